@@ -1,0 +1,35 @@
+-- korva.sysdate(): the clock time in whole seconds (truncated), in the
+-- session's time zone; the setting korva.data_servidor fixes it (tests).
+CREATE FUNCTION korva.sysdate() RETURNS timestamp(0) without time zone
+LANGUAGE sql VOLATILE AS $$
+  SELECT coalesce(
+           date_trunc('second', nullif(current_setting('korva.data_servidor', true), '')::timestamp),
+           date_trunc('second', clock_timestamp()::timestamp))::timestamp(0)
+$$;
+
+-- korva.uid(): the role oid of the session user.
+CREATE FUNCTION korva.uid() RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT oid::numeric FROM pg_catalog.pg_roles WHERE rolname = session_user
+$$;
+
+-- korva.set_nls_parameters(): the session's date style, as the module reads dates.
+CREATE FUNCTION korva.set_nls_parameters() RETURNS void
+LANGUAGE sql AS $$
+  SELECT set_config('datestyle', 'ISO, DMY', false);
+$$;
+
+-- korva.permissao_empresa(): every user may work in every company.
+CREATE FUNCTION korva.permissao_empresa(codigo_empresa numeric) RETURNS numeric
+LANGUAGE sql IMMUTABLE AS $$ SELECT 1::numeric $$;
+
+-- Clears this session's rows of the per-session tables, the hand-over rows aside.
+CREATE FUNCTION korva.limpa_sessao() RETURNS void
+LANGUAGE plpgsql AS $$
+DECLARE
+  t regclass;
+BEGIN
+  FOR t IN SELECT nome FROM korva.tabela_sessao WHERE nome <> 'korva.korva_session'::regclass LOOP
+    EXECUTE format('DELETE FROM %s WHERE sessao = (SELECT korva.sessao_atual())', t);
+  END LOOP;
+END $$;

@@ -1,0 +1,53 @@
+-- General schema: session hand-over, selection table, audit, preferences,
+-- configuration.
+
+CREATE TABLE korva.korva_session (
+  name    varchar(200) NOT NULL,
+  c_value varchar(4000),
+  n_value numeric
+);
+SELECT korva.torna_tabela_sessao('korva.korva_session');
+
+CREATE TABLE korva.clausula_in (
+  chave    integer NOT NULL,
+  numero   numeric,
+  data     timestamp(0) without time zone,
+  caracter varchar(4000)
+);
+SELECT korva.torna_tabela_sessao('korva.clausula_in');
+CREATE INDEX clausula_in_chave ON korva.clausula_in (sessao, chave);
+
+CREATE TABLE korva.log_korva (
+  usuario    varchar(30),
+  data       timestamp(0) without time zone,
+  form       varchar(200),
+  action     varchar(200),
+  observacao varchar(4000)
+);
+
+CREATE SEQUENCE korva.sq_preferencia_usuario;
+CREATE TABLE korva.preferencia_usuario (
+  id_preferencia_usuario numeric PRIMARY KEY,
+  username               varchar(30) NOT NULL,
+  form                   varchar(200) NOT NULL,
+  preferencia            bytea,
+  UNIQUE (username, form)
+);
+
+-- The single configuration row of the installation.
+CREATE TABLE korva.config_korva (
+  ativa_log_auditoria          numeric(1),
+  imprime_nota_saida           varchar(100),
+  imprime_duplicata            varchar(100),
+  imprime_certificado_inspecao varchar(100),
+  imprime_guia_transito        varchar(100),
+  imprime_ctrc                 varchar(100),
+  imprime_nota_entrada         varchar(100),
+  calculo_faturamento          varchar(20),
+  calculo_mora                 varchar(20),
+  calculo_multa                varchar(20)
+);
+
+CREATE TABLE korva.parameters (
+  name varchar(100)
+);

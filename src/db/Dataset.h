@@ -1,0 +1,149 @@
+#pragma once
+
+#include "db/Field.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace korva::db {
+
+enum class DatasetState { Inactive, Browse, Edit, Insert };
+
+// Kind of a logged change under cached updates.
+enum class UpdateKind { Modify, Insert, Delete };
+
+// Options of locate.
+enum LocateOption { LocateCaseInsensitive = 1, LocatePartialKey = 2 };
+
+// A bookmark is a row position, valid while the (reopened) result has that row.
+using Bookmark = int;
+
+// Rows in memory with fields, navigation, editing and cached updates. Query
+// fills it from the server; MemTable from code.
+class Dataset : public QObject {
+    Q_OBJECT
+public:
+    explicit Dataset(QObject* parent = nullptr);
+    ~Dataset() override;
+
+    QString name() const { return objectName(); }
+
+    // Opening and closing.
+    void open();
+    void close();
+    bool active() const;
+    void setActive(bool a) { a ? open() : close(); }
+    DatasetState state() const;
+
+    // Fields, by position or by name without regard to case.
+    int fieldCount() const;
+    Field& field(int i);
+    Field* findField(const QString& name);
+    Field& fieldByName(const QString& name); // throws DbError naming it
+    QList<Field*> fields();
+    QStringList fieldNames() const;
+
+    // Navigation.
+    int recordCount() const;
+    bool isEmpty() const { return recordCount() == 0; }
+    int recNo() const; // 1-based, 0 when empty
+    void setRecNo(int n);
+    void first();
+    void last();
+    void next();
+    void prior();
+    void moveBy(int n);
+    bool eof() const;
+    bool bof() const;
+    bool locate(const QStringList& fieldNames, const QVariantList& values, int options = 0);
+    bool locate(const QString& fieldName, const QVariant& value, int options = 0)
+    {
+        return locate(QStringList{fieldName}, QVariantList{value}, options);
+    }
+    Bookmark bookmark() const;
+    bool bookmarkValid(Bookmark b) const;
+    void gotoBookmark(Bookmark b);
+
+    // Suspends change notices (and so the controls) during a long walk.
+    void disableControls();
+    void enableControls();
+    bool controlsDisabled() const;
+
+    // Editing.
+    bool readOnly() const;
+    void setReadOnly(bool b);
+    bool canModify() const;
+    void edit();
+    void insert();
+    void append();
+    void post();
+    void cancel();
+    void remove();
+    // Called by controls before a post so that they write pending text.
+    void updateRecord();
+
+    // Cached updates: changes are logged and applied in order by applyUpdates;
+    // the log survives a failed apply; commitUpdates clears it, cancelUpdates
+    // restores the rows as read.
+    bool cachedUpdates() const;
+    void setCachedUpdates(bool b);
+    bool updatesPending() const;
+    void applyUpdates();
+    void commitUpdates();
+    void cancelUpdates();
+
+    // Value access of the current row, used by Field.
+    QVariant value(int field) const;
+    QVariant oldValue(int field) const;
+    void setValue(int field, const QVariant& v);
+    bool blobModified(int field) const;
+
+    // Events.
+    std::function<void(Dataset&)> beforeOpen, afterOpen, beforeClose, afterClose;
+    std::function<void(Dataset&)> beforeEdit, afterEdit, beforeInsert, afterInsert;
+    std::function<void(Dataset&)> beforePost, afterPost, beforeCancel, afterCancel;
+    std::function<void(Dataset&)> beforeDelete, afterDelete;
+    std::function<void(Dataset&)> beforeScroll, afterScroll;
+    std::function<void(Dataset&)> onNewRecord, onCalcFields;
+    // Applies one logged change (the default runs the query's update texts).
+    std::function<void(Dataset&, UpdateKind)> onUpdateRecord;
+
+signals:
+    // Open, close, reopen, insert or delete of rows: the whole view changes.
+    void layoutChanged();
+    // The current row moved.
+    void recordChanged();
+    // A field of the current row changed (nullptr: the whole row).
+    void dataChanged(korva::db::Field* field);
+    void stateChanged();
+    // Controls write their pending text on this (before post, before a scroll).
+    void updateRecordRequested();
+
+protected:
+    // Filled by subclasses when the dataset opens.
+    struct Column {
+        QString name;
+        DataType type;
+        int size = 0;
+    };
+    virtual void doOpen(std::vector<Column>& columns, std::vector<std::vector<QVariant>>& rows) = 0;
+    virtual void doClose() {}
+    // Applies one logged change when no onUpdateRecord is set; the current row
+    // holds the new values and oldValue() the values as read.
+    virtual void doApplyUpdate(UpdateKind kind);
+    // Replaces the values of the current row (refresh of one row).
+    void replaceCurrentRow(const std::vector<QVariant>& values);
+    // Field definitions of a dataset whose columns are given by code.
+    void defineFields(const std::vector<Column>& columns);
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+    friend class Field;
+};
+
+} // namespace korva::db

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+namespace korva::db {
+
+// Every failure of the database layer: the server's primary message, with its
+// SQLSTATE, detail and the program comment ("/*PRG# nnnn*/") of the statement.
+class DbError : public std::runtime_error {
+public:
+    explicit DbError(const QString& message, const QString& sqlState = {}, const QString& detail = {},
+                     const QString& programComment = {});
+
+    QString message() const { return m_message; }
+    QString sqlState() const { return m_sqlState; }
+    QString detail() const { return m_detail; }
+    QString programComment() const { return m_programComment; }
+
+private:
+    QString m_message;
+    QString m_sqlState;
+    QString m_detail;
+    QString m_programComment;
+};
+
+// The program comment of an SQL text ("/*PRG# 4405*/"), or empty.
+QString programCommentOf(const QString& sql);
+
+} // namespace korva::db

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "db/Params.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+namespace korva::db {
+
+class Dataset;
+
+// A column of a dataset, reading and writing the dataset's current row.
+// numeric, bigint and float columns are Float fields (like the original's
+// NUMBER: count(*) and nextval too); smallint and integer columns Integer.
+class Field {
+public:
+    Field(Dataset* dataset, int index, const QString& name, DataType type, int size = 0);
+
+    Dataset* dataset() const { return m_dataset; }
+    int index() const { return m_index; }
+    QString fieldName() const { return m_name; }
+    DataType dataType() const { return m_type; }
+    int size() const { return m_size; }
+    bool isBlob() const { return m_type == DataType::Blob || m_type == DataType::Memo; }
+
+    // Current value of the current row (Null when the dataset is empty).
+    QVariant value() const;
+    QVariant oldValue() const;
+    bool isNull() const;
+    QString asString() const;
+    double asFloat() const;
+    qint64 asInteger() const;
+    QDateTime asDateTime() const;
+    QDate asDate() const;
+    QByteArray asBytes() const;
+    bool asBoolean() const;
+
+    // Writes need the dataset in edit or insert state; a text the field cannot
+    // take (a bad date, a non-number) throws DbError.
+    void setValue(const QVariant& v);
+    void setAsString(const QString& v);
+    void setAsFloat(double v);
+    void setAsInteger(qint64 v);
+    void setAsDateTime(const QDateTime& v);
+    void clear();
+
+    // Text shown unfocused (display format) and edited (edit format).
+    QString displayText() const;
+    QString editText() const;
+
+    QString displayLabel() const { return m_label.isEmpty() ? m_name.toUpper() : m_label; }
+    void setDisplayLabel(const QString& s) { m_label = s; }
+    QString displayFormat() const { return m_displayFormat; }
+    void setDisplayFormat(const QString& s) { m_displayFormat = s; }
+    QString editFormat() const { return m_editFormat; }
+    void setEditFormat(const QString& s) { m_editFormat = s; }
+    int displayWidth() const { return m_displayWidth; }
+    void setDisplayWidth(int w) { m_displayWidth = w; }
+    bool readOnly() const { return m_readOnly; }
+    void setReadOnly(bool b) { m_readOnly = b; }
+    bool required() const { return m_required; }
+    void setRequired(bool b) { m_required = b; }
+    bool visible() const { return m_visible; }
+    void setVisible(bool b) { m_visible = b; }
+    Qt::Alignment alignment() const;
+
+    // Calculated fields are filled by the dataset's onCalcFields handler.
+    bool calculated() const { return m_calculated; }
+    void setCalculated(bool b) { m_calculated = b; }
+
+    // A blob (large object) field whose content was written since the row was read.
+    bool modified() const;
+
+    // Field-change handler, run after a value is written.
+    std::function<void(Field&)> onChange;
+
+private:
+    Dataset* m_dataset;
+    int m_index;
+    QString m_name;
+    DataType m_type;
+    int m_size;
+    QString m_label;
+    QString m_displayFormat;
+    QString m_editFormat;
+    int m_displayWidth = 0;
+    bool m_readOnly = false;
+    bool m_required = false;
+    bool m_visible = true;
+    bool m_calculated = false;
+};
+
+} // namespace korva::db

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "db/Dataset.h"
+#include "db/Params.h"
+
+#include <QStringList>
+
+namespace korva::db {
+
+class Session;
+
+// The update texts of a query under cached updates: ":FIELD" takes the new
+// value, ":OLD_FIELD" the value as read. refreshSQL reads one row back by key.
+struct UpdateSql {
+    QStringList modifySQL;
+    QStringList insertSQL;
+    QStringList deleteSQL;
+    QStringList refreshSQL;
+};
+
+// The system's query object: SQL text as lines with named parameters (":name",
+// case-insensitive; "::" casts, ":=", strings, quoted names and comments are
+// skipped), bound through PQexecParams, never pasted.
+class Query : public Dataset {
+    Q_OBJECT
+public:
+    explicit Query(QObject* parent = nullptr, Session* session = nullptr);
+    ~Query() override;
+
+    // The session the query runs on (default: the module's session).
+    Session* session() const;
+    void setSession(Session* s);
+
+    // SQL text. Any change closes the query; parameters are rebuilt from the
+    // text and keep their values (and types) by name.
+    QStringList sql() const;
+    QString sqlText() const;
+    void setSql(const QStringList& lines);
+    void setSql(const QString& text);
+    void addSql(const QString& line);
+    void clearSql();
+
+    Params& params();
+    const Params& params() const;
+    Param& paramByName(const QString& name) { return params().paramByName(name); }
+
+    // Runs a statement that returns no rows; answers the rows affected.
+    int execSQL();
+    // Reopens keeping nothing (for the position see ReabreMantendoPosicao).
+    void refresh();
+
+    UpdateSql& updateSql();
+    bool hasUpdateSql() const;
+    // Reads the current row again with updateSql().refreshSQL (":FIELD" and
+    // ":OLD_FIELD" from the row).
+    void refreshRecord();
+
+    // Master/detail: the detail's parameters take the master's same-named
+    // fields of its current row, and the detail reopens when the master scrolls.
+    void setMaster(Dataset* master);
+    Dataset* master() const;
+
+    // Rows affected by the last execSQL or applied update.
+    int rowsAffected() const;
+
+protected:
+    void doOpen(std::vector<Column>& columns, std::vector<std::vector<QVariant>>& rows) override;
+    void doApplyUpdate(UpdateKind kind) override;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> q;
+};
+
+} // namespace korva::db

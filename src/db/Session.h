@@ -1,0 +1,90 @@
+#pragma once
+
+#include "db/Params.h"
+
+#include <QString>
+#include <QVariantList>
+#include <functional>
+#include <memory>
+
+struct pg_conn;
+typedef struct pg_conn PGconn;
+struct pg_result;
+typedef struct pg_result PGresult;
+
+namespace korva::db {
+
+// Owns a PGresult and clears it.
+class Result {
+public:
+    Result() = default;
+    explicit Result(PGresult* r) : m_res(r) {}
+    Result(Result&& o) noexcept : m_res(o.m_res) { o.m_res = nullptr; }
+    Result& operator=(Result&& o) noexcept;
+    Result(const Result&) = delete;
+    Result& operator=(const Result&) = delete;
+    ~Result();
+
+    PGresult* get() const { return m_res; }
+    int rows() const;
+    int columns() const;
+    bool isNull(int row, int col) const;
+    QString text(int row, int col) const;
+    // Rows affected by a command.
+    int affected() const;
+
+private:
+    PGresult* m_res = nullptr;
+};
+
+// The module's database object over a borrowed libpq connection (not owned).
+// Outside an explicit transaction each statement commits by itself.
+class Session {
+public:
+    Session();
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // Attaching sets "search_path = oracle, pg_catalog, public" and
+    // "datestyle = 'ISO, DMY'" and keeps (or makes) the connection's session id.
+    void attach(PGconn* conn);
+    void detach();
+    bool attached() const;
+    PGconn* handle() const;
+    // The per-connection id (setting korva.sessao) that per-session rows carry.
+    QString sessionId() const;
+    // Clears this session's stale rows of the per-session tables, except the
+    // hand-over rows.
+    void clearSessionRows();
+
+    void startTransaction();
+    void commit();
+    void rollback();
+    // True while a transaction is open, aborted or not (from the server's state).
+    bool inTransaction() const;
+    // True when the open transaction failed and only accepts a rollback.
+    bool transactionAborted() const;
+
+    // Runs a statement with positional or named parameters (":name"), untyped.
+    Result exec(const QString& sql, const Params& params = {});
+    // Runs "SELECT routine(args...)" and answers the first column of the first row.
+    QVariant call(const QString& routine, const QVariantList& args = {});
+    // nextval('sequence') as a float, like the original's NUMBER.
+    double nextval(const QString& sequence);
+
+    // Runs work under a savepoint when a transaction is open (plainly when
+    // none is), so that a failure the caller swallows leaves the transaction
+    // usable: on failure it rolls back to the savepoint and rethrows.
+    void savepointCall(const std::function<void()>& work);
+
+    // The module's session ("Data_Base"); queries without a session use it.
+    static Session* defaultSession();
+    static void setDefaultSession(Session* s);
+
+private:
+    PGconn* m_conn = nullptr;
+    int m_savepoints = 0;
+};
+
+} // namespace korva::db

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+
+namespace korva::ui {
+
+// The silent abort: a refusal that stops an action without a message.
+class SilentAbort : public std::exception {
+public:
+    const char* what() const noexcept override { return "Operation aborted"; }
+};
+
+// Raises the silent abort.
+[[noreturn]] inline void Abort() { throw SilentAbort(); }
+
+// The application's exception handler: runs every handler of a screen, so
+// that no exception crosses Qt's event loop. A silent abort ends quietly; any
+// other exception reaches the installed handler (default: standard error).
+using ExceptionHandler = std::function<void(std::exception_ptr)>;
+void setExceptionHandler(ExceptionHandler h);
+ExceptionHandler exceptionHandler();
+// Runs work and hands any exception to the handler; true when it ran through.
+bool guard(const std::function<void()>& work);
+// Hands the current exception (inside a catch) to the handler.
+void handleException(std::exception_ptr e);
+
+} // namespace korva::ui

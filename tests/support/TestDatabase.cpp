@@ -1,0 +1,117 @@
+#include "support/TestDatabase.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <atomic>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace korva::test {
+
+QString env(const char* name)
+{
+    const QByteArray v = qgetenv(name);
+    if (v.isEmpty())
+        throw std::runtime_error(std::string("test setting missing (run through scripts/test): ") + name);
+    return QString::fromUtf8(v);
+}
+
+QString testHost() { return env("KORVA_TEST_PGHOST"); }
+QString testUser() { return env("KORVA_TEST_USER"); }
+QString testPassword() { return env("KORVA_TEST_PASSWORD"); }
+QString testUser2() { return env("KORVA_TEST_USER2"); }
+QString testPassword2() { return env("KORVA_TEST_PASSWORD2"); }
+
+ConnPtr connectAs(const QString& db, const QString& user, const QString& password)
+{
+    const QByteArray host = testHost().toUtf8();
+    const QByteArray port = qgetenv("KORVA_PGPORT");
+    const QByteArray dbname = db.toUtf8();
+    const QByteArray u = user.toUtf8();
+    const QByteArray p = password.toUtf8();
+    const char* keys[] = {"host", "port", "dbname", "user", "password", "passfile", "connect_timeout", nullptr};
+    const char* vals[] = {host.constData(), port.isEmpty() ? "5433" : port.constData(), dbname.constData(),
+                          u.constData(), p.constData(), "/dev/null", "10", nullptr};
+    ConnPtr c(PQconnectdbParams(keys, vals, 0));
+    if (PQstatus(c.get()) != CONNECTION_OK)
+        throw std::runtime_error(std::string("connection failed: ") + PQerrorMessage(c.get()));
+    return c;
+}
+
+static void run(PGconn* c, const QString& sql)
+{
+    PGresult* r = PQexec(c, sql.toUtf8().constData());
+    const auto st = PQresultStatus(r);
+    const std::string err = PQresultErrorMessage(r);
+    PQclear(r);
+    if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK)
+        throw std::runtime_error("SQL failed: " + err + " in " + sql.toStdString());
+}
+
+TestDatabase::TestDatabase()
+{
+    static std::atomic<int> counter{0};
+    m_name = QStringLiteral("t_%1_%2").arg(getpid()).arg(counter++);
+    ConnPtr admin = connectAs(QStringLiteral("postgres"), env("KORVA_TEST_OWNER"), env("KORVA_TEST_OWNER_PASSWORD"));
+    run(admin.get(), QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(m_name, env("KORVA_TEST_TEMPLATE")));
+}
+
+TestDatabase::~TestDatabase()
+{
+    try {
+        ConnPtr admin =
+            connectAs(QStringLiteral("postgres"), env("KORVA_TEST_OWNER"), env("KORVA_TEST_OWNER_PASSWORD"));
+        run(admin.get(), QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_name));
+    } catch (...) {
+    }
+}
+
+ConnPtr TestDatabase::connectOwner() const
+{
+    return connectAs(m_name, env("KORVA_TEST_OWNER"), env("KORVA_TEST_OWNER_PASSWORD"));
+}
+
+std::unique_ptr<TestDatabase> DbTest::s_db;
+
+void DbTest::SetUpTestSuite() { s_db = std::make_unique<TestDatabase>(); }
+
+void DbTest::TearDownTestSuite() { s_db.reset(); }
+
+void DbTest::SetUp()
+{
+    m_conn = s_db->connect();
+    m_session = std::make_unique<db::Session>();
+    m_session->attach(m_conn.get());
+    db::Session::setDefaultSession(m_session.get());
+}
+
+void DbTest::TearDown()
+{
+    db::Session::setDefaultSession(nullptr);
+    m_session.reset();
+    m_conn.reset();
+}
+
+void DbTest::ownerExec(const QString& sql)
+{
+    ConnPtr c = s_db->connectOwner();
+    run(c.get(), sql);
+}
+
+void DbTest::exec(const QString& sql) { run(m_conn.get(), sql); }
+
+QString DbTest::scalar(const QString& sql)
+{
+    PGresult* r = PQexec(m_conn.get(), sql.toUtf8().constData());
+    QString out;
+    if (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0 && !PQgetisnull(r, 0, 0))
+        out = QString::fromUtf8(PQgetvalue(r, 0, 0));
+    const bool ok = PQresultStatus(r) == PGRES_TUPLES_OK;
+    const std::string err = PQresultErrorMessage(r);
+    PQclear(r);
+    if (!ok)
+        throw std::runtime_error("SQL failed: " + err);
+    return out;
+}
+
+} // namespace korva::test

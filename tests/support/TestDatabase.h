@@ -1,0 +1,73 @@
+#pragma once
+
+#include "db/Session.h"
+
+#include <QString>
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+#include <memory>
+
+namespace korva::test {
+
+struct ConnCloser {
+    void operator()(PGconn* c) const { PQfinish(c); }
+};
+using ConnPtr = std::unique_ptr<PGconn, ConnCloser>;
+
+// Values scripts/test hands to the tests (test cluster, roles, passwords).
+QString env(const char* name);
+QString testHost();
+QString testUser();
+QString testPassword();
+QString testUser2();
+QString testPassword2();
+
+// Opens a connection with exactly these credentials; throws on failure.
+ConnPtr connectAs(const QString& db, const QString& user, const QString& password);
+
+// A fresh copy of the template database, dropped when this object ends.
+class TestDatabase {
+public:
+    TestDatabase();
+    ~TestDatabase();
+    TestDatabase(const TestDatabase&) = delete;
+    TestDatabase& operator=(const TestDatabase&) = delete;
+
+    QString name() const { return m_name; }
+    // A connection as the ordinary test role (or the second one).
+    ConnPtr connect() const { return connectAs(m_name, testUser(), testPassword()); }
+    ConnPtr connect2() const { return connectAs(m_name, testUser2(), testPassword2()); }
+    // A connection as the schema owner, for fixtures that need DDL.
+    ConnPtr connectOwner() const;
+
+private:
+    QString m_name;
+};
+
+// Base of test suites on the database: one database per suite, and per test a
+// connection as the ordinary test role attached to a Session, which is also
+// the module's default session while the test runs.
+class DbTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+
+    static TestDatabase& database() { return *s_db; }
+    db::Session& session() { return *m_session; }
+    PGconn* conn() { return m_conn.get(); }
+    // Runs SQL as the owner (DDL for a test's own tables); throws on failure.
+    void ownerExec(const QString& sql);
+    // Runs SQL on the test's connection; throws on failure.
+    void exec(const QString& sql);
+    // First column of the first row as text (empty when null or no row).
+    QString scalar(const QString& sql);
+
+private:
+    static std::unique_ptr<TestDatabase> s_db;
+    ConnPtr m_conn;
+    std::unique_ptr<db::Session> m_session;
+};
+
+} // namespace korva::test
