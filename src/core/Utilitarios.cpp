@@ -80,7 +80,7 @@ QString parteChaveInstalacao()
     const QString chave = QStringLiteral("cipher/chave");
     QString arquivo = qEnvironmentVariable("KORVA_CONFIG");
     if (arquivo.isEmpty())
-        arquivo = QStandardPaths::writableLocation(QStandardPaths::ConfigLocation) + u"/korva/korva.ini";
+        arquivo = QStandardPaths::writableLocation(QStandardPaths::ConfigLocation) + QStringLiteral("/korva/korva.ini");
     const QSettings settings(arquivo, QSettings::IniFormat);
     const QString valor = settings.value(chave).toString();
     if (valor.isEmpty())
