@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 namespace korva::ui {
@@ -121,10 +122,15 @@ bool FocusTracker::move(QWidget* form, QWidget* from, QWidget* to)
         const std::exception_ptr failure = runExitSteps(from, commonParent(from, to, form));
         state->moving = false;
         if (failure) {
+            // A click that moved the focus must not click as well: its press
+            // is being delivered right after this.
+            const bool pressed = QGuiApplication::mouseButtons() != Qt::NoButton;
             state->active = from;
             if (from->isVisible() && from->isEnabled())
                 from->setFocus(Qt::OtherFocusReason);
             handleException(failure);
+            if (pressed)
+                swallowPress();
             return false;
         }
     }
@@ -133,6 +139,34 @@ bool FocusTracker::move(QWidget* form, QWidget* from, QWidget* to)
     if (target && target != form)
         runEnterSteps(target, commonParent(from, target, form));
     return true;
+}
+
+void FocusTracker::swallowPress()
+{
+    if (m_swallowing)
+        return;
+    m_swallowing = true;
+    qApp->installEventFilter(this);
+    // Only the press under way; none later.
+    QTimer::singleShot(0, this, [this] { stopSwallowing(); });
+}
+
+void FocusTracker::stopSwallowing()
+{
+    if (!m_swallowing)
+        return;
+    m_swallowing = false;
+    qApp->removeEventFilter(this);
+}
+
+bool FocusTracker::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_swallowing && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) &&
+        watched->isWidgetType()) {
+        stopSwallowing();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 std::exception_ptr FocusTracker::runExitSteps(QWidget* from, QWidget* stop)

@@ -31,13 +31,20 @@ public:
     // to none. Answers false when an exit step failed and the focus returned.
     static bool setActiveControl(QWidget* form, QWidget* control);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     explicit FocusTracker(QObject* parent);
+    void swallowPress();
+    void stopSwallowing();
     static FocusTracker* instance();
     void focusChanged(QWidget* old, QWidget* now);
     bool move(QWidget* form, QWidget* from, QWidget* to);
     static std::exception_ptr runExitSteps(QWidget* from, QWidget* stop);
     static void runEnterSteps(QWidget* to, QWidget* stop);
+
+    bool m_swallowing = false;
 };
 
 // The original's names for the two calls.
