@@ -381,3 +381,53 @@ TEST(U_KORVA_Texto, NomeEstacao)
     }
     qunsetenv("ClientName");
 }
+
+TEST_F(U_KORVA_Test, SubstituiSQLAndReabreMantendoPosicaoKeepValuesAndPlace)
+{
+    exec("INSERT INTO korva_ven.entidade (id_entidade, nome, ativa) VALUES (1, 'a', 1), (2, 'b', 1), (3, 'c', 0)");
+    db::Query q;
+    q.setSql(QStringList{"select id_entidade, nome from korva_ven.entidade", "where ativa = :ativa",
+                         "order by id_entidade"});
+    q.paramByName("ativa").setAsInteger(1);
+    q.open();
+    q.last();
+    SubstituiSQL(q, "order by id_entidade", "order by id_entidade desc");
+    EXPECT_FALSE(q.active()); // a changed text closes the query
+    EXPECT_EQ(q.sql().last(), "order by id_entidade desc");
+    EXPECT_EQ(q.paramByName("ativa").asInteger(), 1);
+    SubstituiSQL(q, "", "x"); // an empty pattern changes nothing
+    EXPECT_EQ(q.sql().last(), "order by id_entidade desc");
+
+    q.open();
+    q.next(); // second row of two: id 1
+    ReabreMantendoPosicao(q);
+    EXPECT_EQ(q.fieldByName("ID_ENTIDADE").asInteger(), 1);
+    exec("DELETE FROM korva_ven.entidade WHERE id_entidade = 1");
+    ReabreMantendoPosicao(q); // the row position is gone: stays at the first row
+    EXPECT_EQ(q.recordCount(), 1);
+    EXPECT_EQ(q.fieldByName("ID_ENTIDADE").asInteger(), 2);
+}
+
+TEST_F(U_KORVA_Test, RegistroAlteradoByState)
+{
+    exec("INSERT INTO korva_ven.entidade (id_entidade, nome, ativa) VALUES (1, 'a', 1)");
+    db::Query q;
+    EXPECT_FALSE(RegistroAlterado(nullptr));
+    EXPECT_FALSE(RegistroAlterado(&q)); // closed
+    q.setSql("select id_entidade, nome, ativa from korva_ven.entidade");
+    q.setCachedUpdates(true);
+    q.open();
+    EXPECT_FALSE(RegistroAlterado(&q)); // browse
+    q.edit();
+    EXPECT_FALSE(RegistroAlterado(&q));
+    q.fieldByName("NOME").setAsString("a"); // same text
+    EXPECT_FALSE(RegistroAlterado(&q));
+    q.fieldByName("NOME").setAsString("b");
+    EXPECT_TRUE(RegistroAlterado(&q));
+    q.cancel();
+    q.append();
+    EXPECT_FALSE(RegistroAlterado(&q));
+    q.fieldByName("ATIVA").setAsInteger(0);
+    EXPECT_TRUE(RegistroAlterado(&q));
+    q.cancel();
+}
