@@ -68,6 +68,8 @@ QVariant TF_PesquisaGlobal::Open()
 {
     ClosesQuery closes(Query);
     FormShow(this);
+    // A reused dialog starts without the last caller's answer.
+    setResult(QDialog::Rejected);
     const int result = ui::Dialogs::instance().showModal(this);
     if (result != QDialog::Accepted)
         return {};

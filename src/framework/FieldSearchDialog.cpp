@@ -144,6 +144,8 @@ void FieldSearchDialog::DBGrid1TitleClick(int Column)
 QVariant FieldSearchDialog::showAndChoose(int ResultField)
 {
     ClosesQuery closes(Query);
+    // A reused dialog starts without the last caller's answer.
+    setResult(QDialog::Rejected);
     const int result = ui::Dialogs::instance().showModal(this);
     if (result != QDialog::Accepted)
         return {};
