@@ -55,6 +55,9 @@ void UiDriver::whenModalShows(std::function<void(QWidget*)> action)
             shown = QApplication::activeModalWidget();
         if (!shown || shown == before || shown == popupBefore || !shown->isVisible())
             return;
+        // A dialog acts once it has the focus, as a user sees it.
+        if (shown != QApplication::activePopupWidget() && !shown->isActiveWindow())
+            return;
         timer->stop();
         timer->deleteLater();
         action(shown);

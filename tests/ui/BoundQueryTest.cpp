@@ -1,6 +1,7 @@
 #include "db/DbError.h"
 #include "db/Field.h"
 #include "db/Query.h"
+#include "support/QtPrinters.h"
 #include "support/TestDatabase.h"
 #include "support/UiDriver.h"
 #include "ui/Abort.h"

@@ -1,4 +1,5 @@
 #include "db/DbError.h"
+#include "support/QtPrinters.h"
 #include "support/ScriptedDialogs.h"
 #include "ui/Abort.h"
 #include "ui/Connect.h"
