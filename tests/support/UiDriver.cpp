@@ -33,8 +33,15 @@ void UiDriver::click(QWidget* widget)
 void UiDriver::type(const QString& text, QWidget* widget)
 {
     QWidget* target = widget ? widget : QApplication::focusWidget();
-    if (target)
-        QTest::keyClicks(target, text);
+    if (!target)
+        return;
+    for (QChar c : text) {
+        // QTest maps only ASCII to keys; accented letters go as bare text.
+        if (c.unicode() < 0x80)
+            QTest::keyClick(target, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
 }
 
 void UiDriver::whenModalShows(std::function<void(QWidget*)> action)
