@@ -443,6 +443,43 @@ TEST_F(BoundControls, ReadOnlyControlFieldOrDatasetMakesTheControlReadOnlyNotDis
     }
 }
 
+TEST_F(BoundControls, WithoutAutoEditTypingIsRefused)
+{
+    form.source.setAutoEdit(false);
+    start(form.nome);
+    UiDriver::type(u"xyz"_s);
+    EXPECT_EQ(form.nome->text(), u"Ana"_s);
+    EXPECT_EQ(form.clients.state(), db::DatasetState::Browse);
+    // Once the screen puts the row into edit, typing goes on.
+    form.clients.edit();
+    UiDriver::press(Qt::Key_End);
+    UiDriver::type(u" Maria"_s);
+    UiDriver::tab();
+    EXPECT_EQ(form.value(u"NOME"_s), u"Ana Maria"_s);
+}
+
+TEST_F(BoundControls, APickListComboShowsOnlyItsItems)
+{
+    form.uf->setEditable(false);
+    struct Row {
+        QString value;
+        int index;
+    };
+    const Row rows[] = {{u"SC"_s, 1}, {u"sp"_s, 2}, {u"RS"_s, -1}, {QString(), -1}};
+    start(form.other);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.value.toStdString());
+        form.clients.edit();
+        form.clients.fieldByName(u"UF"_s).setAsString(row.value);
+        EXPECT_EQ(form.uf->currentIndex(), row.index);
+        form.clients.cancel();
+    }
+    start(form.uf);
+    UiDriver::press(Qt::Key_Down);
+    UiDriver::tab();
+    EXPECT_EQ(form.value(u"UF"_s), u"SC"_s);
+}
+
 TEST_F(BoundControls, ACheckBoxOfAReadOnlyDatasetDoesNotToggle)
 {
     form.clients.setReadOnly(true);
