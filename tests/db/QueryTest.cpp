@@ -150,7 +150,8 @@ TEST_F(QueryTest, ANameUsedTwiceBindsOnceAndCastsSurvive)
     q.paramByName(QStringLiteral("v")).setAsString(QStringLiteral("1.5"));
     q.open();
     EXPECT_DOUBLE_EQ(q.fieldByName(QStringLiteral("x")).asFloat(), 3);
-    EXPECT_EQ(q.fieldByName(QStringLiteral("d")).value(), QVariant(QDate(2024, 1, 2)));
+    // With oracle first in the path, "date" is orafce's Oracle DATE (a timestamp).
+    EXPECT_EQ(q.fieldByName(QStringLiteral("d")).value(), QVariant(QDate(2024, 1, 2).startOfDay()));
     EXPECT_EQ(q.fieldByName(QStringLiteral("t")).asString(), QStringLiteral("1.5z"));
 }
 
@@ -172,8 +173,9 @@ TEST_F(QueryTest, TextMatchesANumericKeyAndFillsADateColumn)
     for (const Row& r : rows) {
         SCOPED_TRACE(r.text);
         Query u;
-        u.setSql(QStringLiteral("UPDATE korva.q_tipos SET d = :d, ts = :d WHERE id = 1"));
+        u.setSql(QStringLiteral("UPDATE korva.q_tipos SET d = :d, ts = :ts WHERE id = 1"));
         u.paramByName(QStringLiteral("d")).setAsString(QString::fromLatin1(r.text));
+        u.paramByName(QStringLiteral("ts")).setAsString(QString::fromLatin1(r.text));
         u.execSQL();
         EXPECT_EQ(read(QStringLiteral("d")), QVariant(r.date));
         EXPECT_EQ(read(QStringLiteral("ts")), QVariant(r.date.startOfDay()));
