@@ -221,7 +221,8 @@ QVariant Session::call(const QString& routine, const QVariantList& args)
     }
     sql += u')';
     const Result r = execPositional(sql.toUtf8(), params, sql);
-    if (r.rows() == 0 || r.columns() == 0 || r.isNull(0, 0))
+    constexpr unsigned int voidOid = 2278; // a procedure's answer is no value
+    if (r.rows() == 0 || r.columns() == 0 || r.isNull(0, 0) || r.columnType(0) == voidOid)
         return {};
     return PgValue::decode(PgValue::typeOfOid(r.columnType(0)), PQgetvalue(r.get(), 0, 0), PQgetlength(r.get(), 0, 0));
 }

@@ -309,3 +309,24 @@ TEST_F(QueryTest, BookmarkSurvivesAReopen)
     q.gotoBookmark(b);
     EXPECT_EQ(q.field(0).asInteger(), 2);
 }
+
+TEST_F(QueryTest, FieldObjectsStayAcrossReopens)
+{
+    exec(QStringLiteral("UPDATE korva.q_tipos SET t = 'um', n = 1.5"));
+    Query q;
+    q.setSql(QStringLiteral("SELECT id, t, n FROM korva.q_tipos"));
+    q.open();
+    db::Field* n = &q.fieldByName(QStringLiteral("n"));
+    n->setDisplayFormat(QStringLiteral("0.00"));
+    db::Field* t = &q.fieldByName(QStringLiteral("t"));
+    q.refresh();
+    EXPECT_EQ(&q.fieldByName(QStringLiteral("n")), n); // controls keep their field
+    EXPECT_EQ(n->displayText(), QStringLiteral("1,50"));
+
+    q.setSql(QStringLiteral("SELECT n, id FROM korva.q_tipos"));
+    q.open();
+    EXPECT_EQ(q.findField(QStringLiteral("t")), nullptr);
+    EXPECT_EQ(&q.field(0), n);
+    EXPECT_TRUE(t->value().isNull()); // a field of a vanished column is detached, not freed
+    EXPECT_THROW(t->setAsString(QStringLiteral("x")), DbError);
+}
