@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTest>
 
@@ -43,10 +44,12 @@ protected:
         korva::test::ConnPtr c = database().connectOwner();
         PGresult* r = PQexec(c.get(), R"sql(
             CREATE TABLE korva.pesquisa5r_teste (
-              codigo numeric PRIMARY KEY, nome varchar(40), valor numeric(12,2), ativo numeric(1));
+              codigo numeric PRIMARY KEY, nome varchar(40), valor numeric(12,2), ativo numeric(1),
+              data timestamp(0));
             INSERT INTO korva.pesquisa5r_teste VALUES
-              (1, 'Abacaxi', 9, 1), (2, 'Cabana', 100, 0), (3, 'Baobab', 25.5, 1),
-              (4, 'D''Ávila', 300, 1), (5, 'abacate', 1000, 0);
+              (1, 'Abacaxi', 9, 1, '2024-01-05'), (2, 'Cabana', 100, 0, '2024-02-10'),
+              (3, 'Baobab', 25.5, 1, '2024-03-15'), (4, 'D''Ávila', 300, 1, '2024-02-20'),
+              (5, 'abacate', 1000, 0, '2023-12-31');
         )sql");
         const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
         PQclear(r);
@@ -122,6 +125,51 @@ TEST_F(PesquisaReport, ACallerThatSetsOnlySqlGetsTheFirstColumnSearchingTheSecon
     EXPECT_EQ(found, (QStringList{u"1"_s, u"3"_s}));
     EXPECT_EQ(values(chosen), QStringList{u"3"_s});
     EXPECT_FALSE(dialog.Query->active());
+}
+
+TEST_F(PesquisaReport, SearchesByCaseOptionOperatorAndColumnType)
+{
+    struct Row {
+        const char* what;
+        QString field;
+        QString op;
+        QRadioButton* TF_PesquisaGlobal5Report::*option;
+        QString typed;
+        QStringList found;
+    };
+    using D = TF_PesquisaGlobal5Report;
+    const Row rows[] = {
+        {"capitals, containing", u"NOME"_s, u"Contendo"_s, &D::RadioMaiuscula, u"ab"_s,
+         {u"1"_s, u"2"_s, u"3"_s, u"5"_s}},
+        {"small letters, starting", u"NOME"_s, u"Iniciado"_s, &D::RadioMinuscula, u"ABA"_s, {u"1"_s, u"5"_s}},
+        {"as typed, ending", u"NOME"_s, u"Finalizado"_s, &D::RadioIdentico, u"ab"_s, {u"3"_s}},
+        {"containing on a number", u"VALOR"_s, u"Contendo"_s, &D::RadioMaiuscula, u"10"_s, {u"2"_s, u"5"_s}},
+        {"containing on a date", u"DATA"_s, u"Contendo"_s, &D::RadioMaiuscula, u"/02/"_s, {u"2"_s, u"4"_s}},
+        {"as typed, < compares numbers", u"VALOR"_s, u"<"_s, &D::RadioIdentico, u"100"_s, {u"1"_s, u"3"_s}},
+        {"a quote is searched for", u"NOME"_s, u"Contendo"_s, &D::RadioMaiuscula, u"d'"_s, {u"4"_s}},
+    };
+    TF_PesquisaGlobal5Report dialog;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        ScriptedDialogs dialogs;
+        QStringList found;
+        dialogs.expectModalDriven([&](QWidget*) {
+            dialog.ComboBox1->setCurrentIndex(dialog.ComboBox1->findText(row.field));
+            dialog.ComboBox2->setCurrentIndex(dialog.ComboBox2->findText(row.op));
+            (dialog.*row.option)->setChecked(true);
+            search(dialog, row.typed);
+            found = listed(dialog);
+            if (dialog.isVisible())
+                UiDriver::press(Qt::Key_Escape);
+        });
+        dialog.Word_Search->clear();
+        dialog.parametrosPesquisa.Sql =
+            u"SELECT codigo, nome, valor, data FROM korva.pesquisa5r_teste ORDER BY codigo"_s;
+        const std::unique_ptr<QStringList> chosen = dialog.Open();
+        EXPECT_EQ(found, row.found);
+        // Exactly one row chooses it at once.
+        EXPECT_EQ(values(chosen), found.size() == 1 ? found : QStringList{u"<nil>"_s});
+    }
 }
 
 TEST_F(PesquisaReport, MultipleSelectionReturnsTheTickedRowsInTheQuerysOrder)
