@@ -1,12 +1,12 @@
 #include "print/PaperText.h"
 
+#include "core/Utilitarios.h"
+
 namespace korva::print {
 
 QString PaperText::of(const QString& text, TAcentuacao acentuacao)
 {
-    if (acentuacao == SemAcento)
-        return text; // folded once the accent table lands
-    return text;
+    return acentuacao == SemAcento ? RemoveAcentos(text) : text;
 }
 
 } // namespace korva::print

@@ -45,7 +45,7 @@ TEST(EscpTest, OnePageJobUnderEachAccentRule)
         TAcentuacao acentuacao;
         const char* golden;
     };
-    const Row rows[] = {{Transliterate, "escp_transliterate.txt"}};
+    const Row rows[] = {{Transliterate, "escp_transliterate.txt"}, {SemAcento, "escp_semacento.txt"}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.golden);
         print::RecordingSink sink;
@@ -66,6 +66,8 @@ TEST(EscpTest, OnePageJobUnderEachAccentRule)
         print::JobSink::setInstance(nullptr);
         ASSERT_EQ(sink.jobs.size(), 1);
         korva::test::expectGolden(row.golden, readable(print::EscpEncoder::encode(sink.jobs.first().job)));
+        // The transcript keeps the exact text under either rule.
+        EXPECT_EQ(sink.jobs.first().job.pages.first().placements().at(2).texto, QStringLiteral("Ação São João"));
     }
 }
 
