@@ -71,6 +71,28 @@ TEST(EscpTest, OnePageJobUnderEachAccentRule)
     }
 }
 
+TEST(EscpTest, APageOfOtherGeometrySetsItsFormAgain)
+{
+    print::RecordingSink sink;
+    print::JobSink::setInstance(&sink);
+    TRDprint rd;
+    rd.TamanhoQteLinhas = 66;
+    rd.Abrir();
+    rd.Imp(1, 1, "A");
+    rd.TamanhoQteLinhas = 33;
+    rd.TamanhoQteLPP = Oito;
+    rd.FonteTamanhoPadrao = S17cpp;
+    rd.Novapagina();
+    rd.Imp(1, 1, "B");
+    rd.Fechar();
+    print::JobSink::setInstance(nullptr);
+    ASSERT_EQ(sink.jobs.size(), 1);
+    const QByteArray bytes = print::EscpEncoder::encode(sink.jobs.first().job);
+    const QByteArray page2 = bytes.mid(bytes.indexOf('\x0c') + 1);
+    EXPECT_TRUE(bytes.startsWith(QByteArray("\x1b@\x1b\x32\x1b\x43\x42\x12\x1bP", 10)));
+    EXPECT_TRUE(page2.startsWith(QByteArray("\x1b\x30\x1b\x43\x21\x1bP\x1b\x0f", 9)));
+}
+
 TEST(EscpTest, Pc850HoldsThePortugueseLettersAndMarksTheRest)
 {
     struct Row {
