@@ -10,7 +10,6 @@ BEGIN
     EXECUTE format('GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA %I TO korva_user', s);
   END LOOP;
 END $$;
-GRANT USAGE ON SCHEMA oracle TO korva_user;
 
 -- Tables that the owner creates later (tests, upgrades) get the same grants.
 DO $$

@@ -10,7 +10,7 @@ $$;
 -- korva.uid(): the role oid of the session user.
 CREATE FUNCTION korva.uid() RETURNS numeric
 LANGUAGE sql STABLE AS $$
-  SELECT oid::numeric FROM pg_catalog.pg_roles WHERE rolname = session_user
+  SELECT oid::bigint::numeric FROM pg_catalog.pg_roles WHERE rolname = session_user
 $$;
 
 -- korva.set_nls_parameters(): the session's date style, as the module reads dates.
