@@ -6,8 +6,6 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-// Apart from the dialog tests: Abort.h and Dialogs.h cannot share a unit yet
-// (ui::Abort names both a button and the abort routine).
 using namespace korva;
 
 namespace {

@@ -1,9 +1,9 @@
-#include "PrintTestDialogs.h"
 #include "print/CurrentPrinter.h"
 #include "print/PreviewWindow.h"
 #include "print/RecordingSink.h"
 #include "print/SetupDialog.h"
 #include "print/TRDprint.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,7 +26,7 @@ protected:
     }
 
     // Answers the setup dialog as a user would.
-    static test::PrintTestDialogs::Handler setupAnswer(bool confirm, const QString& printer, int copies, bool preview)
+    static std::function<int(QWidget*)> setupAnswer(bool confirm, const QString& printer, int copies, bool preview)
     {
         return [=](QWidget* w) {
             auto* d = qobject_cast<print::SetupDialog*>(w);
@@ -41,8 +41,16 @@ protected:
         };
     }
 
+    QStringList shownScreens() const
+    {
+        QStringList out;
+        for (const auto& r : dialogs.records())
+            out << r.text;
+        return out;
+    }
+
     print::RecordingSink sink;
-    test::PrintTestDialogs dialogs;
+    test::ScriptedDialogs dialogs;
 };
 
 TEST_F(JobControlTest, FecharSendsTheComposedPagesToTheirDestination)
@@ -112,7 +120,7 @@ TEST_F(JobControlTest, ConfirmedSetupWithPreviewSetsItAndFecharOpensThePreview)
     TRDprint rd(TRDprintDesign::CertificadoInspecao_RDprint1());
     rd.Abrir();
     rd.Imp(1, 1, "certificado");
-    dialogs.onModal = setupAnswer(true, "epson_lx300", 3, true);
+    dialogs.expectModal(setupAnswer(true, "epson_lx300", 3, true));
     EXPECT_TRUE(rd.Setup());
     EXPECT_TRUE(rd.OpcoesPreview.Preview);
     EXPECT_EQ(rd.NumerodeCopias, 3);
@@ -120,7 +128,7 @@ TEST_F(JobControlTest, ConfirmedSetupWithPreviewSetsItAndFecharOpensThePreview)
 
     QString caption;
     int pages = 0;
-    dialogs.onModal = [&](QWidget* w) {
+    dialogs.expectModal([&](QWidget* w) {
         auto* preview = qobject_cast<print::PreviewWindow*>(w);
         EXPECT_NE(preview, nullptr);
         if (preview) {
@@ -128,9 +136,9 @@ TEST_F(JobControlTest, ConfirmedSetupWithPreviewSetsItAndFecharOpensThePreview)
             pages = preview->pageCount();
         }
         return int(QDialog::Accepted);
-    };
+    });
     rd.Fechar();
-    EXPECT_EQ(dialogs.shown, (QStringList{"RDprintSetup", "RDprintPreview"}));
+    EXPECT_EQ(shownScreens(), (QStringList{"korva::print::SetupDialog", "korva::print::PreviewWindow"}));
     EXPECT_EQ(caption, "Rdprint Preview");
     EXPECT_EQ(pages, 1);
     EXPECT_TRUE(sink.jobs.isEmpty()); // previewed, not printed
@@ -141,23 +149,22 @@ TEST_F(JobControlTest, RefusedSetupLeavesTheJobToEndWithoutOutput)
     TRDprint rd(TRDprintDesign::NotaFaturada_RDPrintDup());
     rd.Abrir();
     rd.Imp(7, 56, "DUPLICATA");
-    dialogs.onModal = setupAnswer(false, "outra", 5, true);
+    dialogs.expectModal(setupAnswer(false, "outra", 5, true));
     EXPECT_FALSE(rd.Setup());
     // Nothing of the refused dialog sticks.
     EXPECT_FALSE(rd.OpcoesPreview.Preview);
     EXPECT_EQ(rd.NumerodeCopias, 1);
     EXPECT_NE(print::CurrentPrinter::name(), "outra");
-    dialogs.onModal = nullptr; // a preview now would fail the test
-    rd.Fechar();
+    rd.Fechar(); // a preview now would fail the test: none is scripted
     EXPECT_TRUE(sink.jobs.isEmpty());
-    EXPECT_EQ(dialogs.shown, QStringList{"RDprintSetup"});
+    EXPECT_EQ(shownScreens(), QStringList{"korva::print::SetupDialog"});
 
     // A later confirmed Setup clears the mark.
     rd.Abrir();
     rd.Imp(7, 56, "DUPLICATA");
-    dialogs.onModal = setupAnswer(false, "", 1, false);
+    dialogs.expectModal(setupAnswer(false, "", 1, false));
     rd.Setup();
-    dialogs.onModal = setupAnswer(true, "", 1, false);
+    dialogs.expectModal(setupAnswer(true, "", 1, false));
     rd.Setup();
     rd.Fechar();
     EXPECT_EQ(sink.jobs.size(), 1);

@@ -1,7 +1,7 @@
-#include "PrintTestDialogs.h"
 #include "print/PreviewWindow.h"
 #include "print/RecordingSink.h"
 #include "print/TRDprint.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -24,7 +24,7 @@ TEST(PreviewTest, OpensWithItsPagesAndThePrintButtonOfEachState)
         SCOPED_TRACE(int(row.botao));
         print::RecordingSink sink;
         print::JobSink::setInstance(&sink);
-        test::PrintTestDialogs dialogs;
+        test::ScriptedDialogs dialogs;
         TRDprint rd;
         rd.OpcoesPreview.Preview = true;
         rd.OpcoesPreview.BotaoImprimir = row.botao;
@@ -37,7 +37,7 @@ TEST(PreviewTest, OpensWithItsPagesAndThePrintButtonOfEachState)
         }
 
         bool seen = false;
-        dialogs.onModal = [&](QWidget* w) {
+        dialogs.expectModal([&](QWidget* w) {
             auto* preview = qobject_cast<print::PreviewWindow*>(w);
             if (!preview) {
                 ADD_FAILURE() << "expected the preview";
@@ -58,7 +58,7 @@ TEST(PreviewTest, OpensWithItsPagesAndThePrintButtonOfEachState)
             if (row.enabled)
                 print->click();
             return int(QDialog::Accepted);
-        };
+        });
         rd.Fechar();
         print::JobSink::setInstance(nullptr);
         EXPECT_TRUE(seen);
