@@ -46,6 +46,9 @@ public:
     Field& fieldByName(const QString& name); // throws DbError naming it
     QList<Field*> fields();
     QStringList fieldNames() const;
+    // A field filled by onCalcFields; it stays across reopens. Field objects
+    // of columns that keep their name stay the same objects across reopens.
+    Field& addCalculatedField(const QString& name, DataType type, int size = 0);
 
     // Navigation.
     int recordCount() const;
@@ -85,6 +88,9 @@ public:
     void remove();
     // Called by controls before a post so that they write pending text.
     void updateRecord();
+    // The row being edited holds a change written since edit or insert
+    // (values written by onNewRecord do not count).
+    bool modified() const;
 
     // Cached updates: changes are logged and applied in order by applyUpdates;
     // the log survives a failed apply; commitUpdates clears it, cancelUpdates
@@ -98,6 +104,8 @@ public:
 
     // Value access of the current row, used by Field.
     QVariant value(int field) const;
+    // Value of any row (0-based) without moving to it: for grid models.
+    QVariant valueAt(int row, int field) const;
     QVariant oldValue(int field) const;
     void setValue(int field, const QVariant& v);
     bool blobModified(int field) const;
@@ -130,8 +138,26 @@ protected:
         DataType type;
         int size = 0;
     };
-    virtual void doOpen(std::vector<Column>& columns, std::vector<std::vector<QVariant>>& rows) = 0;
+    // The rows as read; values are converted when they are first asked for,
+    // so that opening a large result costs little more than fetching it.
+    class RowSource {
+    public:
+        virtual ~RowSource() = default;
+        virtual int rowCount() const = 0;
+        virtual QVariant value(int row, int column) const = 0;
+    };
+    // Gives the columns and the rows (nullptr: none).
+    virtual std::shared_ptr<RowSource> doOpen(std::vector<Column>& columns) = 0;
     virtual void doClose() {}
+    // Without cached updates, a post or remove is written at once (Query with
+    // update texts); otherwise it stays in memory.
+    virtual bool writesOnPost() const { return false; }
+    // Whether rows may be edited with neither cached updates nor writesOnPost.
+    virtual bool editableInMemory() const { return true; }
+    // applyUpdates runs in its own transaction when none is open: answers
+    // whether one was started; endApply commits it or rolls it back.
+    virtual bool beginApply() { return false; }
+    virtual void endApply(bool /*ok*/) {}
     // Applies one logged change when no onUpdateRecord is set; the current row
     // holds the new values and oldValue() the values as read.
     virtual void doApplyUpdate(UpdateKind kind);
@@ -139,8 +165,21 @@ protected:
     void replaceCurrentRow(const std::vector<QVariant>& values);
     // Field definitions of a dataset whose columns are given by code.
     void defineFields(const std::vector<Column>& columns);
+    // Drops every row and pending change, keeping the fields.
+    void removeAllRows();
 
 private:
+    void checkActive() const;
+    void checkBrowseMode();
+    void scrollTo(int index, bool atEof, bool atBof);
+    void insertAt(bool atEnd);
+    void applyOne(UpdateKind kind);
+    void recalc();
+    void notifyLayout();
+    void notifyRecord();
+    void notifyData(Field* field);
+    void notifyState();
+
     struct Private;
     std::unique_ptr<Private> d;
     friend class Field;

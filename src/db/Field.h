@@ -27,7 +27,11 @@ public:
 
     // Current value of the current row (Null when the dataset is empty).
     QVariant value() const;
+    // Value and display text of any row (0-based), for grid models.
+    QVariant valueAt(int row) const;
+    QString displayTextAt(int row) const;
     QVariant oldValue() const;
+    // Null, or an empty text ('' is NULL, as the system's data has it).
     bool isNull() const;
     QString asString() const;
     double asFloat() const;
@@ -77,6 +81,10 @@ public:
     std::function<void(Field&)> onChange;
 
 private:
+    friend class Dataset;
+    QVariant convert(const QVariant& v) const;
+    QString displayOf(const QVariant& v) const;
+
     Dataset* m_dataset;
     int m_index;
     QString m_name;

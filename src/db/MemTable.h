@@ -19,7 +19,7 @@ public:
     void emptyTable();
 
 protected:
-    void doOpen(std::vector<Column>& columns, std::vector<std::vector<QVariant>>& rows) override;
+    std::shared_ptr<RowSource> doOpen(std::vector<Column>& columns) override;
     void doApplyUpdate(UpdateKind) override {}
 
 private:

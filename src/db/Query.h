@@ -64,10 +64,20 @@ public:
     int rowsAffected() const;
 
 protected:
-    void doOpen(std::vector<Column>& columns, std::vector<std::vector<QVariant>>& rows) override;
+    std::shared_ptr<RowSource> doOpen(std::vector<Column>& columns) override;
     void doApplyUpdate(UpdateKind kind) override;
+    bool writesOnPost() const override;
+    bool editableInMemory() const override { return false; }
+    bool beginApply() override;
+    void endApply(bool ok) override;
 
 private:
+    class ResultRows;
+    Session* activeSession() const;
+    void rebuildParams();
+    void bindFromMaster();
+    Params rowParams(const QStringList& names, const QString& sql);
+
     struct Private;
     std::unique_ptr<Private> q;
 };

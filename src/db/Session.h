@@ -32,6 +32,9 @@ public:
     QString text(int row, int col) const;
     // Rows affected by a command.
     int affected() const;
+    // Type OID of a column.
+    unsigned int columnType(int col) const;
+    QString columnName(int col) const;
 
 private:
     PGresult* m_res = nullptr;
@@ -66,8 +69,14 @@ public:
     // True when the open transaction failed and only accepts a rollback.
     bool transactionAborted() const;
 
-    // Runs a statement with positional or named parameters (":name"), untyped.
+    // Runs a statement with named parameters (":name", bound by name without
+    // regard to case), untyped. A text without ":name" marks takes params in
+    // order as $1, $2 ... A parameter the text uses and params lacks, or one
+    // never set, is an error naming it.
     Result exec(const QString& sql, const Params& params = {});
+    // Runs a text already in the server's form ($1, $2 ..., UTF-8) with the
+    // values of params in order; sql is the original text, for errors.
+    Result execPositional(const QByteArray& text, const Params& values, const QString& sql);
     // Runs "SELECT routine(args...)" and answers the first column of the first row.
     QVariant call(const QString& routine, const QVariantList& args = {});
     // nextval('sequence') as a float, like the original's NUMBER.
@@ -83,8 +92,12 @@ public:
     static void setDefaultSession(Session* s);
 
 private:
+    void checkAttached() const;
+    void run(const QByteArray& command);
+
     PGconn* m_conn = nullptr;
     int m_savepoints = 0;
+    QString m_sessionId;
 };
 
 } // namespace korva::db

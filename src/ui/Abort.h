@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <exception>
 #include <functional>
 
@@ -22,7 +24,12 @@ void setExceptionHandler(ExceptionHandler h);
 ExceptionHandler exceptionHandler();
 // Runs work and hands any exception to the handler; true when it ran through.
 bool guard(const std::function<void()>& work);
-// Hands the current exception (inside a catch) to the handler.
+// Hands an exception to the handler: a silent abort ends quietly; an
+// exception escaping the handler itself is shown as plain text through the
+// dialogs service, never fed back into the handler.
 void handleException(std::exception_ptr e);
+// The text of an exception: a database error's message, what() of others.
+QString exceptionText(std::exception_ptr e);
+bool isSilentAbort(std::exception_ptr e);
 
 } // namespace korva::ui

@@ -17,7 +17,7 @@ enum Button : int {
     No = 1 << 1,
     Ok = 1 << 2,
     Cancel = 1 << 3,
-    Abort = 1 << 4,
+    AbortButton = 1 << 4, // not "Abort": that name is the silent abort (Abort.h)
     Retry = 1 << 5,
     Ignore = 1 << 6,
     All = 1 << 7,
@@ -82,6 +82,10 @@ public:
     QString directory(const QString& title, const QString& initialDir = {}) override;
     bool printSetup(const QString& title, int& copies) override;
     int showModal(QWidget* screen) override;
+
+    // A file filter in the system's form ("Excel XLSX (*.xlsx)|*.XLSX|...")
+    // as Qt's ("Excel XLSX (*.XLSX *.xlsx);;..."); patterns match either case.
+    static QString qtFilter(const QString& filter);
 };
 
 // Caption of a message of the given kind, in the active language.

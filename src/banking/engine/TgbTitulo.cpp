@@ -1,0 +1,147 @@
+#include "banking/engine/TgbTitulo.h"
+
+#include "banking/engine/TgbCobCodBar.h"
+#include "banking/engine/gbBancos.h"
+#include "banking/engine/gbCobranca.h"
+#include "core/EConvertError.h"
+
+#include <QRegularExpression>
+
+#include <stdexcept>
+
+namespace korva {
+
+namespace {
+
+constexpr qint64 MaiorValorCentavos = 9'999'999'999; // 99.999.999,99: ten digits
+
+// Ten-thousandths to whole cents, halves away from zero (the database's ROUND).
+qint64 centavos(qint64 valor)
+{
+    qint64 c = valor / 100;
+    const qint64 resto = valor % 100;
+    if (resto >= 50)
+        ++c;
+    else if (resto <= -50)
+        --c;
+    return c;
+}
+
+// "#,##0.00" in the module's settings.
+QString formatoValor(qint64 centavos)
+{
+    const bool negativo = centavos < 0;
+    const quint64 v = negativo ? quint64(0) - quint64(centavos) : quint64(centavos);
+    QString inteiro = QString::number(v / 100);
+    for (qsizetype i = inteiro.size() - 3; i > 0; i -= 3)
+        inteiro.insert(i, u'.');
+    return (negativo ? QStringLiteral("-") : QString()) + inteiro + u','
+           + QString::number(v % 100).rightJustified(2, u'0');
+}
+
+double numeroLocal(const QString& texto)
+{
+    static const QRegularExpression numero(QStringLiteral(R"(^\s*[+-]?(\d+(,\d*)?|,\d+)([eE][+-]?\d+)?\s*$)"));
+    bool ok = false;
+    const double v = numero.match(texto).hasMatch() ? QString(texto).replace(u',', u'.').trimmed().toDouble(&ok) : 0;
+    if (!ok)
+        throw EConvertError::invalidFloat(texto);
+    return v;
+}
+
+} // namespace
+
+TgbTitulo::TgbTitulo()
+    : LocalPagamento(QStringLiteral("PAGÁVEL EM QUALQUER BANCO ATÉ O VENCIMENTO"))
+{
+}
+
+TgbTitulo::~TgbTitulo() = default;
+
+QString TgbTitulo::CalcularDigitoNossoNumero() const
+{
+    return ResolverDigitoNossoNumero(*this);
+}
+
+std::unique_ptr<TgbCobCodBar> TgbTitulo::CodigoBarra()
+{
+    const QString banco = FormatarTexto(Cedente.ContaBancaria.Banco.Codigo(), 3, false, u'0');
+    // Both refusals come before anything of the code is built.
+    const QString fator = FormatarTexto(CalcularFatorVencimento(DataVencimento), 4, false, u'0');
+    const qint64 valor = centavos(ValorDocumento);
+    if (valor < 0 || valor > MaiorValorCentavos)
+        throw std::runtime_error(
+            QStringLiteral("O valor %1 não cabe no código de barras (de 0,00 a 99.999.999,99)")
+                .arg(formatoValor(valor))
+                .toStdString());
+    const QString campoLivre = ResolverCampoLivre(*this);
+    ChaveASBACE = banco == u"021" ? campoLivre : QString();
+
+    const QString semDigito = banco + u'9' + fator + QString::number(valor).rightJustified(10, u'0') + campoLivre;
+    QString digito = CalcularModulo11Peso(semDigito, 9, false);
+    if (digito == u"0")
+        digito = QStringLiteral("1");
+    auto codigo = std::make_unique<TgbCobCodBar>();
+    codigo->Codigo = semDigito.left(4) + digito + semDigito.mid(4);
+    return codigo;
+}
+
+void TgbTitulo::Assign(const TgbTitulo& ATitulo)
+{
+    TipoOcorrencia = ATitulo.TipoOcorrencia;
+    OcorrenciaOriginal = ATitulo.OcorrenciaOriginal;
+    MotivoRejeicaoComando = ATitulo.MotivoRejeicaoComando;
+    LocalPagamento = ATitulo.LocalPagamento;
+    Cedente.Assign(ATitulo.Cedente);
+    Sacado.Assign(ATitulo.Sacado);
+    SacadoAvalista.Assign(ATitulo.SacadoAvalista);
+    SeuNumero = ATitulo.SeuNumero;
+    NossoNumero = ATitulo.NossoNumero;
+    NumeroDocumento = ATitulo.NumeroDocumento;
+    Carteira = ATitulo.Carteira;
+    AceiteDocumento = ATitulo.AceiteDocumento;
+    ImprimeComprovanteEntrega = ATitulo.ImprimeComprovanteEntrega;
+    ImprimeFichaRegistro = ATitulo.ImprimeFichaRegistro;
+    EspecieDocumento = ATitulo.EspecieDocumento;
+    DataProcessamento = ATitulo.DataProcessamento;
+    DataDocumento = ATitulo.DataDocumento;
+    DataVencimento = ATitulo.DataVencimento;
+    DataOcorrencia = ATitulo.DataOcorrencia;
+    DataCredito = ATitulo.DataCredito;
+    DataAbatimento = ATitulo.DataAbatimento;
+    DataDesconto = ATitulo.DataDesconto;
+    DataMoraJuros = ATitulo.DataMoraJuros;
+    DataProtesto = ATitulo.DataProtesto;
+    DataBaixa = ATitulo.DataBaixa;
+    ValorDocumento = ATitulo.ValorDocumento;
+    ValorDespesaCobranca = ATitulo.ValorDespesaCobranca;
+    ValorAbatimento = ATitulo.ValorAbatimento;
+    ValorDesconto = ATitulo.ValorDesconto;
+    ValorMoraJuros = ATitulo.ValorMoraJuros;
+    ValorIOF = ATitulo.ValorIOF;
+    ValorOutrasDespesas = ATitulo.ValorOutrasDespesas;
+    ValorOutrosCreditos = ATitulo.ValorOutrosCreditos;
+    Instrucoes = ATitulo.Instrucoes;
+    EmissaoBoleto = ATitulo.EmissaoBoleto;
+    DescontoAbatimento = ATitulo.DescontoAbatimento;
+    ValorCobrado = ATitulo.ValorCobrado;
+    Parcela = ATitulo.Parcela;
+    TipoIdentificadorBoleto = ATitulo.TipoIdentificadorBoleto;
+    CobrancaRegistrada = ATitulo.CobrancaRegistrada;
+    GeraObsevacaoPadraoVariaveis = ATitulo.GeraObsevacaoPadraoVariaveis;
+}
+
+void TgbTitulo::RestaurarPadroes()
+{
+    // Member-wise: the parties, addresses and accounts are members, so they
+    // stay the same objects and only their values change.
+    *this = TgbTitulo();
+}
+
+QString TgbTitulo::ModuloHsbc(const QString& Valor1, const QString& Valor2, const QString& Valor3)
+{
+    const double soma = numeroLocal(Valor1) + numeroLocal(Valor2) + numeroLocal(Valor3);
+    return QString::number(soma, 'g', 15).replace(u'.', u',');
+}
+
+} // namespace korva

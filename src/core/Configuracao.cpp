@@ -1,0 +1,32 @@
+#include "core/Configuracao.h"
+
+#include <QSettings>
+#include <QStandardPaths>
+#include <stdexcept>
+
+namespace korva {
+
+QString ArquivoConfiguracao()
+{
+    const QString env = qEnvironmentVariable("KORVA_CONFIG");
+    if (!env.isEmpty())
+        return env;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/korva/korva.ini");
+}
+
+QVariant LeConfiguracao(const QString& chave, const QVariant& def)
+{
+    QSettings s(ArquivoConfiguracao(), QSettings::IniFormat);
+    return s.value(chave, def);
+}
+
+QString LeConfiguracaoObrigatoria(const QString& chave)
+{
+    const QString v = LeConfiguracao(chave).toString();
+    if (v.isEmpty())
+        throw std::runtime_error(
+            QStringLiteral("Configuração da instalação ausente: %1 (%2)").arg(chave, ArquivoConfiguracao()).toStdString());
+    return v;
+}
+
+} // namespace korva

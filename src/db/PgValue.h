@@ -1,0 +1,32 @@
+#pragma once
+
+#include "db/Params.h"
+
+#include <QByteArray>
+#include <QVariant>
+
+namespace korva::db {
+
+// Conversions between the server's text forms and the module's values.
+class PgValue {
+public:
+    static constexpr unsigned int ByteaOid = 17;
+
+    // Field type of a result column of the given type OID.
+    static DataType typeOfOid(unsigned int oid);
+    // Reads a value in the server's text form (ISO dates, "." decimals).
+    static QVariant decode(DataType type, const char* text, int length);
+
+    // A parameter in the form it goes to the server.
+    struct Wire {
+        QByteArray bytes;
+        bool null = true;
+        bool binary = false; // a blob, sent as binary bytea
+    };
+    static Wire encode(const QVariant& value, DataType declared);
+
+    // The shortest "."-decimal text that reads back as the same double.
+    static QByteArray floatText(double v);
+};
+
+} // namespace korva::db

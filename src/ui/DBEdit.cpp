@@ -1,0 +1,71 @@
+#include "ui/DBEdit.h"
+
+#include "db/Field.h"
+
+namespace korva::ui {
+
+DBEdit::DBEdit(QWidget* parent) : QLineEdit(parent), DBControl(this)
+{
+    connect(this, &QLineEdit::textEdited, this, &DBEdit::edited);
+    showField();
+    applyReadOnly(effectiveReadOnly());
+}
+
+void DBEdit::setCharCase(CharCase c)
+{
+    m_charCase = c;
+    CharCaseValidator::install(this, c);
+    showField();
+}
+
+void DBEdit::showField()
+{
+    db::Field* f = field();
+    QString text;
+    if (f) {
+        text = isActiveControl() && !effectiveReadOnly() ? f->editText() : f->displayText();
+        setAlignment(f->alignment());
+        setMaxLength(f->dataType() == db::DataType::String && f->size() > 0 ? f->size() : 32767);
+    }
+    if (QLineEdit::text() != text)
+        setText(text);
+}
+
+void DBEdit::writeField()
+{
+    db::Field* f = field();
+    const QString typed = text();
+    if (typed.isEmpty())
+        f->clear();
+    else
+        f->setAsString(typed);
+}
+
+void DBEdit::applyReadOnly(bool readOnly)
+{
+    QLineEdit::setReadOnly(readOnly);
+}
+
+void DBEdit::exitStep()
+{
+    try {
+        DBControl::exitStep();
+    } catch (...) {
+        selectAll();
+        throw;
+    }
+}
+
+void DBEdit::edited()
+{
+    const QString typed = text();
+    const int cursor = cursorPosition();
+    userChanged([&] {
+        if (text() != typed) {
+            setText(typed);
+            setCursorPosition(cursor);
+        }
+    });
+}
+
+} // namespace korva::ui

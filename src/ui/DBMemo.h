@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ui/DBControl.h"
+
+#include <QPlainTextEdit>
+
+namespace korva::ui {
+
+// A multi-line edit bound to a (text or memo) field; a memo for the forms'
+// Enter-key rule. Tab moves on, as in the original.
+class DBMemo : public QPlainTextEdit, public DBControl {
+    Q_OBJECT
+public:
+    explicit DBMemo(QWidget* parent = nullptr);
+
+    QString text() const { return toPlainText(); }
+
+protected:
+    void showField() override;
+    void writeField() override;
+    void applyReadOnly(bool readOnly) override;
+
+private:
+    void changed();
+
+    bool m_showing = false;
+};
+
+} // namespace korva::ui

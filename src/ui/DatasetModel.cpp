@@ -1,0 +1,179 @@
+#include "ui/DatasetModel.h"
+
+#include "db/Dataset.h"
+#include "db/Field.h"
+#include "ui/Abort.h"
+#include "ui/DataSource.h"
+
+namespace korva::ui {
+
+DatasetModel::DatasetModel(DataSource* source, QObject* parent) : QAbstractTableModel(parent)
+{
+    setDataSource(source);
+}
+
+void DatasetModel::setDataSource(DataSource* source)
+{
+    if (m_source)
+        disconnect(m_source, nullptr, this, nullptr);
+    m_source = source;
+    if (source)
+        connect(source, &DataSource::datasetChanged, this, &DatasetModel::connectDataset);
+    connectDataset();
+}
+
+db::Dataset* DatasetModel::dataset() const
+{
+    return m_source ? m_source->dataset() : nullptr;
+}
+
+void DatasetModel::connectDataset()
+{
+    for (const QMetaObject::Connection& c : std::as_const(m_connections))
+        disconnect(c);
+    m_connections.clear();
+    if (db::Dataset* ds = dataset()) {
+        m_connections << connect(ds, &db::Dataset::layoutChanged, this, &DatasetModel::reset);
+        m_connections << connect(ds, &db::Dataset::dataChanged, this, &DatasetModel::fieldChanged);
+        // Leaving edit or insert may have dropped or kept a row.
+        m_connections << connect(ds, &db::Dataset::stateChanged, this, [this] {
+            if (rowCount() != int(m_rows))
+                reset();
+            else
+                fieldChanged(nullptr);
+        });
+    }
+    reset();
+}
+
+void DatasetModel::reset()
+{
+    beginResetModel();
+    m_shown = effectiveColumns();
+    endResetModel();
+    m_rows = rowCount();
+}
+
+void DatasetModel::fieldChanged(db::Field* field)
+{
+    db::Dataset* ds = dataset();
+    if (!ds || !ds->active() || ds->recNo() < 1)
+        return;
+    const int row = ds->recNo() - 1;
+    const int column = field ? columnOf(field->fieldName()) : -1;
+    if (field && column < 0)
+        return;
+    emit dataChanged(index(row, field ? column : 0), index(row, field ? column : columnCount() - 1));
+}
+
+void DatasetModel::setColumns(const QList<Column>& columns)
+{
+    m_columns = columns;
+    reset();
+}
+
+QList<DatasetModel::Column> DatasetModel::columns() const
+{
+    return m_shown;
+}
+
+QList<DatasetModel::Column> DatasetModel::effectiveColumns() const
+{
+    if (!m_columns.isEmpty())
+        return m_columns;
+    QList<Column> out;
+    db::Dataset* ds = dataset();
+    if (ds && ds->active())
+        for (db::Field* f : ds->fields())
+            if (f->visible())
+                out.append(Column{f->fieldName(), {}, false});
+    return out;
+}
+
+db::Field* DatasetModel::fieldOf(int column) const
+{
+    db::Dataset* ds = dataset();
+    if (!ds || !ds->active() || column < 0 || column >= m_shown.size())
+        return nullptr;
+    return ds->findField(m_shown[column].fieldName);
+}
+
+int DatasetModel::columnOf(const QString& fieldName) const
+{
+    for (int i = 0; i < m_shown.size(); ++i)
+        if (m_shown[i].fieldName.compare(fieldName, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+int DatasetModel::rowCount(const QModelIndex& parent) const
+{
+    db::Dataset* ds = dataset();
+    return parent.isValid() || !ds || !ds->active() ? 0 : ds->recordCount();
+}
+
+int DatasetModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_shown.size());
+}
+
+QVariant DatasetModel::data(const QModelIndex& index, int role) const
+{
+    db::Field* f = index.isValid() ? fieldOf(index.column()) : nullptr;
+    if (!f || index.row() >= rowCount())
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+        return f->displayTextAt(index.row());
+    case Qt::EditRole:
+        return index.row() == dataset()->recNo() - 1 ? f->editText() : f->displayTextAt(index.row());
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(f->alignment() | Qt::AlignVCenter);
+    default:
+        return {};
+    }
+}
+
+QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= m_shown.size())
+        return QAbstractTableModel::headerData(section, orientation, role);
+    if (!m_shown[section].title.isEmpty())
+        return m_shown[section].title;
+    db::Field* f = fieldOf(section);
+    return f ? f->displayLabel() : m_shown[section].fieldName.toUpper();
+}
+
+Qt::ItemFlags DatasetModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags fl = QAbstractTableModel::flags(index);
+    db::Field* f = index.isValid() ? fieldOf(index.column()) : nullptr;
+    db::Dataset* ds = dataset();
+    if (f && !m_readOnly && !m_shown[index.column()].readOnly && !f->readOnly() && !f->calculated() &&
+        ds->canModify() && (ds->state() != db::DatasetState::Browse || m_source->autoEdit()))
+        fl |= Qt::ItemIsEditable;
+    return fl;
+}
+
+bool DatasetModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
+        return false;
+    db::Dataset* ds = dataset();
+    db::Field* f = fieldOf(index.column());
+    const QString text = value.toString();
+    if (ds->recNo() - 1 == index.row() && ds->state() == db::DatasetState::Browse && f->editText() == text)
+        return true; // nothing changed: the row stays in browse
+    return guard([&] {
+        if (ds->recNo() - 1 != index.row())
+            ds->setRecNo(index.row() + 1);
+        if (ds->state() == db::DatasetState::Browse)
+            m_source->edit();
+        if (text.isEmpty())
+            f->clear();
+        else
+            f->setAsString(text);
+    });
+}
+
+} // namespace korva::ui

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QMetaObject>
+#include <QPointer>
+
+namespace korva::db {
+class Dataset;
+class Field;
+} // namespace korva::db
+
+namespace korva::ui {
+
+class DataSource;
+
+// A Qt table model over the dataset of a data source: one row per record,
+// one column per visible field (or per given column), the display label as
+// title and the display text of the field's format. Editing a cell edits the
+// dataset's current row (the grid makes the row current first); a value the
+// field refuses goes to the exception handler and the cell keeps the field's
+// value.
+class DatasetModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    struct Column {
+        QString fieldName;
+        QString title; // empty: the field's display label
+        bool readOnly = false;
+    };
+
+    explicit DatasetModel(DataSource* source = nullptr, QObject* parent = nullptr);
+
+    DataSource* dataSource() const { return m_source; }
+    void setDataSource(DataSource* source);
+    db::Dataset* dataset() const;
+
+    // Explicit columns; none gives the dataset's visible fields.
+    void setColumns(const QList<Column>& columns);
+    QList<Column> columns() const;
+    db::Field* fieldOf(int column) const;
+    int columnOf(const QString& fieldName) const;
+
+    bool readOnly() const { return m_readOnly; }
+    void setReadOnly(bool b) { m_readOnly = b; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+private:
+    void connectDataset();
+    void reset();
+    void fieldChanged(db::Field* field);
+    QList<Column> effectiveColumns() const;
+
+    QPointer<DataSource> m_source;
+    QList<QMetaObject::Connection> m_connections;
+    QList<Column> m_columns;
+    QList<Column> m_shown; // the columns as last reset
+    int m_rows = 0;        // rows as last reset
+    bool m_readOnly = false;
+};
+
+} // namespace korva::ui

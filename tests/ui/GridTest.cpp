@@ -1,0 +1,164 @@
+#include "db/Field.h"
+#include "db/MemTable.h"
+#include "support/UiDriver.h"
+#include "ui/Abort.h"
+#include "ui/DBGrid.h"
+#include "ui/DataSource.h"
+#include "ui/DatasetModel.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace Qt::Literals::StringLiterals;
+using korva::test::UiDriver;
+namespace ui = korva::ui;
+namespace db = korva::db;
+
+namespace {
+
+class Grid : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_saved = ui::exceptionHandler();
+        ui::setExceptionHandler([this](std::exception_ptr e) { handled.append(ui::exceptionText(e)); });
+        items.addFieldDef(u"CODIGO"_s, db::DataType::Integer);
+        items.addFieldDef(u"DESCRICAO"_s, db::DataType::String, 30);
+        items.addFieldDef(u"VALOR"_s, db::DataType::Float);
+        items.addFieldDef(u"INTERNO"_s, db::DataType::String, 5);
+        items.createDataset();
+        const std::tuple<int, QString, double> rows[] = {
+            {1, u"Picanha"_s, 59.9}, {2, u"Alcatra"_s, 1234.5}, {3, u"Fraldinha"_s, 0.125}};
+        for (const auto& [c, d, v] : rows) {
+            items.append();
+            items.fieldByName(u"CODIGO"_s).setAsInteger(c);
+            items.fieldByName(u"DESCRICAO"_s).setAsString(d);
+            items.fieldByName(u"VALOR"_s).setAsFloat(v);
+            items.post();
+        }
+        items.fieldByName(u"VALOR"_s).setDisplayFormat(u"#,##0.00"_s);
+        items.fieldByName(u"DESCRICAO"_s).setDisplayLabel(u"Descrição"_s);
+        items.fieldByName(u"INTERNO"_s).setVisible(false);
+        items.first();
+        grid.setDataSource(&source);
+        grid.resize(400, 200);
+        UiDriver::activate(&grid);
+    }
+    void TearDown() override { ui::setExceptionHandler(m_saved); }
+
+    QString cell(int row, int column) { return grid.model()->index(row, column).data().toString(); }
+    QRect cellRect(int row, int column) { return grid.visualRect(grid.model()->index(row, column)); }
+
+    db::MemTable items;
+    ui::DataSource source{&items};
+    ui::DBGrid grid;
+    QStringList handled;
+
+private:
+    ui::ExceptionHandler m_saved;
+};
+
+TEST_F(Grid, ShowsTheVisibleFieldsWithLabelsAndDisplayFormats)
+{
+    ASSERT_EQ(grid.columnCount(), 3);
+    QStringList titles;
+    for (int c = 0; c < 3; ++c)
+        titles << grid.model()->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(titles, (QStringList{u"CODIGO"_s, u"Descrição"_s, u"VALOR"_s}));
+    struct Row {
+        int row;
+        int column;
+        QString text;
+    };
+    const Row rows[] = {{0, 0, u"1"_s}, {0, 1, u"Picanha"_s}, {0, 2, u"59,90"_s}, {1, 2, u"1.234,50"_s},
+                        {2, 2, u"0,13"_s}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.text.toStdString());
+        EXPECT_EQ(cell(r.row, r.column), r.text);
+    }
+    EXPECT_EQ(grid.model()->index(1, 2).data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight,
+              Qt::AlignRight);
+
+    // Rows added or removed show up.
+    items.append();
+    items.fieldByName(u"CODIGO"_s).setAsInteger(4);
+    items.post();
+    EXPECT_EQ(grid.model()->rowCount(), 4);
+    items.remove();
+    EXPECT_EQ(grid.model()->rowCount(), 3);
+}
+
+TEST_F(Grid, TheCurrentRowFollowsTheDatasetBothWays)
+{
+    items.setRecNo(3);
+    EXPECT_EQ(grid.currentIndex().row(), 2);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cellRect(1, 1).center());
+    EXPECT_EQ(items.recNo(), 2);
+    EXPECT_EQ(items.fieldByName(u"DESCRICAO"_s).asString(), u"Alcatra"_s);
+    EXPECT_EQ(grid.selectedIndex(), 1);
+    EXPECT_EQ(grid.selectedField()->fieldName(), u"DESCRICAO"_s);
+    UiDriver::press(Qt::Key_Down);
+    EXPECT_EQ(items.recNo(), 3);
+    grid.setSelectedIndex(2);
+    EXPECT_EQ(grid.selectedIndex(), 2);
+    EXPECT_EQ(grid.currentIndex().row(), 2);
+    items.first();
+    EXPECT_EQ(grid.currentIndex().row(), 0);
+    EXPECT_EQ(grid.selectedIndex(), 2);
+}
+
+TEST_F(Grid, EditingACellEditsTheCurrentRow)
+{
+    QAbstractItemModel* model = grid.model();
+    EXPECT_TRUE(model->flags(model->index(1, 1)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(model->setData(model->index(1, 1), u"Maminha"_s));
+    EXPECT_EQ(items.recNo(), 2);
+    EXPECT_EQ(items.state(), db::DatasetState::Edit);
+    items.post();
+    EXPECT_EQ(cell(1, 1), u"Maminha"_s);
+
+    // A value the field refuses goes to the handler; the cell keeps the field's value.
+    EXPECT_FALSE(model->setData(model->index(1, 2), u"caro"_s));
+    EXPECT_EQ(handled, QStringList{u"'caro' is not a valid floating point value"_s});
+    EXPECT_EQ(cell(1, 2), u"1.234,50"_s);
+
+    grid.setReadOnly(true);
+    EXPECT_FALSE(model->flags(model->index(1, 1)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(model->setData(model->index(1, 1), u"Cupim"_s));
+    grid.setReadOnly(false);
+    items.setReadOnly(true);
+    EXPECT_FALSE(model->flags(model->index(1, 1)) & Qt::ItemIsEditable);
+}
+
+TEST_F(Grid, TitleClicksRunTheHandlerWithTheColumn)
+{
+    QList<int> clicked;
+    grid.onTitleClick = [&](int column) {
+        clicked << column;
+        if (grid.columnFieldName(column) == u"VALOR"_s)
+            throw std::runtime_error("Erro no filtro!");
+    };
+    QHeaderView* header = grid.horizontalHeader();
+    for (int c : {1, 2}) {
+        const QPoint at(header->sectionViewportPosition(c) + 5, header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+    }
+    EXPECT_EQ(clicked, (QList<int>{1, 2}));
+    EXPECT_EQ(handled, QStringList{u"Erro no filtro!"_s});
+}
+
+TEST_F(Grid, ExplicitColumnsWithTheirTitles)
+{
+    grid.setColumns({{u"descricao"_s, u"Produto"_s, false}, {u"CODIGO"_s, {}, true}});
+    ASSERT_EQ(grid.columnCount(), 2);
+    EXPECT_EQ(grid.model()->headerData(0, Qt::Horizontal).toString(), u"Produto"_s);
+    EXPECT_EQ(cell(2, 0), u"Fraldinha"_s);
+    EXPECT_FALSE(grid.model()->flags(grid.model()->index(0, 1)) & Qt::ItemIsEditable);
+}
+
+} // namespace

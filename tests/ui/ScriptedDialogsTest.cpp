@@ -1,0 +1,137 @@
+#include "support/ScriptedDialogs.h"
+#include "ui/Language.h"
+
+#include <QDialog>
+#include <QPushButton>
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+using korva::test::ScriptedDialogs;
+namespace ui = korva::ui;
+
+namespace {
+
+TEST(ScriptedDialogs, AnswersInOrderAndRecordsEveryDialog)
+{
+    ScriptedDialogs dialogs;
+    dialogs.expectMessage(u"Deseja excluir registro?"_s, ui::Yes)
+        .expectInput(u"Quantidade"_s, u"12"_s)
+        .expectSaveFile(u"/tmp/x.xlsx"_s)
+        .expectMessage(u"Exportação do grid concluída."_s, ui::Ok, ui::MsgType::Information);
+
+    auto& d = ui::Dialogs::instance();
+    EXPECT_TRUE(d.question(u"Deseja excluir registro?"_s));
+    QString value = u"1"_s;
+    EXPECT_TRUE(d.inputQuery(u"Itens"_s, u"Quantidade"_s, value));
+    EXPECT_EQ(value, u"12"_s);
+    EXPECT_EQ(d.saveFileName(u"Exportar dados do grid"_s, u"Excel XLSX (*.xlsx)|*.XLSX"_s), u"/tmp/x.xlsx"_s);
+    d.information(u"Exportação do grid concluída."_s);
+    dialogs.verify();
+
+    ASSERT_EQ(dialogs.records().size(), 4);
+    EXPECT_EQ(dialogs.records()[0].caption, u"Confirmação"_s);
+    EXPECT_EQ(dialogs.records()[0].buttons, ui::Yes | ui::No);
+    EXPECT_EQ(dialogs.records()[2].text, u"Exportar dados do grid"_s);
+    EXPECT_EQ(dialogs.records()[3].caption, u"Informação"_s);
+}
+
+TEST(ScriptedDialogs, FailsOnADialogNoOneScripted)
+{
+    struct Row {
+        const char* name;
+        std::function<void(ScriptedDialogs&)> script;
+        std::function<void()> show;
+        const char* failure;
+    };
+    auto d = []() -> ui::Dialogs& { return ui::Dialogs::instance(); };
+    const Row rows[] = {
+        {"unscripted message", [](ScriptedDialogs&) {}, [&] { d().warning(u"Informe o cliente!"_s); },
+         "Unscripted message: \"Informe o cliente!\""},
+        {"another text", [](ScriptedDialogs& s) { s.expectMessage(u"Texto A"_s); },
+         [&] { d().warning(u"Texto B"_s); }, "Expected the message \"Texto A\", shown \"Texto B\""},
+        {"another kind of dialog", [](ScriptedDialogs& s) { s.expectMessage(u"Texto A"_s); },
+         [&] { d().openFileName(u"Abrir"_s, {}); }, "Expected a message (\"Texto A\"), shown a open-file dialog"},
+        {"answer that is no button", [](ScriptedDialogs& s) { s.expectMessage(u"Aviso"_s, ui::Yes); },
+         [&] { d().warning(u"Aviso"_s); }, "has no button Yes"},
+        {"step never shown", [](ScriptedDialogs& s) { s.expectMessage(u"Nunca"_s); }, [] {},
+         "Scripted message never shown: \"Nunca\""},
+        {"unscripted modal screen", [](ScriptedDialogs&) {}, [&] {
+             QDialog screen;
+             d().showModal(&screen);
+         },
+         "Unscripted modal screen: \"QDialog\""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_NONFATAL_FAILURE(
+            {
+                ScriptedDialogs dialogs;
+                row.script(dialogs);
+                row.show();
+            },
+            row.failure);
+    }
+}
+
+TEST(ScriptedDialogs, AnUnscriptedQuestionAnswersTheNeutralButton)
+{
+    int answer = -1;
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedDialogs dialogs;
+            answer = ui::Dialogs::instance().message(u"Gravar?"_s, ui::MsgType::Confirmation,
+                                                     ui::Yes | ui::No | ui::Cancel);
+        },
+        "Unscripted message");
+    EXPECT_EQ(answer, ui::Cancel);
+}
+
+TEST(ScriptedDialogs, DrivesAModalScreenShownForReal)
+{
+    ScriptedDialogs dialogs;
+    QDialog screen;
+    auto* ok = new QPushButton(u"&OK"_s, &screen);
+    QObject::connect(ok, &QPushButton::clicked, &screen, [&] { screen.done(ui::Ok); });
+    bool wasVisible = false;
+    dialogs.expectModalDriven([&](QWidget* w) {
+        wasVisible = w->isVisible() && w->isActiveWindow();
+        ok->click();
+    });
+    EXPECT_EQ(ui::Dialogs::instance().showModal(&screen), ui::Ok);
+    EXPECT_TRUE(wasVisible);
+    EXPECT_FALSE(screen.isVisible());
+}
+
+TEST(ScriptedDialogs, CaptionsFollowTheActiveLanguage)
+{
+    struct Row {
+        int language;
+        ui::MsgType type;
+        QString caption;
+    };
+    const Row rows[] = {
+        {1, ui::MsgType::Warning, u"Aviso"_s},         {1, ui::MsgType::Error, u"Erro"_s},
+        {1, ui::MsgType::Information, u"Informação"_s}, {1, ui::MsgType::Confirmation, u"Confirmação"_s},
+        {2, ui::MsgType::Warning, u"Advertencia"_s},   {2, ui::MsgType::Confirmation, u"Confirmación"_s},
+        {3, ui::MsgType::Error, u"Error"_s},           {3, ui::MsgType::Information, u"Information"_s},
+        {7, ui::MsgType::Warning, u"Aviso"_s},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.caption.toStdString());
+        ui::Language::setActive(row.language);
+        EXPECT_EQ(ui::captionOf(row.type), row.caption);
+    }
+    ui::Language::setActive(ui::Language::Portuguese);
+}
+
+TEST(QtDialogs, FileFiltersInTheSystemsForm)
+{
+    EXPECT_EQ(ui::QtDialogs::qtFilter(u"Excel XLSX (*.xlsx)|*.XLSX|Excel XLS (*.xls)|*.XLS"_s),
+              u"Excel XLSX (*.XLSX *.xlsx);;Excel XLS (*.XLS *.xls)"_s);
+    EXPECT_EQ(ui::QtDialogs::qtFilter(u"Texto|*.txt;*.csv"_s), u"Texto (*.txt *.TXT *.csv *.CSV)"_s);
+    EXPECT_EQ(ui::QtDialogs::qtFilter(u"Images (*.png)"_s), u"Images (*.png)"_s);
+}
+
+} // namespace
