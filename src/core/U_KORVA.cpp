@@ -8,7 +8,7 @@
 #include "db/Session.h"
 
 #include <QCheckBox>
-#include <QHostInfo>
+#include <QHash>
 #include <QMetaType>
 #include <QSysInfo>
 #include <QWidget>

@@ -1,12 +1,12 @@
 #include "core/Utilitarios.h"
 
+#include "core/Configuracao.h"
 #include "core/EConvertError.h"
+#include "db/Format.h"
 
 #include <QHash>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSettings>
-#include <QStandardPaths>
 
 #include <cmath>
 #include <cstring>
@@ -23,36 +23,6 @@ int digitoDe(QChar c)
     if (c < u'0' || c > u'9')
         throw EConvertError::invalidInteger(QString(c));
     return c.unicode() - u'0';
-}
-
-// One byte per character in the 8-bit Windows code page; characters outside it
-// become "?".
-QByteArray paraWindows1252(const QString& texto)
-{
-    static const QHash<char16_t, char> extras = {
-        {0x20AC, '\x80'}, {0x201A, '\x82'}, {0x0192, '\x83'}, {0x201E, '\x84'}, {0x2026, '\x85'},
-        {0x2020, '\x86'}, {0x2021, '\x87'}, {0x02C6, '\x88'}, {0x2030, '\x89'}, {0x0160, '\x8A'},
-        {0x2039, '\x8B'}, {0x0152, '\x8C'}, {0x017D, '\x8E'}, {0x2018, '\x91'}, {0x2019, '\x92'},
-        {0x201C, '\x93'}, {0x201D, '\x94'}, {0x2022, '\x95'}, {0x2013, '\x96'}, {0x2014, '\x97'},
-        {0x02DC, '\x98'}, {0x2122, '\x99'}, {0x0161, '\x9A'}, {0x203A, '\x9B'}, {0x0153, '\x9C'},
-        {0x017E, '\x9E'}, {0x0178, '\x9F'},
-    };
-    QByteArray bytes;
-    bytes.reserve(texto.size());
-    for (qsizetype i = 0; i < texto.size(); ++i) {
-        const char16_t c = texto.at(i).unicode();
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            bytes.append(char(c));
-        } else if (auto it = extras.constFind(c); it != extras.constEnd()) {
-            bytes.append(it.value());
-        } else {
-            // A surrogate pair is one character outside the code page.
-            if (QChar::isHighSurrogate(c) && i + 1 < texto.size() && texto.at(i + 1).isLowSurrogate())
-                ++i;
-            bytes.append('?');
-        }
-    }
-    return bytes;
 }
 
 QString transliterado(const QString& texto, const QHash<char16_t, char16_t>& tabela)
@@ -75,19 +45,7 @@ QHash<char16_t, char16_t> tabelaDe(std::initializer_list<std::pair<const char16_
 }
 
 // The installation's key part of the cipher; never built in, never logged.
-QString parteChaveInstalacao()
-{
-    const QString chave = QStringLiteral("cipher/chave");
-    QString arquivo = qEnvironmentVariable("KORVA_CONFIG");
-    if (arquivo.isEmpty())
-        arquivo = QStandardPaths::writableLocation(QStandardPaths::ConfigLocation) + QStringLiteral("/korva/korva.ini");
-    const QSettings settings(arquivo, QSettings::IniFormat);
-    const QString valor = settings.value(chave).toString();
-    if (valor.isEmpty())
-        throw std::runtime_error(
-            QStringLiteral("A configuração \"%1\" não está definida em %2").arg(chave, arquivo).toStdString());
-    return valor;
-}
+QString parteChaveInstalacao() { return LeConfiguracaoObrigatoria(QStringLiteral("cipher/chave")); }
 
 int valorHexa(const QString& par)
 {
@@ -447,7 +405,7 @@ void SHA1Finaliza(SHA1Contexto& Contexto, SHA1Resumo& Resumo)
 
 void SHA1Texto(const QString& Texto, SHA1Resumo& Resumo)
 {
-    const QByteArray bytes = paraWindows1252(Texto);
+    const QByteArray bytes = db::toWindows1252(Texto);
     SHA1Contexto contexto;
     SHA1Inicia(contexto);
     SHA1Atualiza(contexto, bytes.constData(), std::uint32_t(bytes.size()));
@@ -463,7 +421,7 @@ QString SHA1Hexa(const SHA1Resumo& Resumo)
 QString CodificaRadix64(const QString& Texto)
 {
     static const char alfabeto[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz+/";
-    const QByteArray bytes = paraWindows1252(Texto);
+    const QByteArray bytes = db::toWindows1252(Texto);
     QString r;
     r.reserve(bytes.size() * 4 / 3 + 2);
     std::uint32_t pendentes = 0;

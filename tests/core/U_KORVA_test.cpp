@@ -12,11 +12,22 @@
 
 using namespace korva;
 using korva::test::DbTest;
+using korva::test::env;
+using korva::test::testUser;
 
 namespace {
 
 class U_KORVA_Test : public DbTest {
 protected:
+    // The suite shares one database: each test starts from empty tables.
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        exec("DELETE FROM korva.config_korva; DELETE FROM korva.log_korva; DELETE FROM korva.parameters;"
+             "DELETE FROM korva.preferencia_usuario; DELETE FROM korva_ven.parametros; DELETE FROM korva_nfe.parametros;"
+             "DELETE FROM korva_fis.empresa; DELETE FROM korva_ven.entidade; DELETE FROM korva_mat.integracao_recurso;"
+             "DELETE FROM korva_mat.integracao_api");
+    }
     void TearDown() override
     {
         LogAuditoriaLiberado = false;

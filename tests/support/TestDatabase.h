@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/Session.h"
+#include "support/QtPrinters.h"
 
 #include <QString>
 #include <gtest/gtest.h>
