@@ -71,7 +71,8 @@ bool TF_ExpedicaoLogin::eventFilter(QObject* watched, QEvent* e)
 void TF_ExpedicaoLogin::FormShow(QObject* /*Sender*/)
 {
     Usuario->setText(UsuarioBanco());
-    ui::setActiveControl(this, Senha);
+    // Not active yet: Senha is entered when the form activates.
+    Senha->setFocus(Qt::OtherFocusReason);
     Conectou = false;
 }
 

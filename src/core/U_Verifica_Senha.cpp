@@ -131,8 +131,10 @@ void TF_Verifica_Senha::B_OKClick(QObject* Sender)
     // Whatever fails, the answer is the same and its cause stays unsaid.
     bool ligado = false;
     try {
-        Query1->session()->savepointCall([this] { Query1->open(); });
-        ligado = Database_Login.Conecta(Query1->session()->handle(), Usuario->text(), Senha->text());
+        if (db::Session* s = db::Session::defaultSession()) {
+            s->savepointCall([this] { Query1->open(); });
+            ligado = Database_Login.Conecta(s->handle(), Usuario->text(), Senha->text());
+        }
     } catch (...) {
     }
     if (ligado) {
