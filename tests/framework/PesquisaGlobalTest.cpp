@@ -13,6 +13,7 @@
 #include "ui/DataSource.h"
 #include "ui/Edit.h"
 #include "ui/FocusTracker.h"
+#include "ui/SpeedButton.h"
 
 #include <QApplication>
 #include <QRadioButton>
@@ -134,6 +135,20 @@ TEST_F(Pesquisa, PesquisaGlobalCancelGivesNullAndKeepsTheResults)
     EXPECT_TRUE(dialog.Open().isNull());
     EXPECT_EQ(dialog.Results, QVariantList{u"antes"_s});
     EXPECT_FALSE(dialog.Query->active());
+}
+
+TEST_F(Pesquisa, OkOnAnEmptyListGivesNull)
+{
+    korva::TF_PesquisaGlobal2 dialog;
+    ScriptedDialogs dialogs;
+    dialogs.expectModalDriven([&](QWidget*) {
+        EXPECT_FALSE(dialog.Panel1->isVisible());
+        UiDriver::click(dialog.B_OK);
+    });
+    const QVariant chosen =
+        dialog.Open(u"SELECT codigo FROM korva.pesquisa_teste WHERE codigo > 99"_s, 1, 1, 1, korva::pgSingle);
+    EXPECT_TRUE(chosen.isNull());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
 TEST_F(Pesquisa, DefaultOperatorOneIsContendoInOneDialogAndIniciadoInTheOther)
@@ -337,7 +352,7 @@ TEST_F(Pesquisa, AlternaOrdemGridFailingInsideATransactionReopensTheOldSql)
 {
     ScriptedDialogs dialogs;
     db::Query query;
-    const QString sql = u"SELECT codigo, '{}'::json AS j FROM korva.pesquisa_teste WHERE codigo < :ate"_s;
+    const QString sql = u"SELECT codigo, '{}'::json AS j FROM korva.pesquisa_teste WHERE codigo < :ate ORDER BY codigo"_s;
     query.setSql(sql);
     query.paramByName(u"ate"_s).setAsInteger(3);
     ui::DataSource source(&query);
