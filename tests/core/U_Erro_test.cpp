@@ -11,6 +11,7 @@
 #include "ui/Abort.h"
 #include "ui/Connect.h"
 #include "ui/DBGrid.h"
+#include "ui/DataSource.h"
 #include "ui/Memo.h"
 #include "ui/SpeedButton.h"
 
