@@ -109,6 +109,9 @@ public:
     QVariant oldValue(int field) const;
     void setValue(int field, const QVariant& v);
     bool blobModified(int field) const;
+    // Replaces the current row's values as read (a refresh of one row from
+    // the server, by position): no change is logged, nothing is written.
+    void refreshCurrentRow(const std::vector<QVariant>& values) { replaceCurrentRow(values); }
 
     // Events.
     std::function<void(Dataset&)> beforeOpen, afterOpen, beforeClose, afterClose;
