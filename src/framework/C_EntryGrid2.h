@@ -1,11 +1,13 @@
 #pragma once
 
 #include "db/Params.h"
+#include "db/Query.h"
 #include "framework/Form.h"
 #include "framework/ToolBarBand.h"
 
 #include <QList>
 #include <QPair>
+#include <QPointer>
 #include <QString>
 
 class QAction;
@@ -15,9 +17,6 @@ class QTableView;
 
 namespace korva {
 
-namespace db {
-class Query;
-}
 namespace ui {
 class DBGrid;
 class SpeedButton;
@@ -52,8 +51,9 @@ public:
     QAction* Sair1;
     QAction* Permisses1;
 
-    db::Query* MainTable = nullptr;
-    db::Query* MainTableFiltro = nullptr;
+    // The derived screen's own queries; they may go before the base does.
+    QPointer<db::Query> MainTable;
+    QPointer<db::Query> MainTableFiltro;
     QString SQL_INICIAL_Filtro;
     QString ULTIMO_CRITERIO_Filtro;
     QString ULTIMO_ORDER_BY_Filtro;
