@@ -155,15 +155,7 @@ void TF_Login_Confirmacao::SenhaKeyDown(QObject* /*Sender*/, int& Key, Qt::Keybo
 
 void TF_Login_Confirmacao::B_OKClick(QObject* Sender)
 {
-    // Whatever fails, the answer is the same and its cause stays unsaid.
-    bool ligado = false;
-    try {
-        if (db::Session* s = db::Session::defaultSession()) {
-            s->savepointCall([this] { Query1->open(); });
-            ligado = Database_Login.Conecta(s->handle(), Usuario->text(), Senha->text());
-        }
-    } catch (...) {
-    }
+    const bool ligado = Database_Login.ConectaNaSessao(Usuario->text(), Senha->text(), [this] { Query1->open(); });
     if (ligado) {
         conectou = true;
         current_user = Usuario->text();
