@@ -263,23 +263,26 @@ TEST_F(DetailGrid, AFailedSaveKeepsTheRowForASecondSave)
         std::unique_ptr<QWidget> owner;
         std::function<void()> novo;
         ui::DBEdit *codigo, *nome;
-        ui::SpeedButton* grava;
+        ui::SpeedButton *grava, *bNovo;
         if (grid5) {
             auto* g = new Grupo5(q);
             owner.reset(g);
-            codigo = g->E_Codigo, nome = g->E_Nome, grava = g->B_Grava;
+            codigo = g->E_Codigo, nome = g->E_Nome, grava = g->B_Grava, bNovo = g->B_Novo;
             novo = [&, g] { g->NovoRegistro(q); };
         } else {
             auto* g = new Grupo2(q);
             owner.reset(g);
-            codigo = g->E_Codigo, nome = g->E_Nome, grava = g->B_Grava;
+            codigo = g->E_Codigo, nome = g->E_Nome, grava = g->B_Grava, bNovo = g->B_Novo;
             novo = [&, g] { g->NovoRegistro(q); };
         }
         QWidget* screen = owner.get();
         dialogs.expectModal([&](QWidget*) {
             typeInto(screen, codigo, u"20"_s);
             typeInto(screen, nome, u"X"_s);
-            UiDriver::click(grava);
+            // B_Novo on a row that fails: no new row, the failed one in edit.
+            UiDriver::click(bNovo);
+            EXPECT_EQ(q.recordCount(), 3);
+            EXPECT_EQ(q.fieldByName(u"codigo"_s).asInteger(), 20);
             EXPECT_EQ(errors.texts.size(), 1);
             EXPECT_TRUE(screen->isVisible());
             EXPECT_EQ(q.state(), db::DatasetState::Edit);
@@ -302,26 +305,35 @@ TEST_F(DetailGrid, AFailedSaveKeepsTheRowForASecondSave)
 // A save inside the caller's open transaction commits that transaction too.
 TEST_F(DetailGrid, ASaveCommitsTheCallersOpenTransaction)
 {
-    ScriptedDialogs dialogs;
-    Grupo5 screen(q);
-    session().startTransaction();
-    exec(u"INSERT INTO korva.t_marca VALUES ('antes')"_s);
-    q.first();
-    dialogs.expectModal([&](QWidget*) {
-        typeInto(&screen, screen.E_Nome, u"Bois"_s);
-        UiDriver::click(screen.B_Grava);
-        return 0;
-    });
+    for (bool grid5 : {false, true}) {
+        SCOPED_TRACE(grid5 ? "TF_DetailGrid5" : "TF_DetailGrid2");
+        exec(u"DELETE FROM korva.t_marca; UPDATE korva.t_grupo SET nome = 'Bovinos' WHERE codigo = 1"_s);
+        q.close();
+        q.open();
+        ScriptedDialogs dialogs;
+        Grupo2 s2(q);
+        Grupo5 s5(q);
+        auto run = [&](auto& screen) {
+            session().startTransaction();
+            exec(u"INSERT INTO korva.t_marca VALUES ('antes')"_s);
+            q.first();
+            dialogs.expectModal([&](QWidget*) {
+                typeInto(&screen, screen.E_Nome, u"Bois"_s);
+                UiDriver::click(screen.B_Grava);
+                return 0;
+            });
+            screen.AlteraRegistro(q);
+        };
+        grid5 ? run(s5) : run(s2);
 
-    screen.AlteraRegistro(q);
-
-    dialogs.verify();
-    EXPECT_FALSE(session().inTransaction());
-    EXPECT_EQ(committed(), u"1=Bois,2=Suinos"_s);
-    korva::test::ConnPtr other = database().connect();
-    PGresult* r = PQexec(other.get(), "SELECT count(*) FROM korva.t_marca");
-    EXPECT_STREQ(PQgetvalue(r, 0, 0), "1") << "the caller's own statement was committed with the save";
-    PQclear(r);
+        dialogs.verify();
+        EXPECT_FALSE(session().inTransaction());
+        EXPECT_EQ(committed(), u"1=Bois,2=Suinos"_s);
+        korva::test::ConnPtr other = database().connect();
+        PGresult* r = PQexec(other.get(), "SELECT count(*) FROM korva.t_marca");
+        EXPECT_STREQ(PQgetvalue(r, 0, 0), "1") << "the caller's own statement was committed with the save";
+        PQclear(r);
+    }
 }
 
 // B_Grava posts the text still in the edit and runs its exit handler once.

@@ -299,6 +299,35 @@ TEST_F(EntryGrid, Grid2TitleClicksToggleTheOrderAndWrapTheSqlOnce)
     EXPECT_EQ(b.query.sql().first(), u"SELECT * FROM ("_s + base + u") X"_s);
 }
 
+// Grid5 adds the WHERE marker only when the SQL has none anywhere; the edit
+// base does as the consultation base (when there is no ORDER BY marker).
+TEST_F(EntryGrid, Grid5TitleClickAddsTheWhereMarkerOnlyWhenThereIsNone)
+{
+    struct Row {
+        bool detail;
+        QStringList sql;
+        QStringList after;
+    };
+    const QString select = u"SELECT codigo, nome FROM korva.t_marca2"_s;
+    const QString where = u"/* Clausula WHERE */"_s, order = u"/* Clausula ORDER BY */"_s;
+    const Row rows[] = {
+        {false, {select, where}, {select, where, order, u"ORDER BY \"nome\""_s}},
+        {false, {select}, {select, where, order, u"ORDER BY \"nome\""_s}},
+        {false, {select, where, order, u"ORDER BY codigo"_s}, {select, where, order, u"ORDER BY \"nome\""_s}},
+        {true, {select, where}, {select, where, where, order, u"ORDER BY \"nome\""_s}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.sql.join(u" | "_s).toStdString());
+        Browse5 b;
+        b.MainTable.setSql(row.sql);
+        b.show();
+        row.detail ? b.detail->CliqueTitulo(b.grid, 1) : b.CliqueTitulo(b.grid, 1);
+        EXPECT_EQ(b.MainTable.sql(), row.after);
+        EXPECT_TRUE(b.MainTable.active());
+        EXPECT_EQ(b.MainTable.fieldByName(u"nome"_s).asString(), u"Friboi"_s);
+    }
+}
+
 // The row is read again by its key (with the base SQL's own parameter):
 // nothing is written, nothing left cached, the modify statement untouched.
 TEST_F(EntryGrid, AtualizaValueFieldsRereadsTheCurrentRow)
