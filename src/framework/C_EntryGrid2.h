@@ -13,12 +13,13 @@
 class QAction;
 class QMenu;
 class QShowEvent;
-class QTableView;
 
 namespace korva {
 
 namespace ui {
+class DBBandedTableView;
 class DBGrid;
+class DBTableView;
 class SpeedButton;
 }
 
@@ -63,8 +64,8 @@ public:
     bool NO_Delete = false;
     // The grid B_PrintClick prints (else one of the views).
     ui::DBGrid* Grid = nullptr;
-    QTableView* cxGridTV = nullptr;
-    QTableView* cxGridBandTV = nullptr;
+    ui::DBTableView* cxGridTV = nullptr;
+    ui::DBBandedTableView* cxGridBandTV = nullptr;
     QString Log_Korva;
 
     void SetMaintableFiltro(db::Query* Query);

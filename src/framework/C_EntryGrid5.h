@@ -11,12 +11,13 @@ class QCloseEvent;
 class QFrame;
 class QMenu;
 class QShowEvent;
-class QTableView;
 
 namespace korva {
 
 namespace ui {
+class DBBandedTableView;
 class DBGrid;
+class DBTableView;
 class SpeedButton;
 }
 
@@ -62,8 +63,8 @@ public:
     bool NO_Update = false;
     bool NO_Delete = false;
     ui::DBGrid* Grid = nullptr;
-    QTableView* cxGridTV = nullptr;
-    QTableView* cxGridBandTV = nullptr;
+    ui::DBTableView* cxGridTV = nullptr;
+    ui::DBBandedTableView* cxGridBandTV = nullptr;
     QString Log_Korva;
 
     // Buttons and menu items from the rights and whether there is a row.

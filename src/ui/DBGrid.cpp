@@ -25,6 +25,7 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent), FocusControl(this), m_mode
     });
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, &DBGrid::rowChosen);
     connect(m_model, &QAbstractItemModel::modelReset, this, &DBGrid::followDataset);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &DBGrid::applyColumns);
 }
 
 void DBGrid::setDataSource(DataSource* source)
@@ -38,6 +39,22 @@ void DBGrid::setDataSource(DataSource* source)
                 followDataset();
         });
     followDataset();
+}
+
+void DBGrid::setColumns(const QList<DatasetModel::Column>& columns)
+{
+    m_model->setColumns(columns);
+    applyColumns();
+}
+
+void DBGrid::applyColumns()
+{
+    const QList<DatasetModel::Column> columns = m_model->columns();
+    for (int i = 0; i < columns.size() && i < m_model->columnCount(); ++i) {
+        setColumnHidden(i, !columns[i].visible);
+        if (columns[i].width > 0)
+            setColumnWidth(i, columns[i].width);
+    }
 }
 
 QString DBGrid::columnFieldName(int column) const

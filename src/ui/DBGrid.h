@@ -24,7 +24,9 @@ public:
     void setDataSource(DataSource* source);
     DatasetModel* datasetModel() const { return m_model; }
     // Columns shown (none: the dataset's visible fields).
-    void setColumns(const QList<DatasetModel::Column>& columns) { m_model->setColumns(columns); }
+    // Their pixel widths and visibility apply to the view.
+    void setColumns(const QList<DatasetModel::Column>& columns);
+    QList<DatasetModel::Column> columns() const { return m_model->columns(); }
     int columnCount() const { return m_model->columnCount(); }
     QString columnFieldName(int column) const;
 
@@ -39,6 +41,7 @@ public:
     std::function<void(int column)> onTitleClick;
 
 private:
+    void applyColumns();
     void followDataset();
     void rowChosen(const QModelIndex& current, const QModelIndex& previous);
 

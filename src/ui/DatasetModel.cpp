@@ -86,7 +86,11 @@ QList<DatasetModel::Column> DatasetModel::effectiveColumns() const
     if (ds && ds->active())
         for (db::Field* f : ds->fields())
             if (f->visible())
-                out.append(Column{f->fieldName(), {}, false});
+            {
+                Column c;
+                c.fieldName = f->fieldName();
+                out.append(c);
+            }
     return out;
 }
 
@@ -127,8 +131,10 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const
         return f->displayTextAt(index.row());
     case Qt::EditRole:
         return index.row() == dataset()->recNo() - 1 ? f->editText() : f->displayTextAt(index.row());
-    case Qt::TextAlignmentRole:
-        return QVariant::fromValue(f->alignment() | Qt::AlignVCenter);
+    case Qt::TextAlignmentRole: {
+        const Qt::Alignment own = index.column() < m_shown.size() ? m_shown[index.column()].alignment : Qt::Alignment();
+        return QVariant::fromValue((own ? own : f->alignment()) | Qt::AlignVCenter);
+    }
     default:
         return {};
     }
@@ -136,6 +142,8 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const
 
 QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    if (orientation == Qt::Horizontal && role == Qt::TextAlignmentRole && section >= 0 && section < m_shown.size())
+        return QVariant::fromValue(m_shown[section].titleAlignment | Qt::AlignVCenter);
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= m_shown.size())
         return QAbstractTableModel::headerData(section, orientation, role);
     if (!m_shown[section].title.isEmpty())

@@ -27,6 +27,10 @@ public:
         QString fieldName;
         QString title; // empty: the field's display label
         bool readOnly = false;
+        Qt::Alignment alignment = {}; // empty: the field's
+        Qt::Alignment titleAlignment = Qt::AlignLeft;
+        int width = 0;                // pixels; 0: the view's default
+        bool visible = true;          // an invisible column stays in the model, hidden by the view
     };
 
     explicit DatasetModel(DataSource* source = nullptr, QObject* parent = nullptr);
