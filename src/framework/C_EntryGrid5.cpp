@@ -247,6 +247,21 @@ void TF_EntryGrid5::CliqueTitulo(ui::DBGrid* Grid, int Column)
     SqlSort::sortGrid(Grid, Column, SqlSort::AddWhere::WhenNoWhereMarker);
 }
 
+void TF_EntryGrid5::CopiaRegistros(db::Dataset& Origem, db::Dataset& Destino)
+{
+    Destino.close();
+    Destino.open();
+    const db::Bookmark at = Origem.bookmark();
+    for (Origem.first(); !Origem.eof(); Origem.next()) {
+        Destino.append();
+        for (int i = 0; i < Origem.fieldCount() && i < Destino.fieldCount(); ++i)
+            Destino.field(i).setValue(Origem.field(i).value());
+        Destino.post();
+    }
+    if (Origem.bookmarkValid(at))
+        Origem.gotoBookmark(at);
+}
+
 void TF_EntryGrid5::FormKeyPress(QObject*, QChar& Key)
 {
     EnterKeyRule::apply(this, Key, {.memoKeepsEnter = false});

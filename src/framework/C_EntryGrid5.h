@@ -94,6 +94,11 @@ public:
     // Sorts the query of Grid ascending by its column Column.
     void CliqueTitulo(ui::DBGrid* Grid, int Column);
 
+    // Empties Destino (closed and opened again) and appends a copy of every
+    // row of Origem, field by field by position: the criteria going to and
+    // coming back from the filter dialog.
+    static void CopiaRegistros(db::Dataset& Origem, db::Dataset& Destino);
+
 protected:
     void FormCreate(QObject* Sender);
     void FormDestroy(QObject* Sender);

@@ -1,5 +1,6 @@
 #include "core/U_KORVA.h"
 #include "db/Field.h"
+#include "db/MemTable.h"
 #include "db/Query.h"
 #include "framework/C_DetailGrid2.h"
 #include "framework/C_DetailGrid5.h"
@@ -326,6 +327,42 @@ TEST_F(EntryGrid, Grid5TitleClickAddsTheWhereMarkerOnlyWhenThereIsNone)
         EXPECT_TRUE(b.MainTable.active());
         EXPECT_EQ(b.MainTable.fieldByName(u"nome"_s).asString(), u"Friboi"_s);
     }
+}
+
+// The criteria go to the dialog's table and come back as copies, by field
+// position; the target's earlier rows are gone.
+TEST_F(EntryGrid, CopiaRegistrosReplacesTheTargetsRowsWithTheSources)
+{
+    Browse5 b;
+    b.show();
+    db::MemTable dialog;
+    for (const char* name : {"conector", "campo", "operador", "valor1", "valor2"})
+        dialog.addFieldDef(QString::fromLatin1(name).toUpper(), db::DataType::String, 40);
+    dialog.createDataset();
+    const QStringList rows[] = {{u""_s, u"NOME"_s, u"IGUAL"_s, u"O'Brien"_s, u""_s},
+                                {u"E"_s, u"CODIGO"_s, u"ENTRE"_s, u"1"_s, u"5"_s}};
+    for (const QStringList& r : rows) {
+        dialog.append();
+        for (int i = 0; i < 5; ++i)
+            dialog.field(i).setAsString(r[i]);
+        dialog.post();
+    }
+    b.Q_Criterio_Filtro2.append();
+    b.Q_Criterio_Filtro2.field(1).setAsString(u"ANTIGO"_s);
+    b.Q_Criterio_Filtro2.post();
+
+    korva::TF_EntryGrid5::CopiaRegistros(dialog, b.Q_Criterio_Filtro2);
+
+    ASSERT_EQ(b.Q_Criterio_Filtro2.recordCount(), 2);
+    int n = 0;
+    for (b.Q_Criterio_Filtro2.first(); !b.Q_Criterio_Filtro2.eof(); b.Q_Criterio_Filtro2.next(), ++n)
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(b.Q_Criterio_Filtro2.field(i).asString(), rows[n][i]) << n << "," << i;
+    EXPECT_FALSE(b.Q_Criterio_Filtro2.updatesPending()) << "nothing of it is ever written";
+
+    // Closing the screen drops the remembered criteria.
+    b.close();
+    EXPECT_FALSE(b.Q_Criterio_Filtro2.active());
 }
 
 // The row is read again by its key (with the base SQL's own parameter):
