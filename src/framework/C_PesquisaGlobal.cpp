@@ -9,6 +9,7 @@
 #include "ui/Abort.h"
 #include "ui/Connect.h"
 #include "ui/DBGrid.h"
+#include "ui/DataSource.h"
 #include "ui/Dialogs.h"
 #include "ui/Edit.h"
 #include "ui/SpeedButton.h"
@@ -110,6 +111,11 @@ void TF_PesquisaGlobal::bindWordSearch()
     else if (RadioButton3->isChecked())
         value = u'%' + x;
     Query->paramByName(QStringLiteral("WordSearch")).setAsString(value);
+}
+
+void TF_PesquisaGlobal::SearchButtonClick()
+{
+    B_PesquisaClick(B_Pesquisa);
 }
 
 void TF_PesquisaGlobal::B_PesquisaClick(QObject*)

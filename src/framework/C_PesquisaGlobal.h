@@ -46,7 +46,7 @@ public:
     void DBGrid1TitleClick(int Column);
 
 protected:
-    void SearchButtonClick() override { B_PesquisaClick(B_Pesquisa); }
+    void SearchButtonClick() override;
 
 private:
     void bindWordSearch();

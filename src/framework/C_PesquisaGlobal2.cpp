@@ -60,6 +60,11 @@ void TF_PesquisaGlobal2::FormShow(QObject*)
         Word_Search->setFocus();
 }
 
+void TF_PesquisaGlobal2::SearchButtonClick()
+{
+    B_PesquisaClick(B_Pesquisa);
+}
+
 void TF_PesquisaGlobal2::B_PesquisaClick(QObject*)
 {
     searchQuery();

@@ -22,7 +22,7 @@ public:
     void B_PesquisaClick(QObject* Sender);
 
 protected:
-    void SearchButtonClick() override { B_PesquisaClick(B_Pesquisa); }
+    void SearchButtonClick() override;
 };
 
 extern TF_PesquisaGlobal2* F_PesquisaGlobal2;

@@ -8,6 +8,7 @@
 #include "ui/ComboBox.h"
 #include "ui/Connect.h"
 #include "ui/DBGrid.h"
+#include "ui/DataSource.h"
 #include "ui/Edit.h"
 #include "ui/SpeedButton.h"
 
@@ -85,6 +86,11 @@ void TF_PesquisaGlobal5::FormShow(QObject*)
     } else {
         DBGrid1->setFocus();
     }
+}
+
+void TF_PesquisaGlobal5::SearchButtonClick()
+{
+    B_LocalizaClick(B_Localiza);
 }
 
 void TF_PesquisaGlobal5::B_LocalizaClick(QObject*)

@@ -28,7 +28,7 @@ public:
     void Word_SearchChange(QObject* Sender);
 
 protected:
-    void SearchButtonClick() override { B_LocalizaClick(B_Localiza); }
+    void SearchButtonClick() override;
 };
 
 extern TF_PesquisaGlobal5* F_PesquisaGlobal5;

@@ -2,6 +2,7 @@
 
 #include "ui/Abort.h"
 #include "ui/DBGrid.h"
+#include "ui/DataSource.h"
 
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -47,7 +48,7 @@ void EnterKeyRule::apply(QWidget* form, QChar& key, const Options& options)
     if (options.gridMovesColumn) {
         if (auto* grid = dynamic_cast<ui::DBGrid*>(focused)) {
             const int next = grid->selectedIndex() + 1;
-            grid->setSelectedIndex(next >= grid->fieldCount() ? 0 : next);
+            grid->setSelectedIndex(next >= grid->columnCount() ? 0 : next);
             return;
         }
     }

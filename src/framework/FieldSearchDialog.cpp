@@ -7,6 +7,7 @@
 #include "framework/WaitCursor.h"
 #include "ui/ComboBox.h"
 #include "ui/DBGrid.h"
+#include "ui/DataSource.h"
 #include "ui/Dialogs.h"
 #include "ui/Edit.h"
 

@@ -1,12 +1,13 @@
 #include "framework/WaitCursor.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 
 namespace korva {
 
 WaitCursor::WaitCursor()
 {
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
 }
 
 WaitCursor::~WaitCursor()

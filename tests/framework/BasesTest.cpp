@@ -211,8 +211,9 @@ TEST(EnterKeyRule, EachBaseMovesOrKeepsTheKeyAsItsTableSays)
 
         QWidget* focused = ui::activeControl(form.get());
         EXPECT_EQ(focused ? focused->objectName() : QString(), QString::fromLatin1(row.focusAfter));
-        if (row.gridColumnAfter >= 0)
+        if (row.gridColumnAfter >= 0) {
             EXPECT_EQ(c.grid->selectedIndex(), row.gridColumnAfter);
+        }
         EXPECT_EQ(c.memo->text().contains(u'\n'), row.memoGotNewLine);
         EXPECT_EQ(!errors.texts.isEmpty(), row.errorShown) << errors.texts.join(u"; ").toStdString();
         c.edit1->onExit = nullptr;

@@ -13,6 +13,7 @@
 #include "ui/DataSource.h"
 #include "ui/Edit.h"
 #include "ui/FocusTracker.h"
+#include "ui/SpeedButton.h"
 
 #include <QApplication>
 #include <QRadioButton>
@@ -337,7 +338,7 @@ TEST_F(Pesquisa, AlternaOrdemGridFailingInsideATransactionReopensTheOldSql)
 {
     ScriptedDialogs dialogs;
     db::Query query;
-    const QString sql = u"SELECT codigo, '{}'::json AS j FROM korva.pesquisa_teste WHERE codigo < :ate"_s;
+    const QString sql = u"SELECT codigo, '{}'::json AS j FROM korva.pesquisa_teste WHERE codigo < :ate ORDER BY codigo"_s;
     query.setSql(sql);
     query.paramByName(u"ate"_s).setAsInteger(3);
     ui::DataSource source(&query);
