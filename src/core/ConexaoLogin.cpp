@@ -1,5 +1,7 @@
 #include "core/ConexaoLogin.h"
 
+#include "db/Session.h"
+
 #include <QByteArray>
 #include <QList>
 #include <libpq-fe.h>
@@ -21,6 +23,21 @@ void ConexaoLogin::Closer::operator()(PGconn* c) const
 
 ConexaoLogin::ConexaoLogin() = default;
 ConexaoLogin::~ConexaoLogin() = default;
+
+bool ConexaoLogin::ConectaNaSessao(const QString& usuario, const QString& senha, const std::function<void()>& teste)
+{
+    // Whatever fails, the answer is the same and its cause stays unsaid.
+    try {
+        db::Session* s = db::Session::defaultSession();
+        if (!s)
+            return false;
+        if (teste)
+            s->savepointCall(teste);
+        return Conecta(s->handle(), usuario, senha);
+    } catch (...) {
+        return false;
+    }
+}
 
 bool ConexaoLogin::Conecta(PGconn* base, const QString& usuario, const QString& senha)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 struct pg_conn;
@@ -22,6 +23,9 @@ public:
     // Connects as usuario (lower-cased); false on any failure, whose cause is
     // not kept. The password goes into the connect call only.
     bool Conecta(PGconn* base, const QString& usuario, const QString& senha);
+    // The logins' step: check the session with teste (under a savepoint),
+    // then connect beside the module's session; false on any failure.
+    bool ConectaNaSessao(const QString& usuario, const QString& senha, const std::function<void()>& teste = {});
     void Desconecta();
     bool Conectado() const;
 

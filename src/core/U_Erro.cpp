@@ -1,9 +1,9 @@
 #include "core/U_Erro.h"
 
 #include "core/U_ProcessarContabilizacaoInconsistencia.h"
-#include "framework/FormKeyboard.h"
 #include "db/Query.h"
 #include "db/Session.h"
+#include "framework/FormKeyboard.h"
 #include "ui/Abort.h"
 #include "ui/Connect.h"
 #include "ui/Dialogs.h"
@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QStyle>
 #include <memory>
+#include <stdexcept>
 
 namespace korva {
 

@@ -71,7 +71,8 @@ bool TF_ExpedicaoLogin::eventFilter(QObject* watched, QEvent* e)
 void TF_ExpedicaoLogin::FormShow(QObject* /*Sender*/)
 {
     Usuario->setText(UsuarioBanco());
-    ui::setActiveControl(this, Senha);
+    // Not active yet: Senha is entered when the form activates.
+    Senha->setFocus(Qt::OtherFocusReason);
     Conectou = false;
 }
 
@@ -96,12 +97,10 @@ void TF_ExpedicaoLogin::SenhaExit(QObject* /*Sender*/)
 
 void TF_ExpedicaoLogin::B_OKClick(QObject* Sender)
 {
-    // The session's own user confirms, whatever Usuario holds; whatever
-    // fails, the answer is the same and its cause stays unsaid.
+    // The session's own user confirms, whatever Usuario holds.
     bool ligado = false;
     try {
-        db::Session* s = db::Session::defaultSession();
-        ligado = s && Database_Login.Conecta(s->handle(), UsuarioBanco(), Senha->text());
+        ligado = Database_Login.ConectaNaSessao(UsuarioBanco(), Senha->text());
     } catch (...) {
     }
     if (ligado) {

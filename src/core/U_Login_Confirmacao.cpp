@@ -155,13 +155,7 @@ void TF_Login_Confirmacao::SenhaKeyDown(QObject* /*Sender*/, int& Key, Qt::Keybo
 
 void TF_Login_Confirmacao::B_OKClick(QObject* Sender)
 {
-    // Whatever fails, the answer is the same and its cause stays unsaid.
-    bool ligado = false;
-    try {
-        Query1->session()->savepointCall([this] { Query1->open(); });
-        ligado = Database_Login.Conecta(Query1->session()->handle(), Usuario->text(), Senha->text());
-    } catch (...) {
-    }
+    const bool ligado = Database_Login.ConectaNaSessao(Usuario->text(), Senha->text(), [this] { Query1->open(); });
     if (ligado) {
         conectou = true;
         current_user = Usuario->text();

@@ -128,13 +128,7 @@ void TF_Verifica_Senha::SenhaKeyDown(QObject* /*Sender*/, int& Key, Qt::Keyboard
 
 void TF_Verifica_Senha::B_OKClick(QObject* Sender)
 {
-    // Whatever fails, the answer is the same and its cause stays unsaid.
-    bool ligado = false;
-    try {
-        Query1->session()->savepointCall([this] { Query1->open(); });
-        ligado = Database_Login.Conecta(Query1->session()->handle(), Usuario->text(), Senha->text());
-    } catch (...) {
-    }
+    const bool ligado = Database_Login.ConectaNaSessao(Usuario->text(), Senha->text(), [this] { Query1->open(); });
     if (ligado) {
         Conectou = true;
         TFilter::B_OKClick(Sender);

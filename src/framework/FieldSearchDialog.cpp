@@ -2,6 +2,7 @@
 
 #include "db/Field.h"
 #include "db/Query.h"
+#include "framework/SearchCondition.h"
 #include "framework/SqlNames.h"
 #include "framework/SqlSort.h"
 #include "framework/WaitCursor.h"
@@ -19,21 +20,6 @@ namespace korva {
 namespace {
 
 const QString parameterName = QStringLiteral("WordSearch");
-
-// The column as text, as the original's implicit conversion compared it.
-QString asText(const QString& column, db::DataType type)
-{
-    switch (type) {
-    case db::DataType::String:
-    case db::DataType::Memo:
-        return column;
-    case db::DataType::Date:
-    case db::DataType::DateTime:
-        return QStringLiteral("to_char(%1, 'DD/MM/YYYY')").arg(column);
-    default:
-        return column + QStringLiteral("::text");
-    }
-}
 
 class ClosesQuery {
 public:
@@ -92,34 +78,11 @@ void FieldSearchDialog::searchQuery()
 {
     WaitCursor wait;
     db::Field& field = Query->fieldByName(ComboBox1->currentText());
-    const QString column = SqlNames::quoted(field.fieldName());
-    const QString op = ComboBox2->currentText();
-    const bool like = op == QLatin1String("Contendo") || op == QLatin1String("Iniciado") ||
-                      op == QLatin1String("Finalizado");
-
-    QString expression;
-    QString value = Word_Search->text();
-    if (RadioMaiuscula->isChecked()) {
-        value = value.toUpper();
-        expression = QStringLiteral("Upper(%1)").arg(asText(column, field.dataType()));
-    } else if (RadioMinuscula->isChecked()) {
-        value = value.toLower();
-        expression = QStringLiteral("Lower(%1)").arg(asText(column, field.dataType()));
-    } else {
-        // Compared as typed: the untyped parameter reads as the column's type.
-        expression = like ? asText(column, field.dataType()) : column;
-    }
-    value = value.trimmed();
-
-    QString comparison = QStringLiteral(" LIKE :") + parameterName;
-    if (op == QLatin1String("Contendo"))
-        value = u'%' + value + u'%';
-    else if (op == QLatin1String("Iniciado"))
-        value = value + u'%';
-    else if (op == QLatin1String("Finalizado"))
-        value = u'%' + value;
-    else
-        comparison = u' ' + op + QStringLiteral(" :") + parameterName;
+    const auto option = RadioMaiuscula->isChecked()   ? SearchCondition::CaseOption::Upper
+                        : RadioMinuscula->isChecked() ? SearchCondition::CaseOption::Lower
+                                                      : SearchCondition::CaseOption::Identical;
+    const SearchCondition condition(field.fieldName(), field.dataType(), ComboBox2->currentText(), option,
+                                    Word_Search->text());
 
     QStringList lines = Query->sql();
     const int order = SqlSort::lastMarkerLine(lines, SqlSort::OrderMarker);
@@ -130,10 +93,10 @@ void FieldSearchDialog::searchQuery()
     lines.erase(lines.begin() + std::min<qsizetype>(where, lines.size()),
                 lines.begin() + std::min<qsizetype>(end, lines.size()));
     lines.insert(where, SqlSort::WhereMarker);
-    lines.insert(where + 1, QStringLiteral("WHERE ") + expression + comparison);
+    lines.insert(where + 1, condition.line(parameterName));
 
     Query->setSql(lines);
-    Query->paramByName(parameterName).setAsString(value);
+    Query->paramByName(parameterName).setAsString(condition.value());
     Query->open();
 }
 

@@ -10,6 +10,8 @@
 #include "support/UiDriver.h"
 #include "ui/Abort.h"
 #include "ui/Connect.h"
+#include "ui/DBGrid.h"
+#include "ui/DataSource.h"
 #include "ui/Memo.h"
 #include "ui/SpeedButton.h"
 

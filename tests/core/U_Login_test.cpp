@@ -40,17 +40,18 @@ struct DialogoLogin {
     std::function<bool(TFilter*)> flag;
     std::function<ui::Edit*(TFilter*)> usuario;
     std::function<ui::Edit*(TFilter*)> senha;
+    Qt::Key avanca; // the key that goes from Usuario to Senha
 };
 
 const DialogoLogin kDialogos[] = {
     {"TF_Login_Confirmacao", [] { return std::unique_ptr<TFilter>(new TF_Login_Confirmacao); },
      [](TFilter* f) { return static_cast<TF_Login_Confirmacao*>(f)->conectou; },
      [](TFilter* f) { return static_cast<TF_Login_Confirmacao*>(f)->Usuario; },
-     [](TFilter* f) { return static_cast<TF_Login_Confirmacao*>(f)->Senha; }},
+     [](TFilter* f) { return static_cast<TF_Login_Confirmacao*>(f)->Senha; }, Qt::Key_Tab},
     {"TF_Verifica_Senha", [] { return std::unique_ptr<TFilter>(new TF_Verifica_Senha); },
      [](TFilter* f) { return static_cast<TF_Verifica_Senha*>(f)->Conectou; },
      [](TFilter* f) { return static_cast<TF_Verifica_Senha*>(f)->Usuario; },
-     [](TFilter* f) { return static_cast<TF_Verifica_Senha*>(f)->Senha; }},
+     [](TFilter* f) { return static_cast<TF_Verifica_Senha*>(f)->Senha; }, Qt::Key_Return},
 };
 
 class LoginTest : public test::DbTest {
@@ -70,8 +71,9 @@ protected:
         u->setFocus();
         u->selectAll();
         UiDriver::type(usuario, u);
-        UiDriver::tab();
+        UiDriver::press(d.avanca, u);
         ui::Edit* s = d.senha(f);
+        EXPECT_EQ(QApplication::focusWidget(), s);
         s->selectAll();
         UiDriver::type(senha, s);
         UiDriver::press(Qt::Key_Return, s);
@@ -126,8 +128,9 @@ TEST_F(LoginTest, SenhaProvadaPorSegundaConexao)
                 EXPECT_TRUE(focoNaSenha);
                 EXPECT_FALSE(flagAntesDoEsc);
             }
-            if (c.confirma && std::string(d.nome) == "TF_Login_Confirmacao")
+            if (c.confirma && std::string(d.nome) == "TF_Login_Confirmacao") {
                 EXPECT_EQ(static_cast<TF_Login_Confirmacao*>(f.get())->current_user, u2.toUpper());
+            }
         }
     }
 }
@@ -234,8 +237,9 @@ TEST_F(ExpedicaoLoginTest, ProvaOUsuarioDaSessao)
         EXPECT_EQ(aberto, !c.confirma);
         EXPECT_FALSE(f.isVisible());
         EXPECT_EQ(f.Current_User, c.confirma ? test::testUser().toUpper() : QString());
-        if (c.confirma)
+        if (c.confirma) {
             EXPECT_EQ(f.Codigo_User, codigo);
+        }
     }
 }
 
@@ -271,10 +275,12 @@ TEST_F(ExpedicaoLoginTest, SairDaSenhaComTextoTentaUmaVez)
 
         EXPECT_EQ(dialogs.messages().size(), c.mensagens);
         EXPECT_EQ(f.Conectou, c.confirma);
-        if (c.mensagens > 0)
+        if (c.mensagens > 0) {
             EXPECT_EQ(focoDepois, f.Senha);
-        if (!c.confirma && c.mensagens == 0)
+        }
+        if (!c.confirma && c.mensagens == 0) {
             EXPECT_EQ(focoDepois, f.Usuario);
+        }
     }
 }
 

@@ -137,6 +137,20 @@ TEST_F(Pesquisa, PesquisaGlobalCancelGivesNullAndKeepsTheResults)
     EXPECT_FALSE(dialog.Query->active());
 }
 
+TEST_F(Pesquisa, OkOnAnEmptyListGivesNull)
+{
+    korva::TF_PesquisaGlobal2 dialog;
+    ScriptedDialogs dialogs;
+    dialogs.expectModalDriven([&](QWidget*) {
+        EXPECT_FALSE(dialog.Panel1->isVisible());
+        UiDriver::click(dialog.B_OK);
+    });
+    const QVariant chosen =
+        dialog.Open(u"SELECT codigo FROM korva.pesquisa_teste WHERE codigo > 99"_s, 1, 1, 1, korva::pgSingle);
+    EXPECT_TRUE(chosen.isNull());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
 TEST_F(Pesquisa, DefaultOperatorOneIsContendoInOneDialogAndIniciadoInTheOther)
 {
     ScriptedDialogs dialogs;
