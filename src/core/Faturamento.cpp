@@ -9,6 +9,7 @@
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal2.h"
 #include "framework/C_PesquisaGlobal5.h"
+#include "framework/C_PesquisaGlobal5Report.h"
 #include "ui/Abort.h"
 #include "ui/Dialogs.h"
 
@@ -114,6 +115,7 @@ __attribute__((destructor)) void Descarrega()
             objetos.append(filho);
     for (const QPointer<QObject>& objeto : objetos)
         delete objeto.data();
+    F_PesquisaGlobal5Report = nullptr;
     F_Faturamento = nullptr;
     delete std::exchange(s_aplicacao, nullptr);
 }
@@ -135,6 +137,8 @@ void CarregaModulo()
     Cria(F_PesquisaGlobal);
     Cria(F_PesquisaGlobal2);
     Cria(F_PesquisaGlobal5);
+    // Kept across LibExit: a later start finds it still there.
+    Cria(F_PesquisaGlobal5Report);
     Cria(F_Erro);
     Cria(DataModule_Library);
     // The format settings (decimal ",", thousands ".", short date

@@ -6,6 +6,7 @@
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal2.h"
 #include "framework/C_PesquisaGlobal5.h"
+#include "framework/C_PesquisaGlobal5Report.h"
 #include "support/ScriptedDialogs.h"
 #include "ui/Abort.h"
 
@@ -27,6 +28,8 @@ TEST_F(LibExitTest, FreesTheModuleObjectsOnceAndTheErrorHookFallsBack)
         ASSERT_FALSE(o.isNull());
     ASSERT_NE(DataModule_Library, nullptr);
     ASSERT_EQ(db::Session::defaultSession(), &DataModule_Library->Database1());
+    QPointer<QObject> multipla = F_PesquisaGlobal5Report;
+    ASSERT_FALSE(multipla.isNull());
 
     LibExit();
 
@@ -38,6 +41,9 @@ TEST_F(LibExitTest, FreesTheModuleObjectsOnceAndTheErrorHookFallsBack)
     EXPECT_EQ(F_Erro, nullptr);
     EXPECT_EQ(DataModule_Library, nullptr);
     EXPECT_EQ(db::Session::defaultSession(), nullptr);
+    // The multiple-selection search is the application's until the unload.
+    EXPECT_FALSE(multipla.isNull());
+    EXPECT_EQ(F_PesquisaGlobal5Report, multipla.data());
     // The connection is the host's: still open.
     EXPECT_EQ(naConexao(u"SELECT 1"_s), u"1"_s);
 
@@ -47,15 +53,18 @@ TEST_F(LibExitTest, FreesTheModuleObjectsOnceAndTheErrorHookFallsBack)
     ui::handleException(std::make_exception_ptr(std::runtime_error("sem formulário de erro")));
     EXPECT_TRUE(dialogs.records().isEmpty());
     EXPECT_EQ(F_Erro, nullptr);
+    EXPECT_FALSE(multipla.isNull());
 }
 
 TEST_F(LibExitTest, AnExportAfterLibExitStartsTheModuleAgain)
 {
     ZAVede(nullptr, host(), nullptr);
+    TF_PesquisaGlobal5Report* multipla = F_PesquisaGlobal5Report;
     LibExit();
 
     ZAVede(nullptr, host(), nullptr);
 
+    EXPECT_EQ(F_PesquisaGlobal5Report, multipla); // not made twice
     EXPECT_NE(F_Erro, nullptr);
     EXPECT_NE(DataModule_Library, nullptr);
     EXPECT_EQ(DataModule_Library->Database1().handle(), host());

@@ -129,12 +129,21 @@ TEST_F(CicloDeVidaTest, LoadAttachOpenReleaseUnload)
     QPointer<QWidget> tela = telaVisivel();
     ASSERT_FALSE(tela.isNull());
 
+    // The multiple-selection search, a hidden window of the module's.
+    QPointer<QWidget> multipla;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("korva::TF_PesquisaGlobal5Report"))
+            multipla = w;
+    ASSERT_FALSE(multipla.isNull());
+
     libExit();
     libExit();
-    EXPECT_FALSE(tela.isNull()); // left for the unload
+    EXPECT_FALSE(tela.isNull()); // both left for the unload
+    EXPECT_FALSE(multipla.isNull());
 
     ASSERT_EQ(dlclose(modulo), 0);
     EXPECT_TRUE(tela.isNull());
+    EXPECT_TRUE(multipla.isNull());
     EXPECT_EQ(QCoreApplication::instance(), nullptr);
     EXPECT_EQ(dlopen(KORVA_MODULE_PATH, RTLD_NOW | RTLD_NOLOAD), nullptr) << "the module stayed loaded";
     // The connection was the host's all along.
