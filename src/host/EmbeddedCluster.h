@@ -1,0 +1,63 @@
+#pragma once
+
+#include "host/PgConnection.h"
+
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+namespace korva::host {
+
+// The host's private PostgreSQL cluster, used when no connection settings are
+// given: made on first use through scripts/pg and scripts/dbload in the
+// user's data folder, on a Unix socket in a folder closed to others, every
+// login checked with scram-sha-256. The module connects as the demo user, an
+// ordinary role whose generated password lives only in the cluster's password
+// file. As root the server runs as scripts/pg's unprivileged user, so the
+// cluster lives under the temporary folder instead.
+class EmbeddedCluster {
+public:
+    static constexpr const char* kDatabase = "korva";
+    static constexpr const char* kDemoUser = "demo";
+    // The second user, who proves rights in the confirmation dialogs.
+    static constexpr const char* kSecondUser = "supervisor";
+
+    // The user's data folder for the host (…/share/korva).
+    static QString dataFolder();
+    // The cluster's folder for that data folder.
+    static QString folderFor(const QString& dataFolder);
+
+    explicit EmbeddedCluster(QString folder);
+    // Stops the server when this object started it.
+    ~EmbeddedCluster();
+    EmbeddedCluster(const EmbeddedCluster&) = delete;
+    EmbeddedCluster& operator=(const EmbeddedCluster&) = delete;
+
+    QString folder() const { return m_folder; }
+    QString socketFolder() const;
+    QString passwordFile() const;
+
+    // Makes the cluster when it is not there (or was left half made) and
+    // starts it when it does not run.
+    void prepare();
+    PgConnection connectDemoUser() const;
+    // Fills an empty database with db/demo and gives the second user a new
+    // password, which it answers; with data already there it does nothing
+    // and answers an empty text.
+    QString fillDemo();
+
+private:
+    void create();
+    bool running() const;
+    PgConnection connectSuperuser() const;
+    void createRole(const PgConnection& superuser, const char* role, const QByteArray& password) const;
+    void writePasswordFile(const QByteArray& password) const;
+    int runScript(const QString& script, const QStringList& arguments, const QProcessEnvironment& extra = {}) const;
+    void runScriptOrThrow(const QString& script, const QStringList& arguments,
+                          const QProcessEnvironment& extra = {}) const;
+
+    QString m_folder;
+    bool m_started = false;
+};
+
+} // namespace korva::host

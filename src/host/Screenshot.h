@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QTimer>
+
+namespace korva::host {
+
+// Waits for the invoicing screen to show, saves its picture as a PNG and
+// closes it. Started before the screen opens, it runs inside the module's
+// modal loop or the host's own. A message shown instead of the screen is
+// written to standard error and closed, and nothing is saved.
+class Screenshot {
+public:
+    explicit Screenshot(QString file);
+
+    void start();
+    bool saved() const { return m_saved; }
+
+private:
+    void poll();
+
+    QString m_file;
+    QTimer m_timer;
+    bool m_saved = false;
+};
+
+} // namespace korva::host

@@ -1,0 +1,156 @@
+// korva: the host program. It opens the database connection, leaves the
+// session hand-over rows, loads the module and opens its invoicing screen.
+#include "core/Faturamento.h"
+#include "host/EmbeddedCluster.h"
+#include "host/HandOver.h"
+#include "host/ModuleLibrary.h"
+#include "host/PgConnection.h"
+#include "host/Screenshot.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <optional>
+
+using namespace korva::host;
+
+namespace {
+
+// Connection settings of libpq's own that, when any is set, name a server.
+bool connectionSettingsInEnvironment()
+{
+    for (const char* name : {"PGHOST", "PGHOSTADDR", "PGPORT", "PGDATABASE", "PGUSER", "PGSERVICE"})
+        if (!qEnvironmentVariableIsEmpty(name))
+            return true;
+    return false;
+}
+
+int numberOption(const QCommandLineParser& parser, const QString& name)
+{
+    bool ok = false;
+    const int value = parser.value(name).toInt(&ok);
+    if (!ok)
+        throw std::invalid_argument("--" + name.toStdString() + " takes a whole number");
+    return value;
+}
+
+void reportFailure(const char* what)
+{
+    std::fprintf(stderr, "korva: %s\n", what);
+}
+
+// The module's part: ZAVede, executa_faturamento, LibExit. An export's
+// exception is reported here, before the module is closed, since its type
+// lives in the module.
+int runModule(QApplication& app, ModuleLibrary& module, const PgConnection& connection, bool modal)
+{
+    const auto zaVede = module.symbol<korva::ZAVedeFn>("ZAVede");
+    const auto executaFaturamento = module.symbol<korva::executa_faturamentoFn>("executa_faturamento");
+    const auto libExit = module.symbol<korva::LibExitFn>("LibExit");
+    int status = 0;
+    try {
+        zaVede(nullptr, connection.get(), nullptr);
+        executaFaturamento(nullptr, modal);
+        if (!modal)
+            app.exec();
+    } catch (const std::exception& e) {
+        reportFailure(e.what());
+        status = 1;
+    } catch (...) {
+        reportFailure("unknown exception");
+        status = 1;
+    }
+    try {
+        libExit();
+    } catch (const std::exception& e) {
+        reportFailure(e.what());
+        status = 1;
+    }
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("korva"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Opens the invoicing screen of the Korva module. Without a connection string or PG* settings it uses "
+        "the embedded database in the user's data folder."));
+    parser.addHelpOption();
+    parser.addOptions({
+        {QStringLiteral("demo"), QStringLiteral("Fill an empty embedded database with the demo data.")},
+        {QStringLiteral("screenshot"), QStringLiteral("Save a picture of the screen to FILE and close it."),
+         QStringLiteral("FILE")},
+        {QStringLiteral("modeless"), QStringLiteral("Open the screen modeless and run until the last window closes.")},
+        {QStringLiteral("language"), QStringLiteral("Interface language: 1 Portuguese, 2 Spanish, 3 English."),
+         QStringLiteral("N"), QStringLiteral("1")},
+        {QStringLiteral("company"), QStringLiteral("Company code of the session."), QStringLiteral("N"),
+         QStringLiteral("1")},
+    });
+    parser.addPositionalArgument(QStringLiteral("connection"), QStringLiteral("libpq connection string."),
+                                 QStringLiteral("[connection]"));
+    parser.process(app);
+
+    int language = 1;
+    int company = 1;
+    try {
+        language = numberOption(parser, QStringLiteral("language"));
+        company = numberOption(parser, QStringLiteral("company"));
+    } catch (const std::exception& e) {
+        reportFailure(e.what());
+        return 2;
+    }
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() > 1) {
+        reportFailure("one connection string at most");
+        return 2;
+    }
+    const bool embedded = positional.isEmpty() && !connectionSettingsInEnvironment();
+    if (parser.isSet(QStringLiteral("demo")) && !embedded) {
+        reportFailure("--demo fills the embedded database only (no connection settings)");
+        return 2;
+    }
+
+    try {
+        std::unique_ptr<EmbeddedCluster> cluster;
+        PgConnection connection;
+        if (embedded) {
+            cluster = std::make_unique<EmbeddedCluster>(EmbeddedCluster::folderFor(EmbeddedCluster::dataFolder()));
+            cluster->prepare();
+            if (parser.isSet(QStringLiteral("demo"))) {
+                const QString password = cluster->fillDemo();
+                if (!password.isEmpty())
+                    std::printf("korva: demo data loaded; the second user for confirmations is %s, password %s "
+                                "(shown only now)\n",
+                                EmbeddedCluster::kSecondUser, qPrintable(password));
+                std::fflush(stdout);
+            }
+            connection = cluster->connectDemoUser();
+        } else {
+            connection = PgConnection::open(positional.value(0));
+        }
+        HandOver::write(connection, language, company);
+
+        std::optional<Screenshot> screenshot;
+        if (parser.isSet(QStringLiteral("screenshot"))) {
+            screenshot.emplace(parser.value(QStringLiteral("screenshot")));
+            screenshot->start();
+        }
+        ModuleLibrary module(ModuleLibrary::defaultPath());
+        int status = runModule(app, module, connection, !parser.isSet(QStringLiteral("modeless")));
+        // Unloaded while the application object still exists.
+        module.close();
+        if (screenshot && !screenshot->saved())
+            status = 1;
+        return status;
+    } catch (const std::exception& e) {
+        reportFailure(e.what());
+        return 1;
+    }
+}

@@ -1,0 +1,196 @@
+#include "host/EmbeddedCluster.h"
+#include "host/PgConnection.h"
+#include "support/TestDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace korva {
+namespace {
+
+struct Execucao {
+    int codigo = -1;
+    QString saida;
+    QString erros;
+};
+
+// The program run as a user runs it, with these settings.
+Execucao korva(const QStringList& argumentos, const QProcessEnvironment& ambiente)
+{
+    QProcess p;
+    p.setProcessEnvironment(ambiente);
+    p.start(QStringLiteral(KORVA_PROGRAM), argumentos);
+    p.waitForFinished(-1);
+    Execucao e;
+    e.codigo = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    e.saida = QString::fromUtf8(p.readAllStandardOutput());
+    e.erros = QString::fromUtf8(p.readAllStandardError());
+    return e;
+}
+
+// The environment without any connection setting of libpq's.
+QProcessEnvironment semConexao()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* nome : {"PGHOST", "PGHOSTADDR", "PGPORT", "PGDATABASE", "PGUSER", "PGSERVICE", "PGPASSWORD",
+                             "PGPASSFILE", "XDG_DATA_HOME", "KORVA_PGPORT"})
+        env.remove(QString::fromLatin1(nome));
+    env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    return env;
+}
+
+// A picture of a screen: a real size and more than one colour.
+void esperaImagemDeTela(const QString& arquivo)
+{
+    const QImage imagem(arquivo);
+    ASSERT_FALSE(imagem.isNull()) << arquivo.toStdString();
+    EXPECT_GE(imagem.width(), 400);
+    EXPECT_GE(imagem.height(), 300);
+    QSet<QRgb> cores;
+    for (int y = 0; y < imagem.height(); y += 7)
+        for (int x = 0; x < imagem.width(); x += 7)
+            cores.insert(imagem.pixel(x, y));
+    EXPECT_GT(cores.size(), 1);
+}
+
+// A fresh home folder, as on a new machine: the first run makes the embedded
+// cluster and its demo data, a second one reuses them.
+class EmbeddedHostTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_home = std::make_unique<QTemporaryDir>();
+        s_ambiente = semConexao();
+        s_ambiente.insert(u"HOME"_s, s_home->path());
+        s_dados = QDir(s_home->path()).filePath(u".local/share/korva"_s);
+        s_cluster = host::EmbeddedCluster::folderFor(s_dados);
+        s_primeira = korva({u"--demo"_s, u"--screenshot"_s, imagem(u"modal"_s)}, s_ambiente);
+    }
+
+    static void TearDownTestSuite()
+    {
+        // The runs stopped the server they started; what is left is files.
+        QDir(s_cluster).removeRecursively();
+        QFile::remove(s_cluster + u".pw"_s);
+        if (::geteuid() == 0)
+            QDir().rmdir(QFileInfo(s_cluster).absolutePath());
+        s_home.reset();
+    }
+
+    static QString imagem(const QString& nome) { return QDir(s_home->path()).filePath(nome + u".png"_s); }
+
+    static inline std::unique_ptr<QTemporaryDir> s_home;
+    static inline QProcessEnvironment s_ambiente;
+    static inline QString s_dados;
+    static inline QString s_cluster;
+    static inline Execucao s_primeira;
+};
+
+TEST_F(EmbeddedHostTest, FirstRunShowsTheScreenAndTellsTheSecondUsersPasswordOnce)
+{
+    ASSERT_EQ(s_primeira.codigo, 0) << s_primeira.erros.toStdString();
+    esperaImagemDeTela(imagem(u"modal"_s));
+    EXPECT_TRUE(s_primeira.saida.contains(u"supervisor, password "_s)) << s_primeira.saida.toStdString();
+
+    const Execucao segunda = korva({u"--demo"_s, u"--modeless"_s, u"--screenshot"_s, imagem(u"modeless"_s)},
+                                   s_ambiente);
+
+    ASSERT_EQ(segunda.codigo, 0) << segunda.erros.toStdString();
+    esperaImagemDeTela(imagem(u"modeless"_s));
+    EXPECT_FALSE(segunda.saida.contains(u"password"_s)) << segunda.saida.toStdString();
+}
+
+TEST_F(EmbeddedHostTest, TheClusterIsPrivateAndItsUsersOrdinary)
+{
+    ASSERT_EQ(s_primeira.codigo, 0) << s_primeira.erros.toStdString();
+    struct stat pasta {};
+    ASSERT_EQ(::stat(QFile::encodeName(s_cluster).constData(), &pasta), 0);
+    EXPECT_EQ(pasta.st_mode & 0777, 0700u);
+    struct stat senhas {};
+    ASSERT_EQ(::stat(QFile::encodeName(s_cluster + u"/demo.pgpass"_s).constData(), &senhas), 0);
+    EXPECT_EQ(senhas.st_mode & 0777, 0600u);
+    EXPECT_EQ(senhas.st_uid, ::geteuid());
+    if (::geteuid() == 0) {
+        // As root: a folder the server's own user owns, outside root's home.
+        EXPECT_NE(pasta.st_uid, 0u);
+        EXPECT_FALSE(s_cluster.startsWith(s_home->path()));
+    } else {
+        EXPECT_TRUE(s_cluster.startsWith(s_dados));
+    }
+
+    host::EmbeddedCluster cluster(s_cluster);
+    cluster.prepare();
+    const host::PgConnection demo = cluster.connectDemoUser();
+    EXPECT_EQ(demo.scalar(u"SELECT session_user"_s), u"demo"_s);
+    EXPECT_EQ(demo.scalar(u"SELECT rolsuper::text FROM pg_roles WHERE rolname = session_user"_s), u"false"_s);
+    EXPECT_EQ(demo.scalar(u"SELECT pg_has_role(session_user, 'korva_owner', 'MEMBER')::text"_s), u"false"_s);
+    EXPECT_EQ(demo.scalar(u"SELECT ramo_atividade FROM korva_fis.empresa WHERE codigo_empresa = 1"_s), u"FRIG"_s);
+    EXPECT_EQ(demo.scalar(u"SELECT count(*) FROM korva_rh.funcionario WHERE username = upper(session_user)"_s),
+              u"1"_s);
+    EXPECT_EQ(demo.scalar(u"SHOW password_encryption"_s), u"scram-sha-256"_s);
+
+    // The second user's printed password proves him, and only it does.
+    const QRegularExpressionMatch senha =
+        QRegularExpression(u"supervisor, password (\\S+)"_s).match(s_primeira.saida);
+    ASSERT_TRUE(senha.hasMatch());
+    auto entra = [&](const QByteArray& password) {
+        return host::PgConnection::open({{"host", QFile::encodeName(cluster.socketFolder())},
+                                         {"port", "5433"},
+                                         {"dbname", "korva"},
+                                         {"user", "supervisor"},
+                                         {"password", password},
+                                         {"passfile", "/dev/null"}});
+    };
+    EXPECT_NO_THROW(entra(senha.captured(1).toUtf8()));
+    EXPECT_THROW(entra("errada"), std::runtime_error);
+}
+
+// The program on a server named by connection settings, whose server clock
+// fails: the export's exception reaches standard error.
+class HostFailureTest : public test::DbTest {};
+
+TEST_F(HostFailureTest, AnExportsExceptionEndsTheProgramWithAnError)
+{
+    ownerExec(u"DROP FUNCTION korva.sysdate()"_s);
+    QProcessEnvironment base = semConexao();
+    base.insert(u"PGHOST"_s, test::testHost());
+    base.insert(u"PGPORT"_s, QString::fromUtf8(qgetenv("KORVA_PGPORT")));
+    base.insert(u"PGPASSWORD"_s, test::testPassword());
+    base.insert(u"PGPASSFILE"_s, u"/dev/null"_s);
+    struct Caso {
+        const char* caso;
+        QStringList argumentos;
+        bool variaveis;
+    };
+    const Caso casos[] = {
+        {"PG* variables", {}, true},
+        {"connection string", {u"dbname=%1 user=%2"_s.arg(database().name(), test::testUser())}, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        QProcessEnvironment env = base;
+        if (c.variaveis) {
+            env.insert(u"PGDATABASE"_s, database().name());
+            env.insert(u"PGUSER"_s, test::testUser());
+        }
+
+        const Execucao e = korva(c.argumentos, env);
+
+        EXPECT_EQ(e.codigo, 1);
+        EXPECT_TRUE(e.erros.contains(u"sysdate"_s)) << e.erros.toStdString();
+    }
+}
+
+} // namespace
+} // namespace korva
