@@ -87,12 +87,12 @@ bool CNPJValido(const QString& CNPJ)
 
 bool BoletoHomologado(const QString& Conta, double SequencialContaCorrente, double IdEspecieCobranca)
 {
-    Consulta c(QStringLiteral("select hb.versao_patch\n"
-                              "    ,  nvl(hb.homologado,0)homologado\n"
-                              "    ,  hb.chave_boleto\n"
-                              "  from korva_fin.homologacao_boleto hb\n"
-                              " where hb.id_especie_cobranca       = :id_especie_cobranca\n"
-                              "   and hb.sequencial_conta_corrente = :sequencial_conta_corrente"));
+    Consulta c(QStringLiteral(R"sql(select hb.versao_patch
+    ,  nvl(hb.homologado,0)homologado
+    ,  hb.chave_boleto
+  from korva_fin.homologacao_boleto hb
+ where hb.id_especie_cobranca       = :id_especie_cobranca
+   and hb.sequencial_conta_corrente = :sequencial_conta_corrente)sql"));
     c->paramByName(QStringLiteral("id_especie_cobranca")).setAsFloat(IdEspecieCobranca);
     c->paramByName(QStringLiteral("sequencial_conta_corrente")).setAsFloat(SequencialContaCorrente);
     c->open();
@@ -113,17 +113,16 @@ bool BoletoHomologado(const QString& Conta, double SequencialContaCorrente, doub
 bool TituloBoletoLiberado(double SequencialTituloReceber)
 {
     // The correspondent account first, then the title's, then the bank's.
-    Consulta conta(QStringLiteral(
-        "select t.id_especie_cobranca\n"
-        "     , nvl(t.seq_conta_correspondente, nvl(t.sequencial_conta_corrente, b.sequencial_conta_corrente)) "
-        "sequencial_conta_corrente\n"
-        "     , concat(cc.numero_conta, '-', cc.digito) conta\n"
-        "  from korva_fin.titulo_receber t\n"
-        "  join korva_fin.banco b on b.codigo_banco = t.codigo_banco\n"
-        "  join korva_fin.conta_corrente cc\n"
-        "    on cc.sequencial_conta_corrente = nvl(t.seq_conta_correspondente, nvl(t.sequencial_conta_corrente, "
-        "b.sequencial_conta_corrente))\n"
-        " where t.sequencial_titulo_receber = :sequencial_titulo_receber"));
+    Consulta conta(QStringLiteral(R"sql(select t.id_especie_cobranca
+     , nvl(t.seq_conta_correspondente, nvl(t.sequencial_conta_corrente, b.sequencial_conta_corrente))
+       sequencial_conta_corrente
+     , concat(cc.numero_conta, '-', cc.digito) conta
+  from korva_fin.titulo_receber t
+  join korva_fin.banco b on b.codigo_banco = t.codigo_banco
+  join korva_fin.conta_corrente cc
+    on cc.sequencial_conta_corrente = nvl(t.seq_conta_correspondente,
+                                          nvl(t.sequencial_conta_corrente, b.sequencial_conta_corrente))
+ where t.sequencial_titulo_receber = :sequencial_titulo_receber)sql"));
     conta->paramByName(QStringLiteral("sequencial_titulo_receber")).setAsFloat(SequencialTituloReceber);
     conta->open();
     if (conta->isEmpty())
@@ -133,17 +132,17 @@ bool TituloBoletoLiberado(double SequencialTituloReceber)
                           conta->fieldByName(QStringLiteral("id_especie_cobranca")).asFloat()))
         return false;
 
-    Consulta nota(QStringLiteral("select nf.situacao, nf.forma_emissao\n"
-                                 "  from korva_fin.titulo_receber t\n"
-                                 "     , korva_fin.relacionamento_titulo_receber r\n"
-                                 "     , korva_mat.nota_saida n\n"
-                                 "     , korva_nfe.nota_fiscal nf\n"
-                                 " where t.sequencial_titulo_receber = :sequencial_titulo_receber\n"
-                                 "   and r.sequencial_titulo_receber = t.sequencial_titulo_receber\n"
-                                 "   and n.sequencial_nota_saida     = r.sequencial_nota_saida\n"
-                                 "   and nf.id_nota_fiscal           = n.id_nota_fiscal\n"
-                                 " order by nf.id_nota_fiscal\n"
-                                 " limit 1"));
+    Consulta nota(QStringLiteral(R"sql(select nf.situacao, nf.forma_emissao
+  from korva_fin.titulo_receber t
+     , korva_fin.relacionamento_titulo_receber r
+     , korva_mat.nota_saida n
+     , korva_nfe.nota_fiscal nf
+ where t.sequencial_titulo_receber = :sequencial_titulo_receber
+   and r.sequencial_titulo_receber = t.sequencial_titulo_receber
+   and n.sequencial_nota_saida     = r.sequencial_nota_saida
+   and nf.id_nota_fiscal           = n.id_nota_fiscal
+ order by nf.id_nota_fiscal
+ limit 1)sql"));
     nota->paramByName(QStringLiteral("sequencial_titulo_receber")).setAsFloat(SequencialTituloReceber);
     nota->open();
     // An invoice in normal emission must be authorised before its boleto prints.
@@ -157,17 +156,16 @@ bool TituloBoletoLiberado(double SequencialTituloReceber)
 bool BoletosNotaLiberados(double SequencialNotaSaida)
 {
     // One title of each (species, account) group stands for its group.
-    Consulta c(QStringLiteral(
-        "select /*PRG# 4405*/ min(t.sequencial_titulo_receber) sequencial_titulo_receber\n"
-        "  from korva_fin.titulo_receber t\n"
-        "     , korva_fin.relacionamento_titulo_receber r\n"
-        "     , korva_fin.banco b\n"
-        " where r.sequencial_titulo_receber = t.sequencial_titulo_receber\n"
-        "   and b.codigo_banco              = t.codigo_banco\n"
-        "   and r.sequencial_nota_saida     = :sequencial_nota_saida\n"
-        " group by t.id_especie_cobranca\n"
-        "        , nvl(t.seq_conta_correspondente, nvl(t.sequencial_conta_corrente, b.sequencial_conta_corrente))\n"
-        " order by 1"));
+    Consulta c(QStringLiteral(R"sql(select /*PRG# 4405*/ min(t.sequencial_titulo_receber) sequencial_titulo_receber
+  from korva_fin.titulo_receber t
+     , korva_fin.relacionamento_titulo_receber r
+     , korva_fin.banco b
+ where r.sequencial_titulo_receber = t.sequencial_titulo_receber
+   and b.codigo_banco              = t.codigo_banco
+   and r.sequencial_nota_saida     = :sequencial_nota_saida
+ group by t.id_especie_cobranca
+        , nvl(t.seq_conta_correspondente, nvl(t.sequencial_conta_corrente, b.sequencial_conta_corrente))
+ order by 1)sql"));
     c->paramByName(QStringLiteral("sequencial_nota_saida")).setAsFloat(SequencialNotaSaida);
     c->open();
     bool liberados = true;
@@ -181,9 +179,9 @@ bool CategoriaPedidoAtiva(double SequencialCategoriaPedido)
 {
     if (SequencialCategoriaPedido == 0)
         return true;
-    Consulta c(QStringLiteral(" Select Ativa \n"
-                              "   from korva_ven.categoria_pedido \n"
-                              "  where sequencial_categoria_pedido = :sequencial_categoria_pedido"));
+    Consulta c(QStringLiteral(R"sql( Select Ativa
+   from korva_ven.categoria_pedido
+  where sequencial_categoria_pedido = :sequencial_categoria_pedido)sql"));
     c->paramByName(QStringLiteral("sequencial_categoria_pedido")).setAsFloat(SequencialCategoriaPedido);
     c->open();
     ui::Dialogs& d = ui::Dialogs::instance();
@@ -202,22 +200,22 @@ bool CategoriaPedidoAtiva(double SequencialCategoriaPedido)
 
 QString ValidaPesagem(double IdPesagem, double SequencialRomaneio)
 {
-    Consulta existe(QStringLiteral(" SELECT P.ID_PESAGEM \n"
-                                   "   FROM KORVA_PEC.PESAGEM P \n"
-                                   "  WHERE P.ID_PESAGEM = :ID_PESAGEM"));
+    Consulta existe(QStringLiteral(R"sql( SELECT P.ID_PESAGEM
+   FROM KORVA_PEC.PESAGEM P
+  WHERE P.ID_PESAGEM = :ID_PESAGEM)sql"));
     existe->paramByName(QStringLiteral("ID_PESAGEM")).setAsFloat(IdPesagem);
     existe->open();
     if (existe->isEmpty())
         return QStringLiteral("A Pesagem informada não está cadastrada!") + CRLF;
 
     // From midnight three days ago to midnight today, both inclusive.
-    Consulta p(QStringLiteral(" SELECT NVL(P.TARA,0) TARA, NVL(P.CANCELADO,0) CANCELADO, C.CONFERE_FATURAMENTO, "
-                              "P.PESO_BRUTO, PR.DESABILITAR_PESAGEM_BALANCAO, PR.PERMITE_PESAGEM_MULT_ROMANEIO \n"
-                              "   FROM KORVA_PEC.PESAGEM P, KORVA_PEC.CATEGORIA_PESAGEM C, KORVA_VEN.PARAMETROS PR \n"
-                              "  WHERE C.ID_CATEGORIA_PESAGEM = P.ID_CATEGORIA_PESAGEM \n"
-                              "    AND PR.CODIGO_EMPRESA = P.CODIGO_EMPRESA \n"
-                              "    AND P.ID_PESAGEM = :ID_PESAGEM \n"
-                              "    AND P.DATA_CRIACAO BETWEEN trunc(korva.sysdate()) - 3 AND trunc(korva.sysdate()) "));
+    Consulta p(QStringLiteral(R"sql( SELECT NVL(P.TARA,0) TARA, NVL(P.CANCELADO,0) CANCELADO, C.CONFERE_FATURAMENTO, P.PESO_BRUTO,
+        PR.DESABILITAR_PESAGEM_BALANCAO, PR.PERMITE_PESAGEM_MULT_ROMANEIO
+   FROM KORVA_PEC.PESAGEM P, KORVA_PEC.CATEGORIA_PESAGEM C, KORVA_VEN.PARAMETROS PR
+  WHERE C.ID_CATEGORIA_PESAGEM = P.ID_CATEGORIA_PESAGEM
+    AND PR.CODIGO_EMPRESA = P.CODIGO_EMPRESA
+    AND P.ID_PESAGEM = :ID_PESAGEM
+    AND P.DATA_CRIACAO BETWEEN trunc(korva.sysdate()) - 3 AND trunc(korva.sysdate()))sql"));
     p->paramByName(QStringLiteral("ID_PESAGEM")).setAsFloat(IdPesagem);
     p->open();
     if (p->isEmpty())
@@ -232,18 +230,17 @@ QString ValidaPesagem(double IdPesagem, double SequencialRomaneio)
     if (p->fieldByName(QStringLiteral("PERMITE_PESAGEM_MULT_ROMANEIO")).asInteger() == 0) {
         // Another load list with this weighing that is neither a child of
         // this one nor its master.
-        Consulta outro(QStringLiteral(
-            " SELECT R.SEQUENCIAL_ROMANEIO \n"
-            "   FROM KORVA_VEN.ROMANEIO R \n"
-            "  WHERE R.ID_PESAGEM = :ID_PESAGEM \n"
-            "    AND R.SEQUENCIAL_ROMANEIO <> :SEQUENCIAL_ROMANEIO \n"
-            "    AND NVL(R.SEQUENCIAL_ROMANEIO_MESTRE, 0) <> :SEQUENCIAL_ROMANEIO \n"
-            "    AND NOT EXISTS (SELECT 1 \n"
-            "                      FROM KORVA_VEN.ROMANEIO M \n"
-            "                     WHERE M.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO \n"
-            "                       AND M.SEQUENCIAL_ROMANEIO_MESTRE = R.SEQUENCIAL_ROMANEIO) \n"
-            "  ORDER BY R.SEQUENCIAL_ROMANEIO \n"
-            "  LIMIT 1"));
+        Consulta outro(QStringLiteral(R"sql( SELECT R.SEQUENCIAL_ROMANEIO
+   FROM KORVA_VEN.ROMANEIO R
+  WHERE R.ID_PESAGEM = :ID_PESAGEM
+    AND R.SEQUENCIAL_ROMANEIO <> :SEQUENCIAL_ROMANEIO
+    AND NVL(R.SEQUENCIAL_ROMANEIO_MESTRE, 0) <> :SEQUENCIAL_ROMANEIO
+    AND NOT EXISTS (SELECT 1
+                      FROM KORVA_VEN.ROMANEIO M
+                     WHERE M.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO
+                       AND M.SEQUENCIAL_ROMANEIO_MESTRE = R.SEQUENCIAL_ROMANEIO)
+  ORDER BY R.SEQUENCIAL_ROMANEIO
+  LIMIT 1)sql"));
         outro->paramByName(QStringLiteral("ID_PESAGEM")).setAsFloat(IdPesagem);
         outro->paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(SequencialRomaneio);
         outro->open();
@@ -266,9 +263,9 @@ QString ValidaPesagem(double IdPesagem, double SequencialRomaneio)
 
 void VerificaPermissaoCTe()
 {
-    Consulta c(QStringLiteral("Select nvl(cte_permitir_faturar,1) cte_permitir_faturar\n"
-                              "  from korva_rh.funcionario\n"
-                              " where username = TRIM(upper(session_user)) "));
+    Consulta c(QStringLiteral(R"sql(Select nvl(cte_permitir_faturar,1) cte_permitir_faturar
+  from korva_rh.funcionario
+ where username = TRIM(upper(session_user)))sql"));
     c->open();
     if (!c->isEmpty() && c->fieldByName(QStringLiteral("cte_permitir_faturar")).asInteger() != 0)
         return;
@@ -282,10 +279,9 @@ QVariant OperacaoSTDief(const QString& TiposNatureza, double CodigoNatureza, dou
 {
     // decode's value and search share one type here: the 0 is cast too.
     Consulta c(QStringLiteral(" SELECT decode(:p_valorImposto::numeric, 0::numeric, o.operacao_st_dief_sem, "
-                              "o.operacao_st_dief) "
-                              "operacao_st_dief FROM korva_mat.natureza_operacao o WHERE o.tipo_natureza in (") +
-               TiposNatureza + QStringLiteral(")") +
-               QStringLiteral(" AND o.codigo_natureza_operacao = :p_codigo_natureza"));
+                              "o.operacao_st_dief) operacao_st_dief FROM korva_mat.natureza_operacao o "
+                              "WHERE o.tipo_natureza in (") +
+               TiposNatureza + QStringLiteral(") AND o.codigo_natureza_operacao = :p_codigo_natureza"));
     c->paramByName(QStringLiteral("p_valorImposto")).setAsFloat(ValorImposto);
     c->paramByName(QStringLiteral("p_codigo_natureza")).setAsFloat(CodigoNatureza);
     c->open();
@@ -297,9 +293,9 @@ QVariant OperacaoSTDief(const QString& TiposNatureza, double CodigoNatureza, dou
 int VerificaLiberacaoVencimento(double CodigoEmpresa, double CodigoFornecedor, const QString& NumeroTitulo,
                                 const QString& UsuarioLiberado, const QDateTime& DataVencimento)
 {
-    Consulta c(QStringLiteral("select korva_fin.pkg_titulo_pagar__liberacaovencimentopagar(:codigo_empresa, "
-                              ":codigo_fornecedor, :numero_titulo, :usuario_liberado, :data_vencimento) LIBERACAO\n"
-                              "  from korva.dual"));
+    Consulta c(QStringLiteral(R"sql(select korva_fin.pkg_titulo_pagar__liberacaovencimentopagar(:codigo_empresa, :codigo_fornecedor,
+         :numero_titulo, :usuario_liberado, :data_vencimento) LIBERACAO
+  from korva.dual)sql"));
     c->paramByName(QStringLiteral("codigo_empresa")).setAsFloat(CodigoEmpresa);
     c->paramByName(QStringLiteral("codigo_fornecedor")).setAsFloat(CodigoFornecedor);
     c->paramByName(QStringLiteral("numero_titulo")).setAsString(NumeroTitulo);
@@ -312,9 +308,8 @@ int VerificaLiberacaoVencimento(double CodigoEmpresa, double CodigoFornecedor, c
 QString FormataNumeroTitulo(double CodigoEmpresa, const QString& NumeroTitulo, double Parcela,
                             const QString& Separador, const QString& Formato)
 {
-    Consulta c(QStringLiteral("select korva_fin.pkg_titulo_receber__formatanumerotituloreceber(:p_codigo_empresa, "
-                              ":p_numero_titulo, :p_parcela, :p_separador, :p_formato) RETORNO\n"
-                              "  from korva.config_korva"));
+    Consulta c(QStringLiteral(R"sql(select korva_fin.pkg_titulo_receber__formatanumerotituloreceber(:p_codigo_empresa, :p_numero_titulo, :p_parcela, :p_separador, :p_formato) RETORNO
+  from korva.config_korva)sql"));
     c->paramByName(QStringLiteral("p_codigo_empresa")).setAsFloat(CodigoEmpresa);
     c->paramByName(QStringLiteral("p_numero_titulo")).setAsString(NumeroTitulo);
     c->paramByName(QStringLiteral("p_parcela")).setAsFloat(Parcela);

@@ -86,9 +86,9 @@ void CalculaBaseICMSEntrada(double& Aliquota, double& Reducao, double& Base, dou
     if (BuscaConfig(QStringLiteral("codigo_pais_empresa")).toDouble() != PaisParaguai) {
         ValorICMS = centavos(Base * Aliquota / 100);
     } else {
-        auto nota = consulta(QStringLiteral("select n.codigo_indice\n"
-                                                 "  from korva_mat.nota_entrada n\n"
-                                                 " where n.sequencial_nota_entrada = :p_sequencial_nota_entrada"));
+        auto nota = consulta(QStringLiteral(R"sql(select n.codigo_indice
+  from korva_mat.nota_entrada n
+ where n.sequencial_nota_entrada = :p_sequencial_nota_entrada)sql"));
         nota->paramByName(QStringLiteral("p_sequencial_nota_entrada")).setAsFloat(SequencialNotaEntrada);
         nota->open();
         // Whole amounts in the national currency, cents in any other.
@@ -107,30 +107,29 @@ void AjustaRateioItemEntrada(double& DescontoItem, double& DespesasItem, double 
                              double DespesasNota, double SequencialItemEntrada, double SequencialNotaEntrada)
 {
     // The other items of the invoice; every row carries the same sums.
-    auto outros = consulta(QStringLiteral(
-        "SELECT nvl(t.descontos,0) - (nvl(t.desconto_nota,0) + :p_valor_desconto ) diferenca_desconto\n"
-        "     ,nvl(t.despesas_acessorias,0) - (nvl(t.acrescimo_nota,0) + :p_valor_acrescimo) "
-        "diferenca_despesas_acessorias\n"
-        "     ,t.sequencial_item_entrada\n"
-        "     ,t.total_produtos_item + :p_valor_produto total_produtos_item\n"
-        "     ,t.total_produtos_nota\n"
-        " FROM (\n"
-        "   SELECT SUM(ie.despesas_acessorias) over() acrescimo_nota\n"
-        "         ,SUM(ie.desconto_nota)  over() desconto_nota\n"
-        "         ,SUM(ie.valor_total)    over() total_produtos_item\n"
-        "         ,ie.valor_total\n"
-        "         ,ie.sequencial_item_entrada\n"
-        "         ,nvl(:p_desconto_nota::numeric,0) descontos\n"
-        "         ,nvl(:p_acrescimo_nota::numeric,0) despesas_acessorias\n"
-        "         ,nvl(ne.total_produtos,0) + nvl(ne.valor_servico,0) total_produtos_nota\n"
-        "     FROM korva_mat.nota_entrada ne\n"
-        "         ,korva_mat.item_entrada ie\n"
-        "    WHERE ne.sequencial_nota_entrada = ie.sequencial_nota_entrada\n"
-        "      AND ne.sequencial_nota_entrada = :p_sequencial_nota_entrada\n"
-        "      AND ie.sequencial_item_entrada <> :p_sequencial_item_entrada\n"
-        " )t WHERE ((t.descontos > 0) OR (t.despesas_acessorias > 0)) \n"
-        "  ORDER BY t.valor_total DESC, t.sequencial_item_entrada\n"
-        "  LIMIT 1"));
+    auto outros = consulta(QStringLiteral(R"sql(
+SELECT nvl(t.descontos,0) - (nvl(t.desconto_nota,0) + :p_valor_desconto ) diferenca_desconto
+     ,nvl(t.despesas_acessorias,0) - (nvl(t.acrescimo_nota,0) + :p_valor_acrescimo) diferenca_despesas_acessorias
+     ,t.sequencial_item_entrada
+     ,t.total_produtos_item + :p_valor_produto total_produtos_item
+     ,t.total_produtos_nota
+ FROM (
+   SELECT SUM(ie.despesas_acessorias) over() acrescimo_nota
+         ,SUM(ie.desconto_nota)  over() desconto_nota
+         ,SUM(ie.valor_total)    over() total_produtos_item
+         ,ie.valor_total
+         ,ie.sequencial_item_entrada
+         ,nvl(:p_desconto_nota::numeric,0) descontos
+         ,nvl(:p_acrescimo_nota::numeric,0) despesas_acessorias
+         ,nvl(ne.total_produtos,0) + nvl(ne.valor_servico,0) total_produtos_nota
+     FROM korva_mat.nota_entrada ne
+         ,korva_mat.item_entrada ie
+    WHERE ne.sequencial_nota_entrada = ie.sequencial_nota_entrada
+      AND ne.sequencial_nota_entrada = :p_sequencial_nota_entrada
+      AND ie.sequencial_item_entrada <> :p_sequencial_item_entrada
+ )t WHERE ((t.descontos > 0) OR (t.despesas_acessorias > 0))
+  ORDER BY t.valor_total DESC, t.sequencial_item_entrada
+  LIMIT 1)sql"));
     outros->paramByName(QStringLiteral("p_valor_desconto")).setAsFloat(DescontoItem);
     outros->paramByName(QStringLiteral("p_valor_acrescimo")).setAsFloat(DespesasItem);
     outros->paramByName(QStringLiteral("p_valor_produto")).setAsFloat(ValorProduto);
@@ -147,11 +146,11 @@ void AjustaRateioItemEntrada(double& DescontoItem, double& DespesasItem, double 
         return;
 
     // Ties of value go to the first item, so the remainder always lands on one.
-    auto maior = consulta(QStringLiteral("SELECT sequencial_item_entrada \n"
-                                              "  FROM korva_mat.item_entrada  \n"
-                                              " WHERE sequencial_nota_entrada = :sequencial_nota_entrada \n"
-                                              "  ORDER BY valor_total DESC, sequencial_item_entrada \n"
-                                              "  LIMIT 1 "));
+    auto maior = consulta(QStringLiteral(R"sql(SELECT sequencial_item_entrada
+  FROM korva_mat.item_entrada
+ WHERE sequencial_nota_entrada = :sequencial_nota_entrada
+  ORDER BY valor_total DESC, sequencial_item_entrada
+  LIMIT 1)sql"));
     maior->paramByName(QStringLiteral("sequencial_nota_entrada")).setAsFloat(SequencialNotaEntrada);
     maior->open();
     if (!maior->isEmpty() && maior->field(0).asFloat() == SequencialItemEntrada) {
