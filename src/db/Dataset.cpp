@@ -22,6 +22,13 @@ struct RowData {
 };
 using RowPtr = std::shared_ptr<RowData>;
 
+// A row of the dataset: untouched rows are only their source row, so that
+// opening a large result makes no object per row.
+struct Slot {
+    int src = -1;
+    RowPtr data;
+};
+
 struct LogEntry {
     UpdateKind kind;
     RowPtr row;
@@ -37,9 +44,10 @@ struct Dataset::Private {
     std::vector<std::unique_ptr<Field>> fields; // data fields, then calculated ones
     std::vector<std::unique_ptr<Field>> retired; // fields of columns gone after a reopen
     int dataCount = 0;
+    quint64 fieldsVersion = 0;
 
     std::shared_ptr<RowSource> source;
-    std::vector<RowPtr> rows;
+    std::vector<Slot> rows;
     int cur = -1;
     bool bof = true;
     bool eof = true;
@@ -90,9 +98,30 @@ struct Dataset::Private {
     int indexOf(const RowData* r) const
     {
         for (int i = 0; i < int(rows.size()); ++i)
-            if (rows[i].get() == r)
+            if (rows[i].data.get() == r)
                 return i;
         return -1;
+    }
+    RowData& touch(int index)
+    {
+        Slot& s = rows[index];
+        if (!s.data) {
+            s.data = std::make_shared<RowData>();
+            s.data->src = s.src;
+        }
+        return *s.data;
+    }
+    QVariant slotValue(const Slot& s, int i) const
+    {
+        if (s.data)
+            return rowValue(*s.data, i);
+        return source && s.src >= 0 ? source->value(s.src, i) : QVariant();
+    }
+    QVariant slotOrig(const Slot& s, int i) const
+    {
+        if (s.data)
+            return origValue(*s.data, i);
+        return source && s.src >= 0 ? source->value(s.src, i) : QVariant();
     }
 };
 
@@ -115,11 +144,8 @@ void Dataset::open()
     const int n = d->source ? d->source->rowCount() : 0;
     d->rows.clear();
     d->rows.reserve(n);
-    for (int i = 0; i < n; ++i) {
-        auto r = std::make_shared<RowData>();
-        r->src = i;
-        d->rows.push_back(std::move(r));
-    }
+    for (int i = 0; i < n; ++i)
+        d->rows.push_back({i, nullptr});
     d->log.clear();
     d->state = DatasetState::Browse;
     d->cur = n ? 0 : -1;
@@ -204,15 +230,20 @@ void Dataset::defineFields(const std::vector<Column>& columns)
         data.push_back(std::move(f));
     }
     d->fields = std::move(data);
+    ++d->fieldsVersion;
 }
+
+quint64 Dataset::fieldsVersion() const { return d->fieldsVersion; }
 
 Field& Dataset::addCalculatedField(const QString& name, DataType type, int size)
 {
     auto f = std::make_unique<Field>(this, int(d->fields.size()), name, type, size);
     f->setCalculated(true);
     d->fields.push_back(std::move(f));
+    ++d->fieldsVersion;
     for (auto& r : d->rows)
-        r->calcValid = false;
+        if (r.data)
+            r.data->calcValid = false;
     if (isEditing(d->state))
         d->calcBuffer.resize(d->calcCount());
     return *d->fields.back();
@@ -480,14 +511,14 @@ void Dataset::edit()
         throw readOnlyError(name());
     if (beforeEdit)
         beforeEdit(*this);
-    RowData& r = *d->rows[d->cur];
+    RowData& r = d->touch(d->cur);
     d->buffer = d->rowValues(r);
     d->calcBuffer.assign(d->calcCount(), QVariant());
     for (int c = 0; c < d->calcCount(); ++c)
         d->calcBuffer[c] = valueAt(d->cur, d->dataCount + c);
     d->blobBuffer = r.blobModified;
     d->blobBuffer.resize(d->dataCount, false);
-    d->editRow = d->rows[d->cur];
+    d->editRow = d->rows[d->cur].data;
     d->modified = false;
     d->state = DatasetState::Edit;
     notifyState();
@@ -510,10 +541,10 @@ void Dataset::insertAt(bool atEnd)
     if (beforeScroll)
         beforeScroll(*this);
     const int pos = atEnd ? recordCount() : std::max(d->cur, 0);
-    d->rows.insert(d->rows.begin() + pos, std::make_shared<RowData>());
+    d->rows.insert(d->rows.begin() + pos, Slot{-1, std::make_shared<RowData>()});
     d->cur = pos;
     d->bof = d->eof = false;
-    d->editRow = d->rows[pos];
+    d->editRow = d->rows[pos].data;
     d->buffer.assign(d->dataCount, QVariant());
     d->calcBuffer.assign(d->calcCount(), QVariant());
     d->blobBuffer.assign(d->dataCount, false);
@@ -639,7 +670,8 @@ void Dataset::remove()
     d->calcBuffer.clear();
     d->modified = false;
     d->state = DatasetState::Browse;
-    RowPtr row = d->rows[d->cur];
+    d->touch(d->cur);
+    RowPtr row = d->rows[d->cur].data;
     if (d->cached) {
         auto it = std::find_if(d->log.begin(), d->log.end(), [&](const LogEntry& e) { return e.row == row; });
         const bool wasInserted = it != d->log.end() && it->kind == UpdateKind::Insert;
@@ -753,7 +785,7 @@ void Dataset::cancelUpdates()
                 d->rows.erase(d->rows.begin() + i);
         } else if (it->kind == UpdateKind::Delete) {
             const int pos = std::clamp(it->position, 0, recordCount());
-            d->rows.insert(d->rows.begin() + pos, it->row);
+            d->rows.insert(d->rows.begin() + pos, Slot{r.src, it->row});
         }
     }
     d->log.clear();
@@ -781,7 +813,7 @@ void Dataset::replaceCurrentRow(const std::vector<QVariant>& values)
     checkActive();
     if (d->cur < 0)
         return;
-    RowData& r = *d->rows[d->cur];
+    RowData& r = d->touch(d->cur);
     r.orig = values;
     r.orig.resize(d->dataCount);
     r.cur.clear();
@@ -813,7 +845,7 @@ QVariant Dataset::value(int i) const
         return d->buffer[i];
     if (d->cur < 0)
         return {};
-    return d->rowValue(*d->rows[d->cur], i);
+    return d->slotValue(d->rows[d->cur], i);
 }
 
 QVariant Dataset::valueAt(int row, int i) const
@@ -822,9 +854,9 @@ QVariant Dataset::valueAt(int row, int i) const
         return {};
     if (row == d->cur && isEditing(d->state) && !d->context && !d->calcTarget)
         return value(i);
-    RowData& r = *d->rows[row];
     if (i < d->dataCount)
-        return d->rowValue(r, i);
+        return d->slotValue(d->rows[row], i);
+    RowData& r = d->touch(row);
     const int c = i - d->dataCount;
     if (!r.calcValid && onCalcFields && !d->calcTarget) {
         // The row's calculated fields are filled by the handler reading that row.
@@ -870,7 +902,7 @@ QVariant Dataset::oldValue(int i) const
         return d->origValue(*d->context, i);
     if (d->cur < 0 || d->state == DatasetState::Insert)
         return {};
-    return d->origValue(*d->rows[d->cur], i);
+    return d->slotOrig(d->rows[d->cur], i);
 }
 
 void Dataset::setValue(int i, const QVariant& v)
@@ -913,7 +945,7 @@ bool Dataset::blobModified(int i) const
         return d->rowBlobModified(*d->context, i);
     if (isEditing(d->state))
         return i < int(d->blobBuffer.size()) && d->blobBuffer[i];
-    return d->cur >= 0 && d->rowBlobModified(*d->rows[d->cur], i);
+    return d->cur >= 0 && d->rows[d->cur].data && d->rowBlobModified(*d->rows[d->cur].data, i);
 }
 
 } // namespace korva::db

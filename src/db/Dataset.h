@@ -167,6 +167,8 @@ protected:
     void defineFields(const std::vector<Column>& columns);
     // Drops every row and pending change, keeping the fields.
     void removeAllRows();
+    // Changes whenever the set of fields changes (open, calculated fields).
+    quint64 fieldsVersion() const;
 
 private:
     void checkActive() const;

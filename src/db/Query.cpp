@@ -6,7 +6,9 @@
 #include "db/Session.h"
 
 #include <QPointer>
+#include <QVarLengthArray>
 #include <array>
+#include <cstring>
 #include <libpq-fe.h>
 
 namespace korva::db {
@@ -35,10 +37,14 @@ struct Query::Private {
     Params params;
     Session* session = nullptr;
     UpdateSql updateSql;
-    // Scans of the update texts, kept while the text stays the same.
+    // Scans of the update texts and the fields their names stand for, kept
+    // while the text and the fields stay the same: they run once per row.
     struct Scan {
+        QStringList lines;
         QString text;
         ParamScanner::Scanned scanned;
+        std::vector<std::pair<Field*, bool>> fields; // per name: the field (or none) and whether OLD_
+        quint64 version = ~quint64(0);
     };
     std::array<Scan, 4> updateScans;
     QPointer<Dataset> master;
@@ -172,55 +178,70 @@ bool Query::writesOnPost() const { return hasUpdateSql(); }
 
 // ":FIELD" takes the row's value, ":OLD_FIELD" the value as read; a name that
 // is no field takes the query's own parameter of that name.
-Params Query::rowParams(const QStringList& names, const QString& sql)
+Result Query::runForRow(int kind, const QStringList& lines)
 {
-    Params out;
-    for (const QString& n : names) {
-        Field* f = nullptr;
-        bool old = false;
-        if (n.startsWith(QStringLiteral("OLD_"), Qt::CaseInsensitive) && (f = findField(n.mid(4))))
-            old = true;
-        else
-            f = findField(n);
+    static const char* const kinds[] = {"modify", "insert", "delete", "refresh"};
+    Private::Scan& sc = q->updateScans[kind];
+    if (sc.lines != lines || sc.text.isNull()) {
+        sc.lines = lines;
+        sc.text = joined(lines);
+        if (sc.text.isNull())
+            sc.text = QLatin1String("");
+        sc.scanned = ParamScanner::scan(sc.text);
+        sc.version = ~quint64(0);
+    }
+    if (sc.text.trimmed().isEmpty())
+        throw DbError(QStringLiteral("%1: No %2 statement").arg(name(), QLatin1String(kinds[kind])));
+    if (sc.version != fieldsVersion()) {
+        sc.fields.clear();
+        for (const QString& n : sc.scanned.names) {
+            Field* f = nullptr;
+            bool old = false;
+            if (n.startsWith(QStringLiteral("OLD_"), Qt::CaseInsensitive) && (f = findField(n.mid(4))))
+                old = true;
+            else
+                f = findField(n);
+            sc.fields.emplace_back(f, old);
+        }
+        sc.version = fieldsVersion();
+    }
+    const int count = int(sc.fields.size());
+    QVarLengthArray<QVariant, 16> values(count);
+    QVarLengthArray<DataType, 16> types(count);
+    for (int i = 0; i < count; ++i) {
+        const auto [f, old] = sc.fields[i];
         if (f) {
-            Param& p = out.add(n, f->dataType());
-            p.setValue(old ? f->oldValue() : f->value());
-            p.setDataType(f->dataType());
+            values[i] = old ? f->oldValue() : f->value();
+            types[i] = f->dataType();
             continue;
         }
-        const Param* own = q->params.findParam(n);
+        const Param* own = q->params.findParam(sc.scanned.names[i]);
         if (!own || !own->isBound())
-            throw DbError(QStringLiteral("No value for parameter '%1'").arg(n), {}, {}, programCommentOf(sql));
-        Param& p = out.add(n, own->dataType());
-        p.setValue(own->value());
-        p.setDataType(own->dataType());
+            throw DbError(QStringLiteral("No value for parameter '%1'").arg(sc.scanned.names[i]), {}, {},
+                          programCommentOf(sc.text));
+        values[i] = own->value();
+        types[i] = own->dataType();
     }
-    return out;
+    return activeSession()->execValues(sc.scanned.text, values.data(), types.data(), count, sc.text);
 }
 
 void Query::doApplyUpdate(UpdateKind kind)
 {
     const int k = kind == UpdateKind::Modify ? 0 : kind == UpdateKind::Insert ? 1 : 2;
-    const QStringList& lines = k == 0 ? q->updateSql.modifySQL : k == 1 ? q->updateSql.insertSQL : q->updateSql.deleteSQL;
-    const QString text = joined(lines);
-    static const char* const kinds[] = {"modify", "insert", "delete"};
-    if (text.trimmed().isEmpty())
-        throw DbError(QStringLiteral("%1: No %2 statement to apply").arg(name(), QLatin1String(kinds[k])));
-    Private::Scan& scan = q->updateScans[k];
-    if (scan.text != text) {
-        scan.text = text;
-        scan.scanned = ParamScanner::scan(text);
-    }
-    Session* s = activeSession();
-    const Result r = s->execPositional(scan.scanned.text, rowParams(scan.scanned.names, text), text);
+    const UpdateSql& u = q->updateSql;
+    const Result r = runForRow(k, k == 0 ? u.modifySQL : k == 1 ? u.insertSQL : u.deleteSQL);
     q->rowsAffected = r.affected();
     // A change that reaches no row is lost work (the row was changed or
     // deleted by someone else): it fails as the original's update object did.
-    const QByteArray tag = PQcmdStatus(r.get());
-    if (q->rowsAffected == 0 && (tag.startsWith("UPDATE") || tag.startsWith("DELETE") || tag.startsWith("INSERT")))
+    const char* tag = PQcmdStatus(r.get());
+    if (q->rowsAffected == 0
+        && (std::strncmp(tag, "UPDATE", 6) == 0 || std::strncmp(tag, "DELETE", 6) == 0
+            || std::strncmp(tag, "INSERT", 6) == 0)) {
+        static const char* const kinds[] = {"modify", "insert", "delete"};
         throw DbError(QStringLiteral("Update failed"), {},
                       QStringLiteral("The %1 statement changed no row").arg(QLatin1String(kinds[k])),
-                      programCommentOf(text));
+                      programCommentOf(q->updateScans[k].text));
+    }
 }
 
 bool Query::beginApply()
@@ -245,15 +266,7 @@ void Query::refreshRecord()
 {
     if (!active() || recordCount() == 0)
         return;
-    const QString text = joined(q->updateSql.refreshSQL);
-    if (text.trimmed().isEmpty())
-        throw DbError(QStringLiteral("%1: No refresh statement").arg(name()));
-    Private::Scan& scan = q->updateScans[3];
-    if (scan.text != text) {
-        scan.text = text;
-        scan.scanned = ParamScanner::scan(text);
-    }
-    const Result r = activeSession()->execPositional(scan.scanned.text, rowParams(scan.scanned.names, text), text);
+    const Result r = runForRow(3, q->updateSql.refreshSQL);
     if (r.rows() == 0)
         return;
     std::vector<QVariant> values;

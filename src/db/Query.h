@@ -2,12 +2,11 @@
 
 #include "db/Dataset.h"
 #include "db/Params.h"
+#include "db/Session.h"
 
 #include <QStringList>
 
 namespace korva::db {
-
-class Session;
 
 // The update texts of a query under cached updates: ":FIELD" takes the new
 // value, ":OLD_FIELD" the value as read. refreshSQL reads one row back by key.
@@ -76,7 +75,7 @@ private:
     Session* activeSession() const;
     void rebuildParams();
     void bindFromMaster();
-    Params rowParams(const QStringList& names, const QString& sql);
+    Result runForRow(int kind, const QStringList& lines);
 
     struct Private;
     std::unique_ptr<Private> q;

@@ -5,9 +5,9 @@
 #include "db/PgValue.h"
 
 #include <QRegularExpression>
+#include <QVarLengthArray>
 #include <cstring>
 #include <libpq-fe.h>
-#include <vector>
 
 namespace korva::db {
 
@@ -171,28 +171,37 @@ Result Session::exec(const QString& sql, const Params& params)
 
 Result Session::execPositional(const QByteArray& text, const Params& values, const QString& sql)
 {
+    QVarLengthArray<QVariant, 16> v;
+    QVarLengthArray<DataType, 16> t;
+    for (const Param& p : values) {
+        v.append(p.value());
+        t.append(p.dataType());
+    }
+    return execValues(text, v.data(), t.data(), int(v.size()), sql);
+}
+
+Result Session::execValues(const QByteArray& text, const QVariant* values, const DataType* types, int n,
+                           const QString& sql)
+{
     checkAttached();
-    const int n = values.count();
-    std::vector<PgValue::Wire> wires;
-    wires.reserve(n);
-    std::vector<const char*> ptrs(n);
-    std::vector<int> lengths(n), formats(n);
-    std::vector<Oid> types;
+    QVarLengthArray<PgValue::Wire, 16> wires(n);
+    QVarLengthArray<const char*, 16> ptrs(n);
+    QVarLengthArray<int, 16> lengths(n), formats(n);
+    QVarLengthArray<Oid, 16> oids(n);
+    bool typed = false;
     for (int i = 0; i < n; ++i) {
-        wires.push_back(PgValue::encode(values[i].value(), values[i].dataType()));
-        const PgValue::Wire& w = wires.back();
+        wires[i] = PgValue::encode(values[i], types[i]);
+        const PgValue::Wire& w = wires[i];
         ptrs[i] = w.null ? nullptr : w.bytes.constData();
         lengths[i] = int(w.bytes.size());
         formats[i] = w.binary ? 1 : 0;
-        if (w.binary) {
-            // Only a blob is typed: binary data needs its type; the rest is
-            // left for the server to infer.
-            types.resize(n, 0);
-            types[i] = PgValue::ByteaOid;
-        }
+        // Only a blob is typed: binary data needs its type; the rest is left
+        // for the server to infer.
+        oids[i] = w.binary ? PgValue::ByteaOid : 0;
+        typed = typed || w.binary;
     }
-    Result r(PQexecParams(m_conn, text.constData(), n, types.empty() ? nullptr : types.data(), ptrs.data(),
-                          lengths.data(), formats.data(), 0));
+    Result r(PQexecParams(m_conn, text.constData(), n, typed ? oids.data() : nullptr, ptrs.data(), lengths.data(),
+                          formats.data(), 0));
     if (!succeeded(r.get()))
         throwError(m_conn, r.get(), sql);
     return r;
@@ -212,7 +221,8 @@ QVariant Session::call(const QString& routine, const QVariantList& args)
     }
     sql += u')';
     const Result r = execPositional(sql.toUtf8(), params, sql);
-    if (r.rows() == 0 || r.columns() == 0 || r.isNull(0, 0))
+    constexpr unsigned int voidOid = 2278; // a procedure's answer is no value
+    if (r.rows() == 0 || r.columns() == 0 || r.isNull(0, 0) || r.columnType(0) == voidOid)
         return {};
     return PgValue::decode(PgValue::typeOfOid(r.columnType(0)), PQgetvalue(r.get(), 0, 0), PQgetlength(r.get(), 0, 0));
 }

@@ -77,6 +77,10 @@ public:
     // Runs a text already in the server's form ($1, $2 ..., UTF-8) with the
     // values of params in order; sql is the original text, for errors.
     Result execPositional(const QByteArray& text, const Params& values, const QString& sql);
+    // The same with bare values and their declared types (the dataset's
+    // update path, which runs once per changed row).
+    Result execValues(const QByteArray& text, const QVariant* values, const DataType* types, int count,
+                      const QString& sql);
     // Runs "SELECT routine(args...)" and answers the first column of the first row.
     QVariant call(const QString& routine, const QVariantList& args = {});
     // nextval('sequence') as a float, like the original's NUMBER.

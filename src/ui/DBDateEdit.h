@@ -14,6 +14,10 @@ class DBDateEdit : public QLineEdit, public DBControl {
 public:
     explicit DBDateEdit(QWidget* parent = nullptr);
 
+    // The control's own switch; isReadOnly() tells what is in force.
+    using DBControl::readOnly;
+    using DBControl::setReadOnly;
+
     // The typed date; invalid when the mask is empty or holds no date.
     QDate date() const;
     // True when no digit is typed.

@@ -15,6 +15,10 @@ class DBEdit : public QLineEdit, public DBControl {
 public:
     explicit DBEdit(QWidget* parent = nullptr);
 
+    // The control's own switch; isReadOnly() tells what is in force.
+    using DBControl::readOnly;
+    using DBControl::setReadOnly;
+
     CharCase charCase() const { return m_charCase; }
     void setCharCase(CharCase c);
 

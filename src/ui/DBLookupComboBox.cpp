@@ -88,15 +88,10 @@ void DBLookupComboBox::refreshList()
     if (list && list->active() && !m_keyField.isEmpty() && !shown.isEmpty()) {
         db::Field* key = list->findField(m_keyField);
         db::Field* text = list->findField(shown);
-        if (key && text) {
-            const db::Bookmark at = list->bookmark();
-            list->disableControls();
-            for (list->first(); !list->eof(); list->next())
-                addItem(text->displayText(), key->value());
-            if (list->bookmarkValid(at))
-                list->gotoBookmark(at);
-            list->enableControls();
-        }
+        // Read without moving along the list: it may be in the middle of an edit.
+        if (key && text)
+            for (int row = 0; row < list->recordCount(); ++row)
+                addItem(text->displayTextAt(row), key->valueAt(row));
     }
     m_showing = false;
     showKey(keyValue());
@@ -159,7 +154,8 @@ void DBLookupComboBox::picked(int index)
 void DBLookupComboBox::locateInList(const QVariant& key)
 {
     db::Dataset* list = m_listSource ? m_listSource->dataset() : nullptr;
-    if (!list || !list->active() || key.isNull())
+    // A list being edited is left where it is.
+    if (!list || list->state() != db::DatasetState::Browse || key.isNull())
         return;
     m_showing = true;
     guard([&] { list->locate(m_keyField, key); });

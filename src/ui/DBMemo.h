@@ -13,6 +13,10 @@ class DBMemo : public QPlainTextEdit, public DBControl {
 public:
     explicit DBMemo(QWidget* parent = nullptr);
 
+    // The control's own switch; isReadOnly() tells what is in force.
+    using DBControl::readOnly;
+    using DBControl::setReadOnly;
+
     QString text() const { return toPlainText(); }
 
 protected:

@@ -1,5 +1,7 @@
 #include "ui/Dialogs.h"
 
+#include "print/CurrentPrinter.h"
+
 #include "ui/Language.h"
 
 #include <QApplication>
@@ -193,12 +195,16 @@ QString QtDialogs::directory(const QString& title, const QString& initialDir)
 bool QtDialogs::printSetup(const QString& title, int& copies)
 {
     QPrinter printer;
+    if (!print::CurrentPrinter::name().isEmpty())
+        printer.setPrinterName(print::CurrentPrinter::name());
     printer.setCopyCount(copies);
     QPrintDialog dlg(&printer, dialogParent());
     dlg.setWindowTitle(title);
     if (dlg.exec() != QDialog::Accepted)
         return false;
     copies = printer.copyCount();
+    // The chosen printer is the module's current printer from now on.
+    print::CurrentPrinter::set(printer.printerName());
     return true;
 }
 

@@ -442,3 +442,15 @@ TEST_F(U_KORVA_Test, RegistroAlteradoByState)
     EXPECT_TRUE(RegistroAlterado(&q));
     q.cancel();
 }
+
+TEST(Cluster, RefusesAWrongOrMissingPassword)
+{
+    korva::test::TestDatabase db;
+    EXPECT_NO_THROW(db.connect());
+    // A typed password wins over PGPASSWORD; without any, scram refuses.
+    qputenv("PGPASSWORD", korva::test::testPassword().toUtf8());
+    EXPECT_THROW(korva::test::connectAs(db.name(), testUser(), "errada"), std::runtime_error);
+    qunsetenv("PGPASSWORD");
+    EXPECT_THROW(korva::test::connectAs(db.name(), testUser(), ""), std::runtime_error);
+    EXPECT_THROW(korva::test::connectAs(db.name(), "ninguem", "x"), std::runtime_error);
+}

@@ -42,7 +42,7 @@ TEST(FormatFloat, MasksOfTheSystem)
         {"#,##0.00;(#,##0.00);Zero", 0, "Zero"},
         {"#,##0.00;(#,##0.00);Zero", 0.001, "Zero"},
         {"#,##0.00;;Zero", -5, "-5,00"},
-        {"#,0.00;0", 0, "0"},
+        {"#,0.00;0", -5.4, "5"}, // a negative section shows no sign of its own
         {"0.00 'kg'", 3, "3,00 kg"},
         {"", 1.5, "1,5"},
     };

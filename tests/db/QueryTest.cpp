@@ -150,7 +150,8 @@ TEST_F(QueryTest, ANameUsedTwiceBindsOnceAndCastsSurvive)
     q.paramByName(QStringLiteral("v")).setAsString(QStringLiteral("1.5"));
     q.open();
     EXPECT_DOUBLE_EQ(q.fieldByName(QStringLiteral("x")).asFloat(), 3);
-    EXPECT_EQ(q.fieldByName(QStringLiteral("d")).value(), QVariant(QDate(2024, 1, 2)));
+    // With oracle first in the path, "date" is orafce's Oracle DATE (a timestamp).
+    EXPECT_EQ(q.fieldByName(QStringLiteral("d")).value(), QVariant(QDate(2024, 1, 2).startOfDay()));
     EXPECT_EQ(q.fieldByName(QStringLiteral("t")).asString(), QStringLiteral("1.5z"));
 }
 
@@ -172,8 +173,9 @@ TEST_F(QueryTest, TextMatchesANumericKeyAndFillsADateColumn)
     for (const Row& r : rows) {
         SCOPED_TRACE(r.text);
         Query u;
-        u.setSql(QStringLiteral("UPDATE korva.q_tipos SET d = :d, ts = :d WHERE id = 1"));
+        u.setSql(QStringLiteral("UPDATE korva.q_tipos SET d = :d, ts = :ts WHERE id = 1"));
         u.paramByName(QStringLiteral("d")).setAsString(QString::fromLatin1(r.text));
+        u.paramByName(QStringLiteral("ts")).setAsString(QString::fromLatin1(r.text));
         u.execSQL();
         EXPECT_EQ(read(QStringLiteral("d")), QVariant(r.date));
         EXPECT_EQ(read(QStringLiteral("ts")), QVariant(r.date.startOfDay()));
@@ -306,4 +308,25 @@ TEST_F(QueryTest, BookmarkSurvivesAReopen)
     ASSERT_TRUE(q.bookmarkValid(b));
     q.gotoBookmark(b);
     EXPECT_EQ(q.field(0).asInteger(), 2);
+}
+
+TEST_F(QueryTest, FieldObjectsStayAcrossReopens)
+{
+    exec(QStringLiteral("UPDATE korva.q_tipos SET t = 'um', n = 1.5"));
+    Query q;
+    q.setSql(QStringLiteral("SELECT id, t, n FROM korva.q_tipos"));
+    q.open();
+    db::Field* n = &q.fieldByName(QStringLiteral("n"));
+    n->setDisplayFormat(QStringLiteral("0.00"));
+    db::Field* t = &q.fieldByName(QStringLiteral("t"));
+    q.refresh();
+    EXPECT_EQ(&q.fieldByName(QStringLiteral("n")), n); // controls keep their field
+    EXPECT_EQ(n->displayText(), QStringLiteral("1,50"));
+
+    q.setSql(QStringLiteral("SELECT n, id FROM korva.q_tipos"));
+    q.open();
+    EXPECT_EQ(q.findField(QStringLiteral("t")), nullptr);
+    EXPECT_EQ(&q.field(0), n);
+    EXPECT_TRUE(t->value().isNull()); // a field of a vanished column is detached, not freed
+    EXPECT_THROW(t->setAsString(QStringLiteral("x")), DbError);
 }

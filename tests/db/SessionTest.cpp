@@ -134,6 +134,8 @@ TEST_F(SessionTest, CallAndNextval)
     EXPECT_EQ(s.call(QStringLiteral("korva.pkg_erro__mensagem_pkg"), {QStringLiteral("Olá")}),
               QVariant(QStringLiteral("Olá")));
     EXPECT_EQ(s.call(QStringLiteral("korva.uid")).typeId(), QMetaType::Double);
+    EXPECT_TRUE(s.call(QStringLiteral("korva.pkg_korva__set_empresa"), {7}).isNull());
+    EXPECT_EQ(s.call(QStringLiteral("korva.pkg_korva__get_empresa")), QVariant(7.0));
     EXPECT_THROW(s.call(QStringLiteral("korva.uid(); DROP TABLE x; --")), DbError);
 
     const double a = s.nextval(QStringLiteral("korva.sq_preferencia_usuario"));

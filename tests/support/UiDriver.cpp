@@ -33,8 +33,15 @@ void UiDriver::click(QWidget* widget)
 void UiDriver::type(const QString& text, QWidget* widget)
 {
     QWidget* target = widget ? widget : QApplication::focusWidget();
-    if (target)
-        QTest::keyClicks(target, text);
+    if (!target)
+        return;
+    for (QChar c : text) {
+        // QTest maps only ASCII to keys; accented letters go as bare text.
+        if (c.unicode() < 0x80)
+            QTest::keyClick(target, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
 }
 
 void UiDriver::whenModalShows(std::function<void(QWidget*)> action)
@@ -54,6 +61,9 @@ void UiDriver::whenModalShows(std::function<void(QWidget*)> action)
         if (!shown || shown == popupBefore)
             shown = QApplication::activeModalWidget();
         if (!shown || shown == before || shown == popupBefore || !shown->isVisible())
+            return;
+        // A dialog acts once it has the focus, as a user sees it.
+        if (shown != QApplication::activePopupWidget() && !shown->isActiveWindow())
             return;
         timer->stop();
         timer->deleteLater();

@@ -1,6 +1,7 @@
 #include "db/DbError.h"
 #include "db/Field.h"
 #include "db/MemTable.h"
+#include "support/QtPrinters.h"
 #include "support/UiDriver.h"
 #include "ui/Abort.h"
 #include "ui/ComboBox.h"
@@ -242,7 +243,6 @@ TEST_F(BoundControls, FocusMovesWriteTheFieldAndRunTheExitHandlerOnlyWhenTheyLea
                  ui::QtDialogs().warning(u"Cliente sem limite!"_s);
              };
              UiDriver::click(f.tool);
-             UiDriver::activate(&f);
          },
          false},
         {"modal screen from a handler", [](BoundForm& f) {
@@ -253,7 +253,6 @@ TEST_F(BoundControls, FocusMovesWriteTheFieldAndRunTheExitHandlerOnlyWhenTheyLea
                  ui::QtDialogs().showModal(&screen);
              };
              UiDriver::click(f.tool);
-             UiDriver::activate(&f);
          },
          false},
         {"popup menu from a handler", [](BoundForm& f) {
@@ -296,6 +295,9 @@ TEST_F(BoundControls, FocusMovesWriteTheFieldAndRunTheExitHandlerOnlyWhenTheyLea
             // Typing in a browsing dataset put it into edit.
             EXPECT_EQ(form.clients.state(), db::DatasetState::Edit);
             move.act(form);
+            // The window manager gives the focus back to the form; that runs nothing.
+            if (!move.leaves)
+                UiDriver::activate(&form);
 
             const bool written = move.leaves || c.writesAtOnce;
             EXPECT_EQ(form.value(c.fieldName), written ? c.after : c.before);
@@ -317,7 +319,7 @@ TEST_F(BoundControls, FocusMovesWriteTheFieldAndRunTheExitHandlerOnlyWhenTheyLea
     EXPECT_TRUE(handled.isEmpty()) << handled.join(u'\n').toStdString();
 }
 
-TEST_F(BoundControls, EachControlFollowsAScrollAndWritesBack)
+TEST_F(BoundControls, EachControlFollowsAScrollAndWritesBackWhenTheDatasetPosts)
 {
     // What each control's change writes on the second row.
     const std::map<std::string, QString> written = {
@@ -352,8 +354,9 @@ TEST_F(BoundControls, EachControlFollowsAScrollAndWritesBack)
 
         control->setFocus();
         c.change();
-        UiDriver::tab();
+        // The post takes what is typed, the focus still in the control.
         form.clients.post();
+        EXPECT_EQ(form.clients.state(), db::DatasetState::Browse);
         EXPECT_EQ(form.value(c.fieldName), written.at(c.name));
         form.clients.first();
         EXPECT_EQ(form.value(c.fieldName), firstRow[i++]) << "the first row was changed";
@@ -440,6 +443,43 @@ TEST_F(BoundControls, ReadOnlyControlFieldOrDatasetMakesTheControlReadOnlyNotDis
     }
 }
 
+TEST_F(BoundControls, WithoutAutoEditTypingIsRefused)
+{
+    form.source.setAutoEdit(false);
+    start(form.nome);
+    UiDriver::type(u"xyz"_s);
+    EXPECT_EQ(form.nome->text(), u"Ana"_s);
+    EXPECT_EQ(form.clients.state(), db::DatasetState::Browse);
+    // Once the screen puts the row into edit, typing goes on.
+    form.clients.edit();
+    UiDriver::press(Qt::Key_End);
+    UiDriver::type(u" Maria"_s);
+    UiDriver::tab();
+    EXPECT_EQ(form.value(u"NOME"_s), u"Ana Maria"_s);
+}
+
+TEST_F(BoundControls, APickListComboShowsOnlyItsItems)
+{
+    form.uf->setEditable(false);
+    struct Row {
+        QString value;
+        int index;
+    };
+    const Row rows[] = {{u"SC"_s, 1}, {u"sp"_s, 2}, {u"RS"_s, -1}, {QString(), -1}};
+    start(form.other);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.value.toStdString());
+        form.clients.edit();
+        form.clients.fieldByName(u"UF"_s).setAsString(row.value);
+        EXPECT_EQ(form.uf->currentIndex(), row.index);
+        form.clients.cancel();
+    }
+    start(form.uf);
+    UiDriver::press(Qt::Key_Down);
+    UiDriver::tab();
+    EXPECT_EQ(form.value(u"UF"_s), u"SC"_s);
+}
+
 TEST_F(BoundControls, ACheckBoxOfAReadOnlyDatasetDoesNotToggle)
 {
     form.clients.setReadOnly(true);
@@ -465,6 +505,7 @@ TEST_F(BoundControls, DisplayTextUnfocusedEditTextFocused)
     valor->setDataSource(&source);
     valor->setDataField(u"VALOR"_s);
     form.layout()->addWidget(valor);
+    valor->show();
 
     start(form.other);
     EXPECT_EQ(valor->text(), u"1.234,50"_s);
@@ -524,6 +565,7 @@ TEST_F(BoundControls, AnUnboundLookupKeepsItsOwnKeyAndMovesTheList)
 {
     auto* lookup = new ui::DBLookupComboBox(&form);
     form.layout()->addWidget(lookup);
+    lookup->show();
     lookup->setListSource(&form.citySource);
     lookup->setKeyField(u"CODIGO"_s);
     lookup->setListField(u"NOME;CODIGO"_s);

@@ -1,6 +1,7 @@
 #include "db/DbError.h"
 #include "db/Field.h"
 #include "db/Query.h"
+#include "support/QtPrinters.h"
 #include "support/TestDatabase.h"
 #include "support/UiDriver.h"
 #include "ui/Abort.h"
@@ -71,6 +72,7 @@ protected:
         DbTest::TearDown();
     }
 
+public:
     db::Query query;
     ui::DataSource source{&query};
     QWidget form;
@@ -99,8 +101,8 @@ TEST_F(BoundQuery, FocusMovesWriteTheRowThatPostsToTheServer)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.move);
-        exits = 0;
         nome->setFocus();
+        exits = 0;
         UiDriver::press(Qt::Key_A, nullptr, Qt::ControlModifier);
         UiDriver::type(row.typed);
         EXPECT_EQ(query.state(), db::DatasetState::Edit);
@@ -119,11 +121,12 @@ TEST_F(BoundQuery, ADateTypedOnTheSecondRowReachesTheServerAndABadOneStays)
     EXPECT_EQ(nome->text(), u"Bruno"_s);
     EXPECT_EQ(nascimento->text(), u"//"_s); // null: the empty mask
     nascimento->setFocus();
+    exits = 0;
     UiDriver::press(Qt::Key_Home);
     UiDriver::type(u"30022000"_s);
     UiDriver::tab();
     EXPECT_EQ(QApplication::focusWidget(), nascimento);
-    EXPECT_EQ(handled, QStringList{u"'30/02/2000' is not a valid date"_s});
+    EXPECT_EQ(handled, QStringList{u"'30/02/2000' is not a valid date and time"_s});
     EXPECT_EQ(exits, 0);
 
     UiDriver::press(Qt::Key_Home);

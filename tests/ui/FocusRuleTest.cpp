@@ -1,3 +1,4 @@
+#include "support/QtPrinters.h"
 #include "support/ScriptedDialogs.h"
 #include "support/UiDriver.h"
 #include "ui/Abort.h"
@@ -112,13 +113,12 @@ TEST_F(FocusRule, MovesWithinTheFormRunTheExitHandlerOnceOthersNothing)
         {"active control set to none", [](Form& f) { EXPECT_TRUE(ui::setActiveControl(&f, nullptr)); },
          {u"exit:first"_s}, nullptr},
         {"tool-bar click", [](Form& f) { UiDriver::click(f.speed); }, {}, W(&Form::first)},
-        {"real message box", [](Form& f) {
+        {"real message box", [](Form&) {
              UiDriver::whenModalShows([](QWidget* box) {
                  expectFocusIn(box);
                  static_cast<QDialog*>(box)->done(0);
              });
              ui::QtDialogs().warning(u"Atenção"_s);
-             UiDriver::activate(&f); // as the window manager gives the focus back
          },
          {}, W(&Form::first)},
         {"modal screen", [](Form& f) {
@@ -130,7 +130,6 @@ TEST_F(FocusRule, MovesWithinTheFormRunTheExitHandlerOnceOthersNothing)
                  static_cast<QDialog*>(s)->done(0);
              });
              ui::QtDialogs().showModal(&screen);
-             UiDriver::activate(&f);
          },
          {}, W(&Form::first)},
         {"popup menu", [](Form& f) {
@@ -169,6 +168,9 @@ TEST_F(FocusRule, MovesWithinTheFormRunTheExitHandlerOnceOthersNothing)
         form.log.clear();
 
         row.act(form);
+        // The window manager gives the focus back to the form; that runs nothing.
+        if (row.log.isEmpty())
+            UiDriver::activate(&form);
         EXPECT_EQ(form.log, row.log);
         QWidget* expected = row.focusAfter ? form.*row.focusAfter : &form;
         EXPECT_EQ(QApplication::focusWidget(), expected);

@@ -1,5 +1,6 @@
 #include "db/Field.h"
 #include "db/MemTable.h"
+#include "support/QtPrinters.h"
 #include "support/UiDriver.h"
 #include "ui/Abort.h"
 #include "ui/DBGrid.h"

@@ -1,4 +1,5 @@
 #include "db/DbError.h"
+#include "support/QtPrinters.h"
 #include "support/ScriptedDialogs.h"
 #include "ui/Abort.h"
 #include "ui/Connect.h"
@@ -44,7 +45,8 @@ TEST_F(GuardTest, SilentAbortEndsQuietlyOthersReachTheHandler)
         {"runs through", [] {}, true, {}},
         {"silent abort", [] { ui::Abort(); }, false, {}},
         {"plain exception", [] { throw std::runtime_error("falhou"); }, false, {u"falhou"_s}},
-        // DBERROR_ROW
+        {"database error", [] { throw korva::db::DbError(u"valor inválido"_s, u"22P02"_s); }, false,
+         {u"valor inválido"_s}},
         {"unknown exception", [] { throw 42; }, false, {u"Unknown exception"_s}},
     };
     for (const Row& row : rows) {

@@ -1,3 +1,4 @@
+#include "support/QtPrinters.h"
 #include "support/ScriptedDialogs.h"
 #include "ui/Language.h"
 

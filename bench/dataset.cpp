@@ -1,0 +1,266 @@
+// The dataset layer against raw libpq on the same server and connection:
+// opening a large result, and applying many cached changes. Prints the two
+// ratios against their goals; non-zero when one is missed.
+#include "db/Field.h"
+#include "db/Query.h"
+#include "db/Session.h"
+#include "support/TestDatabase.h"
+
+#include <benchmark/benchmark.h>
+#include <charconv>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace korva;
+
+namespace {
+
+constexpr int kRows = 100000;
+constexpr int kChanges = 1000;
+
+const char* const kSelect =
+    "SELECT id, codigo, nome, valor, quantidade, data, momento, ativo, obs, grupo FROM korva.bench_rows";
+const char* const kUpdate = "UPDATE korva.bench_rows SET valor = $1 WHERE id = $2";
+
+void run(PGconn* c, const char* sql)
+{
+    PGresult* r = PQexec(c, sql);
+    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
+    PQclear(r);
+    if (!ok) {
+        std::fprintf(stderr, "%s: %s\n", sql, PQerrorMessage(c));
+        std::exit(2);
+    }
+}
+
+// One database for the run: 100,000 rows of ten columns of the usual types.
+struct Fixture {
+    std::unique_ptr<test::TestDatabase> database;
+    test::ConnPtr conn;
+    db::Session session;
+
+    Fixture() : database(std::make_unique<test::TestDatabase>())
+    {
+        test::ConnPtr owner = database->connectOwner();
+        run(owner.get(), R"sql(
+            CREATE TABLE korva.bench_rows (
+              id integer PRIMARY KEY, codigo numeric, nome varchar(60), valor numeric(15,2),
+              quantidade float8, data date, momento timestamp(0), ativo boolean, obs text, grupo integer);
+            INSERT INTO korva.bench_rows
+            SELECT g, g * 10, 'Cliente número ' || g, g * 1.25, g / 7.0, DATE '2024-01-01' + g % 365,
+                   TIMESTAMP '2024-01-01 08:00:00' + g * INTERVAL '1 minute', g % 2 = 0,
+                   CASE WHEN g % 3 = 0 THEN NULL ELSE 'observação ' || g END, g % 50
+              FROM generate_series(1, 100000) g;
+            ANALYZE korva.bench_rows;
+        )sql");
+        conn = database->connect();
+        session.attach(conn.get());
+        db::Session::setDefaultSession(&session);
+    }
+    ~Fixture() { db::Session::setDefaultSession(nullptr); }
+
+    static Fixture& get()
+    {
+        static Fixture f;
+        return f;
+    }
+};
+
+void BM_OpenRaw(benchmark::State& state)
+{
+    PGconn* c = Fixture::get().conn.get();
+    for (auto _ : state) {
+        PGresult* r = PQexecParams(c, kSelect, 0, nullptr, nullptr, nullptr, nullptr, 0);
+        if (PQresultStatus(r) != PGRES_TUPLES_OK || PQntuples(r) != kRows)
+            state.SkipWithError("select failed");
+        benchmark::DoNotOptimize(PQntuples(r));
+        PQclear(r);
+    }
+}
+
+void BM_OpenQuery(benchmark::State& state)
+{
+    Fixture::get();
+    db::Query q;
+    q.setSql(QString::fromLatin1(kSelect));
+    for (auto _ : state) {
+        q.open();
+        if (q.recordCount() != kRows)
+            state.SkipWithError("open failed");
+        q.close();
+    }
+}
+
+// For information: opening and reading every value once, typed.
+void BM_ReadRaw(benchmark::State& state)
+{
+    PGconn* c = Fixture::get().conn.get();
+    for (auto _ : state) {
+        PGresult* r = PQexecParams(c, kSelect, 0, nullptr, nullptr, nullptr, nullptr, 0);
+        double sum = 0;
+        for (int row = 0; row < PQntuples(r); ++row)
+            for (int col = 0; col < 10; ++col) {
+                const char* v = PQgetvalue(r, row, col);
+                const int len = PQgetlength(r, row, col);
+                if (col == 2 || col == 8) {
+                    sum += QString::fromUtf8(v, len).size();
+                } else {
+                    double d = 0;
+                    std::from_chars(v, v + len, d);
+                    sum += d;
+                }
+            }
+        benchmark::DoNotOptimize(sum);
+        PQclear(r);
+    }
+}
+
+void BM_ReadQuery(benchmark::State& state)
+{
+    Fixture::get();
+    db::Query q;
+    q.setSql(QString::fromLatin1(kSelect));
+    for (auto _ : state) {
+        q.open();
+        const QList<db::Field*> fields = q.fields();
+        double sum = 0;
+        for (q.first(); !q.eof(); q.next())
+            for (db::Field* f : fields)
+                sum += f->value().isValid() ? 1 : 0;
+        benchmark::DoNotOptimize(sum);
+        q.close();
+    }
+}
+
+QByteArray valueText(int round, int i)
+{
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, round + i / 100.0);
+    return QByteArray(buf, int(r.ptr - buf));
+}
+
+void BM_ApplyRaw(benchmark::State& state)
+{
+    PGconn* c = Fixture::get().conn.get();
+    int round = 0;
+    for (auto _ : state) {
+        ++round;
+        run(c, "BEGIN");
+        for (int i = 1; i <= kChanges; ++i) {
+            const QByteArray valor = valueText(round, i);
+            const QByteArray id = QByteArray::number(i);
+            const char* values[] = {valor.constData(), id.constData()};
+            PGresult* r = PQexecParams(c, kUpdate, 2, nullptr, values, nullptr, nullptr, 0);
+            if (PQresultStatus(r) != PGRES_COMMAND_OK)
+                state.SkipWithError("update failed");
+            PQclear(r);
+        }
+        run(c, "COMMIT");
+    }
+}
+
+void BM_ApplyCached(benchmark::State& state)
+{
+    Fixture& fx = Fixture::get();
+    db::Query q;
+    q.setSql(QString::fromLatin1(kSelect) + QStringLiteral(" WHERE id <= %1 ORDER BY id").arg(kChanges));
+    q.updateSql().modifySQL = QStringList{QStringLiteral("UPDATE korva.bench_rows SET valor = :VALOR WHERE id = :OLD_ID")};
+    q.setCachedUpdates(true);
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ++round;
+        q.open();
+        db::Field& valor = q.fieldByName(QStringLiteral("valor"));
+        int i = 0;
+        for (q.first(); !q.eof(); q.next()) {
+            q.edit();
+            valor.setAsFloat(round + ++i / 100.0);
+            q.post();
+        }
+        state.ResumeTiming();
+
+        fx.session.startTransaction();
+        q.applyUpdates();
+        fx.session.commit();
+
+        state.PauseTiming();
+        q.commitUpdates();
+        q.close();
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(BM_OpenRaw)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_OpenQuery)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_ReadRaw)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
+BENCHMARK(BM_ReadQuery)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
+BENCHMARK(BM_ApplyRaw)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(10);
+BENCHMARK(BM_ApplyCached)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(10);
+
+// Keeps the fastest repetition of each benchmark: the least disturbed one.
+class Collector : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& r : runs) {
+            if (r.run_type != Run::RT_Iteration || r.error_occurred)
+                continue;
+            const std::string name = r.run_name.function_name;
+            const double t = r.GetAdjustedRealTime();
+            auto it = best.find(name);
+            if (it == best.end() || t < it->second)
+                best[name] = t;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> best;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Repetitions of the pairs interleaved, so that a slower moment of the
+    // machine or the server weighs on both sides alike; the caller's
+    // arguments come after and win.
+    std::vector<char*> args{argv[0], const_cast<char*>("--benchmark_enable_random_interleaving=true")};
+    args.insert(args.end(), argv + 1, argv + argc);
+    int n = int(args.size());
+    benchmark::Initialize(&n, args.data());
+    if (benchmark::ReportUnrecognizedArguments(n, args.data()))
+        return 1;
+    Fixture::get();
+    Collector collector;
+    benchmark::RunSpecifiedBenchmarks(&collector);
+    benchmark::Shutdown();
+
+    struct Goal {
+        const char* what;
+        const char* ours;
+        const char* raw;
+        double goal; // 0: for information only
+    };
+    const Goal goals[] = {
+        {"open 100,000 rows x 10 columns", "BM_OpenQuery", "BM_OpenRaw", 1.5},
+        {"apply 1,000 cached modifications", "BM_ApplyCached", "BM_ApplyRaw", 1.2},
+        {"open and read every value (information)", "BM_ReadQuery", "BM_ReadRaw", 0},
+    };
+    bool ok = true;
+    std::printf("\n");
+    for (const Goal& g : goals) {
+        const auto a = collector.best.find(g.ours), b = collector.best.find(g.raw);
+        if (a == collector.best.end() || b == collector.best.end())
+            continue;
+        const double ratio = a->second / b->second;
+        const bool met = g.goal == 0 || ratio <= g.goal;
+        ok = ok && met;
+        if (g.goal > 0)
+            std::printf("%-42s %.2fx raw libpq (goal <= %.1fx) %s\n", g.what, ratio, g.goal, met ? "ok" : "MISSED");
+        else
+            std::printf("%-42s %.2fx raw libpq\n", g.what, ratio);
+    }
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace korva::print {
+
+class PrintJob;
+
+// Where a job asks to go: the module's current printer (the spooler) or the
+// sink configured for a port name.
+struct Destination {
+    bool spooler = true;
+    QString porta;
+    bool operator==(const Destination&) const = default;
+};
+
+// What takes finished jobs. The program's is the router of the installation's
+// printers; tests install a recording one.
+class JobSink {
+public:
+    virtual ~JobSink() = default;
+    virtual void send(const PrintJob& job, const Destination& destination) = 0;
+    // Bytes a layout wrote itself, for a port's sink.
+    virtual void sendRaw(const QByteArray& bytes, const QString& porta) = 0;
+
+    static JobSink& instance();
+    // Installs s (not owned); nullptr restores the router.
+    static void setInstance(JobSink* s);
+};
+
+} // namespace korva::print

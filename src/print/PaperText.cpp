@@ -1,0 +1,12 @@
+#include "print/PaperText.h"
+
+#include "core/Utilitarios.h"
+
+namespace korva::print {
+
+QString PaperText::of(const QString& text, TAcentuacao acentuacao)
+{
+    return acentuacao == SemAcento ? RemoveAcentos(text) : text;
+}
+
+} // namespace korva::print

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "print/PrintPage.h"
+
+#include <QList>
+#include <QString>
+
+namespace korva::print {
+
+// A composed text job: its pages and what the back ends need to send it.
+class PrintJob {
+public:
+    PrintJob() = default;
+
+    QList<PrintPage> pages;
+    int copias = 1;
+    TAcentuacao acentuacao = Transliterate;
+    QString titulo;
+    // Margins of drawn pages, in millimetres.
+    double margemEsquerda = 10, margemDireita = 10, margemSuperior = 10, margemInferior = 10;
+    QString fonteGrafica = QStringLiteral("Courier New");
+
+    // Something was placed on some page.
+    bool hasContent() const;
+};
+
+} // namespace korva::print

@@ -1,0 +1,106 @@
+#include "print/PrintRouter.h"
+
+#include "print/CommandRunner.h"
+#include "print/CurrentPrinter.h"
+#include "print/EscpEncoder.h"
+#include "print/PagePainter.h"
+#include "print/PrintError.h"
+#include "print/PrintJob.h"
+
+#include <QFile>
+#include <QPrinter>
+
+namespace korva::print {
+
+PrintRouter::PrintRouter(PrinterSettings settings, CommandRunner& runner)
+    : m_settings(std::move(settings)), m_runner(runner)
+{
+}
+
+PrinterSettings::Sink PrintRouter::sinkOf(const QString& porta) const
+{
+    const std::optional<PrinterSettings::Sink> sink = m_settings.port(porta);
+    if (!sink)
+        throw PrintError(QStringLiteral("Porta de impressão não configurada: ") + porta);
+    return *sink;
+}
+
+void PrintRouter::send(const PrintJob& job, const Destination& destination)
+{
+    if (destination.spooler) {
+        const QString queue = CurrentPrinter::name();
+        if (m_settings.takesEscp(queue))
+            toQueue(queue, EscpEncoder::encode(job), job.copias);
+        else
+            drawn(job, queue, {});
+        return;
+    }
+    const PrinterSettings::Sink sink = sinkOf(destination.porta);
+    switch (sink.kind) {
+    case PrinterSettings::Kind::Queue:
+        if (m_settings.takesEscp(sink.target))
+            toQueue(sink.target, EscpEncoder::encode(job), job.copias);
+        else
+            drawn(job, sink.target, {});
+        break;
+    case PrinterSettings::Kind::Device:
+    case PrinterSettings::Kind::File:
+        toFile(sink.target, EscpEncoder::encode(job), job.copias, sink.kind == PrinterSettings::Kind::Device);
+        break;
+    case PrinterSettings::Kind::Pdf:
+        drawn(job, {}, sink.target);
+        break;
+    }
+}
+
+void PrintRouter::sendRaw(const QByteArray& bytes, const QString& porta)
+{
+    const PrinterSettings::Sink sink = sinkOf(porta);
+    const bool raw = sink.kind == PrinterSettings::Kind::Device || sink.kind == PrinterSettings::Kind::File ||
+                     (sink.kind == PrinterSettings::Kind::Queue && m_settings.takesEscp(sink.target));
+    if (!raw)
+        throw PrintError(QStringLiteral("Porta de impressão não aceita impressão direta: ") + porta);
+    if (sink.kind == PrinterSettings::Kind::Queue)
+        toQueue(sink.target, bytes, 1);
+    else
+        toFile(sink.target, bytes, 1, sink.kind == PrinterSettings::Kind::Device);
+}
+
+void PrintRouter::toQueue(const QString& queue, const QByteArray& bytes, int copies)
+{
+    QStringList args;
+    if (!queue.isEmpty())
+        args << QStringLiteral("-d") << queue;
+    args << QStringLiteral("-o") << QStringLiteral("raw") << QStringLiteral("-n") << QString::number(copies);
+    const CommandRunner::Result r = m_runner.run(QStringLiteral("lp"), args, bytes);
+    if (!r.started || r.exitCode != 0)
+        throw PrintError(QStringLiteral("Erro ao enviar para a impressora %1: %2").arg(queue, r.errorText));
+}
+
+void PrintRouter::toFile(const QString& path, const QByteArray& bytes, int copies, bool device)
+{
+    QFile file(path);
+    const QIODevice::OpenMode mode = device ? QIODevice::WriteOnly : QIODevice::WriteOnly | QIODevice::Truncate;
+    if (!file.open(mode))
+        throw PrintError(QStringLiteral("Não foi possível gravar em %1: %2").arg(path, file.errorString()));
+    for (int i = 0; i < copies; ++i)
+        if (file.write(bytes) != bytes.size())
+            throw PrintError(QStringLiteral("Não foi possível gravar em %1: %2").arg(path, file.errorString()));
+}
+
+void PrintRouter::drawn(const PrintJob& job, const QString& queue, const QString& pdf)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (!pdf.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+    } else {
+        if (!queue.isEmpty())
+            printer.setPrinterName(queue);
+        printer.setCopyCount(job.copias);
+    }
+    printer.setDocName(job.titulo);
+    PagePainter::print(job, printer);
+}
+
+} // namespace korva::print

@@ -1,0 +1,187 @@
+#include "FakeRunner.h"
+#include "print/CurrentPrinter.h"
+#include "print/EscpEncoder.h"
+#include "print/PrintError.h"
+#include "print/PrintJob.h"
+#include "print/PrintRouter.h"
+#include "print/RawPrintJob.h"
+#include "print/TRDprint.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace korva;
+using korva::print::Destination;
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// An installation with a file, a device, two queues and a PDF, and a
+// router over it with a fake runner, installed as the program's sink.
+class RoutingTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        QFile ini(path("korva.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(QStringLiteral("[impressoras]\n"
+                                 "LPT1=arquivo:%1\n"
+                                 "PRN=dispositivo:%2\n"
+                                 "REDE=fila:epson_lx300\n"
+                                 "LASER=fila:hp_laser\n"
+                                 "PDF=pdf:%3\n"
+                                 "[filas]\n"
+                                 "epson_lx300=escp\n"
+                                 "hp_laser=desenho\n")
+                      .arg(path("lpt1.prn"), path("lp0"), path("saida.pdf"))
+                      .toUtf8());
+        ini.close();
+        router = std::make_unique<print::PrintRouter>(print::PrinterSettings(path("korva.ini")), runner);
+        print::JobSink::setInstance(router.get());
+    }
+    void TearDown() override
+    {
+        print::JobSink::setInstance(nullptr);
+        print::CurrentPrinter::reset();
+    }
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+    QStringList files() const { return QDir(dir.path()).entryList(QDir::Files, QDir::Name); }
+
+    // A one-page job as a layout composes it.
+    static std::unique_ptr<TRDprint> composed(bool spooler, const QString& porta, int copies)
+    {
+        auto rd = std::make_unique<TRDprint>(TRDprintDesign::NotaFaturada_RDprint2());
+        rd->UsaGerenciadorImpr = spooler;
+        rd->PortaComunicacao = porta;
+        rd->NumerodeCopias = copies;
+        rd->Abrir();
+        rd->Imp(3, 60, "XX");
+        rd->ImpF(8, 2, "5102-VENDA", {TFonte::comp17});
+        return rd;
+    }
+    static QByteArray bytesOf(const TRDprint& rd, int copies)
+    {
+        print::PrintJob job = *rd.job();
+        job.copias = copies;
+        return print::EscpEncoder::encode(job);
+    }
+
+    QTemporaryDir dir;
+    test::FakeRunner runner;
+    std::unique_ptr<print::PrintRouter> router;
+};
+
+TEST_F(RoutingTest, SpoolerOnSendsToTheCurrentPrintersQueueWithItsCopies)
+{
+    print::CurrentPrinter::set("epson_lx300");
+    auto rd = composed(true, "LPT1", 3);
+    const QByteArray expected = bytesOf(*rd, 3);
+    rd->Fechar();
+
+    ASSERT_EQ(runner.calls.size(), 1);
+    EXPECT_EQ(runner.calls.first().program, "lp");
+    EXPECT_EQ(runner.calls.first().arguments, (QStringList{"-d", "epson_lx300", "-o", "raw", "-n", "3"}));
+    EXPECT_EQ(runner.calls.first().input, expected);
+    EXPECT_EQ(files(), QStringList{"korva.ini"}); // the port's sink is not used
+}
+
+TEST_F(RoutingTest, SpoolerOffSendsToThePortsSink)
+{
+    struct Row {
+        const char* porta;
+        int copies;
+        const char* file;      // written sink, or none
+        const char* queue;     // queue given to lp, or none
+    };
+    const Row rows[] = {
+        {"LPT1", 2, "lpt1.prn", nullptr},
+        {"PRN", 1, "lp0", nullptr},
+        {"REDE", 4, nullptr, "epson_lx300"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.porta);
+        runner.calls.clear();
+        auto rd = composed(false, row.porta, row.copies);
+        const QByteArray once = bytesOf(*rd, row.copies);
+        rd->Fechar();
+        if (row.file) {
+            EXPECT_TRUE(runner.calls.isEmpty());
+            EXPECT_EQ(readAll(path(row.file)), once.repeated(row.copies));
+        } else {
+            ASSERT_EQ(runner.calls.size(), 1);
+            EXPECT_EQ(runner.calls.first().arguments,
+                      (QStringList{"-d", row.queue, "-o", "raw", "-n", QString::number(row.copies)}));
+            EXPECT_EQ(runner.calls.first().input, once);
+        }
+    }
+}
+
+TEST_F(RoutingTest, UnknownPortNamesAreRefusedAndNothingIsWritten)
+{
+    const char* names[] = {"LPT2", "lpt1", "../x", "impressoras/LPT1", "", " LPT1", "/tmp/x"};
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        auto rd = composed(false, name, 1);
+        try {
+            rd->Fechar();
+            ADD_FAILURE() << "not refused";
+        } catch (const print::PrintError& e) {
+            EXPECT_EQ(e.text(), QStringLiteral("Porta de impressão não configurada: ") + name);
+        }
+        EXPECT_FALSE(rd->aberto());
+        print::RawPrintJob raw(name);
+        raw.writeLine("linha");
+        EXPECT_THROW(raw.send(), print::PrintError);
+    }
+    EXPECT_TRUE(runner.calls.isEmpty());
+    EXPECT_EQ(files(), QStringList{"korva.ini"});
+    EXPECT_FALSE(QFile::exists(dir.filePath("../x")));
+}
+
+TEST_F(RoutingTest, DrawnSinksGetPdfPages)
+{
+    auto rd = composed(false, "PDF", 1);
+    rd->Novapagina();
+    rd->Imp(1, 1, "segunda pagina");
+    rd->Fechar();
+    const QByteArray pdf = readAll(path("saida.pdf"));
+    EXPECT_TRUE(pdf.startsWith("%PDF"));
+    EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 2)
+        << "two pages expected";
+    EXPECT_TRUE(runner.calls.isEmpty());
+}
+
+TEST_F(RoutingTest, RawBytesReachTheSinkOnlyWhenSentWhole)
+{
+    {
+        print::RawPrintJob raw("LPT1");
+        raw.writeLine(QString::fromLatin1("\x1b\x0f"));
+        raw.write("Preço ");
+        raw.writeLine(QStringLiteral("€ 10,00"));
+        raw.writeLine(QStringLiteral("ő✓"));
+        raw.writeLine(QString::fromLatin1("\x1b\x12"));
+        raw.send();
+    }
+    EXPECT_EQ(readAll(path("lpt1.prn")), QByteArray("\x1b\x0f\r\nPre\xe7o \x80 10,00\r\n??\r\n\x1b\x12\r\n"));
+
+    // A failure before the end: nothing reaches the sink.
+    QFile::remove(path("lpt1.prn"));
+    try {
+        print::RawPrintJob raw("LPT1");
+        raw.writeLine("DUPLICATA 1");
+        throw std::runtime_error("erro do banco");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_FALSE(QFile::exists(path("lpt1.prn")));
+}
+
+} // namespace
