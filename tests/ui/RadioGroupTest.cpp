@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 using namespace Qt::Literals::StringLiterals;
 namespace ui = korva::ui;
 namespace db = korva::db;
@@ -51,7 +53,7 @@ protected:
     {
         docs.addFieldDef(u"TIPO"_s, db::DataType::String, 30);
         docs.createDataset();
-        for (const char* tipo : {"1", "0", "9", nullptr}) {
+        for (const char* tipo : std::initializer_list<const char*>{"1", "0", "9", nullptr}) {
             docs.append();
             if (tipo)
                 docs.fieldByName(u"TIPO"_s).setAsString(QString::fromLatin1(tipo));
