@@ -440,12 +440,15 @@ QString JuntaPDFs(const QStringList& Arquivos, const QString& NomeArquivo)
     QPDFPageDocumentHelper paginas(destino);
     for (const QString& arquivo : Arquivos) {
         auto fonte = std::make_unique<QPDF>();
-        fonte->processFile(QFile::encodeName(arquivo).constData());
+        const QByteArray nome = QFile::encodeName(arquivo);
+        fonte->processFile(nome.constData());
         for (QPDFPageObjectHelper& pagina : QPDFPageDocumentHelper(*fonte).getAllPages())
             paginas.addPage(pagina, false);
         fontes.push_back(std::move(fonte));
     }
-    QPDFWriter escritor(destino, QFile::encodeName(saida).constData());
+    // The writer keeps the name it is given until it writes.
+    const QByteArray nomeSaida = QFile::encodeName(saida);
+    QPDFWriter escritor(destino, nomeSaida.constData());
     escritor.write();
     return saida;
 }

@@ -7,9 +7,9 @@
 
 namespace korva::print {
 
-XlsxWriter::XlsxWriter(const QString& fileName) : m_fileName(fileName)
+XlsxWriter::XlsxWriter(const QString& fileName) : m_fileName(fileName), m_fileBytes(QFile::encodeName(fileName))
 {
-    m_workbook = workbook_new(QFile::encodeName(fileName).constData());
+    m_workbook = workbook_new(m_fileBytes.constData());
     if (!m_workbook)
         throw std::runtime_error("XLSX: cannot create " + fileName.toStdString());
     m_sheet = workbook_add_worksheet(m_workbook, nullptr);

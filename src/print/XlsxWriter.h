@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QHash>
 #include <QString>
@@ -34,6 +35,7 @@ private:
     void check(int error) const;
 
     QString m_fileName;
+    QByteArray m_fileBytes; // the name as the library holds it, until close
     lxw_workbook* m_workbook = nullptr;
     lxw_worksheet* m_sheet = nullptr;
     QHash<QString, lxw_format*> m_formats; // owned by the workbook

@@ -448,7 +448,8 @@ void escrevePdf(const QString& arquivo, const QList<QPageSize::PageSizeId>& pagi
 std::vector<int> largurasDasPaginas(const QString& arquivo)
 {
     QPDF pdf;
-    pdf.processFile(QFile::encodeName(arquivo).constData());
+    const QByteArray nome = QFile::encodeName(arquivo);
+    pdf.processFile(nome.constData());
     std::vector<int> larguras;
     for (QPDFPageObjectHelper& pagina : QPDFPageDocumentHelper(pdf).getAllPages()) {
         QPDFObjectHandle caixa = pagina.getMediaBox();
