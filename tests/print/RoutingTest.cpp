@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QUuid>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -127,9 +128,11 @@ TEST_F(RoutingTest, SpoolerOffSendsToThePortsSink)
 
 TEST_F(RoutingTest, UnknownPortNamesAreRefusedAndNothingIsWritten)
 {
-    const char* names[] = {"LPT2", "lpt1", "../x", "impressoras/LPT1", "", " LPT1", "/tmp/x"};
-    for (const char* name : names) {
-        SCOPED_TRACE(name);
+    // A name that climbs out of the folder, unique so that nothing left by others answers for it.
+    const QString fora = QStringLiteral("../korva-porta-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QStringList names = {"LPT2", "lpt1", fora, "impressoras/LPT1", "", " LPT1", "/tmp/x"};
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
         auto rd = composed(false, name, 1);
         try {
             rd->Fechar();
@@ -144,7 +147,7 @@ TEST_F(RoutingTest, UnknownPortNamesAreRefusedAndNothingIsWritten)
     }
     EXPECT_TRUE(runner.calls.isEmpty());
     EXPECT_EQ(files(), QStringList{"korva.ini"});
-    EXPECT_FALSE(QFile::exists(dir.filePath("../x")));
+    EXPECT_FALSE(QFile::exists(dir.filePath(fora)));
 }
 
 TEST_F(RoutingTest, DrawnSinksGetPdfPages)

@@ -1,0 +1,7 @@
+-- Employees: the rights of each database user for sensitive actions (1 = allowed).
+CREATE TABLE korva_rh.funcionario (
+  username                     varchar(30) PRIMARY KEY CHECK (username = upper(username)),
+  permite_cliente_dev_romaneio numeric(1),
+  encerrar_item_expedicao      numeric(1),
+  liberar_expedicao            numeric(1)
+);

@@ -1,0 +1,93 @@
+#include "core/ConexaoLogin.h"
+
+#include "db/Session.h"
+
+#include <QByteArray>
+#include <QList>
+#include <libpq-fe.h>
+#include <vector>
+
+namespace korva {
+
+namespace {
+
+// What the second connection takes from the attached one.
+const char* const kCopiados[] = {"host", "hostaddr", "port", "dbname", "sslmode"};
+
+} // namespace
+
+void ConexaoLogin::Closer::operator()(PGconn* c) const
+{
+    PQfinish(c);
+}
+
+ConexaoLogin::ConexaoLogin() = default;
+ConexaoLogin::~ConexaoLogin() = default;
+
+bool ConexaoLogin::ConectaNaSessao(const QString& usuario, const QString& senha, const std::function<void()>& teste)
+{
+    // Whatever fails, the answer is the same and its cause stays unsaid.
+    try {
+        db::Session* s = db::Session::defaultSession();
+        if (!s)
+            return false;
+        if (teste)
+            s->savepointCall(teste);
+        return Conecta(s->handle(), usuario, senha);
+    } catch (...) {
+        return false;
+    }
+}
+
+bool ConexaoLogin::Conecta(PGconn* base, const QString& usuario, const QString& senha)
+{
+    Desconecta();
+    // An empty user or password would let libpq take one from the
+    // environment or a file.
+    if (!base || usuario.trimmed().isEmpty() || senha.isEmpty())
+        return false;
+
+    QList<QByteArray> chaves;
+    QList<QByteArray> valores;
+    if (PQconninfoOption* info = PQconninfo(base)) {
+        for (PQconninfoOption* o = info; o->keyword; ++o) {
+            for (const char* copiado : kCopiados) {
+                if (qstrcmp(o->keyword, copiado) == 0 && o->val && *o->val) {
+                    chaves.append(o->keyword);
+                    valores.append(o->val);
+                }
+            }
+        }
+        PQconninfoFree(info);
+    }
+    chaves << "user" << "password" << "passfile" << "connect_timeout";
+    valores << usuario.toLower().toUtf8() << senha.toUtf8() << "/dev/null" << "5";
+
+    std::vector<const char*> k;
+    std::vector<const char*> v;
+    for (int i = 0; i < chaves.size(); ++i) {
+        k.push_back(chaves[i].constData());
+        v.push_back(valores[i].constData());
+    }
+    k.push_back(nullptr);
+    v.push_back(nullptr);
+
+    m_conn.reset(PQconnectdbParams(k.data(), v.data(), 0));
+    if (PQstatus(m_conn.get()) != CONNECTION_OK) {
+        m_conn.reset();
+        return false;
+    }
+    return true;
+}
+
+void ConexaoLogin::Desconecta()
+{
+    m_conn.reset();
+}
+
+bool ConexaoLogin::Conectado() const
+{
+    return m_conn && PQstatus(m_conn.get()) == CONNECTION_OK;
+}
+
+} // namespace korva

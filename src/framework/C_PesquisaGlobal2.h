@@ -1,0 +1,30 @@
+#pragma once
+
+#include "framework/FieldSearchDialog.h"
+
+namespace korva {
+
+// The search over any SQL whose operator list starts with "Contendo"; its
+// search button sits on the search panel.
+class TF_PesquisaGlobal2 : public FieldSearchDialog {
+    Q_OBJECT
+public:
+    explicit TF_PesquisaGlobal2(QWidget* parent = nullptr);
+
+    // ResultField, DefaultField and DefaultOperator are 1-based. The value
+    // of field ResultField of the chosen row, or Null on Cancel. An invalid
+    // SQL fails here, before the dialog shows.
+    QVariant Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style);
+
+    ui::SpeedButton* B_Pesquisa;
+
+    void FormShow(QObject* Sender);
+    void B_PesquisaClick(QObject* Sender);
+
+protected:
+    void SearchButtonClick() override;
+};
+
+extern TF_PesquisaGlobal2* F_PesquisaGlobal2;
+
+} // namespace korva

@@ -1,0 +1,292 @@
+#include "core/U_Erro.h"
+
+#include "core/Excecao.h"
+#include "core/U_ProcessarContabilizacaoInconsistencia.h"
+#include "db/Query.h"
+#include "db/Session.h"
+#include "framework/C_Form5.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestDatabase.h"
+#include "support/UiDriver.h"
+#include "ui/Abort.h"
+#include "ui/Connect.h"
+#include "ui/DBGrid.h"
+#include "ui/DataSource.h"
+#include "ui/Memo.h"
+#include "ui/SpeedButton.h"
+
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QTableView>
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace korva {
+namespace {
+
+using test::ScriptedDialogs;
+using test::UiDriver;
+
+// A screen of the system whose handler runs work and then the rest of its steps.
+class TF_TelaTeste : public TF_Single_Form5 {
+public:
+    explicit TF_TelaTeste(std::function<void()> trabalho) : m_trabalho(std::move(trabalho))
+    {
+        B_Grava = Band.addButton(u"B_Grava"_s, u"&Grava"_s);
+        ui::on(B_Grava, &QToolButton::clicked, this, [this] { B_GravaClick(B_Grava); });
+    }
+
+    void B_GravaClick(QObject*)
+    {
+        m_trabalho();
+        restoRodou = true;
+    }
+
+    ui::SpeedButton* B_Grava = nullptr;
+    bool restoRodou = false;
+
+private:
+    std::function<void()> m_trabalho;
+};
+
+class ErroTest : public test::DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        rotinas(false);
+        exec(u"DELETE FROM korva_fis.inconsistencia_contabilizacao"_s);
+        F_Erro = new TF_Erro;
+        ui::setExceptionHandler([](std::exception_ptr e) { F_Erro->Translate(nullptr, e); });
+    }
+
+    void TearDown() override
+    {
+        ui::setExceptionHandler(nullptr);
+        delete F_Erro;
+        F_Erro = nullptr;
+        DbTest::TearDown();
+    }
+
+    // The error package as a translation that can be told from the text it
+    // translates, or failing; and a routine that raises a given text.
+    void rotinas(bool traducaoFalha)
+    {
+        ownerExec(traducaoFalha ? uR"sql(
+            CREATE OR REPLACE FUNCTION korva.pkg_erro__mensagem_erro(mensagem varchar) RETURNS varchar
+            LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION 'pacote indisponível'; END $$;
+        )sql"_s
+                                : uR"sql(
+            CREATE OR REPLACE FUNCTION korva.pkg_erro__mensagem_erro(mensagem varchar) RETURNS varchar
+            LANGUAGE sql AS $$ SELECT 'Traduzida: ' || mensagem $$;
+        )sql"_s);
+        ownerExec(uR"sql(
+            CREATE OR REPLACE FUNCTION korva.teste_falha(mensagem varchar) RETURNS void
+            LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION '%', mensagem; END $$;
+        )sql"_s);
+    }
+
+    // Runs a failing statement the way a screen's code does.
+    static void falhaNoBanco(const QString& mensagem)
+    {
+        db::Query q;
+        q.setSql(u"select korva.teste_falha(:mensagem) from dual"_s);
+        q.paramByName(u"mensagem"_s).setAsString(mensagem);
+        q.open();
+    }
+
+    // What the error form showed, read while it is open.
+    struct Exibido {
+        bool mostrado = false;
+        QString memo;
+        QString tecnica;
+    };
+
+    void esperaErro(ScriptedDialogs& dialogs, Exibido& exibido)
+    {
+        dialogs.expectModalDriven([&exibido](QWidget* tela) {
+            auto* erro = qobject_cast<TF_Erro*>(tela);
+            ASSERT_NE(erro, nullptr);
+            exibido.mostrado = true;
+            exibido.memo = erro->Memo1->toPlainText();
+            exibido.tecnica = erro->sMensagemTecnica;
+            UiDriver::click(erro->SpeedButton1);
+        });
+    }
+
+    int linhasInconsistencia() { return scalar(u"select count(*) from korva_fis.inconsistencia_contabilizacao"_s).toInt(); }
+};
+
+TEST_F(ErroTest, FalhaDoHandlerChegaAoFormularioTraduzida)
+{
+    struct Caso {
+        const char* nome;
+        bool transacao;            // the screen works inside an open transaction
+        bool traducaoFalha;        // the translation routine itself fails
+        bool erroDoBanco;          // a failed statement, or the system's own refusal
+        QString memo;
+        bool transacaoAbertaDepois;
+    };
+    const Caso casos[] = {
+        {"comando que falha", false, false, true, u"Traduzida: Cliente sem limite"_s, false},
+        {"na transação aberta: desfeita e traduzida", true, false, true, u"Traduzida: Cliente sem limite"_s, false},
+        {"tradução que falha: o texto técnico", false, true, true, u"Cliente sem limite"_s, false},
+        {"tradução que falha na transação sã: ela segue usável", true, true, false, u"Cliente sem limite"_s, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        rotinas(c.traducaoFalha);
+        TF_TelaTeste tela([&] {
+            if (c.erroDoBanco)
+                falhaNoBanco(u"Cliente sem limite"_s);
+            else
+                throw Exception(u"Cliente sem limite"_s);
+        });
+        if (c.transacao)
+            session().startTransaction();
+
+        ScriptedDialogs dialogs;
+        Exibido exibido;
+        esperaErro(dialogs, exibido);
+        tela.B_Grava->click();
+        dialogs.verify();
+
+        EXPECT_TRUE(exibido.mostrado);
+        EXPECT_EQ(exibido.memo, c.memo);
+        EXPECT_EQ(exibido.tecnica, u"Cliente sem limite"_s);
+        EXPECT_FALSE(tela.restoRodou);
+        EXPECT_EQ(session().inTransaction(), c.transacaoAbertaDepois);
+        EXPECT_FALSE(session().transactionAborted());
+        if (session().inTransaction())
+            session().rollback();
+    }
+}
+
+TEST_F(ErroTest, AbortoSilenciosoNaoMostraNada)
+{
+    TF_TelaTeste tela([] { ui::Abort(); });
+    ScriptedDialogs dialogs; // any dialog fails the test
+    tela.B_Grava->click();
+    EXPECT_FALSE(tela.restoRodou);
+    EXPECT_TRUE(dialogs.records().isEmpty());
+}
+
+TEST_F(ErroTest, CopiaAsCincoPartesDaUltimaMensagem)
+{
+    ScriptedDialogs dialogs;
+    dialogs.expectModalDriven([](QWidget* tela) { UiDriver::click(static_cast<TF_Erro*>(tela)->SpeedButton1); });
+    QString copiado;
+    dialogs.expectModalDriven([&copiado](QWidget* tela) {
+        auto* erro = static_cast<TF_Erro*>(tela);
+        erro->Copiarinformaestcnicas1->trigger();
+        copiado = QApplication::clipboard()->text();
+        // Enter on the memo is the menu's "Fechar".
+        UiDriver::press(Qt::Key_Return, erro->Memo1);
+        EXPECT_FALSE(erro->isVisible());
+        EXPECT_EQ(erro->result(), QDialog::Accepted);
+    });
+    ui::guard([] { falhaNoBanco(u"primeira falha"_s); });
+    ui::guard([] { falhaNoBanco(u"segunda falha"_s); });
+    dialogs.verify();
+
+    EXPECT_EQ(copiado, u"****** Mensagem Exibida ******\n"
+                       u"Traduzida: segunda falha\n"
+                       u"\n"
+                       u"****** Mensagem Técnica ******\n"
+                       u"segunda falha"_s);
+}
+
+TEST_F(ErroTest, ContabilizacaoOnlineMostraAsInconsistenciasDaSessao)
+{
+    struct Caso {
+        const char* nome;
+        QString mensagem;
+        int linhas; // rows the accounting left for this session
+    };
+    const Caso casos[] = {
+        {"com linhas", u"CTB_ONLINE"_s, 2},
+        {"marca no meio do texto", u"ORA-20001: lançamento CTB_ONLINE recusado"_s, 1},
+        {"sem linhas: nada aparece", u"erro CTB_ONLINE"_s, 0},
+    };
+    exec(u"INSERT INTO korva_fis.empresa (codigo_empresa, razao_social) VALUES (7, 'Frigorífico Sul') "
+         u"ON CONFLICT DO NOTHING"_s);
+    exec(u"SELECT korva.pkg_korva__set_empresa(7), set_config('korva.data_servidor', '2024-03-15 10:30:00', false)"_s);
+    // Another database session's rows are neither shown nor removed.
+    test::ConnPtr outra = database().connect2();
+    PQclear(PQexec(outra.get(), "INSERT INTO korva_fis.inconsistencia_contabilizacao (codigo_empresa, chave) "
+                                "VALUES (9, 'OUTRA')"));
+
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        for (int i = 0; i < c.linhas; ++i)
+            exec(QStringLiteral("INSERT INTO korva_fis.inconsistencia_contabilizacao "
+                                "(codigo_empresa, data, chave, especie, documento, descricao_erro) "
+                                "VALUES (7, timestamp '2024-03-0%1', 'CH%1', 'NFS', '10%1', repeat('x', 300))")
+                     .arg(i + 1));
+
+        ScriptedDialogs dialogs;
+        QStringList chaves;
+        QString rodape, empresa, periodo;
+        if (c.linhas > 0) {
+            dialogs.expectModal([&](QWidget* tela) {
+                auto* f = qobject_cast<TF_ProcessarContabilizacaoInconsistencia*>(tela);
+                EXPECT_NE(f, nullptr);
+                if (!f)
+                    return int(ui::Cancel);
+                EXPECT_EQ(f->windowTitle(), u"Inconsistências Contábeis"_s);
+                QAbstractItemModel* m = f->cxGrid1->model();
+                for (int r = 0; r < m->rowCount(); ++r)
+                    for (int col = 0; col < m->columnCount(); ++col)
+                        if (m->headerData(col, Qt::Horizontal).toString() == u"Chave"_s)
+                            chaves << m->index(r, col).data().toString();
+                rodape = f->Rodape->text();
+                empresa = f->sEmpresaContabil;
+                periodo = f->sPeriodoContabil;
+                f->B_Sair->click();
+                return int(ui::Ok);
+            });
+        }
+        TF_TelaTeste tela([&] { falhaNoBanco(c.mensagem); });
+        tela.B_Grava->click();
+        dialogs.verify();
+
+        EXPECT_FALSE(tela.restoRodou);
+        EXPECT_EQ(chaves.size(), c.linhas);
+        if (c.linhas == 2) {
+            EXPECT_EQ(chaves, (QStringList{u"CH1"_s, u"CH2"_s}));
+            EXPECT_EQ(rodape, u"Total:2"_s);
+            EXPECT_EQ(empresa, u"FRIGORÍFICO SUL"_s);
+            EXPECT_EQ(periodo, u"15/03/2024 a 15/03/2024"_s);
+        }
+        EXPECT_TRUE(F_Erro->sMensagemTecnica.isEmpty()); // its own text is not shown
+        EXPECT_EQ(F_ProcessarContabilizacaoInconsistencia, nullptr);
+        EXPECT_EQ(linhasInconsistencia(), 0);
+    }
+    PGresult* r = PQexec(outra.get(), "SELECT count(*) FROM korva_fis.inconsistencia_contabilizacao");
+    EXPECT_STREQ(PQgetvalue(r, 0, 0), "1");
+    PQclear(r);
+}
+
+TEST_F(ErroTest, ContabilizacaoOnlineNaTransacaoAbortadaDesfazAntes)
+{
+    exec(u"INSERT INTO korva_fis.inconsistencia_contabilizacao (codigo_empresa, chave) VALUES (7, 'CH1')"_s);
+    session().startTransaction();
+    ScriptedDialogs dialogs;
+    int linhas = -1;
+    dialogs.expectModal([&linhas](QWidget* tela) {
+        linhas = static_cast<TF_ProcessarContabilizacaoInconsistencia*>(tela)->Q_Inconsistencia->recordCount();
+        return int(ui::Ok);
+    });
+    ui::guard([] { falhaNoBanco(u"CTB_ONLINE"_s); });
+    dialogs.verify();
+    EXPECT_EQ(linhas, 1);
+    EXPECT_FALSE(session().inTransaction());
+    EXPECT_EQ(linhasInconsistencia(), 0);
+}
+
+} // namespace
+} // namespace korva
