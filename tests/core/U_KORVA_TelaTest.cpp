@@ -3,6 +3,7 @@
 #include "core/U_KORVA_Tela.h"
 #include "db/Field.h"
 #include "db/MemTable.h"
+#include "framework/NumEdit.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 #include "support/UiDriver.h"
@@ -88,6 +89,7 @@ const std::vector<ClasseCaso>& classesControles()
         {"TEdit", [](QWidget* p) { return new ui::Edit(p); }, Efeito::SomenteLeitura},
         {"TDBEdit", [](QWidget* p) { return new ui::DBEdit(p); }, Efeito::SomenteLeitura},
         {"other TCustomEdit: plain line edit", [](QWidget* p) { return new QLineEdit(p); }, Efeito::Desabilitado},
+        {"other TCustomEdit: the numeric edit", [](QWidget* p) { return new TNumEdit(p); }, Efeito::Desabilitado},
         {"TMemo", [](QWidget* p) { return new ui::Memo(p); }, Efeito::Desabilitado},
         {"TDBMemo", [](QWidget* p) { return new ui::DBMemo(p); }, Efeito::Desabilitado},
         {"TDBDateEdit", [](QWidget* p) { return new ui::DBDateEdit(p); }, Efeito::Desabilitado},
