@@ -45,7 +45,9 @@ CREATE TABLE korva.config_korva (
   imprime_nota_entrada         varchar(100),
   calculo_faturamento          varchar(20),
   calculo_mora                 varchar(20),
-  calculo_multa                varchar(20)
+  calculo_multa                varchar(20),
+  codigo_pais_empresa          numeric,
+  moeda_nacional               numeric
 );
 
 CREATE TABLE korva.parameters (

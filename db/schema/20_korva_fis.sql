@@ -1,3 +1,9 @@
+-- Tax situations (CST) and whether their ICMS is deferred (1).
+CREATE TABLE korva_fis.situacao_tributaria (
+  codigo_situacao_tributaria varchar(3) PRIMARY KEY,
+  diferimento                numeric(1)
+);
+
 CREATE TABLE korva_fis.empresa (
   codigo_empresa  numeric PRIMARY KEY,
   razao_social    varchar(100),

@@ -2,7 +2,9 @@ CREATE TABLE korva_ven.parametros (
   codigo_empresa                  numeric PRIMARY KEY REFERENCES korva_fis.empresa,
   pesquisa_automatica_romaneio    numeric(1) DEFAULT 0,
   fechamento_frete_faturamento    numeric(1) DEFAULT 0,
-  ativar_controle_dt_faturamento  numeric(1) DEFAULT 0
+  ativar_controle_dt_faturamento  numeric(1) DEFAULT 0,
+  desabilitar_pesagem_balancao    numeric(1),
+  permite_pesagem_mult_romaneio   numeric(1)
 );
 
 CREATE TABLE korva_ven.entidade (
@@ -10,3 +12,17 @@ CREATE TABLE korva_ven.entidade (
   nome        varchar(100),
   ativa       numeric(1) DEFAULT 1
 );
+
+CREATE TABLE korva_ven.categoria_pedido (
+  sequencial_categoria_pedido numeric PRIMARY KEY,
+  ativa                       numeric(1) DEFAULT 1
+);
+
+-- Load lists. A child names its master in sequencial_romaneio_mestre.
+CREATE TABLE korva_ven.romaneio (
+  sequencial_romaneio        numeric PRIMARY KEY,
+  sequencial_romaneio_mestre numeric REFERENCES korva_ven.romaneio,
+  id_pesagem                 numeric
+);
+CREATE INDEX romaneio_pesagem ON korva_ven.romaneio (id_pesagem);
+CREATE INDEX romaneio_mestre ON korva_ven.romaneio (sequencial_romaneio_mestre);

@@ -1,3 +1,10 @@
 CREATE TABLE korva_nfe.parametros (
   codigo_empresa numeric PRIMARY KEY REFERENCES korva_fis.empresa
 );
+
+-- Electronic invoices: SITUACAO 'A' authorised; FORMA_EMISSAO 1 normal emission.
+CREATE TABLE korva_nfe.nota_fiscal (
+  id_nota_fiscal numeric PRIMARY KEY,
+  situacao       varchar(1),
+  forma_emissao  numeric(1)
+);

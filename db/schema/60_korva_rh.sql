@@ -3,5 +3,6 @@ CREATE TABLE korva_rh.funcionario (
   username                     varchar(30) PRIMARY KEY CHECK (username = upper(username)),
   permite_cliente_dev_romaneio numeric(1),
   encerrar_item_expedicao      numeric(1),
-  liberar_expedicao            numeric(1)
+  liberar_expedicao            numeric(1),
+  cte_permitir_faturar         numeric(1)  -- may invoice CT-e (null counts as allowed)
 );

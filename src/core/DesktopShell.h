@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/Shell.h"
+
+namespace korva {
+
+// The program's Shell: the desktop's file association for "open", the
+// print spooler's lp for "print"; programs get an argument vector, never a
+// command line.
+class DesktopShell : public Shell {
+public:
+    bool open(const QString& file) override;
+    bool print(const QString& file) override;
+};
+
+} // namespace korva

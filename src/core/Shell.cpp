@@ -1,0 +1,21 @@
+#include "core/Shell.h"
+
+#include "core/DesktopShell.h"
+
+namespace korva {
+
+namespace {
+
+Shell* instalado = nullptr;
+
+} // namespace
+
+Shell& Shell::instance()
+{
+    static DesktopShell desktop;
+    return instalado ? *instalado : desktop;
+}
+
+void Shell::setInstance(Shell* s) { instalado = s; }
+
+} // namespace korva

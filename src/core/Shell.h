@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+namespace korva {
+
+// The desktop's "open" and "print" of a file. The module opens and prints
+// files only through the installed Shell; tests install one that records.
+class Shell {
+public:
+    virtual ~Shell() = default;
+
+    // Hands the file to its default program; false when that could not start.
+    virtual bool open(const QString& file) = 0;
+    // Sends the file to the default printer; false when that could not start.
+    virtual bool print(const QString& file) = 0;
+
+    static Shell& instance();
+    // Installs s (not owned); nullptr restores the desktop's.
+    static void setInstance(Shell* s);
+};
+
+} // namespace korva
