@@ -32,6 +32,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -43,9 +44,6 @@
 #include <QToolBar>
 
 #include <memory>
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFPageDocumentHelper.hh>
-#include <qpdf/QPDFWriter.hh>
 #include <vector>
 
 namespace korva {
@@ -433,23 +431,20 @@ void InstalaPDFSplitMerge(bool) {}
 QString JuntaPDFs(const QStringList& Arquivos, const QString& NomeArquivo)
 {
     const QString saida = PastaTemporaria() + NomeArquivo;
-    // The pages are copied from the sources, which must live until written.
-    std::vector<std::unique_ptr<QPDF>> fontes;
-    QPDF destino;
-    destino.emptyPDF();
-    QPDFPageDocumentHelper paginas(destino);
-    for (const QString& arquivo : Arquivos) {
-        auto fonte = std::make_unique<QPDF>();
-        const QByteArray nome = QFile::encodeName(arquivo);
-        fonte->processFile(nome.constData());
-        for (QPDFPageObjectHelper& pagina : QPDFPageDocumentHelper(*fonte).getAllPages())
-            paginas.addPage(pagina, false);
-        fontes.push_back(std::move(fonte));
-    }
-    // The writer keeps the name it is given until it writes.
-    const QByteArray nomeSaida = QFile::encodeName(saida);
-    QPDFWriter escritor(destino, nomeSaida.constData());
-    escritor.write();
+    // qpdf's program does the merge: linking its C++ library would tie the
+    // module to it, and a host could no longer unload the module. Absolute
+    // paths keep a file name from being read as an option or a page range.
+    QStringList argumentos{QStringLiteral("--empty"), QStringLiteral("--pages")};
+    for (const QString& arquivo : Arquivos)
+        argumentos << QFileInfo(arquivo).absoluteFilePath();
+    argumentos << QStringLiteral("--") << QFileInfo(saida).absoluteFilePath();
+    QProcess qpdf;
+    qpdf.start(QStringLiteral("qpdf"), argumentos);
+    const bool terminou = qpdf.waitForStarted(10000) && qpdf.waitForFinished(120000);
+    // Exit code 3: written, with warnings.
+    if (!terminou || qpdf.exitStatus() != QProcess::NormalExit || (qpdf.exitCode() != 0 && qpdf.exitCode() != 3))
+        throw Exception(QStringLiteral("Não foi possível juntar os arquivos PDF: ") +
+                        QString::fromLocal8Bit(qpdf.readAllStandardError()).trimmed());
     return saida;
 }
 
