@@ -11,10 +11,9 @@ const QString kMask = QStringLiteral("99/99/9999;_");
 const QString kFormat = QStringLiteral("dd/MM/yyyy");
 } // namespace
 
-DBDateEdit::DBDateEdit(QWidget* parent) : QLineEdit(parent), DBControl(this)
+DBDateEdit::DBDateEdit(QWidget* parent) : DBLineEdit(parent)
 {
     setInputMask(kMask);
-    connect(this, &QLineEdit::textEdited, this, &DBDateEdit::edited);
     showField();
     applyReadOnly(effectiveReadOnly());
 }
@@ -49,33 +48,6 @@ void DBDateEdit::writeField()
         f->clear();
     else
         f->setAsString(text());
-}
-
-void DBDateEdit::applyReadOnly(bool readOnly)
-{
-    QLineEdit::setReadOnly(readOnly);
-}
-
-void DBDateEdit::exitStep()
-{
-    try {
-        DBControl::exitStep();
-    } catch (...) {
-        selectAll();
-        throw;
-    }
-}
-
-void DBDateEdit::edited()
-{
-    const QString typed = text();
-    const int cursor = cursorPosition();
-    userChanged([&] {
-        if (text() != typed) {
-            setText(typed);
-            setCursorPosition(cursor);
-        }
-    });
 }
 
 } // namespace korva::ui

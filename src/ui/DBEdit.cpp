@@ -4,9 +4,8 @@
 
 namespace korva::ui {
 
-DBEdit::DBEdit(QWidget* parent) : QLineEdit(parent), DBControl(this)
+DBEdit::DBEdit(QWidget* parent) : DBLineEdit(parent)
 {
-    connect(this, &QLineEdit::textEdited, this, &DBEdit::edited);
     showField();
     applyReadOnly(effectiveReadOnly());
 }
@@ -39,33 +38,6 @@ void DBEdit::writeField()
         f->clear();
     else
         f->setAsString(typed);
-}
-
-void DBEdit::applyReadOnly(bool readOnly)
-{
-    QLineEdit::setReadOnly(readOnly);
-}
-
-void DBEdit::exitStep()
-{
-    try {
-        DBControl::exitStep();
-    } catch (...) {
-        selectAll();
-        throw;
-    }
-}
-
-void DBEdit::edited()
-{
-    const QString typed = text();
-    const int cursor = cursorPosition();
-    userChanged([&] {
-        if (text() != typed) {
-            setText(typed);
-            setCursorPosition(cursor);
-        }
-    });
 }
 
 } // namespace korva::ui

@@ -1,23 +1,17 @@
 #pragma once
 
 #include "ui/CharCase.h"
-#include "ui/DBControl.h"
-
-#include <QLineEdit>
+#include "ui/DBLineEdit.h"
 
 namespace korva::ui {
 
 // An edit bound to a field: the field's display text when not active, its
 // edit text while active; the typed text reaches the field in the exit step
 // or when the dataset posts.
-class DBEdit : public QLineEdit, public DBControl {
+class DBEdit : public DBLineEdit {
     Q_OBJECT
 public:
     explicit DBEdit(QWidget* parent = nullptr);
-
-    // The control's own switch; isReadOnly() tells what is in force.
-    using DBControl::readOnly;
-    using DBControl::setReadOnly;
 
     CharCase charCase() const { return m_charCase; }
     void setCharCase(CharCase c);
@@ -25,12 +19,8 @@ public:
 protected:
     void showField() override;
     void writeField() override;
-    void applyReadOnly(bool readOnly) override;
-    void exitStep() override;
 
 private:
-    void edited();
-
     CharCase m_charCase = CharCase::Normal;
 };
 
