@@ -1,9 +1,11 @@
 #include "core/PainelLogin.h"
 
+#include "ui/Abort.h"
 #include "ui/Edit.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -29,6 +31,8 @@ PainelLogin::PainelLogin(QWidget* parent) : QWidget(parent)
     Senha = new ui::Edit(this);
     Senha->setObjectName(QStringLiteral("Senha"));
     Senha->setEchoMode(QLineEdit::Password);
+    Usuario->installEventFilter(this);
+    Senha->installEventFilter(this);
     Senha->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
 
     auto* campos = new QFormLayout;
@@ -44,6 +48,18 @@ PainelLogin::PainelLogin(QWidget* parent) : QWidget(parent)
     corpo->addLayout(direita, 1);
 
     setTabOrder(Usuario, Senha);
+}
+
+bool PainelLogin::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress && onKeyDown && (watched == Usuario || watched == Senha)) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        int key = k->key();
+        ui::guard([&] { onKeyDown(watched, key, k->modifiers()); });
+        if (key == 0)
+            return true;
+    }
+    return QWidget::eventFilter(watched, e);
 }
 
 } // namespace korva

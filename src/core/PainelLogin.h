@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 namespace korva {
 
@@ -17,6 +18,12 @@ public:
 
     ui::Edit* Usuario = nullptr;
     ui::Edit* Senha = nullptr;
+
+    // Key-down of either edit, with the edit as sender; a Key set to 0 is consumed.
+    std::function<void(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift)> onKeyDown;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
 };
 
 } // namespace korva

@@ -46,26 +46,13 @@ void TF_ExpedicaoLogin::setupUi()
 
     Usuario->onExit = [this](QObject* s) { UsuarioExit(s); };
     Senha->onExit = [this](QObject* s) { SenhaExit(s); };
-    Usuario->installEventFilter(this);
-    Senha->installEventFilter(this);
+    painel->onKeyDown = [this](QObject*, int& Key, Qt::KeyboardModifiers Shift) { FormKeyDown(this, Key, Shift); };
 }
 
 void TF_ExpedicaoLogin::showEvent(QShowEvent* e)
 {
     TFilter::showEvent(e);
     ui::guard([this] { FormShow(this); });
-}
-
-bool TF_ExpedicaoLogin::eventFilter(QObject* watched, QEvent* e)
-{
-    if (e->type() == QEvent::KeyPress && (watched == Usuario || watched == Senha)) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        int key = k->key();
-        ui::guard([&] { FormKeyDown(this, key, k->modifiers()); });
-        if (key == 0)
-            return true;
-    }
-    return TFilter::eventFilter(watched, e);
 }
 
 void TF_ExpedicaoLogin::FormShow(QObject* /*Sender*/)

@@ -68,8 +68,12 @@ void TF_Login_Confirmacao::setupUi()
     ui::on(Cancel1, &QAction::triggered, this, [this] { B_CancelaClick(Cancel1); });
 
     Usuario->onExit = [this](QObject* s) { UsuarioExit(s); };
-    Usuario->installEventFilter(this);
-    Senha->installEventFilter(this);
+    painel->onKeyDown = [this](QObject* s, int& Key, Qt::KeyboardModifiers Shift) {
+        if (s == Usuario)
+            UsuarioKeyDown(s, Key, Shift);
+        else
+            SenhaKeyDown(s, Key, Shift);
+    };
 }
 
 bool TF_Login_Confirmacao::event(QEvent* e)
@@ -89,23 +93,6 @@ void TF_Login_Confirmacao::closeEvent(QCloseEvent* e)
 {
     TFilter::closeEvent(e);
     ui::guard([this] { FormClose(this); });
-}
-
-bool TF_Login_Confirmacao::eventFilter(QObject* watched, QEvent* e)
-{
-    if (e->type() == QEvent::KeyPress && (watched == Usuario || watched == Senha)) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        int key = k->key();
-        ui::guard([&] {
-            if (watched == Usuario)
-                UsuarioKeyDown(watched, key, k->modifiers());
-            else
-                SenhaKeyDown(watched, key, k->modifiers());
-        });
-        if (key == 0)
-            return true;
-    }
-    return TFilter::eventFilter(watched, e);
 }
 
 void TF_Login_Confirmacao::FormActivate(QObject* /*Sender*/)

@@ -61,31 +61,18 @@ void TF_Verifica_Senha::setupUi()
     Query1->setSql(kSqlQuery1);
 
     Usuario->onExit = [this](QObject* s) { UsuarioExit(s); };
-    Usuario->installEventFilter(this);
-    Senha->installEventFilter(this);
+    painel->onKeyDown = [this](QObject* s, int& Key, Qt::KeyboardModifiers Shift) {
+        if (s == Usuario)
+            UsuarioKeyDown(s, Key, Shift);
+        else
+            SenhaKeyDown(s, Key, Shift);
+    };
 }
 
 void TF_Verifica_Senha::showEvent(QShowEvent* e)
 {
     TFilter::showEvent(e);
     ui::guard([this] { FormShow(this); });
-}
-
-bool TF_Verifica_Senha::eventFilter(QObject* watched, QEvent* e)
-{
-    if (e->type() == QEvent::KeyPress && (watched == Usuario || watched == Senha)) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        int key = k->key();
-        ui::guard([&] {
-            if (watched == Usuario)
-                UsuarioKeyDown(watched, key, k->modifiers());
-            else
-                SenhaKeyDown(watched, key, k->modifiers());
-        });
-        if (key == 0)
-            return true;
-    }
-    return TFilter::eventFilter(watched, e);
 }
 
 void TF_Verifica_Senha::FormCreate(QObject* /*Sender*/)
