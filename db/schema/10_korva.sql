@@ -53,3 +53,45 @@ CREATE TABLE korva.config_korva (
 CREATE TABLE korva.parameters (
   name varchar(100)
 );
+
+-- Notification processes, their message templates and the e-mail queue a
+-- sender outside the module reads (ENVIADO = 0 not yet sent).
+CREATE TABLE korva.processo_notificacao (
+  id_processo_notificacao numeric PRIMARY KEY,
+  remetente_default       varchar(200)
+);
+
+CREATE TABLE korva.auto_texto (
+  id_auto_texto           numeric PRIMARY KEY,
+  id_processo_notificacao numeric NOT NULL REFERENCES korva.processo_notificacao,
+  assunto                 varchar(200),
+  mensagem                varchar(4000)
+);
+CREATE INDEX auto_texto_processo ON korva.auto_texto (id_processo_notificacao);
+
+CREATE SEQUENCE korva.sq_notificacao;
+CREATE TABLE korva.notificacao (
+  id_notificacao          numeric PRIMARY KEY,
+  id_processo_notificacao numeric REFERENCES korva.processo_notificacao,
+  data_criacao            timestamp(0) without time zone,
+  usuario_criacao         varchar(30),
+  tipo                    varchar(1),
+  remetente               varchar(200),
+  destinatario            varchar(4000),
+  assunto                 varchar(400),
+  mensagem                text,
+  enviado                 numeric(1) DEFAULT 0,
+  tabela                  varchar(100),
+  chave                   varchar(100),
+  codigo_empresa          numeric
+);
+CREATE INDEX notificacao_enviado ON korva.notificacao (enviado);
+
+CREATE SEQUENCE korva.sq_notificacao_anexo;
+CREATE TABLE korva.notificacao_anexo (
+  id_notificacao_anexo numeric PRIMARY KEY,
+  id_notificacao       numeric NOT NULL REFERENCES korva.notificacao,
+  anexo                bytea,
+  nome_arquivo         varchar(255)
+);
+CREATE INDEX notificacao_anexo_notificacao ON korva.notificacao_anexo (id_notificacao);

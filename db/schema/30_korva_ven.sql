@@ -26,3 +26,17 @@ CREATE TABLE korva_ven.romaneio (
 );
 CREATE INDEX romaneio_pesagem ON korva_ven.romaneio (id_pesagem);
 CREATE INDEX romaneio_mestre ON korva_ven.romaneio (sequencial_romaneio_mestre);
+
+-- E-mail addresses of the entities, by type (TIPO_MAIL: 'FI' Financeiro,
+-- 'FA' Faturamento, 'CO' Comercial, 'EX' Exportação, 'PE' Pessoal,
+-- 'CP' Compras; a missing type counts as 'PE').
+ALTER TABLE korva_ven.entidade ADD COLUMN IF NOT EXISTS codigo_entidade numeric;
+
+CREATE SEQUENCE korva_ven.sq_entidade_email;
+CREATE TABLE korva_ven.entidade_email (
+  id_entidade_email numeric PRIMARY KEY,
+  id_entidade       numeric NOT NULL REFERENCES korva_ven.entidade,
+  tipo_mail         varchar(2),
+  email             varchar(200) NOT NULL
+);
+CREATE INDEX entidade_email_entidade ON korva_ven.entidade_email (id_entidade);

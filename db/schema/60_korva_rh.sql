@@ -6,3 +6,6 @@ CREATE TABLE korva_rh.funcionario (
   liberar_expedicao            numeric(1),
   cte_permitir_faturar         numeric(1)  -- may invoice CT-e (null counts as allowed)
 );
+
+-- The staff member's own entity (whose addresses are sender candidates).
+ALTER TABLE korva_rh.funcionario ADD COLUMN IF NOT EXISTS id_entidade numeric REFERENCES korva_ven.entidade;
