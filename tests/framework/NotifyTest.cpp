@@ -441,6 +441,32 @@ TEST_F(Notify, AListThatFailsValidationIsRefusedWithItsMessageAndNothingIsQueued
     EXPECT_EQ(scalar(u"SELECT count(*) FROM korva.notificacao"_s), u"0"_s);
 }
 
+TEST_F(Notify, AnErrorOnTheWayIsShownAndTheScreenStaysOpen)
+{
+    NoHandledErrors errors;
+    ListaObjetos<TEntidade> entities;
+    addEntity(entities, 8);
+    TF_Notify screen;
+    screen.gerenciarNotificacoes(1, u"T"_s, &entities, 1, false);
+    ownerExec(u"ALTER SEQUENCE korva.sq_notificacao RENAME TO sq_notificacao_fora"_s);
+    ScriptedDialogs dialogs;
+    bool open = false;
+    dialogs.expectModalDriven([&](QWidget*) {
+        screen.edtAssunto->setText(u"Assunto"_s);
+        screen.meMensagens->setPlainText(u"Mensagem"_s);
+        screen.btnEnviar->click();
+        open = screen.isVisible();
+    });
+    dialogs.expectMessage(u"Deseja Enviar as Notificações?"_s, ui::Yes);
+    dialogs.expectMessage(u"Erro: Sequence KORVA.SQ_NOTIFICACAO não existe!"_s, ui::Ok, ui::MsgType::Error);
+    ui::Dialogs::instance().showModal(&screen);
+    ownerExec(u"ALTER SEQUENCE korva.sq_notificacao_fora RENAME TO sq_notificacao"_s);
+    dialogs.verify();
+    EXPECT_TRUE(open);
+    EXPECT_EQ(screen.listaNotificacoes, nullptr);
+    EXPECT_EQ(scalar(u"SELECT count(*) FROM korva.notificacao"_s), u"0"_s);
+}
+
 TEST(NotifyEmail, TheAddressRule)
 {
     struct Row {
