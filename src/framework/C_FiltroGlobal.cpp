@@ -423,7 +423,7 @@ bool TF_FiltroGlobal::accept(bool hidden)
     // The criterion's parameters take names that none of the base SQL's,
     // the query's or the extra condition's start with.
     Query1->setSql(SQL_MAINTABLE + u'\n' + CONDICAO_EXTRA);
-    QStringList taken = Query1->params().names() + MTable->params().names() + PARAMETROS_EXTRA.names();
+    const QStringList taken = Query1->params().names() + PARAMETROS_EXTRA.names();
     const MemoCriterion memo =
         MemoCriterion::parse(MemoWhere->text(), m_fields, FilterValues::parameterPrefix(taken));
     if (!memo.ok()) {
@@ -461,18 +461,21 @@ bool TF_FiltroGlobal::accept(bool hidden)
                          sort;
 
     db::Params table = MTable->params();
-    for (const db::Param& p : PARAMETROS_EXTRA)
-        if (!table.findParam(p.name()))
-            table.add(p.name(), p.dataType()) = p;
-    for (const db::Param& p : memo.params())
-        table.add(p.name(), p.dataType()) = p;
+    auto put = [&table](const db::Params& from) {
+        for (const db::Param& p : from) {
+            db::Param* there = table.findParam(p.name());
+            (there ? *there : table.add(p.name(), p.dataType())) = p;
+        }
+    };
+    put(PARAMETROS_EXTRA);
+    put(memo.params());
 
     // A refused test must leave an open transaction usable.
     Query1->close();
     Query1->setSql(test);
     Query1->params().assignValues(table);
     try {
-        db::Session* session = MTable->session();
+        db::Session* session = MTable->session() ? MTable->session() : db::Session::defaultSession();
         session->savepointCall([this] {
             Query1->open();
             Query1->close();

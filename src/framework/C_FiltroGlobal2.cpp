@@ -217,10 +217,10 @@ void TF_FiltroGlobal2::Filtro(db::Query& MTable)
     if (where >= 0)
         linhas = linhas.mid(0, where);
 
-    QStringList taken = MTable.params().names();
+    // Names the rest of the SQL does not use (the old criterion's may go).
     db::Query names;
-    names.setSql(ordem);
-    taken += names.params().names();
+    names.setSql(linhas + ordem);
+    const QStringList taken = names.params().names();
     db::Params criterio;
     const Built built = criterionLines(fields, FilterValues::parameterPrefix(taken), linhas, criterio);
     if (built == Built::Abandoned)
@@ -353,7 +353,8 @@ bool TF_FiltroGlobal2::TestaCriterio(db::Query& MTable, const QStringList& linha
     QryTeste->params().assignValues(criterio);
     // A refused test must leave an open transaction usable.
     try {
-        MTable.session()->savepointCall([&] {
+        db::Session* session = MTable.session() ? MTable.session() : db::Session::defaultSession();
+        session->savepointCall([&] {
             QryTeste->open();
             QryTeste->close();
         });

@@ -8,7 +8,7 @@ namespace korva {
 
 namespace {
 
-enum class Tok { End, Name, String, Number, Word, Op, Open, Close, Comma };
+enum class Tok { End, Name, String, Number, Word, Op, Open, Close, Comma, Bad };
 
 struct Token {
     Tok kind = Tok::End;
@@ -30,11 +30,27 @@ QString where(int at)
     throw Refused{what + where(at)};
 }
 
+void readTokens(const QString& s, QList<Token>& out, int& i, int n);
+
+// The memo's tokens; what cannot be one ends the list as a refusal, so the
+// parser reports the first fault in reading order.
 QList<Token> tokens(const QString& s)
 {
     QList<Token> out;
     int i = 0;
     const int n = int(s.size());
+    try {
+        readTokens(s, out, i, n);
+    } catch (const Refused& r) {
+        out.append({Tok::Bad, r.message, i + 1});
+        return out;
+    }
+    out.append({Tok::End, {}, n + 1});
+    return out;
+}
+
+void readTokens(const QString& s, QList<Token>& out, int& i, const int n)
+{
     auto quoted = [&](QChar q, Tok kind, const QString& missing) {
         const int start = i;
         QString text;
@@ -97,8 +113,6 @@ QList<Token> tokens(const QString& s)
             refuse(QStringLiteral("Não permitido: %1").arg(c), at);
         }
     }
-    out.append({Tok::End, {}, n + 1});
-    return out;
 }
 
 class Parser {
@@ -121,8 +135,19 @@ public:
     }
 
 private:
-    const Token& peek() const { return m_t[m_i]; }
-    const Token& take() { return m_t[m_i++]; }
+    const Token& peek() const
+    {
+        const Token& t = m_t[m_i];
+        if (t.kind == Tok::Bad)
+            throw Refused{t.text};
+        return t;
+    }
+    const Token& take()
+    {
+        const Token& t = peek();
+        ++m_i;
+        return t;
+    }
     bool isWord(const Token& t, const char* w) const
     {
         return t.kind == Tok::Word && t.text.compare(QLatin1String(w), Qt::CaseInsensitive) == 0;
