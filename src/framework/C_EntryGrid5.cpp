@@ -91,11 +91,7 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* parent)
     MainTable.afterDelete = [this](db::Dataset& d) { MainTableAfterDelete(d); };
 
     Q_Criterio_Filtro2.setObjectName(QStringLiteral("Q_Criterio_Filtro2"));
-    Q_Criterio_Filtro2.addFieldDef(QStringLiteral("conector"), db::DataType::String, 2);
-    Q_Criterio_Filtro2.addFieldDef(QStringLiteral("campo"), db::DataType::String, 30);
-    Q_Criterio_Filtro2.addFieldDef(QStringLiteral("operador"), db::DataType::String, 15);
-    Q_Criterio_Filtro2.addFieldDef(QStringLiteral("valor1"), db::DataType::String, 40);
-    Q_Criterio_Filtro2.addFieldDef(QStringLiteral("valor2"), db::DataType::String, 40);
+    TF_FiltroGlobal2::DefineCriterios(Q_Criterio_Filtro2);
 
     // Key preview is off here: the Enter rule acts in screens that switch it on.
     setKeyPreview(false);

@@ -63,6 +63,15 @@ TF_FiltroGlobal2::~TF_FiltroGlobal2()
         f->onChange = nullptr;
 }
 
+void TF_FiltroGlobal2::DefineCriterios(db::MemTable& table)
+{
+    table.addFieldDef(QStringLiteral("conector"), db::DataType::String, 2);
+    table.addFieldDef(QStringLiteral("campo"), db::DataType::String, 30);
+    table.addFieldDef(QStringLiteral("operador"), db::DataType::String, 15);
+    table.addFieldDef(QStringLiteral("valor1"), db::DataType::String, 40);
+    table.addFieldDef(QStringLiteral("valor2"), db::DataType::String, 40);
+}
+
 void TF_FiltroGlobal2::setUp()
 {
     setWindowTitle(QStringLiteral("Filtro"));
@@ -71,11 +80,7 @@ void TF_FiltroGlobal2::setUp()
     B_Cancela = Band.addButton(QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"));
 
     Q_Criterio.setObjectName(QStringLiteral("Q_Criterio"));
-    Q_Criterio.addFieldDef(QStringLiteral("CONECTOR"), db::DataType::String, 2);
-    Q_Criterio.addFieldDef(QStringLiteral("CAMPO"), db::DataType::String, 30);
-    Q_Criterio.addFieldDef(QStringLiteral("OPERADOR"), db::DataType::String, 15);
-    Q_Criterio.addFieldDef(QStringLiteral("VALOR1"), db::DataType::String, 40);
-    Q_Criterio.addFieldDef(QStringLiteral("VALOR2"), db::DataType::String, 40);
+    DefineCriterios(Q_Criterio);
     Q_Criterio.open();
     Q_Criterio.onNewRecord = [this](db::Dataset& d) {
         d.fieldByName(QStringLiteral("CONECTOR")).setAsString(QStringLiteral("E"));

@@ -66,6 +66,10 @@ public:
     // the database refuses them.
     bool TestaCriterio(db::Query& MTable, const QStringList& linhas, bool semCriterio, const db::Params& criterio);
 
+    // The fields of a criteria table: conector 2, campo 30, operador 15,
+    // valor1 and valor2 40 characters.
+    static void DefineCriterios(db::MemTable& table);
+
     virtual void B_OKClick(QObject* Sender);
     virtual void B_CancelaClick(QObject* Sender);
 
