@@ -171,9 +171,10 @@ void TF_FiltroGlobal2::setUp()
 // VALOR1 takes no value for "NULO", VALOR2 one only for "ENTRE".
 void TF_FiltroGlobal2::followOperator()
 {
-    const QString op = Q_Criterio.isEmpty() && Q_Criterio.state() == db::DatasetState::Browse
-                           ? QString()
-                           : field(Q_Criterio, "OPERADOR").trimmed();
+    const db::DatasetState state = Q_Criterio.state();
+    const bool row = state == db::DatasetState::Edit || state == db::DatasetState::Insert ||
+                     (state == db::DatasetState::Browse && !Q_Criterio.isEmpty());
+    const QString op = row ? field(Q_Criterio, "OPERADOR").trimmed() : QString();
     const bool nulo = op == QLatin1String("NULO");
     const bool entre = op == QLatin1String("ENTRE");
     DBEdit1->setReadOnly(nulo);

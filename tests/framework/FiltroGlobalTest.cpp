@@ -357,7 +357,8 @@ TEST_F(FiltroGlobal, AplicaFiltroBindsItsParametersAndARefusalLeavesTheTransacti
     b.show();
     b.AplicaFiltro(u"\"codigo\" = :cod OR nome = :cod_nome"_s, {{u"cod"_s, 2}, {u"cod_nome"_s, u"O'Brien"_s}});
     EXPECT_EQ(sortedCodes(b), u"2,3"_s);
-    EXPECT_FALSE(b.query.sqlText().contains(u"Brien"_s));
+    EXPECT_EQ(b.query.sqlText(), u"SELECT * FROM ( "_s + b.SQL_INICIAL_Filtro +
+                                     u") X where (\"codigo\" = :cod OR nome = :cod_nome)"_s);
     b.AplicaFiltro(u"\"codigo\" = :cod OR nome = :cod_nome"_s, {{u"cod"_s, 4}, {u"cod_nome"_s, u"O'Brien"_s}});
     EXPECT_EQ(sortedCodes(b), u"3,4"_s) << "a changed bound value re-applies";
 
