@@ -4,11 +4,6 @@ namespace korva {
 
 NotAvailableYet::NotAvailableYet(const char* what) : std::runtime_error(what) {}
 
-void FiltroGlobalNaoDisponivel()
-{
-    throw NotAvailableYet("The filter dialog (TF_FiltroGlobal) is not available yet");
-}
-
 void ListagemNaoDisponivel()
 {
     throw NotAvailableYet("The grid listing (TF_Listagem) is not available yet");
