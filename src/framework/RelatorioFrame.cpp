@@ -2,10 +2,7 @@
 
 #include "core/U_KORVA.h"
 #include "db/Dataset.h"
-#include "print/ReportPreview.h"
-#include "ui/Dialogs.h"
-
-#include <QApplication>
+#include "framework/U_Preview.h"
 
 namespace korva {
 
@@ -109,9 +106,8 @@ void RelatorioFrame::Visualiza()
     const bool vazio = !Report.dataset || !Report.dataset->active() || Report.dataset->isEmpty();
     if (vazio && !Report.printIfEmpty)
         return;
-    print::ReportPreview preview(Report.generate(), Report.title.isEmpty() ? QStringLiteral("Visualização") : Report.title,
-                                 QApplication::activeWindow());
-    ui::Dialogs::instance().showModal(&preview);
+    TF_Preview preview;
+    preview.Execute(Report);
 }
 
 } // namespace korva

@@ -5,7 +5,7 @@
 #include "framework/U_Listagem.h"
 #include "framework/U_Listagem5.h"
 #include "print/ReportPainter.h"
-#include "print/ReportPreview.h"
+#include "framework/U_Preview.h"
 #include "print/ReportViewer.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedDialogs.h"
@@ -305,10 +305,10 @@ TEST_F(Listagem, PrintButtonsPreviewTheListingWithTheirTitle)
         int paginas = 0;
         QString titulo;
         dialogs.expectModal([&](QWidget* w) {
-            auto* preview = qobject_cast<print::ReportPreview*>(w);
+            auto* preview = qobject_cast<korva::TF_Preview*>(w);
             if (preview) {
-                paginas = preview->viewer()->pageCount();
-                titulo = preview->viewer()->pages().at(0).find(u"QRLabel1"_s)->text;
+                paginas = preview->ppViewer1->pageCount();
+                titulo = preview->ppViewer1->pages().at(0).find(u"QRLabel1"_s)->text;
             }
             return int(QDialog::Accepted);
         });
@@ -329,9 +329,9 @@ TEST_F(Listagem, PrintButtonsPreviewTheListingWithTheirTitle)
     QStringList titulos;
     QString titulo;
     dialogs.expectModal([&](QWidget* w) {
-        if (auto* preview = qobject_cast<print::ReportPreview*>(w)) {
-            titulos = preview->viewer()->pages().at(0).textsOf(u"ColumnHeaderBand1"_s);
-            titulo = preview->viewer()->pages().at(0).find(u"QRLabel1"_s)->text;
+        if (auto* preview = qobject_cast<korva::TF_Preview*>(w)) {
+            titulos = preview->ppViewer1->pages().at(0).textsOf(u"ColumnHeaderBand1"_s);
+            titulo = preview->ppViewer1->pages().at(0).find(u"QRLabel1"_s)->text;
         }
         return int(QDialog::Accepted);
     });
