@@ -4,7 +4,6 @@
 #include "db/Field.h"
 #include "print/ReportPainter.h"
 
-#include <QFontMetricsF>
 #include <algorithm>
 
 namespace korva::print {
@@ -123,25 +122,17 @@ QString sysText(SysValue sys, int page, const QDateTime& when)
     return {};
 }
 
-// The height a wrapped text needs within its width.
-double wrappedHeight(const ReportElement& e, const QString& text)
-{
-    const QFontMetricsF fm(ReportPainter::qfont(e.font, ReportPainter::measureDpi), ReportPainter::measureDevice());
-    const double scale = ReportPainter::measureDpi / 25.4;
-    const QRectF r = fm.boundingRect(QRectF(0, 0, e.rect.width() * scale, 1e6),
-                                     int(e.alignment & Qt::AlignHorizontal_Mask) | Qt::TextWordWrap, text);
-    return r.height() / scale;
-}
-
 } // namespace
 
 double PageReport::bandHeight(const ReportBand& band, int row) const
 {
     double h = band.height;
-    for (const auto& e : band.elements())
-        if (e->enabled && e->kind == ReportElement::Kind::Text && e->stretch && e->wordWrap)
-            h = std::max(h, e->rect.top() + wrappedHeight(*e, e->field.isEmpty() ? e->text
-                                                                                   : fieldText(dataset, e->field, row)));
+    for (const auto& e : band.elements()) {
+        if (!e->enabled || e->kind != ReportElement::Kind::Text || !e->stretch || !e->wordWrap)
+            continue;
+        const QString text = e->field.isEmpty() ? e->text : fieldText(dataset, e->field, row);
+        h = std::max(h, e->rect.top() + ReportPainter::wrappedHeight(e->font, e->rect.width(), text));
+    }
     return h;
 }
 

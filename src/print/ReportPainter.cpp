@@ -5,6 +5,8 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QPrinter>
 
 namespace korva::print {
@@ -45,6 +47,23 @@ QPaintDevice* ReportPainter::measureDevice()
     return &device;
 }
 
+double ReportPainter::wrappedHeight(const ReportFont& font, double width, const QString& text)
+{
+    const double k = measureDpi / mmPerInch;
+    QTextLayout layout(text, qfont(font, measureDpi), measureDevice());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    double height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width * k);
+        height += line.height();
+    }
+    layout.endLayout();
+    return height / k;
+}
+
 void ReportPainter::paint(QPainter& painter, const ReportPage& page, double dpi)
 {
     const double k = dpi / mmPerInch;
@@ -56,10 +75,16 @@ void ReportPainter::paint(QPainter& painter, const ReportPage& page, double dpi)
         case ReportElement::Kind::Text: {
             painter.setFont(qfont(item.font, dpi));
             painter.setPen(item.color.isValid() ? item.color : QColor(Qt::black));
-            int flags = int(item.alignment);
-            if (item.wordWrap)
-                flags = (flags & ~int(Qt::AlignVertical_Mask)) | Qt::AlignTop | Qt::TextWordWrap;
-            painter.drawText(r, flags, item.text);
+            if (item.wordWrap) {
+                QTextOption option(Qt::Alignment(int(item.alignment) & int(Qt::AlignHorizontal_Mask)) | Qt::AlignTop);
+                option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+                painter.save();
+                painter.setClipRect(r);
+                painter.drawText(r, item.text, option);
+                painter.restore();
+            } else {
+                painter.drawText(r, int(item.alignment), item.text);
+            }
             break;
         }
         case ReportElement::Kind::Line:

@@ -26,6 +26,9 @@ public:
 
     // A report font at a device resolution.
     static QFont qfont(const ReportFont& font, double dpi);
+    // Height in millimetres of a text wrapped within a width in millimetres
+    // (at word boundaries, a word longer than the width anywhere).
+    static double wrappedHeight(const ReportFont& font, double width, const QString& text);
     // Texts are measured at this resolution, so layouts do not depend on the screen.
     static constexpr double measureDpi = 600;
     static QPaintDevice* measureDevice();
