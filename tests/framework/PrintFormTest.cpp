@@ -8,6 +8,8 @@
 #include "print/PageReport.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TestDatabase.h"
+#include "db/Query.h"
 #include "support/UiDriver.h"
 #include "support/XlsxReader.h"
 #include "ui/Edit.h"
@@ -273,6 +275,36 @@ TEST_F(Exports, TheExportDialogWritesPdfWithItsExtensionOrTheSheet)
     korva::F_Print_Form5 = nullptr;
     EXPECT_TRUE(QFile::exists(base + u".pdf"_s));
     EXPECT_EQ(XlsxReader(path(u"planilha.xlsx"_s)).sheetName(), u"Relatório"_s);
+}
+
+// The same on a query of the database: the fields' types come from the
+// server's columns.
+class ExportsDb : public korva::test::DbTest {};
+
+TEST_F(ExportsDb, Excel2TypesTheCellsOfAQueryByItsColumns)
+{
+    QTemporaryDir dir;
+    FakeShell shell;
+    ScriptedDialogs dialogs;
+    korva::TF_Print_Form5 form;
+    db::Query q;
+    q.setSql(uR"sql(SELECT 'Boi gordo'::varchar(20) AS nome, 3::integer AS cabecas, 1520.75::numeric AS peso,
+       '2026-12-17'::pg_catalog.date AS abate, '2026-12-17 08:30:00'::timestamp AS pesagem)sql"_s);
+    q.open();
+    const QString file = dir.filePath(u"q.xlsx"_s);
+    dialogs.expectMessage(kConcluida, ui::No);
+    form.exportar_excel2(q, file);
+    dialogs.verify();
+    XlsxReader x(file);
+    EXPECT_EQ(x.sheetName(), u"Relatório"_s);
+    EXPECT_EQ(x.cell(u"A1"_s).value, u"NOME"_s);
+    EXPECT_EQ(x.cell(u"A2"_s).value, u"Boi gordo"_s);
+    EXPECT_EQ(x.cell(u"B2"_s).value, 3.0);
+    EXPECT_EQ(x.cell(u"C2"_s).value, 1520.75);
+    EXPECT_EQ(x.cell(u"D2"_s).value, 46373.0);
+    EXPECT_EQ(x.cell(u"D2"_s).numberFormat, u"dd/mm/yyyy"_s);
+    EXPECT_NEAR(x.cell(u"E2"_s).value.toDouble(), 46373.0 + 8.5 / 24, 1e-9);
+    EXPECT_EQ(x.cell(u"E2"_s).numberFormat, u"dd/mm/yyyy hh:mm:ss"_s);
 }
 
 // A report screen whose preview runs while the test clicks again.
