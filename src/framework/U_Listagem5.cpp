@@ -46,14 +46,14 @@ namespace {
 
 void cria(TF_Listagem5& r, ui::DBGrid* grade, bool daVisao, bool soVisiveis)
 {
-    r.Report.dataset = DatasetDaGrade(grade);
-    if (!r.Report.dataset)
+    db::Dataset* ds = DatasetDaGrade(grade);
+    r.Report.dataset = ds;
+    if (!ds)
         return;
-    const db::Dataset& ds = *r.Report.dataset;
     for (const ColunaListagem& c : ColunasDaGrade(grade)) {
         if (soVisiveis && !c.visivel)
             continue;
-        const db::Field* f = const_cast<db::Dataset&>(ds).findField(c.campo);
+        const db::Field* f = ds->findField(c.campo);
         const Qt::Alignment a = f && aDireita(f->dataType(), daVisao) ? Qt::AlignRight : Qt::AlignLeft;
         r.AdicionaColuna(c.titulo, c.largura, c.campo, a, a);
     }
