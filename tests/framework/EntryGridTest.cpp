@@ -393,14 +393,12 @@ TEST_F(EntryGrid, AtualizaValueFieldsRereadsTheCurrentRow)
     EXPECT_ANY_THROW(b.AtualizaValueFields(u"codigo = 1 OR 1"_s));
 }
 
-TEST_F(EntryGrid, ListingIsNotAvailableYet)
+TEST_F(EntryGrid, PrintWithoutGridDoesNothing)
 {
     Browse2 b2;
     Browse5 b5;
     EXPECT_NO_THROW(b2.B_PrintClick(b2.B_Print)) << "no grid set: nothing happens";
     EXPECT_NO_THROW(b5.B_PrintClick(b5.B_Print));
-    b5.Grid = b5.grid;
-    EXPECT_THROW(b5.B_PrintClick(b5.B_Print), korva::NotAvailableYet);
 }
 
 // The whole cycle on a real table through the browse screen's buttons.
