@@ -6,9 +6,11 @@
 #include "db/Params.h"
 #include "db/Query.h"
 #include "framework/C_PesquisaGlobal5.h"
-#include "framework/NotAvailable.h"
+#include "framework/RelatorioModelo.h"
+#include "framework/U_Preview.h"
 #include "framework/SqlNames.h"
 #include "print/CurrentPrinter.h"
+#include "print/ReportPrinter.h"
 #include "ui/Abort.h"
 #include "ui/Connect.h"
 #include "ui/Dialogs.h"
@@ -25,6 +27,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace korva {
 
 TF_ImprimeDocumento* F_ImprimeDocumento = nullptr;
@@ -34,6 +38,8 @@ namespace {
 const QString msgInformeModelo = QStringLiteral("Informe um modelo antes !!!");
 const QString msgProblemaModelo = QStringLiteral("Problemas ao buscar o modelo. Verifique o cadastro de modelos!");
 const QString msgNaoLocalizado = QStringLiteral("Atenção! Documento não localizado. Por favor verifique.");
+const QString msgFormatoRelatorio =
+    QStringLiteral("O formato do modelo de relatório não é suportado: ");
 const QString dicaLista = QStringLiteral("Pressione Ctrl+ENTER para adicionar itens");
 
 // The models a user may print: their folder belongs to one of his groups.
@@ -448,12 +454,37 @@ void TF_ImprimeDocumento::executa(bool Imprimir)
         ~Libera() { c.libera(); }
     } libera{m_consultas};
     if (Q_Reports->fieldByName(QStringLiteral("TIPO")).asString() == QLatin1String("R"))
-        throw NotAvailableYet("Report models (TIPO 'R') are not available yet: the page-report templates are "
-                              "still to be built");
-    if (Imprimir)
+        executaRelatorio(Imprimir);
+    else if (Imprimir)
         imprimeOffice();
     else
         visualizaOffice();
+}
+
+void TF_ImprimeDocumento::executaRelatorio(bool Imprimir)
+{
+    auto& dialogs = ui::Dialogs::instance();
+    m_consultas.cria(Q_Reports->fieldByName(QStringLiteral("ID_MODELO_DOCUMENTO")).asFloat(),
+                     ModeloDocumento::Consultas::Variante::Parametros);
+    atribuirParametros();
+    std::unique_ptr<RelatorioModelo> relatorio;
+    try {
+        relatorio = std::make_unique<RelatorioModelo>(Q_Reports->fieldByName(QStringLiteral("MODELO")).asBytes(),
+                                                      m_consultas,
+                                                      Q_Reports->fieldByName(QStringLiteral("DESCRICAO")).asString());
+    } catch (const RelatorioModelo::FormatoNaoSuportado& e) {
+        dialogs.error(msgFormatoRelatorio + QString::fromUtf8(e.what()) + u'.', ModeloDocumento::CaptionAdvertencia);
+        return;
+    }
+    if (!Imprimir) {
+        TF_Preview preview(this);
+        preview.Execute(relatorio->relatorio());
+        return;
+    }
+    int copias = 1;
+    if (!dialogs.printSetup(windowTitle(), copias))
+        return;
+    print::ReportPrinter::instance().print(relatorio->relatorio().generate(), relatorio->relatorio().title, copias);
 }
 
 void TF_ImprimeDocumento::visualizaOffice()

@@ -68,6 +68,7 @@ private:
     QString sqlPesquisa(const QString& Nome);
     void bindControles(db::Query& Query);
     void executa(bool Imprimir);
+    void executaRelatorio(bool Imprimir);
     void visualizaOffice();
     void imprimeOffice();
     void semTela(double ID, const db::Params& Params, bool Imprimir);

@@ -1,7 +1,9 @@
 #include "db/Params.h"
 #include "db/Query.h"
 #include "framework/ModeloDocumento.h"
-#include "framework/NotAvailable.h"
+#include "framework/U_Preview.h"
+#include "print/ReportViewer.h"
+#include "print/ReportPrinter.h"
 #include "framework/U_ImprimeDocumento.h"
 #include "print/CurrentPrinter.h"
 #include "support/ScriptedDialogs.h"
@@ -56,6 +58,7 @@ protected:
             DELETE FROM korva.modelo_documento;
             DELETE FROM korva.grupo_documento_usuario;
             DELETE FROM korva.grupo_documento_pasta;
+            DELETE FROM korva_ven.entidade;
             INSERT INTO korva.grupo_documento_pasta VALUES (1, 10), (2, 20);
             INSERT INTO korva.grupo_documento_usuario VALUES (10, upper(session_user)), (20, 'OUTRO_USUARIO');
         )sql"_s);
@@ -354,12 +357,126 @@ TEST_F(ImprimeDocumento, ParameterControlsAreBuiltRowByRow)
     EXPECT_EQ(tela.lblDocumento->text(), u"Contrato 1"_s);
 }
 
-TEST_F(ImprimeDocumento, ReportModelsAreNotAvailableYet)
+// A report model in the system's own template: the header takes a field of
+// the first master row, the items print under each entity.
+const QByteArray modeloRelatorio = R"json({
+  "formato": "korva-relatorio", "versao": 1, "titulo": "Entidades",
+  "cabecalho": {"altura": 10, "elementos": [
+    {"nome": "titulo", "x": 0, "y": 0, "largura": 120, "altura": 6, "texto": "Cliente: ", "campo": "NOME",
+     "fonte": {"tamanho": 12, "negrito": true}}]},
+  "rodape": {"altura": 6, "elementos": [
+    {"nome": "pagina", "x": 150, "y": 0, "largura": 40, "altura": 5, "texto": "Página: ", "sistema": "pagina"}]},
+  "bandas": [
+    {"consulta": "ENTIDADES", "altura": 7, "elementos": [
+      {"nome": "codigo", "x": 0, "y": 0, "largura": 20, "altura": 6, "texto": "Entidade ", "campo": "id_entidade"},
+      {"nome": "nome", "x": 30, "y": 0, "largura": 80, "altura": 6, "campo": "nome"},
+      {"tipo": "linha", "nome": "linha", "x": 0, "y": 6.5, "largura": 190, "altura": 0}]},
+    {"consulta": "itens", "altura": 5, "elementos": [
+      {"nome": "item", "x": 10, "y": 0, "largura": 60, "altura": 5, "texto": "- ", "campo": "ITEM"}]}
+  ]
+})json";
+
+class RelatorioGravado : public korva::print::ReportPrinter {
+public:
+    RelatorioGravado() { ReportPrinter::setInstance(this); }
+    ~RelatorioGravado() override { ReportPrinter::setInstance(nullptr); }
+    RelatorioGravado(const RelatorioGravado&) = delete;
+    RelatorioGravado& operator=(const RelatorioGravado&) = delete;
+    void print(const QList<korva::print::ReportPage>& pages, const QString& title, int copies) override
+    {
+        impressoes << QStringLiteral("%1 %2 %3").arg(title).arg(pages.size()).arg(copies);
+    }
+    QStringList impressoes;
+};
+
+// The texts of the data bands' items in page order, as "band: text".
+QStringList linhasDados(const QList<korva::print::ReportPage>& paginas)
 {
-    modelo(1, u"R"_s, u""_s, "template");
+    QStringList saida;
+    for (const auto& pagina : paginas)
+        for (const auto& item : pagina.items)
+            if (item.band != u"pageHeader"_s && item.band != u"pageFooter"_s &&
+                item.kind == korva::print::ReportElement::Kind::Text)
+                saida << item.band + u": "_s + item.text;
+    return saida;
+}
+
+TEST_F(ImprimeDocumento, ReportModelPreviewsMasterRowsWithTheirDetails)
+{
+    exec(u"INSERT INTO korva_ven.entidade (id_entidade, nome) VALUES (5, 'Transportes Sul'), (6, 'Frigo Norte'), "
+         u"(7, 'Sem Itens')"_s);
+    modelo(1, u"R"_s, {}, modeloRelatorio);
+    consulta(10, 1, u"ENTIDADES"_s,
+             u"SELECT id_entidade, nome FROM korva_ven.entidade WHERE id_entidade >= :MINIMO ORDER BY 1"_s);
+    consulta(11, 1, u"ITENS"_s,
+             u"SELECT caracter AS item FROM korva.clausula_in WHERE chave = 3 "
+             u"AND caracter LIKE concat(:id_entidade::text, '-%') ORDER BY 1"_s,
+             10);
+    parametro(1, {u"MINIMO"_s, u"A partir de"_s, u"Numérico"_s, 60, 1, u"1"_s});
+    parametro(1, {u"LISTA"_s, u"Itens"_s, u"LISTA DE VALORES"_s, 80, 3, {}});
+    db::Params valores;
+    valores.add(u"MINIMO"_s).setAsString(u"5"_s);
+    valores.add(u"LISTA"_s).setAsString(u"6-c\n5-b\n5-a\n"_s);
+
     ScriptedDialogs dialogs;
+    QList<korva::print::ReportPage> paginas;
+    dialogs.expectModal([&](QWidget* w) {
+        if (auto* preview = qobject_cast<korva::TF_Preview*>(w))
+            paginas = preview->ppViewer1->pages();
+        return int(QDialog::Accepted);
+    });
     TF_ImprimeDocumento tela;
-    EXPECT_THROW(tela.VisualizaDocumentoSemTela(1, {}, tela.B_Visualiza), korva::NotAvailableYet);
+    tela.VisualizaDocumentoSemTela(1, valores, tela.B_Visualiza);
+    dialogs.verify();
+    ASSERT_EQ(paginas.size(), 1);
+    EXPECT_EQ(paginas[0].find(u"titulo"_s)->text, u"Cliente: Transportes Sul"_s);
+    EXPECT_EQ(paginas[0].find(u"pagina"_s)->text, u"Página: 1"_s);
+    EXPECT_EQ(linhasDados(paginas),
+              (QStringList{u"ENTIDADES: Entidade 5"_s, u"ENTIDADES: Transportes Sul"_s, u"itens: - 5-a"_s,
+                           u"itens: - 5-b"_s, u"ENTIDADES: Entidade 6"_s, u"ENTIDADES: Frigo Norte"_s,
+                           u"itens: - 6-c"_s, u"ENTIDADES: Entidade 7"_s, u"ENTIDADES: Sem Itens"_s}));
+    // Each band at its own height, one under the other.
+    const auto itens = paginas[0].itemsOf(u"itens"_s);
+    ASSERT_EQ(itens.size(), 3);
+    EXPECT_DOUBLE_EQ(itens[1].rect.top() - itens[0].rect.top(), 5);
+    EXPECT_DOUBLE_EQ(paginas[0].itemsOf(u"ENTIDADES"_s)[3].rect.top() - itens[1].rect.top(), 5);
+
+    // Printing goes through the print dialog with its copies.
+    RelatorioGravado impressora;
+    dialogs.expectPrintSetup(true, 3);
+    tela.ImprimeDocumentoSemTela(1, valores, tela.B_Imprime);
+    dialogs.expectPrintSetup(false);
+    tela.ImprimeDocumentoSemTela(1, valores, tela.B_Imprime);
+    dialogs.verify();
+    EXPECT_EQ(impressora.impressoes, QStringList{u"Entidades 1 3"_s});
+}
+
+TEST_F(ImprimeDocumento, ReportModelsOfAnotherFormatAreRefused)
+{
+    struct Caso {
+        const char* nome;
+        QByteArray modelo;
+        QString motivo;
+    };
+    const Caso casos[] = {
+        {"modelo de outro programa", "\x0bTPF0TppReport", u"o modelo não está no formato de relatório do sistema"_s},
+        {"outro JSON", R"({"formato": "outro"})", u"o modelo não está no formato de relatório do sistema"_s},
+        {"sem bandas", R"({"formato": "korva-relatorio"})", u"o modelo não tem \"bandas\" de dados"_s},
+        {"consulta que não existe", R"({"formato": "korva-relatorio", "bandas": [{"consulta": "NENHUMA"}]})",
+         u"a banda nomeia a consulta \"NENHUMA\", que o modelo não tem"_s},
+    };
+    int id = 1;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        modelo(id, u"R"_s, {}, c.modelo);
+        ScriptedDialogs dialogs;
+        dialogs.expectMessage(u"O formato do modelo de relatório não é suportado: "_s + c.motivo + u'.', ui::Ok,
+                              ui::MsgType::Error);
+        TF_ImprimeDocumento tela;
+        tela.VisualizaDocumentoSemTela(id, {}, tela.B_Visualiza);
+        dialogs.verify();
+        ++id;
+    }
 }
 
 } // namespace
