@@ -192,7 +192,7 @@ void TF_ImprimeDocumento::btnDocumentoClick(QObject*)
 {
     edtDocumento->setFocus();
     const QVariant escolhido =
-        F_PesquisaGlobal5->Open(QString::fromUtf8(sqlModelos).arg(condicaoGrupos), 0, 0, 0, pgWordSearch);
+        F_PesquisaGlobal5->Open(QString::fromUtf8(sqlModelos).arg(condicaoGrupos), 1, 1, 1, pgWordSearch);
     if (escolhido.isNull())
         return;
     edtDocumento->setText(escolhido.toString());
@@ -385,7 +385,7 @@ void TF_ImprimeDocumento::pesquisaParametro(const QString& Nome)
     busca->close();
     busca->setSql(sql);
     bindControles(*busca);
-    const QVariant escolhido = F_PesquisaGlobal5->Open(sql, 0, 0, 0, pgWordSearch);
+    const QVariant escolhido = F_PesquisaGlobal5->Open(sql, 1, 1, 1, pgWordSearch);
     if (!escolhido.isNull()) {
         if (memo) {
             memo->appendPlainText(escolhido.toString());

@@ -8,6 +8,8 @@
 #include "print/CurrentPrinter.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
+#include "support/UiDriver.h"
+#include "framework/C_PesquisaGlobal5.h"
 #include "ui/Abort.h"
 #include "ui/Edit.h"
 #include "ui/Memo.h"
@@ -26,6 +28,7 @@
 using namespace Qt::Literals::StringLiterals;
 using korva::TF_ImprimeDocumento;
 using korva::test::ScriptedDialogs;
+using korva::test::UiDriver;
 namespace db = korva::db;
 namespace ui = korva::ui;
 namespace doc = korva::test::documentos;
@@ -355,6 +358,45 @@ TEST_F(ImprimeDocumento, ParameterControlsAreBuiltRowByRow)
     EXPECT_EQ(caixa->findChildren<QWidget*>().size(), 0);
     EXPECT_EQ(caixa->height(), 25);
     EXPECT_EQ(tela.lblDocumento->text(), u"Contrato 1"_s);
+}
+
+TEST_F(ImprimeDocumento, ListSearchSeesTheListAndTheOtherParameters)
+{
+    exec(u"INSERT INTO korva_ven.entidade (id_entidade, nome) VALUES (5, 'Transportes Sul'), "
+         u"(6, 'Transportes Norte'), (7, 'Frigo')"_s);
+    modelo(1, u"D"_s, u"contrato.docx"_s, modeloDocx);
+    // The search leaves out what the list holds and follows the prefix typed.
+    consulta(11, 1, u"ENTIDADES"_s,
+             u"SELECT id_entidade AS codigo, nome FROM korva_ven.entidade "
+             u"WHERE id_entidade::text NOT IN (SELECT caracter FROM korva.clausula_in WHERE chave = 4 "
+             u"AND caracter IS NOT NULL) AND nome LIKE concat(:PREFIXO::text, '%') ORDER BY 1"_s,
+             0, 1);
+    parametro(1, {u"PREFIXO"_s, u"Prefixo"_s, u"Caracter"_s, 80, 1, {}});
+    parametro(1, {u"LISTA"_s, u"Entidades"_s, u"LISTA DE VALORES"_s, 80, 4, {}, 1, 11});
+
+    TF_ImprimeDocumento tela;
+    tela.edtDocumento->setText(u"1"_s);
+    tela.edtDocumentoExit(tela.edtDocumento);
+    auto* prefixo = tela.gbParametros->findChild<ui::Edit*>(u"PREFIXO"_s);
+    auto* lista = tela.gbParametros->findChild<ui::Memo*>(u"LISTA"_s);
+    prefixo->setText(u"Transportes"_s);
+    lista->setText(u"5"_s);
+
+    korva::F_PesquisaGlobal5 = new korva::TF_PesquisaGlobal5;
+    ScriptedDialogs dialogs;
+    QStringList listados;
+    dialogs.expectModalDriven([&](QWidget*) {
+        db::Query& q = *korva::F_PesquisaGlobal5->Query;
+        for (int row = 0; row < q.recordCount(); ++row)
+            listados << q.field(0).displayTextAt(row);
+        UiDriver::click(korva::F_PesquisaGlobal5->B_OK);
+    });
+    tela.gbParametros->findChild<ui::SpeedButton*>(u"psqLISTA"_s)->click();
+    dialogs.verify();
+    delete korva::F_PesquisaGlobal5;
+    korva::F_PesquisaGlobal5 = nullptr;
+    EXPECT_EQ(listados, QStringList{u"6"_s});
+    EXPECT_EQ(lista->text(), u"5\n6"_s);
 }
 
 // A report model in the system's own template: the header takes a field of
