@@ -487,26 +487,32 @@ void TF_ImprimeDocumento::executaRelatorio(bool Imprimir)
     print::ReportPrinter::instance().print(relatorio->relatorio().generate(), relatorio->relatorio().title, copias);
 }
 
-void TF_ImprimeDocumento::visualizaOffice()
+bool TF_ImprimeDocumento::preparaOffice(QStringList& Documentos)
 {
     auto& dialogs = ui::Dialogs::instance();
     m_consultas.cria(Q_Reports->fieldByName(QStringLiteral("ID_MODELO_DOCUMENTO")).asFloat(),
                      ModeloDocumento::Consultas::Variante::Parametros);
     atribuirParametros();
-    QStringList documentos;
     try {
-        documentos = ModeloDocumento::Prepara(Q_Reports->fieldByName(QStringLiteral("MODELO")).asBytes(),
+        Documentos = ModeloDocumento::Prepara(Q_Reports->fieldByName(QStringLiteral("MODELO")).asBytes(),
                                               Q_Reports->fieldByName(QStringLiteral("NOME_ARQUIVO")).asString(),
                                               m_consultas, false);
+        return true;
     } catch (const ModeloDocumento::SemConversor&) {
         dialogs.error(ModeloDocumento::SemSoftware, ModeloDocumento::CaptionAdvertencia);
-        return;
     } catch (const ModeloDocumento::FalhaPreparacao& e) {
         dialogs.warning(e.aviso());
-        return;
     }
+    return false;
+}
+
+void TF_ImprimeDocumento::visualizaOffice()
+{
+    QStringList documentos;
+    if (!preparaOffice(documentos))
+        return;
     ModeloDocumento::Visualiza(documentos);
-    dialogs.information(ModeloDocumento::ProcessoConcluido, ModeloDocumento::CaptionAviso);
+    ui::Dialogs::instance().information(ModeloDocumento::ProcessoConcluido, ModeloDocumento::CaptionAviso);
 }
 
 void TF_ImprimeDocumento::imprimeOffice()
@@ -517,21 +523,9 @@ void TF_ImprimeDocumento::imprimeOffice()
         dialogs.error(ModeloDocumento::SemSoftware, ModeloDocumento::CaptionAdvertencia);
         return;
     }
-    m_consultas.cria(Q_Reports->fieldByName(QStringLiteral("ID_MODELO_DOCUMENTO")).asFloat(),
-                     ModeloDocumento::Consultas::Variante::Parametros);
-    atribuirParametros();
     QStringList documentos;
-    try {
-        documentos = ModeloDocumento::Prepara(Q_Reports->fieldByName(QStringLiteral("MODELO")).asBytes(),
-                                              Q_Reports->fieldByName(QStringLiteral("NOME_ARQUIVO")).asString(),
-                                              m_consultas, false);
-    } catch (const ModeloDocumento::SemConversor&) {
-        dialogs.error(ModeloDocumento::SemSoftware, ModeloDocumento::CaptionAdvertencia);
+    if (!preparaOffice(documentos))
         return;
-    } catch (const ModeloDocumento::FalhaPreparacao& e) {
-        dialogs.warning(e.aviso());
-        return;
-    }
     int copias = 1;
     if (!dialogs.printSetup(windowTitle(), copias))
         return;
@@ -546,7 +540,9 @@ void TF_ImprimeDocumento::semTela(double ID, const db::Params& Params, bool Impr
     for (const db::Param& p : Params) {
         QWidget* controle = controleDe(gbParametros, p.name());
         if (auto* data = qobject_cast<QDateEdit*>(controle))
-            data->setDate(p.value().toDate());
+            data->setDate(p.value().typeId() == QMetaType::QString
+                              ? QDate::fromString(p.asString().left(10), QStringLiteral("dd/MM/yyyy"))
+                              : p.value().toDate());
         else if (auto* memo = qobject_cast<ui::Memo*>(controle))
             memo->setText(p.asString());
         else if (auto* edit = qobject_cast<QLineEdit*>(controle))

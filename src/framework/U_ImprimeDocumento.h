@@ -4,6 +4,7 @@
 #include "framework/ModeloDocumento.h"
 
 #include <QString>
+#include <QStringList>
 
 class QGroupBox;
 class QLabel;
@@ -69,6 +70,9 @@ private:
     void bindControles(db::Query& Query);
     void executa(bool Imprimir);
     void executaRelatorio(bool Imprimir);
+    // Creates the queries, binds the controls and fills the documents; false
+    // after a message.
+    bool preparaOffice(QStringList& Documentos);
     void visualizaOffice();
     void imprimeOffice();
     void semTela(double ID, const db::Params& Params, bool Imprimir);

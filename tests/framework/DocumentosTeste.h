@@ -3,6 +3,7 @@
 #include "framework/ConversorOffice.h"
 #include "framework/FilaImpressao.h"
 #include "core/Shell.h"
+#include "db/Query.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -23,6 +24,38 @@
 // Small word-processor files built in memory, and fakes of the office
 // converter, the shell and the print queue, for the document-model tests.
 namespace korva::test::documentos {
+
+// A row of KORVA.MODELO_DOCUMENTO (descricao "Contrato " + id).
+inline void insereModelo(int id, const QString& tipo, const QString& nomeArquivo, const QByteArray& blob,
+                         int pasta = 1)
+{
+    db::Query q;
+    q.setSql(QStringLiteral("INSERT INTO korva.modelo_documento VALUES (:id, :descricao, :tipo, :modelo, :nome, "
+                            ":pasta)"));
+    q.paramByName(QStringLiteral("id")).setAsInteger(id);
+    q.paramByName(QStringLiteral("descricao")).setAsString(QStringLiteral("Contrato ") + QString::number(id));
+    q.paramByName(QStringLiteral("tipo")).setAsString(tipo);
+    q.paramByName(QStringLiteral("modelo")).setAsBlob(blob);
+    q.paramByName(QStringLiteral("nome")).setAsString(nomeArquivo);
+    q.paramByName(QStringLiteral("pasta")).setAsInteger(pasta);
+    q.execSQL();
+}
+
+// A row of KORVA.MODELO_DOCUMENTO_QUERY; master 0 is none.
+inline void insereConsulta(int id, int modelo, const QString& nome, const QString& sql, int master = 0,
+                           int pesquisa = 0)
+{
+    db::Query q;
+    q.setSql(QStringLiteral("INSERT INTO korva.modelo_documento_query VALUES (:id, :modelo, :nome, :sql, "
+                            "NULLIF(:master::numeric, 0), :pesquisa)"));
+    q.paramByName(QStringLiteral("id")).setAsInteger(id);
+    q.paramByName(QStringLiteral("modelo")).setAsInteger(modelo);
+    q.paramByName(QStringLiteral("nome")).setAsString(nome);
+    q.paramByName(QStringLiteral("sql")).setAsString(sql);
+    q.paramByName(QStringLiteral("master")).setAsInteger(master);
+    q.paramByName(QStringLiteral("pesquisa")).setAsInteger(pesquisa);
+    q.execSQL();
+}
 
 // A zip of the given entries, the first stored uncompressed (ODT's mimetype).
 inline QByteArray zipDe(const std::vector<std::pair<std::string, std::string>>& entradas)

@@ -73,31 +73,15 @@ protected:
         DbTest::TearDown();
     }
 
-    void modelo(int id, const QString& tipo, const QString& nomeArquivo, const QByteArray& blob, int pasta = 1)
+    static void modelo(int id, const QString& tipo, const QString& nomeArquivo, const QByteArray& blob,
+                       int pasta = 1)
     {
-        db::Query q;
-        q.setSql(u"INSERT INTO korva.modelo_documento VALUES (:id, :descricao, :tipo, :modelo, :nome, :pasta)"_s);
-        q.paramByName(u"id"_s).setAsInteger(id);
-        q.paramByName(u"descricao"_s).setAsString(u"Contrato "_s + QString::number(id));
-        q.paramByName(u"tipo"_s).setAsString(tipo);
-        q.paramByName(u"modelo"_s).setAsBlob(blob);
-        q.paramByName(u"nome"_s).setAsString(nomeArquivo);
-        q.paramByName(u"pasta"_s).setAsInteger(pasta);
-        q.execSQL();
+        doc::insereModelo(id, tipo, nomeArquivo, blob, pasta);
     }
-
-    void consulta(int id, int modeloId, const QString& nome, const QString& sql, int master = 0, int pesquisa = 0)
+    static void consulta(int id, int modeloId, const QString& nome, const QString& sql, int master = 0,
+                         int pesquisa = 0)
     {
-        db::Query q;
-        q.setSql(u"INSERT INTO korva.modelo_documento_query VALUES (:id, :modelo, :nome, :sql, "
-                 u"NULLIF(:master::numeric, 0), :pesquisa)"_s);
-        q.paramByName(u"id"_s).setAsInteger(id);
-        q.paramByName(u"modelo"_s).setAsInteger(modeloId);
-        q.paramByName(u"nome"_s).setAsString(nome);
-        q.paramByName(u"sql"_s).setAsString(sql);
-        q.paramByName(u"master"_s).setAsInteger(master);
-        q.paramByName(u"pesquisa"_s).setAsInteger(pesquisa);
-        q.execSQL();
+        doc::insereConsulta(id, modeloId, nome, sql, master, pesquisa);
     }
 
     struct Parametro {

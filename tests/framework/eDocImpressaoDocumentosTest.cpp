@@ -79,27 +79,13 @@ protected:
         )sql"_s);
     }
 
-    void modelo(int id, const QString& nomeArquivo, const QByteArray& blob)
+    static void modelo(int id, const QString& nomeArquivo, const QByteArray& blob)
     {
-        db::Query q;
-        q.setSql(u"INSERT INTO korva.modelo_documento VALUES (:id, 'Modelo', 'D', :modelo, :nome, 1)"_s);
-        q.paramByName(u"id"_s).setAsInteger(id);
-        q.paramByName(u"modelo"_s).setAsBlob(blob);
-        q.paramByName(u"nome"_s).setAsString(nomeArquivo);
-        q.execSQL();
+        doc::insereModelo(id, u"D"_s, nomeArquivo, blob);
     }
-
-    void consulta(int id, int modeloId, const QString& nome, const QString& sql, int master = 0)
+    static void consulta(int id, int modeloId, const QString& nome, const QString& sql, int master = 0)
     {
-        db::Query q;
-        q.setSql(u"INSERT INTO korva.modelo_documento_query VALUES (:id, :modelo, :nome, :sql, "
-                 u"NULLIF(:master::numeric, 0), 0)"_s);
-        q.paramByName(u"id"_s).setAsInteger(id);
-        q.paramByName(u"modelo"_s).setAsInteger(modeloId);
-        q.paramByName(u"nome"_s).setAsString(nome);
-        q.paramByName(u"sql"_s).setAsString(sql);
-        q.paramByName(u"master"_s).setAsInteger(master);
-        q.execSQL();
+        doc::insereConsulta(id, modeloId, nome, sql, master);
     }
 
     // A CT-e of company 1 sent by entity 101, on trip viagem, under key 16.
