@@ -433,13 +433,16 @@ TEST_F(ImprimeDocumento, ReportModelPreviewsMasterRowsWithTheirDetails)
          u"(7, 'Sem Itens')"_s);
     modelo(1, u"R"_s, {}, modeloRelatorio);
     consulta(10, 1, u"ENTIDADES"_s,
-             u"SELECT id_entidade, nome FROM korva_ven.entidade WHERE id_entidade >= :MINIMO ORDER BY 1"_s);
+             u"SELECT id_entidade, nome FROM korva_ven.entidade WHERE id_entidade >= :MINIMO "
+             u"AND id_entidade <= :LIMITE::numeric ORDER BY 1"_s);
     consulta(11, 1, u"ITENS"_s,
              u"SELECT caracter AS item FROM korva.clausula_in WHERE chave = 3 "
              u"AND caracter LIKE concat(:id_entidade::text, '-%') ORDER BY 1"_s,
              10);
     parametro(1, {u"MINIMO"_s, u"A partir de"_s, u"Numérico"_s, 60, 1, u"1"_s});
     parametro(1, {u"LISTA"_s, u"Itens"_s, u"LISTA DE VALORES"_s, 80, 3, {}});
+    // A parameter of another type has no control and keeps its default.
+    parametro(1, {u"LIMITE"_s, u"Até"_s, u"Inteiro"_s, 60, 2, u"6"_s});
     db::Params valores;
     valores.add(u"MINIMO"_s).setAsString(u"5"_s);
     valores.add(u"LISTA"_s).setAsString(u"6-c\n5-b\n5-a\n"_s);
@@ -460,7 +463,7 @@ TEST_F(ImprimeDocumento, ReportModelPreviewsMasterRowsWithTheirDetails)
     EXPECT_EQ(linhasDados(paginas),
               (QStringList{u"ENTIDADES: Entidade 5"_s, u"ENTIDADES: Transportes Sul"_s, u"itens: - 5-a"_s,
                            u"itens: - 5-b"_s, u"ENTIDADES: Entidade 6"_s, u"ENTIDADES: Frigo Norte"_s,
-                           u"itens: - 6-c"_s, u"ENTIDADES: Entidade 7"_s, u"ENTIDADES: Sem Itens"_s}));
+                           u"itens: - 6-c"_s}));
     // Each band at its own height, one under the other.
     const auto itens = paginas[0].itemsOf(u"itens"_s);
     ASSERT_EQ(itens.size(), 3);
