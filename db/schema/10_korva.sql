@@ -95,3 +95,52 @@ CREATE TABLE korva.notificacao_anexo (
   nome_arquivo         varchar(255)
 );
 CREATE INDEX notificacao_anexo_notificacao ON korva.notificacao_anexo (id_notificacao);
+-- ---------------------------------------------------------------------------
+-- Document models: a layout (report template or word-processor file), the
+-- queries that feed it and the parameters the user fills. A user sees the
+-- models whose folder belongs to one of his document groups.
+CREATE TABLE korva.grupo_documento_pasta (
+  id_grupo_documento_pasta numeric PRIMARY KEY,
+  id_grupo_documento       numeric NOT NULL
+);
+CREATE INDEX grupo_documento_pasta_grupo ON korva.grupo_documento_pasta (id_grupo_documento);
+
+CREATE TABLE korva.grupo_documento_usuario (
+  id_grupo_documento numeric NOT NULL,
+  usuario            varchar(30) NOT NULL,
+  PRIMARY KEY (id_grupo_documento, usuario)
+);
+
+CREATE TABLE korva.modelo_documento (
+  id_modelo_documento      numeric PRIMARY KEY,
+  descricao                varchar(200),
+  tipo                     varchar(1),
+  modelo                   bytea,
+  nome_arquivo             varchar(200),
+  id_grupo_documento_pasta numeric REFERENCES korva.grupo_documento_pasta
+);
+CREATE INDEX modelo_documento_pasta ON korva.modelo_documento (id_grupo_documento_pasta);
+
+CREATE TABLE korva.modelo_documento_query (
+  id_modelo_documento_query numeric PRIMARY KEY,
+  id_modelo_documento       numeric NOT NULL REFERENCES korva.modelo_documento,
+  nome                      varchar(30) NOT NULL,
+  comando_sql               text,
+  id_query_master           numeric REFERENCES korva.modelo_documento_query,
+  pesquisa                  numeric(1)
+);
+CREATE INDEX modelo_documento_query_modelo ON korva.modelo_documento_query (id_modelo_documento);
+
+CREATE TABLE korva.modelo_documento_parametro (
+  id_modelo_documento       numeric NOT NULL REFERENCES korva.modelo_documento,
+  nome                      varchar(30) NOT NULL,
+  label                     varchar(100),
+  tipo                      varchar(30),
+  tamanho                   numeric,
+  ordem                     numeric,
+  valor_default             varchar(4000),
+  pesquisa_descricao        numeric(1),
+  id_modelo_documento_query numeric REFERENCES korva.modelo_documento_query,
+  parametro_interno         numeric(1),
+  PRIMARY KEY (id_modelo_documento, nome)
+);

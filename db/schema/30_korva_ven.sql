@@ -40,3 +40,16 @@ CREATE TABLE korva_ven.entidade_email (
   email             varchar(200) NOT NULL
 );
 CREATE INDEX entidade_email_entidade ON korva_ven.entidade_email (id_entidade);
+-- ---------------------------------------------------------------------------
+-- Document models of a freight: the contract model of the company and the
+-- declaration model per company and payer; the entity's tax number tells an
+-- own company from a carrier.
+ALTER TABLE korva_ven.parametros ADD COLUMN id_modelo_documento_contrato numeric REFERENCES korva.modelo_documento;
+ALTER TABLE korva_ven.entidade ADD COLUMN cpf_cnpj varchar(20);
+
+CREATE TABLE korva_ven.documentos_transportadora (
+  codigo_empresa      numeric NOT NULL REFERENCES korva_fis.empresa,
+  id_entidade         numeric NOT NULL REFERENCES korva_ven.entidade,
+  id_modelo_documento numeric NOT NULL REFERENCES korva.modelo_documento,
+  PRIMARY KEY (codigo_empresa, id_entidade)
+);

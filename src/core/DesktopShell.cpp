@@ -15,4 +15,13 @@ bool DesktopShell::print(const QString& file)
     return QProcess::startDetached(QStringLiteral("lp"), {QStringLiteral("--"), file});
 }
 
+bool DesktopShell::printTo(const QString& file, const QString& queue, int copies)
+{
+    QStringList arguments;
+    if (!queue.isEmpty())
+        arguments << QStringLiteral("-d") << queue;
+    arguments << QStringLiteral("-n") << QString::number(copies < 1 ? 1 : copies) << QStringLiteral("--") << file;
+    return QProcess::startDetached(QStringLiteral("lp"), arguments);
+}
+
 } // namespace korva

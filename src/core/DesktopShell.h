@@ -11,6 +11,7 @@ class DesktopShell : public Shell {
 public:
     bool open(const QString& file) override;
     bool print(const QString& file) override;
+    bool printTo(const QString& file, const QString& queue, int copies) override;
 };
 
 } // namespace korva

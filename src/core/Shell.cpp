@@ -18,4 +18,6 @@ Shell& Shell::instance()
 
 void Shell::setInstance(Shell* s) { instalado = s; }
 
+bool Shell::printTo(const QString&, const QString&, int) { return false; }
+
 } // namespace korva

@@ -14,6 +14,10 @@ public:
     virtual bool open(const QString& file) = 0;
     // Sends the file to the default printer; false when that could not start.
     virtual bool print(const QString& file) = 0;
+    // Sends the file to the given queue (empty: the default one) with the
+    // given copies; false when that could not start. A shell that cannot
+    // choose a queue answers false.
+    virtual bool printTo(const QString& file, const QString& queue, int copies);
 
     static Shell& instance();
     // Installs s (not owned); nullptr restores the desktop's.

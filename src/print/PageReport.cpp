@@ -205,13 +205,16 @@ QList<ReportPage> PageReport::generate()
     startPage();
     bool rowsOnPage = false;
     for (int row = 0; row < rows && detail.enabled; ++row) {
-        const double h = bandHeight(detail, row);
+        const ReportBand* band = bandOfRow ? bandOfRow(row) : &detail;
+        if (!band || !band->enabled)
+            continue;
+        const double h = bandHeight(*band, row);
         // A band taller than the room of a whole page still prints, alone.
         if (rowsOnPage && y + h > footerTop) {
             startPage();
             rowsOnPage = false;
         }
-        place(pages.last(), detail, y, row, when);
+        place(pages.last(), *band, y, row, when);
         y += h;
         rowsOnPage = true;
     }

@@ -158,6 +158,9 @@ public:
     // Once before the pages are made, and before each page's header.
     std::function<void()> beforePrint;
     std::function<void(ReportBand&)> beforePageHeader;
+    // When set, each row prints with the band it answers in place of detail
+    // (nullptr: nothing), so one dataset can carry rows of several bands.
+    std::function<const ReportBand*(int row)> bandOfRow;
 
     QSizeF pageSize() const; // by the orientation
     // Room between the left and the right margin.

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "framework/C_Form5.h"
+
+namespace korva {
+
+// The e-document centre. Only the entry points other screens call are
+// declared so far; the centre itself is not built yet.
+class TF_eDoc : public TF_Single_Form5 {
+    Q_OBJECT
+public:
+    explicit TF_eDoc(QWidget* parent = nullptr);
+
+    // Prints (true) or previews the freight letters of the selected CT-e:
+    // not available yet.
+    void imprimeCartaFrete(bool p_imprimir);
+    // Prints (true) or previews the fuelling report of the selected CT-e'
+    // trips: not available yet.
+    void previewAbastecimentoViagem(bool p_imprimir);
+};
+
+// Exists while the centre is open.
+extern TF_eDoc* F_eDoc;
+
+} // namespace korva
