@@ -21,9 +21,7 @@ void insereLinha(db::Session& s, const QString& tabela, const Campos& campos)
            p);
 }
 
-namespace {
-
-Campos com(Campos base, const Campos& extra)
+Campos operator+(Campos base, const Campos& extra)
 {
     for (const auto& c : extra) {
         bool trocou = false;
@@ -37,6 +35,10 @@ Campos com(Campos base, const Campos& extra)
     }
     return base;
 }
+
+namespace {
+
+Campos com(const Campos& base, const Campos& extra) { return base + extra; }
 
 } // namespace
 

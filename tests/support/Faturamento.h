@@ -13,6 +13,9 @@ namespace korva::test {
 // Columns and values of one row, for the builders below.
 using Campos = std::vector<std::pair<QString, QVariant>>;
 
+// The columns of a and b; b's value wins for a column both name.
+Campos operator+(Campos a, const Campos& b);
+
 // Inserts one row; column names are the test's own, values are bound.
 void insereLinha(db::Session& s, const QString& tabela, const Campos& campos);
 
