@@ -6,9 +6,12 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 
+#include "ui/DataSource.h"
 #include "ui/SpeedButton.h"
 
 #include <QComboBox>
+#include <QDateEdit>
+#include <QPushButton>
 #include <QTimer>
 #include <map>
 #include <memory>
