@@ -302,7 +302,8 @@ QString romaneio()
                                FROM KORVA_MAT.NOTA_SAIDA NS
                               WHERE NS.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO) NF ON TRUE
          WHERE R.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL
-           AND R.CODIGO_EMPRESA = DECODE(:CODIGO_EMPRESA::numeric, 0::numeric, R.CODIGO_EMPRESA, :CODIGO_EMPRESA::numeric)
+           -- "<Todas>" (0) takes every company; written as an OR so the planner sees the company.
+           AND (:CODIGO_EMPRESA::numeric = 0 OR R.CODIGO_EMPRESA = :CODIGO_EMPRESA::numeric)
            AND R.SITUACAO <> 'C'
            AND NVL(R.TRANSBORDO_CARGA, 0) = 0
            AND TMP.PEDIDOS > 0
