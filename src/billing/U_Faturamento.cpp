@@ -76,11 +76,11 @@ ui::DatasetModel::Column coluna(const char* campo, const char* titulo, bool visi
 // A QTableView over a selection model whose current row follows the
 // dataset's, both ways; with a tick column, the tick posts at once.
 QTableView* gradeSelecao(QWidget* parent, const QString& nome, ui::DataSource* source, SelectionGridModel*& model,
-                         QList<ui::DatasetModel::Column> colunas, bool marca)
+                         QList<ui::DatasetModel::Column> colunas, bool marca, SelectionGridModel* proprio = nullptr)
 {
     if (marca)
         colunas.front().readOnly = false;
-    model = new SelectionGridModel(source, parent);
+    model = proprio ? proprio : new SelectionGridModel(source, parent);
     model->setColumns(colunas);
     model->setCheckColumn(marca);
     auto* view = new QTableView(parent);
@@ -112,6 +112,35 @@ QTableView* gradeSelecao(QWidget* parent, const QString& nome, ui::DataSource* s
     });
     return view;
 }
+
+// The manifests' grid: a row's text takes the colour of its state's box
+// (the legend above the grid), without a key the colour of "Sem MDFe".
+class ModeloMDFe : public SelectionGridModel {
+public:
+    using SelectionGridModel::SelectionGridModel;
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        db::Dataset* ds = dataset();
+        if (role != Qt::ForegroundRole || !ds || !ds->active() || index.row() == ds->recNo() - 1)
+            return SelectionGridModel::data(index, role);
+        const db::Field* chave = ds->findField(QStringLiteral("CHAVE_ACESSO"));
+        const db::Field* situacao = ds->findField(QStringLiteral("SITUACAO_MDFE"));
+        if (!chave || !situacao)
+            return SelectionGridModel::data(index, role);
+        if (chave->valueAt(index.row()).toString().isEmpty())
+            return QColor(Qt::red);
+        const QString s = situacao->valueAt(index.row()).toString();
+        if (s == QLatin1String("D") || s == QLatin1String("P") || s == QLatin1String("A"))
+            return QApplication::palette().color(QPalette::Highlight);
+        if (s == QLatin1String("G"))
+            return QColor(Qt::gray);
+        if (s == QLatin1String("C"))
+            return QColor(0xFF, 0x92, 0x24);
+        if (s == QLatin1String("E"))
+            return QColor(0, 128, 0);
+        return QColor(Qt::black);
+    }
+};
 
 QCheckBox* caixa(QWidget* parent, const char* nome, const char* texto, bool marcada, QLayout* lay)
 {
@@ -648,7 +677,7 @@ void TF_Faturamento::criaAbaMDFe()
                             coluna("EMITENTE", "Emitente"), coluna("VALOR_TOTAL", "Valor Total"),
                             coluna("PESO_TOTAL", "Peso Total"), coluna("CHAVE_ACESSO", "CHAVE_ACESSO", false),
                             coluna("SITUACAO_MDFE", "SITUACAO_MDFE", false)},
-                           true);
+                           true, new ModeloMDFe(DS_MDFe, tbsMDFe));
     v->addWidget(grdMDFe, 1);
     auto* botoes = new QHBoxLayout;
     const auto botao = [this, botoes](const char* nome, const char* texto, const char* dica) {
@@ -935,9 +964,14 @@ void TF_Faturamento::ligaEventos()
         if (!ds.isEmpty() && !(ds.fieldByName(QStringLiteral("NOTAS_FISCAIS")).asFloat() > 0))
             empresa = ds.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat();
     };
-    Q_Romaneio->afterPost = [this](db::Dataset& ds) {
-        db::Field& f = ds.fieldByName(QStringLiteral("SELECAO_EDOC"));
-        if (f.value() == f.oldValue())
+    // Whether the post changes the tick, judged while the row is still in
+    // edit: a tick is kept as the row's value as read once posted.
+    Q_Romaneio->beforePost = [this](db::Dataset& ds) {
+        const db::Field& f = ds.fieldByName(QStringLiteral("SELECAO_EDOC"));
+        m_marcaMudou = f.value() != f.oldValue();
+    };
+    Q_Romaneio->afterPost = [this](db::Dataset&) {
+        if (!m_marcaMudou)
             grava_romaneio = true;
     };
     Q_MDFe->afterOpen = [](db::Dataset& ds) { ds.fieldByName(QStringLiteral("SELECAO")).setMark(true); };

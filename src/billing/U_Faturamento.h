@@ -282,6 +282,7 @@ protected:
 
 private:
     int FexibindoNotasPaineis = 0;
+    bool m_marcaMudou = false;
     QString m_sqlRomaneio;
     void criaDatasets();
     void criaCabecalho();
