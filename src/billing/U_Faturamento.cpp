@@ -247,6 +247,7 @@ TF_Faturamento::TF_Faturamento(QWidget* parent) : TF_Single_Form(parent)
     combo_empresas->clear();
     for (int r = 0; r < Q_Empresa->recordCount(); ++r)
         combo_empresas->addItem(Q_Empresa->fieldByName(QStringLiteral("RAZAO_SOCIAL")).displayTextAt(r));
+    AtualizaRamoAtividade();
 
     F_Nota_Faturada = new TF_Nota_Faturada(nullptr);
     F_Faturamento_Impressao_Parametros = new TF_Faturamento_Impressao_Parametros(nullptr);
@@ -943,12 +944,7 @@ void TF_Faturamento::ligaEventos()
        [this] { AdrockDateTimeEdit3_newChange(AdrockDateTimeEdit3_new); });
     on(edtPedidoExpedicao, &QLineEdit::returnPressed, this, [this] { PesquisaPedidoExpedicao(); });
 
-    Q_Empresa->afterScroll = [this](db::Dataset& ds) {
-        if (ds.isEmpty())
-            return;
-        const double c = ds.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat();
-        vRamoAtividade = RamoAtividade(c == 0 ? EmpresaAtual().toDouble() : c).toUpper();
-    };
+    Q_Empresa->afterScroll = [this](db::Dataset&) { AtualizaRamoAtividade(); };
     Q_Romaneio->afterOpen = [this](db::Dataset& ds) {
         ds.fieldByName(QStringLiteral("SELECAO_EDOC")).setMark(true);
         for (const char* c : {"QUANTIDADE_GANCHO", "QUANTIDADE_PALLET"})
@@ -1070,6 +1066,7 @@ void TF_Faturamento::FormShow(QObject* Sender)
     DataFinal->setDate(hoje);
     if (Q_Empresa->locate(QStringLiteral("CODIGO_EMPRESA"), EmpresaAtual().toDouble()))
         combo_empresas->setCurrentIndex(Q_Empresa->recNo() - 1);
+    AtualizaRamoAtividade();
 
     AbreParametros(Q_Empresa->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat());
     ProcessoSimplificadoExpedicaoManual =
@@ -1169,6 +1166,14 @@ void TF_Faturamento::FormResize(QObject*)
 }
 
 // ---- company and dates ----
+
+void TF_Faturamento::AtualizaRamoAtividade()
+{
+    if (!Q_Empresa->active() || Q_Empresa->isEmpty())
+        return;
+    const double c = Q_Empresa->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat();
+    vRamoAtividade = RamoAtividade(c == 0 ? EmpresaAtual().toDouble() : c).toUpper();
+}
 
 double TF_Faturamento::EmpresaSelecionada() const
 {

@@ -196,6 +196,8 @@ public:
     void ExibeNotasPainel(const QString& Situacao);
     // The invoicing date of a company.
     QDate DataFaturamento(double CodigoEmpresa);
+    // vRamoAtividade from the company list's current row.
+    void AtualizaRamoAtividade();
     // The company of the box (0 for "<Todas>").
     double EmpresaSelecionada() const;
     // Reopens Q_Parametros for a company.
