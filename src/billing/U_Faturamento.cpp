@@ -1681,7 +1681,12 @@ bool TF_Faturamento::ValidaClienteInadimplente(double CodigoEmpresa, double Codi
     if (!ui::Dialogs::instance().question(pergunta, S(".:Aviso:.")))
         return false;
     auto login = std::make_unique<TF_Login_Confirmacao>(nullptr);
-    ui::Dialogs::instance().showModal(login.get());
+    // An error while the login is shown ends the calling action silently.
+    try {
+        ui::Dialogs::instance().showModal(login.get());
+    } catch (...) {
+        ui::Abort();
+    }
     if (!login->conectou)
         return false;
     if (login->permiteClienteDevRomaneio()) {
