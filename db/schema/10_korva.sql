@@ -144,3 +144,8 @@ CREATE TABLE korva.modelo_documento_parametro (
   parametro_interno         numeric(1),
   PRIMARY KEY (id_modelo_documento, nome)
 );
+-- ---- Load-list billing ----
+ALTER TABLE korva.config_korva
+  ADD COLUMN IF NOT EXISTS forma_faturamento          varchar(20),
+  ADD COLUMN IF NOT EXISTS utiliza_liberacao_romaneio numeric(1),
+  ADD COLUMN IF NOT EXISTS utiliza_pedido_balcao      numeric(1);
