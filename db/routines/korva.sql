@@ -33,3 +33,9 @@ BEGIN
     EXECUTE format('DELETE FROM %s WHERE sessao = (SELECT korva.sessao_atual())', t);
   END LOOP;
 END $$;
+
+-- korva.so_numero(texto): the digits of a text, the rest dropped.
+CREATE FUNCTION korva.so_numero(p_texto varchar) RETURNS varchar
+LANGUAGE sql IMMUTABLE AS $$
+  SELECT nullif(regexp_replace(coalesce(p_texto, ''), '[^0-9]', '', 'g'), '')::varchar
+$$;

@@ -53,3 +53,9 @@ CREATE TABLE korva.config_korva (
 CREATE TABLE korva.parameters (
   name varchar(100)
 );
+
+-- ---- Load-list billing ----
+ALTER TABLE korva.config_korva
+  ADD COLUMN IF NOT EXISTS forma_faturamento          varchar(20),
+  ADD COLUMN IF NOT EXISTS utiliza_liberacao_romaneio numeric(1),
+  ADD COLUMN IF NOT EXISTS utiliza_pedido_balcao      numeric(1);

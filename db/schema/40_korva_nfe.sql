@@ -8,3 +8,8 @@ CREATE TABLE korva_nfe.nota_fiscal (
   situacao       varchar(1),
   forma_emissao  numeric(1)
 );
+
+-- ---- Load-list billing ----
+ALTER TABLE korva_nfe.nota_fiscal
+  ADD COLUMN IF NOT EXISTS codigo_empresa numeric,
+  ADD COLUMN IF NOT EXISTS chave_acesso   varchar(44);

@@ -48,3 +48,54 @@ CREATE TABLE korva_mat.item_entrada (
   despesas_acessorias     numeric(15,2)
 );
 CREATE INDEX item_entrada_nota ON korva_mat.item_entrada (sequencial_nota_entrada, valor_total DESC, sequencial_item_entrada);
+
+-- ---- Load-list billing ----
+-- ORIGEM 'A' invoices of the invoicing run, 'M' manual ones.
+ALTER TABLE korva_mat.nota_saida
+  ADD COLUMN IF NOT EXISTS codigo_empresa                numeric,
+  ADD COLUMN IF NOT EXISTS sequencial_pedido             numeric,
+  ADD COLUMN IF NOT EXISTS sq_pedido_remessa_conta_ordem numeric,
+  ADD COLUMN IF NOT EXISTS sequencial_romaneio           numeric,
+  ADD COLUMN IF NOT EXISTS origem                        varchar(1),
+  ADD COLUMN IF NOT EXISTS situacao                      varchar(1),
+  ADD COLUMN IF NOT EXISTS numero_nota                   numeric,
+  ADD COLUMN IF NOT EXISTS serie                         varchar(3),
+  ADD COLUMN IF NOT EXISTS especie                       varchar(5),
+  ADD COLUMN IF NOT EXISTS codigo_modelo_documento       numeric,
+  ADD COLUMN IF NOT EXISTS codigo_cliente                numeric,
+  ADD COLUMN IF NOT EXISTS sequencial_transportadora     numeric,
+  ADD COLUMN IF NOT EXISTS data_emissao                  timestamp(0) without time zone,
+  ADD COLUMN IF NOT EXISTS data_saida                    timestamp(0) without time zone,
+  ADD COLUMN IF NOT EXISTS id_integracao_monitoramento   numeric;
+CREATE INDEX nota_saida_empresa_data ON korva_mat.nota_saida (codigo_empresa, data_saida);
+CREATE INDEX nota_saida_pedido ON korva_mat.nota_saida ((coalesce(sq_pedido_remessa_conta_ordem, sequencial_pedido)));
+CREATE INDEX nota_saida_romaneio ON korva_mat.nota_saida (sequencial_romaneio);
+
+CREATE TABLE IF NOT EXISTS korva_mat.item_nota_saida (
+  sequencial_item_nota_saida numeric PRIMARY KEY
+);
+ALTER TABLE korva_mat.item_nota_saida
+  ADD COLUMN IF NOT EXISTS sequencial_nota_saida       numeric,
+  ADD COLUMN IF NOT EXISTS id_integracao_monitoramento numeric;
+CREATE INDEX IF NOT EXISTS item_nota_saida_nota ON korva_mat.item_nota_saida (sequencial_nota_saida);
+
+-- Return invoices of outbound invoices.
+CREATE TABLE korva_mat.nota_devolucao (
+  sequencial_nota_devolucao numeric PRIMARY KEY,
+  sequencial_nota_saida     numeric NOT NULL REFERENCES korva_mat.nota_saida
+);
+CREATE INDEX nota_devolucao_nota ON korva_mat.nota_devolucao (sequencial_nota_saida);
+
+CREATE TABLE korva_mat.estado (
+  uf   varchar(2) PRIMARY KEY,
+  nome varchar(60)
+);
+
+CREATE TABLE IF NOT EXISTS korva_mat.material (
+  codigo_material numeric PRIMARY KEY
+);
+ALTER TABLE korva_mat.material ADD COLUMN IF NOT EXISTS id_tipo_item_efd numeric;
+
+ALTER TABLE korva_mat.nota_entrada
+  ADD COLUMN IF NOT EXISTS numero_nota  numeric,
+  ADD COLUMN IF NOT EXISTS data_entrada timestamp(0) without time zone;

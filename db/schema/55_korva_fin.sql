@@ -56,3 +56,79 @@ CREATE TABLE korva_fin.liberacao_vencimento_pagar (
 );
 CREATE INDEX liberacao_vencimento_pagar_titulo
   ON korva_fin.liberacao_vencimento_pagar (codigo_empresa, codigo_fornecedor, numero_titulo);
+
+-- ---- Load-list billing ----
+-- Collection species: TIPO 'CA' duplicates, 'CO' boletos.
+CREATE TABLE korva_fin.especie_cobranca (
+  id_especie_cobranca numeric PRIMARY KEY,
+  descricao           varchar(60),
+  tipo                varchar(2)
+);
+
+CREATE TABLE IF NOT EXISTS korva_fin.cliente (
+  codigo_cliente numeric PRIMARY KEY
+);
+ALTER TABLE korva_fin.cliente
+  ADD COLUMN IF NOT EXISTS id_entidade   numeric,
+  ADD COLUMN IF NOT EXISTS razao_social  varchar(100),
+  ADD COLUMN IF NOT EXISTS nome_fantasia varchar(100),
+  ADD COLUMN IF NOT EXISTS endereco      varchar(100),
+  ADD COLUMN IF NOT EXISTS numero        varchar(10),
+  ADD COLUMN IF NOT EXISTS bairro        varchar(60),
+  ADD COLUMN IF NOT EXISTS cidade        varchar(60),
+  ADD COLUMN IF NOT EXISTS uf            varchar(2);
+
+CREATE TABLE IF NOT EXISTS korva_fin.tipo_comissao (
+  id_tipo_comissao numeric PRIMARY KEY
+);
+ALTER TABLE korva_fin.tipo_comissao ADD COLUMN IF NOT EXISTS composicao varchar(1);
+
+CREATE TABLE IF NOT EXISTS korva_fin.representante (
+  codigo_representante numeric PRIMARY KEY
+);
+ALTER TABLE korva_fin.representante
+  ADD COLUMN IF NOT EXISTS id_entidade      numeric,
+  ADD COLUMN IF NOT EXISTS id_tipo_comissao numeric,
+  ADD COLUMN IF NOT EXISTS razao_social     varchar(100);
+
+CREATE TABLE IF NOT EXISTS korva_fin.regiao_venda (
+  sequencial_regiao_venda numeric PRIMARY KEY
+);
+ALTER TABLE korva_fin.regiao_venda ADD COLUMN IF NOT EXISTS descricao varchar(100);
+
+CREATE TABLE IF NOT EXISTS korva_fin.local_entrega (
+  id_local_entrega numeric PRIMARY KEY
+);
+ALTER TABLE korva_fin.local_entrega
+  ADD COLUMN IF NOT EXISTS endereco varchar(100),
+  ADD COLUMN IF NOT EXISTS numero   varchar(10),
+  ADD COLUMN IF NOT EXISTS cidade   varchar(60),
+  ADD COLUMN IF NOT EXISTS uf       varchar(2);
+
+ALTER TABLE korva_fin.titulo_receber
+  ADD COLUMN IF NOT EXISTS codigo_empresa_local numeric,
+  ADD COLUMN IF NOT EXISTS codigo_cliente       numeric,
+  ADD COLUMN IF NOT EXISTS numero_titulo        varchar(60),
+  ADD COLUMN IF NOT EXISTS data_vencimento      timestamp(0) without time zone,
+  ADD COLUMN IF NOT EXISTS data_baixa           timestamp(0) without time zone,
+  ADD COLUMN IF NOT EXISTS valor                numeric(15,2);
+CREATE INDEX titulo_receber_cliente ON korva_fin.titulo_receber (codigo_cliente, codigo_empresa_local);
+
+-- Post-dated cheques and their movements (TIPO 2: returned).
+CREATE TABLE korva_fin.cheque_pre (
+  sequencial_cheque_pre numeric PRIMARY KEY,
+  codigo_empresa        numeric,
+  codigo_cliente        numeric,
+  numero_cheque         varchar(20),
+  vencimento            timestamp(0) without time zone,
+  valor                 numeric(15,2),
+  data_baixa            timestamp(0) without time zone
+);
+CREATE INDEX cheque_pre_cliente ON korva_fin.cheque_pre (codigo_cliente, codigo_empresa);
+CREATE TABLE korva_fin.movimento_cheque_pre (
+  sequencial_movimento_cheque_pre numeric PRIMARY KEY,
+  sequencial_cheque_pre           numeric NOT NULL REFERENCES korva_fin.cheque_pre,
+  tipo                            numeric(1),
+  motivo_devolucao                varchar(10)
+);
+CREATE INDEX movimento_cheque_pre_cheque ON korva_fin.movimento_cheque_pre (sequencial_cheque_pre);

@@ -13,3 +13,8 @@ CREATE TABLE korva_pec.pesagem (
   cancelado            numeric(1),
   data_criacao         timestamp(0) without time zone
 );
+
+-- ---- Load-list billing ----
+ALTER TABLE korva_pec.pesagem
+  ADD COLUMN IF NOT EXISTS placa     varchar(10),
+  ADD COLUMN IF NOT EXISTS data_tara timestamp(0) without time zone;

@@ -6,3 +6,16 @@ CREATE TABLE korva_rh.funcionario (
   liberar_expedicao            numeric(1),
   cte_permitir_faturar         numeric(1)  -- may invoice CT-e (null counts as allowed)
 );
+
+-- ---- Load-list billing ----
+-- Drivers and deliverers are employees, named by code.
+ALTER TABLE korva_rh.funcionario
+  ADD COLUMN IF NOT EXISTS codigo_funcionario        numeric UNIQUE,
+  ADD COLUMN IF NOT EXISTS nome                      varchar(100),
+  ADD COLUMN IF NOT EXISTS id_entidade               numeric,
+  ADD COLUMN IF NOT EXISTS visualizar_pedidos        numeric(1),
+  ADD COLUMN IF NOT EXISTS visualiza_pedidos_usuario numeric(1),
+  ADD COLUMN IF NOT EXISTS alterar_pedidos           numeric(1),
+  ADD COLUMN IF NOT EXISTS altera_pedido_aprovado    numeric(1),
+  ADD COLUMN IF NOT EXISTS cancelar_pedido           numeric(1),
+  ADD COLUMN IF NOT EXISTS visualizar_regioes        numeric(1);
