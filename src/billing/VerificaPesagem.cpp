@@ -165,7 +165,7 @@ VerificaPesagem::VerificaPesagem(QObject* parent)
     Q_PesoTipoFrota->setObjectName(QStringLiteral("Q_PesoTipoFrota"));
     Q_PesoTipoFrota->setSql(kSqlPesoTipoFrota);
 
-    connect(Q_Pesagem, &db::Dataset::afterOpen, this, [this] {
+    Q_Pesagem->afterOpen = [this](db::Dataset&) {
         formatos(*Q_Pesagem, {QStringLiteral("QUANTIDADE_GANCHO"), QStringLiteral("QUANTIDADE_PALLET")},
                  QStringLiteral("##,##0.000"));
         formatos(*Q_Pesagem,
@@ -178,19 +178,19 @@ VerificaPesagem::VerificaPesagem(QObject* parent)
                   QStringLiteral("DIFERENCA_PESO"), QStringLiteral("DIFERENCA_PESO_CAIXARIA"),
                   QStringLiteral("DIFERENCA_PESO_TENDAL")},
                  QStringLiteral("###,###,##0.000"));
-    });
-    connect(Q_PesoRomaneios, &db::Dataset::afterOpen, this, [this] {
+    };
+    Q_PesoRomaneios->afterOpen = [this](db::Dataset&) {
         formatos(*Q_PesoRomaneios, {QStringLiteral("PESO_TOTAL_GANCHO"), QStringLiteral("PESO_TOTAL_PALLET")},
                  QStringLiteral("##,##0.000"));
         formatos(*Q_PesoRomaneios, {QStringLiteral("QUANTIDADE_EXPEDIDO")}, QStringLiteral("##,##0"));
         formatos(*Q_PesoRomaneios, {QStringLiteral("QUANTIDADE_PESO"), QStringLiteral("PESO_TOTAL_EXPEDIDO")},
                  QStringLiteral("###,###,##0.000"));
-    });
-    connect(Q_PesoTipoFrota, &db::Dataset::afterOpen, this, [this] {
+    };
+    Q_PesoTipoFrota->afterOpen = [this](db::Dataset&) {
         formatos(*Q_PesoTipoFrota,
                  {QStringLiteral("PESO_MAXIMO_FROTA_BALANCAO"), QStringLiteral("PESO_MINIMO_FROTA_BALANCAO")},
                  QStringLiteral("##,##0"));
-    });
+    };
 }
 
 double VerificaPesagem::LimiteMaior() const
