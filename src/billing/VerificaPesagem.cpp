@@ -155,8 +155,15 @@ void formatos(db::Query& q, const QStringList& campos, const QString& formato)
 } // namespace
 
 VerificaPesagem::VerificaPesagem(QObject* parent)
-    : QObject(parent), Q_Pesagem(new db::Query(this)), Q_PesoRomaneios(new db::Query(this)),
-      Q_PesoTipoFrota(new db::Query(this))
+    : VerificaPesagem(nullptr, nullptr, nullptr, parent)
+{
+}
+
+VerificaPesagem::VerificaPesagem(db::Query* pesagem, db::Query* pesoRomaneios, db::Query* pesoTipoFrota,
+                                 QObject* parent)
+    : QObject(parent), Q_Pesagem(pesagem ? pesagem : new db::Query(this)),
+      Q_PesoRomaneios(pesoRomaneios ? pesoRomaneios : new db::Query(this)),
+      Q_PesoTipoFrota(pesoTipoFrota ? pesoTipoFrota : new db::Query(this))
 {
     Q_Pesagem->setObjectName(QStringLiteral("Q_Pesagem"));
     Q_Pesagem->setSql(kSqlPesagem);

@@ -15,6 +15,9 @@ class Query;
 class VerificaPesagem : public QObject {
     Q_OBJECT
 public:
+    // The three datasets are the holder's (the invoicing screen's); they get
+    // their SQL here. Without them the check makes its own.
+    VerificaPesagem(db::Query* pesagem, db::Query* pesoRomaneios, db::Query* pesoTipoFrota, QObject* parent);
     explicit VerificaPesagem(QObject* parent = nullptr);
 
     db::Query* Q_Pesagem;
