@@ -92,6 +92,37 @@ const QString kSqlLiberaSemConsulta = QStringLiteral(" SELECT f.libera_pedido_se
                                                      "   FROM korva_rh.funcionario f       \n"
                                                      "  WHERE username =  trim(upper(session_user))         ");
 
+// What each answer of the registry query records and shows.
+struct Resposta {
+    QString historico;
+    QString situacao;
+    QString linha;
+    QColor cor;
+    bool bloqueia = false;
+    bool naoConsultado = false;
+};
+
+Resposta respostaDe(int resposta)
+{
+    switch (resposta) {
+    case 0:
+        return {kConsultaAutomatica, QStringLiteral("H"), QStringLiteral(" HABILITADO      |     NÃO    |"), kVerde};
+    case 1:
+        return {kConsultaAutomatica, QStringLiteral("B"), QStringLiteral(" BLOQUEADO       |     SIM    |"), kVermelho,
+                true};
+    case 2:
+        return {kConsultaAutomatica, QStringLiteral("H"), QStringLiteral("UF sem Webservice|     NÃO    |"), kVerde};
+    case 9:
+        return {kSemConexao, QStringLiteral("N"), QStringLiteral(" NAO CONSULTADO  |     NÃO    |"), kPreto, false,
+                true};
+    case -1:
+        return {kConsultaAutomatica, QStringLiteral("H"), QStringLiteral(" ISENTO          |     NÃO    |"), kVerde};
+    default:
+        return {kSemConexao, QStringLiteral("N"), QStringLiteral(" NAO CONSULTADO |     NÃO     |"), kPreto, false,
+                true};
+    }
+}
+
 QString numero(double v)
 {
     return QString::number(qint64(v));
@@ -317,45 +348,18 @@ void TF_FaturamentoConsultaClienteSefaz::ConsultaClientesRomaneio(double romanei
                 const int resposta =
                     m_sefaz->ConsultaCNPJ(pedidos.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat(), cgc,
                                           pedidos.fieldByName(QStringLiteral("UF")).asString());
-                const QString xml = m_sefaz->XMLCadastro.XML;
-                const QString z = QStringLiteral("Z");
-                switch (resposta) {
-                case 0:
-                    GravaOcorrenciaCliente(cgc, kConsultaAutomatica, z, xml, cliente);
-                    AtualizaSituacaoPedido(QStringLiteral("H"), pedido);
-                    AdicionaLinhaResultado(prefixo + QStringLiteral(" HABILITADO      |     NÃO    |"), kVerde);
-                    break;
-                case 1:
-                    GravaOcorrenciaCliente(cgc, kConsultaAutomatica, z, xml, cliente);
+                const Resposta r = respostaDe(resposta);
+                GravaOcorrenciaCliente(cgc, r.historico, QStringLiteral("Z"), m_sefaz->XMLCadastro.XML, cliente);
+                if (r.bloqueia)
                     GravaBloqueioCliente(cliente);
-                    AtualizaSituacaoPedido(QStringLiteral("B"), pedido);
-                    AdicionaLinhaResultado(prefixo + QStringLiteral(" BLOQUEADO       |     SIM    |"), kVermelho);
+                AtualizaSituacaoPedido(r.situacao, pedido);
+                AdicionaLinhaResultado(prefixo + r.linha, r.cor);
+                if (r.bloqueia) {
                     bloqueado = true;
                     sMsg += numero(cliente) + QLatin1Char('\r');
-                    break;
-                case 2:
-                    GravaOcorrenciaCliente(cgc, kConsultaAutomatica, z, xml, cliente);
-                    AtualizaSituacaoPedido(QStringLiteral("H"), pedido);
-                    AdicionaLinhaResultado(prefixo + QStringLiteral("UF sem Webservice|     NÃO    |"), kVerde);
-                    break;
-                case 9:
-                    GravaOcorrenciaCliente(cgc, kSemConexao, z, xml, cliente);
-                    AtualizaSituacaoPedido(QStringLiteral("N"), pedido);
-                    AdicionaLinhaResultado(prefixo + QStringLiteral(" NAO CONSULTADO  |     NÃO    |"), kPreto);
-                    ++qtdeNaoConsultado;
-                    break;
-                case -1:
-                    GravaOcorrenciaCliente(cgc, kConsultaAutomatica, z, xml, cliente);
-                    AtualizaSituacaoPedido(QStringLiteral("H"), pedido);
-                    AdicionaLinhaResultado(prefixo + QStringLiteral(" ISENTO          |     NÃO    |"), kVerde);
-                    break;
-                default:
-                    GravaOcorrenciaCliente(cgc, kSemConexao, z, xml, cliente);
-                    AtualizaSituacaoPedido(QStringLiteral("N"), pedido);
-                    AdicionaLinhaResultado(prefixo + QStringLiteral(" NAO CONSULTADO |     NÃO     |"), kPreto);
-                    ++qtdeNaoConsultado;
-                    break;
                 }
+                if (r.naoConsultado)
+                    ++qtdeNaoConsultado;
             });
         } catch (...) {
             AdicionaLinhaResultado(QStringLiteral("***ERRO NA CONSULTA A SEFAZ***"), kVermelho);

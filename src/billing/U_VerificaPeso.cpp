@@ -184,7 +184,8 @@ void TF_VerificaPeso::btnLiberarDivergenciaClick(QObject*)
     ui::Dialogs::instance().showModal(login.get());
     if (!login->Conectou)
         return;
-    const QString usuario = login->Usuario->text();
+    // The typed user, in capitals as the names are kept.
+    const QString usuario = login->Usuario->text().toUpper();
 
     Q_Funcionario->close();
     Q_Funcionario->paramByName(QStringLiteral("USERNAME")).setAsString(usuario);
