@@ -340,7 +340,7 @@ TEST_F(LiberacaoTest, ReleaseWritesEveryLoadListAndMailsTheSuperiors)
     const double p = pesagem();
     const double r1 = romaneio(p, 5000);
     const double r2 = romaneio(p, 4940);
-    const QString texto = u"   curto 9   "_s;
+    const QString texto = u"   123456789   "_s; // nine characters inside blanks
     const QString justificativa = u"  Caminhão pesado com gelo a mais.  "_s;
 
     ScriptedDialogs dialogs;
