@@ -4,6 +4,25 @@ namespace korva::faturamento_sql {
 
 namespace {
 
+// The invoiced deliveries of a re-delivery order on a load list.
+QString entregas(const QString& pedido, const QString& romaneio)
+{
+    return QStringLiteral("(SELECT COUNT(*) FROM KORVA_VEN.CONTROLE_PEDIDO_ENTREGAS CPE WHERE CPE.SEQUENCIAL_PEDIDO = ")
+         + pedido + QStringLiteral(" AND CPE.SEQUENCIAL_ROMANEIO_REENTREGA = ") + romaneio
+         + QStringLiteral(" AND CPE.SITUACAO = 'F')");
+}
+
+// No order of the load list R has an invoice with a return invoice.
+QString semDevolucao()
+{
+    return QStringLiteral(R"sql(NOT EXISTS (SELECT 1
+                             FROM KORVA_VEN.PEDIDO PD
+                             JOIN KORVA_MAT.NOTA_SAIDA ND
+                               ON COALESCE(ND.SQ_PEDIDO_REMESSA_CONTA_ORDEM, ND.SEQUENCIAL_PEDIDO) = PD.SEQUENCIAL_PEDIDO
+                             JOIN KORVA_MAT.NOTA_DEVOLUCAO DV ON DV.SEQUENCIAL_NOTA_SAIDA = ND.SEQUENCIAL_NOTA_SAIDA
+                            WHERE PD.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO))sql");
+}
+
 // Per load list with its children (grouped on the master), the counts of its
 // orders that have a collection species and an item to invoice. %1 is the
 // caller's condition on the load lists counted, ending in "AND ".
@@ -12,24 +31,15 @@ QString contagemPedidos(const QString& filtro)
     return QString::fromUtf8(R"sql((SELECT NVL(RR.SEQUENCIAL_ROMANEIO_MESTRE, RR.SEQUENCIAL_ROMANEIO) SEQUENCIAL_ROMANEIO,
                        SUM(CASE WHEN P.SITUACAO <> 'C' THEN 1 ELSE 0 END) PEDIDOS,
                        SUM(CASE WHEN NVL(P.REENTREGA, 0) <> 0
-                                THEN (SELECT COUNT(*) FROM KORVA_VEN.CONTROLE_PEDIDO_ENTREGAS CPE
-                                       WHERE CPE.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO
-                                         AND CPE.SEQUENCIAL_ROMANEIO_REENTREGA = RR.SEQUENCIAL_ROMANEIO
-                                         AND CPE.SITUACAO = 'F')
+                                THEN )sql") + entregas(QStringLiteral("P.SEQUENCIAL_PEDIDO"), QStringLiteral("RR.SEQUENCIAL_ROMANEIO")) + QString::fromUtf8(R"sql(
                                 WHEN P.SITUACAO = 'F' THEN 1 ELSE 0 END) PEDIDOS_FATURADOS,
                        SUM(CASE WHEN NVL(P.REENTREGA, 0) <> 0
-                                THEN (SELECT COUNT(*) FROM KORVA_VEN.CONTROLE_PEDIDO_ENTREGAS CPE
-                                       WHERE CPE.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO
-                                         AND CPE.SEQUENCIAL_ROMANEIO_REENTREGA = RR.SEQUENCIAL_ROMANEIO
-                                         AND CPE.SITUACAO = 'F')
+                                THEN )sql") + entregas(QStringLiteral("P.SEQUENCIAL_PEDIDO"), QStringLiteral("RR.SEQUENCIAL_ROMANEIO")) + QString::fromUtf8(R"sql(
                                 ELSE (SELECT COUNT(*) FROM KORVA_MAT.NOTA_SAIDA N
                                        WHERE COALESCE(N.SQ_PEDIDO_REMESSA_CONTA_ORDEM, N.SEQUENCIAL_PEDIDO) = P.SEQUENCIAL_PEDIDO
                                          AND NVL(N.ORIGEM, 'X') <> 'M') END) NOTAS_FISCAIS,
                        SUM(CASE WHEN NVL(P.REENTREGA, 0) <> 0
-                                THEN (SELECT COUNT(*) FROM KORVA_VEN.CONTROLE_PEDIDO_ENTREGAS CPE
-                                       WHERE CPE.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO
-                                         AND CPE.SEQUENCIAL_ROMANEIO_REENTREGA = RR.SEQUENCIAL_ROMANEIO
-                                         AND CPE.SITUACAO = 'F')
+                                THEN )sql") + entregas(QStringLiteral("P.SEQUENCIAL_PEDIDO"), QStringLiteral("RR.SEQUENCIAL_ROMANEIO")) + QString::fromUtf8(R"sql(
                                 ELSE (SELECT COUNT(*) FROM KORVA_MAT.NOTA_SAIDA N
                                        WHERE COALESCE(N.SQ_PEDIDO_REMESSA_CONTA_ORDEM, N.SEQUENCIAL_PEDIDO) = P.SEQUENCIAL_PEDIDO
                                          AND NVL(N.ORIGEM, 'X') <> 'M'
@@ -302,16 +312,12 @@ QString romaneio()
                                FROM KORVA_MAT.NOTA_SAIDA NS
                               WHERE NS.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO) NF ON TRUE
          WHERE R.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL
-           AND R.CODIGO_EMPRESA = DECODE(:CODIGO_EMPRESA::numeric, 0::numeric, R.CODIGO_EMPRESA, :CODIGO_EMPRESA::numeric)
+           -- "<Todas>" (0) takes every company; written as an OR so the planner sees the company.
+           AND (:CODIGO_EMPRESA::numeric = 0 OR R.CODIGO_EMPRESA = :CODIGO_EMPRESA::numeric)
            AND R.SITUACAO <> 'C'
            AND NVL(R.TRANSBORDO_CARGA, 0) = 0
            AND TMP.PEDIDOS > 0
-           AND NOT EXISTS (SELECT 1
-                             FROM KORVA_VEN.PEDIDO PD
-                             JOIN KORVA_MAT.NOTA_SAIDA ND
-                               ON COALESCE(ND.SQ_PEDIDO_REMESSA_CONTA_ORDEM, ND.SEQUENCIAL_PEDIDO) = PD.SEQUENCIAL_PEDIDO
-                             JOIN KORVA_MAT.NOTA_DEVOLUCAO DV ON DV.SEQUENCIAL_NOTA_SAIDA = ND.SEQUENCIAL_NOTA_SAIDA
-                            WHERE PD.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO)) X
+           AND )sql") + semDevolucao() + QString::fromUtf8(R"sql() X
  WHERE (:PENDENTES = 1 AND X.TIPO_ROMANEIO = 'P')
     OR (:APTOS = 1 AND X.TIPO_ROMANEIO = 'A')
     OR (:FATURADOS = 1 AND X.TIPO_ROMANEIO = 'F')
@@ -361,12 +367,7 @@ QString mdfe()
            AND NVL(R.TRANSBORDO_CARGA, 0) = 0
            AND TMP.PEDIDOS > 0
            AND TMP.NOTAS_IMPRESSAS >= TMP.NOTAS_FISCAIS
-           AND NOT EXISTS (SELECT 1
-                             FROM KORVA_VEN.PEDIDO PD
-                             JOIN KORVA_MAT.NOTA_SAIDA ND
-                               ON COALESCE(ND.SQ_PEDIDO_REMESSA_CONTA_ORDEM, ND.SEQUENCIAL_PEDIDO) = PD.SEQUENCIAL_PEDIDO
-                             JOIN KORVA_MAT.NOTA_DEVOLUCAO DV ON DV.SEQUENCIAL_NOTA_SAIDA = ND.SEQUENCIAL_NOTA_SAIDA
-                            WHERE PD.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO)) X
+           AND )sql") + semDevolucao() + QString::fromUtf8(R"sql() X
  WHERE (:ABERTO = 1 AND NVL(X.SITUACAO_MDFE, 'D') IN ('D', 'P') AND X.NUMERO_MDFE IS NOT NULL)
     OR (:EMITIDO = 1 AND X.SITUACAO_MDFE = 'A' AND X.NUMERO_MDFE IS NOT NULL)
     OR (:DENEGADO = 1 AND X.SITUACAO_MDFE = 'G' AND X.NUMERO_MDFE IS NOT NULL)
@@ -425,12 +426,7 @@ QString romaneiosNaoFaturados()
            AND R.SITUACAO <> 'C'
            AND NVL(R.TRANSBORDO_CARGA, 0) = 0
            AND TMP.PEDIDOS > 0
-           AND NOT EXISTS (SELECT 1
-                             FROM KORVA_VEN.PEDIDO PD
-                             JOIN KORVA_MAT.NOTA_SAIDA ND
-                               ON COALESCE(ND.SQ_PEDIDO_REMESSA_CONTA_ORDEM, ND.SEQUENCIAL_PEDIDO) = PD.SEQUENCIAL_PEDIDO
-                             JOIN KORVA_MAT.NOTA_DEVOLUCAO DV ON DV.SEQUENCIAL_NOTA_SAIDA = ND.SEQUENCIAL_NOTA_SAIDA
-                            WHERE PD.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO)) X
+           AND )sql") + semDevolucao() + QString::fromUtf8(R"sql() X
  WHERE X.IDX = 1 OR X.TIPO_ROMANEIO IN ('P', 'A')
  ORDER BY X.IDX, X.DATA_ROMANEIO DESC, X.NUMERO DESC)sql");
 }
@@ -595,18 +591,12 @@ QString documentosInconsistentes()
            /*CRITERIO-CANCELADA(R) AND NF.SITUACAO = 'C' CRITERIO-CANCELADA(R)*/
        ) X
   JOIN LATERAL (SELECT CASE WHEN NVL(X.REENTREGA_PEDIDO, 0) <> 0
-                            THEN (SELECT COUNT(*) FROM KORVA_VEN.CONTROLE_PEDIDO_ENTREGAS CPE
-                                   WHERE CPE.SEQUENCIAL_PEDIDO = X.SEQUENCIAL_PEDIDO
-                                     AND CPE.SEQUENCIAL_ROMANEIO_REENTREGA = X.ROMANEIO_PEDIDO
-                                     AND CPE.SITUACAO = 'F')
+                            THEN )sql") + entregas(QStringLiteral("X.SEQUENCIAL_PEDIDO"), QStringLiteral("X.ROMANEIO_PEDIDO")) + QString::fromUtf8(R"sql(
                             ELSE (SELECT COUNT(*) FROM KORVA_MAT.NOTA_SAIDA NO
                                    WHERE COALESCE(NO.SQ_PEDIDO_REMESSA_CONTA_ORDEM, NO.SEQUENCIAL_PEDIDO) = X.SEQUENCIAL_PEDIDO
                                      AND NVL(NO.ORIGEM, 'X') <> 'M') END NOTAS_FISCAIS,
                        CASE WHEN NVL(X.REENTREGA_PEDIDO, 0) <> 0
-                            THEN (SELECT COUNT(*) FROM KORVA_VEN.CONTROLE_PEDIDO_ENTREGAS CPE
-                                   WHERE CPE.SEQUENCIAL_PEDIDO = X.SEQUENCIAL_PEDIDO
-                                     AND CPE.SEQUENCIAL_ROMANEIO_REENTREGA = X.ROMANEIO_PEDIDO
-                                     AND CPE.SITUACAO = 'F')
+                            THEN )sql") + entregas(QStringLiteral("X.SEQUENCIAL_PEDIDO"), QStringLiteral("X.ROMANEIO_PEDIDO")) + QString::fromUtf8(R"sql(
                             ELSE (SELECT COUNT(*) FROM KORVA_MAT.NOTA_SAIDA NO
                                    WHERE COALESCE(NO.SQ_PEDIDO_REMESSA_CONTA_ORDEM, NO.SEQUENCIAL_PEDIDO) = X.SEQUENCIAL_PEDIDO
                                      AND NVL(NO.ORIGEM, 'X') <> 'M'

@@ -1106,10 +1106,8 @@ void TF_Faturamento::keyPressEvent(QKeyEvent* event)
 
 void TF_Faturamento::FormKeyDown(QObject*, int& Key, Qt::KeyboardModifiers)
 {
-    if (Key == Qt::Key_F9) {
-        Key = 0;
-        B_LocalizaClick(B_Localiza);
-    } else if (Key == Qt::Key_F5) {
+    // F9 is the shortcut of the pop-up item "Executa Consulta".
+    if (Key == Qt::Key_F5) {
         Key = 0;
         ConcluiExpedicaoPedido();
     }
