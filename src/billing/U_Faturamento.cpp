@@ -170,10 +170,23 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget* parent) : TF_Single_Form(parent)
     setWindowTitle(QStringLiteral("Notas Faturadas"));
 }
 
+TF_Nota_Faturada::~TF_Nota_Faturada()
+{
+    // The module's unload may release it before the invoicing screen does.
+    if (F_Nota_Faturada == this)
+        F_Nota_Faturada = nullptr;
+}
+
 TF_Faturamento_Impressao_Parametros::TF_Faturamento_Impressao_Parametros(QWidget* parent) : TFilter(parent)
 {
     setObjectName(QStringLiteral("F_Faturamento_Impressao_Parametros"));
     setWindowTitle(S("Impressão"));
+}
+
+TF_Faturamento_Impressao_Parametros::~TF_Faturamento_Impressao_Parametros()
+{
+    if (F_Faturamento_Impressao_Parametros == this)
+        F_Faturamento_Impressao_Parametros = nullptr;
 }
 
 // ---- creation ----
@@ -224,9 +237,7 @@ TF_Faturamento::~TF_Faturamento()
 {
     Timer1->stop();
     delete F_Nota_Faturada;
-    F_Nota_Faturada = nullptr;
     delete F_Faturamento_Impressao_Parametros;
-    F_Faturamento_Impressao_Parametros = nullptr;
     if (F_Faturamento == this)
         F_Faturamento = nullptr;
 }

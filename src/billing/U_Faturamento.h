@@ -54,6 +54,7 @@ class TF_Nota_Faturada : public TF_Single_Form {
     Q_OBJECT
 public:
     explicit TF_Nota_Faturada(QWidget* parent = nullptr);
+    ~TF_Nota_Faturada() override;
     QString clausula_in;
     bool VerificouCondEspeciais = false;
 };
@@ -64,6 +65,7 @@ class TF_Faturamento_Impressao_Parametros : public TFilter {
     Q_OBJECT
 public:
     explicit TF_Faturamento_Impressao_Parametros(QWidget* parent = nullptr);
+    ~TF_Faturamento_Impressao_Parametros() override;
 };
 extern TF_Faturamento_Impressao_Parametros* F_Faturamento_Impressao_Parametros;
 
