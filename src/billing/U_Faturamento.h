@@ -198,6 +198,8 @@ public:
     void ExibeNotasPainel(const QString& Situacao);
     // The invoicing date of a company.
     QDate DataFaturamento(double CodigoEmpresa);
+    // vRamoAtividade from the company list's current row.
+    void AtualizaRamoAtividade();
     // The company of the box (0 for "<Todas>").
     double EmpresaSelecionada() const;
     // Reopens Q_Parametros for a company.
@@ -288,6 +290,7 @@ private:
     VerificaPesagem* m_verificaPesagem = nullptr;
 
     int FexibindoNotasPaineis = 0;
+    bool m_marcaMudou = false;
     QString m_sqlRomaneio;
     void criaDatasets();
     void criaCabecalho();
