@@ -149,3 +149,16 @@ ALTER TABLE korva.config_korva
   ADD COLUMN IF NOT EXISTS forma_faturamento          varchar(20),
   ADD COLUMN IF NOT EXISTS utiliza_liberacao_romaneio numeric(1),
   ADD COLUMN IF NOT EXISTS utiliza_pedido_balcao      numeric(1);
+
+-- ---- Checks before invoicing ----
+-- Taxpayer-registry replies, one row per CNPJ and state, used for a day.
+-- DATA defaults to the server's clock (korva.sysdate_padrao(), set beside
+-- korva.sysdate() in the routines).
+CREATE TABLE korva.cache_cadastro (
+  cnpj varchar(20) NOT NULL,
+  uf   varchar(2) NOT NULL,
+  xml  varchar(4000),
+  data timestamp(0) without time zone NOT NULL
+);
+CREATE INDEX cache_cadastro_cnpj_uf ON korva.cache_cadastro (cnpj, uf, data);
+CREATE INDEX cache_cadastro_data ON korva.cache_cadastro (data);

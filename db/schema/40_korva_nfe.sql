@@ -13,3 +13,13 @@ CREATE TABLE korva_nfe.nota_fiscal (
 ALTER TABLE korva_nfe.nota_fiscal
   ADD COLUMN IF NOT EXISTS codigo_empresa numeric,
   ADD COLUMN IF NOT EXISTS chave_acesso   varchar(44);
+
+-- ---- Checks before invoicing ----
+-- The company's CNPJ and its account at the document manager.
+ALTER TABLE korva_nfe.parametros
+  ADD COLUMN IF NOT EXISTS cgc          varchar(20),
+  ADD COLUMN IF NOT EXISTS edoc_host    varchar(200),
+  ADD COLUMN IF NOT EXISTS edoc_porta   numeric,
+  ADD COLUMN IF NOT EXISTS edoc_grupo   varchar(100),
+  ADD COLUMN IF NOT EXISTS edoc_usuario varchar(100),
+  ADD COLUMN IF NOT EXISTS edoc_senha   varchar(100);

@@ -24,6 +24,8 @@ class QWidget;
 
 namespace korva {
 
+class VerificaPesagem;
+
 namespace db {
 class Dataset;
 class MemTable;
@@ -283,6 +285,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The weighing check of the invoicing run: returns, or raises the silent abort.
+    void VerificaPesagemRomaneio();
+    VerificaPesagem* m_verificaPesagem = nullptr;
+
     int FexibindoNotasPaineis = 0;
     bool m_marcaMudou = false;
     QString m_sqlRomaneio;
