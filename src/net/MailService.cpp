@@ -76,12 +76,13 @@ QByteArray MailService::encodeHeader(const QString& text)
             ascii = false;
     if (ascii)
         return text.toLatin1();
-    // Encoded words of at most 75 characters, split between whole characters.
+    // Encoded words short enough that "Subject: " and a word keep a line
+    // under 78 characters, split between whole characters.
     QByteArray out;
     QString rest = text;
     while (!rest.isEmpty()) {
         qsizetype take = rest.size();
-        while (QByteArray("=?UTF-8?B?" + rest.left(take).toUtf8().toBase64() + "?=").size() > 75)
+        while (QByteArray("=?UTF-8?B?" + rest.left(take).toUtf8().toBase64() + "?=").size() > 66)
             --take;
         if (take > 0 && rest.at(take - 1).isHighSurrogate())
             --take;
