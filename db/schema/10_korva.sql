@@ -59,3 +59,9 @@ ALTER TABLE korva.config_korva
   ADD COLUMN IF NOT EXISTS forma_faturamento          varchar(20),
   ADD COLUMN IF NOT EXISTS utiliza_liberacao_romaneio numeric(1),
   ADD COLUMN IF NOT EXISTS utiliza_pedido_balcao      numeric(1);
+
+-- ---- Invoicing run ----
+ALTER TABLE korva.log_korva
+  ADD COLUMN IF NOT EXISTS campo          varchar(200),
+  ADD COLUMN IF NOT EXISTS valor_anterior varchar(4000),
+  ADD COLUMN IF NOT EXISTS valor_atual    varchar(4000);

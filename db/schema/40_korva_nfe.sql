@@ -13,3 +13,8 @@ CREATE TABLE korva_nfe.nota_fiscal (
 ALTER TABLE korva_nfe.nota_fiscal
   ADD COLUMN IF NOT EXISTS codigo_empresa numeric,
   ADD COLUMN IF NOT EXISTS chave_acesso   varchar(44);
+
+-- ---- Invoicing run ----
+CREATE SEQUENCE IF NOT EXISTS korva_nfe.sq_nota_fiscal;
+ALTER TABLE korva_nfe.nota_fiscal
+  ADD COLUMN IF NOT EXISTS linha_digitavel varchar(4000);
