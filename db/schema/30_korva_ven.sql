@@ -356,3 +356,19 @@ ALTER TABLE korva_ven.item_pedido_lote
   ADD COLUMN IF NOT EXISTS codigo_almoxarifado  numeric,
   ADD COLUMN IF NOT EXISTS quantidade           numeric(15,3),
   ADD COLUMN IF NOT EXISTS peso                 numeric(15,3);
+
+-- Tax rules of a product's ICMS group per order category, destination region
+-- and tax situation; CALCULA_ICMSST_RETIDO_ANT 1 computes the ICMS-ST retained earlier.
+ALTER TABLE korva_ven.produto
+  ADD COLUMN IF NOT EXISTS sequencial_grupo_icms numeric;
+CREATE TABLE IF NOT EXISTS korva_ven.item_grupo_icms (
+  id_item_grupo_icms numeric PRIMARY KEY
+);
+ALTER TABLE korva_ven.item_grupo_icms
+  ADD COLUMN IF NOT EXISTS sequencial_grupo_icms       numeric,
+  ADD COLUMN IF NOT EXISTS sequencial_categoria_pedido numeric,
+  ADD COLUMN IF NOT EXISTS destino                     varchar(10),
+  ADD COLUMN IF NOT EXISTS codigo_situacao_tributaria  varchar(3),
+  ADD COLUMN IF NOT EXISTS calcula_icmsst_retido_ant   numeric(1);
+CREATE INDEX IF NOT EXISTS item_grupo_icms_grupo
+  ON korva_ven.item_grupo_icms (sequencial_grupo_icms, sequencial_categoria_pedido, destino);

@@ -189,3 +189,6 @@ CREATE INDEX IF NOT EXISTS item_entrada_material ON korva_mat.item_entrada (codi
 -- The marchant distribution an invoice was made for.
 ALTER TABLE korva_mat.nota_saida
   ADD COLUMN IF NOT EXISTS id_distribuicao_marchant numeric;
+-- The region of a state, matched with the ICMS groups' destination.
+ALTER TABLE korva_mat.estado
+  ADD COLUMN IF NOT EXISTS codigo_regiao_uf varchar(10);
