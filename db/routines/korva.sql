@@ -7,6 +7,9 @@ LANGUAGE sql VOLATILE AS $$
            date_trunc('second', clock_timestamp()::timestamp))::timestamp(0)
 $$;
 
+-- The registry cache's rule relies on rows stamped with the server's clock.
+ALTER TABLE korva.cache_cadastro ALTER COLUMN data SET DEFAULT korva.sysdate();
+
 -- korva.uid(): the role oid of the session user.
 CREATE FUNCTION korva.uid() RETURNS numeric
 LANGUAGE sql STABLE AS $$

@@ -65,3 +65,16 @@ ALTER TABLE korva.log_korva
   ADD COLUMN IF NOT EXISTS campo          varchar(200),
   ADD COLUMN IF NOT EXISTS valor_anterior varchar(4000),
   ADD COLUMN IF NOT EXISTS valor_atual    varchar(4000);
+
+-- ---- Checks before invoicing ----
+-- Taxpayer-registry replies, one row per CNPJ and state, used for a day.
+-- DATA defaults to korva.sysdate() (set beside that function, which the
+-- routines define).
+CREATE TABLE korva.cache_cadastro (
+  cnpj varchar(20) NOT NULL,
+  uf   varchar(2) NOT NULL,
+  xml  varchar(4000),
+  data timestamp(0) without time zone NOT NULL
+);
+CREATE INDEX cache_cadastro_cnpj_uf ON korva.cache_cadastro (cnpj, uf, data);
+CREATE INDEX cache_cadastro_data ON korva.cache_cadastro (data);

@@ -107,3 +107,15 @@ CREATE INDEX IF NOT EXISTS cte_viagem_pedido_nota ON korva_fis.cte_viagem_pedido
 
 -- ---- Invoicing run ----
 CREATE SEQUENCE IF NOT EXISTS korva_fis.sq_mdfe;
+
+-- ---- Checks before invoicing ----
+-- The company's mail account for invoicing notices.
+ALTER TABLE korva_fis.empresa
+  ADD COLUMN IF NOT EXISTS smtp                          varchar(100),
+  ADD COLUMN IF NOT EXISTS pop3                          numeric,
+  ADD COLUMN IF NOT EXISTS porta                         numeric,
+  ADD COLUMN IF NOT EXISTS mail_faturamento_saida        varchar(100),
+  ADD COLUMN IF NOT EXISTS senha_faturamento             varchar(100),
+  ADD COLUMN IF NOT EXISTS possui_conexao_segura_ssl     numeric(1),
+  ADD COLUMN IF NOT EXISTS utiliza_autenticacao_servidor numeric(1),
+  ADD COLUMN IF NOT EXISTS gravar_senha_autenticacao     numeric(1);

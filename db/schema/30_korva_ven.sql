@@ -372,3 +372,42 @@ ALTER TABLE korva_ven.item_grupo_icms
   ADD COLUMN IF NOT EXISTS calcula_icmsst_retido_ant   numeric(1);
 CREATE INDEX IF NOT EXISTS item_grupo_icms_grupo
   ON korva_ven.item_grupo_icms (sequencial_grupo_icms, sequencial_categoria_pedido, destino);
+
+-- ---- Checks before invoicing ----
+ALTER TABLE korva_ven.parametros
+  ADD COLUMN IF NOT EXISTS peso_medio_gancho numeric(15,3),
+  ADD COLUMN IF NOT EXISTS peso_medio_pallet numeric(15,3);
+
+ALTER TABLE korva_ven.categoria_pedido
+  ADD COLUMN IF NOT EXISTS consulta_sit_cliente_sefaz numeric(1);
+
+-- The weight divergence of a load list and its release.
+ALTER TABLE korva_ven.romaneio
+  ADD COLUMN IF NOT EXISTS diferenca_peso               numeric(15,3),
+  ADD COLUMN IF NOT EXISTS usuario_liberacao_peso       varchar(30),
+  ADD COLUMN IF NOT EXISTS data_liberacao_peso          timestamp(0) without time zone,
+  ADD COLUMN IF NOT EXISTS justificativa_liberacao_peso varchar(1020);
+
+-- H enabled, B blocked, N not checked at the registry.
+ALTER TABLE korva_ven.pedido
+  ADD COLUMN IF NOT EXISTS situacao_sefaz_faturamento varchar(1);
+
+-- Product lines: LOCAL_EMBARQUE 1 boxed goods, 2 hanging goods.
+CREATE TABLE IF NOT EXISTS korva_ven.linha (
+  codigo_linha numeric PRIMARY KEY
+);
+ALTER TABLE korva_ven.linha
+  ADD COLUMN IF NOT EXISTS descricao      varchar(100),
+  ADD COLUMN IF NOT EXISTS local_embarque numeric(1);
+ALTER TABLE korva_ven.produto
+  ADD COLUMN IF NOT EXISTS codigo_linha numeric REFERENCES korva_ven.linha;
+
+-- Mail addresses of entities; TIPO_MAIL 'PE' personal.
+CREATE TABLE IF NOT EXISTS korva_ven.entidade_email (
+  id_entidade_email numeric PRIMARY KEY
+);
+ALTER TABLE korva_ven.entidade_email
+  ADD COLUMN IF NOT EXISTS id_entidade numeric,
+  ADD COLUMN IF NOT EXISTS email       varchar(200),
+  ADD COLUMN IF NOT EXISTS tipo_mail   varchar(2);
+CREATE INDEX IF NOT EXISTS entidade_email_entidade ON korva_ven.entidade_email (id_entidade, tipo_mail);

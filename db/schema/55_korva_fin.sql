@@ -167,3 +167,49 @@ ALTER TABLE korva_fin.relacionamento_titulo_pagar
   ADD COLUMN IF NOT EXISTS sequencial_pedido       numeric,
   ADD COLUMN IF NOT EXISTS sequencial_nota_saida   numeric;
 CREATE INDEX IF NOT EXISTS relacionamento_titulo_pagar_nota ON korva_fin.relacionamento_titulo_pagar (sequencial_nota_saida);
+
+-- ---- Checks before invoicing ----
+-- TIPO_PESSOA 'J' a company, otherwise a person.
+ALTER TABLE korva_fin.cliente
+  ADD COLUMN IF NOT EXISTS cgc                varchar(20),
+  ADD COLUMN IF NOT EXISTS inscricao_estadual varchar(20),
+  ADD COLUMN IF NOT EXISTS tipo_pessoa        varchar(1),
+  ADD COLUMN IF NOT EXISTS nome_fantazia      varchar(100);
+
+CREATE TABLE IF NOT EXISTS korva_fin.cidade (
+  codigo_cidade numeric PRIMARY KEY
+);
+ALTER TABLE korva_fin.cidade
+  ADD COLUMN IF NOT EXISTS descricao             varchar(100),
+  ADD COLUMN IF NOT EXISTS uf                    varchar(2),
+  ADD COLUMN IF NOT EXISTS codigo_municipio_ibge varchar(10);
+CREATE INDEX IF NOT EXISTS cidade_ibge ON korva_fin.cidade (codigo_municipio_ibge, uf);
+
+-- A customer's occurrence history (TIPO_CONSULTA 'Z': the registry check).
+CREATE SEQUENCE korva_fin.sq_ocorrencia_cliente;
+CREATE TABLE korva_fin.ocorrencia_cliente (
+  sequencial_ocorrencia_cliente numeric PRIMARY KEY,
+  codigo_cliente                numeric NOT NULL,
+  data                          timestamp(0) without time zone,
+  tipo_consulta                 varchar(1),
+  tipo_ocorrencia               numeric,
+  historico                     varchar(4000),
+  data_criacao                  timestamp(0) without time zone,
+  usuario                       varchar(30),
+  nome_arquivo                  varchar(200),
+  arquivo                       text
+);
+CREATE INDEX ocorrencia_cliente_cliente ON korva_fin.ocorrencia_cliente (codigo_cliente);
+
+-- A customer's blocks (TIPO 'B') and releases.
+CREATE SEQUENCE korva_fin.sq_historico_bloqueio_cliente;
+CREATE TABLE korva_fin.historico_bloqueio_cliente (
+  id_historico_bloqueio numeric PRIMARY KEY,
+  codigo_cliente        numeric NOT NULL,
+  data                  timestamp(0) without time zone,
+  motivo                varchar(200),
+  tipo                  varchar(1),
+  usuario               varchar(30),
+  tipo_motivo           numeric
+);
+CREATE INDEX historico_bloqueio_cliente_cliente ON korva_fin.historico_bloqueio_cliente (codigo_cliente, data);

@@ -19,3 +19,16 @@ ALTER TABLE korva_rh.funcionario
   ADD COLUMN IF NOT EXISTS altera_pedido_aprovado    numeric(1),
   ADD COLUMN IF NOT EXISTS cancelar_pedido           numeric(1),
   ADD COLUMN IF NOT EXISTS visualizar_regioes        numeric(1);
+
+-- ---- Checks before invoicing ----
+ALTER TABLE korva_rh.funcionario
+  ADD COLUMN IF NOT EXISTS libera_carregamento_divergente numeric(1),
+  ADD COLUMN IF NOT EXISTS libera_pedido_sem_sintegra     numeric(1);
+
+-- Who reports to whom: CODIGO_FUNCIONARIO is the superior.
+CREATE TABLE korva_rh.funcionario_subordinado (
+  codigo_funcionario numeric NOT NULL,
+  codigo_subordinado numeric NOT NULL,
+  PRIMARY KEY (codigo_funcionario, codigo_subordinado)
+);
+CREATE INDEX funcionario_subordinado_subordinado ON korva_rh.funcionario_subordinado (codigo_subordinado);

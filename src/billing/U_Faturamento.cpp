@@ -2,6 +2,7 @@
 
 #include "billing/FaturamentoSql.h"
 #include "billing/U_DocumentosInconsistentes.h"
+#include "billing/VerificaPesagem.h"
 #include "core/U_KORVA.h"
 #include "core/U_KORVA_Tela.h"
 #include "core/U_Login_Confirmacao.h"
@@ -302,6 +303,7 @@ void TF_Faturamento::criaDatasets()
     Q_Pesagem = consulta(this, "Q_Pesagem");
     Q_PesoRomaneios = consulta(this, "Q_PesoRomaneios");
     Q_PesoTipoFrota = consulta(this, "Q_PesoTipoFrota");
+    m_verificaPesagem = new VerificaPesagem(Q_Pesagem, Q_PesoRomaneios, Q_PesoTipoFrota, this);
     Q_Romaneio_Impresso = consulta(this, "Q_Romaneio_Impresso");
     Q_Romaneio_Pendente = consulta(this, "Q_Romaneio_Pendente");
     Q_Impressao_Boleto = consulta(this, "Q_Impressao_Boleto");
@@ -1880,6 +1882,22 @@ int TF_Faturamento::ContaPedidosSelecionados()
 }
 
 // ---- actions built with their own screens ----
+
+void TF_Faturamento::VerificaPesagemRomaneio()
+{
+    VerificaPesagem::Romaneio romaneio;
+    romaneio.SEQUENCIAL_ROMANEIO = Q_Romaneio->fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asFloat();
+    romaneio.ID_PESAGEM = Q_Romaneio->fieldByName(QStringLiteral("ID_PESAGEM")).value();
+    romaneio.OBRIGA_CONFERENCIA_PESAGEM =
+        Q_Romaneio->fieldByName(QStringLiteral("OBRIGA_CONFERENCIA_PESAGEM")).asFloat();
+    romaneio.CODIGO_EMPRESA = Q_Romaneio->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat();
+    VerificaPesagem::Parametros parametros;
+    parametros.DESABILITAR_PESAGEM_BALANCAO =
+        Q_Parametros->fieldByName(QStringLiteral("DESABILITAR_PESAGEM_BALANCAO")).asFloat();
+    parametros.PESO_MAXIMO_BALANCAO = Q_Parametros->fieldByName(QStringLiteral("PESO_MAXIMO_BALANCAO")).asFloat();
+    parametros.PESO_MINIMO_BALANCAO = Q_Parametros->fieldByName(QStringLiteral("PESO_MINIMO_BALANCAO")).asFloat();
+    m_verificaPesagem->Executa(romaneio, parametros);
+}
 
 void TF_Faturamento::faturar() { naoDisponivel("The invoicing run (faturar) is not available yet"); }
 bool TF_Faturamento::AcabouFaixaNN(const QVariant&, const QVariant&)

@@ -24,6 +24,8 @@ class QWidget;
 
 namespace korva {
 
+class VerificaPesagem;
+
 namespace db {
 class Dataset;
 class MemTable;
@@ -279,6 +281,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The weighing check of the invoicing run: returns, or raises the silent abort.
+    void VerificaPesagemRomaneio();
+    VerificaPesagem* m_verificaPesagem = nullptr;
+
     int FexibindoNotasPaineis = 0;
     QString m_sqlRomaneio;
     void criaDatasets();
