@@ -66,6 +66,17 @@ protected:
         return r;
     }
 
+    // Two load lists of one series; the first invoiced in a transaction left open.
+    std::pair<double, double> doisRomaneiosOPrimeiroNumerado()
+    {
+        const double cat = c().categoria();
+        const double r1 = romaneioSimples(cat);
+        const double r2 = romaneioSimples(cat);
+        session().startTransaction();
+        fatura(r1);
+        return {r1, r2};
+    }
+
     std::unique_ptr<test::CenarioFaturamento> m_cenario;
     double m_empresa = 0;
 };
@@ -188,12 +199,7 @@ TEST_F(RotinasFaturamentoTest, WithoutDateTheCompanysInvoicingDateIsUsed)
 
 TEST_F(RotinasFaturamentoTest, ARolledBackRunLeavesNoGap)
 {
-    const double cat = c().categoria();
-    const double r1 = romaneioSimples(cat);
-    const double r2 = romaneioSimples(cat);
-
-    session().startTransaction();
-    fatura(r1);
+    const auto [r1, r2] = doisRomaneiosOPrimeiroNumerado();
     EXPECT_EQ(numeros(r1), QStringList{QStringLiteral("1")});
     session().rollback();
     EXPECT_TRUE(numeros(r1).isEmpty());
@@ -211,12 +217,7 @@ TEST_F(RotinasFaturamentoTest, ARolledBackRunLeavesNoGap)
 
 TEST_F(RotinasFaturamentoTest, TwoConnectionsNumberOneAfterTheOther)
 {
-    const double cat = c().categoria();
-    const double r1 = romaneioSimples(cat);
-    const double r2 = romaneioSimples(cat);
-
-    session().startTransaction();
-    fatura(r1);
+    const auto [r1, r2] = doisRomaneiosOPrimeiroNumerado();
 
     // The second workstation waits for the company's numbering lock.
     test::ConnPtr outra = database().connect2();
@@ -245,11 +246,7 @@ TEST_F(RotinasFaturamentoTest, TwoConnectionsNumberOneAfterTheOther)
 
 TEST_F(RotinasFaturamentoTest, ALockHeldTooLongIsAnErrorOfTheRun)
 {
-    const double cat = c().categoria();
-    const double r1 = romaneioSimples(cat);
-    const double r2 = romaneioSimples(cat);
-    session().startTransaction();
-    fatura(r1);
+    const auto [r1, r2] = doisRomaneiosOPrimeiroNumerado();
 
     test::ConnPtr outra = database().connect2();
     db::Session s2;
