@@ -48,3 +48,15 @@ CREATE FUNCTION korva.so_numero(p_texto varchar) RETURNS varchar
 LANGUAGE sql IMMUTABLE AS $$
   SELECT nullif(regexp_replace(coalesce(p_texto, ''), '[^0-9]', '', 'g'), '')::varchar
 $$;
+
+-- korva.pos(texto, procura): the position of procura in texto, 0 when absent.
+CREATE FUNCTION korva.pos(p_texto varchar, p_procura varchar) RETURNS numeric
+LANGUAGE sql IMMUTABLE AS $$
+  SELECT coalesce(pg_catalog.strpos(p_texto, p_procura), 0)::numeric
+$$;
+
+-- korva.so_caracter(texto): the text without its digits.
+CREATE FUNCTION korva.so_caracter(p_texto varchar) RETURNS varchar
+LANGUAGE sql IMMUTABLE AS $$
+  SELECT nullif(regexp_replace(coalesce(p_texto, ''), '[0-9]', '', 'g'), '')::varchar
+$$;

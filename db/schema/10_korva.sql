@@ -150,6 +150,12 @@ ALTER TABLE korva.config_korva
   ADD COLUMN IF NOT EXISTS utiliza_liberacao_romaneio numeric(1),
   ADD COLUMN IF NOT EXISTS utiliza_pedido_balcao      numeric(1);
 
+-- ---- Invoicing run ----
+ALTER TABLE korva.log_korva
+  ADD COLUMN IF NOT EXISTS campo          varchar(200),
+  ADD COLUMN IF NOT EXISTS valor_anterior varchar(4000),
+  ADD COLUMN IF NOT EXISTS valor_atual    varchar(4000);
+
 -- ---- Checks before invoicing ----
 -- Taxpayer-registry replies, one row per CNPJ and state, used for a day.
 -- DATA defaults to the server's clock (korva.sysdate_padrao(), set beside

@@ -154,6 +154,9 @@ CREATE TABLE IF NOT EXISTS korva_fis.cte_viagem_pedido (
 ALTER TABLE korva_fis.cte_viagem_pedido ADD COLUMN IF NOT EXISTS sequencial_nota_saida numeric;
 CREATE INDEX IF NOT EXISTS cte_viagem_pedido_nota ON korva_fis.cte_viagem_pedido (sequencial_nota_saida);
 
+-- ---- Invoicing run ----
+CREATE SEQUENCE IF NOT EXISTS korva_fis.sq_mdfe;
+
 -- ---- Checks before invoicing ----
 -- The company's mail account for invoicing notices.
 ALTER TABLE korva_fis.empresa

@@ -282,6 +282,123 @@ ALTER TABLE korva_ven.item_pedido_lote
   ADD COLUMN IF NOT EXISTS sequencial_produto     numeric;
 CREATE INDEX IF NOT EXISTS item_pedido_lote_item ON korva_ven.item_pedido_lote (sequencial_item_pedido);
 
+-- ---- Invoicing run ----
+-- Species and series of the invoices of a category; the NF-e environment of
+-- the company (1 production) and whether it issues NF-e.
+ALTER TABLE korva_ven.categoria_pedido
+  ADD COLUMN IF NOT EXISTS especie                    varchar(5),
+  ADD COLUMN IF NOT EXISTS serie                      varchar(3),
+  ADD COLUMN IF NOT EXISTS consulta_sit_cliente_sefaz numeric(1);
+ALTER TABLE korva_ven.parametros
+  ADD COLUMN IF NOT EXISTS identificacao_ambiente_nfe numeric(1),
+  ADD COLUMN IF NOT EXISTS utiliza_nfe                numeric(1);
+
+-- Payment conditions and their instalments (days after the previous one).
+CREATE TABLE IF NOT EXISTS korva_ven.condicao_pagamento (
+  sequencial_condicao_pagamento numeric PRIMARY KEY
+);
+ALTER TABLE korva_ven.condicao_pagamento
+  ADD COLUMN IF NOT EXISTS codigo_condicao_pagamento numeric,
+  ADD COLUMN IF NOT EXISTS descricao                 varchar(100);
+CREATE TABLE IF NOT EXISTS korva_ven.parcela_condicao (
+  id_parcela_condicao           numeric PRIMARY KEY,
+  sequencial_condicao_pagamento numeric NOT NULL REFERENCES korva_ven.condicao_pagamento,
+  numero_parcela                numeric NOT NULL,
+  quantidade_dias               numeric NOT NULL DEFAULT 0,
+  UNIQUE (sequencial_condicao_pagamento, numero_parcela)
+);
+
+-- Per-customer export files: COMANDO names the export routine.
+CREATE TABLE IF NOT EXISTS korva_ven.arquivo_faturamento (
+  id_arquivo_faturamento numeric PRIMARY KEY
+);
+ALTER TABLE korva_ven.arquivo_faturamento
+  ADD COLUMN IF NOT EXISTS descricao varchar(100),
+  ADD COLUMN IF NOT EXISTS comando   varchar(200);
+CREATE TABLE IF NOT EXISTS korva_ven.envio_arquivo_faturamento (
+  id_envio_arquivo_faturamento numeric PRIMARY KEY
+);
+ALTER TABLE korva_ven.envio_arquivo_faturamento
+  ADD COLUMN IF NOT EXISTS sequencial_pedido numeric,
+  ADD COLUMN IF NOT EXISTS situacao_envio    numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS arquivo           varchar(400);
+CREATE INDEX IF NOT EXISTS envio_arquivo_faturamento_pedido ON korva_ven.envio_arquivo_faturamento (sequencial_pedido);
+
+-- Containers of export orders; FATURAMENTO_ANTECIPADO 1: invoiced in advance.
+CREATE TABLE IF NOT EXISTS korva_ven.container (
+  id_container numeric PRIMARY KEY
+);
+ALTER TABLE korva_ven.container
+  ADD COLUMN IF NOT EXISTS sequencial_pedido       numeric,
+  ADD COLUMN IF NOT EXISTS numero_container        varchar(30),
+  ADD COLUMN IF NOT EXISTS valor_frete             numeric(15,2),
+  ADD COLUMN IF NOT EXISTS faturamento_antecipado  numeric(1) DEFAULT 0;
+CREATE INDEX IF NOT EXISTS container_pedido ON korva_ven.container (sequencial_pedido);
+
+-- Export allocations of order items.
+CREATE SEQUENCE IF NOT EXISTS korva_ven.sq_item_pedido_expedir;
+CREATE TABLE IF NOT EXISTS korva_ven.item_pedido_exportacao (
+  id_item_pedido_exportacao numeric PRIMARY KEY
+);
+ALTER TABLE korva_ven.item_pedido_exportacao
+  ADD COLUMN IF NOT EXISTS sequencial_item_pedido numeric,
+  ADD COLUMN IF NOT EXISTS codigo_material        numeric,
+  ADD COLUMN IF NOT EXISTS quantidade_exportada   numeric(15,3),
+  ADD COLUMN IF NOT EXISTS numero_re              varchar(30),
+  ADD COLUMN IF NOT EXISTS sequencial_nota_saida  numeric;
+CREATE INDEX IF NOT EXISTS item_pedido_exportacao_item ON korva_ven.item_pedido_exportacao (sequencial_item_pedido);
+
+-- Marchant distributions of an order to its end customers, and their items.
+CREATE SEQUENCE IF NOT EXISTS korva_ven.sq_distribuicao_marchant;
+CREATE TABLE IF NOT EXISTS korva_ven.distribuicao_marchant (
+  id_distribuicao_marchant numeric PRIMARY KEY
+);
+ALTER TABLE korva_ven.distribuicao_marchant
+  ADD COLUMN IF NOT EXISTS codigo_cliente                numeric,
+  ADD COLUMN IF NOT EXISTS sequencial_pedido             numeric,
+  ADD COLUMN IF NOT EXISTS sequencial_condicao_pagamento numeric,
+  ADD COLUMN IF NOT EXISTS id_especie_cobranca           numeric;
+CREATE INDEX IF NOT EXISTS distribuicao_marchant_pedido ON korva_ven.distribuicao_marchant (sequencial_pedido);
+CREATE SEQUENCE IF NOT EXISTS korva_ven.sq_distribuicao_marchant_item;
+CREATE TABLE IF NOT EXISTS korva_ven.distribuicao_marchant_item (
+  id_distribuicao_marchant_item numeric PRIMARY KEY
+);
+ALTER TABLE korva_ven.distribuicao_marchant_item
+  ADD COLUMN IF NOT EXISTS id_distribuicao_marchant numeric,
+  ADD COLUMN IF NOT EXISTS sequencial_produto       numeric,
+  ADD COLUMN IF NOT EXISTS quantidade               numeric(15,3),
+  ADD COLUMN IF NOT EXISTS valor_unitario           numeric(15,4);
+CREATE INDEX IF NOT EXISTS distribuicao_marchant_item_dist ON korva_ven.distribuicao_marchant_item (id_distribuicao_marchant);
+
+-- Product current accounts (stock drawn from inbound lots) and the lots an
+-- order item is drawn from.
+ALTER TABLE korva_ven.conta_corrente_produto
+  ADD COLUMN IF NOT EXISTS documento  numeric,
+  ADD COLUMN IF NOT EXISTS operacao   varchar(1),
+  ADD COLUMN IF NOT EXISTS quantidade numeric(15,3),
+  ADD COLUMN IF NOT EXISTS peso       numeric(15,3);
+ALTER TABLE korva_ven.item_pedido_lote
+  ADD COLUMN IF NOT EXISTS numero_lote          varchar(30),
+  ADD COLUMN IF NOT EXISTS codigo_almoxarifado  numeric,
+  ADD COLUMN IF NOT EXISTS quantidade           numeric(15,3),
+  ADD COLUMN IF NOT EXISTS peso                 numeric(15,3);
+
+-- Tax rules of a product's ICMS group per order category, destination region
+-- and tax situation; CALCULA_ICMSST_RETIDO_ANT 1 computes the ICMS-ST retained earlier.
+ALTER TABLE korva_ven.produto
+  ADD COLUMN IF NOT EXISTS sequencial_grupo_icms numeric;
+CREATE TABLE IF NOT EXISTS korva_ven.item_grupo_icms (
+  id_item_grupo_icms numeric PRIMARY KEY
+);
+ALTER TABLE korva_ven.item_grupo_icms
+  ADD COLUMN IF NOT EXISTS sequencial_grupo_icms       numeric,
+  ADD COLUMN IF NOT EXISTS sequencial_categoria_pedido numeric,
+  ADD COLUMN IF NOT EXISTS destino                     varchar(10),
+  ADD COLUMN IF NOT EXISTS codigo_situacao_tributaria  varchar(3),
+  ADD COLUMN IF NOT EXISTS calcula_icmsst_retido_ant   numeric(1);
+CREATE INDEX IF NOT EXISTS item_grupo_icms_grupo
+  ON korva_ven.item_grupo_icms (sequencial_grupo_icms, sequencial_categoria_pedido, destino);
+
 -- ---- Checks before invoicing ----
 ALTER TABLE korva_ven.parametros
   ADD COLUMN IF NOT EXISTS peso_medio_gancho numeric(15,3),

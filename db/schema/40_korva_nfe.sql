@@ -14,6 +14,11 @@ ALTER TABLE korva_nfe.nota_fiscal
   ADD COLUMN IF NOT EXISTS codigo_empresa numeric,
   ADD COLUMN IF NOT EXISTS chave_acesso   varchar(44);
 
+-- ---- Invoicing run ----
+CREATE SEQUENCE IF NOT EXISTS korva_nfe.sq_nota_fiscal;
+ALTER TABLE korva_nfe.nota_fiscal
+  ADD COLUMN IF NOT EXISTS linha_digitavel varchar(4000);
+
 -- ---- Checks before invoicing ----
 -- The company's CNPJ and its account at the document manager.
 ALTER TABLE korva_nfe.parametros

@@ -133,6 +133,41 @@ CREATE TABLE korva_fin.movimento_cheque_pre (
 );
 CREATE INDEX movimento_cheque_pre_cheque ON korva_fin.movimento_cheque_pre (sequencial_cheque_pre);
 
+-- ---- Invoicing run ----
+CREATE SEQUENCE IF NOT EXISTS korva_fin.sq_titulo_receber;
+CREATE SEQUENCE IF NOT EXISTS korva_fin.sq_relacionamento_titulo_receber;
+ALTER TABLE korva_fin.titulo_receber
+  ADD COLUMN IF NOT EXISTS data_emissao            timestamp(0) without time zone,
+  ADD COLUMN IF NOT EXISTS valor_icmsst_antecipado numeric(15,2) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS linha_digitavel         varchar(100);
+ALTER TABLE korva_fin.relacionamento_titulo_receber
+  ADD COLUMN IF NOT EXISTS titulo_adiantamento numeric(1) DEFAULT 0;
+CREATE INDEX IF NOT EXISTS relacionamento_titulo_receber_pedido ON korva_fin.relacionamento_titulo_receber (sequencial_pedido);
+ALTER TABLE korva_fin.cliente
+  ADD COLUMN IF NOT EXISTS id_arquivo_faturamento numeric;
+
+-- Payable titles and their links to an order and an outbound invoice.
+CREATE SEQUENCE IF NOT EXISTS korva_fin.sq_titulo_pagar;
+CREATE TABLE IF NOT EXISTS korva_fin.titulo_pagar (
+  sequencial_titulo_pagar numeric PRIMARY KEY
+);
+ALTER TABLE korva_fin.titulo_pagar
+  ADD COLUMN IF NOT EXISTS codigo_empresa    numeric,
+  ADD COLUMN IF NOT EXISTS codigo_fornecedor numeric,
+  ADD COLUMN IF NOT EXISTS numero_titulo     varchar(60),
+  ADD COLUMN IF NOT EXISTS data_emissao      timestamp(0) without time zone,
+  ADD COLUMN IF NOT EXISTS data_vencimento   timestamp(0) without time zone,
+  ADD COLUMN IF NOT EXISTS valor             numeric(15,2);
+CREATE SEQUENCE IF NOT EXISTS korva_fin.sq_relacionamento_titulo_pagar;
+CREATE TABLE IF NOT EXISTS korva_fin.relacionamento_titulo_pagar (
+  id_relacionamento_titulo_pagar numeric PRIMARY KEY
+);
+ALTER TABLE korva_fin.relacionamento_titulo_pagar
+  ADD COLUMN IF NOT EXISTS sequencial_titulo_pagar numeric REFERENCES korva_fin.titulo_pagar,
+  ADD COLUMN IF NOT EXISTS sequencial_pedido       numeric,
+  ADD COLUMN IF NOT EXISTS sequencial_nota_saida   numeric;
+CREATE INDEX IF NOT EXISTS relacionamento_titulo_pagar_nota ON korva_fin.relacionamento_titulo_pagar (sequencial_nota_saida);
+
 -- ---- Checks before invoicing ----
 -- TIPO_PESSOA 'J' a company, otherwise a person.
 ALTER TABLE korva_fin.cliente
