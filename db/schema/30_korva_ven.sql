@@ -428,12 +428,3 @@ ALTER TABLE korva_ven.linha
 ALTER TABLE korva_ven.produto
   ADD COLUMN IF NOT EXISTS codigo_linha numeric REFERENCES korva_ven.linha;
 
--- Mail addresses of entities; TIPO_MAIL 'PE' personal.
-CREATE TABLE IF NOT EXISTS korva_ven.entidade_email (
-  id_entidade_email numeric PRIMARY KEY
-);
-ALTER TABLE korva_ven.entidade_email
-  ADD COLUMN IF NOT EXISTS id_entidade numeric,
-  ADD COLUMN IF NOT EXISTS email       varchar(200),
-  ADD COLUMN IF NOT EXISTS tipo_mail   varchar(2);
-CREATE INDEX IF NOT EXISTS entidade_email_entidade ON korva_ven.entidade_email (id_entidade, tipo_mail);
