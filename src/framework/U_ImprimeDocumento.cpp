@@ -112,13 +112,13 @@ QWidget* controleDe(QWidget* caixa, const QString& nome)
 
 } // namespace
 
-TF_ImprimeDocumento::TF_ImprimeDocumento(QWidget* parent) : TF_Single_Form5(parent), m_consultas(this)
+TF_ImprimeDocumento::TF_ImprimeDocumento(QWidget* parent) : TF_Print_Form5(parent), m_consultas(this)
 {
     setObjectName(QStringLiteral("F_ImprimeDocumento"));
     setWindowTitle(QStringLiteral("Impressão de Documentos"));
 
-    B_Visualiza = Band.addButton(QStringLiteral("B_Visualiza"), QStringLiteral("&Visualiza"));
-    B_Imprime = Band.addButton(QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"));
+    // One handler for both buttons, under the base's one-click guard.
+    EventoImprimeFilho = [this](QObject* s) { B_VisualizaClick(s); };
 
     auto* corpo = new QWidget(this);
     corpo->setObjectName(QStringLiteral("Panel_Corpo"));
@@ -149,8 +149,6 @@ TF_ImprimeDocumento::TF_ImprimeDocumento(QWidget* parent) : TF_Single_Form5(pare
 
     ui::on(btnDocumento, &QAbstractButton::clicked, this, [this] { btnDocumentoClick(btnDocumento); });
     ui::on(edtDocumento, &QLineEdit::textChanged, this, [this] { edtDocumentoChange(edtDocumento); });
-    ui::on(B_Visualiza, &QAbstractButton::clicked, this, [this] { B_VisualizaClick(B_Visualiza); });
-    ui::on(B_Imprime, &QAbstractButton::clicked, this, [this] { B_VisualizaClick(B_Imprime); });
     edtDocumento->onEnter = [this](QObject* s) { edtDocumentoEnter(s); };
     edtDocumento->onExit = [this](QObject* s) { edtDocumentoExit(s); };
     edtDocumento->installEventFilter(this);
@@ -163,7 +161,7 @@ TF_ImprimeDocumento::~TF_ImprimeDocumento() = default;
 void TF_ImprimeDocumento::closeEvent(QCloseEvent* event)
 {
     FormClose(this);
-    TF_Single_Form5::closeEvent(event);
+    TF_Print_Form5::closeEvent(event);
 }
 
 void TF_ImprimeDocumento::FormClose(QObject*) { m_consultas.libera(); }
@@ -171,7 +169,7 @@ void TF_ImprimeDocumento::FormClose(QObject*) { m_consultas.libera(); }
 bool TF_ImprimeDocumento::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress)
-        return TF_Single_Form5::eventFilter(watched, event);
+        return TF_Print_Form5::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (watched == edtDocumento) {
         if (key == Qt::Key_Tab || key == Qt::Key_Return || key == Qt::Key_Enter)

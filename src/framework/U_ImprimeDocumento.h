@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/C_Form5.h"
+#include "framework/C_Print_Form5.h"
 #include "framework/ModeloDocumento.h"
 
 #include <QString>
@@ -23,14 +23,12 @@ class SpeedButton;
 
 // Printing of the document models of the user's groups: one input control
 // per parameter of the chosen model, built at run time; preview and print.
-class TF_ImprimeDocumento : public TF_Single_Form5 {
+class TF_ImprimeDocumento : public TF_Print_Form5 {
     Q_OBJECT
 public:
     explicit TF_ImprimeDocumento(QWidget* parent = nullptr);
     ~TF_ImprimeDocumento() override;
 
-    ui::SpeedButton* B_Visualiza;
-    ui::SpeedButton* B_Imprime;
     ui::Edit* edtDocumento;
     ui::SpeedButton* btnDocumento;
     QLabel* lblDocumento;
@@ -47,7 +45,7 @@ public:
     virtual void edtDocumentoChange(QObject* Sender);
     virtual void edtDocumentoExit(QObject* Sender);
     // Both tool-bar buttons; the sender tells them apart.
-    virtual void B_VisualizaClick(QObject* Sender);
+    void B_VisualizaClick(QObject* Sender) override;
     void FormClose(QObject* Sender);
 
     // Print or preview model ID without showing the screen; Params' names

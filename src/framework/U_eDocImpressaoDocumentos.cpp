@@ -104,13 +104,13 @@ TF_eDoc& centro()
 
 } // namespace
 
-TF_eDocImpressaoDocumentos::TF_eDocImpressaoDocumentos(QWidget* parent) : TF_Single_Form5(parent), m_consultas(this)
+TF_eDocImpressaoDocumentos::TF_eDocImpressaoDocumentos(QWidget* parent) : TF_Print_Form5(parent), m_consultas(this)
 {
     setObjectName(QStringLiteral("F_eDocImpressaoDocumentos"));
     setWindowTitle(QStringLiteral("Impressão de Documentos"));
 
-    B_Visualiza = Band.addButton(QStringLiteral("B_Visualiza"), QStringLiteral("&Visualiza"));
-    B_Imprime = Band.addButton(QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"));
+    // One handler for both buttons, under the base's one-click guard.
+    EventoImprimeFilho = [this](QObject* s) { B_VisualizaClick(s); };
 
     auto* corpo = new QWidget(this);
     auto* caixas = new QVBoxLayout(corpo);
@@ -129,9 +129,6 @@ TF_eDocImpressaoDocumentos::TF_eDocImpressaoDocumentos(QWidget* parent) : TF_Sin
     ppQ_Reports = new db::Query(this);
     ppQ_Reports->setObjectName(QStringLiteral("ppQ_Reports"));
     ppQ_Reports->setSql(QString::fromUtf8(sqlReports));
-
-    ui::on(B_Visualiza, &QAbstractButton::clicked, this, [this] { B_VisualizaClick(B_Visualiza); });
-    ui::on(B_Imprime, &QAbstractButton::clicked, this, [this] { B_VisualizaClick(B_Imprime); });
 
     DiretorioTemp = PastaTemporaria();
 }
@@ -153,7 +150,7 @@ QCheckBox* TF_eDocImpressaoDocumentos::caixaDoTipo(const QString& Tipo) const
 
 void TF_eDocImpressaoDocumentos::FormShow(QObject* Sender)
 {
-    TF_Single_Form5::FormShow(Sender);
+    TF_Print_Form5::FormShow(Sender);
     ppQ_Reports->close();
     ppQ_Reports->open();
     for (QCheckBox* c : {chkContrato, chkDeclaracao, chkCartaFrete, chkAbastecimento}) {
@@ -171,6 +168,7 @@ void TF_eDocImpressaoDocumentos::FormShow(QObject* Sender)
 
 void TF_eDocImpressaoDocumentos::B_VisualizaClick(QObject* Sender)
 {
+    TF_Print_Form5::B_VisualizaClick(Sender);
     auto& dialogs = ui::Dialogs::instance();
     const bool imprimir = Sender == B_Imprime;
     if (!chkContrato->isChecked() && !chkDeclaracao->isChecked() && !chkCartaFrete->isChecked() &&

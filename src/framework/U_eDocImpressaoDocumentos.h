@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/C_Form5.h"
+#include "framework/C_Print_Form5.h"
 #include "framework/ModeloDocumento.h"
 
 #include <QString>
@@ -14,21 +14,15 @@ namespace db {
 class Query;
 } // namespace db
 
-namespace ui {
-class SpeedButton;
-} // namespace ui
-
 // The documents of the freights of the CT-e under key 16 of the selection
 // table: contracts and declarations (document models), freight letters and
 // trip fuelling (the e-document centre's own prints).
-class TF_eDocImpressaoDocumentos : public TF_Single_Form5 {
+class TF_eDocImpressaoDocumentos : public TF_Print_Form5 {
     Q_OBJECT
 public:
     explicit TF_eDocImpressaoDocumentos(QWidget* parent = nullptr);
     ~TF_eDocImpressaoDocumentos() override;
 
-    ui::SpeedButton* B_Visualiza;
-    ui::SpeedButton* B_Imprime;
     QCheckBox* chkContrato;
     QCheckBox* chkDeclaracao;
     QCheckBox* chkCartaFrete;
@@ -42,7 +36,7 @@ public:
 
     void FormShow(QObject* Sender) override;
     // Both tool-bar buttons; the sender tells them apart.
-    virtual void B_VisualizaClick(QObject* Sender);
+    void B_VisualizaClick(QObject* Sender) override;
 
 private:
     QCheckBox* caixaDoTipo(const QString& Tipo) const;

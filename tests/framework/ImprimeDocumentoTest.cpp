@@ -480,6 +480,42 @@ TEST_F(ImprimeDocumento, ReportModelPreviewsMasterRowsWithTheirDetails)
     EXPECT_EQ(impressora.impressoes, QStringList{u"Entidades 1 3"_s});
 }
 
+TEST_F(ImprimeDocumento, ToolBarButtonsShareOneGuardedHandler)
+{
+    exec(u"INSERT INTO korva_ven.entidade (id_entidade, nome) VALUES (5, 'Transportes Sul')"_s);
+    modelo(1, u"R"_s, {}, modeloRelatorio);
+    consulta(10, 1, u"ENTIDADES"_s,
+             u"SELECT id_entidade, nome FROM korva_ven.entidade WHERE id_entidade >= :MINIMO::numeric ORDER BY 1"_s);
+    consulta(11, 1, u"ITENS"_s,
+             u"SELECT caracter AS item FROM korva.clausula_in WHERE caracter LIKE concat(:id_entidade::text, '-%')"_s,
+             10);
+    parametro(1, {u"MINIMO"_s, u"A partir de"_s, u"Numérico"_s, 60, 1, u"1"_s});
+    TF_ImprimeDocumento tela;
+    tela.edtDocumento->setText(u"1"_s);
+    tela.edtDocumentoExit(tela.edtDocumento);
+
+    // Clicks while the preview is open run nothing: no print dialog shows.
+    ScriptedDialogs dialogs;
+    dialogs.expectModal([&](QWidget* w) {
+        EXPECT_TRUE(qobject_cast<korva::TF_Preview*>(w));
+        EXPECT_TRUE(tela.BotaoClicado);
+        UiDriver::click(tela.B_Imprime);
+        UiDriver::click(tela.B_Visualiza);
+        return int(QDialog::Accepted);
+    });
+    UiDriver::click(tela.B_Visualiza);
+    dialogs.verify();
+    EXPECT_FALSE(tela.BotaoClicado);
+
+    // The print button reaches the print branch of the same handler.
+    RelatorioGravado impressora;
+    dialogs.expectPrintSetup(true, 2);
+    UiDriver::click(tela.B_Imprime);
+    dialogs.verify();
+    EXPECT_EQ(impressora.impressoes.size(), 1);
+    EXPECT_FALSE(tela.BotaoClicado);
+}
+
 TEST_F(ImprimeDocumento, ReportModelsOfAnotherFormatAreRefused)
 {
     struct Caso {
