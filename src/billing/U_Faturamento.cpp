@@ -77,11 +77,11 @@ ui::DatasetModel::Column coluna(const char* campo, const char* titulo, bool visi
 // A QTableView over a selection model whose current row follows the
 // dataset's, both ways; with a tick column, the tick posts at once.
 QTableView* gradeSelecao(QWidget* parent, const QString& nome, ui::DataSource* source, SelectionGridModel*& model,
-                         QList<ui::DatasetModel::Column> colunas, bool marca)
+                         QList<ui::DatasetModel::Column> colunas, bool marca, SelectionGridModel* proprio = nullptr)
 {
     if (marca)
         colunas.front().readOnly = false;
-    model = new SelectionGridModel(source, parent);
+    model = proprio ? proprio : new SelectionGridModel(source, parent);
     model->setColumns(colunas);
     model->setCheckColumn(marca);
     auto* view = new QTableView(parent);
@@ -113,6 +113,35 @@ QTableView* gradeSelecao(QWidget* parent, const QString& nome, ui::DataSource* s
     });
     return view;
 }
+
+// The manifests' grid: a row's text takes the colour of its state's box
+// (the legend above the grid), without a key the colour of "Sem MDFe".
+class ModeloMDFe : public SelectionGridModel {
+public:
+    using SelectionGridModel::SelectionGridModel;
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        db::Dataset* ds = dataset();
+        if (role != Qt::ForegroundRole || !ds || !ds->active() || index.row() == ds->recNo() - 1)
+            return SelectionGridModel::data(index, role);
+        const db::Field* chave = ds->findField(QStringLiteral("CHAVE_ACESSO"));
+        const db::Field* situacao = ds->findField(QStringLiteral("SITUACAO_MDFE"));
+        if (!chave || !situacao)
+            return SelectionGridModel::data(index, role);
+        if (chave->valueAt(index.row()).toString().isEmpty())
+            return QColor(Qt::red);
+        const QString s = situacao->valueAt(index.row()).toString();
+        if (s == QLatin1String("D") || s == QLatin1String("P") || s == QLatin1String("A"))
+            return QApplication::palette().color(QPalette::Highlight);
+        if (s == QLatin1String("G"))
+            return QColor(Qt::gray);
+        if (s == QLatin1String("C"))
+            return QColor(0xFF, 0x92, 0x24);
+        if (s == QLatin1String("E"))
+            return QColor(0, 128, 0);
+        return QColor(Qt::black);
+    }
+};
 
 QCheckBox* caixa(QWidget* parent, const char* nome, const char* texto, bool marcada, QLayout* lay)
 {
@@ -170,10 +199,23 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget* parent) : TF_Single_Form(parent)
     setWindowTitle(QStringLiteral("Notas Faturadas"));
 }
 
+TF_Nota_Faturada::~TF_Nota_Faturada()
+{
+    // The module's unload may release it before the invoicing screen does.
+    if (F_Nota_Faturada == this)
+        F_Nota_Faturada = nullptr;
+}
+
 TF_Faturamento_Impressao_Parametros::TF_Faturamento_Impressao_Parametros(QWidget* parent) : TFilter(parent)
 {
     setObjectName(QStringLiteral("F_Faturamento_Impressao_Parametros"));
     setWindowTitle(S("Impressão"));
+}
+
+TF_Faturamento_Impressao_Parametros::~TF_Faturamento_Impressao_Parametros()
+{
+    if (F_Faturamento_Impressao_Parametros == this)
+        F_Faturamento_Impressao_Parametros = nullptr;
 }
 
 // ---- creation ----
@@ -206,6 +248,7 @@ TF_Faturamento::TF_Faturamento(QWidget* parent) : TF_Single_Form(parent)
     combo_empresas->clear();
     for (int r = 0; r < Q_Empresa->recordCount(); ++r)
         combo_empresas->addItem(Q_Empresa->fieldByName(QStringLiteral("RAZAO_SOCIAL")).displayTextAt(r));
+    AtualizaRamoAtividade();
 
     F_Nota_Faturada = new TF_Nota_Faturada(nullptr);
     F_Faturamento_Impressao_Parametros = new TF_Faturamento_Impressao_Parametros(nullptr);
@@ -224,9 +267,7 @@ TF_Faturamento::~TF_Faturamento()
 {
     Timer1->stop();
     delete F_Nota_Faturada;
-    F_Nota_Faturada = nullptr;
     delete F_Faturamento_Impressao_Parametros;
-    F_Faturamento_Impressao_Parametros = nullptr;
     if (F_Faturamento == this)
         F_Faturamento = nullptr;
 }
@@ -639,7 +680,7 @@ void TF_Faturamento::criaAbaMDFe()
                             coluna("EMITENTE", "Emitente"), coluna("VALOR_TOTAL", "Valor Total"),
                             coluna("PESO_TOTAL", "Peso Total"), coluna("CHAVE_ACESSO", "CHAVE_ACESSO", false),
                             coluna("SITUACAO_MDFE", "SITUACAO_MDFE", false)},
-                           true);
+                           true, new ModeloMDFe(DS_MDFe, tbsMDFe));
     v->addWidget(grdMDFe, 1);
     auto* botoes = new QHBoxLayout;
     const auto botao = [this, botoes](const char* nome, const char* texto, const char* dica) {
@@ -905,12 +946,7 @@ void TF_Faturamento::ligaEventos()
        [this] { AdrockDateTimeEdit3_newChange(AdrockDateTimeEdit3_new); });
     on(edtPedidoExpedicao, &QLineEdit::returnPressed, this, [this] { PesquisaPedidoExpedicao(); });
 
-    Q_Empresa->afterScroll = [this](db::Dataset& ds) {
-        if (ds.isEmpty())
-            return;
-        const double c = ds.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat();
-        vRamoAtividade = RamoAtividade(c == 0 ? EmpresaAtual().toDouble() : c).toUpper();
-    };
+    Q_Empresa->afterScroll = [this](db::Dataset&) { AtualizaRamoAtividade(); };
     Q_Romaneio->afterOpen = [this](db::Dataset& ds) {
         ds.fieldByName(QStringLiteral("SELECAO_EDOC")).setMark(true);
         for (const char* c : {"QUANTIDADE_GANCHO", "QUANTIDADE_PALLET"})
@@ -926,9 +962,14 @@ void TF_Faturamento::ligaEventos()
         if (!ds.isEmpty() && !(ds.fieldByName(QStringLiteral("NOTAS_FISCAIS")).asFloat() > 0))
             empresa = ds.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat();
     };
-    Q_Romaneio->afterPost = [this](db::Dataset& ds) {
-        db::Field& f = ds.fieldByName(QStringLiteral("SELECAO_EDOC"));
-        if (f.value() == f.oldValue())
+    // Whether the post changes the tick, judged while the row is still in
+    // edit: a tick is kept as the row's value as read once posted.
+    Q_Romaneio->beforePost = [this](db::Dataset& ds) {
+        const db::Field& f = ds.fieldByName(QStringLiteral("SELECAO_EDOC"));
+        m_marcaMudou = f.value() != f.oldValue();
+    };
+    Q_Romaneio->afterPost = [this](db::Dataset&) {
+        if (!m_marcaMudou)
             grava_romaneio = true;
     };
     Q_MDFe->afterOpen = [](db::Dataset& ds) { ds.fieldByName(QStringLiteral("SELECAO")).setMark(true); };
@@ -1027,6 +1068,7 @@ void TF_Faturamento::FormShow(QObject* Sender)
     DataFinal->setDate(hoje);
     if (Q_Empresa->locate(QStringLiteral("CODIGO_EMPRESA"), EmpresaAtual().toDouble()))
         combo_empresas->setCurrentIndex(Q_Empresa->recNo() - 1);
+    AtualizaRamoAtividade();
 
     AbreParametros(Q_Empresa->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat());
     ProcessoSimplificadoExpedicaoManual =
@@ -1126,6 +1168,14 @@ void TF_Faturamento::FormResize(QObject*)
 }
 
 // ---- company and dates ----
+
+void TF_Faturamento::AtualizaRamoAtividade()
+{
+    if (!Q_Empresa->active() || Q_Empresa->isEmpty())
+        return;
+    const double c = Q_Empresa->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat();
+    vRamoAtividade = RamoAtividade(c == 0 ? EmpresaAtual().toDouble() : c).toUpper();
+}
 
 double TF_Faturamento::EmpresaSelecionada() const
 {
@@ -1633,7 +1683,12 @@ bool TF_Faturamento::ValidaClienteInadimplente(double CodigoEmpresa, double Codi
     if (!ui::Dialogs::instance().question(pergunta, S(".:Aviso:.")))
         return false;
     auto login = std::make_unique<TF_Login_Confirmacao>(nullptr);
-    ui::Dialogs::instance().showModal(login.get());
+    // An error while the login is shown ends the calling action silently.
+    try {
+        ui::Dialogs::instance().showModal(login.get());
+    } catch (...) {
+        ui::Abort();
+    }
     if (!login->conectou)
         return false;
     if (login->permiteClienteDevRomaneio()) {

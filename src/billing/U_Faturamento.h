@@ -54,6 +54,7 @@ class TF_Nota_Faturada : public TF_Single_Form {
     Q_OBJECT
 public:
     explicit TF_Nota_Faturada(QWidget* parent = nullptr);
+    ~TF_Nota_Faturada() override;
     QString clausula_in;
     bool VerificouCondEspeciais = false;
 };
@@ -64,6 +65,7 @@ class TF_Faturamento_Impressao_Parametros : public TFilter {
     Q_OBJECT
 public:
     explicit TF_Faturamento_Impressao_Parametros(QWidget* parent = nullptr);
+    ~TF_Faturamento_Impressao_Parametros() override;
 };
 extern TF_Faturamento_Impressao_Parametros* F_Faturamento_Impressao_Parametros;
 
@@ -196,6 +198,8 @@ public:
     void ExibeNotasPainel(const QString& Situacao);
     // The invoicing date of a company.
     QDate DataFaturamento(double CodigoEmpresa);
+    // vRamoAtividade from the company list's current row.
+    void AtualizaRamoAtividade();
     // The company of the box (0 for "<Todas>").
     double EmpresaSelecionada() const;
     // Reopens Q_Parametros for a company.
@@ -286,6 +290,7 @@ private:
     VerificaPesagem* m_verificaPesagem = nullptr;
 
     int FexibindoNotasPaineis = 0;
+    bool m_marcaMudou = false;
     QString m_sqlRomaneio;
     void criaDatasets();
     void criaCabecalho();

@@ -14,18 +14,50 @@ using namespace korva;
 namespace {
 
 // The screen on the demo data, as scripts/run opens it.
-class DemoTest : public test::FaturamentoFixture {};
+class DemoTest : public test::FaturamentoFixture {
+protected:
+    // The demo's dates stand on the server's real day.
+    void carregaDemo()
+    {
+        exec(QStringLiteral("SELECT set_config('korva.data_servidor', '', false)"));
+        const QDir demo(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../../db/demo"));
+        for (const QString& nome : demo.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+            QFile f(demo.filePath(nome));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nome.toStdString();
+            ownerExec(QString::fromUtf8(f.readAll()));
+        }
+    }
+};
+
+class DemoDiaSeguinteTest : public DemoTest {};
+
+TEST_F(DemoDiaSeguinteTest, ALaterDayMovesTheDemosDatesByWholeDays)
+{
+    carregaDemo();
+    const QDate dia = QDate::fromString(scalar(QStringLiteral("SELECT dia FROM korva.demo_carga")), Qt::ISODate);
+    const QString datas = QStringLiteral(
+        "SELECT (SELECT min(data)::pg_catalog.date FROM korva_ven.romaneio) || ' ' || "
+        "(SELECT max(data_saida)::pg_catalog.date FROM korva_mat.nota_saida) || ' ' || "
+        "(SELECT max(data_faturamento)::pg_catalog.date FROM korva_fis.controle_data_faturamento)");
+    const QString antes = scalar(datas);
+    ASSERT_FALSE(antes.isEmpty());
+    const auto mais = [](const QString& t, int n) {
+        QStringList l;
+        for (const QString& d : t.split(u' '))
+            l << QDate::fromString(d, Qt::ISODate).addDays(n).toString(Qt::ISODate);
+        return l.join(u' ');
+    };
+
+    EXPECT_EQ(scalar(QStringLiteral("SELECT korva.demo_avanca()")), QStringLiteral("0")) << "same day: nothing moves";
+    relogio(QDateTime(dia.addDays(3), QTime(9, 0)));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT korva.demo_avanca()")), QStringLiteral("3"));
+    EXPECT_EQ(scalar(datas), mais(antes, 3));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT korva.demo_avanca()")), QStringLiteral("0")) << "once a day";
+}
 
 TEST_F(DemoTest, OpensWithPendingLoadListsAndTheDaysCounters)
 {
-    // The demo's dates stand on the server's real day.
-    exec(QStringLiteral("SELECT set_config('korva.data_servidor', '', false)"));
-    const QDir demo(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../../db/demo"));
-    for (const QString& nome : demo.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
-        QFile f(demo.filePath(nome));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nome.toStdString();
-        ownerExec(QString::fromUtf8(f.readAll()));
-    }
+    carregaDemo();
     empresaDaSessao(1);
     tela = std::make_unique<TF_Faturamento>();
     F_Faturamento = tela.get();

@@ -4,7 +4,9 @@
 #include "framework/SelectionGridModel.h"
 #include "ui/Edit.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QTableView>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -70,7 +72,8 @@ TEST_F(TelaTest, TheManifestTabWithAllCompaniesListsOnlyLoadListsWithAManifest)
     const double comMdfe = autorizado();
     test::insereLinha(session(), QStringLiteral("korva_fis.mdfe"),
                       {{"id_mdfe", dados->novoId()}, {"sequencial_romaneio", comMdfe}, {"codigo_empresa", 33},
-                       {"situacao_mdfe", "A"}, {"numero_mdfe", 5}, {"forma_emissao", 1}});
+                       {"situacao_mdfe", "A"}, {"numero_mdfe", 5}, {"forma_emissao", 1},
+                       {"chave_acesso", "50260311222333000181580010000000051000000050"}});
     {   // Without a carrier no row.
         const double r = dados->romaneio(33, hoje(), Campos{{"situacao", "A"}} + kTransporte);
         dados->notaSaida(dados->pedidoContado(33, r, {{"situacao", "F"}}), "A", 1, {{"situacao", "I"}});
@@ -93,6 +96,16 @@ TEST_F(TelaTest, TheManifestTabWithAllCompaniesListsOnlyLoadListsWithAManifest)
     ASSERT_TRUE(tela->Q_MDFe->locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), comMdfe));
     EXPECT_EQ(tela->Q_MDFe->fieldByName(QStringLiteral("SITUACAO_DESCRICAO")).asString(), QStringLiteral("Emitido"));
     EXPECT_EQ(tela->Q_MDFe->fieldByName(QStringLiteral("ESPECIE")).asString(), QStringLiteral("MDF"));
+    // The rows' text colours are the legend of the boxes; the current row is white.
+    {
+        const QAbstractItemModel& m = *tela->grdMDFe->model();
+        const int atual = tela->Q_MDFe->recNo() - 1, outra = 1 - atual;
+        EXPECT_EQ(m.data(m.index(atual, 1), Qt::ForegroundRole).value<QColor>(), QColor(Qt::white));
+        EXPECT_EQ(m.data(m.index(outra, 1), Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+        tela->Q_MDFe->setRecNo(outra + 1);
+        EXPECT_EQ(m.data(m.index(atual, 1), Qt::ForegroundRole).value<QColor>(),
+                  QApplication::palette().color(QPalette::Highlight));
+    }
 
     escolhe(0);
     tela->B_LocalizaClick(tela->B_Localiza);
@@ -225,9 +238,10 @@ TEST_F(TelaTest, SelectionAndCheckRoutinesOfTheLoadListTab)
         tela->usuarioInclusaoRomaneio.clear();
         EXPECT_EQ(tela->ValidaClienteInadimplente(c.empresa, cliente), c.aceita);
         dialogs.verify();
-        if (c.aceita)
+        if (c.aceita) {
             EXPECT_EQ(tela->usuarioInclusaoRomaneio,
                       c.login ? QString::fromLatin1(c.login) : test::testUser().toUpper());
+        }
     }
 
     // The chooser's own rule: AND before OR makes an invoiced load list without seal pending.
@@ -260,6 +274,7 @@ TEST_F(TelaTest, TicksStayOutOfTheDatabase)
         ASSERT_TRUE(m.setData(m.index(row, 0), Qt::Checked, Qt::CheckStateRole));
     EXPECT_EQ(tela->ContaRomaneiosSelecionados(), 2);
     EXPECT_FALSE(tela->Q_Romaneio->updatesPending());
+    EXPECT_FALSE(tela->grava_romaneio) << "a tick is no save of the load list";
 
     {
         test::ConnPtr outra = database().connect2();
