@@ -7,8 +7,14 @@ LANGUAGE sql VOLATILE AS $$
            date_trunc('second', clock_timestamp()::timestamp))::timestamp(0)
 $$;
 
+-- korva.sysdate_padrao(): korva.sysdate() for column defaults; a default that
+-- named korva.sysdate() itself would pin it, so it could not be dropped and
+-- made again.
+CREATE FUNCTION korva.sysdate_padrao() RETURNS timestamp(0) without time zone
+LANGUAGE sql VOLATILE AS $$ SELECT korva.sysdate() $$;
+
 -- The registry cache's rule relies on rows stamped with the server's clock.
-ALTER TABLE korva.cache_cadastro ALTER COLUMN data SET DEFAULT korva.sysdate();
+ALTER TABLE korva.cache_cadastro ALTER COLUMN data SET DEFAULT korva.sysdate_padrao();
 
 -- korva.uid(): the role oid of the session user.
 CREATE FUNCTION korva.uid() RETURNS numeric

@@ -109,8 +109,8 @@ ALTER TABLE korva.log_korva
 
 -- ---- Checks before invoicing ----
 -- Taxpayer-registry replies, one row per CNPJ and state, used for a day.
--- DATA defaults to korva.sysdate() (set beside that function, which the
--- routines define).
+-- DATA defaults to the server's clock (korva.sysdate_padrao(), set beside
+-- korva.sysdate() in the routines).
 CREATE TABLE korva.cache_cadastro (
   cnpj varchar(20) NOT NULL,
   uf   varchar(2) NOT NULL,

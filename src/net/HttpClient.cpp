@@ -78,16 +78,13 @@ struct HttpClient::Private {
     CurlPtr curl;
 };
 
-HttpClient::HttpClient() : d(new Private)
+HttpClient::HttpClient() : d(std::make_unique<Private>())
 {
     ensureCurlInitialised();
     d->curl.reset(curl_easy_init());
 }
 
-HttpClient::~HttpClient()
-{
-    delete d;
-}
+HttpClient::~HttpClient() = default;
 
 QByteArray HttpClient::percentEncode(const QString& value)
 {

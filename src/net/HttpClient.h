@@ -5,6 +5,7 @@
 #include <QPair>
 #include <QString>
 
+#include <memory>
 #include <stdexcept>
 
 namespace korva::net {
@@ -67,7 +68,7 @@ public:
 
 private:
     struct Private;
-    Private* d;
+    std::unique_ptr<Private> d;
 };
 
 // libcurl's one-time set-up, shared by the HTTP client and the mail service.

@@ -49,6 +49,8 @@ public:
     };
 
     explicit FakeDocumentManager(Credentials expected);
+    // Stops the server before the handlers' state goes.
+    ~FakeDocumentManager() override { stop(); }
 
     void enqueue(Reply reply);
     void enqueue(const QByteArray& body) { enqueue(Reply{200, body, 0}); }
