@@ -424,3 +424,10 @@ ALTER TABLE korva_ven.entidade_email
   ADD COLUMN IF NOT EXISTS email       varchar(200),
   ADD COLUMN IF NOT EXISTS tipo_mail   varchar(2);
 CREATE INDEX IF NOT EXISTS entidade_email_entidade ON korva_ven.entidade_email (id_entidade, tipo_mail);
+
+-- ---- Invoicing run ----
+-- Exit times typed on the load list (HH:MM); EXPORTACAO 1 an export load list.
+ALTER TABLE korva_ven.romaneio
+  ADD COLUMN IF NOT EXISTS horario_saida         varchar(5),
+  ADD COLUMN IF NOT EXISTS horario_saida_remessa varchar(5),
+  ADD COLUMN IF NOT EXISTS exportacao            numeric(1);
