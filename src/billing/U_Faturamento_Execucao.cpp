@@ -155,7 +155,8 @@ QString TF_Faturamento::TipoRomaneioAtual(double Romaneio)
                                  Romaneio);
     if (r.rows() == 0)
         return {};
-    const QDateTime data = QDateTime::fromString(r.text(0, 0).left(19), Qt::ISODate);
+    const QString texto = r.text(0, 0).left(19).replace(QLatin1Char(' '), QLatin1Char('T'));
+    const QDateTime data = QDateTime::fromString(texto, Qt::ISODate);
     q.paramByName(QStringLiteral("DATA_INICIAL")).setAsDateTime(data);
     q.paramByName(QStringLiteral("DATA_FINAL")).setAsDateTime(data);
     q.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(r.text(0, 1).toDouble());
