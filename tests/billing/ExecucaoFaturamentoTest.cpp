@@ -1,10 +1,13 @@
 #include "Fixture.h"
 
 #include "db/Session.h"
+#include "support/FakeHttpServer.h"
 #include "ui/Abort.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QSignalBlocker>
+#include <QTemporaryDir>
 #include <functional>
 #include <libpq-fe.h>
 
@@ -291,6 +294,152 @@ TEST_F(ExecucaoFaturamentoTest, ALoadListLockedElsewhereIsRefusedAndAStaleRowGet
     EXPECT_EQ(fatura(), QString());
     dialogs.verify();
     EXPECT_EQ(notas(441), antes);
+}
+
+// The webhook service: answers every POST with the body set.
+class FakeWebhook : public test::FakeHttpServer {
+public:
+    FakeWebhook()
+    {
+        server().Post(".*", [this](const httplib::Request& req, httplib::Response& res) {
+            record(req);
+            std::lock_guard lock(m_m);
+            res.set_content(m_corpo, "application/json");
+        });
+        start();
+    }
+    void responde(const std::string& corpo)
+    {
+        std::lock_guard lock(m_m);
+        m_corpo = corpo;
+    }
+
+private:
+    std::mutex m_m;
+    std::string m_corpo = R"({"status":"OK","message":"recebido"})";
+};
+
+// The run with the webhook resource on: the session is on a connection whose
+// password comes from a password file, as the host's is, so the integration
+// log's own connection finds it too.
+class WebhookExecucaoTest : public ExecucaoFaturamentoTest {
+protected:
+    void SetUp() override
+    {
+        ExecucaoFaturamentoTest::SetUp();
+        ASSERT_TRUE(m_dir.isValid());
+        const QString arquivo = m_dir.filePath(QStringLiteral("pgpass"));
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("*:*:*:%1:%2\n").arg(test::testUser(), test::testPassword()).toUtf8());
+        f.close();
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        const QByteArray host = test::testHost().toUtf8(), porta = qgetenv("KORVA_PGPORT"),
+                         banco = database().name().toUtf8(), usuario = test::testUser().toUtf8(),
+                         passfile = QFile::encodeName(arquivo);
+        const char* k[] = {"host", "port", "dbname", "user", "passfile", nullptr};
+        const char* v[] = {host.constData(), porta.isEmpty() ? "5433" : porta.constData(), banco.constData(),
+                           usuario.constData(), passfile.constData(), nullptr};
+        m_conn.reset(PQconnectdbParams(k, v, 0));
+        ASSERT_EQ(PQstatus(m_conn.get()), CONNECTION_OK) << PQerrorMessage(m_conn.get());
+        m_sessao.attach(m_conn.get());
+        db::Session::setDefaultSession(&m_sessao);
+
+        static int vez = 0;
+        m_empresa = 450 + ++vez;
+        exec(QStringLiteral("DELETE FROM korva_mat.integracao_log"));
+        exec(QStringLiteral("DELETE FROM korva_mat.integracao_recurso"));
+        exec(QStringLiteral("DELETE FROM korva_mat.integracao_api"));
+        empresa(m_empresa);
+        m_romaneio = romaneioComFilho(m_empresa);
+        // The first order's item is drawn from a product account, with lots of another product.
+        const double tipo = dados->novoId(), material = dados->novoId(), conta = dados->novoId();
+        const double destino = dados->novoId(), origem = dados->novoId();
+        test::insereLinha(session(), QStringLiteral("korva_fis.tipo_item_efd"), {{"id_tipo_item_efd", tipo}});
+        test::insereLinha(session(), QStringLiteral("korva_mat.material"),
+                          {{"codigo_material", material}, {"id_tipo_item_efd", tipo}});
+        test::insereLinha(session(), QStringLiteral("korva_ven.produto"),
+                          {{"sequencial_produto", destino}, {"codigo_produto", "DEST"}, {"codigo_material", material}});
+        test::insereLinha(session(), QStringLiteral("korva_ven.produto"),
+                          {{"sequencial_produto", origem}, {"codigo_produto", "ORIG"}});
+        test::insereLinha(session(), QStringLiteral("korva_ven.conta_corrente_produto"),
+                          {{"seq_conta_corrente", conta}, {"sequencial_produto", destino}});
+        exec(QStringLiteral("UPDATE korva_ven.pedido SET data_emissao = '2026-03-10 09:00:00' WHERE sequencial_pedido = %1")
+                 .arg(n(m_pedidos[0])));
+        exec(QStringLiteral("UPDATE korva_ven.item_pedido SET seq_conta_corrente_entrada = %1 WHERE sequencial_pedido = %2")
+                 .arg(n(conta), n(m_pedidos[0])));
+        const double item = q(QStringLiteral("SELECT sequencial_item_pedido FROM korva_ven.item_pedido "
+                                             "WHERE sequencial_pedido = %1")
+                                  .arg(n(m_pedidos[0])))
+                                .toDouble();
+        test::insereLinha(session(), QStringLiteral("korva_ven.item_pedido_lote"),
+                          {{"id_item_pedido_lote", dados->novoId()}, {"sequencial_item_pedido", item},
+                           {"numero_lote", "L"}, {"quantidade", 2}, {"peso", 20},
+                           {"sequencial_produto", origem}, {"codigo_almoxarifado", 3}});
+        const double api = dados->novoId();
+        test::insereLinha(session(), QStringLiteral("korva_mat.integracao_api"),
+                          {{"id_integracao_api", api}, {"nome", "DrovelinWebhooks"},
+                           {"url", m_servidor.baseUrl() + QStringLiteral("/api/")}, {"usuario", "korva"},
+                           {"senha", "s3nha"}});
+        test::insereLinha(session(), QStringLiteral("korva_mat.integracao_recurso"),
+                          {{"id_integracao_recurso", dados->novoId()}, {"id_integracao_api", api},
+                           {"nome_recurso", "Reclassificacao"}, {"stored_procedure", "webhook/reclassificacao"}});
+        abreEMarca(m_empresa, {m_romaneio});
+    }
+
+    void TearDown() override
+    {
+        F_Faturamento = nullptr;
+        tela.reset();
+        db::Session::setDefaultSession(&session());
+        m_sessao.detach();
+        m_conn.reset();
+        ExecucaoFaturamentoTest::TearDown();
+    }
+
+    QTemporaryDir m_dir;
+    test::ConnPtr m_conn;
+    db::Session m_sessao;
+    FakeWebhook m_servidor;
+    double m_romaneio = 0;
+    double m_empresa = 0;
+};
+
+TEST_F(WebhookExecucaoTest, AnOkAnswerCommitsTheRunWithItsLogRow)
+{
+    test::ScriptedDialogs dialogs;
+    dialogs.expectMessage(kConfirma, ui::Yes).expectMessage(kConcluido);
+    EXPECT_EQ(fatura(), QString());
+    dialogs.verify();
+    ASSERT_EQ(m_servidor.requestCount(), 1);
+    EXPECT_EQ(m_servidor.requests().at(0).path, QStringLiteral("/api/webhook/reclassificacao"));
+    EXPECT_EQ(notas(m_empresa), 3);
+    EXPECT_EQ(q(QStringLiteral("SELECT string_agg(situacao, ';') FROM korva_mat.integracao_log")),
+              QStringLiteral("Integração Concluida"));
+}
+
+TEST_F(WebhookExecucaoTest, AnErrorAnswerUndoesTheRunButKeepsTheLog)
+{
+    m_servidor.responde(R"({"status":"ERRO","message":"estoque bloqueado"})");
+    test::ScriptedDialogs dialogs;
+    dialogs.expectMessage(kConfirma, ui::Yes);
+    EXPECT_EQ(fatura(), QStringLiteral("Erro ao comunicar com o WebHooks \r\nestoque bloqueado"));
+    dialogs.verify();
+    EXPECT_EQ(m_servidor.requestCount(), 1);
+    EXPECT_EQ(notas(m_empresa), 0);
+    EXPECT_EQ(situacoes(), QStringLiteral("AAA"));
+    EXPECT_EQ(q(QStringLiteral("SELECT count(*) FROM korva_mat.integracao_log")), QStringLiteral("2"));
+    EXPECT_FALSE(m_sessao.inTransaction());
+}
+
+TEST_F(WebhookExecucaoTest, AnInactiveResourceSendsNothing)
+{
+    exec(QStringLiteral("UPDATE korva_mat.integracao_recurso SET nome_recurso = 'Outro'"));
+    test::ScriptedDialogs dialogs;
+    dialogs.expectMessage(kConfirma, ui::Yes).expectMessage(kConcluido);
+    EXPECT_EQ(fatura(), QString());
+    EXPECT_EQ(m_servidor.requestCount(), 0);
+    EXPECT_EQ(notas(m_empresa), 3);
 }
 
 } // namespace
