@@ -70,6 +70,13 @@ protected:
             const QSignalBlocker b(c);
             c->setChecked(true);
         }
+        // The company chosen in the box brings its invoicing date.
+        tela->FparametroControleDataFaturamento =
+            q(QStringLiteral("SELECT NVL(ativar_controle_dt_faturamento, 0) FROM korva_ven.parametros "
+                             "WHERE codigo_empresa = %1")
+                  .arg(n(codigo)))
+                .toInt();
+        tela->combo_empresasCloseUp(tela->combo_empresas);
         tela->B_LocalizaClick(tela->B_Localiza);
         for (double r : romaneios) {
             ASSERT_TRUE(tela->Q_Romaneio->locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), r)) << r;
@@ -344,6 +351,7 @@ protected:
         ASSERT_EQ(PQstatus(m_conn.get()), CONNECTION_OK) << PQerrorMessage(m_conn.get());
         m_sessao.attach(m_conn.get());
         db::Session::setDefaultSession(&m_sessao);
+        m_sessao.exec(QStringLiteral("SELECT set_config('korva.data_servidor', '2026-03-11 10:00:00', false)"));
 
         static int vez = 0;
         m_empresa = 450 + ++vez;
