@@ -284,6 +284,7 @@ protected:
     void superior(int n, const QString& email)
     {
         const double entidade = dados->novoId();
+        insereLinha(session(), u"korva_ven.entidade"_s, {{"id_entidade", entidade}});
         insereLinha(session(), u"korva_rh.funcionario"_s,
                     {{"username", u"CHEFE%1"_s.arg(n)}, {"codigo_funcionario", 9000 + n}, {"id_entidade", entidade}});
         insereLinha(session(), u"korva_rh.funcionario_subordinado"_s,
