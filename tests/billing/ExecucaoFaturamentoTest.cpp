@@ -118,6 +118,21 @@ TEST_F(ExecucaoFaturamentoTest, InvoicesTheLoadListAndItsChildWithRenumberedTitl
 {
     empresa(401);
     const double r = romaneioComFilho(401);
+    // An order of the master invoiced earlier (not printed): the series' highest number is 41, and its
+    // titles are renumbered too, one without '-' and one of the ICMS-ST paid in advance.
+    const double antigo = pedido(401, r, {{"situacao", "F"}});
+    const double nota = dados->notaSaida(antigo, "D", 1,
+                                         {{"nota_saida", 41}, {"especie", "NFE"}, {"serie", "1"}, {"situacao", "G"},
+                                          {"sequencial_categoria_pedido", m_categoria}});
+    for (const auto& [numero, icmsst] : {std::pair{"777", 0}, std::pair{"88-2", 3}}) {
+        const double t = dados->novoId();
+        test::insereLinha(session(), QStringLiteral("korva_fin.titulo_receber"),
+                          {{"sequencial_titulo_receber", t}, {"codigo_empresa_local", 401}, {"numero_titulo", numero},
+                           {"valor", 3}, {"valor_icmsst_antecipado", icmsst}});
+        test::insereLinha(session(), QStringLiteral("korva_fin.relacionamento_titulo_receber"),
+                          {{"id_relacionamento_titulo_receber", dados->novoId()}, {"sequencial_titulo_receber", t},
+                           {"sequencial_pedido", antigo}, {"sequencial_nota_saida", nota}});
+    }
     abreEMarca(401, {r});
 
     test::ScriptedDialogs dialogs;
@@ -128,16 +143,16 @@ TEST_F(ExecucaoFaturamentoTest, InvoicesTheLoadListAndItsChildWithRenumberedTitl
     // One invoice per order, with its own load list's number, the date and consecutive numbers.
     EXPECT_EQ(q(QStringLiteral("SELECT string_agg(concat_ws('|', sequencial_pedido, sequencial_romaneio, nota_saida, "
                                "to_char(data_saida, 'YYYY-MM-DD'), situacao, origem), ';' ORDER BY sequencial_pedido) "
-                               "FROM korva_mat.nota_saida WHERE codigo_empresa = 401")),
-              QStringLiteral("%1|%2|1|2026-03-11|G|A;%3|%2|2|2026-03-11|G|A;%4|%5|3|2026-03-11|G|A")
+                               "FROM korva_mat.nota_saida WHERE codigo_empresa = 401 AND nota_saida > 41")),
+              QStringLiteral("%1|%2|42|2026-03-11|G|A;%3|%2|43|2026-03-11|G|A;%4|%5|44|2026-03-11|G|A")
                   .arg(n(m_pedidos[0]), n(r), n(m_pedidos[1]), n(m_pedidos[2]), n(m_filho)));
-    // Titles now carry the invoice's number before the instalment.
-    EXPECT_EQ(q(QStringLiteral("SELECT string_agg(t.numero_titulo, ',' ORDER BY n.nota_saida) "
+    // Titles now carry the invoice's number before the part from the first '-' (the whole old number without one).
+    EXPECT_EQ(q(QStringLiteral("SELECT string_agg(t.numero_titulo, ',' ORDER BY n.nota_saida, t.sequencial_titulo_receber) "
                                "FROM korva_mat.nota_saida n "
                                "JOIN korva_fin.relacionamento_titulo_receber rt ON rt.sequencial_nota_saida = n.sequencial_nota_saida "
                                "JOIN korva_fin.titulo_receber t ON t.sequencial_titulo_receber = rt.sequencial_titulo_receber "
                                "WHERE n.codigo_empresa = 401")),
-              QStringLiteral("1-1,2-1,3-1"));
+              QStringLiteral("41777,ICMS Antecipado / 41-2,42-1,43-1,44-1"));
     EXPECT_EQ(situacoes(), QStringLiteral("FFF"));
     EXPECT_FALSE(db::Session::defaultSession()->inTransaction());
     ASSERT_TRUE(tela->Q_Romaneio->locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), r));
