@@ -428,3 +428,10 @@ ALTER TABLE korva_ven.linha
 ALTER TABLE korva_ven.produto
   ADD COLUMN IF NOT EXISTS codigo_linha numeric REFERENCES korva_ven.linha;
 
+
+-- ---- Invoicing run ----
+-- Exit times typed on the load list (HH:MM); EXPORTACAO 1 an export load list.
+ALTER TABLE korva_ven.romaneio
+  ADD COLUMN IF NOT EXISTS horario_saida         varchar(5),
+  ADD COLUMN IF NOT EXISTS horario_saida_remessa varchar(5),
+  ADD COLUMN IF NOT EXISTS exportacao            numeric(1);

@@ -1954,7 +1954,6 @@ void TF_Faturamento::VerificaPesagemRomaneio()
     m_verificaPesagem->Executa(romaneio, parametros);
 }
 
-void TF_Faturamento::faturar() { naoDisponivel("The invoicing run (faturar) is not available yet"); }
 bool TF_Faturamento::AcabouFaixaNN(const QVariant&, const QVariant&)
 {
     naoDisponivel("The nosso-numero range check (AcabouFaixaNN) is not available yet");
@@ -1967,7 +1966,6 @@ bool TF_Faturamento::UtilizaICMSSTRet() { naoDisponivel("The ICMS-ST stock check
 bool TF_Faturamento::VerificaICMSRetido() { naoDisponivel("The ICMS-ST stock check is not available yet"); }
 bool TF_Faturamento::ExisteQtdSuficiente() { naoDisponivel("The ICMS-ST stock check is not available yet"); }
 void TF_Faturamento::GeraLogKorva() { naoDisponivel("The ICMS-ST stock check log is not available yet"); }
-void TF_Faturamento::b_faturarClick(QObject*) { faturar(); }
 void TF_Faturamento::b_eDocClick(QObject*) { naoDisponivel("The e-document centre (b_eDoc) is not available yet"); }
 void TF_Faturamento::b_fechamentoClick(QObject*)
 {

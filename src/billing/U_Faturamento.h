@@ -238,8 +238,19 @@ public:
     void AtualizaPedidosExpedidos();
     void ComboRomaneioCloseUp(QObject* Sender);
 
-    // Actions of the screen built with their own screens: not available yet.
+    // The invoicing run on the current load list (its checks are those of
+    // b_faturarClick's last steps).
     void faturar();
+    // Message of the run shown while it works.
+    QLabel* LblMensagem = nullptr;
+    // Steps of the run.
+    void GeraArquivosFaturamento(double Romaneio);
+    void LimpaEnvioArquivoFaturamento(double Romaneio);
+    void GeraBoletosRomaneio(bool SomenteLinhaDigitavel, double Romaneio);
+    // TIPO_ROMANEIO of a load list by the list's rule, read now.
+    QString TipoRomaneioAtual(double Romaneio);
+
+    // Actions of the screen built with their own screens: not available yet.
     bool AcabouFaixaNN(const QVariant& Banco, const QVariant& Conta);
     void faturamentoAntecipado();
     bool UtilizaICMSSTRet();

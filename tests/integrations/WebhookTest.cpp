@@ -56,20 +56,7 @@ protected:
     {
         DbTest::SetUp();
         ASSERT_TRUE(m_dir.isValid());
-        const QString arquivo = m_dir.filePath(QStringLiteral("pgpass"));
-        QFile f(arquivo);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QStringLiteral("*:*:*:%1:%2\n").arg(test::testUser(), test::testPassword()).toUtf8());
-        f.close();
-        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        const QByteArray host = test::testHost().toUtf8(), porta = qgetenv("KORVA_PGPORT"),
-                         banco = database().name().toUtf8(), usuario = test::testUser().toUtf8(),
-                         passfile = QFile::encodeName(arquivo);
-        const char* k[] = {"host", "port", "dbname", "user", "passfile", nullptr};
-        const char* v[] = {host.constData(), porta.isEmpty() ? "5433" : porta.constData(), banco.constData(),
-                           usuario.constData(), passfile.constData(), nullptr};
-        m_conn.reset(PQconnectdbParams(k, v, 0));
-        ASSERT_EQ(PQstatus(m_conn.get()), CONNECTION_OK) << PQerrorMessage(m_conn.get());
+        m_conn = test::connectWithPassFile(database().name(), m_dir.path());
         m_sessao.attach(m_conn.get());
         db::Session::setDefaultSession(&m_sessao);
 

@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <atomic>
 #include <stdexcept>
 #include <unistd.h>
@@ -32,6 +34,26 @@ ConnPtr connectAs(const QString& db, const QString& user, const QString& passwor
     const char* keys[] = {"host", "port", "dbname", "user", "password", "passfile", "connect_timeout", nullptr};
     const char* vals[] = {host.constData(), port.isEmpty() ? "5433" : port.constData(), dbname.constData(),
                           u.constData(), p.constData(), "/dev/null", "10", nullptr};
+    ConnPtr c(PQconnectdbParams(keys, vals, 0));
+    if (PQstatus(c.get()) != CONNECTION_OK)
+        throw std::runtime_error(std::string("connection failed: ") + PQerrorMessage(c.get()));
+    return c;
+}
+
+ConnPtr connectWithPassFile(const QString& db, const QString& folder)
+{
+    const QString arquivo = QDir(folder).filePath(QStringLiteral("pgpass"));
+    QFile f(arquivo);
+    if (!f.open(QIODevice::WriteOnly))
+        throw std::runtime_error("cannot write the password file");
+    f.write(QStringLiteral("*:*:*:%1:%2\n").arg(testUser(), testPassword()).toUtf8());
+    f.close();
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QByteArray host = testHost().toUtf8(), port = qgetenv("KORVA_PGPORT"), dbname = db.toUtf8(),
+                     u = testUser().toUtf8(), passfile = QFile::encodeName(arquivo);
+    const char* keys[] = {"host", "port", "dbname", "user", "passfile", nullptr};
+    const char* vals[] = {host.constData(), port.isEmpty() ? "5433" : port.constData(), dbname.constData(),
+                          u.constData(), passfile.constData(), nullptr};
     ConnPtr c(PQconnectdbParams(keys, vals, 0));
     if (PQstatus(c.get()) != CONNECTION_OK)
         throw std::runtime_error(std::string("connection failed: ") + PQerrorMessage(c.get()));

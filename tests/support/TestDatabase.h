@@ -26,6 +26,11 @@ QString testPassword2();
 // Opens a connection with exactly these credentials; throws on failure.
 ConnPtr connectAs(const QString& db, const QString& user, const QString& password);
 
+// A connection as the ordinary test role whose password comes from a password
+// file written into folder, as the host's connection gets it (so a second
+// connection the module opens from its parameters finds it too); throws on failure.
+ConnPtr connectWithPassFile(const QString& db, const QString& folder);
+
 // A fresh copy of the template database, dropped when this object ends.
 class TestDatabase {
 public:

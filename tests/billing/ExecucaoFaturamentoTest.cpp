@@ -1,0 +1,454 @@
+#include "Fixture.h"
+
+#include "db/Session.h"
+#include "support/FakeHttpServer.h"
+#include "ui/Abort.h"
+
+#include <QCheckBox>
+#include <QSignalBlocker>
+#include <QTemporaryDir>
+#include <functional>
+#include <libpq-fe.h>
+
+using namespace korva;
+using test::Campos;
+using test::operator+;
+
+namespace {
+
+const Campos kTransporte = {{"placa_veiculo", "ABC1D23"}, {"uf_placa", "SP"}, {"numero_lacre", "L-1"}};
+const QString kConfirma = QStringLiteral("Confirma a geração do Faturamento ?");
+const QString kConcluido = QStringLiteral("Processamento Concluído!");
+
+QString n(double v) { return QString::number(v, 'f', 0); }
+
+// The invoicing run from the screen: a closed FRIG load list of two orders
+// with a child load list of one order, each order with one item worth 20.
+class ExecucaoFaturamentoTest : public test::FaturamentoFixture {
+protected:
+    void TearDown() override
+    {
+        ui::setExceptionHandler(nullptr);
+        FaturamentoFixture::TearDown();
+    }
+
+    void empresa(double codigo, const Campos& parametros = {})
+    {
+        dados->empresa(codigo, QStringLiteral("FRIG"), Campos{{"identificacao_ambiente_nfe", 1}} + parametros,
+                       {{"cnpj", QStringLiteral("11.222.333/0001-%1").arg(int(codigo) % 100, 2, 10, QLatin1Char('0'))}});
+        m_categoria = dados->categoria({{"especie", "NFE"}, {"serie", "1"}, {"consulta_sit_cliente_sefaz", 0}});
+    }
+
+    double pedido(double empresa, double romaneio, const Campos& campos = {})
+    {
+        const double p = dados->pedidoContado(empresa, romaneio,
+                                              Campos{{"situacao", "A"},
+                                                     {"sequencial_categoria_pedido", m_categoria},
+                                                     {"codigo_cliente", dados->cliente()}} +
+                                                  campos);
+        exec(QStringLiteral("UPDATE korva_ven.item_pedido SET quantidade_faturar = 2, valor_unitario = 10 "
+                            "WHERE sequencial_pedido = %1")
+                 .arg(n(p)));
+        return p;
+    }
+
+    // Master with two orders and a child with one; answers the master.
+    double romaneioComFilho(double empresa, const Campos& campos = {})
+    {
+        m_mestre = dados->romaneio(empresa, hoje(), Campos{{"situacao", "A"}} + kTransporte + campos);
+        m_filho = dados->romaneio(empresa, hoje(), {{"situacao", "A"}, {"sequencial_romaneio_mestre", m_mestre}});
+        m_pedidos = {pedido(empresa, m_mestre), pedido(empresa, m_mestre), pedido(empresa, m_filho)};
+        return m_mestre;
+    }
+
+    // Opens the screen on the company with every state listed and ticks the load lists.
+    void abreEMarca(double codigo, const std::vector<double>& romaneios)
+    {
+        abre(codigo);
+        for (QCheckBox* c : {tela->cbPendentes, tela->cbAptosFaturar, tela->cbFaturados, tela->cbAutorizados}) {
+            const QSignalBlocker b(c);
+            c->setChecked(true);
+        }
+        // The company chosen in the box brings its invoicing date.
+        tela->FparametroControleDataFaturamento =
+            q(QStringLiteral("SELECT NVL(ativar_controle_dt_faturamento, 0) FROM korva_ven.parametros "
+                             "WHERE codigo_empresa = %1")
+                  .arg(n(codigo)))
+                .toInt();
+        tela->combo_empresasCloseUp(tela->combo_empresas);
+        tela->B_LocalizaClick(tela->B_Localiza);
+        for (double r : romaneios) {
+            ASSERT_TRUE(tela->Q_Romaneio->locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), r)) << r;
+            tela->Q_Romaneio->edit();
+            tela->Q_Romaneio->fieldByName(QStringLiteral("SELECAO_EDOC")).setAsInteger(1);
+            tela->Q_Romaneio->post();
+        }
+    }
+
+    // Presses "&Faturar" as the button does; answers the error text, if any.
+    QString fatura()
+    {
+        QString erro;
+        ui::setExceptionHandler([&](std::exception_ptr e) { erro = ui::exceptionText(e); });
+        ui::guard([&] { tela->b_faturarClick(tela->b_faturar); });
+        return erro;
+    }
+
+    QString q(const QString& sql) { return scalar(sql); }
+    int notas(double codigo)
+    {
+        return q(QStringLiteral("SELECT count(*) FROM korva_mat.nota_saida WHERE codigo_empresa = %1").arg(n(codigo)))
+            .toInt();
+    }
+    QString situacoes()
+    {
+        QStringList ids;
+        for (double p : m_pedidos)
+            ids << n(p);
+        return q(QStringLiteral("SELECT string_agg(situacao, '' ORDER BY sequencial_pedido) FROM korva_ven.pedido "
+                                "WHERE sequencial_pedido IN (%1)")
+                     .arg(ids.join(QLatin1Char(','))));
+    }
+
+    double m_categoria = 0, m_mestre = 0, m_filho = 0;
+    std::vector<double> m_pedidos;
+};
+
+TEST_F(ExecucaoFaturamentoTest, InvoicesTheLoadListAndItsChildWithRenumberedTitles)
+{
+    empresa(401);
+    const double r = romaneioComFilho(401);
+    // An order of the master invoiced earlier (not printed): the series' highest number is 41, and its
+    // titles are renumbered too, one without '-' and one of the ICMS-ST paid in advance.
+    const double antigo = pedido(401, r, {{"situacao", "F"}});
+    const double nota = dados->notaSaida(antigo, "D", 1,
+                                         {{"nota_saida", 41}, {"especie", "NFE"}, {"serie", "1"}, {"situacao", "G"},
+                                          {"sequencial_categoria_pedido", m_categoria}});
+    for (const auto& [numero, icmsst] : {std::pair{"777", 0}, std::pair{"88-2", 3}}) {
+        const double t = dados->novoId();
+        test::insereLinha(session(), QStringLiteral("korva_fin.titulo_receber"),
+                          {{"sequencial_titulo_receber", t}, {"codigo_empresa_local", 401}, {"numero_titulo", numero},
+                           {"valor", 3}, {"valor_icmsst_antecipado", icmsst}});
+        test::insereLinha(session(), QStringLiteral("korva_fin.relacionamento_titulo_receber"),
+                          {{"id_relacionamento_titulo_receber", dados->novoId()}, {"sequencial_titulo_receber", t},
+                           {"sequencial_pedido", antigo}, {"sequencial_nota_saida", nota}});
+    }
+    abreEMarca(401, {r});
+
+    test::ScriptedDialogs dialogs;
+    dialogs.expectMessage(kConfirma, ui::Yes).expectMessage(kConcluido);
+    EXPECT_EQ(fatura(), QString());
+    dialogs.verify();
+
+    // One invoice per order, with its own load list's number, the date and consecutive numbers.
+    EXPECT_EQ(q(QStringLiteral("SELECT string_agg(concat_ws('|', sequencial_pedido, sequencial_romaneio, nota_saida, "
+                               "to_char(data_saida, 'YYYY-MM-DD'), situacao, origem), ';' ORDER BY sequencial_pedido) "
+                               "FROM korva_mat.nota_saida WHERE codigo_empresa = 401 AND nota_saida > 41")),
+              QStringLiteral("%1|%2|42|2026-03-11|G|A;%3|%2|43|2026-03-11|G|A;%4|%5|44|2026-03-11|G|A")
+                  .arg(n(m_pedidos[0]), n(r), n(m_pedidos[1]), n(m_pedidos[2]), n(m_filho)));
+    // Titles now carry the invoice's number before the part from the first '-' (the whole old number without one).
+    EXPECT_EQ(q(QStringLiteral("SELECT string_agg(t.numero_titulo, ',' ORDER BY n.nota_saida, t.sequencial_titulo_receber) "
+                               "FROM korva_mat.nota_saida n "
+                               "JOIN korva_fin.relacionamento_titulo_receber rt ON rt.sequencial_nota_saida = n.sequencial_nota_saida "
+                               "JOIN korva_fin.titulo_receber t ON t.sequencial_titulo_receber = rt.sequencial_titulo_receber "
+                               "WHERE n.codigo_empresa = 401")),
+              QStringLiteral("41777,ICMS Antecipado / 41-2,42-1,43-1,44-1"));
+    EXPECT_EQ(situacoes(), QStringLiteral("FFF"));
+    EXPECT_FALSE(db::Session::defaultSession()->inTransaction());
+    ASSERT_TRUE(tela->Q_Romaneio->locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), r));
+    EXPECT_EQ(tela->Q_Romaneio->fieldByName(QStringLiteral("TIPO_ROMANEIO")).asString(), QStringLiteral("F"));
+}
+
+TEST_F(ExecucaoFaturamentoTest, RefusalsStopWithTheirMessageAndChangeNothing)
+{
+    struct Caso {
+        const char* nome;
+        Campos parametros;
+        Campos romaneio;
+        std::function<void(test::DadosFaturamento&, double)> prepara;
+        QString mensagem;
+        bool doisMarcados = false;
+    };
+    const std::vector<Caso> casos = {
+        {"two load lists ticked", {}, {}, nullptr,
+         QStringLiteral("É permitido selecionar apenas 1 romaneio para gerar as notas fiscais."), true},
+        {"pending state (no seal)", {}, {{"numero_lacre", QVariant()}}, nullptr,
+         QStringLiteral("Para faturar o Romaneio deve estar com a situação \"Apto a Faturar\".")},
+        {"exit time '0'", {{"hora_saida_faturamento", 1}}, {{"horario_saida", "0"}}, nullptr,
+         QStringLiteral("O horário de saída deve ser preenchido manualmente no Romaneio antes de faturar\".")},
+        {"export without the remittance's exit time", {{"hora_saida_faturamento", 1}},
+         {{"horario_saida", "08:00"}, {"exportacao", 1}}, nullptr,
+         QStringLiteral("O horário de saída \"Simples Remessa\" deve ser preenchido manualmente no Romaneio antes "
+                        "de faturar\".")},
+        {"billing day closed", {{"ativar_controle_dt_faturamento", 1}}, {},
+         [](test::DadosFaturamento& d, double e) { d.controleData(e, QDate(2026, 3, 11), "F"); },
+         QStringLiteral("Operação não permitida! A Data de Faturamento escolhida está Fechada!")},
+        {"billing day never opened", {{"ativar_controle_dt_faturamento", 1}}, {}, nullptr,
+         QStringLiteral("Operação não permitida! A Data de Faturamento escolhida não foi aberta!")},
+        {"freight not closed", {{"fechamento_frete_faturamento", 1}}, {{"codigo_modalidade_frete", 0}}, nullptr,
+         QStringLiteral("ATENÇÃO! É necessário calcular o frete na tela de fechamento, antes de realizar o "
+                        "faturamento do Romaneio: %1")},
+    };
+    double codigo = 410;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ++codigo;
+        empresa(codigo, c.parametros);
+        const double r = romaneioComFilho(codigo, c.romaneio);
+        std::vector<double> marcados = {r};
+        if (c.doisMarcados) {
+            const double outro = dados->romaneio(codigo, hoje(), Campos{{"situacao", "A"}} + kTransporte);
+            pedido(codigo, outro);
+            marcados.push_back(outro);
+        }
+        if (c.prepara)
+            c.prepara(*dados, codigo);
+        abreEMarca(codigo, marcados);
+        test::ScriptedDialogs dialogs;
+        dialogs.expectMessage(c.mensagem.contains(QLatin1String("%1")) ? c.mensagem.arg(n(r)) : c.mensagem, ui::Ok,
+                              ui::MsgType::Warning);
+        EXPECT_EQ(fatura(), QString());
+        dialogs.verify();
+        EXPECT_EQ(notas(codigo), 0);
+        EXPECT_EQ(situacoes(), QStringLiteral("AAA"));
+        EXPECT_FALSE(db::Session::defaultSession()->inTransaction());
+    }
+}
+
+TEST_F(ExecucaoFaturamentoTest, AllOrdersPendingWarnsWithoutQuestionAndClearsUnsentExports)
+{
+    empresa(421);
+    const double r = romaneioComFilho(421);
+    exec(QStringLiteral("UPDATE korva_ven.pedido SET situacao = 'E' WHERE sequencial_romaneio IN (%1, %2)")
+             .arg(n(r), n(m_filho)));
+    for (int situacao : {0, 1})
+        test::insereLinha(session(), QStringLiteral("korva_ven.envio_arquivo_faturamento"),
+                          {{"id_envio_arquivo_faturamento", dados->novoId()},
+                           {"sequencial_pedido", m_pedidos[2]},
+                           {"situacao_envio", situacao}});
+    abreEMarca(421, {r});
+    test::ScriptedDialogs dialogs;
+    dialogs.expectMessage(QStringLiteral("Todos os pedidos deste romaneio estão com a situação Pendente. \r\n"
+                                         "Para faturar é necessário que haja pelo menos um pedido Aprovado."));
+    EXPECT_EQ(fatura(), QString());
+    dialogs.verify();
+    EXPECT_EQ(notas(421), 0);
+    EXPECT_EQ(q(QStringLiteral("SELECT string_agg(situacao_envio::text, ',') FROM korva_ven.envio_arquivo_faturamento "
+                               "WHERE sequencial_pedido = %1")
+                    .arg(n(m_pedidos[2]))),
+              QStringLiteral("1"));
+}
+
+TEST_F(ExecucaoFaturamentoTest, AFailureMidwayLeavesNothingAndTheNextRunTakesTheSameNumbers)
+{
+    empresa(431);
+    const double r = romaneioComFilho(431);
+    // The plant's own carrier issues manifests, and the child already has one: the manifest step fails
+    // after the invoices and titles are written.
+    test::insereLinha(session(), QStringLiteral("korva_ven.transportadora"),
+                      {{"sequencial_transportadora", dados->novoId()},
+                       {"cnpj", "11.222.333/0001-31"},
+                       {"gera_mdfe_automatico", 1}});
+    const double mdfe = dados->novoId();
+    test::insereLinha(session(), QStringLiteral("korva_fis.mdfe"),
+                      {{"id_mdfe", mdfe}, {"sequencial_romaneio", m_filho}, {"codigo_empresa", 431},
+                       {"situacao_mdfe", "D"}});
+    abreEMarca(431, {r});
+    {
+        test::ScriptedDialogs dialogs;
+        dialogs.expectMessage(kConfirma, ui::Yes);
+        EXPECT_EQ(fatura(), QStringLiteral("O Romaneio %1 já possui MDFe.").arg(n(m_filho)));
+        dialogs.verify();
+    }
+    EXPECT_EQ(notas(431), 0);
+    EXPECT_EQ(q(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_receber WHERE codigo_empresa_local = 431")),
+              QStringLiteral("0"));
+    EXPECT_EQ(situacoes(), QStringLiteral("AAA"));
+    EXPECT_FALSE(db::Session::defaultSession()->inTransaction());
+
+    exec(QStringLiteral("UPDATE korva_fis.mdfe SET situacao_mdfe = 'C' WHERE id_mdfe = %1").arg(n(mdfe)));
+    abreEMarca(431, {r});
+    test::ScriptedDialogs dialogs;
+    dialogs.expectMessage(kConfirma, ui::Yes).expectMessage(kConcluido);
+    EXPECT_EQ(fatura(), QString());
+    EXPECT_EQ(q(QStringLiteral("SELECT string_agg(nota_saida::text, ',' ORDER BY nota_saida) FROM korva_mat.nota_saida "
+                               "WHERE codigo_empresa = 431")),
+              QStringLiteral("1,2,3"));
+}
+
+TEST_F(ExecucaoFaturamentoTest, ALoadListLockedElsewhereIsRefusedAndAStaleRowGetsTheStateText)
+{
+    empresa(441);
+    const double r = romaneioComFilho(441);
+    abreEMarca(441, {r});
+    // Another workstation holds the child's row.
+    test::ConnPtr outra = database().connect();
+    PQclear(PQexec(outra.get(), "BEGIN"));
+    PQclear(PQexec(outra.get(),
+                   QStringLiteral("SELECT 1 FROM korva_ven.romaneio WHERE sequencial_romaneio = %1 FOR UPDATE")
+                       .arg(n(m_filho))
+                       .toUtf8()
+                       .constData()));
+    {
+        test::ScriptedDialogs dialogs;
+        dialogs.expectMessage(kConfirma, ui::Yes)
+            .expectMessage(QStringLiteral("O Romaneio %1 está sendo faturado por outro usuário.").arg(n(r)), ui::Ok,
+                           ui::MsgType::Warning);
+        EXPECT_EQ(fatura(), QString());
+        dialogs.verify();
+    }
+    EXPECT_EQ(notas(441), 0);
+    EXPECT_FALSE(db::Session::defaultSession()->inTransaction());
+
+    // The other workstation invoices it meanwhile; the grid's row is stale.
+    for (double romaneio : {r, m_filho})
+        PQclear(PQexec(outra.get(), QStringLiteral("SELECT korva_ven.pkg_nota_saida__faturamento(%1, '2026-03-11')")
+                                         .arg(n(romaneio))
+                                         .toUtf8()
+                                         .constData()));
+    PQclear(PQexec(outra.get(), "COMMIT"));
+    const int antes = notas(441);
+    test::ScriptedDialogs dialogs;
+    dialogs.expectMessage(kConfirma, ui::Yes)
+        .expectMessage(QStringLiteral("Para faturar o Romaneio deve estar com a situação \"Apto a Faturar\"."),
+                       ui::Ok, ui::MsgType::Warning);
+    EXPECT_EQ(fatura(), QString());
+    dialogs.verify();
+    EXPECT_EQ(notas(441), antes);
+}
+
+// The webhook service: answers every POST with the body set.
+class FakeWebhook : public test::FakeHttpServer {
+public:
+    FakeWebhook()
+    {
+        server().Post(".*", [this](const httplib::Request& req, httplib::Response& res) {
+            record(req);
+            std::lock_guard lock(m_m);
+            res.set_content(m_corpo, "application/json");
+        });
+        start();
+    }
+    void responde(const std::string& corpo)
+    {
+        std::lock_guard lock(m_m);
+        m_corpo = corpo;
+    }
+
+private:
+    std::mutex m_m;
+    std::string m_corpo = R"({"status":"OK","message":"recebido"})";
+};
+
+// The run with the webhook resource on: the session is on a connection whose
+// password comes from a password file, as the host's is, so the integration
+// log's own connection finds it too.
+class WebhookExecucaoTest : public ExecucaoFaturamentoTest {
+protected:
+    void SetUp() override
+    {
+        ExecucaoFaturamentoTest::SetUp();
+        ASSERT_TRUE(m_dir.isValid());
+        m_conn = test::connectWithPassFile(database().name(), m_dir.path());
+        m_sessao.attach(m_conn.get());
+        db::Session::setDefaultSession(&m_sessao);
+        m_sessao.exec(QStringLiteral("SELECT set_config('korva.data_servidor', '2026-03-11 10:00:00', false)"));
+
+        static int vez = 0;
+        m_empresa = 450 + ++vez;
+        exec(QStringLiteral("DELETE FROM korva_mat.integracao_log"));
+        exec(QStringLiteral("DELETE FROM korva_mat.integracao_recurso"));
+        exec(QStringLiteral("DELETE FROM korva_mat.integracao_api"));
+        empresa(m_empresa);
+        m_romaneio = romaneioComFilho(m_empresa);
+        // The first order's item is drawn from a product account, with lots of another product.
+        const double tipo = dados->novoId(), material = dados->novoId(), conta = dados->novoId();
+        const double destino = dados->novoId(), origem = dados->novoId();
+        test::insereLinha(session(), QStringLiteral("korva_fis.tipo_item_efd"), {{"id_tipo_item_efd", tipo}});
+        test::insereLinha(session(), QStringLiteral("korva_mat.material"),
+                          {{"codigo_material", material}, {"id_tipo_item_efd", tipo}});
+        test::insereLinha(session(), QStringLiteral("korva_ven.produto"),
+                          {{"sequencial_produto", destino}, {"codigo_produto", "DEST"}, {"codigo_material", material}});
+        test::insereLinha(session(), QStringLiteral("korva_ven.produto"),
+                          {{"sequencial_produto", origem}, {"codigo_produto", "ORIG"}});
+        test::insereLinha(session(), QStringLiteral("korva_ven.conta_corrente_produto"),
+                          {{"seq_conta_corrente", conta}, {"sequencial_produto", destino}});
+        exec(QStringLiteral("UPDATE korva_ven.pedido SET data_emissao = '2026-03-10 09:00:00' WHERE sequencial_pedido = %1")
+                 .arg(n(m_pedidos[0])));
+        exec(QStringLiteral("UPDATE korva_ven.item_pedido SET seq_conta_corrente_entrada = %1 WHERE sequencial_pedido = %2")
+                 .arg(n(conta), n(m_pedidos[0])));
+        const double item = q(QStringLiteral("SELECT sequencial_item_pedido FROM korva_ven.item_pedido "
+                                             "WHERE sequencial_pedido = %1")
+                                  .arg(n(m_pedidos[0])))
+                                .toDouble();
+        test::insereLinha(session(), QStringLiteral("korva_ven.item_pedido_lote"),
+                          {{"id_item_pedido_lote", dados->novoId()}, {"sequencial_item_pedido", item},
+                           {"numero_lote", "L"}, {"quantidade", 2}, {"peso", 20},
+                           {"sequencial_produto", origem}, {"codigo_almoxarifado", 3}});
+        const double api = dados->novoId();
+        test::insereLinha(session(), QStringLiteral("korva_mat.integracao_api"),
+                          {{"id_integracao_api", api}, {"nome", "DrovelinWebhooks"},
+                           {"url", m_servidor.baseUrl() + QStringLiteral("/api/")}, {"usuario", "korva"},
+                           {"senha", "s3nha"}});
+        test::insereLinha(session(), QStringLiteral("korva_mat.integracao_recurso"),
+                          {{"id_integracao_recurso", dados->novoId()}, {"id_integracao_api", api},
+                           {"nome_recurso", "Reclassificacao"}, {"stored_procedure", "webhook/reclassificacao"}});
+        abreEMarca(m_empresa, {m_romaneio});
+    }
+
+    void TearDown() override
+    {
+        F_Faturamento = nullptr;
+        tela.reset();
+        db::Session::setDefaultSession(&session());
+        m_sessao.detach();
+        m_conn.reset();
+        ExecucaoFaturamentoTest::TearDown();
+    }
+
+    QTemporaryDir m_dir;
+    test::ConnPtr m_conn;
+    db::Session m_sessao;
+    FakeWebhook m_servidor;
+    double m_romaneio = 0;
+    double m_empresa = 0;
+};
+
+TEST_F(WebhookExecucaoTest, AnOkAnswerCommitsTheRunWithItsLogRow)
+{
+    test::ScriptedDialogs dialogs;
+    dialogs.expectMessage(kConfirma, ui::Yes).expectMessage(kConcluido);
+    EXPECT_EQ(fatura(), QString());
+    dialogs.verify();
+    ASSERT_EQ(m_servidor.requestCount(), 1);
+    EXPECT_EQ(m_servidor.requests().at(0).path, QStringLiteral("/api/webhook/reclassificacao"));
+    EXPECT_EQ(notas(m_empresa), 3);
+    EXPECT_EQ(q(QStringLiteral("SELECT string_agg(situacao, ';') FROM korva_mat.integracao_log")),
+              QStringLiteral("Integração Concluida"));
+}
+
+TEST_F(WebhookExecucaoTest, AnErrorAnswerUndoesTheRunButKeepsTheLog)
+{
+    m_servidor.responde(R"({"status":"ERRO","message":"estoque bloqueado"})");
+    test::ScriptedDialogs dialogs;
+    dialogs.expectMessage(kConfirma, ui::Yes);
+    EXPECT_EQ(fatura(), QStringLiteral("Erro ao comunicar com o WebHooks \r\nestoque bloqueado"));
+    dialogs.verify();
+    EXPECT_EQ(m_servidor.requestCount(), 1);
+    EXPECT_EQ(notas(m_empresa), 0);
+    EXPECT_EQ(situacoes(), QStringLiteral("AAA"));
+    EXPECT_EQ(q(QStringLiteral("SELECT count(*) FROM korva_mat.integracao_log")), QStringLiteral("2"));
+    EXPECT_FALSE(m_sessao.inTransaction());
+}
+
+TEST_F(WebhookExecucaoTest, AnInactiveResourceSendsNothing)
+{
+    exec(QStringLiteral("UPDATE korva_mat.integracao_recurso SET nome_recurso = 'Outro'"));
+    test::ScriptedDialogs dialogs;
+    dialogs.expectMessage(kConfirma, ui::Yes).expectMessage(kConcluido);
+    EXPECT_EQ(fatura(), QString());
+    EXPECT_EQ(m_servidor.requestCount(), 0);
+    EXPECT_EQ(notas(m_empresa), 3);
+}
+
+} // namespace
