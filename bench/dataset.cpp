@@ -6,6 +6,8 @@
 #include "db/Session.h"
 #include "support/TestDatabase.h"
 
+#include "BestOf.h"
+
 #include <benchmark/benchmark.h>
 #include <charconv>
 #include <cstdio>
@@ -200,24 +202,7 @@ BENCHMARK(BM_ReadQuery)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitio
 BENCHMARK(BM_ApplyRaw)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(10);
 BENCHMARK(BM_ApplyCached)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(10);
 
-// Keeps the fastest repetition of each benchmark: the least disturbed one.
-class Collector : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs) {
-            if (r.run_type != Run::RT_Iteration || r.error_occurred)
-                continue;
-            const std::string name = r.run_name.function_name;
-            const double t = r.GetAdjustedRealTime();
-            auto it = best.find(name);
-            if (it == best.end() || t < it->second)
-                best[name] = t;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> best;
-};
+using Collector = bench::BestOf;
 
 } // namespace
 

@@ -7,6 +7,9 @@ LANGUAGE sql VOLATILE AS $$
            date_trunc('second', clock_timestamp()::timestamp))::timestamp(0)
 $$;
 
+-- The registry cache's rule relies on rows stamped with the server's clock.
+ALTER TABLE korva.cache_cadastro ALTER COLUMN data SET DEFAULT korva.sysdate();
+
 -- korva.uid(): the role oid of the session user.
 CREATE FUNCTION korva.uid() RETURNS numeric
 LANGUAGE sql STABLE AS $$
@@ -33,3 +36,21 @@ BEGIN
     EXECUTE format('DELETE FROM %s WHERE sessao = (SELECT korva.sessao_atual())', t);
   END LOOP;
 END $$;
+
+-- korva.so_numero(texto): the digits of a text, the rest dropped.
+CREATE FUNCTION korva.so_numero(p_texto varchar) RETURNS varchar
+LANGUAGE sql IMMUTABLE AS $$
+  SELECT nullif(regexp_replace(coalesce(p_texto, ''), '[^0-9]', '', 'g'), '')::varchar
+$$;
+
+-- korva.pos(texto, procura): the position of procura in texto, 0 when absent.
+CREATE FUNCTION korva.pos(p_texto varchar, p_procura varchar) RETURNS numeric
+LANGUAGE sql IMMUTABLE AS $$
+  SELECT coalesce(pg_catalog.strpos(p_texto, p_procura), 0)::numeric
+$$;
+
+-- korva.so_caracter(texto): the text without its digits.
+CREATE FUNCTION korva.so_caracter(p_texto varchar) RETURNS varchar
+LANGUAGE sql IMMUTABLE AS $$
+  SELECT nullif(regexp_replace(coalesce(p_texto, ''), '[0-9]', '', 'g'), '')::varchar
+$$;

@@ -24,3 +24,25 @@ BEGIN
   END LOOP;
   RETURN 'S';
 END $$;
+
+-- korva_mat.proximo_numero_nota_saida(empresa, especie, serie): the next
+-- invoice number of the company's species and series (highest + 1, 1 when
+-- none), read under the company's numbering lock, which the caller's
+-- transaction holds to its commit or rollback: two runs never take one number
+-- and a run that rolls back leaves no gap. Waiting longer than 10 s is an error.
+CREATE FUNCTION korva_mat.proximo_numero_nota_saida(p_codigo_empresa numeric, p_especie varchar, p_serie varchar)
+RETURNS numeric
+LANGUAGE plpgsql SET lock_timeout = '10s' AS $$
+BEGIN
+  BEGIN
+    PERFORM pg_catalog.pg_advisory_xact_lock(pg_catalog.hashtext('korva_mat.nota_saida'), p_codigo_empresa::integer);
+  EXCEPTION WHEN lock_not_available THEN
+    RAISE EXCEPTION 'A numeração das notas fiscais da empresa % está em uso por outro faturamento. Tente novamente.',
+      p_codigo_empresa USING ERRCODE = 'lock_not_available';
+  END;
+  RETURN coalesce((SELECT max(n.nota_saida)
+                     FROM korva_mat.nota_saida n
+                    WHERE n.codigo_empresa = p_codigo_empresa
+                      AND (n.especie = p_especie OR (n.especie IS NULL AND p_especie IS NULL))
+                      AND (n.serie = p_serie OR (n.serie IS NULL AND p_serie IS NULL))), 0) + 1;
+END $$;

@@ -95,3 +95,27 @@ CREATE TABLE korva.notificacao_anexo (
   nome_arquivo         varchar(255)
 );
 CREATE INDEX notificacao_anexo_notificacao ON korva.notificacao_anexo (id_notificacao);
+-- ---- Load-list billing ----
+ALTER TABLE korva.config_korva
+  ADD COLUMN IF NOT EXISTS forma_faturamento          varchar(20),
+  ADD COLUMN IF NOT EXISTS utiliza_liberacao_romaneio numeric(1),
+  ADD COLUMN IF NOT EXISTS utiliza_pedido_balcao      numeric(1);
+
+-- ---- Invoicing run ----
+ALTER TABLE korva.log_korva
+  ADD COLUMN IF NOT EXISTS campo          varchar(200),
+  ADD COLUMN IF NOT EXISTS valor_anterior varchar(4000),
+  ADD COLUMN IF NOT EXISTS valor_atual    varchar(4000);
+
+-- ---- Checks before invoicing ----
+-- Taxpayer-registry replies, one row per CNPJ and state, used for a day.
+-- DATA defaults to korva.sysdate() (set beside that function, which the
+-- routines define).
+CREATE TABLE korva.cache_cadastro (
+  cnpj varchar(20) NOT NULL,
+  uf   varchar(2) NOT NULL,
+  xml  varchar(4000),
+  data timestamp(0) without time zone NOT NULL
+);
+CREATE INDEX cache_cadastro_cnpj_uf ON korva.cache_cadastro (cnpj, uf, data);
+CREATE INDEX cache_cadastro_data ON korva.cache_cadastro (data);

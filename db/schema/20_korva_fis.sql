@@ -24,3 +24,98 @@ CREATE TABLE korva_fis.inconsistencia_contabilizacao (
   descricao_erro varchar(4000)
 );
 SELECT korva.torna_tabela_sessao('korva_fis.inconsistencia_contabilizacao');
+
+-- ---- Load-list billing ----
+ALTER TABLE korva_fis.empresa
+  ADD COLUMN IF NOT EXISTS codigo_pais numeric DEFAULT 55,
+  ADD COLUMN IF NOT EXISTS cep         varchar(10);
+
+-- Whether an invoicing date is open: SITUACAO 'P' not yet opened, 'A' open,
+-- 'F' closed.
+CREATE SEQUENCE korva_fis.sq_controle_data_faturamento;
+CREATE TABLE korva_fis.controle_data_faturamento (
+  id_controle_data_faturamento numeric PRIMARY KEY,
+  codigo_empresa               numeric NOT NULL REFERENCES korva_fis.empresa,
+  data_faturamento             timestamp(0) without time zone NOT NULL,
+  usuario_abertura             varchar(30),
+  data_abertura                timestamp(0) without time zone,
+  usuario_fechamento           varchar(30),
+  data_fechamento              timestamp(0) without time zone,
+  situacao                     varchar(1) NOT NULL DEFAULT 'P',
+  UNIQUE (codigo_empresa, data_faturamento)
+);
+
+-- Freight modalities of the NF-e (9: no freight).
+CREATE TABLE korva_fis.modalidade_frete_nfe (
+  codigo_modalidade_frete numeric PRIMARY KEY,
+  descricao               varchar(100)
+);
+
+-- Document models of the tax records (55 NF-e, ...).
+CREATE TABLE IF NOT EXISTS korva_fis.modelo_documento_efd (
+  codigo_modelo_documento numeric PRIMARY KEY
+);
+ALTER TABLE korva_fis.modelo_documento_efd ADD COLUMN IF NOT EXISTS modelo varchar(5);
+
+-- Item types of the tax records.
+CREATE TABLE IF NOT EXISTS korva_fis.tipo_item_efd (
+  id_tipo_item_efd numeric PRIMARY KEY
+);
+
+-- Cargo manifests (MDF-e) of load lists: stand-in with the columns the
+-- invoicing screen reads.
+CREATE TABLE IF NOT EXISTS korva_fis.mdfe (
+  id_mdfe numeric PRIMARY KEY
+);
+ALTER TABLE korva_fis.mdfe
+  ADD COLUMN IF NOT EXISTS sequencial_romaneio numeric,
+  ADD COLUMN IF NOT EXISTS codigo_empresa      numeric,
+  ADD COLUMN IF NOT EXISTS situacao_mdfe       varchar(1),
+  ADD COLUMN IF NOT EXISTS numero_mdfe         numeric,
+  ADD COLUMN IF NOT EXISTS serie               varchar(3),
+  ADD COLUMN IF NOT EXISTS modelo              varchar(2),
+  ADD COLUMN IF NOT EXISTS chave_acesso        varchar(44),
+  ADD COLUMN IF NOT EXISTS forma_emissao       numeric(1),
+  ADD COLUMN IF NOT EXISTS data_emissao        timestamp(0) without time zone,
+  ADD COLUMN IF NOT EXISTS emitente            varchar(100),
+  ADD COLUMN IF NOT EXISTS valor_total         numeric(15,2),
+  ADD COLUMN IF NOT EXISTS peso_total          numeric(15,3),
+  ADD COLUMN IF NOT EXISTS ciot                varchar(20),
+  ADD COLUMN IF NOT EXISTS produto_predominante varchar(120),
+  ADD COLUMN IF NOT EXISTS ncm                 varchar(10),
+  ADD COLUMN IF NOT EXISTS placa_veiculo1      varchar(10),
+  ADD COLUMN IF NOT EXISTS renavam_veiculo1    varchar(20),
+  ADD COLUMN IF NOT EXISTS proprietario_veiculo1 varchar(100);
+CREATE INDEX IF NOT EXISTS mdfe_romaneio ON korva_fis.mdfe (sequencial_romaneio);
+CREATE OR REPLACE VIEW korva_fis.v_mdfe AS SELECT * FROM korva_fis.mdfe;
+
+-- CT-e of the load lists' invoices (stand-in: the columns the invoicing
+-- screen counts).
+CREATE TABLE IF NOT EXISTS korva_fis.cte (
+  id_cte numeric PRIMARY KEY
+);
+ALTER TABLE korva_fis.cte ADD COLUMN IF NOT EXISTS situacao varchar(1);
+CREATE TABLE IF NOT EXISTS korva_fis.cte_viagem (
+  id_cte_viagem numeric PRIMARY KEY
+);
+ALTER TABLE korva_fis.cte_viagem ADD COLUMN IF NOT EXISTS id_cte numeric;
+CREATE TABLE IF NOT EXISTS korva_fis.cte_viagem_pedido (
+  id_cte_viagem numeric NOT NULL
+);
+ALTER TABLE korva_fis.cte_viagem_pedido ADD COLUMN IF NOT EXISTS sequencial_nota_saida numeric;
+CREATE INDEX IF NOT EXISTS cte_viagem_pedido_nota ON korva_fis.cte_viagem_pedido (sequencial_nota_saida);
+
+-- ---- Invoicing run ----
+CREATE SEQUENCE IF NOT EXISTS korva_fis.sq_mdfe;
+
+-- ---- Checks before invoicing ----
+-- The company's mail account for invoicing notices.
+ALTER TABLE korva_fis.empresa
+  ADD COLUMN IF NOT EXISTS smtp                          varchar(100),
+  ADD COLUMN IF NOT EXISTS pop3                          numeric,
+  ADD COLUMN IF NOT EXISTS porta                         numeric,
+  ADD COLUMN IF NOT EXISTS mail_faturamento_saida        varchar(100),
+  ADD COLUMN IF NOT EXISTS senha_faturamento             varchar(100),
+  ADD COLUMN IF NOT EXISTS possui_conexao_segura_ssl     numeric(1),
+  ADD COLUMN IF NOT EXISTS utiliza_autenticacao_servidor numeric(1),
+  ADD COLUMN IF NOT EXISTS gravar_senha_autenticacao     numeric(1);

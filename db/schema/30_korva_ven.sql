@@ -40,3 +40,387 @@ CREATE TABLE korva_ven.entidade_email (
   email             varchar(200) NOT NULL
 );
 CREATE INDEX entidade_email_entidade ON korva_ven.entidade_email (id_entidade);
+-- ---- Load-list billing ----
+ALTER TABLE korva_ven.parametros
+  ADD COLUMN IF NOT EXISTS distribuicao_marchant         numeric(1),
+  ADD COLUMN IF NOT EXISTS conferir_pesagem              numeric(1),
+  ADD COLUMN IF NOT EXISTS fechamento_expedicao          numeric(1),
+  ADD COLUMN IF NOT EXISTS desconto_abatimento_boleto    numeric(1),
+  ADD COLUMN IF NOT EXISTS calcula_frete_automatico      numeric(1),
+  ADD COLUMN IF NOT EXISTS peso_maximo_balancao          numeric(15,3),
+  ADD COLUMN IF NOT EXISTS peso_minimo_balancao          numeric(15,3),
+  ADD COLUMN IF NOT EXISTS solicita_placa_expedicao      numeric(1),
+  ADD COLUMN IF NOT EXISTS incluir_linha_digitavel_danfe numeric(1),
+  ADD COLUMN IF NOT EXISTS data_inicio_controle_fat      timestamp(0) without time zone,
+  ADD COLUMN IF NOT EXISTS expedicao_manual_simplificada numeric(1),
+  ADD COLUMN IF NOT EXISTS tipo_nome_cliente             varchar(1),
+  ADD COLUMN IF NOT EXISTS validar_tipo_frete_romaneio   numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS hora_saida_faturamento        numeric(1),
+  ADD COLUMN IF NOT EXISTS tipo_carga                    varchar(2),
+  ADD COLUMN IF NOT EXISTS seq_produto_predominante      numeric,
+  ADD COLUMN IF NOT EXISTS preencher_cep_automaticamente numeric(1),
+  ADD COLUMN IF NOT EXISTS ativar_integracao_multi_cte   numeric(1),
+  ADD COLUMN IF NOT EXISTS consiste_exped_peso_liquido   numeric(1),
+  ADD COLUMN IF NOT EXISTS utiliza_monitoramento_viagem  numeric(1),
+  ADD COLUMN IF NOT EXISTS layout_integracao             varchar(1),
+  ADD COLUMN IF NOT EXISTS id_api_carga_pathfind         numeric,
+  ADD COLUMN IF NOT EXISTS id_api_carga_trafegus         numeric,
+  ADD COLUMN IF NOT EXISTS id_api_ravex                  numeric,
+  ADD COLUMN IF NOT EXISTS id_empresa_ravex              numeric,
+  ADD COLUMN IF NOT EXISTS id_embarcador_ravex           numeric,
+  ADD COLUMN IF NOT EXISTS valida_cliente_dev_romaneio   numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS frete_padrao                  varchar(2),
+  ADD COLUMN IF NOT EXISTS utiliza_ordem_entrega         numeric(1),
+  ADD COLUMN IF NOT EXISTS versao_xml_nfe                varchar(10);
+
+ALTER TABLE korva_ven.categoria_pedido
+  ADD COLUMN IF NOT EXISTS descricao                    varchar(100),
+  ADD COLUMN IF NOT EXISTS gera_doc_sem_validade_fiscal numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS obriga_conferencia_pesagem   numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS codigo_objeto_custo          varchar(20),
+  ADD COLUMN IF NOT EXISTS codigo_modelo_documento      numeric;
+
+-- Products (stand-in: code, description and material).
+CREATE TABLE IF NOT EXISTS korva_ven.produto (
+  sequencial_produto numeric PRIMARY KEY
+);
+ALTER TABLE korva_ven.produto
+  ADD COLUMN IF NOT EXISTS codigo_produto  varchar(20),
+  ADD COLUMN IF NOT EXISTS descricao       varchar(120),
+  ADD COLUMN IF NOT EXISTS codigo_material numeric;
+
+-- Carriers.
+CREATE TABLE korva_ven.transportadora (
+  sequencial_transportadora     numeric PRIMARY KEY,
+  razao_social                  varchar(100),
+  cnpj                          varchar(20),
+  gerar_conhecimento_transporte numeric(1) DEFAULT 0,
+  gera_mdfe_automatico          numeric(1) DEFAULT 0,
+  ativa                         numeric(1) DEFAULT 1
+);
+
+CREATE TABLE korva_ven.setor_entrega (
+  id_setor_entrega     numeric PRIMARY KEY,
+  codigo_setor_entrega varchar(20),
+  descricao            varchar(100)
+);
+
+CREATE TABLE korva_ven.armazem_exportacao (
+  id_armazem_exportacao numeric PRIMARY KEY,
+  nome                  varchar(100)
+);
+
+CREATE SEQUENCE IF NOT EXISTS korva_ven.sq_romaneio;
+ALTER TABLE korva_ven.romaneio
+  ADD COLUMN IF NOT EXISTS codigo_empresa                numeric REFERENCES korva_fis.empresa,
+  ADD COLUMN IF NOT EXISTS data                          timestamp(0) without time zone,
+  ADD COLUMN IF NOT EXISTS data_saida                    timestamp(0) without time zone,
+  ADD COLUMN IF NOT EXISTS situacao                      varchar(1),
+  ADD COLUMN IF NOT EXISTS expedido                      numeric(1),
+  ADD COLUMN IF NOT EXISTS liberado                      numeric(1),
+  ADD COLUMN IF NOT EXISTS local_expedicao               varchar(60),
+  ADD COLUMN IF NOT EXISTS distribuir                    varchar(1),
+  ADD COLUMN IF NOT EXISTS transbordo_carga              numeric(1),
+  ADD COLUMN IF NOT EXISTS possui_romaneio_transbordo    numeric(1),
+  ADD COLUMN IF NOT EXISTS observacoes                   varchar(4000),
+  ADD COLUMN IF NOT EXISTS sequencial_regiao_venda       numeric,
+  ADD COLUMN IF NOT EXISTS usuario_visto                 varchar(30),
+  ADD COLUMN IF NOT EXISTS codigo_objeto_custo           varchar(20),
+  ADD COLUMN IF NOT EXISTS placa_veiculo                 varchar(10),
+  ADD COLUMN IF NOT EXISTS uf_placa                      varchar(2),
+  ADD COLUMN IF NOT EXISTS numero_lacre                  varchar(60),
+  ADD COLUMN IF NOT EXISTS numero_certificado            varchar(60),
+  ADD COLUMN IF NOT EXISTS sequencial_transportadora     numeric REFERENCES korva_ven.transportadora,
+  ADD COLUMN IF NOT EXISTS quantidade_gancho             numeric(15,3),
+  ADD COLUMN IF NOT EXISTS quantidade_gancheira          numeric(15,3),
+  ADD COLUMN IF NOT EXISTS codigo_veiculo                numeric,
+  ADD COLUMN IF NOT EXISTS codigo_motorista              numeric,
+  ADD COLUMN IF NOT EXISTS codigo_entregador             numeric,
+  ADD COLUMN IF NOT EXISTS codigo_entregador2            numeric,
+  ADD COLUMN IF NOT EXISTS nome_motorista                varchar(100),
+  ADD COLUMN IF NOT EXISTS frete                         varchar(2),
+  ADD COLUMN IF NOT EXISTS valor_frete                   numeric(15,4),
+  ADD COLUMN IF NOT EXISTS valor_frete_tabela            numeric(15,4),
+  ADD COLUMN IF NOT EXISTS horario_lacre                 varchar(10),
+  ADD COLUMN IF NOT EXISTS numero_container              varchar(30),
+  ADD COLUMN IF NOT EXISTS numero_lacre_agencia          varchar(60),
+  ADD COLUMN IF NOT EXISTS placa_carreta                 varchar(10),
+  ADD COLUMN IF NOT EXISTS placa_carreta2                varchar(10),
+  ADD COLUMN IF NOT EXISTS carregamento                  varchar(60),
+  ADD COLUMN IF NOT EXISTS id_setor_entrega              numeric REFERENCES korva_ven.setor_entrega,
+  ADD COLUMN IF NOT EXISTS id_armazem_exportacao         numeric REFERENCES korva_ven.armazem_exportacao,
+  ADD COLUMN IF NOT EXISTS pagar_descarga                numeric(1),
+  ADD COLUMN IF NOT EXISTS pagar_entrega                 numeric(1),
+  ADD COLUMN IF NOT EXISTS despesa_adicional_frete       numeric(15,2),
+  ADD COLUMN IF NOT EXISTS justificativa_alteracao_frete varchar(4000),
+  ADD COLUMN IF NOT EXISTS usuario_fechamento_frete      varchar(30),
+  ADD COLUMN IF NOT EXISTS data_fechamento_frete         timestamp(0) without time zone,
+  ADD COLUMN IF NOT EXISTS quantidade_pallet             numeric(15,3),
+  ADD COLUMN IF NOT EXISTS id_cte_pedido                 numeric,
+  ADD COLUMN IF NOT EXISTS selo_fiscal_numero            varchar(20),
+  ADD COLUMN IF NOT EXISTS selo_fiscal_digito            varchar(2),
+  ADD COLUMN IF NOT EXISTS selo_fiscal_serie             varchar(5),
+  ADD COLUMN IF NOT EXISTS sequencial_nota_entrada       numeric,
+  ADD COLUMN IF NOT EXISTS lacre_navio                   varchar(60),
+  ADD COLUMN IF NOT EXISTS lacre_inspecao                varchar(60),
+  ADD COLUMN IF NOT EXISTS codigo_modalidade_frete       numeric,
+  ADD COLUMN IF NOT EXISTS valor_descarga                numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_pedagio                 numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_seguro                  numeric(15,2),
+  ADD COLUMN IF NOT EXISTS sq_produto_predominante       numeric,
+  ADD COLUMN IF NOT EXISTS tipo_carga                    varchar(2),
+  ADD COLUMN IF NOT EXISTS cep_inicial                   varchar(10),
+  ADD COLUMN IF NOT EXISTS cep_final                     varchar(10),
+  ADD COLUMN IF NOT EXISTS data_liberacao_faturamento    timestamp(0) without time zone,
+  ADD COLUMN IF NOT EXISTS usuario_liberacao_faturamento varchar(30),
+  ADD COLUMN IF NOT EXISTS id_tipo_operacao_transp       numeric,
+  ADD COLUMN IF NOT EXISTS status_monitoramento          varchar(1),
+  ADD COLUMN IF NOT EXISTS id_integracao_ravex           numeric,
+  ADD COLUMN IF NOT EXISTS id_viagem_monitoramento       numeric;
+-- The invoicing screen reads a period of one company.
+CREATE INDEX romaneio_data_empresa ON korva_ven.romaneio (data, codigo_empresa);
+
+-- Orders. Invoices match an order on
+-- coalesce(sq_pedido_remessa_conta_ordem, sequencial_pedido) of the invoice.
+CREATE TABLE korva_ven.pedido (
+  sequencial_pedido             numeric PRIMARY KEY,
+  codigo_empresa                numeric NOT NULL REFERENCES korva_fis.empresa,
+  numero_pedido                 numeric,
+  sequencial_romaneio           numeric REFERENCES korva_ven.romaneio,
+  situacao                      varchar(1) DEFAULT 'A',
+  reentrega                     numeric(1) DEFAULT 0,
+  expedido                      numeric(1) DEFAULT 0,
+  id_especie_cobranca           numeric,
+  sequencial_categoria_pedido   numeric REFERENCES korva_ven.categoria_pedido,
+  codigo_cliente                numeric,
+  codigo_representante          numeric,
+  id_local_entrega              numeric,
+  id_equipe_venda               numeric,
+  sequencial_regiao_venda       numeric,
+  sequencial_tabela_preco       numeric,
+  sequencial_condicao_pagamento numeric,
+  codigo_modalidade_frete       numeric,
+  data_emissao                  timestamp(0) without time zone,
+  data_entrega                  timestamp(0) without time zone,
+  despesa_adicional             numeric(15,2),
+  valor_total                   numeric(15,2),
+  observacao_nota               varchar(4000),
+  ordem_carregamento            numeric,
+  usuario_inclusao_romaneio     varchar(30),
+  data_inclusao_romaneio        timestamp(0) without time zone,
+  cobrar_frete_venda            numeric(1),
+  id_integracao_ravex           numeric,
+  id_entrega_monitoramento      numeric
+);
+CREATE INDEX pedido_romaneio ON korva_ven.pedido (sequencial_romaneio);
+CREATE INDEX pedido_expedidos ON korva_ven.pedido (situacao, expedido) WHERE sequencial_romaneio IS NULL;
+
+CREATE TABLE korva_ven.item_pedido (
+  sequencial_item_pedido     numeric PRIMARY KEY,
+  sequencial_pedido          numeric NOT NULL REFERENCES korva_ven.pedido,
+  sequencial_produto         numeric,
+  quantidade                 numeric(15,3),
+  quantidade_und_pedido      numeric(15,3),
+  quantidade_peso_pedido     numeric(15,3),
+  quantidade_faturar         numeric(15,3),
+  quantidade_expedido        numeric(15,3),
+  quantidade_peso            numeric(15,3),
+  quantidade_peso_bruto      numeric(15,3),
+  valor_unitario             numeric(15,4),
+  valor_total                numeric(15,2),
+  expedido                   numeric(1) DEFAULT 0,
+  modo_embarque              varchar(1),
+  numero_lote_produto        varchar(30),
+  seq_conta_corrente_entrada numeric
+);
+CREATE INDEX item_pedido_pedido ON korva_ven.item_pedido (sequencial_pedido);
+
+-- Re-deliveries of an order: its invoicing per load list.
+CREATE TABLE korva_ven.controle_pedido_entregas (
+  id_controle_pedido_entregas    numeric PRIMARY KEY,
+  sequencial_pedido              numeric NOT NULL REFERENCES korva_ven.pedido,
+  sequencial_romaneio_reentrega  numeric REFERENCES korva_ven.romaneio,
+  situacao                       varchar(1)
+);
+CREATE INDEX controle_pedido_entregas_pedido
+  ON korva_ven.controle_pedido_entregas (sequencial_pedido, sequencial_romaneio_reentrega);
+
+-- Multi CT-e items of a load list (stand-in).
+CREATE TABLE IF NOT EXISTS korva_ven.item_reduvizo (
+  id_item_reduvizo numeric PRIMARY KEY
+);
+ALTER TABLE korva_ven.item_reduvizo
+  ADD COLUMN IF NOT EXISTS sequencial_romaneio numeric,
+  ADD COLUMN IF NOT EXISTS integrado           numeric(1),
+  ADD COLUMN IF NOT EXISTS chave_acesso        varchar(44),
+  ADD COLUMN IF NOT EXISTS cte_situacao        varchar(1);
+CREATE INDEX IF NOT EXISTS item_reduvizo_romaneio ON korva_ven.item_reduvizo (sequencial_romaneio);
+
+-- Product accounts and the lots of order items (stand-ins).
+CREATE TABLE IF NOT EXISTS korva_ven.conta_corrente_produto (
+  seq_conta_corrente numeric PRIMARY KEY
+);
+ALTER TABLE korva_ven.conta_corrente_produto ADD COLUMN IF NOT EXISTS sequencial_produto numeric;
+CREATE TABLE IF NOT EXISTS korva_ven.item_pedido_lote (
+  id_item_pedido_lote numeric PRIMARY KEY
+);
+ALTER TABLE korva_ven.item_pedido_lote
+  ADD COLUMN IF NOT EXISTS sequencial_item_pedido numeric,
+  ADD COLUMN IF NOT EXISTS sequencial_produto     numeric;
+CREATE INDEX IF NOT EXISTS item_pedido_lote_item ON korva_ven.item_pedido_lote (sequencial_item_pedido);
+
+-- ---- Invoicing run ----
+-- Species and series of the invoices of a category; the NF-e environment of
+-- the company (1 production) and whether it issues NF-e.
+ALTER TABLE korva_ven.categoria_pedido
+  ADD COLUMN IF NOT EXISTS especie                    varchar(5),
+  ADD COLUMN IF NOT EXISTS serie                      varchar(3),
+  ADD COLUMN IF NOT EXISTS consulta_sit_cliente_sefaz numeric(1);
+ALTER TABLE korva_ven.parametros
+  ADD COLUMN IF NOT EXISTS identificacao_ambiente_nfe numeric(1),
+  ADD COLUMN IF NOT EXISTS utiliza_nfe                numeric(1);
+
+-- Payment conditions and their instalments (days after the previous one).
+CREATE TABLE IF NOT EXISTS korva_ven.condicao_pagamento (
+  sequencial_condicao_pagamento numeric PRIMARY KEY
+);
+ALTER TABLE korva_ven.condicao_pagamento
+  ADD COLUMN IF NOT EXISTS codigo_condicao_pagamento numeric,
+  ADD COLUMN IF NOT EXISTS descricao                 varchar(100);
+CREATE TABLE IF NOT EXISTS korva_ven.parcela_condicao (
+  id_parcela_condicao           numeric PRIMARY KEY,
+  sequencial_condicao_pagamento numeric NOT NULL REFERENCES korva_ven.condicao_pagamento,
+  numero_parcela                numeric NOT NULL,
+  quantidade_dias               numeric NOT NULL DEFAULT 0,
+  UNIQUE (sequencial_condicao_pagamento, numero_parcela)
+);
+
+-- Per-customer export files: COMANDO names the export routine.
+CREATE TABLE IF NOT EXISTS korva_ven.arquivo_faturamento (
+  id_arquivo_faturamento numeric PRIMARY KEY
+);
+ALTER TABLE korva_ven.arquivo_faturamento
+  ADD COLUMN IF NOT EXISTS descricao varchar(100),
+  ADD COLUMN IF NOT EXISTS comando   varchar(200);
+CREATE TABLE IF NOT EXISTS korva_ven.envio_arquivo_faturamento (
+  id_envio_arquivo_faturamento numeric PRIMARY KEY
+);
+ALTER TABLE korva_ven.envio_arquivo_faturamento
+  ADD COLUMN IF NOT EXISTS sequencial_pedido numeric,
+  ADD COLUMN IF NOT EXISTS situacao_envio    numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS arquivo           varchar(400);
+CREATE INDEX IF NOT EXISTS envio_arquivo_faturamento_pedido ON korva_ven.envio_arquivo_faturamento (sequencial_pedido);
+
+-- Containers of export orders; FATURAMENTO_ANTECIPADO 1: invoiced in advance.
+CREATE TABLE IF NOT EXISTS korva_ven.container (
+  id_container numeric PRIMARY KEY
+);
+ALTER TABLE korva_ven.container
+  ADD COLUMN IF NOT EXISTS sequencial_pedido       numeric,
+  ADD COLUMN IF NOT EXISTS numero_container        varchar(30),
+  ADD COLUMN IF NOT EXISTS valor_frete             numeric(15,2),
+  ADD COLUMN IF NOT EXISTS faturamento_antecipado  numeric(1) DEFAULT 0;
+CREATE INDEX IF NOT EXISTS container_pedido ON korva_ven.container (sequencial_pedido);
+
+-- Export allocations of order items.
+CREATE SEQUENCE IF NOT EXISTS korva_ven.sq_item_pedido_expedir;
+CREATE TABLE IF NOT EXISTS korva_ven.item_pedido_exportacao (
+  id_item_pedido_exportacao numeric PRIMARY KEY
+);
+ALTER TABLE korva_ven.item_pedido_exportacao
+  ADD COLUMN IF NOT EXISTS sequencial_item_pedido numeric,
+  ADD COLUMN IF NOT EXISTS codigo_material        numeric,
+  ADD COLUMN IF NOT EXISTS quantidade_exportada   numeric(15,3),
+  ADD COLUMN IF NOT EXISTS numero_re              varchar(30),
+  ADD COLUMN IF NOT EXISTS sequencial_nota_saida  numeric;
+CREATE INDEX IF NOT EXISTS item_pedido_exportacao_item ON korva_ven.item_pedido_exportacao (sequencial_item_pedido);
+
+-- Marchant distributions of an order to its end customers, and their items.
+CREATE SEQUENCE IF NOT EXISTS korva_ven.sq_distribuicao_marchant;
+CREATE TABLE IF NOT EXISTS korva_ven.distribuicao_marchant (
+  id_distribuicao_marchant numeric PRIMARY KEY
+);
+ALTER TABLE korva_ven.distribuicao_marchant
+  ADD COLUMN IF NOT EXISTS codigo_cliente                numeric,
+  ADD COLUMN IF NOT EXISTS sequencial_pedido             numeric,
+  ADD COLUMN IF NOT EXISTS sequencial_condicao_pagamento numeric,
+  ADD COLUMN IF NOT EXISTS id_especie_cobranca           numeric;
+CREATE INDEX IF NOT EXISTS distribuicao_marchant_pedido ON korva_ven.distribuicao_marchant (sequencial_pedido);
+CREATE SEQUENCE IF NOT EXISTS korva_ven.sq_distribuicao_marchant_item;
+CREATE TABLE IF NOT EXISTS korva_ven.distribuicao_marchant_item (
+  id_distribuicao_marchant_item numeric PRIMARY KEY
+);
+ALTER TABLE korva_ven.distribuicao_marchant_item
+  ADD COLUMN IF NOT EXISTS id_distribuicao_marchant numeric,
+  ADD COLUMN IF NOT EXISTS sequencial_produto       numeric,
+  ADD COLUMN IF NOT EXISTS quantidade               numeric(15,3),
+  ADD COLUMN IF NOT EXISTS valor_unitario           numeric(15,4);
+CREATE INDEX IF NOT EXISTS distribuicao_marchant_item_dist ON korva_ven.distribuicao_marchant_item (id_distribuicao_marchant);
+
+-- Product current accounts (stock drawn from inbound lots) and the lots an
+-- order item is drawn from.
+ALTER TABLE korva_ven.conta_corrente_produto
+  ADD COLUMN IF NOT EXISTS documento  numeric,
+  ADD COLUMN IF NOT EXISTS operacao   varchar(1),
+  ADD COLUMN IF NOT EXISTS quantidade numeric(15,3),
+  ADD COLUMN IF NOT EXISTS peso       numeric(15,3);
+ALTER TABLE korva_ven.item_pedido_lote
+  ADD COLUMN IF NOT EXISTS numero_lote          varchar(30),
+  ADD COLUMN IF NOT EXISTS codigo_almoxarifado  numeric,
+  ADD COLUMN IF NOT EXISTS quantidade           numeric(15,3),
+  ADD COLUMN IF NOT EXISTS peso                 numeric(15,3);
+
+-- Tax rules of a product's ICMS group per order category, destination region
+-- and tax situation; CALCULA_ICMSST_RETIDO_ANT 1 computes the ICMS-ST retained earlier.
+ALTER TABLE korva_ven.produto
+  ADD COLUMN IF NOT EXISTS sequencial_grupo_icms numeric;
+CREATE TABLE IF NOT EXISTS korva_ven.item_grupo_icms (
+  id_item_grupo_icms numeric PRIMARY KEY
+);
+ALTER TABLE korva_ven.item_grupo_icms
+  ADD COLUMN IF NOT EXISTS sequencial_grupo_icms       numeric,
+  ADD COLUMN IF NOT EXISTS sequencial_categoria_pedido numeric,
+  ADD COLUMN IF NOT EXISTS destino                     varchar(10),
+  ADD COLUMN IF NOT EXISTS codigo_situacao_tributaria  varchar(3),
+  ADD COLUMN IF NOT EXISTS calcula_icmsst_retido_ant   numeric(1);
+CREATE INDEX IF NOT EXISTS item_grupo_icms_grupo
+  ON korva_ven.item_grupo_icms (sequencial_grupo_icms, sequencial_categoria_pedido, destino);
+
+-- ---- Checks before invoicing ----
+ALTER TABLE korva_ven.parametros
+  ADD COLUMN IF NOT EXISTS peso_medio_gancho numeric(15,3),
+  ADD COLUMN IF NOT EXISTS peso_medio_pallet numeric(15,3);
+
+ALTER TABLE korva_ven.categoria_pedido
+  ADD COLUMN IF NOT EXISTS consulta_sit_cliente_sefaz numeric(1);
+
+-- The weight divergence of a load list and its release.
+ALTER TABLE korva_ven.romaneio
+  ADD COLUMN IF NOT EXISTS diferenca_peso               numeric(15,3),
+  ADD COLUMN IF NOT EXISTS usuario_liberacao_peso       varchar(30),
+  ADD COLUMN IF NOT EXISTS data_liberacao_peso          timestamp(0) without time zone,
+  ADD COLUMN IF NOT EXISTS justificativa_liberacao_peso varchar(1020);
+
+-- H enabled, B blocked, N not checked at the registry.
+ALTER TABLE korva_ven.pedido
+  ADD COLUMN IF NOT EXISTS situacao_sefaz_faturamento varchar(1);
+
+-- Product lines: LOCAL_EMBARQUE 1 boxed goods, 2 hanging goods.
+CREATE TABLE IF NOT EXISTS korva_ven.linha (
+  codigo_linha numeric PRIMARY KEY
+);
+ALTER TABLE korva_ven.linha
+  ADD COLUMN IF NOT EXISTS descricao      varchar(100),
+  ADD COLUMN IF NOT EXISTS local_embarque numeric(1);
+ALTER TABLE korva_ven.produto
+  ADD COLUMN IF NOT EXISTS codigo_linha numeric REFERENCES korva_ven.linha;
+
+-- Mail addresses of entities; TIPO_MAIL 'PE' personal.
+CREATE TABLE IF NOT EXISTS korva_ven.entidade_email (
+  id_entidade_email numeric PRIMARY KEY
+);
+ALTER TABLE korva_ven.entidade_email
+  ADD COLUMN IF NOT EXISTS id_entidade numeric,
+  ADD COLUMN IF NOT EXISTS email       varchar(200),
+  ADD COLUMN IF NOT EXISTS tipo_mail   varchar(2);
+CREATE INDEX IF NOT EXISTS entidade_email_entidade ON korva_ven.entidade_email (id_entidade, tipo_mail);

@@ -48,3 +48,147 @@ CREATE TABLE korva_mat.item_entrada (
   despesas_acessorias     numeric(15,2)
 );
 CREATE INDEX item_entrada_nota ON korva_mat.item_entrada (sequencial_nota_entrada, valor_total DESC, sequencial_item_entrada);
+
+-- ---- Load-list billing ----
+-- ORIGEM 'A' invoices of the invoicing run, 'M' manual ones.
+ALTER TABLE korva_mat.nota_saida
+  ADD COLUMN IF NOT EXISTS codigo_empresa                numeric,
+  ADD COLUMN IF NOT EXISTS sequencial_pedido             numeric,
+  ADD COLUMN IF NOT EXISTS sq_pedido_remessa_conta_ordem numeric,
+  ADD COLUMN IF NOT EXISTS sequencial_romaneio           numeric,
+  ADD COLUMN IF NOT EXISTS origem                        varchar(1),
+  ADD COLUMN IF NOT EXISTS situacao                      varchar(1),
+  ADD COLUMN IF NOT EXISTS numero_nota                   numeric,
+  ADD COLUMN IF NOT EXISTS serie                         varchar(3),
+  ADD COLUMN IF NOT EXISTS especie                       varchar(5),
+  ADD COLUMN IF NOT EXISTS codigo_modelo_documento       numeric,
+  ADD COLUMN IF NOT EXISTS codigo_cliente                numeric,
+  ADD COLUMN IF NOT EXISTS sequencial_transportadora     numeric,
+  ADD COLUMN IF NOT EXISTS data_emissao                  timestamp(0) without time zone,
+  ADD COLUMN IF NOT EXISTS data_saida                    timestamp(0) without time zone,
+  ADD COLUMN IF NOT EXISTS id_integracao_monitoramento   numeric;
+CREATE INDEX nota_saida_empresa_data ON korva_mat.nota_saida (codigo_empresa, data_saida);
+CREATE INDEX nota_saida_pedido ON korva_mat.nota_saida ((coalesce(sq_pedido_remessa_conta_ordem, sequencial_pedido)));
+CREATE INDEX nota_saida_romaneio ON korva_mat.nota_saida (sequencial_romaneio);
+
+CREATE TABLE IF NOT EXISTS korva_mat.item_nota_saida (
+  sequencial_item_nota_saida numeric PRIMARY KEY
+);
+ALTER TABLE korva_mat.item_nota_saida
+  ADD COLUMN IF NOT EXISTS sequencial_nota_saida       numeric,
+  ADD COLUMN IF NOT EXISTS id_integracao_monitoramento numeric;
+CREATE INDEX IF NOT EXISTS item_nota_saida_nota ON korva_mat.item_nota_saida (sequencial_nota_saida);
+
+-- Return invoices of outbound invoices.
+CREATE TABLE korva_mat.nota_devolucao (
+  sequencial_nota_devolucao numeric PRIMARY KEY,
+  sequencial_nota_saida     numeric NOT NULL REFERENCES korva_mat.nota_saida
+);
+CREATE INDEX nota_devolucao_nota ON korva_mat.nota_devolucao (sequencial_nota_saida);
+
+CREATE TABLE korva_mat.estado (
+  uf   varchar(2) PRIMARY KEY,
+  nome varchar(60)
+);
+
+CREATE TABLE IF NOT EXISTS korva_mat.material (
+  codigo_material numeric PRIMARY KEY
+);
+ALTER TABLE korva_mat.material ADD COLUMN IF NOT EXISTS id_tipo_item_efd numeric;
+
+ALTER TABLE korva_mat.nota_entrada
+  ADD COLUMN IF NOT EXISTS numero_nota  numeric,
+  ADD COLUMN IF NOT EXISTS data_entrada timestamp(0) without time zone;
+
+-- ---- Invoicing run ----
+-- NOTA_SAIDA is the invoice's number, highest + 1 per company, species and
+-- series (korva_mat.proximo_numero_nota_saida).
+CREATE SEQUENCE IF NOT EXISTS korva_mat.sq_nota_saida;
+ALTER TABLE korva_mat.nota_saida
+  ADD COLUMN IF NOT EXISTS nota_saida                  numeric,
+  ADD COLUMN IF NOT EXISTS sequencial_categoria_pedido numeric,
+  ADD COLUMN IF NOT EXISTS sequencial_condicao_pagamento numeric,
+  ADD COLUMN IF NOT EXISTS sequencial_pedido_faturado  numeric,
+  ADD COLUMN IF NOT EXISTS total_produtos              numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_total                 numeric(15,2),
+  ADD COLUMN IF NOT EXISTS peso_liquido                numeric(15,3),
+  ADD COLUMN IF NOT EXISTS peso_bruto                  numeric(15,3);
+CREATE INDEX IF NOT EXISTS nota_saida_numero ON korva_mat.nota_saida (codigo_empresa, especie, serie, nota_saida);
+
+-- Items of an outbound invoice and the lots they were drawn from.
+CREATE SEQUENCE IF NOT EXISTS korva_mat.sq_item_saida_produto;
+CREATE TABLE IF NOT EXISTS korva_mat.item_saida_produto (
+  sequencial_item_saida_produto numeric PRIMARY KEY,
+  sequencial_nota_saida         numeric NOT NULL REFERENCES korva_mat.nota_saida,
+  sequencial_item_pedido        numeric,
+  sequencial_produto            numeric,
+  quantidade                    numeric(15,3),
+  peso_liquido                  numeric(15,3),
+  peso_bruto                    numeric(15,3),
+  valor_unitario                numeric(15,4),
+  valor_total                   numeric(15,2)
+);
+CREATE INDEX IF NOT EXISTS item_saida_produto_nota ON korva_mat.item_saida_produto (sequencial_nota_saida);
+CREATE SEQUENCE IF NOT EXISTS korva_mat.sq_item_saida_produto_lote;
+CREATE TABLE IF NOT EXISTS korva_mat.item_saida_produto_lote (
+  id_item_saida_produto_lote    numeric PRIMARY KEY,
+  sequencial_item_saida_produto numeric NOT NULL REFERENCES korva_mat.item_saida_produto,
+  id_item_pedido_lote           numeric,
+  numero_lote                   varchar(30),
+  quantidade                    numeric(15,3),
+  peso                          numeric(15,3)
+);
+CREATE INDEX IF NOT EXISTS item_saida_produto_lote_item ON korva_mat.item_saida_produto_lote (sequencial_item_saida_produto);
+
+-- NF-e text files already written for an invoice.
+CREATE TABLE IF NOT EXISTS korva_mat.arquivo_texto_nfe (
+  id_arquivo_texto_nfe numeric PRIMARY KEY
+);
+ALTER TABLE korva_mat.arquivo_texto_nfe ADD COLUMN IF NOT EXISTS sequencial_nota_saida numeric;
+CREATE INDEX IF NOT EXISTS arquivo_texto_nfe_nota ON korva_mat.arquivo_texto_nfe (sequencial_nota_saida);
+
+-- Integration console: the service path and last outcome of a resource, and
+-- one log row per call.
+ALTER TABLE korva_mat.integracao_api
+  ADD COLUMN IF NOT EXISTS dominio varchar(100);
+ALTER TABLE korva_mat.integracao_recurso
+  ADD COLUMN IF NOT EXISTS stored_procedure    varchar(500),
+  ADD COLUMN IF NOT EXISTS frequencia          numeric,
+  ADD COLUMN IF NOT EXISTS id_job              numeric,
+  ADD COLUMN IF NOT EXISTS resolve_automatico  numeric(1),
+  ADD COLUMN IF NOT EXISTS ponteiro_integracao varchar(30),
+  ADD COLUMN IF NOT EXISTS ultima_mensagem     varchar(200);
+CREATE SEQUENCE IF NOT EXISTS korva_mat.sq_integracao_log;
+CREATE TABLE IF NOT EXISTS korva_mat.integracao_log (
+  id_integracao_log     numeric PRIMARY KEY,
+  id_integracao_recurso numeric REFERENCES korva_mat.integracao_recurso,
+  timestamp_log         varchar(30),
+  identificador         varchar(200),
+  chave                 varchar(200),
+  situacao              varchar(200),
+  json_envio            text,
+  json_retorno          text,
+  mensagem_retorno      text,
+  resolve_integracao    numeric(1),
+  id_resolve_integracao numeric,
+  campo1                varchar(200),
+  data_criacao_log      timestamp(0) without time zone
+);
+CREATE INDEX IF NOT EXISTS integracao_log_pendente
+  ON korva_mat.integracao_log (id_integracao_recurso, identificador, chave) WHERE resolve_integracao = 1;
+
+-- The inbound items' retained ICMS-ST and their company.
+ALTER TABLE korva_mat.nota_entrada
+  ADD COLUMN IF NOT EXISTS codigo_empresa numeric;
+ALTER TABLE korva_mat.item_entrada
+  ADD COLUMN IF NOT EXISTS codigo_material             numeric,
+  ADD COLUMN IF NOT EXISTS quantidade                  numeric(15,3),
+  ADD COLUMN IF NOT EXISTS valor_icms_st_retido        numeric(15,2),
+  ADD COLUMN IF NOT EXISTS base_calculo_icms_st_retido numeric(15,2);
+CREATE INDEX IF NOT EXISTS item_entrada_material ON korva_mat.item_entrada (codigo_material);
+-- The marchant distribution an invoice was made for.
+ALTER TABLE korva_mat.nota_saida
+  ADD COLUMN IF NOT EXISTS id_distribuicao_marchant numeric;
+-- The region of a state, matched with the ICMS groups' destination.
+ALTER TABLE korva_mat.estado
+  ADD COLUMN IF NOT EXISTS codigo_regiao_uf varchar(10);

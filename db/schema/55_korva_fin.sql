@@ -56,3 +56,160 @@ CREATE TABLE korva_fin.liberacao_vencimento_pagar (
 );
 CREATE INDEX liberacao_vencimento_pagar_titulo
   ON korva_fin.liberacao_vencimento_pagar (codigo_empresa, codigo_fornecedor, numero_titulo);
+
+-- ---- Load-list billing ----
+-- Collection species: TIPO 'CA' duplicates, 'CO' boletos.
+CREATE TABLE korva_fin.especie_cobranca (
+  id_especie_cobranca numeric PRIMARY KEY,
+  descricao           varchar(60),
+  tipo                varchar(2)
+);
+
+CREATE TABLE IF NOT EXISTS korva_fin.cliente (
+  codigo_cliente numeric PRIMARY KEY
+);
+ALTER TABLE korva_fin.cliente
+  ADD COLUMN IF NOT EXISTS id_entidade   numeric,
+  ADD COLUMN IF NOT EXISTS razao_social  varchar(100),
+  ADD COLUMN IF NOT EXISTS nome_fantasia varchar(100),
+  ADD COLUMN IF NOT EXISTS endereco      varchar(100),
+  ADD COLUMN IF NOT EXISTS numero        varchar(10),
+  ADD COLUMN IF NOT EXISTS bairro        varchar(60),
+  ADD COLUMN IF NOT EXISTS cidade        varchar(60),
+  ADD COLUMN IF NOT EXISTS uf            varchar(2);
+
+CREATE TABLE IF NOT EXISTS korva_fin.tipo_comissao (
+  id_tipo_comissao numeric PRIMARY KEY
+);
+ALTER TABLE korva_fin.tipo_comissao ADD COLUMN IF NOT EXISTS composicao varchar(1);
+
+CREATE TABLE IF NOT EXISTS korva_fin.representante (
+  codigo_representante numeric PRIMARY KEY
+);
+ALTER TABLE korva_fin.representante
+  ADD COLUMN IF NOT EXISTS id_entidade      numeric,
+  ADD COLUMN IF NOT EXISTS id_tipo_comissao numeric,
+  ADD COLUMN IF NOT EXISTS razao_social     varchar(100);
+
+CREATE TABLE IF NOT EXISTS korva_fin.regiao_venda (
+  sequencial_regiao_venda numeric PRIMARY KEY
+);
+ALTER TABLE korva_fin.regiao_venda ADD COLUMN IF NOT EXISTS descricao varchar(100);
+
+CREATE TABLE IF NOT EXISTS korva_fin.local_entrega (
+  id_local_entrega numeric PRIMARY KEY
+);
+ALTER TABLE korva_fin.local_entrega
+  ADD COLUMN IF NOT EXISTS endereco varchar(100),
+  ADD COLUMN IF NOT EXISTS numero   varchar(10),
+  ADD COLUMN IF NOT EXISTS cidade   varchar(60),
+  ADD COLUMN IF NOT EXISTS uf       varchar(2);
+
+ALTER TABLE korva_fin.titulo_receber
+  ADD COLUMN IF NOT EXISTS codigo_empresa_local numeric,
+  ADD COLUMN IF NOT EXISTS codigo_cliente       numeric,
+  ADD COLUMN IF NOT EXISTS numero_titulo        varchar(60),
+  ADD COLUMN IF NOT EXISTS data_vencimento      timestamp(0) without time zone,
+  ADD COLUMN IF NOT EXISTS data_baixa           timestamp(0) without time zone,
+  ADD COLUMN IF NOT EXISTS valor                numeric(15,2);
+CREATE INDEX titulo_receber_cliente ON korva_fin.titulo_receber (codigo_cliente, codigo_empresa_local);
+
+-- Post-dated cheques and their movements (TIPO 2: returned).
+CREATE TABLE korva_fin.cheque_pre (
+  sequencial_cheque_pre numeric PRIMARY KEY,
+  codigo_empresa        numeric,
+  codigo_cliente        numeric,
+  numero_cheque         varchar(20),
+  vencimento            timestamp(0) without time zone,
+  valor                 numeric(15,2),
+  data_baixa            timestamp(0) without time zone
+);
+CREATE INDEX cheque_pre_cliente ON korva_fin.cheque_pre (codigo_cliente, codigo_empresa);
+CREATE TABLE korva_fin.movimento_cheque_pre (
+  sequencial_movimento_cheque_pre numeric PRIMARY KEY,
+  sequencial_cheque_pre           numeric NOT NULL REFERENCES korva_fin.cheque_pre,
+  tipo                            numeric(1),
+  motivo_devolucao                varchar(10)
+);
+CREATE INDEX movimento_cheque_pre_cheque ON korva_fin.movimento_cheque_pre (sequencial_cheque_pre);
+
+-- ---- Invoicing run ----
+CREATE SEQUENCE IF NOT EXISTS korva_fin.sq_titulo_receber;
+CREATE SEQUENCE IF NOT EXISTS korva_fin.sq_relacionamento_titulo_receber;
+ALTER TABLE korva_fin.titulo_receber
+  ADD COLUMN IF NOT EXISTS data_emissao            timestamp(0) without time zone,
+  ADD COLUMN IF NOT EXISTS valor_icmsst_antecipado numeric(15,2) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS linha_digitavel         varchar(100);
+ALTER TABLE korva_fin.relacionamento_titulo_receber
+  ADD COLUMN IF NOT EXISTS titulo_adiantamento numeric(1) DEFAULT 0;
+CREATE INDEX IF NOT EXISTS relacionamento_titulo_receber_pedido ON korva_fin.relacionamento_titulo_receber (sequencial_pedido);
+ALTER TABLE korva_fin.cliente
+  ADD COLUMN IF NOT EXISTS id_arquivo_faturamento numeric;
+
+-- Payable titles and their links to an order and an outbound invoice.
+CREATE SEQUENCE IF NOT EXISTS korva_fin.sq_titulo_pagar;
+CREATE TABLE IF NOT EXISTS korva_fin.titulo_pagar (
+  sequencial_titulo_pagar numeric PRIMARY KEY
+);
+ALTER TABLE korva_fin.titulo_pagar
+  ADD COLUMN IF NOT EXISTS codigo_empresa    numeric,
+  ADD COLUMN IF NOT EXISTS codigo_fornecedor numeric,
+  ADD COLUMN IF NOT EXISTS numero_titulo     varchar(60),
+  ADD COLUMN IF NOT EXISTS data_emissao      timestamp(0) without time zone,
+  ADD COLUMN IF NOT EXISTS data_vencimento   timestamp(0) without time zone,
+  ADD COLUMN IF NOT EXISTS valor             numeric(15,2);
+CREATE SEQUENCE IF NOT EXISTS korva_fin.sq_relacionamento_titulo_pagar;
+CREATE TABLE IF NOT EXISTS korva_fin.relacionamento_titulo_pagar (
+  id_relacionamento_titulo_pagar numeric PRIMARY KEY
+);
+ALTER TABLE korva_fin.relacionamento_titulo_pagar
+  ADD COLUMN IF NOT EXISTS sequencial_titulo_pagar numeric REFERENCES korva_fin.titulo_pagar,
+  ADD COLUMN IF NOT EXISTS sequencial_pedido       numeric,
+  ADD COLUMN IF NOT EXISTS sequencial_nota_saida   numeric;
+CREATE INDEX IF NOT EXISTS relacionamento_titulo_pagar_nota ON korva_fin.relacionamento_titulo_pagar (sequencial_nota_saida);
+
+-- ---- Checks before invoicing ----
+-- TIPO_PESSOA 'J' a company, otherwise a person.
+ALTER TABLE korva_fin.cliente
+  ADD COLUMN IF NOT EXISTS cgc                varchar(20),
+  ADD COLUMN IF NOT EXISTS inscricao_estadual varchar(20),
+  ADD COLUMN IF NOT EXISTS tipo_pessoa        varchar(1),
+  ADD COLUMN IF NOT EXISTS nome_fantazia      varchar(100);
+
+CREATE TABLE IF NOT EXISTS korva_fin.cidade (
+  codigo_cidade numeric PRIMARY KEY
+);
+ALTER TABLE korva_fin.cidade
+  ADD COLUMN IF NOT EXISTS descricao             varchar(100),
+  ADD COLUMN IF NOT EXISTS uf                    varchar(2),
+  ADD COLUMN IF NOT EXISTS codigo_municipio_ibge varchar(10);
+CREATE INDEX IF NOT EXISTS cidade_ibge ON korva_fin.cidade (codigo_municipio_ibge, uf);
+
+-- A customer's occurrence history (TIPO_CONSULTA 'Z': the registry check).
+CREATE SEQUENCE korva_fin.sq_ocorrencia_cliente;
+CREATE TABLE korva_fin.ocorrencia_cliente (
+  sequencial_ocorrencia_cliente numeric PRIMARY KEY,
+  codigo_cliente                numeric NOT NULL,
+  data                          timestamp(0) without time zone,
+  tipo_consulta                 varchar(1),
+  tipo_ocorrencia               numeric,
+  historico                     varchar(4000),
+  data_criacao                  timestamp(0) without time zone,
+  usuario                       varchar(30),
+  nome_arquivo                  varchar(200),
+  arquivo                       text
+);
+CREATE INDEX ocorrencia_cliente_cliente ON korva_fin.ocorrencia_cliente (codigo_cliente);
+
+-- A customer's blocks (TIPO 'B') and releases.
+CREATE SEQUENCE korva_fin.sq_historico_bloqueio_cliente;
+CREATE TABLE korva_fin.historico_bloqueio_cliente (
+  id_historico_bloqueio numeric PRIMARY KEY,
+  codigo_cliente        numeric NOT NULL,
+  data                  timestamp(0) without time zone,
+  motivo                varchar(200),
+  tipo                  varchar(1),
+  usuario               varchar(30),
+  tipo_motivo           numeric
+);
+CREATE INDEX historico_bloqueio_cliente_cliente ON korva_fin.historico_bloqueio_cliente (codigo_cliente, data);

@@ -13,3 +13,18 @@ CREATE TABLE korva_pec.pesagem (
   cancelado            numeric(1),
   data_criacao         timestamp(0) without time zone
 );
+
+-- ---- Load-list billing ----
+ALTER TABLE korva_pec.pesagem
+  ADD COLUMN IF NOT EXISTS placa     varchar(10),
+  ADD COLUMN IF NOT EXISTS data_tara timestamp(0) without time zone;
+
+-- ---- Checks before invoicing ----
+-- A weighing taken in two stages has a partial gross weight at the first
+-- loading place (1 boxed goods, 2 hanging goods) and the final one at the other.
+ALTER TABLE korva_pec.pesagem
+  ADD COLUMN IF NOT EXISTS peso_liquido          numeric(15,3),
+  ADD COLUMN IF NOT EXISTS data_peso_bruto       timestamp(0) without time zone,
+  ADD COLUMN IF NOT EXISTS peso_bruto_parcial    numeric(15,3),
+  ADD COLUMN IF NOT EXISTS local_pesagem_parcial numeric(1),
+  ADD COLUMN IF NOT EXISTS local_pesagem_final   numeric(1);

@@ -9,3 +9,28 @@ CREATE TABLE korva_rh.funcionario (
 
 -- The staff member's own entity (whose addresses are sender candidates).
 ALTER TABLE korva_rh.funcionario ADD COLUMN IF NOT EXISTS id_entidade numeric REFERENCES korva_ven.entidade;
+-- ---- Load-list billing ----
+-- Drivers and deliverers are employees, named by code.
+ALTER TABLE korva_rh.funcionario
+  ADD COLUMN IF NOT EXISTS codigo_funcionario        numeric UNIQUE,
+  ADD COLUMN IF NOT EXISTS nome                      varchar(100),
+  ADD COLUMN IF NOT EXISTS id_entidade               numeric,
+  ADD COLUMN IF NOT EXISTS visualizar_pedidos        numeric(1),
+  ADD COLUMN IF NOT EXISTS visualiza_pedidos_usuario numeric(1),
+  ADD COLUMN IF NOT EXISTS alterar_pedidos           numeric(1),
+  ADD COLUMN IF NOT EXISTS altera_pedido_aprovado    numeric(1),
+  ADD COLUMN IF NOT EXISTS cancelar_pedido           numeric(1),
+  ADD COLUMN IF NOT EXISTS visualizar_regioes        numeric(1);
+
+-- ---- Checks before invoicing ----
+ALTER TABLE korva_rh.funcionario
+  ADD COLUMN IF NOT EXISTS libera_carregamento_divergente numeric(1),
+  ADD COLUMN IF NOT EXISTS libera_pedido_sem_sintegra     numeric(1);
+
+-- Who reports to whom: CODIGO_FUNCIONARIO is the superior.
+CREATE TABLE korva_rh.funcionario_subordinado (
+  codigo_funcionario numeric NOT NULL,
+  codigo_subordinado numeric NOT NULL,
+  PRIMARY KEY (codigo_funcionario, codigo_subordinado)
+);
+CREATE INDEX funcionario_subordinado_subordinado ON korva_rh.funcionario_subordinado (codigo_subordinado);

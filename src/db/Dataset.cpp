@@ -95,6 +95,19 @@ struct Dataset::Private {
     {
         return i < int(r.blobModified.size()) && r.blobModified[i];
     }
+    // Whether the edit buffer differs from the row only in mark fields.
+    bool onlyMarksChanged(const RowData& r) const
+    {
+        bool anyMark = false;
+        for (int i = 0; i < dataCount; ++i) {
+            if (buffer[i] == rowValue(r, i) && !(i < int(blobBuffer.size()) && blobBuffer[i]))
+                continue;
+            if (!fields[i]->isMark())
+                return false;
+            anyMark = true;
+        }
+        return anyMark;
+    }
     int indexOf(const RowData* r) const
     {
         for (int i = 0; i < int(rows.size()); ++i)
@@ -593,7 +606,11 @@ void Dataset::post()
     const bool inserting = d->state == DatasetState::Insert;
     const UpdateKind kind = inserting ? UpdateKind::Insert : UpdateKind::Modify;
     RowData& r = *d->editRow;
-    if (d->cached) {
+    if (!inserting && !r.logged && d->onlyMarksChanged(r)) {
+        // The row keeps its values as read, now with the new marks.
+        r.orig = d->buffer;
+        r.cur.clear();
+    } else if (d->cached) {
         r.cur = d->buffer;
         r.blobModified = d->blobBuffer;
         if (!r.logged) {

@@ -74,6 +74,12 @@ public:
     bool calculated() const { return m_calculated; }
     void setCalculated(bool b) { m_calculated = b; }
 
+    // A mark (a grid's tick): a post that changes only marks is kept in the
+    // row as read, enters no cached-update log and writes nothing, so an
+    // apply never writes a row that was merely ticked. Reopening clears it.
+    bool isMark() const { return m_mark; }
+    void setMark(bool b) { m_mark = b; }
+
     // A blob (large object) field whose content was written since the row was read.
     bool modified() const;
 
@@ -98,6 +104,7 @@ private:
     bool m_required = false;
     bool m_visible = true;
     bool m_calculated = false;
+    bool m_mark = false;
 };
 
 } // namespace korva::db

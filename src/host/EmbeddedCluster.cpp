@@ -205,8 +205,21 @@ PgConnection EmbeddedCluster::connectSuperuser() const
 QString EmbeddedCluster::fillDemo()
 {
     const PgConnection superuser = connectSuperuser();
-    if (superuser.scalar(QStringLiteral("SELECT count(*) FROM korva_fis.empresa")) != QLatin1StringView("0"))
+    if (superuser.scalar(QStringLiteral("SELECT count(*) FROM korva_fis.empresa")) != QLatin1StringView("0")) {
+        // A demo of an earlier day moves its dates to today.
+        if (superuser.scalar(QStringLiteral("SELECT to_regproc('korva.demo_avanca') IS NOT NULL")) == QLatin1StringView("t")) {
+            superuser.exec(QStringLiteral("BEGIN"));
+            try {
+                superuser.exec(QStringLiteral("SET LOCAL ROLE korva_owner"));
+                superuser.exec(QStringLiteral("SELECT korva.demo_avanca()"));
+                superuser.exec(QStringLiteral("COMMIT"));
+            } catch (...) {
+                superuser.exec(QStringLiteral("ROLLBACK"));
+                throw;
+            }
+        }
         return {};
+    }
     const QDir demo(sourcePath(QStringLiteral("db/demo")));
     const QStringList files = demo.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
     const QByteArray password = generatePassword();

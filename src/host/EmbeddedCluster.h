@@ -42,8 +42,8 @@ public:
     void prepare();
     PgConnection connectDemoUser() const;
     // Fills an empty database with db/demo and gives the second user a new
-    // password, which it answers; with data already there it does nothing
-    // and answers an empty text.
+    // password, which it answers; with data already there it moves a demo
+    // of an earlier day to today and answers an empty text.
     QString fillDemo();
 
 private:

@@ -1,0 +1,166 @@
+// The invoicing screen's search of load lists: the same week of about 400
+// load lists in a database of 20,000 orders and in one of 200,000. The cost
+// must follow the rows of the period, not the size of the tables: prints the
+// ratio against its goal (<= 1.5x) and the plan; non-zero when missed.
+#include "billing/FaturamentoSql.h"
+#include "db/Query.h"
+#include "db/Session.h"
+#include "support/TestDatabase.h"
+
+#include "BestOf.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+using namespace korva;
+
+namespace {
+
+constexpr int kRomaneiosSemana = 400;
+const QDateTime kInicio(QDate(2026, 3, 2), QTime(0, 0, 0));
+const QDateTime kFim(QDate(2026, 3, 8), QTime(23, 59, 59));
+
+void run(PGconn* c, const QString& sql)
+{
+    PGresult* r = PQexec(c, sql.toUtf8().constData());
+    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
+    PQclear(r);
+    if (!ok) {
+        std::fprintf(stderr, "%s\n", PQerrorMessage(c));
+        std::exit(2);
+    }
+}
+
+// A database whose week holds the same 400 load lists (two orders each, half
+// of them invoiced), and whose other orders lie on load lists of other years.
+struct Base {
+    std::unique_ptr<test::TestDatabase> database;
+    test::ConnPtr conn;
+    db::Session session;
+
+    explicit Base(int pedidos) : database(std::make_unique<test::TestDatabase>())
+    {
+        test::ConnPtr owner = database->connectOwner();
+        const int semana = 2 * kRomaneiosSemana;
+        run(owner.get(), QStringLiteral(R"sql(
+            INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, ramo_atividade) VALUES (1, 'Frigorífico', 'FRIG');
+            INSERT INTO korva_ven.parametros (codigo_empresa) VALUES (1);
+            INSERT INTO korva_fin.especie_cobranca VALUES (1, 'Boleto', 'CO');
+            INSERT INTO korva_ven.romaneio (sequencial_romaneio, codigo_empresa, data, situacao, placa_veiculo, uf_placa, numero_lacre)
+            SELECT g, 1, TIMESTAMP '2026-03-02 06:00:00' + (g % 7) * INTERVAL '1 day' + (g % 12) * INTERVAL '1 hour', 'A',
+                   CASE WHEN g % 3 = 0 THEN 'ABC1D23' END, CASE WHEN g % 3 = 0 THEN 'MS' END, CASE WHEN g % 3 = 0 THEN 'L' END
+              FROM generate_series(1, %1) g;
+            INSERT INTO korva_ven.romaneio (sequencial_romaneio, codigo_empresa, data, situacao)
+            SELECT 100000 + g, 1, TIMESTAMP '2021-01-01 06:00:00' + (g % 1820) * INTERVAL '1 day', 'A'
+              FROM generate_series(1, (%2 - %3) / 2) g;
+            INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, numero_pedido, sequencial_romaneio, situacao, id_especie_cobranca)
+            SELECT g, 1, g, CASE WHEN g <= %3 THEN (g + 1) / 2 ELSE 100000 + (g - %3 + 1) / 2 END,
+                   CASE WHEN g % 2 = 0 THEN 'F' ELSE 'A' END, 1
+              FROM generate_series(1, %2) g;
+            INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, quantidade_faturar)
+            SELECT g, g, 1 FROM generate_series(1, %2) g;
+            INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, situacao, forma_emissao)
+            SELECT g, 'A', 1 FROM generate_series(2, %2, 2) g;
+            INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, codigo_empresa, sequencial_pedido,
+                                              sequencial_romaneio, origem, situacao, data_saida)
+            SELECT p.sequencial_pedido, p.sequencial_pedido, 1, p.sequencial_pedido, p.sequencial_romaneio, 'A', 'I',
+                   date_trunc('day', r.data)
+              FROM korva_ven.pedido p JOIN korva_ven.romaneio r ON r.sequencial_romaneio = p.sequencial_romaneio
+             WHERE p.situacao = 'F';
+            ANALYZE;
+        )sql")
+                                 .arg(kRomaneiosSemana)
+                                 .arg(pedidos)
+                                 .arg(semana));
+        conn = database->connect();
+        session.attach(conn.get());
+    }
+
+    void bind(db::Query& q)
+    {
+        q.setSession(&session);
+        q.setSql(faturamento_sql::romaneio());
+        q.paramByName(QStringLiteral("DATA_INICIAL")).setAsDateTime(kInicio);
+        q.paramByName(QStringLiteral("DATA_FINAL")).setAsDateTime(kFim);
+        q.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(1);
+        for (const char* f : {"PENDENTES", "APTOS", "FATURADOS", "AURORIZADOS"})
+            q.paramByName(QString::fromLatin1(f)).setAsInteger(1);
+    }
+
+    void explain()
+    {
+        db::Query q;
+        bind(q);
+        db::Params p;
+        for (int i = 0; i < q.params().count(); ++i)
+            p.add(q.params()[i].name()).setValue(q.params()[i].value());
+        const db::Result r = session.exec(QStringLiteral("EXPLAIN (ANALYZE, BUFFERS) ") + q.sqlText(), p);
+        for (int i = 0; i < r.rows(); ++i)
+            std::printf("%s\n", qPrintable(r.text(i, 0)));
+    }
+};
+
+Base& pequena()
+{
+    static Base b(20000);
+    return b;
+}
+
+Base& grande()
+{
+    static Base b(200000);
+    return b;
+}
+
+void abre(benchmark::State& state, Base& base)
+{
+    db::Query q;
+    base.bind(q);
+    for (auto _ : state) {
+        q.open();
+        if (q.recordCount() != kRomaneiosSemana)
+            state.SkipWithError("the week's load lists were not all listed");
+        q.close();
+    }
+}
+
+void BM_Romaneio20k(benchmark::State& state) { abre(state, pequena()); }
+void BM_Romaneio200k(benchmark::State& state) { abre(state, grande()); }
+
+BENCHMARK(BM_Romaneio20k)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7);
+BENCHMARK(BM_Romaneio200k)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7);
+
+using Collector = bench::BestOf;
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<char*> args{argv[0], const_cast<char*>("--benchmark_enable_random_interleaving=true")};
+    args.insert(args.end(), argv + 1, argv + argc);
+    int n = int(args.size());
+    benchmark::Initialize(&n, args.data());
+    if (benchmark::ReportUnrecognizedArguments(n, args.data()))
+        return 1;
+    pequena();
+    grande();
+    Collector collector;
+    benchmark::RunSpecifiedBenchmarks(&collector);
+    benchmark::Shutdown();
+
+    std::printf("\nPlan with 20,000 orders:\n");
+    pequena().explain();
+    std::printf("\nPlan with 200,000 orders:\n");
+    grande().explain();
+    const auto a = collector.best.find("BM_Romaneio200k"), b = collector.best.find("BM_Romaneio20k");
+    if (a == collector.best.end() || b == collector.best.end())
+        return 1;
+    const double ratio = a->second / b->second;
+    const bool met = ratio <= 1.5;
+    std::printf("\nthe week's load lists, 200,000 against 20,000 orders: %.2fx (goal <= 1.5x) %s\n", ratio,
+                met ? "ok" : "MISSED");
+    return met ? 0 : 1;
+}

@@ -1,0 +1,243 @@
+-- korva_ven.pkg_nota_saida__data_faturamento(empresa): the company's invoicing date, the server's day.
+CREATE FUNCTION korva_ven.pkg_nota_saida__data_faturamento(p_codigo_empresa numeric) RETURNS timestamp(0) without time zone
+LANGUAGE sql STABLE AS $$
+  SELECT date_trunc('day', korva.sysdate())::timestamp(0)
+$$;
+
+-- korva_ven.pkg_nota_saida__nova_nota(...): one outbound invoice (ORIGEM 'A', SITUACAO 'G') numbered in the species and series, with its NF-e row in typing; answers its key. Helper of the routines below.
+CREATE FUNCTION korva_ven.pkg_nota_saida__nova_nota(
+  p_codigo_empresa numeric, p_sequencial_pedido numeric, p_sequencial_romaneio numeric, p_codigo_cliente numeric,
+  p_sequencial_categoria_pedido numeric, p_sequencial_condicao_pagamento numeric, p_data timestamp without time zone,
+  p_id_distribuicao_marchant numeric DEFAULT NULL)
+RETURNS numeric
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_nota numeric := nextval('korva_mat.sq_nota_saida');
+  v_nf numeric := nextval('korva_nfe.sq_nota_fiscal');
+  v_especie varchar;
+  v_serie varchar;
+  v_modelo numeric;
+  v_numero numeric;
+BEGIN
+  SELECT c.especie, c.serie, c.codigo_modelo_documento INTO v_especie, v_serie, v_modelo
+    FROM korva_ven.categoria_pedido c
+   WHERE c.sequencial_categoria_pedido = p_sequencial_categoria_pedido;
+  v_numero := korva_mat.proximo_numero_nota_saida(p_codigo_empresa, v_especie, v_serie);
+  INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, situacao, forma_emissao, codigo_empresa)
+  VALUES (v_nf, 'D', 1, p_codigo_empresa);
+  INSERT INTO korva_mat.nota_saida
+         (sequencial_nota_saida, id_nota_fiscal, nota_saida, numero_nota, codigo_empresa, sequencial_pedido,
+          sequencial_romaneio, origem, situacao, especie, serie, codigo_modelo_documento, codigo_cliente,
+          sequencial_transportadora, sequencial_categoria_pedido, sequencial_condicao_pagamento,
+          data_emissao, data_saida, id_distribuicao_marchant)
+  SELECT v_nota, v_nf, v_numero, v_numero, p_codigo_empresa, p_sequencial_pedido,
+         p_sequencial_romaneio, 'A', 'G', v_especie, v_serie, v_modelo, p_codigo_cliente,
+         r.sequencial_transportadora, p_sequencial_categoria_pedido, p_sequencial_condicao_pagamento,
+         p_data, p_data, p_id_distribuicao_marchant
+    FROM (SELECT 1) um
+    LEFT JOIN korva_ven.romaneio r ON r.sequencial_romaneio = p_sequencial_romaneio;
+  RETURN v_nota;
+END $$;
+
+-- korva_ven.pkg_nota_saida__totaliza_nota(nota): the invoice's totals and weights from its items.
+CREATE FUNCTION korva_ven.pkg_nota_saida__totaliza_nota(p_sequencial_nota_saida numeric) RETURNS numeric
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_total numeric;
+BEGIN
+  UPDATE korva_mat.nota_saida n
+     SET total_produtos = t.total, valor_total = t.total, peso_liquido = t.liquido, peso_bruto = t.bruto
+    FROM (SELECT coalesce(sum(i.valor_total), 0) total, coalesce(sum(i.peso_liquido), 0) liquido,
+                 coalesce(sum(i.peso_bruto), 0) bruto
+            FROM korva_mat.item_saida_produto i
+           WHERE i.sequencial_nota_saida = p_sequencial_nota_saida) t
+   WHERE n.sequencial_nota_saida = p_sequencial_nota_saida
+  RETURNING n.valor_total INTO v_total;
+  RETURN v_total;
+END $$;
+
+-- korva_ven.pkg_nota_saida__gera_titulos(...): the invoice's receivable titles by the payment condition (one at the date without one), numbered base + "-" + instalment, the last taking the rounding rest; with a supplier, a payable title of the same value and due date per instalment, numbered "MC" + base + "-" + instalment.
+CREATE FUNCTION korva_ven.pkg_nota_saida__gera_titulos(
+  p_sequencial_nota_saida numeric, p_sequencial_pedido numeric, p_sequencial_condicao_pagamento numeric,
+  p_data timestamp without time zone, p_numero_base varchar, p_fornecedor numeric DEFAULT NULL)
+RETURNS void
+LANGUAGE plpgsql AS $$
+DECLARE
+  n record;
+  pc record;
+  v_parcelas integer;
+  v_resto numeric;
+  v_valor numeric;
+  v_titulo numeric;
+BEGIN
+  SELECT * INTO n FROM korva_mat.nota_saida WHERE sequencial_nota_saida = p_sequencial_nota_saida;
+  IF coalesce(n.valor_total, 0) <= 0 THEN
+    RETURN;
+  END IF;
+  SELECT count(*) INTO v_parcelas
+    FROM korva_ven.parcela_condicao WHERE sequencial_condicao_pagamento = p_sequencial_condicao_pagamento;
+  v_resto := n.valor_total;
+  FOR pc IN SELECT row_number() OVER (ORDER BY numero_parcela) parcela,
+                   sum(quantidade_dias) OVER (ORDER BY numero_parcela) dias
+              FROM korva_ven.parcela_condicao
+             WHERE sequencial_condicao_pagamento = p_sequencial_condicao_pagamento
+            UNION ALL
+            SELECT 1, 0 WHERE v_parcelas = 0
+            ORDER BY 1
+  LOOP
+    v_valor := CASE WHEN pc.parcela = greatest(v_parcelas, 1) THEN v_resto
+                    ELSE pg_catalog.round(n.valor_total / v_parcelas, 2) END;
+    v_resto := v_resto - v_valor;
+    v_titulo := nextval('korva_fin.sq_titulo_receber');
+    INSERT INTO korva_fin.titulo_receber
+           (sequencial_titulo_receber, codigo_empresa_local, codigo_cliente, id_especie_cobranca, numero_titulo,
+            data_emissao, data_vencimento, valor, valor_icmsst_antecipado)
+    SELECT v_titulo, n.codigo_empresa, n.codigo_cliente, p.id_especie_cobranca,
+           concat(p_numero_base, '-', pc.parcela), p_data, p_data + pc.dias * interval '1 day', v_valor, 0
+      FROM korva_ven.pedido p
+     WHERE p.sequencial_pedido = p_sequencial_pedido;
+    INSERT INTO korva_fin.relacionamento_titulo_receber
+           (id_relacionamento_titulo_receber, sequencial_titulo_receber, sequencial_pedido, sequencial_nota_saida,
+            titulo_adiantamento)
+    VALUES (nextval('korva_fin.sq_relacionamento_titulo_receber'), v_titulo, p_sequencial_pedido,
+            p_sequencial_nota_saida, 0);
+    IF p_fornecedor IS NOT NULL THEN
+      v_titulo := nextval('korva_fin.sq_titulo_pagar');
+      INSERT INTO korva_fin.titulo_pagar
+             (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor, numero_titulo, data_emissao,
+              data_vencimento, valor)
+      VALUES (v_titulo, n.codigo_empresa, p_fornecedor, concat('MC', p_numero_base, '-', pc.parcela), p_data,
+              p_data + pc.dias * interval '1 day', v_valor);
+      INSERT INTO korva_fin.relacionamento_titulo_pagar
+             (id_relacionamento_titulo_pagar, sequencial_titulo_pagar, sequencial_pedido, sequencial_nota_saida)
+      VALUES (nextval('korva_fin.sq_relacionamento_titulo_pagar'), v_titulo, p_sequencial_pedido,
+              p_sequencial_nota_saida);
+    END IF;
+  END LOOP;
+END $$;
+
+-- korva_ven.pkg_nota_saida__faturamento(romaneio, data): for each approved order of the load list with items to invoice, one invoice of the load list dated with the date (items, lots, NF-e row, titles by the payment condition); the order becomes 'F'.
+CREATE FUNCTION korva_ven.pkg_nota_saida__faturamento(p_sequencial_romaneio numeric, p_data timestamp without time zone)
+RETURNS void
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_data timestamp(0) without time zone := pg_catalog.date_trunc('day', p_data);
+  p record;
+  v_nota numeric;
+BEGIN
+  IF v_data IS NULL THEN
+    RAISE EXCEPTION 'Data de faturamento não informada para o Romaneio %.', p_sequencial_romaneio;
+  END IF;
+  FOR p IN SELECT pe.*
+             FROM korva_ven.pedido pe
+            WHERE pe.sequencial_romaneio = p_sequencial_romaneio
+              AND pe.situacao = 'A'
+              AND EXISTS (SELECT 1 FROM korva_ven.item_pedido i
+                           WHERE i.sequencial_pedido = pe.sequencial_pedido AND i.quantidade_faturar > 0)
+            ORDER BY pe.sequencial_pedido
+              FOR UPDATE OF pe
+  LOOP
+    v_nota := korva_ven.pkg_nota_saida__nova_nota(p.codigo_empresa, p.sequencial_pedido, p_sequencial_romaneio,
+                p.codigo_cliente, p.sequencial_categoria_pedido, p.sequencial_condicao_pagamento, v_data);
+    INSERT INTO korva_mat.item_saida_produto
+           (sequencial_item_saida_produto, sequencial_nota_saida, sequencial_item_pedido, sequencial_produto,
+            quantidade, peso_liquido, peso_bruto, valor_unitario, valor_total)
+    SELECT nextval('korva_mat.sq_item_saida_produto'), v_nota, i.sequencial_item_pedido, i.sequencial_produto,
+           i.quantidade_faturar, i.quantidade_peso, i.quantidade_peso_bruto, i.valor_unitario,
+           pg_catalog.round(i.quantidade_faturar * coalesce(i.valor_unitario, 0), 2)
+      FROM korva_ven.item_pedido i
+     WHERE i.sequencial_pedido = p.sequencial_pedido
+       AND i.quantidade_faturar > 0
+     ORDER BY i.sequencial_item_pedido;
+    INSERT INTO korva_mat.item_saida_produto_lote
+           (id_item_saida_produto_lote, sequencial_item_saida_produto, id_item_pedido_lote, numero_lote, quantidade, peso)
+    SELECT nextval('korva_mat.sq_item_saida_produto_lote'), s.sequencial_item_saida_produto, l.id_item_pedido_lote,
+           l.numero_lote, l.quantidade, l.peso
+      FROM korva_mat.item_saida_produto s
+      JOIN korva_ven.item_pedido_lote l ON l.sequencial_item_pedido = s.sequencial_item_pedido
+     WHERE s.sequencial_nota_saida = v_nota;
+    PERFORM korva_ven.pkg_nota_saida__totaliza_nota(v_nota);
+    PERFORM korva_ven.pkg_nota_saida__gera_titulos(v_nota, p.sequencial_pedido, p.sequencial_condicao_pagamento,
+              v_data, trim_scale(coalesce(p.numero_pedido, p.sequencial_pedido))::varchar);
+    UPDATE korva_ven.pedido SET situacao = 'F' WHERE sequencial_pedido = p.sequencial_pedido;
+  END LOOP;
+END $$;
+
+-- korva_ven.pkg_nota_saida__faturamento(romaneio): the same on the company's invoicing date.
+CREATE FUNCTION korva_ven.pkg_nota_saida__faturamento(p_sequencial_romaneio numeric) RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+  PERFORM korva_ven.pkg_nota_saida__faturamento(
+            p_sequencial_romaneio,
+            (SELECT korva_ven.pkg_nota_saida__data_faturamento(r.codigo_empresa)
+               FROM korva_ven.romaneio r WHERE r.sequencial_romaneio = p_sequencial_romaneio)::timestamp);
+END $$;
+
+-- korva_ven.pkg_nota_saida__gera_nota_marchant(romaneio, data): for each distribution of the load list's orders not yet invoiced, one invoice to its end customer with the distributed items, its receivable titles and, owed to the marchant (the order's customer), payable titles of the same instalments.
+CREATE FUNCTION korva_ven.pkg_nota_saida__gera_nota_marchant(p_sequencial_romaneio numeric, p_data timestamp without time zone)
+RETURNS void
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_data timestamp(0) without time zone := pg_catalog.date_trunc('day', p_data);
+  d record;
+  v_nota numeric;
+BEGIN
+  IF v_data IS NULL THEN
+    RAISE EXCEPTION 'Data de faturamento não informada para o Romaneio %.', p_sequencial_romaneio;
+  END IF;
+  FOR d IN SELECT dm.id_distribuicao_marchant, dm.codigo_cliente, pe.sequencial_pedido, pe.codigo_empresa,
+                  pe.codigo_cliente marchant, pe.sequencial_categoria_pedido, pe.numero_pedido,
+                  coalesce(dm.sequencial_condicao_pagamento, pe.sequencial_condicao_pagamento) condicao
+             FROM korva_ven.distribuicao_marchant dm
+             JOIN korva_ven.pedido pe ON pe.sequencial_pedido = dm.sequencial_pedido
+            WHERE pe.sequencial_romaneio = p_sequencial_romaneio
+              AND EXISTS (SELECT 1 FROM korva_ven.distribuicao_marchant_item di
+                           WHERE di.id_distribuicao_marchant = dm.id_distribuicao_marchant AND di.quantidade > 0)
+              AND NOT EXISTS (SELECT 1 FROM korva_mat.nota_saida n
+                               WHERE n.id_distribuicao_marchant = dm.id_distribuicao_marchant)
+            ORDER BY dm.id_distribuicao_marchant
+  LOOP
+    v_nota := korva_ven.pkg_nota_saida__nova_nota(d.codigo_empresa, d.sequencial_pedido, p_sequencial_romaneio,
+                d.codigo_cliente, d.sequencial_categoria_pedido, d.condicao, v_data, d.id_distribuicao_marchant);
+    INSERT INTO korva_mat.item_saida_produto
+           (sequencial_item_saida_produto, sequencial_nota_saida, sequencial_produto, quantidade, valor_unitario,
+            valor_total)
+    SELECT nextval('korva_mat.sq_item_saida_produto'), v_nota, di.sequencial_produto, di.quantidade,
+           di.valor_unitario, pg_catalog.round(di.quantidade * coalesce(di.valor_unitario, 0), 2)
+      FROM korva_ven.distribuicao_marchant_item di
+     WHERE di.id_distribuicao_marchant = d.id_distribuicao_marchant
+       AND di.quantidade > 0
+     ORDER BY di.id_distribuicao_marchant_item;
+    PERFORM korva_ven.pkg_nota_saida__totaliza_nota(v_nota);
+    PERFORM korva_ven.pkg_nota_saida__gera_titulos(v_nota, d.sequencial_pedido, d.condicao, v_data,
+              trim_scale(coalesce(d.numero_pedido, d.sequencial_pedido))::varchar, d.marchant);
+  END LOOP;
+END $$;
+
+-- korva_ven.pkg_nota_saida__faturamento_antecipado(romaneio, nota): ties the load list's approved orders to an invoice issued in advance (the first order as its invoiced order) and makes them 'F'.
+CREATE FUNCTION korva_ven.pkg_nota_saida__faturamento_antecipado(p_sequencial_romaneio numeric, p_sequencial_nota_saida numeric)
+RETURNS void
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_faturado numeric;
+  v_pedido numeric;
+BEGIN
+  SELECT sequencial_pedido_faturado INTO v_faturado
+    FROM korva_mat.nota_saida WHERE sequencial_nota_saida = p_sequencial_nota_saida FOR UPDATE;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'Nota Fiscal antecipada % não encontrada.', p_sequencial_nota_saida;
+  END IF;
+  IF v_faturado IS NOT NULL THEN
+    RAISE EXCEPTION 'A Nota Fiscal antecipada já está vinculada ao pedido %.', v_faturado;
+  END IF;
+  SELECT min(sequencial_pedido) INTO v_pedido
+    FROM korva_ven.pedido WHERE sequencial_romaneio = p_sequencial_romaneio AND situacao = 'A';
+  IF v_pedido IS NULL THEN
+    RAISE EXCEPTION 'O Romaneio % não possui pedidos aprovados para faturar.', p_sequencial_romaneio;
+  END IF;
+  UPDATE korva_mat.nota_saida
+     SET sequencial_pedido_faturado = v_pedido, sequencial_romaneio = p_sequencial_romaneio
+   WHERE sequencial_nota_saida = p_sequencial_nota_saida;
+  UPDATE korva_ven.pedido SET situacao = 'F'
+   WHERE sequencial_romaneio = p_sequencial_romaneio AND situacao = 'A';
+END $$;

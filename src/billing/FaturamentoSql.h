@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+namespace korva::faturamento_sql {
+
+// The SQL texts of the invoicing screen and its listing.
+QString empresa();
+QString parametros();
+QString dataFaturamento();
+QString controleDataFaturamento();
+QString painel();
+QString romaneio();
+QString observacaoFaturamento();
+QString mdfe();
+QString pedidosExpedidos();
+QString romaneiosNaoFaturados();
+QString buscaRomaneio();
+QString buscaPedidosRomaneio();
+QString modalidadePadrao();
+QString uf();
+QString verificaPermissao();
+QString pedido();
+QString itemPedido();
+QString updItemPedido();
+QString clienteInadimplente();
+QString documentosInconsistentes();
+// The columns Upd_Romaneio writes.
+QString updRomaneio();
+
+} // namespace korva::faturamento_sql

@@ -1,0 +1,352 @@
+#include "integrations/api/Webhooks_API_Conn.h"
+
+#include "core/RelogioLocal.h"
+#include "core/U_KORVA.h"
+#include "db/DbError.h"
+#include "db/Params.h"
+#include "db/Session.h"
+#include "net/HttpClient.h"
+
+#include <QByteArray>
+#include <QList>
+#include <libpq-fe.h>
+#include <stdexcept>
+#include <vector>
+
+namespace korva {
+
+namespace {
+
+// What the own connection takes from the attached one; never a password.
+const char* const kCopiados[] = {"host", "hostaddr", "port", "dbname", "user", "sslmode", "sslrootcert",
+                                 "passfile", "service", "connect_timeout"};
+
+const char* const kForaDoPadrao = "Atenção Json fora do padrão esperado pelo Drovelin ERP! Campos esperados: "
+                                  "status e message, por favor verifique!";
+
+struct Situacao {
+    QString situacao, mensagemRecurso;
+    int pendente;
+};
+
+Situacao situacaoDoStatus(int status)
+{
+    if (status >= 200 && status <= 299)
+        return {QStringLiteral("Integração Concluida"), QStringLiteral("Integração OK"), 0};
+    if (status >= 300 && status <= 414)
+        return {QStringLiteral("Integração Pendente (Cliente)"), QStringLiteral("Integração com pendências"), 1};
+    if (status >= 500 && status <= 511)
+        return {QStringLiteral("Integração Pendente (Servidor)"), QStringLiteral("Integração com pendências"), 1};
+    if (status == 10061)
+        return {QStringLiteral("Conexão Recusada (Servidor não está online)"), QStringLiteral("Não Houve Integração"), 1};
+    return {QStringLiteral("ERRO DESCONHECIDO"), QStringLiteral("Integração com pendências"), 1};
+}
+
+QString palavraDaOperacao(const QString& letra)
+{
+    const QString l = letra.left(1).toUpper();
+    switch (l.isEmpty() ? u' ' : l.at(0).unicode()) {
+    case 'I':
+        return QStringLiteral("INCLUSÃO");
+    case 'U':
+        return QStringLiteral("ALTERAÇÃO");
+    case 'G':
+        return QStringLiteral("CONSULTA");
+    case 'D':
+        return QStringLiteral("EXCLUSÃO");
+    default:
+        return QStringLiteral("PATCH");
+    }
+}
+
+// libcurl's texts for a refused connection; the original read the socket
+// error number 10061 out of its transport's message.
+bool conexaoRecusada(const QString& texto)
+{
+    return texto.contains(QLatin1String("Connection refused")) || texto.contains(QLatin1String("Couldn't connect"));
+}
+
+QString texto(const db::Result& r, int linha, int coluna) { return r.rows() > linha ? r.text(linha, coluna) : QString(); }
+
+} // namespace
+
+struct TConexao::DadosApi {
+    bool encontrado = false;
+    QString url, usuario, senha, token;
+};
+
+struct TConexao::Private {
+    struct Closer {
+        void operator()(PGconn* c) const { PQfinish(c); }
+    };
+    db::Session* sessao = nullptr;
+    std::unique_ptr<PGconn, Closer> conn;
+    db::Session propria;
+    DadosApi api;
+};
+
+TConexao::TConexao(db::Session* sessao) : d(std::make_unique<Private>())
+{
+    d->sessao = sessao ? sessao : db::Session::defaultSession();
+    if (!d->sessao || !d->sessao->attached())
+        throw std::runtime_error("Não foi possível conectar ao banco de dados.");
+
+    QList<QByteArray> chaves, valores;
+    if (PQconninfoOption* info = PQconninfo(d->sessao->handle())) {
+        for (PQconninfoOption* o = info; o->keyword; ++o)
+            for (const char* copiado : kCopiados)
+                if (qstrcmp(o->keyword, copiado) == 0 && o->val && *o->val) {
+                    chaves.append(o->keyword);
+                    valores.append(o->val);
+                }
+        PQconninfoFree(info);
+    }
+    std::vector<const char*> k, v;
+    for (int i = 0; i < chaves.size(); ++i) {
+        k.push_back(chaves[i].constData());
+        v.push_back(valores[i].constData());
+    }
+    k.push_back(nullptr);
+    v.push_back(nullptr);
+    d->conn.reset(PQconnectdbParams(k.data(), v.data(), 0));
+    if (PQstatus(d->conn.get()) != CONNECTION_OK)
+        throw std::runtime_error(QStringLiteral("Não foi possível conectar ao banco de dados: %1")
+                                     .arg(QString::fromUtf8(PQerrorMessage(d->conn.get())).trimmed())
+                                     .toStdString());
+    d->propria.attach(d->conn.get());
+}
+
+TConexao::~TConexao()
+{
+    if (d->propria.attached())
+        d->propria.detach();
+}
+
+PGconn* TConexao::conexao() const { return d->conn.get(); }
+
+bool TConexao::RecursoHabilitado(const QString& ANomeApi, const QString& ANomeRecurso)
+{
+    return RecursoIntegracaoAtivo(ANomeApi, ANomeRecurso);
+}
+
+QString TConexao::RetornaNomeServico(const QString& ANomeApi, const QString& ANomeRecurso)
+{
+    db::Params p;
+    p.add(QStringLiteral("api"), db::DataType::String).setAsString(ANomeApi);
+    p.add(QStringLiteral("recurso"), db::DataType::String).setAsString(ANomeRecurso);
+    const db::Result r = d->sessao->exec(QStringLiteral(
+        "SELECT ir.stored_procedure FROM korva_mat.integracao_api ia, korva_mat.integracao_recurso ir "
+        "WHERE upper(ir.nome_recurso) = upper(:recurso) AND ir.id_integracao_api = ia.id_integracao_api "
+        "AND upper(ia.nome) LIKE concat('%', upper(:api), '%') AND ia.url IS NOT NULL "
+        "ORDER BY ir.id_integracao_recurso LIMIT 1"),
+        p);
+    return r.rows() > 0 ? r.text(0, 0) : ANomeRecurso;
+}
+
+QString TConexao::RetornaOperacao(const QString& AOperacao)
+{
+    const QString letra = AOperacao.left(1).toUpper();
+    if (letra == QLatin1String("D"))
+        return QStringLiteral("delete");
+    if (letra == QLatin1String("I"))
+        return QStringLiteral("insert");
+    return QStringLiteral("update");
+}
+
+JsonDocumento TConexao::RetornaHeadJson(const QString& ADocumento, const QString& AOperacao,
+                                        const QString& Aid_integracao)
+{
+    JsonDocumento j;
+    j["documento"] = ADocumento.toStdString();
+    j["operacao"] = AOperacao.toStdString();
+    // A number as the text has it; a text that is no number goes as 0.
+    JsonDocumento id = JsonDocumento::parse(Aid_integracao.trimmed().toStdString(), nullptr, false);
+    j["id_integracao"] = id.is_number() ? id : JsonDocumento(0);
+    return j;
+}
+
+QString TConexao::RetornaErroJson(const QString& AMensagem)
+{
+    JsonDocumento j;
+    j["errorCode"] = "404";
+    j["status"] = "Erro";
+    j["message"] = AMensagem.toStdString();
+    return QString::fromStdString(j.dump());
+}
+
+QString TConexao::mascarado(QString texto) const
+{
+    for (const QString& segredo : {d->api.senha, d->api.token})
+        if (!segredo.isEmpty())
+            texto.replace(segredo, QStringLiteral("********"));
+    return texto;
+}
+
+QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao, const QString& AServico,
+                              const QString& Aid_integracao, const JsonDocumento& AJson, int& AStatusCode,
+                              const QString& AMetodoLog, const QString& AJsonRetorno)
+{
+    const QByteArray corpo = QByteArray::fromStdString(AJson.dump());
+    const QString requisicao = QString::fromUtf8(corpo);
+
+    {
+        db::Params p;
+        p.add(QStringLiteral("nome_api"), db::DataType::String).setAsString(ANomeApi.toUpper());
+        const db::Result r = d->propria.exec(QStringLiteral(
+            "SELECT url, btrim(usuario), btrim(senha), btrim(token) FROM korva_mat.integracao_api "
+            "WHERE upper(nome) = :nome_api ORDER BY id_integracao_api LIMIT 1"),
+            p);
+        d->api = DadosApi();
+        if (r.rows() > 0 && !r.isNull(0, 0)) {
+            d->api.encontrado = true;
+            d->api.url = r.text(0, 0);
+            while (d->api.url.endsWith(QLatin1Char('/')))
+                d->api.url.chop(1);
+            d->api.usuario = texto(r, 0, 1);
+            d->api.senha = texto(r, 0, 2);
+            d->api.token = texto(r, 0, 3);
+        }
+    }
+    if (!d->api.encontrado)
+        return RetornaErroJson(QStringLiteral("URL API não informado."));
+
+    QString resposta;
+    QString foraDoPadrao;
+    bool guardada = false;
+    try {
+        net::HttpRequest req;
+        req.url = d->api.url + QLatin1Char('/') + AServico;
+        req.user = d->api.usuario;
+        req.password = d->api.senha;
+        req.contentType = "application/json; charset=UTF-8";
+        req.headers = {{"Accept", "text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8"},
+                       {"User-Agent", "Mozilla/3.0 (compatible; Indy Library)"}};
+        req.failOnErrorStatus = false;
+        const QString letra = AOperacao.left(1).toUpper();
+        req.method = letra == QLatin1String("I")   ? "POST"
+                     : letra == QLatin1String("U") ? "PUT"
+                     : letra == QLatin1String("D") ? "DELETE"
+                                                   : QByteArray();
+        if (!req.method.isEmpty()) {
+            req.body = corpo;
+            net::HttpClient cliente;
+            const net::HttpResponse res = cliente.send(req);
+            AStatusCode = int(res.status);
+            if (res.status < 200 || res.status > 299) {
+                // The server's refusal is the answer, logged under its status.
+                const QString corpoErro = QString::fromUtf8(res.body);
+                resposta = res.status == 403 && corpoErro.trimmed().isEmpty()
+                               ? RetornaErroJson(QStringLiteral("403 : Permissão negada"))
+                               : corpoErro;
+                GravaLogIntegracao(AServico, AMetodoLog, QString(), ANomeApi, QString(), resposta, requisicao,
+                                   Aid_integracao, AStatusCode);
+                return resposta;
+            }
+            resposta = QString::fromUtf8(res.body);
+        }
+        const int i = resposta.indexOf(QLatin1String("\"mensagem\""));
+        if (i >= 0)
+            resposta.replace(i, 10, QStringLiteral("\"message\""));
+        if (resposta.contains(QLatin1String("status")) && resposta.contains(QLatin1String("message"))) {
+            GravaLogIntegracao(AServico, AMetodoLog, QString(), ANomeApi, QString(), resposta, requisicao,
+                               Aid_integracao, AStatusCode);
+            if (AJsonRetorno != QLatin1String("N"))
+                return resposta;
+            const nlohmann::json j = nlohmann::json::parse(resposta.toStdString());
+            if (!j.is_object() || !j.contains("status"))
+                return resposta;
+            const nlohmann::json& status = j["status"];
+            if (!(status.is_string() && status.get<std::string>() == "OK")) {
+                const auto m = j.find("message");
+                std::string texto;
+                if (m != j.end())
+                    texto = m->is_string() ? m->get<std::string>() : m->dump();
+                throw std::runtime_error(texto);
+            }
+            return QStringLiteral("OK");
+        }
+        foraDoPadrao = resposta;
+        guardada = true;
+        throw std::runtime_error(kForaDoPadrao);
+    } catch (const std::exception& e) {
+        const QString mensagem = QString::fromUtf8(e.what());
+        const QString resultado = guardada ? foraDoPadrao : RetornaErroJson(mensagem);
+        AStatusCode = conexaoRecusada(mensagem) ? 10061 : 404;
+        GravaLogIntegracao(AServico, AMetodoLog, guardada ? mensagem : QString(), ANomeApi, QString(), resultado,
+                           requisicao, Aid_integracao, AStatusCode);
+        throw std::runtime_error(mensagem.toStdString());
+    }
+}
+
+void TConexao::GravaLogIntegracao(const QString& AServico, const QString& AMetodoLog, const QString& AMensagem,
+                                  const QString& ANomeApi, const QString& APrefixo, const QString& AResposta,
+                                  const QString& ARequisicao, const QString& AChave, int AStatusCode)
+{
+    const QString palavra = palavraDaOperacao(AMetodoLog);
+    const QString identificador = APrefixo.isEmpty() ? palavra : APrefixo + QLatin1Char(' ') + palavra;
+    const Situacao s = situacaoDoStatus(AStatusCode);
+    const QString agora = RelogioLocal::Agora().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+
+    // The resource: named by its service path under the API, else the path itself.
+    db::Params pr;
+    pr.add(QStringLiteral("api"), db::DataType::String).setAsString(ANomeApi);
+    pr.add(QStringLiteral("servico"), db::DataType::String).setAsString(AServico);
+    const db::Result recurso = d->propria.exec(QStringLiteral(
+        "SELECT ir.id_integracao_recurso FROM korva_mat.integracao_recurso ir "
+        "WHERE upper(ir.nome_recurso) = upper(coalesce("
+        "  (SELECT r2.nome_recurso FROM korva_mat.integracao_recurso r2 "
+        "     JOIN korva_mat.integracao_api a2 ON a2.id_integracao_api = r2.id_integracao_api "
+        "    WHERE upper(r2.stored_procedure) = upper(:servico) "
+        "      AND upper(a2.nome) LIKE concat('%', upper(:api), '%') AND a2.url IS NOT NULL "
+        "    ORDER BY r2.id_integracao_recurso LIMIT 1), :servico)) "
+        "AND strpos(upper(ir.stored_procedure), upper(:servico)) > 0 "
+        "ORDER BY ir.id_integracao_recurso LIMIT 1"),
+        pr);
+    if (recurso.rows() == 0)
+        return;
+    const QString idRecurso = recurso.text(0, 0);
+
+    double id = 0;
+    try {
+        id = d->propria.nextval(QStringLiteral("korva_mat.sq_integracao_log"));
+    } catch (const db::DbError&) {
+        throw std::runtime_error("Sequence korva_mat.sq_integracao_log não existe!");
+    }
+
+    db::Params p;
+    p.add(QStringLiteral("id")).setValue(id);
+    p.add(QStringLiteral("recurso"), db::DataType::String).setAsString(idRecurso);
+    p.add(QStringLiteral("identificador"), db::DataType::String).setAsString(identificador);
+    p.add(QStringLiteral("chave"), db::DataType::String).setAsString(AChave);
+    const db::Result superadas = d->propria.exec(QStringLiteral(
+        "UPDATE korva_mat.integracao_log SET id_resolve_integracao = :id, resolve_integracao = 0 "
+        "WHERE id_integracao_recurso = :recurso AND id_integracao_log < :id AND identificador = :identificador "
+        "AND chave = :chave AND resolve_integracao = 1"),
+        p);
+
+    p.add(QStringLiteral("momento"), db::DataType::String).setAsString(agora);
+    p.add(QStringLiteral("situacao"), db::DataType::String).setAsString(s.situacao);
+    p.add(QStringLiteral("envio"), db::DataType::String).setAsString(mascarado(ARequisicao));
+    p.add(QStringLiteral("retorno"), db::DataType::String).setAsString(mascarado(AResposta));
+    p.add(QStringLiteral("mensagem"), db::DataType::String)
+        .setAsString(mascarado(AMensagem.isEmpty() ? AResposta : AMensagem));
+    p.add(QStringLiteral("pendente"), db::DataType::Integer).setAsInteger(s.pendente);
+    d->propria.exec(QStringLiteral(
+        "INSERT INTO korva_mat.integracao_log (id_integracao_log, id_integracao_recurso, timestamp_log, "
+        "identificador, chave, situacao, json_envio, json_retorno, mensagem_retorno, resolve_integracao) "
+        "VALUES (:id, :recurso, :momento, :identificador, :chave, :situacao, :envio, :retorno, :mensagem, "
+        ":pendente)"),
+        p);
+
+    if (superadas.affected() == 0) {
+        db::Params u;
+        u.add(QStringLiteral("recurso"), db::DataType::String).setAsString(idRecurso);
+        u.add(QStringLiteral("momento"), db::DataType::String).setAsString(agora);
+        u.add(QStringLiteral("mensagem"), db::DataType::String).setAsString(s.mensagemRecurso);
+        d->propria.exec(QStringLiteral("UPDATE korva_mat.integracao_recurso SET ponteiro_integracao = :momento, "
+                                       "ultima_mensagem = :mensagem WHERE id_integracao_recurso = :recurso"),
+                        u);
+    }
+}
+
+} // namespace korva

@@ -1,0 +1,488 @@
+#include "db/DbError.h"
+#include "db/Params.h"
+#include "db/Session.h"
+#include "support/FaturamentoRun.h"
+#include "support/TestDatabase.h"
+
+#include <QDate>
+#include <QStringList>
+#include <chrono>
+#include <gtest/gtest.h>
+#include <thread>
+
+using namespace korva;
+using korva::db::DbError;
+
+namespace {
+
+const QDate kDia(2026, 12, 16);
+
+QString t(double v) { return QString::number(v, 'f', 0); }
+
+// Each test works in a company of its own, so numbers of one test never meet
+// another's in the suite's database.
+class RotinasFaturamentoTest : public test::DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        static int n = 0;
+        ++n;
+        m_empresa = 100 + n;
+        m_cenario = std::make_unique<test::CenarioFaturamento>(session(), n * 100000.0);
+        c().empresa(m_empresa);
+    }
+
+    test::CenarioFaturamento& c() { return *m_cenario; }
+    double empresa() const { return m_empresa; }
+
+    void fatura(double romaneio, const QDate& data = kDia)
+    {
+        db::Params p;
+        p.add(QStringLiteral("r")).setValue(romaneio);
+        p.add(QStringLiteral("d")).setAsDate(data);
+        session().exec(QStringLiteral("SELECT korva_ven.pkg_nota_saida__faturamento(:r, :d)"), p);
+    }
+
+    QString q(const QString& sql, double chave)
+    {
+        return scalar(QString(sql).replace(QStringLiteral(":k"), QString::number(chave, 'f', 0)));
+    }
+
+    // Numbers of the company's invoices of a load list, in key order.
+    QStringList numeros(double romaneio)
+    {
+        return q(QStringLiteral("SELECT string_agg(nota_saida::text, ',' ORDER BY sequencial_nota_saida) "
+                                "FROM korva_mat.nota_saida WHERE sequencial_romaneio = :k"),
+                 romaneio)
+            .split(QLatin1Char(','), Qt::SkipEmptyParts);
+    }
+
+    // A load list of one approved order with one item, ready to invoice.
+    double romaneioSimples(double categoria)
+    {
+        const double r = c().romaneio(empresa());
+        c().item(c().pedido(empresa(), r, categoria, {}), 1, 10);
+        return r;
+    }
+
+    std::unique_ptr<test::CenarioFaturamento> m_cenario;
+    double m_empresa = 0;
+};
+
+TEST_F(RotinasFaturamentoTest, InvoicesEachApprovedOrderOfTheLoadListAndItsChild)
+{
+    const double cat = c().categoria(QStringLiteral("NFE"), QStringLiteral("1"));
+    const double outraSerie = c().categoria(QStringLiteral("NFE"), QStringLiteral("2"));
+    const double trinta = c().condicao({30, 30});
+    // Earlier invoices: the series' highest is 41; another series' numbers do not count.
+    c().insere(QStringLiteral("korva_mat.nota_saida"), {{QStringLiteral("sequencial_nota_saida"), c().novaChave()},
+                                                        {QStringLiteral("codigo_empresa"), empresa()},
+                                                        {QStringLiteral("especie"), QStringLiteral("NFE")},
+                                                        {QStringLiteral("serie"), QStringLiteral("1")},
+                                                        {QStringLiteral("nota_saida"), 41}});
+    c().insere(QStringLiteral("korva_mat.nota_saida"), {{QStringLiteral("sequencial_nota_saida"), c().novaChave()},
+                                                        {QStringLiteral("codigo_empresa"), empresa()},
+                                                        {QStringLiteral("especie"), QStringLiteral("NFE")},
+                                                        {QStringLiteral("serie"), QStringLiteral("2")},
+                                                        {QStringLiteral("nota_saida"), 500}});
+
+    const double mestre = c().romaneio(empresa());
+    const double filho = c().romaneio(empresa(), mestre);
+    const double p1 = c().pedido(empresa(), mestre, cat, trinta);
+    const double i1 = c().item(p1, 3, 10.01, 30);
+    c().item(p1, 1, 5, 10);
+    c().lote(i1, QStringLiteral("L1"), 2, 20);
+    c().lote(i1, QStringLiteral("L2"), 1, 10);
+    const double p2 = c().pedido(empresa(), mestre, cat, {});
+    c().item(p2, 2, 7.5, 20);
+    const double pendente = c().pedido(empresa(), mestre, cat, {}, {{QStringLiteral("situacao"), QStringLiteral("E")}});
+    c().item(pendente, 1, 1);
+    const double p3 = c().pedido(empresa(), filho, outraSerie, trinta);
+    c().item(p3, 4, 2.5, 40);
+
+    session().startTransaction();
+    fatura(mestre);
+    fatura(filho);
+    session().commit();
+
+    EXPECT_EQ(numeros(mestre), (QStringList{QStringLiteral("42"), QStringLiteral("43")}));
+    EXPECT_EQ(numeros(filho), QStringList{QStringLiteral("501")});
+
+    struct Nota {
+        double pedido, romaneio, total;
+        int itens, lotes;
+        QString titulos;  // number:value:days after the date
+    };
+    const auto ped = [](double p) { return QString::number(p + 50000, 'f', 0); };
+    const Nota notas[] = {
+        {p1, mestre, 35.03, 2, 2, ped(p1) + "-1:17.52:30," + ped(p1) + "-2:17.51:60"},
+        {p2, mestre, 15.00, 1, 0, ped(p2) + "-1:15.00:0"},
+        {p3, filho, 10.00, 1, 0, ped(p3) + "-1:5.00:30," + ped(p3) + "-2:5.00:60"},
+    };
+    for (const Nota& n : notas) {
+        SCOPED_TRACE(n.pedido);
+        const QString nota = q(QStringLiteral("SELECT sequencial_nota_saida FROM korva_mat.nota_saida "
+                                              "WHERE sequencial_pedido = :k"),
+                               n.pedido);
+        ASSERT_FALSE(nota.isEmpty());
+        const double k = nota.toDouble();
+        EXPECT_EQ(q(QStringLiteral("SELECT concat_ws('|', origem, situacao, to_char(data_saida, 'DD/MM/YYYY'), "
+                                   "to_char(data_emissao, 'DD/MM/YYYY'), sequencial_romaneio, valor_total, especie) "
+                                   "FROM korva_mat.nota_saida WHERE sequencial_nota_saida = :k"),
+                    k),
+                  QStringLiteral("A|G|16/12/2026|16/12/2026|%1|%2|NFE")
+                      .arg(QString::number(n.romaneio, 'f', 0), QString::number(n.total, 'f', 2)));
+        EXPECT_EQ(q(QStringLiteral("SELECT concat_ws('|', nf.situacao, nf.forma_emissao) FROM korva_mat.nota_saida n "
+                                   "JOIN korva_nfe.nota_fiscal nf ON nf.id_nota_fiscal = n.id_nota_fiscal "
+                                   "WHERE n.sequencial_nota_saida = :k"),
+                    k),
+                  QStringLiteral("D|1"));
+        EXPECT_EQ(q(QStringLiteral("SELECT count(*) FROM korva_mat.item_saida_produto WHERE sequencial_nota_saida = :k"), k)
+                      .toInt(),
+                  n.itens);
+        EXPECT_EQ(q(QStringLiteral("SELECT count(*) FROM korva_mat.item_saida_produto_lote l "
+                                   "JOIN korva_mat.item_saida_produto i USING (sequencial_item_saida_produto) "
+                                   "WHERE i.sequencial_nota_saida = :k"),
+                    k)
+                      .toInt(),
+                  n.lotes);
+        EXPECT_EQ(q(QStringLiteral("SELECT string_agg(concat(t.numero_titulo, ':', t.valor, ':', "
+                                   "t.data_vencimento::pg_catalog.date - '2026-12-16'::pg_catalog.date), ',' "
+                                   "ORDER BY t.numero_titulo) "
+                                   "FROM korva_fin.relacionamento_titulo_receber r "
+                                   "JOIN korva_fin.titulo_receber t USING (sequencial_titulo_receber) "
+                                   "WHERE r.sequencial_nota_saida = :k AND r.titulo_adiantamento = 0 "
+                                   "AND t.valor_icmsst_antecipado = 0 AND r.sequencial_pedido = n_pedido"
+                                   ).replace(QStringLiteral("n_pedido"), QString::number(n.pedido, 'f', 0)),
+                    k),
+                  n.titulos);
+        EXPECT_EQ(q(QStringLiteral("SELECT situacao FROM korva_ven.pedido WHERE sequencial_pedido = :k"), n.pedido),
+                  QStringLiteral("F"));
+    }
+    // The pending order stays as it was; quantities to invoice are kept.
+    EXPECT_EQ(q(QStringLiteral("SELECT situacao FROM korva_ven.pedido WHERE sequencial_pedido = :k"), pendente),
+              QStringLiteral("E"));
+    EXPECT_EQ(q(QStringLiteral("SELECT count(*) FROM korva_mat.nota_saida WHERE sequencial_pedido = :k"), pendente),
+              QStringLiteral("0"));
+    EXPECT_EQ(q(QStringLiteral("SELECT quantidade_faturar FROM korva_ven.item_pedido WHERE sequencial_item_pedido = :k"), i1),
+              QStringLiteral("3.000"));
+
+    // A second call finds nothing approved left.
+    fatura(mestre);
+    EXPECT_EQ(numeros(mestre).size(), 2);
+}
+
+TEST_F(RotinasFaturamentoTest, WithoutDateTheCompanysInvoicingDateIsUsed)
+{
+    const double r = romaneioSimples(c().categoria());
+    exec(QStringLiteral("SET korva.data_servidor = '2026-12-20 15:30:00'"));
+    db::Params p;
+    p.add(QStringLiteral("r")).setValue(r);
+    session().exec(QStringLiteral("SELECT korva_ven.pkg_nota_saida__faturamento(:r)"), p);
+    EXPECT_EQ(q(QStringLiteral("SELECT to_char(data_saida, 'DD/MM/YYYY HH24:MI') FROM korva_mat.nota_saida "
+                               "WHERE sequencial_romaneio = :k"),
+                r),
+              QStringLiteral("20/12/2026 00:00"));
+}
+
+TEST_F(RotinasFaturamentoTest, ARolledBackRunLeavesNoGap)
+{
+    const double cat = c().categoria();
+    const double r1 = romaneioSimples(cat);
+    const double r2 = romaneioSimples(cat);
+
+    session().startTransaction();
+    fatura(r1);
+    EXPECT_EQ(numeros(r1), QStringList{QStringLiteral("1")});
+    session().rollback();
+    EXPECT_TRUE(numeros(r1).isEmpty());
+    EXPECT_EQ(q(QStringLiteral("SELECT situacao FROM korva_ven.pedido WHERE sequencial_romaneio = :k"), r1),
+              QStringLiteral("A"));
+
+    // The next runs take the number the failed one had, then the next.
+    session().startTransaction();
+    fatura(r2);
+    fatura(r1);
+    session().commit();
+    EXPECT_EQ(numeros(r2), QStringList{QStringLiteral("1")});
+    EXPECT_EQ(numeros(r1), QStringList{QStringLiteral("2")});
+}
+
+TEST_F(RotinasFaturamentoTest, TwoConnectionsNumberOneAfterTheOther)
+{
+    const double cat = c().categoria();
+    const double r1 = romaneioSimples(cat);
+    const double r2 = romaneioSimples(cat);
+
+    session().startTransaction();
+    fatura(r1);
+
+    // The second workstation waits for the company's numbering lock.
+    test::ConnPtr outra = database().connect2();
+    const QByteArray sql = QStringLiteral("SELECT korva_ven.pkg_nota_saida__faturamento(%1, DATE '2026-12-16')")
+                               .arg(QString::number(r2, 'f', 0))
+                               .toUtf8();
+    ASSERT_EQ(PQsendQuery(outra.get(), sql.constData()), 1);
+    bool esperando = false;
+    for (int i = 0; i < 100 && !esperando; ++i) {
+        esperando = scalar(QStringLiteral("SELECT count(*) FROM pg_catalog.pg_locks "
+                                          "WHERE locktype = 'advisory' AND NOT granted")) == QLatin1String("1");
+        if (!esperando)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_TRUE(esperando);
+    session().commit();
+
+    PGresult* res = PQgetResult(outra.get());
+    EXPECT_EQ(PQresultStatus(res), PGRES_TUPLES_OK) << PQresultErrorMessage(res);
+    PQclear(res);
+    while ((res = PQgetResult(outra.get())))
+        PQclear(res);
+    EXPECT_EQ(numeros(r1), QStringList{QStringLiteral("1")});
+    EXPECT_EQ(numeros(r2), QStringList{QStringLiteral("2")});
+}
+
+TEST_F(RotinasFaturamentoTest, ALockHeldTooLongIsAnErrorOfTheRun)
+{
+    const double cat = c().categoria();
+    const double r1 = romaneioSimples(cat);
+    const double r2 = romaneioSimples(cat);
+    session().startTransaction();
+    fatura(r1);
+
+    test::ConnPtr outra = database().connect2();
+    db::Session s2;
+    s2.attach(outra.get());
+    db::Params p;
+    p.add(QStringLiteral("r")).setValue(r2);
+    try {
+        s2.exec(QStringLiteral("SELECT korva_ven.pkg_nota_saida__faturamento(:r, DATE '2026-12-16')"), p);
+        ADD_FAILURE() << "numbered while the lock was held";
+    } catch (const DbError& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  QStringLiteral("A numeração das notas fiscais da empresa %1 está em uso por outro faturamento. "
+                                 "Tente novamente.")
+                      .arg(t(empresa())));
+    }
+    session().rollback();
+    EXPECT_TRUE(numeros(r2).isEmpty());
+}
+
+TEST_F(RotinasFaturamentoTest, OpeningAndClosingTheInvoicingDay)
+{
+    const auto chama = [this](const char* rotina, const QDate& dia) -> QString {
+        db::Params p;
+        p.add(QStringLiteral("e")).setValue(empresa());
+        p.add(QStringLiteral("d")).setAsDate(dia);
+        try {
+            session().exec(QStringLiteral("SELECT korva_mat.pkg_nota_saida__%1(:e, :d)").arg(QLatin1String(rotina)), p);
+        } catch (const DbError& e) {
+            return QString::fromUtf8(e.what());
+        }
+        return {};
+    };
+    const QString estado = QStringLiteral(
+        "SELECT concat_ws('|', situacao, usuario_abertura, to_char(data_abertura, 'HH24:MI'), usuario_fechamento, "
+        "to_char(data_fechamento, 'HH24:MI')) FROM korva_fis.controle_data_faturamento "
+        "WHERE codigo_empresa = %1 AND data_faturamento = DATE '%2'");
+    const QString eu = scalar(QStringLiteral("SELECT upper(session_user)"));
+    exec(QStringLiteral("SET korva.data_servidor = '2026-12-16 07:45:00'"));
+
+    struct Passo {
+        const char* rotina;
+        QDate dia;
+        QString erro, estado;
+    };
+    const QDate outro(2026, 12, 17);
+    const Passo passos[] = {
+        {"fechar_data_faturamento", kDia, QStringLiteral("A Data de Faturamento 16/12/2026 não está aberta!"), {}},
+        {"abrir_data_faturamento", kDia, {}, "A|" + eu + "|07:45"},
+        {"abrir_data_faturamento", kDia, QStringLiteral("A Data de Faturamento 16/12/2026 já está aberta!"),
+         "A|" + eu + "|07:45"},
+        {"fechar_data_faturamento", kDia, {}, "F|" + eu + "|07:45|" + eu + "|07:45"},
+        {"fechar_data_faturamento", kDia, QStringLiteral("A Data de Faturamento 16/12/2026 não está aberta!"),
+         "F|" + eu + "|07:45|" + eu + "|07:45"},
+        {"abrir_data_faturamento", kDia, {}, "A|" + eu + "|07:45"},
+        {"abrir_data_faturamento", outro, {}, {}},
+    };
+    for (const Passo& p : passos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(p.rotina), p.dia.toString()).toStdString());
+        EXPECT_EQ(chama(p.rotina, p.dia), p.erro);
+        if (p.dia == kDia) {
+            EXPECT_EQ(scalar(estado.arg(t(empresa())).arg(QStringLiteral("2026-12-16"))), p.estado);
+        }
+    }
+    // A pending row ('P', made elsewhere) opens as well.
+    exec(QStringLiteral("UPDATE korva_fis.controle_data_faturamento SET situacao = 'P' WHERE codigo_empresa = %1")
+             .arg(t(empresa())));
+    EXPECT_EQ(chama("abrir_data_faturamento", outro), QString());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM korva_fis.controle_data_faturamento WHERE codigo_empresa = %1")
+                         .arg(t(empresa()))),
+              QStringLiteral("2"));
+}
+
+TEST_F(RotinasFaturamentoTest, PositionAndLettersOfATitleNumber)
+{
+    struct Caso {
+        QString numero;
+        int pos;
+        QString letras, renumerado;
+    };
+    // The renumbering keeps the part from the first "-"; without one, SUBSTR
+    // from position 0 keeps the whole old number.
+    const Caso casos[] = {
+        {QStringLiteral("123-1"), 4, QStringLiteral("-"), QStringLiteral("42-1")},
+        {QStringLiteral("MC123-2"), 6, QStringLiteral("MC-"), QStringLiteral("42-2")},
+        {QStringLiteral("ABC"), 0, QStringLiteral("ABC"), QStringLiteral("42ABC")},
+        {QStringLiteral("7"), 0, QString(), QStringLiteral("427")},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.numero.toStdString());
+        db::Params p;
+        p.add(QStringLiteral("t")).setAsString(k.numero);
+        db::Result r = session().exec(
+            QStringLiteral("SELECT KORVA.POS(:t, '-'), KORVA.SO_CARACTER(:t), "
+                           "TO_CHAR(42::numeric) || SUBSTR(:t::varchar, KORVA.POS(:t, '-'), LENGTH(:t::varchar))"),
+            p);
+        EXPECT_EQ(r.text(0, 0).toInt(), k.pos);
+        EXPECT_EQ(r.text(0, 1), k.letras);
+        EXPECT_EQ(r.text(0, 2), k.renumerado);
+    }
+    EXPECT_EQ(scalar(QStringLiteral("SELECT korva.pos(NULL, '-')")), QStringLiteral("0"));
+}
+
+TEST_F(RotinasFaturamentoTest, MarchantInvoicesWithReceivableAndPayableTitles)
+{
+    const double cat = c().categoria();
+    const double r = c().romaneio(empresa());
+    const double pedido = c().pedido(empresa(), r, cat, {});
+    c().item(pedido, 10, 3);
+    const double final = c().cliente();
+    const double dist = c().novaChave();
+    const double duas = c().condicao({10, 10});
+    c().insere(QStringLiteral("korva_ven.distribuicao_marchant"), {{QStringLiteral("id_distribuicao_marchant"), dist},
+                                                                   {QStringLiteral("codigo_cliente"), final},
+                                                                   {QStringLiteral("sequencial_pedido"), pedido},
+                                                                   {QStringLiteral("sequencial_condicao_pagamento"), duas}});
+    for (double qtd : {4.0, 0.0, 1.0})
+        c().insere(QStringLiteral("korva_ven.distribuicao_marchant_item"),
+                   {{QStringLiteral("id_distribuicao_marchant_item"), c().novaChave()},
+                    {QStringLiteral("id_distribuicao_marchant"), dist},
+                    {QStringLiteral("sequencial_produto"), 1},
+                    {QStringLiteral("quantidade"), qtd},
+                    {QStringLiteral("valor_unitario"), 2.5}});
+
+    fatura(r);
+    db::Params p;
+    p.add(QStringLiteral("r")).setValue(r);
+    p.add(QStringLiteral("d")).setAsDate(kDia);
+    const QString marchant = QStringLiteral("SELECT korva_ven.pkg_nota_saida__gera_nota_marchant(:r, :d)");
+    session().exec(marchant, p);
+    session().exec(marchant, p);  // nothing left to distribute
+
+    EXPECT_EQ(numeros(r), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    const QString nota = q(QStringLiteral("SELECT sequencial_nota_saida FROM korva_mat.nota_saida "
+                                          "WHERE id_distribuicao_marchant = :k"),
+                           dist);
+    EXPECT_EQ(q(QStringLiteral("SELECT concat_ws('|', codigo_cliente, valor_total, sequencial_pedido, origem) "
+                               "FROM korva_mat.nota_saida WHERE sequencial_nota_saida = :k"),
+                nota.toDouble()),
+              QStringLiteral("%1|12.50|%2|A").arg(t(final)).arg(t(pedido)));
+    const QString numeroPedido = QString::number(pedido + 50000, 'f', 0);
+    EXPECT_EQ(q(QStringLiteral("SELECT string_agg(concat(t.numero_titulo, ':', t.valor, ':', t.codigo_cliente), ',' "
+                               "ORDER BY t.numero_titulo) FROM korva_fin.relacionamento_titulo_receber x "
+                               "JOIN korva_fin.titulo_receber t USING (sequencial_titulo_receber) "
+                               "WHERE x.sequencial_nota_saida = :k"),
+                nota.toDouble()),
+              QStringLiteral("%1-1:6.25:%2,%1-2:6.25:%2").arg(numeroPedido).arg(t(final)));
+    const QString cliente = q(QStringLiteral("SELECT codigo_cliente FROM korva_ven.pedido WHERE sequencial_pedido = :k"),
+                              pedido);
+    EXPECT_EQ(q(QStringLiteral("SELECT string_agg(concat(t.numero_titulo, ':', t.valor, ':', t.codigo_fornecedor, ':', "
+                               "t.data_vencimento::pg_catalog.date - '2026-12-16'::pg_catalog.date), ',' ORDER BY t.numero_titulo) "
+                               "FROM korva_fin.relacionamento_titulo_pagar x "
+                               "JOIN korva_fin.titulo_pagar t USING (sequencial_titulo_pagar) "
+                               "WHERE x.sequencial_nota_saida = :k"),
+                nota.toDouble()),
+              QStringLiteral("MC%1-1:6.25:%2:10,MC%1-2:6.25:%2:20").arg(numeroPedido, cliente));
+}
+
+TEST_F(RotinasFaturamentoTest, TheLoadListsManifestAsTheMdfeTabShowsIt)
+{
+    const double r = c().romaneio(empresa(), {}, {{QStringLiteral("placa_veiculo"), QStringLiteral("ABC1D23")}});
+    const double pedido = c().pedido(empresa(), r, c().categoria(), {});
+    c().item(pedido, 2, 10, 55);
+    fatura(r);
+    db::Params p;
+    p.add(QStringLiteral("r")).setValue(r);
+    const QString mdfe = QStringLiteral("SELECT korva_fis.pkg_mdfe__faturar_mdfe_romaneio(:r, 1)");
+    session().exec(mdfe, p);
+    EXPECT_EQ(q(QStringLiteral("SELECT concat_ws('|', codigo_empresa, situacao_mdfe, numero_mdfe, forma_emissao, "
+                               "valor_total, peso_total, placa_veiculo1) FROM korva_fis.v_mdfe "
+                               "WHERE sequencial_romaneio = :k"),
+                r),
+              QStringLiteral("%1|D|1|1|20.00|55.000|ABC1D23").arg(t(empresa())));
+    try {
+        session().exec(mdfe, p);
+        ADD_FAILURE() << "a second manifest was made";
+    } catch (const DbError& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("O Romaneio %1 já possui MDFe.").arg(t(r)));
+    }
+}
+
+TEST_F(RotinasFaturamentoTest, EarlyInvoicingTiesTheLoadListToTheInvoice)
+{
+    const double cat = c().categoria();
+    const double antes = c().romaneio(empresa());
+    c().item(c().pedido(empresa(), antes, cat, {}), 1, 10);
+    fatura(antes);
+    const double nota = q(QStringLiteral("SELECT sequencial_nota_saida FROM korva_mat.nota_saida "
+                                         "WHERE sequencial_romaneio = :k"),
+                          antes)
+                            .toDouble();
+    const double r = c().romaneio(empresa());
+    const double pedido = c().pedido(empresa(), r, cat, {});
+    c().item(pedido, 1, 10);
+
+    db::Params p;
+    p.add(QStringLiteral("r")).setValue(r);
+    p.add(QStringLiteral("n")).setValue(nota);
+    const QString antecipado = QStringLiteral("SELECT korva_ven.pkg_nota_saida__faturamento_antecipado(:r, :n)");
+    session().exec(antecipado, p);
+    EXPECT_EQ(q(QStringLiteral("SELECT concat_ws('|', sequencial_pedido_faturado, sequencial_romaneio) "
+                               "FROM korva_mat.nota_saida WHERE sequencial_nota_saida = :k"),
+                nota),
+              QStringLiteral("%1|%2").arg(t(pedido)).arg(t(r)));
+    EXPECT_EQ(q(QStringLiteral("SELECT situacao FROM korva_ven.pedido WHERE sequencial_pedido = :k"), pedido),
+              QStringLiteral("F"));
+    try {
+        session().exec(antecipado, p);
+        ADD_FAILURE() << "tied twice";
+    } catch (const DbError& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  QStringLiteral("A Nota Fiscal antecipada já está vinculada ao pedido %1.").arg(t(pedido)));
+    }
+}
+
+TEST_F(RotinasFaturamentoTest, DigitableLinesReachTheElectronicInvoices)
+{
+    const double mestre = c().romaneio(empresa());
+    const double filho = c().romaneio(empresa(), mestre);
+    const double seis = c().condicao({30, 30});
+    c().item(c().pedido(empresa(), filho, c().categoria(), seis), 1, 10);
+    fatura(filho);
+    exec(QStringLiteral("UPDATE korva_fin.titulo_receber SET linha_digitavel = 'L' || substr(numero_titulo, -1) "
+                        "WHERE codigo_empresa_local = %1")
+             .arg(t(empresa())));
+    db::Params p;
+    p.add(QStringLiteral("r")).setValue(mestre);
+    p.add(QStringLiteral("e")).setValue(empresa());
+    session().exec(QStringLiteral("SELECT korva_nfe.pkg_nota_fiscal__atualiza_linha_digitavel(:r, :e)"), p);
+    EXPECT_EQ(q(QStringLiteral("SELECT nf.linha_digitavel FROM korva_mat.nota_saida n "
+                               "JOIN korva_nfe.nota_fiscal nf ON nf.id_nota_fiscal = n.id_nota_fiscal "
+                               "WHERE n.sequencial_romaneio = :k"),
+                filho),
+              QStringLiteral("L1 L2"));
+}
+
+} // namespace

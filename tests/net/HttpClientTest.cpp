@@ -1,0 +1,135 @@
+#include "net/HttpClient.h"
+
+#include "support/FakeHttpServer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+using namespace Qt::StringLiterals;
+
+namespace korva::net {
+namespace {
+
+using test::FakeHttpServer;
+
+// A server that echoes what it got and answers by path.
+class EchoServer : public FakeHttpServer {
+public:
+    EchoServer()
+    {
+        server().Get("/eco", [this](const httplib::Request& req, httplib::Response& res) {
+            record(req);
+            res.set_header("X-Eco", "sim");
+            res.set_content("corpo", "text/plain");
+        });
+        server().Post("/eco", [this](const httplib::Request& req, httplib::Response& res) {
+            record(req);
+            res.status = 201;
+            res.set_content(req.body, "text/plain");
+        });
+        server().Get("/falha", [this](const httplib::Request& req, httplib::Response& res) {
+            record(req);
+            res.status = 500;
+            res.set_content("erro interno", "text/plain");
+        });
+        server().Get("/lento", [this](const httplib::Request& req, httplib::Response& res) {
+            record(req);
+            pause(std::chrono::milliseconds(3000));
+            res.set_content("tarde", "text/plain");
+        });
+        start();
+    }
+};
+
+TEST(HttpClientTest, GetCarriesEncodedValuesHeadersAndBasicAuth)
+{
+    EchoServer server;
+    HttpClient client;
+    HttpRequest r;
+    r.url = server.baseUrl() + u"/eco"_s;
+    const QString tricky = u"12.345/678 0001-95&x=1+2%é"_s;
+    r.query = {{u"cnpj"_s, tricky}, {u"UF"_s, u"SP"_s}};
+    r.headers = {{"encode", "true"}, {"grupo", "g 1"}};
+    r.user = u"usuário"_s;
+    r.password = u"s3nh@:com dois-pontos"_s;
+    const HttpResponse resp = client.get(r);
+
+    EXPECT_EQ(resp.status, 200);
+    EXPECT_EQ(resp.body, "corpo");
+    EXPECT_EQ(resp.header("x-eco"), "sim");
+    ASSERT_EQ(server.requestCount(), 1);
+    const auto got = server.requests().first();
+    EXPECT_EQ(got.query.value(u"cnpj"_s), tricky);
+    EXPECT_EQ(got.query.value(u"UF"_s), u"SP"_s);
+    EXPECT_EQ(got.headers.value(u"encode"_s), u"true"_s);
+    EXPECT_EQ(got.headers.value(u"grupo"_s), u"g 1"_s);
+    EXPECT_EQ(got.user, u"usuário"_s);
+    EXPECT_EQ(got.password, u"s3nh@:com dois-pontos"_s);
+    EXPECT_FALSE(HttpClient::buildUrl(r).contains("s3nh"));
+}
+
+TEST(HttpClientTest, PostSendsBodyAndContentType)
+{
+    EchoServer server;
+    HttpClient client;
+    HttpRequest r;
+    r.url = server.baseUrl() + u"/eco"_s;
+    r.body = "{\"a\":1}";
+    r.contentType = "application/json";
+    const HttpResponse resp = client.post(r);
+    EXPECT_EQ(resp.status, 201);
+    EXPECT_EQ(resp.body, "{\"a\":1}");
+    EXPECT_EQ(server.requests().first().headers.value(u"content-type"_s), u"application/json"_s);
+}
+
+TEST(HttpClientTest, FailuresRaiseWithinTheTimeOutAndNeverShowThePassword)
+{
+    EchoServer server;
+    struct Caso {
+        const char* nome;
+        QString url;
+        long status;
+        const char* texto; // part of the error text
+    };
+    const Caso casos[] = {
+        {"status 500", server.baseUrl() + u"/falha"_s, 500, "500"},
+        {"conexão recusada", u"http://127.0.0.1:%1/eco"_s.arg(FakeHttpServer::closedPort()), 0, "onnect"},
+        {"tempo esgotado", server.baseUrl() + u"/lento"_s, 0, "timed out"},
+        {"TLS com servidor sem TLS", u"https://127.0.0.1:%1/eco"_s.arg(server.port()), 0, ""},
+    };
+    HttpClient client;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        HttpRequest r;
+        r.url = c.url;
+        r.user = u"manager"_s;
+        r.password = u"segredo-do-manager"_s;
+        r.timeoutMs = 400;
+        const auto inicio = std::chrono::steady_clock::now();
+        try {
+            client.get(r);
+            ADD_FAILURE() << "no error";
+        } catch (const HttpError& e) {
+            EXPECT_EQ(e.status(), c.status);
+            EXPECT_TRUE(e.text().contains(QLatin1String(c.texto))) << e.what();
+            EXPECT_FALSE(e.text().contains(u"segredo"_s)) << e.what();
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::milliseconds(2500));
+    }
+}
+
+TEST(HttpClientTest, ErrorStatusAnsweredWhenAsked)
+{
+    EchoServer server;
+    HttpClient client;
+    HttpRequest r;
+    r.url = server.baseUrl() + u"/falha"_s;
+    r.failOnErrorStatus = false;
+    const HttpResponse resp = client.get(r);
+    EXPECT_EQ(resp.status, 500);
+    EXPECT_EQ(resp.body, "erro interno");
+}
+
+} // namespace
+} // namespace korva::net

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QMultiMap>
+#include <QString>
+
+#include <httplib.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace korva::test {
+
+// A local HTTP server for tests of outside services: 127.0.0.1 on an
+// ephemeral port, routes registered on server() before start(), every request
+// recorded. Stops (and wakes any handler that waits) when it ends.
+class FakeHttpServer {
+public:
+    struct Request {
+        QString method;
+        QString path;
+        QMultiMap<QString, QString> query; // decoded values
+        QMultiMap<QString, QString> headers; // names in lower case
+        QByteArray body;
+        // From a basic "Authorization" header, when one came.
+        QString user;
+        QString password;
+    };
+
+    FakeHttpServer();
+    virtual ~FakeHttpServer();
+    FakeHttpServer(const FakeHttpServer&) = delete;
+    FakeHttpServer& operator=(const FakeHttpServer&) = delete;
+
+    httplib::Server& server() { return m_server; }
+    void start();
+    void stop();
+    int port() const { return m_port; }
+    // "http://127.0.0.1:port"
+    QString baseUrl() const;
+
+    QList<Request> requests() const;
+    int requestCount() const;
+
+    // A port on which nothing listens (bound, then closed): a refused connection.
+    static int closedPort();
+
+protected:
+    // Called by handlers: the request as recorded.
+    Request record(const httplib::Request& req);
+    // Waits up to d unless the server stops first.
+    void pause(std::chrono::milliseconds d);
+
+private:
+    httplib::Server m_server;
+    std::thread m_thread;
+    int m_port = 0;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_stopped;
+    bool m_stopping = false;
+    QList<Request> m_requests;
+};
+
+} // namespace korva::test

@@ -1,0 +1,144 @@
+#include "support/FaturamentoRun.h"
+
+#include "db/Params.h"
+
+#include <QDateTime>
+#include <QStringList>
+
+namespace korva::test {
+
+void CenarioFaturamento::insere(const QString& tabela, const Colunas& colunas)
+{
+    QStringList nomes, marcas;
+    db::Params p;
+    for (const auto& [coluna, valor] : colunas) {
+        const QString nome = QStringLiteral("v%1").arg(nomes.size());
+        nomes << coluna;
+        marcas << QLatin1Char(':') + nome;
+        p.add(nome).setValue(valor);
+    }
+    m_s.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                 .arg(tabela, nomes.join(QLatin1Char(',')), marcas.join(QLatin1Char(','))),
+             p);
+}
+
+namespace {
+
+CenarioFaturamento::Colunas mais(CenarioFaturamento::Colunas base, const CenarioFaturamento::Colunas& extra)
+{
+    for (const auto& c : extra) {
+        bool trocou = false;
+        for (auto& b : base)
+            if (b.first.compare(c.first, Qt::CaseInsensitive) == 0) {
+                b.second = c.second;
+                trocou = true;
+            }
+        if (!trocou)
+            base.push_back(c);
+    }
+    return base;
+}
+
+} // namespace
+
+void CenarioFaturamento::empresa(double codigo, const QString& ramo, const Colunas& parametros)
+{
+    insere(QStringLiteral("korva_fis.empresa"), {{QStringLiteral("codigo_empresa"), codigo},
+                                                 {QStringLiteral("razao_social"), QStringLiteral("Empresa %1").arg(codigo)},
+                                                 {QStringLiteral("ramo_atividade"), ramo}});
+    insere(QStringLiteral("korva_ven.parametros"), mais({{QStringLiteral("codigo_empresa"), codigo}}, parametros));
+    insere(QStringLiteral("korva_nfe.parametros"), {{QStringLiteral("codigo_empresa"), codigo}});
+}
+
+double CenarioFaturamento::categoria(const QString& especie, const QString& serie)
+{
+    const double id = novaChave();
+    insere(QStringLiteral("korva_ven.categoria_pedido"), {{QStringLiteral("sequencial_categoria_pedido"), id},
+                                                          {QStringLiteral("especie"), especie},
+                                                          {QStringLiteral("serie"), serie}});
+    return id;
+}
+
+double CenarioFaturamento::condicao(const std::vector<int>& dias)
+{
+    const double id = novaChave();
+    insere(QStringLiteral("korva_ven.condicao_pagamento"), {{QStringLiteral("sequencial_condicao_pagamento"), id},
+                                                            {QStringLiteral("codigo_condicao_pagamento"), id}});
+    int parcela = 0;
+    for (int d : dias)
+        insere(QStringLiteral("korva_ven.parcela_condicao"), {{QStringLiteral("id_parcela_condicao"), novaChave()},
+                                                              {QStringLiteral("sequencial_condicao_pagamento"), id},
+                                                              {QStringLiteral("numero_parcela"), ++parcela},
+                                                              {QStringLiteral("quantidade_dias"), d}});
+    return id;
+}
+
+double CenarioFaturamento::cliente()
+{
+    const double id = novaChave();
+    insere(QStringLiteral("korva_fin.cliente"), {{QStringLiteral("codigo_cliente"), id},
+                                                 {QStringLiteral("razao_social"), QStringLiteral("Cliente %1").arg(id)}});
+    return id;
+}
+
+double CenarioFaturamento::romaneio(double empresa, const QVariant& mestre, const Colunas& colunas)
+{
+    const double id = novaChave();
+    insere(QStringLiteral("korva_ven.romaneio"),
+           mais({{QStringLiteral("sequencial_romaneio"), id},
+                 {QStringLiteral("sequencial_romaneio_mestre"), mestre},
+                 {QStringLiteral("codigo_empresa"), empresa},
+                 {QStringLiteral("situacao"), QStringLiteral("A")},
+                 {QStringLiteral("data"), QDateTime(QDate(2026, 12, 16), QTime(8, 0))}},
+                colunas));
+    return id;
+}
+
+double CenarioFaturamento::pedido(double empresa, double romaneio, double categoria, const QVariant& condicao,
+                                  const Colunas& colunas)
+{
+    if (m_especieCobranca == 0) {
+        m_especieCobranca = novaChave();
+        insere(QStringLiteral("korva_fin.especie_cobranca"), {{QStringLiteral("id_especie_cobranca"), m_especieCobranca},
+                                                              {QStringLiteral("tipo"), QStringLiteral("CO")}});
+    }
+    const double id = novaChave();
+    insere(QStringLiteral("korva_ven.pedido"), mais({{QStringLiteral("sequencial_pedido"), id},
+                                                      {QStringLiteral("codigo_empresa"), empresa},
+                                                      {QStringLiteral("numero_pedido"), id + 50000},
+                                                      {QStringLiteral("sequencial_romaneio"), romaneio},
+                                                      {QStringLiteral("situacao"), QStringLiteral("A")},
+                                                      {QStringLiteral("sequencial_categoria_pedido"), categoria},
+                                                      {QStringLiteral("sequencial_condicao_pagamento"), condicao},
+                                                      {QStringLiteral("id_especie_cobranca"), m_especieCobranca},
+                                                      {QStringLiteral("codigo_cliente"), cliente()}},
+                                                     colunas));
+    return id;
+}
+
+double CenarioFaturamento::item(double pedido, double quantidadeFaturar, double valorUnitario, double peso)
+{
+    const double id = novaChave();
+    insere(QStringLiteral("korva_ven.item_pedido"), {{QStringLiteral("sequencial_item_pedido"), id},
+                                                     {QStringLiteral("sequencial_pedido"), pedido},
+                                                     {QStringLiteral("sequencial_produto"), id},
+                                                     {QStringLiteral("quantidade"), quantidadeFaturar},
+                                                     {QStringLiteral("quantidade_faturar"), quantidadeFaturar},
+                                                     {QStringLiteral("quantidade_peso"), peso},
+                                                     {QStringLiteral("quantidade_peso_bruto"), peso},
+                                                     {QStringLiteral("valor_unitario"), valorUnitario}});
+    return id;
+}
+
+double CenarioFaturamento::lote(double item, const QString& numero, double quantidade, double peso)
+{
+    const double id = novaChave();
+    insere(QStringLiteral("korva_ven.item_pedido_lote"), {{QStringLiteral("id_item_pedido_lote"), id},
+                                                          {QStringLiteral("sequencial_item_pedido"), item},
+                                                          {QStringLiteral("numero_lote"), numero},
+                                                          {QStringLiteral("quantidade"), quantidade},
+                                                          {QStringLiteral("peso"), peso}});
+    return id;
+}
+
+} // namespace korva::test
