@@ -158,6 +158,9 @@ QString RamoAtividade(double CodigoEmpresa)
 std::optional<QImage> LogotipoEmpresa()
 {
     std::optional<QImage> logo;
+    // Without a session there is no logo to read.
+    if (!db::Session::defaultSession())
+        return logo;
     try {
         db::Session::defaultSession()->savepointCall([&] {
             Consulta c(QStringLiteral(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/C_Form5.h"
+#include "print/PageReport.h"
 
 #include <QString>
 
@@ -36,7 +37,14 @@ public:
     QString sEmpresaContabil;
     QString sPeriodoContabil;
 
+    // The printed list over the same rows, with the full description.
+    print::PageReport Relatorio;
+    print::ReportElement* pplbEmpresa = nullptr;
+    print::ReportElement* pplbPeriodo = nullptr;
+
+    // Prints the report through the print dialog, without preview.
     void B_ImprimeClick(QObject* Sender);
+    void RelatorioBeforePrint();
 
 protected:
     // Runs after the base's.
@@ -44,6 +52,7 @@ protected:
 
 private:
     void setupUi();
+    void setupRelatorio();
     void AtualizaRodape();
 };
 

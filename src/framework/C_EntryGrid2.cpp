@@ -6,6 +6,8 @@
 #include "framework/EnterKeyRule.h"
 #include "framework/FormKeyboard.h"
 #include "framework/NotAvailable.h"
+#include "framework/U_Listagem.h"
+#include "framework/U_Listagem5.h"
 #include "framework/SqlNames.h"
 #include "framework/SqlSort.h"
 #include "framework/UserRights.h"
@@ -170,9 +172,21 @@ void TF_EntryGrid2::AplicaFiltro(const QString&, const QList<QPair<QString, QVar
 
 void TF_EntryGrid2::B_PrintClick(QObject*)
 {
-    if (!Grid && !cxGridTV && !cxGridBandTV)
-        return;
-    ListagemNaoDisponivel();
+    const QString titulo = QStringLiteral("Listagem ") + windowTitle();
+    if (Grid) {
+        TF_Listagem listagem;
+        listagem.CriaRelatorio(Grid);
+        listagem.QRLabel1->text = titulo;
+        listagem.Visualiza();
+    } else if (cxGridTV || cxGridBandTV) {
+        TF_Listagem5 listagem;
+        if (cxGridTV)
+            listagem.CriaRelatorio(cxGridTV);
+        else
+            listagem.CriaRelatorio(cxGridBandTV);
+        listagem.QRLabel1->text = titulo;
+        listagem.Visualiza();
+    }
 }
 
 void TF_EntryGrid2::B_SairClick(QObject*)

@@ -4,6 +4,7 @@
 #include "framework/EnterKeyRule.h"
 #include "framework/FormKeyboard.h"
 #include "framework/NotAvailable.h"
+#include "framework/U_Listagem5.h"
 #include "framework/SqlSort.h"
 #include "framework/UserRights.h"
 #include "ui/Abort.h"
@@ -192,7 +193,15 @@ void TF_EntryGrid5::B_PrintClick(QObject*)
 {
     if (!Grid && !cxGridTV && !cxGridBandTV)
         return;
-    ListagemNaoDisponivel();
+    TF_Listagem5 listagem;
+    if (Grid)
+        listagem.CriaRelatorio(Grid);
+    else if (cxGridTV)
+        listagem.CriaRelatorio(cxGridTV);
+    else
+        listagem.CriaRelatorio(cxGridBandTV);
+    listagem.QRLabel1->text = pick(u"Listagem ", u"Listado", u"Report") + windowTitle();
+    listagem.Visualiza();
 }
 
 void TF_EntryGrid5::B_LocalizaClick(QObject*)

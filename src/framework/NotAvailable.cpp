@@ -9,9 +9,4 @@ void FiltroGlobalNaoDisponivel()
     throw NotAvailableYet("The filter dialog (TF_FiltroGlobal) is not available yet");
 }
 
-void ListagemNaoDisponivel()
-{
-    throw NotAvailableYet("The grid listing (TF_Listagem) is not available yet");
-}
-
 } // namespace korva

@@ -5,7 +5,7 @@
 namespace korva {
 
 // Raised where the browse bases call a part of the framework that is not
-// built yet (the filter builders, the grid listings).
+// built yet (the filter builders).
 class NotAvailableYet : public std::runtime_error {
 public:
     explicit NotAvailableYet(const char* what);
@@ -13,8 +13,5 @@ public:
 
 // The filter builders TF_FiltroGlobal / TF_FiltroGlobal2: not available yet.
 [[noreturn]] void FiltroGlobalNaoDisponivel();
-// The grid listings TF_Listagem / TF_Listagem5 and their preview: not
-// available yet.
-[[noreturn]] void ListagemNaoDisponivel();
 
 } // namespace korva

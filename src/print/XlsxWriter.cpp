@@ -7,12 +7,14 @@
 
 namespace korva::print {
 
-XlsxWriter::XlsxWriter(const QString& fileName) : m_fileName(fileName), m_fileBytes(QFile::encodeName(fileName))
+XlsxWriter::XlsxWriter(const QString& fileName, const QString& sheetName)
+    : m_fileName(fileName), m_fileBytes(QFile::encodeName(fileName))
 {
+    const QByteArray sheet = sheetName.toUtf8();
     m_workbook = workbook_new(m_fileBytes.constData());
     if (!m_workbook)
         throw std::runtime_error("XLSX: cannot create " + fileName.toStdString());
-    m_sheet = workbook_add_worksheet(m_workbook, nullptr);
+    m_sheet = workbook_add_worksheet(m_workbook, sheet.isEmpty() ? nullptr : sheet.constData());
     if (!m_sheet) {
         lxw_workbook_free(m_workbook);
         throw std::runtime_error("XLSX: cannot create " + fileName.toStdString());
@@ -64,6 +66,11 @@ void XlsxWriter::writeDateTime(int row, int column, const QDateTime& value, cons
 void XlsxWriter::writeBoolean(int row, int column, bool value)
 {
     check(worksheet_write_boolean(m_sheet, lxw_row_t(row), lxw_col_t(column), value ? 1 : 0, nullptr));
+}
+
+void XlsxWriter::setColumnWidth(int column, double width)
+{
+    check(worksheet_set_column(m_sheet, lxw_col_t(column), lxw_col_t(column), width, nullptr));
 }
 
 void XlsxWriter::close()

@@ -16,7 +16,8 @@ namespace korva::print {
 // destroyed without close() writes nothing.
 class XlsxWriter {
 public:
-    explicit XlsxWriter(const QString& fileName);
+    // sheetName empty: the library's default ("Sheet1").
+    explicit XlsxWriter(const QString& fileName, const QString& sheetName = {});
     ~XlsxWriter();
     XlsxWriter(const XlsxWriter&) = delete;
     XlsxWriter& operator=(const XlsxWriter&) = delete;
@@ -26,6 +27,8 @@ public:
     void writeNumber(int row, int column, double value, const QString& numberFormat = {});
     void writeDateTime(int row, int column, const QDateTime& value, const QString& numberFormat);
     void writeBoolean(int row, int column, bool value);
+    // Width in characters, as Excel counts them.
+    void setColumnWidth(int column, double width);
 
     // Writes the file; throws std::runtime_error naming the file when it fails.
     void close();

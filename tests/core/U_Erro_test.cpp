@@ -5,6 +5,7 @@
 #include "db/Query.h"
 #include "db/Session.h"
 #include "framework/C_Form5.h"
+#include "print/ReportPrinter.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 #include "support/UiDriver.h"
@@ -30,6 +31,22 @@ namespace {
 
 using test::ScriptedDialogs;
 using test::UiDriver;
+
+// Keeps the pages sent to the printer.
+class ImpressoraGravada : public print::ReportPrinter {
+public:
+    ImpressoraGravada() { setInstance(this); }
+    ~ImpressoraGravada() override { setInstance(nullptr); }
+    void print(const QList<print::ReportPage>& pages, const QString& title, int copies) override
+    {
+        paginas = pages;
+        titulo = title;
+        copias = copies;
+    }
+    QList<print::ReportPage> paginas;
+    QString titulo;
+    int copias = 0;
+};
 
 // A screen of the system whose handler runs work and then the rest of its steps.
 class TF_TelaTeste : public TF_Single_Form5 {
@@ -229,6 +246,7 @@ TEST_F(ErroTest, ContabilizacaoOnlineMostraAsInconsistenciasDaSessao)
                      .arg(i + 1));
 
         ScriptedDialogs dialogs;
+        ImpressoraGravada impressora;
         QStringList chaves;
         QString rodape, empresa, periodo;
         if (c.linhas > 0) {
@@ -246,9 +264,12 @@ TEST_F(ErroTest, ContabilizacaoOnlineMostraAsInconsistenciasDaSessao)
                 rodape = f->Rodape->text();
                 empresa = f->sEmpresaContabil;
                 periodo = f->sPeriodoContabil;
+                // The printed list goes through the print dialog, without preview.
+                f->B_Imprime->click();
                 f->B_Sair->click();
                 return int(ui::Ok);
             });
+            dialogs.expectPrintSetup(true, 2);
         }
         TF_TelaTeste tela([&] { falhaNoBanco(c.mensagem); });
         tela.B_Grava->click();
@@ -261,6 +282,25 @@ TEST_F(ErroTest, ContabilizacaoOnlineMostraAsInconsistenciasDaSessao)
             EXPECT_EQ(rodape, u"Total:2"_s);
             EXPECT_EQ(empresa, u"FRIGORÍFICO SUL"_s);
             EXPECT_EQ(periodo, u"15/03/2024 a 15/03/2024"_s);
+            ASSERT_EQ(impressora.paginas.size(), 1);
+            EXPECT_EQ(impressora.copias, 2);
+            const print::ReportPage& p = impressora.paginas.at(0);
+            EXPECT_EQ(impressora.titulo, u"Relação Inconsistências Contabilização"_s);
+            EXPECT_EQ(p.textsOf(u"pageHeader"_s),
+                      (QStringList{u"Relação Inconsistências Contabilização"_s, u"Empresa:"_s, u"FRIGORÍFICO SUL"_s,
+                                   u"Período:"_s, u"15/03/2024 a 15/03/2024"_s}));
+            EXPECT_EQ(p.textsOf(u"columnHeader"_s), (QStringList{u"Empresa"_s, u"Data"_s, u"Chave"_s, u"Espécie"_s,
+                                                                 u"Documento"_s, u"Descrição"_s}));
+            const QStringList linhas = p.textsOf(u"detail"_s);
+            ASSERT_EQ(linhas.size(), 12);
+            EXPECT_EQ(linhas.mid(0, 5), (QStringList{u"7"_s, u"01/03/2024"_s, u"CH1"_s, u"NFS"_s, u"101"_s}));
+            // The whole description, in several lines: the row grows.
+            EXPECT_EQ(linhas.at(5), QString(300, u'x'));
+            const print::PlacedItem* d = p.find(u"ppDBDESCRICAO_ERRO"_s);
+            EXPECT_GT(d->rect.height(), 8);
+            EXPECT_TRUE(d->wordWrap);
+            EXPECT_EQ(p.find(u"ppPagina"_s)->text, u"1"_s);
+            EXPECT_EQ(p.find(u"ppLbPagina"_s)->text, u"Pag.:"_s);
         }
         EXPECT_TRUE(F_Erro->sMensagemTecnica.isEmpty()); // its own text is not shown
         EXPECT_EQ(F_ProcessarContabilizacaoInconsistencia, nullptr);

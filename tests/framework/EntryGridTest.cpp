@@ -402,8 +402,6 @@ TEST_F(EntryGrid, FilterAndListingAreNotAvailableYet)
     EXPECT_THROW(b5.B_FiltroClick(b5.B_Filtro), korva::NotAvailableYet);
     EXPECT_NO_THROW(b2.B_PrintClick(b2.B_Print)) << "no grid set: nothing happens";
     EXPECT_NO_THROW(b5.B_PrintClick(b5.B_Print));
-    b5.Grid = b5.grid;
-    EXPECT_THROW(b5.B_PrintClick(b5.B_Print), korva::NotAvailableYet);
 }
 
 // The whole cycle on a real table through the browse screen's buttons.

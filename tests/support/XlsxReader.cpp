@@ -90,9 +90,21 @@ XlsxReader::XlsxReader(const QString& fileName)
     const QStringList strings = sharedStrings(entry(z.get(), "xl/sharedStrings.xml"));
     const QStringList formats = styleFormats(entry(z.get(), "xl/styles.xml"));
 
+    QXmlStreamReader book(entry(z.get(), "xl/workbook.xml"));
+    while (!book.atEnd() && m_sheetName.isEmpty()) {
+        book.readNext();
+        if (book.isStartElement() && book.name() == u"sheet")
+            m_sheetName = book.attributes().value(QLatin1String("name")).toString();
+    }
+
     QXmlStreamReader r(sheet);
     while (!r.atEnd()) {
         r.readNext();
+        if (r.isStartElement() && r.name() == u"col") {
+            const auto a = r.attributes();
+            for (int c = a.value(QLatin1String("min")).toInt(); c <= a.value(QLatin1String("max")).toInt(); ++c)
+                m_widths.insert(c - 1, a.value(QLatin1String("width")).toDouble());
+        }
         if (r.isStartElement() && r.name() == u"row")
             m_rows = qMax(m_rows, r.attributes().value(QLatin1String("r")).toInt());
         if (!r.isStartElement() || r.name() != u"c")

@@ -23,8 +23,13 @@ public:
     // By reference ("A1"); a missing cell is an empty string cell.
     Cell cell(const QString& ref) const { return m_cells.value(ref); }
     int rowCount() const { return m_rows; }
+    QString sheetName() const { return m_sheetName; }
+    // A column's width as the file sets it (from 0); 0 when it sets none.
+    double columnWidth(int column) const { return m_widths.value(column); }
 
 private:
+    QString m_sheetName;
+    QHash<int, double> m_widths;
     QHash<QString, Cell> m_cells;
     int m_rows = 0;
 };
