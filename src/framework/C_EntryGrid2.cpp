@@ -5,6 +5,8 @@
 #include "db/Query.h"
 #include "framework/EnterKeyRule.h"
 #include "framework/FormKeyboard.h"
+#include "framework/C_FiltroGlobal.h"
+#include "ui/Memo.h"
 #include "framework/NotAvailable.h"
 #include "framework/U_Listagem.h"
 #include "framework/U_Listagem5.h"
@@ -162,12 +164,55 @@ void TF_EntryGrid2::FormShow(QObject*)
 
 void TF_EntryGrid2::B_FiltroClick(QObject*)
 {
-    FiltroGlobalNaoDisponivel();
+    filtra(false, ULTIMA_CONDICAO_EXTRA, ULTIMOS_PARAMETROS_EXTRA);
 }
 
-void TF_EntryGrid2::AplicaFiltro(const QString&, const QList<QPair<QString, QVariant>>&)
+void TF_EntryGrid2::AplicaFiltro(const QString& Condicao, const QList<QPair<QString, QVariant>>& Parametros)
 {
-    FiltroGlobalNaoDisponivel();
+    db::Params params;
+    for (const auto& [name, value] : Parametros)
+        params.add(name).setValue(value);
+    filtra(true, Condicao, params);
+}
+
+void TF_EntryGrid2::filtra(bool hidden, const QString& condicao, const db::Params& parametros)
+{
+    if (!MainTableFiltro)
+        return;
+    const QString old = MainTableFiltro->sqlText();
+    QString sql;
+    db::Params table;
+    QString criterio, ordem;
+    {
+        TF_FiltroGlobal f;
+        f.SQL_MAINTABLE = SQL_INICIAL_Filtro;
+        f.MemoWhere->setText(ULTIMO_CRITERIO_Filtro);
+        f.CONDICAO_EXTRA = condicao;
+        f.PARAMETROS_EXTRA = parametros;
+        f.SetOrderCommaText(ULTIMO_ORDER_BY_Filtro);
+        sql = f.Filtro(*MainTableFiltro, hidden);
+        table = f.ParametersValues;
+        criterio = f.MemoWhere->text();
+        ordem = f.OrderCommaText();
+    }
+    // The same text (in any case) with every bound value equal is no change.
+    bool same = old.compare(sql, Qt::CaseInsensitive) == 0;
+    for (const db::Param& p : table) {
+        const db::Param* now = MainTableFiltro->params().findParam(p.name());
+        same = same && now && now->value() == p.value();
+    }
+    if (same)
+        return;
+    ULTIMO_CRITERIO_Filtro = criterio;
+    ULTIMO_ORDER_BY_Filtro = ordem;
+    if (hidden) {
+        ULTIMA_CONDICAO_EXTRA = condicao;
+        ULTIMOS_PARAMETROS_EXTRA = parametros;
+    }
+    WaitCursor wait;
+    MainTableFiltro->setSql(sql);
+    MainTableFiltro->params().assignValues(table);
+    MainTableFiltro->open();
 }
 
 void TF_EntryGrid2::B_PrintClick(QObject*)

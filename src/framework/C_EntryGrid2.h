@@ -59,6 +59,8 @@ public:
     QString ULTIMO_CRITERIO_Filtro;
     QString ULTIMO_ORDER_BY_Filtro;
     QString ULTIMA_CONDICAO_EXTRA;
+    // The bound parameters of ULTIMA_CONDICAO_EXTRA.
+    db::Params ULTIMOS_PARAMETROS_EXTRA;
     bool NO_Insert = false;
     bool NO_Update = false;
     bool NO_Delete = false;
@@ -98,6 +100,9 @@ public:
     static void OrdenaGridColuna(ui::DBGrid* Grid, int Column);
 
 protected:
+    // B_FiltroClick's steps; hidden: AplicaFiltro's, with its condition.
+    void filtra(bool hidden, const QString& condicao, const db::Params& parametros);
+
     void FormCreate(QObject* Sender);
     void FormDestroy(QObject* Sender);
     void FormKeyPress(QObject* Sender, QChar& Key) override;

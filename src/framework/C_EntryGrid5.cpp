@@ -3,6 +3,7 @@
 #include "core/U_KORVA.h"
 #include "framework/EnterKeyRule.h"
 #include "framework/FormKeyboard.h"
+#include "framework/C_FiltroGlobal2.h"
 #include "framework/NotAvailable.h"
 #include "framework/U_Listagem5.h"
 #include "framework/SqlSort.h"
@@ -20,6 +21,8 @@
 #include <QMenu>
 #include <QShowEvent>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace korva {
 
@@ -89,11 +92,7 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* parent)
     MainTable.afterDelete = [this](db::Dataset& d) { MainTableAfterDelete(d); };
 
     Q_Criterio_Filtro2.setObjectName(QStringLiteral("Q_Criterio_Filtro2"));
-    Q_Criterio_Filtro2.addFieldDef(QStringLiteral("conector"), db::DataType::String, 2);
-    Q_Criterio_Filtro2.addFieldDef(QStringLiteral("campo"), db::DataType::String, 30);
-    Q_Criterio_Filtro2.addFieldDef(QStringLiteral("operador"), db::DataType::String, 15);
-    Q_Criterio_Filtro2.addFieldDef(QStringLiteral("valor1"), db::DataType::String, 40);
-    Q_Criterio_Filtro2.addFieldDef(QStringLiteral("valor2"), db::DataType::String, 40);
+    TF_FiltroGlobal2::DefineCriterios(Q_Criterio_Filtro2);
 
     // Key preview is off here: the Enter rule acts in screens that switch it on.
     setKeyPreview(false);
@@ -186,7 +185,19 @@ void TF_EntryGrid5::MainTableAfterDelete(db::Dataset&)
 
 void TF_EntryGrid5::B_FiltroClick(QObject*)
 {
-    FiltroGlobalNaoDisponivel();
+    if (!Q_Criterio_Filtro2.active())
+        Q_Criterio_Filtro2.open();
+    F_FiltroGlobal2 = new TF_FiltroGlobal2(this);
+    // Released in every case.
+    const std::unique_ptr<TF_FiltroGlobal2> dialog(F_FiltroGlobal2);
+    struct Forget {
+        TF_FiltroGlobal2*& f;
+        ~Forget() { f = nullptr; }
+    } forget{F_FiltroGlobal2};
+    CopiaRegistros(Q_Criterio_Filtro2, dialog->Q_Criterio);
+    dialog->Filtro(MainTable);
+    if (dialog->OK)
+        CopiaRegistros(dialog->Q_Criterio, Q_Criterio_Filtro2);
 }
 
 void TF_EntryGrid5::B_PrintClick(QObject*)

@@ -14,6 +14,8 @@ class QShowEvent;
 
 namespace korva {
 
+class TF_FiltroGlobal2;
+
 namespace ui {
 class DBBandedTableView;
 class DBGrid;
@@ -66,6 +68,8 @@ public:
     ui::DBTableView* cxGridTV = nullptr;
     ui::DBBandedTableView* cxGridBandTV = nullptr;
     QString Log_Korva;
+    // The filter dialog while it is open.
+    TF_FiltroGlobal2* F_FiltroGlobal2 = nullptr;
 
     // Buttons and menu items from the rights and whether there is a row.
     void Ativa_Desativa_Botoes();

@@ -4,14 +4,10 @@
 
 namespace korva {
 
-// Raised where the browse bases call a part of the framework that is not
-// built yet (the filter builders).
+// Raised where a screen calls a part of the system that is not built yet.
 class NotAvailableYet : public std::runtime_error {
 public:
     explicit NotAvailableYet(const char* what);
 };
-
-// The filter builders TF_FiltroGlobal / TF_FiltroGlobal2: not available yet.
-[[noreturn]] void FiltroGlobalNaoDisponivel();
 
 } // namespace korva

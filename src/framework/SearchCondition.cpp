@@ -1,23 +1,16 @@
 #include "framework/SearchCondition.h"
 
+#include "framework/FilterValues.h"
 #include "framework/SqlNames.h"
 
 namespace korva {
 
 namespace {
 
+// A non-text column as LIKE, Upper and Lower read it.
 QString asText(const QString& column, db::DataType type)
 {
-    switch (type) {
-    case db::DataType::String:
-    case db::DataType::Memo:
-        return column;
-    case db::DataType::Date:
-    case db::DataType::DateTime:
-        return QStringLiteral("to_char(%1, 'DD/MM/YYYY')").arg(column);
-    default:
-        return column + QStringLiteral("::text");
-    }
+    return FilterValues::likeOperand(column, type);
 }
 
 } // namespace

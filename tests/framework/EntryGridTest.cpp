@@ -393,13 +393,10 @@ TEST_F(EntryGrid, AtualizaValueFieldsRereadsTheCurrentRow)
     EXPECT_ANY_THROW(b.AtualizaValueFields(u"codigo = 1 OR 1"_s));
 }
 
-TEST_F(EntryGrid, FilterAndListingAreNotAvailableYet)
+TEST_F(EntryGrid, ListingIsNotAvailableYet)
 {
     Browse2 b2;
     Browse5 b5;
-    EXPECT_THROW(b2.B_FiltroClick(b2.B_Filtro), korva::NotAvailableYet);
-    EXPECT_THROW(b2.AplicaFiltro(u"codigo = :c"_s, {{u"c"_s, 1}}), korva::NotAvailableYet);
-    EXPECT_THROW(b5.B_FiltroClick(b5.B_Filtro), korva::NotAvailableYet);
     EXPECT_NO_THROW(b2.B_PrintClick(b2.B_Print)) << "no grid set: nothing happens";
     EXPECT_NO_THROW(b5.B_PrintClick(b5.B_Print));
 }
