@@ -49,7 +49,6 @@
 namespace korva {
 
 TF_Faturamento* F_Faturamento = nullptr;
-TF_Nota_Faturada* F_Nota_Faturada = nullptr;
 TF_Faturamento_Impressao_Parametros* F_Faturamento_Impressao_Parametros = nullptr;
 
 namespace {
@@ -163,12 +162,6 @@ void CampoData::setDate(const QDate& d)
 }
 
 // ---- stand-ins ----
-
-TF_Nota_Faturada::TF_Nota_Faturada(QWidget* parent) : TF_Single_Form(parent)
-{
-    setObjectName(QStringLiteral("F_Nota_Faturada"));
-    setWindowTitle(QStringLiteral("Notas Faturadas"));
-}
 
 TF_Faturamento_Impressao_Parametros::TF_Faturamento_Impressao_Parametros(QWidget* parent) : TFilter(parent)
 {

@@ -284,6 +284,8 @@ protected:
     void superior(int n, const QString& email)
     {
         const double entidade = dados->novoId();
+        // The staff member's entity must exist (its key is a foreign key).
+        insereLinha(session(), u"korva_ven.entidade"_s, {{"id_entidade", entidade}, {"nome", u"CHEFE %1"_s.arg(n)}});
         insereLinha(session(), u"korva_rh.funcionario"_s,
                     {{"username", u"CHEFE%1"_s.arg(n)}, {"codigo_funcionario", 9000 + n}, {"id_entidade", entidade}});
         insereLinha(session(), u"korva_rh.funcionario_subordinado"_s,
