@@ -15,7 +15,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 using namespace korva;
 using namespace korva::test;
@@ -338,6 +340,53 @@ TEST_F(LumoVaskGuardaTest, FailedWriteBackKeepsEarlierPagesAndReleasesTheLock)
                                       "ROLLBACK;");
     EXPECT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQerrorMessage(outra.get());
     PQclear(r);
+}
+
+class LumoVaskConcorrenciaTest : public LumoVaskBase {};
+
+TEST_F(LumoVaskConcorrenciaTest, APrintWaitsForAnotherWorkstationsNumberAndTakesTheNext)
+{
+    // Another workstation holds the lock between its read (42) and its write-back.
+    auto outra = database().connect2();
+    auto roda = [&](const char* sql) {
+        PGresult* r = PQexec(outra.get(), sql);
+        const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
+        PQclear(r);
+        return ok;
+    };
+    ASSERT_TRUE(roda("BEGIN; LOCK TABLE korva_mat.nota_saida_sequencia IN EXCLUSIVE MODE"));
+    std::thread escrita([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        roda("UPDATE korva_mat.nota_saida_sequencia SET sequencia_nota = 42 WHERE codigo_empresa = 1; COMMIT");
+    });
+    ScriptedDialogs dialogs;
+    dialogs.expectPrintSetup(true);
+    seleciona({500});
+    imprime();
+    escrita.join();
+    dialogs.verify();
+    EXPECT_EQ(estado(500), "I/1/43");
+    EXPECT_EQ(scalar("SELECT sequencia_nota FROM korva_mat.nota_saida_sequencia WHERE codigo_empresa = 1"), "43");
+}
+
+class LumoVaskNumeroDadoTest : public LumoVaskBase {};
+
+TEST_F(LumoVaskNumeroDadoTest, AGivenFirstNumberIsUsedAsItIsAndAdvanced)
+{
+    lista->controla_formulario = 1;
+    lista->numero_nota_inicial = 3000000;
+    ScriptedDialogs dialogs;
+    dialogs.expectPrintSetup(true);
+    seleciona({500, 501});
+    imprime();
+    dialogs.verify();
+    EXPECT_EQ(estado(500), "I/1/3000000");
+    EXPECT_EQ(estado(501), "I/1/3000001");
+    EXPECT_EQ(lista->numero_nota_inicial, 3000002);
+    const QString t = transcricao();
+    EXPECT_TRUE(t.contains(QStringLiteral("r3 c86 left {normal} \"000000\"")));
+    EXPECT_TRUE(t.contains(QStringLiteral("r3 c86 left {normal} \"000001\"")));
+    EXPECT_FALSE(session().inTransaction());
 }
 
 TEST(FamiliaNotaSaida, FormNumbers)
