@@ -492,3 +492,5 @@ ALTER TABLE korva_ven.produto
 ALTER TABLE korva_ven.item_grupo_icms
   ADD COLUMN IF NOT EXISTS aliquota_icms numeric(7,2),
   ADD COLUMN IF NOT EXISTS observacao    varchar(2000);
+ALTER TABLE korva_ven.parametros
+  ADD COLUMN IF NOT EXISTS observacao_local_entrega varchar(200);

@@ -226,3 +226,12 @@ CREATE TABLE IF NOT EXISTS korva_mat.nota_saida_sequencia (
   codigo_empresa numeric PRIMARY KEY,
   sequencia_nota numeric NOT NULL
 );
+-- Discounts of an outbound invoice by kind (PR, CO, ES, SF, IC, SP, SC, TR).
+CREATE TABLE IF NOT EXISTS korva_mat.nota_saida_desconto (
+  id_nota_saida_desconto numeric PRIMARY KEY,
+  sequencial_nota_saida  numeric NOT NULL REFERENCES korva_mat.nota_saida,
+  tipo                   varchar(2) NOT NULL,
+  percentual             numeric(7,2),
+  valor                  numeric(15,2)
+);
+CREATE INDEX IF NOT EXISTS nota_saida_desconto_nota ON korva_mat.nota_saida_desconto (sequencial_nota_saida);

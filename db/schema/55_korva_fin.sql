@@ -256,3 +256,6 @@ CREATE TABLE IF NOT EXISTS korva_fin.indice_valor (
   valor         numeric(15,6) NOT NULL,
   PRIMARY KEY (codigo_indice, data)
 );
+ALTER TABLE korva_fin.local_entrega
+  ADD COLUMN IF NOT EXISTS bairro varchar(60),
+  ADD COLUMN IF NOT EXISTS cep    varchar(10);

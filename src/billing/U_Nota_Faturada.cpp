@@ -30,6 +30,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget* parent) : TF_Single_Form(parent)
     Q_Imprime_Nota = consulta(this, "Q_Imprime_Nota", sql::imprimeNota());
     Q_Item_Nota = consulta(this, "Q_Item_Nota", sql::itemNota());
     Q_Item_Nota_MetodoC = consulta(this, "Q_Item_Nota_MetodoC", sql::itemNotaMetodoC());
+    Q_Item_Nota_Frig = consulta(this, "Q_Item_Nota_Frig", sql::itemNotaFrig());
     Q_Observacao = consulta(this, "Q_Observacao", sql::observacao());
     Q_Observacao_MetodoC = consulta(this, "Q_Observacao_MetodoC", sql::observacaoMetodoC());
     Q_ObservacaoMarchant = consulta(this, "Q_ObservacaoMarchant", sql::observacaoMarchant());

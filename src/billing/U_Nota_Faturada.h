@@ -44,6 +44,7 @@ public:
     db::Query* Q_Imprime_Nota;
     db::Query* Q_Item_Nota;
     db::Query* Q_Item_Nota_MetodoC;
+    db::Query* Q_Item_Nota_Frig;
     db::Query* Q_Observacao;
     db::Query* Q_Observacao_MetodoC;
     db::Query* Q_ObservacaoMarchant;

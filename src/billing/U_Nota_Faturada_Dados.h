@@ -9,6 +9,7 @@ namespace korva::nota_faturada_sql {
 QString imprimeNota(); // ends inside the WHERE clause
 QString itemNota();
 QString itemNotaMetodoC();
+QString itemNotaFrig();
 QString observacao();
 QString observacaoMetodoC();
 QString observacaoMarchant();

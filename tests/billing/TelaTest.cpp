@@ -225,9 +225,10 @@ TEST_F(TelaTest, SelectionAndCheckRoutinesOfTheLoadListTab)
         tela->usuarioInclusaoRomaneio.clear();
         EXPECT_EQ(tela->ValidaClienteInadimplente(c.empresa, cliente), c.aceita);
         dialogs.verify();
-        if (c.aceita)
+        if (c.aceita) {
             EXPECT_EQ(tela->usuarioInclusaoRomaneio,
                       c.login ? QString::fromLatin1(c.login) : test::testUser().toUpper());
+        }
     }
 
     // The chooser's own rule: AND before OR makes an invoiced load list without seal pending.

@@ -389,6 +389,54 @@ TEST_F(LumoVaskNumeroDadoTest, AGivenFirstNumberIsUsedAsItIsAndAdvanced)
     EXPECT_FALSE(session().inTransaction());
 }
 
+class ItemNotaFrigTest : public LumoVaskBase {};
+
+TEST_F(ItemNotaFrigTest, ProductLinesFirstThenSealDiscountsAndBodySlices)
+{
+    exec(QStringLiteral("UPDATE korva_ven.romaneio SET numero_lacre = '778899' WHERE sequencial_romaneio = 100"));
+    linha("korva_mat.nota_saida_desconto", {{"id_nota_saida_desconto", 1}, {"sequencial_nota_saida", 500},
+                                            {"tipo", "PR"}, {"percentual", 2.5}, {"valor", 108.04}});
+    linha("korva_mat.nota_saida_desconto", {{"id_nota_saida_desconto", 2}, {"sequencial_nota_saida", 500},
+                                            {"tipo", "CO"}, {"percentual", 1}, {"valor", 43.22}});
+    // Kinds printed on lines of their own elsewhere are not discount lines.
+    linha("korva_mat.nota_saida_desconto", {{"id_nota_saida_desconto", 3}, {"sequencial_nota_saida", 500},
+                                            {"tipo", "ES"}, {"percentual", 1}, {"valor", 1}});
+    struct Caso {
+        int tamanho;
+        const char* tipos;
+        int ultimaFatia;
+    } casos[] = {{100, "1,1,2,2,3,4", 100}, {300, "1,1,2,2,3,4,5,6", 40}, {420, "1,1,2,2,3,4,5,6", 130}};
+    db::Query& q = *lista->Q_Item_Nota_Frig;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tamanho);
+        exec(QStringLiteral("UPDATE korva_mat.nota_saida SET observacoes_corpo = rpad('', %1, 'abcdefghij') "
+                            "WHERE sequencial_nota_saida = 500")
+                 .arg(c.tamanho));
+        abre(q, "SEQUENCIAL_NOTA_SAIDA", 500);
+        QStringList tipos;
+        for (q.first(); !q.eof(); q.next())
+            tipos << q.fieldByName(QStringLiteral("TIPO")).asString();
+        EXPECT_EQ(tipos.join(u','), QString::fromLatin1(c.tipos));
+        q.first();
+        EXPECT_EQ(q.fieldByName(QStringLiteral("CODIGO_PRODUTO")).asString(), "101");
+        EXPECT_EQ(q.fieldByName(QStringLiteral("TOTAL_ITEM")).asFloat(), 2628.5);
+        q.next();
+        EXPECT_EQ(q.fieldByName(QStringLiteral("CODIGO_PRODUTO")).asString(), "2050");
+        q.next();
+        EXPECT_EQ(q.fieldByName(QStringLiteral("DESCRICAO")).asString(), "DESCONTO PROMOCIONAL.....:  2.50%");
+        EXPECT_EQ(q.fieldByName(QStringLiteral("TOTAL_ITEM")).asFloat(), 108.04);
+        EXPECT_TRUE(q.fieldByName(QStringLiteral("CODIGO_PRODUTO")).isNull());
+        q.next();
+        EXPECT_EQ(q.fieldByName(QStringLiteral("DESCRICAO")).asString(), "DESCONTO CONCEDIDO.......:  1.00%");
+        q.next();
+        EXPECT_EQ(q.fieldByName(QStringLiteral("DESCRICAO")).asString(), "NUMERO DO LACRE..........:  778899");
+        q.last();
+        EXPECT_EQ(q.fieldByName(QStringLiteral("OBSERVACAO_CORPO")).asString().size(), c.ultimaFatia);
+        EXPECT_EQ(q.fieldByName(QStringLiteral("QUANTIDADE_REGISTROS")).asFloat(), double(tipos.size()));
+        EXPECT_NEAR(q.fieldByName(QStringLiteral("TOTAL_PRODUTOS")).asFloat(), 2628.5 + 1668.88 + 108.04 + 43.22, 1e-9);
+    }
+}
+
 TEST(FamiliaNotaSaida, FormNumbers)
 {
     struct Caso {
