@@ -169,6 +169,13 @@ TF_Faturamento_Impressao_Parametros::TF_Faturamento_Impressao_Parametros(QWidget
     setWindowTitle(S("Impressão"));
 }
 
+// The module's unload may free it before the invoicing screen does.
+TF_Faturamento_Impressao_Parametros::~TF_Faturamento_Impressao_Parametros()
+{
+    if (F_Faturamento_Impressao_Parametros == this)
+        F_Faturamento_Impressao_Parametros = nullptr;
+}
+
 // ---- creation ----
 
 TF_Faturamento::TF_Faturamento(QWidget* parent) : TF_Single_Form(parent)

@@ -55,6 +55,7 @@ class TF_Faturamento_Impressao_Parametros : public TFilter {
     Q_OBJECT
 public:
     explicit TF_Faturamento_Impressao_Parametros(QWidget* parent = nullptr);
+    ~TF_Faturamento_Impressao_Parametros() override;
 };
 extern TF_Faturamento_Impressao_Parametros* F_Faturamento_Impressao_Parametros;
 
