@@ -189,3 +189,7 @@ BEGIN
   VALUES (nextval('korva_fis.sq_controle_data_faturamento'), 1, hoje, 'SUPERVISOR', hoje + interval '6 hours', 'A');
   PERFORM setval('korva_ven.sq_romaneio', r + 100);
 END $$;
+
+-- ---- Invoiced-documents list and outbound layouts ----
+UPDATE korva.config_korva SET imprime_nota_saida = 'ex_impressao_nota_saida_lumovask', controla_formulario = 0;
+INSERT INTO korva_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (1, 0);

@@ -60,3 +60,18 @@ CREATE FUNCTION korva.so_caracter(p_texto varchar) RETURNS varchar
 LANGUAGE sql IMMUTABLE AS $$
   SELECT nullif(regexp_replace(coalesce(p_texto, ''), '[0-9]', '', 'g'), '')::varchar
 $$;
+
+-- korva.formata_rg_inscricao(inscricao, tipo_pessoa, uf): a person's identity number as stored; a company's state registration with its digits grouped by three ("ISENTO" and other words unchanged).
+CREATE FUNCTION korva.formata_rg_inscricao(p_inscricao varchar, p_tipo_pessoa varchar, p_uf varchar) RETURNS varchar
+LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE
+  v_digitos varchar := korva.so_numero(p_inscricao);
+BEGIN
+  IF p_inscricao IS NULL OR coalesce(p_tipo_pessoa, 'J') <> 'J' OR v_digitos IS NULL OR v_digitos = ''
+     OR length(v_digitos) <> length(trim(p_inscricao)) THEN
+    RETURN p_inscricao;
+  END IF;
+  RETURN trim(pg_catalog.regexp_replace(pg_catalog.reverse(pg_catalog.regexp_replace(pg_catalog.reverse(v_digitos),
+                                                                                     '(\d{3})', '\1.', 'g')),
+                                        '^\.', ''));
+END $$;

@@ -37,3 +37,33 @@ BEGIN
     RAISE EXCEPTION 'A Data de Faturamento % não está aberta!', pg_catalog.to_char(v_dia, 'DD/MM/YYYY');
   END IF;
 END $$;
+
+-- korva_mat.pkg_nota_saida__atualiza_nota(nota, nota_saida, pedido, empresa): marks a printed invoice 'I' in series '1' with its form number, dates the order's printing, renumbers the order's non-advance titles of this invoice (or of none) as the number followed by the old number from its "-" on, and stores the number as the company's last form number. The caller commits.
+CREATE FUNCTION korva_mat.pkg_nota_saida__atualiza_nota(p_nota numeric, p_sequencial_nota_saida numeric,
+                                                        p_sequencial_pedido numeric, p_empresa numeric)
+RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+  UPDATE /*PRG#4492*/ korva_mat.nota_saida
+     SET situacao = 'I',
+         serie = '1',
+         nota_saida = p_nota
+   WHERE sequencial_nota_saida = p_sequencial_nota_saida;
+  UPDATE /*PRG#4492*/ korva_ven.pedido
+     SET data_impressao_nota = korva.sysdate()
+   WHERE sequencial_pedido = p_sequencial_pedido;
+  -- orafce's SUBSTR takes position 0 (no "-") as 1: the whole old number follows.
+  UPDATE /*PRG#4492*/ korva_fin.titulo_receber t
+     SET numero_titulo = TO_CHAR(p_nota, 'FM999999999999') ||
+                         oracle.substr(t.numero_titulo, korva.pos(t.numero_titulo, '-')::integer,
+                                       length(t.numero_titulo))
+   WHERE t.sequencial_titulo_receber IN (SELECT r.sequencial_titulo_receber
+                                           FROM korva_fin.relacionamento_titulo_receber r
+                                          WHERE r.sequencial_pedido = p_sequencial_pedido
+                                            AND coalesce(r.titulo_adiantamento, 0) = 0
+                                            AND coalesce(r.sequencial_nota_saida, p_sequencial_nota_saida)
+                                                = p_sequencial_nota_saida);
+  UPDATE /*PRG#4492*/ korva_mat.nota_saida_sequencia
+     SET sequencia_nota = p_nota
+   WHERE codigo_empresa = p_empresa;
+END $$;

@@ -46,3 +46,14 @@ BEGIN
                       AND (n.especie = p_especie OR (n.especie IS NULL AND p_especie IS NULL))
                       AND (n.serie = p_serie OR (n.serie IS NULL AND p_serie IS NULL))), 0) + 1;
 END $$;
+
+-- korva_mat.gerar_numero_nfe(empresa, tipo): the suggested next NF-e number of the company's parameters' series and species (highest + 1, 1 when none); it reads only, so no number is taken.
+CREATE FUNCTION korva_mat.gerar_numero_nfe(p_codigo_empresa numeric, p_tipo varchar) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT coalesce((SELECT max(n.nota_saida)
+                     FROM korva_mat.nota_saida n, korva_ven.parametros p
+                    WHERE p.codigo_empresa = p_codigo_empresa
+                      AND n.codigo_empresa = p_codigo_empresa
+                      AND n.especie = 'NFE'
+                      AND n.serie = coalesce(p.serie, '1')), 0) + 1
+$$;

@@ -241,3 +241,48 @@ BEGIN
   UPDATE korva_ven.pedido SET situacao = 'F'
    WHERE sequencial_romaneio = p_sequencial_romaneio AND situacao = 'A';
 END $$;
+
+-- korva_ven.pkg_nota_saida__desfazer_faturamento(romaneio, pedido): deletes the order's unprinted invoices of the load list with their items, lots, NF-e rows, titles and title relations, and returns the order to 'A'.
+CREATE FUNCTION korva_ven.pkg_nota_saida__desfazer_faturamento(p_sequencial_romaneio numeric, p_sequencial_pedido numeric)
+RETURNS void
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_notas numeric[];
+  v_nfes numeric[];
+  v_titulos numeric[];
+BEGIN
+  SELECT array_agg(n.sequencial_nota_saida), array_agg(n.id_nota_fiscal) INTO v_notas, v_nfes
+    FROM korva_mat.nota_saida n
+   WHERE n.sequencial_romaneio = p_sequencial_romaneio
+     AND n.sequencial_pedido = p_sequencial_pedido
+     AND n.situacao NOT IN ('I', 'C', 'R');
+  IF v_notas IS NULL THEN
+    RETURN;
+  END IF;
+  SELECT array_agg(DISTINCT r.sequencial_titulo_receber) INTO v_titulos
+    FROM korva_fin.relacionamento_titulo_receber r
+   WHERE r.sequencial_nota_saida = ANY (v_notas);
+  DELETE FROM korva_fin.relacionamento_titulo_receber r WHERE r.sequencial_titulo_receber = ANY (v_titulos);
+  DELETE FROM korva_fin.titulo_receber t WHERE t.sequencial_titulo_receber = ANY (v_titulos);
+  DELETE FROM korva_mat.item_saida_produto_lote l
+   WHERE l.sequencial_item_saida_produto IN (SELECT i.sequencial_item_saida_produto
+                                               FROM korva_mat.item_saida_produto i
+                                              WHERE i.sequencial_nota_saida = ANY (v_notas));
+  DELETE FROM korva_mat.item_saida_produto i WHERE i.sequencial_nota_saida = ANY (v_notas);
+  DELETE FROM korva_mat.nota_saida n WHERE n.sequencial_nota_saida = ANY (v_notas);
+  DELETE FROM korva_nfe.nota_fiscal f WHERE f.id_nota_fiscal = ANY (v_nfes);
+  UPDATE korva_ven.pedido p SET situacao = 'A' WHERE p.sequencial_pedido = p_sequencial_pedido;
+END $$;
+
+-- korva_ven.pkg_nota_saida__desfazer_faturamento(romaneio): the same for every order of the load list.
+CREATE FUNCTION korva_ven.pkg_nota_saida__desfazer_faturamento(p_sequencial_romaneio numeric)
+RETURNS void
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_pedido numeric;
+BEGIN
+  FOR v_pedido IN SELECT p.sequencial_pedido FROM korva_ven.pedido p
+                   WHERE p.sequencial_romaneio = p_sequencial_romaneio ORDER BY 1 LOOP
+    PERFORM korva_ven.pkg_nota_saida__desfazer_faturamento(p_sequencial_romaneio, v_pedido);
+  END LOOP;
+END $$;

@@ -17,3 +17,23 @@ LANGUAGE sql STABLE AS $$
                                            WHERE m.id_pesagem = p_id_pesagem
                                              AND m.sequencial_romaneio_mestre IS NULL)
 $$;
+
+-- korva_ven.codigo_natureza(nota): the invoice's operation code (CFOP) of its first ICMS line, as text.
+CREATE FUNCTION korva_ven.codigo_natureza(p_sequencial_nota_saida numeric) RETURNS varchar
+LANGUAGE sql STABLE AS $$
+  SELECT to_char(min(t.codigo_natureza_operacao), 'FM9999')::varchar
+    FROM korva_fis.tributacao_saida t
+   WHERE t.sequencial_nota_saida = p_sequencial_nota_saida
+     AND t.codigo_tipo_imposto = 1
+$$;
+
+-- korva_ven.descricao_natureza(nota): the description of that operation code.
+CREATE FUNCTION korva_ven.descricao_natureza(p_sequencial_nota_saida numeric) RETURNS varchar
+LANGUAGE sql STABLE AS $$
+  SELECT n.descricao
+    FROM korva_mat.natureza_operacao n
+   WHERE n.codigo_natureza_operacao = (SELECT min(t.codigo_natureza_operacao)
+                                         FROM korva_fis.tributacao_saida t
+                                        WHERE t.sequencial_nota_saida = p_sequencial_nota_saida
+                                          AND t.codigo_tipo_imposto = 1)
+$$;

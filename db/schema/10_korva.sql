@@ -168,3 +168,8 @@ CREATE TABLE korva.cache_cadastro (
 );
 CREATE INDEX cache_cadastro_cnpj_uf ON korva.cache_cadastro (cnpj, uf, data);
 CREATE INDEX cache_cadastro_data ON korva.cache_cadastro (data);
+
+-- ---- Invoiced-documents list and outbound layouts ----
+ALTER TABLE korva.config_korva
+  ADD COLUMN IF NOT EXISTS controla_formulario numeric,
+  ADD COLUMN IF NOT EXISTS faturamento_manual  numeric(1);

@@ -168,3 +168,27 @@ ALTER TABLE korva_fis.empresa
   ADD COLUMN IF NOT EXISTS possui_conexao_segura_ssl     numeric(1),
   ADD COLUMN IF NOT EXISTS utiliza_autenticacao_servidor numeric(1),
   ADD COLUMN IF NOT EXISTS gravar_senha_autenticacao     numeric(1);
+
+-- ---- Invoiced-documents list and outbound layouts ----
+CREATE TABLE IF NOT EXISTS korva_fis.pais (
+  id_pais     numeric PRIMARY KEY,
+  codigo_pais varchar(5),
+  nome        varchar(60)
+);
+ALTER TABLE korva_fis.empresa
+  ADD COLUMN IF NOT EXISTS id_pais numeric REFERENCES korva_fis.pais,
+  ADD COLUMN IF NOT EXISTS sif     varchar(10),
+  ADD COLUMN IF NOT EXISTS cgc     varchar(20);
+-- Tax lines of an outbound invoice: tax 1 ICMS (form 1 own, 2 substitution), 2 IPI.
+CREATE TABLE IF NOT EXISTS korva_fis.tributacao_saida (
+  id_tributacao_saida      numeric PRIMARY KEY,
+  sequencial_nota_saida    numeric NOT NULL,
+  codigo_tipo_imposto      numeric NOT NULL,
+  codigo_tipo_tributacao   numeric NOT NULL,
+  codigo_natureza_operacao numeric,
+  base_calculo             numeric(15,2),
+  aliquota                 numeric(7,2),
+  imposto_debitado         numeric(15,2),
+  observacoes              varchar(400)
+);
+CREATE INDEX IF NOT EXISTS tributacao_saida_nota ON korva_fis.tributacao_saida (sequencial_nota_saida);

@@ -435,3 +435,73 @@ ALTER TABLE korva_ven.romaneio
   ADD COLUMN IF NOT EXISTS horario_saida         varchar(5),
   ADD COLUMN IF NOT EXISTS horario_saida_remessa varchar(5),
   ADD COLUMN IF NOT EXISTS exportacao            numeric(1);
+
+-- ---- Invoiced-documents list and outbound layouts ----
+ALTER TABLE korva_ven.entidade
+  ADD COLUMN IF NOT EXISTS tipo_entidade varchar(1),
+  ADD COLUMN IF NOT EXISTS cpf_cnpj      varchar(20),
+  ADD COLUMN IF NOT EXISTS rg_inscricao  varchar(20),
+  ADD COLUMN IF NOT EXISTS endereco      varchar(100),
+  ADD COLUMN IF NOT EXISTS numero        varchar(10),
+  ADD COLUMN IF NOT EXISTS bairro        varchar(60),
+  ADD COLUMN IF NOT EXISTS cidade        varchar(60),
+  ADD COLUMN IF NOT EXISTS cep           varchar(10),
+  ADD COLUMN IF NOT EXISTS uf            varchar(2),
+  ADD COLUMN IF NOT EXISTS fone          varchar(20);
+ALTER TABLE korva_ven.transportadora
+  ADD COLUMN IF NOT EXISTS id_entidade        numeric,
+  ADD COLUMN IF NOT EXISTS endereco           varchar(100),
+  ADD COLUMN IF NOT EXISTS numero             varchar(10),
+  ADD COLUMN IF NOT EXISTS bairro             varchar(60),
+  ADD COLUMN IF NOT EXISTS cidade             varchar(60),
+  ADD COLUMN IF NOT EXISTS cep                varchar(10),
+  ADD COLUMN IF NOT EXISTS uf                 varchar(2),
+  ADD COLUMN IF NOT EXISTS cgc                varchar(20),
+  ADD COLUMN IF NOT EXISTS inscricao_estadual varchar(20),
+  ADD COLUMN IF NOT EXISTS telefone           varchar(20),
+  ADD COLUMN IF NOT EXISTS fax                varchar(20);
+ALTER TABLE korva_ven.pedido
+  ADD COLUMN IF NOT EXISTS pedido_cliente        varchar(30),
+  ADD COLUMN IF NOT EXISTS observacao_corpo_nota varchar(2000),
+  ADD COLUMN IF NOT EXISTS desconto_promocional  numeric(7,2),
+  ADD COLUMN IF NOT EXISTS desconto_concedido    numeric(7,2),
+  ADD COLUMN IF NOT EXISTS sequencial_redespacho numeric,
+  ADD COLUMN IF NOT EXISTS valor_frete           numeric(15,2),
+  ADD COLUMN IF NOT EXISTS desconto_duplicata    numeric(7,2),
+  ADD COLUMN IF NOT EXISTS mercado               varchar(1),
+  ADD COLUMN IF NOT EXISTS data_impressao_nota   timestamp(0) without time zone;
+ALTER TABLE korva_ven.romaneio
+  ADD COLUMN IF NOT EXISTS embarcacao      varchar(60),
+  ADD COLUMN IF NOT EXISTS tipo_transporte varchar(20);
+ALTER TABLE korva_ven.categoria_pedido
+  ADD COLUMN IF NOT EXISTS operacao                 varchar(1),
+  ADD COLUMN IF NOT EXISTS destaca_icms             numeric(1),
+  ADD COLUMN IF NOT EXISTS calcula_frete            numeric(1),
+  ADD COLUMN IF NOT EXISTS categoria_serosa         numeric(1),
+  ADD COLUMN IF NOT EXISTS calcula_icms_sobre_frete numeric(1),
+  ADD COLUMN IF NOT EXISTS valida_suframa           numeric(1),
+  ADD COLUMN IF NOT EXISTS venda_orgao_publico      numeric(1),
+  ADD COLUMN IF NOT EXISTS vencimento_nota          varchar(1);
+ALTER TABLE korva_ven.parametros
+  ADD COLUMN IF NOT EXISTS imprime_frete_nota          numeric(1),
+  ADD COLUMN IF NOT EXISTS utiliza_selo_fiscal         numeric(1),
+  ADD COLUMN IF NOT EXISTS percentual_base             numeric(7,2),
+  ADD COLUMN IF NOT EXISTS serie                       varchar(3),
+  ADD COLUMN IF NOT EXISTS imprime_tipo_nota           numeric(1),
+  ADD COLUMN IF NOT EXISTS imprime_ipi_nota            numeric(1),
+  ADD COLUMN IF NOT EXISTS desconto_frete_item         numeric(1),
+  ADD COLUMN IF NOT EXISTS cfop_frete_de               numeric,
+  ADD COLUMN IF NOT EXISTS cfop_frete_fe               numeric,
+  ADD COLUMN IF NOT EXISTS fornecedor_frete            numeric,
+  ADD COLUMN IF NOT EXISTS travar_fat_valor_divergente numeric(1),
+  ADD COLUMN IF NOT EXISTS tipo_emissor                numeric(1);
+ALTER TABLE korva_ven.produto
+  ADD COLUMN IF NOT EXISTS descricao_faturamento varchar(100),
+  ADD COLUMN IF NOT EXISTS descricao_exportacao  varchar(100),
+  ADD COLUMN IF NOT EXISTS codigo_unidade_medida varchar(5),
+  ADD COLUMN IF NOT EXISTS tipo_frete            varchar(1);
+ALTER TABLE korva_ven.item_grupo_icms
+  ADD COLUMN IF NOT EXISTS aliquota_icms numeric(7,2),
+  ADD COLUMN IF NOT EXISTS observacao    varchar(2000);
+ALTER TABLE korva_ven.parametros
+  ADD COLUMN IF NOT EXISTS observacao_local_entrega varchar(200);

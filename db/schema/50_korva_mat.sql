@@ -192,3 +192,46 @@ ALTER TABLE korva_mat.nota_saida
 -- The region of a state, matched with the ICMS groups' destination.
 ALTER TABLE korva_mat.estado
   ADD COLUMN IF NOT EXISTS codigo_regiao_uf varchar(10);
+
+-- ---- Invoiced-documents list and outbound layouts ----
+ALTER TABLE korva_mat.nota_saida
+  ADD COLUMN IF NOT EXISTS codigo_fornecedor          numeric,
+  ADD COLUMN IF NOT EXISTS observacoes                varchar(2000),
+  ADD COLUMN IF NOT EXISTS desconto                   numeric(15,2),
+  ADD COLUMN IF NOT EXISTS frete                      numeric(15,2),
+  ADD COLUMN IF NOT EXISTS despesas_acessorias        numeric(15,2),
+  ADD COLUMN IF NOT EXISTS observacoes_livros_fiscais varchar(2000),
+  ADD COLUMN IF NOT EXISTS observacoes_corpo          varchar(2000),
+  ADD COLUMN IF NOT EXISTS observacoes_adicionais     varchar(2000),
+  ADD COLUMN IF NOT EXISTS quantidade_volumes         numeric,
+  ADD COLUMN IF NOT EXISTS especie_volumes            varchar(30),
+  ADD COLUMN IF NOT EXISTS marca                      varchar(30),
+  ADD COLUMN IF NOT EXISTS prorrogacao_vencimento     numeric,
+  ADD COLUMN IF NOT EXISTS desconto_valor             numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_icms_frete           numeric(15,2),
+  ADD COLUMN IF NOT EXISTS tipo_frete                 varchar(1),
+  ADD COLUMN IF NOT EXISTS sequencial_lancamento      numeric,
+  ADD COLUMN IF NOT EXISTS selo_fiscal                varchar(20),
+  ADD COLUMN IF NOT EXISTS aliquota_frete             numeric(7,2),
+  ADD COLUMN IF NOT EXISTS selo_fiscal_numero         varchar(10),
+  ADD COLUMN IF NOT EXISTS selo_fiscal_digito         varchar(2),
+  ADD COLUMN IF NOT EXISTS selo_fiscal_serie          varchar(5);
+ALTER TABLE korva_mat.item_saida_produto
+  ADD COLUMN IF NOT EXISTS desconto              numeric(7,2),
+  ADD COLUMN IF NOT EXISTS codigo_unidade_medida varchar(5);
+ALTER TABLE korva_mat.natureza_operacao
+  ADD COLUMN IF NOT EXISTS descricao varchar(100);
+-- The last form number printed per company (read under an exclusive lock).
+CREATE TABLE IF NOT EXISTS korva_mat.nota_saida_sequencia (
+  codigo_empresa numeric PRIMARY KEY,
+  sequencia_nota numeric NOT NULL
+);
+-- Discounts of an outbound invoice by kind (PR, CO, ES, SF, IC, SP, SC, TR).
+CREATE TABLE IF NOT EXISTS korva_mat.nota_saida_desconto (
+  id_nota_saida_desconto numeric PRIMARY KEY,
+  sequencial_nota_saida  numeric NOT NULL REFERENCES korva_mat.nota_saida,
+  tipo                   varchar(2) NOT NULL,
+  percentual             numeric(7,2),
+  valor                  numeric(15,2)
+);
+CREATE INDEX IF NOT EXISTS nota_saida_desconto_nota ON korva_mat.nota_saida_desconto (sequencial_nota_saida);

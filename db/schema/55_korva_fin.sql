@@ -213,3 +213,49 @@ CREATE TABLE korva_fin.historico_bloqueio_cliente (
   tipo_motivo           numeric
 );
 CREATE INDEX historico_bloqueio_cliente_cliente ON korva_fin.historico_bloqueio_cliente (codigo_cliente, data);
+
+-- ---- Invoiced-documents list and outbound layouts ----
+CREATE TABLE IF NOT EXISTS korva_fin.tipo_cliente (
+  sequencial_tipo_cliente numeric PRIMARY KEY,
+  descricao               varchar(60)
+);
+ALTER TABLE korva_fin.cliente
+  ADD COLUMN IF NOT EXISTS sequencial_modelo_rotulo numeric,
+  ADD COLUMN IF NOT EXISTS sequencial_regiao_venda  numeric,
+  ADD COLUMN IF NOT EXISTS sequencial_tipo_cliente  numeric,
+  ADD COLUMN IF NOT EXISTS e_mail                   varchar(100),
+  ADD COLUMN IF NOT EXISTS fone                     varchar(20),
+  ADD COLUMN IF NOT EXISTS fax                      varchar(20),
+  ADD COLUMN IF NOT EXISTS cep                      varchar(10),
+  ADD COLUMN IF NOT EXISTS endereco_cobranca        varchar(100),
+  ADD COLUMN IF NOT EXISTS numero_cobranca          varchar(10),
+  ADD COLUMN IF NOT EXISTS bairro_cobranca          varchar(60),
+  ADD COLUMN IF NOT EXISTS cidade_cobranca          varchar(60),
+  ADD COLUMN IF NOT EXISTS uf_cobranca              varchar(2),
+  ADD COLUMN IF NOT EXISTS cep_cobranca             varchar(10),
+  ADD COLUMN IF NOT EXISTS caixa_postal             varchar(20),
+  ADD COLUMN IF NOT EXISTS e_mail_cobranca          varchar(100),
+  ADD COLUMN IF NOT EXISTS fone_cobranca            varchar(20),
+  ADD COLUMN IF NOT EXISTS fax_cobranca             varchar(20),
+  ADD COLUMN IF NOT EXISTS caixa_postal_cobranca    varchar(20),
+  ADD COLUMN IF NOT EXISTS cgc_matriz               varchar(20),
+  ADD COLUMN IF NOT EXISTS codigo_conta_contabil    varchar(30),
+  ADD COLUMN IF NOT EXISTS suframa                  varchar(20),
+  ADD COLUMN IF NOT EXISTS data_validade_suframa    timestamp(0) without time zone,
+  ADD COLUMN IF NOT EXISTS limite_credito           numeric(15,2),
+  ADD COLUMN IF NOT EXISTS ponto_referencia         varchar(200);
+ALTER TABLE korva_fin.representante
+  ADD COLUMN IF NOT EXISTS nome_fantasia varchar(60),
+  ADD COLUMN IF NOT EXISTS fone          varchar(20);
+ALTER TABLE korva_fin.local_entrega
+  ADD COLUMN IF NOT EXISTS razao_social varchar(100);
+-- Price indexes by day (an index without a row for the day is 1).
+CREATE TABLE IF NOT EXISTS korva_fin.indice_valor (
+  codigo_indice numeric NOT NULL,
+  data          timestamp(0) without time zone NOT NULL,
+  valor         numeric(15,6) NOT NULL,
+  PRIMARY KEY (codigo_indice, data)
+);
+ALTER TABLE korva_fin.local_entrega
+  ADD COLUMN IF NOT EXISTS bairro varchar(60),
+  ADD COLUMN IF NOT EXISTS cep    varchar(10);

@@ -49,7 +49,6 @@
 namespace korva {
 
 TF_Faturamento* F_Faturamento = nullptr;
-TF_Nota_Faturada* F_Nota_Faturada = nullptr;
 TF_Faturamento_Impressao_Parametros* F_Faturamento_Impressao_Parametros = nullptr;
 
 namespace {
@@ -193,25 +192,13 @@ void CampoData::setDate(const QDate& d)
 
 // ---- stand-ins ----
 
-TF_Nota_Faturada::TF_Nota_Faturada(QWidget* parent) : TF_Single_Form(parent)
-{
-    setObjectName(QStringLiteral("F_Nota_Faturada"));
-    setWindowTitle(QStringLiteral("Notas Faturadas"));
-}
-
-TF_Nota_Faturada::~TF_Nota_Faturada()
-{
-    // The module's unload may release it before the invoicing screen does.
-    if (F_Nota_Faturada == this)
-        F_Nota_Faturada = nullptr;
-}
-
 TF_Faturamento_Impressao_Parametros::TF_Faturamento_Impressao_Parametros(QWidget* parent) : TFilter(parent)
 {
     setObjectName(QStringLiteral("F_Faturamento_Impressao_Parametros"));
     setWindowTitle(S("Impressão"));
 }
 
+// The module's unload may free it before the invoicing screen does.
 TF_Faturamento_Impressao_Parametros::~TF_Faturamento_Impressao_Parametros()
 {
     if (F_Faturamento_Impressao_Parametros == this)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "billing/U_Nota_Faturada.h"
 #include "framework/C_Filter.h"
 #include "framework/C_Form.h"
 
@@ -48,17 +49,6 @@ public:
     void setDate(const QDate& d);
 };
 
-// The list of the invoiced documents of the current load list (filled in by
-// its own screen later).
-class TF_Nota_Faturada : public TF_Single_Form {
-    Q_OBJECT
-public:
-    explicit TF_Nota_Faturada(QWidget* parent = nullptr);
-    ~TF_Nota_Faturada() override;
-    QString clausula_in;
-    bool VerificouCondEspeciais = false;
-};
-extern TF_Nota_Faturada* F_Nota_Faturada;
 
 // The range dialog of the load-list prints (its fields come with the prints).
 class TF_Faturamento_Impressao_Parametros : public TFilter {

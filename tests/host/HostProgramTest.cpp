@@ -162,7 +162,8 @@ class HostFailureTest : public test::DbTest {};
 
 TEST_F(HostFailureTest, AnExportsExceptionEndsTheProgramWithAnError)
 {
-    ownerExec(u"DROP FUNCTION korva.sysdate()"_s);
+    // CASCADE: column defaults use the clock too (this suite's copy only).
+    ownerExec(u"DROP FUNCTION korva.sysdate() CASCADE"_s);
     QProcessEnvironment base = semConexao();
     base.insert(u"PGHOST"_s, test::testHost());
     base.insert(u"PGPORT"_s, QString::fromUtf8(qgetenv("KORVA_PGPORT")));

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "framework/C_Form.h"
+
+#include <QString>
+#include <memory>
+
+namespace korva {
+
+class TRDprint;
+namespace db {
+class Query;
+}
+
+// The list of the invoiced documents of the current load list and the data
+// container of the outbound layouts: they read its queries and public fields
+// and print through its text printers.
+class TF_Nota_Faturada : public TF_Single_Form {
+    Q_OBJECT
+public:
+    explicit TF_Nota_Faturada(QWidget* parent = nullptr);
+    ~TF_Nota_Faturada() override;
+
+    // ---- public fields ----
+    bool Permite_Cancelar = false;
+    int utiliza_nfe = 0;
+    int tipo_ambiente = 0;
+    int tipo_emissor = 0;
+    int novo_registro = 0;
+    QString sql_impressao;
+    QString clausula_in;
+    QString extenso, texto1, texto2, texto3;
+    QString sql_impressao_duplicata;
+    double numero_nota_inicial = 0;
+    double controla_formulario = 0;
+    double v_numero_aux = 0;
+    QString v_aux;
+    QString forma_faturamento;
+    double numero_nota = 0;
+    bool VerificouCondEspeciais = false;
+    QString CondEspeciais;
+
+    // ---- print data sets ----
+    db::Query* Q_Imprime_Nota;
+    db::Query* Q_Item_Nota;
+    db::Query* Q_Item_Nota_MetodoC;
+    db::Query* Q_Item_Nota_Frig;
+    db::Query* Q_Observacao;
+    db::Query* Q_Observacao_MetodoC;
+    db::Query* Q_ObservacaoMarchant;
+    db::Query* Q_Parametros;
+    db::Query* Q_VerificaMarchant;
+    db::Query* Q_VerificaDistribuicao;
+    db::Query* Q_Frete;
+    db::Query* Q_PesoNota;
+    db::Query* Q_Atualiza_Nota;
+
+    // ---- text printers, as designed ----
+    std::unique_ptr<TRDprint> RDprint, RDprint1, RDprint2, RDprint3, RDprint4, RDPrintDup;
+
+    // Rec right-aligned in quant characters; a longer text whole.
+    static QString RetRec(const QString& Rec, int quant);
+};
+extern TF_Nota_Faturada* F_Nota_Faturada;
+
+} // namespace korva

@@ -1,0 +1,407 @@
+#include "billing/U_Nota_Faturada_Dados.h"
+
+#include <QStringList>
+
+namespace korva::nota_faturada_sql {
+
+namespace {
+// Customer data come from the entity under these invoicing methods.
+const char* const kEntidade = "KORVA.CONFIG_KORVA.CALCULO_FATURAMENTO IN ('METODO_C','METODO_F')";
+} // namespace
+
+QString imprimeNota()
+{
+    const QString ent = QString::fromLatin1(kEntidade);
+    return QStringLiteral(
+               "SELECT /*PRG#4492*/ NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA.NOTA_SAIDA, NOTA_SAIDA.SEQUENCIAL_PEDIDO,\n"
+               "       NOTA_SAIDA.CODIGO_FORNECEDOR, NOTA_SAIDA.ESPECIE, NOTA_SAIDA.SERIE, NOTA_SAIDA.DATA_SAIDA,\n"
+               "       TO_CHAR(korva.sysdate(),'HH24:MI:SS') HORA_SAIDA,\n"
+               "       NOTA_SAIDA.DATA_EMISSAO, NOTA_SAIDA.TOTAL_PRODUTOS, NOTA_SAIDA.VALOR_TOTAL, NOTA_SAIDA.OBSERVACOES,\n"
+               "       NOTA_SAIDA.DESCONTO, NOTA_SAIDA.FRETE, NOTA_SAIDA.DESPESAS_ACESSORIAS,\n"
+               "       NOTA_SAIDA.OBSERVACOES_LIVROS_FISCAIS, NOTA_SAIDA.OBSERVACOES_CORPO, NOTA_SAIDA.OBSERVACOES_ADICIONAIS,\n"
+               "       NOTA_SAIDA.QUANTIDADE_VOLUMES, NOTA_SAIDA.ESPECIE_VOLUMES, NOTA_SAIDA.MARCA, NOTA_SAIDA.SITUACAO,\n"
+               "       NOTA_SAIDA.PRORROGACAO_VENCIMENTO, NOTA_SAIDA.DESCONTO_VALOR, NOTA_SAIDA.SEQUENCIAL_ROMANEIO,\n"
+               "       NOTA_SAIDA.VALOR_ICMS_FRETE,\n"
+               "       DECODE(NOTA_SAIDA.TIPO_FRETE,'C','1','2') TIPO_FRETE,\n"
+               "       NOTA_SAIDA.SEQUENCIAL_LANCAMENTO, NOTA_SAIDA.PESO_BRUTO, NOTA_SAIDA.PESO_LIQUIDO,\n"
+               "       CONDICAO_PAGAMENTO.DESCRICAO PRAZO_PAGAMENTO,\n"
+               "       V_PARCELA_CONDICAO.DIAS,\n"
+               "       concat(ENTIDADE.CODIGO_ENTIDADE, ' - ', ENTIDADE.NOME) NOME_CLIENTE,\n"
+               "       ENTIDADE.NOME NOME_ENTIDADE_CLIENTE,\n"
+               "       CLIENTE.CODIGO_CLIENTE, CLIENTE.SEQUENCIAL_MODELO_ROTULO, CLIENTE.SEQUENCIAL_REGIAO_VENDA,\n"
+               "       CLIENTE.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE, CLIENTE.NOME_FANTAZIA,\n"
+               "       CASE WHEN %1 THEN concat(ENTIDADE.ENDERECO, ' ', ENTIDADE.NUMERO)\n"
+               "            ELSE concat(CLIENTE.ENDERECO, ' ', CLIENTE.NUMERO) END ENDERECO_CLIENTE,\n"
+               "       CASE WHEN %1 THEN ENTIDADE.BAIRRO ELSE CLIENTE.BAIRRO END BAIRRO_CLIENTE,\n"
+               "       CASE WHEN %1 THEN ENTIDADE.CIDADE ELSE CLIENTE.CIDADE END CIDADE_CLIENTE,\n"
+               "       CASE WHEN CLIENTE.UF = 'EX' THEN NULL\n"
+               "            WHEN %1 THEN REPLACE(REPLACE(REPLACE(ENTIDADE.CPF_CNPJ,'.',''),'-',''),'/','')\n"
+               "            ELSE CLIENTE.CGC END CGC_CLIENTE,\n"
+               "       CASE WHEN CLIENTE.UF = 'EX' THEN NULL WHEN %1 THEN ENTIDADE.RG_INSCRICAO\n"
+               "            ELSE CLIENTE.INSCRICAO_ESTADUAL END INSCRICAO_ESTADUAL_CLIENTE,\n"
+               "       CLIENTE.E_MAIL,\n"
+               "       CASE WHEN CLIENTE.UF = 'EX' THEN NULL WHEN %1 THEN ENTIDADE.FONE ELSE CLIENTE.FONE END FONE_CLIENTE,\n"
+               "       CASE WHEN CLIENTE.UF = 'EX' THEN NULL WHEN %1 THEN ENTIDADE.CEP ELSE CLIENTE.CEP END CEP_CLIENTE,\n"
+               "       CASE WHEN CLIENTE.UF = 'EX' THEN NULL WHEN %1 THEN ENTIDADE.UF ELSE CLIENTE.UF END UF_CLIENTE,\n"
+               "       CLIENTE.FAX FAX_CLIENTE, CLIENTE.CEP_COBRANCA, CLIENTE.CIDADE_COBRANCA, CLIENTE.CAIXA_POSTAL,\n"
+               "       concat(CLIENTE.ENDERECO_COBRANCA, ' ', CLIENTE.NUMERO_COBRANCA) ENDERECO_COBRANCA,\n"
+               "       CLIENTE.BAIRRO_COBRANCA, CLIENTE.UF_COBRANCA,\n"
+               "       ENTIDADE.TIPO_ENTIDADE,\n"
+               "       CLIENTE.E_MAIL_COBRANCA, CLIENTE.FONE_COBRANCA, CLIENTE.FAX_COBRANCA, CLIENTE.CAIXA_POSTAL_COBRANCA,\n"
+               "       CLIENTE.TIPO_PESSOA, CLIENTE.CGC_MATRIZ, CLIENTE.CODIGO_CONTA_CONTABIL, CLIENTE.SUFRAMA,\n"
+               "       CLIENTE.DATA_VALIDADE_SUFRAMA, CLIENTE.LIMITE_CREDITO, CLIENTE.PONTO_REFERENCIA,\n"
+               "       TIPO_CLIENTE.DESCRICAO RAMO_ATIVIDADE,\n"
+               "       ENTIDADE_TRANSPORTADORA.TIPO_ENTIDADE TIPO_PESSOA_TRANSP,\n"
+               "       TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA,\n"
+               "       DECODE(NOTA_SAIDA.SEQUENCIAL_TRANSPORTADORA, NULL, 'O PROPRIO', TRANSPORTADORA.RAZAO_SOCIAL)"
+               " RAZAO_SOCIAL_TRANSPORTADORA,\n"
+               "       concat(TRANSPORTADORA.ENDERECO, ' ', TRANSPORTADORA.NUMERO) ENDERECO_TRANSPORTADORA,\n"
+               "       TRANSPORTADORA.BAIRRO BAIRRO_TRANSPORTADORA, TRANSPORTADORA.CIDADE CIDADE_TRANSPORTADORA,\n"
+               "       TRANSPORTADORA.CEP CEP_TRANSPORTADORA, TRANSPORTADORA.UF UF_TRANSPORTADORA,\n"
+               "       TRANSPORTADORA.CGC CGC_TRANSPORTADORA, TRANSPORTADORA.INSCRICAO_ESTADUAL INSCRICAO_ESTADUAL_TRANSP,\n"
+               "       TRANSPORTADORA.TELEFONE FONE_TRANSPORTADORA, TRANSPORTADORA.FAX FAX_TRANSPORTADORA,\n"
+               "       ROMANEIO.PLACA_VEICULO,\n"
+               "       PEDIDO.CODIGO_EMPRESA, PEDIDO.NUMERO_PEDIDO, PEDIDO.PEDIDO_CLIENTE, PEDIDO.CODIGO_REPRESENTANTE,\n"
+               "       PEDIDO.OBSERVACAO_NOTA, PEDIDO.OBSERVACAO_CORPO_NOTA, PEDIDO.DESCONTO_PROMOCIONAL,\n"
+               "       PEDIDO.DESCONTO_CONCEDIDO, PEDIDO.SEQUENCIAL_REDESPACHO, PEDIDO.VALOR_FRETE,\n"
+               "       PEDIDO.DESCONTO_DUPLICATA, PEDIDO.ORDEM_CARREGAMENTO,\n"
+               "       (SELECT MIN(P2.ORDEM_CARREGAMENTO) FROM KORVA_VEN.PEDIDO P2\n"
+               "         WHERE P2.SEQUENCIAL_ROMANEIO = NOTA_SAIDA.SEQUENCIAL_ROMANEIO) MENOR_ORDEM_CARREGAMENTO,\n"
+               "       ROMANEIO.FRETE FRETE_ROMANEIO, ROMANEIO.EMBARCACAO, ROMANEIO.TIPO_TRANSPORTE,\n"
+               "       concat(REPRESENTANTE.CODIGO_REPRESENTANTE, '-', REPRESENTANTE.NOME_FANTASIA) REPRESENTANTE_FANTASIA,\n"
+               "       REPRESENTANTE.NOME_FANTASIA NOME_FANTASIA_REPRESENTANTE, REPRESENTANTE.FONE FONE_REPRESENTANTE,\n"
+               "       KORVA_VEN.CODIGO_NATUREZA(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) CODIGO_NATUREZA_OPERACAO,\n"
+               "       KORVA_VEN.DESCRICAO_NATUREZA(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) DESCRICAO_NATUREZA_OPERACAO,\n"
+               "       KORVA_FIS.BASE_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) BASE_ICMS,\n"
+               "       KORVA_FIS.VALOR_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) IMPOSTO_ICMS,\n"
+               "       KORVA_FIS.VALOR_IPI(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) VALOR_TOTAL_IPI,\n"
+               "       CATEGORIA_PEDIDO.DESCRICAO DESCRICAO_CATEGORIA,\n"
+               "       ESPECIE_COBRANCA.TIPO,\n"
+               "       CATEGORIA_PEDIDO.DESTACA_ICMS,\n"
+               "       NOTA_SAIDA.SELO_FISCAL,\n"
+               "       PEDIDO.DATA_EMISSAO DATA_PEDIDO,\n"
+               "       NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO CATEGORIA_PEDIDO_NOTA,\n"
+               "       CATEGORIA_PEDIDO.CALCULA_FRETE, CATEGORIA_PEDIDO.CATEGORIA_SEROSA,\n"
+               "       CATEGORIA_PEDIDO.CALCULA_ICMS_SOBRE_FRETE,\n"
+               "       CATEGORIA_PEDIDO.SERIE SERIE_CATEGORIA, CATEGORIA_PEDIDO.ESPECIE ESPECIE_CATEGORIA,\n"
+               "       LOCAL_ENTREGA.RAZAO_SOCIAL FILIAL_LOCAL_ENTREGA,\n"
+               "       CATEGORIA_PEDIDO.VALIDA_SUFRAMA,\n"
+               "       KORVA_FIS.BASE_ICMS_SUBSTITUICAO(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) BASE_ICMS_SUBSTITUICAO,\n"
+               "       KORVA_FIS.VALOR_ICMS_SUBSTITUICAO(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) IMPOSTO_ICMS_SUBSTITUICAO,\n"
+               "       CATEGORIA_PEDIDO.VENDA_ORGAO_PUBLICO\n"
+               "FROM KORVA_MAT.NOTA_SAIDA\n"
+               "     LEFT JOIN KORVA_VEN.PEDIDO ON NOTA_SAIDA.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO\n"
+               "     LEFT JOIN KORVA_VEN.TRANSPORTADORA\n"
+               "            ON TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA = NOTA_SAIDA.SEQUENCIAL_TRANSPORTADORA\n"
+               "     LEFT JOIN KORVA_VEN.ENTIDADE ENTIDADE_TRANSPORTADORA\n"
+               "            ON TRANSPORTADORA.ID_ENTIDADE = ENTIDADE_TRANSPORTADORA.ID_ENTIDADE\n"
+               "     LEFT JOIN KORVA_VEN.CONDICAO_PAGAMENTO\n"
+               "            ON PEDIDO.SEQUENCIAL_CONDICAO_PAGAMENTO = CONDICAO_PAGAMENTO.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
+               "     LEFT JOIN (SELECT SEQUENCIAL_CONDICAO_PAGAMENTO,\n"
+               "                       SUM(QUANTIDADE_DIAS) DIAS\n"
+               "                  FROM KORVA_VEN.PARCELA_CONDICAO\n"
+               "              GROUP BY SEQUENCIAL_CONDICAO_PAGAMENTO ) V_PARCELA_CONDICAO\n"
+               "            ON CONDICAO_PAGAMENTO.SEQUENCIAL_CONDICAO_PAGAMENTO = V_PARCELA_CONDICAO.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
+               "     LEFT JOIN KORVA_FIN.LOCAL_ENTREGA ON PEDIDO.ID_LOCAL_ENTREGA = LOCAL_ENTREGA.ID_LOCAL_ENTREGA,\n"
+               "     KORVA_VEN.CATEGORIA_PEDIDO,\n"
+               "     KORVA_FIN.ESPECIE_COBRANCA,\n"
+               "     KORVA.CONFIG_KORVA,\n"
+               "     KORVA_FIN.REPRESENTANTE,\n"
+               "     KORVA_FIN.CLIENTE\n"
+               "     LEFT JOIN KORVA_FIN.TIPO_CLIENTE ON CLIENTE.SEQUENCIAL_TIPO_CLIENTE = TIPO_CLIENTE.SEQUENCIAL_TIPO_CLIENTE,\n"
+               "     KORVA_VEN.ENTIDADE,\n"
+               "     KORVA_VEN.ROMANEIO\n"
+               "WHERE ROMANEIO.SEQUENCIAL_ROMANEIO = NOTA_SAIDA.SEQUENCIAL_ROMANEIO\n"
+               "   AND CLIENTE.CODIGO_CLIENTE = NOTA_SAIDA.CODIGO_CLIENTE\n"
+               "   AND REPRESENTANTE.CODIGO_REPRESENTANTE  = PEDIDO.CODIGO_REPRESENTANTE\n"
+               "   AND NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO = CATEGORIA_PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+               "   AND ESPECIE_COBRANCA.ID_ESPECIE_COBRANCA  = PEDIDO.ID_ESPECIE_COBRANCA\n"
+               "   AND CLIENTE.ID_ENTIDADE = ENTIDADE.ID_ENTIDADE")
+        .arg(ent);
+}
+
+// The item's ICMS rule: the product's group, the invoice's category and the
+// region of the customer's state.
+static const char* const kRegraIcms =
+    "  LEFT JOIN KORVA_MAT.ESTADO EST ON EST.UF = CLI.UF\n"
+    "  LEFT JOIN KORVA_VEN.ITEM_GRUPO_ICMS IGI ON IGI.SEQUENCIAL_GRUPO_ICMS = PR.SEQUENCIAL_GRUPO_ICMS\n"
+    "        AND IGI.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+    "        AND IGI.DESTINO = EST.CODIGO_REGIAO_UF\n";
+
+QString itemNota()
+{
+    return QStringLiteral(
+               "SELECT /*PRG#4492*/ PR.CODIGO_PRODUTO,\n"
+               "       CASE WHEN PR.TIPO_FRETE IS NULL OR PR.TIPO_FRETE = 'C' THEN 1 WHEN PR.TIPO_FRETE = 'F' THEN 2\n"
+               "            WHEN PR.TIPO_FRETE = 'S' THEN 3 END TIPO_FRETE,\n"
+               "       SUBSTR(CASE WHEN CLI.UF = 'EX' THEN PR.DESCRICAO_EXPORTACAO ELSE PR.DESCRICAO_FATURAMENTO END,1,50)"
+               " DESCRICAO,\n"
+               "       L.PESO PESO_LIQUIDO,\n"
+               "       IGI.CODIGO_SITUACAO_TRIBUTARIA,\n"
+               "       PR.CODIGO_UNIDADE_MEDIDA,\n"
+               "       I.QUANTIDADE, I.VALOR_UNITARIO,\n"
+               "       L.PESO * I.VALOR_UNITARIO TOTAL_ITEM,\n"
+               "       NVL(IGI.ALIQUOTA_ICMS,0) ALIQUOTA_ICMS,\n"
+               "       0 VALOR_IPI, 0 ALIQUOTA_IPI,\n"
+               "       CAST(NULL AS VARCHAR) NBM, CAST(NULL AS VARCHAR) CODIGO_CLASSIFICACAO,\n"
+               "       CAST(NULL AS VARCHAR) CLASSIFICACAO_FISCAL\n"
+               "  FROM KORVA_MAT.ITEM_SAIDA_PRODUTO I\n"
+               "  JOIN KORVA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
+               "  JOIN KORVA_FIN.CLIENTE CLI ON CLI.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
+               "  JOIN KORVA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+               "%1"
+               "  LEFT JOIN (SELECT I2.SEQUENCIAL_PRODUTO, SUM(L2.PESO) PESO\n"
+               "               FROM KORVA_MAT.ITEM_SAIDA_PRODUTO I2\n"
+               "               JOIN KORVA_MAT.ITEM_SAIDA_PRODUTO_LOTE L2\n"
+               "                 ON L2.SEQUENCIAL_ITEM_SAIDA_PRODUTO = I2.SEQUENCIAL_ITEM_SAIDA_PRODUTO\n"
+               "              WHERE I2.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
+               "              GROUP BY I2.SEQUENCIAL_PRODUTO) L ON L.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+               " WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
+               " ORDER BY PR.CODIGO_PRODUTO, I.SEQUENCIAL_ITEM_SAIDA_PRODUTO")
+        .arg(QString::fromLatin1(kRegraIcms));
+}
+
+QString itemNotaMetodoC()
+{
+    return QStringLiteral(
+               "SELECT /*PRG#4492*/ TMP.*, COUNT(1) OVER() QUANTIDADE_REGISTROS,\n"
+               "       SUM(TMP.TOTAL_ITEM) OVER() TOTAL_PRODUTOS\n"
+               "  FROM (SELECT PR.CODIGO_PRODUTO,\n"
+               "       CASE WHEN PR.TIPO_FRETE IS NULL OR PR.TIPO_FRETE = 'C' THEN 1 WHEN PR.TIPO_FRETE = 'F' THEN 2\n"
+               "            WHEN PR.TIPO_FRETE = 'S' THEN 3 END TIPO_FRETE,\n"
+               "       SUBSTR(CASE WHEN CLI.UF = 'EX' THEN PR.DESCRICAO_EXPORTACAO ELSE PR.DESCRICAO_FATURAMENTO END,1,50)"
+               " DESCRICAO,\n"
+               "       I.PESO_LIQUIDO,\n"
+               "       IGI.CODIGO_SITUACAO_TRIBUTARIA,\n"
+               "       PR.CODIGO_UNIDADE_MEDIDA,\n"
+               "       I.QUANTIDADE, I.VALOR_UNITARIO,\n"
+               "       ROUND(CASE WHEN I.CODIGO_UNIDADE_MEDIDA = 'U' THEN I.QUANTIDADE ELSE I.PESO_LIQUIDO END\n"
+               "             * (I.VALOR_UNITARIO - I.VALOR_UNITARIO * NVL(I.DESCONTO,0) / 100), 2) TOTAL_ITEM,\n"
+               "       NVL(IGI.ALIQUOTA_ICMS,0) ALIQUOTA_ICMS,\n"
+               "       CAST(NULL AS VARCHAR) NBM, CAST(NULL AS VARCHAR) CODIGO_NCM,\n"
+               "       0 ALIQUOTA_IPI, 0 VALOR_IPI,\n"
+               "       CAST(NULL AS VARCHAR) CODIGO_CLASSIFICACAO, CAST(NULL AS VARCHAR) CLASSIFICACAO_FISCAL\n"
+               "  FROM KORVA_MAT.ITEM_SAIDA_PRODUTO I\n"
+               "  JOIN KORVA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
+               "  JOIN KORVA_FIN.CLIENTE CLI ON CLI.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
+               "  JOIN KORVA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+               "%1"
+               " WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA) TMP\n"
+               " ORDER BY TMP.CODIGO_PRODUTO")
+        .arg(QString::fromLatin1(kRegraIcms));
+}
+
+// The body lines of a meatpacking invoice: items (1), discounts (2), the seal
+// (3), the body text in three slices (4-6), the delivery place (7-9) and the
+// Suframa and dispensed-tax lines (10-13). Columns a branch does not fill are
+// typed NULLs (0 for numbers), so they sort after the product codes.
+QString itemNotaFrig()
+{
+    // Columns after TIPO for the lines that are not items.
+    const auto outra = [](const QString& tipo, const QString& descricao, const QString& total,
+                          const QString& suframa, const QString& corpo) {
+        return QStringLiteral("SELECT %1 TIPO, 0 SEQUENCIAL_PRODUTO, CAST(NULL AS VARCHAR) CODIGO_PRODUTO,\n"
+                              "       0 CODIGO_REPRESENTANTE, 0 TIPO_FRETE, CAST(%2 AS VARCHAR) DESCRICAO,\n"
+                              "       0 PESO_LIQUIDO, CAST(NULL AS VARCHAR) CODIGO_SITUACAO_TRIBUTARIA,\n"
+                              "       CAST(NULL AS VARCHAR) CODIGO_UNIDADE_MEDIDA, 0 QUANTIDADE, 0 VALOR_UNITARIO,\n"
+                              "       %3 TOTAL_ITEM, %4 DESCONTO_SUFRAMA, 0 ALIQUOTA_ICMS, 0 ALIQUOTA_IPI, 0 VALOR_IPI,\n"
+                              "       CAST(NULL AS VARCHAR) CODIGO_CLASSIFICACAO, CAST(NULL AS VARCHAR) CLASSIFICACAO_FISCAL,\n"
+                              "       CAST(%5 AS VARCHAR) OBSERVACAO_CORPO, CAST(NULL AS VARCHAR) TIPO_UNIDADE_MEDIDA,\n"
+                              "       CAST(NULL AS VARCHAR) CODIGO_UNIDADE_MEDIDA_FATURAM\n")
+            .arg(tipo, descricao, total, suframa, corpo);
+    };
+    const QString nota = QStringLiteral("  FROM KORVA_MAT.NOTA_SAIDA N\n WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n");
+    const QString local = QStringLiteral(
+        "  FROM KORVA_MAT.NOTA_SAIDA N\n"
+        "  JOIN KORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
+        "  JOIN KORVA_FIN.LOCAL_ENTREGA LE ON LE.ID_LOCAL_ENTREGA = P.ID_LOCAL_ENTREGA\n"
+        " WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n");
+    const auto desconto = [&](const char* tipo) {
+        return QStringLiteral("  FROM KORVA_MAT.NOTA_SAIDA_DESCONTO D\n"
+                              " WHERE D.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND D.TIPO = '%1'\n"
+                              " FETCH FIRST 1 ROW ONLY\n")
+            .arg(QString::fromLatin1(tipo));
+    };
+    QStringList ramos;
+    ramos << QStringLiteral(
+                 "SELECT 1 TIPO, I.SEQUENCIAL_PRODUTO, PR.CODIGO_PRODUTO, P.CODIGO_REPRESENTANTE,\n"
+                 "       CASE WHEN PR.TIPO_FRETE IS NULL OR PR.TIPO_FRETE = 'C' THEN 1 WHEN PR.TIPO_FRETE = 'F' THEN 2\n"
+                 "            WHEN PR.TIPO_FRETE = 'S' THEN 3 END TIPO_FRETE,\n"
+                 "       CAST(SUBSTR(CASE WHEN CLI.UF = 'EX' THEN PR.DESCRICAO_EXPORTACAO ELSE PR.DESCRICAO_FATURAMENTO END,"
+                 "1,50) AS VARCHAR) DESCRICAO,\n"
+                 "       I.PESO_LIQUIDO, CAST(IGI.CODIGO_SITUACAO_TRIBUTARIA AS VARCHAR) CODIGO_SITUACAO_TRIBUTARIA,\n"
+                 "       CAST(NVL(I.CODIGO_UNIDADE_MEDIDA, PR.CODIGO_UNIDADE_MEDIDA) AS VARCHAR) CODIGO_UNIDADE_MEDIDA,\n"
+                 "       I.QUANTIDADE, I.VALOR_UNITARIO,\n"
+                 "       ROUND(CASE WHEN I.CODIGO_UNIDADE_MEDIDA = 'U' THEN I.QUANTIDADE\n"
+                 "                  WHEN I.CODIGO_UNIDADE_MEDIDA IS NULL THEN I.PESO_LIQUIDO ELSE I.QUANTIDADE END\n"
+                 "             * (I.VALOR_UNITARIO - I.VALOR_UNITARIO * NVL(I.DESCONTO,0) / 100), 2) TOTAL_ITEM,\n"
+                 "       0 DESCONTO_SUFRAMA, NVL(IGI.ALIQUOTA_ICMS,0) ALIQUOTA_ICMS, 0 ALIQUOTA_IPI, 0 VALOR_IPI,\n"
+                 "       CAST(NULL AS VARCHAR) CODIGO_CLASSIFICACAO, CAST(NULL AS VARCHAR) CLASSIFICACAO_FISCAL,\n"
+                 "       CAST(NULL AS VARCHAR) OBSERVACAO_CORPO, CAST(I.CODIGO_UNIDADE_MEDIDA AS VARCHAR) TIPO_UNIDADE_MEDIDA,\n"
+                 "       CAST(I.CODIGO_UNIDADE_MEDIDA AS VARCHAR) CODIGO_UNIDADE_MEDIDA_FATURAM\n"
+                 "  FROM KORVA_MAT.ITEM_SAIDA_PRODUTO I\n"
+                 "  JOIN KORVA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
+                 "  LEFT JOIN KORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
+                 "  JOIN KORVA_FIN.CLIENTE CLI ON CLI.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
+                 "  JOIN KORVA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n") +
+                 QString::fromLatin1(kRegraIcms) +
+                 QStringLiteral(" WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n")
+          << outra(QStringLiteral("2"),
+                   QStringLiteral("concat(DECODE(D.TIPO,'PR','DESCONTO PROMOCIONAL.....:  ',"
+                                  "'CO','DESCONTO CONCEDIDO.......:  ',''),"
+                                  " TRIM(TO_CHAR(D.PERCENTUAL,'990.00')), '%')"),
+                   QStringLiteral("D.VALOR"), QStringLiteral("0"), QStringLiteral("NULL")) +
+                 QStringLiteral("  FROM KORVA_MAT.NOTA_SAIDA_DESCONTO D\n"
+                                " WHERE D.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
+                                "   AND D.TIPO NOT IN ('ES','SF','IC','SP','SC')\n")
+          << outra(QStringLiteral("3"), QStringLiteral("concat('NUMERO DO LACRE..........:  ', R.NUMERO_LACRE)"),
+                   QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("NULL")) +
+                 QStringLiteral("  FROM KORVA_MAT.NOTA_SAIDA N\n"
+                                "  JOIN KORVA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = N.SEQUENCIAL_ROMANEIO\n"
+                                " WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
+                                "   AND TRIM(R.NUMERO_LACRE) IS NOT NULL AND TRIM(R.NUMERO_LACRE) <> '0'\n");
+    for (int k = 0; k < 3; ++k)
+        ramos << outra(QString::number(4 + k), QStringLiteral("NULL"), QStringLiteral("0"), QStringLiteral("0"),
+                       QStringLiteral("SUBSTR(N.OBSERVACOES_CORPO, %1, 130)").arg(1 + 130 * k)) +
+                     nota + QStringLiteral("   AND LENGTH(N.OBSERVACOES_CORPO) > %1\n").arg(130 * k);
+    ramos << outra(QStringLiteral("7"), QStringLiteral("NULL"), QStringLiteral("0"), QStringLiteral("0"),
+                   QStringLiteral("SUBSTR(PA.OBSERVACAO_LOCAL_ENTREGA, 1, 80)")) +
+                 local.left(local.indexOf(QStringLiteral(" WHERE"))) +
+                 QStringLiteral("  JOIN KORVA_VEN.PARAMETROS PA ON PA.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n"
+                                " WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
+                                "   AND PA.OBSERVACAO_LOCAL_ENTREGA IS NOT NULL\n")
+          << outra(QStringLiteral("8"), QStringLiteral("NULL"), QStringLiteral("0"), QStringLiteral("0"),
+                   QStringLiteral("SUBSTR(concat('Local de Entrega: ', LE.RAZAO_SOCIAL, ' Endereco: ', LE.ENDERECO, ' ',"
+                                  " LE.NUMERO), 1, 130)")) +
+                 local
+          << outra(QStringLiteral("9"), QStringLiteral("NULL"), QStringLiteral("0"), QStringLiteral("0"),
+                   QStringLiteral("SUBSTR(concat('Bairro: ', LE.BAIRRO, ' Cidade: ', LE.CIDADE, ' Cep: ', LE.CEP,"
+                                  " ' UF: ', LE.UF), 1, 130)")) +
+                 local
+          << QStringLiteral("SELECT * FROM (") +
+                 outra(QStringLiteral("10"), QStringLiteral("NULL"), QStringLiteral("0"), QStringLiteral("D.VALOR"),
+                       QStringLiteral("'Desconto Referente ICMS Suframa'")) +
+                 QStringLiteral("  FROM KORVA_MAT.NOTA_SAIDA_DESCONTO D\n"
+                                "  JOIN KORVA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = D.SEQUENCIAL_NOTA_SAIDA\n"
+                                "  JOIN KORVA_VEN.CATEGORIA_PEDIDO C ON C.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+                                "  JOIN KORVA_FIN.CLIENTE CLI ON CLI.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
+                                " WHERE D.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND D.TIPO = 'SF'\n"
+                                "   AND C.VALIDA_SUFRAMA = 1 AND TRIM(CLI.SUFRAMA) IS NOT NULL\n"
+                                "   AND CLI.DATA_VALIDADE_SUFRAMA >= N.DATA_EMISSAO\n"
+                                " FETCH FIRST 1 ROW ONLY) S10\n")
+          << QStringLiteral("SELECT * FROM (") +
+                 outra(QStringLiteral("11"), QStringLiteral("NULL"), QStringLiteral("0"), QStringLiteral("D.VALOR"),
+                       QStringLiteral("'ICMS DISPENSADO'")) +
+                 desconto("IC") + QStringLiteral(") S11\n")
+          << QStringLiteral("SELECT * FROM (") +
+                 outra(QStringLiteral("12"), QStringLiteral("NULL"), QStringLiteral("0"), QStringLiteral("D.VALOR"),
+                       QStringLiteral("concat('Desconto Referente PIS Suframa: ',"
+                                      " REPLACE(TRIM(TO_CHAR(D.PERCENTUAL,'990.00')),'.',','), '%')")) +
+                 desconto("SP") + QStringLiteral(") S12\n")
+          << QStringLiteral("SELECT * FROM (") +
+                 outra(QStringLiteral("13"), QStringLiteral("NULL"), QStringLiteral("0"), QStringLiteral("D.VALOR"),
+                       QStringLiteral("concat('Desconto Referente Cofins Suframa: ',"
+                                      " REPLACE(TRIM(TO_CHAR(D.PERCENTUAL,'990.00')),'.',','), '%')")) +
+                 desconto("SC") + QStringLiteral(") S13\n");
+    return QStringLiteral("SELECT /*PRG#4492*/ TMP.*,\n"
+                          "       COUNT(1) OVER() QUANTIDADE_REGISTROS,\n"
+                          "       SUM(TOTAL_ITEM) OVER() TOTAL_PRODUTOS\n"
+                          "  FROM (\n") +
+           ramos.join(QStringLiteral("UNION ALL\n")) +
+           QStringLiteral(") TMP\n   ORDER BY TMP.CODIGO_PRODUTO,TMP.TIPO");
+}
+
+// The distinct rule observations of the invoice's items; "pessoa" is the
+// customer whose state chooses the rule.
+static QString observacoesRegra(int tamanho, const char* pessoa)
+{
+    return QStringLiteral(
+               "SELECT DISTINCT SUBSTR(REPLACE(REPLACE(IGI.OBSERVACAO, CHR(13), ''), CHR(10), ''), 1, %1) OBSERVACAO\n"
+               "  FROM KORVA_MAT.ITEM_SAIDA_PRODUTO I\n"
+               "  JOIN KORVA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
+               "  LEFT JOIN KORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
+               "  JOIN KORVA_FIN.CLIENTE CLI ON CLI.CODIGO_CLIENTE = %2\n"
+               "  JOIN KORVA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+               "%3"
+               " WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
+               "   AND TRIM(IGI.OBSERVACAO) IS NOT NULL")
+        .arg(tamanho)
+        .arg(QString::fromLatin1(pessoa), QString::fromLatin1(kRegraIcms));
+}
+
+QString observacao()
+{
+    return observacoesRegra(145, "P.CODIGO_CLIENTE") +
+           QStringLiteral("\nUNION ALL\n"
+                          "SELECT SUBSTR(REPLACE(N.OBSERVACOES, CHR(13), ''), 1, 145) OBSERVACAO\n"
+                          "  FROM KORVA_MAT.NOTA_SAIDA N\n"
+                          " WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
+                          "   AND N.OBSERVACOES IS NOT NULL");
+}
+
+QString observacaoMetodoC() { return observacoesRegra(450, "N.CODIGO_CLIENTE"); }
+
+QString observacaoMarchant() { return observacoesRegra(145, "P.CODIGO_CLIENTE"); }
+
+QString parametros()
+{
+    return QStringLiteral("SELECT /*PRG#4492*/ p.imprime_frete_nota,\n"
+                          "       p.utiliza_selo_fiscal,\n"
+                          "       p.percentual_base,\n"
+                          "       p.serie,\n"
+                          "       p.imprime_tipo_nota,\n"
+                          "       p.imprime_ipi_nota,\n"
+                          "       p.desconto_frete_item,\n"
+                          "       p.cfop_frete_de,\n"
+                          "       p.cfop_frete_fe,\n"
+                          "       p.fornecedor_frete,\n"
+                          "       p.travar_fat_valor_divergente\n"
+                          "  FROM korva_ven.parametros p\n"
+                          " WHERE p.codigo_empresa = :codigo_empresa");
+}
+
+QString verificaMarchant()
+{
+    return QStringLiteral("SELECT /*PRG#4492*/ COUNT(1) QUANTIDADE\n"
+                          "  FROM KORVA_VEN.PEDIDO P, KORVA_FIN.REPRESENTANTE R\n"
+                          " WHERE P.CODIGO_REPRESENTANTE = R.CODIGO_REPRESENTANTE\n"
+                          "   AND R.ID_TIPO_COMISSAO = 3\n"
+                          "   AND P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO");
+}
+
+QString verificaDistribuicao()
+{
+    return QStringLiteral("SELECT /*PRG#4492*/ COUNT(1) QUANTIDADE\n"
+                          "  FROM KORVA_VEN.ROMANEIO R\n"
+                          " WHERE R.DISTRIBUIR = 'C'\n"
+                          "   AND R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO");
+}
+
+// The freight price of the customer's city is not kept here yet: the type asked
+// for is answered as the invoice's (1 when empty).
+QString frete()
+{
+    return QStringLiteral("SELECT /*PRG#4492*/ CLI.CODIGO_CLIENTE, N.FRETE , N.ALIQUOTA_FRETE ALIQUOTA_ICMS,\n"
+                          "       NVL(:tipo_frete::numeric, 1) TIPO_FRETE\n"
+                          "  FROM KORVA_FIN.CLIENTE CLI, KORVA_MAT.NOTA_SAIDA N\n"
+                          " WHERE N.CODIGO_CLIENTE = CLI.CODIGO_CLIENTE\n"
+                          "   AND N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA");
+}
+
+QString pesoNota()
+{
+    return QStringLiteral("SELECT /*PRG#4492*/ SUM(I.PESO_LIQUIDO) PESO_LIQUIDO,\n"
+                          "       SUM(NVL(I.PESO_BRUTO, I.PESO_LIQUIDO)) PESO_BRUTO\n"
+                          "  FROM KORVA_MAT.ITEM_SAIDA_PRODUTO I\n"
+                          " WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA");
+}
+
+// The write-back block lives in the database (a block cannot take
+// parameters here); its COMMIT is the session's commit, made by the caller.
+QString atualizaNota()
+{
+    return QStringLiteral("SELECT /*PRG#4492*/ korva_mat.pkg_nota_saida__atualiza_nota(:nota::numeric,\n"
+                          "       :sequencial_nota_saida::numeric, :sequencial_pedido::numeric, :empresa::numeric)");
+}
+
+} // namespace korva::nota_faturada_sql

@@ -1,0 +1,90 @@
+#include "layouts/outbound/FamiliaNotaSaida.h"
+
+#include "db/Format.h"
+#include "db/Query.h"
+#include "db/Session.h"
+#include "print/PrintFormat.h"
+#include "print/TRDprint.h"
+
+#include <QRegularExpression>
+
+namespace korva::familia_nota_saida {
+
+void TravaSequencia(db::Session& sessao)
+{
+    sessao.startTransaction();
+    sessao.exec(QStringLiteral("lock table korva_mat.nota_saida_sequencia in exclusive mode"));
+}
+
+double ProximaNota(double empresa)
+{
+    db::Query q;
+    q.setSql(QStringList{QStringLiteral("Select Max(sequencia_nota) + 1 proxima_nota "),
+                         QStringLiteral("  from korva_mat.nota_saida_sequencia "),
+                         QStringLiteral(" where codigo_empresa = :empresa ")});
+    q.paramByName(QStringLiteral("empresa")).setAsFloat(empresa);
+    q.open();
+    const double n = q.fieldByName(QStringLiteral("proxima_nota")).asFloat();
+    q.close();
+    return n;
+}
+
+double PulaSeisZeros(double numero)
+{
+    const QString texto = FormatFloat(QStringLiteral("0"), numero);
+    if (texto.size() > 6 && texto.right(6) == QStringLiteral("000000"))
+        return numero + 1;
+    return numero;
+}
+
+QString NumeroImpresso(double numero)
+{
+    const QString texto = FormatFloat(QStringLiteral("0"), numero);
+    if (texto.size() > 6)
+        return texto.right(6);
+    return FormatFloat(QStringLiteral("000000"), numero);
+}
+
+QString MascaraCNPJ(const QString& t)
+{
+    return t.mid(0, 2) + u'.' + t.mid(2, 3) + u'.' + t.mid(5, 3) + u'/' + t.mid(8, 4) + u'-' + t.mid(12, 2);
+}
+
+QString MascaraCPF(const QString& t)
+{
+    return t.mid(0, 3) + u'.' + t.mid(3, 3) + u'.' + t.mid(6, 3) + u'-' + t.mid(9, 2);
+}
+
+QStringList QuebraTexto(const QString& texto, int largura)
+{
+    QStringList linhas;
+    QString linha;
+    const QStringList palavras = texto.split(QRegularExpression(QStringLiteral("[ \t]+")), Qt::SkipEmptyParts);
+    for (const QString& p : palavras) {
+        if (linha.isEmpty())
+            linha = p;
+        else if (linha.size() + 1 + p.size() <= largura)
+            linha += u' ' + p;
+        else {
+            linhas << linha;
+            linha = p;
+        }
+    }
+    if (!linha.isEmpty())
+        linhas << linha;
+    return linhas;
+}
+
+void ComGuarda(db::Session& sessao, TRDprint& rd, const std::function<void()>& trabalho)
+{
+    try {
+        trabalho();
+    } catch (...) {
+        if (sessao.inTransaction())
+            sessao.rollback();
+        rd.Fechar();
+        throw;
+    }
+}
+
+} // namespace korva::familia_nota_saida

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace korva {
+
+class TF_Nota_Faturada;
+class TRDprint;
+namespace db {
+class Session;
+}
+
+// What the outbound invoice layouts share: the numbering from the sequence
+// table, the printed form number, the tax-number masks, the body-text wrap
+// and the error guard of a print run.
+namespace familia_nota_saida {
+
+// Takes the exclusive lock on the sequence table. The server takes a table
+// lock only inside a transaction, so this opens one; the write-back's commit
+// ends it and releases the lock.
+void TravaSequencia(db::Session& sessao);
+// The sequence table's highest number for the company plus one (0 without a row).
+double ProximaNota(double empresa);
+// Form numbers never end in six zeros: such a number moves on by one.
+double PulaSeisZeros(double numero);
+// The number as the form prints it: its last six digits, or six digits with
+// leading zeros.
+QString NumeroImpresso(double numero);
+// A company's tax number in 99.999.999/9999-99 (taken by position).
+QString MascaraCNPJ(const QString& texto);
+// A person's tax number in 999.999.999-99 (taken by position).
+QString MascaraCPF(const QString& texto);
+// Lines of at most largura characters, broken at blanks and tabs; a word
+// longer than a line stays whole on its own line.
+QStringList QuebraTexto(const QString& texto, int largura);
+
+// Runs a print run's work; on any error rolls back the open transaction
+// (releasing the sequence lock), closes the job so the pages composed so far
+// go out, and passes the error on.
+void ComGuarda(db::Session& sessao, TRDprint& rd, const std::function<void()>& trabalho);
+
+} // namespace familia_nota_saida
+} // namespace korva

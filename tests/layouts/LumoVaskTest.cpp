@@ -1,0 +1,470 @@
+#include "billing/U_Nota_Faturada.h"
+#include "core/TabelaExportacoes.h"
+#include "core/U_KORVA.h"
+#include "db/Query.h"
+#include "layouts/outbound/FamiliaNotaSaida.h"
+#include "print/RecordingSink.h"
+#include "print/TRDprint.h"
+#include "print/Transcript.h"
+#include "support/Faturamento.h"
+#include "support/Golden.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestDatabase.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+#include <chrono>
+#include <memory>
+#include <thread>
+
+using namespace korva;
+using namespace korva::test;
+using print::RecordingSink;
+
+namespace {
+
+const QString kExportacao = QStringLiteral("ex_impressao_nota_saida_lumovask");
+
+// One load list of company 1 with three generated invoices (numbers 7, 8, 9)
+// of one order each, the sequence row at 41, the list on the load list.
+class LumoVaskBase : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        print::JobSink::setInstance(&sink);
+        // The plants' tax numbers are installation settings.
+        ASSERT_TRUE(pasta.isValid());
+        QFile ini(pasta.filePath(QStringLiteral("korva.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[lumovask]\ncnpj_planta_1=11222333000181\ncnpj_planta_2=44555666000172\n");
+        ini.close();
+        configAnterior = qgetenv("KORVA_CONFIG");
+        qputenv("KORVA_CONFIG", ini.fileName().toLocal8Bit());
+        exec(QStringLiteral("SELECT set_config('korva.data_servidor', '2026-03-11 10:07:00', false)"));
+        exec(QStringLiteral("SELECT korva.pkg_korva__set_empresa(1)"));
+        exec(QStringLiteral("DELETE FROM korva.config_korva"));
+        exec(QStringLiteral("INSERT INTO korva.config_korva (ativa_log_auditoria, controla_formulario, "
+                            "imprime_nota_saida) VALUES (1, 0, 'ex_impressao_nota_saida_lumovask')"));
+        cria();
+        lista = std::make_unique<TF_Nota_Faturada>();
+        F_Nota_Faturada = lista.get();
+        lista->controla_formulario = 0;
+        abre(*lista->Q_Parametros, "codigo_empresa", 1);
+        abre(*lista->Q_VerificaMarchant, "SEQUENCIAL_ROMANEIO", romaneio);
+        abre(*lista->Q_VerificaDistribuicao, "SEQUENCIAL_ROMANEIO", romaneio);
+    }
+
+    void TearDown() override
+    {
+        lista.reset();
+        print::JobSink::setInstance(nullptr);
+        if (configAnterior.isNull())
+            qunsetenv("KORVA_CONFIG");
+        else
+            qputenv("KORVA_CONFIG", configAnterior);
+        DbTest::TearDown();
+    }
+
+    static void abre(db::Query& q, const char* parametro, double valor)
+    {
+        q.close();
+        q.paramByName(QString::fromLatin1(parametro)).setAsFloat(valor);
+        q.open();
+    }
+
+    void linha(const char* tabela, const Campos& campos) { insereLinha(session(), QString::fromLatin1(tabela), campos); }
+
+    void cria()
+    {
+        linha("korva_fis.empresa", {{"codigo_empresa", 1}, {"razao_social", "Lumo Vask"}, {"ramo_atividade", "FRIG"}});
+        linha("korva_ven.parametros", {{"codigo_empresa", 1}, {"utiliza_selo_fiscal", 0}, {"imprime_frete_nota", 1}});
+        linha("korva_mat.estado", {{"uf", "SP"}, {"codigo_regiao_uf", "SE"}});
+        linha("korva_mat.natureza_operacao",
+              {{"codigo_natureza_operacao", 5101}, {"descricao", "VENDA DE PRODUCAO DO ESTABELECIMENTO"}});
+        linha("korva_ven.entidade", {{"id_entidade", 10}, {"codigo_entidade", 310}, {"nome", "ACOUGUE BOI GORDO LTDA"}});
+        linha("korva_ven.entidade", {{"id_entidade", 11}, {"codigo_entidade", 20}, {"nome", "REPRESENTANTE"}});
+        linha("korva_fin.cliente", {{"codigo_cliente", 310},
+                                    {"id_entidade", 10},
+                                    {"razao_social", "ACOUGUE BOI GORDO LTDA"},
+                                    {"endereco", "RUA DAS PALMEIRAS"},
+                                    {"numero", "120"},
+                                    {"bairro", "CENTRO"},
+                                    {"cidade", "MIRQUELHO"},
+                                    {"uf", "SP"},
+                                    {"cep", "13500-000"},
+                                    {"fone", "(19) 3333-4444"},
+                                    {"cgc", "12345678000195"},
+                                    {"inscricao_estadual", "123456789012"},
+                                    {"tipo_pessoa", "J"}});
+        linha("korva_fin.representante", {{"codigo_representante", 20}, {"id_entidade", 11}, {"nome_fantasia", "ZECA"}});
+        linha("korva_fin.especie_cobranca", {{"id_especie_cobranca", 30}, {"tipo", "CO"}});
+        linha("korva_ven.categoria_pedido",
+              {{"sequencial_categoria_pedido", 150}, {"descricao", "VENDA"}, {"especie", "NF"}, {"serie", "2"}});
+        linha("korva_ven.transportadora", {{"sequencial_transportadora", 40},
+                                           {"razao_social", "TRANSPORTES RAPIDO LTDA"},
+                                           {"cgc", "98765432000110"},
+                                           {"endereco", "AV. BRASIL"},
+                                           {"numero", "900"},
+                                           {"cidade", "SAO JOSE DO RIO PRETO"},
+                                           {"uf", "SP"},
+                                           {"inscricao_estadual", "ISENTO"}});
+        linha("korva_ven.romaneio", {{"sequencial_romaneio", romaneio},
+                                     {"codigo_empresa", 1},
+                                     {"placa_veiculo", "ABC1234"},
+                                     {"sequencial_transportadora", 40}});
+        linha("korva_ven.produto", {{"sequencial_produto", 60},
+                                    {"codigo_produto", "101"},
+                                    {"descricao_faturamento", "TRASEIRO BOVINO RESFRIADO"},
+                                    {"codigo_unidade_medida", "KG"},
+                                    {"sequencial_grupo_icms", 70}});
+        linha("korva_ven.produto", {{"sequencial_produto", 61},
+                                    {"codigo_produto", "2050"},
+                                    {"descricao_faturamento", "DIANTEIRO BOVINO RESFRIADO COM OSSO E MUSCULO"},
+                                    {"codigo_unidade_medida", "KG"},
+                                    {"sequencial_grupo_icms", 70}});
+        linha("korva_ven.item_grupo_icms", {{"id_item_grupo_icms", 80},
+                                            {"sequencial_grupo_icms", 70},
+                                            {"sequencial_categoria_pedido", 150},
+                                            {"destino", "SE"},
+                                            {"codigo_situacao_tributaria", "000"},
+                                            {"aliquota_icms", 12},
+                                            {"observacao", "ICMS CONFORME DECRETO 45.490/00 ART. 52"}});
+        linha("korva_mat.nota_saida_sequencia", {{"codigo_empresa", 1}, {"sequencia_nota", 41}});
+        for (int i = 0; i < 3; ++i)
+            nota(i);
+    }
+
+    // Invoice i: key 500 + i, number 7 + i, order 200 + i, its two titles.
+    void nota(int i)
+    {
+        const double pedido = 200 + i, chave = 500 + i;
+        linha("korva_ven.pedido", {{"sequencial_pedido", pedido},
+                                   {"codigo_empresa", 1},
+                                   {"numero_pedido", 9000 + i},
+                                   {"sequencial_romaneio", romaneio},
+                                   {"codigo_cliente", 310},
+                                   {"codigo_representante", 20},
+                                   {"id_especie_cobranca", 30},
+                                   {"sequencial_categoria_pedido", 150},
+                                   {"situacao", "F"}});
+        linha("korva_mat.nota_saida", {{"sequencial_nota_saida", chave},
+                                       {"codigo_empresa", 1},
+                                       {"sequencial_pedido", pedido},
+                                       {"sequencial_romaneio", romaneio},
+                                       {"origem", "A"},
+                                       {"situacao", "G"},
+                                       {"nota_saida", 7 + i},
+                                       {"especie", "NF"},
+                                       {"serie", "2"},
+                                       {"codigo_cliente", 310},
+                                       {"sequencial_transportadora", 40},
+                                       {"sequencial_categoria_pedido", 150},
+                                       {"data_emissao", QDateTime(QDate(2026, 3, 11), QTime())},
+                                       {"data_saida", QDateTime(QDate(2026, 3, 11), QTime())},
+                                       {"total_produtos", 4321.5},
+                                       {"valor_total", 4321.5},
+                                       {"frete", 0},
+                                       {"tipo_frete", "C"},
+                                       {"quantidade_volumes", 12},
+                                       {"especie_volumes", "CARNE BOVINA"},
+                                       {"peso_bruto", 260.4},
+                                       {"observacoes_corpo", i == 0 ? QVariant("PEDIDO DO CLIENTE 4471. ENTREGAR "
+                                                                               "NA DOCA 3 ANTES DAS 6 HORAS DA "
+                                                                               "MANHA, COM NOTA E ROMANEIO.")
+                                                                    : QVariant()}});
+        linha("korva_fis.tributacao_saida", {{"id_tributacao_saida", chave},
+                                             {"sequencial_nota_saida", chave},
+                                             {"codigo_tipo_imposto", 1},
+                                             {"codigo_tipo_tributacao", 1},
+                                             {"codigo_natureza_operacao", 5101},
+                                             {"base_calculo", 4321.5},
+                                             {"aliquota", 12},
+                                             {"imposto_debitado", 518.58}});
+        item(chave, 1, 60, 10, 150.2, 17.5);
+        if (i == 0)
+            item(chave, 2, 61, 2, 98.75, 16.9);
+        titulo(chave, pedido, 1, QStringLiteral("%1-1").arg(9000 + i));
+        titulo(chave, pedido, 2, QStringLiteral("%1").arg(9000 + i));
+    }
+
+    void item(double nota, int n, double produto, double quantidade, double peso, double unitario)
+    {
+        const double id = nota * 10 + n;
+        linha("korva_mat.item_saida_produto", {{"sequencial_item_saida_produto", id},
+                                               {"sequencial_nota_saida", nota},
+                                               {"sequencial_produto", produto},
+                                               {"quantidade", quantidade},
+                                               {"peso_liquido", peso},
+                                               {"valor_unitario", unitario}});
+        linha("korva_mat.item_saida_produto_lote", {{"id_item_saida_produto_lote", id},
+                                                    {"sequencial_item_saida_produto", id},
+                                                    {"numero_lote", "L1"},
+                                                    {"quantidade", quantidade},
+                                                    {"peso", peso}});
+    }
+
+    void titulo(double nota, double pedido, int n, const QString& numero)
+    {
+        const double id = nota * 10 + n;
+        linha("korva_fin.titulo_receber", {{"sequencial_titulo_receber", id}, {"numero_titulo", numero}, {"valor", 10}});
+        linha("korva_fin.relacionamento_titulo_receber", {{"id_relacionamento_titulo_receber", id},
+                                                          {"sequencial_titulo_receber", id},
+                                                          {"sequencial_pedido", pedido},
+                                                          {"sequencial_nota_saida", nota},
+                                                          {"titulo_adiantamento", 0}});
+    }
+
+    void seleciona(std::initializer_list<double> notas)
+    {
+        LimpaClausulaIn(0);
+        for (double n : notas)
+            InsereClausulaIn(0, n);
+    }
+
+    void imprime(const QString& nome = kExportacao)
+    {
+        TabelaExportacoes::Imprime<RotinaNotaFaturada>(nome, FalhasImpressao::NotaSaida, &F_Nota_Faturada);
+    }
+
+    QString transcricao() const
+    {
+        QString out;
+        for (const auto& s : sink.jobs)
+            out += print::Transcript::of(s.job);
+        return out;
+    }
+
+    QString estado(double chave)
+    {
+        return scalar(QStringLiteral("SELECT concat(situacao, '/', serie, '/', nota_saida) FROM korva_mat.nota_saida "
+                                     "WHERE sequencial_nota_saida = %1")
+                          .arg(chave));
+    }
+
+    const double romaneio = 100;
+    QTemporaryDir pasta;
+    QByteArray configAnterior;
+    RecordingSink sink;
+    std::unique_ptr<TF_Nota_Faturada> lista;
+};
+
+class LumoVaskTest : public LumoVaskBase {};
+
+TEST_F(LumoVaskTest, PrintsTheSelectionNumbersItFromTheSequenceAndWritesBack)
+{
+    ScriptedDialogs dialogs;
+    dialogs.expectPrintSetup(true);
+    seleciona({500, 501});
+    // The stored name may carry blanks.
+    imprime(kExportacao + u' ');
+    dialogs.verify();
+
+    ASSERT_EQ(sink.jobs.size(), 1);
+    expectGoldenIn(KORVA_GOLDEN_DIR, QStringLiteral("lumovask_duas_notas.txt"), transcricao().toUtf8());
+
+    EXPECT_EQ(estado(500), "I/1/42");
+    EXPECT_EQ(estado(501), "I/1/43");
+    EXPECT_EQ(estado(502), "G/2/9");
+    EXPECT_EQ(scalar("SELECT sequencia_nota FROM korva_mat.nota_saida_sequencia WHERE codigo_empresa = 1"), "43");
+    EXPECT_EQ(scalar("SELECT count(*) FROM korva_ven.pedido WHERE data_impressao_nota IS NOT NULL"), "2");
+    struct Caso {
+        double titulo;
+        const char* numero;
+    } casos[] = {{5001, "42-1"}, {5002, "429000"}, {5011, "43-1"}, {5012, "439001"}, {5021, "9002-1"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.titulo);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT numero_titulo FROM korva_fin.titulo_receber "
+                                        "WHERE sequencial_titulo_receber = %1")
+                             .arg(c.titulo)),
+                  QString::fromLatin1(c.numero));
+    }
+    EXPECT_FALSE(session().inTransaction());
+}
+
+class LumoVaskNomeTest : public LumoVaskBase {};
+
+TEST_F(LumoVaskNomeTest, UnknownNameShowsTheMessageAndChangesNothing)
+{
+    ScriptedDialogs dialogs;
+    dialogs.expectMessage(QStringLiteral("Não foi possível executar a impressão da(s) nota(s)!"), ui::Ok,
+                          ui::MsgType::Error);
+    seleciona({502});
+    imprime(QStringLiteral("ex_impressao_nota_saida_inexistente"));
+    dialogs.verify();
+    EXPECT_TRUE(sink.jobs.isEmpty());
+    EXPECT_EQ(estado(502), "G/2/9");
+}
+
+class LumoVaskDialogoTest : public LumoVaskBase {};
+
+TEST_F(LumoVaskDialogoTest, RefusedPrintDialogPrintsAndWritesNothing)
+{
+    ScriptedDialogs dialogs;
+    dialogs.expectPrintSetup(false);
+    seleciona({502});
+    imprime();
+    dialogs.verify();
+    EXPECT_TRUE(sink.jobs.isEmpty());
+    EXPECT_EQ(estado(502), "G/2/9");
+}
+
+class LumoVaskGuardaTest : public LumoVaskBase {};
+
+TEST_F(LumoVaskGuardaTest, FailedWriteBackKeepsEarlierPagesAndReleasesTheLock)
+{
+    // The second invoice's write-back fails.
+    lista->Q_Atualiza_Nota->setSql(
+        QStringLiteral("SELECT CASE WHEN :sequencial_nota_saida::numeric = 501 THEN 1 / 0 END, "
+                       "korva_mat.pkg_nota_saida__atualiza_nota(:nota::numeric, :sequencial_nota_saida::numeric, "
+                       ":sequencial_pedido::numeric, :empresa::numeric)"));
+    ScriptedDialogs dialogs;
+    dialogs.expectPrintSetup(true);
+    seleciona({500, 501, 502});
+    EXPECT_ANY_THROW(imprime());
+    dialogs.verify();
+
+    EXPECT_EQ(estado(500), "I/1/42");
+    EXPECT_EQ(estado(501), "G/2/8");
+    EXPECT_EQ(estado(502), "G/2/9");
+    EXPECT_EQ(scalar("SELECT sequencia_nota FROM korva_mat.nota_saida_sequencia WHERE codigo_empresa = 1"), "42");
+    ASSERT_EQ(sink.jobs.size(), 1);
+    EXPECT_EQ(sink.jobs[0].job.pages.size(), 2);
+    EXPECT_FALSE(session().inTransaction());
+
+    // Another workstation takes the lock at once.
+    auto outra = database().connect2();
+    PGresult* r = PQexec(outra.get(), "BEGIN; LOCK TABLE korva_mat.nota_saida_sequencia IN EXCLUSIVE MODE NOWAIT; "
+                                      "ROLLBACK;");
+    EXPECT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQerrorMessage(outra.get());
+    PQclear(r);
+}
+
+class LumoVaskConcorrenciaTest : public LumoVaskBase {};
+
+TEST_F(LumoVaskConcorrenciaTest, APrintWaitsForAnotherWorkstationsNumberAndTakesTheNext)
+{
+    // Another workstation holds the lock between its read (42) and its write-back.
+    auto outra = database().connect2();
+    auto roda = [&](const char* sql) {
+        PGresult* r = PQexec(outra.get(), sql);
+        const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
+        PQclear(r);
+        return ok;
+    };
+    ASSERT_TRUE(roda("BEGIN; LOCK TABLE korva_mat.nota_saida_sequencia IN EXCLUSIVE MODE"));
+    std::thread escrita([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        roda("UPDATE korva_mat.nota_saida_sequencia SET sequencia_nota = 42 WHERE codigo_empresa = 1; COMMIT");
+    });
+    ScriptedDialogs dialogs;
+    dialogs.expectPrintSetup(true);
+    seleciona({500});
+    imprime();
+    escrita.join();
+    dialogs.verify();
+    EXPECT_EQ(estado(500), "I/1/43");
+    EXPECT_EQ(scalar("SELECT sequencia_nota FROM korva_mat.nota_saida_sequencia WHERE codigo_empresa = 1"), "43");
+}
+
+class LumoVaskNumeroDadoTest : public LumoVaskBase {};
+
+TEST_F(LumoVaskNumeroDadoTest, AGivenFirstNumberIsUsedAsItIsAndAdvanced)
+{
+    lista->controla_formulario = 1;
+    lista->numero_nota_inicial = 3000000;
+    ScriptedDialogs dialogs;
+    dialogs.expectPrintSetup(true);
+    seleciona({500, 501});
+    imprime();
+    dialogs.verify();
+    EXPECT_EQ(estado(500), "I/1/3000000");
+    EXPECT_EQ(estado(501), "I/1/3000001");
+    EXPECT_EQ(lista->numero_nota_inicial, 3000002);
+    const QString t = transcricao();
+    EXPECT_TRUE(t.contains(QStringLiteral("r3 c86 left {normal} \"000000\"")));
+    EXPECT_TRUE(t.contains(QStringLiteral("r3 c86 left {normal} \"000001\"")));
+    EXPECT_FALSE(session().inTransaction());
+}
+
+class ItemNotaFrigTest : public LumoVaskBase {};
+
+TEST_F(ItemNotaFrigTest, ProductLinesFirstThenSealDiscountsAndBodySlices)
+{
+    exec(QStringLiteral("UPDATE korva_ven.romaneio SET numero_lacre = '778899' WHERE sequencial_romaneio = 100"));
+    linha("korva_mat.nota_saida_desconto", {{"id_nota_saida_desconto", 1}, {"sequencial_nota_saida", 500},
+                                            {"tipo", "PR"}, {"percentual", 2.5}, {"valor", 108.04}});
+    linha("korva_mat.nota_saida_desconto", {{"id_nota_saida_desconto", 2}, {"sequencial_nota_saida", 500},
+                                            {"tipo", "CO"}, {"percentual", 1}, {"valor", 43.22}});
+    // Kinds printed on lines of their own elsewhere are not discount lines.
+    linha("korva_mat.nota_saida_desconto", {{"id_nota_saida_desconto", 3}, {"sequencial_nota_saida", 500},
+                                            {"tipo", "ES"}, {"percentual", 1}, {"valor", 1}});
+    struct Caso {
+        int tamanho;
+        const char* tipos;
+        int ultimaFatia;
+    } casos[] = {{100, "1,1,2,2,3,4", 100}, {300, "1,1,2,2,3,4,5,6", 40}, {420, "1,1,2,2,3,4,5,6", 130}};
+    db::Query& q = *lista->Q_Item_Nota_Frig;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tamanho);
+        exec(QStringLiteral("UPDATE korva_mat.nota_saida SET observacoes_corpo = rpad('', %1, 'abcdefghij') "
+                            "WHERE sequencial_nota_saida = 500")
+                 .arg(c.tamanho));
+        abre(q, "SEQUENCIAL_NOTA_SAIDA", 500);
+        QStringList tipos;
+        for (q.first(); !q.eof(); q.next())
+            tipos << q.fieldByName(QStringLiteral("TIPO")).asString();
+        EXPECT_EQ(tipos.join(u','), QString::fromLatin1(c.tipos));
+        q.first();
+        EXPECT_EQ(q.fieldByName(QStringLiteral("CODIGO_PRODUTO")).asString(), "101");
+        EXPECT_EQ(q.fieldByName(QStringLiteral("TOTAL_ITEM")).asFloat(), 2628.5);
+        q.next();
+        EXPECT_EQ(q.fieldByName(QStringLiteral("CODIGO_PRODUTO")).asString(), "2050");
+        q.next();
+        EXPECT_EQ(q.fieldByName(QStringLiteral("DESCRICAO")).asString(), "DESCONTO PROMOCIONAL.....:  2.50%");
+        EXPECT_EQ(q.fieldByName(QStringLiteral("TOTAL_ITEM")).asFloat(), 108.04);
+        EXPECT_TRUE(q.fieldByName(QStringLiteral("CODIGO_PRODUTO")).isNull());
+        q.next();
+        EXPECT_EQ(q.fieldByName(QStringLiteral("DESCRICAO")).asString(), "DESCONTO CONCEDIDO.......:  1.00%");
+        q.next();
+        EXPECT_EQ(q.fieldByName(QStringLiteral("DESCRICAO")).asString(), "NUMERO DO LACRE..........:  778899");
+        q.last();
+        EXPECT_EQ(q.fieldByName(QStringLiteral("OBSERVACAO_CORPO")).asString().size(), c.ultimaFatia);
+        EXPECT_EQ(q.fieldByName(QStringLiteral("QUANTIDADE_REGISTROS")).asFloat(), double(tipos.size()));
+        EXPECT_NEAR(q.fieldByName(QStringLiteral("TOTAL_PRODUTOS")).asFloat(), 2628.5 + 1668.88 + 108.04 + 43.22, 1e-9);
+    }
+}
+
+TEST(FamiliaNotaSaida, FormNumbers)
+{
+    struct Caso {
+        double sequencia;
+        double usado;
+        const char* impresso;
+    } casos[] = {{1000000, 1000001, "000001"}, {1234567, 1234567, "234567"}, {999999, 999999, "999999"},
+                 {42, 42, "000042"},           {0, 0, "000000"},             {2000000, 2000001, "000001"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.sequencia);
+        const double usado = familia_nota_saida::PulaSeisZeros(c.sequencia);
+        EXPECT_EQ(usado, c.usado);
+        EXPECT_EQ(familia_nota_saida::NumeroImpresso(usado), QString::fromLatin1(c.impresso));
+    }
+    // A number the user gave is printed as it is.
+    EXPECT_EQ(familia_nota_saida::NumeroImpresso(3000000), "000000");
+}
+
+TEST(FamiliaNotaSaida, RetRecAndWrap)
+{
+    EXPECT_EQ(TF_Nota_Faturada::RetRec("12", 5), "   12");
+    EXPECT_EQ(TF_Nota_Faturada::RetRec("123456", 5), "123456");
+    EXPECT_EQ(TF_Nota_Faturada::RetRec("", 3), "   ");
+    const QString longa(70, u'x');
+    EXPECT_EQ(familia_nota_saida::QuebraTexto("aa bb\tcc " + longa + " dd", 8),
+              (QStringList{"aa bb cc", longa, "dd"}));
+    EXPECT_EQ(familia_nota_saida::MascaraCNPJ("12345678000195"), "12.345.678/0001-95");
+    EXPECT_EQ(familia_nota_saida::MascaraCPF("12345678901"), "123.456.789-01");
+}
+
+} // namespace
