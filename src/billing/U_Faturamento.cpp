@@ -1974,29 +1974,7 @@ void TF_Faturamento::b_MonitoramentoClick(QObject*)
 {
     naoDisponivel("Trip monitoring (b_Monitoramento) is not available yet");
 }
-void TF_Faturamento::btn_abrirClick(QObject*) { naoDisponivel("Opening the invoicing date (btn_abrir) is not available yet"); }
-void TF_Faturamento::btn_FecharClick(QObject*)
-{
-    naoDisponivel("Closing the invoicing date (btn_Fechar) is not available yet");
-}
-void TF_Faturamento::btnAtualizarClick(QObject*)
-{
-    naoDisponivel("Refreshing the invoicing-date control (btnAtualizar) is not available yet");
-}
-void TF_Faturamento::b_SelecionarTodosClick(QObject*)
-{
-    naoDisponivel("Selecting every load list (b_SelecionarTodos) is not available yet");
-}
-void TF_Faturamento::b_DesmarcarTodosClick(QObject*)
-{
-    naoDisponivel("Clearing the load-list selection (b_DesmarcarTodos) is not available yet");
-}
-void TF_Faturamento::b_InverterSelecaoClick(QObject*)
-{
-    naoDisponivel("Inverting the load-list selection (b_InverterSelecao) is not available yet");
-}
 void TF_Faturamento::b_eDocMDFeClick(QObject*) { naoDisponivel("The MDF-e e-document centre is not available yet"); }
-void TF_Faturamento::btnGerarMDFeClick(QObject*) { naoDisponivel("Generating an MDF-e (btnGerarMDFe) is not available yet"); }
 void TF_Faturamento::SpeedButton10Click(QObject*)
 {
     naoDisponivel("Clearing the MDF-e selection (SpeedButton10) is not available yet");

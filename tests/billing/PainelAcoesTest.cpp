@@ -1,0 +1,265 @@
+#include "Fixture.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QTabWidget>
+
+#include <set>
+
+using namespace korva;
+using test::Campos;
+using test::operator+;
+
+namespace {
+
+const Campos kTransporte = {{"placa_veiculo", "ABC1D23"}, {"uf_placa", "SP"}, {"numero_lacre", "L-1"}};
+
+class PainelAcoesTest : public test::FaturamentoFixture {
+protected:
+    // The ticked load lists of a dataset.
+    static std::set<double> marcados(db::Query& q, const QString& marca)
+    {
+        std::set<double> s;
+        for (int r = 0; r < q.recordCount(); ++r)
+            if (q.fieldByName(marca).valueAt(r).toInt() == 1)
+                s.insert(q.fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).valueAt(r).toDouble());
+        return s;
+    }
+
+    static void marca(db::Query& q, const QString& marca, double romaneio)
+    {
+        ASSERT_TRUE(q.locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), romaneio));
+        q.edit();
+        q.fieldByName(marca).setAsInteger(1);
+        q.post();
+    }
+
+    QString situacaoDoDia(double empresa, const QDate& dia)
+    {
+        return scalar(QStringLiteral("SELECT situacao FROM korva_fis.controle_data_faturamento "
+                                     "WHERE codigo_empresa = %1 AND data_faturamento = '%2'")
+                          .arg(empresa)
+                          .arg(dia.toString(Qt::ISODate)));
+    }
+};
+
+TEST_F(PainelAcoesTest, TheDayOpensAndClosesFromItsButtonsAskingAboutUntransmittedContingencyInvoices)
+{
+    constexpr double kEmpresa = 41;
+    const QDate dia(2026, 3, 11), outro(2026, 3, 12);
+    dados->empresa(kEmpresa, QStringLiteral("FRIG"), {{"ativar_controle_dt_faturamento", 1}});
+    const double romaneio = dados->romaneio(kEmpresa, hoje(), {{"situacao", "A"}});
+    const auto nota = [&](const QDate& saida, const QString& situacaoNf, int forma) {
+        const double p = dados->pedido(kEmpresa, romaneio, {{"situacao", "A"}});
+        dados->notaSaida(p, situacaoNf, forma, {{"data_saida", QDateTime(saida, QTime(0, 0))}});
+    };
+    // Two contingency invoices not transmitted on the day; on the other day
+    // only ones that do not count: in processing, transmitted, of an earlier day.
+    nota(dia, QStringLiteral("P"), 2);
+    nota(dia, QStringLiteral("P"), 3);
+    nota(outro, QStringLiteral("P"), 1);
+    nota(outro, QStringLiteral("A"), 2);
+
+    abre(kEmpresa);
+    tela->FparametroControleDataFaturamento = 1;
+
+    const QString abrir = QStringLiteral("Deseja Abrir o Faturamento do dia %1?");
+    const QString fechar = QStringLiteral("Deseja Fechar o Faturamento do dia %1?");
+    const QString contingencia =
+        QStringLiteral("Encontramos notas em contingência que não foram transmitidas ainda. Deseja continuar?");
+    using Acao = void (TF_Faturamento::*)(QObject*);
+    struct Passo {
+        const char* caso;
+        QDate data;
+        Acao acao;
+        std::vector<std::pair<QString, int>> dialogos;
+        const char* situacao;
+        const char* etiqueta;
+    };
+    const QString d = dia.toString(QStringLiteral("dd/MM/yyyy")), o = outro.toString(QStringLiteral("dd/MM/yyyy"));
+    const Passo passos[] = {
+        {"open, answered No", dia, &TF_Faturamento::btn_abrirClick, {{abrir.arg(d), ui::No}}, "", ""},
+        {"open", dia, &TF_Faturamento::btn_abrirClick, {{abrir.arg(d), ui::Yes}}, "A", "ABERTO"},
+        {"open an open day",
+         dia,
+         &TF_Faturamento::btn_abrirClick,
+         {{abrir.arg(d), ui::Yes}, {QStringLiteral("Erro: A Data de Faturamento %1 já está aberta!").arg(d), ui::Ok}},
+         "A",
+         "ABERTO"},
+        {"close, answered No", dia, &TF_Faturamento::btn_FecharClick, {{fechar.arg(d), ui::No}}, "A", "ABERTO"},
+        {"close, stopped at the contingency question",
+         dia,
+         &TF_Faturamento::btn_FecharClick,
+         {{fechar.arg(d), ui::Yes}, {contingencia, ui::No}},
+         "A",
+         "ABERTO"},
+        {"close past the contingency question",
+         dia,
+         &TF_Faturamento::btn_FecharClick,
+         {{fechar.arg(d), ui::Yes}, {contingencia, ui::Yes}},
+         "F",
+         "FECHADO"},
+        {"close a closed day",
+         dia,
+         &TF_Faturamento::btn_FecharClick,
+         {{fechar.arg(d), ui::Yes},
+          {contingencia, ui::Yes},
+          {QStringLiteral("Erro: A Data de Faturamento %1 não está aberta!").arg(d), ui::Ok}},
+         "F",
+         "FECHADO"},
+        {"reopen a closed day", dia, &TF_Faturamento::btn_abrirClick, {{abrir.arg(d), ui::Yes}}, "A", "ABERTO"},
+        {"close a day never opened",
+         outro,
+         &TF_Faturamento::btn_FecharClick,
+         {{fechar.arg(o), ui::Yes}, {QStringLiteral("Erro: A Data de Faturamento %1 não está aberta!").arg(o), ui::Ok}},
+         "",
+         ""},
+        {"open the other day", outro, &TF_Faturamento::btn_abrirClick, {{abrir.arg(o), ui::Yes}}, "A", "ABERTO"},
+        {"close the other day: nothing there asks",
+         outro,
+         &TF_Faturamento::btn_FecharClick,
+         {{fechar.arg(o), ui::Yes}},
+         "F",
+         "FECHADO"},
+    };
+    for (const Passo& p : passos) {
+        SCOPED_TRACE(p.caso);
+        {
+            const QSignalBlocker b(tela->AdrockDateTimeEdit3_new);
+            tela->AdrockDateTimeEdit3_new->setDate(p.data);
+        }
+        tela->AtualizaSituacaoDataFaturamento();
+        test::ScriptedDialogs dialogs;
+        for (const auto& [texto, resposta] : p.dialogos)
+            dialogs.expectMessage(texto, resposta);
+        (tela.get()->*p.acao)(nullptr);
+        dialogs.verify();
+        EXPECT_EQ(situacaoDoDia(kEmpresa, p.data), QString::fromLatin1(p.situacao));
+        // The label follows the database at once.
+        EXPECT_EQ(!tela->pnl_EtiquetaSituacaoFat->isHidden(), *p.etiqueta != '\0');
+        if (*p.etiqueta) {
+            EXPECT_EQ(tela->pnl_EtiquetaSituacaoFat->text(), QString::fromLatin1(p.etiqueta));
+        }
+    }
+    // The other company's day is untouched by any of it.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM korva_fis.controle_data_faturamento "
+                                    "WHERE codigo_empresa <> 41")),
+              QStringLiteral("0"));
+}
+
+TEST_F(PainelAcoesTest, TheSelectionButtonsTickUntickAndInvertThePanel)
+{
+    constexpr double kEmpresa = 42;
+    dados->empresa(kEmpresa, QStringLiteral("FRIG"));
+    std::set<double> todos;
+    for (int i = 0; i < 3; ++i)
+        todos.insert(dados->romaneio(kEmpresa, hoje(), {{"situacao", "A"}}));
+    for (double r : todos)
+        dados->pedidoContado(kEmpresa, r);
+    abre(kEmpresa);
+    tela->cbAptosFaturar->setChecked(true); // searches
+    ASSERT_EQ(tela->Q_Romaneio->recordCount(), 3);
+    const QString selecao = QStringLiteral("SELECAO_EDOC");
+    const double primeiro = *todos.begin();
+
+    marca(*tela->Q_Romaneio, selecao, primeiro);
+    tela->b_InverterSelecao->click();
+    std::set<double> outros = todos;
+    outros.erase(primeiro);
+    EXPECT_EQ(marcados(*tela->Q_Romaneio, selecao), outros);
+    EXPECT_EQ(tela->ContaRomaneiosSelecionados(), 2);
+
+    tela->b_SelecionarTodos->click();
+    EXPECT_EQ(marcados(*tela->Q_Romaneio, selecao), todos);
+    tela->b_InverterSelecao->click();
+    EXPECT_TRUE(marcados(*tela->Q_Romaneio, selecao).empty());
+
+    marca(*tela->Q_Romaneio, selecao, primeiro);
+    tela->b_DesmarcarTodos->click();
+    EXPECT_TRUE(marcados(*tela->Q_Romaneio, selecao).empty());
+    EXPECT_EQ(tela->Q_Romaneio->recordCount(), 3);
+}
+
+TEST_F(PainelAcoesTest, GeneratingAManifestTakesOneLoadListWithoutOneAndACarrierItCanIssueFor)
+{
+    constexpr double kEmpresa = 43;
+    const QString cnpj = QStringLiteral("11222333000181");
+    dados->empresa(kEmpresa, QStringLiteral("FRIG"), {}, {{"cgc", cnpj}});
+    const double comCte = dados->transportadora({{"gerar_conhecimento_transporte", 1}});
+    const double daEmpresa = dados->transportadora({{"gerar_conhecimento_transporte", 0}, {"cnpj", "99888777000166"}});
+    const auto autorizado = [&](double transportadora) {
+        const double r = dados->romaneio(kEmpresa, hoje(),
+                                         Campos{{"situacao", "A"}, {"sequencial_transportadora", transportadora}} +
+                                             kTransporte);
+        dados->notaSaida(dados->pedidoContado(kEmpresa, r, {{"situacao", "F"}}), "A", 1, {{"situacao", "I"}});
+        return r;
+    };
+    const double rCte = autorizado(comCte), rEmpresa = autorizado(daEmpresa), rCom = autorizado(comCte);
+    test::insereLinha(session(), QStringLiteral("korva_fis.mdfe"),
+                      {{"id_mdfe", dados->novoId()}, {"sequencial_romaneio", rCom}, {"codigo_empresa", kEmpresa},
+                       {"situacao_mdfe", "A"}, {"numero_mdfe", 5}, {"forma_emissao", 1}});
+    abre(kEmpresa);
+    for (QCheckBox* c : {tela->cbMDFeAbertos, tela->cbMDFeEmitidos}) {
+        const QSignalBlocker b(c);
+        c->setChecked(true);
+    }
+    tela->pgcPrincipal->setCurrentWidget(tela->tbsMDFe); // searches
+    ASSERT_EQ(tela->Q_MDFe->recordCount(), 3);
+
+    const auto manifestos = [&](double r) {
+        return scalar(QStringLiteral("SELECT count(*) FROM korva_fis.mdfe WHERE sequencial_romaneio = %1").arg(r))
+            .toInt();
+    };
+    const QString recusaTransportadora =
+        QStringLiteral("Não é possível gerar o MDFe porque a transportadora \"%1 - Transportes %1\" está configurada "
+                       "para gerar o MDFe em nome da Empresa do Romaneio e não foi encontrada uma transportadora com "
+                       "o mesmo CNPJ cadastrado.")
+            .arg(daEmpresa);
+    struct Caso {
+        const char* caso;
+        std::vector<double> marcados;
+        QString mensagem;
+        int manifestosCte; // of rCte after the click
+    };
+    const Caso casos[] = {
+        {"none ticked", {}, QStringLiteral("Não foi selecionado um Romaneio para gerar o MDFe."), 0},
+        {"two ticked", {rCte, rEmpresa}, QStringLiteral("É permitido selecionar apenas 1 romaneio para gerar o MDFe."),
+         0},
+        {"already has one", {rCom}, QStringLiteral("Para gerar o MDFe o Romaneio deve estar com a situação \"Sem MDFe\"."),
+         0},
+        {"in the company's name, no carrier with its CNPJ", {rEmpresa}, recusaTransportadora, 0},
+        {"carrier issuing its own CT-e", {rCte}, QStringLiteral("Operação concluída."), 1},
+        {"the one just made", {rCte}, QStringLiteral("Para gerar o MDFe o Romaneio deve estar com a situação \"Sem MDFe\"."),
+         1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        tela->MarcaTodosMDFe(0);
+        for (double r : c.marcados)
+            marca(*tela->Q_MDFe, QStringLiteral("SELECAO"), r);
+        test::ScriptedDialogs dialogs;
+        dialogs.expectMessage(c.mensagem);
+        tela->btnGerarMDFe->click();
+        dialogs.verify();
+        EXPECT_EQ(manifestos(rCte), c.manifestosCte);
+        EXPECT_EQ(manifestos(rEmpresa), 0);
+        EXPECT_EQ(manifestos(rCom), 1);
+    }
+    // The tab was searched again: the new manifest shows on its row.
+    ASSERT_TRUE(tela->Q_MDFe->locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), rCte));
+    EXPECT_FALSE(tela->Q_MDFe->fieldByName(QStringLiteral("ID_MDFE")).isNull());
+    EXPECT_EQ(tela->Q_MDFe->fieldByName(QStringLiteral("SITUACAO_DESCRICAO")).asString(), QStringLiteral("Aberto"));
+
+    // A carrier registered with the company's own CNPJ lets the other go.
+    dados->transportadora({{"cnpj", cnpj}});
+    tela->MarcaTodosMDFe(0);
+    marca(*tela->Q_MDFe, QStringLiteral("SELECAO"), rEmpresa);
+    test::ScriptedDialogs dialogs;
+    dialogs.expectMessage(QStringLiteral("Operação concluída."));
+    tela->btnGerarMDFe->click();
+    dialogs.verify();
+    EXPECT_EQ(manifestos(rEmpresa), 1);
+}
+
+} // namespace
