@@ -44,6 +44,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <map>
 #include <memory>
 
 namespace korva {
@@ -140,6 +141,30 @@ public:
             return QColor(0, 128, 0);
         return QColor(Qt::black);
     }
+};
+
+// The panel's grid: a row's text takes the text colour of the filter box of
+// its type; the current row keeps the selection's white on dark blue.
+class ModeloRomaneio : public SelectionGridModel {
+public:
+    ModeloRomaneio(ui::DataSource* source, QObject* parent, std::map<QString, const QCheckBox*> caixas)
+        : SelectionGridModel(source, parent), m_caixas(std::move(caixas))
+    {
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        db::Dataset* ds = dataset();
+        if (role != Qt::ForegroundRole || !ds || !ds->active() || index.row() == ds->recNo() - 1)
+            return SelectionGridModel::data(index, role);
+        const db::Field* tipo = ds->findField(QStringLiteral("TIPO_ROMANEIO"));
+        const auto c = tipo ? m_caixas.find(tipo->valueAt(index.row()).toString()) : m_caixas.end();
+        if (c == m_caixas.end())
+            return QColor(Qt::black);
+        return c->second->palette().color(QPalette::WindowText);
+    }
+
+private:
+    std::map<QString, const QCheckBox*> m_caixas;
 };
 
 QCheckBox* caixa(QWidget* parent, const char* nome, const char* texto, bool marcada, QLayout* lay)
@@ -575,7 +600,13 @@ void TF_Faturamento::criaAbaFaturamento()
         coluna("ID_MDFE", "ID_MDFE", false),
         coluna("RM", "RM", false),
     };
-    cxGrid1 = gradeSelecao(tbsFaturamento, QStringLiteral("cxGrid1"), DS_Romaneio, cxGrid1DBTableView1, cols, true);
+    auto* modelo = new ModeloRomaneio(DS_Romaneio, tbsFaturamento,
+                                      {{QStringLiteral("A"), cbAptosFaturar},
+                                       {QStringLiteral("P"), cbPendentes},
+                                       {QStringLiteral("F"), cbFaturados},
+                                       {QStringLiteral("I"), cbAutorizados}});
+    cxGrid1 = gradeSelecao(tbsFaturamento, QStringLiteral("cxGrid1"), DS_Romaneio, cxGrid1DBTableView1, cols, true,
+                           modelo);
     FormKeyboard::setPopupMenu(cxGrid1, PopupMenu1);
     v->addWidget(cxGrid1, 1);
 

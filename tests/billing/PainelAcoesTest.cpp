@@ -5,6 +5,9 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 
+#include <QTableView>
+
+#include <map>
 #include <set>
 
 using namespace korva;
@@ -179,6 +182,44 @@ TEST_F(PainelAcoesTest, TheSelectionButtonsTickUntickAndInvertThePanel)
     tela->b_DesmarcarTodos->click();
     EXPECT_TRUE(marcados(*tela->Q_Romaneio, selecao).empty());
     EXPECT_EQ(tela->Q_Romaneio->recordCount(), 3);
+}
+
+TEST_F(PainelAcoesTest, EachRowTakesTheColourOfItsTypesFilterBox)
+{
+    constexpr double kEmpresa = 44;
+    dados->empresa(kEmpresa, QStringLiteral("FRIG"));
+    dados->pedidoContado(kEmpresa, dados->romaneio(kEmpresa, hoje(), {{"situacao", "A"}}));
+    dados->pedidoContado(kEmpresa, dados->romaneio(kEmpresa, hoje(), Campos{{"situacao", "A"}} + kTransporte));
+    dados->pedidoContado(kEmpresa, dados->romaneio(kEmpresa, hoje(), Campos{{"situacao", "A"}} + kTransporte));
+    abre(kEmpresa);
+    const std::map<QString, std::pair<QCheckBox*, QColor>> caixas = {
+        {QStringLiteral("P"), {tela->cbPendentes, QColor(200, 0, 0)}},
+        {QStringLiteral("A"), {tela->cbAptosFaturar, QColor(0, 0, 200)}},
+        {QStringLiteral("F"), {tela->cbFaturados, QColor(0, 150, 0)}},
+        {QStringLiteral("I"), {tela->cbAutorizados, QColor(120, 60, 0)}},
+    };
+    for (const auto& [tipo, caixa] : caixas) {
+        QPalette p = caixa.first->palette();
+        p.setColor(QPalette::WindowText, caixa.second);
+        caixa.first->setPalette(p);
+    }
+    tela->cbAptosFaturar->setChecked(true); // searches
+    db::Query& q = *tela->Q_Romaneio;
+    ASSERT_EQ(q.recordCount(), 3);
+    std::set<QString> vistos;
+    const QAbstractItemModel& m = *tela->cxGrid1->model();
+    for (int r = 0; r < q.recordCount(); ++r) {
+        const int atual = r == 0 ? 1 : 0; // the current row is painted apart
+        q.setRecNo(atual + 1);
+        const QString tipo = q.fieldByName(QStringLiteral("TIPO_ROMANEIO")).valueAt(r).toString();
+        SCOPED_TRACE(tipo.toStdString());
+        vistos.insert(tipo);
+        ASSERT_TRUE(caixas.count(tipo));
+        EXPECT_EQ(m.data(m.index(r, 1), Qt::ForegroundRole).value<QColor>(), caixas.at(tipo).second);
+        EXPECT_EQ(m.data(m.index(atual, 1), Qt::ForegroundRole).value<QColor>(), QColor(Qt::white));
+        EXPECT_EQ(m.data(m.index(atual, 1), Qt::BackgroundRole).value<QColor>(), QColor(10, 36, 106));
+    }
+    EXPECT_EQ(vistos.size(), 2u) << "a pending and an apt row";
 }
 
 TEST_F(PainelAcoesTest, GeneratingAManifestTakesOneLoadListWithoutOneAndACarrierItCanIssueFor)
