@@ -30,6 +30,7 @@
 #include <QDateEdit>
 #include <QFrame>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -628,8 +629,11 @@ void TF_Faturamento::criaAbaFaturamento()
     marcas->addStretch(1);
     v->addWidget(pnlBotoesFuncoes);
 
-    v->addWidget(new QLabel(S("Observações p/ faturamento"), tbsFaturamento));
-    cxGrid2 = new ui::DBGrid(tbsFaturamento);
+    auto* observacoes = new QGroupBox(S("Observações p/ faturamento"), tbsFaturamento);
+    observacoes->setObjectName(QStringLiteral("gbObservacaoFaturamento"));
+    observacoes->hide();
+    auto* vo = new QVBoxLayout(observacoes);
+    cxGrid2 = new ui::DBGrid(observacoes);
     cxGrid2->setObjectName(QStringLiteral("cxGrid2"));
     cxGrid2->setDataSource(DS_ObservacaoFaturamento);
     cxGrid2->setReadOnly(true);
@@ -643,7 +647,10 @@ void TF_Faturamento::criaAbaFaturamento()
         o.width = 700;
         cxGrid2->setColumns({n, o});
     }
-    v->addWidget(cxGrid2);
+    vo->addWidget(cxGrid2);
+    v->addWidget(observacoes);
+    // Shown only while the focused load list has orders with an invoice observation.
+    Q_ObservacaoFaturamento->afterOpen = [observacoes](db::Dataset& ds) { observacoes->setVisible(!ds.isEmpty()); };
     pgcPrincipal->addTab(tbsFaturamento, S(" Faturamento "));
 }
 

@@ -1,6 +1,7 @@
 #include "Fixture.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -220,6 +221,28 @@ TEST_F(PainelAcoesTest, EachRowTakesTheColourOfItsTypesFilterBox)
         EXPECT_EQ(m.data(m.index(atual, 1), Qt::BackgroundRole).value<QColor>(), QColor(10, 36, 106));
     }
     EXPECT_EQ(vistos.size(), 2u) << "a pending and an apt row";
+}
+
+TEST_F(PainelAcoesTest, TheObservationBoxShowsOnlyForALoadListWithObservations)
+{
+    constexpr double kEmpresa = 45;
+    dados->empresa(kEmpresa, QStringLiteral("FRIG"));
+    const double com = dados->romaneio(kEmpresa, hoje(), {{"situacao", "A"}});
+    const double sem = dados->romaneio(kEmpresa, hoje(), {{"situacao", "A"}});
+    dados->pedidoContado(kEmpresa, com, {{"observacao_nota", "Entregar pela manhã"}});
+    dados->pedidoContado(kEmpresa, sem);
+    abre(kEmpresa);
+    auto* caixa = tela->findChild<QGroupBox*>(QStringLiteral("gbObservacaoFaturamento"));
+    ASSERT_NE(caixa, nullptr);
+    EXPECT_EQ(caixa->title(), QStringLiteral("Observações p/ faturamento"));
+    tela->cbAptosFaturar->setChecked(true); // searches
+    ASSERT_EQ(tela->Q_Romaneio->recordCount(), 2);
+    for (double r : {com, sem, com}) {
+        SCOPED_TRACE(r == com ? "with" : "without");
+        ASSERT_TRUE(tela->Q_Romaneio->locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), r));
+        EXPECT_EQ(caixa->isHidden(), r == sem);
+        EXPECT_EQ(tela->Q_ObservacaoFaturamento->recordCount(), r == com ? 1 : 0);
+    }
 }
 
 TEST_F(PainelAcoesTest, GeneratingAManifestTakesOneLoadListWithoutOneAndACarrierItCanIssueFor)
