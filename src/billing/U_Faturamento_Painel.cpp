@@ -49,16 +49,25 @@ void executaBlocoDia(const QString& sql, const db::Params& p)
     }
 }
 
+// The question before opening or closing the day; on Yes the date control
+// and the counters are read again first.
+bool confirmaDia(TF_Faturamento& tela, const char* acao, const QDate& dia)
+{
+    if (!ui::Dialogs::instance().question(S("Deseja ") + S(acao) + S(" o Faturamento do dia ") +
+                                          dia.toString(QStringLiteral("dd/MM/yyyy")) + S("?")))
+        return false;
+    tela.AtualizaSituacaoDataFaturamento();
+    tela.AtualizaPainel();
+    return true;
+}
+
 } // namespace
 
 void TF_Faturamento::btn_abrirClick(QObject*)
 {
     const QDate dia = AdrockDateTimeEdit3_new->date();
-    if (!ui::Dialogs::instance().question(S("Deseja Abrir o Faturamento do dia ") +
-                                          dia.toString(QStringLiteral("dd/MM/yyyy")) + S("?")))
+    if (!confirmaDia(*this, "Abrir", dia))
         return;
-    AtualizaSituacaoDataFaturamento();
-    AtualizaPainel();
     executaBlocoDia(QStringLiteral("SELECT korva_mat.pkg_nota_saida__abrir_data_faturamento("
                                    ":CODIGO_EMPRESA::numeric, :DATA_FATURAMENTO::timestamp)"),
                     empresaEData(EmpresaSelecionada(), dia));
@@ -68,11 +77,8 @@ void TF_Faturamento::btn_abrirClick(QObject*)
 void TF_Faturamento::btn_FecharClick(QObject*)
 {
     const QDate dia = AdrockDateTimeEdit3_new->date();
-    if (!ui::Dialogs::instance().question(S("Deseja Fechar o Faturamento do dia ") +
-                                          dia.toString(QStringLiteral("dd/MM/yyyy")) + S("?")))
+    if (!confirmaDia(*this, "Fechar", dia))
         return;
-    AtualizaSituacaoDataFaturamento();
-    AtualizaPainel();
     const db::Params p = empresaEData(EmpresaSelecionada(), dia);
     // Contingency invoices of the day not yet transmitted.
     const db::Result r = sessao().exec(
