@@ -149,7 +149,8 @@ void TF_FaturamentoAntecipadoContainer::btnNotaFiscalClick(QObject*)
                   kCandidatas;
     // The day of DATA_SAIDA counts, whatever its time.
     if (comPeriodo)
-        sql += QStringLiteral("\n   AND NS.DATA_SAIDA::date BETWEEN :DATA_INICIAL::date AND :DATA_FINAL::date");
+        sql += QStringLiteral("\n   AND NS.DATA_SAIDA::pg_catalog.date"
+                              " BETWEEN :DATA_INICIAL::pg_catalog.date AND :DATA_FINAL::pg_catalog.date");
     sql += QStringLiteral("\n ORDER BY NS.DATA_SAIDA DESC");
 
     db::Query* busca = F_PesquisaGlobal5->Query;
