@@ -1,5 +1,6 @@
 #include "billing/Fixture.h"
 #include "billing/U_FaturamentoAntecipadoContainer.h"
+#include "db/DbError.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "ui/Edit.h"
 
@@ -7,6 +8,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 
 #include <functional>
 #include <set>
@@ -230,6 +232,27 @@ TEST_F(FaturamentoAntecipadoTest, ConfirmingWithoutAnInvoiceChangesNothing)
     dialogs.verify();
     EXPECT_EQ(scalar(u"SELECT situacao FROM korva_ven.pedido WHERE sequencial_pedido = %1"_s.arg(pedido)), u"A"_s);
     EXPECT_TRUE(tela->Q_Romaneio->active());
+}
+
+TEST_F(FaturamentoAntecipadoTest, ThePackageErrorReachesTheCaller)
+{
+    QPointer<QWidget> mostrado;
+    dialogs.expectModalDriven([&](QWidget* w) {
+        mostrado = w;
+        auto& d = *qobject_cast<TF_FaturamentoAntecipadoContainer*>(w);
+        d.edtNotaFiscal->setText(u"501"_s);
+        d.edtNotaFiscalExit(d.edtNotaFiscal);
+        ASSERT_EQ(d.SequencialNotaFiscalAntecipada, antiga);
+        // Tied elsewhere meanwhile.
+        exec(u"UPDATE korva_mat.nota_saida SET sequencial_pedido_faturado = %1 WHERE sequencial_nota_saida = %2"_s
+                 .arg(pedido)
+                 .arg(antiga));
+        d.B_Confirma->click();
+    });
+    EXPECT_THROW(tela->faturamentoAntecipado(), db::DbError);
+    dialogs.verify();
+    EXPECT_TRUE(mostrado.isNull()) << "the dialog is released";
+    EXPECT_EQ(scalar(u"SELECT situacao FROM korva_ven.pedido WHERE sequencial_pedido = %1"_s.arg(pedido)), u"A"_s);
 }
 
 } // namespace
