@@ -1983,10 +1983,6 @@ bool TF_Faturamento::AcabouFaixaNN(const QVariant&, const QVariant&)
 {
     naoDisponivel("The nosso-numero range check (AcabouFaixaNN) is not available yet");
 }
-void TF_Faturamento::faturamentoAntecipado()
-{
-    naoDisponivel("Early container invoicing (faturamentoAntecipado) is not available yet");
-}
 bool TF_Faturamento::UtilizaICMSSTRet() { naoDisponivel("The ICMS-ST stock check is not available yet"); }
 bool TF_Faturamento::VerificaICMSRetido() { naoDisponivel("The ICMS-ST stock check is not available yet"); }
 bool TF_Faturamento::ExisteQtdSuficiente() { naoDisponivel("The ICMS-ST stock check is not available yet"); }
