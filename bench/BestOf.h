@@ -26,4 +26,16 @@ public:
     std::map<std::string, double> best;
 };
 
+// Starts Google Benchmark with the repetitions of the pairs interleaved, so
+// that a slower moment of the machine or the server weighs on both sides
+// alike; the caller's arguments come after and win. False on a bad argument.
+inline bool inicializaIntercalado(int argc, char** argv)
+{
+    std::vector<char*> args{argv[0], const_cast<char*>("--benchmark_enable_random_interleaving=true")};
+    args.insert(args.end(), argv + 1, argv + argc);
+    int n = int(args.size());
+    benchmark::Initialize(&n, args.data());
+    return !benchmark::ReportUnrecognizedArguments(n, args.data());
+}
+
 } // namespace korva::bench

@@ -139,11 +139,7 @@ using Collector = bench::BestOf;
 
 int main(int argc, char** argv)
 {
-    std::vector<char*> args{argv[0], const_cast<char*>("--benchmark_enable_random_interleaving=true")};
-    args.insert(args.end(), argv + 1, argv + argc);
-    int n = int(args.size());
-    benchmark::Initialize(&n, args.data());
-    if (benchmark::ReportUnrecognizedArguments(n, args.data()))
+    if (!bench::inicializaIntercalado(argc, argv))
         return 1;
     pequena();
     grande();

@@ -1,5 +1,7 @@
 #include "support/FaturamentoRun.h"
 
+#include "support/Faturamento.h"
+
 #include "db/Params.h"
 
 #include <QDateTime>
@@ -7,39 +9,20 @@
 
 namespace korva::test {
 
-void CenarioFaturamento::insere(const QString& tabela, const Colunas& colunas)
-{
-    QStringList nomes, marcas;
-    db::Params p;
-    for (const auto& [coluna, valor] : colunas) {
-        const QString nome = QStringLiteral("v%1").arg(nomes.size());
-        nomes << coluna;
-        marcas << QLatin1Char(':') + nome;
-        p.add(nome).setValue(valor);
-    }
-    m_s.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                 .arg(tabela, nomes.join(QLatin1Char(',')), marcas.join(QLatin1Char(','))),
-             p);
-}
-
 namespace {
 
+// The later columns win, as in the screen's builders.
 CenarioFaturamento::Colunas mais(CenarioFaturamento::Colunas base, const CenarioFaturamento::Colunas& extra)
 {
-    for (const auto& c : extra) {
-        bool trocou = false;
-        for (auto& b : base)
-            if (b.first.compare(c.first, Qt::CaseInsensitive) == 0) {
-                b.second = c.second;
-                trocou = true;
-            }
-        if (!trocou)
-            base.push_back(c);
-    }
-    return base;
+    return std::move(base) + extra;
 }
 
 } // namespace
+
+void CenarioFaturamento::insere(const QString& tabela, const Colunas& colunas)
+{
+    insereLinha(m_s, tabela, colunas);
+}
 
 void CenarioFaturamento::empresa(double codigo, const QString& ramo, const Colunas& parametros)
 {
