@@ -50,11 +50,7 @@ void TF_Print_Form::FormCreate(QObject*)
     // The derived screen's handlers are its overrides, called through the guard.
     EventoVisualizaFilho = [this](QObject* s) { B_VisualizaClick(s); };
     EventoImprimeFilho = [this](QObject* s) { B_ImprimeClick(s); };
-    BotaoClicado = false;
-    ui::on(B_Visualiza, &QAbstractButton::clicked, this,
-           [this] { CliqueProtegido(this, BotaoClicado, EventoVisualizaFilho, B_Visualiza); });
-    ui::on(B_Imprime, &QAbstractButton::clicked, this,
-           [this] { CliqueProtegido(this, BotaoClicado, EventoImprimeFilho, B_Imprime); });
+    LigaBotoesImpressao(this, B_Visualiza, B_Imprime, BotaoClicado, EventoVisualizaFilho, EventoImprimeFilho);
 }
 
 void TF_Print_Form::B_VisualizaClick(QObject*) {}

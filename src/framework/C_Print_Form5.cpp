@@ -91,11 +91,7 @@ void TF_Print_Form5::FormCreate(QObject*)
     QCoreApplication::processEvents();
     EventoVisualizaFilho = [this](QObject* s) { B_VisualizaClick(s); };
     EventoImprimeFilho = [this](QObject* s) { B_ImprimeClick(s); };
-    BotaoClicado = false;
-    ui::on(B_Visualiza, &QAbstractButton::clicked, this,
-           [this] { CliqueProtegido(this, BotaoClicado, EventoVisualizaFilho, B_Visualiza); });
-    ui::on(B_Imprime, &QAbstractButton::clicked, this,
-           [this] { CliqueProtegido(this, BotaoClicado, EventoImprimeFilho, B_Imprime); });
+    LigaBotoesImpressao(this, B_Visualiza, B_Imprime, BotaoClicado, EventoVisualizaFilho, EventoImprimeFilho);
 }
 
 void TF_Print_Form5::B_VisualizaClick(QObject*) {}

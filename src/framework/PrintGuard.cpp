@@ -1,7 +1,10 @@
 #include "framework/PrintGuard.h"
 
 #include "ui/Abort.h"
+#include "ui/Connect.h"
 #include "ui/FocusTracker.h"
+
+#include <QAbstractButton>
 
 namespace korva {
 
@@ -18,6 +21,19 @@ void CliqueProtegido(QWidget* form, bool& BotaoClicado, const std::function<void
     } clear{BotaoClicado};
     if (handler)
         handler(Sender);
+}
+
+void LigaBotoesImpressao(QWidget* form, QAbstractButton* B_Visualiza, QAbstractButton* B_Imprime,
+                         bool& BotaoClicado, std::function<void(QObject*)>& EventoVisualizaFilho,
+                         std::function<void(QObject*)>& EventoImprimeFilho)
+{
+    BotaoClicado = false;
+    ui::on(B_Visualiza, &QAbstractButton::clicked, form, [form, &BotaoClicado, &EventoVisualizaFilho, B_Visualiza] {
+        CliqueProtegido(form, BotaoClicado, EventoVisualizaFilho, B_Visualiza);
+    });
+    ui::on(B_Imprime, &QAbstractButton::clicked, form, [form, &BotaoClicado, &EventoImprimeFilho, B_Imprime] {
+        CliqueProtegido(form, BotaoClicado, EventoImprimeFilho, B_Imprime);
+    });
 }
 
 } // namespace korva

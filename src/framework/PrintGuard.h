@@ -2,6 +2,7 @@
 
 #include <functional>
 
+class QAbstractButton;
 class QObject;
 class QWidget;
 
@@ -12,5 +13,12 @@ namespace korva {
 // the flag is cleared when the handler returns or fails.
 void CliqueProtegido(QWidget* form, bool& BotaoClicado, const std::function<void(QObject*)>& handler,
                      QObject* Sender);
+
+// Both print forms' creation step: the two tool-bar buttons run the child's
+// events through the guard. The events are read at each click, so a derived
+// screen may replace them after creation.
+void LigaBotoesImpressao(QWidget* form, QAbstractButton* B_Visualiza, QAbstractButton* B_Imprime,
+                         bool& BotaoClicado, std::function<void(QObject*)>& EventoVisualizaFilho,
+                         std::function<void(QObject*)>& EventoImprimeFilho);
 
 } // namespace korva
