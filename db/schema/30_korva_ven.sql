@@ -55,7 +55,7 @@ CREATE TABLE korva_ven.documentos_transportadora (
 );
 -- ---- Load-list billing ----
 ALTER TABLE korva_ven.parametros
-  ADD COLUMN IF NOT EXISTS distribuicao_marchant         numeric(1),
+  ADD COLUMN IF NOT EXISTS distribuicao_marchant         varchar(1),
   ADD COLUMN IF NOT EXISTS conferir_pesagem              numeric(1),
   ADD COLUMN IF NOT EXISTS fechamento_expedicao          numeric(1),
   ADD COLUMN IF NOT EXISTS desconto_abatimento_boleto    numeric(1),

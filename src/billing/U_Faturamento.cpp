@@ -45,6 +45,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -163,6 +164,15 @@ public:
             return QColor(Qt::black);
         return c->second->palette().color(QPalette::WindowText);
     }
+    // A tick the user changes in the grid (not the selection buttons').
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override
+    {
+        const bool mudou = SelectionGridModel::setData(index, value, role);
+        if (mudou && aoMarcar)
+            ui::guard(aoMarcar);
+        return mudou;
+    }
+    std::function<void()> aoMarcar;
 
 private:
     std::map<QString, const QCheckBox*> m_caixas;
@@ -608,6 +618,13 @@ void TF_Faturamento::criaAbaFaturamento()
                                        {QStringLiteral("I"), cbAutorizados}});
     cxGrid1 = gradeSelecao(tbsFaturamento, QStringLiteral("cxGrid1"), DS_Romaneio, cxGrid1DBTableView1, cols, true,
                            modelo);
+    modelo->aoMarcar = [this] { cxGrid1SelecaoChange(cxGrid1); };
+    // The buttons follow the focused load list.
+    QObject::connect(cxGrid1->selectionModel(), &QItemSelectionModel::currentChanged, cxGrid1,
+                     [this](const QModelIndex& atual, const QModelIndex& anterior) {
+                         if (atual.row() != anterior.row())
+                             ui::guard([this] { AtualizaBotoesRomaneio(); });
+                     });
     FormKeyboard::setPopupMenu(cxGrid1, PopupMenu1);
     v->addWidget(cxGrid1, 1);
 
@@ -946,7 +963,7 @@ void TF_Faturamento::ligaEventos()
     on(Fechamento1, &QAction::triggered, this, [this] { b_fechamentoClick(b_fechamento); });
     on(Frete1, &QAction::triggered, this, [this] { b_freteClick(b_frete); });
     on(ExecutaConsulta1, &QAction::triggered, this, [this] { B_LocalizaClick(B_Localiza); });
-    on(Distribuir1, &QAction::triggered, this, [this] { b_distribuirClick(b_distribuir); });
+    on(Distribuir1, &QAction::triggered, this, [this] { Distribuir1Click(Distribuir1); });
 
     on(ComboPeriodo, &QComboBox::activated, this, [this] { ComboPeriodoChange(ComboPeriodo); });
     on(comboPeriodoMDfe, &QComboBox::activated, this, [this] { comboPeriodoMDfeChange(comboPeriodoMDfe); });
@@ -1983,41 +2000,11 @@ bool TF_Faturamento::AcabouFaixaNN(const QVariant&, const QVariant&)
 {
     naoDisponivel("The nosso-numero range check (AcabouFaixaNN) is not available yet");
 }
-bool TF_Faturamento::UtilizaICMSSTRet() { naoDisponivel("The ICMS-ST stock check is not available yet"); }
-bool TF_Faturamento::VerificaICMSRetido() { naoDisponivel("The ICMS-ST stock check is not available yet"); }
-bool TF_Faturamento::ExisteQtdSuficiente() { naoDisponivel("The ICMS-ST stock check is not available yet"); }
-void TF_Faturamento::GeraLogKorva() { naoDisponivel("The ICMS-ST stock check log is not available yet"); }
-void TF_Faturamento::b_eDocClick(QObject*) { naoDisponivel("The e-document centre (b_eDoc) is not available yet"); }
-void TF_Faturamento::b_fechamentoClick(QObject*)
-{
-    naoDisponivel("The load-list closing screen (b_fechamento) is not available yet");
-}
-void TF_Faturamento::b_PedidosClick(QObject*) { naoDisponivel("The orders of a load list (b_Pedidos) are not available yet"); }
-void TF_Faturamento::b_freteClick(QObject*) { naoDisponivel("The freight of a load list (b_frete) is not available yet"); }
-void TF_Faturamento::b_distribuirClick(QObject*)
-{
-    naoDisponivel("The marchant distribution (b_distribuir) is not available yet");
-}
 void TF_Faturamento::b_ordem_entregaClick(QObject*)
 {
     naoDisponivel("The delivery-order print (b_ordem_entrega) is not available yet");
 }
 void TF_Faturamento::b_AgruparClick(QObject*) { naoDisponivel("Grouping load lists (b_Agrupar) is not available yet"); }
-void TF_Faturamento::b_ReduvIZoClick(QObject*) { naoDisponivel("The Multi CT-e manager (b_ReduvIZo) is not available yet"); }
-void TF_Faturamento::b_MonitoramentoClick(QObject*)
-{
-    naoDisponivel("Trip monitoring (b_Monitoramento) is not available yet");
-}
-void TF_Faturamento::b_eDocMDFeClick(QObject*) { naoDisponivel("The MDF-e e-document centre is not available yet"); }
-void TF_Faturamento::SpeedButton10Click(QObject*)
-{
-    naoDisponivel("Clearing the MDF-e selection (SpeedButton10) is not available yet");
-}
-void TF_Faturamento::SpeedButton11Click(QObject*)
-{
-    naoDisponivel("Selecting every MDF-e (SpeedButton11) is not available yet");
-}
-void TF_Faturamento::cxGrid1SelecaoChange(QObject*) {}
 void TF_Faturamento::btnAdicionarClick(QObject*)
 {
     naoDisponivel("Adding orders to a load list (btnAdicionar) is not available yet");

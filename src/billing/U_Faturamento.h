@@ -243,10 +243,11 @@ public:
     // Actions of the screen built with their own screens: not available yet.
     bool AcabouFaixaNN(const QVariant& Banco, const QVariant& Conta);
     void faturamentoAntecipado();
-    bool UtilizaICMSSTRet();
-    bool VerificaICMSRetido();
-    bool ExisteQtdSuficiente();
-    void GeraLogKorva();
+    // The retained ICMS-ST stock check, with the company of the box.
+    int UtilizaICMSSTRet(double ARomaneio);
+    bool VerificaICMSRetido(double ASequencial);
+    bool ExisteQtdSuficiente(double AEmpresa, double AMaterial, double AQtd);
+    bool GeraLogKorva(double sequencial);
     virtual void b_faturarClick(QObject* Sender);
     virtual void b_eDocClick(QObject* Sender);
     virtual void b_fechamentoClick(QObject* Sender);
@@ -267,6 +268,8 @@ public:
     virtual void btnGerarMDFeClick(QObject* Sender);
     virtual void SpeedButton10Click(QObject* Sender);
     virtual void SpeedButton11Click(QObject* Sender);
+    // The pop-up item "Distribuir": marks the focused load list for distribution.
+    virtual void Distribuir1Click(QObject* Sender);
     virtual void cxGrid1SelecaoChange(QObject* Sender);
     virtual void btnAdicionarClick(QObject* Sender);
     virtual void btnRemoverClick(QObject* Sender);

@@ -4,6 +4,7 @@
 #include "billing/ICMSSTRetido.h"
 #include "billing/U_Faturamento.h"
 #include "billing/U_FaturamentoConsultaClienteSefaz.h"
+#include "billing/U_Faturamento_Consulta_Pedidos.h"
 #include "core/Excecao.h"
 #include "core/U_KORVA.h"
 #include "db/DbError.h"
@@ -144,6 +145,26 @@ QString atualizaNrTituloMarchant()
 
 } // namespace
 
+int TF_Faturamento::UtilizaICMSSTRet(double ARomaneio)
+{
+    return korva::UtilizaICMSSTRet(ARomaneio);
+}
+
+bool TF_Faturamento::VerificaICMSRetido(double ASequencial)
+{
+    return korva::VerificaICMSRetido(ASequencial, EmpresaSelecionada());
+}
+
+bool TF_Faturamento::ExisteQtdSuficiente(double AEmpresa, double AMaterial, double AQtd)
+{
+    return korva::ExisteQtdSuficiente(AEmpresa, AMaterial, AQtd);
+}
+
+bool TF_Faturamento::GeraLogKorva(double sequencial)
+{
+    return korva::GeraLogKorva(sequencial);
+}
+
 // The load list's state by the screen's own rule, read now from the database.
 QString TF_Faturamento::TipoRomaneioAtual(double Romaneio)
 {
@@ -267,13 +288,13 @@ void TF_Faturamento::b_faturarClick(QObject*)
     const double faturamentoAntecipadoContainer = valor(antecipado).toDouble();
 
     // 10. retained ICMS-ST stock
-    if (korva::UtilizaICMSSTRet(romaneio) > 0 && !korva::VerificaICMSRetido(romaneio, empresa)) {
+    if (UtilizaICMSSTRet(romaneio) > 0 && !VerificaICMSRetido(romaneio)) {
         if (!ui::Dialogs::instance().question(
                 S("O Romaneio selecionado possui ítens configurados para calcular o ICMS-ST Retido Anteriormente, "
                   "porém não foi encontrado quantidade suficiente destes produtos nas Notas de Entrada! Deseja "
                   "continuar?")))
             ui::Abort();
-        korva::GeraLogKorva(romaneio);
+        GeraLogKorva(romaneio);
     }
 
     // 11.
@@ -281,9 +302,15 @@ void TF_Faturamento::b_faturarClick(QObject*)
         faturamentoAntecipado();
     else if (forma_faturamento != QLatin1String("P"))
         faturar();
-    else
-        throw NotAvailableYet("The orders dialog of the invoicing run (TF_Faturamento_Consulta_Pedidos) is not "
-                              "available yet");
+    else {
+        auto pedidos = std::make_unique<TF_Faturamento_Consulta_Pedidos>(this);
+        pedidos->Q_Pedidos->paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(romaneio);
+        pedidos->Q_Pedidos->open();
+        ui::Dialogs::instance().showModal(pedidos.get());
+        pedidos.reset();
+        if (FparametroControleDataFaturamento == 1)
+            AtualizaPainel();
+    }
     LimpaEnvioArquivoFaturamento(romaneio);
 
     // 12.

@@ -1,11 +1,15 @@
 // Actions of the load-list panel of the invoicing screen: the billing day,
-// the selection buttons and the manifest of a load list.
+// the selection buttons, the manifest of a load list and the checks of the
+// actions that open the closing, order, distribution and integration screens.
 #include "billing/U_Faturamento.h"
 
+#include "core/U_KORVA.h"
 #include "db/DbError.h"
 #include "db/Params.h"
 #include "db/Query.h"
 #include "db/Session.h"
+#include "edoc/U_eDoc.h"
+#include "framework/NotAvailable.h"
 #include "ui/Abort.h"
 #include "ui/Dialogs.h"
 #include "ui/SpeedButton.h"
@@ -13,6 +17,7 @@
 #include <QDateEdit>
 #include <QScopeGuard>
 #include <QTableView>
+#include <QTimer>
 
 #include <vector>
 
@@ -61,7 +66,229 @@ bool confirmaDia(TF_Faturamento& tela, const char* acao, const QDate& dia)
     return true;
 }
 
+// Rows of a selection list whose tick is set, in the order shown.
+std::vector<int> linhasMarcadas(db::Dataset& ds, const QString& marca)
+{
+    std::vector<int> linhas;
+    if (!ds.active())
+        return linhas;
+    const db::Field& f = ds.fieldByName(marca);
+    for (int r = 0; r < ds.recordCount(); ++r)
+        if (f.valueAt(r).toInt() == 1)
+            linhas.push_back(r);
+    return linhas;
+}
+
+// Exactly one load list ticked, else the action's warning.
+void exigeUm(int marcados, const char* nenhum, const char* varios)
+{
+    if (marcados == 0)
+        recusa(S(nenhum));
+    if (marcados > 1)
+        recusa(S(varios));
+}
+
 } // namespace
+
+// Every ticked load list of the panel must be authorised.
+static void exigeAutorizados(db::Dataset& ds)
+{
+    const db::Field& tipo = ds.fieldByName(QStringLiteral("TIPO_ROMANEIO"));
+    for (int r : linhasMarcadas(ds, QStringLiteral("SELECAO_EDOC")))
+        if (tipo.valueAt(r).toString() != QLatin1String("I"))
+            recusa(S("Para continuar todas as NFes devem estar na situação \"Autorizado\"."));
+}
+
+void TF_Faturamento::b_fechamentoClick(QObject*)
+{
+    exigeUm(ContaRomaneiosSelecionados(), "Não foi selecionado um romaneio para realizar o Fechamento.",
+            "É permitido selecionar apenas 1 romaneio para realizar o Fechamento .");
+    const int linha = linhasMarcadas(*Q_Romaneio, QStringLiteral("SELECAO_EDOC")).back();
+    const QVariant numero = Q_Romaneio->fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).valueAt(linha);
+    const QString local = Q_Romaneio->fieldByName(QStringLiteral("LOCAL_EXPEDICAO")).valueAt(linha).toString();
+    const double modalidade = Q_Romaneio->fieldByName(QStringLiteral("CODIGO_MODALIDADE_FRETE")).valueAt(linha).toDouble();
+    if (!Q_Romaneio->locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), numero))
+        return;
+    const double romaneio = numero.toDouble();
+    if (RomaneioOrdemTransferenciaAbate(romaneio))
+        return;
+    if (forma_faturamento == QLatin1String("R") && local == QLatin1String("L")) {
+        // Items read by a reader whose shipping is not concluded.
+        db::Params p;
+        p.add(QStringLiteral("ROMANEIO")).setAsFloat(romaneio);
+        const db::Result r = sessao().exec(
+            QStringLiteral("SELECT /*PRG# 4405*/ COUNT(*) FROM KORVA_VEN.ITEM_PEDIDO I "
+                           "JOIN KORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO "
+                           "WHERE P.SEQUENCIAL_ROMANEIO = :ROMANEIO AND NVL(I.EXPEDIDO, 0) = 0 "
+                           "AND I.MODO_EMBARQUE = 'L'"),
+            p);
+        if (r.rows() > 0 && r.text(0, 0).toInt() > 0) {
+            ui::Dialogs::instance().error(
+                S("Existem itens com leitor que ainda não foram encerrados na expedição. Por favor, verifique! "));
+            ui::Abort();
+        }
+    }
+    frete = false;
+    if (Q_Parametros->active() &&
+        Q_Parametros->fieldByName(QStringLiteral("FECHAMENTO_FRETE_FATURAMENTO")).asFloat() == 1) {
+        if (modalidade == 0)
+            frete = true;
+        else if (modalidade == 3)
+            frete = cobrarFreteCliente(romaneio);
+    }
+    Timer1->stop();
+    if (frete)
+        grava_romaneio = false;
+    throw NotAvailableYet("The load-list closing screen (TF_Faturamento_Detalhe_Romaneio) is not available yet");
+}
+
+void TF_Faturamento::b_freteClick(QObject*)
+{
+    frete = true;
+    grava_romaneio = false;
+    Timer1->stop();
+    throw NotAvailableYet("The freight of a load list (TF_Faturamento_Detalhe_Romaneio) is not available yet");
+}
+
+void TF_Faturamento::b_PedidosClick(QObject*)
+{
+    exigeUm(ContaRomaneiosSelecionados(), "Não foi selecionado um romaneio para exibir os pedidos.",
+            "É permitido selecionar apenas 1 romaneio para exibir os pedidos .");
+    Timer1->stop();
+    throw NotAvailableYet("The orders of a load list (TF_Faturamento_Detalhe) are not available yet");
+}
+
+void TF_Faturamento::b_distribuirClick(QObject*)
+{
+    const QString modo = Q_Parametros->active()
+                             ? Q_Parametros->fieldByName(QStringLiteral("DISTRIBUICAO_MARCHANT")).asString()
+                             : QString();
+    if (modo == QLatin1String("A"))
+        throw NotAvailableYet("The marchant distribution by quantity (TF_DistribuicaoMarchant) is not available yet");
+    if (modo == QLatin1String("M"))
+        throw NotAvailableYet("The marchant distribution by weight (TF_DistribuicaoMarchantPeso) is not available yet");
+    Timer1->stop();
+    throw NotAvailableYet("The manual invoices of a load list (TF_Gera_Nota_Saida) are not available yet");
+}
+
+void TF_Faturamento::Distribuir1Click(QObject*)
+{
+    Timer1->stop();
+    db::Params p;
+    p.add(QStringLiteral("sequencial_romaneio"))
+        .setAsFloat(Q_Romaneio->fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asFloat());
+    sessao().exec(QStringLiteral(" update /*PRG# 4405*/ korva_ven.romaneio set distribuir = 'C' "
+                                 "where sequencial_romaneio = :sequencial_romaneio"),
+                  p);
+    B_LocalizaClick(B_Localiza);
+    if (Q_Parametros->active() && Q_Parametros->fieldByName(QStringLiteral("PESQUISA_AUTOMATICA_ROMANEIO")).asFloat() == 1)
+        Timer1->start();
+}
+
+void TF_Faturamento::b_ReduvIZoClick(QObject*)
+{
+    exigeUm(ContaRomaneiosSelecionados(), "Não foi selecionado um romaneio para realizar a integração Multi CTe.",
+            "É permitido selecionar apenas 1 romaneio para realizar a integração Multi CTe.");
+    exigeAutorizados(*Q_Romaneio);
+    if (b_ReduvIZo->isEnabled())
+        throw NotAvailableYet("The Multi CT-e integration (TF_ReduvIZo) is not available yet");
+}
+
+void TF_Faturamento::b_MonitoramentoClick(QObject*)
+{
+    if (ContaRomaneiosSelecionados() == 0)
+        recusa(S("Não foi selecionado um romaneio para realizar o monitoramento."));
+    exigeAutorizados(*Q_Romaneio);
+    if (!b_Monitoramento->isEnabled())
+        return;
+    throw NotAvailableYet("Trip monitoring (TF_IntegracaoMonitoramentoViagens) is not available yet");
+}
+
+void TF_Faturamento::b_eDocMDFeClick(QObject*)
+{
+    if (ContaMDFeSelecionados() == 0)
+        recusa(S("Selecione um romaneio para continuar!"));
+    LimpaClausulaIn(16);
+    const db::Field& chave = Q_MDFe->fieldByName(QStringLiteral("ID_MDFE"));
+    for (int r : linhasMarcadas(*Q_MDFe, QStringLiteral("SELECAO"))) {
+        const QVariant id = chave.valueAt(r);
+        if (id.toString().trimmed().isEmpty())
+            recusa(S("Para continuar todos os romaneios selecionados devem estar com situação diferente de "
+                     "\"Sem MDFe\"."));
+        InsereClausulaIn(16, id.toDouble());
+    }
+    {
+        F_eDoc = new TF_eDoc(this);
+        const auto libera = qScopeGuard([] {
+            delete F_eDoc;
+            F_eDoc = nullptr;
+        });
+        F_eDoc->gerenciarMDFe();
+    }
+    setExibindoNotasPaineis(0);
+    if (FparametroControleDataFaturamento == 1)
+        AtualizaPainel();
+}
+
+void TF_Faturamento::b_eDocClick(QObject*)
+{
+    // 1.
+    if (ContaRomaneiosSelecionados() == 0)
+        recusa(S("Selecione um romaneio para continuar."));
+    // 2. only invoiced or authorised load lists
+    LimpaClausulaIn(14);
+    const db::Field& tipo = Q_Romaneio->fieldByName(QStringLiteral("TIPO_ROMANEIO"));
+    const db::Field& numero = Q_Romaneio->fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO"));
+    for (int r : linhasMarcadas(*Q_Romaneio, QStringLiteral("SELECAO_EDOC"))) {
+        const QString t = tipo.valueAt(r).toString();
+        if (t != QLatin1String("F") && t != QLatin1String("I"))
+            recusa(S("Para continuar todos os romaneios selecionados devem estar na situação \"Faturado\" ou "
+                     "\"Autorizado\"."));
+        InsereClausulaIn(14, numero.valueAt(r).toDouble());
+    }
+    // 3. Q_RomaneioMestre: their child load lists
+    const db::Result filhos = sessao().exec(
+        QStringLiteral("SELECT /*PRG# 4405*/ R.SEQUENCIAL_ROMANEIO FROM KORVA_VEN.ROMANEIO R "
+                       "WHERE R.SEQUENCIAL_ROMANEIO_MESTRE IN (SELECT C.NUMERO FROM KORVA.CLAUSULA_IN C "
+                       "WHERE C.CHAVE = 14) ORDER BY R.SEQUENCIAL_ROMANEIO"));
+    for (int r = 0; r < filhos.rows(); ++r)
+        InsereClausulaIn(14, filhos.text(r, 0).toDouble());
+    // 4. the centre is freed and the panel told so, also when it fails
+    {
+        F_eDoc = new TF_eDoc(this);
+        const auto libera = qScopeGuard([this] {
+            delete F_eDoc;
+            F_eDoc = nullptr;
+            setExibindoNotasPaineis(0);
+        });
+        if (FparametroControleDataFaturamento == 1) {
+            F_eDoc->vParametroDataFaturamento = 1;
+            F_eDoc->vDataFaturamento = AdrockDateTimeEdit3_new->date().toString(QStringLiteral("dd/MM/yyyy"));
+            F_eDoc->vCodigoEmpresa = EmpresaSelecionada();
+        }
+        F_eDoc->gerenciarRomaneio();
+    }
+    // 5.
+    if (FparametroControleDataFaturamento == 1)
+        AtualizaPainel();
+    AtualizaEmpresa();
+    ReabreRomaneios(0);
+}
+
+void TF_Faturamento::SpeedButton11Click(QObject*)
+{
+    MarcaTodosMDFe(1);
+}
+
+void TF_Faturamento::SpeedButton10Click(QObject*)
+{
+    MarcaTodosMDFe(0);
+}
+
+void TF_Faturamento::cxGrid1SelecaoChange(QObject*)
+{
+    grava_romaneio = false;
+}
 
 void TF_Faturamento::btn_abrirClick(QObject*)
 {

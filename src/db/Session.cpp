@@ -117,6 +117,7 @@ void Session::checkAttached() const
 void Session::run(const QByteArray& command)
 {
     checkAttached();
+    ++m_statements;
     Result r(PQexec(m_conn, command.constData()));
     if (!succeeded(r.get()))
         throwError(m_conn, r.get(), QString::fromLatin1(command));
@@ -135,6 +136,7 @@ void Session::commit()
     if (!inTransaction())
         return;
     const bool aborted = transactionAborted();
+    ++m_statements;
     Result r(PQexec(m_conn, "COMMIT"));
     if (!succeeded(r.get()))
         throwError(m_conn, r.get(), QStringLiteral("COMMIT"));
@@ -200,6 +202,7 @@ Result Session::execValues(const QByteArray& text, const QVariant* values, const
         oids[i] = w.binary ? PgValue::ByteaOid : 0;
         typed = typed || w.binary;
     }
+    ++m_statements;
     Result r(PQexecParams(m_conn, text.constData(), n, typed ? oids.data() : nullptr, ptrs.data(), lengths.data(),
                           formats.data(), 0));
     if (!succeeded(r.get()))

@@ -3,6 +3,7 @@
 #include "db/Params.h"
 
 #include <QString>
+#include <QtGlobal>
 #include <QVariantList>
 #include <functional>
 #include <memory>
@@ -91,6 +92,10 @@ public:
     // usable: on failure it rolls back to the savepoint and rethrows.
     void savepointCall(const std::function<void()>& work);
 
+    // Statements this session has sent to the server since it was made
+    // (benchmarks read it to bound a routine's round trips).
+    quint64 statementsSent() const { return m_statements; }
+
     // The module's session ("Data_Base"); queries without a session use it.
     static Session* defaultSession();
     static void setDefaultSession(Session* s);
@@ -101,6 +106,7 @@ private:
 
     PGconn* m_conn = nullptr;
     int m_savepoints = 0;
+    quint64 m_statements = 0;
     QString m_sessionId;
 };
 

@@ -22,4 +22,14 @@ void TF_eDoc::previewAbastecimentoViagem(bool)
     throw NotAvailableYet("The trip fuelling report of the e-document centre (TF_eDoc) is not available yet");
 }
 
+void TF_eDoc::gerenciarRomaneio()
+{
+    throw NotAvailableYet("The load lists of the e-document centre (TF_eDoc.gerenciarRomaneio) are not available yet");
+}
+
+void TF_eDoc::gerenciarMDFe()
+{
+    throw NotAvailableYet("The manifests of the e-document centre (TF_eDoc.gerenciarMDFe) are not available yet");
+}
+
 } // namespace korva

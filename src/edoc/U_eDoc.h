@@ -2,6 +2,8 @@
 
 #include "framework/C_Form5.h"
 
+#include <QString>
+
 namespace korva {
 
 // The e-document centre. Only the entry points other screens call are
@@ -17,6 +19,15 @@ public:
     // Prints (true) or previews the fuelling report of the selected CT-e'
     // trips: not available yet.
     void previewAbastecimentoViagem(bool p_imprimir);
+    // The load lists of key 14 of the selection table: not available yet.
+    void gerenciarRomaneio();
+    // The manifests of key 16 of the selection table: not available yet.
+    void gerenciarMDFe();
+
+    // The invoicing date the caller works on, when its date control is on.
+    int vParametroDataFaturamento = 0;
+    QString vDataFaturamento;
+    double vCodigoEmpresa = 0;
 };
 
 // Exists while the centre is open.

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPixmap>
+#include <map>
 #include <set>
 
 using namespace korva;
@@ -30,6 +31,7 @@ protected:
 };
 
 class DemoDiaSeguinteTest : public DemoTest {};
+class DemoFaturamentoTest : public DemoTest {};
 
 TEST_F(DemoDiaSeguinteTest, ALaterDayMovesTheDemosDatesByWholeDays)
 {
@@ -91,6 +93,57 @@ TEST_F(DemoTest, OpensWithPendingLoadListsAndTheDaysCounters)
     const QDir saida(QCoreApplication::applicationDirPath() + QStringLiteral("/output"));
     ASSERT_TRUE(saida.mkpath(QStringLiteral(".")));
     EXPECT_TRUE(tela->grab().save(saida.filePath(QStringLiteral("faturamento.png")), "PNG"));
+    tela->hide();
+}
+
+TEST_F(DemoFaturamentoTest, TheAptLoadListsInvoiceThroughTheScreenWithTheirInvoicesAndTitles)
+{
+    carregaDemo();
+    empresaDaSessao(1);
+    tela = std::make_unique<TF_Faturamento>();
+    F_Faturamento = tela.get();
+    tela->show();
+    tela->cbAptosFaturar->setChecked(true); // searches
+    struct Caso {
+        double romaneio;
+        std::map<double, int> notas; // load list -> its invoices
+    };
+    const Caso casos[] = {
+        {1050, {{1050, 2}}},
+        {1005, {{1005, 2}, {1020, 1}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.romaneio);
+        tela->MarcaTodosRomaneios(0);
+        ASSERT_TRUE(tela->Q_Romaneio->locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), c.romaneio));
+        ASSERT_EQ(tela->Q_Romaneio->fieldByName(QStringLiteral("TIPO_ROMANEIO")).asString(), QStringLiteral("A"));
+        tela->Q_Romaneio->edit();
+        tela->Q_Romaneio->fieldByName(QStringLiteral("SELECAO_EDOC")).setAsInteger(1);
+        tela->Q_Romaneio->post();
+        test::ScriptedDialogs dialogs;
+        dialogs.expectMessage(QStringLiteral("Confirma a geração do Faturamento ?"), ui::Yes)
+            .expectMessage(QStringLiteral("Processamento Concluído!"));
+        tela->b_faturar->click();
+        dialogs.verify();
+        for (const auto& [romaneio, notas] : c.notas) {
+            SCOPED_TRACE(romaneio);
+            const QString de = QStringLiteral(" FROM korva_mat.nota_saida n WHERE n.sequencial_romaneio = %1").arg(romaneio);
+            EXPECT_EQ(scalar(QStringLiteral("SELECT count(*)") + de).toInt(), notas);
+            // Each invoice has its titles, summing to its value.
+            EXPECT_EQ(scalar(QStringLiteral("SELECT count(*)") + de +
+                             QStringLiteral(" AND n.valor_total > 0 AND n.valor_total = (SELECT sum(t.valor) "
+                                            "FROM korva_fin.relacionamento_titulo_receber rt "
+                                            "JOIN korva_fin.titulo_receber t "
+                                            "ON t.sequencial_titulo_receber = rt.sequencial_titulo_receber "
+                                            "WHERE rt.sequencial_nota_saida = n.sequencial_nota_saida)"))
+                          .toInt(),
+                      notas);
+            EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(DISTINCT situacao, '') FROM korva_ven.pedido "
+                                            "WHERE sequencial_romaneio = %1")
+                                 .arg(romaneio)),
+                      QStringLiteral("F"));
+        }
+    }
     tela->hide();
 }
 

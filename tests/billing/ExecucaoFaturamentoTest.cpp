@@ -2,13 +2,26 @@
 
 #include "db/Session.h"
 #include "support/FakeHttpServer.h"
+#include "billing/U_Faturamento_Consulta_Pedidos.h"
 #include "ui/Abort.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QSignalBlocker>
 #include <QTemporaryDir>
+#include <QScopeGuard>
+#include <csignal>
+#include <cstring>
 #include <functional>
 #include <libpq-fe.h>
+#include <poll.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
 
 using namespace korva;
 using test::Campos;
@@ -317,6 +330,62 @@ TEST_F(ExecucaoFaturamentoTest, ALoadListLockedElsewhereIsRefusedAndAStaleRowGet
     EXPECT_EQ(notas(441), antes);
 }
 
+TEST_F(ExecucaoFaturamentoTest, WhereTheRunGoesThroughTheOrdersDialogOnlyItsButtonInvoices)
+{
+    empresa(447);
+    const double r = romaneioComFilho(447);
+    exec(QStringLiteral("DELETE FROM korva.config_korva"));
+    exec(QStringLiteral("INSERT INTO korva.config_korva (ativa_log_auditoria, forma_faturamento) VALUES (0, 'P')"));
+    exec(QStringLiteral("UPDATE korva_ven.pedido SET situacao = 'E' WHERE sequencial_pedido = %1").arg(n(m_pedidos[1])));
+    abreEMarca(447, {r});
+
+    // Closed without invoicing: the orders of both load lists were listed and nothing changed.
+    {
+        QStringList listados;
+        test::ScriptedDialogs dialogs;
+        dialogs.expectModal([&](QWidget* w) {
+            auto* d = qobject_cast<TF_Faturamento_Consulta_Pedidos*>(w);
+            EXPECT_NE(d, nullptr);
+            if (!d)
+                return int(ui::Cancel);
+            EXPECT_EQ(d->windowTitle(), QStringLiteral("Pedidos"));
+            db::Query& p = *d->Q_Pedidos;
+            for (int i = 0; i < p.recordCount(); ++i)
+                listados << p.fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).displayTextAt(i) + QLatin1Char(' ') +
+                                p.fieldByName(QStringLiteral("SITUACAO")).displayTextAt(i);
+            d->B_Sair->click();
+            return int(ui::Cancel);
+        });
+        EXPECT_EQ(fatura(), QString());
+        dialogs.verify();
+        EXPECT_EQ(listados, (QStringList{n(m_pedidos[0]) + QStringLiteral(" Aprovado"),
+                                         n(m_pedidos[1]) + QStringLiteral(" "),
+                                         n(m_pedidos[2]) + QStringLiteral(" Aprovado")}));
+    }
+    EXPECT_EQ(notas(447), 0);
+    EXPECT_EQ(situacoes(), QStringLiteral("AEA"));
+
+    // Its button runs the run on the load list and closes the dialog.
+    abreEMarca(447, {r});
+    test::ScriptedDialogs dialogs;
+    bool fechou = false;
+    dialogs.expectModal([&](QWidget* w) {
+        auto* d = qobject_cast<TF_Faturamento_Consulta_Pedidos*>(w);
+        EXPECT_NE(d, nullptr);
+        if (d) {
+            d->b_faturar->click();
+            fechou = !d->isVisible();
+        }
+        return int(ui::Cancel);
+    });
+    dialogs.expectMessage(kConfirma, ui::Yes).expectMessage(kConcluido);
+    EXPECT_EQ(fatura(), QString());
+    dialogs.verify();
+    EXPECT_TRUE(fechou);
+    EXPECT_EQ(notas(447), 2);
+    EXPECT_EQ(situacoes(), QStringLiteral("FEF"));
+}
+
 // The webhook service: answers every POST with the body set.
 class FakeWebhook : public test::FakeHttpServer {
 public:
@@ -324,6 +393,8 @@ public:
     {
         server().Post(".*", [this](const httplib::Request& req, httplib::Response& res) {
             record(req);
+            if (antesDeResponder)
+                antesDeResponder();
             std::lock_guard lock(m_m);
             res.set_content(m_corpo, "application/json");
         });
@@ -334,6 +405,9 @@ public:
         std::lock_guard lock(m_m);
         m_corpo = corpo;
     }
+
+    // Runs on the server's thread while the run waits for the answer.
+    std::function<void()> antesDeResponder;
 
 private:
     std::mutex m_m;
@@ -449,6 +523,186 @@ TEST_F(WebhookExecucaoTest, AnInactiveResourceSendsNothing)
     EXPECT_EQ(fatura(), QString());
     EXPECT_EQ(m_servidor.requestCount(), 0);
     EXPECT_EQ(notas(m_empresa), 3);
+}
+
+// Two workstations on one load list: this process invoices it and is held at
+// the webhook's answer while a second process, this test program run again
+// (SegundoProcessoTest), tries the same load list from its own screen.
+TEST_F(WebhookExecucaoTest, ASecondProcessIsRefusedWhileTheFirstInvoicesAndThenGetsTheStateText)
+{
+    // A second process that ended early must not end this one through a write.
+    const auto sinal = signal(SIGPIPE, SIG_IGN);
+    const auto restaura = qScopeGuard([sinal] { signal(SIGPIPE, sinal); });
+    int paraFilho[2], doFilho[2];
+    ASSERT_EQ(pipe(paraFilho), 0);
+    ASSERT_EQ(pipe(doFilho), 0);
+    posix_spawn_file_actions_t acoes;
+    posix_spawn_file_actions_init(&acoes);
+    posix_spawn_file_actions_adddup2(&acoes, paraFilho[0], 3);
+    posix_spawn_file_actions_adddup2(&acoes, doFilho[1], 4);
+    for (int fd : {paraFilho[0], paraFilho[1], doFilho[0], doFilho[1]})
+        posix_spawn_file_actions_addclose(&acoes, fd);
+    const std::string programa = QCoreApplication::applicationFilePath().toStdString();
+    std::vector<std::string> argumentos = {programa, "--gtest_filter=SegundoProcessoTest.*"};
+    std::vector<std::string> ambiente;
+    for (char** e = environ; *e; ++e)
+        if (std::strncmp(*e, "GTEST_", 6) != 0)
+            ambiente.emplace_back(*e);
+    ambiente.push_back("KORVA_SEGUNDO_PROCESSO=" + database().name().toStdString() + ":" + n(m_empresa).toStdString() +
+                       ":" + n(m_romaneio).toStdString());
+    std::vector<char*> argv, envp;
+    for (std::string& a : argumentos)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    for (std::string& e : ambiente)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    pid_t filho = 0;
+    ASSERT_EQ(posix_spawn(&filho, programa.c_str(), &acoes, nullptr, argv.data(), envp.data()), 0);
+    posix_spawn_file_actions_destroy(&acoes);
+    close(paraFilho[0]);
+    close(doFilho[1]);
+    const auto envia = [&](const char* linha) { return write(paraFilho[1], linha, std::strlen(linha)) > 0; };
+    // A line from the second process, or empty after the wait.
+    const auto recebe = [&](int segundos) {
+        std::string linha;
+        char c = 0;
+        pollfd p{doFilho[0], POLLIN, 0};
+        while (poll(&p, 1, segundos * 1000) > 0 && read(doFilho[0], &c, 1) == 1 && c != '\n')
+            linha += c;
+        return linha;
+    };
+
+    std::string primeira;
+    m_servidor.antesDeResponder = [&] {
+        envia("VAI\n");
+        primeira = recebe(25);
+    };
+    {
+        test::ScriptedDialogs dialogs;
+        dialogs.expectMessage(kConfirma, ui::Yes).expectMessage(kConcluido);
+        EXPECT_EQ(fatura(), QString());
+        dialogs.verify();
+    }
+    m_servidor.antesDeResponder = nullptr;
+    EXPECT_EQ(primeira, "RECUSADO");
+    EXPECT_EQ(notas(m_empresa), 3);
+
+    envia("SEGUE\n");
+    EXPECT_EQ(recebe(60), "FIM");
+    int estado = -1;
+    waitpid(filho, &estado, 0);
+    close(paraFilho[1]);
+    close(doFilho[0]);
+    EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << "the second process's checks failed";
+    EXPECT_EQ(notas(m_empresa), 3) << "the second process invoiced nothing";
+}
+
+// The second process of the test above; skipped unless that test starts it.
+class SegundoProcessoTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QStringList partes = qEnvironmentVariable("KORVA_SEGUNDO_PROCESSO").split(QLatin1Char(':'));
+        if (partes.size() != 3)
+            GTEST_SKIP() << "run by ASecondProcessIsRefusedWhileTheFirstInvoicesAndThenGetsTheStateText";
+        m_empresa = partes[1].toDouble();
+        m_romaneio = partes[2].toDouble();
+        m_conn = test::connectAs(partes[0], test::testUser(), test::testPassword());
+        m_sessao.attach(m_conn.get());
+        db::Session::setDefaultSession(&m_sessao);
+        m_sessao.exec(QStringLiteral("SELECT set_config('korva.data_servidor', '2026-03-11 10:00:00', false)"));
+    }
+
+    void TearDown() override
+    {
+        ui::setExceptionHandler(nullptr);
+        F_Faturamento = nullptr;
+        m_tela.reset();
+        db::Session::setDefaultSession(nullptr);
+        if (m_sessao.attached())
+            m_sessao.detach();
+        m_conn.reset();
+    }
+
+    static std::string linha(int fd)
+    {
+        std::string s;
+        char c = 0;
+        while (read(fd, &c, 1) == 1 && c != '\n')
+            s += c;
+        return s;
+    }
+    static void diz(const char* s) { ASSERT_GT(write(4, s, std::strlen(s)), 0); }
+
+    QString fatura()
+    {
+        QString erro;
+        ui::setExceptionHandler([&](std::exception_ptr e) { erro = ui::exceptionText(e); });
+        ui::guard([&] { m_tela->b_faturarClick(m_tela->b_faturar); });
+        return erro;
+    }
+    int notas()
+    {
+        return m_sessao
+            .exec(QStringLiteral("SELECT count(*) FROM korva_mat.nota_saida WHERE codigo_empresa = %1").arg(n(m_empresa)))
+            .text(0, 0)
+            .toInt();
+    }
+
+    double m_empresa = 0, m_romaneio = 0;
+    test::ConnPtr m_conn;
+    db::Session m_sessao;
+    std::unique_ptr<TF_Faturamento> m_tela;
+};
+
+TEST_F(SegundoProcessoTest, TriesTheLoadListTheFirstProcessInvoices)
+{
+    m_tela = std::make_unique<TF_Faturamento>();
+    F_Faturamento = m_tela.get();
+    TF_Faturamento& t = *m_tela;
+    for (QCheckBox* c : {t.cbPendentes, t.cbAptosFaturar, t.cbFaturados, t.cbAutorizados}) {
+        const QSignalBlocker b(c);
+        c->setChecked(true);
+    }
+    ASSERT_TRUE(t.Q_Empresa->locate(QStringLiteral("CODIGO_EMPRESA"), m_empresa));
+    t.combo_empresas->setCurrentIndex(t.Q_Empresa->recNo() - 1);
+    t.combo_empresasCloseUp(t.combo_empresas);
+    t.B_LocalizaClick(t.B_Localiza);
+    ASSERT_TRUE(t.Q_Romaneio->locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), m_romaneio));
+    ASSERT_EQ(t.Q_Romaneio->fieldByName(QStringLiteral("TIPO_ROMANEIO")).asString(), QStringLiteral("A"));
+    t.Q_Romaneio->edit();
+    t.Q_Romaneio->fieldByName(QStringLiteral("SELECAO_EDOC")).setAsInteger(1);
+    t.Q_Romaneio->post();
+
+    ASSERT_EQ(linha(3), "VAI");
+    {
+        test::ScriptedDialogs dialogs;
+        dialogs.expectMessage(kConfirma, ui::Yes)
+            .expectMessage(QStringLiteral("O Romaneio %1 está sendo faturado por outro usuário.").arg(n(m_romaneio)),
+                           ui::Ok, ui::MsgType::Warning);
+        EXPECT_EQ(fatura(), QString());
+        dialogs.verify();
+        EXPECT_FALSE(m_sessao.inTransaction());
+        EXPECT_EQ(notas(), 0);
+    }
+    diz("RECUSADO\n");
+
+    // Once the first has committed, the same stale row.
+    ASSERT_EQ(linha(3), "SEGUE");
+    EXPECT_EQ(t.Q_Romaneio->fieldByName(QStringLiteral("TIPO_ROMANEIO")).asString(), QStringLiteral("A"));
+    const int antes = notas();
+    {
+        test::ScriptedDialogs dialogs;
+        dialogs.expectMessage(kConfirma, ui::Yes)
+            .expectMessage(QStringLiteral("Para faturar o Romaneio deve estar com a situação \"Apto a Faturar\"."),
+                           ui::Ok, ui::MsgType::Warning);
+        EXPECT_EQ(fatura(), QString());
+        dialogs.verify();
+    }
+    EXPECT_EQ(antes, 3);
+    EXPECT_EQ(notas(), antes);
+    diz("FIM\n");
 }
 
 } // namespace

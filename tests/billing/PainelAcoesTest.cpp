@@ -1,5 +1,8 @@
 #include "Fixture.h"
 
+#include "edoc/U_eDoc.h"
+#include "ui/Abort.h"
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -8,6 +11,7 @@
 
 #include <QTableView>
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -324,6 +328,317 @@ TEST_F(PainelAcoesTest, GeneratingAManifestTakesOneLoadListWithoutOneAndACarrier
     tela->btnGerarMDFe->click();
     dialogs.verify();
     EXPECT_EQ(manifestos(rEmpresa), 1);
+}
+
+// The actions whose screens come later: each runs its own checks, then only
+// the opening raises "not available yet".
+class AcoesPosterioresTest : public PainelAcoesTest {
+protected:
+    void TearDown() override
+    {
+        ui::setExceptionHandler(nullptr);
+        PainelAcoesTest::TearDown();
+    }
+
+    // Runs an action as its button does; answers the error text, if any.
+    QString clica(const std::function<void()>& acao)
+    {
+        QString erro;
+        ui::setExceptionHandler([&](std::exception_ptr e) { erro = ui::exceptionText(e); });
+        ui::guard(acao);
+        return erro;
+    }
+
+    void marcaSo(const std::vector<double>& romaneios)
+    {
+        tela->MarcaTodosRomaneios(0);
+        for (double r : romaneios)
+            marca(*tela->Q_Romaneio, QStringLiteral("SELECAO_EDOC"), r);
+    }
+
+    QString chaves(int chave)
+    {
+        return scalar(QStringLiteral("SELECT string_agg(numero::text, ',' ORDER BY numero) FROM korva.clausula_in "
+                                     "WHERE chave = %1")
+                          .arg(chave));
+    }
+
+    // A load list authorised (I) or invoiced and not yet authorised (F).
+    double faturado(double empresa, const QString& tipo, const Campos& campos = {})
+    {
+        const double r = dados->romaneio(empresa, hoje(), Campos{{"situacao", "A"}} + kTransporte + campos);
+        const double p = dados->pedidoContado(empresa, r, {{"situacao", "F"}});
+        if (tipo == QLatin1String("I"))
+            dados->notaSaida(p, QStringLiteral("A"), 1, {{"situacao", "I"}});
+        else
+            dados->notaSaida(p, QStringLiteral("D"), 1);
+        return r;
+    }
+
+    void abreTudo(double empresa)
+    {
+        abre(empresa);
+        for (QCheckBox* c : {tela->cbPendentes, tela->cbAptosFaturar, tela->cbFaturados, tela->cbAutorizados}) {
+            const QSignalBlocker b(c);
+            c->setChecked(true);
+        }
+        tela->B_LocalizaClick(tela->B_Localiza);
+    }
+};
+
+TEST_F(AcoesPosterioresTest, EachActionChecksItsSelectionAndOnlyOpeningTheLaterScreenIsNotAvailable)
+{
+    constexpr double kEmpresa = 46;
+    dados->empresa(kEmpresa, QStringLiteral("FRIG"), {{"fechamento_frete_faturamento", 1}});
+    const double apto = dados->romaneio(kEmpresa, hoje(), Campos{{"situacao", "A"}, {"codigo_modalidade_frete", 0}} +
+                                                              kTransporte);
+    dados->pedidoContado(kEmpresa, apto);
+    const double fat = faturado(kEmpresa, QStringLiteral("F")), aut = faturado(kEmpresa, QStringLiteral("I"));
+    const double aut2 = faturado(kEmpresa, QStringLiteral("I"));
+    // Closed by a slaughter transfer order.
+    const double transferido = dados->romaneio(kEmpresa, hoje(), Campos{{"situacao", "A"}} + kTransporte);
+    dados->pedidoContado(kEmpresa, transferido);
+    test::insereLinha(session(), QStringLiteral("korva_pcp.ordem_transferencia"),
+                      {{"id_ordem_transferencia", dados->novoId()}, {"transf_romaneio", transferido}});
+    // Shipped by reader, an item not concluded.
+    const double leitor = dados->romaneio(kEmpresa, hoje(), Campos{{"situacao", "A"}, {"local_expedicao", "L"}} +
+                                                                kTransporte);
+    exec(QStringLiteral("UPDATE korva_ven.item_pedido SET expedido = 0, modo_embarque = 'L' WHERE sequencial_pedido = %1")
+             .arg(dados->pedidoContado(kEmpresa, leitor)));
+    abreTudo(kEmpresa);
+    tela->forma_faturamento = QStringLiteral("R");
+    tela->b_ReduvIZo->setEnabled(true);
+    tela->b_Monitoramento->setEnabled(true);
+
+    using Acao = void (TF_Faturamento::*)(QObject*);
+    const QString autorizado = QStringLiteral("Para continuar todas as NFes devem estar na situação \"Autorizado\".");
+    struct Caso {
+        const char* caso;
+        Acao acao;
+        std::vector<double> marcados;
+        QString mensagem;    // the warning shown, if any
+        const char* tela;    // the later screen whose opening raises, if reached
+        bool paraTimer;      // the timer is off afterwards
+    };
+    const Caso casos[] = {
+        {"closing, none", &TF_Faturamento::b_fechamentoClick, {},
+         QStringLiteral("Não foi selecionado um romaneio para realizar o Fechamento."), nullptr, false},
+        {"closing, two", &TF_Faturamento::b_fechamentoClick, {apto, fat},
+         QStringLiteral("É permitido selecionar apenas 1 romaneio para realizar o Fechamento ."), nullptr, false},
+        {"closing, by a transfer order", &TF_Faturamento::b_fechamentoClick, {transferido},
+         QStringLiteral("Operação Não Permitida, Romaneio Fechado Automaticamente através do processo Ordem de "
+                        "Transferência Abate"),
+         nullptr, false},
+        {"closing, reader items open", &TF_Faturamento::b_fechamentoClick, {leitor},
+         QStringLiteral("Existem itens com leitor que ainda não foram encerrados na expedição. Por favor, verifique! "),
+         nullptr, false},
+        {"closing", &TF_Faturamento::b_fechamentoClick, {apto}, {}, "TF_Faturamento_Detalhe_Romaneio", true},
+        {"freight", &TF_Faturamento::b_freteClick, {}, {}, "TF_Faturamento_Detalhe_Romaneio", true},
+        {"orders, none", &TF_Faturamento::b_PedidosClick, {},
+         QStringLiteral("Não foi selecionado um romaneio para exibir os pedidos."), nullptr, false},
+        {"orders, two", &TF_Faturamento::b_PedidosClick, {apto, aut},
+         QStringLiteral("É permitido selecionar apenas 1 romaneio para exibir os pedidos ."), nullptr, false},
+        {"orders", &TF_Faturamento::b_PedidosClick, {apto}, {}, "TF_Faturamento_Detalhe", true},
+        {"Multi CT-e, none", &TF_Faturamento::b_ReduvIZoClick, {},
+         QStringLiteral("Não foi selecionado um romaneio para realizar a integração Multi CTe."), nullptr, false},
+        {"Multi CT-e, two", &TF_Faturamento::b_ReduvIZoClick, {aut, aut2},
+         QStringLiteral("É permitido selecionar apenas 1 romaneio para realizar a integração Multi CTe."), nullptr,
+         false},
+        {"Multi CT-e, invoiced only", &TF_Faturamento::b_ReduvIZoClick, {fat}, autorizado, nullptr, false},
+        {"Multi CT-e", &TF_Faturamento::b_ReduvIZoClick, {aut}, {}, "TF_ReduvIZo", false},
+        {"monitoring, none", &TF_Faturamento::b_MonitoramentoClick, {},
+         QStringLiteral("Não foi selecionado um romaneio para realizar o monitoramento."), nullptr, false},
+        {"monitoring, one invoiced only", &TF_Faturamento::b_MonitoramentoClick, {aut, fat}, autorizado, nullptr,
+         false},
+        {"monitoring, two authorised", &TF_Faturamento::b_MonitoramentoClick, {aut, aut2}, {},
+         "TF_IntegracaoMonitoramentoViagens", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        marcaSo(c.marcados);
+        ASSERT_TRUE(tela->Q_Romaneio->locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), aut));
+        tela->frete = false;
+        tela->grava_romaneio = true;
+        tela->Timer1->start();
+        test::ScriptedDialogs dialogs;
+        if (!c.mensagem.isEmpty())
+            dialogs.expectMessage(c.mensagem);
+        const QString erro = clica([&] { (tela.get()->*c.acao)(nullptr); });
+        dialogs.verify();
+        if (c.tela)
+            EXPECT_TRUE(erro.contains(QLatin1String(c.tela)) && erro.contains(QLatin1String("not available yet")))
+                << erro.toStdString();
+        else
+            EXPECT_EQ(erro, QString());
+        EXPECT_EQ(tela->Timer1->isActive(), !c.paraTimer);
+        if (c.tela && c.acao == &TF_Faturamento::b_fechamentoClick) {
+            // Modality 0 under freight closing: the closing screen is opened for the freight.
+            EXPECT_EQ(tela->Q_Romaneio->fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asFloat(), apto);
+            EXPECT_TRUE(tela->frete);
+            EXPECT_FALSE(tela->grava_romaneio);
+        }
+        if (c.acao == &TF_Faturamento::b_freteClick) {
+            EXPECT_TRUE(tela->frete);
+            EXPECT_FALSE(tela->grava_romaneio);
+        }
+    }
+    tela->Timer1->stop();
+
+    // A disabled button lets monitoring end silently once the selection passed.
+    tela->b_Monitoramento->setEnabled(false);
+    marcaSo({aut});
+    EXPECT_EQ(clica([&] { tela->b_MonitoramentoClick(tela->b_Monitoramento); }), QString());
+
+    // Distribution: the screen by the company's way of distributing.
+    const std::pair<const char*, const char*> distribuicoes[] = {
+        {"A", "TF_DistribuicaoMarchant)"}, {"M", "TF_DistribuicaoMarchantPeso"}, {"N", "TF_Gera_Nota_Saida"}};
+    for (const auto& [modo, nome] : distribuicoes) {
+        SCOPED_TRACE(modo);
+        exec(QStringLiteral("UPDATE korva_ven.parametros SET distribuicao_marchant = '%1' WHERE codigo_empresa = %2")
+                 .arg(QLatin1String(modo))
+                 .arg(kEmpresa));
+        tela->AbreParametros(kEmpresa);
+        const QString erro = clica([&] { tela->b_distribuirClick(tela->b_distribuir); });
+        EXPECT_TRUE(erro.contains(QLatin1String(nome))) << erro.toStdString();
+    }
+}
+
+TEST_F(AcoesPosterioresTest, TheManifestCentreTakesTheTickedManifestsAndTheSelectionButtonsTickThem)
+{
+    constexpr double kEmpresa = 47;
+    dados->empresa(kEmpresa, QStringLiteral("FRIG"));
+    const Campos transportadora = {{"sequencial_transportadora", dados->transportadora()}};
+    const double sem = faturado(kEmpresa, QStringLiteral("I"), transportadora);
+    const double com = faturado(kEmpresa, QStringLiteral("I"), transportadora);
+    const double id = dados->novoId();
+    test::insereLinha(session(), QStringLiteral("korva_fis.mdfe"),
+                      {{"id_mdfe", id}, {"sequencial_romaneio", com}, {"codigo_empresa", kEmpresa},
+                       {"situacao_mdfe", "A"}, {"numero_mdfe", 7}, {"forma_emissao", 1}});
+    abre(kEmpresa);
+    for (QCheckBox* c : {tela->cbMDFeEmitidos, tela->cbSemMDFe}) {
+        const QSignalBlocker b(c);
+        c->setChecked(true);
+    }
+    tela->pgcPrincipal->setCurrentWidget(tela->tbsMDFe); // searches
+    ASSERT_EQ(tela->Q_MDFe->recordCount(), 2);
+    const QString selecao = QStringLiteral("SELECAO");
+
+    tela->SpeedButton11->click();
+    EXPECT_EQ(marcados(*tela->Q_MDFe, selecao), (std::set<double>{sem, com}));
+    tela->SpeedButton10->click();
+    EXPECT_TRUE(marcados(*tela->Q_MDFe, selecao).empty());
+
+    {
+        test::ScriptedDialogs dialogs;
+        dialogs.expectMessage(QStringLiteral("Selecione um romaneio para continuar!"));
+        EXPECT_EQ(clica([&] { tela->b_eDocMDFeClick(tela->b_eDocMDFe); }), QString());
+    }
+    {
+        tela->SpeedButton11->click();
+        test::ScriptedDialogs dialogs;
+        dialogs.expectMessage(QStringLiteral("Para continuar todos os romaneios selecionados devem estar com situação "
+                                             "diferente de \"Sem MDFe\"."));
+        EXPECT_EQ(clica([&] { tela->b_eDocMDFeClick(tela->b_eDocMDFe); }), QString());
+    }
+    tela->SpeedButton10->click();
+    marca(*tela->Q_MDFe, selecao, com);
+    tela->setExibindoNotasPaineis(1);
+    const QString erro = clica([&] { tela->b_eDocMDFeClick(tela->b_eDocMDFe); });
+    EXPECT_TRUE(erro.contains(QLatin1String("gerenciarMDFe"))) << erro.toStdString();
+    EXPECT_EQ(chaves(16), QString::number(id));
+    EXPECT_EQ(F_eDoc, nullptr);
+}
+
+TEST_F(AcoesPosterioresTest, TheEDocumentCentreTakesInvoicedLoadListsWithTheirChildrenAndCleansUpOnItsError)
+{
+    constexpr double kEmpresa = 48;
+    dados->empresa(kEmpresa, QStringLiteral("FRIG"), {{"ativar_controle_dt_faturamento", 1}});
+    const double mestre = faturado(kEmpresa, QStringLiteral("F"));
+    const double filho = faturado(kEmpresa, QStringLiteral("F"), {{"sequencial_romaneio_mestre", mestre}});
+    const double aut = faturado(kEmpresa, QStringLiteral("I"));
+    const double apto = dados->romaneio(kEmpresa, hoje(), Campos{{"situacao", "A"}} + kTransporte);
+    dados->pedidoContado(kEmpresa, apto);
+    abreTudo(kEmpresa);
+    tela->FparametroControleDataFaturamento = 1;
+
+    const QString situacao = QStringLiteral("Para continuar todos os romaneios selecionados devem estar na situação "
+                                            "\"Faturado\" ou \"Autorizado\".");
+    struct Caso {
+        const char* caso;
+        std::vector<double> marcados;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {"none", {}, QStringLiteral("Selecione um romaneio para continuar.")},
+        {"one apt among them", {aut, apto}, situacao},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        marcaSo(c.marcados);
+        test::ScriptedDialogs dialogs;
+        dialogs.expectMessage(c.mensagem);
+        EXPECT_EQ(clica([&] { tela->b_eDocClick(tela->b_eDoc); }), QString());
+    }
+
+    marcaSo({mestre, aut});
+    tela->setExibindoNotasPaineis(1);
+    const QString erro = clica([&] { tela->b_eDocClick(tela->b_eDoc); });
+    EXPECT_TRUE(erro.contains(QLatin1String("gerenciarRomaneio")) && erro.contains(QLatin1String("not available yet")))
+        << erro.toStdString();
+    EXPECT_EQ(chaves(14), QStringLiteral("%1,%2,%3").arg(mestre).arg(filho).arg(aut));
+    EXPECT_EQ(F_eDoc, nullptr);
+    EXPECT_EQ(tela->exibindoNotasPaineis(), 0);
+}
+
+TEST_F(AcoesPosterioresTest, ATickOfTheUserClearsTheSaveFlagAndTheFocusedRowSetsTheButtons)
+{
+    constexpr double kEmpresa = 49;
+    dados->empresa(kEmpresa, QStringLiteral("FRIG"));
+    const double distribui = dados->romaneio(kEmpresa, hoje(), {{"situacao", "A"}, {"distribuir", "C"}});
+    const double outro = dados->romaneio(kEmpresa, hoje(), {{"situacao", "A"}});
+    const double terceiro = dados->romaneio(kEmpresa, hoje(), {{"situacao", "A"}});
+    for (double r : {distribui, outro, terceiro})
+        dados->pedidoContado(kEmpresa, r);
+    abre(kEmpresa);
+    tela->B_LocalizaClick(tela->B_Localiza);
+    ASSERT_EQ(tela->Q_Romaneio->recordCount(), 3);
+    QAbstractItemModel& m = *tela->cxGrid1->model();
+    const auto linha = [&](double r) {
+        for (int i = 0; i < tela->Q_Romaneio->recordCount(); ++i)
+            if (tela->Q_Romaneio->fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).valueAt(i).toDouble() == r)
+                return i;
+        return -1;
+    };
+
+    // Focusing each row in the grid, as a click does.
+    for (double r : {distribui, outro, distribui}) {
+        SCOPED_TRACE(r == distribui ? "to distribute" : "other");
+        tela->cxGrid1->setCurrentIndex(m.index(linha(r), 1));
+        EXPECT_EQ(tela->Q_Romaneio->fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asFloat(), r);
+        EXPECT_EQ(tela->Distribuir1->isEnabled(), r == distribui);
+    }
+
+    // The user's tick clears the flag; a selection button's does not.
+    tela->grava_romaneio = true;
+    EXPECT_TRUE(m.setData(m.index(linha(outro), 0), Qt::Checked, Qt::CheckStateRole));
+    EXPECT_FALSE(tela->grava_romaneio);
+    tela->grava_romaneio = true;
+    tela->b_SelecionarTodos->click();
+    EXPECT_TRUE(tela->grava_romaneio);
+    EXPECT_EQ(tela->ContaRomaneiosSelecionados(), 3);
+
+    // The pop-up item marks the focused load list for distribution and searches again.
+    tela->cxGrid1->setCurrentIndex(m.index(linha(outro), 1));
+    test::ScriptedDialogs dialogs;
+    tela->Distribuir1->setEnabled(true);
+    tela->Distribuir1->trigger();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT distribuir FROM korva_ven.romaneio WHERE sequencial_romaneio = %1").arg(outro)),
+              QStringLiteral("C"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT NVL(distribuir, '-') FROM korva_ven.romaneio WHERE sequencial_romaneio = %1")
+                         .arg(terceiro)),
+              QStringLiteral("-"));
+    ASSERT_TRUE(tela->Q_Romaneio->locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), outro));
+    EXPECT_EQ(tela->Q_Romaneio->fieldByName(QStringLiteral("DISTRIBUIR")).asString(), QStringLiteral("C"));
 }
 
 } // namespace
