@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -81,13 +82,12 @@ struct Base {
         const double r = dados->romaneio(kEmpresa, QDateTime(QDate(2026, 3, 11), QTime(8, 0)),
                                          {{"situacao", "A"}, {"placa_veiculo", "ABC1D23"}, {"uf_placa", "SP"},
                                           {"numero_lacre", "L-1"}});
-        db::Params p;
-        p.add(QStringLiteral("r")).setAsFloat(r);
-        p.add(QStringLiteral("n")).setAsInteger(itens);
         for (int i = 0; i < kPedidos; ++i) {
             const double pedido = dados->pedidoContado(kEmpresa, r, {{"situacao", "A"},
                                                                      {"sequencial_categoria_pedido", categoria},
                                                                      {"codigo_cliente", cliente}});
+            db::Params p;
+            p.add(QStringLiteral("n")).setAsInteger(itens);
             p.add(QStringLiteral("p")).setAsFloat(pedido);
             session.exec(QStringLiteral(
                              "INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, "
@@ -127,13 +127,18 @@ struct Base {
     }
 };
 
+// Made after the application and gone before it (the screen needs it).
+std::unique_ptr<Base> s_base;
+
 Base& base()
 {
-    static Base b;
-    return b;
+    if (!s_base)
+        s_base = std::make_unique<Base>();
+    return *s_base;
 }
 
 std::map<int, quint64> s_comandos;
+std::map<int, double> s_melhor; // ms
 
 void BM_Faturamento50Pedidos(benchmark::State& state)
 {
@@ -142,7 +147,12 @@ void BM_Faturamento50Pedidos(benchmark::State& state)
         state.PauseTiming();
         const double r = base().romaneio(itens);
         state.ResumeTiming();
+        QElapsedTimer t;
+        t.start();
         s_comandos[itens] = base().fatura(r);
+        const double ms = double(t.nsecsElapsed()) / 1e6;
+        if (!s_melhor.count(itens) || ms < s_melhor[itens])
+            s_melhor[itens] = ms;
     }
     state.counters["statements"] = double(s_comandos[itens]);
 }
@@ -164,6 +174,7 @@ int main(int argc, char** argv)
     bench::BestOf collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
     benchmark::Shutdown();
+    s_base.reset();
     ui::Dialogs::setInstance(nullptr);
     if (s_comandos.count(10) == 0) {
         std::printf("the run of 50 orders of 10 items was not measured\n");
@@ -172,12 +183,10 @@ int main(int argc, char** argv)
     const quint64 dez = s_comandos[10];
     bool igual = true;
     for (const auto& [itens, n] : s_comandos) {
-        std::printf("50 orders of %d items: %llu statements\n", itens, static_cast<unsigned long long>(n));
+        std::printf("50 orders of %d items: best %.1f ms, %llu statements\n", itens, s_melhor[itens],
+                    static_cast<unsigned long long>(n));
         igual = igual && n == dez;
     }
-    const auto t = collector.best.find("BM_Faturamento50Pedidos");
-    if (t != collector.best.end())
-        std::printf("best run: %.1f ms\n", t->second);
     std::printf("statements independent of the items per order: %s\n", igual ? "ok" : "MISSED");
     return igual ? 0 : 1;
 }
