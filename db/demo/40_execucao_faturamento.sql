@@ -8,6 +8,7 @@ UPDATE korva_ven.categoria_pedido SET especie = 'NFE', serie = '1' WHERE especie
 -- tax-status consultation, every order has the category and priced items,
 -- the exit times are typed and the freight of modality 0 is closed.
 UPDATE korva_ven.categoria_pedido SET consulta_sit_cliente_sefaz = 0 WHERE sequencial_categoria_pedido = 1;
+UPDATE korva_ven.parametros SET hora_saida_faturamento = 1, fechamento_frete_faturamento = 1 WHERE codigo_empresa = 1;
 DO $$
 DECLARE
   hoje timestamp := (SELECT dia FROM korva.demo_carga);

@@ -32,6 +32,7 @@ namespace {
 const Campos kTransporte = {{"placa_veiculo", "ABC1D23"}, {"uf_placa", "SP"}, {"numero_lacre", "L-1"}};
 const QString kConfirma = QStringLiteral("Confirma a geração do Faturamento ?");
 const QString kConcluido = QStringLiteral("Processamento Concluído!");
+const QString kNaoApto = QStringLiteral("Para faturar o Romaneio deve estar com a situação \"Apto a Faturar\".");
 
 QString n(double v) { return QString::number(v, 'f', 0); }
 
@@ -185,8 +186,7 @@ TEST_F(ExecucaoFaturamentoTest, RefusalsStopWithTheirMessageAndChangeNothing)
     const std::vector<Caso> casos = {
         {"two load lists ticked", {}, {}, nullptr,
          QStringLiteral("É permitido selecionar apenas 1 romaneio para gerar as notas fiscais."), true},
-        {"pending state (no seal)", {}, {{"numero_lacre", QVariant()}}, nullptr,
-         QStringLiteral("Para faturar o Romaneio deve estar com a situação \"Apto a Faturar\".")},
+        {"pending state (no seal)", {}, {{"numero_lacre", QVariant()}}, nullptr, kNaoApto},
         {"exit time '0'", {{"hora_saida_faturamento", 1}}, {{"horario_saida", "0"}}, nullptr,
          QStringLiteral("O horário de saída deve ser preenchido manualmente no Romaneio antes de faturar\".")},
         {"export without the remittance's exit time", {{"hora_saida_faturamento", 1}},
@@ -323,8 +323,7 @@ TEST_F(ExecucaoFaturamentoTest, ALoadListLockedElsewhereIsRefusedAndAStaleRowGet
     const int antes = notas(441);
     test::ScriptedDialogs dialogs;
     dialogs.expectMessage(kConfirma, ui::Yes)
-        .expectMessage(QStringLiteral("Para faturar o Romaneio deve estar com a situação \"Apto a Faturar\"."),
-                       ui::Ok, ui::MsgType::Warning);
+        .expectMessage(kNaoApto, ui::Ok, ui::MsgType::Warning);
     EXPECT_EQ(fatura(), QString());
     dialogs.verify();
     EXPECT_EQ(notas(441), antes);
@@ -695,8 +694,7 @@ TEST_F(SegundoProcessoTest, TriesTheLoadListTheFirstProcessInvoices)
     {
         test::ScriptedDialogs dialogs;
         dialogs.expectMessage(kConfirma, ui::Yes)
-            .expectMessage(QStringLiteral("Para faturar o Romaneio deve estar com a situação \"Apto a Faturar\"."),
-                           ui::Ok, ui::MsgType::Warning);
+            .expectMessage(kNaoApto, ui::Ok, ui::MsgType::Warning);
         EXPECT_EQ(fatura(), QString());
         dialogs.verify();
     }
