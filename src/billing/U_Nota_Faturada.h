@@ -60,6 +60,9 @@ public:
 
     // Rec right-aligned in quant characters; a longer text whole.
     static QString RetRec(const QString& Rec, int quant);
+
+    // ---- printing the selected invoices ----
+    void b_imprime_notaClick();
 };
 extern TF_Nota_Faturada* F_Nota_Faturada;
 
