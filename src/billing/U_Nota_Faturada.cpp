@@ -40,6 +40,26 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget* parent) : TF_Single_Form(parent)
     Q_Frete = consulta(this, "Q_Frete", sql::frete());
     Q_PesoNota = consulta(this, "Q_PesoNota", sql::pesoNota());
     Q_Atualiza_Nota = consulta(this, "Q_Atualiza_Nota", sql::atualizaNota());
+    Q_Item_Nota_TeboRuvi = consulta(this, "Q_Item_Nota_TeboRuvi", sql::itemNotaTeboRuvi());
+    Q_Item_Nota_Geral = consulta(this, "Q_Item_Nota_Geral", sql::itemNotaGeral());
+    Q_Item_Nota_Tolvereda = consulta(this, "Q_Item_Nota_Tolvereda", sql::itemNotaTolvereda());
+    Q_Item_Pedido = consulta(this, "Q_Item_Pedido", sql::itemPedido());
+    Q_Nota_Farinha = consulta(this, "Q_Nota_Farinha", sql::notaFarinha());
+    Q_Obs_Paqui = consulta(this, "Q_Obs_Paqui", sql::obsPaqui());
+    Q_Fatura = consulta(this, "Q_Fatura", sql::fatura());
+    Q_TituloNota = consulta(this, "Q_TituloNota", sql::tituloNota());
+    Q_Titulo_Observacao = consulta(this, "Q_Titulo_Observacao", sql::tituloObservacao());
+    Q_Resumo = consulta(this, "Q_Resumo", sql::resumo());
+    Q_PesquisaEmpresa = consulta(this, "Q_PesquisaEmpresa", sql::pesquisaEmpresa());
+    Q_VerificaPauta = consulta(this, "Q_VerificaPauta", sql::verificaPauta());
+    Q_VerificaReducao = consulta(this, "Q_VerificaReducao", sql::verificaReducao());
+    Q_Impressao_Duplicata = consulta(this, "Q_Impressao_Duplicata", sql::impressaoDuplicata());
+    Q_Impressao_Duplicata_MetodoC = consulta(this, "Q_Impressao_Duplicata_MetodoC", sql::impressaoDuplicataMetodoC());
+    Q_Impressao_Duplicata_Paquimbeira = consulta(this, "Q_Impressao_Duplicata_Paquimbeira", sql::impressaoDuplicataPaquimbeira());
+    Q_DuplicataSemTitulo = consulta(this, "Q_DuplicataSemTitulo", sql::duplicataSemTitulo());
+    Q_Duplicata_Marchant = consulta(this, "Q_Duplicata_Marchant", sql::duplicataMarchant());
+    Q_Atualiza_NotaC = consulta(this, "Q_Atualiza_NotaC", sql::atualizaNotaC());
+    Q_Atualiza_Titulo = consulta(this, "Q_Atualiza_Titulo", sql::atualizaTitulo());
 
     RDprint = std::make_unique<TRDprint>(TRDprintDesign::NotaFaturada_RDprint());
     // Cancelling the progress of the wide printer stops the run silently.

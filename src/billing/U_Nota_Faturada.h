@@ -54,6 +54,26 @@ public:
     db::Query* Q_Frete;
     db::Query* Q_PesoNota;
     db::Query* Q_Atualiza_Nota;
+    db::Query* Q_Item_Nota_TeboRuvi;
+    db::Query* Q_Item_Nota_Geral;
+    db::Query* Q_Item_Nota_Tolvereda;
+    db::Query* Q_Item_Pedido;
+    db::Query* Q_Nota_Farinha;
+    db::Query* Q_Obs_Paqui;
+    db::Query* Q_Fatura;
+    db::Query* Q_TituloNota;
+    db::Query* Q_Titulo_Observacao;
+    db::Query* Q_Resumo;
+    db::Query* Q_PesquisaEmpresa;
+    db::Query* Q_VerificaPauta;
+    db::Query* Q_VerificaReducao;
+    db::Query* Q_Impressao_Duplicata;
+    db::Query* Q_Impressao_Duplicata_MetodoC;
+    db::Query* Q_Impressao_Duplicata_Paquimbeira;
+    db::Query* Q_DuplicataSemTitulo;
+    db::Query* Q_Duplicata_Marchant;
+    db::Query* Q_Atualiza_NotaC;
+    db::Query* Q_Atualiza_Titulo;
 
     // ---- text printers, as designed ----
     std::unique_ptr<TRDprint> RDprint, RDprint1, RDprint2, RDprint3, RDprint4, RDPrintDup;

@@ -404,4 +404,27 @@ QString atualizaNota()
                           "       :sequencial_nota_saida::numeric, :sequencial_pedido::numeric, :empresa::numeric)");
 }
 
+
+// ---- still to write ----
+QString itemNotaTeboRuvi() { return {}; }
+QString itemNotaGeral() { return {}; }
+QString itemNotaTolvereda() { return {}; }
+QString itemPedido() { return {}; }
+QString notaFarinha() { return {}; }
+QString obsPaqui() { return {}; }
+QString fatura() { return {}; }
+QString tituloNota() { return {}; }
+QString tituloObservacao() { return {}; }
+QString resumo() { return {}; }
+QString pesquisaEmpresa() { return {}; }
+QString verificaPauta() { return {}; }
+QString verificaReducao() { return {}; }
+QString impressaoDuplicata() { return {}; }
+QString impressaoDuplicataMetodoC() { return {}; }
+QString impressaoDuplicataPaquimbeira() { return {}; }
+QString duplicataSemTitulo() { return {}; }
+QString duplicataMarchant() { return {}; }
+QString atualizaNotaC() { return {}; }
+QString atualizaTitulo() { return {}; }
+
 } // namespace korva::nota_faturada_sql

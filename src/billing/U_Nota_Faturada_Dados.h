@@ -19,5 +19,25 @@ QString verificaDistribuicao();
 QString frete();
 QString pesoNota();
 QString atualizaNota();
+QString itemNotaTeboRuvi();
+QString itemNotaGeral();
+QString itemNotaTolvereda();
+QString itemPedido();
+QString notaFarinha();
+QString obsPaqui();
+QString fatura();
+QString tituloNota();
+QString tituloObservacao();
+QString resumo();
+QString pesquisaEmpresa();
+QString verificaPauta();
+QString verificaReducao();
+QString impressaoDuplicata();
+QString impressaoDuplicataMetodoC();
+QString impressaoDuplicataPaquimbeira();
+QString duplicataSemTitulo();
+QString duplicataMarchant();
+QString atualizaNotaC();
+QString atualizaTitulo();
 
 } // namespace korva::nota_faturada_sql
