@@ -67,3 +67,58 @@ BEGIN
      SET sequencia_nota = p_nota
    WHERE codigo_empresa = p_empresa;
 END $$;
+
+-- ---- Print data sets ----
+-- korva_mat.pkg_nota_saida__renumera_titulos(nota, pedido, nota_saida, so_normais): numbers the order's titles of this invoice (or of none), advance titles too unless so_normais, as the form number followed by the old number from its "-" on (the whole old number when it has none).
+CREATE FUNCTION korva_mat.pkg_nota_saida__renumera_titulos(p_nota numeric, p_sequencial_pedido numeric,
+                                                           p_sequencial_nota_saida numeric, p_so_normais boolean)
+RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+  -- orafce's SUBSTR takes position 0 (no "-") as 1: the whole old number follows.
+  UPDATE /*PRG#4492*/ korva_fin.titulo_receber t
+     SET numero_titulo = TO_CHAR(p_nota, 'FM999999999999') ||
+                         oracle.substr(t.numero_titulo, korva.pos(t.numero_titulo, '-')::integer,
+                                       length(t.numero_titulo))
+   WHERE t.sequencial_titulo_receber IN (SELECT r.sequencial_titulo_receber
+                                           FROM korva_fin.relacionamento_titulo_receber r
+                                          WHERE r.sequencial_pedido = p_sequencial_pedido
+                                            AND (NOT p_so_normais OR coalesce(r.titulo_adiantamento, 0) = 0)
+                                            AND coalesce(r.sequencial_nota_saida, p_sequencial_nota_saida)
+                                                = p_sequencial_nota_saida);
+END $$;
+
+-- korva_mat.pkg_nota_saida__atualiza_notac(serie, especie, nota, nota_saida, pedido, empresa): marks a printed invoice 'I' with its series, species and form number, dates the order's printing, renumbers the order's titles of this invoice (advance titles too), stores the number as the company's last one and writes it into the invoice's entity account entries. The caller commits.
+CREATE FUNCTION korva_mat.pkg_nota_saida__atualiza_notac(p_serie varchar, p_especie varchar, p_nota numeric,
+                                                         p_sequencial_nota_saida numeric, p_sequencial_pedido numeric,
+                                                         p_empresa numeric)
+RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+  UPDATE /*PRG#4492*/ korva_mat.nota_saida
+     SET situacao = 'I',
+         serie = p_serie,
+         especie = p_especie,
+         nota_saida = p_nota
+   WHERE sequencial_nota_saida = p_sequencial_nota_saida;
+  UPDATE /*PRG#4492*/ korva_ven.pedido
+     SET data_impressao_nota = korva.sysdate()
+   WHERE sequencial_pedido = p_sequencial_pedido;
+  PERFORM korva_mat.pkg_nota_saida__renumera_titulos(p_nota, p_sequencial_pedido, p_sequencial_nota_saida, false);
+  UPDATE /*PRG#4492*/ korva_mat.nota_saida_sequencia
+     SET sequencia_nota = p_nota
+   WHERE codigo_empresa = p_empresa;
+  UPDATE /*PRG#4492*/ korva_ven.conta_corrente_entidade
+     SET documento = TO_CHAR(p_nota, 'FM999999999999')
+   WHERE sequencial_nota_saida = p_sequencial_nota_saida
+     AND documento <> TO_CHAR(p_nota, 'FM999999999999');
+END $$;
+
+-- korva_mat.pkg_nota_saida__atualiza_titulo(nota, pedido, nota_saida): only the renumbering of the order's titles of this invoice (advance titles too). The caller commits.
+CREATE FUNCTION korva_mat.pkg_nota_saida__atualiza_titulo(p_nota numeric, p_sequencial_pedido numeric,
+                                                          p_sequencial_nota_saida numeric)
+RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+  PERFORM korva_mat.pkg_nota_saida__renumera_titulos(p_nota, p_sequencial_pedido, p_sequencial_nota_saida, false);
+END $$;

@@ -192,3 +192,6 @@ CREATE TABLE IF NOT EXISTS korva_fis.tributacao_saida (
   observacoes              varchar(400)
 );
 CREATE INDEX IF NOT EXISTS tributacao_saida_nota ON korva_fis.tributacao_saida (sequencial_nota_saida);
+
+-- ---- Print data sets ----
+ALTER TABLE korva_fis.empresa ADD COLUMN IF NOT EXISTS uf varchar(2);

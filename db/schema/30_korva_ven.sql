@@ -505,3 +505,28 @@ ALTER TABLE korva_ven.item_grupo_icms
   ADD COLUMN IF NOT EXISTS observacao    varchar(2000);
 ALTER TABLE korva_ven.parametros
   ADD COLUMN IF NOT EXISTS observacao_local_entrega varchar(200);
+
+-- ---- Print data sets ----
+-- ICMS groups of products (the code printed beside a rule's observation).
+CREATE TABLE IF NOT EXISTS korva_ven.grupo_icms (
+  sequencial_grupo_icms numeric PRIMARY KEY,
+  codigo_grupo_icms     varchar(10)
+);
+ALTER TABLE korva_ven.item_grupo_icms
+  ADD COLUMN IF NOT EXISTS reducao                    numeric(7,4),
+  ADD COLUMN IF NOT EXISTS codigo_natureza_operacao   numeric(6,1),
+  ADD COLUMN IF NOT EXISTS regime_ricms_decreto_49113 numeric(1) DEFAULT 0;
+-- Prices of a product in a price table.
+CREATE TABLE IF NOT EXISTS korva_ven.item_preco (
+  sequencial_tabela_preco numeric NOT NULL,
+  sequencial_produto      numeric NOT NULL,
+  preco                   numeric(15,4),
+  PRIMARY KEY (sequencial_tabela_preco, sequencial_produto)
+);
+-- Entries of an entity's current account; an invoice's carry its number.
+CREATE TABLE IF NOT EXISTS korva_ven.conta_corrente_entidade (
+  id_conta_corrente_entidade numeric PRIMARY KEY,
+  sequencial_nota_saida      numeric,
+  documento                  varchar(30)
+);
+CREATE INDEX IF NOT EXISTS conta_corrente_entidade_nota ON korva_ven.conta_corrente_entidade (sequencial_nota_saida);

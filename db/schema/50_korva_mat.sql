@@ -235,3 +235,10 @@ CREATE TABLE IF NOT EXISTS korva_mat.nota_saida_desconto (
   valor                  numeric(15,2)
 );
 CREATE INDEX IF NOT EXISTS nota_saida_desconto_nota ON korva_mat.nota_saida_desconto (sequencial_nota_saida);
+
+-- ---- Print data sets ----
+ALTER TABLE korva_mat.nota_saida ADD COLUMN IF NOT EXISTS uf varchar(2);
+-- The item's own ICMS situation and rate, where the layouts print them.
+ALTER TABLE korva_mat.item_saida_produto
+  ADD COLUMN IF NOT EXISTS codigo_situacao_tributaria varchar(3),
+  ADD COLUMN IF NOT EXISTS aliquota_icms              numeric(7,4);

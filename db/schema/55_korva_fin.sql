@@ -271,3 +271,5 @@ ALTER TABLE korva_fin.especie_cobranca
   ADD COLUMN IF NOT EXISTS impressao_vencimento_fat varchar(1);
 ALTER TABLE korva_fin.cliente
   ADD COLUMN IF NOT EXISTS codigo_cidade numeric REFERENCES korva_fin.cidade;
+ALTER TABLE korva_fin.cliente
+  ADD COLUMN IF NOT EXISTS regime_ricms_decreto_49113 numeric(1) DEFAULT 0;

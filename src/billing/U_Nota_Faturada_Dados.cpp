@@ -410,17 +410,133 @@ QString itemNotaTeboRuvi() { return {}; }
 QString itemNotaGeral() { return {}; }
 QString itemNotaTolvereda() { return {}; }
 QString itemPedido() { return {}; }
-QString notaFarinha() { return {}; }
 QString obsPaqui() { return {}; }
-QString fatura() { return {}; }
-QString tituloNota() { return {}; }
+
+// ---- titles, summaries and checks ----
+// The titles of the invoice's order whose link names this invoice or none.
+QString fatura()
+{
+    return QStringLiteral("select /*PRG#4492*/ titulo_receber.numero_titulo,\n"
+                          "       DECODE(especie_cobranca.impressao_vencimento_fat, 'O',\n"
+                          "              titulo_receber.data_vencimento_original, titulo_receber.data_vencimento)"
+                          " data_vencimento,\n"
+                          "       titulo_receber.valor\n"
+                          "  from korva_mat.nota_saida nota_saida\n"
+                          "  join korva_fin.relacionamento_titulo_receber r\n"
+                          "    on r.sequencial_pedido = nota_saida.sequencial_pedido\n"
+                          "  join korva_fin.titulo_receber\n"
+                          "    on titulo_receber.sequencial_titulo_receber = r.sequencial_titulo_receber\n"
+                          "  left join korva_fin.especie_cobranca\n"
+                          "    on especie_cobranca.id_especie_cobranca = titulo_receber.id_especie_cobranca\n"
+                          " where nota_saida.sequencial_nota_saida = :sequencial_nota_saida\n"
+                          "   and NVL(r.sequencial_nota_saida, nota_saida.sequencial_nota_saida) = nota_saida.sequencial_nota_saida\n"
+                          " order by titulo_receber.numero_titulo");
+}
+
+// The order's titles numbered after the invoice (number and a two-character
+// instalment suffix).
+QString tituloNota()
+{
+    return QStringLiteral("SELECT /*PRG#4492*/ COUNT(1) OVER() TOTAL_TITULOS,\n"
+                          "       T.NUMERO_TITULO,\n"
+                          "       T.VALOR VALOR_PARCELA,\n"
+                          "       SUM(T.VALOR) OVER() VALOR,\n"
+                          "       CASE WHEN C.VENCIMENTO_NOTA = 'A' THEN 'C/APRES.'\n"
+                          "            ELSE TO_CHAR(DECODE(E.IMPRESSAO_VENCIMENTO_FAT, 'O', T.DATA_VENCIMENTO_ORIGINAL,\n"
+                          "                                T.DATA_VENCIMENTO), 'DD/MM/YYYY') END VENCIMENTO\n"
+                          "  FROM KORVA_MAT.NOTA_SAIDA N\n"
+                          "  LEFT JOIN KORVA_VEN.CATEGORIA_PEDIDO C ON C.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+                          "  JOIN KORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R ON R.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
+                          "  JOIN KORVA_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER\n"
+                          "  LEFT JOIN KORVA_FIN.ESPECIE_COBRANCA E ON E.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA\n"
+                          " WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
+                          "   AND TRIM(SUBSTR(T.NUMERO_TITULO, 1, LENGTH(T.NUMERO_TITULO) - 2)) = TO_CHAR(N.NOTA_SAIDA)\n"
+                          " ORDER BY T.NUMERO_TITULO");
+}
+
+// Filled and opened by the duplicate layouts.
 QString tituloObservacao() { return {}; }
-QString resumo() { return {}; }
-QString pesquisaEmpresa() { return {}; }
-QString verificaPauta() { return {}; }
-QString verificaReducao() { return {}; }
-QString atualizaNotaC() { return {}; }
-QString atualizaTitulo() { return {}; }
+
+QString resumo()
+{
+    return QStringLiteral("SELECT /*PRG#4492*/ V.*, COUNT(1) OVER() CONTADOR\n"
+                          "  FROM (SELECT DISTINCT\n"
+                          "               CASE WHEN TS.CODIGO_NATUREZA_OPERACAO = TRUNC(TS.CODIGO_NATUREZA_OPERACAO)\n"
+                          "                    THEN TO_CHAR(TS.CODIGO_NATUREZA_OPERACAO, 'FM9999')\n"
+                          "                    ELSE TO_CHAR(TS.CODIGO_NATUREZA_OPERACAO, 'FM9999.9') END CODIGO_NATUREZA_OPERACAO,\n"
+                          "               TS.BASE_CALCULO,\n"
+                          "               TS.ALIQUOTA,\n"
+                          "               TS.IMPOSTO_DEBITADO,\n"
+                          "               SUBSTR(TS.OBSERVACOES, 1, 20) OBSERVACAO\n"
+                          "          FROM KORVA_FIS.TRIBUTACAO_SAIDA TS\n"
+                          "         WHERE TS.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
+                          "           AND TS.CODIGO_TIPO_IMPOSTO = 1\n"
+                          "           AND TS.CODIGO_TIPO_TRIBUTACAO = 1) V\n"
+                          " ORDER BY V.CODIGO_NATUREZA_OPERACAO, V.ALIQUOTA");
+}
+
+QString pesquisaEmpresa()
+{
+    return QStringLiteral("SELECT /*PRG#4492*/ E.CODIGO_EMPRESA, E.UF UF_EMPRESA, N.UF UF_NOTA\n"
+                          "FROM KORVA_FIS.EMPRESA E, KORVA_MAT.NOTA_SAIDA N \n"
+                          "WHERE E.CODIGO_EMPRESA = :codigo_empresa\n"
+                          "AND N.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n"
+                          "AND N.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida ");
+}
+
+QString verificaPauta()
+{
+    return QStringLiteral("SELECT /*PRG#4492*/ IP.PRECO\n"
+                          "  FROM KORVA_VEN.ITEM_PRECO IP\n"
+                          " WHERE IP.SEQUENCIAL_PRODUTO = :sequencial_produto\n"
+                          "   AND IP.SEQUENCIAL_TABELA_PRECO = :sequencial_tabela_preco\n"
+                          "   AND IP.PRECO > 0");
+}
+
+// The product's ICMS rule in the order: its category and its customer's state.
+QString verificaReducao()
+{
+    return QStringLiteral("SELECT /*PRG#4492*/ IGI.ALIQUOTA_ICMS ALIQUOTA, IGI.REDUCAO\n"
+                          "  FROM KORVA_VEN.PEDIDO P\n"
+                          "  JOIN KORVA_FIN.CLIENTE CLI ON CLI.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n"
+                          "  JOIN KORVA_MAT.ESTADO EST ON EST.UF = CLI.UF\n"
+                          "  JOIN KORVA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = :sequencial_produto\n"
+                          "  JOIN KORVA_VEN.ITEM_GRUPO_ICMS IGI ON IGI.SEQUENCIAL_GRUPO_ICMS = PR.SEQUENCIAL_GRUPO_ICMS\n"
+                          "       AND IGI.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+                          "       AND IGI.DESTINO = EST.CODIGO_REGIAO_UF\n"
+                          " WHERE P.SEQUENCIAL_PEDIDO = :sequencial_pedido");
+}
+
+// The items' value by the invoice's freight rate and the products' freight type.
+QString notaFarinha()
+{
+    return QStringLiteral("SELECT /*PRG#4492*/ SUM(I.VALOR_UNITARIO * I.PESO_LIQUIDO) TOTAL,\n"
+                          "       N.ALIQUOTA_FRETE ALIQUOTA,\n"
+                          "       PR.TIPO_FRETE,\n"
+                          "       COUNT(1) CONTADOR\n"
+                          "  FROM KORVA_MAT.NOTA_SAIDA N\n"
+                          "  JOIN KORVA_MAT.ITEM_SAIDA_PRODUTO I ON I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA\n"
+                          "  JOIN KORVA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+                          " WHERE N.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida\n"
+                          " GROUP BY N.ALIQUOTA_FRETE, PR.TIPO_FRETE\n"
+                          " ORDER BY PR.TIPO_FRETE");
+}
+
+// ---- write-backs ----
+// As with the invoice's own write-back, the blocks live in the database and
+// the caller commits.
+QString atualizaNotaC()
+{
+    return QStringLiteral("SELECT /*PRG#4492*/ korva_mat.pkg_nota_saida__atualiza_notac(:serie::varchar, :especie::varchar,\n"
+                          "       :nota::numeric, :sequencial_nota_saida::numeric, :sequencial_pedido::numeric,\n"
+                          "       :empresa::numeric)");
+}
+
+QString atualizaTitulo()
+{
+    return QStringLiteral("SELECT /*PRG#4492*/ korva_mat.pkg_nota_saida__atualiza_titulo(:nota::numeric,\n"
+                          "       :sequencial_pedido::numeric, :sequencial_nota_saida::numeric)");
+}
 
 // ---- duplicates ----
 // The duplicate texts end inside their WHERE clause: the duplicate layouts

@@ -41,13 +41,13 @@ protected:
                                             {"observacao", "ICMS CONFORME\r\n DECRETO 45.490/00"}});
         romaneio = c().romaneio(1);
         pedido1 = c().pedido(1, romaneio, categoria, c().condicao({30, 30}));
-        const double i1 = c().item(pedido1, 10, 17.5, 150.2);
-        c().lote(i1, QStringLiteral("L1"), 10, 150.2);
-        const double i2 = c().item(pedido1, 2, 16.9, 98.75);
+        item1 = c().item(pedido1, 10, 17.5, 150.2);
+        c().lote(item1, QStringLiteral("L1"), 10, 150.2);
+        item2 = c().item(pedido1, 2, 16.9, 98.75);
         pedido2 = c().pedido(1, romaneio, categoria, {});
         const double i3 = c().item(pedido2, 1, 5, 10);
-        produto(i1, "2050", "DIANTEIRO BOVINO");
-        produto(i2, "101", "TRASEIRO BOVINO");
+        produto(item1, "2050", "DIANTEIRO BOVINO");
+        produto(item2, "101", "TRASEIRO BOVINO");
         produto(i3, "300", "COSTELA BOVINA");
         exec(QStringLiteral("UPDATE korva_fin.especie_cobranca SET tipo = 'CA'"));
         exec(QStringLiteral("UPDATE korva_fin.cliente SET uf = 'SP', codigo_cidade = 900, endereco = 'RUA A', "
@@ -95,7 +95,7 @@ protected:
 
     std::unique_ptr<CenarioFaturamento> m_c;
     std::unique_ptr<TF_Nota_Faturada> lista;
-    double categoria = 0, romaneio = 0, pedido1 = 0, pedido2 = 0, nota1 = 0, nota2 = 0;
+    double categoria = 0, romaneio = 0, pedido1 = 0, pedido2 = 0, nota1 = 0, nota2 = 0, item1 = 0, item2 = 0;
 };
 
 // Every print data set prepares and runs on the run's invoices: its rows and
@@ -106,46 +106,85 @@ TEST_F(DadosImpressaoTest, EveryDataSetRunsWithTheColumnsTheLayoutsRead)
 {
     // Selection of the duplicate layouts that restrict to key 1.
     exec(QStringLiteral("INSERT INTO korva.clausula_in (chave, numero) VALUES (1, %1)").arg(nota1));
-    enum Nota { N1, N2, Nenhuma };
+    // Two equal ICMS lines and another rate make two summary lines; the IPI line is not one.
+    const struct {
+        int imposto;
+        double cfop, aliquota;
+    } linhas[] = {{1, 5101, 12}, {1, 5101, 12}, {1, 5405.5, 18}, {2, 5101, 10}};
+    int id = 0;
+    for (const auto& l : linhas)
+        linha("korva_fis.tributacao_saida", {{"id_tributacao_saida", ++id},
+                                             {"sequencial_nota_saida", nota1},
+                                             {"codigo_tipo_imposto", l.imposto},
+                                             {"codigo_tipo_tributacao", 1},
+                                             {"codigo_natureza_operacao", l.cfop},
+                                             {"base_calculo", 100},
+                                             {"aliquota", l.aliquota},
+                                             {"imposto_debitado", l.aliquota},
+                                             {"observacoes", "OBSERVACAO DA LINHA DE IMPOSTO"}});
+    linha("korva_ven.item_preco", {{"sequencial_tabela_preco", 5}, {"sequencial_produto", item1}, {"preco", 19.9}});
+    linha("korva_ven.item_preco", {{"sequencial_tabela_preco", 5}, {"sequencial_produto", item2}, {"preco", 0}});
+
+    using Parametros = std::vector<std::pair<const char*, double>>;
+    const char* const colunasDuplicata =
+        "sequencial_titulo_receber,data_emissao,numero_titulo,data_vencimento,desconto,valor,data_desconto,"
+        "sequencial_nota_saida,nota_saida,razao_social,endereco,cep,cgc,inscricao_estadual,descricao,uf";
     struct Caso {
         const char* consulta;
-        const char* parametro; // the invoice key's parameter, if any
-        Nota nota;
+        Parametros parametros;
         int linhas;
         const char* colunas;
     } casos[] = {
         // Titles of invoice 1 (two instalments) and of invoice 2 (one).
-        {"Q_Impressao_Duplicata", nullptr, Nenhuma, 3,
-         "sequencial_titulo_receber,data_emissao,numero_titulo,data_vencimento,desconto,valor,data_desconto,"
-         "sequencial_nota_saida,nota_saida,razao_social,endereco,cep,cgc,inscricao_estadual,descricao,uf"},
-        {"Q_Impressao_Duplicata_MetodoC", nullptr, Nenhuma, 3,
-         "sequencial_titulo_receber,data_emissao,numero_titulo,data_vencimento,desconto,valor,data_desconto,"
-         "sequencial_nota_saida,nota_saida,razao_social,endereco,cep,cgc,inscricao_estadual,descricao,uf"},
-        {"Q_Duplicata_Marchant", nullptr, Nenhuma, 3,
-         "sequencial_titulo_receber,data_emissao,numero_titulo,data_vencimento,desconto,valor,data_desconto,"
-         "sequencial_nota_saida,nota_saida,razao_social,endereco,cep,cgc,inscricao_estadual,descricao,uf"},
+        {"Q_Impressao_Duplicata", {}, 3, colunasDuplicata},
+        {"Q_Impressao_Duplicata_MetodoC", {}, 3, colunasDuplicata},
+        {"Q_Duplicata_Marchant", {}, 3, colunasDuplicata},
         // Every invoice has titles.
-        {"Q_DuplicataSemTitulo", nullptr, Nenhuma, 0,
+        {"Q_DuplicataSemTitulo", {}, 0,
          "data_emissao,numero_titulo,data_vencimento,desconto,valor,data_desconto,sequencial_nota_saida,"
          "nota_saida,razao_social,endereco,cep,cgc,inscricao_estadual,descricao,bairro,uf"},
         // Only invoice 1 is under key 1.
-        {"Q_Impressao_Duplicata_Paquimbeira", nullptr, Nenhuma, 2,
+        {"Q_Impressao_Duplicata_Paquimbeira", {}, 2,
          "sequencial_titulo_receber,Data_Emissao,nota_saida,valor_nota_saida,valor_duplicata,numero_titulo,"
          "data_vencimento,desconto,data_desconto,razao_social,endereco_cobranca,praca_pagamento,UF_Cobranca,"
          "CEP_Cobranca,Tipo_Pessoa,CGC,inscricao_estadual,mora_diaria"},
+        {"Q_Fatura", {{"sequencial_nota_saida", nota1}}, 2, "numero_titulo,data_vencimento,valor"},
+        {"Q_Fatura", {{"sequencial_nota_saida", nota2}}, 1, "numero_titulo,data_vencimento,valor"},
+        // The titles still carry the order's number, not the invoice's.
+        {"Q_TituloNota", {{"SEQUENCIAL_NOTA_SAIDA", nota1}}, 0,
+         "TOTAL_TITULOS,NUMERO_TITULO,VALOR_PARCELA,VALOR,VENCIMENTO"},
+        {"Q_Resumo", {{"SEQUENCIAL_NOTA_SAIDA", nota1}}, 2,
+         "CODIGO_NATUREZA_OPERACAO,BASE_CALCULO,ALIQUOTA,IMPOSTO_DEBITADO,OBSERVACAO,CONTADOR"},
+        {"Q_PesquisaEmpresa", {{"codigo_empresa", 1}, {"sequencial_nota_saida", nota2}}, 1,
+         "CODIGO_EMPRESA,UF_EMPRESA,UF_NOTA"},
+        {"Q_VerificaPauta", {{"sequencial_produto", item1}, {"sequencial_tabela_preco", 5}}, 1, "preco"},
+        {"Q_VerificaPauta", {{"sequencial_produto", item2}, {"sequencial_tabela_preco", 5}}, 0, "preco"},
+        {"Q_VerificaReducao", {{"sequencial_pedido", pedido1}, {"sequencial_produto", item2}}, 1, "aliquota,reducao"},
+        // Both products have no freight type: one group.
+        {"Q_Nota_Farinha", {{"sequencial_nota_saida", nota1}}, 1, "total,aliquota,tipo_frete,contador"},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.consulta);
         db::Query& q = consulta(k.consulta);
         q.close();
-        if (k.parametro)
-            q.paramByName(QString::fromLatin1(k.parametro)).setAsFloat(k.nota == N1 ? nota1 : nota2);
+        for (const auto& [nome, valor] : k.parametros)
+            q.paramByName(QString::fromLatin1(nome)).setAsFloat(valor);
         ASSERT_NO_THROW(q.open());
         EXPECT_EQ(q.recordCount(), k.linhas);
         for (const QString& coluna : QString::fromLatin1(k.colunas).split(u','))
             EXPECT_NE(q.findField(coluna), nullptr) << coluna.toStdString();
         q.close();
     }
+
+    // The summary: whole operation codes without decimals, others with one.
+    db::Query& resumo = consulta("Q_Resumo");
+    resumo.paramByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).setAsFloat(nota1);
+    resumo.open();
+    EXPECT_EQ(resumo.fieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).asString(), "5101");
+    EXPECT_EQ(resumo.fieldByName(QStringLiteral("CONTADOR")).asInteger(), 2);
+    EXPECT_EQ(resumo.fieldByName(QStringLiteral("OBSERVACAO")).asString(), "OBSERVACAO DA LINHA ");
+    resumo.next();
+    EXPECT_EQ(resumo.fieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).asString(), "5405.5");
 }
 
 } // namespace
