@@ -187,4 +187,143 @@ TEST_F(DadosImpressaoTest, EveryDataSetRunsWithTheColumnsTheLayoutsRead)
     EXPECT_EQ(resumo.fieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).asString(), "5405.5");
 }
 
+// The write-backs after printing: the invoice, its order, the sequence, the
+// entity's account and the titles, which take the form number followed by the
+// old number from its "-" on (the whole old number when it has none).
+class AtualizacaoBase : public DadosImpressaoBase {
+protected:
+    struct Titulo {
+        const char* numero;
+        int adiantamento;
+        bool outraNota; // linked to the order but to the other invoice
+        bool semNota;   // linked to the order only
+    };
+
+    // Replaces order 1's links with these titles; their keys are kTitulo + 1, 2, ...
+    static constexpr int kTitulo = 90000;
+    void titulos(std::initializer_list<Titulo> lista)
+    {
+        exec(QStringLiteral("DELETE FROM korva_fin.relacionamento_titulo_receber WHERE sequencial_pedido = %1")
+                 .arg(pedido1));
+        int n = 0;
+        for (const Titulo& t : lista) {
+            ++n;
+            linha("korva_fin.titulo_receber", {{"sequencial_titulo_receber", kTitulo + n}, {"numero_titulo", t.numero}, {"valor", 10}});
+            linha("korva_fin.relacionamento_titulo_receber",
+                  {{"id_relacionamento_titulo_receber", kTitulo + n},
+                   {"sequencial_titulo_receber", kTitulo + n},
+                   {"sequencial_pedido", pedido1},
+                   {"sequencial_nota_saida", t.semNota ? QVariant() : QVariant(t.outraNota ? nota2 : nota1)},
+                   {"titulo_adiantamento", t.adiantamento}});
+        }
+    }
+
+    QString numero(int titulo)
+    {
+        return scalar(QStringLiteral("SELECT numero_titulo FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = %1")
+                          .arg(kTitulo + titulo));
+    }
+
+    QString nota(double chave)
+    {
+        return scalar(QStringLiteral("SELECT concat_ws('/', situacao, serie, especie, nota_saida) FROM korva_mat.nota_saida "
+                                     "WHERE sequencial_nota_saida = %1")
+                          .arg(chave));
+    }
+
+    void executa(const char* nome, const std::vector<std::pair<const char*, QVariant>>& parametros)
+    {
+        db::Query& q = consulta(nome);
+        q.close();
+        for (const auto& [p, v] : parametros) {
+            if (v.typeId() == QMetaType::QString)
+                q.paramByName(QString::fromLatin1(p)).setAsString(v.toString());
+            else
+                q.paramByName(QString::fromLatin1(p)).setAsFloat(v.toDouble());
+        }
+        session().startTransaction();
+        q.execSQL();
+        session().commit();
+    }
+};
+
+class AtualizaNotaCTest : public AtualizacaoBase {};
+
+TEST_F(AtualizaNotaCTest, MarksTheInvoiceWithItsSeriesAndRenumbersEveryTitleOfIt)
+{
+    titulos({{"9000-1", 0, false, false},
+             {"9000-2", 0, false, true},
+             {"ADT7", 1, false, false},
+             {"9000", 0, false, false},
+             {"8000-1", 0, true, false}});
+    linha("korva_mat.nota_saida_sequencia", {{"codigo_empresa", 1}, {"sequencia_nota", 41}});
+    linha("korva_ven.conta_corrente_entidade", {{"id_conta_corrente_entidade", 1}, {"sequencial_nota_saida", nota1},
+                                                {"documento", "7"}});
+    linha("korva_ven.conta_corrente_entidade", {{"id_conta_corrente_entidade", 2}, {"sequencial_nota_saida", nota2},
+                                                {"documento", "8"}});
+    const QString antes2 = nota(nota2);
+
+    executa("Q_Atualiza_NotaC", {{"serie", QStringLiteral("U")},
+                                 {"especie", QStringLiteral("NF")},
+                                 {"nota", 42},
+                                 {"sequencial_nota_saida", nota1},
+                                 {"sequencial_pedido", pedido1},
+                                 {"empresa", 1}});
+
+    EXPECT_EQ(nota(nota1), "I/U/NF/42");
+    EXPECT_EQ(nota(nota2), antes2);
+    // Advance titles too; a title of the other invoice keeps its number.
+    const char* const esperados[] = {"42-1", "42-2", "42ADT7", "429000", "8000-1"};
+    for (int t = 1; t <= 5; ++t) {
+        SCOPED_TRACE(t);
+        EXPECT_EQ(numero(t), QString::fromLatin1(esperados[t - 1]));
+    }
+    EXPECT_EQ(scalar("SELECT sequencia_nota FROM korva_mat.nota_saida_sequencia WHERE codigo_empresa = 1"), "42");
+    EXPECT_EQ(scalar("SELECT string_agg(documento, ',' ORDER BY id_conta_corrente_entidade) "
+                     "FROM korva_ven.conta_corrente_entidade"),
+              "42,8");
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat_ws(',', (SELECT to_char(data_impressao_nota, 'YYYY-MM-DD HH24:MI') "
+                                    "FROM korva_ven.pedido WHERE sequencial_pedido = %1), (SELECT count(*) FROM "
+                                    "korva_ven.pedido WHERE data_impressao_nota IS NOT NULL))")
+                         .arg(pedido1)),
+              "2026-12-16 10:00,1");
+
+    // The titles now carry the invoice's number: the invoice's title list finds
+    // those whose number is it and a two-character suffix.
+    db::Query& q = consulta("Q_TituloNota");
+    q.close();
+    q.paramByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).setAsFloat(nota1);
+    q.open();
+    QStringList achados;
+    for (q.first(); !q.eof(); q.next())
+        achados << q.fieldByName(QStringLiteral("NUMERO_TITULO")).asString();
+    EXPECT_EQ(achados.join(u','), "42-1,42-2");
+    q.first();
+    EXPECT_EQ(q.fieldByName(QStringLiteral("TOTAL_TITULOS")).asInteger(), 2);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("VALOR")).asFloat(), 20);
+}
+
+class AtualizaTituloTest : public AtualizacaoBase {};
+
+TEST_F(AtualizaTituloTest, RenumbersOnlyTheTitles)
+{
+    titulos({{"9000-1", 0, false, false},
+             {"9000-12", 0, false, false},
+             {"9000", 0, false, true},
+             {"ADT-7", 1, false, false},
+             {"8000-1", 0, true, false}});
+    const QString antes1 = nota(nota1);
+
+    executa("Q_Atualiza_Titulo", {{"nota", 77}, {"sequencial_pedido", pedido1}, {"sequencial_nota_saida", nota1}});
+
+    const char* const esperados[] = {"77-1", "77-12", "779000", "77-7", "8000-1"};
+    for (int t = 1; t <= 5; ++t) {
+        SCOPED_TRACE(t);
+        EXPECT_EQ(numero(t), QString::fromLatin1(esperados[t - 1]));
+    }
+    EXPECT_EQ(nota(nota1), antes1);
+    EXPECT_EQ(scalar("SELECT count(*) FROM korva_ven.pedido WHERE data_impressao_nota IS NOT NULL"), "0");
+    EXPECT_FALSE(session().inTransaction());
+}
+
 } // namespace
