@@ -406,11 +406,216 @@ QString atualizaNota()
 
 
 // ---- still to write ----
-QString itemNotaTeboRuvi() { return {}; }
-QString itemNotaGeral() { return {}; }
-QString itemNotaTolvereda() { return {}; }
 QString itemPedido() { return {}; }
 QString obsPaqui() { return {}; }
+
+// The body lines of the TeboRuvi and general layouts: the meatpacking lines 1
+// to 9 with the rule's operation code, the item's own tax situation and rate,
+// then the Suframa discount (10) and code (11) lines; the general layout adds
+// the rule observations (12). Columns a branch does not fill are typed NULLs
+// (0 for numbers), so they sort after the product codes.
+static QString itemNotaCorpo(bool geral)
+{
+    const auto outra = [](const QString& tipo, const QString& descricao, const QString& total,
+                          const QString& suframa, const QString& corpo) {
+        return QStringLiteral("SELECT %1 TIPO, 0 SEQUENCIAL_PRODUTO, CAST(NULL AS VARCHAR) CODIGO_PRODUTO,\n"
+                              "       0 CODIGO_REPRESENTANTE, CAST(NULL AS VARCHAR) CODIGO_NATUREZA_OPERACAO,\n"
+                              "       0 TIPO_FRETE, CAST(%2 AS VARCHAR) DESCRICAO,\n"
+                              "       0 PESO_LIQUIDO, CAST(NULL AS VARCHAR) CODIGO_SITUACAO_TRIBUTARIA,\n"
+                              "       CAST(NULL AS VARCHAR) CODIGO_UNIDADE_MEDIDA, 0 QUANTIDADE, 0 VALOR_UNITARIO,\n"
+                              "       %3 TOTAL_ITEM, %4 DESCONTO_SUFRAMA, 0 ALIQUOTA_ICMS, 0 ALIQUOTA_IPI, 0 VALOR_IPI,\n"
+                              "       CAST(NULL AS VARCHAR) CODIGO_CLASSIFICACAO, CAST(NULL AS VARCHAR) CLASSIFICACAO_FISCAL,\n"
+                              "       CAST(%5 AS VARCHAR) OBSERVACAO_CORPO, CAST(NULL AS VARCHAR) TIPO_UNIDADE_MEDIDA\n")
+            .arg(tipo, descricao, total, suframa, corpo);
+    };
+    const QString nota = QStringLiteral("  FROM KORVA_MAT.NOTA_SAIDA N\n WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n");
+    const QString local = QStringLiteral(
+        "  FROM KORVA_MAT.NOTA_SAIDA N\n"
+        "  JOIN KORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
+        "  JOIN KORVA_FIN.LOCAL_ENTREGA LE ON LE.ID_LOCAL_ENTREGA = P.ID_LOCAL_ENTREGA\n");
+    const QString suframaValido = QStringLiteral(
+        "  JOIN KORVA_VEN.CATEGORIA_PEDIDO C ON C.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+        "  JOIN KORVA_FIN.CLIENTE CLI ON CLI.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
+        " WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
+        "   AND C.VALIDA_SUFRAMA = 1\n"
+        "   AND CLI.DATA_VALIDADE_SUFRAMA >= N.DATA_EMISSAO\n");
+    // The rate of the invoice's items' ICMS rule.
+    const QString aliquotaRegra = QStringLiteral(
+        "(SELECT MAX(IGI.ALIQUOTA_ICMS)\n"
+        "   FROM KORVA_MAT.ITEM_SAIDA_PRODUTO I\n"
+        "   JOIN KORVA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+        "   JOIN KORVA_FIN.CLIENTE CLI ON CLI.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
+        "   JOIN KORVA_MAT.ESTADO EST ON EST.UF = CLI.UF\n"
+        "   JOIN KORVA_VEN.ITEM_GRUPO_ICMS IGI ON IGI.SEQUENCIAL_GRUPO_ICMS = PR.SEQUENCIAL_GRUPO_ICMS\n"
+        "        AND IGI.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+        "        AND IGI.DESTINO = EST.CODIGO_REGIAO_UF\n"
+        "  WHERE I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA)");
+    QStringList ramos;
+    ramos << QStringLiteral(
+                 "SELECT 1 TIPO, I.SEQUENCIAL_PRODUTO, PR.CODIGO_PRODUTO, P.CODIGO_REPRESENTANTE,\n"
+                 "       CAST(CASE WHEN IGI.CODIGO_NATUREZA_OPERACAO = TRUNC(IGI.CODIGO_NATUREZA_OPERACAO)\n"
+                 "                 THEN TO_CHAR(IGI.CODIGO_NATUREZA_OPERACAO, 'FM9999')\n"
+                 "                 ELSE TO_CHAR(IGI.CODIGO_NATUREZA_OPERACAO, 'FM9999.9') END AS VARCHAR)"
+                 " CODIGO_NATUREZA_OPERACAO,\n"
+                 "       CASE WHEN PR.TIPO_FRETE IS NULL OR PR.TIPO_FRETE = 'C' THEN 1 WHEN PR.TIPO_FRETE = 'F' THEN 2\n"
+                 "            WHEN PR.TIPO_FRETE = 'S' THEN 3 END TIPO_FRETE,\n"
+                 "       CAST(SUBSTR(CASE WHEN CLI.UF = 'EX'\n"
+                 "                        THEN coalesce(NULLIF(PR.DESCRICAO_EXPORTACAO, ''), PR.DESCRICAO_FATURAMENTO)\n"
+                 "                        ELSE PR.DESCRICAO_FATURAMENTO END, 1, 50) AS VARCHAR) DESCRICAO,\n"
+                 "       I.PESO_LIQUIDO, CAST(I.CODIGO_SITUACAO_TRIBUTARIA AS VARCHAR) CODIGO_SITUACAO_TRIBUTARIA,\n"
+                 "       CAST(NVL(I.CODIGO_UNIDADE_MEDIDA, PR.CODIGO_UNIDADE_MEDIDA) AS VARCHAR) CODIGO_UNIDADE_MEDIDA,\n"
+                 "       I.QUANTIDADE, I.VALOR_UNITARIO,\n"
+                 "       ROUND(CASE WHEN I.CODIGO_UNIDADE_MEDIDA = 'U' THEN I.QUANTIDADE\n"
+                 "                  WHEN I.CODIGO_UNIDADE_MEDIDA IS NULL THEN I.PESO_LIQUIDO ELSE I.QUANTIDADE END\n"
+                 "             * (I.VALOR_UNITARIO - I.VALOR_UNITARIO * NVL(I.DESCONTO,0) / 100), 2) TOTAL_ITEM,\n"
+                 "       0 DESCONTO_SUFRAMA, NVL(I.ALIQUOTA_ICMS,0) ALIQUOTA_ICMS, 0 ALIQUOTA_IPI, 0 VALOR_IPI,\n"
+                 "       CAST(NULL AS VARCHAR) CODIGO_CLASSIFICACAO, CAST(NULL AS VARCHAR) CLASSIFICACAO_FISCAL,\n"
+                 "       CAST(NULL AS VARCHAR) OBSERVACAO_CORPO, CAST(I.CODIGO_UNIDADE_MEDIDA AS VARCHAR) TIPO_UNIDADE_MEDIDA\n"
+                 "  FROM KORVA_MAT.ITEM_SAIDA_PRODUTO I\n"
+                 "  JOIN KORVA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
+                 "  LEFT JOIN KORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
+                 "  JOIN KORVA_FIN.CLIENTE CLI ON CLI.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
+                 "  JOIN KORVA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n") +
+                 QString::fromLatin1(kRegraIcms) +
+                 QStringLiteral(" WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n")
+          << outra(QStringLiteral("2"),
+                   QStringLiteral("concat(DECODE(D.TIPO,'PR','DESCONTO PROMOCIONAL.....:  ',"
+                                  "'CO','DESCONTO CONCEDIDO.......:  ',''),"
+                                  " TRIM(TO_CHAR(D.PERCENTUAL,'990.00')), '%')"),
+                   QStringLiteral("D.VALOR"), QStringLiteral("0"), QStringLiteral("NULL")) +
+                 QStringLiteral("  FROM KORVA_MAT.NOTA_SAIDA_DESCONTO D\n"
+                                " WHERE D.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
+                                "   AND D.TIPO NOT IN ('ES','SF')\n")
+          << outra(QStringLiteral("3"), QStringLiteral("concat('NUMERO DO LACRE..........:  ', R.NUMERO_LACRE)"),
+                   QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("NULL")) +
+                 QStringLiteral("  FROM KORVA_MAT.NOTA_SAIDA N\n"
+                                "  JOIN KORVA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = N.SEQUENCIAL_ROMANEIO\n"
+                                " WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
+                                "   AND TRIM(R.NUMERO_LACRE) IS NOT NULL AND TRIM(R.NUMERO_LACRE) <> '0'\n");
+    for (int k = 0; k < 3; ++k)
+        ramos << outra(QString::number(4 + k), QStringLiteral("NULL"), QStringLiteral("0"), QStringLiteral("0"),
+                       QStringLiteral("SUBSTR(N.OBSERVACOES_CORPO, %1, 130)").arg(1 + 130 * k)) +
+                     nota + QStringLiteral("   AND LENGTH(N.OBSERVACOES_CORPO) > %1\n").arg(130 * k);
+    ramos << outra(QStringLiteral("7"), QStringLiteral("NULL"), QStringLiteral("0"), QStringLiteral("0"),
+                   QStringLiteral("SUBSTR(PA.OBSERVACAO_LOCAL_ENTREGA, 1, 80)")) +
+                 local +
+                 QStringLiteral("  JOIN KORVA_VEN.PARAMETROS PA ON PA.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n"
+                                " WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
+                                "   AND PA.OBSERVACAO_LOCAL_ENTREGA IS NOT NULL\n")
+          << outra(QStringLiteral("8"), QStringLiteral("NULL"), QStringLiteral("0"), QStringLiteral("0"),
+                   QStringLiteral("SUBSTR(concat('Local de Entrega: ', LE.RAZAO_SOCIAL, ' Endereco: ', LE.ENDERECO, ' ',"
+                                  " LE.NUMERO), 1, 130)")) +
+                 local + QStringLiteral(" WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n")
+          << outra(QStringLiteral("9"), QStringLiteral("NULL"), QStringLiteral("0"), QStringLiteral("0"),
+                   QStringLiteral("SUBSTR(concat('Bairro: ', LE.BAIRRO, ' Cidade: ', LE.CIDADE, ' Cep: ', LE.CEP,"
+                                  " ' UF: ', LE.UF), 1, 130)")) +
+                 local + QStringLiteral(" WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n")
+          << QStringLiteral("SELECT * FROM (") +
+                 outra(QStringLiteral("10"), QStringLiteral("NULL"), QStringLiteral("0"), QStringLiteral("D.VALOR"),
+                       QStringLiteral("concat('Desconto de ', TO_CHAR(%1), '% (Art. 84 do anexo I do RICMS)')")
+                           .arg(aliquotaRegra)) +
+                 QStringLiteral("  FROM KORVA_MAT.NOTA_SAIDA_DESCONTO D\n"
+                                "  JOIN KORVA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = D.SEQUENCIAL_NOTA_SAIDA\n") +
+                 suframaValido +
+                 (geral ? QStringLiteral("   AND TRIM(CLI.SUFRAMA) IS NOT NULL\n") : QString()) +
+                 QStringLiteral("   AND D.TIPO = 'SF'\n"
+                                " FETCH FIRST 1 ROW ONLY) S10\n")
+          << outra(QStringLiteral("11"), QStringLiteral("NULL"), QStringLiteral("0"), QStringLiteral("0"),
+                   QStringLiteral("concat('Cod. Suframa: ', CLI.SUFRAMA)")) +
+                 QStringLiteral("  FROM KORVA_MAT.NOTA_SAIDA N\n") + suframaValido +
+                 QStringLiteral("   AND TRIM(CLI.SUFRAMA) IS NOT NULL\n");
+    if (geral)
+        ramos << QStringLiteral("SELECT DISTINCT * FROM (") +
+                     outra(QStringLiteral("12"), QStringLiteral("NULL"), QStringLiteral("0"), QStringLiteral("0"),
+                           QStringLiteral("SUBSTR(REPLACE(IGI.OBSERVACAO, CHR(13), ''), 1, 450)")) +
+                     QStringLiteral("  FROM KORVA_MAT.ITEM_SAIDA_PRODUTO I\n"
+                                    "  JOIN KORVA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
+                                    "  JOIN KORVA_FIN.CLIENTE CLI ON CLI.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
+                                    "  JOIN KORVA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n") +
+                     QString::fromLatin1(kRegraIcms) +
+                     QStringLiteral(" WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
+                                    "   AND TRIM(IGI.OBSERVACAO) IS NOT NULL) S12\n");
+    return QStringLiteral("SELECT /*PRG#4492*/ TMP.*,\n"
+                          "       COUNT(1) OVER() QUANTIDADE_REGISTROS,\n"
+                          "       SUM(TOTAL_ITEM) OVER() TOTAL_PRODUTOS\n"
+                          "  FROM (\n") +
+           ramos.join(QStringLiteral("UNION ALL\n")) +
+           QStringLiteral(") TMP\n   ORDER BY TMP.CODIGO_PRODUTO,TMP.TIPO");
+}
+
+QString itemNotaTeboRuvi() { return itemNotaCorpo(false); }
+
+QString itemNotaGeral() { return itemNotaCorpo(true); }
+
+// The product's ICMS group, whose code is printed beside the rule's observation.
+static const char* const kGrupoIcms =
+    "  LEFT JOIN KORVA_VEN.GRUPO_ICMS GI ON GI.SEQUENCIAL_GRUPO_ICMS = PR.SEQUENCIAL_GRUPO_ICMS\n";
+
+// A rule marked for the decree's regime applies only to customers under it.
+static const char* const kRegimeDecreto =
+    "   AND (NVL(IGI.REGIME_RICMS_DECRETO_49113, 0) <> 1 OR NVL(CLI.REGIME_RICMS_DECRETO_49113, 0) = 1)\n";
+
+// Items in the order items' order, then the discounts and the rule
+// observations (order item 9999999999999999999).
+QString itemNotaTolvereda()
+{
+    const auto outra = [](const QString& observacao, const QString& valorUnitario, const QString& nome,
+                          const QString& total) {
+        return QStringLiteral("SELECT CAST(%1 AS VARCHAR) OBSERVACAO, 0 ID_ITEM_SAIDA_PRODUTO, 0 SEQUENCIAL_PRODUTO,\n"
+                              "       0 QUANTIDADE, %2 VALOR_UNITARIO, 0 DESCONTO, CAST(NULL AS VARCHAR) CODIGO_PRODUTO,\n"
+                              "       9999999999999999999 SEQUENCIAL_ITEM_PEDIDO, CAST(NULL AS VARCHAR) CODIGO_GRUPO,\n"
+                              "       CAST(%3 AS VARCHAR) NOME_PRODUTO, CAST(NULL AS VARCHAR) CLASSIFICACAO_FISCAL,\n"
+                              "       CAST(NULL AS VARCHAR) CODIGO_UNIDADE_MEDIDA, 0 SEQUENCIAL_GRUPO_ICMS, 0 ALIQUOTA_ICMS,\n"
+                              "       0 ALIQUOTA_IPI, 0 VALOR_IPI, 0 PESO_LIQUIDO, CAST(NULL AS VARCHAR) CODIGO_SITUACAO_TRIBUTARIA,\n"
+                              "       %4 VALOR_TOTAL_PRODUTO\n")
+            .arg(observacao, valorUnitario, nome, total);
+    };
+    const QString itens = QStringLiteral(
+        "  FROM KORVA_MAT.ITEM_SAIDA_PRODUTO I\n"
+        "  JOIN KORVA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
+        "  JOIN KORVA_FIN.CLIENTE CLI ON CLI.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
+        "  JOIN KORVA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n") +
+                          QString::fromLatin1(kGrupoIcms) + QString::fromLatin1(kRegraIcms);
+    QStringList ramos;
+    ramos << QStringLiteral(
+                 "SELECT CAST(NULL AS VARCHAR) OBSERVACAO, I.SEQUENCIAL_ITEM_SAIDA_PRODUTO ID_ITEM_SAIDA_PRODUTO,\n"
+                 "       I.SEQUENCIAL_PRODUTO, I.QUANTIDADE,\n"
+                 "       I.VALOR_UNITARIO - I.VALOR_UNITARIO * NVL(I.DESCONTO,0) / 100 VALOR_UNITARIO,\n"
+                 "       I.DESCONTO, CAST(PR.CODIGO_PRODUTO AS VARCHAR) CODIGO_PRODUTO, IP.SEQUENCIAL_ITEM_PEDIDO,\n"
+                 "       CAST(CASE WHEN TRIM(IGI.OBSERVACAO) IS NOT NULL THEN concat('(', TRIM(GI.CODIGO_GRUPO_ICMS), ')')"
+                 " END AS VARCHAR) CODIGO_GRUPO,\n"
+                 "       CAST(PR.DESCRICAO_FATURAMENTO AS VARCHAR) NOME_PRODUTO, CAST(NULL AS VARCHAR) CLASSIFICACAO_FISCAL,\n"
+                 "       CAST(PR.CODIGO_UNIDADE_MEDIDA AS VARCHAR) CODIGO_UNIDADE_MEDIDA, PR.SEQUENCIAL_GRUPO_ICMS,\n"
+                 "       NVL(IGI.ALIQUOTA_ICMS,0) ALIQUOTA_ICMS, 0 ALIQUOTA_IPI, 0 VALOR_IPI,\n"
+                 "       L.PESO PESO_LIQUIDO, CAST(IGI.CODIGO_SITUACAO_TRIBUTARIA AS VARCHAR) CODIGO_SITUACAO_TRIBUTARIA,\n"
+                 "       ROUND(L.PESO * (I.VALOR_UNITARIO - I.VALOR_UNITARIO * NVL(I.DESCONTO,0) / 100), 2)"
+                 " VALOR_TOTAL_PRODUTO\n") +
+                 itens +
+                 QStringLiteral("  JOIN KORVA_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
+                                "       AND IP.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+                                "  LEFT JOIN (SELECT I2.SEQUENCIAL_PRODUTO, SUM(L2.PESO) PESO\n"
+                                "               FROM KORVA_MAT.ITEM_SAIDA_PRODUTO I2\n"
+                                "               JOIN KORVA_MAT.ITEM_SAIDA_PRODUTO_LOTE L2\n"
+                                "                 ON L2.SEQUENCIAL_ITEM_SAIDA_PRODUTO = I2.SEQUENCIAL_ITEM_SAIDA_PRODUTO\n"
+                                "              WHERE I2.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA\n"
+                                "              GROUP BY I2.SEQUENCIAL_PRODUTO) L ON L.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+                                " WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA\n")
+          << outra(QStringLiteral("NULL"), QStringLiteral("D.PERCENTUAL"),
+                   QStringLiteral("CASE D.TIPO WHEN 'PR' THEN 'DESCONTO PROMOCIONAL' WHEN 'ES' THEN 'DESCONTO ESPECIAL'\n"
+                                  "            WHEN 'CO' THEN 'DESCONTO CONCEDIDO' WHEN 'TR' THEN 'DESCONTO PROMOCIONAL **' END"),
+                   QStringLiteral("D.VALOR")) +
+                 QStringLiteral("  FROM KORVA_MAT.NOTA_SAIDA_DESCONTO D\n"
+                                " WHERE D.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA\n")
+          << QStringLiteral("SELECT DISTINCT * FROM (") +
+                 outra(QStringLiteral("concat('(', TRIM(GI.CODIGO_GRUPO_ICMS), ') ', IGI.OBSERVACAO)"),
+                       QStringLiteral("0"), QStringLiteral("NULL"), QStringLiteral("0")) +
+                 itens +
+                 QStringLiteral(" WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA\n"
+                                "   AND TRIM(IGI.OBSERVACAO) IS NOT NULL\n") +
+                 QString::fromLatin1(kRegimeDecreto) + QStringLiteral(") OBS\n");
+    return QStringLiteral("SELECT /*PRG#4492*/ *\n  FROM (\n") + ramos.join(QStringLiteral("UNION ALL\n")) +
+           QStringLiteral(") TMP\n ORDER BY TMP.SEQUENCIAL_ITEM_PEDIDO");
+}
 
 // ---- titles, summaries and checks ----
 // The titles of the invoice's order whose link names this invoice or none.

@@ -32,6 +32,7 @@ protected:
         linha("korva_mat.estado", {{"uf", "SP"}, {"codigo_regiao_uf", "SE"}});
         linha("korva_fin.cidade", {{"codigo_cidade", 900}, {"descricao", "MIRQUELHO"}, {"uf", "SP"}});
         categoria = c().categoria();
+        linha("korva_ven.grupo_icms", {{"sequencial_grupo_icms", 70}, {"codigo_grupo_icms", " 07 "}});
         linha("korva_ven.item_grupo_icms", {{"id_item_grupo_icms", 80},
                                             {"sequencial_grupo_icms", 70},
                                             {"sequencial_categoria_pedido", categoria},
@@ -122,10 +123,21 @@ TEST_F(DadosImpressaoTest, EveryDataSetRunsWithTheColumnsTheLayoutsRead)
                                              {"aliquota", l.aliquota},
                                              {"imposto_debitado", l.aliquota},
                                              {"observacoes", "OBSERVACAO DA LINHA DE IMPOSTO"}});
+    linha("korva_mat.nota_saida_desconto", {{"id_nota_saida_desconto", 1}, {"sequencial_nota_saida", nota1},
+                                            {"tipo", "PR"}, {"percentual", 2.5}, {"valor", 12.5}});
     linha("korva_ven.item_preco", {{"sequencial_tabela_preco", 5}, {"sequencial_produto", item1}, {"preco", 19.9}});
     linha("korva_ven.item_preco", {{"sequencial_tabela_preco", 5}, {"sequencial_produto", item2}, {"preco", 0}});
 
     using Parametros = std::vector<std::pair<const char*, double>>;
+    const char* const colunasCorpo =
+        "TIPO,SEQUENCIAL_PRODUTO,CODIGO_PRODUTO,CODIGO_REPRESENTANTE,CODIGO_NATUREZA_OPERACAO,TIPO_FRETE,DESCRICAO,"
+        "PESO_LIQUIDO,CODIGO_SITUACAO_TRIBUTARIA,CODIGO_UNIDADE_MEDIDA,QUANTIDADE,VALOR_UNITARIO,TOTAL_ITEM,"
+        "DESCONTO_SUFRAMA,ALIQUOTA_ICMS,ALIQUOTA_IPI,VALOR_IPI,CODIGO_CLASSIFICACAO,CLASSIFICACAO_FISCAL,"
+        "OBSERVACAO_CORPO,TIPO_UNIDADE_MEDIDA,QUANTIDADE_REGISTROS,TOTAL_PRODUTOS";
+    const char* const colunasAgro =
+        "OBSERVACAO,ID_ITEM_SAIDA_PRODUTO,SEQUENCIAL_PRODUTO,QUANTIDADE,VALOR_UNITARIO,DESCONTO,CODIGO_PRODUTO,"
+        "NOME_PRODUTO,CLASSIFICACAO_FISCAL,CODIGO_UNIDADE_MEDIDA,SEQUENCIAL_GRUPO_ICMS,ALIQUOTA_IPI,ALIQUOTA_ICMS,"
+        "PESO_LIQUIDO,CODIGO_SITUACAO_TRIBUTARIA,VALOR_TOTAL_PRODUTO";
     const char* const colunasDuplicata =
         "sequencial_titulo_receber,data_emissao,numero_titulo,data_vencimento,desconto,valor,data_desconto,"
         "sequencial_nota_saida,nota_saida,razao_social,endereco,cep,cgc,inscricao_estadual,descricao,uf";
@@ -148,6 +160,15 @@ TEST_F(DadosImpressaoTest, EveryDataSetRunsWithTheColumnsTheLayoutsRead)
          "sequencial_titulo_receber,Data_Emissao,nota_saida,valor_nota_saida,valor_duplicata,numero_titulo,"
          "data_vencimento,desconto,data_desconto,razao_social,endereco_cobranca,praca_pagamento,UF_Cobranca,"
          "CEP_Cobranca,Tipo_Pessoa,CGC,inscricao_estadual,mora_diaria"},
+        // Two products and the discount; the general layout adds the rule's observation.
+        {"Q_Item_Nota_TeboRuvi", {{"SEQUENCIAL_NOTA_SAIDA", nota1}}, 3, colunasCorpo},
+        {"Q_Item_Nota_Geral", {{"SEQUENCIAL_NOTA_SAIDA", nota1}}, 4, colunasCorpo},
+        {"Q_Item_Nota_Geral", {{"SEQUENCIAL_NOTA_SAIDA", nota2}}, 2, colunasCorpo},
+        {"Q_Item_Nota_Tolvereda", {{"SEQ_NOTA", nota1}}, 4,
+         "OBSERVACAO,ID_ITEM_SAIDA_PRODUTO,SEQUENCIAL_PRODUTO,QUANTIDADE,VALOR_UNITARIO,DESCONTO,CODIGO_PRODUTO,"
+         "SEQUENCIAL_ITEM_PEDIDO,CODIGO_GRUPO,NOME_PRODUTO,CLASSIFICACAO_FISCAL,CODIGO_UNIDADE_MEDIDA,"
+         "SEQUENCIAL_GRUPO_ICMS,ALIQUOTA_ICMS,ALIQUOTA_IPI,VALOR_IPI,PESO_LIQUIDO,CODIGO_SITUACAO_TRIBUTARIA,"
+         "VALOR_TOTAL_PRODUTO"},
         {"Q_Fatura", {{"sequencial_nota_saida", nota1}}, 2, "numero_titulo,data_vencimento,valor"},
         {"Q_Fatura", {{"sequencial_nota_saida", nota2}}, 1, "numero_titulo,data_vencimento,valor"},
         // The titles still carry the order's number, not the invoice's.
