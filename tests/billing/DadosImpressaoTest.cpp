@@ -208,6 +208,75 @@ TEST_F(DadosImpressaoTest, EveryDataSetRunsWithTheColumnsTheLayoutsRead)
     EXPECT_EQ(resumo.fieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).asString(), "5405.5");
 }
 
+// The order of the body lines the layouts print one after another.
+class OrdemLinhasTest : public DadosImpressaoBase {
+protected:
+    // One column of every row, comma-separated (empty for NULL).
+    QString coluna(db::Query& q, const char* nome)
+    {
+        QStringList v;
+        for (q.first(); !q.eof(); q.next())
+            v << q.fieldByName(QString::fromLatin1(nome)).asString();
+        return v.join(u',');
+    }
+
+    db::Query& abre(const char* nome, const char* parametro, double valor)
+    {
+        db::Query& q = consulta(nome);
+        q.close();
+        q.paramByName(QString::fromLatin1(parametro)).setAsFloat(valor);
+        q.open();
+        return q;
+    }
+};
+
+TEST_F(OrdemLinhasTest, ItemLinesOfTheGeneralAndTolveredaLayouts)
+{
+    linha("korva_mat.nota_saida_desconto", {{"id_nota_saida_desconto", 1}, {"sequencial_nota_saida", nota1},
+                                            {"tipo", "PR"}, {"percentual", 2.5}, {"valor", 12.5}});
+    exec(QStringLiteral("UPDATE korva_ven.item_grupo_icms SET codigo_natureza_operacao = 5101"));
+    // The general layout prints the item's own rate, not the rule's.
+    exec(QStringLiteral("UPDATE korva_mat.item_saida_produto SET aliquota_icms = 7 WHERE sequencial_produto = %1")
+             .arg(item2));
+
+    // Products in code order, then the discount and the rule's observation.
+    db::Query& geral = abre("Q_Item_Nota_Geral", "SEQUENCIAL_NOTA_SAIDA", nota1);
+    EXPECT_EQ(coluna(geral, "TIPO"), "1,1,2,12");
+    EXPECT_EQ(coluna(geral, "CODIGO_PRODUTO"), "101,2050,,");
+    EXPECT_EQ(coluna(geral, "CODIGO_NATUREZA_OPERACAO"), "5101,5101,,");
+    EXPECT_EQ(coluna(geral, "ALIQUOTA_ICMS"), "7,0,0,0");
+    geral.last();
+    EXPECT_EQ(geral.fieldByName(QStringLiteral("OBSERVACAO_CORPO")).asString(), "ICMS CONFORME\n DECRETO 45.490/00");
+    // Items without a unit are valued by their weight.
+    EXPECT_NEAR(geral.fieldByName(QStringLiteral("TOTAL_PRODUTOS")).asFloat(), 2628.5 + 1668.88 + 12.5, 1e-9);
+
+    // Items in the order's item order (product 2050 was ordered first), the
+    // batches' weight where there are batches, then the other lines; a rule
+    // marked for the decree's regime only for a customer under it.
+    struct Caso {
+        int regraMarcada, clienteMarcado;
+        const char* produtos;
+    } casos[] = {{0, 0, "2050,101,,"}, {1, 0, "2050,101,"}, {1, 1, "2050,101,,"}};
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.regraMarcada * 10 + k.clienteMarcado);
+        exec(QStringLiteral("UPDATE korva_ven.item_grupo_icms SET regime_ricms_decreto_49113 = %1").arg(k.regraMarcada));
+        exec(QStringLiteral("UPDATE korva_fin.cliente SET regime_ricms_decreto_49113 = %1").arg(k.clienteMarcado));
+        db::Query& t = abre("Q_Item_Nota_Tolvereda", "SEQ_NOTA", nota1);
+        EXPECT_EQ(coluna(t, "CODIGO_PRODUTO"), QString::fromLatin1(k.produtos));
+        t.first();
+        EXPECT_EQ(t.fieldByName(QStringLiteral("CODIGO_GRUPO")).asString(), "(07)");
+        EXPECT_EQ(t.fieldByName(QStringLiteral("PESO_LIQUIDO")).asFloat(), 150.2);
+        EXPECT_EQ(t.fieldByName(QStringLiteral("VALOR_TOTAL_PRODUTO")).asFloat(), 2628.5);
+        t.next();
+        EXPECT_TRUE(t.fieldByName(QStringLiteral("PESO_LIQUIDO")).isNull());
+        EXPECT_TRUE(t.fieldByName(QStringLiteral("VALOR_TOTAL_PRODUTO")).isNull());
+        if (k.regraMarcada == k.clienteMarcado) {
+            t.last();
+            EXPECT_EQ(t.fieldByName(QStringLiteral("OBSERVACAO")).asString(), "(07) ICMS CONFORME\r\n DECRETO 45.490/00");
+        }
+    }
+}
+
 // The write-backs after printing: the invoice, its order, the sequence, the
 // entity's account and the titles, which take the form number followed by the
 // old number from its "-" on (the whole old number when it has none).
