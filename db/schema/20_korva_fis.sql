@@ -195,3 +195,4 @@ CREATE INDEX IF NOT EXISTS tributacao_saida_nota ON korva_fis.tributacao_saida (
 
 -- ---- Print data sets ----
 ALTER TABLE korva_fis.empresa ADD COLUMN IF NOT EXISTS uf varchar(2);
+ALTER TABLE korva_fis.situacao_tributaria ADD COLUMN IF NOT EXISTS substituicao_tributaria numeric(1) DEFAULT 0;

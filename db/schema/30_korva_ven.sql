@@ -530,3 +530,20 @@ CREATE TABLE IF NOT EXISTS korva_ven.conta_corrente_entidade (
   documento                  varchar(30)
 );
 CREATE INDEX IF NOT EXISTS conta_corrente_entidade_nota ON korva_ven.conta_corrente_entidade (sequencial_nota_saida);
+-- Packing, retained-tax and PIS/Cofins data of a product (read on its base
+-- product: same material, one per box, the material's unit).
+ALTER TABLE korva_ven.produto
+  ADD COLUMN IF NOT EXISTS quantidade_caixa          numeric(15,4),
+  ADD COLUMN IF NOT EXISTS embalagem                 varchar(60),
+  ADD COLUMN IF NOT EXISTS observacao                varchar(500),
+  ADD COLUMN IF NOT EXISTS substituicao_pis_cofins   numeric(1),
+  ADD COLUMN IF NOT EXISTS substituicao_retencao     numeric(1),
+  ADD COLUMN IF NOT EXISTS valor_unitario_retencao   numeric(15,4),
+  ADD COLUMN IF NOT EXISTS aliquota_retencao         numeric(7,4),
+  ADD COLUMN IF NOT EXISTS metodo_conversao_unidade  varchar(1);
+ALTER TABLE korva_ven.item_grupo_icms
+  ADD COLUMN IF NOT EXISTS margem_lucro            numeric(7,4),
+  ADD COLUMN IF NOT EXISTS reducao_substituicao    numeric(7,4),
+  ADD COLUMN IF NOT EXISTS anulacao_proporcional   numeric(7,4),
+  ADD COLUMN IF NOT EXISTS icms_interno            numeric(7,4),
+  ADD COLUMN IF NOT EXISTS desconta_diferenca_icms numeric(1);

@@ -242,3 +242,16 @@ ALTER TABLE korva_mat.nota_saida ADD COLUMN IF NOT EXISTS uf varchar(2);
 ALTER TABLE korva_mat.item_saida_produto
   ADD COLUMN IF NOT EXISTS codigo_situacao_tributaria varchar(3),
   ADD COLUMN IF NOT EXISTS aliquota_icms              numeric(7,4);
+ALTER TABLE korva_mat.nota_saida ADD COLUMN IF NOT EXISTS id_propriedade_rural numeric;
+-- Units of measure and material groups; a material's base unit.
+CREATE TABLE IF NOT EXISTS korva_mat.unidade_medida (
+  codigo_unidade_medida varchar(5) PRIMARY KEY
+);
+ALTER TABLE korva_mat.unidade_medida ADD COLUMN IF NOT EXISTS descricao varchar(60);
+CREATE TABLE IF NOT EXISTS korva_mat.grupo_material (
+  codigo_grupo_material numeric PRIMARY KEY
+);
+ALTER TABLE korva_mat.grupo_material ADD COLUMN IF NOT EXISTS nome varchar(60);
+ALTER TABLE korva_mat.material
+  ADD COLUMN IF NOT EXISTS codigo_unidade_medida varchar(5),
+  ADD COLUMN IF NOT EXISTS codigo_grupo_material numeric;

@@ -406,8 +406,6 @@ QString atualizaNota()
 
 
 // ---- still to write ----
-QString itemPedido() { return {}; }
-QString obsPaqui() { return {}; }
 
 // The body lines of the TeboRuvi and general layouts: the meatpacking lines 1
 // to 9 with the rule's operation code, the item's own tax situation and rate,
@@ -615,6 +613,178 @@ QString itemNotaTolvereda()
                  QString::fromLatin1(kRegimeDecreto) + QStringLiteral(") OBS\n");
     return QStringLiteral("SELECT /*PRG#4492*/ *\n  FROM (\n") + ramos.join(QStringLiteral("UNION ALL\n")) +
            QStringLiteral(") TMP\n ORDER BY TMP.SEQUENCIAL_ITEM_PEDIDO");
+}
+
+// ---- agribusiness items ----
+// The items with the tax data of their base product (the same material, one
+// per box, in the material's unit; the product itself when it has none), the
+// destination being the rural property's state when the invoice names one.
+static const char* const kItensAgro =
+    "  FROM KORVA_MAT.ITEM_SAIDA_PRODUTO I\n"
+    "  JOIN KORVA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
+    "  JOIN KORVA_FIN.CLIENTE CLI ON CLI.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
+    "  LEFT JOIN KORVA_AGR.PROPRIEDADE_RURAL PRO ON PRO.ID_PROPRIEDADE_RURAL = N.ID_PROPRIEDADE_RURAL\n"
+    "  JOIN KORVA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+    "  LEFT JOIN KORVA_MAT.MATERIAL MAT ON MAT.CODIGO_MATERIAL = PR.CODIGO_MATERIAL\n"
+    "  JOIN LATERAL (SELECT B.*\n"
+    "                  FROM KORVA_VEN.PRODUTO B\n"
+    "                 WHERE B.SEQUENCIAL_PRODUTO = PR.SEQUENCIAL_PRODUTO\n"
+    "                    OR (B.CODIGO_MATERIAL = PR.CODIGO_MATERIAL AND B.QUANTIDADE_CAIXA = 1\n"
+    "                        AND B.CODIGO_UNIDADE_MEDIDA = MAT.CODIGO_UNIDADE_MEDIDA)\n"
+    "                 ORDER BY CASE WHEN B.SEQUENCIAL_PRODUTO = PR.SEQUENCIAL_PRODUTO THEN 1 ELSE 0 END,\n"
+    "                          B.SEQUENCIAL_PRODUTO\n"
+    "                 FETCH FIRST 1 ROW ONLY) PB ON TRUE\n"
+    "  LEFT JOIN KORVA_MAT.GRUPO_MATERIAL GM ON GM.CODIGO_GRUPO_MATERIAL = MAT.CODIGO_GRUPO_MATERIAL\n"
+    "  LEFT JOIN KORVA_MAT.ESTADO EST ON EST.UF = NVL(PRO.UF, CLI.UF)\n"
+    "  LEFT JOIN KORVA_VEN.ITEM_GRUPO_ICMS IGI ON IGI.SEQUENCIAL_GRUPO_ICMS = PB.SEQUENCIAL_GRUPO_ICMS\n"
+    "        AND IGI.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+    "        AND IGI.DESTINO = EST.CODIGO_REGIAO_UF\n"
+    "  LEFT JOIN KORVA_VEN.GRUPO_ICMS GI ON GI.SEQUENCIAL_GRUPO_ICMS = IGI.SEQUENCIAL_GRUPO_ICMS\n"
+    "  LEFT JOIN KORVA_FIS.SITUACAO_TRIBUTARIA ST ON ST.CODIGO_SITUACAO_TRIBUTARIA = IGI.CODIGO_SITUACAO_TRIBUTARIA\n"
+    " WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA\n";
+
+// Each rule observation after its group's code.
+static const char* const kObservacaoRegraAgro =
+    "concat('(', TRIM(GI.CODIGO_GRUPO_ICMS), ') ', IGI.OBSERVACAO)";
+
+// The retained-tax line of each product whose base product retains it: the
+// base is the items' quantity in the base product's unit at its retention price.
+static QString retencaoAgro(const QString& colunas)
+{
+    return QStringLiteral(
+               "SELECT CAST(concat('PRODUTO ', R.CODIGO_PRODUTO, RPAD(concat(' (', R.DESCRICAO, ')'), 35),\n"
+               "                   '  B.C.S.T.: ', TO_CHAR(R.BASE, '99990D99'),\n"
+               "                   '    ICMS ST RETIDO: ', TO_CHAR(R.BASE * R.ALIQUOTA_RETENCAO / 100, '99990D99'))"
+               " AS VARCHAR) OBSERVACAO%1\n"
+               "  FROM (SELECT PR.CODIGO_PRODUTO, PR.DESCRICAO_FATURAMENTO DESCRICAO, PB.ALIQUOTA_RETENCAO, GM.NOME,\n"
+               "               SUM(CASE WHEN PR.QUANTIDADE_CAIXA = 1 THEN I.QUANTIDADE\n"
+               "                        WHEN PB.METODO_CONVERSAO_UNIDADE = 'E' THEN I.QUANTIDADE / PR.QUANTIDADE_CAIXA\n"
+               "                        ELSE I.QUANTIDADE * PR.QUANTIDADE_CAIXA END * PB.VALOR_UNITARIO_RETENCAO) BASE\n"
+               "%2"
+               "           AND PB.SUBSTITUICAO_RETENCAO = 1\n"
+               "         GROUP BY PR.CODIGO_PRODUTO, PR.DESCRICAO_FATURAMENTO, PB.ALIQUOTA_RETENCAO, GM.NOME) R\n")
+        .arg(colunas, QString::fromLatin1(kItensAgro));
+}
+
+// Items first, by the unit's description, the product line and the code; then
+// the discounts, the rule observations, the invoice's observation and the
+// retained-tax lines. Columns a branch does not fill are typed NULLs (0 for
+// numbers).
+QString itemPedido()
+{
+    const QString colunas = QStringLiteral(
+        "OBSERVACAO, ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, DESCONTO,\n"
+        "       CODIGO_PRODUTO, NOME_PRODUTO, DESCRICAO_EXPORTACAO, CLASSIFICACAO_FISCAL, CODIGO_UNIDADE_MEDIDA,\n"
+        "       SEQUENCIAL_GRUPO_ICMS, ALIQUOTA_IPI, QUANTIDADE_CAIXA, EMBALAGEM, OBSERVACAO_PRODUTO,\n"
+        "       SUBSTITUICAO_TRIBUTARIA, CODIGO_ICMS, ALIQUOTA_ICMS, MARGEM_LUCRO, REDUCAO_SUBSTITUICAO,\n"
+        "       ANULACAO_PROPORCIONAL, ICMS_INTERNO, PESO_LIQUIDO, PESO_BRUTO, CODIGO_SITUACAO_TRIBUTARIA,\n"
+        "       SUBSTITUICAO_PIS_COFINS, DESCONTA_DIFERENCA_ICMS, VALOR_TOTAL_PRODUTO, NOME_GRUPO, NOME_LINHA");
+    // The columns after OBSERVACAO for the lines that are not items.
+    const auto resto = [](const QString& valorUnitario, const QString& nome, const QString& grupoIcms,
+                          const QString& total, const QString& nomeGrupo) {
+        return QStringLiteral(", 0 ID_ITEM_SAIDA_PRODUTO, 0 SEQUENCIAL_PRODUTO, 0 QUANTIDADE,\n"
+                              "       %1 VALOR_UNITARIO, 0 DESCONTO, CAST(NULL AS VARCHAR) CODIGO_PRODUTO,\n"
+                              "       CAST(%2 AS VARCHAR) NOME_PRODUTO, CAST(NULL AS VARCHAR) DESCRICAO_EXPORTACAO,\n"
+                              "       CAST(NULL AS VARCHAR) CLASSIFICACAO_FISCAL, CAST(NULL AS VARCHAR) CODIGO_UNIDADE_MEDIDA,\n"
+                              "       %3 SEQUENCIAL_GRUPO_ICMS, 0 ALIQUOTA_IPI, 0 QUANTIDADE_CAIXA,\n"
+                              "       CAST(NULL AS VARCHAR) EMBALAGEM, CAST(NULL AS VARCHAR) OBSERVACAO_PRODUTO,\n"
+                              "       0 SUBSTITUICAO_TRIBUTARIA, CAST(NULL AS VARCHAR) CODIGO_ICMS, 0 ALIQUOTA_ICMS,\n"
+                              "       0 MARGEM_LUCRO, 0 REDUCAO_SUBSTITUICAO, 0 ANULACAO_PROPORCIONAL, 0 ICMS_INTERNO,\n"
+                              "       0 PESO_LIQUIDO, 0 PESO_BRUTO, CAST(NULL AS VARCHAR) CODIGO_SITUACAO_TRIBUTARIA,\n"
+                              "       0 SUBSTITUICAO_PIS_COFINS, 0 DESCONTA_DIFERENCA_ICMS, %4 VALOR_TOTAL_PRODUTO,\n"
+                              "       CAST(%5 AS VARCHAR) NOME_GRUPO, CAST(NULL AS VARCHAR) NOME_LINHA,\n"
+                              "       CAST(NULL AS VARCHAR) ORDEM_UNIDADE, CAST(NULL AS VARCHAR) ORDEM_LINHA")
+            .arg(valorUnitario, nome, grupoIcms, total, nomeGrupo);
+    };
+    QStringList ramos;
+    ramos << QStringLiteral(
+                 "SELECT 1 RAMO, CAST(NULL AS VARCHAR) OBSERVACAO, I.SEQUENCIAL_ITEM_SAIDA_PRODUTO ID_ITEM_SAIDA_PRODUTO,\n"
+                 "       I.SEQUENCIAL_PRODUTO, I.QUANTIDADE, I.VALOR_UNITARIO, I.DESCONTO,\n"
+                 "       CAST(PR.CODIGO_PRODUTO AS VARCHAR) CODIGO_PRODUTO, CAST(PR.DESCRICAO_FATURAMENTO AS VARCHAR) NOME_PRODUTO,\n"
+                 "       CAST(PR.DESCRICAO_EXPORTACAO AS VARCHAR) DESCRICAO_EXPORTACAO, CAST(NULL AS VARCHAR) CLASSIFICACAO_FISCAL,\n"
+                 "       CAST(PR.CODIGO_UNIDADE_MEDIDA AS VARCHAR) CODIGO_UNIDADE_MEDIDA, PB.SEQUENCIAL_GRUPO_ICMS,\n"
+                 "       0 ALIQUOTA_IPI, PR.QUANTIDADE_CAIXA, CAST(PR.EMBALAGEM AS VARCHAR) EMBALAGEM,\n"
+                 "       CAST(concat(PR.OBSERVACAO,\n"
+                 "                   SUBSTR(korva_ven.pkg_item_saida_produto__lote_compra(I.SEQUENCIAL_ITEM_SAIDA_PRODUTO), 1, 100))\n"
+                 "            AS VARCHAR) OBSERVACAO_PRODUTO,\n"
+                 "       ST.SUBSTITUICAO_TRIBUTARIA,\n"
+                 "       CAST(CASE WHEN TRIM(IGI.OBSERVACAO) IS NOT NULL THEN concat('(', TRIM(GI.CODIGO_GRUPO_ICMS), ')')\n"
+                 "                 ELSE '    ' END AS VARCHAR) CODIGO_ICMS,\n"
+                 "       IGI.ALIQUOTA_ICMS, IGI.MARGEM_LUCRO, IGI.REDUCAO_SUBSTITUICAO, IGI.ANULACAO_PROPORCIONAL,\n"
+                 "       IGI.ICMS_INTERNO, I.PESO_LIQUIDO, I.PESO_BRUTO,\n"
+                 "       CAST(IGI.CODIGO_SITUACAO_TRIBUTARIA AS VARCHAR) CODIGO_SITUACAO_TRIBUTARIA,\n"
+                 "       PB.SUBSTITUICAO_PIS_COFINS, IGI.DESCONTA_DIFERENCA_ICMS,\n"
+                 "       ROUND(I.QUANTIDADE * (I.VALOR_UNITARIO - I.VALOR_UNITARIO * NVL(I.DESCONTO,0) / 100), 2)"
+                 " VALOR_TOTAL_PRODUTO,\n"
+                 "       CAST(GM.NOME AS VARCHAR) NOME_GRUPO, CAST(LI.DESCRICAO AS VARCHAR) NOME_LINHA,\n"
+                 "       CAST(UM.DESCRICAO AS VARCHAR) ORDEM_UNIDADE, CAST(LI.DESCRICAO AS VARCHAR) ORDEM_LINHA\n") +
+                 QString::fromLatin1(kItensAgro)
+                     .replace(QStringLiteral(" WHERE I.SEQUENCIAL_NOTA_SAIDA"),
+                              QStringLiteral("  LEFT JOIN KORVA_VEN.LINHA LI ON LI.CODIGO_LINHA = PR.CODIGO_LINHA\n"
+                                             "  LEFT JOIN KORVA_MAT.UNIDADE_MEDIDA UM"
+                                             " ON UM.CODIGO_UNIDADE_MEDIDA = PR.CODIGO_UNIDADE_MEDIDA\n"
+                                             " WHERE I.SEQUENCIAL_NOTA_SAIDA"))
+          << QStringLiteral("SELECT 2 RAMO, CAST(NULL AS VARCHAR) OBSERVACAO") +
+                 resto(QStringLiteral("D.PERCENTUAL"),
+                       QStringLiteral("CASE D.TIPO WHEN 'PR' THEN 'DESCONTO PROMOCIONAL' WHEN 'ES' THEN '(#) DESCONTO ESPECIAL'\n"
+                                      "            WHEN 'CO' THEN 'DESCONTO CONCEDIDO' WHEN 'TR' THEN 'DESCONTO PROMOCIONAL **' END"),
+                       QStringLiteral("0"), QStringLiteral("D.VALOR"), QStringLiteral("'0'")) +
+                 QStringLiteral("\n  FROM KORVA_MAT.NOTA_SAIDA_DESCONTO D\n"
+                                " WHERE D.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA\n")
+          << QStringLiteral("SELECT * FROM (SELECT DISTINCT 3 RAMO, CAST(%1 AS VARCHAR) OBSERVACAO")
+                     .arg(QString::fromLatin1(kObservacaoRegraAgro)) +
+                 resto(QStringLiteral("0"), QStringLiteral("NULL"), QStringLiteral("IGI.SEQUENCIAL_GRUPO_ICMS"),
+                       QStringLiteral("0"), QStringLiteral("NULL")) +
+                 QStringLiteral("\n") + QString::fromLatin1(kItensAgro) +
+                 QStringLiteral("   AND TRIM(IGI.OBSERVACAO) IS NOT NULL) OBS\n")
+          << QStringLiteral("SELECT 4 RAMO, CAST(N.OBSERVACOES AS VARCHAR) OBSERVACAO") +
+                 resto(QStringLiteral("0"), QStringLiteral("NULL"), QStringLiteral("0"), QStringLiteral("0"),
+                       QStringLiteral("'0'")) +
+                 QStringLiteral("\n  FROM KORVA_MAT.NOTA_SAIDA N\n"
+                                " WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA\n"
+                                "   AND N.OBSERVACOES IS NOT NULL\n")
+          << QStringLiteral("SELECT 5 RAMO, RET.* FROM (") +
+                 retencaoAgro(resto(QStringLiteral("0"), QStringLiteral("NULL"), QStringLiteral("0"),
+                                    QStringLiteral("0"), QStringLiteral("R.NOME"))) +
+                 QStringLiteral(") RET\n");
+    return QStringLiteral("SELECT /*PRG#4492*/ %1,\n"
+                          "       CASE WHEN V.SUBSTITUICAO_TRIBUTARIA = 0 THEN 0 ELSE\n"
+                          "              ROUND(V.VALOR_TOTAL_PRODUTO * (1 + V.MARGEM_LUCRO / 100)\n"
+                          "                    * (1 - V.REDUCAO_SUBSTITUICAO / 100) * (1 - V.ANULACAO_PROPORCIONAL / 100)\n"
+                          "                    * V.ICMS_INTERNO / 100 - V.VALOR_TOTAL_PRODUTO * V.ALIQUOTA_ICMS / 100, 2) END"
+                          " VALOR_SUBSTITUICAO\n"
+                          "  FROM (\n")
+               .arg(QString(colunas).replace(QStringLiteral("\n       "), QStringLiteral("\n       V."))
+                        .prepend(QStringLiteral("V."))
+                        .replace(QStringLiteral(", "), QStringLiteral(", V."))) +
+           ramos.join(QStringLiteral("UNION ALL\n")) +
+           QStringLiteral(") V\n ORDER BY V.RAMO, V.ORDEM_UNIDADE, V.ORDEM_LINHA, V.CODIGO_PRODUTO, V.ID_ITEM_SAIDA_PRODUTO,"
+                          " V.OBSERVACAO");
+}
+
+// The distinct observation lines of an agribusiness invoice: the rule
+// observations, its own observation, the PIS/Cofins notice and the
+// retained-tax lines.
+QString obsPaqui()
+{
+    return QStringLiteral("SELECT /*PRG#4492*/ DISTINCT OBS.OBSERVACAO\n"
+                          "  FROM (SELECT CAST(%1 AS VARCHAR) OBSERVACAO\n")
+               .arg(QString::fromLatin1(kObservacaoRegraAgro)) +
+           QString::fromLatin1(kItensAgro) +
+           QStringLiteral("           AND TRIM(IGI.OBSERVACAO) IS NOT NULL\n"
+                          "        UNION ALL\n"
+                          "        SELECT CAST(N.OBSERVACOES AS VARCHAR)\n"
+                          "          FROM KORVA_MAT.NOTA_SAIDA N\n"
+                          "         WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA\n"
+                          "        UNION ALL\n"
+                          "        SELECT CAST('* Pis e Cofins recolhido antecipado conf. Lei 10.147/00' AS VARCHAR)\n") +
+           QString::fromLatin1(kItensAgro) +
+           QStringLiteral("           AND PB.SUBSTITUICAO_PIS_COFINS = 1\n"
+                          "        UNION ALL\n") +
+           retencaoAgro(QString()) +
+           QStringLiteral("       ) OBS\n"
+                          " WHERE OBS.OBSERVACAO IS NOT NULL\n"
+                          " ORDER BY OBS.OBSERVACAO");
 }
 
 // ---- titles, summaries and checks ----

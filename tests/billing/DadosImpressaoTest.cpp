@@ -137,6 +137,9 @@ TEST_F(DadosImpressaoTest, EveryDataSetRunsWithTheColumnsTheLayoutsRead)
     const char* const colunasAgro =
         "OBSERVACAO,ID_ITEM_SAIDA_PRODUTO,SEQUENCIAL_PRODUTO,QUANTIDADE,VALOR_UNITARIO,DESCONTO,CODIGO_PRODUTO,"
         "NOME_PRODUTO,CLASSIFICACAO_FISCAL,CODIGO_UNIDADE_MEDIDA,SEQUENCIAL_GRUPO_ICMS,ALIQUOTA_IPI,ALIQUOTA_ICMS,"
+        "QUANTIDADE_CAIXA,EMBALAGEM,OBSERVACAO_PRODUTO,SUBSTITUICAO_TRIBUTARIA,CODIGO_ICMS,MARGEM_LUCRO,"
+        "REDUCAO_SUBSTITUICAO,ANULACAO_PROPORCIONAL,ICMS_INTERNO,PESO_BRUTO,SUBSTITUICAO_PIS_COFINS,"
+        "DESCONTA_DIFERENCA_ICMS,NOME_GRUPO,NOME_LINHA,VALOR_SUBSTITUICAO,"
         "PESO_LIQUIDO,CODIGO_SITUACAO_TRIBUTARIA,VALOR_TOTAL_PRODUTO";
     const char* const colunasDuplicata =
         "sequencial_titulo_receber,data_emissao,numero_titulo,data_vencimento,desconto,valor,data_desconto,"
@@ -169,6 +172,9 @@ TEST_F(DadosImpressaoTest, EveryDataSetRunsWithTheColumnsTheLayoutsRead)
          "SEQUENCIAL_ITEM_PEDIDO,CODIGO_GRUPO,NOME_PRODUTO,CLASSIFICACAO_FISCAL,CODIGO_UNIDADE_MEDIDA,"
          "SEQUENCIAL_GRUPO_ICMS,ALIQUOTA_ICMS,ALIQUOTA_IPI,VALOR_IPI,PESO_LIQUIDO,CODIGO_SITUACAO_TRIBUTARIA,"
          "VALOR_TOTAL_PRODUTO"},
+        // Items, the discount and the rule's observation; the observation lines: the rule's.
+        {"Q_Item_Pedido", {{"SEQ_NOTA", nota1}}, 4, colunasAgro},
+        {"Q_Obs_Paqui", {{"SEQ_NOTA", nota1}}, 1, "OBSERVACAO"},
         {"Q_Fatura", {{"sequencial_nota_saida", nota1}}, 2, "numero_titulo,data_vencimento,valor"},
         {"Q_Fatura", {{"sequencial_nota_saida", nota2}}, 1, "numero_titulo,data_vencimento,valor"},
         // The titles still carry the order's number, not the invoice's.
