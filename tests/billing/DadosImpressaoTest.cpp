@@ -283,6 +283,80 @@ TEST_F(OrdemLinhasTest, ItemLinesOfTheGeneralAndTolveredaLayouts)
     }
 }
 
+// The agribusiness items: the tax data of the base product, the retained tax
+// of products whose base product retains it, in the base product's unit.
+class ItemPedidoTest : public OrdemLinhasTest {};
+
+TEST_F(ItemPedidoTest, BaseProductTaxDataRetainedTaxAndObservationLines)
+{
+    linha("korva_mat.unidade_medida", {{"codigo_unidade_medida", "KG"}, {"descricao", "A QUILO"}});
+    linha("korva_mat.unidade_medida", {{"codigo_unidade_medida", "CX"}, {"descricao", "CAIXA"}});
+    linha("korva_mat.grupo_material", {{"codigo_grupo_material", 5}, {"nome", "BOVINOS"}});
+    linha("korva_mat.material", {{"codigo_material", 1}, {"codigo_unidade_medida", "KG"}, {"codigo_grupo_material", 5}});
+    linha("korva_fis.situacao_tributaria", {{"codigo_situacao_tributaria", "010"}, {"substituicao_tributaria", 1}});
+    linha("korva_ven.item_grupo_icms", {{"id_item_grupo_icms", 81},
+                                        {"sequencial_grupo_icms", 71},
+                                        {"sequencial_categoria_pedido", categoria},
+                                        {"destino", "SE"},
+                                        {"codigo_situacao_tributaria", "010"},
+                                        {"aliquota_icms", 12},
+                                        {"margem_lucro", 30},
+                                        {"reducao_substituicao", 0},
+                                        {"anulacao_proporcional", 0},
+                                        {"icms_interno", 18}});
+    // The base product of material 1 carries the tax data.
+    linha("korva_ven.produto", {{"sequencial_produto", 999},
+                                {"codigo_produto", "9"},
+                                {"codigo_material", 1},
+                                {"quantidade_caixa", 1},
+                                {"codigo_unidade_medida", "KG"},
+                                {"sequencial_grupo_icms", 71},
+                                {"substituicao_pis_cofins", 1},
+                                {"substituicao_retencao", 1},
+                                {"valor_unitario_retencao", 2},
+                                {"aliquota_retencao", 10}});
+    exec(QStringLiteral("UPDATE korva_ven.produto SET codigo_material = 1, quantidade_caixa = 1, observacao = 'SIF 12 - ' "
+                        "WHERE sequencial_produto = %1").arg(item1));
+    exec(QStringLiteral("UPDATE korva_ven.produto SET codigo_material = 1, quantidade_caixa = 4, codigo_unidade_medida = 'CX' "
+                        "WHERE sequencial_produto = %1").arg(item2));
+    exec(QStringLiteral("UPDATE korva_mat.nota_saida SET observacoes = 'ENTREGA RAPIDA' WHERE sequencial_nota_saida = %1")
+             .arg(nota1));
+
+    db::Query& q = abre("Q_Item_Pedido", "SEQ_NOTA", nota1);
+    // Items by their unit's description ("A QUILO" before "CAIXA"), then the
+    // invoice's observation and one retained-tax line per product.
+    EXPECT_EQ(coluna(q, "CODIGO_PRODUTO"), "2050,101,,,");
+    EXPECT_EQ(coluna(q, "SEQUENCIAL_GRUPO_ICMS"), "71,71,0,0,0");
+    EXPECT_EQ(coluna(q, "NOME_GRUPO"), "BOVINOS,BOVINOS,0,BOVINOS,BOVINOS");
+    q.first();
+    EXPECT_EQ(q.fieldByName(QStringLiteral("OBSERVACAO_PRODUTO")).asString(), "SIF 12 - L1");
+    EXPECT_EQ(q.fieldByName(QStringLiteral("CODIGO_ICMS")).asString(), "    ");
+    EXPECT_EQ(q.fieldByName(QStringLiteral("VALOR_TOTAL_PRODUTO")).asFloat(), 175);
+    // 175 x 1.3 x 18% - 175 x 12%
+    EXPECT_EQ(q.fieldByName(QStringLiteral("VALOR_SUBSTITUICAO")).asFloat(), 19.95);
+    q.next();
+    q.next();
+    EXPECT_EQ(q.fieldByName(QStringLiteral("OBSERVACAO")).asString(), "ENTREGA RAPIDA");
+
+    // The retained-tax base: the quantity as it is for one per box, else
+    // divided or multiplied by the box by the base product's conversion.
+    struct Caso {
+        const char* metodo;
+        const char* linha101;
+    } casos[] = {{"E", "PRODUTO 101 (TRASEIRO BOVINO)                   B.C.S.T.:      1.00    ICMS ST RETIDO:      0.10"},
+                 {"M", "PRODUTO 101 (TRASEIRO BOVINO)                   B.C.S.T.:     16.00    ICMS ST RETIDO:      1.60"}};
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.metodo);
+        exec(QStringLiteral("UPDATE korva_ven.produto SET metodo_conversao_unidade = '%1' WHERE sequencial_produto = 999")
+                 .arg(QString::fromLatin1(k.metodo)));
+        db::Query& obs = abre("Q_Obs_Paqui", "SEQ_NOTA", nota1);
+        EXPECT_EQ(coluna(obs, "OBSERVACAO"),
+                  QStringLiteral("* Pis e Cofins recolhido antecipado conf. Lei 10.147/00,ENTREGA RAPIDA,") +
+                      QString::fromLatin1(k.linha101) +
+                      QStringLiteral(",PRODUTO 2050 (DIANTEIRO BOVINO)                  B.C.S.T.:     20.00    ICMS ST RETIDO:      2.00"));
+    }
+}
+
 // The write-backs after printing: the invoice, its order, the sequence, the
 // entity's account and the titles, which take the form number followed by the
 // old number from its "-" on (the whole old number when it has none).
