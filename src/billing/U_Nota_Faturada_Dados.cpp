@@ -191,59 +191,91 @@ QString itemNotaMetodoC()
         .arg(QString::fromLatin1(kRegraIcms));
 }
 
-// The body lines of a meatpacking invoice: items (1), discounts (2), the seal
-// (3), the body text in three slices (4-6), the delivery place (7-9) and the
-// Suframa and dispensed-tax lines (10-13). Columns a branch does not fill are
-// typed NULLs (0 for numbers), so they sort after the product codes.
-QString itemNotaFrig()
+// The body lines of an invoice, one result for the meatpacking, TeboRuvi and
+// general layouts: items (1), discounts (2), the seal (3), the body text in
+// three slices (4-6), the delivery place (7-9), then the variant's own lines.
+// Columns a branch does not fill are typed NULLs (0 for numbers), so they
+// sort after the product codes.
+namespace {
+enum class CorpoNota { Frig, TeboRuvi, Geral };
+}
+
+static QString itemNotaCorpo(CorpoNota v)
 {
-    // Columns after TIPO for the lines that are not items.
-    const auto outra = [](const QString& tipo, const QString& descricao, const QString& total,
-                          const QString& suframa, const QString& corpo) {
-        return QStringLiteral("SELECT %1 TIPO, 0 SEQUENCIAL_PRODUTO, CAST(NULL AS VARCHAR) CODIGO_PRODUTO,\n"
-                              "       0 CODIGO_REPRESENTANTE, 0 TIPO_FRETE, CAST(%2 AS VARCHAR) DESCRICAO,\n"
+    const bool frig = v == CorpoNota::Frig;
+    // The meatpacking layout prints the invoicing unit; the others the rule's operation code.
+    const QString natureza = frig ? QString() : QStringLiteral("       CAST(NULL AS VARCHAR) CODIGO_NATUREZA_OPERACAO,\n");
+    const QString faturam = frig ? QStringLiteral(",\n       CAST(NULL AS VARCHAR) CODIGO_UNIDADE_MEDIDA_FATURAM") : QString();
+    const auto outra = [&](const QString& tipo, const QString& descricao, const QString& total, const QString& suframa,
+                           const QString& corpo) {
+        return (QStringLiteral("SELECT %1 TIPO, 0 SEQUENCIAL_PRODUTO, CAST(NULL AS VARCHAR) CODIGO_PRODUTO,\n"
+                               "       0 CODIGO_REPRESENTANTE,\n") +
+                natureza +
+                QStringLiteral("       0 TIPO_FRETE, CAST(%2 AS VARCHAR) DESCRICAO,\n"
                               "       0 PESO_LIQUIDO, CAST(NULL AS VARCHAR) CODIGO_SITUACAO_TRIBUTARIA,\n"
                               "       CAST(NULL AS VARCHAR) CODIGO_UNIDADE_MEDIDA, 0 QUANTIDADE, 0 VALOR_UNITARIO,\n"
                               "       %3 TOTAL_ITEM, %4 DESCONTO_SUFRAMA, 0 ALIQUOTA_ICMS, 0 ALIQUOTA_IPI, 0 VALOR_IPI,\n"
                               "       CAST(NULL AS VARCHAR) CODIGO_CLASSIFICACAO, CAST(NULL AS VARCHAR) CLASSIFICACAO_FISCAL,\n"
-                              "       CAST(%5 AS VARCHAR) OBSERVACAO_CORPO, CAST(NULL AS VARCHAR) TIPO_UNIDADE_MEDIDA,\n"
-                              "       CAST(NULL AS VARCHAR) CODIGO_UNIDADE_MEDIDA_FATURAM\n")
-            .arg(tipo, descricao, total, suframa, corpo);
+                              "       CAST(%5 AS VARCHAR) OBSERVACAO_CORPO, CAST(NULL AS VARCHAR) TIPO_UNIDADE_MEDIDA"))
+                   .arg(tipo, descricao, total, suframa, corpo) +
+               faturam + u'\n';
     };
     const QString nota = QStringLiteral("  FROM KORVA_MAT.NOTA_SAIDA N\n WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n");
     const QString local = QStringLiteral(
         "  FROM KORVA_MAT.NOTA_SAIDA N\n"
         "  JOIN KORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
-        "  JOIN KORVA_FIN.LOCAL_ENTREGA LE ON LE.ID_LOCAL_ENTREGA = P.ID_LOCAL_ENTREGA\n"
-        " WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n");
+        "  JOIN KORVA_FIN.LOCAL_ENTREGA LE ON LE.ID_LOCAL_ENTREGA = P.ID_LOCAL_ENTREGA\n");
+    const QString daNota = QStringLiteral(" WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n");
+    // The Suframa lines need the category to validate it and the customer's
+    // code to be valid on the issue date.
+    const QString suframaValido = QStringLiteral(
+        "  JOIN KORVA_VEN.CATEGORIA_PEDIDO C ON C.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+        "  JOIN KORVA_FIN.CLIENTE CLI ON CLI.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
+        " WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
+        "   AND C.VALIDA_SUFRAMA = 1\n"
+        "   AND CLI.DATA_VALIDADE_SUFRAMA >= N.DATA_EMISSAO\n");
+    const QString comCodigoSuframa = QStringLiteral("   AND TRIM(CLI.SUFRAMA) IS NOT NULL\n");
     const auto desconto = [&](const char* tipo) {
         return QStringLiteral("  FROM KORVA_MAT.NOTA_SAIDA_DESCONTO D\n"
                               " WHERE D.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND D.TIPO = '%1'\n"
                               " FETCH FIRST 1 ROW ONLY\n")
             .arg(QString::fromLatin1(tipo));
     };
+
     QStringList ramos;
-    ramos << QStringLiteral(
-                 "SELECT 1 TIPO, I.SEQUENCIAL_PRODUTO, PR.CODIGO_PRODUTO, P.CODIGO_REPRESENTANTE,\n"
-                 "       CASE WHEN PR.TIPO_FRETE IS NULL OR PR.TIPO_FRETE = 'C' THEN 1 WHEN PR.TIPO_FRETE = 'F' THEN 2\n"
-                 "            WHEN PR.TIPO_FRETE = 'S' THEN 3 END TIPO_FRETE,\n"
-                 "       CAST(SUBSTR(CASE WHEN CLI.UF = 'EX' THEN PR.DESCRICAO_EXPORTACAO ELSE PR.DESCRICAO_FATURAMENTO END,"
-                 "1,50) AS VARCHAR) DESCRICAO,\n"
-                 "       I.PESO_LIQUIDO, CAST(IGI.CODIGO_SITUACAO_TRIBUTARIA AS VARCHAR) CODIGO_SITUACAO_TRIBUTARIA,\n"
-                 "       CAST(NVL(I.CODIGO_UNIDADE_MEDIDA, PR.CODIGO_UNIDADE_MEDIDA) AS VARCHAR) CODIGO_UNIDADE_MEDIDA,\n"
-                 "       I.QUANTIDADE, I.VALOR_UNITARIO,\n"
-                 "       ROUND(CASE WHEN I.CODIGO_UNIDADE_MEDIDA = 'U' THEN I.QUANTIDADE\n"
-                 "                  WHEN I.CODIGO_UNIDADE_MEDIDA IS NULL THEN I.PESO_LIQUIDO ELSE I.QUANTIDADE END\n"
-                 "             * (I.VALOR_UNITARIO - I.VALOR_UNITARIO * NVL(I.DESCONTO,0) / 100), 2) TOTAL_ITEM,\n"
-                 "       0 DESCONTO_SUFRAMA, NVL(IGI.ALIQUOTA_ICMS,0) ALIQUOTA_ICMS, 0 ALIQUOTA_IPI, 0 VALOR_IPI,\n"
-                 "       CAST(NULL AS VARCHAR) CODIGO_CLASSIFICACAO, CAST(NULL AS VARCHAR) CLASSIFICACAO_FISCAL,\n"
-                 "       CAST(NULL AS VARCHAR) OBSERVACAO_CORPO, CAST(I.CODIGO_UNIDADE_MEDIDA AS VARCHAR) TIPO_UNIDADE_MEDIDA,\n"
-                 "       CAST(I.CODIGO_UNIDADE_MEDIDA AS VARCHAR) CODIGO_UNIDADE_MEDIDA_FATURAM\n"
-                 "  FROM KORVA_MAT.ITEM_SAIDA_PRODUTO I\n"
-                 "  JOIN KORVA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
-                 "  LEFT JOIN KORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
-                 "  JOIN KORVA_FIN.CLIENTE CLI ON CLI.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
-                 "  JOIN KORVA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n") +
+    ramos << QStringLiteral("SELECT 1 TIPO, I.SEQUENCIAL_PRODUTO, PR.CODIGO_PRODUTO, P.CODIGO_REPRESENTANTE,\n") +
+                 (frig ? QString()
+                       : QStringLiteral(
+                             "       CAST(CASE WHEN IGI.CODIGO_NATUREZA_OPERACAO = TRUNC(IGI.CODIGO_NATUREZA_OPERACAO)\n"
+                             "                 THEN TO_CHAR(IGI.CODIGO_NATUREZA_OPERACAO, 'FM9999')\n"
+                             "                 ELSE TO_CHAR(IGI.CODIGO_NATUREZA_OPERACAO, 'FM9999.9') END AS VARCHAR)"
+                             " CODIGO_NATUREZA_OPERACAO,\n")) +
+                 QStringLiteral(
+                     "       CASE WHEN PR.TIPO_FRETE IS NULL OR PR.TIPO_FRETE = 'C' THEN 1 WHEN PR.TIPO_FRETE = 'F' THEN 2\n"
+                     "            WHEN PR.TIPO_FRETE = 'S' THEN 3 END TIPO_FRETE,\n"
+                     "       CAST(SUBSTR(CASE WHEN CLI.UF = 'EX' THEN %1\n"
+                     "                        ELSE PR.DESCRICAO_FATURAMENTO END, 1, 50) AS VARCHAR) DESCRICAO,\n"
+                     "       I.PESO_LIQUIDO, CAST(%2.CODIGO_SITUACAO_TRIBUTARIA AS VARCHAR) CODIGO_SITUACAO_TRIBUTARIA,\n"
+                     "       CAST(NVL(I.CODIGO_UNIDADE_MEDIDA, PR.CODIGO_UNIDADE_MEDIDA) AS VARCHAR) CODIGO_UNIDADE_MEDIDA,\n"
+                     "       I.QUANTIDADE, I.VALOR_UNITARIO,\n"
+                     "       ROUND(CASE WHEN I.CODIGO_UNIDADE_MEDIDA = 'U' THEN I.QUANTIDADE\n"
+                     "                  WHEN I.CODIGO_UNIDADE_MEDIDA IS NULL THEN I.PESO_LIQUIDO ELSE I.QUANTIDADE END\n"
+                     "             * (I.VALOR_UNITARIO - I.VALOR_UNITARIO * NVL(I.DESCONTO,0) / 100), 2) TOTAL_ITEM,\n"
+                     "       0 DESCONTO_SUFRAMA, NVL(%2.ALIQUOTA_ICMS,0) ALIQUOTA_ICMS, 0 ALIQUOTA_IPI, 0 VALOR_IPI,\n"
+                     "       CAST(NULL AS VARCHAR) CODIGO_CLASSIFICACAO, CAST(NULL AS VARCHAR) CLASSIFICACAO_FISCAL,\n"
+                     "       CAST(NULL AS VARCHAR) OBSERVACAO_CORPO, CAST(I.CODIGO_UNIDADE_MEDIDA AS VARCHAR) TIPO_UNIDADE_MEDIDA")
+                     .arg(frig ? QStringLiteral("PR.DESCRICAO_EXPORTACAO")
+                               : QStringLiteral("coalesce(NULLIF(PR.DESCRICAO_EXPORTACAO, ''), PR.DESCRICAO_FATURAMENTO)"),
+                          // the meatpacking layout prints the rule's situation and rate, the others the item's
+                          frig ? QStringLiteral("IGI") : QStringLiteral("I")) +
+                 (frig ? QStringLiteral(",\n       CAST(I.CODIGO_UNIDADE_MEDIDA AS VARCHAR) CODIGO_UNIDADE_MEDIDA_FATURAM")
+                       : QString()) +
+                 QStringLiteral("\n"
+                                "  FROM KORVA_MAT.ITEM_SAIDA_PRODUTO I\n"
+                                "  JOIN KORVA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
+                                "  LEFT JOIN KORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
+                                "  JOIN KORVA_FIN.CLIENTE CLI ON CLI.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
+                                "  JOIN KORVA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n") +
                  QString::fromLatin1(kRegraIcms) +
                  QStringLiteral(" WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n")
           << outra(QStringLiteral("2"),
@@ -253,7 +285,8 @@ QString itemNotaFrig()
                    QStringLiteral("D.VALOR"), QStringLiteral("0"), QStringLiteral("NULL")) +
                  QStringLiteral("  FROM KORVA_MAT.NOTA_SAIDA_DESCONTO D\n"
                                 " WHERE D.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
-                                "   AND D.TIPO NOT IN ('ES','SF','IC','SP','SC')\n")
+                                "   AND D.TIPO NOT IN (%1)\n")
+                     .arg(frig ? QStringLiteral("'ES','SF','IC','SP','SC'") : QStringLiteral("'ES','SF'"))
           << outra(QStringLiteral("3"), QStringLiteral("concat('NUMERO DO LACRE..........:  ', R.NUMERO_LACRE)"),
                    QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("NULL")) +
                  QStringLiteral("  FROM KORVA_MAT.NOTA_SAIDA N\n"
@@ -266,43 +299,75 @@ QString itemNotaFrig()
                      nota + QStringLiteral("   AND LENGTH(N.OBSERVACOES_CORPO) > %1\n").arg(130 * k);
     ramos << outra(QStringLiteral("7"), QStringLiteral("NULL"), QStringLiteral("0"), QStringLiteral("0"),
                    QStringLiteral("SUBSTR(PA.OBSERVACAO_LOCAL_ENTREGA, 1, 80)")) +
-                 local.left(local.indexOf(QStringLiteral(" WHERE"))) +
-                 QStringLiteral("  JOIN KORVA_VEN.PARAMETROS PA ON PA.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n"
-                                " WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
-                                "   AND PA.OBSERVACAO_LOCAL_ENTREGA IS NOT NULL\n")
+                 local +
+                 QStringLiteral("  JOIN KORVA_VEN.PARAMETROS PA ON PA.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n") + daNota +
+                 QStringLiteral("   AND PA.OBSERVACAO_LOCAL_ENTREGA IS NOT NULL\n")
           << outra(QStringLiteral("8"), QStringLiteral("NULL"), QStringLiteral("0"), QStringLiteral("0"),
                    QStringLiteral("SUBSTR(concat('Local de Entrega: ', LE.RAZAO_SOCIAL, ' Endereco: ', LE.ENDERECO, ' ',"
                                   " LE.NUMERO), 1, 130)")) +
-                 local
+                 local + daNota
           << outra(QStringLiteral("9"), QStringLiteral("NULL"), QStringLiteral("0"), QStringLiteral("0"),
                    QStringLiteral("SUBSTR(concat('Bairro: ', LE.BAIRRO, ' Cidade: ', LE.CIDADE, ' Cep: ', LE.CEP,"
                                   " ' UF: ', LE.UF), 1, 130)")) +
-                 local
-          << QStringLiteral("SELECT * FROM (") +
-                 outra(QStringLiteral("10"), QStringLiteral("NULL"), QStringLiteral("0"), QStringLiteral("D.VALOR"),
-                       QStringLiteral("'Desconto Referente ICMS Suframa'")) +
-                 QStringLiteral("  FROM KORVA_MAT.NOTA_SAIDA_DESCONTO D\n"
-                                "  JOIN KORVA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = D.SEQUENCIAL_NOTA_SAIDA\n"
-                                "  JOIN KORVA_VEN.CATEGORIA_PEDIDO C ON C.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO\n"
-                                "  JOIN KORVA_FIN.CLIENTE CLI ON CLI.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
-                                " WHERE D.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND D.TIPO = 'SF'\n"
-                                "   AND C.VALIDA_SUFRAMA = 1 AND TRIM(CLI.SUFRAMA) IS NOT NULL\n"
-                                "   AND CLI.DATA_VALIDADE_SUFRAMA >= N.DATA_EMISSAO\n"
-                                " FETCH FIRST 1 ROW ONLY) S10\n")
-          << QStringLiteral("SELECT * FROM (") +
-                 outra(QStringLiteral("11"), QStringLiteral("NULL"), QStringLiteral("0"), QStringLiteral("D.VALOR"),
-                       QStringLiteral("'ICMS DISPENSADO'")) +
-                 desconto("IC") + QStringLiteral(") S11\n")
-          << QStringLiteral("SELECT * FROM (") +
-                 outra(QStringLiteral("12"), QStringLiteral("NULL"), QStringLiteral("0"), QStringLiteral("D.VALOR"),
-                       QStringLiteral("concat('Desconto Referente PIS Suframa: ',"
-                                      " REPLACE(TRIM(TO_CHAR(D.PERCENTUAL,'990.00')),'.',','), '%')")) +
-                 desconto("SP") + QStringLiteral(") S12\n")
-          << QStringLiteral("SELECT * FROM (") +
-                 outra(QStringLiteral("13"), QStringLiteral("NULL"), QStringLiteral("0"), QStringLiteral("D.VALOR"),
-                       QStringLiteral("concat('Desconto Referente Cofins Suframa: ',"
-                                      " REPLACE(TRIM(TO_CHAR(D.PERCENTUAL,'990.00')),'.',','), '%')")) +
-                 desconto("SC") + QStringLiteral(") S13\n");
+                 local + daNota;
+
+    const QString descontoSuframa = QStringLiteral(
+        "  FROM KORVA_MAT.NOTA_SAIDA_DESCONTO D\n"
+        "  JOIN KORVA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = D.SEQUENCIAL_NOTA_SAIDA\n");
+    if (frig) {
+        ramos << QStringLiteral("SELECT * FROM (") +
+                     outra(QStringLiteral("10"), QStringLiteral("NULL"), QStringLiteral("0"), QStringLiteral("D.VALOR"),
+                           QStringLiteral("'Desconto Referente ICMS Suframa'")) +
+                     descontoSuframa + suframaValido + comCodigoSuframa +
+                     QStringLiteral("   AND D.TIPO = 'SF'\n FETCH FIRST 1 ROW ONLY) S10\n")
+              << QStringLiteral("SELECT * FROM (") +
+                     outra(QStringLiteral("11"), QStringLiteral("NULL"), QStringLiteral("0"), QStringLiteral("D.VALOR"),
+                           QStringLiteral("'ICMS DISPENSADO'")) +
+                     desconto("IC") + QStringLiteral(") S11\n")
+              << QStringLiteral("SELECT * FROM (") +
+                     outra(QStringLiteral("12"), QStringLiteral("NULL"), QStringLiteral("0"), QStringLiteral("D.VALOR"),
+                           QStringLiteral("concat('Desconto Referente PIS Suframa: ',"
+                                          " REPLACE(TRIM(TO_CHAR(D.PERCENTUAL,'990.00')),'.',','), '%')")) +
+                     desconto("SP") + QStringLiteral(") S12\n")
+              << QStringLiteral("SELECT * FROM (") +
+                     outra(QStringLiteral("13"), QStringLiteral("NULL"), QStringLiteral("0"), QStringLiteral("D.VALOR"),
+                           QStringLiteral("concat('Desconto Referente Cofins Suframa: ',"
+                                          " REPLACE(TRIM(TO_CHAR(D.PERCENTUAL,'990.00')),'.',','), '%')")) +
+                     desconto("SC") + QStringLiteral(") S13\n");
+    } else {
+        // The rate of the invoice's items' ICMS rule.
+        const QString aliquotaRegra = QStringLiteral(
+            "(SELECT MAX(IGI.ALIQUOTA_ICMS)\n"
+            "   FROM KORVA_MAT.ITEM_SAIDA_PRODUTO I\n"
+            "   JOIN KORVA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+            "   JOIN KORVA_FIN.CLIENTE CLI ON CLI.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
+            "   JOIN KORVA_MAT.ESTADO EST ON EST.UF = CLI.UF\n"
+            "   JOIN KORVA_VEN.ITEM_GRUPO_ICMS IGI ON IGI.SEQUENCIAL_GRUPO_ICMS = PR.SEQUENCIAL_GRUPO_ICMS\n"
+            "        AND IGI.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+            "        AND IGI.DESTINO = EST.CODIGO_REGIAO_UF\n"
+            "  WHERE I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA)");
+        // The TeboRuvi layout prints the discount without asking for the customer's code.
+        ramos << QStringLiteral("SELECT * FROM (") +
+                     outra(QStringLiteral("10"), QStringLiteral("NULL"), QStringLiteral("0"), QStringLiteral("D.VALOR"),
+                           QStringLiteral("concat('Desconto de ', TO_CHAR(%1), '% (Art. 84 do anexo I do RICMS)')")
+                               .arg(aliquotaRegra)) +
+                     descontoSuframa + suframaValido + (v == CorpoNota::Geral ? comCodigoSuframa : QString()) +
+                     QStringLiteral("   AND D.TIPO = 'SF'\n FETCH FIRST 1 ROW ONLY) S10\n")
+              << outra(QStringLiteral("11"), QStringLiteral("NULL"), QStringLiteral("0"), QStringLiteral("0"),
+                       QStringLiteral("concat('Cod. Suframa: ', CLI.SUFRAMA)")) +
+                     QStringLiteral("  FROM KORVA_MAT.NOTA_SAIDA N\n") + suframaValido + comCodigoSuframa;
+    }
+    if (v == CorpoNota::Geral)
+        ramos << QStringLiteral("SELECT DISTINCT * FROM (") +
+                     outra(QStringLiteral("12"), QStringLiteral("NULL"), QStringLiteral("0"), QStringLiteral("0"),
+                           QStringLiteral("SUBSTR(REPLACE(IGI.OBSERVACAO, CHR(13), ''), 1, 450)")) +
+                     QStringLiteral("  FROM KORVA_MAT.ITEM_SAIDA_PRODUTO I\n"
+                                    "  JOIN KORVA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
+                                    "  JOIN KORVA_FIN.CLIENTE CLI ON CLI.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
+                                    "  JOIN KORVA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n") +
+                     QString::fromLatin1(kRegraIcms) +
+                     QStringLiteral(" WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
+                                    "   AND TRIM(IGI.OBSERVACAO) IS NOT NULL) S12\n");
     return QStringLiteral("SELECT /*PRG#4492*/ TMP.*,\n"
                           "       COUNT(1) OVER() QUANTIDADE_REGISTROS,\n"
                           "       SUM(TOTAL_ITEM) OVER() TOTAL_PRODUTOS\n"
@@ -310,6 +375,12 @@ QString itemNotaFrig()
            ramos.join(QStringLiteral("UNION ALL\n")) +
            QStringLiteral(") TMP\n   ORDER BY TMP.CODIGO_PRODUTO,TMP.TIPO");
 }
+
+QString itemNotaFrig() { return itemNotaCorpo(CorpoNota::Frig); }
+
+QString itemNotaTeboRuvi() { return itemNotaCorpo(CorpoNota::TeboRuvi); }
+
+QString itemNotaGeral() { return itemNotaCorpo(CorpoNota::Geral); }
 
 // The distinct rule observations of the invoice's items; "pessoa" is the
 // customer whose state chooses the rule.
@@ -405,145 +476,6 @@ QString atualizaNota()
 }
 
 
-// ---- still to write ----
-
-// The body lines of the TeboRuvi and general layouts: the meatpacking lines 1
-// to 9 with the rule's operation code, the item's own tax situation and rate,
-// then the Suframa discount (10) and code (11) lines; the general layout adds
-// the rule observations (12). Columns a branch does not fill are typed NULLs
-// (0 for numbers), so they sort after the product codes.
-static QString itemNotaCorpo(bool geral)
-{
-    const auto outra = [](const QString& tipo, const QString& descricao, const QString& total,
-                          const QString& suframa, const QString& corpo) {
-        return QStringLiteral("SELECT %1 TIPO, 0 SEQUENCIAL_PRODUTO, CAST(NULL AS VARCHAR) CODIGO_PRODUTO,\n"
-                              "       0 CODIGO_REPRESENTANTE, CAST(NULL AS VARCHAR) CODIGO_NATUREZA_OPERACAO,\n"
-                              "       0 TIPO_FRETE, CAST(%2 AS VARCHAR) DESCRICAO,\n"
-                              "       0 PESO_LIQUIDO, CAST(NULL AS VARCHAR) CODIGO_SITUACAO_TRIBUTARIA,\n"
-                              "       CAST(NULL AS VARCHAR) CODIGO_UNIDADE_MEDIDA, 0 QUANTIDADE, 0 VALOR_UNITARIO,\n"
-                              "       %3 TOTAL_ITEM, %4 DESCONTO_SUFRAMA, 0 ALIQUOTA_ICMS, 0 ALIQUOTA_IPI, 0 VALOR_IPI,\n"
-                              "       CAST(NULL AS VARCHAR) CODIGO_CLASSIFICACAO, CAST(NULL AS VARCHAR) CLASSIFICACAO_FISCAL,\n"
-                              "       CAST(%5 AS VARCHAR) OBSERVACAO_CORPO, CAST(NULL AS VARCHAR) TIPO_UNIDADE_MEDIDA\n")
-            .arg(tipo, descricao, total, suframa, corpo);
-    };
-    const QString nota = QStringLiteral("  FROM KORVA_MAT.NOTA_SAIDA N\n WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n");
-    const QString local = QStringLiteral(
-        "  FROM KORVA_MAT.NOTA_SAIDA N\n"
-        "  JOIN KORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
-        "  JOIN KORVA_FIN.LOCAL_ENTREGA LE ON LE.ID_LOCAL_ENTREGA = P.ID_LOCAL_ENTREGA\n");
-    const QString suframaValido = QStringLiteral(
-        "  JOIN KORVA_VEN.CATEGORIA_PEDIDO C ON C.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO\n"
-        "  JOIN KORVA_FIN.CLIENTE CLI ON CLI.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
-        " WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
-        "   AND C.VALIDA_SUFRAMA = 1\n"
-        "   AND CLI.DATA_VALIDADE_SUFRAMA >= N.DATA_EMISSAO\n");
-    // The rate of the invoice's items' ICMS rule.
-    const QString aliquotaRegra = QStringLiteral(
-        "(SELECT MAX(IGI.ALIQUOTA_ICMS)\n"
-        "   FROM KORVA_MAT.ITEM_SAIDA_PRODUTO I\n"
-        "   JOIN KORVA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
-        "   JOIN KORVA_FIN.CLIENTE CLI ON CLI.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
-        "   JOIN KORVA_MAT.ESTADO EST ON EST.UF = CLI.UF\n"
-        "   JOIN KORVA_VEN.ITEM_GRUPO_ICMS IGI ON IGI.SEQUENCIAL_GRUPO_ICMS = PR.SEQUENCIAL_GRUPO_ICMS\n"
-        "        AND IGI.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO\n"
-        "        AND IGI.DESTINO = EST.CODIGO_REGIAO_UF\n"
-        "  WHERE I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA)");
-    QStringList ramos;
-    ramos << QStringLiteral(
-                 "SELECT 1 TIPO, I.SEQUENCIAL_PRODUTO, PR.CODIGO_PRODUTO, P.CODIGO_REPRESENTANTE,\n"
-                 "       CAST(CASE WHEN IGI.CODIGO_NATUREZA_OPERACAO = TRUNC(IGI.CODIGO_NATUREZA_OPERACAO)\n"
-                 "                 THEN TO_CHAR(IGI.CODIGO_NATUREZA_OPERACAO, 'FM9999')\n"
-                 "                 ELSE TO_CHAR(IGI.CODIGO_NATUREZA_OPERACAO, 'FM9999.9') END AS VARCHAR)"
-                 " CODIGO_NATUREZA_OPERACAO,\n"
-                 "       CASE WHEN PR.TIPO_FRETE IS NULL OR PR.TIPO_FRETE = 'C' THEN 1 WHEN PR.TIPO_FRETE = 'F' THEN 2\n"
-                 "            WHEN PR.TIPO_FRETE = 'S' THEN 3 END TIPO_FRETE,\n"
-                 "       CAST(SUBSTR(CASE WHEN CLI.UF = 'EX'\n"
-                 "                        THEN coalesce(NULLIF(PR.DESCRICAO_EXPORTACAO, ''), PR.DESCRICAO_FATURAMENTO)\n"
-                 "                        ELSE PR.DESCRICAO_FATURAMENTO END, 1, 50) AS VARCHAR) DESCRICAO,\n"
-                 "       I.PESO_LIQUIDO, CAST(I.CODIGO_SITUACAO_TRIBUTARIA AS VARCHAR) CODIGO_SITUACAO_TRIBUTARIA,\n"
-                 "       CAST(NVL(I.CODIGO_UNIDADE_MEDIDA, PR.CODIGO_UNIDADE_MEDIDA) AS VARCHAR) CODIGO_UNIDADE_MEDIDA,\n"
-                 "       I.QUANTIDADE, I.VALOR_UNITARIO,\n"
-                 "       ROUND(CASE WHEN I.CODIGO_UNIDADE_MEDIDA = 'U' THEN I.QUANTIDADE\n"
-                 "                  WHEN I.CODIGO_UNIDADE_MEDIDA IS NULL THEN I.PESO_LIQUIDO ELSE I.QUANTIDADE END\n"
-                 "             * (I.VALOR_UNITARIO - I.VALOR_UNITARIO * NVL(I.DESCONTO,0) / 100), 2) TOTAL_ITEM,\n"
-                 "       0 DESCONTO_SUFRAMA, NVL(I.ALIQUOTA_ICMS,0) ALIQUOTA_ICMS, 0 ALIQUOTA_IPI, 0 VALOR_IPI,\n"
-                 "       CAST(NULL AS VARCHAR) CODIGO_CLASSIFICACAO, CAST(NULL AS VARCHAR) CLASSIFICACAO_FISCAL,\n"
-                 "       CAST(NULL AS VARCHAR) OBSERVACAO_CORPO, CAST(I.CODIGO_UNIDADE_MEDIDA AS VARCHAR) TIPO_UNIDADE_MEDIDA\n"
-                 "  FROM KORVA_MAT.ITEM_SAIDA_PRODUTO I\n"
-                 "  JOIN KORVA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
-                 "  LEFT JOIN KORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
-                 "  JOIN KORVA_FIN.CLIENTE CLI ON CLI.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
-                 "  JOIN KORVA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n") +
-                 QString::fromLatin1(kRegraIcms) +
-                 QStringLiteral(" WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n")
-          << outra(QStringLiteral("2"),
-                   QStringLiteral("concat(DECODE(D.TIPO,'PR','DESCONTO PROMOCIONAL.....:  ',"
-                                  "'CO','DESCONTO CONCEDIDO.......:  ',''),"
-                                  " TRIM(TO_CHAR(D.PERCENTUAL,'990.00')), '%')"),
-                   QStringLiteral("D.VALOR"), QStringLiteral("0"), QStringLiteral("NULL")) +
-                 QStringLiteral("  FROM KORVA_MAT.NOTA_SAIDA_DESCONTO D\n"
-                                " WHERE D.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
-                                "   AND D.TIPO NOT IN ('ES','SF')\n")
-          << outra(QStringLiteral("3"), QStringLiteral("concat('NUMERO DO LACRE..........:  ', R.NUMERO_LACRE)"),
-                   QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("NULL")) +
-                 QStringLiteral("  FROM KORVA_MAT.NOTA_SAIDA N\n"
-                                "  JOIN KORVA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = N.SEQUENCIAL_ROMANEIO\n"
-                                " WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
-                                "   AND TRIM(R.NUMERO_LACRE) IS NOT NULL AND TRIM(R.NUMERO_LACRE) <> '0'\n");
-    for (int k = 0; k < 3; ++k)
-        ramos << outra(QString::number(4 + k), QStringLiteral("NULL"), QStringLiteral("0"), QStringLiteral("0"),
-                       QStringLiteral("SUBSTR(N.OBSERVACOES_CORPO, %1, 130)").arg(1 + 130 * k)) +
-                     nota + QStringLiteral("   AND LENGTH(N.OBSERVACOES_CORPO) > %1\n").arg(130 * k);
-    ramos << outra(QStringLiteral("7"), QStringLiteral("NULL"), QStringLiteral("0"), QStringLiteral("0"),
-                   QStringLiteral("SUBSTR(PA.OBSERVACAO_LOCAL_ENTREGA, 1, 80)")) +
-                 local +
-                 QStringLiteral("  JOIN KORVA_VEN.PARAMETROS PA ON PA.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n"
-                                " WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
-                                "   AND PA.OBSERVACAO_LOCAL_ENTREGA IS NOT NULL\n")
-          << outra(QStringLiteral("8"), QStringLiteral("NULL"), QStringLiteral("0"), QStringLiteral("0"),
-                   QStringLiteral("SUBSTR(concat('Local de Entrega: ', LE.RAZAO_SOCIAL, ' Endereco: ', LE.ENDERECO, ' ',"
-                                  " LE.NUMERO), 1, 130)")) +
-                 local + QStringLiteral(" WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n")
-          << outra(QStringLiteral("9"), QStringLiteral("NULL"), QStringLiteral("0"), QStringLiteral("0"),
-                   QStringLiteral("SUBSTR(concat('Bairro: ', LE.BAIRRO, ' Cidade: ', LE.CIDADE, ' Cep: ', LE.CEP,"
-                                  " ' UF: ', LE.UF), 1, 130)")) +
-                 local + QStringLiteral(" WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n")
-          << QStringLiteral("SELECT * FROM (") +
-                 outra(QStringLiteral("10"), QStringLiteral("NULL"), QStringLiteral("0"), QStringLiteral("D.VALOR"),
-                       QStringLiteral("concat('Desconto de ', TO_CHAR(%1), '% (Art. 84 do anexo I do RICMS)')")
-                           .arg(aliquotaRegra)) +
-                 QStringLiteral("  FROM KORVA_MAT.NOTA_SAIDA_DESCONTO D\n"
-                                "  JOIN KORVA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = D.SEQUENCIAL_NOTA_SAIDA\n") +
-                 suframaValido +
-                 (geral ? QStringLiteral("   AND TRIM(CLI.SUFRAMA) IS NOT NULL\n") : QString()) +
-                 QStringLiteral("   AND D.TIPO = 'SF'\n"
-                                " FETCH FIRST 1 ROW ONLY) S10\n")
-          << outra(QStringLiteral("11"), QStringLiteral("NULL"), QStringLiteral("0"), QStringLiteral("0"),
-                   QStringLiteral("concat('Cod. Suframa: ', CLI.SUFRAMA)")) +
-                 QStringLiteral("  FROM KORVA_MAT.NOTA_SAIDA N\n") + suframaValido +
-                 QStringLiteral("   AND TRIM(CLI.SUFRAMA) IS NOT NULL\n");
-    if (geral)
-        ramos << QStringLiteral("SELECT DISTINCT * FROM (") +
-                     outra(QStringLiteral("12"), QStringLiteral("NULL"), QStringLiteral("0"), QStringLiteral("0"),
-                           QStringLiteral("SUBSTR(REPLACE(IGI.OBSERVACAO, CHR(13), ''), 1, 450)")) +
-                     QStringLiteral("  FROM KORVA_MAT.ITEM_SAIDA_PRODUTO I\n"
-                                    "  JOIN KORVA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
-                                    "  JOIN KORVA_FIN.CLIENTE CLI ON CLI.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
-                                    "  JOIN KORVA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n") +
-                     QString::fromLatin1(kRegraIcms) +
-                     QStringLiteral(" WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
-                                    "   AND TRIM(IGI.OBSERVACAO) IS NOT NULL) S12\n");
-    return QStringLiteral("SELECT /*PRG#4492*/ TMP.*,\n"
-                          "       COUNT(1) OVER() QUANTIDADE_REGISTROS,\n"
-                          "       SUM(TOTAL_ITEM) OVER() TOTAL_PRODUTOS\n"
-                          "  FROM (\n") +
-           ramos.join(QStringLiteral("UNION ALL\n")) +
-           QStringLiteral(") TMP\n   ORDER BY TMP.CODIGO_PRODUTO,TMP.TIPO");
-}
-
-QString itemNotaTeboRuvi() { return itemNotaCorpo(false); }
-
-QString itemNotaGeral() { return itemNotaCorpo(true); }
 
 // The product's ICMS group, whose code is printed beside the rule's observation.
 static const char* const kGrupoIcms =

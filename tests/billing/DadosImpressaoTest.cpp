@@ -283,6 +283,54 @@ TEST_F(OrdemLinhasTest, ItemLinesOfTheGeneralAndTolveredaLayouts)
     }
 }
 
+// The Suframa lines of the three body variants.
+class SuframaTest : public OrdemLinhasTest {};
+
+TEST_F(SuframaTest, SuframaLinesOfTheBodyVariants)
+{
+    exec(QStringLiteral("UPDATE korva_ven.categoria_pedido SET valida_suframa = 1"));
+    linha("korva_mat.nota_saida_desconto", {{"id_nota_saida_desconto", 1}, {"sequencial_nota_saida", nota1},
+                                            {"tipo", "SF"}, {"percentual", 7}, {"valor", 30}});
+    // The lines after the products (the SF discount is never a discount line).
+    const auto outras = [&](const char* consulta) {
+        db::Query& q = abre(consulta, "SEQUENCIAL_NOTA_SAIDA", nota1);
+        QStringList v;
+        for (q.first(); !q.eof(); q.next())
+            if (q.fieldByName(QStringLiteral("TIPO")).asInteger() > 1)
+                v << QStringLiteral("%1:%2:%3")
+                         .arg(q.fieldByName(QStringLiteral("TIPO")).asString(),
+                              q.fieldByName(QStringLiteral("DESCONTO_SUFRAMA")).asString(),
+                              q.fieldByName(QStringLiteral("OBSERVACAO_CORPO")).asString());
+        return v.join(u'|');
+    };
+    const QString frig = QStringLiteral("10:30:Desconto Referente ICMS Suframa");
+    const QString desconto = QStringLiteral("10:30:Desconto de 12% (Art. 84 do anexo I do RICMS)");
+    const QString codigo = QStringLiteral("11:0:Cod. Suframa: 200.1");
+    const QString observacao = QStringLiteral("12:0:ICMS CONFORME\n DECRETO 45.490/00");
+    struct Caso {
+        const char* suframa;
+        const char* validade;
+        QString frig, teboRuvi, geral;
+    } casos[] = {
+        {"200.1", "2027-01-31", frig, desconto + u'|' + codigo, desconto + u'|' + codigo + u'|' + observacao},
+        // Only the TeboRuvi layout gives the discount to a customer without a code.
+        {nullptr, "2027-01-31", {}, desconto, observacao},
+        {"200.1", "2026-12-01", {}, {}, observacao},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(QString::fromLatin1(k.suframa), QString::fromLatin1(k.validade)).toStdString());
+        db::Params p;
+        p.add(QStringLiteral("s"), db::DataType::String).setValue(k.suframa ? QVariant(k.suframa) : QVariant());
+        p.add(QStringLiteral("v"), db::DataType::String).setValue(QString::fromLatin1(k.validade));
+        session().exec(QStringLiteral("UPDATE korva_fin.cliente SET suframa = :s::varchar, "
+                                      "data_validade_suframa = :v::timestamp"),
+                       p);
+        EXPECT_EQ(outras("Q_Item_Nota_Frig"), k.frig);
+        EXPECT_EQ(outras("Q_Item_Nota_TeboRuvi"), k.teboRuvi);
+        EXPECT_EQ(outras("Q_Item_Nota_Geral"), k.geral);
+    }
+}
+
 // The agribusiness items: the tax data of the base product, the retained tax
 // of products whose base product retains it, in the base product's unit.
 class ItemPedidoTest : public OrdemLinhasTest {};
