@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <memory>
@@ -329,6 +330,80 @@ TEST_F(SuframaTest, SuframaLinesOfTheBodyVariants)
         EXPECT_EQ(outras("Q_Item_Nota_TeboRuvi"), k.teboRuvi);
         EXPECT_EQ(outras("Q_Item_Nota_Geral"), k.geral);
     }
+}
+
+// What the duplicate texts print of the run's titles; the layouts append
+// their selection to the text.
+class DuplicatasTest : public OrdemLinhasTest {
+protected:
+    db::Query& duplicatas(const char* nome, const QString& condicao)
+    {
+        db::Query& q = consulta(nome);
+        q.close();
+        if (!desenho.contains(q.objectName()))
+            desenho.insert(q.objectName(), q.sqlText());
+        q.setSql(desenho.value(q.objectName()) + condicao);
+        q.open();
+        return q;
+    }
+
+    QHash<QString, QString> desenho; // the texts as the list holds them
+};
+
+TEST_F(DuplicatasTest, DueDateNumberValueAndAddressOfEachText)
+{
+    const QString daNota1 = QStringLiteral(" and nf.sequencial_nota_saida = %1 order by tit.numero_titulo").arg(nota1);
+    const QString numero = scalar(QStringLiteral("SELECT nota_saida FROM korva_mat.nota_saida WHERE sequencial_nota_saida = %1")
+                                      .arg(nota1));
+    const QString total = scalar(QStringLiteral("SELECT valor_total FROM korva_mat.nota_saida WHERE sequencial_nota_saida = %1")
+                                     .arg(nota1));
+    exec(QStringLiteral("UPDATE korva_fin.titulo_receber SET data_vencimento_original = DATE '2027-02-01'"));
+    exec(QStringLiteral("UPDATE korva_fin.cliente SET endereco_cobranca = 'CAIXA POSTAL', numero_cobranca = '5' "
+                        "WHERE codigo_cliente = (SELECT codigo_cliente FROM korva_mat.nota_saida "
+                        "WHERE sequencial_nota_saida = %1)").arg(nota1));
+    exec(QStringLiteral("INSERT INTO korva.clausula_in (chave, numero) VALUES (1, %1)").arg(nota1));
+
+    // The first due date when the collection kind says so.
+    struct Caso {
+        const char* impressao;
+        const char* vencimentos;
+    } casos[] = {{"O", "01/02/2027,01/02/2027"}, {"V", "15/01/2027,14/02/2027"}, {nullptr, "15/01/2027,14/02/2027"}};
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.impressao ? k.impressao : "null");
+        exec(QStringLiteral("UPDATE korva_fin.especie_cobranca SET impressao_vencimento_fat = %1")
+                 .arg(k.impressao ? QStringLiteral("'%1'").arg(QString::fromLatin1(k.impressao)) : QStringLiteral("NULL")));
+        for (const char* nome : {"Q_Impressao_Duplicata", "Q_Impressao_Duplicata_MetodoC", "Q_Impressao_Duplicata_Paquimbeira"}) {
+            SCOPED_TRACE(nome);
+            db::Query& q = duplicatas(nome, daNota1);
+            QStringList datas;
+            for (q.first(); !q.eof(); q.next())
+                datas << q.fieldByName(QStringLiteral("data_vencimento")).asDateTime().toString(QStringLiteral("dd/MM/yyyy"));
+            EXPECT_EQ(datas.join(u','), QString::fromLatin1(k.vencimentos));
+        }
+    }
+
+    db::Query& dup = duplicatas("Q_Impressao_Duplicata", daNota1);
+    EXPECT_EQ(coluna(dup, "endereco"), "RUA A 10,RUA A 10");
+    EXPECT_EQ(coluna(dup, "descricao"), "MIRQUELHO,MIRQUELHO");
+    // The marchant's duplicate is the invoice: its number and its total.
+    db::Query& marchant = duplicatas("Q_Duplicata_Marchant", daNota1);
+    EXPECT_EQ(coluna(marchant, "numero_titulo"), numero + "-1," + numero + "-1");
+    marchant.last();
+    EXPECT_EQ(marchant.fieldByName(QStringLiteral("valor")).asFloat(), total.toDouble());
+    // The billing address when the customer has one.
+    db::Query& paq = duplicatas("Q_Impressao_Duplicata_Paquimbeira", daNota1);
+    EXPECT_EQ(coluna(paq, "endereco_cobranca"), "CAIXA POSTAL 5,CAIXA POSTAL 5");
+    EXPECT_EQ(paq.fieldByName(QStringLiteral("valor_nota_saida")).asFloat(), total.toDouble());
+    EXPECT_EQ(paq.fieldByName(QStringLiteral("valor_duplicata")).asFloat(), 104.4);
+
+    // An invoice without titles: one duplicate per instalment of its order's
+    // condition, each due its own days after the issue.
+    exec(QStringLiteral("DELETE FROM korva_fin.relacionamento_titulo_receber WHERE sequencial_nota_saida = %1").arg(nota1));
+    db::Query& sem = duplicatas("Q_DuplicataSemTitulo", QStringLiteral(" order by nf.sequencial_nota_saida"));
+    EXPECT_EQ(coluna(sem, "numero_titulo"), numero + u',' + numero);
+    sem.first();
+    EXPECT_EQ(sem.fieldByName(QStringLiteral("data_vencimento")).asDateTime().date(), QDate(2027, 1, 15));
+    EXPECT_TRUE(sem.fieldByName(QStringLiteral("data_desconto")).isNull());
 }
 
 // The agribusiness items: the tax data of the base product, the retained tax
