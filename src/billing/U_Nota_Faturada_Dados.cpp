@@ -604,13 +604,15 @@ static QString retencaoAgro(const QString& colunas)
 // numbers).
 QString itemPedido()
 {
+    // The columns the layouts read; the branch and sort columns stay inside.
     const QString colunas = QStringLiteral(
-        "OBSERVACAO, ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, DESCONTO,\n"
-        "       CODIGO_PRODUTO, NOME_PRODUTO, DESCRICAO_EXPORTACAO, CLASSIFICACAO_FISCAL, CODIGO_UNIDADE_MEDIDA,\n"
-        "       SEQUENCIAL_GRUPO_ICMS, ALIQUOTA_IPI, QUANTIDADE_CAIXA, EMBALAGEM, OBSERVACAO_PRODUTO,\n"
-        "       SUBSTITUICAO_TRIBUTARIA, CODIGO_ICMS, ALIQUOTA_ICMS, MARGEM_LUCRO, REDUCAO_SUBSTITUICAO,\n"
-        "       ANULACAO_PROPORCIONAL, ICMS_INTERNO, PESO_LIQUIDO, PESO_BRUTO, CODIGO_SITUACAO_TRIBUTARIA,\n"
-        "       SUBSTITUICAO_PIS_COFINS, DESCONTA_DIFERENCA_ICMS, VALOR_TOTAL_PRODUTO, NOME_GRUPO, NOME_LINHA");
+        "V.OBSERVACAO, V.ID_ITEM_SAIDA_PRODUTO, V.SEQUENCIAL_PRODUTO, V.QUANTIDADE, V.VALOR_UNITARIO, V.DESCONTO,\n"
+        "       V.CODIGO_PRODUTO, V.NOME_PRODUTO, V.DESCRICAO_EXPORTACAO, V.CLASSIFICACAO_FISCAL,\n"
+        "       V.CODIGO_UNIDADE_MEDIDA, V.SEQUENCIAL_GRUPO_ICMS, V.ALIQUOTA_IPI, V.QUANTIDADE_CAIXA, V.EMBALAGEM,\n"
+        "       V.OBSERVACAO_PRODUTO, V.SUBSTITUICAO_TRIBUTARIA, V.CODIGO_ICMS, V.ALIQUOTA_ICMS, V.MARGEM_LUCRO,\n"
+        "       V.REDUCAO_SUBSTITUICAO, V.ANULACAO_PROPORCIONAL, V.ICMS_INTERNO, V.PESO_LIQUIDO, V.PESO_BRUTO,\n"
+        "       V.CODIGO_SITUACAO_TRIBUTARIA, V.SUBSTITUICAO_PIS_COFINS, V.DESCONTA_DIFERENCA_ICMS,\n"
+        "       V.VALOR_TOTAL_PRODUTO, V.NOME_GRUPO, V.NOME_LINHA");
     // The columns after OBSERVACAO for the lines that are not items.
     const auto resto = [](const QString& valorUnitario, const QString& nome, const QString& grupoIcms,
                           const QString& total, const QString& nomeGrupo) {
@@ -686,9 +688,7 @@ QString itemPedido()
                           "                    * V.ICMS_INTERNO / 100 - V.VALOR_TOTAL_PRODUTO * V.ALIQUOTA_ICMS / 100, 2) END"
                           " VALOR_SUBSTITUICAO\n"
                           "  FROM (\n")
-               .arg(QString(colunas).replace(QStringLiteral("\n       "), QStringLiteral("\n       V."))
-                        .prepend(QStringLiteral("V."))
-                        .replace(QStringLiteral(", "), QStringLiteral(", V."))) +
+               .arg(colunas) +
            ramos.join(QStringLiteral("UNION ALL\n")) +
            QStringLiteral(") V\n ORDER BY V.RAMO, V.ORDEM_UNIDADE, V.ORDEM_LINHA, V.CODIGO_PRODUTO, V.ID_ITEM_SAIDA_PRODUTO,"
                           " V.OBSERVACAO");

@@ -478,6 +478,15 @@ TEST_F(ItemPedidoTest, BaseProductTaxDataRetainedTaxAndObservationLines)
                       QString::fromLatin1(k.linha101) +
                       QStringLiteral(",PRODUTO 2050 (DIANTEIRO BOVINO)                  B.C.S.T.:     20.00    ICMS ST RETIDO:      2.00"));
     }
+
+    // An invoice naming a rural property takes the rule of the property's state.
+    linha("korva_mat.estado", {{"uf", "MG"}, {"codigo_regiao_uf", "SU"}});
+    linha("korva_agr.propriedade_rural", {{"id_propriedade_rural", 1}, {"uf", "MG"}});
+    exec(QStringLiteral("UPDATE korva_mat.nota_saida SET id_propriedade_rural = 1 WHERE sequencial_nota_saida = %1")
+             .arg(nota1));
+    db::Query& fazenda = abre("Q_Item_Pedido", "SEQ_NOTA", nota1);
+    EXPECT_EQ(coluna(fazenda, "ALIQUOTA_ICMS"), ",,0,0,0");
+    EXPECT_EQ(coluna(fazenda, "CODIGO_SITUACAO_TRIBUTARIA"), ",,,,");
 }
 
 // The write-backs after printing: the invoice, its order, the sequence, the
