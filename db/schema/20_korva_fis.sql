@@ -192,3 +192,14 @@ CREATE TABLE IF NOT EXISTS korva_fis.tributacao_saida (
   observacoes              varchar(400)
 );
 CREATE INDEX IF NOT EXISTS tributacao_saida_nota ON korva_fis.tributacao_saida (sequencial_nota_saida);
+
+-- ---- Document report of the invoiced-documents list ----
+ALTER TABLE korva_fis.empresa
+  ADD COLUMN IF NOT EXISTS endereco  varchar(100),
+  ADD COLUMN IF NOT EXISTS numero    varchar(10),
+  ADD COLUMN IF NOT EXISTS bairro    varchar(60),
+  ADD COLUMN IF NOT EXISTS cidade    varchar(60),
+  ADD COLUMN IF NOT EXISTS uf        varchar(2),
+  ADD COLUMN IF NOT EXISTS fone      varchar(20),
+  ADD COLUMN IF NOT EXISTS fax       varchar(20),
+  ADD COLUMN IF NOT EXISTS home_page varchar(100);

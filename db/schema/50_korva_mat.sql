@@ -235,3 +235,8 @@ CREATE TABLE IF NOT EXISTS korva_mat.nota_saida_desconto (
   valor                  numeric(15,2)
 );
 CREATE INDEX IF NOT EXISTS nota_saida_desconto_nota ON korva_mat.nota_saida_desconto (sequencial_nota_saida);
+
+-- ---- Document report of the invoiced-documents list ----
+ALTER TABLE korva_mat.item_saida_produto
+  ADD COLUMN IF NOT EXISTS situacao_tributaria_icms varchar(3),
+  ADD COLUMN IF NOT EXISTS aliquota_icms_nfe        numeric(7,2);

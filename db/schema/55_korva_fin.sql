@@ -259,3 +259,10 @@ CREATE TABLE IF NOT EXISTS korva_fin.indice_valor (
 ALTER TABLE korva_fin.local_entrega
   ADD COLUMN IF NOT EXISTS bairro varchar(60),
   ADD COLUMN IF NOT EXISTS cep    varchar(10);
+
+-- ---- Document report of the invoiced-documents list ----
+ALTER TABLE korva_fin.especie_cobranca
+  ADD COLUMN IF NOT EXISTS impressao_vencimento_fat varchar(1);
+ALTER TABLE korva_fin.titulo_receber
+  ADD COLUMN IF NOT EXISTS data_vencimento_original timestamp(0) without time zone,
+  ADD COLUMN IF NOT EXISTS codigo_indice            numeric;

@@ -71,6 +71,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget* parent) : TF_Single_Form(parent)
     RDPrintDup = std::make_unique<TRDprint>(TRDprintDesign::NotaFaturada_RDPrintDup());
 
     sql_impressao = Q_Imprime_Nota->sqlText();
+    criaImpressao();
 }
 
 TF_Nota_Faturada::~TF_Nota_Faturada()

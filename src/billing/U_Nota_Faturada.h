@@ -11,6 +11,9 @@ class TRDprint;
 namespace db {
 class Query;
 }
+namespace print {
+class PageReport;
+}
 
 // The list of the invoiced documents of the current load list and the data
 // container of the outbound layouts: they read its queries and public fields
@@ -83,6 +86,23 @@ public:
 
     // ---- printing the selected invoices ----
     void b_imprime_notaClick();
+    db::Query* Q_Doc = nullptr;
+    db::Query* Q_Item = nullptr;
+    db::Query* Q_Tit = nullptr;
+    db::Query* Q_ConferePedido = nullptr;
+    db::Query* Q_ConfereTitulo = nullptr;
+    // The on-screen report of the documents without fiscal validity.
+    print::PageReport* ppReport_Doc = nullptr;
+    void ppReport_DocBeforePrint();
+    // Marks the reported documents printed.
+    void ppReport_DocAfterPrint();
+    // Shows ppReport_Doc in the preview and marks what it generated.
+    void MostraDocumentos();
+
+private:
+    void criaImpressao();
+    struct RelatorioDocumentos;
+    std::shared_ptr<RelatorioDocumentos> m_relatorioDoc;
 };
 extern TF_Nota_Faturada* F_Nota_Faturada;
 

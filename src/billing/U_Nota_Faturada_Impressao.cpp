@@ -1,12 +1,462 @@
 #include "billing/U_Nota_Faturada.h"
 
-#include "framework/NotAvailable.h"
+#include "billing/U_Faturamento.h"
+#include "billing/U_Faturamento_Mensagem.h"
+#include "billing/U_Numero_Nota.h"
+#include "core/TabelaExportacoes.h"
+#include "core/U_KORVA.h"
+#include "db/Field.h"
+#include "db/Format.h"
+#include "db/MemTable.h"
+#include "db/Query.h"
+#include "db/Session.h"
+#include "edoc/U_NFe.h"
+#include "framework/U_Preview.h"
+#include "print/PageReport.h"
+#include "ui/Abort.h"
+#include "ui/Dialogs.h"
+
+#include <QPalette>
+#include <QLabel>
+#include <QPushButton>
 
 namespace korva {
 
-void TF_Nota_Faturada::b_imprime_notaClick()
+namespace {
+
+const QString kSelecione = QStringLiteral("ATENÇÃO: É necessário selecionar a(s) nota(s) !");
+const QString kNumeroInvalido = QStringLiteral("Número Inválido!");
+const QString kNumeroExiste = QStringLiteral(" Já existe uma Nota impressa com este mesmo número!");
+const QString kMaisQueNfe = QStringLiteral("Selecione no máximo %1 notas para gerar as NF-e de uma vez "
+                                           "(%2 selecionadas).");
+const QString kValor = QStringLiteral("###,###,##0.00");
+const QString kValorRelatorio = QStringLiteral("#,0.00;-#,0.00");
+
+const QStringList kDoc = {
+    QStringLiteral("select /*PRG#4492*/ n.sequencial_nota_saida,"),
+    QStringLiteral("       to_char(n.nota_saida,'FM00000000') nota_saida,"),
+    QStringLiteral("       n.serie serie,"),
+    QStringLiteral("       n.data_emissao,"),
+    QStringLiteral("       n.data_saida,"),
+    QStringLiteral("       to_char(korva.sysdate(),'HH24:MI') hora_saida,"),
+    QStringLiteral("       e.razao_social razao_social_empresa,"),
+    QStringLiteral("       concat(e.endereco,' ',e.numero,' - ',e.bairro) endereco_empresa,"),
+    QStringLiteral("       concat('CEP ',e.cep,'    ',e.cidade,' - ',e.uf) endereco_empresa_2,"),
+    QStringLiteral("       concat('Fone ',e.fone,'    Fax ',e.fax) fone_empresa,"),
+    QStringLiteral("       concat('Site ',e.home_page) site_empresa,"),
+    QStringLiteral("       c.codigo_cliente,"),
+    QStringLiteral("       c.razao_social razao_social_cliente,"),
+    QStringLiteral("       c.cgc cgc_cliente,"),
+    QStringLiteral("       c.inscricao_estadual inscricao_estadual_cliente,"),
+    QStringLiteral("       c.endereco endereco_cliente,"),
+    QStringLiteral("       c.numero numero_cliente,"),
+    QStringLiteral("       c.cep cep_cliente,"),
+    QStringLiteral("       c.bairro bairro_cliente,"),
+    QStringLiteral("       c.cidade cidade_cliente,"),
+    QStringLiteral("       c.uf uf_cliente,"),
+    QStringLiteral("       c.fone fone_cliente,"),
+    QStringLiteral("       t.razao_social razao_social_transportadora,"),
+    QStringLiteral("       decode(n.tipo_frete,'C',1,'F',2) tipo_frete,"),
+    QStringLiteral("       r.placa_veiculo,"),
+    QStringLiteral("       r.uf_placa,"),
+    QStringLiteral("       t.cgc cnpj_transportadora,"),
+    QStringLiteral("       concat(t.endereco,' ',t.numero) endereco_transportadora,"),
+    QStringLiteral("       t.cidade cidade_transportadora,"),
+    QStringLiteral("       t.uf uf_transportadora,"),
+    QStringLiteral("       t.inscricao_estadual ie_transportadora,"),
+    QStringLiteral("       n.quantidade_volumes,"),
+    QStringLiteral("       n.especie_volumes,"),
+    QStringLiteral("       n.marca,"),
+    QStringLiteral("       n.peso_bruto,"),
+    QStringLiteral("       n.peso_liquido,"),
+    QStringLiteral("       n.valor_total,"),
+    QStringLiteral("       n.total_produtos"),
+    QStringLiteral("  from korva_mat.nota_saida n"),
+    QStringLiteral("       left join korva_ven.transportadora t"),
+    QStringLiteral("              on t.sequencial_transportadora = n.sequencial_transportadora,"),
+    QStringLiteral("       korva_fin.cliente c,"),
+    QStringLiteral("       korva_ven.romaneio r,"),
+    QStringLiteral("       korva_ven.categoria_pedido cp,"),
+    QStringLiteral("       korva_fis.empresa e"),
+    QStringLiteral(" where n.codigo_cliente = c.codigo_cliente"),
+    QStringLiteral("   and n.sequencial_romaneio = r.sequencial_romaneio"),
+    QStringLiteral("   and n.sequencial_categoria_pedido = cp.sequencial_categoria_pedido"),
+    QStringLiteral("   and e.codigo_empresa = n.codigo_empresa"),
+    QStringLiteral("   and cp.gera_doc_sem_validade_fiscal = 1"),
+    QStringLiteral("   and n.sequencial_nota_saida         in (select numero from korva.clausula_in where chave = 0)"),
+    QStringLiteral(" order by n.nota_saida"),
+};
+
+const QStringList kItem = {
+    QStringLiteral("select /*PRG#4492*/ pr.codigo_produto,"),
+    QStringLiteral("       pr.descricao,"),
+    QStringLiteral("       isp.quantidade,"),
+    QStringLiteral("       pr.codigo_unidade_medida,"),
+    QStringLiteral("       case when(trim(pr.codigo_unidade_medida) in ('m2','lt')) then isp.quantidade "
+                   "else isp.peso_liquido end peso,"),
+    QStringLiteral("       isp.valor_unitario,"),
+    QStringLiteral("       isp.situacao_tributaria_icms,"),
+    QStringLiteral("       isp.aliquota_icms_nfe,"),
+    QStringLiteral("       case when(trim(pr.codigo_unidade_medida) in ('m2','lt')) then isp.quantidade "
+                   "else isp.peso_liquido end * isp.valor_unitario total_item"),
+    QStringLiteral("  from korva_mat.item_saida_produto isp,"),
+    QStringLiteral("       korva_ven.produto pr"),
+    QStringLiteral(" where isp.sequencial_produto = pr.sequencial_produto"),
+    QStringLiteral("   and isp.sequencial_nota_saida = :sequencial_nota"),
+    QStringLiteral(" order by isp.sequencial_item_saida_produto"),
+};
+
+const QStringList kTit = {
+    QStringLiteral("select /*PRG#4492*/ t.numero_titulo ndup,"),
+    QStringLiteral("       case when ec.impressao_vencimento_fat = 'o' then t.data_vencimento_original"),
+    QStringLiteral("            else t.data_vencimento end dvenc,"),
+    QStringLiteral("       t.valor * nvl(korva_fin.valor_indice(t.codigo_indice, n.data_emissao),1) vdup"),
+    QStringLiteral("  from korva_mat.nota_saida n,"),
+    QStringLiteral("       korva_fin.relacionamento_titulo_receber r,"),
+    QStringLiteral("       korva_fin.titulo_receber t"),
+    QStringLiteral("       left join korva_fin.especie_cobranca ec"),
+    QStringLiteral("              on ec.id_especie_cobranca = t.id_especie_cobranca"),
+    QStringLiteral(" where n.sequencial_nota_saida = :sequencial_nota"),
+    QStringLiteral("   and (r.sequencial_pedido = n.sequencial_pedido"),
+    QStringLiteral("        or r.sequencial_nota_saida = n.sequencial_nota_saida)"),
+    QStringLiteral("   and nvl(r.sequencial_nota_saida, n.sequencial_nota_saida) = n.sequencial_nota_saida"),
+    QStringLiteral("   and r.sequencial_titulo_receber = t.sequencial_titulo_receber"),
+    QStringLiteral(" order by 2, 1"),
+};
+
+const QStringList kConferePedido = {
+    QStringLiteral("SELECT ns.sequencial_pedido,"),
+    QStringLiteral("       ns.valor_total valor_1"),
+    QStringLiteral("  FROM korva_mat.nota_saida ns"),
+    QStringLiteral(" WHERE ns.sequencial_pedido = :sequencial_pedido"),
+};
+
+const QStringList kConfereTitulo = {
+    QStringLiteral("select /*PRG#4492*/ trunc(sum(t.valor)) valor, sum(t.valor) valor_1"),
+    QStringLiteral("  from korva_fin.relacionamento_titulo_receber r,"),
+    QStringLiteral("       korva_fin.titulo_receber t"),
+    QStringLiteral(" where r.sequencial_pedido = :sequencial_pedido"),
+    QStringLiteral("   and r.sequencial_titulo_receber = t.sequencial_titulo_receber"),
+};
+
+const QStringList kMarcaDocumentos = {
+    QStringLiteral("update /*PRG 4492*/ korva_mat.nota_saida n set situacao = 'I' "),
+    QStringLiteral(" where n.sequencial_nota_saida in (select numero from korva.clausula_in where chave = 0) "),
+    QStringLiteral("   and n.sequencial_categoria_pedido in (select c.sequencial_categoria_pedido "),
+    QStringLiteral("                                           from korva_ven.categoria_pedido c "),
+    QStringLiteral("                                          where c.gera_doc_sem_validade_fiscal = 1) "),
+};
+
+db::Query* consulta(QObject* pai, const char* nome, const QStringList& sql)
 {
-    throw NotAvailableYet("Impressão das notas selecionadas");
+    auto* q = new db::Query(pai);
+    q->setObjectName(QString::fromLatin1(nome));
+    q->setSql(sql);
+    return q;
+}
+
+QString texto(db::Dataset& q, const char* campo) { return q.fieldByName(QString::fromLatin1(campo)).asString(); }
+double numero(db::Dataset& q, const char* campo) { return q.fieldByName(QString::fromLatin1(campo)).asFloat(); }
+
+bool Frigorifico(const QString& ramo) { return ramo == QStringLiteral("FRIG") || ramo == QStringLiteral("SOAP"); }
+
+// Ends the life of one press's dialog, whichever way the press ends.
+template <typename T>
+struct Libera {
+    T*& global;
+    ~Libera()
+    {
+        delete global;
+        global = nullptr;
+    }
+};
+
+} // namespace
+
+// The document report's pages: each document is a run of rows of one memory
+// table, each row printed with the band of its kind.
+struct TF_Nota_Faturada::RelatorioDocumentos {
+    print::PageReport relatorio;
+    db::MemTable linhas;
+    print::ReportBand cabecalho{QStringLiteral("cabecalhoDocumento")};
+    print::ReportBand fatura{QStringLiteral("fatura")};
+    print::ReportBand destinatario{QStringLiteral("destinatario")};
+    print::ReportBand item{QStringLiteral("item")};
+    print::ReportBand rodape{QStringLiteral("rodapeDocumento")};
+    print::ReportElement* logo = nullptr;
+    bool logoCarregado = false;
+};
+
+namespace {
+
+// The columns of the rows of the document report; every value is the text printed.
+const char* const kColunas[] = {
+    "TIPO", "NOTA_SAIDA", "SERIE", "RAZAO_SOCIAL_EMPRESA", "ENDERECO_EMPRESA", "ENDERECO_EMPRESA_2",
+    "FONE_EMPRESA", "SITE_EMPRESA", "NDUP", "DVENC", "VDUP", "RAZAO_SOCIAL_CLIENTE", "DATA_EMISSAO",
+    "CGC_CLIENTE", "ENDERECO_CLIENTE", "BAIRRO_CLIENTE", "CEP_CLIENTE", "CIDADE_CLIENTE", "FONE_CLIENTE",
+    "UF_CLIENTE", "INSCRICAO_ESTADUAL_CLIENTE", "DATA_SAIDA", "HORA_SAIDA", "CODIGO_PRODUTO", "DESCRICAO",
+    "QUANTIDADE", "PESO", "CODIGO_UNIDADE_MEDIDA", "VALOR_UNITARIO", "TOTAL_ITEM", "TOTAL_PRODUTOS",
+    "RAZAO_SOCIAL_TRANSPORTADORA", "TIPO_FRETE", "PLACA_VEICULO", "UF_PLACA", "CNPJ_TRANSPORTADORA",
+    "ENDERECO_TRANSPORTADORA", "UF_TRANSPORTADORA", "IE_TRANSPORTADORA", "CIDADE_TRANSPORTADORA",
+    "QUANTIDADE_VOLUMES", "ESPECIE_VOLUMES", "MARCA", "PESO_BRUTO", "PESO_LIQUIDO",
+};
+
+void rotulo(print::ReportBand& b, const QString& nome, double x, double y, double w, const QString& t)
+{
+    b.text(nome, QRectF(x, y, w, 3.5), t, print::ReportFont{.pointSize = 6});
+}
+
+void campo(print::ReportBand& b, const char* coluna, double x, double y, double w,
+           Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    print::ReportElement e;
+    e.name = QStringLiteral("DB") + QString::fromLatin1(coluna);
+    e.rect = QRectF(x, y, w, 4);
+    e.field = QString::fromLatin1(coluna);
+    e.alignment = a;
+    b.add(e);
+}
+
+constexpr Qt::Alignment kDireita = Qt::AlignRight | Qt::AlignVCenter;
+
+} // namespace
+
+void TF_Nota_Faturada::criaImpressao()
+{
+    Q_Doc = consulta(this, "Q_Doc", kDoc);
+    Q_Item = consulta(this, "Q_Item", kItem);
+    Q_Tit = consulta(this, "Q_Tit", kTit);
+    Q_ConferePedido = consulta(this, "Q_ConferePedido", kConferePedido);
+    Q_ConfereTitulo = consulta(this, "Q_ConfereTitulo", kConfereTitulo);
+
+    m_relatorioDoc = std::make_shared<RelatorioDocumentos>();
+    RelatorioDocumentos& d = *m_relatorioDoc;
+    for (const char* c : kColunas)
+        d.linhas.addFieldDef(QString::fromLatin1(c), db::DataType::String, 200);
+    ppReport_Doc = &d.relatorio;
+    print::PageReport& r = d.relatorio;
+    r.title = QStringLiteral("Documentos");
+    r.dataset = &d.linhas;
+    r.printIfEmpty = false;
+    r.pageHeader.enabled = false;
+    r.columnHeader.enabled = false;
+    r.pageFooter.enabled = false;
+    r.beforePrint = [this] { ppReport_DocBeforePrint(); };
+    r.bandOfRow = [&d](int linha) -> const print::ReportBand* {
+        const QString tipo = d.linhas.valueAt(linha, 0).toString();
+        if (tipo == u'C')
+            return &d.cabecalho;
+        if (tipo == u'F')
+            return &d.fatura;
+        if (tipo == u'D')
+            return &d.destinatario;
+        if (tipo == u'I')
+            return &d.item;
+        return &d.rodape;
+    };
+
+    // Header of each document: the company, its logo, the number and series.
+    print::ReportBand& c = d.cabecalho;
+    c.height = 30;
+    print::ReportElement logo;
+    logo.kind = print::ReportElement::Kind::Image;
+    logo.name = QStringLiteral("ppImage1");
+    logo.rect = QRectF(0, 2, 35, 20);
+    d.logo = c.add(logo);
+    c.text(QStringLiteral("DBRAZAO_SOCIAL_EMPRESA"), QRectF(40, 2, 110, 5), {}, print::ReportFont{.pointSize = 10, .bold = true})
+        ->field = QStringLiteral("RAZAO_SOCIAL_EMPRESA");
+    campo(c, "ENDERECO_EMPRESA", 40, 8, 110);
+    campo(c, "ENDERECO_EMPRESA_2", 40, 12, 110);
+    campo(c, "FONE_EMPRESA", 40, 16, 110);
+    campo(c, "SITE_EMPRESA", 40, 20, 110);
+    rotulo(c, QStringLiteral("ppLabelNo"), 155, 4, 10, QStringLiteral("No."));
+    campo(c, "NOTA_SAIDA", 165, 4, 25, kDireita);
+    rotulo(c, QStringLiteral("ppLabelSerie"), 155, 10, 10, QStringLiteral("Série"));
+    campo(c, "SERIE", 165, 10, 25, kDireita);
+    rotulo(c, QStringLiteral("ppLabelFatura"), 0, 25, 30, QStringLiteral("Fatura"));
+
+    print::ReportBand& f = d.fatura;
+    f.height = 4.5;
+    campo(f, "NDUP", 0, 0, 40);
+    campo(f, "DVENC", 45, 0, 25);
+    campo(f, "VDUP", 75, 0, 30, kDireita);
+
+    // The addressee block and the head of the products.
+    print::ReportBand& de = d.destinatario;
+    de.height = 38;
+    rotulo(de, QStringLiteral("ppLabelDestinatario"), 0, 1, 60, QStringLiteral("Destinatário"));
+    struct Caixa {
+        const char* rotulo;
+        const char* coluna;
+        double x, y, w;
+    };
+    const Caixa caixas[] = {
+        {"Nome / Razão Social", "RAZAO_SOCIAL_CLIENTE", 0, 5, 120},
+        {"C N P J / C P F", "CGC_CLIENTE", 122, 5, 40},
+        {"Data da emissão", "DATA_EMISSAO", 164, 5, 26},
+        {"Endereço", "ENDERECO_CLIENTE", 0, 13, 90},
+        {"Bairro / Distrito", "BAIRRO_CLIENTE", 92, 13, 45},
+        {"CEP", "CEP_CLIENTE", 139, 13, 23},
+        {"Data saída", "DATA_SAIDA", 164, 13, 26},
+        {"Município", "CIDADE_CLIENTE", 0, 21, 70},
+        {"Fone / Fax", "FONE_CLIENTE", 72, 21, 40},
+        {"U. F.", "UF_CLIENTE", 114, 21, 10},
+        {"Inscrição Estadual", "INSCRICAO_ESTADUAL_CLIENTE", 126, 21, 36},
+        {"Hora da saída", "HORA_SAIDA", 164, 21, 26},
+    };
+    for (const Caixa& k : caixas) {
+        rotulo(de, QStringLiteral("ppLabel") + QString::fromLatin1(k.coluna), k.x, k.y, k.w, QString::fromUtf8(k.rotulo));
+        campo(de, k.coluna, k.x, k.y + 3.5, k.w);
+    }
+    rotulo(de, QStringLiteral("ppLabelProdutos"), 0, 29, 60, QStringLiteral("Dados do Produto"));
+    const Caixa titulos[] = {
+        {"Cód. Prod.", "CODIGO_PRODUTO", 0, 33, 18},    {"Descrição dos Produtos", "DESCRICAO", 20, 33, 70},
+        {"Quantidade", "QUANTIDADE", 92, 33, 18},      {"Peso", "PESO", 112, 33, 18},
+        {"Unid.", "CODIGO_UNIDADE_MEDIDA", 132, 33, 10}, {"Valor Unitário", "VALOR_UNITARIO", 144, 33, 22},
+        {"Valor Total", "TOTAL_ITEM", 168, 33, 22},
+    };
+    for (const Caixa& k : titulos)
+        rotulo(de, QStringLiteral("ppTit") + QString::fromLatin1(k.coluna), k.x, k.y, k.w, QString::fromUtf8(k.rotulo));
+
+    print::ReportBand& it = d.item;
+    it.height = 4.5;
+    for (const Caixa& k : titulos)
+        campo(it, k.coluna, k.x, 0, k.w,
+              k.x >= 92 && QByteArray(k.coluna) != "CODIGO_UNIDADE_MEDIDA" ? kDireita : Qt::AlignLeft | Qt::AlignVCenter);
+
+    // The products' total, the carrier and the volumes.
+    print::ReportBand& ro = d.rodape;
+    ro.height = 36;
+    rotulo(ro, QStringLiteral("ppLabelTotalProdutos"), 120, 1, 40, QStringLiteral("Valor Total de Produtos"));
+    campo(ro, "TOTAL_PRODUTOS", 160, 1, 30, kDireita);
+    rotulo(ro, QStringLiteral("ppLabelTransportador"), 0, 6, 120, QStringLiteral("Transportador / Volumes Transportados"));
+    const Caixa transporte[] = {
+        {"Nome / Razão Social", "RAZAO_SOCIAL_TRANSPORTADORA", 0, 10, 80},
+        {"Frete por conta", "TIPO_FRETE", 82, 10, 28},
+        {"Placa", "PLACA_VEICULO", 112, 10, 20},
+        {"UF", "UF_PLACA", 134, 10, 8},
+        {"C N P J / C P F", "CNPJ_TRANSPORTADORA", 144, 10, 46},
+        {"Endereço", "ENDERECO_TRANSPORTADORA", 0, 18, 80},
+        {"Município", "CIDADE_TRANSPORTADORA", 82, 18, 50},
+        {"UF", "UF_TRANSPORTADORA", 134, 18, 8},
+        {"Inscrição Estadual", "IE_TRANSPORTADORA", 144, 18, 46},
+        {"Quantidade", "QUANTIDADE_VOLUMES", 0, 26, 25},
+        {"Espécie", "ESPECIE_VOLUMES", 27, 26, 40},
+        {"Marca", "MARCA", 69, 26, 40},
+        {"Número", "", 111, 26, 20},
+        {"Peso Bruto", "PESO_BRUTO", 133, 26, 27},
+        {"Peso Líquido", "PESO_LIQUIDO", 162, 26, 28},
+    };
+    for (const Caixa& k : transporte) {
+        const QString nome = *k.coluna ? QString::fromLatin1(k.coluna) : QStringLiteral("NUMERO");
+        rotulo(ro, QStringLiteral("ppLabel") + nome + QString::number(int(k.x)), k.x, k.y, k.w,
+               QString::fromUtf8(k.rotulo));
+        if (*k.coluna)
+            campo(ro, k.coluna, k.x, k.y + 3.5, k.w);
+    }
+    rotulo(ro, QStringLiteral("ppLabelEmitente"), 82, 17, 28, QStringLiteral("1 - Emitente"));
+    rotulo(ro, QStringLiteral("ppLabelDestinatarioFrete"), 82, 20, 28, QStringLiteral("2 - Destinatário"));
+}
+
+void TF_Nota_Faturada::ppReport_DocBeforePrint()
+{
+    RelatorioDocumentos& d = *m_relatorioDoc;
+    if (!d.logoCarregado) {
+        d.logoCarregado = true;
+        if (const auto logo = LogotipoEmpresa())
+            d.logo->image = *logo;
+    }
+    Q_Doc->close();
+    Q_Doc->open();
+
+    db::MemTable& l = d.linhas;
+    l.close();
+    l.open();
+    l.emptyTable();
+    const auto data = [](db::Dataset& q, const char* c) {
+        db::Field& f = q.fieldByName(QString::fromLatin1(c));
+        return f.isNull() ? QString() : db::formatDateTime(db::FormatSettings::shortDateFormat, f.asDateTime());
+    };
+    const auto valor = [](db::Dataset& q, const char* c) { return db::formatFloat(kValorRelatorio, numero(q, c)); };
+    const auto linha = [&l](const QString& tipo, const std::vector<std::pair<const char*, QString>>& valores) {
+        l.append();
+        l.fieldByName(QStringLiteral("TIPO")).setAsString(tipo);
+        for (const auto& [c, v] : valores)
+            l.fieldByName(QString::fromLatin1(c)).setAsString(v);
+        l.post();
+    };
+    db::Query& doc = *Q_Doc;
+    for (doc.first(); !doc.eof(); doc.next()) {
+        // The document's titles and items, before its header prints.
+        for (db::Query* q : {Q_Tit, Q_Item}) {
+            q->close();
+            q->paramByName(QStringLiteral("sequencial_nota")).setAsFloat(numero(doc, "sequencial_nota_saida"));
+            q->open();
+        }
+        linha(QStringLiteral("C"), {{"NOTA_SAIDA", texto(doc, "nota_saida")},
+                                    {"SERIE", texto(doc, "serie")},
+                                    {"RAZAO_SOCIAL_EMPRESA", texto(doc, "razao_social_empresa")},
+                                    {"ENDERECO_EMPRESA", texto(doc, "endereco_empresa")},
+                                    {"ENDERECO_EMPRESA_2", texto(doc, "endereco_empresa_2")},
+                                    {"FONE_EMPRESA", texto(doc, "fone_empresa")},
+                                    {"SITE_EMPRESA", texto(doc, "site_empresa")}});
+        for (Q_Tit->first(); !Q_Tit->eof(); Q_Tit->next())
+            linha(QStringLiteral("F"), {{"NDUP", texto(*Q_Tit, "ndup")},
+                                        {"DVENC", data(*Q_Tit, "dvenc")},
+                                        {"VDUP", valor(*Q_Tit, "vdup")}});
+        linha(QStringLiteral("D"), {{"RAZAO_SOCIAL_CLIENTE", texto(doc, "razao_social_cliente")},
+                                    {"DATA_EMISSAO", data(doc, "data_emissao")},
+                                    {"CGC_CLIENTE", texto(doc, "cgc_cliente")},
+                                    {"ENDERECO_CLIENTE", (texto(doc, "endereco_cliente") + u' ' +
+                                                          texto(doc, "numero_cliente")).trimmed()},
+                                    {"BAIRRO_CLIENTE", texto(doc, "bairro_cliente")},
+                                    {"CEP_CLIENTE", texto(doc, "cep_cliente")},
+                                    {"CIDADE_CLIENTE", texto(doc, "cidade_cliente")},
+                                    {"FONE_CLIENTE", texto(doc, "fone_cliente")},
+                                    {"UF_CLIENTE", texto(doc, "uf_cliente")},
+                                    {"INSCRICAO_ESTADUAL_CLIENTE", texto(doc, "inscricao_estadual_cliente")},
+                                    {"DATA_SAIDA", data(doc, "data_saida")},
+                                    {"HORA_SAIDA", texto(doc, "hora_saida")}});
+        for (Q_Item->first(); !Q_Item->eof(); Q_Item->next())
+            linha(QStringLiteral("I"), {{"CODIGO_PRODUTO", texto(*Q_Item, "codigo_produto")},
+                                        {"DESCRICAO", texto(*Q_Item, "descricao")},
+                                        {"QUANTIDADE", valor(*Q_Item, "quantidade")},
+                                        {"PESO", valor(*Q_Item, "peso")},
+                                        {"CODIGO_UNIDADE_MEDIDA", texto(*Q_Item, "codigo_unidade_medida")},
+                                        {"VALOR_UNITARIO", valor(*Q_Item, "valor_unitario")},
+                                        {"TOTAL_ITEM", valor(*Q_Item, "total_item")}});
+        linha(QStringLiteral("R"), {{"TOTAL_PRODUTOS", valor(doc, "total_produtos")},
+                                    {"RAZAO_SOCIAL_TRANSPORTADORA", texto(doc, "razao_social_transportadora")},
+                                    {"TIPO_FRETE", texto(doc, "tipo_frete")},
+                                    {"PLACA_VEICULO", texto(doc, "placa_veiculo")},
+                                    {"UF_PLACA", texto(doc, "uf_placa")},
+                                    {"CNPJ_TRANSPORTADORA", texto(doc, "cnpj_transportadora")},
+                                    {"ENDERECO_TRANSPORTADORA", texto(doc, "endereco_transportadora").trimmed()},
+                                    {"CIDADE_TRANSPORTADORA", texto(doc, "cidade_transportadora")},
+                                    {"UF_TRANSPORTADORA", texto(doc, "uf_transportadora")},
+                                    {"IE_TRANSPORTADORA", texto(doc, "ie_transportadora")},
+                                    {"QUANTIDADE_VOLUMES", texto(doc, "quantidade_volumes")},
+                                    {"ESPECIE_VOLUMES", texto(doc, "especie_volumes")},
+                                    {"MARCA", texto(doc, "marca")},
+                                    {"PESO_BRUTO", valor(doc, "peso_bruto")},
+                                    {"PESO_LIQUIDO", valor(doc, "peso_liquido")}});
+    }
+    l.first();
+}
+
+void TF_Nota_Faturada::ppReport_DocAfterPrint()
+{
+    db::Session::defaultSession()->exec(kMarcaDocumentos.join(u'\n'));
+}
+
+void TF_Nota_Faturada::MostraDocumentos()
+{
+    F_Preview = new TF_Preview(this);
+    Libera<TF_Preview> libera{F_Preview};
+    F_Preview->Execute(*ppReport_Doc);
+    // Only a report that was generated has been printed to the screen.
+    if (F_Preview->Executed)
+        ppReport_DocAfterPrint();
 }
 
 } // namespace korva
