@@ -236,6 +236,22 @@ CREATE TABLE IF NOT EXISTS korva_mat.nota_saida_desconto (
 );
 CREATE INDEX IF NOT EXISTS nota_saida_desconto_nota ON korva_mat.nota_saida_desconto (sequencial_nota_saida);
 
+-- ---- Invoiced-documents list: the list's own screen ----
+-- Deleting an invoice from the list takes its items, their lots and its
+-- discounts with it.
+ALTER TABLE korva_mat.item_saida_produto
+  DROP CONSTRAINT IF EXISTS item_saida_produto_sequencial_nota_saida_fkey,
+  ADD CONSTRAINT item_saida_produto_sequencial_nota_saida_fkey
+    FOREIGN KEY (sequencial_nota_saida) REFERENCES korva_mat.nota_saida ON DELETE CASCADE;
+ALTER TABLE korva_mat.item_saida_produto_lote
+  DROP CONSTRAINT IF EXISTS item_saida_produto_lote_sequencial_item_saida_produto_fkey,
+  ADD CONSTRAINT item_saida_produto_lote_sequencial_item_saida_produto_fkey
+    FOREIGN KEY (sequencial_item_saida_produto) REFERENCES korva_mat.item_saida_produto ON DELETE CASCADE;
+ALTER TABLE korva_mat.nota_saida_desconto
+  DROP CONSTRAINT IF EXISTS nota_saida_desconto_sequencial_nota_saida_fkey,
+  ADD CONSTRAINT nota_saida_desconto_sequencial_nota_saida_fkey
+    FOREIGN KEY (sequencial_nota_saida) REFERENCES korva_mat.nota_saida ON DELETE CASCADE;
+
 -- ---- Document report of the invoiced-documents list ----
 ALTER TABLE korva_mat.item_saida_produto
   ADD COLUMN IF NOT EXISTS situacao_tributaria_icms varchar(3),

@@ -14,6 +14,8 @@
 #include "framework/U_Preview.h"
 #include "print/PageReport.h"
 #include "ui/Abort.h"
+#include "ui/DBGrid.h"
+#include "ui/DataSource.h"
 #include "ui/Dialogs.h"
 
 #include <QPalette>
@@ -206,7 +208,7 @@ void rotulo(print::ReportBand& b, const QString& nome, double x, double y, doubl
     b.text(nome, QRectF(x, y, w, 3.5), t, print::ReportFont{.pointSize = 6});
 }
 
-void campo(print::ReportBand& b, const char* coluna, double x, double y, double w,
+void campoDoc(print::ReportBand& b, const char* coluna, double x, double y, double w,
            Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter)
 {
     print::ReportElement e;
@@ -265,21 +267,21 @@ void TF_Nota_Faturada::criaImpressao()
     d.logo = c.add(logo);
     c.text(QStringLiteral("DBRAZAO_SOCIAL_EMPRESA"), QRectF(40, 2, 110, 5), {}, print::ReportFont{.pointSize = 10, .bold = true})
         ->field = QStringLiteral("RAZAO_SOCIAL_EMPRESA");
-    campo(c, "ENDERECO_EMPRESA", 40, 8, 110);
-    campo(c, "ENDERECO_EMPRESA_2", 40, 12, 110);
-    campo(c, "FONE_EMPRESA", 40, 16, 110);
-    campo(c, "SITE_EMPRESA", 40, 20, 110);
+    campoDoc(c, "ENDERECO_EMPRESA", 40, 8, 110);
+    campoDoc(c, "ENDERECO_EMPRESA_2", 40, 12, 110);
+    campoDoc(c, "FONE_EMPRESA", 40, 16, 110);
+    campoDoc(c, "SITE_EMPRESA", 40, 20, 110);
     rotulo(c, QStringLiteral("ppLabelNo"), 155, 4, 10, QStringLiteral("No."));
-    campo(c, "NOTA_SAIDA", 165, 4, 25, kDireita);
+    campoDoc(c, "NOTA_SAIDA", 165, 4, 25, kDireita);
     rotulo(c, QStringLiteral("ppLabelSerie"), 155, 10, 10, QStringLiteral("Série"));
-    campo(c, "SERIE", 165, 10, 25, kDireita);
+    campoDoc(c, "SERIE", 165, 10, 25, kDireita);
     rotulo(c, QStringLiteral("ppLabelFatura"), 0, 25, 30, QStringLiteral("Fatura"));
 
     print::ReportBand& f = d.fatura;
     f.height = 4.5;
-    campo(f, "NDUP", 0, 0, 40);
-    campo(f, "DVENC", 45, 0, 25);
-    campo(f, "VDUP", 75, 0, 30, kDireita);
+    campoDoc(f, "NDUP", 0, 0, 40);
+    campoDoc(f, "DVENC", 45, 0, 25);
+    campoDoc(f, "VDUP", 75, 0, 30, kDireita);
 
     // The addressee block and the head of the products.
     print::ReportBand& de = d.destinatario;
@@ -306,7 +308,7 @@ void TF_Nota_Faturada::criaImpressao()
     };
     for (const Caixa& k : caixas) {
         rotulo(de, QStringLiteral("ppLabel") + QString::fromLatin1(k.coluna), k.x, k.y, k.w, QString::fromUtf8(k.rotulo));
-        campo(de, k.coluna, k.x, k.y + 3.5, k.w);
+        campoDoc(de, k.coluna, k.x, k.y + 3.5, k.w);
     }
     rotulo(de, QStringLiteral("ppLabelProdutos"), 0, 29, 60, QStringLiteral("Dados do Produto"));
     const Caixa titulos[] = {
@@ -321,14 +323,14 @@ void TF_Nota_Faturada::criaImpressao()
     print::ReportBand& it = d.item;
     it.height = 4.5;
     for (const Caixa& k : titulos)
-        campo(it, k.coluna, k.x, 0, k.w,
+        campoDoc(it, k.coluna, k.x, 0, k.w,
               k.x >= 92 && QByteArray(k.coluna) != "CODIGO_UNIDADE_MEDIDA" ? kDireita : Qt::AlignLeft | Qt::AlignVCenter);
 
     // The products' total, the carrier and the volumes.
     print::ReportBand& ro = d.rodape;
     ro.height = 36;
     rotulo(ro, QStringLiteral("ppLabelTotalProdutos"), 120, 1, 40, QStringLiteral("Valor Total de Produtos"));
-    campo(ro, "TOTAL_PRODUTOS", 160, 1, 30, kDireita);
+    campoDoc(ro, "TOTAL_PRODUTOS", 160, 1, 30, kDireita);
     rotulo(ro, QStringLiteral("ppLabelTransportador"), 0, 6, 120, QStringLiteral("Transportador / Volumes Transportados"));
     const Caixa transporte[] = {
         {"Nome / Razão Social", "RAZAO_SOCIAL_TRANSPORTADORA", 0, 10, 80},
@@ -352,7 +354,7 @@ void TF_Nota_Faturada::criaImpressao()
         rotulo(ro, QStringLiteral("ppLabel") + nome + QString::number(int(k.x)), k.x, k.y, k.w,
                QString::fromUtf8(k.rotulo));
         if (*k.coluna)
-            campo(ro, k.coluna, k.x, k.y + 3.5, k.w);
+            campoDoc(ro, k.coluna, k.x, k.y + 3.5, k.w);
     }
     rotulo(ro, QStringLiteral("ppLabelEmitente"), 82, 17, 28, QStringLiteral("1 - Emitente"));
     rotulo(ro, QStringLiteral("ppLabelDestinatarioFrete"), 82, 20, 28, QStringLiteral("2 - Destinatário"));
@@ -457,6 +459,203 @@ void TF_Nota_Faturada::MostraDocumentos()
     // Only a report that was generated has been printed to the screen.
     if (F_Preview->Executed)
         ppReport_DocAfterPrint();
+}
+
+void TF_Nota_Faturada::b_imprime_notaClick()
+{
+    ui::Dialogs& dialogs = ui::Dialogs::instance();
+    db::Query& nf = *Q_Nota_Fiscal;
+    const QString chave = QStringLiteral("SEQUENCIAL_NOTA_SAIDA");
+
+    // 1. Something selected, the current row among it.
+    if (DBGrid1->selectedCount() == 0 || !DBGrid1->currentRowSelected()) {
+        dialogs.information(kSelecione);
+        DBGrid1->setFocus();
+        return;
+    }
+
+    const QVariantList selecionadas = DBGrid1->selectedKeys();
+    const bool nfe = utiliza_nfe == 1 && (tipo_ambiente == 1 || tipo_ambiente == 2);
+    const db::Bookmark atual = nf.bookmark();
+    const auto valida = [&nf] {
+        const QString s = texto(nf, "Descricao_Situacao");
+        return s != QStringLiteral("Cancelada") && s != QStringLiteral("Denegada");
+    };
+    const auto vaiParaNfe = [&] {
+        return utiliza_nfe == 1 &&
+               (tipo_ambiente == 2 || (tipo_ambiente == 1 && numero(nf, "gera_doc_sem_validade_fiscal") == 0));
+    };
+
+    // The generator's key list holds 200 invoices: a larger selection is
+    // refused before anything is handed over.
+    if (nfe) {
+        int paraNfe = 0;
+        nf.disableControls();
+        for (const QVariant& k : selecionadas)
+            if (nf.locate(chave, k) && valida() && vaiParaNfe())
+                ++paraNfe;
+        nf.gotoBookmark(atual);
+        nf.enableControls();
+        if (paraNfe > TNronf::Tamanho) {
+            dialogs.information(kMaisQueNfe.arg(TNronf::Tamanho).arg(paraNfe));
+            return;
+        }
+    }
+
+    // 2-4. The hand-over of the valid invoices and the value check.
+    clausula_in.clear();
+    LimpaClausulaIn(0);
+    nf.disableControls();
+    TNronf nronf;
+    int count = 0;
+    bool semValidadeFiscal = false;
+    for (const QVariant& k : selecionadas) {
+        if (!nf.locate(chave, k) || !valida())
+            continue;
+        const QString ramoNota = RamoAtividade(numero(nf, "CODIGO_EMPRESA"));
+        const double seq = numero(nf, "sequencial_nota_saida");
+        if (Frigorifico(ramoNota))
+            InsereClausulaIn(0, seq);
+        else {
+            if (!clausula_in.isEmpty())
+                clausula_in += u',';
+            clausula_in += db::floatToStr(seq);
+        }
+        if (vaiParaNfe())
+            nronf[++count] = int(seq);
+        if (utiliza_nfe == 1 && tipo_ambiente == 1 && numero(nf, "gera_doc_sem_validade_fiscal") == 1)
+            semValidadeFiscal = true;
+
+        if (Frigorifico(ramoNota) && texto(nf, "codigo_pais") == QStringLiteral("55") &&
+            texto(nf, "operacao_pedido") != QStringLiteral("B") && numero(nf, "existe_titulo") != 0) {
+            for (db::Query* q : {Q_ConferePedido, Q_ConfereTitulo}) {
+                q->close();
+                q->paramByName(QStringLiteral("sequencial_pedido")).setAsFloat(numero(nf, "sequencial_pedido"));
+                q->open();
+            }
+            const double pedido = numero(*Q_ConferePedido, "valor_1");
+            const double titulos = numero(*Q_ConfereTitulo, "valor_1");
+            if (pedido != titulos) {
+                F_Faturamento_Mensagem = new TF_Faturamento_Mensagem(this);
+                Libera<TF_Faturamento_Mensagem> libera{F_Faturamento_Mensagem};
+                TF_Faturamento_Mensagem& m = *F_Faturamento_Mensagem;
+                m.BitBtn3->setVisible(true);
+                m.BitBtn2->setText(QStringLiteral("&Não"));
+                m.BitBtn2->move(320, m.BitBtn2->y());
+                QPalette vermelho = m.palette();
+                vermelho.setColor(QPalette::WindowText, Qt::red);
+                m.setPalette(vermelho);
+                m.Label1->setText(QStringLiteral("O Valor do Pedido ") + texto(nf, "sequencial_pedido") +
+                                  QStringLiteral(" (R$ ") + db::formatFloat(kValor, pedido) +
+                                  QStringLiteral(") não confere "));
+                m.Label2->setText(QStringLiteral("com o valor do Título (R$ ") + db::formatFloat(kValor, titulos) +
+                                  QStringLiteral(")! Deseja continuar?"));
+                if (numero(*Q_Parametros, "travar_fat_valor_divergente") == 1) {
+                    m.Label2->setText(QStringLiteral("com o valor do Título (R$ ") +
+                                      db::formatFloat(kValor, titulos) + QStringLiteral(")!"));
+                    m.BitBtn3->setVisible(false);
+                    m.BitBtn2->setText(QStringLiteral("&Sair"));
+                    m.BitBtn2->move(240, m.BitBtn2->y());
+                    QPalette preto = m.palette();
+                    preto.setColor(QPalette::WindowText, Qt::black);
+                    m.setPalette(preto);
+                }
+                dialogs.showModal(&m);
+                if (!m.confirma) {
+                    nf.gotoBookmark(atual);
+                    nf.enableControls();
+                    throw ui::SilentAbort();
+                }
+            }
+        }
+    }
+    nf.gotoBookmark(atual);
+    nf.enableControls();
+
+    // 5-6. The first form number.
+    F_Numero_Nota = new TF_Numero_Nota(this);
+    Libera<TF_Numero_Nota> libera{F_Numero_Nota};
+    const bool semNfeOuHomologacao = utiliza_nfe == 0 || (utiliza_nfe == 1 && tipo_ambiente == 2);
+    const bool frig = Frigorifico(RamoAtividade(numero(nf, "CODIGO_EMPRESA")));
+    const double empresaTela = numero(*F_Faturamento->Q_Empresa, "codigo_empresa");
+    if (controla_formulario > 0) {
+        db::Query sugestao;
+        if (semNfeOuHomologacao && !frig) {
+            sugestao.setSql(QStringList{QStringLiteral("Select /*PRG#4492*/ max(Sequencia_Nota) + 1 Nota_Saida "
+                                                       "from Korva_Mat.Nota_Saida_Sequencia"),
+                                        QStringLiteral(" Where Codigo_Empresa = :empresa ")});
+            sugestao.paramByName(QStringLiteral("empresa")).setAsFloat(empresaTela);
+        } else if (semNfeOuHomologacao) {
+            sugestao.setSql(QStringList{
+                QStringLiteral(" Select /*PRG#4492*/ max(Nota_Saida) + 1 Nota_Saida from korva_mat.nota_saida "),
+                QStringLiteral("  Where serie = :serie "), QStringLiteral("    and especie = :especie "),
+                QStringLiteral("    and codigo_empresa = :codigo_empresa ")});
+            sugestao.paramByName(QStringLiteral("serie")).setAsString(texto(nf, "serie_categoria"));
+            sugestao.paramByName(QStringLiteral("especie")).setAsString(texto(nf, "especie_categoria"));
+            sugestao.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(empresaTela);
+        } else {
+            sugestao.setSql(QStringList{
+                QStringLiteral(" Select /*PRG#4492*/ korva_mat.gerar_numero_nfe(:codigo_empresa,'NS') Nota_Saida "),
+                QStringLiteral("   from dual ")});
+            sugestao.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(empresaTela);
+        }
+        sugestao.open();
+        v_numero_aux = numero(sugestao, "Nota_Saida");
+
+        dialogs.showModal(F_Numero_Nota);
+        bool convertido = false;
+        const double lido = db::strToFloat(v_aux, &convertido);
+        if (!convertido) {
+            dialogs.warning(kNumeroInvalido);
+            return;
+        }
+        numero_nota_inicial = lido;
+
+        if (semNfeOuHomologacao) {
+            if (v_numero_aux != numero_nota_inicial &&
+                dialogs.message(QStringLiteral("A última Nota de Saída impressa foi a ") + db::floatToStr(v_numero_aux) +
+                                    u'\r' + QStringLiteral("Confirma a Impressão da Nota de número: ") +
+                                    db::floatToStr(numero_nota_inicial) + u'?',
+                                ui::MsgType::Information, ui::Yes | ui::No) != ui::Yes)
+                return;
+            if (frig) {
+                db::Query existe;
+                existe.setSql(QStringList{QStringLiteral("select /*PRG#4492*/ 1 from korva_mat.nota_saida "),
+                                          QStringLiteral(" where nota_saida = :nota "),
+                                          QStringLiteral("   and codigo_empresa = :codigo_empresa "),
+                                          QStringLiteral("   and serie = :serie "),
+                                          QStringLiteral("   and especie = :especie ")});
+                existe.paramByName(QStringLiteral("nota")).setAsFloat(numero_nota_inicial);
+                existe.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(empresaTela);
+                existe.paramByName(QStringLiteral("serie")).setAsString(texto(nf, "serie_categoria"));
+                existe.paramByName(QStringLiteral("especie")).setAsString(texto(nf, "especie_categoria"));
+                existe.open();
+                if (!existe.isEmpty()) {
+                    dialogs.error(kNumeroExiste);
+                    return;
+                }
+            }
+        }
+    }
+
+    // 7. Print.
+    if ((controla_formulario > 0 && F_Numero_Nota->ok) || controla_formulario == 0) {
+        if (nfe) {
+            F_NFe = new TF_NFe(this);
+            Libera<TF_NFe> liberaNfe{F_NFe};
+            F_NFe->show();
+            F_NFe->gerarNFe(nronf, count, QStringLiteral("F"), controla_formulario > 0 ? numero_nota_inicial : -1.0,
+                            1);
+        }
+        if (nfe && semValidadeFiscal)
+            MostraDocumentos();
+        if (semNfeOuHomologacao)
+            TabelaExportacoes::Imprime<RotinaNotaFaturada>(BuscaConfig(QStringLiteral("imprime_nota_saida")).toString(),
+                                                           FalhasImpressao::NotaSaida, &F_Nota_Faturada);
+    }
+
+    // 8.
+    Ativa_Query(numero(*F_Faturamento->Q_Romaneio, "sequencial_romaneio"));
 }
 
 } // namespace korva

@@ -5,6 +5,7 @@
 #include "billing/U_Numero_Nota.h"
 #include "core/TabelaExportacoes.h"
 #include "core/U_KORVA.h"
+#include "db/Format.h"
 #include "db/Params.h"
 #include "db/Session.h"
 #include "framework/NumEdit.h"
@@ -19,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -39,6 +41,7 @@ extern char** environ;
 
 using namespace korva;
 using test::CenarioFaturamento;
+using test::operator+;
 
 namespace {
 
