@@ -51,6 +51,7 @@ const QString kFormatoTotal = QStringLiteral("###,###,##0.00");
 // Colour of the denied invoices (the original's TColor 10853917: blue 165, green 158, red 29).
 const QColor kDenegada(29, 158, 165);
 
+// orafce's DECODE takes at most three pairs: the state's words are a CASE.
 QString notaFiscalSql()
 {
     return QString::fromUtf8(R"sql(select /*PRG#4492*/ * from(
@@ -67,7 +68,7 @@ QString notaFiscalSql()
               transportadora.razao_social razao_social_transportadora,
               cliente.razao_social,
               cliente.nome_fantazia,
-              decode(nota_saida.situacao,'G','Gerada','I','Impressa','C','Cancelada','R','Denegada',NULL) descricao_situacao,
+              case nota_saida.situacao when 'G' then 'Gerada' when 'I' then 'Impressa' when 'C' then 'Cancelada' when 'R' then 'Denegada' end descricao_situacao,
               decode(especie_cobranca.tipo,'CO','Sim','Não') boleto,
               decode(especie_cobranca.tipo,'CA','Sim','Não') duplicata,
               count(1) over() linha,
@@ -245,7 +246,8 @@ TF_Nota_Faturada::~TF_Nota_Faturada()
 void TF_Nota_Faturada::criaLista()
 {
     Q_Nota_Fiscal = consulta(this, "Q_Nota_Fiscal", notaFiscalSql());
-    Q_Nota_Fiscal->paramByName(QStringLiteral("romaneio")).setDataType(db::DataType::Float);
+    // No load list yet: the base form's show opens it empty.
+    Q_Nota_Fiscal->paramByName(QStringLiteral("romaneio")).setAsFloat(0);
     Q_Nota_Fiscal->setCachedUpdates(true);
     Upd_Nota_Fiscal = &Q_Nota_Fiscal->updateSql();
     Upd_Nota_Fiscal->modifySQL = modificaSql();
