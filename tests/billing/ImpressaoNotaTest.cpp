@@ -93,7 +93,7 @@ protected:
         c().insere(QStringLiteral("korva_mat.nota_saida_sequencia"),
                    {{QStringLiteral("codigo_empresa"), empresa}, {QStringLiteral("sequencia_nota"), 41}});
         categoria = c().categoria(QStringLiteral("NFE"), QStringLiteral("1"));
-        romaneio = c().romaneio(empresa);
+        romaneio = c().romaneio(empresa, {}, {{"data", hoje()}});
         for (int i = 0; i < 3; ++i)
             pedidos.push_back(pedido(romaneio, i == 0 ? std::vector<int>{30, 30} : std::vector<int>{30}));
         fatura(romaneio);
@@ -106,11 +106,26 @@ protected:
     double pedido(double r, const std::vector<int>& parcelas)
     {
         const double p = c().pedido(empresa, r, categoria, c().condicao(parcelas));
-        const double item = c().item(p, 2, 10, 24.5);
-        c().insere(QStringLiteral("korva_ven.produto"), {{QStringLiteral("sequencial_produto"), item},
-                                                         {QStringLiteral("codigo_produto"), n(item - 69000)},
-                                                         {QStringLiteral("descricao"), QStringLiteral("PRODUTO %1").arg(item)},
-                                                         {QStringLiteral("codigo_unidade_medida"), QStringLiteral("KG")}});
+        const double item = c().item(p, 2, 10, 2);
+        c().lote(item, QStringLiteral("L1"), 2, 2);
+        c().insere(QStringLiteral("korva_ven.produto"),
+                   {{QStringLiteral("sequencial_produto"), item},
+                    {QStringLiteral("codigo_produto"), n(item - 69000)},
+                    {QStringLiteral("descricao"), QStringLiteral("PRODUTO %1").arg(n(item))},
+                    {QStringLiteral("descricao_faturamento"), QStringLiteral("TRASEIRO BOVINO %1").arg(n(item))},
+                    {QStringLiteral("codigo_unidade_medida"), QStringLiteral("KG")}});
+        // What the invoice print reads of the order: its representative and
+        // the customer's entity.
+        exec(QStringLiteral("INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, nome) VALUES "
+                            "(60001, 310, 'ACOUGUE BOI GORDO LTDA'), (60002, 20, 'REPRESENTANTE') ON CONFLICT DO NOTHING"));
+        exec(QStringLiteral("INSERT INTO korva_fin.representante (codigo_representante, id_entidade, nome_fantasia) "
+                            "VALUES (20, 60002, 'ZECA') ON CONFLICT DO NOTHING"));
+        exec(QStringLiteral("UPDATE korva_ven.pedido SET codigo_representante = 20 WHERE sequencial_pedido = %1").arg(n(p)));
+        exec(QStringLiteral("UPDATE korva_fin.cliente c SET id_entidade = 60001, endereco = 'RUA DAS PALMEIRAS', "
+                            "numero = '120', bairro = 'CENTRO', cidade = 'MIRQUELHO', uf = 'SP', cep = '13500-000', "
+                            "cgc = '12345678000195', tipo_pessoa = 'J' FROM korva_ven.pedido p "
+                            "WHERE p.codigo_cliente = c.codigo_cliente AND p.sequencial_pedido = %1")
+                 .arg(n(p)));
         return p;
     }
 
@@ -303,8 +318,8 @@ TEST_F(ImpressaoFilhoTest, TheMasterBecomesAuthorizedOnlyWithItsChildsInvoicesPr
     c().insere(QStringLiteral("korva_mat.nota_saida_sequencia"),
                {{QStringLiteral("codigo_empresa"), empresa}, {QStringLiteral("sequencia_nota"), 41}});
     categoria = c().categoria(QStringLiteral("NFE"), QStringLiteral("1"));
-    romaneio = c().romaneio(empresa);
-    const double filho = c().romaneio(empresa, romaneio);
+    romaneio = c().romaneio(empresa, {}, {{"data", hoje()}});
+    const double filho = c().romaneio(empresa, romaneio, {{"data", hoje()}});
     pedido(romaneio, {30});
     pedido(romaneio, {30});
     pedido(filho, {30});
@@ -366,7 +381,7 @@ TEST_F(ImpressaoNomeTest, AnUnknownRoutineChangesNothingAndRefreshesTheListTheNa
     dialogs.expectMessage(kFalha, ui::Ok, ui::MsgType::Error).expectPrintSetup(true);
     tela->Detalhes1Click(tela->Detalhes1);
     dialogs.verify();
-    EXPECT_EQ(valor, "1234.5");
+    EXPECT_EQ(valor, "1234,5");
     ASSERT_EQ(sink.jobs.size(), 1);
     EXPECT_NE(antes, estados());
     EXPECT_EQ(estados(), "I/1/42 I/1/43 C/1/3");
@@ -521,8 +536,8 @@ TEST_F(ImpressaoFormularioTest, TheFirstNumberIsSuggestedCheckedAndConfirmed)
         dialogs.verify();
         EXPECT_EQ(estados(), k.esperado);
     }
-    // The layout takes the confirmed number and moves on from it.
-    EXPECT_EQ(sequencia(), "41");
+    // The write-back keeps the last number printed.
+    EXPECT_EQ(sequencia(), n(sugestao + 1));
 }
 
 class ImpressaoFormularioNegativoTest : public ImpressaoBase {};
@@ -656,7 +671,7 @@ class ImpressaoDoisProcessosTest : public ImpressaoBase {};
 TEST_F(ImpressaoDoisProcessosTest, NeverGiveTheSameFormNumber)
 {
     ASSERT_NO_FATAL_FAILURE(prepara());
-    const double outro = c().romaneio(empresa);
+    const double outro = c().romaneio(empresa, {}, {{"data", hoje()}});
     pedido(outro, {30});
     pedido(outro, {30});
     fatura(outro);
@@ -697,7 +712,8 @@ TEST_F(ImpressaoDoisProcessosTest, NeverGiveTheSameFormNumber)
         EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << "the second process's checks failed";
     };
     const auto aoSair = qScopeGuard([&] {
-        PQclear(PQexec(trava.get(), "ROLLBACK"));
+        if (PQtransactionStatus(trava.get()) != PQTRANS_IDLE)
+            PQclear(PQexec(trava.get(), "ROLLBACK"));
         espera();
     });
 
