@@ -166,6 +166,7 @@ public:
     void b_CancelarClick(QObject* Sender);
     void b_receituarioClick(QObject* Sender);
 
+    // ---- printing from the list ----
     db::Query* Q_Doc = nullptr;
     db::Query* Q_Item = nullptr;
     db::Query* Q_Tit = nullptr;
@@ -178,7 +179,6 @@ public:
     void ppReport_DocAfterPrint();
     // Shows ppReport_Doc in the preview and marks what it generated.
     void MostraDocumentos();
-
 
 private:
     void criaLista();
@@ -204,6 +204,7 @@ private:
     int utilizaSeloFiscal() const;
     QString campo(const QString& nome) const;
     void mostraReceituario();
+    // The print dialogs' queries and the document report.
     void criaImpressao();
     struct RelatorioDocumentos;
     std::shared_ptr<RelatorioDocumentos> m_relatorioDoc;

@@ -34,122 +34,108 @@ const QString kMaisQueNfe = QStringLiteral("Selecione no máximo %1 notas para g
 const QString kValor = QStringLiteral("###,###,##0.00");
 const QString kValorRelatorio = QStringLiteral("#,0.00;-#,0.00");
 
-const QStringList kDoc = {
-    QStringLiteral("select /*PRG#4492*/ n.sequencial_nota_saida,"),
-    QStringLiteral("       to_char(n.nota_saida,'FM00000000') nota_saida,"),
-    QStringLiteral("       n.serie serie,"),
-    QStringLiteral("       n.data_emissao,"),
-    QStringLiteral("       n.data_saida,"),
-    QStringLiteral("       to_char(korva.sysdate(),'HH24:MI') hora_saida,"),
-    QStringLiteral("       e.razao_social razao_social_empresa,"),
-    QStringLiteral("       concat(e.endereco,' ',e.numero,' - ',e.bairro) endereco_empresa,"),
-    QStringLiteral("       concat('CEP ',e.cep,'    ',e.cidade,' - ',e.uf) endereco_empresa_2,"),
-    QStringLiteral("       concat('Fone ',e.fone,'    Fax ',e.fax) fone_empresa,"),
-    QStringLiteral("       concat('Site ',e.home_page) site_empresa,"),
-    QStringLiteral("       c.codigo_cliente,"),
-    QStringLiteral("       c.razao_social razao_social_cliente,"),
-    QStringLiteral("       c.cgc cgc_cliente,"),
-    QStringLiteral("       c.inscricao_estadual inscricao_estadual_cliente,"),
-    QStringLiteral("       c.endereco endereco_cliente,"),
-    QStringLiteral("       c.numero numero_cliente,"),
-    QStringLiteral("       c.cep cep_cliente,"),
-    QStringLiteral("       c.bairro bairro_cliente,"),
-    QStringLiteral("       c.cidade cidade_cliente,"),
-    QStringLiteral("       c.uf uf_cliente,"),
-    QStringLiteral("       c.fone fone_cliente,"),
-    QStringLiteral("       t.razao_social razao_social_transportadora,"),
-    QStringLiteral("       decode(n.tipo_frete,'C',1,'F',2) tipo_frete,"),
-    QStringLiteral("       r.placa_veiculo,"),
-    QStringLiteral("       r.uf_placa,"),
-    QStringLiteral("       t.cgc cnpj_transportadora,"),
-    QStringLiteral("       concat(t.endereco,' ',t.numero) endereco_transportadora,"),
-    QStringLiteral("       t.cidade cidade_transportadora,"),
-    QStringLiteral("       t.uf uf_transportadora,"),
-    QStringLiteral("       t.inscricao_estadual ie_transportadora,"),
-    QStringLiteral("       n.quantidade_volumes,"),
-    QStringLiteral("       n.especie_volumes,"),
-    QStringLiteral("       n.marca,"),
-    QStringLiteral("       n.peso_bruto,"),
-    QStringLiteral("       n.peso_liquido,"),
-    QStringLiteral("       n.valor_total,"),
-    QStringLiteral("       n.total_produtos"),
-    QStringLiteral("  from korva_mat.nota_saida n"),
-    QStringLiteral("       left join korva_ven.transportadora t"),
-    QStringLiteral("              on t.sequencial_transportadora = n.sequencial_transportadora,"),
-    QStringLiteral("       korva_fin.cliente c,"),
-    QStringLiteral("       korva_ven.romaneio r,"),
-    QStringLiteral("       korva_ven.categoria_pedido cp,"),
-    QStringLiteral("       korva_fis.empresa e"),
-    QStringLiteral(" where n.codigo_cliente = c.codigo_cliente"),
-    QStringLiteral("   and n.sequencial_romaneio = r.sequencial_romaneio"),
-    QStringLiteral("   and n.sequencial_categoria_pedido = cp.sequencial_categoria_pedido"),
-    QStringLiteral("   and e.codigo_empresa = n.codigo_empresa"),
-    QStringLiteral("   and cp.gera_doc_sem_validade_fiscal = 1"),
-    QStringLiteral("   and n.sequencial_nota_saida         in (select numero from korva.clausula_in where chave = 0)"),
-    QStringLiteral(" order by n.nota_saida"),
-};
+const QString kDoc = QString::fromUtf8(R"sql(select /*PRG#4492*/ n.sequencial_nota_saida,
+       to_char(n.nota_saida,'FM00000000') nota_saida,
+       n.serie serie,
+       n.data_emissao,
+       n.data_saida,
+       to_char(korva.sysdate(),'HH24:MI') hora_saida,
+       e.razao_social razao_social_empresa,
+       concat(e.endereco,' ',e.numero,' - ',e.bairro) endereco_empresa,
+       concat('CEP ',e.cep,'    ',e.cidade,' - ',e.uf) endereco_empresa_2,
+       concat('Fone ',e.fone,'    Fax ',e.fax) fone_empresa,
+       concat('Site ',e.home_page) site_empresa,
+       c.codigo_cliente,
+       c.razao_social razao_social_cliente,
+       c.cgc cgc_cliente,
+       c.inscricao_estadual inscricao_estadual_cliente,
+       c.endereco endereco_cliente,
+       c.numero numero_cliente,
+       c.cep cep_cliente,
+       c.bairro bairro_cliente,
+       c.cidade cidade_cliente,
+       c.uf uf_cliente,
+       c.fone fone_cliente,
+       t.razao_social razao_social_transportadora,
+       decode(n.tipo_frete,'C',1,'F',2) tipo_frete,
+       r.placa_veiculo,
+       r.uf_placa,
+       t.cgc cnpj_transportadora,
+       concat(t.endereco,' ',t.numero) endereco_transportadora,
+       t.cidade cidade_transportadora,
+       t.uf uf_transportadora,
+       t.inscricao_estadual ie_transportadora,
+       n.quantidade_volumes,
+       n.especie_volumes,
+       n.marca,
+       n.peso_bruto,
+       n.peso_liquido,
+       n.valor_total,
+       n.total_produtos
+  from korva_mat.nota_saida n
+       left join korva_ven.transportadora t
+              on t.sequencial_transportadora = n.sequencial_transportadora,
+       korva_fin.cliente c,
+       korva_ven.romaneio r,
+       korva_ven.categoria_pedido cp,
+       korva_fis.empresa e
+ where n.codigo_cliente = c.codigo_cliente
+   and n.sequencial_romaneio = r.sequencial_romaneio
+   and n.sequencial_categoria_pedido = cp.sequencial_categoria_pedido
+   and e.codigo_empresa = n.codigo_empresa
+   and cp.gera_doc_sem_validade_fiscal = 1
+   and n.sequencial_nota_saida         in (select numero from korva.clausula_in where chave = 0)
+ order by n.nota_saida)sql");
 
-const QStringList kItem = {
-    QStringLiteral("select /*PRG#4492*/ pr.codigo_produto,"),
-    QStringLiteral("       pr.descricao,"),
-    QStringLiteral("       isp.quantidade,"),
-    QStringLiteral("       pr.codigo_unidade_medida,"),
-    QStringLiteral("       case when(trim(pr.codigo_unidade_medida) in ('m2','lt')) then isp.quantidade "
-                   "else isp.peso_liquido end peso,"),
-    QStringLiteral("       isp.valor_unitario,"),
-    QStringLiteral("       isp.situacao_tributaria_icms,"),
-    QStringLiteral("       isp.aliquota_icms_nfe,"),
-    QStringLiteral("       case when(trim(pr.codigo_unidade_medida) in ('m2','lt')) then isp.quantidade "
-                   "else isp.peso_liquido end * isp.valor_unitario total_item"),
-    QStringLiteral("  from korva_mat.item_saida_produto isp,"),
-    QStringLiteral("       korva_ven.produto pr"),
-    QStringLiteral(" where isp.sequencial_produto = pr.sequencial_produto"),
-    QStringLiteral("   and isp.sequencial_nota_saida = :sequencial_nota"),
-    QStringLiteral(" order by isp.sequencial_item_saida_produto"),
-};
+const QString kItem = QString::fromUtf8(R"sql(select /*PRG#4492*/ pr.codigo_produto,
+       pr.descricao,
+       isp.quantidade,
+       pr.codigo_unidade_medida,
+       case when(trim(pr.codigo_unidade_medida) in ('m2','lt')) then isp.quantidade else isp.peso_liquido end peso,
+       isp.valor_unitario,
+       isp.situacao_tributaria_icms,
+       isp.aliquota_icms_nfe,
+       case when(trim(pr.codigo_unidade_medida) in ('m2','lt')) then isp.quantidade else isp.peso_liquido end * isp.valor_unitario total_item
+  from korva_mat.item_saida_produto isp,
+       korva_ven.produto pr
+ where isp.sequencial_produto = pr.sequencial_produto
+   and isp.sequencial_nota_saida = :sequencial_nota
+ order by isp.sequencial_item_saida_produto)sql");
 
-const QStringList kTit = {
-    QStringLiteral("select /*PRG#4492*/ t.numero_titulo ndup,"),
-    QStringLiteral("       case when ec.impressao_vencimento_fat = 'o' then t.data_vencimento_original"),
-    QStringLiteral("            else t.data_vencimento end dvenc,"),
-    QStringLiteral("       t.valor * nvl(korva_fin.valor_indice(t.codigo_indice, n.data_emissao),1) vdup"),
-    QStringLiteral("  from korva_mat.nota_saida n,"),
-    QStringLiteral("       korva_fin.relacionamento_titulo_receber r,"),
-    QStringLiteral("       korva_fin.titulo_receber t"),
-    QStringLiteral("       left join korva_fin.especie_cobranca ec"),
-    QStringLiteral("              on ec.id_especie_cobranca = t.id_especie_cobranca"),
-    QStringLiteral(" where n.sequencial_nota_saida = :sequencial_nota"),
-    QStringLiteral("   and (r.sequencial_pedido = n.sequencial_pedido"),
-    QStringLiteral("        or r.sequencial_nota_saida = n.sequencial_nota_saida)"),
-    QStringLiteral("   and nvl(r.sequencial_nota_saida, n.sequencial_nota_saida) = n.sequencial_nota_saida"),
-    QStringLiteral("   and r.sequencial_titulo_receber = t.sequencial_titulo_receber"),
-    QStringLiteral(" order by 2, 1"),
-};
+const QString kTit = QString::fromUtf8(R"sql(select /*PRG#4492*/ t.numero_titulo ndup,
+       case when ec.impressao_vencimento_fat = 'o' then t.data_vencimento_original
+            else t.data_vencimento end dvenc,
+       t.valor * nvl(korva_fin.valor_indice(t.codigo_indice, n.data_emissao),1) vdup
+  from korva_mat.nota_saida n,
+       korva_fin.relacionamento_titulo_receber r,
+       korva_fin.titulo_receber t
+       left join korva_fin.especie_cobranca ec
+              on ec.id_especie_cobranca = t.id_especie_cobranca
+ where n.sequencial_nota_saida = :sequencial_nota
+   and (r.sequencial_pedido = n.sequencial_pedido
+        or r.sequencial_nota_saida = n.sequencial_nota_saida)
+   and nvl(r.sequencial_nota_saida, n.sequencial_nota_saida) = n.sequencial_nota_saida
+   and r.sequencial_titulo_receber = t.sequencial_titulo_receber
+ order by 2, 1)sql");
 
-const QStringList kConferePedido = {
-    QStringLiteral("SELECT ns.sequencial_pedido,"),
-    QStringLiteral("       ns.valor_total valor_1"),
-    QStringLiteral("  FROM korva_mat.nota_saida ns"),
-    QStringLiteral(" WHERE ns.sequencial_pedido = :sequencial_pedido"),
-};
+const QString kConferePedido = QString::fromUtf8(R"sql(SELECT ns.sequencial_pedido,
+       ns.valor_total valor_1
+  FROM korva_mat.nota_saida ns
+ WHERE ns.sequencial_pedido = :sequencial_pedido)sql");
 
-const QStringList kConfereTitulo = {
-    QStringLiteral("select /*PRG#4492*/ trunc(sum(t.valor)) valor, sum(t.valor) valor_1"),
-    QStringLiteral("  from korva_fin.relacionamento_titulo_receber r,"),
-    QStringLiteral("       korva_fin.titulo_receber t"),
-    QStringLiteral(" where r.sequencial_pedido = :sequencial_pedido"),
-    QStringLiteral("   and r.sequencial_titulo_receber = t.sequencial_titulo_receber"),
-};
+const QString kConfereTitulo = QString::fromUtf8(R"sql(select /*PRG#4492*/ trunc(sum(t.valor)) valor, sum(t.valor) valor_1
+  from korva_fin.relacionamento_titulo_receber r,
+       korva_fin.titulo_receber t
+ where r.sequencial_pedido = :sequencial_pedido
+   and r.sequencial_titulo_receber = t.sequencial_titulo_receber)sql");
 
-const QStringList kMarcaDocumentos = {
-    QStringLiteral("update /*PRG 4492*/ korva_mat.nota_saida n set situacao = 'I' "),
-    QStringLiteral(" where n.sequencial_nota_saida in (select numero from korva.clausula_in where chave = 0) "),
-    QStringLiteral("   and n.sequencial_categoria_pedido in (select c.sequencial_categoria_pedido "),
-    QStringLiteral("                                           from korva_ven.categoria_pedido c "),
-    QStringLiteral("                                          where c.gera_doc_sem_validade_fiscal = 1) "),
-};
+const QString kMarcaDocumentos = QString::fromUtf8(R"sql(update /*PRG 4492*/ korva_mat.nota_saida n set situacao = 'I'
+ where n.sequencial_nota_saida in (select numero from korva.clausula_in where chave = 0)
+   and n.sequencial_categoria_pedido in (select c.sequencial_categoria_pedido
+                                           from korva_ven.categoria_pedido c
+                                          where c.gera_doc_sem_validade_fiscal = 1))sql");
 
-db::Query* consulta(QObject* pai, const char* nome, const QStringList& sql)
+db::Query* consulta(QObject* pai, const char* nome, const QString& sql)
 {
     auto* q = new db::Query(pai);
     q->setObjectName(QString::fromLatin1(nome));
@@ -161,6 +147,19 @@ QString texto(db::Dataset& q, const char* campo) { return q.fieldByName(QString:
 double numero(db::Dataset& q, const char* campo) { return q.fieldByName(QString::fromLatin1(campo)).asFloat(); }
 
 bool Frigorifico(const QString& ramo) { return ramo == QStringLiteral("FRIG") || ramo == QStringLiteral("SOAP"); }
+
+// While the selection is walked the list stays still; whichever way the walk
+// ends, it is back on the row it started from.
+struct Percurso {
+    db::Dataset& q;
+    db::Bookmark atual;
+    explicit Percurso(db::Dataset& d) : q(d), atual(d.bookmark()) { q.disableControls(); }
+    ~Percurso()
+    {
+        q.gotoBookmark(atual);
+        q.enableControls();
+    }
+};
 
 // Ends the life of one press's dialog, whichever way the press ends.
 template <typename T>
@@ -448,7 +447,7 @@ void TF_Nota_Faturada::ppReport_DocBeforePrint()
 
 void TF_Nota_Faturada::ppReport_DocAfterPrint()
 {
-    db::Session::defaultSession()->exec(kMarcaDocumentos.join(u'\n'));
+    db::Session::defaultSession()->exec(kMarcaDocumentos);
 }
 
 void TF_Nota_Faturada::MostraDocumentos()
@@ -476,7 +475,6 @@ void TF_Nota_Faturada::b_imprime_notaClick()
 
     const QVariantList selecionadas = DBGrid1->selectedKeys();
     const bool nfe = utiliza_nfe == 1 && (tipo_ambiente == 1 || tipo_ambiente == 2);
-    const db::Bookmark atual = nf.bookmark();
     const auto valida = [&nf] {
         const QString s = texto(nf, "Descricao_Situacao");
         return s != QStringLiteral("Cancelada") && s != QStringLiteral("Denegada");
@@ -490,12 +488,12 @@ void TF_Nota_Faturada::b_imprime_notaClick()
     // refused before anything is handed over.
     if (nfe) {
         int paraNfe = 0;
-        nf.disableControls();
-        for (const QVariant& k : selecionadas)
-            if (nf.locate(chave, k) && valida() && vaiParaNfe())
-                ++paraNfe;
-        nf.gotoBookmark(atual);
-        nf.enableControls();
+        {
+            const Percurso percurso(nf);
+            for (const QVariant& k : selecionadas)
+                if (nf.locate(chave, k) && valida() && vaiParaNfe())
+                    ++paraNfe;
+        }
         if (paraNfe > TNronf::Tamanho) {
             dialogs.information(kMaisQueNfe.arg(TNronf::Tamanho).arg(paraNfe));
             return;
@@ -505,72 +503,69 @@ void TF_Nota_Faturada::b_imprime_notaClick()
     // 2-4. The hand-over of the valid invoices and the value check.
     clausula_in.clear();
     LimpaClausulaIn(0);
-    nf.disableControls();
     TNronf nronf;
     int count = 0;
     bool semValidadeFiscal = false;
-    for (const QVariant& k : selecionadas) {
-        if (!nf.locate(chave, k) || !valida())
-            continue;
-        const QString ramoNota = RamoAtividade(numero(nf, "CODIGO_EMPRESA"));
-        const double seq = numero(nf, "sequencial_nota_saida");
-        if (Frigorifico(ramoNota))
-            InsereClausulaIn(0, seq);
-        else {
-            if (!clausula_in.isEmpty())
-                clausula_in += u',';
-            clausula_in += db::floatToStr(seq);
-        }
-        if (vaiParaNfe())
-            nronf[++count] = int(seq);
-        if (utiliza_nfe == 1 && tipo_ambiente == 1 && numero(nf, "gera_doc_sem_validade_fiscal") == 1)
-            semValidadeFiscal = true;
-
-        if (Frigorifico(ramoNota) && texto(nf, "codigo_pais") == QStringLiteral("55") &&
-            texto(nf, "operacao_pedido") != QStringLiteral("B") && numero(nf, "existe_titulo") != 0) {
-            for (db::Query* q : {Q_ConferePedido, Q_ConfereTitulo}) {
-                q->close();
-                q->paramByName(QStringLiteral("sequencial_pedido")).setAsFloat(numero(nf, "sequencial_pedido"));
-                q->open();
+    {
+        const Percurso percurso(nf);
+        for (const QVariant& k : selecionadas) {
+            if (!nf.locate(chave, k) || !valida())
+                continue;
+            const QString ramoNota = RamoAtividade(numero(nf, "CODIGO_EMPRESA"));
+            const double seq = numero(nf, "sequencial_nota_saida");
+            if (Frigorifico(ramoNota))
+                InsereClausulaIn(0, seq);
+            else {
+                if (!clausula_in.isEmpty())
+                    clausula_in += u',';
+                clausula_in += db::floatToStr(seq);
             }
-            const double pedido = numero(*Q_ConferePedido, "valor_1");
-            const double titulos = numero(*Q_ConfereTitulo, "valor_1");
-            if (pedido != titulos) {
-                F_Faturamento_Mensagem = new TF_Faturamento_Mensagem(this);
-                Libera<TF_Faturamento_Mensagem> libera{F_Faturamento_Mensagem};
-                TF_Faturamento_Mensagem& m = *F_Faturamento_Mensagem;
-                m.BitBtn3->setVisible(true);
-                m.BitBtn2->setText(QStringLiteral("&Não"));
-                m.BitBtn2->move(320, m.BitBtn2->y());
-                QPalette vermelho = m.palette();
-                vermelho.setColor(QPalette::WindowText, Qt::red);
-                m.setPalette(vermelho);
-                m.Label1->setText(QStringLiteral("O Valor do Pedido ") + texto(nf, "sequencial_pedido") +
-                                  QStringLiteral(" (R$ ") + db::formatFloat(kValor, pedido) +
-                                  QStringLiteral(") não confere "));
-                m.Label2->setText(QStringLiteral("com o valor do Título (R$ ") + db::formatFloat(kValor, titulos) +
-                                  QStringLiteral(")! Deseja continuar?"));
-                if (numero(*Q_Parametros, "travar_fat_valor_divergente") == 1) {
-                    m.Label2->setText(QStringLiteral("com o valor do Título (R$ ") +
-                                      db::formatFloat(kValor, titulos) + QStringLiteral(")!"));
-                    m.BitBtn3->setVisible(false);
-                    m.BitBtn2->setText(QStringLiteral("&Sair"));
-                    m.BitBtn2->move(240, m.BitBtn2->y());
-                    QPalette preto = m.palette();
-                    preto.setColor(QPalette::WindowText, Qt::black);
-                    m.setPalette(preto);
+            if (vaiParaNfe())
+                nronf[++count] = int(seq);
+            if (utiliza_nfe == 1 && tipo_ambiente == 1 && numero(nf, "gera_doc_sem_validade_fiscal") == 1)
+                semValidadeFiscal = true;
+
+            if (Frigorifico(ramoNota) && texto(nf, "codigo_pais") == QStringLiteral("55") &&
+                texto(nf, "operacao_pedido") != QStringLiteral("B") && numero(nf, "existe_titulo") != 0) {
+                for (db::Query* q : {Q_ConferePedido, Q_ConfereTitulo}) {
+                    q->close();
+                    q->paramByName(QStringLiteral("sequencial_pedido")).setAsFloat(numero(nf, "sequencial_pedido"));
+                    q->open();
                 }
-                dialogs.showModal(&m);
-                if (!m.confirma) {
-                    nf.gotoBookmark(atual);
-                    nf.enableControls();
-                    throw ui::SilentAbort();
+                const double pedido = numero(*Q_ConferePedido, "valor_1");
+                const double titulos = numero(*Q_ConfereTitulo, "valor_1");
+                if (pedido != titulos) {
+                    F_Faturamento_Mensagem = new TF_Faturamento_Mensagem(this);
+                    Libera<TF_Faturamento_Mensagem> libera{F_Faturamento_Mensagem};
+                    TF_Faturamento_Mensagem& m = *F_Faturamento_Mensagem;
+                    m.BitBtn3->setVisible(true);
+                    m.BitBtn2->setText(QStringLiteral("&Não"));
+                    m.BitBtn2->move(320, m.BitBtn2->y());
+                    QPalette vermelho = m.palette();
+                    vermelho.setColor(QPalette::WindowText, Qt::red);
+                    m.setPalette(vermelho);
+                    m.Label1->setText(QStringLiteral("O Valor do Pedido ") + texto(nf, "sequencial_pedido") +
+                                      QStringLiteral(" (R$ ") + db::formatFloat(kValor, pedido) +
+                                      QStringLiteral(") não confere "));
+                    m.Label2->setText(QStringLiteral("com o valor do Título (R$ ") + db::formatFloat(kValor, titulos) +
+                                      QStringLiteral(")! Deseja continuar?"));
+                    if (numero(*Q_Parametros, "travar_fat_valor_divergente") == 1) {
+                        m.Label2->setText(QStringLiteral("com o valor do Título (R$ ") +
+                                          db::formatFloat(kValor, titulos) + QStringLiteral(")!"));
+                        m.BitBtn3->setVisible(false);
+                        m.BitBtn2->setText(QStringLiteral("&Sair"));
+                        m.BitBtn2->move(240, m.BitBtn2->y());
+                        QPalette preto = m.palette();
+                        preto.setColor(QPalette::WindowText, Qt::black);
+                        m.setPalette(preto);
+                    }
+                    dialogs.showModal(&m);
+                    if (!m.confirma)
+                        throw ui::SilentAbort();
                 }
             }
         }
     }
-    nf.gotoBookmark(atual);
-    nf.enableControls();
 
     // 5-6. The first form number.
     F_Numero_Nota = new TF_Numero_Nota(this);
