@@ -455,6 +455,7 @@ TEST_F(ImpressaoRecusasTest, SelectionAndValueCheck)
                                                  (k.travar ? QStringLiteral(")!") : QStringLiteral(")! Deseja continuar?")));
                 EXPECT_EQ(m->BitBtn3->isHidden(), k.travar == 1);
                 EXPECT_EQ(m->BitBtn2->text(), k.travar ? QStringLiteral("&Sair") : QStringLiteral("&Não"));
+                EXPECT_EQ(m->BitBtn2->x(), k.travar ? 240 : 320);
                 if (k.travar) {
                     // Enter leaves when only the leave button shows.
                     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
@@ -639,6 +640,44 @@ TEST_F(ImpressaoProducaoTest, DocumentsWithoutFiscalValidityAreReportedAndMarked
         faturas << pg.textsOf(QStringLiteral("fatura"));
     EXPECT_EQ(faturas.size(), 3 * 3) << "the first order's two titles and the second's one";
     // Marked printed; the cancelled one stays.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(situacao, '' ORDER BY sequencial_pedido) FROM "
+                                    "korva_mat.nota_saida WHERE sequencial_romaneio = %1")
+                         .arg(n(romaneio))),
+              "IIC");
+}
+
+class ImpressaoProducaoFormularioTest : public ImpressaoBase {};
+
+TEST_F(ImpressaoProducaoFormularioTest, TheSuggestionComesFromTheNfeNumberWithoutTakingItAndAsksNoConfirmation)
+{
+    ASSERT_NO_FATAL_FAILURE(prepara({{"utiliza_nfe", 1}, {"identificacao_ambiente_nfe", 1}}, 1));
+    exec(QStringLiteral("UPDATE korva_ven.categoria_pedido SET gera_doc_sem_validade_fiscal = 1 "
+                        "WHERE sequencial_categoria_pedido = %1")
+             .arg(n(categoria)));
+    const QString sugestao = QStringLiteral("SELECT korva_mat.gerar_numero_nfe(%1, 'NS')").arg(n(empresa));
+    const double esperado = scalar(sugestao).toDouble();
+    ASSERT_GT(esperado, 0);
+    ASSERT_NO_FATAL_FAILURE(abreTela(romaneio));
+    test::ScriptedDialogs dialogs;
+    detalhes(dialogs, [&](TF_Nota_Faturada& f) { EXPECT_EQ(imprimeTudo(f), QString()); });
+    dialogs.expectModal([&](QWidget* w) {
+        auto* d = qobject_cast<TF_Numero_Nota*>(w);
+        EXPECT_TRUE(d);
+        if (!d)
+            return 0;
+        EXPECT_EQ(d->CurrencyEdit1->Value(), esperado);
+        // Another number: in production nothing asks to confirm it.
+        d->CurrencyEdit1->SetValue(esperado + 7);
+        d->B_OK->click();
+        return 0;
+    });
+    dialogs.expectModal([](QWidget* w) {
+        EXPECT_TRUE(qobject_cast<TF_Preview*>(w));
+        return 0;
+    });
+    tela->Detalhes1Click(tela->Detalhes1);
+    dialogs.verify();
+    EXPECT_EQ(scalar(sugestao).toDouble(), esperado) << "the suggestion took no number";
     EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(situacao, '' ORDER BY sequencial_pedido) FROM "
                                     "korva_mat.nota_saida WHERE sequencial_romaneio = %1")
                          .arg(n(romaneio))),
