@@ -454,6 +454,24 @@ TEST_F(NotaFaturadaListaTest, StampTypedInTheGridIsSavedUnlessPrintedOnAnotherIn
     EXPECT_EQ(scalar(selo), QStringLiteral("1234567/") + antes.section('/', 1));
 }
 
+TEST_F(NotaFaturadaListaTest, AnUninvoicedLoadListShowsNothingToPrint)
+{
+    const double r = cenario->romaneio(m_empresa);
+    pedido(r, 1, 5);
+    telaNoRomaneio(r);
+    test::ScriptedDialogs dialogs;
+    detalhes(dialogs, [&](TF_Nota_Faturada& l) {
+        EXPECT_TRUE(l.Q_Nota_Fiscal->isEmpty());
+        EXPECT_EQ(l.lbl_quantidade->text(), QStringLiteral("0"));
+        EXPECT_EQ(l.lbl_valor_total->text(), QStringLiteral("0,00"));
+        EXPECT_FALSE(l.b_imprime_nota->isEnabled());
+        // Nothing selected to release.
+        dialogs.expectMessage(kSelecione);
+        l.SpeedButton1Click(l.SpeedButton1);
+    });
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+}
+
 TEST_F(NotaFaturadaListaTest, LaterActionsAreNotAvailableYet)
 {
     const double r = cenario->romaneio(m_empresa);
