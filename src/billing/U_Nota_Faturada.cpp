@@ -119,7 +119,9 @@ const char* const kColunas[] = {
 
 QString valorColuna(const QString& c)
 {
-    return c.startsWith(QLatin1String("DATA_")) ? QStringLiteral("TRUNC(:%1)").arg(c) : QStringLiteral(":") + c;
+    // The update's values go untyped: TRUNC needs the parameter's type.
+    return c.startsWith(QLatin1String("DATA_")) ? QStringLiteral("TRUNC(:%1::timestamp)").arg(c)
+                                                 : QStringLiteral(":") + c;
 }
 
 QStringList modificaSql()

@@ -5,6 +5,7 @@
 #include "db/Params.h"
 #include "support/FaturamentoRun.h"
 #include "ui/Abort.h"
+#include "support/UiDriver.h"
 #include "ui/DBGrid.h"
 
 #include <QAction>
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 using namespace korva;
+using test::UiDriver;
 
 namespace {
 
@@ -294,9 +296,11 @@ TEST_F(NotaFaturadaListaTest, DeleteTakesTheLoadListRowsAndTitlesOrKeepsThemAll)
         l.b_excluir->click();
         EXPECT_EQ(rastro(a), "1/1/2/2");
 
-        // Yes: the invoice goes with its items, load-list rows and titles.
+        // Yes (the grid's Ctrl+Del): the invoice goes with its items, load-list rows and titles.
+        UiDriver::activate(&l);
+        l.DBGrid1->setFocus();
         dialogs.expectMessage(kExcluir, ui::Yes);
-        l.Exclui2->trigger();
+        UiDriver::press(Qt::Key_Delete, l.DBGrid1, Qt::ControlModifier);
         EXPECT_EQ(rastro(a), "0/0/0/0");
         EXPECT_EQ(notas(l), (QStringList{n(b), n(c)}));
         EXPECT_EQ(l.lbl_valor_total->text(), QStringLiteral("60,00"));
@@ -406,6 +410,66 @@ TEST_F(NotaFaturadaListaTest, SelectAllSelectsEveryRowAndStaysOnTheFirst)
         EXPECT_EQ(l.DBGrid1->selectedCount(), 3);
         EXPECT_EQ(l.Q_Nota_Fiscal->recNo(), 1);
     });
+}
+
+TEST_F(NotaFaturadaListaTest, StampTypedInTheGridIsSavedUnlessPrintedOnAnotherInvoice)
+{
+    exec(QStringLiteral("UPDATE korva_ven.parametros SET utiliza_selo_fiscal = 1 WHERE codigo_empresa = %1").arg(n(m_empresa)));
+    const double r = cenario->romaneio(m_empresa);
+    const double pa = pedido(r, 1, 5), pb = pedido(r, 1, 6);
+    fatura(r);
+    exec(QStringLiteral("UPDATE korva_mat.nota_saida SET selo_fiscal = 'S-1' WHERE sequencial_romaneio = %1").arg(n(r)));
+    situacao(nota(pb), "I");
+    telaNoRomaneio(r);
+    const QString selo = QStringLiteral("SELECT concat(selo_fiscal_numero, '/', to_char(data_saida, 'YYYY-MM-DD HH24:MI'))"
+                                        "  FROM korva_mat.nota_saida WHERE sequencial_nota_saida = %1")
+                             .arg(n(nota(pa)));
+    const QString antes = scalar(selo);
+
+    test::ScriptedDialogs dialogs;
+    detalhes(dialogs, [&](TF_Nota_Faturada& l) {
+        EXPECT_FALSE(l.DBGrid1->isColumnHidden(10));
+        ASSERT_TRUE(vai(l, nota(pb)));
+        EXPECT_TRUE(l.DBGrid1->readOnly());
+        ASSERT_TRUE(vai(l, nota(pa)));
+        ASSERT_FALSE(l.DBGrid1->readOnly());
+        QAbstractItemModel* m = l.DBGrid1->model();
+        const int linha = l.Q_Nota_Fiscal->recNo() - 1;
+        ASSERT_TRUE(m->setData(m->index(linha, 10), QStringLiteral("1234567")));
+
+        // The same stamp is on the printed invoice: refused, the row stays in edit.
+        dialogs.expectMessage(QStringLiteral("Este número de Selo Fiscal já foi impresso em outra nota! "
+                                             "Informe o número correto! "),
+                              ui::Ok, ui::MsgType::Information);
+        ui::guard([&] { l.Q_Nota_Fiscal->post(); });
+        EXPECT_EQ(l.Q_Nota_Fiscal->state(), db::DatasetState::Edit);
+        EXPECT_EQ(scalar(selo), antes);
+
+        l.Q_Nota_Fiscal->fieldByName(QStringLiteral("SELO_FISCAL")).setAsString(QStringLiteral("S-2"));
+        ui::guard([&] { l.Q_Nota_Fiscal->post(); });
+        EXPECT_FALSE(l.Q_Nota_Fiscal->updatesPending());
+    });
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+    // The stamp reached the database; the dates are kept as the day.
+    EXPECT_EQ(scalar(selo), QStringLiteral("1234567/") + antes.section('/', 1));
+}
+
+TEST_F(NotaFaturadaListaTest, AnUninvoicedLoadListShowsNothingToPrint)
+{
+    const double r = cenario->romaneio(m_empresa);
+    pedido(r, 1, 5);
+    telaNoRomaneio(r);
+    test::ScriptedDialogs dialogs;
+    detalhes(dialogs, [&](TF_Nota_Faturada& l) {
+        EXPECT_TRUE(l.Q_Nota_Fiscal->isEmpty());
+        EXPECT_EQ(l.lbl_quantidade->text(), QStringLiteral("0"));
+        EXPECT_EQ(l.lbl_valor_total->text(), QStringLiteral("0,00"));
+        EXPECT_FALSE(l.b_imprime_nota->isEnabled());
+        // Nothing selected to release.
+        dialogs.expectMessage(kSelecione);
+        l.SpeedButton1Click(l.SpeedButton1);
+    });
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
 }
 
 TEST_F(NotaFaturadaListaTest, LaterActionsAreNotAvailableYet)
