@@ -466,7 +466,7 @@ void TF_Nota_Faturada::b_imprime_notaClick()
     db::Query& nf = *Q_Nota_Fiscal;
     const QString chave = QStringLiteral("SEQUENCIAL_NOTA_SAIDA");
 
-    // 1. Something selected, the current row among it.
+    // Something selected, the current row among it.
     if (DBGrid1->selectedCount() == 0 || !DBGrid1->currentRowSelected()) {
         dialogs.information(kSelecione);
         DBGrid1->setFocus();
@@ -500,7 +500,7 @@ void TF_Nota_Faturada::b_imprime_notaClick()
         }
     }
 
-    // 2-4. The hand-over of the valid invoices and the value check.
+    // The hand-over of the valid invoices and the value check.
     clausula_in.clear();
     LimpaClausulaIn(0);
     TNronf nronf;
@@ -567,7 +567,7 @@ void TF_Nota_Faturada::b_imprime_notaClick()
         }
     }
 
-    // 5-6. The first form number.
+    // The first form number.
     F_Numero_Nota = new TF_Numero_Nota(this);
     Libera<TF_Numero_Nota> libera{F_Numero_Nota};
     const bool semNfeOuHomologacao = utiliza_nfe == 0 || (utiliza_nfe == 1 && tipo_ambiente == 2);
@@ -633,7 +633,7 @@ void TF_Nota_Faturada::b_imprime_notaClick()
         }
     }
 
-    // 7. Print.
+    // Print.
     if ((controla_formulario > 0 && F_Numero_Nota->ok) || controla_formulario == 0) {
         if (nfe) {
             F_NFe = new TF_NFe(this);
@@ -649,7 +649,7 @@ void TF_Nota_Faturada::b_imprime_notaClick()
                                                            FalhasImpressao::NotaSaida, &F_Nota_Faturada);
     }
 
-    // 8.
+    // The list shows what the print changed.
     Ativa_Query(numero(*F_Faturamento->Q_Romaneio, "sequencial_romaneio"));
 }
 
