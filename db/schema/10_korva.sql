@@ -173,3 +173,8 @@ CREATE INDEX cache_cadastro_data ON korva.cache_cadastro (data);
 ALTER TABLE korva.config_korva
   ADD COLUMN IF NOT EXISTS controla_formulario numeric,
   ADD COLUMN IF NOT EXISTS faturamento_manual  numeric(1);
+
+-- ---- Invoiced-documents list: the list's own screen ----
+-- 1 shows the freight-bill button of the list for every load list.
+ALTER TABLE korva.config_korva
+  ADD COLUMN IF NOT EXISTS exportacao_frete numeric(1);

@@ -196,3 +196,13 @@ CREATE INDEX IF NOT EXISTS tributacao_saida_nota ON korva_fis.tributacao_saida (
 -- ---- Print data sets ----
 ALTER TABLE korva_fis.empresa ADD COLUMN IF NOT EXISTS uf varchar(2);
 ALTER TABLE korva_fis.situacao_tributaria ADD COLUMN IF NOT EXISTS substituicao_tributaria numeric(1) DEFAULT 0;
+-- ---- Document report of the invoiced-documents list ----
+ALTER TABLE korva_fis.empresa
+  ADD COLUMN IF NOT EXISTS endereco  varchar(100),
+  ADD COLUMN IF NOT EXISTS numero    varchar(10),
+  ADD COLUMN IF NOT EXISTS bairro    varchar(60),
+  ADD COLUMN IF NOT EXISTS cidade    varchar(60),
+  ADD COLUMN IF NOT EXISTS uf        varchar(2),
+  ADD COLUMN IF NOT EXISTS fone      varchar(20),
+  ADD COLUMN IF NOT EXISTS fax       varchar(20),
+  ADD COLUMN IF NOT EXISTS home_page varchar(100);

@@ -547,3 +547,16 @@ ALTER TABLE korva_ven.item_grupo_icms
   ADD COLUMN IF NOT EXISTS anulacao_proporcional   numeric(7,4),
   ADD COLUMN IF NOT EXISTS icms_interno            numeric(7,4),
   ADD COLUMN IF NOT EXISTS desconta_diferenca_icms numeric(1);
+-- ---- Invoiced-documents list: the list's own screen ----
+-- The invoices of a load list as loaded (meatpacking lines).
+CREATE TABLE IF NOT EXISTS korva_ven.item_romaneio (
+  id_item_romaneio      numeric PRIMARY KEY,
+  sequencial_romaneio   numeric NOT NULL,
+  sequencial_nota_saida numeric
+);
+CREATE INDEX IF NOT EXISTS item_romaneio_nota ON korva_ven.item_romaneio (sequencial_romaneio, sequencial_nota_saida);
+-- A batch distributed (1) to the invoice item that took it.
+ALTER TABLE korva_ven.item_pedido_lote
+  ADD COLUMN IF NOT EXISTS distribuido           numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS id_item_saida_produto numeric;
+CREATE INDEX IF NOT EXISTS item_pedido_lote_item_saida ON korva_ven.item_pedido_lote (id_item_saida_produto);

@@ -255,3 +255,23 @@ ALTER TABLE korva_mat.grupo_material ADD COLUMN IF NOT EXISTS nome varchar(60);
 ALTER TABLE korva_mat.material
   ADD COLUMN IF NOT EXISTS codigo_unidade_medida varchar(5),
   ADD COLUMN IF NOT EXISTS codigo_grupo_material numeric;
+-- ---- Invoiced-documents list: the list's own screen ----
+-- Deleting an invoice from the list takes its items, their lots and its
+-- discounts with it.
+ALTER TABLE korva_mat.item_saida_produto
+  DROP CONSTRAINT IF EXISTS item_saida_produto_sequencial_nota_saida_fkey,
+  ADD CONSTRAINT item_saida_produto_sequencial_nota_saida_fkey
+    FOREIGN KEY (sequencial_nota_saida) REFERENCES korva_mat.nota_saida ON DELETE CASCADE;
+ALTER TABLE korva_mat.item_saida_produto_lote
+  DROP CONSTRAINT IF EXISTS item_saida_produto_lote_sequencial_item_saida_produto_fkey,
+  ADD CONSTRAINT item_saida_produto_lote_sequencial_item_saida_produto_fkey
+    FOREIGN KEY (sequencial_item_saida_produto) REFERENCES korva_mat.item_saida_produto ON DELETE CASCADE;
+ALTER TABLE korva_mat.nota_saida_desconto
+  DROP CONSTRAINT IF EXISTS nota_saida_desconto_sequencial_nota_saida_fkey,
+  ADD CONSTRAINT nota_saida_desconto_sequencial_nota_saida_fkey
+    FOREIGN KEY (sequencial_nota_saida) REFERENCES korva_mat.nota_saida ON DELETE CASCADE;
+
+-- ---- Document report of the invoiced-documents list ----
+ALTER TABLE korva_mat.item_saida_produto
+  ADD COLUMN IF NOT EXISTS situacao_tributaria_icms varchar(3),
+  ADD COLUMN IF NOT EXISTS aliquota_icms_nfe        numeric(7,2);

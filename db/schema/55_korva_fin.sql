@@ -273,3 +273,19 @@ ALTER TABLE korva_fin.cliente
   ADD COLUMN IF NOT EXISTS codigo_cidade numeric REFERENCES korva_fin.cidade;
 ALTER TABLE korva_fin.cliente
   ADD COLUMN IF NOT EXISTS regime_ricms_decreto_49113 numeric(1) DEFAULT 0;
+-- ---- Invoiced-documents list: the list's own screen ----
+-- A title deleted with its invoice takes its links along.
+ALTER TABLE korva_fin.relacionamento_titulo_receber
+  DROP CONSTRAINT IF EXISTS relacionamento_titulo_receber_sequencial_titulo_receber_fkey,
+  ADD CONSTRAINT relacionamento_titulo_receber_sequencial_titulo_receber_fkey
+    FOREIGN KEY (sequencial_titulo_receber) REFERENCES korva_fin.titulo_receber ON DELETE CASCADE,
+  DROP CONSTRAINT IF EXISTS relacionamento_titulo_receber_sequencial_nota_saida_fkey,
+  ADD CONSTRAINT relacionamento_titulo_receber_sequencial_nota_saida_fkey
+    FOREIGN KEY (sequencial_nota_saida) REFERENCES korva_mat.nota_saida ON DELETE CASCADE;
+
+-- ---- Document report of the invoiced-documents list ----
+ALTER TABLE korva_fin.especie_cobranca
+  ADD COLUMN IF NOT EXISTS impressao_vencimento_fat varchar(1);
+ALTER TABLE korva_fin.titulo_receber
+  ADD COLUMN IF NOT EXISTS data_vencimento_original timestamp(0) without time zone,
+  ADD COLUMN IF NOT EXISTS codigo_indice            numeric;

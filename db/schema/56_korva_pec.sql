@@ -28,3 +28,11 @@ ALTER TABLE korva_pec.pesagem
   ADD COLUMN IF NOT EXISTS peso_bruto_parcial    numeric(15,3),
   ADD COLUMN IF NOT EXISTS local_pesagem_parcial numeric(1),
   ADD COLUMN IF NOT EXISTS local_pesagem_final   numeric(1);
+
+-- ---- Invoiced-documents list: the list's own screen ----
+-- Freight bills issued for outbound invoices.
+CREATE TABLE IF NOT EXISTS korva_pec.frete_ctrc (
+  id_frete_ctrc         numeric PRIMARY KEY,
+  sequencial_nota_saida numeric
+);
+CREATE INDEX IF NOT EXISTS frete_ctrc_nota ON korva_pec.frete_ctrc (sequencial_nota_saida);

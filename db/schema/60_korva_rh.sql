@@ -34,3 +34,8 @@ CREATE TABLE korva_rh.funcionario_subordinado (
   PRIMARY KEY (codigo_funcionario, codigo_subordinado)
 );
 CREATE INDEX funcionario_subordinado_subordinado ON korva_rh.funcionario_subordinado (codigo_subordinado);
+
+-- ---- Invoiced-documents list: the list's own screen ----
+-- May add, change and delete the invoices of a load list (1).
+ALTER TABLE korva_rh.funcionario
+  ADD COLUMN IF NOT EXISTS alterar_nota_saida numeric(1);

@@ -964,6 +964,7 @@ void TF_Faturamento::ligaEventos()
     on(Frete1, &QAction::triggered, this, [this] { b_freteClick(b_frete); });
     on(ExecutaConsulta1, &QAction::triggered, this, [this] { B_LocalizaClick(B_Localiza); });
     on(Distribuir1, &QAction::triggered, this, [this] { Distribuir1Click(Distribuir1); });
+    on(Detalhes1, &QAction::triggered, this, [this] { Detalhes1Click(Detalhes1); });
 
     on(ComboPeriodo, &QComboBox::activated, this, [this] { ComboPeriodoChange(ComboPeriodo); });
     on(comboPeriodoMDfe, &QComboBox::activated, this, [this] { comboPeriodoMDfeChange(comboPeriodoMDfe); });
@@ -2042,6 +2043,24 @@ void TF_Faturamento::b_imprime_duplicataClick(QObject*)
 void TF_Faturamento::b_imprime_boletoClick(QObject*)
 {
     naoDisponivel("The boleto print (b_imprime_boleto) is not available yet");
+}
+
+// ---- The invoiced documents of the current load list ----
+
+double TF_Faturamento::RomaneioCorrente() const
+{
+    if (!Q_Romaneio->active() || Q_Romaneio->isEmpty())
+        return 0;
+    return Q_Romaneio->fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asFloat();
+}
+
+void TF_Faturamento::Detalhes1Click(QObject*)
+{
+    const double romaneio = RomaneioCorrente();
+    if (romaneio == 0 || !F_Nota_Faturada)
+        return;
+    ui::Dialogs::instance().showModal(F_Nota_Faturada);
+    ReabreRomaneios(romaneio);
 }
 
 } // namespace korva

@@ -283,6 +283,11 @@ public:
     virtual void b_imprime_duplicataClick(QObject* Sender);
     virtual void b_imprime_boletoClick(QObject* Sender);
 
+    // The load list the screen stands on (0: none), and the pop-up's
+    // "&Detalhes": the invoiced documents of that load list.
+    double RomaneioCorrente() const;
+    virtual void Detalhes1Click(QObject* Sender);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -7,6 +7,8 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace korva::ui {
 
@@ -26,6 +28,7 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent), FocusControl(this), m_mode
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, &DBGrid::rowChosen);
     connect(m_model, &QAbstractItemModel::modelReset, this, &DBGrid::followDataset);
     connect(m_model, &QAbstractItemModel::modelReset, this, &DBGrid::applyColumns);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &DBGrid::datasetReset);
 }
 
 void DBGrid::setDataSource(DataSource* source)
@@ -123,6 +126,168 @@ void DBGrid::rowChosen(const QModelIndex& current, const QModelIndex& previous)
     // A row that could not be left (a post failed) stays current.
     if (ds->recNo() - 1 != current.row())
         followDataset();
+}
+
+void DBGrid::setMultiSelect(bool on, const QString& keyField)
+{
+    m_multiSelect = on;
+    m_keyField = keyField;
+    clearSelectedRows();
+    // The rows chosen are painted as Qt's selection, which only this grid sets.
+    setSelectionMode(on ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection);
+    setSelectionBehavior(on ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    showSelection();
+}
+
+QVariant DBGrid::keyAt(int row) const
+{
+    db::Dataset* ds = m_model->dataset();
+    if (!ds || !ds->active() || row < 0 || row >= ds->recordCount())
+        return {};
+    const db::Field* f = ds->findField(m_keyField);
+    return f ? f->valueAt(row) : QVariant(row);
+}
+
+bool DBGrid::rowSelected(int row) const
+{
+    const QVariant k = keyAt(row);
+    return k.isValid() && m_keySet.contains(k.toString());
+}
+
+bool DBGrid::currentRowSelected() const
+{
+    db::Dataset* ds = m_model->dataset();
+    return ds && ds->active() && rowSelected(ds->recNo() - 1);
+}
+
+void DBGrid::setCurrentRowSelected(bool b)
+{
+    db::Dataset* ds = m_model->dataset();
+    if (!m_multiSelect || !ds || !ds->active() || ds->isEmpty())
+        return;
+    selectRow(ds->recNo() - 1, b);
+    showSelection();
+}
+
+void DBGrid::clearSelectedRows()
+{
+    m_keys.clear();
+    m_keySet.clear();
+    m_anchor = -1;
+    showSelection();
+}
+
+void DBGrid::selectRow(int row, bool on)
+{
+    const QVariant k = keyAt(row);
+    if (!k.isValid())
+        return;
+    const QString text = k.toString();
+    if (on && !m_keySet.contains(text)) {
+        m_keySet.insert(text);
+        m_keys.append(k);
+    } else if (!on && m_keySet.remove(text)) {
+        for (qsizetype i = 0; i < m_keys.size(); ++i)
+            if (m_keys[i].toString() == text) {
+                m_keys.removeAt(i);
+                break;
+            }
+    }
+    m_anchor = row;
+}
+
+void DBGrid::selectRange(int from, int to)
+{
+    if (from < 0)
+        from = to;
+    for (int r = qMin(from, to); r <= qMax(from, to); ++r)
+        selectRow(r, true);
+    m_anchor = to;
+}
+
+void DBGrid::showSelection()
+{
+    if (!m_multiSelect || !selectionModel())
+        return;
+    QItemSelection shown;
+    const int last = m_model->columnCount() - 1;
+    for (int r = 0; last >= 0 && r < m_model->rowCount(); ++r)
+        if (rowSelected(r))
+            shown.select(m_model->index(r, 0), m_model->index(r, last));
+    selectionModel()->select(shown, QItemSelectionModel::ClearAndSelect);
+    viewport()->update();
+}
+
+void DBGrid::datasetReset()
+{
+    db::Dataset* ds = m_model->dataset();
+    if (!ds || !ds->active()) {
+        m_keys.clear();
+        m_keySet.clear();
+        m_anchor = -1;
+    } else if (!m_keys.isEmpty()) {
+        // A row gone from the refreshed view leaves the selection.
+        QSet<QString> present;
+        for (int r = 0; r < ds->recordCount(); ++r)
+            present.insert(keyAt(r).toString());
+        QVariantList kept;
+        for (const QVariant& k : std::as_const(m_keys))
+            if (present.contains(k.toString()))
+                kept.append(k);
+        m_keys = kept;
+        m_keySet.intersect(present);
+        if (m_anchor >= ds->recordCount())
+            m_anchor = -1;
+    }
+    showSelection();
+}
+
+QItemSelectionModel::SelectionFlags DBGrid::selectionCommand(const QModelIndex& index, const QEvent* event) const
+{
+    if (m_multiSelect)
+        return QItemSelectionModel::NoUpdate;
+    return QTableView::selectionCommand(index, event);
+}
+
+void DBGrid::mousePressEvent(QMouseEvent* event)
+{
+    const int row = indexAt(event->position().toPoint()).row();
+    if (!m_multiSelect || row < 0 || event->button() != Qt::LeftButton) {
+        QTableView::mousePressEvent(event);
+        return;
+    }
+    QTableView::mousePressEvent(event);
+    db::Dataset* ds = m_model->dataset();
+    // The row could not be left (a post failed): nothing is chosen.
+    if (!ds || ds->recNo() - 1 != row)
+        return;
+    if (event->modifiers() & Qt::ControlModifier)
+        selectRow(row, !rowSelected(row));
+    else if (event->modifiers() & Qt::ShiftModifier)
+        selectRange(m_anchor, row);
+    else
+        clearSelectedRows();
+    showSelection();
+}
+
+void DBGrid::keyPressEvent(QKeyEvent* event)
+{
+    const bool moves = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down ||
+                       event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown ||
+                       event->key() == Qt::Key_Home || event->key() == Qt::Key_End;
+    db::Dataset* ds = m_model->dataset();
+    if (!m_multiSelect || !moves || !ds || !ds->active()) {
+        QTableView::keyPressEvent(event);
+        return;
+    }
+    const int before = ds->recNo() - 1;
+    QTableView::keyPressEvent(event);
+    const int after = ds->recNo() - 1;
+    if (event->modifiers() & Qt::ShiftModifier)
+        selectRange(m_anchor < 0 ? before : m_anchor, after);
+    else if (after != before)
+        clearSelectedRows();
+    showSelection();
 }
 
 } // namespace korva::ui

@@ -3,7 +3,9 @@
 #include "ui/DatasetModel.h"
 #include "ui/FocusControl.h"
 
+#include <QSet>
 #include <QTableView>
+#include <QVariantList>
 
 #include <functional>
 
@@ -40,7 +42,34 @@ public:
     // Title click (the original's OnTitleClick), with the column's index.
     std::function<void(int column)> onTitleClick;
 
+    // Multi-selection (the original's dgMultiSelect): Ctrl+click toggles a
+    // row, Shift+click and Shift+arrows extend from the last chosen row, a
+    // plain click or arrow clears. Rows are kept by the value of keyField, so
+    // the selection survives the view's refreshes; it is cleared when the
+    // dataset closes.
+    void setMultiSelect(bool on, const QString& keyField = {});
+    bool multiSelect() const { return m_multiSelect; }
+    // The keys of the selected rows, in the order they were chosen.
+    QVariantList selectedKeys() const { return m_keys; }
+    int selectedCount() const { return int(m_keys.size()); }
+    bool rowSelected(int row) const; // 0-based
+    bool currentRowSelected() const;
+    void setCurrentRowSelected(bool b);
+    void clearSelectedRows();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event = nullptr) const override;
+
 private:
+    QVariant keyAt(int row) const;
+    void selectRow(int row, bool on);
+    void selectRange(int from, int to);
+    void showSelection();
+    void datasetReset();
+
     void applyColumns();
     void followDataset();
     void rowChosen(const QModelIndex& current, const QModelIndex& previous);
@@ -48,6 +77,11 @@ private:
     DatasetModel* m_model;
     bool m_readOnly = false;
     bool m_following = false;
+    bool m_multiSelect = false;
+    QString m_keyField;
+    QVariantList m_keys;
+    QSet<QString> m_keySet;
+    int m_anchor = -1;
 };
 
 } // namespace korva::ui

@@ -126,6 +126,11 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const
     db::Field* f = index.isValid() ? fieldOf(index.column()) : nullptr;
     if (!f || index.row() >= rowCount())
         return {};
+    if (cellStyle && (role == Qt::ForegroundRole || role == Qt::BackgroundRole || role == Qt::FontRole)) {
+        const QVariant own = cellStyle(index.row(), index.column(), role);
+        if (own.isValid())
+            return own;
+    }
     switch (role) {
     case Qt::DisplayRole:
         return f->displayTextAt(index.row());

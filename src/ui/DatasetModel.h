@@ -5,6 +5,8 @@
 #include <QMetaObject>
 #include <QPointer>
 
+#include <functional>
+
 namespace korva::db {
 class Dataset;
 class Field;
@@ -47,6 +49,11 @@ public:
 
     bool readOnly() const { return m_readOnly; }
     void setReadOnly(bool b) { m_readOnly = b; }
+
+    // The screen's own drawing of a cell (the original's OnDrawColumnCell):
+    // the value of a style role (colours, font) for a 0-based row and column;
+    // an invalid value leaves the default.
+    std::function<QVariant(int row, int column, int role)> cellStyle;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -26,9 +26,17 @@ void CenarioFaturamento::insere(const QString& tabela, const Colunas& colunas)
 
 void CenarioFaturamento::empresa(double codigo, const QString& ramo, const Colunas& parametros)
 {
+    const double pais = novaChave();
+    insere(QStringLiteral("korva_fis.pais"), {{QStringLiteral("id_pais"), pais},
+                                              {QStringLiteral("codigo_pais"), QStringLiteral("1058")},
+                                              {QStringLiteral("nome"), QStringLiteral("Brasil")}});
     insere(QStringLiteral("korva_fis.empresa"), {{QStringLiteral("codigo_empresa"), codigo},
                                                  {QStringLiteral("razao_social"), QStringLiteral("Empresa %1").arg(codigo)},
-                                                 {QStringLiteral("ramo_atividade"), ramo}});
+                                                 {QStringLiteral("ramo_atividade"), ramo},
+                                                 {QStringLiteral("id_pais"), pais}});
+    // The invoiced-documents list shows the invoices only to a user with an employee row.
+    m_s.exec(QStringLiteral("INSERT INTO korva_rh.funcionario (username, alterar_nota_saida)"
+                            " VALUES (upper(session_user), 1) ON CONFLICT (username) DO NOTHING"));
     insere(QStringLiteral("korva_ven.parametros"), mais({{QStringLiteral("codigo_empresa"), codigo}}, parametros));
     insere(QStringLiteral("korva_nfe.parametros"), {{QStringLiteral("codigo_empresa"), codigo}});
 }

@@ -163,3 +163,115 @@ TEST_F(Grid, ExplicitColumnsWithTheirTitles)
 }
 
 } // namespace
+
+namespace {
+
+// Multi-selection: the grid's gestures, then the selection across the
+// dataset's changes. Keys are CODIGO (1, 2, 3 on rows 0, 1, 2).
+class GridMultiSelect : public Grid {
+public:
+    void SetUp() override
+    {
+        Grid::SetUp();
+        grid.setMultiSelect(true, u"CODIGO"_s);
+    }
+    void click(int row, Qt::KeyboardModifiers mods = {})
+    {
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, mods, cellRect(row, 1).center());
+    }
+    QList<int> keys() const
+    {
+        QList<int> out;
+        for (const QVariant& k : grid.selectedKeys())
+            out << k.toInt();
+        return out;
+    }
+    QList<int> painted() const
+    {
+        QList<int> rows;
+        for (const QModelIndex& i : grid.selectionModel()->selectedRows())
+            rows << i.row();
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    }
+};
+
+TEST_F(GridMultiSelect, GesturesChooseRows)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> gesture;
+        QList<int> keys;
+    };
+    const Case cases[] = {
+        {"ctrl+click adds rows in order", [this] { click(2, Qt::ControlModifier); click(0, Qt::ControlModifier); }, {3, 1}},
+        {"ctrl+click again drops the row",
+         [this] {
+             click(0, Qt::ControlModifier);
+             click(2, Qt::ControlModifier);
+             click(0, Qt::ControlModifier);
+         },
+         {3}},
+        {"a plain click clears", [this] { click(0, Qt::ControlModifier); click(1); }, {}},
+        {"shift+click extends from the last row chosen",
+         [this] { click(0, Qt::ControlModifier); click(2, Qt::ShiftModifier); }, {1, 2, 3}},
+        {"shift+down extends, a plain arrow clears",
+         [this] {
+             click(0);
+             UiDriver::press(Qt::Key_Down, &grid, Qt::ShiftModifier);
+         },
+         {1, 2}},
+        {"a plain arrow clears",
+         [this] {
+             click(0, Qt::ControlModifier);
+             UiDriver::press(Qt::Key_Down, &grid);
+         },
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid.clearSelectedRows();
+        items.first();
+        c.gesture();
+        EXPECT_EQ(keys(), c.keys);
+        QList<int> rows;
+        for (int k : c.keys)
+            rows << k - 1;
+        std::sort(rows.begin(), rows.end());
+        EXPECT_EQ(painted(), rows);
+    }
+}
+
+TEST_F(GridMultiSelect, SelectionKeptByKeyUntilTheDatasetCloses)
+{
+    items.first();
+    grid.setCurrentRowSelected(true);
+    items.last();
+    grid.setCurrentRowSelected(true);
+    EXPECT_TRUE(grid.currentRowSelected());
+    EXPECT_FALSE(grid.rowSelected(1));
+
+    // A row added before them: the selected rows move, the keys stay.
+    items.first();
+    items.insert();
+    items.fieldByName(u"CODIGO"_s).setAsInteger(9);
+    items.post();
+    EXPECT_EQ(keys(), (QList<int>{1, 3}));
+    int shown = 0;
+    for (int r = 0; r < items.recordCount(); ++r)
+        shown += grid.rowSelected(r) ? 1 : 0;
+    EXPECT_EQ(shown, 2);
+
+    // A selected row deleted leaves the selection.
+    ASSERT_TRUE(items.locate(u"CODIGO"_s, 3));
+    items.remove();
+    EXPECT_EQ(keys(), QList<int>{1});
+
+    // A closed dataset keeps no selection, also when it opens again.
+    items.close();
+    items.open();
+    EXPECT_EQ(grid.selectedCount(), 0);
+    EXPECT_TRUE(painted().isEmpty());
+}
+
+} // namespace
