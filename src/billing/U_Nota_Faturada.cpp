@@ -167,11 +167,6 @@ QString dataTexto()
     return DataServidor().date().toString(QStringLiteral("dd/MM/yyyy"));
 }
 
-void mostra(QWidget* w, bool visivel)
-{
-    w->setVisible(visivel);
-}
-
 bool visivel(const QWidget* w)
 {
     return !w->isHidden();
