@@ -167,11 +167,6 @@ QString dataTexto()
     return DataServidor().date().toString(QStringLiteral("dd/MM/yyyy"));
 }
 
-void mostra(QWidget* w, bool visivel)
-{
-    w->setVisible(visivel);
-}
-
 bool visivel(const QWidget* w)
 {
     return !w->isHidden();
@@ -918,24 +913,27 @@ void TF_Nota_Faturada::Q_Nota_FiscalAfterPost()
                 QStringLiteral(" - Valor Total: ") + campo(QStringLiteral("VALOR_TOTAL")) +
                 QStringLiteral(" - Usuário: ") + UsuarioBanco() + QStringLiteral(" - Data: ") + dataTexto();
     GravaLogAuditoria(Log_Korva, QStringLiteral("update"), QStringLiteral("F_Nota_Faturada"));
-    if (campo(QStringLiteral("NOTA_SAIDA")).isEmpty())
-        Q_Nota_Fiscal->remove();
     // A detail form's save applies the cache in its own transaction; a row
     // changed in the grid is written here, or the change would never reach
     // the database.
     db::Session& s = sessao();
-    if (s.inTransaction())
-        return;
-    s.startTransaction();
+    const bool propria = !s.inTransaction();
+    if (propria)
+        s.startTransaction();
     try {
-        Q_Nota_Fiscal->applyUpdates();
-        s.commit();
+        if (campo(QStringLiteral("NOTA_SAIDA")).isEmpty())
+            Q_Nota_Fiscal->remove();
+        if (propria) {
+            Q_Nota_Fiscal->applyUpdates();
+            s.commit();
+        }
     } catch (...) {
-        if (s.inTransaction())
+        if (propria && s.inTransaction())
             s.rollback();
         throw;
     }
-    Q_Nota_Fiscal->commitUpdates();
+    if (propria)
+        Q_Nota_Fiscal->commitUpdates();
 }
 
 // The meatpacking lines' rows that go with a deleted invoice. They run in

@@ -316,6 +316,40 @@ TEST_F(NotaFaturadaListaTest, DeleteTakesTheLoadListRowsAndTitlesOrKeepsThemAll)
     EXPECT_EQ(erros.size(), 1);
 }
 
+TEST_F(NotaFaturadaListaTest, DeleteOnADistributedLoadListReleasesTheInvoicesBatches)
+{
+    const double r = cenario->romaneio(m_empresa, {}, {{QStringLiteral("distribuir"), QStringLiteral("C")}});
+    const double pa = cenario->pedido(m_empresa, r, m_categoria, {});
+    const double la = cenario->lote(cenario->item(pa, 1, 5, 10), QStringLiteral("L1"), 1, 10);
+    const double pb = cenario->pedido(m_empresa, r, m_categoria, {});
+    const double lb = cenario->lote(cenario->item(pb, 1, 6, 10), QStringLiteral("L2"), 1, 10);
+    fatura(r);
+    for (const auto& [lote, pedido] : {std::pair{la, pa}, std::pair{lb, pb}})
+        exec(QStringLiteral("UPDATE korva_ven.item_pedido_lote SET distribuido = 1, id_item_saida_produto ="
+                            " (SELECT i.sequencial_item_saida_produto FROM korva_mat.item_saida_produto i"
+                            "    JOIN korva_mat.nota_saida n USING (sequencial_nota_saida) WHERE n.sequencial_pedido = %2)"
+                            " WHERE id_item_pedido_lote = %1")
+                 .arg(n(lote), n(pedido)));
+    const auto lote = [this](double id) {
+        return scalar(QStringLiteral("SELECT concat(distribuido, '/', id_item_saida_produto IS NULL)"
+                                     "  FROM korva_ven.item_pedido_lote WHERE id_item_pedido_lote = %1").arg(n(id)));
+    };
+    ASSERT_EQ(lote(la), "1/f");
+    telaNoRomaneio(r);
+
+    test::ScriptedDialogs dialogs;
+    detalhes(dialogs, [&](TF_Nota_Faturada& l) {
+        ASSERT_TRUE(vai(l, nota(pa)));
+        ASSERT_TRUE(l.b_excluir->isEnabled());
+        dialogs.expectMessage(kExcluir, ui::Yes);
+        l.b_excluir->click();
+        EXPECT_EQ(notas(l), QStringList{n(nota(pb))});
+    });
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+    EXPECT_EQ(lote(la), "0/t");
+    EXPECT_EQ(lote(lb), "1/f");
+}
+
 TEST_F(NotaFaturadaListaTest, UndoRemovesTheHighestInvoiceAndReapprovesItsOrder)
 {
     const double r = cenario->romaneio(m_empresa);
