@@ -2,6 +2,7 @@
 
 #include "db/Session.h"
 #include "support/FakeHttpServer.h"
+#include "support/SegundoProcesso.h"
 #include "billing/U_Faturamento_Consulta_Pedidos.h"
 #include "ui/Abort.h"
 
@@ -21,7 +22,6 @@
 #include <unistd.h>
 #include <vector>
 
-extern char** environ;
 
 using namespace korva;
 using test::Campos;
@@ -541,23 +541,11 @@ TEST_F(WebhookExecucaoTest, ASecondProcessIsRefusedWhileTheFirstInvoicesAndThenG
     posix_spawn_file_actions_adddup2(&acoes, doFilho[1], 4);
     for (int fd : {paraFilho[0], paraFilho[1], doFilho[0], doFilho[1]})
         posix_spawn_file_actions_addclose(&acoes, fd);
-    const std::string programa = QCoreApplication::applicationFilePath().toStdString();
-    std::vector<std::string> argumentos = {programa, "--gtest_filter=SegundoProcessoTest.*"};
-    std::vector<std::string> ambiente;
-    for (char** e = environ; *e; ++e)
-        if (std::strncmp(*e, "GTEST_", 6) != 0)
-            ambiente.emplace_back(*e);
-    ambiente.push_back("KORVA_SEGUNDO_PROCESSO=" + database().name().toStdString() + ":" + n(m_empresa).toStdString() +
-                       ":" + n(m_romaneio).toStdString());
-    std::vector<char*> argv, envp;
-    for (std::string& a : argumentos)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    for (std::string& e : ambiente)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
-    pid_t filho = 0;
-    ASSERT_EQ(posix_spawn(&filho, programa.c_str(), &acoes, nullptr, argv.data(), envp.data()), 0);
+    const pid_t filho = test::iniciaSegundoProcesso("SegundoProcessoTest.*", "KORVA_SEGUNDO_PROCESSO",
+                                                   database().name().toStdString() + ":" + n(m_empresa).toStdString() +
+                                                       ":" + n(m_romaneio).toStdString(),
+                                                   &acoes);
+    ASSERT_NE(filho, 0);
     posix_spawn_file_actions_destroy(&acoes);
     close(paraFilho[0]);
     close(doFilho[1]);
@@ -660,14 +648,9 @@ TEST_F(SegundoProcessoTest, TriesTheLoadListTheFirstProcessInvoices)
     m_tela = std::make_unique<TF_Faturamento>();
     F_Faturamento = m_tela.get();
     TF_Faturamento& t = *m_tela;
-    for (QCheckBox* c : {t.cbPendentes, t.cbAptosFaturar, t.cbFaturados, t.cbAutorizados}) {
-        const QSignalBlocker b(c);
-        c->setChecked(true);
-    }
     ASSERT_TRUE(t.Q_Empresa->locate(QStringLiteral("CODIGO_EMPRESA"), m_empresa));
     t.combo_empresas->setCurrentIndex(t.Q_Empresa->recNo() - 1);
-    t.combo_empresasCloseUp(t.combo_empresas);
-    t.B_LocalizaClick(t.B_Localiza);
+    test::listaTodosOsEstados(t);
     ASSERT_TRUE(t.Q_Romaneio->locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), m_romaneio));
     ASSERT_EQ(t.Q_Romaneio->fieldByName(QStringLiteral("TIPO_ROMANEIO")).asString(), QStringLiteral("A"));
     t.Q_Romaneio->edit();

@@ -9,14 +9,27 @@
 #include "ui/DataSource.h"
 #include "ui/SpeedButton.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <map>
 #include <memory>
 
 namespace korva::test {
+
+// The screen lists load lists of every state for the company of its box.
+inline void listaTodosOsEstados(TF_Faturamento& t)
+{
+    for (QCheckBox* c : {t.cbPendentes, t.cbAptosFaturar, t.cbFaturados, t.cbAutorizados}) {
+        const QSignalBlocker b(c);
+        c->setChecked(true);
+    }
+    t.combo_empresasCloseUp(t.combo_empresas);
+    t.B_LocalizaClick(t.B_Localiza);
+}
 
 // The invoicing screen on a real database with the server's clock fixed.
 // Each test names its own companies, so rows of other tests of the suite

@@ -15,6 +15,7 @@
 #include "print/Transcript.h"
 #include "support/FaturamentoRun.h"
 #include "support/Golden.h"
+#include "support/SegundoProcesso.h"
 #include "ui/Abort.h"
 #include "ui/DBGrid.h"
 
@@ -28,7 +29,6 @@
 #include <csignal>
 #include <cstring>
 #include <poll.h>
-#include <spawn.h>
 #include <string>
 #include <thread>
 #include <libpq-fe.h>
@@ -37,7 +37,6 @@
 #include <unistd.h>
 #include <vector>
 
-extern char** environ;
 
 using namespace korva;
 using test::CenarioFaturamento;
@@ -154,12 +153,7 @@ protected:
     void abreTela(double r)
     {
         abre(empresa);
-        for (QCheckBox* b : {tela->cbPendentes, tela->cbAptosFaturar, tela->cbFaturados, tela->cbAutorizados}) {
-            const QSignalBlocker s(b);
-            b->setChecked(true);
-        }
-        tela->combo_empresasCloseUp(tela->combo_empresas);
-        tela->B_LocalizaClick(tela->B_Localiza);
+        test::listaTodosOsEstados(*tela);
         ASSERT_TRUE(tela->Q_Romaneio->locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), r)) << r;
     }
 
@@ -724,23 +718,10 @@ TEST_F(ImpressaoDoisProcessosTest, NeverGiveTheSameFormNumber)
     ASSERT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQerrorMessage(trava.get());
     PQclear(r);
 
-    const std::string programa = QCoreApplication::applicationFilePath().toStdString();
-    std::vector<std::string> argumentos = {programa, "--gtest_filter=SegundoProcessoImpressaoTest.*"};
-    std::vector<std::string> ambiente;
-    for (char** e = environ; *e; ++e)
-        if (std::strncmp(*e, "GTEST_", 6) != 0)
-            ambiente.emplace_back(*e);
-    ambiente.push_back("KORVA_SEGUNDA_IMPRESSAO=" + database().name().toStdString() + ":" +
-                       n(empresa).toStdString() + ":" + n(outro).toStdString());
-    std::vector<char*> argv, envp;
-    for (std::string& a : argumentos)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    for (std::string& e : ambiente)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
-    pid_t filho = 0;
-    ASSERT_EQ(posix_spawn(&filho, programa.c_str(), nullptr, nullptr, argv.data(), envp.data()), 0);
+    const pid_t filho = test::iniciaSegundoProcesso("SegundoProcessoImpressaoTest.*", "KORVA_SEGUNDA_IMPRESSAO",
+                                                   database().name().toStdString() + ":" + n(empresa).toStdString() +
+                                                       ":" + n(outro).toStdString());
+    ASSERT_NE(filho, 0);
     bool esperado = false;
     const auto espera = [&] {
         if (esperado)
@@ -805,14 +786,9 @@ TEST_F(SegundoProcessoImpressaoTest, PrintsItsLoadList)
     {
         TF_Faturamento tela;
         F_Faturamento = &tela;
-        for (QCheckBox* b : {tela.cbPendentes, tela.cbAptosFaturar, tela.cbFaturados, tela.cbAutorizados}) {
-            const QSignalBlocker s(b);
-            b->setChecked(true);
-        }
         ASSERT_TRUE(tela.Q_Empresa->locate(QStringLiteral("CODIGO_EMPRESA"), empresa));
         tela.combo_empresas->setCurrentIndex(tela.Q_Empresa->recNo() - 1);
-        tela.combo_empresasCloseUp(tela.combo_empresas);
-        tela.B_LocalizaClick(tela.B_Localiza);
+        test::listaTodosOsEstados(tela);
         ASSERT_TRUE(tela.Q_Romaneio->locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), romaneio));
         test::ScriptedDialogs dialogs;
         dialogs.expectModal([](QWidget* w) {

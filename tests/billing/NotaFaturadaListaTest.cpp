@@ -96,12 +96,7 @@ protected:
     void telaNoRomaneio(double romaneio)
     {
         abre(m_empresa);
-        for (QCheckBox* c : {tela->cbPendentes, tela->cbAptosFaturar, tela->cbFaturados, tela->cbAutorizados}) {
-            const QSignalBlocker b(c);
-            c->setChecked(true);
-        }
-        tela->combo_empresasCloseUp(tela->combo_empresas);
-        tela->B_LocalizaClick(tela->B_Localiza);
+        test::listaTodosOsEstados(*tela);
         ASSERT_TRUE(tela->Q_Romaneio->locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), romaneio)) << romaneio;
     }
 
