@@ -52,17 +52,7 @@ BEGIN
   UPDATE /*PRG#4492*/ korva_ven.pedido
      SET data_impressao_nota = korva.sysdate()
    WHERE sequencial_pedido = p_sequencial_pedido;
-  -- orafce's SUBSTR takes position 0 (no "-") as 1: the whole old number follows.
-  UPDATE /*PRG#4492*/ korva_fin.titulo_receber t
-     SET numero_titulo = TO_CHAR(p_nota, 'FM999999999999') ||
-                         oracle.substr(t.numero_titulo, korva.pos(t.numero_titulo, '-')::integer,
-                                       length(t.numero_titulo))
-   WHERE t.sequencial_titulo_receber IN (SELECT r.sequencial_titulo_receber
-                                           FROM korva_fin.relacionamento_titulo_receber r
-                                          WHERE r.sequencial_pedido = p_sequencial_pedido
-                                            AND coalesce(r.titulo_adiantamento, 0) = 0
-                                            AND coalesce(r.sequencial_nota_saida, p_sequencial_nota_saida)
-                                                = p_sequencial_nota_saida);
+  PERFORM korva_mat.pkg_nota_saida__renumera_titulos(p_nota, p_sequencial_pedido, p_sequencial_nota_saida, true);
   UPDATE /*PRG#4492*/ korva_mat.nota_saida_sequencia
      SET sequencia_nota = p_nota
    WHERE codigo_empresa = p_empresa;
