@@ -326,6 +326,12 @@ void TF_Nota_Faturada::criaLista()
                          coluna("SELO_FISCAL_SERIE", "Serie", true, 40),
                          coluna("DATA_EMISSAO", "Emissão", true, 75),
                          coluna("DATA_SAIDA", "Saída", true, 75)});
+    {
+        // The stamp's mask applies whenever the grid edits; it never changes.
+        QList<ui::DatasetModel::Column> colunas = DBGrid1->columns();
+        colunas[10].editMask = QStringLiteral("0000000 0");
+        DBGrid1->setColumns(colunas);
+    }
     DBGrid1->datasetModel()->cellStyle = [this](int row, int column, int role) { return corDaCelula(row, column, role); };
     DBGrid1->onTitleClick = [this](int c) { OnCliqueTitulo(DBGrid1, c); };
     Grid = DBGrid1;

@@ -4,17 +4,68 @@
 #include "ui/Abort.h"
 #include "ui/Connect.h"
 #include "ui/DataSource.h"
+#include "ui/EditMask.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QStyledItemDelegate>
 
 namespace korva::ui {
+
+namespace {
+
+// Cell editors with their column's edit mask. An incomplete entry is refused
+// and the cell keeps its value.
+class MaskDelegate : public QStyledItemDelegate {
+public:
+    MaskDelegate(DatasetModel* model, QObject* parent) : QStyledItemDelegate(parent), m_model(model) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override
+    {
+        QWidget* w = QStyledItemDelegate::createEditor(parent, option, index);
+        const QString mask = maskOf(index);
+        if (auto* edit = qobject_cast<QLineEdit*>(w); edit && !mask.isEmpty())
+            edit->setInputMask(EditMask::parse(mask).inputMask);
+        return w;
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        const QString mask = maskOf(index);
+        auto* edit = qobject_cast<QLineEdit*>(editor);
+        if (!edit || mask.isEmpty()) {
+            QStyledItemDelegate::setModelData(editor, model, index);
+            return;
+        }
+        const EditMask m = EditMask::parse(mask);
+        const QString valor = m.stored(edit->text());
+        if (!valor.isEmpty() && !edit->hasAcceptableInput()) {
+            guard([] { throw std::runtime_error("Invalid input value.  Use escape key to abandon changes"); });
+            return;
+        }
+        model->setData(index, valor, Qt::EditRole);
+    }
+
+private:
+    QString maskOf(const QModelIndex& index) const
+    {
+        const QList<DatasetModel::Column> cols = m_model->columns();
+        return index.column() < cols.size() ? cols[index.column()].editMask : QString();
+    }
+
+    DatasetModel* m_model;
+};
+
+} // namespace
 
 DBGrid::DBGrid(QWidget* parent) : QTableView(parent), FocusControl(this), m_model(new DatasetModel(nullptr, this))
 {
     setModel(m_model);
+    setItemDelegate(new MaskDelegate(m_model, this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |

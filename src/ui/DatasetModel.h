@@ -33,6 +33,7 @@ public:
         Qt::Alignment titleAlignment = Qt::AlignLeft;
         int width = 0;                // pixels; 0: the view's default
         bool visible = true;          // an invisible column stays in the model, hidden by the view
+        QString editMask = {};        // the cell editor's edit mask (ui/EditMask.h); empty: none
     };
 
     explicit DatasetModel(DataSource* source = nullptr, QObject* parent = nullptr);

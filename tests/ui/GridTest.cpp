@@ -6,9 +6,11 @@
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
 #include "ui/DatasetModel.h"
+#include "ui/EditMask.h"
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -134,6 +136,63 @@ TEST_F(Grid, EditingACellEditsTheCurrentRow)
     grid.setReadOnly(false);
     items.setReadOnly(true);
     EXPECT_FALSE(model->flags(model->index(1, 1)) & Qt::ItemIsEditable);
+}
+
+TEST(EditMask, TranslatesTheScreensMasksAndStoresTheirText)
+{
+    struct Caso {
+        const char* mascara;
+        const char* editor;   // the line editor's mask
+        const char* digitado; // the editor's text
+        const char* gravado;
+    };
+    const Caso casos[] = {
+        {"0000000 0", "9999999 9;_", "1234567 8", "1234567 8"},
+        {"0000000 0", "9999999 9;_", " ", ""},
+        {"99/99/0000;0;_", "00/00/9999;_", "11/03/2026", "11032026"},
+        {"!>LL-9999;1; ", "\\!>AA-0000; ", "AB-12", "AB-12"},
+        {"\\A00;0", "\\A99;_", "A12", "12"},
+        {"cC#", "xX#;_", "a-5", "a-5"},
+    };
+    for (const Caso& c : casos) {
+        const ui::EditMask m = ui::EditMask::parse(QString::fromUtf8(c.mascara));
+        EXPECT_EQ(m.inputMask, QString::fromUtf8(c.editor)) << c.mascara;
+        EXPECT_EQ(m.stored(QString::fromUtf8(c.digitado)), QString::fromUtf8(c.gravado)) << c.mascara;
+    }
+}
+
+TEST_F(Grid, AMaskedColumnEditsThroughItsMaskAndRefusesAnIncompleteEntry)
+{
+    QList<ui::DatasetModel::Column> cols(2);
+    cols[0].fieldName = u"CODIGO"_s;
+    cols[1].fieldName = u"DESCRICAO"_s;
+    cols[1].editMask = u"0000000 0"_s;
+    grid.setColumns(cols);
+    const auto digita = [&](const QString& texto) {
+        const QModelIndex i = grid.model()->index(0, 1);
+        grid.setCurrentIndex(i);
+        grid.edit(i);
+        auto* editor = qobject_cast<QLineEdit*>(grid.indexWidget(i));
+        EXPECT_TRUE(editor);
+        if (!editor)
+            return;
+        editor->selectAll();
+        QTest::keyClicks(editor, texto);
+        QTest::keyClick(editor, Qt::Key_Return);
+        // The delegate commits and closes the editor from the event loop.
+        QCoreApplication::processEvents();
+    };
+    digita(u"12345678"_s);
+    EXPECT_EQ(items.fieldByName(u"DESCRICAO"_s).asString(), u"1234567 8"_s);
+    EXPECT_TRUE(handled.isEmpty()) << handled.join(u'|').toStdString();
+
+    // Incomplete: Enter keeps the editor open; leaving it is refused.
+    digita(u"123"_s);
+    ASSERT_TRUE(grid.indexWidget(grid.model()->index(0, 1)));
+    EXPECT_TRUE(handled.isEmpty());
+    grid.setCurrentIndex(grid.model()->index(0, 0));
+    EXPECT_EQ(handled, QStringList{u"Invalid input value.  Use escape key to abandon changes"_s});
+    EXPECT_EQ(items.fieldByName(u"DESCRICAO"_s).asString(), u"1234567 8"_s);
 }
 
 TEST_F(Grid, TitleClicksRunTheHandlerWithTheColumn)
