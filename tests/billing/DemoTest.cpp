@@ -1,5 +1,10 @@
 #include "Fixture.h"
 
+#include "billing/U_Nota_Faturada.h"
+#include "print/JobSink.h"
+#include "print/RecordingSink.h"
+#include "ui/Abort.h"
+
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -7,6 +12,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPixmap>
+#include <QScopeGuard>
 #include <map>
 #include <set>
 
@@ -96,7 +102,7 @@ TEST_F(DemoTest, OpensWithPendingLoadListsAndTheDaysCounters)
     tela->hide();
 }
 
-TEST_F(DemoFaturamentoTest, TheAptLoadListsInvoiceThroughTheScreenWithTheirInvoicesAndTitles)
+TEST_F(DemoFaturamentoTest, TheAptLoadListsInvoiceThroughTheScreenAndTheirInvoicesPrintFromTheList)
 {
     carregaDemo();
     empresaDaSessao(1);
@@ -144,6 +150,45 @@ TEST_F(DemoFaturamentoTest, TheAptLoadListsInvoiceThroughTheScreenWithTheirInvoi
                       QStringLiteral("F"));
         }
     }
+
+    // The demo user's employee row, for the test's login, opens the list of
+    // 1050's invoices; "&Nota Fiscal" prints both in the configured layout.
+    exec(QStringLiteral("INSERT INTO korva_rh.funcionario (username, codigo_funcionario, nome, alterar_nota_saida, "
+                        "cancelar_pedido) SELECT upper(session_user), 9999, nome, alterar_nota_saida, cancelar_pedido "
+                        "FROM korva_rh.funcionario WHERE username = 'DEMO'"));
+    print::RecordingSink sink;
+    print::JobSink::setInstance(&sink);
+    const auto semSink = qScopeGuard([] { print::JobSink::setInstance(nullptr); });
+    test::listaTodosOsEstados(*tela);
+    ASSERT_TRUE(tela->Q_Romaneio->locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), 1050));
+    {
+        test::ScriptedDialogs dialogs;
+        int linhas = -1;
+        QString erro;
+        dialogs.expectModal([&linhas, &erro](QWidget* w) {
+            auto* lista = qobject_cast<TF_Nota_Faturada*>(w);
+            EXPECT_TRUE(lista);
+            if (!lista)
+                return 0;
+            linhas = lista->Q_Nota_Fiscal->recordCount();
+            lista->b_SelecionarClick(lista->b_Selecionar);
+            const ui::ExceptionHandler antes = ui::exceptionHandler();
+            ui::setExceptionHandler([&erro](std::exception_ptr e) { erro = ui::exceptionText(e); });
+            ui::guard([lista] { lista->b_imprime_notaClick(); });
+            ui::setExceptionHandler(antes);
+            return 0;
+        });
+        dialogs.expectPrintSetup(true);
+        tela->Detalhes1Click(tela->Detalhes1);
+        dialogs.verify();
+        EXPECT_EQ(linhas, 2);
+        EXPECT_EQ(erro, QString());
+    }
+    ASSERT_EQ(sink.jobs.size(), 1u);
+    EXPECT_EQ(sink.jobs[0].job.pages.size(), 2);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(DISTINCT situacao, '') FROM korva_mat.nota_saida "
+                                    "WHERE sequencial_romaneio = 1050")),
+              QStringLiteral("I"));
     tela->hide();
 }
 
