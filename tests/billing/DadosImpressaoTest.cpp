@@ -55,10 +55,7 @@ protected:
         exec(QStringLiteral("UPDATE korva_fin.cliente SET uf = 'SP', codigo_cidade = 900, endereco = 'RUA A', "
                             "numero = '10', cidade = 'MIRQUELHO'"));
 
-        db::Params p;
-        p.add(QStringLiteral("r")).setValue(romaneio);
-        p.add(QStringLiteral("d")).setAsDate(QDate(2026, 12, 16));
-        session().exec(QStringLiteral("SELECT korva_ven.pkg_nota_saida__faturamento(:r, :d)"), p);
+        c().fatura(romaneio, QDate(2026, 12, 16));
         nota1 = scalar(QStringLiteral("SELECT sequencial_nota_saida FROM korva_mat.nota_saida WHERE sequencial_pedido = %1")
                            .arg(pedido1))
                     .toDouble();

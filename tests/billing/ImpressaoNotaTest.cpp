@@ -128,13 +128,7 @@ protected:
         return p;
     }
 
-    void fatura(double r)
-    {
-        db::Params p;
-        p.add(QStringLiteral("r")).setValue(r);
-        p.add(QStringLiteral("d")).setAsDate(QDate(2026, 3, 11));
-        session().exec(QStringLiteral("SELECT korva_ven.pkg_nota_saida__faturamento(:r, :d)"), p);
-    }
+    void fatura(double r) { c().fatura(r, QDate(2026, 3, 11)); }
 
     std::vector<double> chaves(double r)
     {

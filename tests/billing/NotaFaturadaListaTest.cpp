@@ -70,13 +70,7 @@ protected:
         return p;
     }
 
-    void fatura(double romaneio)
-    {
-        db::Params p;
-        p.add(QStringLiteral("r")).setValue(romaneio);
-        p.add(QStringLiteral("d")).setAsDate(QDate(2026, 12, 16));
-        session().exec(QStringLiteral("SELECT korva_ven.pkg_nota_saida__faturamento(:r, :d)"), p);
-    }
+    void fatura(double romaneio) { cenario->fatura(romaneio, QDate(2026, 12, 16)); }
 
     // The invoice of an order.
     double nota(double pedido)

@@ -26,13 +26,7 @@ protected:
 
     test::CenarioFaturamento& c() { return *m_cenario; }
 
-    void fatura(double romaneio)
-    {
-        db::Params p;
-        p.add(QStringLiteral("r")).setValue(romaneio);
-        p.add(QStringLiteral("d")).setAsDate(QDate(2026, 12, 16));
-        session().exec(QStringLiteral("SELECT korva_ven.pkg_nota_saida__faturamento(:r, :d)"), p);
-    }
+    void fatura(double romaneio) { c().fatura(romaneio, QDate(2026, 12, 16)); }
 
     QString conta(const QString& sql, double chave)
     {

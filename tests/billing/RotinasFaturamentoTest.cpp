@@ -36,13 +36,7 @@ protected:
     test::CenarioFaturamento& c() { return *m_cenario; }
     double empresa() const { return m_empresa; }
 
-    void fatura(double romaneio, const QDate& data = kDia)
-    {
-        db::Params p;
-        p.add(QStringLiteral("r")).setValue(romaneio);
-        p.add(QStringLiteral("d")).setAsDate(data);
-        session().exec(QStringLiteral("SELECT korva_ven.pkg_nota_saida__faturamento(:r, :d)"), p);
-    }
+    void fatura(double romaneio, const QDate& data = kDia) { c().fatura(romaneio, data); }
 
     QString q(const QString& sql, double chave)
     {

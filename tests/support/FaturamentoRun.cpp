@@ -132,4 +132,12 @@ double CenarioFaturamento::lote(double item, const QString& numero, double quant
     return id;
 }
 
+void CenarioFaturamento::fatura(double romaneio, const QDate& data)
+{
+    db::Params p;
+    p.add(QStringLiteral("r")).setValue(romaneio);
+    p.add(QStringLiteral("d")).setAsDate(data);
+    m_s.exec(QStringLiteral("SELECT korva_ven.pkg_nota_saida__faturamento(:r, :d)"), p);
+}
+
 } // namespace korva::test

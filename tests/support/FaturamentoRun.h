@@ -36,6 +36,9 @@ public:
     double item(double pedido, double quantidadeFaturar, double valorUnitario, double peso = 0);
     double lote(double item, const QString& numero, double quantidade, double peso);
 
+    // The invoicing routine on the load list at the date, as the run calls it.
+    void fatura(double romaneio, const QDate& data);
+
 private:
     db::Session& m_s;
     double m_chave;
