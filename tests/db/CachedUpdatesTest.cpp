@@ -19,15 +19,11 @@ protected:
     static void SetUpTestSuite()
     {
         DbTest::SetUpTestSuite();
-        test::ConnPtr c = database().connectOwner();
-        PGresult* r = PQexec(c.get(), R"sql(
+        ownerExec(QString::fromUtf8(R"sql(
             CREATE TABLE korva.c_pedido (id numeric PRIMARY KEY, cliente varchar(30) NOT NULL, foto bytea);
             CREATE TABLE korva.c_item (pedido numeric REFERENCES korva.c_pedido, seq integer,
                                        PRIMARY KEY (pedido, seq));
-        )sql");
-        const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
-        PQclear(r);
-        ASSERT_TRUE(ok) << PQerrorMessage(c.get());
+        )sql"));
     }
 
     void SetUp() override

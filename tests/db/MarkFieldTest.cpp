@@ -16,11 +16,7 @@ protected:
     static void SetUpTestSuite()
     {
         DbTest::SetUpTestSuite();
-        test::ConnPtr c = database().connectOwner();
-        PGresult* r = PQexec(c.get(), "CREATE TABLE korva.m_romaneio (id numeric PRIMARY KEY, placa varchar(10))");
-        const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
-        PQclear(r);
-        ASSERT_TRUE(ok) << PQerrorMessage(c.get());
+        ownerExec(QStringLiteral("CREATE TABLE korva.m_romaneio (id numeric PRIMARY KEY, placa varchar(10))"));
     }
 
     void SetUp() override

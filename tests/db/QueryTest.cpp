@@ -19,8 +19,7 @@ protected:
     static void SetUpTestSuite()
     {
         DbTest::SetUpTestSuite();
-        test::ConnPtr c = database().connectOwner();
-        PGresult* r = PQexec(c.get(), R"sql(
+        ownerExec(QString::fromUtf8(R"sql(
             CREATE TABLE korva.q_tipos (
               id numeric PRIMARY KEY, i integer, s smallint, n numeric(15,2), f float8, big bigint,
               t varchar(50), c char(3), txt text, d date, ts timestamp(0), b bytea, l boolean);
@@ -34,10 +33,7 @@ protected:
                                        produto varchar(30), PRIMARY KEY (pedido, seq));
             INSERT INTO korva.q_pedido VALUES (1, 'Ana'), (2, 'Bruno'), (3, 'Carla');
             INSERT INTO korva.q_item VALUES (1, 1, 'boi'), (1, 2, 'vaca'), (2, 1, 'porco');
-        )sql");
-        const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
-        PQclear(r);
-        ASSERT_TRUE(ok) << PQerrorMessage(c.get());
+        )sql"));
     }
 
     void SetUp() override

@@ -107,15 +107,11 @@ protected:
     static void SetUpTestSuite()
     {
         DbTest::SetUpTestSuite();
-        korva::test::ConnPtr c = database().connectOwner();
-        PGresult* r = PQexec(c.get(), R"sql(
+        ownerExec(QString::fromUtf8(R"sql(
             CREATE TABLE korva.t_grupo (codigo numeric PRIMARY KEY,
                                         nome varchar(30) NOT NULL CHECK (nome <> 'X'));
             CREATE TABLE korva.t_marca (texto varchar(30));
-        )sql");
-        const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
-        PQclear(r);
-        ASSERT_TRUE(ok) << PQerrorMessage(c.get());
+        )sql"));
     }
 
     void SetUp() override

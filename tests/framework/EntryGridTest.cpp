@@ -144,14 +144,10 @@ protected:
     static void SetUpTestSuite()
     {
         DbTest::SetUpTestSuite();
-        korva::test::ConnPtr c = database().connectOwner();
-        PGresult* r = PQexec(c.get(), R"sql(
+        ownerExec(QString::fromUtf8(R"sql(
             CREATE TABLE korva.t_marca2 (codigo numeric PRIMARY KEY,
                                          nome varchar(30) NOT NULL CHECK (nome <> 'X'));
-        )sql");
-        const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
-        PQclear(r);
-        ASSERT_TRUE(ok) << PQerrorMessage(c.get());
+        )sql"));
     }
 
     void SetUp() override

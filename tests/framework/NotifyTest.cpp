@@ -99,17 +99,11 @@ protected:
     static void SetUpTestSuite()
     {
         DbTest::SetUpTestSuite();
-        korva::test::ConnPtr c = database().connectOwner();
-        const QByteArray sql = (u"INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, nome) VALUES "
-                                u"(7, 107, 'Cliente Sete'), (8, 108, 'Cliente Oito'), (9, 109, 'Sem Email'), "
-                                u"(10, 110, 'Funcionário');"
-                                u"INSERT INTO korva_rh.funcionario (username) VALUES ('"_s +
-                                korva::test::testUser().toUpper() + u"')"_s)
-                                   .toUtf8();
-        PGresult* r = PQexec(c.get(), sql.constData());
-        const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
-        PQclear(r);
-        ASSERT_TRUE(ok) << PQerrorMessage(c.get());
+        ownerExec(u"INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, nome) VALUES "
+                  u"(7, 107, 'Cliente Sete'), (8, 108, 'Cliente Oito'), (9, 109, 'Sem Email'), "
+                  u"(10, 110, 'Funcionário');"
+                  u"INSERT INTO korva_rh.funcionario (username) VALUES ('"_s +
+                  korva::test::testUser().toUpper() + u"')"_s);
     }
 
     void SetUp() override

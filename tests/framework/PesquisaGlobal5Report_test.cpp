@@ -41,8 +41,7 @@ protected:
     static void SetUpTestSuite()
     {
         DbTest::SetUpTestSuite();
-        korva::test::ConnPtr c = database().connectOwner();
-        PGresult* r = PQexec(c.get(), R"sql(
+        ownerExec(QString::fromUtf8(R"sql(
             CREATE TABLE korva.pesquisa5r_teste (
               codigo numeric PRIMARY KEY, nome varchar(40), valor numeric(12,2), ativo numeric(1),
               data timestamp(0));
@@ -50,10 +49,7 @@ protected:
               (1, 'Abacaxi', 9, 1, '2024-01-05'), (2, 'Cabana', 100, 0, '2024-02-10'),
               (3, 'Baobab', 25.5, 1, '2024-03-15'), (4, 'D''Ávila', 300, 1, '2024-02-20'),
               (5, 'abacate', 1000, 0, '2023-12-31');
-        )sql");
-        const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
-        PQclear(r);
-        ASSERT_TRUE(ok) << PQerrorMessage(c.get());
+        )sql"));
     }
 
     // Codes (first field after SEL when there is one) of the listed rows.

@@ -35,18 +35,14 @@ protected:
     static void SetUpTestSuite()
     {
         DbTest::SetUpTestSuite();
-        korva::test::ConnPtr c = database().connectOwner();
-        PGresult* r = PQexec(c.get(), R"sql(
+        ownerExec(QString::fromUtf8(R"sql(
             CREATE TABLE korva.pesquisa_teste (
               codigo numeric PRIMARY KEY, nome varchar(40), valor numeric(12,2), data timestamp(0));
             INSERT INTO korva.pesquisa_teste VALUES
               (1, 'Abacaxi', 9, '2024-01-05'), (2, 'Cabana', 100, '2024-02-10'),
               (3, 'Baobab', 25.5, '2024-03-15'), (4, 'D''Ávila', 300, '2024-02-20'),
               (5, 'abacate', 1000, '2023-12-31');
-        )sql");
-        const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
-        PQclear(r);
-        ASSERT_TRUE(ok) << PQerrorMessage(c.get());
+        )sql"));
     }
 
     // The codes of the rows the dialog's query holds, in order.

@@ -35,8 +35,7 @@ protected:
     static void SetUpTestSuite()
     {
         DbTest::SetUpTestSuite();
-        korva::test::ConnPtr c = database().connectOwner();
-        PGresult* r = PQexec(c.get(), R"sql(
+        ownerExec(QString::fromUtf8(R"sql(
             INSERT INTO korva.grupo_documento_pasta VALUES (1, 10);
             INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, cgc) VALUES (1, 'Frigorífico', '11111111000111');
             INSERT INTO korva_ven.entidade (id_entidade, nome, cpf_cnpj) VALUES
@@ -44,10 +43,7 @@ protected:
               (101, 'Remetente', '33333333000133'),
               (102, 'A própria empresa', '11111111000111');
             INSERT INTO korva_fis.cte_viagem VALUES (1, 1, 100), (2, 1, 102);
-        )sql");
-        const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
-        PQclear(r);
-        ASSERT_TRUE(ok) << PQerrorMessage(c.get());
+        )sql"));
     }
 
     void SetUp() override

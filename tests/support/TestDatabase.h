@@ -63,8 +63,9 @@ protected:
     static TestDatabase& database() { return *s_db; }
     db::Session& session() { return *m_session; }
     PGconn* conn() { return m_conn.get(); }
-    // Runs SQL as the owner (DDL for a test's own tables); throws on failure.
-    void ownerExec(const QString& sql);
+    // Runs SQL as the owner (DDL for a test's own tables, also from a suite's
+    // set-up); throws on failure.
+    static void ownerExec(const QString& sql);
     // Runs SQL on the test's connection; throws on failure.
     void exec(const QString& sql);
     // First column of the first row as text (empty when null or no row).

@@ -29,13 +29,9 @@ protected:
     static void SetUpTestSuite()
     {
         DbTest::SetUpTestSuite();
-        korva::test::ConnPtr c = database().connectOwner();
-        PGresult* r = PQexec(c.get(), R"sql(
+        ownerExec(QString::fromUtf8(R"sql(
             CREATE TABLE korva.ui_cliente (id numeric PRIMARY KEY, nome varchar(40), nascimento timestamp(0));
-        )sql");
-        const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
-        PQclear(r);
-        ASSERT_TRUE(ok) << PQerrorMessage(c.get());
+        )sql"));
     }
 
     void SetUp() override
