@@ -102,7 +102,7 @@ void TF_FaturamentoAntecipadoContainer::setupUi()
 
 double TF_FaturamentoAntecipadoContainer::romaneio() const
 {
-    return m_faturamento.Q_Romaneio->fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asFloat();
+    return m_faturamento.RomaneioCorrente();
 }
 
 QDate TF_FaturamentoAntecipadoContainer::data(const ui::Edit* edit)
@@ -245,8 +245,7 @@ void TF_Faturamento::faturamentoAntecipado()
         db::Query bloco;
         bloco.setSql(QStringLiteral("SELECT /*PRG# 4405*/ KORVA_VEN.PKG_NOTA_SAIDA__FATURAMENTO_ANTECIPADO("
                                     ":SEQUENCIAL_ROMANEIO::numeric, :NOTA_ANTECIPADA::numeric)"));
-        bloco.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))
-            .setAsFloat(Q_Romaneio->fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asFloat());
+        bloco.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(RomaneioCorrente());
         bloco.paramByName(QStringLiteral("NOTA_ANTECIPADA")).setAsFloat(dialogo->SequencialNotaFiscalAntecipada);
         bloco.open();
     }

@@ -324,7 +324,7 @@ void TF_Faturamento::faturar()
 {
     // 1.
     Timer1->stop();
-    const double romaneio = Q_Romaneio->fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asFloat();
+    const double romaneio = RomaneioCorrente();
     const double codigoEmpresa = Q_Romaneio->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat();
     const bool comFilhos = ramoComFilhos(RamoAtividade(codigoEmpresa));
 

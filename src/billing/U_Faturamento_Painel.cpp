@@ -175,8 +175,7 @@ void TF_Faturamento::Distribuir1Click(QObject*)
 {
     Timer1->stop();
     db::Params p;
-    p.add(QStringLiteral("sequencial_romaneio"))
-        .setAsFloat(Q_Romaneio->fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asFloat());
+    p.add(QStringLiteral("sequencial_romaneio")).setAsFloat(RomaneioCorrente());
     sessao().exec(QStringLiteral(" update /*PRG# 4405*/ korva_ven.romaneio set distribuir = 'C' "
                                  "where sequencial_romaneio = :sequencial_romaneio"),
                   p);
