@@ -22,6 +22,9 @@ public:
     void send(const PrintJob& job, const Destination& destination) override { jobs.append({job, destination}); }
     void sendRaw(const QByteArray& bytes, const QString& porta) override { raw.append({bytes, porta}); }
 
+    // The transcript of every job sent, in order.
+    QString transcript() const;
+
     QList<Sent> jobs;
     QList<SentRaw> raw;
 };

@@ -12,7 +12,6 @@
 #include "framework/U_Preview.h"
 #include "print/RecordingSink.h"
 #include "print/ReportViewer.h"
-#include "print/Transcript.h"
 #include "support/FaturamentoRun.h"
 #include "support/Golden.h"
 #include "support/SegundoProcesso.h"
@@ -188,10 +187,7 @@ protected:
 
     QString transcricao() const
     {
-        QString out;
-        for (const auto& s : sink.jobs)
-            out += print::Transcript::of(s.job);
-        return out;
+        return sink.transcript();
     }
 
     QString estado(double chave)

@@ -5,7 +5,6 @@
 #include "layouts/outbound/FamiliaNotaSaida.h"
 #include "print/RecordingSink.h"
 #include "print/TRDprint.h"
-#include "print/Transcript.h"
 #include "support/Faturamento.h"
 #include "support/Golden.h"
 #include "support/ScriptedDialogs.h"
@@ -231,10 +230,7 @@ protected:
 
     QString transcricao() const
     {
-        QString out;
-        for (const auto& s : sink.jobs)
-            out += print::Transcript::of(s.job);
-        return out;
+        return sink.transcript();
     }
 
     QString estado(double chave)

@@ -18,10 +18,7 @@ protected:
 
     QString sent() const
     {
-        QString out;
-        for (const auto& s : sink.jobs)
-            out += print::Transcript::of(s.job);
-        return out;
+        return sink.transcript();
     }
 
     RecordingSink sink;
