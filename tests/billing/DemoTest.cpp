@@ -1,4 +1,5 @@
 #include "Fixture.h"
+#include "support/Golden.h"
 
 #include "billing/U_Nota_Faturada.h"
 #include "print/JobSink.h"
@@ -27,7 +28,7 @@ protected:
     void carregaDemo()
     {
         exec(QStringLiteral("SELECT set_config('korva.data_servidor', '', false)"));
-        const QDir demo(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../../db/demo"));
+        const QDir demo(test::sourceDir() + QStringLiteral("/db/demo"));
         for (const QString& nome : demo.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
             QFile f(demo.filePath(nome));
             ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nome.toStdString();

@@ -266,7 +266,7 @@ TEST_F(ImpressaoListaTest, PrintsTheValidInvoicesOfTheSelectionAndTheLoadListBec
 
     ASSERT_EQ(sink.jobs.size(), 1);
     EXPECT_EQ(sink.jobs[0].job.pages.size(), 2);
-    test::expectGoldenIn(KORVA_GOLDEN_DIR, QStringLiteral("lista_lumovask.txt"), transcricao().toUtf8());
+    test::expectGoldenIn(test::goldenDir(QStringLiteral("billing")), QStringLiteral("lista_lumovask.txt"), transcricao().toUtf8());
 
     EXPECT_EQ(estados(), "I/1/42 I/1/43 C/1/3");
     EXPECT_EQ(sequencia(), "43");

@@ -259,7 +259,7 @@ TEST_F(LumoVaskTest, PrintsTheSelectionNumbersItFromTheSequenceAndWritesBack)
     dialogs.verify();
 
     ASSERT_EQ(sink.jobs.size(), 1);
-    expectGoldenIn(KORVA_GOLDEN_DIR, QStringLiteral("lumovask_duas_notas.txt"), transcricao().toUtf8());
+    expectGoldenIn(test::goldenDir(QStringLiteral("layouts")), QStringLiteral("lumovask_duas_notas.txt"), transcricao().toUtf8());
 
     EXPECT_EQ(estado(500), "I/1/42");
     EXPECT_EQ(estado(501), "I/1/43");

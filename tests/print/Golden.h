@@ -7,7 +7,7 @@ namespace korva::test {
 // Compares with a reviewed golden file of tests/print/golden.
 inline void expectGolden(const QString& name, const QByteArray& actual)
 {
-    expectGoldenIn(KORVA_GOLDEN_DIR, name, actual);
+    expectGoldenIn(goldenDir(QStringLiteral("print")), name, actual);
 }
 
 inline void expectGolden(const QString& name, const QString& actual) { expectGolden(name, actual.toUtf8()); }

@@ -28,7 +28,20 @@ inline void expectGoldenIn(const QString& dir, const QString& name, const QByteA
     }
 }
 
-// The golden folder beside the calling test's source file.
-#define KORVA_GOLDEN_DIR (QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/golden"))
+// The source tree, handed to every test program by ctest (KORVA_SOURCE_DIR):
+// paths the compiler saw would tie the objects to one clone.
+inline QString sourceDir()
+{
+    const QByteArray dir = qgetenv("KORVA_SOURCE_DIR");
+    if (dir.isEmpty())
+        ADD_FAILURE() << "KORVA_SOURCE_DIR is not set (tests run through ctest)";
+    return QString::fromLocal8Bit(dir);
+}
+
+// The golden folder of a test folder (tests/<folder>/golden).
+inline QString goldenDir(const QString& folder)
+{
+    return sourceDir() + QStringLiteral("/tests/") + folder + QStringLiteral("/golden");
+}
 
 } // namespace korva::test
