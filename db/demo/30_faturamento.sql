@@ -55,6 +55,10 @@ INSERT INTO korva_fis.modelo_documento_efd VALUES (55, '55');
 INSERT INTO korva_fin.regiao_venda VALUES (1, 'Capital'), (2, 'Interior');
 INSERT INTO korva_ven.transportadora (sequencial_transportadora, razao_social, cnpj, gera_mdfe_automatico)
 VALUES (1, 'Transportes Pantanal Ltda', '22333444000155', 1), (2, 'Rodoviário Cerrado S.A.', '33444555000166', 0);
+-- The tax number in both columns: the MDF-e check reads cgc, the automatic
+-- MDF-e and third-party carrier checks read cnpj.
+UPDATE korva_ven.transportadora SET cgc = cnpj;
+UPDATE korva_fis.empresa SET cgc = cnpj WHERE cgc IS NULL;
 INSERT INTO korva_fro.equipamento VALUES (1, 'Volvo FH 540 baú frigorífico', 'ABC1D23', 28000),
   (2, 'Scania R450 carreta', 'XYZ9K87', 32000);
 INSERT INTO korva_rh.funcionario (username, codigo_funcionario, nome)

@@ -134,7 +134,20 @@ ALTER TABLE korva_fis.mdfe
   ADD COLUMN IF NOT EXISTS ncm                 varchar(10),
   ADD COLUMN IF NOT EXISTS placa_veiculo1      varchar(10),
   ADD COLUMN IF NOT EXISTS renavam_veiculo1    varchar(20),
-  ADD COLUMN IF NOT EXISTS proprietario_veiculo1 varchar(100);
+  ADD COLUMN IF NOT EXISTS proprietario_veiculo1 varchar(100),
+  ADD COLUMN IF NOT EXISTS veiculo1              varchar(100),
+  ADD COLUMN IF NOT EXISTS veiculo2              varchar(100),
+  ADD COLUMN IF NOT EXISTS placa_veiculo2        varchar(10),
+  ADD COLUMN IF NOT EXISTS renavam_veiculo2      varchar(20),
+  ADD COLUMN IF NOT EXISTS proprietario_veiculo2 varchar(100),
+  ADD COLUMN IF NOT EXISTS veiculo3              varchar(100),
+  ADD COLUMN IF NOT EXISTS placa_veiculo3        varchar(10),
+  ADD COLUMN IF NOT EXISTS renavam_veiculo3      varchar(20),
+  ADD COLUMN IF NOT EXISTS proprietario_veiculo3 varchar(100),
+  ADD COLUMN IF NOT EXISTS veiculo4              varchar(100),
+  ADD COLUMN IF NOT EXISTS placa_veiculo4        varchar(10),
+  ADD COLUMN IF NOT EXISTS renavam_veiculo4      varchar(20),
+  ADD COLUMN IF NOT EXISTS proprietario_veiculo4 varchar(100);
 CREATE INDEX IF NOT EXISTS mdfe_romaneio ON korva_fis.mdfe (sequencial_romaneio);
 CREATE OR REPLACE VIEW korva_fis.v_mdfe AS SELECT * FROM korva_fis.mdfe;
 

@@ -573,10 +573,20 @@ void TF_Faturamento::criaAbaFaturamento()
     datas->addWidget(DataFinal);
     pnData->hide();
     filtros->addWidget(pnData);
+    // The boxes' text colours are the legend of the grid's rows, one per state.
+    const auto legendaEstado = [](QCheckBox* c, const QColor& cor) {
+        QPalette p = c->palette();
+        p.setColor(QPalette::WindowText, cor);
+        c->setPalette(p);
+    };
     cbPendentes = caixa(tbsFaturamento, "cbPendentes", "Pendentes", true, filtros);
+    legendaEstado(cbPendentes, QColor(0xC0, 0x00, 0x00));
     cbAptosFaturar = caixa(tbsFaturamento, "cbAptosFaturar", "Aptos a Faturar", false, filtros);
+    legendaEstado(cbAptosFaturar, QColor(0x00, 0x00, 0xC0));
     cbFaturados = caixa(tbsFaturamento, "cbFaturados", "Faturados", false, filtros);
+    legendaEstado(cbFaturados, QColor(0xB3, 0x59, 0x00));
     cbAutorizados = caixa(tbsFaturamento, "cbAutorizados", "Autorizados", false, filtros);
+    legendaEstado(cbAutorizados, QColor(0x00, 0x80, 0x00));
     filtros->addStretch(1);
     v->addLayout(filtros);
 

@@ -116,7 +116,8 @@ QString atualizaNrTitulo()
 // Q_Atualiza_Nr_Titulo_Marchant: the first invoice of the load list's own
 // orders (taken before ordering, as the first row found), its receivable
 // titles and its payable ones (letters + invoice number + the old number's
-// part from its first '-', or "-" + the row number when it has none).
+// part from its first '-', which is the whole old number when it has none,
+// and then also "-" + the row number).
 QString atualizaNrTituloMarchant()
 {
     const QString nota = QStringLiteral("(SELECT N.SEQUENCIAL_NOTA_SAIDA, N.SEQUENCIAL_PEDIDO, N.NOTA_SAIDA ") +
@@ -133,9 +134,9 @@ QString atualizaNrTituloMarchant()
                "UPDATE /*PRG# 4405*/ KORVA_FIN.TITULO_PAGAR TP SET NUMERO_TITULO = X.NOVO "
                "FROM (SELECT T.SEQUENCIAL_TITULO_PAGAR, "
                "CONCAT(TRIM(REPLACE(KORVA.SO_CARACTER(T.NUMERO_TITULO), '-', '')), N.NOTA_SAIDA::text, "
-               "CASE WHEN KORVA.POS(T.NUMERO_TITULO, '-') > 0 "
-               "THEN SUBSTR(T.NUMERO_TITULO, KORVA.POS(T.NUMERO_TITULO, '-')::integer) "
-               "ELSE CONCAT('-', ROW_NUMBER() OVER (ORDER BY T.SEQUENCIAL_TITULO_PAGAR)) END) NOVO FROM N "
+               "SUBSTR(T.NUMERO_TITULO, KORVA.POS(T.NUMERO_TITULO, '-')::integer), "
+               "CASE WHEN KORVA.POS(T.NUMERO_TITULO, '-') = 0 "
+               "THEN CONCAT('-', ROW_NUMBER() OVER (ORDER BY T.SEQUENCIAL_TITULO_PAGAR)) END) NOVO FROM N "
                "JOIN KORVA_FIN.RELACIONAMENTO_TITULO_PAGAR RP ON RP.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO "
                "JOIN KORVA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = RP.SEQUENCIAL_TITULO_PAGAR) X "
                "WHERE TP.SEQUENCIAL_TITULO_PAGAR = X.SEQUENCIAL_TITULO_PAGAR "
@@ -165,22 +166,24 @@ bool TF_Faturamento::GeraLogKorva(double sequencial)
     return korva::GeraLogKorva(sequencial);
 }
 
-// The load list's state by the screen's own rule, read now from the database.
+// The load list's state by the screen's own rule, read now from the database
+// under the period the grid was searched with, so a child of another time
+// counts as it did in the grid.
 QString TF_Faturamento::TipoRomaneioAtual(double Romaneio)
 {
     db::Query q;
     q.setSql(QStringLiteral("SELECT Z.TIPO_ROMANEIO FROM (") + faturamento_sql::romaneio() +
              QStringLiteral(") Z WHERE Z.SEQUENCIAL_ROMANEIO = :ROMANEIO"));
-    const db::Result r = executa(QStringLiteral("SELECT DATA, CODIGO_EMPRESA FROM KORVA_VEN.ROMANEIO "
+    const db::Result r = executa(QStringLiteral("SELECT CODIGO_EMPRESA FROM KORVA_VEN.ROMANEIO "
                                                 "WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO"),
                                  Romaneio);
     if (r.rows() == 0)
         return {};
-    const QString texto = r.text(0, 0).left(19).replace(QLatin1Char(' '), QLatin1Char('T'));
-    const QDateTime data = QDateTime::fromString(texto, Qt::ISODate);
-    q.paramByName(QStringLiteral("DATA_INICIAL")).setAsDateTime(data);
-    q.paramByName(QStringLiteral("DATA_FINAL")).setAsDateTime(data);
-    q.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(r.text(0, 1).toDouble());
+    for (const char* periodo : {"DATA_INICIAL", "DATA_FINAL"}) {
+        const QString nome = QString::fromLatin1(periodo);
+        q.paramByName(nome).setAsDateTime(Q_Romaneio->paramByName(nome).value().toDateTime());
+    }
+    q.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(r.text(0, 0).toDouble());
     for (const char* marca : {"PENDENTES", "APTOS", "FATURADOS", "AURORIZADOS"})
         q.paramByName(QString::fromLatin1(marca)).setAsInteger(1);
     q.paramByName(QStringLiteral("ROMANEIO")).setAsFloat(Romaneio);
@@ -388,8 +391,10 @@ void TF_Faturamento::faturar()
                                                     "JOIN KORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = D.SEQUENCIAL_PEDIDO "
                                                     "WHERE P.SEQUENCIAL_ROMANEIO = :ROMANEIO LIMIT 1"),
                                      romaneio);
-        if (d.rows() == 0)
-            para(S("É necessário fazer a distribuição! "));
+        if (d.rows() == 0) {
+            ui::Dialogs::instance().showMessage(S("É necessário fazer a distribuição! "));
+            ui::Abort();
+        }
     }
 
     // 5.

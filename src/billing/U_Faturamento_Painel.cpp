@@ -366,12 +366,13 @@ void TF_Faturamento::btnGerarMDFeClick(QObject*)
             if (!Q_MDFe->fieldByName(QStringLiteral("ID_MDFE")).isNull())
                 recusa(S("Para gerar o MDFe o Romaneio deve estar com a situação \"Sem MDFe\"."));
             if (Q_MDFe->fieldByName(QStringLiteral("GERAR_CONHECIMENTO_TRANSPORTE")).asInteger() == 0) {
-                // The manifest goes out in the company's name: a carrier with its CNPJ must exist.
+                // The manifest goes out in the company's name: a carrier registered
+                // with the company's cgc must exist.
                 db::Params e;
                 e.add(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(EmpresaSelecionada());
                 const db::Result t = sessao().exec(
                     QStringLiteral("SELECT /*PRG# 4405*/ COUNT(*) FROM KORVA_VEN.TRANSPORTADORA T "
-                                   "JOIN KORVA_FIS.EMPRESA E ON E.CGC = T.CNPJ "
+                                   "JOIN KORVA_FIS.EMPRESA E ON E.CGC = T.CGC "
                                    "WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
                     e);
                 if (t.rows() == 0 || t.text(0, 0).toInt() == 0)

@@ -234,13 +234,13 @@ std::unique_ptr<QStringList> TF_PesquisaGlobal5Report::Open()
     try {
         setResult(QDialog::Rejected);
         // Failures here are swallowed: inside a transaction they must not abort it.
-        db::Session* session = Query->session() ? Query->session() : db::Session::defaultSession();
-        if (session)
-            session->savepointCall([this] { prepare(); });
-        else
-            prepare();
-        // As the original's show step, FormShow's errors reach the handler.
-        ui::guard([this] { FormShow(this); });
+        emSavepoint([this] { prepare(); });
+        // The first search is part of the call: its failure gives nil too; a
+        // list of several rows ends it silently and shows.
+        try {
+            FormShow(this);
+        } catch (const ui::SilentAbort&) {
+        }
         // Its search may have chosen the only row already.
         const int modal = result() == QDialog::Accepted ? int(QDialog::Accepted)
                                                         : ui::Dialogs::instance().showModal(this);
@@ -255,6 +255,15 @@ std::unique_ptr<QStringList> TF_PesquisaGlobal5Report::Open()
     }
     Query->close();
     return escolhidos;
+}
+
+void TF_PesquisaGlobal5Report::emSavepoint(const std::function<void()>& trabalho)
+{
+    db::Session* session = Query->session() ? Query->session() : db::Session::defaultSession();
+    if (session)
+        session->savepointCall(trabalho);
+    else
+        trabalho();
 }
 
 void TF_PesquisaGlobal5Report::prepare()
@@ -421,7 +430,8 @@ void TF_PesquisaGlobal5Report::B_LocalizaClick(QObject*)
     Query->close();
     Query->setSql(lines);
     Query->paramByName(parameterName).setAsString(condicao.value());
-    Query->open();
+    // A search the server refuses must not abort the caller's transaction.
+    emSavepoint([this] { Query->open(); });
 
     if (Query->recordCount() == 1) {
         B_OKClick(B_OK);

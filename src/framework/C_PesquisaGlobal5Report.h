@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 #include <memory>
 
 class QAction;
@@ -117,6 +119,8 @@ private:
     QStringList consultaBase() const;
     // Steps of Open up to the show: the query, the field list and the grid.
     void prepare();
+    // Runs work under a savepoint when the session has a transaction open.
+    void emSavepoint(const std::function<void()>& trabalho);
     std::unique_ptr<QStringList> chosenValues();
     SearchCondition::CaseOption caseOption() const;
     void showColumns();

@@ -108,6 +108,23 @@ protected:
         return erro;
     }
 
+    // The order's item becomes an exported product shipped in mode modo,
+    // peso to invoice and exportada exported.
+    void exporta(double pedido, const char* modo, double peso, double exportada)
+    {
+        const double produto = dados->novoId();
+        test::insereLinha(session(), QStringLiteral("korva_ven.produto"),
+                          {{"sequencial_produto", produto}, {"codigo_produto", "EXP"},
+                           {"descricao", "Produto exportado"}});
+        exec(QStringLiteral("UPDATE korva_ven.item_pedido SET sequencial_produto = %1, modo_embarque = '%2', "
+                            "quantidade_peso = %3 WHERE sequencial_pedido = %4")
+                 .arg(n(produto), QLatin1String(modo), QString::number(peso), n(pedido)));
+        exec(QStringLiteral("INSERT INTO korva_ven.item_pedido_exportacao (id_item_pedido_exportacao, "
+                            "sequencial_item_pedido, quantidade_exportada) SELECT %1, sequencial_item_pedido, %2 "
+                            "FROM korva_ven.item_pedido WHERE sequencial_pedido = %3")
+                 .arg(n(dados->novoId()), QString::number(exportada), n(pedido)));
+    }
+
     QString q(const QString& sql) { return scalar(sql); }
     int notas(double codigo)
     {
@@ -201,6 +218,16 @@ TEST_F(ExecucaoFaturamentoTest, RefusalsStopWithTheirMessageAndChangeNothing)
         {"freight not closed", {{"fechamento_frete_faturamento", 1}}, {{"codigo_modalidade_frete", 0}}, nullptr,
          QStringLiteral("ATENÇÃO! É necessário calcular o frete na tela de fechamento, antes de realizar o "
                         "faturamento do Romaneio: %1")},
+        {"freight by the plant without its value", {{"fechamento_frete_faturamento", 1}},
+         {{"codigo_modalidade_frete", 0}, {"frete", "E"}, {"valor_frete", 0}}, nullptr,
+         QStringLiteral("ATENÇÃO! Valor do Frete não informado no Romaneio.")},
+        {"an exported product shipped only by reader", {}, {},
+         [this](test::DadosFaturamento&, double) { exporta(m_pedidos[0], "L", 5, 5); },
+         QStringLiteral("ATENÇÃO! Produto : Produto exportado, não encontrato para o Faturamento!")},
+        {"an exported quantity other than the one to invoice", {}, {},
+         [this](test::DadosFaturamento&, double) { exporta(m_pedidos[0], "B", 5, 3); },
+         QStringLiteral("ATENÇÃO! O produto: Produto exportado, possui a quantidade a faturar de ( 5 ) e a "
+                        "quantidade exportada de ( 3 ) !")},
     };
     double codigo = 410;
     for (const Caso& c : casos) {
@@ -327,6 +354,111 @@ TEST_F(ExecucaoFaturamentoTest, ALoadListLockedElsewhereIsRefusedAndAStaleRowGet
     EXPECT_EQ(fatura(), QString());
     dialogs.verify();
     EXPECT_EQ(notas(441), antes);
+}
+
+TEST_F(ExecucaoFaturamentoTest, AChildOfAnotherTimeCountsAfterTheLockAsTheGridCountedIt)
+{
+    // The child's order came later in the day than the group was made; the
+    // grid's period holds both, the master's own time does not hold the child.
+    struct Caso {
+        const char* caso;
+        int pedidosDoMestre;
+    };
+    const Caso casos[] = {{"the master without orders of its own", 0}, {"the master with two orders", 2}};
+    double codigo = 460;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        empresa(++codigo);
+        m_mestre = dados->romaneio(codigo, hoje(8), Campos{{"situacao", "A"}} + kTransporte);
+        m_filho = dados->romaneio(codigo, hoje(15), {{"situacao", "A"}, {"sequencial_romaneio_mestre", m_mestre}});
+        m_pedidos.clear();
+        for (int i = 0; i < c.pedidosDoMestre; ++i)
+            m_pedidos.push_back(pedido(codigo, m_mestre));
+        m_pedidos.push_back(pedido(codigo, m_filho));
+        abreEMarca(codigo, {m_mestre});
+        ASSERT_EQ(tela->Q_Romaneio->fieldByName(QStringLiteral("TIPO_ROMANEIO")).asString(), QStringLiteral("A"));
+
+        test::ScriptedDialogs dialogs;
+        dialogs.expectMessage(kConfirma, ui::Yes).expectMessage(kConcluido);
+        EXPECT_EQ(fatura(), QString());
+        dialogs.verify();
+        EXPECT_EQ(notas(codigo), c.pedidosDoMestre + 1);
+        EXPECT_EQ(situacoes(), QString(c.pedidosDoMestre + 1, QLatin1Char('F')));
+    }
+}
+
+TEST_F(ExecucaoFaturamentoTest, TheMarchantBranchFromTheScreenChecksTheDistributionAndRenumbersThePayableTitles)
+{
+    struct Mensagem {
+        QString texto;
+        int resposta;
+        ui::MsgType tipo;
+    };
+    struct Caso {
+        const char* caso;
+        const char* distribuicao;
+        bool distribuido;
+        std::vector<Mensagem> mensagens;
+        int notas;
+        QString titulosPagar; // of the order, in key order, after the run
+    };
+    const QString distribuir = QStringLiteral("Deseja distribuir?");
+    const Caso casos[] = {
+        {"automatic, not distributed", "A", false,
+         {{QStringLiteral("É necessário fazer a distribuição! "), ui::Ok, ui::MsgType::Custom}}, 0,
+         QStringLiteral("MC77,MC88-5")},
+        // Letters + the first invoice's number + the old number from its first '-', which is the whole
+        // old number without one, and then "-" and the row number.
+        {"automatic, distributed", "A", true,
+         {{kConfirma, ui::Yes, ui::MsgType::Information},
+          {kConcluido, ui::Ok, ui::MsgType::Information}},
+         2, QStringLiteral("MC1-1,MC1MC77-2,MC1-5")},
+        {"by hand, not now", "M", false,
+         {{kConfirma, ui::Yes, ui::MsgType::Information},
+          {distribuir, ui::No, ui::MsgType::Confirmation},
+          {kConcluido, ui::Ok, ui::MsgType::Information}},
+         1, QStringLiteral("MC77,MC88-5")},
+    };
+    double codigo = 470;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        empresa(++codigo, {{"distribuicao_marchant", c.distribuicao}});
+        const double r = dados->romaneio(codigo, hoje(), Campos{{"situacao", "A"}, {"distribuir", "C"}} + kTransporte);
+        m_pedidos = {pedido(codigo, r)};
+        // Two payable titles of the order already there, one without '-'.
+        for (const char* numero : {"MC77", "MC88-5"}) {
+            const double t = dados->novoId();
+            test::insereLinha(session(), QStringLiteral("korva_fin.titulo_pagar"),
+                              {{"sequencial_titulo_pagar", t}, {"codigo_empresa", codigo}, {"numero_titulo", numero},
+                               {"valor", 1}});
+            test::insereLinha(session(), QStringLiteral("korva_fin.relacionamento_titulo_pagar"),
+                              {{"id_relacionamento_titulo_pagar", dados->novoId()}, {"sequencial_titulo_pagar", t},
+                               {"sequencial_pedido", m_pedidos[0]}});
+        }
+        if (c.distribuido) {
+            const double d = dados->novoId();
+            test::insereLinha(session(), QStringLiteral("korva_ven.distribuicao_marchant"),
+                              {{"id_distribuicao_marchant", d}, {"codigo_cliente", dados->cliente()},
+                               {"sequencial_pedido", m_pedidos[0]}});
+            test::insereLinha(session(), QStringLiteral("korva_ven.distribuicao_marchant_item"),
+                              {{"id_distribuicao_marchant_item", dados->novoId()}, {"id_distribuicao_marchant", d},
+                               {"sequencial_produto", 1}, {"quantidade", 2}, {"valor_unitario", 2.5}});
+        }
+        abreEMarca(codigo, {r});
+        test::ScriptedDialogs dialogs;
+        for (const Mensagem& m : c.mensagens)
+            dialogs.expectMessage(m.texto, m.resposta, m.tipo);
+        EXPECT_EQ(fatura(), QString());
+        dialogs.verify();
+        EXPECT_EQ(notas(codigo), c.notas);
+        EXPECT_EQ(q(QStringLiteral("SELECT string_agg(t.numero_titulo, ',' ORDER BY t.sequencial_titulo_pagar) "
+                                   "FROM korva_fin.relacionamento_titulo_pagar x "
+                                   "JOIN korva_fin.titulo_pagar t USING (sequencial_titulo_pagar) "
+                                   "WHERE x.sequencial_pedido = %1")
+                        .arg(n(m_pedidos[0]))),
+                  c.titulosPagar);
+        EXPECT_FALSE(db::Session::defaultSession()->inTransaction());
+    }
 }
 
 TEST_F(ExecucaoFaturamentoTest, WhereTheRunGoesThroughTheOrdersDialogOnlyItsButtonInvoices)
@@ -505,7 +637,7 @@ TEST_F(WebhookExecucaoTest, AnErrorAnswerUndoesTheRunButKeepsTheLog)
     m_servidor.responde(R"({"status":"ERRO","message":"estoque bloqueado"})");
     test::ScriptedDialogs dialogs;
     dialogs.expectMessage(kConfirma, ui::Yes);
-    EXPECT_EQ(fatura(), QStringLiteral("Erro ao comunicar com o WebHooks \r\nestoque bloqueado"));
+    EXPECT_EQ(fatura(), QStringLiteral("Erro ao comunicar com o WebHooks \restoque bloqueado"));
     dialogs.verify();
     EXPECT_EQ(m_servidor.requestCount(), 1);
     EXPECT_EQ(notas(m_empresa), 0);

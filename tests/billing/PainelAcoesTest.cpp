@@ -319,15 +319,66 @@ TEST_F(PainelAcoesTest, GeneratingAManifestTakesOneLoadListWithoutOneAndACarrier
     EXPECT_FALSE(tela->Q_MDFe->fieldByName(QStringLiteral("ID_MDFE")).isNull());
     EXPECT_EQ(tela->Q_MDFe->fieldByName(QStringLiteral("SITUACAO_DESCRICAO")).asString(), QStringLiteral("Aberto"));
 
-    // A carrier registered with the company's own CNPJ lets the other go.
-    dados->transportadora({{"cnpj", cnpj}});
-    tela->MarcaTodosMDFe(0);
-    marca(*tela->Q_MDFe, QStringLiteral("SELECAO"), rEmpresa);
-    test::ScriptedDialogs dialogs;
-    dialogs.expectMessage(QStringLiteral("Operação concluída."));
-    tela->btnGerarMDFe->click();
-    dialogs.verify();
-    EXPECT_EQ(manifestos(rEmpresa), 1);
+    // A carrier whose CNPJ column only matches the company's cgc is not it;
+    // one registered with the company's cgc lets the other go.
+    struct Registro {
+        const char* caso;
+        Campos transportadora;
+        QString mensagem;
+        int manifestos;
+    };
+    const Registro registros[] = {
+        {"the company's number in the carrier's CNPJ only", {{"cnpj", cnpj}, {"cgc", "99888777000166"}},
+         recusaTransportadora, 0},
+        {"a carrier with the company's cgc", {{"cgc", cnpj}, {"cnpj", "55444333000122"}},
+         QStringLiteral("Operação concluída."), 1},
+    };
+    for (const Registro& r : registros) {
+        SCOPED_TRACE(r.caso);
+        dados->transportadora(r.transportadora);
+        tela->MarcaTodosMDFe(0);
+        marca(*tela->Q_MDFe, QStringLiteral("SELECAO"), rEmpresa);
+        test::ScriptedDialogs dialogs;
+        dialogs.expectMessage(r.mensagem);
+        tela->btnGerarMDFe->click();
+        dialogs.verify();
+        EXPECT_EQ(manifestos(rEmpresa), r.manifestos);
+    }
+}
+
+TEST_F(PainelAcoesTest, TheFourStateBoxesHaveColoursOfTheirOwnSoAptAndPendingRowsDiffer)
+{
+    constexpr double kEmpresa = 58;
+    dados->empresa(kEmpresa, QStringLiteral("FRIG"));
+    const double pendente = dados->romaneio(kEmpresa, hoje(), {{"situacao", "A"}});
+    const double apto = dados->romaneio(kEmpresa, hoje(), Campos{{"situacao", "A"}} + kTransporte);
+    dados->pedidoContado(kEmpresa, pendente);
+    dados->pedidoContado(kEmpresa, apto);
+    abre(kEmpresa);
+    std::set<QRgb> cores;
+    for (QCheckBox* c : {tela->cbPendentes, tela->cbAptosFaturar, tela->cbFaturados, tela->cbAutorizados}) {
+        SCOPED_TRACE(c->objectName().toStdString());
+        const QColor cor = c->palette().color(QPalette::WindowText);
+        EXPECT_NE(cor, QColor(Qt::black));
+        EXPECT_NE(cor, QColor(Qt::white));
+        cores.insert(cor.rgb());
+    }
+    EXPECT_EQ(cores.size(), 4u);
+
+    tela->cbAptosFaturar->setChecked(true); // searches
+    db::Query& q = *tela->Q_Romaneio;
+    ASSERT_EQ(q.recordCount(), 2);
+    const QAbstractItemModel& m = *tela->cxGrid1->model();
+    std::map<QString, QColor> porTipo;
+    for (int r = 0; r < q.recordCount(); ++r) {
+        q.setRecNo(r == 0 ? 2 : 1); // the current row is painted apart
+        porTipo[q.fieldByName(QStringLiteral("TIPO_ROMANEIO")).valueAt(r).toString()] =
+            m.data(m.index(r, 1), Qt::ForegroundRole).value<QColor>();
+    }
+    ASSERT_EQ(porTipo.size(), 2u);
+    EXPECT_EQ(porTipo[QStringLiteral("P")], tela->cbPendentes->palette().color(QPalette::WindowText));
+    EXPECT_EQ(porTipo[QStringLiteral("A")], tela->cbAptosFaturar->palette().color(QPalette::WindowText));
+    EXPECT_NE(porTipo[QStringLiteral("P")], porTipo[QStringLiteral("A")]);
 }
 
 // The actions whose screens come later: each runs its own checks, then only

@@ -15,6 +15,9 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 
+#include <map>
+#include <set>
+
 using namespace korva;
 using test::Campos;
 using test::operator+;
@@ -118,6 +121,77 @@ TEST_F(TelaTest, TheManifestTabWithAllCompaniesListsOnlyLoadListsWithAManifest)
     tela->InverteSelecaoMDFe();
     EXPECT_EQ(tela->ContaMDFeSelecionados(), 0);
     EXPECT_FALSE(tela->Q_MDFe->updatesPending());
+}
+
+TEST_F(TelaTest, TheManifestTabListsEveryLoadListWithACarrierAndItsInvoicesAuthorised)
+{
+    dados->empresa(37, QStringLiteral("FRIG"));
+    const double t = dados->transportadora();
+    struct Caso {
+        const char* caso;
+        Campos romaneio;
+        const char* situacaoPedido;
+        bool devolucao;
+        bool listado;
+    };
+    // The load lists' own state, transshipment, orders and returns are not
+    // the tab's conditions: a carrier and every counted invoice authorised are.
+    const Caso casos[] = {
+        {"an authorised load list", {}, "F", false, true},
+        {"cancelled", {{"situacao", "C"}}, "F", false, true},
+        {"a transshipment", {{"transbordo_carga", 1}}, "F", false, true},
+        {"its only order cancelled", {}, "C", false, true},
+        {"an invoice with a return", {}, "F", true, true},
+        {"without a carrier", {{"sequencial_transportadora", QVariant()}}, "F", false, false},
+    };
+    std::map<double, const Caso*> romaneios;
+    for (const Caso& c : casos) {
+        const double r = dados->romaneio(
+            37, hoje(), Campos{{"situacao", "A"}, {"sequencial_transportadora", t}} + kTransporte + c.romaneio);
+        const double p = dados->pedidoContado(37, r, {{"situacao", c.situacaoPedido}});
+        const double nota = dados->notaSaida(p, "A", 1, {{"situacao", "I"}});
+        if (c.devolucao)
+            test::insereLinha(session(), QStringLiteral("korva_mat.nota_devolucao"),
+                              {{"sequencial_nota_devolucao", dados->novoId()}, {"sequencial_nota_saida", nota}});
+        romaneios[r] = &c;
+    }
+    // The manifest's four vehicles with their names.
+    const double comMdfe = romaneios.begin()->first;
+    test::insereLinha(session(), QStringLiteral("korva_fis.mdfe"),
+                      {{"id_mdfe", dados->novoId()}, {"sequencial_romaneio", comMdfe}, {"codigo_empresa", 37},
+                       {"situacao_mdfe", "A"}, {"numero_mdfe", 7}, {"forma_emissao", 1},
+                       {"veiculo1", "Cavalo"}, {"placa_veiculo1", "AAA1A11"}, {"renavam_veiculo1", "111"},
+                       {"proprietario_veiculo1", "Dono 1"}, {"veiculo2", "Carreta"}, {"placa_veiculo2", "BBB2B22"},
+                       {"renavam_veiculo2", "222"}, {"proprietario_veiculo2", "Dono 2"}, {"veiculo3", "Dolly"},
+                       {"placa_veiculo3", "CCC3C33"}, {"renavam_veiculo3", "333"}, {"proprietario_veiculo3", "Dono 3"},
+                       {"veiculo4", "Reboque"}, {"placa_veiculo4", "DDD4D44"}, {"renavam_veiculo4", "444"},
+                       {"proprietario_veiculo4", "Dono 4"}});
+    abre(37);
+    {
+        const QSignalBlocker b(tela->cbMDFeEmitidos);
+        tela->cbMDFeEmitidos->setChecked(true);
+    }
+    tela->pgcPrincipal->setCurrentWidget(tela->tbsMDFe); // the tab change searches
+    ASSERT_TRUE(tela->Q_MDFe->active());
+    std::set<double> listados;
+    for (int r = 0; r < tela->Q_MDFe->recordCount(); ++r)
+        listados.insert(tela->Q_MDFe->fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).valueAt(r).toDouble());
+    for (const auto& [r, c] : romaneios) {
+        SCOPED_TRACE(c->caso);
+        EXPECT_EQ(listados.count(r) == 1, c->listado);
+    }
+    ASSERT_TRUE(tela->Q_MDFe->locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), comMdfe));
+    QStringList veiculos;
+    for (int v = 1; v <= 4; ++v) {
+        QStringList campos;
+        for (const char* c : {"VEICULO%1", "PLACA_VEICULO%1", "RENAVAM_VEICULO%1", "PROPRIETARIO_VEICULO%1"})
+            campos << tela->Q_MDFe->fieldByName(QString::fromLatin1(c).arg(v)).asString();
+        veiculos << campos.join(QLatin1Char('|'));
+    }
+    EXPECT_EQ(veiculos, (QStringList{QStringLiteral("Cavalo|AAA1A11|111|Dono 1"),
+                                     QStringLiteral("Carreta|BBB2B22|222|Dono 2"),
+                                     QStringLiteral("Dolly|CCC3C33|333|Dono 3"),
+                                     QStringLiteral("Reboque|DDD4D44|444|Dono 4")}));
 }
 
 TEST_F(TelaTest, SelectionAndCheckRoutinesOfTheLoadListTab)

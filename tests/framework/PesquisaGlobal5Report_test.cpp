@@ -6,6 +6,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 #include "support/UiDriver.h"
+#include "ui/Abort.h"
 #include "ui/CheckBox.h"
 #include "ui/ComboBox.h"
 #include "ui/Dialogs.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTest>
 
@@ -385,6 +387,52 @@ TEST_F(PesquisaReport, FailuresInsideOpenGiveNilAndLeaveTheTransactionUsable)
         u"SELECT 1 a, 2 b, 3 c, 4 d, 5 e, 6 f, 7 g, 8 h, 9 i, 10 j FROM korva.pesquisa5r_teste"_s;
     EXPECT_EQ(dialog.Open(), nullptr);
     EXPECT_EQ(shownColumns, 9);
+}
+
+TEST_F(PesquisaReport, InAnOpenTransactionEverySearchRunsUnderTheSavepointAndAFailedFirstSearchShowsNothing)
+{
+    TF_PesquisaGlobal5Report dialog;
+    QStringList errors;
+    ui::setExceptionHandler([&](std::exception_ptr e) { errors << ui::exceptionText(e); });
+    const auto restore = qScopeGuard([] { ui::setExceptionHandler(nullptr); });
+
+    {
+        // One column: the pre-selected second field does not exist, so the first
+        // search fails; the call answers nil without showing the list or an error.
+        ScriptedDialogs dialogs; // expects nothing to be shown
+        session().startTransaction();
+        dialog.parametrosPesquisa.Sql = u"SELECT codigo FROM korva.pesquisa5r_teste ORDER BY codigo"_s;
+        EXPECT_EQ(dialog.Open(), nullptr);
+        dialogs.verify();
+        EXPECT_EQ(errors, QStringList{});
+        EXPECT_FALSE(session().transactionAborted());
+        EXPECT_EQ(dialog.parametrosPesquisa.Sql, QString());
+        session().rollback();
+    }
+
+    // A text typed against a number column, searched as typed, while the list is shown.
+    errors.clear();
+    {
+        ScriptedDialogs dialogs;
+        QStringList afterRefusal;
+        dialogs.expectModalDriven([&](QWidget*) {
+            dialog.ComboBox1->setCurrentIndex(dialog.ComboBox1->findText(u"VALOR"_s));
+            dialog.ComboBox2->setCurrentIndex(dialog.ComboBox2->findText(u"="_s));
+            dialog.RadioIdentico->setChecked(true);
+            search(dialog, u"abc"_s);
+            afterRefusal << (session().transactionAborted() ? u"aborted"_s : u"usable"_s);
+            UiDriver::press(Qt::Key_Escape);
+        });
+        session().startTransaction();
+        dialog.parametrosPesquisa.Sql = u"SELECT codigo, nome, valor FROM korva.pesquisa5r_teste ORDER BY codigo"_s;
+        EXPECT_EQ(dialog.Open(), nullptr);
+        dialogs.verify();
+        EXPECT_EQ(afterRefusal, QStringList{u"usable"_s});
+        EXPECT_EQ(errors.size(), 1) << "the refused search is shown";
+        EXPECT_FALSE(session().transactionAborted());
+        EXPECT_EQ(scalar(u"SELECT count(*) FROM korva.pesquisa5r_teste"_s), u"5"_s);
+        session().rollback();
+    }
 }
 
 TEST_F(PesquisaReport, EachCallShowsTheColumnsItsSqlFills)

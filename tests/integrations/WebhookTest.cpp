@@ -292,7 +292,7 @@ TEST_F(WebhookTest, TheRunsStepRaisesTheWebhooksErrorAndTheLogSurvivesTheRollbac
         EnviaWebhookFaturamento(id(), QStringLiteral("I"));
         ADD_FAILURE() << "no error";
     } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Erro ao comunicar com o WebHooks \r\nEstoque insuficiente"));
+        EXPECT_EQ(e.Message(), QStringLiteral("Erro ao comunicar com o WebHooks \rEstoque insuficiente"));
     }
     m_sessao.rollback();
     EXPECT_EQ(sql(QStringLiteral("SELECT count(*) FROM korva_ven.pedido WHERE situacao = 'F' "

@@ -457,8 +457,25 @@ TEST(FamiliaNotaSaida, RetRecAndWrap)
     EXPECT_EQ(TF_Nota_Faturada::RetRec("123456", 5), "123456");
     EXPECT_EQ(TF_Nota_Faturada::RetRec("", 3), "   ");
     const QString longa(70, u'x');
-    EXPECT_EQ(familia_nota_saida::QuebraTexto("aa bb\tcc " + longa + " dd", 8),
-              (QStringList{"aa bb cc", longa, "dd"}));
+    struct Caso {
+        const char* caso;
+        QString texto;
+        QStringList linhas;
+    };
+    // Breaks at blanks and tabs; the run at a break goes, every other stays as written.
+    const Caso casos[] = {
+        {"a tab inside a line", "aa bb\tcc " + longa + " dd", {"aa bb\tcc", longa, "dd"}},
+        {"runs of blanks inside a line", "a  b   c", {"a  b   c"}},
+        {"a run at the break", "aaaa    bbbb cc", {"aaaa", "bbbb cc"}},
+        {"blanks count in the width", "aa   bb cc", {"aa   bb", "cc"}},
+        {"leading blanks stay", "  aa bb", {"  aa bb"}},
+        {"trailing blanks go", "aa bb   ", {"aa bb"}},
+        {"only blanks", "  \t ", {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        EXPECT_EQ(familia_nota_saida::QuebraTexto(c.texto, 8), c.linhas);
+    }
     EXPECT_EQ(familia_nota_saida::MascaraCNPJ("12345678000195"), "12.345.678/0001-95");
     EXPECT_EQ(familia_nota_saida::MascaraCPF("12345678901"), "123.456.789-01");
 }

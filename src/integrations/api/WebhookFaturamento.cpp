@@ -47,7 +47,7 @@ void EnviaWebhookFaturamento(const QString& romaneio, const QString& operacao)
         texto = QString::fromUtf8(e.what());
     }
     if (texto != QLatin1String("OK"))
-        throw Exception(QStringLiteral("Erro ao comunicar com o WebHooks \r\n") + texto);
+        throw Exception(QStringLiteral("Erro ao comunicar com o WebHooks \r") + texto);
 }
 
 } // namespace korva

@@ -57,18 +57,28 @@ QString MascaraCPF(const QString& t)
 
 QStringList QuebraTexto(const QString& texto, int largura)
 {
+    // Words and the runs of blanks and tabs between them; a line breaks only
+    // at such a run, which then goes, and keeps every other run as written.
+    static const QRegularExpression pedacos(QStringLiteral("[ \t]+|[^ \t]+"));
     QStringList linhas;
-    QString linha;
-    const QStringList palavras = texto.split(QRegularExpression(QStringLiteral("[ \t]+")), Qt::SkipEmptyParts);
-    for (const QString& p : palavras) {
-        if (linha.isEmpty())
+    QString linha, separador;
+    for (auto it = pedacos.globalMatch(texto); it.hasNext();) {
+        const QString p = it.next().captured();
+        if (p.front() == u' ' || p.front() == u'\t') {
+            separador = p;
+            continue;
+        }
+        if (linha.isEmpty() && linhas.isEmpty())
+            linha = separador + p;
+        else if (linha.isEmpty())
             linha = p;
-        else if (linha.size() + 1 + p.size() <= largura)
-            linha += u' ' + p;
+        else if (linha.size() + separador.size() + p.size() <= largura)
+            linha += separador + p;
         else {
             linhas << linha;
             linha = p;
         }
+        separador.clear();
     }
     if (!linha.isEmpty())
         linhas << linha;

@@ -32,8 +32,9 @@ QString NumeroImpresso(double numero);
 QString MascaraCNPJ(const QString& texto);
 // A person's tax number in 999.999.999-99 (taken by position).
 QString MascaraCPF(const QString& texto);
-// Lines of at most largura characters, broken at blanks and tabs; a word
-// longer than a line stays whole on its own line.
+// Lines of at most largura characters, broken at blanks and tabs (the run
+// at a break goes; those inside a line stay as written); a word longer than
+// a line stays whole on its own line.
 QStringList QuebraTexto(const QString& texto, int largura);
 
 // Runs a print run's work; on any error rolls back the open transaction
