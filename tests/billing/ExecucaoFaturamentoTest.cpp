@@ -3,6 +3,7 @@
 #include "db/Session.h"
 #include "support/FakeHttpServer.h"
 #include "support/SegundoProcesso.h"
+#include "billing/U_FaturamentoConsultaClienteSefaz.h"
 #include "billing/U_Faturamento_Consulta_Pedidos.h"
 #include "ui/Abort.h"
 
@@ -10,6 +11,7 @@
 #include <QCoreApplication>
 #include <QSignalBlocker>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QScopeGuard>
 #include <csignal>
 #include <cstring>
@@ -459,6 +461,38 @@ TEST_F(ExecucaoFaturamentoTest, TheMarchantBranchFromTheScreenChecksTheDistribut
                   c.titulosPagar);
         EXPECT_FALSE(db::Session::defaultSession()->inTransaction());
     }
+}
+
+TEST_F(ExecucaoFaturamentoTest, ACustomerBlockedByTheTaxStatusCheckStopsTheRunWithItsError)
+{
+    empresa(481);
+    const double r = romaneioComFilho(481);
+    // One order asks for the check; its customer was blocked before, so it is not consulted.
+    const double cliente = dados->cliente({{"cgc", "11222333000144"}, {"uf", "SP"}, {"tipo_pessoa", "J"}});
+    test::insereLinha(session(), QStringLiteral("korva_fin.historico_bloqueio_cliente"),
+                      {{"id_historico_bloqueio", dados->novoId()}, {"codigo_cliente", cliente},
+                       {"data", QDateTime(QDate(2026, 3, 1), QTime(8, 0))}, {"tipo", "B"}});
+    exec(QStringLiteral("UPDATE korva_ven.pedido SET codigo_cliente = %1, sequencial_categoria_pedido = %2 "
+                        "WHERE sequencial_pedido = %3")
+             .arg(n(cliente), n(dados->categoria({{"consulta_sit_cliente_sefaz", 1}})), n(m_pedidos[0])));
+    abreEMarca(481, {r});
+    test::ScriptedDialogs dialogs;
+    dialogs.expectModalDriven([&](QWidget* w) {
+        auto* c = qobject_cast<TF_FaturamentoConsultaClienteSefaz*>(w);
+        ASSERT_NE(c, nullptr);
+        for (int i = 0; i < 50 && !c->redtResultado->toPlainText().endsWith(QStringLiteral("+------------+")); ++i)
+            QCoreApplication::processEvents();
+        c->close();
+    });
+    dialogs.expectMessage(QStringLiteral("OPERAÇÃO NÃO PERMITIDA! O Romaneio (%1) possui Cliente(s) Bloqueado(s). "
+                                         "\r%2\r")
+                              .arg(n(r), n(cliente)),
+                          ui::Ok, ui::MsgType::Error);
+    EXPECT_EQ(fatura(), QString());
+    dialogs.verify();
+    EXPECT_EQ(notas(481), 0);
+    EXPECT_EQ(situacoes(), QStringLiteral("AAA"));
+    EXPECT_FALSE(db::Session::defaultSession()->inTransaction());
 }
 
 TEST_F(ExecucaoFaturamentoTest, WhereTheRunGoesThroughTheOrdersDialogOnlyItsButtonInvoices)

@@ -477,6 +477,46 @@ TEST_F(NotaFaturadaListaTest, StampTypedInTheGridIsSavedUnlessPrintedOnAnotherIn
     EXPECT_EQ(scalar(selo), QStringLiteral("1234567/") + antes.section('/', 1));
 }
 
+TEST_F(NotaFaturadaListaTest, AnOrderTypedForAnInvoiceMustBeOnTheLoadListBeingInvoiced)
+{
+    const double r = cenario->romaneio(m_empresa);
+    const double pa = pedido(r, 1, 5), pb = pedido(r, 1, 6);
+    const double outro = cenario->romaneio(m_empresa);
+    const double fora = pedido(outro, 1, 7);
+    fatura(r);
+    telaNoRomaneio(r);
+    const double alvo = nota(pa);
+    const QString gravado =
+        QStringLiteral("SELECT sequencial_pedido FROM korva_mat.nota_saida WHERE sequencial_nota_saida = %1").arg(n(alvo));
+    struct Caso {
+        const char* caso;
+        double pedido;
+        bool aceito;
+    };
+    const Caso casos[] = {
+        {"an order of another load list", fora, false},
+        {"another order of this load list", pb, true},
+    };
+    test::ScriptedDialogs dialogs;
+    detalhes(dialogs, [&](TF_Nota_Faturada& l) {
+        ASSERT_TRUE(vai(l, alvo));
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.caso);
+            l.Q_Nota_Fiscal->edit();
+            l.Q_Nota_Fiscal->fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setAsFloat(c.pedido);
+            if (!c.aceito)
+                dialogs.expectMessage(QStringLiteral("O Pedido digitado não consta no Romaneio a ser Faturado !"),
+                                      ui::Ok, ui::MsgType::Information);
+            ui::guard([&] { l.Q_Nota_Fiscal->post(); });
+            EXPECT_EQ(l.Q_Nota_Fiscal->state(), c.aceito ? db::DatasetState::Browse : db::DatasetState::Edit);
+            EXPECT_EQ(scalar(gravado), n(c.aceito ? c.pedido : pa));
+            if (!c.aceito)
+                l.Q_Nota_Fiscal->cancel();
+        }
+    });
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+}
+
 TEST_F(NotaFaturadaListaTest, AnUninvoicedLoadListShowsNothingToPrint)
 {
     const double r = cenario->romaneio(m_empresa);

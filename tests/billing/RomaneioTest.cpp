@@ -154,6 +154,50 @@ TEST_F(RomaneioTest, TheStateOfEachLoadListFollowsTheFirstRuleThatHolds)
     EXPECT_EQ(tipos().size(), 6u);
 }
 
+TEST_F(RomaneioTest, AReDeliveryOrderCountsItsDeliveriesOnThisLoadListInsteadOfItsStateAndInvoices)
+{
+    dados->empresa(14, QStringLiteral("FRIG"));
+    struct Caso {
+        const char* caso;
+        std::vector<std::pair<bool, const char*>> entregas; // (on this load list, situation)
+        QString contagens; // PEDIDOS|PEDIDOS_FATURADOS|NOTAS_FISCAIS|NOTAS_IMPRESSAS
+        QString tipo;
+    };
+    // The order was invoiced on an earlier load list (state 'F', an authorised invoice of its own).
+    const Caso casos[] = {
+        {"no delivery yet", {}, QStringLiteral("1|0|0|0"), QStringLiteral("A")},
+        {"one delivery invoiced here", {{true, "F"}}, QStringLiteral("1|1|1|1"), QStringLiteral("I")},
+        {"invoiced on another load list, pending here", {{false, "F"}, {true, "P"}}, QStringLiteral("1|0|0|0"),
+         QStringLiteral("A")},
+        {"two deliveries invoiced here", {{true, "F"}, {true, "F"}}, QStringLiteral("1|2|2|2"), QStringLiteral("I")},
+    };
+    std::vector<double> romaneios;
+    const double outro = dados->romaneio(14, hoje().addDays(-5), {{"situacao", "A"}});
+    for (const Caso& c : casos) {
+        const double r = dados->romaneio(14, hoje(), Campos{{"situacao", "A"}} + kTransporte);
+        const double p = dados->pedidoContado(14, r, {{"situacao", "F"}, {"reentrega", 1}});
+        dados->notaSaida(p, "A", 1, {{"situacao", "I"}});
+        for (const auto& [aqui, situacao] : c.entregas)
+            test::insereLinha(session(), QStringLiteral("korva_ven.controle_pedido_entregas"),
+                              {{"id_controle_pedido_entregas", dados->novoId()}, {"sequencial_pedido", p},
+                               {"sequencial_romaneio_reentrega", aqui ? r : outro}, {"situacao", situacao}});
+        romaneios.push_back(r);
+    }
+    abre(14);
+    marcaTodosOsEstados();
+    tela->B_LocalizaClick(tela->B_Localiza);
+    db::Query& q = *tela->Q_Romaneio;
+    for (size_t i = 0; i < romaneios.size(); ++i) {
+        SCOPED_TRACE(casos[i].caso);
+        ASSERT_TRUE(q.locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), romaneios[i]));
+        QStringList contagens;
+        for (const char* f : {"PEDIDOS", "PEDIDOS_FATURADOS", "NOTAS_FISCAIS", "NOTAS_IMPRESSAS"})
+            contagens << q.fieldByName(QString::fromLatin1(f)).asString();
+        EXPECT_EQ(contagens.join(QLatin1Char('|')), casos[i].contagens);
+        EXPECT_EQ(q.fieldByName(QStringLiteral("TIPO_ROMANEIO")).asString(), casos[i].tipo);
+    }
+}
+
 TEST_F(RomaneioTest, ThePeriodTableUsesTheServersDayAndCustomPeriodsAreChecked)
 {
     dados->empresa(13, QStringLiteral("FRIG"));
