@@ -85,7 +85,7 @@ protected:
     // The company, its sequence row at 41, one load list of three orders.
     void prepara(const CenarioFaturamento::Colunas& parametros = {}, double controla = 0)
     {
-        c().empresa(empresa, QStringLiteral("FRIG"), CenarioFaturamento::Colunas{{"utiliza_nfe", 0}} + parametros);
+        c().empresa(empresa, ramo, CenarioFaturamento::Colunas{{"utiliza_nfe", 0}} + parametros);
         empresaDaSessao(empresa);
         configura(kExportacao, controla);
         c().insere(QStringLiteral("korva_mat.nota_saida_sequencia"),
@@ -224,6 +224,7 @@ protected:
     }
 
     const double empresa = 1;
+    QString ramo = QStringLiteral("FRIG");
     double categoria = 0, romaneio = 0;
     std::vector<double> pedidos, notas;
     std::unique_ptr<CenarioFaturamento> cenario;
@@ -574,6 +575,36 @@ TEST_F(ImpressaoHomologacaoTest, InvoicesForTheGeneratorAreNotAvailableYetAndToo
     dialogs.verify();
     EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(numero::text, ',') FROM korva.clausula_in WHERE chave = 0")),
               "1");
+}
+
+// Another business line hands the keys over in the list's text field, and
+// the selection table's key 0 stays empty.
+class ImpressaoOutroRamoTest : public ImpressaoBase {};
+
+TEST_F(ImpressaoOutroRamoTest, TheKeysOfTheValidInvoicesGoInTheListsFieldAndKeyZeroStaysEmpty)
+{
+    ramo = QStringLiteral("AGRI");
+    ASSERT_NO_FATAL_FAILURE(prepara());
+    ASSERT_NO_FATAL_FAILURE(abreTela(romaneio));
+    // Left from an earlier print: cleared before the selection is walked.
+    InsereClausulaIn(0, 12345);
+    const QString antes = estados();
+    QString entregue;
+    test::ScriptedDialogs dialogs;
+    detalhes(dialogs, [&](TF_Nota_Faturada& f) {
+        f.clausula_in = QStringLiteral("999");
+        EXPECT_EQ(imprimeTudo(f), QString());
+        entregue = f.clausula_in;
+    });
+    dialogs.expectPrintSetup(true);
+    tela->Detalhes1Click(tela->Detalhes1);
+    dialogs.verify();
+    // The cancelled third invoice stays out; the keys in the order of the selection.
+    EXPECT_EQ(entregue, n(notas[0]) + QLatin1Char(',') + n(notas[1]));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM korva.clausula_in WHERE chave = 0")), QStringLiteral("0"));
+    // The layout reads key 0 only: nothing to print for this line.
+    EXPECT_TRUE(sink.jobs.isEmpty());
+    EXPECT_EQ(estados(), antes);
 }
 
 class ImpressaoProducaoTest : public ImpressaoBase {};
