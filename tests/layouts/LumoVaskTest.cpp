@@ -1,7 +1,9 @@
 #include "billing/U_Nota_Faturada.h"
 #include "core/TabelaExportacoes.h"
 #include "core/U_KORVA.h"
+#include "db/Params.h"
 #include "db/Query.h"
+#include "db/Session.h"
 #include "layouts/outbound/FamiliaNotaSaida.h"
 #include "print/RecordingSink.h"
 #include "print/TRDprint.h"
@@ -11,6 +13,10 @@
 #include "support/TestDatabase.h"
 
 #include <QFile>
+#include <tuple>
+#include <map>
+#include <functional>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
@@ -431,6 +437,171 @@ TEST_F(ItemNotaFrigTest, ProductLinesFirstThenSealDiscountsAndBodySlices)
         EXPECT_EQ(q.fieldByName(QStringLiteral("QUANTIDADE_REGISTROS")).asFloat(), double(tipos.size()));
         EXPECT_NEAR(q.fieldByName(QStringLiteral("TOTAL_PRODUTOS")).asFloat(), 2628.5 + 1668.88 + 108.04 + 43.22, 1e-9);
     }
+}
+
+// The branches of the page the two-invoice golden transcript does not reach,
+// each on invoice 502 (one item, no body text) changed for the case and put back.
+class LumoVaskRamosTest : public LumoVaskBase {
+protected:
+    // Texts of the last job's first page by row and column.
+    std::map<std::pair<int, int>, QString> pagina() const
+    {
+        static const QRegularExpression linha(QStringLiteral("^  #\\d+ r(\\d+) c(\\d+) \\w+ \\{[^}]*\\} \"(.*)\"$"));
+        std::map<std::pair<int, int>, QString> textos;
+        const QStringList linhas = transcricao().split(u'\n');
+        bool primeira = false;
+        for (const QString& l : linhas) {
+            if (l.startsWith(QLatin1String("page ")))
+                primeira = l.startsWith(QLatin1String("page 1:"));
+            const QRegularExpressionMatch m = linha.match(l);
+            if (primeira && m.hasMatch())
+                textos[{m.captured(1).toInt(), m.captured(2).toInt()}] = m.captured(3);
+        }
+        return textos;
+    }
+
+    // Items 2 to n of invoice 502, each one piece of product 60.
+    void itens(int n)
+    {
+        for (int i = 2; i <= n; ++i)
+            item(502, i, 60, 1, 10, 5);
+    }
+};
+
+TEST_F(LumoVaskRamosTest, FreightItemLinesObservationsMasksSealAndCategory)
+{
+    const QString textoLongo = QStringLiteral("OBSERVACAO DA REGRA DE ICMS QUE OCUPA MAIS DE QUATRO LINHAS QUANDO "
+                                              "QUEBRADA EM SESSENTA E UMA COLUNAS: PRIMEIRA PARTE, SEGUNDA PARTE, "
+                                              "TERCEIRA PARTE, QUARTA PARTE, QUINTA PARTE E A SEXTA PARTE QUE "
+                                              "NUNCA CABE NAS LINHAS DO FORMULARIO DE NOTA, NEM A SETIMA PARTE, "
+                                              "NEM A OITAVA PARTE DO TEXTO");
+    struct Caso {
+        const char* caso;
+        std::function<void()> aplica, desfaz;
+        // (row, column) -> text; an empty text: nothing printed there.
+        std::vector<std::tuple<int, int, QString>> esperado;
+    };
+    const auto sql = [this](const QString& s) { return [this, s] { exec(s); }; };
+    const QString semFrete = QStringLiteral("UPDATE korva_ven.parametros SET imprime_frete_nota = 0");
+    const QString comFrete = QStringLiteral("UPDATE korva_ven.parametros SET imprime_frete_nota = 1");
+    const QString corpo = QStringLiteral("UPDATE korva_mat.nota_saida SET observacoes_corpo = 'TEXTO DO CORPO' "
+                                         "WHERE sequencial_nota_saida = 502");
+    const auto comItens = [this, corpo](int n) {
+        return [this, corpo, n] {
+            exec(corpo);
+            itens(n);
+        };
+    };
+    const auto semItens = [this] {
+        exec(QStringLiteral("UPDATE korva_mat.nota_saida SET observacoes_corpo = NULL WHERE sequencial_nota_saida = 502"));
+        exec(QStringLiteral("DELETE FROM korva_mat.item_saida_produto_lote WHERE sequencial_item_saida_produto > 5021 "
+                            "AND sequencial_item_saida_produto < 5100"));
+        exec(QStringLiteral("DELETE FROM korva_mat.item_saida_produto WHERE sequencial_nota_saida = 502 "
+                            "AND sequencial_item_saida_produto > 5021"));
+    };
+    // The freight of 12,50 set by the first case stays for the two after it.
+    const std::vector<Caso> casos = {
+        {"freight printed by the company's parameter", sql(QStringLiteral(
+             "UPDATE korva_mat.nota_saida SET frete = 12.5 WHERE sequencial_nota_saida = 502")), [] {},
+         {{43, 8, QStringLiteral("12,50")}}},
+        {"freight of a product paid by the sender without the parameter", sql(semFrete), sql(comFrete),
+         {{43, 8, QStringLiteral("12,50")}}},
+        {"freight of a product paid by the customer without the parameter",
+         [this, semFrete] {
+             exec(semFrete);
+             exec(QStringLiteral("UPDATE korva_ven.produto SET tipo_frete = 'F' WHERE sequencial_produto = 60"));
+         },
+         [this, comFrete] {
+             exec(comFrete);
+             exec(QStringLiteral("UPDATE korva_ven.produto SET tipo_frete = NULL WHERE sequencial_produto = 60"));
+         },
+         {{43, 8, QStringLiteral("0,00")}}},
+        {"ten item lines: the body text right after them", comItens(10), semItens,
+         {{28, 1, QStringLiteral("  101")}, {29, 11, QStringLiteral("TEXTO DO CORPO")}}},
+        {"twelve item lines", comItens(12), semItens,
+         {{30, 1, QStringLiteral("  101")}, {36, 11, QStringLiteral("TEXTO DO CORPO")}}},
+        {"twenty item lines", comItens(20), semItens,
+         {{38, 1, QStringLiteral("  101")}, {37, 11, QStringLiteral("TEXTO DO CORPO")}}},
+        {"additional observations stop at four lines",
+         [this, textoLongo] {
+             db::Params p;
+             p.add(QStringLiteral("o")).setAsString(textoLongo);
+             session().exec(QStringLiteral("UPDATE korva_ven.item_grupo_icms SET observacao = :o"), p);
+         },
+         sql(QStringLiteral("UPDATE korva_ven.item_grupo_icms SET observacao = "
+                            "'ICMS CONFORME DECRETO 45.490/00 ART. 52'")),
+         {{53, 2, QStringLiteral("OBSERVACAO DA REGRA DE ICMS QUE OCUPA MAIS DE QUATRO LINHAS")},
+          {56, 2, QStringLiteral("SEXTA PARTE QUE NUNCA CABE NAS LINHAS DO FORMULARIO DE NOTA,")},
+          {57, 2, QString()}}},
+        {"an individual customer's tax number",
+         sql(QStringLiteral("UPDATE korva_fin.cliente SET tipo_pessoa = 'F', cgc = '12345678901' "
+                            "WHERE codigo_cliente = 310")),
+         sql(QStringLiteral("UPDATE korva_fin.cliente SET tipo_pessoa = 'J', cgc = '12345678000195' "
+                            "WHERE codigo_cliente = 310")),
+         {{11, 62, QStringLiteral("123.456.789-01")}}},
+        {"a carrier's number of other than 14 characters",
+         sql(QStringLiteral("UPDATE korva_ven.transportadora SET cgc = '1234567' WHERE sequencial_transportadora = 40")),
+         sql(QStringLiteral("UPDATE korva_ven.transportadora SET cgc = '98765432000110' "
+                            "WHERE sequencial_transportadora = 40")),
+         {{46, 75, QStringLiteral("1234567")}}},
+        {"the fiscal seal line",
+         [this] {
+             exec(QStringLiteral("UPDATE korva_ven.parametros SET utiliza_selo_fiscal = 1"));
+             exec(QStringLiteral("UPDATE korva_mat.nota_saida SET selo_fiscal = 'S-77' WHERE sequencial_nota_saida = 502"));
+             abre(*lista->Q_Parametros, "codigo_empresa", 1);
+         },
+         [this] {
+             exec(QStringLiteral("UPDATE korva_ven.parametros SET utiliza_selo_fiscal = 0"));
+             abre(*lista->Q_Parametros, "codigo_empresa", 1);
+         },
+         {{16, 10, QStringLiteral("ESTA NF ACOMPANHA SELO FISCAL N. S-77")}}},
+        {"order category 210: no slaughter statement",
+         [this] {
+             exec(QStringLiteral("INSERT INTO korva_ven.categoria_pedido (sequencial_categoria_pedido, descricao, "
+                                 "especie, serie) VALUES (210, 'OUTRA', 'NF', '2') ON CONFLICT DO NOTHING"));
+             exec(QStringLiteral("UPDATE korva_mat.nota_saida SET sequencial_categoria_pedido = 210 "
+                                 "WHERE sequencial_nota_saida = 502"));
+         },
+         sql(QStringLiteral("UPDATE korva_mat.nota_saida SET sequencial_categoria_pedido = 150 "
+                            "WHERE sequencial_nota_saida = 502")),
+         {{57, 1, QString()}, {58, 1, QString()}, {62, 54, QStringLiteral("RG:")}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        c.aplica();
+        sink.jobs.clear();
+        ScriptedDialogs dialogs;
+        dialogs.expectPrintSetup(true);
+        seleciona({502});
+        imprime();
+        dialogs.verify();
+        ASSERT_EQ(sink.jobs.size(), 1);
+        const auto textos = pagina();
+        for (const auto& [linha, coluna, texto] : c.esperado) {
+            SCOPED_TRACE(QStringLiteral("r%1 c%2").arg(linha).arg(coluna).toStdString());
+            const auto it = textos.find({linha, coluna});
+            if (texto.isEmpty())
+                EXPECT_EQ(it, textos.end()) << (it == textos.end() ? std::string() : it->second.toStdString());
+            else if (it == textos.end())
+                ADD_FAILURE() << "nothing printed";
+            else
+                EXPECT_EQ(it->second, texto);
+        }
+        c.desfaz();
+        exec(QStringLiteral("UPDATE korva_mat.nota_saida SET situacao = 'G' WHERE sequencial_nota_saida = 502"));
+    }
+
+    // An empty selection prints and writes nothing.
+    sink.jobs.clear();
+    const QString sequencia = scalar("SELECT sequencia_nota FROM korva_mat.nota_saida_sequencia WHERE codigo_empresa = 1");
+    ScriptedDialogs dialogs;
+    dialogs.expectPrintSetup(true);
+    seleciona({});
+    imprime();
+    dialogs.verify();
+    EXPECT_TRUE(sink.jobs.isEmpty());
+    EXPECT_EQ(scalar("SELECT sequencia_nota FROM korva_mat.nota_saida_sequencia WHERE codigo_empresa = 1"), sequencia);
+    EXPECT_FALSE(session().inTransaction());
 }
 
 TEST(FamiliaNotaSaida, FormNumbers)
