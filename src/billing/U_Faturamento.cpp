@@ -187,6 +187,14 @@ QCheckBox* caixa(QWidget* parent, const char* nome, const char* texto, bool marc
     return c;
 }
 
+// A filter box's text colour: the legend of the grid's rows of its state.
+void legenda(QCheckBox* c, const QColor& cor)
+{
+    QPalette p = c->palette();
+    p.setColor(QPalette::WindowText, cor);
+    c->setPalette(p);
+}
+
 QComboBox* comboPeriodo(QWidget* parent, const char* nome)
 {
     auto* c = new QComboBox(parent);
@@ -573,20 +581,15 @@ void TF_Faturamento::criaAbaFaturamento()
     datas->addWidget(DataFinal);
     pnData->hide();
     filtros->addWidget(pnData);
-    // The boxes' text colours are the legend of the grid's rows, one per state.
-    const auto legendaEstado = [](QCheckBox* c, const QColor& cor) {
-        QPalette p = c->palette();
-        p.setColor(QPalette::WindowText, cor);
-        c->setPalette(p);
-    };
+    // One colour per state, so the rows of each state can be told apart.
     cbPendentes = caixa(tbsFaturamento, "cbPendentes", "Pendentes", true, filtros);
-    legendaEstado(cbPendentes, QColor(0xC0, 0x00, 0x00));
+    legenda(cbPendentes, QColor(0xC0, 0x00, 0x00));
     cbAptosFaturar = caixa(tbsFaturamento, "cbAptosFaturar", "Aptos a Faturar", false, filtros);
-    legendaEstado(cbAptosFaturar, QColor(0x00, 0x00, 0xC0));
+    legenda(cbAptosFaturar, QColor(0x00, 0x00, 0xC0));
     cbFaturados = caixa(tbsFaturamento, "cbFaturados", "Faturados", false, filtros);
-    legendaEstado(cbFaturados, QColor(0xB3, 0x59, 0x00));
+    legenda(cbFaturados, QColor(0xB3, 0x59, 0x00));
     cbAutorizados = caixa(tbsFaturamento, "cbAutorizados", "Autorizados", false, filtros);
-    legendaEstado(cbAutorizados, QColor(0x00, 0x80, 0x00));
+    legenda(cbAutorizados, QColor(0x00, 0x80, 0x00));
     filtros->addStretch(1);
     v->addLayout(filtros);
 
@@ -702,12 +705,6 @@ void TF_Faturamento::criaAbaMDFe()
     datas->addWidget(DataFimMDFe);
     pnDataMDFe->hide();
     filtros->addWidget(pnDataMDFe);
-    // The boxes' text colours are the legend of the grid's rows.
-    const auto legenda = [](QCheckBox* c, const QColor& cor) {
-        QPalette p = c->palette();
-        p.setColor(QPalette::WindowText, cor);
-        c->setPalette(p);
-    };
     cbMDFeAbertos = caixa(tbsMDFe, "cbMDFeAbertos", "Abertos", false, filtros);
     legenda(cbMDFeAbertos, QApplication::palette().color(QPalette::Highlight));
     cbMDFeEmitidos = caixa(tbsMDFe, "cbMDFeEmitidos", "Emitidos", false, filtros);
