@@ -24,6 +24,10 @@ bool TgbClasseBanco::Oferece(TgbOperacaoBanco Operacao) const
         return m_linha.CampoLivre != nullptr;
     case TgbOperacaoBanco::FormatarBoleto:
         return m_linha.FormatarBoleto.has_value();
+    case TgbOperacaoBanco::GerarRemessa:
+        return m_linha.GerarRemessa != nullptr;
+    case TgbOperacaoBanco::LerRetorno:
+        return m_linha.LerRetorno != nullptr;
     }
     return false;
 }
@@ -65,6 +69,20 @@ void TgbClasseBanco::FormatarBoleto(const TgbTitulo& ATitulo, QString& AAgenciaC
     for (const auto& [exibe, texto] : saidas)
         if (exibe)
             exibe(ATitulo, *texto);
+}
+
+bool TgbClasseBanco::GerarRemessa(TgbCobranca& ACobranca, QStringList& ARemessa) const
+{
+    if (!m_linha.GerarRemessa)
+        semOperacao();
+    return m_linha.GerarRemessa(*this, ACobranca, ARemessa);
+}
+
+bool TgbClasseBanco::LerRetorno(TgbCobranca& ACobranca, const QStringList& ARetorno) const
+{
+    if (!m_linha.LerRetorno)
+        semOperacao();
+    return m_linha.LerRetorno(*this, ACobranca, ARetorno);
 }
 
 } // namespace korva

@@ -1,14 +1,24 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
 namespace korva {
 
 class TgbTitulo;
+class TgbCobranca;
+class TgbClasseBanco;
 
-enum class TgbOperacaoBanco { GetNomeBanco, CalcularDigitoNossoNumero, GetCampoLivreCodigoBarra, FormatarBoleto };
+enum class TgbOperacaoBanco {
+    GetNomeBanco,
+    CalcularDigitoNossoNumero,
+    GetCampoLivreCodigoBarra,
+    FormatarBoleto,
+    GerarRemessa,
+    LerRetorno,
+};
 
 // One bank of the family: its rules as a row. A null entry is an operation the
 // bank lacks.
@@ -16,6 +26,10 @@ struct TgbLinhaBanco {
     using Regra = QString (*)(const TgbTitulo&);
     // Writes one display text; a null entry leaves the caller's text unchanged.
     using Exibe = void (*)(const TgbTitulo&, QString&);
+    // The remittance writer fills the lines; the return reader fills the
+    // container's titles. Both answer whether the bank did anything.
+    using Remessa = bool (*)(const TgbClasseBanco&, TgbCobranca&, QStringList&);
+    using Retorno = bool (*)(const TgbClasseBanco&, TgbCobranca&, const QStringList&);
     struct Exibicao {
         Exibe AgenciaCodigoCedente;
         Exibe NossoNumero;
@@ -29,6 +43,8 @@ struct TgbLinhaBanco {
     Regra DigitoNossoNumero;
     Regra CampoLivre;
     std::optional<Exibicao> FormatarBoleto;
+    Remessa GerarRemessa = nullptr;
+    Retorno LerRetorno = nullptr;
 };
 
 // A bank class: holds no state, made for one operation and freed after it.
@@ -46,6 +62,8 @@ public:
     // Overwrites only the texts the bank sets.
     void FormatarBoleto(const TgbTitulo& ATitulo, QString& AAgenciaCodigoCedente, QString& ANossoNumero,
                         QString& ACarteira, QString& AEspecieDocumento, QString& AUsoBanco) const;
+    bool GerarRemessa(TgbCobranca& ACobranca, QStringList& ARemessa) const;
+    bool LerRetorno(TgbCobranca& ACobranca, const QStringList& ARetorno) const;
 
 private:
     const TgbLinhaBanco& m_linha;

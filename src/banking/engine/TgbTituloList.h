@@ -26,6 +26,8 @@ public:
     // Frees the title; its former index, or -1 when it is not in the list.
     int Remove(const TgbTitulo* ATitulo);
     int IndexOf(const TgbTitulo* ATitulo) const;
+    // Frees every title.
+    void Clear() { m_itens.clear(); }
     // The first index from AStartAt whose item is of class C (AExact) or
     // derives from it; -1 when none.
     template <class C>

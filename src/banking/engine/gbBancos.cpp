@@ -2,6 +2,7 @@
 
 #include "banking/engine/TgbTitulo.h"
 #include "banking/engine/gbCobranca.h"
+#include "banking/engine/gbRemessaRetorno.h"
 #include "core/EConvertError.h"
 
 #include <algorithm>
@@ -301,34 +302,41 @@ const TgbLinhaBanco Bancos[] = {
            if (conta(t).ImprimirDigitoBoleto == 1)
                s += "-" + dv001(t);
        },
-       cartX2, especieDM, usoAparado}},
+       cartX2, especieDM, usoAparado},
+     RemessaIndisponivel, RetornoIndisponivel},
     {u"004", u"BANCO DO NORDESTE", dv004, cl004,
      E{[](const T& t, QString& s) { s = X(Ag(t), 4) + "-" + DigAg(t) + "/" + X(CodCed(t), 7) + "-" + DigCed(t); },
-       [](const T& t, QString& s) { s = X(NN(t), 7) + "-" + dv004(t); }, cartX2, especieDM, usoAparado}},
+       [](const T& t, QString& s) { s = X(NN(t), 7) + "-" + dv004(t); }, cartX2, especieDM, usoAparado},
+     RemessaIndisponivel, RetornoIndisponivel},
     {u"021", u"BANESTES", dv021, cl021,
      E{[](const T& t, QString& s) { s = X(Ag(t), 4) + "/" + X(CodCed(t), 11) + "-" + DigCed(t); },
-       [](const T& t, QString& s) { s = X(NN(t), 8) + "-" + dv021(t); }, cartX2, especieDM, usoAparado}},
+       [](const T& t, QString& s) { s = X(NN(t), 8) + "-" + dv021(t); }, cartX2, especieDM, usoAparado},
+     RemessaIndisponivel, RetornoIndisponivel},
     {u"033", u"Santander", dv033, cl033,
      E{[](const T& t, QString& s) { s = X(Ag(t), 4) + "/" + X(CodCed(t), CodCed(t).size() > 7 ? 9 : 7); },
        [](const T& t, QString& s) { s = X(NN(t), nn033Longo(t) ? 12 : 7) + "-" + dv033(t); }, cartX3, especieDM,
-       usoAparado}},
+       usoAparado},
+     RemessaIndisponivel, RetornoIndisponivel},
     {u"104", u"Caixa Econ. Federal", dv104, cl104,
      E{[](const T& t, QString& s) {
            s = X(Ag(t), 4) + "/" + X(CodCed(t), t.Cedente.Cedente7posicoes ? 7 : 6) + "-" + DigCed(t);
        },
-       [](const T& t, QString& s) { s = X(NN(t), 17) + "-" + dv104(t); }, cartLb2, especie104, usoAparado}},
+       [](const T& t, QString& s) { s = X(NN(t), 17) + "-" + dv104(t); }, cartLb2, especie104, usoAparado},
+     GerarRemessa104, LerRetorno104},
     {u"212", u" Banco Original S/A", dvM10AgCartNN10, clAgCartConvNN10,
      E{[](const T& t, QString& s) { s = X(Ag(t), 5) + "/" + X(CodCed(t), 8) + DigCed(t); },
        [](const T& t, QString& s) {
            s = X(Ag(t), 4) + X(DigAg(t), 1) + "/" + X(Cart(t), 3) + "/" + X(NN(t), 10) + "-" + dvM10AgCartNN10(t);
        },
-       cartX3, especieDM, usoAparado}},
+       cartX3, especieDM, usoAparado},
+     RemessaIndisponivel, RetornoIndisponivel},
     {u"224", u"BANCO FIBRA", dvM10AgCartNN10, clAgCartConvNN10,
      E{[](const T& t, QString& s) { s = X(Ag(t), 4) + "/" + X(CodCed(t), 9) + DigCed(t); },
        [](const T& t, QString& s) {
            s = X(Ag(t), 4) + "/" + X(Cart(t), 3) + "/" + X(NN(t), 10) + "-" + dvM10AgCartNN10(t);
        },
-       cartX3, especieDM, usoCru}},
+       cartX3, especieDM, usoCru},
+     RemessaNaoGerada, RetornoNaoLido},
     {u"237", u"BRADESCO S.A.", dv237, cl237,
      E{[](const T& t, QString& s) {
            s = X(Ag(t), 4) + "-" + DigAg(t) + "/" + X(CodCed(t), larguraCodCed(t)) + "-" + DigCed(t);
@@ -349,33 +357,40 @@ const TgbLinhaBanco Bancos[] = {
                s = aparado(Uso(t)).isEmpty() ? QStringLiteral("CIP130") : aparado(Uso(t));
            else
                s = Uso(t);
-       }}},
+       }},
+     RemessaNaoGerada, RetornoNaoLido},
     {u"246", u"ABC do Brasil", dvM10AgCartNN10, clAgCartConvNN10,
      E{[](const T& t, QString& s) { s = X(Ag(t), 5) + "/" + X(CodCed(t), 8) + DigCed(t); },
        [](const T& t, QString& s) {
            s = X(Ag(t), 4) + X(DigAg(t), 1) + "/" + X(Cart(t), 3) + "/" + X(NN(t), 10) + "-" + dvM10AgCartNN10(t);
        },
-       cartX3, especieDM, usoAparado}},
+       cartX3, especieDM, usoAparado},
+     RemessaIndisponivel, RetornoIndisponivel},
     {u"275", u"Banco Real S.A.", dvM10NN15AgConta7, cl275,
      E{[](const T& t, QString& s) { s = X(Ag(t), 4) + "/" + X(Conta(t), 7) + "-" + DigConta(t); },
        [](const T& t, QString& s) { s = X(NN(t), 15) + "-" + dvM10NN15AgConta7(t); }, cartX1, especieVazia,
-       usoAparado}},
+       usoAparado},
+     RemessaIndisponivel, RetornoIndisponivel},
     {u"329", u"QI SCD", dvRegraBCart2NN11, clAgCart2NN11Conta7,
      E{[](const T& t, QString& s) { s = X(Ag(t), 4) + "/" + X(CodCed(t), larguraCodCed(t)) + "-" + DigCed(t); },
        [](const T& t, QString& s) { s = X(inicio(NN(t), 11), 11) + "-" + dvRegraBCart2NN11(t); }, cartX3, especieDM,
-       usoX7SePreenchido}},
+       usoX7SePreenchido},
+     RemessaNaoGerada, RetornoNaoLido},
     {u"341", u"Banco Itaú S.A.", dv341, cl341,
      E{[](const T& t, QString& s) { s = X(Ag(t), 4) + "/" + X(CodCed(t), 5) + "-" + DigCed(t); },
        [](const T& t, QString& s) { s = X(Cart(t), 3) + "/" + X(NN(t), 8) + "-" + dv341(t); }, cartX3, especieDM,
-       usoAparado}},
+       usoAparado},
+     GerarRemessa341, LerRetorno341},
     {u"347", u"SUDAMERIS", dv347, cl347,
      E{[](const T& t, QString& s) { s = X(Ag(t), 4) + "." + X(CodCed(t), 7) + "." + dac347(t); },
-       [](const T& t, QString& s) { s = X(NN(t), 13); }, cartLb2, especie347, usoAparado}},
+       [](const T& t, QString& s) { s = X(NN(t), 13); }, cartLb2, especie347, usoAparado},
+     RemessaIndisponivel, RetornoIndisponivelRemessa},
     {u"356", u"Banco Real ABN AMRO", dvM10NN15AgConta7, cl356,
      E{[](const T& t, QString& s) {
            s = X(Ag(t), 4) + "/" + X(Conta(t), 7) + "-" + M10(X(NN(t), 7) + X(Ag(t), 4) + X(Conta(t), 7));
        },
-       [](const T& t, QString& s) { s = X(NN(t), 7); }, cartX2, especieDM, usoAparado}},
+       [](const T& t, QString& s) { s = X(NN(t), 7); }, cartX2, especieDM, usoAparado},
+     RemessaIndisponivel, RetornoIndisponivel},
     {u"399", u"HSBC", dv399, cl399,
      E{[](const T& t, QString& s) {
            if (t.CobrancaRegistrada != 1)
@@ -393,53 +408,63 @@ const TgbLinhaBanco Bancos[] = {
        [](const T& t, QString& s) {
            if (t.CobrancaRegistrada == 1)
                s = aparado(Uso(t));
-       }}},
+       }},
+     RemessaIndisponivel, RetornoIndisponivel},
     {u"409", u"UNIBANCO", dv409, cl409,
      E{[](const T& t, QString& s) {
            s = Xb(Ag(t), 4) + "-" + X(DigAg(t), 1) + "/" + X(CodCed(t), 6) + "-" + X(DigCed(t), 1);
        },
        [](const T& t, QString& s) { s = "1/" + X(NN(t), 10) + dv409(t) + "/" + final409(t); }, cartLb3, especieDM,
-       usoAparado}},
+       usoAparado},
+     RemessaIndisponivel, RetornoIndisponivel},
     {u"422", u"Banco Safra", dv422, cl422,
      E{[](const T& t, QString& s) { s = X(Ag(t), 5) + "/" + X(CodCed(t), 8) + "-" + X(DigCed(t), 1); },
-       [](const T& t, QString& s) { s = X(NN(t), 8) + "-" + dv422(t); }, cartX2, especieDM, usoAparado}},
+       [](const T& t, QString& s) { s = X(NN(t), 8) + "-" + dv422(t); }, cartX2, especieDM, usoAparado},
+     RemessaIndisponivel, RetornoIndisponivel},
     {u"453", u"BANCO RURAL", dv453, cl453,
      E{[](const T& t, QString& s) {
            s = X(Ag(t), 4) + " " + X(conta(t).TipoConta, 2) + "." + X(Conta(t), 7) + "-" + DigConta(t);
        },
        [](const T& t, QString& s) { s = X(NN(t), 7) + "-" + dv453(t); },
        [](const T&, QString& s) { s = QStringLiteral("CV"); }, especieDM,
-       [](const T& t, QString& s) { s = X(Uso(t), 10); }}},
+       [](const T& t, QString& s) { s = X(Uso(t), 10); }},
+     RemessaIndisponivel, RetornoIndisponivel},
     {u"457", u"UY3", dvRegraBCart2NN11, clAgCart2NN11Conta7,
      E{[](const T& t, QString& s) {
            s = X(Ag(t), 4) + "-" + DigAg(t) + "/" + X(CodCed(t), larguraCodCed(t)) + "-" + DigCed(t);
        },
        [](const T& t, QString& s) { s = X(Cart(t), 2) + "/" + X(NN(t), 11) + "-" + dvRegraBCart2NN11(t); }, cartX2,
-       especieDM, usoCru}},
+       especieDM, usoCru},
+     RemessaNaoGerada, RetornoNaoLido},
     {u"479", u"Bank Boston", dv479, cl479,
      E{[](const T& t, QString& s) { s = Ag(t) + "/" + CodCed(t); },
-       [](const T& t, QString& s) { s = Xb(NN(t), 14) + "-" + dv479(t); }, cartLb3, especieDM, usoAparado}},
+       [](const T& t, QString& s) { s = Xb(NN(t), 14) + "-" + dv479(t); }, cartLb3, especieDM, usoAparado},
+     RemessaIndisponivel, RetornoIndisponivel},
     {u"604", u"BANCO INDUSTRIAL DO BRASIL", dvM10AgCartNN10, clAgCartConvNN10,
      E{[](const T& t, QString& s) { s = X(Ag(t), 4) + X(DigAg(t), 1) + "/" + X(CodCed(t), 8) + X(DigCed(t), 1); },
        [](const T& t, QString& s) {
            s = X(Ag(t), 4) + X(DigAg(t), 1) + "/" + X(Cart(t), 3) + "/" + X(NN(t), 10) + "-" + dvM10AgCartNN10(t);
        },
-       cartX3, especieDM, usoAparado}},
+       cartX3, especieDM, usoAparado},
+     RemessaIndisponivel, RetornoIndisponivelRemessa},
     {u"643", u"Banco Pine S/A", dvM10AgCartNN10, clAgCartConvNN10,
      E{[](const T& t, QString& s) { s = X(Ag(t), 4) + "/" + X(CodCed(t), 7); },
        [](const T& t, QString& s) {
            s = X(Ag(t), 4) + "/" + X(Cart(t), 3) + "/" + X(NN(t), 10) + dvM10AgCartNN10(t);
        },
-       cartX3, especieDM, usoCru}},
+       cartX3, especieDM, usoCru},
+     RemessaIndisponivel, RetornoIndisponivel},
     {u"653", u"Banco Indusval S. A. - Voiter", dv653, cl653,
      E{[](const T& t, QString& s) { s = X(Ag(t), 4) + "/" + X(CodCed(t), 9) + "-" + DigCed(t); },
-       [](const T& t, QString& s) { s = X(NN(t), 8); }, cartX3, especieDM, usoAparado}},
+       [](const T& t, QString& s) { s = X(NN(t), 8); }, cartX3, especieDM, usoAparado},
+     GerarRemessa341, LerRetorno341},
     {u"707", u"DAYCOVAL", dvM10AgCartNN10, clAgCartConvNN10,
      E{[](const T& t, QString& s) { s = X(Ag(t), 4) + "-" + DigAg(t) + "/" + X(CodCed(t), 7) + "-" + DigCed(t); },
        [](const T& t, QString& s) {
            s = X(Ag(t), 4) + DigAg(t) + "/" + X(Cart(t), 3) + "/" + X(NN(t), 10) + "-" + dvM10AgCartNN10(t);
        },
-       cartX3, especieDM, usoCru}},
+       cartX3, especieDM, usoCru},
+     RemessaNaoGerada, RetornoNaoLido},
     {u"745", u"CITIBANK", dv745, cl745,
      E{[](const T& t, QString& s) { s = X(Ag(t), 4) + "/" + X(aparado(Conv(t)), 9); },
        [](const T& t, QString& s) { s = X(NN(t), 10) + "-" + dv745(t); }, nullptr,
@@ -449,13 +474,15 @@ const TgbLinhaBanco Bancos[] = {
            else if (t.EspecieDocumento == edDuplicataMercantialIndicacao)
                s = QStringLiteral("DMI");
        },
-       usoAparado}},
+       usoAparado},
+     RemessaIndisponivel, RetornoIndisponivel},
     {u"748", u"SICREDI", dv748, cl748,
      E{[](const T& t, QString& s) { s = X(Ag(t), 4) + "." + Posto(t) + "." + X(CodCed(t), 5); },
        [](const T& t, QString& s) {
            s = X(inicio(NN(t), 2), 2) + "/" + X(NN(t).mid(2, 6), 6) + "-" + dv748(t);
        },
-       cartX3, especieDM, usoX7SePreenchido}},
+       cartX3, especieDM, usoX7SePreenchido},
+     RemessaNaoGerada, RetornoNaoLido},
     {u"756", u"SICOOB", dv756, cl756,
      E{[](const T& t, QString& s) { s = X(Ag(t), 4) + "/" + X(RemoverZerosEsquerda(CodCed(t)), 6) + DigCed(t); },
        [](const T& t, QString& s) {
@@ -463,7 +490,8 @@ const TgbLinhaBanco Bancos[] = {
            if (conta(t).ImprimirDigitoBoleto == 1)
                s += "-" + dv756(t);
        },
-       cartX1, especieDM, usoAparado}},
+       cartX1, especieDM, usoAparado},
+     RemessaNaoGerada, RetornoNaoLido},
 };
 
 QString codigo3(const QString& codigo) { return FormatarTexto(codigo, 3, false, u'0'); }
