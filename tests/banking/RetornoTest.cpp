@@ -1,5 +1,6 @@
 #include "banking/engine/TgbCobranca.h"
 #include "banking/engine/gbCobranca.h"
+#include "banking/engine/gbRemessaRetorno.h"
 #include "db/Format.h"
 #include "support/Golden.h"
 
@@ -413,6 +414,52 @@ TEST_F(Retorno, RefusalsLeaveNoTitles)
     cob.NomeArquivo = grava({header400("237"), detalhe341("06"), trailer400()});
     EXPECT_FALSE(cob.LerRetorno());
     EXPECT_EQ(cob.Titulos.Count(), 0);
+}
+
+// Checks of the bank readers that the container's own checks keep from
+// being reached through a file.
+TEST(RetornoBanco, ReaderChecks)
+{
+    const auto b341 = CriarClasseBanco(u"341"_qs);
+    const auto b104 = CriarClasseBanco(u"104"_qs);
+    struct Caso {
+        const char* descricao;
+        std::function<bool(TgbCobranca&)> le;
+        const char* mensagem;
+    };
+    const std::vector<Caso> casos = {
+        {"an empty return", [&](TgbCobranca& c) { return LerRetorno341(*b341, c, {}); },
+         "O retorno está vazio. Não há dados para processar"},
+        {"another bank's return",
+         [&](TgbCobranca& c) { return LerRetorno341(*b341, c, {header400("653"), detalhe341("06"), trailer400()}); },
+         "Este não é um retorno de cobrança do banco 341 - Banco Itaú S.A."},
+        {"not a collection return",
+         [&](TgbCobranca& c) { return LerRetorno341(*b341, c, {linha(400, {}), detalhe341("06"), trailer400()}); },
+         "retorno.ret não é um arquivo de retorno de cobrança"},
+        {"a record length of neither layout",
+         [&](TgbCobranca& c) { return LerRetorno104(*b104, c, {linha(300, {}), linha(300, {}), linha(300, {})}); },
+         "Tamanho de registro inválido: 300"},
+        {"CNAB 400 reader on another length",
+         [&](TgbCobranca& c) { return LerRetornoCNAB400(*b104, c, {linha(240, {}), linha(240, {})}); },
+         "Tamanho de registro diferente de 400 bytes. Tamanho = 240 bytes"},
+        {"CNAB 240 reader on another length",
+         [&](TgbCobranca& c) { return LerRetornoCNAB240(*b104, c, {linha(400, {}), linha(400, {})}); },
+         "Tamanho de registro diferente de 240 bytes. Tamanho = 400 bytes"},
+        {"CNAB 240 of another bank",
+         [&](TgbCobranca& c) { return LerRetornoCNAB240(*b104, c, {header240("341"), lote240(), linha(240, {})}); },
+         "Este não é um retorno de cobrança do banco 104 - Caixa Econ. Federal"},
+        {"CNAB 240 with its header alone",
+         [&](TgbCobranca& c) { return LerRetornoCNAB240(*b104, c, {header240()}); },
+         "Linha 2 do arquivo retorno tem 0 caracteres e não alcança as posições 9 a 11"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.descricao);
+        TgbCobranca cob;
+        cob.NomeArquivo = u"retorno.ret"_qs;
+        cob.Titulos.Add(TgbTitulo());
+        EXPECT_EQ(falhaDe([&] { c.le(cob); }), QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(cob.Titulos.Count(), 0);
+    }
 }
 
 TEST_F(Retorno, ListingOfTheCnab240Return)

@@ -40,7 +40,7 @@ QString centavos(qint64 valor, int n, const T& t)
 {
     if (valor < 0)
         falha(QStringLiteral("Valor negativo em remessa - %1").arg(identificacao(t)));
-    const qint64 c = (valor + 50) / 100;
+    const qint64 c = valor / 100 + (valor % 100 >= 50 ? 1 : 0);
     const QString s = QString::number(c);
     if (s.size() > n)
         falha(QStringLiteral("Valor acima do que cabe no arquivo remessa - %1").arg(identificacao(t)));
@@ -467,7 +467,9 @@ QString emissao240(TEmissaoBoleto e)
 // term is refused rather than cut to its last digits.
 QString prazo(const T& t, const QDateTime& data, int largura, const QString& oQue)
 {
-    const qint64 dias = ouDiaZero(t.DataVencimento).msecsTo(ouDiaZero(data)) / 86'400'000;
+    const QDateTime de = ouDiaZero(t.DataVencimento);
+    const QDateTime ate = ouDiaZero(data);
+    const qint64 dias = de.date().daysTo(ate.date()) - (ate.time() < de.time() ? 1 : 0);
     const QString s = QString::number(dias);
     if (s.size() > largura)
         falha(QStringLiteral("Prazo de %1 de %2 dias não cabe no arquivo remessa - %3")
@@ -907,6 +909,7 @@ bool GerarRemessaCNAB240(const TgbClasseBanco& Banco, TgbCobranca& ACobranca, QS
 
 bool LerRetorno104(const TgbClasseBanco& Banco, TgbCobranca& ACobranca, const QStringList& ARetorno)
 {
+    ACobranca.Titulos.Clear();
     const qsizetype tamanho = ARetorno.isEmpty() ? 0 : ARetorno.first().size();
     if (tamanho == 240) {
         ACobranca.LayoutArquivo = laCNAB240;
@@ -973,7 +976,7 @@ bool LerRetornoCNAB240(const TgbClasseBanco& Banco, TgbCobranca& ACobranca, cons
     LerRegistro(trabalho, header, 1, HeaderArquivo240);
     trabalho.Cedente.ContaBancaria.Banco.SetCodigo(Banco.Codigo());
 
-    const QString& lote = ARetorno.at(1);
+    const QString lote = ARetorno.size() > 1 ? ARetorno.at(1) : QString();
     if (TrechoRetorno(lote, 2, 9, 11).Texto() != u"T01")
         falha(u"Este não é um lote de retorno de cobrança"_qs);
     const QDateTime data = TrechoRetorno(lote, 2, 192, 199).Data();
