@@ -497,7 +497,6 @@ std::unique_ptr<TgbClasseBanco> semArquivos(const QString&)
     static const TgbLinhaBanco linha{u"341", u"Banco Itaú S.A.", nullptr, nullptr, std::nullopt};
     return std::make_unique<TgbClasseBanco>(linha);
 }
-std::unique_ptr<TgbClasseBanco> nenhum(const QString&) { return nullptr; }
 
 TEST_F(Remessa, RefusalsLeaveNoFile)
 {
@@ -560,7 +559,6 @@ TEST_F(Remessa, RefusalsLeaveNoFile)
         EXPECT_FALSE(QFile::exists(cob.NomeArquivo));
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 0);
     }
-    (void)nenhum;
 }
 
 TEST_F(Remessa, BanksWithoutFilesAnswerFalseAndLeaveTheTarget)
