@@ -58,9 +58,9 @@ namespace {
 
 const QString kPersonalizado = QStringLiteral("Periodo Personalizado");
 
-[[noreturn]] void naoDisponivel(const char* oque)
+[[noreturn]] void naoDisponivel(const QString& funcao)
 {
-    throw NotAvailableYet(oque);
+    throw NotAvailableYet(funcao);
 }
 
 QString S(const char* s) { return QString::fromUtf8(s); }
@@ -284,6 +284,7 @@ TF_Faturamento::TF_Faturamento(QWidget* parent) : TF_Single_Form(parent)
 
     if (const QScreen* tela = QGuiApplication::primaryScreen())
         move((tela->geometry().width() - width()) / 2, (tela->geometry().height() - height()) / 2);
+    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 TF_Faturamento::~TF_Faturamento()
@@ -1999,50 +2000,50 @@ void TF_Faturamento::VerificaPesagemRomaneio()
 
 bool TF_Faturamento::AcabouFaixaNN(const QVariant&, const QVariant&)
 {
-    naoDisponivel("The nosso-numero range check (AcabouFaixaNN) is not available yet");
+    naoDisponivel(S("Faixa de Nosso Número"));
 }
 void TF_Faturamento::b_ordem_entregaClick(QObject*)
 {
-    naoDisponivel("The delivery-order print (b_ordem_entrega) is not available yet");
+    naoDisponivel(b_ordem_entrega->text());
 }
-void TF_Faturamento::b_AgruparClick(QObject*) { naoDisponivel("Grouping load lists (b_Agrupar) is not available yet"); }
+void TF_Faturamento::b_AgruparClick(QObject*) { naoDisponivel(b_Agrupar->text()); }
 void TF_Faturamento::btnAdicionarClick(QObject*)
 {
-    naoDisponivel("Adding orders to a load list (btnAdicionar) is not available yet");
+    naoDisponivel(S("Adicionar Pedido ao Romaneio"));
 }
 void TF_Faturamento::btnRemoverClick(QObject*)
 {
-    naoDisponivel("Removing orders from a load list (btnRemover) is not available yet");
+    naoDisponivel(S("Remover Pedido do Romaneio"));
 }
-void TF_Faturamento::btnOrdemUpClick(QObject*) { naoDisponivel("Changing the loading order is not available yet"); }
-void TF_Faturamento::btnOrdemDownClick(QObject*) { naoDisponivel("Changing the loading order is not available yet"); }
+void TF_Faturamento::btnOrdemUpClick(QObject*) { naoDisponivel(S("Ordem de Carregamento")); }
+void TF_Faturamento::btnOrdemDownClick(QObject*) { naoDisponivel(S("Ordem de Carregamento")); }
 void TF_Faturamento::btnGravaRomaneioClick(QObject*)
 {
-    naoDisponivel("Saving a load list (btnGravaRomaneio) is not available yet");
+    naoDisponivel(btnGravaRomaneio->text());
 }
 void TF_Faturamento::btnCancelaRomaneioClick(QObject*)
 {
-    naoDisponivel("Dropping a load list being built (btnCancelaRomaneio) is not available yet");
+    naoDisponivel(btnCancelaRomaneio->text());
 }
 void TF_Faturamento::BuscaCadastroRomaneio(QObject*)
 {
-    naoDisponivel("The transport searches of the load-list tab are not available yet");
+    naoDisponivel(S("Pesquisa de Transporte"));
 }
 void TF_Faturamento::ConcluiExpedicaoPedido()
 {
-    naoDisponivel("Concluding the shipping of an order (F5) is not available yet");
+    naoDisponivel(S("Concluir Expedição"));
 }
 void TF_Faturamento::PesquisaPedidoExpedicao()
 {
-    naoDisponivel("The order search of the shipping tab is not available yet");
+    naoDisponivel(S("Pesquisa de Pedido"));
 }
 void TF_Faturamento::b_imprime_duplicataClick(QObject*)
 {
-    naoDisponivel("The duplicate print (b_imprime_duplicata) is not available yet");
+    naoDisponivel(S("Duplicata"));
 }
 void TF_Faturamento::b_imprime_boletoClick(QObject*)
 {
-    naoDisponivel("The boleto print (b_imprime_boleto) is not available yet");
+    naoDisponivel(S("Boleto"));
 }
 
 // ---- The invoiced documents of the current load list ----

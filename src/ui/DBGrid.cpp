@@ -50,7 +50,30 @@ public:
         model->setData(index, valor, Qt::EditRole);
     }
 
+protected:
+    // The current cell and the selected rows are drawn in white on a dark
+    // background, whatever the style: screens colour a chosen cell's text
+    // white, which the style's light focus frame would leave unreadable.
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const auto* grid = qobject_cast<const DBGrid*>(parent());
+        const bool escolhida = (option->state & QStyle::State_Selected) ||
+                               (grid && (grid->currentIndex() == index || grid->rowSelected(index.row())));
+        if (!escolhida)
+            return;
+        option->state |= QStyle::State_Selected;
+        for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            option->palette.setColor(g, QPalette::Highlight, kFundoEscolhido);
+            option->palette.setColor(g, QPalette::HighlightedText, Qt::white);
+            option->palette.setColor(g, QPalette::Text, Qt::white);
+        }
+        option->backgroundBrush = kFundoEscolhido;
+    }
+
 private:
+    static inline const QColor kFundoEscolhido{0, 0, 128};
+
     QString maskOf(const QModelIndex& index) const
     {
         const QList<DatasetModel::Column> cols = m_model->columns();
