@@ -22,6 +22,7 @@ UPDATE korva_ven.item_pedido i
    SET sequencial_produto = 1 + i.sequencial_item_pedido % 3,
        quantidade_peso = coalesce(i.quantidade_peso, i.quantidade * 24),
        quantidade_faturar = coalesce(i.quantidade_peso, i.quantidade * 24),
+       quantidade_peso_bruto = coalesce(i.quantidade_peso, i.quantidade * 24) + i.quantidade * 1.5,
        valor_unitario = 18.5
   FROM korva_ven.pedido p
  WHERE p.sequencial_pedido = i.sequencial_pedido AND p.sequencial_romaneio IN (1005, 1020, 1050);

@@ -96,6 +96,7 @@ QTableView* gradeSelecao(QWidget* parent, const QString& nome, ui::DataSource* s
     const auto mostra = [view, colunas] {
         for (int i = 0; i < colunas.size(); ++i)
             view->setColumnHidden(i, !colunas[i].visible);
+        ui::DBGrid::widenToTitles(*view);
     };
     mostra();
     QObject::connect(model, &QAbstractItemModel::modelReset, view, mostra);
@@ -434,11 +435,12 @@ void TF_Faturamento::criaCabecalho()
     pnlTopoPrincipalFaturamento = new QFrame(this);
     pnlTopoPrincipalFaturamento->setObjectName(QStringLiteral("pnlTopoPrincipalFaturamento"));
     auto* topo = new QHBoxLayout(pnlTopoPrincipalFaturamento);
+    topo->setContentsMargins(6, 2, 6, 2);
     auto* colEmpresa = new QVBoxLayout;
     colEmpresa->addWidget(new QLabel(S("Empresa"), pnlTopoPrincipalFaturamento));
     combo_empresas = new QComboBox(pnlTopoPrincipalFaturamento);
     combo_empresas->setObjectName(QStringLiteral("combo_empresas"));
-    combo_empresas->setMinimumWidth(320);
+    combo_empresas->setMinimumWidth(280);
     colEmpresa->addWidget(combo_empresas);
     colEmpresa->addStretch(1);
     topo->addLayout(colEmpresa);
@@ -458,6 +460,7 @@ void TF_Faturamento::criaCabecalho()
     pnl_DataFaturamento = new QFrame(pnlTopoPrincipalFaturamento);
     pnl_DataFaturamento->setObjectName(QStringLiteral("pnl_DataFaturamento"));
     auto* ctl = new QGridLayout(pnl_DataFaturamento);
+    ctl->setContentsMargins(4, 2, 4, 2);
     ctl->addWidget(new QLabel(S("Data Faturamento"), pnl_DataFaturamento), 0, 0);
     AdrockDateTimeEdit3_new = new QDateEdit(pnl_DataFaturamento);
     AdrockDateTimeEdit3_new->setObjectName(QStringLiteral("AdrockDateTimeEdit3_new"));
@@ -493,7 +496,10 @@ void TF_Faturamento::criaCabecalho()
 
     pnlDashBoard = new QFrame(pnl_DataFaturamento);
     pnlDashBoard->setObjectName(QStringLiteral("pnlDashBoard"));
+    // Tight margins: the header, with its eight counters, fits a 1366-pixel screen.
     auto* dash = new QHBoxLayout(pnlDashBoard);
+    dash->setContentsMargins(0, 0, 0, 0);
+    dash->setSpacing(3);
     struct Def {
         const char* campo;
         const char* legenda;
@@ -530,6 +536,8 @@ void TF_Faturamento::criaCabecalho()
         c.painel->setToolTip(QString::fromUtf8(d.dica));
         c.painel->setCursor(Qt::PointingHandCursor);
         auto* l = new QVBoxLayout(c.painel);
+        l->setContentsMargins(3, 1, 3, 1);
+        l->setSpacing(0);
         auto* leg = new QLabel(c.legenda, c.painel);
         leg->setAlignment(Qt::AlignCenter);
         c.valor = new QLabel(QStringLiteral("0"), c.painel);

@@ -6,6 +6,7 @@
 #include "ui/DataSource.h"
 #include "ui/EditMask.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -13,9 +14,14 @@
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+
 namespace korva::ui {
 
 namespace {
+
+// Room around a column title: the header section's padding and sort mark.
+constexpr int kMargemTitulo = 14;
 
 // Cell editors with their column's edit mask. An incomplete entry is refused
 // and the cell keeps its value.
@@ -131,6 +137,19 @@ void DBGrid::applyColumns()
         setColumnHidden(i, !columns[i].visible);
         if (columns[i].width > 0)
             setColumnWidth(i, columns[i].width);
+    }
+    widenToTitles(*this);
+}
+
+void DBGrid::widenToTitles(QTableView& view)
+{
+    const QFontMetrics titulos = view.horizontalHeader()->fontMetrics();
+    QAbstractItemModel* model = view.model();
+    for (int i = 0; model && i < model->columnCount(); ++i) {
+        const QString titulo = model->headerData(i, Qt::Horizontal).toString().section(u'\n', 0, 0);
+        const int minimo = titulos.horizontalAdvance(titulo) + kMargemTitulo;
+        if (!view.isColumnHidden(i) && view.columnWidth(i) < minimo)
+            view.setColumnWidth(i, minimo);
     }
 }
 

@@ -20,7 +20,9 @@
 #include <QLabel>
 #include <QAbstractButton>
 #include <QHeaderView>
+#include <QTableView>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QScopeGuard>
 #include <map>
@@ -316,8 +318,8 @@ TEST_F(DemoImpressaoTest, The1050InvoicesPrintWholeToThePdfTheDialogOffersAndThe
     ASSERT_EQ(sink.gravados.jobs.size(), 1);
     const QString transcricao = sink.gravados.transcript();
     // The items, the operation nature and the plant's tax number are there.
-    for (const char* parte : {"TRASEIRO BOVINO RESFRIADO", "5101-VENDA DE PRODUCAO DO ESTABE",
-                              "MIRQUELHO/SP - CNPJ 11.222.333/0001-81"})
+    for (const char* parte : {"DIANTEIRO BOVINO RESFRIADO COM OSSO", "COSTELA BOVINA RESFRIADA",
+                              "5101-VENDA DE PRODUCAO DO ESTA", "MIRQUELHO/SP - CNPJ 11.222.333/0001-81"})
         EXPECT_TRUE(transcricao.contains(QString::fromUtf8(parte))) << parte;
     test::expectGoldenIn(test::goldenDir(QStringLiteral("billing")), QStringLiteral("demo_1050.txt"),
                          transcricao.toUtf8());
@@ -329,7 +331,10 @@ TEST_F(DemoImpressaoTest, The1050InvoicesPrintWholeToThePdfTheDialogOffersAndThe
 
 // The invoicing screen opens maximised and fits a 1366x768 screen: every
 // button and the grids' column titles lie inside the window, the grids scroll.
-TEST_F(DemoTest, TheInvoicingScreenOpensMaximisedAndFitsA1366By768Screen)
+// The invoiced-documents list asks no more room either.
+class DemoTelaTest : public DemoTest {};
+
+TEST_F(DemoTelaTest, TheInvoicingScreenOpensMaximisedAndFitsA1366By768Screen)
 {
     carregaDemo();
     empresaDaSessao(1);
@@ -352,7 +357,7 @@ TEST_F(DemoTest, TheInvoicingScreenOpensMaximisedAndFitsA1366By768Screen)
         const QRect r(b->mapTo(tela.get(), QPoint(0, 0)), b->size());
         EXPECT_TRUE(janela.contains(r)) << "outside the window";
     }
-    for (ui::DBGrid* g : tela->findChildren<ui::DBGrid*>()) {
+    for (QTableView* g : tela->findChildren<QTableView*>()) {
         if (!g->isVisible())
             continue;
         SCOPED_TRACE(g->objectName().toStdString());
@@ -364,13 +369,23 @@ TEST_F(DemoTest, TheInvoicingScreenOpensMaximisedAndFitsA1366By768Screen)
                 continue;
             const QString titulo = g->model()->headerData(c, Qt::Horizontal).toString();
             SCOPED_TRACE(titulo.toStdString());
-            // Scrolled to, each title is whole within the grid.
+            EXPECT_GE(h->sectionSize(c), h->fontMetrics().horizontalAdvance(titulo.section(u'\n', 0, 0)))
+                << "the title is cut";
+            if (g->model()->rowCount() == 0)
+                continue;
+            // Scrolled to, each title lies whole within the grid.
             g->scrollTo(g->model()->index(0, c));
             QCoreApplication::processEvents();
             const int x = h->sectionViewportPosition(c);
             EXPECT_GE(x, 0);
             EXPECT_LE(x + h->sectionSize(c), h->viewport()->width() + 1);
         }
+        g->horizontalScrollBar()->setValue(0);
+    }
+    for (QWidget* w : {static_cast<QWidget*>(tela.get()), static_cast<QWidget*>(F_Nota_Faturada)}) {
+        SCOPED_TRACE(w->metaObject()->className());
+        EXPECT_LE(w->minimumSizeHint().width(), 1366);
+        EXPECT_LE(w->minimumSizeHint().height(), 768);
     }
     const QDir saida(QCoreApplication::applicationDirPath() + QStringLiteral("/output"));
     ASSERT_TRUE(saida.mkpath(QStringLiteral(".")));

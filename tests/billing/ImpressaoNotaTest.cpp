@@ -885,8 +885,8 @@ TEST_F(ImpressaoDestinoTest, AnUnreachablePrinterChangesNothingAndTheNextPrintNu
 class ImpressaoNumeracaoTest : public ImpressaoBase {
 protected:
     // Prints every invoice of load list r through the list, with the user's
-    // first number when given; answers the error shown and the first row's
-    // state after the press.
+    // first number when given; answers the error shown and the state the list
+    // shows after the press for the load list's first invoice.
     std::pair<QString, QString> imprime(double r, std::optional<double> primeiro = std::nullopt)
     {
         configura(kExportacao, primeiro ? 1 : 0);
@@ -899,10 +899,11 @@ protected:
                 .toDouble();
         test::ScriptedDialogs dialogs;
         QString erro, situacao;
+        const double primeira = chaves(r).front();
         detalhes(dialogs, [&](TF_Nota_Faturada& f) {
             erro = imprimeTudo(f);
-            f.Q_Nota_Fiscal->first();
-            situacao = f.Q_Nota_Fiscal->fieldByName(QStringLiteral("DESCRICAO_SITUACAO")).asString();
+            if (f.Q_Nota_Fiscal->locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), primeira))
+                situacao = f.Q_Nota_Fiscal->fieldByName(QStringLiteral("DESCRICAO_SITUACAO")).asString();
         });
         if (primeiro) {
             dialogs.expectModal([&](QWidget* w) {
