@@ -63,7 +63,7 @@ INSERT INTO korva_fro.equipamento VALUES (1, 'Volvo FH 540 baú frigorífico', '
   (2, 'Scania R450 carreta', 'XYZ9K87', 32000);
 INSERT INTO korva_rh.funcionario (username, codigo_funcionario, nome)
 VALUES ('MOTORISTA1', 101, 'João da Silva'), ('AJUDANTE1', 102, 'Pedro Souza');
-INSERT INTO korva_fin.cliente (codigo_cliente, razao_social, nome_fantasia, endereco, numero, cidade, uf) VALUES
+INSERT INTO korva_fin.cliente (codigo_cliente, razao_social, nome_fantazia, endereco, numero, cidade, uf) VALUES
   (1, 'Supermercado Bom Preço Ltda', 'Bom Preço', 'Av. Afonso Pena', '1200', 'Campo Grande', 'MS'),
   (2, 'Açougue Boi Gordo ME', 'Boi Gordo', 'Rua 14 de Julho', '55', 'Campo Grande', 'MS'),
   (3, 'Rede Carne Nobre S.A.', 'Carne Nobre', 'Rua Augusta', '900', 'São Paulo', 'SP'),

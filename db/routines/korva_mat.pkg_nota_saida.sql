@@ -38,17 +38,36 @@ BEGIN
   END IF;
 END $$;
 
+-- korva_mat.pkg_nota_saida__numero_impresso(nota, serie, nota_saida): raises the refusal of a printed number already held by another printed invoice of the company, species and series (the unique index over printed numbers), naming the number.
+CREATE FUNCTION korva_mat.pkg_nota_saida__numero_impresso(p_nota numeric, p_serie varchar,
+                                                           p_sequencial_nota_saida numeric)
+RETURNS void
+LANGUAGE plpgsql AS $$
+DECLARE
+  n record;
+BEGIN
+  SELECT codigo_empresa, especie INTO n FROM korva_mat.nota_saida WHERE sequencial_nota_saida = p_sequencial_nota_saida;
+  RAISE EXCEPTION USING ERRCODE = 'unique_violation',
+    MESSAGE = format('Já existe uma nota fiscal impressa com o número %s (empresa %s, espécie %s, série %s).',
+                     to_char(p_nota, 'FM999999999999'), to_char(n.codigo_empresa, 'FM999999999999'),
+                     coalesce(n.especie, ''), coalesce(p_serie, ''));
+END $$;
+
 -- korva_mat.pkg_nota_saida__atualiza_nota(nota, nota_saida, pedido, empresa): marks a printed invoice 'I' in series '1' with its form number, dates the order's printing, renumbers the order's non-advance titles of this invoice (or of none) as the number followed by the old number from its "-" on, and stores the number as the company's last form number. The caller commits.
 CREATE FUNCTION korva_mat.pkg_nota_saida__atualiza_nota(p_nota numeric, p_sequencial_nota_saida numeric,
                                                         p_sequencial_pedido numeric, p_empresa numeric)
 RETURNS void
 LANGUAGE plpgsql AS $$
 BEGIN
-  UPDATE /*PRG#4492*/ korva_mat.nota_saida
-     SET situacao = 'I',
-         serie = '1',
-         nota_saida = p_nota
-   WHERE sequencial_nota_saida = p_sequencial_nota_saida;
+  BEGIN
+    UPDATE /*PRG#4492*/ korva_mat.nota_saida
+       SET situacao = 'I',
+           serie = '1',
+           nota_saida = p_nota
+     WHERE sequencial_nota_saida = p_sequencial_nota_saida;
+  EXCEPTION WHEN unique_violation THEN
+    PERFORM korva_mat.pkg_nota_saida__numero_impresso(p_nota, '1', p_sequencial_nota_saida);
+  END;
   UPDATE /*PRG#4492*/ korva_ven.pedido
      SET data_impressao_nota = korva.sysdate()
    WHERE sequencial_pedido = p_sequencial_pedido;
@@ -85,12 +104,16 @@ CREATE FUNCTION korva_mat.pkg_nota_saida__atualiza_notac(p_serie varchar, p_espe
 RETURNS void
 LANGUAGE plpgsql AS $$
 BEGIN
-  UPDATE /*PRG#4492*/ korva_mat.nota_saida
-     SET situacao = 'I',
-         serie = p_serie,
-         especie = p_especie,
-         nota_saida = p_nota
-   WHERE sequencial_nota_saida = p_sequencial_nota_saida;
+  BEGIN
+    UPDATE /*PRG#4492*/ korva_mat.nota_saida
+       SET situacao = 'I',
+           serie = p_serie,
+           especie = p_especie,
+           nota_saida = p_nota
+     WHERE sequencial_nota_saida = p_sequencial_nota_saida;
+  EXCEPTION WHEN unique_violation THEN
+    PERFORM korva_mat.pkg_nota_saida__numero_impresso(p_nota, p_serie, p_sequencial_nota_saida);
+  END;
   UPDATE /*PRG#4492*/ korva_ven.pedido
      SET data_impressao_nota = korva.sysdate()
    WHERE sequencial_pedido = p_sequencial_pedido;

@@ -18,13 +18,30 @@ LANGUAGE sql STABLE AS $$
                                              AND m.sequencial_romaneio_mestre IS NULL)
 $$;
 
--- korva_ven.codigo_natureza(nota): the invoice's operation code (CFOP) of its first ICMS line, as text.
+-- korva_ven.natureza_nota(nota): the invoice's operation code (CFOP): of its first ICMS line; until its taxes are completed (no ICMS line yet), the lowest of its items' ICMS rules.
+CREATE FUNCTION korva_ven.natureza_nota(p_sequencial_nota_saida numeric) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT coalesce(
+    (SELECT min(t.codigo_natureza_operacao)
+       FROM korva_fis.tributacao_saida t
+      WHERE t.sequencial_nota_saida = p_sequencial_nota_saida
+        AND t.codigo_tipo_imposto = 1),
+    (SELECT min(igi.codigo_natureza_operacao)
+       FROM korva_mat.item_saida_produto i
+       JOIN korva_mat.nota_saida n ON n.sequencial_nota_saida = i.sequencial_nota_saida
+       JOIN korva_fin.cliente cli ON cli.codigo_cliente = n.codigo_cliente
+       JOIN korva_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
+       JOIN korva_mat.estado est ON est.uf = cli.uf
+       JOIN korva_ven.item_grupo_icms igi ON igi.sequencial_grupo_icms = pr.sequencial_grupo_icms
+                                         AND igi.sequencial_categoria_pedido = n.sequencial_categoria_pedido
+                                         AND igi.destino = est.codigo_regiao_uf
+      WHERE i.sequencial_nota_saida = p_sequencial_nota_saida))
+$$;
+
+-- korva_ven.codigo_natureza(nota): the invoice's operation code (korva_ven.natureza_nota), as text.
 CREATE FUNCTION korva_ven.codigo_natureza(p_sequencial_nota_saida numeric) RETURNS varchar
 LANGUAGE sql STABLE AS $$
-  SELECT to_char(min(t.codigo_natureza_operacao), 'FM9999')::varchar
-    FROM korva_fis.tributacao_saida t
-   WHERE t.sequencial_nota_saida = p_sequencial_nota_saida
-     AND t.codigo_tipo_imposto = 1
+  SELECT to_char(korva_ven.natureza_nota(p_sequencial_nota_saida), 'FM9999')::varchar
 $$;
 
 -- korva_ven.descricao_natureza(nota): the description of that operation code.
@@ -32,8 +49,5 @@ CREATE FUNCTION korva_ven.descricao_natureza(p_sequencial_nota_saida numeric) RE
 LANGUAGE sql STABLE AS $$
   SELECT n.descricao
     FROM korva_mat.natureza_operacao n
-   WHERE n.codigo_natureza_operacao = (SELECT min(t.codigo_natureza_operacao)
-                                         FROM korva_fis.tributacao_saida t
-                                        WHERE t.sequencial_nota_saida = p_sequencial_nota_saida
-                                          AND t.codigo_tipo_imposto = 1)
+   WHERE n.codigo_natureza_operacao = korva_ven.natureza_nota(p_sequencial_nota_saida)
 $$;

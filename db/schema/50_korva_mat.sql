@@ -275,3 +275,11 @@ ALTER TABLE korva_mat.nota_saida_desconto
 ALTER TABLE korva_mat.item_saida_produto
   ADD COLUMN IF NOT EXISTS situacao_tributaria_icms varchar(3),
   ADD COLUMN IF NOT EXISTS aliquota_icms_nfe        numeric(7,2);
+
+-- ---- Printed numbers ----
+-- A printed invoice's number is unique in its company, species and series:
+-- the print's write-back is refused rather than print a number twice
+-- (unprinted invoices keep the run's provisional numbers, which may meet a
+-- printed one).
+CREATE UNIQUE INDEX IF NOT EXISTS nota_saida_numero_impresso
+  ON korva_mat.nota_saida (codigo_empresa, especie, serie, nota_saida) WHERE situacao = 'I';

@@ -71,7 +71,6 @@ CREATE TABLE IF NOT EXISTS korva_fin.cliente (
 ALTER TABLE korva_fin.cliente
   ADD COLUMN IF NOT EXISTS id_entidade   numeric,
   ADD COLUMN IF NOT EXISTS razao_social  varchar(100),
-  ADD COLUMN IF NOT EXISTS nome_fantasia varchar(100),
   ADD COLUMN IF NOT EXISTS endereco      varchar(100),
   ADD COLUMN IF NOT EXISTS numero        varchar(10),
   ADD COLUMN IF NOT EXISTS bairro        varchar(60),

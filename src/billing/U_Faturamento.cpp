@@ -58,9 +58,9 @@ namespace {
 
 const QString kPersonalizado = QStringLiteral("Periodo Personalizado");
 
-[[noreturn]] void naoDisponivel(const char* oque)
+[[noreturn]] void naoDisponivel(const QString& funcao)
 {
-    throw NotAvailableYet(oque);
+    throw NotAvailableYet(funcao);
 }
 
 QString S(const char* s) { return QString::fromUtf8(s); }
@@ -96,6 +96,7 @@ QTableView* gradeSelecao(QWidget* parent, const QString& nome, ui::DataSource* s
     const auto mostra = [view, colunas] {
         for (int i = 0; i < colunas.size(); ++i)
             view->setColumnHidden(i, !colunas[i].visible);
+        ui::DBGrid::widenToTitles(*view);
     };
     mostra();
     QObject::connect(model, &QAbstractItemModel::modelReset, view, mostra);
@@ -292,6 +293,7 @@ TF_Faturamento::TF_Faturamento(QWidget* parent) : TF_Single_Form(parent)
 
     if (const QScreen* tela = QGuiApplication::primaryScreen())
         move((tela->geometry().width() - width()) / 2, (tela->geometry().height() - height()) / 2);
+    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 TF_Faturamento::~TF_Faturamento()
@@ -441,11 +443,12 @@ void TF_Faturamento::criaCabecalho()
     pnlTopoPrincipalFaturamento = new QFrame(this);
     pnlTopoPrincipalFaturamento->setObjectName(QStringLiteral("pnlTopoPrincipalFaturamento"));
     auto* topo = new QHBoxLayout(pnlTopoPrincipalFaturamento);
+    topo->setContentsMargins(6, 2, 6, 2);
     auto* colEmpresa = new QVBoxLayout;
     colEmpresa->addWidget(new QLabel(S("Empresa"), pnlTopoPrincipalFaturamento));
     combo_empresas = new QComboBox(pnlTopoPrincipalFaturamento);
     combo_empresas->setObjectName(QStringLiteral("combo_empresas"));
-    combo_empresas->setMinimumWidth(320);
+    combo_empresas->setMinimumWidth(280);
     colEmpresa->addWidget(combo_empresas);
     colEmpresa->addStretch(1);
     topo->addLayout(colEmpresa);
@@ -465,6 +468,7 @@ void TF_Faturamento::criaCabecalho()
     pnl_DataFaturamento = new QFrame(pnlTopoPrincipalFaturamento);
     pnl_DataFaturamento->setObjectName(QStringLiteral("pnl_DataFaturamento"));
     auto* ctl = new QGridLayout(pnl_DataFaturamento);
+    ctl->setContentsMargins(4, 2, 4, 2);
     ctl->addWidget(new QLabel(S("Data Faturamento"), pnl_DataFaturamento), 0, 0);
     AdrockDateTimeEdit3_new = new QDateEdit(pnl_DataFaturamento);
     AdrockDateTimeEdit3_new->setObjectName(QStringLiteral("AdrockDateTimeEdit3_new"));
@@ -500,7 +504,10 @@ void TF_Faturamento::criaCabecalho()
 
     pnlDashBoard = new QFrame(pnl_DataFaturamento);
     pnlDashBoard->setObjectName(QStringLiteral("pnlDashBoard"));
+    // Tight margins: the header, with its eight counters, fits a 1366-pixel screen.
     auto* dash = new QHBoxLayout(pnlDashBoard);
+    dash->setContentsMargins(0, 0, 0, 0);
+    dash->setSpacing(3);
     struct Def {
         const char* campo;
         const char* legenda;
@@ -537,6 +544,8 @@ void TF_Faturamento::criaCabecalho()
         c.painel->setToolTip(QString::fromUtf8(d.dica));
         c.painel->setCursor(Qt::PointingHandCursor);
         auto* l = new QVBoxLayout(c.painel);
+        l->setContentsMargins(3, 1, 3, 1);
+        l->setSpacing(0);
         auto* leg = new QLabel(c.legenda, c.painel);
         leg->setAlignment(Qt::AlignCenter);
         c.valor = new QLabel(QStringLiteral("0"), c.painel);
@@ -2006,50 +2015,50 @@ void TF_Faturamento::VerificaPesagemRomaneio()
 
 bool TF_Faturamento::AcabouFaixaNN(const QVariant&, const QVariant&)
 {
-    naoDisponivel("The nosso-numero range check (AcabouFaixaNN) is not available yet");
+    naoDisponivel(S("Faixa de Nosso Número"));
 }
 void TF_Faturamento::b_ordem_entregaClick(QObject*)
 {
-    naoDisponivel("The delivery-order print (b_ordem_entrega) is not available yet");
+    naoDisponivel(b_ordem_entrega->text());
 }
-void TF_Faturamento::b_AgruparClick(QObject*) { naoDisponivel("Grouping load lists (b_Agrupar) is not available yet"); }
+void TF_Faturamento::b_AgruparClick(QObject*) { naoDisponivel(b_Agrupar->text()); }
 void TF_Faturamento::btnAdicionarClick(QObject*)
 {
-    naoDisponivel("Adding orders to a load list (btnAdicionar) is not available yet");
+    naoDisponivel(S("Adicionar Pedido ao Romaneio"));
 }
 void TF_Faturamento::btnRemoverClick(QObject*)
 {
-    naoDisponivel("Removing orders from a load list (btnRemover) is not available yet");
+    naoDisponivel(S("Remover Pedido do Romaneio"));
 }
-void TF_Faturamento::btnOrdemUpClick(QObject*) { naoDisponivel("Changing the loading order is not available yet"); }
-void TF_Faturamento::btnOrdemDownClick(QObject*) { naoDisponivel("Changing the loading order is not available yet"); }
+void TF_Faturamento::btnOrdemUpClick(QObject*) { naoDisponivel(S("Ordem de Carregamento")); }
+void TF_Faturamento::btnOrdemDownClick(QObject*) { naoDisponivel(S("Ordem de Carregamento")); }
 void TF_Faturamento::btnGravaRomaneioClick(QObject*)
 {
-    naoDisponivel("Saving a load list (btnGravaRomaneio) is not available yet");
+    naoDisponivel(btnGravaRomaneio->text());
 }
 void TF_Faturamento::btnCancelaRomaneioClick(QObject*)
 {
-    naoDisponivel("Dropping a load list being built (btnCancelaRomaneio) is not available yet");
+    naoDisponivel(btnCancelaRomaneio->text());
 }
 void TF_Faturamento::BuscaCadastroRomaneio(QObject*)
 {
-    naoDisponivel("The transport searches of the load-list tab are not available yet");
+    naoDisponivel(S("Pesquisa de Transporte"));
 }
 void TF_Faturamento::ConcluiExpedicaoPedido()
 {
-    naoDisponivel("Concluding the shipping of an order (F5) is not available yet");
+    naoDisponivel(S("Concluir Expedição"));
 }
 void TF_Faturamento::PesquisaPedidoExpedicao()
 {
-    naoDisponivel("The order search of the shipping tab is not available yet");
+    naoDisponivel(S("Pesquisa de Pedido"));
 }
 void TF_Faturamento::b_imprime_duplicataClick(QObject*)
 {
-    naoDisponivel("The duplicate print (b_imprime_duplicata) is not available yet");
+    naoDisponivel(S("Duplicata"));
 }
 void TF_Faturamento::b_imprime_boletoClick(QObject*)
 {
-    naoDisponivel("The boleto print (b_imprime_boleto) is not available yet");
+    naoDisponivel(S("Boleto"));
 }
 
 // ---- The invoiced documents of the current load list ----

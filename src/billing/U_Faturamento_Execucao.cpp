@@ -497,8 +497,7 @@ void TF_Faturamento::faturar()
             if (marchant > 0 || distribuirGrade == QLatin1String("C") || distribuirBanco == QLatin1String("C")) {
                 if (!automatico) {
                     if (ui::Dialogs::instance().question(S("Deseja distribuir?")))
-                        throw NotAvailableYet("The manual invoices of a load list (TF_Gera_Nota_Saida) are not "
-                                              "available yet");
+                        throw NotAvailableYet(QStringLiteral("Distribuir"));
                 } else {
                     db::Params m;
                     m.add(QStringLiteral("sequencial_romaneio")).setAsFloat(romaneio);
@@ -578,8 +577,7 @@ void TF_Faturamento::LimpaEnvioArquivoFaturamento(double Romaneio)
 
 void TF_Faturamento::GeraBoletosRomaneio(bool, double)
 {
-    throw NotAvailableYet("Boleto generation of the invoicing run (TF_eDocImpressaoBoleto.GerenciarGeracaoBoleto, "
-                          "TF_eDoc) is not available yet");
+    throw NotAvailableYet(QStringLiteral("Gerar Boletos"));
 }
 
 } // namespace korva

@@ -139,7 +139,7 @@ void TF_Faturamento::b_fechamentoClick(QObject*)
     Timer1->stop();
     if (frete)
         grava_romaneio = false;
-    throw NotAvailableYet("The load-list closing screen (TF_Faturamento_Detalhe_Romaneio) is not available yet");
+    throw NotAvailableYet(b_fechamento->text());
 }
 
 void TF_Faturamento::b_freteClick(QObject*)
@@ -147,7 +147,7 @@ void TF_Faturamento::b_freteClick(QObject*)
     frete = true;
     grava_romaneio = false;
     Timer1->stop();
-    throw NotAvailableYet("The freight of a load list (TF_Faturamento_Detalhe_Romaneio) is not available yet");
+    throw NotAvailableYet(b_frete->text());
 }
 
 void TF_Faturamento::b_PedidosClick(QObject*)
@@ -155,7 +155,7 @@ void TF_Faturamento::b_PedidosClick(QObject*)
     exigeUm(ContaRomaneiosSelecionados(), "Não foi selecionado um romaneio para exibir os pedidos.",
             "É permitido selecionar apenas 1 romaneio para exibir os pedidos .");
     Timer1->stop();
-    throw NotAvailableYet("The orders of a load list (TF_Faturamento_Detalhe) are not available yet");
+    throw NotAvailableYet(b_Pedidos->text());
 }
 
 void TF_Faturamento::b_distribuirClick(QObject*)
@@ -164,11 +164,11 @@ void TF_Faturamento::b_distribuirClick(QObject*)
                              ? Q_Parametros->fieldByName(QStringLiteral("DISTRIBUICAO_MARCHANT")).asString()
                              : QString();
     if (modo == QLatin1String("A"))
-        throw NotAvailableYet("The marchant distribution by quantity (TF_DistribuicaoMarchant) is not available yet");
+        throw NotAvailableYet(b_distribuir->text());
     if (modo == QLatin1String("M"))
-        throw NotAvailableYet("The marchant distribution by weight (TF_DistribuicaoMarchantPeso) is not available yet");
+        throw NotAvailableYet(b_distribuir->text());
     Timer1->stop();
-    throw NotAvailableYet("The manual invoices of a load list (TF_Gera_Nota_Saida) are not available yet");
+    throw NotAvailableYet(b_distribuir->text());
 }
 
 void TF_Faturamento::Distribuir1Click(QObject*)
@@ -190,7 +190,7 @@ void TF_Faturamento::b_ReduvIZoClick(QObject*)
             "É permitido selecionar apenas 1 romaneio para realizar a integração Multi CTe.");
     exigeAutorizados(*Q_Romaneio);
     if (b_ReduvIZo->isEnabled())
-        throw NotAvailableYet("The Multi CT-e integration (TF_ReduvIZo) is not available yet");
+        throw NotAvailableYet(b_ReduvIZo->text());
 }
 
 void TF_Faturamento::b_MonitoramentoClick(QObject*)
@@ -200,7 +200,7 @@ void TF_Faturamento::b_MonitoramentoClick(QObject*)
     exigeAutorizados(*Q_Romaneio);
     if (!b_Monitoramento->isEnabled())
         return;
-    throw NotAvailableYet("Trip monitoring (TF_IntegracaoMonitoramentoViagens) is not available yet");
+    throw NotAvailableYet(b_Monitoramento->text());
 }
 
 void TF_Faturamento::b_eDocMDFeClick(QObject*)

@@ -1065,52 +1065,52 @@ void TF_Nota_Faturada::b_excluirClick(QObject*)
 // The invoice detail and the list's other screens are later work.
 void TF_Nota_Faturada::b_AdicionaClick(QObject*)
 {
-    throw NotAvailableYet("Inclusão de nota fiscal (detalhe da nota)");
+    throw NotAvailableYet(b_Adiciona->text());
 }
 
 void TF_Nota_Faturada::b_modificaClick(QObject*)
 {
-    throw NotAvailableYet("Alteração de nota fiscal (detalhe da nota)");
+    throw NotAvailableYet(b_modifica->text());
 }
 
 void TF_Nota_Faturada::b_imprime_boletoClick(QObject*)
 {
-    throw NotAvailableYet("Impressão de boletos da lista de notas");
+    throw NotAvailableYet(b_imprime_boleto->text());
 }
 
 void TF_Nota_Faturada::b_imprime_duplicataClick(QObject*)
 {
-    throw NotAvailableYet("Impressão de duplicatas da lista de notas");
+    throw NotAvailableYet(b_imprime_duplicata->text());
 }
 
 void TF_Nota_Faturada::b_CancelarClick(QObject*)
 {
-    throw NotAvailableYet("Cancelamento de nota fiscal");
+    throw NotAvailableYet(b_Cancelar->text());
 }
 
 void TF_Nota_Faturada::b_receituarioClick(QObject*)
 {
-    throw NotAvailableYet("Receituários agronômicos");
+    throw NotAvailableYet(b_receituario->text());
 }
 
 void TF_Nota_Faturada::b_ordem_entregaClick(QObject*)
 {
-    throw NotAvailableYet("Ordem de entrega");
+    throw NotAvailableYet(b_ordem_entrega->text());
 }
 
 void TF_Nota_Faturada::b_Exportacao_FreteClick(QObject*)
 {
-    throw NotAvailableYet("Geração de CTRC das notas");
+    throw NotAvailableYet(b_Exportacao_Frete->text());
 }
 
 void TF_Nota_Faturada::SpeedButton2Click(QObject*)
 {
-    throw NotAvailableYet("Alteração das observações das notas");
+    throw NotAvailableYet(SpeedButton2->text());
 }
 
 void TF_Nota_Faturada::b_volumesClick(QObject*)
 {
-    throw NotAvailableYet("Alteração dos volumes da nota");
+    throw NotAvailableYet(b_volumes->text());
 }
 
 QString TF_Nota_Faturada::RetRec(const QString& Rec, int quant)

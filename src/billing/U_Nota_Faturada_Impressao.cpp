@@ -633,24 +633,32 @@ void TF_Nota_Faturada::b_imprime_notaClick()
         }
     }
 
-    // Print.
-    if ((controla_formulario > 0 && F_Numero_Nota->ok) || controla_formulario == 0) {
-        if (nfe) {
-            F_NFe = new TF_NFe(this);
-            Libera<TF_NFe> liberaNfe{F_NFe};
-            F_NFe->show();
-            F_NFe->gerarNFe(nronf, count, QStringLiteral("F"), controla_formulario > 0 ? numero_nota_inicial : -1.0,
-                            1);
+    // Print. A failed print may have marked some invoices: the list shows
+    // them as well.
+    const double romaneioTela = numero(*F_Faturamento->Q_Romaneio, "sequencial_romaneio");
+    try {
+        if ((controla_formulario > 0 && F_Numero_Nota->ok) || controla_formulario == 0) {
+            if (nfe) {
+                F_NFe = new TF_NFe(this);
+                Libera<TF_NFe> liberaNfe{F_NFe};
+                F_NFe->show();
+                F_NFe->gerarNFe(nronf, count, QStringLiteral("F"),
+                                controla_formulario > 0 ? numero_nota_inicial : -1.0, 1);
+            }
+            if (nfe && semValidadeFiscal)
+                MostraDocumentos();
+            if (semNfeOuHomologacao)
+                TabelaExportacoes::Imprime<RotinaNotaFaturada>(
+                    BuscaConfig(QStringLiteral("imprime_nota_saida")).toString(), FalhasImpressao::NotaSaida,
+                    &F_Nota_Faturada);
         }
-        if (nfe && semValidadeFiscal)
-            MostraDocumentos();
-        if (semNfeOuHomologacao)
-            TabelaExportacoes::Imprime<RotinaNotaFaturada>(BuscaConfig(QStringLiteral("imprime_nota_saida")).toString(),
-                                                           FalhasImpressao::NotaSaida, &F_Nota_Faturada);
+    } catch (...) {
+        Ativa_Query(romaneioTela);
+        throw;
     }
 
     // The list shows what the print changed.
-    Ativa_Query(numero(*F_Faturamento->Q_Romaneio, "sequencial_romaneio"));
+    Ativa_Query(romaneioTela);
 }
 
 } // namespace korva

@@ -28,7 +28,7 @@ void TF_NFe::gerarNFe(const TNronf&, int count, const QString&, double, int)
 {
     if (count <= 0)
         return;
-    throw NotAvailableYet("The electronic-invoice text generator (TF_NFe.gerarNFe) is not available yet");
+    throw NotAvailableYet(QStringLiteral("Gerar NF-e"));
 }
 
 } // namespace korva

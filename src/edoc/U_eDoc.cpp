@@ -14,22 +14,22 @@ TF_eDoc::TF_eDoc(QWidget* parent) : TF_Single_Form5(parent)
 
 void TF_eDoc::imprimeCartaFrete(bool)
 {
-    throw NotAvailableYet("The freight letters of the e-document centre (TF_eDoc) are not available yet");
+    throw NotAvailableYet(QStringLiteral("Carta Frete"));
 }
 
 void TF_eDoc::previewAbastecimentoViagem(bool)
 {
-    throw NotAvailableYet("The trip fuelling report of the e-document centre (TF_eDoc) is not available yet");
+    throw NotAvailableYet(QStringLiteral("Abastecimento da Viagem"));
 }
 
 void TF_eDoc::gerenciarRomaneio()
 {
-    throw NotAvailableYet("The load lists of the e-document centre (TF_eDoc.gerenciarRomaneio) are not available yet");
+    throw NotAvailableYet(QStringLiteral("eDoc"));
 }
 
 void TF_eDoc::gerenciarMDFe()
 {
-    throw NotAvailableYet("The manifests of the e-document centre (TF_eDoc.gerenciarMDFe) are not available yet");
+    throw NotAvailableYet(QStringLiteral("eDoc"));
 }
 
 } // namespace korva

@@ -98,7 +98,7 @@ SELECT 0, 'AB', NULL, NULL, NULL, C.ID_CTE, C.SITUACAO, C.FORMA_EMISSAO, C.NUMER
 TF_eDoc& centro()
 {
     if (!F_eDoc)
-        throw NotAvailableYet("The e-document centre (TF_eDoc) is not available yet");
+        throw NotAvailableYet(QStringLiteral("eDoc"));
     return *F_eDoc;
 }
 

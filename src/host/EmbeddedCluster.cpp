@@ -68,6 +68,8 @@ QString EmbeddedCluster::dataFolder()
         .filePath(QStringLiteral("korva"));
 }
 
+QString EmbeddedCluster::demoFolder() { return sourcePath(QStringLiteral("db/demo")); }
+
 QString EmbeddedCluster::folderFor(const QString& dataFolder)
 {
     if (::geteuid() != 0)
@@ -220,7 +222,7 @@ QString EmbeddedCluster::fillDemo()
         }
         return {};
     }
-    const QDir demo(sourcePath(QStringLiteral("db/demo")));
+    const QDir demo(demoFolder());
     const QStringList files = demo.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
     const QByteArray password = generatePassword();
     superuser.exec(QStringLiteral("BEGIN"));

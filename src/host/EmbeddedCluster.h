@@ -26,6 +26,8 @@ public:
     static QString dataFolder();
     // The cluster's folder for that data folder.
     static QString folderFor(const QString& dataFolder);
+    // The demo's data and settings (db/demo of the source tree).
+    static QString demoFolder();
 
     explicit EmbeddedCluster(QString folder);
     // Stops the server when this object started it.

@@ -1,6 +1,7 @@
 // korva: the host program. It opens the database connection, leaves the
 // session hand-over rows, loads the module and opens its invoicing screen.
 #include "core/Faturamento.h"
+#include "host/DemoSettings.h"
 #include "host/EmbeddedCluster.h"
 #include "host/HandOver.h"
 #include "host/ModuleLibrary.h"
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -124,6 +126,12 @@ int main(int argc, char** argv)
             cluster = std::make_unique<EmbeddedCluster>(EmbeddedCluster::folderFor(EmbeddedCluster::dataFolder()));
             cluster->prepare();
             if (parser.isSet(QStringLiteral("demo"))) {
+                const QString settings = DemoSettings::path();
+                if (DemoSettings::writeIfMissing(settings,
+                                                 QDir(EmbeddedCluster::demoFolder()).filePath(QStringLiteral("korva.ini")),
+                                                 EmbeddedCluster::dataFolder()))
+                    std::printf("korva: demo settings written to %s; printing to a file goes to %s\n",
+                                qPrintable(settings), qPrintable(DemoSettings::pdfFile(EmbeddedCluster::dataFolder())));
                 const QString password = cluster->fillDemo();
                 if (!password.isEmpty())
                     std::printf("korva: demo data loaded; the second user for confirmations is %s, password %s "

@@ -1,19 +1,54 @@
 #include "print/CurrentPrinter.h"
 
+#include <QPrinter>
 #include <QPrinterInfo>
 
 namespace korva::print {
 
 namespace {
-QString& chosen()
+struct Choice {
+    QString queue;
+    QString file;
+};
+Choice& chosen()
 {
-    static QString queue;
-    return queue;
+    static Choice c;
+    return c;
 }
 } // namespace
 
-QString CurrentPrinter::name() { return chosen().isEmpty() ? QPrinterInfo::defaultPrinterName() : chosen(); }
-void CurrentPrinter::set(const QString& queue) { chosen() = queue; }
-void CurrentPrinter::reset() { chosen().clear(); }
+QString CurrentPrinter::name()
+{
+    if (!chosen().file.isEmpty())
+        return {};
+    return chosen().queue.isEmpty() ? QPrinterInfo::defaultPrinterName() : chosen().queue;
+}
+
+QString CurrentPrinter::outputFile() { return chosen().file; }
+
+void CurrentPrinter::set(const QString& queue) { chosen() = Choice{queue, {}}; }
+
+void CurrentPrinter::setOutputFile(const QString& path) { chosen() = Choice{{}, path}; }
+
+void CurrentPrinter::reset() { chosen() = Choice{}; }
+
+void CurrentPrinter::applyTo(QPrinter& printer)
+{
+    if (!outputFile().isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(outputFile());
+    } else if (!name().isEmpty()) {
+        printer.setPrinterName(name());
+    }
+}
+
+QString CurrentPrinter::describe(const QPrinter& printer)
+{
+    if (!printer.outputFileName().isEmpty())
+        return printer.outputFileName();
+    if (!printer.printerName().isEmpty())
+        return printer.printerName();
+    return QStringLiteral("(nenhuma impressora instalada)");
+}
 
 } // namespace korva::print

@@ -2,17 +2,32 @@
 
 #include <QString>
 
+class QPrinter;
+
 namespace korva::print {
 
-// The module's current printer: the queue of the last printer choice made in
-// any print dialog or Setup, as the platform's one printer object was; until
-// then the system's default queue.
+// The module's current printer: the last printer choice made in any print
+// dialog or Setup, as the platform's one printer object was; until then the
+// system's default queue. A choice may be a queue or a file (Qt prints to
+// files as PDF only), and a file choice is kept as such.
 class CurrentPrinter {
 public:
+    // The queue chosen (the default queue when none was chosen); empty when
+    // the choice is a file or the system has no queue.
     static QString name();
+    // The PDF file the pages go to when the choice was printing to a file.
+    static QString outputFile();
+    // A queue: pages go to it from now on.
     static void set(const QString& queue);
+    // A file: drawn pages go to this PDF from now on.
+    static void setOutputFile(const QString& path);
     // Back to the default queue.
     static void reset();
+    // Points printer at the current choice.
+    static void applyTo(QPrinter& printer);
+    // What a message names for printer: its file, its queue, or that the
+    // system has no queue.
+    static QString describe(const QPrinter& printer);
 };
 
 } // namespace korva::print

@@ -17,6 +17,10 @@ JobSink*& installed()
 // changed file takes effect without a restart.
 class DefaultRouter : public JobSink {
 public:
+    void check(const Destination& destination) override
+    {
+        PrintRouter(PrinterSettings(), m_runner).check(destination);
+    }
     void send(const PrintJob& job, const Destination& destination) override
     {
         PrintRouter(PrinterSettings(), m_runner).send(job, destination);

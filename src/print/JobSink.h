@@ -20,6 +20,11 @@ struct Destination {
 class JobSink {
 public:
     virtual ~JobSink() = default;
+    // Whether a job could reach destination now, asked before anything is
+    // written for it (the queue known to the spooler, the port configured,
+    // the device, file or PDF path writable); raises PrintError naming the
+    // destination when it could not.
+    virtual void check(const Destination& destination) = 0;
     virtual void send(const PrintJob& job, const Destination& destination) = 0;
     // Bytes a layout wrote itself, for a port's sink.
     virtual void sendRaw(const QByteArray& bytes, const QString& porta) = 0;

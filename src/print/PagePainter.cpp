@@ -1,5 +1,6 @@
 #include "print/PagePainter.h"
 
+#include "print/CurrentPrinter.h"
 #include "print/PaperText.h"
 #include "print/PrintError.h"
 #include "print/PrintJob.h"
@@ -88,7 +89,7 @@ void PagePainter::print(const PrintJob& job, QPrinter& printer)
     printer.setPageLayout(layoutOf(job.pages.first()));
     QPainter painter;
     if (!painter.begin(&printer))
-        throw PrintError(QStringLiteral("Não foi possível iniciar a impressão em ") + printer.printerName());
+        throw PrintError(QStringLiteral("Não foi possível iniciar a impressão em ") + CurrentPrinter::describe(printer));
     for (int i = 0; i < job.pages.size(); ++i) {
         if (i > 0) {
             printer.setPageLayout(layoutOf(job.pages.at(i)));

@@ -8,7 +8,9 @@
 #include "print/PrintJob.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 namespace korva::print {
 
@@ -25,9 +27,66 @@ PrinterSettings::Sink PrintRouter::sinkOf(const QString& porta) const
     return *sink;
 }
 
+void PrintRouter::check(const Destination& destination)
+{
+    if (destination.spooler) {
+        if (!CurrentPrinter::outputFile().isEmpty())
+            checkWritable(CurrentPrinter::outputFile(), false);
+        else
+            checkQueue(CurrentPrinter::name());
+        return;
+    }
+    const PrinterSettings::Sink sink = sinkOf(destination.porta);
+    switch (sink.kind) {
+    case PrinterSettings::Kind::Queue:
+        checkQueue(sink.target);
+        break;
+    case PrinterSettings::Kind::Device:
+        checkWritable(sink.target, true);
+        break;
+    case PrinterSettings::Kind::File:
+    case PrinterSettings::Kind::Pdf:
+        checkWritable(sink.target, false);
+        break;
+    }
+}
+
+void PrintRouter::checkQueue(const QString& queue)
+{
+    if (queue.isEmpty() || !QPrinterInfo::availablePrinterNames().contains(queue))
+        throw PrintError(QStringLiteral("Impressora não encontrada no sistema de impressão: ") +
+                         (queue.isEmpty() ? QStringLiteral("(nenhuma impressora instalada)") : queue));
+}
+
+void PrintRouter::checkWritable(const QString& path, bool device)
+{
+    const auto refuse = [&path](const QString& why) {
+        throw PrintError(QStringLiteral("Não foi possível gravar em %1: %2").arg(path, why));
+    };
+    const QFileInfo file(path);
+    if (file.exists()) {
+        if (file.isDir())
+            refuse(QStringLiteral("é uma pasta"));
+        if (!file.isWritable())
+            refuse(QStringLiteral("sem permissão de gravação"));
+        return;
+    }
+    if (device)
+        refuse(QStringLiteral("o dispositivo não existe"));
+    const QFileInfo folder(file.absolutePath());
+    if (!folder.isDir())
+        refuse(QStringLiteral("a pasta %1 não existe").arg(folder.filePath()));
+    if (!folder.isWritable())
+        refuse(QStringLiteral("sem permissão de gravação na pasta %1").arg(folder.filePath()));
+}
+
 void PrintRouter::send(const PrintJob& job, const Destination& destination)
 {
     if (destination.spooler) {
+        if (!CurrentPrinter::outputFile().isEmpty()) {
+            drawn(job, {}, CurrentPrinter::outputFile());
+            return;
+        }
         const QString queue = CurrentPrinter::name();
         if (m_settings.takesEscp(queue))
             toQueue(queue, EscpEncoder::encode(job), job.copias);
@@ -74,7 +133,8 @@ void PrintRouter::toQueue(const QString& queue, const QByteArray& bytes, int cop
     args << QStringLiteral("-o") << QStringLiteral("raw") << QStringLiteral("-n") << QString::number(copies);
     const CommandRunner::Result r = m_runner.run(QStringLiteral("lp"), args, bytes);
     if (!r.started || r.exitCode != 0)
-        throw PrintError(QStringLiteral("Erro ao enviar para a impressora %1: %2").arg(queue, r.errorText));
+        throw PrintError(QStringLiteral("Erro ao enviar para a impressora %1: %2")
+                             .arg(queue.isEmpty() ? QStringLiteral("(impressora padrão)") : queue, r.errorText));
 }
 
 void PrintRouter::toFile(const QString& path, const QByteArray& bytes, int copies, bool device)

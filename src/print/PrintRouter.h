@@ -15,11 +15,14 @@ class PrintRouter : public JobSink {
 public:
     PrintRouter(PrinterSettings settings, CommandRunner& runner);
 
+    void check(const Destination& destination) override;
     void send(const PrintJob& job, const Destination& destination) override;
     void sendRaw(const QByteArray& bytes, const QString& porta) override;
 
 private:
     PrinterSettings::Sink sinkOf(const QString& porta) const;
+    static void checkQueue(const QString& queue);
+    static void checkWritable(const QString& path, bool device);
     void toQueue(const QString& queue, const QByteArray& bytes, int copies);
     void toFile(const QString& path, const QByteArray& bytes, int copies, bool device);
     void drawn(const PrintJob& job, const QString& queue, const QString& pdf);

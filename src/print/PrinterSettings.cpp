@@ -61,4 +61,9 @@ bool PrinterSettings::takesEscp(const QString& queue) const
     return value && value->toLower() == u"escp";
 }
 
+QString PrinterSettings::defaultPdf() const
+{
+    return exactValue(m_path, QStringLiteral("impressao"), QStringLiteral("arquivo_pdf")).value_or(QString());
+}
+
 } // namespace korva::print

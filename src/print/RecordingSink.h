@@ -1,9 +1,11 @@
 #pragma once
 
 #include "print/JobSink.h"
+#include "print/PrintError.h"
 #include "print/PrintJob.h"
 
 #include <QList>
+#include <optional>
 
 namespace korva::print {
 
@@ -19,6 +21,13 @@ public:
         QString porta;
     };
 
+    // Refuses every destination with refusal's text when it is set.
+    void check(const Destination& destination) override
+    {
+        checked.append(destination);
+        if (refusal)
+            throw PrintError(*refusal);
+    }
     void send(const PrintJob& job, const Destination& destination) override { jobs.append({job, destination}); }
     void sendRaw(const QByteArray& bytes, const QString& porta) override { raw.append({bytes, porta}); }
 
@@ -27,6 +36,8 @@ public:
 
     QList<Sent> jobs;
     QList<SentRaw> raw;
+    QList<Destination> checked;
+    std::optional<QString> refusal;
 };
 
 } // namespace korva::print

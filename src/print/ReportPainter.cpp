@@ -1,5 +1,6 @@
 #include "print/ReportPainter.h"
 
+#include "print/CurrentPrinter.h"
 #include "print/PrintError.h"
 
 #include <QPageLayout>
@@ -128,7 +129,7 @@ void ReportPainter::print(const QList<ReportPage>& pages, QPrinter& printer)
     printer.setPageLayout(layoutOf(pages.first()));
     QPainter painter;
     if (!painter.begin(&printer))
-        throw PrintError(QStringLiteral("Não foi possível iniciar a impressão em ") + printer.printerName());
+        throw PrintError(QStringLiteral("Não foi possível iniciar a impressão em ") + CurrentPrinter::describe(printer));
     for (int i = 0; i < pages.size(); ++i) {
         if (i > 0) {
             printer.setPageLayout(layoutOf(pages.at(i)));

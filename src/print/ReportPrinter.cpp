@@ -14,8 +14,7 @@ public:
     void print(const QList<ReportPage>& pages, const QString& title, int copies) override
     {
         QPrinter printer(QPrinter::HighResolution);
-        if (!CurrentPrinter::name().isEmpty())
-            printer.setPrinterName(CurrentPrinter::name());
+        CurrentPrinter::applyTo(printer);
         printer.setDocName(title);
         printer.setCopyCount(std::max(1, copies));
         ReportPainter::print(pages, printer);

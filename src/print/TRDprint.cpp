@@ -101,6 +101,12 @@ void TRDprint::Fechar()
 
 void TRDprint::Descartar() { endJob(); }
 
+void TRDprint::VerificaDestino() const
+{
+    if (!OpcoesPreview.Preview)
+        print::JobSink::instance().check(print::Destination{UsaGerenciadorImpr, PortaComunicacao});
+}
+
 void TRDprint::beginPage()
 {
     const print::PageGeometry g{TamanhoQteLinhas, TamanhoQteColunas, TamanhoQteLPP, FonteTamanhoPadrao};

@@ -77,6 +77,9 @@ public:
     void Fechar();
     // Ends the open job and sends nothing.
     void Descartar();
+    // Asks the printer the job goes to whether it can take it now (nothing for
+    // a preview); raises PrintError naming it when not.
+    void VerificaDestino() const;
 
     bool aberto() const { return m_job != nullptr; }
     // The open job (nullptr when none), for tests.

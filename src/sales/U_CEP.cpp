@@ -11,7 +11,7 @@ TF_CEP::TF_CEP(QWidget* parent) : Form(parent)
 
 int TF_CEP::Consulta(const QString& /*pCEP*/)
 {
-    throw NotAvailableYet("The postal-code look-up (TF_CEP.Consulta) is not available yet");
+    throw NotAvailableYet(QStringLiteral("Consulta CEP"));
 }
 
 } // namespace korva

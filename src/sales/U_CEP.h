@@ -16,7 +16,7 @@ struct TDadosCEP {
 };
 
 // The postal-code screen. Only its look-up is used here, and the postal-code
-// web service is not built yet: Consulta raises NotAvailableYet.
+// web service is not built yet: Consulta says so (NotAvailableYet).
 class TF_CEP : public Form {
     Q_OBJECT
 public:

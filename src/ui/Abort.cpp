@@ -49,6 +49,17 @@ void handleException(std::exception_ptr e)
 {
     if (!e || isSilentAbort(e))
         return;
+    try {
+        std::rethrow_exception(e);
+    } catch (const Notice& notice) {
+        try {
+            Dialogs::instance().information(notice.text());
+        } catch (...) {
+            printToStandardError(std::current_exception());
+        }
+        return;
+    } catch (...) {
+    }
     // A copy: the handler may install another one while it runs.
     ExceptionHandler handler = installedHandler();
     try {
@@ -75,6 +86,8 @@ QString exceptionText(std::exception_ptr e)
         std::rethrow_exception(e);
     } catch (const db::DbError& err) {
         return err.message();
+    } catch (const Notice& notice) {
+        return notice.text();
     } catch (const std::exception& err) {
         return QString::fromUtf8(err.what());
     } catch (...) {

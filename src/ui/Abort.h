@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <exception>
+#include <string>
 #include <functional>
 
 namespace korva::ui {
@@ -16,6 +17,19 @@ public:
 // Raises the silent abort.
 [[noreturn]] inline void Abort() { throw SilentAbort(); }
 
+// A stop that tells the user why in an information box (not an error): the
+// action ends there, as after the silent abort.
+class Notice : public std::exception {
+public:
+    explicit Notice(QString text) : m_text(std::move(text)), m_what(m_text.toStdString()) {}
+    const char* what() const noexcept override { return m_what.c_str(); }
+    const QString& text() const { return m_text; }
+
+private:
+    QString m_text;
+    std::string m_what;
+};
+
 // The application's exception handler: runs every handler of a screen, so
 // that no exception crosses Qt's event loop. A silent abort ends quietly; any
 // other exception reaches the installed handler (default: standard error).
@@ -24,8 +38,8 @@ void setExceptionHandler(ExceptionHandler h);
 ExceptionHandler exceptionHandler();
 // Runs work and hands any exception to the handler; true when it ran through.
 bool guard(const std::function<void()>& work);
-// Hands an exception to the handler: a silent abort ends quietly; an
-// exception escaping the handler itself is shown as plain text through the
+// Hands an exception to the handler: a silent abort ends quietly, a notice
+// shows its information box; an exception escaping the handler itself is shown as plain text through the
 // dialogs service, never fed back into the handler.
 void handleException(std::exception_ptr e);
 // The text of an exception: a database error's message, what() of others.

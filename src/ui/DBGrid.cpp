@@ -6,6 +6,7 @@
 #include "ui/DataSource.h"
 #include "ui/EditMask.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -13,9 +14,14 @@
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+
 namespace korva::ui {
 
 namespace {
+
+// Room around a column title: the header section's padding and sort mark.
+constexpr int kMargemTitulo = 14;
 
 // Cell editors with their column's edit mask. An incomplete entry is refused
 // and the cell keeps its value.
@@ -50,7 +56,30 @@ public:
         model->setData(index, valor, Qt::EditRole);
     }
 
+protected:
+    // The current cell and the selected rows are drawn in white on a dark
+    // background, whatever the style: screens colour a chosen cell's text
+    // white, which the style's light focus frame would leave unreadable.
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const auto* grid = qobject_cast<const DBGrid*>(parent());
+        const bool escolhida = (option->state & QStyle::State_Selected) ||
+                               (grid && (grid->currentIndex() == index || grid->rowSelected(index.row())));
+        if (!escolhida)
+            return;
+        option->state |= QStyle::State_Selected;
+        for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            option->palette.setColor(g, QPalette::Highlight, kFundoEscolhido);
+            option->palette.setColor(g, QPalette::HighlightedText, Qt::white);
+            option->palette.setColor(g, QPalette::Text, Qt::white);
+        }
+        option->backgroundBrush = kFundoEscolhido;
+    }
+
 private:
+    static inline const QColor kFundoEscolhido{0, 0, 128};
+
     QString maskOf(const QModelIndex& index) const
     {
         const QList<DatasetModel::Column> cols = m_model->columns();
@@ -108,6 +137,19 @@ void DBGrid::applyColumns()
         setColumnHidden(i, !columns[i].visible);
         if (columns[i].width > 0)
             setColumnWidth(i, columns[i].width);
+    }
+    widenToTitles(*this);
+}
+
+void DBGrid::widenToTitles(QTableView& view)
+{
+    const QFontMetrics titulos = view.horizontalHeader()->fontMetrics();
+    QAbstractItemModel* model = view.model();
+    for (int i = 0; model && i < model->columnCount(); ++i) {
+        const QString titulo = model->headerData(i, Qt::Horizontal).toString().section(u'\n', 0, 0);
+        const int minimo = titulos.horizontalAdvance(titulo) + kMargemTitulo;
+        if (!view.isColumnHidden(i) && view.columnWidth(i) < minimo)
+            view.setColumnWidth(i, minimo);
     }
 }
 

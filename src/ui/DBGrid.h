@@ -36,6 +36,10 @@ public:
     void setSelectedIndex(int column);
     db::Field* selectedField() const;
 
+    // Widens every shown column of view that is narrower than its title, so
+    // that each title reads whole (the view scrolls for the rest).
+    static void widenToTitles(QTableView& view);
+
     bool readOnly() const { return m_readOnly; }
     void setReadOnly(bool b);
 

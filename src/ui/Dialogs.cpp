@@ -1,6 +1,7 @@
 #include "ui/Dialogs.h"
 
 #include "print/CurrentPrinter.h"
+#include "print/PrinterSettings.h"
 
 #include "ui/Language.h"
 
@@ -195,16 +196,27 @@ QString QtDialogs::directory(const QString& title, const QString& initialDir)
 bool QtDialogs::printSetup(const QString& title, int& copies)
 {
     QPrinter printer;
-    if (!print::CurrentPrinter::name().isEmpty())
-        printer.setPrinterName(print::CurrentPrinter::name());
+    print::CurrentPrinter::applyTo(printer);
+    // Without a queue the dialog's only choice is a file: the installation's
+    // PDF file, when it names one.
+    if (printer.outputFileName().isEmpty() && print::CurrentPrinter::name().isEmpty()) {
+        const QString pdf = print::PrinterSettings().defaultPdf();
+        if (!pdf.isEmpty()) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+        }
+    }
     printer.setCopyCount(copies);
     QPrintDialog dlg(&printer, dialogParent());
     dlg.setWindowTitle(title);
     if (dlg.exec() != QDialog::Accepted)
         return false;
     copies = printer.copyCount();
-    // The chosen printer is the module's current printer from now on.
-    print::CurrentPrinter::set(printer.printerName());
+    // The choice, a queue or a file, is the module's current printer from now on.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        print::CurrentPrinter::setOutputFile(printer.outputFileName());
+    else
+        print::CurrentPrinter::set(printer.printerName());
     return true;
 }
 

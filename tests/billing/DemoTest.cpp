@@ -1,9 +1,15 @@
 #include "Fixture.h"
+#include "Pdf.h"
 #include "support/Golden.h"
 
 #include "billing/U_Nota_Faturada.h"
+#include "print/CurrentPrinter.h"
 #include "print/JobSink.h"
+#include "print/PrintRouter.h"
+#include "print/PrinterSettings.h"
+#include "print/ProcessRunner.h"
 #include "print/RecordingSink.h"
+#include "ui/DBGrid.h"
 #include "ui/Abort.h"
 
 #include <QCheckBox>
@@ -12,7 +18,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QAbstractButton>
+#include <QHeaderView>
+#include <QTableView>
 #include <QPixmap>
+#include <QScrollBar>
+#include <QTemporaryDir>
 #include <QScopeGuard>
 #include <map>
 #include <set>
@@ -24,16 +35,34 @@ namespace {
 // The screen on the demo data, as scripts/run opens it.
 class DemoTest : public test::FaturamentoFixture {
 protected:
-    // The demo's dates stand on the server's real day.
-    void carregaDemo()
+    // The demo's dates stand on the server's real day, or on the clock
+    // given (the module's and the loading connection's).
+    void carregaDemo(const QString& relogio = {})
     {
-        exec(QStringLiteral("SELECT set_config('korva.data_servidor', '', false)"));
+        const QString acerta = QStringLiteral("SELECT set_config('korva.data_servidor', '%1', false);\n").arg(relogio);
+        exec(acerta);
         const QDir demo(test::sourceDir() + QStringLiteral("/db/demo"));
         for (const QString& nome : demo.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
             QFile f(demo.filePath(nome));
             ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nome.toStdString();
-            ownerExec(QString::fromUtf8(f.readAll()));
+            ownerExec(acerta + QString::fromUtf8(f.readAll()));
         }
+    }
+
+    // "Faturar" on an apt load list of the screen, confirmed.
+    void fatura(double romaneio)
+    {
+        tela->MarcaTodosRomaneios(0);
+        ASSERT_TRUE(tela->Q_Romaneio->locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), romaneio));
+        ASSERT_EQ(tela->Q_Romaneio->fieldByName(QStringLiteral("TIPO_ROMANEIO")).asString(), QStringLiteral("A"));
+        tela->Q_Romaneio->edit();
+        tela->Q_Romaneio->fieldByName(QStringLiteral("SELECAO_EDOC")).setAsInteger(1);
+        tela->Q_Romaneio->post();
+        test::ScriptedDialogs dialogs;
+        dialogs.expectMessage(QStringLiteral("Confirma a geração do Faturamento ?"), ui::Yes)
+            .expectMessage(QStringLiteral("Processamento Concluído!"));
+        tela->b_faturar->click();
+        dialogs.verify();
     }
 };
 
@@ -190,6 +219,177 @@ TEST_F(DemoFaturamentoTest, TheAptLoadListsInvoiceThroughTheScreenAndTheirInvoic
     EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(DISTINCT situacao, '') FROM korva_mat.nota_saida "
                                     "WHERE sequencial_romaneio = 1050")),
               QStringLiteral("I"));
+    tela->hide();
+}
+
+
+// What a print sends, kept for its transcript and passed on to the
+// installation's printers.
+class GravaEImprime : public print::JobSink {
+public:
+    void check(const print::Destination& d) override { roteador().check(d); }
+    void send(const print::PrintJob& job, const print::Destination& d) override
+    {
+        gravados.send(job, d);
+        roteador().send(job, d);
+    }
+    void sendRaw(const QByteArray& bytes, const QString& porta) override { roteador().sendRaw(bytes, porta); }
+
+    print::RecordingSink gravados;
+
+private:
+    print::PrintRouter roteador() { return print::PrintRouter(print::PrinterSettings(), m_runner); }
+    print::ProcessRunner m_runner;
+};
+
+// As a new user walks it: the demo's settings as --demo writes them, "Faturar"
+// on 1050, "&Detalhes", select all, "&Nota Fiscal" with the print dialog's
+// file choice, which offers the settings' PDF: both invoices in it, whole.
+class DemoImpressaoTest : public DemoTest {
+protected:
+    void SetUp() override
+    {
+        DemoTest::SetUp();
+        ASSERT_TRUE(pasta.isValid());
+        QFile modelo(test::sourceDir() + QStringLiteral("/db/demo/korva.ini"));
+        ASSERT_TRUE(modelo.open(QIODevice::ReadOnly));
+        QFile ini(pasta.filePath(QStringLiteral("korva.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(QString::fromUtf8(modelo.readAll()).replace(QStringLiteral("@DADOS@"), pasta.path()).toUtf8());
+        ini.close();
+        configAnterior = qgetenv("KORVA_CONFIG");
+        qputenv("KORVA_CONFIG", ini.fileName().toLocal8Bit());
+    }
+    void TearDown() override
+    {
+        print::JobSink::setInstance(nullptr);
+        print::CurrentPrinter::reset();
+        if (configAnterior.isNull())
+            qunsetenv("KORVA_CONFIG");
+        else
+            qputenv("KORVA_CONFIG", configAnterior);
+        DemoTest::TearDown();
+    }
+
+    QTemporaryDir pasta;
+    QByteArray configAnterior;
+};
+
+TEST_F(DemoImpressaoTest, The1050InvoicesPrintWholeToThePdfTheDialogOffersAndTheTranscriptIsTheReviewedOne)
+{
+    carregaDemo(QStringLiteral("2026-03-11 10:07:00"));
+    empresaDaSessao(1);
+    tela = std::make_unique<TF_Faturamento>();
+    F_Faturamento = tela.get();
+    tela->show();
+    tela->cbAptosFaturar->setChecked(true); // searches
+    ASSERT_NO_FATAL_FAILURE(fatura(1050));
+    exec(QStringLiteral("INSERT INTO korva_rh.funcionario (username, codigo_funcionario, nome, alterar_nota_saida, "
+                        "cancelar_pedido) SELECT upper(session_user), 9999, nome, alterar_nota_saida, cancelar_pedido "
+                        "FROM korva_rh.funcionario WHERE username = 'DEMO'"));
+
+    const QString pdf = print::PrinterSettings().defaultPdf();
+    ASSERT_EQ(pdf, pasta.filePath(QStringLiteral("notas_fiscais.pdf")));
+    GravaEImprime sink;
+    print::JobSink::setInstance(&sink);
+    test::listaTodosOsEstados(*tela);
+    ASSERT_TRUE(tela->Q_Romaneio->locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), 1050));
+    test::ScriptedDialogs dialogs;
+    QString erro = QStringLiteral("(not pressed)");
+    dialogs.expectModal([&erro](QWidget* w) {
+        auto* lista = qobject_cast<TF_Nota_Faturada*>(w);
+        EXPECT_TRUE(lista);
+        if (!lista)
+            return 0;
+        lista->b_SelecionarClick(lista->b_Selecionar);
+        erro.clear();
+        const ui::ExceptionHandler antes = ui::exceptionHandler();
+        ui::setExceptionHandler([&erro](std::exception_ptr e) { erro = ui::exceptionText(e); });
+        ui::guard([lista] { lista->b_imprime_notaClick(); });
+        ui::setExceptionHandler(antes);
+        return 0;
+    });
+    dialogs.expectPrintToFile(pdf);
+    tela->Detalhes1Click(tela->Detalhes1);
+    dialogs.verify();
+    EXPECT_EQ(erro, QString());
+
+    EXPECT_EQ(test::paginasPdf(pdf), 2);
+    ASSERT_EQ(sink.gravados.jobs.size(), 1);
+    const QString transcricao = sink.gravados.transcript();
+    // The items, the operation nature and the plant's tax number are there.
+    for (const char* parte : {"DIANTEIRO BOVINO RESFRIADO COM OSSO", "COSTELA BOVINA RESFRIADA",
+                              "5101-VENDA DE PRODUCAO DO ESTA", "MIRQUELHO/SP - CNPJ 11.222.333/0001-81"})
+        EXPECT_TRUE(transcricao.contains(QString::fromUtf8(parte))) << parte;
+    test::expectGoldenIn(test::goldenDir(QStringLiteral("billing")), QStringLiteral("demo_1050.txt"),
+                         transcricao.toUtf8());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(situacao || '/' || nota_saida, ' ' ORDER BY nota_saida) "
+                                    "FROM korva_mat.nota_saida WHERE sequencial_romaneio = 1050")),
+              QStringLiteral("I/1 I/2"));
+    tela->hide();
+}
+
+// The invoicing screen opens maximised and fits a 1366x768 screen: every
+// button and the grids' column titles lie inside the window, the grids scroll.
+// The invoiced-documents list asks no more room either.
+class DemoTelaTest : public DemoTest {};
+
+TEST_F(DemoTelaTest, TheInvoicingScreenOpensMaximisedAndFitsA1366By768Screen)
+{
+    carregaDemo();
+    empresaDaSessao(1);
+    tela = std::make_unique<TF_Faturamento>();
+    F_Faturamento = tela.get();
+    EXPECT_TRUE(tela->windowState() & Qt::WindowMaximized);
+    tela->setWindowState(Qt::WindowNoState);
+    tela->resize(1366, 768);
+    tela->show();
+    tela->cbAptosFaturar->setChecked(true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tela->size(), QSize(1366, 768)) << "the screen asks for more room than 1366x768";
+
+    const QRect janela = tela->rect();
+    for (QAbstractButton* b : tela->findChildren<QAbstractButton*>()) {
+        // The buttons shown: the header's, the tab's and the tool bar's.
+        if (!b->isVisible() || b->window() != tela.get())
+            continue;
+        SCOPED_TRACE(b->objectName().toStdString() + " " + b->text().toStdString());
+        const QRect r(b->mapTo(tela.get(), QPoint(0, 0)), b->size());
+        EXPECT_TRUE(janela.contains(r)) << "outside the window";
+    }
+    for (QTableView* g : tela->findChildren<QTableView*>()) {
+        if (!g->isVisible())
+            continue;
+        SCOPED_TRACE(g->objectName().toStdString());
+        const QRect r(g->mapTo(tela.get(), QPoint(0, 0)), g->size());
+        EXPECT_TRUE(janela.contains(r)) << "the grid falls off the window";
+        QHeaderView* h = g->horizontalHeader();
+        for (int c = 0; c < g->model()->columnCount(); ++c) {
+            if (g->isColumnHidden(c))
+                continue;
+            const QString titulo = g->model()->headerData(c, Qt::Horizontal).toString();
+            SCOPED_TRACE(titulo.toStdString());
+            EXPECT_GE(h->sectionSize(c), h->fontMetrics().horizontalAdvance(titulo.section(u'\n', 0, 0)))
+                << "the title is cut";
+            if (g->model()->rowCount() == 0)
+                continue;
+            // Scrolled to, each title lies whole within the grid.
+            g->scrollTo(g->model()->index(0, c));
+            QCoreApplication::processEvents();
+            const int x = h->sectionViewportPosition(c);
+            EXPECT_GE(x, 0);
+            EXPECT_LE(x + h->sectionSize(c), h->viewport()->width() + 1);
+        }
+        g->horizontalScrollBar()->setValue(0);
+    }
+    for (QWidget* w : {static_cast<QWidget*>(tela.get()), static_cast<QWidget*>(F_Nota_Faturada)}) {
+        SCOPED_TRACE(w->metaObject()->className());
+        EXPECT_LE(w->minimumSizeHint().width(), 1366);
+        EXPECT_LE(w->minimumSizeHint().height(), 768);
+    }
+    const QDir saida(QCoreApplication::applicationDirPath() + QStringLiteral("/output"));
+    ASSERT_TRUE(saida.mkpath(QStringLiteral(".")));
+    EXPECT_TRUE(tela->grab().save(saida.filePath(QStringLiteral("faturamento_1366x768.png")), "PNG"));
     tela->hide();
 }
 

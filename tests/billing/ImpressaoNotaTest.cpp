@@ -1,15 +1,18 @@
 #include "Fixture.h"
+#include "Pdf.h"
 
 #include "billing/U_Faturamento_Mensagem.h"
 #include "billing/U_Nota_Faturada.h"
 #include "billing/U_Numero_Nota.h"
 #include "core/TabelaExportacoes.h"
 #include "core/U_KORVA.h"
+#include "db/DbError.h"
 #include "db/Format.h"
 #include "db/Params.h"
 #include "db/Session.h"
 #include "framework/NumEdit.h"
 #include "framework/U_Preview.h"
+#include "print/CurrentPrinter.h"
 #include "print/RecordingSink.h"
 #include "print/ReportViewer.h"
 #include "support/FaturamentoRun.h"
@@ -25,12 +28,15 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalBlocker>
+#include <QTemporaryDir>
 #include <csignal>
 #include <cstring>
 #include <poll.h>
 #include <string>
 #include <thread>
+#include <functional>
 #include <libpq-fe.h>
+#include <map>
 #include <optional>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -65,6 +71,7 @@ protected:
     {
         ui::setExceptionHandler(nullptr);
         print::JobSink::setInstance(nullptr);
+        print::CurrentPrinter::reset();
         FaturamentoFixture::TearDown();
         cenario.reset();
     }
@@ -551,9 +558,9 @@ TEST_F(ImpressaoHomologacaoTest, InvoicesForTheGeneratorAreNotAvailableYetAndToo
     ASSERT_NO_FATAL_FAILURE(abreTela(romaneio));
     const QString antes = estados();
     test::ScriptedDialogs dialogs;
-    detalhes(dialogs, [&](TF_Nota_Faturada& f) {
-        EXPECT_EQ(imprimeTudo(f), "The electronic-invoice text generator (TF_NFe.gerarNFe) is not available yet");
-    });
+    detalhes(dialogs, [&](TF_Nota_Faturada& f) { EXPECT_EQ(imprimeTudo(f), QString()); });
+    dialogs.expectMessage(QStringLiteral("A função \"Gerar NF-e\" ainda não está disponível nesta versão."), ui::Ok,
+                          ui::MsgType::Information);
     tela->Detalhes1Click(tela->Detalhes1);
     dialogs.verify();
     EXPECT_TRUE(sink.jobs.isEmpty());
@@ -830,6 +837,251 @@ TEST_F(SegundoProcessoImpressaoTest, PrintsItsLoadList)
     }
     print::JobSink::setInstance(nullptr);
     EXPECT_EQ(sink.jobs.size(), 1);
+}
+
+// ---- the printer ----
+
+class ImpressaoDestinoTest : public ImpressaoBase {};
+
+// A printer that cannot take the job: its error names it, no invoice changes
+// (numbers, state, titles, the sequence row), and the next print with a good
+// printer numbers from the same first number.
+TEST_F(ImpressaoDestinoTest, AnUnreachablePrinterChangesNothingAndTheNextPrintNumbersFromTheSameFirstNumber)
+{
+    ASSERT_NO_FATAL_FAILURE(prepara());
+    ASSERT_NO_FATAL_FAILURE(abreTela(romaneio));
+    const QString antes = estados();
+    const QStringList titulosAntes = titulos();
+    const QString sequenciaAntes = sequencia();
+    QTemporaryDir pasta;
+    const QString semPasta = pasta.filePath(QStringLiteral("nao_existe/notas.pdf"));
+    struct Caso {
+        const char* caso;
+        std::function<void(test::ScriptedDialogs&)> escolhe; // the print dialog's choice
+        bool gravador;                                       // the tests' recording sink, refusing
+        QString erro;
+    };
+    const Caso casos[] = {
+        {"a queue the spooler does not know",
+         [](test::ScriptedDialogs& d) { d.expectPrintToQueue(QStringLiteral("fila_que_nao_existe")); }, false,
+         QStringLiteral("Impressora não encontrada no sistema de impressão: fila_que_nao_existe")},
+        {"a PDF in a folder that does not exist", [&](test::ScriptedDialogs& d) { d.expectPrintToFile(semPasta); },
+         false,
+         QStringLiteral("Não foi possível gravar em %1: a pasta %2 não existe")
+             .arg(semPasta, pasta.filePath(QStringLiteral("nao_existe")))},
+        {"the recording sink refusing", [](test::ScriptedDialogs& d) { d.expectPrintSetup(true); }, true,
+         QStringLiteral("Impressora LPT9 desligada")},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.caso);
+        print::JobSink::setInstance(k.gravador ? &sink : nullptr);
+        sink.refusal = k.gravador ? std::optional<QString>(k.erro) : std::nullopt;
+        test::ScriptedDialogs dialogs;
+        QString erro, situacao;
+        detalhes(dialogs, [&](TF_Nota_Faturada& f) {
+            erro = imprimeTudo(f);
+            situacao = f.Q_Nota_Fiscal->fieldByName(QStringLiteral("DESCRICAO_SITUACAO")).asString();
+        });
+        k.escolhe(dialogs);
+        tela->Detalhes1Click(tela->Detalhes1);
+        dialogs.verify();
+        EXPECT_EQ(erro, k.erro);
+        EXPECT_EQ(situacao, "Gerada");
+        EXPECT_EQ(estados(), antes);
+        EXPECT_EQ(titulos(), titulosAntes);
+        EXPECT_EQ(sequencia(), sequenciaAntes);
+        EXPECT_FALSE(session().inTransaction());
+    }
+    EXPECT_TRUE(sink.jobs.isEmpty());
+
+    // A file that can be written: both pages in it, numbered from the same first number.
+    print::JobSink::setInstance(nullptr);
+    const QString pdf = pasta.filePath(QStringLiteral("notas.pdf"));
+    test::ScriptedDialogs dialogs;
+    detalhes(dialogs, [&](TF_Nota_Faturada& f) { EXPECT_EQ(imprimeTudo(f), QString()); });
+    dialogs.expectPrintToFile(pdf);
+    tela->Detalhes1Click(tela->Detalhes1);
+    dialogs.verify();
+    EXPECT_EQ(estados(), "I/1/42 I/1/43 C/1/3");
+    EXPECT_EQ(sequencia(), "43");
+    EXPECT_EQ(test::paginasPdf(pdf), 2);
+}
+
+// ---- printed numbers ----
+
+// The run gives every invoice a provisional number (the highest of the
+// company, species and series plus one); the print replaces it by the form
+// number, from the sequence table or the user's first number. Printed numbers
+// never repeat: a write-back that would print a number twice is refused.
+class ImpressaoNumeracaoTest : public ImpressaoBase {
+protected:
+    // Prints every invoice of load list r through the list, with the user's
+    // first number when given; answers the error shown and the state the list
+    // shows after the press for the load list's first invoice.
+    std::pair<QString, QString> imprime(double r, std::optional<double> primeiro = std::nullopt)
+    {
+        configura(kExportacao, primeiro ? 1 : 0);
+        tela->B_LocalizaClick(tela->B_Localiza);
+        EXPECT_TRUE(tela->Q_Romaneio->locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), r)) << r;
+        const double sugestao =
+            scalar(QStringLiteral("SELECT max(nota_saida) + 1 FROM korva_mat.nota_saida WHERE codigo_empresa = %1 "
+                                  "AND serie = '1' AND especie = 'NFE'")
+                       .arg(n(empresa)))
+                .toDouble();
+        test::ScriptedDialogs dialogs;
+        QString erro, situacao;
+        const double primeira = chaves(r).front();
+        detalhes(dialogs, [&](TF_Nota_Faturada& f) {
+            erro = imprimeTudo(f);
+            if (f.Q_Nota_Fiscal->locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), primeira))
+                situacao = f.Q_Nota_Fiscal->fieldByName(QStringLiteral("DESCRICAO_SITUACAO")).asString();
+        });
+        if (primeiro) {
+            dialogs.expectModal([&](QWidget* w) {
+                if (auto* d = qobject_cast<TF_Numero_Nota*>(w)) {
+                    d->CurrencyEdit1->SetValue(*primeiro);
+                    d->B_OK->click();
+                }
+                return 0;
+            });
+            if (sugestao != *primeiro)
+                dialogs.expectMessage(QStringLiteral("A última Nota de Saída impressa foi a %1\rConfirma a Impressão "
+                                                     "da Nota de número: %2?")
+                                          .arg(n(sugestao), n(*primeiro)),
+                                      ui::Yes, ui::MsgType::Information);
+        }
+        dialogs.expectPrintSetup(true);
+        tela->Detalhes1Click(tela->Detalhes1);
+        dialogs.verify();
+        return {erro, situacao};
+    }
+
+    QString estadosDe(double r)
+    {
+        QStringList l;
+        for (double k : chaves(r))
+            l << estado(k);
+        return l.join(u' ');
+    }
+
+    QString impressos()
+    {
+        return scalar(QStringLiteral("SELECT string_agg(nota_saida::text, ' ' ORDER BY nota_saida) FROM "
+                                     "korva_mat.nota_saida WHERE situacao = 'I' AND codigo_empresa = %1")
+                          .arg(n(empresa)));
+    }
+};
+
+TEST_F(ImpressaoNumeracaoTest, PrintedNumbersNeverRepeatWhateverTheOrderOfRunsAndPrints)
+{
+    ASSERT_NO_FATAL_FAILURE(prepara());
+    std::map<char, double> r{{'A', romaneio}};
+    for (const auto& [nome, pedidosDe] : {std::pair{'B', 2}, std::pair{'C', 1}, std::pair{'D', 2}}) {
+        r[nome] = c().romaneio(empresa, {}, {{"data", hoje()}});
+        for (int i = 0; i < pedidosDe; ++i)
+            pedido(r[nome], {30});
+    }
+    ASSERT_NO_FATAL_FAILURE(abreTela(romaneio));
+
+    // The run of C in a second process, this test program run again
+    // (SegundoProcessoNumeracaoTest), while this process prints B: a third
+    // connection holds the numbering lock until this print waits for it.
+    const auto faturaEmOutroProcesso = [&](double carga) {
+        auto trava = database().connect2();
+        auto observa = database().connect2();
+        PGresult* res = PQexec(trava.get(), "BEGIN; LOCK TABLE korva_mat.nota_saida_sequencia IN EXCLUSIVE MODE");
+        EXPECT_EQ(PQresultStatus(res), PGRES_COMMAND_OK) << PQerrorMessage(trava.get());
+        PQclear(res);
+        bool faturou = false;
+        std::thread outro([&] {
+            if (esperaTravas(observa.get(), 1)) {
+                const pid_t filho = test::iniciaSegundoProcesso(
+                    "SegundoProcessoNumeracaoTest.*", "KORVA_SEGUNDA_NUMERACAO",
+                    database().name().toStdString() + ":" + n(carga).toStdString());
+                int estado = -1;
+                if (filho != 0)
+                    waitpid(filho, &estado, 0);
+                faturou = filho != 0 && WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
+            }
+            PQclear(PQexec(trava.get(), "ROLLBACK"));
+        });
+        const auto resultado = imprime(r['B']);
+        outro.join();
+        EXPECT_TRUE(faturou) << "the second process invoiced its load list while this one printed";
+        return resultado;
+    };
+
+    struct Passo {
+        const char* passo;
+        std::function<std::pair<QString, QString>()> faz; // the error shown and the list's first row after it
+        char carga;
+        QString estados; // of that load list afterwards
+        QString erro;
+        QString situacao; // the list's first row after the press, when printing
+    };
+    const Passo passos[] = {
+        {"print A from the sequence", [&] { return imprime(r['A']); }, 'A', "I/1/42 I/1/43 C/1/3", {}, "Impressa"},
+        {"run B after the print: past the printed numbers",
+         [&] {
+             fatura(r['B']);
+             return std::pair<QString, QString>{};
+         },
+         'B', "G/1/44 G/1/45", {}, {}},
+        {"print B while another process runs C", [&] { return faturaEmOutroProcesso(r['C']); }, 'B',
+         "I/1/44 I/1/45", {}, "Impressa"},
+        {"C's run, numbered before B's print committed", [] { return std::pair<QString, QString>{}; }, 'C',
+         "G/1/46", {}, {}},
+        {"run D",
+         [&] {
+             fatura(r['D']);
+             return std::pair<QString, QString>{};
+         },
+         'D', "G/1/47 G/1/48", {}, {}},
+        {"print D from the user's 41: its second number is A's first", [&] { return imprime(r['D'], 41); }, 'D',
+         "I/1/41 G/1/48", QStringLiteral("Já existe uma nota fiscal impressa com o número 42 (empresa 1, espécie NFE, série 1)."),
+         "Impressa"},
+    };
+    for (const Passo& p : passos) {
+        SCOPED_TRACE(p.passo);
+        const auto [erro, situacao] = p.faz();
+        EXPECT_EQ(erro, p.erro);
+        EXPECT_EQ(situacao, p.situacao) << "the list re-read its rows";
+        EXPECT_EQ(estadosDe(r[p.carga]), p.estados);
+        EXPECT_FALSE(session().inTransaction());
+    }
+    EXPECT_EQ(impressos(), "41 42 43 44 45");
+
+    // A write-back forced onto a printed number: refused, naming it, nothing changed.
+    const double d2 = chaves(r['D'])[1];
+    const QString antes = estadosDe(r['D']);
+    try {
+        session().exec(QStringLiteral("SELECT korva_mat.pkg_nota_saida__atualiza_nota(43, %1, %2, %3)")
+                           .arg(n(d2), scalar(QStringLiteral("SELECT sequencial_pedido FROM korva_mat.nota_saida "
+                                                             "WHERE sequencial_nota_saida = %1")
+                                                  .arg(n(d2))),
+                                n(empresa)));
+        ADD_FAILURE() << "not refused";
+    } catch (const db::DbError& e) {
+        EXPECT_EQ(e.message(), "Já existe uma nota fiscal impressa com o número 43 (empresa 1, espécie NFE, série 1).");
+        EXPECT_EQ(e.sqlState(), "23505");
+    }
+    EXPECT_EQ(estadosDe(r['D']), antes);
+    EXPECT_EQ(impressos(), "41 42 43 44 45");
+}
+
+// The second process of the test above; skipped unless that test starts it.
+class SegundoProcessoNumeracaoTest : public ::testing::Test {};
+
+TEST_F(SegundoProcessoNumeracaoTest, InvoicesItsLoadList)
+{
+    const QStringList partes = qEnvironmentVariable("KORVA_SEGUNDA_NUMERACAO").split(QLatin1Char(':'));
+    if (partes.size() != 2)
+        GTEST_SKIP() << "run by ImpressaoNumeracaoTest";
+    test::ConnPtr conn = test::connectAs(partes[0], test::testUser(), test::testPassword());
+    db::Session sessao;
+    sessao.attach(conn.get());
+    const auto fim = qScopeGuard([&] { sessao.detach(); });
+    CenarioFaturamento(sessao).fatura(partes[1].toDouble(), QDate(2026, 3, 11));
 }
 
 } // namespace

@@ -543,14 +543,24 @@ TEST_F(NotaFaturadaListaTest, LaterActionsAreNotAvailableYet)
     telaNoRomaneio(r);
     test::ScriptedDialogs dialogs;
     detalhes(dialogs, [&](TF_Nota_Faturada& l) {
-        for (ui::SpeedButton* b : {l.b_Adiciona, l.b_modifica, l.b_imprime_boleto, l.SpeedButton2, l.b_volumes,
-                                   l.b_Exportacao_Frete, l.b_ordem_entrega, l.b_receituario, l.b_Cancelar,
-                                   l.b_imprime_duplicata}) {
+        // Each names its function by the button's caption.
+        const std::pair<ui::SpeedButton*, const char*> botoes[] = {
+            {l.b_Adiciona, "Adiciona"},           {l.b_modifica, "Modifica"},
+            {l.b_imprime_boleto, "Boleto"},       {l.SpeedButton2, "Alterar Obs"},
+            {l.b_volumes, "Alterar Volumes"},     {l.b_Exportacao_Frete, "Gerar CTRC"},
+            {l.b_ordem_entrega, "Ordem Entrega"}, {l.b_receituario, "Receituário"},
+            {l.b_Cancelar, "Cancela"},            {l.b_imprime_duplicata, "Duplicata"},
+        };
+        for (const auto& [b, funcao] : botoes) {
             SCOPED_TRACE(b->objectName().toStdString());
             erros.clear();
+            dialogs.expectMessage(QStringLiteral("A função \"%1\" ainda não está disponível nesta versão.")
+                                      .arg(QString::fromUtf8(funcao)),
+                                  ui::Ok, ui::MsgType::Information);
             b->setEnabled(true);
             b->click();
-            EXPECT_EQ(erros.size(), 1);
+            EXPECT_EQ(dialogs.remaining(), 0);
+            EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
         }
     });
 }

@@ -382,7 +382,7 @@ TEST_F(PainelAcoesTest, TheFourStateBoxesHaveColoursOfTheirOwnSoAptAndPendingRow
 }
 
 // The actions whose screens come later: each runs its own checks, then only
-// the opening raises "not available yet".
+// the opening says, in an information box, that the function is not available yet.
 class AcoesPosterioresTest : public PainelAcoesTest {
 protected:
     void TearDown() override
@@ -398,6 +398,12 @@ protected:
         ui::setExceptionHandler([&](std::exception_ptr e) { erro = ui::exceptionText(e); });
         ui::guard(acao);
         return erro;
+    }
+
+    // The stand-in's box of a function named by its button's caption.
+    static QString naoDisponivel(const char* funcao)
+    {
+        return QStringLiteral("A função \"%1\" ainda não está disponível nesta versão.").arg(QString::fromUtf8(funcao));
     }
 
     void marcaSo(const std::vector<double>& romaneios)
@@ -468,7 +474,7 @@ TEST_F(AcoesPosterioresTest, EachActionChecksItsSelectionAndOnlyOpeningTheLaterS
         Acao acao;
         std::vector<double> marcados;
         QString mensagem;    // the warning shown, if any
-        const char* tela;    // the later screen whose opening raises, if reached
+        const char* funcao;  // the caption the not-available box names, when the later screen is reached
         bool paraTimer;      // the timer is off afterwards
     };
     const Caso casos[] = {
@@ -483,26 +489,26 @@ TEST_F(AcoesPosterioresTest, EachActionChecksItsSelectionAndOnlyOpeningTheLaterS
         {"closing, reader items open", &TF_Faturamento::b_fechamentoClick, {leitor},
          QStringLiteral("Existem itens com leitor que ainda não foram encerrados na expedição. Por favor, verifique! "),
          nullptr, false},
-        {"closing", &TF_Faturamento::b_fechamentoClick, {apto}, {}, "TF_Faturamento_Detalhe_Romaneio", true},
-        {"freight", &TF_Faturamento::b_freteClick, {}, {}, "TF_Faturamento_Detalhe_Romaneio", true},
+        {"closing", &TF_Faturamento::b_fechamentoClick, {apto}, {}, "Fechamento", true},
+        {"freight", &TF_Faturamento::b_freteClick, {}, {}, "Frete", true},
         {"orders, none", &TF_Faturamento::b_PedidosClick, {},
          QStringLiteral("Não foi selecionado um romaneio para exibir os pedidos."), nullptr, false},
         {"orders, two", &TF_Faturamento::b_PedidosClick, {apto, aut},
          QStringLiteral("É permitido selecionar apenas 1 romaneio para exibir os pedidos ."), nullptr, false},
-        {"orders", &TF_Faturamento::b_PedidosClick, {apto}, {}, "TF_Faturamento_Detalhe", true},
+        {"orders", &TF_Faturamento::b_PedidosClick, {apto}, {}, "Pedidos", true},
         {"Multi CT-e, none", &TF_Faturamento::b_ReduvIZoClick, {},
          QStringLiteral("Não foi selecionado um romaneio para realizar a integração Multi CTe."), nullptr, false},
         {"Multi CT-e, two", &TF_Faturamento::b_ReduvIZoClick, {aut, aut2},
          QStringLiteral("É permitido selecionar apenas 1 romaneio para realizar a integração Multi CTe."), nullptr,
          false},
         {"Multi CT-e, invoiced only", &TF_Faturamento::b_ReduvIZoClick, {fat}, autorizado, nullptr, false},
-        {"Multi CT-e", &TF_Faturamento::b_ReduvIZoClick, {aut}, {}, "TF_ReduvIZo", false},
+        {"Multi CT-e", &TF_Faturamento::b_ReduvIZoClick, {aut}, {}, "Multi CTe", false},
         {"monitoring, none", &TF_Faturamento::b_MonitoramentoClick, {},
          QStringLiteral("Não foi selecionado um romaneio para realizar o monitoramento."), nullptr, false},
         {"monitoring, one invoiced only", &TF_Faturamento::b_MonitoramentoClick, {aut, fat}, autorizado, nullptr,
          false},
         {"monitoring, two authorised", &TF_Faturamento::b_MonitoramentoClick, {aut, aut2}, {},
-         "TF_IntegracaoMonitoramentoViagens", false},
+         "Monitoramento", false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -514,15 +520,12 @@ TEST_F(AcoesPosterioresTest, EachActionChecksItsSelectionAndOnlyOpeningTheLaterS
         test::ScriptedDialogs dialogs;
         if (!c.mensagem.isEmpty())
             dialogs.expectMessage(c.mensagem);
-        const QString erro = clica([&] { (tela.get()->*c.acao)(nullptr); });
+        if (c.funcao)
+            dialogs.expectMessage(naoDisponivel(c.funcao), ui::Ok, ui::MsgType::Information);
+        EXPECT_EQ(clica([&] { (tela.get()->*c.acao)(nullptr); }), QString());
         dialogs.verify();
-        if (c.tela)
-            EXPECT_TRUE(erro.contains(QLatin1String(c.tela)) && erro.contains(QLatin1String("not available yet")))
-                << erro.toStdString();
-        else
-            EXPECT_EQ(erro, QString());
         EXPECT_EQ(tela->Timer1->isActive(), !c.paraTimer);
-        if (c.tela && c.acao == &TF_Faturamento::b_fechamentoClick) {
+        if (c.funcao && c.acao == &TF_Faturamento::b_fechamentoClick) {
             // Modality 0 under freight closing: the closing screen is opened for the freight.
             EXPECT_EQ(tela->Q_Romaneio->fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asFloat(), apto);
             EXPECT_TRUE(tela->frete);
@@ -540,17 +543,17 @@ TEST_F(AcoesPosterioresTest, EachActionChecksItsSelectionAndOnlyOpeningTheLaterS
     marcaSo({aut});
     EXPECT_EQ(clica([&] { tela->b_MonitoramentoClick(tela->b_Monitoramento); }), QString());
 
-    // Distribution: the screen by the company's way of distributing.
-    const std::pair<const char*, const char*> distribuicoes[] = {
-        {"A", "TF_DistribuicaoMarchant)"}, {"M", "TF_DistribuicaoMarchantPeso"}, {"N", "TF_Gera_Nota_Saida"}};
-    for (const auto& [modo, nome] : distribuicoes) {
+    // Distribution: each of the company's ways of distributing reaches a
+    // screen not built yet.
+    for (const char* modo : {"A", "M", "N"}) {
         SCOPED_TRACE(modo);
         exec(QStringLiteral("UPDATE korva_ven.parametros SET distribuicao_marchant = '%1' WHERE codigo_empresa = %2")
                  .arg(QLatin1String(modo))
                  .arg(kEmpresa));
         tela->AbreParametros(kEmpresa);
-        const QString erro = clica([&] { tela->b_distribuirClick(tela->b_distribuir); });
-        EXPECT_TRUE(erro.contains(QLatin1String(nome))) << erro.toStdString();
+        test::ScriptedDialogs dialogs;
+        dialogs.expectMessage(naoDisponivel("Distribuir"), ui::Ok, ui::MsgType::Information);
+        EXPECT_EQ(clica([&] { tela->b_distribuirClick(tela->b_distribuir); }), QString());
     }
 }
 
@@ -594,8 +597,11 @@ TEST_F(AcoesPosterioresTest, TheManifestCentreTakesTheTickedManifestsAndTheSelec
     tela->SpeedButton10->click();
     marca(*tela->Q_MDFe, selecao, com);
     tela->setExibindoNotasPaineis(1);
-    const QString erro = clica([&] { tela->b_eDocMDFeClick(tela->b_eDocMDFe); });
-    EXPECT_TRUE(erro.contains(QLatin1String("gerenciarMDFe"))) << erro.toStdString();
+    {
+        test::ScriptedDialogs dialogs;
+        dialogs.expectMessage(naoDisponivel("eDoc"), ui::Ok, ui::MsgType::Information);
+        EXPECT_EQ(clica([&] { tela->b_eDocMDFeClick(tela->b_eDocMDFe); }), QString());
+    }
     EXPECT_EQ(chaves(16), QString::number(id));
     EXPECT_EQ(F_eDoc, nullptr);
 }
@@ -633,9 +639,11 @@ TEST_F(AcoesPosterioresTest, TheEDocumentCentreTakesInvoicedLoadListsWithTheirCh
 
     marcaSo({mestre, aut});
     tela->setExibindoNotasPaineis(1);
-    const QString erro = clica([&] { tela->b_eDocClick(tela->b_eDoc); });
-    EXPECT_TRUE(erro.contains(QLatin1String("gerenciarRomaneio")) && erro.contains(QLatin1String("not available yet")))
-        << erro.toStdString();
+    {
+        test::ScriptedDialogs dialogs;
+        dialogs.expectMessage(naoDisponivel("eDoc"), ui::Ok, ui::MsgType::Information);
+        EXPECT_EQ(clica([&] { tela->b_eDocClick(tela->b_eDoc); }), QString());
+    }
     EXPECT_EQ(chaves(14), QStringLiteral("%1,%2,%3").arg(mestre).arg(filho).arg(aut));
     EXPECT_EQ(F_eDoc, nullptr);
     EXPECT_EQ(tela->exibindoNotasPaineis(), 0);

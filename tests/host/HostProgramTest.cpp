@@ -44,7 +44,7 @@ QProcessEnvironment semConexao()
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* nome : {"PGHOST", "PGHOSTADDR", "PGPORT", "PGDATABASE", "PGUSER", "PGSERVICE", "PGPASSWORD",
-                             "PGPASSFILE", "XDG_DATA_HOME", "KORVA_PGPORT"})
+                             "PGPASSFILE", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "KORVA_PGPORT", "KORVA_CONFIG"})
         env.remove(QString::fromLatin1(nome));
     env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
     return env;
@@ -109,6 +109,30 @@ TEST_F(EmbeddedHostTest, FirstRunShowsTheScreenAndTellsTheSecondUsersPasswordOnc
     ASSERT_EQ(segunda.codigo, 0) << segunda.erros.toStdString();
     esperaImagemDeTela(imagem(u"modeless"_s));
     EXPECT_FALSE(segunda.saida.contains(u"password"_s)) << segunda.saida.toStdString();
+}
+
+TEST_F(EmbeddedHostTest, TheDemoWritesItsSettingsOnceAndNeverOverAnExistingFile)
+{
+    ASSERT_EQ(s_primeira.codigo, 0) << s_primeira.erros.toStdString();
+    const QString ini = QDir(s_home->path()).filePath(u".config/korva/korva.ini"_s);
+    QFile escrito(ini);
+    ASSERT_TRUE(escrito.open(QIODevice::ReadOnly)) << "the first run writes the demo's settings";
+    const QString texto = QString::fromUtf8(escrito.readAll());
+    escrito.close();
+    EXPECT_TRUE(texto.contains(u"arquivo_pdf="_s + s_dados + u"/notas_fiscais.pdf"_s)) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(u"cnpj_planta_1="_s)) << texto.toStdString();
+    EXPECT_TRUE(s_primeira.saida.contains(u"demo settings written to "_s + ini)) << s_primeira.saida.toStdString();
+
+    // A file of the site's own stays as it is.
+    const QByteArray proprio = "[lumovask]\ncnpj_planta_1=99888777000166\n";
+    ASSERT_TRUE(escrito.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    escrito.write(proprio);
+    escrito.close();
+    const Execucao outra = korva({u"--demo"_s, u"--screenshot"_s, imagem(u"ajustes"_s)}, s_ambiente);
+    ASSERT_EQ(outra.codigo, 0) << outra.erros.toStdString();
+    EXPECT_FALSE(outra.saida.contains(u"demo settings written"_s)) << outra.saida.toStdString();
+    ASSERT_TRUE(escrito.open(QIODevice::ReadOnly));
+    EXPECT_EQ(escrito.readAll(), proprio);
 }
 
 TEST_F(EmbeddedHostTest, TheClusterIsPrivateAndItsUsersOrdinary)

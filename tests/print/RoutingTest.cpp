@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPrinterInfo>
 #include <QUuid>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -161,6 +162,76 @@ TEST_F(RoutingTest, DrawnSinksGetPdfPages)
     EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 2)
         << "two pages expected";
     EXPECT_TRUE(runner.calls.isEmpty());
+}
+
+TEST_F(RoutingTest, AFileChosenInThePrintDialogTakesTheSpoolersPagesAsPdf)
+{
+    print::CurrentPrinter::set("epson_lx300");
+    print::CurrentPrinter::setOutputFile(path("escolhido.pdf"));
+    EXPECT_EQ(print::CurrentPrinter::name(), QString()) << "a file choice is no queue";
+    auto rd = composed(true, "LPT1", 1);
+    rd->Novapagina();
+    rd->Imp(1, 1, "segunda pagina");
+    rd->Fechar();
+    const QByteArray pdf = readAll(path("escolhido.pdf"));
+    EXPECT_TRUE(pdf.startsWith("%PDF"));
+    EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 2);
+    EXPECT_TRUE(runner.calls.isEmpty()) << "neither the queue nor the port";
+    EXPECT_FALSE(QFile::exists(path("lpt1.prn")));
+
+    // A queue chosen afterwards replaces the file.
+    print::CurrentPrinter::set("epson_lx300");
+    EXPECT_EQ(print::CurrentPrinter::outputFile(), QString());
+    composed(true, "LPT1", 1)->Fechar();
+    EXPECT_EQ(runner.calls.size(), 1);
+}
+
+TEST_F(RoutingTest, TheDestinationCheckRefusesWhatCannotTakeAJobNamingItAndWritesNothing)
+{
+    const QString semPasta = path("nao_existe/notas.pdf");
+    struct Caso {
+        const char* caso;
+        bool spooler;
+        QString porta;
+        QString fila;    // the current printer's queue (spooler)
+        QString arquivo; // the current printer's file (spooler)
+        QString erro;    // empty: it can take the job
+    };
+    const Caso casos[] = {
+        {"a queue the spooler does not know", true, {}, "fila_que_nao_existe", {},
+         "Impressora não encontrada no sistema de impressão: fila_que_nao_existe"},
+        {"a PDF in a folder that does not exist", true, {}, {}, semPasta,
+         "Não foi possível gravar em " + semPasta + ": a pasta " + path("nao_existe") + " não existe"},
+        {"a PDF where a folder stands", true, {}, {}, dir.path(),
+         "Não foi possível gravar em " + dir.path() + ": é uma pasta"},
+        {"a PDF in a writable folder", true, {}, {}, path("notas.pdf"), {}},
+        {"a port not configured", false, "LPT2", {}, {}, "Porta de impressão não configurada: LPT2"},
+        {"a port's queue the spooler does not know", false, "REDE", {}, {},
+         "Impressora não encontrada no sistema de impressão: epson_lx300"},
+        {"a port's device that does not exist", false, "PRN", {}, {},
+         "Não foi possível gravar em " + path("lp0") + ": o dispositivo não existe"},
+        {"a port's file", false, "LPT1", {}, {}, {}},
+        {"a port's PDF", false, "PDF", {}, {}, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        if (!c.arquivo.isEmpty())
+            print::CurrentPrinter::setOutputFile(c.arquivo);
+        else
+            print::CurrentPrinter::set(c.fila);
+        const bool filaConhecida = QPrinterInfo::availablePrinterNames().contains(c.fila) ||
+                                   QPrinterInfo::availablePrinterNames().contains(QStringLiteral("epson_lx300"));
+        if (filaConhecida)
+            GTEST_SKIP() << "this machine has a queue of the test's names";
+        try {
+            router->check(Destination{c.spooler, c.porta});
+            EXPECT_EQ(QString(), c.erro) << "not refused";
+        } catch (const print::PrintError& e) {
+            EXPECT_EQ(e.text(), c.erro);
+        }
+    }
+    EXPECT_TRUE(runner.calls.isEmpty());
+    EXPECT_EQ(files(), QStringList{"korva.ini"});
 }
 
 TEST_F(RoutingTest, RawBytesReachTheSinkOnlyWhenSentWhole)

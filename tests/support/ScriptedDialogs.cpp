@@ -2,6 +2,8 @@
 
 #include "support/UiDriver.h"
 
+#include "print/CurrentPrinter.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
@@ -103,6 +105,23 @@ ScriptedDialogs& ScriptedDialogs::expectDirectory(const QString& folder)
 ScriptedDialogs& ScriptedDialogs::expectPrintSetup(bool accepted, int copies)
 {
     m_script.push_back(Step{Kind::PrintSetup, {}, {}, copies, {}, accepted, {}});
+    return *this;
+}
+
+namespace {
+const QString kArquivo = QStringLiteral("arquivo PDF");
+const QString kFila = QStringLiteral("fila");
+} // namespace
+
+ScriptedDialogs& ScriptedDialogs::expectPrintToFile(const QString& path)
+{
+    m_script.push_back(Step{Kind::PrintSetup, kArquivo, {}, 1, path, true, {}});
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::expectPrintToQueue(const QString& queue)
+{
+    m_script.push_back(Step{Kind::PrintSetup, kFila, {}, 1, queue, true, {}});
     return *this;
 }
 
@@ -226,6 +245,10 @@ bool ScriptedDialogs::printSetup(const QString& title, int& copies)
     if (!s || !s->accepted)
         return false;
     copies = s->answer;
+    if (s->value && s->text == kArquivo)
+        print::CurrentPrinter::setOutputFile(*s->value);
+    else if (s->value)
+        print::CurrentPrinter::set(*s->value);
     return true;
 }
 

@@ -52,6 +52,11 @@ public:
     ScriptedDialogs& expectSaveFile(const QString& fileName);
     ScriptedDialogs& expectDirectory(const QString& folder);
     ScriptedDialogs& expectPrintSetup(bool accepted, int copies = 1);
+    // The print dialog confirmed with its file choice (a PDF at path) or a
+    // queue: the module's current printer from then on, as the Qt dialog
+    // leaves it.
+    ScriptedDialogs& expectPrintToFile(const QString& path);
+    ScriptedDialogs& expectPrintToQueue(const QString& queue);
     // A modal screen: it is shown and activated, drive runs (fills fields,
     // clicks buttons), then the screen is hidden if still shown. The answer is
     // the result drive returns.

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QTest>
 
@@ -331,6 +332,57 @@ TEST_F(GridMultiSelect, SelectionKeptByKeyUntilTheDatasetCloses)
     items.open();
     EXPECT_EQ(grid.selectedCount(), 0);
     EXPECT_TRUE(painted().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// The current cell and the selected rows stay readable where a screen draws a
+// chosen cell's text white: white on a dark background, the others as the
+// style draws them.
+TEST_F(GridMultiSelect, TheCurrentCellAndTheSelectedRowsAreWhiteOnDark)
+{
+    grid.datasetModel()->cellStyle = [this](int row, int column, int role) -> QVariant {
+        const bool escolhida = (row == items.recNo() - 1 && column == grid.currentIndex().column()) ||
+                               grid.rowSelected(row);
+        return role == Qt::ForegroundRole && escolhida ? QVariant(QColor(Qt::white)) : QVariant();
+    };
+    click(0, Qt::ControlModifier);
+    click(1, Qt::ControlModifier);
+    ASSERT_EQ(keys(), (QList<int>{1, 2}));
+    grid.setCurrentIndex(grid.model()->index(2, 2));
+    ASSERT_EQ(keys(), (QList<int>{1, 2}));
+    const QImage imagem = grid.viewport()->grab().toImage();
+    const auto fundo = [&](int row, int column) { return imagem.pixelColor(cellRect(row, column).topLeft() + QPoint(2, 2)); };
+    const auto temBranco = [&](int row, int column) {
+        const QRect r = cellRect(row, column);
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (imagem.pixelColor(x, y).lightness() > 230)
+                    return true;
+        return false;
+    };
+    struct Caso {
+        const char* caso;
+        int row, column;
+        bool escura;
+    };
+    const Caso casos[] = {
+        {"the current cell", 2, 2, true},
+        {"a cell of a selected row", 0, 1, true},
+        {"another cell of the current row, not selected", 2, 1, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const QColor cor = fundo(c.row, c.column);
+        if (c.escura) {
+            EXPECT_LT(cor.lightness(), 80) << cor.name().toStdString();
+            EXPECT_TRUE(temBranco(c.row, c.column)) << "its text is white";
+        } else {
+            EXPECT_GT(cor.lightness(), 150) << cor.name().toStdString();
+        }
+    }
 }
 
 } // namespace

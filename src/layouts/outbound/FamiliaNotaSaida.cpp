@@ -85,6 +85,16 @@ QStringList QuebraTexto(const QString& texto, int largura)
     return linhas;
 }
 
+void VerificaImpressora(TRDprint& rd)
+{
+    try {
+        rd.VerificaDestino();
+    } catch (...) {
+        rd.Descartar();
+        throw;
+    }
+}
+
 void ComGuarda(db::Session& sessao, TRDprint& rd, const std::function<void()>& trabalho)
 {
     try {

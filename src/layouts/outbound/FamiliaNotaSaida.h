@@ -37,6 +37,11 @@ QString MascaraCPF(const QString& texto);
 // a line stays whole on its own line.
 QStringList QuebraTexto(const QString& texto, int largura);
 
+// The print run's printer can take the job, asked before any invoice is
+// numbered or marked: a job that can reach no printer would otherwise leave
+// invoices printed that never reached paper. A refusal discards the open job
+// and passes the error on.
+void VerificaImpressora(TRDprint& rd);
 // Runs a print run's work; on any error rolls back the open transaction
 // (releasing the sequence lock), closes the job so the pages composed so far
 // go out, and passes the error on.

@@ -66,6 +66,7 @@ void impressao_nota_saida_lumovask(TF_Nota_Faturada** Form)
     rd.TamanhoQteColunas = 96;
     rd.FonteTamanhoPadrao = S12cpp;
     rd.Abrir();
+    VerificaImpressora(rd);
 
     db::Query& nota = *f.Q_Imprime_Nota;
     nota.close();
