@@ -45,6 +45,8 @@ protected:
         dados = std::make_unique<DadosFaturamento>(session());
         exec(u"SELECT set_config('korva.data_servidor', '2026-12-17 10:00:00', false)"_s);
         empresa = dados->novoId();
+        // The module reads the company's mail password for the session's company.
+        exec(u"SELECT korva.pkg_korva__set_empresa(%1)"_s.arg(empresa));
         dados->empresa(empresa, u"FRIG"_s,
                        {{"peso_maximo_balancao", 50},
                         {"peso_minimo_balancao", 30},

@@ -60,6 +60,25 @@ TEST(PreencheDocumento, PlaceholdersPartidosEmRunsESpans)
     EXPECT_EQ(odtSaida.mid(30, 8), "mimetype");
 }
 
+// A hostile model: 100,000 elements nested inside one paragraph are filled
+// without exhausting the stack; the text inside the deepest one is replaced.
+TEST(PreencheDocumento, AninhamentoProfundoNaoEsgotaAPilha)
+{
+    const int niveis = 100000;
+    QByteArray corpo = "<w:p><w:r>";
+    for (int i = 0; i < niveis; ++i)
+        corpo += "<w:x>";
+    corpo += "<w:t>&lt;&lt;NOME&gt;&gt;</w:t>";
+    for (int i = 0; i < niveis; ++i)
+        corpo += "</w:x>";
+    corpo += "</w:r></w:p>";
+    const QByteArray saida = PreencheDocumento(FormatoDocumento::Docx, doc::docx(corpo.toStdString()),
+                                             {{u"<<NOME>>"_s, u"Korva"_s}});
+    const QByteArray xml = doc::entradaZip(saida, "word/document.xml");
+    EXPECT_TRUE(xml.contains(">Korva</w:t>"));
+    EXPECT_FALSE(xml.contains("&lt;&lt;"));
+}
+
 TEST(PreencheDocumento, RtfComoTextoComEscapes)
 {
     const QByteArray modelo = "{\\rtf1\\ansi {\\b <<NOME>>} deve <<VALOR>>\\par <<NOME>>}";

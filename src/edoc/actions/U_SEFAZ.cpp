@@ -36,7 +36,7 @@ const QString kProgressoInicial =
 const QString kSemParametros = QStringLiteral("Parametros NFE não configurado para a empresa");
 
 const QString kSqlParametros = QStringLiteral(R"sql(SELECT P.CGC, P.EDOC_HOST, P.EDOC_PORTA, P.EDOC_GRUPO,
-       P.EDOC_USUARIO, P.EDOC_SENHA
+       P.EDOC_USUARIO, korva.segredo('EDOC_SENHA') EDOC_SENHA
   FROM KORVA_NFE.PARAMETROS P
  WHERE P.CODIGO_EMPRESA = korva.pkg_korva__get_empresa())sql");
 

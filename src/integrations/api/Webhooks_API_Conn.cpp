@@ -193,7 +193,8 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
         db::Params p;
         p.add(QStringLiteral("nome_api"), db::DataType::String).setAsString(ANomeApi.toUpper());
         const db::Result r = d->propria.exec(QStringLiteral(
-            "SELECT url, btrim(usuario), btrim(senha), btrim(token) FROM korva_mat.integracao_api "
+            "SELECT url, btrim(usuario), btrim(korva.segredo('API_SENHA', id_integracao_api)), "
+            "btrim(korva.segredo('API_TOKEN', id_integracao_api)) FROM korva_mat.integracao_api "
             "WHERE upper(nome) = :nome_api ORDER BY id_integracao_api LIMIT 1"),
             p);
         d->api = DadosApi();
