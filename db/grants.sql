@@ -120,7 +120,7 @@ GRANT SELECT ON korva_ven.linha TO korva_user;
 GRANT SELECT ON korva_ven.grupo_icms TO korva_user;
 GRANT SELECT ON korva_ven.item_preco TO korva_user;
 GRANT SELECT, UPDATE ON korva_ven.conta_corrente_entidade TO korva_user;
-GRANT SELECT ON korva_ven.item_romaneio TO korva_user;
+GRANT SELECT, DELETE ON korva_ven.item_romaneio TO korva_user;
 -- COMANDO names the export routine the module runs.
 GRANT SELECT ON korva_ven.arquivo_faturamento TO korva_user;
 GRANT SELECT, INSERT, UPDATE, DELETE ON korva_ven.arquivo_faturamento TO korva_admin;

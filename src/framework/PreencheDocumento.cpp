@@ -1,5 +1,7 @@
 #include "framework/PreencheDocumento.h"
 
+#include "core/Configuracao.h"
+
 #include <QRegularExpression>
 
 #include <pugixml.hpp>
@@ -63,6 +65,12 @@ struct ZipMemoria {
         zip_stat_init(&st);
         if (zip_stat_index(zip.get(), zip_uint64_t(indice), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
             throw ErroDocumento(zip_strerror(zip.get()));
+        const qint64 limite = TamanhoMaximoEntrada();
+        if (st.size > zip_uint64_t(limite))
+            throw ErroDocumento(QStringLiteral("A parte %1 do modelo passa do tamanho máximo permitido (%2).")
+                                    .arg(QString::fromUtf8(st.valid & ZIP_STAT_NAME ? st.name : ""),
+                                         TextoTamanhoMaximo(limite))
+                                    .toStdString());
         zip_file_t* f = zip_fopen_index(zip.get(), zip_uint64_t(indice), 0);
         if (!f)
             throw ErroDocumento(zip_strerror(zip.get()));

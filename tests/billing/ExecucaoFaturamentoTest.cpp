@@ -1,6 +1,7 @@
 #include "Fixture.h"
 
 #include "db/Session.h"
+#include "integrations/api/WebhookFaturamento.h"
 #include "support/FakeHttpServer.h"
 #include "support/SegundoProcesso.h"
 #include "billing/U_Faturamento_Consulta_Pedidos.h"
@@ -20,6 +21,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <thread>
 #include <vector>
 
 
@@ -498,6 +500,58 @@ TEST_F(WebhookExecucaoTest, AnOkAnswerCommitsTheRunWithItsLogRow)
     EXPECT_EQ(notas(m_empresa), 3);
     EXPECT_EQ(q(QStringLiteral("SELECT string_agg(situacao, ';') FROM korva_mat.integracao_log")),
               QStringLiteral("Integração Concluida"));
+}
+
+// The run holds the company's numbering lock while the webhook answers. An
+// answer later than the numbering's former wait (10 s) must not stop another
+// workstation's run of the company: it waits for the first and numbers after it.
+TEST_F(WebhookExecucaoTest, ASlowWebhookHoldsAnotherRunOfTheCompanyUntilTheFirstCommits)
+{
+    const double outro = dados->romaneio(m_empresa, hoje(), Campos{{"situacao", "A"}} + kTransporte);
+    pedido(m_empresa, outro);
+    test::ConnPtr segunda = database().connect2();
+    db::Session s2;
+    s2.attach(segunda.get());
+    AjustaEsperaNumeracao(s2);
+    s2.detach();
+    test::ConnPtr olho = database().connect();
+    const auto esperando = [&] {
+        PGresult* r = PQexec(olho.get(), "SELECT count(*) FROM pg_catalog.pg_locks WHERE locktype = 'advisory' "
+                                         "AND NOT granted");
+        const bool sim = PQresultStatus(r) == PGRES_TUPLES_OK && std::strcmp(PQgetvalue(r, 0, 0), "1") == 0;
+        PQclear(r);
+        return sim;
+    };
+    bool segundaEsperou = false;
+    m_servidor.antesDeResponder = [&] {
+        const QByteArray sql = QStringLiteral("SELECT korva_ven.pkg_nota_saida__faturamento(%1::numeric)").arg(n(outro)).toUtf8();
+        if (PQsendQuery(segunda.get(), sql.constData()) != 1)
+            return;
+        for (int i = 0; i < 200 && !segundaEsperou; ++i) {
+            segundaEsperou = esperando();
+            if (!segundaEsperou)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        // Past the former wait, and still blocked.
+        std::this_thread::sleep_for(std::chrono::milliseconds(10500));
+        segundaEsperou = segundaEsperou && esperando();
+    };
+    test::ScriptedDialogs dialogs;
+    dialogs.expectMessage(kConfirma, ui::Yes).expectMessage(kConcluido);
+    EXPECT_EQ(fatura(), QString());
+    dialogs.verify();
+    EXPECT_TRUE(segundaEsperou);
+
+    PGresult* r = PQgetResult(segunda.get());
+    EXPECT_EQ(PQresultStatus(r), PGRES_TUPLES_OK) << PQresultErrorMessage(r);
+    PQclear(r);
+    while ((r = PQgetResult(segunda.get())))
+        PQclear(r);
+    EXPECT_EQ(q(QStringLiteral("SELECT min(nota_saida) > (SELECT max(nota_saida) FROM korva_mat.nota_saida "
+                               "WHERE codigo_empresa = %1 AND sequencial_romaneio <> %2) FROM korva_mat.nota_saida "
+                               "WHERE sequencial_romaneio = %2")
+                  .arg(n(m_empresa), n(outro))),
+              QStringLiteral("t"));
 }
 
 TEST_F(WebhookExecucaoTest, AnErrorAnswerUndoesTheRunButKeepsTheLog)
