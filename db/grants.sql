@@ -34,9 +34,11 @@ BEGIN
     -- Routines: none for PUBLIC; the module's users run the module's.
     EXECUTE format('REVOKE EXECUTE ON ALL FUNCTIONS IN SCHEMA %I FROM PUBLIC', s);
     EXECUTE format('GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA %I TO korva_user', s);
-    EXECUTE format('ALTER DEFAULT PRIVILEGES FOR ROLE korva_owner IN SCHEMA %I REVOKE EXECUTE ON FUNCTIONS FROM PUBLIC', s);
   END LOOP;
 END $$;
+-- Routines the owner makes later neither (a per-schema default cannot take
+-- away the global one, so this one is global).
+ALTER DEFAULT PRIVILEGES FOR ROLE korva_owner REVOKE EXECUTE ON FUNCTIONS FROM PUBLIC;
 -- Routines of the owner alone.
 REVOKE EXECUTE ON FUNCTION korva.torna_tabela_sessao(regclass) FROM korva_user;
 -- The secrets' one path.

@@ -96,6 +96,12 @@ SELECT string_agg(p.oid::regprocedure::text || ' ' || array_to_string(p.proconfi
         saida += '\n';
         expectGoldenIn(goldenDir(u"db"_s), u"direitos_korva_user.txt"_s, saida);
     }
+    // Routines the owner makes later are not for PUBLIC either.
+    EXPECT_EQ(scalar(uR"sql(
+SELECT count(*) FROM pg_default_acl d
+ WHERE d.defaclrole = 'korva_owner'::regrole AND d.defaclnamespace = 0 AND d.defaclobjtype = 'f'
+   AND NOT EXISTS (SELECT 1 FROM aclexplode(d.defaclacl) x WHERE x.grantee = 0))sql"_s),
+              u"1"_s);
 }
 
 // No user role reads a stored secret; the module's one path gives the
