@@ -175,6 +175,30 @@ TEST_F(ExecucaoFaturamentoTest, InvoicesTheLoadListAndItsChildWithRenumberedTitl
     EXPECT_EQ(tela->Q_Romaneio->fieldByName(QStringLiteral("TIPO_ROMANEIO")).asString(), QStringLiteral("F"));
 }
 
+// The marchant question comes before the numbering: answered yes (the screen
+// of manual invoices is not built yet), the run stops having drawn no invoice,
+// so the company's numbering lock never waits for the user's answer.
+TEST_F(ExecucaoFaturamentoTest, TheMarchantQuestionComesBeforeTheNumbering)
+{
+    empresa(409, {{"distribuicao_marchant", "M"}});
+    const double r = romaneioComFilho(409, {{"distribuir", "C"}});
+    abreEMarca(409, {r});
+    const auto ultimo = [this] {
+        exec(QStringLiteral("SET ROLE korva_carga_teste"));
+        const QString v = scalar(QStringLiteral("SELECT coalesce(pg_sequence_last_value('korva_mat.sq_nota_saida'), 0)"));
+        exec(QStringLiteral("RESET ROLE"));
+        return v;
+    };
+    const QString antes = ultimo();
+    test::ScriptedDialogs dialogs;
+    dialogs.expectMessage(kConfirma, ui::Yes).expectMessage(QStringLiteral("Deseja distribuir?"), ui::Yes);
+    EXPECT_FALSE(fatura().isEmpty());
+    dialogs.verify();
+    EXPECT_EQ(notas(409), 0);
+    EXPECT_EQ(ultimo(), antes);
+    EXPECT_EQ(situacoes(), QStringLiteral("AAA"));
+}
+
 TEST_F(ExecucaoFaturamentoTest, RefusalsStopWithTheirMessageAndChangeNothing)
 {
     struct Caso {
