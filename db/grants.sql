@@ -1,23 +1,213 @@
--- korva_user holds the rights of the module's users; login roles are its members.
-DO $$
+-- Rights of the module's roles, table by table.
+--
+-- korva_user (every user's login role is a member) gets on each table what
+-- the module's own statements need, and nothing on a table it never touches.
+-- korva_admin (granted to the users who maintain document models and the
+-- other stored SQL and templates) may write the tables that hold SQL or
+-- templates the module runs; korva_user only reads them. Definition tables of
+-- the schema (korva.tabela_sessao) are written by the owner only. No user
+-- role has any right on a secret column: the module reads a secret through
+-- korva.segredo (routines/korva.sql), the one owner routine for it.
+--
+-- A table without its line here is refused to users ("permission denied for
+-- table ..."): a new table gets its lines in its schema's section below.
+
+-- Reads every column of the table except the named secret ones.
+CREATE FUNCTION pg_temp.le_sem_segredos(tabela regclass, segredos text[]) RETURNS void
+LANGUAGE plpgsql AS $$
 DECLARE
-  s text;
+  c text;
 BEGIN
-  FOR s IN SELECT nspname FROM pg_namespace WHERE nspname LIKE 'korva%' LOOP
-    EXECUTE format('GRANT USAGE ON SCHEMA %I TO korva_user', s);
-    EXECUTE format('GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA %I TO korva_user', s);
-    EXECUTE format('GRANT USAGE, SELECT, UPDATE ON ALL SEQUENCES IN SCHEMA %I TO korva_user', s);
-    EXECUTE format('GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA %I TO korva_user', s);
+  FOR c IN SELECT attname FROM pg_catalog.pg_attribute
+            WHERE attrelid = tabela AND attnum > 0 AND NOT attisdropped AND attname <> ALL (segredos)
+  LOOP
+    EXECUTE format('GRANT SELECT (%I) ON %s TO korva_user, korva_admin', c, tabela);
   END LOOP;
 END $$;
 
--- Tables that the owner creates later (tests, upgrades) get the same grants.
 DO $$
 DECLARE
   s text;
 BEGIN
   FOR s IN SELECT nspname FROM pg_namespace WHERE nspname LIKE 'korva%' LOOP
-    EXECUTE format('ALTER DEFAULT PRIVILEGES FOR ROLE korva_owner IN SCHEMA %I GRANT SELECT, INSERT, UPDATE, DELETE ON TABLES TO korva_user', s);
-    EXECUTE format('ALTER DEFAULT PRIVILEGES FOR ROLE korva_owner IN SCHEMA %I GRANT USAGE, SELECT, UPDATE ON SEQUENCES TO korva_user', s);
+    EXECUTE format('GRANT USAGE ON SCHEMA %I TO korva_user, korva_admin', s);
+    -- Routines: none for PUBLIC; the module's users run the module's.
+    EXECUTE format('REVOKE EXECUTE ON ALL FUNCTIONS IN SCHEMA %I FROM PUBLIC', s);
+    EXECUTE format('GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA %I TO korva_user', s);
   END LOOP;
 END $$;
+-- Routines the owner makes later neither (a per-schema default cannot take
+-- away the global one, so this one is global).
+ALTER DEFAULT PRIVILEGES FOR ROLE korva_owner REVOKE EXECUTE ON FUNCTIONS FROM PUBLIC;
+-- Routines of the owner alone.
+REVOKE EXECUTE ON FUNCTION korva.torna_tabela_sessao(regclass) FROM korva_user;
+-- The secrets' one path.
+GRANT EXECUTE ON FUNCTION korva.segredo(varchar, numeric) TO korva_user;
+
+-- ---- korva ----
+GRANT SELECT ON korva.tabela_sessao TO korva_user;
+GRANT SELECT, INSERT, DELETE ON korva.korva_session TO korva_user;
+GRANT SELECT, INSERT, DELETE ON korva.clausula_in TO korva_user;
+GRANT SELECT, INSERT ON korva.log_korva TO korva_user;
+GRANT SELECT, INSERT, UPDATE ON korva.preferencia_usuario TO korva_user;
+GRANT USAGE ON SEQUENCE korva.sq_preferencia_usuario TO korva_user;
+GRANT SELECT ON korva.config_korva TO korva_user;
+GRANT SELECT ON korva.parameters TO korva_user;
+GRANT SELECT ON korva.processo_notificacao TO korva_user;
+GRANT SELECT, INSERT ON korva.notificacao TO korva_user;
+GRANT USAGE ON SEQUENCE korva.sq_notificacao TO korva_user;
+GRANT SELECT, INSERT ON korva.notificacao_anexo TO korva_user;
+GRANT USAGE ON SEQUENCE korva.sq_notificacao_anexo TO korva_user;
+GRANT SELECT ON korva.grupo_documento_pasta TO korva_user;
+GRANT SELECT ON korva.grupo_documento_usuario TO korva_user;
+GRANT SELECT, INSERT, DELETE ON korva.cache_cadastro TO korva_user;
+GRANT SELECT ON korva.dual TO korva_user;
+-- Templates and SQL the module runs.
+GRANT SELECT ON korva.auto_texto TO korva_user;
+GRANT SELECT, INSERT, UPDATE, DELETE ON korva.auto_texto TO korva_admin;
+GRANT SELECT ON korva.modelo_documento TO korva_user;
+GRANT SELECT, INSERT, UPDATE, DELETE ON korva.modelo_documento TO korva_admin;
+GRANT SELECT ON korva.modelo_documento_query TO korva_user;
+GRANT SELECT, INSERT, UPDATE, DELETE ON korva.modelo_documento_query TO korva_admin;
+GRANT SELECT ON korva.modelo_documento_parametro TO korva_user;
+GRANT SELECT, INSERT, UPDATE, DELETE ON korva.modelo_documento_parametro TO korva_admin;
+
+-- ---- korva_fis ----
+GRANT SELECT ON korva_fis.situacao_tributaria TO korva_user;
+SELECT pg_temp.le_sem_segredos('korva_fis.empresa', ARRAY['senha_faturamento']);
+GRANT SELECT, DELETE ON korva_fis.inconsistencia_contabilizacao TO korva_user;
+GRANT SELECT ON korva_fis.cte TO korva_user;
+GRANT SELECT ON korva_fis.cte_viagem TO korva_user;
+GRANT SELECT ON korva_fis.cte_viagem_pedido TO korva_user;
+GRANT SELECT ON korva_fis.cte_carta_frete TO korva_user;
+GRANT SELECT ON korva_fis.cte_viagem_abastecimento TO korva_user;
+GRANT SELECT, INSERT, UPDATE ON korva_fis.controle_data_faturamento TO korva_user;
+GRANT USAGE ON SEQUENCE korva_fis.sq_controle_data_faturamento TO korva_user;
+GRANT SELECT ON korva_fis.modalidade_frete_nfe TO korva_user;
+GRANT SELECT ON korva_fis.modelo_documento_efd TO korva_user;
+GRANT SELECT ON korva_fis.tipo_item_efd TO korva_user;
+GRANT SELECT, INSERT ON korva_fis.mdfe TO korva_user;
+GRANT USAGE ON SEQUENCE korva_fis.sq_mdfe TO korva_user;
+GRANT SELECT ON korva_fis.v_mdfe TO korva_user;
+GRANT SELECT ON korva_fis.pais TO korva_user;
+GRANT SELECT ON korva_fis.tributacao_saida TO korva_user;
+
+-- ---- korva_ven ----
+GRANT SELECT ON korva_ven.parametros TO korva_user;
+GRANT SELECT ON korva_ven.entidade TO korva_user;
+GRANT SELECT, INSERT ON korva_ven.entidade_email TO korva_user;
+GRANT USAGE ON SEQUENCE korva_ven.sq_entidade_email TO korva_user;
+GRANT SELECT ON korva_ven.categoria_pedido TO korva_user;
+GRANT SELECT, UPDATE ON korva_ven.romaneio TO korva_user;
+GRANT SELECT ON korva_ven.documentos_transportadora TO korva_user;
+GRANT SELECT ON korva_ven.produto TO korva_user;
+GRANT SELECT ON korva_ven.transportadora TO korva_user;
+GRANT SELECT ON korva_ven.setor_entrega TO korva_user;
+GRANT SELECT ON korva_ven.armazem_exportacao TO korva_user;
+GRANT SELECT, UPDATE ON korva_ven.pedido TO korva_user;
+GRANT SELECT, UPDATE ON korva_ven.item_pedido TO korva_user;
+GRANT SELECT ON korva_ven.controle_pedido_entregas TO korva_user;
+GRANT SELECT ON korva_ven.item_reduvizo TO korva_user;
+GRANT SELECT ON korva_ven.conta_corrente_produto TO korva_user;
+GRANT SELECT, UPDATE ON korva_ven.item_pedido_lote TO korva_user;
+GRANT SELECT ON korva_ven.condicao_pagamento TO korva_user;
+GRANT SELECT ON korva_ven.parcela_condicao TO korva_user;
+GRANT SELECT, DELETE ON korva_ven.envio_arquivo_faturamento TO korva_user;
+GRANT SELECT ON korva_ven.container TO korva_user;
+GRANT SELECT ON korva_ven.item_pedido_exportacao TO korva_user;
+GRANT SELECT ON korva_ven.distribuicao_marchant TO korva_user;
+GRANT SELECT ON korva_ven.distribuicao_marchant_item TO korva_user;
+GRANT SELECT ON korva_ven.item_grupo_icms TO korva_user;
+GRANT SELECT ON korva_ven.linha TO korva_user;
+GRANT SELECT ON korva_ven.grupo_icms TO korva_user;
+GRANT SELECT ON korva_ven.item_preco TO korva_user;
+GRANT SELECT, UPDATE ON korva_ven.conta_corrente_entidade TO korva_user;
+GRANT SELECT, DELETE ON korva_ven.item_romaneio TO korva_user;
+-- COMANDO names the export routine the module runs.
+GRANT SELECT ON korva_ven.arquivo_faturamento TO korva_user;
+GRANT SELECT, INSERT, UPDATE, DELETE ON korva_ven.arquivo_faturamento TO korva_admin;
+
+-- ---- korva_nfe ----
+SELECT pg_temp.le_sem_segredos('korva_nfe.parametros', ARRAY['edoc_senha']);
+GRANT SELECT, INSERT, UPDATE, DELETE ON korva_nfe.nota_fiscal TO korva_user;
+GRANT USAGE ON SEQUENCE korva_nfe.sq_nota_fiscal TO korva_user;
+
+-- ---- korva_mat ----
+-- The services the module calls (address, account) and the routine each
+-- resource runs: written by korva_admin; the module records a resource's
+-- last outcome.
+SELECT pg_temp.le_sem_segredos('korva_mat.integracao_api', ARRAY['senha', 'token']);
+GRANT INSERT, UPDATE, DELETE ON korva_mat.integracao_api TO korva_admin;
+GRANT SELECT ON korva_mat.integracao_recurso TO korva_user;
+GRANT UPDATE (ponteiro_integracao, ultima_mensagem) ON korva_mat.integracao_recurso TO korva_user;
+GRANT SELECT, INSERT, UPDATE, DELETE ON korva_mat.integracao_recurso TO korva_admin;
+GRANT SELECT, INSERT, UPDATE ON korva_mat.integracao_log TO korva_user;
+GRANT USAGE ON SEQUENCE korva_mat.sq_integracao_log TO korva_user;
+GRANT SELECT, INSERT, UPDATE, DELETE ON korva_mat.nota_saida TO korva_user;
+GRANT USAGE ON SEQUENCE korva_mat.sq_nota_saida TO korva_user;
+GRANT SELECT ON korva_mat.natureza_operacao TO korva_user;
+GRANT SELECT ON korva_mat.nota_entrada TO korva_user;
+GRANT SELECT ON korva_mat.item_entrada TO korva_user;
+GRANT SELECT ON korva_mat.item_nota_saida TO korva_user;
+GRANT SELECT ON korva_mat.nota_devolucao TO korva_user;
+GRANT SELECT ON korva_mat.estado TO korva_user;
+GRANT SELECT ON korva_mat.material TO korva_user;
+GRANT SELECT, INSERT, DELETE ON korva_mat.item_saida_produto TO korva_user;
+GRANT USAGE ON SEQUENCE korva_mat.sq_item_saida_produto TO korva_user;
+GRANT SELECT, INSERT, DELETE ON korva_mat.item_saida_produto_lote TO korva_user;
+GRANT USAGE ON SEQUENCE korva_mat.sq_item_saida_produto_lote TO korva_user;
+GRANT SELECT ON korva_mat.arquivo_texto_nfe TO korva_user;
+-- The numbering takes this table's lock (LOCK TABLE needs UPDATE).
+GRANT SELECT, UPDATE ON korva_mat.nota_saida_sequencia TO korva_user;
+GRANT SELECT ON korva_mat.nota_saida_desconto TO korva_user;
+GRANT SELECT ON korva_mat.unidade_medida TO korva_user;
+GRANT SELECT ON korva_mat.grupo_material TO korva_user;
+
+-- ---- korva_fin ----
+GRANT SELECT ON korva_fin.conta_corrente TO korva_user;
+GRANT SELECT ON korva_fin.banco TO korva_user;
+GRANT SELECT, INSERT, UPDATE, DELETE ON korva_fin.titulo_receber TO korva_user;
+GRANT USAGE ON SEQUENCE korva_fin.sq_titulo_receber TO korva_user;
+GRANT SELECT, INSERT, DELETE ON korva_fin.relacionamento_titulo_receber TO korva_user;
+GRANT USAGE ON SEQUENCE korva_fin.sq_relacionamento_titulo_receber TO korva_user;
+GRANT SELECT ON korva_fin.homologacao_boleto TO korva_user;
+GRANT SELECT ON korva_fin.parametros TO korva_user;
+GRANT SELECT ON korva_fin.liberacao_vencimento_pagar TO korva_user;
+GRANT SELECT ON korva_fin.especie_cobranca TO korva_user;
+GRANT SELECT ON korva_fin.cliente TO korva_user;
+GRANT SELECT ON korva_fin.tipo_comissao TO korva_user;
+GRANT SELECT ON korva_fin.representante TO korva_user;
+GRANT SELECT ON korva_fin.regiao_venda TO korva_user;
+GRANT SELECT ON korva_fin.local_entrega TO korva_user;
+GRANT SELECT ON korva_fin.cheque_pre TO korva_user;
+GRANT SELECT ON korva_fin.movimento_cheque_pre TO korva_user;
+GRANT SELECT, INSERT, UPDATE ON korva_fin.titulo_pagar TO korva_user;
+GRANT USAGE ON SEQUENCE korva_fin.sq_titulo_pagar TO korva_user;
+GRANT SELECT, INSERT ON korva_fin.relacionamento_titulo_pagar TO korva_user;
+GRANT USAGE ON SEQUENCE korva_fin.sq_relacionamento_titulo_pagar TO korva_user;
+GRANT SELECT ON korva_fin.cidade TO korva_user;
+GRANT SELECT, INSERT ON korva_fin.ocorrencia_cliente TO korva_user;
+GRANT USAGE ON SEQUENCE korva_fin.sq_ocorrencia_cliente TO korva_user;
+GRANT SELECT, INSERT ON korva_fin.historico_bloqueio_cliente TO korva_user;
+GRANT USAGE ON SEQUENCE korva_fin.sq_historico_bloqueio_cliente TO korva_user;
+GRANT SELECT ON korva_fin.tipo_cliente TO korva_user;
+GRANT SELECT ON korva_fin.indice_valor TO korva_user;
+
+-- ---- korva_pec ----
+GRANT SELECT ON korva_pec.categoria_pesagem TO korva_user;
+GRANT SELECT ON korva_pec.pesagem TO korva_user;
+GRANT SELECT ON korva_pec.frete_ctrc TO korva_user;
+
+-- ---- korva_rh ----
+GRANT SELECT ON korva_rh.funcionario TO korva_user;
+GRANT SELECT ON korva_rh.funcionario_subordinado TO korva_user;
+
+-- ---- korva_fro ----
+GRANT SELECT ON korva_fro.equipamento TO korva_user;
+GRANT SELECT ON korva_fro.tipo_frota TO korva_user;
+
+-- ---- korva_pcp ----
+GRANT SELECT ON korva_pcp.ordem_transferencia TO korva_user;
+
+-- ---- korva_agr ----
+GRANT SELECT ON korva_agr.propriedade_rural TO korva_user;

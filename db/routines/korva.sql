@@ -38,7 +38,18 @@ LANGUAGE plpgsql AS $$
 DECLARE
   t regclass;
 BEGIN
-  FOR t IN SELECT nome FROM korva.tabela_sessao WHERE nome <> 'korva.korva_session'::regclass LOOP
+  -- Only tables that korva.torna_tabela_sessao made per-session: the session
+  -- column and the forced policy on it, whatever else the registry holds.
+  FOR t IN SELECT ts.nome FROM korva.tabela_sessao ts
+             JOIN pg_catalog.pg_class c ON c.oid = ts.nome
+            WHERE ts.nome <> 'korva.korva_session'::regclass
+              AND c.relrowsecurity AND c.relforcerowsecurity
+              AND EXISTS (SELECT 1 FROM pg_catalog.pg_attribute a
+                           WHERE a.attrelid = ts.nome AND a.attname = 'sessao'
+                             AND a.atttypid = 'uuid'::regtype AND NOT a.attisdropped)
+              AND EXISTS (SELECT 1 FROM pg_catalog.pg_policy p
+                           WHERE p.polrelid = ts.nome AND p.polname = 'sessao')
+  LOOP
     EXECUTE format('DELETE FROM %s WHERE sessao = (SELECT korva.sessao_atual())', t);
   END LOOP;
 END $$;
@@ -75,3 +86,28 @@ BEGIN
                                                                                      '(\d{3})', '\1.', 'g')),
                                         '^\.', ''));
 END $$;
+
+-- korva.segredo(coluna, id): the one path to a stored secret. Users have no
+-- right on the secret columns; this owner routine returns the one secret the
+-- caller needs: the company's mail password (SENHA_FATURAMENTO) and its
+-- document-manager password (EDOC_SENHA) of the session's company, or the
+-- password (API_SENHA) or token (API_TOKEN) of the outside service with id.
+CREATE FUNCTION korva.segredo(p_coluna varchar, p_id numeric DEFAULT NULL) RETURNS varchar
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+  CASE p_coluna
+  WHEN 'SENHA_FATURAMENTO' THEN
+    RETURN (SELECT e.senha_faturamento FROM korva_fis.empresa e
+             WHERE e.codigo_empresa = korva.pkg_korva__get_empresa());
+  WHEN 'EDOC_SENHA' THEN
+    RETURN (SELECT p.edoc_senha FROM korva_nfe.parametros p
+             WHERE p.codigo_empresa = korva.pkg_korva__get_empresa());
+  WHEN 'API_SENHA' THEN
+    RETURN (SELECT a.senha FROM korva_mat.integracao_api a WHERE a.id_integracao_api = p_id);
+  WHEN 'API_TOKEN' THEN
+    RETURN (SELECT a.token FROM korva_mat.integracao_api a WHERE a.id_integracao_api = p_id);
+  ELSE
+    RAISE EXCEPTION 'Segredo desconhecido: %', p_coluna;
+  END CASE;
+END $$;
+REVOKE EXECUTE ON FUNCTION korva.segredo(varchar, numeric) FROM PUBLIC;

@@ -29,11 +29,19 @@ END $$;
 -- invoice number of the company's species and series (highest + 1, 1 when
 -- none), read under the company's numbering lock, which the caller's
 -- transaction holds to its commit or rollback: two runs never take one number
--- and a run that rolls back leaves no gap. Waiting longer than 10 s is an error.
+-- and a run that rolls back leaves no gap. The wait is the session's setting
+-- korva.espera_numeracao (ms; the run sets it to cover its webhook call), else
+-- 10 s; waiting longer is an error.
 CREATE FUNCTION korva_mat.proximo_numero_nota_saida(p_codigo_empresa numeric, p_especie varchar, p_serie varchar)
 RETURNS numeric
 LANGUAGE plpgsql SET lock_timeout = '10s' AS $$
+DECLARE
+  v_espera text := nullif(current_setting('korva.espera_numeracao', true), '');
 BEGIN
+  IF v_espera ~ '^[0-9]+$' THEN
+    -- Local to this call: the SET clause restores the session's value.
+    PERFORM set_config('lock_timeout', v_espera || 'ms', true);
+  END IF;
   BEGIN
     PERFORM pg_catalog.pg_advisory_xact_lock(pg_catalog.hashtext('korva_mat.nota_saida'), p_codigo_empresa::integer);
   EXCEPTION WHEN lock_not_available THEN

@@ -215,6 +215,7 @@ BEGIN
 END $$;
 
 -- korva_ven.pkg_nota_saida__faturamento_antecipado(romaneio, nota): ties the load list's approved orders to an invoice issued in advance (the first order as its invoiced order) and makes them 'F'.
+-- It takes the run's lock on the load list (a load list being invoiced elsewhere is refused at once, with the run's message) and the orders' rows, and reads them under the locks.
 CREATE FUNCTION korva_ven.pkg_nota_saida__faturamento_antecipado(p_sequencial_romaneio numeric, p_sequencial_nota_saida numeric)
 RETURNS void
 LANGUAGE plpgsql AS $$
@@ -222,6 +223,16 @@ DECLARE
   v_faturado numeric;
   v_pedido numeric;
 BEGIN
+  BEGIN
+    PERFORM 1 FROM korva_ven.romaneio r
+      WHERE r.sequencial_romaneio = p_sequencial_romaneio OR r.sequencial_romaneio_mestre = p_sequencial_romaneio
+      FOR UPDATE NOWAIT;
+  EXCEPTION WHEN lock_not_available THEN
+    RAISE EXCEPTION 'O Romaneio % está sendo faturado por outro usuário.', p_sequencial_romaneio
+      USING ERRCODE = 'lock_not_available';
+  END;
+  PERFORM 1 FROM korva_ven.pedido
+    WHERE sequencial_romaneio = p_sequencial_romaneio AND situacao = 'A' FOR UPDATE;
   SELECT sequencial_pedido_faturado INTO v_faturado
     FROM korva_mat.nota_saida WHERE sequencial_nota_saida = p_sequencial_nota_saida FOR UPDATE;
   IF NOT FOUND THEN

@@ -443,6 +443,22 @@ void TF_Faturamento::faturar()
             para(S(kNaoApto));
         }
 
+        // The marchant question of step 13, asked before the numbering so
+        // that the company's numbering lock never waits for the user.
+        bool distribuir = false;
+        if (comFilhos) {
+            const QString distribuirBanco =
+                valor(executa(QStringLiteral("SELECT /*PRG# 4405*/ DISTRIBUIR FROM KORVA_VEN.ROMANEIO "
+                                             "WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO"),
+                              romaneio))
+                    .toString();
+            distribuir = marchant > 0 || distribuirGrade == QLatin1String("C") || distribuirBanco == QLatin1String("C");
+            if (distribuir && !automatico && ui::Dialogs::instance().question(S("Deseja distribuir?")))
+                throw NotAvailableYet(QStringLiteral("Distribuir"));
+        }
+        // The numbering lock is held through the webhook call of step 15.
+        AjustaEsperaNumeracao(s);
+
         // 9.
         if (linhaDigitavel) {
             LblMensagem->setText(S("Gerando o Faturamento..."));
@@ -487,27 +503,15 @@ void TF_Faturamento::faturar()
         // 12. titles numbered after their invoice
         executa(atualizaNrTitulo(), romaneio);
 
-        // 13. marchant invoices
-        if (comFilhos) {
-            const QString distribuirBanco =
-                valor(executa(QStringLiteral("SELECT /*PRG# 4405*/ DISTRIBUIR FROM KORVA_VEN.ROMANEIO "
-                                             "WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO"),
-                              romaneio))
-                    .toString();
-            if (marchant > 0 || distribuirGrade == QLatin1String("C") || distribuirBanco == QLatin1String("C")) {
-                if (!automatico) {
-                    if (ui::Dialogs::instance().question(S("Deseja distribuir?")))
-                        throw NotAvailableYet(QStringLiteral("Distribuir"));
-                } else {
-                    db::Params m;
-                    m.add(QStringLiteral("sequencial_romaneio")).setAsFloat(romaneio);
-                    m.add(QStringLiteral("data")).setAsDate(data);
-                    s.exec(QStringLiteral("SELECT /*PRG# 4405*/ korva_ven.pkg_nota_saida__gera_nota_marchant("
-                                          ":sequencial_romaneio::numeric, :data::timestamp)"),
-                           m);
-                    executa(atualizaNrTituloMarchant(), romaneio);
-                }
-            }
+        // 13. marchant invoices (the question was asked before step 9)
+        if (distribuir && automatico) {
+            db::Params m;
+            m.add(QStringLiteral("sequencial_romaneio")).setAsFloat(romaneio);
+            m.add(QStringLiteral("data")).setAsDate(data);
+            s.exec(QStringLiteral("SELECT /*PRG# 4405*/ korva_ven.pkg_nota_saida__gera_nota_marchant("
+                                  ":sequencial_romaneio::numeric, :data::timestamp)"),
+                   m);
+            executa(atualizaNrTituloMarchant(), romaneio);
         }
 
         // 14. MDF-e

@@ -29,4 +29,13 @@ QString LeConfiguracaoObrigatoria(const QString& chave)
     return v;
 }
 
+qint64 TamanhoMaximoEntrada()
+{
+    bool ok = false;
+    const qint64 mib = LeConfiguracao(QStringLiteral("limites/tamanho_maximo_mib"), 64).toLongLong(&ok);
+    return (ok && mib > 0 ? mib : 64) * 1024 * 1024;
+}
+
+QString TextoTamanhoMaximo(qint64 bytes) { return QStringLiteral("%1 MiB").arg(bytes / (1024 * 1024)); }
+
 } // namespace korva

@@ -75,12 +75,15 @@ ParamScanner::Scanned ParamScanner::scan(const QString& sql)
     text.reserve(sql.size() + 8);
     const qsizetype n = sql.size();
     qsizetype i = 0;
+    qsizetype markEnd = -1; // just past the last mark read
     while (i < n) {
         const QChar c = sql[i];
         qsizetype end = i;
         if (c == u'\'') {
+            // E'...' takes backslash escapes; a mark named E before a quote is
+            // sent as $n, so the server reads a plain string there.
             const bool escapes = i > 0 && (sql[i - 1] == u'E' || sql[i - 1] == u'e')
-                                 && (i < 2 || !isNameChar(sql[i - 2]));
+                                 && (i < 2 || !isNameChar(sql[i - 2])) && markEnd != i;
             end = skipQuoted(sql, i, c, escapes);
         } else if (c == u'"') {
             end = skipQuoted(sql, i, c, false);
@@ -105,9 +108,14 @@ ParamScanner::Scanned ParamScanner::scan(const QString& sql)
                     ++k;
                 if (k == out.names.size())
                     out.names << name;
+                // Right after a '$' or a name, "$n" would join it ("$$" opens a
+                // dollar quote, "a$1" is one name): the server reads the mark
+                // on its own only with a blank between.
+                if (!text.isEmpty() && (text.back() == u'$' || isNameChar(text.back())))
+                    text += u' ';
                 text += u'$';
                 text += QString::number(k + 1);
-                i = j;
+                i = markEnd = j;
                 continue;
             }
         }

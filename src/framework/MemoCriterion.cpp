@@ -117,6 +117,8 @@ void readTokens(const QString& s, QList<Token>& out, int& i, const int n)
 
 class Parser {
 public:
+    static constexpr int kMaxNiveis = 100;
+
     Parser(const QList<Token>& t, const FilterFields& fields, const QString& prefix, db::Params& params)
         : m_t(t), m_fields(fields), m_prefix(prefix), m_params(params)
     {
@@ -180,6 +182,9 @@ private:
     {
         const Token& t = peek();
         if (t.kind == Tok::Open) {
+            // A fixed bound: the parser recurses, and so would the server's.
+            if (++m_nivel > kMaxNiveis)
+                refuse(QStringLiteral("Parênteses aninhados demais (mais de %1 níveis)").arg(kMaxNiveis), t.at);
             take();
             m_out << QStringLiteral("(");
             expression();
@@ -190,6 +195,7 @@ private:
             }
             take();
             m_out << QStringLiteral(")");
+            --m_nivel;
             return;
         }
         if (t.kind != Tok::Name)
@@ -280,6 +286,7 @@ private:
     QString m_prefix;
     db::Params& m_params;
     int m_i = 0;
+    int m_nivel = 0;
     QStringList m_out;
 };
 

@@ -1,5 +1,7 @@
 #include "framework/PreencheDocumento.h"
 
+#include "core/Configuracao.h"
+
 #include <QRegularExpression>
 
 #include <pugixml.hpp>
@@ -46,6 +48,8 @@ struct ZipMemoria {
         zip_source_keep(fonte.get());
         zip.reset(zip_open_from_source(fonte.get(), 0, &erro));
         if (!zip) {
+            // The archive did not take the reference kept for it.
+            zip_source_free(fonte.get());
             const std::string texto = zip_error_strerror(&erro);
             zip_error_fini(&erro);
             throw ErroDocumento(texto);
@@ -61,6 +65,12 @@ struct ZipMemoria {
         zip_stat_init(&st);
         if (zip_stat_index(zip.get(), zip_uint64_t(indice), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
             throw ErroDocumento(zip_strerror(zip.get()));
+        const qint64 limite = TamanhoMaximoEntrada();
+        if (st.size > zip_uint64_t(limite))
+            throw ErroDocumento(QStringLiteral("A parte %1 do modelo passa do tamanho máximo permitido (%2).")
+                                    .arg(QString::fromUtf8(st.valid & ZIP_STAT_NAME ? st.name : ""),
+                                         TextoTamanhoMaximo(limite))
+                                    .toStdString());
         zip_file_t* f = zip_fopen_index(zip.get(), zip_uint64_t(indice), 0);
         if (!f)
             throw ErroDocumento(zip_strerror(zip.get()));
@@ -116,15 +126,30 @@ bool ehParagrafo(const pugi::xml_node& n, const Formato& f)
 
 // Text nodes of the paragraph in document order; a nested paragraph (a text
 // box, a note) is filled on its own.
+// The walk keeps its own stack: a model may nest elements far deeper than
+// the call stack would take.
 void colheTextos(const pugi::xml_node& no, const Formato& f, bool dentroTexto, std::vector<pugi::xml_node>& saida)
 {
-    for (pugi::xml_node filho = no.first_child(); filho; filho = filho.next_sibling()) {
+    struct Nivel {
+        pugi::xml_node proximo; // the next child to visit at this level
+        bool dentroTexto;
+    };
+    std::vector<Nivel> pilha{{no.first_child(), dentroTexto}};
+    while (!pilha.empty()) {
+        Nivel& nivel = pilha.back();
+        const pugi::xml_node filho = nivel.proximo;
+        if (!filho) {
+            pilha.pop_back();
+            continue;
+        }
+        nivel.proximo = filho.next_sibling();
+        const bool dentro = nivel.dentroTexto;
         if (filho.type() == pugi::node_pcdata || filho.type() == pugi::node_cdata) {
-            if (dentroTexto)
+            if (dentro)
                 saida.push_back(filho);
         } else if (filho.type() == pugi::node_element && !ehParagrafo(filho, f)) {
             const bool texto = !f.elementoTexto || std::strcmp(filho.name(), f.elementoTexto) == 0;
-            colheTextos(filho, f, dentroTexto || texto, saida);
+            pilha.push_back({filho.first_child(), dentro || texto});
         }
     }
 }

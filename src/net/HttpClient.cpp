@@ -1,5 +1,7 @@
 #include "net/HttpClient.h"
 
+#include "core/Configuracao.h"
+
 #include <QUrl>
 
 #include <curl/curl.h>
@@ -21,9 +23,21 @@ struct SlistDeleter {
 };
 using SlistPtr = std::unique_ptr<curl_slist, SlistDeleter>;
 
+struct Corpo {
+    QByteArray* body;
+    qint64 limite;
+    bool excedido = false;
+};
+
+// A reply past the installation's limit stops the transfer (libcurl fails it).
 size_t writeBody(char* data, size_t size, size_t count, void* user)
 {
-    static_cast<QByteArray*>(user)->append(data, qsizetype(size * count));
+    Corpo* c = static_cast<Corpo*>(user);
+    if (c->body->size() + qint64(size * count) > c->limite) {
+        c->excedido = true;
+        return 0;
+    }
+    c->body->append(data, qsizetype(size * count));
     return size * count;
 }
 
@@ -151,7 +165,8 @@ HttpResponse HttpClient::send(const HttpRequest& request)
     check(curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L));
     check(curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L));
     check(curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &writeBody));
-    check(curl_easy_setopt(c, CURLOPT_WRITEDATA, &response.body));
+    Corpo corpo{&response.body, TamanhoMaximoEntrada()};
+    check(curl_easy_setopt(c, CURLOPT_WRITEDATA, &corpo));
     check(curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &writeHeader));
     check(curl_easy_setopt(c, CURLOPT_HEADERDATA, &response));
     if (headers)
@@ -176,6 +191,9 @@ HttpResponse HttpClient::send(const HttpRequest& request)
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &response.status);
     // Nothing of this request may outlive it in the handle.
     curl_easy_reset(c);
+    if (corpo.excedido)
+        throw HttpError(QStringLiteral("A resposta do servidor passa do tamanho máximo permitido (%1).")
+                            .arg(TextoTamanhoMaximo(corpo.limite)));
     if (rc != CURLE_OK) {
         const QString text = errorText[0] ? QString::fromUtf8(errorText) : QString::fromUtf8(curl_easy_strerror(rc));
         throw HttpError(masked(text, request.password));

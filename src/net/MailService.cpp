@@ -34,8 +34,21 @@ size_t readUpload(char* buffer, size_t size, size_t count, void* user)
     return size_t(n);
 }
 
+// An address goes into the envelope and the headers as it stands: a control
+// character (a CR or LF) would add commands or header lines.
 QByteArray angle(const QString& address)
 {
+    for (const QChar c : address) {
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator) {
+            QString visivel;
+            for (const QChar d : address)
+                visivel += d.category() == QChar::Other_Control || d == QChar::LineSeparator
+                                   || d == QChar::ParagraphSeparator
+                               ? QStringLiteral("\\x%1").arg(d.unicode(), 2, 16, QLatin1Char('0'))
+                               : QString(d);
+            throw MailError(QStringLiteral("Endereço de e-mail com caracteres de controle: \"%1\"").arg(visivel));
+        }
+    }
     return '<' + address.trimmed().toUtf8() + '>';
 }
 

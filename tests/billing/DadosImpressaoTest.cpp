@@ -320,9 +320,11 @@ TEST_F(SuframaTest, SuframaLinesOfTheBodyVariants)
         db::Params p;
         p.add(QStringLiteral("s"), db::DataType::String).setValue(k.suframa ? QVariant(k.suframa) : QVariant());
         p.add(QStringLiteral("v"), db::DataType::String).setValue(QString::fromLatin1(k.validade));
-        session().exec(QStringLiteral("UPDATE korva_fin.cliente SET suframa = :s::varchar, "
-                                      "data_validade_suframa = :v::timestamp"),
-                       p);
+        test::asData(session(), [&] {
+            session().exec(QStringLiteral("UPDATE korva_fin.cliente SET suframa = :s::varchar, "
+                                          "data_validade_suframa = :v::timestamp"),
+                           p);
+        });
         EXPECT_EQ(outras("Q_Item_Nota_Frig"), k.frig);
         EXPECT_EQ(outras("Q_Item_Nota_TeboRuvi"), k.teboRuvi);
         EXPECT_EQ(outras("Q_Item_Nota_Geral"), k.geral);

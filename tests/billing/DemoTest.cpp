@@ -66,7 +66,17 @@ protected:
     }
 };
 
-class DemoDiaSeguinteTest : public DemoTest {};
+// The host moves the demo as the cluster's superuser; here the data role stands in.
+class DemoDiaSeguinteTest : public DemoTest {
+protected:
+    QString avanca()
+    {
+        exec(QStringLiteral("SET ROLE korva_carga_teste"));
+        const QString r = scalar(QStringLiteral("SELECT korva.demo_avanca()"));
+        exec(QStringLiteral("RESET ROLE"));
+        return r;
+    }
+};
 class DemoFaturamentoTest : public DemoTest {};
 
 TEST_F(DemoDiaSeguinteTest, ALaterDayMovesTheDemosDatesByWholeDays)
@@ -86,11 +96,11 @@ TEST_F(DemoDiaSeguinteTest, ALaterDayMovesTheDemosDatesByWholeDays)
         return l.join(u' ');
     };
 
-    EXPECT_EQ(scalar(QStringLiteral("SELECT korva.demo_avanca()")), QStringLiteral("0")) << "same day: nothing moves";
+    EXPECT_EQ(avanca(), QStringLiteral("0")) << "same day: nothing moves";
     relogio(QDateTime(dia.addDays(3), QTime(9, 0)));
-    EXPECT_EQ(scalar(QStringLiteral("SELECT korva.demo_avanca()")), QStringLiteral("3"));
+    EXPECT_EQ(avanca(), QStringLiteral("3"));
     EXPECT_EQ(scalar(datas), mais(antes, 3));
-    EXPECT_EQ(scalar(QStringLiteral("SELECT korva.demo_avanca()")), QStringLiteral("0")) << "once a day";
+    EXPECT_EQ(avanca(), QStringLiteral("0")) << "once a day";
 }
 
 TEST_F(DemoTest, OpensWithPendingLoadListsAndTheDaysCounters)

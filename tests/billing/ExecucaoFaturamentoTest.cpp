@@ -1,6 +1,7 @@
 #include "Fixture.h"
 
 #include "db/Session.h"
+#include "integrations/api/WebhookFaturamento.h"
 #include "support/FakeHttpServer.h"
 #include "support/SegundoProcesso.h"
 #include "billing/U_FaturamentoConsultaClienteSefaz.h"
@@ -22,6 +23,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <thread>
 #include <vector>
 
 
@@ -190,6 +192,30 @@ TEST_F(ExecucaoFaturamentoTest, InvoicesTheLoadListAndItsChildWithRenumberedTitl
     EXPECT_FALSE(db::Session::defaultSession()->inTransaction());
     ASSERT_TRUE(tela->Q_Romaneio->locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), r));
     EXPECT_EQ(tela->Q_Romaneio->fieldByName(QStringLiteral("TIPO_ROMANEIO")).asString(), QStringLiteral("F"));
+}
+
+// The marchant question comes before the numbering: answered yes (the screen
+// of manual invoices is not built yet), the run stops having drawn no invoice,
+// so the company's numbering lock never waits for the user's answer.
+TEST_F(ExecucaoFaturamentoTest, TheMarchantQuestionComesBeforeTheNumbering)
+{
+    empresa(409, {{"distribuicao_marchant", "M"}});
+    const double r = romaneioComFilho(409, {{"distribuir", "C"}});
+    abreEMarca(409, {r});
+    const auto ultimo = [this] {
+        exec(QStringLiteral("SET ROLE korva_carga_teste"));
+        const QString v = scalar(QStringLiteral("SELECT coalesce(pg_sequence_last_value('korva_mat.sq_nota_saida'), 0)"));
+        exec(QStringLiteral("RESET ROLE"));
+        return v;
+    };
+    const QString antes = ultimo();
+    test::ScriptedDialogs dialogs;
+    dialogs.expectMessage(kConfirma, ui::Yes).expectMessage(QStringLiteral("Deseja distribuir?"), ui::Yes);
+    EXPECT_FALSE(fatura().isEmpty());
+    dialogs.verify();
+    EXPECT_EQ(notas(409), 0);
+    EXPECT_EQ(ultimo(), antes);
+    EXPECT_EQ(situacoes(), QStringLiteral("AAA"));
 }
 
 TEST_F(ExecucaoFaturamentoTest, RefusalsStopWithTheirMessageAndChangeNothing)
@@ -664,6 +690,58 @@ TEST_F(WebhookExecucaoTest, AnOkAnswerCommitsTheRunWithItsLogRow)
     EXPECT_EQ(notas(m_empresa), 3);
     EXPECT_EQ(q(QStringLiteral("SELECT string_agg(situacao, ';') FROM korva_mat.integracao_log")),
               QStringLiteral("Integração Concluida"));
+}
+
+// The run holds the company's numbering lock while the webhook answers. An
+// answer later than the numbering's former wait (10 s) must not stop another
+// workstation's run of the company: it waits for the first and numbers after it.
+TEST_F(WebhookExecucaoTest, ASlowWebhookHoldsAnotherRunOfTheCompanyUntilTheFirstCommits)
+{
+    const double outro = dados->romaneio(m_empresa, hoje(), Campos{{"situacao", "A"}} + kTransporte);
+    pedido(m_empresa, outro);
+    test::ConnPtr segunda = database().connect2();
+    db::Session s2;
+    s2.attach(segunda.get());
+    AjustaEsperaNumeracao(s2);
+    s2.detach();
+    test::ConnPtr olho = database().connect();
+    const auto esperando = [&] {
+        PGresult* r = PQexec(olho.get(), "SELECT count(*) FROM pg_catalog.pg_locks WHERE locktype = 'advisory' "
+                                         "AND NOT granted");
+        const bool sim = PQresultStatus(r) == PGRES_TUPLES_OK && std::strcmp(PQgetvalue(r, 0, 0), "1") == 0;
+        PQclear(r);
+        return sim;
+    };
+    bool segundaEsperou = false;
+    m_servidor.antesDeResponder = [&] {
+        const QByteArray sql = QStringLiteral("SELECT korva_ven.pkg_nota_saida__faturamento(%1::numeric)").arg(n(outro)).toUtf8();
+        if (PQsendQuery(segunda.get(), sql.constData()) != 1)
+            return;
+        for (int i = 0; i < 200 && !segundaEsperou; ++i) {
+            segundaEsperou = esperando();
+            if (!segundaEsperou)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        // Past the former wait, and still blocked.
+        std::this_thread::sleep_for(std::chrono::milliseconds(10500));
+        segundaEsperou = segundaEsperou && esperando();
+    };
+    test::ScriptedDialogs dialogs;
+    dialogs.expectMessage(kConfirma, ui::Yes).expectMessage(kConcluido);
+    EXPECT_EQ(fatura(), QString());
+    dialogs.verify();
+    EXPECT_TRUE(segundaEsperou);
+
+    PGresult* r = PQgetResult(segunda.get());
+    EXPECT_EQ(PQresultStatus(r), PGRES_TUPLES_OK) << PQresultErrorMessage(r);
+    PQclear(r);
+    while ((r = PQgetResult(segunda.get())))
+        PQclear(r);
+    EXPECT_EQ(q(QStringLiteral("SELECT min(nota_saida) > (SELECT max(nota_saida) FROM korva_mat.nota_saida "
+                               "WHERE codigo_empresa = %1 AND sequencial_romaneio <> %2) FROM korva_mat.nota_saida "
+                               "WHERE sequencial_romaneio = %2")
+                  .arg(n(m_empresa), n(outro))),
+              QStringLiteral("t"));
 }
 
 TEST_F(WebhookExecucaoTest, AnErrorAnswerUndoesTheRunButKeepsTheLog)

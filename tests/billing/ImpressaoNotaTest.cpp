@@ -84,9 +84,11 @@ protected:
         db::Params p;
         p.add(QStringLiteral("c")).setValue(controla);
         p.add(QStringLiteral("n")).setValue(nome);
-        session().exec(QStringLiteral("INSERT INTO korva.config_korva (controla_formulario, imprime_nota_saida, "
-                                      "forma_faturamento) VALUES (:c, :n, 'P')"),
-                       p);
+        test::asData(session(), [&] {
+            session().exec(QStringLiteral("INSERT INTO korva.config_korva (controla_formulario, imprime_nota_saida, "
+                                          "forma_faturamento) VALUES (:c, :n, 'P')"),
+                           p);
+        });
     }
 
     // The company, its sequence row at 41, one load list of three orders.

@@ -45,6 +45,8 @@ protected:
         dados = std::make_unique<DadosFaturamento>(session());
         exec(u"SELECT set_config('korva.data_servidor', '2026-12-17 10:00:00', false)"_s);
         empresa = dados->novoId();
+        // The module reads the company's mail password for the session's company.
+        exec(u"SELECT korva.pkg_korva__set_empresa(%1)"_s.arg(empresa));
         dados->empresa(empresa, u"FRIG"_s,
                        {{"peso_maximo_balancao", 50},
                         {"peso_minimo_balancao", 30},
@@ -405,12 +407,16 @@ TEST_F(LiberacaoTest, RefusalsAndSilentNotices)
         bool recusaEnvio = false;
         bool liberado;
         int mensagens; // mails delivered
+        QString endereco = u"chefe1@korva.test"_s;
     };
     const Caso casos[] = {
         {"login bom sem o direito", true, false, false, false, false, 0},
         {"sem superior", false, true, false, false, true, 0},
         {"sem configuração de e-mail", false, false, true, false, true, 0},
         {"servidor recusa o e-mail", false, false, false, true, true, 0},
+        // A stored address that would add a header: nothing is sent, nothing said.
+        {"endereço com quebra de linha", false, false, false, false, true, 0,
+         u"chefe1@korva.test\r\nBcc: fora@x.test"_s},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -419,7 +425,7 @@ TEST_F(LiberacaoTest, RefusalsAndSilentNotices)
         exec(u"UPDATE korva_rh.funcionario SET libera_carregamento_divergente = %1 WHERE username = '%2'"_s
                  .arg(c.semDireito ? u"NULL"_s : u"1"_s, usuario));
         if (!c.semSuperior)
-            superior(1, u"chefe1@korva.test"_s);
+            superior(1, c.endereco);
         if (c.semConfiguracao)
             exec(u"UPDATE korva_fis.empresa SET smtp = NULL WHERE codigo_empresa = %1"_s.arg(empresa));
         else
@@ -442,8 +448,10 @@ TEST_F(LiberacaoTest, RefusalsAndSilentNotices)
                          "data_liberacao_peso IS NOT NULL"_s.arg(r)),
                   c.liberado ? u"1"_s : u"0"_s);
         EXPECT_EQ(int(smtp.delivered().size()) - antes, c.mensagens);
-        for (const auto& s : smtp.sessions())
+        for (const auto& s : smtp.sessions()) {
             EXPECT_FALSE(s.data.contains("senha-smtp-secreta"));
+            EXPECT_FALSE(s.data.contains("Bcc:"));
+        }
         smtp.refuse(FakeSmtpServer::Step::None);
         if (c.semConfiguracao)
             MailServerSetting();

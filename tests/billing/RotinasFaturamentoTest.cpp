@@ -455,6 +455,64 @@ TEST_F(RotinasFaturamentoTest, EarlyInvoicingTiesTheLoadListToTheInvoice)
     }
 }
 
+// Two workstations tie two advance invoices to one load list at once: the
+// second meets the run's lock and changes nothing.
+TEST_F(RotinasFaturamentoTest, EarlyInvoicingTakesTheRunsLockOnTheLoadList)
+{
+    const double cat = c().categoria();
+    QList<double> notas;
+    for (int i = 0; i < 2; ++i) {
+        const double antes = c().romaneio(empresa());
+        c().item(c().pedido(empresa(), antes, cat, {}), 1, 10);
+        fatura(antes);
+        notas << q(QStringLiteral("SELECT sequencial_nota_saida FROM korva_mat.nota_saida WHERE sequencial_romaneio = :k"),
+                   antes)
+                     .toDouble();
+    }
+    const double r = c().romaneio(empresa());
+    const double pedido = c().pedido(empresa(), r, cat, {});
+    c().item(pedido, 1, 10);
+    session().commit();
+    const QString ligadas = QStringLiteral("SELECT count(*) FROM korva_mat.nota_saida WHERE sequencial_pedido_faturado = %1")
+                                .arg(t(pedido));
+
+    session().startTransaction();
+    db::Params p;
+    p.add(QStringLiteral("r")).setValue(r);
+    p.add(QStringLiteral("n")).setValue(notas[0]);
+    session().exec(QStringLiteral("SELECT korva_ven.pkg_nota_saida__faturamento_antecipado(:r, :n)"), p);
+
+    test::ConnPtr outra = database().connect2();
+    db::Session s2;
+    s2.attach(outra.get());
+    // Without the lock the second would wait on the order's row; it must not.
+    s2.exec(QStringLiteral("SET lock_timeout = '5s'"));
+    db::Params p2;
+    p2.add(QStringLiteral("r")).setValue(r);
+    p2.add(QStringLiteral("n")).setValue(notas[1]);
+    try {
+        s2.exec(QStringLiteral("SELECT korva_ven.pkg_nota_saida__faturamento_antecipado(:r, :n)"), p2);
+        ADD_FAILURE() << "a second advance invoice was tied";
+    } catch (const DbError& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("O Romaneio %1 está sendo faturado por outro usuário.").arg(t(r)));
+    }
+    session().commit();
+    EXPECT_EQ(q(ligadas, 0), QStringLiteral("1"));
+    EXPECT_EQ(q(QStringLiteral("SELECT coalesce(sequencial_pedido_faturado::text, '-') FROM korva_mat.nota_saida "
+                               "WHERE sequencial_nota_saida = :k"),
+                notas[1]),
+              QStringLiteral("-"));
+    // Once the first has committed, the second reads the orders as they are now.
+    try {
+        s2.exec(QStringLiteral("SELECT korva_ven.pkg_nota_saida__faturamento_antecipado(:r, :n)"), p2);
+        ADD_FAILURE() << "a second advance invoice was tied";
+    } catch (const DbError& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  QStringLiteral("O Romaneio %1 não possui pedidos aprovados para faturar.").arg(t(r)));
+    }
+    EXPECT_EQ(q(ligadas, 0), QStringLiteral("1"));
+}
+
 TEST_F(RotinasFaturamentoTest, DigitableLinesReachTheElectronicInvoices)
 {
     const double mestre = c().romaneio(empresa());

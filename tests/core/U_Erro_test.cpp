@@ -234,8 +234,8 @@ TEST_F(ErroTest, ContabilizacaoOnlineMostraAsInconsistenciasDaSessao)
     exec(u"SELECT korva.pkg_korva__set_empresa(7), set_config('korva.data_servidor', '2024-03-15 10:30:00', false)"_s);
     // Another database session's rows are neither shown nor removed.
     test::ConnPtr outra = database().connect2();
-    PQclear(PQexec(outra.get(), "INSERT INTO korva_fis.inconsistencia_contabilizacao (codigo_empresa, chave) "
-                                "VALUES (9, 'OUTRA')"));
+    test::runAsData(outra.get(), QStringLiteral("INSERT INTO korva_fis.inconsistencia_contabilizacao "
+                                                "(codigo_empresa, chave) VALUES (9, 'OUTRA')"));
 
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

@@ -276,7 +276,7 @@ TEST_F(U_KORVA_Test, AuditSkipsTheKorvaUser)
     db::Session s;
     s.attach(c.get());
     db::Session::setDefaultSession(&s);
-    s.exec("INSERT INTO korva.config_korva (ativa_log_auditoria) VALUES (0)");
+    test::asData(s, [&] { s.exec("INSERT INTO korva.config_korva (ativa_log_auditoria) VALUES (0)"); });
     LogAuditoriaLiberado = true;
     GravaLogAuditoria("x", "A", "F");
     EXPECT_EQ(s.exec("SELECT count(*) FROM korva.log_korva").text(0, 0), "0");
@@ -294,7 +294,9 @@ TEST_F(U_KORVA_Test, LogotipoEmpresaNeverFailsAndKeepsTheTransactionUsable)
     img.save(&buf, "PNG");
     db::Params p;
     p.add("logo").setAsBlob(png);
-    session().exec("INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, logotipo) VALUES (3, 'X', :logo)", p);
+    test::asData(session(), [&] {
+        session().exec("INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, logotipo) VALUES (3, 'X', :logo)", p);
+    });
     exec("SELECT korva.pkg_korva__set_empresa(3)");
     const auto logo = LogotipoEmpresa();
     ASSERT_TRUE(logo);

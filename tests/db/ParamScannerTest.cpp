@@ -29,6 +29,12 @@ TEST(ParamScanner, FindsParametersAndSkipsEverythingElse)
         {"/*BLOCO(R) AND d = ::::x::::date BLOCO(R)*/", "/*BLOCO(R) AND d = ::::x::::date BLOCO(R)*/", {}},
         {"/*PRG# 4405*/ SELECT :Código", "/*PRG# 4405*/ SELECT $1", {"Código"}},
         {"a = : b", "a = : b", {}},
+        // As the server reads the text sent: after a mark named E the quote
+        // opens a plain string; a mark never joins a '$' or a name before it.
+        {"x = :E'\\' || :y", "x = $1'\\' || $2", {"E", "y"}},
+        {"x = :e'a' || E'\\' :z'", "x = $1'a' || E'\\' :z'", {"e"}},
+        {"SELECT $:x, $:y$", "SELECT $ $1, $ $2$", {"x", "y"}},
+        {"SELECT a:x", "SELECT a $1", {"x"}},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.sql);

@@ -4,6 +4,8 @@
 #include "framework/FilaImpressao.h"
 #include "core/Shell.h"
 #include "db/Query.h"
+#include "db/Session.h"
+#include "support/TestDatabase.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -38,7 +40,7 @@ inline void insereModelo(int id, const QString& tipo, const QString& nomeArquivo
     q.paramByName(QStringLiteral("modelo")).setAsBlob(blob);
     q.paramByName(QStringLiteral("nome")).setAsString(nomeArquivo);
     q.paramByName(QStringLiteral("pasta")).setAsInteger(pasta);
-    q.execSQL();
+    test::asData(*db::Session::defaultSession(), [&] { q.execSQL(); });
 }
 
 // A row of KORVA.MODELO_DOCUMENTO_QUERY; master 0 is none.
@@ -54,7 +56,7 @@ inline void insereConsulta(int id, int modelo, const QString& nome, const QStrin
     q.paramByName(QStringLiteral("sql")).setAsString(sql);
     q.paramByName(QStringLiteral("master")).setAsInteger(master);
     q.paramByName(QStringLiteral("pesquisa")).setAsInteger(pesquisa);
-    q.execSQL();
+    test::asData(*db::Session::defaultSession(), [&] { q.execSQL(); });
 }
 
 // A zip of the given entries, the first stored uncompressed (ODT's mimetype).

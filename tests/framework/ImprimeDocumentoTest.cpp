@@ -107,7 +107,7 @@ protected:
         q.paramByName(u"pesquisa"_s).setAsInteger(p.pesquisa);
         q.paramByName(u"consulta"_s).setAsInteger(p.consulta);
         q.paramByName(u"interno"_s).setAsInteger(p.interno);
-        q.execSQL();
+        korva::test::asData(session(), [&] { q.execSQL(); });
     }
 
     // A model of the user's group fed by the master query, with a text and a

@@ -114,6 +114,23 @@ TEST(MemoCriterion, EverythingElseIsRefusedWithWhatAndWhere)
     }
 }
 
+// A hostile memo of deep nesting is refused with the depth; 100 levels still read.
+TEST(MemoCriterion, NestingDeeperThanTheBoundIsRefused)
+{
+    const auto aninhado = [](int niveis) {
+        return QString(niveis, u'(') + u"\"qtd\" = 1"_s + QString(niveis, u')');
+    };
+    const MemoCriterion cem = MemoCriterion::parse(aninhado(100), fields, u"f_"_s);
+    EXPECT_TRUE(cem.ok()) << cem.error().toStdString();
+    for (const int niveis : {101, 100000}) {
+        SCOPED_TRACE(niveis);
+        const MemoCriterion c = MemoCriterion::parse(aninhado(niveis), fields, u"f_"_s);
+        EXPECT_EQ(c.error(), u"Parênteses aninhados demais (mais de 100 níveis) (posição 101)"_s);
+        EXPECT_TRUE(c.sql().isEmpty());
+        EXPECT_TRUE(c.params().isEmpty());
+    }
+}
+
 TEST(FilterValues, NumbersDatesLiteralsAndParameterNames)
 {
     struct Number {

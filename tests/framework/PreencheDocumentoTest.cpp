@@ -3,6 +3,8 @@
 #include "DocumentosTeste.h"
 
 #include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -58,6 +60,51 @@ TEST(PreencheDocumento, PlaceholdersPartidosEmRunsESpans)
     // The mimetype of an ODT stays first and stored.
     const QByteArray odtSaida = PreencheDocumento(FormatoDocumento::Odt, casos[1].modelo, subs);
     EXPECT_EQ(odtSaida.mid(30, 8), "mimetype");
+}
+
+// A hostile model: 100,000 elements nested inside one paragraph are filled
+// without exhausting the stack; the text inside the deepest one is replaced.
+TEST(PreencheDocumento, AninhamentoProfundoNaoEsgotaAPilha)
+{
+    const int niveis = 100000;
+    QByteArray corpo = "<w:p><w:r>";
+    for (int i = 0; i < niveis; ++i)
+        corpo += "<w:x>";
+    corpo += "<w:t>&lt;&lt;NOME&gt;&gt;</w:t>";
+    for (int i = 0; i < niveis; ++i)
+        corpo += "</w:x>";
+    corpo += "</w:r></w:p>";
+    const QByteArray saida = PreencheDocumento(FormatoDocumento::Docx, doc::docx(corpo.toStdString()),
+                                             {{u"<<NOME>>"_s, u"Korva"_s}});
+    const QByteArray xml = doc::entradaZip(saida, "word/document.xml");
+    EXPECT_TRUE(xml.contains(">Korva</w:t>"));
+    EXPECT_FALSE(xml.contains("&lt;&lt;"));
+}
+
+// A part larger than the installation's limit (a zip bomb) is refused by name.
+TEST(PreencheDocumento, ParteAlemDoTamanhoMaximoERecusada)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QString ini = pasta.filePath(u"korva.ini"_s);
+    {
+        QSettings s(ini, QSettings::IniFormat);
+        s.setValue(u"limites/tamanho_maximo_mib"_s, 1);
+    }
+    const QByteArray antes = qgetenv("KORVA_CONFIG");
+    qputenv("KORVA_CONFIG", ini.toLocal8Bit());
+    const QByteArray modelo =
+        doc::docx("<w:p><w:r><w:t>&lt;&lt;NOME&gt;&gt;" + std::string(1024 * 1024, 'x') + "</w:t></w:r></w:p>");
+    try {
+        PreencheDocumento(FormatoDocumento::Docx, modelo, {{u"<<NOME>>"_s, u"Korva"_s}});
+        ADD_FAILURE() << "no error";
+    } catch (const ErroDocumento& e) {
+        EXPECT_STREQ(e.what(), "A parte word/document.xml do modelo passa do tamanho máximo permitido (1 MiB).");
+    }
+    if (antes.isNull())
+        qunsetenv("KORVA_CONFIG");
+    else
+        qputenv("KORVA_CONFIG", antes);
 }
 
 TEST(PreencheDocumento, RtfComoTextoComEscapes)

@@ -65,9 +65,9 @@ protected:
         m_cenario = std::make_unique<test::CenarioFaturamento>(m_sessao, n * 100000.0);
         m_empresa = 200 + n;
         c().empresa(m_empresa);
-        m_sessao.exec(QStringLiteral("DELETE FROM korva_mat.integracao_log"));
-        m_sessao.exec(QStringLiteral("DELETE FROM korva_mat.integracao_recurso"));
-        m_sessao.exec(QStringLiteral("DELETE FROM korva_mat.integracao_api"));
+        test::asData(m_sessao, [&] { m_sessao.exec(QStringLiteral("DELETE FROM korva_mat.integracao_log")); });
+        test::asData(m_sessao, [&] { m_sessao.exec(QStringLiteral("DELETE FROM korva_mat.integracao_recurso")); });
+        test::asData(m_sessao, [&] { m_sessao.exec(QStringLiteral("DELETE FROM korva_mat.integracao_api")); });
         api(m_servidor.baseUrl() + QStringLiteral("/api/"));
         m_romaneio = romaneioComConta(QStringLiteral("ORIG"), QStringLiteral("DEST"));
     }
@@ -127,14 +127,18 @@ protected:
         const double pedido = c().pedido(m_empresa, r, c().categoria(), {},
                                          {{QStringLiteral("data_emissao"), QDateTime(QDate(2026, 12, 15), QTime(9, 5, 7))}});
         const double item = c().item(pedido, 2, 10);
-        m_sessao.exec(QStringLiteral("UPDATE korva_ven.item_pedido SET seq_conta_corrente_entrada = %1 "
-                                     "WHERE sequencial_item_pedido = %2")
-                          .arg(QString::number(conta, 'f', 0), QString::number(item, 'f', 0)));
+        test::asData(m_sessao, [&] {
+            m_sessao.exec(QStringLiteral("UPDATE korva_ven.item_pedido SET seq_conta_corrente_entrada = %1 "
+                                         "WHERE sequencial_item_pedido = %2")
+                              .arg(QString::number(conta, 'f', 0), QString::number(item, 'f', 0)));
+        });
         for (double peso : {12.5, 7.25}) {
             const double l = c().lote(item, QStringLiteral("L"), 1, peso);
-            m_sessao.exec(QStringLiteral("UPDATE korva_ven.item_pedido_lote SET sequencial_produto = %1, "
-                                         "codigo_almoxarifado = 3 WHERE id_item_pedido_lote = %2")
-                              .arg(QString::number(pOrigem, 'f', 0), QString::number(l, 'f', 0)));
+            test::asData(m_sessao, [&] {
+                m_sessao.exec(QStringLiteral("UPDATE korva_ven.item_pedido_lote SET sequencial_produto = %1, "
+                                             "codigo_almoxarifado = 3 WHERE id_item_pedido_lote = %2")
+                                  .arg(QString::number(pOrigem, 'f', 0), QString::number(l, 'f', 0)));
+            });
         }
         return r;
     }
@@ -212,7 +216,7 @@ TEST_F(WebhookTest, RepliesAndTheirLogRows)
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
-        m_sessao.exec(QStringLiteral("DELETE FROM korva_mat.integracao_log"));
+        test::asData(m_sessao, [&] { m_sessao.exec(QStringLiteral("DELETE FROM korva_mat.integracao_log")); });
         m_servidor.responde(caso.status, caso.corpo);
         EXPECT_EQ(post(caso.retorno), caso.resultado);
         EXPECT_EQ(log(), caso.log);
@@ -230,8 +234,10 @@ TEST_F(WebhookTest, AReplyOutsideTheFormIsKeptWithItsReason)
 
 TEST_F(WebhookTest, ARefusedConnectionIsLoggedAsSuch)
 {
-    m_sessao.exec(QStringLiteral("UPDATE korva_mat.integracao_api SET url = 'http://127.0.0.1:%1'")
-                      .arg(test::FakeHttpServer::closedPort()));
+    test::asData(m_sessao, [&] {
+        m_sessao.exec(QStringLiteral("UPDATE korva_mat.integracao_api SET url = 'http://127.0.0.1:%1'")
+                          .arg(test::FakeHttpServer::closedPort()));
+    });
     EXPECT_FALSE(post().isEmpty());
     EXPECT_EQ(log(), QStringLiteral("Conexão Recusada (Servidor não está online)|INCLUSÃO|%1|1").arg(id()));
     EXPECT_EQ(sql(QStringLiteral("SELECT ultima_mensagem FROM korva_mat.integracao_recurso")),
@@ -243,7 +249,7 @@ TEST_F(WebhookTest, ALaterCallSupersedesThePendingRow)
     m_servidor.responde(500, "falhou");
     post();
     post(QStringLiteral("N"), QStringLiteral("U"));  // another operation word: not superseded
-    m_sessao.exec(QStringLiteral("UPDATE korva_mat.integracao_recurso SET ultima_mensagem = 'marcada'"));
+    test::asData(m_sessao, [&] { m_sessao.exec(QStringLiteral("UPDATE korva_mat.integracao_recurso SET ultima_mensagem = 'marcada'")); });
     post();
     EXPECT_EQ(sql(QStringLiteral(
                   "SELECT string_agg(concat_ws('|', identificador, resolve_integracao, "
@@ -272,7 +278,7 @@ TEST_F(WebhookTest, NothingIsSentWithoutAnActiveResourceOrReclassifiedItems)
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
         m_sessao.startTransaction();
-        m_sessao.exec(caso.preparo);
+        test::asData(m_sessao, [&] { m_sessao.exec(caso.preparo); });
         EXPECT_EQ(post(), caso.resultado);
         m_sessao.rollback();
     }
@@ -283,7 +289,7 @@ TEST_F(WebhookTest, NothingIsSentWithoutAnActiveResourceOrReclassifiedItems)
 TEST_F(WebhookTest, TheRunsStepRaisesTheWebhooksErrorAndTheLogSurvivesTheRollback)
 {
     m_sessao.startTransaction();
-    m_sessao.exec(QStringLiteral("UPDATE korva_ven.pedido SET situacao = 'F' WHERE sequencial_romaneio = %1").arg(id()));
+    test::asData(m_sessao, [&] { m_sessao.exec(QStringLiteral("UPDATE korva_ven.pedido SET situacao = 'F' WHERE sequencial_romaneio = %1").arg(id())); });
     EnviaWebhookFaturamento(id(), QStringLiteral("I"));
     EXPECT_EQ(m_servidor.requestCount(), 1);
 
@@ -310,7 +316,7 @@ TEST_F(WebhookTest, TheRunsStepRaisesTheWebhooksErrorAndTheLogSurvivesTheRollbac
 
 TEST_F(WebhookTest, NoSecretReachesTheLog)
 {
-    m_sessao.exec(QStringLiteral("UPDATE korva_mat.integracao_api SET token = 'tok-123456'"));
+    test::asData(m_sessao, [&] { m_sessao.exec(QStringLiteral("UPDATE korva_mat.integracao_api SET token = 'tok-123456'")); });
     m_servidor.responde(500, std::string("senha ") + kSenha + " e token tok-123456 recusados");
     post();
     EXPECT_EQ(sql(QStringLiteral("SELECT concat_ws('|', json_retorno, mensagem_retorno) FROM korva_mat.integracao_log")),

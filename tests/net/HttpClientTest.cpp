@@ -2,6 +2,9 @@
 
 #include "support/FakeHttpServer.h"
 
+#include <QSettings>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -129,6 +132,47 @@ TEST(HttpClientTest, ErrorStatusAnsweredWhenAsked)
     const HttpResponse resp = client.get(r);
     EXPECT_EQ(resp.status, 500);
     EXPECT_EQ(resp.body, "erro interno");
+}
+
+// A reply past the installation's limit fails with the limit named; one at
+// the limit is taken whole.
+TEST(HttpClientTest, AReplyPastTheSizeLimitIsRefused)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QString ini = pasta.filePath(u"korva.ini"_s);
+    {
+        QSettings s(ini, QSettings::IniFormat);
+        s.setValue(u"limites/tamanho_maximo_mib"_s, 1);
+    }
+    const QByteArray antes = qgetenv("KORVA_CONFIG");
+    qputenv("KORVA_CONFIG", ini.toLocal8Bit());
+    struct Grande : FakeHttpServer {
+        Grande()
+        {
+            server().Get("/grande", [](const httplib::Request& req, httplib::Response& res) {
+                res.set_content(std::string(req.has_param("limite") ? 1024 * 1024 : 1024 * 1024 + 1, 'x'),
+                                "text/plain");
+            });
+            start();
+        }
+    } server;
+    HttpClient client;
+    HttpRequest r;
+    r.url = server.baseUrl() + u"/grande"_s;
+    r.query = {{u"limite"_s, u"1"_s}};
+    EXPECT_EQ(client.get(r).body.size(), 1024 * 1024);
+    r.query.clear();
+    try {
+        client.get(r);
+        ADD_FAILURE() << "no error";
+    } catch (const HttpError& e) {
+        EXPECT_EQ(e.text(), u"A resposta do servidor passa do tamanho máximo permitido (1 MiB)."_s);
+    }
+    if (antes.isNull())
+        qunsetenv("KORVA_CONFIG");
+    else
+        qputenv("KORVA_CONFIG", antes);
 }
 
 } // namespace

@@ -92,6 +92,43 @@ TEST(MailServiceTest, FailuresRaiseWithoutThePassword)
     }
 }
 
+// A stored address with a line break would add a header or an SMTP command:
+// it is refused, named with its control characters shown, before any contact.
+TEST(MailServiceTest, AnAddressWithControlCharactersIsRefusedByName)
+{
+    struct Caso {
+        const char* nome;
+        QString endereco;
+        bool remetente;
+        QString erro;
+    };
+    const Caso casos[] = {
+        {"Bcc injected into a recipient", u"chefe@korva.test\r\nBcc: fora@x.test"_s, false,
+         uR"(Endereço de e-mail com caracteres de controle: "chefe@korva.test\x0d\x0aBcc: fora@x.test")"_s},
+        {"line feed in the sender", u"faturamento@korva.test\nX: y"_s, true,
+         uR"(Endereço de e-mail com caracteres de controle: "faturamento@korva.test\x0aX: y")"_s},
+        {"tab", u"chefe@korva.test\t"_s, false, uR"(Endereço de e-mail com caracteres de controle: "chefe@korva.test\x09")"_s},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        MailMessage m = mensagem();
+        if (c.remetente)
+            m.from = c.endereco;
+        else
+            m.to << c.endereco;
+        FakeSmtpServer fake;
+        fake.accept(u"faturamento@korva.test"_s, u"senha-do-faturamento"_s);
+        try {
+            MailService().send(servidor(fake, true), m);
+            ADD_FAILURE() << "no error";
+        } catch (const MailError& e) {
+            EXPECT_EQ(e.text(), c.erro);
+        }
+        EXPECT_THROW(MailService::compose(m), MailError);
+        EXPECT_TRUE(fake.delivered().isEmpty());
+    }
+}
+
 TEST(MailServiceTest, LongSubjectSplitsIntoWordsThatDecodeIntact)
 {
     MailMessage m = mensagem();

@@ -1,4 +1,5 @@
 #include "support/Faturamento.h"
+#include "support/TestDatabase.h"
 
 #include "db/Params.h"
 
@@ -16,9 +17,11 @@ void insereLinha(db::Session& s, const QString& tabela, const Campos& campos)
         marcas << QLatin1Char(':') + nome;
         p.add(nome).setValue(valor);
     }
-    s.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabela, colunas.join(QLatin1Char(',')),
-                                                                   marcas.join(QLatin1Char(','))),
-           p);
+    asData(s, [&] {
+        s.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabela, colunas.join(QLatin1Char(',')),
+                                                                       marcas.join(QLatin1Char(','))),
+               p);
+    });
 }
 
 Campos operator+(Campos base, const Campos& extra)

@@ -1,6 +1,7 @@
 #include "support/FaturamentoRun.h"
 
 #include "support/Faturamento.h"
+#include "support/TestDatabase.h"
 
 #include "db/Params.h"
 
@@ -35,8 +36,10 @@ void CenarioFaturamento::empresa(double codigo, const QString& ramo, const Colun
                                                  {QStringLiteral("ramo_atividade"), ramo},
                                                  {QStringLiteral("id_pais"), pais}});
     // The invoiced-documents list shows the invoices only to a user with an employee row.
-    m_s.exec(QStringLiteral("INSERT INTO korva_rh.funcionario (username, alterar_nota_saida)"
-                            " VALUES (upper(session_user), 1) ON CONFLICT (username) DO NOTHING"));
+    test::asData(m_s, [&] {
+        m_s.exec(QStringLiteral("INSERT INTO korva_rh.funcionario (username, alterar_nota_saida)"
+                                " VALUES (upper(session_user), 1) ON CONFLICT (username) DO NOTHING"));
+    });
     insere(QStringLiteral("korva_ven.parametros"), mais({{QStringLiteral("codigo_empresa"), codigo}}, parametros));
     insere(QStringLiteral("korva_nfe.parametros"), {{QStringLiteral("codigo_empresa"), codigo}});
 }

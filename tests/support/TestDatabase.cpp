@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <atomic>
 #include <stdexcept>
 #include <unistd.h>
@@ -120,7 +121,45 @@ void DbTest::ownerExec(const QString& sql)
     run(c.get(), sql);
 }
 
-void DbTest::exec(const QString& sql) { run(m_conn.get(), sql); }
+void DbTest::exec(const QString& sql) { runAsData(m_conn.get(), sql); }
+
+namespace {
+bool controlsTransaction(const QString& sql)
+{
+    static const QRegularExpression re(QStringLiteral(R"(\b(BEGIN|COMMIT|ROLLBACK|START\s+TRANSACTION|SAVEPOINT|RELEASE|ROLE)\b)"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    return re.match(sql).hasMatch();
+}
+} // namespace
+
+void runAsData(PGconn* c, const QString& sql)
+{
+    if (controlsTransaction(sql)) {
+        run(c, sql);
+        return;
+    }
+    run(c, QStringLiteral("SET ROLE korva_carga_teste"));
+    try {
+        run(c, sql);
+    } catch (...) {
+        PQclear(PQexec(c, "RESET ROLE"));
+        throw;
+    }
+    run(c, QStringLiteral("RESET ROLE"));
+}
+
+void asData(db::Session& s, const std::function<void()>& work)
+{
+    s.exec(QStringLiteral("SET ROLE korva_carga_teste"));
+    try {
+        work();
+    } catch (...) {
+        if (!s.transactionAborted())
+            s.exec(QStringLiteral("RESET ROLE"));
+        throw;
+    }
+    s.exec(QStringLiteral("RESET ROLE"));
+}
 
 QString DbTest::scalar(const QString& sql)
 {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
+#include <functional>
 #include <memory>
 
 namespace korva::test {
@@ -30,6 +31,13 @@ ConnPtr connectAs(const QString& db, const QString& user, const QString& passwor
 // file written into folder, as the host's connection gets it (so a second
 // connection the module opens from its parameters finds it too); throws on failure.
 ConnPtr connectWithPassFile(const QString& db, const QString& folder);
+
+// Test data is written as the test-only role korva_carga_teste, which may
+// write every table; the module's own statements keep the login's rights
+// (korva_user's). runAsData runs SQL so (plainly when it controls the
+// transaction or the role); asData runs work on the session so.
+void runAsData(PGconn* c, const QString& sql);
+void asData(db::Session& s, const std::function<void()>& work);
 
 // A fresh copy of the template database, dropped when this object ends.
 class TestDatabase {
@@ -66,7 +74,7 @@ protected:
     // Runs SQL as the owner (DDL for a test's own tables, also from a suite's
     // set-up); throws on failure.
     static void ownerExec(const QString& sql);
-    // Runs SQL on the test's connection; throws on failure.
+    // Runs SQL on the test's connection as test data (runAsData); throws on failure.
     void exec(const QString& sql);
     // First column of the first row as text (empty when null or no row).
     QString scalar(const QString& sql);

@@ -5,6 +5,7 @@
 #include "db/Params.h"
 #include "db/Session.h"
 #include "integrations/api/Reclassificacao.h"
+#include "integrations/api/Webhooks_API_Conn.h"
 
 namespace korva {
 
@@ -48,6 +49,20 @@ void EnviaWebhookFaturamento(const QString& romaneio, const QString& operacao)
     }
     if (texto != QLatin1String("OK"))
         throw Exception(QStringLiteral("Erro ao comunicar com o WebHooks \r") + texto);
+}
+
+int EsperaNumeracaoMs()
+{
+    // The rest of the run between the numbering and its commit.
+    constexpr int kMargemMs = 10000;
+    return TConexao::TempoLimiteMs() + kMargemMs;
+}
+
+void AjustaEsperaNumeracao(db::Session& sessao)
+{
+    db::Params p;
+    p.add(QStringLiteral("ms")).setAsString(QString::number(EsperaNumeracaoMs()));
+    sessao.exec(QStringLiteral("SELECT set_config('korva.espera_numeracao', :ms::text, false)"), p);
 }
 
 } // namespace korva

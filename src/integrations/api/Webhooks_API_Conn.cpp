@@ -1,5 +1,8 @@
 #include "integrations/api/Webhooks_API_Conn.h"
 
+#include "integrations/api/RespostaWebhook.h"
+
+#include "core/Configuracao.h"
 #include "core/RelogioLocal.h"
 #include "core/U_KORVA.h"
 #include "db/DbError.h"
@@ -8,6 +11,7 @@
 #include "net/HttpClient.h"
 
 #include <QByteArray>
+#include <algorithm>
 #include <QList>
 #include <libpq-fe.h>
 #include <stdexcept>
@@ -174,6 +178,13 @@ QString TConexao::RetornaErroJson(const QString& AMensagem)
     return QString::fromStdString(j.dump());
 }
 
+int TConexao::TempoLimiteMs()
+{
+    bool ok = false;
+    const int ms = LeConfiguracao(QStringLiteral("webhook/tempo_limite_ms"), 30000).toInt(&ok);
+    return ok && ms > 0 ? ms : 30000;
+}
+
 QString TConexao::mascarado(QString texto) const
 {
     for (const QString& segredo : {d->api.senha, d->api.token})
@@ -193,7 +204,8 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
         db::Params p;
         p.add(QStringLiteral("nome_api"), db::DataType::String).setAsString(ANomeApi.toUpper());
         const db::Result r = d->propria.exec(QStringLiteral(
-            "SELECT url, btrim(usuario), btrim(senha), btrim(token) FROM korva_mat.integracao_api "
+            "SELECT url, btrim(usuario), btrim(korva.segredo('API_SENHA', id_integracao_api)), "
+            "btrim(korva.segredo('API_TOKEN', id_integracao_api)) FROM korva_mat.integracao_api "
             "WHERE upper(nome) = :nome_api ORDER BY id_integracao_api LIMIT 1"),
             p);
         d->api = DadosApi();
@@ -215,6 +227,8 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
     bool guardada = false;
     try {
         net::HttpRequest req;
+        req.timeoutMs = TempoLimiteMs();
+        req.connectTimeoutMs = std::min(req.connectTimeoutMs, req.timeoutMs);
         req.url = d->api.url + QLatin1Char('/') + AServico;
         req.user = d->api.usuario;
         req.password = d->api.senha;
@@ -244,26 +258,13 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
             }
             resposta = QString::fromUtf8(res.body);
         }
-        const int i = resposta.indexOf(QLatin1String("\"mensagem\""));
-        if (i >= 0)
-            resposta.replace(i, 10, QStringLiteral("\"message\""));
-        if (resposta.contains(QLatin1String("status")) && resposta.contains(QLatin1String("message"))) {
+        resposta = RespostaWebhook::Normaliza(resposta);
+        if (RespostaWebhook::NoPadrao(resposta)) {
             GravaLogIntegracao(AServico, AMetodoLog, QString(), ANomeApi, QString(), resposta, requisicao,
                                Aid_integracao, AStatusCode);
             if (AJsonRetorno != QLatin1String("N"))
                 return resposta;
-            const nlohmann::json j = nlohmann::json::parse(resposta.toStdString());
-            if (!j.is_object() || !j.contains("status"))
-                return resposta;
-            const nlohmann::json& status = j["status"];
-            if (!(status.is_string() && status.get<std::string>() == "OK")) {
-                const auto m = j.find("message");
-                std::string texto;
-                if (m != j.end())
-                    texto = m->is_string() ? m->get<std::string>() : m->dump();
-                throw std::runtime_error(texto);
-            }
-            return QStringLiteral("OK");
+            return RespostaWebhook::Status(resposta);
         }
         foraDoPadrao = resposta;
         guardada = true;

@@ -32,6 +32,9 @@ public:
     bool RecursoHabilitado(const QString& ANomeApi, const QString& ANomeRecurso);
     QString RetornaNomeServico(const QString& ANomeApi, const QString& ANomeRecurso);
     static QString RetornaOperacao(const QString& AOperacao);
+    // The whole exchange with the service, connection included, in ms: the
+    // installation setting "webhook/tempo_limite_ms" (default 30000).
+    static int TempoLimiteMs();
     static JsonDocumento RetornaHeadJson(const QString& ADocumento, const QString& AOperacao,
                                          const QString& Aid_integracao);
     // The error reply object: "errorCode" "404", "status" "Erro", "message".
