@@ -275,3 +275,11 @@ ALTER TABLE korva_mat.nota_saida_desconto
 ALTER TABLE korva_mat.item_saida_produto
   ADD COLUMN IF NOT EXISTS situacao_tributaria_icms varchar(3),
   ADD COLUMN IF NOT EXISTS aliquota_icms_nfe        numeric(7,2);
+-- ---- Load-list closing screen: the supplier of a return invoice ----
+CREATE TABLE IF NOT EXISTS korva_mat.fornecedor (
+  codigo_fornecedor numeric PRIMARY KEY,
+  id_entidade       numeric,
+  razao_social      varchar(100)
+);
+ALTER TABLE korva_mat.nota_entrada
+  ADD COLUMN IF NOT EXISTS codigo_fornecedor numeric REFERENCES korva_mat.fornecedor;
