@@ -295,7 +295,6 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(QObject* Sender)
         PageControl1->setCurrentWidget(TabPedidoSemLeitor);
     else if (PageControl1->isTabVisible(PageControl1->indexOf(TabPedidoSemLeitorTolvereda)))
         PageControl1->setCurrentWidget(TabPedidoSemLeitorTolvereda);
-    RepostaItensSemLeitorTolvereda();
 
     BloqueiaPorNotas();
     DBEdit2Exit(DBEdit2);
