@@ -293,8 +293,13 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(QObject* Sender)
     ConfiguraRemessaFormacaoLote();
     if (PageControl1->isTabVisible(PageControl1->indexOf(TabPedidoSemLeitor)))
         PageControl1->setCurrentWidget(TabPedidoSemLeitor);
-    else if (PageControl1->isTabVisible(PageControl1->indexOf(TabPedidoSemLeitorTolvereda)))
+    else if (PageControl1->isTabVisible(PageControl1->indexOf(TabPedidoSemLeitorTolvereda))) {
         PageControl1->setCurrentWidget(TabPedidoSemLeitorTolvereda);
+        ReabreItensSemLeitorTolvereda();
+        Q_TotalItensTolvereda->close();
+        Q_TotalItensTolvereda->paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(numero);
+        Q_TotalItensTolvereda->open();
+    }
 
     BloqueiaPorNotas();
     DBEdit2Exit(DBEdit2);

@@ -332,15 +332,9 @@ bool TF_Faturamento_Detalhe_Romaneio::UltrapassouLimiteDia(double valorPendente)
     const double limite = LimitePedido();
     if (limite - dia <= 0)
         return false;
-    // This customer's rows of the load list as read, not the whole list's.
-    double doCliente = 0;
-    const db::Field& c = campo(itens, "CODIGO_CLIENTE");
-    const db::Field& valor = campo(itens, "VALOR_ITEM_PEDIDO_FECHAMENTO");
-    const int atual = itens.recNo() - 1;
-    for (int r = 0; r < itens.recordCount(); ++r)
-        if (c.valueAt(r).toDouble() == cliente)
-            doCliente += r == atual ? valor.oldValue().toDouble() : valor.valueAt(r).toDouble();
-    return limite - dia < doCliente + valorPendente;
+    // The day's other orders of this customer (those of this load list among
+    // them) and this order with the increase; no other customer's rows.
+    return limite - dia < campo(itens, "VALOR_TOTAL_PEDIDO_FECHAMENTO").oldValue().toDouble() + valorPendente;
 }
 
 void TF_Faturamento_Detalhe_Romaneio::grdFamiliaGrupoDBTableView1Column9PropertiesEditValueChanged(const QVariant& NovoValor)

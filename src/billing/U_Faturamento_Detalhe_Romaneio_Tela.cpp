@@ -587,7 +587,7 @@ void TF_Faturamento_Detalhe_Romaneio::ligaEventos()
     Q_TotalItensTolvereda->afterOpen = [this](db::Dataset& d) { Q_TotalItensTolveredaAfterOpen(d); };
     // The check query of the simplified grid is built from the grid's own text.
     Q_VerificaItensSemLeitorTolvereda->setSql(QStringLiteral("SELECT count(1) total,\n"
-                                                             "sum(decode(v.expedido, 1, 1, 0)) total_expedido\n"
+                                                             "sum(CASE WHEN v.expedido = 1 THEN 1 ELSE 0 END) total_expedido\n"
                                                              "FROM (")
                                               + Q_ItensSemLeitorTolvereda->sqlText()
                                               + QStringLiteral(") v\nWHERE v.sequencial_pedido = :sequencial_pedido"));
