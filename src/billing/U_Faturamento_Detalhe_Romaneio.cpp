@@ -111,7 +111,6 @@ db::Query* TF_Faturamento_Detalhe_Romaneio::consulta(const char* nome, const QSt
 void TF_Faturamento_Detalhe_Romaneio::FormShow(QObject* Sender)
 {
     TF_Faturamento& fat = *F_Faturamento;
-    db::Query& rom = romaneio();
     const double numero = campoRomaneio("SEQUENCIAL_ROMANEIO").asFloat();
     const double empresa = campoRomaneio("CODIGO_EMPRESA").asFloat();
 
@@ -309,7 +308,6 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(QObject* Sender)
     BloqueiaPorLacre(campoRomaneio("NUMERO_LACRE").asString());
     AplicaEdicaoItens();
     AjustaAlturaTela();
-    (void)rom;
     QApplication::processEvents();
 }
 

@@ -91,7 +91,7 @@ void TF_Faturamento_Detalhe_Romaneio::btnEncerrarClick(QObject*)
 // Runs the writes of a closing or reopening in one transaction holding the
 // load list's row; any refusal or error rolls it all back and puts the
 // screen's rows back as read.
-static void emUmaTransacao(TF_Faturamento_Detalhe_Romaneio& tela, db::Query& itens,
+static void emUmaTransacao(db::Query& itens,
                            const std::function<void(bool faturado)>& trabalho)
 {
     db::Session& s = sessao();
@@ -127,7 +127,6 @@ static void emUmaTransacao(TF_Faturamento_Detalhe_Romaneio& tela, db::Query& ite
                 itens.locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), itemAtual);
         }
         retrato.restaura();
-        (void)tela;
         throw;
     }
 }
@@ -136,7 +135,7 @@ void TF_Faturamento_Detalhe_Romaneio::Reabre()
 {
     db::Query& itens = *Q_Item_Pedido;
     try {
-        emUmaTransacao(*this, itens, [&](bool faturado) {
+        emUmaTransacao(itens, [&](bool faturado) {
             if (faturado)
                 erro(QStringLiteral("Atenção romaneio já faturado! Não é permitido desfazer o encerramento!"));
             editaRomaneio();
@@ -236,7 +235,7 @@ void TF_Faturamento_Detalhe_Romaneio::Encerra()
     }
     db::Query& itens = *Q_Item_Pedido;
     try {
-        emUmaTransacao(*this, itens, [&](bool) {
+        emUmaTransacao(itens, [&](bool) {
             if (itens.state() == db::DatasetState::Edit)
                 itens.post();
             for (itens.first(); !itens.eof(); itens.next())
