@@ -6,3 +6,27 @@ LANGUAGE sql STABLE AS $$
     FROM korva_fin.cliente
    WHERE codigo_cliente = p_codigo_cliente
 $$;
+
+-- korva_fin.pkg_cliente__limite_credito(cliente): the customer's credit limit (0 without one).
+CREATE FUNCTION korva_fin.pkg_cliente__limite_credito(p_codigo_cliente numeric) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT coalesce((SELECT limite_credito FROM korva_fin.cliente WHERE codigo_cliente = p_codigo_cliente), 0)
+$$;
+
+-- korva_fin.pkg_cliente__valor_debito(cliente): the sum of the customer's open receivable titles.
+CREATE FUNCTION korva_fin.pkg_cliente__valor_debito(p_codigo_cliente numeric) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT coalesce(sum(coalesce(valor, 0)), 0)
+    FROM korva_fin.titulo_receber
+   WHERE codigo_cliente = p_codigo_cliente AND data_baixa IS NULL
+$$;
+
+-- korva_fin.pkg_cliente__pedidos_pendentes(cliente, pedido, tipo): the value of the customer's
+-- approved orders not yet invoiced (the last two arguments are accepted and not used).
+CREATE FUNCTION korva_fin.pkg_cliente__pedidos_pendentes(p_codigo_cliente numeric, p_pedido numeric DEFAULT 0,
+                                                        p_tipo numeric DEFAULT 0) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT coalesce(sum(coalesce(valor_total, 0)), 0)
+    FROM korva_ven.pedido
+   WHERE codigo_cliente = p_codigo_cliente AND situacao = 'A' AND data_faturamento IS NULL
+$$;

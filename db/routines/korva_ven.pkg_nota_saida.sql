@@ -159,7 +159,7 @@ BEGIN
     PERFORM korva_ven.pkg_nota_saida__totaliza_nota(v_nota);
     PERFORM korva_ven.pkg_nota_saida__gera_titulos(v_nota, p.sequencial_pedido, p.sequencial_condicao_pagamento,
               v_data, trim_scale(coalesce(p.numero_pedido, p.sequencial_pedido))::varchar);
-    UPDATE korva_ven.pedido SET situacao = 'F' WHERE sequencial_pedido = p.sequencial_pedido;
+    UPDATE korva_ven.pedido SET situacao = 'F', data_faturamento = v_data WHERE sequencial_pedido = p.sequencial_pedido;
   END LOOP;
 END $$;
 
@@ -282,7 +282,7 @@ BEGIN
   DELETE FROM korva_mat.item_saida_produto i WHERE i.sequencial_nota_saida = ANY (v_notas);
   DELETE FROM korva_mat.nota_saida n WHERE n.sequencial_nota_saida = ANY (v_notas);
   DELETE FROM korva_nfe.nota_fiscal f WHERE f.id_nota_fiscal = ANY (v_nfes);
-  UPDATE korva_ven.pedido p SET situacao = 'A' WHERE p.sequencial_pedido = p_sequencial_pedido;
+  UPDATE korva_ven.pedido p SET situacao = 'A', data_faturamento = NULL WHERE p.sequencial_pedido = p_sequencial_pedido;
 END $$;
 
 -- korva_ven.pkg_nota_saida__desfazer_faturamento(romaneio): the same for every order of the load list.

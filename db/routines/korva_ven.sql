@@ -51,3 +51,33 @@ LANGUAGE sql STABLE AS $$
     FROM korva_mat.natureza_operacao n
    WHERE n.codigo_natureza_operacao = korva_ven.natureza_nota(p_sequencial_nota_saida)
 $$;
+
+-- korva_ven.peso_bruto_produto(produto, peso, pecas, caixas): the net weight plus the packaging
+-- weight of each box (pieces are accepted and not used).
+CREATE FUNCTION korva_ven.peso_bruto_produto(sequencial_produto numeric, peso numeric, quantidade_peca numeric,
+                                             quantidade_caixa numeric) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT coalesce(peso_bruto_produto.peso, 0)
+         + coalesce(peso_bruto_produto.quantidade_caixa, 0)
+           * coalesce((SELECT e.peso FROM korva_ven.produto p JOIN korva_ven.embalagem e ON e.id_embalagem = p.id_embalagem
+                        WHERE p.sequencial_produto = peso_bruto_produto.sequencial_produto), 0)
+$$;
+
+-- korva_ven.atualiza_hist_credito_cliente(cliente, atualizou, empresa): stores a history row of the
+-- customer's credit from the credit functions and answers 1.
+CREATE FUNCTION korva_ven.atualiza_hist_credito_cliente(p_codigo_cliente numeric, p_atualizou numeric,
+                                                        p_empresa_local numeric) RETURNS numeric
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_credito numeric := korva_fin.pkg_cliente__limite_credito(p_codigo_cliente);
+  v_debito numeric := korva_fin.pkg_cliente__valor_debito(p_codigo_cliente);
+  v_pendente numeric := korva_fin.pkg_cliente__pedidos_pendentes(p_codigo_cliente, 0, 0);
+BEGIN
+  INSERT INTO korva_ven.historico_limite_credito_rpl
+         (codigo_cliente, codigo_empresa_local, data_atualizacao, valor_credito_total, valor_debito_financeiro,
+          valor_debito_pedidos_pendentes, valor_debito_total, valor_disponivel, observacao_atualizacao,
+          situacao_atualizacao)
+  VALUES (p_codigo_cliente, p_empresa_local, korva.sysdate(), v_credito, v_debito, v_pendente,
+          v_debito + v_pendente, v_credito - v_debito - v_pendente, 'LIMITE ATUALIZADO', 1);
+  RETURN 1;
+END $$;

@@ -178,3 +178,6 @@ ALTER TABLE korva.config_korva
 -- 1 shows the freight-bill button of the list for every load list.
 ALTER TABLE korva.config_korva
   ADD COLUMN IF NOT EXISTS exportacao_frete numeric(1);
+-- ---- Load-list closing screen ----
+ALTER TABLE korva.config_korva
+  ADD COLUMN IF NOT EXISTS mascara_cnpj varchar(30);

@@ -219,3 +219,10 @@ ALTER TABLE korva_fis.empresa
   ADD COLUMN IF NOT EXISTS fone      varchar(20),
   ADD COLUMN IF NOT EXISTS fax       varchar(20),
   ADD COLUMN IF NOT EXISTS home_page varchar(100);
+-- ---- Load-list closing screen: the CT-e orders of carriers ----
+CREATE TABLE IF NOT EXISTS korva_fis.cte_pedido (
+  id_cte_pedido        numeric PRIMARY KEY,
+  id_entidade_emitente numeric,
+  situacao             varchar(1) DEFAULT 'A',
+  valor_pedido         numeric(15,2)
+);

@@ -560,3 +560,118 @@ ALTER TABLE korva_ven.item_pedido_lote
   ADD COLUMN IF NOT EXISTS distribuido           numeric(1) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS id_item_saida_produto numeric;
 CREATE INDEX IF NOT EXISTS item_pedido_lote_item_saida ON korva_ven.item_pedido_lote (id_item_saida_produto);
+-- ---- Load-list closing screen ----
+ALTER TABLE korva_ven.romaneio
+  ADD COLUMN IF NOT EXISTS arquivo_importado     bytea,
+  ADD COLUMN IF NOT EXISTS polyline_roteirizador text;
+ALTER TABLE korva_ven.parametros
+  ADD COLUMN IF NOT EXISTS importa_pesos_pedido         numeric(1),
+  ADD COLUMN IF NOT EXISTS utiliza_controle_csn         numeric(1),
+  ADD COLUMN IF NOT EXISTS retencao_icms_frete          numeric(1),
+  ADD COLUMN IF NOT EXISTS retencao_icms_frete_aliquota numeric(7,2),
+  ADD COLUMN IF NOT EXISTS retencao_icms_frete_cfop     numeric,
+  ADD COLUMN IF NOT EXISTS inf_numero_lote_produto      numeric(1),
+  ADD COLUMN IF NOT EXISTS utiliza_limite_credito_rpl   numeric(1);
+ALTER TABLE korva_ven.categoria_pedido
+  ADD COLUMN IF NOT EXISTS tolerancia                numeric(7,2),
+  ADD COLUMN IF NOT EXISTS bloqueio_por_limite       numeric(1),
+  ADD COLUMN IF NOT EXISTS necessita_aprovacao       numeric(1),
+  ADD COLUMN IF NOT EXISTS sub_operacao              varchar(10),
+  ADD COLUMN IF NOT EXISTS venda_exportacao_indireta numeric(1);
+-- Packaging of a product (its weight per shipped unit).
+CREATE TABLE IF NOT EXISTS korva_ven.embalagem (
+  id_embalagem numeric PRIMARY KEY,
+  descricao    varchar(60),
+  peso         numeric(15,3)
+);
+ALTER TABLE korva_ven.produto
+  ADD COLUMN IF NOT EXISTS peso_liquido                  numeric(15,4),
+  ADD COLUMN IF NOT EXISTS codigo_unidade_peso           varchar(5),
+  ADD COLUMN IF NOT EXISTS inf_peso_bruto_fecha_romaneio numeric(1),
+  ADD COLUMN IF NOT EXISTS tipo_classificacao            varchar(5),
+  ADD COLUMN IF NOT EXISTS id_embalagem                  numeric REFERENCES korva_ven.embalagem;
+CREATE INDEX IF NOT EXISTS produto_codigo ON korva_ven.produto (codigo_produto);
+ALTER TABLE korva_ven.pedido
+  ADD COLUMN IF NOT EXISTS data_faturamento timestamp(0) without time zone;
+CREATE INDEX IF NOT EXISTS pedido_cliente_emissao ON korva_ven.pedido (codigo_cliente, data_emissao);
+ALTER TABLE korva_ven.item_pedido
+  ADD COLUMN IF NOT EXISTS tipo_unidade_medida varchar(1),
+  ADD COLUMN IF NOT EXISTS cancelado           numeric(1),
+  ADD COLUMN IF NOT EXISTS rotulo              varchar(30),
+  ADD COLUMN IF NOT EXISTS quantidade_original numeric(15,3);
+CREATE SEQUENCE IF NOT EXISTS korva_ven.sq_item_pedido_lote;
+-- A box of a weight file.
+ALTER TABLE korva_ven.item_pedido_lote
+  ADD COLUMN IF NOT EXISTS id_lote           varchar(60),
+  ADD COLUMN IF NOT EXISTS numero_caixa      varchar(20),
+  ADD COLUMN IF NOT EXISTS data_producao     timestamp(0) without time zone,
+  ADD COLUMN IF NOT EXISTS data_movimentacao timestamp(0) without time zone,
+  ADD COLUMN IF NOT EXISTS peso_embalagem    numeric(15,3);
+ALTER TABLE korva_ven.armazem_exportacao
+  ADD COLUMN IF NOT EXISTS id_entidade                  numeric,
+  ADD COLUMN IF NOT EXISTS id_layout_integracao_ret_fat numeric;
+CREATE TABLE IF NOT EXISTS korva_ven.tipo_operacao_transp (
+  id_tipo_operacao_transp    numeric PRIMARY KEY,
+  codigo_integracao_reduvizo varchar(20),
+  descricao                  varchar(100)
+);
+-- Import layouts: records and their fixed-position fields.
+CREATE TABLE IF NOT EXISTS korva_ven.layout_imp_registro (
+  id_layout_imp_registro numeric PRIMARY KEY,
+  id_layout_integracao   numeric NOT NULL,
+  descricao              varchar(100)
+);
+CREATE INDEX IF NOT EXISTS layout_imp_registro_layout ON korva_ven.layout_imp_registro (id_layout_integracao);
+CREATE TABLE IF NOT EXISTS korva_ven.layout_imp_campo (
+  id_layout_imp_campo    numeric PRIMARY KEY,
+  id_layout_imp_registro numeric NOT NULL REFERENCES korva_ven.layout_imp_registro ON DELETE CASCADE,
+  nome                   varchar(60) NOT NULL,
+  posicao_inicial        numeric(5) NOT NULL CHECK (posicao_inicial >= 1),
+  tamanho                numeric(5) NOT NULL CHECK (tamanho >= 1)
+);
+CREATE INDEX IF NOT EXISTS layout_imp_campo_registro ON korva_ven.layout_imp_campo (id_layout_imp_registro);
+-- Findings of a warehouse return file ('O' mandatory).
+CREATE SEQUENCE IF NOT EXISTS korva_ven.sq_romaneio_divergencia;
+CREATE TABLE IF NOT EXISTS korva_ven.romaneio_divergencia (
+  id_romaneio_divergencia numeric PRIMARY KEY DEFAULT nextval('korva_ven.sq_romaneio_divergencia'),
+  sequencial_romaneio     numeric NOT NULL REFERENCES korva_ven.romaneio ON DELETE CASCADE,
+  tipo                    varchar(1) NOT NULL,
+  descricao               varchar(1000)
+);
+CREATE INDEX IF NOT EXISTS romaneio_divergencia_romaneio ON korva_ven.romaneio_divergencia (sequencial_romaneio);
+-- The lines of the warehouse return file being imported, one session's.
+CREATE TABLE IF NOT EXISTS korva_ven.temp_remessa_armazenagem (
+  codigo_produto    varchar(30),
+  quantidade        numeric(15,3),
+  unidade           varchar(10),
+  peso              numeric(15,3),
+  codigo_barras     varchar(60),
+  carga             varchar(60),
+  sequencial_pedido varchar(30),
+  linha_entrega     varchar(60)
+);
+SELECT korva.torna_tabela_sessao('korva_ven.temp_remessa_armazenagem');
+-- The replicated credit history of a customer.
+CREATE SEQUENCE IF NOT EXISTS korva_ven.sq_historico_limite_credito_rpl;
+CREATE TABLE IF NOT EXISTS korva_ven.historico_limite_credito_rpl (
+  id_historico_limite_credito numeric PRIMARY KEY DEFAULT nextval('korva_ven.sq_historico_limite_credito_rpl'),
+  codigo_cliente              numeric NOT NULL,
+  codigo_empresa_local        numeric,
+  data_atualizacao            timestamp(0) without time zone NOT NULL,
+  valor_credito_total         numeric(15,2),
+  valor_debito_financeiro     numeric(15,2),
+  valor_debito_pedidos_pendentes numeric(15,2),
+  valor_debito_total          numeric(15,2),
+  valor_disponivel            numeric(15,2),
+  observacao_atualizacao      varchar(200),
+  situacao_atualizacao        numeric(1)
+);
+CREATE INDEX IF NOT EXISTS historico_limite_credito_rpl_cliente
+  ON korva_ven.historico_limite_credito_rpl (codigo_cliente, data_atualizacao, id_historico_limite_credito);
+CREATE TABLE IF NOT EXISTS korva_ven.parametro_exportacao (
+  codigo_empresa                numeric PRIMARY KEY,
+  mascara_certificado_sanitario varchar(60),
+  mascara_numero_container      varchar(60)
+);
+ALTER TABLE korva_ven.pedido
+  ADD COLUMN IF NOT EXISTS local_expedicao varchar(1);

@@ -283,3 +283,11 @@ ALTER TABLE korva_mat.item_saida_produto
 -- printed one).
 CREATE UNIQUE INDEX IF NOT EXISTS nota_saida_numero_impresso
   ON korva_mat.nota_saida (codigo_empresa, especie, serie, nota_saida) WHERE situacao = 'I';
+-- ---- Load-list closing screen: the supplier of a return invoice ----
+CREATE TABLE IF NOT EXISTS korva_mat.fornecedor (
+  codigo_fornecedor numeric PRIMARY KEY,
+  id_entidade       numeric,
+  razao_social      varchar(100)
+);
+ALTER TABLE korva_mat.nota_entrada
+  ADD COLUMN IF NOT EXISTS codigo_fornecedor numeric REFERENCES korva_mat.fornecedor;

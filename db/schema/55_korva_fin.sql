@@ -288,3 +288,16 @@ ALTER TABLE korva_fin.especie_cobranca
 ALTER TABLE korva_fin.titulo_receber
   ADD COLUMN IF NOT EXISTS data_vencimento_original timestamp(0) without time zone,
   ADD COLUMN IF NOT EXISTS codigo_indice            numeric;
+-- ---- Load-list closing screen: credit of a customer ----
+CREATE TABLE IF NOT EXISTS korva_fin.situacao_cliente (
+  id_situacao_cliente numeric PRIMARY KEY,
+  descricao           varchar(60)
+);
+ALTER TABLE korva_fin.cliente
+  ADD COLUMN IF NOT EXISTS id_situacao_cliente           numeric REFERENCES korva_fin.situacao_cliente,
+  ADD COLUMN IF NOT EXISTS tipo_limite_pedido            varchar(1),
+  ADD COLUMN IF NOT EXISTS limite_pedido                 numeric(15,2),
+  ADD COLUMN IF NOT EXISTS bloqueio_limite               numeric(1),
+  ADD COLUMN IF NOT EXISTS ignorar_limite_credito_matriz numeric(1);
+CREATE INDEX IF NOT EXISTS cliente_cgc ON korva_fin.cliente (cgc);
+CREATE INDEX IF NOT EXISTS titulo_receber_cliente_aberto ON korva_fin.titulo_receber (codigo_cliente) WHERE data_baixa IS NULL;

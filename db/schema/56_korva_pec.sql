@@ -36,3 +36,7 @@ CREATE TABLE IF NOT EXISTS korva_pec.frete_ctrc (
   sequencial_nota_saida numeric
 );
 CREATE INDEX IF NOT EXISTS frete_ctrc_nota ON korva_pec.frete_ctrc (sequencial_nota_saida);
+-- ---- Load-list closing screen ----
+-- The weighing of a plate (hyphens and blanks removed) by company and day.
+CREATE INDEX IF NOT EXISTS pesagem_placa
+  ON korva_pec.pesagem (codigo_empresa, (trim(replace(replace(placa, '-', ''), ' ', ''))), data_peso_bruto);

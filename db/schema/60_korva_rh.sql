@@ -39,3 +39,7 @@ CREATE INDEX funcionario_subordinado_subordinado ON korva_rh.funcionario_subordi
 -- May add, change and delete the invoices of a load list (1).
 ALTER TABLE korva_rh.funcionario
   ADD COLUMN IF NOT EXISTS alterar_nota_saida numeric(1);
+-- ---- Load-list closing screen ----
+ALTER TABLE korva_rh.funcionario
+  ADD COLUMN IF NOT EXISTS permite_inf_qtde_ganchos_roman numeric(1),
+  ADD COLUMN IF NOT EXISTS permite_inf_qtde_pallet_roman  numeric(1);

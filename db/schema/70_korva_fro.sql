@@ -18,3 +18,6 @@ ALTER TABLE korva_fro.tipo_frota
   ADD COLUMN IF NOT EXISTS peso_minimo_frota_balancao numeric(15,3);
 ALTER TABLE korva_fro.equipamento
   ADD COLUMN IF NOT EXISTS codigo_tipo numeric;
+-- ---- Load-list closing screen ----
+ALTER TABLE korva_fro.equipamento
+  ADD COLUMN IF NOT EXISTS ativo_inativo varchar(1) DEFAULT 'A';

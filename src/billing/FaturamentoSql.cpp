@@ -609,7 +609,8 @@ QString documentosInconsistentes()
  ORDER BY X.NUMERO_DOCUMENTO)sql");
 }
 
-// The closing screen's update of the current load list.
+// The closing screen's update of the current load list; a row whose seal,
+// release or freight closing changed since it was read is not overwritten.
 QString updRomaneio()
 {
     return QString::fromUtf8(R"sql(UPDATE /*PRG# 4405*/ KORVA_VEN.ROMANEIO
@@ -636,7 +637,10 @@ QString updRomaneio()
        DATA_LIBERACAO_FATURAMENTO = :DATA_LIBERACAO_FATURAMENTO,
        USUARIO_LIBERACAO_FATURAMENTO = :USUARIO_LIBERACAO_FATURAMENTO,
        ID_TIPO_OPERACAO_TRANSP = :ID_TIPO_OPERACAO_TRANSP
- WHERE SEQUENCIAL_ROMANEIO = :OLD_SEQUENCIAL_ROMANEIO)sql");
+ WHERE SEQUENCIAL_ROMANEIO = :OLD_SEQUENCIAL_ROMANEIO
+   AND NUMERO_LACRE IS NOT DISTINCT FROM :OLD_NUMERO_LACRE::varchar
+   AND DATA_LIBERACAO_FATURAMENTO IS NOT DISTINCT FROM :OLD_DATA_LIBERACAO_FATURAMENTO::timestamp
+   AND DATA_FECHAMENTO_FRETE IS NOT DISTINCT FROM :OLD_DATA_FECHAMENTO_FRETE::timestamp)sql");
 }
 
 } // namespace korva::faturamento_sql

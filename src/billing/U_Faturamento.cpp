@@ -1026,6 +1026,7 @@ void TF_Faturamento::ligaEventos()
     Q_Romaneio->beforePost = [this](db::Dataset& ds) {
         const db::Field& f = ds.fieldByName(QStringLiteral("SELECAO_EDOC"));
         m_marcaMudou = f.value() != f.oldValue();
+        Q_RomaneioBeforePost(ds);
     };
     Q_Romaneio->afterPost = [this](db::Dataset&) {
         if (!m_marcaMudou)

@@ -287,6 +287,9 @@ public:
     // "&Detalhes": the invoiced documents of that load list.
     double RomaneioCorrente() const;
     virtual void Detalhes1Click(QObject* Sender);
+    // The checks of a posted load list (a refusal stops the post, the row
+    // still in edit) and the write of its delivery sector.
+    void Q_RomaneioBeforePost(db::Dataset& DataSet);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -2,6 +2,7 @@
 // the selection buttons, the manifest of a load list and the checks of the
 // actions that open the closing, order, distribution and integration screens.
 #include "billing/U_Faturamento.h"
+#include "billing/U_Faturamento_Detalhe_Romaneio.h"
 
 #include "core/U_KORVA.h"
 #include "db/DbError.h"
@@ -88,6 +89,21 @@ void exigeUm(int marcados, const char* nenhum, const char* varios)
         recusa(S(varios));
 }
 
+// The load list, or one whose master it is, has an item weighed, shipped or to invoice.
+bool temItensExpedidos(double romaneio)
+{
+    db::Params p;
+    p.add(QStringLiteral("ROMANEIO")).setAsFloat(romaneio);
+    const db::Result r = sessao().exec(
+        QStringLiteral("SELECT /*PRG# 4405*/ COUNT(*) FROM KORVA_VEN.ITEM_PEDIDO I "
+                       "JOIN KORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO "
+                       "JOIN KORVA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO "
+                       "WHERE NVL(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) = :ROMANEIO "
+                       "AND (I.QUANTIDADE_PESO > 0 OR I.QUANTIDADE_EXPEDIDO > 0 OR I.QUANTIDADE_FATURAR > 0)"),
+        p);
+    return r.rows() > 0 && r.text(0, 0).toInt() > 0;
+}
+
 } // namespace
 
 // Every ticked load list of the panel must be authorised.
@@ -139,7 +155,20 @@ void TF_Faturamento::b_fechamentoClick(QObject*)
     Timer1->stop();
     if (frete)
         grava_romaneio = false;
-    throw NotAvailableYet(b_fechamento->text());
+    {
+        // Released also after an error; the panel then shows the load list as saved.
+        F_Faturamento_Detalhe_Romaneio = new TF_Faturamento_Detalhe_Romaneio();
+        const auto libera = qScopeGuard([this, romaneio] {
+            delete F_Faturamento_Detalhe_Romaneio;
+            F_Faturamento_Detalhe_Romaneio = nullptr;
+            ReabreRomaneios(romaneio);
+        });
+        F_Faturamento_Detalhe_Romaneio->AlteraRegistro(*Q_Romaneio);
+    }
+    if (temItensExpedidos(romaneio))
+        AtualizaBotoesRomaneio();
+    if (Q_Parametros->active() && Q_Parametros->fieldByName(QStringLiteral("PESQUISA_AUTOMATICA_ROMANEIO")).asFloat() == 1)
+        Timer1->start();
 }
 
 void TF_Faturamento::b_freteClick(QObject*)

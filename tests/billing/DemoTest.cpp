@@ -2,6 +2,7 @@
 #include "Pdf.h"
 #include "support/Golden.h"
 
+#include "billing/U_Faturamento_Detalhe_Romaneio.h"
 #include "billing/U_Nota_Faturada.h"
 #include "print/CurrentPrinter.h"
 #include "print/JobSink.h"
@@ -78,6 +79,7 @@ protected:
     }
 };
 class DemoFaturamentoTest : public DemoTest {};
+class DemoFechamentoTest : public DemoTest {};
 
 TEST_F(DemoDiaSeguinteTest, ALaterDayMovesTheDemosDatesByWholeDays)
 {
@@ -400,6 +402,52 @@ TEST_F(DemoTelaTest, TheInvoicingScreenOpensMaximisedAndFitsA1366By768Screen)
     const QDir saida(QCoreApplication::applicationDirPath() + QStringLiteral("/output"));
     ASSERT_TRUE(saida.mkpath(QStringLiteral(".")));
     EXPECT_TRUE(tela->grab().save(saida.filePath(QStringLiteral("faturamento_1366x768.png")), "PNG"));
+    tela->hide();
+}
+
+TEST_F(DemoFechamentoTest, ThePendingLoadListClosesOnTheClosingScreen)
+{
+    carregaDemo();
+    empresaDaSessao(1);
+    tela = std::make_unique<TF_Faturamento>();
+    F_Faturamento = tela.get();
+    tela->show();
+    tela->MarcaTodosRomaneios(0);
+    ASSERT_TRUE(tela->Q_Romaneio->locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), 1060));
+    ASSERT_EQ(tela->Q_Romaneio->fieldByName(QStringLiteral("TIPO_ROMANEIO")).asString(), QStringLiteral("P"));
+    tela->Q_Romaneio->edit();
+    tela->Q_Romaneio->fieldByName(QStringLiteral("SELECAO_EDOC")).setAsInteger(1);
+    tela->Q_Romaneio->post();
+    test::ScriptedDialogs dialogs;
+    QString erro;
+    ui::setExceptionHandler([&erro](std::exception_ptr e) { erro = ui::exceptionText(e); });
+    dialogs.expectModal([&](QWidget* w) {
+        auto& t = *qobject_cast<TF_Faturamento_Detalhe_Romaneio*>(w);
+        EXPECT_TRUE(t.PageControl1->isTabVisible(t.PageControl1->indexOf(t.TabPedidoSemLeitor)));
+        EXPECT_EQ(t.Q_Item_Pedido->recordCount(), 4);
+        // Shipped as ordered, 1.25 and 1.5 kg a unit.
+        for (const auto& [item, quantidade, peso] : {std::tuple{5601, 40, 50.0}, std::tuple{5602, 20, 30.0},
+                                                     std::tuple{5603, 24, 30.0}, std::tuple{5604, 16, 24.0}}) {
+            EXPECT_TRUE(t.Q_Item_Pedido->locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), item));
+            t.Q_Item_Pedido->edit();
+            t.Q_Item_Pedido->fieldByName(QStringLiteral("QUANTIDADE_EXPEDIDO")).setAsFloat(quantidade);
+            t.Q_Item_Pedido->fieldByName(QStringLiteral("QUANTIDADE_PESO")).setAsFloat(peso);
+            ui::guard([&] { t.Q_Item_Pedido->post(); });
+        }
+        tela->Q_Romaneio->fieldByName(QStringLiteral("NUMERO_LACRE")).setAsString(QStringLiteral("L-6001"));
+        dialogs.expectMessage(QStringLiteral("Deseja fechar o Romaneio? "), ui::Yes);
+        ui::guard([&] { t.btnEncerrarClick(t.btnEncerrar); });
+        EXPECT_EQ(t.btnEncerrar->text(), QStringLiteral("&Reabrir Romaneio"));
+        return int(ui::Cancel);
+    });
+    ui::guard([&] { tela->b_fechamentoClick(tela->b_fechamento); });
+    dialogs.verify();
+    EXPECT_EQ(erro, QString());
+    tela->cbAptosFaturar->setChecked(true);
+    EXPECT_EQ(tipos()[1060], QStringLiteral("A"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat_ws('|', numero_lacre, usuario_liberacao_faturamento IS NOT NULL) "
+                                    "FROM korva_ven.romaneio WHERE sequencial_romaneio = 1060")),
+              QStringLiteral("L-6001|t"));
     tela->hide();
 }
 

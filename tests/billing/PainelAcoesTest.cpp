@@ -1,5 +1,6 @@
 #include "Fixture.h"
 
+#include "billing/U_Faturamento_Detalhe_Romaneio.h"
 #include "edoc/U_eDoc.h"
 #include "ui/Abort.h"
 
@@ -443,7 +444,7 @@ protected:
     }
 };
 
-TEST_F(AcoesPosterioresTest, EachActionChecksItsSelectionAndOnlyOpeningTheLaterScreenIsNotAvailable)
+TEST_F(AcoesPosterioresTest, EachActionChecksItsSelectionThenOpensItsScreen)
 {
     constexpr double kEmpresa = 46;
     dados->empresa(kEmpresa, QStringLiteral("FRIG"), {{"fechamento_frete_faturamento", 1}});
@@ -489,7 +490,7 @@ TEST_F(AcoesPosterioresTest, EachActionChecksItsSelectionAndOnlyOpeningTheLaterS
         {"closing, reader items open", &TF_Faturamento::b_fechamentoClick, {leitor},
          QStringLiteral("Existem itens com leitor que ainda não foram encerrados na expedição. Por favor, verifique! "),
          nullptr, false},
-        {"closing", &TF_Faturamento::b_fechamentoClick, {apto}, {}, "Fechamento", true},
+        {"closing", &TF_Faturamento::b_fechamentoClick, {apto}, {}, nullptr, true},
         {"freight", &TF_Faturamento::b_freteClick, {}, {}, "Frete", true},
         {"orders, none", &TF_Faturamento::b_PedidosClick, {},
          QStringLiteral("Não foi selecionado um romaneio para exibir os pedidos."), nullptr, false},
@@ -520,16 +521,27 @@ TEST_F(AcoesPosterioresTest, EachActionChecksItsSelectionAndOnlyOpeningTheLaterS
         test::ScriptedDialogs dialogs;
         if (!c.mensagem.isEmpty())
             dialogs.expectMessage(c.mensagem);
+        const bool abreFechamento = c.acao == &TF_Faturamento::b_fechamentoClick && c.mensagem.isEmpty();
+        if (abreFechamento)
+            // Modality 0 under freight closing: the closing screen is opened for the freight.
+            dialogs.expectModal([&](QWidget* w) {
+                EXPECT_EQ(w, F_Faturamento_Detalhe_Romaneio);
+                EXPECT_EQ(tela->Q_Romaneio->fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asFloat(), apto);
+                EXPECT_EQ(tela->Q_Romaneio->state(), db::DatasetState::Edit);
+                EXPECT_TRUE(tela->frete);
+                EXPECT_FALSE(tela->grava_romaneio);
+                return int(ui::Cancel);
+            });
         if (c.funcao)
             dialogs.expectMessage(naoDisponivel(c.funcao), ui::Ok, ui::MsgType::Information);
         EXPECT_EQ(clica([&] { (tela.get()->*c.acao)(nullptr); }), QString());
         dialogs.verify();
         EXPECT_EQ(tela->Timer1->isActive(), !c.paraTimer);
-        if (c.funcao && c.acao == &TF_Faturamento::b_fechamentoClick) {
-            // Modality 0 under freight closing: the closing screen is opened for the freight.
+        if (abreFechamento) {
+            // Released when it returns, the panel back on the same load list with nothing left in edit.
+            EXPECT_EQ(F_Faturamento_Detalhe_Romaneio, nullptr);
             EXPECT_EQ(tela->Q_Romaneio->fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asFloat(), apto);
-            EXPECT_TRUE(tela->frete);
-            EXPECT_FALSE(tela->grava_romaneio);
+            EXPECT_EQ(tela->Q_Romaneio->state(), db::DatasetState::Browse);
         }
         if (c.acao == &TF_Faturamento::b_freteClick) {
             EXPECT_TRUE(tela->frete);

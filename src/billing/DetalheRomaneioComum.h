@@ -1,0 +1,26 @@
+#pragma once
+
+// Small helpers shared by the units of the load-list closing screen.
+#include "billing/U_Faturamento.h"
+#include "db/Field.h"
+#include "db/Query.h"
+
+#include <QString>
+
+namespace korva::detalhe_romaneio {
+
+// The invoicing screen's current load list, the closing screen's main table.
+inline db::Query& romaneio() { return *F_Faturamento->Q_Romaneio; }
+inline db::Field& campoRomaneio(const char* nome) { return romaneio().fieldByName(QString::fromLatin1(nome)); }
+inline db::Field& campo(db::Dataset& ds, const char* nome) { return ds.fieldByName(QString::fromLatin1(nome)); }
+
+// A number as the system writes it in messages: the shortest text, decimal comma.
+QString numeroTexto(double v);
+
+// The refusal of a write that finds the load list changed by someone else.
+QString alteradoPorOutroUsuario();
+
+// Puts the main table in edit unless it is already.
+void editaRomaneio();
+
+} // namespace korva::detalhe_romaneio

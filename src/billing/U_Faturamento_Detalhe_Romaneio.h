@@ -1,0 +1,210 @@
+#pragma once
+
+#include "framework/C_DetailGrid2.h"
+
+#include <QMap>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QTabWidget;
+class QWidget;
+
+namespace korva {
+
+namespace db {
+class Dataset;
+class Query;
+} // namespace db
+namespace ui {
+class DataSource;
+class DBEdit;
+class DBGrid;
+class SpeedButton;
+} // namespace ui
+
+// Freight calculation of a load list; its work comes with the freight tab.
+class TPedidoFrete {
+public:
+    double CalcularManualRetencaoICMSFrete(bool pGravar);
+};
+
+// The closing screen of a load list: shipped quantities and weights, the
+// customer's credit, the weight and warehouse files, the transport data and
+// the closing that releases the load list for invoicing. Its main table is
+// the invoicing screen's Q_Romaneio.
+class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
+    Q_OBJECT
+public:
+    explicit TF_Faturamento_Detalhe_Romaneio(QWidget* parent = nullptr);
+    ~TF_Faturamento_Detalhe_Romaneio() override;
+
+    // ---- members ----
+    bool v_pedido_exportacao = false;
+    QVariant vUtilizaLimiteCreditoRpl;
+    TPedidoFrete* cPedidoFrete = nullptr;
+    bool vReterICMSFrete = false;
+    QVariant oldRateioFreteManual;
+    QString MASK_CNPJ;
+    bool vExecutouAtualizacaoLimiteCredCliente = false;
+    QString vRamoAtividade;
+    QString usuario;
+    double vCodigoVeiculoOld = 0;
+    int vCodigoModalidadeFrete = 0;
+    bool vPermiteAlterarPedagio = false, vPermiteAlterarSeguro = false, vPermiteAlterarDescarga = false,
+         vPermiteAlterarDespAdic = false;
+    // The pause between tries of the credit history; tests replace it.
+    std::function<void(int ms)> Espera;
+    // The folder of the weight files (installation setting, default the
+    // system's temporary folder).
+    QString PastaArquivosPeso() const;
+    // The edit masks of the load list's fields (plates, container).
+    QMap<QString, QString> MascarasCampos;
+
+    // ---- datasets ----
+    db::Query *Q_Parametros, *Q_ParametrosExportacao, *Q_PermissaoFuncionario, *Q_UF, *Q_ModalidadePadrao,
+        *Q_TIpoOperacaoTransportadora;
+    db::Query *Q_Pesagem, *Q_PesoBruto, *Q_Container, *Q_ImportaItensPedido;
+    db::Query *Q_Item_Pedido, *Q_TotalItem;
+    db::Query *Q_CreditoCliente, *Q_CreditoClienteRPL, *Q_Credito_Cliente, *Q_Categoria, *Q_Cliente, *Q_Pedidos_Dia;
+    db::Query *Q_Pedidos, *Q_ItemPedido, *Q_Produto;
+    db::Query *Q_Romaneio, *Q_LayoutRetornoArmazenagem, *Q_TempRemessaArmazem, *Q_Inconsistencias,
+        *Q_InconsistenciasObrigatorias;
+    db::Query *Q_ItensSemLeitorTolvereda, *Q_TotalItensTolvereda, *Q_VerificaItensSemLeitorTolvereda, *Q_Pedido;
+    ui::DataSource *DS_Item_Pedido, *DS_TotalItem, *DS_Credito_Cliente, *DS_ItensSemLeitorTolvereda,
+        *DS_TotalItensTolvereda, *DS_Inconsistencias;
+
+    // ---- controls ----
+    ui::SpeedButton *b_ImportaPesos, *b_CalcularFrete, *b_FecharFrete, *btnEncerrar;
+    QTabWidget* pgc_dados_gerais;
+    QWidget *TBS_dados_gerais, *TBS_frete;
+    QFrame *Panel1, *Panel2, *Panel5, *pnlTransportadora, *pnlDadosEsquerda, *pnlPlaca, *pnlSetorEntrega;
+    ui::DBEdit *DBEdit2, *edtPedidoCTe, *edtTipoOperacao, *DBEdit15, *DBEdit7, *DBEdit8, *DBEdit9, *DBE_Entregador2,
+        *DBEdit13, *DBEdit6, *cxDBTimeEdit1, *DBEditCarregamento, *DBEditCertificado, *DBEditPlaca, *cmbUF,
+        *DBEditCarreta, *DBEditCarreta2, *DBEditSeloNumero, *DBEditSeloDigito, *DBEditSeloSerie, *DBEditGancho,
+        *DBEditPallet, *DBEditContainer, *DBEditLacreAgencia, *DBEditLacreNavio, *DBEditLacreInspecao,
+        *edtModalidade;
+    ui::SpeedButton *b_transportadora, *btnPesquisaPedidoCTe, *b_setor_entrega, *b_veiculo, *b_motorista,
+        *b_entregador, *b_entregador2, *btn_pesagem;
+    QLabel *lblTipoOperacao, *lblCarregamento, *lblSeloFiscal, *lblSerie, *lblStatus, *lblLimitePedido;
+    QGroupBox* GroupBox4;
+    QLabel *lblCreditoCliente[6], *lblCreditoRede[6];
+    QCheckBox* CheckBox1;
+    QTabWidget* PageControl1;
+    QWidget *TabPedidoSemLeitor, *TabPedidoSemLeitorTolvereda, *TabSheet2, *TabSheet3, *TabFreteAutomatico,
+        *TabExpedicaoArmazem, *tbsTransporte, *tabRemessaFormacaoLote;
+    ui::DBGrid *grdFamiliaGrupoDBTableView1, *dbgItensSemLeitorTolvereda, *grdInconsistencias;
+    ui::SpeedButton *btnObterPeso;
+    QLabel* lblValorTotal;
+    // Warehouse page.
+    QTabWidget* pgcArmazem;
+    QWidget *TabPedidosArmazem, *TabInconsistencias;
+    ui::SpeedButton *B_importar, *B_Detalhes, *SpeedButton1;
+    ui::DBEdit* DBEditNotaRetorno;
+
+    // ---- handlers of the screen ----
+    void FormShow(QObject* Sender) override;
+    void FormClose(QObject* Sender, TCloseAction& Action) override;
+    void B_GravaClick(QObject* Sender) override;
+    void Grava() override;
+    void PageControl1Change(QObject* Sender);
+    void pgc_dados_geraisChange(QObject* Sender);
+    void cxGrid1Enter(QObject* Sender);
+    void cxGrid1Exit(QObject* Sender);
+
+    // Items, quantities and credit.
+    void Q_Item_PedidoAfterOpen(db::Dataset& DataSet);
+    void Q_Item_PedidoAfterInsert(db::Dataset& DataSet);
+    void Q_Item_PedidoBeforePost(db::Dataset& DataSet);
+    void Q_Item_PedidoAfterPost(db::Dataset& DataSet);
+    void Q_Item_PedidoAfterScroll(db::Dataset& DataSet);
+    void Q_Credito_ClienteAfterOpen(db::Dataset& DataSet);
+    void Q_TotalItemAfterOpen(db::Dataset& DataSet);
+    // "Em Falta" changed to NovoValor.
+    void grdFamiliaGrupoDBTableView1Column9PropertiesEditValueChanged(const QVariant& NovoValor);
+    void btnObterPesoClick(QObject* Sender);
+    bool UltrapassouLimiteDia(double valorPendente);
+    bool UltrapassouLimitePedido(double valorPendente);
+
+    // Simplified grid.
+    void Q_ItensSemLeitorTolveredaAfterOpen(db::Dataset& DataSet);
+    void Q_ItensSemLeitorTolveredaBeforeInsert(db::Dataset& DataSet);
+    void Q_ItensSemLeitorTolveredaBeforePost(db::Dataset& DataSet);
+    void Q_ItensSemLeitorTolveredaAfterPost(db::Dataset& DataSet);
+    void Q_TotalItensTolveredaAfterOpen(db::Dataset& DataSet);
+
+    // Files.
+    void b_ImportaPesosClick(QObject* Sender);
+    void CheckBox1Click(QObject* Sender);
+    void B_importarClick(QObject* Sender);
+    void B_DetalhesClick(QObject* Sender);
+
+    // Closing and reopening.
+    void btnEncerrarClick(QObject* Sender);
+
+    // ---- routines of the transport and freight tabs (their work comes with
+    // those tabs; here they do nothing) ----
+    void DBEdit2Exit(QObject* Sender);
+    void DBEdit13Exit(QObject* Sender);
+    void CalculaFrete();
+    void AtualizaValoresTela();
+    void HabilitaBotoesFrete();
+    void PadroesTransporte();
+    void ConfiguraRemessaFormacaoLote();
+
+protected:
+    void FormKeyPress(QObject* Sender, QChar& Key) override;
+
+private:
+    void criaDatasets();
+    void criaControles();
+    void ligaEventos();
+    db::Query* consulta(const char* nome, const QString& sql);
+
+    QString MascaraPlaca(const QString& UF);
+    void BloqueiaPorLacre(const QString& Lacre);
+    void BloqueiaPorNotas();
+    void AjustaAlturaTela();
+    void ConfiguraTipoOperacao();
+    void PreencheItensImportados();
+    void AtualizaEstadoImportacao();
+    void AplicaEdicaoItens();
+    void AplicaMascaraPlacas(const QString& Mascara);
+
+    // Items and credit.
+    void AbreCreditoCliente();
+    bool UltrapassouLimiteCredito(double valorPendente);
+    void ExibeLimitesRede();
+    void RecalculaTotalPedido();
+    void RecalculaPesoBruto();
+    void AbreTotalItem();
+    void ObtemPesoPesagem();
+    static double ArredondaCasas(int Casas, double Valor);
+    QString TipoLimiteCliente();
+    void LegendaLimite(const QString& Tipo);
+    double LimitePedido();
+
+    // Simplified grid.
+    void ReabreItensSemLeitorTolvereda();
+    void RepostaItensSemLeitorTolvereda();
+    void FormataQuantidadePedido();
+
+    // Closing.
+    void Encerra();
+    void Reabre();
+    void ConfereItemEncerramento();
+
+    // Warehouse file.
+    void ImportaArquivoArmazem();
+
+    bool m_criandoTela = true;
+    bool m_loteEditavel = false;
+};
+extern TF_Faturamento_Detalhe_Romaneio* F_Faturamento_Detalhe_Romaneio;
+
+} // namespace korva
