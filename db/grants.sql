@@ -91,6 +91,7 @@ GRANT USAGE ON SEQUENCE korva_fis.sq_mdfe TO korva_user;
 GRANT SELECT ON korva_fis.v_mdfe TO korva_user;
 GRANT SELECT ON korva_fis.pais TO korva_user;
 GRANT SELECT ON korva_fis.tributacao_saida TO korva_user;
+GRANT SELECT ON korva_fis.cte_pedido TO korva_user;
 
 -- ---- korva_ven ----
 GRANT SELECT ON korva_ven.parametros TO korva_user;
@@ -123,6 +124,19 @@ GRANT SELECT ON korva_ven.grupo_icms TO korva_user;
 GRANT SELECT ON korva_ven.item_preco TO korva_user;
 GRANT SELECT, UPDATE ON korva_ven.conta_corrente_entidade TO korva_user;
 GRANT SELECT, DELETE ON korva_ven.item_romaneio TO korva_user;
+-- The load-list closing screen.
+GRANT SELECT ON korva_ven.layout_imp_registro TO korva_user;
+GRANT SELECT ON korva_ven.layout_imp_campo TO korva_user;
+GRANT SELECT ON korva_ven.embalagem TO korva_user;
+GRANT SELECT ON korva_ven.tipo_operacao_transp TO korva_user;
+GRANT SELECT ON korva_ven.parametro_exportacao TO korva_user;
+GRANT SELECT, INSERT, DELETE ON korva_ven.romaneio_divergencia TO korva_user;
+GRANT USAGE ON SEQUENCE korva_ven.sq_romaneio_divergencia TO korva_user;
+GRANT SELECT, INSERT, DELETE ON korva_ven.temp_remessa_armazenagem TO korva_user;
+GRANT SELECT, INSERT ON korva_ven.historico_limite_credito_rpl TO korva_user;
+GRANT USAGE ON SEQUENCE korva_ven.sq_historico_limite_credito_rpl TO korva_user;
+GRANT INSERT ON korva_ven.item_pedido_lote TO korva_user;
+GRANT USAGE ON SEQUENCE korva_ven.sq_item_pedido_lote TO korva_user;
 -- COMANDO names the export routine the module runs.
 GRANT SELECT ON korva_ven.arquivo_faturamento TO korva_user;
 GRANT SELECT, INSERT, UPDATE, DELETE ON korva_ven.arquivo_faturamento TO korva_admin;
@@ -162,6 +176,7 @@ GRANT SELECT, UPDATE ON korva_mat.nota_saida_sequencia TO korva_user;
 GRANT SELECT ON korva_mat.nota_saida_desconto TO korva_user;
 GRANT SELECT ON korva_mat.unidade_medida TO korva_user;
 GRANT SELECT ON korva_mat.grupo_material TO korva_user;
+GRANT SELECT ON korva_mat.fornecedor TO korva_user;
 
 -- ---- korva_fin ----
 GRANT SELECT ON korva_fin.conta_corrente TO korva_user;
@@ -192,6 +207,7 @@ GRANT SELECT, INSERT ON korva_fin.historico_bloqueio_cliente TO korva_user;
 GRANT USAGE ON SEQUENCE korva_fin.sq_historico_bloqueio_cliente TO korva_user;
 GRANT SELECT ON korva_fin.tipo_cliente TO korva_user;
 GRANT SELECT ON korva_fin.indice_valor TO korva_user;
+GRANT SELECT ON korva_fin.situacao_cliente TO korva_user;
 
 -- ---- korva_pec ----
 GRANT SELECT ON korva_pec.categoria_pesagem TO korva_user;

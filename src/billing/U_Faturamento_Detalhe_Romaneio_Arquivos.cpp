@@ -363,7 +363,7 @@ VALUES (:codigo_produto, :quantidade, :unidade, :peso, :codigo_barras, :carga, :
 
 void TF_Faturamento_Detalhe_Romaneio::B_DetalhesClick(QObject*)
 {
-    throw NotAvailableYet("The warehouse remittance details (TF_Faturamento_Detalhe_Romaneio_Remessa) are not available yet");
+    throw NotAvailableYet(B_Detalhes->text());
 }
 
 } // namespace korva

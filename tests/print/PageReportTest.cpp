@@ -85,7 +85,7 @@ TEST(PageReport, RowsFlowOverPagesBetweenHeaderAndFooter)
 TEST(PageReport, AWrappedTextStretchesItsBand)
 {
     // One long word and many short ones: both wrap within 40 mm.
-    for (const QString& texto : {QString(400, u'x'), QString(u"palavra "_s).repeated(60)}) {
+    for (const QString& texto : {QString(1200, u'x'), QString(u"palavra "_s).repeated(180)}) {
         Relatorio r(3, texto);
         const QList<print::ReportPage> pages = r.report.generate();
         ASSERT_FALSE(pages.isEmpty());
