@@ -210,8 +210,11 @@ TEST_F(ExecucaoFaturamentoTest, TheMarchantQuestionComesBeforeTheNumbering)
     };
     const QString antes = ultimo();
     test::ScriptedDialogs dialogs;
-    dialogs.expectMessage(kConfirma, ui::Yes).expectMessage(QStringLiteral("Deseja distribuir?"), ui::Yes);
-    EXPECT_FALSE(fatura().isEmpty());
+    dialogs.expectMessage(kConfirma, ui::Yes)
+        .expectMessage(QStringLiteral("Deseja distribuir?"), ui::Yes)
+        .expectMessage(QStringLiteral("A função \"Distribuir\" ainda não está disponível nesta versão."), ui::Ok,
+                       ui::MsgType::Information);
+    EXPECT_EQ(fatura(), QString());
     dialogs.verify();
     EXPECT_EQ(notas(409), 0);
     EXPECT_EQ(ultimo(), antes);

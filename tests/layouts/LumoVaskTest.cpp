@@ -526,7 +526,9 @@ TEST_F(LumoVaskRamosTest, FreightItemLinesObservationsMasksSealAndCategory)
          [this, textoLongo] {
              db::Params p;
              p.add(QStringLiteral("o")).setAsString(textoLongo);
-             session().exec(QStringLiteral("UPDATE korva_ven.item_grupo_icms SET observacao = :o"), p);
+             test::asData(session(), [&] {
+                 session().exec(QStringLiteral("UPDATE korva_ven.item_grupo_icms SET observacao = :o"), p);
+             });
          },
          sql(QStringLiteral("UPDATE korva_ven.item_grupo_icms SET observacao = "
                             "'ICMS CONFORME DECRETO 45.490/00 ART. 52'")),
