@@ -1,4 +1,5 @@
 #include "host/EmbeddedCluster.h"
+#include "host/BuildPaths.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -23,7 +24,7 @@ constexpr const char* kReadyMarker = "ready";
 
 QString sourcePath(const QString& relative)
 {
-    return QDir(QStringLiteral(KORVA_SOURCE_DIR)).filePath(relative);
+    return QDir(buildSourceDir()).filePath(relative);
 }
 
 QByteArray generatePassword()

@@ -1,4 +1,5 @@
 #include "host/ModuleLibrary.h"
+#include "host/BuildPaths.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -56,7 +57,7 @@ QString ModuleLibrary::defaultPath()
     const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1StringView(kModuleFile));
     if (QFileInfo::exists(beside))
         return beside;
-    return QDir(QStringLiteral(KORVA_LIBRARY_DIR)).filePath(QLatin1StringView(kModuleFile));
+    return QDir(buildLibraryDir()).filePath(QLatin1StringView(kModuleFile));
 }
 
 } // namespace korva::host

@@ -93,7 +93,7 @@ TEST_F(CicloDeVidaTest, LoadAttachOpenReleaseUnload)
                     "', false)");
     ASSERT_EQ(QCoreApplication::instance(), nullptr);
 
-    void* modulo = dlopen(KORVA_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
+    void* modulo = dlopen(env("KORVA_MODULE_PATH").c_str(), RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(modulo, nullptr) << dlerror();
     const auto zaVede = reinterpret_cast<korva::ZAVedeFn>(dlsym(modulo, "ZAVede"));
     const auto executa = reinterpret_cast<korva::executa_faturamentoFn>(dlsym(modulo, "executa_faturamento"));
@@ -145,7 +145,7 @@ TEST_F(CicloDeVidaTest, LoadAttachOpenReleaseUnload)
     EXPECT_TRUE(tela.isNull());
     EXPECT_TRUE(multipla.isNull());
     EXPECT_EQ(QCoreApplication::instance(), nullptr);
-    EXPECT_EQ(dlopen(KORVA_MODULE_PATH, RTLD_NOW | RTLD_NOLOAD), nullptr) << "the module stayed loaded";
+    EXPECT_EQ(dlopen(env("KORVA_MODULE_PATH").c_str(), RTLD_NOW | RTLD_NOLOAD), nullptr) << "the module stayed loaded";
     // The connection was the host's all along.
     EXPECT_EQ(run(m_conn, "SELECT 1"), "1");
 }

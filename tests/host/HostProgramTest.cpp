@@ -28,9 +28,13 @@ struct Execucao {
 // The program run as a user runs it, with these settings.
 Execucao korva(const QStringList& argumentos, const QProcessEnvironment& ambiente)
 {
+    // The program's path from ctest, like the source tree's.
+    const QString programa = qEnvironmentVariable("KORVA_PROGRAM");
+    if (programa.isEmpty())
+        ADD_FAILURE() << "KORVA_PROGRAM is not set (tests run through ctest)";
     QProcess p;
     p.setProcessEnvironment(ambiente);
-    p.start(QStringLiteral(KORVA_PROGRAM), argumentos);
+    p.start(programa, argumentos);
     p.waitForFinished(-1);
     Execucao e;
     e.codigo = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
