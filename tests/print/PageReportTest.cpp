@@ -84,8 +84,9 @@ TEST(PageReport, RowsFlowOverPagesBetweenHeaderAndFooter)
 
 TEST(PageReport, AWrappedTextStretchesItsBand)
 {
-    // One long word and many short ones: both wrap within 40 mm.
-    for (const QString& texto : {QString(1200, u'x'), QString(u"palavra "_s).repeated(180)}) {
+    // One long word and many short ones: both wrap within 40 mm, long enough
+    // to outgrow the band with any Arial substitute.
+    for (const QString& texto : {QString(800, u'x'), QString(u"palavra "_s).repeated(120)}) {
         Relatorio r(3, texto);
         const QList<print::ReportPage> pages = r.report.generate();
         ASSERT_FALSE(pages.isEmpty());

@@ -5,6 +5,7 @@
 #include "banking/engine/gbCobrancaTipos.h"
 
 #include <QDateTime>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +14,10 @@
 namespace korva {
 
 class TgbCobCodBar;
+class TBoleto;
+class TBoleto104;
+class TBoleto021;
+class TBoletoSemRegistro;
 
 // One boleto: the title with its parties, account and bank. Amounts are
 // counts of ten-thousandths (the original's four-decimal currency); an unset
@@ -73,6 +78,27 @@ public:
     QString DigitoNossoNumero() const { return CalcularDigitoNossoNumero(); }
     // A new bar code, the reader's; also sets ChaveASBACE.
     std::unique_ptr<TgbCobCodBar> CodigoBarra();
+
+    // The printed boleto: each fill lays a freshly made page model of its
+    // layout; the form stays the caller's, also when the fill raises.
+    void PrepararBoleto(TBoleto& ABoleto);
+    void PrepararBoleto104(TBoleto104& ABoleto);
+    void PrepararBoleto021(TBoleto021& ABoleto);
+    void PrepararBoletoSemRegistro(TBoletoSemRegistro& ABoleto);
+    // The boleto of the title's bank's layout, shown in the preview or sent to
+    // the module's current printer.
+    void Visualizar();
+    void Imprimir();
+    // Writes the boleto as PDF and answers its full name; Operacao "I" then
+    // prints it, "V" previews it. The instruction lines are handed back.
+    // OrigemGeracao is kept for the callers: the PDF is written directly.
+    QString GerarPDF(const QString& Operacao, const QString& OrigemGeracao, QStringList& MensagemInstrucao);
+    // "Tit" + nosso número + document number + the current date-time's digits + ".pdf".
+    QString NomeArquivoPDF() const;
+    // The first page of the default layout at 96 dpi, black and white; the
+    // compensation stub cut from it.
+    QImage ImagemBoleto();
+    QImage ImagemFichaCompensacao();
 
     // Every property, the parties and the instruction lines, except
     // DataJuliana and ChaveASBACE, which keep their values.
