@@ -103,29 +103,6 @@ const std::vector<CasoBanco>& casosBancos()
     return casos;
 }
 
-std::unique_ptr<TBoleto> boletoDoLayout(TgbTitulo& t)
-{
-    const QString banco = t.Cedente.ContaBancaria.Banco.Codigo();
-    if (banco == u"399" && t.CobrancaRegistrada == 0) {
-        auto b = std::make_unique<TBoletoSemRegistro>();
-        t.PrepararBoletoSemRegistro(*b);
-        return b;
-    }
-    if (banco == u"104") {
-        auto b = std::make_unique<TBoleto104>();
-        t.PrepararBoleto104(*b);
-        return b;
-    }
-    if (banco == u"021") {
-        auto b = std::make_unique<TBoleto021>();
-        t.PrepararBoleto021(*b);
-        return b;
-    }
-    auto b = std::make_unique<TBoleto>();
-    t.PrepararBoleto(*b);
-    return b;
-}
-
 // The bank code whose logo the picture is.
 QString logoDe(const QImage& imagem)
 {
@@ -227,7 +204,7 @@ TEST_F(BoletoTest, ModelosDasPaginasPorBanco)
         preencheTitulo(t, QString::fromLatin1(c.banco));
         if (c.ajuste)
             c.ajuste(t);
-        auto b = boletoDoLayout(t);
+        auto b = BoletoPreenchido(t);
         const auto paginas = b->generate();
         ASSERT_EQ(paginas.size(), 1);
         korva::test::expectGoldenIn(korva::test::goldenDir(u"banking"_qs), u"boleto_%1.txt"_qs.arg(QLatin1String(c.nome)),
@@ -405,7 +382,7 @@ TEST_F(BoletoTest, RegrasDosLayouts)
             t.CobrancaRegistrada = 0;
         if (c.ajuste)
             c.ajuste(t);
-        auto b = boletoDoLayout(t);
+        auto b = BoletoPreenchido(t);
         const auto paginas = b->generate();
         QString esperado = c.esperado;
         if (esperado == u"(digitable)")

@@ -59,6 +59,10 @@ public:
     TBoletoSemRegistro() : TBoleto(TLayoutBoleto::SemRegistro) {}
 };
 
+// The page model of the title's bank, filled: the form without registration
+// for 399's unregistered titles, CAIXA's and Banestes' own, else the standard.
+std::unique_ptr<TBoleto> BoletoPreenchido(TgbTitulo& t);
+
 // The folder of the banks' logo images ("<code>.png"): the setting
 // "boleto/pasta_logos", else share/korva/logos beside the program. The
 // repository's data/logos holds neutral stand-ins; a site installs the real ones.

@@ -22,10 +22,7 @@
 
 namespace korva {
 
-namespace {
-
-// The form of the title's bank, filled.
-std::unique_ptr<TBoleto> boletoPreenchido(TgbTitulo& t)
+std::unique_ptr<TBoleto> BoletoPreenchido(TgbTitulo& t)
 {
     const QString banco = t.Cedente.ContaBancaria.Banco.Codigo();
     if (banco == u"399" && t.CobrancaRegistrada == 0) {
@@ -48,7 +45,6 @@ std::unique_ptr<TBoleto> boletoPreenchido(TgbTitulo& t)
     return b;
 }
 
-} // namespace
 
 void TgbTitulo::PrepararBoleto(TBoleto& ABoleto) { PreencherBoletoLayout(*this, ABoleto); }
 void TgbTitulo::PrepararBoleto104(TBoleto104& ABoleto) { PreencherBoletoLayout(*this, ABoleto); }
@@ -57,14 +53,14 @@ void TgbTitulo::PrepararBoletoSemRegistro(TBoletoSemRegistro& ABoleto) { Preench
 
 void TgbTitulo::Visualizar()
 {
-    auto b = boletoPreenchido(*this);
+    auto b = BoletoPreenchido(*this);
     TF_Preview preview;
     preview.Execute(*b);
 }
 
 void TgbTitulo::Imprimir()
 {
-    auto b = boletoPreenchido(*this);
+    auto b = BoletoPreenchido(*this);
     print::ReportPrinter::instance().print(b->generate(), b->title, 1);
 }
 
@@ -99,7 +95,7 @@ QString TgbTitulo::GerarPDF(const QString& Operacao, const QString& OrigemGeraca
         throw std::invalid_argument("GerarPDF: operação vazia");
     // A "/" of a document number would make a folder of the name.
     const QString arquivo = PastaBoletos() + NomeArquivoValido(NomeArquivoPDF());
-    auto b = boletoPreenchido(*this);
+    auto b = BoletoPreenchido(*this);
     MensagemInstrucao.clear();
     MensagemInstrucao += b->txtInstrucoes;
     const QList<print::ReportPage> paginas = b->generate();
