@@ -52,6 +52,8 @@ GRANT SELECT, INSERT ON korva.log_korva TO korva_user;
 GRANT SELECT, INSERT, UPDATE ON korva.preferencia_usuario TO korva_user;
 GRANT USAGE ON SEQUENCE korva.sq_preferencia_usuario TO korva_user;
 GRANT SELECT ON korva.config_korva TO korva_user;
+-- korva.usuario_empresa: no right; users read their own rows through the view.
+GRANT SELECT ON korva.empresas_permitidas TO korva_user;
 GRANT SELECT ON korva.parameters TO korva_user;
 GRANT SELECT ON korva.processo_notificacao TO korva_user;
 GRANT SELECT, INSERT ON korva.notificacao TO korva_user;

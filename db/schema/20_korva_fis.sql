@@ -226,3 +226,16 @@ CREATE TABLE IF NOT EXISTS korva_fis.cte_pedido (
   situacao             varchar(1) DEFAULT 'A',
   valor_pedido         numeric(15,2)
 );
+
+-- ---- Standard duplicate ----
+ALTER TABLE korva_fis.empresa
+  ADD COLUMN IF NOT EXISTS inscricao_estadual varchar(20);
+-- The companies each user may work for; users see only their own rows,
+-- through korva.empresas_permitidas.
+CREATE TABLE IF NOT EXISTS korva.usuario_empresa (
+  usuario        varchar(30) NOT NULL,
+  codigo_empresa numeric NOT NULL REFERENCES korva_fis.empresa,
+  PRIMARY KEY (usuario, codigo_empresa)
+);
+CREATE OR REPLACE VIEW korva.empresas_permitidas AS
+  SELECT codigo_empresa FROM korva.usuario_empresa WHERE usuario = upper(session_user);

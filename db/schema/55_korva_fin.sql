@@ -301,3 +301,6 @@ ALTER TABLE korva_fin.cliente
   ADD COLUMN IF NOT EXISTS ignorar_limite_credito_matriz numeric(1);
 CREATE INDEX IF NOT EXISTS cliente_cgc ON korva_fin.cliente (cgc);
 CREATE INDEX IF NOT EXISTS titulo_receber_cliente_aberto ON korva_fin.titulo_receber (codigo_cliente) WHERE data_baixa IS NULL;
+-- ---- Standard duplicate: the title's company ----
+ALTER TABLE korva_fin.titulo_receber
+  ADD COLUMN IF NOT EXISTS codigo_empresa numeric;
