@@ -240,8 +240,10 @@ public:
     // TIPO_ROMANEIO of a load list by the list's rule, read now.
     QString TipoRomaneioAtual(double Romaneio);
 
-    // Actions of the screen built with their own screens: not available yet.
+    // The nosso-número range check of the boleto data: tells the user that
+    // "Faixa de Nosso Número" is not in this version.
     bool AcabouFaixaNN(const QVariant& Banco, const QVariant& Conta);
+    // Early container invoicing, through its own dialog.
     void faturamentoAntecipado();
     // The retained ICMS-ST stock check, with the company of the box.
     int UtilizaICMSSTRet(double ARomaneio);

@@ -29,7 +29,8 @@ public:
     QLabel* L_Status;
 
     // Generates the text of the count first invoices of nronf. Nothing to
-    // generate returns at once; anything else is not available yet.
+    // generate returns at once; anything else tells the user that "Gerar NF-e"
+    // is not in this version.
     void gerarNFe(const TNronf& nronf, int count, const QString& tpnf, double nfini, int funcaoEmissor);
 };
 extern TF_NFe* F_NFe;

@@ -14,14 +14,16 @@ public:
     explicit TF_eDoc(QWidget* parent = nullptr);
 
     // Prints (true) or previews the freight letters of the selected CT-e:
-    // not available yet.
+    // tells the user that "Carta Frete" is not in this version.
     void imprimeCartaFrete(bool p_imprimir);
     // Prints (true) or previews the fuelling report of the selected CT-e'
-    // trips: not available yet.
+    // trips: tells the user that "Abastecimento da Viagem" is not in this version.
     void previewAbastecimentoViagem(bool p_imprimir);
-    // The load lists of key 14 of the selection table: not available yet.
+    // The load lists of key 14 of the selection table: tells the user that
+    // "eDoc" is not in this version.
     void gerenciarRomaneio();
-    // The manifests of key 16 of the selection table: not available yet.
+    // The manifests of key 16 of the selection table: tells the user that
+    // "eDoc" is not in this version.
     void gerenciarMDFe();
 
     // The invoicing date the caller works on, when its date control is on.
