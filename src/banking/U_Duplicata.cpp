@@ -7,8 +7,8 @@ namespace korva {
 
 namespace {
 
-// Two selects: titles linked to the invoice carry their own value; titles
-// linked only to the invoice's order stand for the whole invoice.
+// Titles linked to the invoice carry their own value; titles linked only to
+// the invoice's order stand for the whole invoice.
 const QString kDuplicata = QString::fromUtf8(R"sql(select /*PRG# 9070*/
        e.razao_social empresa,
        concat(e.endereco, ' ', e.numero) endereco_empresa,
@@ -18,7 +18,7 @@ const QString kDuplicata = QString::fromUtf8(R"sql(select /*PRG# 9070*/
        n.nota_saida numero_fatura,
        n.valor_total valor_fatura,
        t.numero_titulo numero_duplicata,
-       t.valor valor_duplicata,
+       v.valor valor_duplicata,
        t.data_emissao,
        t.data_vencimento,
        t.desconto,
@@ -30,7 +30,7 @@ const QString kDuplicata = QString::fromUtf8(R"sql(select /*PRG# 9070*/
        c.cep,
        c.inscricao_estadual,
        korva.formata_cnpj(c.cgc) cnpj,
-       concat('**', korva.extenso(t.valor), '**') valor_extenso,
+       concat('**', korva.extenso(v.valor), '**') valor_extenso,
        n.sequencial_nota_saida,
        t.sequencial_titulo_receber,
        e.logotipo,
@@ -39,46 +39,14 @@ const QString kDuplicata = QString::fromUtf8(R"sql(select /*PRG# 9070*/
   from korva_fin.titulo_receber t
   join korva_fin.relacionamento_titulo_receber r on r.sequencial_titulo_receber = t.sequencial_titulo_receber
   join korva_fin.especie_cobranca ec on ec.id_especie_cobranca = t.id_especie_cobranca
-  join korva_mat.nota_saida n on n.sequencial_nota_saida = r.sequencial_nota_saida
+  join korva_mat.nota_saida n
+    on n.sequencial_nota_saida = r.sequencial_nota_saida
+    or (r.sequencial_nota_saida is null and n.sequencial_pedido = r.sequencial_pedido)
+  cross join lateral (select case when r.sequencial_nota_saida is null then n.valor_total
+                                  else t.valor end valor) v
   join korva_fin.cliente c on c.codigo_cliente = n.codigo_cliente
   join korva_fis.empresa e on e.codigo_empresa = t.codigo_empresa
  where t.codigo_empresa in (select codigo_empresa from korva.empresas_permitidas)
-   and n.sequencial_nota_saida in (select numero from korva.clausula_in where chave = 8)
-union all
-select e.razao_social empresa,
-       concat(e.endereco, ' ', e.numero) endereco_empresa,
-       e.bairro bairro_empresa,
-       concat(e.cidade, '-', e.uf, '             Fone ', e.fone) cidade_fone_empresa,
-       concat('Insc. CNPJ: ', e.cgc, '             Insc. Est.: ', e.inscricao_estadual) cnpj_insc_empresa,
-       n.nota_saida numero_fatura,
-       n.valor_total valor_fatura,
-       t.numero_titulo numero_duplicata,
-       n.valor_total valor_duplicata,
-       t.data_emissao,
-       t.data_vencimento,
-       t.desconto,
-       t.data_desconto,
-       c.razao_social sacado,
-       concat(c.endereco, ' ', c.numero) endereco,
-       c.cidade,
-       c.uf,
-       c.cep,
-       c.inscricao_estadual,
-       korva.formata_cnpj(c.cgc) cnpj,
-       concat('**', korva.extenso(n.valor_total), '**') valor_extenso,
-       n.sequencial_nota_saida,
-       t.sequencial_titulo_receber,
-       e.logotipo,
-       concat('Reconheço (cemos) a exatidão desta DUPLICATA DE VENDA MERCANTIL, na importância acima que pagarei à ',
-              e.razao_social, '., ou à sua ordem na praça e vencimento acima indicados.') mensagem
-  from korva_fin.titulo_receber t
-  join korva_fin.relacionamento_titulo_receber r on r.sequencial_titulo_receber = t.sequencial_titulo_receber
-  join korva_fin.especie_cobranca ec on ec.id_especie_cobranca = t.id_especie_cobranca
-  join korva_mat.nota_saida n on n.sequencial_pedido = r.sequencial_pedido
-  join korva_fin.cliente c on c.codigo_cliente = n.codigo_cliente
-  join korva_fis.empresa e on e.codigo_empresa = t.codigo_empresa
- where r.sequencial_nota_saida is null
-   and t.codigo_empresa in (select codigo_empresa from korva.empresas_permitidas)
    and n.sequencial_nota_saida in (select numero from korva.clausula_in where chave = 8)
  order by sacado, numero_fatura, data_vencimento)sql");
 
