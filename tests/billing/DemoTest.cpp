@@ -51,14 +51,28 @@ protected:
     }
 
     // "Faturar" on an apt load list of the screen, confirmed.
-    void fatura(double romaneio)
+    // Ticks only that load list of the grid, of the state tipo.
+    void marcaSo(double romaneio, const QString& tipo)
     {
         tela->MarcaTodosRomaneios(0);
         ASSERT_TRUE(tela->Q_Romaneio->locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), romaneio));
-        ASSERT_EQ(tela->Q_Romaneio->fieldByName(QStringLiteral("TIPO_ROMANEIO")).asString(), QStringLiteral("A"));
+        ASSERT_EQ(tela->Q_Romaneio->fieldByName(QStringLiteral("TIPO_ROMANEIO")).asString(), tipo);
         tela->Q_Romaneio->edit();
         tela->Q_Romaneio->fieldByName(QStringLiteral("SELECAO_EDOC")).setAsInteger(1);
         tela->Q_Romaneio->post();
+    }
+
+    // A picture of the screen beside the test program (output/).
+    void salvaImagem(const QString& nome)
+    {
+        const QDir saida(QCoreApplication::applicationDirPath() + QStringLiteral("/output"));
+        ASSERT_TRUE(saida.mkpath(QStringLiteral(".")));
+        EXPECT_TRUE(tela->grab().save(saida.filePath(nome), "PNG"));
+    }
+
+    void fatura(double romaneio)
+    {
+        ASSERT_NO_FATAL_FAILURE(marcaSo(romaneio, QStringLiteral("A")));
         test::ScriptedDialogs dialogs;
         dialogs.expectMessage(QStringLiteral("Confirma a geração do Faturamento ?"), ui::Yes)
             .expectMessage(QStringLiteral("Processamento Concluído!"));
@@ -138,9 +152,7 @@ TEST_F(DemoTest, OpensWithPendingLoadListsAndTheDaysCounters)
     tela->cbAutorizados->setChecked(false);
 
     QCoreApplication::processEvents();
-    const QDir saida(QCoreApplication::applicationDirPath() + QStringLiteral("/output"));
-    ASSERT_TRUE(saida.mkpath(QStringLiteral(".")));
-    EXPECT_TRUE(tela->grab().save(saida.filePath(QStringLiteral("faturamento.png")), "PNG"));
+    ASSERT_NO_FATAL_FAILURE(salvaImagem(QStringLiteral("faturamento.png")));
     tela->hide();
 }
 
@@ -162,17 +174,7 @@ TEST_F(DemoFaturamentoTest, TheAptLoadListsInvoiceThroughTheScreenAndTheirInvoic
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.romaneio);
-        tela->MarcaTodosRomaneios(0);
-        ASSERT_TRUE(tela->Q_Romaneio->locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), c.romaneio));
-        ASSERT_EQ(tela->Q_Romaneio->fieldByName(QStringLiteral("TIPO_ROMANEIO")).asString(), QStringLiteral("A"));
-        tela->Q_Romaneio->edit();
-        tela->Q_Romaneio->fieldByName(QStringLiteral("SELECAO_EDOC")).setAsInteger(1);
-        tela->Q_Romaneio->post();
-        test::ScriptedDialogs dialogs;
-        dialogs.expectMessage(QStringLiteral("Confirma a geração do Faturamento ?"), ui::Yes)
-            .expectMessage(QStringLiteral("Processamento Concluído!"));
-        tela->b_faturar->click();
-        dialogs.verify();
+        ASSERT_NO_FATAL_FAILURE(fatura(c.romaneio));
         for (const auto& [romaneio, notas] : c.notas) {
             SCOPED_TRACE(romaneio);
             const QString de = QStringLiteral(" FROM korva_mat.nota_saida n WHERE n.sequencial_romaneio = %1").arg(romaneio);
@@ -399,9 +401,7 @@ TEST_F(DemoTelaTest, TheInvoicingScreenOpensMaximisedAndFitsA1366By768Screen)
         EXPECT_LE(w->minimumSizeHint().width(), 1366);
         EXPECT_LE(w->minimumSizeHint().height(), 768);
     }
-    const QDir saida(QCoreApplication::applicationDirPath() + QStringLiteral("/output"));
-    ASSERT_TRUE(saida.mkpath(QStringLiteral(".")));
-    EXPECT_TRUE(tela->grab().save(saida.filePath(QStringLiteral("faturamento_1366x768.png")), "PNG"));
+    ASSERT_NO_FATAL_FAILURE(salvaImagem(QStringLiteral("faturamento_1366x768.png")));
     tela->hide();
 }
 
@@ -412,12 +412,7 @@ TEST_F(DemoFechamentoTest, ThePendingLoadListClosesOnTheClosingScreen)
     tela = std::make_unique<TF_Faturamento>();
     F_Faturamento = tela.get();
     tela->show();
-    tela->MarcaTodosRomaneios(0);
-    ASSERT_TRUE(tela->Q_Romaneio->locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), 1060));
-    ASSERT_EQ(tela->Q_Romaneio->fieldByName(QStringLiteral("TIPO_ROMANEIO")).asString(), QStringLiteral("P"));
-    tela->Q_Romaneio->edit();
-    tela->Q_Romaneio->fieldByName(QStringLiteral("SELECAO_EDOC")).setAsInteger(1);
-    tela->Q_Romaneio->post();
+    ASSERT_NO_FATAL_FAILURE(marcaSo(1060, QStringLiteral("P")));
     test::ScriptedDialogs dialogs;
     QString erro;
     ui::setExceptionHandler([&erro](std::exception_ptr e) { erro = ui::exceptionText(e); });
