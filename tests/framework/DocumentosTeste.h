@@ -175,20 +175,27 @@ inline QString conteudo(const QString& caminho)
     return QString::fromLatin1(bytes);
 }
 
-// The temporary folder of one test (TMPDIR points at it).
+// The temporary folder of one test (TMPDIR points at it), two levels inside
+// a folder of its own, so that a name climbing out of it ("../../x") still
+// lands where only this test writes.
 class PastaTemporariaTeste {
 public:
-    PastaTemporariaTeste() : m_antes(qgetenv("TMPDIR")) { qputenv("TMPDIR", QFile::encodeName(m_pasta.path())); }
+    PastaTemporariaTeste() : m_pasta(QDir(m_raiz.path()).filePath(QStringLiteral("a/b"))), m_antes(qgetenv("TMPDIR"))
+    {
+        QDir().mkpath(m_pasta);
+        qputenv("TMPDIR", QFile::encodeName(m_pasta));
+    }
     ~PastaTemporariaTeste() { qputenv("TMPDIR", m_antes); }
     PastaTemporariaTeste(const PastaTemporariaTeste&) = delete;
     PastaTemporariaTeste& operator=(const PastaTemporariaTeste&) = delete;
-    QString caminho(const QString& nome) const { return QDir(m_pasta.path()).filePath(nome); }
-    QString path() const { return m_pasta.path(); }
+    QString caminho(const QString& nome) const { return QDir(m_pasta).filePath(nome); }
+    QString path() const { return m_pasta; }
     // The files directly in the folder, sorted.
-    QStringList arquivos() const { return QDir(m_pasta.path()).entryList(QDir::Files, QDir::Name); }
+    QStringList arquivos() const { return QDir(m_pasta).entryList(QDir::Files, QDir::Name); }
 
 private:
-    QTemporaryDir m_pasta;
+    QTemporaryDir m_raiz;
+    QString m_pasta;
     QByteArray m_antes;
 };
 
