@@ -3,6 +3,7 @@
 #include "print/CurrentPrinter.h"
 #include "print/PrintError.h"
 
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -63,6 +64,49 @@ double ReportPainter::wrappedHeight(const ReportFont& font, double width, const 
     }
     layout.endLayout();
     return height / k;
+}
+
+QStringList ReportPainter::wrappedLines(const ReportFont& font, double width, const QString& text)
+{
+    const double k = measureDpi / mmPerInch;
+    QTextLayout layout(text, qfont(font, measureDpi), measureDevice());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width * k);
+        QString part = text.mid(line.textStart(), line.textLength());
+        while (part.endsWith(u' '))
+            part.chop(1);
+        lines.append(part);
+    }
+    layout.endLayout();
+    return lines;
+}
+
+double ReportPainter::textWidth(const ReportFont& font, const QString& text)
+{
+    const QFontMetricsF metrics(qfont(font, measureDpi), measureDevice());
+    return metrics.horizontalAdvance(text) * mmPerInch / measureDpi;
+}
+
+QString ReportPainter::fitting(const ReportFont& font, double width, const QString& text)
+{
+    // Widths grow with the length: the longest fitting start by halving.
+    qsizetype low = 0, high = text.size();
+    while (low < high) {
+        const qsizetype mid = (low + high + 1) / 2;
+        if (textWidth(font, text.left(mid)) <= width)
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    QString out = text.left(low);
+    while (out.endsWith(u' '))
+        out.chop(1);
+    return out;
 }
 
 void ReportPainter::paint(QPainter& painter, const ReportPage& page, double dpi)
