@@ -49,40 +49,45 @@ QPaintDevice* ReportPainter::measureDevice()
     return &device;
 }
 
-double ReportPainter::wrappedHeight(const ReportFont& font, double width, const QString& text)
+namespace {
+
+// Lays a text out as the painter wraps it and hands over each line.
+template <class Line>
+void eachWrappedLine(const QFont& font, QPaintDevice* device, double widthPx, const QString& text, Line&& take)
 {
-    const double k = measureDpi / mmPerInch;
-    QTextLayout layout(text, qfont(font, measureDpi), measureDevice());
+    QTextLayout layout(text, font, device);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
-    double height = 0;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width * k);
-        height += line.height();
+        line.setLineWidth(widthPx);
+        take(line);
     }
     layout.endLayout();
+}
+
+} // namespace
+
+double ReportPainter::wrappedHeight(const ReportFont& font, double width, const QString& text)
+{
+    const double k = measureDpi / mmPerInch;
+    double height = 0;
+    eachWrappedLine(qfont(font, measureDpi), measureDevice(), width * k, text,
+                    [&](const QTextLine& line) { height += line.height(); });
     return height / k;
 }
 
 QStringList ReportPainter::wrappedLines(const ReportFont& font, double width, const QString& text)
 {
-    const double k = measureDpi / mmPerInch;
-    QTextLayout layout(text, qfont(font, measureDpi), measureDevice());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
     QStringList lines;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width * k);
-        QString part = text.mid(line.textStart(), line.textLength());
-        while (part.endsWith(u' '))
-            part.chop(1);
-        lines.append(part);
-    }
-    layout.endLayout();
+    eachWrappedLine(qfont(font, measureDpi), measureDevice(), width * measureDpi / mmPerInch, text,
+                    [&](const QTextLine& line) {
+                        QString part = text.mid(line.textStart(), line.textLength());
+                        while (part.endsWith(u' '))
+                            part.chop(1);
+                        lines.append(part);
+                    });
     return lines;
 }
 
