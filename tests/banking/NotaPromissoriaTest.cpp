@@ -1,6 +1,9 @@
+#include "ModeloPagina.h"
+
 #include "banking/U_RRelatorioNotaPromissoria.h"
 #include "db/Query.h"
 #include "print/ReportPainter.h"
+#include "support/Golden.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -206,6 +209,16 @@ TEST_F(NotaPromissoriaTest, MesEmPortuguesComOServidorEmIngles)
     ASSERT_EQ(notas.size(), 1);
     EXPECT_EQ(notas[0].textos.value(u"QRDBText_mes_vencimento"_s), u"Março"_s);
     EXPECT_TRUE(notas[0].textos.value(u"Linha1ExtensoData"_s).startsWith(u"trinta e um dia(s) do mês de Março do ano"_s));
+}
+
+// One note with its one referenced title (the rows have no set order):
+// every item at its place.
+TEST_F(NotaPromissoriaTest, ModeloDaPagina)
+{
+    const auto paginas = paginasDas({2002});
+    ASSERT_EQ(paginas.size(), 1);
+    test::expectGoldenIn(test::goldenDir(u"banking"_s), u"nota_promissoria.txt"_s,
+                         test::modeloPaginas(paginas).toUtf8());
 }
 
 TEST_F(NotaPromissoriaTest, SemTitulosUmaPaginaVazia)
