@@ -188,6 +188,8 @@ GRANT USAGE ON SEQUENCE korva_fin.sq_titulo_receber TO korva_user;
 GRANT SELECT, INSERT, DELETE ON korva_fin.relacionamento_titulo_receber TO korva_user;
 GRANT USAGE ON SEQUENCE korva_fin.sq_relacionamento_titulo_receber TO korva_user;
 GRANT SELECT ON korva_fin.homologacao_boleto TO korva_user;
+GRANT SELECT ON korva_fin.link_recebimento_nota TO korva_user;
+GRANT SELECT ON korva_fin.recebimento_titulo TO korva_user;
 GRANT SELECT ON korva_fin.parametros TO korva_user;
 GRANT SELECT ON korva_fin.liberacao_vencimento_pagar TO korva_user;
 GRANT SELECT ON korva_fin.especie_cobranca TO korva_user;

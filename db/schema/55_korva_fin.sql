@@ -304,3 +304,16 @@ CREATE INDEX IF NOT EXISTS titulo_receber_cliente_aberto ON korva_fin.titulo_rec
 -- ---- Standard duplicate: the title's company ----
 ALTER TABLE korva_fin.titulo_receber
   ADD COLUMN IF NOT EXISTS codigo_empresa numeric;
+-- ---- Promissory notes: the titles a note stands for ----
+-- Settlements of receivable titles (only what the notes read).
+CREATE TABLE IF NOT EXISTS korva_fin.recebimento_titulo (
+  id_recebimento_titulo     numeric PRIMARY KEY,
+  sequencial_titulo_receber numeric NOT NULL REFERENCES korva_fin.titulo_receber,
+  valor_liquido             numeric(15,2)
+);
+-- A note's title and the settlements it replaced.
+CREATE TABLE IF NOT EXISTS korva_fin.link_recebimento_nota (
+  sequencial_titulo_receber numeric NOT NULL REFERENCES korva_fin.titulo_receber,
+  id_recebimento_titulo     numeric NOT NULL REFERENCES korva_fin.recebimento_titulo,
+  PRIMARY KEY (sequencial_titulo_receber, id_recebimento_titulo)
+);

@@ -124,21 +124,22 @@ QString sysText(SysValue sys, int page, const QDateTime& when)
 
 } // namespace
 
-double PageReport::bandHeight(const ReportBand& band, int row) const
+double PageReport::bandHeight(const ReportBand& band, int row, const db::Dataset* rows) const
 {
     double h = band.height;
     for (const auto& e : band.elements()) {
         if (!e->enabled || e->kind != ReportElement::Kind::Text || !e->stretch || !e->wordWrap)
             continue;
-        const QString text = e->field.isEmpty() ? e->text : fieldText(dataset, e->field, row);
+        const QString text = e->field.isEmpty() ? e->text : fieldText(rows, e->field, row);
         h = std::max(h, e->rect.top() + ReportPainter::wrappedHeight(e->font, e->rect.width(), text));
     }
     return h;
 }
 
-void PageReport::place(ReportPage& page, const ReportBand& band, double top, int row, const QDateTime& when) const
+void PageReport::place(ReportPage& page, const ReportBand& band, double top, int row, const QDateTime& when,
+                       const db::Dataset* rows) const
 {
-    const double height = bandHeight(band, row);
+    const double height = bandHeight(band, row, rows);
     if (band.background.isValid()) {
         PlacedItem bg;
         bg.kind = ReportElement::Kind::Box;
@@ -165,7 +166,7 @@ void PageReport::place(ReportPage& page, const ReportBand& band, double top, int
         p.fill = e->fill;
         p.image = e->image;
         if (e->kind == ReportElement::Kind::Text)
-            p.text = e->text + (e->field.isEmpty() ? QString() : fieldText(dataset, e->field, row)) +
+            p.text = e->text + (e->field.isEmpty() ? QString() : fieldText(rows, e->field, row)) +
                      sysText(e->sys, page.number, when);
         page.items.append(p);
     }
@@ -192,39 +193,59 @@ QList<ReportPage> PageReport::generate()
         if (pageHeader.enabled) {
             if (beforePageHeader)
                 beforePageHeader(pageHeader);
-            place(page, pageHeader, y, -1, when);
-            y += bandHeight(pageHeader, -1);
+            place(page, pageHeader, y, -1, when, dataset);
+            y += bandHeight(pageHeader, -1, dataset);
         }
         if (columnHeader.enabled) {
-            place(page, columnHeader, y, -1, when);
-            y += bandHeight(columnHeader, -1);
+            place(page, columnHeader, y, -1, when, dataset);
+            y += bandHeight(columnHeader, -1, dataset);
         }
         pages.append(page);
     };
 
     startPage();
     bool rowsOnPage = false;
-    for (int row = 0; row < rows && detail.enabled; ++row) {
-        const ReportBand* band = bandOfRow ? bandOfRow(row) : &detail;
-        if (!band || !band->enabled)
-            continue;
-        const double h = bandHeight(*band, row);
+    auto lay = [&](const ReportBand& band, int row, const db::Dataset* source) {
+        const double h = bandHeight(band, row, source);
         // A band taller than the room of a whole page still prints, alone.
         if (rowsOnPage && y + h > footerTop) {
             startPage();
             rowsOnPage = false;
         }
-        place(pages.last(), *band, y, row, when);
+        place(pages.last(), band, y, row, when, source);
         y += h;
         rowsOnPage = true;
+    };
+    auto laySub = [&] {
+        const db::Dataset* source = sub.dataset;
+        if (sub.beforeHeader)
+            sub.beforeHeader();
+        if (sub.header.enabled)
+            lay(sub.header, -1, source);
+        const int count = source->active() ? source->recordCount() : 0;
+        for (int row = 0; row < count && sub.detail.enabled; ++row) {
+            lay(sub.detail, row, source);
+            if (sub.afterRow)
+                sub.afterRow(row);
+        }
+        if (sub.footer.enabled)
+            lay(sub.footer, -1, source);
+    };
+    for (int row = 0; row < rows && detail.enabled; ++row) {
+        const ReportBand* band = bandOfRow ? bandOfRow(row) : &detail;
+        if (!band || !band->enabled)
+            continue;
+        lay(*band, row, dataset);
+        if (sub.dataset)
+            laySub();
     }
     if (pageFooter.enabled)
         for (ReportPage& page : pages)
-            place(page, pageFooter, footerTop, -1, when);
+            place(page, pageFooter, footerTop, -1, when, dataset);
 
     // The page count is known only now.
     QList<const ReportElement*> counts;
-    for (const ReportBand* band : {&pageHeader, &columnHeader, &detail, &pageFooter})
+    for (const ReportBand* band : {&pageHeader, &columnHeader, &detail, &pageFooter, &sub.header, &sub.detail, &sub.footer})
         for (const auto& e : band->elements())
             if (e->sys == SysValue::PageCount)
                 counts.append(e.get());

@@ -132,6 +132,19 @@ struct ReportPage {
     QStringList textsOf(const QString& band) const;
 };
 
+// Rows of a second dataset printed under each detail row: a header, a band
+// per row (walked by position), a footer; header and footer print also when
+// the dataset has no rows. The detail row's band event reopens the dataset.
+struct SubDetail {
+    QPointer<db::Dataset> dataset; // none: no sub-detail
+    ReportBand header{QStringLiteral("subHeader")};
+    ReportBand detail{QStringLiteral("subDetail")};
+    ReportBand footer{QStringLiteral("subFooter")};
+    // Before the header prints; after each row printed.
+    std::function<void()> beforeHeader;
+    std::function<void(int row)> afterRow;
+};
+
 // A report: A4 by default, a page header and footer on every page, a column
 // header under the page header, and the detail band once per row of its
 // dataset (walked by position; the cursor does not move).
@@ -161,6 +174,7 @@ public:
     // When set, each row prints with the band it answers in place of detail
     // (nullptr: nothing), so one dataset can carry rows of several bands.
     std::function<const ReportBand*(int row)> bandOfRow;
+    SubDetail sub;
 
     QSizeF pageSize() const; // by the orientation
     // Room between the left and the right margin.
@@ -171,8 +185,9 @@ public:
     QList<ReportPage> generate();
 
 private:
-    double bandHeight(const ReportBand& band, int row) const;
-    void place(ReportPage& page, const ReportBand& band, double top, int row, const QDateTime& when) const;
+    double bandHeight(const ReportBand& band, int row, const db::Dataset* rows) const;
+    void place(ReportPage& page, const ReportBand& band, double top, int row, const QDateTime& when,
+               const db::Dataset* rows) const;
 };
 
 } // namespace korva::print

@@ -3,6 +3,7 @@
 #include "print/CurrentPrinter.h"
 #include "print/PrintError.h"
 
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -48,21 +49,69 @@ QPaintDevice* ReportPainter::measureDevice()
     return &device;
 }
 
-double ReportPainter::wrappedHeight(const ReportFont& font, double width, const QString& text)
+namespace {
+
+// Lays a text out as the painter wraps it and hands over each line.
+template <class Line>
+void eachWrappedLine(const QFont& font, QPaintDevice* device, double widthPx, const QString& text, Line&& take)
 {
-    const double k = measureDpi / mmPerInch;
-    QTextLayout layout(text, qfont(font, measureDpi), measureDevice());
+    QTextLayout layout(text, font, device);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
-    double height = 0;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width * k);
-        height += line.height();
+        line.setLineWidth(widthPx);
+        take(line);
     }
     layout.endLayout();
+}
+
+} // namespace
+
+double ReportPainter::wrappedHeight(const ReportFont& font, double width, const QString& text)
+{
+    const double k = measureDpi / mmPerInch;
+    double height = 0;
+    eachWrappedLine(qfont(font, measureDpi), measureDevice(), width * k, text,
+                    [&](const QTextLine& line) { height += line.height(); });
     return height / k;
+}
+
+QStringList ReportPainter::wrappedLines(const ReportFont& font, double width, const QString& text)
+{
+    QStringList lines;
+    eachWrappedLine(qfont(font, measureDpi), measureDevice(), width * measureDpi / mmPerInch, text,
+                    [&](const QTextLine& line) {
+                        QString part = text.mid(line.textStart(), line.textLength());
+                        while (part.endsWith(u' '))
+                            part.chop(1);
+                        lines.append(part);
+                    });
+    return lines;
+}
+
+double ReportPainter::textWidth(const ReportFont& font, const QString& text)
+{
+    const QFontMetricsF metrics(qfont(font, measureDpi), measureDevice());
+    return metrics.horizontalAdvance(text) * mmPerInch / measureDpi;
+}
+
+QString ReportPainter::fitting(const ReportFont& font, double width, const QString& text)
+{
+    // Widths grow with the length: the longest fitting start by halving.
+    qsizetype low = 0, high = text.size();
+    while (low < high) {
+        const qsizetype mid = (low + high + 1) / 2;
+        if (textWidth(font, text.left(mid)) <= width)
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    QString out = text.left(low);
+    while (out.endsWith(u' '))
+        out.chop(1);
+    return out;
 }
 
 void ReportPainter::paint(QPainter& painter, const ReportPage& page, double dpi)

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QImage>
 #include <QList>
+#include <QStringList>
 
 class QPaintDevice;
 class QPainter;
@@ -29,6 +30,12 @@ public:
     // Height in millimetres of a text wrapped within a width in millimetres
     // (at word boundaries, a word longer than the width anywhere).
     static double wrappedHeight(const ReportFont& font, double width, const QString& text);
+    // The lines of that wrap, each without the blanks it broke at.
+    static QStringList wrappedLines(const ReportFont& font, double width, const QString& text);
+    // Width in millimetres of a text on one line.
+    static double textWidth(const ReportFont& font, const QString& text);
+    // The longest start of a text that fits a width, trailing blanks dropped.
+    static QString fitting(const ReportFont& font, double width, const QString& text);
     // Texts are measured at this resolution, so layouts do not depend on the screen.
     static constexpr double measureDpi = 600;
     static QPaintDevice* measureDevice();

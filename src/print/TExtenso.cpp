@@ -86,22 +86,25 @@ QString TExtenso::Text() const
     const long long reais = fixed.left(comma).toLongLong();
     const int centavos = fixed.mid(comma + 1).toInt();
 
+    // A blank currency word leaves the number alone, without a dangling blank.
+    auto com = [](QString numero, const QString& palavra) {
+        return palavra.isEmpty() ? numero : numero + u' ' + palavra;
+    };
     if (reais == 0 && centavos == 0)
-        return QStringLiteral("zero reais");
+        return com(QStringLiteral("zero"), MoedaPlural);
     QString out;
     if (reais > 0) {
-        out = words(reais);
         if (reais == 1)
-            out += QStringLiteral(" real");
-        else if (reais % 1000000 == 0)
-            out += QStringLiteral(" de reais"); // "um milhão de reais"
+            out = com(words(reais), MoedaSingular);
+        else if (reais % 1000000 == 0 && !MoedaPlural.isEmpty())
+            out = words(reais) + QStringLiteral(" de ") + MoedaPlural; // "um milhão de reais"
         else
-            out += QStringLiteral(" reais");
+            out = com(words(reais), MoedaPlural);
     }
     if (centavos > 0) {
         if (!out.isEmpty())
             out += QStringLiteral(" e ");
-        out += upToThousand(centavos) + (centavos == 1 ? QStringLiteral(" centavo") : QStringLiteral(" centavos"));
+        out += com(upToThousand(centavos), centavos == 1 ? CentavoSingular : CentavoPlural);
     }
     return out;
 }

@@ -4,7 +4,10 @@
 #include "banking/engine/TgbCobCodBar.h"
 #include "print/ReportPainter.h"
 #include "print/ReportPrinter.h"
+#include "framework/U_Preview.h"
+#include "print/ReportViewer.h"
 #include "support/Golden.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QDir>
 #include <QFile>
@@ -557,4 +560,109 @@ TEST_F(BoletoTest, Imagens)
     EXPECT_EQ(boleto.format(), QImage::Format_Mono);
     const QImage ficha = t.ImagemFichaCompensacao();
     EXPECT_EQ(ficha.size(), QSize(794, 1123 - 719));
+}
+
+// The preview shows the pages of the layout the bank chooses, as the PDF
+// would have them.
+TEST_F(BoletoTest, VisualizarMostraOLayoutDoBanco)
+{
+    struct Caso {
+        const char* banco;
+        QString proprio; // a text only that layout prints
+    };
+    for (const Caso& c : {Caso{"104", u"SAC CAIXA: 0800 726 0101"_qs}, Caso{"021", u"CHAVE ASBACE: "_qs},
+                          Caso{"341", u"Autenticação mecânica - Ficha de Compensação"_qs}}) {
+        SCOPED_TRACE(c.banco);
+        TgbTitulo t;
+        preencheTitulo(t, QString::fromLatin1(c.banco));
+        auto esperado = BoletoPreenchido(t);
+        const auto paginasEsperadas = esperado->generate();
+
+        test::ScriptedDialogs dialogs;
+        QList<print::ReportPage> mostradas;
+        dialogs.expectModal([&](QWidget* w) {
+            auto* p = qobject_cast<TF_Preview*>(w);
+            EXPECT_TRUE(p);
+            if (p) {
+                EXPECT_TRUE(p->Executed);
+                mostradas = p->ppViewer1->pages();
+            }
+            return 0;
+        });
+        t.Visualizar();
+        dialogs.verify();
+        ASSERT_EQ(mostradas.size(), 1);
+        EXPECT_EQ(modelo(mostradas, esperado->title), modelo(paginasEsperadas, esperado->title));
+        bool achou = false;
+        for (const auto& i : mostradas[0].items)
+            achou = achou || i.text.startsWith(c.proprio);
+        EXPECT_TRUE(achou) << c.proprio.toStdString();
+    }
+}
+
+// The picture is always the default form, whatever layout the bank prints on.
+TEST_F(BoletoTest, ImagemBoletoEDoFormularioPadraoEmQualquerBanco)
+{
+    for (const char* banco : {"104", "021"}) {
+        SCOPED_TRACE(banco);
+        TgbTitulo t;
+        preencheTitulo(t, QString::fromLatin1(banco));
+        TBoleto padrao;
+        t.PrepararBoleto(padrao);
+        const QImage esperada =
+            print::ReportPainter::image(padrao.generate().first(), 96).convertToFormat(QImage::Format_Mono);
+        const QImage proprio =
+            print::ReportPainter::image(BoletoPreenchido(t)->generate().first(), 96).convertToFormat(QImage::Format_Mono);
+        const QImage imagem = t.ImagemBoleto();
+        EXPECT_EQ(imagem.size(), QSize(794, 1123));
+        EXPECT_EQ(imagem.format(), QImage::Format_Mono);
+        EXPECT_TRUE(imagem == esperada);
+        EXPECT_FALSE(imagem == proprio) << "the bank's own layout differs on the page";
+        // The slip is the foot of that picture.
+        const QImage ficha = t.ImagemFichaCompensacao();
+        EXPECT_EQ(ficha.size(), QSize(794, 1123 - 719));
+    }
+}
+
+// With the flag the nosso número gets "-" and its digit before the bank's
+// formatting: a bank that leaves the text alone prints it so, one that
+// rewrites it prints its own text; the unregistered form never shows it.
+TEST_F(BoletoTest, ImprimirDigitoBoleto)
+{
+    struct Caso {
+        const char* nome;
+        const char* banco;
+        int registrada;
+        int digito;
+        bool formularioProprio;
+        QString esperado; // "NN" and "DV" stand for the title's number and digit
+    };
+    const Caso casos[] = {
+        {"399 unregistered, default form, flag 1", "399", 0, 1, false, u"NN-DV"_qs},
+        {"399 unregistered, default form, flag 0", "399", 0, 0, false, u"NN"_qs},
+        {"399 unregistered, own form, flag 1", "399", 0, 1, true, u"NN"_qs},
+        {"341 rewrites it, flag 1", "341", 1, 1, false, u"109/12345678-7"_qs},
+        {"341 rewrites it, flag 0", "341", 1, 0, false, u"109/12345678-7"_qs},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TgbTitulo t;
+        preencheTitulo(t, QString::fromLatin1(c.banco));
+        t.CobrancaRegistrada = c.registrada;
+        t.Cedente.ContaBancaria.ImprimirDigitoBoleto = c.digito;
+        std::unique_ptr<TBoleto> b;
+        if (c.formularioProprio)
+            b = BoletoPreenchido(t);
+        else {
+            b = std::make_unique<TBoleto>();
+            t.PrepararBoleto(*b);
+        }
+        const auto paginas = b->generate();
+        ASSERT_FALSE(paginas.isEmpty());
+        const auto* nn = paginas.last().find(u"txtNossoNumero3"_qs);
+        ASSERT_NE(nn, nullptr);
+        QString esperado = c.esperado;
+        esperado.replace(u"DV"_qs, t.CalcularDigitoNossoNumero()).replace(u"NN"_qs, t.NossoNumero);
+        EXPECT_EQ(nn->text, esperado);
+    }
 }

@@ -1,3 +1,5 @@
+#include "ModeloPagina.h"
+
 #include "banking/U_Duplicata.h"
 #include "db/Query.h"
 #include "print/TExtenso.h"
@@ -65,32 +67,6 @@ QString textoDe(const print::ReportPage& p, const QString& nome)
     return i ? i->text : u"<none>"_s;
 }
 
-// Every text with its box and font, and the logos; rules are none here.
-QString modelo(const QList<print::ReportPage>& paginas)
-{
-    QString r;
-    for (const auto& p : paginas) {
-        r += u"page %1 %2x%3\n"_s.arg(p.number).arg(p.size.width()).arg(p.size.height());
-        for (const auto& i : p.items) {
-            const QString caixa = u"%1,%2 %3x%4"_s.arg(i.rect.x(), 0, 'f', 1)
-                                      .arg(i.rect.y(), 0, 'f', 1)
-                                      .arg(i.rect.width(), 0, 'f', 1)
-                                      .arg(i.rect.height(), 0, 'f', 1);
-            if (i.kind == print::ReportElement::Kind::Image) {
-                r += u"  %1 image %2 %3\n"_s.arg(i.name, caixa, i.image.isNull() ? u"empty"_s : u"logo"_s);
-                continue;
-            }
-            r += u"  %1 %2 %3pt%4%5%6 \"%7\"\n"_s.arg(i.name, caixa)
-                     .arg(i.font.pointSize)
-                     .arg(i.font.bold ? u" bold"_s : QString())
-                     .arg(i.font.italic ? u" italic"_s : QString())
-                     .arg(i.wordWrap ? u" wrap"_s : QString())
-                     .arg(i.text);
-        }
-    }
-    return r;
-}
-
 } // namespace
 
 TEST_F(DuplicataTest, TresTitulosTresPaginasDeDuasVias)
@@ -144,5 +120,5 @@ TEST_F(DuplicataTest, ModeloDaPagina)
 {
     const auto paginas = paginasDas({101});
     ASSERT_EQ(paginas.size(), 1);
-    test::expectGoldenIn(test::goldenDir(u"banking"_s), u"duplicata.txt"_s, modelo(paginas).toUtf8());
+    test::expectGoldenIn(test::goldenDir(u"banking"_s), u"duplicata.txt"_s, test::modeloPaginas(paginas).toUtf8());
 }

@@ -214,6 +214,22 @@ TEST(FormatTest, AmountInWords)
         Extenso1.Value = row.value;
         EXPECT_EQ(Extenso1.Text(), QString::fromUtf8(row.expected));
     }
+
+    // Blank currency words: the bare number, as a day or a year is written.
+    const Row semMoeda[] = {
+        {1, "um"}, {20, "vinte"}, {31, "trinta e um"}, {2026, "dois mil e vinte e seis"}, {1000000, "um milhão"},
+        {0, "zero"},
+    };
+    TExtenso Extenso2;
+    Extenso2.MoedaSingular.clear();
+    Extenso2.MoedaPlural.clear();
+    Extenso2.CentavoSingular.clear();
+    Extenso2.CentavoPlural.clear();
+    for (const Row& row : semMoeda) {
+        SCOPED_TRACE(row.value);
+        Extenso2.Value = row.value;
+        EXPECT_EQ(Extenso2.Text(), QString::fromUtf8(row.expected));
+    }
 }
 
 } // namespace

@@ -82,6 +82,56 @@ TEST(PageReport, RowsFlowOverPagesBetweenHeaderAndFooter)
     }
 }
 
+// Under each master row its own detail rows, between a header and a footer
+// that print also without rows; the sub-rows flow over pages like any band.
+TEST(PageReport, ASubDetailFollowsEachRowWithItsOwnRows)
+{
+    Relatorio r(3);
+    r.report.detail.height = 20;
+    db::MemTable itens;
+    itens.addFieldDef(u"item"_s, db::DataType::String, 20);
+    itens.open();
+    print::SubDetail& s = r.report.sub;
+    s.dataset = &itens;
+    s.header.height = 5;
+    s.header.text(u"cab"_s, QRectF(0, 0, 20, 5), u"Itens"_s);
+    s.detail.height = 30;
+    s.detail.text(u"item"_s, QRectF(10, 0, 20, 5), {})->field = u"item"_s;
+    print::ReportElement* primeiro = s.detail.text(u"primeiro"_s, QRectF(0, 0, 10, 5), u"*"_s);
+    s.footer.height = 2;
+    s.footer.line(u"fim"_s, QRectF(0, 1, 190, 0));
+    s.beforeHeader = [&] { primeiro->enabled = true; };
+    s.afterRow = [&](int) { primeiro->enabled = false; };
+    // Master 1 has two rows, 2 none, 3 five; its band event refills the rows.
+    const QList<QStringList> porLinha{{u"1a"_s, u"1b"_s}, {}, {u"3a"_s, u"3b"_s, u"3c"_s, u"3d"_s, u"3e"_s}};
+    r.report.bandOfRow = [&](int linha) {
+        itens.emptyTable();
+        for (const QString& i : porLinha.at(linha)) {
+            itens.append();
+            itens.setValue(0, i);
+            itens.post();
+        }
+        return &r.report.detail;
+    };
+    const QList<print::ReportPage> pages = r.report.generate();
+    QStringList ordem;
+    QList<int> paginaDe;
+    for (const print::ReportPage& p : pages)
+        for (const print::PlacedItem& i : p.items)
+            if (i.band != u"pageHeader"_s && i.band != u"pageFooter"_s) {
+                ordem << (i.kind == print::ReportElement::Kind::Line ? u"fim"_s : i.text);
+                paginaDe << p.number;
+            }
+    EXPECT_EQ(ordem, (QStringList{u"Linha 1"_s, u""_s, u"Itens"_s, u"1a"_s, u"*"_s, u"1b"_s, u"fim"_s,
+                                  u"Linha 2"_s, u""_s, u"Itens"_s, u"fim"_s,
+                                  u"Linha 3"_s, u""_s, u"Itens"_s, u"3a"_s, u"*"_s, u"3b"_s, u"3c"_s, u"3d"_s,
+                                  u"3e"_s, u"fim"_s}));
+    // Room 247 mm a page: master 3's rows go on past the first page.
+    ASSERT_GE(pages.size(), 2);
+    EXPECT_EQ(paginaDe.first(), 1);
+    EXPECT_GT(paginaDe.last(), 1);
+}
+
 TEST(PageReport, AWrappedTextStretchesItsBand)
 {
     // One long word and many short ones: both wrap within 40 mm, long enough
