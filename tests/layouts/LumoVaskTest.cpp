@@ -8,6 +8,7 @@
 #include "layouts/outbound/FamiliaNotaSaida.h"
 #include "print/RecordingSink.h"
 #include "print/TRDprint.h"
+#include "layouts/CadastroNota.h"
 #include "support/Faturamento.h"
 #include "support/Golden.h"
 #include "support/ScriptedDialogs.h"
@@ -87,36 +88,10 @@ protected:
     {
         linha("korva_fis.empresa", {{"codigo_empresa", 1}, {"razao_social", "Lumo Vask"}, {"ramo_atividade", "FRIG"}});
         linha("korva_ven.parametros", {{"codigo_empresa", 1}, {"utiliza_selo_fiscal", 0}, {"imprime_frete_nota", 1}});
-        linha("korva_mat.estado", {{"uf", "SP"}, {"codigo_regiao_uf", "SE"}});
-        linha("korva_mat.natureza_operacao",
-              {{"codigo_natureza_operacao", 5101}, {"descricao", "VENDA DE PRODUCAO DO ESTABELECIMENTO"}});
-        linha("korva_ven.entidade", {{"id_entidade", 10}, {"codigo_entidade", 310}, {"nome", "ACOUGUE BOI GORDO LTDA"}});
-        linha("korva_ven.entidade", {{"id_entidade", 11}, {"codigo_entidade", 20}, {"nome", "REPRESENTANTE"}});
-        linha("korva_fin.cliente", {{"codigo_cliente", 310},
-                                    {"id_entidade", 10},
-                                    {"razao_social", "ACOUGUE BOI GORDO LTDA"},
-                                    {"endereco", "RUA DAS PALMEIRAS"},
-                                    {"numero", "120"},
-                                    {"bairro", "CENTRO"},
-                                    {"cidade", "MIRQUELHO"},
-                                    {"uf", "SP"},
-                                    {"cep", "13500-000"},
-                                    {"fone", "(19) 3333-4444"},
-                                    {"cgc", "12345678000195"},
-                                    {"inscricao_estadual", "123456789012"},
-                                    {"tipo_pessoa", "J"}});
-        linha("korva_fin.representante", {{"codigo_representante", 20}, {"id_entidade", 11}, {"nome_fantasia", "ZECA"}});
+        CadastraClienteETransportadora(session());
         linha("korva_fin.especie_cobranca", {{"id_especie_cobranca", 30}, {"tipo", "CO"}});
         linha("korva_ven.categoria_pedido",
               {{"sequencial_categoria_pedido", 150}, {"descricao", "VENDA"}, {"especie", "NF"}, {"serie", "2"}});
-        linha("korva_ven.transportadora", {{"sequencial_transportadora", 40},
-                                           {"razao_social", "TRANSPORTES RAPIDO LTDA"},
-                                           {"cgc", "98765432000110"},
-                                           {"endereco", "AV. BRASIL"},
-                                           {"numero", "900"},
-                                           {"cidade", "SAO JOSE DO RIO PRETO"},
-                                           {"uf", "SP"},
-                                           {"inscricao_estadual", "ISENTO"}});
         linha("korva_ven.romaneio", {{"sequencial_romaneio", romaneio},
                                      {"codigo_empresa", 1},
                                      {"placa_veiculo", "ABC1234"},
@@ -468,22 +443,8 @@ TEST_F(ItemNotaFrigTest, ProductLinesFirstThenSealDiscountsAndBodySlices)
 // each on invoice 502 (one item, no body text) changed for the case and put back.
 class LumoVaskRamosTest : public LumoVaskBase {
 protected:
-    // Texts of the last job's first page by row and column.
-    std::map<std::pair<int, int>, QString> pagina() const
-    {
-        static const QRegularExpression linha(QStringLiteral("^  #\\d+ r(\\d+) c(\\d+) \\w+ \\{[^}]*\\} \"(.*)\"$"));
-        std::map<std::pair<int, int>, QString> textos;
-        const QStringList linhas = transcricao().split(u'\n');
-        bool primeira = false;
-        for (const QString& l : linhas) {
-            if (l.startsWith(QLatin1String("page ")))
-                primeira = l.startsWith(QLatin1String("page 1:"));
-            const QRegularExpressionMatch m = linha.match(l);
-            if (primeira && m.hasMatch())
-                textos[{m.captured(1).toInt(), m.captured(2).toInt()}] = m.captured(3);
-        }
-        return textos;
-    }
+    // Texts of the job's first page by row and column.
+    std::map<std::pair<int, int>, QString> pagina() const { return TextosDaPagina(sink.jobs.first().job); }
 
     // Items 2 to n of invoice 502, each one piece of product 60.
     void itens(int n)

@@ -11,6 +11,7 @@
 #include "print/SetupDialog.h"
 #include "print/TRDprint.h"
 #include "print/Transcript.h"
+#include "layouts/CadastroNota.h"
 #include "support/Faturamento.h"
 #include "support/Golden.h"
 #include "support/ScriptedDialogs.h"
@@ -126,41 +127,14 @@ protected:
                   {{"codigo_empresa", e.codigo}, {"imprime_frete_nota", 1}, {"percentual_base", 0}});
             linha("korva_mat.nota_saida_sequencia", {{"codigo_empresa", e.codigo}, {"sequencia_nota", 699}});
         }
-        linha("korva_mat.estado", {{"uf", "SP"}, {"codigo_regiao_uf", "SE"}});
-        linha("korva_mat.natureza_operacao",
-              {{"codigo_natureza_operacao", 5101}, {"descricao", "VENDA DE PRODUCAO DO ESTABELECIMENTO"}});
-        linha("korva_ven.entidade", {{"id_entidade", 10}, {"codigo_entidade", 310}, {"nome", "ACOUGUE BOI GORDO LTDA"}});
-        linha("korva_ven.entidade", {{"id_entidade", 11}, {"codigo_entidade", 20}, {"nome", "REPRESENTANTE"}});
-        linha("korva_fin.cliente", {{"codigo_cliente", 310},
-                                    {"id_entidade", 10},
-                                    {"razao_social", "ACOUGUE BOI GORDO LTDA"},
-                                    {"endereco", "RUA DAS PALMEIRAS"},
-                                    {"numero", "120"},
-                                    {"bairro", "CENTRO"},
-                                    {"cidade", "MIRQUELHO"},
-                                    {"uf", "SP"},
-                                    {"cep", "13500-000"},
-                                    {"fone", "(19) 3333-4444"},
-                                    {"cgc", "12345678000195"},
-                                    {"inscricao_estadual", "123456789012"},
-                                    {"tipo_pessoa", "J"},
-                                    {"suframa", "SF998877"},
-                                    {"data_validade_suframa", QDateTime(QDate(2026, 3, 10), QTime())}});
-        linha("korva_fin.representante", {{"codigo_representante", 20}, {"id_entidade", 11}, {"nome_fantasia", "ZECA"}});
+        CadastraClienteETransportadora(session());
+        exec(QStringLiteral("UPDATE korva_fin.cliente SET suframa = 'SF998877', data_validade_suframa = '2026-03-10'"));
         linha("korva_fin.especie_cobranca", {{"id_especie_cobranca", 30}, {"tipo", "CA"}});
         linha("korva_ven.categoria_pedido", {{"sequencial_categoria_pedido", 150},
                                              {"descricao", "VENDA"},
                                              {"especie", "NFF"},
                                              {"serie", "U"},
                                              {"valida_suframa", 1}});
-        linha("korva_ven.transportadora", {{"sequencial_transportadora", 40},
-                                           {"razao_social", "TRANSPORTES RAPIDO LTDA"},
-                                           {"cgc", "98765432000110"},
-                                           {"endereco", "AV. BRASIL"},
-                                           {"numero", "900"},
-                                           {"cidade", "SAO JOSE DO RIO PRETO"},
-                                           {"uf", "SP"},
-                                           {"inscricao_estadual", "ISENTO"}});
         linha("korva_ven.romaneio", {{"sequencial_romaneio", romaneio},
                                      {"codigo_empresa", empresa},
                                      {"placa_veiculo", "ABC1234"},
@@ -300,16 +274,7 @@ protected:
     // Texts of job j's page by row and column.
     std::map<std::pair<int, int>, QString> pagina(int j = 0) const
     {
-        static const QRegularExpression texto(QStringLiteral("^  #\\d+ r(\\d+) c(\\d+) \\w+ \\{[^}]*\\} \"(.*)\"$"));
-        std::map<std::pair<int, int>, QString> textos;
-        if (j >= sink.jobs.size())
-            return textos;
-        for (const QString& l : print::Transcript::of(sink.jobs[j].job).split(u'\n')) {
-            const QRegularExpressionMatch m = texto.match(l);
-            if (m.hasMatch())
-                textos[{m.captured(1).toInt(), m.captured(2).toInt()}] = m.captured(3);
-        }
-        return textos;
+        return j < sink.jobs.size() ? TextosDaPagina(sink.jobs[j].job) : std::map<std::pair<int, int>, QString>{};
     }
 
     int empresa = 4;
