@@ -1,13 +1,20 @@
 #pragma once
 
+#include "billing/U_Nota_Faturada.h"
+#include "core/TabelaExportacoes.h"
+#include "db/Query.h"
+#include "db/Session.h"
 #include "print/PrintJob.h"
+#include "print/RecordingSink.h"
 #include "print/Transcript.h"
 #include "support/Faturamento.h"
+#include "support/TestDatabase.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
 #include <QString>
 #include <map>
+#include <memory>
 #include <utility>
 
 namespace korva::test {
@@ -61,5 +68,54 @@ inline std::map<std::pair<int, int>, QString> TextosDaPagina(const print::PrintJ
     }
     return textos;
 }
+
+
+// A print test of an outbound layout: the recording printer, the server's
+// clock at 11/03/2026 10:07 and the invoiced-documents list as the invoicing
+// screen leaves it for a print.
+class LayoutNotaSaidaTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        print::JobSink::setInstance(&sink);
+        exec(QStringLiteral("SELECT set_config('korva.data_servidor', '2026-03-11 10:07:00', false)"));
+    }
+
+    void TearDown() override
+    {
+        lista.reset();
+        print::JobSink::setInstance(nullptr);
+        DbTest::TearDown();
+    }
+
+    // The list on the load list, its parameters of the company open.
+    void criaLista(double empresa, double romaneio)
+    {
+        lista = std::make_unique<TF_Nota_Faturada>();
+        F_Nota_Faturada = lista.get();
+        lista->controla_formulario = 0;
+        abre(*lista->Q_Parametros, "codigo_empresa", empresa);
+        abre(*lista->Q_VerificaMarchant, "SEQUENCIAL_ROMANEIO", romaneio);
+        abre(*lista->Q_VerificaDistribuicao, "SEQUENCIAL_ROMANEIO", romaneio);
+    }
+
+    static void abre(db::Query& q, const char* parametro, double valor)
+    {
+        q.close();
+        q.paramByName(QString::fromLatin1(parametro)).setAsFloat(valor);
+        q.open();
+    }
+
+    void linha(const char* tabela, const Campos& campos) { insereLinha(session(), QString::fromLatin1(tabela), campos); }
+
+    void imprime(const QString& nome)
+    {
+        TabelaExportacoes::Imprime<RotinaNotaFaturada>(nome, FalhasImpressao::NotaSaida, &F_Nota_Faturada);
+    }
+
+    print::RecordingSink sink;
+    std::unique_ptr<TF_Nota_Faturada> lista;
+};
 
 } // namespace korva::test

@@ -36,12 +36,11 @@ const QString kExportacao = QStringLiteral("ex_impressao_nota_saida_lumovask");
 
 // One load list of company 1 with three generated invoices (numbers 7, 8, 9)
 // of one order each, the sequence row at 41, the list on the load list.
-class LumoVaskBase : public DbTest {
+class LumoVaskBase : public LayoutNotaSaidaTest {
 protected:
     void SetUp() override
     {
-        DbTest::SetUp();
-        print::JobSink::setInstance(&sink);
+        LayoutNotaSaidaTest::SetUp();
         // The plants' tax numbers are installation settings.
         ASSERT_TRUE(pasta.isValid());
         QFile ini(pasta.filePath(QStringLiteral("korva.ini")));
@@ -50,39 +49,22 @@ protected:
         ini.close();
         configAnterior = qgetenv("KORVA_CONFIG");
         qputenv("KORVA_CONFIG", ini.fileName().toLocal8Bit());
-        exec(QStringLiteral("SELECT set_config('korva.data_servidor', '2026-03-11 10:07:00', false)"));
         exec(QStringLiteral("SELECT korva.pkg_korva__set_empresa(1)"));
         exec(QStringLiteral("DELETE FROM korva.config_korva"));
         exec(QStringLiteral("INSERT INTO korva.config_korva (ativa_log_auditoria, controla_formulario, "
                             "imprime_nota_saida) VALUES (1, 0, 'ex_impressao_nota_saida_lumovask')"));
         cria();
-        lista = std::make_unique<TF_Nota_Faturada>();
-        F_Nota_Faturada = lista.get();
-        lista->controla_formulario = 0;
-        abre(*lista->Q_Parametros, "codigo_empresa", 1);
-        abre(*lista->Q_VerificaMarchant, "SEQUENCIAL_ROMANEIO", romaneio);
-        abre(*lista->Q_VerificaDistribuicao, "SEQUENCIAL_ROMANEIO", romaneio);
+        criaLista(1, romaneio);
     }
 
     void TearDown() override
     {
-        lista.reset();
-        print::JobSink::setInstance(nullptr);
         if (configAnterior.isNull())
             qunsetenv("KORVA_CONFIG");
         else
             qputenv("KORVA_CONFIG", configAnterior);
-        DbTest::TearDown();
+        LayoutNotaSaidaTest::TearDown();
     }
-
-    static void abre(db::Query& q, const char* parametro, double valor)
-    {
-        q.close();
-        q.paramByName(QString::fromLatin1(parametro)).setAsFloat(valor);
-        q.open();
-    }
-
-    void linha(const char* tabela, const Campos& campos) { insereLinha(session(), QString::fromLatin1(tabela), campos); }
 
     void cria()
     {
@@ -205,10 +187,7 @@ protected:
             InsereClausulaIn(0, n);
     }
 
-    void imprime(const QString& nome = kExportacao)
-    {
-        TabelaExportacoes::Imprime<RotinaNotaFaturada>(nome, FalhasImpressao::NotaSaida, &F_Nota_Faturada);
-    }
+    void imprime(const QString& nome = kExportacao) { LayoutNotaSaidaTest::imprime(nome); }
 
     QString transcricao() const
     {
@@ -225,8 +204,6 @@ protected:
     const double romaneio = 100;
     QTemporaryDir pasta;
     QByteArray configAnterior;
-    RecordingSink sink;
-    std::unique_ptr<TF_Nota_Faturada> lista;
 };
 
 class LumoVaskTest : public LumoVaskBase {};

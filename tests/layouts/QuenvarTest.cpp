@@ -69,41 +69,18 @@ bool TravaLivre(PGconn* c)
 // a customer in SP, products 101 to 118 of one ICMS group at 10,00 a kilo,
 // each with a reference price of 12,00 in table 5, the first nine of them in
 // a fiscal classification of their own.
-class QuenvarBase : public DbTest {
+class QuenvarBase : public LayoutNotaSaidaTest {
 protected:
     void SetUp() override
     {
-        DbTest::SetUp();
-        print::JobSink::setInstance(&sink);
-        exec(QStringLiteral("SELECT set_config('korva.data_servidor', '2026-03-11 10:07:00', false)"));
+        LayoutNotaSaidaTest::SetUp();
         exec(QStringLiteral("SELECT korva.pkg_korva__set_empresa(%1)").arg(empresa));
         exec(QStringLiteral("DELETE FROM korva.config_korva"));
         exec(QStringLiteral("INSERT INTO korva.config_korva (ativa_log_auditoria, controla_formulario, tabela_pauta) "
                             "VALUES (1, 0, 5)"));
         cria();
-        lista = std::make_unique<TF_Nota_Faturada>();
-        F_Nota_Faturada = lista.get();
-        lista->controla_formulario = 0;
-        abre(*lista->Q_Parametros, "codigo_empresa", empresa);
-        abre(*lista->Q_VerificaMarchant, "SEQUENCIAL_ROMANEIO", romaneio);
-        abre(*lista->Q_VerificaDistribuicao, "SEQUENCIAL_ROMANEIO", romaneio);
+        criaLista(empresa, romaneio);
     }
-
-    void TearDown() override
-    {
-        lista.reset();
-        print::JobSink::setInstance(nullptr);
-        DbTest::TearDown();
-    }
-
-    static void abre(db::Query& q, const char* parametro, double valor)
-    {
-        q.close();
-        q.paramByName(QString::fromLatin1(parametro)).setAsFloat(valor);
-        q.open();
-    }
-
-    void linha(const char* tabela, const Campos& campos) { insereLinha(session(), QString::fromLatin1(tabela), campos); }
 
     void cria()
     {
@@ -244,11 +221,6 @@ protected:
             q.locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), atual);
     }
 
-    void imprime(const QString& nome)
-    {
-        TabelaExportacoes::Imprime<RotinaNotaFaturada>(nome, FalhasImpressao::NotaSaida, &F_Nota_Faturada);
-    }
-
     QString estado(double chave)
     {
         return scalar(QStringLiteral("SELECT concat(situacao, '/', especie, '/', serie, '/', nota_saida) "
@@ -279,8 +251,6 @@ protected:
 
     int empresa = 4;
     const double romaneio = 100;
-    RecordingSink sink;
-    std::unique_ptr<TF_Nota_Faturada> lista;
 };
 
 
