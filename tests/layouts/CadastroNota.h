@@ -13,7 +13,10 @@
 #include <QDateTime>
 #include <QRegularExpression>
 #include <QString>
+#include <gtest/gtest.h>
 #include <map>
+#include <tuple>
+#include <vector>
 #include <memory>
 #include <utility>
 
@@ -69,6 +72,22 @@ inline std::map<std::pair<int, int>, QString> TextosDaPagina(const print::PrintJ
     return textos;
 }
 
+
+// Each (row, column, text) is on the page; an empty text: nothing starts there.
+inline void ConfereTextos(const std::map<std::pair<int, int>, QString>& textos,
+                          const std::vector<std::tuple<int, int, QString>>& esperado)
+{
+    for (const auto& [linha, coluna, texto] : esperado) {
+        SCOPED_TRACE(QStringLiteral("r%1 c%2").arg(linha).arg(coluna).toStdString());
+        const auto it = textos.find({linha, coluna});
+        if (texto.isEmpty())
+            EXPECT_EQ(it, textos.end()) << (it == textos.end() ? std::string() : it->second.toStdString());
+        else if (it == textos.end())
+            ADD_FAILURE() << "nothing printed";
+        else
+            EXPECT_EQ(it->second, texto);
+    }
+}
 
 // A print test of an outbound layout: the recording printer, the server's
 // clock at 11/03/2026 10:07 and the invoiced-documents list as the invoicing

@@ -541,17 +541,7 @@ TEST_F(LumoVaskRamosTest, FreightItemLinesObservationsMasksSealAndCategory)
         imprime();
         dialogs.verify();
         ASSERT_EQ(sink.jobs.size(), 1);
-        const auto textos = pagina();
-        for (const auto& [linha, coluna, texto] : c.esperado) {
-            SCOPED_TRACE(QStringLiteral("r%1 c%2").arg(linha).arg(coluna).toStdString());
-            const auto it = textos.find({linha, coluna});
-            if (texto.isEmpty())
-                EXPECT_EQ(it, textos.end()) << (it == textos.end() ? std::string() : it->second.toStdString());
-            else if (it == textos.end())
-                ADD_FAILURE() << "nothing printed";
-            else
-                EXPECT_EQ(it->second, texto);
-        }
+        ConfereTextos(pagina(), c.esperado);
         c.desfaz();
         exec(QStringLiteral("UPDATE korva_mat.nota_saida SET situacao = 'G' WHERE sequencial_nota_saida = 502"));
     }

@@ -708,17 +708,7 @@ TEST_F(RamosTest, SuframaPersonKindsStateParameterStatementAndBillingUnit)
         imprime(c.nota == 500 ? kCaxeru : kQuenvar);
         dialogs.verify();
         ASSERT_EQ(sink.jobs.size(), 1);
-        const auto textos = pagina();
-        for (const auto& [linha, coluna, texto] : c.esperado) {
-            SCOPED_TRACE(QStringLiteral("r%1 c%2").arg(linha).arg(coluna).toStdString());
-            const auto it = textos.find({linha, coluna});
-            if (texto.isEmpty())
-                EXPECT_EQ(it, textos.end()) << (it == textos.end() ? std::string() : it->second.toStdString());
-            else if (it == textos.end())
-                ADD_FAILURE() << "nothing printed";
-            else
-                EXPECT_EQ(it->second, texto);
-        }
+        ConfereTextos(pagina(), c.esperado);
         c.desfaz();
         exec(QStringLiteral("UPDATE korva_mat.nota_saida SET situacao = 'G'"));
     }
