@@ -538,6 +538,26 @@ TEST_F(NumeracaoTest, SequenceFormNumbersPreviewAndReprint)
     EXPECT_FALSE(session().inTransaction());
 }
 
+// A refused set-up sends nothing: that invoice is neither numbered nor
+// marked, and the next one takes the number.
+class SetupRecusadoTest : public QuenvarBase {};
+
+TEST_F(SetupRecusadoTest, ARefusedSetupSkipsItsInvoice)
+{
+    nota(500, 7, 1, 2);
+    nota(501, 8, 1, 2);
+    ScriptedDialogs dialogs;
+    dialogs.expectModal([](QWidget*) { return int(QDialog::Rejected); }).expectModal(RespondeSetup());
+    seleciona({500, 501}, 500);
+    imprime(kCaxeru);
+    dialogs.verify();
+    EXPECT_EQ(sink.jobs.size(), 1);
+    EXPECT_EQ(estado(500), "G/NF/2/7");
+    EXPECT_EQ(titulos(500), "200-1,200-2");
+    EXPECT_EQ(estado(501), "I/NFF/U/700");
+    EXPECT_EQ(sequencia(), "700");
+}
+
 // ---- Two workstations ----
 
 class ConcorrenciaTest : public QuenvarBase {};
