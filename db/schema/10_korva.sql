@@ -181,3 +181,7 @@ ALTER TABLE korva.config_korva
 -- ---- Load-list closing screen ----
 ALTER TABLE korva.config_korva
   ADD COLUMN IF NOT EXISTS mascara_cnpj varchar(30);
+-- ---- Meatpacking invoice layouts ----
+-- The price table whose prices are the reference (pauta) prices printed on the invoices.
+ALTER TABLE korva.config_korva
+  ADD COLUMN IF NOT EXISTS tabela_pauta numeric;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/C_EntryGrid2.h"
+#include "print/TExtenso.h"
 
 #include <QString>
 #include <memory>
@@ -139,6 +140,8 @@ public:
 
     // ---- text printers, as designed ----
     std::unique_ptr<TRDprint> RDprint, RDprint1, RDprint2, RDprint3, RDprint4, RDPrintDup;
+    // Amounts in words for the layouts ("real", "reais", "centavo", "centavos").
+    TExtenso Extenso1;
 
     // Rec right-aligned in quant characters; a longer text whole.
     static QString RetRec(const QString& Rec, int quant);

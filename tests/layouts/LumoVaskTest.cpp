@@ -1,5 +1,6 @@
 #include "billing/U_Nota_Faturada.h"
 #include "core/TabelaExportacoes.h"
+#include "core/Excecao.h"
 #include "core/U_KORVA.h"
 #include "db/Params.h"
 #include "db/Query.h"
@@ -7,6 +8,7 @@
 #include "layouts/outbound/FamiliaNotaSaida.h"
 #include "print/RecordingSink.h"
 #include "print/TRDprint.h"
+#include "layouts/CadastroNota.h"
 #include "support/Faturamento.h"
 #include "support/Golden.h"
 #include "support/ScriptedDialogs.h"
@@ -34,12 +36,11 @@ const QString kExportacao = QStringLiteral("ex_impressao_nota_saida_lumovask");
 
 // One load list of company 1 with three generated invoices (numbers 7, 8, 9)
 // of one order each, the sequence row at 41, the list on the load list.
-class LumoVaskBase : public DbTest {
+class LumoVaskBase : public LayoutNotaSaidaTest {
 protected:
     void SetUp() override
     {
-        DbTest::SetUp();
-        print::JobSink::setInstance(&sink);
+        LayoutNotaSaidaTest::SetUp();
         // The plants' tax numbers are installation settings.
         ASSERT_TRUE(pasta.isValid());
         QFile ini(pasta.filePath(QStringLiteral("korva.ini")));
@@ -48,74 +49,31 @@ protected:
         ini.close();
         configAnterior = qgetenv("KORVA_CONFIG");
         qputenv("KORVA_CONFIG", ini.fileName().toLocal8Bit());
-        exec(QStringLiteral("SELECT set_config('korva.data_servidor', '2026-03-11 10:07:00', false)"));
         exec(QStringLiteral("SELECT korva.pkg_korva__set_empresa(1)"));
         exec(QStringLiteral("DELETE FROM korva.config_korva"));
         exec(QStringLiteral("INSERT INTO korva.config_korva (ativa_log_auditoria, controla_formulario, "
                             "imprime_nota_saida) VALUES (1, 0, 'ex_impressao_nota_saida_lumovask')"));
         cria();
-        lista = std::make_unique<TF_Nota_Faturada>();
-        F_Nota_Faturada = lista.get();
-        lista->controla_formulario = 0;
-        abre(*lista->Q_Parametros, "codigo_empresa", 1);
-        abre(*lista->Q_VerificaMarchant, "SEQUENCIAL_ROMANEIO", romaneio);
-        abre(*lista->Q_VerificaDistribuicao, "SEQUENCIAL_ROMANEIO", romaneio);
+        criaLista(1, romaneio);
     }
 
     void TearDown() override
     {
-        lista.reset();
-        print::JobSink::setInstance(nullptr);
         if (configAnterior.isNull())
             qunsetenv("KORVA_CONFIG");
         else
             qputenv("KORVA_CONFIG", configAnterior);
-        DbTest::TearDown();
+        LayoutNotaSaidaTest::TearDown();
     }
-
-    static void abre(db::Query& q, const char* parametro, double valor)
-    {
-        q.close();
-        q.paramByName(QString::fromLatin1(parametro)).setAsFloat(valor);
-        q.open();
-    }
-
-    void linha(const char* tabela, const Campos& campos) { insereLinha(session(), QString::fromLatin1(tabela), campos); }
 
     void cria()
     {
         linha("korva_fis.empresa", {{"codigo_empresa", 1}, {"razao_social", "Lumo Vask"}, {"ramo_atividade", "FRIG"}});
         linha("korva_ven.parametros", {{"codigo_empresa", 1}, {"utiliza_selo_fiscal", 0}, {"imprime_frete_nota", 1}});
-        linha("korva_mat.estado", {{"uf", "SP"}, {"codigo_regiao_uf", "SE"}});
-        linha("korva_mat.natureza_operacao",
-              {{"codigo_natureza_operacao", 5101}, {"descricao", "VENDA DE PRODUCAO DO ESTABELECIMENTO"}});
-        linha("korva_ven.entidade", {{"id_entidade", 10}, {"codigo_entidade", 310}, {"nome", "ACOUGUE BOI GORDO LTDA"}});
-        linha("korva_ven.entidade", {{"id_entidade", 11}, {"codigo_entidade", 20}, {"nome", "REPRESENTANTE"}});
-        linha("korva_fin.cliente", {{"codigo_cliente", 310},
-                                    {"id_entidade", 10},
-                                    {"razao_social", "ACOUGUE BOI GORDO LTDA"},
-                                    {"endereco", "RUA DAS PALMEIRAS"},
-                                    {"numero", "120"},
-                                    {"bairro", "CENTRO"},
-                                    {"cidade", "MIRQUELHO"},
-                                    {"uf", "SP"},
-                                    {"cep", "13500-000"},
-                                    {"fone", "(19) 3333-4444"},
-                                    {"cgc", "12345678000195"},
-                                    {"inscricao_estadual", "123456789012"},
-                                    {"tipo_pessoa", "J"}});
-        linha("korva_fin.representante", {{"codigo_representante", 20}, {"id_entidade", 11}, {"nome_fantasia", "ZECA"}});
+        CadastraClienteETransportadora(session());
         linha("korva_fin.especie_cobranca", {{"id_especie_cobranca", 30}, {"tipo", "CO"}});
         linha("korva_ven.categoria_pedido",
               {{"sequencial_categoria_pedido", 150}, {"descricao", "VENDA"}, {"especie", "NF"}, {"serie", "2"}});
-        linha("korva_ven.transportadora", {{"sequencial_transportadora", 40},
-                                           {"razao_social", "TRANSPORTES RAPIDO LTDA"},
-                                           {"cgc", "98765432000110"},
-                                           {"endereco", "AV. BRASIL"},
-                                           {"numero", "900"},
-                                           {"cidade", "SAO JOSE DO RIO PRETO"},
-                                           {"uf", "SP"},
-                                           {"inscricao_estadual", "ISENTO"}});
         linha("korva_ven.romaneio", {{"sequencial_romaneio", romaneio},
                                      {"codigo_empresa", 1},
                                      {"placa_veiculo", "ABC1234"},
@@ -229,10 +187,7 @@ protected:
             InsereClausulaIn(0, n);
     }
 
-    void imprime(const QString& nome = kExportacao)
-    {
-        TabelaExportacoes::Imprime<RotinaNotaFaturada>(nome, FalhasImpressao::NotaSaida, &F_Nota_Faturada);
-    }
+    void imprime(const QString& nome = kExportacao) { LayoutNotaSaidaTest::imprime(nome); }
 
     QString transcricao() const
     {
@@ -249,8 +204,6 @@ protected:
     const double romaneio = 100;
     QTemporaryDir pasta;
     QByteArray configAnterior;
-    RecordingSink sink;
-    std::unique_ptr<TF_Nota_Faturada> lista;
 };
 
 class LumoVaskTest : public LumoVaskBase {};
@@ -342,6 +295,30 @@ TEST_F(LumoVaskGuardaTest, FailedWriteBackKeepsEarlierPagesAndReleasesTheLock)
                                       "ROLLBACK;");
     EXPECT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQerrorMessage(outra.get());
     PQclear(r);
+}
+
+class LumoVaskSemSequenciaTest : public LumoVaskBase {};
+
+TEST_F(LumoVaskSemSequenciaTest, ACompanyWithoutASequenceRowIsRefusedBeforeItsPage)
+{
+    exec(QStringLiteral("DELETE FROM korva_mat.nota_saida_sequencia"));
+    ScriptedDialogs dialogs;
+    dialogs.expectPrintSetup(true);
+    seleciona({500, 501});
+    try {
+        imprime();
+        ADD_FAILURE() << "printed without a sequence";
+    } catch (const korva::Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("A empresa 1 não tem sequência de notas fiscais "
+                                              "(KORVA_MAT.NOTA_SAIDA_SEQUENCIA): cadastre o último número de "
+                                              "formulário usado pela empresa antes de imprimir."));
+    }
+    dialogs.verify();
+    EXPECT_TRUE(sink.jobs.isEmpty());
+    EXPECT_EQ(estado(500), "G/2/7");
+    EXPECT_EQ(estado(501), "G/2/8");
+    EXPECT_EQ(scalar("SELECT count(*) FROM korva_fin.titulo_receber WHERE numero_titulo LIKE '0%'"), "0");
+    EXPECT_FALSE(session().inTransaction());
 }
 
 class LumoVaskConcorrenciaTest : public LumoVaskBase {};
@@ -443,22 +420,8 @@ TEST_F(ItemNotaFrigTest, ProductLinesFirstThenSealDiscountsAndBodySlices)
 // each on invoice 502 (one item, no body text) changed for the case and put back.
 class LumoVaskRamosTest : public LumoVaskBase {
 protected:
-    // Texts of the last job's first page by row and column.
-    std::map<std::pair<int, int>, QString> pagina() const
-    {
-        static const QRegularExpression linha(QStringLiteral("^  #\\d+ r(\\d+) c(\\d+) \\w+ \\{[^}]*\\} \"(.*)\"$"));
-        std::map<std::pair<int, int>, QString> textos;
-        const QStringList linhas = transcricao().split(u'\n');
-        bool primeira = false;
-        for (const QString& l : linhas) {
-            if (l.startsWith(QLatin1String("page ")))
-                primeira = l.startsWith(QLatin1String("page 1:"));
-            const QRegularExpressionMatch m = linha.match(l);
-            if (primeira && m.hasMatch())
-                textos[{m.captured(1).toInt(), m.captured(2).toInt()}] = m.captured(3);
-        }
-        return textos;
-    }
+    // Texts of the job's first page by row and column.
+    std::map<std::pair<int, int>, QString> pagina() const { return TextosDaPagina(sink.jobs.first().job); }
 
     // Items 2 to n of invoice 502, each one piece of product 60.
     void itens(int n)
@@ -578,17 +541,7 @@ TEST_F(LumoVaskRamosTest, FreightItemLinesObservationsMasksSealAndCategory)
         imprime();
         dialogs.verify();
         ASSERT_EQ(sink.jobs.size(), 1);
-        const auto textos = pagina();
-        for (const auto& [linha, coluna, texto] : c.esperado) {
-            SCOPED_TRACE(QStringLiteral("r%1 c%2").arg(linha).arg(coluna).toStdString());
-            const auto it = textos.find({linha, coluna});
-            if (texto.isEmpty())
-                EXPECT_EQ(it, textos.end()) << (it == textos.end() ? std::string() : it->second.toStdString());
-            else if (it == textos.end())
-                ADD_FAILURE() << "nothing printed";
-            else
-                EXPECT_EQ(it->second, texto);
-        }
+        ConfereTextos(pagina(), c.esperado);
         c.desfaz();
         exec(QStringLiteral("UPDATE korva_mat.nota_saida SET situacao = 'G' WHERE sequencial_nota_saida = 502"));
     }

@@ -1,30 +1,51 @@
 #include "layouts/outbound/FamiliaNotaSaida.h"
 
+#include "billing/U_Nota_Faturada.h"
+#include "core/Excecao.h"
+#include "core/U_KORVA.h"
+#include "core/U_KORVA_Texto.h"
+#include "core/Utilitarios.h"
+#include "db/Field.h"
 #include "db/Format.h"
 #include "db/Query.h"
 #include "db/Session.h"
 #include "print/PrintFormat.h"
 #include "print/TRDprint.h"
+#include "ui/Abort.h"
+#include "ui/Dialogs.h"
 
 #include <QRegularExpression>
+#include <algorithm>
+#include <memory>
 
 namespace korva::familia_nota_saida {
 
-void TravaSequencia(db::Session& sessao)
+namespace {
+QString ComPrograma(const QString& programa) { return programa.isEmpty() ? QString() : programa + u' '; }
+} // namespace
+
+void TravaSequencia(db::Session& sessao, const QString& programa)
 {
     sessao.startTransaction();
-    sessao.exec(QStringLiteral("lock table korva_mat.nota_saida_sequencia in exclusive mode"));
+    sessao.exec(ComPrograma(programa) + QStringLiteral("lock table korva_mat.nota_saida_sequencia in exclusive mode"));
 }
 
-double ProximaNota(double empresa)
+double ProximaNota(double empresa, const QString& programa)
 {
     db::Query q;
-    q.setSql(QStringList{QStringLiteral("Select Max(sequencia_nota) + 1 proxima_nota "),
+    q.setSql(QStringList{QStringLiteral("Select ") + ComPrograma(programa) +
+                             QStringLiteral("Max(sequencia_nota) + 1 proxima_nota "),
                          QStringLiteral("  from korva_mat.nota_saida_sequencia "),
                          QStringLiteral(" where codigo_empresa = :empresa ")});
     q.paramByName(QStringLiteral("empresa")).setAsFloat(empresa);
     q.open();
-    const double n = q.fieldByName(QStringLiteral("proxima_nota")).asFloat();
+    const db::Field& proxima = q.fieldByName(QStringLiteral("proxima_nota"));
+    if (proxima.isNull())
+        throw Exception(QStringLiteral("A empresa %1 não tem sequência de notas fiscais "
+                                       "(KORVA_MAT.NOTA_SAIDA_SEQUENCIA): cadastre o último número de formulário "
+                                       "usado pela empresa antes de imprimir.")
+                            .arg(FormatFloat(QStringLiteral("0"), empresa)));
+    const double n = proxima.asFloat();
     q.close();
     return n;
 }
@@ -105,6 +126,529 @@ void ComGuarda(db::Session& sessao, TRDprint& rd, const std::function<void()>& t
         rd.Fechar();
         throw;
     }
+}
+
+QString Texto(db::Dataset& q, const char* campo) { return q.fieldByName(QString::fromLatin1(campo)).asString(); }
+double Numero(db::Dataset& q, const char* campo) { return q.fieldByName(QString::fromLatin1(campo)).asFloat(); }
+bool Nulo(db::Dataset& q, const char* campo) { return q.fieldByName(QString::fromLatin1(campo)).isNull(); }
+
+QString Valor(double valor, const QString& mascara, int largura)
+{
+    return TF_Nota_Faturada::RetRec(FormatFloat(mascara, valor), largura);
+}
+
+QString CodigoProduto(const QString& codigo, const QString& mascara, int largura)
+{
+    bool ok = false;
+    const double n = codigo.trimmed().toDouble(&ok);
+    return TF_Nota_Faturada::RetRec(ok ? FormatFloat(mascara, n) : codigo, largura);
+}
+
+QString DocumentoCliente(const QString& tipoPessoa, const QString& documento)
+{
+    return tipoPessoa == QLatin1String("J") ? MascaraCNPJ(documento) : MascaraCPF(documento);
+}
+
+void AbreNotasSelecionadas(TF_Nota_Faturada& f)
+{
+    db::Query& nota = *f.Q_Imprime_Nota;
+    nota.close();
+    nota.setSql(f.sql_impressao);
+    nota.addSql(QStringLiteral(
+        " AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM KORVA.CLAUSULA_IN WHERE CHAVE = 0)"));
+    nota.addSql(QStringLiteral(" ORDER BY NOTA_SAIDA.NOTA_SAIDA"));
+    nota.open();
+    nota.first();
+}
+
+void AbreObservacoes(TF_Nota_Faturada& f, double sequencialNota)
+{
+    db::Query& obs = *f.Q_Observacao;
+    obs.close();
+    obs.clearSql();
+    if (Numero(*f.Q_VerificaMarchant, "quantidade") <= 0 && Numero(*f.Q_VerificaDistribuicao, "quantidade") <= 0)
+        obs.setSql(f.Q_Observacao_MetodoC->sqlText());
+    else
+        obs.setSql(f.Q_ObservacaoMarchant->sqlText());
+    obs.paramByName(QStringLiteral("sequencial_nota_saida")).setAsFloat(sequencialNota);
+    obs.open();
+}
+
+bool FreteZerado(TF_Nota_Faturada& f, double sequencialNota, const QString& tipoFrete)
+{
+    db::Query& par = *f.Q_Parametros;
+    par.close();
+    par.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(EmpresaAtual().toDouble());
+    par.open();
+    db::Query& frete = *f.Q_Frete;
+    frete.close();
+    frete.paramByName(QStringLiteral("sequencial_nota_saida")).setAsFloat(sequencialNota);
+    frete.paramByName(QStringLiteral("tipo_frete")).setAsString(tipoFrete);
+    frete.open();
+    return Numero(par, "imprime_frete_nota") == 0 && Numero(frete, "tipo_frete") != 1;
+}
+
+void ImprimeObservacaoFatias(AreaItens& area, const QString& texto, int largura, int coluna)
+{
+    const QString linha = UmaLinha(texto);
+    for (int k = 0; k < 3; ++k) {
+        const QString fatia = linha.mid(k * largura, largura);
+        if (fatia.isEmpty())
+            continue;
+        area.rd.Imp(area.linha, coluna, fatia);
+        ++area.linha;
+        ++area.contagem;
+    }
+}
+
+void ImprimeLinhasTexto(AreaItens& area, const QString& texto, int coluna)
+{
+    const QString limpo = RemoveCaracteresEspeciais(texto);
+    if (!limpo.contains(u'\r')) {
+        area.rd.Imp(area.linha, coluna, limpo);
+        return;
+    }
+    const QStringList pedacos = SubstituiTexto(limpo, QStringLiteral("\n"), QString()).split(u'\r');
+    for (qsizetype k = 0; k < pedacos.size(); ++k) {
+        area.rd.Imp(area.linha, coluna, pedacos[k]);
+        if (k + 1 < pedacos.size()) {
+            ++area.linha;
+            ++area.contagem;
+        }
+    }
+}
+
+namespace {
+
+const QString kValor = QStringLiteral("###,###,##0.00");
+constexpr int kLimiteLinhas = 20;
+constexpr int kLimitePauta = 12;
+
+void Imprime(TRDprint& rd, Posicao p, const QString& texto, TFontes fontes = {})
+{
+    if (p.linha == 0)
+        return;
+    if (fontes == TFontes{})
+        rd.Imp(p.linha, p.coluna, texto);
+    else
+        rd.ImpF(p.linha, p.coluna, texto, fontes);
+}
+
+// A one-off query of the layout with the invoice's parameter.
+std::unique_ptr<db::Query> Consulta(const QStringList& sql, const char* parametro, double valor)
+{
+    auto q = std::make_unique<db::Query>();
+    q->setSql(sql);
+    if (parametro)
+        q->paramByName(QString::fromLatin1(parametro)).setAsFloat(valor);
+    q->open();
+    return q;
+}
+
+void Cabecalho(NotaEmCurso& n, const PaginaFrigorifico& p)
+{
+    db::Query& nota = n.nota;
+    Imprime(n.rd, p.xx, QStringLiteral("XX"));
+    Imprime(n.rd, p.numero, n.numero, {TFonte::expandido});
+    Imprime(n.rd, p.natureza, Texto(nota, "DESCRICAO_NATUREZA_OPERACAO").left(40), p.fonteNatureza);
+    const QString cfop = Texto(nota, "CODIGO_NATUREZA_OPERACAO").trimmed();
+    Imprime(n.rd, p.cfop, cfop.left(1) + u'.' + cfop.mid(1, 15));
+    Imprime(n.rd, p.cliente, Texto(nota, "NOME_CLIENTE"));
+    const QString pessoa = Texto(nota, "TIPO_PESSOA");
+    const bool estrangeiro = pessoa == QLatin1String("E");
+    Imprime(n.rd, p.documento,
+            estrangeiro ? QStringLiteral("00.000.000/0000-00") : DocumentoCliente(pessoa, Texto(nota, "CGC_CLIENTE")));
+    Imprime(n.rd, p.emissao, Texto(nota, "DATA_EMISSAO"));
+    Imprime(n.rd, p.endereco, Texto(nota, "ENDERECO_CLIENTE"));
+    Imprime(n.rd, p.bairro, Texto(nota, "BAIRRO_CLIENTE"));
+    Imprime(n.rd, p.cep, Texto(nota, "CEP_CLIENTE"));
+    Imprime(n.rd, p.saida, Texto(nota, "DATA_SAIDA"));
+    Imprime(n.rd, p.cidade, Texto(nota, "CIDADE_CLIENTE"));
+    Imprime(n.rd, p.fone, Texto(nota, "FONE_CLIENTE"));
+    Imprime(n.rd, p.uf, Texto(nota, "UF_CLIENTE"));
+    Imprime(n.rd, p.inscricao, estrangeiro ? QStringLiteral("ISENTO") : Texto(nota, "INSCRICAO_ESTADUAL_CLIENTE"));
+    Imprime(n.rd, p.hora, Texto(nota, "HORA_SAIDA"));
+}
+
+bool IsencaoSuframa(db::Query& nota)
+{
+    return Numero(nota, "VALIDA_SUFRAMA") != 0 && !Nulo(nota, "SUFRAMA") && !Nulo(nota, "DATA_VALIDADE_SUFRAMA") &&
+           nota.fieldByName(QStringLiteral("DATA_EMISSAO")).asDate() <=
+               nota.fieldByName(QStringLiteral("DATA_VALIDADE_SUFRAMA")).asDate();
+}
+
+void Titulos(NotaEmCurso& n, const PaginaFrigorifico& p, int primeira)
+{
+    db::Query& fatura = *n.f.Q_Fatura;
+    fatura.close();
+    fatura.paramByName(QStringLiteral("sequencial_nota_saida")).setAsFloat(Numero(n.nota, "SEQUENCIAL_NOTA_SAIDA"));
+    fatura.open();
+    fatura.first();
+    for (const PosicaoTitulo& t : p.titulos) {
+        if (fatura.eof())
+            break;
+        const int linha = primeira + t.linha;
+        n.rd.Imp(linha, t.numero, Texto(fatura, "numero_titulo"));
+        n.rd.Imp(linha, t.vencimento, Texto(fatura, "data_vencimento"));
+        n.rd.Imp(linha, t.valor, Valor(Numero(fatura, "valor"), kValor, 10));
+        fatura.next();
+    }
+    fatura.close();
+}
+
+void LinhaItem(NotaEmCurso& n, const PaginaFrigorifico& p, AreaItens& area, db::Query& item)
+{
+    TRDprint& rd = n.rd;
+    const int r = area.linha;
+    if (Nulo(item, "CODIGO_PRODUTO")) {
+        if (Nulo(item, "OBSERVACAO_CORPO")) {
+            rd.Imp(r, p.colTexto, Texto(item, "DESCRICAO").left(50));
+            if (Numero(item, "TOTAL_ITEM") > 0)
+                rd.Imp(r, p.colTotalTexto, Valor(Numero(item, "TOTAL_ITEM"), kValor, 10));
+        } else {
+            ImprimeLinhasTexto(area, Texto(item, "OBSERVACAO_CORPO"), p.colTexto);
+            if (Numero(item, "DESCONTO_SUFRAMA") != 0)
+                rd.Imp(area.linha, p.colTotalTexto, Valor(Numero(item, "DESCONTO_SUFRAMA"), kValor, 10));
+        }
+        return;
+    }
+    rd.Imp(r, p.colCodigo, CodigoProduto(Texto(item, "CODIGO_PRODUTO"), QStringLiteral("#######"), 7));
+    rd.Imp(r, p.colDescricao, Texto(item, "DESCRICAO").left(40));
+    const double quantidade = Numero(item, "QUANTIDADE");
+    const QString quantidadeTexto = Valor(quantidade, QStringLiteral("00#.###"), 7);
+    if (quantidade != 0)
+        rd.Imp(r, p.colQuantidade, quantidadeTexto);
+    if (p.colClassificacao > 0)
+        rd.Imp(r, p.colClassificacao, Texto(item, "CODIGO_CLASSIFICACAO").left(5));
+    rd.Imp(r, p.colSituacao, Texto(item, "CODIGO_SITUACAO_TRIBUTARIA"));
+    rd.Imp(r, p.colUnidade, Texto(item, "CODIGO_UNIDADE_MEDIDA").left(3));
+    // An item with a billing unit is billed by its quantity: it goes in the weight column.
+    rd.Imp(r, p.colPeso,
+           Nulo(item, "CODIGO_UNIDADE_MEDIDA_FATURAM")
+               ? Valor(Numero(item, "PESO_LIQUIDO"), QStringLiteral("#####.00"), 7)
+               : quantidadeTexto);
+    rd.Imp(r, p.colUnitario, Valor(Numero(item, "VALOR_UNITARIO"), kValor, 10));
+    rd.Imp(r, p.colTotal, Valor(Numero(item, "TOTAL_ITEM"), kValor, 10));
+    if (!n.suframa)
+        rd.Imp(r, p.colAliquota, FormatFloat(QStringLiteral("#0.0"), Numero(item, "ALIQUOTA_ICMS")));
+}
+
+// The item area; returns the freight type of the last item line.
+QString Itens(NotaEmCurso& n, const PaginaFrigorifico& p, db::Session& sessao)
+{
+    TF_Nota_Faturada& f = n.f;
+    const double sequencial = Numero(n.nota, "SEQUENCIAL_NOTA_SAIDA");
+    db::Query& item = *f.Q_Item_Nota;
+    item.close();
+    item.clearSql();
+    item.setSql(f.Q_Item_Nota_Frig->sqlText());
+    item.paramByName(QStringLiteral("sequencial_nota_saida")).setAsFloat(sequencial);
+    item.open();
+    AreaItens area{n.rd, p.linhaItens, 0};
+    for (item.first(); !item.eof(); item.next()) {
+        ++area.linha;
+        ++area.contagem;
+        LinhaItem(n, p, area, item);
+    }
+    ++area.linha;
+    QString tipoFrete;
+    if (!item.isEmpty()) {
+        item.last();
+        tipoFrete = Texto(item, "TIPO_FRETE");
+    }
+
+    AbreObservacoes(f, sequencial);
+    db::Query& obs = *f.Q_Observacao;
+    for (obs.first(); !obs.eof(); obs.next())
+        ImprimeObservacaoFatias(area, Texto(obs, "OBSERVACAO"), p.larguraFatia, p.colTexto);
+
+    if (area.contagem < kLimiteLinhas - 1)
+        ++area.linha;
+    const double frete = Numero(n.nota, "FRETE");
+    if (frete > 0)
+        ++area.contagem;
+    n.rd.Imp(area.linha, p.colTexto,
+             QStringLiteral("VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ ") +
+                 FormatFloat(QStringLiteral("#,###,##0.00"), frete));
+
+    if (area.contagem > kLimiteLinhas) {
+        // Released before the message, so no other workstation waits on it.
+        if (sessao.inTransaction())
+            sessao.rollback();
+        ui::Dialogs::instance().message(QStringLiteral("A nota possui mais itens que o permitido!"),
+                                        ui::MsgType::Information, ui::Ok);
+        ui::Abort();
+    }
+    return tipoFrete;
+}
+
+void Totais(NotaEmCurso& n, const PaginaFrigorifico& p, bool freteZerado)
+{
+    db::Query& nota = n.nota;
+    const auto v = [&](const char* campo) { return FormatFloat(kValor, Numero(nota, campo)); };
+    const QString zero = QStringLiteral("0,00");
+    const QString linha1[5] = {v("BASE_ICMS"), v("IMPOSTO_ICMS"), p.substituicao ? v("BASE_ICMS_SUBSTITUICAO") : zero,
+                               p.substituicao ? v("IMPOSTO_ICMS_SUBSTITUICAO") : zero, v("TOTAL_PRODUTOS")};
+    const QString linha2[5] = {freteZerado ? zero : v("FRETE"), zero, v("DESPESAS_ACESSORIAS"), v("VALOR_TOTAL_IPI"),
+                               v("VALOR_TOTAL")};
+    for (int k = 0; k < 5; ++k) {
+        n.rd.Imp(p.linhaTotais, p.colTotais[k], linha1[k]);
+        n.rd.Imp(p.linhaTotais2, p.colTotais[k], linha2[k]);
+    }
+}
+
+void Transporte(NotaEmCurso& n, const PaginaFrigorifico& p)
+{
+    db::Query& nota = n.nota;
+    TRDprint& rd = n.rd;
+    Imprime(rd, p.transportadora, Texto(nota, "RAZAO_SOCIAL_TRANSPORTADORA"));
+    Imprime(rd, p.tipoFrete, Texto(nota, "TIPO_FRETE"));
+    Imprime(rd, p.placa, Texto(nota, "PLACA_VEICULO"), p.fontePlaca);
+    Imprime(rd, p.cgcTransportadora, Texto(nota, "CGC_TRANSPORTADORA"));
+    Imprime(rd, p.enderecoTransportadora, Texto(nota, "ENDERECO_TRANSPORTADORA"));
+    Imprime(rd, p.cidadeTransportadora, Texto(nota, "CIDADE_TRANSPORTADORA"));
+    Imprime(rd, p.ufTransportadora, Texto(nota, "UF_TRANSPORTADORA"));
+    Imprime(rd, p.inscricaoTransportadora, Texto(nota, "INSCRICAO_ESTADUAL_TRANSP"));
+    if (Numero(nota, "QUANTIDADE_VOLUMES") != 0)
+        Imprime(rd, p.volumes, Texto(nota, "QUANTIDADE_VOLUMES"));
+    Imprime(rd, p.especie, Texto(nota, "ESPECIE_VOLUMES"));
+    Imprime(rd, p.marca, Texto(nota, "MARCA"));
+    Imprime(rd, p.pesoBruto, FormatFloat(QStringLiteral("###.00"), Numero(nota, "PESO_BRUTO")));
+    Imprime(rd, p.pesoLiquido, FormatFloat(QStringLiteral("###.00"), Numero(nota, "PESO_LIQUIDO")));
+    Imprime(rd, p.pedido, QStringLiteral("Pedido No. - ") + Texto(nota, "NUMERO_PEDIDO"));
+}
+
+// The producer statement from the list's current invoice; returns the last
+// row it took (0 when not printed).
+int Produtor(NotaEmCurso& n, const PaginaFrigorifico& p)
+{
+    db::Query& lista = *n.f.Q_Nota_Fiscal;
+    if (!lista.active() || lista.isEmpty() || Nulo(lista, "SIF"))
+        return 0;
+    const double empresa = Numero(lista, "CODIGO_EMPRESA");
+    const QString nome = empresa == 2   ? QStringLiteral("FRIGORIFICO SERU DALMO S/A")
+                         : empresa == 6 ? QStringLiteral("IND. COM. ALIM. NOVA LUVEM LTDA")
+                                        : Texto(lista, "RAZAO_SOCIAL_EMPRESA");
+    const QString texto = QStringLiteral("MERCADORIA PRODUZIDA POR ") + nome + QStringLiteral(" SIF ") + Texto(lista, "SIF");
+    if (p.fatiaProdutor == 0) {
+        Imprime(n.rd, p.produtor, texto);
+        return p.produtor.linha;
+    }
+    const QString linha = UmaLinha(texto);
+    int ultima = 0;
+    for (int k = 0; k < 3; ++k) {
+        const QString fatia = linha.mid(k * p.fatiaProdutor, p.fatiaProdutor);
+        if (fatia.isEmpty())
+            continue;
+        ultima = p.produtor.linha + k;
+        n.rd.Imp(ultima, p.produtor.coluna, fatia);
+    }
+    return ultima;
+}
+
+void Resumo(NotaEmCurso& n, const PaginaFrigorifico& p)
+{
+    db::Query& resumo = *n.f.Q_Resumo;
+    resumo.close();
+    resumo.paramByName(QStringLiteral("sequencial_nota_saida")).setAsFloat(Numero(n.nota, "SEQUENCIAL_NOTA_SAIDA"));
+    resumo.open();
+    int linha = p.linhaResumo;
+    for (resumo.first(); !resumo.eof(); resumo.next(), ++linha) {
+        const std::array<QString, 5> textos = {
+            PreencheEsquerda(Texto(resumo, "CODIGO_NATUREZA_OPERACAO"), 7),
+            Valor(Numero(resumo, "BASE_CALCULO"), QStringLiteral("#,###,##0.00"), 12),
+            PreencheDireita(Texto(resumo, "OBSERVACAO"), p.larguraObsResumo),
+            Valor(Numero(resumo, "IMPOSTO_DEBITADO"), QStringLiteral("#,###,##0.00"), 12),
+            FormatFloat(QStringLiteral("##0.00"), Numero(resumo, "ALIQUOTA"))};
+        for (int k = 0; k < 5; ++k)
+            n.rd.Imp(linha, p.colResumo[k], textos[k]);
+    }
+    resumo.close();
+}
+
+void Pauta(NotaEmCurso& n, const PaginaFrigorifico& p)
+{
+    const BlocoPauta& b = p.pauta;
+    const auto tabela = Consulta({QStringLiteral("SELECT ") + p.programa + QStringLiteral(" C.tabela_pauta  "),
+                                  QStringLiteral("  FROM korva.config_korva C")},
+                                 nullptr, 0);
+    const double precos = Numero(*tabela, "tabela_pauta");
+    db::Query& item = *n.f.Q_Item_Nota;
+    db::Query& pauta = *n.f.Q_VerificaPauta;
+    int linha = b.cabecalho, codigo = b.codigo, preco = b.preco, contados = 0;
+    bool titulo = false;
+    for (item.first(); !item.eof(); item.next()) {
+        pauta.close();
+        pauta.paramByName(QStringLiteral("sequencial_produto")).setAsFloat(Numero(item, "SEQUENCIAL_PRODUTO"));
+        pauta.paramByName(QStringLiteral("sequencial_tabela_preco")).setAsFloat(precos);
+        pauta.open();
+        if (pauta.isEmpty() || Numero(pauta, "preco") <= Numero(item, "VALOR_UNITARIO"))
+            continue;
+        if (++contados > kLimitePauta || linha >= b.ultima)
+            continue;
+        if (linha++ == b.cabecalho) {
+            if (!titulo)
+                n.rd.Imp(b.cabecalho - 1, b.codigo, QStringLiteral("Pauta Fiscal:"));
+            titulo = true;
+            n.rd.Imp(b.cabecalho, codigo, QStringLiteral("Produto   Valor Pauta"));
+        }
+        n.rd.Imp(linha, codigo, TF_Nota_Faturada::RetRec(Texto(item, "CODIGO_PRODUTO"), 7));
+        n.rd.Imp(linha, preco, Valor(Numero(pauta, "preco"), QStringLiteral("#,###,##0.00"), 12));
+        if (linha + 1 > b.ultima) {
+            linha = b.retorno;
+            codigo += b.passo;
+            preco += b.passo;
+        }
+    }
+    pauta.close();
+}
+
+void Ncm(NotaEmCurso& n, const PaginaFrigorifico& p)
+{
+    const auto q = Consulta({QStringLiteral(" SELECT ") + p.programa +
+                                 QStringLiteral(" DISTINCT CF.Codigo_Classificacao Codigo_Classificacao, "),
+                             QStringLiteral("        CF.CODIGO_NCM Classificacao_Fiscal "),
+                             QStringLiteral("   FROM Korva_Fis.Classificacao_Fiscal CF, "),
+                             QStringLiteral("        KORVA_VEN.PRODUTO P, "),
+                             QStringLiteral("        KORVA_MAT.ITEM_SAIDA_PRODUTO NS "),
+                             QStringLiteral("  WHERE CF.Id_Classificacao_Fiscal          = P.Id_Classificacao_Fiscal "),
+                             QStringLiteral("    AND P.Sequencial_Produto                = NS.Sequencial_Produto "),
+                             QStringLiteral("    AND NS.SEQUENCIAL_NOTA_SAIDA            = :SEQ_NOTA "),
+                             QStringLiteral("  ORDER BY 1, 2 ")},
+                            "SEQ_NOTA", Numero(n.nota, "SEQUENCIAL_NOTA_SAIDA"));
+    int k = 0;
+    for (q->first(); !q->eof() && k < 8; q->next(), ++k)
+        n.rd.Imp(p.linhaNcm + k / 4, p.colNcm[k % 4],
+                 Texto(*q, "Codigo_Classificacao") + u'-' + Texto(*q, "Classificacao_Fiscal"));
+}
+
+void Motorista(NotaEmCurso& n, const PaginaFrigorifico& p)
+{
+    const auto q = Consulta({QStringLiteral(" SELECT ") + p.programa + QStringLiteral(" R.SEQUENCIAL_ROMANEIO, "),
+                             QStringLiteral("        R.CODIGO_MOTORISTA, F.NOME NOME_MOTORISTA "),
+                             QStringLiteral("   FROM KORVA_VEN.ROMANEIO R, "),
+                             QStringLiteral("        KORVA_RH.FUNCIONARIO F"),
+                             QStringLiteral("  WHERE R.CODIGO_MOTORISTA     = F.CODIGO_FUNCIONARIO "),
+                             QStringLiteral("    AND R.SEQUENCIAL_ROMANEIO  = :SEQUENCIAL_ROMANEIO ")},
+                            "SEQUENCIAL_ROMANEIO", Numero(n.nota, "SEQUENCIAL_ROMANEIO"));
+    if (!q->isEmpty())
+        Imprime(n.rd, p.motorista,
+                (QStringLiteral("Motorista: ") + Texto(*q, "NOME_MOTORISTA")).left(p.larguraMotorista));
+}
+
+void Rodape(NotaEmCurso& n, const PaginaFrigorifico& p)
+{
+    db::Query& nota = n.nota;
+    const int r = p.linhaRodape;
+    if (p.colRodapeData > 0)
+        n.rd.Imp(r, p.colRodapeData, Texto(nota, "DATA_EMISSAO"));
+    n.rd.Imp(r, p.colRodapeCliente, (QStringLiteral("Cliente: ") + Texto(nota, "NOME_CLIENTE")).left(p.larguraRodapeCliente));
+    n.rd.Imp(r, p.colRodapeValor, QStringLiteral("Valor Total: ") + FormatFloat(kValor, Numero(nota, "VALOR_TOTAL")));
+    if (p.colRodapeNumero > 0)
+        n.rd.ImpF(r, p.colRodapeNumero, n.numero, {TFonte::expandido});
+}
+
+void ImprimeNota(TF_Nota_Faturada& f, const PaginaFrigorifico& p, db::Session& sessao)
+{
+    db::Query& nota = *f.Q_Imprime_Nota;
+    TRDprint& rd = *f.RDprint;
+    const double empresa = Numero(nota, "CODIGO_EMPRESA");
+    const double sequencial = Numero(nota, "SEQUENCIAL_NOTA_SAIDA");
+    const double pedido = Numero(nota, "SEQUENCIAL_PEDIDO");
+    // A reprint prints the number it was marked with and takes no other.
+    const bool reimpressao = Texto(nota, "SITUACAO") == QLatin1String("I");
+    double numero = Numero(nota, "NOTA_SAIDA");
+    if (!reimpressao) {
+        if (f.controla_formulario == 0) {
+            TravaSequencia(sessao, p.programaNumero);
+            f.numero_nota_inicial = ProximaNota(empresa, p.programaNumero);
+        } else {
+            sessao.startTransaction();
+        }
+        numero = f.numero_nota_inicial;
+    }
+    NotaEmCurso n{f, rd, nota, FormatFloat(QStringLiteral("000000"), numero), IsencaoSuframa(nota)};
+    Cabecalho(n, p);
+
+    if (!reimpressao) {
+        db::Query& titulo = *f.Q_Atualiza_Titulo;
+        titulo.close();
+        titulo.paramByName(QStringLiteral("nota")).setAsFloat(numero);
+        titulo.paramByName(QStringLiteral("sequencial_pedido")).setAsFloat(pedido);
+        titulo.paramByName(QStringLiteral("sequencial_nota_saida")).setAsFloat(sequencial);
+        titulo.execSQL();
+    }
+    Titulos(n, p, p.antesDosTitulos ? p.antesDosTitulos(n) : p.linhaTitulos);
+
+    const QString tipoFrete = Itens(n, p, sessao);
+    Totais(n, p, FreteZerado(f, sequencial, tipoFrete));
+    Transporte(n, p);
+    const int produtor = Produtor(n, p);
+    if (n.suframa) {
+        if (!Nulo(nota, "SUFRAMA"))
+            n.rd.Imp(std::max(p.suframaLinha.linha, produtor + 1), p.suframaLinha.coluna,
+                     QStringLiteral("CADASTRO SUFRAMA Nº ") + Texto(nota, "SUFRAMA"));
+    } else if (!Texto(nota, "UF_CLIENTE").isEmpty()) {
+        if (Numero(*f.Q_Parametros, "PERCENTUAL_BASE") == 0)
+            Resumo(n, p);
+        Pauta(n, p);
+    }
+    Ncm(n, p);
+    Motorista(n, p);
+    Rodape(n, p);
+    if (p.depoisDoRodape)
+        p.depoisDoRodape(n);
+
+    if (rd.OpcoesPreview.Preview || reimpressao) {
+        // Nothing marked: the titles keep their numbers.
+        if (sessao.inTransaction())
+            sessao.rollback();
+        return;
+    }
+    db::Query& marca = *f.Q_Atualiza_NotaC;
+    marca.close();
+    marca.paramByName(QStringLiteral("nota")).setAsFloat(numero);
+    marca.paramByName(QStringLiteral("empresa")).setAsFloat(empresa);
+    marca.paramByName(QStringLiteral("sequencial_pedido")).setAsFloat(pedido);
+    marca.paramByName(QStringLiteral("sequencial_nota_saida")).setAsFloat(sequencial);
+    marca.paramByName(QStringLiteral("serie")).setAsString(Texto(nota, "SERIE_CATEGORIA"));
+    marca.paramByName(QStringLiteral("especie")).setAsString(Texto(nota, "ESPECIE_CATEGORIA"));
+    marca.execSQL();
+    sessao.commit();
+    if (f.controla_formulario > 0)
+        f.numero_nota_inicial += 1;
+}
+
+} // namespace
+
+void ImprimeNotasFrigorifico(TF_Nota_Faturada& f, const PaginaFrigorifico& p)
+{
+    db::Session& sessao = *db::Session::defaultSession();
+    TRDprint& rd = *f.RDprint;
+    rd.TamanhoQteLinhas = p.linhas;
+    rd.TamanhoQteColunas = p.colunas;
+    rd.TamanhoQteLPP = Oito;
+    rd.FonteTamanhoPadrao = S20cpp;
+    rd.UsaGerenciadorImpr = true;
+    db::Query& nota = *f.Q_Imprime_Nota;
+    ComGuarda(sessao, rd, [&] {
+        AbreNotasSelecionadas(f);
+        while (!nota.eof()) {
+            rd.Abrir();
+            // A refused set-up sends nothing: that invoice is neither numbered nor marked.
+            if (!rd.Setup()) {
+                rd.Descartar();
+                nota.next();
+                continue;
+            }
+            rd.OpcoesPreview.BotaoImprimir = rd.OpcoesPreview.Preview ? Inativo : Ativo;
+            VerificaImpressora(rd);
+            ImprimeNota(f, p, sessao);
+            nota.next();
+            rd.Fechar();
+        }
+        nota.close();
+    });
 }
 
 } // namespace korva::familia_nota_saida

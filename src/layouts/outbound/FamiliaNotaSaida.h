@@ -1,14 +1,20 @@
 #pragma once
 
+#include "print/RDprintTypes.h"
+
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <functional>
+#include <vector>
 
 namespace korva {
 
 class TF_Nota_Faturada;
 class TRDprint;
 namespace db {
+class Dataset;
+class Query;
 class Session;
 }
 
@@ -19,10 +25,13 @@ namespace familia_nota_saida {
 
 // Takes the exclusive lock on the sequence table. The server takes a table
 // lock only inside a transaction, so this opens one; the write-back's commit
-// ends it and releases the lock.
-void TravaSequencia(db::Session& sessao);
-// The sequence table's highest number for the company plus one (0 without a row).
-double ProximaNota(double empresa);
+// ends it and releases the lock. programa is the layout's program comment
+// ("/*PRG#7926*/"), empty for none.
+void TravaSequencia(db::Session& sessao, const QString& programa = QString());
+// The sequence table's highest number for the company plus one. A company
+// without a row there is refused with a message naming it: numbering it from
+// 0 would print every invoice of the run with one number.
+double ProximaNota(double empresa, const QString& programa = QString());
 // Form numbers never end in six zeros: such a number moves on by one.
 double PulaSeisZeros(double numero);
 // The number as the form prints it: its last six digits, or six digits with
@@ -46,6 +55,136 @@ void VerificaImpressora(TRDprint& rd);
 // (releasing the sequence lock), closes the job so the pages composed so far
 // go out, and passes the error on.
 void ComGuarda(db::Session& sessao, TRDprint& rd, const std::function<void()>& trabalho);
+
+// ---- Readings and placements the layouts share ----
+
+QString Texto(db::Dataset& q, const char* campo);
+double Numero(db::Dataset& q, const char* campo);
+bool Nulo(db::Dataset& q, const char* campo);
+// An amount in a FormatFloat mask, preceded by blanks up to largura (RetRec).
+QString Valor(double valor, const QString& mascara, int largura);
+// A product code in a number mask, preceded by blanks up to largura; a code
+// that is not a number is padded as it stands.
+QString CodigoProduto(const QString& codigo, const QString& mascara, int largura);
+// The customer's tax number by TIPO_PESSOA: "J" a company's mask, any other
+// a person's.
+QString DocumentoCliente(const QString& tipoPessoa, const QString& documento);
+
+// Q_Imprime_Nota on the invoices selected under key 0, in the order of their
+// current numbers, on its first row.
+void AbreNotasSelecionadas(TF_Nota_Faturada& f);
+// Q_Observacao on the invoice: the rule observations by the invoice's
+// customer, or by the orders' customers on marchant and distributed load lists.
+void AbreObservacoes(TF_Nota_Faturada& f, double sequencialNota);
+// Reopens Q_Parametros on the session's company and Q_Frete on the invoice
+// and the freight type; true when the freight total prints "0,00" (the
+// parameter does not print freight and the type is not 1; no price reads 0).
+bool FreteZerado(TF_Nota_Faturada& f, double sequencialNota, const QString& tipoFrete);
+
+// ---- The one-page meatpacking layouts: one job per invoice on RDprint ----
+
+// A place on the page; row 0: not printed on this form.
+struct Posicao {
+    int linha = 0;
+    int coluna = 0;
+};
+
+// The item area of one invoice: the current row and the lines counted
+// against the limit (items, observation slices, body-text pieces, freight).
+struct AreaItens {
+    TRDprint& rd;
+    int linha = 0;
+    int contagem = 0;
+};
+
+// The text made one line, in at most three slices of largura at coluna, each
+// not empty on a row of its own from the current row; each slice counts.
+void ImprimeObservacaoFatias(AreaItens& area, const QString& texto, int largura, int coluna);
+// The text without special characters at coluna, cut at its carriage returns
+// (line feeds dropped): every piece but the last moves a row down and counts;
+// the last stays on the current row.
+void ImprimeLinhasTexto(AreaItens& area, const QString& texto, int coluna);
+
+// A receivable title's three fields; linha counts from the block's first row.
+struct PosicaoTitulo {
+    int linha, numero, vencimento, valor;
+};
+
+// The reference-price products: the heading row (its title one row above,
+// at the first column), the last row, the row a full column pair returns to,
+// the first pair and the step between pairs. Twelve products at most.
+struct BlocoPauta {
+    int cabecalho, ultima, retorno;
+    int codigo, preco, passo;
+};
+
+// What one meatpacking layout reads while it composes an invoice.
+struct NotaEmCurso {
+    TF_Nota_Faturada& f;
+    TRDprint& rd;
+    db::Query& nota;   // Q_Imprime_Nota on the invoice
+    QString numero;    // the printed form number
+    bool suframa;      // the customer's SUFRAMA exemption holds on the issue date
+};
+
+// The page of a meatpacking layout: its values, and its own steps.
+struct PaginaFrigorifico {
+    int linhas, colunas;
+    QString programaNumero; // program comment of the lock and the number query
+    QString programa;       // of the reference table, NCM and driver queries
+    // Header.
+    Posicao xx, numero, natureza;
+    TFontes fonteNatureza;
+    Posicao cfop, cliente, documento, emissao, endereco, bairro, cep, saida, cidade, fone, uf, inscricao, hora;
+    // Titles: the first row (or the one the own step before them returns)
+    // and the places of the titles printed; later titles are not.
+    int linhaTitulos;
+    std::vector<PosicaoTitulo> titulos;
+    // Items: the row before the first one; the columns of product rows (0:
+    // not printed), of the other rows' text and total.
+    int linhaItens;
+    int colCodigo, colDescricao, colQuantidade, colClassificacao, colSituacao, colUnidade, colPeso, colUnitario,
+        colTotal, colAliquota;
+    int colTexto, colTotalTexto;
+    int larguraFatia;
+    // Totals on two rows of five columns; the first row's third and fourth
+    // are the ICMS substitution when substituicao, else "0,00".
+    int linhaTotais, linhaTotais2;
+    std::array<int, 5> colTotais;
+    bool substituicao;
+    // Carrier, volumes and order.
+    Posicao transportadora, tipoFrete, placa;
+    TFontes fontePlaca;
+    Posicao cgcTransportadora, enderecoTransportadora, cidadeTransportadora, ufTransportadora,
+        inscricaoTransportadora, volumes, especie, marca, pesoBruto, pesoLiquido, pedido;
+    // Producer statement: slices of fatiaProdutor from its place (0: whole).
+    Posicao produtor;
+    int fatiaProdutor;
+    Posicao suframaLinha;
+    // ICMS summary: first row, the five columns, the observation's width.
+    int linhaResumo;
+    std::array<int, 5> colResumo;
+    int larguraObsResumo;
+    BlocoPauta pauta;
+    // NCM codes: two rows of four from linhaNcm.
+    int linhaNcm;
+    std::array<int, 4> colNcm;
+    Posicao motorista;
+    int larguraMotorista;
+    // Foot: the issue date (column 0: none), the customer, the total, the
+    // form number (0: none).
+    int linhaRodape, colRodapeData, colRodapeCliente, larguraRodapeCliente, colRodapeValor, colRodapeNumero;
+    // Own steps: before the titles (returns their first row), after the foot.
+    std::function<int(NotaEmCurso&)> antesDosTitulos;
+    std::function<void(NotaEmCurso&)> depoisDoRodape;
+};
+
+// Prints the selection under key 0, each invoice a job of its own on RDprint:
+// its set-up dialog, the form number (the sequence under its lock, or the
+// list's), the titles renumbered to it, the page, and the marking, all in the
+// invoice's one transaction, committed after the marking; a preview or a stop
+// rolls it back. A reprint prints its stored number and takes none.
+void ImprimeNotasFrigorifico(TF_Nota_Faturada& f, const PaginaFrigorifico& pagina);
 
 } // namespace familia_nota_saida
 } // namespace korva

@@ -37,17 +37,6 @@ QString CnpjPlanta(const char* chave)
     return digitos.isEmpty() ? QString() : MascaraCNPJ(digitos.rightJustified(14, u'0'));
 }
 
-QString Texto(db::Dataset& q, const char* campo) { return q.fieldByName(QString::fromLatin1(campo)).asString(); }
-double Numero(db::Dataset& q, const char* campo) { return q.fieldByName(QString::fromLatin1(campo)).asFloat(); }
-bool Nulo(db::Dataset& q, const char* campo) { return q.fieldByName(QString::fromLatin1(campo)).isNull(); }
-
-QString CodigoProduto(const QString& codigo)
-{
-    bool ok = false;
-    const double n = codigo.trimmed().toDouble(&ok);
-    return TF_Nota_Faturada::RetRec(ok ? FormatFloat(QStringLiteral("####"), n) : codigo, 5);
-}
-
 } // namespace
 
 void impressao_nota_saida_lumovask(TF_Nota_Faturada** Form)
@@ -69,15 +58,8 @@ void impressao_nota_saida_lumovask(TF_Nota_Faturada** Form)
     VerificaImpressora(rd);
 
     db::Query& nota = *f.Q_Imprime_Nota;
-    nota.close();
-    nota.setSql(f.sql_impressao);
-    nota.addSql(QStringLiteral(
-        " AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM KORVA.CLAUSULA_IN WHERE CHAVE = 0)"));
-    nota.addSql(QStringLiteral(" ORDER BY NOTA_SAIDA.NOTA_SAIDA"));
-
     ComGuarda(sessao, rd, [&] {
-        nota.open();
-        nota.first();
+        AbreNotasSelecionadas(f);
         while (!nota.eof()) {
             const double empresa = Numero(nota, "CODIGO_EMPRESA");
             const double seqNota = Numero(nota, "SEQUENCIAL_NOTA_SAIDA");
@@ -96,8 +78,7 @@ void impressao_nota_saida_lumovask(TF_Nota_Faturada** Form)
             rd.ImpF(8, 30, Texto(nota, "CODIGO_NATUREZA_OPERACAO"), kNormal);
             rd.ImpF(11, 2, Texto(nota, "NOME_ENTIDADE_CLIENTE"), kNormal);
             const QString cgc = Texto(nota, "CGC_CLIENTE");
-            rd.ImpF(11, 62, Texto(nota, "TIPO_PESSOA") == QStringLiteral("J") ? MascaraCNPJ(cgc) : MascaraCPF(cgc),
-                    kNormal);
+            rd.ImpF(11, 62, DocumentoCliente(Texto(nota, "TIPO_PESSOA"), cgc), kNormal);
             rd.ImpF(11, 85, Texto(nota, "DATA_EMISSAO"), kNormal);
             rd.ImpF(13, 2, Texto(nota, "ENDERECO_CLIENTE"), kNormal);
             rd.ImpF(13, 53, Texto(nota, "BAIRRO_CLIENTE"), kNormal);
@@ -134,18 +115,14 @@ void impressao_nota_saida_lumovask(TF_Nota_Faturada** Form)
             QString tipoFrete;
             double quantidade = 0;
             for (item.first(); !item.eof(); item.next(), ++linha, ++itens) {
-                rd.ImpF(linha, 1, CodigoProduto(Texto(item, "CODIGO_PRODUTO")), kComp12);
+                rd.ImpF(linha, 1, CodigoProduto(Texto(item, "CODIGO_PRODUTO"), QStringLiteral("####"), 5), kComp12);
                 rd.ImpF(linha, 7, Texto(item, "DESCRICAO").left(40), kComp12);
                 rd.ImpF(linha, 51, Texto(item, "CODIGO_SITUACAO_TRIBUTARIA"), kComp12);
                 rd.ImpF(linha, 55, Texto(item, "CODIGO_UNIDADE_MEDIDA").left(2), kComp12);
-                rd.ImpF(linha, 57, TF_Nota_Faturada::RetRec(FormatFloat(QStringLiteral("00#.###"),
-                                                                        Numero(item, "QUANTIDADE")), 7), kComp12);
-                rd.ImpF(linha, 65, TF_Nota_Faturada::RetRec(FormatFloat(QStringLiteral("#####.00"),
-                                                                        Numero(item, "PESO_LIQUIDO")), 6), kComp12);
-                rd.ImpF(linha, 72, TF_Nota_Faturada::RetRec(FormatFloat(QStringLiteral("###,##0.00"),
-                                                                        Numero(item, "VALOR_UNITARIO")), 8), kComp12);
-                rd.ImpF(linha, 83, TF_Nota_Faturada::RetRec(FormatFloat(kValor, Numero(item, "TOTAL_ITEM")), 10),
-                        kComp12);
+                rd.ImpF(linha, 57, Valor(Numero(item, "QUANTIDADE"), QStringLiteral("00#.###"), 7), kComp12);
+                rd.ImpF(linha, 65, Valor(Numero(item, "PESO_LIQUIDO"), QStringLiteral("#####.00"), 6), kComp12);
+                rd.ImpF(linha, 72, Valor(Numero(item, "VALOR_UNITARIO"), QStringLiteral("###,##0.00"), 8), kComp12);
+                rd.ImpF(linha, 83, Valor(Numero(item, "TOTAL_ITEM"), kValor, 10), kComp12);
                 rd.ImpF(linha, 94, FormatFloat(QStringLiteral("#0"), Numero(item, "ALIQUOTA_ICMS")), kComp12);
                 tipoFrete = Texto(item, "TIPO_FRETE");
                 quantidade = Numero(item, "QUANTIDADE");
@@ -161,15 +138,8 @@ void impressao_nota_saida_lumovask(TF_Nota_Faturada** Form)
                 corpo = 36;
 
             // ---- observations ----
+            AbreObservacoes(f, seqNota);
             db::Query& obs = *f.Q_Observacao;
-            obs.close();
-            obs.clearSql();
-            if (Numero(*f.Q_VerificaMarchant, "quantidade") <= 0 && Numero(*f.Q_VerificaDistribuicao, "quantidade") <= 0)
-                obs.setSql(f.Q_Observacao_MetodoC->sqlText());
-            else
-                obs.setSql(f.Q_ObservacaoMarchant->sqlText());
-            obs.paramByName(QStringLiteral("sequencial_nota_saida")).setAsFloat(seqNota);
-            obs.open();
             if (!Nulo(nota, "OBSERVACOES_CORPO")) {
                 int r = corpo;
                 for (const QString& l : QuebraTexto(UmaLinha(Texto(nota, "OBSERVACOES_CORPO")), 61))
@@ -177,15 +147,7 @@ void impressao_nota_saida_lumovask(TF_Nota_Faturada** Form)
             }
 
             // ---- totals, transport, volumes ----
-            db::Query& par = *f.Q_Parametros;
-            par.close();
-            par.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(EmpresaAtual().toDouble());
-            par.open();
-            db::Query& frete = *f.Q_Frete;
-            frete.close();
-            frete.paramByName(QStringLiteral("sequencial_nota_saida")).setAsFloat(seqNota);
-            frete.paramByName(QStringLiteral("tipo_frete")).setAsString(tipoFrete);
-            frete.open();
+            const bool semFrete = FreteZerado(f, seqNota, tipoFrete);
             db::Query& peso = *f.Q_PesoNota;
             peso.close();
             peso.paramByName(QStringLiteral("sequencial_nota_saida")).setAsFloat(seqNota);
@@ -198,7 +160,6 @@ void impressao_nota_saida_lumovask(TF_Nota_Faturada** Form)
             rd.ImpF(41, 50, QStringLiteral("0,00"), kNormal);
             rd.ImpF(41, 70, QStringLiteral("0,00"), kNormal);
             rd.ImpF(41, 82, FormatFloat(kValor, Numero(nota, "TOTAL_PRODUTOS")), kNormal);
-            const bool semFrete = Numero(par, "imprime_frete_nota") == 0 && Numero(frete, "tipo_frete") != 1;
             rd.ImpF(43, 8, semFrete ? QStringLiteral("0,00") : FormatFloat(kValor, Numero(nota, "FRETE")), kNormal);
             rd.ImpF(43, 24, QStringLiteral("0,00"), kNormal);
             rd.ImpF(43, 50, FormatFloat(kValor, Numero(nota, "DESPESAS_ACESSORIAS")), kNormal);
