@@ -83,7 +83,7 @@ LANGUAGE sql STABLE AS $$
            korva_fin.pkg_titulo_receber__valor_aberto(t.sequencial_titulo_receber, p_data)
            + CASE WHEN pg_catalog.date_trunc('day', p_data) > t.data_vencimento
                   THEN coalesce(t.valor * t.multa / 100, 0)
-                       + coalesce(t.mora_diaria, 0) * (pg_catalog.date_trunc('day', p_data)::date - t.data_vencimento::date)
+                       + coalesce(t.mora_diaria, 0) * (pg_catalog.date_trunc('day', p_data)::pg_catalog.date - t.data_vencimento::pg_catalog.date)
                   ELSE 0 END, 2)
     FROM korva_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_sequencial_titulo_receber
 $$;

@@ -10,6 +10,6 @@ $$;
 -- the boleto's callers expect.
 CREATE FUNCTION korva_fin.parcela(p_sequencial_titulo_receber numeric) RETURNS varchar
 LANGUAGE sql STABLE AS $$
-  SELECT coalesce(nullif(korva.so_numero(pg_catalog.substring(t.numero_titulo FROM '[/-]([^/-]*)$')), ''), '1')
+  SELECT coalesce(nullif(korva.so_numero(pg_catalog.substring(t.numero_titulo, '[/-]([^/-]*)$')), ''), '1')
     FROM korva_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_sequencial_titulo_receber
 $$;

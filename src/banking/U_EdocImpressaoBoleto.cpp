@@ -149,7 +149,8 @@ void TF_eDocImpressaoBoleto::AbreParametros()
 
 QString TF_eDocImpressaoBoleto::GerarNossoNumero()
 {
-    db::Session& s = *Q_Impressao_Boleto_Laser->session();
+    db::Session& s = Q_Impressao_Boleto_Laser->session() ? *Q_Impressao_Boleto_Laser->session()
+                                                         : *db::Session::defaultSession();
     if (!s.inTransaction())
         s.startTransaction();
     try {

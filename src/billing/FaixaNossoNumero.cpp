@@ -48,7 +48,7 @@ bool AcabouFaixaNN(const QVariant& CodigoBanco, const QVariant& SeqContaCorrente
         q.setSql(FaixaConta);
         q.paramByName(u"CODIGO_BANCO"_s).setValue(CodigoBanco);
         q.paramByName(u"SEQ_NUMERO_CONTA"_s).setValue(SeqContaCorrente);
-        q.session()->savepointCall([&] { q.open(); });
+        db::Session::defaultSession()->savepointCall([&] { q.open(); });
         if (q.isEmpty() || q.fieldByName(u"NOSSO_NUMERO_FIM"_s).isNull())
             return false;
         const double numero = q.fieldByName(u"NUMERO_BOLETO"_s).asFloat();
