@@ -63,6 +63,17 @@ QString ouEntrada(const QString& Texto, const std::function<QString()>& troca)
     }
 }
 
+// The two placeholders that leave a flag for the instruction rules: cleared
+// first, set when the template holds the placeholder.
+QString trocaComSinal(const QString& Texto, const QString& Marca, int& Sinal, const std::function<QString()>& Frase)
+{
+    Sinal = 0;
+    if (!Texto.contains(Marca))
+        return Texto;
+    Sinal = 1;
+    return SubstituiTexto(Texto, Marca, Frase());
+}
+
 } // namespace
 
 QString TF_eDocImpressaoBoleto::SubstituirNumeroNota(const QString& Texto, double SequencialTitulo)
@@ -92,17 +103,13 @@ QString TF_eDocImpressaoBoleto::SubstituirCodigoClienteAgente(const QString& Tex
 QString TF_eDocImpressaoBoleto::SubstituirValorAbatimento(const QString& Texto, int GerarObsPadrao, int Supressao,
                                                           double Valor)
 {
-    ObservacaoValorAbatimento = 0;
-    const QString marca = u"<valor abatimento>"_s;
-    if (!Texto.contains(marca))
-        return Texto;
-    ObservacaoValorAbatimento = 1;
-    QString frase;
-    if (GerarObsPadrao != 1)
-        frase = db::formatFloat(Milhares, Valor);
-    else if (Valor > 0 && Supressao == 0)
-        frase = u" Conceder Abatimento de R$"_s + db::formatFloat(Milhares, Valor) + u" sobre o Valor do Título"_s;
-    return SubstituiTexto(Texto, marca, frase);
+    return trocaComSinal(Texto, u"<valor abatimento>"_s, ObservacaoValorAbatimento, [&] {
+        if (GerarObsPadrao != 1)
+            return db::formatFloat(Milhares, Valor);
+        if (Valor > 0 && Supressao == 0)
+            return u" Conceder Abatimento de R$"_s + db::formatFloat(Milhares, Valor) + u" sobre o Valor do Título"_s;
+        return QString();
+    });
 }
 
 QString TF_eDocImpressaoBoleto::SubstituirValorMulta(const QString& Texto, double Valor)
@@ -112,17 +119,13 @@ QString TF_eDocImpressaoBoleto::SubstituirValorMulta(const QString& Texto, doubl
 
 QString TF_eDocImpressaoBoleto::SubstituirDiasProtesto(const QString& Texto, int GerarObsPadrao, double Dias)
 {
-    ObservacaoDiasProtesto = 0;
-    const QString marca = u"<dias protesto>"_s;
-    if (!Texto.contains(marca))
-        return Texto;
-    ObservacaoDiasProtesto = 1;
-    QString frase;
-    if (GerarObsPadrao != 1)
-        frase = db::floatToStr(Dias);
-    else if (Dias > 0)
-        frase = u"Sujeito a Protesto após "_s + db::floatToStr(Dias) + u" dias do Vencimento"_s;
-    return SubstituiTexto(Texto, marca, frase);
+    return trocaComSinal(Texto, u"<dias protesto>"_s, ObservacaoDiasProtesto, [&] {
+        if (GerarObsPadrao != 1)
+            return db::floatToStr(Dias);
+        if (Dias > 0)
+            return u"Sujeito a Protesto após "_s + db::floatToStr(Dias) + u" dias do Vencimento"_s;
+        return QString();
+    });
 }
 
 QString TF_eDocImpressaoBoleto::SubstituirMulta(const QString& Texto, double Percentual, double Valor)

@@ -4,9 +4,30 @@
 // bank, agency and account per bank code, each account with agency 1234-5,
 // account 67890-1, beneficiary code 7654321-8 and agreement 1234567 (the
 // inputs of the engine's bank tables), unless a test changes them.
+#include "support/TestDatabase.h"
+
 #include <QString>
 
 namespace korva::test {
+
+inline QString dadosBoleto();
+
+// A suite on the boleto data: its database is seeded once, with the shared
+// data and the suite's own (Suite::dados()), and keeps the rows from its
+// first test on.
+template <class Suite>
+class SuiteBoleto : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        static bool feito = false;
+        if (feito)
+            return;
+        feito = true;
+        exec(dadosBoleto() + Suite::dados());
+    }
+};
 
 inline QString dadosBoleto()
 {

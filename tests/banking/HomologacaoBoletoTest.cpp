@@ -30,11 +30,20 @@ UPDATE korva_fis.empresa SET endereco = 'RODOVIA BR 163 KM' WHERE codigo_empresa
 
 // Title 1 of bank 341 on its default account 3410, species 1 (fine 2,5%,
 // extra fee 1234,5), and a cipher key part of the installation's settings.
-class HomologacaoBoletoTest : public test::DbTest {
+class HomologacaoBoletoTest : public test::SuiteBoleto<HomologacaoBoletoTest> {
+public:
+    static QString dados()
+    {
+        return test::tituloBoleto(1, 341) + uR"sql(
+UPDATE korva_fin.especie_cobranca SET multa = 2.5, taxa_adicional = 1234.5 WHERE id_especie_cobranca = 1;
+UPDATE korva_fin.banco SET local_pagamento = 'PAGAR EM QUALQUER BANCO' WHERE codigo_banco = 341;
+)sql"_s;
+    }
+
 protected:
     void SetUp() override
     {
-        DbTest::SetUp();
+        SuiteBoleto::SetUp();
         m_anterior = qgetenv("KORVA_CONFIG");
         const QString arquivo = m_pasta.filePath(u"korva.ini"_s);
         {
@@ -42,14 +51,6 @@ protected:
             s.setValue(u"cipher/chave"_s, u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstu"_s);
         }
         qputenv("KORVA_CONFIG", arquivo.toLocal8Bit());
-        static bool feito = false;
-        if (feito)
-            return;
-        feito = true;
-        exec(test::dadosBoleto() + test::tituloBoleto(1, 341) + uR"sql(
-UPDATE korva_fin.especie_cobranca SET multa = 2.5, taxa_adicional = 1234.5 WHERE id_especie_cobranca = 1;
-UPDATE korva_fin.banco SET local_pagamento = 'PAGAR EM QUALQUER BANCO' WHERE codigo_banco = 341;
-)sql"_s);
     }
     void TearDown() override
     {
@@ -57,7 +58,7 @@ UPDATE korva_fin.banco SET local_pagamento = 'PAGAR EM QUALQUER BANCO' WHERE cod
             qunsetenv("KORVA_CONFIG");
         else
             qputenv("KORVA_CONFIG", m_anterior);
-        DbTest::TearDown();
+        SuiteBoleto::TearDown();
     }
 
     // Fills title 1 and checks it, as the generation does.

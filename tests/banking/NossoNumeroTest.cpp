@@ -20,17 +20,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class NossoNumeroTest : public test::DbTest {
-protected:
-    void SetUp() override
+class NossoNumeroTest : public test::SuiteBoleto<NossoNumeroTest> {
+public:
+    static QString dados()
     {
-        DbTest::SetUp();
-        static bool feito = false;
-        if (feito)
-            return;
-        feito = true;
-        exec(test::dadosBoleto());
+        return {};
     }
+
+protected:
 };
 
 } // namespace

@@ -14,19 +14,16 @@ namespace {
 
 // Title 1 is linked to invoice 5501 of order 9001 and has representative 77;
 // title 2 has no links.
-class ObservacaoBoletoTest : public test::DbTest {
-protected:
-    void SetUp() override
+class ObservacaoBoletoTest : public test::SuiteBoleto<ObservacaoBoletoTest> {
+public:
+    static QString dados()
     {
-        DbTest::SetUp();
-        static bool feito = false;
-        if (feito)
-            return;
-        feito = true;
-        exec(test::dadosBoleto() + test::tituloBoleto(1, 341, u"codigo_representante"_s, u"77"_s)
+        return test::tituloBoleto(1, 341, u"codigo_representante"_s, u"77"_s)
              + test::tituloBoleto(2, 341) + u"DELETE FROM korva_fin.relacionamento_titulo_receber WHERE "
-                                            "sequencial_titulo_receber = 2;"_s);
+                                            "sequencial_titulo_receber = 2;"_s;
     }
+
+protected:
 };
 
 } // namespace

@@ -16,16 +16,11 @@ namespace {
 
 // The titles of one bank each (or of the same bank with another account or
 // correspondent), all due 10/03/2024 at 150,00 with a kept nosso número.
-class PreenchimentoBoletoTest : public test::DbTest {
-protected:
-    void SetUp() override
+class PreenchimentoBoletoTest : public test::SuiteBoleto<PreenchimentoBoletoTest> {
+public:
+    static QString dados()
     {
-        DbTest::SetUp();
-        static bool feito = false;
-        if (feito)
-            return;
-        feito = true;
-        exec(test::dadosBoleto() + test::contaBoleto(3301, 33, u"123456"_s) + test::contaBoleto(3302, 33, u"12345678"_s)
+        return test::contaBoleto(3301, 33, u"123456"_s) + test::contaBoleto(3302, 33, u"12345678"_s)
              + test::contaBoleto(10401, 104, u"654321"_s)
              + uR"sql(
 UPDATE korva_fin.conta_corrente SET sacador_avalista = 'DAYCOVAL FOMENTO', cpf_cnpj_avalista = '62.232.889/0001-90'
@@ -39,8 +34,10 @@ UPDATE korva_fin.banco SET observacao_boleto = 'Cobrança do correspondente.' WH
              + test::tituloBoleto(7, 237, u"banco_correspondente, seq_conta_correspondente"_s, u"320, 3200"_s)
              + test::tituloBoleto(8, 341) + test::tituloBoleto(9, 399)
              + test::tituloBoleto(10, 399, {}, {}, 2)
-             + test::tituloBoleto(11, 741) + test::tituloBoleto(12, 756));
+             + test::tituloBoleto(11, 741) + test::tituloBoleto(12, 756);
     }
+
+protected:
 
     // Fills the engine's title of one title through selection key 10.
     TF_eDocImpressaoBoleto::BoletoPreenchido preenche(TF_eDocImpressaoBoleto& f, int titulo, bool avulso = false,

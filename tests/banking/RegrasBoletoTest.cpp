@@ -14,16 +14,11 @@ namespace {
 
 // Titles of 150,00 (300 and 301 for the protest lines) at banks 341, 1, 453
 // and 107; one account of 341 with its own observation template.
-class RegrasBoletoTest : public test::DbTest {
-protected:
-    void SetUp() override
+class RegrasBoletoTest : public test::SuiteBoleto<RegrasBoletoTest> {
+public:
+    static QString dados()
     {
-        DbTest::SetUp();
-        static bool feito = false;
-        if (feito)
-            return;
-        feito = true;
-        exec(test::dadosBoleto() + uR"sql(
+        return uR"sql(
 INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, numero_conta, digito, nome,
                                       codigo_empresa, codigo_cedente, digito_cedente, utiliza_observacao_boleto,
                                       observacao_boleto)
@@ -43,8 +38,10 @@ UPDATE korva_fin.conta_corrente
              + test::tituloBoleto(6, 107)
              + test::tituloBoleto(7, 341, u"sequencial_conta_corrente"_s, u"3411"_s)
                    .replace(u"'5501/1', 150,"_s, u"'5501/1', 100,"_s)
-                   .replace(u"2, 0.10,"_s, u"12.5, 0.10,"_s));
+                   .replace(u"2, 0.10,"_s, u"12.5, 0.10,"_s);
     }
+
+protected:
 
     TF_eDocImpressaoBoleto::BoletoPreenchido preenche(TF_eDocImpressaoBoleto& f, int titulo, int opcao = 0)
     {
