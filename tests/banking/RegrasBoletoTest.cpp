@@ -155,3 +155,35 @@ TEST(FormatarInscricaoAvalista, ZerosAEsquerdaOuQuinzeZeros)
     EXPECT_EQ(TF_eDocImpressaoBoleto::FormatarInscricaoAvalista(u"123.456.789-09"_s), u"00012345678909"_s);
     EXPECT_EQ(TF_eDocImpressaoBoleto::FormatarInscricaoAvalista(u"sem número"_s), u"000000000000000"_s);
 }
+
+// The value instructions of a title make its abatement: a complement with
+// "." or ",", blanks dropped, empty as 0, negated for TIPO_MODIFICACAO 'S';
+// the laser text leaves out an instruction the bank does not take.
+TEST_F(RegrasBoletoTest, AbatimentoDasInstrucoesDoTitulo)
+{
+    exec(uR"sql(
+INSERT INTO korva_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao, campo_modificacao, tipo_complemento,
+                                          tipo_modificacao)
+VALUES (1, 'ABATIMENTO', 'A', 'N', 'D'), (2, 'ACRÉSCIMO', 'A', 'N', 'S'), (3, 'TEXTO', 'A', 'T', 'D'),
+       (4, 'ABATIMENTO NÃO ENVIADO', 'A', 'N', 'D');
+INSERT INTO korva_fin.instrucao_banco (codigo_instrucao_cobranca, codigo_banco, nao_enviar) VALUES (4, 341, 1);
+INSERT INTO korva_fin.instrucao_titulo (sequencial_instrucao_titulo, sequencial_titulo_receber,
+                                        codigo_instrucao_cobranca, complemento)
+VALUES (1, 1, 1, '12,5'), (2, 1, 2, ' 2.5 '), (3, 1, 3, 'abc'), (4, 1, 4, '100'), (5, 1, 1, NULL);
+UPDATE korva_ven.parametros SET desconto_abatimento_boleto = 1 WHERE codigo_empresa = 1;
+)sql"_s);
+    struct Caso {
+        bool avulso;
+        qint64 abatimento;
+    };
+    for (const Caso& c : {Caso{false, 10'0000}, Caso{true, 110'0000}}) {
+        SCOPED_TRACE(c.avulso);
+        TF_eDocImpressaoBoleto f;
+        exec(u"DELETE FROM korva.clausula_in WHERE chave = 10; INSERT INTO korva.clausula_in (chave, numero) VALUES (10, 1)"_s);
+        f.AbreTitulos(c.avulso, u"M"_s, 0, QDate(2024, 3, 10));
+        f.AbreParametros();
+        f.PreencherBoleto(0);
+        EXPECT_EQ(f.gbBoleto.DescontoAbatimento, c.abatimento);
+    }
+    exec(u"DELETE FROM korva_fin.instrucao_titulo; UPDATE korva_ven.parametros SET desconto_abatimento_boleto = 0"_s);
+}
