@@ -213,6 +213,24 @@ GRANT USAGE ON SEQUENCE korva_fin.sq_historico_bloqueio_cliente TO korva_user;
 GRANT SELECT ON korva_fin.tipo_cliente TO korva_user;
 GRANT SELECT ON korva_fin.indice_valor TO korva_user;
 GRANT SELECT ON korva_fin.situacao_cliente TO korva_user;
+-- Boleto data of a title; the nosso-número counters are taken under their row lock.
+GRANT UPDATE (numero_boleto) ON korva_fin.banco TO korva_user;
+GRANT UPDATE (numero_boleto) ON korva_fin.conta_corrente TO korva_user;
+GRANT SELECT ON korva_fin.agencia TO korva_user;
+GRANT SELECT ON korva_fin.parametros_cobranca TO korva_user;
+GRANT SELECT ON korva_fin.carteira TO korva_user;
+GRANT SELECT ON korva_fin.cep TO korva_user;
+GRANT SELECT ON korva_fin.instrucao_cliente TO korva_user;
+GRANT SELECT ON korva_fin.instrucao_cobranca TO korva_user;
+GRANT SELECT ON korva_fin.instrucao_titulo TO korva_user;
+GRANT SELECT ON korva_fin.instrucao_banco TO korva_user;
+-- Approval of boleto configurations: rows are made and approved outside the
+-- module; a boleto records the key of an account in approval.
+GRANT UPDATE (homologado, chave_boleto, data_chave_boleto, usuario_chave_boleto, versao_chave_boleto)
+  ON korva_fin.homologacao_boleto TO korva_user;
+GRANT SELECT, INSERT ON korva_fin.historico_homologacao TO korva_user;
+GRANT USAGE ON SEQUENCE korva_fin.sq_historico_homologacao TO korva_user;
+GRANT SELECT, INSERT, DELETE ON korva_fin.divergencia_homologacao_boleto TO korva_user;
 
 -- ---- korva_pec ----
 GRANT SELECT ON korva_pec.categoria_pesagem TO korva_user;

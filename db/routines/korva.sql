@@ -111,3 +111,8 @@ BEGIN
   END CASE;
 END $$;
 REVOKE EXECUTE ON FUNCTION korva.segredo(varchar, numeric) FROM PUBLIC;
+-- korva.retira_espacos(texto): the text without any blank.
+CREATE FUNCTION korva.retira_espacos(p_texto varchar) RETURNS varchar
+LANGUAGE sql IMMUTABLE AS $$
+  SELECT pg_catalog.replace(p_texto, ' ', '')
+$$;

@@ -22,3 +22,68 @@ BEGIN
                 CASE WHEN v_formato IS NULL THEN pg_catalog.trunc(p_parcela)::text
                      ELSE pg_catalog.btrim(pg_catalog.to_char(p_parcela, v_formato)) END);
 END $$;
+
+-- The title's nosso número: a number the title has is kept; otherwise the
+-- next one of the counter of the bank (TIPO_NUMERACAO_BOLETO 'B', also when
+-- empty) or of the account ('C'), taken under the counter's row lock, written
+-- zero-padded to 11 digits into NUMERO_TITULO_BANCO. The counter is the one
+-- the range check reads: the correspondent bank and account when the title
+-- has them. Does no more than the module's callers expect.
+CREATE FUNCTION korva_fin.pkg_titulo_receber__geranossonumero(p_sequencial_titulo_receber numeric) RETURNS void
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_titulo korva_fin.titulo_receber%ROWTYPE;
+  v_banco  numeric;
+  v_conta  numeric;
+  v_tipo   varchar;
+  v_numero numeric;
+BEGIN
+  SELECT * INTO v_titulo FROM korva_fin.titulo_receber
+   WHERE sequencial_titulo_receber = p_sequencial_titulo_receber FOR UPDATE;
+  IF NOT FOUND OR nullif(pg_catalog.btrim(v_titulo.numero_titulo_banco), '') IS NOT NULL THEN
+    RETURN;
+  END IF;
+  v_banco := coalesce(v_titulo.banco_correspondente, v_titulo.codigo_banco);
+  SELECT coalesce(v_titulo.seq_conta_correspondente, v_titulo.sequencial_conta_corrente, b.sequencial_conta_corrente),
+         coalesce(nullif(b.tipo_numeracao_boleto, ''), 'B')
+    INTO v_conta, v_tipo
+    FROM korva_fin.banco b WHERE b.codigo_banco = v_banco;
+  IF v_tipo = 'C' THEN
+    SELECT coalesce(c.numero_boleto, 0) + 1 INTO v_numero
+      FROM korva_fin.conta_corrente c WHERE c.sequencial_conta_corrente = v_conta FOR UPDATE;
+    UPDATE korva_fin.conta_corrente SET numero_boleto = v_numero WHERE sequencial_conta_corrente = v_conta;
+  ELSE
+    SELECT coalesce(b.numero_boleto, 0) + 1 INTO v_numero
+      FROM korva_fin.banco b WHERE b.codigo_banco = v_banco FOR UPDATE;
+    UPDATE korva_fin.banco SET numero_boleto = v_numero WHERE codigo_banco = v_banco;
+  END IF;
+  IF v_numero IS NULL THEN
+    RAISE EXCEPTION 'Banco % sem contador de nosso número para o título %', v_banco, p_sequencial_titulo_receber;
+  END IF;
+  UPDATE korva_fin.titulo_receber
+     SET numero_titulo_banco = pg_catalog.lpad(v_numero::text, 11, '0')
+   WHERE sequencial_titulo_receber = p_sequencial_titulo_receber;
+END $$;
+
+-- The open value of a title on a day: its value (the module records no
+-- settlement yet). Does no more than the module's callers expect.
+CREATE FUNCTION korva_fin.pkg_titulo_receber__valor_aberto(p_sequencial_titulo_receber numeric,
+                                                           p_data timestamp without time zone) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT t.valor FROM korva_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_sequencial_titulo_receber
+$$;
+
+-- The value updated to a day: the open value, and past the due date the
+-- title's fine (MULTA %) and daily interest (MORA_DIARIA) for each day late.
+-- Does no more than the module's callers expect.
+CREATE FUNCTION korva_fin.pkg_titulo_receber__valor_atualizado(p_sequencial_titulo_receber numeric,
+                                                               p_data timestamp without time zone) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT pg_catalog.round(
+           korva_fin.pkg_titulo_receber__valor_aberto(t.sequencial_titulo_receber, p_data)
+           + CASE WHEN pg_catalog.date_trunc('day', p_data) > t.data_vencimento
+                  THEN coalesce(t.valor * t.multa / 100, 0)
+                       + coalesce(t.mora_diaria, 0) * (pg_catalog.date_trunc('day', p_data)::pg_catalog.date - t.data_vencimento::pg_catalog.date)
+                  ELSE 0 END, 2)
+    FROM korva_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_sequencial_titulo_receber
+$$;

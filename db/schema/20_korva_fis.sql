@@ -248,3 +248,6 @@ CREATE TABLE IF NOT EXISTS korva.usuario_empresa (
 );
 CREATE OR REPLACE VIEW korva.empresas_permitidas AS
   SELECT codigo_empresa FROM korva.usuario_empresa WHERE usuario = upper(session_user);
+-- ---- Boleto data of a title ----
+ALTER TABLE korva_fis.empresa
+  ADD COLUMN IF NOT EXISTS email_financeiro varchar(100);

@@ -678,3 +678,7 @@ CREATE TABLE IF NOT EXISTS korva_ven.parametro_exportacao (
 );
 ALTER TABLE korva_ven.pedido
   ADD COLUMN IF NOT EXISTS local_expedicao varchar(1);
+-- ---- Boleto data of a title ----
+ALTER TABLE korva_ven.parametros
+  ADD COLUMN IF NOT EXISTS valor_minimo_boleto        numeric(15,2),
+  ADD COLUMN IF NOT EXISTS taxa_adicional             numeric(15,2);

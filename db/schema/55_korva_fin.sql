@@ -317,3 +317,165 @@ CREATE TABLE IF NOT EXISTS korva_fin.link_recebimento_nota (
   id_recebimento_titulo     numeric NOT NULL REFERENCES korva_fin.recebimento_titulo,
   PRIMARY KEY (sequencial_titulo_receber, id_recebimento_titulo)
 );
+-- ---- Boleto data of a title: banks, agencies, accounts and their boleto settings ----
+-- TIPO_NUMERACAO_BOLETO 'B': the bank numbers the boletos of all its accounts
+-- (NUMERO_BOLETO of the bank), 'C': each account its own; empty counts as 'B'.
+ALTER TABLE korva_fin.banco
+  ADD COLUMN IF NOT EXISTS numero_documento_boleto varchar(1),
+  ADD COLUMN IF NOT EXISTS local_pagamento         varchar(200),
+  ADD COLUMN IF NOT EXISTS tipo_numeracao_boleto   varchar(1),
+  ADD COLUMN IF NOT EXISTS numero_boleto           numeric,
+  ADD COLUMN IF NOT EXISTS codigo_empresa_banco    varchar(20),
+  ADD COLUMN IF NOT EXISTS digito_empresa_banco    varchar(2),
+  ADD COLUMN IF NOT EXISTS observacao_boleto       varchar(4000);
+CREATE TABLE korva_fin.agencia (
+  sequencial_agencia numeric PRIMARY KEY,
+  codigo_banco       numeric NOT NULL REFERENCES korva_fin.banco,
+  codigo_agencia     varchar(10),
+  digito             varchar(2),
+  nome               varchar(60)
+);
+CREATE INDEX agencia_banco ON korva_fin.agencia (codigo_banco);
+ALTER TABLE korva_fin.conta_corrente
+  ADD COLUMN IF NOT EXISTS sequencial_agencia             numeric REFERENCES korva_fin.agencia,
+  ADD COLUMN IF NOT EXISTS nome                           varchar(60),
+  ADD COLUMN IF NOT EXISTS codigo_empresa                 numeric,
+  ADD COLUMN IF NOT EXISTS id_tipo_conta                  varchar(5),
+  ADD COLUMN IF NOT EXISTS numero_boleto                  numeric,
+  ADD COLUMN IF NOT EXISTS nosso_numero_ini               numeric,
+  ADD COLUMN IF NOT EXISTS nosso_numero_fim               numeric,
+  ADD COLUMN IF NOT EXISTS flag_mensagem                  numeric(1),
+  ADD COLUMN IF NOT EXISTS quantidade_resta_msg           numeric,
+  ADD COLUMN IF NOT EXISTS imprime_endereco_cedente       numeric(1),
+  ADD COLUMN IF NOT EXISTS endereco                       varchar(100),
+  ADD COLUMN IF NOT EXISTS numero                         varchar(10),
+  ADD COLUMN IF NOT EXISTS bairro                         varchar(60),
+  ADD COLUMN IF NOT EXISTS cidade                         varchar(60),
+  ADD COLUMN IF NOT EXISTS uf                             varchar(2),
+  ADD COLUMN IF NOT EXISTS cep                            varchar(10),
+  ADD COLUMN IF NOT EXISTS uso_banco_cobranca             varchar(20),
+  ADD COLUMN IF NOT EXISTS imprime_digito_verificador     numeric(1),
+  ADD COLUMN IF NOT EXISTS nosso_numero_regra_padrao      numeric(1),
+  ADD COLUMN IF NOT EXISTS aceite_cobranca                varchar(1),
+  ADD COLUMN IF NOT EXISTS codigo_empresa_banco           varchar(20),
+  ADD COLUMN IF NOT EXISTS identificacao_empresa_cobranca varchar(30),
+  ADD COLUMN IF NOT EXISTS utiliza_cobrebemx              numeric(1),
+  ADD COLUMN IF NOT EXISTS linha_digitavel_recib_pagador  numeric(1),
+  ADD COLUMN IF NOT EXISTS nome_beneficiario              varchar(100),
+  ADD COLUMN IF NOT EXISTS prefixo_boleto                 varchar(20),
+  ADD COLUMN IF NOT EXISTS cip                            varchar(3),
+  ADD COLUMN IF NOT EXISTS codigo_cedente                 varchar(20),
+  ADD COLUMN IF NOT EXISTS digito_cedente                 varchar(2),
+  ADD COLUMN IF NOT EXISTS imprime_sacador_avalista       numeric(1),
+  ADD COLUMN IF NOT EXISTS sacador_avalista               varchar(100),
+  ADD COLUMN IF NOT EXISTS cpf_cnpj_avalista              varchar(20),
+  ADD COLUMN IF NOT EXISTS boleto_responsabilidade        varchar(1),
+  ADD COLUMN IF NOT EXISTS codigo_convenio_pagamento      varchar(20),
+  ADD COLUMN IF NOT EXISTS codigo_operacao                varchar(20),
+  ADD COLUMN IF NOT EXISTS posto_agencia                  varchar(5),
+  ADD COLUMN IF NOT EXISTS utiliza_observacao_boleto      numeric(1),
+  ADD COLUMN IF NOT EXISTS observacao_boleto              varchar(4000),
+  ADD COLUMN IF NOT EXISTS gerar_obs_padrao_variaveis     numeric(1),
+  ADD COLUMN IF NOT EXISTS tipo_impressao_plugboleto      numeric(1);
+-- An account's own beneficiary settings for the banks that ask for them.
+CREATE TABLE korva_fin.parametros_cobranca (
+  sequencial_conta_corrente numeric PRIMARY KEY REFERENCES korva_fin.conta_corrente,
+  codigo_operacao           varchar(20),
+  codigo_cedente            varchar(20),
+  digito_cedente            varchar(2)
+);
+-- Wallets of a bank, named by the species' CODIGO_CARTEIRA.
+CREATE TABLE korva_fin.carteira (
+  codigo_banco       numeric NOT NULL REFERENCES korva_fin.banco,
+  codigo_carteira    varchar(5) NOT NULL,
+  carteira_impressao varchar(10),
+  especie_boleto     varchar(5),
+  dias_protesto      numeric,
+  tipo_cobranca      numeric(1),
+  PRIMARY KEY (codigo_banco, codigo_carteira)
+);
+ALTER TABLE korva_fin.especie_cobranca
+  ADD COLUMN IF NOT EXISTS valor_minimo                 numeric(15,2),
+  ADD COLUMN IF NOT EXISTS taxa_adicional               numeric(15,2),
+  ADD COLUMN IF NOT EXISTS multa                        numeric(7,4),
+  ADD COLUMN IF NOT EXISTS percentual_mora_diaria       numeric(7,4),
+  ADD COLUMN IF NOT EXISTS nao_emite_boleto_faturamento numeric(1),
+  ADD COLUMN IF NOT EXISTS tipo_identificador_boleto    numeric,
+  ADD COLUMN IF NOT EXISTS cobranca_registrada          numeric(1),
+  ADD COLUMN IF NOT EXISTS codigo_carteira              varchar(5);
+ALTER TABLE korva_fin.titulo_receber
+  ADD COLUMN IF NOT EXISTS numero_titulo_banco         varchar(20),
+  ADD COLUMN IF NOT EXISTS banco_correspondente        numeric,
+  ADD COLUMN IF NOT EXISTS supplier_codigo_autorizacao varchar(60),
+  ADD COLUMN IF NOT EXISTS situacao_aprovacao          varchar(1),
+  ADD COLUMN IF NOT EXISTS multa                       numeric(7,4),
+  ADD COLUMN IF NOT EXISTS codigo_representante        numeric,
+  ADD COLUMN IF NOT EXISTS linha_digitavel_boleto      varchar(60);
+ALTER TABLE korva_fin.cliente
+  ADD COLUMN IF NOT EXISTS utiliza_mora_diaria    numeric(1),
+  ADD COLUMN IF NOT EXISTS percentual_mora_diaria numeric(7,4);
+-- Postal codes and their city.
+CREATE TABLE korva_fin.cep (
+  cep           varchar(10) PRIMARY KEY,
+  codigo_cidade numeric REFERENCES korva_fin.cidade
+);
+-- A client's standing boleto instruction.
+CREATE TABLE korva_fin.instrucao_cliente (
+  codigo_cliente numeric PRIMARY KEY REFERENCES korva_fin.cliente,
+  complemento    varchar(200)
+);
+-- Collection instructions: CAMPO_MODIFICACAO 'A' changes the value (abatement),
+-- TIPO_COMPLEMENTO 'N' a number, TIPO_MODIFICACAO 'S' adds instead of deducting.
+CREATE TABLE korva_fin.instrucao_cobranca (
+  codigo_instrucao_cobranca numeric PRIMARY KEY,
+  descricao                 varchar(100),
+  campo_modificacao         varchar(1),
+  tipo_complemento          varchar(1),
+  tipo_modificacao          varchar(1)
+);
+CREATE TABLE korva_fin.instrucao_titulo (
+  sequencial_instrucao_titulo numeric PRIMARY KEY,
+  sequencial_titulo_receber   numeric NOT NULL REFERENCES korva_fin.titulo_receber ON DELETE CASCADE,
+  codigo_instrucao_cobranca   numeric NOT NULL REFERENCES korva_fin.instrucao_cobranca,
+  complemento                 varchar(200)
+);
+CREATE INDEX instrucao_titulo_titulo ON korva_fin.instrucao_titulo (sequencial_titulo_receber);
+-- NAO_ENVIAR 1: the bank does not take the instruction.
+CREATE TABLE korva_fin.instrucao_banco (
+  codigo_instrucao_cobranca numeric NOT NULL REFERENCES korva_fin.instrucao_cobranca,
+  codigo_banco              numeric NOT NULL REFERENCES korva_fin.banco,
+  nao_enviar                numeric(1),
+  PRIMARY KEY (codigo_instrucao_cobranca, codigo_banco)
+);
+ALTER TABLE korva_fin.parametros
+  ADD COLUMN IF NOT EXISTS imprime_comprovante_entrega numeric(1),
+  ADD COLUMN IF NOT EXISTS caminho_imagens_cobrebemx   varchar(200);
+-- ---- Approval of boleto configurations ----
+CREATE SEQUENCE korva_fin.sq_homologacao_boleto;
+ALTER TABLE korva_fin.homologacao_boleto
+  ADD COLUMN IF NOT EXISTS id_homologacao_boleto numeric NOT NULL DEFAULT nextval('korva_fin.sq_homologacao_boleto'),
+  ADD COLUMN IF NOT EXISTS data_chave_boleto     timestamp(0) without time zone,
+  ADD COLUMN IF NOT EXISTS usuario_chave_boleto  varchar(30),
+  ADD COLUMN IF NOT EXISTS versao_chave_boleto   numeric,
+  ALTER COLUMN chave_boleto TYPE text;
+ALTER TABLE korva_fin.homologacao_boleto ADD CONSTRAINT homologacao_boleto_id UNIQUE (id_homologacao_boleto);
+CREATE SEQUENCE korva_fin.sq_historico_homologacao;
+CREATE TABLE korva_fin.historico_homologacao (
+  id_historico_homologacao  numeric PRIMARY KEY,
+  sequencial_conta_corrente numeric,
+  id_especie_cobranca       numeric,
+  tipo                      varchar(1),
+  sequencial_titulo_receber numeric,
+  usuario                   varchar(30),
+  data                      timestamp(0) without time zone
+);
+-- The fields that differ from the approved key, of this session's last check.
+CREATE TABLE korva_fin.divergencia_homologacao_boleto (
+  sequencial_conta_corrente numeric,
+  id_especie_cobranca       numeric,
+  sequencial_titulo_receber numeric,
+  campo_alterado            varchar(100),
+  valor_antigo              varchar(4000),
+  valor_novo                varchar(4000)
+);
+SELECT korva.torna_tabela_sessao('korva_fin.divergencia_homologacao_boleto');

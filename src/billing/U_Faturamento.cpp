@@ -1,5 +1,6 @@
 #include "billing/U_Faturamento.h"
 
+#include "billing/FaixaNossoNumero.h"
 #include "billing/FaturamentoSql.h"
 #include "billing/U_DocumentosInconsistentes.h"
 #include "billing/VerificaPesagem.h"
@@ -2014,9 +2015,9 @@ void TF_Faturamento::VerificaPesagemRomaneio()
     m_verificaPesagem->Executa(romaneio, parametros);
 }
 
-bool TF_Faturamento::AcabouFaixaNN(const QVariant&, const QVariant&)
+bool TF_Faturamento::AcabouFaixaNN(const QVariant& CodigoBanco, const QVariant& SeqContaCorrente)
 {
-    naoDisponivel(S("Faixa de Nosso Número"));
+    return korva::AcabouFaixaNN(CodigoBanco, SeqContaCorrente);
 }
 void TF_Faturamento::b_ordem_entregaClick(QObject*)
 {

@@ -240,9 +240,9 @@ public:
     // TIPO_ROMANEIO of a load list by the list's rule, read now.
     QString TipoRomaneioAtual(double Romaneio);
 
-    // The nosso-número range check of the boleto data: tells the user that
-    // "Faixa de Nosso Número" is not in this version.
-    bool AcabouFaixaNN(const QVariant& Banco, const QVariant& Conta);
+    // The nosso-número range check of a bank account; it reads nothing of the
+    // screen, so callers reach it with or without an invoicing screen.
+    static bool AcabouFaixaNN(const QVariant& CodigoBanco, const QVariant& SeqContaCorrente);
     // Early container invoicing, through its own dialog.
     void faturamentoAntecipado();
     // The retained ICMS-ST stock check, with the company of the box.
