@@ -210,6 +210,12 @@ GRANT USAGE ON SEQUENCE korva_fin.sq_historico_bloqueio_cliente TO korva_user;
 GRANT SELECT ON korva_fin.tipo_cliente TO korva_user;
 GRANT SELECT ON korva_fin.indice_valor TO korva_user;
 GRANT SELECT ON korva_fin.situacao_cliente TO korva_user;
+GRANT SELECT ON korva_fin.cep TO korva_user;
+GRANT SELECT ON korva_fin.titulo_receber_observacao TO korva_user;
+GRANT SELECT ON korva_fin.indice TO korva_user;
+GRANT SELECT ON korva_fin.instrucao_cobranca TO korva_user;
+GRANT SELECT ON korva_fin.instrucao_titulo TO korva_user;
+GRANT SELECT ON korva_fin.venda_pdv TO korva_user;
 
 -- ---- korva_pec ----
 GRANT SELECT ON korva_pec.categoria_pesagem TO korva_user;
@@ -229,3 +235,6 @@ GRANT SELECT ON korva_pcp.ordem_transferencia TO korva_user;
 
 -- ---- korva_agr ----
 GRANT SELECT ON korva_agr.propriedade_rural TO korva_user;
+
+-- ---- korva_coop ----
+GRANT SELECT ON korva_coop.propriedade_rural TO korva_user;

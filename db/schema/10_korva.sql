@@ -181,3 +181,9 @@ ALTER TABLE korva.config_korva
 -- ---- Load-list closing screen ----
 ALTER TABLE korva.config_korva
   ADD COLUMN IF NOT EXISTS mascara_cnpj varchar(30);
+-- ---- Boleto layouts: the cooperative's code (above 0: the titles' remarks print on the slips) ----
+ALTER TABLE korva.config_korva
+  ADD COLUMN IF NOT EXISTS codigo_cooperativa numeric;
+-- 'O': duplicates print the first due date.
+ALTER TABLE korva.config_korva
+  ADD COLUMN IF NOT EXISTS impressao_vencimento_fat varchar(1);

@@ -675,3 +675,6 @@ CREATE TABLE IF NOT EXISTS korva_ven.parametro_exportacao (
 );
 ALTER TABLE korva_ven.pedido
   ADD COLUMN IF NOT EXISTS local_expedicao varchar(1);
+-- ---- Duplicate layouts: an order item's contractual discount ----
+ALTER TABLE korva_ven.item_pedido
+  ADD COLUMN IF NOT EXISTS desconto_contratual numeric(9,4) DEFAULT 0;

@@ -304,3 +304,61 @@ CREATE INDEX IF NOT EXISTS titulo_receber_cliente_aberto ON korva_fin.titulo_rec
 -- ---- Standard duplicate: the title's company ----
 ALTER TABLE korva_fin.titulo_receber
   ADD COLUMN IF NOT EXISTS codigo_empresa numeric;
+-- ---- Boleto and duplicate layouts ----
+-- Bank number and printed state of a title's boleto; the printed state of its duplicate.
+ALTER TABLE korva_fin.titulo_receber
+  ADD COLUMN IF NOT EXISTS numero_titulo_banco  numeric,
+  ADD COLUMN IF NOT EXISTS situacao             varchar(1),
+  ADD COLUMN IF NOT EXISTS situacao_duplicata   varchar(1) DEFAULT 'G',
+  ADD COLUMN IF NOT EXISTS abatimento           numeric(15,2),
+  ADD COLUMN IF NOT EXISTS codigo_representante numeric;
+ALTER TABLE korva_fin.cliente
+  ADD COLUMN IF NOT EXISTS utiliza_mora_diaria    numeric(1),
+  ADD COLUMN IF NOT EXISTS percentual_mora_diaria numeric(9,4);
+ALTER TABLE korva_fin.especie_cobranca
+  ADD COLUMN IF NOT EXISTS codigo_banco           numeric,
+  ADD COLUMN IF NOT EXISTS valor_minimo_boleto    numeric(15,2),
+  ADD COLUMN IF NOT EXISTS taxa_adicional         numeric(15,2),
+  ADD COLUMN IF NOT EXISTS percentual_mora_diaria numeric(9,4);
+ALTER TABLE korva_fin.banco
+  ADD COLUMN IF NOT EXISTS procedure_imprime_boleto varchar(100);
+-- Postal codes and their city.
+CREATE TABLE IF NOT EXISTS korva_fin.cep (
+  cep           varchar(10) PRIMARY KEY,
+  codigo_cidade numeric REFERENCES korva_fin.cidade
+);
+-- Remarks of a title, printed on its duplicate and boleto.
+CREATE TABLE IF NOT EXISTS korva_fin.titulo_receber_observacao (
+  id_titulo_receber_observacao numeric PRIMARY KEY,
+  sequencial_titulo_receber    numeric NOT NULL REFERENCES korva_fin.titulo_receber ON DELETE CASCADE,
+  observacao1                  varchar(60),
+  observacao2                  varchar(100),
+  observacao3                  varchar(60),
+  observacao4                  numeric(15,2)
+);
+CREATE INDEX IF NOT EXISTS titulo_receber_observacao_titulo
+  ON korva_fin.titulo_receber_observacao (sequencial_titulo_receber);
+-- Correction indexes of titles.
+CREATE TABLE IF NOT EXISTS korva_fin.indice (
+  codigo_indice numeric PRIMARY KEY,
+  descricao     varchar(60)
+);
+-- Collection instructions and those given to a title ('A' in CAMPO_MODIFICACAO: a commercial agreement).
+CREATE TABLE IF NOT EXISTS korva_fin.instrucao_cobranca (
+  codigo_instrucao_cobranca numeric PRIMARY KEY,
+  descricao                 varchar(60),
+  campo_modificacao         varchar(1)
+);
+CREATE TABLE IF NOT EXISTS korva_fin.instrucao_titulo (
+  id_instrucao_titulo       numeric PRIMARY KEY,
+  sequencial_titulo_receber numeric NOT NULL REFERENCES korva_fin.titulo_receber ON DELETE CASCADE,
+  codigo_instrucao_cobranca numeric NOT NULL REFERENCES korva_fin.instrucao_cobranca
+);
+CREATE INDEX IF NOT EXISTS instrucao_titulo_titulo ON korva_fin.instrucao_titulo (sequencial_titulo_receber);
+-- Point-of-sale sales, to a rural property of the cooperative.
+CREATE TABLE IF NOT EXISTS korva_fin.venda_pdv (
+  id_venda_pdv         numeric PRIMARY KEY,
+  id_propriedade_rural numeric
+);
+ALTER TABLE korva_fin.relacionamento_titulo_receber
+  ADD COLUMN IF NOT EXISTS id_venda_pdv numeric REFERENCES korva_fin.venda_pdv;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/C_EntryGrid2.h"
+#include "print/TExtenso.h"
 
 #include <QString>
 #include <memory>
@@ -136,6 +137,9 @@ public:
     db::Query* Q_Duplicata_Marchant;
     db::Query* Q_Atualiza_NotaC;
     db::Query* Q_Atualiza_Titulo;
+
+    // The duplicates' amount in words.
+    TExtenso Extenso1;
 
     // ---- text printers, as designed ----
     std::unique_ptr<TRDprint> RDprint, RDprint1, RDprint2, RDprint3, RDprint4, RDPrintDup;
