@@ -6,14 +6,13 @@
 #include "db/Session.h"
 #include "print/CurrentPrinter.h"
 #include "print/RecordingSink.h"
-#include "print/SetupDialog.h"
 #include "print/TRDprint.h"
+#include "RespostaSetup.h"
 #include "support/Faturamento.h"
 #include "support/Golden.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 
-#include <QCheckBox>
 #include <QPushButton>
 #include <gtest/gtest.h>
 #include <memory>
@@ -174,18 +173,9 @@ protected:
                                                  &r);
     }
 
-    // The text printer's setup answered as a user would.
     static std::function<int(QWidget*)> setup(bool confirma, bool preview = false)
     {
-        return [=](QWidget* w) {
-            auto* d = qobject_cast<print::SetupDialog*>(w);
-            if (!d) {
-                ADD_FAILURE() << "expected the setup dialog";
-                return int(QDialog::Rejected);
-            }
-            d->findChild<QCheckBox*>(QStringLiteral("preview"))->setChecked(preview);
-            return int(confirma ? QDialog::Accepted : QDialog::Rejected);
-        };
+        return respostaSetup(confirma, preview);
     }
 
     // Bank number and state of each title, in title order.
