@@ -93,6 +93,7 @@ GRANT USAGE ON SEQUENCE korva_fis.sq_mdfe TO korva_user;
 GRANT SELECT ON korva_fis.v_mdfe TO korva_user;
 GRANT SELECT ON korva_fis.pais TO korva_user;
 GRANT SELECT ON korva_fis.tributacao_saida TO korva_user;
+GRANT SELECT ON korva_fis.classificacao_fiscal TO korva_user;
 GRANT SELECT ON korva_fis.cte_pedido TO korva_user;
 
 -- ---- korva_ven ----

@@ -209,6 +209,15 @@ CREATE INDEX IF NOT EXISTS tributacao_saida_nota ON korva_fis.tributacao_saida (
 -- ---- Print data sets ----
 ALTER TABLE korva_fis.empresa ADD COLUMN IF NOT EXISTS uf varchar(2);
 ALTER TABLE korva_fis.situacao_tributaria ADD COLUMN IF NOT EXISTS substituicao_tributaria numeric(1) DEFAULT 0;
+-- Fiscal classifications of products: the letter code printed on the items,
+-- the NCM code and the IPI rate.
+CREATE TABLE IF NOT EXISTS korva_fis.classificacao_fiscal (
+  id_classificacao_fiscal numeric PRIMARY KEY,
+  codigo_classificacao    varchar(5),
+  codigo_ncm              varchar(10),
+  descricao               varchar(100),
+  aliquota_ipi            numeric(7,2)
+);
 -- ---- Document report of the invoiced-documents list ----
 ALTER TABLE korva_fis.empresa
   ADD COLUMN IF NOT EXISTS endereco  varchar(100),

@@ -591,6 +591,9 @@ ALTER TABLE korva_ven.produto
   ADD COLUMN IF NOT EXISTS tipo_classificacao            varchar(5),
   ADD COLUMN IF NOT EXISTS id_embalagem                  numeric REFERENCES korva_ven.embalagem;
 CREATE INDEX IF NOT EXISTS produto_codigo ON korva_ven.produto (codigo_produto);
+-- The product's fiscal classification (NCM, letter code, IPI rate).
+ALTER TABLE korva_ven.produto
+  ADD COLUMN IF NOT EXISTS id_classificacao_fiscal numeric REFERENCES korva_fis.classificacao_fiscal;
 ALTER TABLE korva_ven.pedido
   ADD COLUMN IF NOT EXISTS data_faturamento timestamp(0) without time zone;
 CREATE INDEX IF NOT EXISTS pedido_cliente_emissao ON korva_ven.pedido (codigo_cliente, data_emissao);

@@ -219,6 +219,10 @@ ALTER TABLE korva_mat.nota_saida
 ALTER TABLE korva_mat.item_saida_produto
   ADD COLUMN IF NOT EXISTS desconto              numeric(7,2),
   ADD COLUMN IF NOT EXISTS codigo_unidade_medida varchar(5);
+-- The item's IPI, as the invoice's taxes left it.
+ALTER TABLE korva_mat.item_saida_produto
+  ADD COLUMN IF NOT EXISTS aliquota_ipi numeric(7,2),
+  ADD COLUMN IF NOT EXISTS valor_ipi    numeric(15,2);
 ALTER TABLE korva_mat.natureza_operacao
   ADD COLUMN IF NOT EXISTS descricao varchar(100);
 -- The last form number printed per company (read under an exclusive lock).

@@ -138,11 +138,10 @@ public:
     db::Query* Q_Atualiza_NotaC;
     db::Query* Q_Atualiza_Titulo;
 
-    // The duplicates' amount in words.
-    TExtenso Extenso1;
-
     // ---- text printers, as designed ----
     std::unique_ptr<TRDprint> RDprint, RDprint1, RDprint2, RDprint3, RDprint4, RDPrintDup;
+    // Amounts in words for the layouts ("real", "reais", "centavo", "centavos").
+    TExtenso Extenso1;
 
     // Rec right-aligned in quant characters; a longer text whole.
     static QString RetRec(const QString& Rec, int quant);

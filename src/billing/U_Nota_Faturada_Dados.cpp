@@ -128,6 +128,10 @@ static const char* const kRegraIcms =
     "        AND IGI.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO\n"
     "        AND IGI.DESTINO = EST.CODIGO_REGIAO_UF\n";
 
+// The product's fiscal classification, which a product may lack.
+static const char* const kClassificacao =
+    "  LEFT JOIN KORVA_FIS.CLASSIFICACAO_FISCAL CF ON CF.ID_CLASSIFICACAO_FISCAL = PR.ID_CLASSIFICACAO_FISCAL\n";
+
 QString itemNota()
 {
     return QStringLiteral(
@@ -142,14 +146,14 @@ QString itemNota()
                "       I.QUANTIDADE, I.VALOR_UNITARIO,\n"
                "       L.PESO * I.VALOR_UNITARIO TOTAL_ITEM,\n"
                "       NVL(IGI.ALIQUOTA_ICMS,0) ALIQUOTA_ICMS,\n"
-               "       0 VALOR_IPI, 0 ALIQUOTA_IPI,\n"
-               "       CAST(NULL AS VARCHAR) NBM, CAST(NULL AS VARCHAR) CODIGO_CLASSIFICACAO,\n"
-               "       CAST(NULL AS VARCHAR) CLASSIFICACAO_FISCAL\n"
+               "       NVL(I.VALOR_IPI,0) VALOR_IPI, NVL(CF.ALIQUOTA_IPI,0) ALIQUOTA_IPI,\n"
+               "       CAST(CF.CODIGO_NCM AS VARCHAR) NBM, CAST(CF.CODIGO_CLASSIFICACAO AS VARCHAR) CODIGO_CLASSIFICACAO,\n"
+               "       CAST(CF.CODIGO_NCM AS VARCHAR) CLASSIFICACAO_FISCAL\n"
                "  FROM KORVA_MAT.ITEM_SAIDA_PRODUTO I\n"
                "  JOIN KORVA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
                "  JOIN KORVA_FIN.CLIENTE CLI ON CLI.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
                "  JOIN KORVA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
-               "%1"
+               "%1%2"
                "  LEFT JOIN (SELECT I2.SEQUENCIAL_PRODUTO, SUM(L2.PESO) PESO\n"
                "               FROM KORVA_MAT.ITEM_SAIDA_PRODUTO I2\n"
                "               JOIN KORVA_MAT.ITEM_SAIDA_PRODUTO_LOTE L2\n"
@@ -158,7 +162,7 @@ QString itemNota()
                "              GROUP BY I2.SEQUENCIAL_PRODUTO) L ON L.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
                " WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
                " ORDER BY PR.CODIGO_PRODUTO, I.SEQUENCIAL_ITEM_SAIDA_PRODUTO")
-        .arg(QString::fromLatin1(kRegraIcms));
+        .arg(QString::fromLatin1(kRegraIcms), QString::fromLatin1(kClassificacao));
 }
 
 QString itemNotaMetodoC()
@@ -178,17 +182,18 @@ QString itemNotaMetodoC()
                "       ROUND(CASE WHEN I.CODIGO_UNIDADE_MEDIDA = 'U' THEN I.QUANTIDADE ELSE I.PESO_LIQUIDO END\n"
                "             * (I.VALOR_UNITARIO - I.VALOR_UNITARIO * NVL(I.DESCONTO,0) / 100), 2) TOTAL_ITEM,\n"
                "       NVL(IGI.ALIQUOTA_ICMS,0) ALIQUOTA_ICMS,\n"
-               "       CAST(NULL AS VARCHAR) NBM, CAST(NULL AS VARCHAR) CODIGO_NCM,\n"
-               "       0 ALIQUOTA_IPI, 0 VALOR_IPI,\n"
-               "       CAST(NULL AS VARCHAR) CODIGO_CLASSIFICACAO, CAST(NULL AS VARCHAR) CLASSIFICACAO_FISCAL\n"
+               "       CAST(CF.CODIGO_NCM AS VARCHAR) NBM, CAST(CF.CODIGO_NCM AS VARCHAR) CODIGO_NCM,\n"
+               "       NVL(I.ALIQUOTA_IPI,0) ALIQUOTA_IPI, NVL(I.VALOR_IPI,0) VALOR_IPI,\n"
+               "       CAST(CF.CODIGO_CLASSIFICACAO AS VARCHAR) CODIGO_CLASSIFICACAO,\n"
+               "       CAST(CF.CODIGO_NCM AS VARCHAR) CLASSIFICACAO_FISCAL\n"
                "  FROM KORVA_MAT.ITEM_SAIDA_PRODUTO I\n"
                "  JOIN KORVA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
                "  JOIN KORVA_FIN.CLIENTE CLI ON CLI.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
                "  JOIN KORVA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
-               "%1"
+               "%1%2"
                " WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA) TMP\n"
                " ORDER BY TMP.CODIGO_PRODUTO")
-        .arg(QString::fromLatin1(kRegraIcms));
+        .arg(QString::fromLatin1(kRegraIcms), QString::fromLatin1(kClassificacao));
 }
 
 // The body lines of an invoice, one result for the meatpacking, TeboRuvi and
@@ -261,8 +266,10 @@ static QString itemNotaCorpo(CorpoNota v)
                      "       ROUND(CASE WHEN I.CODIGO_UNIDADE_MEDIDA = 'U' THEN I.QUANTIDADE\n"
                      "                  WHEN I.CODIGO_UNIDADE_MEDIDA IS NULL THEN I.PESO_LIQUIDO ELSE I.QUANTIDADE END\n"
                      "             * (I.VALOR_UNITARIO - I.VALOR_UNITARIO * NVL(I.DESCONTO,0) / 100), 2) TOTAL_ITEM,\n"
-                     "       0 DESCONTO_SUFRAMA, NVL(%2.ALIQUOTA_ICMS,0) ALIQUOTA_ICMS, 0 ALIQUOTA_IPI, 0 VALOR_IPI,\n"
-                     "       CAST(NULL AS VARCHAR) CODIGO_CLASSIFICACAO, CAST(NULL AS VARCHAR) CLASSIFICACAO_FISCAL,\n"
+                     "       0 DESCONTO_SUFRAMA, NVL(%2.ALIQUOTA_ICMS,0) ALIQUOTA_ICMS,\n"
+                     "       NVL(I.ALIQUOTA_IPI,0) ALIQUOTA_IPI, NVL(I.VALOR_IPI,0) VALOR_IPI,\n"
+                     "       CAST(CF.CODIGO_CLASSIFICACAO AS VARCHAR) CODIGO_CLASSIFICACAO,\n"
+                     "       CAST(CF.CODIGO_NCM AS VARCHAR) CLASSIFICACAO_FISCAL,\n"
                      "       CAST(NULL AS VARCHAR) OBSERVACAO_CORPO, CAST(I.CODIGO_UNIDADE_MEDIDA AS VARCHAR) TIPO_UNIDADE_MEDIDA")
                      .arg(frig ? QStringLiteral("PR.DESCRICAO_EXPORTACAO")
                                : QStringLiteral("coalesce(NULLIF(PR.DESCRICAO_EXPORTACAO, ''), PR.DESCRICAO_FATURAMENTO)"),
@@ -276,7 +283,7 @@ static QString itemNotaCorpo(CorpoNota v)
                                 "  LEFT JOIN KORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
                                 "  JOIN KORVA_FIN.CLIENTE CLI ON CLI.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
                                 "  JOIN KORVA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n") +
-                 QString::fromLatin1(kRegraIcms) +
+                 QString::fromLatin1(kRegraIcms) + QString::fromLatin1(kClassificacao) +
                  QStringLiteral(" WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n")
           << outra(QStringLiteral("2"),
                    QStringLiteral("concat(DECODE(D.TIPO,'PR','DESCONTO PROMOCIONAL.....:  ',"
@@ -514,13 +521,15 @@ QString itemNotaTolvereda()
                  "       I.DESCONTO, CAST(PR.CODIGO_PRODUTO AS VARCHAR) CODIGO_PRODUTO, IP.SEQUENCIAL_ITEM_PEDIDO,\n"
                  "       CAST(CASE WHEN TRIM(IGI.OBSERVACAO) IS NOT NULL THEN concat('(', TRIM(GI.CODIGO_GRUPO_ICMS), ')')"
                  " END AS VARCHAR) CODIGO_GRUPO,\n"
-                 "       CAST(PR.DESCRICAO_FATURAMENTO AS VARCHAR) NOME_PRODUTO, CAST(NULL AS VARCHAR) CLASSIFICACAO_FISCAL,\n"
+                 "       CAST(PR.DESCRICAO_FATURAMENTO AS VARCHAR) NOME_PRODUTO,\n"
+                 "       CAST(CF.CODIGO_NCM AS VARCHAR) CLASSIFICACAO_FISCAL,\n"
                  "       CAST(PR.CODIGO_UNIDADE_MEDIDA AS VARCHAR) CODIGO_UNIDADE_MEDIDA, PR.SEQUENCIAL_GRUPO_ICMS,\n"
-                 "       NVL(IGI.ALIQUOTA_ICMS,0) ALIQUOTA_ICMS, 0 ALIQUOTA_IPI, 0 VALOR_IPI,\n"
+                 "       NVL(IGI.ALIQUOTA_ICMS,0) ALIQUOTA_ICMS, NVL(I.ALIQUOTA_IPI,0) ALIQUOTA_IPI,\n"
+                 "       NVL(I.VALOR_IPI,0) VALOR_IPI,\n"
                  "       L.PESO PESO_LIQUIDO, CAST(IGI.CODIGO_SITUACAO_TRIBUTARIA AS VARCHAR) CODIGO_SITUACAO_TRIBUTARIA,\n"
                  "       ROUND(L.PESO * (I.VALOR_UNITARIO - I.VALOR_UNITARIO * NVL(I.DESCONTO,0) / 100), 2)"
                  " VALOR_TOTAL_PRODUTO\n") +
-                 itens +
+                 itens + QString::fromLatin1(kClassificacao) +
                  QStringLiteral("  JOIN KORVA_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
                                 "       AND IP.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
                                 "  LEFT JOIN (SELECT I2.SEQUENCIAL_PRODUTO, SUM(L2.PESO) PESO\n"
@@ -635,9 +644,10 @@ QString itemPedido()
                  "SELECT 1 RAMO, CAST(NULL AS VARCHAR) OBSERVACAO, I.SEQUENCIAL_ITEM_SAIDA_PRODUTO ID_ITEM_SAIDA_PRODUTO,\n"
                  "       I.SEQUENCIAL_PRODUTO, I.QUANTIDADE, I.VALOR_UNITARIO, I.DESCONTO,\n"
                  "       CAST(PR.CODIGO_PRODUTO AS VARCHAR) CODIGO_PRODUTO, CAST(PR.DESCRICAO_FATURAMENTO AS VARCHAR) NOME_PRODUTO,\n"
-                 "       CAST(PR.DESCRICAO_EXPORTACAO AS VARCHAR) DESCRICAO_EXPORTACAO, CAST(NULL AS VARCHAR) CLASSIFICACAO_FISCAL,\n"
+                 "       CAST(PR.DESCRICAO_EXPORTACAO AS VARCHAR) DESCRICAO_EXPORTACAO,\n"
+                 "       CAST(CF.CODIGO_NCM AS VARCHAR) CLASSIFICACAO_FISCAL,\n"
                  "       CAST(PR.CODIGO_UNIDADE_MEDIDA AS VARCHAR) CODIGO_UNIDADE_MEDIDA, PB.SEQUENCIAL_GRUPO_ICMS,\n"
-                 "       0 ALIQUOTA_IPI, PR.QUANTIDADE_CAIXA, CAST(PR.EMBALAGEM AS VARCHAR) EMBALAGEM,\n"
+                 "       NVL(CF.ALIQUOTA_IPI,0) ALIQUOTA_IPI, PR.QUANTIDADE_CAIXA, CAST(PR.EMBALAGEM AS VARCHAR) EMBALAGEM,\n"
                  "       CAST(concat(PR.OBSERVACAO,\n"
                  "                   SUBSTR(korva_ven.pkg_item_saida_produto__lote_compra(I.SEQUENCIAL_ITEM_SAIDA_PRODUTO), 1, 100))\n"
                  "            AS VARCHAR) OBSERVACAO_PRODUTO,\n"
@@ -654,7 +664,9 @@ QString itemPedido()
                  "       CAST(UM.DESCRICAO AS VARCHAR) ORDEM_UNIDADE, CAST(LI.DESCRICAO AS VARCHAR) ORDEM_LINHA\n") +
                  QString::fromLatin1(kItensAgro)
                      .replace(QStringLiteral(" WHERE I.SEQUENCIAL_NOTA_SAIDA"),
-                              QStringLiteral("  LEFT JOIN KORVA_VEN.LINHA LI ON LI.CODIGO_LINHA = PR.CODIGO_LINHA\n"
+                              QStringLiteral("  LEFT JOIN KORVA_FIS.CLASSIFICACAO_FISCAL CF"
+                                             " ON CF.ID_CLASSIFICACAO_FISCAL = PB.ID_CLASSIFICACAO_FISCAL\n"
+                                             "  LEFT JOIN KORVA_VEN.LINHA LI ON LI.CODIGO_LINHA = PR.CODIGO_LINHA\n"
                                              "  LEFT JOIN KORVA_MAT.UNIDADE_MEDIDA UM"
                                              " ON UM.CODIGO_UNIDADE_MEDIDA = PR.CODIGO_UNIDADE_MEDIDA\n"
                                              " WHERE I.SEQUENCIAL_NOTA_SAIDA"))

@@ -491,6 +491,63 @@ TEST_F(ItemPedidoTest, BaseProductTaxDataRetainedTaxAndObservationLines)
 // The write-backs after printing: the invoice, its order, the sequence, the
 // entity's account and the titles, which take the form number followed by the
 // old number from its "-" on (the whole old number when it has none).
+// The items' fiscal classification (an outer join: a product may have none)
+// and IPI: the classification's rate in the plain item query and the base
+// product's in the agribusiness one, the item's own rate and value elsewhere.
+class ClassificacaoTest : public OrdemLinhasTest {};
+
+TEST_F(ClassificacaoTest, ItemQueriesReadTheClassificationAndTheIpi)
+{
+    linha("korva_fis.classificacao_fiscal", {{"id_classificacao_fiscal", 3},
+                                             {"codigo_classificacao", "A"},
+                                             {"codigo_ncm", "0201.30.00"},
+                                             {"aliquota_ipi", 5}});
+    exec(QStringLiteral("UPDATE korva_ven.produto SET id_classificacao_fiscal = 3 WHERE codigo_produto = '2050'"));
+    exec(QStringLiteral("UPDATE korva_mat.item_saida_produto SET aliquota_ipi = 4, valor_ipi = 7.51 "
+                        "WHERE sequencial_produto = %1")
+             .arg(item1));
+    struct Caso {
+        const char* consulta;
+        const char* parametro;
+        const char* ncm;             // columns holding the NCM code
+        const char* classificacao;   // column of the letter code, if any
+        double aliquotaIpi, valorIpi; // of product 2050; -1: no such column
+    } casos[] = {
+        {"Q_Item_Nota", "SEQUENCIAL_NOTA_SAIDA", "NBM,CLASSIFICACAO_FISCAL", "CODIGO_CLASSIFICACAO", 5, 7.51},
+        {"Q_Item_Nota_MetodoC", "SEQUENCIAL_NOTA_SAIDA", "NBM,CODIGO_NCM,CLASSIFICACAO_FISCAL", "CODIGO_CLASSIFICACAO",
+         4, 7.51},
+        {"Q_Item_Nota_Frig", "SEQUENCIAL_NOTA_SAIDA", "CLASSIFICACAO_FISCAL", "CODIGO_CLASSIFICACAO", 4, 7.51},
+        {"Q_Item_Nota_TeboRuvi", "SEQUENCIAL_NOTA_SAIDA", "CLASSIFICACAO_FISCAL", "CODIGO_CLASSIFICACAO", 4, 7.51},
+        {"Q_Item_Nota_Geral", "SEQUENCIAL_NOTA_SAIDA", "CLASSIFICACAO_FISCAL", "CODIGO_CLASSIFICACAO", 4, 7.51},
+        {"Q_Item_Nota_Tolvereda", "SEQ_NOTA", "CLASSIFICACAO_FISCAL", nullptr, 4, 7.51},
+        {"Q_Item_Pedido", "SEQ_NOTA", "CLASSIFICACAO_FISCAL", nullptr, 5, -1},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.consulta);
+        db::Query& q = abre(k.consulta, k.parametro, nota1);
+        int vistos = 0;
+        for (q.first(); !q.eof(); q.next()) {
+            const QString codigo = q.fieldByName(QStringLiteral("CODIGO_PRODUTO")).asString();
+            if (codigo != QLatin1String("2050") && codigo != QLatin1String("101"))
+                continue;
+            SCOPED_TRACE(codigo.toStdString());
+            ++vistos;
+            const bool classificado = codigo == QLatin1String("2050");
+            for (const QString& c : QString::fromLatin1(k.ncm).split(u','))
+                EXPECT_EQ(q.fieldByName(c).asString(), classificado ? QStringLiteral("0201.30.00") : QString())
+                    << c.toStdString();
+            if (k.classificacao)
+                EXPECT_EQ(q.fieldByName(QString::fromLatin1(k.classificacao)).asString(),
+                          classificado ? QStringLiteral("A") : QString());
+            EXPECT_EQ(q.fieldByName(QStringLiteral("ALIQUOTA_IPI")).asFloat(), classificado ? k.aliquotaIpi : 0);
+            if (k.valorIpi >= 0)
+                EXPECT_EQ(q.fieldByName(QStringLiteral("VALOR_IPI")).asFloat(), classificado ? k.valorIpi : 0);
+        }
+        EXPECT_EQ(vistos, 2);
+        q.close();
+    }
+}
+
 class AtualizacaoBase : public DadosImpressaoBase {
 protected:
     struct Titulo {

@@ -1,5 +1,6 @@
 #include "billing/U_Nota_Faturada.h"
 #include "core/TabelaExportacoes.h"
+#include "core/Excecao.h"
 #include "core/U_KORVA.h"
 #include "db/Params.h"
 #include "db/Query.h"
@@ -342,6 +343,30 @@ TEST_F(LumoVaskGuardaTest, FailedWriteBackKeepsEarlierPagesAndReleasesTheLock)
                                       "ROLLBACK;");
     EXPECT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQerrorMessage(outra.get());
     PQclear(r);
+}
+
+class LumoVaskSemSequenciaTest : public LumoVaskBase {};
+
+TEST_F(LumoVaskSemSequenciaTest, ACompanyWithoutASequenceRowIsRefusedBeforeItsPage)
+{
+    exec(QStringLiteral("DELETE FROM korva_mat.nota_saida_sequencia"));
+    ScriptedDialogs dialogs;
+    dialogs.expectPrintSetup(true);
+    seleciona({500, 501});
+    try {
+        imprime();
+        ADD_FAILURE() << "printed without a sequence";
+    } catch (const korva::Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("A empresa 1 não tem sequência de notas fiscais "
+                                              "(KORVA_MAT.NOTA_SAIDA_SEQUENCIA): cadastre o último número de "
+                                              "formulário usado pela empresa antes de imprimir."));
+    }
+    dialogs.verify();
+    EXPECT_TRUE(sink.jobs.isEmpty());
+    EXPECT_EQ(estado(500), "G/2/7");
+    EXPECT_EQ(estado(501), "G/2/8");
+    EXPECT_EQ(scalar("SELECT count(*) FROM korva_fin.titulo_receber WHERE numero_titulo LIKE '0%'"), "0");
+    EXPECT_FALSE(session().inTransaction());
 }
 
 class LumoVaskConcorrenciaTest : public LumoVaskBase {};

@@ -1,5 +1,7 @@
 #include "layouts/outbound/FamiliaNotaSaida.h"
 
+#include "core/Excecao.h"
+#include "db/Field.h"
 #include "db/Format.h"
 #include "db/Query.h"
 #include "db/Session.h"
@@ -10,21 +12,32 @@
 
 namespace korva::familia_nota_saida {
 
-void TravaSequencia(db::Session& sessao)
+namespace {
+QString ComPrograma(const QString& programa) { return programa.isEmpty() ? QString() : programa + u' '; }
+} // namespace
+
+void TravaSequencia(db::Session& sessao, const QString& programa)
 {
     sessao.startTransaction();
-    sessao.exec(QStringLiteral("lock table korva_mat.nota_saida_sequencia in exclusive mode"));
+    sessao.exec(ComPrograma(programa) + QStringLiteral("lock table korva_mat.nota_saida_sequencia in exclusive mode"));
 }
 
-double ProximaNota(double empresa)
+double ProximaNota(double empresa, const QString& programa)
 {
     db::Query q;
-    q.setSql(QStringList{QStringLiteral("Select Max(sequencia_nota) + 1 proxima_nota "),
+    q.setSql(QStringList{QStringLiteral("Select ") + ComPrograma(programa) +
+                             QStringLiteral("Max(sequencia_nota) + 1 proxima_nota "),
                          QStringLiteral("  from korva_mat.nota_saida_sequencia "),
                          QStringLiteral(" where codigo_empresa = :empresa ")});
     q.paramByName(QStringLiteral("empresa")).setAsFloat(empresa);
     q.open();
-    const double n = q.fieldByName(QStringLiteral("proxima_nota")).asFloat();
+    const db::Field& proxima = q.fieldByName(QStringLiteral("proxima_nota"));
+    if (proxima.isNull())
+        throw Exception(QStringLiteral("A empresa %1 não tem sequência de notas fiscais "
+                                       "(KORVA_MAT.NOTA_SAIDA_SEQUENCIA): cadastre o último número de formulário "
+                                       "usado pela empresa antes de imprimir.")
+                            .arg(FormatFloat(QStringLiteral("0"), empresa)));
+    const double n = proxima.asFloat();
     q.close();
     return n;
 }

@@ -19,10 +19,13 @@ namespace familia_nota_saida {
 
 // Takes the exclusive lock on the sequence table. The server takes a table
 // lock only inside a transaction, so this opens one; the write-back's commit
-// ends it and releases the lock.
-void TravaSequencia(db::Session& sessao);
-// The sequence table's highest number for the company plus one (0 without a row).
-double ProximaNota(double empresa);
+// ends it and releases the lock. programa is the layout's program comment
+// ("/*PRG#7926*/"), empty for none.
+void TravaSequencia(db::Session& sessao, const QString& programa = QString());
+// The sequence table's highest number for the company plus one. A company
+// without a row there is refused with a message naming it: numbering it from
+// 0 would print every invoice of the run with one number.
+double ProximaNota(double empresa, const QString& programa = QString());
 // Form numbers never end in six zeros: such a number moves on by one.
 double PulaSeisZeros(double numero);
 // The number as the form prints it: its last six digits, or six digits with
