@@ -1,4 +1,5 @@
 #include "billing/U_Nota_Faturada.h"
+#include "core/Excecao.h"
 #include "core/TabelaExportacoes.h"
 #include "core/U_KORVA.h"
 #include "db/Params.h"
@@ -118,11 +119,14 @@ protected:
                                            {"inscricao_estadual", "ISENTO"}});
         linha("korva_ven.romaneio",
               {{"sequencial_romaneio", 100}, {"codigo_empresa", 1}, {"placa_veiculo", "ABC1234"}});
+        linha("korva_fis.classificacao_fiscal",
+              {{"id_classificacao_fiscal", 3}, {"codigo_classificacao", "A"}, {"codigo_ncm", "02012010"}});
         linha("korva_ven.produto", {{"sequencial_produto", 60},
                                     {"codigo_produto", "101"},
                                     {"descricao_faturamento", "TRASEIRO BOVINO RESFRIADO"},
                                     {"codigo_unidade_medida", "KG"},
-                                    {"sequencial_grupo_icms", 70}});
+                                    {"sequencial_grupo_icms", 70},
+                                    {"id_classificacao_fiscal", 3}});
         linha("korva_ven.item_grupo_icms", {{"id_item_grupo_icms", 80},
                                             {"sequencial_grupo_icms", 70},
                                             {"sequencial_categoria_pedido", 150},
@@ -196,7 +200,9 @@ protected:
                                                {"sequencial_produto", 60},
                                                {"quantidade", quantidade},
                                                {"peso_liquido", peso},
-                                               {"valor_unitario", unitario}});
+                                               {"valor_unitario", unitario},
+                                               {"aliquota_ipi", 5},
+                                               {"valor_ipi", 131.43}});
     }
 
     void titulo(double nota, double pedido, int n, const QString& numero)
@@ -402,8 +408,8 @@ TEST_F(DusmeraCasosTest, EdgeCasesOfThePage)
           {59, 10, QStringLiteral("RESPONSAVEL PELO ICMS - CAVURO EXPORT. DE ALIM. E LOGISTICA LTDA")},
           {60, 10, QStringLiteral("FAVOR DEVOLVER O CANHOTO CARIMBADO E ASSINADO POR EXTENSO E DATADO.")}}},
         {"the IPI column set", parametro(QStringLiteral("imprime_ipi_nota = 1")), parametro(padrao),
-         {{28, 70, QStringLiteral("     150,200")}, {28, 142, QStringLiteral("12,00")}, {28, 148, QStringLiteral("0,00")},
-          {28, 154, QStringLiteral("    0,00")}, {45, 116, QStringLiteral("0,00")}, {28, 77, QString()}}},
+         {{28, 70, QStringLiteral("     150,200")}, {28, 142, QStringLiteral("12,00")}, {28, 148, QStringLiteral("5,00")},
+          {28, 154, QStringLiteral("  131,43")}, {45, 116, QStringLiteral("0,00")}, {28, 77, QString()}}},
         {"company 6: the ICMS base before the notice", empresa(6), empresa(1),
          {{60, 10, QStringLiteral("BASE ICMS(R$ 2.628,50)")},
           {61, 10, QStringLiteral("FAVOR DEVOLVER O CANHOTO CARIMBADO E ASSINADO POR EXTENSO E DATADO.")},
@@ -437,6 +443,28 @@ TEST_F(DusmeraCasosTest, EdgeCasesOfThePage)
         }
         c.desfaz();
     }
+}
+
+class DusmeraSemSequenciaTest : public DusmeraBase {};
+
+TEST_F(DusmeraSemSequenciaTest, ACompanyWithoutASequenceRowIsRefusedAndNothingIsMarked)
+{
+    exec(QStringLiteral("DELETE FROM korva_mat.nota_saida_sequencia"));
+    ScriptedDialogs dialogs;
+    dialogs.expectPrintSetup(true);
+    seleciona({500, 501});
+    try {
+        imprime();
+        ADD_FAILURE() << "printed without a sequence";
+    } catch (const korva::Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("A empresa 1 não tem sequência de notas fiscais "
+                                              "(KORVA_MAT.NOTA_SAIDA_SEQUENCIA): cadastre o último número de "
+                                              "formulário usado pela empresa antes de imprimir."));
+    }
+    dialogs.verify();
+    EXPECT_EQ(estado(500), "G//7");
+    EXPECT_EQ(estado(501), "G//8");
+    EXPECT_FALSE(session().inTransaction());
 }
 
 class DusmeraFalhaTest : public DusmeraBase {};
