@@ -136,7 +136,9 @@ protected:
         titulo(3, 1500, 0);
         observacao(1, 1, "123");
         observacao(2, 1, "456");
-        observacao(3, 2, QString(200, u'x'));
+        // Joined, 200 characters.
+        observacao(3, 2, QString(93, u'x'));
+        observacao(4, 2, QString(93, u'y'));
     }
 
     void titulo(int n, double valor, double desconto)
