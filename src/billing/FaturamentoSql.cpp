@@ -695,7 +695,7 @@ QString impressaoBoleto()
                                                                 :data_base::timestamp) END VALOR) V
  WHERE TITULO_RECEBER.DATA_BAIXA IS NULL
    AND ESPECIE_COBRANCA.TIPO = 'CO'
-   AND ESPECIE_COBRANCA.CODIGO_BANCO = DECODE(:banco::numeric, 0, ESPECIE_COBRANCA.CODIGO_BANCO, :banco::numeric)
+   AND ESPECIE_COBRANCA.CODIGO_BANCO = DECODE(:banco::numeric, 0::numeric, ESPECIE_COBRANCA.CODIGO_BANCO, :banco::numeric)
 )sql");
 }
 
