@@ -76,7 +76,11 @@ protected:
 
     void cria()
     {
-        linha("korva_fis.empresa", {{"codigo_empresa", 1}, {"razao_social", "Dusmera"}, {"ramo_atividade", "FRIG"}});
+        // The invoiced-documents list shows its user's invoices of companies with a country.
+        linha("korva_fis.pais", {{"id_pais", 1}});
+        linha("korva_fis.empresa",
+              {{"codigo_empresa", 1}, {"razao_social", "Dusmera"}, {"ramo_atividade", "FRIG"}, {"id_pais", 1}});
+        linha("korva_rh.funcionario", {{"username", testUser().toUpper()}, {"codigo_funcionario", 9000}});
         linha("korva_fin.cidade", {{"codigo_cidade", 9}, {"descricao", "MIRQUELHO"}, {"uf", "SP"}});
         linha("korva_ven.entidade", {{"id_entidade", 10}, {"codigo_entidade", 310}, {"nome", "ACOUGUE BOI GORDO LTDA"}});
         linha("korva_fin.cliente", {{"codigo_cliente", 310},
@@ -320,6 +324,50 @@ TEST_F(DuplicataBrutaTest, TwoInvoicesAreOneRawJobOf73LinesToThePort)
     // Nothing is written to disk.
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("Dup.txt")));
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("C:\\Dup.txt")));
+}
+
+class DuplicataSemTituloTest : public DuplicataBase {};
+
+TEST_F(DuplicataSemTituloTest, AMarchantLoadListWithoutTitlesPrintsEachInstallmentAndMarksNothing)
+{
+    // Invoice 1502 of a marchant order paid in two installments, without titles.
+    linha("korva_fin.representante", {{"codigo_representante", 21}, {"id_tipo_comissao", 3}});
+    linha("korva_ven.condicao_pagamento", {{"sequencial_condicao_pagamento", 1}, {"descricao", "30/60"}});
+    linha("korva_ven.parcela_condicao",
+          {{"id_parcela_condicao", 1}, {"sequencial_condicao_pagamento", 1}, {"numero_parcela", 1}, {"quantidade_dias", 30}});
+    linha("korva_ven.parcela_condicao",
+          {{"id_parcela_condicao", 2}, {"sequencial_condicao_pagamento", 1}, {"numero_parcela", 2}, {"quantidade_dias", 60}});
+    nota(2, 500);
+    exec(QStringLiteral("UPDATE korva_ven.pedido SET codigo_representante = 21, sequencial_condicao_pagamento = 1 "
+                        "WHERE sequencial_pedido = 202"));
+    lista->Ativa_Query(100);
+    ASSERT_FALSE(lista->Q_Nota_Fiscal->isEmpty());
+    for (int chave : {0, 1}) {
+        LimpaClausulaIn(chave);
+        InsereClausulaIn(chave, 502);
+    }
+    const QString dupla = lista->sql_impressao_duplicata;
+
+    imprime("ex_impressao_duplicata_dusmera");
+    ASSERT_EQ(sink.raw.size(), 1);
+    const QList<QByteArray> linhas = sink.raw[0].bytes.split('\n');
+    ASSERT_EQ(linhas.size(), 74);
+    EXPECT_TRUE(linhas[10].contains("001502") && linhas[10].contains("500,00") && linhas[10].contains("10/04/2026"));
+    EXPECT_TRUE(linhas[46].contains("10/05/2026"));
+    EXPECT_EQ(lista->sql_impressao_duplicata, lista->Q_DuplicataSemTitulo->sqlText());
+    EXPECT_NE(lista->sql_impressao_duplicata, dupla);
+    EXPECT_EQ(situacoes(), "G G");
+
+    // The Paquimbeira layout's fall-back reads the invoices under key 0.
+    ScriptedDialogs dialogs;
+    dialogs.expectModal(respostaSetup(true));
+    dialogs.expectModal(respostaSetup(true));
+    imprime("ex_impressao_duplicata_paquimbeira");
+    dialogs.verify();
+    ASSERT_EQ(sink.jobs.size(), 2);
+    EXPECT_TRUE(pagina(0).contains(QStringLiteral("r12 c30 left {} \"    500,00\"")));
+    EXPECT_TRUE(pagina(1).contains(QStringLiteral("r12 c53 left {comp12} \"10/05/2026\"")));
+    EXPECT_EQ(situacoes(), "G G");
 }
 
 class DuplicataPortaTest : public DuplicataBase {};

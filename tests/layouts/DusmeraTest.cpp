@@ -188,6 +188,8 @@ protected:
                                              {"imposto_debitado", 315.42},
                                              {"observacoes", "VENDA NO ESTADO"}});
         item(chave, 1, 10, 150.2, 17.5);
+        linha("korva_ven.conta_corrente_entidade",
+              {{"id_conta_corrente_entidade", chave}, {"sequencial_nota_saida", chave}, {"documento", "7"}});
         titulo(chave, pedido, 1, QStringLiteral("%1-1").arg(9000 + i));
         titulo(chave, pedido, 2, QStringLiteral("%1-2").arg(9000 + i));
     }
@@ -285,6 +287,9 @@ TEST_F(DusmeraFormularioTest, NumberedByTheFormFrom1500)
                      "FROM korva_fin.titulo_receber"),
               "1500-1 1500-2 1501-1 1501-2 1502-1 1502-2");
     EXPECT_EQ(scalar("SELECT count(*) FROM korva_ven.pedido WHERE data_impressao_nota IS NOT NULL"), "3");
+    EXPECT_EQ(scalar("SELECT string_agg(documento, ' ' ORDER BY id_conta_corrente_entidade) "
+                     "FROM korva_ven.conta_corrente_entidade"),
+              "1500 1501 1502");
     EXPECT_FALSE(session().inTransaction());
 }
 
