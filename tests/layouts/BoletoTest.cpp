@@ -8,6 +8,7 @@
 #include "print/RecordingSink.h"
 #include "print/TRDprint.h"
 #include "RespostaSetup.h"
+#include "LayoutTest.h"
 #include "support/Faturamento.h"
 #include "support/Golden.h"
 #include "support/ScriptedDialogs.h"
@@ -45,15 +46,13 @@ const Layout kLayouts[] = {
 // title-number order 1500-1 (1.234,50), 1500-2 (1.000,00), 1500-3 (1.500,00);
 // the collection kind's minimum boleto is 1.500,00 with a fee of 2,50; the
 // customer pays 0,33% a day; the cooperative's code is 1.
-class BoletoBase : public DbTest {
+class BoletoBase : public LayoutTest {
 protected:
+    BoletoBase() : LayoutTest(sink, "codigo_cooperativa", "1") {}
+
     void SetUp() override
     {
-        DbTest::SetUp();
-        print::JobSink::setInstance(&sink);
-        exec(QStringLiteral("SELECT korva.pkg_korva__set_empresa(1)"));
-        exec(QStringLiteral("DELETE FROM korva.config_korva"));
-        exec(QStringLiteral("INSERT INTO korva.config_korva (ativa_log_auditoria, codigo_cooperativa) VALUES (1, 1)"));
+        LayoutTest::SetUp();
         cria();
         consulta = std::make_unique<db::Query>();
         consulta->setSql(faturamento_sql::impressaoBoleto());
@@ -68,12 +67,8 @@ protected:
     void TearDown() override
     {
         consulta.reset();
-        print::JobSink::setInstance(nullptr);
-        print::CurrentPrinter::reset();
-        DbTest::TearDown();
+        LayoutTest::TearDown();
     }
-
-    void linha(const char* tabela, const Campos& campos) { insereLinha(session(), QString::fromLatin1(tabela), campos); }
 
     void primeiro(double numero)
     {

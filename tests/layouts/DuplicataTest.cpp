@@ -8,6 +8,7 @@
 #include "print/PrintError.h"
 #include "print/RecordingSink.h"
 #include "print/TRDprint.h"
+#include "LayoutTest.h"
 #include "support/Faturamento.h"
 #include "support/Golden.h"
 #include "support/ScriptedDialogs.h"
@@ -39,15 +40,13 @@ public:
 // remark, on an index worth 2,5 at the issue date; 1501-1 of 1.777.777,77,
 // due on its issue date, with a rebate, a commercial agreement and a sale to
 // a rural property. Both duplicates generated ('G').
-class DuplicataBase : public DbTest {
+class DuplicataBase : public LayoutTest {
 protected:
+    DuplicataBase() : LayoutTest(sink, "impressao_vencimento_fat", "NULL") {}
+
     void SetUp() override
     {
-        DbTest::SetUp();
-        print::JobSink::setInstance(&sink);
-        exec(QStringLiteral("SELECT korva.pkg_korva__set_empresa(1)"));
-        exec(QStringLiteral("DELETE FROM korva.config_korva"));
-        exec(QStringLiteral("INSERT INTO korva.config_korva (ativa_log_auditoria) VALUES (1)"));
+        LayoutTest::SetUp();
         cria();
         lista = std::make_unique<TF_Nota_Faturada>();
         F_Nota_Faturada = lista.get();
@@ -66,11 +65,8 @@ protected:
     void TearDown() override
     {
         lista.reset();
-        print::JobSink::setInstance(nullptr);
-        DbTest::TearDown();
+        LayoutTest::TearDown();
     }
-
-    void linha(const char* tabela, const Campos& campos) { insereLinha(session(), QString::fromLatin1(tabela), campos); }
 
     static QDateTime dia(int d, int m) { return QDateTime(QDate(2026, m, d), QTime()); }
 

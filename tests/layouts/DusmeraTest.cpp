@@ -7,6 +7,7 @@
 #include "db/Session.h"
 #include "print/RecordingSink.h"
 #include "print/TRDprint.h"
+#include "LayoutTest.h"
 #include "support/Faturamento.h"
 #include "support/Golden.h"
 #include "support/ScriptedDialogs.h"
@@ -29,17 +30,17 @@ namespace {
 // with three generated invoices (numbers 7, 8, 9; keys 500 to 502) of one
 // order each, two titles per order, the sequence row at 700; the list open on
 // the load list.
-class DusmeraBase : public DbTest {
+class DusmeraBase : public LayoutTest {
 protected:
+    DusmeraBase()
+        : LayoutTest(sink, "controla_formulario, calculo_faturamento, imprime_nota_saida",
+                     "0, 'METODO_C', 'ex_impressao_nota_saida_dusmera'")
+    {
+    }
+
     void SetUp() override
     {
-        DbTest::SetUp();
-        print::JobSink::setInstance(&sink);
-        exec(QStringLiteral("SELECT korva.pkg_korva__set_empresa(1)"));
-        exec(QStringLiteral("DELETE FROM korva.config_korva"));
-        exec(QStringLiteral("INSERT INTO korva.config_korva (ativa_log_auditoria, controla_formulario, "
-                            "calculo_faturamento, imprime_nota_saida) "
-                            "VALUES (1, 0, 'METODO_C', 'ex_impressao_nota_saida_dusmera')"));
+        LayoutTest::SetUp();
         cria();
         lista = std::make_unique<TF_Nota_Faturada>();
         F_Nota_Faturada = lista.get();
@@ -53,8 +54,7 @@ protected:
     void TearDown() override
     {
         lista.reset();
-        print::JobSink::setInstance(nullptr);
-        DbTest::TearDown();
+        LayoutTest::TearDown();
     }
 
     static void abre(db::Query& q, const char* parametro, double valor)
@@ -64,8 +64,6 @@ protected:
         q.open();
     }
     void abreParametros() { abre(*lista->Q_Parametros, "codigo_empresa", 1); }
-
-    void linha(const char* tabela, const Campos& campos) { insereLinha(session(), QString::fromLatin1(tabela), campos); }
 
     void cria()
     {

@@ -73,6 +73,23 @@ QString Documento(const QString& cgc, const QString& tipoPessoa)
     return tipoPessoa == QStringLiteral("J") ? FormataCNPJ(numero) : FormataCPF(numero);
 }
 
+bool RomaneioMarchant(TF_Nota_Faturada& f)
+{
+    db::Query& marchant = *f.Q_VerificaMarchant;
+    marchant.close();
+    marchant.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))
+        .setAsFloat(f.Q_Nota_Fiscal->fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asFloat());
+    marchant.open();
+    return marchant.fieldByName(QStringLiteral("QUANTIDADE")).asFloat() > 0;
+}
+
+QString Vencimento(db::Dataset& q)
+{
+    const QString vencimento = q.fieldByName(QStringLiteral("data_vencimento")).asString();
+    return vencimento != q.fieldByName(QStringLiteral("data_emissao")).asString() ? vencimento
+                                                                                 : QStringLiteral("C/Apresen.");
+}
+
 void MarcaImpressa(double titulo)
 {
     db::Query q;
@@ -136,12 +153,7 @@ void AbreComRecurso(TF_Nota_Faturada& f)
     AbreBase(f);
     if (!f.Q_Impressao_Duplicata->isEmpty())
         return;
-    db::Query& marchant = *f.Q_VerificaMarchant;
-    marchant.close();
-    marchant.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))
-        .setAsFloat(f.Q_Nota_Fiscal->fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asFloat());
-    marchant.open();
-    if (marchant.fieldByName(QStringLiteral("QUANTIDADE")).asFloat() > 0) {
+    if (RomaneioMarchant(f)) {
         f.sql_impressao_duplicata = f.Q_DuplicataSemTitulo->sqlText();
         AbreBase(f);
     }

@@ -35,6 +35,11 @@ QString DataExtenso(const QDateTime& data);
 // The customer's number punctuated as a CNPJ ("J") or a CPF; a number with no
 // digit at all prints as stored.
 QString Documento(const QString& cgc, const QString& tipoPessoa);
+// Whether the list's load list has orders of marchant representatives: then
+// invoices without titles print one duplicate per installment.
+bool RomaneioMarchant(TF_Nota_Faturada& f);
+// The due date, or "C/Apresen." for a title due on its issue date.
+QString Vencimento(db::Dataset& q);
 // Marks a generated ('G') duplicate printed; other states stay.
 void MarcaImpressa(double titulo);
 

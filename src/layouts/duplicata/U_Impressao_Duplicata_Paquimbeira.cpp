@@ -50,12 +50,7 @@ void impressao_duplicata_paquimbeira(TF_Nota_Faturada** Form)
     if (q.isEmpty()) {
         // Without titles, a load list of marchant orders prints one per
         // installment of the invoices under key 0.
-        db::Query& marchant = *f.Q_VerificaMarchant;
-        marchant.close();
-        marchant.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))
-            .setAsFloat(f.Q_Nota_Fiscal->fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asFloat());
-        marchant.open();
-        if (marchant.fieldByName(QStringLiteral("QUANTIDADE")).asFloat() > 0) {
+        if (RomaneioMarchant(f)) {
             q.close();
             q.clearSql();
             q.setSql(f.Q_DuplicataSemTitulo->sqlText());
@@ -88,10 +83,7 @@ void impressao_duplicata_paquimbeira(TF_Nota_Faturada** Form)
             rd.Imp(12, 28, QStringLiteral("R$"));
             rd.Imp(12, 30, moeda(duplicata, 10));
             rd.Imp(12, 41, texto("numero_titulo"));
-            rd.ImpF(12, 53,
-                    texto("data_vencimento") != texto("data_emissao") ? texto("data_vencimento")
-                                                                      : QStringLiteral("C/Apresen."),
-                    kComp12);
+            rd.ImpF(12, 53, Vencimento(q), kComp12);
             rd.Imp(14, 28, texto("desconto"));
             rd.ImpF(14, 43, QStringLiteral("_"), kComp12);
             if (!texto("data_desconto").isEmpty())

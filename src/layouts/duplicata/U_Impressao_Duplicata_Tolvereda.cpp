@@ -156,10 +156,7 @@ void impressao_duplicata_tolvereda(TF_Nota_Faturada** Form)
             rd.Imp(11, 38, QStringLiteral("R$"));
             rd.Imp(11, 41, PreencheEsquerda(FormatFloat(QStringLiteral(",0.00"), valor("valor")), 10));
             rd.ImpF(11, 53, texto("numero_titulo"), kComp17);
-            rd.ImpF(11, 62,
-                    texto("data_vencimento") != texto("data_emissao") ? texto("data_vencimento")
-                                                                      : QStringLiteral("C/Apresen."),
-                    kComp12);
+            rd.ImpF(11, 62, Vencimento(q), kComp12);
             if (valor("abatimento") > 0)
                 rd.ImpF(13, 36, QStringLiteral("R$ ") + texto("abatimento") + u' ' + acordo, kComp17);
             else if (valor("desconto") > 0) {

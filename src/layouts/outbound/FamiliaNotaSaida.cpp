@@ -1,5 +1,6 @@
 #include "layouts/outbound/FamiliaNotaSaida.h"
 
+#include "billing/U_Nota_Faturada.h"
 #include "core/Excecao.h"
 #include "db/Field.h"
 #include "db/Format.h"
@@ -118,6 +119,17 @@ void ComGuarda(db::Session& sessao, TRDprint& rd, const std::function<void()>& t
         rd.Fechar();
         throw;
     }
+}
+
+db::Query& NotasSelecionadas(TF_Nota_Faturada& f)
+{
+    db::Query& nota = *f.Q_Imprime_Nota;
+    nota.close();
+    nota.setSql(f.sql_impressao);
+    nota.addSql(QStringLiteral(
+        " AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM KORVA.CLAUSULA_IN WHERE CHAVE = 0)"));
+    nota.addSql(QStringLiteral(" ORDER BY NOTA_SAIDA.NOTA_SAIDA"));
+    return nota;
 }
 
 } // namespace korva::familia_nota_saida

@@ -9,8 +9,9 @@ namespace korva {
 class TF_Nota_Faturada;
 class TRDprint;
 namespace db {
+class Query;
 class Session;
-}
+} // namespace db
 
 // What the outbound invoice layouts share: the numbering from the sequence
 // table, the printed form number, the tax-number masks, the body-text wrap
@@ -49,6 +50,10 @@ void VerificaImpressora(TRDprint& rd);
 // (releasing the sequence lock), closes the job so the pages composed so far
 // go out, and passes the error on.
 void ComGuarda(db::Session& sessao, TRDprint& rd, const std::function<void()>& trabalho);
+
+// The form's invoice query on its designed text, narrowed to the invoices
+// under selection key 0 and ordered by number; not yet opened.
+db::Query& NotasSelecionadas(TF_Nota_Faturada& f);
 
 } // namespace familia_nota_saida
 } // namespace korva

@@ -87,12 +87,7 @@ void impressao_nota_saida_dusmera(TF_Nota_Faturada** Form)
     rd.Abrir();
     VerificaImpressora(rd);
 
-    db::Query& nota = *f.Q_Imprime_Nota;
-    nota.close();
-    nota.setSql(f.sql_impressao);
-    nota.addSql(QStringLiteral(
-        " AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM KORVA.CLAUSULA_IN WHERE CHAVE = 0)"));
-    nota.addSql(QStringLiteral(" ORDER BY NOTA_SAIDA.NOTA_SAIDA"));
+    db::Query& nota = NotasSelecionadas(f);
 
     ComGuarda(sessao, rd, [&] {
         nota.open();
