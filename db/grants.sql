@@ -231,6 +231,9 @@ GRANT UPDATE (homologado, chave_boleto, data_chave_boleto, usuario_chave_boleto,
 GRANT SELECT, INSERT ON korva_fin.historico_homologacao TO korva_user;
 GRANT USAGE ON SEQUENCE korva_fin.sq_historico_homologacao TO korva_user;
 GRANT SELECT, INSERT, DELETE ON korva_fin.divergencia_homologacao_boleto TO korva_user;
+GRANT SELECT ON korva_fin.titulo_receber_observacao TO korva_user;
+GRANT SELECT ON korva_fin.indice TO korva_user;
+GRANT SELECT ON korva_fin.venda_pdv TO korva_user;
 
 -- ---- korva_pec ----
 GRANT SELECT ON korva_pec.categoria_pesagem TO korva_user;
@@ -250,3 +253,6 @@ GRANT SELECT ON korva_pcp.ordem_transferencia TO korva_user;
 
 -- ---- korva_agr ----
 GRANT SELECT ON korva_agr.propriedade_rural TO korva_user;
+
+-- ---- korva_coop ----
+GRANT SELECT ON korva_coop.propriedade_rural TO korva_user;

@@ -185,3 +185,9 @@ ALTER TABLE korva.config_korva
 -- The price table whose prices are the reference (pauta) prices printed on the invoices.
 ALTER TABLE korva.config_korva
   ADD COLUMN IF NOT EXISTS tabela_pauta numeric;
+-- ---- Boleto layouts: the cooperative's code (above 0: the titles' remarks print on the slips) ----
+ALTER TABLE korva.config_korva
+  ADD COLUMN IF NOT EXISTS codigo_cooperativa numeric;
+-- 'O': duplicates print the first due date.
+ALTER TABLE korva.config_korva
+  ADD COLUMN IF NOT EXISTS impressao_vencimento_fat varchar(1);

@@ -682,3 +682,6 @@ ALTER TABLE korva_ven.pedido
 ALTER TABLE korva_ven.parametros
   ADD COLUMN IF NOT EXISTS valor_minimo_boleto        numeric(15,2),
   ADD COLUMN IF NOT EXISTS taxa_adicional             numeric(15,2);
+-- ---- Duplicate layouts: an order item's contractual discount ----
+ALTER TABLE korva_ven.item_pedido
+  ADD COLUMN IF NOT EXISTS desconto_contratual numeric(9,4) DEFAULT 0;

@@ -424,7 +424,8 @@ CREATE TABLE korva_fin.instrucao_cliente (
   codigo_cliente numeric PRIMARY KEY REFERENCES korva_fin.cliente,
   complemento    varchar(200)
 );
--- Collection instructions: CAMPO_MODIFICACAO 'A' changes the value (abatement),
+-- Collection instructions: CAMPO_MODIFICACAO 'A' changes the value (abatement;
+-- on a duplicate, a commercial agreement),
 -- TIPO_COMPLEMENTO 'N' a number, TIPO_MODIFICACAO 'S' adds instead of deducting.
 CREATE TABLE korva_fin.instrucao_cobranca (
   codigo_instrucao_cobranca numeric PRIMARY KEY,
@@ -434,7 +435,7 @@ CREATE TABLE korva_fin.instrucao_cobranca (
   tipo_modificacao          varchar(1)
 );
 CREATE TABLE korva_fin.instrucao_titulo (
-  sequencial_instrucao_titulo numeric PRIMARY KEY,
+  sequencial_instrucao_receber numeric PRIMARY KEY,
   sequencial_titulo_receber   numeric NOT NULL REFERENCES korva_fin.titulo_receber ON DELETE CASCADE,
   codigo_instrucao_cobranca   numeric NOT NULL REFERENCES korva_fin.instrucao_cobranca,
   complemento                 varchar(200)
@@ -479,3 +480,40 @@ CREATE TABLE korva_fin.divergencia_homologacao_boleto (
   valor_novo                varchar(4000)
 );
 SELECT korva.torna_tabela_sessao('korva_fin.divergencia_homologacao_boleto');
+-- ---- Boleto and duplicate layouts ----
+-- Printed state of a title's boleto and of its duplicate.
+ALTER TABLE korva_fin.titulo_receber
+  ADD COLUMN IF NOT EXISTS situacao           varchar(1),
+  ADD COLUMN IF NOT EXISTS situacao_duplicata   varchar(1) DEFAULT 'G',
+  ADD COLUMN IF NOT EXISTS abatimento           numeric(15,2),
+  ADD COLUMN IF NOT EXISTS codigo_representante numeric;
+ALTER TABLE korva_fin.especie_cobranca
+  ADD COLUMN IF NOT EXISTS codigo_banco           numeric,
+  ADD COLUMN IF NOT EXISTS valor_minimo_boleto    numeric(15,2),
+  ADD COLUMN IF NOT EXISTS taxa_adicional         numeric(15,2),
+  ADD COLUMN IF NOT EXISTS percentual_mora_diaria numeric(9,4);
+ALTER TABLE korva_fin.banco
+  ADD COLUMN IF NOT EXISTS procedure_imprime_boleto varchar(100);
+-- Remarks of a title, printed on its duplicate and boleto.
+CREATE TABLE IF NOT EXISTS korva_fin.titulo_receber_observacao (
+  id_titulo_receber_observacao numeric PRIMARY KEY,
+  sequencial_titulo_receber    numeric NOT NULL REFERENCES korva_fin.titulo_receber ON DELETE CASCADE,
+  observacao1                  varchar(60),
+  observacao2                  varchar(100),
+  observacao3                  varchar(60),
+  observacao4                  numeric(15,2)
+);
+CREATE INDEX IF NOT EXISTS titulo_receber_observacao_titulo
+  ON korva_fin.titulo_receber_observacao (sequencial_titulo_receber);
+-- Correction indexes of titles.
+CREATE TABLE IF NOT EXISTS korva_fin.indice (
+  codigo_indice numeric PRIMARY KEY,
+  descricao     varchar(60)
+);
+-- Point-of-sale sales, to a rural property of the cooperative.
+CREATE TABLE IF NOT EXISTS korva_fin.venda_pdv (
+  id_venda_pdv         numeric PRIMARY KEY,
+  id_propriedade_rural numeric
+);
+ALTER TABLE korva_fin.relacionamento_titulo_receber
+  ADD COLUMN IF NOT EXISTS id_venda_pdv numeric REFERENCES korva_fin.venda_pdv;

@@ -27,5 +27,9 @@ QString clienteInadimplente();
 QString documentosInconsistentes();
 // The columns Upd_Romaneio writes.
 QString updRomaneio();
+// The boleto query of the dot-matrix boleto layouts, for this screen and the
+// invoice detail's print: it ends inside its WHERE clause, the caller adds the
+// invoices and the order.
+QString impressaoBoleto();
 
 } // namespace korva::faturamento_sql

@@ -381,7 +381,7 @@ void TF_Faturamento::criaDatasets()
     m_verificaPesagem = new VerificaPesagem(Q_Pesagem, Q_PesoRomaneios, Q_PesoTipoFrota, this);
     Q_Romaneio_Impresso = consulta(this, "Q_Romaneio_Impresso");
     Q_Romaneio_Pendente = consulta(this, "Q_Romaneio_Pendente");
-    Q_Impressao_Boleto = consulta(this, "Q_Impressao_Boleto");
+    Q_Impressao_Boleto = consulta(this, "Q_Impressao_Boleto", sql::impressaoBoleto());
     Q_Impressao_Boleto_Laser = consulta(this, "Q_Impressao_Boleto_Laser");
     Q_Imp_Boletos_Laser_Marchant = consulta(this, "Q_Imp_Boletos_Laser_Marchant");
     Q_Ordem_Carregamento = consulta(this, "Q_Ordem_Carregamento");

@@ -946,17 +946,28 @@ QString duplicataMarchant()
 }
 
 // One duplicate per installment of the order's payment condition, for
-// invoices whose order has no title of theirs.
+// invoices whose order has no title of theirs. Such a duplicate has no title
+// to mark; it carries the columns every duplicate layout reads, the invoice's
+// value as the duplicate's and the customer's billing address.
 QString duplicataSemTitulo()
 {
-    return QStringLiteral("select /*PRG#4492*/ nf.data_emissao,\n"
+    return QStringLiteral("select /*PRG#4492*/ CAST(NULL AS NUMERIC) sequencial_titulo_receber,\n"
+                          "       nf.data_emissao,\n"
                           "       nf.nota_saida numero_titulo,\n"
                           "       nf.data_emissao + pc.quantidade_dias data_vencimento,\n"
                           "       nf.desconto, nf.valor_total valor, CAST(NULL AS TIMESTAMP(0)) data_desconto,\n"
+                          "       nf.valor_total valor_duplicata, nf.valor_total valor_nota_saida,\n"
+                          "       CAST(NULL AS NUMERIC) mora_diaria,\n"
                           "       nf.sequencial_nota_saida,\n"
                           "       nf.nota_saida,\n"
                           "       cli.razao_social,\n"
+                          "       cli.tipo_pessoa,\n"
                           "       concat(cli.endereco, ' ', cli.numero) endereco,\n"
+                          "       CASE WHEN cli.endereco_cobranca IS NULL THEN concat(cli.endereco, ' ', cli.numero)\n"
+                          "            ELSE concat(cli.endereco_cobranca, ' ', cli.numero_cobranca) END endereco_cobranca,\n"
+                          "       NVL(cli.cidade_cobranca, '') praca_pagamento,\n"
+                          "       NVL(cli.uf_cobranca, '') uf_cobranca,\n"
+                          "       NVL(cli.cep_cobranca, '') cep_cobranca,\n"
                           "       cli.cep,\n"
                           "       cli.cgc,\n"
                           "       cli.inscricao_estadual,\n"
@@ -995,9 +1006,9 @@ QString impressaoDuplicataPaquimbeira()
                           "       concat(cli.endereco, ' ', cli.numero) endereco,\n"
                           "       CASE WHEN cli.endereco_cobranca IS NULL THEN concat(cli.endereco, ' ', cli.numero)\n"
                           "            ELSE concat(cli.endereco_cobranca, ' ', cli.numero_cobranca) END endereco_cobranca,\n"
-                          "       cli.cidade_cobranca praca_pagamento,\n"
-                          "       cli.uf_cobranca,\n"
-                          "       cli.cep_cobranca,\n"
+                          "       NVL(cli.cidade_cobranca, '') praca_pagamento,\n"
+                          "       NVL(cli.uf_cobranca, '') uf_cobranca,\n"
+                          "       NVL(cli.cep_cobranca, '') cep_cobranca,\n"
                           "       cli.cep,\n"
                           "       cli.cgc,\n"
                           "       cli.inscricao_estadual,\n"
@@ -1011,8 +1022,8 @@ QString impressaoDuplicataPaquimbeira()
                           "       korva_fin.cidade cid\n"
                           " where tit.sequencial_titulo_receber = r.sequencial_titulo_receber\n") +
            QString::fromLatin1(kTituloDaNota) +
+           // Titles of every collection kind.
            QStringLiteral("   and e.id_especie_cobranca = tit.id_especie_cobranca\n"
-                          "   and e.tipo = 'CA'\n"
                           "   and cli.codigo_cliente = nf.codigo_cliente\n"
                           "   and cid.codigo_cidade = cli.codigo_cidade\n"
                           "   AND NF.sequencial_nota_saida in ( SELECT NUMERO FROM KORVA.CLAUSULA_IN WHERE CHAVE = 1)\n");

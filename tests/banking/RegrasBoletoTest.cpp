@@ -167,7 +167,7 @@ INSERT INTO korva_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao, 
 VALUES (1, 'ABATIMENTO', 'A', 'N', 'D'), (2, 'ACRÉSCIMO', 'A', 'N', 'S'), (3, 'TEXTO', 'A', 'T', 'D'),
        (4, 'ABATIMENTO NÃO ENVIADO', 'A', 'N', 'D');
 INSERT INTO korva_fin.instrucao_banco (codigo_instrucao_cobranca, codigo_banco, nao_enviar) VALUES (4, 341, 1);
-INSERT INTO korva_fin.instrucao_titulo (sequencial_instrucao_titulo, sequencial_titulo_receber,
+INSERT INTO korva_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber,
                                         codigo_instrucao_cobranca, complemento)
 VALUES (1, 1, 1, '12,5'), (2, 1, 2, ' 2.5 '), (3, 1, 3, 'abc'), (4, 1, 4, '100'), (5, 1, 1, NULL);
 UPDATE korva_ven.parametros SET desconto_abatimento_boleto = 1 WHERE codigo_empresa = 1;

@@ -16,7 +16,7 @@ namespace db {
 class Dataset;
 class Query;
 class Session;
-}
+} // namespace db
 
 // What the outbound invoice layouts share: the numbering from the sequence
 // table, the printed form number, the tax-number masks, the body-text wrap

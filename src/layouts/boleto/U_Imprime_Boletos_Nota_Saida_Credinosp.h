@@ -1,0 +1,13 @@
+#pragma once
+
+namespace korva {
+
+class TRDprint;
+namespace db {
+class Query;
+}
+
+// The Credinosp boleto slips of the caller's boleto query, with the titles' remarks.
+void imprime_boletos_nota_saida_credinosp(db::Query** Query, TRDprint** RDprint);
+
+} // namespace korva
