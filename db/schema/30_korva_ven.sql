@@ -675,3 +675,10 @@ CREATE TABLE IF NOT EXISTS korva_ven.parametro_exportacao (
 );
 ALTER TABLE korva_ven.pedido
   ADD COLUMN IF NOT EXISTS local_expedicao varchar(1);
+-- ---- E-document centre ----
+-- The company's sales parameters the centre reads when it opens.
+ALTER TABLE korva_ven.parametros
+  ADD COLUMN IF NOT EXISTS imprime_recibo_pgto_entrega    numeric(1),
+  ADD COLUMN IF NOT EXISTS integra_safe_trace             numeric(1),
+  ADD COLUMN IF NOT EXISTS nao_enviar_transp_op_intermun  numeric(1),
+  ADD COLUMN IF NOT EXISTS id_documento_termo_compromisso numeric;

@@ -304,3 +304,6 @@ CREATE INDEX IF NOT EXISTS titulo_receber_cliente_aberto ON korva_fin.titulo_rec
 -- ---- Standard duplicate: the title's company ----
 ALTER TABLE korva_fin.titulo_receber
   ADD COLUMN IF NOT EXISTS codigo_empresa numeric;
+-- ---- E-document centre ----
+ALTER TABLE korva_fin.parametros
+  ADD COLUMN IF NOT EXISTS enviar_email_boleto numeric(1);
