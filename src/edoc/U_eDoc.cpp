@@ -892,30 +892,29 @@ void TF_eDoc::validarDataFaturamento()
     }
 }
 
-void TF_eDoc::btnEnviaClick(QObject*)
+void TF_eDoc::iniciaAcao(const QString& semControle, QPushButton* botao)
 {
     validarDataFaturamento();
     if (FSemControle) {
-        ui::Dialogs::instance().warning(
-            QStringLiteral("Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! Processo sem Controle."));
+        ui::Dialogs::instance().warning(semControle);
         ui::Abort();
     }
+    // The buttons stay off while the action runs, so it cannot start twice.
     habilitarBotoes(false, false);
     const auto religa = qScopeGuard([this] { habilitarBotoes(true, false); });
-    throw NotAvailableYet(btnEnvia->text());
+    throw NotAvailableYet(botao->text());
+}
+
+void TF_eDoc::btnEnviaClick(QObject*)
+{
+    iniciaAcao(QStringLiteral("Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! Processo sem Controle."),
+               btnEnvia);
 }
 
 void TF_eDoc::btnResolveClick(QObject*)
 {
-    validarDataFaturamento();
-    if (FSemControle) {
-        ui::Dialogs::instance().warning(
-            QStringLiteral("Atenção! \"Não poder ser efetuado o Evento de Resolver\"! Processo sem Controle."));
-        ui::Abort();
-    }
-    habilitarBotoes(false, false);
-    const auto religa = qScopeGuard([this] { habilitarBotoes(true, false); });
-    throw NotAvailableYet(btnResolve->text());
+    iniciaAcao(QStringLiteral("Atenção! \"Não poder ser efetuado o Evento de Resolver\"! Processo sem Controle."),
+               btnResolve);
 }
 
 void TF_eDoc::marcaTodos(int valor)

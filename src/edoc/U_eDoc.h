@@ -225,6 +225,8 @@ private:
     void carregaPreferenciasImpressao();
     // Shows the centre modally and ends the caller's use of it.
     void exibe();
+    // The guards of "Envia" and "Resolve"; the sending itself comes later.
+    void iniciaAcao(const QString& semControle, QPushButton* botao);
 
     std::unique_ptr<ManagerEDoc> m_manager;
     ui::DataSource* m_fonteRomaneio;

@@ -5,6 +5,7 @@
 #include "core/Excecao.h"
 #include "db/Query.h"
 #include "net/HttpClient.h"
+#include "support/ConfiguracaoTeste.h"
 #include "support/FakeDocumentManager.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
@@ -39,14 +40,10 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        ASSERT_TRUE(m_config.isValid());
-        const QString ini = m_config.filePath(u"korva.ini"_s);
-        QFile f(ini);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("[edoc]\ntempo_limite_ms=" + QByteArray::number(kTempoLimiteMs) +
-                "\ntempo_conexao_ms=" + QByteArray::number(kTempoLimiteMs) + "\n");
-        f.close();
-        qputenv("KORVA_CONFIG", ini.toUtf8());
+        m_config = std::make_unique<test::ConfiguracaoTeste>("[edoc]\ntempo_limite_ms=" +
+                                                             QByteArray::number(kTempoLimiteMs) + "\ntempo_conexao_ms=" +
+                                                             QByteArray::number(kTempoLimiteMs) + "\n");
+        ASSERT_TRUE(m_config->valida());
 
         // A dialog no test step expects fails the test instead of waiting.
         m_dialogos = std::make_unique<test::ScriptedDialogs>();
@@ -71,7 +68,7 @@ protected:
     {
         m_centro.reset();
         m_manager.reset();
-        qunsetenv("KORVA_CONFIG");
+        m_config.reset();
         DbTest::TearDown();
     }
 
@@ -95,7 +92,7 @@ protected:
         }
     }
 
-    QTemporaryDir m_config;
+    std::unique_ptr<test::ConfiguracaoTeste> m_config;
     std::unique_ptr<test::ScriptedDialogs> m_dialogos;
     std::unique_ptr<FakeDocumentManager> m_manager;
     std::unique_ptr<TF_eDoc> m_centro;
