@@ -851,7 +851,8 @@ void TF_eDoc::PageControl1Change(QObject*)
 
 void TF_eDoc::validarDataFaturamento()
 {
-    if (vParametroDataFaturamento != 1)
+    // Only the load list's invoices belong to a billing date.
+    if (vParametroDataFaturamento != 1 || !Q_Romaneio->active())
         return;
     ui::Dialogs& d = ui::Dialogs::instance();
     const QDate faturamento = QDate::fromString(vDataFaturamento, QStringLiteral("dd/MM/yyyy"));
