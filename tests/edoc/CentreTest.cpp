@@ -19,6 +19,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
 
 #include <memory>
 
@@ -245,6 +248,36 @@ TEST_F(CentreTest, TheBillingDateGuardStopsEnviaBeforeAnyRequest)
         return 0;
     });
     centro.gerenciarRomaneio();
+}
+
+TEST_F(CentreTest, TheLogIsBoldUnlessBlackAndKeepsEmptyLines)
+{
+    TF_eDoc centro;
+    centro.exibirLog(u"Enviando lote"_s, Qt::black);
+    centro.exibirLog(QString(), Qt::black);
+    centro.exibirLog(u"Autorizada"_s, Qt::darkGreen);
+    centro.exibirLog(u"Falhou"_s, Qt::red);
+    const QTextDocument& d = *centro.RichProgresso->document();
+    ASSERT_EQ(d.blockCount(), 4);
+    const struct {
+        int bloco;
+        QString texto;
+        QColor cor;
+        bool negrito;
+    } linhas[] = {{0, u"Enviando lote"_s, Qt::black, false}, {1, {}, Qt::black, false},
+                  {2, u"Autorizada"_s, Qt::darkGreen, true}, {3, u"Falhou"_s, Qt::red, true}};
+    for (const auto& l : linhas) {
+        SCOPED_TRACE(l.bloco);
+        const QTextBlock b = d.findBlockByNumber(l.bloco);
+        EXPECT_EQ(b.text(), l.texto);
+        if (l.texto.isEmpty())
+            continue;
+        const QTextCharFormat f = b.begin().fragment().charFormat();
+        EXPECT_EQ(f.foreground().color(), l.cor);
+        EXPECT_EQ(f.fontWeight() == QFont::Bold, l.negrito);
+    }
+    centro.FormClose(&centro);
+    EXPECT_TRUE(centro.RichProgresso->toPlainText().isEmpty());
 }
 
 } // namespace
