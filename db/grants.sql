@@ -63,6 +63,8 @@ GRANT USAGE ON SEQUENCE korva.sq_notificacao_anexo TO korva_user;
 GRANT SELECT ON korva.grupo_documento_pasta TO korva_user;
 GRANT SELECT ON korva.grupo_documento_usuario TO korva_user;
 GRANT SELECT, INSERT, DELETE ON korva.cache_cadastro TO korva_user;
+GRANT SELECT, INSERT, UPDATE ON korva.usuario_preferencias TO korva_user;
+GRANT USAGE ON SEQUENCE korva.sq_usuario_preferencias TO korva_user;
 GRANT SELECT ON korva.dual TO korva_user;
 -- Templates and SQL the module runs.
 GRANT SELECT ON korva.auto_texto TO korva_user;
@@ -148,6 +150,7 @@ GRANT SELECT, INSERT, UPDATE, DELETE ON korva_ven.arquivo_faturamento TO korva_a
 SELECT pg_temp.le_sem_segredos('korva_nfe.parametros', ARRAY['edoc_senha']);
 GRANT SELECT, INSERT, UPDATE, DELETE ON korva_nfe.nota_fiscal TO korva_user;
 GRANT USAGE ON SEQUENCE korva_nfe.sq_nota_fiscal TO korva_user;
+GRANT USAGE ON SEQUENCE korva_nfe.sq_numero_lote TO korva_user;
 
 -- ---- korva_mat ----
 -- The services the module calls (address, account) and the routine each

@@ -90,7 +90,8 @@ END $$;
 -- korva.segredo(coluna, id): the one path to a stored secret. Users have no
 -- right on the secret columns; this owner routine returns the one secret the
 -- caller needs: the company's mail password (SENHA_FATURAMENTO) and its
--- document-manager password (EDOC_SENHA) of the session's company, or the
+-- document-manager password (EDOC_SENHA) of the session's company (or of the
+-- company id, which the user could set as the session's anyway), or the
 -- password (API_SENHA) or token (API_TOKEN) of the outside service with id.
 CREATE FUNCTION korva.segredo(p_coluna varchar, p_id numeric DEFAULT NULL) RETURNS varchar
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
@@ -101,7 +102,7 @@ BEGIN
              WHERE e.codigo_empresa = korva.pkg_korva__get_empresa());
   WHEN 'EDOC_SENHA' THEN
     RETURN (SELECT p.edoc_senha FROM korva_nfe.parametros p
-             WHERE p.codigo_empresa = korva.pkg_korva__get_empresa());
+             WHERE p.codigo_empresa = coalesce(p_id, korva.pkg_korva__get_empresa()));
   WHEN 'API_SENHA' THEN
     RETURN (SELECT a.senha FROM korva_mat.integracao_api a WHERE a.id_integracao_api = p_id);
   WHEN 'API_TOKEN' THEN

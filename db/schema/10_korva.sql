@@ -191,3 +191,14 @@ ALTER TABLE korva.config_korva
 -- 'O': duplicates print the first due date.
 ALTER TABLE korva.config_korva
   ADD COLUMN IF NOT EXISTS impressao_vencimento_fat varchar(1);
+-- ---- E-document centre ----
+-- A user's printing preference in the e-document centre, by the entity of
+-- the user's employee row.
+CREATE SEQUENCE IF NOT EXISTS korva.sq_usuario_preferencias;
+CREATE TABLE IF NOT EXISTS korva.usuario_preferencias (
+  id_usuario_preferencias numeric PRIMARY KEY,
+  id_entidade             numeric NOT NULL,
+  utiliza_impressao_edoc  numeric(1),
+  impressora              varchar(200)
+);
+CREATE INDEX IF NOT EXISTS usuario_preferencias_entidade ON korva.usuario_preferencias (id_entidade);

@@ -685,3 +685,10 @@ ALTER TABLE korva_ven.parametros
 -- ---- Duplicate layouts: an order item's contractual discount ----
 ALTER TABLE korva_ven.item_pedido
   ADD COLUMN IF NOT EXISTS desconto_contratual numeric(9,4) DEFAULT 0;
+-- ---- E-document centre ----
+-- The company's sales parameters the centre reads when it opens.
+ALTER TABLE korva_ven.parametros
+  ADD COLUMN IF NOT EXISTS imprime_recibo_pgto_entrega    numeric(1),
+  ADD COLUMN IF NOT EXISTS integra_safe_trace             numeric(1),
+  ADD COLUMN IF NOT EXISTS nao_enviar_transp_op_intermun  numeric(1),
+  ADD COLUMN IF NOT EXISTS id_documento_termo_compromisso numeric;

@@ -517,3 +517,6 @@ CREATE TABLE IF NOT EXISTS korva_fin.venda_pdv (
 );
 ALTER TABLE korva_fin.relacionamento_titulo_receber
   ADD COLUMN IF NOT EXISTS id_venda_pdv numeric REFERENCES korva_fin.venda_pdv;
+-- ---- E-document centre ----
+ALTER TABLE korva_fin.parametros
+  ADD COLUMN IF NOT EXISTS enviar_email_boleto numeric(1);

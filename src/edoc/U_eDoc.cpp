@@ -1,15 +1,501 @@
 #include "edoc/U_eDoc.h"
 
+#include "core/Excecao.h"
+#include "core/U_KORVA.h"
+#include "db/Field.h"
+#include "db/Query.h"
 #include "framework/NotAvailable.h"
+#include "framework/SelectionGridModel.h"
+#include "ui/Abort.h"
+#include "ui/Connect.h"
+#include "ui/DataSource.h"
+#include "ui/Dialogs.h"
+#include "ui/SpeedButton.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTextEdit>
+#include <QTimer>
+#include <QVBoxLayout>
 
 namespace korva {
 
 TF_eDoc* F_eDoc = nullptr;
 
-TF_eDoc::TF_eDoc(QWidget* parent) : TF_Single_Form5(parent)
+namespace {
+
+const QString kCaption = QStringLiteral("Gerenciador e-Doc");
+const QString kNenhumDocumento = QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado");
+
+const QString kSqlNFe = QStringLiteral(R"sql(SELECT /*PRG# 8101*/ NF.ID_NOTA_FISCAL, 1 SEL, NF.CODIGO_EMPRESA,
+       DECODE(NF.TIPO_DOCUMENTO, 'S', 'Saída', 'E', 'Entrada') TIPO,
+       NF.NUMERO DOCUMENTO, NF.SERIE, NF.CODIGO_ENTIDADE ENTIDADE, NF.RAZAO_SOCIAL,
+       NF.DATA_EMISSAO, NF.DATA_SAIDA_ENTRADA, NF.VALOR_TOTAL, NF.CHAVE_ACESSO, NF.SITUACAO,
+       korva_nfe.descricao_situacao(NF.SITUACAO) SITUACAO_NOTA, NF.FORMA_EMISSAO,
+       korva_nfe.descricao_forma_emissao(NF.FORMA_EMISSAO) MODO,
+       CASE WHEN NF.PROTOCOLO IS NOT NULL
+            THEN concat(NF.PROTOCOLO, ' - ', TO_CHAR(NF.DATA_AUTORIZACAO, 'DD/MM/YYYY HH24:MI:SS')) END PROTOCOLO,
+       NF.USUARIO_TRANSMISSAO,
+       CASE WHEN NF.PROTOCOLO_CANCELAMENTO IS NOT NULL
+            THEN concat(NF.PROTOCOLO_CANCELAMENTO, ' - ',
+                        TO_CHAR(NF.DATA_CANCELAMENTO, 'DD/MM/YYYY HH24:MI:SS')) END PROTOCOLO_CANCELAMENTO,
+       NF.USUARIO_CANCELAMENTO, NF.ORIGEM, NF.SEQUENCIAL_NOTA, NF.LINHA_DIGITAVEL
+  FROM KORVA_NFE.NOTA_FISCAL NF
+ WHERE NF.ID_NOTA_FISCAL = :id_nota_fiscal
+   AND (NVL(NF.VISUALIZAR, 1) = 1
+        OR (SELECT MAX(C.CODIGO_PAIS_EMPRESA) FROM KORVA.CONFIG_KORVA C) = 5860))sql");
+
+const QString kSqlRomaneio = QStringLiteral(R"sql(SELECT /*PRG# 8102*/ CASE WHEN NF.SITUACAO IN ('P', 'D') THEN 1 ELSE 0 END SEL,
+       NF.ID_NOTA_FISCAL ID, NF.ID_NOTA_FISCAL, NS.CODIGO_EMPRESA, NS.SEQUENCIAL_ROMANEIO,
+       NS.NOTA_SAIDA DOCUMENTO, NS.SERIE, NS.DATA_SAIDA DATA_SAIDA_ENTRADA, NS.CODIGO_CLIENTE,
+       C.RAZAO_SOCIAL, NS.VALOR_TOTAL, NS.PESO_BRUTO, NF.SITUACAO,
+       korva_nfe.descricao_situacao(NF.SITUACAO) SITUACAO_NOTA, NF.FORMA_EMISSAO,
+       korva_nfe.descricao_forma_emissao(NF.FORMA_EMISSAO) MODO, NF.CHAVE_ACESSO, 'Não' REENTREGA
+  FROM KORVA_MAT.NOTA_SAIDA NS
+  JOIN KORVA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL
+  LEFT JOIN KORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE
+ WHERE NS.SEQUENCIAL_ROMANEIO IN (SELECT CI.NUMERO FROM KORVA.CLAUSULA_IN CI WHERE CI.CHAVE = 14)
+ ORDER BY NS.NOTA_SAIDA, NF.ID_NOTA_FISCAL)sql");
+
+const QString kSqlOrdemCompra = QStringLiteral(R"sql(SELECT /*PRG# 8103*/ CASE WHEN NF.SITUACAO IN ('P', 'D') THEN 1 ELSE 0 END SEL,
+       NF.ID_NOTA_FISCAL, NF.CODIGO_EMPRESA, NF.NUMERO DOCUMENTO, NF.SERIE, NF.DATA_EMISSAO,
+       NF.DATA_SAIDA_ENTRADA, NF.RAZAO_SOCIAL, NF.VALOR_TOTAL, NF.SITUACAO,
+       korva_nfe.descricao_situacao(NF.SITUACAO) SITUACAO_NOTA, NF.FORMA_EMISSAO, NF.CHAVE_ACESSO
+  FROM KORVA_NFE.NOTA_FISCAL NF
+ WHERE NF.ORIGEM = 'FE'
+   AND NF.SEQUENCIAL_NOTA = :id_ordem_compra_gado
+ ORDER BY NF.NUMERO)sql");
+
+const QString kSqlNFeSelecionada = QStringLiteral(R"sql(SELECT /*PRG# 8104*/ NF.ID_NOTA_FISCAL, NF.CODIGO_EMPRESA, NF.NUMERO,
+       NF.SERIE, NF.SITUACAO, NF.FORMA_EMISSAO, NF.CHAVE_ACESSO
+  FROM KORVA_NFE.NOTA_FISCAL NF
+ WHERE NF.ID_NOTA_FISCAL IN (SELECT CI.NUMERO FROM KORVA.CLAUSULA_IN CI WHERE CI.CHAVE = 1)
+ ORDER BY NF.NUMERO, NF.ID_NOTA_FISCAL)sql");
+
+const QString kSqlParametros = QStringLiteral(R"sql(SELECT /*PRG# 8105*/ P.EDOC_HOST, P.EDOC_PORTA, P.EDOC_GRUPO, P.EDOC_USUARIO,
+       korva.segredo('EDOC_SENHA', P.CODIGO_EMPRESA) EDOC_SENHA, P.EDOC_DELIMITADOR,
+       korva.so_numero(E.CGC) CNPJ, P.EDOC_SERIE_SCAN, P.EDOC_MOTIVOS_CONTINGENCIA, P.IMPRESSORAS_EDOC,
+       P.VERSAO_CTE_MODAL,
+       CASE WHEN E.UF IN ('AC', 'AL', 'AP', 'DF', 'ES', 'MG', 'PB', 'RJ', 'RN', 'RO', 'RR', 'RS', 'SC', 'SE', 'SP', 'TO')
+            THEN 'SVC-AN' ELSE 'SVC-RS' END SVC,
+       NVL(P.QTD_DIAS_NOTIFICACAO, 50) QTD_DIAS_NOTIFICACAO, E.CIDADE,
+       NVL(PF.ENVIAR_EMAIL_BOLETO, 0) ENVIAR_EMAIL_BOLETO, P.CODIGO_EMPRESA,
+       NVL(P.IDENTIFICACAO_AMBIENTE_NFE, 2) IDENTIFICACAO_AMBIENTE_NFE, P.ID_CSRT_RESP_TECNICO,
+       NVL(P.ENVIA_HASH_RESP_TECNICO, 0) ENVIA_HASH_RESP_TECNICO, NVL(P.ATIVA_CONTROLE_EPEC, 0) ATIVA_CONTROLE_EPEC,
+       NVL(P.CONTROLE_EPEC_INTERVALO, 0) CONTROLE_EPEC_INTERVALO
+  FROM KORVA_NFE.PARAMETROS P
+  JOIN KORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = P.CODIGO_EMPRESA
+  LEFT JOIN KORVA_FIN.PARAMETROS PF ON PF.CODIGO_EMPRESA = P.CODIGO_EMPRESA
+ WHERE P.CODIGO_EMPRESA = :codigo_empresa)sql");
+
+const QString kSqlParametrosVendas = QStringLiteral(R"sql(SELECT /*PRG# 8106*/
+       CASE WHEN P.UTILIZA_MONITORAMENTO_VIAGEM = 1 AND P.LAYOUT_INTEGRACAO = 'R' THEN 1 ELSE 0 END
+         UTILIZA_MONITORAMENTO_VIAGEM,
+       P.IMPRIME_RECIBO_PGTO_ENTREGA, P.UTILIZA_NFE, P.INTEGRA_SAFE_TRACE, P.NAO_ENVIAR_TRANSP_OP_INTERMUN,
+       P.ID_DOCUMENTO_TERMO_COMPROMISSO
+  FROM KORVA_VEN.PARAMETROS P
+ WHERE P.CODIGO_EMPRESA = :codigo_empresa)sql");
+
+const QString kSqlUsuarioPreferencias = QStringLiteral(R"sql(SELECT /*PRG# 8107*/ UP.ID_USUARIO_PREFERENCIAS,
+       UP.UTILIZA_IMPRESSAO_EDOC, UP.IMPRESSORA, UP.ID_ENTIDADE
+  FROM KORVA.USUARIO_PREFERENCIAS UP
+ WHERE UP.ID_ENTIDADE = (SELECT F.ID_ENTIDADE FROM KORVA_RH.FUNCIONARIO F
+                          WHERE UPPER(F.USERNAME) = upper(session_user)))sql");
+
+const QString kSqlControleData = QStringLiteral(R"sql(SELECT /*PRG# 8108*/ C.SITUACAO
+  FROM KORVA_FIS.CONTROLE_DATA_FATURAMENTO C
+ WHERE C.CODIGO_EMPRESA = :codigo_empresa
+   AND C.DATA_FATURAMENTO = TO_DATE(:data_faturamento, 'DD/MM/YYYY'))sql");
+
+const QString kSqlDiasCertificado = QStringLiteral(
+    "SELECT /*PRG# 8109*/ TO_DATE(:data, 'DD/MM/YYYY HH24:MI:SS')::pg_catalog.date - "
+    "korva.sysdate()::pg_catalog.date DIAS FROM DUAL");
+
+QLabel* rotulo(const QString& nome, QWidget* parent)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(nome);
+    return l;
+}
+
+QPushButton* botao(const QString& nome, const QString& texto, QWidget* parent)
+{
+    auto* b = new QPushButton(texto, parent);
+    b->setObjectName(nome);
+    return b;
+}
+
+QTableView* grade(const QString& nome, ui::DataSource* fonte, SelectionGridModel*& modelo,
+                  const QList<ui::DatasetModel::Column>& colunas, QWidget* parent)
+{
+    modelo = new SelectionGridModel(fonte, parent);
+    QList<ui::DatasetModel::Column> c = colunas;
+    c.front().readOnly = false;
+    modelo->setColumns(c);
+    modelo->setCheckColumn(true);
+    auto* view = new QTableView(parent);
+    view->setObjectName(nome);
+    view->setModel(modelo);
+    view->setSelectionMode(QAbstractItemView::NoSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->verticalHeader()->hide();
+    return view;
+}
+
+ui::DatasetModel::Column coluna(const char* campo, const char* titulo)
+{
+    ui::DatasetModel::Column c;
+    c.fieldName = QLatin1String(campo);
+    c.title = QString::fromUtf8(titulo);
+    c.readOnly = true;
+    return c;
+}
+
+} // namespace
+
+TF_eDoc::TF_eDoc(QWidget* parent)
+    : TF_Single_Form5(parent), m_manager(std::make_unique<ManagerEDoc>())
+{
+    setupUi();
+    FormCreate(this);
+}
+
+TF_eDoc::~TF_eDoc()
+{
+    if (F_eDoc == this)
+        F_eDoc = nullptr;
+}
+
+void TF_eDoc::setupUi()
 {
     setObjectName(QStringLiteral("F_eDoc"));
-    setWindowTitle(QStringLiteral("Gerenciador e-Doc"));
+    setWindowTitle(kCaption);
+
+    const auto query = [this](const char* nome, const QString& sql) {
+        auto* q = new db::Query(this);
+        q->setObjectName(QLatin1String(nome));
+        q->setSql(sql);
+        return q;
+    };
+    Q_NFe = query("Q_NFe", kSqlNFe);
+    Q_Romaneio = query("Q_Romaneio", kSqlRomaneio);
+    Q_Romaneio->setCachedUpdates(true);
+    Q_OrdemCompra = query("Q_OrdemCompra", kSqlOrdemCompra);
+    Q_NFeSelecionada = query("Q_NFeSelecionada", kSqlNFeSelecionada);
+    Q_Parametros = query("Q_Parametros", kSqlParametros);
+    Q_ParametrosVendas = query("Q_ParametrosVendas", kSqlParametrosVendas);
+    Q_UsuarioPreferencias = query("Q_UsuarioPreferencias", kSqlUsuarioPreferencias);
+    Q_UsuarioPreferencias->setCachedUpdates(true);
+    db::UpdateSql& up = Q_UsuarioPreferencias->updateSql();
+    up.insertSQL = {QStringLiteral(
+        "INSERT INTO KORVA.USUARIO_PREFERENCIAS (ID_USUARIO_PREFERENCIAS, UTILIZA_IMPRESSAO_EDOC, IMPRESSORA, "
+        "ID_ENTIDADE) VALUES (:ID_USUARIO_PREFERENCIAS, :UTILIZA_IMPRESSAO_EDOC, :IMPRESSORA, :ID_ENTIDADE)")};
+    up.modifySQL = {QStringLiteral(
+        "UPDATE KORVA.USUARIO_PREFERENCIAS SET UTILIZA_IMPRESSAO_EDOC = :UTILIZA_IMPRESSAO_EDOC, "
+        "IMPRESSORA = :IMPRESSORA WHERE ID_USUARIO_PREFERENCIAS = :OLD_ID_USUARIO_PREFERENCIAS")};
+    // The selections are marks: a tick never reaches the update log.
+    for (db::Query* q : {Q_Romaneio, Q_OrdemCompra})
+        q->afterOpen = [](db::Dataset& d) {
+            d.fieldByName(QStringLiteral("SEL")).setMark(true);
+            if (db::Field* f = d.findField(QStringLiteral("VALOR_TOTAL")))
+                f->setDisplayFormat(QStringLiteral("#,0.00"));
+            if (db::Field* f = d.findField(QStringLiteral("PESO_BRUTO")))
+                f->setDisplayFormat(QStringLiteral("#,0.000"));
+        };
+    Q_NFe->afterOpen = [](db::Dataset& d) {
+        d.fieldByName(QStringLiteral("VALOR_TOTAL")).setDisplayFormat(QStringLiteral("#,0.00"));
+    };
+    m_fonteRomaneio = new ui::DataSource(Q_Romaneio, this);
+    m_fonteOrdemCompra = new ui::DataSource(Q_OrdemCompra, this);
+
+    auto* corpo = new QWidget(this);
+    auto* colunas = new QHBoxLayout(corpo);
+    auto* esquerda = new QVBoxLayout;
+    auto* direita = new QVBoxLayout;
+    colunas->addLayout(esquerda, 3);
+    colunas->addLayout(direita, 2);
+    mainLayout()->addWidget(corpo);
+
+    PageControl1 = new QTabWidget(corpo);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    esquerda->addWidget(PageControl1);
+    const auto aba = [this](const char* nome, const QString& titulo) {
+        auto* w = new QWidget(PageControl1);
+        w->setObjectName(QLatin1String(nome));
+        PageControl1->addTab(w, titulo);
+        return w;
+    };
+    tsNFe = aba("tsNFe", QStringLiteral("NFe"));
+    tsRomaneio = aba("tsRomaneio", QStringLiteral("Romaneio"));
+    tsOrdemCompra = aba("tsOrdemCompra", QStringLiteral("Ordem de Compra"));
+    tsCTe = aba("tsCTe", QStringLiteral("CTe"));
+    tsViagem = aba("tsViagem", QStringLiteral("Viagem"));
+    tsNFSe = aba("tsNFSe", QStringLiteral("NFSe"));
+    tsMDFe = aba("tsMDFe", QStringLiteral("MDFe"));
+
+    // The one NF-e.
+    auto* formNFe = new QFormLayout(tsNFe);
+    const auto linha = [&](const char* nome, const QString& titulo) {
+        QLabel* l = rotulo(QLatin1String(nome), tsNFe);
+        formNFe->addRow(titulo, l);
+        return l;
+    };
+    lblID = linha("lblID", QStringLiteral("ID"));
+    lblTipo = linha("lblTipo", QStringLiteral("Tipo"));
+    lblDocumento = linha("lblDocumento", QStringLiteral("Documento"));
+    lblEntidade = linha("lblEntidade", QStringLiteral("Entidade"));
+    lblRazaoSocial = linha("lblRazaoSocial", QStringLiteral("Razão Social"));
+    lblDataEmissao = linha("lblDataEmissao", QStringLiteral("Data Emissão"));
+    lblValor = linha("lblValor", QStringLiteral("Valor"));
+    lblChaveAcesso = linha("lblChaveAcesso", QStringLiteral("Chave de Acesso"));
+    lblChaveAcesso->installEventFilter(this);
+    lblSituacao = linha("lblSituacao", QStringLiteral("Situação"));
+    lblModo = linha("lblModo", QStringLiteral("Modo"));
+    lblProtocolo = linha("lblProtocolo", QStringLiteral("Protocolo"));
+    lblFeitoPor = linha("lblFeitoPor", QStringLiteral("Feito por"));
+    grpCancelamento = new QGroupBox(QStringLiteral("Cancelamento"), tsNFe);
+    grpCancelamento->setObjectName(QStringLiteral("grpCancelamento"));
+    auto* formCanc = new QFormLayout(grpCancelamento);
+    lblProtocoloCancelamento = rotulo(QStringLiteral("lblProtocoloCancelamento"), grpCancelamento);
+    lblUsuarioCancelamento = rotulo(QStringLiteral("lblUsuarioCancelamento"), grpCancelamento);
+    formCanc->addRow(QStringLiteral("Protocolo"), lblProtocoloCancelamento);
+    formCanc->addRow(QStringLiteral("Feito por"), lblUsuarioCancelamento);
+    formNFe->addRow(grpCancelamento);
+    PopupChaveAcesso = new QMenu(this);
+    PopupChaveAcesso->setObjectName(QStringLiteral("PopupChaveAcesso"));
+    CopiarChaveAcesso1 = PopupChaveAcesso->addAction(QStringLiteral("Copiar Chave Acesso"));
+    CopiarChaveAcesso1->setObjectName(QStringLiteral("CopiarChaveAcesso1"));
+    ui::on(CopiarChaveAcesso1, &QAction::triggered, this, [this] { CopiarChaveAcesso1Click(CopiarChaveAcesso1); });
+
+    // The load list's and the purchase order's lists.
+    auto* layRomaneio = new QVBoxLayout(tsRomaneio);
+    grdRomaneio = grade(QStringLiteral("grdRomaneio"), m_fonteRomaneio, modeloRomaneio,
+                        {coluna("SEL", ""), coluna("ID", "ID"), coluna("DOCUMENTO", "Documento"),
+                         coluna("SERIE", "Série"), coluna("DATA_SAIDA_ENTRADA", "Data Saída"),
+                         coluna("RAZAO_SOCIAL", "Razão Social"), coluna("VALOR_TOTAL", "Valor"),
+                         coluna("PESO_BRUTO", "Peso Bruto"), coluna("SITUACAO_NOTA", "Situação"),
+                         coluna("MODO", "Modo"), coluna("CHAVE_ACESSO", "Chave de Acesso"),
+                         coluna("REENTREGA", "Reentrega")},
+                        tsRomaneio);
+    layRomaneio->addWidget(grdRomaneio);
+    auto* barraRomaneio = new QHBoxLayout;
+    btnObservacoesRomaneio = botao(QStringLiteral("btnObservacoesRomaneio"), QStringLiteral("Observações"), tsRomaneio);
+    btnDesfazerFaturamento =
+        botao(QStringLiteral("btnDesfazerFaturamento"), QStringLiteral("Desfazer Faturamento"), tsRomaneio);
+    barraRomaneio->addWidget(btnObservacoesRomaneio);
+    barraRomaneio->addWidget(btnDesfazerFaturamento);
+    barraRomaneio->addStretch();
+    layRomaneio->addLayout(barraRomaneio);
+
+    auto* layOrdem = new QVBoxLayout(tsOrdemCompra);
+    grdOrdemCompra = grade(QStringLiteral("grdOrdemCompra"), m_fonteOrdemCompra, modeloOrdemCompra,
+                           {coluna("SEL", ""), coluna("ID_NOTA_FISCAL", "ID"), coluna("DOCUMENTO", "Documento"),
+                            coluna("SERIE", "Série"), coluna("DATA_EMISSAO", "Data Emissão"),
+                            coluna("RAZAO_SOCIAL", "Razão Social"), coluna("VALOR_TOTAL", "Valor"),
+                            coluna("SITUACAO_NOTA", "Situação"), coluna("CHAVE_ACESSO", "Chave de Acesso")},
+                           tsOrdemCompra);
+    layOrdem->addWidget(grdOrdemCompra);
+    btnObservacoesOrdemCompra =
+        botao(QStringLiteral("btnObservacoesOrdemCompra"), QStringLiteral("Observações"), tsOrdemCompra);
+    layOrdem->addWidget(btnObservacoesOrdemCompra);
+
+    auto* layCTe = new QVBoxLayout(tsCTe);
+    btnAverbarSeguro = botao(QStringLiteral("btnAverbarSeguro"), QStringLiteral("Averbar Seguro"), tsCTe);
+    btnDesfazerManifestacao =
+        botao(QStringLiteral("btnDesfazerManifestacao"), QStringLiteral("Desfazer Manifestação"), tsCTe);
+    layCTe->addWidget(btnAverbarSeguro);
+    layCTe->addWidget(btnDesfazerManifestacao);
+    layCTe->addStretch();
+    auto* layMDFe = new QVBoxLayout(tsMDFe);
+    btnInserirCondutor = botao(QStringLiteral("btnInserirCondutor"), QStringLiteral("Inserir Condutor"), tsMDFe);
+    layMDFe->addWidget(btnInserirCondutor);
+    layMDFe->addStretch();
+
+    // Selection buttons.
+    Panel4 = new QFrame(corpo);
+    Panel4->setObjectName(QStringLiteral("Panel4"));
+    auto* laySel = new QHBoxLayout(Panel4);
+    b_SelecionarTodos = new ui::SpeedButton(QStringLiteral("Selecionar Todos"), Panel4);
+    b_SelecionarTodos->setObjectName(QStringLiteral("b_SelecionarTodos"));
+    b_DesmarcarTodos = new ui::SpeedButton(QStringLiteral("Desmarcar Todos"), Panel4);
+    b_DesmarcarTodos->setObjectName(QStringLiteral("b_DesmarcarTodos"));
+    b_InverterSelecao = new ui::SpeedButton(QStringLiteral("Inverter Seleção"), Panel4);
+    b_InverterSelecao->setObjectName(QStringLiteral("b_InverterSelecao"));
+    btnExportaRomaneioExcel = botao(QStringLiteral("btnExportaRomaneioExcel"), QStringLiteral("Excel"), Panel4);
+    for (QWidget* w : {static_cast<QWidget*>(b_SelecionarTodos), static_cast<QWidget*>(b_DesmarcarTodos),
+                       static_cast<QWidget*>(b_InverterSelecao), static_cast<QWidget*>(btnExportaRomaneioExcel)})
+        laySel->addWidget(w);
+    laySel->addStretch();
+    esquerda->addWidget(Panel4);
+
+    // Operations.
+    Panel1 = new QFrame(corpo);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    auto* layOp = new QGridLayout(Panel1);
+    layOp->addWidget(new QLabel(QStringLiteral("Operações"), Panel1), 0, 0);
+    layOp->addWidget(new QLabel(QStringLiteral("Extras"), Panel1), 0, 2);
+    lblImpressaoAuxiliar = rotulo(QStringLiteral("lblImpressaoAuxiliar"), Panel1);
+    lblImpressaoAuxiliar->setText(QStringLiteral("DANFE"));
+    layOp->addWidget(lblImpressaoAuxiliar, 0, 1);
+    const auto operacao = [&](QPushButton*& b, const char* nome, const QString& texto, int r, int c) {
+        b = botao(QLatin1String(nome), texto, Panel1);
+        layOp->addWidget(b, r, c);
+    };
+    operacao(btnEnvia, "btnEnvia", QStringLiteral("Envia"), 1, 0);
+    operacao(btnResolve, "btnResolve", QStringLiteral("Resolve"), 2, 0);
+    operacao(btnCancela, "btnCancela", QStringLiteral("Cancela"), 3, 0);
+    operacao(btnInutiliza, "btnInutiliza", QStringLiteral("Inutiliza"), 4, 0);
+    operacao(btnEncerra, "btnEncerra", QStringLiteral("Encerra"), 5, 0);
+    operacao(btnImprime, "btnImprime", QStringLiteral("Imprime"), 1, 1);
+    operacao(btnPreview, "btnPreview", QStringLiteral("Preview"), 2, 1);
+    operacao(btnReenviaEmail, "btnReenviaEmail", QStringLiteral("Reenvia Email"), 3, 1);
+    operacao(btnExportaXML, "btnExportaXML", QStringLiteral("Exporta XML"), 4, 1);
+    operacao(btnDocumentos, "btnDocumentos", QStringLiteral("Documentos"), 1, 2);
+    operacao(btnCertificados, "btnCertificados", QStringLiteral("Certificados"), 2, 2);
+    operacao(btnComprovantes, "btnComprovantes", QStringLiteral("Comprovantes"), 3, 2);
+    operacao(btnMonitoramento, "btnMonitoramento", QStringLiteral("Monitoramento"), 4, 2);
+    operacao(btnTermoCompromisso, "btnTermoCompromisso", QStringLiteral("Termo Compromisso"), 5, 2);
+    direita->addWidget(Panel1);
+
+    grpGerenciador = new QGroupBox(QStringLiteral("Gerenciador e-Doc"), corpo);
+    grpGerenciador->setObjectName(QStringLiteral("grpGerenciador"));
+    auto* layGer = new QFormLayout(grpGerenciador);
+    lblAmbiente = rotulo(QStringLiteral("lblAmbiente"), grpGerenciador);
+    lblModoAtual = rotulo(QStringLiteral("lblModoAtual"), grpGerenciador);
+    lblSefaz = rotulo(QStringLiteral("lblSefaz"), grpGerenciador);
+    lblScan = rotulo(QStringLiteral("lblScan"), grpGerenciador);
+    layGer->addRow(QStringLiteral("Ambiente"), lblAmbiente);
+    comboModo = new QComboBox(grpGerenciador);
+    comboModo->setObjectName(QStringLiteral("comboModo"));
+    btnAtualizaStatus = botao(QStringLiteral("btnAtualizaStatus"), QStringLiteral("Atualiza"), grpGerenciador);
+    auto* modo = new QHBoxLayout;
+    modo->addWidget(comboModo);
+    modo->addWidget(btnAtualizaStatus);
+    layGer->addRow(QStringLiteral("Modo"), modo);
+    layGer->addRow(QStringLiteral("Situação SEFAZ"), lblSefaz);
+    layGer->addRow(QStringLiteral("Situação SCAN"), lblScan);
+    grpMotivoContingencia = new QGroupBox(QStringLiteral("Motivo Contingência"), grpGerenciador);
+    grpMotivoContingencia->setObjectName(QStringLiteral("grpMotivoContingencia"));
+    auto* layMot = new QVBoxLayout(grpMotivoContingencia);
+    cbMotivoContingencia = new QComboBox(grpMotivoContingencia);
+    cbMotivoContingencia->setObjectName(QStringLiteral("cbMotivoContingencia"));
+    cbMotivoContingencia->setEditable(true);
+    layMot->addWidget(cbMotivoContingencia);
+    grpMotivoContingencia->setVisible(false);
+    layGer->addRow(grpMotivoContingencia);
+    grpImpressao = new QGroupBox(QStringLiteral("Impressão"), grpGerenciador);
+    grpImpressao->setObjectName(QStringLiteral("grpImpressao"));
+    auto* layImp = new QVBoxLayout(grpImpressao);
+    chkUtilizarGerenciador = new QCheckBox(QStringLiteral("Utilizar Gerenciador eDoc"), grpImpressao);
+    chkUtilizarGerenciador->setObjectName(QStringLiteral("chkUtilizarGerenciador"));
+    cbImpressoras = new QComboBox(grpImpressao);
+    cbImpressoras->setObjectName(QStringLiteral("cbImpressoras"));
+    layImp->addWidget(chkUtilizarGerenciador);
+    layImp->addWidget(cbImpressoras);
+    layGer->addRow(grpImpressao);
+    direita->addWidget(grpGerenciador);
+
+    auto* grpProgresso = new QGroupBox(QStringLiteral("Progresso"), corpo);
+    grpProgresso->setObjectName(QStringLiteral("grpProgresso"));
+    auto* layProg = new QVBoxLayout(grpProgresso);
+    RichProgresso = new QTextEdit(grpProgresso);
+    RichProgresso->setObjectName(QStringLiteral("RichProgresso"));
+    RichProgresso->setReadOnly(true);
+    layProg->addWidget(RichProgresso);
+    direita->addWidget(grpProgresso);
+
+    pnlVerificaCertificado = new QFrame(this);
+    pnlVerificaCertificado->setObjectName(QStringLiteral("pnlVerificaCertificado"));
+    auto* layCert = new QHBoxLayout(pnlVerificaCertificado);
+    lblInfoCertificado = rotulo(QStringLiteral("lblInfoCertificado"), pnlVerificaCertificado);
+    lblInfoDataCertificado = rotulo(QStringLiteral("lblInfoDataCertificado"), pnlVerificaCertificado);
+    layCert->addWidget(lblInfoCertificado);
+    layCert->addStretch();
+    layCert->addWidget(lblInfoDataCertificado);
+    mainLayout()->addWidget(pnlVerificaCertificado);
+
+    pnlAlerta = new QFrame(this);
+    pnlAlerta->setObjectName(QStringLiteral("pnlAlerta"));
+    pnlAlerta->setVisible(false);
+    mainLayout()->addWidget(pnlAlerta);
+    pnlFalhaComunicacao = new QFrame(this);
+    pnlFalhaComunicacao->setObjectName(QStringLiteral("pnlFalhaComunicacao"));
+    auto* layFalha = new QHBoxLayout(pnlFalhaComunicacao);
+    lblFalhaComunicacao = rotulo(QStringLiteral("lblFalhaComunicacao"), pnlFalhaComunicacao);
+    QPalette vermelho = lblFalhaComunicacao->palette();
+    vermelho.setColor(QPalette::WindowText, Qt::red);
+    lblFalhaComunicacao->setPalette(vermelho);
+    layFalha->addWidget(lblFalhaComunicacao);
+    pnlFalhaComunicacao->setVisible(false);
+    mainLayout()->addWidget(pnlFalhaComunicacao);
+
+    Pnl_Impressao = new QFrame(this);
+    Pnl_Impressao->setObjectName(QStringLiteral("Pnl_Impressao"));
+    auto* layForm = new QHBoxLayout(Pnl_Impressao);
+    btnImprimeFormulario = botao(QStringLiteral("btnImprimeFormulario"), QStringLiteral("Imprimir"), Pnl_Impressao);
+    btnCancelaImpressaoFormulario =
+        botao(QStringLiteral("btnCancelaImpressaoFormulario"), QStringLiteral("Cancelar"), Pnl_Impressao);
+    layForm->addWidget(btnImprimeFormulario);
+    layForm->addWidget(btnCancelaImpressaoFormulario);
+    layForm->addStretch();
+    Pnl_Impressao->setVisible(false);
+    mainLayout()->addWidget(Pnl_Impressao);
+
+    TimerAtualizaStatus = new QTimer(this);
+    TimerAtualizaStatus->setObjectName(QStringLiteral("TimerAtualizaStatus"));
+    TimerAtualizaStatus->setInterval(180000);
+    ui::on(TimerAtualizaStatus, &QTimer::timeout, this, [this] {
+        btnAtualizaStatus->setEnabled(true);
+        TimerAtualizaStatus->stop();
+    });
+    TimerAtualizaStatus->start();
+    TimerStandBy = new QTimer(this);
+    TimerStandBy->setObjectName(QStringLiteral("TimerStandBy"));
+    TimerStandBy->setInterval(60000);
+
+    ui::on(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(PageControl1); });
+    ui::on(btnEnvia, &QAbstractButton::clicked, this, [this] { btnEnviaClick(btnEnvia); });
+    ui::on(btnResolve, &QAbstractButton::clicked, this, [this] { btnResolveClick(btnResolve); });
+    ui::on(b_SelecionarTodos, &QAbstractButton::clicked, this, [this] { b_SelecionarTodosClick(b_SelecionarTodos); });
+    ui::on(b_DesmarcarTodos, &QAbstractButton::clicked, this, [this] { b_DesmarcarTodosClick(b_DesmarcarTodos); });
+    ui::on(b_InverterSelecao, &QAbstractButton::clicked, this, [this] { b_InverterSelecaoClick(b_InverterSelecao); });
+    // The actions of later versions name themselves.
+    for (QPushButton* b : {btnCancela, btnInutiliza, btnEncerra, btnImprime, btnPreview, btnReenviaEmail,
+                           btnExportaXML, btnDocumentos, btnCertificados, btnComprovantes, btnMonitoramento,
+                           btnTermoCompromisso, btnAtualizaStatus, btnExportaRomaneioExcel, btnImprimeFormulario,
+                           btnCancelaImpressaoFormulario, btnObservacoesRomaneio, btnDesfazerFaturamento,
+                           btnObservacoesOrdemCompra, btnAverbarSeguro, btnDesfazerManifestacao, btnInserirCondutor})
+        ui::on(b, &QAbstractButton::clicked, this, [b] { throw NotAvailableYet(b->text()); });
+}
+
+void TF_eDoc::FormCreate(QObject* Sender)
+{
+    TF_Single_Form5::FormCreate(Sender);
+    FSemControle = false;
+    vParametroDataFaturamento = 0;
+    vDataFaturamento.clear();
+    V_ValidaSigSifApuracaoFechamentoAbate = false;
+    V_ExistGuiaRecolhimento = false;
+    m_logEmMensagem = BuscaConfig(QStringLiteral("CODIGO_PAIS_EMPRESA")).toInt() == 5860;
 }
 
 void TF_eDoc::imprimeCartaFrete(bool)
@@ -22,14 +508,548 @@ void TF_eDoc::previewAbastecimentoViagem(bool)
     throw NotAvailableYet(QStringLiteral("Abastecimento da Viagem"));
 }
 
-void TF_eDoc::gerenciarRomaneio()
+void TF_eDoc::gerenciarMDFe()
 {
     throw NotAvailableYet(QStringLiteral("eDoc"));
 }
 
-void TF_eDoc::gerenciarMDFe()
+void TF_eDoc::abreParametros(const QVariant& empresa)
 {
-    throw NotAvailableYet(QStringLiteral("eDoc"));
+    Q_Parametros->close();
+    Q_Parametros->paramByName(QStringLiteral("codigo_empresa")).setValue(empresa);
+    Q_Parametros->open();
+    Q_ParametrosVendas->close();
+    Q_ParametrosVendas->paramByName(QStringLiteral("codigo_empresa")).setValue(empresa);
+    Q_ParametrosVendas->open();
+    utilizaSistemaMonitoramento =
+        Q_ParametrosVendas->fieldByName(QStringLiteral("UTILIZA_MONITORAMENTO_VIAGEM")).asInteger() == 1;
+    utilizaIntegracaoSafeTrace = Q_ParametrosVendas->fieldByName(QStringLiteral("INTEGRA_SAFE_TRACE")).asInteger() == 1;
+}
+
+void TF_eDoc::preparaOperacoes(int altura)
+{
+    if (Q_ParametrosVendas->fieldByName(QStringLiteral("UTILIZA_NFE")).asInteger() != 1) {
+        Panel1->setVisible(false);
+        pnlVerificaCertificado->setVisible(false);
+        Pnl_Impressao->setVisible(true);
+        resize(width(), 607 - Panel1->height());
+        btnCancelaImpressaoFormulario->setEnabled(false);
+        return;
+    }
+    configurarManager(QVariant());
+    VerificaVencimentoCertificado(QStringLiteral("nfe"));
+    pnlVerificaCertificado->setVisible(true);
+    carregarMotivosContingencia(Q_Parametros->fieldByName(QStringLiteral("EDOC_MOTIVOS_CONTINGENCIA")).asString());
+    Panel1->setVisible(true);
+    Pnl_Impressao->setVisible(false);
+    resize(width(), altura);
+}
+
+void TF_eDoc::mostraNFe()
+{
+    const auto texto = [this](const char* campo) { return Q_NFe->fieldByName(QLatin1String(campo)).displayText(); };
+    lblID->setText(texto("ID_NOTA_FISCAL"));
+    lblTipo->setText(texto("TIPO"));
+    lblDocumento->setText(texto("DOCUMENTO"));
+    lblEntidade->setText(texto("ENTIDADE"));
+    lblRazaoSocial->setText(texto("RAZAO_SOCIAL"));
+    lblDataEmissao->setText(texto("DATA_EMISSAO"));
+    lblValor->setText(texto("VALOR_TOTAL"));
+    lblChaveAcesso->setText(texto("CHAVE_ACESSO"));
+    lblSituacao->setText(texto("SITUACAO_NOTA"));
+    lblModo->setText(texto("MODO"));
+    lblProtocolo->setText(texto("PROTOCOLO"));
+    lblFeitoPor->setText(texto("USUARIO_TRANSMISSAO"));
+    lblProtocoloCancelamento->setText(texto("PROTOCOLO_CANCELAMENTO"));
+    lblUsuarioCancelamento->setText(texto("USUARIO_CANCELAMENTO"));
+}
+
+void TF_eDoc::exibe()
+{
+    ui::Dialogs::instance().showModal(this);
+}
+
+TNFe TF_eDoc::gerenciarNFe(int id_nota_fiscal)
+{
+    for (QWidget* t : {tsMDFe, tsCTe, tsNFSe, tsOrdemCompra, tsViagem, tsRomaneio})
+        PageControl1->setTabVisible(PageControl1->indexOf(t), false);
+    btnExportaRomaneioExcel->setVisible(false);
+    PageControl1->setTabVisible(PageControl1->indexOf(tsNFe), true);
+    PageControl1->setCurrentWidget(tsNFe);
+    Panel4->setVisible(false);
+    btnComprovantes->setVisible(true);
+
+    Q_NFe->close();
+    Q_NFe->paramByName(QStringLiteral("id_nota_fiscal")).setAsInteger(id_nota_fiscal);
+    Q_NFe->open();
+    abreParametros(Q_NFe->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
+    if (Q_NFe->isEmpty()) {
+        ui::Dialogs::instance().warning(kNenhumDocumento);
+        return {};
+    }
+    mostraNFe();
+    grpCancelamento->setVisible(Q_NFe->fieldByName(QStringLiteral("SITUACAO")).asString() == QLatin1String("C"));
+    preparaOperacoes(605);
+    // The cattle purchase's collection guide is read by the cancellation,
+    // which this version does not have.
+    V_ExistGuiaRecolhimento = false;
+    exibe();
+    TNFe nfe;
+    nfe.id_nota_fiscal = Q_NFe->fieldByName(QStringLiteral("ID_NOTA_FISCAL")).asFloat();
+    nfe.situacao = Q_NFe->fieldByName(QStringLiteral("SITUACAO")).asString();
+    nfe.descricaoSituacao = Q_NFe->fieldByName(QStringLiteral("SITUACAO_NOTA")).asString();
+    V_ExistGuiaRecolhimento = false;
+    return nfe;
+}
+
+void TF_eDoc::gerenciarOrdemCompra(int id_ordem_compra)
+{
+    for (QWidget* t : {tsMDFe, tsCTe, tsNFSe, tsRomaneio, tsViagem, tsNFe})
+        PageControl1->setTabVisible(PageControl1->indexOf(t), false);
+    PageControl1->setTabVisible(PageControl1->indexOf(tsOrdemCompra), true);
+    PageControl1->setCurrentWidget(tsOrdemCompra);
+    btnExportaRomaneioExcel->setVisible(false);
+    btnComprovantes->setVisible(false);
+    grdOrdemCompra->setColumnHidden(1, true);
+    Q_OrdemCompra->close();
+    Q_OrdemCompra->paramByName(QStringLiteral("id_ordem_compra_gado")).setAsInteger(id_ordem_compra);
+    Q_OrdemCompra->open();
+    V_ValidaSigSifApuracaoFechamentoAbate = false;
+    V_ExistGuiaRecolhimento = false;
+    Panel4->setVisible(true);
+    const auto limpa = qScopeGuard([this] {
+        V_ValidaSigSifApuracaoFechamentoAbate = false;
+        V_ExistGuiaRecolhimento = false;
+    });
+    if (Q_OrdemCompra->isEmpty()) {
+        ui::Dialogs::instance().warning(kNenhumDocumento);
+        return;
+    }
+    abreParametros(Q_OrdemCompra->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
+    configurarManager(QVariant());
+    VerificaVencimentoCertificado(QStringLiteral("nfe"));
+    carregarMotivosContingencia(Q_Parametros->fieldByName(QStringLiteral("EDOC_MOTIVOS_CONTINGENCIA")).asString());
+    exibe();
+}
+
+void TF_eDoc::gerenciarRomaneio()
+{
+    const auto limpa = qScopeGuard([] { LimpaClausulaIn(14); });
+    for (QWidget* t : {tsMDFe, tsCTe, tsNFSe, tsOrdemCompra, tsViagem, tsNFe})
+        PageControl1->setTabVisible(PageControl1->indexOf(t), false);
+    PageControl1->setTabVisible(PageControl1->indexOf(tsRomaneio), true);
+    PageControl1->setCurrentWidget(tsRomaneio);
+    btnExportaRomaneioExcel->setVisible(true);
+    btnComprovantes->setVisible(true);
+    Panel4->setVisible(true);
+    Q_Romaneio->close();
+    Q_Romaneio->open();
+    Q_Romaneio->first();
+    abreParametros(Q_Romaneio->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
+    if (Q_Romaneio->isEmpty())
+        return;
+    preparaOperacoes(600);
+    exibe();
+}
+
+db::Query* TF_eDoc::queryAtiva() const
+{
+    QWidget* aba = PageControl1->currentWidget();
+    if (aba == tsRomaneio)
+        return Q_Romaneio;
+    if (aba == tsOrdemCompra)
+        return Q_OrdemCompra;
+    return Q_NFe;
+}
+
+QTableView* TF_eDoc::gridAtiva() const
+{
+    QWidget* aba = PageControl1->currentWidget();
+    if (aba == tsRomaneio)
+        return grdRomaneio;
+    if (aba == tsOrdemCompra)
+        return grdOrdemCompra;
+    return nullptr;
+}
+
+bool TF_eDoc::abaCTeAtiva() const
+{
+    return PageControl1->isTabVisible(PageControl1->indexOf(tsCTe)) ||
+           (PageControl1->isTabVisible(PageControl1->indexOf(tsViagem)) && PageControl1->currentWidget() == tsViagem);
+}
+
+bool TF_eDoc::abaMDFeAtiva() const
+{
+    return PageControl1->isTabVisible(PageControl1->indexOf(tsMDFe)) && PageControl1->currentWidget() == tsMDFe;
+}
+
+void TF_eDoc::configurarManager(const QVariant& CNPJ)
+{
+    try {
+        db::Query* lista = queryAtiva();
+        QVariant empresa;
+        if (lista->active() && !lista->isEmpty())
+            empresa = lista->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value();
+        Q_Parametros->close();
+        Q_Parametros->paramByName(QStringLiteral("codigo_empresa")).setValue(empresa);
+        Q_Parametros->open();
+        const auto valor = [this](const char* campo, const QString& mensagem) {
+            const db::Field& f = Q_Parametros->fieldByName(QLatin1String(campo));
+            if (f.isNull())
+                throw Exception(mensagem);
+            return f.asString();
+        };
+        TConfiguracaoManager c;
+        c.host = valor("EDOC_HOST", QStringLiteral("Atenção! Host não configurado!"));
+        c.porta = valor("EDOC_PORTA", QStringLiteral("Atenção! Porta não configurada!"));
+        c.grupo = valor("EDOC_GRUPO", QStringLiteral("Atenção! Grupo não configurado!"));
+        c.usuario = valor("EDOC_USUARIO", QStringLiteral("Atenção! Usuario não configurado!"));
+        c.senha = valor("EDOC_SENHA", QStringLiteral("Atenção! Senha não configurada!"));
+        c.delimitador = valor("EDOC_DELIMITADOR", QStringLiteral("Atenção! Delimitador não configurado!"));
+        c.cnpj = CNPJ.isNull() ? Q_Parametros->fieldByName(QStringLiteral("CNPJ")).asString() : CNPJ.toString();
+        m_manager->configura(c);
+    } catch (...) {
+        ui::Dialogs::instance().error(
+            QStringLiteral("Ocorreu um erro ao configurar os Parâmetros do eDoc. Segue abaixo o erro retornado.\r") +
+                m_manager->mascara(ui::exceptionText(std::current_exception())),
+            windowTitle());
+    }
+}
+
+void TF_eDoc::verificarComunicacaoManager()
+{
+    try {
+        // The reply proves only that the manager answers.
+        m_manager->get(QStringLiteral("/ManagerAPIWeb/nfe/modo"));
+        pnlFalhaComunicacao->setVisible(false);
+    } catch (...) {
+        FSemControle = true;
+        lblFalhaComunicacao->setText(
+            QStringLiteral("Atenção! Falha de comunicação com o Manager eDoc! Verifique se ele está ativo."));
+        pnlFalhaComunicacao->setVisible(true);
+    }
+}
+
+void TF_eDoc::VerificaVencimentoCertificado(const QString& tipo)
+{
+    lblInfoCertificado->clear();
+    try {
+        const int n = Q_Parametros->fieldByName(QStringLiteral("QTD_DIAS_NOTIFICACAO")).asInteger();
+        const QString grupo = Q_Parametros->fieldByName(QStringLiteral("EDOC_GRUPO")).asString();
+        const QString cnpj = Q_Parametros->fieldByName(QStringLiteral("CNPJ")).asString();
+        QList<QPair<QString, QString>> consulta;
+        if (tipo == QLatin1String("nfse"))
+            consulta.append({QStringLiteral("nomecidade"), Q_Parametros->fieldByName(QStringLiteral("CIDADE")).asString()});
+        consulta.append({QStringLiteral("Grupo"), grupo});
+        consulta.append({QStringLiteral("CNPJ"), cnpj});
+        const QString retorno =
+            m_manager->get(QStringLiteral("/ManagerAPIWeb/") + tipo + QStringLiteral("/modo?GETVENCIMENTOCERTIFICADO"),
+                           consulta);
+        m_manager->validaException(retorno);
+        QPalette paleta = lblInfoDataCertificado->palette();
+        paleta.setColor(QPalette::WindowText, palette().color(QPalette::WindowText));
+        lblInfoDataCertificado->setPalette(paleta);
+        if (retorno.trimmed().isEmpty()) {
+            lblInfoCertificado->setText(QStringLiteral("Data de Validade do Certificado não encontrada!"));
+            return;
+        }
+        lblInfoDataCertificado->setText(retorno);
+        int dias = 0;
+        try {
+            db::Query q;
+            q.setSql(kSqlDiasCertificado);
+            q.paramByName(QStringLiteral("data")).setAsString(retorno.trimmed());
+            q.open();
+            dias = q.fieldByName(QStringLiteral("DIAS")).asInteger();
+        } catch (const std::exception&) {
+            dias = 0;
+        }
+        if (dias > 0 && dias < n)
+            lblInfoCertificado->setText(QStringLiteral("Faltam %1 Dia(s) para vencer o Certificado Digital!").arg(dias));
+        else if (dias == 0)
+            lblInfoCertificado->setText(QStringLiteral("O Certificado Digital Vence Hoje!"));
+        else if (dias < 0)
+            lblInfoCertificado->setText(QStringLiteral("O Certificado Digital expirou!"));
+        if (dias < n) {
+            paleta.setColor(QPalette::WindowText, Qt::red);
+            lblInfoDataCertificado->setPalette(paleta);
+        }
+    } catch (...) {
+        ui::Dialogs::instance().error(QStringLiteral("Não foi possível localizar o certificado digital. Favor verifique "
+                                                     "o cadastro no Manager eDoc!\r") +
+                                      m_manager->mascara(ui::exceptionText(std::current_exception())));
+    }
+}
+
+void TF_eDoc::FormShow(QObject* Sender)
+{
+    TF_Single_Form5::FormShow(Sender);
+    pnlAlerta->setVisible(false);
+    pnlAlerta->setEnabled(false);
+    verificarComunicacaoManager();
+    QWidget* aba = PageControl1->currentWidget();
+    btnCertificados->setVisible(aba == tsNFe && Q_NFe->active() &&
+                                Q_NFe->fieldByName(QStringLiteral("ORIGEM")).asString() == QLatin1String("A") &&
+                                Q_NFe->fieldByName(QStringLiteral("SITUACAO")).asString() == QLatin1String("A"));
+    btnDocumentos->setVisible(aba == tsNFe || aba == tsRomaneio || aba == tsViagem || aba == tsCTe || aba == tsNFSe);
+    btnTermoCompromisso->setVisible(aba == tsRomaneio);
+    carregaPreferenciasImpressao();
+    btnImprimeFormulario->setEnabled(true);
+    btnMonitoramento->setVisible(utilizaSistemaMonitoramento);
+}
+
+void TF_eDoc::carregaPreferenciasImpressao()
+{
+    cbImpressoras->clear();
+    Q_UsuarioPreferencias->close();
+    Q_UsuarioPreferencias->open();
+    const bool existe = !Q_UsuarioPreferencias->isEmpty();
+    const bool utiliza =
+        existe && Q_UsuarioPreferencias->fieldByName(QStringLiteral("UTILIZA_IMPRESSAO_EDOC")).asInteger() != 0;
+    chkUtilizarGerenciador->setChecked(utiliza);
+    cbImpressoras->setVisible(utiliza);
+}
+
+void TF_eDoc::FormClose(QObject*)
+{
+    RichProgresso->clear();
+}
+
+void TF_eDoc::closeEvent(QCloseEvent* event)
+{
+    ui::guard([this] { FormClose(this); });
+    TF_Single_Form5::closeEvent(event);
+}
+
+bool TF_eDoc::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lblChaveAcesso && event->type() == QEvent::MouseButtonPress) {
+        PopupChaveAcesso->popup(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        return true;
+    }
+    return TF_Single_Form5::eventFilter(watched, event);
+}
+
+void TF_eDoc::CopiarChaveAcesso1Click(QObject*)
+{
+    QGuiApplication::clipboard()->setText(Q_NFe->fieldByName(QStringLiteral("CHAVE_ACESSO")).asString());
+}
+
+void TF_eDoc::PageControl1Change(QObject*)
+{
+    QWidget* aba = PageControl1->currentWidget();
+    if (aba == tsRomaneio) {
+        for (QWidget* b : {btnComprovantes, btnDocumentos, btnTermoCompromisso, btnPreview, btnExportaXML, btnInutiliza})
+            b->setVisible(true);
+        btnEncerra->setVisible(false);
+        btnCertificados->setVisible(false);
+        lblImpressaoAuxiliar->setText(QStringLiteral("DANFE"));
+        if (Q_Romaneio->active())
+            configurarManager(QVariant());
+    }
+}
+
+void TF_eDoc::validarDataFaturamento()
+{
+    // Only the load list's invoices belong to a billing date.
+    if (vParametroDataFaturamento != 1 || !Q_Romaneio->active())
+        return;
+    ui::Dialogs& d = ui::Dialogs::instance();
+    const QDate faturamento = QDate::fromString(vDataFaturamento, QStringLiteral("dd/MM/yyyy"));
+    db::Query controle;
+    controle.setSql(kSqlControleData);
+    controle.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(vCodigoEmpresa);
+    controle.paramByName(QStringLiteral("data_faturamento")).setAsString(vDataFaturamento);
+    const db::Bookmark marca = Q_Romaneio->bookmark();
+    const auto volta = qScopeGuard([&] { Q_Romaneio->gotoBookmark(marca); });
+    for (Q_Romaneio->first(); !Q_Romaneio->eof(); Q_Romaneio->next()) {
+        if (Q_Romaneio->fieldByName(QStringLiteral("FORMA_EMISSAO")).asInteger() != 1)
+            continue;
+        controle.close();
+        controle.open();
+        const QString situacao =
+            controle.isEmpty() ? QString() : controle.fieldByName(QStringLiteral("SITUACAO")).asString();
+        if (situacao.isEmpty() || situacao == QLatin1String("P")) {
+            d.error(QStringLiteral("Operação não permitida! A Data de Faturamento escolhida não foi aberta! "));
+            ui::Abort();
+        }
+        if (situacao == QLatin1String("F")) {
+            d.error(QStringLiteral("Operação não permitida! A Data de Faturamento escolhida está Fechada! "));
+            ui::Abort();
+        }
+        const QDate nota = Q_Romaneio->fieldByName(QStringLiteral("DATA_SAIDA_ENTRADA")).asDateTime().date();
+        const QString textoNota = nota.toString(QStringLiteral("dd/MM/yyyy"));
+        if (nota < faturamento) {
+            d.error(QStringLiteral("Operação não permitida! A nota selecionada não pertence a mesma data de faturamento "
+                                   "escolhida na tela principal! (Data Saída Nota: ") +
+                    textoNota + QStringLiteral(" Data de Faturamento: ") + vDataFaturamento + QLatin1Char(')'));
+            ui::Abort();
+        }
+        if (nota > faturamento) {
+            d.error(QStringLiteral("A Data Movimento ") + textoNota + QStringLiteral(" maior que a Data do Faturamento ") +
+                    vDataFaturamento);
+            ui::Abort();
+        }
+    }
+}
+
+void TF_eDoc::iniciaAcao(const QString& semControle, QPushButton* botao)
+{
+    validarDataFaturamento();
+    if (FSemControle) {
+        ui::Dialogs::instance().warning(semControle);
+        ui::Abort();
+    }
+    // The buttons stay off while the action runs, so it cannot start twice.
+    habilitarBotoes(false, false);
+    const auto religa = qScopeGuard([this] { habilitarBotoes(true, false); });
+    throw NotAvailableYet(botao->text());
+}
+
+void TF_eDoc::btnEnviaClick(QObject*)
+{
+    iniciaAcao(QStringLiteral("Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! Processo sem Controle."),
+               btnEnvia);
+}
+
+void TF_eDoc::btnResolveClick(QObject*)
+{
+    iniciaAcao(QStringLiteral("Atenção! \"Não poder ser efetuado o Evento de Resolver\"! Processo sem Controle."),
+               btnResolve);
+}
+
+void TF_eDoc::marcaTodos(int valor)
+{
+    db::Query* q = nullptr;
+    if (PageControl1->isTabVisible(PageControl1->indexOf(tsOrdemCompra)))
+        q = Q_OrdemCompra;
+    else if (PageControl1->isTabVisible(PageControl1->indexOf(tsRomaneio)))
+        q = Q_Romaneio;
+    if (!q)
+        return;
+    q->close();
+    q->open();
+    int limite = q->recordCount();
+    if (valor == 1 && q == Q_Romaneio && q->recordCount() > 50 &&
+        ui::Dialogs::instance().question(QStringLiteral("Deseja selecionar apenas as 50 primeiras NFe´s ?"),
+                                         QStringLiteral("Atenção")))
+        limite = 50;
+    db::Field& sel = q->fieldByName(QStringLiteral("SEL"));
+    int n = 0;
+    for (q->first(); !q->eof(); q->next()) {
+        q->edit();
+        sel.setAsInteger(n < limite ? valor : 0);
+        q->post();
+        ++n;
+    }
+    q->first();
+}
+
+void TF_eDoc::b_SelecionarTodosClick(QObject*)
+{
+    marcaTodos(1);
+}
+
+void TF_eDoc::b_DesmarcarTodosClick(QObject*)
+{
+    marcaTodos(0);
+}
+
+void TF_eDoc::b_InverterSelecaoClick(QObject*)
+{
+    db::Query* q = nullptr;
+    if (PageControl1->isTabVisible(PageControl1->indexOf(tsOrdemCompra)))
+        q = Q_OrdemCompra;
+    else if (PageControl1->isTabVisible(PageControl1->indexOf(tsRomaneio)))
+        q = Q_Romaneio;
+    if (!q || !q->active())
+        return;
+    db::Field& sel = q->fieldByName(QStringLiteral("SEL"));
+    for (q->first(); !q->eof(); q->next()) {
+        q->edit();
+        sel.setAsInteger(sel.asInteger() == 1 ? 0 : 1);
+        q->post();
+    }
+    q->first();
+}
+
+db::Query* TF_eDoc::selecionarNFe()
+{
+    LimpaClausulaIn(1);
+    LimpaClausulaIn(10);
+    V_QtdeReentradaSelecionado = 0;
+    QWidget* aba = PageControl1->currentWidget();
+    if (aba == tsNFe && Q_NFe->active() && !Q_NFe->isEmpty()) {
+        InsereClausulaIn(1, Q_NFe->fieldByName(QStringLiteral("ID_NOTA_FISCAL")).asFloat());
+    } else if (aba == tsOrdemCompra || aba == tsRomaneio) {
+        db::Query* q = aba == tsRomaneio ? Q_Romaneio : Q_OrdemCompra;
+        const QString id = aba == tsRomaneio ? QStringLiteral("ID") : QStringLiteral("ID_NOTA_FISCAL");
+        if (q->active())
+            for (int r = 0; r < q->recordCount(); ++r) {
+                if (q->fieldByName(QStringLiteral("SEL")).displayTextAt(r) != QLatin1String("1"))
+                    continue;
+                InsereClausulaIn(1, q->fieldByName(id).valueAt(r).toDouble());
+                if (aba == tsRomaneio &&
+                    q->fieldByName(QStringLiteral("REENTREGA")).displayTextAt(r) == QLatin1String("Sim"))
+                    ++V_QtdeReentradaSelecionado;
+            }
+    }
+    Q_NFeSelecionada->close();
+    Q_NFeSelecionada->open();
+    return Q_NFeSelecionada;
+}
+
+void TF_eDoc::habilitarBotoes(bool habilitar, bool manterExtras)
+{
+    for (QWidget* b : {btnEnvia, btnResolve, btnCancela, btnImprime, btnPreview, btnReenviaEmail, btnExportaXML,
+                       btnInutiliza, btnEncerra, btnAtualizaStatus, btnObservacoesRomaneio, btnDocumentos,
+                       btnTermoCompromisso, btnObservacoesOrdemCompra, btnComprovantes})
+        b->setEnabled(habilitar);
+    if (manterExtras)
+        for (QWidget* b : {btnDocumentos, btnTermoCompromisso, btnObservacoesOrdemCompra, btnComprovantes,
+                           btnObservacoesRomaneio})
+            b->setEnabled(true);
+}
+
+void TF_eDoc::exibirLog(const QString& texto, const QColor& cor)
+{
+    const bool preto = cor == QColor(Qt::black);
+    QTextCharFormat formato;
+    formato.setForeground(cor);
+    formato.setFontWeight(preto ? QFont::Normal : QFont::Bold);
+    QTextCursor c(RichProgresso->document());
+    c.movePosition(QTextCursor::End);
+    if (!RichProgresso->document()->isEmpty())
+        c.insertBlock();
+    c.insertText(m_manager->mascara(texto), formato);
+    if (RichProgresso->isVisible())
+        RichProgresso->setFocus();
+    if (m_logEmMensagem && !texto.isEmpty())
+        ui::Dialogs::instance().showMessage(
+            QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.\r") +
+            m_manager->mascara(texto));
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TF_eDoc::carregarMotivosContingencia(const QString& texto)
+{
+    cbMotivoContingencia->clear();
+    for (const QString& motivo : texto.split(QLatin1Char(';'))) {
+        const QString m = motivo.trimmed();
+        if (!m.isEmpty())
+            cbMotivoContingencia->addItem(m);
+    }
+    cbMotivoContingencia->setCurrentIndex(-1);
+}
+
+QString TF_eDoc::textoMotivoContingencia() const
+{
+    return cbMotivoContingencia->currentText();
+}
+
+QString TF_eDoc::GetNomeDiretorioTemp() const
+{
+    return QDir::tempPath();
 }
 
 } // namespace korva

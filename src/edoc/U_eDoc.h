@@ -1,35 +1,237 @@
 #pragma once
 
+#include "edoc/U_eDoc_Manager.h"
 #include "framework/C_Form5.h"
 
+#include <QColor>
 #include <QString>
+#include <QVariant>
+
+#include <memory>
+
+class QAbstractItemView;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+class QTextEdit;
+class QTimer;
 
 namespace korva {
 
-// The e-document centre. Only the entry points other screens call are
-// declared so far; the centre itself is not built yet.
+namespace db {
+class Dataset;
+class Query;
+} // namespace db
+namespace ui {
+class DataSource;
+class SpeedButton;
+} // namespace ui
+class SelectionGridModel;
+
+// One NF-e as the centre hands it back to its caller.
+struct TNFe {
+    double id_nota_fiscal = 0;
+    QString situacao;
+    QString descricaoSituacao;
+};
+
+// The e-document centre: other screens create it, call one entry method and
+// free it. It lists the documents, turns the user's selection into the
+// documents an action works on and talks to the document manager.
 class TF_eDoc : public TF_Single_Form5 {
     Q_OBJECT
 public:
     explicit TF_eDoc(QWidget* parent = nullptr);
+    ~TF_eDoc() override;
 
+    // Entry points.
+    TNFe gerenciarNFe(int id_nota_fiscal);
+    void gerenciarOrdemCompra(int id_ordem_compra);
+    // The load lists of key 14 of the selection table (cleared at the end).
+    void gerenciarRomaneio();
+    // The manifests of key 16 of the selection table: tells the user that
+    // "eDoc" is not in this version.
+    void gerenciarMDFe();
     // Prints (true) or previews the freight letters of the selected CT-e:
     // tells the user that "Carta Frete" is not in this version.
     void imprimeCartaFrete(bool p_imprimir);
     // Prints (true) or previews the fuelling report of the selected CT-e'
     // trips: tells the user that "Abastecimento da Viagem" is not in this version.
     void previewAbastecimentoViagem(bool p_imprimir);
-    // The load lists of key 14 of the selection table: tells the user that
-    // "eDoc" is not in this version.
-    void gerenciarRomaneio();
-    // The manifests of key 16 of the selection table: tells the user that
-    // "eDoc" is not in this version.
-    void gerenciarMDFe();
 
-    // The invoicing date the caller works on, when its date control is on.
+    // Services of the centre.
+    void exibirLog(const QString& texto, const QColor& cor);
+    db::Query* queryAtiva() const;
+    QTableView* gridAtiva() const;
+    bool abaCTeAtiva() const;
+    bool abaMDFeAtiva() const;
+    db::Query* selecionarNFe();
+    void habilitarBotoes(bool habilitar, bool manterExtras);
+    void carregarMotivosContingencia(const QString& texto);
+    QString textoMotivoContingencia() const;
+    void VerificaVencimentoCertificado(const QString& tipo);
+    // Reads the settings of the company of the active list's current row and
+    // configures the client; a failure is shown and keeps the previous ones.
+    void configurarManager(const QVariant& CNPJ);
+    // The first contact with the manager when the centre opens.
+    void verificarComunicacaoManager();
+    // Stops an action (silently, after its message) when the billing date
+    // control refuses the list's documents.
+    void validarDataFaturamento();
+    QString GetNomeDiretorioTemp() const;
+
+    ManagerEDoc& manager() { return *m_manager; }
+
+    // Handlers.
+    void FormShow(QObject* Sender) override;
+    void FormClose(QObject* Sender);
+    void PageControl1Change(QObject* Sender);
+    void btnEnviaClick(QObject* Sender);
+    void btnResolveClick(QObject* Sender);
+    void b_SelecionarTodosClick(QObject* Sender);
+    void b_DesmarcarTodosClick(QObject* Sender);
+    void b_InverterSelecaoClick(QObject* Sender);
+    void CopiarChaveAcesso1Click(QObject* Sender);
+
+    // Set by the billing screen when its date control is on.
     int vParametroDataFaturamento = 0;
     QString vDataFaturamento;
     double vCodigoEmpresa = 0;
+
+    // The manager did not answer when the centre opened.
+    bool FSemControle = false;
+    bool utilizaSistemaMonitoramento = false;
+    bool utilizaIntegracaoSafeTrace = false;
+    bool V_ValidaSigSifApuracaoFechamentoAbate = false;
+    bool V_ExistGuiaRecolhimento = false;
+    int V_QtdeReentradaSelecionado = 0;
+
+    // Lists.
+    db::Query* Q_NFe;
+    db::Query* Q_Romaneio;
+    db::Query* Q_OrdemCompra;
+    db::Query* Q_NFeSelecionada;
+    db::Query* Q_Parametros;
+    db::Query* Q_ParametrosVendas;
+    db::Query* Q_UsuarioPreferencias;
+
+    // Screen.
+    QTabWidget* PageControl1;
+    QWidget* tsNFe;
+    QWidget* tsRomaneio;
+    QWidget* tsOrdemCompra;
+    QWidget* tsCTe;
+    QWidget* tsViagem;
+    QWidget* tsNFSe;
+    QWidget* tsMDFe;
+    QLabel* lblID;
+    QLabel* lblTipo;
+    QLabel* lblDocumento;
+    QLabel* lblEntidade;
+    QLabel* lblRazaoSocial;
+    QLabel* lblDataEmissao;
+    QLabel* lblValor;
+    QLabel* lblChaveAcesso;
+    QLabel* lblSituacao;
+    QLabel* lblModo;
+    QLabel* lblProtocolo;
+    QLabel* lblFeitoPor;
+    QGroupBox* grpCancelamento;
+    QLabel* lblProtocoloCancelamento;
+    QLabel* lblUsuarioCancelamento;
+    QMenu* PopupChaveAcesso;
+    QAction* CopiarChaveAcesso1;
+    QTableView* grdRomaneio;
+    QTableView* grdOrdemCompra;
+    SelectionGridModel* modeloRomaneio;
+    SelectionGridModel* modeloOrdemCompra;
+
+    QFrame* Panel1;
+    QLabel* lblImpressaoAuxiliar;
+    QPushButton* btnEnvia;
+    QPushButton* btnResolve;
+    QPushButton* btnCancela;
+    QPushButton* btnInutiliza;
+    QPushButton* btnEncerra;
+    QPushButton* btnImprime;
+    QPushButton* btnPreview;
+    QPushButton* btnReenviaEmail;
+    QPushButton* btnExportaXML;
+    QPushButton* btnDocumentos;
+    QPushButton* btnCertificados;
+    QPushButton* btnComprovantes;
+    QPushButton* btnMonitoramento;
+    QPushButton* btnTermoCompromisso;
+
+    QGroupBox* grpGerenciador;
+    QLabel* lblAmbiente;
+    QLabel* lblModoAtual;
+    QLabel* lblSefaz;
+    QLabel* lblScan;
+    QComboBox* comboModo;
+    QPushButton* btnAtualizaStatus;
+    QGroupBox* grpMotivoContingencia;
+    QComboBox* cbMotivoContingencia;
+    QGroupBox* grpImpressao;
+    QCheckBox* chkUtilizarGerenciador;
+    QComboBox* cbImpressoras;
+
+    QTextEdit* RichProgresso;
+    QFrame* pnlVerificaCertificado;
+    QLabel* lblInfoCertificado;
+    QLabel* lblInfoDataCertificado;
+    QFrame* pnlAlerta;
+    QFrame* pnlFalhaComunicacao;
+    QLabel* lblFalhaComunicacao;
+
+    QFrame* Panel4;
+    ui::SpeedButton* b_SelecionarTodos;
+    ui::SpeedButton* b_DesmarcarTodos;
+    ui::SpeedButton* b_InverterSelecao;
+    QPushButton* btnExportaRomaneioExcel;
+
+    QFrame* Pnl_Impressao;
+    QPushButton* btnImprimeFormulario;
+    QPushButton* btnCancelaImpressaoFormulario;
+
+    QPushButton* btnObservacoesRomaneio;
+    QPushButton* btnDesfazerFaturamento;
+    QPushButton* btnObservacoesOrdemCompra;
+    QPushButton* btnAverbarSeguro;
+    QPushButton* btnDesfazerManifestacao;
+    QPushButton* btnInserirCondutor;
+
+    QTimer* TimerAtualizaStatus;
+    QTimer* TimerStandBy;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void setupUi();
+    void FormCreate(QObject* Sender);
+    void abreParametros(const QVariant& empresa);
+    // The operations panel or the form-printing panel, by UTILIZA_NFE.
+    void preparaOperacoes(int altura);
+    void mostraNFe();
+    void marcaTodos(int valor);
+    void carregaPreferenciasImpressao();
+    // Shows the centre modally and ends the caller's use of it.
+    void exibe();
+    // The guards of "Envia" and "Resolve"; the sending itself comes later.
+    void iniciaAcao(const QString& semControle, QPushButton* botao);
+
+    std::unique_ptr<ManagerEDoc> m_manager;
+    ui::DataSource* m_fonteRomaneio;
+    ui::DataSource* m_fonteOrdemCompra;
+    bool m_logEmMensagem = false;
 };
 
 // Exists while the centre is open.

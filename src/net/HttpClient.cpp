@@ -52,10 +52,13 @@ size_t writeHeader(char* data, size_t size, size_t count, void* user)
 }
 
 // A secret must not reach a message even if a peer echoes it back.
-QString masked(QString text, const QString& secret)
+QString masked(QString text, const HttpRequest& request)
 {
-    if (!secret.isEmpty())
-        text.replace(secret, QStringLiteral("***"));
+    QStringList secrets = request.secrets;
+    secrets.append(request.password);
+    for (const QString& secret : secrets)
+        if (!secret.isEmpty())
+            text.replace(secret, QStringLiteral("***"));
     return text;
 }
 
@@ -196,7 +199,7 @@ HttpResponse HttpClient::send(const HttpRequest& request)
                             .arg(TextoTamanhoMaximo(corpo.limite)));
     if (rc != CURLE_OK) {
         const QString text = errorText[0] ? QString::fromUtf8(errorText) : QString::fromUtf8(curl_easy_strerror(rc));
-        throw HttpError(masked(text, request.password));
+        throw HttpError(masked(text, request));
     }
     if (request.failOnErrorStatus && response.status >= 400)
         throw HttpError(QStringLiteral("HTTP error %1").arg(response.status), response.status);

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <stdexcept>
@@ -33,6 +34,9 @@ struct HttpRequest {
     // never in the URL.
     QString user;
     QString password;
+    // Other credentials the request carries (in a header, say): masked in
+    // every error text, as the password is.
+    QStringList secrets;
     QByteArray body;
     QByteArray contentType;
     int connectTimeoutMs = 10000;

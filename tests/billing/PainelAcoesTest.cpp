@@ -618,7 +618,7 @@ TEST_F(AcoesPosterioresTest, TheManifestCentreTakesTheTickedManifestsAndTheSelec
     EXPECT_EQ(F_eDoc, nullptr);
 }
 
-TEST_F(AcoesPosterioresTest, TheEDocumentCentreTakesInvoicedLoadListsWithTheirChildrenAndCleansUpOnItsError)
+TEST_F(AcoesPosterioresTest, TheEDocumentCentreTakesInvoicedLoadListsWithTheirChildrenAndClearsTheirKey)
 {
     constexpr double kEmpresa = 48;
     dados->empresa(kEmpresa, QStringLiteral("FRIG"), {{"ativar_controle_dt_faturamento", 1}});
@@ -652,11 +652,17 @@ TEST_F(AcoesPosterioresTest, TheEDocumentCentreTakesInvoicedLoadListsWithTheirCh
     marcaSo({mestre, aut});
     tela->setExibindoNotasPaineis(1);
     {
+        // The centre lists the invoices of the load lists of key 14.
         test::ScriptedDialogs dialogs;
-        dialogs.expectMessage(naoDisponivel("eDoc"), ui::Ok, ui::MsgType::Information);
+        dialogs.expectModal([&](QWidget* centro) {
+            EXPECT_EQ(centro, F_eDoc);
+            EXPECT_EQ(chaves(14), QStringLiteral("%1,%2,%3").arg(mestre).arg(filho).arg(aut));
+            EXPECT_EQ(F_eDoc->Q_Romaneio->recordCount(), 3);
+            return 0;
+        });
         EXPECT_EQ(clica([&] { tela->b_eDocClick(tela->b_eDoc); }), QString());
     }
-    EXPECT_EQ(chaves(14), QStringLiteral("%1,%2,%3").arg(mestre).arg(filho).arg(aut));
+    EXPECT_EQ(chaves(14), QString());
     EXPECT_EQ(F_eDoc, nullptr);
     EXPECT_EQ(tela->exibindoNotasPaineis(), 0);
 }

@@ -1,5 +1,6 @@
 #include "edoc/actions/U_SEFAZ.h"
 
+#include "support/ConfiguracaoTeste.h"
 #include "support/FakeDocumentManager.h"
 #include "support/TestDatabase.h"
 
@@ -28,13 +29,9 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        ASSERT_TRUE(m_config.isValid());
-        const QString ini = m_config.filePath(u"korva.ini"_s);
-        QFile f(ini);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray("[sefaz]\ntempo_limite_ms=") + QByteArray::number(kTempoLimiteMs) + "\n");
-        f.close();
-        qputenv("KORVA_CONFIG", ini.toUtf8());
+        m_config = std::make_unique<test::ConfiguracaoTeste>("[sefaz]\ntempo_limite_ms=" +
+                                                             QByteArray::number(kTempoLimiteMs) + "\n");
+        ASSERT_TRUE(m_config->valida());
 
         m_manager = std::make_unique<FakeDocumentManager>(kManager);
         m_manager->start();
@@ -51,7 +48,7 @@ protected:
     void TearDown() override
     {
         m_manager.reset();
-        qunsetenv("KORVA_CONFIG");
+        m_config.reset();
         DbTest::TearDown();
     }
 
@@ -66,7 +63,7 @@ protected:
 
     int cacheRows(const QString& cnpj) { return scalar(u"SELECT count(*) FROM korva.cache_cadastro WHERE cnpj = '%1'"_s.arg(cnpj)).toInt(); }
 
-    QTemporaryDir m_config;
+    std::unique_ptr<test::ConfiguracaoTeste> m_config;
     std::unique_ptr<FakeDocumentManager> m_manager;
 };
 

@@ -2,6 +2,7 @@
 
 #include "support/FakeHttpServer.h"
 
+#include <QMap>
 #include <QStringList>
 
 #include <deque>
@@ -10,8 +11,13 @@
 namespace korva::test {
 
 // The outside document manager's HTTP API as a local fake: it checks what
-// every request must carry and answers scripted replies in order. Routes of
-// later services are added beside conscad.
+// every request must carry and answers scripted replies in order. Beside
+// conscad (basic authentication, replies from enqueue), every path under
+// /ManagerAPIWeb/ checks the manager cookie and answers a reply scripted for
+// its path, else what the manager answers: stored documents for any
+// consulta, the certificate's expiry for GETVENCIMENTOCERTIFICADO, an
+// acknowledgement otherwise. Files put with serveFile download from
+// /arquivos/<name>.
 class FakeDocumentManager : public FakeHttpServer {
 public:
     // What the module must send.
@@ -26,6 +32,21 @@ public:
         int status = 200;
         QByteArray body;
         int delayMs = 0; // waits before answering
+        bool closeConnection = false; // drops the connection instead of answering
+    };
+
+    // One request to a path under /ManagerAPIWeb/, as the manager reads it.
+    struct ManagerRequest {
+        QString method;
+        QString path;                 // after /ManagerAPIWeb/, e.g. "nfe/modo"
+        QMap<QString, QString> query; // names in lower case, values decoded
+        QStringList valueless;        // names without "=", as sent
+        QMap<QString, QString> headers; // names in lower case
+        QByteArray body;              // raw
+        QMap<QString, QString> form;  // the body as form fields, decoded
+        QStringList text;             // the body as one encoded string, decoded and split at CR LF
+        // The cookie's values, decoded; empty when it did not come in form.
+        QMap<QString, QString> cookie;
     };
 
     // One registration of a taxpayer reply; a null text leaves its tag out.
@@ -55,6 +76,24 @@ public:
     void enqueue(Reply reply);
     void enqueue(const QByteArray& body) { enqueue(Reply{200, body, 0}); }
 
+    // Replies for one path ("nfe/modo"), used in order before the defaults.
+    void script(const QString& path, Reply reply);
+    // The delimiter of the manager's text replies (default "|").
+    void setDelimiter(const QString& delimiter);
+    // The certificate's expiry as GETVENCIMENTOCERTIFICADO answers it.
+    void setCertificateExpiry(const QString& text);
+    // A document any consulta answers, by its access key: its fields by
+    // lower-case "Campos" name ("xmldestinatario" goes out in CDATA).
+    void storeDocument(const QString& key, const QMap<QString, QString>& fields);
+    // A file served at baseUrl() + "/arquivos/" + name.
+    void serveFile(const QString& name, const QByteArray& content);
+
+    QList<ManagerRequest> managerRequests() const;
+    // The manager's error reply: text, delimiter, name, delimiter, message.
+    QByteArray errorReply(const QString& name, const QString& message) const;
+    // Decodes a form or query value ("+" as a blank).
+    static QString decode(const QByteArray& value);
+
     // Requests that lacked or differed in what they must carry, in words.
     QStringList problems() const;
 
@@ -65,10 +104,18 @@ public:
 
 private:
     void conscad(const httplib::Request& req, httplib::Response& res);
+    void manager(const httplib::Request& req, httplib::Response& res);
+    QByteArray consulta(const ManagerRequest& r) const;
     void problem(const QString& text);
 
     Credentials m_expected;
     std::deque<Reply> m_replies;
+    QMap<QString, std::deque<Reply>> m_scripts;
+    QString m_delimiter = QStringLiteral("|");
+    QString m_expiry;
+    QMap<QString, QMap<QString, QString>> m_documents;
+    QMap<QString, QByteArray> m_files;
+    QList<ManagerRequest> m_managerRequests;
     QStringList m_problems;
     mutable std::mutex m_lock;
 };

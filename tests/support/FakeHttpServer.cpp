@@ -4,6 +4,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -22,6 +23,39 @@ FakeHttpServer::~FakeHttpServer()
     stop();
 }
 
+namespace {
+
+const char kRawHeadHeader[] = "X-Fake-Raw-Head";
+
+// A listening socket on 127.0.0.1 and an ephemeral port.
+int listenLoopback(int& port)
+{
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    if (s < 0 || ::bind(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(s, 16) != 0 ||
+        ::getsockname(s, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
+        throw std::runtime_error("fake HTTP server: no front port");
+    port = ntohs(addr.sin_port);
+    return s;
+}
+
+bool sendAll(int fd, const char* data, qsizetype size)
+{
+    while (size > 0) {
+        const ssize_t n = ::send(fd, data, size_t(size), MSG_NOSIGNAL);
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
+} // namespace
+
 void FakeHttpServer::start()
 {
     m_port = m_server.bind_to_any_port("127.0.0.1");
@@ -30,6 +64,86 @@ void FakeHttpServer::start()
     m_thread = std::thread([this] { m_server.listen_after_bind(); });
     while (!m_server.is_running())
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (m_rawFront) {
+        m_backPort = m_port;
+        m_listen = listenLoopback(m_port);
+        m_frontThread = std::thread([this] { front(); });
+    }
+}
+
+void FakeHttpServer::front()
+{
+    for (;;) {
+        pollfd p{m_listen, POLLIN, 0};
+        ::poll(&p, 1, 50);
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_stopping)
+                return;
+        }
+        if (!(p.revents & POLLIN))
+            continue;
+        const int client = ::accept(m_listen, nullptr, nullptr);
+        if (client < 0)
+            continue;
+        std::lock_guard lock(m_mutex);
+        m_relays.emplace_back([this, client] { relay(client); });
+    }
+}
+
+// One connection: the head is read whole, handed on with its raw form in a
+// header of ours (base64, which nothing decodes), then bytes flow both ways.
+void FakeHttpServer::relay(int client)
+{
+    const auto parando = [this] {
+        std::lock_guard lock(m_mutex);
+        return m_stopping;
+    };
+    QByteArray lido;
+    char buf[16384];
+    qsizetype fim = -1;
+    while ((fim = lido.indexOf("\r\n\r\n")) < 0 && !parando()) {
+        pollfd p{client, POLLIN, 0};
+        if (::poll(&p, 1, 50) <= 0)
+            continue;
+        const ssize_t n = ::recv(client, buf, sizeof buf, 0);
+        if (n <= 0)
+            break;
+        lido.append(buf, n);
+    }
+    const int back = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = htons(quint16(m_backPort));
+    if (fim >= 0 && back >= 0 && ::connect(back, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) {
+        const QByteArray cabeca = lido.left(fim);
+        const QByteArray novo = cabeca + "\r\n" + kRawHeadHeader + ": " + cabeca.toBase64() + lido.mid(fim);
+        bool aberto = sendAll(back, novo.constData(), novo.size());
+        bool clienteAberto = true;
+        while (aberto && !parando()) {
+            pollfd p[2] = {{client, short(clienteAberto ? POLLIN : 0), 0}, {back, POLLIN, 0}};
+            if (::poll(p, 2, 50) <= 0)
+                continue;
+            if (p[0].revents & (POLLIN | POLLHUP | POLLERR)) {
+                const ssize_t n = ::recv(client, buf, sizeof buf, 0);
+                if (n <= 0) {
+                    clienteAberto = false;
+                    ::shutdown(back, SHUT_WR);
+                } else if (!sendAll(back, buf, n)) {
+                    break;
+                }
+            }
+            if (p[1].revents & (POLLIN | POLLHUP | POLLERR)) {
+                const ssize_t n = ::recv(back, buf, sizeof buf, 0);
+                if (n <= 0 || !sendAll(client, buf, n))
+                    break;
+            }
+        }
+    }
+    if (back >= 0)
+        ::close(back);
+    ::close(client);
 }
 
 void FakeHttpServer::stop()
@@ -39,6 +153,19 @@ void FakeHttpServer::stop()
         m_stopping = true;
     }
     m_stopped.notify_all();
+    if (m_frontThread.joinable())
+        m_frontThread.join();
+    std::vector<std::thread> relays;
+    {
+        std::lock_guard lock(m_mutex);
+        relays.swap(m_relays);
+    }
+    for (std::thread& t : relays)
+        t.join();
+    if (m_listen >= 0) {
+        ::close(m_listen);
+        m_listen = -1;
+    }
     m_server.stop();
     if (m_thread.joinable())
         m_thread.join();
@@ -71,6 +198,8 @@ FakeHttpServer::Request FakeHttpServer::record(const httplib::Request& req)
     for (const auto& [k, v] : req.headers)
         r.headers.insert(QString::fromStdString(k).toLower(), QString::fromStdString(v));
     r.body = QByteArray::fromStdString(req.body);
+    if (req.has_header(kRawHeadHeader))
+        r.rawHead = QByteArray::fromBase64(QByteArray::fromStdString(req.get_header_value(kRawHeadHeader)));
     const QString auth = r.headers.value(QStringLiteral("authorization"));
     if (auth.startsWith(QStringLiteral("Basic "))) {
         const QString pair = QString::fromUtf8(QByteArray::fromBase64(auth.mid(6).toLatin1()));

@@ -12,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace korva::test {
 
@@ -29,6 +30,9 @@ public:
         // From a basic "Authorization" header, when one came.
         QString user;
         QString password;
+        // The request line and headers as they came on the wire (with the raw
+        // front only): cpp-httplib decodes percent-escapes in header values.
+        QByteArray rawHead;
     };
 
     FakeHttpServer();
@@ -37,6 +41,9 @@ public:
     FakeHttpServer& operator=(const FakeHttpServer&) = delete;
 
     httplib::Server& server() { return m_server; }
+    // Before start: requests pass a front of our own that keeps each one's
+    // head as it came (Request::rawHead) before cpp-httplib reads it.
+    void setRawFront(bool on) { m_rawFront = on; }
     void start();
     void stop();
     int port() const { return m_port; }
@@ -56,9 +63,17 @@ protected:
     void pause(std::chrono::milliseconds d);
 
 private:
+    void front();
+    void relay(int client);
+
     httplib::Server m_server;
     std::thread m_thread;
     int m_port = 0;
+    bool m_rawFront = false;
+    int m_backPort = 0;
+    int m_listen = -1;
+    std::thread m_frontThread;
+    std::vector<std::thread> m_relays;
     mutable std::mutex m_mutex;
     std::condition_variable m_stopped;
     bool m_stopping = false;

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace korva {
+
+namespace db {
+class Dataset;
+}
+
+class ManagerEDoc;
+
+// The tx2 text the document manager takes: lines name=value between keyword
+// lines, each line ending in CR LF.
+
+// One field line per column of the query's current row, in column order,
+// but for the last column (the row's key) and null columns (an empty text
+// is null). Names in capitals, as the database reports an unquoted alias;
+// each value on one line, trimmed.
+void adicionarCamposTx2(QStringList& lista, db::Dataset& query);
+// Draws the next lot number (korva_nfe.sq_numero_lote), appends its
+// "NumLote=" line and answers the number.
+double gerarNumeroLote(QStringList& lista);
+// The text as sent: every line, the last included, followed by CR LF.
+QString textoTx2(const QStringList& lista);
+// Posts the lot to the manager as the form field "arquivo"; the reply as text.
+QString enviarLoteTx2(ManagerEDoc& manager, const QString& caminho, const QStringList& lote);
+
+} // namespace korva

@@ -1,0 +1,284 @@
+#include "edoc/U_eDoc.h"
+
+#include "core/U_KORVA.h"
+#include "db/Field.h"
+#include "db/Query.h"
+#include "support/FakeDocumentManager.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestDatabase.h"
+#include "ui/SpeedButton.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFrame>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace korva {
+namespace {
+
+using test::FakeDocumentManager;
+
+const FakeDocumentManager::Credentials kManager{u"grupo 2"_s, u"22.333.444/0001-55"_s, u"centro"_s, u"s3nh@"_s};
+constexpr double kEmpresa = 2;
+constexpr int kRomaneioGrande = 500;
+constexpr int kRomaneioPequeno = 600;
+
+QString naoDisponivel(const QString& funcao)
+{
+    return u"A função \"%1\" ainda não está disponível nesta versão."_s.arg(funcao);
+}
+
+// Company 2 issues NF-e through a fake manager; load list 500 has 51 NF-e in
+// typing, load list 600 one dated 17/12/2026; document 900 is alone.
+class CentreTest : public test::DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        // A dialog no test step expects fails the test instead of waiting.
+        m_dialogos = std::make_unique<test::ScriptedDialogs>();
+        m_manager = std::make_unique<FakeDocumentManager>(kManager);
+        m_manager->start();
+        m_manager->setCertificateExpiry(u"17/12/2027 10:00:00"_s);
+        exec(u"DELETE FROM korva_mat.nota_saida WHERE codigo_empresa = 2"_s);
+        exec(u"DELETE FROM korva_nfe.nota_fiscal WHERE codigo_empresa = 2"_s);
+        exec(u"DELETE FROM korva_nfe.parametros WHERE codigo_empresa = 2"_s);
+        exec(u"DELETE FROM korva_ven.parametros WHERE codigo_empresa = 2"_s);
+        exec(u"DELETE FROM korva_fis.controle_data_faturamento WHERE codigo_empresa = 2"_s);
+        exec(u"DELETE FROM korva_fis.empresa WHERE codigo_empresa = 2"_s);
+        exec(u"INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, cgc, uf) "
+             "VALUES (2, 'DOIS', '22.333.444/0001-55', 'SP')"_s);
+        exec(u"INSERT INTO korva_ven.parametros (codigo_empresa, utiliza_nfe) VALUES (2, 1)"_s);
+        exec(u"INSERT INTO korva_nfe.parametros (codigo_empresa, edoc_host, edoc_porta, edoc_grupo, edoc_usuario, "
+             "edoc_senha, edoc_delimitador, edoc_motivos_contingencia) VALUES (2, '127.0.0.1', %1, 'grupo 2', "
+             "'centro', 's3nh@', '|', 'Falha na SEFAZ; ;Sem internet')"_s.arg(m_manager->port()));
+        exec(u"INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, forma_emissao) "
+             "SELECT 1000 + n, 2, 'D', 1 FROM generate_series(1, 52) n"_s);
+        exec(u"INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, codigo_empresa, "
+             "sequencial_romaneio, nota_saida, data_saida, valor_total) "
+             "SELECT 1000 + n, 1000 + n, 2, CASE WHEN n = 52 THEN 600 ELSE 500 END, n, "
+             "TIMESTAMP '2026-12-17 08:00:00', 10 * n FROM generate_series(1, 52) n"_s);
+        exec(u"INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, forma_emissao, "
+             "tipo_documento, numero, chave_acesso, origem, visualizar) VALUES (900, 2, 'A', 1, 'S', 77, "
+             "'35261222333444000155550010000000771000000775', 'A', 1)"_s);
+        exec(u"SELECT set_config('korva.data_servidor', '2026-12-17 10:00:00', false)"_s);
+    }
+
+    void TearDown() override
+    {
+        m_manager.reset();
+        DbTest::TearDown();
+    }
+
+    QString chave14() { return scalar(u"SELECT string_agg(numero::text, ',') FROM korva.clausula_in WHERE chave = 14"_s); }
+    int marcados(db::Query& q)
+    {
+        int n = 0;
+        for (int r = 0; r < q.recordCount(); ++r)
+            n += q.fieldByName(u"SEL"_s).valueAt(r).toInt();
+        return n;
+    }
+
+    std::unique_ptr<test::ScriptedDialogs> m_dialogos;
+    std::unique_ptr<FakeDocumentManager> m_manager;
+};
+
+TEST_F(CentreTest, SelectingAllOfFiftyOneAsksForTheFirstFiftyAndTheKeyIsClearedAtTheEnd)
+{
+    InsereClausulaIn(14, kRomaneioGrande);
+    TF_eDoc centro;
+    test::ScriptedDialogs dialogs;
+    dialogs.expectModal([&](QWidget*) {
+        db::Query& q = *centro.Q_Romaneio;
+        EXPECT_EQ(q.recordCount(), 51);
+        EXPECT_EQ(centro.PageControl1->currentWidget(), centro.tsRomaneio);
+        EXPECT_FALSE(centro.Panel4->isHidden());
+        EXPECT_FALSE(centro.FSemControle);
+        EXPECT_EQ(centro.lblImpressaoAuxiliar->text(), u"DANFE"_s);
+        EXPECT_EQ(centro.cbMotivoContingencia->count(), 2);
+        EXPECT_TRUE(centro.textoMotivoContingencia().isEmpty());
+
+        centro.b_DesmarcarTodos->click();
+        EXPECT_EQ(marcados(q), 0);
+        dialogs.expectMessage(u"Deseja selecionar apenas as 50 primeiras NFe´s ?"_s, ui::Yes);
+        centro.b_SelecionarTodos->click();
+        EXPECT_EQ(marcados(q), 50);
+        EXPECT_EQ(q.fieldByName(u"SEL"_s).valueAt(49).toInt(), 1);
+        EXPECT_EQ(q.fieldByName(u"SEL"_s).valueAt(50).toInt(), 0);
+        db::Query* selecionadas = centro.selecionarNFe();
+        EXPECT_EQ(selecionadas->recordCount(), 50);
+        EXPECT_EQ(scalar(u"SELECT count(*) FROM korva.clausula_in WHERE chave = 1"_s), u"50"_s);
+
+        dialogs.expectMessage(u"Deseja selecionar apenas as 50 primeiras NFe´s ?"_s, ui::No);
+        centro.b_SelecionarTodos->click();
+        EXPECT_EQ(marcados(q), 51);
+        centro.b_InverterSelecao->click();
+        EXPECT_EQ(marcados(q), 0);
+        EXPECT_EQ(chave14(), QString::number(kRomaneioGrande));
+
+        centro.resize(1100, 600);
+        const QDir saida(QCoreApplication::applicationDirPath() + u"/output"_s);
+        EXPECT_TRUE(saida.mkpath(u"."_s));
+        EXPECT_TRUE(centro.grab().save(saida.filePath(u"centro_edoc.png"_s), "PNG"));
+        return 0;
+    });
+    centro.gerenciarRomaneio();
+    dialogs.verify();
+    EXPECT_EQ(chave14(), QString());
+    // The probe and the certificate's expiry, nothing else.
+    QStringList caminhos;
+    for (const auto& r : m_manager->managerRequests())
+        caminhos.append(r.path + (r.valueless.isEmpty() ? QString() : u"?"_s + r.valueless.join(u"&"_s)));
+    EXPECT_EQ(caminhos, (QStringList{u"nfe/modo?GETVENCIMENTOCERTIFICADO"_s, u"nfe/modo"_s}));
+    EXPECT_TRUE(m_manager->problems().isEmpty()) << m_manager->problems().join(u"; "_s).toStdString();
+}
+
+TEST_F(CentreTest, AnEmptyLoadListShowsNothingAndStillClearsItsKey)
+{
+    InsereClausulaIn(14, 999);
+    TF_eDoc centro;
+    test::ScriptedDialogs dialogs;
+    centro.gerenciarRomaneio();
+    EXPECT_TRUE(dialogs.records().isEmpty());
+    EXPECT_EQ(chave14(), QString());
+}
+
+TEST_F(CentreTest, ADocumentTheViewHidesIsNotManaged)
+{
+    exec(u"UPDATE korva_nfe.nota_fiscal SET visualizar = 0 WHERE id_nota_fiscal = 900"_s);
+    TF_eDoc centro;
+    test::ScriptedDialogs dialogs;
+    dialogs.expectMessage(u"Nenhum documento eletrônico (Próprio) a ser gerenciado"_s, ui::Ok, ui::MsgType::Warning);
+    const TNFe nfe = centro.gerenciarNFe(900);
+    dialogs.verify();
+    EXPECT_EQ(nfe.id_nota_fiscal, 0);
+    EXPECT_EQ(m_manager->requestCount(), 0);
+}
+
+TEST_F(CentreTest, OneNFeShowsItsDataAndCopiesItsKey)
+{
+    TF_eDoc centro;
+    test::ScriptedDialogs dialogs;
+    dialogs.expectModal([&](QWidget*) {
+        EXPECT_EQ(centro.lblTipo->text(), u"Saída"_s);
+        EXPECT_EQ(centro.lblSituacao->text(), u"Autorizada"_s);
+        EXPECT_TRUE(centro.grpCancelamento->isHidden());
+        EXPECT_FALSE(centro.btnCertificados->isHidden()); // an authorised invoice of the run
+        EXPECT_TRUE(centro.Panel4->isHidden());
+        EXPECT_FALSE(centro.PageControl1->isTabVisible(centro.PageControl1->indexOf(centro.tsRomaneio)));
+        centro.CopiarChaveAcesso1->trigger();
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), u"35261222333444000155550010000000771000000775"_s);
+        return 0;
+    });
+    const TNFe nfe = centro.gerenciarNFe(900);
+    EXPECT_EQ(nfe.id_nota_fiscal, 900);
+    EXPECT_EQ(nfe.situacao, u"A"_s);
+}
+
+TEST_F(CentreTest, WithoutNFeTheOperationsPanelGivesWayToFormPrinting)
+{
+    exec(u"UPDATE korva_ven.parametros SET utiliza_nfe = 0 WHERE codigo_empresa = 2"_s);
+    TF_eDoc centro;
+    test::ScriptedDialogs dialogs;
+    dialogs.expectModal([&](QWidget*) {
+        EXPECT_TRUE(centro.Panel1->isHidden());
+        EXPECT_TRUE(centro.pnlVerificaCertificado->isHidden());
+        EXPECT_FALSE(centro.Pnl_Impressao->isHidden());
+        EXPECT_FALSE(centro.btnCancelaImpressaoFormulario->isEnabled());
+        return 0;
+    });
+    centro.gerenciarNFe(900);
+    // No settings were read for the manager: the alive probe had nowhere to go.
+    EXPECT_EQ(m_manager->requestCount(), 0);
+}
+
+TEST_F(CentreTest, TheBillingDateGuardStopsEnviaBeforeAnyRequest)
+{
+    exec(u"INSERT INTO korva_fis.controle_data_faturamento (id_controle_data_faturamento, codigo_empresa, "
+         "data_faturamento, situacao) VALUES (1, 2, '2026-12-13', 'F'), (2, 2, '2026-12-14', 'P'), "
+         "(3, 2, '2026-12-16', 'A'), (4, 2, '2026-12-17', 'A'), (5, 2, '2026-12-18', 'A')"_s);
+    InsereClausulaIn(14, kRomaneioPequeno);
+    struct Caso {
+        const char* nome;
+        QString data;
+        QString mensagem;
+        ui::MsgType tipo = ui::MsgType::Error;
+    };
+    const QString naoAberta = u"Operação não permitida! A Data de Faturamento escolhida não foi aberta! "_s;
+    const Caso casos[] = {
+        {"no control row", u"15/12/2026"_s, naoAberta},
+        {"not opened", u"14/12/2026"_s, naoAberta},
+        {"closed", u"13/12/2026"_s, u"Operação não permitida! A Data de Faturamento escolhida está Fechada! "_s},
+        {"invoice before the date", u"18/12/2026"_s,
+         u"Operação não permitida! A nota selecionada não pertence a mesma data de faturamento escolhida na tela "
+         "principal! (Data Saída Nota: 17/12/2026 Data de Faturamento: 18/12/2026)"_s},
+        {"invoice after the date", u"16/12/2026"_s,
+         u"A Data Movimento 17/12/2026 maior que a Data do Faturamento 16/12/2026"_s},
+        {"equal dates pass", u"17/12/2026"_s, naoDisponivel(u"Envia"_s), ui::MsgType::Information},
+    };
+    TF_eDoc centro;
+    centro.vParametroDataFaturamento = 1;
+    centro.vCodigoEmpresa = kEmpresa;
+    test::ScriptedDialogs dialogs;
+    dialogs.expectModal([&](QWidget*) {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.nome);
+            centro.vDataFaturamento = c.data;
+            const int antes = m_manager->requestCount();
+            dialogs.expectMessage(c.mensagem, ui::Ok, c.tipo);
+            centro.btnEnvia->click();
+            dialogs.verify();
+            EXPECT_EQ(m_manager->requestCount(), antes);
+            EXPECT_TRUE(centro.btnEnvia->isEnabled());
+        }
+        return 0;
+    });
+    centro.gerenciarRomaneio();
+}
+
+TEST_F(CentreTest, TheLogIsBoldUnlessBlackAndKeepsEmptyLines)
+{
+    TF_eDoc centro;
+    centro.exibirLog(u"Enviando lote"_s, Qt::black);
+    centro.exibirLog(QString(), Qt::black);
+    centro.exibirLog(u"Autorizada"_s, Qt::darkGreen);
+    centro.exibirLog(u"Falhou"_s, Qt::red);
+    const QTextDocument& d = *centro.RichProgresso->document();
+    ASSERT_EQ(d.blockCount(), 4);
+    const struct {
+        int bloco;
+        QString texto;
+        QColor cor;
+        bool negrito;
+    } linhas[] = {{0, u"Enviando lote"_s, Qt::black, false}, {1, {}, Qt::black, false},
+                  {2, u"Autorizada"_s, Qt::darkGreen, true}, {3, u"Falhou"_s, Qt::red, true}};
+    for (const auto& l : linhas) {
+        SCOPED_TRACE(l.bloco);
+        const QTextBlock b = d.findBlockByNumber(l.bloco);
+        EXPECT_EQ(b.text(), l.texto);
+        if (l.texto.isEmpty())
+            continue;
+        const QTextCharFormat f = b.begin().fragment().charFormat();
+        EXPECT_EQ(f.foreground().color(), l.cor);
+        EXPECT_EQ(f.fontWeight() == QFont::Bold, l.negrito);
+    }
+    centro.FormClose(&centro);
+    EXPECT_TRUE(centro.RichProgresso->toPlainText().isEmpty());
+}
+
+} // namespace
+} // namespace korva
