@@ -675,3 +675,9 @@ CREATE TABLE IF NOT EXISTS korva_ven.parametro_exportacao (
 );
 ALTER TABLE korva_ven.pedido
   ADD COLUMN IF NOT EXISTS local_expedicao varchar(1);
+-- The load list an order left when load lists were grouped, and the
+-- customer's registry status when its load list was released for shipping
+-- (H enabled, B blocked, N not checked).
+ALTER TABLE korva_ven.pedido
+  ADD COLUMN IF NOT EXISTS sequencial_romaneio_anterior numeric,
+  ADD COLUMN IF NOT EXISTS situacao_sefaz_expedicao     varchar(1);

@@ -333,11 +333,11 @@ void TF_Faturamento::criaDatasets()
     Q_RomaneiosNaoFaturados = consulta(this, "Q_RomaneiosNaoFaturados", sql::romaneiosNaoFaturados());
     Q_BuscaRomaneio = consulta(this, "Q_BuscaRomaneio", sql::buscaRomaneio());
     Q_BuscaPedidosRomaneio = consulta(this, "Q_BuscaPedidosRomaneio", sql::buscaPedidosRomaneio());
-    Q_AtualizaRomaneio = consulta(this, "Q_AtualizaRomaneio");
+    Q_AtualizaRomaneio = consulta(this, "Q_AtualizaRomaneio", sql::atualizaRomaneio());
     Q_OrdemCarregamento = consulta(this, "Q_OrdemCarregamento",
                                    QStringLiteral("SELECT NVL(MAX(P.ORDEM_CARREGAMENTO),0) ORDEM FROM KORVA_VEN.PEDIDO P "
                                                   "WHERE P.Sequencial_Romaneio = :Sequencial_Romaneio"));
-    Q_Inverte_Ordem = consulta(this, "Q_Inverte_Ordem");
+    Q_Inverte_Ordem = consulta(this, "Q_Inverte_Ordem", sql::inverteOrdem());
     Q_ModalidadePadrao = consulta(this, "Q_ModalidadePadrao", sql::modalidadePadrao());
     Q_UF = consulta(this, "Q_UF", sql::uf());
     Q_VerificaPermissao = consulta(this, "Q_VerificaPermissao", sql::verificaPermissao());
@@ -2023,24 +2023,6 @@ void TF_Faturamento::b_ordem_entregaClick(QObject*)
     naoDisponivel(b_ordem_entrega->text());
 }
 void TF_Faturamento::b_AgruparClick(QObject*) { naoDisponivel(b_Agrupar->text()); }
-void TF_Faturamento::btnAdicionarClick(QObject*)
-{
-    naoDisponivel(S("Adicionar Pedido ao Romaneio"));
-}
-void TF_Faturamento::btnRemoverClick(QObject*)
-{
-    naoDisponivel(S("Remover Pedido do Romaneio"));
-}
-void TF_Faturamento::btnOrdemUpClick(QObject*) { naoDisponivel(S("Ordem de Carregamento")); }
-void TF_Faturamento::btnOrdemDownClick(QObject*) { naoDisponivel(S("Ordem de Carregamento")); }
-void TF_Faturamento::btnGravaRomaneioClick(QObject*)
-{
-    naoDisponivel(btnGravaRomaneio->text());
-}
-void TF_Faturamento::btnCancelaRomaneioClick(QObject*)
-{
-    naoDisponivel(btnCancelaRomaneio->text());
-}
 void TF_Faturamento::BuscaCadastroRomaneio(QObject*)
 {
     naoDisponivel(S("Pesquisa de Transporte"));

@@ -1,0 +1,445 @@
+#include "Fixture.h"
+
+#include "billing/U_FaturamentoConsultaClienteSefaz.h"
+#include "core/U_Login_Confirmacao.h"
+#include "db/MemTable.h"
+#include "support/FakeDocumentManager.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QTextEdit>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <libpq-fe.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace korva;
+using namespace Qt::StringLiterals;
+using test::Campos;
+using test::operator+;
+
+namespace {
+
+const test::FakeDocumentManager::Credentials kManager{u"grupo"_s, u"11222333000181"_s, u"manager"_s,
+                                                      u"senha-manager"_s};
+
+// The load-list tab on a real database, with a fake registry for the
+// customers' tax status.
+class MontagemRomaneioTest : public test::FaturamentoFixture {
+protected:
+    void SetUp() override
+    {
+        FaturamentoFixture::SetUp();
+        const QString ini = m_config.filePath(u"korva.ini"_s);
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[sefaz]\ntempo_limite_ms=500\n");
+        f.close();
+        qputenv("KORVA_CONFIG", ini.toUtf8());
+        manager = std::make_unique<test::FakeDocumentManager>(kManager);
+        manager->start();
+    }
+    void TearDown() override
+    {
+        manager.reset();
+        qunsetenv("KORVA_CONFIG");
+        FaturamentoFixture::TearDown();
+    }
+
+    void empresa(double codigo, const Campos& parametros = {})
+    {
+        dados->empresa(codigo, u"FRIG"_s, Campos{{"utiliza_ordem_entrega", 0}} + parametros);
+        exec(u"UPDATE korva_nfe.parametros SET cgc = '11222333000181', edoc_host = '127.0.0.1', edoc_porta = %1, "
+             "edoc_grupo = 'grupo', edoc_usuario = 'manager', edoc_senha = 'senha-manager' WHERE codigo_empresa = %2"_s
+                 .arg(manager->port())
+                 .arg(codigo));
+        empresaDaSessao(codigo);
+    }
+
+    // An approved order with every item shipped, on no load list.
+    double expedido(double emp, const Campos& c = {})
+    {
+        const double p = dados->pedido(emp, QVariant(),
+                                       Campos{{"situacao", "A"}, {"expedido", 1}, {"id_equipe_venda", 7},
+                                              {"data_emissao", hoje()}, {"codigo_cliente", dados->cliente()}}
+                                           + c);
+        dados->item(p, {{"expedido", 1}, {"quantidade_faturar", 1}});
+        return p;
+    }
+
+    // A marchant order: its representative is its customer's own entity.
+    double marchant(double emp)
+    {
+        const double entidade = dados->novoId();
+        const double cliente = dados->cliente({{"id_entidade", entidade}});
+        const double tc = dados->novoId();
+        test::insereLinha(session(), u"korva_fin.tipo_comissao"_s, {{"id_tipo_comissao", tc}, {"composicao", "R"}});
+        const double rep = dados->novoId();
+        test::insereLinha(session(), u"korva_fin.representante"_s,
+                          {{"codigo_representante", rep}, {"id_entidade", entidade}, {"id_tipo_comissao", tc}});
+        return expedido(emp, {{"codigo_cliente", cliente}, {"codigo_representante", rep}});
+    }
+
+    void abaRomaneio(double emp)
+    {
+        abre(emp);
+        tela->pgcPrincipal->setCurrentWidget(tela->tbsRomaneio);
+        ASSERT_TRUE(tela->Q_PedidosExpedidos->active());
+    }
+
+    void marca(const std::vector<double>& pedidos)
+    {
+        db::Query& q = *tela->Q_PedidosExpedidos;
+        for (double p : pedidos) {
+            ASSERT_TRUE(q.locate(u"SEQUENCIAL_PEDIDO"_s, p)) << p;
+            q.edit();
+            q.fieldByName(u"SELECIONA"_s).setAsInteger(1);
+            q.post();
+        }
+    }
+
+    void adiciona(const std::vector<double>& pedidos, double foco)
+    {
+        marca(pedidos);
+        ASSERT_TRUE(tela->Q_PedidosExpedidos->locate(u"SEQUENCIAL_PEDIDO"_s, foco));
+        tela->btnAdicionarClick(tela->btnAdicionar);
+    }
+
+    // The load list's orders in memory: order -> loading order.
+    std::map<double, int> memoria()
+    {
+        std::map<double, int> m;
+        db::MemTable& t = *tela->Q_Pedido_RomaneioTMP;
+        if (!t.active())
+            return m;
+        for (int r = 0; r < t.recordCount(); ++r)
+            m[t.fieldByName(u"SEQUENCIAL_PEDIDO"_s).valueAt(r).toDouble()] =
+                t.fieldByName(u"ORDEM_CARREGAMENTO"_s).valueAt(r).toInt();
+        return m;
+    }
+
+    QString pedido(double p, const char* colunas)
+    {
+        return scalar(u"SELECT concat_ws('|', %1) FROM korva_ven.pedido WHERE sequencial_pedido = %2"_s.arg(
+            QLatin1String(colunas))
+                          .arg(p));
+    }
+
+    double cabecalho() { return tela->Q_RomaneioTMP->fieldByName(u"SEQUENCIAL_ROMANEIO"_s).asFloat(); }
+
+    static void liberar(test::ScriptedDialogs& dialogs)
+    {
+        dialogs.expectMessage(u"Deseja liberar o Romaneio para o Faturamento?"_s, ui::Yes, ui::MsgType::Confirmation);
+    }
+    void grava()
+    {
+        try {
+            tela->btnGravaRomaneioClick(tela->btnGravaRomaneio);
+        } catch (const ui::SilentAbort&) {
+        }
+    }
+
+    QTemporaryDir m_config;
+    std::unique_ptr<test::FakeDocumentManager> manager;
+};
+
+TEST_F(MontagemRomaneioTest, AddingTakesTheHeaderFromTheFocusedOrderAndLeavesMarchantOrdersOut)
+{
+    empresa(41);
+    const double categoria = dados->categoria({{"codigo_objeto_custo", "OC-7"}});
+    const double m = marchant(41);
+    const double a1 = expedido(41, {{"codigo_modalidade_frete", 1}, {"sequencial_regiao_venda", 71},
+                                    {"sequencial_categoria_pedido", categoria},
+                                    {"data_emissao", hoje().addDays(-2)}});
+    const double a2 = expedido(41, {{"codigo_modalidade_frete", 0}, {"sequencial_regiao_venda", 72}});
+    abaRomaneio(41);
+
+    {
+        SCOPED_TRACE("nothing ticked");
+        test::ScriptedDialogs dialogs;
+        dialogs.expectMessage(u"Não foi selecionado nenhum pedido para adicionar o Romaneio."_s);
+        tela->btnAdicionarClick(tela->btnAdicionar);
+        dialogs.verify();
+        EXPECT_FALSE(tela->Q_RomaneioTMP->active() && !tela->Q_RomaneioTMP->isEmpty());
+    }
+    {
+        SCOPED_TRACE("a marchant order ticked with ordinary ones");
+        test::ScriptedDialogs dialogs;
+        dialogs.expectMessage(u"É necessário criar um Romaneio para cada Pedido de Representante do tipo Marchant. "
+                              "Ao continuar, os pedidos %1 não serão incluidos no romaneio. Deseja Continuar?"_s.arg(m),
+                              ui::Yes, ui::MsgType::Confirmation);
+        // a1 is listed last (newest first) and holds the focus.
+        adiciona({m, a2, a1}, a1);
+        dialogs.verify();
+        EXPECT_EQ(memoria(), (std::map<double, int>{{a2, 1}, {a1, 2}}));
+        db::MemTable& cab = *tela->Q_RomaneioTMP;
+        ASSERT_EQ(cab.recordCount(), 1);
+        EXPECT_EQ(cab.fieldByName(u"CODIGO_EMPRESA"_s).asFloat(), 41);
+        EXPECT_EQ(cab.fieldByName(u"SEQUENCIAL_REGIAO_VENDA"_s).asFloat(), 71);
+        EXPECT_EQ(cab.fieldByName(u"DATA_SAIDA"_s).asDateTime(), hoje().addDays(-2));
+        EXPECT_EQ(cab.fieldByName(u"FRETE"_s).asString(), u"1"_s);
+        EXPECT_EQ(cab.fieldByName(u"CODIGO_OBJETO_CUSTO"_s).asString(), u"OC-7"_s);
+        EXPECT_EQ(tela->lblNumeroRomaneio->text(), u"&Romaneio  - %1"_s.arg(cabecalho()));
+        // Nothing of a new load list is in the database yet; the list leaves the added orders out.
+        EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_ven.romaneio WHERE sequencial_romaneio = %1"_s.arg(cabecalho())),
+                  u"0"_s);
+        EXPECT_EQ(pedido(a1, "sequencial_romaneio"), QString());
+        EXPECT_FALSE(tela->Q_PedidosExpedidos->locate(u"SEQUENCIAL_PEDIDO"_s, a1));
+        EXPECT_TRUE(tela->Q_PedidosExpedidos->locate(u"SEQUENCIAL_PEDIDO"_s, m));
+        EXPECT_TRUE(tela->btnGravaRomaneio->isEnabled());
+    }
+    {
+        SCOPED_TRACE("up on the first and down on the last change nothing");
+        const auto antes = memoria();
+        tela->Q_Pedido_RomaneioTMP->locate(u"SEQUENCIAL_PEDIDO"_s, a2);
+        tela->btnOrdemUpClick(tela->btnOrdemUp);
+        tela->Q_Pedido_RomaneioTMP->locate(u"SEQUENCIAL_PEDIDO"_s, a1);
+        tela->btnOrdemDownClick(tela->btnOrdemDown);
+        EXPECT_EQ(memoria(), antes);
+        tela->btnOrdemUpClick(tela->btnOrdemUp);
+        EXPECT_EQ(memoria(), (std::map<double, int>{{a2, 2}, {a1, 1}}));
+        EXPECT_EQ(tela->Q_Pedido_RomaneioTMP->fieldByName(u"SEQUENCIAL_PEDIDO"_s).asFloat(), a1);
+    }
+    {
+        SCOPED_TRACE("cancelling drops it all");
+        test::ScriptedDialogs dialogs;
+        dialogs.expectMessage(u"Deseja cancelar a liberação do Romaneio?"_s, ui::Yes, ui::MsgType::Confirmation);
+        tela->btnCancelaRomaneioClick(tela->btnCancelaRomaneio);
+        dialogs.verify();
+        EXPECT_TRUE(memoria().empty());
+        EXPECT_EQ(tela->edtRomaneio->text(), u"Novo"_s);
+        EXPECT_FALSE(tela->btnGravaRomaneio->isEnabled());
+        EXPECT_TRUE(tela->Q_PedidosExpedidos->locate(u"SEQUENCIAL_PEDIDO"_s, a1));
+    }
+    {
+        SCOPED_TRACE("a lone marchant order forms its own load list");
+        test::ScriptedDialogs dialogs; // no question
+        tela->MarcaPedidosExpedidos(0);
+        adiciona({m}, m);
+        dialogs.verify();
+        EXPECT_EQ(memoria(), (std::map<double, int>{{m, 1}}));
+    }
+}
+
+TEST_F(MontagemRomaneioTest, AnExistingLoadListTakesOrdersAtOnceAfterItsLastAndSavesInDeliveryOrder)
+{
+    empresa(42, {{"utiliza_ordem_entrega", 1}});
+    const double r = dados->romaneio(42, hoje(), {{"situacao", "A"}});
+    const double x = dados->pedidoContado(42, r, {{"ordem_carregamento", 1}, {"situacao", "A"}, {"expedido", 1}});
+    const double y = dados->pedidoContado(42, r, {{"ordem_carregamento", 2}, {"situacao", "A"}, {"expedido", 1}});
+    const double z = expedido(42);
+    abaRomaneio(42);
+    ASSERT_TRUE(tela->Q_RomaneiosNaoFaturados->locate(u"SEQUENCIAL_ROMANEIO"_s, QString::number(r)));
+    tela->ComboRomaneioCloseUp(tela->ComboRomaneio);
+    EXPECT_EQ(memoria(), (std::map<double, int>{{x, 1}, {y, 2}}));
+
+    // A move in memory, then an add: the database continues after 2, the list renumbers by record order.
+    tela->Q_Pedido_RomaneioTMP->locate(u"SEQUENCIAL_PEDIDO"_s, y);
+    tela->btnOrdemUpClick(tela->btnOrdemUp);
+    EXPECT_EQ(memoria(), (std::map<double, int>{{x, 2}, {y, 1}}));
+    {
+        test::ScriptedDialogs dialogs;
+        adiciona({z}, z);
+        dialogs.verify();
+    }
+    EXPECT_EQ(pedido(z, "sequencial_romaneio, ordem_carregamento, usuario_inclusao_romaneio, data_inclusao_romaneio"),
+              u"%1|3|%2|2026-03-11 10:00:00"_s.arg(r).arg(test::testUser().toUpper()));
+    EXPECT_EQ(memoria(), (std::map<double, int>{{x, 1}, {y, 2}, {z, 3}}));
+
+    tela->Q_RomaneioTMP->edit();
+    tela->Q_RomaneioTMP->fieldByName(u"NUMERO_LACRE"_s).setAsString(u"L-42"_s);
+    tela->Q_RomaneioTMP->fieldByName(u"PLACA_VEICULO"_s).setAsString(u"ABC1D23"_s);
+    tela->Q_RomaneioTMP->fieldByName(u"OBSERVACOES"_s).setAsString(QString());
+    tela->Q_RomaneioTMP->post();
+    test::ScriptedDialogs dialogs;
+    liberar(dialogs);
+    grava();
+    dialogs.verify();
+    // Loaded x, y, z: delivered z first.
+    for (const auto& [p, ordem] : std::vector<std::pair<double, int>>{{z, 1}, {y, 2}, {x, 3}}) {
+        SCOPED_TRACE(p);
+        EXPECT_EQ(pedido(p, "sequencial_romaneio, ordem_carregamento"), u"%1|%2"_s.arg(r).arg(ordem));
+    }
+    EXPECT_EQ(scalar(u"SELECT concat_ws('|', expedido, numero_lacre, placa_veiculo, coalesce(observacoes, 'nulo')) "
+                     "FROM korva_ven.romaneio WHERE sequencial_romaneio = %1"_s.arg(r)),
+              u"1|L-42|ABC1D23|nulo"_s);
+    EXPECT_EQ(tela->edtRomaneio->text(), u"Novo"_s);
+    EXPECT_EQ(tela->lblNumeroRomaneio->text(), u"&Romaneio"_s);
+    EXPECT_FALSE(tela->Q_Pedido_RomaneioTMP->active());
+}
+
+TEST_F(MontagemRomaneioTest, ARefusedSaveWritesNothing)
+{
+    struct Caso {
+        const char* caso;
+        Campos parametros;
+        bool semParametros;
+        int modalidade2; // the second order's freight modality
+        bool bloqueado;  // the second order's customer is blocked in its history
+        QString mensagem;
+        ui::MsgType tipo;
+    };
+    const Caso casos[] = {
+        {"mixed freight modalities", {{"validar_tipo_frete_romaneio", 1}}, false, 1, false,
+         u"Atenção!\r\nNão podem ser misturados em um mesmo Romaneio pedidos com Modalidades de Frete diferentes. "
+         "Verifique!"_s,
+         ui::MsgType::Warning},
+        {"no sales parameters", {}, true, 0, false,
+         u"É necessário configurar o tipo da ordem do romaneio \rno programa de parâmetros de vendas. "_s,
+         ui::MsgType::Custom},
+        {"a customer blocked in its history", {}, false, 0, true, {}, ui::MsgType::Error},
+    };
+    double codigo = 50;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        empresa(++codigo, c.parametros);
+        const QVariant categoria =
+            c.bloqueado ? QVariant(dados->categoria({{"consulta_sit_cliente_sefaz", 1}})) : QVariant();
+        const double cliente2 = dados->cliente({{"tipo_pessoa", "J"}, {"cgc", "11222333000181"}, {"uf", "SP"}});
+        if (c.bloqueado)
+            test::insereLinha(session(), u"korva_fin.historico_bloqueio_cliente"_s,
+                              {{"id_historico_bloqueio", dados->novoId()}, {"codigo_cliente", cliente2},
+                               {"data", hoje()}, {"tipo", u"B"_s}});
+        const double p1 = expedido(codigo, {{"codigo_modalidade_frete", 0}});
+        const double p2 = expedido(codigo, {{"codigo_modalidade_frete", c.modalidade2}, {"codigo_cliente", cliente2},
+                                            {"sequencial_categoria_pedido", categoria}});
+        abaRomaneio(codigo);
+        adiciona({p1, p2}, p1);
+        if (c.semParametros)
+            exec(u"DELETE FROM korva_ven.parametros WHERE codigo_empresa = %1"_s.arg(codigo));
+        const double r = cabecalho();
+        test::ScriptedDialogs dialogs;
+        liberar(dialogs);
+        if (c.bloqueado)
+            dialogs.expectModalDriven([](QWidget* w) { // the result table, once written
+                auto* t = static_cast<TF_FaturamentoConsultaClienteSefaz*>(w);
+                for (int i = 0; i < 200 && !t->redtResultado->toPlainText().endsWith(u"+------------+"_s); ++i)
+                    QCoreApplication::processEvents();
+                w->close();
+            });
+        dialogs.expectMessage(c.bloqueado ? u"OPERAÇÃO NÃO PERMITIDA! O Romaneio (%1) possui Cliente(s) Bloqueado(s). "
+                                            "\r%2\r"_s.arg(r)
+                                                .arg(cliente2)
+                                          : c.mensagem,
+                              ui::Ok, c.tipo);
+        grava();
+        dialogs.verify();
+        EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_ven.romaneio WHERE sequencial_romaneio = %1"_s.arg(r)), u"0"_s);
+        EXPECT_EQ(pedido(p1, "sequencial_romaneio, usuario_inclusao_romaneio"), QString());
+        EXPECT_EQ(pedido(p2, "sequencial_romaneio, situacao_sefaz_expedicao"), QString());
+        EXPECT_EQ(manager->requestCount(), 0);
+        // The list stays for another attempt.
+        EXPECT_EQ(memoria().size(), 2u);
+        EXPECT_TRUE(tela->btnGravaRomaneio->isEnabled());
+    }
+}
+
+TEST_F(MontagemRomaneioTest, AnOverdueCustomerDeclinedStaysOffAndOneAcceptedNamesTheSecondUser)
+{
+    empresa(61, {{"valida_cliente_dev_romaneio", 1}});
+    const double devedor = dados->cliente({{"razao_social", "Açougue Boi Bom"}});
+    const double outro = dados->cliente({{"razao_social", "Casa de Carnes"}});
+    for (double c : {devedor, outro})
+        test::insereLinha(session(), u"korva_fin.titulo_receber"_s,
+                          {{"sequencial_titulo_receber", dados->novoId()}, {"codigo_empresa_local", 61},
+                           {"codigo_cliente", c}, {"id_especie_cobranca", dados->especieCobranca("CO")},
+                           {"numero_titulo", "T-1"}, {"data_vencimento", QDateTime(QDate(2026, 2, 27), QTime(0, 0))},
+                           {"valor", 100}});
+    test::insereLinha(session(), u"korva_rh.funcionario"_s, {{"username", "CHEFE"}, {"permite_cliente_dev_romaneio", 1}});
+    const double recusado = expedido(61, {{"codigo_cliente", devedor}});
+    const double aceito = expedido(61, {{"codigo_cliente", outro}});
+    const double limpo = expedido(61);
+    abaRomaneio(61);
+    adiciona({recusado, aceito, limpo}, limpo);
+    const double r = cabecalho();
+    const auto pergunta = [](double cliente, const char* nome) {
+        return u"O cliente \"%1 - %2\" possui título vencido desde 27/02/2026. Confirma a inclusão deste pedido no "
+               "Romaneio?"_s.arg(cliente)
+            .arg(QString::fromUtf8(nome));
+    };
+    // The load list holds them newest first: limpo, aceito, recusado.
+    test::ScriptedDialogs dialogs;
+    liberar(dialogs);
+    dialogs.expectMessage(pergunta(outro, "Casa de Carnes"), ui::Yes);
+    dialogs.expectModal([](QWidget* w) {
+        auto* l = static_cast<TF_Login_Confirmacao*>(w);
+        l->conectou = true;
+        l->current_user = u"CHEFE"_s;
+        return int(ui::Ok);
+    });
+    dialogs.expectMessage(pergunta(devedor, "Açougue Boi Bom"), ui::No);
+    grava();
+    dialogs.verify();
+    EXPECT_EQ(pedido(recusado, "sequencial_romaneio"), QString());
+    EXPECT_EQ(pedido(aceito, "sequencial_romaneio, usuario_inclusao_romaneio"), u"%1|CHEFE"_s.arg(r));
+    EXPECT_EQ(pedido(limpo, "sequencial_romaneio, usuario_inclusao_romaneio"),
+              u"%1|%2"_s.arg(r).arg(test::testUser().toUpper()));
+    EXPECT_EQ(scalar(u"SELECT expedido FROM korva_ven.romaneio WHERE sequencial_romaneio = %1"_s.arg(r)), u"1"_s);
+}
+
+// Waits until some statement on the orders' table waits for a row lock.
+bool esperaTrava(PGconn* c)
+{
+    for (int i = 0; i < 6000; ++i) {
+        PGresult* r = PQexec(c, "SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() "
+                                "AND wait_event_type = 'Lock'");
+        const int n = PQresultStatus(r) == PGRES_TUPLES_OK ? std::atoi(PQgetvalue(r, 0, 0)) : -1;
+        PQclear(r);
+        if (n >= 1)
+            return true;
+        usleep(10000);
+    }
+    return false;
+}
+
+TEST_F(MontagemRomaneioTest, TwoWorkstationsSavingOneOrderAtOnceGiveItToOne)
+{
+    empresa(62);
+    const double p = expedido(62);
+    const double outroRomaneio = dados->romaneio(62, hoje(), {{"situacao", "A"}});
+    abaRomaneio(62);
+    adiciona({p}, p);
+    const double r = cabecalho();
+
+    // The other workstation has written the order in its own open save.
+    test::ConnPtr outra = database().connect();
+    test::ConnPtr observa = database().connect();
+    const auto roda = [](PGconn* c, const QString& sql) {
+        PGresult* res = PQexec(c, sql.toUtf8().constData());
+        const bool ok = PQresultStatus(res) == PGRES_COMMAND_OK || PQresultStatus(res) == PGRES_TUPLES_OK;
+        PQclear(res);
+        return ok;
+    };
+    ASSERT_TRUE(roda(outra.get(), u"SET search_path = oracle, pg_catalog, public"_s));
+    ASSERT_TRUE(roda(outra.get(), u"BEGIN"_s));
+    ASSERT_TRUE(roda(outra.get(), u"UPDATE korva_ven.pedido SET sequencial_romaneio = %1, ordem_carregamento = 1 "
+                                  "WHERE sequencial_pedido = %2 AND sequencial_romaneio IS NULL"_s.arg(outroRomaneio)
+                                      .arg(p)));
+    bool esperou = false;
+    std::thread commit([&] {
+        esperou = esperaTrava(observa.get());
+        roda(outra.get(), u"COMMIT"_s);
+    });
+    const auto fim = qScopeGuard([&] {
+        if (commit.joinable())
+            commit.join();
+    });
+
+    test::ScriptedDialogs dialogs;
+    liberar(dialogs);
+    dialogs.expectMessage(u"O pedido %1 já está em outro romaneio. O Romaneio não foi liberado; retire o pedido e "
+                          "grave novamente."_s.arg(p),
+                          ui::Ok, ui::MsgType::Error);
+    grava();
+    commit.join();
+    dialogs.verify();
+    EXPECT_TRUE(esperou) << "the save waited for the other workstation";
+    EXPECT_EQ(pedido(p, "sequencial_romaneio"), QString::number(outroRomaneio));
+    EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_ven.romaneio WHERE sequencial_romaneio = %1"_s.arg(r)), u"0"_s);
+}
+
+} // namespace
