@@ -2,6 +2,7 @@
 
 #include "billing/U_FaturamentoConsultaClienteSefaz.h"
 #include "core/U_Login_Confirmacao.h"
+#include "ui/Abort.h"
 #include "db/MemTable.h"
 #include "support/FakeDocumentManager.h"
 
@@ -367,6 +368,7 @@ TEST_F(MontagemRomaneioTest, AnOverdueCustomerDeclinedStaysOffAndOneAcceptedName
     dialogs.expectMessage(pergunta(outro, "Casa de Carnes"), ui::Yes);
     dialogs.expectModal([](QWidget* w) {
         auto* l = static_cast<TF_Login_Confirmacao*>(w);
+        l->Usuario->setText(u"CHEFE"_s);
         l->conectou = true;
         l->current_user = u"CHEFE"_s;
         return int(ui::Ok);
