@@ -1,5 +1,6 @@
 #include "billing/U_FaturamentoConsultaClienteSefaz.h"
 #include "core/U_ExpedicaoLogin.h"
+#include "shipping/U_ExpedicaoNovoConsultaClienteSefaz.h"
 #include "support/FakeDocumentManager.h"
 #include "support/Faturamento.h"
 #include "support/ScriptedDialogs.h"
@@ -275,6 +276,96 @@ TEST_F(ConsultaClienteSefazTest, ReleaseWithoutCheckNeedsTheRightAndThePassword)
         EXPECT_EQ(abortou, !c.login);
         EXPECT_EQ(F_ExpedicaoLogin, nullptr);
     }
+}
+
+// The shipping check, as the shipping screens call it (no transaction open):
+// its own outcome column and texts, and of a load list shipped from "M" only
+// the orders shipped from "L".
+TEST_F(ConsultaClienteSefazTest, TheShippingCheckRecordsItsOwnOutcomeByTheShippingPlace)
+{
+    const QDateTime hoje(QDate(2026, 12, 17), QTime(8, 0));
+    const double romaneio = dados->romaneio(empresa, hoje, {{"local_expedicao", u"M"_s}});
+    const double cHabilitado = cliente(u"J"_s, u"HABILITADO"_s);
+    const double cInativo = cliente(u"J"_s, u"INATIVO"_s);
+    const double cIsento = cliente(u"J"_s, u"ISENTO"_s);
+    const double cTempo = cliente(u"J"_s, u"SEM RESPOSTA"_s);
+    const double cPessoa = cliente(u"F"_s, u"PESSOA"_s);
+    const double cFabrica = cliente(u"J"_s, u"DA FABRICA"_s);
+    const auto doLocal = [&](double c, const char* local) {
+        return dados->pedido(empresa, romaneio, {{"codigo_cliente", c}, {"sequencial_categoria_pedido", consulta},
+                                                 {"local_expedicao", QString::fromLatin1(local)}});
+    };
+    const double pHabilitado = doLocal(cHabilitado, "L");
+    const double pInativo = doLocal(cInativo, "L");
+    const double pIsento = doLocal(cIsento, "L");
+    const double pTempo = doLocal(cTempo, "L");
+    const double pPessoa = doLocal(cPessoa, "L");
+    const double pFabrica = doLocal(cFabrica, "M");
+
+    FakeDocumentManager::Cadastro ativo, inativo;
+    inativo.cSit = u"0"_s;
+    manager->enqueue(FakeDocumentManager::consCad(u"111"_s, u"ok"_s, {ativo}));
+    manager->enqueue(FakeDocumentManager::consCad(u"111"_s, u"ok"_s, {inativo}));
+    manager->enqueue(FakeDocumentManager::exception(u"falhou"_s));
+    // Answered after the query's time limit.
+    manager->enqueue(FakeDocumentManager::Reply{200, FakeDocumentManager::consCad(u"111"_s, u"ok"_s, {ativo}), 1500});
+
+    TF_ExpedicaoNovoConsultaClienteSefaz tela;
+    const auto linhas = executa(tela, romaneio);
+    EXPECT_EQ(manager->requestCount(), 4);
+    const QString borda = u"+--------+-------------------------------+-----------------+------------+"_s;
+    const QList<TF_FaturamentoConsultaClienteSefaz::Linha> esperadas = {
+        {borda, kPreto},
+        {u"| PEDIDO | CLIENTE                       | SITUAÇÃO SEFAZ  |  BLOQUEADO |"_s, kPreto},
+        {borda, kPreto},
+        {prefixo(pHabilitado, cHabilitado, u"HABILITADO"_s) + u" HABILITADO      |     NÃO    |"_s, kVerde},
+        {prefixo(pInativo, cInativo, u"INATIVO"_s) + u" BLOQUEADO       |     SIM    |"_s, kVermelho},
+        {prefixo(pIsento, cIsento, u"ISENTO"_s) + u" ISENTO          |     NÃO    |"_s, kVerde},
+        {prefixo(pTempo, cTempo, u"SEM RESPOSTA"_s) + u" NAO CONSULTADO  |     NÃO    |"_s, kPreto},
+        {prefixo(pPessoa, cPessoa, u"PESSOA"_s) + u" HABILITADO      |     NÃO    |"_s, kVerde},
+        {borda, kPreto},
+    };
+    ASSERT_EQ(linhas.size(), esperadas.size());
+    for (int i = 0; i < linhas.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(linhas[i].texto, esperadas[i].texto);
+        EXPECT_EQ(linhas[i].cor, esperadas[i].cor);
+    }
+    EXPECT_TRUE(tela.bloqueado);
+    EXPECT_EQ(tela.sMsg, u"%1\r"_s.arg(qint64(cInativo)));
+    EXPECT_EQ(tela.qtdeNaoConsultado, 1);
+    EXPECT_EQ(tela.redtResultado->font().family(), u"Lucida Console"_s);
+
+    struct Pedido {
+        double pedido;
+        QString situacao;
+    };
+    for (const Pedido& p : {Pedido{pHabilitado, u"H"_s}, Pedido{pInativo, u"B"_s}, Pedido{pIsento, u"H"_s},
+                            Pedido{pTempo, u"N"_s}, Pedido{pPessoa, u"H"_s}, Pedido{pFabrica, {}}}) {
+        SCOPED_TRACE(p.pedido);
+        EXPECT_EQ(scalar(u"SELECT concat(situacao_sefaz_expedicao, '|', situacao_sefaz_faturamento) "
+                         "FROM korva_ven.pedido WHERE sequencial_pedido = %1"_s.arg(p.pedido)),
+                  p.situacao + u"|"_s);
+    }
+    EXPECT_EQ(scalar(u"SELECT historico FROM korva_fin.ocorrencia_cliente WHERE codigo_cliente = %1"_s.arg(cTempo)),
+              u"Não foi possível efetuar a consulta na Sefaz no momento da Expedição por problemas com conexão na "
+              "Internet."_s);
+    EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_fin.ocorrencia_cliente WHERE codigo_cliente IN (%1, %2)"_s
+                         .arg(cPessoa)
+                         .arg(cFabrica)),
+              u"0"_s);
+    EXPECT_EQ(scalar(u"SELECT tipo FROM korva_fin.historico_bloqueio_cliente WHERE codigo_cliente = %1"_s.arg(cInativo)),
+              u"B"_s);
+
+    // The block row stands: the next check of that customer asks nothing.
+    const double outro = dados->romaneio(empresa, hoje);
+    pedido(outro, cInativo, consulta);
+    TF_ExpedicaoNovoConsultaClienteSefaz denovo;
+    const auto segunda = executa(denovo, outro);
+    EXPECT_EQ(manager->requestCount(), 4);
+    ASSERT_EQ(segunda.size(), 5);
+    EXPECT_TRUE(segunda[3].texto.endsWith(u" NAO CONSULTADO  |     SIM    |"_s));
+    EXPECT_TRUE(denovo.bloqueado);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "billing/U_FaturamentoConsultaClienteSefaz.h"
 #include "core/U_Login_Confirmacao.h"
 #include "ui/Abort.h"
+#include "ui/Edit.h"
 #include "db/MemTable.h"
 #include "support/FakeDocumentManager.h"
 
@@ -381,6 +382,43 @@ TEST_F(MontagemRomaneioTest, AnOverdueCustomerDeclinedStaysOffAndOneAcceptedName
     EXPECT_EQ(pedido(limpo, "sequencial_romaneio, usuario_inclusao_romaneio"),
               u"%1|%2"_s.arg(r).arg(test::testUser().toUpper()));
     EXPECT_EQ(scalar(u"SELECT expedido FROM korva_ven.romaneio WHERE sequencial_romaneio = %1"_s.arg(r)), u"1"_s);
+}
+
+TEST_F(MontagemRomaneioTest, AnUncheckedCustomerNeedsTheReleaseRightAndARefusalTakesTheCheckRowsBack)
+{
+    empresa(63);
+    const double categoria = dados->categoria({{"consulta_sit_cliente_sefaz", 1}});
+    const double cliente = dados->cliente({{"tipo_pessoa", "J"}, {"cgc", "11222333000181"}, {"uf", "SP"}});
+    const double p = expedido(63, {{"codigo_cliente", cliente}, {"sequencial_categoria_pedido", categoria}});
+    abaRomaneio(63);
+    adiciona({p}, p);
+    const double r = cabecalho();
+    exec(u"DELETE FROM korva_rh.funcionario WHERE username = '%1'"_s.arg(test::testUser().toUpper()));
+    // The registry does not answer in time: the customer is not checked.
+    test::FakeDocumentManager::Cadastro ativo;
+    manager->enqueue(
+        test::FakeDocumentManager::Reply{200, test::FakeDocumentManager::consCad(u"111"_s, u"ok"_s, {ativo}), 1500});
+
+    test::ScriptedDialogs dialogs;
+    liberar(dialogs);
+    dialogs.expectModalDriven([](QWidget* w) {
+        auto* t = static_cast<TF_FaturamentoConsultaClienteSefaz*>(w);
+        for (int i = 0; i < 200 && !t->redtResultado->toPlainText().endsWith(u"+------------+"_s); ++i)
+            QCoreApplication::processEvents();
+        w->close();
+    });
+    dialogs.expectMessage(u"Existem pedidos que não puderam ser consultados na Sefaz. Deseja Liberar o Romaneio para "
+                          "Expedição?"_s,
+                          ui::Yes, ui::MsgType::Confirmation);
+    dialogs.expectMessage(u"Usuário sem permissão para Liberar Romaneio"_s, ui::Ok, ui::MsgType::Warning);
+    grava();
+    dialogs.verify();
+    EXPECT_EQ(manager->requestCount(), 1);
+    // The check ran inside the save: its rows went with the rollback.
+    EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_fin.ocorrencia_cliente WHERE codigo_cliente = %1"_s.arg(cliente)),
+              u"0"_s);
+    EXPECT_EQ(pedido(p, "sequencial_romaneio, situacao_sefaz_expedicao"), QString());
+    EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_ven.romaneio WHERE sequencial_romaneio = %1"_s.arg(r)), u"0"_s);
 }
 
 // Waits until some statement on the orders' table waits for a row lock.
