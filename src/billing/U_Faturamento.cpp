@@ -373,6 +373,11 @@ void TF_Faturamento::criaDatasets()
         Q_Pedido_RomaneioTMP->addFieldDef(QString::fromLatin1(c), DataType::String, 400);
     Q_AgruparRomaneios = new db::MemTable(this);
     Q_AgruparRomaneios->setObjectName(QStringLiteral("Q_AgruparRomaneios"));
+    for (const char* c : {"SEQUENCIAL_ROMANEIO", "CODIGO_EMPRESA", "PEDIDOS", "NOTAS_FISCAIS", "SEQUENCIAL_TRANSPORTADORA"})
+        Q_AgruparRomaneios->addFieldDef(QString::fromLatin1(c), DataType::Float);
+    Q_AgruparRomaneios->addFieldDef(QStringLiteral("DATA_ROMANEIO"), DataType::DateTime);
+    for (const char* c : {"PLACA_VEICULO", "RAZAO_SOCIAL"})
+        Q_AgruparRomaneios->addFieldDef(QString::fromLatin1(c), DataType::String, 400);
 
     Q_Pesagem = consulta(this, "Q_Pesagem");
     Q_PesoRomaneios = consulta(this, "Q_PesoRomaneios");
@@ -393,6 +398,7 @@ void TF_Faturamento::criaDatasets()
     DS_Pedido_RomaneioTMP = new ui::DataSource(Q_Pedido_RomaneioTMP, this);
     DS_RomaneioTMP = new ui::DataSource(Q_RomaneioTMP, this);
     DS_Item_Pedido = new ui::DataSource(Q_Item_Pedido, this);
+    DS_AgruparRomaneios = new ui::DataSource(Q_AgruparRomaneios, this);
 }
 
 void TF_Faturamento::criaBotoes()
@@ -907,15 +913,53 @@ void TF_Faturamento::criaAbaExpedicao()
     tbsExpedicao->setObjectName(QStringLiteral("tbsExpedicao"));
     auto* v = new QVBoxLayout(tbsExpedicao);
     auto* topo = new QHBoxLayout;
-    topo->addWidget(new QLabel(S("Pedido"), tbsExpedicao));
+    auto* rotulo = new QLabel(S("&Pedido"), tbsExpedicao);
+    topo->addWidget(rotulo);
     edtPedidoExpedicao = new QLineEdit(tbsExpedicao);
     edtPedidoExpedicao->setObjectName(QStringLiteral("edtPedidoExpedicao"));
+    rotulo->setBuddy(edtPedidoExpedicao);
     topo->addWidget(edtPedidoExpedicao);
+    const auto botao = [this, topo](const char* nome, const char* texto, const char* dica) {
+        auto* b = new ui::SpeedButton(QString::fromUtf8(texto), tbsExpedicao);
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setToolTip(QString::fromUtf8(dica));
+        topo->addWidget(b);
+        return b;
+    };
+    btnLocalizaPedidos = botao("btnLocalizaPedidos", "...", "Localizar Pedido");
+    btnConcluirExpedicao = botao("btnConcluirExpedicao", "&Concluir Expedição", "Concluir Expedição do Pedido");
+    btnEditarPedido = botao("btnEditarPedido", "&Editar Pedido", "Realizar alterações no pedido selecionado");
     topo->addStretch(1);
     v->addLayout(topo);
+    auto* dados = new QGridLayout;
+    const auto rotulos = [this, dados](int coluna, const char* texto, const char* nome) {
+        dados->addWidget(new QLabel(QString::fromUtf8(texto), tbsExpedicao), 0, coluna * 2);
+        auto* l = new QLabel(tbsExpedicao);
+        l->setObjectName(QString::fromLatin1(nome));
+        dados->addWidget(l, 0, coluna * 2 + 1);
+        return l;
+    };
+    lblDataPedido = rotulos(0, "Data", "lblDataPedido");
+    lblCategoriaPedido = rotulos(1, "Categoria", "lblCategoriaPedido");
+    lblClientePedido = rotulos(2, "Cliente", "lblClientePedido");
+    lblAgentePedido = rotulos(3, "Agente Vendas", "lblAgentePedido");
+    v->addLayout(dados);
     grdItemPedido = new ui::DBGrid(tbsExpedicao);
-    grdItemPedido->setObjectName(QStringLiteral("grdItemPedido"));
+    grdItemPedido->setObjectName(QStringLiteral("viewPedidoExpedicao"));
     grdItemPedido->setDataSource(DS_Item_Pedido);
+    const auto col = [](const char* campo, const char* titulo, bool leitura) {
+        ui::DatasetModel::Column c;
+        c.fieldName = QString::fromLatin1(campo);
+        c.title = QString::fromUtf8(titulo);
+        c.readOnly = leitura;
+        return c;
+    };
+    grdItemPedido->setColumns({col("CODIGO_PRODUTO", "Produto", true), col("DESCRICAO_PRODUTO", "Descrição", true),
+                               col("QUANTIDADE_PESO_PEDIDO", "Vendido - Peso", true),
+                               col("QUANTIDADE_UND_PEDIDO", "Vendido - Quantidade", true),
+                               col("QUANTIDADE_EXPEDIDO", "Expedido - Quantidade", false),
+                               col("QUANTIDADE_PESO", "Expedido - Peso", false)});
+    criaCoresExpedicao();
     v->addWidget(grdItemPedido, 1);
     pgcPrincipal->addTab(tbsExpedicao, S(" Expedição "));
 }
@@ -953,6 +997,9 @@ void TF_Faturamento::ligaEventos()
     clique(btnOrdemDown, &TF_Faturamento::btnOrdemDownClick);
     clique(btnGravaRomaneio, &TF_Faturamento::btnGravaRomaneioClick);
     clique(btnCancelaRomaneio, &TF_Faturamento::btnCancelaRomaneioClick);
+    on(btnLocalizaPedidos, &QAbstractButton::clicked, this, [this] { PesquisaPedidoExpedicao(); });
+    on(btnConcluirExpedicao, &QAbstractButton::clicked, this, [this] { ConcluiExpedicaoPedido(); });
+    clique(btnEditarPedido, &TF_Faturamento::btnEditarPedidoClick);
     for (ui::SpeedButton* b : {b_transportadora, b_veiculo, b_motorista, b_entregador, b_entregador2})
         clique(b, &TF_Faturamento::BuscaCadastroRomaneio);
     on(SpeedButton9, &QAbstractButton::clicked, this, [this] { InverteSelecaoMDFe(); });
@@ -2022,18 +2069,9 @@ void TF_Faturamento::b_ordem_entregaClick(QObject*)
 {
     naoDisponivel(b_ordem_entrega->text());
 }
-void TF_Faturamento::b_AgruparClick(QObject*) { naoDisponivel(b_Agrupar->text()); }
 void TF_Faturamento::BuscaCadastroRomaneio(QObject*)
 {
     naoDisponivel(S("Pesquisa de Transporte"));
-}
-void TF_Faturamento::ConcluiExpedicaoPedido()
-{
-    naoDisponivel(S("Concluir Expedição"));
-}
-void TF_Faturamento::PesquisaPedidoExpedicao()
-{
-    naoDisponivel(S("Pesquisa de Pedido"));
 }
 void TF_Faturamento::b_imprime_duplicataClick(QObject*)
 {
