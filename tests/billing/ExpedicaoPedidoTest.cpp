@@ -1,6 +1,7 @@
 #include "Fixture.h"
 
 #include "billing/U_Faturamento_Detalhe.h"
+#include "ui/Abort.h"
 #include "ui/DBGrid.h"
 
 #include <QLineEdit>
