@@ -1002,6 +1002,7 @@ void TF_Faturamento::ligaEventos()
     clique(btnEditarPedido, &TF_Faturamento::btnEditarPedidoClick);
     for (ui::SpeedButton* b : {b_transportadora, b_veiculo, b_motorista, b_entregador, b_entregador2})
         clique(b, &TF_Faturamento::BuscaCadastroRomaneio);
+    ligaTransporte();
     on(SpeedButton9, &QAbstractButton::clicked, this, [this] { InverteSelecaoMDFe(); });
     on(SpeedButton3, &QAbstractButton::clicked, this, [this] { MarcaPedidosRomaneio(1); });
     on(SpeedButton7, &QAbstractButton::clicked, this, [this] { MarcaPedidosRomaneio(0); });
@@ -2068,10 +2069,6 @@ bool TF_Faturamento::AcabouFaixaNN(const QVariant&, const QVariant&)
 void TF_Faturamento::b_ordem_entregaClick(QObject*)
 {
     naoDisponivel(b_ordem_entrega->text());
-}
-void TF_Faturamento::BuscaCadastroRomaneio(QObject*)
-{
-    naoDisponivel(S("Pesquisa de Transporte"));
 }
 void TF_Faturamento::b_imprime_duplicataClick(QObject*)
 {

@@ -284,6 +284,12 @@ public:
     virtual void btnGravaRomaneioClick(QObject* Sender);
     virtual void btnCancelaRomaneioClick(QObject* Sender);
     virtual void BuscaCadastroRomaneio(QObject* Sender);
+    // Exits of the transport code edits: each looks its code up.
+    void DBEdit2Exit(QObject* Sender);
+    void DBEdit7Exit(QObject* Sender);
+    void DBEdit8Exit(QObject* Sender);
+    void DBEdit9Exit(QObject* Sender);
+    void DBE_Entregador2Exit(QObject* Sender);
     virtual void ConcluiExpedicaoPedido();
     virtual void PesquisaPedidoExpedicao();
     virtual void btnEditarPedidoClick(QObject* Sender);
@@ -320,6 +326,8 @@ private:
     void criaAbaRomaneio();
     void criaAbaExpedicao();
     void criaCoresExpedicao();
+    void ligaTransporte();
+    void FuncionarioRomaneio(const char* Codigo, const char* Nome, QLabel* Rotulo, const char* Inativo);
     void MostraPedidoExpedicao();
     void LimpaPedidoExpedicao();
     void criaBotoes();

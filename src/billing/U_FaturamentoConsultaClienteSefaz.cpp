@@ -43,25 +43,6 @@ const QString kSqlExigeConsulta = QStringLiteral(R"sql(SELECT SUM(NVL(CP.CONSULT
  WHERE PD.SEQUENCIAL_CATEGORIA_PEDIDO = CP.SEQUENCIAL_CATEGORIA_PEDIDO
    AND PD.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO)sql");
 
-const QString kSqlPedidos = QStringLiteral(R"sql(SELECT /*PRG #9001*/ PD.SEQUENCIAL_PEDIDO,
-       PD.CODIGO_EMPRESA,
-       CL.CODIGO_CLIENTE,
-       CL.CGC,
-       CL.UF,
-       SUBSTR(RPAD(nvl(CL.NOME_FANTAZIA, ' '), 22, ' '), 1, 22) NOME_FANTASIA,
-       CL.TIPO_PESSOA,
-       COUNT(1) OVER() TOTAL
-  FROM KORVA_FIN.CLIENTE CL,
-       KORVA_VEN.PEDIDO PD,
-       KORVA_VEN.ROMANEIO RO,
-       KORVA_VEN.CATEGORIA_PEDIDO CP
- WHERE PD.SEQUENCIAL_CATEGORIA_PEDIDO = CP.SEQUENCIAL_CATEGORIA_PEDIDO
-   AND PD.CODIGO_CLIENTE = CL.CODIGO_CLIENTE
-   AND PD.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO
-   AND NVL(CP.CONSULTA_SIT_CLIENTE_SEFAZ, 1) = 1
-   AND NVL(RO.SEQUENCIAL_ROMANEIO_MESTRE,RO.SEQUENCIAL_ROMANEIO) = :SEQUENCIAL_ROMANEIO
- ORDER BY PD.SEQUENCIAL_PEDIDO)sql");
-
 // The latest row: the only one of the latest date, or the highest id of it.
 const QString kSqlUltimoBloqueio = QStringLiteral(R"sql(SELECT /*PRG# 9001*/ TIPO, MOTIVO FROM KORVA_FIN.HISTORICO_BLOQUEIO_CLIENTE 
  WHERE ID_HISTORICO_BLOQUEIO = (SELECT MAX(H.ID_HISTORICO_BLOQUEIO)
@@ -129,11 +110,33 @@ QString numero(double v)
 
 } // namespace
 
+QString TF_FaturamentoConsultaClienteSefaz::SqlPedidos(const QString& whereRomaneio)
+{
+    return QStringLiteral(R"sql(SELECT /*PRG #9001*/ PD.SEQUENCIAL_PEDIDO,
+       PD.CODIGO_EMPRESA,
+       CL.CODIGO_CLIENTE,
+       CL.CGC,
+       CL.UF,
+       SUBSTR(RPAD(nvl(CL.NOME_FANTAZIA, ' '), 22, ' '), 1, 22) NOME_FANTASIA,
+       CL.TIPO_PESSOA,
+       COUNT(1) OVER() TOTAL
+  FROM KORVA_FIN.CLIENTE CL,
+       KORVA_VEN.PEDIDO PD,
+       KORVA_VEN.ROMANEIO RO,
+       KORVA_VEN.CATEGORIA_PEDIDO CP
+ WHERE PD.SEQUENCIAL_CATEGORIA_PEDIDO = CP.SEQUENCIAL_CATEGORIA_PEDIDO
+   AND PD.CODIGO_CLIENTE = CL.CODIGO_CLIENTE
+   AND PD.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO
+   AND NVL(CP.CONSULTA_SIT_CLIENTE_SEFAZ, 1) = 1
+)sql") + whereRomaneio + QStringLiteral("\n ORDER BY PD.SEQUENCIAL_PEDIDO");
+}
+
 TF_FaturamentoConsultaClienteSefaz::Variante TF_FaturamentoConsultaClienteSefaz::varianteFaturamento()
 {
     Variante v;
     v.nome = QStringLiteral("F_FaturamentoConsultaClienteSefaz");
-    v.sqlPedidos = kSqlPedidos;
+    v.sqlPedidos = SqlPedidos(
+        QStringLiteral("   AND NVL(RO.SEQUENCIAL_ROMANEIO_MESTRE,RO.SEQUENCIAL_ROMANEIO) = :SEQUENCIAL_ROMANEIO"));
     v.sqlSituacaoPedido = kSqlSituacaoPedido;
     v.linhaPessoa = QStringLiteral(" HABILITADO      |     NAO    |");
     v.linhaOutraResposta = QStringLiteral(" NAO CONSULTADO |     NÃO     |");

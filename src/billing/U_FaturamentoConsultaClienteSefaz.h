@@ -61,6 +61,8 @@ protected:
         bool publicaSefaz = false;  // the registry object is the shared F_SEFAZ
     };
     TF_FaturamentoConsultaClienteSefaz(QWidget* parent, Variante variante);
+    // The check's select of orders with its own condition on the load list.
+    static QString SqlPedidos(const QString& whereRomaneio);
 
 private:
     static Variante varianteFaturamento();

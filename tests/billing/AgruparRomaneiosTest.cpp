@@ -61,6 +61,19 @@ protected:
         dados->empresa(codigo, u"FRIG"_s);
     }
 
+    // The screen's question, then the dialog's: "&Agrupar" confirmed.
+    static void confirmaNoDialogo(test::ScriptedDialogs& dialogs)
+    {
+        dialogs.expectModal([](QWidget* w) {
+            auto& t = *static_cast<TF_Faturamento_Agrupar_Romaneios*>(w);
+            test::ScriptedDialogs interno;
+            interno.expectMessage(kPergunta, ui::Yes);
+            t.B_GravaClick(t.B_Grava);
+            interno.verify();
+            return int(ui::Ok);
+        });
+    }
+
     static const QString kPergunta;
     double m_empresa = 0;
 };
@@ -121,14 +134,7 @@ TEST_F(AgruparRomaneiosTest, EachCheckRefusesWithItsMessageAndWritesNothing)
     marca({base});
     test::ScriptedDialogs dialogs;
     dialogs.expectMessage(kPergunta, ui::Yes);
-    dialogs.expectModal([](QWidget* w) {
-        auto& t = *static_cast<TF_Faturamento_Agrupar_Romaneios*>(w);
-        test::ScriptedDialogs interno;
-        interno.expectMessage(kPergunta, ui::Yes);
-        t.B_GravaClick(t.B_Grava);
-        interno.verify();
-        return int(ui::Ok);
-    });
+    confirmaNoDialogo(dialogs);
     tela->b_AgruparClick(tela->b_Agrupar);
     dialogs.verify();
     EXPECT_EQ(pedidos(base), u"1()"_s);
@@ -236,14 +242,7 @@ TEST_F(AgruparRomaneiosTest, TwoMergesIntoOneLoadListAtOnceGiveNoLoadingOrderTwi
     });
     test::ScriptedDialogs dialogs;
     dialogs.expectMessage(kPergunta, ui::Yes);
-    dialogs.expectModal([](QWidget* w) {
-        auto& t = *static_cast<TF_Faturamento_Agrupar_Romaneios*>(w);
-        test::ScriptedDialogs interno;
-        interno.expectMessage(kPergunta, ui::Yes);
-        t.B_GravaClick(t.B_Grava);
-        interno.verify();
-        return int(ui::Ok);
-    });
+    confirmaNoDialogo(dialogs);
     tela->b_AgruparClick(tela->b_Agrupar);
     commit.join();
     dialogs.verify();

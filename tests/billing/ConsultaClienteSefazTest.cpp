@@ -1,6 +1,7 @@
 #include "billing/U_FaturamentoConsultaClienteSefaz.h"
 #include "core/U_ExpedicaoLogin.h"
 #include "shipping/U_ExpedicaoNovoConsultaClienteSefaz.h"
+#include "RegistroFalso.h"
 #include "support/FakeDocumentManager.h"
 #include "support/Faturamento.h"
 #include "support/ScriptedDialogs.h"
@@ -25,7 +26,6 @@ using test::FakeDocumentManager;
 using test::insereLinha;
 using test::ScriptedDialogs;
 
-const FakeDocumentManager::Credentials kManager{u"grupo"_s, u"11222333000181"_s, u"manager"_s, u"senha-manager"_s};
 const QColor kVerde(0, 128, 0), kVermelho(255, 0, 0), kPreto(0, 0, 0);
 
 // A load list's orders against a fake document manager, the screen shown
@@ -35,23 +35,13 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        const QString ini = m_config.filePath(u"korva.ini"_s);
-        QFile f(ini);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("[sefaz]\ntempo_limite_ms=500\n");
-        f.close();
-        qputenv("KORVA_CONFIG", ini.toUtf8());
-
+        registro.inicia();
+        manager = registro.manager.get();
         dados = std::make_unique<DadosFaturamento>(session());
         exec(u"SELECT set_config('korva.data_servidor', '2026-12-17 10:00:00', false)"_s);
         empresa = dados->novoId();
         dados->empresa(empresa, u"FRIG"_s);
-        manager = std::make_unique<FakeDocumentManager>(kManager);
-        manager->start();
-        exec(u"UPDATE korva_nfe.parametros SET cgc = '11222333000181', edoc_host = '127.0.0.1', edoc_porta = %1, "
-             "edoc_grupo = 'grupo', edoc_usuario = 'manager', edoc_senha = 'senha-manager' WHERE codigo_empresa = %2"_s
-                 .arg(manager->port())
-                 .arg(empresa));
+        exec(registro.sqlEmpresa(empresa));
         exec(u"SELECT korva.pkg_korva__set_empresa(%1)"_s.arg(empresa));
         consulta = dados->categoria({{"consulta_sit_cliente_sefaz", 1}});
         semConsulta = dados->categoria({{"consulta_sit_cliente_sefaz", 0}});
@@ -59,8 +49,7 @@ protected:
 
     void TearDown() override
     {
-        manager.reset();
-        qunsetenv("KORVA_CONFIG");
+        registro.encerra();
         DbTest::TearDown();
     }
 
@@ -102,9 +91,20 @@ protected:
         return linhas;
     }
 
-    QTemporaryDir m_config;
+    static void comparaLinhas(const QList<TF_FaturamentoConsultaClienteSefaz::Linha>& linhas,
+                              const QList<TF_FaturamentoConsultaClienteSefaz::Linha>& esperadas)
+    {
+        ASSERT_EQ(linhas.size(), esperadas.size());
+        for (int i = 0; i < linhas.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(linhas[i].texto, esperadas[i].texto);
+            EXPECT_EQ(linhas[i].cor, esperadas[i].cor);
+        }
+    }
+
+    test::RegistroFalso registro;
     std::unique_ptr<DadosFaturamento> dados;
-    std::unique_ptr<FakeDocumentManager> manager;
+    FakeDocumentManager* manager = nullptr;
     double empresa = 0, consulta = 0, semConsulta = 0;
 };
 
@@ -166,12 +166,7 @@ TEST_F(ConsultaClienteSefazTest, EachOrderGetsItsLineSituationAndHistory)
         {prefixo(pPessoa, cPessoa, u"PESSOA"_s) + u" HABILITADO      |     NAO    |"_s, kVerde},
         {borda, kPreto},
     };
-    ASSERT_EQ(linhas.size(), esperadas.size());
-    for (int i = 0; i < linhas.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(linhas[i].texto, esperadas[i].texto);
-        EXPECT_EQ(linhas[i].cor, esperadas[i].cor);
-    }
+    comparaLinhas(linhas, esperadas);
     EXPECT_TRUE(tela.bloqueado);
     EXPECT_EQ(tela.sMsg, u"%1\r%1\r%2\r"_s.arg(qint64(cInativo)).arg(qint64(cBloqueadoAntes)));
     EXPECT_EQ(tela.qtdeNaoConsultado, 1);
@@ -325,12 +320,7 @@ TEST_F(ConsultaClienteSefazTest, TheShippingCheckRecordsItsOwnOutcomeByTheShippi
         {prefixo(pPessoa, cPessoa, u"PESSOA"_s) + u" HABILITADO      |     NÃO    |"_s, kVerde},
         {borda, kPreto},
     };
-    ASSERT_EQ(linhas.size(), esperadas.size());
-    for (int i = 0; i < linhas.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(linhas[i].texto, esperadas[i].texto);
-        EXPECT_EQ(linhas[i].cor, esperadas[i].cor);
-    }
+    comparaLinhas(linhas, esperadas);
     EXPECT_TRUE(tela.bloqueado);
     EXPECT_EQ(tela.sMsg, u"%1\r"_s.arg(qint64(cInativo)));
     EXPECT_EQ(tela.qtdeNaoConsultado, 1);

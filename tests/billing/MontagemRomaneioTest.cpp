@@ -1,13 +1,17 @@
 #include "Fixture.h"
+#include "RegistroFalso.h"
 
 #include "billing/U_FaturamentoConsultaClienteSefaz.h"
 #include "core/U_Login_Confirmacao.h"
 #include "ui/Abort.h"
+#include "ui/DBEdit.h"
 #include "ui/Edit.h"
 #include "db/MemTable.h"
+#include "framework/C_PesquisaGlobal.h"
 #include "support/FakeDocumentManager.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTextEdit>
 #include <QLineEdit>
@@ -26,8 +30,6 @@ using test::operator+;
 
 namespace {
 
-const test::FakeDocumentManager::Credentials kManager{u"grupo"_s, u"11222333000181"_s, u"manager"_s,
-                                                      u"senha-manager"_s};
 
 // The load-list tab on a real database, with a fake registry for the
 // customers' tax status.
@@ -36,29 +38,19 @@ protected:
     void SetUp() override
     {
         FaturamentoFixture::SetUp();
-        const QString ini = m_config.filePath(u"korva.ini"_s);
-        QFile f(ini);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("[sefaz]\ntempo_limite_ms=500\n");
-        f.close();
-        qputenv("KORVA_CONFIG", ini.toUtf8());
-        manager = std::make_unique<test::FakeDocumentManager>(kManager);
-        manager->start();
+        registro.inicia();
+        manager = registro.manager.get();
     }
     void TearDown() override
     {
-        manager.reset();
-        qunsetenv("KORVA_CONFIG");
+        registro.encerra();
         FaturamentoFixture::TearDown();
     }
 
     void empresa(double codigo, const Campos& parametros = {})
     {
         dados->empresa(codigo, u"FRIG"_s, Campos{{"utiliza_ordem_entrega", 0}} + parametros);
-        exec(u"UPDATE korva_nfe.parametros SET cgc = '11222333000181', edoc_host = '127.0.0.1', edoc_porta = %1, "
-             "edoc_grupo = 'grupo', edoc_usuario = 'manager', edoc_senha = 'senha-manager' WHERE codigo_empresa = %2"_s
-                 .arg(manager->port())
-                 .arg(codigo));
+        exec(registro.sqlEmpresa(codigo));
         empresaDaSessao(codigo);
     }
 
@@ -145,8 +137,8 @@ protected:
         }
     }
 
-    QTemporaryDir m_config;
-    std::unique_ptr<test::FakeDocumentManager> manager;
+    test::RegistroFalso registro;
+    test::FakeDocumentManager* manager = nullptr;
 };
 
 TEST_F(MontagemRomaneioTest, AddingTakesTheHeaderFromTheFocusedOrderAndLeavesMarchantOrdersOut)
@@ -419,6 +411,108 @@ TEST_F(MontagemRomaneioTest, AnUncheckedCustomerNeedsTheReleaseRightAndARefusalT
               u"0"_s);
     EXPECT_EQ(pedido(p, "sequencial_romaneio, situacao_sefaz_expedicao"), QString());
     EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_ven.romaneio WHERE sequencial_romaneio = %1"_s.arg(r)), u"0"_s);
+}
+
+TEST_F(MontagemRomaneioTest, TransportCodesAreLookedUpOnExitAndF3OpensTheFieldsOwnSearch)
+{
+    empresa(64);
+    const double p = expedido(64);
+    const auto entidade = [&](int ativa) {
+        const double e = dados->novoId();
+        test::insereLinha(session(), u"korva_ven.entidade"_s, {{"id_entidade", e}, {"ativa", ativa}});
+        return e;
+    };
+    const double transportadora = dados->transportadora({{"id_entidade", entidade(1)}});
+    const double inativa = dados->transportadora({{"id_entidade", entidade(0)}});
+    const auto funcionario = [&](const char* nome, int ativa) {
+        const double c = dados->novoId();
+        test::insereLinha(session(), u"korva_rh.funcionario"_s,
+                          {{"codigo_funcionario", c}, {"nome", QString::fromLatin1(nome)}, {"id_entidade", entidade(ativa)},
+                           {"username", QString::fromLatin1(nome)}});
+        return c;
+    };
+    const double motorista = funcionario("JOAO", 1);
+    const double afastado = funcionario("PEDRO", 0);
+    const auto veiculo = [&](const char* ativo) {
+        const double c = dados->novoId();
+        test::insereLinha(session(), u"korva_fro.equipamento"_s,
+                          {{"codigo_equipamento", c}, {"descricao_equipamento", u"Caminhão baú refrigerado de três eixos"_s},
+                           {"capacidade_carga", 14000}, {"ativo_inativo", QString::fromLatin1(ativo)}});
+        return c;
+    };
+    const double caminhao = veiculo("A");
+    const double parado = veiculo("I");
+    abaRomaneio(64);
+    adiciona({p}, p);
+    db::MemTable& cab = *tela->Q_RomaneioTMP;
+    cab.edit();
+    const auto sai = [&](const char* campo, const QVariant& valor, void (TF_Faturamento::*saida)(QObject*)) {
+        cab.fieldByName(QString::fromLatin1(campo)).setValue(valor);
+        try {
+            (tela.get()->*saida)(nullptr);
+        } catch (const ui::SilentAbort&) {
+            return false;
+        }
+        return true;
+    };
+    struct Caso {
+        const char* caso;
+        const char* campo;
+        QVariant valor;
+        void (TF_Faturamento::*saida)(QObject*);
+        QString mensagem; // empty: none
+        const char* nome;
+        QString esperado;
+    };
+    const QString veiculoInativo = u"Atenção! Veículo encontra-se Inativo no sistema. Verifique!"_s;
+    const Caso casos[] = {
+        {"active carrier", "SEQUENCIAL_TRANSPORTADORA", transportadora, &TF_Faturamento::DBEdit2Exit, {}, "RAZAO_SOCIAL",
+         u"Transportes %1"_s.arg(transportadora)},
+        {"unknown carrier", "SEQUENCIAL_TRANSPORTADORA", 999999, &TF_Faturamento::DBEdit2Exit, {}, "RAZAO_SOCIAL", {}},
+        {"inactive carrier", "SEQUENCIAL_TRANSPORTADORA", inativa, &TF_Faturamento::DBEdit2Exit,
+         u"Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "_s,
+         "RAZAO_SOCIAL", u"Transportes %1"_s.arg(inativa)},
+        {"inactive driver", "CODIGO_MOTORISTA", afastado, &TF_Faturamento::DBEdit8Exit,
+         u"Atenção! Esse Motorista encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "_s,
+         "MOTORISTA_NOME", u"PEDRO"_s},
+        {"unknown deliverer", "CODIGO_ENTREGADOR", 999999, &TF_Faturamento::DBEdit9Exit, {}, "ENTREGADOR_NOME", {}},
+        {"unknown vehicle", "CODIGO_VEICULO", 999999, &TF_Faturamento::DBEdit7Exit,
+         u"Atenção! Veículo não localizado. Verifique!"_s, "VEICULO_DESCRICAO", {}},
+        {"inactive vehicle", "CODIGO_VEICULO", parado, &TF_Faturamento::DBEdit7Exit, veiculoInativo,
+         "VEICULO_DESCRICAO", {}},
+        {"the same inactive vehicle again", "CODIGO_VEICULO", parado, &TF_Faturamento::DBEdit7Exit, veiculoInativo,
+         "VEICULO_DESCRICAO", {}},
+        {"active vehicle", "CODIGO_VEICULO", caminhao, &TF_Faturamento::DBEdit7Exit, {}, "VEICULO_DESCRICAO",
+         u"Caminhão baú refrigerado de tr"_s},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        test::ScriptedDialogs dialogs;
+        if (!c.mensagem.isEmpty())
+            dialogs.expectMessage(c.mensagem, ui::Ok,
+                                  QString::fromLatin1(c.campo) == u"CODIGO_VEICULO"_s ? ui::MsgType::Warning
+                                                                                    : ui::MsgType::Error);
+        EXPECT_EQ(sai(c.campo, c.valor, c.saida), c.mensagem.isEmpty());
+        dialogs.verify();
+        EXPECT_EQ(cab.fieldByName(QString::fromLatin1(c.nome)).asString(), c.esperado);
+    }
+    EXPECT_EQ(cab.fieldByName(u"CAPACIDADE_CARGA"_s).asFloat(), 14000);
+
+    // F3 in the driver's edit opens the employees' search; the chosen one is looked up.
+    TF_PesquisaGlobal busca;
+    F_PesquisaGlobal = &busca;
+    const auto sem = qScopeGuard([] { F_PesquisaGlobal = nullptr; });
+    test::ScriptedDialogs dialogs;
+    dialogs.expectModalDriven([&](QWidget*) {
+        ASSERT_TRUE(busca.Query->locate(u"Código"_s, motorista));
+        busca.accept();
+    });
+    QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+    QCoreApplication::sendEvent(tela->DBEdit8, &f3);
+    dialogs.verify();
+    EXPECT_EQ(cab.fieldByName(u"CODIGO_MOTORISTA"_s).asFloat(), motorista);
+    EXPECT_EQ(cab.fieldByName(u"MOTORISTA_NOME"_s).asString(), u"JOAO"_s);
+    EXPECT_EQ(tela->DBText6->text(), u"JOAO"_s);
 }
 
 // Waits until some statement on the orders' table waits for a row lock.
