@@ -91,6 +91,18 @@ protected:
         return linhas;
     }
 
+    // The result table around its order lines.
+    static QList<TF_FaturamentoConsultaClienteSefaz::Linha> tabela(
+        const QList<TF_FaturamentoConsultaClienteSefaz::Linha>& pedidos)
+    {
+        const QString borda = u"+--------+-------------------------------+-----------------+------------+"_s;
+        return QList<TF_FaturamentoConsultaClienteSefaz::Linha>{
+                   {borda, kPreto},
+                   {u"| PEDIDO | CLIENTE                       | SITUAÇÃO SEFAZ  |  BLOQUEADO |"_s, kPreto},
+                   {borda, kPreto}}
+             + pedidos + QList<TF_FaturamentoConsultaClienteSefaz::Linha>{{borda, kPreto}};
+    }
+
     static void comparaLinhas(const QList<TF_FaturamentoConsultaClienteSefaz::Linha>& linhas,
                               const QList<TF_FaturamentoConsultaClienteSefaz::Linha>& esperadas)
     {
@@ -151,11 +163,7 @@ TEST_F(ConsultaClienteSefazTest, EachOrderGetsItsLineSituationAndHistory)
     EXPECT_EQ(manager->requestCount(), 4);
     EXPECT_TRUE(manager->problems().isEmpty()) << manager->problems().join(u"; "_s).toStdString();
 
-    const QString borda = u"+--------+-------------------------------+-----------------+------------+"_s;
-    const QList<TF_FaturamentoConsultaClienteSefaz::Linha> esperadas = {
-        {borda, kPreto},
-        {u"| PEDIDO | CLIENTE                       | SITUAÇÃO SEFAZ  |  BLOQUEADO |"_s, kPreto},
-        {borda, kPreto},
+    const QList<TF_FaturamentoConsultaClienteSefaz::Linha> esperadas = tabela({
         {prefixo(pHabilitado, cHabilitado, u"HABILITADO"_s) + u" HABILITADO      |     NÃO    |"_s, kVerde},
         {prefixo(pInativo, cInativo, u"INATIVO"_s) + u" BLOQUEADO       |     SIM    |"_s, kVermelho},
         {prefixo(pInativo2, cInativo, u"INATIVO"_s) + u" NAO CONSULTADO  |     SIM    |"_s, kVermelho},
@@ -164,8 +172,7 @@ TEST_F(ConsultaClienteSefazTest, EachOrderGetsItsLineSituationAndHistory)
         {prefixo(pBloqueadoAntes, cBloqueadoAntes, u"BLOQUEADO ANTES"_s) + u" NAO CONSULTADO  |     SIM    |"_s,
          kVermelho},
         {prefixo(pPessoa, cPessoa, u"PESSOA"_s) + u" HABILITADO      |     NAO    |"_s, kVerde},
-        {borda, kPreto},
-    };
+    });
     comparaLinhas(linhas, esperadas);
     EXPECT_TRUE(tela.bloqueado);
     EXPECT_EQ(tela.sMsg, u"%1\r%1\r%2\r"_s.arg(qint64(cInativo)).arg(qint64(cBloqueadoAntes)));
@@ -308,18 +315,13 @@ TEST_F(ConsultaClienteSefazTest, TheShippingCheckRecordsItsOwnOutcomeByTheShippi
     TF_ExpedicaoNovoConsultaClienteSefaz tela;
     const auto linhas = executa(tela, romaneio);
     EXPECT_EQ(manager->requestCount(), 4);
-    const QString borda = u"+--------+-------------------------------+-----------------+------------+"_s;
-    const QList<TF_FaturamentoConsultaClienteSefaz::Linha> esperadas = {
-        {borda, kPreto},
-        {u"| PEDIDO | CLIENTE                       | SITUAÇÃO SEFAZ  |  BLOQUEADO |"_s, kPreto},
-        {borda, kPreto},
+    const QList<TF_FaturamentoConsultaClienteSefaz::Linha> esperadas = tabela({
         {prefixo(pHabilitado, cHabilitado, u"HABILITADO"_s) + u" HABILITADO      |     NÃO    |"_s, kVerde},
         {prefixo(pInativo, cInativo, u"INATIVO"_s) + u" BLOQUEADO       |     SIM    |"_s, kVermelho},
         {prefixo(pIsento, cIsento, u"ISENTO"_s) + u" ISENTO          |     NÃO    |"_s, kVerde},
         {prefixo(pTempo, cTempo, u"SEM RESPOSTA"_s) + u" NAO CONSULTADO  |     NÃO    |"_s, kPreto},
         {prefixo(pPessoa, cPessoa, u"PESSOA"_s) + u" HABILITADO      |     NÃO    |"_s, kVerde},
-        {borda, kPreto},
-    };
+    });
     comparaLinhas(linhas, esperadas);
     EXPECT_TRUE(tela.bloqueado);
     EXPECT_EQ(tela.sMsg, u"%1\r"_s.arg(qint64(cInativo)));
