@@ -922,11 +922,12 @@ void TF_Faturamento::criaAbaExpedicao()
     const auto botao = [this, topo](const char* nome, const char* texto, const char* dica) {
         auto* b = new ui::SpeedButton(QString::fromUtf8(texto), tbsExpedicao);
         b->setObjectName(QString::fromLatin1(nome));
-        b->setToolTip(QString::fromUtf8(dica));
+        if (*dica)
+            b->setToolTip(QString::fromUtf8(dica));
         topo->addWidget(b);
         return b;
     };
-    btnLocalizaPedidos = botao("btnLocalizaPedidos", "...", "Localizar Pedido");
+    btnLocalizaPedidos = botao("btnLocalizaPedidos", "...", "");
     btnConcluirExpedicao = botao("btnConcluirExpedicao", "&Concluir Expedição", "Concluir Expedição do Pedido");
     btnEditarPedido = botao("btnEditarPedido", "&Editar Pedido", "Realizar alterações no pedido selecionado");
     topo->addStretch(1);
