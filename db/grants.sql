@@ -106,6 +106,7 @@ GRANT USAGE ON SEQUENCE korva_ven.sq_romaneio TO korva_user;
 GRANT SELECT ON korva_ven.documentos_transportadora TO korva_user;
 GRANT SELECT ON korva_ven.produto TO korva_user;
 GRANT SELECT ON korva_ven.transportadora TO korva_user;
+GRANT SELECT ON korva_ven.parametro_equipamento TO korva_user;
 GRANT SELECT ON korva_ven.setor_entrega TO korva_user;
 GRANT SELECT ON korva_ven.armazem_exportacao TO korva_user;
 GRANT SELECT, UPDATE ON korva_ven.pedido TO korva_user;

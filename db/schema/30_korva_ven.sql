@@ -681,3 +681,9 @@ ALTER TABLE korva_ven.pedido
 ALTER TABLE korva_ven.pedido
   ADD COLUMN IF NOT EXISTS sequencial_romaneio_anterior numeric,
   ADD COLUMN IF NOT EXISTS situacao_sefaz_expedicao     varchar(1);
+-- The default crew of a vehicle, offered when a load list takes it.
+CREATE TABLE IF NOT EXISTS korva_ven.parametro_equipamento (
+  codigo_equipamento numeric PRIMARY KEY,
+  codigo_motorista   numeric,
+  codigo_entregador  numeric
+);

@@ -48,6 +48,16 @@ const QString kSqlVeiculo = QStringLiteral(
     "SELECT /*PRG# 4405*/ SUBSTR(DESCRICAO_EQUIPAMENTO, 1, 30) DESCRICAO, CAPACIDADE_CARGA, ATIVO_INATIVO "
     "FROM KORVA_FRO.EQUIPAMENTO WHERE CODIGO_EQUIPAMENTO = :CODIGO");
 
+// The vehicle's default crew; codes are 0 when absent.
+const QString kSqlEquipe = QStringLiteral(R"sql(SELECT /*PRG# 4405*/ NVL(M.CODIGO_FUNCIONARIO, 0) CODIGO_MOTORISTA,
+       NVL(EN.CODIGO_FUNCIONARIO, 0) CODIGO_ENTREGADOR, nvl(e.placa_carreta,e.numero_placa) PLACA, E.UF_PLACA,
+       E.CAPACIDADE_CARGA
+  FROM KORVA_FRO.EQUIPAMENTO E
+  LEFT JOIN KORVA_VEN.PARAMETRO_EQUIPAMENTO PE ON PE.CODIGO_EQUIPAMENTO = E.CODIGO_EQUIPAMENTO
+  LEFT JOIN KORVA_RH.FUNCIONARIO M ON M.CODIGO_FUNCIONARIO = PE.CODIGO_MOTORISTA
+  LEFT JOIN KORVA_RH.FUNCIONARIO EN ON EN.CODIGO_FUNCIONARIO = PE.CODIGO_ENTREGADOR
+ WHERE E.CODIGO_EQUIPAMENTO = :CODIGO)sql");
+
 // F3 in a code edit clicks the search button beside it.
 class TeclaBusca : public QObject {
 public:
@@ -250,6 +260,41 @@ void TF_Faturamento::DBEdit7Exit(QObject*)
     DBText4->setText(q.fieldByName(QStringLiteral("DESCRICAO")).asString());
     if (DBEdit8->isVisible() && DBEdit8->isEnabled())
         DBEdit8->setFocus();
+
+    // The default crew, when neither the driver nor the first deliverer is typed.
+    db::Field& motorista = t.fieldByName(QStringLiteral("CODIGO_MOTORISTA"));
+    db::Field& entregador = t.fieldByName(QStringLiteral("CODIGO_ENTREGADOR"));
+    if (!motorista.asString().isEmpty() || !entregador.asString().isEmpty())
+        return;
+    db::Query e;
+    e.setSql(kSqlEquipe);
+    e.paramByName(QStringLiteral("CODIGO")).setValue(codigo.value());
+    e.open();
+    const double mot = e.fieldByName(QStringLiteral("CODIGO_MOTORISTA")).asFloat();
+    const double ent = e.fieldByName(QStringLiteral("CODIGO_ENTREGADOR")).asFloat();
+    if ((mot > 0 || ent > 0) && !(mot > 0 && ent == 0)) {
+        motorista.setAsFloat(mot);
+        DBEdit8Exit(DBEdit8);
+        entregador.setAsFloat(ent);
+        DBEdit9Exit(DBEdit9);
+    } else if (mot > 0) {
+        motorista.setAsFloat(mot);
+        DBEdit8Exit(DBEdit8);
+        entregador.clear();
+        DBEdit9Exit(DBEdit9);
+        t.fieldByName(QStringLiteral("ENTREGADOR_NOME")).clear();
+    } else {
+        motorista.clear();
+        entregador.clear();
+        t.fieldByName(QStringLiteral("MOTORISTA_NOME")).clear();
+        t.fieldByName(QStringLiteral("ENTREGADOR_NOME")).clear();
+        DBText6->clear();
+        DBText10->clear();
+    }
+    if (t.fieldByName(QStringLiteral("PLACA_VEICULO")).asString().isEmpty()) {
+        t.fieldByName(QStringLiteral("PLACA_VEICULO")).setValue(e.fieldByName(QStringLiteral("PLACA")).value());
+        t.fieldByName(QStringLiteral("UF_PLACA")).setValue(e.fieldByName(QStringLiteral("UF_PLACA")).value());
+    }
 }
 
 } // namespace korva

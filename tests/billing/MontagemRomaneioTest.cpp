@@ -515,6 +515,68 @@ TEST_F(MontagemRomaneioTest, TransportCodesAreLookedUpOnExitAndF3OpensTheFieldsO
     EXPECT_EQ(tela->DBText6->text(), u"JOAO"_s);
 }
 
+TEST_F(MontagemRomaneioTest, AVehicleBringsItsDefaultCrewAndPlateWhenNoneIsTyped)
+{
+    empresa(65);
+    const double p = expedido(65);
+    const auto funcionario = [&](const char* nome) {
+        const double e = dados->novoId();
+        test::insereLinha(session(), u"korva_ven.entidade"_s, {{"id_entidade", e}, {"ativa", 1}});
+        const double c = dados->novoId();
+        test::insereLinha(session(), u"korva_rh.funcionario"_s,
+                          {{"codigo_funcionario", c}, {"nome", QString::fromLatin1(nome)}, {"id_entidade", e},
+                           {"username", QString::fromLatin1(nome)}});
+        return c;
+    };
+    // Names other than the other tests' (the user names are unique in the suite's database).
+    const double joao = funcionario("JOSE"), ana = funcionario("ANA");
+    const auto veiculo = [&](const QVariant& motorista, const QVariant& entregador, const QVariant& carreta) {
+        const double c = dados->novoId();
+        test::insereLinha(session(), u"korva_fro.equipamento"_s,
+                          {{"codigo_equipamento", c}, {"descricao_equipamento", u"Truck"_s}, {"ativo_inativo", "A"},
+                           {"numero_placa", "CAV1A23"}, {"placa_carreta", carreta}, {"uf_placa", "MS"}});
+        if (!motorista.isNull() || !entregador.isNull())
+            test::insereLinha(session(), u"korva_ven.parametro_equipamento"_s,
+                              {{"codigo_equipamento", c}, {"codigo_motorista", motorista}, {"codigo_entregador", entregador}});
+        return c;
+    };
+    struct Caso {
+        const char* caso;
+        double veiculo;
+        QString placaTipada;
+        QString esperado; // driver|deliverer|plate|UF
+    };
+    const Caso casos[] = {
+        {"driver and deliverer", veiculo(joao, ana, u"CAR9B87"_s), {}, u"%1 JOSE|%2 ANA|CAR9B87|MS"_s.arg(joao).arg(ana)},
+        {"a driver alone", veiculo(joao, {}, {}), {}, u"%1 JOSE||CAV1A23|MS"_s.arg(joao)},
+        {"no crew, a plate typed before", veiculo({}, {}, {}), u"TIP0A00"_s, u"||TIP0A00|"_s},
+    };
+    abaRomaneio(65);
+    adiciona({p}, p);
+    db::MemTable& cab = *tela->Q_RomaneioTMP;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        cab.edit();
+        for (const char* f : {"CODIGO_MOTORISTA", "CODIGO_ENTREGADOR", "MOTORISTA_NOME", "ENTREGADOR_NOME",
+                              "PLACA_VEICULO", "UF_PLACA"})
+            cab.fieldByName(QString::fromLatin1(f)).clear();
+        if (!c.placaTipada.isEmpty())
+            cab.fieldByName(u"PLACA_VEICULO"_s).setAsString(c.placaTipada);
+        cab.fieldByName(u"CODIGO_VEICULO"_s).setAsFloat(c.veiculo);
+        test::ScriptedDialogs dialogs;
+        tela->DBEdit7Exit(tela->DBEdit7);
+        dialogs.verify();
+        const auto junta = [&](const char* codigo, const char* nome) {
+            const QString cod = cab.fieldByName(QString::fromLatin1(codigo)).asString();
+            return cod.isEmpty() ? QString() : cod + u" "_s + cab.fieldByName(QString::fromLatin1(nome)).asString();
+        };
+        EXPECT_EQ(QStringList({junta("CODIGO_MOTORISTA", "MOTORISTA_NOME"), junta("CODIGO_ENTREGADOR", "ENTREGADOR_NOME"),
+                               cab.fieldByName(u"PLACA_VEICULO"_s).asString(), cab.fieldByName(u"UF_PLACA"_s).asString()})
+                      .join(u'|'),
+                  c.esperado);
+    }
+}
+
 // Waits until some statement on the orders' table waits for a row lock.
 bool esperaTrava(PGconn* c)
 {
