@@ -692,3 +692,15 @@ ALTER TABLE korva_ven.parametros
   ADD COLUMN IF NOT EXISTS integra_safe_trace             numeric(1),
   ADD COLUMN IF NOT EXISTS nao_enviar_transp_op_intermun  numeric(1),
   ADD COLUMN IF NOT EXISTS id_documento_termo_compromisso numeric;
+-- The load list an order left when load lists were grouped, and the
+-- customer's registry status when its load list was released for shipping
+-- (H enabled, B blocked, N not checked).
+ALTER TABLE korva_ven.pedido
+  ADD COLUMN IF NOT EXISTS sequencial_romaneio_anterior numeric,
+  ADD COLUMN IF NOT EXISTS situacao_sefaz_expedicao     varchar(1);
+-- The default crew of a vehicle, offered when a load list takes it.
+CREATE TABLE IF NOT EXISTS korva_ven.parametro_equipamento (
+  codigo_equipamento numeric PRIMARY KEY,
+  codigo_motorista   numeric,
+  codigo_entregador  numeric
+);

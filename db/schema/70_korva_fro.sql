@@ -21,3 +21,9 @@ ALTER TABLE korva_fro.equipamento
 -- ---- Load-list closing screen ----
 ALTER TABLE korva_fro.equipamento
   ADD COLUMN IF NOT EXISTS ativo_inativo varchar(1) DEFAULT 'A';
+-- ---- Building a load list ----
+-- The vehicle's plate, its trailer's and the plate's state.
+ALTER TABLE korva_fro.equipamento
+  ADD COLUMN IF NOT EXISTS numero_placa  varchar(10),
+  ADD COLUMN IF NOT EXISTS placa_carreta varchar(10),
+  ADD COLUMN IF NOT EXISTS uf_placa      varchar(2);

@@ -402,6 +402,39 @@ QString buscaPedidosRomaneio()
  ORDER BY P.ORDEM_CARREGAMENTO)sql");
 }
 
+// The header of a load list released for invoicing.
+QString atualizaRomaneio()
+{
+    return QString::fromUtf8(R"sql(UPDATE /*PRG# 4405*/ KORVA_VEN.ROMANEIO
+   SET EXPEDIDO = 1,
+       DATA = :DATA,
+       DATA_SAIDA = :DATA_SAIDA,
+       CODIGO_MODALIDADE_FRETE = :CODIGO_MODALIDADE_FRETE,
+       NUMERO_LACRE = :NUMERO_LACRE,
+       HORARIO_LACRE = :HORARIO_LACRE,
+       OBSERVACOES = :OBSERVACOES,
+       SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSPORTADORA,
+       CODIGO_VEICULO = :CODIGO_VEICULO,
+       CODIGO_MOTORISTA = :CODIGO_MOTORISTA,
+       CODIGO_ENTREGADOR = :CODIGO_ENTREGADOR,
+       CODIGO_ENTREGADOR2 = :CODIGO_ENTREGADOR2,
+       PLACA_VEICULO = :PLACA_VEICULO,
+       UF_PLACA = :UF_PLACA
+ WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO)sql");
+}
+
+// The order loaded last is delivered first.
+QString inverteOrdem()
+{
+    return QString::fromUtf8(R"sql(UPDATE /*PRG# 4405*/ KORVA_VEN.PEDIDO P
+   SET ORDEM_CARREGAMENTO = X.ORDEM
+  FROM (SELECT I.SEQUENCIAL_PEDIDO,
+               ROW_NUMBER() OVER (ORDER BY I.ORDEM_CARREGAMENTO DESC NULLS LAST, I.SEQUENCIAL_PEDIDO DESC) ORDEM
+          FROM KORVA_VEN.PEDIDO I
+         WHERE I.SEQUENCIAL_ROMANEIO = :p_sequencial_romaneio) X
+ WHERE P.SEQUENCIAL_PEDIDO = X.SEQUENCIAL_PEDIDO)sql");
+}
+
 // "Novo" and the load lists not yet invoiced, by their own state rule.
 QString romaneiosNaoFaturados()
 {

@@ -17,6 +17,9 @@ QString pedidosExpedidos();
 QString romaneiosNaoFaturados();
 QString buscaRomaneio();
 QString buscaPedidosRomaneio();
+// The header of a load list being released, and its delivery order.
+QString atualizaRomaneio();
+QString inverteOrdem();
 QString modalidadePadrao();
 QString uf();
 QString verificaPermissao();

@@ -334,11 +334,11 @@ void TF_Faturamento::criaDatasets()
     Q_RomaneiosNaoFaturados = consulta(this, "Q_RomaneiosNaoFaturados", sql::romaneiosNaoFaturados());
     Q_BuscaRomaneio = consulta(this, "Q_BuscaRomaneio", sql::buscaRomaneio());
     Q_BuscaPedidosRomaneio = consulta(this, "Q_BuscaPedidosRomaneio", sql::buscaPedidosRomaneio());
-    Q_AtualizaRomaneio = consulta(this, "Q_AtualizaRomaneio");
+    Q_AtualizaRomaneio = consulta(this, "Q_AtualizaRomaneio", sql::atualizaRomaneio());
     Q_OrdemCarregamento = consulta(this, "Q_OrdemCarregamento",
                                    QStringLiteral("SELECT NVL(MAX(P.ORDEM_CARREGAMENTO),0) ORDEM FROM KORVA_VEN.PEDIDO P "
                                                   "WHERE P.Sequencial_Romaneio = :Sequencial_Romaneio"));
-    Q_Inverte_Ordem = consulta(this, "Q_Inverte_Ordem");
+    Q_Inverte_Ordem = consulta(this, "Q_Inverte_Ordem", sql::inverteOrdem());
     Q_ModalidadePadrao = consulta(this, "Q_ModalidadePadrao", sql::modalidadePadrao());
     Q_UF = consulta(this, "Q_UF", sql::uf());
     Q_VerificaPermissao = consulta(this, "Q_VerificaPermissao", sql::verificaPermissao());
@@ -374,6 +374,11 @@ void TF_Faturamento::criaDatasets()
         Q_Pedido_RomaneioTMP->addFieldDef(QString::fromLatin1(c), DataType::String, 400);
     Q_AgruparRomaneios = new db::MemTable(this);
     Q_AgruparRomaneios->setObjectName(QStringLiteral("Q_AgruparRomaneios"));
+    for (const char* c : {"SEQUENCIAL_ROMANEIO", "CODIGO_EMPRESA", "PEDIDOS", "NOTAS_FISCAIS", "SEQUENCIAL_TRANSPORTADORA"})
+        Q_AgruparRomaneios->addFieldDef(QString::fromLatin1(c), DataType::Float);
+    Q_AgruparRomaneios->addFieldDef(QStringLiteral("DATA_ROMANEIO"), DataType::DateTime);
+    for (const char* c : {"PLACA_VEICULO", "RAZAO_SOCIAL"})
+        Q_AgruparRomaneios->addFieldDef(QString::fromLatin1(c), DataType::String, 400);
 
     Q_Pesagem = consulta(this, "Q_Pesagem");
     Q_PesoRomaneios = consulta(this, "Q_PesoRomaneios");
@@ -394,6 +399,7 @@ void TF_Faturamento::criaDatasets()
     DS_Pedido_RomaneioTMP = new ui::DataSource(Q_Pedido_RomaneioTMP, this);
     DS_RomaneioTMP = new ui::DataSource(Q_RomaneioTMP, this);
     DS_Item_Pedido = new ui::DataSource(Q_Item_Pedido, this);
+    DS_AgruparRomaneios = new ui::DataSource(Q_AgruparRomaneios, this);
 }
 
 void TF_Faturamento::criaBotoes()
@@ -908,15 +914,54 @@ void TF_Faturamento::criaAbaExpedicao()
     tbsExpedicao->setObjectName(QStringLiteral("tbsExpedicao"));
     auto* v = new QVBoxLayout(tbsExpedicao);
     auto* topo = new QHBoxLayout;
-    topo->addWidget(new QLabel(S("Pedido"), tbsExpedicao));
+    auto* rotulo = new QLabel(S("&Pedido"), tbsExpedicao);
+    topo->addWidget(rotulo);
     edtPedidoExpedicao = new QLineEdit(tbsExpedicao);
     edtPedidoExpedicao->setObjectName(QStringLiteral("edtPedidoExpedicao"));
+    rotulo->setBuddy(edtPedidoExpedicao);
     topo->addWidget(edtPedidoExpedicao);
+    const auto botao = [this, topo](const char* nome, const char* texto, const char* dica) {
+        auto* b = new ui::SpeedButton(QString::fromUtf8(texto), tbsExpedicao);
+        b->setObjectName(QString::fromLatin1(nome));
+        if (*dica)
+            b->setToolTip(QString::fromUtf8(dica));
+        topo->addWidget(b);
+        return b;
+    };
+    btnLocalizaPedidos = botao("btnLocalizaPedidos", "...", "");
+    btnConcluirExpedicao = botao("btnConcluirExpedicao", "&Concluir Expedição", "Concluir Expedição do Pedido");
+    btnEditarPedido = botao("btnEditarPedido", "&Editar Pedido", "Realizar alterações no pedido selecionado");
     topo->addStretch(1);
     v->addLayout(topo);
+    auto* dados = new QGridLayout;
+    const auto rotulos = [this, dados](int coluna, const char* texto, const char* nome) {
+        dados->addWidget(new QLabel(QString::fromUtf8(texto), tbsExpedicao), 0, coluna * 2);
+        auto* l = new QLabel(tbsExpedicao);
+        l->setObjectName(QString::fromLatin1(nome));
+        dados->addWidget(l, 0, coluna * 2 + 1);
+        return l;
+    };
+    lblDataPedido = rotulos(0, "Data", "lblDataPedido");
+    lblCategoriaPedido = rotulos(1, "Categoria", "lblCategoriaPedido");
+    lblClientePedido = rotulos(2, "Cliente", "lblClientePedido");
+    lblAgentePedido = rotulos(3, "Agente Vendas", "lblAgentePedido");
+    v->addLayout(dados);
     grdItemPedido = new ui::DBGrid(tbsExpedicao);
-    grdItemPedido->setObjectName(QStringLiteral("grdItemPedido"));
+    grdItemPedido->setObjectName(QStringLiteral("viewPedidoExpedicao"));
     grdItemPedido->setDataSource(DS_Item_Pedido);
+    const auto col = [](const char* campo, const char* titulo, bool leitura) {
+        ui::DatasetModel::Column c;
+        c.fieldName = QString::fromLatin1(campo);
+        c.title = QString::fromUtf8(titulo);
+        c.readOnly = leitura;
+        return c;
+    };
+    grdItemPedido->setColumns({col("CODIGO_PRODUTO", "Produto", true), col("DESCRICAO_PRODUTO", "Descrição", true),
+                               col("QUANTIDADE_PESO_PEDIDO", "Vendido - Peso", true),
+                               col("QUANTIDADE_UND_PEDIDO", "Vendido - Quantidade", true),
+                               col("QUANTIDADE_EXPEDIDO", "Expedido - Quantidade", false),
+                               col("QUANTIDADE_PESO", "Expedido - Peso", false)});
+    criaCoresExpedicao();
     v->addWidget(grdItemPedido, 1);
     pgcPrincipal->addTab(tbsExpedicao, S(" Expedição "));
 }
@@ -954,8 +999,12 @@ void TF_Faturamento::ligaEventos()
     clique(btnOrdemDown, &TF_Faturamento::btnOrdemDownClick);
     clique(btnGravaRomaneio, &TF_Faturamento::btnGravaRomaneioClick);
     clique(btnCancelaRomaneio, &TF_Faturamento::btnCancelaRomaneioClick);
+    on(btnLocalizaPedidos, &QAbstractButton::clicked, this, [this] { PesquisaPedidoExpedicao(); });
+    on(btnConcluirExpedicao, &QAbstractButton::clicked, this, [this] { ConcluiExpedicaoPedido(); });
+    clique(btnEditarPedido, &TF_Faturamento::btnEditarPedidoClick);
     for (ui::SpeedButton* b : {b_transportadora, b_veiculo, b_motorista, b_entregador, b_entregador2})
         clique(b, &TF_Faturamento::BuscaCadastroRomaneio);
+    ligaTransporte();
     on(SpeedButton9, &QAbstractButton::clicked, this, [this] { InverteSelecaoMDFe(); });
     on(SpeedButton3, &QAbstractButton::clicked, this, [this] { MarcaPedidosRomaneio(1); });
     on(SpeedButton7, &QAbstractButton::clicked, this, [this] { MarcaPedidosRomaneio(0); });
@@ -2022,37 +2071,6 @@ bool TF_Faturamento::AcabouFaixaNN(const QVariant& CodigoBanco, const QVariant& 
 void TF_Faturamento::b_ordem_entregaClick(QObject*)
 {
     naoDisponivel(b_ordem_entrega->text());
-}
-void TF_Faturamento::b_AgruparClick(QObject*) { naoDisponivel(b_Agrupar->text()); }
-void TF_Faturamento::btnAdicionarClick(QObject*)
-{
-    naoDisponivel(S("Adicionar Pedido ao Romaneio"));
-}
-void TF_Faturamento::btnRemoverClick(QObject*)
-{
-    naoDisponivel(S("Remover Pedido do Romaneio"));
-}
-void TF_Faturamento::btnOrdemUpClick(QObject*) { naoDisponivel(S("Ordem de Carregamento")); }
-void TF_Faturamento::btnOrdemDownClick(QObject*) { naoDisponivel(S("Ordem de Carregamento")); }
-void TF_Faturamento::btnGravaRomaneioClick(QObject*)
-{
-    naoDisponivel(btnGravaRomaneio->text());
-}
-void TF_Faturamento::btnCancelaRomaneioClick(QObject*)
-{
-    naoDisponivel(btnCancelaRomaneio->text());
-}
-void TF_Faturamento::BuscaCadastroRomaneio(QObject*)
-{
-    naoDisponivel(S("Pesquisa de Transporte"));
-}
-void TF_Faturamento::ConcluiExpedicaoPedido()
-{
-    naoDisponivel(S("Concluir Expedição"));
-}
-void TF_Faturamento::PesquisaPedidoExpedicao()
-{
-    naoDisponivel(S("Pesquisa de Pedido"));
 }
 void TF_Faturamento::b_imprime_duplicataClick(QObject*)
 {

@@ -102,7 +102,7 @@ public:
     db::Query *Q_Pesagem, *Q_PesoRomaneios, *Q_PesoTipoFrota, *Q_Romaneio_Impresso, *Q_Romaneio_Pendente;
     db::Query *Q_Impressao_Boleto, *Q_Impressao_Boleto_Laser, *Q_Imp_Boletos_Laser_Marchant, *Q_Ordem_Carregamento;
     ui::DataSource *DS_Empresa, *DS_Romaneio, *DS_ObservacaoFaturamento, *DS_MDFe, *DS_PedidosExpedidos;
-    ui::DataSource *DS_Pedido_RomaneioTMP, *DS_RomaneioTMP, *DS_Item_Pedido;
+    ui::DataSource *DS_Pedido_RomaneioTMP, *DS_RomaneioTMP, *DS_Item_Pedido, *DS_AgruparRomaneios;
 
     // ---- controls ----
     QFrame* pnlTopoPrincipalFaturamento;
@@ -164,6 +164,8 @@ public:
 
     // The shipping tab.
     QLineEdit* edtPedidoExpedicao;
+    ui::SpeedButton *btnLocalizaPedidos, *btnConcluirExpedicao, *btnEditarPedido;
+    QLabel *lblDataPedido, *lblCategoriaPedido, *lblClientePedido, *lblAgentePedido;
     ui::DBGrid* grdItemPedido;
 
     QTimer* Timer1;
@@ -254,6 +256,8 @@ public:
     virtual void b_eDocClick(QObject* Sender);
     virtual void b_fechamentoClick(QObject* Sender);
     virtual void b_PedidosClick(QObject* Sender);
+    // The orders of a load list and its children, in their own screen.
+    void ExibePedidosRomaneio(double Romaneio);
     virtual void b_freteClick(QObject* Sender);
     virtual void b_distribuirClick(QObject* Sender);
     virtual void b_ordem_entregaClick(QObject* Sender);
@@ -280,8 +284,17 @@ public:
     virtual void btnGravaRomaneioClick(QObject* Sender);
     virtual void btnCancelaRomaneioClick(QObject* Sender);
     virtual void BuscaCadastroRomaneio(QObject* Sender);
+    // Exits of the transport code edits: each looks its code up.
+    void DBEdit2Exit(QObject* Sender);
+    void DBEdit7Exit(QObject* Sender);
+    void DBEdit8Exit(QObject* Sender);
+    void DBEdit9Exit(QObject* Sender);
+    void DBE_Entregador2Exit(QObject* Sender);
     virtual void ConcluiExpedicaoPedido();
     virtual void PesquisaPedidoExpedicao();
+    virtual void btnEditarPedidoClick(QObject* Sender);
+    // The shipped columns' background for a row drawn on fundo.
+    static QColor CorCelulaExpedido(const QColor& fundo);
     virtual void b_imprime_duplicataClick(QObject* Sender);
     virtual void b_imprime_boletoClick(QObject* Sender);
 
@@ -312,6 +325,11 @@ private:
     void criaAbaMDFe();
     void criaAbaRomaneio();
     void criaAbaExpedicao();
+    void criaCoresExpedicao();
+    void ligaTransporte();
+    void FuncionarioRomaneio(const char* Codigo, const char* Nome, QLabel* Rotulo, const char* Inativo);
+    void MostraPedidoExpedicao();
+    void LimpaPedidoExpedicao();
     void criaBotoes();
     void ligaEventos();
     void LocalizaFaturamento();

@@ -43,25 +43,6 @@ const QString kSqlExigeConsulta = QStringLiteral(R"sql(SELECT SUM(NVL(CP.CONSULT
  WHERE PD.SEQUENCIAL_CATEGORIA_PEDIDO = CP.SEQUENCIAL_CATEGORIA_PEDIDO
    AND PD.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO)sql");
 
-const QString kSqlPedidos = QStringLiteral(R"sql(SELECT /*PRG #9001*/ PD.SEQUENCIAL_PEDIDO,
-       PD.CODIGO_EMPRESA,
-       CL.CODIGO_CLIENTE,
-       CL.CGC,
-       CL.UF,
-       SUBSTR(RPAD(nvl(CL.NOME_FANTAZIA, ' '), 22, ' '), 1, 22) NOME_FANTASIA,
-       CL.TIPO_PESSOA,
-       COUNT(1) OVER() TOTAL
-  FROM KORVA_FIN.CLIENTE CL,
-       KORVA_VEN.PEDIDO PD,
-       KORVA_VEN.ROMANEIO RO,
-       KORVA_VEN.CATEGORIA_PEDIDO CP
- WHERE PD.SEQUENCIAL_CATEGORIA_PEDIDO = CP.SEQUENCIAL_CATEGORIA_PEDIDO
-   AND PD.CODIGO_CLIENTE = CL.CODIGO_CLIENTE
-   AND PD.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO
-   AND NVL(CP.CONSULTA_SIT_CLIENTE_SEFAZ, 1) = 1
-   AND NVL(RO.SEQUENCIAL_ROMANEIO_MESTRE,RO.SEQUENCIAL_ROMANEIO) = :SEQUENCIAL_ROMANEIO
- ORDER BY PD.SEQUENCIAL_PEDIDO)sql");
-
 // The latest row: the only one of the latest date, or the highest id of it.
 const QString kSqlUltimoBloqueio = QStringLiteral(R"sql(SELECT /*PRG# 9001*/ TIPO, MOTIVO FROM KORVA_FIN.HISTORICO_BLOQUEIO_CLIENTE 
  WHERE ID_HISTORICO_BLOQUEIO = (SELECT MAX(H.ID_HISTORICO_BLOQUEIO)
@@ -102,7 +83,7 @@ struct Resposta {
     bool naoConsultado = false;
 };
 
-Resposta respostaDe(int resposta)
+Resposta respostaDe(int resposta, const QString& linhaOutra)
 {
     switch (resposta) {
     case 0:
@@ -118,8 +99,7 @@ Resposta respostaDe(int resposta)
     case -1:
         return {kConsultaAutomatica, QStringLiteral("H"), QStringLiteral(" ISENTO          |     NÃO    |"), kVerde};
     default:
-        return {kSemConexao, QStringLiteral("N"), QStringLiteral(" NAO CONSULTADO |     NÃO     |"), kPreto, false,
-                true};
+        return {kSemConexao, QStringLiteral("N"), linhaOutra, kPreto, false, true};
     }
 }
 
@@ -130,26 +110,68 @@ QString numero(double v)
 
 } // namespace
 
-TF_FaturamentoConsultaClienteSefaz::TF_FaturamentoConsultaClienteSefaz(QWidget* parent) : TF_Single_Form5(parent)
+QString TF_FaturamentoConsultaClienteSefaz::SqlPedidos(const QString& whereRomaneio)
+{
+    return QStringLiteral(R"sql(SELECT /*PRG #9001*/ PD.SEQUENCIAL_PEDIDO,
+       PD.CODIGO_EMPRESA,
+       CL.CODIGO_CLIENTE,
+       CL.CGC,
+       CL.UF,
+       SUBSTR(RPAD(nvl(CL.NOME_FANTAZIA, ' '), 22, ' '), 1, 22) NOME_FANTASIA,
+       CL.TIPO_PESSOA,
+       COUNT(1) OVER() TOTAL
+  FROM KORVA_FIN.CLIENTE CL,
+       KORVA_VEN.PEDIDO PD,
+       KORVA_VEN.ROMANEIO RO,
+       KORVA_VEN.CATEGORIA_PEDIDO CP
+ WHERE PD.SEQUENCIAL_CATEGORIA_PEDIDO = CP.SEQUENCIAL_CATEGORIA_PEDIDO
+   AND PD.CODIGO_CLIENTE = CL.CODIGO_CLIENTE
+   AND PD.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO
+   AND NVL(CP.CONSULTA_SIT_CLIENTE_SEFAZ, 1) = 1
+)sql") + whereRomaneio + QStringLiteral("\n ORDER BY PD.SEQUENCIAL_PEDIDO");
+}
+
+TF_FaturamentoConsultaClienteSefaz::Variante TF_FaturamentoConsultaClienteSefaz::varianteFaturamento()
+{
+    Variante v;
+    v.nome = QStringLiteral("F_FaturamentoConsultaClienteSefaz");
+    v.sqlPedidos = SqlPedidos(
+        QStringLiteral("   AND NVL(RO.SEQUENCIAL_ROMANEIO_MESTRE,RO.SEQUENCIAL_ROMANEIO) = :SEQUENCIAL_ROMANEIO"));
+    v.sqlSituacaoPedido = kSqlSituacaoPedido;
+    v.linhaPessoa = QStringLiteral(" HABILITADO      |     NAO    |");
+    v.linhaOutraResposta = QStringLiteral(" NAO CONSULTADO |     NÃO     |");
+    v.fonte = QStringLiteral("Courier New");
+    v.publicaSefaz = true;
+    return v;
+}
+
+TF_FaturamentoConsultaClienteSefaz::TF_FaturamentoConsultaClienteSefaz(QWidget* parent)
+    : TF_FaturamentoConsultaClienteSefaz(parent, varianteFaturamento())
+{
+}
+
+TF_FaturamentoConsultaClienteSefaz::TF_FaturamentoConsultaClienteSefaz(QWidget* parent, Variante variante)
+    : TF_Single_Form5(parent), m_variante(std::move(variante))
 {
     setupUi();
     // The registry query of the screen, hidden.
     m_sefaz = new TF_SEFAZ(this);
     m_sefaz->setWindowFlag(Qt::Window);
-    F_SEFAZ = m_sefaz;
+    // The shipping check keeps its own and leaves another screen's in F_SEFAZ.
+    if (m_variante.publicaSefaz)
+        F_SEFAZ = m_sefaz;
 }
 
 TF_FaturamentoConsultaClienteSefaz::~TF_FaturamentoConsultaClienteSefaz()
 {
-    delete m_sefaz;
-    F_SEFAZ = nullptr;
+    delete m_sefaz; // clears F_SEFAZ when it is this one
     if (F_FaturamentoConsultaClienteSefaz == this)
         F_FaturamentoConsultaClienteSefaz = nullptr;
 }
 
 void TF_FaturamentoConsultaClienteSefaz::setupUi()
 {
-    setObjectName(QStringLiteral("F_FaturamentoConsultaClienteSefaz"));
+    setObjectName(m_variante.nome);
     setWindowTitle(QStringLiteral("Consulta Cliente Sefaz"));
 
     pnlTop = new QFrame(this);
@@ -171,7 +193,7 @@ void TF_FaturamentoConsultaClienteSefaz::setupUi()
     redtResultado->setReadOnly(true);
     redtResultado->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     redtResultado->setLineWrapMode(QTextEdit::NoWrap);
-    QFont fixa(QStringLiteral("Courier New"));
+    QFont fixa(m_variante.fonte);
     fixa.setStyleHint(QFont::Monospace);
     redtResultado->setFont(fixa);
     centro->addWidget(redtResultado);
@@ -291,7 +313,7 @@ void TF_FaturamentoConsultaClienteSefaz::GravaBloqueioCliente(double Cliente)
 void TF_FaturamentoConsultaClienteSefaz::AtualizaSituacaoPedido(const QString& Situacao, double Pedido)
 {
     db::Query q;
-    q.setSql(kSqlSituacaoPedido);
+    q.setSql(m_variante.sqlSituacaoPedido);
     q.paramByName(QStringLiteral("SITUACAO")).setAsString(Situacao);
     q.paramByName(QStringLiteral("PEDIDO")).setAsFloat(Pedido);
     q.execSQL();
@@ -304,7 +326,7 @@ void TF_FaturamentoConsultaClienteSefaz::ConsultaClientesRomaneio(double romanei
     sMsg.clear();
 
     db::Query pedidos;
-    pedidos.setSql(kSqlPedidos);
+    pedidos.setSql(m_variante.sqlPedidos);
     pedidos.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(romaneio);
     pedidos.open();
     if (pedidos.isEmpty()) {
@@ -342,13 +364,13 @@ void TF_FaturamentoConsultaClienteSefaz::ConsultaClientesRomaneio(double romanei
             sessao->savepointCall([&] {
                 if (pedidos.fieldByName(QStringLiteral("TIPO_PESSOA")).asString() != QStringLiteral("J")) {
                     AtualizaSituacaoPedido(QStringLiteral("H"), pedido);
-                    AdicionaLinhaResultado(prefixo + QStringLiteral(" HABILITADO      |     NAO    |"), kVerde);
+                    AdicionaLinhaResultado(prefixo + m_variante.linhaPessoa, kVerde);
                     return;
                 }
                 const int resposta =
                     m_sefaz->ConsultaCNPJ(pedidos.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat(), cgc,
                                           pedidos.fieldByName(QStringLiteral("UF")).asString());
-                const Resposta r = respostaDe(resposta);
+                const Resposta r = respostaDe(resposta, m_variante.linhaOutraResposta);
                 GravaOcorrenciaCliente(cgc, r.historico, QStringLiteral("Z"), m_sefaz->XMLCadastro.XML, cliente);
                 if (r.bloqueia)
                     GravaBloqueioCliente(cliente);

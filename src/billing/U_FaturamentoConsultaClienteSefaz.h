@@ -26,7 +26,7 @@ public:
     double romaneioConsulta = 0;
     bool bloqueado = false;
     QString sMsg;
-    int qtdeNaoConsultado = 0;
+    double qtdeNaoConsultado = 0;
 
     QFrame* pnlTop;
     QLabel* lblConsultandoRomaneio;
@@ -47,18 +47,36 @@ public:
     };
     QList<Linha> linhasResultado() const;
 
+    bool RomaneioExigeConsulta(double romaneio);
+
+protected:
+    // What the shipping check words and writes otherwise; the rest is shared.
+    struct Variante {
+        QString nome;               // object name and global of the screen
+        QString sqlPedidos;         // the orders to check, :SEQUENCIAL_ROMANEIO
+        QString sqlSituacaoPedido;  // the order's outcome, :SITUACAO and :PEDIDO
+        QString linhaPessoa;        // tail of a natural person's line
+        QString linhaOutraResposta; // tail of an answer the registry query does not know
+        QString fonte;
+        bool publicaSefaz = false;  // the registry object is the shared F_SEFAZ
+    };
+    TF_FaturamentoConsultaClienteSefaz(QWidget* parent, Variante variante);
+    // The check's select of orders with its own condition on the load list.
+    static QString SqlPedidos(const QString& whereRomaneio);
+
 private:
+    static Variante varianteFaturamento();
     void setupUi();
     void ConsultaClientesRomaneio(double romaneio);
     void LimpaResultado();
     void AdicionaLinhaResultado(const QString& Texto, const QColor& Cor, QFont::Weight Estilo = QFont::Normal);
     QString UltimoBloqueioCliente(double cliente);
-    bool RomaneioExigeConsulta(double romaneio);
     void GravaOcorrenciaCliente(const QString& CGC, const QString& Historico, const QString& TipoConsulta,
                                 const QString& Resposta, double Cliente);
     void GravaBloqueioCliente(double Cliente);
     void AtualizaSituacaoPedido(const QString& Situacao, double Pedido);
 
+    Variante m_variante;
     TF_SEFAZ* m_sefaz = nullptr;
     // The check runs once per showing, after the window has painted.
     bool m_consultaPendente = false;

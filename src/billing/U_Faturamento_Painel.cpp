@@ -184,7 +184,8 @@ void TF_Faturamento::b_PedidosClick(QObject*)
     exigeUm(ContaRomaneiosSelecionados(), "Não foi selecionado um romaneio para exibir os pedidos.",
             "É permitido selecionar apenas 1 romaneio para exibir os pedidos .");
     Timer1->stop();
-    throw NotAvailableYet(b_Pedidos->text());
+    const int linha = linhasMarcadas(*Q_Romaneio, QStringLiteral("SELECAO_EDOC")).back();
+    ExibePedidosRomaneio(Q_Romaneio->fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).valueAt(linha).toDouble());
 }
 
 void TF_Faturamento::b_distribuirClick(QObject*)

@@ -1,5 +1,7 @@
 #include "billing/U_FaturamentoConsultaClienteSefaz.h"
 #include "core/U_ExpedicaoLogin.h"
+#include "shipping/U_ExpedicaoNovoConsultaClienteSefaz.h"
+#include "RegistroFalso.h"
 #include "support/FakeDocumentManager.h"
 #include "support/Faturamento.h"
 #include "support/ScriptedDialogs.h"
@@ -24,7 +26,6 @@ using test::FakeDocumentManager;
 using test::insereLinha;
 using test::ScriptedDialogs;
 
-const FakeDocumentManager::Credentials kManager{u"grupo"_s, u"11222333000181"_s, u"manager"_s, u"senha-manager"_s};
 const QColor kVerde(0, 128, 0), kVermelho(255, 0, 0), kPreto(0, 0, 0);
 
 // A load list's orders against a fake document manager, the screen shown
@@ -34,23 +35,13 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        const QString ini = m_config.filePath(u"korva.ini"_s);
-        QFile f(ini);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("[sefaz]\ntempo_limite_ms=500\n");
-        f.close();
-        qputenv("KORVA_CONFIG", ini.toUtf8());
-
+        registro.inicia();
+        manager = registro.manager.get();
         dados = std::make_unique<DadosFaturamento>(session());
         exec(u"SELECT set_config('korva.data_servidor', '2026-12-17 10:00:00', false)"_s);
         empresa = dados->novoId();
         dados->empresa(empresa, u"FRIG"_s);
-        manager = std::make_unique<FakeDocumentManager>(kManager);
-        manager->start();
-        exec(u"UPDATE korva_nfe.parametros SET cgc = '11222333000181', edoc_host = '127.0.0.1', edoc_porta = %1, "
-             "edoc_grupo = 'grupo', edoc_usuario = 'manager', edoc_senha = 'senha-manager' WHERE codigo_empresa = %2"_s
-                 .arg(manager->port())
-                 .arg(empresa));
+        exec(registro.sqlEmpresa(empresa));
         exec(u"SELECT korva.pkg_korva__set_empresa(%1)"_s.arg(empresa));
         consulta = dados->categoria({{"consulta_sit_cliente_sefaz", 1}});
         semConsulta = dados->categoria({{"consulta_sit_cliente_sefaz", 0}});
@@ -58,8 +49,7 @@ protected:
 
     void TearDown() override
     {
-        manager.reset();
-        qunsetenv("KORVA_CONFIG");
+        registro.encerra();
         DbTest::TearDown();
     }
 
@@ -101,9 +91,32 @@ protected:
         return linhas;
     }
 
-    QTemporaryDir m_config;
+    // The result table around its order lines.
+    static QList<TF_FaturamentoConsultaClienteSefaz::Linha> tabela(
+        const QList<TF_FaturamentoConsultaClienteSefaz::Linha>& pedidos)
+    {
+        const QString borda = u"+--------+-------------------------------+-----------------+------------+"_s;
+        return QList<TF_FaturamentoConsultaClienteSefaz::Linha>{
+                   {borda, kPreto},
+                   {u"| PEDIDO | CLIENTE                       | SITUAÇÃO SEFAZ  |  BLOQUEADO |"_s, kPreto},
+                   {borda, kPreto}}
+             + pedidos + QList<TF_FaturamentoConsultaClienteSefaz::Linha>{{borda, kPreto}};
+    }
+
+    static void comparaLinhas(const QList<TF_FaturamentoConsultaClienteSefaz::Linha>& linhas,
+                              const QList<TF_FaturamentoConsultaClienteSefaz::Linha>& esperadas)
+    {
+        ASSERT_EQ(linhas.size(), esperadas.size());
+        for (int i = 0; i < linhas.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(linhas[i].texto, esperadas[i].texto);
+            EXPECT_EQ(linhas[i].cor, esperadas[i].cor);
+        }
+    }
+
+    test::RegistroFalso registro;
     std::unique_ptr<DadosFaturamento> dados;
-    std::unique_ptr<FakeDocumentManager> manager;
+    FakeDocumentManager* manager = nullptr;
     double empresa = 0, consulta = 0, semConsulta = 0;
 };
 
@@ -150,11 +163,7 @@ TEST_F(ConsultaClienteSefazTest, EachOrderGetsItsLineSituationAndHistory)
     EXPECT_EQ(manager->requestCount(), 4);
     EXPECT_TRUE(manager->problems().isEmpty()) << manager->problems().join(u"; "_s).toStdString();
 
-    const QString borda = u"+--------+-------------------------------+-----------------+------------+"_s;
-    const QList<TF_FaturamentoConsultaClienteSefaz::Linha> esperadas = {
-        {borda, kPreto},
-        {u"| PEDIDO | CLIENTE                       | SITUAÇÃO SEFAZ  |  BLOQUEADO |"_s, kPreto},
-        {borda, kPreto},
+    const QList<TF_FaturamentoConsultaClienteSefaz::Linha> esperadas = tabela({
         {prefixo(pHabilitado, cHabilitado, u"HABILITADO"_s) + u" HABILITADO      |     NÃO    |"_s, kVerde},
         {prefixo(pInativo, cInativo, u"INATIVO"_s) + u" BLOQUEADO       |     SIM    |"_s, kVermelho},
         {prefixo(pInativo2, cInativo, u"INATIVO"_s) + u" NAO CONSULTADO  |     SIM    |"_s, kVermelho},
@@ -163,14 +172,8 @@ TEST_F(ConsultaClienteSefazTest, EachOrderGetsItsLineSituationAndHistory)
         {prefixo(pBloqueadoAntes, cBloqueadoAntes, u"BLOQUEADO ANTES"_s) + u" NAO CONSULTADO  |     SIM    |"_s,
          kVermelho},
         {prefixo(pPessoa, cPessoa, u"PESSOA"_s) + u" HABILITADO      |     NAO    |"_s, kVerde},
-        {borda, kPreto},
-    };
-    ASSERT_EQ(linhas.size(), esperadas.size());
-    for (int i = 0; i < linhas.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(linhas[i].texto, esperadas[i].texto);
-        EXPECT_EQ(linhas[i].cor, esperadas[i].cor);
-    }
+    });
+    comparaLinhas(linhas, esperadas);
     EXPECT_TRUE(tela.bloqueado);
     EXPECT_EQ(tela.sMsg, u"%1\r%1\r%2\r"_s.arg(qint64(cInativo)).arg(qint64(cBloqueadoAntes)));
     EXPECT_EQ(tela.qtdeNaoConsultado, 1);
@@ -275,6 +278,86 @@ TEST_F(ConsultaClienteSefazTest, ReleaseWithoutCheckNeedsTheRightAndThePassword)
         EXPECT_EQ(abortou, !c.login);
         EXPECT_EQ(F_ExpedicaoLogin, nullptr);
     }
+}
+
+// The shipping check, as the shipping screens call it (no transaction open):
+// its own outcome column and texts, and of a load list shipped from "M" only
+// the orders shipped from "L".
+TEST_F(ConsultaClienteSefazTest, TheShippingCheckRecordsItsOwnOutcomeByTheShippingPlace)
+{
+    const QDateTime hoje(QDate(2026, 12, 17), QTime(8, 0));
+    const double romaneio = dados->romaneio(empresa, hoje, {{"local_expedicao", u"M"_s}});
+    const double cHabilitado = cliente(u"J"_s, u"HABILITADO"_s);
+    const double cInativo = cliente(u"J"_s, u"INATIVO"_s);
+    const double cIsento = cliente(u"J"_s, u"ISENTO"_s);
+    const double cTempo = cliente(u"J"_s, u"SEM RESPOSTA"_s);
+    const double cPessoa = cliente(u"F"_s, u"PESSOA"_s);
+    const double cFabrica = cliente(u"J"_s, u"DA FABRICA"_s);
+    const auto doLocal = [&](double c, const char* local) {
+        return dados->pedido(empresa, romaneio, {{"codigo_cliente", c}, {"sequencial_categoria_pedido", consulta},
+                                                 {"local_expedicao", QString::fromLatin1(local)}});
+    };
+    const double pHabilitado = doLocal(cHabilitado, "L");
+    const double pInativo = doLocal(cInativo, "L");
+    const double pIsento = doLocal(cIsento, "L");
+    const double pTempo = doLocal(cTempo, "L");
+    const double pPessoa = doLocal(cPessoa, "L");
+    const double pFabrica = doLocal(cFabrica, "M");
+
+    FakeDocumentManager::Cadastro ativo, inativo;
+    inativo.cSit = u"0"_s;
+    manager->enqueue(FakeDocumentManager::consCad(u"111"_s, u"ok"_s, {ativo}));
+    manager->enqueue(FakeDocumentManager::consCad(u"111"_s, u"ok"_s, {inativo}));
+    manager->enqueue(FakeDocumentManager::exception(u"falhou"_s));
+    // Answered after the query's time limit.
+    manager->enqueue(FakeDocumentManager::Reply{200, FakeDocumentManager::consCad(u"111"_s, u"ok"_s, {ativo}), 1500});
+
+    TF_ExpedicaoNovoConsultaClienteSefaz tela;
+    const auto linhas = executa(tela, romaneio);
+    EXPECT_EQ(manager->requestCount(), 4);
+    const QList<TF_FaturamentoConsultaClienteSefaz::Linha> esperadas = tabela({
+        {prefixo(pHabilitado, cHabilitado, u"HABILITADO"_s) + u" HABILITADO      |     NÃO    |"_s, kVerde},
+        {prefixo(pInativo, cInativo, u"INATIVO"_s) + u" BLOQUEADO       |     SIM    |"_s, kVermelho},
+        {prefixo(pIsento, cIsento, u"ISENTO"_s) + u" ISENTO          |     NÃO    |"_s, kVerde},
+        {prefixo(pTempo, cTempo, u"SEM RESPOSTA"_s) + u" NAO CONSULTADO  |     NÃO    |"_s, kPreto},
+        {prefixo(pPessoa, cPessoa, u"PESSOA"_s) + u" HABILITADO      |     NÃO    |"_s, kVerde},
+    });
+    comparaLinhas(linhas, esperadas);
+    EXPECT_TRUE(tela.bloqueado);
+    EXPECT_EQ(tela.sMsg, u"%1\r"_s.arg(qint64(cInativo)));
+    EXPECT_EQ(tela.qtdeNaoConsultado, 1);
+    EXPECT_EQ(tela.redtResultado->font().family(), u"Lucida Console"_s);
+
+    struct Pedido {
+        double pedido;
+        QString situacao;
+    };
+    for (const Pedido& p : {Pedido{pHabilitado, u"H"_s}, Pedido{pInativo, u"B"_s}, Pedido{pIsento, u"H"_s},
+                            Pedido{pTempo, u"N"_s}, Pedido{pPessoa, u"H"_s}, Pedido{pFabrica, {}}}) {
+        SCOPED_TRACE(p.pedido);
+        EXPECT_EQ(scalar(u"SELECT concat(situacao_sefaz_expedicao, '|', situacao_sefaz_faturamento) "
+                         "FROM korva_ven.pedido WHERE sequencial_pedido = %1"_s.arg(p.pedido)),
+                  p.situacao + u"|"_s);
+    }
+    EXPECT_EQ(scalar(u"SELECT historico FROM korva_fin.ocorrencia_cliente WHERE codigo_cliente = %1"_s.arg(cTempo)),
+              u"Não foi possível efetuar a consulta na Sefaz no momento da Expedição por problemas com conexão na "
+              "Internet."_s);
+    EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_fin.ocorrencia_cliente WHERE codigo_cliente IN (%1, %2)"_s
+                         .arg(cPessoa)
+                         .arg(cFabrica)),
+              u"0"_s);
+    EXPECT_EQ(scalar(u"SELECT tipo FROM korva_fin.historico_bloqueio_cliente WHERE codigo_cliente = %1"_s.arg(cInativo)),
+              u"B"_s);
+
+    // The block row stands: the next check of that customer asks nothing.
+    const double outro = dados->romaneio(empresa, hoje);
+    pedido(outro, cInativo, consulta);
+    TF_ExpedicaoNovoConsultaClienteSefaz denovo;
+    const auto segunda = executa(denovo, outro);
+    EXPECT_EQ(manager->requestCount(), 4);
+    ASSERT_EQ(segunda.size(), 5);
+    EXPECT_TRUE(segunda[3].texto.endsWith(u" NAO CONSULTADO  |     SIM    |"_s));
+    EXPECT_TRUE(denovo.bloqueado);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Fixture.h"
 
+#include "billing/U_Faturamento_Detalhe.h"
 #include "billing/U_Faturamento_Detalhe_Romaneio.h"
 #include "edoc/U_eDoc.h"
 #include "ui/Abort.h"
@@ -496,7 +497,7 @@ TEST_F(AcoesPosterioresTest, EachActionChecksItsSelectionThenOpensItsScreen)
          QStringLiteral("Não foi selecionado um romaneio para exibir os pedidos."), nullptr, false},
         {"orders, two", &TF_Faturamento::b_PedidosClick, {apto, aut},
          QStringLiteral("É permitido selecionar apenas 1 romaneio para exibir os pedidos ."), nullptr, false},
-        {"orders", &TF_Faturamento::b_PedidosClick, {apto}, {}, "Pedidos", true},
+        {"orders", &TF_Faturamento::b_PedidosClick, {apto}, {}, nullptr, true},
         {"Multi CT-e, none", &TF_Faturamento::b_ReduvIZoClick, {},
          QStringLiteral("Não foi selecionado um romaneio para realizar a integração Multi CTe."), nullptr, false},
         {"Multi CT-e, two", &TF_Faturamento::b_ReduvIZoClick, {aut, aut2},
@@ -531,6 +532,14 @@ TEST_F(AcoesPosterioresTest, EachActionChecksItsSelectionThenOpensItsScreen)
                 EXPECT_TRUE(tela->frete);
                 EXPECT_FALSE(tela->grava_romaneio);
                 return int(ui::Cancel);
+            });
+        if (c.acao == &TF_Faturamento::b_PedidosClick && c.mensagem.isEmpty())
+            // The orders of the ticked load list.
+            dialogs.expectModal([&](QWidget* w) {
+                EXPECT_EQ(w, F_Faturamento_Detalhe);
+                EXPECT_EQ(F_Faturamento_Detalhe->Q_Pedido->paramByName(QStringLiteral("sequencial_romaneio")).asFloat(),
+                          apto);
+                return int(ui::Ok);
             });
         if (c.funcao)
             dialogs.expectMessage(naoDisponivel(c.funcao), ui::Ok, ui::MsgType::Information);

@@ -1,0 +1,201 @@
+#include "billing/U_Faturamento_Agrupar_Romaneios.h"
+
+#include "billing/U_Faturamento.h"
+#include "core/U_KORVA.h"
+#include "db/MemTable.h"
+#include "db/Query.h"
+#include "db/Session.h"
+#include "framework/ToolBarBand.h"
+#include "ui/DBGrid.h"
+#include "ui/DataSource.h"
+#include "ui/Dialogs.h"
+#include "ui/SpeedButton.h"
+
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace korva {
+
+TF_Faturamento_Agrupar_Romaneios* F_Faturamento_Agrupar_Romaneios = nullptr;
+
+namespace {
+
+QString S(const char* s) { return QString::fromUtf8(s); }
+
+const QString kPergunta = QStringLiteral("Deseja agrupar os romaneios? Esse processo não poderá ser desfeito.");
+
+// The target's row is locked first: a second merge into it waits here, so
+// two merges never give two orders one loading order.
+const QString kSqlTravaAlvo = QStringLiteral(
+    "SELECT /*PRG# 4405*/ SEQUENCIAL_ROMANEIO FROM KORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :ALVO FOR UPDATE");
+
+const QString kSqlPedidosMover = QStringLiteral(R"sql(SELECT /*PRG# 4405*/ P.SEQUENCIAL_PEDIDO
+  FROM KORVA_VEN.PEDIDO P
+ WHERE P.SEQUENCIAL_ROMANEIO IN (SELECT NUMERO FROM KORVA.CLAUSULA_IN WHERE CHAVE = 14)
+   AND P.SEQUENCIAL_ROMANEIO <> :ALVO
+ ORDER BY P.SEQUENCIAL_ROMANEIO, P.ORDEM_CARREGAMENTO, P.SEQUENCIAL_PEDIDO)sql");
+
+// One order at a time: each takes the next number after the previous one,
+// among the target's orders of its own situation and company.
+const QString kSqlMovePedido = QStringLiteral(R"sql(UPDATE /*PRG# 4405*/ KORVA_VEN.PEDIDO P
+   SET SEQUENCIAL_ROMANEIO_ANTERIOR = P.SEQUENCIAL_ROMANEIO,
+       SEQUENCIAL_ROMANEIO = :ALVO,
+       ORDEM_CARREGAMENTO = (SELECT NVL(MAX(NVL(O.ORDEM_CARREGAMENTO, 0)), 0) + 1
+                               FROM KORVA_VEN.PEDIDO O
+                              WHERE O.SEQUENCIAL_ROMANEIO = :ALVO
+                                AND O.SITUACAO = P.SITUACAO
+                                AND O.CODIGO_EMPRESA = P.CODIGO_EMPRESA)
+ WHERE P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)sql");
+
+const QString kSqlMoveNotas = QStringLiteral(R"sql(UPDATE /*PRG# 4405*/ KORVA_MAT.NOTA_SAIDA
+   SET SEQUENCIAL_ROMANEIO = :ALVO
+ WHERE SEQUENCIAL_ROMANEIO IN (SELECT NUMERO FROM KORVA.CLAUSULA_IN WHERE CHAVE = 14))sql");
+
+} // namespace
+
+TF_Faturamento_Agrupar_Romaneios::TF_Faturamento_Agrupar_Romaneios(TF_Faturamento& faturamento, QWidget* parent)
+    : TF_DetailGrid5(parent), m_faturamento(faturamento)
+{
+    setObjectName(QStringLiteral("F_Faturamento_Agrupar_Romaneios"));
+    setWindowTitle(QStringLiteral("Agrupar Romaneios"));
+    ToolBarBand::setButtonVisible(B_Novo, false);
+    B_Grava->setText(QStringLiteral("&Agrupar"));
+    B_Sair->setText(QStringLiteral("&Cancelar"));
+
+    cxGrid1 = new ui::DBGrid(this);
+    cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
+    cxGrid1->setDataSource(faturamento.DS_AgruparRomaneios);
+    cxGrid1->setReadOnly(true);
+    const auto col = [](const char* campo, const char* titulo, bool visivel = true) {
+        ui::DatasetModel::Column c;
+        c.fieldName = QString::fromLatin1(campo);
+        c.title = QString::fromUtf8(titulo);
+        c.visible = visivel;
+        return c;
+    };
+    cxGrid1->setColumns({col("SEQUENCIAL_ROMANEIO", "Romaneio"), col("DATA_ROMANEIO", "Data"),
+                         col("PEDIDOS", "Pedidos"), col("NOTAS_FISCAIS", "Notas Fiscais"),
+                         col("PLACA_VEICULO", "Placa"), col("SEQUENCIAL_TRANSPORTADORA", "Transportadora"),
+                         col("RAZAO_SOCIAL", "Razão Social"), col("CODIGO_EMPRESA", "Empresa", false)});
+    mainLayout()->addWidget(cxGrid1, 1);
+    resize(760, 360);
+}
+
+TF_Faturamento_Agrupar_Romaneios::~TF_Faturamento_Agrupar_Romaneios()
+{
+    if (F_Faturamento_Agrupar_Romaneios == this)
+        F_Faturamento_Agrupar_Romaneios = nullptr;
+}
+
+void TF_Faturamento_Agrupar_Romaneios::B_GravaClick(QObject*)
+{
+    db::MemTable& lista = *m_faturamento.Q_AgruparRomaneios;
+    if (!lista.active() || lista.isEmpty())
+        return;
+    if (!ui::Dialogs::instance().question(kPergunta))
+        return;
+    AgrupaRomaneios();
+    close();
+}
+
+void TF_Faturamento_Agrupar_Romaneios::AgrupaRomaneios()
+{
+    db::Session& s = *db::Session::defaultSession();
+    const db::Result alvo = s.exec(QStringLiteral(" SELECT MIN(NUMERO) RM FROM KORVA.CLAUSULA_IN WHERE CHAVE = 14 "));
+    if (alvo.isNull(0, 0))
+        return;
+    db::Params p;
+    p.add(QStringLiteral("ALVO")).setAsFloat(alvo.text(0, 0).toDouble());
+    if (!s.inTransaction())
+        s.startTransaction();
+    try {
+        s.exec(kSqlTravaAlvo, p);
+        const db::Result pedidos = s.exec(kSqlPedidosMover, p);
+        for (int r = 0; r < pedidos.rows(); ++r) {
+            db::Params m = p;
+            m.add(QStringLiteral("SEQUENCIAL_PEDIDO")).setAsFloat(pedidos.text(r, 0).toDouble());
+            s.exec(kSqlMovePedido, m);
+        }
+        s.exec(kSqlMoveNotas, p);
+        s.commit();
+    } catch (...) {
+        if (s.inTransaction())
+            s.rollback();
+        throw;
+    }
+}
+
+void TF_Faturamento::b_AgruparClick(QObject*)
+{
+    if (ContaRomaneiosSelecionados() == 0) {
+        ui::Dialogs::instance().warning(S("Selecione um romaneio para continuar."));
+        return;
+    }
+    if (!ui::Dialogs::instance().question(kPergunta))
+        return;
+    LimpaClausulaIn(14);
+    Q_AgruparRomaneios->close();
+    Q_AgruparRomaneios->open();
+
+    db::Query& q = *Q_Romaneio;
+    const db::Field& marca = q.fieldByName(QStringLiteral("SELECAO_EDOC"));
+    QVariantList marcados;
+    for (int r = 0; r < q.recordCount(); ++r)
+        if (marca.valueAt(r).toInt() == 1)
+            marcados << q.fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).valueAt(r);
+    const auto texto = [&q](const char* campo) {
+        const db::Field& f = q.fieldByName(QString::fromLatin1(campo));
+        return f.isNull() ? QString() : f.asString();
+    };
+    struct Igual {
+        const char* campo;
+        const char* mensagem;
+    };
+    static const Igual iguais[] = {
+        {"DATA_ROMANEIO", "Para continuar todos os romaneios selecionados devem ser da mesma \"Data\"."},
+        {"DATA_FATURAMENTO", "Para continuar todos os romaneios selecionados devem ser da mesma \"Data Faturamento\"."},
+        {"PLACA_VEICULO", "Para continuar todos os romaneios selecionados devem ter a mesma \"Placa\"."},
+        {"CODIGO_VEICULO", "Para continuar todos os romaneios selecionados devem ter o mesmo \"Veículo\"."},
+        {"SEQUENCIAL_TRANSPORTADORA",
+         "Para continuar todos os romaneios selecionados devem ser a mesma \"Transportadora\"."},
+        {"CODIGO_MOTORISTA", "Para continuar todos os romaneios selecionados devem o mesmo \"Motorista\"."},
+    };
+    QStringList referencia;
+    for (const QVariant& romaneio : marcados) {
+        if (!q.locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), romaneio))
+            continue;
+        if (referencia.isEmpty())
+            for (const Igual& i : iguais)
+                referencia << texto(i.campo);
+        for (int i = 0; i < int(std::size(iguais)); ++i)
+            if (texto(iguais[i].campo) != referencia[i])
+                return ui::Dialogs::instance().warning(S(iguais[i].mensagem));
+        if (texto("TIPO_ROMANEIO") != QLatin1String("I"))
+            return ui::Dialogs::instance().warning(
+                S("Para continuar todos os romaneios selecionados devem estar \"Faturados\" e \"Autorizados\"."));
+        if (!texto("ID_MDFE").trimmed().isEmpty())
+            return ui::Dialogs::instance().warning(
+                S("Para continuar nenhum romaneio selecionado pode ter MDF-e relacionado."));
+        if (!texto("SEQUENCIAL_ROMANEIO_MESTRE").trimmed().isEmpty())
+            return ui::Dialogs::instance().warning(
+                S("Para continuar nenhum romaneio selecionado pode ter \"Romaneio Mestre\"."));
+        if (texto("RM") == QLatin1String("1"))
+            return ui::Dialogs::instance().warning(
+                S("Para continuar nenhum romaneio selecionado pode ser um \"Romaneio Mestre\"."));
+        InsereClausulaIn(14, romaneio);
+        Q_AgruparRomaneios->append();
+        for (db::Field* f : Q_AgruparRomaneios->fields())
+            if (db::Field* o = q.findField(f->fieldName()))
+                f->setValue(o->value());
+        Q_AgruparRomaneios->post();
+    }
+    {
+        auto tela = std::make_unique<TF_Faturamento_Agrupar_Romaneios>(*this);
+        F_Faturamento_Agrupar_Romaneios = tela.get();
+        ui::Dialogs::instance().showModal(tela.get());
+    }
+    ReabreRomaneios(0);
+}
+
+} // namespace korva

@@ -1,0 +1,42 @@
+#include "shipping/U_ExpedicaoNovoConsultaClienteSefaz.h"
+
+namespace korva {
+
+TF_ExpedicaoNovoConsultaClienteSefaz* F_ExpedicaoNovoConsultaClienteSefaz = nullptr;
+
+namespace {
+
+// A load list without a shipping place is not one shipped from "M".
+const char* const kWhereRomaneio = R"sql(   AND PD.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO
+   AND ((RO.LOCAL_EXPEDICAO = 'M' AND PD.LOCAL_EXPEDICAO = 'L') OR NVL(RO.LOCAL_EXPEDICAO, ' ') <> 'M'))sql";
+
+const QString kSqlSituacaoPedido = QStringLiteral("UPDATE /*PRG #9001*/ KORVA_VEN.PEDIDO SET        \n"
+                                                  "       SITUACAO_SEFAZ_EXPEDICAO = :SITUACAO      \n"
+                                                  " WHERE SEQUENCIAL_PEDIDO = :PEDIDO               ");
+
+} // namespace
+
+TF_ExpedicaoNovoConsultaClienteSefaz::Variante TF_ExpedicaoNovoConsultaClienteSefaz::varianteExpedicao()
+{
+    Variante v;
+    v.nome = QStringLiteral("F_ExpedicaoNovoConsultaClienteSefaz");
+    v.sqlPedidos = SqlPedidos(QString::fromUtf8(kWhereRomaneio));
+    v.sqlSituacaoPedido = kSqlSituacaoPedido;
+    v.linhaPessoa = QStringLiteral(" HABILITADO      |     NÃO    |");
+    v.linhaOutraResposta = QStringLiteral(" NAO CONSULTADO  |     NÃO    |");
+    v.fonte = QStringLiteral("Lucida Console");
+    return v;
+}
+
+TF_ExpedicaoNovoConsultaClienteSefaz::TF_ExpedicaoNovoConsultaClienteSefaz(QWidget* parent)
+    : TF_FaturamentoConsultaClienteSefaz(parent, varianteExpedicao())
+{
+}
+
+TF_ExpedicaoNovoConsultaClienteSefaz::~TF_ExpedicaoNovoConsultaClienteSefaz()
+{
+    if (F_ExpedicaoNovoConsultaClienteSefaz == this)
+        F_ExpedicaoNovoConsultaClienteSefaz = nullptr;
+}
+
+} // namespace korva
