@@ -335,3 +335,6 @@ CREATE SEQUENCE IF NOT EXISTS korva_fis.sq_tributacao_saida;
 ALTER TABLE korva_ven.pedido
   ADD COLUMN IF NOT EXISTS reimprimir_nota numeric(1);
 ALTER TABLE korva_mat.item_saida_produto ALTER COLUMN desconto SET DEFAULT 0;
+-- A new meatpacking invoice takes the company's default carrier.
+ALTER TABLE korva_ven.parametros
+  ADD COLUMN IF NOT EXISTS sequencial_transportadora numeric;

@@ -1,4 +1,5 @@
 #include "billing/U_Faturamento_Nota_Saida.h"
+#include "billing/NotaSaidaComum.h"
 
 #include "billing/U_Faturamento.h"
 #include "billing/U_Faturamento_Nota_Saida_Item.h"
@@ -40,6 +41,8 @@
 
 namespace korva {
 
+using namespace nota_saida;
+
 TF_Faturamento_Nota_Saida* F_Faturamento_Nota_Saida = nullptr;
 
 namespace {
@@ -47,11 +50,6 @@ namespace {
 // The form's own texts.
 const QString kPedidoFora = QStringLiteral("O Pedido digitado não consta no Romaneio a ser Faturado !!!");
 const QString kClienteBloqueado = QStringLiteral("Não é possível realizar esta operação com um cliente bloqueado !");
-
-db::Session& sessao()
-{
-    return *db::Session::defaultSession();
-}
 
 // The value of an item under the standard text, without batches.
 const char* const kValorSemLote =
@@ -266,11 +264,6 @@ void formata(db::Query* q, const char* campo, const char* formato)
 {
     if (db::Field* f = q->findField(QString::fromLatin1(campo)))
         f->setDisplayFormat(QString::fromLatin1(formato));
-}
-
-bool editando(const db::Dataset* q)
-{
-    return q->state() == db::DatasetState::Edit || q->state() == db::DatasetState::Insert;
 }
 
 } // namespace

@@ -15,6 +15,7 @@ class QTabWidget;
 namespace korva {
 
 class TF_Faturamento_Nota_Saida_Item;
+class TF_Titulo_Receber_Novo;
 namespace db {
 class Query;
 }
@@ -162,6 +163,7 @@ private:
     // The invoice row saved and put back in edit, as adding to it needs.
     void gravaNota();
     void reabre(db::Query* q);
+    void editaTitulo(const std::function<void(TF_Titulo_Receber_Novo&)>& prepara);
     bool ClienteBloqueado();
     QVariant pesquisa(const QString& colunas, const QString& tabela, const QString& busca);
     double romaneioValor(const char* coluna) const;

@@ -1,5 +1,6 @@
 #include "billing/U_Faturamento_Nota_Saida_Item.h"
 
+#include "billing/NotaSaidaComum.h"
 #include "billing/U_Faturamento_Nota_Saida.h"
 #include "billing/U_Nota_Faturada.h"
 #include "core/U_KORVA.h"
@@ -30,16 +31,13 @@
 
 namespace korva {
 
+using namespace nota_saida;
+
 TF_Faturamento_Nota_Saida_Item* F_Faturamento_Nota_Saida_Item = nullptr;
 
 namespace {
 
 const QString kExcluir = QStringLiteral("Deseja excluir registro?");
-
-bool editando(const db::Dataset* q)
-{
-    return q->state() == db::DatasetState::Edit || q->state() == db::DatasetState::Insert;
-}
 
 QString ramo()
 {

@@ -1,6 +1,7 @@
 // The invoice's items, taxes, discounts and totals.
 #include "billing/U_Faturamento.h"
 #include "billing/U_Faturamento_Nota_Saida.h"
+#include "billing/NotaSaidaComum.h"
 #include "billing/U_Faturamento_Nota_Saida_Item.h"
 #include "billing/U_Nota_Faturada.h"
 #include "core/U_KORVA.h"
@@ -17,30 +18,14 @@
 
 namespace korva {
 
+using namespace nota_saida;
+
 namespace {
 
 const QString kGrupoIcms = QStringLiteral("Grupo Icms não encontrado para o produto!");
 const QString kProdutoInexistente = QStringLiteral("Produto não cadastrado!");
 const QString kExcluir = QStringLiteral("Deseja excluir registro?");
 const QString kForm = QStringLiteral("F_Faturamento_Nota_Saida");
-
-db::Session& sessao()
-{
-    return *db::Session::defaultSession();
-}
-
-bool editando(const db::Dataset* q)
-{
-    return q->state() == db::DatasetState::Edit || q->state() == db::DatasetState::Insert;
-}
-
-double primeiro(const QString& sql, const QString& param, const QVariant& valor)
-{
-    db::Params p;
-    p.add(param).setValue(valor);
-    const db::Result r = sessao().exec(sql, p);
-    return r.rows() == 0 || r.isNull(0, 0) ? 0 : r.text(0, 0).toDouble();
-}
 
 // The discount types: code and description.
 const std::pair<const char*, const char*> kTiposDesconto[] = {

@@ -1,5 +1,6 @@
 // The invoice's receivable titles.
 #include "billing/U_Faturamento_Nota_Saida.h"
+#include "billing/NotaSaidaComum.h"
 #include "billing/U_Nota_Faturada.h"
 #include "core/U_KORVA.h"
 #include "db/Field.h"
@@ -23,6 +24,8 @@
 
 namespace korva {
 
+using namespace nota_saida;
+
 namespace {
 
 const QString kAgente = QStringLiteral("Agente de Vendas deve ser informado!");
@@ -30,14 +33,17 @@ const QString kEspecie = QStringLiteral("Espécie de cobrança deve ser informad
 const QString kCondicao = QStringLiteral("Condição de Pagamento deve ser informada!");
 const QString kCondicaoInexistente = QStringLiteral("Condição de Pagamento não cadastrada!");
 
-db::Session& sessao()
-{
-    return *db::Session::defaultSession();
-}
-
 double numero(const ui::Edit* e)
 {
     return e->text().trimmed().toDouble();
+}
+
+// A missing generation input: the warning, the focus on its edit, no more.
+[[noreturn]] void recusa(const QString& texto, ui::Edit* e)
+{
+    ui::Dialogs::instance().warning(texto);
+    e->setFocus();
+    ui::Abort();
 }
 
 } // namespace
@@ -144,12 +150,6 @@ void TF_Faturamento_Nota_Saida::b_condicaoClick(QObject*)
 
 void TF_Faturamento_Nota_Saida::b_GerarTituloClick(QObject*)
 {
-    ui::Dialogs& d = ui::Dialogs::instance();
-    const auto recusa = [&d](const QString& texto, ui::Edit* e) {
-        d.warning(texto);
-        e->setFocus();
-        ui::Abort();
-    };
     if (numero(Edit2) == 0)
         recusa(kAgente, Edit2);
     if (numero(Edit1) == 0)
@@ -180,22 +180,10 @@ void TF_Faturamento_Nota_Saida::b_GerarTituloClick(QObject*)
     reabre(Q_Titulos);
 }
 
-void TF_Faturamento_Nota_Saida::b_adicionartituloClick(QObject*)
+// The title forms on one title, released whatever happens; the detail form
+// shows without its "&Novo".
+void TF_Faturamento_Nota_Saida::editaTitulo(const std::function<void(TF_Titulo_Receber_Novo&)>& prepara)
 {
-    if (Nota().state() == db::DatasetState::Insert) {
-        Grava();
-        Nota().edit();
-    }
-    if (numero(Edit2) == 0) {
-        ui::Dialogs::instance().warning(kAgente);
-        Edit2->setFocus();
-        ui::Abort();
-    }
-    if (numero(Edit1) == 0) {
-        ui::Dialogs::instance().warning(kEspecie);
-        Edit1->setFocus();
-        ui::Abort();
-    }
     struct Libera {
         TF_Faturamento_Nota_Saida* f;
         ~Libera()
@@ -210,73 +198,72 @@ void TF_Faturamento_Nota_Saida::b_adicionartituloClick(QObject*)
     TF_Titulo_Receber_Novo& t = *F_Titulo_Receber_Novo;
     t.avulsa = false;
     t.Q_Empresa->open();
-    t.Q_Titulo_Receber->open();
-    t.Q_Titulo_Receber->insert();
-    db::Query& q = *t.Q_Titulo_Receber;
-    const auto f = [&q](const char* c) -> db::Field& { return q.fieldByName(QString::fromLatin1(c)); };
-    db::Query& n = Nota();
-    const QString especie = Edit1->text().trimmed();
-    f("CODIGO_CLIENTE").setValue(n.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value());
-    f("ORIGEM").setAsString(QStringLiteral("F"));
-    F_Titulo_Receber_Novo_Detalhe->AdrockDBRadioGroup1->setEnabled(false);
-    const QVariant especieTitulo = BuscaValor(QStringLiteral("korva_fin.especie_cobranca"), QStringLiteral("sequencial_especie_titulo"),
-                                              QStringLiteral("id_especie_cobranca"), {}, especie);
-    f("SEQUENCIAL_ESPECIE_TITULO").setValue(especieTitulo);
-    f("CODIGO_ESPECIE").setValue(BuscaValor(QStringLiteral("korva_fin.especie_titulo"), QStringLiteral("codigo_especie"),
-                                            QStringLiteral("sequencial_especie_titulo"), {}, especieTitulo));
-    f("CODIGO_EMPRESA").setValue(n.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
-    f("CODIGO_REPRESENTANTE").setAsFloat(numero(Edit2));
-    f("CODIGO_EMPENHO").setValue(BuscaValor(QStringLiteral("korva_fin.especie_cobranca"), QStringLiteral("codigo_empenho"),
-                                            QStringLiteral("id_especie_cobranca"), {}, especie));
-    f("ID_ESPECIE_COBRANCA").setAsFloat(numero(Edit1));
-    f("DATA_EMISSAO").setValue(n.fieldByName(QStringLiteral("DATA_EMISSAO")).value());
-    if (Frigorifico()) {
-        f("VALOR").setValue(n.fieldByName(QStringLiteral("VALOR_TOTAL")).value());
-        const db::Field* contador = Q_Titulos->findField(QStringLiteral("CONTADOR"));
-        const QString ordem = contador && !Q_Titulos->isEmpty() ? contador->asString() : QStringLiteral("1");
-        f("NUMERO_TITULO").setAsString(n.fieldByName(QStringLiteral("NOTA_SAIDA")).asString() + QStringLiteral("-") + ordem);
-    }
+    prepara(t);
     ToolBarBand::setButtonVisible(F_Titulo_Receber_Novo_Detalhe->B_Novo, false);
     F_Titulo_Receber_Novo_Detalhe->Novo1->setVisible(false);
     F_Titulo_Receber_Novo_Detalhe->Novo1->setEnabled(false);
     ui::Dialogs::instance().showModal(F_Titulo_Receber_Novo_Detalhe);
 }
 
+void TF_Faturamento_Nota_Saida::b_adicionartituloClick(QObject*)
+{
+    if (Nota().state() == db::DatasetState::Insert) {
+        Grava();
+        Nota().edit();
+    }
+    if (numero(Edit2) == 0)
+        recusa(kAgente, Edit2);
+    if (numero(Edit1) == 0)
+        recusa(kEspecie, Edit1);
+    editaTitulo([&](TF_Titulo_Receber_Novo& t) {
+        t.Q_Titulo_Receber->open();
+        t.Q_Titulo_Receber->insert();
+        db::Query& q = *t.Q_Titulo_Receber;
+        const auto f = [&q](const char* c) -> db::Field& { return q.fieldByName(QString::fromLatin1(c)); };
+        db::Query& n = Nota();
+        const QString especie = Edit1->text().trimmed();
+        f("CODIGO_CLIENTE").setValue(n.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value());
+        f("ORIGEM").setAsString(QStringLiteral("F"));
+        F_Titulo_Receber_Novo_Detalhe->AdrockDBRadioGroup1->setEnabled(false);
+        const QVariant especieTitulo = BuscaValor(QStringLiteral("korva_fin.especie_cobranca"), QStringLiteral("sequencial_especie_titulo"),
+                                                  QStringLiteral("id_especie_cobranca"), {}, especie);
+        f("SEQUENCIAL_ESPECIE_TITULO").setValue(especieTitulo);
+        f("CODIGO_ESPECIE").setValue(BuscaValor(QStringLiteral("korva_fin.especie_titulo"), QStringLiteral("codigo_especie"),
+                                                QStringLiteral("sequencial_especie_titulo"), {}, especieTitulo));
+        f("CODIGO_EMPRESA").setValue(n.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
+        f("CODIGO_REPRESENTANTE").setAsFloat(numero(Edit2));
+        f("CODIGO_EMPENHO").setValue(BuscaValor(QStringLiteral("korva_fin.especie_cobranca"), QStringLiteral("codigo_empenho"),
+                                                QStringLiteral("id_especie_cobranca"), {}, especie));
+        f("ID_ESPECIE_COBRANCA").setAsFloat(numero(Edit1));
+        f("DATA_EMISSAO").setValue(n.fieldByName(QStringLiteral("DATA_EMISSAO")).value());
+        if (Frigorifico()) {
+            f("VALOR").setValue(n.fieldByName(QStringLiteral("VALOR_TOTAL")).value());
+            const db::Field* contador = Q_Titulos->findField(QStringLiteral("CONTADOR"));
+            const QString ordem = contador && !Q_Titulos->isEmpty() ? contador->asString() : QStringLiteral("1");
+            f("NUMERO_TITULO").setAsString(n.fieldByName(QStringLiteral("NOTA_SAIDA")).asString() + QStringLiteral("-") + ordem);
+        }
+    });
+}
+
 void TF_Faturamento_Nota_Saida::b_modificartituloClick(QObject*)
 {
-    struct Libera {
-        TF_Faturamento_Nota_Saida* f;
-        ~Libera()
-        {
-            delete F_Titulo_Receber_Novo;
-            F_Titulo_Receber_Novo = nullptr;
-            f->MainTable = F_Nota_Faturada->Q_Nota_Fiscal;
-            f->reabre(f->Q_Titulos);
-        }
-    } libera{this};
-    F_Titulo_Receber_Novo = new TF_Titulo_Receber_Novo(this);
-    TF_Titulo_Receber_Novo& t = *F_Titulo_Receber_Novo;
-    t.avulsa = false;
-    t.Q_Empresa->open();
-    db::Query& q = *t.Q_Titulo_Receber;
-    q.close();
-    const bool tem = Q_Titulos->active() && !Q_Titulos->isEmpty();
-    q.paramByName(QStringLiteral("empresa"))
-        .setValue(tem ? Q_Titulos->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value() : QVariant());
-    q.paramByName(QStringLiteral("chave"))
-        .setValue(tem ? Q_Titulos->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).value() : QVariant());
-    for (const char* p : {"aberto", "liquidado", "vencido"})
-        q.paramByName(QString::fromLatin1(p)).setAsString(QStringLiteral("S"));
-    q.open();
-    // Without a title the form opens on an empty one, as editing an empty set does.
-    if (q.isEmpty())
-        q.insert();
-    else
-        q.edit();
-    ToolBarBand::setButtonVisible(F_Titulo_Receber_Novo_Detalhe->B_Novo, false);
-    F_Titulo_Receber_Novo_Detalhe->Novo1->setVisible(false);
-    F_Titulo_Receber_Novo_Detalhe->Novo1->setEnabled(false);
-    ui::Dialogs::instance().showModal(F_Titulo_Receber_Novo_Detalhe);
+    editaTitulo([&](TF_Titulo_Receber_Novo& t) {
+        db::Query& q = *t.Q_Titulo_Receber;
+        q.close();
+        const bool tem = Q_Titulos->active() && !Q_Titulos->isEmpty();
+        q.paramByName(QStringLiteral("empresa"))
+            .setValue(tem ? Q_Titulos->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value() : QVariant());
+        q.paramByName(QStringLiteral("chave"))
+            .setValue(tem ? Q_Titulos->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).value() : QVariant());
+        for (const char* p : {"aberto", "liquidado", "vencido"})
+            q.paramByName(QString::fromLatin1(p)).setAsString(QStringLiteral("S"));
+        q.open();
+        // Without a title the form opens on an empty one, as editing an empty set does.
+        if (q.isEmpty())
+            q.insert();
+        else
+            q.edit();
+    });
 }
 
 } // namespace korva
