@@ -469,6 +469,36 @@ TEST_F(NotaSaidaDetalheTest, BatchWeightsMoveTheInvoicesNetWeightByTheirDifferen
 
 namespace {
 
+TEST_F(NotaSaidaDetalheTest, GerarWritesOneIcmsLinePerOperationAndRate)
+{
+    prepara(QStringLiteral("OUTR"));
+    exec(QStringLiteral("INSERT INTO korva_fis.tipo_imposto VALUES (1, 'ICMS') ON CONFLICT DO NOTHING"));
+    const double x = nota();
+    const double p = produto(QStringLiteral("G%1").arg(n(m_empresa)));
+    const auto comIcms = [&](double quantidade, double valor, double aliquota) {
+        item(x, p, {{QStringLiteral("quantidade"), quantidade}, {QStringLiteral("valor_unitario"), valor},
+                    {QStringLiteral("tipo_unidade_medida"), QStringLiteral("U")},
+                    {QStringLiteral("codigo_natureza_operacao"), 5101}, {QStringLiteral("aliquota_icms"), aliquota},
+                    {QStringLiteral("aliquota_reducao"), 0}});
+    };
+    comIcms(2, 10, 12);
+    comIcms(1, 30, 12);
+    comIcms(5, 1, 0);
+    test::ScriptedDialogs dialogs;
+    abreNota(x, dialogs, [&](TF_Faturamento_Nota_Saida& f) {
+        f.b_gerarClick(f.b_gerar);
+        ASSERT_EQ(f.Q_Tributacao_Saida->recordCount(), 1);
+        EXPECT_EQ(f.Q_Tributacao_Saida->fieldByName(QStringLiteral("TIPO_IMPOSTO")).asString(), QStringLiteral("ICMS"));
+        EXPECT_EQ(f.Q_Tributacao_Saida->fieldByName(QStringLiteral("TIPO_TRIBUTACAO")).asString(), QStringLiteral("Tributado"));
+        EXPECT_EQ(campo("CODIGO_NATUREZA_OPERACAO").asString(), QStringLiteral("5101"));
+    });
+    dialogs.verify();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat_ws('/', codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado) "
+                                    "FROM korva_fis.tributacao_saida WHERE sequencial_nota_saida = ") + n(x)),
+              QStringLiteral("5101/50.00/12.00/6.00"));
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+}
+
 TEST_F(NotaSaidaDetalheTest, ShowFollowsTheCompanysLineSealAndCondition)
 {
     struct Caso {
