@@ -3,6 +3,7 @@
 #include "billing/U_Faturamento.h"
 #include "billing/U_Faturamento_Nota_Saida.h"
 #include "billing/U_Nota_Faturada_Dados.h"
+#include "billing/U_Nota_Faturada_Volumes.h"
 #include "billing/U_Nota_Fiscal_Cancela.h"
 #include "ui/Edit.h"
 #include "core/U_KORVA.h"
@@ -233,6 +234,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget* parent) : TF_EntryGrid2(parent)
     MainTable = Q_Nota_Fiscal;
     sql_impressao = Q_Imprime_Nota->sqlText();
     F_Faturamento_Nota_Saida = new TF_Faturamento_Nota_Saida(this);
+    F_Nota_Faturada_Volumes = new TF_Nota_Faturada_Volumes(this);
     criaImpressao();
 }
 
@@ -1163,7 +1165,7 @@ void TF_Nota_Faturada::SpeedButton2Click(QObject*)
 
 void TF_Nota_Faturada::b_volumesClick(QObject*)
 {
-    throw NotAvailableYet(b_volumes->text());
+    F_Nota_Faturada_Volumes->AlteraRegistro(*Q_Nota_Fiscal);
 }
 
 QString TF_Nota_Faturada::RetRec(const QString& Rec, int quant)
