@@ -261,3 +261,17 @@ GRANT SELECT ON korva_agr.propriedade_rural TO korva_user;
 
 -- ---- korva_coop ----
 GRANT SELECT ON korva_coop.propriedade_rural TO korva_user;
+-- ---- Invoice detail: items, batches, discounts, taxes and titles ----
+GRANT SELECT, INSERT, UPDATE, DELETE ON korva_ven.item_saida_produto TO korva_user;
+GRANT SELECT, INSERT, UPDATE, DELETE ON korva_ven.item_saida_produto_lote TO korva_user;
+GRANT INSERT, UPDATE, DELETE ON korva_mat.nota_saida_desconto TO korva_user;
+GRANT USAGE ON SEQUENCE korva_mat.sq_nota_saida_desconto TO korva_user;
+GRANT INSERT, DELETE ON korva_fis.tributacao_saida TO korva_user;
+GRANT USAGE ON SEQUENCE korva_fis.sq_tributacao_saida TO korva_user;
+GRANT SELECT ON korva_fis.tipo_imposto TO korva_user;
+GRANT UPDATE ON korva_fin.relacionamento_titulo_receber TO korva_user;
+GRANT SELECT ON korva_fin.especie_titulo TO korva_user;
+GRANT SELECT ON korva_fin.cliente_representante TO korva_user;
+GRANT SELECT ON korva_fin.condicao_situacao TO korva_user;
+GRANT SELECT ON korva_fin.v_titulo_receber TO korva_user;
+GRANT SELECT ON korva_ger.empenho TO korva_user;

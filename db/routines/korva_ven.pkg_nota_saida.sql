@@ -297,3 +297,67 @@ BEGIN
     PERFORM korva_ven.pkg_nota_saida__desfazer_faturamento(p_sequencial_romaneio, v_pedido);
   END LOOP;
 END $$;
+
+-- korva_ven.pkg_nota_saida__tributacao(nota): rewrites the invoice's tax lines: one ICMS line per operation code and rate of its items (items without a rate give none), on the items' net value.
+CREATE FUNCTION korva_ven.pkg_nota_saida__tributacao(p_sequencial_nota_saida numeric) RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+  DELETE FROM korva_fis.tributacao_saida WHERE sequencial_nota_saida = p_sequencial_nota_saida;
+  INSERT INTO korva_fis.tributacao_saida
+         (id_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto, codigo_tipo_tributacao,
+          codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado)
+  SELECT nextval('korva_fis.sq_tributacao_saida'), p_sequencial_nota_saida, 1, 1, b.codigo_natureza_operacao,
+         b.base, b.aliquota_icms, pg_catalog.round(b.base * b.aliquota_icms / 100, 2)
+    FROM (SELECT i.codigo_natureza_operacao, i.aliquota_icms,
+                 sum(pg_catalog.round(CASE WHEN i.tipo_unidade_medida = 'U' THEN i.quantidade
+                                           ELSE coalesce(i.peso_liquido, i.quantidade) END
+                                      * (i.valor_unitario - i.valor_unitario * coalesce(i.desconto, 0) / 100), 2)) base
+            FROM korva_mat.item_saida_produto i
+           WHERE i.sequencial_nota_saida = p_sequencial_nota_saida
+             AND coalesce(i.aliquota_icms, 0) > 0
+           GROUP BY i.codigo_natureza_operacao, i.aliquota_icms) b;
+END $$;
+
+-- korva_ven.pkg_nota_saida__calcula_peso_b(nota): the invoice's net and gross weights are its items' sums; the caller commits.
+CREATE FUNCTION korva_ven.pkg_nota_saida__calcula_peso_b(p_sequencial_nota_saida numeric) RETURNS void
+LANGUAGE sql AS $$
+  UPDATE korva_mat.nota_saida n
+     SET peso_liquido = s.liquido, peso_bruto = s.bruto
+    FROM (SELECT coalesce(sum(i.peso_liquido), 0) liquido,
+                 coalesce(sum(coalesce(i.peso_bruto, i.peso_liquido)), 0) bruto
+            FROM korva_mat.item_saida_produto i
+           WHERE i.sequencial_nota_saida = p_sequencial_nota_saida) s
+   WHERE n.sequencial_nota_saida = p_sequencial_nota_saida
+$$;
+
+-- korva_ven.pkg_nota_saida__gera_titulo(nota, agente, especie, condicao): the invoice's titles by the condition (through __gera_titulos), of the agent and collection species given, tied to invoice and order. The invoice's row is locked first and an invoice that has titles is refused, so that two workstations never make two sets.
+CREATE FUNCTION korva_ven.pkg_nota_saida__gera_titulo(
+  p_sequencial_nota_saida numeric, p_agente numeric, p_especie numeric, p_condicao numeric)
+RETURNS void
+LANGUAGE plpgsql AS $$
+DECLARE
+  n record;
+BEGIN
+  SELECT * INTO n FROM korva_mat.nota_saida WHERE sequencial_nota_saida = p_sequencial_nota_saida FOR UPDATE;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'Nota fiscal % não encontrada.', p_sequencial_nota_saida;
+  END IF;
+  IF EXISTS (SELECT 1 FROM korva_fin.relacionamento_titulo_receber r
+              WHERE r.sequencial_nota_saida = p_sequencial_nota_saida) THEN
+    RAISE EXCEPTION 'A nota fiscal % já possui títulos.', n.nota_saida;
+  END IF;
+  PERFORM korva_ven.pkg_nota_saida__gera_titulos(p_sequencial_nota_saida, n.sequencial_pedido, p_condicao,
+            n.data_emissao, trim_scale(coalesce(n.nota_saida, n.sequencial_nota_saida))::varchar);
+  UPDATE korva_fin.titulo_receber t
+     SET codigo_representante = p_agente,
+         id_especie_cobranca = p_especie,
+         sequencial_especie_titulo = e.sequencial_especie_titulo,
+         codigo_empenho = e.codigo_empenho,
+         codigo_empresa = n.codigo_empresa,
+         origem = 'F'
+    FROM korva_fin.especie_cobranca e
+   WHERE e.id_especie_cobranca = p_especie
+     AND t.sequencial_titulo_receber IN (SELECT r.sequencial_titulo_receber
+                                           FROM korva_fin.relacionamento_titulo_receber r
+                                          WHERE r.sequencial_nota_saida = p_sequencial_nota_saida);
+END $$;

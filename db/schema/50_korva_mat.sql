@@ -295,3 +295,50 @@ CREATE TABLE IF NOT EXISTS korva_mat.fornecedor (
 );
 ALTER TABLE korva_mat.nota_entrada
   ADD COLUMN IF NOT EXISTS codigo_fornecedor numeric REFERENCES korva_mat.fornecedor;
+-- ---- Invoice detail: items, batches and discounts ----
+-- The invoice detail reads and writes the invoicing run's items under the
+-- names it knows: korva_ven.item_saida_produto and its batches are views of
+-- the run's tables (one key, one sequence), updatable as plain tables.
+ALTER TABLE korva_mat.item_saida_produto
+  ADD COLUMN IF NOT EXISTS tipo_unidade_medida       varchar(1),
+  ADD COLUMN IF NOT EXISTS valor_unitario_pauta      numeric(15,4),
+  ADD COLUMN IF NOT EXISTS sequencial_conta_corrente numeric,
+  ADD COLUMN IF NOT EXISTS codigo_natureza_operacao  numeric,
+  ADD COLUMN IF NOT EXISTS aliquota_reducao          numeric(7,4);
+ALTER TABLE korva_mat.item_saida_produto_lote
+  ADD COLUMN IF NOT EXISTS id_lote       numeric,
+  ADD COLUMN IF NOT EXISTS numero_caixa  numeric,
+  ADD COLUMN IF NOT EXISTS data_producao timestamp(0) without time zone;
+CREATE OR REPLACE VIEW korva_ven.item_saida_produto AS
+SELECT sequencial_item_saida_produto id_item_saida_produto, sequencial_nota_saida, sequencial_item_pedido,
+       sequencial_produto, quantidade, peso_liquido peso, peso_bruto, valor_unitario, valor_unitario_pauta,
+       tipo_unidade_medida, sequencial_conta_corrente, desconto, codigo_natureza_operacao, aliquota_icms,
+       aliquota_reducao, codigo_unidade_medida, valor_total
+  FROM korva_mat.item_saida_produto;
+CREATE OR REPLACE VIEW korva_ven.item_saida_produto_lote AS
+SELECT id_item_saida_produto_lote, sequencial_item_saida_produto id_item_saida_produto, id_lote, peso,
+       numero_caixa, data_producao, numero_lote, quantidade, id_item_pedido_lote
+  FROM korva_mat.item_saida_produto_lote;
+CREATE SEQUENCE IF NOT EXISTS korva_mat.sq_nota_saida_desconto;
+ALTER TABLE korva_ven.produto
+  ADD COLUMN IF NOT EXISTS peso_bruto     numeric(15,4),
+  ADD COLUMN IF NOT EXISTS especie_volume varchar(30),
+  ADD COLUMN IF NOT EXISTS marca          varchar(30);
+ALTER TABLE korva_ven.categoria_pedido
+  ADD COLUMN IF NOT EXISTS frete_valor_fixo numeric(1);
+ALTER TABLE korva.config_korva
+  ADD COLUMN IF NOT EXISTS plano_contas_unificado numeric(1),
+  ADD COLUMN IF NOT EXISTS tabela_pauta           numeric;
+CREATE TABLE IF NOT EXISTS korva_fis.tipo_imposto (
+  codigo_tipo_imposto numeric PRIMARY KEY,
+  descricao           varchar(40)
+);
+CREATE INDEX IF NOT EXISTS tributacao_saida_nota ON korva_fis.tributacao_saida (sequencial_nota_saida);
+CREATE SEQUENCE IF NOT EXISTS korva_fis.sq_tributacao_saida;
+-- Cancellation: whether the cancelled order wants a new invoice to print.
+ALTER TABLE korva_ven.pedido
+  ADD COLUMN IF NOT EXISTS reimprimir_nota numeric(1);
+ALTER TABLE korva_mat.item_saida_produto ALTER COLUMN desconto SET DEFAULT 0;
+-- A new meatpacking invoice takes the company's default carrier.
+ALTER TABLE korva_ven.parametros
+  ADD COLUMN IF NOT EXISTS sequencial_transportadora numeric;

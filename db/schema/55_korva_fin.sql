@@ -520,3 +520,69 @@ ALTER TABLE korva_fin.relacionamento_titulo_receber
 -- ---- E-document centre ----
 ALTER TABLE korva_fin.parametros
   ADD COLUMN IF NOT EXISTS enviar_email_boleto numeric(1);
+-- ---- Invoice detail: the invoice's titles ----
+CREATE TABLE IF NOT EXISTS korva_fin.especie_titulo (
+  sequencial_especie_titulo numeric PRIMARY KEY,
+  codigo_especie            varchar(5),
+  descricao                 varchar(60)
+);
+ALTER TABLE korva_fin.indice
+  ADD COLUMN IF NOT EXISTS mascara varchar(30);
+CREATE TABLE IF NOT EXISTS korva_ger.empenho (
+  codigo_empenho numeric PRIMARY KEY,
+  descricao      varchar(60)
+);
+CREATE TABLE IF NOT EXISTS korva_fin.cliente_representante (
+  codigo_cliente       numeric NOT NULL,
+  codigo_representante numeric NOT NULL,
+  PRIMARY KEY (codigo_cliente, codigo_representante)
+);
+CREATE TABLE IF NOT EXISTS korva_fin.condicao_situacao (
+  sequencial_situacao_cliente   numeric NOT NULL,
+  sequencial_condicao_pagamento numeric NOT NULL,
+  PRIMARY KEY (sequencial_situacao_cliente, sequencial_condicao_pagamento)
+);
+ALTER TABLE korva_fin.cliente
+  ADD COLUMN IF NOT EXISTS sequencial_situacao_cliente numeric;
+ALTER TABLE korva_fin.especie_cobranca
+  ADD COLUMN IF NOT EXISTS sequencial_especie_titulo numeric,
+  ADD COLUMN IF NOT EXISTS codigo_empenho            numeric;
+ALTER TABLE korva_fin.titulo_receber
+  ADD COLUMN IF NOT EXISTS sequencial_especie_titulo numeric,
+  ADD COLUMN IF NOT EXISTS codigo_especie            varchar(5),
+  ADD COLUMN IF NOT EXISTS codigo_empenho            numeric,
+  ADD COLUMN IF NOT EXISTS codigo_representante      numeric,
+  ADD COLUMN IF NOT EXISTS origem                    varchar(1),
+  ADD COLUMN IF NOT EXISTS valor_recebido            numeric(15,2) DEFAULT 0;
+CREATE INDEX IF NOT EXISTS relacionamento_titulo_receber_nota
+  ON korva_fin.relacionamento_titulo_receber (sequencial_nota_saida);
+
+-- korva_fin.descricao_titulo_receber(titulo): the title's number and species.
+CREATE OR REPLACE FUNCTION korva_fin.descricao_titulo_receber(p_titulo numeric) RETURNS varchar
+LANGUAGE sql STABLE AS $$
+  SELECT concat_ws(' - ', t.numero_titulo, e.descricao)::varchar
+    FROM korva_fin.titulo_receber t
+    LEFT JOIN korva_fin.especie_titulo e ON e.sequencial_especie_titulo = t.sequencial_especie_titulo
+   WHERE t.sequencial_titulo_receber = p_titulo
+$$;
+-- korva_fin.descricao_representante(codigo): the agent's name.
+CREATE OR REPLACE FUNCTION korva_fin.descricao_representante(p_codigo numeric) RETURNS varchar
+LANGUAGE sql STABLE AS $$
+  SELECT r.razao_social::varchar FROM korva_fin.representante r WHERE r.codigo_representante = p_codigo
+$$;
+-- korva_fin.data_liquidacao(titulo): the day the title was settled, none while open.
+CREATE OR REPLACE FUNCTION korva_fin.data_liquidacao(p_titulo numeric) RETURNS timestamp(0) without time zone
+LANGUAGE sql STABLE AS $$
+  SELECT t.data_baixa FROM korva_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_titulo
+$$;
+
+-- Every title column with the descriptions the screens show beside it.
+CREATE OR REPLACE VIEW korva_fin.v_titulo_receber AS
+SELECT t.*,
+       ec.descricao descricao_especie_cobranca,
+       korva_fin.descricao_representante(coalesce(t.codigo_representante, 0)) razao_social_representante,
+       es.descricao descricao_especie_titulo,
+       coalesce(t.valor, 0) - coalesce(t.valor_recebido, 0) valor_liquido
+  FROM korva_fin.titulo_receber t
+  LEFT JOIN korva_fin.especie_cobranca ec ON ec.id_especie_cobranca = t.id_especie_cobranca
+  LEFT JOIN korva_fin.especie_titulo es ON es.sequencial_especie_titulo = t.sequencial_especie_titulo;

@@ -3,6 +3,9 @@
 #include "billing/U_Faturamento.h"
 #include "billing/U_Faturamento_Nota_Saida.h"
 #include "billing/U_Nota_Faturada_Dados.h"
+#include "billing/U_Nota_Faturada_Volumes.h"
+#include "billing/U_Nota_Fiscal_Cancela.h"
+#include "ui/Edit.h"
 #include "core/U_KORVA.h"
 #include "db/Field.h"
 #include "db/Query.h"
@@ -231,6 +234,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget* parent) : TF_EntryGrid2(parent)
     MainTable = Q_Nota_Fiscal;
     sql_impressao = Q_Imprime_Nota->sqlText();
     F_Faturamento_Nota_Saida = new TF_Faturamento_Nota_Saida(this);
+    F_Nota_Faturada_Volumes = new TF_Nota_Faturada_Volumes(this);
     criaImpressao();
 }
 
@@ -894,6 +898,29 @@ void TF_Nota_Faturada::Q_Nota_FiscalBeforePost()
         }
     }
 
+    // A marchant's order takes the condition typed on the invoice's titles tab.
+    const QString condicao = F_Faturamento_Nota_Saida ? F_Faturamento_Nota_Saida->Edit3->text() : QStringLiteral("0");
+    if ((f("SEQUENCIAL_CONDICAO_PAGAMENTO").isNull() || f("SEQUENCIAL_CONDICAO_PAGAMENTO").asFloat() == 0) &&
+        condicao != QLatin1String("0") && !f("SEQUENCIAL_PEDIDO").isNull()) {
+        db::Params p;
+        p.add(QStringLiteral("SEQUENCIAL_PEDIDO")).setAsFloat(f("SEQUENCIAL_PEDIDO").asFloat());
+        if (sessao()
+                .exec(QStringLiteral(" SELECT /*PRG#4492*/ P.SEQUENCIAL_CONDICAO_PAGAMENTO FROM KORVA_VEN.PEDIDO P, "
+                                     "          KORVA_FIN.REPRESENTANTE R, KORVA_FIN.CLIENTE CLI, KORVA_FIN.TIPO_COMISSAO TC "
+                                     "  WHERE P.CODIGO_REPRESENTANTE = R.CODIGO_REPRESENTANTE "
+                                     "    AND P.CODIGO_CLIENTE = CLI.CODIGO_CLIENTE           "
+                                     "    AND R.ID_ENTIDADE = CLI.ID_ENTIDADE                 "
+                                     "    AND TC.COMPOSICAO = 'R'                             "
+                                     "    AND R.ID_TIPO_COMISSAO = TC.ID_TIPO_COMISSAO        "
+                                     "    AND P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO        "),
+                      p)
+                .rows() > 0)
+            f("SEQUENCIAL_CONDICAO_PAGAMENTO")
+                .setValue(BuscaValor(QStringLiteral("KORVA_VEN.Condicao_Pagamento"),
+                                     QStringLiteral("Sequencial_Condicao_Pagamento"),
+                                     QStringLiteral("codigo_Condicao_Pagamento"), {}, condicao));
+    }
+
     if (!f("SEQUENCIAL_PEDIDO").isNull()) {
         db::Params p;
         p.add(QStringLiteral("PEDIDO")).setAsFloat(f("SEQUENCIAL_PEDIDO").asFloat());
@@ -1062,15 +1089,29 @@ void TF_Nota_Faturada::b_excluirClick(QObject*)
     CalculaPeso();
 }
 
-// The invoice detail and the list's other screens are later work.
 void TF_Nota_Faturada::b_AdicionaClick(QObject*)
 {
-    throw NotAvailableYet(b_Adiciona->text());
+    Log_Korva = QStringLiteral("(Inclusão) - Usuário: ") + UsuarioBanco() + QStringLiteral(" - Data: ") + dataTexto();
+    GravaLogAuditoria(Log_Korva, QStringLiteral("insert"), QStringLiteral("F_Nota_Faturada"));
+    novo_registro = 1;
+    F_Faturamento_Nota_Saida->NovoRegistro(*Q_Nota_Fiscal);
+    Ativa_Query(romaneio());
+    mostraTotais();
+    CalculaPeso();
 }
 
 void TF_Nota_Faturada::b_modificaClick(QObject*)
 {
-    throw NotAvailableYet(b_modifica->text());
+    Log_Korva = QStringLiteral("(Alteração) - Nota Saída: ") + campo(QStringLiteral("NOTA_SAIDA")) +
+                QStringLiteral(" - Valor Total: ") + campo(QStringLiteral("VALOR_TOTAL")) +
+                QStringLiteral(" - Usuário: ") + UsuarioBanco() + QStringLiteral(" - Data: ") + dataTexto();
+    GravaLogAuditoria(Log_Korva, QStringLiteral("update"), QStringLiteral("F_Nota_Faturada"));
+    F_Faturamento_Nota_Saida->AlteraRegistro(*Q_Nota_Fiscal);
+    Ativa_Query(romaneio());
+    mostraTotais();
+    if (frigorifico() && distribuidoFaturamento())
+        b_Adiciona->setEnabled(false);
+    CalculaPeso();
 }
 
 void TF_Nota_Faturada::b_imprime_boletoClick(QObject*)
@@ -1085,7 +1126,21 @@ void TF_Nota_Faturada::b_imprime_duplicataClick(QObject*)
 
 void TF_Nota_Faturada::b_CancelarClick(QObject*)
 {
-    throw NotAvailableYet(b_Cancelar->text());
+    if (utiliza_nfe == 1 && tipo_ambiente == 1 && tipo_emissor == 1) {
+        ui::Dialogs::instance().information(
+            QStringLiteral("Para cancelar a(s) nota(s) selecionada(s) utilize o Emissor Korva."));
+        return;
+    }
+    // The attempt is recorded whether or not the user confirms it.
+    Log_Korva = QStringLiteral("(Cancelamento) - Nota Saída: ") + campo(QStringLiteral("NOTA_SAIDA")) +
+                QStringLiteral(" - Usuário: ") + UsuarioBanco() + QStringLiteral(" - Data: ") + dataTexto();
+    GravaLogAuditoria(Log_Korva, QStringLiteral("update"), QStringLiteral("F_Nota_Faturada"));
+    F_Nota_Fiscal_Cancela = new TF_Nota_Fiscal_Cancela(nullptr);
+    const std::unique_ptr<TF_Nota_Fiscal_Cancela> dialogo(F_Nota_Fiscal_Cancela);
+    ui::Dialogs::instance().showModal(F_Nota_Fiscal_Cancela);
+    Ativa_Query(romaneio());
+    mostraTotais();
+    CalculaPeso();
 }
 
 void TF_Nota_Faturada::b_receituarioClick(QObject*)
@@ -1110,7 +1165,7 @@ void TF_Nota_Faturada::SpeedButton2Click(QObject*)
 
 void TF_Nota_Faturada::b_volumesClick(QObject*)
 {
-    throw NotAvailableYet(b_volumes->text());
+    F_Nota_Faturada_Volumes->AlteraRegistro(*Q_Nota_Fiscal);
 }
 
 QString TF_Nota_Faturada::RetRec(const QString& Rec, int quant)

@@ -256,8 +256,15 @@ QString Field::displayOf(const QVariant& v) const
     }
 }
 
-QString Field::displayText() const { return displayOf(value()); }
-QString Field::displayTextAt(int row) const { return displayOf(valueAt(row)); }
+QString Field::displayText() const
+{
+    return onGetText ? onGetText(*this, value(), -1) : displayOf(value());
+}
+
+QString Field::displayTextAt(int row) const
+{
+    return onGetText ? onGetText(*this, valueAt(row), row) : displayOf(valueAt(row));
+}
 
 QString Field::editText() const
 {

@@ -85,6 +85,9 @@ public:
 
     // Field-change handler, run after a value is written.
     std::function<void(Field&)> onChange;
+    // Display handler: the text shown for the value of a row (-1: the current
+    // row), in place of the display format.
+    std::function<QString(const Field&, const QVariant& value, int row)> onGetText;
 
 private:
     friend class Dataset;

@@ -93,8 +93,12 @@ void DBRadioGroup::clicked(int index)
         showField();
         return;
     }
-    if (!userChanged([&] { check(index); }))
+    if (!userChanged([&] { check(index); })) {
         showField();
+        return;
+    }
+    if (onClick)
+        onClick(this);
 }
 
 } // namespace korva::ui

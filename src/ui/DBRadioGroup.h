@@ -23,6 +23,8 @@ public:
     QStringList values() const { return m_values; }
     void setValues(const QStringList& values);
     int itemIndex() const;
+    // Runs after the user picked an item (the original's OnClick).
+    Handler onClick;
 
 protected:
     void showField() override;

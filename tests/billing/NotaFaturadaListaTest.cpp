@@ -1,6 +1,8 @@
 #include "Fixture.h"
 
+#include "billing/U_Faturamento_Nota_Saida.h"
 #include "billing/U_Nota_Faturada.h"
+#include "billing/U_Nota_Faturada_Volumes.h"
 #include "db/Field.h"
 #include "db/Params.h"
 #include "support/FaturamentoRun.h"
@@ -545,11 +547,10 @@ TEST_F(NotaFaturadaListaTest, LaterActionsAreNotAvailableYet)
     detalhes(dialogs, [&](TF_Nota_Faturada& l) {
         // Each names its function by the button's caption.
         const std::pair<ui::SpeedButton*, const char*> botoes[] = {
-            {l.b_Adiciona, "Adiciona"},           {l.b_modifica, "Modifica"},
             {l.b_imprime_boleto, "Boleto"},       {l.SpeedButton2, "Alterar Obs"},
-            {l.b_volumes, "Alterar Volumes"},     {l.b_Exportacao_Frete, "Gerar CTRC"},
+            {l.b_Exportacao_Frete, "Gerar CTRC"},
             {l.b_ordem_entrega, "Ordem Entrega"}, {l.b_receituario, "Receituário"},
-            {l.b_Cancelar, "Cancela"},            {l.b_imprime_duplicata, "Duplicata"},
+            {l.b_imprime_duplicata, "Duplicata"},
         };
         for (const auto& [b, funcao] : botoes) {
             SCOPED_TRACE(b->objectName().toStdString());
@@ -562,6 +563,32 @@ TEST_F(NotaFaturadaListaTest, LaterActionsAreNotAvailableYet)
             EXPECT_EQ(dialogs.remaining(), 0);
             EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
         }
+        // The volumes open on the list's own row, in edit.
+        dialogs.expectModal([&l](QWidget* w) {
+            EXPECT_TRUE(qobject_cast<TF_Nota_Faturada_Volumes*>(w));
+            EXPECT_EQ(l.Q_Nota_Fiscal->state(), db::DatasetState::Edit);
+            return 0;
+        });
+        l.b_volumes->setEnabled(true);
+        l.b_volumes->click();
+        EXPECT_EQ(dialogs.remaining(), 0);
+        // Adding and modifying open the invoice detail form: on a new row
+        // while adding, on the current one while modifying.
+        for (ui::SpeedButton* b : {l.b_Adiciona, l.b_modifica}) {
+            SCOPED_TRACE(b->objectName().toStdString());
+            const bool novo = b == l.b_Adiciona;
+            dialogs.expectModal([&l, novo](QWidget* w) {
+                EXPECT_TRUE(qobject_cast<TF_Faturamento_Nota_Saida*>(w));
+                EXPECT_EQ(l.Q_Nota_Fiscal->state(), novo ? db::DatasetState::Insert : db::DatasetState::Edit);
+                EXPECT_EQ(l.novo_registro, novo ? 1 : 0);
+                return 0;
+            });
+            b->setEnabled(true);
+            b->click();
+            EXPECT_EQ(dialogs.remaining(), 0);
+            l.novo_registro = 0;
+        }
+        EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
     });
 }
 

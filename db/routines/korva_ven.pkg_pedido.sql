@@ -1,0 +1,32 @@
+-- korva_ven.pkg_pedido__cancelar_nota_saida(pedido, nota, reimprimir): the invoice and its NF-e row become 'C' and its open titles are deleted; with reimprimir 1 a copy of the invoice with its items is made in 'G' for the order.
+CREATE FUNCTION korva_ven.pkg_pedido__cancelar_nota_saida(
+  p_sequencial_pedido numeric, p_sequencial_nota_saida numeric, p_reimprimir_nota numeric)
+RETURNS void
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_nova numeric;
+BEGIN
+  UPDATE korva_mat.nota_saida SET situacao = 'C' WHERE sequencial_nota_saida = p_sequencial_nota_saida;
+  UPDATE korva_nfe.nota_fiscal f SET situacao = 'C'
+    FROM korva_mat.nota_saida n
+   WHERE n.sequencial_nota_saida = p_sequencial_nota_saida AND f.id_nota_fiscal = n.id_nota_fiscal;
+  DELETE FROM korva_fin.titulo_receber t
+   WHERE t.data_baixa IS NULL
+     AND t.sequencial_titulo_receber IN (SELECT r.sequencial_titulo_receber
+                                           FROM korva_fin.relacionamento_titulo_receber r
+                                          WHERE r.sequencial_nota_saida = p_sequencial_nota_saida);
+  IF p_reimprimir_nota = 1 THEN
+    v_nova := nextval('korva_mat.sq_nota_saida');
+    INSERT INTO korva_mat.nota_saida
+    SELECT (pg_catalog.jsonb_populate_record(n, pg_catalog.jsonb_build_object(
+              'sequencial_nota_saida', v_nova, 'situacao', 'G', 'id_nota_fiscal', NULL))).*
+      FROM korva_mat.nota_saida n
+     WHERE n.sequencial_nota_saida = p_sequencial_nota_saida;
+    INSERT INTO korva_mat.item_saida_produto
+    SELECT (pg_catalog.jsonb_populate_record(i, pg_catalog.jsonb_build_object(
+              'sequencial_item_saida_produto', nextval('korva_mat.sq_item_saida_produto'),
+              'sequencial_nota_saida', v_nova))).*
+      FROM korva_mat.item_saida_produto i
+     WHERE i.sequencial_nota_saida = p_sequencial_nota_saida;
+  END IF;
+END $$;
