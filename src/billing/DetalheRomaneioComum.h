@@ -20,6 +20,12 @@ QString numeroTexto(double v);
 // The refusal of a write that finds the load list changed by someone else.
 QString alteradoPorOutroUsuario();
 
+// The dataset's row is being edited or inserted.
+inline bool editando(const db::Dataset& ds)
+{
+    return ds.active() && (ds.state() == db::DatasetState::Edit || ds.state() == db::DatasetState::Insert);
+}
+
 // Puts the main table in edit unless it is already.
 void editaRomaneio();
 

@@ -60,8 +60,6 @@ void editaRomaneio()
 
 } // namespace detalhe_romaneio
 
-double TPedidoFrete::CalcularManualRetencaoICMSFrete(bool) { return 0; }
-
 namespace {
 
 const char* const kUFsComEspaco[] = {"AC", "AL", "AP", "AM", "BA", "CE", "DF", "ES", "GO", "MA", "MT", "MS", "MG", "PA",
@@ -80,8 +78,15 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(QWidget* parent
         e.exec();
     };
     criaDatasets();
+    criaDatasetsFrete();
+    criaDatasetsPagamento();
     criaControles();
+    criaControlesFrete();
+    criaControlesPagamento();
     ligaEventos();
+    ligaEventosFrete();
+    ligaEventosPagamento();
+    cPedidoFrete = new TPedidoFrete;
     m_criandoTela = false;
 }
 
@@ -184,7 +189,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(QObject* Sender)
         Panel2->setVisible(false);
         GroupBox4->setVisible(false);
         pgc_dados_gerais->setTabVisible(pgc_dados_gerais->indexOf(TBS_frete), true);
-        CalculaFrete();
+        AbreFrete();
     } else {
         if (Q_Parametros->fieldByName(QStringLiteral("IMPORTA_PESOS_PEDIDO")).asFloat() == 1)
             PreencheItensImportados();
@@ -407,7 +412,8 @@ void TF_Faturamento_Detalhe_Romaneio::BloqueiaPorLacre(const QString& Lacre)
                                                       tabRemessaFormacaoLote, TBS_frete})
         HabilitaControlesMarcados(w, !fechado, 99);
     btnEncerrar->setText(fechado ? QStringLiteral("&Reabrir Romaneio") : QStringLiteral("&Fechar Romaneio"));
-    b_FecharFrete->setEnabled(!fechado);
+    // The freight is closed only by a user with the right, whatever the seal.
+    b_FecharFrete->setEnabled(!fechado && PermiteFechamentoFrete(UsuarioBanco()));
 }
 
 void TF_Faturamento_Detalhe_Romaneio::AjustaAlturaTela()
@@ -512,12 +518,9 @@ void TF_Faturamento_Detalhe_Romaneio::pgc_dados_geraisChange(QObject*)
 void TF_Faturamento_Detalhe_Romaneio::cxGrid1Enter(QObject*) {}
 void TF_Faturamento_Detalhe_Romaneio::cxGrid1Exit(QObject*) {}
 
-// ---- routines of the transport and freight tabs: they come with those tabs ----
+// ---- routines of the transport tabs: they come with those tabs ----
 void TF_Faturamento_Detalhe_Romaneio::DBEdit2Exit(QObject*) {}
 void TF_Faturamento_Detalhe_Romaneio::DBEdit13Exit(QObject*) {}
-void TF_Faturamento_Detalhe_Romaneio::CalculaFrete() {}
-void TF_Faturamento_Detalhe_Romaneio::AtualizaValoresTela() {}
-void TF_Faturamento_Detalhe_Romaneio::HabilitaBotoesFrete() {}
 void TF_Faturamento_Detalhe_Romaneio::PadroesTransporte() {}
 void TF_Faturamento_Detalhe_Romaneio::ConfiguraRemessaFormacaoLote()
 {
