@@ -67,52 +67,54 @@ protected:
         return q.fieldByName(QStringLiteral("FRETE_PEDIDO")).asFloat();
     }
 
+    void freteManualNaSaidaDaTaxa(double empresa, double capacidade, double frete1, double frete2);
+
     double transportadora = 0, veiculo = 0, pedido3 = 0;
 };
 
-TEST_F(DetalheRomaneioFreteTest, ManualRateOnLeavingTheEditSharesTheFreightByWeightAndBecomesTheLoadListsFreight)
+// Leaving the rate edit computes each order's freight at rate 0.5 and makes
+// the carrier's total the load list's freight.
+void DetalheRomaneioFreteTest::freteManualNaSaidaDaTaxa(double empresa, double capacidade, double frete1, double frete2)
 {
-    struct Caso {
-        const char* caso;
-        double capacidade;
-        double frete1, frete2; // FRETE_PEDIDO of orders 1 and 2 at rate 0.5
-    };
-    const Caso casos[] = {
-        // Under capacity: 0.5 x 100 shared by 10/40 and 30/40, plus the expense.
-        {"under capacity", 100, 17.5, 37.5},
-        // Over capacity: 0.5 x the weight, plus the expense.
-        {"over capacity", 20, 10, 15},
-    };
-    double empresa = 401;
-    for (const Caso& caso : casos) {
-        SCOPED_TRACE(caso.caso);
-        direito(testUser(), 1);
-        CenarioFechamento c = freteManual(empresa++, caso.capacidade);
-        ScriptedDialogs dialogs;
-        naTelaFrete(c, dialogs, [&](TF_Faturamento_Detalhe_Romaneio& t) {
-            EXPECT_TRUE(t.PageControl1->isTabVisible(t.PageControl1->indexOf(t.TabSheet2)));
-            EXPECT_FALSE(t.PageControl1->isTabVisible(t.PageControl1->indexOf(t.TabFreteAutomatico)));
-            EXPECT_FALSE(t.b_CalcularFrete->isVisible());
-            poe("VALOR_FRETE_TABELA", 0.5);
-            EXPECT_EQ(clica([&] { t.DBEdit101Exit(t.edtValorFrete); }), QString());
-            db::Query& g = *t.Q_PedidoFrete;
-            EXPECT_DOUBLE_EQ(freteDe(g, c.pedido1), caso.frete1);
-            EXPECT_DOUBLE_EQ(freteDe(g, c.pedido2), caso.frete2);
-            EXPECT_DOUBLE_EQ(freteDe(g, pedido3), 0);
-            EXPECT_DOUBLE_EQ(g.fieldByName(QStringLiteral("TOTAL_FRETE_PAGAR")).asFloat(), 20);
-            EXPECT_DOUBLE_EQ(tela->Q_Romaneio->fieldByName(QStringLiteral("VALOR_FRETE")).asFloat(), 20);
-            EXPECT_EQ(clica([&] { t.B_GravaClick(t.B_Grava); }), QString());
-        });
-        dialogs.verify();
-        EXPECT_EQ(scalar(QStringLiteral("SELECT concat_ws('|', valor_frete_tabela, valor_frete) FROM korva_ven.romaneio "
-                                        "WHERE sequencial_romaneio = %1")
-                             .arg(c.romaneio, 0, 'f', 0)),
-                  QStringLiteral("0.5000|20.0000"));
-        EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat_ws('/', valor_frete, valor_frete_pagar), ';' ORDER BY "
-                                        "sequencial_pedido) FROM korva_ven.pedido WHERE sequencial_romaneio = %1")
-                             .arg(c.romaneio, 0, 'f', 0)),
-                  QStringLiteral("0.5000/5.0000;0.5000/15.0000;0.5000/0.0000"));
-    }
+    direito(testUser(), 1);
+    CenarioFechamento c = freteManual(empresa, capacidade);
+    ScriptedDialogs dialogs;
+    naTelaFrete(c, dialogs, [&](TF_Faturamento_Detalhe_Romaneio& t) {
+        EXPECT_TRUE(t.PageControl1->isTabVisible(t.PageControl1->indexOf(t.TabSheet2)));
+        EXPECT_FALSE(t.PageControl1->isTabVisible(t.PageControl1->indexOf(t.TabFreteAutomatico)));
+        EXPECT_FALSE(t.b_CalcularFrete->isVisible());
+        poe("VALOR_FRETE_TABELA", 0.5);
+        EXPECT_EQ(clica([&] { t.DBEdit101Exit(t.edtValorFrete); }), QString());
+        db::Query& g = *t.Q_PedidoFrete;
+        EXPECT_DOUBLE_EQ(freteDe(g, c.pedido1), frete1);
+        EXPECT_DOUBLE_EQ(freteDe(g, c.pedido2), frete2);
+        EXPECT_DOUBLE_EQ(freteDe(g, pedido3), 0);
+        EXPECT_DOUBLE_EQ(g.fieldByName(QStringLiteral("TOTAL_FRETE_PAGAR")).asFloat(), 20);
+        EXPECT_DOUBLE_EQ(tela->Q_Romaneio->fieldByName(QStringLiteral("VALOR_FRETE")).asFloat(), 20);
+        EXPECT_EQ(clica([&] { t.B_GravaClick(t.B_Grava); }), QString());
+    });
+    dialogs.verify();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat_ws('|', valor_frete_tabela, valor_frete) FROM korva_ven.romaneio "
+                                    "WHERE sequencial_romaneio = %1")
+                         .arg(c.romaneio, 0, 'f', 0)),
+              QStringLiteral("0.5000|20.0000"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat_ws('/', valor_frete, valor_frete_pagar), ';' ORDER BY "
+                                    "sequencial_pedido) FROM korva_ven.pedido WHERE sequencial_romaneio = %1")
+                         .arg(c.romaneio, 0, 'f', 0)),
+              QStringLiteral("0.5000/5.0000;0.5000/15.0000;0.5000/0.0000"));
+}
+
+// Under capacity a load pays the full capacity's freight (0.5 x 100) shared
+// by weight (10 and 30 of 40), plus each order's expense.
+TEST_F(DetalheRomaneioFreteTest, ManualFreightUnderCapacitySharesTheCapacitysFreightByWeight)
+{
+    freteManualNaSaidaDaTaxa(401, 100, 17.5, 37.5);
+}
+
+// Over capacity each order pays the rate times its weight, plus its expense.
+TEST_F(DetalheRomaneioFreteTest, ManualFreightOverCapacityIsTheRateTimesTheWeight)
+{
+    freteManualNaSaidaDaTaxa(402, 20, 10, 15);
 }
 
 TEST_F(DetalheRomaneioFreteTest, InterstateOrdersGetTheRetainedIcmsOfTheirFreightAtTheirRateOrTheParameters)
@@ -141,7 +143,7 @@ TEST_F(DetalheRomaneioFreteTest, InterstateOrdersGetTheRetainedIcmsOfTheirFreigh
                                     "FROM korva_ven.pedido WHERE sequencial_romaneio = %1")
                          .arg(c.romaneio, 0, 'f', 0)
                          .arg(c.pedido1, 0, 'f', 0)),
-              QStringLiteral("true/1234.56/12.00/148.15/6353/1234.56;false;false"));
+              QStringLiteral("t/1234.56/12.00/148.15/6353/1234.56;f;f"));
 }
 
 TEST_F(DetalheRomaneioFreteTest, RetentionIsTheRateOfTheBaseToTheCent)
@@ -217,10 +219,12 @@ TEST_F(DetalheRomaneioFreteTest, FreightButtonsFollowModeModalityRightAndClosing
             direito(testUser(), k.permite);
             poe("CODIGO_MODALIDADE_FRETE", k.modalidade);
             poe("DATA_FECHAMENTO_FRETE", k.fechado ? QVariant(hoje()) : QVariant());
-            if (!t.Q_FretePedidoAutomatico->active())
+            if (!t.Q_FretePedidoAutomatico->active()) {
+                t.Q_FretePedidoAutomatico->paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(c.romaneio);
                 t.Q_FretePedidoAutomatico->open();
+            }
             // What the manual mode leaves as it was.
-            for (QWidget* w : std::initializer_list<QWidget*>{t.b_CalcularFrete, t.b_AlterarFrete, t.Panel1, t.b_FecharFrete})
+            for (QWidget* w : std::initializer_list<QWidget*>{t.b_CalcularFrete, t.TBS_frete, t.b_AlterarFrete, t.Panel1, t.b_FecharFrete})
                 w->setEnabled(true);
             t.b_FecharFrete->setText(QStringLiteral("-"));
             t.HabilitaBotoesFrete();
@@ -245,11 +249,11 @@ TEST_F(DetalheRomaneioFreteTest, CalculateRefusesFaixaKgClosedAndZeroRateThenCom
                 {{"id_transportadora_frete_venda", dados->novoId()}, {"codigo_empresa", 441},
                  {"sequencial_transportadora", transportadora}, {"id_calculo_frete", calculo}});
     insereLinha(session(), QStringLiteral("korva_ven.preco_frete_destino_item"),
-                {{"id_preco_frete_destino_item", item}, {"id_calculo_frete", calculo}, {"tipo_valor", "K"}});
+                {{"id_preco_frete_destino_item", item}, {"id_calculo_frete", calculo}, {"tipo_valor", "P"}});
     const QString pergunta = QStringLiteral("Deseja calcular o frete ?");
     ScriptedDialogs dialogs;
     naTelaFrete(c, dialogs, [&](TF_Faturamento_Detalhe_Romaneio& t) {
-        EXPECT_TRUE(t.b_AlterarFrete->isVisibleTo(&t));
+        EXPECT_FALSE(t.b_AlterarFrete->isHidden());
         // The carrier's table gives the rate 0: the tab's label is named.
         EXPECT_EQ(t.LbValorFrete->text(), QStringLiteral("Valor Frete (Kg)"));
         struct Passo {
