@@ -756,3 +756,7 @@ CREATE INDEX IF NOT EXISTS preco_frete_destino_frota_item
 -- The entity's trade name (who pays a load list's freight).
 ALTER TABLE korva_ven.entidade
   ADD COLUMN IF NOT EXISTS fantasia varchar(100);
+-- The carrier's manifests: MDFE_GERAR and GERA_MDFE_AUTOMATICO both 1 show
+-- the closing screen's transport page.
+ALTER TABLE korva_ven.transportadora
+  ADD COLUMN IF NOT EXISTS mdfe_gerar numeric(1);

@@ -292,8 +292,6 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(QObject* Sender)
                                     true);
         GroupBox4->setVisible(true);
     }
-    // The transport page comes with the transport tab.
-    PageControl1->setTabVisible(PageControl1->indexOf(tbsTransporte), false);
     ConfiguraRemessaFormacaoLote();
     if (PageControl1->isTabVisible(PageControl1->indexOf(TabPedidoSemLeitor)))
         PageControl1->setCurrentWidget(TabPedidoSemLeitor);
@@ -519,7 +517,6 @@ void TF_Faturamento_Detalhe_Romaneio::cxGrid1Enter(QObject*) {}
 void TF_Faturamento_Detalhe_Romaneio::cxGrid1Exit(QObject*) {}
 
 // ---- routines of the transport tabs: they come with those tabs ----
-void TF_Faturamento_Detalhe_Romaneio::DBEdit2Exit(QObject*) {}
 void TF_Faturamento_Detalhe_Romaneio::DBEdit13Exit(QObject*) {}
 void TF_Faturamento_Detalhe_Romaneio::PadroesTransporte() {}
 void TF_Faturamento_Detalhe_Romaneio::ConfiguraRemessaFormacaoLote()

@@ -223,7 +223,10 @@ public:
 
     // ---- routines of the transport tabs (their work comes with those tabs;
     // here they do nothing) ----
+    // The carrier's exit: its name, the CT-e order and the transport page.
     void DBEdit2Exit(QObject* Sender);
+    bool TransportadoraGeraMDFe(double Empresa, double Transportadora);
+    void ExibePedidoCTe(bool v);
     void DBEdit13Exit(QObject* Sender);
     void PadroesTransporte();
     void ConfiguraRemessaFormacaoLote();
