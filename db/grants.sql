@@ -161,6 +161,9 @@ GRANT SELECT ON korva_ven.calculo_frete TO korva_user;
 GRANT SELECT ON korva_ven.transportadora_frete_venda TO korva_user;
 GRANT SELECT ON korva_ven.preco_frete_destino_item TO korva_user;
 GRANT SELECT ON korva_ven.preco_frete_destino_frota TO korva_user;
+-- The load list's sanitary certificates, written row by row.
+GRANT SELECT, INSERT, UPDATE, DELETE ON korva_ven.romaneio_certificado TO korva_user;
+GRANT USAGE ON SEQUENCE korva_ven.sq_romaneio_certificado TO korva_user;
 
 -- ---- korva_nfe ----
 SELECT pg_temp.le_sem_segredos('korva_nfe.parametros', ARRAY['edoc_senha']);

@@ -760,3 +760,11 @@ ALTER TABLE korva_ven.entidade
 -- the closing screen's transport page.
 ALTER TABLE korva_ven.transportadora
   ADD COLUMN IF NOT EXISTS mdfe_gerar numeric(1);
+-- National sanitary certificates (CSN) of a load list.
+CREATE SEQUENCE IF NOT EXISTS korva_ven.sq_romaneio_certificado;
+CREATE TABLE IF NOT EXISTS korva_ven.romaneio_certificado (
+  id_romaneio_certificado        numeric PRIMARY KEY,
+  sequencial_romaneio            numeric NOT NULL REFERENCES korva_ven.romaneio,
+  certificado_sanitario_nacional varchar(60)
+);
+CREATE INDEX IF NOT EXISTS romaneio_certificado_romaneio ON korva_ven.romaneio_certificado (sequencial_romaneio);

@@ -80,12 +80,15 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(QWidget* parent
     criaDatasets();
     criaDatasetsFrete();
     criaDatasetsPagamento();
+    criaDatasetsCertificado();
     criaControles();
     criaControlesFrete();
     criaControlesPagamento();
+    criaControlesCertificado();
     ligaEventos();
     ligaEventosFrete();
     ligaEventosPagamento();
+    ligaEventosCertificado();
     cPedidoFrete = new TPedidoFrete;
     m_criandoTela = false;
 }
@@ -242,6 +245,8 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(QObject* Sender)
 
     const bool csn = Q_Parametros->fieldByName(QStringLiteral("UTILIZA_CONTROLE_CSN")).asFloat() == 1 && !fat.frete;
     PageControl1->setTabVisible(PageControl1->indexOf(TabSheet3), csn);
+    if (csn)
+        AbreCertificados();
     lblCarregamento->setVisible(csn);
     DBEditCarregamento->setVisible(csn);
 
@@ -489,11 +494,18 @@ void TF_Faturamento_Detalhe_Romaneio::B_GravaClick(QObject* Sender)
         && Q_ItensSemLeitorTolvereda->state() == db::DatasetState::Edit)
         Q_ItensSemLeitorTolvereda->post();
     RepostaItensSemLeitorTolvereda();
+    GravaCertificados();
     TF_DetailGrid2::B_GravaClick(Sender);
 }
 
 void TF_Faturamento_Detalhe_Romaneio::FormKeyPress(QObject* Sender, QChar& Key)
 {
+    // Enter in the certificates' single column starts the next certificate.
+    if (Key == QLatin1Char('\r') && DBGrid2->hasFocus()) {
+        Key = QChar();
+        btn_AdicionaClick(DBGrid2);
+        return;
+    }
     TF_DetailGrid2::FormKeyPress(Sender, Key);
 }
 

@@ -86,6 +86,11 @@ public:
     db::Query *Q_PedidoFrete, *Q_FretePedidoAutomatico, *Q_ValoresTelaAutomatico, *Q_Distancia_km, *Q_ValorFrete,
         *Q_VerificaTipoTabelaFrete, *Q_Funcionario;
     ui::DataSource *DS_PedidoFrete, *DS_FretePedidoAutomatico;
+    // Certificates.
+    db::Query* Q_Certificado;
+    ui::DataSource* DS_Certificado;
+    ui::SpeedButton *btn_Adiciona, *btn_excluir;
+    ui::DBGrid* DBGrid2;
     // Tolls and freight payment.
     db::Query *Q_CteValePedagio, *Q_PagamentoFrete;
     ui::DataSource *DS_CteValePedagio, *DS_PagamentoFrete;
@@ -201,6 +206,14 @@ public:
     // Whether the freight is computed by the carrier's table.
     bool FreteAutomatico() const;
 
+    // Certificates.
+    void btn_AdicionaClick(QObject* Sender);
+    void btn_excluirClick(QObject* Sender);
+    void DBGrid2ColExit(QObject* Sender);
+    void Q_CertificadoAfterInsert(db::Dataset& DataSet);
+    void Q_CertificadoBeforePost(db::Dataset& DataSet);
+    void Q_CertificadoAfterPost(db::Dataset& DataSet);
+
     // Tolls and freight payment.
     void btnInserirValePedagioClick(QObject* Sender);
     void btnAlterarValePedagioClick(QObject* Sender);
@@ -275,6 +288,13 @@ private:
 
     // Warehouse file.
     void ImportaArquivoArmazem();
+
+    // Certificates.
+    void criaDatasetsCertificado();
+    void criaControlesCertificado();
+    void ligaEventosCertificado();
+    void AbreCertificados();
+    void GravaCertificados();
 
     // Tolls and freight payment.
     void criaDatasetsPagamento();
