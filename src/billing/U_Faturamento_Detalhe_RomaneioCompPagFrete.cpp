@@ -1,6 +1,7 @@
 // A component of a freight payment.
 #include "billing/U_Faturamento_Detalhe_RomaneioCompPagFrete.h"
 
+#include "billing/DetalheRomaneioComum.h"
 #include "core/U_KORVA_Tela.h"
 #include "db/Query.h"
 #include "ui/Connect.h"
@@ -39,17 +40,9 @@ TF_Faturamento_Detalhe_RomaneioCompPagFrete::TF_Faturamento_Detalhe_RomaneioComp
     cmbTipo->setDataSource(fonte);
     cmbTipo->setDataField(QStringLiteral("TIPO_COMPONENTE"));
     g->addWidget(cmbTipo, 0, 1);
-    const auto edit = [&](int linha, const char* nome, const char* rotulo, const char* campo) {
-        auto* e = new ui::DBEdit(corpo);
-        e->setObjectName(QString::fromLatin1(nome));
-        e->setDataSource(fonte);
-        e->setDataField(QString::fromLatin1(campo));
-        g->addWidget(new QLabel(QString::fromUtf8(rotulo), corpo), linha, 0);
-        g->addWidget(e, linha, 1);
-        return e;
-    };
-    edtValor = edit(1, "edtValor", "Valor Componente", "VALOR_COMPONENTE");
-    edtDescricao = edit(2, "edtDescricao", "Descrição", "DESCRICAO");
+    using detalhe_romaneio::editor;
+    edtValor = editor(corpo, g, 1, 0, "edtValor", "Valor Componente", "VALOR_COMPONENTE", fonte);
+    edtDescricao = editor(corpo, g, 2, 0, "edtDescricao", "Descrição", "DESCRICAO", fonte);
     edtDescricao->setEnabled(false);
     raiz->addWidget(corpo, 1);
     FirstTabField = cmbTipo;

@@ -1,6 +1,7 @@
 // A term installment of a freight payment.
 #include "billing/U_Faturamento_Detalhe_RomaneioInfoPagPrazo.h"
 
+#include "billing/DetalheRomaneioComum.h"
 #include "ui/DBEdit.h"
 #include "ui/DataSource.h"
 
@@ -24,17 +25,9 @@ TF_Faturamento_Detalhe_RomaneioInfoPagPrazo::TF_Faturamento_Detalhe_RomaneioInfo
     raiz->addWidget(Band.Panel_ToolBar);
     auto* corpo = new QWidget(this);
     auto* g = new QGridLayout(corpo);
-    const auto edit = [&](int linha, const char* nome, const char* rotulo, const char* campo) {
-        auto* e = new ui::DBEdit(corpo);
-        e->setObjectName(QString::fromLatin1(nome));
-        e->setDataSource(fonte);
-        e->setDataField(QString::fromLatin1(campo));
-        g->addWidget(new QLabel(QString::fromUtf8(rotulo), corpo), linha, 0);
-        g->addWidget(e, linha, 1);
-        return e;
-    };
-    edtVencimento = edit(0, "edtVencimento", "Vencimento", "DATA_VENCIMENTO");
-    edtValorParcela = edit(1, "edtValorParcela", "Valor Parcela", "VALOR_PARCELA");
+    using detalhe_romaneio::editor;
+    edtVencimento = editor(corpo, g, 0, 0, "edtVencimento", "Vencimento", "DATA_VENCIMENTO", fonte);
+    edtValorParcela = editor(corpo, g, 1, 0, "edtValorParcela", "Valor Parcela", "VALOR_PARCELA", fonte);
     raiz->addWidget(corpo, 1);
     FirstTabField = edtVencimento;
 }

@@ -2,6 +2,7 @@
 // term installments, and the checks that keep it consistent on closing.
 #include "billing/U_Faturamento_Detalhe_RomaneioPagamentoFrete.h"
 
+#include "billing/DetalheRomaneioComum.h"
 #include "billing/U_Faturamento_Detalhe_RomaneioCompPagFrete.h"
 #include "billing/U_Faturamento_Detalhe_RomaneioInfoPagPrazo.h"
 #include "core/U_KORVA.h"
@@ -122,11 +123,7 @@ VALUES (:ID_ROMANEIO_PAGAMENTO_PRAZO, :ID_ROMANEIO_PAGAMENTO_FRETE, TRUNC(:DATA_
     auto* g = new QGridLayout(corpo);
     // Bound to the main table once the dialog knows it (FormShow).
     const auto edit = [&](int linha, int coluna, const char* nome, const char* rotulo) {
-        auto* e = new ui::DBEdit(corpo);
-        e->setObjectName(QString::fromLatin1(nome));
-        g->addWidget(new QLabel(QString::fromUtf8(rotulo), corpo), linha, coluna);
-        g->addWidget(e, linha, coluna + 1);
-        return e;
+        return detalhe_romaneio::editor(corpo, g, linha, coluna, nome, rotulo, "", nullptr);
     };
     const auto botao = [&](int linha, int coluna, const char* nome) {
         auto* b = new ui::SpeedButton({}, corpo);

@@ -1,6 +1,7 @@
 // A toll voucher of a load list.
 #include "billing/U_Faturamento_Detalhe_RomaneioValePedagio.h"
 
+#include "billing/DetalheRomaneioComum.h"
 #include "db/Query.h"
 #include "ui/CharCase.h"
 #include "ui/DBEdit.h"
@@ -36,14 +37,10 @@ TF_Faturamento_Detalhe_RomaneioValePedagio::TF_Faturamento_Detalhe_RomaneioValeP
     raiz->addWidget(Band.Panel_ToolBar);
     auto* corpo = new QWidget(this);
     auto* g = new QGridLayout(corpo);
+    using detalhe_romaneio::editor;
     const auto edit = [&](int linha, const char* nome, const char* rotulo, const char* campo) {
-        auto* e = new ui::DBEdit(corpo);
-        e->setObjectName(QString::fromLatin1(nome));
-        e->setDataSource(fonte);
-        e->setDataField(QString::fromLatin1(campo));
+        ui::DBEdit* e = editor(corpo, g, linha, 0, nome, rotulo, campo, fonte);
         e->setCharCase(ui::CharCase::Upper);
-        g->addWidget(new QLabel(QString::fromUtf8(rotulo), corpo), linha, 0);
-        g->addWidget(e, linha, 1);
         return e;
     };
     edtFornecedorCNPJ = edit(0, "edtFornecedorCNPJ", "CNPJ Fornecedor", "FORNECEDOR_CNPJ");

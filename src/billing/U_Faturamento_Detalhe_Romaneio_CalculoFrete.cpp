@@ -154,21 +154,6 @@ QString verificaTipoTabelaFrete()
  WHERE R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO)sql");
 }
 
-ui::DBEdit* edicao(QWidget* pai, QGridLayout* g, int linha, int coluna, const char* nome, const char* rotulo,
-                   const char* campo, QLabel** rotuloCriado = nullptr)
-{
-    auto* e = new ui::DBEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    e->setDataSource(F_Faturamento->DS_Romaneio);
-    e->setDataField(QString::fromLatin1(campo));
-    auto* l = new QLabel(QString::fromUtf8(rotulo), pai);
-    if (rotuloCriado)
-        *rotuloCriado = l;
-    g->addWidget(l, linha, coluna);
-    g->addWidget(e, linha, coluna + 1);
-    return e;
-}
-
 QLabel* valor(QWidget* pai, QGridLayout* g, int linha, int coluna, const char* nome, const char* rotulo)
 {
     g->addWidget(new QLabel(QString::fromUtf8(rotulo), pai), linha, coluna);
@@ -262,9 +247,10 @@ void TF_Faturamento_Detalhe_Romaneio::criaControlesFrete()
     pnlFrete = new QFrame(TBS_frete);
     pnlFrete->setObjectName(QStringLiteral("pnlFrete"));
     auto* g = new QGridLayout(pnlFrete);
-    edtCapacidadeVeiculo = edicao(pnlFrete, g, 0, 0, "edtCapacidadeVeiculo", "Capacidade Veículo", "CAPACIDADE_CARGA");
+    ui::DataSource* ds = F_Faturamento->DS_Romaneio;
+    edtCapacidadeVeiculo = editor(pnlFrete, g, 0, 0, "edtCapacidadeVeiculo", "Capacidade Veículo", "CAPACIDADE_CARGA", ds);
     edtCapacidadeVeiculo->setReadOnly(true);
-    edtDespesaAdicional = edicao(pnlFrete, g, 0, 2, "edtDespesaAdicional", "Desp. Adicional", "DESPESA_ADICIONAL_FRETE");
+    edtDespesaAdicional = editor(pnlFrete, g, 0, 2, "edtDespesaAdicional", "Desp. Adicional", "DESPESA_ADICIONAL_FRETE", ds);
     chkPagarEntrega = new ui::DBCheckBox(QStringLiteral("Pagar Taxa No. Entregas"), pnlFrete);
     chkPagarEntrega->setObjectName(QStringLiteral("chkPagarEntrega"));
     chkPagarEntrega->setDataSource(F_Faturamento->DS_Romaneio);
@@ -272,11 +258,11 @@ void TF_Faturamento_Detalhe_Romaneio::criaControlesFrete()
     chkPagarEntrega->setValueChecked(QStringLiteral("1"));
     chkPagarEntrega->setValueUnchecked(QStringLiteral("0"));
     g->addWidget(chkPagarEntrega, 0, 4, 1, 2);
-    edtValorFrete = edicao(pnlFrete, g, 1, 0, "edtValorFrete", "Valor Frete (Kg)", "VALOR_FRETE_TABELA", &LbValorFrete);
-    LbValorFrete->setObjectName(QStringLiteral("LbValorFrete"));
-    edtValorDescarga = edicao(pnlFrete, g, 1, 2, "edtValorDescarga", "Valor Descarga", "VALOR_DESCARGA");
-    edtValorPedagio = edicao(pnlFrete, g, 2, 0, "edtValorPedagio", "Valor Pedágio", "VALOR_PEDAGIO");
-    edtValorSeguro = edicao(pnlFrete, g, 2, 2, "edtValorSeguro", "Valor Seguro", "VALOR_SEGURO");
+    edtValorFrete = editor(pnlFrete, g, 1, 0, "edtValorFrete", "Valor Frete (Kg)", "VALOR_FRETE_TABELA", ds);
+    LbValorFrete = pnlFrete->findChild<QLabel*>(QStringLiteral("lbl_edtValorFrete"));
+    edtValorDescarga = editor(pnlFrete, g, 1, 2, "edtValorDescarga", "Valor Descarga", "VALOR_DESCARGA", ds);
+    edtValorPedagio = editor(pnlFrete, g, 2, 0, "edtValorPedagio", "Valor Pedágio", "VALOR_PEDAGIO", ds);
+    edtValorSeguro = editor(pnlFrete, g, 2, 2, "edtValorSeguro", "Valor Seguro", "VALOR_SEGURO", ds);
     lblTotalFrete = valor(pnlFrete, g, 3, 0, "lblTotalFrete", "Total Frete");
     lblDistanciaKm = valor(pnlFrete, g, 3, 2, "lblDistanciaKm", "Distância Km");
     lblValorEntrega = valor(pnlFrete, g, 3, 4, "lblValorEntrega", "Valor Entrega");

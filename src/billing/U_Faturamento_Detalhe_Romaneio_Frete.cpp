@@ -1,6 +1,7 @@
 // "Valor Frete": altering a load list's freight.
 #include "billing/U_Faturamento_Detalhe_Romaneio_Frete.h"
 
+#include "billing/DetalheRomaneioComum.h"
 #include "billing/U_Faturamento.h"
 #include "billing/U_Faturamento_Detalhe_Romaneio.h"
 #include "core/U_KORVA_Tela.h"
@@ -33,23 +34,13 @@ TF_Faturamento_Detalhe_Romaneio_Frete::TF_Faturamento_Detalhe_Romaneio_Frete(QWi
     auto* corpo = new QWidget(this);
     auto* g = new QGridLayout(corpo);
     ui::DataSource* ds = F_Faturamento->DS_Romaneio;
-    const auto edit = [&](int linha, const char* nome, const char* rotulo, const char* campo, QLabel** l = nullptr) {
-        auto* e = new ui::DBEdit(corpo);
-        e->setObjectName(QString::fromLatin1(nome));
-        e->setDataSource(ds);
-        e->setDataField(QString::fromLatin1(campo));
-        auto* r = new QLabel(QString::fromUtf8(rotulo), corpo);
-        if (l)
-            *l = r;
-        g->addWidget(r, linha, 0);
-        g->addWidget(e, linha, 1);
-        return e;
-    };
-    edtValorFrete = edit(0, "edtValorFrete", "Valor Frete (KG)", "VALOR_FRETE_TABELA", &LbValorFrete);
-    edtValorDescarga = edit(1, "edtValorDescarga", "Valor Descarga", "VALOR_DESCARGA");
-    edtValorPedagio = edit(2, "edtValorPedagio", "Valor Pedágio", "VALOR_PEDAGIO");
-    edtValorSeguro = edit(3, "edtValorSeguro", "Valor Seguro", "VALOR_SEGURO");
-    edtDespesaAdicional = edit(4, "edtDespesaAdicional", "Desp. Adicional", "DESPESA_ADICIONAL_FRETE");
+    using detalhe_romaneio::editor;
+    edtValorFrete = editor(corpo, g, 0, 0, "edtValorFrete", "Valor Frete (KG)", "VALOR_FRETE_TABELA", ds);
+    LbValorFrete = corpo->findChild<QLabel*>(QStringLiteral("lbl_edtValorFrete"));
+    edtValorDescarga = editor(corpo, g, 1, 0, "edtValorDescarga", "Valor Descarga", "VALOR_DESCARGA", ds);
+    edtValorPedagio = editor(corpo, g, 2, 0, "edtValorPedagio", "Valor Pedágio", "VALOR_PEDAGIO", ds);
+    edtValorSeguro = editor(corpo, g, 3, 0, "edtValorSeguro", "Valor Seguro", "VALOR_SEGURO", ds);
+    edtDespesaAdicional = editor(corpo, g, 4, 0, "edtDespesaAdicional", "Desp. Adicional", "DESPESA_ADICIONAL_FRETE", ds);
     g->addWidget(new QLabel(QStringLiteral("Justificativa"), corpo), 5, 0);
     mmJustificativa = new ui::DBMemo(corpo);
     mmJustificativa->setObjectName(QStringLiteral("mmJustificativa"));
