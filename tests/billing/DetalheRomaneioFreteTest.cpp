@@ -374,3 +374,31 @@ TEST_F(DetalheRomaneioFreteTest, AlterIsConfirmedByASecondUserWithTheRightAndNee
 }
 
 } // namespace
+
+namespace {
+
+// Under freight closing a modality-0 load list is not closed with its seal
+// while its freight is open.
+TEST_F(DetalheRomaneioFreteTest, ASealedModalityZeroLoadListWaitsForItsFreightToBeClosed)
+{
+    direito(testUser(), 1);
+    CenarioFechamento c = freteManual(471, 100, {{"fechamento_frete_faturamento", 1}});
+    ScriptedDialogs dialogs;
+    naTela(c, dialogs, [&](TF_Faturamento_Detalhe_Romaneio& t) {
+        poe("NUMERO_LACRE", "L-471");
+        dialogs.expectMessage(QStringLiteral("Deseja fechar o Romaneio? "), ui::Yes);
+        dialogs.expectMessage(
+            QStringLiteral("Atenção! É Necessário fazer o Encerramento do Frete, caso informado o número do lacre!"), ui::Ok,
+            ui::MsgType::Warning);
+        EXPECT_EQ(clica([&] { t.btnEncerrarClick(t.btnEncerrar); }), QString());
+        EXPECT_TRUE(tela->frete);
+        tela->frete = false;
+    });
+    dialogs.verify();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat_ws('|', numero_lacre, data_liberacao_faturamento) FROM korva_ven.romaneio "
+                                    "WHERE sequencial_romaneio = %1")
+                         .arg(c.romaneio, 0, 'f', 0)),
+              QString());
+}
+
+} // namespace
