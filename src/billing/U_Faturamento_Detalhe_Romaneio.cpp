@@ -89,6 +89,7 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(QWidget* parent
     ligaEventosFrete();
     ligaEventosPagamento();
     ligaEventosCertificado();
+    ligaEventosTransporte();
     cPedidoFrete = new TPedidoFrete;
     m_criandoTela = false;
 }

@@ -239,6 +239,13 @@ public:
     // The carrier's exit: its name, the CT-e order and the transport page.
     void DBEdit2Exit(QObject* Sender);
     bool TransportadoraGeraMDFe(double Empresa, double Transportadora);
+    void b_transportadoraClick(QObject* Sender);
+    void b_motoristaClick(QObject* Sender);
+    void b_entregadorClick(QObject* Sender);
+    void b_entregador2Click(QObject* Sender);
+    void DBEdit8Exit(QObject* Sender);
+    void DBEdit9Exit(QObject* Sender);
+    void DBE_Entregador2Exit(QObject* Sender);
     void ExibePedidoCTe(bool v);
     void DBEdit13Exit(QObject* Sender);
     void PadroesTransporte();
@@ -246,6 +253,7 @@ public:
 
 protected:
     void FormKeyPress(QObject* Sender, QChar& Key) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void criaDatasets();
@@ -288,6 +296,8 @@ private:
 
     // Warehouse file.
     void ImportaArquivoArmazem();
+
+    void ligaEventosTransporte();
 
     // Certificates.
     void criaDatasetsCertificado();

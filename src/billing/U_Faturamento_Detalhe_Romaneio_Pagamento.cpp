@@ -14,7 +14,6 @@
 #include "framework/DetailSave.h"
 #include "ui/Abort.h"
 #include "ui/Connect.h"
-#include "ui/DBEdit.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
@@ -153,7 +152,6 @@ void TF_Faturamento_Detalhe_Romaneio::criaControlesPagamento()
 void TF_Faturamento_Detalhe_Romaneio::ligaEventosPagamento()
 {
     using ui::on;
-    DBEdit2->onExit = [this](QObject* s) { DBEdit2Exit(s); };
     on(btnInserirValePedagio, &QAbstractButton::clicked, this, [this] { btnInserirValePedagioClick(btnInserirValePedagio); });
     on(btnAlterarValePedagio, &QAbstractButton::clicked, this, [this] { btnAlterarValePedagioClick(btnAlterarValePedagio); });
     on(btnExcluirValePedagio, &QAbstractButton::clicked, this, [this] { btnExcluirValePedagioClick(btnExcluirValePedagio); });
