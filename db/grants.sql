@@ -97,6 +97,19 @@ GRANT SELECT ON korva_fis.pais TO korva_user;
 GRANT SELECT ON korva_fis.tributacao_saida TO korva_user;
 GRANT SELECT ON korva_fis.classificacao_fiscal TO korva_user;
 GRANT SELECT ON korva_fis.cte_pedido TO korva_user;
+-- Tolls and freight payment of a load list, written row by row.
+GRANT SELECT, INSERT, UPDATE, DELETE ON korva_fis.romaneio_vale_pedagio TO korva_user;
+GRANT USAGE ON SEQUENCE korva_fis.sq_romaneio_vale_pedagio TO korva_user;
+GRANT SELECT, INSERT, UPDATE, DELETE ON korva_fis.romaneio_pagamento_frete TO korva_user;
+GRANT USAGE ON SEQUENCE korva_fis.sq_romaneio_pagamento_frete TO korva_user;
+GRANT SELECT, INSERT, UPDATE, DELETE ON korva_fis.rom_componentes_pag_frete TO korva_user;
+GRANT USAGE ON SEQUENCE korva_fis.sq_rom_componentes_pag_frete TO korva_user;
+GRANT SELECT, INSERT, UPDATE, DELETE ON korva_fis.romaneio_pagamento_prazo TO korva_user;
+GRANT USAGE ON SEQUENCE korva_fis.sq_romaneio_pagamento_prazo TO korva_user;
+GRANT SELECT ON korva_fis.v_tipo_vale_pedagio TO korva_user;
+GRANT SELECT ON korva_fis.v_combinacao_veicular TO korva_user;
+GRANT SELECT ON korva_fis.v_tipo_pagamento_frete TO korva_user;
+GRANT SELECT ON korva_fis.v_tipo_componente_frete TO korva_user;
 
 -- ---- korva_ven ----
 GRANT SELECT ON korva_ven.parametros TO korva_user;
@@ -147,6 +160,15 @@ GRANT USAGE ON SEQUENCE korva_ven.sq_item_pedido_lote TO korva_user;
 -- COMANDO names the export routine the module runs.
 GRANT SELECT ON korva_ven.arquivo_faturamento TO korva_user;
 GRANT SELECT, INSERT, UPDATE, DELETE ON korva_ven.arquivo_faturamento TO korva_admin;
+-- Freight of the closing screen: the carriers' calculations are read only.
+GRANT SELECT ON korva_ven.v_peso_bruto_item_pedido TO korva_user;
+GRANT SELECT ON korva_ven.calculo_frete TO korva_user;
+GRANT SELECT ON korva_ven.transportadora_frete_venda TO korva_user;
+GRANT SELECT ON korva_ven.preco_frete_destino_item TO korva_user;
+GRANT SELECT ON korva_ven.preco_frete_destino_frota TO korva_user;
+-- The load list's sanitary certificates, written row by row.
+GRANT SELECT, INSERT, UPDATE, DELETE ON korva_ven.romaneio_certificado TO korva_user;
+GRANT USAGE ON SEQUENCE korva_ven.sq_romaneio_certificado TO korva_user;
 
 -- ---- korva_nfe ----
 SELECT pg_temp.le_sem_segredos('korva_nfe.parametros', ARRAY['edoc_senha']);

@@ -71,3 +71,31 @@ LANGUAGE sql AS $$
   DELETE FROM korva_ven.romaneio_divergencia WHERE sequencial_romaneio = p_sequencial_romaneio;
   UPDATE korva_ven.romaneio SET arquivo_importado = NULL WHERE sequencial_romaneio = p_sequencial_romaneio;
 $$;
+
+-- korva_ven.pkg_romaneio__frete_por_peso(romaneio): the least both freight calculations do: each
+-- order of the load list gets the load list's rate as VALOR_FRETE and rate x gross weight as
+-- VALOR_FRETE_PAGAR.
+CREATE FUNCTION korva_ven.pkg_romaneio__frete_por_peso(p_sequencial_romaneio numeric) RETURNS void
+LANGUAGE sql AS $$
+  UPDATE korva_ven.pedido pe
+     SET valor_frete = coalesce(r.valor_frete_tabela, 0),
+         valor_frete_pagar = round(coalesce(r.valor_frete_tabela, 0)
+                                   * coalesce((SELECT sum(v.peso_bruto) FROM korva_ven.v_peso_bruto_item_pedido v
+                                                WHERE v.sequencial_pedido = pe.sequencial_pedido), 0), 2)
+    FROM korva_ven.romaneio r
+   WHERE r.sequencial_romaneio = pe.sequencial_romaneio AND pe.sequencial_romaneio = p_sequencial_romaneio;
+$$;
+
+-- korva_ven.pkg_romaneio__calcular_frete_automatico(romaneio): the freight of each order from the
+-- rate the screen took from the carrier's table (see pkg_romaneio__frete_por_peso).
+CREATE FUNCTION korva_ven.pkg_romaneio__calcular_frete_automatico(p_sequencial_romaneio numeric) RETURNS void
+LANGUAGE sql AS $$
+  SELECT korva_ven.pkg_romaneio__frete_por_peso(p_sequencial_romaneio);
+$$;
+
+-- korva_ven.pkg_romaneio__calcular_frete_manual(romaneio): the freight of each order from the typed
+-- rate (see pkg_romaneio__frete_por_peso).
+CREATE FUNCTION korva_ven.pkg_romaneio__calcular_frete_manual(p_sequencial_romaneio numeric) RETURNS void
+LANGUAGE sql AS $$
+  SELECT korva_ven.pkg_romaneio__frete_por_peso(p_sequencial_romaneio);
+$$;

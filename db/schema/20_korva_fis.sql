@@ -251,3 +251,69 @@ CREATE OR REPLACE VIEW korva.empresas_permitidas AS
 -- ---- Boleto data of a title ----
 ALTER TABLE korva_fis.empresa
   ADD COLUMN IF NOT EXISTS email_financeiro varchar(100);
+-- ---- Tolls and freight payment of a load list ----
+-- What the load list's CT-e and manifest declare about the trip: toll vouchers
+-- and the electronic payment of the freight (components and term installments).
+CREATE SEQUENCE IF NOT EXISTS korva_fis.sq_romaneio_vale_pedagio;
+CREATE TABLE IF NOT EXISTS korva_fis.romaneio_vale_pedagio (
+  id_romaneio_vale_pedagio numeric PRIMARY KEY,
+  sequencial_romaneio      numeric NOT NULL,
+  fornecedor_cnpj          varchar(20),
+  num_comprovante          varchar(20),
+  responsavel_cnpj         varchar(20),
+  valor                    numeric(15,2),
+  tipo                     varchar(2),
+  combinacao_veicular      varchar(2)
+);
+CREATE INDEX IF NOT EXISTS romaneio_vale_pedagio_romaneio ON korva_fis.romaneio_vale_pedagio (sequencial_romaneio);
+CREATE SEQUENCE IF NOT EXISTS korva_fis.sq_romaneio_pagamento_frete;
+CREATE TABLE IF NOT EXISTS korva_fis.romaneio_pagamento_frete (
+  id_romaneio_pagamento_frete    numeric PRIMARY KEY,
+  sequencial_romaneio            numeric NOT NULL,
+  id_responsavel_pagamento       numeric,
+  tipo_pagamento                 numeric(1),
+  valor_total_frete              numeric(15,2),
+  cnpj_epef                      varchar(20),
+  codigo_banco                   numeric,
+  agencia                        varchar(10),
+  digito_agencia                 varchar(2),
+  chave_pix                      varchar(60),
+  valor_contrato                 numeric(15,2),
+  valor_adiantamento             numeric(15,2),
+  transporte_alto_desempenho     numeric(1),
+  permite_antecipar_adiantamento numeric(1),
+  antecipacao_parcela            varchar(1)
+);
+CREATE INDEX IF NOT EXISTS romaneio_pagamento_frete_romaneio ON korva_fis.romaneio_pagamento_frete (sequencial_romaneio);
+CREATE SEQUENCE IF NOT EXISTS korva_fis.sq_rom_componentes_pag_frete;
+CREATE TABLE IF NOT EXISTS korva_fis.rom_componentes_pag_frete (
+  id_rom_componentes_pag_frete numeric PRIMARY KEY,
+  id_romaneio_pagamento_frete  numeric NOT NULL REFERENCES korva_fis.romaneio_pagamento_frete,
+  tipo_componente              varchar(2),
+  valor_componente             numeric(15,2),
+  descricao                    varchar(60)
+);
+CREATE INDEX IF NOT EXISTS rom_componentes_pag_frete_pagamento
+  ON korva_fis.rom_componentes_pag_frete (id_romaneio_pagamento_frete);
+CREATE SEQUENCE IF NOT EXISTS korva_fis.sq_romaneio_pagamento_prazo;
+CREATE TABLE IF NOT EXISTS korva_fis.romaneio_pagamento_prazo (
+  id_romaneio_pagamento_prazo numeric PRIMARY KEY,
+  id_romaneio_pagamento_frete numeric NOT NULL REFERENCES korva_fis.romaneio_pagamento_frete,
+  data_vencimento             timestamp(0) without time zone,
+  valor_parcela               numeric(15,2)
+);
+CREATE INDEX IF NOT EXISTS romaneio_pagamento_prazo_pagamento
+  ON korva_fis.romaneio_pagamento_prazo (id_romaneio_pagamento_frete);
+-- The code lists of the manifest's layout.
+CREATE OR REPLACE VIEW korva_fis.v_tipo_vale_pedagio (codigo, descricao) AS
+  VALUES ('01'::varchar, 'TAG'::varchar), ('02', 'Cupom'), ('03', 'Cartão');
+CREATE OR REPLACE VIEW korva_fis.v_combinacao_veicular (codigo, descricao) AS
+  VALUES ('02'::varchar, 'Veículo Comercial 2 eixos'::varchar), ('04', 'Veículo Comercial 3 eixos'),
+         ('06', 'Veículo Comercial 4 eixos'), ('07', 'Veículo Comercial 5 eixos'), ('08', 'Veículo Comercial 6 eixos'),
+         ('10', 'Veículo Comercial 7 eixos'), ('11', 'Veículo Comercial 8 eixos'), ('12', 'Veículo Comercial 9 eixos'),
+         ('13', 'Veículo Comercial 10 eixos'), ('14', 'Veículo Comercial Acima de 10 eixos');
+CREATE OR REPLACE VIEW korva_fis.v_tipo_pagamento_frete (codigo, descricao) AS
+  VALUES (0::numeric, 'Pagamento a Vista'::varchar), (1, 'Pagamento a Prazo');
+CREATE OR REPLACE VIEW korva_fis.v_tipo_componente_frete (codigo, descricao) AS
+  VALUES ('01'::varchar, 'Vale Pedágio'::varchar), ('02', 'Impostos, taxas e contribuições'),
+         ('03', 'Despesas (bancárias, meios de pagamento, outras)'), ('04', 'Frete'), ('99', 'Outros');

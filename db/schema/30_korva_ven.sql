@@ -704,3 +704,96 @@ CREATE TABLE IF NOT EXISTS korva_ven.parametro_equipamento (
   codigo_motorista   numeric,
   codigo_entregador  numeric
 );
+-- ---- Freight of the closing screen ----
+-- Freight per order: VALOR_FRETE the rate charged to the customer, VALOR_FRETE_PAGAR
+-- what is paid to the carrier; the ICMS retained on the freight of an
+-- interstate order.
+ALTER TABLE korva_ven.pedido
+  ADD COLUMN IF NOT EXISTS valor_frete_pagar            numeric(15,4),
+  ADD COLUMN IF NOT EXISTS rateio_frete                 numeric(1),
+  ADD COLUMN IF NOT EXISTS frete_valor_servico_retencao numeric(15,2),
+  ADD COLUMN IF NOT EXISTS frete_base_icms_retencao     numeric(15,2),
+  ADD COLUMN IF NOT EXISTS frete_aliquota_icms_retencao numeric(7,2),
+  ADD COLUMN IF NOT EXISTS frete_valor_icms_retencao    numeric(15,2),
+  ADD COLUMN IF NOT EXISTS frete_cfop_retencao          numeric;
+ALTER TABLE korva_ven.pedido ALTER COLUMN valor_frete TYPE numeric(15,4);
+ALTER TABLE korva_ven.produto
+  ADD COLUMN IF NOT EXISTS embalagem_individual numeric(15,4),
+  ADD COLUMN IF NOT EXISTS quantidade_embalagem numeric(15,3),
+  ADD COLUMN IF NOT EXISTS tara_producao        numeric(15,4);
+ALTER TABLE korva_ven.setor_entrega
+  ADD COLUMN IF NOT EXISTS distancia_km numeric(15,2);
+-- Gross weight of an order item, as every freight query counts it.
+CREATE OR REPLACE VIEW korva_ven.v_peso_bruto_item_pedido AS
+SELECT i.sequencial_item_pedido, i.sequencial_pedido,
+       CASE WHEN i.quantidade_peso_bruto IS NOT NULL THEN i.quantidade_peso_bruto
+            ELSE coalesce(i.quantidade_faturar, 0)
+                 + CASE WHEN coalesce(pr.tipo_classificacao, ' ') = 'CCO' THEN 0
+                        ELSE ((coalesce(pr.embalagem_individual, 0) * coalesce(pr.quantidade_embalagem, 0))
+                              + coalesce(e.peso, 0) + coalesce(pr.tara_producao, 0)) * coalesce(i.quantidade_faturar, 0)
+                   END
+       END peso_bruto
+  FROM korva_ven.item_pedido i
+  LEFT JOIN korva_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
+  LEFT JOIN korva_ven.embalagem e ON e.id_embalagem = pr.id_embalagem;
+-- Freight calculations of carriers: the per-delivery fee beyond a number of
+-- deliveries, the destination price items (a sector, or any sector when
+-- none) and their price per fleet type.
+CREATE TABLE IF NOT EXISTS korva_ven.calculo_frete (
+  id_calculo_frete   numeric PRIMARY KEY,
+  descricao          varchar(100),
+  quantidade_entrega numeric,
+  valor_entrega      numeric(15,2)
+);
+CREATE TABLE IF NOT EXISTS korva_ven.transportadora_frete_venda (
+  id_transportadora_frete_venda numeric PRIMARY KEY,
+  codigo_empresa                numeric NOT NULL REFERENCES korva_fis.empresa,
+  sequencial_transportadora     numeric NOT NULL REFERENCES korva_ven.transportadora,
+  id_calculo_frete              numeric NOT NULL REFERENCES korva_ven.calculo_frete,
+  id_calculo_transbordo         numeric REFERENCES korva_ven.calculo_frete,
+  utiliza_despesas_pedagio      numeric(1),
+  utiliza_despesas_seguro       numeric(1),
+  utiliza_despesas_descarga     numeric(1),
+  utiliza_despesas_adicionais   numeric(1),
+  permite_alterar_pedagio       numeric(1),
+  permite_alterar_seguro        numeric(1),
+  permite_alterar_descarga      numeric(1),
+  permite_alterar_desp_adicio   numeric(1),
+  valor_pedagio                 numeric(15,2),
+  valor_seguro                  numeric(15,2),
+  valor_despesas_adicionais     numeric(15,2),
+  valor_descarga_tonelada       numeric(15,2),
+  desconsiderar_capacidade      numeric(1),
+  UNIQUE (codigo_empresa, sequencial_transportadora)
+);
+CREATE TABLE IF NOT EXISTS korva_ven.preco_frete_destino_item (
+  id_preco_frete_destino_item numeric PRIMARY KEY,
+  id_calculo_frete            numeric NOT NULL REFERENCES korva_ven.calculo_frete,
+  id_setor_entrega            numeric REFERENCES korva_ven.setor_entrega,
+  tipo_valor                  varchar(2)
+);
+CREATE INDEX IF NOT EXISTS preco_frete_destino_item_calculo
+  ON korva_ven.preco_frete_destino_item (id_calculo_frete, id_setor_entrega);
+CREATE TABLE IF NOT EXISTS korva_ven.preco_frete_destino_frota (
+  id_preco_frete_destino_frota numeric PRIMARY KEY,
+  id_preco_frete_destino_item  numeric NOT NULL REFERENCES korva_ven.preco_frete_destino_item,
+  codigo_tipo                  numeric NOT NULL,
+  valor                        numeric(15,4)
+);
+CREATE INDEX IF NOT EXISTS preco_frete_destino_frota_item
+  ON korva_ven.preco_frete_destino_frota (id_preco_frete_destino_item, codigo_tipo);
+-- The entity's trade name (who pays a load list's freight).
+ALTER TABLE korva_ven.entidade
+  ADD COLUMN IF NOT EXISTS fantasia varchar(100);
+-- The carrier's manifests: MDFE_GERAR and GERA_MDFE_AUTOMATICO both 1 show
+-- the closing screen's transport page.
+ALTER TABLE korva_ven.transportadora
+  ADD COLUMN IF NOT EXISTS mdfe_gerar numeric(1);
+-- National sanitary certificates (CSN) of a load list.
+CREATE SEQUENCE IF NOT EXISTS korva_ven.sq_romaneio_certificado;
+CREATE TABLE IF NOT EXISTS korva_ven.romaneio_certificado (
+  id_romaneio_certificado        numeric PRIMARY KEY,
+  sequencial_romaneio            numeric NOT NULL REFERENCES korva_ven.romaneio,
+  certificado_sanitario_nacional varchar(60)
+);
+CREATE INDEX IF NOT EXISTS romaneio_certificado_romaneio ON korva_ven.romaneio_certificado (sequencial_romaneio);

@@ -43,3 +43,7 @@ ALTER TABLE korva_rh.funcionario
 ALTER TABLE korva_rh.funcionario
   ADD COLUMN IF NOT EXISTS permite_inf_qtde_ganchos_roman numeric(1),
   ADD COLUMN IF NOT EXISTS permite_inf_qtde_pallet_roman  numeric(1);
+-- ---- Freight of the closing screen ----
+-- May close, reopen and alter the freight of a load list (1).
+ALTER TABLE korva_rh.funcionario
+  ADD COLUMN IF NOT EXISTS permite_fechamento_frete_venda numeric(1);

@@ -7,6 +7,14 @@
 
 #include <QString>
 
+class QGridLayout;
+class QWidget;
+
+namespace korva::ui {
+class DBEdit;
+class DataSource;
+} // namespace korva::ui
+
 namespace korva::detalhe_romaneio {
 
 // The invoicing screen's current load list, the closing screen's main table.
@@ -19,6 +27,17 @@ QString numeroTexto(double v);
 
 // The refusal of a write that finds the load list changed by someone else.
 QString alteradoPorOutroUsuario();
+
+// The dataset's row is being edited or inserted.
+inline bool editando(const db::Dataset& ds)
+{
+    return ds.active() && (ds.state() == db::DatasetState::Edit || ds.state() == db::DatasetState::Insert);
+}
+
+// A labelled edit bound to campo of ds, in row linha of g: the label
+// ("lbl_" + nome) at coluna, the edit beside it.
+ui::DBEdit* editor(QWidget* pai, QGridLayout* g, int linha, int coluna, const char* nome, const char* rotulo,
+                   const char* campo, ui::DataSource* ds);
 
 // Puts the main table in edit unless it is already.
 void editaRomaneio();

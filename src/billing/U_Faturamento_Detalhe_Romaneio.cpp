@@ -60,8 +60,6 @@ void editaRomaneio()
 
 } // namespace detalhe_romaneio
 
-double TPedidoFrete::CalcularManualRetencaoICMSFrete(bool) { return 0; }
-
 namespace {
 
 const char* const kUFsComEspaco[] = {"AC", "AL", "AP", "AM", "BA", "CE", "DF", "ES", "GO", "MA", "MT", "MS", "MG", "PA",
@@ -80,8 +78,19 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(QWidget* parent
         e.exec();
     };
     criaDatasets();
+    criaDatasetsFrete();
+    criaDatasetsPagamento();
+    criaDatasetsCertificado();
     criaControles();
+    criaControlesFrete();
+    criaControlesPagamento();
+    criaControlesCertificado();
     ligaEventos();
+    ligaEventosFrete();
+    ligaEventosPagamento();
+    ligaEventosCertificado();
+    ligaEventosTransporte();
+    cPedidoFrete = new TPedidoFrete;
     m_criandoTela = false;
 }
 
@@ -184,7 +193,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(QObject* Sender)
         Panel2->setVisible(false);
         GroupBox4->setVisible(false);
         pgc_dados_gerais->setTabVisible(pgc_dados_gerais->indexOf(TBS_frete), true);
-        CalculaFrete();
+        AbreFrete();
     } else {
         if (Q_Parametros->fieldByName(QStringLiteral("IMPORTA_PESOS_PEDIDO")).asFloat() == 1)
             PreencheItensImportados();
@@ -237,6 +246,8 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(QObject* Sender)
 
     const bool csn = Q_Parametros->fieldByName(QStringLiteral("UTILIZA_CONTROLE_CSN")).asFloat() == 1 && !fat.frete;
     PageControl1->setTabVisible(PageControl1->indexOf(TabSheet3), csn);
+    if (csn)
+        AbreCertificados();
     lblCarregamento->setVisible(csn);
     DBEditCarregamento->setVisible(csn);
 
@@ -287,8 +298,6 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(QObject* Sender)
                                     true);
         GroupBox4->setVisible(true);
     }
-    // The transport page comes with the transport tab.
-    PageControl1->setTabVisible(PageControl1->indexOf(tbsTransporte), false);
     ConfiguraRemessaFormacaoLote();
     if (PageControl1->isTabVisible(PageControl1->indexOf(TabPedidoSemLeitor)))
         PageControl1->setCurrentWidget(TabPedidoSemLeitor);
@@ -407,7 +416,8 @@ void TF_Faturamento_Detalhe_Romaneio::BloqueiaPorLacre(const QString& Lacre)
                                                       tabRemessaFormacaoLote, TBS_frete})
         HabilitaControlesMarcados(w, !fechado, 99);
     btnEncerrar->setText(fechado ? QStringLiteral("&Reabrir Romaneio") : QStringLiteral("&Fechar Romaneio"));
-    b_FecharFrete->setEnabled(!fechado);
+    // The freight is closed only by a user with the right, whatever the seal.
+    b_FecharFrete->setEnabled(!fechado && PermiteFechamentoFrete(UsuarioBanco()));
 }
 
 void TF_Faturamento_Detalhe_Romaneio::AjustaAlturaTela()
@@ -485,11 +495,18 @@ void TF_Faturamento_Detalhe_Romaneio::B_GravaClick(QObject* Sender)
         && Q_ItensSemLeitorTolvereda->state() == db::DatasetState::Edit)
         Q_ItensSemLeitorTolvereda->post();
     RepostaItensSemLeitorTolvereda();
+    GravaCertificados();
     TF_DetailGrid2::B_GravaClick(Sender);
 }
 
 void TF_Faturamento_Detalhe_Romaneio::FormKeyPress(QObject* Sender, QChar& Key)
 {
+    // Enter in the certificates' single column starts the next certificate.
+    if (Key == QLatin1Char('\r') && DBGrid2->hasFocus()) {
+        Key = QChar();
+        btn_AdicionaClick(DBGrid2);
+        return;
+    }
     TF_DetailGrid2::FormKeyPress(Sender, Key);
 }
 
@@ -512,12 +529,8 @@ void TF_Faturamento_Detalhe_Romaneio::pgc_dados_geraisChange(QObject*)
 void TF_Faturamento_Detalhe_Romaneio::cxGrid1Enter(QObject*) {}
 void TF_Faturamento_Detalhe_Romaneio::cxGrid1Exit(QObject*) {}
 
-// ---- routines of the transport and freight tabs: they come with those tabs ----
-void TF_Faturamento_Detalhe_Romaneio::DBEdit2Exit(QObject*) {}
+// ---- routines of the transport tabs: they come with those tabs ----
 void TF_Faturamento_Detalhe_Romaneio::DBEdit13Exit(QObject*) {}
-void TF_Faturamento_Detalhe_Romaneio::CalculaFrete() {}
-void TF_Faturamento_Detalhe_Romaneio::AtualizaValoresTela() {}
-void TF_Faturamento_Detalhe_Romaneio::HabilitaBotoesFrete() {}
 void TF_Faturamento_Detalhe_Romaneio::PadroesTransporte() {}
 void TF_Faturamento_Detalhe_Romaneio::ConfiguraRemessaFormacaoLote()
 {

@@ -9,6 +9,7 @@
 #include <functional>
 
 class QCheckBox;
+class QPushButton;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -23,14 +24,19 @@ class Query;
 } // namespace db
 namespace ui {
 class DataSource;
+class DBCheckBox;
 class DBEdit;
 class DBGrid;
 class SpeedButton;
 } // namespace ui
 
-// Freight calculation of a load list; its work comes with the freight tab.
+// The ICMS retained on the freight of one order of the manual grid.
 class TPedidoFrete {
 public:
+    double FSeqPedido = 0, FBase = 0, FAliquota = 0, FCFOP = 0;
+    int FIndexGrid = 0;
+    // The retained value (rate percent of the base, to the cent, ties to the
+    // even cent); with pGravar the order's retention columns are written too.
     double CalcularManualRetencaoICMSFrete(bool pGravar);
 };
 
@@ -76,6 +82,18 @@ public:
     db::Query *Q_Romaneio, *Q_LayoutRetornoArmazenagem, *Q_TempRemessaArmazem, *Q_Inconsistencias,
         *Q_InconsistenciasObrigatorias;
     db::Query *Q_ItensSemLeitorTolvereda, *Q_TotalItensTolvereda, *Q_VerificaItensSemLeitorTolvereda, *Q_Pedido;
+    // Freight.
+    db::Query *Q_PedidoFrete, *Q_FretePedidoAutomatico, *Q_ValoresTelaAutomatico, *Q_Distancia_km, *Q_ValorFrete,
+        *Q_VerificaTipoTabelaFrete, *Q_Funcionario;
+    ui::DataSource *DS_PedidoFrete, *DS_FretePedidoAutomatico;
+    // Certificates.
+    db::Query* Q_Certificado;
+    ui::DataSource* DS_Certificado;
+    ui::SpeedButton *btn_Adiciona, *btn_excluir;
+    ui::DBGrid* DBGrid2;
+    // Tolls and freight payment.
+    db::Query *Q_CteValePedagio, *Q_PagamentoFrete;
+    ui::DataSource *DS_CteValePedagio, *DS_PagamentoFrete;
     ui::DataSource *DS_Item_Pedido, *DS_TotalItem, *DS_Credito_Cliente, *DS_ItensSemLeitorTolvereda,
         *DS_TotalItensTolvereda, *DS_Inconsistencias;
 
@@ -100,6 +118,20 @@ public:
         *TabExpedicaoArmazem, *tbsTransporte, *tabRemessaFormacaoLote;
     ui::DBGrid *grdFamiliaGrupoDBTableView1, *dbgItensSemLeitorTolvereda, *grdInconsistencias;
     ui::SpeedButton *btnObterPeso;
+    // Freight tab.
+    ui::DBEdit *edtValorFrete, *edtValorDescarga, *edtValorPedagio, *edtValorSeguro, *edtCapacidadeVeiculo,
+        *edtDespesaAdicional;
+    ui::DBCheckBox* chkPagarEntrega;
+    QLabel *LbValorFrete, *lblTotalFrete, *lblDistanciaKm, *lblValorEntrega;
+    ui::SpeedButton* b_AlterarFrete;
+    QFrame* pnlFrete;
+    ui::DBGrid *cxGrid1DBTableView1, *cxGridDBTableView1;
+    // Transport page: tolls and freight payment.
+    QTabWidget* pgcTransporte;
+    QWidget *tbsValePedagio, *tbsPagamentoFrete;
+    ui::DBGrid *grdValePedagioDBTV, *CXG_PagamentoFreteDBTV;
+    ui::SpeedButton *btnInserirValePedagio, *btnAlterarValePedagio, *btnExcluirValePedagio, *B_AddPagFrete,
+        *B_ModPagFrete, *B_ExcluiPagFrete;
     QLabel* lblValorTotal;
     // Warehouse page.
     QTabWidget* pgcArmazem;
@@ -147,18 +179,81 @@ public:
     // Closing and reopening.
     void btnEncerrarClick(QObject* Sender);
 
-    // ---- routines of the transport and freight tabs (their work comes with
-    // those tabs; here they do nothing) ----
-    void DBEdit2Exit(QObject* Sender);
-    void DBEdit13Exit(QObject* Sender);
+    // Freight.
     void CalculaFrete();
+    void validarFreteContainer(bool recalcularTotal);
     void AtualizaValoresTela();
     void HabilitaBotoesFrete();
+    void CarregaPedidoFreteGrid();
+    void b_CalcularFreteClick(QObject* Sender);
+    void b_FecharFreteClick(QObject* Sender);
+    void b_AlterarFreteClick(QObject* Sender);
+    void DBEdit101Exit(QObject* Sender);
+    void Q_PedidoFreteAfterOpen(db::Dataset& DataSet);
+    void Q_PedidoFreteBeforePost(db::Dataset& DataSet);
+    void Q_PedidoFreteAfterPost(db::Dataset& DataSet);
+    void Q_PedidoFreteAfterScroll(db::Dataset& DataSet);
+    void Q_FretePedidoAutomaticoAfterOpen(db::Dataset& DataSet);
+    void Q_FretePedidoAutomaticoAfterPost(db::Dataset& DataSet);
+    void Q_FretePedidoAutomaticoAfterScroll(db::Dataset& DataSet);
+    // A typed retention base or rate of the manual grid's current row
+    // (nullopt: the cell left empty).
+    void cxGrid1DBTableView1FRETE_BASE_ICMS_RETENCAOPropertiesValidate(const QVariant& Valor);
+    void cxGrid1DBTableView1FRETE_ALIQUOTA_ICMS_RETENCAOPropertiesValidate(const QVariant& Valor);
+    void cxGrid1DBTableView1FRETE_CFOP_RETENCAOPropertiesValidate(const QVariant& Valor);
+    void cxGrid1DBTableView1FRETE_CFOP_RETENCAOPropertiesButtonClick(QObject* Sender);
+    void cxGrid1DBTableView1EditChanged();
+    // Whether the freight is computed by the carrier's table.
+    bool FreteAutomatico() const;
+
+    // Certificates.
+    void btn_AdicionaClick(QObject* Sender);
+    void btn_excluirClick(QObject* Sender);
+    void DBGrid2ColExit(QObject* Sender);
+    void Q_CertificadoAfterInsert(db::Dataset& DataSet);
+    void Q_CertificadoBeforePost(db::Dataset& DataSet);
+    void Q_CertificadoAfterPost(db::Dataset& DataSet);
+
+    // Tolls and freight payment.
+    void btnInserirValePedagioClick(QObject* Sender);
+    void btnAlterarValePedagioClick(QObject* Sender);
+    void btnExcluirValePedagioClick(QObject* Sender);
+    void grdValePedagioDBTVDblClick(QObject* Sender);
+    void B_AddPagFreteClick(QObject* Sender);
+    void B_ModPagFreteClick(QObject* Sender);
+    void B_ExcluiPagFreteClick(QObject* Sender);
+    void CXG_PagamentoFreteDBTVDblClick(QObject* Sender);
+    void Q_CteValePedagioBeforeOpen(db::Dataset& DataSet);
+    void Q_CteValePedagioAfterOpen(db::Dataset& DataSet);
+    void Q_CteValePedagioAfterInsert(db::Dataset& DataSet);
+    void Q_CteValePedagioBeforePost(db::Dataset& DataSet);
+    void Q_PagamentoFreteBeforeOpen(db::Dataset& DataSet);
+    void Q_PagamentoFreteAfterOpen(db::Dataset& DataSet);
+    void Q_PagamentoFreteAfterInsert(db::Dataset& DataSet);
+    void Q_PagamentoFreteBeforePost(db::Dataset& DataSet);
+    void Q_PagamentoFreteBeforeDelete(db::Dataset& DataSet);
+    void ExcluiDetalhesPagamentoFrete(double IdPagamentoFrete);
+
+    // ---- routines of the transport tabs (their work comes with those tabs;
+    // here they do nothing) ----
+    // The carrier's exit: its name, the CT-e order and the transport page.
+    void DBEdit2Exit(QObject* Sender);
+    bool TransportadoraGeraMDFe(double Empresa, double Transportadora);
+    void b_transportadoraClick(QObject* Sender);
+    void b_motoristaClick(QObject* Sender);
+    void b_entregadorClick(QObject* Sender);
+    void b_entregador2Click(QObject* Sender);
+    void DBEdit8Exit(QObject* Sender);
+    void DBEdit9Exit(QObject* Sender);
+    void DBE_Entregador2Exit(QObject* Sender);
+    void ExibePedidoCTe(bool v);
+    void DBEdit13Exit(QObject* Sender);
     void PadroesTransporte();
     void ConfiguraRemessaFormacaoLote();
 
 protected:
     void FormKeyPress(QObject* Sender, QChar& Key) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void criaDatasets();
@@ -201,6 +296,37 @@ private:
 
     // Warehouse file.
     void ImportaArquivoArmazem();
+
+    void ligaEventosTransporte();
+
+    // Certificates.
+    void criaDatasetsCertificado();
+    void criaControlesCertificado();
+    void ligaEventosCertificado();
+    void AbreCertificados();
+    void GravaCertificados();
+
+    // Tolls and freight payment.
+    void criaDatasetsPagamento();
+    void criaControlesPagamento();
+    void ligaEventosPagamento();
+    void AbreTransporte();
+    // Runs a dialog's entry point on a dataset of the transport page
+    // (operacao: 0 new, 1 alter, 2 delete with question).
+    void DialogoTransporte(bool pagamento, int operacao);
+
+    // Freight.
+    void criaDatasetsFrete();
+    void criaControlesFrete();
+    void ligaEventosFrete();
+    void AbreFrete();
+    void GravaRomaneioFrete();
+    bool PermiteFechamentoFrete(const QString& Usuario);
+    bool FreteFechado() const;
+    void ReabreFretePedido();
+    void ReabreValorFrete();
+    void VisibilidadeColunasFrete(ui::DBGrid* Grade, db::Query& Grid);
+    double RetencaoDigitada(const QVariant& Base, const QVariant& Aliquota);
 
     bool m_criandoTela = true;
     bool m_loteEditavel = false;

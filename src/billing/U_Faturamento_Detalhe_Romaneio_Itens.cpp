@@ -34,11 +34,6 @@ db::Session& sessao() { return *db::Session::defaultSession(); }
     ui::Abort();
 }
 
-bool editando(const db::Dataset& ds)
-{
-    return ds.active() && (ds.state() == db::DatasetState::Edit || ds.state() == db::DatasetState::Insert);
-}
-
 } // namespace
 
 double TF_Faturamento_Detalhe_Romaneio::ArredondaCasas(int Casas, double Valor) { return Arredonda(Valor, Casas); }

@@ -25,7 +25,7 @@ namespace korva {
 
 using namespace detalhe_romaneio;
 
-namespace {
+namespace detalhe_romaneio {
 
 ui::DBEdit* editor(QWidget* pai, QGridLayout* g, int linha, int coluna, const char* nome, const char* rotulo,
                    const char* campo, ui::DataSource* ds)
@@ -40,6 +40,10 @@ ui::DBEdit* editor(QWidget* pai, QGridLayout* g, int linha, int coluna, const ch
     g->addWidget(e, linha, coluna + 1);
     return e;
 }
+
+} // namespace detalhe_romaneio
+
+namespace {
 
 ui::SpeedButton* botao(QWidget* pai, QGridLayout* g, int linha, int coluna, const char* nome)
 {

@@ -176,7 +176,22 @@ void TF_Faturamento::b_freteClick(QObject*)
     frete = true;
     grava_romaneio = false;
     Timer1->stop();
-    throw NotAvailableYet(b_frete->text());
+    const double romaneio = RomaneioCorrente();
+    {
+        const auto libera = qScopeGuard([this, romaneio] {
+            delete F_Faturamento_Detalhe_Romaneio;
+            F_Faturamento_Detalhe_Romaneio = nullptr;
+            frete = false;
+            ReabreRomaneios(romaneio);
+        });
+        F_Faturamento_Detalhe_Romaneio = new TF_Faturamento_Detalhe_Romaneio();
+        F_Faturamento_Detalhe_Romaneio->AlteraRegistro(*Q_Romaneio);
+    }
+    const bool comItens = temItensExpedidos(romaneio);
+    b_faturar->setEnabled(comItens);
+    Faturar1->setEnabled(comItens);
+    if (Q_Parametros->active() && Q_Parametros->fieldByName(QStringLiteral("PESQUISA_AUTOMATICA_ROMANEIO")).asFloat() == 1)
+        Timer1->start();
 }
 
 void TF_Faturamento::b_PedidosClick(QObject*)

@@ -492,7 +492,7 @@ TEST_F(AcoesPosterioresTest, EachActionChecksItsSelectionThenOpensItsScreen)
          QStringLiteral("Existem itens com leitor que ainda não foram encerrados na expedição. Por favor, verifique! "),
          nullptr, false},
         {"closing", &TF_Faturamento::b_fechamentoClick, {apto}, {}, nullptr, true},
-        {"freight", &TF_Faturamento::b_freteClick, {}, {}, "Frete", true},
+        {"freight", &TF_Faturamento::b_freteClick, {}, {}, nullptr, true},
         {"orders, none", &TF_Faturamento::b_PedidosClick, {},
          QStringLiteral("Não foi selecionado um romaneio para exibir os pedidos."), nullptr, false},
         {"orders, two", &TF_Faturamento::b_PedidosClick, {apto, aut},
@@ -541,6 +541,15 @@ TEST_F(AcoesPosterioresTest, EachActionChecksItsSelectionThenOpensItsScreen)
                           apto);
                 return int(ui::Ok);
             });
+        if (c.acao == &TF_Faturamento::b_freteClick)
+            // The focused load list, opened for its freight.
+            dialogs.expectModal([&](QWidget* w) {
+                EXPECT_EQ(w, F_Faturamento_Detalhe_Romaneio);
+                EXPECT_EQ(tela->Q_Romaneio->fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asFloat(), aut);
+                EXPECT_TRUE(tela->frete);
+                EXPECT_FALSE(tela->grava_romaneio);
+                return int(ui::Cancel);
+            });
         if (c.funcao)
             dialogs.expectMessage(naoDisponivel(c.funcao), ui::Ok, ui::MsgType::Information);
         EXPECT_EQ(clica([&] { (tela.get()->*c.acao)(nullptr); }), QString());
@@ -553,8 +562,9 @@ TEST_F(AcoesPosterioresTest, EachActionChecksItsSelectionThenOpensItsScreen)
             EXPECT_EQ(tela->Q_Romaneio->state(), db::DatasetState::Browse);
         }
         if (c.acao == &TF_Faturamento::b_freteClick) {
-            EXPECT_TRUE(tela->frete);
-            EXPECT_FALSE(tela->grava_romaneio);
+            EXPECT_EQ(F_Faturamento_Detalhe_Romaneio, nullptr);
+            EXPECT_FALSE(tela->frete);
+            EXPECT_EQ(tela->Q_Romaneio->fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asFloat(), aut);
         }
     }
     tela->Timer1->stop();

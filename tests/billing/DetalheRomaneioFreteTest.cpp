@@ -1,0 +1,404 @@
+// The freight of a load list on the closing screen: the manual calculation
+// per order, the ICMS retained on interstate freight, the buttons by mode,
+// modality, right and closing, and closing, reopening and altering it.
+#include "DetalheRomaneioFixture.h"
+
+#include "billing/U_Faturamento_Detalhe_Romaneio_Frete.h"
+#include "core/U_Login_Confirmacao.h"
+#include "ui/DBEdit.h"
+#include "ui/DBMemo.h"
+#include "ui/Edit.h"
+
+#include <QLabel>
+#include <QTabWidget>
+
+using namespace korva;
+using namespace korva::test;
+
+namespace {
+
+class DetalheRomaneioFreteTest : public DetalheRomaneioFixture {
+protected:
+    // A load list of modality 0 with a carrier and a vehicle of the given
+    // capacity: order 1 weighs 10 with 5 of expenses, order 2 weighs 30, a
+    // third order weighs 0.
+    CenarioFechamento freteManual(double empresa, double capacidade, const Campos& parametros = {})
+    {
+        const double entidade = dados->novoId();
+        insereLinha(session(), QStringLiteral("korva_ven.entidade"), {{"id_entidade", entidade}, {"ativa", 1}});
+        transportadora = dados->transportadora({{"id_entidade", entidade}});
+        veiculo = dados->novoId();
+        insereLinha(session(), QStringLiteral("korva_fro.equipamento"),
+                    {{"codigo_equipamento", veiculo}, {"capacidade_carga", capacidade}, {"codigo_tipo", 7}});
+        CenarioFechamento c = monta(empresa, Campos{{"calcula_frete_automatico", 0}} + parametros,
+                                    {{"codigo_modalidade_frete", 0},
+                                     {"sequencial_transportadora", transportadora},
+                                     {"codigo_veiculo", veiculo}});
+        exec(QStringLiteral("UPDATE korva_fis.empresa SET uf = 'SP' WHERE codigo_empresa = %1").arg(empresa));
+        exec(QStringLiteral("UPDATE korva_ven.pedido SET despesa_adicional = 5 WHERE sequencial_pedido = %1")
+                 .arg(c.pedido1, 0, 'f', 0));
+        exec(QStringLiteral("UPDATE korva_ven.item_pedido SET quantidade_peso_bruto = 30 WHERE sequencial_item_pedido = %1")
+                 .arg(c.item2, 0, 'f', 0));
+        pedido3 = pedido(c, c.cliente);
+        itemB(pedido3, c.produto, {{"quantidade_peso_bruto", 0}});
+        return c;
+    }
+
+    void direito(const QString& usuario, QVariant permite)
+    {
+        exec(QStringLiteral("DELETE FROM korva_rh.funcionario WHERE username = '%1'").arg(usuario.toUpper()));
+        insereLinha(session(), QStringLiteral("korva_rh.funcionario"),
+                    {{"username", usuario.toUpper()}, {"permite_fechamento_frete_venda", permite}});
+    }
+
+    // Opens the screen as "Fre&te" does.
+    void naTelaFrete(const CenarioFechamento& c, ScriptedDialogs& dialogs,
+                     const std::function<void(TF_Faturamento_Detalhe_Romaneio&)>& passos)
+    {
+        painel(c);
+        tela->frete = true;
+        naTela(c, dialogs, passos);
+        tela->frete = false;
+    }
+
+    static double freteDe(db::Query& q, double pedido)
+    {
+        EXPECT_TRUE(q.locate(QStringLiteral("SEQUENCIAL_PEDIDO"), pedido));
+        return q.fieldByName(QStringLiteral("FRETE_PEDIDO")).asFloat();
+    }
+
+    void freteManualNaSaidaDaTaxa(double empresa, double capacidade, double frete1, double frete2);
+
+    double transportadora = 0, veiculo = 0, pedido3 = 0;
+};
+
+// Leaving the rate edit computes each order's freight at rate 0.5 and makes
+// the carrier's total the load list's freight.
+void DetalheRomaneioFreteTest::freteManualNaSaidaDaTaxa(double empresa, double capacidade, double frete1, double frete2)
+{
+    direito(testUser(), 1);
+    CenarioFechamento c = freteManual(empresa, capacidade);
+    ScriptedDialogs dialogs;
+    naTelaFrete(c, dialogs, [&](TF_Faturamento_Detalhe_Romaneio& t) {
+        EXPECT_TRUE(t.PageControl1->isTabVisible(t.PageControl1->indexOf(t.TabSheet2)));
+        EXPECT_FALSE(t.PageControl1->isTabVisible(t.PageControl1->indexOf(t.TabFreteAutomatico)));
+        EXPECT_FALSE(t.b_CalcularFrete->isVisible());
+        poe("VALOR_FRETE_TABELA", 0.5);
+        EXPECT_EQ(clica([&] { t.DBEdit101Exit(t.edtValorFrete); }), QString());
+        db::Query& g = *t.Q_PedidoFrete;
+        EXPECT_DOUBLE_EQ(freteDe(g, c.pedido1), frete1);
+        EXPECT_DOUBLE_EQ(freteDe(g, c.pedido2), frete2);
+        EXPECT_DOUBLE_EQ(freteDe(g, pedido3), 0);
+        EXPECT_DOUBLE_EQ(g.fieldByName(QStringLiteral("TOTAL_FRETE_PAGAR")).asFloat(), 20);
+        EXPECT_DOUBLE_EQ(tela->Q_Romaneio->fieldByName(QStringLiteral("VALOR_FRETE")).asFloat(), 20);
+        EXPECT_EQ(clica([&] { t.B_GravaClick(t.B_Grava); }), QString());
+    });
+    dialogs.verify();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat_ws('|', valor_frete_tabela, valor_frete) FROM korva_ven.romaneio "
+                                    "WHERE sequencial_romaneio = %1")
+                         .arg(c.romaneio, 0, 'f', 0)),
+              QStringLiteral("0.5000|20.0000"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat_ws('/', valor_frete, valor_frete_pagar), ';' ORDER BY "
+                                    "sequencial_pedido) FROM korva_ven.pedido WHERE sequencial_romaneio = %1")
+                         .arg(c.romaneio, 0, 'f', 0)),
+              QStringLiteral("0.5000/5.0000;0.5000/15.0000;0.5000/0.0000"));
+}
+
+// Under capacity a load pays the full capacity's freight (0.5 x 100) shared
+// by weight (10 and 30 of 40), plus each order's expense.
+TEST_F(DetalheRomaneioFreteTest, ManualFreightUnderCapacitySharesTheCapacitysFreightByWeight)
+{
+    freteManualNaSaidaDaTaxa(401, 100, 17.5, 37.5);
+}
+
+// Over capacity each order pays the rate times its weight, plus its expense.
+TEST_F(DetalheRomaneioFreteTest, ManualFreightOverCapacityIsTheRateTimesTheWeight)
+{
+    freteManualNaSaidaDaTaxa(402, 20, 10, 15);
+}
+
+TEST_F(DetalheRomaneioFreteTest, InterstateOrdersGetTheRetainedIcmsOfTheirFreightAtTheirRateOrTheParameters)
+{
+    direito(testUser(), 1);
+    CenarioFechamento c = freteManual(
+        411, 20, {{"retencao_icms_frete", 1}, {"retencao_icms_frete_aliquota", 12}, {"retencao_icms_frete_cfop", 6353}});
+    exec(QStringLiteral("UPDATE korva_ven.romaneio SET frete = 'E' WHERE sequencial_romaneio = %1").arg(c.romaneio, 0, 'f', 0));
+    // Order 1 in another state, 1224.56 of expenses: freight 1 x 10 + 1224.56.
+    const double foraDoEstado = dados->cliente({{"uf", "RJ"}});
+    exec(QStringLiteral("UPDATE korva_fin.cliente SET uf = 'SP' WHERE codigo_cliente = %1").arg(c.cliente, 0, 'f', 0));
+    exec(QStringLiteral("UPDATE korva_ven.pedido SET codigo_cliente = %1, despesa_adicional = 1224.56, "
+                        "frete_aliquota_icms_retencao = 0 WHERE sequencial_pedido = %2")
+             .arg(foraDoEstado, 0, 'f', 0)
+             .arg(c.pedido1, 0, 'f', 0));
+    ScriptedDialogs dialogs;
+    naTelaFrete(c, dialogs, [&](TF_Faturamento_Detalhe_Romaneio& t) {
+        EXPECT_TRUE(t.vReterICMSFrete);
+        poe("VALOR_FRETE_TABELA", 1);
+        EXPECT_EQ(clica([&] { t.DBEdit101Exit(t.edtValorFrete); }), QString());
+    });
+    dialogs.verify();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat_ws('/', sequencial_pedido = %2, frete_base_icms_retencao, "
+                                    "frete_aliquota_icms_retencao, frete_valor_icms_retencao, frete_cfop_retencao, "
+                                    "frete_valor_servico_retencao), ';' ORDER BY sequencial_pedido) "
+                                    "FROM korva_ven.pedido WHERE sequencial_romaneio = %1")
+                         .arg(c.romaneio, 0, 'f', 0)
+                         .arg(c.pedido1, 0, 'f', 0)),
+              QStringLiteral("t/1234.56/12.00/148.15/6353/1234.56;f;f"));
+}
+
+TEST_F(DetalheRomaneioFreteTest, RetentionIsTheRateOfTheBaseToTheCent)
+{
+    struct Caso {
+        double base, aliquota, retido;
+    };
+    const Caso casos[] = {{1234.56, 12, 148.15}, {100, 0, 0}, {0, 12, 0}, {250, 7, 17.5}};
+    TPedidoFrete p;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.base);
+        p.FBase = c.base;
+        p.FAliquota = c.aliquota;
+        EXPECT_DOUBLE_EQ(p.CalcularManualRetencaoICMSFrete(false), c.retido);
+    }
+}
+
+TEST_F(DetalheRomaneioFreteTest, ContainerFreightIsOfferedOnlyWhenItDiffers)
+{
+    direito(testUser(), 1);
+    CenarioFechamento c = freteManual(421, 100);
+    const double container = dados->novoId();
+    insereLinha(session(), QStringLiteral("korva_ven.container"),
+                {{"id_container", container}, {"sequencial_pedido", c.pedido1}, {"valor_frete", 30}});
+    ScriptedDialogs dialogs;
+    naTelaFrete(c, dialogs, [&](TF_Faturamento_Detalhe_Romaneio& t) {
+        poe("VALOR_FRETE", 30);
+        t.validarFreteContainer(false);
+        EXPECT_TRUE(dialogs.messages().isEmpty());
+        poe("VALOR_FRETE", 20);
+        dialogs.expectMessage(QStringLiteral("O Valor do Frete informado no Container(30,0000) está diferente do valor "
+                                             "informado no Fechamento dessa tela(20,0000).\rDeseja usar o valor informado "
+                                             "no Container?"),
+                              ui::Yes, ui::MsgType::Warning);
+        t.validarFreteContainer(false);
+        EXPECT_DOUBLE_EQ(tela->Q_Romaneio->fieldByName(QStringLiteral("VALOR_FRETE")).asFloat(), 30);
+    });
+    dialogs.verify();
+}
+
+TEST_F(DetalheRomaneioFreteTest, FreightButtonsFollowModeModalityRightAndClosing)
+{
+    struct Caso {
+        const char* caso;
+        int automatico, modalidade;
+        QVariant permite;
+        bool fechado;
+        // expected; "-" for a caption left as it was
+        bool calcular;
+        const char* fechar;
+        bool fecharHabilitado, alterar, painel;
+    };
+    const Caso casos[] = {
+        {"automatic, modality 1", 1, 1, 1, false, false, "Fechar Frete", false, false, true},
+        {"automatic, open", 1, 0, 1, false, true, "Fechar Frete", true, true, true},
+        {"automatic, closed", 1, 0, 1, true, false, "Reabrir Frete", true, false, false},
+        {"automatic, no right", 1, 0, 0, true, false, "Fechar Frete", false, false, false},
+        {"automatic, null right", 1, 0, QVariant(), false, false, "Fechar Frete", false, false, false},
+        {"manual, open", 0, 0, 1, false, true, "Fechar Frete", true, true, true},
+        {"manual, closed", 0, 0, 1, true, true, "Reabrir Frete", true, true, true},
+        {"manual, no right", 0, 0, 0, false, true, "Fechar Frete", false, true, true},
+        {"manual, modality 1", 0, 1, 1, false, true, "-", true, true, true},
+    };
+    direito(testUser(), 1);
+    CenarioFechamento c = freteManual(431, 100);
+    ScriptedDialogs dialogs;
+    naTela(c, dialogs, [&](TF_Faturamento_Detalhe_Romaneio& t) {
+        for (const Caso& k : casos) {
+            SCOPED_TRACE(k.caso);
+            exec(QStringLiteral("UPDATE korva_ven.parametros SET calcula_frete_automatico = %1 WHERE codigo_empresa = 431")
+                     .arg(k.automatico));
+            t.Q_Parametros->refresh();
+            direito(testUser(), k.permite);
+            poe("CODIGO_MODALIDADE_FRETE", k.modalidade);
+            poe("DATA_FECHAMENTO_FRETE", k.fechado ? QVariant(hoje()) : QVariant());
+            if (!t.Q_FretePedidoAutomatico->active()) {
+                t.Q_FretePedidoAutomatico->paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(c.romaneio);
+                t.Q_FretePedidoAutomatico->open();
+            }
+            // What the manual mode leaves as it was.
+            for (QWidget* w : std::initializer_list<QWidget*>{t.b_CalcularFrete, t.TBS_frete, t.b_AlterarFrete, t.Panel1, t.b_FecharFrete})
+                w->setEnabled(true);
+            t.b_FecharFrete->setText(QStringLiteral("-"));
+            t.HabilitaBotoesFrete();
+            EXPECT_EQ(t.b_CalcularFrete->isEnabled(), k.calcular);
+            EXPECT_EQ(t.b_FecharFrete->text(), QString::fromLatin1(k.fechar));
+            EXPECT_EQ(t.b_FecharFrete->isEnabled(), k.fecharHabilitado);
+            EXPECT_EQ(t.b_AlterarFrete->isEnabled(), k.alterar);
+            EXPECT_EQ(t.Panel1->isEnabled(), k.painel);
+        }
+    });
+    dialogs.verify();
+}
+
+TEST_F(DetalheRomaneioFreteTest, CalculateRefusesFaixaKgClosedAndZeroRateThenComputes)
+{
+    direito(testUser(), 1);
+    CenarioFechamento c = freteManual(441, 100, {{"fechamento_frete_faturamento", 1}});
+    exec(QStringLiteral("UPDATE korva_ven.parametros SET calcula_frete_automatico = 1 WHERE codigo_empresa = 441"));
+    const double calculo = dados->novoId(), item = dados->novoId();
+    insereLinha(session(), QStringLiteral("korva_ven.calculo_frete"), {{"id_calculo_frete", calculo}});
+    insereLinha(session(), QStringLiteral("korva_ven.transportadora_frete_venda"),
+                {{"id_transportadora_frete_venda", dados->novoId()}, {"codigo_empresa", 441},
+                 {"sequencial_transportadora", transportadora}, {"id_calculo_frete", calculo}});
+    insereLinha(session(), QStringLiteral("korva_ven.preco_frete_destino_item"),
+                {{"id_preco_frete_destino_item", item}, {"id_calculo_frete", calculo}, {"tipo_valor", "P"}});
+    const QString pergunta = QStringLiteral("Deseja calcular o frete ?");
+    ScriptedDialogs dialogs;
+    naTelaFrete(c, dialogs, [&](TF_Faturamento_Detalhe_Romaneio& t) {
+        EXPECT_FALSE(t.b_AlterarFrete->isHidden());
+        // The carrier's table gives the rate 0: the tab's label is named.
+        EXPECT_EQ(t.LbValorFrete->text(), QStringLiteral("Valor Frete (Kg)"));
+        struct Passo {
+            const char* caso;
+            const char* tipo;
+            QVariant fechamento;
+            QVariant taxa;
+            QString mensagem;
+        };
+        const Passo passos[] = {
+            {"Faixa Kg", "K", {}, 1,
+             QStringLiteral("ATENÇÃO: Tabela Preço Frete configurada como \"Faixa Kg\". O Frete poderá ser calculado "
+                            "somente no programa de Fechamento Frete Venda.")},
+            {"closed", "P", hoje(), 1,
+             QStringLiteral("ATENÇÃO: Este romaneio já foi fechado e não poderá ser recalculado. Para realizar esta "
+                            "operação deverá ser desfeito o fechamento do mesmo !")},
+            {"no rate", "P", {}, {},
+             QStringLiteral("ATENÇÃO: Para calcular o frete é necessário informar o Valor Frete (Kg), existente no quadro "
+                            "\"Fretes\" !")},
+            {"computed", "P", {}, 0.5, QStringLiteral("Frete Calculado !")},
+        };
+        for (const Passo& p : passos) {
+            SCOPED_TRACE(p.caso);
+            exec(QStringLiteral("UPDATE korva_ven.preco_frete_destino_item SET tipo_valor = '%1'").arg(QLatin1String(p.tipo)));
+            poe("DATA_FECHAMENTO_FRETE", p.fechamento);
+            poe("VALOR_FRETE_TABELA", p.taxa);
+            dialogs.expectMessage(pergunta, ui::Yes);
+            dialogs.expectMessage(p.mensagem);
+            EXPECT_EQ(clica([&] { t.b_CalcularFreteClick(t.b_CalcularFrete); }), QString());
+            dialogs.verify();
+        }
+        EXPECT_DOUBLE_EQ(t.Q_FretePedidoAutomatico->fieldByName(QStringLiteral("VALOR_FRETE_PAGAR_TOTAL")).asFloat(), 20);
+        EXPECT_DOUBLE_EQ(tela->Q_Romaneio->fieldByName(QStringLiteral("VALOR_FRETE")).asFloat(), 20);
+    });
+    dialogs.verify();
+}
+
+TEST_F(DetalheRomaneioFreteTest, CloseStampsServerDateAndUserReopenClearsAndNoRightClosesNothing)
+{
+    direito(testUser(), 1);
+    CenarioFechamento c = freteManual(451, 100);
+    const auto fechamento = [&] {
+        return scalar(QStringLiteral("SELECT concat_ws('|', data_fechamento_frete, usuario_fechamento_frete) FROM "
+                                     "korva_ven.romaneio WHERE sequencial_romaneio = %1")
+                          .arg(c.romaneio, 0, 'f', 0));
+    };
+    ScriptedDialogs dialogs;
+    naTelaFrete(c, dialogs, [&](TF_Faturamento_Detalhe_Romaneio& t) {
+        EXPECT_TRUE(t.b_FecharFrete->isEnabled());
+        dialogs.expectMessage(QStringLiteral("Deseja fechar o cálculo do frete ?"), ui::Yes);
+        EXPECT_EQ(clica([&] { t.b_FecharFreteClick(t.b_FecharFrete); }), QString());
+        EXPECT_EQ(fechamento(), QStringLiteral("2026-03-11 10:00:00|") + testUser().toUpper());
+        EXPECT_EQ(t.b_FecharFrete->text(), QStringLiteral("Reabrir Frete"));
+        dialogs.expectMessage(QStringLiteral("Deseja desfazer o fechamento do cálculo do frete ?"), ui::Yes);
+        EXPECT_EQ(clica([&] { t.b_FecharFreteClick(t.b_FecharFrete); }), QString());
+        EXPECT_EQ(fechamento(), QString());
+        EXPECT_EQ(t.b_FecharFrete->text(), QStringLiteral("Fechar Frete"));
+
+        // Without the right no button and no click closes it.
+        direito(testUser(), 0);
+        t.HabilitaBotoesFrete();
+        EXPECT_FALSE(t.b_FecharFrete->isEnabled());
+        t.b_FecharFrete->setEnabled(true);
+        EXPECT_EQ(clica([&] { t.b_FecharFreteClick(t.b_FecharFrete); }), QString());
+        EXPECT_EQ(fechamento(), QString());
+
+        poe("CODIGO_VEICULO", QVariant());
+        dialogs.expectMessage(QStringLiteral("Atenção! É necessário informar o Veículo. Por favor verifique."));
+        EXPECT_EQ(clica([&] { t.b_FecharFreteClick(t.b_FecharFrete); }), QString());
+        poe("SEQUENCIAL_TRANSPORTADORA", QVariant());
+        dialogs.expectMessage(QStringLiteral("Atenção! É necessário informar a Transportadora. Por favor verifique."));
+        EXPECT_EQ(clica([&] { t.b_FecharFreteClick(t.b_FecharFrete); }), QString());
+    });
+    dialogs.verify();
+}
+
+TEST_F(DetalheRomaneioFreteTest, AlterIsConfirmedByASecondUserWithTheRightAndNeedsAJustificationOf15)
+{
+    direito(testUser(), 1);
+    CenarioFechamento c = freteManual(461, 100);
+    exec(QStringLiteral("UPDATE korva_ven.parametros SET calcula_frete_automatico = 1 WHERE codigo_empresa = 461"));
+    const auto confirma = [](QWidget* w) {
+        auto* l = static_cast<TF_Login_Confirmacao*>(w);
+        l->Usuario->setText(testUser2());
+        l->Senha->setText(testPassword2());
+        l->B_OKClick(l->B_OK);
+    };
+    ScriptedDialogs dialogs;
+    naTelaFrete(c, dialogs, [&](TF_Faturamento_Detalhe_Romaneio& t) {
+        direito(testUser2(), 0);
+        dialogs.expectModalDriven(confirma);
+        dialogs.expectMessage(QStringLiteral("Usuário sem permissão para alterar o frete !"));
+        EXPECT_EQ(clica([&] { t.b_AlterarFreteClick(t.b_AlterarFrete); }), QString());
+        dialogs.verify();
+
+        direito(testUser2(), 1);
+        dialogs.expectModalDriven(confirma);
+        dialogs.expectModal([&](QWidget* w) {
+            auto* f = qobject_cast<TF_Faturamento_Detalhe_Romaneio_Frete*>(w);
+            EXPECT_TRUE(tela->GravandoFreteRomaneio);
+            poe("VALOR_FRETE_TABELA", 0.75);
+            poe("JUSTIFICATIVA_ALTERACAO_FRETE", "12345678901234");
+            dialogs.expectMessage(QStringLiteral("É Necessário informar uma Justificativa maior que 15 caracteres"));
+            EXPECT_EQ(clica([&] { f->B_GravaClick(f->B_Grava); }), QString());
+            poe("JUSTIFICATIVA_ALTERACAO_FRETE", "Tabela revisada");
+            EXPECT_EQ(clica([&] { f->B_GravaClick(f->B_Grava); }), QString());
+            return int(ui::Ok);
+        });
+        EXPECT_EQ(clica([&] { t.b_AlterarFreteClick(t.b_AlterarFrete); }), QString());
+        EXPECT_FALSE(tela->GravandoFreteRomaneio);
+        EXPECT_EQ(tela->Q_Romaneio->state(), db::DatasetState::Edit);
+    });
+    dialogs.verify();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat_ws('|', valor_frete_tabela, justificativa_alteracao_frete) FROM "
+                                    "korva_ven.romaneio WHERE sequencial_romaneio = %1")
+                         .arg(c.romaneio, 0, 'f', 0)),
+              QStringLiteral("0.7500|Tabela revisada"));
+}
+
+} // namespace
+
+namespace {
+
+// Under freight closing a modality-0 load list is not closed with its seal
+// while its freight is open.
+TEST_F(DetalheRomaneioFreteTest, ASealedModalityZeroLoadListWaitsForItsFreightToBeClosed)
+{
+    direito(testUser(), 1);
+    CenarioFechamento c = freteManual(471, 100, {{"fechamento_frete_faturamento", 1}});
+    ScriptedDialogs dialogs;
+    naTela(c, dialogs, [&](TF_Faturamento_Detalhe_Romaneio& t) {
+        poe("NUMERO_LACRE", "L-471");
+        dialogs.expectMessage(QStringLiteral("Deseja fechar o Romaneio? "), ui::Yes);
+        dialogs.expectMessage(
+            QStringLiteral("Atenção! É Necessário fazer o Encerramento do Frete, caso informado o número do lacre!"), ui::Ok,
+            ui::MsgType::Warning);
+        EXPECT_EQ(clica([&] { t.btnEncerrarClick(t.btnEncerrar); }), QString());
+        EXPECT_TRUE(tela->frete);
+        tela->frete = false;
+    });
+    dialogs.verify();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat_ws('|', numero_lacre, data_liberacao_faturamento) FROM korva_ven.romaneio "
+                                    "WHERE sequencial_romaneio = %1")
+                         .arg(c.romaneio, 0, 'f', 0)),
+              QString());
+}
+
+} // namespace
