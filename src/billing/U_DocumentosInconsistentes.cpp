@@ -5,6 +5,7 @@
 #include "core/U_KORVA.h"
 #include "db/Query.h"
 #include "framework/ToolBarBand.h"
+#include "ui/Coluna.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
 #include "ui/SpeedButton.h"
@@ -41,12 +42,7 @@ TF_DocumentosInconsistentes::TF_DocumentosInconsistentes(QWidget* parent) : TF_C
     cxGrid_Documentos->setObjectName(QStringLiteral("cxGrid_Documentos"));
     cxGrid_Documentos->setDataSource(DS_DocumentosInconsistentes);
     cxGrid_Documentos->setReadOnly(true);
-    const auto col = [](const char* campo, const char* titulo) {
-        ui::DatasetModel::Column c;
-        c.fieldName = QString::fromLatin1(campo);
-        c.title = QString::fromUtf8(titulo);
-        return c;
-    };
+    const auto& col = ui::Coluna;
     cxGrid_Documentos->setColumns({col("MODELO", "Mod"), col("ESPECIE", "Esp"), col("SERIE", "Série"),
                                    col("NUMERO_DOCUMENTO", "Documento"), col("SEQUENCIAL_ROMANEIO", "Romaneio"),
                                    col("SITUACAO_NOTA", "Situação"), col("MODO", "Modo"),

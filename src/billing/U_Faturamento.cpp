@@ -16,6 +16,7 @@
 #include "framework/SelectionGridModel.h"
 #include "framework/ToolBarBand.h"
 #include "ui/Abort.h"
+#include "ui/Coluna.h"
 #include "ui/Connect.h"
 #include "ui/DBEdit.h"
 #include "ui/DBGrid.h"
@@ -69,9 +70,7 @@ QString S(const char* s) { return QString::fromUtf8(s); }
 // A column of a selection grid.
 ui::DatasetModel::Column coluna(const char* campo, const char* titulo, bool visivel = true)
 {
-    ui::DatasetModel::Column c;
-    c.fieldName = QString::fromLatin1(campo);
-    c.title = QString::fromUtf8(titulo);
+    auto c = ui::Coluna(campo, titulo);
     c.readOnly = true;
     c.visible = visivel;
     return c;
@@ -950,9 +949,7 @@ void TF_Faturamento::criaAbaExpedicao()
     grdItemPedido->setObjectName(QStringLiteral("viewPedidoExpedicao"));
     grdItemPedido->setDataSource(DS_Item_Pedido);
     const auto col = [](const char* campo, const char* titulo, bool leitura) {
-        ui::DatasetModel::Column c;
-        c.fieldName = QString::fromLatin1(campo);
-        c.title = QString::fromUtf8(titulo);
+        auto c = ui::Coluna(campo, titulo);
         c.readOnly = leitura;
         return c;
     };

@@ -6,6 +6,7 @@
 #include "db/Query.h"
 #include "db/Session.h"
 #include "framework/ToolBarBand.h"
+#include "ui/Coluna.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
@@ -68,9 +69,7 @@ TF_Faturamento_Agrupar_Romaneios::TF_Faturamento_Agrupar_Romaneios(TF_Faturament
     cxGrid1->setDataSource(faturamento.DS_AgruparRomaneios);
     cxGrid1->setReadOnly(true);
     const auto col = [](const char* campo, const char* titulo, bool visivel = true) {
-        ui::DatasetModel::Column c;
-        c.fieldName = QString::fromLatin1(campo);
-        c.title = QString::fromUtf8(titulo);
+        auto c = ui::Coluna(campo, titulo);
         c.visible = visivel;
         return c;
     };

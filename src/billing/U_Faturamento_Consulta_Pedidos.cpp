@@ -2,6 +2,7 @@
 
 #include "billing/U_Faturamento.h"
 #include "db/Query.h"
+#include "ui/Coluna.h"
 #include "ui/Connect.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
@@ -43,12 +44,7 @@ TF_Faturamento_Consulta_Pedidos::TF_Faturamento_Consulta_Pedidos(TF_Faturamento*
     cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
     cxGrid1->setDataSource(DS_Pedidos);
     cxGrid1->setReadOnly(true);
-    const auto col = [](const char* campo, const char* titulo) {
-        ui::DatasetModel::Column c;
-        c.fieldName = QString::fromLatin1(campo);
-        c.title = QString::fromUtf8(titulo);
-        return c;
-    };
+    const auto& col = ui::Coluna;
     cxGrid1->setColumns({col("SEQUENCIAL_PEDIDO", "Pedidos"), col("SEQUENCIAL_CATEGORIA_PEDIDO", "Categoria"),
                          col("CODIGO_CLIENTE", "Cliente"), col("RAZAO_SOCIAL", "Razão Social"),
                          col("DATA_EMISSAO", "Emissão"), col("AGENTE", "Agente"), col("SITUACAO", "Situação")});

@@ -5,6 +5,7 @@
 #include "core/U_KORVA.h"
 #include "db/Query.h"
 #include "framework/ToolBarBand.h"
+#include "ui/Coluna.h"
 #include "ui/Connect.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
@@ -61,12 +62,7 @@ TF_Faturamento_Detalhe::TF_Faturamento_Detalhe(QWidget* parent) : TF_Single_Form
     cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
     cxGrid1->setDataSource(DS_Pedido);
     cxGrid1->setReadOnly(true);
-    const auto col = [](const char* campo, const char* titulo) {
-        ui::DatasetModel::Column c;
-        c.fieldName = QString::fromLatin1(campo);
-        c.title = QString::fromUtf8(titulo);
-        return c;
-    };
+    const auto& col = ui::Coluna;
     cxGrid1->setColumns({col("SEQUENCIAL_ROMANEIO", "Romaneio"), col("NUMERO_PEDIDO", "Número Pedido"),
                          col("ORDEM_CARREGAMENTO", "Sequência"), col("DATA_EMISSAO", "Data Emissão"),
                          col("DATA_CHEGADA", "Data Chegada"), col("CODIGO_CLIENTE", "Cliente"),

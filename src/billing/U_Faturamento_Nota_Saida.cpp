@@ -16,6 +16,7 @@
 #include "print/PrintFormat.h"
 #include "ui/Abort.h"
 #include "ui/CharCase.h"
+#include "ui/Coluna.h"
 #include "ui/Connect.h"
 #include "ui/DBDateEdit.h"
 #include "ui/DBEdit.h"
@@ -253,9 +254,7 @@ ui::SpeedButton* botao(QWidget* pai, const char* nome, const char* texto = "..."
 
 ui::DatasetModel::Column coluna(const char* campo, const char* titulo)
 {
-    ui::DatasetModel::Column c;
-    c.fieldName = QString::fromLatin1(campo);
-    c.title = QString::fromUtf8(titulo);
+    auto c = ui::Coluna(campo, titulo);
     c.readOnly = true;
     return c;
 }

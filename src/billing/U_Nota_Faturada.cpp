@@ -5,6 +5,7 @@
 #include "billing/U_Nota_Faturada_Dados.h"
 #include "billing/U_Nota_Faturada_Volumes.h"
 #include "billing/U_Nota_Fiscal_Cancela.h"
+#include "ui/Coluna.h"
 #include "ui/Edit.h"
 #include "core/U_KORVA.h"
 #include "db/Field.h"
@@ -308,9 +309,7 @@ void TF_Nota_Faturada::criaLista()
     DBGrid1->setDataSource(DS_Nota_Fiscal);
     DBGrid1->setMultiSelect(true, QStringLiteral("SEQUENCIAL_NOTA_SAIDA"));
     const auto coluna = [](const char* campo, const char* titulo, bool editavel, int largura = 0) {
-        ui::DatasetModel::Column c;
-        c.fieldName = QString::fromLatin1(campo);
-        c.title = QString::fromUtf8(titulo);
+        auto c = ui::Coluna(campo, titulo);
         c.readOnly = !editavel;
         c.width = largura;
         return c;

@@ -1,6 +1,7 @@
 #include "billing/U_Nota_Faturada_Volumes.h"
 
 #include "billing/U_Nota_Faturada.h"
+#include "ui/Coluna.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
 #include "ui/SpeedButton.h"
@@ -16,9 +17,7 @@ TF_Nota_Faturada_Volumes::TF_Nota_Faturada_Volumes(QWidget* parent) : TF_DetailG
     if (auto* lista = qobject_cast<TF_Nota_Faturada*>(parent))
         DBGrid1->setDataSource(lista->DS_Nota_Fiscal);
     const auto coluna = [](const char* campo, const char* titulo, bool editavel) {
-        ui::DatasetModel::Column c;
-        c.fieldName = QString::fromLatin1(campo);
-        c.title = QString::fromUtf8(titulo);
+        auto c = ui::Coluna(campo, titulo);
         c.readOnly = !editavel;
         return c;
     };

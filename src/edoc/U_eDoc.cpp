@@ -7,6 +7,7 @@
 #include "framework/NotAvailable.h"
 #include "framework/SelectionGridModel.h"
 #include "ui/Abort.h"
+#include "ui/Coluna.h"
 #include "ui/Connect.h"
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
@@ -163,9 +164,7 @@ QTableView* grade(const QString& nome, ui::DataSource* fonte, SelectionGridModel
 
 ui::DatasetModel::Column coluna(const char* campo, const char* titulo)
 {
-    ui::DatasetModel::Column c;
-    c.fieldName = QLatin1String(campo);
-    c.title = QString::fromUtf8(titulo);
+    auto c = ui::Coluna(campo, titulo);
     c.readOnly = true;
     return c;
 }
