@@ -422,7 +422,7 @@ void TF_Faturamento::criaBotoes()
     ToolBarBand::setButtonVisible(b_Monitoramento, false);
 
     // The form's pop-up menu: each item clicks its button.
-    const auto item = [this](QMenu* m, const char* nome, const char* texto, const QKeySequence& atalho) {
+    const auto item = [](QMenu* m, const char* nome, const char* texto, const QKeySequence& atalho) {
         QAction* a = m->addAction(QString::fromUtf8(texto));
         a->setObjectName(QString::fromLatin1(nome));
         a->setShortcut(atalho);

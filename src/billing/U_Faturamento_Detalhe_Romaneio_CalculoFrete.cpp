@@ -351,7 +351,7 @@ void TF_Faturamento_Detalhe_Romaneio::GravaRomaneioFrete()
     db::Query& r = romaneio();
     if (!editando(r))
         return;
-    DetailSave::save(r, OnCommit, [this] { editaRomaneio(); });
+    DetailSave::save(r, OnCommit, [] { editaRomaneio(); });
     editaRomaneio();
 }
 

@@ -389,7 +389,7 @@ QString TF_FiltroGlobal::Filtro(db::Query& MainTable, bool Oculto)
     fillFieldLists();
     StrWhere = MemoWhere->text();
     if (Oculto) {
-        accept(true);
+        confirma(true);
         return ResultCommand;
     }
     setResult(QDialog::Rejected);
@@ -400,7 +400,7 @@ QString TF_FiltroGlobal::Filtro(db::Query& MainTable, bool Oculto)
 
 void TF_FiltroGlobal::B_OKClick(QObject*)
 {
-    if (accept(false))
+    if (confirma(false))
         setModalResult(QDialog::Accepted);
 }
 
@@ -416,7 +416,7 @@ void TF_FiltroGlobal::refuse(const QString& why, bool hidden)
         ui::Abort();
 }
 
-bool TF_FiltroGlobal::accept(bool hidden)
+bool TF_FiltroGlobal::confirma(bool hidden)
 {
     if (!MTable)
         return false;

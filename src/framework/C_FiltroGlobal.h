@@ -104,7 +104,7 @@ private:
     const FilterField* selectedField() const;
     void fillFieldLists();
     // Builds and tries the result; false (after the message) when refused.
-    bool accept(bool hidden);
+    bool confirma(bool hidden);
     void refuse(const QString& why, bool hidden);
 
     FilterFields m_fields;

@@ -80,7 +80,7 @@ TEST_F(DuplicataTest, TresTitulosTresPaginasDeDuasVias)
         EXPECT_EQ(p.size, QSizeF(210, 297));
         EXPECT_EQ(textoDe(p, u"ppLabelVia1"_s), u"1ª Via"_s);
         EXPECT_EQ(textoDe(p, u"ppLabelVia2"_s), u"2ª Via"_s);
-        for (const QString v : {u"1"_s, u"2"_s}) {
+        for (const QString& v : {u"1"_s, u"2"_s}) {
             EXPECT_EQ(textoDe(p, u"DBnumero_duplicata"_s + v), QString::fromLatin1(ordem[i]));
             EXPECT_EQ(textoDe(p, u"DBvalor_duplicata"_s + v), u"1.000,00"_s);
             EXPECT_EQ(textoDe(p, u"DBvalor_fatura"_s + v), u"3.000,00"_s);
@@ -99,7 +99,7 @@ TEST_F(DuplicataTest, TituloDoPedidoValeOTotalDaNota)
     ASSERT_EQ(paginas.size(), 1);
     TExtenso e;
     e.Value = 1234.56;
-    for (const QString v : {u"1"_s, u"2"_s}) {
+    for (const QString& v : {u"1"_s, u"2"_s}) {
         EXPECT_EQ(textoDe(paginas[0], u"DBvalor_duplicata"_s + v), u"1.234,56"_s);
         EXPECT_EQ(textoDe(paginas[0], u"DBvalor_extenso"_s + v), u"**"_s + e.Text() + u"**"_s);
     }

@@ -1,5 +1,5 @@
 #include "Fixture.h"
-#include "Pdf.h"
+#include "support/Pdf.h"
 #include "support/Golden.h"
 
 #include "billing/U_Faturamento_Detalhe_Romaneio.h"

@@ -1,5 +1,5 @@
 #include "Fixture.h"
-#include "Pdf.h"
+#include "support/Pdf.h"
 
 #include "billing/U_Faturamento_Mensagem.h"
 #include "billing/U_Nota_Faturada.h"

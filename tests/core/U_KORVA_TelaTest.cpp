@@ -4,6 +4,7 @@
 #include "db/Field.h"
 #include "db/MemTable.h"
 #include "framework/NumEdit.h"
+#include "support/Pdf.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 #include "support/UiDriver.h"
@@ -46,8 +47,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFPageDocumentHelper.hh>
 
 using namespace korva;
 using korva::test::ScriptedDialogs;
@@ -446,20 +445,6 @@ void escrevePdf(const QString& arquivo, const QList<QPageSize::PageSizeId>& pagi
     }
 }
 
-// Page widths in points, in order.
-std::vector<int> largurasDasPaginas(const QString& arquivo)
-{
-    QPDF pdf;
-    const QByteArray nome = QFile::encodeName(arquivo);
-    pdf.processFile(nome.constData());
-    std::vector<int> larguras;
-    for (QPDFPageObjectHelper& pagina : QPDFPageDocumentHelper(pdf).getAllPages()) {
-        QPDFObjectHandle caixa = pagina.getMediaBox();
-        larguras.push_back(int(caixa.getArrayItem(2).getNumericValue() + 0.5));
-    }
-    return larguras;
-}
-
 class PastaTemporariaDoTeste {
 public:
     PastaTemporariaDoTeste() : m_antes(qgetenv("TMPDIR")) { qputenv("TMPDIR", m_pasta.path().toLocal8Bit()); }
@@ -487,7 +472,7 @@ TEST(JuntaPDFs, NaOrdemDaListaNaPastaTemporaria)
 
     const QString saida = JuntaPDFs({b, a}, QStringLiteral("Dactes16032024101500.pdf"));
     EXPECT_EQ(saida, PastaTemporaria() + QStringLiteral("Dactes16032024101500.pdf"));
-    EXPECT_EQ(largurasDasPaginas(saida), (std::vector<int>{595, 612, 420}));
+    EXPECT_EQ(test::largurasPaginasPdf(saida), (std::vector<int>{595, 612, 420}));
 
     // A source that is missing fails to the caller.
     EXPECT_ANY_THROW(JuntaPDFs({a, temp.caminho(QStringLiteral("falta.pdf"))}, QStringLiteral("x.pdf")));
