@@ -90,6 +90,9 @@ const print::ReportFont kRotulo{.pointSize = 8, .bold = true};
 const print::ReportFont kValor{.pointSize = 8};
 constexpr Qt::Alignment kDireita = Qt::AlignRight | Qt::AlignVCenter;
 constexpr Qt::Alignment kCentro = Qt::AlignHCenter | Qt::AlignVCenter;
+// The page header's texts taken from the load list's rows (the logo's tag
+// marks it loaded).
+constexpr int kDoRomaneio = 2;
 
 void rotulo(print::ReportBand& b, const QString& nome, double x, double y, double w, const QString& t)
 {
@@ -145,7 +148,7 @@ void TOrdemCarregamento::criaRelatorio()
     // The page header shows the load list of the row the page starts with.
     r.beforePageHeader = [this](print::ReportBand& cabecalho) {
         for (const auto& e : cabecalho.elements())
-            if (e->tag == 1)
+            if (e->tag == kDoRomaneio)
                 e->text = m_linhas->active() && m_linha < m_linhas->recordCount()
                               ? m_linhas->fieldByName(e->name.mid(2)).valueAt(m_linha).toString()
                               : QString();
@@ -167,7 +170,7 @@ void TOrdemCarregamento::criaRelatorio()
         e.rect = QRectF(x, y, w, 4);
         e.font = kValor;
         e.alignment = a;
-        e.tag = 1;
+        e.tag = kDoRomaneio;
         return c.add(e);
     };
     rotulo(c, QStringLiteral("ppLabelNumero"), 145, 0, 10, QStringLiteral("Nº"));
@@ -176,7 +179,7 @@ void TOrdemCarregamento::criaRelatorio()
     valorCabecalho("DATA_SAIDA_ROMANEIO", 155, 5, 35, kDireita);
     c.text(QStringLiteral("DBRAZAO_SOCIAL_EMPRESA"), QRectF(40, 10, 150, 5), {},
            print::ReportFont{.pointSize = 10, .bold = true})
-        ->tag = 1;
+        ->tag = kDoRomaneio;
     struct Par {
         const char* rotulo;
         const char* coluna;

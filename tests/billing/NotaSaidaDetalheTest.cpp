@@ -879,32 +879,55 @@ protected:
     }
 
     void distribui() { exec(QStringLiteral("UPDATE korva_ven.romaneio SET distribuir = 'C' WHERE sequencial_romaneio = ") + n(romaneio)); }
+
+    // The order's representative is the customer itself, paid by the
+    // marchant composition: a marchant load list.
+    void marchant()
+    {
+        const double entidade = c->novaChave(), tipo = c->novaChave(), representante = c->novaChave();
+        c->insere(QStringLiteral("korva_ven.entidade"), {{QStringLiteral("id_entidade"), entidade}});
+        c->insere(QStringLiteral("korva_fin.tipo_comissao"),
+                  {{QStringLiteral("id_tipo_comissao"), tipo}, {QStringLiteral("composicao"), QStringLiteral("R")}});
+        c->insere(QStringLiteral("korva_fin.representante"), {{QStringLiteral("codigo_representante"), representante},
+                                                              {QStringLiteral("id_entidade"), entidade},
+                                                              {QStringLiteral("id_tipo_comissao"), tipo}});
+        exec(QStringLiteral("UPDATE korva_fin.cliente SET id_entidade = %1 WHERE codigo_cliente = %2").arg(n(entidade), n(cliente)));
+        exec(QStringLiteral("UPDATE korva_ven.pedido SET codigo_representante = %1, codigo_cliente = %2 WHERE sequencial_pedido = %3")
+                 .arg(n(representante), n(cliente), n(pedido)));
+    }
 };
 
 TEST_F(NotaDistribuidaTest, ADistributedLoadListOpensTheHeaderUnlessABatchIsTiedToAnItem)
 {
     struct Caso {
         const char* nome;
-        bool distribuido, amarrado;
+        bool distribuido, marchant, amarrado;
         bool adiciona;
     } casos[] = {
-        {"a plain load list keeps the changes closed", false, false, false},
-        {"distributed without tied batches opens them", true, false, true},
-        {"a batch tied to an item keeps them closed, leaving allowed", true, true, false},
+        {"a plain load list keeps the header closed", false, false, false, false},
+        {"distributed without tied batches opens the header", true, false, false, true},
+        {"marchant without tied batches opens the header", false, true, false, true},
+        {"a batch tied to an item keeps the header closed, leaving allowed", true, false, true, false},
+        {"the same on a marchant load list", false, true, true, false},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.nome);
         prepara(QStringLiteral("FRIG"));
         if (k.distribuido)
             distribui();
+        if (k.marchant)
+            marchant();
         const double x = nota();
         const double p = produto(QStringLiteral("77"));
         const double i = item(x, p, {{QStringLiteral("quantidade"), 1}, {QStringLiteral("valor_unitario"), 1}});
         lote(i, k.amarrado);
         test::ScriptedDialogs dialogs;
         abreNota(x, dialogs, [&](TF_Faturamento_Nota_Saida& f) {
-            EXPECT_EQ(f.B_Adiciona->isEnabled(), k.adiciona);
-            EXPECT_EQ(f.b_adiciona_desconto->isEnabled(), k.adiciona);
+            // The header's lookups open; the panels the form closed stay closed.
+            EXPECT_EQ(f.b_cliente->isEnabled(), k.adiciona);
+            EXPECT_EQ(f.b_pedido->isEnabled(), k.adiciona);
+            EXPECT_EQ(f.b_categoria->isEnabled(), k.adiciona);
+            EXPECT_FALSE(f.B_Adiciona->isEnabled());
             EXPECT_TRUE(f.B_Sair->isEnabled());
         });
         dialogs.verify();

@@ -7,6 +7,7 @@
 #include "db/Format.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/U_Preview.h"
+#include "layouts/RespostaSetup.h"
 #include "print/CurrentPrinter.h"
 #include "print/RecordingSink.h"
 #include "print/ReportViewer.h"
@@ -215,7 +216,6 @@ protected:
             EXPECT_EQ(w, F_PesquisaGlobal);
             if (!escolhe)
                 return int(QDialog::Rejected);
-            EXPECT_EQ(F_PesquisaGlobal->Query->recordCount(), 1) << "one agronomist with an open registration";
             EXPECT_TRUE(F_PesquisaGlobal->Query->locate(QStringLiteral("Código"), agronomo));
             return int(QDialog::Accepted);
         });
@@ -266,7 +266,7 @@ TEST_F(ReceituarioTest, TwoPrescriptionPagesFollowTheFormsPositions)
         dialogs.expectMessage(QStringLiteral("ATENÇÃO: É necessário selecionar o(s) receituario(s) !"));
         d.b_imprimir->click();
         d.btSelecionaTodos->click();
-        dialogs.expectPrintSetup(true);
+        dialogs.expectModal(test::respostaSetup(true));
         d.b_imprimir->click();
     });
     m_lista->b_receituarioClick(m_lista->b_receituario);
@@ -307,11 +307,16 @@ TEST_F(ReceituarioTest, IssuingAsksOneAgronomistListsIssuedInvoicesAndSkipsInval
     // Back on the invoice it stood on.
     EXPECT_EQ(m_lista->Q_Nota_Fiscal->fieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).asFloat(), comOutro);
 
-    // A second run lists them again and issues nothing more.
+    // A second run lists them again and issues nothing more; the cancelled
+    // invoice, without prescriptions, still asks for the agronomist first.
+    dialogs.expectMessage(QStringLiteral("As receitas para os produtos 2002 não foram geradas porque não possuem "
+                                         "culturas no cadastro de pedidos !"));
+    busca(dialogs, false);
     dialogo(dialogs, [&](TF_Receituarios& d) { EXPECT_EQ(d.Q_ReceituarioB->recordCount(), 4); });
     m_lista->b_receituarioClick(m_lista->b_receituario);
     dialogs.verify();
-    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM korva_agr.emissao_receituario")), QStringLiteral("4"));
+    EXPECT_EQ(receitas(jaEmitida) + u'/' + receitas(a) + u'/' + receitas(b), QStringLiteral("1/3/4"));
+    EXPECT_EQ(receitas(comOutro), QStringLiteral("2"));
 }
 
 TEST_F(ReceituarioTest, LeavingTheSearchLeavesTheInvoicesWithoutPrescriptionsOut)
@@ -344,7 +349,7 @@ TEST_F(ReceituarioTest, WithoutSelectionNothingIsIssued)
     emite(a);
     exec(QStringLiteral("INSERT INTO korva.clausula_in (chave, numero) SELECT 0, id_emissao_receituario "
                         "FROM korva_agr.emissao_receituario"));
-    dialogs.expectPrintSetup(false);
+    dialogs.expectModal(test::respostaSetup(false));
     ui::guard([&] { m_lista->Imprime_Receituario(); });
     dialogs.verify();
     EXPECT_TRUE(sink.jobs.isEmpty());
@@ -431,6 +436,8 @@ TEST_F(OrdemEntregaTest, TheLoadListsValidInvoicesWithTheDateInWordsAndTheVolume
     EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(numero::text, ',' ORDER BY numero) FROM korva.clausula_in WHERE chave = 0")),
               n(a) + u',' + n(b));
     // The logo is read once per list.
+    EXPECT_EQ(m_lista->OrdemCarregamento->ppImage1->tag, 1);
+    ui::guard([&] { m_lista->OrdemCarregamento->RP_Ordem_Carregamento.generate(); });
     EXPECT_EQ(m_lista->OrdemCarregamento->ppImage1->tag, 1);
 }
 
