@@ -297,3 +297,8 @@ GRANT SELECT ON korva_fin.cliente_representante TO korva_user;
 GRANT SELECT ON korva_fin.condicao_situacao TO korva_user;
 GRANT SELECT ON korva_fin.v_titulo_receber TO korva_user;
 GRANT SELECT ON korva_ger.empenho TO korva_user;
+-- ---- Agronomic prescriptions ----
+GRANT SELECT ON korva_agr.agronomo, korva_agr.agronomo_art, korva_agr.cultura, korva_agr.praga,
+                korva_agr.forma_aplicacao, korva_agr.receituario TO korva_user;
+GRANT SELECT, INSERT ON korva_agr.emissao_receituario TO korva_user;
+GRANT USAGE ON SEQUENCE korva_agr.sq_emissao_receituario TO korva_user;

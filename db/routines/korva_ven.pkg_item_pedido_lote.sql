@@ -11,3 +11,20 @@ LANGUAGE sql AS $$
            WHERE l.sequencial_item_pedido = p_sequencial_item_pedido) t
    WHERE i.sequencial_item_pedido = p_sequencial_item_pedido
 $$;
+
+-- korva_ven.pkg_item_pedido_lote__volumes(item, material): the order item's batches of the material's products
+-- as "lot: quantity" pairs in lot order, joined by ", " (the lots without a number last, as "S/L").
+CREATE FUNCTION korva_ven.pkg_item_pedido_lote__volumes(p_sequencial_item_pedido numeric, p_codigo_material numeric)
+RETURNS varchar
+LANGUAGE sql STABLE AS $$
+  SELECT string_agg(t.lote || ': ' || CASE WHEN t.quantidade = trunc(t.quantidade) THEN trunc(t.quantidade)::text
+                                           ELSE replace(rtrim(t.quantidade::text, '0'), '.', ',') END,
+                    ', ' ORDER BY t.ordem, t.lote)
+    FROM (SELECT coalesce(l.numero_lote, 'S/L') lote, CASE WHEN l.numero_lote IS NULL THEN 1 ELSE 0 END ordem,
+                 sum(coalesce(l.quantidade, 0)) quantidade
+            FROM korva_ven.item_pedido_lote l
+            LEFT JOIN korva_ven.produto p ON p.sequencial_produto = l.sequencial_produto
+           WHERE l.sequencial_item_pedido = p_sequencial_item_pedido
+             AND (p_codigo_material IS NULL OR p.codigo_material IS NULL OR p.codigo_material = p_codigo_material)
+           GROUP BY 1, 2) t
+$$;

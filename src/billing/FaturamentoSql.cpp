@@ -200,6 +200,7 @@ QString romaneio()
                  WHERE PM.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO
                    AND RM.ID_ENTIDADE = CM.ID_ENTIDADE
                    AND TC.COMPOSICAO = 'R') MARCHANT,
+               R.DISTRIBUIR,
                T.RAZAO_SOCIAL,
                EMP.RAMO_ATIVIDADE,
                MOT.NOME MOTORISTA_NOME,

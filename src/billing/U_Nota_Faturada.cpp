@@ -5,10 +5,13 @@
 #include "billing/U_Nota_Faturada_Dados.h"
 #include "billing/U_Nota_Faturada_Volumes.h"
 #include "billing/U_Nota_Fiscal_Cancela.h"
+#include "billing/U_Ordem_Carregamento.h"
+#include "billing/U_Receituarios.h"
 #include "ui/Coluna.h"
 #include "ui/Edit.h"
 #include "core/U_KORVA.h"
 #include "db/Field.h"
+#include "db/Params.h"
 #include "db/Query.h"
 #include "db/Session.h"
 #include "framework/FormKeyboard.h"
@@ -37,7 +40,6 @@ namespace korva {
 
 TF_Nota_Faturada* F_Nota_Faturada = nullptr;
 TF_Nota_Faturada_Volumes* F_Nota_Faturada_Volumes = nullptr;
-TF_Receituarios* F_Receituarios = nullptr;
 
 namespace {
 
@@ -226,6 +228,9 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget* parent) : TF_EntryGrid2(parent)
     RDprint3 = std::make_unique<TRDprint>(TRDprintDesign::NotaFaturada_RDprint3());
     RDprint4 = std::make_unique<TRDprint>(TRDprintDesign::NotaFaturada_RDprint4());
     RDPrintDup = std::make_unique<TRDprint>(TRDprintDesign::NotaFaturada_RDPrintDup());
+    RDReceituario = std::make_unique<TRDprint>(TRDprintDesign::NotaFaturada_RDReceituario());
+    Q_Receituario = consulta(this, "Q_Receituario", receituarioSql(false));
+    OrdemCarregamento = new TOrdemCarregamento(this);
 
     criaLista();
     criaMenu();
@@ -236,6 +241,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(QWidget* parent) : TF_EntryGrid2(parent)
     sql_impressao = Q_Imprime_Nota->sqlText();
     F_Faturamento_Nota_Saida = new TF_Faturamento_Nota_Saida(this);
     F_Nota_Faturada_Volumes = new TF_Nota_Faturada_Volumes(this);
+    F_Receituarios = new TF_Receituarios(this);
     criaImpressao();
 }
 
@@ -645,11 +651,7 @@ void TF_Nota_Faturada::FormShow(QObject* Sender)
     Q_Romaneio->open();
     if (BuscaConfig(QStringLiteral("EXPORTACAO_FRETE")).toInt() == 1 || !Q_Romaneio->isEmpty()) {
         b_Exportacao_Frete->setVisible(true);
-        Q_VerificaFreteCTRC->close();
-        Q_VerificaFreteCTRC->paramByName(QStringLiteral("sequencial_romaneio")).setAsFloat(r);
-        Q_VerificaFreteCTRC->open();
-        b_Exportacao_Frete->setText(Q_VerificaFreteCTRC->isEmpty() ? QStringLiteral("CTRC")
-                                                                   : QStringLiteral("Gerar CTRC"));
+        legendaCTRC();
     } else {
         b_Exportacao_Frete->setVisible(false);
     }
@@ -733,11 +735,7 @@ void TF_Nota_Faturada::Q_Nota_FiscalAfterScroll()
                            campo(QStringLiteral("NOTA_SAIDA")) == campo(QStringLiteral("MAIOR_NOTA")));
 
     if (visivel(b_Exportacao_Frete)) {
-        Q_VerificaFreteCTRC->close();
-        Q_VerificaFreteCTRC->paramByName(QStringLiteral("sequencial_romaneio")).setAsFloat(romaneio());
-        Q_VerificaFreteCTRC->open();
-        b_Exportacao_Frete->setText(Q_VerificaFreteCTRC->isEmpty() ? QStringLiteral("CTRC")
-                                                                   : QStringLiteral("Gerar CTRC"));
+        legendaCTRC();
         b_Exportacao_Frete->setEnabled(!situacao.startsWith(QLatin1Char('C')) && !situacao.startsWith(QLatin1Char('R')));
     }
 
@@ -1142,19 +1140,50 @@ void TF_Nota_Faturada::b_CancelarClick(QObject*)
     CalculaPeso();
 }
 
-void TF_Nota_Faturada::b_receituarioClick(QObject*)
+void TF_Nota_Faturada::legendaCTRC()
 {
-    throw NotAvailableYet(b_receituario->text());
+    Q_VerificaFreteCTRC->close();
+    Q_VerificaFreteCTRC->paramByName(QStringLiteral("sequencial_romaneio")).setAsFloat(romaneio());
+    Q_VerificaFreteCTRC->open();
+    b_Exportacao_Frete->setText(Q_VerificaFreteCTRC->isEmpty() ? QStringLiteral("CTRC") : QStringLiteral("Gerar CTRC"));
 }
 
+// The whole load list's valid invoices, whatever the grid's selection.
 void TF_Nota_Faturada::b_ordem_entregaClick(QObject*)
 {
-    throw NotAvailableYet(b_ordem_entrega->text());
+    db::Params p;
+    p.add(QStringLiteral("sequencial_romaneio")).setAsFloat(campo(QStringLiteral("SEQUENCIAL_ROMANEIO")).toDouble());
+    const db::Result notas =
+        sessao().exec(QStringLiteral("SELECT /*PRG#4492*/ DISTINCT N.sequencial_nota_saida sequencial_nota_saida, n.sequencial_romaneio "
+                                     "  FROM KORVA_MAT.Nota_Saida N, KORVA_VEN.Romaneio R  "
+                                     " WHERE n.sequencial_romaneio = r.sequencial_romaneio "
+                                     "   AND r.sequencial_romaneio = :sequencial_romaneio  "
+                                     "   AND n.situacao IN ('G','I') "
+                                     "ORDER BY n.sequencial_romaneio, n.sequencial_nota_saida "),
+                      p);
+    QList<double> chaves;
+    for (int k = 0; k < notas.rows(); ++k)
+        chaves << notas.text(k, 0).toDouble();
+    OrdemCarregamento->Imprime(chaves, this);
 }
 
+// The freight screens come with the shipping issues: after the checks their
+// buttons name them as not available yet.
 void TF_Nota_Faturada::b_Exportacao_FreteClick(QObject*)
 {
-    throw NotAvailableYet(b_Exportacao_Frete->text());
+    if (!b_Exportacao_Frete->isEnabled())
+        return;
+    if (DBGrid1->selectedCount() == 0) {
+        ui::Dialogs::instance().information(kSelecione);
+        return;
+    }
+    // "Gerar CTRC" would open the freight generation, "CTRC" the options of
+    // the invoices that have freight bills; the caption follows the database
+    // after either.
+    const QString legenda = b_Exportacao_Frete->text();
+    if (visivel(b_Exportacao_Frete))
+        legendaCTRC();
+    throw NotAvailableYet(legenda);
 }
 
 void TF_Nota_Faturada::SpeedButton2Click(QObject*)

@@ -16,7 +16,7 @@ namespace korva {
 class TRDprint;
 class TF_Faturamento_Nota_Saida;
 class TF_Nota_Faturada_Volumes;
-class TF_Receituarios;
+class TOrdemCarregamento;
 namespace db {
 class Query;
 struct UpdateSql;
@@ -140,6 +140,13 @@ public:
 
     // ---- text printers, as designed ----
     std::unique_ptr<TRDprint> RDprint, RDprint1, RDprint2, RDprint3, RDprint4, RDPrintDup;
+    // The prescriptions: the chosen issues (key 0) and their printer.
+    db::Query* Q_Receituario;
+    std::unique_ptr<TRDprint> RDReceituario;
+    // Prints the prescriptions under key 0 of the selection table.
+    void Imprime_Receituario();
+    // The delivery order of the load list's invoices.
+    TOrdemCarregamento* OrdemCarregamento;
     // Amounts in words for the layouts ("real", "reais", "centavo", "centavos").
     TExtenso Extenso1;
 
@@ -207,6 +214,10 @@ private:
     int utilizaSeloFiscal() const;
     QString campo(const QString& nome) const;
     void mostraReceituario();
+    void emiteReceituarios();
+    // The freight bills' caption: "Gerar CTRC" while a valid invoice of the
+    // load list has none.
+    void legendaCTRC();
     // The print dialogs' queries and the document report.
     void criaImpressao();
     struct RelatorioDocumentos;
@@ -214,8 +225,7 @@ private:
 };
 extern TF_Nota_Faturada* F_Nota_Faturada;
 
-// Owned by the list; their screens come with their actions.
+// Owned by the list; its screen comes with its action.
 extern TF_Nota_Faturada_Volumes* F_Nota_Faturada_Volumes;
-extern TF_Receituarios* F_Receituarios;
 
 } // namespace korva

@@ -26,6 +26,7 @@ TRDprintDesign TRDprintDesign::NotaFaturada_RDprint2() { return notaFaturada(66,
 TRDprintDesign TRDprintDesign::NotaFaturada_RDprint3() { return notaFaturada(66, 80, Seis, S12cpp); }
 TRDprintDesign TRDprintDesign::NotaFaturada_RDprint4() { return notaFaturada(66, 80, Seis, S10cpp); }
 TRDprintDesign TRDprintDesign::NotaFaturada_RDPrintDup() { return notaFaturada(36, 80, Seis, S10cpp); }
+TRDprintDesign TRDprintDesign::NotaFaturada_RDReceituario() { return notaFaturada(66, 166, Seis, S12cpp); }
 
 TRDprintDesign TRDprintDesign::Boleto_RDprint()
 {

@@ -34,6 +34,8 @@ struct TRDprintDesign {
     static TRDprintDesign NotaFaturada_RDprint3();
     static TRDprintDesign NotaFaturada_RDprint4();
     static TRDprintDesign NotaFaturada_RDPrintDup();
+    // The list's prescription printer.
+    static TRDprintDesign NotaFaturada_RDReceituario();
     // The boleto screens' RDprint (TF_Nota_Faturada_Detalhe_Impressao, TF_Faturamento).
     static TRDprintDesign Boleto_RDprint();
     // TF_Rel_Nota_Avulsa_Certificado_Inspecao.RDprint1.

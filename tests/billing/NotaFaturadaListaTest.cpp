@@ -547,9 +547,8 @@ TEST_F(NotaFaturadaListaTest, LaterActionsAreNotAvailableYet)
     detalhes(dialogs, [&](TF_Nota_Faturada& l) {
         // Each names its function by the button's caption.
         const std::pair<ui::SpeedButton*, const char*> botoes[] = {
-            {l.b_imprime_boleto, "Boleto"},       {l.SpeedButton2, "Alterar Obs"},
-            {l.b_Exportacao_Frete, "Gerar CTRC"},
-            {l.b_ordem_entrega, "Ordem Entrega"}, {l.b_receituario, "Receituário"},
+            {l.b_imprime_boleto, "Boleto"},
+            {l.SpeedButton2, "Alterar Obs"},
             {l.b_imprime_duplicata, "Duplicata"},
         };
         for (const auto& [b, funcao] : botoes) {
@@ -590,6 +589,56 @@ TEST_F(NotaFaturadaListaTest, LaterActionsAreNotAvailableYet)
         }
         EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
     });
+}
+
+TEST_F(NotaFaturadaListaTest, FreightBillsCheckTheSelectionAndTheCaptionFollowsTheDatabase)
+{
+    configura(QStringLiteral("exportacao_frete = 1"));
+    const double r = cenario->romaneio(m_empresa);
+    const double p1 = pedido(r, 1, 5), p2 = pedido(r, 1, 6), p3 = pedido(r, 1, 7);
+    fatura(r);
+    situacao(nota(p3), "C");
+    telaNoRomaneio(r);
+    const auto frete = [this](double nota) {
+        exec(QStringLiteral("INSERT INTO korva_pec.frete_ctrc (id_frete_ctrc, sequencial_nota_saida) VALUES (%1, %1)")
+                 .arg(n(nota)));
+    };
+    const auto standIn = [](const char* botao) {
+        return QStringLiteral("A função \"%1\" ainda não está disponível nesta versão.").arg(QString::fromUtf8(botao));
+    };
+    test::ScriptedDialogs dialogs;
+    detalhes(dialogs, [&](TF_Nota_Faturada& l) {
+        ASSERT_TRUE(vai(l, nota(p1)));
+        EXPECT_FALSE(l.b_Exportacao_Frete->isHidden());
+        EXPECT_EQ(l.b_Exportacao_Frete->text(), QStringLiteral("Gerar CTRC"));
+        // Nothing chosen: the selection message, no freight screen.
+        dialogs.expectMessage(kSelecione);
+        l.b_Exportacao_Frete->click();
+        EXPECT_EQ(dialogs.remaining(), 0);
+        l.DBGrid1->setCurrentRowSelected(true);
+        dialogs.expectMessage(standIn("Gerar CTRC"), ui::Ok, ui::MsgType::Information);
+        l.b_Exportacao_Frete->click();
+        EXPECT_EQ(dialogs.remaining(), 0);
+        // One valid invoice left without a freight bill keeps "Gerar CTRC";
+        // the cancelled one does not count.
+        frete(nota(p1));
+        dialogs.expectMessage(standIn("Gerar CTRC"), ui::Ok, ui::MsgType::Information);
+        l.b_Exportacao_Frete->click();
+        EXPECT_EQ(l.b_Exportacao_Frete->text(), QStringLiteral("Gerar CTRC"));
+        frete(nota(p2));
+        dialogs.expectMessage(standIn("Gerar CTRC"), ui::Ok, ui::MsgType::Information);
+        l.b_Exportacao_Frete->click();
+        EXPECT_EQ(l.b_Exportacao_Frete->text(), QStringLiteral("CTRC"));
+        dialogs.expectMessage(standIn("CTRC"), ui::Ok, ui::MsgType::Information);
+        l.b_Exportacao_Frete->click();
+        EXPECT_EQ(dialogs.remaining(), 0);
+        // A cancelled invoice disables the button: a click does nothing.
+        ASSERT_TRUE(vai(l, nota(p3)));
+        EXPECT_FALSE(l.b_Exportacao_Frete->isEnabled());
+        l.b_Exportacao_FreteClick(l.b_Exportacao_Frete);
+        EXPECT_EQ(dialogs.remaining(), 0);
+    });
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
 }
 
 } // namespace

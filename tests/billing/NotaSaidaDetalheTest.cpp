@@ -851,3 +851,149 @@ TEST_F(NotaCancelaTest, AFailingCancellationRollsEverythingBack)
 }
 
 } // namespace
+
+namespace {
+
+// Marchant and distributed load lists: batches of the orders tied to the
+// invoices' items.
+class NotaDistribuidaTest : public NotaCancelaTest {
+protected:
+    // A batch of a new order item, tied (distributed) to the invoice item or not.
+    double lote(double itemSaida, bool distribuido)
+    {
+        const double itemPedido = c->item(pedido, 1, 1);
+        const double l = c->novaChave();
+        c->insere(QStringLiteral("korva_ven.item_pedido_lote"),
+                  {{QStringLiteral("id_item_pedido_lote"), l},
+                   {QStringLiteral("sequencial_item_pedido"), itemPedido},
+                   {QStringLiteral("distribuido"), distribuido ? 1 : 0},
+                   {QStringLiteral("id_item_saida_produto"), distribuido ? QVariant(itemSaida) : QVariant()}});
+        return l;
+    }
+
+    QString estadoLote(double l)
+    {
+        return scalar(QStringLiteral("SELECT concat(distribuido, '/', coalesce(id_item_saida_produto::text, '-')) "
+                                     "FROM korva_ven.item_pedido_lote WHERE id_item_pedido_lote = ") +
+                      n(l));
+    }
+
+    void distribui() { exec(QStringLiteral("UPDATE korva_ven.romaneio SET distribuir = 'C' WHERE sequencial_romaneio = ") + n(romaneio)); }
+
+    // The order's representative is the customer itself, paid by the
+    // marchant composition: a marchant load list.
+    void marchant()
+    {
+        const double entidade = c->novaChave(), tipo = c->novaChave(), representante = c->novaChave();
+        c->insere(QStringLiteral("korva_ven.entidade"), {{QStringLiteral("id_entidade"), entidade}});
+        c->insere(QStringLiteral("korva_fin.tipo_comissao"),
+                  {{QStringLiteral("id_tipo_comissao"), tipo}, {QStringLiteral("composicao"), QStringLiteral("R")}});
+        c->insere(QStringLiteral("korva_fin.representante"), {{QStringLiteral("codigo_representante"), representante},
+                                                              {QStringLiteral("id_entidade"), entidade},
+                                                              {QStringLiteral("id_tipo_comissao"), tipo}});
+        exec(QStringLiteral("UPDATE korva_fin.cliente SET id_entidade = %1 WHERE codigo_cliente = %2").arg(n(entidade), n(cliente)));
+        exec(QStringLiteral("UPDATE korva_ven.pedido SET codigo_representante = %1, codigo_cliente = %2 WHERE sequencial_pedido = %3")
+                 .arg(n(representante), n(cliente), n(pedido)));
+    }
+};
+
+TEST_F(NotaDistribuidaTest, ADistributedLoadListOpensTheHeaderUnlessABatchIsTiedToAnItem)
+{
+    struct Caso {
+        const char* nome;
+        bool distribuido, marchant, amarrado;
+        bool adiciona;
+    } casos[] = {
+        {"a plain load list keeps the header closed", false, false, false, false},
+        {"distributed without tied batches opens the header", true, false, false, true},
+        {"marchant without tied batches opens the header", false, true, false, true},
+        {"a batch tied to an item keeps the header closed, leaving allowed", true, false, true, false},
+        {"the same on a marchant load list", false, true, true, false},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        prepara(QStringLiteral("FRIG"));
+        if (k.distribuido)
+            distribui();
+        if (k.marchant)
+            marchant();
+        const double x = nota();
+        const double p = produto(QStringLiteral("77"));
+        const double i = item(x, p, {{QStringLiteral("quantidade"), 1}, {QStringLiteral("valor_unitario"), 1}});
+        lote(i, k.amarrado);
+        test::ScriptedDialogs dialogs;
+        abreNota(x, dialogs, [&](TF_Faturamento_Nota_Saida& f) {
+            // The header's lookups open; the panels the form closed stay closed.
+            EXPECT_EQ(f.b_cliente->isEnabled(), k.adiciona);
+            EXPECT_EQ(f.b_pedido->isEnabled(), k.adiciona);
+            EXPECT_EQ(f.b_categoria->isEnabled(), k.adiciona);
+            EXPECT_FALSE(f.B_Adiciona->isEnabled());
+            EXPECT_TRUE(f.B_Sair->isEnabled());
+        });
+        dialogs.verify();
+        tela.reset();
+        F_Faturamento = nullptr;
+        ++m_empresa;
+    }
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+}
+
+TEST_F(NotaDistribuidaTest, DeletingAnItemReleasesOnlyItsDistributedBatches)
+{
+    prepara(QStringLiteral("FRIG"));
+    distribui();
+    const double x = nota();
+    const double p = produto(QStringLiteral("78"));
+    const double i1 = item(x, p, {{QStringLiteral("quantidade"), 1}, {QStringLiteral("valor_unitario"), 1}});
+    const double i2 = item(x, p, {{QStringLiteral("quantidade"), 2}, {QStringLiteral("valor_unitario"), 1}});
+    const double l1 = lote(i1, true), l2 = lote(i2, true);
+    test::ScriptedDialogs dialogs;
+    abreNota(x, dialogs, [&](TF_Faturamento_Nota_Saida& f) {
+        ASSERT_TRUE(f.Q_Item_Saida->locate(QStringLiteral("ID_ITEM_SAIDA_PRODUTO"), i1));
+        dialogs.expectMessage(QStringLiteral("Deseja excluir registro?"), ui::Yes, ui::MsgType::Confirmation);
+        f.B_ExcluiClick(f.B_Exclui);
+    });
+    dialogs.verify();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM korva_mat.item_saida_produto WHERE sequencial_nota_saida = ") + n(x)),
+              QStringLiteral("1"));
+    EXPECT_EQ(estadoLote(l1), QStringLiteral("0/-"));
+    EXPECT_EQ(estadoLote(l2), QStringLiteral("1/") + n(i2));
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+}
+
+TEST_F(NotaDistribuidaTest, CancellingReleasesTheInvoicesBatchesUnlessItIsPrintedAgain)
+{
+    exec(QStringLiteral("INSERT INTO korva_rh.funcionario (username, cancelar_pedido) VALUES (upper(session_user), 1) "
+                        "ON CONFLICT (username) DO UPDATE SET cancelar_pedido = 1"));
+    struct Caso {
+        const char* nome;
+        bool reimprimir;
+        const char* lote;
+    } casos[] = {
+        {"cancelled for good: the batch is free again", false, "0/-"},
+        {"printed again: the copy keeps the batch", true, "1/"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        prepara(QStringLiteral("FRIG"));
+        distribui();
+        const double x = nota({{QStringLiteral("situacao"), QStringLiteral("I")}});
+        // Another valid invoice keeps the order open.
+        nota({{QStringLiteral("situacao"), QStringLiteral("I")}, {QStringLiteral("nota_saida"), 1235}});
+        const double i = item(x, produto(QStringLiteral("79")), {{QStringLiteral("quantidade"), 1}});
+        const double l = lote(i, true);
+        const double outro = lote(item(nota({{QStringLiteral("nota_saida"), 1236}}), produto(QStringLiteral("80")),
+                                       {{QStringLiteral("quantidade"), 1}}),
+                                  true);
+        const QString antes = estadoLote(outro);
+        cancela(x, k.reimprimir, true);
+        EXPECT_EQ(estadoLote(l), QString::fromLatin1(k.lote) + (k.reimprimir ? n(i) : QString()));
+        EXPECT_EQ(estadoLote(outro), antes) << "another invoice's batch stays";
+        EXPECT_EQ(scalar(QStringLiteral("SELECT situacao FROM korva_mat.nota_saida WHERE sequencial_nota_saida = ") + n(x)),
+                  QStringLiteral("C"));
+        ++m_empresa;
+    }
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+}
+
+} // namespace
