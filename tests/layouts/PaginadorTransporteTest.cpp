@@ -60,12 +60,12 @@ std::vector<int> Faixa(int de, int ate)
 const QString kCarga = QStringLiteral("A TRANSPORTAR....           ");
 const QString kVinda = QStringLiteral("DE TRANSPORTE....           ");
 
-// Body lines of 10,00 each at column 50, as product lines.
+// Body lines of 10,00 each at column 60, as product lines.
 void Produtos(PaginadorTransporte& corpo, int n)
 {
     for (int k = 0; k < n; ++k) {
         corpo.LinhaComValor(10);
-        corpo.Imp(50, QStringLiteral("P%1").arg(k + 1));
+        corpo.Imp(60, QStringLiteral("P%1").arg(k + 1));
     }
 }
 
@@ -76,7 +76,7 @@ TEST(PaginadorTransporte, BreaksCarryTheTotalOverThePagesOfEachLayout)
         const RegraTransporte& regra;
         std::function<void(PaginadorTransporte&)> corpo;
         int paginas;
-        // Page, its body rows at column 50, the carry row (0: none), the
+        // Page, its body rows at column 60, the carry row (0: none), the
         // brought-forward row (0: none), void marks on the page.
         std::vector<std::tuple<int, std::vector<int>, int, int, int>> esperado;
         QString ultimaCarga; // the carry text of the last break
@@ -110,7 +110,7 @@ TEST(PaginadorTransporte, BreaksCarryTheTotalOverThePagesOfEachLayout)
         QString ultimaCarga;
         for (const auto& [p, corpoLinhas, carga, vinda, marcas] : c.esperado) {
             SCOPED_TRACE(p);
-            std::vector<int> body = f.linhas(p, 50);
+            std::vector<int> body = f.linhas(p, 60);
             EXPECT_EQ(body, corpoLinhas);
             // Header again on every page after the first (the first is the caller's).
             EXPECT_EQ(f.em(p, 1, 1), p > 1 ? QStringLiteral("H") : QString());
@@ -187,7 +187,7 @@ TEST(PaginadorTransporte, BreaksInsideTextsSlicesAndTheFreightLineAndWhatTheTota
              c.LinhaComValor(-37.5);
              Produtos(c, 1);
          },
-         {{28, 10, kVinda + "202,50"}, {29, 50, "P1"}}, "212,50"},
+         {{28, 10, kVinda + "202,50"}, {29, 60, "P1"}}, "212,50"},
         {"a body text with a SUFRAMA discount leaves it",
          [](auto& c) {
              Produtos(c, 24);
@@ -195,7 +195,7 @@ TEST(PaginadorTransporte, BreaksInsideTextsSlicesAndTheFreightLineAndWhatTheTota
              c.Imp(140, QStringLiteral("     30,00"));
              Produtos(c, 1);
          },
-         {{28, 10, kVinda + "240,00"}, {29, 50, "P1"}}, "250,00"},
+         {{28, 10, kVinda + "240,00"}, {29, 60, "P1"}}, "250,00"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caso);

@@ -154,8 +154,6 @@ protected:
                                        {"data_saida", QDateTime(QDate(2026, 3, 11), QTime())},
                                        {"total_produtos", valor},
                                        {"valor_total", valor},
-                                       {"base_icms", valor},
-                                       {"imposto_icms", 60},
                                        {"frete", 0},
                                        {"aliquota_frete", 12},
                                        {"tipo_frete", "C"},
@@ -287,7 +285,7 @@ struct MapaPaginas {
     Lugar rodape; // "Cliente: ", last page only
 };
 
-class GoldenTest : public ContinuoBase {
+class ContinuoGoldenTest : public ContinuoBase {
 protected:
     void confere(const MapaPaginas& m)
     {
@@ -298,8 +296,12 @@ protected:
             SCOPED_TRACE(p);
             const auto t = pagina(0, p);
             EXPECT_EQ(t.count({m.xx.linha, m.xx.coluna}), 1u);
-            EXPECT_EQ(t.count({m.carga.linha, m.carga.coluna}), p < 3 ? 1u : 0u);
-            EXPECT_EQ(t.count({m.vinda.linha, m.vinda.coluna}), p > 1 ? 1u : 0u);
+            const auto comeca = [&](Lugar l, const char* texto) {
+                const auto it = t.find({l.linha, l.coluna});
+                return it != t.end() && it->second.startsWith(QLatin1String(texto));
+            };
+            EXPECT_EQ(comeca(m.carga, "A TRANSPORTAR....           "), p < 3);
+            EXPECT_EQ(comeca(m.vinda, "DE TRANSPORTE....           "), p > 1);
             EXPECT_EQ(t.count({m.totais.linha, m.totais.coluna}), 1u);
             EXPECT_EQ(t.at({m.totais.linha, m.totais.coluna}).startsWith(u'*'), p < 3);
             EXPECT_EQ(t.count({m.rodape.linha, m.rodape.coluna}), p == 3 ? 1u : 0u);
@@ -311,8 +313,11 @@ protected:
         EXPECT_FALSE(session().inTransaction());
     }
 };
+// One suite each: a suite shares its database.
+class LacurovaGoldenTest : public ContinuoGoldenTest {};
+class TevolumaGoldenTest : public ContinuoGoldenTest {};
 
-TEST_F(GoldenTest, ContinuoThreePagesWordsOnTwoRowsFourOfFiveTitles)
+TEST_F(ContinuoGoldenTest, ThreePagesWordsOnTwoRowsFourOfFiveTitles)
 {
     notaLonga(500, 5);
     imprimeTudo(kContinuo, {500}, 500);
@@ -334,8 +339,9 @@ TEST_F(GoldenTest, ContinuoThreePagesWordsOnTwoRowsFourOfFiveTitles)
     EXPECT_TRUE(lista->extenso.trimmed().isEmpty());
 }
 
-TEST_F(GoldenTest, LacurovaThreePagesNineOfTenTitlesInTwoColumns)
+TEST_F(LacurovaGoldenTest, ThreePagesNineOfTenTitlesInTwoColumns)
 {
+    // In the query's order: 700-10 comes second, 700-9 is the tenth.
     notaLonga(500, 10);
     imprimeTudo(kLacurova, {500}, 500);
     expectGoldenIn(test::goldenDir(QStringLiteral("layouts")), QStringLiteral("quenvar_lacurova.txt"),
@@ -343,15 +349,15 @@ TEST_F(GoldenTest, LacurovaThreePagesNineOfTenTitlesInTwoColumns)
     confere({{3, 104}, {52, 10}, {28, 10}, {53, 18}, {65, 145}, {84, 2}});
     const auto t = pagina(0, 1);
     const std::vector<std::tuple<int, int, QString>> lugares = {
-        {22, 22, "700-1"}, {25, 22, "700-4"}, {26, 22, ""},    {22, 60, "700-5"},
-        {26, 60, "700-9"}, {27, 60, ""},      {22, 85, "    100,00"}};
+        {22, 22, "700-1"}, {23, 22, "700-10"}, {25, 22, "700-3"}, {26, 22, ""},
+        {22, 60, "700-4"}, {26, 60, "700-8"},  {27, 60, ""},      {22, 85, "    100,00"}};
     ConfereTextos(t, lugares);
     // Its page holds no words of the amount.
     for (int l = 19; l <= 22; ++l)
         EXPECT_EQ(t.count({l, 17}), 0u) << l;
 }
 
-TEST_F(GoldenTest, TevolumaThreePagesSixOfSevenTitlesAndTheThirdNumber)
+TEST_F(TevolumaGoldenTest, ThreePagesSixOfSevenTitlesAndTheThirdNumber)
 {
     notaLonga(500, 7);
     imprimeTudo(kTevoluma, {500}, 500);
@@ -371,9 +377,9 @@ TEST_F(GoldenTest, TevolumaThreePagesSixOfSevenTitlesAndTheThirdNumber)
 
 // ---- Edge cases on the page ----
 
-class EdgeTest : public ContinuoBase {};
+class ContinuoEdgeTest : public ContinuoBase {};
 
-TEST_F(EdgeTest, FreightSuframaStateSummaryCodesPersonKindsAndBodyText)
+TEST_F(ContinuoEdgeTest, FreightSuframaStateSummaryCodesPersonKindsAndBodyText)
 {
     const auto sql = [this](const QString& s) { return [this, s] { exec(s); }; };
     const auto juntos = [this](std::initializer_list<QString> l) {
@@ -483,7 +489,7 @@ TEST_F(EdgeTest, FreightSuframaStateSummaryCodesPersonKindsAndBodyText)
 
 // ---- Numbering, preview and reprint, on two-page invoices ----
 
-class NumeracaoTest : public ContinuoBase {
+class ContinuoNumeracaoTest : public ContinuoBase {
 protected:
     void SetUp() override
     {
@@ -502,8 +508,9 @@ protected:
     }
     QStringList naFatura;
 };
+class ContinuoConcorrenciaTest : public ContinuoNumeracaoTest {};
 
-TEST_F(NumeracaoTest, SequenceFormNumbersPreviewAndReprint)
+TEST_F(ContinuoNumeracaoTest, SequenceFormNumbersPreviewAndReprint)
 {
     struct Caso {
         const char* caso;
@@ -594,7 +601,7 @@ TEST_F(NumeracaoTest, SequenceFormNumbersPreviewAndReprint)
     EXPECT_FALSE(session().inTransaction());
 }
 
-TEST_F(NumeracaoTest, TwoConnectionsNeverPrintOneNumberAndTheLockHoldsOverThePages)
+TEST_F(ContinuoConcorrenciaTest, TwoConnectionsNeverPrintOneNumberAndTheLockHoldsOverThePages)
 {
     auto sonda = database().connect2();
     auto outra = database().connect2();
@@ -635,9 +642,9 @@ TEST_F(NumeracaoTest, TwoConnectionsNeverPrintOneNumberAndTheLockHoldsOverThePag
 
 // ---- A cancel from the print progress ----
 
-class CancelamentoTest : public ContinuoBase {};
+class ContinuoCancelamentoTest : public ContinuoBase {};
 
-TEST_F(CancelamentoTest, TheSecondInvoicesSecondPageDiscardsItAndKeepsTheFirst)
+TEST_F(ContinuoCancelamentoTest, TheSecondInvoicesSecondPageDiscardsItAndKeepsTheFirst)
 {
     nota(500, 7, 30, 2);
     nota(501, 8, 30, 2);
@@ -670,9 +677,9 @@ TEST_F(CancelamentoTest, TheSecondInvoicesSecondPageDiscardsItAndKeepsTheFirst)
 
 // ---- Hand-over by the list's current invoice ----
 
-class RepasseTest : public ContinuoBase {};
+class ContinuoRepasseTest : public ContinuoBase {};
 
-TEST_F(RepasseTest, CompaniesFourAndFiveGoToTheirPlantsFromEachLayout)
+TEST_F(ContinuoRepasseTest, CompaniesFourAndFiveGoToTheirPlantsFromEachLayout)
 {
     nota(500, 7, 1, 1, 4);
     nota(501, 8, 1, 1, 5);
