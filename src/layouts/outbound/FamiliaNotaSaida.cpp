@@ -507,17 +507,7 @@ void Pauta(NotaEmCurso& n, const PaginaFrigorifico& p)
 
 void Ncm(NotaEmCurso& n, const PaginaFrigorifico& p)
 {
-    const auto q = Consulta({QStringLiteral(" SELECT ") + p.programa +
-                                 QStringLiteral(" DISTINCT CF.Codigo_Classificacao Codigo_Classificacao, "),
-                             QStringLiteral("        CF.CODIGO_NCM Classificacao_Fiscal "),
-                             QStringLiteral("   FROM Korva_Fis.Classificacao_Fiscal CF, "),
-                             QStringLiteral("        KORVA_VEN.PRODUTO P, "),
-                             QStringLiteral("        KORVA_MAT.ITEM_SAIDA_PRODUTO NS "),
-                             QStringLiteral("  WHERE CF.Id_Classificacao_Fiscal          = P.Id_Classificacao_Fiscal "),
-                             QStringLiteral("    AND P.Sequencial_Produto                = NS.Sequencial_Produto "),
-                             QStringLiteral("    AND NS.SEQUENCIAL_NOTA_SAIDA            = :SEQ_NOTA "),
-                             QStringLiteral("  ORDER BY 1, 2 ")},
-                            "SEQ_NOTA", Numero(n.nota, "SEQUENCIAL_NOTA_SAIDA"));
+    const auto q = ConsultaClassificacoes(n, p.programa);
     int k = 0;
     for (q->first(); !q->eof() && k < 8; q->next(), ++k)
         n.rd.Imp(p.linhaNcm + k / 4, p.colNcm[k % 4],
@@ -676,6 +666,21 @@ void MarcaNota(TF_Nota_Faturada& f, db::Session& sessao, double numero)
     sessao.commit();
     if (f.controla_formulario > 0)
         f.numero_nota_inicial += 1;
+}
+
+std::unique_ptr<db::Query> ConsultaClassificacoes(NotaEmCurso& n, const QString& programa)
+{
+    return Consulta({QStringLiteral(" SELECT ") + programa +
+                        QStringLiteral(" DISTINCT CF.Codigo_Classificacao Codigo_Classificacao, "),
+                    QStringLiteral("        CF.CODIGO_NCM Classificacao_Fiscal "),
+                    QStringLiteral("   FROM Korva_Fis.Classificacao_Fiscal CF, "),
+                    QStringLiteral("        KORVA_VEN.PRODUTO P, "),
+                    QStringLiteral("        KORVA_MAT.ITEM_SAIDA_PRODUTO NS "),
+                    QStringLiteral("  WHERE CF.Id_Classificacao_Fiscal          = P.Id_Classificacao_Fiscal "),
+                    QStringLiteral("    AND P.Sequencial_Produto                = NS.Sequencial_Produto "),
+                    QStringLiteral("    AND NS.SEQUENCIAL_NOTA_SAIDA            = :SEQ_NOTA "),
+                    QStringLiteral("  ORDER BY 1, 2 ")},
+                   "SEQ_NOTA", Numero(n.nota, "SEQUENCIAL_NOTA_SAIDA"));
 }
 
 bool IsencaoSuframaNota(db::Query& nota) { return IsencaoSuframa(nota); }

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace korva {
@@ -215,6 +216,8 @@ void ImprimeTitulos(NotaEmCurso& n, const PaginaFrigorifico& p, int primeira);
 int ImprimeResumo(NotaEmCurso& n, const PaginaFrigorifico& p);
 void ImprimePauta(NotaEmCurso& n, const PaginaFrigorifico& p);
 void ImprimeMotorista(NotaEmCurso& n, const PaginaFrigorifico& p);
+// The invoice's fiscal classifications (letter code and NCM), open, in order.
+std::unique_ptr<db::Query> ConsultaClassificacoes(NotaEmCurso& n, const QString& programa);
 void ImprimeRodape(NotaEmCurso& n, const PaginaFrigorifico& p);
 
 } // namespace familia_nota_saida

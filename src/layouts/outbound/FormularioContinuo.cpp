@@ -207,25 +207,13 @@ void Produtor(NotaEmCurso& n, const PaginaContinua& p)
 
 void Classificacoes(NotaEmCurso& n, const PaginaContinua& p, int linha)
 {
-    db::Query q;
-    q.setSql(QStringList{QStringLiteral(" SELECT ") + p.base.programa +
-                             QStringLiteral(" DISTINCT CF.Codigo_Classificacao Codigo_Classificacao, "),
-                         QStringLiteral("        CF.CODIGO_NCM Classificacao_Fiscal "),
-                         QStringLiteral("   FROM Korva_Fis.Classificacao_Fiscal CF, "),
-                         QStringLiteral("        KORVA_VEN.PRODUTO P, "),
-                         QStringLiteral("        KORVA_MAT.ITEM_SAIDA_PRODUTO NS "),
-                         QStringLiteral("  WHERE CF.Id_Classificacao_Fiscal          = P.Id_Classificacao_Fiscal "),
-                         QStringLiteral("    AND P.Sequencial_Produto                = NS.Sequencial_Produto "),
-                         QStringLiteral("    AND NS.SEQUENCIAL_NOTA_SAIDA            = :SEQ_NOTA "),
-                         QStringLiteral("  ORDER BY 1, 2 ")});
-    q.paramByName(QStringLiteral("SEQ_NOTA")).setAsFloat(Numero(n.nota, "SEQUENCIAL_NOTA_SAIDA"));
-    q.open();
+    const auto q = ConsultaClassificacoes(n, p.base.programa);
     int k = 0;
-    for (q.first(); !q.eof(); q.next(), ++k) {
+    for (q->first(); !q->eof(); q->next(), ++k) {
         if (k > 0 && k % p.ncmPorLinha == 0)
             ++linha;
         n.rd.Imp(linha, p.colNcm + (k % p.ncmPorLinha) * p.passoNcm,
-                 Texto(q, "Codigo_Classificacao") + u'-' + Texto(q, "Classificacao_Fiscal"));
+                 Texto(*q, "Codigo_Classificacao") + u'-' + Texto(*q, "Classificacao_Fiscal"));
     }
 }
 
