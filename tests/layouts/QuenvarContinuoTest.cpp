@@ -485,6 +485,19 @@ TEST_F(ContinuoEdgeTest, FreightSuframaStateSummaryCodesPersonKindsAndBodyText)
         c.desfaz();
         exec(QStringLiteral("UPDATE korva_mat.nota_saida SET situacao = 'G'"));
     }
+
+    // Lacurova's and Tevoluma's reference-price blocks can print nothing: no price is looked up (the
+    // invoice has the one item of the last case).
+    int consultas = 0;
+    lista->Q_VerificaPauta->afterOpen = [&](db::Dataset&) { ++consultas; };
+    for (const auto& [exportacao, esperadas] :
+         std::vector<std::pair<QString, int>>{{kContinuo, 1}, {kLacurova, 0}, {kTevoluma, 0}}) {
+        SCOPED_TRACE(exportacao.toStdString());
+        consultas = 0;
+        imprimeTudo(exportacao, {500}, 500);
+        EXPECT_EQ(consultas, esperadas);
+        exec(QStringLiteral("UPDATE korva_mat.nota_saida SET situacao = 'G'"));
+    }
 }
 
 // ---- Numbering, preview and reprint, on two-page invoices ----

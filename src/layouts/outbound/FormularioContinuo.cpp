@@ -242,7 +242,9 @@ void ImprimeNota(TF_Nota_Faturada& f, const PaginaContinua& p, db::Session& sess
         // A summary reaching the codes' first row pushes them below its last.
         if (Numero(*f.Q_Parametros, "PERCENTUAL_BASE") == 0)
             linhaNcm = std::max(linhaNcm, p.base.linhaResumo + ImprimeResumo(n, p.base));
-        ImprimePauta(n, p.base);
+        // A block whose first row is its last prints nothing: its price lookups are not run.
+        if (p.base.pauta.cabecalho < p.base.pauta.ultima)
+            ImprimePauta(n, p.base);
     }
     Classificacoes(n, p, linhaNcm);
     ImprimeMotorista(n, p.base);

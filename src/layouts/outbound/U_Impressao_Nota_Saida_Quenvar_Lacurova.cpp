@@ -100,7 +100,7 @@ const PaginaContinua& Pagina()
         b.linhaResumo = 71;
         b.colResumo = {3, 10, 26, 44, 60};
         b.larguraObsResumo = 22;
-        // Its first row is its last: no reference price prints, though each is read.
+        // Its first row is its last: no reference price prints, and none is looked up.
         b.pauta = {72, 72, 73, 3, 11, 24};
         p.linhaNcm = 73;
         p.colNcm = 3;

@@ -102,7 +102,7 @@ const PaginaContinua& Pagina()
         b.linhaResumo = 69;
         b.colResumo = {3, 12, 26, 46, 65};
         b.larguraObsResumo = 22;
-        // Its first row is its last: no reference price prints, though each is read.
+        // Its first row is its last: no reference price prints, and none is looked up.
         b.pauta = {71, 71, 73, 3, 11, 24};
         p.linhaNcm = 70;
         p.colNcm = 3;
