@@ -446,7 +446,8 @@ int Produtor(NotaEmCurso& n, const PaginaFrigorifico& p)
     return ultima;
 }
 
-void Resumo(NotaEmCurso& n, const PaginaFrigorifico& p)
+// Answers the rows it printed.
+int Resumo(NotaEmCurso& n, const PaginaFrigorifico& p)
 {
     db::Query& resumo = *n.f.Q_Resumo;
     resumo.close();
@@ -464,6 +465,7 @@ void Resumo(NotaEmCurso& n, const PaginaFrigorifico& p)
             n.rd.Imp(linha, p.colResumo[k], textos[k]);
     }
     resumo.close();
+    return linha - p.linhaResumo;
 }
 
 void Pauta(NotaEmCurso& n, const PaginaFrigorifico& p)
@@ -505,17 +507,7 @@ void Pauta(NotaEmCurso& n, const PaginaFrigorifico& p)
 
 void Ncm(NotaEmCurso& n, const PaginaFrigorifico& p)
 {
-    const auto q = Consulta({QStringLiteral(" SELECT ") + p.programa +
-                                 QStringLiteral(" DISTINCT CF.Codigo_Classificacao Codigo_Classificacao, "),
-                             QStringLiteral("        CF.CODIGO_NCM Classificacao_Fiscal "),
-                             QStringLiteral("   FROM Korva_Fis.Classificacao_Fiscal CF, "),
-                             QStringLiteral("        KORVA_VEN.PRODUTO P, "),
-                             QStringLiteral("        KORVA_MAT.ITEM_SAIDA_PRODUTO NS "),
-                             QStringLiteral("  WHERE CF.Id_Classificacao_Fiscal          = P.Id_Classificacao_Fiscal "),
-                             QStringLiteral("    AND P.Sequencial_Produto                = NS.Sequencial_Produto "),
-                             QStringLiteral("    AND NS.SEQUENCIAL_NOTA_SAIDA            = :SEQ_NOTA "),
-                             QStringLiteral("  ORDER BY 1, 2 ")},
-                            "SEQ_NOTA", Numero(n.nota, "SEQUENCIAL_NOTA_SAIDA"));
+    const auto q = ConsultaClassificacoes(n, p.programa);
     int k = 0;
     for (q->first(); !q->eof() && k < 8; q->next(), ++k)
         n.rd.Imp(p.linhaNcm + k / 4, p.colNcm[k % 4],
@@ -552,32 +544,12 @@ void ImprimeNota(TF_Nota_Faturada& f, const PaginaFrigorifico& p, db::Session& s
 {
     db::Query& nota = *f.Q_Imprime_Nota;
     TRDprint& rd = *f.RDprint;
-    const double empresa = Numero(nota, "CODIGO_EMPRESA");
     const double sequencial = Numero(nota, "SEQUENCIAL_NOTA_SAIDA");
-    const double pedido = Numero(nota, "SEQUENCIAL_PEDIDO");
-    // A reprint prints the number it was marked with and takes no other.
-    const bool reimpressao = Texto(nota, "SITUACAO") == QLatin1String("I");
-    double numero = Numero(nota, "NOTA_SAIDA");
-    if (!reimpressao) {
-        if (f.controla_formulario == 0) {
-            TravaSequencia(sessao, p.programaNumero);
-            f.numero_nota_inicial = ProximaNota(empresa, p.programaNumero);
-        } else {
-            sessao.startTransaction();
-        }
-        numero = f.numero_nota_inicial;
-    }
+    const double numero = NumeraNota(f, sessao, p.programaNumero);
     NotaEmCurso n{f, rd, nota, FormatFloat(QStringLiteral("000000"), numero), IsencaoSuframa(nota)};
     Cabecalho(n, p);
 
-    if (!reimpressao) {
-        db::Query& titulo = *f.Q_Atualiza_Titulo;
-        titulo.close();
-        titulo.paramByName(QStringLiteral("nota")).setAsFloat(numero);
-        titulo.paramByName(QStringLiteral("sequencial_pedido")).setAsFloat(pedido);
-        titulo.paramByName(QStringLiteral("sequencial_nota_saida")).setAsFloat(sequencial);
-        titulo.execSQL();
-    }
+    RenumeraTitulos(f, numero);
     Titulos(n, p, p.antesDosTitulos ? p.antesDosTitulos(n) : p.linhaTitulos);
 
     const QString tipoFrete = Itens(n, p, sessao);
@@ -599,34 +571,22 @@ void ImprimeNota(TF_Nota_Faturada& f, const PaginaFrigorifico& p, db::Session& s
     if (p.depoisDoRodape)
         p.depoisDoRodape(n);
 
-    if (rd.OpcoesPreview.Preview || reimpressao) {
-        // Nothing marked: the titles keep their numbers.
-        if (sessao.inTransaction())
-            sessao.rollback();
-        return;
-    }
-    db::Query& marca = *f.Q_Atualiza_NotaC;
-    marca.close();
-    marca.paramByName(QStringLiteral("nota")).setAsFloat(numero);
-    marca.paramByName(QStringLiteral("empresa")).setAsFloat(empresa);
-    marca.paramByName(QStringLiteral("sequencial_pedido")).setAsFloat(pedido);
-    marca.paramByName(QStringLiteral("sequencial_nota_saida")).setAsFloat(sequencial);
-    marca.paramByName(QStringLiteral("serie")).setAsString(Texto(nota, "SERIE_CATEGORIA"));
-    marca.paramByName(QStringLiteral("especie")).setAsString(Texto(nota, "ESPECIE_CATEGORIA"));
-    marca.execSQL();
-    sessao.commit();
-    if (f.controla_formulario > 0)
-        f.numero_nota_inicial += 1;
+    MarcaNota(f, sessao, numero);
 }
 
 } // namespace
 
 void ImprimeNotasFrigorifico(TF_Nota_Faturada& f, const PaginaFrigorifico& p)
 {
+    ImprimeCadaNota(f, p.linhas, p.colunas, [&](db::Session& sessao) { ImprimeNota(f, p, sessao); });
+}
+
+void ImprimeCadaNota(TF_Nota_Faturada& f, int linhas, int colunas, const std::function<void(db::Session&)>& imprimeNota)
+{
     db::Session& sessao = *db::Session::defaultSession();
     TRDprint& rd = *f.RDprint;
-    rd.TamanhoQteLinhas = p.linhas;
-    rd.TamanhoQteColunas = p.colunas;
+    rd.TamanhoQteLinhas = linhas;
+    rd.TamanhoQteColunas = colunas;
     rd.TamanhoQteLPP = Oito;
     rd.FonteTamanhoPadrao = S20cpp;
     rd.UsaGerenciadorImpr = true;
@@ -643,12 +603,92 @@ void ImprimeNotasFrigorifico(TF_Nota_Faturada& f, const PaginaFrigorifico& p)
             }
             rd.OpcoesPreview.BotaoImprimir = rd.OpcoesPreview.Preview ? Inativo : Ativo;
             VerificaImpressora(rd);
-            ImprimeNota(f, p, sessao);
+            imprimeNota(sessao);
             nota.next();
             rd.Fechar();
         }
         nota.close();
     });
 }
+
+// ---- One meatpacking invoice's numbering, and the pieces the frames share ----
+
+namespace {
+bool Reimpressao(db::Query& nota) { return Texto(nota, "SITUACAO") == QLatin1String("I"); }
+} // namespace
+
+double NumeraNota(TF_Nota_Faturada& f, db::Session& sessao, const QString& programa)
+{
+    db::Query& nota = *f.Q_Imprime_Nota;
+    // A reprint prints the number it was marked with and takes no other.
+    if (Reimpressao(nota))
+        return Numero(nota, "NOTA_SAIDA");
+    if (f.controla_formulario == 0) {
+        TravaSequencia(sessao, programa);
+        f.numero_nota_inicial = ProximaNota(Numero(nota, "CODIGO_EMPRESA"), programa);
+    } else {
+        sessao.startTransaction();
+    }
+    return f.numero_nota_inicial;
+}
+
+void RenumeraTitulos(TF_Nota_Faturada& f, double numero)
+{
+    db::Query& nota = *f.Q_Imprime_Nota;
+    if (Reimpressao(nota))
+        return;
+    db::Query& titulo = *f.Q_Atualiza_Titulo;
+    titulo.close();
+    titulo.paramByName(QStringLiteral("nota")).setAsFloat(numero);
+    titulo.paramByName(QStringLiteral("sequencial_pedido")).setAsFloat(Numero(nota, "SEQUENCIAL_PEDIDO"));
+    titulo.paramByName(QStringLiteral("sequencial_nota_saida")).setAsFloat(Numero(nota, "SEQUENCIAL_NOTA_SAIDA"));
+    titulo.execSQL();
+}
+
+void MarcaNota(TF_Nota_Faturada& f, db::Session& sessao, double numero)
+{
+    db::Query& nota = *f.Q_Imprime_Nota;
+    if (f.RDprint->OpcoesPreview.Preview || Reimpressao(nota)) {
+        // Nothing marked: the titles keep their numbers.
+        if (sessao.inTransaction())
+            sessao.rollback();
+        return;
+    }
+    db::Query& marca = *f.Q_Atualiza_NotaC;
+    marca.close();
+    marca.paramByName(QStringLiteral("nota")).setAsFloat(numero);
+    marca.paramByName(QStringLiteral("empresa")).setAsFloat(Numero(nota, "CODIGO_EMPRESA"));
+    marca.paramByName(QStringLiteral("sequencial_pedido")).setAsFloat(Numero(nota, "SEQUENCIAL_PEDIDO"));
+    marca.paramByName(QStringLiteral("sequencial_nota_saida")).setAsFloat(Numero(nota, "SEQUENCIAL_NOTA_SAIDA"));
+    marca.paramByName(QStringLiteral("serie")).setAsString(Texto(nota, "SERIE_CATEGORIA"));
+    marca.paramByName(QStringLiteral("especie")).setAsString(Texto(nota, "ESPECIE_CATEGORIA"));
+    marca.execSQL();
+    sessao.commit();
+    if (f.controla_formulario > 0)
+        f.numero_nota_inicial += 1;
+}
+
+std::unique_ptr<db::Query> ConsultaClassificacoes(NotaEmCurso& n, const QString& programa)
+{
+    return Consulta({QStringLiteral(" SELECT ") + programa +
+                        QStringLiteral(" DISTINCT CF.Codigo_Classificacao Codigo_Classificacao, "),
+                    QStringLiteral("        CF.CODIGO_NCM Classificacao_Fiscal "),
+                    QStringLiteral("   FROM Korva_Fis.Classificacao_Fiscal CF, "),
+                    QStringLiteral("        KORVA_VEN.PRODUTO P, "),
+                    QStringLiteral("        KORVA_MAT.ITEM_SAIDA_PRODUTO NS "),
+                    QStringLiteral("  WHERE CF.Id_Classificacao_Fiscal          = P.Id_Classificacao_Fiscal "),
+                    QStringLiteral("    AND P.Sequencial_Produto                = NS.Sequencial_Produto "),
+                    QStringLiteral("    AND NS.SEQUENCIAL_NOTA_SAIDA            = :SEQ_NOTA "),
+                    QStringLiteral("  ORDER BY 1, 2 ")},
+                   "SEQ_NOTA", Numero(n.nota, "SEQUENCIAL_NOTA_SAIDA"));
+}
+
+bool IsencaoSuframaNota(db::Query& nota) { return IsencaoSuframa(nota); }
+void ImprimeCabecalho(NotaEmCurso& n, const PaginaFrigorifico& p) { Cabecalho(n, p); }
+void ImprimeTitulos(NotaEmCurso& n, const PaginaFrigorifico& p, int primeira) { Titulos(n, p, primeira); }
+int ImprimeResumo(NotaEmCurso& n, const PaginaFrigorifico& p) { return Resumo(n, p); }
+void ImprimePauta(NotaEmCurso& n, const PaginaFrigorifico& p) { Pauta(n, p); }
+void ImprimeMotorista(NotaEmCurso& n, const PaginaFrigorifico& p) { Motorista(n, p); }
+void ImprimeRodape(NotaEmCurso& n, const PaginaFrigorifico& p) { Rodape(n, p); }
 
 } // namespace korva::familia_nota_saida

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace korva {
@@ -185,6 +186,39 @@ struct PaginaFrigorifico {
 // invoice's one transaction, committed after the marking; a preview or a stop
 // rolls it back. A reprint prints its stored number and takes none.
 void ImprimeNotasFrigorifico(TF_Nota_Faturada& f, const PaginaFrigorifico& pagina);
+
+// Each invoice selected under key 0 a job of its own on RDprint, a page of
+// linhas x colunas at 8 lines per inch and 20 cpi: its set-up dialog (a
+// refusal skips it), the preview's print button, the printer check, then
+// imprimeNota on it; all under ComGuarda.
+void ImprimeCadaNota(TF_Nota_Faturada& f, int linhas, int colunas, const std::function<void(db::Session&)>& imprimeNota);
+
+// ---- One meatpacking invoice: its number, titles and marking ----
+// (Q_Imprime_Nota on the invoice; the frames of one page and of carried
+// totals share them.)
+
+// Opens the invoice's transaction and answers the number it prints: the
+// sequence's next under its lock, or the list's; a reprint its stored
+// number, with no lock and no transaction.
+double NumeraNota(TF_Nota_Faturada& f, db::Session& sessao, const QString& programa);
+// The invoice's titles take the form number, in its transaction (not for a
+// reprint).
+void RenumeraTitulos(TF_Nota_Faturada& f, double numero);
+// Marks the invoice printed with the number and commits; a preview or a
+// reprint rolls back instead. With the list's numbers the next is one up.
+void MarcaNota(TF_Nota_Faturada& f, db::Session& sessao, double numero);
+
+// The one-page frame's pieces, for the frame of carried totals.
+bool IsencaoSuframaNota(db::Query& nota);
+void ImprimeCabecalho(NotaEmCurso& n, const PaginaFrigorifico& p);
+void ImprimeTitulos(NotaEmCurso& n, const PaginaFrigorifico& p, int primeira);
+// Answers the rows of the summary printed from p.linhaResumo.
+int ImprimeResumo(NotaEmCurso& n, const PaginaFrigorifico& p);
+void ImprimePauta(NotaEmCurso& n, const PaginaFrigorifico& p);
+void ImprimeMotorista(NotaEmCurso& n, const PaginaFrigorifico& p);
+// The invoice's fiscal classifications (letter code and NCM), open, in order.
+std::unique_ptr<db::Query> ConsultaClassificacoes(NotaEmCurso& n, const QString& programa);
+void ImprimeRodape(NotaEmCurso& n, const PaginaFrigorifico& p);
 
 } // namespace familia_nota_saida
 } // namespace korva

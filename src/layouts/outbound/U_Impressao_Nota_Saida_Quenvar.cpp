@@ -6,10 +6,8 @@
 #include "db/Field.h"
 #include "db/Query.h"
 #include "layouts/outbound/FamiliaNotaSaida.h"
-#include "layouts/outbound/U_Impressao_Nota_Saida_Quenvar_Caxeru.h"
-#include "layouts/outbound/U_Impressao_Nota_Saida_Quenvar_Suvedo.h"
+#include "layouts/outbound/FormularioContinuo.h"
 #include "print/TRDprint.h"
-#include "ui/Abort.h"
 
 namespace korva {
 
@@ -121,25 +119,8 @@ const PaginaFrigorifico& Pagina()
 
 void impressao_nota_saida_quenvar(TF_Nota_Faturada** Form)
 {
-    TF_Nota_Faturada& f = **Form;
-    db::Query& lista = *f.Q_Nota_Fiscal;
-    db::Query empresa;
-    empresa.setSql(QStringList{QStringLiteral(" SELECT /*PRG#6197*/ codigo_empresa"),
-                               QStringLiteral("   FROM korva_mat.nota_saida"),
-                               QStringLiteral("  WHERE sequencial_nota_saida = :nota_saida")});
-    empresa.paramByName(QStringLiteral("nota_saida"))
-        .setAsFloat(lista.active() && !lista.isEmpty() ? Numero(lista, "SEQUENCIAL_NOTA_SAIDA") : 0);
-    empresa.open();
-    const double codigo = empresa.isEmpty() ? 0 : Numero(empresa, "codigo_empresa");
-    empresa.close();
-    if (codigo == 4 || codigo == 5) {
-        if (codigo == 4)
-            impressao_nota_saida_quenvar_caxeru(Form);
-        else
-            impressao_nota_saida_quenvar_suvedo(Form);
-        ui::Abort();
-    }
-    ImprimeNotasFrigorifico(f, Pagina());
+    RepassaPlantas(Form, false);
+    ImprimeNotasFrigorifico(**Form, Pagina());
 }
 
 } // namespace korva

@@ -1,0 +1,298 @@
+#include "layouts/outbound/FormularioContinuo.h"
+
+#include "billing/U_Nota_Faturada.h"
+#include "core/U_KORVA_Texto.h"
+#include "core/Utilitarios.h"
+#include "db/Query.h"
+#include "db/Session.h"
+#include "layouts/outbound/U_Impressao_Nota_Saida_Quenvar_Caxeru.h"
+#include "layouts/outbound/U_Impressao_Nota_Saida_Quenvar_Suvedo.h"
+#include "print/PrintFormat.h"
+#include "print/TRDprint.h"
+#include "ui/Abort.h"
+
+#include <algorithm>
+
+namespace korva::familia_nota_saida {
+
+namespace {
+
+const QString kValor = QStringLiteral("###,###,##0.00");
+
+void Imprime(TRDprint& rd, Posicao p, const QString& texto, TFontes fontes = {})
+{
+    if (p.linha == 0)
+        return;
+    if (fontes == TFontes{})
+        rd.Imp(p.linha, p.coluna, texto);
+    else
+        rd.ImpF(p.linha, p.coluna, texto, fontes);
+}
+
+void Cabecalho(NotaEmCurso& n, const PaginaContinua& p)
+{
+    ImprimeCabecalho(n, p.base);
+    Imprime(n.rd, p.numeroCanhoto, n.numero, {TFonte::expandido});
+}
+
+// The paginator prints on the invoice's job; a new page gets the header.
+class SaidaNota : public paginador::SaidaPaginada {
+public:
+    SaidaNota(NotaEmCurso& n, const PaginaContinua& p) : m_n(n), m_p(p) {}
+    void Imp(int linha, int coluna, const QString& texto) override { m_n.rd.Imp(linha, coluna, texto); }
+    void Novapagina() override { m_n.rd.Novapagina(); }
+    void Cabecalho() override { familia_nota_saida::Cabecalho(m_n, m_p); }
+
+private:
+    NotaEmCurso& m_n;
+    const PaginaContinua& m_p;
+};
+
+// The amount in words, upper-cased, in slices of 80 one row each; the
+// form's extenso is consumed by the print.
+void Extenso(NotaEmCurso& n, const PaginaContinua& p)
+{
+    TF_Nota_Faturada& f = n.f;
+    f.Extenso1.Value = Numero(n.nota, "VALOR_TOTAL");
+    f.extenso = f.Extenso1.Text().toUpper();
+    int linha = p.linhaExtenso;
+    while (!f.extenso.trimmed().isEmpty()) {
+        ++linha;
+        n.rd.Imp(linha, p.colExtenso, RemoveCaracteresEspeciais(f.extenso.left(80)));
+        f.extenso.remove(0, 80);
+    }
+}
+
+void LinhaProduto(NotaEmCurso& n, const PaginaContinua& p, int r, db::Query& item)
+{
+    TRDprint& rd = n.rd;
+    rd.Imp(r, p.colCodigo, CodigoProduto(Texto(item, "CODIGO_PRODUTO"), QStringLiteral("#######"), 7));
+    rd.Imp(r, p.colDescricao, Texto(item, "DESCRICAO").left(40));
+    const double quantidade = Numero(item, "QUANTIDADE");
+    const QString quantidadeTexto = Valor(quantidade, QStringLiteral("00#.###"), 8);
+    if (quantidade != 0)
+        rd.Imp(r, p.colQuantidade, quantidadeTexto);
+    rd.Imp(r, p.colClassificacao, Texto(item, "CODIGO_CLASSIFICACAO").left(5));
+    rd.Imp(r, p.colSituacao, Texto(item, "CODIGO_SITUACAO_TRIBUTARIA"));
+    rd.Imp(r, p.colUnidade, Texto(item, "CODIGO_UNIDADE_MEDIDA").left(3));
+    rd.Imp(r, p.colPeso,
+           Nulo(item, "CODIGO_UNIDADE_MEDIDA_FATURAM")
+               ? Valor(Numero(item, "PESO_LIQUIDO"), QStringLiteral("#####.00"), 10)
+               : quantidadeTexto);
+    rd.Imp(r, p.colUnitario, Valor(Numero(item, "VALOR_UNITARIO"), kValor, 10));
+    rd.Imp(r, p.colTotal, Valor(Numero(item, "TOTAL_ITEM"), kValor, 10));
+    if (!n.suframa)
+        rd.Imp(r, p.colAliquota, FormatFloat(QStringLiteral("#0.0"), Numero(item, "ALIQUOTA_ICMS")));
+}
+
+void LinhaFrete(NotaEmCurso& n, const PaginaContinua& p, paginador::PaginadorTransporte& corpo, bool ms)
+{
+    const double frete = Numero(n.nota, "FRETE");
+    corpo.ProximaLinha();
+    if (!ms) {
+        corpo.Imp(p.colFrete,
+                  QStringLiteral("VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ ") +
+                      FormatFloat(QStringLiteral("#,###,##0.00"), frete));
+        return;
+    }
+    const double aliquota = Numero(*n.f.Q_Frete, "ALIQUOTA_ICMS");
+    corpo.Imp(11, QStringLiteral("Base Cálculo FRETE:"));
+    corpo.Imp(30, Valor(frete, QStringLiteral("#,###,##0.00"), 9));
+    corpo.Imp(42, QStringLiteral("Valor ICMS Frete:"));
+    corpo.Imp(58, Valor(frete * aliquota / 100, QStringLiteral("##,##0.00"), 9));
+    corpo.Imp(67, QStringLiteral(" Aliq:"));
+    corpo.Imp(74, FormatFloat(QStringLiteral("##0.00"), aliquota));
+}
+
+// The body over its pages; answers the freight type of the last item row.
+QString Corpo(NotaEmCurso& n, const PaginaContinua& p, const QString& estado)
+{
+    TF_Nota_Faturada& f = n.f;
+    const double sequencial = Numero(n.nota, "SEQUENCIAL_NOTA_SAIDA");
+    db::Query& item = *f.Q_Item_Nota;
+    item.close();
+    item.clearSql();
+    item.setSql(f.Q_Item_Nota_Frig->sqlText());
+    item.paramByName(QStringLiteral("sequencial_nota_saida")).setAsFloat(sequencial);
+    item.open();
+
+    SaidaNota saida(n, p);
+    paginador::PaginadorTransporte corpo(p.transporte, saida);
+    corpo.Inicia();
+    for (item.first(); !item.eof(); item.next()) {
+        const double total = Numero(item, "TOTAL_ITEM");
+        if (!Nulo(item, "CODIGO_PRODUTO")) {
+            LinhaProduto(n, p, corpo.LinhaComValor(total), item);
+        } else if (Nulo(item, "OBSERVACAO_CORPO")) {
+            corpo.LinhaComValor(total);
+            corpo.Imp(p.colDescricaoLinha, Texto(item, "DESCRICAO").left(50));
+            if (total > 0)
+                corpo.Imp(p.colTotalDescricao, Valor(total, kValor, 10));
+        } else {
+            corpo.LinhaDeTexto(Texto(item, "OBSERVACAO_CORPO"), p.colCorpo);
+            if (Numero(item, "DESCONTO_SUFRAMA") != 0)
+                corpo.Imp(p.colDescontoSuframa, Valor(Numero(item, "DESCONTO_SUFRAMA"), kValor, 10));
+        }
+    }
+    QString tipoFrete;
+    if (!item.isEmpty()) {
+        item.last();
+        tipoFrete = Texto(item, "TIPO_FRETE");
+    }
+
+    AbreObservacoes(f, sequencial);
+    db::Query& obs = *f.Q_Observacao;
+    for (obs.first(); !obs.eof(); obs.next())
+        corpo.Fatias(UmaLinha(Texto(obs, "OBSERVACAO")), p.larguraObservacao, p.colObservacao);
+
+    const bool ms = p.frete == PaginaContinua::LinhaFrete::PorEstado && estado == QLatin1String("MS");
+    // The rate of the "MS" line comes from the freight row of the invoice.
+    if (p.frete == PaginaContinua::LinhaFrete::PorEstado)
+        FreteZerado(f, sequencial, tipoFrete);
+    if (p.frete != PaginaContinua::LinhaFrete::Nenhuma && Numero(n.nota, "FRETE") > 0)
+        LinhaFrete(n, p, corpo, ms);
+    return tipoFrete;
+}
+
+void Totais(NotaEmCurso& n, const PaginaContinua& p, bool freteZerado)
+{
+    db::Query& nota = n.nota;
+    const auto v = [&](const char* campo) { return FormatFloat(kValor, Numero(nota, campo)); };
+    const QString zero = QStringLiteral("0,00");
+    const QString linha1[5] = {v("BASE_ICMS"), v("IMPOSTO_ICMS"), v("BASE_ICMS_SUBSTITUICAO"),
+                               v("IMPOSTO_ICMS_SUBSTITUICAO"), v("TOTAL_PRODUTOS")};
+    const QString linha2[5] = {freteZerado ? zero : v("FRETE"), zero, v("DESPESAS_ACESSORIAS"), v("VALOR_TOTAL_IPI"),
+                               v("VALOR_TOTAL")};
+    for (int k = 0; k < 5; ++k)
+        n.rd.Imp(p.linhaTotais, p.colTotais[k], linha1[k]);
+    for (int k = 0; k < 5; ++k)
+        n.rd.Imp(p.linhaTotais2, p.colTotais2[k], linha2[k]);
+}
+
+void Transporte(NotaEmCurso& n, const PaginaContinua& p)
+{
+    db::Query& nota = n.nota;
+    TRDprint& rd = n.rd;
+    Imprime(rd, p.transportadora, Texto(nota, "RAZAO_SOCIAL_TRANSPORTADORA"));
+    Imprime(rd, p.tipoFrete, Texto(nota, "TIPO_FRETE"));
+    Imprime(rd, p.placa, Texto(nota, "PLACA_VEICULO"), {TFonte::comp12});
+    Imprime(rd, p.cgcTransportadora, Texto(nota, "CGC_TRANSPORTADORA"));
+    Imprime(rd, p.enderecoTransportadora, Texto(nota, "ENDERECO_TRANSPORTADORA"));
+    Imprime(rd, p.cidadeTransportadora, Texto(nota, "CIDADE_TRANSPORTADORA"));
+    Imprime(rd, p.ufTransportadora, Texto(nota, "UF_TRANSPORTADORA"));
+    Imprime(rd, p.inscricaoTransportadora, Texto(nota, "INSCRICAO_ESTADUAL_TRANSP"));
+    if (Numero(nota, "QUANTIDADE_VOLUMES") != 0)
+        Imprime(rd, p.volumes, Texto(nota, "QUANTIDADE_VOLUMES"));
+    Imprime(rd, p.especie, Texto(nota, "ESPECIE_VOLUMES"));
+    Imprime(rd, p.marca, Texto(nota, "MARCA"));
+    Imprime(rd, p.pesoBruto, Valor(Numero(nota, "PESO_BRUTO"), QStringLiteral("###.00"), 10));
+    Imprime(rd, p.pesoLiquido, Valor(Numero(nota, "PESO_LIQUIDO"), QStringLiteral("###.00"), 10));
+    Imprime(rd, p.pedido, QStringLiteral("Pedido No. - ") + Texto(nota, "NUMERO_PEDIDO"));
+}
+
+// By the list's current invoice, for every invoice of the selection.
+void Produtor(NotaEmCurso& n, const PaginaContinua& p)
+{
+    db::Query& lista = *n.f.Q_Nota_Fiscal;
+    if (!lista.active() || lista.isEmpty() || Nulo(lista, "SIF"))
+        return;
+    const double empresa = Numero(lista, "CODIGO_EMPRESA");
+    QString nome = Texto(lista, "RAZAO_SOCIAL_EMPRESA");
+    for (const auto& [codigo, produtor] : p.produtores)
+        if (empresa == codigo)
+            nome = produtor;
+    Imprime(n.rd, p.produtor,
+            QStringLiteral("MERCADORIA PRODUZIDA POR ") + nome + QStringLiteral(" SIF ") + Texto(lista, "SIF"));
+}
+
+void Classificacoes(NotaEmCurso& n, const PaginaContinua& p, int linha)
+{
+    const auto q = ConsultaClassificacoes(n, p.base.programa);
+    int k = 0;
+    for (q->first(); !q->eof(); q->next(), ++k) {
+        if (k > 0 && k % p.ncmPorLinha == 0)
+            ++linha;
+        n.rd.Imp(linha, p.colNcm + (k % p.ncmPorLinha) * p.passoNcm,
+                 Texto(*q, "Codigo_Classificacao") + u'-' + Texto(*q, "Classificacao_Fiscal"));
+    }
+}
+
+void ImprimeNota(TF_Nota_Faturada& f, const PaginaContinua& p, db::Session& sessao, const QString& estado)
+{
+    db::Query& nota = *f.Q_Imprime_Nota;
+    TRDprint& rd = *f.RDprint;
+    const double sequencial = Numero(nota, "SEQUENCIAL_NOTA_SAIDA");
+    const double numero = NumeraNota(f, sessao, p.base.programaNumero);
+    NotaEmCurso n{f, rd, nota, FormatFloat(QStringLiteral("000000"), numero), IsencaoSuframaNota(nota)};
+    Cabecalho(n, p);
+    RenumeraTitulos(f, numero);
+    if (p.linhaExtenso > 0)
+        Extenso(n, p);
+    ImprimeTitulos(n, p.base, p.base.linhaTitulos);
+
+    const QString tipoFrete = Corpo(n, p, estado);
+    Totais(n, p, FreteZerado(f, sequencial, tipoFrete));
+    Transporte(n, p);
+    Produtor(n, p);
+    int linhaNcm = p.linhaNcm;
+    if (n.suframa) {
+        if (!Nulo(nota, "SUFRAMA"))
+            Imprime(rd, p.suframaLinha, QStringLiteral("CADASTRO SUFRAMA Nº ") + Texto(nota, "SUFRAMA"));
+    } else if (!Texto(nota, "UF_CLIENTE").isEmpty()) {
+        // A summary reaching the codes' first row pushes them below its last.
+        if (Numero(*f.Q_Parametros, "PERCENTUAL_BASE") == 0)
+            linhaNcm = std::max(linhaNcm, p.base.linhaResumo + ImprimeResumo(n, p.base));
+        // A block whose first row is its last prints nothing: its price lookups are not run.
+        if (p.base.pauta.cabecalho < p.base.pauta.ultima)
+            ImprimePauta(n, p.base);
+    }
+    Classificacoes(n, p, linhaNcm);
+    ImprimeMotorista(n, p.base);
+    ImprimeRodape(n, p.base);
+    if (p.depoisDoRodape)
+        p.depoisDoRodape(n);
+    MarcaNota(f, sessao, numero);
+}
+
+} // namespace
+
+QString RepassaPlantas(TF_Nota_Faturada** Form, bool estadoEmpresa)
+{
+    TF_Nota_Faturada& f = **Form;
+    db::Query& lista = *f.Q_Nota_Fiscal;
+    db::Query empresa;
+    if (estadoEmpresa)
+        empresa.setSql(QStringList{QStringLiteral(" SELECT /*PRG#6197*/ ns.codigo_empresa, e.uf"),
+                                   QStringLiteral("   FROM korva_mat.nota_saida ns,"),
+                                   QStringLiteral("        korva_fis.empresa e"),
+                                   QStringLiteral("  WHERE ns.sequencial_nota_saida = :nota_saida"),
+                                   QStringLiteral("   and  e.codigo_empresa = ns.codigo_empresa")});
+    else
+        empresa.setSql(QStringList{QStringLiteral(" SELECT /*PRG#6197*/ codigo_empresa"),
+                                   QStringLiteral("   FROM korva_mat.nota_saida"),
+                                   QStringLiteral("  WHERE sequencial_nota_saida = :nota_saida")});
+    empresa.paramByName(QStringLiteral("nota_saida"))
+        .setAsFloat(lista.active() && !lista.isEmpty() ? Numero(lista, "SEQUENCIAL_NOTA_SAIDA") : 0);
+    empresa.open();
+    const double codigo = empresa.isEmpty() ? 0 : Numero(empresa, "codigo_empresa");
+    const QString estado = estadoEmpresa && !empresa.isEmpty() ? Texto(empresa, "uf") : QString();
+    empresa.close();
+    if (codigo == 4 || codigo == 5) {
+        if (codigo == 4)
+            impressao_nota_saida_quenvar_caxeru(Form);
+        else
+            impressao_nota_saida_quenvar_suvedo(Form);
+        ui::Abort();
+    }
+    return estado;
+}
+
+void ImprimeNotasContinuas(TF_Nota_Faturada** Form, const PaginaContinua& p)
+{
+    const QString estado = RepassaPlantas(Form, p.estadoEmpresa);
+    TF_Nota_Faturada& f = **Form;
+    ImprimeCadaNota(f, p.base.linhas, p.base.colunas,
+                    [&](db::Session& sessao) { ImprimeNota(f, p, sessao, estado); });
+}
+
+} // namespace korva::familia_nota_saida

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace korva {
+
+class TF_Nota_Faturada;
+namespace paginador {
+struct RegraTransporte;
+}
+
+// The Quenvar firm's outbound invoice on continuous forms of as many pages as
+// it needs, its running total carried from page to page. The list's current
+// invoice of company 4 hands the whole selection to the Caxeru layout, of
+// company 5 to the Suvedo one, and the call then ends with the silent cancel.
+void impressao_nota_saida_quenvar_continuo(TF_Nota_Faturada** Form);
+
+// Its body rows and page break.
+const paginador::RegraTransporte& RegraTransporteContinuo();
+
+} // namespace korva

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace korva {
+
+class TF_Nota_Faturada;
+namespace paginador {
+struct RegraTransporte;
+}
+
+// The Quenvar Lacurova plant's outbound invoice on continuous forms of as
+// many pages as it needs, with the Quenvar plants' hand-over (company 4 to
+// Caxeru, 5 to Suvedo, then the silent cancel).
+void impressao_nota_saida_lacurova(TF_Nota_Faturada** Form);
+
+// Its body rows and page break.
+const paginador::RegraTransporte& RegraTransporteLacurova();
+
+} // namespace korva
