@@ -1,6 +1,9 @@
 #include "edoc/nfe/U_eDoc_NFe.h"
 
+#include "edoc/U_eDoc.h"
+
 #include "core/Excecao.h"
+#include "db/Query.h"
 #include "edoc/U_eDoc_Manager.h"
 #include "edoc/U_eDoc_Tx2.h"
 #include "support/ConfiguracaoTeste.h"
@@ -10,7 +13,10 @@
 #include "support/TestDatabase.h"
 #include "ui/Abort.h"
 
+#include <QComboBox>
 #include <QCryptographicHash>
+#include <QLabel>
+#include <QTextEdit>
 
 #include <functional>
 #include <memory>
@@ -445,6 +451,74 @@ TEST_F(NFeTx2Test, ItemTaxesFollowTheGroupOfTheirSituation)
         for (const QString& n : c.ausentes)
             EXPECT_FALSE(temNome(linhas, n)) << n.toStdString();
     }
+}
+
+// KXCDUVO counts a product shipped by quantity in boxes: the box is the
+// commercial unit, with the package's GTIN-14 when its check digit holds.
+TEST_F(NFeTx2Test, KXCDUVOWritesBoxesWithThePackagesGTIN)
+{
+    exec(u"DELETE FROM korva.parameters"_s);
+    exec(u"INSERT INTO korva.parameters (name) VALUES ('KXCDUVO')"_s);
+    struct Caso {
+        const char* nome;
+        QString gtin;
+        QString ean;
+    };
+    for (const Caso& c : {Caso{"valid GTIN-14", u"17891000315504"_s, u"17891000315504"_s},
+                          Caso{"wrong check digit", u"17891000315505"_s, u"7891000315507"_s}}) {
+        SCOPED_TRACE(c.nome);
+        const double produto = d->novoId();
+        test::insereLinha(session(), u"korva_mat.produto_gtin"_s,
+                          {{"sequencial_produto", produto}, {"codigo_empresa", m_empresa}, {"padrao", u"14"_s},
+                           {"gtin", c.gtin}});
+        const double nf = d->nfe(m_empresa, {{"chave_acesso", kChave}, {"serie", u"1"_s}});
+        d->item(nf, 1, {{"codigo_produto", u"1"_s}, {"descricao", u"P"_s}, {"ean", u"7891000315507"_s},
+                        {"unidade_medida", u"KG"_s}, {"quantidade", 100}, {"valor_unitario", 2}, {"valor_total", 200},
+                        {"cst_icms", u"40"_s}, {"sequencial_produto", produto}, {"quantidade_embalagem", 10},
+                        {"conta_quantidade_expedida", 1}});
+        const QStringList linhas = item(escreve(nf), 1);
+        for (const QString& l : {u"CEAN_I03="_s + c.ean, u"CEANTRIB_I12="_s + c.ean, u"UCOM_I09=CX"_s,
+                                 u"QCOM_I10=10.0000"_s, u"VUNCOM_I10A=20.0000000000"_s, u"UTRIB_I13=KG"_s,
+                                 u"QTRIB_I14=100.0000"_s})
+            EXPECT_TRUE(linhas.contains(l)) << l.toStdString() << "\n" << linhas.join(u"\n"_s).toStdString();
+    }
+    exec(u"DELETE FROM korva.parameters"_s);
+}
+
+// The centre hands the writer its environment label, the user's printer
+// (a flag other than 1, or a printer chosen past the list's first) and its log.
+TEST_F(NFeTx2Test, TheCentreHandsItsEnvironmentPrinterAndLogToTheWriter)
+{
+    const double entidade = d->entidade({});
+    exec(u"INSERT INTO korva_rh.funcionario (username, id_entidade) VALUES (upper(session_user), %1)"_s.arg(entidade));
+    exec(u"INSERT INTO korva.usuario_preferencias (id_usuario_preferencias, id_entidade, utiliza_impressao_edoc, "
+         "impressora) VALUES (%1, %2, 1, 'HP_FATURAMENTO')"_s.arg(d->novoId()).arg(entidade));
+    const double nf = d->nfe(m_empresa, {{"chave_acesso", kChave}, {"serie", u"1"_s}, {"tipo_documento", u"E"_s},
+                                         {"categoria", d->novoId()}});
+    TF_eDoc centro;
+    centro.Q_UsuarioPreferencias->open();
+    EXPECT_TRUE(centro.impressoraEDoc().isNull()); // flag 1 and no printer chosen past the first
+    centro.cbImpressoras->addItems({u"PADRAO"_s, u"HP_FATURAMENTO"_s});
+    centro.cbImpressoras->setCurrentIndex(1);
+    EXPECT_EQ(centro.impressoraEDoc().toString(), u"HP_FATURAMENTO"_s);
+    centro.cbImpressoras->setCurrentIndex(0);
+    exec(u"UPDATE korva.usuario_preferencias SET utiliza_impressao_edoc = 2 WHERE id_entidade = %1"_s.arg(entidade));
+    centro.Q_UsuarioPreferencias->close();
+    centro.Q_UsuarioPreferencias->open();
+    EXPECT_EQ(centro.impressoraEDoc().toString(), u"HP_FATURAMENTO"_s);
+
+    centro.lblAmbiente->setText(u"Homologação"_s);
+    TNFe nfe;
+    nfe.id_nota = int(nf);
+    centro.gerarTx2NFe(nfe);
+    EXPECT_TRUE(nfe.NFe.contains(u"IMPRESSORA=HP_FATURAMENTO"_s));
+    // An inbound document's category is checked, and the check logged.
+    EXPECT_TRUE(centro.RichProgresso->toPlainText().contains(u"Categoria da Nota de Entrada Validada!!"_s));
+
+    exec(u"UPDATE korva.usuario_preferencias SET utiliza_impressao_edoc = 0 WHERE id_entidade = %1"_s.arg(entidade));
+    centro.Q_UsuarioPreferencias->close();
+    centro.Q_UsuarioPreferencias->open();
+    EXPECT_TRUE(centro.impressoraEDoc().isNull());
 }
 
 TEST_F(NFeTx2Test, TheWriterRefusesWhatTheManagerMustNotGet)
