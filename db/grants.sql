@@ -302,3 +302,23 @@ GRANT SELECT ON korva_agr.agronomo, korva_agr.agronomo_art, korva_agr.cultura, k
                 korva_agr.forma_aplicacao, korva_agr.receituario TO korva_user;
 GRANT SELECT, INSERT ON korva_agr.emissao_receituario TO korva_user;
 GRANT USAGE ON SEQUENCE korva_agr.sq_emissao_receituario TO korva_user;
+-- ---- NF-e content of the tx2 text ----
+GRANT SELECT ON korva_nfe.item_nota_fiscal TO korva_user;
+GRANT SELECT ON korva_nfe.item_nota_fiscal_adicao TO korva_user;
+GRANT SELECT ON korva_nfe.item_nota_fiscal_exportacao TO korva_user;
+GRANT SELECT ON korva_nfe.nota_fiscal_duplicata TO korva_user;
+GRANT SELECT ON korva_nfe.nota_fiscal_devolucao TO korva_user;
+GRANT SELECT ON korva_nfe.nota_fiscal_referencia TO korva_user;
+GRANT SELECT ON korva_nfe.nota_fiscal_autoriza_xml TO korva_user;
+GRANT SELECT ON korva_nfe.bandeira_cartao TO korva_user;
+GRANT SELECT ON korva_nfe.comercio_exterior TO korva_user;
+GRANT SELECT ON korva_nfe.vw_nfe2 TO korva_user;
+GRANT SELECT ON korva_nfe.vw_item_nfe2 TO korva_user;
+GRANT SELECT ON korva_nfe.vw_fatura2 TO korva_user;
+GRANT SELECT ON korva_nfe.vw_comercio_exterior2 TO korva_user;
+GRANT SELECT ON korva_mat.categoria_nota_entrada TO korva_user;
+GRANT SELECT ON korva_mat.produto_gtin TO korva_user;
+GRANT SELECT ON korva_ven.item_pedido_container TO korva_user;
+GRANT SELECT ON korva_ven.pedido_transacao_cartao TO korva_user;
+GRANT SELECT ON korva_pdv.nota_tecnica_vigencia TO korva_user;
+GRANT SELECT ON korva_pec.acerto_incentivo_precoce TO korva_user;

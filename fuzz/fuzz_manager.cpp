@@ -1,7 +1,9 @@
 // The document manager's text replies over any bytes: the error reply, the
 // consultation lines (with the proc XML in CDATA) and the send and resolve
-// acknowledgements, as each document type's list reads them.
+// acknowledgements, as each document type's list reads them; the service
+// status reply.
 #include "edoc/U_eDoc_Manager.h"
+#include "edoc/U_eDoc_Status.h"
 
 #include <cstdint>
 #include <exception>
@@ -29,5 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             }
         }
     }
+    TStatusNFCe status;
+    ValidarStatusNFeParametros(texto, status);
     return 0;
 }

@@ -117,3 +117,25 @@ CREATE FUNCTION korva.retira_espacos(p_texto varchar) RETURNS varchar
 LANGUAGE sql IMMUTABLE AS $$
   SELECT pg_catalog.replace(p_texto, ' ', '')
 $$;
+-- korva.valida_gtin(gtin): 1 when the text is a GTIN-8, 12, 13 or 14 whose
+-- check digit is right, else 0.
+CREATE FUNCTION korva.valida_gtin(p_gtin varchar) RETURNS numeric
+LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE
+  n int;
+  soma int := 0;
+  peso int := 3;
+BEGIN
+  IF p_gtin IS NULL OR p_gtin !~ '^[0-9]+$' THEN
+    RETURN 0;
+  END IF;
+  n := length(p_gtin);
+  IF n NOT IN (8, 12, 13, 14) THEN
+    RETURN 0;
+  END IF;
+  FOR i IN REVERSE n - 1 .. 1 LOOP
+    soma := soma + substr(p_gtin, i, 1)::int * peso;
+    peso := 4 - peso;
+  END LOOP;
+  RETURN CASE WHEN (10 - soma % 10) % 10 = substr(p_gtin, n, 1)::int THEN 1 ELSE 0 END;
+END $$;

@@ -1051,4 +1051,25 @@ QString TF_eDoc::GetNomeDiretorioTemp() const
     return QDir::tempPath();
 }
 
+void TF_eDoc::gerarTx2NFe(TNFe& nfe)
+{
+    ContextoNFeTx2 c;
+    c.ambiente = lblAmbiente->text();
+    c.impressora_edoc = impressoraEDoc();
+    c.log = [this](const QString& texto, const QColor& cor) { exibirLog(texto, cor); };
+    c.manager = m_manager.get();
+    EscritorNFeTx2(std::move(c)).gerarTx2NFe(nfe);
+}
+
+QVariant TF_eDoc::impressoraEDoc() const
+{
+    if (!Q_UsuarioPreferencias->active() || Q_UsuarioPreferencias->isEmpty())
+        return {};
+    const int utiliza = Q_UsuarioPreferencias->fieldByName(QStringLiteral("UTILIZA_IMPRESSAO_EDOC")).asInteger();
+    if (utiliza == 0 || (utiliza == 1 && cbImpressoras->currentIndex() <= 0))
+        return {};
+    const QString impressora = Q_UsuarioPreferencias->fieldByName(QStringLiteral("IMPRESSORA")).asString();
+    return impressora.isEmpty() ? QVariant() : QVariant(impressora);
+}
+
 } // namespace korva

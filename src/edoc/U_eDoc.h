@@ -1,6 +1,7 @@
 #pragma once
 
 #include "edoc/U_eDoc_Manager.h"
+#include "edoc/nfe/U_eDoc_NFe.h"
 #include "framework/C_Form5.h"
 
 #include <QColor>
@@ -33,13 +34,6 @@ class DataSource;
 class SpeedButton;
 } // namespace ui
 class SelectionGridModel;
-
-// One NF-e as the centre hands it back to its caller.
-struct TNFe {
-    double id_nota_fiscal = 0;
-    QString situacao;
-    QString descricaoSituacao;
-};
 
 // The e-document centre: other screens create it, call one entry method and
 // free it. It lists the documents, turns the user's selection into the
@@ -85,6 +79,10 @@ public:
     // control refuses the list's documents.
     void validarDataFaturamento();
     QString GetNomeDiretorioTemp() const;
+    // Writes one NF-e's tx2 text with the centre's environment, printer and log.
+    void gerarTx2NFe(TNFe& nfe);
+    // The printer of the user's preferences the manager prints on; null for none.
+    QVariant impressoraEDoc() const;
 
     ManagerEDoc& manager() { return *m_manager; }
 

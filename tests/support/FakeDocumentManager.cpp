@@ -233,6 +233,11 @@ void FakeDocumentManager::manager(const httplib::Request& req, httplib::Response
     {
         std::lock_guard lock(m_lock);
         m_managerRequests.append(r);
+        if (r.method == QLatin1String("POST") && r.form.contains(QStringLiteral("arquivo"))) {
+            Lot lot = parseLot(r.form.value(QStringLiteral("arquivo")).split(QStringLiteral("\r\n")));
+            lot.path = r.path;
+            m_lots.append(lot);
+        }
         auto it = m_scripts.find(r.path);
         if (cookieCerto && it != m_scripts.end() && !it->empty()) {
             reply = std::move(it->front());
@@ -254,6 +259,8 @@ void FakeDocumentManager::manager(const httplib::Request& req, httplib::Response
             corpo = m_expiry.toUtf8();
         else if (r.path.endsWith(QStringLiteral("/modo")))
             corpo = "Normal";
+        else if (r.path.endsWith(QStringLiteral("/status")))
+            corpo = statusReply(QStringLiteral("Produção"));
         else if (r.path.endsWith(QStringLiteral("/consulta")))
             corpo = consulta(r);
         else
@@ -299,6 +306,58 @@ QByteArray FakeDocumentManager::consCad(const QString& cStat, const QString& xMo
 QByteArray FakeDocumentManager::exception(const QString& message)
 {
     return ("br.com.espd.manager.EspdManNFeException: " + message + "|;").toUtf8();
+}
+
+QList<FakeDocumentManager::Lot> FakeDocumentManager::lots() const
+{
+    std::lock_guard lock(m_lock);
+    return m_lots;
+}
+
+FakeDocumentManager::Lot FakeDocumentManager::parseLot(const QStringList& lines)
+{
+    Lot lot;
+    LotDocument* doc = nullptr;
+    for (const QString& line : lines) {
+        if (line.isEmpty())
+            continue;
+        if (!doc) {
+            if (line.startsWith(QStringLiteral("NumLote=")) && lot.documents.isEmpty() && !lot.tx2)
+                lot.number = line.mid(8);
+            else if (line == QLatin1String("Formato=tx2"))
+                lot.tx2 = true;
+            else if (line == QLatin1String("INCLUIR")) {
+                lot.documents.append(LotDocument{});
+                doc = &lot.documents.last();
+            } else if (line.compare(QStringLiteral("ignorarmodo=true"), Qt::CaseInsensitive) == 0)
+                lot.ignoreMode = true;
+            else
+                lot.unread.append(line);
+            continue;
+        }
+        if (line == QLatin1String("SALVAR")) {
+            doc = nullptr;
+            continue;
+        }
+        doc->lines.append(line);
+        if (line.startsWith(QStringLiteral("ID_A03=NFe"), Qt::CaseInsensitive))
+            doc->key = line.mid(10);
+        else if (line.startsWith(QStringLiteral("TPEMIS_B22="), Qt::CaseInsensitive))
+            doc->tpEmis = line.mid(11);
+    }
+    // A document left open is one the manager never saves.
+    if (doc)
+        lot.unread.append(QStringLiteral("INCLUIR without SALVAR"));
+    return lot;
+}
+
+QByteArray FakeDocumentManager::statusReply(const QString& ambiente, const QString& modo, const QString& scan,
+                                            const QString& sefaz)
+{
+    return (QStringLiteral("[Status]\r\nAMBIENTE=") + ambiente + QStringLiteral("\r\nMODOATUAL=") + modo +
+            QStringLiteral("\r\nSCAN=Situação SCAN ") + scan + QStringLiteral("\r\nNORMAL=Situação SEF: ") + sefaz +
+            QStringLiteral("\r\n[Estatística]\r\nEnviados=0"))
+        .toUtf8();
 }
 
 } // namespace korva::test

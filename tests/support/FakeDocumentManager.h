@@ -69,6 +69,22 @@ public:
         QString cep = QStringLiteral("01001000");
     };
 
+    // One document of a posted lot, from "INCLUIR" to "SALVAR".
+    struct LotDocument {
+        QString key;    // after "ID_A03=NFe"
+        QString tpEmis; // TPEMIS_B22
+        QStringList lines;
+    };
+    // A posted lot (form field "arquivo") as the manager reads it.
+    struct Lot {
+        QString path;
+        QString number; // "NumLote="; empty when the lot has none
+        bool tx2 = false; // "Formato=tx2"
+        QList<LotDocument> documents;
+        bool ignoreMode = false; // trailing "ignorarmodo=true"
+        QStringList unread; // lines outside any document the manager would not take
+    };
+
     explicit FakeDocumentManager(Credentials expected);
     // Stops the server before the handlers' state goes.
     ~FakeDocumentManager() override { stop(); }
@@ -89,6 +105,16 @@ public:
     void serveFile(const QString& name, const QByteArray& content);
 
     QList<ManagerRequest> managerRequests() const;
+    // Every lot posted so far, in order.
+    QList<Lot> lots() const;
+    // Reads a lot's text (its lines without CR LF).
+    static Lot parseLot(const QStringList& lines);
+    // The text a status GET answers: "AMBIENTE=" ambiente "MODOATUAL=" modo
+    // "SCAN=" and "NORMAL=" situations, each with the captions the manager
+    // puts before its value, and the statistics block.
+    static QByteArray statusReply(const QString& ambiente, const QString& modo = QStringLiteral("Normal"),
+                                  const QString& scan = QStringLiteral("Inativo"),
+                                  const QString& sefaz = QStringLiteral("Em operação"));
     // The manager's error reply: text, delimiter, name, delimiter, message.
     QByteArray errorReply(const QString& name, const QString& message) const;
     // Decodes a form or query value ("+" as a blank).
@@ -116,6 +142,7 @@ private:
     QMap<QString, QMap<QString, QString>> m_documents;
     QMap<QString, QByteArray> m_files;
     QList<ManagerRequest> m_managerRequests;
+    QList<Lot> m_lots;
     QStringList m_problems;
     mutable std::mutex m_lock;
 };

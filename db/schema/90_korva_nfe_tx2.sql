@@ -1,0 +1,452 @@
+-- ---- NF-e content of the tx2 text ----
+-- What the invoicing run leaves of one NF-e for the document manager: the
+-- document's own data (issuer from the company, recipient, totals, transport)
+-- on KORVA_NFE.NOTA_FISCAL, its items on KORVA_NFE.ITEM_NOTA_FISCAL, and the
+-- views the tag queries read. Amounts stay numbers here; the queries format them.
+
+ALTER TABLE korva_nfe.parametros
+  ADD COLUMN IF NOT EXISTS versao_xml varchar(10) DEFAULT '4.00',
+  ADD COLUMN IF NOT EXISTS regime_tributario numeric(1) DEFAULT 3,
+  ADD COLUMN IF NOT EXISTS fuso_horario varchar(6) DEFAULT '-03:00',
+  ADD COLUMN IF NOT EXISTS inclui_valor_container_xml numeric(1) DEFAULT 0;
+
+-- The issuer's data the header sends.
+ALTER TABLE korva_fis.empresa
+  ADD COLUMN IF NOT EXISTS tipo_pessoa       varchar(1) DEFAULT 'J',
+  ADD COLUMN IF NOT EXISTS complemento       varchar(60),
+  ADD COLUMN IF NOT EXISTS codigo_municipio  numeric(7),
+  ADD COLUMN IF NOT EXISTS codigo_uf         numeric(2),
+  ADD COLUMN IF NOT EXISTS inscricao_estadual_st varchar(20);
+
+-- Categories of inbound invoices: whether they move stock and by which type
+-- a cancellation reverses them.
+CREATE TABLE IF NOT EXISTS korva_mat.categoria_nota_entrada (
+  sequencial_categoria           numeric PRIMARY KEY,
+  descricao                      varchar(60),
+  atualiza_estoque_entrada       varchar(1) DEFAULT 'S',
+  tipo_movimentacao_cancelamento numeric
+);
+
+-- The intermediary of the sales platform an order category sells through;
+-- the kind of export a category makes ('I' indirect export sale, 'L' lot
+-- shipment for export).
+ALTER TABLE korva_ven.categoria_pedido
+  ADD COLUMN IF NOT EXISTS cnpj_intermediador   varchar(14),
+  ADD COLUMN IF NOT EXISTS identificacao_perfil varchar(60),
+  ADD COLUMN IF NOT EXISTS tipo_exportacao      varchar(1);
+
+ALTER TABLE korva_nfe.nota_fiscal
+  ADD COLUMN IF NOT EXISTS id_modelo_documento_efd numeric,
+  ADD COLUMN IF NOT EXISTS natureza_operacao       varchar(60),
+  ADD COLUMN IF NOT EXISTS codigo_natureza_operacao varchar(5),
+  ADD COLUMN IF NOT EXISTS senha_chave_acesso      varchar(8),
+  ADD COLUMN IF NOT EXISTS indicador_pagamento     numeric(1),
+  ADD COLUMN IF NOT EXISTS finalidade              numeric(1) DEFAULT 1,
+  ADD COLUMN IF NOT EXISTS utiliza_intermediador   numeric(1),
+  ADD COLUMN IF NOT EXISTS data_contingencia       timestamp(0) without time zone,
+  ADD COLUMN IF NOT EXISTS justificativa_contingencia varchar(256),
+  ADD COLUMN IF NOT EXISTS categoria               numeric,
+  -- recipient
+  ADD COLUMN IF NOT EXISTS id_entidade_dest        numeric,
+  ADD COLUMN IF NOT EXISTS documento_dest          varchar(20),
+  ADD COLUMN IF NOT EXISTS indicador_ie_dest       numeric(1),
+  ADD COLUMN IF NOT EXISTS ie_dest                 varchar(20),
+  ADD COLUMN IF NOT EXISTS suframa_dest            varchar(9),
+  ADD COLUMN IF NOT EXISTS endereco_dest           varchar(60),
+  ADD COLUMN IF NOT EXISTS numero_dest             varchar(60),
+  ADD COLUMN IF NOT EXISTS bairro_dest             varchar(60),
+  ADD COLUMN IF NOT EXISTS codigo_municipio_dest   numeric(7),
+  ADD COLUMN IF NOT EXISTS cidade_dest             varchar(60),
+  ADD COLUMN IF NOT EXISTS uf_dest                 varchar(2),
+  ADD COLUMN IF NOT EXISTS cep_dest                varchar(8),
+  ADD COLUMN IF NOT EXISTS codigo_pais_dest        numeric(4) DEFAULT 1058,
+  ADD COLUMN IF NOT EXISTS pais_dest               varchar(60) DEFAULT 'BRASIL',
+  ADD COLUMN IF NOT EXISTS fone_dest               varchar(14),
+  ADD COLUMN IF NOT EXISTS email_dest              varchar(200),
+  ADD COLUMN IF NOT EXISTS consumidor_final        numeric(1) DEFAULT 0,
+  -- totals
+  ADD COLUMN IF NOT EXISTS base_icms               numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_icms              numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_fcp               numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_icms_desonerado   numeric(15,2),
+  ADD COLUMN IF NOT EXISTS base_icms_st            numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_icms_st           numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_fcp_st            numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_fcp_st_retido     numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_produtos          numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_frete             numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_seguro            numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_desconto          numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_ii                numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_ipi               numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_pis               numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_cofins            numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_outras_despesas   numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_tributos          numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_icms_uf_dest      numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_fcp_uf_dest       numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_icms_uf_remet     numeric(15,2),
+  -- transport
+  ADD COLUMN IF NOT EXISTS modalidade_frete        numeric(1) DEFAULT 9,
+  ADD COLUMN IF NOT EXISTS sequencial_transportadora numeric,
+  ADD COLUMN IF NOT EXISTS sequencial_romaneio     numeric,
+  ADD COLUMN IF NOT EXISTS placa_veiculo           varchar(10),
+  ADD COLUMN IF NOT EXISTS uf_veiculo              varchar(2),
+  ADD COLUMN IF NOT EXISTS rntc                    varchar(20),
+  ADD COLUMN IF NOT EXISTS quantidade_volumes      numeric(15),
+  ADD COLUMN IF NOT EXISTS especie_volumes         varchar(60),
+  ADD COLUMN IF NOT EXISTS marca_volumes           varchar(60),
+  ADD COLUMN IF NOT EXISTS peso_liquido            numeric(15,3),
+  ADD COLUMN IF NOT EXISTS peso_bruto              numeric(15,3),
+  ADD COLUMN IF NOT EXISTS numero_lacre            varchar(60),
+  ADD COLUMN IF NOT EXISTS valor_servico_ret       numeric(15,2),
+  ADD COLUMN IF NOT EXISTS base_icms_ret           numeric(15,2),
+  ADD COLUMN IF NOT EXISTS aliquota_icms_ret       numeric(7,4),
+  ADD COLUMN IF NOT EXISTS valor_icms_ret          numeric(15,2),
+  ADD COLUMN IF NOT EXISTS cfop_ret                varchar(4),
+  ADD COLUMN IF NOT EXISTS municipio_ret           numeric(7),
+  ADD COLUMN IF NOT EXISTS informacoes_complementares varchar(4000),
+  -- technical responsible
+  ADD COLUMN IF NOT EXISTS cnpj_resp_tecnico       varchar(14),
+  ADD COLUMN IF NOT EXISTS contato_resp_tecnico    varchar(60),
+  ADD COLUMN IF NOT EXISTS email_resp_tecnico      varchar(60),
+  ADD COLUMN IF NOT EXISTS fone_resp_tecnico       varchar(14),
+  -- payment
+  ADD COLUMN IF NOT EXISTS forma_pagamento         varchar(2),
+  ADD COLUMN IF NOT EXISTS descricao_pagamento     varchar(60),
+  ADD COLUMN IF NOT EXISTS numero_fatura           varchar(60),
+  ADD COLUMN IF NOT EXISTS valor_original_fatura   numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_desconto_fatura   numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_liquido_fatura    numeric(15,2),
+  -- export
+  ADD COLUMN IF NOT EXISTS uf_embarque             varchar(2),
+  ADD COLUMN IF NOT EXISTS local_embarque          varchar(60),
+  ADD COLUMN IF NOT EXISTS obs_cont                varchar(60),
+  ADD COLUMN IF NOT EXISTS valor_cobertura_container numeric(15,2),
+  -- the tx2 text last written for the manager
+  ADD COLUMN IF NOT EXISTS arquivo_tx2             text;
+
+-- Items of an NF-e as the invoicing run wrote them.
+CREATE TABLE IF NOT EXISTS korva_nfe.item_nota_fiscal (
+  id_item_nota_fiscal   numeric PRIMARY KEY,
+  id_nota_fiscal        numeric NOT NULL REFERENCES korva_nfe.nota_fiscal,
+  sequencia             numeric NOT NULL,
+  sequencial_item_pedido numeric,
+  codigo_produto        varchar(60),
+  codigo_item_cliente   varchar(60),
+  descricao             varchar(120),
+  ean                   varchar(14),
+  dun14                 varchar(14),
+  codigo_barra          varchar(30),
+  ncm                   varchar(8),
+  cest                  varchar(7),
+  cnpj_fabricante       varchar(14),
+  codigo_beneficio      varchar(10),
+  extipi                varchar(3),
+  cfop                  varchar(4),
+  unidade_medida        varchar(6),
+  unidade_comercial     varchar(6),
+  unidade_tributavel    varchar(6),
+  quantidade            numeric(15,4),
+  quantidade_comercial  numeric(15,4),
+  quantidade_tributavel numeric(15,4),
+  valor_unitario        numeric(21,10),
+  valor_unitario_tributavel numeric(21,10),
+  valor_total           numeric(15,2),
+  valor_frete           numeric(15,2),
+  valor_seguro          numeric(15,2),
+  valor_desconto        numeric(15,2),
+  valor_outros          numeric(15,2),
+  indicador_total       numeric(1) DEFAULT 1,
+  informacoes_adicionais varchar(500),
+  tipo_devolucao        varchar(1),
+  -- ICMS: origin 0-9 and the two-digit CST, or the CSOSN of the simplified regime
+  origem                numeric(1) DEFAULT 0,
+  cst_icms              varchar(2),
+  csosn                 varchar(3),
+  modalidade_bc         numeric(1),
+  reducao_bc            numeric(7,4),
+  base_icms             numeric(15,2),
+  aliquota_icms         numeric(7,4),
+  valor_icms            numeric(15,2),
+  base_fcp              numeric(15,2),
+  aliquota_fcp          numeric(7,4),
+  valor_fcp             numeric(15,2),
+  modalidade_bc_st      numeric(1),
+  margem_st             numeric(7,4),
+  reducao_bc_st         numeric(7,4),
+  base_icms_st          numeric(15,2),
+  aliquota_icms_st      numeric(7,4),
+  valor_icms_st         numeric(15,2),
+  base_fcp_st           numeric(15,2),
+  aliquota_fcp_st       numeric(7,4),
+  valor_fcp_st          numeric(15,2),
+  aliquota_st_consumidor numeric(7,4),
+  valor_icms_substituto numeric(15,2),
+  base_fcp_st_retido    numeric(15,2),
+  aliquota_fcp_st_retido numeric(7,4),
+  valor_fcp_st_retido   numeric(15,2),
+  base_st_retido        numeric(15,2),
+  valor_st_retido       numeric(15,2),
+  base_st_destino       numeric(15,2),
+  valor_st_destino      numeric(15,2),
+  motivo_desoneracao    numeric(2),
+  valor_desonerado      numeric(15,2),
+  valor_icms_operacao   numeric(15,2),
+  percentual_diferimento numeric(7,4),
+  valor_icms_diferido   numeric(15,2),
+  aliquota_credito_sn   numeric(7,4),
+  valor_credito_sn      numeric(15,2),
+  -- IPI, import tax, PIS, COFINS
+  enquadramento_ipi     varchar(3),
+  cst_ipi               varchar(2),
+  grupo_ipi             varchar(2),
+  base_ipi              numeric(15,2),
+  aliquota_ipi          numeric(7,4),
+  valor_ipi             numeric(15,2),
+  base_ii               numeric(15,2),
+  despesas_aduaneiras   numeric(15,2),
+  valor_ii              numeric(15,2),
+  valor_iof             numeric(15,2),
+  cst_pis               varchar(2),
+  base_pis              numeric(15,2),
+  aliquota_pis          numeric(7,4),
+  valor_pis             numeric(15,2),
+  aliquota_pis_unidade  numeric(15,4),
+  cst_cofins            varchar(2),
+  base_cofins           numeric(15,2),
+  aliquota_cofins       numeric(7,4),
+  valor_cofins          numeric(15,2),
+  aliquota_cofins_unidade numeric(15,4),
+  -- fuel, interstate destination, totals of taxes
+  codigo_anp            varchar(9),
+  descricao_anp         varchar(95),
+  uf_consumo            varchar(2),
+  valor_tributos        numeric(15,2),
+  base_icms_uf_dest     numeric(15,2),
+  base_fcp_uf_dest      numeric(15,2),
+  aliquota_fcp_uf_dest  numeric(7,4),
+  aliquota_icms_uf_dest numeric(7,4),
+  aliquota_icms_interestadual numeric(7,4),
+  percentual_partilha   numeric(7,4),
+  valor_fcp_uf_dest     numeric(15,2),
+  valor_icms_uf_dest    numeric(15,2),
+  valor_icms_uf_remet   numeric(15,2),
+  -- the customer's order
+  pedido_cliente        varchar(60),
+  item_pedido_cliente   numeric(6),
+  -- import declaration
+  numero_di             varchar(12),
+  data_di               timestamp(0) without time zone,
+  local_desembaraco     varchar(60),
+  uf_desembaraco        varchar(2),
+  data_desembaraco      timestamp(0) without time zone,
+  via_transporte        numeric(2),
+  tipo_intermedio       numeric(1),
+  cep_intermediario     varchar(10),
+  documento_exportador  varchar(14),
+  id_entidade_exportador numeric,
+  -- export: the drawback act of the item
+  numero_drawnback      varchar(11),
+  -- the KXCDUVO packaging case
+  sequencial_produto    numeric,
+  quantidade_embalagem  numeric(15,4),
+  conta_quantidade_expedida numeric(1) DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS item_nota_fiscal_nota ON korva_nfe.item_nota_fiscal (id_nota_fiscal, sequencia);
+
+-- Additions of an item's import declaration.
+CREATE TABLE IF NOT EXISTS korva_nfe.item_nota_fiscal_adicao (
+  id_item_nota_fiscal_adicao numeric PRIMARY KEY,
+  id_item_nota_fiscal numeric NOT NULL REFERENCES korva_nfe.item_nota_fiscal,
+  numero_adicao       numeric(3),
+  codigo_fabricante   varchar(60),
+  valor_desconto      numeric(15,2)
+);
+CREATE INDEX IF NOT EXISTS item_nota_fiscal_adicao_item ON korva_nfe.item_nota_fiscal_adicao (id_item_nota_fiscal);
+
+-- Export records of an item sold for indirect export or shipped in a lot for export.
+CREATE TABLE IF NOT EXISTS korva_nfe.item_nota_fiscal_exportacao (
+  id_item_nota_fiscal_exportacao numeric PRIMARY KEY,
+  id_item_nota_fiscal   numeric NOT NULL REFERENCES korva_nfe.item_nota_fiscal,
+  registro_exportacao   varchar(20),
+  chave_acesso_entrada  varchar(44),
+  chave_acesso_remessa  varchar(44),
+  quantidade_exportada  numeric(15,4)
+);
+CREATE INDEX IF NOT EXISTS item_nota_fiscal_exportacao_item ON korva_nfe.item_nota_fiscal_exportacao (id_item_nota_fiscal);
+
+-- The container product of an order item exported: its drawback and export registration.
+CREATE TABLE IF NOT EXISTS korva_ven.item_pedido_container (
+  sequencial_item_pedido numeric PRIMARY KEY,
+  numero_drawnback       varchar(11),
+  registro_exportacao    varchar(12)
+);
+
+-- Instalments of an NF-e's invoice.
+CREATE TABLE IF NOT EXISTS korva_nfe.nota_fiscal_duplicata (
+  id_nota_fiscal_duplicata numeric PRIMARY KEY,
+  id_nota_fiscal  numeric NOT NULL REFERENCES korva_nfe.nota_fiscal,
+  numero          varchar(60),
+  data_vencimento timestamp(0) without time zone,
+  valor           numeric(15,2)
+);
+CREATE INDEX IF NOT EXISTS nota_fiscal_duplicata_nota ON korva_nfe.nota_fiscal_duplicata (id_nota_fiscal);
+
+-- Documents an NF-e returns: another NF-e or CT-e by key, or a paper or
+-- producer invoice, or a fiscal-printer coupon.
+CREATE TABLE IF NOT EXISTS korva_nfe.nota_fiscal_devolucao (
+  id_nota_fiscal_devolucao numeric PRIMARY KEY,
+  id_nota_fiscal   numeric NOT NULL REFERENCES korva_nfe.nota_fiscal,
+  modelo           varchar(2),
+  chave_acesso     varchar(44),
+  origem           varchar(2),
+  especie          varchar(10),
+  uf               varchar(2),
+  codigo_uf        numeric(2),
+  data_emissao     timestamp(0) without time zone,
+  cnpj             varchar(14),
+  cpf              varchar(11),
+  inscricao_estadual varchar(20),
+  serie            varchar(3),
+  numero           numeric(9),
+  numero_ecf       numeric(3),
+  numero_coo       numeric(6)
+);
+CREATE INDEX IF NOT EXISTS nota_fiscal_devolucao_nota ON korva_nfe.nota_fiscal_devolucao (id_nota_fiscal);
+
+-- Other documents an NF-e refers to by key (linked inbound or export documents).
+CREATE TABLE IF NOT EXISTS korva_nfe.nota_fiscal_referencia (
+  id_nota_fiscal_referencia numeric PRIMARY KEY,
+  id_nota_fiscal  numeric NOT NULL REFERENCES korva_nfe.nota_fiscal,
+  tipo            varchar(1),   -- 'E' linked to the inbound invoice, 'S' to the export invoice, 'C' complemented, 'X' indirect export, 'V' return of an indirect export, 'P' producer invoice, 'K' consumer receipt
+  chave_acesso    varchar(44),
+  situacao        varchar(1),
+  codigo_uf       numeric(2),
+  data_emissao    timestamp(0) without time zone,
+  cnpj            varchar(14),
+  cpf             varchar(11),
+  inscricao_estadual varchar(20),
+  modelo          varchar(2),
+  serie           varchar(3),
+  numero          numeric(9)
+);
+CREATE INDEX IF NOT EXISTS nota_fiscal_referencia_nota ON korva_nfe.nota_fiscal_referencia (id_nota_fiscal, tipo);
+
+-- Entities allowed to download the authorised XML.
+CREATE TABLE IF NOT EXISTS korva_nfe.nota_fiscal_autoriza_xml (
+  id_nota_fiscal_autoriza_xml numeric PRIMARY KEY,
+  id_nota_fiscal numeric NOT NULL REFERENCES korva_nfe.nota_fiscal,
+  documento      varchar(20) NOT NULL
+);
+CREATE INDEX IF NOT EXISTS nota_fiscal_autoriza_xml_nota ON korva_nfe.nota_fiscal_autoriza_xml (id_nota_fiscal);
+
+-- Card payments: the acquirer of a collection species and the card
+-- transactions of an order; the brands' codes of the NF-e layout.
+ALTER TABLE korva_fin.especie_cobranca
+  ADD COLUMN IF NOT EXISTS cnpj_adquirente varchar(14);
+CREATE TABLE IF NOT EXISTS korva_ven.pedido_transacao_cartao (
+  id_pedido_transacao_cartao numeric PRIMARY KEY,
+  sequencial_pedido  numeric NOT NULL,
+  data_transacao     timestamp(0) without time zone,
+  bandeira           varchar(30),
+  codigo_autorizacao varchar(20)
+);
+CREATE INDEX IF NOT EXISTS pedido_transacao_cartao_pedido ON korva_ven.pedido_transacao_cartao (sequencial_pedido);
+CREATE TABLE IF NOT EXISTS korva_nfe.bandeira_cartao (
+  descricao varchar(30) PRIMARY KEY,
+  codigo    varchar(2) NOT NULL
+);
+INSERT INTO korva_nfe.bandeira_cartao (descricao, codigo) VALUES
+  ('VISA', '01'), ('MASTERCARD', '02'), ('AMEREICAN EXPRESS', '03'), ('SOROCRED', '04'),
+  ('DINERS CLUB', '05'), ('ELO', '06'), ('HIPERCARD', '07'), ('AURA', '08'), ('CABAL', '09'),
+  ('ALELO', '10'), ('BANES CARD', '11'), ('CALCARD', '12'), ('CREDZ', '13'), ('DISCOVER', '14'),
+  ('GOODCARD', '15'), ('GREENCARD', '16'), ('HIPER', '17'), ('JCB', '18'), ('MAIS', '19'),
+  ('MAXVAN', '20'), ('POLICARD', '21'), ('REDECOMPRAS', '22'), ('SODEXO', '23'), ('VALECARD', '24'),
+  ('VEROCHEQUE', '25'), ('VR', '26'), ('TICKET', '27')
+ON CONFLICT DO NOTHING;
+
+-- Validity of technical notes by company (null: every company), model and
+-- environment ('P' production, 'H' homologation).
+CREATE TABLE IF NOT EXISTS korva_pdv.nota_tecnica_vigencia (
+  id_nota_tecnica_vigencia numeric PRIMARY KEY,
+  codigo_empresa numeric,
+  modelo         varchar(2) NOT NULL,
+  ambiente       varchar(1) NOT NULL,
+  nota_tecnica   varchar(20) NOT NULL,
+  versao         varchar(10) NOT NULL,
+  data_vigencia  timestamp(0) without time zone NOT NULL
+);
+
+-- GTIN of a product per company and standard ('14' the package's GTIN-14).
+CREATE TABLE IF NOT EXISTS korva_mat.produto_gtin (
+  sequencial_produto numeric NOT NULL,
+  codigo_empresa     numeric NOT NULL,
+  padrao             varchar(2) NOT NULL,
+  gtin               varchar(14) NOT NULL,
+  PRIMARY KEY (sequencial_produto, codigo_empresa, padrao)
+);
+
+-- Shipment abroad of an export, as foreign trade recorded it.
+CREATE TABLE IF NOT EXISTS korva_nfe.comercio_exterior (
+  id_nota_fiscal  numeric PRIMARY KEY REFERENCES korva_nfe.nota_fiscal,
+  uf_embarque     varchar(2),
+  local_embarque  varchar(60),
+  local_despacho  varchar(60)
+);
+
+-- The NF-e as the header query reads it: the document with its company,
+-- its NF-e parameters and its layout version.
+CREATE OR REPLACE VIEW korva_nfe.vw_nfe2 AS
+SELECT nf.*,
+       CASE WHEN substr(coalesce(p.versao_xml, '4.00'), 1, 1) = '3' THEN '3.10' ELSE '4.00' END versao_layout,
+       coalesce(p.identificacao_ambiente_nfe, 2) ambiente_nfe,
+       coalesce(p.regime_tributario, 3) regime_tributario,
+       coalesce(p.fuso_horario, '-03:00') fuso_horario,
+       coalesce(p.envia_hash_resp_tecnico, 0) envia_hash_resp_tecnico,
+       p.id_csrt_resp_tecnico,
+       e.tipo_pessoa tipo_pessoa_emitente, pg_catalog.regexp_replace(e.cgc, '[^0-9]', '', 'g') documento_emitente,
+       e.razao_social razao_social_emitente, e.nome_fantasia fantasia_emitente,
+       e.endereco endereco_emitente, e.numero numero_emitente, e.complemento complemento_emitente,
+       e.bairro bairro_emitente, e.codigo_municipio municipio_emitente, e.cidade cidade_emitente,
+       e.uf uf_emitente, e.codigo_uf codigo_uf_emitente, pg_catalog.regexp_replace(e.cep, '[^0-9]', '', 'g') cep_emitente,
+       pg_catalog.regexp_replace(e.fone, '[^0-9]', '', 'g') fone_emitente, pg_catalog.regexp_replace(e.inscricao_estadual, '[^0-9]', '', 'g') ie_emitente,
+       e.inscricao_estadual_st iest_emitente,
+       coalesce(m.modelo, '55') modelo_documento,
+       CASE nf.tipo_documento WHEN 'E' THEN 0 ELSE 1 END tipo_nf
+  FROM korva_nfe.nota_fiscal nf
+  JOIN korva_fis.empresa e ON e.codigo_empresa = nf.codigo_empresa
+  LEFT JOIN korva_nfe.parametros p ON p.codigo_empresa = nf.codigo_empresa
+  LEFT JOIN korva_fis.modelo_documento_efd m ON m.codigo_modelo_documento = nf.id_modelo_documento_efd;
+
+-- The items as the item query reads them, with their ICMS situation key.
+CREATE OR REPLACE VIEW korva_nfe.vw_item_nfe2 AS
+SELECT i.*,
+       CASE WHEN i.csosn IS NOT NULL THEN i.csosn
+            ELSE concat(i.origem::varchar, lpad(i.cst_icms, 2, '0')) END tag_icms
+  FROM korva_nfe.item_nota_fiscal i;
+
+-- The invoice summary of an NF-e, when the invoicing recorded one and it has
+-- instalments above zero.
+CREATE OR REPLACE VIEW korva_nfe.vw_fatura2 AS
+SELECT nf.id_nota_fiscal, nf.numero_fatura, nf.valor_original_fatura valor_original,
+       coalesce(nf.valor_desconto_fatura, 0) valor_desconto,
+       coalesce(nf.valor_liquido_fatura, nf.valor_original_fatura - coalesce(nf.valor_desconto_fatura, 0)) valor_liquido
+  FROM korva_nfe.nota_fiscal nf
+ WHERE nf.numero_fatura IS NOT NULL
+   AND EXISTS (SELECT 1 FROM korva_nfe.nota_fiscal_duplicata d
+                WHERE d.id_nota_fiscal = nf.id_nota_fiscal AND d.valor > 0);
+
+-- The shipment abroad of an export.
+CREATE OR REPLACE VIEW korva_nfe.vw_comercio_exterior2 AS
+SELECT ce.id_nota_fiscal, ce.uf_embarque, ce.local_embarque, ce.local_despacho
+  FROM korva_nfe.comercio_exterior ce;
+
+-- The early-slaughter incentive map of the settlement of an inbound NF-e.
+CREATE TABLE IF NOT EXISTS korva_pec.acerto_incentivo_precoce (
+  id_nota_fiscal        numeric PRIMARY KEY,
+  numero_mapa_incentivo numeric NOT NULL
+);
+
+-- The card payment and the collection type reach the order through the NF-e's invoice.
+CREATE INDEX IF NOT EXISTS nota_saida_nota_fiscal ON korva_mat.nota_saida (id_nota_fiscal);
