@@ -7,6 +7,7 @@
 #include "core/Shell.h"
 #include "db/Query.h"
 #include "db/Session.h"
+#include "billing/U_Faturamento.h"
 #include "edoc/U_eDoc.h"
 #include "support/ConfiguracaoTeste.h"
 #include "support/Golden.h"
@@ -73,8 +74,8 @@ private:
     QStringList& m_registro;
 };
 
-// Titles 1 (invoice 5501) and 2 (invoice 5500, printed first) of bank 341;
-// title 3 on an account set to the outside component, title 4 after it.
+// Titles 1 and 4 (invoice 5501) and 2 (invoice 5500, printed first) of bank
+// 341; title 3 (invoice 5502) on an account set to the outside component.
 // The company e-mails its boletos; the client's entity has two financial
 // addresses and a commercial one.
 class GeracaoBoletoTest : public test::SuiteBoleto<GeracaoBoletoTest> {
@@ -83,7 +84,7 @@ public:
     {
         return uR"sql(
 INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, sequencial_pedido, codigo_cliente)
-VALUES (101, 1, 5500, 700, 10);
+VALUES (101, 1, 5500, 700, 10), (102, 1, 5502, 700, 10);
 INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, numero_conta, digito, nome,
                                       codigo_empresa, codigo_cedente, digito_cedente, utiliza_cobrebemx)
 VALUES (3419, 341, '55555', '2', 'CONTA CBX', 1, '7654321', '8', 1);
@@ -102,6 +103,7 @@ UPDATE korva_fin.parametros SET enviar_email_boleto = 1, id_auto_texto = 1 WHERE
                + test::tituloBoleto(2, 341).replace(u"'5501/1', 150,"_s, u"'5500/1', 250,"_s)
                      .replace(u"700, 100);"_s, u"700, 101);"_s)
                + test::tituloBoleto(3, 341, u"sequencial_conta_corrente"_s, u"3419"_s)
+                     .replace(u"700, 100);"_s, u"700, 102);"_s)
                + test::tituloBoleto(4, 341);
     }
 
@@ -323,7 +325,7 @@ TEST_F(GeracaoBoletoTest, NotificacaoDoBoleto)
         exec(u"UPDATE korva_fin.parametros SET enviar_email_boleto = %1 WHERE codigo_empresa = 1"_s.arg(c.chave ? 1 : 0));
         if (c.guardado)
             exec(u"INSERT INTO korva_fin.titulo_receber_boleto (id_titulo_receber_boleto, sequencial_titulo_receber, "
-                 "nome_arquivo, boleto_impresso, data_criacao) VALUES (1, 1, 'boleto1.pdf', '%PDF-1.4', now())"_s);
+                 "nome_arquivo, boleto_impresso, data_criacao) VALUES (9001, 1, 'boleto1.pdf', '%PDF-1.4', now())"_s);
         TF_eDocImpressaoBoleto g;
         EXPECT_TRUE(g.GerarNotificacaoEnvioBoleto(1, c.enviar));
         EXPECT_EQ(contagem(u"SELECT count(*) FROM korva.notificacao"_s), c.notificacoes);
@@ -384,5 +386,81 @@ TEST_F(GeracaoBoletoTest, EnviarReaproveitaOGuardado)
     dialogs.expectMessage(u"Não há boletos a serem impressos!"_s);
     EXPECT_THROW(f.GerarBoleto(u"M"_s, u"N"_s, 0, QDate(2024, 3, 1), QString(), false, true, false),
                  ui::SilentAbort);
+    dialogs.verify();
+}
+
+// The boleto step of the invoicing run: the load list's invoices under keys
+// 7 and 9, their titles' boletos stored with their lines, nothing opened,
+// both keys cleared afterwards.
+TEST_F(GeracaoBoletoTest, PassoDeBoletosDoFaturamento)
+{
+    test::ConfiguracaoTeste config("[cipher]\nchave=ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstu\n");
+    exec(u"INSERT INTO korva_ven.romaneio (sequencial_romaneio) VALUES (500); "
+         "INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, situacao) VALUES (78, 'A'); "
+         "UPDATE korva_mat.nota_saida SET sequencial_romaneio = 500, id_nota_fiscal = 78 "
+         "WHERE sequencial_nota_saida IN (100, 102); "
+         "INSERT INTO korva_fin.homologacao_boleto (id_especie_cobranca, sequencial_conta_corrente) "
+         "VALUES (1, 3410), (1, 3419)"_s);
+    TF_Faturamento tela;
+    dialogs.expectMessage(u"ATENÇÃO! Conta Corrente em Homologação!"_s)
+        .expectMessage(u"ATENÇÃO! Conta Corrente em Homologação!"_s);
+    try {
+        tela.GeraBoletosRomaneio(true, 500);
+        ADD_FAILURE() << "no error";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  u"O componente de boleto \"CobreBemX.ContaCorrente\" não está instalado nesta estação."_s);
+    }
+    dialogs.verify();
+    exec(u"DELETE FROM korva_fin.homologacao_boleto; DELETE FROM korva_fin.historico_homologacao; "
+         "UPDATE korva_mat.nota_saida SET sequencial_romaneio = NULL, id_nota_fiscal = NULL; "
+         "DELETE FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 78; "
+         "DELETE FROM korva_ven.romaneio WHERE sequencial_romaneio = 500"_s);
+    // Titles 1 and 4, then title 3 of the outside component's account, whose
+    // error ends the run.
+    EXPECT_EQ(boletos().size(), 2);
+    EXPECT_EQ(linha(1).size(), 54);
+    EXPECT_EQ(linha(4).size(), 54);
+    EXPECT_TRUE(linha(3).isEmpty());
+    EXPECT_TRUE(shell.chamadas.isEmpty());
+    EXPECT_EQ(contagem(u"SELECT count(*) FROM korva.clausula_in WHERE chave IN (7, 9)"_s), 0);
+    EXPECT_EQ(F_eDoc, nullptr);
+}
+
+// The e-document centre: after transmission only titles without a stored
+// boleto get one, every title's e-mail is queued, and with the last title
+// stored nothing is printed; its documents button then prints them all,
+// stored ones reused, in the invoices' order.
+TEST_F(GeracaoBoletoTest, CentroEDocDepoisDaTransmissaoENaImpressao)
+{
+    seleciona(10, {2, 4});
+    {
+        TF_eDocImpressaoBoleto f;
+        f.Imprimir = 0;
+        ASSERT_TRUE(f.GerarBoleto(u"M"_s, u"V"_s, 0, QDate(2024, 3, 1), QString(), true, false, false));
+    }
+    exec(u"DELETE FROM korva.clausula_in"_s);
+    shell.chamadas.clear();
+    seleciona(9, {100, 101});
+    {
+        TF_eDocImpressaoBoleto f;
+        f.EnviaBoletoApenasSeNaoExistir = 1;
+        EXPECT_TRUE(f.GerenciarGeracaoBoleto(opEnviar, true, false));
+    }
+    EXPECT_EQ(boletos().size(), 3);
+    EXPECT_EQ(contagem(u"SELECT count(*) FROM korva.notificacao"_s), 3);
+    EXPECT_EQ(contagem(u"SELECT count(*) FROM korva.notificacao_anexo"_s), 3);
+    EXPECT_TRUE(shell.chamadas.isEmpty());
+    {
+        TF_eDocImpressaoBoleto f;
+        EXPECT_TRUE(f.GerenciarGeracaoBoleto(opVisualizar, true, false));
+    }
+    EXPECT_EQ(boletos().size(), 3);
+    EXPECT_EQ(contagem(u"SELECT count(*) FROM korva.notificacao"_s), 3);
+    ASSERT_EQ(shell.chamadas, QStringList{u"print "_s + PastaBoletos() + u"Merge.pdf"_s});
+    const QString juntado = PastaBoletos() + u"Merge.pdf"_s;
+    EXPECT_EQ(test::paginasPdf(juntado), 3);
+    const QString texto = textoPdf(juntado);
+    EXPECT_LT(texto.indexOf(u"5500/1"_s), texto.indexOf(u"5501/1"_s));
     dialogs.verify();
 }
