@@ -126,7 +126,7 @@ INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agen
                                       codigo_empresa, codigo_cedente, digito_cedente, utiliza_observacao_boleto,
                                       observacao_boleto, tipo_remessa)
 VALUES (3411, 341, '67890', '1', 'CONTA PLUG', 1, '7654321', '8', 1,
-        'Ação de cobrança do pedido <numero pedido>. Após o vencimento multa de <valor_multa>.<dias protesto>. Fim', 'PA');
+        'Ação de cobrança do pedido <numero pedido>. Após o vencimento multa de <valor_multa>. <dias protesto>Fim', 'PA');
 UPDATE korva_fis.empresa SET email_financeiro = 'financeiro@korva.com.br' WHERE codigo_empresa = 1;
 )sql"_s + test::tituloBoleto(1, 341, u"sequencial_conta_corrente"_s, u"3411"_s).replace(u"150,"_s, u"1234.5,"_s)
                + test::tituloBoleto(2, 341);
