@@ -132,7 +132,7 @@ protected:
     {
         db::Query q;
         q.setSql(u"SELECT sequencial_titulo_receber || '|' || nome_arquivo || '|' || origem || '|' || "
-                 "coalesce(justificativa, '') || '|' || valor_boleto || '|' || length(boleto_impresso) > 0 "
+                 "coalesce(justificativa, '') || '|' || valor_boleto || '|' || (length(boleto_impresso) > 0) "
                  "FROM korva_fin.titulo_receber_boleto ORDER BY id_titulo_receber_boleto"_s);
         q.open();
         QStringList r;
@@ -463,4 +463,28 @@ TEST_F(GeracaoBoletoTest, CentroEDocDepoisDaTransmissaoENaImpressao)
     const QString texto = textoPdf(juntado);
     EXPECT_LT(texto.indexOf(u"5500/1"_s), texto.indexOf(u"5501/1"_s));
     dialogs.verify();
+}
+
+// A credit-bureau item's boleto goes into the item, not into the title's
+// stored boletos; it is e-mailed with its file and opened.
+TEST_F(GeracaoBoletoTest, BoletoDeItemDeNegativacao)
+{
+    exec(u"INSERT INTO korva_fin.serasa_pefin_item (id_serasa_pefin_item, sequencial_titulo_receber, data_base) "
+         "VALUES (5, 1, '2024-03-01')"_s);
+    seleciona(10, {1});
+    TF_eDocImpressaoBoleto f;
+    f.ID_SERASA_PEFIN_ITEM = 5;
+    f.Imprimir = 0;
+    EXPECT_TRUE(f.GerarBoleto(u"M"_s, u"N"_s, 0, QDate(2024, 3, 1), QString(), true, true, false));
+    EXPECT_TRUE(boletos().isEmpty());
+    EXPECT_TRUE(linha(1).isEmpty());
+    const QString item = session()
+                             .exec(u"SELECT length(linha_digitavel) || '|' || local_pagamento || '|' || "
+                                   "(nome_arquivo LIKE 'Tit%.pdf') || '|' || (length(boleto_impresso) > 0) "
+                                   "FROM korva_fin.serasa_pefin_item WHERE id_serasa_pefin_item = 5"_s)
+                             .text(0, 0);
+    exec(u"DELETE FROM korva_fin.serasa_pefin_item"_s);
+    EXPECT_EQ(item, u"54|APÓS O VENCIMENTO PAGUE SOMENTE NO ITAÚ|true|true"_s);
+    EXPECT_EQ(contagem(u"SELECT count(*) FROM korva.notificacao_anexo"_s), 1);
+    EXPECT_EQ(shell.chamadas, QStringList{u"open "_s + PastaBoletos() + u"Merge.pdf"_s});
 }

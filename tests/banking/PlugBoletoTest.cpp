@@ -132,6 +132,10 @@ UPDATE korva_fis.empresa SET email_financeiro = 'financeiro@korva.com.br' WHERE 
                + test::tituloBoleto(2, 341);
     }
 
+    // For the dialog's helper below.
+    void executa(const QString& sql) { exec(sql); }
+    db::Session& sessao() { return session(); }
+
 protected:
     void SetUp() override
     {
@@ -394,23 +398,18 @@ TEST(PlugBoletoTextoTest, LinhasEReplies)
 namespace {
 
 // The boleto dialog of one title, offscreen, at the server's date 05/03/2024.
-class DialogoBoletoTest : public PlugBoletoTest {
-protected:
-    void SetUp() override
+class DialogoBoleto {
+public:
+    explicit DialogoBoleto(PlugBoletoTest& t) : m_t(t)
     {
-        PlugBoletoTest::SetUp();
-        exec(u"SELECT set_config('korva.data_servidor', '2024-03-05 10:00:00', false); "
-             "UPDATE korva_fin.titulo_receber SET data_vencimento_original = '2024-03-10', "
-             "numero_titulo_banco = '12345678'; "
-             "UPDATE korva_fin.parametros SET enviar_email_boleto = 1 WHERE codigo_empresa = 1; "
-             "DELETE FROM korva.clausula_in"_s);
+        t.executa(u"SELECT set_config('korva.data_servidor', '2024-03-05 10:00:00', false); "
+               "UPDATE korva_fin.titulo_receber SET data_vencimento_original = '2024-03-10', "
+               "numero_titulo_banco = '12345678'; "
+               "UPDATE korva_fin.parametros SET enviar_email_boleto = 1 WHERE codigo_empresa = 1; "
+               "DELETE FROM korva.clausula_in"_s);
     }
-    void TearDown() override
-    {
-        exec(u"SELECT set_config('korva.data_servidor', '', false)"_s);
-        PlugBoletoTest::TearDown();
-    }
-    std::unique_ptr<TF_Titulo_Receber_Novo_Detalhe_Boleto> abreDialogo(double t)
+    ~DialogoBoleto() { m_t.executa(u"SELECT set_config('korva.data_servidor', '', false)"_s); }
+    std::unique_ptr<TF_Titulo_Receber_Novo_Detalhe_Boleto> abre(double t)
     {
         auto d = std::make_unique<TF_Titulo_Receber_Novo_Detalhe_Boleto>();
         d->setSequencialTitulo(t);
@@ -418,14 +417,21 @@ protected:
         d->show();
         return d;
     }
-    int boletosGuardados() { return session().exec(u"SELECT count(*) FROM korva_fin.titulo_receber_boleto"_s).text(0, 0).toInt(); }
+    int boletosGuardados()
+    {
+        return m_t.sessao().exec(u"SELECT count(*) FROM korva_fin.titulo_receber_boleto"_s).text(0, 0).toInt();
+    }
+
+private:
+    PlugBoletoTest& m_t;
 };
 
 } // namespace
 
 // The refusals before anything is made, by button.
-TEST_F(DialogoBoletoTest, Recusas)
+TEST_F(PlugBoletoTest, DialogoRecusas)
 {
+    DialogoBoleto dialogo(*this);
     const QString semData = u"ATENÇÃO: É necessário informar a Data Base. Por favor verifique."_s;
     const QString curta = u"ATENÇÃO: A justificativa deverá conter ao menos dez (10) caracteres. Por favor verifique."_s;
     const QString curtaEnvio =
@@ -455,7 +461,7 @@ TEST_F(DialogoBoletoTest, Recusas)
         if (c.original.isValid())
             exec(u"UPDATE korva_fin.titulo_receber SET data_vencimento_original = '%1'"_s.arg(
                 c.original.toString(u"yyyy-MM-dd"_s)));
-        auto d = abreDialogo(2);
+        auto d = dialogo.abre(2);
         EXPECT_EQ(d->dataBase(), QDate(2024, 3, 5));
         d->mmJustificativa->setText(c.justificativa);
         if (c.opcao) {
@@ -470,7 +476,7 @@ TEST_F(DialogoBoletoTest, Recusas)
         dialogs.expectMessage(c.mensagem);
         (c.envia ? d->B_Envia : d->B_Visualiza)->click();
         dialogs.verify();
-        EXPECT_EQ(boletosGuardados(), 0);
+        EXPECT_EQ(dialogo.boletosGuardados(), 0);
         EXPECT_TRUE(shell.chamadas.isEmpty());
     }
 }
@@ -478,32 +484,34 @@ TEST_F(DialogoBoletoTest, Recusas)
 // Ten characters pass; a second view shows the stored boleto without
 // making another; the send button is hidden when the company does not
 // e-mail boletos.
-TEST_F(DialogoBoletoTest, SegundaVisualizacaoMostraOGuardado)
+TEST_F(PlugBoletoTest, DialogoSegundaVisualizacaoMostraOGuardado)
 {
-    auto d = abreDialogo(2);
+    DialogoBoleto dialogo(*this);
+    auto d = dialogo.abre(2);
     EXPECT_TRUE(d->B_Envia->isVisible());
     d->mmJustificativa->setText(u"1234567890"_s);
     d->B_Visualiza->click();
     dialogs.verify();
-    EXPECT_EQ(boletosGuardados(), 1);
+    EXPECT_EQ(dialogo.boletosGuardados(), 1);
     EXPECT_TRUE(d->getNovoBoletoGerado());
     EXPECT_FALSE(d->rdgValorDocumento->isEnabled());
     d->B_Visualiza->click();
-    EXPECT_EQ(boletosGuardados(), 1);
+    EXPECT_EQ(dialogo.boletosGuardados(), 1);
     ASSERT_EQ(shell.chamadas.size(), 2);
     EXPECT_TRUE(shell.chamadas[0].endsWith(u"Merge.pdf"_s));
     EXPECT_TRUE(shell.chamadas[1].startsWith(u"open "_s + PastaBoletos() + u"Tit"_s));
 
     exec(u"UPDATE korva_fin.parametros SET enviar_email_boleto = 0 WHERE codigo_empresa = 1"_s);
-    auto sem = abreDialogo(2);
+    auto sem = dialogo.abre(2);
     EXPECT_FALSE(sem->B_Envia->isVisible());
     EXPECT_FALSE(sem->B_Envia->isEnabled());
 }
 
 // A "PA" account: a title numbered "." gets its number before it is sent;
 // a numbering that fails shows its error and sends nothing.
-TEST_F(DialogoBoletoTest, RemessaPANumeraAntesDeEnviar)
+TEST_F(PlugBoletoTest, DialogoRemessaPANumeraAntesDeEnviar)
 {
+    DialogoBoleto dialogo(*this);
     exec(u"UPDATE korva_fin.titulo_receber SET numero_titulo_banco = '.' WHERE sequencial_titulo_receber = 1; "
          "UPDATE korva_fin.conta_corrente SET numero_boleto = 41 WHERE sequencial_conta_corrente = 3411"_s);
     test::DbTest::ownerExec(uR"sql(
@@ -513,7 +521,7 @@ CREATE TRIGGER teste_recusa_numero BEFORE UPDATE OF numero_titulo_banco ON korva
 FOR EACH ROW EXECUTE FUNCTION korva_fin.teste_recusa_numero();
 )sql"_s);
     {
-        auto d = abreDialogo(1);
+        auto d = dialogo.abre(1);
         d->mmJustificativa->setText(u"justificativa do boleto"_s);
         dialogs.expectMessage(u"numeração recusada"_s);
         d->B_Visualiza->click();
@@ -531,7 +539,7 @@ FOR EACH ROW EXECUTE FUNCTION korva_fin.teste_recusa_numero();
     servico.script("GET /api/v1/boletos", {200, R"({"_dados":[{"idintegracao":"77","situacao":"REGISTRADO"}]})"});
     servico.script("POST /api/v1/boletos/impressao/lote", {200, R"({"_dados":{"protocolo":"B"}})"});
     servico.script("DOWNLOAD", {200, "%PDF-lote"});
-    auto d = abreDialogo(1);
+    auto d = dialogo.abre(1);
     d->mmJustificativa->setText(u"justificativa do boleto"_s);
     d->B_Imprime->click();
     dialogs.verify();
