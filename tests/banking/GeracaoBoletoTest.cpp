@@ -177,22 +177,24 @@ TEST_F(GeracaoBoletoTest, GeraGuardaEJuntaNaOrdemDasNotas)
     dialogs.verify();
 
     const QStringList linhas = boletos();
-    ASSERT_EQ(linhas.size(), 2);
+    ASSERT_EQ(linhas.size(), 3);
     EXPECT_TRUE(linhas[0].startsWith(u"2|Tit"_s)) << linhas[0].toStdString();
-    EXPECT_TRUE(linhas[0].endsWith(u"|A||250|true"_s)) << linhas[0].toStdString();
-    EXPECT_TRUE(linhas[1].startsWith(u"1|Tit"_s));
+    EXPECT_TRUE(linhas[0].endsWith(u"|A||250.00|true"_s)) << linhas[0].toStdString();
+    EXPECT_TRUE(linhas[1].startsWith(u"1|Tit"_s)) << linhas[1].toStdString();
+    EXPECT_TRUE(linhas[2].startsWith(u"4|Tit"_s)) << linhas[2].toStdString();
     EXPECT_EQ(linha(1).size(), 54);
     EXPECT_EQ(linha(2).size(), 54);
+    EXPECT_EQ(linha(4).size(), 54);
     EXPECT_NE(linha(1), linha(2));
 
     ASSERT_EQ(shell.chamadas.size(), 1);
     const QString juntado = shell.chamadas[0].mid(5);
     EXPECT_EQ(shell.chamadas[0].left(5), u"open "_s);
     EXPECT_EQ(juntado, PastaBoletos() + u"Merge.pdf"_s);
-    EXPECT_EQ(test::paginasPdf(juntado), 2);
+    EXPECT_EQ(test::paginasPdf(juntado), 3);
     const QString texto = textoPdf(juntado);
-    EXPECT_LT(texto.indexOf(u"5500/1"_s), texto.indexOf(u"5501/1"_s));
-    EXPECT_GE(texto.indexOf(u"5500/1"_s), 0);
+    EXPECT_LT(texto.indexOf(u"5500-1"_s), texto.indexOf(u"5501-1"_s));
+    EXPECT_GE(texto.indexOf(u"5500-1"_s), 0);
 }
 
 // The run of an invoiced load list: boletos stored with their lines,
@@ -203,7 +205,7 @@ TEST_F(GeracaoBoletoTest, NoFaturamentoNadaEImpresso)
     TF_eDocImpressaoBoleto f;
     f.Faturamento = 1;
     EXPECT_TRUE(f.GerenciarGeracaoBoleto(opVisualizar, false, true));
-    EXPECT_EQ(boletos().size(), 1);
+    EXPECT_EQ(boletos().size(), 2);
     EXPECT_EQ(linha(1).size(), 54);
     EXPECT_TRUE(shell.chamadas.isEmpty());
 }
@@ -461,7 +463,8 @@ TEST_F(GeracaoBoletoTest, CentroEDocDepoisDaTransmissaoENaImpressao)
     const QString juntado = PastaBoletos() + u"Merge.pdf"_s;
     EXPECT_EQ(test::paginasPdf(juntado), 3);
     const QString texto = textoPdf(juntado);
-    EXPECT_LT(texto.indexOf(u"5500/1"_s), texto.indexOf(u"5501/1"_s));
+    EXPECT_GE(texto.indexOf(u"5500-1"_s), 0);
+    EXPECT_LT(texto.indexOf(u"5500-1"_s), texto.indexOf(u"5501-1"_s));
     dialogs.verify();
 }
 

@@ -18,6 +18,7 @@
 #include "ui/RadioGroup.h"
 #include "ui/SpeedButton.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QFile>
 #include <QTemporaryDir>
@@ -415,6 +416,8 @@ public:
         d->setSequencialTitulo(t);
         d->habilitaOpcaoValorDocumento(false);
         d->show();
+        // The tool bar lays its buttons out (and hides a hidden one's) later.
+        QCoreApplication::processEvents();
         return d;
     }
     int boletosGuardados()
