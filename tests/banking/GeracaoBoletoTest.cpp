@@ -243,6 +243,48 @@ TEST_F(GeracaoBoletoTest, RegerarAcrescentaENomeGuardadoFicaNaPastaPrivada)
     EXPECT_FALSE(f.ImprimeBoletoGerado(2, true));
 }
 
+// A title whose approved configuration diverges is skipped, with the error
+// and the divergence report; the next title is generated.
+TEST_F(GeracaoBoletoTest, DivergenciaPulaOTituloEGeraOSeguinte)
+{
+    test::ConfiguracaoTeste config("[cipher]\nchave=ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstu\n");
+    exec(u"INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, numero_conta, digito, "
+         "nome, codigo_empresa, codigo_cedente, digito_cedente) "
+         "VALUES (3412, 341, '44444', '3', 'CONTA HOMOLOGADA', 1, '7654321', '8'); "
+         "UPDATE korva_fin.titulo_receber SET sequencial_conta_corrente = 3412 WHERE sequencial_titulo_receber = 2; "
+         "INSERT INTO korva_fin.homologacao_boleto (id_especie_cobranca, sequencial_conta_corrente, homologado, "
+         "versao_chave_boleto) VALUES (1, 3412, 1, 1)"_s);
+    seleciona(10, {1, 2});
+    bool relatorio = false;
+    dialogs.expectMessage(u"Houve Alteração na quantidade de registro que compõem a chave de homologação!"_s, ui::Ok,
+                          ui::MsgType::Warning)
+        .expectMessage(u"Chave inválida! Não é possível gerar o boleto porque a parametrização homologada foi "
+                       "alterada!"_s,
+                       ui::Ok, ui::MsgType::Error)
+        .expectModal([&relatorio](QWidget*) {
+            relatorio = true;
+            return 0;
+        });
+    {
+        TF_eDocImpressaoBoleto f;
+        f.Imprimir = 0;
+        f.GerarBoleto(u"M"_s, u"V"_s, 0, QDate(2024, 3, 1), QString(), true, false, false);
+    }
+    dialogs.verify();
+    EXPECT_TRUE(relatorio);
+    const QStringList linhas = boletos();
+    ASSERT_EQ(linhas.size(), 1);
+    EXPECT_TRUE(linhas[0].startsWith(u"1|Tit"_s)) << linhas[0].toStdString();
+    EXPECT_EQ(linha(1).size(), 54);
+    EXPECT_TRUE(linha(2).isEmpty());
+    ASSERT_EQ(shell.chamadas.size(), 1);
+    EXPECT_EQ(test::paginasPdf(shell.chamadas[0].mid(shell.chamadas[0].indexOf(u' ') + 1)), 1);
+    exec(u"DELETE FROM korva_fin.homologacao_boleto; DELETE FROM korva_fin.historico_homologacao; "
+         "DELETE FROM korva_fin.divergencia_homologacao_boleto; "
+         "UPDATE korva_fin.titulo_receber SET sequencial_conta_corrente = NULL WHERE sequencial_titulo_receber = 2; "
+         "DELETE FROM korva_fin.conta_corrente WHERE sequencial_conta_corrente = 3412"_s);
+}
+
 // A store that fails leaves neither the boleto row nor the line: both are
 // one transaction.
 TEST_F(GeracaoBoletoTest, FalhaAoGuardarNaoDeixaBoletoSemLinha)
