@@ -322,3 +322,11 @@ GRANT SELECT ON korva_ven.item_pedido_container TO korva_user;
 GRANT SELECT ON korva_ven.pedido_transacao_cartao TO korva_user;
 GRANT SELECT ON korva_pdv.nota_tecnica_vigencia TO korva_user;
 GRANT SELECT ON korva_pec.acerto_incentivo_precoce TO korva_user;
+-- ---- Boleto generation, e-mail and web service ----
+GRANT SELECT, INSERT ON korva_fin.titulo_receber_boleto TO korva_user;
+GRANT USAGE ON SEQUENCE korva_fin.sq_titulo_receber_boleto TO korva_user;
+GRANT SELECT ON korva_fin.serasa_pefin_item TO korva_user;
+GRANT UPDATE (boleto_impresso, nome_arquivo, linha_digitavel, linha_instrucao_1, linha_instrucao_2,
+              linha_instrucao_3, linha_instrucao_4, linha_instrucao_5, linha_instrucao_6, linha_instrucao_7,
+              linha_instrucao_8, local_pagamento)
+  ON korva_fin.serasa_pefin_item TO korva_user;

@@ -40,7 +40,8 @@ DECLARE
 BEGIN
   SELECT * INTO v_titulo FROM korva_fin.titulo_receber
    WHERE sequencial_titulo_receber = p_sequencial_titulo_receber FOR UPDATE;
-  IF NOT FOUND OR nullif(pg_catalog.btrim(v_titulo.numero_titulo_banco), '') IS NOT NULL THEN
+  -- '.' stands for a title still to be numbered (the web service's titles).
+  IF NOT FOUND OR nullif(nullif(pg_catalog.btrim(v_titulo.numero_titulo_banco), ''), '.') IS NOT NULL THEN
     RETURN;
   END IF;
   v_banco := coalesce(v_titulo.banco_correspondente, v_titulo.codigo_banco);

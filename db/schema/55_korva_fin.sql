@@ -586,3 +586,59 @@ SELECT t.*,
   FROM korva_fin.titulo_receber t
   LEFT JOIN korva_fin.especie_cobranca ec ON ec.id_especie_cobranca = t.id_especie_cobranca
   LEFT JOIN korva_fin.especie_titulo es ON es.sequencial_especie_titulo = t.sequencial_especie_titulo;
+-- ---- Boleto generation, e-mail and web service ----
+-- One row per generated boleto of a title; the newest DATA_CRIACAO is the
+-- title's current boleto. ORIGEM 'A' invoicing, 'M' the financial screens.
+CREATE SEQUENCE korva_fin.sq_titulo_receber_boleto;
+CREATE TABLE korva_fin.titulo_receber_boleto (
+  id_titulo_receber_boleto  numeric PRIMARY KEY,
+  sequencial_titulo_receber numeric NOT NULL REFERENCES korva_fin.titulo_receber ON DELETE CASCADE,
+  nome_arquivo              varchar(255),
+  boleto_impresso           bytea,
+  usuario_criacao           varchar(30),
+  data_criacao              timestamp(0) without time zone,
+  origem                    varchar(1),
+  valor_boleto              numeric(15,2),
+  linha_instrucao_1         varchar(70),
+  linha_instrucao_2         varchar(70),
+  linha_instrucao_3         varchar(70),
+  linha_instrucao_4         varchar(70),
+  linha_instrucao_5         varchar(70),
+  linha_instrucao_6         varchar(70),
+  linha_instrucao_7         varchar(70),
+  linha_instrucao_8         varchar(70),
+  mensagem_completa         text,
+  justificativa             varchar(4000)
+);
+CREATE INDEX titulo_receber_boleto_titulo
+  ON korva_fin.titulo_receber_boleto (sequencial_titulo_receber, data_criacao);
+-- Credit-bureau items of a title, each with its own boleto.
+CREATE TABLE korva_fin.serasa_pefin_item (
+  id_serasa_pefin_item      numeric PRIMARY KEY,
+  sequencial_titulo_receber numeric REFERENCES korva_fin.titulo_receber,
+  data_base                 timestamp(0) without time zone,
+  boleto_impresso           bytea,
+  nome_arquivo              varchar(255),
+  linha_digitavel           varchar(60),
+  linha_instrucao_1         varchar(70),
+  linha_instrucao_2         varchar(70),
+  linha_instrucao_3         varchar(70),
+  linha_instrucao_4         varchar(70),
+  linha_instrucao_5         varchar(70),
+  linha_instrucao_6         varchar(70),
+  linha_instrucao_7         varchar(70),
+  linha_instrucao_8         varchar(70),
+  local_pagamento           varchar(70)
+);
+-- TIPO_REMESSA 'PM' or 'PA': the account's boletos go through the web service.
+ALTER TABLE korva_fin.conta_corrente
+  ADD COLUMN IF NOT EXISTS tipo_remessa varchar(2);
+ALTER TABLE korva_fin.titulo_receber
+  ADD COLUMN IF NOT EXISTS id_integracao_plugboleto varchar(100),
+  ADD COLUMN IF NOT EXISTS tipo_remessa             varchar(2);
+-- The bank's HTML layout for the outside boleto component.
+ALTER TABLE korva_fin.banco
+  ADD COLUMN IF NOT EXISTS html_boleto_cobrebemx text;
+-- The text template of the boleto e-mail.
+ALTER TABLE korva_fin.parametros
+  ADD COLUMN IF NOT EXISTS id_auto_texto numeric REFERENCES korva.auto_texto;

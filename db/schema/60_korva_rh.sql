@@ -47,3 +47,7 @@ ALTER TABLE korva_rh.funcionario
 -- May close, reopen and alter the freight of a load list (1).
 ALTER TABLE korva_rh.funcionario
   ADD COLUMN IF NOT EXISTS permite_fechamento_frete_venda numeric(1);
+-- ---- Boleto generation ----
+-- 'V': the user's merged boletos are opened for viewing, not printed.
+ALTER TABLE korva_rh.funcionario
+  ADD COLUMN IF NOT EXISTS modo_emissao_documento_edoc varchar(1);

@@ -1,5 +1,6 @@
 #include "banking/U_EdocImpressaoBoleto.h"
 
+#include "banking/CobreBemX.h"
 #include "banking/U_EdocImpressaoBoletoSql.h"
 #include "banking/engine/TgbCobCodBar.h"
 #include "banking/engine/gbCobranca.h"
@@ -11,7 +12,10 @@
 #include "db/Format.h"
 #include "db/Query.h"
 #include "db/Session.h"
-#include "framework/NotAvailable.h"
+#include "edoc/U_eDoc.h"
+#include "ui/Abort.h"
+#include "ui/Connect.h"
+#include "ui/Dialogs.h"
 #include "ui/SpeedButton.h"
 
 #include <cmath>
@@ -29,6 +33,17 @@ const RegrasPreenchimento RegrasBoletoGerado = {
     .EntradasHomologacao = true,
     .ValoresPorOpcao = true,
     .LinhasMensagem = true,
+    .LinhasImpressaoDireta = false,
+};
+
+const RegrasPreenchimento RegrasImpressaoLaser = {
+    .NomeBeneficiario604 = false,
+    .CodigoCedentePorBanco = false,
+    .Cedente7posicoes = false,
+    .EntradasHomologacao = false,
+    .ValoresPorOpcao = false,
+    .LinhasMensagem = false,
+    .LinhasImpressaoDireta = true,
 };
 
 namespace {
@@ -81,6 +96,11 @@ TF_eDocImpressaoBoleto::TF_eDocImpressaoBoleto(QWidget* parent) : TFilter(parent
     B_OK->setEnabled(false);
     B_Cancela->setVisible(false);
     B_Cancela->setEnabled(false);
+    b_Sair = Band.addButton(u"b_Sair"_s, u"&Sair"_s, u"Sair"_s);
+    B_ImpressaoLaser = Band.addButton(u"B_ImpressaoLaser"_s, u"&Impressão"_s, u"Impressão dos boletos"_s);
+    ToolBarBand::setButtonVisible(B_ImpressaoLaser, false);
+    ui::on(b_Sair, &QAbstractButton::clicked, this, [this] { close(); });
+    ui::on(B_ImpressaoLaser, &QAbstractButton::clicked, this, [this] { B_ImpressaoLaserClick(B_ImpressaoLaser); });
 
     sql_boleto_laser = boleto_sql::BoletoLaser();
     sql_boleto_avulso = boleto_sql::BoletoAvulso();
@@ -90,6 +110,9 @@ TF_eDocImpressaoBoleto::TF_eDocImpressaoBoleto(QWidget* parent) : TFilter(parent
     Q_Parametros = consulta(this, "Q_Parametros", boleto_sql::Parametros);
     Q_ParametrosFinanceiro = consulta(this, "Q_ParametrosFinanceiro", boleto_sql::ParametrosFinanceiro);
     Q_Observacao_Banco = consulta(this, "Q_Observacao_Banco", boleto_sql::ObservacaoBanco);
+    qryDadosEmail = consulta(this, "qryDadosEmail", boleto_sql::DadosEmail);
+    qryEntidade = consulta(this, "qryEntidade", boleto_sql::EmailsEntidade);
+    AvisoNotificacaoExibido = false;
 
     Metodo_Faturamento = BuscaConfig(u"calculo_faturamento"_s).toString();
     Calculo_Mora = BuscaConfig(u"calculo_mora"_s).toString();
@@ -211,10 +234,12 @@ TF_eDocImpressaoBoleto::BoletoPreenchido TF_eDocImpressaoBoleto::PreencherBoleto
     }
     AcabouFaixaNN(banco_NN, sequencial_conta);
 
+    // The outside component prints the title, and the caller's whole run ends.
     if (numero("UTILIZA_COBREBEMX") == 1) {
         if (banco == 104)
             NumeroBoletoTitulo = NumeroBoletoTitulo.mid(1);
-        throw NotAvailableYet(u"Boleto CobreBemX"_s);
+        ImprimirBoletoCobreBemX();
+        ui::Abort();
     }
 
     const QString localPagamento = texto("local_pagamento");
@@ -394,7 +419,26 @@ TF_eDocImpressaoBoleto::BoletoPreenchido TF_eDocImpressaoBoleto::PreencherBoleto
     const bool semObservacao = observacao.isEmpty();
     const bool comValores = OpcaoValor != 2;
     QStringList& linhas = b.Instrucoes;
-    if (Metodo_Faturamento == u"METODO_B" && numero("EMPRESA_LOCAL") == 1) {
+    if (Metodo_Faturamento == u"METODO_B" && numero("EMPRESA_LOCAL") == 1 && Regras.LinhasImpressaoDireta) {
+        linhas.append(u"  "_s);
+        linhas.append(u"  "_s);
+        linhas.append(u"C.N.P.J./CEDENTE - "_s + dadoCedente("CGC"));
+        linhas.append(u"  "_s);
+        linhas.append(u"  "_s);
+        if (semObservacao) {
+            linhas.append(u"  "_s);
+            linhas.append(u"  "_s);
+        }
+        linhas.append(u"("_s + texto("codigo_cliente_representante") + u") (NF: "_s + numeroCurto(numero("nota_saida"))
+                      + u")"_s);
+    } else if (Metodo_Faturamento == u"METODO_E" && semObservacao && Regras.LinhasImpressaoDireta && banco != 453
+               && correspondente != u"320") {
+        b.EspecieDocumento = edFatura;
+        linhas.append(u"Apos o vencimento cobrar "_s + texto("MULTA") + u"%"_s);
+        if (!ObservacaoDiasProtesto)
+            linhas.append(u"Sujeito a protesto apos 03 dias do vencimento"_s);
+        linhas.append(u"***Ordem de pagamento nao quita o boleto***"_s);
+    } else if (Metodo_Faturamento == u"METODO_B" && numero("EMPRESA_LOCAL") == 1) {
         linhas.append(u"  "_s);
         linhas.append(valor > 300 ? u"PROTESTAR APOS 05 DIAS CORRIDOS DO VENCIMENTO"_s
                                   : u"PROTESTAR APOS 20 DIAS CORRIDOS DO VENCIMENTO"_s);
@@ -430,7 +474,7 @@ TF_eDocImpressaoBoleto::BoletoPreenchido TF_eDocImpressaoBoleto::PreencherBoleto
                           + db::formatFloat(u"#,##0.00"_s, numero("MULTA") * valor) + u" diários, referentes a mora."_s);
         linhas.append(u"Crédito empenhado ao banco BBM o pagamento somente pode ser feito por este boleto."_s);
     }
-    if (OpcaoValor == 2) {
+    if (OpcaoValor == 2 && !Regras.LinhasImpressaoDireta) {
         linhas.append(u"ESTE BOLETO DESTINA-SE A PAGAMENTO EXCLUSIVO ATÉ A DATA EXPRESSA NO CAMPO VENCIMENTO."_s);
         linhas.append(u"VALOR COBRADO ATUALIZADO COM JUROS, MULTA E DEDUÇÕES DEVIDOS."_s);
     }
@@ -459,6 +503,12 @@ TF_eDocImpressaoBoleto::BoletoPreenchido TF_eDocImpressaoBoleto::PreencherBoleto
         b.SacadoAvalista.NumeroCPFCGC = FormatarInscricaoAvalista(texto("Sacador_Avalista_CNPJ"));
     }
 
+    // The direct print reads each title's company, the others the first title's.
+    if (Regras.LinhasImpressaoDireta) {
+        Q_ParametrosFinanceiro->close();
+        Q_ParametrosFinanceiro->paramByName(u"codigo_empresa"_s).setValue(campo("codigo_empresa"));
+        Q_ParametrosFinanceiro->open();
+    }
     if (Q_ParametrosFinanceiro->recordCount() > 0)
         b.ImprimeComprovanteEntrega =
             Q_ParametrosFinanceiro->fieldByName(u"IMPRIME_COMPROVANTE_ENTREGA"_s).asFloat() == 1 ? aSim : aNao;
@@ -483,6 +533,46 @@ TF_eDocImpressaoBoleto::BoletoPreenchido TF_eDocImpressaoBoleto::PreencherBoleto
             saida.LinhasMensagem[size_t(i)] = linhas.at(i).left(70);
     }
     return saida;
+}
+
+void TF_eDocImpressaoBoleto::FormShow() { ObservacaoDiasProtesto = 0; }
+
+void TF_eDocImpressaoBoleto::B_ImpressaoLaserClick(QObject*)
+{
+    const bool avulso = F_eDoc && F_eDoc->PageControl1->isTabVisible(F_eDoc->PageControl1->indexOf(F_eDoc->tsNFe));
+    db::Query& q = *Q_Impressao_Boleto_Laser;
+    q.close();
+    q.setSql(avulso ? sql_boleto_avulso : sql_boleto_laser);
+    AtivaBlocoSQL(q, {u"CRITERIO-00"_s, u"CRITERIO-01"_s}, false);
+    AtivaBlocoSQL(q, {u"CRITERIO-01"_s}, true);
+    q.addSql(u" ORDER BY t.nota_saida "_s);
+    q.paramByName(u"DATA_BASE"_s).setAsDate(DataServidor().date());
+    q.paramByName(u"OPCAO_VALOR"_s).setAsInteger(0);
+    q.open();
+    if (q.eof()) {
+        ui::Dialogs::instance().error(u"Não há boletos a serem impressos!"_s, u".:: Erro ::."_s);
+        ui::Abort();
+    }
+    if (campo("CODIGO_BANCO").isNull()) {
+        ui::Dialogs::instance().error(
+            u"O título referente a nota "_s + texto("nota_saida") + u" não esta relacionado a nenhum banco!"_s,
+            u".:: Erro ::."_s);
+        ui::Abort();
+    }
+    if (campo("Conta_Corrente_Default").isNull()) {
+        ui::Dialogs::instance().error(
+            u"Não existe Conta Corrente cadastrada no título e nenhuma conta default neste banco!"_s,
+            u".:: Erro ::."_s);
+        ui::Abort();
+    }
+    AbreParametros();
+    for (; !q.eof(); q.next()) {
+        PreencherBoleto(0, RegrasImpressaoLaser);
+        if (Imprimir != 0)
+            gbBoleto.Imprimir();
+        else
+            gbBoleto.Visualizar();
+    }
 }
 
 } // namespace korva

@@ -7,12 +7,18 @@
 #include <QString>
 #include <QVariant>
 
+#include <QStringList>
+
 #include <array>
+#include <memory>
 
 namespace korva {
 
 namespace db {
 class Query;
+}
+namespace ui {
+class SpeedButton;
 }
 
 // How one filling of the engine's title differs from the others that fill it
@@ -25,9 +31,21 @@ struct RegrasPreenchimento {
     bool EntradasHomologacao;    // fills the approval check's inputs
     bool ValoresPorOpcao;        // discount, abatement and interest only when the value is not the updated one
     bool LinhasMensagem;         // the digitable line, the payment place and the message lines for storing
+    bool LinhasImpressaoDireta;  // the direct print's fixed lines and each title's delivery receipt
 };
 // The boleto generated and kept in the database.
 extern const RegrasPreenchimento RegrasBoletoGerado;
+// The direct print on the page printer, which stores nothing.
+extern const RegrasPreenchimento RegrasImpressaoLaser;
+
+class ObjetoCobreBemX;
+
+// The operation billing and the e-document centre pass to the service.
+enum TOperacaoBoleto { opEnviar, opReenviar, opVisualizar };
+
+// Cleared whenever a boleto form is created; set once the notification's
+// missing-address lines went to the e-document centre's log.
+extern bool AvisoNotificacaoExibido;
 
 // The boleto service: a form its callers never show. They create it, set
 // its public fields, call one operation and release it. It holds the title
@@ -110,6 +128,43 @@ public:
     QString SubstituirDataProtesto(const QString& Texto, const QString& Data);
     // The eleven in their order, with the title query's current row.
     QString SubstituirObservacao(const QString& Texto, int GerarObsPadrao, int Supressao);
+
+    // Generation of a set of titles (selection key 9 for Origem "A", else 10).
+    bool GerenciarGeracaoBoleto(TOperacaoBoleto Operacao, bool Enviar, bool SomenteLinhaDigitavel);
+    bool GerarBoleto(const QString& Origem, const QString& Operacao, int OpcaoValor, const QDate& DataBase,
+                     const QString& Justificativa, bool regerar, bool Enviar, bool SomenteLinhaDigitavel);
+    // A temporary file of the title's newest stored boleto; empty when none.
+    QString carregarBoleto(double SequencialTitulo);
+    bool ImprimeBoletoGerado(double SequencialTitulo, bool Visualizar);
+    bool ImprimeBoletosGerados(const QStringList& Boletos);
+    bool BoletoGravadoExiste(double SequencialTitulo);
+    bool GravarBoletoGerado(const QString& Arquivo, const QString& Origem, double SequencialTitulo, double Valor,
+                            const QString& Justificativa, const QString& LinhaDigitavel,
+                            const std::array<QString, 8>& Linhas, const QString& LocalPagamento,
+                            const QStringList& MensagemCompleta);
+    QString NomeArquivoBoletoTemporario(double SequencialTitulo) const;
+
+    // The boleto e-mail of a title, queued through the notification service.
+    bool GerarNotificacaoEnvioBoleto(double SequencialTitulo, const QString& Caminho, bool Enviar);
+    bool GerarNotificacaoEnvioBoleto(double SequencialTitulo, bool Enviar);
+    QString EmailsFinanceirosEntidade(double IdEntidade);
+
+    // The direct print of the invoices of key 9 (its hidden button).
+    ui::SpeedButton* b_Sair;
+    ui::SpeedButton* B_ImpressaoLaser;
+    void B_ImpressaoLaserClick(QObject* Sender);
+    void FormShow();
+
+    // The outside boleto component's path.
+    std::unique_ptr<ObjetoCobreBemX> CobreBemX;
+    QString CaminhoExe;
+    void ImprimirBoletoCobreBemX();
+    void ConfigurarContaCobreBemX();
+    void PreencherDocumentoCobreBemX();
+    QString BuscarHTMLBoletoCobreBemX();
+
+    db::Query* qryDadosEmail;
+    db::Query* qryEntidade;
 
 private:
     QVariant campo(const char* Nome) const;

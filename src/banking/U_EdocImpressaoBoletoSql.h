@@ -19,5 +19,8 @@ extern const QString NumeroNota;
 extern const QString NumeroPedido;
 extern const QString ClienteAgente;
 extern const QString GeraNossoNumero;
+// The boleto e-mail.
+extern const QString DadosEmail;
+extern const QString EmailsEntidade;
 
 } // namespace korva::boleto_sql

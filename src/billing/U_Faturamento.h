@@ -239,6 +239,7 @@ public:
     void GeraArquivosFaturamento(double Romaneio);
     void LimpaEnvioArquivoFaturamento(double Romaneio);
     void GeraBoletosRomaneio(bool SomenteLinhaDigitavel, double Romaneio);
+    bool BoletosHomologados();
     // TIPO_ROMANEIO of a load list by the list's rule, read now.
     QString TipoRomaneioAtual(double Romaneio);
 

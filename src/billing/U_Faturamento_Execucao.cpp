@@ -1,5 +1,6 @@
 // The invoicing run of the invoicing screen: the checks of "&Faturar" and
 // the run itself in one transaction of the session.
+#include "banking/U_EdocImpressaoBoleto.h"
 #include "billing/FaturamentoSql.h"
 #include "billing/ICMSSTRetido.h"
 #include "billing/U_Faturamento.h"
@@ -7,10 +8,12 @@
 #include "billing/U_Faturamento_Consulta_Pedidos.h"
 #include "core/Excecao.h"
 #include "core/U_KORVA.h"
+#include "core/U_KORVA_Fiscal.h"
 #include "db/DbError.h"
 #include "db/Params.h"
 #include "db/Query.h"
 #include "db/Session.h"
+#include "edoc/U_eDoc.h"
 #include "framework/NotAvailable.h"
 #include "integrations/api/WebhookFaturamento.h"
 #include "ui/Abort.h"
@@ -485,10 +488,27 @@ void TF_Faturamento::faturar()
         // 11. digitable lines: their step makes the run so far permanent;
         // the rest runs in a new transaction under the lock again
         const double boletos = Q_Romaneio->fieldByName(QStringLiteral("QUANTIDADE_BOLETOS")).asFloat();
-        if (linhaDigitavel && boletos > 0) {
+        // Accounts of the web service register their boletos elsewhere.
+        const double contasWeb =
+            valor(executa(QStringLiteral(
+                              "SELECT /*PRG# 4405*/ COUNT(DISTINCT CC.SEQUENCIAL_CONTA_CORRENTE) QUANTIDADE_CONTAS "
+                              "FROM KORVA_VEN.ROMANEIO R "
+                              "JOIN KORVA_VEN.PEDIDO P ON P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO "
+                              "JOIN KORVA_FIN.ESPECIE_COBRANCA E ON E.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA "
+                              "JOIN KORVA_FIN.AGENCIA A ON A.CODIGO_BANCO = E.CODIGO_BANCO "
+                              "JOIN KORVA_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_AGENCIA = A.SEQUENCIAL_AGENCIA "
+                              "AND CC.CODIGO_EMPRESA = P.CODIGO_EMPRESA "
+                              "WHERE NVL(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) = :ROMANEIO "
+                              "AND CC.TIPO_REMESSA IN ('PM', 'PA')"),
+                          romaneio))
+                .toDouble();
+        if (contasWeb <= 0 && linhaDigitavel && boletos > 0) {
             LblMensagem->setText(S("Atualizando Linha Digitável..."));
             LblMensagem->setText(S("Gerando Boleto para os Títulos do Romaneio ") + numero(romaneio) + S(" ..."));
             GeraBoletosRomaneio(true, romaneio);
+            // The nosso número of each boleto commits what the run holds.
+            if (!s.inTransaction())
+                s.startTransaction();
             db::Params l;
             l.add(QStringLiteral("p_sequencial_romaneio")).setAsFloat(romaneio);
             l.add(QStringLiteral("p_codigo_empresa")).setAsFloat(codigoEmpresa);
@@ -579,9 +599,67 @@ void TF_Faturamento::LimpaEnvioArquivoFaturamento(double Romaneio)
             Romaneio);
 }
 
-void TF_Faturamento::GeraBoletosRomaneio(bool, double)
+void TF_Faturamento::GeraBoletosRomaneio(bool SomenteLinhaDigitavel, double Romaneio)
 {
-    throw NotAvailableYet(QStringLiteral("Gerar Boletos"));
+    const auto limpa = qScopeGuard([] {
+        LimpaClausulaIn(7);
+        LimpaClausulaIn(9);
+    });
+    const db::Result notas = executa(QStringLiteral("SELECT /*PRG# 4405*/ NS.ID_NOTA_FISCAL, NS.SEQUENCIAL_NOTA_SAIDA "
+                                                    "FROM KORVA_MAT.NOTA_SAIDA NS "
+                                                    "JOIN KORVA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = NS.SEQUENCIAL_ROMANEIO "
+                                                    "WHERE NVL(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) = :ROMANEIO "
+                                                    "ORDER BY NS.SEQUENCIAL_NOTA_SAIDA"),
+                                     Romaneio);
+    LimpaClausulaIn(7);
+    LimpaClausulaIn(9);
+    for (int i = 0; i < notas.rows(); ++i) {
+        if (!notas.isNull(i, 0))
+            InsereClausulaIn(7, notas.text(i, 0).toDouble());
+        InsereClausulaIn(9, notas.text(i, 1).toDouble());
+    }
+    const db::Result documentos = sessao().exec(
+        QStringLiteral("SELECT /*PRG# 4405*/ NS.CODIGO_EMPRESA, R.DISTRIBUIR, "
+                       "CASE WHEN EC.TIPO = 'CA' THEN 'S' ELSE 'N' END DUPLICATA "
+                       "FROM KORVA_MAT.NOTA_SAIDA NS "
+                       "LEFT JOIN KORVA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = NS.SEQUENCIAL_ROMANEIO "
+                       "LEFT JOIN KORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO "
+                       "LEFT JOIN KORVA_FIN.ESPECIE_COBRANCA EC ON EC.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA "
+                       "WHERE NS.ID_NOTA_FISCAL IN (SELECT NUMERO FROM KORVA.CLAUSULA_IN WHERE CHAVE = 7) "
+                       "ORDER BY NS.SEQUENCIAL_NOTA_SAIDA DESC"));
+    TF_eDocImpressaoBoleto boleto(this);
+    F_eDocImpressaoBoleto = &boleto;
+    boleto.Faturamento = 1;
+    boleto.Empresa = valor(documentos).toDouble();
+    if (documentos.rows() > 0) {
+        // The centre must exist while the boletos are made; it is not shown.
+        auto edoc = std::make_unique<TF_eDoc>(this);
+        F_eDoc = edoc.get();
+        if (BoletosHomologados())
+            boleto.GerenciarGeracaoBoleto(opVisualizar, false, SomenteLinhaDigitavel);
+    }
+}
+
+bool TF_Faturamento::BoletosHomologados()
+{
+    const db::Result pares = sessao().exec(QStringLiteral(
+        "SELECT DISTINCT /*PRG# 4405*/ TR.ID_ESPECIE_COBRANCA, CC.SEQUENCIAL_CONTA_CORRENTE, "
+        "CC.NUMERO_CONTA || '-' || CC.DIGITO CONTA "
+        "FROM KORVA_MAT.NOTA_SAIDA NS "
+        "JOIN KORVA_FIN.RELACIONAMENTO_TITULO_RECEBER RT ON RT.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA "
+        "JOIN KORVA_FIN.TITULO_RECEBER TR ON TR.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER "
+        "LEFT JOIN KORVA_FIN.BANCO B ON B.CODIGO_BANCO = TR.CODIGO_BANCO "
+        "JOIN KORVA_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = "
+        "NVL(TR.SEQ_CONTA_CORRESPONDENTE, NVL(TR.SEQUENCIAL_CONTA_CORRENTE, B.SEQUENCIAL_CONTA_CORRENTE)) "
+        "WHERE NS.ID_NOTA_FISCAL IN (SELECT NUMERO FROM KORVA.CLAUSULA_IN WHERE CHAVE = 7) "
+        "ORDER BY 1, 2"));
+    bool homologado = false;
+    for (int i = 0; i < pares.rows(); ++i) {
+        homologado = BoletoHomologado(pares.text(i, 2), pares.text(i, 1).toDouble(), pares.text(i, 0).toDouble());
+        if (!homologado)
+            break;
+    }
+    return homologado;
 }
 
 } // namespace korva

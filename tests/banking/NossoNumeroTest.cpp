@@ -5,7 +5,6 @@
 #include "billing/U_Faturamento.h"
 #include "billing/U_MensagemNossoNumero.h"
 #include "db/Query.h"
-#include "framework/NotAvailable.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 
@@ -124,8 +123,9 @@ TEST_F(NossoNumeroTest, NumeroGeradoPeloContadorDoBancoOuDaConta)
               u"8"_s);
 }
 
-// An account of the outside component is not served yet; the title keeps
-// the number it got, committed before the refusal.
+// An account of the outside component, with no component installed on the
+// workstation: its error ends the filling, and the title keeps the number it
+// got, committed before the error.
 TEST_F(NossoNumeroTest, ONumeroFicaDepoisDeUmaRecusa)
 {
     exec(u"UPDATE korva_fin.conta_corrente SET utiliza_cobrebemx = 1, numero_boleto = 500 "
@@ -136,7 +136,13 @@ TEST_F(NossoNumeroTest, ONumeroFicaDepoisDeUmaRecusa)
     f.AbreTitulos(false, u"M"_s, 0, QDate(2024, 3, 10));
     f.AbreParametros();
     session().startTransaction();
-    EXPECT_THROW(f.PreencherBoleto(0), NotAvailableYet);
+    try {
+        f.PreencherBoleto(0);
+        ADD_FAILURE() << "no error";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  u"O componente de boleto \"CobreBemX.ContaCorrente\" não está instalado nesta estação."_s);
+    }
     EXPECT_FALSE(session().inTransaction());
     auto outra = database().connect();
     PGresult* r = PQexec(outra.get(), "SELECT numero_titulo_banco FROM korva_fin.titulo_receber "
