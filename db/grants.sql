@@ -297,3 +297,6 @@ GRANT SELECT ON korva_fin.cliente_representante TO korva_user;
 GRANT SELECT ON korva_fin.condicao_situacao TO korva_user;
 GRANT SELECT ON korva_fin.v_titulo_receber TO korva_user;
 GRANT SELECT ON korva_ger.empenho TO korva_user;
+-- ---- Manual-invoice print layouts ----
+GRANT SELECT ON korva_mat.item_nota_servico TO korva_user;
+GRANT SELECT ON korva_pec.propriedade_rural TO korva_user;
