@@ -88,12 +88,6 @@ void QuebraPaginaTransporte(EstadoPagina& e, const RegraQuebra& r, FolhaQuebra& 
 
 void DistribuiItens(EstadoPagina& e, const RegraQuebra& r, FolhaQuebra& folha, ItensDaArea& itens)
 {
-    const auto quebra = [&] {
-        if (r.orcamento)
-            QuebraPaginaItens(e, r, folha);
-        else
-            QuebraPaginaTransporte(e, r, folha);
-    };
     const int linhas = itens.quantidade();
     e.LinhasItens += linhas;
     e.PaginasRestantes = OrcamentoPaginas(linhas, r.limite);
@@ -101,17 +95,28 @@ void DistribuiItens(EstadoPagina& e, const RegraQuebra& r, FolhaQuebra& folha, I
     for (int k = 0; k < linhas; ++k) {
         itens.proximo();
         e.ItensNaPagina += 1;
+        // Without a budget the line is counted, checked, then printed.
+        if (!r.orcamento)
+            QuebraPaginaTransporte(e, r, folha);
         e.ValorTransportado += itens.ImprimeItem(e.LinhaAtual);
         const QStringList pedacos = itens.Pedacos();
         for (qsizetype p = 0; p < pedacos.size(); ++p) {
             if (p > 0) {
+                if (!r.orcamento)
+                    e.LinhaAtual += 1;
                 e.ItensNaPagina += 1;
                 e.LinhasItens += 1;
-                quebra();
+                if (r.orcamento)
+                    QuebraPaginaItens(e, r, folha);
+                else
+                    QuebraPaginaTransporte(e, r, folha);
             }
             itens.ImprimePedaco(e.LinhaAtual, pedacos[p]);
         }
-        quebra();
+        if (r.orcamento)
+            QuebraPaginaItens(e, r, folha);
+        else
+            e.LinhaAtual += 1;
     }
 }
 
