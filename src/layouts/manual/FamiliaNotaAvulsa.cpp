@@ -320,7 +320,7 @@ QStringList SqlObservacoesIcms(const QString& programa)
             QStringLiteral("   AND IGI.DESTINO = EST.CODIGO_REGIAO_UF"),
             QStringLiteral("   AND IGI.CODIGO_SITUACAO_TRIBUTARIA = I.CODIGO_SITUACAO_TRIBUTARIA"),
             QStringLiteral(" WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida"),
-            QStringLiteral("   AND trim(IGI.OBSERVACAO) IS NOT NULL")};
+            QStringLiteral("   AND coalesce(trim(IGI.OBSERVACAO), '') <> ''")};
 }
 
 QStringList SqlTributacao(const QString& programa)
@@ -508,7 +508,7 @@ void ImprimeNotasAvulsas(QObject* owner, TRDprint& rd, const LayoutAvulsa& l)
                 marca.paramByName(QStringLiteral("empresa")).setAsFloat(empresa);
                 marca.paramByName(QStringLiteral("sequencial_nota_saida"))
                     .setAsFloat(Numero(nota, "SEQUENCIAL_NOTA_SAIDA"));
-                marca.open();
+                marca.execSQL();
                 sessao.commit();
             }
             nota.next();
