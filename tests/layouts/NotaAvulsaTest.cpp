@@ -41,7 +41,7 @@ TEST(NotaAvulsaRegrasTest, DocumentMaskLastSixSkipAndPageBudget)
     } documentos[] = {{"J", "12345678000195", "12.345.678/0001-95"},
                       {"F", "12345678901", "123.456.789-01"},
                       {"", "12345678901", "123.456.789-01"},
-                      {"J", "1234", "12.34../-"},
+                      {"J", "1234", "12.34./-"},
                       // A foreign client's number is empty: the separators alone.
                       {"J", "", "../-"},
                       {"F", "", "..-"}};
@@ -96,7 +96,7 @@ public:
     void Imp(int linha, int coluna, const QString& texto) override
     {
         const bool transportar = texto.startsWith(QLatin1String("A TRANSPORTAR"));
-        eventos << QStringLiteral("%1@%2").arg(transportar ? u'T' : u'D').arg(linha);
+        eventos << (transportar ? QStringLiteral("T@") : QStringLiteral("D@")) + QString::number(linha);
         textos << QStringLiteral("%1,%2:%3").arg(linha).arg(coluna).arg(texto);
     }
     void AnulaTotais() override { eventos << QStringLiteral("*"); }
@@ -342,7 +342,10 @@ protected:
     std::unique_ptr<TRDprint> rd;
 };
 
+// One database per suite: one test per suite.
 class NotaAvulsaGoldenTest : public NotaAvulsaTest {};
+class NotaAvulsaGoldenNorteTest : public NotaAvulsaTest {};
+class NotaAvulsaGoldenSorvenTest : public NotaAvulsaTest {};
 
 TEST_F(NotaAvulsaGoldenTest, LumoVaskFifteenItemsOnTwoForms)
 {
@@ -361,7 +364,7 @@ TEST_F(NotaAvulsaGoldenTest, LumoVaskFifteenItemsOnTwoForms)
     EXPECT_EQ(estado(700), "I/4567/4567-2/4567");
 }
 
-TEST_F(NotaAvulsaGoldenTest, LumoVaskNorteTwelveItems)
+TEST_F(NotaAvulsaGoldenNorteTest, LumoVaskNorteTwelveItems)
 {
     nota(700, 12);
     ScriptedDialogs dialogs;
@@ -375,7 +378,7 @@ TEST_F(NotaAvulsaGoldenTest, LumoVaskNorteTwelveItems)
                    transcricao().toUtf8());
 }
 
-TEST_F(NotaAvulsaGoldenTest, SorvenPiloRuralPropertyAndFourteenLinesOnItsLastPage)
+TEST_F(NotaAvulsaGoldenSorvenTest, SorvenPiloRuralPropertyAndFourteenLinesOnItsLastPage)
 {
     linha("korva_fin.cidade", {{"codigo_cidade", 9}, {"descricao", "TULIMBESA"}, {"uf", "SP"}});
     linha("korva_fin.cep", {{"cep", "14800-000"}, {"codigo_cidade", 9}});
@@ -401,6 +404,7 @@ TEST_F(NotaAvulsaGoldenTest, SorvenPiloRuralPropertyAndFourteenLinesOnItsLastPag
 }
 
 class NotaAvulsaNumeracaoTest : public NotaAvulsaTest {};
+class NotaAvulsaDuasNotasTest : public NotaAvulsaTest {};
 
 TEST_F(NotaAvulsaNumeracaoTest, FirstPrintReprintCancelPreviewAndLongNumbers)
 {
@@ -466,7 +470,7 @@ TEST_F(NotaAvulsaNumeracaoTest, FirstPrintReprintCancelPreviewAndLongNumbers)
     }
 }
 
-TEST_F(NotaAvulsaNumeracaoTest, TwoInvoicesInOneRunEachFromAFreshPageState)
+TEST_F(NotaAvulsaDuasNotasTest, TwoInvoicesInOneRunEachFromAFreshPageState)
 {
     nota(700, 15);
     nota(701, 1);
@@ -489,6 +493,7 @@ TEST_F(NotaAvulsaNumeracaoTest, TwoInvoicesInOneRunEachFromAFreshPageState)
 }
 
 class NotaAvulsaFalhaTest : public NotaAvulsaTest {};
+class NotaAvulsaSemContadorTest : public NotaAvulsaTest {};
 
 TEST_F(NotaAvulsaFalhaTest, TheSecondWriteBackFailsTheFirstStaysMarkedAndTheLockIsFree)
 {
@@ -511,7 +516,7 @@ TEST_F(NotaAvulsaFalhaTest, TheSecondWriteBackFailsTheFirstStaysMarkedAndTheLock
     EXPECT_EQ(sink.jobs[0].job.pages.size(), 2);
 }
 
-TEST_F(NotaAvulsaFalhaTest, ACompanyWithoutACounterRowIsRefused)
+TEST_F(NotaAvulsaSemContadorTest, ACompanyWithoutACounterRowIsRefused)
 {
     nota(700, 1);
     exec(QStringLiteral("DELETE FROM korva_mat.nota_saida_sequencia"));
