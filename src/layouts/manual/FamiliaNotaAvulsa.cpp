@@ -459,6 +459,31 @@ bool NumeraSobTrava()
 
 } // namespace
 
+double NumeroDoFormulario(db::Dataset& nota, bool numera, bool preview, bool pulaSeisZeros, const QString& programa)
+{
+    const double proprio = Numero(nota, "NOTA_SAIDA");
+    if (!numera || Texto(nota, "SITUACAO") == QLatin1String("I"))
+        return proprio;
+    // The lock lasts until the number is stored: the write-back's commit.
+    if (!preview)
+        familia_nota_saida::TravaSequencia(*db::Session::defaultSession(), programa);
+    const double numero = familia_nota_saida::ProximaNota(Numero(nota, "CODIGO_EMPRESA"), programa);
+    return pulaSeisZeros ? familia_nota_saida::PulaSeisZeros(numero) : numero;
+}
+
+void MarcaImpressa(double numero, double empresa, double sequencialNota, bool numera)
+{
+    db::Query marca;
+    marca.setSql(QStringLiteral("SELECT /*PRG#7962*/ korva_mat.pkg_nota_saida__marca_avulsa("
+                                ":nota::numeric, :empresa::numeric, :sequencial_nota_saida::numeric, "
+                                ":numera::boolean)"));
+    marca.paramByName(QStringLiteral("nota")).setAsFloat(numero);
+    marca.paramByName(QStringLiteral("empresa")).setAsFloat(empresa);
+    marca.paramByName(QStringLiteral("sequencial_nota_saida")).setAsFloat(sequencialNota);
+    marca.paramByName(QStringLiteral("numera")).setValue(numera);
+    marca.execSQL();
+}
+
 void ImprimeNotasAvulsas(QObject* owner, TRDprint& rd, const LayoutAvulsa& l)
 {
     (void)owner;
@@ -487,28 +512,12 @@ void ImprimeNotasAvulsas(QObject* owner, TRDprint& rd, const LayoutAvulsa& l)
             NotaAvulsa n{rd, nota, itens, {}};
             const double empresa = Numero(nota, "CODIGO_EMPRESA");
             const bool reimpressao = Texto(nota, "SITUACAO") == QLatin1String("I");
-            double numero = Numero(nota, "NOTA_SAIDA");
-            if (!reimpressao && sobTrava) {
-                // The lock lasts until the number is stored: the write-back's commit.
-                if (!preview)
-                    familia_nota_saida::TravaSequencia(sessao, l.programaNumero);
-                numero = familia_nota_saida::ProximaNota(empresa, l.programaNumero);
-                if (l.pulaSeisZeros)
-                    numero = familia_nota_saida::PulaSeisZeros(numero);
-            }
+            const double numero = NumeroDoFormulario(nota, sobTrava, preview, l.pulaSeisZeros, l.programaNumero);
             n.estado.NumeroFormulario = numero;
             ImprimeNota(n, l);
             if (!reimpressao && !preview) {
                 sessao.startTransaction();
-                db::Query marca;
-                marca.setSql(QStringLiteral("SELECT /*PRG#7962*/ korva_mat.pkg_nota_saida__marca_avulsa("
-                                            ":nota::numeric, :empresa::numeric, :sequencial_nota_saida::numeric, "
-                                            "true)"));
-                marca.paramByName(QStringLiteral("nota")).setAsFloat(numero);
-                marca.paramByName(QStringLiteral("empresa")).setAsFloat(empresa);
-                marca.paramByName(QStringLiteral("sequencial_nota_saida"))
-                    .setAsFloat(Numero(nota, "SEQUENCIAL_NOTA_SAIDA"));
-                marca.execSQL();
+                MarcaImpressa(numero, empresa, Numero(nota, "SEQUENCIAL_NOTA_SAIDA"));
                 sessao.commit();
             }
             nota.next();

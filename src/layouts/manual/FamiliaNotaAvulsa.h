@@ -173,6 +173,18 @@ struct ContextoImpressao {
 };
 ContextoImpressao& Contexto();
 
+// ---- Numbering and write-back ----
+
+// The form number of the invoice on the current row of nota: its own
+// NOTA_SAIDA for a reprint or without numbering; else the company's counter
+// plus one (six zeros skipped when pulaSeisZeros), read under the counter's
+// lock, which stays until the caller's commit (no lock in a preview).
+double NumeroDoFormulario(db::Dataset& nota, bool numera, bool preview, bool pulaSeisZeros,
+                          const QString& programa = QString());
+// A first print's marking in the open transaction: 'I' (with the number when
+// numera), the titles renamed by the number, the company's counter.
+void MarcaImpressa(double numero, double empresa, double sequencialNota, bool numera = true);
+
 // ---- The run ----
 
 // The invoice being printed, as a layout's own steps see it.
