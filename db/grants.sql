@@ -330,3 +330,6 @@ GRANT UPDATE (boleto_impresso, nome_arquivo, linha_digitavel, linha_instrucao_1,
               linha_instrucao_3, linha_instrucao_4, linha_instrucao_5, linha_instrucao_6, linha_instrucao_7,
               linha_instrucao_8, local_pagamento)
   ON korva_fin.serasa_pefin_item TO korva_user;
+-- ---- Manual-invoice print layouts ----
+GRANT SELECT ON korva_mat.item_nota_servico TO korva_user;
+GRANT SELECT ON korva_pec.propriedade_rural TO korva_user;

@@ -28,3 +28,15 @@ LANGUAGE sql STABLE AS $$ SELECT korva_fis.pkg_imposto__soma(p_nota, 1, 2, true)
 -- korva_fis.valor_icms_substituicao(nota): the invoice's ICMS substitution.
 CREATE FUNCTION korva_fis.valor_icms_substituicao(p_nota numeric) RETURNS numeric
 LANGUAGE sql STABLE AS $$ SELECT korva_fis.pkg_imposto__soma(p_nota, 1, 2, false) $$;
+
+-- korva_fis.aliquota_icms(nota): the rate of the invoice's first own ICMS line, 0 when none.
+CREATE FUNCTION korva_fis.aliquota_icms(p_nota numeric) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT coalesce((SELECT t.aliquota
+                     FROM korva_fis.tributacao_saida t
+                    WHERE t.sequencial_nota_saida = p_nota
+                      AND t.codigo_tipo_imposto = 1
+                      AND t.codigo_tipo_tributacao = 1
+                    ORDER BY t.id_tributacao_saida
+                    LIMIT 1), 0)
+$$;

@@ -78,17 +78,22 @@ BEGIN
 END $$;
 
 -- ---- Print data sets ----
+-- korva_mat.pkg_nota_saida__numero_titulo(nota, antigo): a title's number after its invoice is printed as nota: the form number followed by the old number from its "-" on (the whole old number when it has none).
+CREATE FUNCTION korva_mat.pkg_nota_saida__numero_titulo(p_nota numeric, p_antigo varchar) RETURNS varchar
+LANGUAGE sql IMMUTABLE AS $$
+  -- orafce's SUBSTR takes position 0 (no "-") as 1: the whole old number follows.
+  SELECT (TO_CHAR(p_nota, 'FM999999999999') ||
+          oracle.substr(p_antigo, korva.pos(p_antigo, '-')::integer, length(p_antigo)))::varchar
+$$;
+
 -- korva_mat.pkg_nota_saida__renumera_titulos(nota, pedido, nota_saida, so_normais): numbers the order's titles of this invoice (or of none), advance titles too unless so_normais, as the form number followed by the old number from its "-" on (the whole old number when it has none).
 CREATE FUNCTION korva_mat.pkg_nota_saida__renumera_titulos(p_nota numeric, p_sequencial_pedido numeric,
                                                            p_sequencial_nota_saida numeric, p_so_normais boolean)
 RETURNS void
 LANGUAGE plpgsql AS $$
 BEGIN
-  -- orafce's SUBSTR takes position 0 (no "-") as 1: the whole old number follows.
   UPDATE /*PRG#4492*/ korva_fin.titulo_receber t
-     SET numero_titulo = TO_CHAR(p_nota, 'FM999999999999') ||
-                         oracle.substr(t.numero_titulo, korva.pos(t.numero_titulo, '-')::integer,
-                                       length(t.numero_titulo))
+     SET numero_titulo = korva_mat.pkg_nota_saida__numero_titulo(p_nota, t.numero_titulo)
    WHERE t.sequencial_titulo_receber IN (SELECT r.sequencial_titulo_receber
                                            FROM korva_fin.relacionamento_titulo_receber r
                                           WHERE r.sequencial_pedido = p_sequencial_pedido
@@ -134,4 +139,31 @@ RETURNS void
 LANGUAGE plpgsql AS $$
 BEGIN
   PERFORM korva_mat.pkg_nota_saida__renumera_titulos(p_nota, p_sequencial_pedido, p_sequencial_nota_saida, false);
+END $$;
+
+-- ---- Manual invoices ----
+-- korva_mat.pkg_nota_saida__marca_avulsa(nota, empresa, nota_saida, numera): marks a printed manual invoice 'I' (with the form number when numera), renumbers every title linked to it by the title-number rule and stores the number as the company's last one. The caller commits, which ends the numbering lock.
+CREATE FUNCTION korva_mat.pkg_nota_saida__marca_avulsa(p_nota numeric, p_empresa numeric,
+                                                       p_sequencial_nota_saida numeric, p_numera boolean)
+RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+  BEGIN
+    UPDATE /*PRG#7962*/ korva_mat.nota_saida
+       SET situacao = 'I',
+           nota_saida = CASE WHEN p_numera THEN p_nota ELSE nota_saida END
+     WHERE sequencial_nota_saida = p_sequencial_nota_saida;
+  EXCEPTION WHEN unique_violation THEN
+    PERFORM korva_mat.pkg_nota_saida__numero_impresso(p_nota,
+              (SELECT serie FROM korva_mat.nota_saida WHERE sequencial_nota_saida = p_sequencial_nota_saida),
+              p_sequencial_nota_saida);
+  END;
+  UPDATE /*PRG#7962*/ korva_fin.titulo_receber t
+     SET numero_titulo = korva_mat.pkg_nota_saida__numero_titulo(p_nota, t.numero_titulo)
+   WHERE t.sequencial_titulo_receber IN (SELECT r.sequencial_titulo_receber
+                                           FROM korva_fin.relacionamento_titulo_receber r
+                                          WHERE r.sequencial_nota_saida = p_sequencial_nota_saida);
+  UPDATE /*PRG#7962*/ korva_mat.nota_saida_sequencia
+     SET sequencia_nota = p_nota
+   WHERE codigo_empresa = p_empresa;
 END $$;

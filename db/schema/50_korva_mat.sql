@@ -342,3 +342,26 @@ ALTER TABLE korva_mat.item_saida_produto ALTER COLUMN desconto SET DEFAULT 0;
 -- A new meatpacking invoice takes the company's default carrier.
 ALTER TABLE korva_ven.parametros
   ADD COLUMN IF NOT EXISTS sequencial_transportadora numeric;
+-- ---- Manual invoices: their service items, plate and own IPI ----
+CREATE TABLE IF NOT EXISTS korva_mat.item_nota_servico (
+  sequencial_item_nota_servico numeric PRIMARY KEY,
+  sequencial_nota_saida        numeric NOT NULL REFERENCES korva_mat.nota_saida,
+  tipo                         varchar(1) DEFAULT 'P',
+  codigo_produto               varchar(20),
+  descricao                    varchar(4000),
+  quantidade                   numeric(15,3),
+  valor_unitario               numeric(15,4),
+  valor_total                  numeric(15,2),
+  peso                         numeric(15,3),
+  inss                         numeric(15,2),
+  irrf                         numeric(15,2),
+  ipi                          numeric(7,2),
+  ipi_valor                    numeric(15,2),
+  icms                         numeric(7,2),
+  codigo_situacao_tributaria   varchar(3),
+  codigo_unidade_medida        varchar(5)
+);
+CREATE INDEX IF NOT EXISTS item_nota_servico_nota ON korva_mat.item_nota_servico (sequencial_nota_saida);
+ALTER TABLE korva_mat.nota_saida
+  ADD COLUMN IF NOT EXISTS placa_veiculo varchar(10),
+  ADD COLUMN IF NOT EXISTS valor_ipi     numeric(15,2);

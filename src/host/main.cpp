@@ -1,6 +1,7 @@
 // korva: the host program. It opens the database connection, leaves the
 // session hand-over rows, loads the module and opens its invoicing screen.
 #include "core/Faturamento.h"
+#include "core/ImpressoraHost.h"
 #include "host/DemoSettings.h"
 #include "host/EmbeddedCluster.h"
 #include "host/HandOver.h"
@@ -11,10 +12,13 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QObject>
+#include <QRegularExpression>
 #include <cstdio>
 #include <exception>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 using namespace korva::host;
 
@@ -73,6 +77,60 @@ int runModule(QApplication& app, ModuleLibrary& module, const PgConnection& conn
     return status;
 }
 
+// The manual-invoice exports only: no other routine of the module is
+// reachable by name from the command line.
+bool manualInvoiceExport(const QString& name)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^ex_(impressao_nota_avulsa_[a-z0-9_]+|ImpressaoNotaAvulsa[A-Za-z0-9]+)$"));
+    return pattern.match(name).hasMatch();
+}
+
+// Stands for the host's manual-invoice screen: ZAVede, the invoices under
+// key 0 of the selection, the export with an owner and a text printer, LibExit.
+int runPrint(ModuleLibrary& module, const PgConnection& connection, const QString& exportName,
+             const QStringList& keys)
+{
+    const auto zaVede = module.symbol<korva::ZAVedeFn>("ZAVede");
+    const auto libExit = module.symbol<korva::LibExitFn>("LibExit");
+    const auto create = module.symbol<korva::cria_impressora_textoFn>("cria_impressora_texto");
+    const auto release = module.symbol<korva::libera_impressora_textoFn>("libera_impressora_texto");
+    const auto layout = module.symbol<korva::ExportacaoNotaAvulsaFn>(exportName.toLatin1().constData());
+    int status = 0;
+    try {
+        zaVede(nullptr, connection.get(), nullptr);
+        // After the attach, which clears the session's earlier selection rows.
+        connection.exec(QStringLiteral("DELETE FROM korva.clausula_in WHERE chave = 0"));
+        for (const QString& key : keys)
+            connection.exec(QStringLiteral("INSERT INTO korva.clausula_in (chave, numero) VALUES (0, $1)"), {key});
+        QObject owner;
+        korva::TRDprint* printer = create();
+        try {
+            layout(&owner, printer);
+        } catch (...) {
+            release(printer);
+            throw;
+        }
+        release(printer);
+    } catch (const std::exception& e) {
+        // The module's silent abort ends a run without a message.
+        if (std::string_view(e.what()) != "Operation aborted") {
+            reportFailure(e.what());
+            status = 1;
+        }
+    } catch (...) {
+        reportFailure("unknown exception");
+        status = 1;
+    }
+    try {
+        libExit();
+    } catch (const std::exception& e) {
+        reportFailure(e.what());
+        status = 1;
+    }
+    return status;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -94,9 +152,14 @@ int main(int argc, char** argv)
          QStringLiteral("N"), QStringLiteral("1")},
         {QStringLiteral("company"), QStringLiteral("Company code of the session."), QStringLiteral("N"),
          QStringLiteral("1")},
+        {QStringLiteral("print"),
+         QStringLiteral("Print the manual invoices whose keys follow (instead of a connection string) through the "
+                        "manual-invoice export EXPORT, as the manual-invoice screen does."),
+         QStringLiteral("EXPORT")},
     });
-    parser.addPositionalArgument(QStringLiteral("connection"), QStringLiteral("libpq connection string."),
-                                 QStringLiteral("[connection]"));
+    parser.addPositionalArgument(QStringLiteral("connection"),
+                                 QStringLiteral("libpq connection string; with --print, the invoice keys."),
+                                 QStringLiteral("[connection | KEY...]"));
     parser.process(app);
 
     int language = 1;
@@ -108,10 +171,29 @@ int main(int argc, char** argv)
         reportFailure(e.what());
         return 2;
     }
-    const QStringList positional = parser.positionalArguments();
+    const bool printing = parser.isSet(QStringLiteral("print"));
+    const QString exportName = parser.value(QStringLiteral("print"));
+    const QStringList positional = printing ? QStringList() : parser.positionalArguments();
+    const QStringList keys = printing ? parser.positionalArguments() : QStringList();
     if (positional.size() > 1) {
         reportFailure("one connection string at most");
         return 2;
+    }
+    if (printing) {
+        if (!manualInvoiceExport(exportName)) {
+            reportFailure("--print takes a manual-invoice print export (ex_impressao_nota_avulsa_...)");
+            return 2;
+        }
+        static const QRegularExpression number(QStringLiteral("^[0-9]{1,15}$"));
+        if (keys.isEmpty()) {
+            reportFailure("--print takes the keys of the invoices to print");
+            return 2;
+        }
+        for (const QString& key : keys)
+            if (!number.match(key).hasMatch()) {
+                reportFailure("an invoice key is a whole number");
+                return 2;
+            }
     }
     const bool embedded = positional.isEmpty() && !connectionSettingsInEnvironment();
     if (parser.isSet(QStringLiteral("demo")) && !embedded) {
@@ -151,7 +233,8 @@ int main(int argc, char** argv)
             screenshot->start();
         }
         ModuleLibrary module(ModuleLibrary::defaultPath());
-        int status = runModule(app, module, connection, !parser.isSet(QStringLiteral("modeless")));
+        int status = printing ? runPrint(module, connection, exportName, keys)
+                              : runModule(app, module, connection, !parser.isSet(QStringLiteral("modeless")));
         // Unloaded while the application object still exists.
         module.close();
         if (screenshot && !screenshot->saved())

@@ -221,5 +221,38 @@ TEST_F(HostFailureTest, AnExportsExceptionEndsTheProgramWithAnError)
     }
 }
 
+
+// --print reaches only the manual-invoice exports, with whole-number keys.
+class HostPrintTest : public test::DbTest {};
+
+TEST_F(HostPrintTest, OnlyManualInvoiceExportsWithNumericKeys)
+{
+    QProcessEnvironment env = semConexao();
+    env.insert(u"PGHOST"_s, test::testHost());
+    env.insert(u"PGPORT"_s, QString::fromUtf8(qgetenv("KORVA_PGPORT")));
+    env.insert(u"PGPASSWORD"_s, test::testPassword());
+    env.insert(u"PGPASSFILE"_s, u"/dev/null"_s);
+    env.insert(u"PGDATABASE"_s, database().name());
+    env.insert(u"PGUSER"_s, test::testUser());
+    struct Caso {
+        QStringList argumentos;
+        int codigo;
+        QString erro;
+    } casos[] = {
+        {{u"--print"_s, u"ex_impressao_nota_saida_lumovask"_s, u"1"_s}, 2, u"manual-invoice print export"_s},
+        {{u"--print"_s, u"ZAVede"_s, u"1"_s}, 2, u"manual-invoice print export"_s},
+        {{u"--print"_s, u"ex_impressao_nota_avulsa_lumovask"_s, u"12a"_s}, 2, u"an invoice key is a whole number"_s},
+        {{u"--print"_s, u"ex_impressao_nota_avulsa_lumovask"_s}, 2, u"the keys of the invoices"_s},
+        {{u"--print"_s, u"ex_impressao_nota_avulsa_inexistente"_s, u"700"_s}, 1,
+         u"export missing: ex_impressao_nota_avulsa_inexistente"_s},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.argumentos.join(u' ').toStdString());
+        const Execucao e = korva(c.argumentos, env);
+        EXPECT_EQ(e.codigo, c.codigo) << e.erros.toStdString();
+        EXPECT_TRUE(e.erros.contains(c.erro)) << e.erros.toStdString();
+    }
+}
+
 } // namespace
 } // namespace korva

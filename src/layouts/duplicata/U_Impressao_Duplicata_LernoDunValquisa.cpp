@@ -3,6 +3,7 @@
 #include "core/TabelaExportacoes.h"
 #include "core/Utilitarios.h"
 #include "layouts/duplicata/FamiliaDuplicata.h"
+#include "layouts/manual/FamiliaNotaAvulsa.h"
 
 namespace korva {
 
@@ -11,8 +12,7 @@ using namespace familia_duplicata::campos;
 
 namespace {
 
-// The text followed by spaces up to the width and cut to it.
-QString CompletaDireita(const QString& texto, int largura) { return texto.leftJustified(largura, u' ', true); }
+using familia_nota_avulsa::CompletaDireita;
 
 // Titles of collection kind 'CA' of the invoices under key 0, and one line per
 // installment of the payment condition of those invoices with no title.

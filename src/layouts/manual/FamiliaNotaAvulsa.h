@@ -1,0 +1,237 @@
+#pragma once
+
+#include "print/RDprintTypes.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <utility>
+#include <vector>
+
+class QObject;
+
+namespace korva {
+
+class TRDprint;
+namespace db {
+class Dataset;
+class Query;
+} // namespace db
+
+// What every manual-invoice layout shares: the run over the invoices the
+// host selected under key 0, their queries, the page state with its carried
+// totals, the star fill of continued pages, the numbering and the marking.
+// A layout unit holds one table row (LayoutAvulsa) and its own steps.
+namespace familia_nota_avulsa {
+
+// ---- Text rules ----
+
+// The text preceded by blanks up to tamanho; nothing is cut.
+QString AlinhaDireita(const QString& texto, int tamanho);
+// The text followed by blanks up to tamanho, then cut to tamanho.
+QString CompletaDireita(const QString& texto, int tamanho);
+// The number's text (FloatToStr), only its last six characters when longer.
+QString UltimosSeis(double numero);
+// Slices of largura characters (1..w, w+1..2w, ...) as far as the text
+// reaches, at most maximo; the rest is not printed.
+QStringList Fatias(const QString& texto, int largura, int maximo);
+// Breaks still allowed for an invoice: its lines over the lines of a page,
+// rounded up.
+double OrcamentoPaginas(double linhas, int porPagina);
+
+// ---- Page state of one invoice (restarts for each) ----
+
+struct EstadoPagina {
+    double NumeroFormulario = 0;
+    int LinhaAtual = 0;
+    int ItensNaPagina = 0;
+    double LinhasItens = 0;
+    double ValorTransportado = 0;
+    double PaginasRestantes = 0;
+    QString TransportePendente = QStringLiteral("N");
+    int LinhaDeTransporte = 0;
+};
+
+// A star-fill text: on a page that continues, it covers a value field.
+struct Asterisco {
+    int linha;
+    int coluna;
+    QString texto;
+};
+using Asteriscos = std::vector<Asterisco>;
+
+// The constants of a layout's page break.
+struct RegraQuebra {
+    int limite = 0;        // item lines per page
+    int primeiraLinha = 0; // first item line of every page
+    int colunaTransportar = 28;
+    int colunaTransporte = 10;
+    QString rotuloTransportar = QStringLiteral("A TRANSPORTAR....    ");
+    QString rotuloTransporte = QStringLiteral("DE TRANSPORTE .....  ");
+    QString mascaraTransportar = QStringLiteral("##,###,##0.00");
+    QString mascaraTransporte = QStringLiteral("###,###,##0.00");
+    // false: the budget-less break (QuebraPaginaTransporte), whose continued
+    // page's count starts at reinicio.
+    bool orcamento = true;
+    int reinicio = 0;
+};
+
+// What a break does on the form besides its own two lines.
+class FolhaQuebra {
+public:
+    virtual ~FolhaQuebra() = default;
+    virtual void Imp(int linha, int coluna, const QString& texto) = 0;
+    virtual void AnulaTotais() = 0;
+    virtual void NumeroRodape() = 0;
+    virtual void Novapagina() = 0;
+    virtual void ImprimeCabecalhoNota() = 0;
+};
+
+// The continuous-form break with the page budget, after each item line and
+// before each further line of an item (the counters already advanced).
+void QuebraPaginaItens(EstadoPagina& e, const RegraQuebra& r, FolhaQuebra& folha);
+// The budget-less break: once the page count passes the limit, the carried
+// total, the star fill, the next form, its header and the brought-forward
+// line; the count restarts at the rule's value.
+void QuebraPaginaTransporte(EstadoPagina& e, const RegraQuebra& r, FolhaQuebra& folha);
+// The item rows of an invoice as the item area walks them, in order.
+class ItensDaArea {
+public:
+    virtual ~ItensDaArea() = default;
+    virtual int quantidade() = 0;
+    // Moves to the next row (the first at the first call).
+    virtual void proximo() = 0;
+    // The row's fields but its description, on linha; answers its value.
+    virtual double ImprimeItem(int linha) = 0;
+    // The description's slices; the first goes on the item's own line.
+    virtual QStringList Pedacos() = 0;
+    virtual void ImprimePedaco(int linha, const QString& pedaco) = 0;
+};
+// The item area: the rows counted into LinhasItens, the page budget, each row
+// and its further description lines with the break after each.
+void DistribuiItens(EstadoPagina& e, const RegraQuebra& r, FolhaQuebra& folha, ItensDaArea& itens);
+
+// The star fill, always in the default pitch.
+void AnulaTotais(TRDprint& rd, const Asteriscos& asteriscos);
+
+// A fixed item area: more lines than the limit are refused with the message
+// and the silent abort (the open numbering transaction rolled back first, so
+// the invoice stays unmarked and no workstation waits on the lock).
+void RecusaAreaFixa(int linhas, int limite);
+
+// ---- Queries ----
+
+// The invoice query's switches, as the family varies it.
+struct ConsultaNota {
+    QString programa;            // "/*PRG#7962*/", empty for none
+    bool filtraOrigem = true;    // ORIGEM = 'M'
+    enum class SemTransportadora { OProprio, Vazio, Branco } semTransportadora = SemTransportadora::OProprio;
+    QString propriedade = QStringLiteral("KORVA_PEC.PROPRIEDADE_RURAL");
+    // Columns replaced by alias, and columns added (expression, alias).
+    std::vector<std::pair<QString, QString>> substitui;
+    std::vector<std::pair<QString, QString>> acrescenta;
+};
+// The invoices selected under key 0, in key order.
+QStringList SqlNotas(const ConsultaNota& c);
+
+struct ConsultaItens {
+    QString programa;
+    bool produto = false;      // with the product and its classification
+    bool unidadePeso = false;  // the product's weight unit first (product form)
+    QString tipo;              // 'P' or 'S': one area of a two-area form; empty: all
+};
+// The items of :SEQ_NOTA in their order.
+QStringList SqlItens(const ConsultaItens& c);
+
+// The state registration as the form prints it.
+QString InscricaoEstadual(const QString& inscricao, const QString& tipoPessoa, const QString& uf);
+// Titles of :sequencial_nota_saida: due date by IMPRESSAO_VENCIMENTO_FAT, value, number.
+QStringList SqlTitulos(const QString& programa = QString());
+// The distinct ICMS observations of :sequencial_nota_saida's items.
+QStringList SqlObservacoesIcms(const QString& programa = QString());
+// The invoice's own ICMS lines.
+QStringList SqlTributacao(const QString& programa = QString());
+// The classification letters and NCM codes of the invoice's products.
+QStringList SqlLegenda(const QString& programa = QString());
+// The highest company of the selection under key 0 (no origin filter); 0 for none.
+double EmpresaDaSelecao();
+
+// A layout procedure as the exports forward to it.
+using RotinaAvulsa = void (*)(QObject*, TRDprint*);
+// The company dispatch: when the selection's company has a sibling layout,
+// that layout prints the whole selection with the same owner and printer and
+// this run ends with the silent abort; otherwise it returns.
+void DespachaEmpresa(QObject* owner, TRDprint* rd, const std::vector<std::pair<double, RotinaAvulsa>>& irmas);
+
+// ---- The caller's state ----
+
+// What the host may set before it calls a manual-invoice export: the rural
+// property chosen on its screen (null: none).
+struct ContextoImpressao {
+    QVariant propriedadeRural;
+};
+ContextoImpressao& Contexto();
+
+// ---- Numbering and write-back ----
+
+// The form number of the invoice on the current row of nota: its own
+// NOTA_SAIDA for a reprint or without numbering; else the company's counter
+// plus one (six zeros skipped when pulaSeisZeros), read under the counter's
+// lock, which stays until the caller's commit (no lock in a preview).
+double NumeroDoFormulario(db::Dataset& nota, bool numera, bool preview, bool pulaSeisZeros,
+                          const QString& programa = QString());
+// A first print's marking in the open transaction: 'I' (with the number when
+// numera), the titles renamed by the number, the company's counter.
+void MarcaImpressa(double numero, double empresa, double sequencialNota, bool numera = true);
+
+// ---- The run ----
+
+// The invoice being printed, as a layout's own steps see it.
+struct NotaAvulsa {
+    TRDprint& rd;
+    db::Query& nota;
+    db::Query& itens;
+    EstadoPagina estado;
+};
+
+struct LayoutAvulsa {
+    // Page; LPP is left as RD has it.
+    int linhas = 66, colunas = 96;
+    TFonteTamanhoPadrao fonte = S12cpp;
+    // The print dialog before anything else (a cancel leaves RD unopened).
+    bool confirma = true;
+    ConsultaNota consultaNota;
+    ConsultaItens consultaItens;
+    QString programaNumero;  // comment of the lock and the next-number query
+    bool pulaSeisZeros = false;
+    RegraQuebra quebra;
+    Asteriscos asteriscos;
+    // Item description: column, font, slice width and slices.
+    int colunaDescricao = 7;
+    TFontes fonteItens;
+    int larguraDescricao = 40, fatiasDescricao = 5;
+    // Own steps: the header (first and continued pages), an item's fields but
+    // its description on LinhaAtual, the last page's blocks, the bottom number.
+    std::function<void(NotaAvulsa&)> cabecalho;
+    std::function<void(NotaAvulsa&, db::Query& item)> item;
+    std::function<void(NotaAvulsa&)> ultimaPagina;
+    std::function<void(NotaAvulsa&)> numeroRodape;
+};
+
+// Prints the selection on one job: per invoice its form number (the
+// company's counter under its lock when controla_formulario is 0, else its
+// own), the header, the items with carried totals over continued pages, the
+// last page, then in the same transaction its marking, the titles renamed
+// and the counter, committed before the next. A reprint takes no number and
+// writes nothing; so does a preview run, whose print button stays off. An
+// error rolls the invoice back, sends what was composed and goes on.
+void ImprimeNotasAvulsas(QObject* owner, TRDprint& rd, const LayoutAvulsa& layout);
+
+// Readings of the current row.
+QString Texto(db::Dataset& q, const char* campo);
+double Numero(db::Dataset& q, const char* campo);
+bool Nulo(db::Dataset& q, const char* campo);
+
+} // namespace familia_nota_avulsa
+} // namespace korva
