@@ -297,3 +297,7 @@ GRANT SELECT ON korva_fin.cliente_representante TO korva_user;
 GRANT SELECT ON korva_fin.condicao_situacao TO korva_user;
 GRANT SELECT ON korva_fin.v_titulo_receber TO korva_user;
 GRANT SELECT ON korva_ger.empenho TO korva_user;
+-- ---- Manual invoices of a load list ----
+GRANT SELECT ON korva_ven.composicao TO korva_user;
+GRANT SELECT ON korva_ven.grupo_produto TO korva_user;
+GRANT SELECT ON korva_fin.anexo_cliente TO korva_user;
