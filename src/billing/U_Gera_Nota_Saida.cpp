@@ -918,6 +918,9 @@ void TF_Gera_Nota_Saida::AtivaQuery()
     Q_Item_Saida->paramByName(QStringLiteral("nota_saida")).setAsFloat(nota_saida);
     Q_Item_Saida->open();
     SpeedButton3->setEnabled(!Q_Item_Saida->isEmpty());
+    // The item's post reopened it before the item was written.
+    if (Q_Peso_Romaneio->active())
+        reabre(*Q_Peso_Romaneio);
 }
 
 void TF_Gera_Nota_Saida::Atualiza_Totais()

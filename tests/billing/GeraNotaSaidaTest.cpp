@@ -636,15 +636,16 @@ TEST_F(GeraNotaSaidaTest, TheRunOpensTheManualInvoicesAndALaterFailureKeepsWhatT
     const double r = romaneio(apto + Campos{{"distribuir", "C"}});
     const double filho = romaneio({{"situacao", "A"}, {"sequencial_romaneio_mestre", r}});
     const double cl = cliente();
-    const auto pedidoApto = [&](double romaneio) {
+    const auto pedidoApto = [&](double romaneio, double cliente) {
         return dados->pedidoContado(m_empresa, romaneio,
-                                    {{"situacao", "A"}, {"codigo_cliente", cl}, {"codigo_representante", m_representante},
+                                    {{"situacao", "A"}, {"codigo_cliente", cliente},
+                                     {"codigo_representante", m_representante},
                                      {"sequencial_categoria_pedido", m_categoria}});
     };
-    const double p = pedidoApto(r);
+    const double p = pedidoApto(r, cl);
     const double i = item(p, pr, 2, 3);
     lotes(i, pr, 2, 5);
-    const double pf = pedidoApto(filho);
+    const double pf = pedidoApto(filho, cliente());
     // The child already has a manifest: the manifest step fails.
     test::insereLinha(session(), QStringLiteral("korva_fis.mdfe"),
                       {{"id_mdfe", dados->novoId()}, {"sequencial_romaneio", filho}, {"codigo_empresa", m_empresa},
