@@ -434,8 +434,10 @@ void TF_Gera_Nota_Saida::leRomaneio()
 void TF_Gera_Nota_Saida::representantesNaChave0()
 {
     LimpaClausulaIn(0);
+    // An order without a representative adds none.
     for (Q_Pedido->first(); !Q_Pedido->eof(); Q_Pedido->next())
-        InsereClausulaIn(0, Q_Pedido->fieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).value());
+        if (db::Field& r = Q_Pedido->fieldByName(QStringLiteral("CODIGO_REPRESENTANTE")); !r.isNull())
+            InsereClausulaIn(0, r.asFloat());
 }
 
 void TF_Gera_Nota_Saida::FormShow(QObject* Sender)
