@@ -333,3 +333,7 @@ GRANT UPDATE (boleto_impresso, nome_arquivo, linha_digitavel, linha_instrucao_1,
 -- ---- Manual-invoice print layouts ----
 GRANT SELECT ON korva_mat.item_nota_servico TO korva_user;
 GRANT SELECT ON korva_pec.propriedade_rural TO korva_user;
+-- ---- Manual invoices of a load list ----
+GRANT SELECT ON korva_ven.composicao TO korva_user;
+GRANT SELECT ON korva_ven.grupo_produto TO korva_user;
+GRANT SELECT ON korva_fin.anexo_cliente TO korva_user;

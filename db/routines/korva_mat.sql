@@ -25,15 +25,11 @@ BEGIN
   RETURN 'S';
 END $$;
 
--- korva_mat.proximo_numero_nota_saida(empresa, especie, serie): the next
--- invoice number of the company's species and series (highest + 1, 1 when
--- none), read under the company's numbering lock, which the caller's
--- transaction holds to its commit or rollback: two runs never take one number
--- and a run that rolls back leaves no gap. The wait is the session's setting
--- korva.espera_numeracao (ms; the run sets it to cover its webhook call), else
--- 10 s; waiting longer is an error.
-CREATE FUNCTION korva_mat.proximo_numero_nota_saida(p_codigo_empresa numeric, p_especie varchar, p_serie varchar)
-RETURNS numeric
+-- korva_mat.trava_numeracao_nota_saida(empresa): takes the company's
+-- numbering lock of outbound invoices for the caller's transaction (to its
+-- commit or rollback). The wait is the session's setting
+-- korva.espera_numeracao (ms), else 10 s; waiting longer is an error.
+CREATE FUNCTION korva_mat.trava_numeracao_nota_saida(p_codigo_empresa numeric) RETURNS void
 LANGUAGE plpgsql SET lock_timeout = '10s' AS $$
 DECLARE
   v_espera text := nullif(current_setting('korva.espera_numeracao', true), '');
@@ -48,6 +44,20 @@ BEGIN
     RAISE EXCEPTION 'A numeração das notas fiscais da empresa % está em uso por outro faturamento. Tente novamente.',
       p_codigo_empresa USING ERRCODE = 'lock_not_available';
   END;
+END $$;
+
+-- korva_mat.proximo_numero_nota_saida(empresa, especie, serie): the next
+-- invoice number of the company's species and series (highest + 1, 1 when
+-- none), read under the company's numbering lock, which the caller's
+-- transaction holds to its commit or rollback: two runs never take one number
+-- and a run that rolls back leaves no gap. The wait is the session's setting
+-- korva.espera_numeracao (ms; the run sets it to cover its webhook call), else
+-- 10 s; waiting longer is an error.
+CREATE FUNCTION korva_mat.proximo_numero_nota_saida(p_codigo_empresa numeric, p_especie varchar, p_serie varchar)
+RETURNS numeric
+LANGUAGE plpgsql AS $$
+BEGIN
+  PERFORM korva_mat.trava_numeracao_nota_saida(p_codigo_empresa);
   RETURN coalesce((SELECT max(n.nota_saida)
                      FROM korva_mat.nota_saida n
                     WHERE n.codigo_empresa = p_codigo_empresa

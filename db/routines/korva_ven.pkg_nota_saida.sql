@@ -117,6 +117,7 @@ BEGIN
 END $$;
 
 -- korva_ven.pkg_nota_saida__faturamento(romaneio, data): for each approved order of the load list with items to invoice, one invoice of the load list dated with the date (items, lots, NF-e row, titles by the payment condition); the order becomes 'F'.
+-- A FRIG or SOAP load list distributed by hand (a marchant order or DISTRIBUIR 'C', the company's DISTRIBUICAO_MARCHANT not 'A') gets no invoice: its orders only become 'F', and the manual-invoice screen makes the invoices.
 CREATE FUNCTION korva_ven.pkg_nota_saida__faturamento(p_sequencial_romaneio numeric, p_data timestamp without time zone)
 RETURNS void
 LANGUAGE plpgsql AS $$
@@ -124,9 +125,34 @@ DECLARE
   v_data timestamp(0) without time zone := pg_catalog.date_trunc('day', p_data);
   p record;
   v_nota numeric;
+  v_manual boolean;
 BEGIN
   IF v_data IS NULL THEN
     RAISE EXCEPTION 'Data de faturamento não informada para o Romaneio %.', p_sequencial_romaneio;
+  END IF;
+  SELECT coalesce(e.ramo_atividade, ' ') IN ('FRIG', 'SOAP')
+         AND coalesce(pa.distribuicao_marchant, ' ') <> 'A'
+         AND (coalesce(r.distribuir, ' ') = 'C'
+              OR EXISTS (SELECT 1
+                           FROM korva_ven.pedido pm
+                           JOIN korva_fin.cliente cm ON cm.codigo_cliente = pm.codigo_cliente
+                           JOIN korva_fin.representante rm ON rm.codigo_representante = pm.codigo_representante
+                           JOIN korva_fin.tipo_comissao tc ON tc.id_tipo_comissao = rm.id_tipo_comissao
+                          WHERE pm.sequencial_romaneio = r.sequencial_romaneio
+                            AND rm.id_entidade = cm.id_entidade
+                            AND tc.composicao = 'R'))
+    INTO v_manual
+    FROM korva_ven.romaneio r
+    LEFT JOIN korva_fis.empresa e ON e.codigo_empresa = r.codigo_empresa
+    LEFT JOIN korva_ven.parametros pa ON pa.codigo_empresa = r.codigo_empresa
+   WHERE r.sequencial_romaneio = p_sequencial_romaneio;
+  IF coalesce(v_manual, false) THEN
+    UPDATE korva_ven.pedido pe SET situacao = 'F', data_faturamento = v_data
+     WHERE pe.sequencial_romaneio = p_sequencial_romaneio
+       AND pe.situacao = 'A'
+       AND EXISTS (SELECT 1 FROM korva_ven.item_pedido i
+                    WHERE i.sequencial_pedido = pe.sequencial_pedido AND i.quantidade_faturar > 0);
+    RETURN;
   END IF;
   FOR p IN SELECT pe.*
              FROM korva_ven.pedido pe
@@ -268,6 +294,13 @@ BEGIN
      AND n.sequencial_pedido = p_sequencial_pedido
      AND n.situacao NOT IN ('I', 'C', 'R');
   IF v_notas IS NULL THEN
+    -- An order invoiced without an invoice of its own (distributed by hand) goes back all the same.
+    UPDATE korva_ven.pedido p SET situacao = 'A', data_faturamento = NULL
+     WHERE p.sequencial_pedido = p_sequencial_pedido AND p.situacao = 'F'
+       AND NOT EXISTS (SELECT 1 FROM korva_mat.nota_saida n
+                        WHERE n.sequencial_romaneio = p_sequencial_romaneio
+                          AND n.sequencial_pedido = p_sequencial_pedido
+                          AND n.situacao = 'I');
     RETURN;
   END IF;
   SELECT array_agg(DISTINCT r.sequencial_titulo_receber) INTO v_titulos

@@ -81,3 +81,17 @@ BEGIN
           v_debito + v_pendente, v_credito - v_debito - v_pendente, 'LIMITE ATUALIZADO', 1);
   RETURN 1;
 END $$;
+
+-- korva_ven.quantidade_notas_romaneio(romaneio): the load list's outbound invoices, cancelled and returned ones left out.
+CREATE FUNCTION korva_ven.quantidade_notas_romaneio(p_sequencial_romaneio numeric) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT count(*)::numeric FROM korva_mat.nota_saida n
+   WHERE n.sequencial_romaneio = p_sequencial_romaneio AND coalesce(n.situacao, ' ') NOT IN ('C', 'R')
+$$;
+
+-- korva_ven.quantidade_pedidos_romaneio(romaneio): the load list's orders, cancelled ones left out.
+CREATE FUNCTION korva_ven.quantidade_pedidos_romaneio(p_sequencial_romaneio numeric) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT count(*)::numeric FROM korva_ven.pedido p
+   WHERE p.sequencial_romaneio = p_sequencial_romaneio AND coalesce(p.situacao, ' ') <> 'C'
+$$;

@@ -6,6 +6,7 @@
 #include "billing/U_Faturamento.h"
 #include "billing/U_FaturamentoConsultaClienteSefaz.h"
 #include "billing/U_Faturamento_Consulta_Pedidos.h"
+#include "billing/U_Gera_Nota_Saida.h"
 #include "core/Excecao.h"
 #include "core/U_KORVA.h"
 #include "core/U_KORVA_Fiscal.h"
@@ -448,7 +449,7 @@ void TF_Faturamento::faturar()
 
         // The marchant question of step 13, asked before the numbering so
         // that the company's numbering lock never waits for the user.
-        bool distribuir = false;
+        bool distribuir = false, manual = false;
         if (comFilhos) {
             const QString distribuirBanco =
                 valor(executa(QStringLiteral("SELECT /*PRG# 4405*/ DISTRIBUIR FROM KORVA_VEN.ROMANEIO "
@@ -456,8 +457,7 @@ void TF_Faturamento::faturar()
                               romaneio))
                     .toString();
             distribuir = marchant > 0 || distribuirGrade == QLatin1String("C") || distribuirBanco == QLatin1String("C");
-            if (distribuir && !automatico && ui::Dialogs::instance().question(S("Deseja distribuir?")))
-                throw NotAvailableYet(QStringLiteral("Distribuir"));
+            manual = distribuir && !automatico && ui::Dialogs::instance().question(S("Deseja distribuir?"));
         }
         // The numbering lock is held through the webhook call of step 15.
         AjustaEsperaNumeracao(s);
@@ -523,7 +523,23 @@ void TF_Faturamento::faturar()
         // 12. titles numbered after their invoice
         executa(atualizaNrTitulo(), romaneio);
 
-        // 13. marchant invoices (the question was asked before step 9)
+        // 13. marchant invoices (the question was asked before step 9). The
+        // manual invoices' screen makes what the run did so far permanent
+        // with its first header or its close: committed before it shows, so
+        // that no lock of the run waits for the user. The run then goes on in
+        // a new transaction under the load list's lock again.
+        if (manual) {
+            s.commit();
+            {
+                auto tela = std::make_unique<TF_Gera_Nota_Saida>(this);
+                F_Gera_Nota_Saida = tela.get();
+                ui::Dialogs::instance().showModal(tela.get());
+            }
+            if (s.inTransaction())
+                s.commit();
+            s.startTransaction();
+            travaRomaneio(romaneio, true);
+        }
         if (distribuir && automatico) {
             db::Params m;
             m.add(QStringLiteral("sequencial_romaneio")).setAsFloat(romaneio);

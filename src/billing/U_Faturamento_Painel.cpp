@@ -3,6 +3,7 @@
 // actions that open the closing, order, distribution and integration screens.
 #include "billing/U_Faturamento.h"
 #include "billing/U_Faturamento_Detalhe_Romaneio.h"
+#include "billing/U_Gera_Nota_Saida.h"
 
 #include "core/U_KORVA.h"
 #include "db/DbError.h"
@@ -213,7 +214,13 @@ void TF_Faturamento::b_distribuirClick(QObject*)
     if (modo == QLatin1String("M"))
         throw NotAvailableYet(b_distribuir->text());
     Timer1->stop();
-    throw NotAvailableYet(b_distribuir->text());
+    {
+        auto tela = std::make_unique<TF_Gera_Nota_Saida>(this);
+        F_Gera_Nota_Saida = tela.get();
+        ui::Dialogs::instance().showModal(tela.get());
+    }
+    if (Q_Parametros->active() && Q_Parametros->fieldByName(QStringLiteral("PESQUISA_AUTOMATICA_ROMANEIO")).asFloat() == 1)
+        Timer1->start();
 }
 
 void TF_Faturamento::Distribuir1Click(QObject*)

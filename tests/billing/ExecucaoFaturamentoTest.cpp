@@ -6,6 +6,7 @@
 #include "support/SegundoProcesso.h"
 #include "billing/U_FaturamentoConsultaClienteSefaz.h"
 #include "billing/U_Faturamento_Consulta_Pedidos.h"
+#include "billing/U_Gera_Nota_Saida.h"
 #include "ui/Abort.h"
 
 #include <QCheckBox>
@@ -194,31 +195,34 @@ TEST_F(ExecucaoFaturamentoTest, InvoicesTheLoadListAndItsChildWithRenumberedTitl
     EXPECT_EQ(tela->Q_Romaneio->fieldByName(QStringLiteral("TIPO_ROMANEIO")).asString(), QStringLiteral("F"));
 }
 
-// The marchant question comes before the numbering: answered yes (the screen
-// of manual invoices is not built yet), the run stops having drawn no invoice,
-// so the company's numbering lock never waits for the user's answer.
-TEST_F(ExecucaoFaturamentoTest, TheMarchantQuestionComesBeforeTheNumbering)
+// The marchant question comes before the numbering; answered yes, the
+// manual invoices' screen opens after the invoicing routine, with the run's
+// work so far made permanent (the master's orders invoiced without invoices
+// of their own, the child's invoice) and no transaction of the run open, so
+// no lock of the run waits for the user.
+TEST_F(ExecucaoFaturamentoTest, YesToTheMarchantQuestionOpensTheManualInvoicesOnTheCommittedRun)
 {
     empresa(409, {{"distribuicao_marchant", "M"}});
     const double r = romaneioComFilho(409, {{"distribuir", "C"}});
     abreEMarca(409, {r});
-    const auto ultimo = [this] {
-        exec(QStringLiteral("SET ROLE korva_carga_teste"));
-        const QString v = scalar(QStringLiteral("SELECT coalesce(pg_sequence_last_value('korva_mat.sq_nota_saida'), 0)"));
-        exec(QStringLiteral("RESET ROLE"));
-        return v;
-    };
-    const QString antes = ultimo();
     test::ScriptedDialogs dialogs;
     dialogs.expectMessage(kConfirma, ui::Yes)
         .expectMessage(QStringLiteral("Deseja distribuir?"), ui::Yes)
-        .expectMessage(QStringLiteral("A função \"Distribuir\" ainda não está disponível nesta versão."), ui::Ok,
-                       ui::MsgType::Information);
+        .expectModal([&](QWidget* w) {
+            EXPECT_NE(qobject_cast<TF_Gera_Nota_Saida*>(w), nullptr);
+            EXPECT_FALSE(db::Session::defaultSession()->inTransaction());
+            EXPECT_EQ(notas(409), 1);
+            EXPECT_EQ(situacoes(), QStringLiteral("FFF"));
+            return 0;
+        })
+        .expectMessage(kConcluido);
     EXPECT_EQ(fatura(), QString());
     dialogs.verify();
-    EXPECT_EQ(notas(409), 0);
-    EXPECT_EQ(ultimo(), antes);
-    EXPECT_EQ(situacoes(), QStringLiteral("AAA"));
+    EXPECT_EQ(q(QStringLiteral("SELECT string_agg(sequencial_romaneio::text, ',') FROM korva_mat.nota_saida "
+                               "WHERE codigo_empresa = 409")),
+              n(m_filho));
+    EXPECT_EQ(situacoes(), QStringLiteral("FFF"));
+    EXPECT_FALSE(db::Session::defaultSession()->inTransaction());
 }
 
 TEST_F(ExecucaoFaturamentoTest, RefusalsStopWithTheirMessageAndChangeNothing)
@@ -444,11 +448,12 @@ TEST_F(ExecucaoFaturamentoTest, TheMarchantBranchFromTheScreenChecksTheDistribut
          {{kConfirma, ui::Yes, ui::MsgType::Information},
           {kConcluido, ui::Ok, ui::MsgType::Information}},
          2, QStringLiteral("MC1-1,MC1MC77-2,MC1-5")},
+        // Distributed by hand: the orders are invoiced without invoices, which the manual screen makes.
         {"by hand, not now", "M", false,
          {{kConfirma, ui::Yes, ui::MsgType::Information},
           {distribuir, ui::No, ui::MsgType::Confirmation},
           {kConcluido, ui::Ok, ui::MsgType::Information}},
-         1, QStringLiteral("MC77,MC88-5")},
+         0, QStringLiteral("MC77,MC88-5")},
     };
     double codigo = 470;
     for (const Caso& c : casos) {

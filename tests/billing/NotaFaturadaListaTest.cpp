@@ -309,12 +309,15 @@ TEST_F(NotaFaturadaListaTest, DeleteTakesTheLoadListRowsAndTitlesOrKeepsThemAll)
 
 TEST_F(NotaFaturadaListaTest, DeleteOnADistributedLoadListReleasesTheInvoicesBatches)
 {
-    const double r = cenario->romaneio(m_empresa, {}, {{QStringLiteral("distribuir"), QStringLiteral("C")}});
+    const double r = cenario->romaneio(m_empresa, {}, {});
     const double pa = cenario->pedido(m_empresa, r, m_categoria, {});
     const double la = cenario->lote(cenario->item(pa, 1, 5, 10), QStringLiteral("L1"), 1, 10);
     const double pb = cenario->pedido(m_empresa, r, m_categoria, {});
     const double lb = cenario->lote(cenario->item(pb, 1, 6, 10), QStringLiteral("L2"), 1, 10);
+    // Invoiced by the routine, then marked for distribution (a load list
+    // marked before gets no invoice from it: the manual screen makes them).
     fatura(r);
+    exec(QStringLiteral("UPDATE korva_ven.romaneio SET distribuir = 'C' WHERE sequencial_romaneio = %1").arg(n(r)));
     for (const auto& [lote, pedido] : {std::pair{la, pa}, std::pair{lb, pb}})
         exec(QStringLiteral("UPDATE korva_ven.item_pedido_lote SET distribuido = 1, id_item_saida_produto ="
                             " (SELECT i.sequencial_item_saida_produto FROM korva_mat.item_saida_produto i"

@@ -1,5 +1,7 @@
 #include "Fixture.h"
 
+#include "billing/U_Gera_Nota_Saida.h"
+
 #include "billing/U_Faturamento_Detalhe.h"
 #include "billing/U_Faturamento_Detalhe_Romaneio.h"
 #include "edoc/U_eDoc.h"
@@ -574,8 +576,8 @@ TEST_F(AcoesPosterioresTest, EachActionChecksItsSelectionThenOpensItsScreen)
     marcaSo({aut});
     EXPECT_EQ(clica([&] { tela->b_MonitoramentoClick(tela->b_Monitoramento); }), QString());
 
-    // Distribution: each of the company's ways of distributing reaches a
-    // screen not built yet.
+    // Distribution: the distributions of a marchant order are not built yet;
+    // any other way of distributing opens the manual invoices of the load list.
     for (const char* modo : {"A", "M", "N"}) {
         SCOPED_TRACE(modo);
         exec(QStringLiteral("UPDATE korva_ven.parametros SET distribuicao_marchant = '%1' WHERE codigo_empresa = %2")
@@ -583,8 +585,15 @@ TEST_F(AcoesPosterioresTest, EachActionChecksItsSelectionThenOpensItsScreen)
                  .arg(kEmpresa));
         tela->AbreParametros(kEmpresa);
         test::ScriptedDialogs dialogs;
-        dialogs.expectMessage(naoDisponivel("Distribuir"), ui::Ok, ui::MsgType::Information);
+        if (QLatin1String(modo) == QLatin1String("N"))
+            dialogs.expectModal([](QWidget* w) {
+                EXPECT_NE(qobject_cast<TF_Gera_Nota_Saida*>(w), nullptr);
+                return 0;
+            });
+        else
+            dialogs.expectMessage(naoDisponivel("Distribuir"), ui::Ok, ui::MsgType::Information);
         EXPECT_EQ(clica([&] { tela->b_distribuirClick(tela->b_distribuir); }), QString());
+        EXPECT_EQ(F_Gera_Nota_Saida, nullptr);
     }
 }
 

@@ -1,0 +1,48 @@
+-- ---- Manual invoices of a load list and marchant distribution ----
+-- Sales parameters the manual invoices read; ESPECIE and SERIE are the
+-- company's NF-e species and series.
+ALTER TABLE korva_ven.parametros
+  ADD COLUMN IF NOT EXISTS utiliza_ordem_carregamento numeric(1),
+  ADD COLUMN IF NOT EXISTS consulta_sintegra          numeric(1),
+  ADD COLUMN IF NOT EXISTS consulta_sintegra_marchant numeric(1),
+  ADD COLUMN IF NOT EXISTS utiliza_frete_pedido       numeric(1),
+  ADD COLUMN IF NOT EXISTS especie                    varchar(5);
+-- ROMANEIO_COMPOSICAO 1: the product ships as its components' lots.
+ALTER TABLE korva_ven.produto
+  ADD COLUMN IF NOT EXISTS romaneio_composicao numeric(1) DEFAULT 0;
+-- Components of a composite product, QUANTIDADE per unit.
+CREATE TABLE IF NOT EXISTS korva_ven.composicao (
+  sequencial_produto       numeric NOT NULL,
+  sequencial_produto_filho numeric NOT NULL,
+  quantidade               numeric(15,3) NOT NULL DEFAULT 1,
+  PRIMARY KEY (sequencial_produto, sequencial_produto_filho)
+);
+-- Substitute products of a product (PRODUTO_SUBSTITUIDO ships in its place).
+CREATE TABLE IF NOT EXISTS korva_ven.grupo_produto (
+  id_grupo_produto    numeric PRIMARY KEY,
+  sequencial_produto  numeric NOT NULL,
+  produto_substituido numeric NOT NULL
+);
+CREATE INDEX IF NOT EXISTS grupo_produto_produto ON korva_ven.grupo_produto (sequencial_produto);
+-- Attachments of a customer; the tax-registry consultation of an order
+-- carries the order's number at characters 39-46 of OBSERVACAO.
+CREATE TABLE IF NOT EXISTS korva_fin.anexo_cliente (
+  id_anexo_cliente numeric PRIMARY KEY,
+  codigo_cliente   numeric NOT NULL,
+  observacao       varchar(400)
+);
+CREATE INDEX IF NOT EXISTS anexo_cliente_cliente ON korva_fin.anexo_cliente (codigo_cliente);
+-- Distribution items: the weight given to the customer.
+ALTER TABLE korva_ven.distribuicao_marchant_item
+  ADD COLUMN IF NOT EXISTS peso_marchant numeric(15,3);
+-- An order item's discount (percent).
+ALTER TABLE korva_ven.item_pedido
+  ADD COLUMN IF NOT EXISTS desconto numeric(9,4);
+-- The invoice items' view also carries the ICMS situation, which the manual
+-- invoices write.
+CREATE OR REPLACE VIEW korva_ven.item_saida_produto AS
+SELECT sequencial_item_saida_produto id_item_saida_produto, sequencial_nota_saida, sequencial_item_pedido,
+       sequencial_produto, quantidade, peso_liquido peso, peso_bruto, valor_unitario, valor_unitario_pauta,
+       tipo_unidade_medida, sequencial_conta_corrente, desconto, codigo_natureza_operacao, aliquota_icms,
+       aliquota_reducao, codigo_unidade_medida, valor_total, codigo_situacao_tributaria
+  FROM korva_mat.item_saida_produto;
