@@ -297,3 +297,11 @@ GRANT SELECT ON korva_fin.cliente_representante TO korva_user;
 GRANT SELECT ON korva_fin.condicao_situacao TO korva_user;
 GRANT SELECT ON korva_fin.v_titulo_receber TO korva_user;
 GRANT SELECT ON korva_ger.empenho TO korva_user;
+-- ---- Closing screen: transport lookups and lot-formation remittances ----
+GRANT SELECT ON korva_ven.produto_ean TO korva_user;
+GRANT SELECT ON korva_mat.ean_homologado TO korva_user;
+GRANT SELECT ON korva_fis.v_tipo_carga TO korva_user;
+GRANT SELECT ON korva_nfe.item_nota TO korva_user;
+GRANT SELECT ON korva_ven.boletim_ocorrencia_dev TO korva_user;
+GRANT INSERT, DELETE ON korva_ven.item_pedido_exportacao TO korva_user;
+GRANT USAGE ON SEQUENCE korva_ven.sq_item_pedido_expedir TO korva_user;
