@@ -305,3 +305,5 @@ GRANT SELECT ON korva_nfe.item_nota TO korva_user;
 GRANT SELECT ON korva_ven.boletim_ocorrencia_dev TO korva_user;
 GRANT INSERT, DELETE ON korva_ven.item_pedido_exportacao TO korva_user;
 GRANT USAGE ON SEQUENCE korva_ven.sq_item_pedido_expedir TO korva_user;
+GRANT SELECT ON korva_ven.preco_frete_faixa_km TO korva_user;
+GRANT SELECT ON korva_ven.preco_frete_faixa_kg TO korva_user;

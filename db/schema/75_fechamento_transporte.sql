@@ -91,3 +91,34 @@ CREATE INDEX IF NOT EXISTS boletim_ocorrencia_dev_pedido ON korva_ven.boletim_oc
 
 CREATE INDEX IF NOT EXISTS item_pedido_exportacao_nota ON korva_ven.item_pedido_exportacao (sequencial_nota_saida, codigo_material);
 CREATE INDEX IF NOT EXISTS nota_saida_nota_fiscal ON korva_mat.nota_saida (id_nota_fiscal);
+
+-- ---- The carrier's price table by distance and weight bands ----
+ALTER TABLE korva_fro.tipo_frota
+  ADD COLUMN IF NOT EXISTS capacidade_kg numeric(15,3);
+ALTER TABLE korva_fin.cliente
+  ADD COLUMN IF NOT EXISTS id_setor_entrega numeric;
+-- Distance bands of a destination price, with their bonuses.
+CREATE TABLE IF NOT EXISTS korva_ven.preco_frete_faixa_km (
+  id_preco_frete_faixa_km numeric PRIMARY KEY
+);
+ALTER TABLE korva_ven.preco_frete_faixa_km
+  ADD COLUMN IF NOT EXISTS id_preco_frete_destino_item numeric,
+  ADD COLUMN IF NOT EXISTS faixa_km_inicial            numeric(15,2),
+  ADD COLUMN IF NOT EXISTS faixa_km_final              numeric(15,2),
+  ADD COLUMN IF NOT EXISTS fator                       numeric(15,4),
+  ADD COLUMN IF NOT EXISTS tipo                        varchar(1),
+  ADD COLUMN IF NOT EXISTS valor_bonus_km              numeric(15,4),
+  ADD COLUMN IF NOT EXISTS valor_bonus_km_peso         numeric(15,4),
+  ADD COLUMN IF NOT EXISTS peso_maximo                 numeric(15,3);
+CREATE INDEX IF NOT EXISTS preco_frete_faixa_km_item ON korva_ven.preco_frete_faixa_km (id_preco_frete_destino_item);
+-- Weight bands of a fleet type's price.
+CREATE TABLE IF NOT EXISTS korva_ven.preco_frete_faixa_kg (
+  id_preco_frete_faixa_kg numeric PRIMARY KEY
+);
+ALTER TABLE korva_ven.preco_frete_faixa_kg
+  ADD COLUMN IF NOT EXISTS id_preco_frete_destino_frota numeric,
+  ADD COLUMN IF NOT EXISTS peso_inicial                 numeric(15,3),
+  ADD COLUMN IF NOT EXISTS peso_final                   numeric(15,3),
+  ADD COLUMN IF NOT EXISTS valor                        numeric(15,4);
+CREATE INDEX IF NOT EXISTS preco_frete_faixa_kg_frota ON korva_ven.preco_frete_faixa_kg (id_preco_frete_destino_frota);
+CREATE INDEX IF NOT EXISTS item_nota_material ON korva_nfe.item_nota (codigo_material);

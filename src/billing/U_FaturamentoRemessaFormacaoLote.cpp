@@ -370,19 +370,11 @@ void TF_FaturamentoRemessaFormacaoLote::edtNFeLoteKeyDown(QObject* Sender, int K
         btnNFeLoteClick(Sender);
 }
 
-void TF_FaturamentoRemessaFormacaoLote::btnNFeLoteClick(QObject*)
+// Driven by the order's materials, so that the search reads only the
+// invoices that carry them.
+QString TF_FaturamentoRemessaFormacaoLote::SqlPesquisaNFe()
 {
-    if (FSequencialPedido <= 0) {
-        ui::Dialogs::instance().warning(texto("Atenção! É necessário informa o Pedido. Por favor verifique! "));
-        ui::setActiveControl(this, edtPedido);
-        ui::Abort();
-    }
-    if (!F_PesquisaGlobal5)
-        F_PesquisaGlobal5 = new TF_PesquisaGlobal5();
-    TF_PesquisaGlobal5& p = *F_PesquisaGlobal5;
-    // Driven by the order's materials, so that the search reads only the
-    // invoices that carry them.
-    const QString sql = QStringLiteral(R"sql(SELECT /*PRG#4407*/ X.ID_NOTA_FISCAL "Chave", X.DATA_EMISSAO "Data Emissão", X.ESPECIE "Espécie", X.SERIE "Série",
+    return QStringLiteral(R"sql(SELECT /*PRG#4407*/ X.ID_NOTA_FISCAL "Chave", X.DATA_EMISSAO "Data Emissão", X.ESPECIE "Espécie", X.SERIE "Série",
        X.NUMERO "Documento", X.RAZAO_SOCIAL "Cliente", SUM(X.QUANTIDADE) "Qtde Enviada", X.UNIDADE_MEDIDA "Unidade Medida"
   FROM (SELECT NF.ID_NOTA_FISCAL, NF.DATA_EMISSAO, NS.ESPECIE, NF.SERIE, NF.NUMERO, NF.RAZAO_SOCIAL,
                INF.CODIGO_MATERIAL, INF.UNIDADE_MEDIDA, INF.QUANTIDADE
@@ -403,6 +395,19 @@ void TF_FaturamentoRemessaFormacaoLote::btnNFeLoteClick(QObject*)
  GROUP BY X.ID_NOTA_FISCAL, X.DATA_EMISSAO, X.ESPECIE, X.SERIE, X.NUMERO, X.RAZAO_SOCIAL, X.UNIDADE_MEDIDA
  ORDER BY X.DATA_EMISSAO DESC, X.ID_NOTA_FISCAL DESC)sql")
                             .arg(QString::fromUtf8(kItensRemessa), exportadoValido());
+}
+
+void TF_FaturamentoRemessaFormacaoLote::btnNFeLoteClick(QObject*)
+{
+    if (FSequencialPedido <= 0) {
+        ui::Dialogs::instance().warning(texto("Atenção! É necessário informa o Pedido. Por favor verifique! "));
+        ui::setActiveControl(this, edtPedido);
+        ui::Abort();
+    }
+    if (!F_PesquisaGlobal5)
+        F_PesquisaGlobal5 = new TF_PesquisaGlobal5();
+    TF_PesquisaGlobal5& p = *F_PesquisaGlobal5;
+    const QString sql = SqlPesquisaNFe();
     p.Query->close();
     p.Query->setSql(sql);
     p.Query->paramByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setAsFloat(FSequencialPedido);

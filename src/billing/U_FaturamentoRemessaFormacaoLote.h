@@ -2,6 +2,8 @@
 
 #include "framework/C_Form5.h"
 
+#include <QString>
+
 #include <stdexcept>
 #include <vector>
 
@@ -73,6 +75,8 @@ public:
         SaldoExcedido() : std::runtime_error("saldo excedido") {}
     };
     static void GravaAlocacoes(db::Session& Sessao, const std::vector<Alocacao>& Alocacoes);
+    // The search of "NFe Lote" (parameter SEQUENCIAL_PEDIDO).
+    static QString SqlPesquisaNFe();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

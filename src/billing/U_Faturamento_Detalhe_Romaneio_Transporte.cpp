@@ -12,6 +12,7 @@
 #include "ui/Connect.h"
 #include "ui/Abort.h"
 #include "ui/DBEdit.h"
+#include "ui/DBGrid.h"
 #include "ui/DBLookupComboBox.h"
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
@@ -112,6 +113,8 @@ void TF_Faturamento_Detalhe_Romaneio::DBEdit2Exit(QObject*)
         algumaPagina = algumaPagina || PageControl1->isTabVisible(i);
     PageControl1->setVisible(algumaPagina);
     AjustaAlturaTela();
+    if (!Q_TipoCarga->active())
+        Q_TipoCarga->open();
     if (transporte) {
         if (!eraVisivel || !Q_PagamentoFrete->active())
             AbreTransporte();
@@ -768,7 +771,7 @@ void TF_Faturamento_Detalhe_Romaneio::ligaEventosTransporte()
     on(B_CEPInicial, &QAbstractButton::clicked, this, [this] { B_CEPInicialClick(B_CEPInicial); });
     on(B_CEPFinal, &QAbstractButton::clicked, this, [this] { B_CEPFinalClick(B_CEPFinal); });
     for (QWidget* w : std::initializer_list<QWidget*>{DBEdit2, DBEdit8, DBEdit9, DBE_Entregador2, edtPedidoCTe, DBEdit7,
-                                                      DBEdit15, DBEdit13, DBEditNotaRetorno})
+                                                      DBEdit15, DBEdit13, DBEditNotaRetorno, cxGrid1DBTableView1})
         w->installEventFilter(this);
 }
 
@@ -785,6 +788,11 @@ bool TF_Faturamento_Detalhe_Romaneio::eventFilter(QObject* watched, QEvent* even
                 ui::guard([b = botao] { b->click(); });
                 return true;
             }
+        // The manual freight grid's one lookup: the retention's nature of operation.
+        if (watched == cxGrid1DBTableView1 && Q_PedidoFrete->active() && !Q_PedidoFrete->isEmpty()) {
+            ui::guard([this] { cxGrid1DBTableView1FRETE_CFOP_RETENCAOPropertiesButtonClick(cxGrid1DBTableView1); });
+            return true;
+        }
     }
     return TF_DetailGrid2::eventFilter(watched, event);
 }

@@ -49,8 +49,8 @@ protected:
         exec(QStringLiteral("UPDATE korva_ven.produto SET codigo_material = %1 WHERE sequencial_produto = %2")
                  .arg(material)
                  .arg(c.produto));
-        insereLinha(session(), QStringLiteral("korva_mat.natureza_operacao"),
-                    {{"codigo_natureza_operacao", 7501}, {"remessa_formacao_lote", 1}});
+        exec(QStringLiteral("INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao, remessa_formacao_lote) "
+                            "VALUES (7501, 1) ON CONFLICT DO NOTHING"));
         nota = remessa(4501, 25);
     }
 

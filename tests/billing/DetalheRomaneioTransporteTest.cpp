@@ -8,6 +8,7 @@
 #include "ui/DBEdit.h"
 #include "ui/DBGrid.h"
 #include "ui/Edit.h"
+#include "ui/FocusTracker.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -392,12 +393,15 @@ TEST_F(DetalheRomaneioTransporteTest, TheTransportPageDefaultsAndChecksProductAn
         EXPECT_EQ(campo("CEP_INICIAL"), QStringLiteral("80000000"));
         EXPECT_EQ(campo("CEP_FINAL"), QStringLiteral("01001000"));
 
+        // Typed in its own edit: the carrier's exit (and its defaults) ran when the focus left it.
+        ui::setActiveControl(&t, t.DBE_CEPFinal);
         poe("CEP_FINAL", "12345678");
         dialogs.expectMessage(QStringLiteral("CEP Inexistente. Por Favor, verifique!"), ui::Ok, ui::MsgType::Error);
         EXPECT_EQ(clica([&] { t.DBE_CEPFinalExit(t.DBE_CEPFinal); }), QString());
         dialogs.verify();
         EXPECT_EQ(campo("CEP_FINAL"), QString());
 
+        ui::setActiveControl(&t, t.DBEProdPredominante);
         poe("CODIGO_PRODUTO_PREDOMINANTE", "NAO-HA");
         dialogs.expectMessage(QStringLiteral("Produto não encontrado. Por favor, verifique!"), ui::Ok, ui::MsgType::Error);
         EXPECT_EQ(clica([&] { t.DBEProdPredominanteExit(nullptr); }), QString());
