@@ -337,3 +337,13 @@ GRANT SELECT ON korva_pec.propriedade_rural TO korva_user;
 GRANT SELECT ON korva_ven.composicao TO korva_user;
 GRANT SELECT ON korva_ven.grupo_produto TO korva_user;
 GRANT SELECT ON korva_fin.anexo_cliente TO korva_user;
+-- ---- Closing screen: transport lookups and lot-formation remittances ----
+GRANT SELECT ON korva_ven.produto_ean TO korva_user;
+GRANT SELECT ON korva_mat.ean_homologado TO korva_user;
+GRANT SELECT ON korva_fis.v_tipo_carga TO korva_user;
+GRANT SELECT ON korva_nfe.item_nota TO korva_user;
+GRANT SELECT ON korva_ven.boletim_ocorrencia_dev TO korva_user;
+GRANT INSERT, DELETE ON korva_ven.item_pedido_exportacao TO korva_user;
+GRANT USAGE ON SEQUENCE korva_ven.sq_item_pedido_expedir TO korva_user;
+GRANT SELECT ON korva_ven.preco_frete_faixa_km TO korva_user;
+GRANT SELECT ON korva_ven.preco_frete_faixa_kg TO korva_user;

@@ -13,5 +13,8 @@ QString container();
 QString creditoCliente();
 QString creditoClienteRPL();
 QString pedidosDia();
+// The manual freight grid and its write of a row (the closing screen's own texts).
+QString pedidoFrete();
+QString pedidoFreteModifica();
 
 } // namespace korva::detalhe_romaneio_sql

@@ -85,6 +85,8 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(QWidget* parent
     criaControlesFrete();
     criaControlesPagamento();
     criaControlesCertificado();
+    criaControlesTransporte();
+    criaControlesRemessa();
     ligaEventos();
     ligaEventosFrete();
     ligaEventosPagamento();
@@ -528,13 +530,5 @@ void TF_Faturamento_Detalhe_Romaneio::pgc_dados_geraisChange(QObject*)
 
 void TF_Faturamento_Detalhe_Romaneio::cxGrid1Enter(QObject*) {}
 void TF_Faturamento_Detalhe_Romaneio::cxGrid1Exit(QObject*) {}
-
-// ---- routines of the transport tabs: they come with those tabs ----
-void TF_Faturamento_Detalhe_Romaneio::DBEdit13Exit(QObject*) {}
-void TF_Faturamento_Detalhe_Romaneio::PadroesTransporte() {}
-void TF_Faturamento_Detalhe_Romaneio::ConfiguraRemessaFormacaoLote()
-{
-    PageControl1->setTabVisible(PageControl1->indexOf(tabRemessaFormacaoLote), false);
-}
 
 } // namespace korva

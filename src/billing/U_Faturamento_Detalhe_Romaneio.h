@@ -27,6 +27,7 @@ class DataSource;
 class DBCheckBox;
 class DBEdit;
 class DBGrid;
+class DBLookupComboBox;
 class SpeedButton;
 } // namespace ui
 
@@ -234,8 +235,7 @@ public:
     void Q_PagamentoFreteBeforeDelete(db::Dataset& DataSet);
     void ExcluiDetalhesPagamentoFrete(double IdPagamentoFrete);
 
-    // ---- routines of the transport tabs (their work comes with those tabs;
-    // here they do nothing) ----
+    // ---- header lookups and the transport page ----
     // The carrier's exit: its name, the CT-e order and the transport page.
     void DBEdit2Exit(QObject* Sender);
     bool TransportadoraGeraMDFe(double Empresa, double Transportadora);
@@ -249,7 +249,42 @@ public:
     void ExibePedidoCTe(bool v);
     void DBEdit13Exit(QObject* Sender);
     void PadroesTransporte();
+    void btnPesquisaPedidoCTeClick(QObject* Sender);
+    void edtPedidoCTeExit(QObject* Sender);
+    void b_veiculoClick(QObject* Sender);
+    void DBEdit7Exit(QObject* Sender);
+    void b_setor_entregaClick(QObject* Sender);
+    void DBEdit15Exit(QObject* Sender);
+    void btn_pesagemClick(QObject* Sender);
+    void cmbUFExit(QObject* Sender);
+    void SpeedButton1Click(QObject* Sender);
+    void DBEditNotaRetornoExit(QObject* Sender);
+    void B_ProdPredominanteClick(QObject* Sender);
+    void DBEProdPredominanteExit(QObject* Sender);
+    void B_CEPInicialClick(QObject* Sender);
+    void B_CEPFinalClick(QObject* Sender);
+    void DBE_CEPInicialExit(QObject* Sender);
+    void DBE_CEPFinalExit(QObject* Sender);
+    QString NCMProduto(const QString& Codigo);
+    QString CodigoBarrasProduto(const QString& Codigo, double Empresa);
+    // Transport page: predominant product, cargo type and postal codes.
+    db::Query* Q_TipoCarga = nullptr;
+    ui::DataSource* DS_TipoCarga = nullptr;
+    QFrame* pnlDadosTransporte = nullptr;
+    ui::DBEdit *DBEProdPredominante = nullptr, *DBEDescProdPredominante = nullptr, *DBE_CEPInicial = nullptr,
+               *DBE_CEPFinal = nullptr;
+    ui::SpeedButton *B_ProdPredominante = nullptr, *B_CEPInicial = nullptr, *B_CEPFinal = nullptr;
+    ui::DBLookupComboBox* cmbTipoCarga = nullptr;
+    QLabel *LBL_NCM = nullptr, *LBL_GTIN = nullptr;
+
+    // Lot-formation remittances and the warehouse's lots.
     void ConfiguraRemessaFormacaoLote();
+    void btnInserirRemessaFormacaoLoteClick(QObject* Sender);
+    void btnExcluirRemessaFormacaoLoteClick(QObject* Sender);
+    db::Query* Q_ItemPedidoExportacao = nullptr;
+    ui::DataSource* DS_ItemPedidoExportacao = nullptr;
+    ui::DBGrid* grdRemessaFormacao = nullptr;
+    ui::SpeedButton *btnInserirRemessaFormacaoLote = nullptr, *btnExcluirRemessaFormacaoLote = nullptr;
 
 protected:
     void FormKeyPress(QObject* Sender, QChar& Key) override;
@@ -298,6 +333,11 @@ private:
     void ImportaArquivoArmazem();
 
     void ligaEventosTransporte();
+    void criaControlesTransporte();
+    void TripulacaoPadrao(double Veiculo);
+    void saidaCep(const char* Campo, ui::DBEdit* Edit);
+    void criaControlesRemessa();
+    void AbreRemessasFormacaoLote();
 
     // Certificates.
     void criaDatasetsCertificado();

@@ -7,10 +7,10 @@
 
 #include "billing/ArquivosRomaneio.h"
 #include "billing/DetalheRomaneioComum.h"
+#include "billing/U_Faturamento_Detalhe_Romaneio_Remessa.h"
 #include "core/U_KORVA_Tela.h"
 #include "db/Query.h"
 #include "db/Session.h"
-#include "framework/NotAvailable.h"
 #include "ui/Abort.h"
 #include "ui/DBEdit.h"
 #include "ui/DBGrid.h"
@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QTabWidget>
 
+#include <memory>
 #include <vector>
 
 namespace korva {
@@ -363,7 +364,11 @@ VALUES (:codigo_produto, :quantidade, :unidade, :peso, :codigo_barras, :carga, :
 
 void TF_Faturamento_Detalhe_Romaneio::B_DetalhesClick(QObject*)
 {
-    throw NotAvailableYet(B_Detalhes->text());
+    auto dialogo = std::make_unique<TF_Faturamento_Detalhe_Romaneio_Remessa>(this);
+    db::Query& q = *dialogo->Q_Item_Pedido_Lote;
+    q.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(campoRomaneio("SEQUENCIAL_ROMANEIO").asFloat());
+    q.open();
+    ui::Dialogs::instance().showModal(dialogo.get());
 }
 
 } // namespace korva

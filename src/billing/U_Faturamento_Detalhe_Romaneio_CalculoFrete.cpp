@@ -4,6 +4,7 @@
 #include "billing/U_Faturamento_Detalhe_Romaneio.h"
 
 #include "billing/DetalheRomaneioComum.h"
+#include "billing/DetalheRomaneioSql.h"
 #include "billing/U_Faturamento.h"
 #include "billing/U_Faturamento_Detalhe_Romaneio_Frete.h"
 #include "core/U_KORVA.h"
@@ -15,6 +16,7 @@
 #include "db/Session.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/DetailSave.h"
+#include "print/PrintFormat.h"
 #include "ui/Abort.h"
 #include "ui/Connect.h"
 #include "ui/DBCheckBox.h"
@@ -26,6 +28,7 @@
 
 #include <QFrame>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
 #include <QScopeGuard>
@@ -163,6 +166,87 @@ QLabel* valor(QWidget* pai, QGridLayout* g, int linha, int coluna, const char* n
     return l;
 }
 
+// The price-table box "Tabela Frete": the carrier calculation's destination
+// price for the vehicle's fleet type in the distance band of the sector.
+QString sqlTabelaPreco()
+{
+    return QStringLiteral(R"sql(SELECT /*PRG#4407*/ T.*,
+       CASE WHEN T.FAIXA_KM_INICIAL < :DISTANCIA::numeric
+            THEN T.VALOR_BONUS_KM * (:DISTANCIA::numeric - T.FAIXA_KM_INICIAL) ELSE 0 END BONUS_KM,
+       CASE WHEN T.PESO_MAXIMO > 0 AND T.PESO_MAXIMO < T.PESO_BRUTO_ROMANEIO
+            THEN T.VALOR_BONUS_KM_PESO * (:DISTANCIA::numeric - T.FAIXA_KM_INICIAL) ELSE 0 END BONUS_PESO
+  FROM (SELECT CONCAT(CF.ID_CALCULO_FRETE, ' - ', CF.DESCRICAO) DESCRICAO_TABELA,
+               TF.DESCRICAO DESCRICAO_FROTA,
+               PI.TIPO_VALOR,
+               CASE PI.TIPO_VALOR WHEN 'F' THEN 'Valor Fechado' WHEN 'P' THEN 'Peso' WHEN 'C' THEN 'Combinado'
+                                  WHEN 'K' THEN 'Faixa Kg' WHEN 'M' THEN 'Faixa Km' END DESCRICAO_TIPO_VALOR,
+               EQ.CAPACIDADE_CARGA,
+               TF.CAPACIDADE_KG,
+               CASE WHEN PI.TIPO_VALOR = 'K'
+                    THEN (SELECT MAX(FK.VALOR) FROM KORVA_VEN.PRECO_FRETE_FAIXA_KG FK
+                           WHERE FK.ID_PRECO_FRETE_DESTINO_FROTA = PF.ID_PRECO_FRETE_DESTINO_FROTA
+                             AND PS.PESO_LIQUIDO BETWEEN FK.PESO_INICIAL AND FK.PESO_FINAL)
+                    ELSE PF.VALOR END VALOR,
+               KM.FATOR, KM.TIPO, KM.VALOR_BONUS_KM, KM.VALOR_BONUS_KM_PESO, KM.FAIXA_KM_INICIAL, KM.PESO_MAXIMO,
+               PS.PESO_BRUTO PESO_BRUTO_ROMANEIO
+          FROM KORVA_VEN.ROMANEIO R
+          JOIN KORVA_VEN.TRANSPORTADORA_FRETE_VENDA TV ON TV.CODIGO_EMPRESA = R.CODIGO_EMPRESA
+                                                      AND TV.SEQUENCIAL_TRANSPORTADORA = R.SEQUENCIAL_TRANSPORTADORA
+          JOIN KORVA_VEN.CALCULO_FRETE CF
+            ON CF.ID_CALCULO_FRETE = CASE WHEN NVL(R.POSSUI_ROMANEIO_TRANSBORDO, 0) = 1 OR NVL(R.TRANSBORDO_CARGA, 0) = 1
+                                          THEN TV.ID_CALCULO_TRANSBORDO ELSE TV.ID_CALCULO_FRETE END
+          JOIN KORVA_FRO.EQUIPAMENTO EQ ON EQ.CODIGO_EQUIPAMENTO = R.CODIGO_VEICULO
+          JOIN KORVA_FRO.TIPO_FROTA TF ON TF.CODIGO_TIPO = EQ.CODIGO_TIPO
+          JOIN KORVA_VEN.PRECO_FRETE_DESTINO_ITEM PI ON PI.ID_CALCULO_FRETE = CF.ID_CALCULO_FRETE
+          JOIN KORVA_VEN.PRECO_FRETE_DESTINO_FROTA PF ON PF.ID_PRECO_FRETE_DESTINO_ITEM = PI.ID_PRECO_FRETE_DESTINO_ITEM
+                                                     AND PF.CODIGO_TIPO = EQ.CODIGO_TIPO
+          JOIN KORVA_VEN.PRECO_FRETE_FAIXA_KM KM ON KM.ID_PRECO_FRETE_DESTINO_ITEM = PI.ID_PRECO_FRETE_DESTINO_ITEM
+                                                AND :DISTANCIA::numeric BETWEEN KM.FAIXA_KM_INICIAL AND KM.FAIXA_KM_FINAL
+         CROSS JOIN (SELECT NVL(SUM(V.PESO_BRUTO), 0) PESO_BRUTO, NVL(SUM(I.QUANTIDADE_PESO), 0) PESO_LIQUIDO
+                       FROM KORVA_VEN.PEDIDO P
+                       JOIN KORVA_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO
+                       JOIN KORVA_VEN.V_PESO_BRUTO_ITEM_PEDIDO V ON V.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO
+                      WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO) PS
+         WHERE R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO
+           AND CASE WHEN NVL(R.POSSUI_ROMANEIO_TRANSBORDO, 0) = 1
+                    THEN CASE WHEN PI.ID_SETOR_ENTREGA = R.ID_SETOR_ENTREGA THEN 1 ELSE 0 END
+                    WHEN EXISTS (SELECT 1
+                                   FROM KORVA_VEN.ROMANEIO RC
+                                   JOIN KORVA_VEN.PEDIDO PC ON PC.SEQUENCIAL_ROMANEIO = RC.SEQUENCIAL_ROMANEIO
+                                   JOIN KORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = PC.CODIGO_CLIENTE
+                                  WHERE (RC.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO
+                                         OR RC.SEQUENCIAL_ROMANEIO_MESTRE = R.SEQUENCIAL_ROMANEIO)
+                                    AND C.ID_SETOR_ENTREGA = PI.ID_SETOR_ENTREGA) THEN 1
+                    ELSE 0 END = 1) T)sql");
+}
+
+// The box's labels, by name, under the freight tab.
+const char* const kRotulosTabela[][3] = {
+    {"lblTabela", "Tabela", "DESCRICAO_TABELA"},          {"lblValorTabela", "Valor", "VALOR"},
+    {"lblTipoValor", "Tipo Valor", "DESCRICAO_TIPO_VALOR"}, {"lblTipoFrota", "Tipo Frota", "DESCRICAO_FROTA"},
+    {"lblCapacidadeKg", "Capacidade Kg", "CAPACIDADE_KG"},   {"lblValorFechado", "Valor Fechado", "VALOR"},
+    {"lblBonusKm", "Bônus KM", "BONUS_KM"},                  {"lblBonusPeso", "Bônus Peso", "BONUS_PESO"},
+    {"lblTotalFreteTabela", "Total Frete", "VALOR_TOTAL_FRETE"},
+};
+
+// The grid's footer: the sums of its freight, gross weight and freight to pay.
+void rodape(QWidget* pagina, const char* nome, db::Dataset& ds,
+            const std::initializer_list<std::pair<const char*, const char*>>& colunas)
+{
+    auto* l = pagina->findChild<QLabel*>(QString::fromLatin1(nome));
+    if (!l)
+        return;
+    QStringList partes;
+    for (const auto& [campo, titulo] : colunas) {
+        double soma = 0;
+        const db::Field& f = ds.fieldByName(QString::fromLatin1(campo));
+        for (int r = 0; r < ds.recordCount(); ++r)
+            soma += f.valueAt(r).toDouble();
+        partes << QStringLiteral("%1: %2").arg(QString::fromUtf8(titulo), FormatFloat(QStringLiteral("#,###,###,##0.00"), soma));
+    }
+    l->setText(partes.join(QStringLiteral("    ")));
+}
+
 // A column of a grid made read-only or editable.
 void colunaSomenteLeitura(ui::DBGrid* grade, const char* campo, bool somenteLeitura)
 {
@@ -207,17 +291,28 @@ double TPedidoFrete::CalcularManualRetencaoICMSFrete(bool pGravar)
 
 // ---- datasets and controls ----
 
-void TF_Faturamento_Detalhe_Romaneio::criaDatasetsFrete()
+namespace detalhe_romaneio_sql {
+
+QString pedidoFrete() { return QString::fromUtf8(kPedidoFrete); }
+
+QString pedidoFreteModifica()
 {
-    Q_PedidoFrete = consulta("Q_PedidoFrete", QString::fromUtf8(kPedidoFrete));
-    Q_PedidoFrete->setCachedUpdates(true);
-    Q_PedidoFrete->updateSql().modifySQL = QStringList{QStringLiteral(R"sql(UPDATE /*PRG#4407*/ KORVA_VEN.PEDIDO
+    return QStringLiteral(R"sql(UPDATE /*PRG#4407*/ KORVA_VEN.PEDIDO
    SET DESPESA_ADICIONAL = :DESPESA_ADICIONAL, FRETE_VALOR_SERVICO_RETENCAO = :FRETE_VALOR_SERVICO_RETENCAO,
        FRETE_BASE_ICMS_RETENCAO = :FRETE_BASE_ICMS_RETENCAO,
        FRETE_ALIQUOTA_ICMS_RETENCAO = :FRETE_ALIQUOTA_ICMS_RETENCAO,
        FRETE_VALOR_ICMS_RETENCAO = :FRETE_VALOR_ICMS_RETENCAO, FRETE_CFOP_RETENCAO = :FRETE_CFOP_RETENCAO,
        VALOR_FRETE = :VALOR_FRETE, RATEIO_FRETE = :RATEIO_FRETE
- WHERE SEQUENCIAL_PEDIDO = :OLD_SEQUENCIAL_PEDIDO)sql")};
+ WHERE SEQUENCIAL_PEDIDO = :OLD_SEQUENCIAL_PEDIDO)sql");
+}
+
+} // namespace detalhe_romaneio_sql
+
+void TF_Faturamento_Detalhe_Romaneio::criaDatasetsFrete()
+{
+    Q_PedidoFrete = consulta("Q_PedidoFrete", detalhe_romaneio_sql::pedidoFrete());
+    Q_PedidoFrete->setCachedUpdates(true);
+    Q_PedidoFrete->updateSql().modifySQL = QStringList{detalhe_romaneio_sql::pedidoFreteModifica()};
     Q_FretePedidoAutomatico = consulta("Q_FretePedidoAutomatico", QString::fromUtf8(kFretePedidoAutomatico));
     Q_FretePedidoAutomatico->setCachedUpdates(true);
     Q_FretePedidoAutomatico->updateSql().modifySQL = QStringList{QStringLiteral(R"sql(UPDATE /*PRG#4407*/ KORVA_VEN.PEDIDO
@@ -267,6 +362,20 @@ void TF_Faturamento_Detalhe_Romaneio::criaControlesFrete()
     lblDistanciaKm = valor(pnlFrete, g, 3, 2, "lblDistanciaKm", "Distância Km");
     lblValorEntrega = valor(pnlFrete, g, 3, 4, "lblValorEntrega", "Valor Entrega");
     v->addWidget(pnlFrete);
+    auto* tabela = new QGroupBox(QStringLiteral("Tabela Frete"), TBS_frete);
+    tabela->setObjectName(QStringLiteral("grbTabelaFrete"));
+    auto* gt = new QGridLayout(tabela);
+    int n = 0;
+    for (const auto& r : kRotulosTabela) {
+        valor(tabela, gt, n / 3, (n % 3) * 2, r[0], r[1]);
+        ++n;
+    }
+    auto* acima = new QLabel(tabela);
+    acima->setObjectName(QStringLiteral("lblPesoAcima"));
+    gt->addWidget(acima, n / 3 + 1, 0, 1, 6);
+    auto* q = consulta("Q_TabelaPreco", sqlTabelaPreco());
+    q->setReadOnly(true);
+    v->addWidget(tabela);
     v->addWidget(b_AlterarFrete);
     v->addStretch(1);
 
@@ -291,6 +400,10 @@ void TF_Faturamento_Detalhe_Romaneio::criaControlesFrete()
         {QStringLiteral("FRETE_CFOP_RETENCAO"), QStringLiteral("Nat. Operação"), false},
     });
     vm->addWidget(cxGrid1DBTableView1, 1);
+    auto* rodapeManual = new QLabel(TabSheet2);
+    rodapeManual->setObjectName(QStringLiteral("lblRodapePedidoFrete"));
+    rodapeManual->setAlignment(Qt::AlignRight);
+    vm->addWidget(rodapeManual);
 
     auto* va = new QVBoxLayout(TabFreteAutomatico);
     cxGridDBTableView1 = new ui::DBGrid(TabFreteAutomatico);
@@ -307,6 +420,10 @@ void TF_Faturamento_Detalhe_Romaneio::criaControlesFrete()
         {QStringLiteral("RATEIO_FRETE"), QStringLiteral("Rateio Frete"), false},
     });
     va->addWidget(cxGridDBTableView1, 1);
+    auto* rodapeAutomatico = new QLabel(TabFreteAutomatico);
+    rodapeAutomatico->setObjectName(QStringLiteral("lblRodapeFreteAutomatico"));
+    rodapeAutomatico->setAlignment(Qt::AlignRight);
+    va->addWidget(rodapeAutomatico);
 }
 
 void TF_Faturamento_Detalhe_Romaneio::ligaEventosFrete()
@@ -363,6 +480,49 @@ void TF_Faturamento_Detalhe_Romaneio::ReabreFretePedido()
     q.open();
 }
 
+namespace {
+
+void AbreTabelaPreco(TF_Faturamento_Detalhe_Romaneio& t)
+{
+    auto* q = t.findChild<db::Query*>(QStringLiteral("Q_TabelaPreco"));
+    if (!q)
+        return;
+    q->close();
+    q->paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(campoRomaneio("SEQUENCIAL_ROMANEIO").asFloat());
+    q->paramByName(QStringLiteral("DISTANCIA"))
+        .setAsFloat(t.Q_Distancia_km->active() && !t.Q_Distancia_km->isEmpty()
+                        ? t.Q_Distancia_km->fieldByName(QStringLiteral("DISTANCIA_KM")).asFloat()
+                        : 0);
+    q->open();
+    const bool vazio = q->isEmpty();
+    const auto numero = [q](const char* c) { return q->fieldByName(QString::fromLatin1(c)).asFloat(); };
+    const double total = vazio ? 0 : numero("VALOR") + numero("BONUS_KM") + numero("BONUS_PESO");
+    for (const auto& r : kRotulosTabela) {
+        auto* l = t.findChild<QLabel*>(QString::fromLatin1(r[0]));
+        const QString campo = QString::fromLatin1(r[2]);
+        if (!l)
+            continue;
+        if (vazio)
+            l->clear();
+        else if (campo == QLatin1String("VALOR_TOTAL_FRETE"))
+            l->setText(FormatFloat(QStringLiteral("##,###,##0.00"), total));
+        else if (campo == QLatin1String("CAPACIDADE_KG"))
+            l->setText(FormatFloat(QStringLiteral(",0.000"), q->fieldByName(campo).asFloat()));
+        else if (campo.startsWith(QLatin1String("DESCRICAO")))
+            l->setText(q->fieldByName(campo).asString());
+        else
+            l->setText(FormatFloat(QStringLiteral("##,###,##0.00"), q->fieldByName(campo).asFloat()));
+    }
+    if (auto* acima = t.findChild<QLabel*>(QStringLiteral("lblPesoAcima")))
+        acima->setText(vazio || q->fieldByName(QStringLiteral("PESO_MAXIMO")).isNull()
+                           ? QString()
+                           : QStringLiteral("(Acima Peso Combinado ")
+                                 + QLocale(QLocale::Portuguese, QLocale::Brazil).toString(numero("PESO_MAXIMO"), 'f', 3)
+                                 + QStringLiteral(" Kg)"));
+}
+
+} // namespace
+
 void TF_Faturamento_Detalhe_Romaneio::ReabreValorFrete()
 {
     Q_ValorFrete->close();
@@ -371,6 +531,7 @@ void TF_Faturamento_Detalhe_Romaneio::ReabreValorFrete()
     Q_ValorFrete->fieldByName(QStringLiteral("VALOR_FRETE")).setDisplayFormat(QStringLiteral("#,###,###,##0.0000"));
     lblTotalFrete->setText(Q_ValorFrete->isEmpty() ? QString()
                                                    : Q_ValorFrete->fieldByName(QStringLiteral("VALOR_FRETE")).displayText());
+    AbreTabelaPreco(*this);
 }
 
 // ---- opening for freight ----
@@ -684,11 +845,16 @@ void TF_Faturamento_Detalhe_Romaneio::Q_PedidoFreteAfterOpen(db::Dataset& DataSe
                           "FRETE_BASE_ICMS_RETENCAO", "FRETE_VALOR_ICMS_RETENCAO", "FRETE_VALOR_SERVICO_RETENCAO"})
         formato(c, "#,###,###,##0.00");
     formato("FRETE_ALIQUOTA_ICMS_RETENCAO", "#0.00");
+    rodape(TabSheet2, "lblRodapePedidoFrete", DataSet,
+           {{"FRETE_PEDIDO", "Frete Pedido"}, {"PESO_BRUTO", "Peso Bruto"}, {"VALOR_FRETE_PAGAR", "Frete à Pagar Transp."}});
     DataSet.fieldByName(QStringLiteral("FRETE_BASE_ICMS_RETENCAO")).onChange = [this](db::Field& f) {
         cxGrid1DBTableView1FRETE_BASE_ICMS_RETENCAOPropertiesValidate(f.value());
     };
     DataSet.fieldByName(QStringLiteral("FRETE_ALIQUOTA_ICMS_RETENCAO")).onChange = [this](db::Field& f) {
         cxGrid1DBTableView1FRETE_ALIQUOTA_ICMS_RETENCAOPropertiesValidate(f.value());
+    };
+    DataSet.fieldByName(QStringLiteral("FRETE_CFOP_RETENCAO")).onChange = [this](db::Field& f) {
+        cxGrid1DBTableView1FRETE_CFOP_RETENCAOPropertiesValidate(f.value());
     };
     if (!FreteFechado() && !DataSet.isEmpty()) {
         const double total = DataSet.fieldByName(QStringLiteral("TOTAL_FRETE_PAGAR")).asFloat();
@@ -788,6 +954,8 @@ void TF_Faturamento_Detalhe_Romaneio::cxGrid1DBTableView1FRETE_CFOP_RETENCAOProp
 
 void TF_Faturamento_Detalhe_Romaneio::cxGrid1DBTableView1FRETE_CFOP_RETENCAOPropertiesButtonClick(QObject*)
 {
+    if (!F_PesquisaGlobal)
+        F_PesquisaGlobal = new TF_PesquisaGlobal();
     TF_PesquisaGlobal& p = *F_PesquisaGlobal;
     p.Query->setSql(QStringLiteral(R"sql(SELECT /*PRG#4489*/ CODIGO_NATUREZA_OPERACAO "Código", UPPER(NOME) "Descrição"
   FROM KORVA_MAT.NATUREZA_OPERACAO
@@ -812,6 +980,8 @@ void TF_Faturamento_Detalhe_Romaneio::Q_FretePedidoAutomaticoAfterOpen(db::Datas
         DataSet.fieldByName(QString::fromLatin1(c)).setDisplayFormat(QStringLiteral(",0.0000"));
     for (const char* c : {"VALOR_FRETE_PAGAR", "PESO_BRUTO", "PESO_BRUTO_TOTAL", "VALOR_FRETE_TOTAL", "VALOR_FRETE_PAGAR_TOTAL"})
         DataSet.fieldByName(QString::fromLatin1(c)).setDisplayFormat(QStringLiteral(",0.00"));
+    rodape(TabFreteAutomatico, "lblRodapeFreteAutomatico", DataSet,
+           {{"VALOR_FRETE", "Frete à Receber Cliente"}, {"PESO_BRUTO", "Peso Bruto"}, {"VALOR_FRETE_PAGAR", "Frete à Pagar Transp."}});
     if (!FreteFechado() && !DataSet.isEmpty()) {
         const double total = DataSet.fieldByName(QStringLiteral("VALOR_FRETE_PAGAR_TOTAL")).asFloat();
         if (campoRomaneio("VALOR_FRETE").asFloat() != total || campoRomaneio("VALOR_FRETE").isNull()) {

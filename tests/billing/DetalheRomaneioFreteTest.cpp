@@ -91,6 +91,9 @@ void DetalheRomaneioFreteTest::freteManualNaSaidaDaTaxa(double empresa, double c
         EXPECT_DOUBLE_EQ(freteDe(g, pedido3), 0);
         EXPECT_DOUBLE_EQ(g.fieldByName(QStringLiteral("TOTAL_FRETE_PAGAR")).asFloat(), 20);
         EXPECT_DOUBLE_EQ(tela->Q_Romaneio->fieldByName(QStringLiteral("VALOR_FRETE")).asFloat(), 20);
+        EXPECT_EQ(t.findChild<QLabel*>(QStringLiteral("lblRodapePedidoFrete"))->text(),
+                  QStringLiteral("Frete Pedido: %1    Peso Bruto: 40,00    Frete à Pagar Transp.: 20,00")
+                      .arg(QString::number(frete1 + frete2, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','))));
         EXPECT_EQ(clica([&] { t.B_GravaClick(t.B_Grava); }), QString());
     });
     dialogs.verify();
@@ -399,6 +402,90 @@ TEST_F(DetalheRomaneioFreteTest, ASealedModalityZeroLoadListWaitsForItsFreightTo
                                     "WHERE sequencial_romaneio = %1")
                          .arg(c.romaneio, 0, 'f', 0)),
               QString());
+}
+
+TEST_F(DetalheRomaneioFreteTest, ATypedRetentionNatureOfOperationMustExist)
+{
+    direito(testUser(), 1);
+    CenarioFechamento c = freteManual(412, 20, {{"retencao_icms_frete", 1}});
+    exec(QStringLiteral("INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao) VALUES (6352) "
+                        "ON CONFLICT DO NOTHING"));
+    ScriptedDialogs dialogs;
+    naTelaFrete(c, dialogs, [&](TF_Faturamento_Detalhe_Romaneio& t) {
+        db::Query& g = *t.Q_PedidoFrete;
+        ASSERT_FALSE(g.isEmpty());
+        struct Caso {
+            double cfop;
+            bool existe;
+        };
+        for (const Caso k : {Caso{6352, true}, Caso{6999, false}}) {
+            SCOPED_TRACE(k.cfop);
+            g.edit();
+            if (!k.existe)
+                dialogs.expectMessage(QStringLiteral("O cfop informado não foi encontrado, por favor verifique!"), ui::Ok,
+                                      ui::MsgType::Warning);
+            g.fieldByName(QStringLiteral("FRETE_CFOP_RETENCAO")).setAsFloat(k.cfop);
+            dialogs.verify();
+            EXPECT_EQ(g.fieldByName(QStringLiteral("FRETE_CFOP_RETENCAO")).isNull(), !k.existe);
+            g.cancel();
+        }
+    });
+    dialogs.verify();
+}
+
+// The box "Tabela Frete": the destination price of the vehicle's fleet type
+// in the sector's distance band, with the bonuses beyond the band's start.
+TEST_F(DetalheRomaneioFreteTest, ThePriceTableShowsTheBandsPriceAndBonuses)
+{
+    direito(testUser(), 1);
+    CenarioFechamento c = freteManual(413, 100);
+    exec(QStringLiteral("INSERT INTO korva_fro.tipo_frota (codigo_tipo, descricao, capacidade_kg) VALUES (7, 'Truck', 14000) "
+                        "ON CONFLICT (codigo_tipo) DO UPDATE SET descricao = 'Truck', capacidade_kg = 14000"));
+    const double setor = dados->novoId(), calculo = dados->novoId(), item = dados->novoId(), frota = dados->novoId();
+    insereLinha(session(), QStringLiteral("korva_ven.setor_entrega"),
+                {{"id_setor_entrega", setor}, {"codigo_setor_entrega", QStringLiteral("S%1").arg(setor)}, {"distancia_km", 150}});
+    exec(QStringLiteral("UPDATE korva_fin.cliente SET id_setor_entrega = %1 WHERE codigo_cliente = %2").arg(setor).arg(c.cliente));
+    exec(QStringLiteral("UPDATE korva_ven.romaneio SET id_setor_entrega = %1 WHERE sequencial_romaneio = %2").arg(setor).arg(c.romaneio));
+    insereLinha(session(), QStringLiteral("korva_ven.calculo_frete"), {{"id_calculo_frete", calculo}, {"descricao", "Tabela Sul"}});
+    insereLinha(session(), QStringLiteral("korva_ven.transportadora_frete_venda"),
+                {{"id_transportadora_frete_venda", dados->novoId()}, {"codigo_empresa", 413},
+                 {"sequencial_transportadora", transportadora}, {"id_calculo_frete", calculo}});
+    insereLinha(session(), QStringLiteral("korva_ven.preco_frete_destino_item"),
+                {{"id_preco_frete_destino_item", item}, {"id_calculo_frete", calculo}, {"tipo_valor", "F"},
+                 {"id_setor_entrega", setor}});
+    insereLinha(session(), QStringLiteral("korva_ven.preco_frete_destino_frota"),
+                {{"id_preco_frete_destino_frota", frota}, {"id_preco_frete_destino_item", item}, {"codigo_tipo", 7},
+                 {"valor", 500}});
+    // 150 km lies in the second band; the load's 40 kg exceed its 35 kg.
+    insereLinha(session(), QStringLiteral("korva_ven.preco_frete_faixa_km"),
+                {{"id_preco_frete_faixa_km", dados->novoId()}, {"id_preco_frete_destino_item", item},
+                 {"faixa_km_inicial", 0}, {"faixa_km_final", 99.99}, {"valor_bonus_km", 9}});
+    insereLinha(session(), QStringLiteral("korva_ven.preco_frete_faixa_km"),
+                {{"id_preco_frete_faixa_km", dados->novoId()}, {"id_preco_frete_destino_item", item},
+                 {"faixa_km_inicial", 100}, {"faixa_km_final", 200}, {"valor_bonus_km", 2}, {"valor_bonus_km_peso", 1},
+                 {"peso_maximo", 1234.5}});
+    ScriptedDialogs dialogs;
+    naTelaFrete(c, dialogs, [&](TF_Faturamento_Detalhe_Romaneio& t) {
+        const auto rotulo = [&](const char* nome) { return t.findChild<QLabel*>(QString::fromLatin1(nome))->text(); };
+        EXPECT_EQ(rotulo("lblTabela"), QStringLiteral("%1 - Tabela Sul").arg(calculo));
+        EXPECT_EQ(rotulo("lblTipoValor"), QStringLiteral("Valor Fechado"));
+        EXPECT_EQ(rotulo("lblTipoFrota"), QStringLiteral("Truck"));
+        EXPECT_EQ(rotulo("lblCapacidadeKg"), QStringLiteral("14.000,000"));
+        EXPECT_EQ(rotulo("lblValorTabela"), QStringLiteral("500,00"));
+        EXPECT_EQ(rotulo("lblBonusKm"), QStringLiteral("100,00"));
+        EXPECT_EQ(rotulo("lblBonusPeso"), QStringLiteral("0,00")) << "the load stays under 1234.5 kg";
+        EXPECT_EQ(rotulo("lblTotalFreteTabela"), QStringLiteral("600,00"));
+        EXPECT_EQ(rotulo("lblPesoAcima"), QStringLiteral("(Acima Peso Combinado 1.234,500 Kg)"));
+    });
+    dialogs.verify();
+    exec(QStringLiteral("UPDATE korva_ven.preco_frete_faixa_km SET peso_maximo = 35 WHERE id_preco_frete_destino_item = %1 "
+                        "AND faixa_km_inicial = 100").arg(item));
+    ScriptedDialogs outra;
+    naTelaFrete(c, outra, [&](TF_Faturamento_Detalhe_Romaneio& t) {
+        EXPECT_EQ(t.findChild<QLabel*>(QStringLiteral("lblBonusPeso"))->text(), QStringLiteral("50,00"));
+        EXPECT_EQ(t.findChild<QLabel*>(QStringLiteral("lblTotalFreteTabela"))->text(), QStringLiteral("650,00"));
+    });
+    outra.verify();
 }
 
 } // namespace
