@@ -74,9 +74,9 @@ protected:
                                      {"tipo_entidade", "J"},
                                      {"cpf_cnpj", "11222333000181"}});
         test::asData(session(), [&] {
-            session().exec(QStringLiteral("INSERT INTO korva_rh.funcionario (username, codigo_funcionario, nome, id_entidade) "
-                                          "VALUES (upper(session_user), 1, 'FATURISTA', NULL), "
-                                          "('MOTORISTA', 900, 'JOAO DAS NEVES MOTORISTA', 12)"));
+            session().exec(QStringLiteral(
+                "INSERT INTO korva_rh.funcionario (username, codigo_funcionario, nome, id_entidade) "
+                "VALUES (upper(session_user), 1, 'FATURISTA', NULL), ('MOTORISTA', 900, 'JOAO DAS NEVES MOTORISTA', 12)"));
         });
         exec(QStringLiteral("UPDATE korva_fin.cliente SET suframa = 'SF998877', data_validade_suframa = '2026-03-10'"));
         linha("korva_fin.especie_cobranca", {{"id_especie_cobranca", 30}, {"tipo", "CA"}});
@@ -388,7 +388,8 @@ TEST_F(LimiteFrigorificoTest, EachFormItsLimitItsBoxAndItsJob)
         textos(c.regra, c.corpo, longa);
         if (c.fim == Imprimem && !c.corpo.isEmpty())
             textos(c.regra, c.corpo, anterior);
-        exec(QStringLiteral("UPDATE korva_ven.romaneio SET numero_lacre = %1").arg(QLatin1String(c.lacre ? "'L-4471'" : "NULL")));
+        exec(QStringLiteral("UPDATE korva_ven.romaneio SET numero_lacre = %1")
+                 .arg(QLatin1String(c.lacre ? "'L-4471'" : "NULL")));
         const QString titulosAntes = titulos(longa);
         const QString sequenciaAntes = sequencia();
         sink.jobs.clear();
@@ -419,11 +420,13 @@ TEST_F(LimiteFrigorificoTest, EachFormItsLimitItsBoxAndItsJob)
             EXPECT_EQ(titulos(longa), titulosAntes);
             EXPECT_EQ(sequencia(), QString::number(sequenciaAntes.toInt() + 1));
         }
-        if (c.fim == ParaEnviando)
-            EXPECT_EQ(TextosDaPagina(sink.jobs[1].job).count({c.exportacao == kCuxamBresto ? 41 : c.exportacao == kVurta ? 58 : 61,
-                                                              c.exportacao == kCuxamBresto ? 19 : 23}),
-                      0u)
-                << "the totals of a stopped invoice";
+        if (c.fim == ParaEnviando) {
+            // The page went out without its totals.
+            const std::pair<int, int> base = c.exportacao == kCuxamBresto ? std::pair{41, 19}
+                                             : c.exportacao == kVurta     ? std::pair{58, 23}
+                                                                          : std::pair{61, 23};
+            EXPECT_EQ(TextosDaPagina(sink.jobs[1].job).count(base), 0u);
+        }
         EXPECT_FALSE(session().inTransaction());
     }
 }
@@ -474,7 +477,9 @@ TEST_F(NumeracaoFrigorificoTest, SequenceFormNumbersPreviewAndReprintOnTheFourFo
         {"preview: one number, nothing kept", [] {}, true, {"G/NF/2/7", "G/NF/2/8", "G/NF/2/9"}, "699",
          {"700-1,700-2", "700-1,700-2", "700-1,700-2"}, {"500-1,500-2", "501-1,501-2", "502-1,502-2"}, 700},
         {"a reprint between two new invoices: its number, its titles as they were",
-         [this] { exec(QStringLiteral("UPDATE korva_mat.nota_saida SET situacao = 'I' WHERE sequencial_nota_saida = 501")); },
+         [this] {
+             exec(QStringLiteral("UPDATE korva_mat.nota_saida SET situacao = 'I' WHERE sequencial_nota_saida = 501"));
+         },
          false, {"I/NFF/U/700", "I/NF/2/8", "I/NFF/U/701"}, "701", {"700-1,700-2", "501-1,501-2", "701-1,701-2"},
          {"700-1,700-2", "501-1,501-2", "701-1,701-2"}, 701},
     };
@@ -506,7 +511,8 @@ TEST_F(NumeracaoFrigorificoTest, SequenceFormNumbersPreviewAndReprintOnTheFourFo
             EXPECT_EQ(botaoAtivo, c.preview ? (QList<bool>{false, false, false}) : QList<bool>{});
             ASSERT_EQ(sink.jobs.size(), c.preview ? 0 : 3);
             for (int j = 0; j < sink.jobs.size(); ++j) {
-                const QString numero = QStringLiteral("%1").arg(c.estados[j].section(u'/', 3).toInt(), 6, 10, QChar(u'0'));
+                const int n = c.estados[j].section(u'/', 3).toInt();
+                const QString numero = QStringLiteral("%1").arg(n, 6, 10, QChar(u'0'));
                 EXPECT_TRUE(sink.transcript().contains(QStringLiteral("\"%1\"").arg(numero))) << numero.toStdString();
             }
             EXPECT_FALSE(session().inTransaction());

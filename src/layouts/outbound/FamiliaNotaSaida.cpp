@@ -318,7 +318,8 @@ void LinhaItem(NotaEmCurso& n, const PaginaFrigorifico& p, AreaItens& area, db::
         if (Nulo(item, "OBSERVACAO_CORPO")) {
             const QString descricao = Texto(item, "DESCRICAO");
             if (!(p.omitePonto && descricao == QLatin1String(".")))
-                rd.Imp(r, p.colDescricaoTexto ? p.colDescricaoTexto : p.colTexto, descricao.left(p.larguraDescricaoTexto));
+                rd.Imp(r, p.colDescricaoTexto ? p.colDescricaoTexto : p.colTexto,
+                       descricao.left(p.larguraDescricaoTexto));
             if (Numero(item, "TOTAL_ITEM") > 0)
                 rd.Imp(r, p.colTotalTexto, Valor(Numero(item, "TOTAL_ITEM"), kValor, 10));
         } else {
@@ -328,7 +329,8 @@ void LinhaItem(NotaEmCurso& n, const PaginaFrigorifico& p, AreaItens& area, db::
         }
         return;
     }
-    rd.Imp(r, p.colCodigo, CodigoProduto(Texto(item, "CODIGO_PRODUTO"), QString(p.larguraCodigo, u'#'), p.larguraCodigo));
+    rd.Imp(r, p.colCodigo,
+           CodigoProduto(Texto(item, "CODIGO_PRODUTO"), QString(p.larguraCodigo, u'#'), p.larguraCodigo));
     rd.Imp(r, p.colDescricao, Texto(item, "DESCRICAO").left(p.larguraDescricao));
     const double quantidade = Numero(item, "QUANTIDADE");
     const QString quantidadeTexto = Valor(quantidade, QStringLiteral("00#.###"), 7);
@@ -474,7 +476,8 @@ void Resumo(NotaEmCurso& n, const PaginaFrigorifico& p)
     resumo.paramByName(QStringLiteral("sequencial_nota_saida")).setAsFloat(Numero(n.nota, "SEQUENCIAL_NOTA_SAIDA"));
     resumo.open();
     if (!resumo.isEmpty())
-        Imprime(n.rd, p.cabecalhoResumo, QStringLiteral("Nat. Op. Base Calc. ICMS             Valor do ICMS  Aliquota"));
+        Imprime(n.rd, p.cabecalhoResumo,
+                QStringLiteral("Nat. Op. Base Calc. ICMS             Valor do ICMS  Aliquota"));
     int linha = p.linhaResumo;
     for (resumo.first(); !resumo.eof(); resumo.next(), ++linha) {
         const std::array<QString, 5> textos = {

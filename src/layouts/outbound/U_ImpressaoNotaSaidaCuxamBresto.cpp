@@ -19,8 +19,9 @@ void Parcelas(NotaEmCurso& n)
     db::Query& fatura = AbreFatura(n);
     int linha = 18, coluna = 1;
     for (; !fatura.eof(); fatura.next()) {
-        const QString texto = Texto(fatura, "numero_titulo") + QStringLiteral("  ") + Texto(fatura, "data_vencimento") +
-                              QStringLiteral("  ") + FormatFloat(QStringLiteral("###,###,##0.00"), Numero(fatura, "valor"));
+        const QString texto = Texto(fatura, "numero_titulo") + QStringLiteral("  ") +
+                              Texto(fatura, "data_vencimento") + QStringLiteral("  ") +
+                              FormatFloat(QStringLiteral("###,###,##0.00"), Numero(fatura, "valor"));
         if (coluna + texto.size() > 146) {
             ++linha;
             coluna = 1;
