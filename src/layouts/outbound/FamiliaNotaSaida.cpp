@@ -201,7 +201,7 @@ void ImprimeObservacaoFatias(AreaItens& area, const QString& texto, int largura,
     }
 }
 
-void ImprimeLinhasTexto(AreaItens& area, const QString& texto, int coluna)
+void ImprimeLinhasTexto(AreaItens& area, const QString& texto, int coluna, bool avancaUltima)
 {
     const QString limpo = RemoveCaracteresEspeciais(texto);
     if (!limpo.contains(u'\r')) {
@@ -211,17 +211,26 @@ void ImprimeLinhasTexto(AreaItens& area, const QString& texto, int coluna)
     const QStringList pedacos = SubstituiTexto(limpo, QStringLiteral("\n"), QString()).split(u'\r');
     for (qsizetype k = 0; k < pedacos.size(); ++k) {
         area.rd.Imp(area.linha, coluna, pedacos[k]);
-        if (k + 1 < pedacos.size()) {
+        if (k + 1 < pedacos.size() || avancaUltima) {
             ++area.linha;
             ++area.contagem;
         }
     }
 }
 
+db::Query& AbreFatura(NotaEmCurso& n)
+{
+    db::Query& fatura = *n.f.Q_Fatura;
+    fatura.close();
+    fatura.paramByName(QStringLiteral("sequencial_nota_saida")).setAsFloat(Numero(n.nota, "SEQUENCIAL_NOTA_SAIDA"));
+    fatura.open();
+    fatura.first();
+    return fatura;
+}
+
 namespace {
 
 const QString kValor = QStringLiteral("###,###,##0.00");
-constexpr int kLimiteLinhas = 20;
 constexpr int kLimitePauta = 12;
 
 void Imprime(TRDprint& rd, Posicao p, const QString& texto, TFontes fontes = {})
@@ -279,11 +288,16 @@ bool IsencaoSuframa(db::Query& nota)
 
 void Titulos(NotaEmCurso& n, const PaginaFrigorifico& p, int primeira)
 {
-    db::Query& fatura = *n.f.Q_Fatura;
-    fatura.close();
-    fatura.paramByName(QStringLiteral("sequencial_nota_saida")).setAsFloat(Numero(n.nota, "SEQUENCIAL_NOTA_SAIDA"));
-    fatura.open();
-    fatura.first();
+    db::Query& fatura = AbreFatura(n);
+    for (int coluna : p.colunasTitulo) {
+        if (fatura.eof())
+            break;
+        const auto& l = p.linhasTituloColuna;
+        n.rd.Imp(l[0], coluna, PreencheEsquerda(Texto(fatura, "numero_titulo"), 20));
+        n.rd.Imp(l[1], coluna, PreencheEsquerda(Texto(fatura, "data_vencimento"), 20));
+        n.rd.Imp(l[2], coluna, PreencheEsquerda(FormatFloat(kValor, Numero(fatura, "valor")), 20));
+        fatura.next();
+    }
     for (const PosicaoTitulo& t : p.titulos) {
         if (fatura.eof())
             break;
@@ -302,21 +316,25 @@ void LinhaItem(NotaEmCurso& n, const PaginaFrigorifico& p, AreaItens& area, db::
     const int r = area.linha;
     if (Nulo(item, "CODIGO_PRODUTO")) {
         if (Nulo(item, "OBSERVACAO_CORPO")) {
-            rd.Imp(r, p.colTexto, Texto(item, "DESCRICAO").left(50));
+            const QString descricao = Texto(item, "DESCRICAO");
+            if (!(p.omitePonto && descricao == QLatin1String(".")))
+                rd.Imp(r, p.colDescricaoTexto ? p.colDescricaoTexto : p.colTexto,
+                       descricao.left(p.larguraDescricaoTexto));
             if (Numero(item, "TOTAL_ITEM") > 0)
                 rd.Imp(r, p.colTotalTexto, Valor(Numero(item, "TOTAL_ITEM"), kValor, 10));
         } else {
-            ImprimeLinhasTexto(area, Texto(item, "OBSERVACAO_CORPO"), p.colTexto);
+            ImprimeLinhasTexto(area, Texto(item, "OBSERVACAO_CORPO"), p.colTexto, p.avancaUltimaLinhaTexto);
             if (Numero(item, "DESCONTO_SUFRAMA") != 0)
                 rd.Imp(area.linha, p.colTotalTexto, Valor(Numero(item, "DESCONTO_SUFRAMA"), kValor, 10));
         }
         return;
     }
-    rd.Imp(r, p.colCodigo, CodigoProduto(Texto(item, "CODIGO_PRODUTO"), QStringLiteral("#######"), 7));
-    rd.Imp(r, p.colDescricao, Texto(item, "DESCRICAO").left(40));
+    rd.Imp(r, p.colCodigo,
+           CodigoProduto(Texto(item, "CODIGO_PRODUTO"), QString(p.larguraCodigo, u'#'), p.larguraCodigo));
+    rd.Imp(r, p.colDescricao, Texto(item, "DESCRICAO").left(p.larguraDescricao));
     const double quantidade = Numero(item, "QUANTIDADE");
     const QString quantidadeTexto = Valor(quantidade, QStringLiteral("00#.###"), 7);
-    if (quantidade != 0)
+    if (quantidade != 0 && p.colQuantidade > 0)
         rd.Imp(r, p.colQuantidade, quantidadeTexto);
     if (p.colClassificacao > 0)
         rd.Imp(r, p.colClassificacao, Texto(item, "CODIGO_CLASSIFICACAO").left(5));
@@ -324,7 +342,7 @@ void LinhaItem(NotaEmCurso& n, const PaginaFrigorifico& p, AreaItens& area, db::
     rd.Imp(r, p.colUnidade, Texto(item, "CODIGO_UNIDADE_MEDIDA").left(3));
     // An item with a billing unit is billed by its quantity: it goes in the weight column.
     rd.Imp(r, p.colPeso,
-           Nulo(item, "CODIGO_UNIDADE_MEDIDA_FATURAM")
+           !p.pesoPorUnidadeFaturamento || Nulo(item, "CODIGO_UNIDADE_MEDIDA_FATURAM")
                ? Valor(Numero(item, "PESO_LIQUIDO"), QStringLiteral("#####.00"), 7)
                : quantidadeTexto);
     rd.Imp(r, p.colUnitario, Valor(Numero(item, "VALOR_UNITARIO"), kValor, 10));
@@ -362,21 +380,26 @@ QString Itens(NotaEmCurso& n, const PaginaFrigorifico& p, db::Session& sessao)
     for (obs.first(); !obs.eof(); obs.next())
         ImprimeObservacaoFatias(area, Texto(obs, "OBSERVACAO"), p.larguraFatia, p.colTexto);
 
-    if (area.contagem < kLimiteLinhas - 1)
-        ++area.linha;
     const double frete = Numero(n.nota, "FRETE");
-    if (frete > 0)
-        ++area.contagem;
-    n.rd.Imp(area.linha, p.colTexto,
-             QStringLiteral("VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ ") +
-                 FormatFloat(QStringLiteral("#,###,##0.00"), frete));
+    if (p.fraseFrete != PaginaFrigorifico::Frase::Nenhuma) {
+        if (area.contagem < p.limiteLinhas - 1)
+            ++area.linha;
+        if (frete > 0)
+            ++area.contagem;
+        if (frete > 0 || p.fraseFrete == PaginaFrigorifico::Frase::Sempre)
+            n.rd.Imp(area.linha, p.colTexto,
+                     QStringLiteral("VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ ") +
+                         FormatFloat(QStringLiteral("#,###,##0.00"), frete));
+    }
 
-    if (area.contagem > kLimiteLinhas) {
+    if (area.contagem > p.limiteLinhas) {
         // Released before the message, so no other workstation waits on it.
         if (sessao.inTransaction())
             sessao.rollback();
-        ui::Dialogs::instance().message(QStringLiteral("A nota possui mais itens que o permitido!"),
-                                        ui::MsgType::Information, ui::Ok);
+        if (p.descartaNoLimite)
+            n.rd.Descartar();
+        ui::Dialogs::instance().message(QStringLiteral("A nota possui mais itens que o permitido!"), p.caixaLimite,
+                                        ui::Ok);
         ui::Abort();
     }
     return tipoFrete;
@@ -423,7 +446,7 @@ void Transporte(NotaEmCurso& n, const PaginaFrigorifico& p)
 int Produtor(NotaEmCurso& n, const PaginaFrigorifico& p)
 {
     db::Query& lista = *n.f.Q_Nota_Fiscal;
-    if (!lista.active() || lista.isEmpty() || Nulo(lista, "SIF"))
+    if (p.produtor.linha == 0 || !lista.active() || lista.isEmpty() || Nulo(lista, "SIF"))
         return 0;
     const double empresa = Numero(lista, "CODIGO_EMPRESA");
     const QString nome = empresa == 2   ? QStringLiteral("FRIGORIFICO SERU DALMO S/A")
@@ -453,6 +476,9 @@ int Resumo(NotaEmCurso& n, const PaginaFrigorifico& p)
     resumo.close();
     resumo.paramByName(QStringLiteral("sequencial_nota_saida")).setAsFloat(Numero(n.nota, "SEQUENCIAL_NOTA_SAIDA"));
     resumo.open();
+    if (!resumo.isEmpty())
+        Imprime(n.rd, p.cabecalhoResumo,
+                QStringLiteral("Nat. Op. Base Calc. ICMS             Valor do ICMS  Aliquota"));
     int linha = p.linhaResumo;
     for (resumo.first(); !resumo.eof(); resumo.next(), ++linha) {
         const std::array<QString, 5> textos = {
@@ -507,6 +533,8 @@ void Pauta(NotaEmCurso& n, const PaginaFrigorifico& p)
 
 void Ncm(NotaEmCurso& n, const PaginaFrigorifico& p)
 {
+    if (p.linhaNcm == 0)
+        return;
     const auto q = ConsultaClassificacoes(n, p.programa);
     int k = 0;
     for (q->first(); !q->eof() && k < 8; q->next(), ++k)
@@ -516,6 +544,8 @@ void Ncm(NotaEmCurso& n, const PaginaFrigorifico& p)
 
 void Motorista(NotaEmCurso& n, const PaginaFrigorifico& p)
 {
+    if (p.motorista.linha == 0)
+        return;
     const auto q = Consulta({QStringLiteral(" SELECT ") + p.programa + QStringLiteral(" R.SEQUENCIAL_ROMANEIO, "),
                              QStringLiteral("        R.CODIGO_MOTORISTA, F.NOME NOME_MOTORISTA "),
                              QStringLiteral("   FROM KORVA_VEN.ROMANEIO R, "),
@@ -532,6 +562,8 @@ void Rodape(NotaEmCurso& n, const PaginaFrigorifico& p)
 {
     db::Query& nota = n.nota;
     const int r = p.linhaRodape;
+    if (r == 0)
+        return;
     if (p.colRodapeData > 0)
         n.rd.Imp(r, p.colRodapeData, Texto(nota, "DATA_EMISSAO"));
     n.rd.Imp(r, p.colRodapeCliente, (QStringLiteral("Cliente: ") + Texto(nota, "NOME_CLIENTE")).left(p.larguraRodapeCliente));
@@ -550,20 +582,24 @@ void ImprimeNota(TF_Nota_Faturada& f, const PaginaFrigorifico& p, db::Session& s
     Cabecalho(n, p);
 
     RenumeraTitulos(f, numero);
-    Titulos(n, p, p.antesDosTitulos ? p.antesDosTitulos(n) : p.linhaTitulos);
+    if (p.faturaPropria)
+        p.faturaPropria(n);
+    else
+        Titulos(n, p, p.antesDosTitulos ? p.antesDosTitulos(n) : p.linhaTitulos);
 
     const QString tipoFrete = Itens(n, p, sessao);
     Totais(n, p, FreteZerado(f, sequencial, tipoFrete));
     Transporte(n, p);
     const int produtor = Produtor(n, p);
     if (n.suframa) {
-        if (!Nulo(nota, "SUFRAMA"))
+        if (!Nulo(nota, "SUFRAMA") && p.suframaLinha.linha > 0)
             n.rd.Imp(std::max(p.suframaLinha.linha, produtor + 1), p.suframaLinha.coluna,
                      QStringLiteral("CADASTRO SUFRAMA Nº ") + Texto(nota, "SUFRAMA"));
     } else if (!Texto(nota, "UF_CLIENTE").isEmpty()) {
-        if (Numero(*f.Q_Parametros, "PERCENTUAL_BASE") == 0)
+        if (p.linhaResumo > 0 && Numero(*f.Q_Parametros, "PERCENTUAL_BASE") == 0)
             Resumo(n, p);
-        Pauta(n, p);
+        if (p.pauta.cabecalho > 0)
+            Pauta(n, p);
     }
     Ncm(n, p);
     Motorista(n, p);
@@ -578,16 +614,17 @@ void ImprimeNota(TF_Nota_Faturada& f, const PaginaFrigorifico& p, db::Session& s
 
 void ImprimeNotasFrigorifico(TF_Nota_Faturada& f, const PaginaFrigorifico& p)
 {
-    ImprimeCadaNota(f, p.linhas, p.colunas, [&](db::Session& sessao) { ImprimeNota(f, p, sessao); });
+    ImprimeCadaNota(f, p.linhas, p.colunas, [&](db::Session& sessao) { ImprimeNota(f, p, sessao); }, p.lpp);
 }
 
-void ImprimeCadaNota(TF_Nota_Faturada& f, int linhas, int colunas, const std::function<void(db::Session&)>& imprimeNota)
+void ImprimeCadaNota(TF_Nota_Faturada& f, int linhas, int colunas, const std::function<void(db::Session&)>& imprimeNota,
+                     TTamanhoQteLPP lpp)
 {
     db::Session& sessao = *db::Session::defaultSession();
     TRDprint& rd = *f.RDprint;
     rd.TamanhoQteLinhas = linhas;
     rd.TamanhoQteColunas = colunas;
-    rd.TamanhoQteLPP = Oito;
+    rd.TamanhoQteLPP = lpp;
     rd.FonteTamanhoPadrao = S20cpp;
     rd.UsaGerenciadorImpr = true;
     db::Query& nota = *f.Q_Imprime_Nota;

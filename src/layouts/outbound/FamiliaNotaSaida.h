@@ -1,6 +1,7 @@
 #pragma once
 
 #include "print/RDprintTypes.h"
+#include "ui/Dialogs.h"
 
 #include <QString>
 #include <QStringList>
@@ -103,8 +104,8 @@ struct AreaItens {
 void ImprimeObservacaoFatias(AreaItens& area, const QString& texto, int largura, int coluna);
 // The text without special characters at coluna, cut at its carriage returns
 // (line feeds dropped): every piece but the last moves a row down and counts;
-// the last stays on the current row.
-void ImprimeLinhasTexto(AreaItens& area, const QString& texto, int coluna);
+// the last stays on the current row, unless avancaUltima.
+void ImprimeLinhasTexto(AreaItens& area, const QString& texto, int coluna, bool avancaUltima = false);
 
 // A receivable title's three fields; linha counts from the block's first row.
 struct PosicaoTitulo {
@@ -127,6 +128,9 @@ struct NotaEmCurso {
     QString numero;    // the printed form number
     bool suframa;      // the customer's SUFRAMA exemption holds on the issue date
 };
+
+// Q_Fatura on the invoice's titles, on its first row.
+db::Query& AbreFatura(NotaEmCurso& n);
 
 // The page of a meatpacking layout: its values, and its own steps.
 struct PaginaFrigorifico {
@@ -178,6 +182,37 @@ struct PaginaFrigorifico {
     // Own steps: before the titles (returns their first row), after the foot.
     std::function<int(NotaEmCurso&)> antesDosTitulos;
     std::function<void(NotaEmCurso&)> depoisDoRodape;
+
+    // ---- Where the later members differ (the defaults are the first ones') ----
+    // A row 0 for the producer statement, the SUFRAMA line, the summary, the
+    // pauta's heading, the NCM codes, the driver or the foot: none on this form.
+    TTamanhoQteLPP lpp = Oito;
+    // Titles one a column (when colunasTitulo is set): the rows of the
+    // number, the due date and the value, each preceded by blanks up to 20.
+    std::array<int, 3> linhasTituloColuna{};
+    std::vector<int> colunasTitulo;
+    // Instead of the titles' places, an own block of them.
+    std::function<void(NotaEmCurso&)> faturaPropria;
+    // Item rows: the product code's width (its "#" mask), the descriptions'
+    // widths, the column of a text row's description (0: colTexto); a text
+    // row's "." prints nothing; a billing unit puts the quantity in the
+    // weight column; every piece of a body text moves a row, the last too.
+    int larguraCodigo = 7;
+    int larguraDescricao = 40, larguraDescricaoTexto = 50;
+    int colDescricaoTexto = 0;
+    bool omitePonto = false;
+    bool pesoPorUnidadeFaturamento = true;
+    bool avancaUltimaLinhaTexto = false;
+    // The freight statement: always, only with a freight, or none (nor the
+    // blank row before it).
+    enum class Frase { Sempre, ComFrete, Nenhuma } fraseFrete = Frase::Sempre;
+    // The lines the item area holds; the box of its message; whether the
+    // stopped invoice's job is discarded instead of sent.
+    int limiteLinhas = 20;
+    ui::MsgType caixaLimite = ui::MsgType::Information;
+    bool descartaNoLimite = false;
+    // The ICMS summary's heading, when it has rows (row 0: none).
+    Posicao cabecalhoResumo;
 };
 
 // Prints the selection under key 0, each invoice a job of its own on RDprint:
@@ -188,10 +223,11 @@ struct PaginaFrigorifico {
 void ImprimeNotasFrigorifico(TF_Nota_Faturada& f, const PaginaFrigorifico& pagina);
 
 // Each invoice selected under key 0 a job of its own on RDprint, a page of
-// linhas x colunas at 8 lines per inch and 20 cpi: its set-up dialog (a
+// linhas x colunas at lpp lines per inch and 20 cpi: its set-up dialog (a
 // refusal skips it), the preview's print button, the printer check, then
 // imprimeNota on it; all under ComGuarda.
-void ImprimeCadaNota(TF_Nota_Faturada& f, int linhas, int colunas, const std::function<void(db::Session&)>& imprimeNota);
+void ImprimeCadaNota(TF_Nota_Faturada& f, int linhas, int colunas, const std::function<void(db::Session&)>& imprimeNota,
+                     TTamanhoQteLPP lpp = Oito);
 
 // ---- One meatpacking invoice: its number, titles and marking ----
 // (Q_Imprime_Nota on the invoice; the frames of one page and of carried

@@ -1,0 +1,698 @@
+#include "billing/U_Nota_Faturada.h"
+#include "core/TabelaExportacoes.h"
+#include "core/U_KORVA.h"
+#include "db/Dataset.h"
+#include "db/Params.h"
+#include "db/Query.h"
+#include "db/Session.h"
+#include "layouts/CadastroNota.h"
+#include "layouts/RespostaSetup.h"
+#include "print/PreviewWindow.h"
+#include "print/RecordingSink.h"
+#include "print/TRDprint.h"
+#include "support/Faturamento.h"
+#include "support/Golden.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestDatabase.h"
+#include "ui/Abort.h"
+
+#include <QPushButton>
+#include <QSet>
+#include <functional>
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+#include <map>
+#include <thread>
+#include <tuple>
+
+using namespace korva;
+using namespace korva::test;
+
+namespace {
+
+const QString kDelvoSunta = QStringLiteral("ex_impressao_nota_saida_delvosunta");
+const QString kVurta = QStringLiteral("ex_ImpressaoNotaSaidaVurta");
+const QString kPervuna = QStringLiteral("ex_impressao_nota_saida_pervuna");
+const QString kCuxamBresto = QStringLiteral("ex_ImpressaoNotaSaidaCuxamBresto");
+const QString kLimite = QStringLiteral("A nota possui mais itens que o permitido!");
+
+// Tries the numbering lock from another connection without waiting.
+bool TravaLivre(PGconn* c)
+{
+    PGresult* r = PQexec(c, "BEGIN; LOCK TABLE korva_mat.nota_saida_sequencia IN EXCLUSIVE MODE NOWAIT");
+    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
+    PQclear(r);
+    PQclear(PQexec(c, "ROLLBACK"));
+    return ok;
+}
+
+// Company 3 (a meatpacking plant) with its sequence row at 699; load list 100
+// driven by employee 900, whose entity is a company; a customer in SP;
+// products 101 to 118 of one ICMS group at 10,00 a kilo, each with a
+// reference price of 12,00 in table 5, the first nine with a fiscal
+// classification of their own.
+class FrigorificoBase : public LayoutNotaSaidaTest {
+protected:
+    void SetUp() override
+    {
+        LayoutNotaSaidaTest::SetUp();
+        exec(QStringLiteral("SELECT korva.pkg_korva__set_empresa(%1)").arg(empresa));
+        exec(QStringLiteral("DELETE FROM korva.config_korva"));
+        exec(QStringLiteral("INSERT INTO korva.config_korva (ativa_log_auditoria, controla_formulario, tabela_pauta) "
+                            "VALUES (1, 0, 5)"));
+        linha("korva_fis.pais", {{"id_pais", 1}, {"codigo_pais", "1058"}, {"nome", "Brasil"}});
+        linha("korva_fis.empresa", {{"codigo_empresa", empresa},
+                                    {"razao_social", "FRIGORIFICO DO VALE LTDA"},
+                                    {"ramo_atividade", "FRIG"},
+                                    {"id_pais", 1}});
+        linha("korva_ven.parametros", {{"codigo_empresa", empresa}, {"imprime_frete_nota", 1}, {"percentual_base", 0}});
+        linha("korva_mat.nota_saida_sequencia", {{"codigo_empresa", empresa}, {"sequencia_nota", 699}});
+        CadastraClienteETransportadora(session());
+        linha("korva_ven.entidade", {{"id_entidade", 12},
+                                     {"codigo_entidade", 900},
+                                     {"nome", "TRANSPORTES NEVES LTDA"},
+                                     {"tipo_entidade", "J"},
+                                     {"cpf_cnpj", "11222333000181"}});
+        test::asData(session(), [&] {
+            session().exec(QStringLiteral(
+                "INSERT INTO korva_rh.funcionario (username, codigo_funcionario, nome, id_entidade) "
+                "VALUES (upper(session_user), 1, 'FATURISTA', NULL), ('MOTORISTA', 900, 'JOAO DAS NEVES MOTORISTA', 12)"));
+        });
+        exec(QStringLiteral("UPDATE korva_fin.cliente SET suframa = 'SF998877', data_validade_suframa = '2026-03-10'"));
+        linha("korva_fin.especie_cobranca", {{"id_especie_cobranca", 30}, {"tipo", "CA"}});
+        linha("korva_ven.categoria_pedido", {{"sequencial_categoria_pedido", 150},
+                                             {"descricao", "VENDA"},
+                                             {"especie", "NFF"},
+                                             {"serie", "U"},
+                                             {"valida_suframa", 1}});
+        linha("korva_ven.romaneio", {{"sequencial_romaneio", romaneio},
+                                     {"codigo_empresa", empresa},
+                                     {"placa_veiculo", "ABC1234"},
+                                     {"codigo_motorista", 900},
+                                     {"sequencial_transportadora", 40}});
+        linha("korva_ven.item_grupo_icms", {{"id_item_grupo_icms", 80},
+                                            {"sequencial_grupo_icms", 70},
+                                            {"sequencial_categoria_pedido", 150},
+                                            {"destino", "SE"},
+                                            {"codigo_situacao_tributaria", "000"},
+                                            {"aliquota_icms", 12}});
+        for (int k = 0; k < 9; ++k)
+            linha("korva_fis.classificacao_fiscal", {{"id_classificacao_fiscal", 1 + k},
+                                                     {"codigo_classificacao", QString(QChar(u'A' + k))},
+                                                     {"codigo_ncm", QStringLiteral("0201.30.%1").arg(10 + k)}});
+        for (int k = 0; k < 18; ++k) {
+            linha("korva_ven.produto", {{"sequencial_produto", 60 + k},
+                                        {"codigo_produto", QString::number(101 + k)},
+                                        {"descricao_faturamento", QStringLiteral("CORTE BOVINO RESFRIADO %1").arg(k + 1)},
+                                        {"codigo_unidade_medida", "KG"},
+                                        {"sequencial_grupo_icms", 70},
+                                        {"id_classificacao_fiscal", k < 9 ? QVariant(1 + k) : QVariant()}});
+            linha("korva_ven.item_preco", {{"sequencial_tabela_preco", 5}, {"sequencial_produto", 60 + k}, {"preco", 12}});
+        }
+        criaLista(empresa, romaneio);
+    }
+
+    // Invoice chave: number numero, order chave - 300, the given number of
+    // items (products 101 on, 2 pieces of 25 kg each) and titles ("<chave>"
+    // + sufixo + k, valor each, due a month apart): renamed by the order's
+    // key they would read "<chave - 300>...".
+    void nota(double chave, int numero, int itens, int titulos, double frete = 0, const QString& sufixo = "-",
+              double valor = 100)
+    {
+        const double pedido = chave - 300;
+        linha("korva_ven.pedido", {{"sequencial_pedido", pedido},
+                                   {"codigo_empresa", empresa},
+                                   {"numero_pedido", 9000 + chave - 500},
+                                   {"sequencial_romaneio", romaneio},
+                                   {"codigo_cliente", 310},
+                                   {"codigo_representante", 20},
+                                   {"id_especie_cobranca", 30},
+                                   {"sequencial_categoria_pedido", 150},
+                                   {"situacao", "F"}});
+        linha("korva_mat.nota_saida", {{"sequencial_nota_saida", chave},
+                                       {"codigo_empresa", empresa},
+                                       {"sequencial_pedido", pedido},
+                                       {"sequencial_romaneio", romaneio},
+                                       {"origem", "A"},
+                                       {"situacao", "G"},
+                                       {"nota_saida", numero},
+                                       {"especie", "NF"},
+                                       {"serie", "2"},
+                                       {"codigo_cliente", 310},
+                                       {"sequencial_transportadora", 40},
+                                       {"sequencial_categoria_pedido", 150},
+                                       {"data_emissao", QDateTime(QDate(2026, 3, 11), QTime())},
+                                       {"data_saida", QDateTime(QDate(2026, 3, 11), QTime())},
+                                       {"total_produtos", 500},
+                                       {"valor_total", 500},
+                                       {"frete", frete},
+                                       {"tipo_frete", "C"},
+                                       {"quantidade_volumes", 12},
+                                       {"especie_volumes", "CAIXAS"},
+                                       {"marca", "FV"},
+                                       {"peso_bruto", 260.4},
+                                       {"peso_liquido", 250}});
+        linha("korva_fis.tributacao_saida", {{"id_tributacao_saida", chave},
+                                             {"sequencial_nota_saida", chave},
+                                             {"codigo_tipo_imposto", 1},
+                                             {"codigo_tipo_tributacao", 1},
+                                             {"codigo_natureza_operacao", 5101},
+                                             {"base_calculo", 500},
+                                             {"aliquota", 12},
+                                             {"imposto_debitado", 60},
+                                             {"observacoes", "VENDA"}});
+        for (int k = 0; k < itens; ++k)
+            linha("korva_mat.item_saida_produto", {{"sequencial_item_saida_produto", chave * 100 + k},
+                                                   {"sequencial_nota_saida", chave},
+                                                   {"sequencial_produto", 60 + k},
+                                                   {"quantidade", 2},
+                                                   {"peso_liquido", 25},
+                                                   {"valor_unitario", 10}});
+        for (int k = 1; k <= titulos; ++k) {
+            const double id = chave * 10 + k;
+            linha("korva_fin.titulo_receber", {{"sequencial_titulo_receber", id},
+                                               {"numero_titulo", QStringLiteral("%1%2%3").arg(chave).arg(sufixo).arg(k)},
+                                               {"valor", valor},
+                                               {"data_vencimento", QDateTime(QDate(2026, 3 + k, 11), QTime())}});
+            linha("korva_fin.relacionamento_titulo_receber", {{"id_relacionamento_titulo_receber", id},
+                                                              {"sequencial_titulo_receber", id},
+                                                              {"sequencial_pedido", pedido},
+                                                              {"sequencial_nota_saida", chave},
+                                                              {"titulo_adiantamento", 0}});
+        }
+    }
+
+    void seleciona(std::initializer_list<double> notas)
+    {
+        LimpaClausulaIn(0);
+        for (double n : notas)
+            InsereClausulaIn(0, n);
+        abre(*lista->Q_Nota_Fiscal, "romaneio", romaneio);
+    }
+
+    // Rule observations of the ICMS group and the invoice's body text.
+    void textos(const QString& regra, const QString& corpo, double chave)
+    {
+        db::Params p;
+        p.add(QStringLiteral("o")).setAsString(regra);
+        p.add(QStringLiteral("c")).setAsString(corpo);
+        p.add(QStringLiteral("n")).setAsFloat(chave);
+        test::asData(session(), [&] {
+            session().exec(QStringLiteral("UPDATE korva_ven.item_grupo_icms SET observacao = NULLIF(:o, '')"), p);
+            session().exec(QStringLiteral("UPDATE korva_mat.nota_saida SET observacoes_corpo = NULLIF(:c, '') "
+                                          "WHERE sequencial_nota_saida = :n"),
+                           p);
+        });
+    }
+
+    QString estado(double chave)
+    {
+        return scalar(QStringLiteral("SELECT concat(situacao, '/', especie, '/', serie, '/', nota_saida) "
+                                     "FROM korva_mat.nota_saida WHERE sequencial_nota_saida = %1")
+                          .arg(chave));
+    }
+
+    QString titulos(double chave)
+    {
+        return scalar(QStringLiteral("SELECT string_agg(t.numero_titulo, ',' ORDER BY t.sequencial_titulo_receber) "
+                                     "FROM korva_fin.titulo_receber t JOIN korva_fin.relacionamento_titulo_receber r "
+                                     "ON r.sequencial_titulo_receber = t.sequencial_titulo_receber "
+                                     "WHERE r.sequencial_nota_saida = %1")
+                          .arg(chave));
+    }
+
+    QString sequencia()
+    {
+        return scalar(
+            QStringLiteral("SELECT sequencia_nota FROM korva_mat.nota_saida_sequencia WHERE codigo_empresa = %1").arg(empresa));
+    }
+
+    std::map<std::pair<int, int>, QString> pagina(int j = 0) const
+    {
+        return j < sink.jobs.size() ? TextosDaPagina(sink.jobs[j].job) : std::map<std::pair<int, int>, QString>{};
+    }
+
+    void golden(const char* nome)
+    {
+        expectGoldenIn(test::goldenDir(QStringLiteral("layouts")), QString::fromLatin1(nome), sink.transcript().toUtf8());
+    }
+
+    const int empresa = 3;
+    const double romaneio = 100;
+};
+
+// ---- Golden pages ----
+
+using Esperado = std::vector<std::tuple<int, int, QString>>;
+
+class FrigorificoGoldenTest : public FrigorificoBase {
+protected:
+    void quatroTitulosOitoClassificacoesDozePautas(const QString& exportacao, const char* nome, const Esperado& pauta);
+};
+// A database for each suite: one test each.
+class DelvoSuntaGoldenTest : public FrigorificoGoldenTest {};
+class VurtaGoldenTest : public FrigorificoGoldenTest {};
+class PervunaGoldenTest : public FrigorificoGoldenTest {};
+class CuxamBrestoGoldenTest : public FrigorificoGoldenTest {};
+
+// Five titles (four print), nine classifications (eight print), thirteen
+// products above their pauta (twelve print, by column pairs).
+void FrigorificoGoldenTest::quatroTitulosOitoClassificacoesDozePautas(const QString& exportacao, const char* nome,
+                                                                      const Esperado& pauta)
+{
+    nota(500, 7, 13, 5);
+    ScriptedDialogs dialogs;
+    dialogs.expectModal(respostaSetup(true));
+    seleciona({500});
+    imprime(exportacao);
+    dialogs.verify();
+    ASSERT_EQ(sink.jobs.size(), 1);
+    golden(nome);
+    ConfereTextos(pagina(), pauta);
+    EXPECT_EQ(estado(500), "I/NFF/U/700");
+    EXPECT_EQ(titulos(500), "700-1,700-2,700-3,700-4,700-5");
+    EXPECT_FALSE(session().inTransaction());
+}
+
+TEST_F(DelvoSuntaGoldenTest, DelvoSuntaFiveEntriesAPairInThreePairs)
+{
+    quatroTitulosOitoClassificacoesDozePautas(
+        kDelvoSunta, "delvosunta.txt",
+        {{78, 12, "Pauta Fiscal:"}, {79, 12, "Produto   Valor Pauta"}, {79, 36, "Produto   Valor Pauta"},
+         {79, 60, "Produto   Valor Pauta"}, {80, 12, "    101"}, {84, 12, "    105"}, {80, 36, "    106"},
+         {84, 36, "    110"}, {80, 60, "    111"}, {81, 60, "    112"}, {81, 69, "       12,00"}, {82, 60, ""},
+         {78, 36, ""}, {85, 145, "D-0201.30.13"}, {86, 145, "H-0201.30.17"}, {87, 97, ""}});
+}
+
+TEST_F(VurtaGoldenTest, VurtaSixEntriesAPairInTwoPairs)
+{
+    quatroTitulosOitoClassificacoesDozePautas(
+        kVurta, "vurta.txt",
+        {{75, 12, "Pauta Fiscal:"}, {76, 12, "Produto   Valor Pauta"}, {76, 36, "Produto   Valor Pauta"},
+         {77, 12, "    101"}, {82, 12, "    106"}, {77, 36, "    107"}, {82, 36, "    112"}, {82, 45, "       12,00"},
+         {76, 60, ""}, {77, 60, ""}, {82, 145, "D-0201.30.13"}, {83, 145, "H-0201.30.17"}, {84, 97, ""}});
+}
+
+TEST_F(PervunaGoldenTest, PervunaWithACompanyDriverAndFiveTitles)
+{
+    nota(500, 7, 13, 5);
+    ScriptedDialogs dialogs;
+    dialogs.expectModal(respostaSetup(true));
+    seleciona({500});
+    imprime(kPervuna);
+    dialogs.verify();
+    ASSERT_EQ(sink.jobs.size(), 1);
+    golden("pervuna.txt");
+    ConfereTextos(pagina(), {{67, 12, "JOAO DAS NEVES MOTORISTA"},
+                             {67, 133, "11.222.333/0001-81"},
+                             {28, 139, "              100,00"},
+                             {25, 139, "               700-4"}});
+    EXPECT_EQ(estado(500), "I/NFF/U/700");
+    EXPECT_EQ(titulos(500), "700-1,700-2,700-3,700-4,700-5");
+}
+
+TEST_F(CuxamBrestoGoldenTest, CuxamBrestoInstalmentsOnTwoRowsAndTheFreightStatement)
+{
+    // "700-PARCELA-00000k  dd/mm/yyyy  1.000,00": 40 characters each.
+    nota(500, 7, 3, 4, 35.5, QStringLiteral("-PARCELA-00000"), 1000);
+    ScriptedDialogs dialogs;
+    dialogs.expectModal(respostaSetup(true));
+    seleciona({500});
+    imprime(kCuxamBresto);
+    dialogs.verify();
+    ASSERT_EQ(sink.jobs.size(), 1);
+    golden("cuxambresto.txt");
+    const auto t = pagina();
+    ConfereTextos(t, {{18, 1, "700-PARCELA-000001  11/04/2026  1.000,00"},
+                      {18, 51, "700-PARCELA-000002  11/05/2026  1.000,00"},
+                      {18, 101, "700-PARCELA-000003  11/06/2026  1.000,00"},
+                      {19, 1, "700-PARCELA-000004  11/07/2026  1.000,00"}});
+    EXPECT_EQ(t.at({18, 1}).size(), 40);
+    EXPECT_EQ(estado(500), "I/NFF/U/700");
+}
+
+// ---- The line limit ----
+
+// Says while the limit's message is up whether another connection takes the lock at once.
+class DialogosComSonda : public ScriptedDialogs {
+public:
+    std::function<void()> sonda;
+    int message(const QString& text, ui::MsgType type, int buttons, const QString& caption = {},
+                int defaultButton = ui::NoButton) override
+    {
+        if (sonda)
+            sonda();
+        return ScriptedDialogs::message(text, type, buttons, caption, defaultButton);
+    }
+};
+
+class LimiteFrigorificoTest : public FrigorificoBase {};
+
+TEST_F(LimiteFrigorificoTest, EachFormItsLimitItsBoxAndItsJob)
+{
+    const QString duas = QString(200, u'x');  // two slices of 133
+    const QString tres = QString(300, u'y');  // three slices of 133
+    const QString corpo = QStringLiteral("UM\r\nDOIS");
+    enum Fim { Imprimem, ParaEnviando, ParaDescartando };
+    struct Caso {
+        const char* caso;
+        const QString& exportacao;
+        int itens;
+        QString regra, corpo;
+        bool lacre;
+        double frete;
+        Fim fim;
+    } casos[] = {
+        {"DelvoSunta, 18 rows and 2 slices", kDelvoSunta, 18, duas, {}, false, 0, Imprimem},
+        {"DelvoSunta, 18 rows and 3 slices", kDelvoSunta, 18, tres, {}, false, 0, ParaEnviando},
+        {"DelvoSunta, two invoices of 12 lines", kDelvoSunta, 12, {}, {}, false, 0, Imprimem},
+        {"Vurta, 18 rows and 2 slices", kVurta, 18, duas, {}, false, 0, Imprimem},
+        {"Vurta, 18 rows and 3 slices", kVurta, 18, tres, {}, false, 0, ParaEnviando},
+        {"Pervuna, 18 rows and 2 slices", kPervuna, 18, duas, {}, false, 0, Imprimem},
+        {"Pervuna, 18 rows and 3 slices", kPervuna, 18, tres, {}, false, 0, ParaDescartando},
+        {"Pervuna, 18 products, a seal and a two-line body", kPervuna, 18, {}, corpo, true, 0, ParaDescartando},
+        {"Pervuna, two invoices of 12 lines", kPervuna, 12, {}, {}, false, 0, Imprimem},
+        {"CuxamBresto, 12 products and the freight: 13", kCuxamBresto, 12, {}, {}, false, 35, Imprimem},
+        {"CuxamBresto, 13 products and the freight: 14", kCuxamBresto, 13, {}, {}, false, 35, ParaEnviando},
+        {"CuxamBresto, 10 products and a two-line body: 13", kCuxamBresto, 10, {}, corpo, false, 0, Imprimem},
+        {"CuxamBresto, the same with the freight: 14", kCuxamBresto, 10, {}, corpo, false, 35, ParaEnviando},
+    };
+    auto outra = database().connect2();
+    double chave = 500;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const double anterior = chave++, longa = chave++;
+        // The earlier invoice has the same lines when both should print.
+        nota(anterior, int(anterior), c.fim == Imprimem ? c.itens : 1, 1, c.frete);
+        nota(longa, int(longa), c.itens, 2, c.frete);
+        textos(c.regra, c.corpo, longa);
+        if (c.fim == Imprimem && !c.corpo.isEmpty())
+            textos(c.regra, c.corpo, anterior);
+        exec(QStringLiteral("UPDATE korva_ven.romaneio SET numero_lacre = %1")
+                 .arg(QLatin1String(c.lacre ? "'L-4471'" : "NULL")));
+        const QString titulosAntes = titulos(longa);
+        const QString sequenciaAntes = sequencia();
+        sink.jobs.clear();
+        DialogosComSonda dialogs;
+        bool livre = false;
+        dialogs.sonda = [&] { livre = TravaLivre(outra.get()); };
+        dialogs.expectModal(respostaSetup(true)).expectModal(respostaSetup(true));
+        if (c.fim != Imprimem)
+            dialogs.expectMessage(kLimite, ui::Ok,
+                                  c.exportacao == kPervuna ? ui::MsgType::Warning : ui::MsgType::Information);
+        seleciona({anterior, longa});
+        bool cancelado = false;
+        try {
+            imprime(c.exportacao);
+        } catch (const ui::SilentAbort&) {
+            cancelado = true;
+        }
+        dialogs.verify();
+        EXPECT_EQ(cancelado, c.fim != Imprimem);
+        // The stopped invoice's composed page goes out, but Pervuna's.
+        EXPECT_EQ(sink.jobs.size(), c.fim == ParaDescartando ? 1 : 2);
+        EXPECT_EQ(estado(anterior).left(1), "I");
+        if (c.fim == Imprimem) {
+            EXPECT_EQ(estado(longa).left(1), "I");
+        } else {
+            EXPECT_TRUE(livre);
+            EXPECT_EQ(estado(longa), QStringLiteral("G/NF/2/%1").arg(longa));
+            EXPECT_EQ(titulos(longa), titulosAntes);
+            EXPECT_EQ(sequencia(), QString::number(sequenciaAntes.toInt() + 1));
+        }
+        if (c.fim == ParaEnviando) {
+            // The page went out without its totals.
+            const std::pair<int, int> base = c.exportacao == kCuxamBresto ? std::pair{41, 19}
+                                             : c.exportacao == kVurta     ? std::pair{58, 23}
+                                                                          : std::pair{61, 23};
+            EXPECT_EQ(TextosDaPagina(sink.jobs[1].job).count(base), 0u);
+        }
+        EXPECT_FALSE(session().inTransaction());
+    }
+}
+
+// ---- Numbering, preview and reprint ----
+
+class NumeracaoFrigorificoTest : public FrigorificoBase {
+protected:
+    void SetUp() override
+    {
+        FrigorificoBase::SetUp();
+        nota(500, 7, 1, 2);
+        nota(501, 8, 1, 2);
+        nota(502, 9, 1, 2);
+        // The numbers on the titles while each invoice's fatura block is placed.
+        lista->Q_Fatura->afterOpen = [this](db::Dataset& q) {
+            QStringList v;
+            for (q.first(); !q.eof(); q.next())
+                v << q.fieldByName(QStringLiteral("numero_titulo")).asString();
+            q.first();
+            naFatura << v.join(u',');
+        };
+    }
+    QStringList naFatura;
+};
+
+TEST_F(NumeracaoFrigorificoTest, SequenceFormNumbersPreviewAndReprintOnTheFourForms)
+{
+    struct Caso {
+        const char* caso;
+        std::function<void()> prepara;
+        bool preview;
+        QStringList estados;
+        QString sequencia;
+        QStringList fatura;
+        QStringList titulosDepois;
+        double proximo; // numero_nota_inicial after the run
+    } casos[] = {
+        {"database numbering from 700", [] {}, false, {"I/NFF/U/700", "I/NFF/U/701", "I/NFF/U/702"}, "702",
+         {"700-1,700-2", "701-1,701-2", "702-1,702-2"}, {"700-1,700-2", "701-1,701-2", "702-1,702-2"}, 702},
+        {"form numbering from 500",
+         [this] {
+             lista->controla_formulario = 1;
+             lista->numero_nota_inicial = 500;
+         },
+         false, {"I/NFF/U/500", "I/NFF/U/501", "I/NFF/U/502"}, "502", {"500-1,500-2", "501-1,501-2", "502-1,502-2"},
+         {"500-1,500-2", "501-1,501-2", "502-1,502-2"}, 503},
+        {"preview: one number, nothing kept", [] {}, true, {"G/NF/2/7", "G/NF/2/8", "G/NF/2/9"}, "699",
+         {"700-1,700-2", "700-1,700-2", "700-1,700-2"}, {"500-1,500-2", "501-1,501-2", "502-1,502-2"}, 700},
+        {"a reprint between two new invoices: its number, its titles as they were",
+         [this] {
+             exec(QStringLiteral("UPDATE korva_mat.nota_saida SET situacao = 'I' WHERE sequencial_nota_saida = 501"));
+         },
+         false, {"I/NFF/U/700", "I/NF/2/8", "I/NFF/U/701"}, "701", {"700-1,700-2", "501-1,501-2", "701-1,701-2"},
+         {"700-1,700-2", "501-1,501-2", "701-1,701-2"}, 701},
+    };
+    for (const QString* exportacao : {&kDelvoSunta, &kVurta, &kPervuna, &kCuxamBresto}) {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(exportacao->toStdString() + ": " + c.caso);
+            c.prepara();
+            sink.jobs.clear();
+            naFatura.clear();
+            ScriptedDialogs dialogs;
+            QList<bool> botaoAtivo;
+            for (int k = 0; k < 3; ++k) {
+                dialogs.expectModal(respostaSetup(true, c.preview));
+                if (c.preview)
+                    dialogs.expectModal([&](QWidget* w) {
+                        auto* p = qobject_cast<print::PreviewWindow*>(w);
+                        botaoAtivo << (p && p->printButton()->isEnabled());
+                        return int(QDialog::Accepted);
+                    });
+            }
+            seleciona({500, 501, 502});
+            imprime(*exportacao);
+            dialogs.verify();
+            EXPECT_EQ((QStringList{estado(500), estado(501), estado(502)}), c.estados);
+            EXPECT_EQ(sequencia(), c.sequencia);
+            EXPECT_EQ(naFatura, c.fatura);
+            EXPECT_EQ((QStringList{titulos(500), titulos(501), titulos(502)}), c.titulosDepois);
+            EXPECT_EQ(lista->numero_nota_inicial, c.proximo);
+            EXPECT_EQ(botaoAtivo, c.preview ? (QList<bool>{false, false, false}) : QList<bool>{});
+            ASSERT_EQ(sink.jobs.size(), c.preview ? 0 : 3);
+            for (int j = 0; j < sink.jobs.size(); ++j) {
+                const int n = c.estados[j].section(u'/', 3).toInt();
+                const QString numero = QStringLiteral("%1").arg(n, 6, 10, QChar(u'0'));
+                EXPECT_TRUE(sink.transcript().contains(QStringLiteral("\"%1\"").arg(numero))) << numero.toStdString();
+            }
+            EXPECT_FALSE(session().inTransaction());
+            // Back to three new invoices, numbered by the sequence from 700.
+            exec(QStringLiteral("UPDATE korva_mat.nota_saida SET situacao = 'G', especie = 'NF', serie = '2', "
+                                "nota_saida = sequencial_nota_saida - 493"));
+            exec(QStringLiteral("UPDATE korva_fin.titulo_receber SET numero_titulo = concat("
+                                "trunc(sequencial_titulo_receber / 10), '-', mod(sequencial_titulo_receber, 10))"));
+            exec(QStringLiteral("UPDATE korva_mat.nota_saida_sequencia SET sequencia_nota = 699"));
+            lista->controla_formulario = 0;
+        }
+    }
+}
+
+// ---- Two workstations ----
+
+class ConcorrenciaFrigorificoTest : public FrigorificoBase {};
+
+TEST_F(ConcorrenciaFrigorificoTest, TwoConnectionsNeverPrintOneNumberOnDelvoSuntaAndPervuna)
+{
+    nota(500, 7, 1, 2);
+    nota(501, 8, 1, 2);
+    nota(502, 9, 1, 2);
+    nota(503, 10, 1, 2);
+    struct Caso {
+        const QString& exportacao;
+        double a, b;
+    } casos[] = {{kDelvoSunta, 500, 501}, {kPervuna, 502, 503}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.exportacao.toStdString());
+        auto sonda = database().connect2();
+        auto outra = database().connect2();
+        std::vector<bool> livreNaFatura;
+        QString numeroOutra;
+        std::thread estacao;
+        // Q_Fatura opens right after the title renumbering.
+        lista->Q_Fatura->afterOpen = [&](db::Dataset&) {
+            livreNaFatura.push_back(TravaLivre(sonda.get()));
+            if (estacao.joinable())
+                return;
+            // The other workstation numbers one invoice of the company meanwhile: it waits for the lock.
+            estacao = std::thread([&] {
+                PGresult* r = PQexec(outra.get(),
+                                     "BEGIN; LOCK TABLE korva_mat.nota_saida_sequencia IN EXCLUSIVE MODE; "
+                                     "UPDATE korva_mat.nota_saida_sequencia SET sequencia_nota = sequencia_nota + 1 "
+                                     "WHERE codigo_empresa = 3 RETURNING sequencia_nota");
+                if (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1)
+                    numeroOutra = QString::fromLatin1(PQgetvalue(r, 0, 0));
+                PQclear(r);
+                PQclear(PQexec(outra.get(), "COMMIT"));
+            });
+        };
+        const int antes = sequencia().toInt();
+        ScriptedDialogs dialogs;
+        dialogs.expectModal(respostaSetup(true)).expectModal(respostaSetup(true));
+        seleciona({c.a, c.b});
+        EXPECT_NO_THROW(imprime(c.exportacao));
+        if (estacao.joinable())
+            estacao.join();
+        dialogs.verify();
+        lista->Q_Fatura->afterOpen = nullptr;
+        EXPECT_EQ(livreNaFatura, (std::vector<bool>{false, false}));
+        const QStringList numeros = {estado(c.a).section(u'/', 3), estado(c.b).section(u'/', 3), numeroOutra};
+        EXPECT_EQ(QSet<QString>(numeros.begin(), numeros.end()).size(), 3) << numeros.join(u' ').toStdString();
+        EXPECT_EQ(sequencia().toInt(), antes + 3);
+    }
+}
+
+// ---- Edge cases on the page ----
+
+// Where each form prints what the edge cases look at (row 0: not on it).
+struct Forma {
+    const QString& exportacao;
+    int itemRow, colAliquota;
+    std::pair<int, int> suframa, resumo, pautaTitulo, documento, inscricao, cfop;
+    int colTexto;
+};
+
+class BordasFrigorificoTest : public FrigorificoBase {};
+
+TEST_F(BordasFrigorificoTest, SuframaExportBodyTextDriverPersonKindAndOperationCode)
+{
+    const Forma formas[] = {
+        {kDelvoSunta, 35, 157, {79, 12}, {78, 97}, {78, 12}, {18, 110}, {23, 104}, {14, 58}, 20},
+        {kVurta, 32, 157, {76, 12}, {75, 97}, {75, 12}, {15, 110}, {20, 104}, {11, 58}, 20},
+        {kPervuna, 34, 156, {78, 12}, {0, 0}, {78, 12}, {17, 110}, {22, 104}, {13, 58}, 20},
+        {kCuxamBresto, 22, 145, {0, 0}, {0, 0}, {0, 0}, {12, 96}, {16, 96}, {9, 52}, 11},
+    };
+    const QString sufLinha = QStringLiteral("CADASTRO SUFRAMA Nº SF998877");
+    const auto sql = [this](const QString& s) { return [this, s] { exec(s); }; };
+    const auto validade = [&](const char* d) {
+        return sql(QStringLiteral("UPDATE korva_fin.cliente SET data_validade_suframa = '%1'").arg(QLatin1String(d)));
+    };
+    struct Caso {
+        const char* caso;
+        std::function<void()> aplica, desfaz;
+        std::function<Esperado(const Forma&)> esperado;
+    };
+    const auto noLugar = [](std::pair<int, int> lugar, const QString& texto, Esperado& e) {
+        if (lugar.first > 0)
+            e.emplace_back(lugar.first, lugar.second, texto);
+    };
+    const auto emVigor = [&](const Forma& f) {
+        Esperado e{{f.itemRow, f.colAliquota, ""}};
+        noLugar(f.suframa, sufLinha, e);
+        noLugar(f.resumo, "", e);
+        if (f.exportacao != kPervuna)
+            noLugar(f.pautaTitulo, "", e);
+        else
+            e.emplace_back(76, 10, "Pedido No. - 9000");
+        return e;
+    };
+    const std::vector<Caso> casos = {
+        {"SUFRAMA in force", validade("2026-03-12"), validade("2026-03-10"), emVigor},
+        {"SUFRAMA up to the issue date", validade("2026-03-11"), validade("2026-03-10"), emVigor},
+        {"SUFRAMA expired the day before", [] {}, [] {},
+         [&](const Forma& f) {
+             Esperado e{{f.itemRow, f.colAliquota, "12,0"}};
+             noLugar(f.resumo, "Nat. Op. Base Calc. ICMS             Valor do ICMS  Aliquota", e);
+             noLugar(f.pautaTitulo, "Pauta Fiscal:", e);
+             return e;
+         }},
+        {"an export customer: no bottom block", sql("UPDATE korva_fin.cliente SET uf = 'EX'"),
+         sql("UPDATE korva_fin.cliente SET uf = 'SP'"),
+         [&](const Forma& f) {
+             Esperado e;
+             noLugar(f.resumo, "", e);
+             noLugar(f.pautaTitulo, "", e);
+             noLugar(f.suframa, "", e);
+             return e;
+         }},
+        {"a body text split by CR LF",
+         [this] { textos(QStringLiteral("OBS DA REGRA"), QStringLiteral("UM\r\nDOIS"), 500); },
+         [this] { textos({}, {}, 500); },
+         [&](const Forma& f) {
+             const int r = f.itemRow + 2; // after the two products
+             if (f.exportacao == kCuxamBresto) // every piece moves a row: a blank one follows
+                 return Esperado{{r, 11, "UM"}, {r + 1, 11, "DOIS"}, {r + 2, 11, ""}, {r + 3, 11, "OBS DA REGRA"}};
+             return Esperado{{r, 20, "UM"}, {r + 1, 20, "DOIS"}, {r + 2, 20, "OBS DA REGRA"}};
+         }},
+        {"a person kind E", sql("UPDATE korva_fin.cliente SET tipo_pessoa = 'E'"),
+         sql("UPDATE korva_fin.cliente SET tipo_pessoa = 'J'"),
+         [&](const Forma& f) {
+             return Esperado{{f.documento.first, f.documento.second, "00.000.000/0000-00"},
+                             {f.inscricao.first, f.inscricao.second, "ISENTO"}};
+         }},
+        {"a company and the operation code", [] {}, [] {},
+         [&](const Forma& f) {
+             return Esperado{{f.documento.first, f.documento.second, "12.345.678/0001-95"},
+                             {f.inscricao.first, f.inscricao.second, "123456789012"},
+                             {f.cfop.first, f.cfop.second, "5.101"}};
+         }},
+        {"Pervuna without a driver", sql("UPDATE korva_ven.romaneio SET codigo_motorista = NULL"),
+         sql("UPDATE korva_ven.romaneio SET codigo_motorista = 900"),
+         [&](const Forma& f) {
+             if (f.exportacao != kPervuna)
+                 return Esperado{};
+             return Esperado{{67, 12, ""}, {67, 133, ""}, {67, 99, "1"}, {67, 104, "ABC1234"}};
+         }},
+    };
+    nota(500, 7, 2, 1);
+    for (const Forma& f : formas) {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(f.exportacao.toStdString() + ": " + c.caso);
+            const Esperado esperado = c.esperado(f);
+            if (esperado.empty())
+                continue;
+            c.aplica();
+            sink.jobs.clear();
+            ScriptedDialogs dialogs;
+            dialogs.expectModal(respostaSetup(true));
+            seleciona({500});
+            imprime(f.exportacao);
+            dialogs.verify();
+            ASSERT_EQ(sink.jobs.size(), 1);
+            ConfereTextos(pagina(), esperado);
+            c.desfaz();
+            exec(QStringLiteral("UPDATE korva_mat.nota_saida SET situacao = 'G'"));
+        }
+    }
+}
+
+} // namespace
