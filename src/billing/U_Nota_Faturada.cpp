@@ -1167,8 +1167,8 @@ void TF_Nota_Faturada::b_ordem_entregaClick(QObject*)
     OrdemCarregamento->Imprime(chaves, this);
 }
 
-// The freight screens come with the shipping issues: after the checks their
-// buttons name them as not available yet.
+// The freight screens are not built yet: after its checks the button says
+// so in its information box, naming its own caption.
 void TF_Nota_Faturada::b_Exportacao_FreteClick(QObject*)
 {
     if (!b_Exportacao_Frete->isEnabled())
