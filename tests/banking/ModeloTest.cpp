@@ -1,3 +1,4 @@
+#include "Falha.h"
 #include "Titulos.h"
 
 #include "banking/engine/TgbCobCodBar.h"
@@ -13,15 +14,7 @@ using namespace korva;
 
 namespace {
 
-QString falhaDe(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const std::runtime_error& e) {
-        return QString::fromUtf8(e.what());
-    }
-    return u"(no failure)"_qs;
-}
+using test::falhaDe;
 
 const QDateTime Dia(int d) { return QDateTime(QDate(2024, 1, d), QTime(10, 0)); }
 

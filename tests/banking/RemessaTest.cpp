@@ -1,3 +1,4 @@
+#include "Falha.h"
 #include "Titulos.h"
 
 #include "banking/engine/TgbCobranca.h"
@@ -97,15 +98,7 @@ void preencheTres(TgbCobranca& cob, const QString& banco)
     cob.Titulos.Add(t);
 }
 
-QString falhaDe(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const std::runtime_error& e) {
-        return QString::fromUtf8(e.what());
-    }
-    return u"(no failure)"_qs;
-}
+using test::falhaDe;
 
 QStringList linhasDe(const QString& arquivo)
 {

@@ -1,3 +1,4 @@
+#include "Falha.h"
 #include "banking/engine/TgbCobranca.h"
 #include "banking/engine/gbCobranca.h"
 #include "banking/engine/gbRemessaRetorno.h"
@@ -23,15 +24,7 @@ QString linha(int tamanho, const std::vector<std::pair<int, QString>>& campos)
     return l;
 }
 
-QString falhaDe(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const std::runtime_error& e) {
-        return QString::fromUtf8(e.what());
-    }
-    return u"(no failure)"_qs;
-}
+using test::falhaDe;
 
 class Retorno : public ::testing::Test {
 protected:

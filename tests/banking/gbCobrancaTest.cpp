@@ -27,7 +27,7 @@ void confere(const std::vector<TextoCaso>& casos)
     }
 }
 
-QString falhaDe(const std::function<void()>& f)
+QString falhaOuConversao(const std::function<void()>& f)
 {
     try {
         f();
@@ -122,9 +122,9 @@ TEST(gbCobranca, FatorDeVencimento)
         SCOPED_TRACE(c.data.toString().toStdString());
         EXPECT_EQ(CalcularFatorVencimento(c.data), c.fator);
     }
-    EXPECT_EQ(falhaDe([] { CalcularFatorVencimento(dia(6, 10, 1997)); }),
+    EXPECT_EQ(falhaOuConversao([] { CalcularFatorVencimento(dia(6, 10, 1997)); }),
               u"A data de vencimento 06/10/1997 é anterior à data base do fator de vencimento (07/10/1997)"_qs);
-    EXPECT_EQ(falhaDe([] { CalcularFatorVencimento(QDateTime()); }),
+    EXPECT_EQ(falhaOuConversao([] { CalcularFatorVencimento(QDateTime()); }),
               u"A data de vencimento  é anterior à data base do fator de vencimento (07/10/1997)"_qs);
 }
 

@@ -16,7 +16,7 @@ using test::operator+;
 
 namespace {
 
-const Campos kTransporte = {{"situacao", "A"},  {"placa_veiculo", "ABC1D23"}, {"uf_placa", "SP"},
+const Campos kTransporteAgrupavel = {{"situacao", "A"},  {"placa_veiculo", "ABC1D23"}, {"uf_placa", "SP"},
                             {"numero_lacre", "L"}, {"codigo_veiculo", 5},      {"codigo_motorista", 9}};
 
 class AgruparRomaneiosTest : public test::FaturamentoFixture {
@@ -24,7 +24,7 @@ protected:
     // An invoiced and authorised load list whose orders have these loading orders.
     double romaneio(double numero, const std::vector<int>& ordens, const Campos& campos = {})
     {
-        dados->romaneio(m_empresa, hoje(), Campos{{"sequencial_romaneio", numero}} + kTransporte + campos);
+        dados->romaneio(m_empresa, hoje(), Campos{{"sequencial_romaneio", numero}} + kTransporteAgrupavel + campos);
         const double r = numero;
         for (int o : ordens) {
             const double p = dados->pedidoContado(m_empresa, r, {{"situacao", "F"}, {"ordem_carregamento", o}});
@@ -93,7 +93,7 @@ TEST_F(AgruparRomaneiosTest, EachCheckRefusesWithItsMessageAndWritesNothing)
     test::insereLinha(session(), u"korva_fis.mdfe"_s, {{"id_mdfe", dados->novoId()}, {"sequencial_romaneio", comMdfe}});
     const double faturado = [&] {
         const double r = 205;
-        dados->romaneio(90, hoje(), Campos{{"sequencial_romaneio", r}} + kTransporte);
+        dados->romaneio(90, hoje(), Campos{{"sequencial_romaneio", r}} + kTransporteAgrupavel);
         const double p = dados->pedidoContado(90, r, {{"situacao", "F"}, {"ordem_carregamento", 1}});
         dados->notaSaida(p, "P", 1, {{"situacao", "G"}});
         return r;

@@ -34,12 +34,12 @@ using test::operator+;
 
 namespace {
 
-const Campos kTransporte = {{"placa_veiculo", "ABC1D23"}, {"uf_placa", "SP"}, {"numero_lacre", "L-1"}};
+using test::kTransporte;
 const QString kConfirma = QStringLiteral("Confirma a geração do Faturamento ?");
 const QString kConcluido = QStringLiteral("Processamento Concluído!");
 const QString kNaoApto = QStringLiteral("Para faturar o Romaneio deve estar com a situação \"Apto a Faturar\".");
 
-QString n(double v) { return QString::number(v, 'f', 0); }
+using test::n;
 
 // The invoicing run from the screen: a closed FRIG load list of two orders
 // with a child load list of one order, each order with one item worth 20.

@@ -96,4 +96,10 @@ protected:
     std::unique_ptr<TF_Faturamento> tela;
 };
 
+// A count or value in the module's plain integer format.
+inline QString n(double v) { return QString::number(v, 'f', 0); }
+
+// The vehicle and seal of a load list ready for invoicing.
+inline const Campos kTransporte = {{"placa_veiculo", "ABC1D23"}, {"uf_placa", "SP"}, {"numero_lacre", "L-1"}};
+
 } // namespace korva::test

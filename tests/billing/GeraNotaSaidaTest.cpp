@@ -21,7 +21,7 @@ using test::operator+;
 
 namespace {
 
-QString n(double v) { return QString::number(v, 'f', 0); }
+using test::n;
 
 const QString kSair = QStringLiteral("Deseja Sair?");
 

@@ -49,7 +49,7 @@ using test::operator+;
 
 namespace {
 
-QString n(double v) { return QString::number(v, 'f', 0); }
+using test::n;
 
 const QString kExportacao = QStringLiteral("ex_impressao_nota_saida_lumovask");
 const QString kFalha = QStringLiteral("Não foi possível executar a impressão da(s) nota(s)!");

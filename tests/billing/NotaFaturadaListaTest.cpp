@@ -29,7 +29,7 @@ const QString kSelecione = QStringLiteral("ATENÇÃO: É necessário selecionar 
 const QString kLiberar = QStringLiteral("Deseja liberar as Notas Selecionadas para uma nova impressão? ");
 const QString kLiberado = QStringLiteral("Processo concluído com sucesso!");
 
-QString n(double v) { return QString::number(v, 'f', 0); }
+using test::n;
 
 // The invoiced-documents list of a FRIG load list invoiced by the run, opened
 // from the invoicing screen's "&Detalhes". Every test has its own company.

@@ -27,7 +27,7 @@ using namespace korva;
 
 namespace {
 
-QString n(double v) { return QString::number(v, 'f', 0); }
+using test::n;
 
 // An invoice of the load list being invoiced, opened in the invoice detail
 // form from the invoiced-documents list. Every test has its own company.

@@ -25,7 +25,7 @@ using test::operator+;
 
 namespace {
 
-const Campos kTransporte = {{"placa_veiculo", "ABC1D23"}, {"uf_placa", "SP"}, {"numero_lacre", "L-1"}};
+using test::kTransporte;
 
 class PainelAcoesTest : public test::FaturamentoFixture {
 protected:

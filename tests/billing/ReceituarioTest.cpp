@@ -23,7 +23,7 @@ using namespace korva;
 
 namespace {
 
-QString n(double v) { return QString::number(v, 'f', 0); }
+using test::n;
 
 using Colunas = test::CenarioFaturamento::Colunas;
 

@@ -20,7 +20,7 @@ protected:
     }
 };
 
-const Campos kTransporte = {{"placa_veiculo", "ABC1D23"}, {"uf_placa", "SP"}, {"numero_lacre", "L-1"}};
+using test::kTransporte;
 
 TEST_F(RomaneioTest, TheStateOfEachLoadListFollowsTheFirstRuleThatHolds)
 {

@@ -26,7 +26,7 @@ namespace {
 
 class TelaTest : public test::FaturamentoFixture {};
 
-const Campos kTransporte = {{"placa_veiculo", "ABC1D23"}, {"uf_placa", "SP"}, {"numero_lacre", "L-1"}};
+using test::kTransporte;
 
 TEST_F(TelaTest, TheTimerSearchesOnlyForFrigAndSoapAndNotWhileInvoicesOfThePanelAreShown)
 {

@@ -32,7 +32,7 @@ namespace {
 
 using test::FakeDocumentManager;
 
-const FakeDocumentManager::Credentials kManager{u"grupo 2"_s, u"22.333.444/0001-55"_s, u"centro"_s, u"s3nh@"_s};
+const FakeDocumentManager::Credentials kManagerCentro{u"grupo 2"_s, u"22.333.444/0001-55"_s, u"centro"_s, u"s3nh@"_s};
 constexpr double kEmpresa = 2;
 constexpr int kRomaneioGrande = 500;
 constexpr int kRomaneioPequeno = 600;
@@ -51,7 +51,7 @@ protected:
         DbTest::SetUp();
         // A dialog no test step expects fails the test instead of waiting.
         m_dialogos = std::make_unique<test::ScriptedDialogs>();
-        m_manager = std::make_unique<FakeDocumentManager>(kManager);
+        m_manager = std::make_unique<FakeDocumentManager>(kManagerCentro);
         m_manager->start();
         m_manager->setCertificateExpiry(u"17/12/2027 10:00:00"_s);
         exec(u"DELETE FROM korva_mat.nota_saida WHERE codigo_empresa = 2"_s);

@@ -30,7 +30,7 @@ using test::Campos;
 using test::operator+;
 using test::FakeDocumentManager;
 
-const FakeDocumentManager::Credentials kManager{u"grupo"_s, u"11.222.333/0001-81"_s, u"manager"_s, u"segredo"_s};
+const FakeDocumentManager::Credentials kManagerTx2{u"grupo"_s, u"11.222.333/0001-81"_s, u"manager"_s, u"segredo"_s};
 const QString kChave = u"35261211222333000181550010000001231000001234"_s;
 const QString kCodigoCSRT = u"G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO"_s;
 
@@ -205,11 +205,11 @@ TEST_F(NFeTx2Test, TheSeededDocumentIsWrittenAsTheReviewedTextAndStored)
 
 TEST_F(NFeTx2Test, ThePostedLotIsReadByTheManagerAsOneDocumentWithItsKey)
 {
-    FakeDocumentManager fake(kManager);
+    FakeDocumentManager fake(kManagerTx2);
     fake.start();
     ManagerEDoc manager;
-    manager.configura({u"127.0.0.1"_s, QString::number(fake.port()), kManager.grupo, kManager.user,
-                       kManager.password, u"|"_s, u"11222333000181"_s});
+    manager.configura({u"127.0.0.1"_s, QString::number(fake.port()), kManagerTx2.grupo, kManagerTx2.user,
+                       kManagerTx2.password, u"|"_s, u"11222333000181"_s});
     const QStringList documento1 = escreve(documento());
     QStringList lote;
     gerarNumeroLote(lote);
@@ -302,12 +302,12 @@ TEST_F(NFeTx2Test, VariantsOfTheDocumentAddAndDropTheirLines)
         novaEmpresa();
         const double nf = documento();
         c.muda(nf);
-        FakeDocumentManager fake(kManager);
+        FakeDocumentManager fake(kManagerTx2);
         fake.script(u"nfce/status"_s, {200, FakeDocumentManager::statusReply(u"Homologação"_s)});
         fake.start();
         ManagerEDoc manager;
-        manager.configura({u"127.0.0.1"_s, QString::number(fake.port()), kManager.grupo, kManager.user,
-                           kManager.password, u"|"_s, u"11222333000181"_s});
+        manager.configura({u"127.0.0.1"_s, QString::number(fake.port()), kManagerTx2.grupo, kManagerTx2.user,
+                           kManagerTx2.password, u"|"_s, u"11222333000181"_s});
         const QStringList texto = escreve(nf, c.ambiente, &manager);
         for (const QString& l : c.presentes)
             EXPECT_TRUE(texto.contains(l)) << l.toStdString() << "\n" << texto.join(u"\n"_s).toStdString();
@@ -644,11 +644,11 @@ TEST_F(NFeTx2Test, TheTaxableUnitIsPrintedWhenAnItemsUnitDiffersOrForKXCDUVO)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        FakeDocumentManager fake(kManager);
+        FakeDocumentManager fake(kManagerTx2);
         fake.start();
         ManagerEDoc manager;
-        manager.configura({u"127.0.0.1"_s, QString::number(fake.port()), kManager.grupo, kManager.user,
-                           kManager.password, u"|"_s, u"11222333000181"_s});
+        manager.configura({u"127.0.0.1"_s, QString::number(fake.port()), kManagerTx2.grupo, kManagerTx2.user,
+                           kManagerTx2.password, u"|"_s, u"11222333000181"_s});
         exec(u"DELETE FROM korva.parameters"_s);
         exec(u"INSERT INTO korva.parameters (name) VALUES ('%1')"_s.arg(c.instalacao));
         const double nf = d->nfe(m_empresa, {{"chave_acesso", kChave}});

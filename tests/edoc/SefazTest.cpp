@@ -18,9 +18,9 @@ namespace {
 using test::FakeDocumentManager;
 using Cadastro = FakeDocumentManager::Cadastro;
 
-const FakeDocumentManager::Credentials kManager{u"grupo 1"_s, u"11.222.333/0001-81"_s, u"manager"_s,
+const FakeDocumentManager::Credentials kManagerSefaz{u"grupo 1"_s, u"11.222.333/0001-81"_s, u"manager"_s,
                                                u"s3gr3do:manager"_s};
-constexpr int kTempoLimiteMs = 500;
+constexpr int kTempoLimiteSefazMs = 500;
 
 // The current company's manager settings point at a fake manager; the
 // server's clock is fixed; the request time-out is short.
@@ -30,10 +30,10 @@ protected:
     {
         DbTest::SetUp();
         m_config = std::make_unique<test::ConfiguracaoTeste>("[sefaz]\ntempo_limite_ms=" +
-                                                             QByteArray::number(kTempoLimiteMs) + "\n");
+                                                             QByteArray::number(kTempoLimiteSefazMs) + "\n");
         ASSERT_TRUE(m_config->valida());
 
-        m_manager = std::make_unique<FakeDocumentManager>(kManager);
+        m_manager = std::make_unique<FakeDocumentManager>(kManagerSefaz);
         m_manager->start();
         exec(u"DELETE FROM korva.cache_cadastro"_s);
         exec(u"DELETE FROM korva_nfe.parametros"_s);
@@ -141,7 +141,7 @@ TEST_F(SefazTest, EachReplyGivesItsResultAndRecord)
         const auto inicio = std::chrono::steady_clock::now();
         // The company argument is not used: the session's company is.
         const int r = sefaz.ConsultaCNPJ(2, u"12.345.678/0001-95"_s, u"SP"_s);
-        EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::milliseconds(kTempoLimiteMs + 1500));
+        EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::milliseconds(kTempoLimiteSefazMs + 1500));
         EXPECT_EQ(r, c.resultado);
         const TXMLCadastro& x = sefaz.XMLCadastro;
         EXPECT_EQ(x.SituacaoRetorno, c.situacaoRetorno);

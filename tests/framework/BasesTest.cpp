@@ -1,3 +1,4 @@
+#include "Controles.h"
 #include "db/MemTable.h"
 #include "framework/C_Filter.h"
 #include "framework/C_Filter5.h"
@@ -31,18 +32,7 @@ namespace db = korva::db;
 namespace {
 
 // Records every exception the handler gets while it lives.
-class HandledErrors {
-public:
-    HandledErrors() : m_saved(ui::exceptionHandler())
-    {
-        ui::setExceptionHandler([this](std::exception_ptr e) { texts.append(ui::exceptionText(e)); });
-    }
-    ~HandledErrors() { ui::setExceptionHandler(m_saved); }
-    QStringList texts;
-
-private:
-    ui::ExceptionHandler m_saved;
-};
+using korva::test::HandledErrors;
 
 // Screens derived as later screens derive: their own exit handler on B_Sair.
 template <typename Base>

@@ -1,3 +1,4 @@
+#include "Controles.h"
 #include "db/Field.h"
 #include "db/Query.h"
 #include "framework/C_DetailGrid2.h"
@@ -27,18 +28,7 @@ namespace db = korva::db;
 
 namespace {
 
-class HandledErrors {
-public:
-    HandledErrors() : m_saved(ui::exceptionHandler())
-    {
-        ui::setExceptionHandler([this](std::exception_ptr e) { texts.append(ui::exceptionText(e)); });
-    }
-    ~HandledErrors() { ui::setExceptionHandler(m_saved); }
-    QStringList texts;
-
-private:
-    ui::ExceptionHandler m_saved;
-};
+using korva::test::HandledErrors;
 
 // A button class derived from the tool-bar button: read-only mode leaves it.
 class OwnButton : public ui::SpeedButton {
@@ -95,12 +85,7 @@ public:
 };
 
 // Types text into a bound edit as the user does (the edit keeps the focus).
-void typeInto(QWidget* screen, ui::DBEdit* edit, const QString& text)
-{
-    ASSERT_TRUE(ui::setActiveControl(screen, edit));
-    edit->selectAll();
-    UiDriver::type(text, edit);
-}
+using korva::test::typeInto;
 
 class DetailGrid : public korva::test::DbTest {
 protected:

@@ -1,3 +1,4 @@
+#include "Controles.h"
 #include "core/U_KORVA.h"
 #include "db/Field.h"
 #include "db/MemTable.h"
@@ -30,12 +31,7 @@ namespace db = korva::db;
 
 namespace {
 
-void typeInto(QWidget* screen, ui::DBEdit* edit, const QString& text)
-{
-    ASSERT_TRUE(ui::setActiveControl(screen, edit));
-    edit->selectAll();
-    UiDriver::type(text, edit);
-}
+using korva::test::typeInto;
 
 template <typename Base>
 class Detail : public Base {

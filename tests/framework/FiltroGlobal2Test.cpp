@@ -30,9 +30,9 @@ const QStringList baseSql{u"SELECT * FROM (SELECT codigo, nome, data, valor, qtd
                           " WHERE codigo >= :minimo) t"_s,
                           u"/* Clausula WHERE */"_s, u"/* Clausula ORDER BY */"_s, u"ORDER BY codigo"_s};
 
-class Browse5 : public korva::TF_EntryGrid5 {
+class BrowseFiltro5 : public korva::TF_EntryGrid5 {
 public:
-    Browse5()
+    BrowseFiltro5()
     {
         MainTable.setSql(baseSql);
         MainTable.paramByName(u"minimo"_s).setAsInteger(0);
@@ -150,7 +150,7 @@ TEST_F(FiltroGlobal2, EveryOperatorGivesTheRowsOfTheReferenceQuery)
     for (const Row& row : rows) {
         SCOPED_TRACE(QString::fromUtf16(row.where).toStdString());
         ScriptedDialogs dialogs;
-        Browse5 b;
+        BrowseFiltro5 b;
         b.show();
         append(b.Q_Criterio_Filtro2, row.criteria);
         const QStringList remembered = rowsOf(b.Q_Criterio_Filtro2);
@@ -177,7 +177,7 @@ TEST_F(FiltroGlobal2, EveryOperatorGivesTheRowsOfTheReferenceQuery)
 TEST_F(FiltroGlobal2, TheCriterionReplacesThePreviousOneAtTheMarkers)
 {
     ScriptedDialogs dialogs;
-    Browse5 b;
+    BrowseFiltro5 b;
     b.show();
     auto filter = [&](const QList<Criterion>& rows) {
         dialogs.expectModalDriven([&](QWidget* w) {
@@ -225,7 +225,7 @@ TEST_F(FiltroGlobal2, RefusedCriteriaLeaveTheQueryAndTheTransactionUsable)
     for (const Row& row : rows) {
         SCOPED_TRACE(QString::fromUtf16(row.criterion[3]).toStdString());
         ScriptedDialogs dialogs;
-        Browse5 b;
+        BrowseFiltro5 b;
         b.show();
         append(b.Q_Criterio_Filtro2, {{u"E", u"CODIGO", u"MAIOR", u"0", u""}});
         const QStringList remembered = rowsOf(b.Q_Criterio_Filtro2);
@@ -257,7 +257,7 @@ TEST_F(FiltroGlobal2, RefusedCriteriaLeaveTheQueryAndTheTransactionUsable)
 TEST_F(FiltroGlobal2, RowEditingFollowsTheOperator)
 {
     ScriptedDialogs dialogs;
-    Browse5 b;
+    BrowseFiltro5 b;
     b.show();
     dialogs.expectModalDriven([&](QWidget* w) {
         auto* f = static_cast<TF_FiltroGlobal2*>(w);

@@ -278,13 +278,13 @@ TEST_F(Listagem, AFailingLogoKeepsTheReport)
 }
 
 // The browse screens' print button shows the listing in the preview.
-class Browse5 : public korva::TF_EntryGrid5 {
+class BrowseListagem5 : public korva::TF_EntryGrid5 {
 public:
-    Browse5() { setWindowTitle(u"Clientes"_s); }
+    BrowseListagem5() { setWindowTitle(u"Clientes"_s); }
 };
-class Browse2 : public korva::TF_EntryGrid2 {
+class BrowseListagem2 : public korva::TF_EntryGrid2 {
 public:
-    Browse2() { setWindowTitle(u"Clientes"_s); }
+    BrowseListagem2() { setWindowTitle(u"Clientes"_s); }
 };
 
 TEST_F(Listagem, PrintButtonsPreviewTheListingWithTheirTitle)
@@ -300,7 +300,7 @@ TEST_F(Listagem, PrintButtonsPreviewTheListingWithTheirTitle)
         SCOPED_TRACE(c.idioma);
         ui::Language::setActive(c.idioma);
         ScriptedDialogs dialogs;
-        Browse5 b;
+        BrowseListagem5 b;
         b.Grid = &grid;
         int paginas = 0;
         QString titulo;
@@ -323,7 +323,7 @@ TEST_F(Listagem, PrintButtonsPreviewTheListingWithTheirTitle)
     // nothing without a grid.
     ui::Language::setActive(ui::Language::English);
     ScriptedDialogs dialogs;
-    Browse2 b;
+    BrowseListagem2 b;
     b.B_PrintClick(b.B_Print);
     b.Grid = &grid;
     QStringList titulos;

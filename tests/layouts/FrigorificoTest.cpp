@@ -1,3 +1,4 @@
+#include "TravaNumeracao.h"
 #include "billing/U_Nota_Faturada.h"
 #include "core/TabelaExportacoes.h"
 #include "core/U_KORVA.h"
@@ -37,14 +38,7 @@ const QString kCuxamBresto = QStringLiteral("ex_ImpressaoNotaSaidaCuxamBresto");
 const QString kLimite = QStringLiteral("A nota possui mais itens que o permitido!");
 
 // Tries the numbering lock from another connection without waiting.
-bool TravaLivre(PGconn* c)
-{
-    PGresult* r = PQexec(c, "BEGIN; LOCK TABLE korva_mat.nota_saida_sequencia IN EXCLUSIVE MODE NOWAIT");
-    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
-    PQclear(r);
-    PQclear(PQexec(c, "ROLLBACK"));
-    return ok;
-}
+using korva::test::TravaLivre;
 
 // Company 3 (a meatpacking plant) with its sequence row at 699; load list 100
 // driven by employee 900, whose entity is a company; a customer in SP;

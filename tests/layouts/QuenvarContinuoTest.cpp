@@ -1,3 +1,4 @@
+#include "TravaNumeracao.h"
 #include "billing/U_Nota_Faturada.h"
 #include "core/Excecao.h"
 #include "core/U_KORVA.h"
@@ -36,14 +37,7 @@ const QString kLacurova = QStringLiteral("ex_impressao_nota_saida_lacurova");
 const QString kTevoluma = QStringLiteral("ex_impressao_nota_saida_quenvar_tevoluma");
 
 // Tries the numbering lock from another connection without waiting.
-bool TravaLivre(PGconn* c)
-{
-    PGresult* r = PQexec(c, "BEGIN; LOCK TABLE korva_mat.nota_saida_sequencia IN EXCLUSIVE MODE NOWAIT");
-    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
-    PQclear(r);
-    PQclear(PQexec(c, "ROLLBACK"));
-    return ok;
-}
+using korva::test::TravaLivre;
 
 // Companies 4 (Caxeru), 5 (Suvedo), 7 (a Quenvar plant in SP) and 9, each
 // with its sequence row at 699; load list 100 whose invoices the tests make:

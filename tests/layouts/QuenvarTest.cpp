@@ -1,3 +1,4 @@
+#include "TravaNumeracao.h"
 #include "billing/U_Nota_Faturada.h"
 #include "core/Excecao.h"
 #include "core/TabelaExportacoes.h"
@@ -55,14 +56,7 @@ std::function<int(QWidget*)> RespondeSetup(bool preview = false)
 }
 
 // Tries the numbering lock from another connection without waiting.
-bool TravaLivre(PGconn* c)
-{
-    PGresult* r = PQexec(c, "BEGIN; LOCK TABLE korva_mat.nota_saida_sequencia IN EXCLUSIVE MODE NOWAIT");
-    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
-    PQclear(r);
-    PQclear(PQexec(c, "ROLLBACK"));
-    return ok;
-}
+using korva::test::TravaLivre;
 
 // Companies 4 (Caxeru), 5 (Suvedo) and 7 (other Quenvar plants), each with
 // its sequence row at 699; one load list 100 whose invoices the tests make:
