@@ -291,7 +291,9 @@ TEST_F(CertificadoGeometriaTest, ACertificateAfterAGuideKeepsWhatItsRowLeavesAnd
     configura("imprime_certificado_inspecao", u"ex_impressao_certificado_sanitario_lumovask"_s);
     abre(10, 500);
     imprime(0);
-    imprime(1);
+    // Through the button's one-click guard, as the user prints.
+    tela->rgTipoDocumento->setItemIndex(1);
+    tela->B_Imprime->click();
     ASSERT_EQ(sink.jobs.size(), 2);
     EXPECT_EQ(sink.jobs[0].job.pages.first().geometry(), (print::PageGeometry{44, 136, Seis, S17cpp}));
     EXPECT_EQ(sink.jobs[1].job.pages.first().geometry(), (print::PageGeometry{44, 136, Seis, S17cpp}));
