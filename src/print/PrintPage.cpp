@@ -87,6 +87,12 @@ double lppValue(TTamanhoQteLPP l) { return l == Oito ? 8 : 6; }
 
 PrintPage::PrintPage(int number, const PageGeometry& geometry) : m_number(number), m_geometry(geometry) {}
 
+void PrintPage::retakeGeometry(const PageGeometry& geometry)
+{
+    if (m_placements.isEmpty() && m_spacing.isEmpty())
+        m_geometry = geometry;
+}
+
 QString PrintPage::place(int sequence, int linha, int coluna, const QString& texto, TFontes fontes,
                          Alignment alinhamento, bool allowWide)
 {

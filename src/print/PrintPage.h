@@ -58,6 +58,8 @@ public:
 
     int number() const { return m_number; }
     const PageGeometry& geometry() const { return m_geometry; }
+    // A page nothing was placed on yet takes the printer's geometry again.
+    void retakeGeometry(const PageGeometry& geometry);
 
     // Places a text; answers the error text when it is out of bounds
     // (then skipped), or an empty string.

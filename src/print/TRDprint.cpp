@@ -70,8 +70,10 @@ void TRDprint::ImpD(int linha, int coluna, const QString& texto, TFontes fontes,
 
 void TRDprint::EspacamentoLinhas(int de, int ate, TTamanhoQteLPP lpp)
 {
-    if (m_job)
-        m_job->pages.last().setSpacing(de, ate, lpp);
+    if (!m_job)
+        return;
+    retakeGeometry();
+    m_job->pages.last().setSpacing(de, ate, lpp);
 }
 
 void TRDprint::Novapagina()
@@ -113,10 +115,17 @@ void TRDprint::beginPage()
     m_job->pages.append(print::PrintPage(int(m_job->pages.size()) + 1, g));
 }
 
+void TRDprint::retakeGeometry()
+{
+    m_job->pages.last().retakeGeometry(
+        print::PageGeometry{TamanhoQteLinhas, TamanhoQteColunas, TamanhoQteLPP, FonteTamanhoPadrao});
+}
+
 void TRDprint::place(int linha, int coluna, const QString& texto, TFontes fontes, bool right)
 {
     if (!m_job)
         return;
+    retakeGeometry();
     const QString error = m_job->pages.last().place(++m_sequence, linha, coluna, texto, fontes,
                                                     right ? print::Alignment::Right : print::Alignment::Left,
                                                     AceitaTextoLargo);

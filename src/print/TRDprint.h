@@ -33,7 +33,8 @@ public:
     TRDprint(const TRDprint&) = delete;
     TRDprint& operator=(const TRDprint&) = delete;
 
-    // Page; set after Abrir, they apply from the next page.
+    // Page; set after Abrir, they apply from the next page, or to the page
+    // begun when nothing is on it yet.
     int TamanhoQteLinhas;
     int TamanhoQteColunas;
     TTamanhoQteLPP TamanhoQteLPP;
@@ -88,6 +89,7 @@ public:
 
 private:
     void beginPage();
+    void retakeGeometry();
     void place(int linha, int coluna, const QString& texto, TFontes fontes, bool right);
     void runPendingCancel();
     std::unique_ptr<print::PrintJob> takeJob();
