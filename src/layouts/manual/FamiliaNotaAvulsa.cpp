@@ -42,50 +42,6 @@ double OrcamentoPaginas(double linhas, int porPagina)
     return std::ceil(linhas / porPagina);
 }
 
-void QuebraPaginaItens(EstadoPagina& e, const RegraQuebra& r, FolhaQuebra& folha)
-{
-    if (e.ItensNaPagina >= r.limite - e.LinhaDeTransporte && e.LinhasItens > r.limite) {
-        e.TransportePendente = QStringLiteral("S");
-        e.LinhaAtual += 1;
-        folha.Imp(e.LinhaAtual, r.colunaTransportar,
-                  r.rotuloTransportar + FormatFloat(r.mascaraTransportar, e.ValorTransportado));
-        if (e.PaginasRestantes != 0) {
-            folha.AnulaTotais();
-            folha.NumeroRodape();
-            folha.Novapagina();
-            folha.ImprimeCabecalhoNota();
-            e.LinhaAtual = r.primeiraLinha - 1;
-            e.PaginasRestantes -= 1;
-            e.ItensNaPagina = 0;
-        }
-    }
-    e.LinhaAtual += 1;
-    if (e.TransportePendente == QLatin1String("S") && e.ValorTransportado > 0) {
-        folha.Imp(e.LinhaAtual, r.colunaTransporte,
-                  r.rotuloTransporte + FormatFloat(r.mascaraTransporte, e.ValorTransportado));
-        e.LinhaDeTransporte = 1;
-        e.TransportePendente = QStringLiteral("N");
-        e.LinhaAtual += 1;
-    }
-}
-
-void QuebraPaginaTransporte(EstadoPagina& e, const RegraQuebra& r, FolhaQuebra& folha)
-{
-    if (e.ItensNaPagina <= r.limite)
-        return;
-    folha.Imp(e.LinhaAtual, r.colunaTransportar,
-              r.rotuloTransportar + FormatFloat(r.mascaraTransportar, e.ValorTransportado));
-    folha.AnulaTotais();
-    folha.NumeroRodape();
-    folha.Novapagina();
-    folha.ImprimeCabecalhoNota();
-    e.LinhaAtual = r.primeiraLinha;
-    folha.Imp(e.LinhaAtual, r.colunaTransporte,
-              r.rotuloTransporte + FormatFloat(r.mascaraTransporte, e.ValorTransportado));
-    e.LinhaAtual += 1;
-    e.ItensNaPagina = r.reinicio;
-}
-
 void DistribuiItens(EstadoPagina& e, const RegraQuebra& r, FolhaQuebra& folha, ItensDaArea& itens)
 {
     const int linhas = itens.quantidade();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "layouts/PaginadorTransporte.h"
 #include "print/RDprintTypes.h"
 
 #include <QString>
@@ -40,61 +41,18 @@ QStringList Fatias(const QString& texto, int largura, int maximo);
 // rounded up.
 double OrcamentoPaginas(double linhas, int porPagina);
 
-// ---- Page state of one invoice (restarts for each) ----
+// ---- Page state of one invoice (restarts for each) and its break ----
 
-struct EstadoPagina {
-    double NumeroFormulario = 0;
-    int LinhaAtual = 0;
-    int ItensNaPagina = 0;
-    double LinhasItens = 0;
-    double ValorTransportado = 0;
-    double PaginasRestantes = 0;
-    QString TransportePendente = QStringLiteral("N");
-    int LinhaDeTransporte = 0;
-};
+using paginador::EstadoPagina;
+using paginador::FolhaQuebra;
+using paginador::QuebraPaginaItens;
+using paginador::QuebraPaginaTransporte;
+using paginador::RegraQuebra;
 
 // A star-fill text: on a page that continues, it covers a value field.
-struct Asterisco {
-    int linha;
-    int coluna;
-    QString texto;
-};
+using Asterisco = paginador::Marca;
 using Asteriscos = std::vector<Asterisco>;
 
-// The constants of a layout's page break.
-struct RegraQuebra {
-    int limite = 0;        // item lines per page
-    int primeiraLinha = 0; // first item line of every page
-    int colunaTransportar = 28;
-    int colunaTransporte = 10;
-    QString rotuloTransportar = QStringLiteral("A TRANSPORTAR....    ");
-    QString rotuloTransporte = QStringLiteral("DE TRANSPORTE .....  ");
-    QString mascaraTransportar = QStringLiteral("##,###,##0.00");
-    QString mascaraTransporte = QStringLiteral("###,###,##0.00");
-    // false: the budget-less break (QuebraPaginaTransporte), whose continued
-    // page's count starts at reinicio.
-    bool orcamento = true;
-    int reinicio = 0;
-};
-
-// What a break does on the form besides its own two lines.
-class FolhaQuebra {
-public:
-    virtual ~FolhaQuebra() = default;
-    virtual void Imp(int linha, int coluna, const QString& texto) = 0;
-    virtual void AnulaTotais() = 0;
-    virtual void NumeroRodape() = 0;
-    virtual void Novapagina() = 0;
-    virtual void ImprimeCabecalhoNota() = 0;
-};
-
-// The continuous-form break with the page budget, after each item line and
-// before each further line of an item (the counters already advanced).
-void QuebraPaginaItens(EstadoPagina& e, const RegraQuebra& r, FolhaQuebra& folha);
-// The budget-less break: once the page count passes the limit, the carried
-// total, the star fill, the next form, its header and the brought-forward
-// line; the count restarts at the rule's value.
-void QuebraPaginaTransporte(EstadoPagina& e, const RegraQuebra& r, FolhaQuebra& folha);
 // The item rows of an invoice as the item area walks them, in order.
 class ItensDaArea {
 public:
