@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -98,6 +99,8 @@ struct ConsultaItens {
     bool produto = false;      // with the product and its classification
     bool unidadePeso = false;  // the product's weight unit first (product form)
     QString tipo;              // 'P' or 'S': one area of a two-area form; empty: all
+    QString codigoProduto;     // the code's expression; empty: the column
+    bool unitarioComUnidade = false; // the unit value 0 also without a unit
 };
 // The items of :SEQ_NOTA in their order.
 QStringList SqlItens(const ConsultaItens& c);
@@ -141,7 +144,11 @@ double NumeroDoFormulario(db::Dataset& nota, bool numera, bool preview, bool pul
                           const QString& programa = QString());
 // A first print's marking in the open transaction: 'I' (with the number when
 // numera), the titles renamed by the number, the company's counter.
-void MarcaImpressa(double numero, double empresa, double sequencialNota, bool numera = true);
+void MarcaImpressa(double numero, double empresa, double sequencialNota, bool numera = true,
+                   const QString& programa = QStringLiteral("/*PRG#7962*/"));
+// The plain mark: 'I' (and SERIE 'U' when serieU), one statement standing by
+// itself, whatever the invoice's state.
+void MarcaSimples(double sequencialNota, bool serieU);
 
 // ---- The run ----
 
@@ -151,14 +158,33 @@ struct NotaAvulsa {
     db::Query& nota;
     db::Query& itens;
     EstadoPagina estado;
+    // The invoice's form being printed: 1 for its first.
+    int pagina = 1;
 };
 
 struct LayoutAvulsa {
-    // Page; LPP is left as RD has it.
+    // Page; LPP is left as RD has it unless given. Without geometria the
+    // whole page is as RD has it.
+    bool geometria = true;
     int linhas = 66, colunas = 96;
     TFonteTamanhoPadrao fonte = S12cpp;
+    std::optional<TTamanhoQteLPP> lpp;
     // The print dialog before anything else (a cancel leaves RD unopened).
     bool confirma = true;
+    // The preview switched on before the job opens.
+    bool abrePreview = false;
+    // The form number: Sequencia, the company's counter under its lock when
+    // controla_formulario is 0, else the invoice's own; Chamada, the own
+    // number when it is 0, else a count of the forms of the call from 0.
+    enum class Numeracao { Sequencia, Chamada } numeracao = Numeracao::Sequencia;
+    // The write-back: Avulsa, a first print's marking with the number, the
+    // titles and the counter in the numbering transaction; Simples, the
+    // plain mark of every invoice (SERIE 'U' with form control on).
+    enum class Marcacao { Avulsa, Simples } marcacao = Marcacao::Avulsa;
+    // A preview run numbered and written back as a printed one, its print
+    // button as RD has it (a layout that reaches paper only through it).
+    bool gravaNoPreview = false;
+    QString programaMarca = QStringLiteral("/*PRG#7962*/");
     ConsultaNota consultaNota;
     ConsultaItens consultaItens;
     QString programaNumero;  // comment of the lock and the next-number query
@@ -175,6 +201,10 @@ struct LayoutAvulsa {
     std::function<void(NotaAvulsa&, db::Query& item)> item;
     std::function<void(NotaAvulsa&)> ultimaPagina;
     std::function<void(NotaAvulsa&)> numeroRodape;
+    // Optional: the invoice's own readings before its header, and an item
+    // area of the layout's own in place of DistribuiItens over the items.
+    std::function<void(NotaAvulsa&)> inicioNota;
+    std::function<void(NotaAvulsa&, FolhaQuebra&)> areaItens;
 };
 
 // Prints the selection on one job: per invoice its form number (the
