@@ -7,6 +7,7 @@
 #include "layouts/NotaAvulsa.h"
 #include "layouts/manual/DesenhoLumoVask.h"
 #include "layouts/manual/FamiliaNotaAvulsa.h"
+#include "layouts/manual/U_Impressao_Nota_Avulsa_Dusmera.h"
 #include "layouts/outbound/FamiliaNotaSaida.h"
 #include "print/PreviewWindow.h"
 #include "print/RecordingSink.h"
@@ -185,6 +186,10 @@ TEST(NotaAvulsaPaginacaoTest, BreaksOfTheThreeFormsAndOfSyntheticLayouts)
         // One row allows one break; later the carried lines go on below.
         {"budget used up", curta, {{5, 200}},
          QStringLiteral("i1@10 d1@11 T@12") + quebra + QStringLiteral("D@10 d1@11 T@12 D@13 d1@14 T@15 D@16 d1@17 T@18 D@19")},
+        // A continued page restarting two rows above its first line.
+        {"Dusmera at capacity", RegraQuebraDusmera(), Linhas(14), Itens(1, 14, 28)},
+        {"Dusmera at capacity + 1", RegraQuebraDusmera(), Linhas(15),
+         Itens(1, 14, 28) + QStringLiteral(" T@42") + quebra + QStringLiteral("D@27 ") + Itens(15, 15, 28)},
         {"budget-less break", semOrcamento, Linhas(5),
          Itens(1, 3, 10) + QStringLiteral(" T@13") + quebra + QStringLiteral("D@10 ") + Itens(4, 5, 11)},
     };
