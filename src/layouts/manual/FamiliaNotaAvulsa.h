@@ -212,8 +212,10 @@ struct LayoutAvulsa {
 // own), the header, the items with carried totals over continued pages, the
 // last page, then in the same transaction its marking, the titles renamed
 // and the counter, committed before the next. A reprint takes no number and
-// writes nothing; so does a preview run, whose print button stays off. An
-// error rolls the invoice back, sends what was composed and goes on.
+// writes nothing; so does a preview run, whose print button stays off. The
+// row's numeracao, marcacao and gravaNoPreview vary this for the layouts
+// that number or mark otherwise. An error rolls the invoice back, sends what
+// was composed and goes on.
 void ImprimeNotasAvulsas(QObject* owner, TRDprint& rd, const LayoutAvulsa& layout);
 
 // Readings of the current row.
