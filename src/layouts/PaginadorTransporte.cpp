@@ -8,71 +8,135 @@
 
 namespace korva::paginador {
 
-PaginadorTransporte::PaginadorTransporte(const RegraTransporte& regra, SaidaPaginada& saida)
+namespace {
+
+void AnulaTotais(const RegraQuebra& r, FolhaQuebra& folha, int linhaTransporte, int fimTransporte)
+{
+    for (const Marca& m : r.anulacao) {
+        const int fim = m.coluna + int(m.texto.size()) - 1;
+        if (m.linha == linhaTransporte && m.coluna <= fimTransporte && fim >= r.colunaTransportar)
+            continue;
+        folha.Imp(m.linha, m.coluna, m.texto);
+    }
+    folha.AnulaTotais();
+}
+
+// The carry line at linha; answers where it ends.
+int Transportar(const EstadoPagina& e, const RegraQuebra& r, FolhaQuebra& folha, int linha)
+{
+    const QString carga = r.rotuloTransportar + FormatFloat(r.mascaraTransportar, e.ValorTransportado);
+    folha.Imp(linha, r.colunaTransportar, carga);
+    return r.colunaTransportar + int(carga.size()) - 1;
+}
+
+void Transporte(const EstadoPagina& e, const RegraQuebra& r, FolhaQuebra& folha)
+{
+    folha.Imp(e.LinhaAtual, r.colunaTransporte, r.rotuloTransporte + FormatFloat(r.mascaraTransporte, e.ValorTransportado));
+}
+
+void NovaFolha(FolhaQuebra& folha)
+{
+    folha.NumeroRodape();
+    folha.Novapagina();
+    folha.ImprimeCabecalhoNota();
+}
+
+} // namespace
+
+void QuebraPaginaItens(EstadoPagina& e, const RegraQuebra& r, FolhaQuebra& folha)
+{
+    if (e.ItensNaPagina >= r.limite - e.LinhaDeTransporte && e.LinhasItens > r.limite) {
+        e.TransportePendente = QStringLiteral("S");
+        e.LinhaAtual += 1;
+        const int fim = Transportar(e, r, folha, e.LinhaAtual);
+        if (e.PaginasRestantes != 0) {
+            AnulaTotais(r, folha, e.LinhaAtual, fim);
+            NovaFolha(folha);
+            e.LinhaAtual = r.linhaContinuada > 0 ? r.linhaContinuada : r.primeiraLinha - 1;
+            e.PaginasRestantes -= 1;
+            e.ItensNaPagina = 0;
+        }
+    }
+    if (r.avanca)
+        e.LinhaAtual += 1;
+    if (e.TransportePendente == QLatin1String("S") && e.ValorTransportado > 0) {
+        Transporte(e, r, folha);
+        e.LinhaDeTransporte = 1;
+        e.TransportePendente = QStringLiteral("N");
+        e.LinhaAtual += 1;
+    }
+}
+
+void QuebraPaginaTransporte(EstadoPagina& e, const RegraQuebra& r, FolhaQuebra& folha)
+{
+    if (e.ItensNaPagina <= r.limite)
+        return;
+    const int linhaCarga = r.linhaTransportar > 0 ? r.linhaTransportar : e.LinhaAtual;
+    AnulaTotais(r, folha, linhaCarga, Transportar(e, r, folha, linhaCarga));
+    NovaFolha(folha);
+    e.LinhaAtual = r.primeiraLinha;
+    Transporte(e, r, folha);
+    e.LinhaAtual += 1;
+    e.ItensNaPagina = r.reinicio;
+}
+
+// The paginator's output as a break's form, counting the pages.
+class PaginadorTransporte::Folha : public FolhaQuebra {
+public:
+    Folha(SaidaPaginada& saida, int& paginas) : m_saida(saida), m_paginas(paginas) {}
+    void Imp(int linha, int coluna, const QString& texto) override { m_saida.Imp(linha, coluna, texto); }
+    void Novapagina() override
+    {
+        m_saida.Novapagina();
+        ++m_paginas;
+    }
+    void ImprimeCabecalhoNota() override { m_saida.Cabecalho(); }
+
+private:
+    SaidaPaginada& m_saida;
+    int& m_paginas;
+};
+
+PaginadorTransporte::PaginadorTransporte(const RegraQuebra& regra, SaidaPaginada& saida)
     : m_regra(regra), m_saida(saida)
 {
 }
 
 void PaginadorTransporte::Inicia()
 {
-    m_linha = m_regra.primeiraLinha - 1;
-    m_linhasNaPagina = 0;
-    m_transportado = 0;
+    m_estado = EstadoPagina{};
+    m_estado.LinhaAtual = m_regra.primeiraLinha - 1;
 }
 
 int PaginadorTransporte::ProximaLinha()
 {
-    ++m_linha;
-    ++m_linhasNaPagina;
+    ++m_estado.LinhaAtual;
+    ++m_estado.ItensNaPagina;
     QuebraPaginaTransporte();
-    return m_linha;
+    return m_estado.LinhaAtual;
 }
 
 int PaginadorTransporte::LinhaComValor(double total)
 {
     ProximaLinha();
-    m_transportado += total;
-    return m_linha;
+    m_estado.ValorTransportado += total;
+    return m_estado.LinhaAtual;
 }
 
 int PaginadorTransporte::LinhaDeTexto(const QString& texto, int coluna)
 {
     ProximaLinha();
     LinhasTexto(texto, coluna);
-    return m_linha;
+    return m_estado.LinhaAtual;
 }
 
 void PaginadorTransporte::QuebraPaginaTransporte()
 {
-    if (m_linhasNaPagina <= m_regra.limite)
-        return;
-    const QString valor = FormatFloat(m_regra.mascara, m_transportado);
-    const int linhaCarga = m_regra.linhaATransportar > 0 ? m_regra.linhaATransportar : m_linha;
-    const QString carga = m_regra.aTransportar + valor;
-    m_saida.Imp(linhaCarga, m_regra.colunaTransporte, carga);
-    AnulaTotais(linhaCarga, m_regra.colunaTransporte + int(carga.size()) - 1);
-    m_saida.Novapagina();
-    ++m_paginas;
-    m_saida.Cabecalho();
-    m_linha = m_regra.primeiraLinha - 1;
-    m_linhasNaPagina = 0;
-    ++m_linha;
-    m_saida.Imp(m_linha, m_regra.colunaTransporte, m_regra.deTransporte + valor);
-    m_linhasNaPagina = m_regra.linhasDepoisDaQuebra;
-    ++m_linha;
+    Folha folha(m_saida, m_paginas);
+    paginador::QuebraPaginaTransporte(m_estado, m_regra, folha);
 }
 
-void PaginadorTransporte::AnulaTotais(int linhaTransporte, int fimTransporte)
-{
-    for (const Marca& m : m_regra.anulacao) {
-        const int fim = m.coluna + int(m.texto.size()) - 1;
-        if (m.linha == linhaTransporte && m.coluna <= fimTransporte && fim >= m_regra.colunaTransporte)
-            continue;
-        m_saida.Imp(m.linha, m.coluna, m.texto);
-    }
-}
-
-void PaginadorTransporte::Imp(int coluna, const QString& texto) { m_saida.Imp(m_linha, coluna, texto); }
+void PaginadorTransporte::Imp(int coluna, const QString& texto) { m_saida.Imp(m_estado.LinhaAtual, coluna, texto); }
 
 void PaginadorTransporte::Fatias(const QString& texto, int largura, int coluna)
 {

@@ -5,34 +5,89 @@
 
 namespace korva::paginador {
 
-// A text the paginator places by itself (a void mark of the totals area).
+// A text the break places by itself (a void mark of the totals area).
 struct Marca {
     int linha = 0;
     int coluna = 0;
     QString texto;
 };
 
-// One layout's row of the carried-totals table: where its body starts, how
-// many body lines a page takes, and what a full page gets at its foot, the
-// void marks over its totals, and the next page at its head.
-struct RegraTransporte {
-    // The first body row: the header leaves the current row one above it.
-    int primeiraLinha = 0;
-    // Body lines a page takes; the next one breaks the page.
-    int limite = 0;
-    QString aTransportar = QStringLiteral("A TRANSPORTAR....           ");
-    QString deTransporte = QStringLiteral("DE TRANSPORTE....           ");
-    QString mascara = QStringLiteral("##,###,##0.00");
+// Where a page break stands in one document's body: the row, the lines the
+// page has taken, the lines counted before printing, the breaks still
+// allowed, the running total, and the carried line's pending flag and mark.
+// Restarts for each document.
+struct EstadoPagina {
+    double NumeroFormulario = 0;
+    int LinhaAtual = 0;
+    int ItensNaPagina = 0;
+    double LinhasItens = 0;
+    double ValorTransportado = 0;
+    double PaginasRestantes = 0;
+    QString TransportePendente = QStringLiteral("N");
+    int LinhaDeTransporte = 0;
+};
+
+// One layout's row of the carried-totals table.
+struct RegraQuebra {
+    int limite = 0;        // body lines per page
+    int primeiraLinha = 0; // first body row of every page
+    int colunaTransportar = 28;
     int colunaTransporte = 10;
-    // Row of the carry line; 0: the row of the line that did not fit.
-    int linhaATransportar = 0;
-    // Body lines a new page has counted when the line that broke it prints:
-    // the brought-forward line and that line.
-    int linhasDepoisDaQuebra = 2;
-    // Printed over the totals of every page followed by another. A mark on
-    // the carry line's row that shares a cell with it is left out, so the
-    // carried total stays readable.
+    QString rotuloTransportar = QStringLiteral("A TRANSPORTAR....    ");
+    QString rotuloTransporte = QStringLiteral("DE TRANSPORTE .....  ");
+    QString mascaraTransportar = QStringLiteral("##,###,##0.00");
+    QString mascaraTransporte = QStringLiteral("###,###,##0.00");
+    // true: the break with the page budget (QuebraPaginaItens); false: the
+    // budget-less one (QuebraPaginaTransporte).
+    bool orcamento = true;
+    // With the budget: the row a continued page restarts from (0: the row
+    // above primeiraLinha), and whether the check itself moves the row down
+    // once before the brought-forward line (false: the caller moved it).
+    int linhaContinuada = 0;
+    bool avanca = true;
+    // Without the budget: the row of the carry line (0: the current row) and
+    // the lines a continued page has counted once its brought-forward line
+    // is printed.
+    int linhaTransportar = 0;
+    int reinicio = 0;
+    // Void marks the break prints over the totals of a page that continues.
+    // A mark on the carry line's row sharing a cell with it is left out, so
+    // the carried total stays readable.
     std::vector<Marca> anulacao;
+};
+
+// What a break does on the form besides its own two lines and marks.
+class FolhaQuebra {
+public:
+    virtual ~FolhaQuebra() = default;
+    virtual void Imp(int linha, int coluna, const QString& texto) = 0;
+    // The layout's own star fill and bottom number, before the new page.
+    virtual void AnulaTotais() {}
+    virtual void NumeroRodape() {}
+    virtual void Novapagina() = 0;
+    virtual void ImprimeCabecalhoNota() = 0;
+};
+
+// The break with the page budget, after each body line and before each
+// further line of one (the counters already advanced).
+void QuebraPaginaItens(EstadoPagina& e, const RegraQuebra& r, FolhaQuebra& folha);
+// The budget-less break: once the page count passes the limit, the carried
+// total, the star fill, the next page, its header and the brought-forward
+// line; the count restarts at the rule's value.
+void QuebraPaginaTransporte(EstadoPagina& e, const RegraQuebra& r, FolhaQuebra& folha);
+
+// The outbound continuous forms' row: the budget-less break with both lines
+// at column 10 in one mask, and two lines counted on a continued page.
+struct RegraTransporte : RegraQuebra {
+    RegraTransporte()
+    {
+        orcamento = false;
+        colunaTransportar = 10;
+        rotuloTransportar = QStringLiteral("A TRANSPORTAR....           ");
+        rotuloTransporte = QStringLiteral("DE TRANSPORTE....           ");
+        mascaraTransporte = mascaraTransportar;
+        reinicio = 2;
+    }
 };
 
 // Where the paginator prints: a text at a place of the current page, a new
@@ -50,7 +105,7 @@ public:
 // goes through ProximaLinha, which breaks the page when it is full.
 class PaginadorTransporte {
 public:
-    PaginadorTransporte(const RegraTransporte& regra, SaidaPaginada& saida);
+    PaginadorTransporte(const RegraQuebra& regra, SaidaPaginada& saida);
 
     // The body begins: the row above the first body row, no line counted,
     // nothing carried.
@@ -77,19 +132,17 @@ public:
     // piece on a body line of its own; the row is left on the last piece.
     void LinhasTexto(const QString& texto, int coluna);
 
-    int linha() const { return m_linha; }
-    int linhasNaPagina() const { return m_linhasNaPagina; }
-    double transportado() const { return m_transportado; }
+    int linha() const { return m_estado.LinhaAtual; }
+    int linhasNaPagina() const { return m_estado.ItensNaPagina; }
+    double transportado() const { return m_estado.ValorTransportado; }
     int paginas() const { return m_paginas; }
 
 private:
-    void AnulaTotais(int linhaTransporte, int fimTransporte);
+    class Folha;
 
-    const RegraTransporte& m_regra;
+    const RegraQuebra& m_regra;
     SaidaPaginada& m_saida;
-    int m_linha = 0;
-    int m_linhasNaPagina = 0;
-    double m_transportado = 0;
+    EstadoPagina m_estado;
     int m_paginas = 1;
 };
 

@@ -42,50 +42,6 @@ double OrcamentoPaginas(double linhas, int porPagina)
     return std::ceil(linhas / porPagina);
 }
 
-void QuebraPaginaItens(EstadoPagina& e, const RegraQuebra& r, FolhaQuebra& folha)
-{
-    if (e.ItensNaPagina >= r.limite - e.LinhaDeTransporte && e.LinhasItens > r.limite) {
-        e.TransportePendente = QStringLiteral("S");
-        e.LinhaAtual += 1;
-        folha.Imp(e.LinhaAtual, r.colunaTransportar,
-                  r.rotuloTransportar + FormatFloat(r.mascaraTransportar, e.ValorTransportado));
-        if (e.PaginasRestantes != 0) {
-            folha.AnulaTotais();
-            folha.NumeroRodape();
-            folha.Novapagina();
-            folha.ImprimeCabecalhoNota();
-            e.LinhaAtual = r.primeiraLinha - 1;
-            e.PaginasRestantes -= 1;
-            e.ItensNaPagina = 0;
-        }
-    }
-    e.LinhaAtual += 1;
-    if (e.TransportePendente == QLatin1String("S") && e.ValorTransportado > 0) {
-        folha.Imp(e.LinhaAtual, r.colunaTransporte,
-                  r.rotuloTransporte + FormatFloat(r.mascaraTransporte, e.ValorTransportado));
-        e.LinhaDeTransporte = 1;
-        e.TransportePendente = QStringLiteral("N");
-        e.LinhaAtual += 1;
-    }
-}
-
-void QuebraPaginaTransporte(EstadoPagina& e, const RegraQuebra& r, FolhaQuebra& folha)
-{
-    if (e.ItensNaPagina <= r.limite)
-        return;
-    folha.Imp(e.LinhaAtual, r.colunaTransportar,
-              r.rotuloTransportar + FormatFloat(r.mascaraTransportar, e.ValorTransportado));
-    folha.AnulaTotais();
-    folha.NumeroRodape();
-    folha.Novapagina();
-    folha.ImprimeCabecalhoNota();
-    e.LinhaAtual = r.primeiraLinha;
-    folha.Imp(e.LinhaAtual, r.colunaTransporte,
-              r.rotuloTransporte + FormatFloat(r.mascaraTransporte, e.ValorTransportado));
-    e.LinhaAtual += 1;
-    e.ItensNaPagina = r.reinicio;
-}
-
 void DistribuiItens(EstadoPagina& e, const RegraQuebra& r, FolhaQuebra& folha, ItensDaArea& itens)
 {
     const int linhas = itens.quantidade();
@@ -261,15 +217,20 @@ QStringList SqlItens(const ConsultaItens& c)
 {
     const QString unidade = c.produto && c.unidadePeso ? QStringLiteral("coalesce(P.CODIGO_UNIDADE_PESO, I.CODIGO_UNIDADE_MEDIDA)")
                                                        : QStringLiteral("I.CODIGO_UNIDADE_MEDIDA");
+    const QString codigo = c.codigoProduto.isEmpty() ? QStringLiteral("I.CODIGO_PRODUTO")
+                                                     : c.codigoProduto + QStringLiteral(" CODIGO_PRODUTO");
+    const QString semUnitario = c.unitarioComUnidade
+                                    ? QStringLiteral("coalesce(I.CODIGO_UNIDADE_MEDIDA, '0') = '0'")
+                                    : QStringLiteral("I.CODIGO_UNIDADE_MEDIDA = '0'");
     QStringList sql{
-        QStringLiteral("SELECT ") + ComPrograma(c.programa) + QStringLiteral("I.CODIGO_PRODUTO, I.DESCRICAO, I.PESO, "
-                                                                            "I.VALOR_TOTAL, I.INSS, I.IRRF, I.IPI, I.ICMS,"),
+        QStringLiteral("SELECT ") + ComPrograma(c.programa) + codigo +
+            QStringLiteral(", I.DESCRICAO, I.PESO, I.VALOR_TOTAL, I.INSS, I.IRRF, I.IPI, I.IPI_VALOR, I.ICMS,"),
         QStringLiteral("       I.CODIGO_SITUACAO_TRIBUTARIA,"),
         QStringLiteral("       CASE WHEN I.CODIGO_UNIDADE_MEDIDA = '0' THEN 0 ELSE I.QUANTIDADE END QUANTIDADE,"),
-        QStringLiteral("       CASE WHEN I.CODIGO_UNIDADE_MEDIDA = '0' THEN 0 ELSE I.VALOR_UNITARIO END VALOR_UNITARIO,"),
+        QStringLiteral("       CASE WHEN %1 THEN 0 ELSE I.VALOR_UNITARIO END VALOR_UNITARIO,").arg(semUnitario),
         QStringLiteral("       %1 CODIGO_UNIDADE_MEDIDA").arg(unidade)};
     if (c.produto)
-        sql << QStringLiteral("     , I.IPI_VALOR, CF.CODIGO_CLASSIFICACAO, CF.CODIGO_NCM CLASSIFICACAO_FISCAL");
+        sql << QStringLiteral("     , CF.CODIGO_CLASSIFICACAO, CF.CODIGO_NCM CLASSIFICACAO_FISCAL");
     sql << QStringLiteral("  FROM KORVA_MAT.ITEM_NOTA_SERVICO I");
     if (c.produto)
         sql << QStringLiteral("  LEFT JOIN KORVA_VEN.PRODUTO P ON P.CODIGO_PRODUTO = I.CODIGO_PRODUTO")
@@ -384,7 +345,11 @@ public:
     void Imp(int linha, int coluna, const QString& texto) override { m_n.rd.Imp(linha, coluna, texto); }
     void AnulaTotais() override { familia_nota_avulsa::AnulaTotais(m_n.rd, m_l.asteriscos); }
     void NumeroRodape() override { m_l.numeroRodape(m_n); }
-    void Novapagina() override { m_n.rd.Novapagina(); }
+    void Novapagina() override
+    {
+        m_n.rd.Novapagina();
+        ++m_n.pagina;
+    }
     void ImprimeCabecalhoNota() override { m_l.cabecalho(m_n); }
 
 private:
@@ -436,7 +401,15 @@ private:
 void ImprimeNota(NotaAvulsa& n, const LayoutAvulsa& l)
 {
     FolhaDaNota folha(n, l);
+    if (l.inicioNota)
+        l.inicioNota(n);
     l.cabecalho(n);
+    if (l.areaItens) {
+        l.areaItens(n, folha);
+        l.ultimaPagina(n);
+        l.numeroRodape(n);
+        return;
+    }
     db::Query& item = n.itens;
     item.close();
     item.paramByName(QStringLiteral("SEQ_NOTA")).setAsFloat(Numero(n.nota, "SEQUENCIAL_NOTA_SAIDA"));
@@ -466,21 +439,35 @@ double NumeroDoFormulario(db::Dataset& nota, bool numera, bool preview, bool pul
         return proprio;
     // The lock lasts until the number is stored: the write-back's commit.
     if (!preview)
-        familia_nota_saida::TravaSequencia(*db::Session::defaultSession(), programa);
+        familia_nota_saida::TravaSequencia(*db::Session::defaultSession(), QString());
     const double numero = familia_nota_saida::ProximaNota(Numero(nota, "CODIGO_EMPRESA"), programa);
     return pulaSeisZeros ? familia_nota_saida::PulaSeisZeros(numero) : numero;
 }
 
-void MarcaImpressa(double numero, double empresa, double sequencialNota, bool numera)
+void MarcaImpressa(double numero, double empresa, double sequencialNota, bool numera, const QString& programa)
 {
     db::Query marca;
-    marca.setSql(QStringLiteral("SELECT /*PRG#7962*/ korva_mat.pkg_nota_saida__marca_avulsa("
+    marca.setSql(QStringLiteral("SELECT ") + ComPrograma(programa) + QStringLiteral("korva_mat.pkg_nota_saida__marca_avulsa("
                                 ":nota::numeric, :empresa::numeric, :sequencial_nota_saida::numeric, "
                                 ":numera::boolean)"));
     marca.paramByName(QStringLiteral("nota")).setAsFloat(numero);
     marca.paramByName(QStringLiteral("empresa")).setAsFloat(empresa);
     marca.paramByName(QStringLiteral("sequencial_nota_saida")).setAsFloat(sequencialNota);
     marca.paramByName(QStringLiteral("numera")).setValue(numera);
+    marca.execSQL();
+}
+
+void MarcaSimples(double sequencialNota, bool serieU)
+{
+    db::Query marca;
+    if (serieU)
+        marca.setSql(QStringList{QStringLiteral("UPDATE KORVA_MAT.NOTA_SAIDA "), QStringLiteral("   SET SITUACAO = 'I' ,"),
+                                 QStringLiteral("       SERIE = 'U' "),
+                                 QStringLiteral(" WHERE SEQUENCIAL_NOTA_SAIDA = :1 ")});
+    else
+        marca.setSql(QStringList{QStringLiteral("UPDATE KORVA_MAT.NOTA_SAIDA "), QStringLiteral("   SET SITUACAO = 'I' "),
+                                 QStringLiteral(" WHERE SEQUENCIAL_NOTA_SAIDA = :1 ")});
+    marca.paramByName(QStringLiteral("1")).setAsFloat(sequencialNota);
     marca.execSQL();
 }
 
@@ -491,13 +478,20 @@ void ImprimeNotasAvulsas(QObject* owner, TRDprint& rd, const LayoutAvulsa& l)
     if (l.confirma && !ui::Dialogs::instance().printSetup(QStringLiteral("Imprimir"), copias))
         return;
     db::Session& sessao = *db::Session::defaultSession();
-    rd.TamanhoQteLinhas = l.linhas;
-    rd.TamanhoQteColunas = l.colunas;
-    rd.FonteTamanhoPadrao = l.fonte;
+    if (l.geometria) {
+        rd.TamanhoQteLinhas = l.linhas;
+        rd.TamanhoQteColunas = l.colunas;
+        rd.FonteTamanhoPadrao = l.fonte;
+        if (l.lpp)
+            rd.TamanhoQteLPP = *l.lpp;
+    }
+    if (l.abrePreview)
+        rd.OpcoesPreview.Preview = true;
     rd.Abrir();
-    // Nothing of a preview reaches paper: its forms are neither numbered nor marked.
-    const bool preview = rd.OpcoesPreview.Preview;
-    if (preview)
+    // Nothing of a preview reaches paper: its forms are neither numbered nor
+    // marked, unless the layout reaches paper only through its preview.
+    const bool grava = !rd.OpcoesPreview.Preview || l.gravaNoPreview;
+    if (!grava)
         rd.OpcoesPreview.BotaoImprimir = Inativo;
     familia_nota_saida::VerificaImpressora(rd);
 
@@ -506,20 +500,29 @@ void ImprimeNotasAvulsas(QObject* owner, TRDprint& rd, const LayoutAvulsa& l)
         nota.setSql(SqlNotas(l.consultaNota));
         db::Query itens;
         itens.setSql(SqlItens(l.consultaItens));
-        const bool sobTrava = NumeraSobTrava();
+        const bool controlaZero = NumeraSobTrava();
+        double formularios = 0;
         nota.open();
         for (nota.first(); !nota.eof();) {
             NotaAvulsa n{rd, nota, itens, {}};
             const double empresa = Numero(nota, "CODIGO_EMPRESA");
+            const double sequencial = Numero(nota, "SEQUENCIAL_NOTA_SAIDA");
             const bool reimpressao = Texto(nota, "SITUACAO") == QLatin1String("I");
-            const double numero = NumeroDoFormulario(nota, sobTrava, preview, l.pulaSeisZeros, l.programaNumero);
+            const bool porChamada = l.numeracao == LayoutAvulsa::Numeracao::Chamada;
+            const double numero =
+                porChamada ? (controlaZero ? Numero(nota, "NOTA_SAIDA") : formularios)
+                           : NumeroDoFormulario(nota, controlaZero, !grava, l.pulaSeisZeros, l.programaNumero);
             n.estado.NumeroFormulario = numero;
             ImprimeNota(n, l);
-            if (!reimpressao && !preview) {
+            if (grava && l.marcacao == LayoutAvulsa::Marcacao::Simples) {
+                MarcaSimples(sequencial, !controlaZero);
+            } else if (grava && !reimpressao) {
                 sessao.startTransaction();
-                MarcaImpressa(numero, empresa, Numero(nota, "SEQUENCIAL_NOTA_SAIDA"));
+                MarcaImpressa(numero, empresa, sequencial, true, l.programaMarca);
                 sessao.commit();
             }
+            if (porChamada && !controlaZero)
+                formularios += 1;
             nota.next();
             if (!nota.eof())
                 rd.Novapagina();

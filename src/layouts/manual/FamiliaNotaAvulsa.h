@@ -1,11 +1,13 @@
 #pragma once
 
+#include "layouts/PaginadorTransporte.h"
 #include "print/RDprintTypes.h"
 
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -40,61 +42,18 @@ QStringList Fatias(const QString& texto, int largura, int maximo);
 // rounded up.
 double OrcamentoPaginas(double linhas, int porPagina);
 
-// ---- Page state of one invoice (restarts for each) ----
+// ---- Page state of one invoice (restarts for each) and its break ----
 
-struct EstadoPagina {
-    double NumeroFormulario = 0;
-    int LinhaAtual = 0;
-    int ItensNaPagina = 0;
-    double LinhasItens = 0;
-    double ValorTransportado = 0;
-    double PaginasRestantes = 0;
-    QString TransportePendente = QStringLiteral("N");
-    int LinhaDeTransporte = 0;
-};
+using paginador::EstadoPagina;
+using paginador::FolhaQuebra;
+using paginador::QuebraPaginaItens;
+using paginador::QuebraPaginaTransporte;
+using paginador::RegraQuebra;
 
 // A star-fill text: on a page that continues, it covers a value field.
-struct Asterisco {
-    int linha;
-    int coluna;
-    QString texto;
-};
+using Asterisco = paginador::Marca;
 using Asteriscos = std::vector<Asterisco>;
 
-// The constants of a layout's page break.
-struct RegraQuebra {
-    int limite = 0;        // item lines per page
-    int primeiraLinha = 0; // first item line of every page
-    int colunaTransportar = 28;
-    int colunaTransporte = 10;
-    QString rotuloTransportar = QStringLiteral("A TRANSPORTAR....    ");
-    QString rotuloTransporte = QStringLiteral("DE TRANSPORTE .....  ");
-    QString mascaraTransportar = QStringLiteral("##,###,##0.00");
-    QString mascaraTransporte = QStringLiteral("###,###,##0.00");
-    // false: the budget-less break (QuebraPaginaTransporte), whose continued
-    // page's count starts at reinicio.
-    bool orcamento = true;
-    int reinicio = 0;
-};
-
-// What a break does on the form besides its own two lines.
-class FolhaQuebra {
-public:
-    virtual ~FolhaQuebra() = default;
-    virtual void Imp(int linha, int coluna, const QString& texto) = 0;
-    virtual void AnulaTotais() = 0;
-    virtual void NumeroRodape() = 0;
-    virtual void Novapagina() = 0;
-    virtual void ImprimeCabecalhoNota() = 0;
-};
-
-// The continuous-form break with the page budget, after each item line and
-// before each further line of an item (the counters already advanced).
-void QuebraPaginaItens(EstadoPagina& e, const RegraQuebra& r, FolhaQuebra& folha);
-// The budget-less break: once the page count passes the limit, the carried
-// total, the star fill, the next form, its header and the brought-forward
-// line; the count restarts at the rule's value.
-void QuebraPaginaTransporte(EstadoPagina& e, const RegraQuebra& r, FolhaQuebra& folha);
 // The item rows of an invoice as the item area walks them, in order.
 class ItensDaArea {
 public:
@@ -140,6 +99,8 @@ struct ConsultaItens {
     bool produto = false;      // with the product and its classification
     bool unidadePeso = false;  // the product's weight unit first (product form)
     QString tipo;              // 'P' or 'S': one area of a two-area form; empty: all
+    QString codigoProduto;     // the code's expression; empty: the column
+    bool unitarioComUnidade = false; // the unit value 0 also without a unit
 };
 // The items of :SEQ_NOTA in their order.
 QStringList SqlItens(const ConsultaItens& c);
@@ -183,7 +144,11 @@ double NumeroDoFormulario(db::Dataset& nota, bool numera, bool preview, bool pul
                           const QString& programa = QString());
 // A first print's marking in the open transaction: 'I' (with the number when
 // numera), the titles renamed by the number, the company's counter.
-void MarcaImpressa(double numero, double empresa, double sequencialNota, bool numera = true);
+void MarcaImpressa(double numero, double empresa, double sequencialNota, bool numera = true,
+                   const QString& programa = QStringLiteral("/*PRG#7962*/"));
+// The plain mark: 'I' (and SERIE 'U' when serieU), one statement standing by
+// itself, whatever the invoice's state.
+void MarcaSimples(double sequencialNota, bool serieU);
 
 // ---- The run ----
 
@@ -193,14 +158,33 @@ struct NotaAvulsa {
     db::Query& nota;
     db::Query& itens;
     EstadoPagina estado;
+    // The invoice's form being printed: 1 for its first.
+    int pagina = 1;
 };
 
 struct LayoutAvulsa {
-    // Page; LPP is left as RD has it.
+    // Page; LPP is left as RD has it unless given. Without geometria the
+    // whole page is as RD has it.
+    bool geometria = true;
     int linhas = 66, colunas = 96;
     TFonteTamanhoPadrao fonte = S12cpp;
+    std::optional<TTamanhoQteLPP> lpp;
     // The print dialog before anything else (a cancel leaves RD unopened).
     bool confirma = true;
+    // The preview switched on before the job opens.
+    bool abrePreview = false;
+    // The form number: Sequencia, the company's counter under its lock when
+    // controla_formulario is 0, else the invoice's own; Chamada, the own
+    // number when it is 0, else a count of the forms of the call from 0.
+    enum class Numeracao { Sequencia, Chamada } numeracao = Numeracao::Sequencia;
+    // The write-back: Avulsa, a first print's marking with the number, the
+    // titles and the counter in the numbering transaction; Simples, the
+    // plain mark of every invoice (SERIE 'U' with form control on).
+    enum class Marcacao { Avulsa, Simples } marcacao = Marcacao::Avulsa;
+    // A preview run numbered and written back as a printed one, its print
+    // button as RD has it (a layout that reaches paper only through it).
+    bool gravaNoPreview = false;
+    QString programaMarca = QStringLiteral("/*PRG#7962*/");
     ConsultaNota consultaNota;
     ConsultaItens consultaItens;
     QString programaNumero;  // comment of the lock and the next-number query
@@ -217,6 +201,10 @@ struct LayoutAvulsa {
     std::function<void(NotaAvulsa&, db::Query& item)> item;
     std::function<void(NotaAvulsa&)> ultimaPagina;
     std::function<void(NotaAvulsa&)> numeroRodape;
+    // Optional: the invoice's own readings before its header, and an item
+    // area of the layout's own in place of DistribuiItens over the items.
+    std::function<void(NotaAvulsa&)> inicioNota;
+    std::function<void(NotaAvulsa&, FolhaQuebra&)> areaItens;
 };
 
 // Prints the selection on one job: per invoice its form number (the
@@ -224,8 +212,10 @@ struct LayoutAvulsa {
 // own), the header, the items with carried totals over continued pages, the
 // last page, then in the same transaction its marking, the titles renamed
 // and the counter, committed before the next. A reprint takes no number and
-// writes nothing; so does a preview run, whose print button stays off. An
-// error rolls the invoice back, sends what was composed and goes on.
+// writes nothing; so does a preview run, whose print button stays off. The
+// row's numeracao, marcacao and gravaNoPreview vary this for the layouts
+// that number or mark otherwise. An error rolls the invoice back, sends what
+// was composed and goes on.
 void ImprimeNotasAvulsas(QObject* owner, TRDprint& rd, const LayoutAvulsa& layout);
 
 // Readings of the current row.

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "layouts/PaginadorTransporte.h"
+
+class QObject;
+
+namespace korva {
+
+class TRDprint;
+
+void impressao_nota_avulsa_dusmera(QObject* Owner, TRDprint* RD);
+// The layout's page break.
+paginador::RegraQuebra RegraQuebraDusmera();
+
+} // namespace korva
