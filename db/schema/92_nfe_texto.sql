@@ -43,6 +43,7 @@ ALTER TABLE korva_fis.empresa
   ADD COLUMN IF NOT EXISTS cnae varchar(10);
 
 ALTER TABLE korva_fin.cliente ADD COLUMN IF NOT EXISTS id_pais numeric;
+ALTER TABLE korva_agr.propriedade_rural ADD COLUMN IF NOT EXISTS inscricao_estadual varchar(20);
 ALTER TABLE korva_fis.pais ADD COLUMN IF NOT EXISTS codigo_bacen numeric(5);
 ALTER TABLE korva_ven.condicao_pagamento ADD COLUMN IF NOT EXISTS tipo_condicao numeric(1);
 ALTER TABLE korva_fin.local_entrega

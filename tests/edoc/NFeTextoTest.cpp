@@ -111,6 +111,15 @@ TEST_F(NFeTextoRegistrosTest, EachConditionAddsOrDropsItsLines)
          " 'Dourados', 'MS'), (72, 'MOTORISTA PROPRIO', 'sem documento', NULL, NULL, NULL, NULL, NULL);"
          "INSERT INTO korva_fin.local_entrega (id_local_entrega, endereco, numero, bairro, uf, cep, cgc, tipo_pessoa)"
          " VALUES (95, 'RUA ENTREGA', '50', 'DISTRITO', 'SP', '13500-000', '22.333.444/0001-05', 'J');"
+         "INSERT INTO korva_agr.propriedade_rural (id_propriedade_rural, nome, uf, endereco, cep, inscricao_estadual)"
+         " VALUES (96, 'FAZENDA SANTA RITA', 'MS', 'FAZENDA SANTA RITA', '79002-000', '28.765.432-1');"
+         "INSERT INTO korva_ven.categoria_pedido (sequencial_categoria_pedido, venda_orgao_publico) VALUES (52, 1);"
+         "INSERT INTO korva_mat.estado (uf, nome, codigo_regiao_uf) SELECT 'SP', 'SAO PAULO', 'SE'"
+         " WHERE NOT EXISTS (SELECT 1 FROM korva_mat.estado WHERE uf = 'SP');"
+         "UPDATE korva_mat.estado SET codigo_regiao_uf = 'SE' WHERE uf = 'SP';"
+         "INSERT INTO korva_ven.item_grupo_icms (id_item_grupo_icms, sequencial_grupo_icms, sequencial_categoria_pedido,"
+         " destino, observacao) VALUES (1, 3, 52, 'SE', E'ICMS DIFERIDO\\r\\nART. 1'), (2, 3, 52, 'SE', E'ICMS DIFERIDO\\r\\nART. 1'),"
+         " (3, 3, 52, 'NE', 'OUTRA REGIAO');"
          "INSERT INTO korva_fin.indice (codigo_indice) VALUES (5);"
          "INSERT INTO korva_fin.indice_valor (codigo_indice, data, valor) VALUES (5, '2026-12-16', 2);"_s);
 
@@ -185,6 +194,27 @@ TEST_F(NFeTextoRegistrosTest, EachConditionAddsOrDropsItsLines)
              titulo(k, 2, 200, {{"codigo_representante", 22}, {"desconto", 10}});
          },
          {u"Y02|%N|500.00|50.00|450.00|"_s, u"Y07|%K/1|2027-01-16|300.00|"_s}, {u"Y07|%K/2|"_s}},
+        {"rural property of an agribusiness company", {{"id_propriedade_rural", 96}}, {},
+         sql(u"UPDATE korva_fis.empresa SET ramo_atividade = 'AGRI' WHERE codigo_empresa = 1"_s),
+         {u"E|ACOUGUE BOI GORDO LTDA|287654321| |"_s,
+          u"E05|FAZENDA SANTA RITA|SN| |Sem bairro|5002704|Campo Grande|MS|79002000|1058|BRASIL|1933334444|"_s},
+         {}},
+        {"rural property of a meatpacking company", {{"id_propriedade_rural", 96}}, {}, {},
+         {u"E|ACOUGUE BOI GORDO LTDA|110042490114| |"_s,
+          u"E05|RUA DAS PALMEIRAS|120| |CENTRO|3550308|Mirquelho|SP|13500000|1058|BRASIL|1933334444|"_s},
+         {}},
+        {"price below the tax list's", {}, {},
+         sql(u"UPDATE korva.config_korva SET tabela_pauta = 77;"
+             "INSERT INTO korva_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco)"
+             " VALUES (77, 40, 12.5), (78, 40, 99)"_s),
+         {u"H|1|Pauta Fiscal: Prod.: 1001 Valor Pauta: 12.50.|"_s}, {}},
+        {"sale to a public body, ICMS group observations", {}, {},
+         sql(u"UPDATE korva_ven.pedido SET sequencial_categoria_pedido = 52 WHERE sequencial_pedido = %1 - 100;"
+             "UPDATE korva_ven.produto SET sequencial_grupo_icms = 3 WHERE sequencial_produto = 40"_s),
+         {u"Z| |Romaneio: 800. Nro pedido: 7%N. Seq.: %S. Motorista: JOAO. Nro lacre: 555. "
+          "VALOR DO ICMS DESCONTADO R$       60,00 Nat. Op.: 6101 Base Calc. Prod.: 500,00 Valor ICMS Prod.: 60,00 "
+          "Aliq.: 12,00 ;  ICMS DIFERIDOART. 1 |"_s},
+         {}},
         {"weights hidden, freight shown", {{"frete", 1234.5}}, {},
          sql(u"UPDATE korva_ven.parametros SET exibe_peso_nfe_saida = 0"_s),
          {u"X26|5|CAIXA|KORVA| | | |"_s}, {}},
@@ -204,14 +234,19 @@ TEST_F(NFeTextoRegistrosTest, EachConditionAddsOrDropsItsLines)
         EXPECT_EQ(ultimoRotulo, u"Buscando dados da Nota Fiscal"_s);
         const QStringList l = linhas(k);
         const auto troca = [&](QString s) {
-            return s.replace(u"%N"_s, QString::number(100 + n)).replace(u"%K"_s, QString::number(k));
+            return s.replace(u"7%N"_s, QString::number(7000 + n))
+                .replace(u"%S"_s, QString::number(n))
+                .replace(u"%N"_s, QString::number(100 + n))
+                .replace(u"%K"_s, QString::number(k));
         };
         for (const QString& p : c.presentes)
             EXPECT_TRUE(l.contains(troca(p))) << troca(p).toStdString() << "\n" << l.join(u'\n').toStdString();
         for (const QString& a : c.ausentes)
             for (const QString& linha : l)
                 EXPECT_FALSE(linha.startsWith(troca(a))) << linha.toStdString();
-        exec(u"UPDATE korva.config_korva SET recupera_ipi = 0; UPDATE korva_ven.parametros SET exibe_peso_nfe_saida = 1"_s);
+        exec(u"UPDATE korva.config_korva SET recupera_ipi = 0; UPDATE korva_ven.parametros SET exibe_peso_nfe_saida = 1;"
+             "UPDATE korva_fis.empresa SET ramo_atividade = 'FRIG' WHERE codigo_empresa = 1;"
+             "UPDATE korva.config_korva SET tabela_pauta = NULL; UPDATE korva_ven.produto SET sequencial_grupo_icms = NULL"_s);
         for (const QString& f : arquivos())
             QFile::remove(pasta.filePath(f));
     }
