@@ -114,6 +114,10 @@ TEST_F(NFeTextoRegistrosTest, EachConditionAddsOrDropsItsLines)
          "INSERT INTO korva_agr.propriedade_rural (id_propriedade_rural, nome, uf, endereco, cep, inscricao_estadual)"
          " VALUES (96, 'FAZENDA SANTA RITA', 'MS', 'FAZENDA SANTA RITA', '79002-000', '28.765.432-1');"
          "INSERT INTO korva_ven.categoria_pedido (sequencial_categoria_pedido, venda_orgao_publico) VALUES (52, 1);"
+         "INSERT INTO korva_ven.categoria_pedido (sequencial_categoria_pedido, valida_suframa) VALUES (53, 1);"
+         "INSERT INTO korva_fin.cliente (codigo_cliente, razao_social, cgc, tipo_pessoa, endereco, numero, bairro, uf,"
+         " cep, suframa, data_validade_suframa) VALUES (316, 'ZONA FRANCA LTDA', '12.345.678/0001-95', 'J', 'RUA Z', '1',"
+         " 'CENTRO', 'SP', '13500-000', '1234567890', '2026-12-16');"
          "INSERT INTO korva_mat.estado (uf, nome, codigo_regiao_uf) SELECT 'SP', 'SAO PAULO', 'SE'"
          " WHERE NOT EXISTS (SELECT 1 FROM korva_mat.estado WHERE uf = 'SP');"
          "UPDATE korva_mat.estado SET codigo_regiao_uf = 'SE' WHERE uf = 'SP';"
@@ -214,6 +218,22 @@ TEST_F(NFeTextoRegistrosTest, EachConditionAddsOrDropsItsLines)
          {u"Z| |Romaneio: 800. Nro pedido: 7%N. Seq.: %S. Motorista: JOAO. Nro lacre: 555. "
           "VALOR DO ICMS DESCONTADO R$       60,00 Nat. Op.: 6101 Base Calc. Prod.: 500,00 Valor ICMS Prod.: 60,00 "
           "Aliq.: 12,00 ;  ICMS DIFERIDOART. 1 |"_s},
+         {}},
+        {"foreign customer's country", {{"codigo_cliente", 312}}, {}, {},
+         {u"Z| |Pais destino: Uruguai. Romaneio: 800. Nro pedido: 7%N. Seq.: %S. Motorista: JOAO. Nro lacre: 555. "
+          "Nat. Op.: 6101 Base Calc. Prod.: 500,00 Valor ICMS Prod.: 60,00 Aliq.: 12,00 ;  |"_s},
+         {}},
+        {"SUFRAMA in force", {{"codigo_cliente", 316}}, {},
+         sql(u"UPDATE korva_ven.pedido SET sequencial_categoria_pedido = 53 WHERE sequencial_pedido = %1 - 100"_s),
+         {u"E|ZONA FRANCA LTDA| |123456789|"_s,
+          u"Z| |Romaneio: 800. Nro pedido: 7%N. Seq.: %S. Motorista: JOAO. Nro lacre: 555. Cadastro SUFRAMA nro: "
+          "1234567890 Validade: 16/12/2026. Nat. Op.: 6101 Base Calc. Prod.: 500,00 Valor ICMS Prod.: 60,00 "
+          "Aliq.: 12,00 ;  |"_s},
+         {}},
+        {"SUFRAMA expired", {{"codigo_cliente", 316}, {"data_emissao", QDateTime(QDate(2026, 12, 17), QTime(8, 0))}}, {},
+         sql(u"UPDATE korva_ven.pedido SET sequencial_categoria_pedido = 53 WHERE sequencial_pedido = %1 - 100"_s),
+         {u"Z| |Romaneio: 800. Nro pedido: 7%N. Seq.: %S. Motorista: JOAO. Nro lacre: 555. Nat. Op.: 6101 Base Calc. "
+          "Prod.: 500,00 Valor ICMS Prod.: 60,00 Aliq.: 12,00 ;  |"_s},
          {}},
         {"weights hidden, freight shown", {{"frete", 1234.5}}, {},
          sql(u"UPDATE korva_ven.parametros SET exibe_peso_nfe_saida = 0"_s),
