@@ -14,7 +14,7 @@ namespace korva {
     " WHEN 11 THEN regexp_replace(" x ", '(\\d{3})(\\d{3})(\\d{3})(\\d{2})', '\\1.\\2.\\3-\\4') ELSE " x " END"
 
 const QString kSqlDanfeNotas = QStringLiteral(
-    "SELECT /*PRG#8150*/ v.id_nota_fiscal, v.fantasia_emitente,"
+    "SELECT /*PRG#4520*/ v.id_nota_fiscal, v.fantasia_emitente,"
     "       concat(v.endereco_emitente, ', ', v.numero_emitente, ' - ', v.bairro_emitente) endereco_emitente,"
     "       concat(v.cep_emitente, ' - ', v.cidade_emitente, ' - ', v.uf_emitente) cidade_emitente,"
     "       concat('Fone: ', v.fone_emitente) fone_emitente,"
@@ -45,12 +45,12 @@ const QString kSqlDanfeNotas = QStringLiteral(
     " ORDER BY v.numero, v.id_nota_fiscal");
 
 const QString kSqlDanfeFaturas = QStringLiteral(
-    "SELECT /*PRG#8150*/ d.numero, d.data_vencimento::date vencimento, d.valor"
+    "SELECT /*PRG#4520*/ d.numero, d.data_vencimento::date vencimento, d.valor"
     "  FROM korva_nfe.vw_fatura2 f JOIN korva_nfe.nota_fiscal_duplicata d ON d.id_nota_fiscal = f.id_nota_fiscal"
     " WHERE f.id_nota_fiscal = :id_nota_fiscal ORDER BY d.data_vencimento, d.numero");
 
 const QString kSqlDanfeItens = QStringLiteral(
-    "SELECT /*PRG#8150*/ i.codigo_produto, i.descricao, i.ncm, i.tag_icms cst, i.cfop, i.unidade_comercial,"
+    "SELECT /*PRG#4520*/ i.codigo_produto, i.descricao, i.ncm, i.tag_icms cst, i.cfop, i.unidade_comercial,"
     "       " KORVA_VIRGULA("i.quantidade") " quantidade, i.valor_unitario::numeric(21,10) valor_unitario,"
     "       " KORVA_VIRGULA("i.valor_total") " valor_total, " KORVA_VIRGULA("i.base_icms") " base_icms,"
     "       " KORVA_VIRGULA("i.valor_icms") " valor_icms, " KORVA_VIRGULA("i.valor_ipi") " valor_ipi,"

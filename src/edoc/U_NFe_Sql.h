@@ -17,13 +17,13 @@ namespace korva::sqlnfetexto {
 
 // Look-up of one requested key: the row of the requested-invoice table.
 inline const QString kBuscaSaida = QStringLiteral(
-    "SELECT /*PRG#8150*/ lpad(ns.nota_saida::bigint::text, 9, '0') numero, lpad(coalesce(ns.serie, ''), 3, '0') serie,"
+    "SELECT /*PRG#4520*/ lpad(ns.nota_saida::bigint::text, 9, '0') numero, lpad(coalesce(ns.serie, ''), 3, '0') serie,"
     "       substr(concat(c.codigo_cliente::text, ' - ', c.razao_social), 1, 40) destinatario"
     "  FROM korva_mat.nota_saida ns JOIN korva_fin.cliente c ON c.codigo_cliente = ns.codigo_cliente"
     " WHERE ns.sequencial_nota_saida = :chave");
 
 inline const QString kBuscaEntrada = QStringLiteral(
-    "SELECT /*PRG#8150*/ lpad(coalesce(ne.nota_entrada, ne.numero_nota)::bigint::text, 9, '0') numero,"
+    "SELECT /*PRG#4520*/ lpad(coalesce(ne.nota_entrada, ne.numero_nota)::bigint::text, 9, '0') numero,"
     "       lpad(coalesce(ne.serie, ''), 3, '0') serie,"
     "       substr(concat(en.id_entidade::text, ' - ', en.nome), 1, 40) destinatario"
     "  FROM korva_mat.nota_entrada ne"
@@ -33,7 +33,7 @@ inline const QString kBuscaEntrada = QStringLiteral(
     " WHERE ne.sequencial_nota_entrada = :chave");
 
 inline const QString kParametros = QStringLiteral(
-    "SELECT /*PRG#8150*/ trim(p.pasta_destino_nfe) pasta_destino_nfe, nvl(p.identificacao_ambiente_nfe, 2) ambiente,"
+    "SELECT /*PRG#4520*/ trim(p.pasta_destino_nfe) pasta_destino_nfe, nvl(p.identificacao_ambiente_nfe, 2) ambiente,"
     "       trim(p.ip_nfe) ip_nfe, trim(p.porta_nfe) porta_nfe, nvl(p.tipo_emissor, 0) tipo_emissor,"
     "       nvl(p.imprime_danfe_conferencia, 0) imprime_danfe_conferencia"
     "  FROM korva_ven.parametros p WHERE p.codigo_empresa = :empresa");
@@ -41,7 +41,7 @@ inline const QString kParametros = QStringLiteral(
 // Outbound invoices of key 1, by number. :ambiente, the producing plants
 // (:produtores_cnpj, :produtores_nome, lists split by new lines).
 inline const QString kNotasSaida = QStringLiteral(
-    "SELECT /*PRG#8150*/ ns.sequencial_nota_saida chave, nvl(ns.id_nota_fiscal, 0) id_nota_fiscal,"
+    "SELECT /*PRG#4520*/ ns.sequencial_nota_saida chave, nvl(ns.id_nota_fiscal, 0) id_nota_fiscal,"
     "       ns.nota_saida::bigint::text nnf, nvl(ns.sequencial_romaneio, 0)::bigint::text sequencial_romaneio,"
     "       " KORVA_TXT("p.versao_xml_nfe") " versao,"
     "       concat('NFe', ch.chave) id,"
@@ -205,7 +205,7 @@ inline const QString kNotasSaida = QStringLiteral(
 
 // Items of one outbound invoice, one per lot row.
 inline const QString kItensSaida = QStringLiteral(
-    "SELECT /*PRG#8150*/ row_number() OVER (ORDER BY i.sequencial_item_saida_produto, l.id_item_saida_produto_lote)::text nitem,"
+    "SELECT /*PRG#4520*/ row_number() OVER (ORDER BY i.sequencial_item_saida_produto, l.id_item_saida_produto_lote)::text nitem,"
     "       CASE WHEN pauta.preco > 0 AND i.valor_unitario < pauta.preco"
     "            THEN concat('Pauta Fiscal: Prod.: ', pr.codigo_produto, ' Valor Pauta: ', " KORVA_VL("pauta.preco") ", '.')"
     "            ELSE ' ' END infadprod,"
@@ -290,7 +290,7 @@ inline const QString kTitulos = QStringLiteral(
     "    LEFT JOIN korva_fin.tipo_comissao tc ON tc.id_tipo_comissao = rp.id_tipo_comissao"
     "   WHERE ns.sequencial_nota_saida = :chave),"
     " s AS (SELECT sum(valor) vorig, sum(desconto) pdesc FROM t)"
-    "SELECT /*PRG#8150*/ :nfat::bigint::text nfat_, " KORVA_VL("s.vorig") " vorig,"
+    "SELECT /*PRG#4520*/ :nfat::bigint::text nfat_, " KORVA_VL("s.vorig") " vorig,"
     "       CASE WHEN nvl(s.vorig * s.pdesc / 100, 0) = 0 THEN ' ' ELSE " KORVA_VL("s.vorig * s.pdesc / 100") " END vdesc,"
     "       " KORVA_VL("s.vorig - nvl(s.vorig * s.pdesc / 100, 0)") " vliq,"
     "       " KORVA_TXT("t.numero_titulo") " ndup, " KORVA_TXT("to_char(t.vencimento, 'YYYY-MM-DD')") " dvenc,"
@@ -300,7 +300,7 @@ inline const QString kTitulos = QStringLiteral(
 
 // The observation text of an outbound invoice: one row per sentence.
 inline const QString kInfCpl = QStringLiteral(
-    "SELECT /*PRG#8150*/ texto FROM ("
+    "SELECT /*PRG#4520*/ texto FROM ("
     " SELECT 1 grupo, 0 ordem, concat('VALOR DO ICMS DESCONTADO R$ ', translate(to_char(v.soma, '999,999.99'), ',.', '.,')) texto"
     "   FROM (SELECT sum(round((nvl(i.base_icms, 0) - round(nvl(i.base_icms, 0) * nvl(i.aliquota_reducao, 0) / 100, 2))"
     "                          * nvl(i.aliquota_icms_nfe, 0) / 100, 2)) soma"
@@ -338,7 +338,7 @@ inline const QString kInfCpl = QStringLiteral(
 
 // Inbound invoices of key 1, by number.
 inline const QString kNotasEntrada = QStringLiteral(
-    "SELECT /*PRG#8150*/ ne.sequencial_nota_entrada chave, nvl(ne.id_nota_fiscal, 0) id_nota_fiscal,"
+    "SELECT /*PRG#4520*/ ne.sequencial_nota_entrada chave, nvl(ne.id_nota_fiscal, 0) id_nota_fiscal,"
     "       coalesce(ne.nota_entrada, ne.numero_nota)::bigint::text nnf, '0' sequencial_romaneio,"
     "       " KORVA_TXT("p.versao_xml_nfe") " versao, concat('NFe', ch.chave) id,"
     "       " KORVA_TXT("korva.codigo_uf_ibge(e.uf)::text") " cuf,"
@@ -432,7 +432,7 @@ inline const QString kNotasEntrada = QStringLiteral(
 
 // Items of one inbound invoice.
 inline const QString kItensEntrada = QStringLiteral(
-    "SELECT /*PRG#8150*/ row_number() OVER (ORDER BY i.sequencia, i.sequencial_item_entrada)::text nitem, ' ' infadprod,"
+    "SELECT /*PRG#4520*/ row_number() OVER (ORDER BY i.sequencia, i.sequencial_item_entrada)::text nitem, ' ' infadprod,"
     "       " KORVA_TXT("i.codigo_material::bigint::text") " cprod, ' ' cean,"
     "       " KORVA_TXT("substr(coalesce(nullif(trim(i.detalhes), ''), mt.nome), 1, 120)") " xprod,"
     "       lpad(replace(coalesce(cf.codigo_ncm, ''), '.', ''), 8, '0') ncm, ' ' ex_tipi, ' ' genero,"
@@ -476,13 +476,13 @@ inline const QString kItensEntrada = QStringLiteral(
 
 // The stored text of one invoice, one row whoever writes it.
 inline const QString kGravaSaida = QStringLiteral(
-    "INSERT /*PRG#8150*/ INTO korva_mat.arquivo_texto_nfe (sequencial_nota_saida, nfe, data_criacao, usuario_criacao)"
+    "INSERT /*PRG#4520*/ INTO korva_mat.arquivo_texto_nfe (sequencial_nota_saida, nfe, data_criacao, usuario_criacao)"
     " VALUES (:chave, :nfe, korva.sysdate(), upper(session_user))"
     " ON CONFLICT (sequencial_nota_saida) DO UPDATE SET nfe = excluded.nfe, data_criacao = excluded.data_criacao,"
     " usuario_criacao = excluded.usuario_criacao");
 
 inline const QString kGravaEntrada = QStringLiteral(
-    "INSERT /*PRG#8150*/ INTO korva_mat.arquivo_texto_nfe_entrada (sequencial_nota_entrada, nfe, data_criacao, usuario_criacao)"
+    "INSERT /*PRG#4520*/ INTO korva_mat.arquivo_texto_nfe_entrada (sequencial_nota_entrada, nfe, data_criacao, usuario_criacao)"
     " VALUES (:chave, :nfe, korva.sysdate(), upper(session_user))"
     " ON CONFLICT (sequencial_nota_entrada) DO UPDATE SET nfe = excluded.nfe, data_criacao = excluded.data_criacao,"
     " usuario_criacao = excluded.usuario_criacao");
