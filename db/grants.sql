@@ -347,3 +347,7 @@ GRANT INSERT, DELETE ON korva_ven.item_pedido_exportacao TO korva_user;
 GRANT USAGE ON SEQUENCE korva_ven.sq_item_pedido_expedir TO korva_user;
 GRANT SELECT ON korva_ven.preco_frete_faixa_km TO korva_user;
 GRANT SELECT ON korva_ven.preco_frete_faixa_kg TO korva_user;
+-- ---- NF-e text-layout export ----
+GRANT INSERT, UPDATE (nfe, data_criacao, usuario_criacao) ON korva_mat.arquivo_texto_nfe TO korva_user;
+GRANT SELECT, INSERT, UPDATE (nfe, data_criacao, usuario_criacao) ON korva_mat.arquivo_texto_nfe_entrada TO korva_user;
+GRANT SELECT ON korva_mat.tributacao_entrada TO korva_user;

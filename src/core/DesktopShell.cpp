@@ -9,6 +9,8 @@ namespace korva {
 
 bool DesktopShell::open(const QString& file) { return QDesktopServices::openUrl(QUrl::fromLocalFile(file)); }
 
+bool DesktopShell::openUrl(const QString& url) { return QDesktopServices::openUrl(QUrl(url)); }
+
 bool DesktopShell::print(const QString& file)
 {
     // "--" ends lp's options, so a name that starts with "-" stays a file.

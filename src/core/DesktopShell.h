@@ -12,6 +12,7 @@ public:
     bool open(const QString& file) override;
     bool print(const QString& file) override;
     bool printTo(const QString& file, const QString& queue, int copies) override;
+    bool openUrl(const QString& url) override;
 };
 
 } // namespace korva

@@ -20,4 +20,6 @@ void Shell::setInstance(Shell* s) { instalado = s; }
 
 bool Shell::printTo(const QString&, const QString&, int) { return false; }
 
+bool Shell::openUrl(const QString&) { return false; }
+
 } // namespace korva

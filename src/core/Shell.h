@@ -18,6 +18,9 @@ public:
     // given copies; false when that could not start. A shell that cannot
     // choose a queue answers false.
     virtual bool printTo(const QString& file, const QString& queue, int copies);
+    // Opens the address in the default browser; false when that could not
+    // start. A shell without a browser answers false.
+    virtual bool openUrl(const QString& url);
 
     static Shell& instance();
     // Installs s (not owned); nullptr restores the desktop's.

@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalBlocker>
+#include <QDir>
 #include <QTemporaryDir>
 #include <csignal>
 #include <cstring>
@@ -554,19 +555,52 @@ TEST_F(ImpressaoFormularioNegativoTest, ANegativeControlPrintsNothing)
 
 class ImpressaoHomologacaoTest : public ImpressaoBase {};
 
-TEST_F(ImpressaoHomologacaoTest, InvoicesForTheGeneratorAreNotAvailableYetAndTooManyAreRefused)
+TEST_F(ImpressaoHomologacaoTest, InvoicesGoToTheTextFileNumberedFromTheFormAndTooManyAreRefused)
 {
-    ASSERT_NO_FATAL_FAILURE(prepara({{"utiliza_nfe", 1}, {"identificacao_ambiente_nfe", 2}}));
+    QTemporaryDir pasta;
+    ASSERT_NO_FATAL_FAILURE(prepara({{"utiliza_nfe", 1}, {"identificacao_ambiente_nfe", 2}, {"tipo_emissor", 2},
+                                     {"pasta_destino_nfe", pasta.path()}},
+                                    1));
+    exec(QStringLiteral("INSERT INTO korva_fin.cidade (codigo_cidade, descricao, uf, codigo_municipio_ibge) "
+                        "VALUES (9002, 'MIRQUELHO', 'SP', '3550308');"
+                        "INSERT INTO korva_fin.cep (cep, codigo_cidade) VALUES ('13500000', 9002);"
+                        "UPDATE korva_fis.empresa SET cep = '13500-000', uf = 'SP' WHERE codigo_empresa = %1")
+             .arg(n(empresa)));
     ASSERT_NO_FATAL_FAILURE(abreTela(romaneio));
-    const QString antes = estados();
+    // The file's name carries the server's clock.
+    exec(QStringLiteral("SELECT set_config('korva.data_servidor', '2026-12-17 10:00:00', false)"));
+    const double sugestao =
+        scalar(QStringLiteral("SELECT max(nota_saida) + 1 FROM korva_mat.nota_saida WHERE codigo_empresa = %1 "
+                              "AND serie = '1' AND especie = 'NFE'")
+                   .arg(n(empresa)))
+            .toDouble();
+    const QString nome = QStringLiteral("NFe_500-501_KORVA_TESTE_17122026100000(Romaneio_%1).txt").arg(n(romaneio));
     test::ScriptedDialogs dialogs;
     detalhes(dialogs, [&](TF_Nota_Faturada& f) { EXPECT_EQ(imprimeTudo(f), QString()); });
-    dialogs.expectMessage(QStringLiteral("A função \"Gerar NF-e\" ainda não está disponível nesta versão."), ui::Ok,
+    dialogs.expectModal([&](QWidget* w) {
+        auto* d = qobject_cast<TF_Numero_Nota*>(w);
+        EXPECT_TRUE(d);
+        if (d) {
+            d->CurrencyEdit1->SetValue(500);
+            d->B_OK->click();
+        }
+        return 0;
+    });
+    dialogs.expectMessage(QStringLiteral("A última Nota de Saída impressa foi a %1\rConfirma a Impressão da Nota de "
+                                         "número: 500?")
+                              .arg(n(sugestao)),
+                          ui::Yes, ui::MsgType::Information);
+    dialogs.expectMessage(QStringLiteral("Arquivo %1 gerado com sucesso!\rSalvo em: %2").arg(nome, pasta.path()), ui::Ok,
                           ui::MsgType::Information);
+    dialogs.expectPrintSetup(true);
     tela->Detalhes1Click(tela->Detalhes1);
     dialogs.verify();
-    EXPECT_TRUE(sink.jobs.isEmpty());
-    EXPECT_EQ(estados(), antes);
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files), QStringList{nome});
+    // The cancelled third invoice stays out of the file and of the rows.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(sequencial_nota_saida::text, ',' ORDER BY sequencial_nota_saida) "
+                                    "FROM korva_mat.arquivo_texto_nfe")),
+              n(notas[0]) + QLatin1Char(',') + n(notas[1]));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM korva.clausula_in WHERE chave = 2")), QStringLiteral("0"));
 
     // 201 valid invoices would not fit the generator's key list: refused
     // before anything is handed over.
