@@ -1,4 +1,4 @@
-#include "Fixture.h"
+#include "billing/Fixture.h"
 
 #include "banking/ModeloPagina.h"
 #include "billing/U_MensagemNossoNumero.h"
@@ -477,7 +477,7 @@ TEST_F(ImpressaoCobrancaTest, OrdemDeEntregaDeDoisRomaneios)
     // The load-list numbers are the test's keys.
     modelo.replace(db::formatFloat(u"#,0;-#,0"_s, r1), u"<romaneio 1>"_s)
         .replace(db::formatFloat(u"#,0;-#,0"_s, r2), u"<romaneio 2>"_s);
-    test::expectGoldenIn(test::sourceDir() + u"/tests/billing/golden"_s, u"ordem_entrega_faturamento.txt"_s,
+    test::expectGoldenIn(test::sourceDir() + u"/tests/billing_cobranca/golden"_s, u"ordem_entrega_faturamento.txt"_s,
                          modelo.toUtf8());
     EXPECT_EQ(chave(0).split(u',').size(), 3);
     ASSERT_EQ(tela->OrdemCarregamento->ppImage1->tag, 1);
