@@ -351,3 +351,5 @@ GRANT SELECT ON korva_ven.preco_frete_faixa_kg TO korva_user;
 GRANT INSERT, UPDATE (nfe, data_criacao, usuario_criacao) ON korva_mat.arquivo_texto_nfe TO korva_user;
 GRANT SELECT, INSERT, UPDATE (nfe, data_criacao, usuario_criacao) ON korva_mat.arquivo_texto_nfe_entrada TO korva_user;
 GRANT SELECT ON korva_mat.tributacao_entrada TO korva_user;
+-- ---- Boleto and duplicate prints of billing ----
+GRANT SELECT ON korva_ven.tabela_preco TO korva_user;

@@ -139,3 +139,8 @@ BEGIN
   END LOOP;
   RETURN CASE WHEN (10 - soma % 10) % 10 = substr(p_gtin, n, 1)::int THEN 1 ELSE 0 END;
 END $$;
+-- korva.retira_espacos_enter(texto): the text without blanks and line breaks.
+CREATE FUNCTION korva.retira_espacos_enter(p_texto varchar) RETURNS varchar
+LANGUAGE sql IMMUTABLE AS $$
+  SELECT pg_catalog.translate(p_texto, E' \r\n', '')
+$$;

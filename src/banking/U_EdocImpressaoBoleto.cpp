@@ -46,6 +46,50 @@ const RegrasPreenchimento RegrasImpressaoLaser = {
     .LinhasImpressaoDireta = true,
 };
 
+// Both invoicing prints: the direct print's lines with the protest line of
+// METODO_B, each title's own parameters, no approval inputs.
+const RegrasPreenchimento RegrasBoletoFaturamento = {
+    .NomeBeneficiario604 = false,
+    .CodigoCedentePorBanco = false,
+    .Cedente7posicoes = false,
+    .EntradasHomologacao = false,
+    .ValoresPorOpcao = false,
+    .LinhasMensagem = false,
+    .LinhasImpressaoDireta = true,
+    .ConvenioPagamento = false,
+    .AbatimentoMetodoC = false,
+    .ConvenioBanco1 = true,
+    .ObservacaoDaFaixa = true,
+    .MetodoBSemObservacao = true,
+    .ProtestoMetodoB = true,
+    .DocumentoPessoa15 = false,
+    .AbatimentoComObservacao = false,
+    .AvalistaEmpresa = true,
+    .NumeroDocumentoArquivo = false,
+    .CobreBemX = RegrasPreenchimento::Componente::NaoUsa,
+};
+
+const RegrasPreenchimento RegrasBoletoNotaFaturada = {
+    .NomeBeneficiario604 = false,
+    .CodigoCedentePorBanco = false,
+    .Cedente7posicoes = false,
+    .EntradasHomologacao = false,
+    .ValoresPorOpcao = false,
+    .LinhasMensagem = false,
+    .LinhasImpressaoDireta = true,
+    .ConvenioPagamento = false,
+    .AbatimentoMetodoC = true,
+    .ConvenioBanco1 = false,
+    .ObservacaoDaFaixa = true,
+    .MetodoBSemObservacao = false,
+    .ProtestoMetodoB = true,
+    .DocumentoPessoa15 = true,
+    .AbatimentoComObservacao = true,
+    .AvalistaEmpresa = true,
+    .NumeroDocumentoArquivo = false,
+    .CobreBemX = RegrasPreenchimento::Componente::ProximoTitulo,
+};
+
 namespace {
 
 // The engine's amounts are ten-thousandths.
@@ -234,12 +278,16 @@ TF_eDocImpressaoBoleto::BoletoPreenchido TF_eDocImpressaoBoleto::PreencherBoleto
     }
     AcabouFaixaNN(banco_NN, sequencial_conta);
 
-    // The outside component prints the title, and the caller's whole run ends.
-    if (numero("UTILIZA_COBREBEMX") == 1) {
+    // The outside component prints the title; the caller's whole run ends,
+    // or goes on with its next title.
+    if (numero("UTILIZA_COBREBEMX") == 1 && Regras.CobreBemX != RegrasPreenchimento::Componente::NaoUsa) {
         if (banco == 104)
             NumeroBoletoTitulo = NumeroBoletoTitulo.mid(1);
         ImprimirBoletoCobreBemX();
-        ui::Abort();
+        if (Regras.CobreBemX == RegrasPreenchimento::Componente::EncerraChamada)
+            ui::Abort();
+        saida.ImpressoPeloComponente = true;
+        return saida;
     }
 
     const QString localPagamento = texto("local_pagamento");
@@ -294,7 +342,7 @@ TF_eDocImpressaoBoleto::BoletoPreenchido TF_eDocImpressaoBoleto::PreencherBoleto
 
     b.AceiteDocumento = texto("aceite_cobranca") == u"S" ? adSim : adNao;
 
-    if (banco == 246 || banco == 643)
+    if (Regras.ConvenioPagamento && (banco == 246 || banco == 643))
         ced.CodigoConvenio = texto("CODIGO_CONVENIO_PAGAMENTO");
     if (banco == 453) {
         const QString id = texto("identificacao_empresa_cobranca");
@@ -336,8 +384,11 @@ TF_eDocImpressaoBoleto::BoletoPreenchido TF_eDocImpressaoBoleto::PreencherBoleto
     }
     Q_AgenciaBoleto->close();
 
+    if (Regras.ConvenioBanco1 && banco == 1)
+        ced.CodigoConvenio = NumeroBoletoTitulo.left(NumeroBoletoTitulo.size() == 17 ? 7 : 6);
+
     b.DataDocumento = campo("DATA_EMISSAO").toDateTime();
-    b.NumeroDocumento = NomeArquivoValido(texto("NUMERO_TITULO"));
+    b.NumeroDocumento = Regras.NumeroDocumentoArquivo ? NomeArquivoValido(texto("NUMERO_TITULO")) : texto("NUMERO_TITULO");
     b.DataProcessamento = gbAgora();
     b.NossoNumero = NumeroBoletoTitulo;
 
@@ -367,7 +418,7 @@ TF_eDocImpressaoBoleto::BoletoPreenchido TF_eDocImpressaoBoleto::PreencherBoleto
     const double valor = numero("VALOR");
     b.ValorDocumento = moeda(valor);
 
-    const bool metodoCHE = Metodo_Faturamento == u"METODO_C" || Metodo_Faturamento == u"METODO_H"
+    const bool metodoCHE = (Metodo_Faturamento == u"METODO_C" && Regras.AbatimentoMetodoC) || Metodo_Faturamento == u"METODO_H"
                            || Metodo_Faturamento == u"METODO_E";
     if (!Regras.ValoresPorOpcao || OpcaoValor != 2) {
         if (!metodoCHE) {
@@ -389,9 +440,16 @@ TF_eDocImpressaoBoleto::BoletoPreenchido TF_eDocImpressaoBoleto::PreencherBoleto
     ObservacaoValorAbatimento = 0;
     ObservacaoDiasProtesto = 0;
     Q_Observacao_Banco->close();
-    Q_Observacao_Banco->paramByName(u"BANCO"_s)
-        .setAsFloat(!conta.BancoCorrespondente.isEmpty() ? numero("BANCO_CORRESPONDENTE") : Codigo_Banco);
-    Q_Observacao_Banco->paramByName(u"SEQUENCIAL_CONTA_CORRENTE"_s).setValue(campo("SEQ_CONTA_CORRENTE_DEFAULT"));
+    if (Regras.ObservacaoDaFaixa) {
+        Q_Observacao_Banco->setSql(boleto_sql::ObservacaoBancoFaturamento);
+        Q_Observacao_Banco->paramByName(u"BANCO"_s).setAsFloat(correspondente == u"320" ? 320 : Codigo_Banco);
+        Q_Observacao_Banco->paramByName(u"SEQUENCIAL_CONTA_CORRENTE"_s).setAsFloat(sequencial_conta);
+    } else {
+        Q_Observacao_Banco->setSql(boleto_sql::ObservacaoBanco);
+        Q_Observacao_Banco->paramByName(u"BANCO"_s)
+            .setAsFloat(!conta.BancoCorrespondente.isEmpty() ? numero("BANCO_CORRESPONDENTE") : Codigo_Banco);
+        Q_Observacao_Banco->paramByName(u"SEQUENCIAL_CONTA_CORRENTE"_s).setValue(campo("SEQ_CONTA_CORRENTE_DEFAULT"));
+    }
     Q_Observacao_Banco->open();
     const db::Field& observacaoBanco = Q_Observacao_Banco->fieldByName(u"OBSERVACAO_BOLETO"_s);
     QString observacao;
@@ -400,8 +458,9 @@ TF_eDocImpressaoBoleto::BoletoPreenchido TF_eDocImpressaoBoleto::PreencherBoleto
             b.Instrucoes.append(u"  "_s);
         b.GeraObsevacaoPadraoVariaveis =
             qint32(Q_Observacao_Banco->fieldByName(u"GERAR_OBS_PADRAO_VARIAVEIS"_s).asFloat());
-        observacao =
-            SubstituirObservacao(observacaoBanco.asString(), b.GeraObsevacaoPadraoVariaveis, OpcaoValor);
+        observacao = Regras.ObservacaoDaFaixa
+                         ? SubstituirObservacaoFaturamento(observacaoBanco.asString())
+                         : SubstituirObservacao(observacaoBanco.asString(), b.GeraObsevacaoPadraoVariaveis, OpcaoValor);
         b.Instrucoes.append(observacao);
     }
     if (Regras.EntradasHomologacao)
@@ -419,7 +478,8 @@ TF_eDocImpressaoBoleto::BoletoPreenchido TF_eDocImpressaoBoleto::PreencherBoleto
     const bool semObservacao = observacao.isEmpty();
     const bool comValores = OpcaoValor != 2;
     QStringList& linhas = b.Instrucoes;
-    if (Metodo_Faturamento == u"METODO_B" && numero("EMPRESA_LOCAL") == 1 && Regras.LinhasImpressaoDireta) {
+    if (Metodo_Faturamento == u"METODO_B" && numero("EMPRESA_LOCAL") == 1 && Regras.LinhasImpressaoDireta
+        && !Regras.ProtestoMetodoB) {
         linhas.append(u"  "_s);
         linhas.append(u"  "_s);
         linhas.append(u"C.N.P.J./CEDENTE - "_s + dadoCedente("CGC"));
@@ -439,6 +499,8 @@ TF_eDocImpressaoBoleto::BoletoPreenchido TF_eDocImpressaoBoleto::PreencherBoleto
             linhas.append(u"Sujeito a protesto apos 03 dias do vencimento"_s);
         linhas.append(u"***Ordem de pagamento nao quita o boleto***"_s);
     } else if (Metodo_Faturamento == u"METODO_B" && numero("EMPRESA_LOCAL") == 1) {
+        if (Regras.MetodoBSemObservacao)
+            linhas.clear();
         linhas.append(u"  "_s);
         linhas.append(valor > 300 ? u"PROTESTAR APOS 05 DIAS CORRIDOS DO VENCIMENTO"_s
                                   : u"PROTESTAR APOS 20 DIAS CORRIDOS DO VENCIMENTO"_s);
@@ -486,7 +548,7 @@ TF_eDocImpressaoBoleto::BoletoPreenchido TF_eDocImpressaoBoleto::PreencherBoleto
         sacado.NumeroCPFCGC = Numero15Digitos(texto("CNPJ_CLIENTE"));
     } else {
         sacado.TipoInscricao = tiPessoaFisica;
-        sacado.NumeroCPFCGC = texto("CNPJ_CLIENTE");
+        sacado.NumeroCPFCGC = Regras.DocumentoPessoa15 ? Numero15Digitos(texto("CNPJ_CLIENTE")) : texto("CNPJ_CLIENTE");
     }
     sacado.Endereco.Rua = texto("ENDERECO");
     sacado.Endereco.CEP = texto("CEP").left(8);
@@ -495,12 +557,14 @@ TF_eDocImpressaoBoleto::BoletoPreenchido TF_eDocImpressaoBoleto::PreencherBoleto
     sacado.Endereco.Estado = texto("UF").left(2);
 
     const bool abatimentoNoBoleto =
-        Q_Parametros->fieldByName(u"desconto_abatimento_boleto"_s).asFloat() == 1 && !ObservacaoValorAbatimento;
+        Q_Parametros->fieldByName(u"desconto_abatimento_boleto"_s).asFloat() == 1
+        && (!ObservacaoValorAbatimento || Regras.AbatimentoComObservacao);
     b.DescontoAbatimento = abatimentoNoBoleto ? moeda(numero("desconto_abatimento")) : 0;
 
     if (temCorrespondente || numero("imprime_sacador_avalista") == 1) {
         b.SacadoAvalista.Nome = texto("sacador_avalista");
-        b.SacadoAvalista.NumeroCPFCGC = FormatarInscricaoAvalista(texto("Sacador_Avalista_CNPJ"));
+        b.SacadoAvalista.NumeroCPFCGC = Regras.AvalistaEmpresa ? Numero15Digitos(texto("cnpj"))
+                                                               : FormatarInscricaoAvalista(texto("Sacador_Avalista_CNPJ"));
     }
 
     // The direct print reads each title's company, the others the first title's.

@@ -32,11 +32,31 @@ struct RegrasPreenchimento {
     bool ValoresPorOpcao;        // discount, abatement and interest only when the value is not the updated one
     bool LinhasMensagem;         // the digitable line, the payment place and the message lines for storing
     bool LinhasImpressaoDireta;  // the direct print's fixed lines and each title's delivery receipt
+    // Where the invoicing prints (the load-list range, the invoiced documents) differ:
+    bool ConvenioPagamento = true;        // banks 246 and 643 take CODIGO_CONVENIO_PAGAMENTO as agreement
+    bool AbatimentoMetodoC = true;        // METODO_C gives the discount as an abatement
+    bool ConvenioBanco1 = false;          // bank 1's agreement from the nosso número (7 of 17 characters, else 6)
+    bool ObservacaoDaFaixa = false;       // the range account's template (the correspondent bank only when 320), five placeholders
+    bool MetodoBSemObservacao = false;    // METODO_B drops the observation before its lines
+    bool ProtestoMetodoB = false;         // METODO_B keeps its protest line beside the direct print's other lines
+    bool DocumentoPessoa15 = false;       // a person payer's document zero-padded to 15 as well
+    bool AbatimentoComObservacao = false; // DescontoAbatimento also when the template held the abatement
+    bool AvalistaEmpresa = false;         // the guarantor's document is the company's CNPJ
+    bool NumeroDocumentoArquivo = true;   // the document number cleaned as a file name
+    // An account of the outside component: the component prints the title and
+    // the whole call ends, or the caller goes on with the next title, or the
+    // boleto object prints it like any other.
+    enum class Componente { EncerraChamada, ProximoTitulo, NaoUsa };
+    Componente CobreBemX = Componente::EncerraChamada;
 };
 // The boleto generated and kept in the database.
 extern const RegrasPreenchimento RegrasBoletoGerado;
 // The direct print on the page printer, which stores nothing.
 extern const RegrasPreenchimento RegrasImpressaoLaser;
+// The invoicing screen's boletos of a range of load lists.
+extern const RegrasPreenchimento RegrasBoletoFaturamento;
+// The boletos of the invoiced documents of a load list.
+extern const RegrasPreenchimento RegrasBoletoNotaFaturada;
 
 class ObjetoCobreBemX;
 
@@ -106,6 +126,8 @@ public:
         QString LinhaDigitavel;
         QString LocalPagamento;
         std::array<QString, 8> LinhasMensagem;
+        // The outside component printed the title (Componente::ProximoTitulo).
+        bool ImpressoPeloComponente = false;
     };
     // Fills gbBoleto for the title query's current row.
     BoletoPreenchido PreencherBoleto(int OpcaoValor, const RegrasPreenchimento& Regras = RegrasBoletoGerado);
@@ -128,6 +150,9 @@ public:
     QString SubstituirDataProtesto(const QString& Texto, const QString& Data);
     // The eleven in their order, with the title query's current row.
     QString SubstituirObservacao(const QString& Texto, int GerarObsPadrao, int Supressao);
+    // The invoicing prints' five: invoice, order, customer and agent, the
+    // abatement sentence and the fine as plain decimal text.
+    QString SubstituirObservacaoFaturamento(const QString& Texto);
 
     // Generation of a set of titles (selection key 9 for Origem "A", else 10).
     bool GerenciarGeracaoBoleto(TOperacaoBoleto Operacao, bool Enviar, bool SomenteLinhaDigitavel);

@@ -18,7 +18,7 @@ struct Diferenca {
 // The invoice of the title: the laser text reaches the invoices of the
 // relation's order too, and the invoice selection stands inside it as well.
 const QString NotaLaser = uR"sql(left join (select r.sequencial_titulo_receber, ns.sequencial_nota_saida, ns.nota_saida,
-                    p.numero_pedido, p.codigo_representante
+                    ns.valor_total, p.numero_pedido, p.codigo_representante
                from korva_fin.relacionamento_titulo_receber r
                join korva_mat.nota_saida ns
                  on ns.sequencial_nota_saida = r.sequencial_nota_saida
@@ -28,7 +28,7 @@ const QString NotaLaser = uR"sql(left join (select r.sequencial_titulo_receber, 
               /*CRITERIO-01(I)*/ and ns.sequencial_nota_saida in (select numero from korva.clausula_in where chave = 9) /*CRITERIO-01(F)*/
             ) nf on nf.sequencial_titulo_receber = tr.sequencial_titulo_receber)sql"_s;
 const QString NotaAvulso = uR"sql(join (select r.sequencial_titulo_receber, ns.sequencial_nota_saida, ns.nota_saida,
-               p.numero_pedido, p.codigo_representante
+               ns.valor_total, p.numero_pedido, p.codigo_representante
           from korva_fin.relacionamento_titulo_receber r
           join korva_mat.nota_saida ns on ns.sequencial_nota_saida = r.sequencial_nota_saida
           left join korva_ven.pedido p on p.sequencial_pedido = ns.sequencial_pedido
@@ -69,9 +69,7 @@ const QString Titulos = uR"sql(select /*PRG# 9070*/ t.*,
                tr.sequencial_titulo_receber, tr.data_emissao, tr.numero_titulo_banco, tr.desconto, tr.data_desconto,
                tr.mora_diaria, tr.seq_conta_correspondente, tr.banco_correspondente, tr.supplier_codigo_autorizacao,
                tr.codigo_empresa_local empresa_local,
-               nvl(case b.numero_documento_boleto when 'P' then nf.numero_pedido::text
-                                                  when 'N' then nf.nota_saida::text
-                                                  else tr.numero_titulo end, tr.numero_titulo) numero_titulo,
+               #NUMERO_TITULO# numero_titulo,
                (select nvl(case b.numero_documento_boleto when 'P' then p1.numero_pedido::text
                                                           when 'N' then n1.nota_saida::text
                                                           else tr.numero_titulo end, tr.numero_titulo)
@@ -87,7 +85,7 @@ const QString Titulos = uR"sql(select /*PRG# 9070*/ t.*,
                to_char(case when e.impressao_vencimento_fat = 'O' then tr.data_vencimento_original
                             else tr.data_vencimento end, 'DDMMYY') data_vencimento_hsbc,
                nvl(case :OPCAO_VALOR::integer
-                     when 0 then tr.valor
+                     when 0 then #VALOR_TITULO#
                      when 1 then korva_fin.pkg_titulo_receber__valor_aberto(tr.sequencial_titulo_receber,
                                    case when nvl(tr.codigo_indice, 1) = 1 then korva.sysdate() else :DATA_BASE::timestamp end)
                      else korva_fin.pkg_titulo_receber__valor_atualizado(tr.sequencial_titulo_receber, :DATA_BASE::timestamp)
@@ -183,15 +181,43 @@ const QString Titulos = uR"sql(select /*PRG# 9070*/ t.*,
           left join korva_fin.instrucao_cliente i on i.codigo_cliente = tr.codigo_cliente
           #NOTA#
          where tr.data_baixa is null
+           #FILTRO_BANCO#
            /*CRITERIO-00(I)*/ and tr.sequencial_titulo_receber in (select numero from korva.clausula_in where chave = 10) /*CRITERIO-00(F)*/
            /*CRITERIO-01(I)*/ and nf.sequencial_nota_saida in (select numero from korva.clausula_in where chave = 9) /*CRITERIO-01(F)*/
        ) t)sql"_s;
 
-QString textoTitulos(bool avulso)
+// The invoicing prints read the laser text with three places of their own:
+// the title value by its index at the base date, the bank asked (0: every
+// bank) and, for marchant load lists, the invoice as document and value.
+enum class Variante { Servico, Faturamento, Marchant };
+struct Lugar {
+    const char* marca;
+    QString servico;
+    QString faturamento;
+    QString marchant;
+};
+const QString NumeroTitulo = uR"sql(nvl(case b.numero_documento_boleto when 'P' then nf.numero_pedido::text
+                                                  when 'N' then nf.nota_saida::text
+                                                  else tr.numero_titulo end, tr.numero_titulo))sql"_s;
+const QString ValorIndice = u"tr.valor * case when nvl(tr.codigo_indice, 1) = 1 then 1 "
+                            "else korva_fin.valor_indice(tr.codigo_indice, :DATA_BASE::timestamp) end"_s;
+const QString FiltroBanco =
+    u"and b.codigo_banco = decode(:BANCO::numeric, 0::numeric, b.codigo_banco, :BANCO::numeric)"_s;
+const Lugar Lugares[] = {
+    {"#NUMERO_TITULO#", NumeroTitulo, NumeroTitulo, u"nf.nota_saida::text"_s},
+    {"#VALOR_TITULO#", u"tr.valor"_s, ValorIndice, u"nf.valor_total"_s},
+    {"#FILTRO_BANCO#", QString(), FiltroBanco, FiltroBanco},
+};
+
+QString textoTitulos(bool avulso, Variante v = Variante::Servico)
 {
     QString s = Titulos;
     for (const Diferenca& d : Diferencas)
         s.replace(QString::fromLatin1(d.marca), avulso ? d.avulso : d.laser);
+    for (const Lugar& l : Lugares)
+        s.replace(QString::fromLatin1(l.marca), v == Variante::Faturamento ? l.faturamento
+                                                 : v == Variante::Marchant  ? l.marchant
+                                                                            : l.servico);
     return s;
 }
 
@@ -199,6 +225,8 @@ QString textoTitulos(bool avulso)
 
 QString BoletoLaser() { return textoTitulos(false); }
 QString BoletoAvulso() { return textoTitulos(true); }
+QString BoletoFaturamento() { return textoTitulos(false, Variante::Faturamento); }
+QString BoletoFaturamentoMarchant() { return textoTitulos(false, Variante::Marchant); }
 
 const QString AgenciaBoleto = uR"sql(select /*PRG# 9070*/
        max(t.codigo_agencia_default) codigo_agencia_default, max(t.digito_agencia_default) digito_agencia_default,
@@ -248,6 +276,16 @@ const QString ObservacaoBanco = uR"sql(select case when c.utiliza_observacao_bol
             else b.observacao_boleto end observacao_boleto,
        case when c.utiliza_observacao_boleto = 1 then nvl(c.gerar_obs_padrao_variaveis, 0)
             else 0 end gerar_obs_padrao_variaveis
+  from korva_fin.banco b
+  left join korva_fin.conta_corrente c on c.sequencial_conta_corrente = :SEQUENCIAL_CONTA_CORRENTE
+ where b.codigo_banco = :BANCO)sql"_s;
+
+// The invoicing prints' template: the account's own when it holds more than
+// blanks and line breaks, else the bank's; no sentence switch.
+const QString ObservacaoBancoFaturamento = uR"sql(select /*PRG# 4405*/
+       case when nullif(korva.retira_espacos_enter(c.observacao_boleto), '') is not null then c.observacao_boleto
+            else b.observacao_boleto end observacao_boleto,
+       0 gerar_obs_padrao_variaveis
   from korva_fin.banco b
   left join korva_fin.conta_corrente c on c.sequencial_conta_corrente = :SEQUENCIAL_CONTA_CORRENTE
  where b.codigo_banco = :BANCO)sql"_s;

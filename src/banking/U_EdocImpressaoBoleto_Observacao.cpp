@@ -182,4 +182,18 @@ QString TF_eDocImpressaoBoleto::SubstituirObservacao(const QString& Texto, int G
     return SubstituirDataProtesto(s, t("data_protesto"));
 }
 
+QString TF_eDocImpressaoBoleto::SubstituirObservacaoFaturamento(const QString& Texto)
+{
+    db::Query& q = *Q_Impressao_Boleto_Laser;
+    auto n = [&q](const char* c) { return q.fieldByName(QString::fromLatin1(c)).asFloat(); };
+    const double titulo = n("sequencial_titulo_receber");
+    QString s = SubstituirNumeroNota(Texto, titulo);
+    s = SubstituirNumeroPedido(s, titulo);
+    s = SubstituirCodigoClienteAgente(s, titulo);
+    const QString antes = s;
+    s = ouEntrada(s, [&] { return SubstituirValorAbatimento(antes, 1, 0, n("desconto_abatimento")); });
+    const double multa = n("valor_multa");
+    return ouEntrada(s, [&] { return SubstituiTexto(s, u"<valor_multa>"_s, db::floatToStr(multa)); });
+}
+
 } // namespace korva

@@ -1,8 +1,10 @@
 #include "billing/U_Faturamento.h"
 
+#include "banking/U_EdocImpressaoBoletoSql.h"
 #include "billing/FaixaNossoNumero.h"
 #include "billing/FaturamentoSql.h"
 #include "billing/U_DocumentosInconsistentes.h"
+#include "billing/U_Ordem_Carregamento.h"
 #include "billing/VerificaPesagem.h"
 #include "core/U_KORVA.h"
 #include "core/U_KORVA_Tela.h"
@@ -11,8 +13,8 @@
 #include "db/Format.h"
 #include "db/MemTable.h"
 #include "db/Query.h"
+#include "print/TRDprint.h"
 #include "framework/FormKeyboard.h"
-#include "framework/NotAvailable.h"
 #include "framework/SelectionGridModel.h"
 #include "framework/ToolBarBand.h"
 #include "ui/Abort.h"
@@ -54,16 +56,10 @@
 namespace korva {
 
 TF_Faturamento* F_Faturamento = nullptr;
-TF_Faturamento_Impressao_Parametros* F_Faturamento_Impressao_Parametros = nullptr;
 
 namespace {
 
 const QString kPersonalizado = QStringLiteral("Periodo Personalizado");
-
-[[noreturn]] void naoDisponivel(const QString& funcao)
-{
-    throw NotAvailableYet(funcao);
-}
 
 QString S(const char* s) { return QString::fromUtf8(s); }
 
@@ -235,21 +231,6 @@ void CampoData::setDate(const QDate& d)
     setText(d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString());
 }
 
-// ---- stand-ins ----
-
-TF_Faturamento_Impressao_Parametros::TF_Faturamento_Impressao_Parametros(QWidget* parent) : TFilter(parent)
-{
-    setObjectName(QStringLiteral("F_Faturamento_Impressao_Parametros"));
-    setWindowTitle(S("Impressão"));
-}
-
-// The module's unload may free it before the invoicing screen does.
-TF_Faturamento_Impressao_Parametros::~TF_Faturamento_Impressao_Parametros()
-{
-    if (F_Faturamento_Impressao_Parametros == this)
-        F_Faturamento_Impressao_Parametros = nullptr;
-}
-
 // ---- creation ----
 
 TF_Faturamento::TF_Faturamento(QWidget* parent) : TF_Single_Form(parent)
@@ -284,6 +265,7 @@ TF_Faturamento::TF_Faturamento(QWidget* parent) : TF_Single_Form(parent)
 
     F_Nota_Faturada = new TF_Nota_Faturada(nullptr);
     F_Faturamento_Impressao_Parametros = new TF_Faturamento_Impressao_Parametros(nullptr);
+    RDprint = std::make_unique<TRDprint>(TRDprintDesign::Boleto_RDprint());
 
     PedidosExpedidosSQL = Q_PedidosExpedidos->sqlText();
     sql_impressao_boleto = Q_Impressao_Boleto->sqlText();
@@ -386,9 +368,11 @@ void TF_Faturamento::criaDatasets()
     Q_Romaneio_Impresso = consulta(this, "Q_Romaneio_Impresso");
     Q_Romaneio_Pendente = consulta(this, "Q_Romaneio_Pendente");
     Q_Impressao_Boleto = consulta(this, "Q_Impressao_Boleto", sql::impressaoBoleto());
-    Q_Impressao_Boleto_Laser = consulta(this, "Q_Impressao_Boleto_Laser");
-    Q_Imp_Boletos_Laser_Marchant = consulta(this, "Q_Imp_Boletos_Laser_Marchant");
-    Q_Ordem_Carregamento = consulta(this, "Q_Ordem_Carregamento");
+    Q_Impressao_Boleto_Laser = consulta(this, "Q_Impressao_Boleto_Laser", boleto_sql::BoletoFaturamento());
+    Q_Imp_Boletos_Laser_Marchant =
+        consulta(this, "Q_Imp_Boletos_Laser_Marchant", boleto_sql::BoletoFaturamentoMarchant());
+    OrdemCarregamento = new TOrdemCarregamento(this);
+    Q_Ordem_Carregamento = OrdemCarregamento->Q_Ordem_Carregamento;
 
     DS_Empresa = new ui::DataSource(Q_Empresa, this);
     DS_Romaneio = new ui::DataSource(Q_Romaneio, this);
@@ -2064,18 +2048,6 @@ void TF_Faturamento::VerificaPesagemRomaneio()
 bool TF_Faturamento::AcabouFaixaNN(const QVariant& CodigoBanco, const QVariant& SeqContaCorrente)
 {
     return korva::AcabouFaixaNN(CodigoBanco, SeqContaCorrente);
-}
-void TF_Faturamento::b_ordem_entregaClick(QObject*)
-{
-    naoDisponivel(b_ordem_entrega->text());
-}
-void TF_Faturamento::b_imprime_duplicataClick(QObject*)
-{
-    naoDisponivel(S("Duplicata"));
-}
-void TF_Faturamento::b_imprime_boletoClick(QObject*)
-{
-    naoDisponivel(S("Boleto"));
 }
 
 // ---- The invoiced documents of the current load list ----

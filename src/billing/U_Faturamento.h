@@ -1,5 +1,6 @@
 #pragma once
 
+#include "billing/U_Faturamento_Impressao_Parametros.h"
 #include "billing/U_Nota_Faturada.h"
 #include "framework/C_Filter.h"
 #include "framework/C_Form.h"
@@ -9,6 +10,8 @@
 #include <QLineEdit>
 #include <QString>
 #include <QVariant>
+
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -26,6 +29,8 @@ class QWidget;
 namespace korva {
 
 class VerificaPesagem;
+class TOrdemCarregamento;
+class TRDprint;
 
 namespace db {
 class Dataset;
@@ -49,15 +54,6 @@ public:
     void setDate(const QDate& d);
 };
 
-
-// The range dialog of the load-list prints (its fields come with the prints).
-class TF_Faturamento_Impressao_Parametros : public TFilter {
-    Q_OBJECT
-public:
-    explicit TF_Faturamento_Impressao_Parametros(QWidget* parent = nullptr);
-    ~TF_Faturamento_Impressao_Parametros() override;
-};
-extern TF_Faturamento_Impressao_Parametros* F_Faturamento_Impressao_Parametros;
 
 // The outbound invoicing screen of load lists.
 class TF_Faturamento : public TF_Single_Form {
@@ -298,6 +294,17 @@ public:
     static QColor CorCelulaExpedido(const QColor& fundo);
     virtual void b_imprime_duplicataClick(QObject* Sender);
     virtual void b_imprime_boletoClick(QObject* Sender);
+    // The prints of a range of load lists: the dialog (with or without the
+    // boleto fields; false on Cancel) and the range's invoices in situation
+    // G or I, by load list and invoice.
+    bool AbreParametrosImpressao(bool Boleto);
+    QList<double> NotasDoIntervalo();
+    void ImprimeBoletosMatricial(const QString& Notas);
+    void ImprimeBoletosLaser(const QString& Notas);
+    // The dot-matrix component handed to the banks' boleto routines.
+    std::unique_ptr<TRDprint> RDprint;
+    // The delivery order, one for the screen's life (its logo is read once).
+    TOrdemCarregamento* OrdemCarregamento = nullptr;
 
     // The load list the screen stands on (0: none), and the pop-up's
     // "&Detalhes": the invoiced documents of that load list.

@@ -1111,16 +1111,6 @@ void TF_Nota_Faturada::b_modificaClick(QObject*)
     CalculaPeso();
 }
 
-void TF_Nota_Faturada::b_imprime_boletoClick(QObject*)
-{
-    throw NotAvailableYet(b_imprime_boleto->text());
-}
-
-void TF_Nota_Faturada::b_imprime_duplicataClick(QObject*)
-{
-    throw NotAvailableYet(b_imprime_duplicata->text());
-}
-
 void TF_Nota_Faturada::b_CancelarClick(QObject*)
 {
     if (utiliza_nfe == 1 && tipo_ambiente == 1 && tipo_emissor == 1) {

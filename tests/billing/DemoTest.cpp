@@ -4,6 +4,10 @@
 
 #include "billing/U_Faturamento_Detalhe_Romaneio.h"
 #include "billing/U_Nota_Faturada.h"
+#include "billing/U_Nota_Faturada_Detalhe_Impressao.h"
+#include "framework/NumEdit.h"
+#include "print/ReportPrinter.h"
+#include "print/SetupDialog.h"
 #include "print/CurrentPrinter.h"
 #include "print/JobSink.h"
 #include "print/PrintRouter.h"
@@ -14,6 +18,7 @@
 #include "ui/Abort.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -443,6 +448,105 @@ TEST_F(DemoFechamentoTest, ThePendingLoadListClosesOnTheClosingScreen)
     EXPECT_EQ(scalar(QStringLiteral("SELECT concat_ws('|', numero_lacre, usuario_liberacao_faturamento IS NOT NULL) "
                                     "FROM korva_ven.romaneio WHERE sequencial_romaneio = 1060")),
               QStringLiteral("L-6001|t"));
+    tela->hide();
+}
+
+// Boletos sent to the page printer, page by page.
+class PaginasGravadas : public print::ReportPrinter {
+public:
+    void print(const QList<print::ReportPage>& pages, const QString&, int) override { paginas << pages; }
+    QList<print::ReportPage> paginas;
+};
+
+// The text printer's setup dialog confirmed without the preview.
+int confirmaSetup(QWidget* w)
+{
+    auto* d = qobject_cast<print::SetupDialog*>(w);
+    EXPECT_TRUE(d);
+    if (!d)
+        return int(QDialog::Rejected);
+    d->findChild<QCheckBox*>(QStringLiteral("preview"))->setChecked(false);
+    return int(QDialog::Accepted);
+}
+
+// The list of the day's invoiced load list 1030: "&Boleto" prints the boleto
+// titles of its authorised invoices at Bradesco on the page printer, one page
+// each, and in the bank's dot-matrix layout; "&Duplicata" prints their titles
+// in the configured layout.
+class DemoCobrancaTest : public DemoTest {};
+
+TEST_F(DemoCobrancaTest, TheInvoicedLoadListsBoletosAndDuplicatesPrint)
+{
+    carregaDemo(QStringLiteral("2026-03-11 10:07:00"));
+    empresaDaSessao(1);
+    tela = std::make_unique<TF_Faturamento>();
+    F_Faturamento = tela.get();
+    tela->show();
+    exec(QStringLiteral("INSERT INTO korva_rh.funcionario (username, codigo_funcionario, nome, alterar_nota_saida, "
+                        "cancelar_pedido) SELECT upper(session_user), 9999, nome, alterar_nota_saida, cancelar_pedido "
+                        "FROM korva_rh.funcionario WHERE username = 'DEMO'"));
+    const QString numeros = QStringLiteral(
+        "SELECT string_agg(concat(t.numero_titulo_banco, '/', t.situacao), ' ' ORDER BY t.numero_titulo) "
+        "FROM korva_fin.titulo_receber t JOIN korva_fin.relacionamento_titulo_receber r "
+        "ON r.sequencial_titulo_receber = t.sequencial_titulo_receber JOIN korva_mat.nota_saida n "
+        "ON n.sequencial_nota_saida = r.sequencial_nota_saida WHERE n.sequencial_romaneio = 1030");
+    ASSERT_EQ(scalar(numeros), QStringLiteral("/ /"));
+
+    PaginasGravadas paginas;
+    print::ReportPrinter::setInstance(&paginas);
+    print::RecordingSink sink;
+    print::JobSink::setInstance(&sink);
+    const auto semSink = qScopeGuard([] {
+        print::JobSink::setInstance(nullptr);
+        print::ReportPrinter::setInstance(nullptr);
+    });
+    QStringList erros;
+    ui::setExceptionHandler([&erros](std::exception_ptr e) {
+        if (!ui::isSilentAbort(e))
+            erros << ui::exceptionText(e);
+    });
+    const auto semHandler = qScopeGuard([] { ui::setExceptionHandler(nullptr); });
+    test::listaTodosOsEstados(*tela);
+    ASSERT_TRUE(tela->Q_Romaneio->locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), 1030));
+    test::ScriptedDialogs dialogs;
+    int notasNaTela = -1;
+    dialogs.expectModal([&](QWidget* w) {
+        auto* lista = qobject_cast<TF_Nota_Faturada*>(w);
+        EXPECT_TRUE(lista);
+        if (!lista)
+            return 0;
+        dialogs.expectModal([&](QWidget* b) {
+            auto* t = qobject_cast<TF_Nota_Faturada_Detalhe_Impressao*>(b);
+            EXPECT_TRUE(t);
+            if (!t)
+                return 0;
+            notasNaTela = t->DBGrid1->selectedCount();
+            t->CurrencyEdit1->SetValue(237);
+            ui::guard([t] { t->B_ImpressaoLaserClick(t->B_ImpressaoLaser); });
+            t->CheckBox1Click(t->CheckBox1);
+            t->boleto_1->SetValue(10000000001);
+            t->boleto_2->SetValue(10000000001);
+            dialogs.expectModal(confirmaSetup);
+            ui::guard([t] { t->b_imprimeClick(t->b_imprime); });
+            return 0;
+        });
+        ui::guard([lista] { lista->b_imprime_boletoClick(lista->b_imprime_boleto); });
+        lista->b_SelecionarClick(lista->b_Selecionar);
+        ui::guard([lista] { lista->b_imprime_duplicataClick(lista->b_imprime_duplicata); });
+        return 0;
+    });
+    tela->Detalhes1Click(tela->Detalhes1);
+    dialogs.verify();
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
+    // The screen offers the invoices with titles at the bank, all chosen.
+    EXPECT_EQ(notasNaTela, 2);
+    EXPECT_EQ(paginas.paginas.size(), 2);
+    // The dot-matrix layout numbers the titles from the first number.
+    EXPECT_EQ(scalar(numeros), QStringLiteral("10000000001/I 10000000002/I"));
+    EXPECT_EQ(sink.jobs.size(), 1);
+    // The duplicates go to the printer port whole, one form per title.
+    ASSERT_EQ(sink.raw.size(), 1);
+    EXPECT_EQ(sink.raw[0].bytes.count("\x1B\x0F"), 2);
     tela->hide();
 }
 

@@ -1,6 +1,7 @@
 #include "Fixture.h"
 
 #include "billing/U_Faturamento_Nota_Saida.h"
+#include "billing/U_Nota_Faturada_Detalhe_Impressao.h"
 #include "billing/U_Nota_Faturada.h"
 #include "billing/U_Nota_Faturada_Volumes.h"
 #include "db/Field.h"
@@ -540,7 +541,7 @@ TEST_F(NotaFaturadaListaTest, AnUninvoicedLoadListShowsNothingToPrint)
     EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
 }
 
-TEST_F(NotaFaturadaListaTest, LaterActionsAreNotAvailableYet)
+TEST_F(NotaFaturadaListaTest, EachButtonReachesItsFunctionOrSaysItIsNotAvailableYet)
 {
     const double r = cenario->romaneio(m_empresa);
     pedido(r, 1, 5);
@@ -550,9 +551,7 @@ TEST_F(NotaFaturadaListaTest, LaterActionsAreNotAvailableYet)
     detalhes(dialogs, [&](TF_Nota_Faturada& l) {
         // Each names its function by the button's caption.
         const std::pair<ui::SpeedButton*, const char*> botoes[] = {
-            {l.b_imprime_boleto, "Boleto"},
             {l.SpeedButton2, "Alterar Obs"},
-            {l.b_imprime_duplicata, "Duplicata"},
         };
         for (const auto& [b, funcao] : botoes) {
             SCOPED_TRACE(b->objectName().toStdString());
@@ -565,6 +564,20 @@ TEST_F(NotaFaturadaListaTest, LaterActionsAreNotAvailableYet)
             EXPECT_EQ(dialogs.remaining(), 0);
             EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
         }
+        // "&Boleto" opens the boleto print screen; "&Duplicata" with nothing
+        // chosen asks for a choice.
+        dialogs.expectModal([](QWidget* w) {
+            EXPECT_TRUE(qobject_cast<TF_Nota_Faturada_Detalhe_Impressao*>(w));
+            return 0;
+        });
+        l.b_imprime_boleto->setEnabled(true);
+        l.b_imprime_boleto->click();
+        EXPECT_EQ(dialogs.remaining(), 0);
+        l.DBGrid1->clearSelectedRows();
+        dialogs.expectMessage(QStringLiteral("ATENÇÃO: É necessário selecionar a(s) duplicata(s) !"));
+        l.b_imprime_duplicata->setEnabled(true);
+        l.b_imprime_duplicata->click();
+        EXPECT_EQ(dialogs.remaining(), 0);
         // The volumes open on the list's own row, in edit.
         dialogs.expectModal([&l](QWidget* w) {
             EXPECT_TRUE(qobject_cast<TF_Nota_Faturada_Volumes*>(w));
