@@ -1,3 +1,4 @@
+#include "Comum.h"
 #include "BoletoDadosTitulo.h"
 #include "Titulos.h"
 
@@ -30,24 +31,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class ShellGravador : public Shell {
-public:
-    ShellGravador() { Shell::setInstance(this); }
-    ~ShellGravador() override { Shell::setInstance(nullptr); }
-    ShellGravador(const ShellGravador&) = delete;
-    ShellGravador& operator=(const ShellGravador&) = delete;
-    bool open(const QString& file) override
-    {
-        chamadas << u"open "_s + file;
-        return true;
-    }
-    bool print(const QString& file) override
-    {
-        chamadas << u"print "_s + file;
-        return true;
-    }
-    QStringList chamadas;
-};
+using test::ShellGravador;
 
 // The outside component as a recorder of what is set on it and called.
 class CobreBemXGravador : public ObjetoCobreBemX {

@@ -1,4 +1,4 @@
-#include "Falha.h"
+#include "Comum.h"
 #include "Titulos.h"
 
 #include "banking/engine/TgbCobCodBar.h"

@@ -1,3 +1,4 @@
+#include "Comum.h"
 #include "BoletoDadosTitulo.h"
 
 #include "banking/U_EdocImpressaoBoletoSql.h"
@@ -93,22 +94,7 @@ private:
     std::map<std::string, std::deque<Resposta>> m_respostas;
 };
 
-class ShellGravador : public Shell {
-public:
-    ShellGravador() { Shell::setInstance(this); }
-    ~ShellGravador() override { Shell::setInstance(nullptr); }
-    bool open(const QString& file) override
-    {
-        chamadas << u"open "_s + file;
-        return true;
-    }
-    bool print(const QString& file) override
-    {
-        chamadas << u"print "_s + file;
-        return true;
-    }
-    QStringList chamadas;
-};
+using test::ShellGravador;
 
 QByteArray sucesso(const QString& id)
 {

@@ -1,4 +1,4 @@
-#include "Falha.h"
+#include "Comum.h"
 #include "Titulos.h"
 
 #include "banking/engine/TgbCobranca.h"
@@ -16,7 +16,7 @@ using namespace korva;
 
 namespace {
 
-QDateTime dia(int d, int m, int a) { return QDateTime(QDate(a, m, d), QTime(0, 0)); }
+using test::dia;
 
 void preencheCedente(TgbTitulo& t, const QString& banco)
 {
@@ -484,12 +484,7 @@ TEST_F(Remessa, EdgeCases)
     EXPECT_EQ(cob.TipoMovimento, tmRemessa);
 }
 
-// A fake bank class whose row lacks the file operations.
-std::unique_ptr<TgbClasseBanco> semArquivos(const QString&)
-{
-    static const TgbLinhaBanco linha{u"341", u"Banco Itaú S.A.", nullptr, nullptr, std::nullopt};
-    return std::make_unique<TgbClasseBanco>(linha);
-}
+using test::semArquivos;
 
 TEST_F(Remessa, RefusalsLeaveNoFile)
 {

@@ -1,4 +1,4 @@
-#include "Falha.h"
+#include "Comum.h"
 #include "banking/engine/TgbCobranca.h"
 #include "banking/engine/gbCobranca.h"
 #include "banking/engine/gbRemessaRetorno.h"
@@ -339,11 +339,7 @@ TEST_F(Retorno, TwoLinesAnswerFalse)
     EXPECT_EQ(cob.Titulos.Count(), 0);
 }
 
-std::unique_ptr<TgbClasseBanco> semArquivos(const QString&)
-{
-    static const TgbLinhaBanco linha{u"341", u"Banco Itaú S.A.", nullptr, nullptr, std::nullopt};
-    return std::make_unique<TgbClasseBanco>(linha);
-}
+using test::semArquivos;
 
 TEST_F(Retorno, RefusalsLeaveNoTitles)
 {

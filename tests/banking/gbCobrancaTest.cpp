@@ -1,3 +1,4 @@
+#include "Comum.h"
 #include "Titulos.h"
 
 #include "banking/engine/TgbCobCodBar.h"
@@ -39,7 +40,7 @@ QString falhaOuConversao(const std::function<void()>& f)
     return u"(no failure)"_qs;
 }
 
-QDateTime dia(int d, int m, int a) { return QDateTime(QDate(a, m, d), QTime(0, 0)); }
+using test::dia;
 
 } // namespace
 

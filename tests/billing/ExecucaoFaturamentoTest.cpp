@@ -36,7 +36,7 @@ namespace {
 
 using test::kTransporte;
 const QString kConfirma = QStringLiteral("Confirma a geração do Faturamento ?");
-const QString kConcluido = QStringLiteral("Processamento Concluído!");
+using test::kConcluido;
 const QString kNaoApto = QStringLiteral("Para faturar o Romaneio deve estar com a situação \"Apto a Faturar\".");
 
 using test::n;

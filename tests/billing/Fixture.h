@@ -96,6 +96,9 @@ protected:
     std::unique_ptr<TF_Faturamento> tela;
 };
 
+// The invoicing run's closing message.
+inline const QString kConcluido = QStringLiteral("Processamento Concluído!");
+
 // A count or value in the module's plain integer format.
 inline QString n(double v) { return QString::number(v, 'f', 0); }
 

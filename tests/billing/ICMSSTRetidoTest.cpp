@@ -8,7 +8,7 @@ using namespace korva;
 
 namespace {
 
-QString t(double v) { return QString::number(v, 'f', 0); }
+QString inteiro(double v) { return QString::number(v, 'f', 0); }
 
 class ICMSSTRetidoTest : public test::DbTest {
 protected:
@@ -49,7 +49,7 @@ protected:
         const double pedido = c().pedido(m_empresa, romaneio, m_categoria, {});
         exec(QStringLiteral("UPDATE korva_fin.cliente SET uf = '%1' WHERE codigo_cliente = "
                             "(SELECT codigo_cliente FROM korva_ven.pedido WHERE sequencial_pedido = %2)")
-                 .arg(uf, t(pedido)));
+                 .arg(uf, inteiro(pedido)));
         const double i = c().item(pedido, quantidade, 1);
         c().insere(QStringLiteral("korva_ven.produto"), {{QStringLiteral("sequencial_produto"), i},
                                                          {QStringLiteral("sequencial_grupo_icms"), m_grupo},
@@ -127,7 +127,7 @@ TEST_F(ICMSSTRetidoTest, InboundQuantitiesWithRetainedTaxCoverTheProducts)
     const double outro = item(r, QStringLiteral("SP"), 3, m2);
     EXPECT_TRUE(VerificaICMSRetido(r, m_empresa));
     EXPECT_FALSE(VerificaICMSRetido(r, 0));
-    exec(QStringLiteral("UPDATE korva_ven.item_pedido SET quantidade = 4 WHERE sequencial_item_pedido = %1").arg(t(outro)));
+    exec(QStringLiteral("UPDATE korva_ven.item_pedido SET quantidade = 4 WHERE sequencial_item_pedido = %1").arg(inteiro(outro)));
     EXPECT_FALSE(VerificaICMSRetido(r, m_empresa));
     // A product without material is looked up as material 0.
     const double semMaterial = c().romaneio(m_empresa);

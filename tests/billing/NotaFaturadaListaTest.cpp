@@ -25,7 +25,7 @@ namespace {
 
 const QString kExcluir = QStringLiteral("Deseja excluir registro?");
 const QString kDesfazer = QStringLiteral("Deseja desfazer faturamento?");
-const QString kConcluido = QStringLiteral("Processamento Concluído!");
+using test::kConcluido;
 const QString kSelecione = QStringLiteral("ATENÇÃO: É necessário selecionar a(s) nota(s) !");
 const QString kLiberar = QStringLiteral("Deseja liberar as Notas Selecionadas para uma nova impressão? ");
 const QString kLiberado = QStringLiteral("Processo concluído com sucesso!");

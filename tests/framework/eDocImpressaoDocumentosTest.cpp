@@ -26,7 +26,7 @@ namespace {
 
 // The models read the CT-e they are printed for under key 17; the detail
 // follows the master's row.
-const QString sqlMestre = u"SELECT c.id_cte, c.numero_documento FROM korva_fis.cte c "
+const QString sqlMestreCte = u"SELECT c.id_cte, c.numero_documento FROM korva_fis.cte c "
                           u"WHERE c.id_cte IN (SELECT numero FROM korva.clausula_in WHERE chave = 17)"_s;
 const QString sqlDetalhe = u"SELECT count(*) AS no_lote FROM korva.clausula_in WHERE chave = 17 AND numero = :id_cte"_s;
 
@@ -66,9 +66,9 @@ protected:
                doc::docx("<w:p><w:r><w:t>Contrato do CT-e &lt;&lt;NUMERO_</w:t></w:r>"
                          "<w:r><w:t>DOCUMENTO&gt;&gt;</w:t></w:r></w:p>"));
         modelo(11, u"declaracao.rtf"_s, "{\\rtf1 Declaro o CT-e <<NUMERO_DOCUMENTO>> (<<ID_CTE>>)\\par}");
-        consulta(100, 10, u"CTE"_s, sqlMestre);
+        consulta(100, 10, u"CTE"_s, sqlMestreCte);
         consulta(101, 10, u"LOTE"_s, sqlDetalhe, 100);
-        consulta(110, 11, u"CTE"_s, sqlMestre);
+        consulta(110, 11, u"CTE"_s, sqlMestreCte);
         exec(uR"sql(
             INSERT INTO korva_ven.parametros (codigo_empresa, id_modelo_documento_contrato) VALUES (1, 10);
             INSERT INTO korva_ven.documentos_transportadora VALUES (1, 101, 11);

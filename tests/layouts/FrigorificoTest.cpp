@@ -328,17 +328,7 @@ TEST_F(CuxamBrestoGoldenTest, CuxamBrestoInstalmentsOnTwoRowsAndTheFreightStatem
 // ---- The line limit ----
 
 // Says while the limit's message is up whether another connection takes the lock at once.
-class DialogosComSonda : public ScriptedDialogs {
-public:
-    std::function<void()> sonda;
-    int message(const QString& text, ui::MsgType type, int buttons, const QString& caption = {},
-                int defaultButton = ui::NoButton) override
-    {
-        if (sonda)
-            sonda();
-        return ScriptedDialogs::message(text, type, buttons, caption, defaultButton);
-    }
-};
+using korva::test::DialogosComSonda;
 
 class LimiteFrigorificoTest : public FrigorificoBase {};
 

@@ -339,17 +339,7 @@ TEST_F(QuenvarGoldenTest, AmountInWordsMovesTheTitlesDown)
 // ---- The line limit, on the three forms ----
 
 // Says while the limit's message is up whether another connection takes the lock at once.
-class DialogosComSonda : public ScriptedDialogs {
-public:
-    std::function<void()> sonda;
-    int message(const QString& text, ui::MsgType type, int buttons, const QString& caption = {},
-                int defaultButton = ui::NoButton) override
-    {
-        if (sonda)
-            sonda();
-        return ScriptedDialogs::message(text, type, buttons, caption, defaultButton);
-    }
-};
+using korva::test::DialogosComSonda;
 
 class LimiteLinhasTest : public QuenvarBase {};
 
