@@ -347,3 +347,5 @@ GRANT INSERT, DELETE ON korva_ven.item_pedido_exportacao TO korva_user;
 GRANT USAGE ON SEQUENCE korva_ven.sq_item_pedido_expedir TO korva_user;
 GRANT SELECT ON korva_ven.preco_frete_faixa_km TO korva_user;
 GRANT SELECT ON korva_ven.preco_frete_faixa_kg TO korva_user;
+-- ---- NF-e transmission and the EPEC screen ----
+GRANT SELECT ON korva_fis.mdfe_documento TO korva_user;
