@@ -1,5 +1,7 @@
 #include "edoc/U_eDoc_Status.h"
 
+#include <QStringList>
+
 namespace korva {
 
 namespace {

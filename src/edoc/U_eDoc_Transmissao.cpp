@@ -188,19 +188,8 @@ void TF_eDoc::enviarLoteNFe(db::Query& selecao, TRetornoManager& retorno)
     const QString resposta = consultaLote(numeroLote);
     for (const QString& linha : resposta.split(QStringLiteral("\r\n"))) {
         // The key is the line's second field, by the configured delimiter.
-        TRetornoManager lido;
-        LeitorManagerEDoc leitor;
-        leitor.delimitador = m_manager->delimitador;
-        QString chave = linha;
-        const QString& dl = m_manager->delimitador;
-        const qsizetype p = dl.isEmpty() ? -1 : chave.indexOf(dl);
-        if (p < 0)
-            continue;
-        chave = chave.mid(p + dl.size());
-        const qsizetype q = chave.indexOf(dl);
-        if (q >= 0)
-            chave = chave.left(q);
-        if (!enviados.contains(chave))
+        const QString chave = m_manager->chaveDaLinha(linha);
+        if (chave.isEmpty() || !enviados.contains(chave))
             continue;
         const double id = enviados.value(chave);
         retorno = TRetornoManager();
