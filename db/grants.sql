@@ -353,3 +353,5 @@ GRANT SELECT, INSERT, UPDATE (nfe, data_criacao, usuario_criacao) ON korva_mat.a
 GRANT SELECT ON korva_mat.tributacao_entrada TO korva_user;
 -- ---- Boleto and duplicate prints of billing ----
 GRANT SELECT ON korva_ven.tabela_preco TO korva_user;
+-- ---- NF-e transmission and the EPEC screen ----
+GRANT SELECT ON korva_fis.mdfe_documento TO korva_user;

@@ -1,5 +1,7 @@
 #include "edoc/U_eDoc.h"
 
+#include "edoc/U_eDoc_Etapas.h"
+
 #include "core/Excecao.h"
 #include "core/U_KORVA.h"
 #include "db/Field.h"
@@ -45,6 +47,7 @@ TF_eDoc* F_eDoc = nullptr;
 namespace {
 
 const QString kCaption = QStringLiteral("Gerenciador e-Doc");
+const QString kTextoPendentes = QStringLiteral("Documentos em Contingência não Autorizados: %s (Transmitir)");
 const QString kNenhumDocumento = QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado");
 
 const QString kSqlNFe = QStringLiteral(R"sql(SELECT /*PRG# 8101*/ NF.ID_NOTA_FISCAL, 1 SEL, NF.CODIGO_EMPRESA,
@@ -87,10 +90,10 @@ const QString kSqlOrdemCompra = QStringLiteral(R"sql(SELECT /*PRG# 8103*/ CASE W
  ORDER BY NF.NUMERO)sql");
 
 const QString kSqlNFeSelecionada = QStringLiteral(R"sql(SELECT /*PRG# 8104*/ NF.ID_NOTA_FISCAL, NF.CODIGO_EMPRESA, NF.NUMERO,
-       NF.SERIE, NF.SITUACAO, NF.FORMA_EMISSAO, NF.CHAVE_ACESSO
+       NF.SERIE, NF.SITUACAO, NF.FORMA_EMISSAO, NF.CHAVE_ACESSO, NF.TIPO_DOCUMENTO
   FROM KORVA_NFE.NOTA_FISCAL NF
  WHERE NF.ID_NOTA_FISCAL IN (SELECT CI.NUMERO FROM KORVA.CLAUSULA_IN CI WHERE CI.CHAVE = 1)
- ORDER BY NF.NUMERO, NF.ID_NOTA_FISCAL)sql");
+ ORDER BY NF.DATA_CRIACAO, NF.SERIE, NF.ESPECIE, NF.NUMERO, NF.ID_NOTA_FISCAL)sql");
 
 const QString kSqlParametros = QStringLiteral(R"sql(SELECT /*PRG# 8105*/ P.EDOC_HOST, P.EDOC_PORTA, P.EDOC_GRUPO, P.EDOC_USUARIO,
        korva.segredo('EDOC_SENHA', P.CODIGO_EMPRESA) EDOC_SENHA, P.EDOC_DELIMITADOR,
@@ -172,8 +175,12 @@ ui::DatasetModel::Column coluna(const char* campo, const char* titulo)
 } // namespace
 
 TF_eDoc::TF_eDoc(QWidget* parent)
-    : TF_Single_Form5(parent), m_manager(std::make_unique<ManagerEDoc>())
+    : TF_Single_Form5(parent), m_manager(std::make_unique<ManagerEDoc>()), m_etapas(EtapasEnvioNFeVersao())
 {
+    // interpretarRetorno's consultation by key is the NF-e's.
+    m_manager->consultaPorChave = [this](const QString& chave, TRetornoManager& r) {
+        consultarNFe(chave, r, r.id_documento);
+    };
     setupUi();
     FormCreate(this);
 }
@@ -434,8 +441,28 @@ void TF_eDoc::setupUi()
 
     pnlAlerta = new QFrame(this);
     pnlAlerta->setObjectName(QStringLiteral("pnlAlerta"));
+    auto* layAlerta = new QHBoxLayout(pnlAlerta);
+    layAlerta->setContentsMargins(0, 0, 0, 0);
+    pnlDocumentoContingencia = new QFrame(pnlAlerta);
+    pnlDocumentoContingencia->setObjectName(QStringLiteral("pnlDocumentoContingencia"));
+    pnlDocumentoContingencia->setAutoFillBackground(true);
+    QPalette alerta = pnlDocumentoContingencia->palette();
+    alerta.setColor(QPalette::Window, Qt::red);
+    alerta.setColor(QPalette::WindowText, Qt::white);
+    pnlDocumentoContingencia->setPalette(alerta);
+    auto* layPendentes = new QHBoxLayout(pnlDocumentoContingencia);
+    lblTextoDocumentosPendentes = rotulo(QStringLiteral("lblTextoDocumentosPendentes"), pnlDocumentoContingencia);
+    lblTextoDocumentosPendentes->setText(kTextoPendentes);
+    QFont negrito = lblTextoDocumentosPendentes->font();
+    negrito.setBold(true);
+    lblTextoDocumentosPendentes->setFont(negrito);
+    btnContingencia = botao(QStringLiteral("btnContingencia"), QStringLiteral("Transmitir"), pnlDocumentoContingencia);
+    btnContingencia->setToolTip(QStringLiteral("Visualizar e Transmitir Documentos EPEC não Autorizados"));
+    layPendentes->addWidget(lblTextoDocumentosPendentes, 1);
+    layPendentes->addWidget(btnContingencia);
+    layAlerta->addWidget(pnlDocumentoContingencia);
     pnlAlerta->setVisible(false);
-    mainLayout()->addWidget(pnlAlerta);
+    mainLayout()->insertWidget(0, pnlAlerta);
     pnlFalhaComunicacao = new QFrame(this);
     pnlFalhaComunicacao->setObjectName(QStringLiteral("pnlFalhaComunicacao"));
     auto* layFalha = new QHBoxLayout(pnlFalhaComunicacao);
@@ -459,17 +486,25 @@ void TF_eDoc::setupUi()
     Pnl_Impressao->setVisible(false);
     mainLayout()->addWidget(Pnl_Impressao);
 
-    TimerAtualizaStatus = new QTimer(this);
+    // The status may be asked once per three minutes.
+    TimerAtualizaStatus = new TemporizadorRelogio(this);
     TimerAtualizaStatus->setObjectName(QStringLiteral("TimerAtualizaStatus"));
     TimerAtualizaStatus->setInterval(180000);
-    ui::on(TimerAtualizaStatus, &QTimer::timeout, this, [this] {
+    TimerAtualizaStatus->onTimer = [this] {
         btnAtualizaStatus->setEnabled(true);
         TimerAtualizaStatus->stop();
-    });
+    };
     TimerAtualizaStatus->start();
-    TimerStandBy = new QTimer(this);
+    TimerStandBy = new TemporizadorRelogio(this);
     TimerStandBy->setObjectName(QStringLiteral("TimerStandBy"));
     TimerStandBy->setInterval(60000);
+    TimerStandBy->onTimer = [this] { ui::guard([this] { TimerStandByTimer(TimerStandBy); }); };
+    ui::on(comboModo, qOverload<int>(&QComboBox::activated), this, [this] {
+        comboModoChange(comboModo);
+        comboModoCloseUp(comboModo);
+    });
+    ui::on(btnAtualizaStatus, &QAbstractButton::clicked, this, [this] { btnAtualizaStatusClick(btnAtualizaStatus); });
+    ui::on(btnContingencia, &QAbstractButton::clicked, this, [this] { btnContingenciaClick(btnContingencia); });
 
     ui::on(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(PageControl1); });
     ui::on(btnEnvia, &QAbstractButton::clicked, this, [this] { btnEnviaClick(btnEnvia); });
@@ -480,7 +515,7 @@ void TF_eDoc::setupUi()
     // The actions of later versions name themselves.
     for (QPushButton* b : {btnCancela, btnInutiliza, btnEncerra, btnImprime, btnPreview, btnReenviaEmail,
                            btnExportaXML, btnDocumentos, btnCertificados, btnComprovantes, btnMonitoramento,
-                           btnTermoCompromisso, btnAtualizaStatus, btnExportaRomaneioExcel, btnImprimeFormulario,
+                           btnTermoCompromisso, btnExportaRomaneioExcel, btnImprimeFormulario,
                            btnCancelaImpressaoFormulario, btnObservacoesRomaneio, btnDesfazerFaturamento,
                            btnObservacoesOrdemCompra, btnAverbarSeguro, btnDesfazerManifestacao, btnInserirCondutor})
         ui::on(b, &QAbstractButton::clicked, this, [b] { throw NotAvailableYet(b->text()); });
@@ -589,6 +624,7 @@ TNFe TF_eDoc::gerenciarNFe(int id_nota_fiscal)
     mostraNFe();
     grpCancelamento->setVisible(Q_NFe->fieldByName(QStringLiteral("SITUACAO")).asString() == QLatin1String("C"));
     preparaOperacoes(605);
+    preparaModosNFe(Q_NFe->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
     // The cattle purchase's collection guide is read by the cancellation,
     // which this version does not have.
     V_ExistGuiaRecolhimento = false;
@@ -628,6 +664,7 @@ void TF_eDoc::gerenciarOrdemCompra(int id_ordem_compra)
     configurarManager(QVariant());
     VerificaVencimentoCertificado(QStringLiteral("nfe"));
     carregarMotivosContingencia(Q_Parametros->fieldByName(QStringLiteral("EDOC_MOTIVOS_CONTINGENCIA")).asString());
+    preparaModosNFe(Q_OrdemCompra->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
     exibe();
 }
 
@@ -648,6 +685,7 @@ void TF_eDoc::gerenciarRomaneio()
     if (Q_Romaneio->isEmpty())
         return;
     preparaOperacoes(600);
+    preparaModosNFe(Q_Romaneio->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
     exibe();
 }
 
@@ -719,8 +757,19 @@ void TF_eDoc::verificarComunicacaoManager()
 {
     try {
         // The reply proves only that the manager answers.
-        m_manager->get(QStringLiteral("/ManagerAPIWeb/nfe/modo"));
+        bool normal = true;
+        QWidget* aba = PageControl1->currentWidget();
+        if (aba == tsCTe || aba == tsViagem) {
+            m_manager->get(QStringLiteral("/ManagerAPIWeb/cte/modo"));
+            QString modo;
+            retornaModoCTe(modo);
+            normal = modo == QLatin1String("NORMAL");
+        } else {
+            m_manager->get(QStringLiteral("/ManagerAPIWeb/nfe/modo"));
+        }
         pnlFalhaComunicacao->setVisible(false);
+        if (normal)
+            atualizarStatusServico();
     } catch (...) {
         FSemControle = true;
         lblFalhaComunicacao->setText(
@@ -783,8 +832,6 @@ void TF_eDoc::VerificaVencimentoCertificado(const QString& tipo)
 void TF_eDoc::FormShow(QObject* Sender)
 {
     TF_Single_Form5::FormShow(Sender);
-    pnlAlerta->setVisible(false);
-    pnlAlerta->setEnabled(false);
     verificarComunicacaoManager();
     QWidget* aba = PageControl1->currentWidget();
     btnCertificados->setVisible(aba == tsNFe && Q_NFe->active() &&
@@ -845,6 +892,7 @@ void TF_eDoc::PageControl1Change(QObject*)
         lblImpressaoAuxiliar->setText(QStringLiteral("DANFE"));
         if (Q_Romaneio->active())
             configurarManager(QVariant());
+        carregarModosNFe();
     }
 }
 
@@ -892,29 +940,43 @@ void TF_eDoc::validarDataFaturamento()
     }
 }
 
-void TF_eDoc::iniciaAcao(const QString& semControle, QPushButton* botao)
+bool TF_eDoc::iniciaAcao(const QString& semControle)
 {
     validarDataFaturamento();
     if (FSemControle) {
         ui::Dialogs::instance().warning(semControle);
         ui::Abort();
     }
-    // The buttons stay off while the action runs, so it cannot start twice.
-    habilitarBotoes(false, false);
-    const auto religa = qScopeGuard([this] { habilitarBotoes(true, false); });
-    throw NotAvailableYet(botao->text());
+    return true;
 }
 
 void TF_eDoc::btnEnviaClick(QObject*)
 {
-    iniciaAcao(QStringLiteral("Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! Processo sem Controle."),
-               btnEnvia);
+    iniciaAcao(QStringLiteral("Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! Processo sem Controle."));
+    QWidget* aba = PageControl1->currentWidget();
+    if (aba == tsMDFe || aba == tsCTe || aba == tsViagem || aba == tsNFSe)
+        throw NotAvailableYet(btnEnvia->text());
+    {
+        // The buttons stay off while the action runs, so it cannot start twice.
+        habilitarBotoes(false, false);
+        const auto religa = qScopeGuard([this] { habilitarBotoes(true, false); });
+        enviarNFeFacade(*selecionarNFe());
+    }
+    if (aba == tsRomaneio) {
+        selecionarNFe();
+        m_etapas->expedicao(*this);
+    }
 }
 
 void TF_eDoc::btnResolveClick(QObject*)
 {
-    iniciaAcao(QStringLiteral("Atenção! \"Não poder ser efetuado o Evento de Resolver\"! Processo sem Controle."),
-               btnResolve);
+    iniciaAcao(QStringLiteral("Atenção! \"Não poder ser efetuado o Evento de Resolver\"! Processo sem Controle."));
+    QWidget* aba = PageControl1->currentWidget();
+    if (aba == tsMDFe || aba == tsCTe || aba == tsViagem || aba == tsNFSe)
+        throw NotAvailableYet(btnResolve->text());
+    habilitarBotoes(false, false);
+    const auto religa = qScopeGuard([this] { habilitarBotoes(true, false); });
+    resolverNFeFacade(*selecionarNFe());
 }
 
 void TF_eDoc::marcaTodos(int valor)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "edoc/U_eDoc_Manager.h"
+#include "edoc/U_eDoc_Modos.h"
 #include "edoc/nfe/U_eDoc_NFe.h"
 #include "framework/C_Form5.h"
 
@@ -34,6 +35,8 @@ class DataSource;
 class SpeedButton;
 } // namespace ui
 class SelectionGridModel;
+class EtapasEnvioNFe;
+class TemporizadorRelogio;
 
 // The e-document centre: other screens create it, call one entry method and
 // free it. It lists the documents, turns the user's selection into the
@@ -86,6 +89,64 @@ public:
 
     ManagerEDoc& manager() { return *m_manager; }
 
+    // NF-e transmission and states.
+    bool verificaSelecaoNFe(const QString& operacao);
+    void enviarNFeFacade(db::Query& selecao);
+    void enviarLoteNFe(db::Query& selecao, TRetornoManager& retorno);
+    void enviarNFeIndividual(double id, const QString& chave, TRetornoManager& retorno);
+    void consultarNFe(const QString& chave, TRetornoManager& retorno, double id);
+    // Only the ticked rows of a list with a SEL column are resolved.
+    void resolverNFeFacade(db::Query& Q_Notas);
+    void resolverNFe(double id, const QString& chave, TRetornoManager& retorno);
+    void descartarNFe(const QString& chave);
+    void aplicarRetornoNFe(TRetornoManager& retorno, bool permitirReenvio);
+    void gravarXMLNFe(const TRetornoManager& retorno);
+    // The number, series and key the database now holds for the NF-e.
+    void atualizarNumeracaoNFe(double id, QString& numero, QString& serie, QString& chave);
+    void marcarSelecionados(db::Query& selecao);
+    static bool documentoEmMDFeAtivo(double id_cte, double id_nfe);
+    // The steps around a send (replaced by tests).
+    void defineEtapas(std::unique_ptr<EtapasEnvioNFe> etapas);
+    EtapasEnvioNFe& etapas() { return *m_etapas; }
+
+    // Modes and contingency.
+    void carregarModosNFe();
+    void carregarModosCTe();
+    void carregarModosMDFe();
+    static bool permiteContingenciaFSDA(double codigoEmpresa);
+    void desabilitarItemModo(QComboBox* lista, int item, bool desabilitar);
+    void retornaFormaEmissaoNFe(TFormaEmissao& forma) const;
+    void retornaFormaEmissaoCTe(TFormaEmissao& forma) const;
+    void retornaFormaEmissaoMDFe(TFormaEmissao& forma) const;
+    TFormaEmissao formaEmissaoNFe() const;
+    void comboModoChange(QObject* Sender);
+    void comboModoCloseUp(QObject* Sender);
+    void alterarModoTransmissao();
+    void alterarModoNFe(const QString& modo);
+    void alterarModoCTe(const QString& modo);
+    void alterarModoMDFe(const QString& modo);
+    void validarModo(const QString& retorno);
+    void AlterarModoNFeParametros(const QString& modo);
+    void atualizarStatusServico();
+    void atualizarStatusNFe();
+    QString validarStatus(const QString& retorno);
+    void validarStatusCTe(const QString& retorno);
+    void validarStatusMDFe(const QString& retorno);
+    void retornaModoCTe(QString& result);
+    bool verificarCertificadoVencido(const QString& retorno);
+    void ConsultaFormaEmissaoNFE(QString& result);
+    void ConsultarStatusNFeParametros(QString& result);
+    void consultarConfiguracaoManager(const QString& tipo, QString& result);
+    void atribuirFormaEmissaoNFe(TNFe& nfe);
+    void exibirRetornoDocumento(const TRetornoManager& retorno, const QString& prefixo);
+    void TrataIndicadoresContingencia(const TFormaEmissao& forma);
+    // False when the control is on without an interval (after its warning).
+    bool HabilitarControleContingenciaEPEC(bool Habilitar);
+    void TimerStandByTimer(QObject* Sender);
+    void btnContingenciaClick(QObject* Sender);
+    void btnAtualizaStatusClick(QObject* Sender);
+    void limparLog();
+
     // Handlers.
     void FormShow(QObject* Sender) override;
     void FormClose(QObject* Sender);
@@ -104,6 +165,9 @@ public:
 
     // The manager did not answer when the centre opened.
     bool FSemControle = false;
+    bool vPermiteContigenciaFSDA = true;
+    // The mode list's last accepted item.
+    int comboModoTag = 0;
     bool utilizaSistemaMonitoramento = false;
     bool utilizaIntegracaoSafeTrace = false;
     bool V_ValidaSigSifApuracaoFechamentoAbate = false;
@@ -185,6 +249,9 @@ public:
     QLabel* lblInfoCertificado;
     QLabel* lblInfoDataCertificado;
     QFrame* pnlAlerta;
+    QFrame* pnlDocumentoContingencia;
+    QLabel* lblTextoDocumentosPendentes;
+    QPushButton* btnContingencia;
     QFrame* pnlFalhaComunicacao;
     QLabel* lblFalhaComunicacao;
 
@@ -205,8 +272,8 @@ public:
     QPushButton* btnDesfazerManifestacao;
     QPushButton* btnInserirCondutor;
 
-    QTimer* TimerAtualizaStatus;
-    QTimer* TimerStandBy;
+    TemporizadorRelogio* TimerAtualizaStatus;
+    TemporizadorRelogio* TimerStandBy;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -223,10 +290,14 @@ private:
     void carregaPreferenciasImpressao();
     // Shows the centre modally and ends the caller's use of it.
     void exibe();
-    // The guards of "Envia" and "Resolve"; the sending itself comes later.
-    void iniciaAcao(const QString& semControle, QPushButton* botao);
+    // The guards of "Envia" and "Resolve": false when the action may not run.
+    bool iniciaAcao(const QString& semControle);
+    // The modes, status and EPEC control of an NF-e list when the centre opens.
+    void preparaModosNFe(const QVariant& empresa);
+    QString consultaLote(double lote);
 
     std::unique_ptr<ManagerEDoc> m_manager;
+    std::unique_ptr<EtapasEnvioNFe> m_etapas;
     ui::DataSource* m_fonteRomaneio;
     ui::DataSource* m_fonteOrdemCompra;
     bool m_logEmMensagem = false;

@@ -67,6 +67,9 @@ public:
     void validaException(const QString& retorno) const;
     void lerRetornoManager(const QString& linha, TRetornoManager& retorno, double id_documento) const;
     QString extrairXMLProc(const QString& texto) const;
+    // The access key of a lot consultation line: its second field, by the
+    // configured delimiter; empty when the line has no second field.
+    QString chaveDaLinha(const QString& linha) const;
     void interpretarRetorno(int id_documento, const QString& chave, TRetornoManager& retorno, bool consultarPorChave,
                             const QString& modo, const QString& linha) const;
     // Any text with the password (as stored or encoded) masked.

@@ -86,6 +86,15 @@ QString LeitorManagerEDoc::extrairXMLProc(const QString& texto) const
     return resto.left(p + fecho.size());
 }
 
+QString LeitorManagerEDoc::chaveDaLinha(const QString& linha) const
+{
+    if (delimitador.isEmpty() || !linha.contains(delimitador))
+        return {};
+    QString resto = linha;
+    proximoCampo(resto, delimitador);
+    return proximoCampo(resto, delimitador);
+}
+
 void LeitorManagerEDoc::lerRetornoManager(const QString& linha, TRetornoManager& retorno, double id_documento) const
 {
     try {

@@ -8,6 +8,8 @@
 #include "framework/NumEdit.h"
 #include "print/ReportPrinter.h"
 #include "print/SetupDialog.h"
+#include "edoc/U_eDoc.h"
+#include "support/GerenciadorDemo.h"
 #include "print/CurrentPrinter.h"
 #include "print/JobSink.h"
 #include "print/PrintRouter.h"
@@ -547,6 +549,46 @@ TEST_F(DemoCobrancaTest, TheInvoicedLoadListsBoletosAndDuplicatesPrint)
     // The duplicates go to the printer port whole, one form per title.
     ASSERT_EQ(sink.raw.size(), 1);
     EXPECT_EQ(sink.raw[0].bytes.count("\x1B\x0F"), 2);
+    tela->hide();
+}
+
+} // namespace
+
+namespace {
+
+// Company 3's load list reaches the e-document centre from the screen and is
+// sent through the demo's document manager, as with scripts/run.
+class DemoEDocRomaneioTest : public DemoTest {};
+
+TEST_F(DemoEDocRomaneioTest, TheInvoicedLoadListIsSentFromTheScreensEDocButton)
+{
+    carregaDemo();
+    test::FakeDocumentManager manager(test::credenciaisGerenciadorDemo());
+    test::preparaGerenciadorDemo(manager);
+    manager.start();
+    exec(QStringLiteral("UPDATE korva_nfe.parametros SET edoc_porta = %1 WHERE codigo_empresa = 3").arg(manager.port()));
+    empresaDaSessao(3);
+    tela = std::make_unique<TF_Faturamento>();
+    F_Faturamento = tela.get();
+    tela->show();
+    tela->cbFaturados->setChecked(true);
+    ASSERT_NO_FATAL_FAILURE(marcaSo(1085, QStringLiteral("F")));
+    test::ScriptedDialogs dialogs;
+    QString erro;
+    ui::setExceptionHandler([&erro](std::exception_ptr e) { erro = ui::exceptionText(e); });
+    dialogs.expectModal([&](QWidget* w) {
+        auto& centro = *qobject_cast<TF_eDoc*>(w);
+        EXPECT_EQ(centro.Q_Romaneio->recordCount(), 3);
+        centro.btnEnvia->click();
+        return 0;
+    });
+    ui::guard([&] { tela->b_eDocClick(tela->b_eDoc); });
+    dialogs.verify();
+    EXPECT_EQ(erro, QString());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(id_nota_fiscal || situacao, ' ' ORDER BY id_nota_fiscal) "
+                                    "FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal BETWEEN 8501 AND 8503")),
+              QStringLiteral("8501A 8502P 8503D"));
+    EXPECT_TRUE(manager.problems().isEmpty()) << manager.problems().join(QStringLiteral("; ")).toStdString();
     tela->hide();
 }
 

@@ -37,11 +37,6 @@ constexpr double kEmpresa = 2;
 constexpr int kRomaneioGrande = 500;
 constexpr int kRomaneioPequeno = 600;
 
-QString naoDisponivel(const QString& funcao)
-{
-    return u"A função \"%1\" ainda não está disponível nesta versão."_s.arg(funcao);
-}
-
 // Company 2 issues NF-e through a fake manager; load list 500 has 51 NF-e in
 // typing, load list 600 one dated 17/12/2026; document 900 is alone.
 class CentreTest : public test::DbTest {
@@ -139,11 +134,11 @@ TEST_F(CentreTest, SelectingAllOfFiftyOneAsksForTheFirstFiftyAndTheKeyIsClearedA
     centro.gerenciarRomaneio();
     dialogs.verify();
     EXPECT_EQ(chave14(), QString());
-    // The probe and the certificate's expiry, nothing else.
+    // The certificate's expiry, the probe and the service status, nothing else.
     QStringList caminhos;
     for (const auto& r : m_manager->managerRequests())
         caminhos.append(r.path + (r.valueless.isEmpty() ? QString() : u"?"_s + r.valueless.join(u"&"_s)));
-    EXPECT_EQ(caminhos, (QStringList{u"nfe/modo?GETVENCIMENTOCERTIFICADO"_s, u"nfe/modo"_s}));
+    EXPECT_EQ(caminhos, (QStringList{u"nfe/modo?GETVENCIMENTOCERTIFICADO"_s, u"nfe/modo"_s, u"nfe/status"_s}));
     EXPECT_TRUE(m_manager->problems().isEmpty()) << m_manager->problems().join(u"; "_s).toStdString();
 }
 
@@ -228,7 +223,8 @@ TEST_F(CentreTest, TheBillingDateGuardStopsEnviaBeforeAnyRequest)
          "principal! (Data Saída Nota: 17/12/2026 Data de Faturamento: 18/12/2026)"_s},
         {"invoice after the date", u"16/12/2026"_s,
          u"A Data Movimento 17/12/2026 maior que a Data do Faturamento 16/12/2026"_s},
-        {"equal dates pass", u"17/12/2026"_s, naoDisponivel(u"Envia"_s), ui::MsgType::Information},
+        // Past the guard the send itself runs (this document has no key to write).
+        {"equal dates pass", u"17/12/2026"_s, {}},
     };
     TF_eDoc centro;
     centro.vParametroDataFaturamento = 1;
@@ -239,10 +235,15 @@ TEST_F(CentreTest, TheBillingDateGuardStopsEnviaBeforeAnyRequest)
             SCOPED_TRACE(c.nome);
             centro.vDataFaturamento = c.data;
             const int antes = m_manager->requestCount();
-            dialogs.expectMessage(c.mensagem, ui::Ok, c.tipo);
+            if (!c.mensagem.isEmpty())
+                dialogs.expectMessage(c.mensagem, ui::Ok, c.tipo);
             centro.btnEnvia->click();
             dialogs.verify();
-            EXPECT_EQ(m_manager->requestCount(), antes);
+            if (c.mensagem.isEmpty())
+                EXPECT_TRUE(centro.RichProgresso->toPlainText().contains(
+                    u"Atenção! A Chave de acesso não foi gerada corretamente!"_s));
+            else
+                EXPECT_EQ(m_manager->requestCount(), antes);
             EXPECT_TRUE(centro.btnEnvia->isEnabled());
         }
         return 0;

@@ -2,6 +2,8 @@
 
 #include <QUrl>
 
+#include <algorithm>
+
 namespace korva::test {
 
 namespace {
@@ -157,13 +159,18 @@ QString FakeDocumentManager::decode(const QByteArray& value)
 
 QByteArray FakeDocumentManager::consulta(const ManagerRequest& r) const
 {
-    // Filtro is "chave=KEY" or "lote=N"; a lot answers every document.
+    // Filtro is "chave=KEY" or "lote=N"; a lot posted here answers its own
+    // documents, any other lot every stored document.
     const QString filtro = r.query.value(QStringLiteral("filtro"));
     const QString chave = filtro.startsWith(QStringLiteral("chave=")) ? filtro.mid(6) : QString();
+    const QString lote = filtro.startsWith(QStringLiteral("lote=")) ? filtro.mid(5) : QString();
+    const bool loteConhecido = !lote.isEmpty() && std::find(m_lotOf.cbegin(), m_lotOf.cend(), lote) != m_lotOf.cend();
     const QStringList campos = r.query.value(QStringLiteral("campos")).split(QLatin1Char(','), Qt::SkipEmptyParts);
     QStringList linhas;
     for (auto it = m_documents.cbegin(); it != m_documents.cend(); ++it) {
         if (!chave.isEmpty() && it.key() != chave)
+            continue;
+        if (loteConhecido && m_lotOf.value(it.key()) != lote)
             continue;
         QStringList valores;
         for (const QString& c : campos) {
@@ -229,6 +236,13 @@ void FakeDocumentManager::manager(const httplib::Request& req, httplib::Response
                              r.cookie.value(QStringLiteral("grupo")) == m_expected.grupo &&
                              r.cookie.value(QStringLiteral("usuario")) == m_expected.user &&
                              r.cookie.value(QStringLiteral("senha")) == m_expected.password && r.cookie.size() == 4;
+    std::function<void(const ManagerRequest&)> hook;
+    {
+        std::lock_guard lock(m_lock);
+        hook = m_onRequest;
+    }
+    if (hook)
+        hook(r);
     std::optional<Reply> reply;
     {
         std::lock_guard lock(m_lock);
@@ -253,19 +267,19 @@ void FakeDocumentManager::manager(const httplib::Request& req, httplib::Response
         return;
     }
     if (!reply) {
-        std::lock_guard lock(m_lock);
+        int espera = 0;
         QByteArray corpo;
-        if (r.path.endsWith(QStringLiteral("/modo")) && r.query.contains(QStringLiteral("getvencimentocertificado")))
-            corpo = m_expiry.toUtf8();
-        else if (r.path.endsWith(QStringLiteral("/modo")))
-            corpo = "Normal";
-        else if (r.path.endsWith(QStringLiteral("/status")))
-            corpo = statusReply(QStringLiteral("Produção"));
-        else if (r.path.endsWith(QStringLiteral("/consulta")))
-            corpo = consulta(r);
-        else
-            corpo = "OK";
-        reply = Reply{200, corpo, 0};
+        {
+            std::lock_guard lock(m_lock);
+            corpo = defaultReply(r);
+            // A lot consultation waits for the slowest of its documents.
+            const QString filtro = r.query.value(QStringLiteral("filtro"));
+            if (r.path.endsWith(QStringLiteral("/consulta")) && filtro.startsWith(QStringLiteral("lote=")))
+                for (auto it = m_lotOf.cbegin(); it != m_lotOf.cend(); ++it)
+                    if (it.value() == filtro.mid(5))
+                        espera = qMax(espera, m_delays.value(it.key()));
+        }
+        reply = Reply{200, corpo, espera};
     }
     if (reply->delayMs > 0)
         pause(std::chrono::milliseconds(reply->delayMs));
@@ -358,6 +372,175 @@ QByteArray FakeDocumentManager::statusReply(const QString& ambiente, const QStri
             QStringLiteral("\r\nSCAN=Situação SCAN ") + scan + QStringLiteral("\r\nNORMAL=Situação SEF: ") + sefaz +
             QStringLiteral("\r\n[Estatística]\r\nEnviados=0"))
         .toUtf8();
+}
+
+} // namespace korva::test
+
+namespace korva::test {
+
+void FakeDocumentManager::scriptOutcome(const QString& key, const Outcome& outcome)
+{
+    std::lock_guard lock(m_lock);
+    m_outcomes[key].push_back(outcome);
+}
+
+bool FakeDocumentManager::knows(const QString& key) const
+{
+    std::lock_guard lock(m_lock);
+    return m_documents.contains(key);
+}
+
+void FakeDocumentManager::setAutomaticNumbering(const QString& value)
+{
+    std::lock_guard lock(m_lock);
+    m_numbering = value;
+}
+
+QString FakeDocumentManager::mode() const
+{
+    std::lock_guard lock(m_lock);
+    return m_mode;
+}
+
+void FakeDocumentManager::setMode(const QString& mode)
+{
+    std::lock_guard lock(m_lock);
+    m_mode = mode;
+}
+
+void FakeDocumentManager::setStatus(const QByteArray& reply)
+{
+    std::lock_guard lock(m_lock);
+    m_status = reply;
+}
+
+void FakeDocumentManager::setOnRequest(std::function<void(const ManagerRequest&)> hook)
+{
+    std::lock_guard lock(m_lock);
+    m_onRequest = std::move(hook);
+}
+
+QStringList FakeDocumentManager::calls() const
+{
+    std::lock_guard lock(m_lock);
+    QStringList r;
+    for (const ManagerRequest& m : m_managerRequests) {
+        QString c = m.path;
+        if (m.query.contains(QStringLiteral("modo")))
+            c += QStringLiteral("?Modo=") + m.query.value(QStringLiteral("modo"));
+        else if (!m.valueless.isEmpty())
+            c += QLatin1Char('?') + m.valueless.join(QLatin1Char('&'));
+        else if (m.query.contains(QStringLiteral("getconfig")))
+            c += QStringLiteral("?GetConfig");
+        r.append(c);
+    }
+    return r;
+}
+
+QString FakeDocumentManager::procXml(const QString& key)
+{
+    return QStringLiteral("<nfeProc versao=\"4.00\"><NFe><infNFe Id=\"NFe%1\"/></NFe><protNFe><infProt><chNFe>%1"
+                          "</chNFe><nProt>135260000000001</nProt></infProt></protNFe></nfeProc>")
+        .arg(key);
+}
+
+bool FakeDocumentManager::applyOutcome(const QString& key, const QString& number, const QString& serie)
+{
+    auto it = m_outcomes.find(key);
+    Outcome o;
+    if (it != m_outcomes.end() && !it->empty()) {
+        o = it->front();
+        it->pop_front();
+    } else if (m_documents.contains(key)) {
+        return false;
+    }
+    if (!o.exception.isEmpty())
+        return false;
+    QMap<QString, QString> f = m_documents.value(key);
+    f.insert(QStringLiteral("chave"), key);
+    if (!number.isEmpty())
+        f.insert(QStringLiteral("nnf"), number), f.insert(QStringLiteral("numero"), number);
+    if (!serie.isEmpty())
+        f.insert(QStringLiteral("serie"), serie);
+    f.insert(QStringLiteral("situacao"), o.situacao);
+    f.insert(QStringLiteral("cstat"), o.cstat);
+    f.insert(QStringLiteral("xmotivo"), o.motivo);
+    f.insert(QStringLiteral("motivo"), o.motivo);
+    const bool autorizada = o.situacao.compare(QStringLiteral("Autorizada"), Qt::CaseInsensitive) == 0;
+    f.insert(QStringLiteral("nprotenvio"), autorizada ? QStringLiteral("135260000000001") : QString());
+    f.insert(QStringLiteral("dtautorizacao"), autorizada ? QStringLiteral("17/12/2026 10:05:00") : QString());
+    f.insert(QStringLiteral("xmldestinatario"), autorizada ? (o.xml.isEmpty() ? procXml(key) : o.xml) : QString());
+    m_documents.insert(key, f);
+    m_delays.insert(key, o.delayMs);
+    return true;
+}
+
+QByteArray FakeDocumentManager::defaultReply(const ManagerRequest& r)
+{
+    const QString& p = r.path;
+    if (p.endsWith(QStringLiteral("/modo"))) {
+        if (r.query.contains(QStringLiteral("getvencimentocertificado")))
+            return m_expiry.toUtf8();
+        if (r.query.contains(QStringLiteral("getconfig")))
+            return ("Versao=1.0\r\nNumeroAutomatico=" + m_numbering + "\r\nModoOperacao=" + m_mode).toUtf8();
+        if (r.query.contains(QStringLiteral("modo"))) {
+            m_mode = r.query.value(QStringLiteral("modo"));
+            return (QStringLiteral("OK") + m_delimiter + QStringLiteral("Modo alterado para ") + m_mode).toUtf8();
+        }
+        return m_mode.toUtf8();
+    }
+    if (p.endsWith(QStringLiteral("/status")))
+        return m_status.isEmpty() ? statusReply(QStringLiteral("Produção"), m_mode) : m_status;
+    if (p.endsWith(QStringLiteral("/consulta")))
+        return consulta(r);
+    if (p == QLatin1String("nfe/envia") && r.form.contains(QStringLiteral("arquivo"))) {
+        const Lot lot = m_lots.last();
+        for (const LotDocument& d : lot.documents) {
+            QString numero, serie;
+            for (const QString& l : d.lines) {
+                if (l.startsWith(QStringLiteral("NNF_B08="), Qt::CaseInsensitive))
+                    numero = l.mid(8);
+                else if (l.startsWith(QStringLiteral("SERIE_B07="), Qt::CaseInsensitive))
+                    serie = l.mid(10);
+            }
+            // A document sent again starts over from its next outcome.
+            m_documents.remove(d.key);
+            applyOutcome(d.key, numero, serie);
+            m_lotOf.insert(d.key, lot.number);
+        }
+        return "OK";
+    }
+    if (p == QLatin1String("nfe/resolve")) {
+        const QString key = r.form.value(QStringLiteral("chaveNota"));
+        if (!m_documents.contains(key))
+            return (QStringLiteral("Erro") + m_delimiter + QStringLiteral("EspdManNFeHandleNotFoundException") +
+                    m_delimiter + QStringLiteral("NFe não encontrada no Manager"))
+                .toUtf8();
+        auto it = m_outcomes.find(key);
+        if (it != m_outcomes.end() && !it->empty() && !it->front().exception.isEmpty()) {
+            const Outcome o = it->front();
+            it->pop_front();
+            return (QStringLiteral("Erro") + m_delimiter + o.exception + m_delimiter + o.message).toUtf8();
+        }
+        applyOutcome(key, QString(), QString());
+        return "OK";
+    }
+    if (p == QLatin1String("nfe/descarta")) {
+        const QString key = r.form.value(QStringLiteral("chaveNota"));
+        m_documents.remove(key);
+        m_lotOf.remove(key);
+        return "OK";
+    }
+    if (p == QLatin1String("nfe/xml")) {
+        const QString key = r.query.value(QStringLiteral("chavenota"));
+        const QString xml = m_documents.value(key).value(QStringLiteral("xmldestinatario"));
+        if (xml.isEmpty())
+            return (QStringLiteral("Erro") + m_delimiter + QStringLiteral("EspdManNFeHandleNotFoundException") +
+                    m_delimiter + QStringLiteral("XML não encontrado"))
+                .toUtf8();
+        return xml.toUtf8();
+    }
+    return "OK";
 }
 
 } // namespace korva::test

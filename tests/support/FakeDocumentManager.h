@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <optional>
 
 namespace korva::test {
@@ -85,6 +86,18 @@ public:
         QStringList unread; // lines outside any document the manager would not take
     };
 
+    // What the manager answers for one document, in the order it comes:
+    // the send takes the first, each resolve the next.
+    struct Outcome {
+        QString situacao = QStringLiteral("Autorizada"); // the manager's word
+        QString cstat = QStringLiteral("100");
+        QString motivo = QStringLiteral("Autorizado o uso da NF-e");
+        QString xml;       // the authorised proc XML (an Autorizada without one gets a generated one)
+        QString exception; // the resolve answers this exception (with message) instead
+        QString message;
+        int delayMs = 0;   // the lot consultation holding it waits this long
+    };
+
     explicit FakeDocumentManager(Credentials expected);
     // Stops the server before the handlers' state goes.
     ~FakeDocumentManager() override { stop(); }
@@ -103,6 +116,23 @@ public:
     void storeDocument(const QString& key, const QMap<QString, QString>& fields);
     // A file served at baseUrl() + "/arquivos/" + name.
     void serveFile(const QString& name, const QByteArray& content);
+    // Outcomes of the document with this key, in order.
+    void scriptOutcome(const QString& key, const Outcome& outcome);
+    // Whether the stored document of the key is still known (descarta forgets it).
+    bool knows(const QString& key) const;
+    // The configuration's NumeroAutomatico (default "0").
+    void setAutomaticNumbering(const QString& value);
+    // The mode the status reports ("Normal" until a modo?Modo= changes it).
+    QString mode() const;
+    void setMode(const QString& mode);
+    // The whole status reply, instead of one built from the mode.
+    void setStatus(const QByteArray& reply);
+    // Called on the server's thread for every manager request, before it is answered.
+    void setOnRequest(std::function<void(const ManagerRequest&)> hook);
+    // The paths (with the Modo value, when one came) in order.
+    QStringList calls() const;
+    // A proc XML of an authorised document with its key.
+    static QString procXml(const QString& key);
 
     QList<ManagerRequest> managerRequests() const;
     // Every lot posted so far, in order.
@@ -132,6 +162,9 @@ private:
     void conscad(const httplib::Request& req, httplib::Response& res);
     void manager(const httplib::Request& req, httplib::Response& res);
     QByteArray consulta(const ManagerRequest& r) const;
+    // Takes the next outcome of the key into its stored fields; false when none is left.
+    bool applyOutcome(const QString& key, const QString& number, const QString& serie);
+    QByteArray defaultReply(const ManagerRequest& r);
     void problem(const QString& text);
 
     Credentials m_expected;
@@ -141,6 +174,13 @@ private:
     QString m_expiry;
     QMap<QString, QMap<QString, QString>> m_documents;
     QMap<QString, QByteArray> m_files;
+    QMap<QString, std::deque<Outcome>> m_outcomes;
+    QMap<QString, QString> m_lotOf;
+    QMap<QString, int> m_delays;
+    QString m_numbering = QStringLiteral("0");
+    QString m_mode = QStringLiteral("Normal");
+    QByteArray m_status;
+    std::function<void(const ManagerRequest&)> m_onRequest;
     QList<ManagerRequest> m_managerRequests;
     QList<Lot> m_lots;
     QStringList m_problems;

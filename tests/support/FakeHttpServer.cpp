@@ -28,11 +28,16 @@ namespace {
 const char kRawHeadHeader[] = "X-Fake-Raw-Head";
 
 // A listening socket on 127.0.0.1 and an ephemeral port.
-int listenLoopback(int& port)
+int listenLoopback(int& port, int wanted = 0)
 {
     const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (s >= 0 && wanted > 0) {
+        const int sim = 1;
+        ::setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &sim, sizeof sim);
+    }
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
+    addr.sin_port = htons(quint16(wanted));
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t len = sizeof addr;
     if (s < 0 || ::bind(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(s, 16) != 0 ||
@@ -58,7 +63,10 @@ bool sendAll(int fd, const char* data, qsizetype size)
 
 void FakeHttpServer::start()
 {
-    m_port = m_server.bind_to_any_port("127.0.0.1");
+    if (m_wantedPort > 0 && !m_rawFront)
+        m_port = m_server.bind_to_port("127.0.0.1", m_wantedPort) ? m_wantedPort : -1;
+    else
+        m_port = m_server.bind_to_any_port("127.0.0.1");
     if (m_port <= 0)
         throw std::runtime_error("fake HTTP server: no port to bind");
     m_thread = std::thread([this] { m_server.listen_after_bind(); });
@@ -66,7 +74,7 @@ void FakeHttpServer::start()
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     if (m_rawFront) {
         m_backPort = m_port;
-        m_listen = listenLoopback(m_port);
+        m_listen = listenLoopback(m_port, m_wantedPort);
         m_frontThread = std::thread([this] { front(); });
     }
 }

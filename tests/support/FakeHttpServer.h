@@ -44,6 +44,8 @@ public:
     // Before start: requests pass a front of our own that keeps each one's
     // head as it came (Request::rawHead) before cpp-httplib reads it.
     void setRawFront(bool on) { m_rawFront = on; }
+    // Before start: the port to listen on (0, the default: any free one).
+    void setPort(int port) { m_wantedPort = port; }
     void start();
     void stop();
     int port() const { return m_port; }
@@ -70,6 +72,7 @@ private:
     std::thread m_thread;
     int m_port = 0;
     bool m_rawFront = false;
+    int m_wantedPort = 0;
     int m_backPort = 0;
     int m_listen = -1;
     std::thread m_frontThread;

@@ -1,0 +1,44 @@
+#include "edoc/U_eDoc_Etapas.h"
+
+#include "db/Field.h"
+#include "db/Query.h"
+#include "edoc/U_eDoc.h"
+#include "framework/NotAvailable.h"
+
+namespace korva {
+
+namespace {
+
+class EtapasVersao : public EtapasEnvioNFe {
+public:
+    // Supplier Pay and the card checkout find no customer or charging species
+    // of theirs in this version's data: nothing to do.
+    void antesDoEnvio(TF_eDoc&) override {}
+    void depoisDoEnvio(TF_eDoc&) override {}
+    void cancelarSupplierPay(TF_eDoc&, double) override {}
+    void expedicao(TF_eDoc&) override {}
+
+    void iniciarGeracaoBoletos(TF_eDoc& centro, db::Query&) override
+    {
+        db::Query& p = *centro.Q_Parametros;
+        if (p.active() && !p.isEmpty() && p.fieldByName(QStringLiteral("ENVIAR_EMAIL_BOLETO")).asInteger() == 1)
+            throw NotAvailableYet(QStringLiteral("Boletos"));
+    }
+
+    void integracoesRomaneio(TF_eDoc& centro) override
+    {
+        if (centro.utilizaSistemaMonitoramento)
+            throw NotAvailableYet(QStringLiteral("Monitoramento"));
+        if (centro.utilizaIntegracaoSafeTrace)
+            throw NotAvailableYet(QStringLiteral("Safe Trace"));
+    }
+};
+
+} // namespace
+
+std::unique_ptr<EtapasEnvioNFe> EtapasEnvioNFeVersao()
+{
+    return std::make_unique<EtapasVersao>();
+}
+
+} // namespace korva

@@ -1,0 +1,51 @@
+#include "support/GerenciadorDemo.h"
+
+#include <QDate>
+
+using namespace Qt::StringLiterals;
+
+namespace korva::test {
+
+namespace {
+
+FakeDocumentManager::Outcome rejeitada(const QString& cstat, const QString& motivo)
+{
+    FakeDocumentManager::Outcome o;
+    o.situacao = u"Rejeitada"_s;
+    o.cstat = cstat;
+    o.motivo = motivo;
+    return o;
+}
+
+} // namespace
+
+FakeDocumentManager::Credentials credenciaisGerenciadorDemo()
+{
+    return {u"demo"_s, u"33222111000144"_s, u"demo"_s, u"demo"_s};
+}
+
+QString chaveDemo(int n, QChar tp)
+{
+    return u"5026123322211100014455001"_s + QString::number(n).rightJustified(9, u'0') + tp +
+           QString::number(n).rightJustified(8, u'0') + u'0';
+}
+
+void preparaGerenciadorDemo(FakeDocumentManager& manager)
+{
+    manager.setCertificateExpiry(QDate::currentDate().addDays(200).toString(u"dd/MM/yyyy"_s) + u" 23:59:59"_s);
+    // 8502 is a duplicity, authorised by "Resolve"; 8503 is rejected and
+    // authorised when sent again.
+    manager.scriptOutcome(chaveDemo(8502), rejeitada(u"539"_s, u"Rejeição: Duplicidade de NF-e"_s));
+    manager.scriptOutcome(chaveDemo(8502), {});
+    manager.scriptOutcome(chaveDemo(8503), rejeitada(u"225"_s, u"Rejeição: Falha no Schema XML da NF-e"_s));
+    for (int n : {8511, 8512}) {
+        const QString k = chaveDemo(n, u'4');
+        manager.storeDocument(k, {{u"chave"_s, k}, {u"situacao"_s, u"Autorizada"_s}, {u"cstat"_s, u"100"_s},
+                                  {u"motivo"_s, u"Autorizado o uso da NF-e"_s}, {u"numero"_s, QString::number(n)},
+                                  {u"serie"_s, u"1"_s}, {u"nprotenvio"_s, u"150260000000%1"_s.arg(n)},
+                                  {u"dtautorizacao"_s, QDate::currentDate().toString(u"dd/MM/yyyy"_s) + u" 09:00:00"_s},
+                                  {u"xmldestinatario"_s, FakeDocumentManager::procXml(k)}});
+    }
+}
+
+} // namespace korva::test
