@@ -135,7 +135,7 @@ TEST(ModosStatusTest, CertificateConfigurationAndModeRepliesAreLiteral)
         EXPECT_EQ(PalavraModoNFe(nome), palavra);
 }
 
-const FakeDocumentManager::Credentials kManager{u"grupo 4"_s, u"44.555.666/0001-77"_s, u"modos"_s, u"m0d0s"_s};
+const FakeDocumentManager::Credentials kManagerModos{u"grupo 4"_s, u"44.555.666/0001-77"_s, u"modos"_s, u"m0d0s"_s};
 
 // Company 4 with one NF-e in typing on load list 800.
 class ModosCentroTest : public test::DbTest {
@@ -144,7 +144,7 @@ protected:
     {
         DbTest::SetUp();
         m_dialogos = std::make_unique<test::ScriptedDialogs>();
-        m_manager = std::make_unique<FakeDocumentManager>(kManager);
+        m_manager = std::make_unique<FakeDocumentManager>(kManagerModos);
         m_manager->start();
         m_manager->setCertificateExpiry(u"17/12/2027 10:00:00"_s);
         exec(u"DELETE FROM korva_mat.nota_saida WHERE codigo_empresa = 4"_s);

@@ -31,7 +31,7 @@ namespace {
 
 using test::FakeDocumentManager;
 
-const FakeDocumentManager::Credentials kManager{u"grupo 3"_s, u"33.444.555/0001-66"_s, u"envio"_s, u"s3gr3d0"_s};
+const FakeDocumentManager::Credentials kManagerEnvio{u"grupo 3"_s, u"33.444.555/0001-66"_s, u"envio"_s, u"s3gr3d0"_s};
 constexpr int kRomaneio = 700;
 
 // The access key of document number n: model 55, series 1, emission digit tp.
@@ -97,7 +97,7 @@ $$;
     {
         DbTest::SetUp();
         m_dialogos = std::make_unique<test::ScriptedDialogs>();
-        m_manager = std::make_unique<FakeDocumentManager>(kManager);
+        m_manager = std::make_unique<FakeDocumentManager>(kManagerEnvio);
         m_manager->start();
         m_manager->setCertificateExpiry(u"17/12/2027 10:00:00"_s);
         exec(u"DELETE FROM korva.teste_chamada"_s);
