@@ -347,3 +347,9 @@ GRANT INSERT, DELETE ON korva_ven.item_pedido_exportacao TO korva_user;
 GRANT USAGE ON SEQUENCE korva_ven.sq_item_pedido_expedir TO korva_user;
 GRANT SELECT ON korva_ven.preco_frete_faixa_km TO korva_user;
 GRANT SELECT ON korva_ven.preco_frete_faixa_kg TO korva_user;
+-- ---- Marchant distributions by quantity and by weight ----
+GRANT INSERT, UPDATE, DELETE ON korva_ven.distribuicao_marchant TO korva_user;
+GRANT INSERT, UPDATE, DELETE ON korva_ven.distribuicao_marchant_item TO korva_user;
+GRANT USAGE ON SEQUENCE korva_ven.sq_distribuicao_marchant TO korva_user;
+GRANT USAGE ON SEQUENCE korva_ven.sq_distribuicao_marchant_item TO korva_user;
+GRANT SELECT ON korva_fin.conta_corrente_especie TO korva_user;
