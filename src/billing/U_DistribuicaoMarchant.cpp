@@ -470,7 +470,7 @@ bool TF_DistribuicaoMarchant::eventFilter(QObject* watched, QEvent* event)
                 });
                 return true;
             }
-            if (watched == Edit_Especie && m_peso && !Edit_Distribuicao->isVisible()) {
+            if (watched == Edit_Especie && m_peso && Edit_Distribuicao->isHidden()) {
                 ui::guard([this] {
                     Edit_EspecieExit(Edit_Especie);
                     b_adicionaClick(b_adiciona);
@@ -888,7 +888,7 @@ void TF_DistribuicaoMarchant::Grava()
         ui::Abort();
     }
     const double numero = numeroDistribuicao();
-    const bool editaNumero = m_peso ? (Edit_Distribuicao->isVisible() && numero != 0) : numero != 0;
+    const bool editaNumero = m_peso ? (!Edit_Distribuicao->isHidden() && numero != 0) : numero != 0;
     if (editaNumero) {
         reabreCabecalho(numero);
         if (Q_Distribuicao->isEmpty()) {
@@ -947,8 +947,14 @@ void TF_DistribuicaoMarchant::b_adicionaClick(QObject*)
     abreDetalhe(true);
     reabreProdutos();
     Edit_Distribuicao->setText(numero(sequencial_distribuicao));
-    if (!m_peso)
+    if (!m_peso) {
         reabreItens(sequencial_distribuicao);
+    } else if (Edit_Distribuicao->isHidden()) {
+        // The customer's next item goes to the same distribution, as when
+        // the customer is chosen again, not to a second one.
+        mostraNumero(true);
+        b_desfaz->setEnabled(true);
+    }
     Edit_Cliente->setFocus();
     ValidaItensDistribuicao(false);
 }

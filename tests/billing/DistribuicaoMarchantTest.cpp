@@ -626,7 +626,7 @@ TEST_F(DistribuicaoMarchantTest, TheWeightFollowsTheChosenBasisOnceSomeWeightWas
         distribui(cliente(), m_a, 4, c.pesoAntes);
         const double cl = cliente();
         TF_DistribuicaoMarchantPeso& t = peso();
-        EXPECT_FALSE(t.Edit_Distribuicao->isVisible());
+        EXPECT_TRUE(t.Edit_Distribuicao->isHidden());
         t.rgPeso->setItemIndex(c.base);
         cliente(t, cl);
         EXPECT_EQ(t.lblCliente->text(), QStringLiteral("Cliente %1").arg(n(cl)));
@@ -688,10 +688,24 @@ TEST_F(DistribuicaoMarchantTest, TheWeightScreenListsShippedWeightsAndRefusesAHe
               n(especie));
     // The list follows the saved item.
     EXPECT_EQ(t.Q_Produto->fieldByName(QStringLiteral("PESO_A_DISTRIBUIR")).asFloat(), 24);
-    // Back on the customer, its distribution's number shows.
-    cliente(t, cl);
+    // The customer's number shows now, and the next item joins the same
+    // distribution; so it does when the customer is chosen again.
     EXPECT_FALSE(t.Edit_Distribuicao->isHidden());
-    EXPECT_EQ(t.Edit_Distribuicao->text(), n(t.sequencial_distribuicao));
+    EXPECT_TRUE(t.b_desfaz->isEnabled());
+    // Some weight is given now: the typed one gives way to the shipped
+    // average (50 kg for 2).
+    t.rgPeso->setItemIndex(1);
+    dialogs.expectModal(item("C", 1, 24));
+    EXPECT_EQ(clica([&] { t.b_adicionaClick(t.b_adiciona); }), QString());
+    dialogs.verify();
+    EXPECT_EQ(distribuicoes(), QStringLiteral("%1:C=1/26.000,%1:C=1/25.000").arg(n(cl)));
+    const double numero = t.sequencial_distribuicao;
+    TF_DistribuicaoMarchantPeso& outra = peso();
+    EXPECT_TRUE(outra.Edit_Distribuicao->isHidden());
+    cliente(outra, cl);
+    EXPECT_FALSE(outra.Edit_Distribuicao->isHidden());
+    EXPECT_EQ(outra.Edit_Distribuicao->text(), n(numero));
+    EXPECT_EQ(outra.Q_ItemDistribuicao->recordCount(), 2);
 }
 
 // From the distribute button to the invoices: two customers distributed on
