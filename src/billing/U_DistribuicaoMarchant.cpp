@@ -162,7 +162,8 @@ QString TF_DistribuicaoMarchant::SqlProdutos(bool porPeso, bool umProduto, bool 
 
 TF_DistribuicaoMarchant::TF_DistribuicaoMarchant(QWidget* parent) : TF_DistribuicaoMarchant(parent, false) {}
 
-TF_DistribuicaoMarchant::TF_DistribuicaoMarchant(QWidget* parent, bool porPeso) : TF_Single_Form(parent), m_peso(porPeso)
+TF_DistribuicaoMarchant::TF_DistribuicaoMarchant(QWidget* parent, bool porPeso)
+    : TF_Single_Form(parent), m_peso(porPeso)
 {
     setObjectName(m_peso ? QStringLiteral("F_DistribuicaoMarchantPeso") : QStringLiteral("F_DistribuicaoMarchant"));
     setWindowTitle(QStringLiteral("Distribuição"));
@@ -493,7 +494,8 @@ double TF_DistribuicaoMarchant::numeroDistribuicao() const { return texto(Edit_D
 
 void TF_DistribuicaoMarchant::mostraNumero(bool visivel)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{rotuloDistribuicao, Edit_Distribuicao, b_distribuicao, lblDistribuicao})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{rotuloDistribuicao, Edit_Distribuicao, b_distribuicao, lblDistribuicao})
         w->setVisible(visivel);
 }
 
@@ -544,7 +546,8 @@ void TF_DistribuicaoMarchant::FormShow(QObject* Sender)
     if (!m_peso)
         lblAgente->setText(tem ? Q_Pedido->fieldByName(QStringLiteral("NOME_FANTASIA_REPRESENTANTE")).asString()
                                : QString());
-    lblCondicaoPedido->setText(tem ? Q_Pedido->fieldByName(QStringLiteral("DESCRICAO_CONDICAO")).asString() : QString());
+    lblCondicaoPedido->setText(tem ? Q_Pedido->fieldByName(QStringLiteral("DESCRICAO_CONDICAO")).asString()
+                                   : QString());
     reabreCabecalho(0);
     reabreProdutos();
     reabreItens(0);
@@ -562,7 +565,8 @@ void TF_DistribuicaoMarchant::Edit_ClienteExit(QObject*)
     p.add(QStringLiteral("CODIGO_ENTIDADE")).setAsFloat(codigo);
     QString filtro;
     if (m_peso) {
-        p.add(QStringLiteral("CODIGO_CLIENTE")).setAsFloat(Q_Pedido->isEmpty() ? 0 : campo(*Q_Pedido, "CODIGO_CLIENTE"));
+        p.add(QStringLiteral("CODIGO_CLIENTE"))
+            .setAsFloat(Q_Pedido->isEmpty() ? 0 : campo(*Q_Pedido, "CODIGO_CLIENTE"));
         filtro = QStringLiteral("CR.CODIGO_REPRESENTANTE IN (SELECT X.CODIGO_REPRESENTANTE FROM KORVA_FIN.CLIENTE_REPRESENTANTE X "
                                 "WHERE X.CODIGO_CLIENTE = :CODIGO_CLIENTE)");
     } else {
@@ -1006,7 +1010,8 @@ void TF_DistribuicaoMarchant::Q_ItemDistribuicaoBeforePost()
     sessao().exec(QStringLiteral("SELECT 1 FROM KORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO FOR UPDATE"), l);
     db::Params p;
     p.add(QStringLiteral("SEQUENCIAL_PEDIDO")).setAsFloat(pedido());
-    p.add(QStringLiteral("CODIGO_PRODUTO")).setAsString(item.fieldByName(QStringLiteral("CODIGO_PRODUTO")).asString().trimmed());
+    p.add(QStringLiteral("CODIGO_PRODUTO"))
+        .setAsString(item.fieldByName(QStringLiteral("CODIGO_PRODUTO")).asString().trimmed());
     p.add(QStringLiteral("ID_DISTRIBUICAO_MARCHANT_ITEM")).setAsFloat(campo(item, "ID_DISTRIBUICAO_MARCHANT_ITEM"));
     const db::Result r = sessao().exec(SqlProdutos(m_peso, true, true), p);
     double livre = 0;
@@ -1127,8 +1132,8 @@ void TF_DistribuicaoMarchant::FormClose(QObject*, TCloseAction&)
     // A header change left pending is finished first.
     if (Q_Distribuicao->active()) {
         const db::DatasetState st = Q_Distribuicao->state();
-        if (st == db::DatasetState::Edit &&
-            Q_Distribuicao->fieldByName(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO")).asFloat() != sequencial_condicao) {
+        const double condicao = Q_Distribuicao->fieldByName(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO")).asFloat();
+        if (st == db::DatasetState::Edit && condicao != sequencial_condicao) {
             DetailSave::save(*Q_Distribuicao, {}, [this] { Q_Distribuicao->cancel(); });
         } else if (DetailSave::editing(Q_Distribuicao)) {
             Q_Distribuicao->cancel();

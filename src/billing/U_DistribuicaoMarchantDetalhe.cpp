@@ -217,7 +217,8 @@ void TF_DistribuicaoMarchantDetalhe::DBEdit_ProdutoExit(QObject*)
         return;
     }
     if (disponivel() > 0) {
-        item.fieldByName(QStringLiteral("DESCRICAO")).setAsString(Q_Produto->fieldByName(QStringLiteral("DESCRICAO")).asString());
+        item.fieldByName(QStringLiteral("DESCRICAO"))
+            .setAsString(Q_Produto->fieldByName(QStringLiteral("DESCRICAO")).asString());
         item.fieldByName(QStringLiteral("SEQUENCIAL_PRODUTO"))
             .setAsFloat(Q_Produto->fieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).asFloat());
     }
