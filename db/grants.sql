@@ -355,3 +355,9 @@ GRANT SELECT ON korva_mat.tributacao_entrada TO korva_user;
 GRANT SELECT ON korva_ven.tabela_preco TO korva_user;
 -- ---- NF-e transmission and the EPEC screen ----
 GRANT SELECT ON korva_fis.mdfe_documento TO korva_user;
+-- ---- Marchant distributions by quantity and by weight ----
+GRANT INSERT, UPDATE, DELETE ON korva_ven.distribuicao_marchant TO korva_user;
+GRANT INSERT, UPDATE, DELETE ON korva_ven.distribuicao_marchant_item TO korva_user;
+GRANT USAGE ON SEQUENCE korva_ven.sq_distribuicao_marchant TO korva_user;
+GRANT USAGE ON SEQUENCE korva_ven.sq_distribuicao_marchant_item TO korva_user;
+GRANT SELECT ON korva_fin.conta_corrente_especie TO korva_user;

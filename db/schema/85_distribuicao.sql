@@ -46,3 +46,17 @@ SELECT sequencial_item_saida_produto id_item_saida_produto, sequencial_nota_said
        tipo_unidade_medida, sequencial_conta_corrente, desconto, codigo_natureza_operacao, aliquota_icms,
        aliquota_reducao, codigo_unidade_medida, valor_total, codigo_situacao_tributaria
   FROM korva_mat.item_saida_produto;
+-- ---- Marchant distributions by quantity and by weight ----
+-- A product's average weight per unit, shown as "Peso Médio".
+ALTER TABLE korva_ven.produto
+  ADD COLUMN IF NOT EXISTS peso_bruto numeric(15,3);
+-- The bank accounts a collection species is configured for.
+CREATE TABLE IF NOT EXISTS korva_fin.conta_corrente_especie (
+  id_especie_cobranca       numeric NOT NULL,
+  sequencial_conta_corrente numeric NOT NULL,
+  PRIMARY KEY (id_especie_cobranca, sequencial_conta_corrente)
+);
+CREATE INDEX IF NOT EXISTS distribuicao_marchant_cliente
+  ON korva_ven.distribuicao_marchant (sequencial_pedido, codigo_cliente);
+CREATE INDEX IF NOT EXISTS distribuicao_marchant_item_produto
+  ON korva_ven.distribuicao_marchant_item (sequencial_produto);

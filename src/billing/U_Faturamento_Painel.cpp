@@ -3,6 +3,7 @@
 // actions that open the closing, order, distribution and integration screens.
 #include "billing/U_Faturamento.h"
 #include "billing/U_Faturamento_Detalhe_Romaneio.h"
+#include "billing/U_DistribuicaoMarchant.h"
 #include "billing/U_Gera_Nota_Saida.h"
 
 #include "core/U_KORVA.h"
@@ -209,10 +210,18 @@ void TF_Faturamento::b_distribuirClick(QObject*)
     const QString modo = Q_Parametros->active()
                              ? Q_Parametros->fieldByName(QStringLiteral("DISTRIBUICAO_MARCHANT")).asString()
                              : QString();
-    if (modo == QLatin1String("A"))
-        throw NotAvailableYet(b_distribuir->text());
-    if (modo == QLatin1String("M"))
-        throw NotAvailableYet(b_distribuir->text());
+    if (modo == QLatin1String("A")) {
+        auto tela = std::make_unique<TF_DistribuicaoMarchant>(this);
+        F_DistribuicaoMarchant = tela.get();
+        ui::Dialogs::instance().showModal(tela.get());
+        return;
+    }
+    if (modo == QLatin1String("M")) {
+        auto tela = std::make_unique<TF_DistribuicaoMarchantPeso>(this);
+        F_DistribuicaoMarchantPeso = tela.get();
+        ui::Dialogs::instance().showModal(tela.get());
+        return;
+    }
     Timer1->stop();
     {
         auto tela = std::make_unique<TF_Gera_Nota_Saida>(this);

@@ -2,6 +2,7 @@
 #include "support/Pdf.h"
 #include "support/Golden.h"
 
+#include "billing/U_DistribuicaoMarchant.h"
 #include "billing/U_Faturamento_Detalhe_Romaneio.h"
 #include "billing/U_Nota_Faturada.h"
 #include "billing/U_Nota_Faturada_Detalhe_Impressao.h"
@@ -35,6 +36,7 @@
 #include <QScopeGuard>
 #include <map>
 #include <set>
+#include <tuple>
 
 using namespace korva;
 
@@ -590,6 +592,52 @@ TEST_F(DemoEDocRomaneioTest, TheInvoicedLoadListIsSentFromTheScreensEDocButton)
               QStringLiteral("8501A 8502P 8503D"));
     EXPECT_TRUE(manager.problems().isEmpty()) << manager.problems().join(QStringLiteral("; ")).toStdString();
     tela->hide();
+}
+
+class DemoDistribuicaoTest : public DemoTest {};
+
+// "Dis&tribuir" on the marchant's load lists: by quantity on company 5 (a
+// butcher already has 4 of the hindquarter), by weight on company 6.
+TEST_F(DemoDistribuicaoTest, TheMarchantsLoadListsOpenTheirDistributions)
+{
+    carregaDemo();
+    for (const auto& [empresa, romaneio, lista] :
+         {std::tuple{5.0, 1087.0, "101=6,000,205=6,000"}, std::tuple{6.0, 1088.0, "101=10/262,205=6/132"}}) {
+        SCOPED_TRACE(romaneio);
+        empresaDaSessao(empresa);
+        abre(empresa);
+        test::listaTodosOsEstados(*tela);
+        ASSERT_TRUE(tela->Q_Romaneio->locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), romaneio));
+        EXPECT_EQ(tela->Q_Romaneio->fieldByName(QStringLiteral("TIPO_ROMANEIO")).asString(), QStringLiteral("P"));
+        tela->AtualizaBotoesRomaneio();
+        // The button shows with the menu item.
+        EXPECT_TRUE(tela->Distribuir1->isEnabled());
+        test::ScriptedDialogs dialogs;
+        QString visto;
+        dialogs.expectModal([&](QWidget* w) {
+            auto* t = qobject_cast<TF_DistribuicaoMarchant*>(w);
+            EXPECT_NE(t, nullptr);
+            if (!t)
+                return 0;
+            QStringList s;
+            db::Query& p = *t->Q_Produto;
+            for (int r = 0; r < p.recordCount(); ++r) {
+                QString linha = p.fieldByName(QStringLiteral("CODIGO_PRODUTO")).valueAt(r).toString() + QLatin1Char('=') +
+                                p.fieldByName(QStringLiteral("QUANTIDADE")).displayTextAt(r);
+                if (t->porPeso())
+                    linha += QLatin1Char('/') + QString::number(p.fieldByName(QStringLiteral("PESO_DISTRIBUICAO"))
+                                                                    .valueAt(r)
+                                                                    .toDouble());
+                s << linha;
+            }
+            visto = s.join(QLatin1Char(','));
+            EXPECT_FALSE(t->SqlPesquisaCliente().isEmpty());
+            return 0;
+        });
+        tela->b_distribuirClick(tela->b_distribuir);
+        dialogs.verify();
+        EXPECT_EQ(visto, QLatin1String(lista));
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Fixture.h"
 
+#include "billing/U_DistribuicaoMarchant.h"
 #include "billing/U_Gera_Nota_Saida.h"
 
 #include "billing/U_Faturamento_Detalhe.h"
@@ -576,8 +577,8 @@ TEST_F(AcoesPosterioresTest, EachActionChecksItsSelectionThenOpensItsScreen)
     marcaSo({aut});
     EXPECT_EQ(clica([&] { tela->b_MonitoramentoClick(tela->b_Monitoramento); }), QString());
 
-    // Distribution: the distributions of a marchant order are not built yet;
-    // any other way of distributing opens the manual invoices of the load list.
+    // Distribution: 'A' by quantity, 'M' by weight, any other way of
+    // distributing opens the manual invoices of the load list.
     for (const char* modo : {"A", "M", "N"}) {
         SCOPED_TRACE(modo);
         exec(QStringLiteral("UPDATE korva_ven.parametros SET distribuicao_marchant = '%1' WHERE codigo_empresa = %2")
@@ -591,9 +592,18 @@ TEST_F(AcoesPosterioresTest, EachActionChecksItsSelectionThenOpensItsScreen)
                 return 0;
             });
         else
-            dialogs.expectMessage(naoDisponivel("Distribuir"), ui::Ok, ui::MsgType::Information);
+            dialogs.expectModal([modo](QWidget* w) {
+                const bool peso = QLatin1String(modo) == QLatin1String("M");
+                EXPECT_NE(qobject_cast<TF_DistribuicaoMarchant*>(w), nullptr);
+                EXPECT_EQ(qobject_cast<TF_DistribuicaoMarchantPeso*>(w) != nullptr, peso);
+                EXPECT_EQ(peso ? static_cast<QWidget*>(F_DistribuicaoMarchantPeso) : F_DistribuicaoMarchant, w);
+                return 0;
+            });
         EXPECT_EQ(clica([&] { tela->b_distribuirClick(tela->b_distribuir); }), QString());
+        dialogs.verify();
         EXPECT_EQ(F_Gera_Nota_Saida, nullptr);
+        EXPECT_EQ(F_DistribuicaoMarchant, nullptr);
+        EXPECT_EQ(F_DistribuicaoMarchantPeso, nullptr);
     }
 }
 
