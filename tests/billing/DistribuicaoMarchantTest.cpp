@@ -22,10 +22,10 @@ using test::operator+;
 
 namespace {
 
-QString n(double v) { return QString::number(v, 'f', 0); }
+using test::n;
 
 const QString kDadosAlterados = QStringLiteral("Dados alterados. Deseja gravar o registro?");
-const QString kSair = QStringLiteral("Não foram distribuídos todos os itens deste Pedido. Deseja sair? ");
+const QString kSairDistribuicao = QStringLiteral("Não foram distribuídos todos os itens deste Pedido. Deseja sair? ");
 const QString kSemItens =
     QStringLiteral("Não é permitido distribuição sem itens. As distribuições sem itens serão excluídas.");
 QString maior(const char* livre)
@@ -386,11 +386,11 @@ TEST_F(DistribuicaoMarchantTest, ADistributionLeftWithoutItemsIsReportedAndDelet
     EXPECT_EQ(distribuicoes(), n(cl) + QStringLiteral(":="));
 
     // "Sair" asks, as products are left, and then deletes it.
-    dialogs.expectMessage(kSair, ui::No, ui::MsgType::Confirmation);
+    dialogs.expectMessage(kSairDistribuicao, ui::No, ui::MsgType::Confirmation);
     t.B_SairClick(t.B_Sair);
     dialogs.verify();
     EXPECT_EQ(distribuicoes(), n(cl) + QStringLiteral(":="));
-    dialogs.expectMessage(kSair, ui::Yes, ui::MsgType::Confirmation)
+    dialogs.expectMessage(kSairDistribuicao, ui::Yes, ui::MsgType::Confirmation)
         .expectMessage(kSemItens, ui::Ok, ui::MsgType::Information);
     t.show();
     t.B_SairClick(t.B_Sair);
