@@ -5,6 +5,7 @@
 #include "db/Query.h"
 #include "db/Session.h"
 #include "framework/C_PesquisaGlobal2.h"
+#include "ui/EditRotulado.h"
 #include "ui/Connect.h"
 #include "ui/DBEdit.h"
 #include "ui/DataSource.h"
@@ -60,13 +61,7 @@ const QString kSqlValidaDistribuicao = QStringLiteral(R"sql(SELECT /*PRG#8769*/ 
 ui::DBEdit* editor(QWidget* pai, QGridLayout* g, int linha, const char* nome, const char* rotulo, const char* campo,
                    ui::DataSource* ds)
 {
-    auto* e = new ui::DBEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    e->setDataSource(ds);
-    e->setDataField(QString::fromLatin1(campo));
-    g->addWidget(new QLabel(QString::fromUtf8(rotulo), pai), linha, 0);
-    g->addWidget(e, linha, 1);
-    return e;
+    return ui::EditRotulado(pai, g, linha, 0, nome, rotulo, campo, ds);
 }
 
 } // namespace

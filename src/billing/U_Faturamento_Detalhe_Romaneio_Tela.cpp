@@ -5,6 +5,7 @@
 #include "billing/DetalheRomaneioSql.h"
 #include "billing/U_Faturamento.h"
 #include "db/Query.h"
+#include "ui/EditRotulado.h"
 #include "ui/Abort.h"
 #include "ui/Connect.h"
 #include "ui/DBEdit.h"
@@ -30,15 +31,7 @@ namespace detalhe_romaneio {
 ui::DBEdit* editor(QWidget* pai, QGridLayout* g, int linha, int coluna, const char* nome, const char* rotulo,
                    const char* campo, ui::DataSource* ds)
 {
-    auto* e = new ui::DBEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    e->setDataSource(ds);
-    e->setDataField(QString::fromLatin1(campo));
-    auto* l = new QLabel(QString::fromUtf8(rotulo), pai);
-    l->setObjectName(QStringLiteral("lbl_%1").arg(QLatin1String(nome)));
-    g->addWidget(l, linha, coluna);
-    g->addWidget(e, linha, coluna + 1);
-    return e;
+    return ui::EditRotulado(pai, g, linha, coluna, nome, rotulo, campo, ds);
 }
 
 } // namespace detalhe_romaneio

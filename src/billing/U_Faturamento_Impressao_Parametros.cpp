@@ -1,5 +1,6 @@
 #include "billing/U_Faturamento_Impressao_Parametros.h"
 
+#include "billing/BancoImpressao.h"
 #include "core/U_KORVA.h"
 #include "db/Params.h"
 #include "db/Query.h"
@@ -147,12 +148,7 @@ void TF_Faturamento_Impressao_Parametros::rgTipoImpressaoClick(QObject*)
 
 void TF_Faturamento_Impressao_Parametros::CurrencyEdit1Exit(QObject*)
 {
-    const double banco = CurrencyEdit1->Value();
-    if (banco != 0)
-        Label5->setText(
-            BuscaValor(u"KORVA_FIN.BANCO"_s, u"NOME"_s, u"CODIGO_BANCO"_s, QString(), banco).toString());
-    else
-        Label5->setText(kTodos);
+    Label5->setText(banco_impressao::Nome(CurrencyEdit1->Value()));
 }
 
 bool TF_Faturamento_Impressao_Parametros::eventFilter(QObject* watched, QEvent* event)
@@ -167,22 +163,8 @@ bool TF_Faturamento_Impressao_Parametros::eventFilter(QObject* watched, QEvent* 
 
 void TF_Faturamento_Impressao_Parametros::b_bancoClick(QObject*)
 {
-    CurrencyEdit1->setFocus();
-    if (!F_PesquisaGlobal)
-        F_PesquisaGlobal = new TF_PesquisaGlobal();
-    TF_PesquisaGlobal& p = *F_PesquisaGlobal;
-    p.Query->close();
-    p.Query->setSql(uR"sql(SELECT /*PRG# 4405*/ Codigo_Banco "Código", Nome "Nome"
-  FROM KORVA_FIN.Banco
- WHERE Nome LIKE :wordsearch
- ORDER BY Nome)sql"_s);
-    p.ResultField = 1;
-    p.WordSearch = true;
-    const QVariant escolhido = p.Open();
-    if (escolhido.isNull())
-        return;
-    CurrencyEdit1->SetValue(escolhido.toDouble());
-    CurrencyEdit1Exit(CurrencyEdit1);
+    if (banco_impressao::Pesquisa(CurrencyEdit1, u"4405"_s))
+        CurrencyEdit1Exit(CurrencyEdit1);
 }
 
 // The base date counts only when an order of the range is priced by an index.

@@ -14,6 +14,7 @@
 #include "framework/C_PesquisaGlobal2.h"
 #include "framework/FormKeyboard.h"
 #include "print/PrintFormat.h"
+#include "ui/EditRotulado.h"
 #include "ui/Abort.h"
 #include "ui/CharCase.h"
 #include "ui/Coluna.h"
@@ -221,17 +222,7 @@ db::Query* consulta(QObject* parent, const char* nome, const QString& sql)
 ui::DBEdit* editor(QWidget* pai, QGridLayout* g, int linha, int coluna, const char* nome, const char* rotulo,
                    const char* campo, ui::DataSource* ds)
 {
-    auto* e = new ui::DBEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    e->setDataSource(ds);
-    e->setDataField(QString::fromLatin1(campo));
-    if (rotulo) {
-        auto* l = new QLabel(QString::fromUtf8(rotulo), pai);
-        l->setObjectName(QStringLiteral("lbl_%1").arg(QLatin1String(nome)));
-        g->addWidget(l, linha, coluna);
-    }
-    g->addWidget(e, linha, coluna + 1);
-    return e;
+    return ui::EditRotulado(pai, g, linha, coluna, nome, rotulo, campo, ds);
 }
 
 // A bound text the user only reads.

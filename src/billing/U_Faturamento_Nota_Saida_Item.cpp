@@ -9,6 +9,7 @@
 #include "db/Session.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "print/PrintFormat.h"
+#include "ui/EditRotulado.h"
 #include "ui/Abort.h"
 #include "ui/Connect.h"
 #include "ui/DBEdit.h"
@@ -47,16 +48,7 @@ QString ramo()
 ui::DBEdit* editor(QWidget* pai, QGridLayout* g, int linha, const char* nome, const char* rotulo, const char* campo,
                    ui::DataSource* ds, QLabel** lbl = nullptr)
 {
-    auto* e = new ui::DBEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    e->setDataSource(ds);
-    e->setDataField(QString::fromLatin1(campo));
-    auto* l = new QLabel(QString::fromUtf8(rotulo), pai);
-    if (lbl)
-        *lbl = l;
-    g->addWidget(l, linha, 0);
-    g->addWidget(e, linha, 1);
-    return e;
+    return ui::EditRotulado(pai, g, linha, 0, nome, rotulo, campo, ds, lbl);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "db/Field.h"
 #include "db/Query.h"
 #include "framework/C_PesquisaGlobal2.h"
+#include "ui/EditRotulado.h"
 #include "ui/CheckBox.h"
 #include "ui/Connect.h"
 #include "ui/DBEdit.h"
@@ -64,13 +65,7 @@ const QString kSqlValorPauta = QStringLiteral(R"sql(SELECT /*PRG#4492*/ IP.PRECO
 ui::DBEdit* editor(QWidget* pai, QGridLayout* g, int linha, const char* nome, const char* rotulo, const char* campo,
                    ui::DataSource* ds)
 {
-    auto* e = new ui::DBEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    e->setDataSource(ds);
-    e->setDataField(QString::fromLatin1(campo));
-    g->addWidget(new QLabel(QString::fromUtf8(rotulo), pai), linha, 0);
-    g->addWidget(e, linha, 1);
-    return e;
+    return ui::EditRotulado(pai, g, linha, 0, nome, rotulo, campo, ds);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "billing/FaixaNossoNumero.h"
 #include "billing/FaturamentoSql.h"
 #include "core/TabelaExportacoes.h"
+#include "billing/BancoImpressao.h"
 #include "core/U_KORVA.h"
 #include "core/U_KORVA_Fiscal.h"
 #include "db/Field.h"
@@ -274,10 +275,7 @@ void TF_Nota_Faturada_Detalhe_Impressao::CheckBox1Click(QObject*)
 
 void TF_Nota_Faturada_Detalhe_Impressao::CurrencyEdit1Exit(QObject*)
 {
-    const double codigo = CurrencyEdit1->Value();
-    Label5->setText(codigo != 0 ? BuscaValor(u"KORVA_FIN.BANCO"_s, u"NOME"_s, u"CODIGO_BANCO"_s, QString(), codigo)
-                                      .toString()
-                                : kTodos);
+    Label5->setText(banco_impressao::Nome(CurrencyEdit1->Value()));
 }
 
 bool TF_Nota_Faturada_Detalhe_Impressao::eventFilter(QObject* watched, QEvent* event)
@@ -292,22 +290,8 @@ bool TF_Nota_Faturada_Detalhe_Impressao::eventFilter(QObject* watched, QEvent* e
 
 void TF_Nota_Faturada_Detalhe_Impressao::b_bancoClick(QObject*)
 {
-    CurrencyEdit1->setFocus();
-    if (!F_PesquisaGlobal)
-        F_PesquisaGlobal = new TF_PesquisaGlobal();
-    TF_PesquisaGlobal& p = *F_PesquisaGlobal;
-    p.Query->close();
-    p.Query->setSql(uR"sql(SELECT /*PRG# 4493*/ Codigo_Banco "Código", Nome "Nome"
-  FROM KORVA_FIN.Banco
- WHERE Nome LIKE :wordsearch
- ORDER BY Nome)sql"_s);
-    p.ResultField = 1;
-    p.WordSearch = true;
-    const QVariant escolhido = p.Open();
-    if (escolhido.isNull())
-        return;
-    CurrencyEdit1->SetValue(escolhido.toDouble());
-    CurrencyEdit1Exit(CurrencyEdit1);
+    if (banco_impressao::Pesquisa(CurrencyEdit1, u"4493"_s))
+        CurrencyEdit1Exit(CurrencyEdit1);
 }
 
 QString TF_Nota_Faturada_Detalhe_Impressao::entregaSelecao(const QString& Coluna)
