@@ -238,6 +238,26 @@ double Session::nextval(const QString& sequence)
     return r.text(0, 0).toDouble();
 }
 
+void Session::transact(const std::function<void()>& work)
+{
+    if (!inTransaction())
+        startTransaction();
+    try {
+        work();
+        if (inTransaction())
+            commit();
+    } catch (...) {
+        if (inTransaction()) {
+            try {
+                rollback();
+            } catch (...) {
+                // The work's own failure is the one to report.
+            }
+        }
+        throw;
+    }
+}
+
 void Session::savepointCall(const std::function<void()>& work)
 {
     if (!inTransaction()) {

@@ -92,6 +92,10 @@ public:
     // usable: on failure it rolls back to the savepoint and rethrows.
     void savepointCall(const std::function<void()>& work);
 
+    // Runs work in a transaction (the open one, or one started here) and
+    // commits it; on failure rolls back and rethrows, so nothing half-done stays.
+    void transact(const std::function<void()>& work);
+
     // Statements this session has sent to the server since it was made
     // (benchmarks read it to bound a routine's round trips).
     quint64 statementsSent() const { return m_statements; }

@@ -512,12 +512,24 @@ void TF_eDoc::setupUi()
     ui::on(b_SelecionarTodos, &QAbstractButton::clicked, this, [this] { b_SelecionarTodosClick(b_SelecionarTodos); });
     ui::on(b_DesmarcarTodos, &QAbstractButton::clicked, this, [this] { b_DesmarcarTodosClick(b_DesmarcarTodos); });
     ui::on(b_InverterSelecao, &QAbstractButton::clicked, this, [this] { b_InverterSelecaoClick(b_InverterSelecao); });
+    ui::on(btnCancela, &QAbstractButton::clicked, this, [this] { btnCancelaClick(btnCancela); });
+
+    ui::on(btnInutiliza, &QAbstractButton::clicked, this, [this] { btnInutilizaClick(btnInutiliza); });
+    ui::on(btnReenviaEmail, &QAbstractButton::clicked, this, [this] { btnReenviaClick(btnReenviaEmail); });
+    ui::on(btnExportaXML, &QAbstractButton::clicked, this, [this] { btnExportaClick(btnExportaXML); });
+
+    ui::on(btnImprime, &QAbstractButton::clicked, this, [this] { btnImprimeClick(btnImprime); });
+    ui::on(btnPreview, &QAbstractButton::clicked, this, [this] { btnPreviewClick(btnPreview); });
+    ui::on(btnObservacoesRomaneio, &QAbstractButton::clicked, this,
+           [this] { btnObservacoesRomaneioClick(btnObservacoesRomaneio); });
+    ui::on(btnObservacoesOrdemCompra, &QAbstractButton::clicked, this,
+           [this] { btnObservacoesCompraGadoClick(btnObservacoesOrdemCompra); });
+
     // The actions of later versions name themselves.
-    for (QPushButton* b : {btnCancela, btnInutiliza, btnEncerra, btnImprime, btnPreview, btnReenviaEmail,
-                           btnExportaXML, btnDocumentos, btnCertificados, btnComprovantes, btnMonitoramento,
+    for (QPushButton* b : {btnEncerra, btnDocumentos, btnCertificados, btnComprovantes, btnMonitoramento,
                            btnTermoCompromisso, btnExportaRomaneioExcel, btnImprimeFormulario,
-                           btnCancelaImpressaoFormulario, btnObservacoesRomaneio, btnDesfazerFaturamento,
-                           btnObservacoesOrdemCompra, btnAverbarSeguro, btnDesfazerManifestacao, btnInserirCondutor})
+                           btnCancelaImpressaoFormulario, btnDesfazerFaturamento, btnAverbarSeguro,
+                           btnDesfazerManifestacao, btnInserirCondutor})
         ui::on(b, &QAbstractButton::clicked, this, [b] { throw NotAvailableYet(b->text()); });
 }
 

@@ -147,6 +147,20 @@ public:
     void btnAtualizaStatusClick(QObject* Sender);
     void limparLog();
 
+    // Cancellation.
+    void btnCancelaClick(QObject* Sender);
+
+    // Voiding, e-mail and XML export.
+    void btnInutilizaClick(QObject* Sender);
+    void btnReenviaClick(QObject* Sender);
+    void btnExportaClick(QObject* Sender);
+
+    // Printing, preview and observations.
+    void btnImprimeClick(QObject* Sender);
+    void btnPreviewClick(QObject* Sender);
+    void btnObservacoesRomaneioClick(QObject* Sender);
+    void btnObservacoesCompraGadoClick(QObject* Sender);
+
     // Handlers.
     void FormShow(QObject* Sender) override;
     void FormClose(QObject* Sender);

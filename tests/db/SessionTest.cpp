@@ -3,6 +3,7 @@
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 using namespace korva;
 using korva::db::DbError;
@@ -111,6 +112,38 @@ TEST_F(SessionTest, SavepointCallLeavesTheTransactionUsable)
     // With no transaction open it runs plainly: a failure opens none.
     EXPECT_THROW(s.savepointCall([&] { s.exec(QStringLiteral("SELECT 1/0")); }), DbError);
     EXPECT_FALSE(s.inTransaction());
+}
+
+TEST_F(SessionTest, TransactCommitsAllOrNothing)
+{
+    db::Session& s = session();
+    s.transact([&] {
+        EXPECT_TRUE(s.inTransaction());
+        s.exec(QStringLiteral("INSERT INTO korva.sessao_teste VALUES (1, 'a')"));
+    });
+    EXPECT_FALSE(s.inTransaction());
+
+    // A failure after some work keeps none of it, also of a work that is no
+    // database error.
+    EXPECT_THROW(s.transact([&] {
+        s.exec(QStringLiteral("INSERT INTO korva.sessao_teste VALUES (2, 'b')"));
+        s.exec(QStringLiteral("INSERT INTO korva.sessao_teste VALUES (1, 'dup')"));
+    }),
+                 DbError);
+    EXPECT_THROW(s.transact([&] {
+        s.exec(QStringLiteral("INSERT INTO korva.sessao_teste VALUES (3, 'c')"));
+        throw std::runtime_error("falhou");
+    }),
+                 std::runtime_error);
+    EXPECT_FALSE(s.inTransaction());
+
+    // Work begun before it (the caller's open transaction) is committed with it.
+    s.startTransaction();
+    s.exec(QStringLiteral("INSERT INTO korva.sessao_teste VALUES (4, 'd')"));
+    s.transact([&] { s.exec(QStringLiteral("INSERT INTO korva.sessao_teste VALUES (5, 'e')")); });
+    EXPECT_FALSE(s.inTransaction());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(id::text, ',' ORDER BY id) FROM korva.sessao_teste")),
+              QStringLiteral("1,4,5"));
 }
 
 TEST_F(SessionTest, ErrorsCarryTheServersWords)
