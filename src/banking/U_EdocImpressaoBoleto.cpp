@@ -218,19 +218,11 @@ QString TF_eDocImpressaoBoleto::GerarNossoNumero()
 {
     db::Session& s = Q_Impressao_Boleto_Laser->session() ? *Q_Impressao_Boleto_Laser->session()
                                                          : *db::Session::defaultSession();
-    if (!s.inTransaction())
-        s.startTransaction();
-    try {
+    s.transact([&] {
         db::Params p;
         p.add(u"p_sequencial_titulo_receber"_s).setValue(campo("sequencial_titulo_receber"));
         s.exec(boleto_sql::GeraNossoNumero, p);
-        if (s.inTransaction())
-            s.commit();
-    } catch (...) {
-        if (s.inTransaction())
-            s.rollback();
-        throw;
-    }
+    });
     return BuscaValor(u"KORVA_FIN.TITULO_RECEBER"_s, u"NUMERO_TITULO_BANCO"_s, u"SEQUENCIAL_TITULO_RECEBER"_s,
                       QString(), campo("sequencial_titulo_receber"))
         .toString();

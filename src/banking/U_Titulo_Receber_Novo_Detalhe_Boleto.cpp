@@ -250,16 +250,13 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::GeraNossoNumeroTitulo(qint64 Titulo)
     // A title left without its number is never sent: the error is shown
     // and the send stops.
     db::Session& s = sessao();
-    if (!s.inTransaction())
-        s.startTransaction();
     try {
-        db::Params p;
-        p.add(u"p_sequencial_titulo_receber"_s).setAsInteger(Titulo);
-        s.exec(boleto_sql::GeraNossoNumero, p);
-        s.commit();
+        s.transact([&] {
+            db::Params p;
+            p.add(u"p_sequencial_titulo_receber"_s).setAsInteger(Titulo);
+            s.exec(boleto_sql::GeraNossoNumero, p);
+        });
     } catch (const std::exception& e) {
-        if (s.inTransaction())
-            s.rollback();
         ui::Dialogs::instance().error(QString::fromUtf8(e.what()), Erro);
         ui::Abort();
     }

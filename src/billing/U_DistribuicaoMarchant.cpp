@@ -1067,20 +1067,13 @@ void TF_DistribuicaoMarchant::ValidaItensDistribuicao(bool Sair)
     if (c.text(0, 0).toDouble() <= c.text(0, 1).toDouble())
         return;
     d.information(QStringLiteral("Não é permitido distribuição sem itens. As distribuições sem itens serão excluídas."));
-    if (!s.inTransaction())
-        s.startTransaction();
-    try {
+    s.transact([&] {
         s.exec(QStringLiteral("DELETE %1FROM korva_ven.distribuicao_marchant d WHERE d.sequencial_pedido = :SEQUENCIAL_PEDIDO "
                               "AND NOT EXISTS (SELECT 1 FROM korva_ven.distribuicao_marchant_item i "
                               "WHERE i.id_distribuicao_marchant = d.id_distribuicao_marchant)")
                    .arg(marca(m_peso)),
                p);
-        s.commit();
-    } catch (...) {
-        if (s.inTransaction())
-            s.rollback();
-        throw;
-    }
+    });
 }
 
 void TF_DistribuicaoMarchant::b_desfazClick(QObject*)
@@ -1090,9 +1083,7 @@ void TF_DistribuicaoMarchant::b_desfazClick(QObject*)
                                         ui::MsgType::Confirmation, ui::Yes | ui::No) != ui::Yes)
         return;
     db::Session& s = sessao();
-    if (!s.inTransaction())
-        s.startTransaction();
-    try {
+    s.transact([&] {
         db::Params p;
         p.add(QStringLiteral("ID_DISTRIBUICAO_MARCHANT")).setAsFloat(n);
         s.exec(QStringLiteral("DELETE %1FROM KORVA_VEN.DISTRIBUICAO_MARCHANT_ITEM "
@@ -1102,12 +1093,7 @@ void TF_DistribuicaoMarchant::b_desfazClick(QObject*)
         s.exec(QStringLiteral("DELETE %1FROM KORVA_VEN.DISTRIBUICAO_MARCHANT WHERE ID_DISTRIBUICAO_MARCHANT = :ID_DISTRIBUICAO_MARCHANT")
                    .arg(marca(m_peso)),
                p);
-        s.commit();
-    } catch (...) {
-        if (s.inTransaction())
-            s.rollback();
-        throw;
-    }
+    });
     Edit_Distribuicao->setText(QStringLiteral("0"));
     b_executaClick(b_executa);
 }

@@ -106,9 +106,7 @@ void TF_Faturamento_Agrupar_Romaneios::AgrupaRomaneios()
         return;
     db::Params p;
     p.add(QStringLiteral("ALVO")).setAsFloat(alvo.text(0, 0).toDouble());
-    if (!s.inTransaction())
-        s.startTransaction();
-    try {
+    s.transact([&] {
         s.exec(kSqlTravaAlvo, p);
         const db::Result pedidos = s.exec(kSqlPedidosMover, p);
         for (int r = 0; r < pedidos.rows(); ++r) {
@@ -117,12 +115,7 @@ void TF_Faturamento_Agrupar_Romaneios::AgrupaRomaneios()
             s.exec(kSqlMovePedido, m);
         }
         s.exec(kSqlMoveNotas, p);
-        s.commit();
-    } catch (...) {
-        if (s.inTransaction())
-            s.rollback();
-        throw;
-    }
+    });
 }
 
 void TF_Faturamento::b_AgruparClick(QObject*)

@@ -1053,18 +1053,10 @@ void TF_Nota_Faturada::B_DesfazerClick(QObject*)
     if (!ui::Dialogs::instance().question(kDesfazer))
         return;
     db::Session& s = sessao();
-    if (!s.inTransaction())
-        s.startTransaction();
-    try {
+    s.transact([&] {
         s.call(QStringLiteral("korva_ven.pkg_nota_saida__desfazer_faturamento"),
                {romaneio(), campo(QStringLiteral("SEQUENCIAL_PEDIDO")).toDouble()});
-        if (s.inTransaction())
-            s.commit();
-    } catch (...) {
-        if (s.inTransaction())
-            s.rollback();
-        throw;
-    }
+    });
     ui::Dialogs::instance().information(kDesfeito);
     Ativa_Query(romaneio());
     Q_Nota_Fiscal->last();
