@@ -81,38 +81,7 @@ protected:
                   {{"codigo_empresa", e.codigo}, {"imprime_frete_nota", 1}, {"percentual_base", 0}});
             linha("korva_mat.nota_saida_sequencia", {{"codigo_empresa", e.codigo}, {"sequencia_nota", 699}});
         }
-        CadastraClienteETransportadora(session());
-        exec(QStringLiteral("UPDATE korva_fin.cliente SET suframa = 'SF998877', data_validade_suframa = '2026-03-10'"));
-        linha("korva_fin.especie_cobranca", {{"id_especie_cobranca", 30}, {"tipo", "CA"}});
-        linha("korva_ven.categoria_pedido", {{"sequencial_categoria_pedido", 150},
-                                             {"descricao", "VENDA"},
-                                             {"especie", "NFF"},
-                                             {"serie", "U"},
-                                             {"valida_suframa", 1}});
-        linha("korva_ven.romaneio", {{"sequencial_romaneio", romaneio},
-                                     {"codigo_empresa", empresa},
-                                     {"placa_veiculo", "ABC1234"},
-                                     {"codigo_motorista", 900},
-                                     {"sequencial_transportadora", 40}});
-        linha("korva_ven.item_grupo_icms", {{"id_item_grupo_icms", 80},
-                                            {"sequencial_grupo_icms", 70},
-                                            {"sequencial_categoria_pedido", 150},
-                                            {"destino", "SE"},
-                                            {"codigo_situacao_tributaria", "000"},
-                                            {"aliquota_icms", 12}});
-        for (int k = 0; k < 5; ++k)
-            linha("korva_fis.classificacao_fiscal", {{"id_classificacao_fiscal", 1 + k},
-                                                     {"codigo_classificacao", QString(QChar(u'A' + k))},
-                                                     {"codigo_ncm", QStringLiteral("0201.30.%1").arg(10 + k)}});
-        for (int k = 0; k < 60; ++k) {
-            linha("korva_ven.produto", {{"sequencial_produto", 60 + k},
-                                        {"codigo_produto", QString::number(101 + k)},
-                                        {"descricao_faturamento", QStringLiteral("CORTE BOVINO RESFRIADO %1").arg(k + 1)},
-                                        {"codigo_unidade_medida", "KG"},
-                                        {"sequencial_grupo_icms", 70},
-                                        {"id_classificacao_fiscal", k < 5 ? QVariant(1 + k) : QVariant()}});
-            linha("korva_ven.item_preco", {{"sequencial_tabela_preco", 5}, {"sequencial_produto", 60 + k}, {"preco", 12}});
-        }
+        CadastraProdutosELista(session(), empresa, romaneio, 5, 60);
     }
 
     // Invoice chave of company emp: number numero, order chave - 300, the
@@ -121,69 +90,19 @@ protected:
     // summary line.
     void nota(double chave, int numero, int itens, int titulos, int emp = 0, const QVariant& valor = 500)
     {
-        emp = emp ? emp : empresa;
-        const double pedido = chave - 300;
-        linha("korva_ven.pedido", {{"sequencial_pedido", pedido},
-                                   {"codigo_empresa", emp},
-                                   {"numero_pedido", 9000 + chave - 500},
-                                   {"sequencial_romaneio", romaneio},
-                                   {"codigo_cliente", 310},
-                                   {"codigo_representante", 20},
-                                   {"id_especie_cobranca", 30},
-                                   {"sequencial_categoria_pedido", 150},
-                                   {"situacao", "F"}});
-        linha("korva_mat.nota_saida", {{"sequencial_nota_saida", chave},
-                                       {"codigo_empresa", emp},
-                                       {"sequencial_pedido", pedido},
-                                       {"sequencial_romaneio", romaneio},
-                                       {"origem", "A"},
-                                       {"situacao", "G"},
-                                       {"nota_saida", numero},
-                                       {"especie", "NF"},
-                                       {"serie", "2"},
-                                       {"codigo_cliente", 310},
-                                       {"sequencial_transportadora", 40},
-                                       {"sequencial_categoria_pedido", 150},
-                                       {"data_emissao", QDateTime(QDate(2026, 3, 11), QTime())},
-                                       {"data_saida", QDateTime(QDate(2026, 3, 11), QTime())},
-                                       {"total_produtos", valor},
-                                       {"valor_total", valor},
-                                       {"frete", 0},
-                                       {"aliquota_frete", 12},
-                                       {"tipo_frete", "C"},
-                                       {"quantidade_volumes", 12},
-                                       {"especie_volumes", "CAIXAS"},
-                                       {"marca", "QV"},
-                                       {"peso_bruto", 260.4},
-                                       {"peso_liquido", 250}});
-        linha("korva_fis.tributacao_saida", {{"id_tributacao_saida", chave * 10},
-                                             {"sequencial_nota_saida", chave},
-                                             {"codigo_tipo_imposto", 1},
-                                             {"codigo_tipo_tributacao", 1},
-                                             {"codigo_natureza_operacao", 5101},
-                                             {"base_calculo", valor},
-                                             {"aliquota", 12},
-                                             {"imposto_debitado", 60},
-                                             {"observacoes", "VENDA"}});
-        for (int k = 0; k < itens; ++k)
-            linha("korva_mat.item_saida_produto", {{"sequencial_item_saida_produto", chave * 100 + k},
-                                                   {"sequencial_nota_saida", chave},
-                                                   {"sequencial_produto", 60 + k},
-                                                   {"quantidade", 2},
-                                                   {"peso_liquido", 25},
-                                                   {"valor_unitario", 10}});
-        for (int k = 1; k <= titulos; ++k) {
-            const double id = chave * 100 + k;
-            linha("korva_fin.titulo_receber", {{"sequencial_titulo_receber", id},
-                                               {"numero_titulo", QStringLiteral("%1-%2").arg(pedido).arg(k)},
-                                               {"valor", 100},
-                                               {"data_vencimento", QDateTime(QDate(2026, 3, 11).addMonths(k), QTime())}});
-            linha("korva_fin.relacionamento_titulo_receber", {{"id_relacionamento_titulo_receber", id},
-                                                              {"sequencial_titulo_receber", id},
-                                                              {"sequencial_pedido", pedido},
-                                                              {"sequencial_nota_saida", chave},
-                                                              {"titulo_adiantamento", 0}});
-        }
+        NotaLayout n;
+        n.chave = chave;
+        n.numero = numero;
+        n.itens = itens;
+        n.titulos = titulos;
+        n.empresa = emp ? emp : empresa;
+        n.romaneio = romaneio;
+        n.valor = valor;
+        n.marca = QStringLiteral("QV");
+        n.maisCampos = {{"aliquota_frete", 12}};
+        n.idTributacao = chave * 10;
+        n.fatorTitulo = 100;
+        CadastraNotaLayout(session(), n);
     }
 
     // The three-page invoice: 48 products, a discount line, a three-row
