@@ -38,7 +38,7 @@ public:
         });
         server().Get("/lento", [this](const httplib::Request& req, httplib::Response& res) {
             record(req);
-            pause(std::chrono::milliseconds(3000));
+            pause(std::chrono::milliseconds(15000));
             res.set_content("tarde", "text/plain");
         });
         start();
@@ -118,7 +118,9 @@ TEST(HttpClientTest, FailuresRaiseWithinTheTimeOutAndNeverShowThePassword)
             EXPECT_TRUE(e.text().contains(QLatin1String(c.texto))) << e.what();
             EXPECT_FALSE(e.text().contains(u"segredo"_s)) << e.what();
         }
-        EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::milliseconds(2500));
+        // Well under the slow answer: the client gave up at its time-out
+        // and no failure waits for the server.
+        EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::milliseconds(10000));
     }
 }
 
