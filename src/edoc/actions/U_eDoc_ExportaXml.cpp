@@ -96,7 +96,7 @@ void TF_eDoc::exportarXmlNFe(const QString& chave, const QString& caminho, doubl
         QString texto;
         for (const QString& l : linhas)
             texto += l + QStringLiteral("\r\n");
-        m_manager->validaException(texto);
+        m_manager->validaException(retorno);
         // Written whole or not at all; a file of the same name is replaced.
         QSaveFile f(arquivo);
         if (!f.open(QIODevice::WriteOnly) || f.write(texto.toUtf8()) < 0 || !f.commit())
