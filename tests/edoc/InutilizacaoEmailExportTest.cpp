@@ -372,6 +372,35 @@ TEST_F(AcoesNFeTest, TheYearGoesWithoutItsLeadingZero)
     EXPECT_EQ(feitos[0].form.value(u"Ano"_s), u"5"_s);
 }
 
+TEST_F(AcoesNFeTest, TheOperationStoredIsTheOneShown)
+{
+    struct Caso {
+        const char* nome;
+        bool antesDeDigitar;
+    };
+    for (const Caso& c : {Caso{"chosen before typing", true}, Caso{"chosen after typing began", false}}) {
+        SCOPED_TRACE(c.nome);
+        exec(u"DELETE FROM korva_mat.inutilizacao_nfe"_s);
+        telaInutilizacao(0, [&](TF_Inutilizacao_eDoc& t) {
+            // Keys never change the operation.
+            t.cmbOperacao->setFocus();
+            test::UiDriver::press(Qt::Key_Up, t.cmbOperacao);
+            test::UiDriver::type(u"0"_s, t.cmbOperacao);
+            EXPECT_EQ(t.cmbOperacao->currentIndex(), 1);
+            if (c.antesDeDigitar)
+                t.cmbOperacao->setCurrentIndex(0);
+            preenche(t, u"1"_s, u"60"_s, u"61"_s, u"Devolucao nao emitida no dia"_s);
+            if (!c.antesDeDigitar)
+                t.cmbOperacao->setCurrentIndex(0);
+            m_dialogos->expectMessage(kQuestaoInutiliza, ui::Yes);
+            m_dialogos->expectMessage(kAceitaPadrao, ui::Ok);
+            t.B_Grava->click();
+            EXPECT_EQ(t.Q_Inutilizacoes->fieldByName(u"OPERACAO"_s).asString(), u"Entrada"_s);
+        });
+        EXPECT_EQ(scalar(u"SELECT string_agg(indicador_operacao::text, ',') FROM korva_mat.inutilizacao_nfe"_s), u"0"_s);
+    }
+}
+
 TEST_F(AcoesNFeTest, EachTabOpensItsVoidingOrSaysWhyNot)
 {
     // Two voided ranges of the company (NF-e series 1, NFS-e series 900), one

@@ -11,6 +11,7 @@
 #include "framework/ToolBarBand.h"
 #include "ui/Abort.h"
 #include "ui/Coluna.h"
+#include "ui/Connect.h"
 #include "ui/DBEdit.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
@@ -105,6 +106,12 @@ TF_Inutilizacao_eDoc::TF_Inutilizacao_eDoc(QWidget* parent)
     cmbOperacao->addItems({QStringLiteral("0 - Entrada"), QStringLiteral("1 - Saída")});
     cmbOperacao->setCurrentIndex(1);
     cmbOperacao->installEventFilter(this);
+    // The operation shown is the one stored, also when chosen after typing began.
+    ui::on(cmbOperacao, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int indice) {
+        db::Query& r = *Q_inutilizacaoEdoc;
+        if (r.active() && (r.state() == db::DatasetState::Edit || r.state() == db::DatasetState::Insert))
+            r.fieldByName(QStringLiteral("INDICADOR_OPERACAO")).setAsInteger(indice);
+    });
     g->addWidget(new QLabel(QStringLiteral("Operação"), corpo), 0, 6);
     g->addWidget(cmbOperacao, 0, 7);
     edtMotivo = edit(1, 0, "edtMotivo", QStringLiteral("Motivo"), "MOTIVO");
