@@ -361,3 +361,6 @@ GRANT INSERT, UPDATE, DELETE ON korva_ven.distribuicao_marchant_item TO korva_us
 GRANT USAGE ON SEQUENCE korva_ven.sq_distribuicao_marchant TO korva_user;
 GRANT USAGE ON SEQUENCE korva_ven.sq_distribuicao_marchant_item TO korva_user;
 GRANT SELECT ON korva_fin.conta_corrente_especie TO korva_user;
+-- ---- Voiding of NF-e and NFS-e number ranges ----
+GRANT SELECT, INSERT ON korva_mat.inutilizacao_nfe TO korva_user;
+GRANT USAGE ON SEQUENCE korva_mat.sq_inutilizacao_nfe TO korva_user;

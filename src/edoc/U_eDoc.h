@@ -154,6 +154,18 @@ public:
     void btnInutilizaClick(QObject* Sender);
     void btnReenviaClick(QObject* Sender);
     void btnExportaClick(QObject* Sender);
+    void inutilizarFacade();
+    void reenviarEmailFacade();
+    bool verificaSelecaoReenviarEmail(db::Query& selecao);
+    void gerenciaReenvioemails(db::Query& selecao);
+    void enviarEmailNFe(const QString& chave, const QString& nome, const QString& numero, double id_entidade);
+    void exportarXmlFacade();
+    bool verificaSelecaoExportaXml(db::Query& selecao);
+    void gerenciaExportacao(db::Query& selecao, const QString& caminho);
+    void exportarXmlNFe(const QString& chave, const QString& caminho, double id_nota_fiscal);
+    // The NF-e of selecionarNFe with the number, recipient and key the
+    // e-mail and the export read.
+    db::Query* selecionarNFeEnvio();
 
     // Printing, preview and observations.
     void btnImprimeClick(QObject* Sender);
@@ -288,6 +300,9 @@ public:
 
     TemporizadorRelogio* TimerAtualizaStatus;
     TemporizadorRelogio* TimerStandBy;
+
+    // Voiding, e-mail and XML export.
+    db::Query* Q_NFeEnvio = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

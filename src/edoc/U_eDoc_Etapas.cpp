@@ -36,6 +36,11 @@ public:
 
 } // namespace
 
+void EtapasEnvioNFe::reenviarBoletos(TF_eDoc&, db::Query&)
+{
+    throw NotAvailableYet(QStringLiteral("Boletos"));
+}
+
 std::unique_ptr<EtapasEnvioNFe> EtapasEnvioNFeVersao()
 {
     return std::make_unique<EtapasVersao>();

@@ -29,6 +29,9 @@ public:
     virtual void cancelarSupplierPay(TF_eDoc& centro, double id_nota_fiscal) = 0;
     // The carrier's e-mail and the customers' expedition files of a load list's send.
     virtual void expedicao(TF_eDoc& centro) = 0;
+    // The boleto e-mails of the ticked invoices sent again (this version:
+    // not available yet).
+    virtual void reenviarBoletos(TF_eDoc& centro, db::Query& notas);
 };
 
 // This version's steps: a step whose switch is on tells the user it is not

@@ -540,7 +540,23 @@ QByteArray FakeDocumentManager::defaultReply(const ManagerRequest& r)
                 .toUtf8();
         return xml.toUtf8();
     }
+    // nfe/inutiliza, nfse/inutiliza: the authority's acceptance of the range.
+    if (p == QLatin1String("nfe/inutiliza") || p == QLatin1String("nfse/inutiliza"))
+        return voidingAccepted(QStringLiteral("135260000000777"), QStringLiteral("Inutilizacao de numero homologado"));
+    // nfe/email: the manager queued the mail.
+    if (p == QLatin1String("nfe/email"))
+        return "OK,Email enviado com sucesso";
     return "OK";
+}
+
+} // namespace korva::test
+
+namespace korva::test {
+
+// nfe/inutiliza, nfse/inutiliza.
+QByteArray FakeDocumentManager::voidingAccepted(const QString& protocol, const QString& message)
+{
+    return (protocol + QStringLiteral("|102|102,") + message).toUtf8();
 }
 
 } // namespace korva::test

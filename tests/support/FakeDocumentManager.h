@@ -158,6 +158,10 @@ public:
     // The manager's exception reply.
     static QByteArray exception(const QString& message);
 
+    // nfe/inutiliza, nfse/inutiliza: "protocol|102|102,message", what the
+    // manager answers by default.
+    static QByteArray voidingAccepted(const QString& protocol, const QString& message);
+
 private:
     void conscad(const httplib::Request& req, httplib::Response& res);
     void manager(const httplib::Request& req, httplib::Response& res);

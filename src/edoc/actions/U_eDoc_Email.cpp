@@ -1,14 +1,165 @@
+// The centre's "Reenvia Email": the NF-e e-mail sent again through the
+// document manager, one request per recipient address.
 #include "edoc/U_eDoc.h"
 
+#include "db/Field.h"
+#include "db/Query.h"
+#include "edoc/U_eDoc_Etapas.h"
+#include "edoc/actions/U_eDoc_RetornoAcoes.h"
 #include "framework/NotAvailable.h"
+#include "ui/Abort.h"
+#include "ui/Dialogs.h"
 
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTabWidget>
 
 namespace korva {
 
+namespace {
+
+const QString kSqlSelecao = QStringLiteral(R"sql(SELECT /*PRG# 8264*/ NF.ID_NOTA_FISCAL, NF.CODIGO_EMPRESA,
+       NF.NUMERO NUMERO_DOCUMENTO, NF.SERIE, NF.SITUACAO, NF.CHAVE_ACESSO, NF.ID_ENTIDADE_DEST,
+       NF.RAZAO_SOCIAL NOME_DEST
+  FROM KORVA_NFE.NOTA_FISCAL NF
+ WHERE NF.ID_NOTA_FISCAL IN (SELECT CI.NUMERO FROM KORVA.CLAUSULA_IN CI WHERE CI.CHAVE = 1)
+ ORDER BY NF.DATA_CRIACAO, NF.SERIE, NF.ESPECIE, NF.NUMERO, NF.ID_NOTA_FISCAL)sql");
+
+const QString kSqlEmail = QStringLiteral(R"sql(SELECT /*PRG# 8265*/ E.EMAIL
+  FROM KORVA_VEN.ENTIDADE_EMAIL E
+ WHERE E.ID_ENTIDADE = :id_entidade
+   AND E.TIPO_MAIL = 'FA'
+ GROUP BY E.EMAIL
+ ORDER BY MIN(E.ID_ENTIDADE_EMAIL))sql");
+
+} // namespace
+
+db::Query* TF_eDoc::selecionarNFeEnvio()
+{
+    selecionarNFe();
+    if (!Q_NFeEnvio) {
+        Q_NFeEnvio = new db::Query(this);
+        Q_NFeEnvio->setObjectName(QStringLiteral("Q_NFeEnvio"));
+        Q_NFeEnvio->setSql(kSqlSelecao);
+    }
+    Q_NFeEnvio->close();
+    Q_NFeEnvio->open();
+    return Q_NFeEnvio;
+}
+
 void TF_eDoc::btnReenviaClick(QObject*)
 {
-    throw NotAvailableYet(btnReenviaEmail->text());
+    reenviarEmailFacade();
+    if (PageControl1->isTabVisible(PageControl1->indexOf(tsRomaneio))) {
+        selecionarNFe();
+        m_etapas->expedicao(*this);
+    }
+}
+
+void TF_eDoc::reenviarEmailFacade()
+{
+    const auto religa = qScopeGuard([this] { habilitarBotoes(true, false); });
+    // The MDF-e, CT-e and NFS-e senders come with those documents.
+    if (abaMDFeAtiva() || abaCTeAtiva() || PageControl1->currentWidget() == tsNFSe)
+        throw NotAvailableYet(btnReenviaEmail->text());
+    ui::Dialogs& d = ui::Dialogs::instance();
+    db::Query& selecao = *selecionarNFeEnvio();
+    if (!verificaSelecaoReenviarEmail(selecao))
+        return;
+    if (d.question(QStringLiteral("Deseja reenviar o email da nota Fiscal eletrônica?"))) {
+        limparLog();
+        habilitarBotoes(false, false);
+        gerenciaReenvioemails(selecao);
+    }
+    if (Q_Parametros->active() && !Q_Parametros->isEmpty() &&
+        Q_Parametros->fieldByName(QStringLiteral("ENVIAR_EMAIL_BOLETO")).asInteger() == 1 &&
+        d.question(QStringLiteral("Deseja reenviar o email dos boletos das nota Fiscal eletrônica?"))) {
+        limparLog();
+        habilitarBotoes(false, false);
+        m_etapas->reenviarBoletos(*this, *selecionarNFe());
+    }
+}
+
+bool TF_eDoc::verificaSelecaoReenviarEmail(db::Query& selecao)
+{
+    QStringList numeros;
+    int n = 0;
+    for (; !selecao.eof(); selecao.next()) {
+        const QString s = selecao.fieldByName(QStringLiteral("SITUACAO")).asString();
+        if (!s.startsWith(QLatin1Char('A')) && !s.startsWith(QLatin1Char('C')))
+            numeros.append(selecao.fieldByName(QStringLiteral("NUMERO_DOCUMENTO")).asString());
+        ++n;
+    }
+    selecao.first();
+    ui::Dialogs& d = ui::Dialogs::instance();
+    if (!numeros.isEmpty()) {
+        d.warning(QStringLiteral("Para a(s) nota(s) ") + numeros.join(QLatin1Char(',')) +
+                  QStringLiteral(" selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de "
+                                 "notas fiscais Autorizadas ou Canceladas! "));
+        return false;
+    }
+    if (n == 0) {
+        d.warning(QStringLiteral("Atenção! Selecione uma nota para prosseguir! "));
+        return false;
+    }
+    return true;
+}
+
+void TF_eDoc::gerenciaReenvioemails(db::Query& selecao)
+{
+    for (selecao.first(); !selecao.eof(); selecao.next())
+        enviarEmailNFe(selecao.fieldByName(QStringLiteral("CHAVE_ACESSO")).asString(),
+                       selecao.fieldByName(QStringLiteral("NOME_DEST")).asString(),
+                       selecao.fieldByName(QStringLiteral("NUMERO_DOCUMENTO")).asString(),
+                       selecao.fieldByName(QStringLiteral("ID_ENTIDADE_DEST")).asFloat());
+}
+
+void TF_eDoc::enviarEmailNFe(const QString& chave, const QString& nome, const QString& numero, double id_entidade)
+{
+    try {
+        const QString assunto = QStringLiteral("NOTA FISCAL ELETRÔNICA : ") + numero;
+        const QString texto = QStringLiteral("Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica");
+        const QString anexa = QStringLiteral("1");
+        exibirLog(QStringLiteral("Configurando envio de email..."), Qt::black);
+        exibirLog(QStringLiteral("Carregando parâmetros..."), Qt::black);
+        db::Query Q_email;
+        Q_email.setSql(kSqlEmail);
+        Q_email.paramByName(QStringLiteral("id_entidade")).setAsFloat(id_entidade);
+        Q_email.open();
+        if (Q_email.isEmpty()) {
+            exibirLog(QStringLiteral("Não  existe email cadastrado para destinatário: ") + nome +
+                          QStringLiteral(", nota :") + numero,
+                      Qt::red);
+            return;
+        }
+        for (; !Q_email.eof(); Q_email.next()) {
+            // The copies are never sent from here: an empty field stays out.
+            const QList<QPair<QString, QString>> campos = {
+                {QStringLiteral("EmailDestinatario"), Q_email.fieldByName(QStringLiteral("EMAIL")).asString()},
+                {QStringLiteral("ChaveNota"), chave},
+                {QStringLiteral("EmailCCo"), QString()},
+                {QStringLiteral("EmailCC"), QString()},
+                {QStringLiteral("Assunto"), assunto},
+                {QStringLiteral("Texto"), texto},
+                {QStringLiteral("AnexaPDF"), anexa}};
+            QString lista;
+            for (const auto& [campo, valor] : campos)
+                if (!valor.isEmpty())
+                    lista += campo + QLatin1Char('=') + valor + QStringLiteral("\r\n");
+            exibirLog(QStringLiteral("Enviando email..."), Qt::black);
+            const QString retorno = m_manager->postTexto(QStringLiteral("/ManagerAPIWeb/nfe/email"), lista);
+            exibirLog(QStringLiteral("Recuperando retorno..."), Qt::black);
+            m_manager->validaException(retorno);
+            exibirLog(textoRetornoEmail(retorno) + QStringLiteral("! Nota: ") + numero +
+                          QStringLiteral(" ! Destinatário :") + nome,
+                      Qt::darkGreen);
+        }
+    } catch (const ui::SilentAbort&) {
+        throw;
+    } catch (...) {
+        habilitarBotoes(true, false);
+        exibirLog(ui::exceptionText(std::current_exception()), Qt::red);
+    }
 }
 
 } // namespace korva

@@ -1,14 +1,115 @@
+// The centre's "Exporta XML": the authorised XML of the ticked NF-e fetched
+// from the document manager into a folder the user picks.
 #include "edoc/U_eDoc.h"
 
+#include "core/Excecao.h"
+#include "db/Field.h"
+#include "db/Query.h"
+#include "edoc/actions/U_eDoc_RetornoAcoes.h"
 #include "framework/NotAvailable.h"
+#include "ui/Abort.h"
+#include "ui/Dialogs.h"
 
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QScopeGuard>
+#include <QTabWidget>
 
 namespace korva {
 
 void TF_eDoc::btnExportaClick(QObject*)
 {
-    throw NotAvailableYet(btnExportaXML->text());
+    exportarXmlFacade();
+}
+
+void TF_eDoc::exportarXmlFacade()
+{
+    const auto religa = qScopeGuard([this] { habilitarBotoes(true, false); });
+    // The MDF-e, CT-e and NFS-e exports come with those documents.
+    if (abaMDFeAtiva() || abaCTeAtiva() || PageControl1->currentWidget() == tsNFSe)
+        throw NotAvailableYet(btnExportaXML->text());
+    ui::Dialogs& d = ui::Dialogs::instance();
+    if (!verificaSelecaoExportaXml(*selecionarNFeEnvio()))
+        return;
+    if (!d.question(QStringLiteral("Deseja realmente Exportar o XML?")))
+        return;
+    habilitarBotoes(false, false);
+    const QString pasta = d.directory(QStringLiteral("Selecione a pasta"));
+    if (pasta.isEmpty())
+        return;
+    limparLog();
+    try {
+        gerenciaExportacao(*selecionarNFeEnvio(), pasta);
+        exibirLog(QString(), Qt::darkGreen);
+        exibirLog(QStringLiteral("Xml gerado com Sucesso no caminho: ") + pasta, Qt::darkGreen);
+    } catch (const ui::SilentAbort&) {
+        throw;
+    } catch (...) {
+        exibirLog(QStringLiteral(" "), Qt::red);
+        exibirLog(ui::exceptionText(std::current_exception()), Qt::red);
+    }
+}
+
+bool TF_eDoc::verificaSelecaoExportaXml(db::Query& selecao)
+{
+    QStringList numeros;
+    int n = 0;
+    for (; !selecao.eof(); selecao.next()) {
+        const QString s = selecao.fieldByName(QStringLiteral("SITUACAO")).asString();
+        if (!s.startsWith(QLatin1Char('A')) && !s.startsWith(QLatin1Char('C')))
+            numeros.append(selecao.fieldByName(QStringLiteral("NUMERO_DOCUMENTO")).asString());
+        ++n;
+    }
+    selecao.first();
+    ui::Dialogs& d = ui::Dialogs::instance();
+    if (!numeros.isEmpty()) {
+        d.warning(QStringLiteral("A(s) nota(s) ") + numeros.join(QLatin1Char(',')) +
+                  QStringLiteral(" selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de notas "
+                                 "fiscais Autorizadas ou Canceladas! "));
+        return false;
+    }
+    if (n == 0) {
+        d.warning(QStringLiteral("Atenção! Selecione uma nota para prosseguir! "));
+        return false;
+    }
+    return true;
+}
+
+void TF_eDoc::gerenciaExportacao(db::Query& selecao, const QString& caminho)
+{
+    for (selecao.first(); !selecao.eof(); selecao.next())
+        exportarXmlNFe(selecao.fieldByName(QStringLiteral("CHAVE_ACESSO")).asString(), caminho,
+                       selecao.fieldByName(QStringLiteral("ID_NOTA_FISCAL")).asFloat());
+}
+
+void TF_eDoc::exportarXmlNFe(const QString& chave, const QString& caminho, double)
+{
+    try {
+        exibirLog(QStringLiteral("Recuperando XML"), Qt::black);
+        const QString arquivo = arquivoXmlDaChave(caminho, chave);
+        const QString retorno =
+            m_manager->get(QStringLiteral("/ManagerAPIWeb/nfe/xml"), {{QStringLiteral("ChaveNota"), chave}});
+        QStringList linhas = retorno.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+        if (!linhas.isEmpty() && linhas.last().isEmpty())
+            linhas.removeLast();
+        QString texto;
+        for (const QString& l : linhas)
+            texto += l + QStringLiteral("\r\n");
+        m_manager->validaException(retorno);
+        // Written whole or not at all; a file of the same name is replaced.
+        QSaveFile f(arquivo);
+        if (!f.open(QIODevice::WriteOnly) || f.write(texto.toUtf8()) < 0 || !f.commit())
+            throw Exception(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo + QStringLiteral(": ") +
+                            f.errorString());
+    } catch (const ui::SilentAbort&) {
+        throw;
+    } catch (...) {
+        const QString erro = m_manager->mascara(ui::exceptionText(std::current_exception()));
+        ui::Dialogs::instance().error(QStringLiteral("Problemas ao exportar XML!\r") + erro);
+        habilitarBotoes(true, false);
+        throw Exception(erro);
+    }
 }
 
 } // namespace korva
