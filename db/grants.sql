@@ -361,3 +361,8 @@ GRANT INSERT, UPDATE, DELETE ON korva_ven.distribuicao_marchant_item TO korva_us
 GRANT USAGE ON SEQUENCE korva_ven.sq_distribuicao_marchant TO korva_user;
 GRANT USAGE ON SEQUENCE korva_ven.sq_distribuicao_marchant_item TO korva_user;
 GRANT SELECT ON korva_fin.conta_corrente_especie TO korva_user;
+-- ---- Cancellation of NF-e and printed invoices ----
+GRANT INSERT ON korva_nfe.nota_fiscal_cancelamento TO korva_user;
+GRANT SELECT ON korva_ven.boletim_ocorrencia_dev_item TO korva_user;
+GRANT SELECT ON korva_ven.recepcao_produto TO korva_user;
+GRANT SELECT ON korva_ven.item_recepcao_produto TO korva_user;

@@ -36,6 +36,11 @@ public:
 
 } // namespace
 
+void EtapasEnvioNFe::monitoramentoCancelamento(TF_eDoc&)
+{
+    throw NotAvailableYet(QStringLiteral("Monitoramento"));
+}
+
 std::unique_ptr<EtapasEnvioNFe> EtapasEnvioNFeVersao()
 {
     return std::make_unique<EtapasVersao>();

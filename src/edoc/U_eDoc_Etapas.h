@@ -29,6 +29,9 @@ public:
     virtual void cancelarSupplierPay(TF_eDoc& centro, double id_nota_fiscal) = 0;
     // The carrier's e-mail and the customers' expedition files of a load list's send.
     virtual void expedicao(TF_eDoc& centro) = 0;
+    // Trip monitoring after a cancellation run (the centre calls it only
+    // when the company uses monitoring).
+    virtual void monitoramentoCancelamento(TF_eDoc& centro);
 };
 
 // This version's steps: a step whose switch is on tells the user it is not
