@@ -523,6 +523,170 @@ TEST_F(CancelamentoTest, ACompanyWithoutNFeCancelsItsPrintedInvoiceInTheDatabase
     EXPECT_EQ(caminhos(u"nfe/cancela"_s), 0);
 }
 
+TEST_F(CancelamentoTest, TheJustificationNeedsFifteenCharacters)
+{
+    nota(61, 12161);
+    abre(12161, [&](TF_eDoc& centro) {
+        cancela(centro, [&](TF_eDocCancelamento& d) {
+            m_dialogos->expectMessage(u"A justificativa deve conter mais de 15 caracteres!"_s, ui::Ok,
+                                      ui::MsgType::Error);
+            confirma(d, QString(14, u'a'));
+            EXPECT_TRUE(d.isVisible());
+            confirma(d, QString(15, u'a'));
+            EXPECT_FALSE(d.isVisible());
+        });
+    });
+    EXPECT_EQ(situacao(61), u"C"_s);
+    EXPECT_EQ(coluna(61, u"justificativa_cancelamento"_s), QString(15, u'a'));
+}
+
+TEST_F(CancelamentoTest, UnderSaleGivenUpOnlyAClosedReceptionOfTheInvoicePasses)
+{
+    nota(71, 12171, u"A"_s, true);
+    recepcao(12071, 71, false);
+    recepcao(12072, 71, true);
+    abre(12171, [&](TF_eDoc& centro) {
+        cancela(centro, [&](TF_eDocCancelamento& d) {
+            EXPECT_FALSE(d.pnlMotivoCancelamento->isHidden());
+            EXPECT_FALSE(d.pnlRecepcaoFisica->isHidden());
+            EXPECT_TRUE(d.pnlDocumentosItensLeitor->isHidden());
+            d.edtRecepcaoFisica->setText(u"12071"_s);
+            m_dialogos->expectMessage(u"Não é possível cancelar a Nota porque a Recepção Física informada não foi "
+                                      "Encerrado! Por favor, verifique!"_s,
+                                      ui::Ok, ui::MsgType::Warning);
+            ui::guard([&] { d.edtRecepcaoFisicaExit(d.edtRecepcaoFisica); });
+            m_dialogos->verify();
+            d.edtRecepcaoFisica->setText(u"12072"_s);
+            ui::guard([&] { d.edtRecepcaoFisicaExit(d.edtRecepcaoFisica); });
+            confirma(d);
+        });
+    });
+    EXPECT_EQ(execucoes(71), QStringList{u"D/12072/"_s});
+}
+
+TEST_F(CancelamentoTest, UnderNewInvoicingTheDestinationOrderIsChecked)
+{
+    nota(81, 12181, u"A"_s, true);
+    // 12090 is approved on a shipped load list whose other order has shipped lots.
+    pedido(12090, 12190, false);
+    pedido(12091, 12190, false);
+    exec(u"UPDATE korva_ven.romaneio SET expedido = 1 WHERE sequencial_romaneio = 12190"_s);
+    exec(u"INSERT INTO korva_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido) VALUES (12091, 12091)"_s);
+    abre(12181, [&](TF_eDoc& centro) {
+        cancela(centro, [&](TF_eDocCancelamento& d) {
+            d.rdbNovoFaturamento->click();
+            EXPECT_TRUE(d.edtPedidoDestino->isEnabled());
+            EXPECT_FALSE(d.btnTranferenciaExpedicao->isHidden());
+            d.edtPedidoDestino->setText(u"12081"_s);
+            m_dialogos->expectMessage(u"O Pedido de Destino informado não pode ser o mesmo que o Pedido Origem! "_s,
+                                      ui::Ok, ui::MsgType::Warning);
+            ui::guard([&] { d.edtPedidoDestinoExit(d.edtPedidoDestino); });
+            m_dialogos->verify();
+            EXPECT_EQ(d.newPedido, 0);
+            d.edtPedidoDestino->setText(u"12090"_s);
+            m_dialogos->expectMessage(u"Não é possível cancelar a Nota porque o Pedido informado possui Romaneio "
+                                      "Expedido! Por favor, verifique!"_s,
+                                      ui::Ok, ui::MsgType::Warning);
+            ui::guard([&] { d.edtPedidoDestinoExit(d.edtPedidoDestino); });
+            m_dialogos->verify();
+            EXPECT_EQ(d.edtPedidoDestino->text(), QString());
+            d.B_SairClick(d.B_Sair);
+        });
+    });
+    EXPECT_EQ(situacao(81), u"A"_s);
+    EXPECT_TRUE(m_transferencias.feitas.isEmpty());
+}
+
+TEST_F(CancelamentoTest, LeavingAfterATransferUndoesItAndAFailedUndoKeepsTheDialogOpen)
+{
+    nota(91, 12191, u"A"_s, true);
+    pedido(12095, 12195, false);
+    abre(12191, [&](TF_eDoc& centro) {
+        cancela(centro, [&](TF_eDocCancelamento& d) {
+            d.rdbNovoFaturamento->click();
+            d.edtPedidoDestino->setText(u"12095"_s);
+            ui::guard([&] { d.edtPedidoDestinoExit(d.edtPedidoDestino); });
+            m_dialogos->expectMessage(u"Transferência Concluída"_s, ui::Ok, ui::MsgType::Information);
+            d.btnTranferenciaExpedicao->click();
+            EXPECT_TRUE(d.ckbRealizaTransferencia->isChecked());
+            EXPECT_EQ(m_transferencias.feitas, (QList<QPair<double, double>>{{12091, 12095}}));
+            m_transferencias.desfazOk = false;
+            d.B_Sair->click();
+            EXPECT_TRUE(d.isVisible());
+            m_transferencias.desfazOk = true;
+            d.B_Sair->click();
+            EXPECT_FALSE(d.isVisible());
+        });
+    });
+    EXPECT_EQ(m_transferencias.desfeitas, (QList<QPair<double, double>>{{12091, 12095}, {12091, 12095}}));
+    EXPECT_EQ(situacao(91), u"A"_s);
+    EXPECT_EQ(execucoes(91), QStringList());
+}
+
+TEST_F(CancelamentoTest, InSeveralDocumentModeEachInvoiceTakesItsOwnRowToTheDatabase)
+{
+    for (int n : {101, 102})
+        nota(n, 12201, u"A"_s, true);
+    nota(103, 12201);
+    recepcao(12101, 101, true);
+    recepcao(12102, 102, true);
+    abre(12201, [&](TF_eDoc& centro) {
+        cancela(centro, [&](TF_eDocCancelamento& d) {
+            EXPECT_TRUE(d.vVariosDocumentosComLeitor);
+            EXPECT_FALSE(d.pnlDocumentosItensLeitor->isHidden());
+            EXPECT_TRUE(d.pnlRecepcaoFisica->isHidden());
+            db::Query& q = *centro.Q_NFeSelecionada;
+            // Only the reader-shipped invoices show in the grid.
+            int mostradas = 0;
+            for (int r = 0; r < q.recordCount(); ++r)
+                mostradas += !d.grdDocumentosItensLeitor->isRowHidden(r);
+            EXPECT_EQ(mostradas, 2);
+            m_dialogos->expectMessage(u"ATENÇÃO!\rPara o motivo \"Desistência da Venda\" é obrigatório informar uma "
+                                      "Recepção Física encerrada para Documento Nº 101,\r e a mesma se encontra sem "
+                                      "preenchimento! Por favor, verifique!"_s,
+                                      ui::Ok, ui::MsgType::Warning);
+            confirma(d);
+            EXPECT_TRUE(d.isVisible());
+            for (int n : {101, 102}) {
+                ASSERT_TRUE(q.locate(u"ID_NOTA_FISCAL"_s, 12000 + n));
+                q.edit();
+                q.fieldByName(u"ID_RECEPCAO_PRODUTO"_s).setAsInteger(12000 + n);
+                q.post();
+            }
+            confirma(d);
+        });
+    });
+    EXPECT_EQ(execucoes(101), QStringList{u"D/12101/"_s});
+    EXPECT_EQ(execucoes(102), QStringList{u"D/12102/"_s});
+    EXPECT_EQ(execucoes(103), QStringList{u"D//"_s});
+}
+
+TEST_F(CancelamentoTest, SwitchingToSaleGivenUpUndoesEachRowsTransferWithItsDestination)
+{
+    for (int n : {111, 112})
+        nota(n, 12211, u"A"_s, true);
+    pedido(12115, 12215, false);
+    pedido(12116, 12215, false);
+    abre(12211, [&](TF_eDoc& centro) {
+        cancela(centro, [&](TF_eDocCancelamento& d) {
+            d.rdbNovoFaturamento->click();
+            db::Query& q = *centro.Q_NFeSelecionada;
+            for (int n : {111, 112}) {
+                ASSERT_TRUE(q.locate(u"ID_NOTA_FISCAL"_s, 12000 + n));
+                q.edit();
+                q.fieldByName(u"SEQUENCIAL_PEDIDO_DESTINO"_s).setAsInteger(12004 + n);
+                q.post();
+                m_dialogos->expectMessage(u"Transferência Concluída"_s, ui::Ok, ui::MsgType::Information);
+                d.btnGradeTransferencia->click();
+            }
+            d.rdbDesistenciaVenda->click();
+            d.B_SairClick(d.B_Sair);
+        });
+    });
+    EXPECT_EQ(m_transferencias.feitas, (QList<QPair<double, double>>{{12111, 12115}, {12112, 12116}}));
+    EXPECT_EQ(m_transferencias.desfeitas, (QList<QPair<double, double>>{{12111, 12115}, {12112, 12116}}));
+}
+
 TEST(CancelamentoRetornoTest, TheCancellationXmlIsKeptWholeOrNotAtAll)
 {
     const QString xml = FakeDocumentManager::procCancXml(chaveCancelamento(1));
