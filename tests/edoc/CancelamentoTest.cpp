@@ -10,8 +10,14 @@
 #include "support/FakeDocumentManager.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
+#include "support/GerenciadorDemo.h"
+#include "support/Golden.h"
+#include "ui/Abort.h"
+#include "ui/DBGrid.h"
 #include "ui/SpeedButton.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -685,6 +691,52 @@ TEST_F(CancelamentoTest, SwitchingToSaleGivenUpUndoesEachRowsTransferWithItsDest
     });
     EXPECT_EQ(m_transferencias.feitas, (QList<QPair<double, double>>{{12111, 12115}, {12112, 12116}}));
     EXPECT_EQ(m_transferencias.desfeitas, (QList<QPair<double, double>>{{12111, 12115}, {12112, 12116}}));
+}
+
+// The demo's load list 1200 through the demo's manager, as scripts/run shows it.
+class DemoCancelamentoTest : public test::DbTest {};
+
+TEST_F(DemoCancelamentoTest, TheDemoLoadListsTwoNFeAreCancelled)
+{
+    const QDir demo(test::sourceDir() + u"/db/demo"_s);
+    for (const QString& nome : demo.entryList({u"*.sql"_s}, QDir::Files, QDir::Name)) {
+        QFile f(demo.filePath(nome));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nome.toStdString();
+        ownerExec(u"SELECT set_config('korva.data_servidor', '', false);\n"_s + QString::fromUtf8(f.readAll()));
+    }
+    FakeDocumentManager manager(test::credenciaisGerenciadorDemo());
+    test::preparaGerenciadorDemo(manager);
+    manager.start();
+    exec(u"UPDATE korva_nfe.parametros SET edoc_porta = %1 WHERE codigo_empresa = 3"_s.arg(manager.port()));
+    test::ScriptedDialogs dialogs;
+    TF_eDoc centro;
+    InsereClausulaIn(14, 1200);
+    dialogs.expectModal([&](QWidget*) {
+        EXPECT_EQ(centro.Q_Romaneio->recordCount(), 2);
+        db::Query& q = *centro.Q_Romaneio;
+        for (q.first(); !q.eof(); q.next()) {
+            q.edit();
+            q.fieldByName(u"SEL"_s).setAsInteger(1);
+            q.post();
+        }
+        dialogs.expectMessage(u"Deseja realmente Cancelar esta(s) NFe(s)?"_s, ui::Yes);
+        dialogs.expectModal([&](QWidget* w) {
+            auto& d = *qobject_cast<TF_eDocCancelamento*>(w);
+            EXPECT_FALSE(d.pnlRecepcaoFisica->isHidden());
+            d.edtRecepcaoFisica->setText(u"1201"_s);
+            d.MemoJustificativaCancelamento->setPlainText(u"Cliente desistiu da compra"_s);
+            d.B_OK->click();
+            return 0;
+        });
+        centro.btnCancela->click();
+        return 0;
+    });
+    centro.gerenciarRomaneio();
+    dialogs.verify();
+    EXPECT_EQ(scalar(u"SELECT string_agg(id_nota_fiscal || situacao, ' ' ORDER BY id_nota_fiscal) FROM "
+                     "korva_nfe.nota_fiscal WHERE id_nota_fiscal IN (1201, 1202)"_s),
+              u"1201C 1202C"_s);
+    EXPECT_TRUE(manager.problems().isEmpty()) << manager.problems().join(u"; "_s).toStdString();
 }
 
 TEST(CancelamentoRetornoTest, TheCancellationXmlIsKeptWholeOrNotAtAll)
