@@ -14,6 +14,7 @@
 #include "support/Golden.h"
 #include "ui/Abort.h"
 #include "ui/DBGrid.h"
+#include "ui/DataSource.h"
 #include "ui/SpeedButton.h"
 
 #include <QDir>
