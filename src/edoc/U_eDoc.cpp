@@ -237,6 +237,7 @@ void TF_eDoc::setupUi()
                 f->setDisplayFormat(QStringLiteral("#,0.000"));
         };
     // The cancellation dialog's working columns live in memory only.
+    Q_NFeSelecionada->setCachedUpdates(true);
     Q_NFeSelecionada->afterOpen = [](db::Dataset& d) {
         for (const char* c : {"ID_RECEPCAO_PRODUTO", "SEQUENCIAL_PEDIDO_DESTINO", "FINALIZADA_TRANFERENCIA_PEDIDO",
                               "BOTAO_TRANFERENCIA_PEDIDO"})

@@ -283,8 +283,11 @@ TEST_F(CancelamentoTest, TheManagersAnswerDecidesWhetherTheDatabasesCancellation
     excecao.message = u"Rejeição: Prazo de cancelamento superior ao previsto"_s;
     const QString erroNFe = u"Ocorreu um erro durante o cancelamento da NFe.\rVerifique a mensagem destacada em "
                             "vermelho no campo \"Progresso\" !"_s;
+    FakeDocumentManager::CancelOutcome semFecho;
+    semFecho.xml = u"<procCancNFe><cancNFe>"_s;
     const QList<Caso> casos = {
         {"cancelled", 1, std::nullopt, u"C"_s, {u"D//"_s}, {}},
+        {"cancelled, its XML cut short", 4, semFecho, u"C"_s, {u"D//"_s}, {}},
         {"kept authorised", 2, mantida, u"P"_s, {}, {}},
         {"an exception", 3, excecao, u"P"_s, {}, erroNFe},
     };
@@ -344,7 +347,8 @@ TEST_F(CancelamentoTest, TheManagersAnswerDecidesWhetherTheDatabasesCancellation
         if (c.situacao == u"C"_s) {
             EXPECT_EQ(coluna(c.n, u"protocolo_cancelamento"_s), u"135260000000099"_s);
             EXPECT_EQ(coluna(c.n, u"to_char(data_cancelamento, 'DD/MM/YYYY HH24:MI:SS')"_s), u"17/12/2026 11:30:00"_s);
-            EXPECT_EQ(coluna(c.n, u"xml_cancelamento"_s), FakeDocumentManager::procCancXml(chaveCancelamento(c.n)));
+            EXPECT_EQ(coluna(c.n, u"xml_cancelamento"_s),
+                      c.manager ? QString() : FakeDocumentManager::procCancXml(chaveCancelamento(c.n)));
             EXPECT_EQ(coluna(c.n, u"justificativa_cancelamento"_s), kJustificativa);
             EXPECT_EQ(coluna(c.n, u"usuario_cancelamento"_s), test::testUser().toUpper());
             EXPECT_TRUE(log.contains(u"Cancelamento de NF-e homologado"_s));
@@ -628,6 +632,45 @@ TEST_F(CancelamentoTest, LeavingAfterATransferUndoesItAndAFailedUndoKeepsTheDial
     EXPECT_EQ(m_transferencias.desfeitas, (QList<QPair<double, double>>{{12091, 12095}, {12091, 12095}}));
     EXPECT_EQ(situacao(91), u"A"_s);
     EXPECT_EQ(execucoes(91), QStringList());
+}
+
+TEST_F(CancelamentoTest, NewInvoicingIsConfirmedOnlyAfterTheWholeTransfer)
+{
+    nota(96, 12196, u"A"_s, true);
+    pedido(12097, 12197, false);
+    abre(12196, [&](TF_eDoc& centro) {
+        cancela(centro, [&](TF_eDocCancelamento& d) {
+            d.rdbNovoFaturamento->click();
+            m_dialogos->expectMessage(u"ATENÇÃO! Para o motivo \"Novo Faturamento\" é obrigatório informar uma Pedido "
+                                      "de Destino e o mesmo se encontra sem preenchimento! Por favor, verifique!"_s,
+                                      ui::Ok, ui::MsgType::Warning);
+            confirma(d);
+            d.edtPedidoDestino->setText(u"12097"_s);
+            ui::guard([&] { d.edtPedidoDestinoExit(d.edtPedidoDestino); });
+            // Boxes left behind: the transfer must be run again.
+            m_transferencias.finaliza = false;
+            m_dialogos->expectMessage(u"Não é possível prosseguir com o Cancelamento porque restaram itens da "
+                                      "expedição pra serem transferidos para o Pedido de Destino! Por favor, clique "
+                                      "novamente em \"Transferência Expedição\""_s,
+                                      ui::Ok, ui::MsgType::Warning);
+            d.btnTranferenciaExpedicao->click();
+            m_dialogos->expectMessage(u"ATENÇÃO!\rNão é possível prosseguir com o Cancelamento porque restaram itens "
+                                      "da expedição pra serem transferidos para o Pedido de Destino! Por favor, clique "
+                                      "novamente em \"Transferência Expedição."_s,
+                                      ui::Ok, ui::MsgType::Warning);
+            confirma(d);
+            EXPECT_TRUE(d.isVisible());
+            m_transferencias.finaliza = true;
+            m_dialogos->expectMessage(u"Transferência Concluída"_s, ui::Ok, ui::MsgType::Information);
+            d.btnTranferenciaExpedicao->click();
+            confirma(d);
+            EXPECT_FALSE(d.isVisible());
+        });
+    });
+    // Confirmed: nothing is undone, the destination reaches the database.
+    EXPECT_TRUE(m_transferencias.desfeitas.isEmpty());
+    EXPECT_EQ(execucoes(96), QStringList{u"N//12097"_s});
+    EXPECT_EQ(situacao(96), u"C"_s);
 }
 
 TEST_F(CancelamentoTest, InSeveralDocumentModeEachInvoiceTakesItsOwnRowToTheDatabase)

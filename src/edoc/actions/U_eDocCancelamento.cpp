@@ -887,7 +887,6 @@ bool TF_eDocCancelamento::ValidaTransferenciaConcluida()
 
 void TF_eDocCancelamento::B_OKClick(QObject*)
 {
-    ui::Dialogs& d = ui::Dialogs::instance();
     validaJustificativa(MemoJustificativaCancelamento->toPlainText());
     if (vNotaFaturamento) {
         const bool desistencia = rdbDesistenciaVenda->isChecked();
@@ -930,7 +929,6 @@ void TF_eDocCancelamento::B_OKClick(QObject*)
         if (!ValidaTransferenciaConcluida())
             ui::Abort();
     }
-    Q_UNUSED(d);
     filtraLista(false);
     db::Query& vendas = *m_centro->Q_ParametrosVendas;
     if (vendas.active() && !vendas.isEmpty() && vendas.fieldByName(QStringLiteral("UTILIZA_NFE")).asInteger() == 1)
