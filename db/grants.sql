@@ -364,3 +364,8 @@ GRANT SELECT ON korva_fin.conta_corrente_especie TO korva_user;
 -- ---- Voiding of NF-e and NFS-e number ranges ----
 GRANT SELECT, INSERT ON korva_mat.inutilizacao_nfe TO korva_user;
 GRANT USAGE ON SEQUENCE korva_mat.sq_inutilizacao_nfe TO korva_user;
+-- ---- Cancellation of NF-e and printed invoices ----
+GRANT INSERT ON korva_nfe.nota_fiscal_cancelamento TO korva_user;
+GRANT SELECT ON korva_ven.boletim_ocorrencia_dev_item TO korva_user;
+GRANT SELECT ON korva_ven.recepcao_produto TO korva_user;
+GRANT SELECT ON korva_ven.item_recepcao_produto TO korva_user;

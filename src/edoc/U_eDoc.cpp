@@ -90,7 +90,16 @@ const QString kSqlOrdemCompra = QStringLiteral(R"sql(SELECT /*PRG# 8103*/ CASE W
  ORDER BY NF.NUMERO)sql");
 
 const QString kSqlNFeSelecionada = QStringLiteral(R"sql(SELECT /*PRG# 8104*/ NF.ID_NOTA_FISCAL, NF.CODIGO_EMPRESA, NF.NUMERO,
-       NF.SERIE, NF.SITUACAO, NF.FORMA_EMISSAO, NF.CHAVE_ACESSO, NF.TIPO_DOCUMENTO
+       NF.SERIE, NF.SITUACAO, NF.FORMA_EMISSAO, NF.CHAVE_ACESSO, NF.TIPO_DOCUMENTO,
+       NF.NUMERO NUMERO_DOCUMENTO, NF.SEQUENCIAL_NOTA,
+       (SELECT count(*) FROM KORVA_MAT.NOTA_SAIDA NS
+          JOIN KORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO
+          JOIN KORVA_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO
+         WHERE NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL AND IP.MODO_EMBARQUE = 'L') QTD_ITENS_LEITOR,
+       (SELECT max(NS.SEQUENCIAL_PEDIDO) FROM KORVA_MAT.NOTA_SAIDA NS
+         WHERE NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL) SEQUENCIAL_PEDIDO,
+       0 ID_RECEPCAO_PRODUTO, 0 SEQUENCIAL_PEDIDO_DESTINO, 0 FINALIZADA_TRANFERENCIA_PEDIDO,
+       0 BOTAO_TRANFERENCIA_PEDIDO
   FROM KORVA_NFE.NOTA_FISCAL NF
  WHERE NF.ID_NOTA_FISCAL IN (SELECT CI.NUMERO FROM KORVA.CLAUSULA_IN CI WHERE CI.CHAVE = 1)
  ORDER BY NF.DATA_CRIACAO, NF.SERIE, NF.ESPECIE, NF.NUMERO, NF.ID_NOTA_FISCAL)sql");
@@ -227,6 +236,13 @@ void TF_eDoc::setupUi()
             if (db::Field* f = d.findField(QStringLiteral("PESO_BRUTO")))
                 f->setDisplayFormat(QStringLiteral("#,0.000"));
         };
+    // The cancellation dialog's working columns live in memory only.
+    Q_NFeSelecionada->setCachedUpdates(true);
+    Q_NFeSelecionada->afterOpen = [](db::Dataset& d) {
+        for (const char* c : {"ID_RECEPCAO_PRODUTO", "SEQUENCIAL_PEDIDO_DESTINO", "FINALIZADA_TRANFERENCIA_PEDIDO",
+                              "BOTAO_TRANFERENCIA_PEDIDO"})
+            d.fieldByName(QLatin1String(c)).setMark(true);
+    };
     Q_NFe->afterOpen = [](db::Dataset& d) {
         d.fieldByName(QStringLiteral("VALOR_TOTAL")).setDisplayFormat(QStringLiteral("#,0.00"));
     };

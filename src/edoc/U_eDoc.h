@@ -6,6 +6,8 @@
 #include "framework/C_Form5.h"
 
 #include <QColor>
+#include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QVariant>
 
@@ -149,6 +151,28 @@ public:
 
     // Cancellation.
     void btnCancelaClick(QObject* Sender);
+    void cancelarFacade();
+    // False after its message when the selection may not be cancelled.
+    bool verificaSelecaoCancelamento(db::Query& Lista);
+    void gerenciaCancelamento(db::Query& Lista);
+    void cancelaNFe(const QString& ChaveAcesso, double IdNotaFiscal);
+    void cancelaNotaImpressa(double IdNotaFiscal);
+    // The cancellation dialog's answer.
+    void dadosCancelamento(const QString& Justificativa, const QString& Motivo, int Reimprime, int RecepcaoFisica,
+                           int PedidoDestino, bool Confirmado);
+    void validaRetornoCancelamento(const QString& Retorno, const QString& ChaveAcesso, TRetornoManager& Resultado,
+                                   double IdNotaFiscal);
+    // Stores the NF-e as cancelled with its XML. executarPacote: reached from
+    // a consultation, so the database's cancellation has not run for it yet.
+    void setarSituacaoNFeCancelada(const QString& ChaveAcesso, const QString& Protocolo,
+                                   const QString& DataCancelamento, double IdNotaFiscal, bool executarPacote);
+    void buscaXmlCancelamento(const QString& ChaveAcesso, QString& Xml);
+    // The database's cancellation of one invoice, in the open transaction.
+    void executaCancelamentoNFe(int IdNotaFiscal, const QDateTime& DataCancelamento);
+    // The invoice's order has a return occurrence.
+    static bool VerificaBO(int AID_NFe);
+    // No open receivable title for the invoices of key 9 of the selection table.
+    static bool titulosReceberBaixados();
 
     // Voiding, e-mail and XML export.
     void btnInutilizaClick(QObject* Sender);
@@ -303,6 +327,19 @@ public:
 
     // Voiding, e-mail and XML export.
     db::Query* Q_NFeEnvio = nullptr;
+    // Cancellation data: the dialog writes it, the cancellation steps read it.
+    QString JustificativaCancelamento;
+    QString MotivoCancelamento;
+    int ReimprimeNotaCancelamento = 0;
+    int RecepcaoFisicaCancelamento = 0;
+    int PedidoDestinoCancelamento = 0;
+    bool CancelamentoConfirmado = false;
+    QString MensagemCancelamentoNFe;
+    QString MensagemCancelamentoCTe;
+    // The invoices of the run left out for a return occurrence.
+    QList<double> NotasOcorrenciaDevolucao;
+    db::Query* Q_cancelamento = nullptr;
+    db::Query* Q_MDFeDocumentos = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -41,6 +41,11 @@ void EtapasEnvioNFe::reenviarBoletos(TF_eDoc&, db::Query&)
     throw NotAvailableYet(QStringLiteral("Boletos"));
 }
 
+void EtapasEnvioNFe::monitoramentoCancelamento(TF_eDoc&)
+{
+    throw NotAvailableYet(QStringLiteral("Monitoramento"));
+}
+
 std::unique_ptr<EtapasEnvioNFe> EtapasEnvioNFeVersao()
 {
     return std::make_unique<EtapasVersao>();

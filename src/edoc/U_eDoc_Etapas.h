@@ -32,6 +32,9 @@ public:
     // The boleto e-mails of the ticked invoices sent again (this version:
     // not available yet).
     virtual void reenviarBoletos(TF_eDoc& centro, db::Query& notas);
+    // Trip monitoring after a cancellation run (the centre calls it only
+    // when the company uses monitoring).
+    virtual void monitoramentoCancelamento(TF_eDoc& centro);
 };
 
 // This version's steps: a step whose switch is on tells the user it is not

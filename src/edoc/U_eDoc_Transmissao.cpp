@@ -331,7 +331,8 @@ void TF_eDoc::aplicarRetornoNFe(TRetornoManager& retorno, bool permitirReenvio)
     } else if (s == QLatin1String("G")) {
         setarSituacaoNFeDenegada(id);
     } else if (s == QLatin1String("C")) {
-        setarSituacaoNFeCancelada(retorno.chaveAcesso, retorno.protocoloCancelamento, retorno.dataCancelamento, id);
+        setarSituacaoNFeCancelada(retorno.chaveAcesso, retorno.protocoloCancelamento, retorno.dataCancelamento, id,
+                                  true);
     } else if (s == QLatin1String("P")) {
         setarSituacaoNFeProcessamento(id);
         validarRegraTransportadora(id);

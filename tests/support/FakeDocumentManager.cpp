@@ -546,6 +546,9 @@ QByteArray FakeDocumentManager::defaultReply(const ManagerRequest& r)
     // nfe/email: the manager queued the mail.
     if (p == QLatin1String("nfe/email"))
         return "OK,Email enviado com sucesso";
+    // nfe/cancela
+    if (p == QLatin1String("nfe/cancela"))
+        return cancela(r);
     return "OK";
 }
 
@@ -557,6 +560,46 @@ namespace korva::test {
 QByteArray FakeDocumentManager::voidingAccepted(const QString& protocol, const QString& message)
 {
     return (protocol + QStringLiteral("|102|102,") + message).toUtf8();
+}
+
+// ---- nfe/cancela ----
+
+void FakeDocumentManager::scriptCancellation(const QString& key, const CancelOutcome& outcome)
+{
+    std::lock_guard lock(m_lock);
+    m_cancelOutcomes[key].push_back(outcome);
+}
+
+QString FakeDocumentManager::procCancXml(const QString& key)
+{
+    return QStringLiteral("<procCancNFe versao=\"4.00\"><cancNFe><infCanc><chNFe>%1</chNFe></infCanc></cancNFe>"
+                          "<retCancNFe><infCanc><cStat>135</cStat></infCanc></retCancNFe></procCancNFe>")
+        .arg(key);
+}
+
+QByteArray FakeDocumentManager::cancela(const ManagerRequest& r)
+{
+    const QString key = r.form.value(QStringLiteral("ChaveNota"));
+    CancelOutcome o;
+    auto it = m_cancelOutcomes.find(key);
+    if (it != m_cancelOutcomes.end() && !it->empty()) {
+        o = it->front();
+        it->pop_front();
+    }
+    if (!o.exception.isEmpty())
+        return (QStringLiteral("Erro") + m_delimiter + o.exception + m_delimiter + o.message).toUtf8();
+    if (o.situacao == QLatin1String("Cancelada") && m_documents.contains(key)) {
+        QMap<QString, QString>& f = m_documents[key];
+        f.insert(QStringLiteral("situacao"), o.situacao);
+        f.insert(QStringLiteral("cstat"), QStringLiteral("135"));
+        f.insert(QStringLiteral("motivo"), o.message);
+        f.insert(QStringLiteral("dtcancelamento"), o.date);
+        f.insert(QStringLiteral("nprotcanc"), o.protocol);
+        f.insert(QStringLiteral("xmlcancdestinatario"), QStringLiteral("<![CDATA[") +
+                                                            (o.xml.isEmpty() ? procCancXml(key) : o.xml) +
+                                                            QStringLiteral("]]>"));
+    }
+    return (QStringLiteral("OK") + m_delimiter + QStringLiteral("135") + m_delimiter + o.message).toUtf8();
 }
 
 } // namespace korva::test

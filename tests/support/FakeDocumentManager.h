@@ -161,8 +161,28 @@ public:
     // nfe/inutiliza, nfse/inutiliza: "protocol|102|102,message", what the
     // manager answers by default.
     static QByteArray voidingAccepted(const QString& protocol, const QString& message);
+    // ---- nfe/cancela ----
+    // What the manager does with the cancellation of one key, in order (none
+    // scripted: it cancels). "Cancelada" stores the key's cancellation date
+    // (dtCancelamento), protocol (nprotcanc) and XML (xmlcancdestinatario,
+    // CDATA-wrapped on one line); "Autorizada" leaves the document as it is;
+    // an exception answers the error reply instead.
+    struct CancelOutcome {
+        QString situacao = QStringLiteral("Cancelada");
+        QString protocol = QStringLiteral("135260000000099");
+        QString date = QStringLiteral("17/12/2026 11:30:00");
+        QString message = QStringLiteral("Cancelamento de NF-e homologado");
+        QString xml; // empty: procCancXml(key)
+        QString exception;
+    };
+    void scriptCancellation(const QString& key, const CancelOutcome& outcome);
+    // A cancellation proc XML of the key.
+    static QString procCancXml(const QString& key);
 
 private:
+    QByteArray cancela(const ManagerRequest& r);
+    QMap<QString, std::deque<CancelOutcome>> m_cancelOutcomes;
+
     void conscad(const httplib::Request& req, httplib::Response& res);
     void manager(const httplib::Request& req, httplib::Response& res);
     QByteArray consulta(const ManagerRequest& r) const;

@@ -46,6 +46,13 @@ void preparaGerenciadorDemo(FakeDocumentManager& manager)
                                   {u"dtautorizacao"_s, QDate::currentDate().toString(u"dd/MM/yyyy"_s) + u" 09:00:00"_s},
                                   {u"xmldestinatario"_s, FakeDocumentManager::procXml(k)}});
     }
+    // nfe/cancela: load list 1200's authorised NF-e (db/demo/86_edoc_cancelamento.sql), cancelled when asked.
+    for (int n : {1201, 1202}) {
+        const QString k = chaveDemo(n);
+        manager.storeDocument(k, {{u"chave"_s, k}, {u"situacao"_s, u"Autorizada"_s}, {u"cstat"_s, u"100"_s},
+                                  {u"motivo"_s, u"Autorizado o uso da NF-e"_s}, {u"numero"_s, QString::number(n)},
+                                  {u"serie"_s, u"1"_s}, {u"nprotenvio"_s, u"15026000000%1"_s.arg(n)}});
+    }
 }
 
 } // namespace korva::test

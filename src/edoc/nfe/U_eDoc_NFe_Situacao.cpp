@@ -23,9 +23,11 @@ const QString kAutorizada = QStringLiteral(
     "UPDATE /*PRG# 8172*/ korva_nfe.nota_fiscal SET situacao = 'A', "
     "data_autorizacao = TO_DATE(:data_autorizacao, 'dd/MM/YYYY HH24:MI:ss'), protocolo = :numero_protocolo "
     "WHERE id_nota_fiscal = :id_nota");
+// A consultation without a date keeps the one the database's cancellation wrote.
 const QString kCancelada = QStringLiteral(
     "UPDATE /*PRG# 8173*/ korva_nfe.nota_fiscal SET situacao = 'C', protocolo_cancelamento = :protocolo, "
-    "data_cancelamento = TO_DATE(:data_cancelamento, 'dd/MM/YYYY HH24:MI:ss') "
+    "xml_cancelamento = :xml, data_cancelamento = COALESCE(TO_DATE(NULLIF(:data_cancelamento, ''), "
+    "'dd/MM/YYYY HH24:MI:ss'), data_cancelamento) "
     "WHERE id_nota_fiscal = :id_nota AND chave_acesso = :chave");
 const QString kArquivo =
     QStringLiteral("UPDATE /*PRG# 8174*/ korva_nfe.nota_fiscal SET arquivo_nfe = :xml WHERE id_nota_fiscal = :id_nota");
@@ -89,15 +91,26 @@ void setarSituacaoNFeDenegada(double id)
     });
 }
 
-void setarSituacaoNFeCancelada(const QString& chave, const QString& protocolo, const QString& data, double id)
+void gravarNFeCancelada(const QString& chave, const QString& protocolo, const QString& data, double id,
+                        const QString& xml)
 {
-    comCommit(QStringLiteral("Problemas ao setar a NFe para Cancelada\r"), [&](db::Session& s) {
-        db::Params p = idNota(id);
-        p.add(QStringLiteral("chave")).setAsString(chave);
-        p.add(QStringLiteral("protocolo")).setAsString(protocolo.trimmed());
-        p.add(QStringLiteral("data_cancelamento")).setAsString(data.trimmed());
-        return s.exec(kCancelada, p);
-    });
+    db::Session& s = *db::Session::defaultSession();
+    db::Params p = idNota(id);
+    p.add(QStringLiteral("chave")).setAsString(chave);
+    p.add(QStringLiteral("protocolo")).setAsString(protocolo.trimmed());
+    p.add(QStringLiteral("data_cancelamento")).setAsString(data.trimmed());
+    p.add(QStringLiteral("xml")).setAsString(xml);
+    s.call(QStringLiteral("korva.pkg_rpl__enable_replication_mode"));
+    try {
+        s.exec(kCancelada, p);
+    } catch (...) {
+        // Off again before the failure goes on; an aborted transaction
+        // takes the setting back with its rollback.
+        if (!s.transactionAborted())
+            s.call(QStringLiteral("korva.pkg_rpl__disable_replication_mode"));
+        throw;
+    }
+    s.call(QStringLiteral("korva.pkg_rpl__disable_replication_mode"));
 }
 
 void validarRegraTransportadora(double id)

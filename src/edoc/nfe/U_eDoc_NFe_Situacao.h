@@ -17,7 +17,10 @@ bool reservarNFeProcessamento(double id);
 // Only for a record in 'A': the authorisation's date and protocol.
 void setarSituacaoNFeAutorizada(const TRetornoManager& retorno);
 void setarSituacaoNFeDenegada(double id);
-void setarSituacaoNFeCancelada(const QString& chave, const QString& protocolo, const QString& data, double id);
+// The cancellation's protocol, date and XML, in the open transaction (no
+// commit of its own); replication mode is on only for the update.
+void gravarNFeCancelada(const QString& chave, const QString& protocolo, const QString& data, double id,
+                        const QString& xml);
 // The database's carrier rules of the document (no commit of its own).
 void validarRegraTransportadora(double id);
 // The emission form and its justification of one NF-e.

@@ -1,0 +1,58 @@
+-- ---- Cancellation of NF-e and printed invoices ----
+-- The justification the database keeps for a cancellation, and the
+-- authority's cancellation XML as the manager hands it back.
+ALTER TABLE korva_nfe.nota_fiscal
+  ADD COLUMN IF NOT EXISTS justificativa_cancelamento varchar(255),
+  ADD COLUMN IF NOT EXISTS xml_cancelamento           text;
+
+-- Every run of the database's cancellation of an invoice, with what the
+-- centre handed it (reason, reception of the goods, destination order).
+CREATE TABLE IF NOT EXISTS korva_nfe.nota_fiscal_cancelamento (
+  id_nota_fiscal_cancelamento bigint GENERATED ALWAYS AS IDENTITY PRIMARY KEY,
+  id_nota_fiscal              numeric NOT NULL,
+  reimprime_nota              integer,
+  justificativa               varchar(255),
+  data_cancelamento           timestamp(0) without time zone,
+  motivo_cancelamento         varchar(1),
+  id_recepcao_fisica          numeric,
+  sequencia_pedido_destino    numeric,
+  usuario                     varchar(30),
+  data_registro               timestamp(0) without time zone DEFAULT localtimestamp(0)
+);
+CREATE INDEX IF NOT EXISTS nota_fiscal_cancelamento_nota ON korva_nfe.nota_fiscal_cancelamento (id_nota_fiscal);
+
+-- Whether a sale given up needs a closed reception of the goods, and whether
+-- the company makes that reception by itself.
+ALTER TABLE korva_ven.parametros
+  ADD COLUMN IF NOT EXISTS exige_recepcao_cancelamento numeric(1),
+  ADD COLUMN IF NOT EXISTS realiza_recepcao_auto       numeric(1);
+
+-- The orders a return occurrence holds.
+CREATE TABLE IF NOT EXISTS korva_ven.boletim_ocorrencia_dev_item (
+  id_boletim_ocorrencia_dev_item numeric PRIMARY KEY,
+  id_boletim_ocorrencia_dev      numeric,
+  sequencial_pedido              numeric
+);
+CREATE INDEX IF NOT EXISTS boletim_ocorrencia_dev_item_pedido
+  ON korva_ven.boletim_ocorrencia_dev_item (sequencial_pedido);
+
+-- Physical receptions of goods coming back from an invoice (TIPO_RECEPCAO
+-- 'N' normal; closed once DATA_ENCERRAMENTO is set) and their items.
+CREATE TABLE IF NOT EXISTS korva_ven.recepcao_produto (
+  id_recepcao_produto   numeric PRIMARY KEY,
+  codigo_empresa        numeric,
+  tipo_recepcao         varchar(1),
+  data_recepcao         timestamp(0) without time zone,
+  data_encerramento     timestamp(0) without time zone,
+  sequencial_nota_saida numeric
+);
+CREATE INDEX IF NOT EXISTS recepcao_produto_nota ON korva_ven.recepcao_produto (sequencial_nota_saida);
+CREATE TABLE IF NOT EXISTS korva_ven.item_recepcao_produto (
+  id_item_recepcao_produto numeric PRIMARY KEY,
+  id_recepcao_produto      numeric NOT NULL REFERENCES korva_ven.recepcao_produto
+);
+CREATE INDEX IF NOT EXISTS item_recepcao_produto_recepcao ON korva_ven.item_recepcao_produto (id_recepcao_produto);
+
+-- A material shipped as a virtual composition of others.
+ALTER TABLE korva_mat.material
+  ADD COLUMN IF NOT EXISTS composicao_virtual numeric(1);
