@@ -158,6 +158,13 @@ public:
     // The manager's exception reply.
     static QByteArray exception(const QString& message);
 
+    // nfe/imprime: asked for its address (url=1), the document's PDF put
+    // here is served at baseUrl() + "/arquivos/" + key + ".pdf"; a key without
+    // one gets an error reply. Sent to a printer, any print is acknowledged.
+    void servePrintPdf(const QString& key, const QByteArray& pdf);
+    // A PDF of that many pages, each showing the text.
+    static QByteArray pdf(const QString& text, int pages = 1);
+
 private:
     void conscad(const httplib::Request& req, httplib::Response& res);
     void manager(const httplib::Request& req, httplib::Response& res);
