@@ -51,7 +51,8 @@ protected:
     QString situacoes()
     {
         return scalar(u"SELECT string_agg(id_nota_fiscal || situacao, ' ' ORDER BY id_nota_fiscal) "
-                      "FROM korva_nfe.nota_fiscal WHERE codigo_empresa = 3"_s);
+                      "FROM korva_nfe.nota_fiscal WHERE codigo_empresa = 3 "
+                      "AND id_nota_fiscal BETWEEN 8500 AND 8599"_s);
     }
 
     static void marca(TF_eDoc& centro, const std::set<int>& ids)

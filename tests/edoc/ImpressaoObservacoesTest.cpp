@@ -7,6 +7,7 @@
 #include "db/Query.h"
 #include "edoc/actions/U_eDocObservacao.h"
 #include "edoc/actions/U_eDocValidaNumeroNota.h"
+#include "framework/NotAvailable.h"
 #include "framework/U_Preview.h"
 #include "print/PageReport.h"
 #include "print/ReportPrinter.h"
@@ -23,6 +24,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -766,6 +768,30 @@ TEST_F(ImpressaoObservacoesTest, TheNextNumberDialogClosesOnlyOnTheExpectedNumbe
         EXPECT_EQ(erro, c.erro);
         EXPECT_EQ(d.result() == QDialog::Accepted, c.erro.isEmpty());
     }
+}
+
+TEST_F(ImpressaoObservacoesTest, TheOtherDocumentTypesPrintInALaterVersion)
+{
+    TF_eDoc centro;
+    for (QWidget* aba : {centro.tsCTe, centro.tsMDFe, centro.tsNFSe}) {
+        SCOPED_TRACE(aba->objectName().toStdString());
+        for (int i = 0; i < centro.PageControl1->count(); ++i)
+            centro.PageControl1->setTabVisible(i, centro.PageControl1->widget(i) == aba);
+        centro.PageControl1->setCurrentWidget(aba);
+        try {
+            centro.btnImprimeClick(centro.btnImprime);
+            ADD_FAILURE() << "printed";
+        } catch (const NotAvailableYet& e) {
+            EXPECT_EQ(e.caption(), u"Imprime"_s);
+        }
+        try {
+            centro.btnPreviewClick(centro.btnPreview);
+            ADD_FAILURE() << "previewed";
+        } catch (const NotAvailableYet& e) {
+            EXPECT_EQ(e.caption(), u"Preview"_s);
+        }
+    }
+    EXPECT_TRUE(impressoes().isEmpty());
 }
 
 } // namespace impressao_c

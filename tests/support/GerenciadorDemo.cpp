@@ -46,6 +46,9 @@ void preparaGerenciadorDemo(FakeDocumentManager& manager)
                                   {u"dtautorizacao"_s, QDate::currentDate().toString(u"dd/MM/yyyy"_s) + u" 09:00:00"_s},
                                   {u"xmldestinatario"_s, FakeDocumentManager::procXml(k)}});
     }
+    // The DANFE of load list 1400's authorised NF-e.
+    for (int n : {1401, 1402})
+        manager.servePrintPdf(chaveDemo(n), FakeDocumentManager::pdf(u"DANFE da NF-e %1"_s.arg(n)));
 }
 
 } // namespace korva::test
