@@ -361,6 +361,45 @@ TEST_F(ImpressaoObservacoesTest, PreviewMergesTheDownloadedPdfsAndShowsTheCancel
     EXPECT_TRUE(m_manager->problems().isEmpty()) << m_manager->problems().join(u"; "_s).toStdString();
 }
 
+TEST_F(ImpressaoObservacoesTest, OnlyAPdfFetchedOverHttpCountsAsDownloaded)
+{
+    m_manager->serveFile(u"pagina.html"_s, "<html>Erro 500</html>");
+    struct Caso {
+        const char* nome;
+        QByteArray resposta; // the manager's answer to the address request
+    };
+    const QList<Caso> casos = {
+        {"another scheme", "file:///etc/hostname"},
+        {"not a PDF", (m_manager->baseUrl() + u"/arquivos/pagina.html"_s).toUtf8()},
+        {"no such file", (m_manager->baseUrl() + u"/arquivos/nada.pdf"_s).toUtf8()},
+        {"the manager's error", m_manager->errorReply(u"EspdManNFeException"_s, u"DANFE indisponível"_s)},
+    };
+    opcoes(0, 0);
+    nfe(1, u"A"_s);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        m_manager->script(u"nfe/imprime"_s, {200, c.resposta});
+        QList<LinhaLog> linhas;
+        abre([&](TF_eDoc& centro) {
+            marca(centro, {1});
+            centro.btnPreview->click();
+            linhas = log(centro);
+        });
+        m_dialogos->verify();
+        int falhas = 0;
+        for (const LinhaLog& l : linhas) {
+            EXPECT_NE(l.texto, u"Donwload realizado com sucesso, abrindo arquivo ..."_s);
+            if (l.texto.startsWith(u"Falha no download da NF-e 1: "_s)) {
+                ++falhas;
+                EXPECT_EQ(l.cor, QColor(Qt::red));
+            }
+        }
+        EXPECT_EQ(falhas, 1);
+        EXPECT_TRUE(m_shell.abertos.isEmpty());
+        EXPECT_FALSE(QFile::exists(QDir(m_pasta.path()).filePath(chaveImpressao(1) + u".pdf"_s)));
+    }
+}
+
 TEST_F(ImpressaoObservacoesTest, PreviewRefusesACancelledCopyWithoutTheStripeOptionAfterOpeningThePdfs)
 {
     opcoes(0, 0);
