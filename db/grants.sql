@@ -363,5 +363,4 @@ GRANT USAGE ON SEQUENCE korva_ven.sq_distribuicao_marchant_item TO korva_user;
 GRANT SELECT ON korva_fin.conta_corrente_especie TO korva_user;
 -- ---- Printing, preview and observations of the e-document centre ----
 GRANT UPDATE (observacoes_adicionais) ON korva_mat.nota_entrada TO korva_user;
-GRANT UPDATE (observacoes_gerais) ON korva_fis.cte TO korva_user;
 GRANT UPDATE (informacao_complementar) ON korva_fis.mdfe TO korva_user;
