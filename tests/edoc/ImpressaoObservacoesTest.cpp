@@ -752,6 +752,41 @@ TEST_F(ImpressaoObservacoesTest, ObservationsOpenOnlyForInvoicesInTypingAndReadO
     }
 }
 
+TEST_F(ImpressaoObservacoesTest, ACattlePurchasesInvoicesTakeTheAdditionalObservation)
+{
+    for (int n : {11, 12}) {
+        exec(u"INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, forma_emissao, "
+             "tipo_documento, numero, serie, origem, sequencial_nota, data_criacao) VALUES "
+             "(%1, 3, 'D', 1, 'E', %2, '1', 'FE', 1450, TIMESTAMP '2026-12-17 08:00:00' + interval '%2 second')"_s
+                 .arg(1400 + n)
+                 .arg(n));
+        exec(u"INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, id_nota_fiscal, observacoes_adicionais) "
+             "VALUES (%1, %1, 'Compra %2')"_s.arg(1400 + n)
+                 .arg(n));
+    }
+    m_dialogos->expectModal([&](QWidget* w) {
+        auto* d = qobject_cast<TF_eDocObservacao*>(w);
+        EXPECT_TRUE(d);
+        if (d) {
+            EXPECT_EQ(d->DBMemo1->text(), u"Compra 11"_s);
+            d->DBMemo1->setPlainText(u"Gado da Fazenda Boa Vista"_s);
+            d->B_Grava->click();
+        }
+        return 0;
+    });
+    m_dialogos->expectMessage(u"Atenção! Existe mais de uma NFe selecionada. Esta observação será aplicada em todas "
+                              u"NFe´s selecionadas.\rCofirma a operação?"_s,
+                              ui::Yes);
+    TF_eDoc centro;
+    m_dialogos->passos = [](TF_eDoc& c) { c.btnObservacoesOrdemCompra->click(); };
+    centro.gerenciarOrdemCompra(1450);
+    m_dialogos->verify();
+    EXPECT_EQ(scalar(u"SELECT string_agg(observacoes_adicionais, ';' ORDER BY id_nota_fiscal) FROM korva_mat.nota_entrada "
+                     "WHERE id_nota_fiscal IN (1411, 1412)"_s),
+              u"Gado da Fazenda Boa Vista;Gado da Fazenda Boa Vista"_s);
+    exec(u"DELETE FROM korva_mat.nota_entrada WHERE id_nota_fiscal IN (1411, 1412)"_s);
+}
+
 TEST_F(ImpressaoObservacoesTest, AManifestsObservationGoesToTheManifestNeverToTheInvoices)
 {
     nfe(1, u"D"_s);
