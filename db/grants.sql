@@ -369,3 +369,6 @@ GRANT INSERT ON korva_nfe.nota_fiscal_cancelamento TO korva_user;
 GRANT SELECT ON korva_ven.boletim_ocorrencia_dev_item TO korva_user;
 GRANT SELECT ON korva_ven.recepcao_produto TO korva_user;
 GRANT SELECT ON korva_ven.item_recepcao_produto TO korva_user;
+-- ---- Printing, preview and observations of the e-document centre ----
+GRANT UPDATE (observacoes_adicionais) ON korva_mat.nota_entrada TO korva_user;
+GRANT UPDATE (informacao_complementar) ON korva_fis.mdfe TO korva_user;

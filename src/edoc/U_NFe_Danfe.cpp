@@ -13,8 +13,10 @@ namespace korva {
     "CASE length(" x ") WHEN 14 THEN regexp_replace(" x ", '(\\d{2})(\\d{3})(\\d{3})(\\d{4})(\\d{2})', '\\1.\\2.\\3/\\4-\\5')" \
     " WHEN 11 THEN regexp_replace(" x ", '(\\d{3})(\\d{3})(\\d{3})(\\d{2})', '\\1.\\2.\\3-\\4') ELSE " x " END"
 
-const QString kSqlDanfeNotas = QStringLiteral(
-    "SELECT /*PRG#4520*/ v.id_nota_fiscal, v.fantasia_emitente,"
+QString SqlDanfeNotas(int chave)
+{
+    return QStringLiteral(
+    "SELECT /*PRG#4520*/ v.id_nota_fiscal, v.situacao, v.fantasia_emitente,"
     "       concat(v.endereco_emitente, ', ', v.numero_emitente, ' - ', v.bairro_emitente) endereco_emitente,"
     "       concat(v.cep_emitente, ' - ', v.cidade_emitente, ' - ', v.uf_emitente) cidade_emitente,"
     "       concat('Fone: ', v.fone_emitente) fone_emitente,"
@@ -41,8 +43,11 @@ const QString kSqlDanfeNotas = QStringLiteral(
     "       v.informacoes_complementares"
     "  FROM korva_nfe.vw_nfe2 v"
     "  LEFT JOIN korva_ven.transportadora t ON t.sequencial_transportadora = v.sequencial_transportadora"
-    " WHERE v.id_nota_fiscal IN (SELECT NUMERO FROM KORVA.CLAUSULA_IN WHERE CHAVE = 2)"
-    " ORDER BY v.numero, v.id_nota_fiscal");
+    " WHERE v.id_nota_fiscal IN (SELECT NUMERO FROM KORVA.CLAUSULA_IN WHERE CHAVE = ") +
+           QString::number(chave) + QStringLiteral(") ORDER BY v.numero, v.id_nota_fiscal");
+}
+
+const QString kSqlDanfeNotas = SqlDanfeNotas(2);
 
 const QString kSqlDanfeFaturas = QStringLiteral(
     "SELECT /*PRG#4520*/ d.numero, d.data_vencimento::date vencimento, d.valor"

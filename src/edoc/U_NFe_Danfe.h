@@ -18,7 +18,9 @@ class PageReport;
 void MontaDanfeConferencia(print::PageReport& relatorio, db::Query& notas, db::Query& faturas, db::Query& itens,
                            const QString& tarja1, const QString& tarja2, const QString& tarja3);
 
-// The queries it reads; notas takes the invoices of selection key 2.
+// The queries it reads; notas takes the invoices of selection key 2, or of
+// the key given.
+QString SqlDanfeNotas(int chave);
 extern const QString kSqlDanfeNotas;
 extern const QString kSqlDanfeFaturas;
 extern const QString kSqlDanfeItens;

@@ -540,6 +540,10 @@ void TF_eDoc::setupUi()
            [this] { btnObservacoesRomaneioClick(btnObservacoesRomaneio); });
     ui::on(btnObservacoesOrdemCompra, &QAbstractButton::clicked, this,
            [this] { btnObservacoesCompraGadoClick(btnObservacoesOrdemCompra); });
+    ui::on(chkUtilizarGerenciador, &QAbstractButton::clicked, this,
+           [this] { CheckUtilizaImpressaoEdocClick(chkUtilizarGerenciador); });
+    ui::on(cbImpressoras, qOverload<int>(&QComboBox::activated), this,
+           [this] { ComboBoxImpressorasCloseUp(cbImpressoras); });
 
     // The actions of later versions name themselves.
     for (QPushButton* b : {btnEncerra, btnDocumentos, btnCertificados, btnComprovantes, btnMonitoramento,
@@ -882,11 +886,15 @@ void TF_eDoc::carregaPreferenciasImpressao()
         existe && Q_UsuarioPreferencias->fieldByName(QStringLiteral("UTILIZA_IMPRESSAO_EDOC")).asInteger() != 0;
     chkUtilizarGerenciador->setChecked(utiliza);
     cbImpressoras->setVisible(utiliza);
+    // Ticked on loading, the list is filled as by a click.
+    if (utiliza)
+        CheckUtilizaImpressaoEdocClick(chkUtilizarGerenciador);
 }
 
 void TF_eDoc::FormClose(QObject*)
 {
     RichProgresso->clear();
+    gravarPreferenciasImpressao();
 }
 
 void TF_eDoc::closeEvent(QCloseEvent* event)

@@ -36,6 +36,9 @@ namespace ui {
 class DataSource;
 class SpeedButton;
 } // namespace ui
+namespace print {
+class PageReport;
+} // namespace print
 class SelectionGridModel;
 class EtapasEnvioNFe;
 class TemporizadorRelogio;
@@ -196,6 +199,30 @@ public:
     void btnPreviewClick(QObject* Sender);
     void btnObservacoesRomaneioClick(QObject* Sender);
     void btnObservacoesCompraGadoClick(QObject* Sender);
+    void imprimeFacade();
+    // Any failure is logged in red.
+    void previewFacade();
+    void previewNFe();
+    // The printer the manager is asked to print on; empty for its default.
+    QString impressoraEscolhida() const;
+    void CheckUtilizaImpressaoEdocClick(QObject* Sender);
+    // Fills the printer list from names separated by ";" and selects atual.
+    void carregarImpressoras(const QString& lista, const QString& atual);
+    void ComboBoxImpressorasCloseUp(QObject* Sender);
+    // Writes the user's printer preference (when the centre closes).
+    void gravarPreferenciasImpressao();
+    // The print options of the company: IMPRIME_DOCUMENTO_PDF and
+    // NFE_TARJA_CANCELADA of its sales parameters (0 when unset).
+    struct OpcoesImpressao {
+        int imprimeDocumentoPdf = 0;
+        int tarjaCancelada = 0;
+    };
+    static OpcoesImpressao opcoesImpressao(const QVariant& codigoEmpresa);
+    // The conference DANFE of the invoices of selection key 5.
+    print::PageReport& relatorioConferencia();
+    void observacoes();
+    void verificaSelecaoObservacoes(db::Query& Lista);
+    void gerenciaObservacoes(db::Query& Lista);
 
     // Handlers.
     void FormShow(QObject* Sender) override;
@@ -340,6 +367,14 @@ public:
     QList<double> NotasOcorrenciaDevolucao;
     db::Query* Q_cancelamento = nullptr;
     db::Query* Q_MDFeDocumentos = nullptr;
+    // Printing, preview and observations.
+    db::Query* Q_DanfeConferencia = nullptr;
+    db::Query* Q_DanfeConferenciaItem = nullptr;
+    db::Query* Q_DanfeConferenciaFatura = nullptr;
+    // The observation rows of the documents the dialog edits (cached, no
+    // update statements: the dialog's writers store the text).
+    db::Query* Q_Observacoes = nullptr;
+    ui::DataSource* DS_Observacoes = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -364,6 +399,8 @@ private:
 
     std::unique_ptr<ManagerEDoc> m_manager;
     std::unique_ptr<EtapasEnvioNFe> m_etapas;
+    // The conference DANFE, made on first use.
+    std::shared_ptr<print::PageReport> m_relatorio;
     ui::DataSource* m_fonteRomaneio;
     ui::DataSource* m_fonteOrdemCompra;
     bool m_logEmMensagem = false;

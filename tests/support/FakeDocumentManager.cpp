@@ -1,5 +1,9 @@
 #include "support/FakeDocumentManager.h"
 
+#include <QBuffer>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QUrl>
 
 #include <algorithm>
@@ -549,6 +553,15 @@ QByteArray FakeDocumentManager::defaultReply(const ManagerRequest& r)
     // nfe/cancela
     if (p == QLatin1String("nfe/cancela"))
         return cancela(r);
+    // nfe/imprime
+    if (p == QLatin1String("nfe/imprime") && r.query.value(QStringLiteral("url")) == QLatin1String("1")) {
+        const QString nome = r.query.value(QStringLiteral("chavenota")) + QStringLiteral(".pdf");
+        if (!m_files.contains(nome))
+            return (QStringLiteral("Erro") + m_delimiter + QStringLiteral("EspdManNFeHandleNotFoundException") +
+                    m_delimiter + QStringLiteral("NFe não encontrada no Manager"))
+                .toUtf8();
+        return (baseUrl() + QStringLiteral("/arquivos/") + nome).toUtf8();
+    }
     return "OK";
 }
 
@@ -600,6 +613,28 @@ QByteArray FakeDocumentManager::cancela(const ManagerRequest& r)
                                                             QStringLiteral("]]>"));
     }
     return (QStringLiteral("OK") + m_delimiter + QStringLiteral("135") + m_delimiter + o.message).toUtf8();
+}
+
+void FakeDocumentManager::servePrintPdf(const QString& key, const QByteArray& pdf)
+{
+    serveFile(key + QStringLiteral(".pdf"), pdf);
+}
+
+QByteArray FakeDocumentManager::pdf(const QString& text, int pages)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        QPainter painter(&writer);
+        for (int i = 0; i < pages; ++i) {
+            if (i > 0)
+                writer.newPage();
+            painter.drawText(QPointF(500, 500), text);
+        }
+    }
+    return buffer.data();
 }
 
 } // namespace korva::test

@@ -178,6 +178,12 @@ public:
     void scriptCancellation(const QString& key, const CancelOutcome& outcome);
     // A cancellation proc XML of the key.
     static QString procCancXml(const QString& key);
+    // nfe/imprime: asked for its address (url=1), the document's PDF put
+    // here is served at baseUrl() + "/arquivos/" + key + ".pdf"; a key without
+    // one gets an error reply. Sent to a printer, any print is acknowledged.
+    void servePrintPdf(const QString& key, const QByteArray& pdf);
+    // A PDF of that many pages, each showing the text.
+    static QByteArray pdf(const QString& text, int pages = 1);
 
 private:
     QByteArray cancela(const ManagerRequest& r);

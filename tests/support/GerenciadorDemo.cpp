@@ -53,6 +53,9 @@ void preparaGerenciadorDemo(FakeDocumentManager& manager)
                                   {u"motivo"_s, u"Autorizado o uso da NF-e"_s}, {u"numero"_s, QString::number(n)},
                                   {u"serie"_s, u"1"_s}, {u"nprotenvio"_s, u"15026000000%1"_s.arg(n)}});
     }
+    // The DANFE of load list 1400's authorised NF-e.
+    for (int n : {1401, 1402})
+        manager.servePrintPdf(chaveDemo(n), FakeDocumentManager::pdf(u"DANFE da NF-e %1"_s.arg(n)));
 }
 
 } // namespace korva::test

@@ -1,0 +1,872 @@
+#include "edoc/U_eDoc.h"
+
+#include "core/RelogioLocal.h"
+#include "core/Shell.h"
+#include "core/U_KORVA.h"
+#include "db/Field.h"
+#include "db/Query.h"
+#include "edoc/actions/U_eDocObservacao.h"
+#include "edoc/actions/U_eDocValidaNumeroNota.h"
+#include "framework/NotAvailable.h"
+#include "framework/U_Preview.h"
+#include "print/PageReport.h"
+#include "print/ReportPrinter.h"
+#include "print/ReportViewer.h"
+#include "support/FakeDocumentManager.h"
+#include "support/Pdf.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestDatabase.h"
+#include "ui/DBMemo.h"
+#include "ui/SpeedButton.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace korva {
+namespace impressao_c {
+
+using test::FakeDocumentManager;
+
+const FakeDocumentManager::Credentials kManagerImpressao{u"grupo 3"_s, u"33.444.555/0001-66"_s, u"imprime"_s,
+                                                         u"s3nh4"_s};
+constexpr int kRomaneioImpressao = 1400;
+
+QString chaveImpressao(int n)
+{
+    return u"3526123344455500016655001"_s + QString::number(n).rightJustified(9, u'0') + u'1' +
+           QString::number(n).rightJustified(8, u'0') + u'0';
+}
+
+// The desktop's open and print, recorded.
+class ShellImpressao : public Shell {
+public:
+    bool open(const QString& file) override
+    {
+        abertos << file;
+        return true;
+    }
+    bool print(const QString& file) override
+    {
+        impressos << file;
+        return true;
+    }
+    QStringList abertos, impressos;
+};
+
+// Reports sent to the printer, kept as their pages.
+class ImpressoraRelatorios : public print::ReportPrinter {
+public:
+    void print(const QList<print::ReportPage>& pages, const QString&, int) override { trabalhos << pages; }
+    QList<QList<print::ReportPage>> trabalhos;
+};
+
+// The script of the dialogs, except that the centre itself runs the test's
+// steps while it is shown, whatever was scripted for the dialogs it opens.
+class DialogosCentro : public test::ScriptedDialogs {
+public:
+    int showModal(QWidget* screen) override
+    {
+        auto* centro = qobject_cast<TF_eDoc*>(screen);
+        if (!centro || !passos)
+            return ScriptedDialogs::showModal(screen);
+        const auto executa = std::exchange(passos, nullptr);
+        centro->show();
+        centro->activateWindow();
+        executa(*centro);
+        centro->hide();
+        return 0;
+    }
+    std::function<void(TF_eDoc&)> passos;
+};
+
+struct LinhaLog {
+    QString texto;
+    QColor cor;
+};
+
+// The stripe texts of each copy, in page order.
+QStringList tarjas(const QList<print::ReportPage>& paginas)
+{
+    QStringList r;
+    for (const print::ReportPage& p : paginas)
+        for (const print::PlacedItem& it : p.items)
+            if (it.name.startsWith(u"ppLabel"_s))
+                r << it.text;
+    return r;
+}
+
+QStringList numerosDanfe(const QList<print::ReportPage>& paginas)
+{
+    QStringList r;
+    for (const print::ReportPage& p : paginas)
+        for (const print::PlacedItem& it : p.items)
+            if (it.name == u"DBNUMERO"_s)
+                r << it.text;
+    return r;
+}
+
+// Company 3 prints through a fake manager; its NF-e are ids 1400 + number on
+// load list 1400. Downloads and merged files go to a folder of the test.
+class ImpressaoObservacoesTest : public test::DbTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        DbTest::SetUpTestSuite();
+        // A write the test makes fail: the observation of invoice 1403.
+        ownerExec(uR"sql(
+CREATE OR REPLACE FUNCTION korva_mat.teste_falha_observacao() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+  IF NEW.id_nota_fiscal = 1403 AND NEW.observacoes_corpo = 'FALHA' THEN
+    RAISE EXCEPTION 'observação recusada pelo teste';
+  END IF;
+  RETURN NEW;
+END $$;
+DROP TRIGGER IF EXISTS teste_falha_observacao ON korva_mat.nota_saida;
+CREATE TRIGGER teste_falha_observacao BEFORE UPDATE ON korva_mat.nota_saida
+  FOR EACH ROW EXECUTE FUNCTION korva_mat.teste_falha_observacao();
+)sql"_s);
+    }
+
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        ASSERT_TRUE(m_pasta.isValid());
+        m_tmpdir = qgetenv("TMPDIR");
+        qputenv("TMPDIR", m_pasta.path().toLocal8Bit());
+        Shell::setInstance(&m_shell);
+        print::ReportPrinter::setInstance(&m_impressora);
+        RelogioLocal::Define([] { return QDateTime(QDate(2026, 12, 17), QTime(10, 30, 15)); });
+        m_dialogos = std::make_unique<DialogosCentro>();
+        m_manager = std::make_unique<FakeDocumentManager>(kManagerImpressao);
+        m_manager->start();
+        m_manager->setCertificateExpiry(u"17/12/2027 10:00:00"_s);
+        exec(u"DELETE FROM korva_mat.nota_saida WHERE codigo_empresa = 3"_s);
+        exec(u"DELETE FROM korva_nfe.nota_fiscal WHERE codigo_empresa = 3"_s);
+        exec(u"DELETE FROM korva_nfe.parametros WHERE codigo_empresa = 3"_s);
+        exec(u"DELETE FROM korva_ven.parametros WHERE codigo_empresa = 3"_s);
+        exec(u"DELETE FROM korva_fis.empresa WHERE codigo_empresa = 3"_s);
+        exec(u"INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, nome_fantasia, cgc, uf) "
+             "VALUES (3, 'TRES', 'Frigorífico Três', '33.444.555/0001-66', 'SP')"_s);
+        exec(u"INSERT INTO korva_ven.parametros (codigo_empresa, utiliza_nfe) VALUES (3, 1)"_s);
+        exec(u"INSERT INTO korva_nfe.parametros (codigo_empresa, edoc_host, edoc_porta, edoc_grupo, edoc_usuario, "
+             "edoc_senha, edoc_delimitador, impressoras_edoc) VALUES (3, '127.0.0.1', %1, 'grupo 3', 'imprime', "
+             "'s3nh4', '|', 'HP Expedição; Zebra Faturamento')"_s.arg(m_manager->port()));
+        exec(u"SELECT set_config('korva.data_servidor', '2026-12-17 10:00:00', false)"_s);
+    }
+
+    void TearDown() override
+    {
+        exec(u"DELETE FROM korva.usuario_preferencias WHERE id_entidade = 1490"_s);
+        exec(u"DELETE FROM korva_rh.funcionario WHERE username = upper(session_user)"_s);
+        exec(u"DELETE FROM korva_ven.entidade WHERE id_entidade = 1490"_s);
+        m_manager.reset();
+        m_dialogos.reset();
+        RelogioLocal::Define({});
+        print::ReportPrinter::setInstance(nullptr);
+        Shell::setInstance(nullptr);
+        if (m_tmpdir.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", m_tmpdir);
+        DbTest::TearDown();
+    }
+
+    // NF-e number n of the load list in the state and emission form.
+    void nfe(int n, const QString& situacao, int forma = 1)
+    {
+        const int id = 1400 + n;
+        exec(u"INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, forma_emissao, "
+             "tipo_documento, numero, serie, chave_acesso, origem, sequencial_nota, razao_social, data_criacao) VALUES "
+             "(%1, 3, '%2', %3, 'S', %4, '1', '%5', 'A', %1, 'Cliente %4', "
+             "TIMESTAMP '2026-12-17 08:00:00' + interval '%4 second')"_s.arg(id)
+                 .arg(situacao)
+                 .arg(forma)
+                 .arg(n)
+                 .arg(chaveImpressao(n)));
+        exec(u"INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, codigo_empresa, "
+             "sequencial_romaneio, nota_saida, serie, data_saida, valor_total, observacoes_corpo) VALUES "
+             "(%1, %1, 3, %2, %3, '1', TIMESTAMP '2026-12-17 08:00:00', 100, 'Texto %3')"_s.arg(id)
+                 .arg(kRomaneioImpressao)
+                 .arg(n));
+    }
+
+    // The printable NF-e n whose PDF the manager serves with that many pages.
+    void comPdf(int n, int paginas = 1)
+    {
+        m_manager->servePrintPdf(chaveImpressao(n), FakeDocumentManager::pdf(u"DANFE %1"_s.arg(n), paginas));
+    }
+
+    void opcoes(int pdf, int tarja)
+    {
+        exec(u"UPDATE korva_ven.parametros SET imprime_documento_pdf = %1, nfe_tarja_cancelada = %2 "
+             "WHERE codigo_empresa = 3"_s.arg(pdf)
+                 .arg(tarja));
+    }
+
+    // The centre on the load list; passos runs while it is shown.
+    void abre(const std::function<void(TF_eDoc&)>& passos)
+    {
+        TF_eDoc centro;
+        InsereClausulaIn(14, kRomaneioImpressao);
+        bool mostrado = false;
+        m_dialogos->passos = [&](TF_eDoc& c) {
+            mostrado = true;
+            passos(c);
+        };
+        centro.gerenciarRomaneio();
+        EXPECT_TRUE(mostrado);
+    }
+
+    // Ticks exactly the NF-e numbers given.
+    static void marca(TF_eDoc& centro, const QList<int>& numeros)
+    {
+        db::Query& q = *centro.Q_Romaneio;
+        for (q.first(); !q.eof(); q.next()) {
+            q.edit();
+            q.fieldByName(u"SEL"_s).setAsInteger(numeros.contains(q.fieldByName(u"DOCUMENTO"_s).asInteger()) ? 1 : 0);
+            q.post();
+        }
+    }
+
+    static QList<LinhaLog> log(const TF_eDoc& centro)
+    {
+        QList<LinhaLog> r;
+        const QTextDocument& d = *centro.RichProgresso->document();
+        for (QTextBlock b = d.begin(); b.isValid(); b = b.next())
+            if (!b.text().isEmpty())
+                r.append({b.text(), b.begin().fragment().charFormat().foreground().color()});
+        return r;
+    }
+
+    QList<FakeDocumentManager::ManagerRequest> impressoes() const
+    {
+        QList<FakeDocumentManager::ManagerRequest> r;
+        for (const auto& m : m_manager->managerRequests())
+            if (m.path == u"nfe/imprime"_s)
+                r << m;
+        return r;
+    }
+
+    int downloads() const
+    {
+        int n = 0;
+        for (const auto& r : m_manager->requests())
+            n += r.path.startsWith(u"/arquivos/"_s);
+        return n;
+    }
+
+    QString observacao(int n)
+    {
+        return scalar(u"SELECT observacoes_corpo FROM korva_mat.nota_saida WHERE id_nota_fiscal = %1"_s.arg(1400 + n));
+    }
+
+    // The test's user as an employee with an entity, and the preference row
+    // when utiliza is given.
+    void usuario(std::optional<int> utiliza, const QString& impressora = {})
+    {
+        exec(u"INSERT INTO korva_ven.entidade (id_entidade, nome) VALUES (1490, 'Usuário do teste')"_s);
+        exec(u"INSERT INTO korva_rh.funcionario (username, id_entidade) VALUES (upper(session_user), 1490)"_s);
+        if (utiliza)
+            exec(u"INSERT INTO korva.usuario_preferencias (id_usuario_preferencias, id_entidade, "
+                 "utiliza_impressao_edoc, impressora) VALUES (1491, 1490, %1, '%2')"_s.arg(*utiliza)
+                     .arg(impressora));
+    }
+
+    QTemporaryDir m_pasta;
+    QByteArray m_tmpdir;
+    ShellImpressao m_shell;
+    ImpressoraRelatorios m_impressora;
+    std::unique_ptr<DialogosCentro> m_dialogos;
+    std::unique_ptr<FakeDocumentManager> m_manager;
+};
+
+TEST_F(ImpressaoObservacoesTest, PreviewMergesTheDownloadedPdfsAndShowsTheCancelledCopyWithItsStripe)
+{
+    opcoes(0, 1);
+    nfe(1, u"A"_s);
+    nfe(2, u"D"_s, 4); // contingency: printable before its authorisation
+    nfe(3, u"C"_s);
+    nfe(4, u"A"_s); // the manager has no PDF of it
+    comPdf(1);
+    comPdf(2);
+    QList<print::ReportPage> paginas;
+    QList<LinhaLog> linhas;
+    m_dialogos->expectModal([&](QWidget* w) {
+        auto* p = qobject_cast<TF_Preview*>(w);
+        EXPECT_TRUE(p);
+        if (p)
+            paginas = p->ppViewer1->pages();
+        return 0;
+    });
+    abre([&](TF_eDoc& centro) {
+        marca(centro, {1, 2, 3, 4});
+        centro.btnPreview->click();
+        linhas = log(centro);
+        EXPECT_TRUE(centro.btnPreview->isEnabled());
+    });
+    m_dialogos->verify();
+
+    EXPECT_EQ(downloads(), 2);
+    ASSERT_EQ(m_shell.abertos.size(), 1);
+    EXPECT_EQ(m_shell.abertos.front(), QDir(m_pasta.path()).filePath(u"Danfe17122026103015.pdf"_s));
+    EXPECT_EQ(test::paginasPdf(m_shell.abertos.front()), 2);
+    EXPECT_TRUE(QFile::exists(QDir(m_pasta.path()).filePath(chaveImpressao(1) + u".pdf"_s)));
+    EXPECT_FALSE(QFile::exists(QDir(m_pasta.path()).filePath(chaveImpressao(4) + u".pdf"_s)));
+    // Only the cancelled one is the centre's own copy.
+    EXPECT_EQ(numerosDanfe(paginas), QStringList{u"00000003"_s});
+    EXPECT_EQ(tarjas(paginas), (QStringList{u"Documento"_s, u" "_s, u"Cancelado"_s}));
+    EXPECT_EQ(scalar(u"SELECT string_agg(numero::text, ',' ORDER BY numero) FROM korva.clausula_in WHERE chave = 5"_s),
+              u"1403"_s);
+
+    // The failed download is told in red; the others in black.
+    bool falha = false;
+    for (const LinhaLog& l : linhas) {
+        if (l.texto.startsWith(u"Falha no download da NF-e 4: "_s)) {
+            falha = true;
+            EXPECT_EQ(l.cor, QColor(Qt::red));
+            EXPECT_TRUE(l.texto.contains(u"NFe não encontrada no Manager"_s)) << l.texto.toStdString();
+        }
+        if (l.texto.startsWith(u"Realizando download"_s))
+            EXPECT_EQ(l.cor, QColor(Qt::black));
+    }
+    EXPECT_TRUE(falha);
+    QStringList textos;
+    for (const LinhaLog& l : linhas)
+        textos << l.texto;
+    EXPECT_TRUE(textos.contains(u"Buscando documentos eletrônicos..."_s));
+    EXPECT_TRUE(textos.contains(u"Realizando download da NF-e 1 ..."_s));
+    EXPECT_TRUE(textos.contains(u"Donwload realizado com sucesso, abrindo arquivo ..."_s));
+    EXPECT_FALSE(textos.contains(u"Realizando download da NF-e 3 ..."_s));
+
+    // The downloads asked for the address of each PDF.
+    const auto pedidos = impressoes();
+    ASSERT_EQ(pedidos.size(), 3);
+    EXPECT_EQ(pedidos[0].query.value(u"chavenota"_s), chaveImpressao(1));
+    EXPECT_EQ(pedidos[0].query.value(u"url"_s), u"1"_s);
+    EXPECT_EQ(pedidos[0].query.value(u"modoimpressao"_s), u"PDF"_s);
+    EXPECT_TRUE(m_manager->problems().isEmpty()) << m_manager->problems().join(u"; "_s).toStdString();
+}
+
+TEST_F(ImpressaoObservacoesTest, OnlyAPdfFetchedOverHttpCountsAsDownloaded)
+{
+    m_manager->serveFile(u"pagina.html"_s, "<html>Erro 500</html>");
+    struct Caso {
+        const char* nome;
+        QByteArray resposta; // the manager's answer to the address request
+    };
+    const QList<Caso> casos = {
+        {"another scheme", "file:///etc/hostname"},
+        {"not a PDF", (m_manager->baseUrl() + u"/arquivos/pagina.html"_s).toUtf8()},
+        {"no such file", (m_manager->baseUrl() + u"/arquivos/nada.pdf"_s).toUtf8()},
+        {"the manager's error", m_manager->errorReply(u"EspdManNFeException"_s, u"DANFE indisponível"_s)},
+    };
+    opcoes(0, 0);
+    nfe(1, u"A"_s);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        m_manager->script(u"nfe/imprime"_s, {200, c.resposta});
+        QList<LinhaLog> linhas;
+        abre([&](TF_eDoc& centro) {
+            marca(centro, {1});
+            centro.btnPreview->click();
+            linhas = log(centro);
+        });
+        m_dialogos->verify();
+        int falhas = 0;
+        for (const LinhaLog& l : linhas) {
+            EXPECT_NE(l.texto, u"Donwload realizado com sucesso, abrindo arquivo ..."_s);
+            if (l.texto.startsWith(u"Falha no download da NF-e 1: "_s)) {
+                ++falhas;
+                EXPECT_EQ(l.cor, QColor(Qt::red));
+            }
+        }
+        EXPECT_EQ(falhas, 1);
+        EXPECT_TRUE(m_shell.abertos.isEmpty());
+        EXPECT_FALSE(QFile::exists(QDir(m_pasta.path()).filePath(chaveImpressao(1) + u".pdf"_s)));
+    }
+}
+
+TEST_F(ImpressaoObservacoesTest, PreviewRefusesACancelledCopyWithoutTheStripeOptionAfterOpeningThePdfs)
+{
+    opcoes(0, 0);
+    nfe(1, u"C"_s);
+    nfe(2, u"A"_s);
+    nfe(3, u"D"_s);
+    comPdf(2);
+    m_dialogos->expectMessage(u"ATENÇÃO! Somente é permitido visualizar uma nota que não esteja cancelada!"_s, ui::Ok,
+                              ui::MsgType::Warning);
+    abre([&](TF_eDoc& centro) {
+        marca(centro, {1, 2, 3});
+        centro.btnPreview->click();
+        EXPECT_TRUE(centro.btnPreview->isEnabled());
+    });
+    m_dialogos->verify();
+    EXPECT_EQ(m_shell.abertos.size(), 1);
+}
+
+TEST_F(ImpressaoObservacoesTest, PreviewWithNothingPrintableShowsTheConferenceCopyOnly)
+{
+    opcoes(0, 0);
+    nfe(1, u"D"_s);
+    QList<print::ReportPage> paginas;
+    m_dialogos->expectModal([&](QWidget* w) {
+        if (auto* p = qobject_cast<TF_Preview*>(w))
+            paginas = p->ppViewer1->pages();
+        return 0;
+    });
+    abre([&](TF_eDoc& centro) {
+        marca(centro, {1});
+        centro.btnPreview->click();
+    });
+    m_dialogos->verify();
+    EXPECT_TRUE(m_shell.abertos.isEmpty());
+    EXPECT_EQ(downloads(), 0);
+    EXPECT_EQ(tarjas(paginas), (QStringList{u"Documento"_s, u"para"_s, u"Conferência"_s}));
+}
+
+TEST_F(ImpressaoObservacoesTest, PrintingThroughTheManagersPrinterCountsOnlyWhatWent)
+{
+    struct Caso {
+        const char* nome;
+        QList<std::pair<int, QString>> notas; // number, state
+        int refusedBy = 0;                    // the manager refuses this number's print
+        QStringList pedidos;                  // keys posted, in order
+        QString mensagem;
+        ui::MsgType tipo;
+        QStringList tarjas; // of the report sent to the printer
+        bool linhaVermelha = false;
+    };
+    const QString naoImpressos = u" não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!"_s;
+    const QList<Caso> casos = {
+        {"only cancelled, with the stripe", {{1, u"C"_s}}, 0, {}, u"Documentos impressos na impressora padrão!"_s,
+         ui::MsgType::Information, {u"Documento"_s, u" "_s, u"Cancelado"_s}},
+        {"an authorised and one in typing",
+         {{1, u"A"_s}, {2, u"D"_s}},
+         0,
+         {chaveImpressao(1)},
+         u"Os Documentos 2"_s + naoImpressos + u"\rOS outros Documentos Selecionados foram impressos!"_s,
+         ui::MsgType::Warning,
+         {}},
+        {"only in typing", {{1, u"D"_s}, {2, u"D"_s}}, 0, {}, u"Os Documentos 1, 2"_s + naoImpressos,
+         ui::MsgType::Warning, {}},
+        {"the manager refuses the only one", {{1, u"A"_s}}, 1, {chaveImpressao(1)}, u"Os Documentos "_s + naoImpressos,
+         ui::MsgType::Warning, {}, true},
+        {"a refused one beside a printed one",
+         {{1, u"A"_s}, {2, u"A"_s}},
+         1,
+         {chaveImpressao(1), chaveImpressao(2)},
+         u"Documentos impressos na impressora padrão!"_s,
+         ui::MsgType::Information,
+         {},
+         true},
+    };
+    opcoes(0, 1);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec(u"DELETE FROM korva_mat.nota_saida WHERE codigo_empresa = 3"_s);
+        exec(u"DELETE FROM korva_nfe.nota_fiscal WHERE codigo_empresa = 3"_s);
+        QList<int> numeros;
+        for (const auto& [n, s] : c.notas) {
+            nfe(n, s);
+            numeros << n;
+        }
+        if (c.refusedBy)
+            m_manager->script(u"nfe/imprime"_s, {200, m_manager->errorReply(u"EspdManNFeException"_s,
+                                                                            u"Impressora indisponível"_s)});
+        const int antes = int(impressoes().size());
+        m_impressora.trabalhos.clear();
+        m_dialogos->expectMessage(c.mensagem, ui::Ok, c.tipo);
+        QList<LinhaLog> linhas;
+        abre([&](TF_eDoc& centro) {
+            marca(centro, numeros);
+            centro.btnImprime->click();
+            linhas = log(centro);
+            EXPECT_TRUE(centro.btnImprime->isEnabled());
+        });
+        m_dialogos->verify();
+        QStringList chaves;
+        const auto pedidos = impressoes();
+        for (int i = antes; i < pedidos.size(); ++i) {
+            chaves << pedidos[i].query.value(u"chavenota"_s);
+            EXPECT_EQ(pedidos[i].query.value(u"modoimpressao"_s), u"Impressora"_s);
+            EXPECT_EQ(pedidos[i].query.value(u"url"_s), u"0"_s);
+        }
+        EXPECT_EQ(chaves, c.pedidos);
+        if (c.tarjas.isEmpty()) {
+            EXPECT_TRUE(m_impressora.trabalhos.isEmpty());
+        } else {
+            ASSERT_EQ(m_impressora.trabalhos.size(), 1);
+            EXPECT_EQ(tarjas(m_impressora.trabalhos.front()), c.tarjas);
+        }
+        bool vermelha = false;
+        for (const LinhaLog& l : linhas)
+            if (l.texto == u"Falha ao imprimir a NF-e %1: EspdManNFeException Impressora indisponível"_s.arg(c.refusedBy))
+                vermelha = l.cor == QColor(Qt::red);
+        EXPECT_EQ(vermelha, c.linhaVermelha);
+    }
+    EXPECT_TRUE(m_manager->problems().isEmpty()) << m_manager->problems().join(u"; "_s).toStdString();
+}
+
+TEST_F(ImpressaoObservacoesTest, TheChosenPrinterGoesToTheManagerAndTheFirstEntryMeansItsDefault)
+{
+    opcoes(0, 0);
+    nfe(1, u"A"_s);
+    usuario(1, u"Zebra Faturamento"_s);
+    m_dialogos->expectMessage(u"Documentos impressos na impressora padrão!"_s);
+    m_dialogos->expectMessage(u"Documentos impressos na impressora padrão!"_s);
+    m_dialogos->expectMessage(u"Documentos impressos na impressora padrão!"_s);
+    abre([&](TF_eDoc& centro) {
+        // The saved printer is chosen when the centre shows.
+        EXPECT_TRUE(centro.chkUtilizarGerenciador->isChecked());
+        EXPECT_EQ(centro.cbImpressoras->count(), 2);
+        EXPECT_EQ(centro.cbImpressoras->currentText(), u"Zebra Faturamento"_s);
+        marca(centro, {1});
+        centro.btnImprime->click();
+        centro.cbImpressoras->setCurrentIndex(0);
+        centro.btnImprime->click();
+        centro.chkUtilizarGerenciador->click();
+        EXPECT_FALSE(centro.chkUtilizarGerenciador->isChecked());
+        centro.btnImprime->click();
+    });
+    m_dialogos->verify();
+    const auto pedidos = impressoes();
+    ASSERT_EQ(pedidos.size(), 3);
+    EXPECT_EQ(pedidos[0].query.value(u"impressora"_s), u"Zebra Faturamento"_s);
+    for (int i : {1, 2}) {
+        EXPECT_TRUE(pedidos[i].query.contains(u"impressora"_s));
+        EXPECT_EQ(pedidos[i].query.value(u"impressora"_s), QString());
+    }
+}
+
+TEST_F(ImpressaoObservacoesTest, ThePdfRoutePrintsOneMergedFileThroughTheWorkstation)
+{
+    opcoes(1, 1);
+    nfe(1, u"A"_s);
+    nfe(2, u"A"_s);
+    nfe(3, u"D"_s);
+    comPdf(1, 2);
+    comPdf(2);
+    m_dialogos->expectMessage(u"Os Documentos 3 não serão impressos pois não se encontram Autorizados, Cancelados ou "
+                              u"Denegados!\rOS outros Documentos Selecionados foram impressos!"_s);
+    abre([&](TF_eDoc& centro) {
+        marca(centro, {1, 2, 3});
+        centro.btnImprime->click();
+    });
+    m_dialogos->verify();
+    ASSERT_EQ(m_shell.impressos.size(), 1);
+    EXPECT_TRUE(m_shell.abertos.isEmpty());
+    EXPECT_EQ(test::paginasPdf(m_shell.impressos.front()), 3);
+    EXPECT_TRUE(m_impressora.trabalhos.isEmpty());
+}
+
+TEST_F(ImpressaoObservacoesTest, NothingSelectedIsRefusedBeforeAnyRequest)
+{
+    nfe(1, u"A"_s);
+    for (QPushButton* TF_eDoc::*botao : {&TF_eDoc::btnImprime, &TF_eDoc::btnPreview}) {
+        m_dialogos->expectMessage(u"Nenhum Documento Selecionado para ser Impresso!"_s, ui::Ok, ui::MsgType::Warning);
+        abre([&](TF_eDoc& centro) {
+            marca(centro, {});
+            (centro.*botao)->click();
+            EXPECT_TRUE((centro.*botao)->isEnabled());
+        });
+        m_dialogos->verify();
+    }
+    EXPECT_TRUE(impressoes().isEmpty());
+}
+
+TEST_F(ImpressaoObservacoesTest, ThePrinterListKeepsTheSavedNameWhateverTheEmptyPieces)
+{
+    struct Caso {
+        QString lista;
+        QString atual;
+        QStringList itens;
+        QString escolhida;
+    };
+    const QList<Caso> casos = {
+        {u"A;;B"_s, u"B"_s, {u"A"_s, u"B"_s}, u"B"_s},
+        {u" A ; B ;C"_s, u"C"_s, {u"A"_s, u"B"_s, u"C"_s}, u"C"_s},
+        {u"A;B"_s, u"X"_s, {u"A"_s, u"B"_s}, u"A"_s},
+        {u";;"_s, u""_s, {}, u""_s},
+    };
+    TF_eDoc centro;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.lista.toStdString());
+        centro.carregarImpressoras(c.lista, c.atual);
+        QStringList itens;
+        for (int i = 0; i < centro.cbImpressoras->count(); ++i)
+            itens << centro.cbImpressoras->itemText(i);
+        EXPECT_EQ(itens, c.itens);
+        EXPECT_EQ(centro.cbImpressoras->currentText(), c.escolhida);
+    }
+}
+
+TEST_F(ImpressaoObservacoesTest, ThePreferenceIsWrittenWhenTheCentreCloses)
+{
+    struct Caso {
+        const char* nome;
+        std::optional<int> utiliza; // the row before, if any
+        bool marcar;                // ticked on the screen
+        int escolha;                // list entry chosen when ticked
+        QString esperado;           // utiliza|impressora|entidade
+    };
+    const QList<Caso> casos = {
+        {"a new row, the second printer", std::nullopt, true, 1, u"1|Zebra Faturamento|1490"_s},
+        {"a new row, not ticked", std::nullopt, false, 0, u"0||1490"_s},
+        {"an existing row unticked", 1, false, 0, u"0||1490"_s},
+        {"an existing row, the first printer", 0, true, 0, u"1|HP Expedição|1490"_s},
+    };
+    nfe(1, u"A"_s);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec(u"DELETE FROM korva.usuario_preferencias WHERE id_entidade = 1490"_s);
+        exec(u"DELETE FROM korva_rh.funcionario WHERE username = upper(session_user)"_s);
+        exec(u"DELETE FROM korva_ven.entidade WHERE id_entidade = 1490"_s);
+        usuario(c.utiliza, u"HP Expedição"_s);
+        abre([&](TF_eDoc& centro) {
+            if (centro.chkUtilizarGerenciador->isChecked() != c.marcar)
+                centro.chkUtilizarGerenciador->click();
+            EXPECT_EQ(centro.cbImpressoras->isVisibleTo(&centro), c.marcar);
+            if (c.marcar) {
+                centro.cbImpressoras->setCurrentIndex(c.escolha);
+                centro.ComboBoxImpressorasCloseUp(centro.cbImpressoras);
+            }
+            centro.close();
+        });
+        m_dialogos->verify();
+        EXPECT_EQ(scalar(u"SELECT string_agg(concat(utiliza_impressao_edoc, '|', impressora, '|', id_entidade), ';') "
+                         "FROM korva.usuario_preferencias WHERE id_entidade = 1490"_s),
+                  c.esperado);
+    }
+}
+
+TEST_F(ImpressaoObservacoesTest, ObservationsAreWrittenToEverySelectedInvoiceOrToNone)
+{
+    const QString pergunta = u"Atenção! Existe mais de uma NFe selecionada. Esta observação será aplicada em todas "
+                             u"NFe´s selecionadas.\rCofirma a operação?"_s;
+    struct Caso {
+        const char* nome;
+        QList<int> marcadas;
+        std::optional<int> resposta; // to the question, when it comes
+        QString texto;
+        QStringList esperado; // observations of 1, 2, 3 afterwards
+        QString erro;
+    };
+    const QList<Caso> casos = {
+        {"one invoice asks nothing", {1}, std::nullopt, u"Só a primeira"_s, {u"Só a primeira"_s, u"Texto 2"_s, u"Texto 3"_s}},
+        {"three, No", {1, 2, 3}, ui::No, u"Nada"_s, {u"Só a primeira"_s, u"Texto 2"_s, u"Texto 3"_s}},
+        {"three, Yes", {1, 2, 3}, ui::Yes, u"Para todas & 100% \"ok\""_s,
+         {u"Para todas & 100% \"ok\""_s, u"Para todas & 100% \"ok\""_s, u"Para todas & 100% \"ok\""_s}},
+        {"the third fails", {1, 2, 3}, ui::Yes, u"FALHA"_s,
+         {u"Para todas & 100% \"ok\""_s, u"Para todas & 100% \"ok\""_s, u"Para todas & 100% \"ok\""_s},
+         u"Problemas ao gravar Observações!\r"_s},
+    };
+    for (int n : {1, 2, 3})
+        nfe(n, u"D"_s);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QString mostrado;
+        const QString antes = observacao(c.marcadas.front());
+        bool somenteLeitura = true;
+        m_dialogos->expectModal([&](QWidget* w) {
+            auto* d = qobject_cast<TF_eDocObservacao*>(w);
+            EXPECT_TRUE(d);
+            if (!d)
+                return 0;
+            mostrado = d->DBMemo1->text();
+            somenteLeitura = d->DBMemo1->isReadOnly();
+            d->DBMemo1->setPlainText(c.texto);
+            d->B_Grava->click();
+            return 0;
+        });
+        if (c.resposta)
+            m_dialogos->expectMessage(pergunta, *c.resposta, ui::MsgType::Warning);
+        if (!c.erro.isEmpty())
+            m_dialogos->expectMessage(c.erro + u"observação recusada pelo teste"_s, ui::Ok, ui::MsgType::Error);
+        abre([&](TF_eDoc& centro) {
+            marca(centro, c.marcadas);
+            centro.btnObservacoesRomaneio->click();
+        });
+        m_dialogos->verify();
+        EXPECT_FALSE(somenteLeitura);
+        EXPECT_EQ(mostrado, antes);
+        EXPECT_EQ((QStringList{observacao(1), observacao(2), observacao(3)}), c.esperado);
+    }
+}
+
+TEST_F(ImpressaoObservacoesTest, ObservationsOpenOnlyForInvoicesInTypingAndReadOnlyWithACancelledOne)
+{
+    nfe(1, u"D"_s);
+    nfe(2, u"A"_s);
+    nfe(3, u"C"_s);
+    struct Caso {
+        const char* nome;
+        QList<int> marcadas;
+        QString recusa; // empty: the dialog opens read-only
+    };
+    const QList<Caso> casos = {
+        {"nothing selected", {}, u"Selecione uma nota para prosseguir!"_s},
+        {"typing with authorised", {1, 2}, u"Somente é permitido alterar observações de notas fiscais em digitaçao!"_s},
+        {"typing with cancelled", {1, 3}, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        bool somenteLeitura = false, gravaAtivo = true;
+        if (c.recusa.isEmpty())
+            m_dialogos->expectModal([&](QWidget* w) {
+                auto* d = qobject_cast<TF_eDocObservacao*>(w);
+                EXPECT_TRUE(d);
+                if (d) {
+                    somenteLeitura = d->DBMemo1->isReadOnly();
+                    gravaAtivo = d->B_Grava->isEnabled();
+                    d->B_Grava->click();
+                }
+                return 0;
+            });
+        else
+            m_dialogos->expectMessage(c.recusa, ui::Ok, ui::MsgType::Warning);
+        abre([&](TF_eDoc& centro) {
+            marca(centro, c.marcadas);
+            centro.btnObservacoesRomaneio->click();
+        });
+        m_dialogos->verify();
+        if (c.recusa.isEmpty()) {
+            EXPECT_TRUE(somenteLeitura);
+            EXPECT_FALSE(gravaAtivo);
+        }
+        EXPECT_EQ((QStringList{observacao(1), observacao(2), observacao(3)}),
+                  (QStringList{u"Texto 1"_s, u"Texto 2"_s, u"Texto 3"_s}));
+    }
+}
+
+TEST_F(ImpressaoObservacoesTest, ACattlePurchasesInvoicesTakeTheAdditionalObservation)
+{
+    for (int n : {11, 12}) {
+        exec(u"INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, forma_emissao, "
+             "tipo_documento, numero, serie, origem, sequencial_nota, data_criacao) VALUES "
+             "(%1, 3, 'D', 1, 'E', %2, '1', 'FE', 1450, TIMESTAMP '2026-12-17 08:00:00' + interval '%2 second')"_s
+                 .arg(1400 + n)
+                 .arg(n));
+        exec(u"INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, id_nota_fiscal, observacoes_adicionais) "
+             "VALUES (%1, %1, 'Compra %2')"_s.arg(1400 + n)
+                 .arg(n));
+    }
+    m_dialogos->expectModal([&](QWidget* w) {
+        auto* d = qobject_cast<TF_eDocObservacao*>(w);
+        EXPECT_TRUE(d);
+        if (d) {
+            EXPECT_EQ(d->DBMemo1->text(), u"Compra 11"_s);
+            d->DBMemo1->setPlainText(u"Gado da Fazenda Boa Vista"_s);
+            d->B_Grava->click();
+        }
+        return 0;
+    });
+    m_dialogos->expectMessage(u"Atenção! Existe mais de uma NFe selecionada. Esta observação será aplicada em todas "
+                              u"NFe´s selecionadas.\rCofirma a operação?"_s,
+                              ui::Yes);
+    TF_eDoc centro;
+    m_dialogos->passos = [](TF_eDoc& c) { c.btnObservacoesOrdemCompra->click(); };
+    centro.gerenciarOrdemCompra(1450);
+    m_dialogos->verify();
+    EXPECT_EQ(scalar(u"SELECT string_agg(observacoes_adicionais, ';' ORDER BY id_nota_fiscal) FROM korva_mat.nota_entrada "
+                     "WHERE id_nota_fiscal IN (1411, 1412)"_s),
+              u"Gado da Fazenda Boa Vista;Gado da Fazenda Boa Vista"_s);
+    exec(u"DELETE FROM korva_mat.nota_entrada WHERE id_nota_fiscal IN (1411, 1412)"_s);
+}
+
+TEST_F(ImpressaoObservacoesTest, AManifestsObservationGoesToTheManifestNeverToTheInvoices)
+{
+    nfe(1, u"D"_s);
+    exec(u"INSERT INTO korva_fis.mdfe (id_mdfe, codigo_empresa, informacao_complementar) VALUES (1480, 3, 'antes')"_s);
+    m_dialogos->expectModal([](QWidget*) { return 0; });
+    abre([&](TF_eDoc& centro) {
+        marca(centro, {1});
+        centro.btnObservacoesRomaneio->click();
+        // The manifest's row, as its tab opens it, with the invoice still selected.
+        db::Query& obs = *centro.Q_Observacoes;
+        obs.close();
+        obs.paramByName(u"id_nota_fiscal"_s).setValue(QVariant());
+        obs.paramByName(u"id_mdfe"_s).setValue(1480);
+        obs.open();
+        TF_eDocObservacao d(&centro);
+        EXPECT_EQ(d.DBMemo1->text(), u"antes"_s);
+        d.DBMemo1->setPlainText(u"Manifesto da carga"_s);
+        d.gravaObservacoes();
+        EXPECT_EQ(centro.Q_NFeSelecionada->recordCount(), 1);
+    });
+    m_dialogos->verify();
+    EXPECT_EQ(scalar(u"SELECT informacao_complementar FROM korva_fis.mdfe WHERE id_mdfe = 1480"_s),
+              u"Manifesto da carga"_s);
+    EXPECT_EQ(observacao(1), u"Texto 1"_s);
+}
+
+TEST_F(ImpressaoObservacoesTest, TheNextNumberDialogClosesOnlyOnTheExpectedNumber)
+{
+    struct Caso {
+        QString digitado;
+        QString erro; // empty: accepted
+    };
+    const QList<Caso> casos = {
+        {u""_s, u"É necessário informar o número da Nota!"_s},
+        {u"1234"_s, u"O Número de Documento informado (1234) não corresponde com a Sequencia correta de Numeração das "
+                    u"Notas (1235). Por favor, verifique!"_s},
+        {u"12a"_s, u"'12a' is not a valid floating point value"_s},
+        {u"1235"_s, u""_s},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.digitado.toStdString());
+        TF_eDocValidaNumeroNota d;
+        d.v_numero_nota = 1235;
+        d.Edit1->setText(c.digitado);
+        d.show();
+        d.setResult(0);
+        QString erro;
+        try {
+            d.SpeedButton2Click(d.SpeedButton2);
+        } catch (const std::exception& e) {
+            erro = QString::fromUtf8(e.what());
+        }
+        EXPECT_EQ(erro, c.erro);
+        EXPECT_EQ(d.result() == QDialog::Accepted, c.erro.isEmpty());
+    }
+}
+
+TEST_F(ImpressaoObservacoesTest, TheOtherDocumentTypesPrintInALaterVersion)
+{
+    TF_eDoc centro;
+    for (QWidget* aba : {centro.tsCTe, centro.tsMDFe, centro.tsNFSe}) {
+        SCOPED_TRACE(aba->objectName().toStdString());
+        for (int i = 0; i < centro.PageControl1->count(); ++i)
+            centro.PageControl1->setTabVisible(i, centro.PageControl1->widget(i) == aba);
+        centro.PageControl1->setCurrentWidget(aba);
+        try {
+            centro.btnImprimeClick(centro.btnImprime);
+            ADD_FAILURE() << "printed";
+        } catch (const NotAvailableYet& e) {
+            EXPECT_EQ(e.caption(), u"Imprime"_s);
+        }
+        try {
+            centro.btnPreviewClick(centro.btnPreview);
+            ADD_FAILURE() << "previewed";
+        } catch (const NotAvailableYet& e) {
+            EXPECT_EQ(e.caption(), u"Preview"_s);
+        }
+    }
+    EXPECT_TRUE(impressoes().isEmpty());
+}
+
+} // namespace impressao_c
+} // namespace korva
