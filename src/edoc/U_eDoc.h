@@ -184,6 +184,9 @@ public:
     void inutilizarFacade();
     void reenviarEmailFacade();
     bool verificaSelecaoReenviarEmail(db::Query& selecao);
+    // True when every selected NF-e is authorised or cancelled and there is
+    // one; otherwise warns (inicio + the other numbers + fim) and is false.
+    static bool verificaAutorizadasOuCanceladas(db::Query& selecao, const QString& inicio, const QString& fim);
     void gerenciaReenvioemails(db::Query& selecao);
     void enviarEmailNFe(const QString& chave, const QString& nome, const QString& numero, double id_entidade);
     void exportarXmlFacade();

@@ -51,12 +51,7 @@ protected:
     {
         const QString acerta = QStringLiteral("SELECT set_config('korva.data_servidor', '%1', false);\n").arg(relogio);
         exec(acerta);
-        const QDir demo(test::sourceDir() + QStringLiteral("/db/demo"));
-        for (const QString& nome : demo.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
-            QFile f(demo.filePath(nome));
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nome.toStdString();
-            ownerExec(acerta + QString::fromUtf8(f.readAll()));
-        }
+        loadDemo(relogio);
     }
 
     // "Faturar" on an apt load list of the screen, confirmed.

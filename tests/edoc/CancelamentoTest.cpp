@@ -10,6 +10,7 @@
 #include "support/FakeDocumentManager.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
+#include "DemoEDoc.h"
 #include "support/GerenciadorDemo.h"
 #include "support/Golden.h"
 #include "ui/Abort.h"
@@ -738,20 +739,10 @@ TEST_F(CancelamentoTest, SwitchingToSaleGivenUpUndoesEachRowsTransferWithItsDest
 }
 
 // The demo's load list 1200 through the demo's manager, as scripts/run shows it.
-class DemoCancelamentoTest : public test::DbTest {};
+class DemoCancelamentoTest : public test::DemoEDocBase {};
 
 TEST_F(DemoCancelamentoTest, TheDemoLoadListsTwoNFeAreCancelled)
 {
-    const QDir demo(test::sourceDir() + u"/db/demo"_s);
-    for (const QString& nome : demo.entryList({u"*.sql"_s}, QDir::Files, QDir::Name)) {
-        QFile f(demo.filePath(nome));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nome.toStdString();
-        ownerExec(u"SELECT set_config('korva.data_servidor', '', false);\n"_s + QString::fromUtf8(f.readAll()));
-    }
-    FakeDocumentManager manager(test::credenciaisGerenciadorDemo());
-    test::preparaGerenciadorDemo(manager);
-    manager.start();
-    exec(u"UPDATE korva_nfe.parametros SET edoc_porta = %1 WHERE codigo_empresa = 3"_s.arg(manager.port()));
     test::ScriptedDialogs dialogs;
     TF_eDoc centro;
     InsereClausulaIn(14, 1200);
@@ -780,7 +771,7 @@ TEST_F(DemoCancelamentoTest, TheDemoLoadListsTwoNFeAreCancelled)
     EXPECT_EQ(scalar(u"SELECT string_agg(id_nota_fiscal || situacao, ' ' ORDER BY id_nota_fiscal) FROM "
                      "korva_nfe.nota_fiscal WHERE id_nota_fiscal IN (1201, 1202)"_s),
               u"1201C 1202C"_s);
-    EXPECT_TRUE(manager.problems().isEmpty()) << manager.problems().join(u"; "_s).toStdString();
+    EXPECT_TRUE(m_manager->problems().isEmpty()) << m_manager->problems().join(u"; "_s).toStdString();
 }
 
 TEST(CancelamentoRetornoTest, TheCancellationXmlIsKeptWholeOrNotAtAll)

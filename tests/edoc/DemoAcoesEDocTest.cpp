@@ -9,6 +9,7 @@
 #include "support/Golden.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
+#include "DemoEDoc.h"
 #include "support/UiDriver.h"
 #include "ui/DBEdit.h"
 #include "ui/FocusTracker.h"
@@ -25,29 +26,12 @@ namespace korva {
 namespace demo_acoes_b {
 
 // Company 3 of the demo, as scripts/run shows it with "--company 3".
-class DemoAcoesEDocTest : public test::DbTest {
+class DemoAcoesEDocTest : public test::DemoEDocBase {
 protected:
     void SetUp() override
     {
-        DbTest::SetUp();
-        const QString acerta = u"SELECT set_config('korva.data_servidor', '', false);\n"_s;
-        const QDir demo(test::sourceDir() + u"/db/demo"_s);
-        for (const QString& nome : demo.entryList({u"*.sql"_s}, QDir::Files, QDir::Name)) {
-            QFile f(demo.filePath(nome));
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nome.toStdString();
-            ownerExec(acerta + QString::fromUtf8(f.readAll()));
-        }
-        m_manager = std::make_unique<test::FakeDocumentManager>(test::credenciaisGerenciadorDemo());
-        test::preparaGerenciadorDemo(*m_manager);
-        m_manager->start();
-        exec(u"UPDATE korva_nfe.parametros SET edoc_porta = %1 WHERE codigo_empresa = 3"_s.arg(m_manager->port()));
+        DemoEDocBase::SetUp();
         exec(u"SELECT korva.pkg_korva__set_empresa(3)"_s);
-    }
-
-    void TearDown() override
-    {
-        m_manager.reset();
-        DbTest::TearDown();
     }
 
     static void digitaDemo(QWidget* tela, ui::DBEdit* edit, const QString& texto)
@@ -57,7 +41,6 @@ protected:
         test::UiDriver::type(texto, edit);
     }
 
-    std::unique_ptr<test::FakeDocumentManager> m_manager;
 };
 
 TEST_F(DemoAcoesEDocTest, TheSentLoadListIsMailedExportedAndARangeVoided)

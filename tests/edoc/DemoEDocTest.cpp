@@ -8,6 +8,7 @@
 #include "support/GerenciadorDemo.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
+#include "DemoEDoc.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,30 +25,8 @@ namespace {
 
 // The demo's company 3 through the demo's document manager, as scripts/run
 // shows them (the manager on its own port here).
-class DemoEDocTest : public test::DbTest {
+class DemoEDocTest : public test::DemoEDocBase {
 protected:
-    void SetUp() override
-    {
-        DbTest::SetUp();
-        const QString acerta = u"SELECT set_config('korva.data_servidor', '', false);\n"_s;
-        const QDir demo(test::sourceDir() + u"/db/demo"_s);
-        for (const QString& nome : demo.entryList({u"*.sql"_s}, QDir::Files, QDir::Name)) {
-            QFile f(demo.filePath(nome));
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nome.toStdString();
-            ownerExec(acerta + QString::fromUtf8(f.readAll()));
-        }
-        m_manager = std::make_unique<test::FakeDocumentManager>(test::credenciaisGerenciadorDemo());
-        test::preparaGerenciadorDemo(*m_manager);
-        m_manager->start();
-        exec(u"UPDATE korva_nfe.parametros SET edoc_porta = %1 WHERE codigo_empresa = 3"_s.arg(m_manager->port()));
-    }
-
-    void TearDown() override
-    {
-        m_manager.reset();
-        DbTest::TearDown();
-    }
-
     QString situacoes()
     {
         return scalar(u"SELECT string_agg(id_nota_fiscal || situacao, ' ' ORDER BY id_nota_fiscal) "
@@ -64,7 +43,6 @@ protected:
         }
     }
 
-    std::unique_ptr<test::FakeDocumentManager> m_manager;
 };
 
 TEST_F(DemoEDocTest, TheLoadListIsSentResolvedAndSentAgain)

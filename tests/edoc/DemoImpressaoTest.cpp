@@ -12,6 +12,7 @@
 #include "support/Pdf.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
+#include "DemoEDoc.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,22 +37,11 @@ public:
 
 // The demo's load list 1400 of company 3 through the demo's document manager,
 // as scripts/run shows it (the manager on its own port here).
-class DemoImpressaoTest : public test::DbTest {
+class DemoImpressaoTest : public test::DemoEDocBase {
 protected:
     void SetUp() override
     {
-        DbTest::SetUp();
-        const QString acerta = u"SELECT set_config('korva.data_servidor', '', false);\n"_s;
-        const QDir demo(test::sourceDir() + u"/db/demo"_s);
-        for (const QString& nome : demo.entryList({u"*.sql"_s}, QDir::Files, QDir::Name)) {
-            QFile f(demo.filePath(nome));
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nome.toStdString();
-            ownerExec(acerta + QString::fromUtf8(f.readAll()));
-        }
-        m_manager = std::make_unique<test::FakeDocumentManager>(test::credenciaisGerenciadorDemo());
-        test::preparaGerenciadorDemo(*m_manager);
-        m_manager->start();
-        exec(u"UPDATE korva_nfe.parametros SET edoc_porta = %1 WHERE codigo_empresa = 3"_s.arg(m_manager->port()));
+        DemoEDocBase::SetUp();
         ASSERT_TRUE(m_pasta.isValid());
         m_tmpdir = qgetenv("TMPDIR");
         qputenv("TMPDIR", m_pasta.path().toLocal8Bit());
@@ -65,11 +55,9 @@ protected:
             qunsetenv("TMPDIR");
         else
             qputenv("TMPDIR", m_tmpdir);
-        m_manager.reset();
-        DbTest::TearDown();
+        DemoEDocBase::TearDown();
     }
 
-    std::unique_ptr<test::FakeDocumentManager> m_manager;
     QTemporaryDir m_pasta;
     QByteArray m_tmpdir;
     ShellDemoImpressao m_shell;

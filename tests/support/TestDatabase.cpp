@@ -1,5 +1,7 @@
 #include "support/TestDatabase.h"
 
+#include "support/Golden.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
@@ -119,6 +121,18 @@ void DbTest::ownerExec(const QString& sql)
 {
     ConnPtr c = s_db->connectOwner();
     run(c.get(), sql);
+}
+
+void DbTest::loadDemo(const QString& relogio)
+{
+    const QString acerta = QStringLiteral("SELECT set_config('korva.data_servidor', '%1', false);\n").arg(relogio);
+    const QDir demo(sourceDir() + QStringLiteral("/db/demo"));
+    for (const QString& nome : demo.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+        QFile f(demo.filePath(nome));
+        if (!f.open(QIODevice::ReadOnly))
+            throw std::runtime_error("cannot read the demo file " + nome.toStdString());
+        ownerExec(acerta + QString::fromUtf8(f.readAll()));
+    }
 }
 
 void DbTest::exec(const QString& sql) { runAsData(m_conn.get(), sql); }

@@ -74,6 +74,9 @@ protected:
     // Runs SQL as the owner (DDL for a test's own tables, also from a suite's
     // set-up); throws on failure.
     static void ownerExec(const QString& sql);
+    // Loads db/demo as scripts/run does, each file as the owner with the
+    // server's clock at relogio (empty: the real day).
+    static void loadDemo(const QString& relogio = {});
     // Runs SQL on the test's connection as test data (runAsData); throws on failure.
     void exec(const QString& sql);
     // First column of the first row as text (empty when null or no row).

@@ -82,6 +82,14 @@ void TF_eDoc::reenviarEmailFacade()
 
 bool TF_eDoc::verificaSelecaoReenviarEmail(db::Query& selecao)
 {
+    return verificaAutorizadasOuCanceladas(
+        selecao, QStringLiteral("Para a(s) nota(s) "),
+        QStringLiteral(" selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de "
+                       "notas fiscais Autorizadas ou Canceladas! "));
+}
+
+bool TF_eDoc::verificaAutorizadasOuCanceladas(db::Query& selecao, const QString& inicio, const QString& fim)
+{
     QStringList numeros;
     int n = 0;
     for (; !selecao.eof(); selecao.next()) {
@@ -93,9 +101,7 @@ bool TF_eDoc::verificaSelecaoReenviarEmail(db::Query& selecao)
     selecao.first();
     ui::Dialogs& d = ui::Dialogs::instance();
     if (!numeros.isEmpty()) {
-        d.warning(QStringLiteral("Para a(s) nota(s) ") + numeros.join(QLatin1Char(',')) +
-                  QStringLiteral(" selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de "
-                                 "notas fiscais Autorizadas ou Canceladas! "));
+        d.warning(inicio + numeros.join(QLatin1Char(',')) + fim);
         return false;
     }
     if (n == 0) {

@@ -53,27 +53,10 @@ void TF_eDoc::exportarXmlFacade()
 
 bool TF_eDoc::verificaSelecaoExportaXml(db::Query& selecao)
 {
-    QStringList numeros;
-    int n = 0;
-    for (; !selecao.eof(); selecao.next()) {
-        const QString s = selecao.fieldByName(QStringLiteral("SITUACAO")).asString();
-        if (!s.startsWith(QLatin1Char('A')) && !s.startsWith(QLatin1Char('C')))
-            numeros.append(selecao.fieldByName(QStringLiteral("NUMERO_DOCUMENTO")).asString());
-        ++n;
-    }
-    selecao.first();
-    ui::Dialogs& d = ui::Dialogs::instance();
-    if (!numeros.isEmpty()) {
-        d.warning(QStringLiteral("A(s) nota(s) ") + numeros.join(QLatin1Char(',')) +
-                  QStringLiteral(" selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de notas "
-                                 "fiscais Autorizadas ou Canceladas! "));
-        return false;
-    }
-    if (n == 0) {
-        d.warning(QStringLiteral("Atenção! Selecione uma nota para prosseguir! "));
-        return false;
-    }
-    return true;
+    return verificaAutorizadasOuCanceladas(
+        selecao, QStringLiteral("A(s) nota(s) "),
+        QStringLiteral(" selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de notas "
+                       "fiscais Autorizadas ou Canceladas! "));
 }
 
 void TF_eDoc::gerenciaExportacao(db::Query& selecao, const QString& caminho)
