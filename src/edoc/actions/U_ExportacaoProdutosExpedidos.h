@@ -26,8 +26,9 @@ public:
 
 using FabricaExportacaoProdutosExpedidos = std::function<std::unique_ptr<TF_ExportacaoProdutosExpedidos>(QWidget* dono)>;
 
-// This version's transfer screen: a transfer tells the user that "Transferir
-// Expedição" is not available yet; an undo has nothing to move back.
+// This version's transfer screen: a transfer answers "A função "Transferir
+// Expedição" ainda não está disponível nesta versão."; an undo has nothing to
+// move back.
 std::unique_ptr<TF_ExportacaoProdutosExpedidos> ExportacaoProdutosExpedidosVersao(QWidget* dono);
 // The screen the cancellation dialog makes (tests put a scripted one).
 FabricaExportacaoProdutosExpedidos& fabricaExportacaoProdutosExpedidos();
