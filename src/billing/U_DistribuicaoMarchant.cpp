@@ -654,15 +654,21 @@ QString TF_DistribuicaoMarchant::SqlPesquisaCliente() const
              QLatin1String(kNaoBloqueado));
 }
 
-void TF_DistribuicaoMarchant::b_clienteClick(QObject*)
+void TF_DistribuicaoMarchant::pesquisa(const QString& sql, QLineEdit* edit,
+                                       void (TF_DistribuicaoMarchant::*saida)(QObject*))
 {
     if (!F_PesquisaGlobal2)
         F_PesquisaGlobal2 = new TF_PesquisaGlobal2();
-    const QVariant r = F_PesquisaGlobal2->Open(SqlPesquisaCliente(), 1, 2, 1, pgWordSearch);
+    const QVariant r = F_PesquisaGlobal2->Open(sql, 1, 2, 1, pgWordSearch);
     if (r.isNull())
         return;
-    Edit_Cliente->setText(r.toString());
-    Edit_ClienteExit(Edit_Cliente);
+    edit->setText(r.toString());
+    (this->*saida)(edit);
+}
+
+void TF_DistribuicaoMarchant::b_clienteClick(QObject*)
+{
+    pesquisa(SqlPesquisaCliente(), Edit_Cliente, &TF_DistribuicaoMarchant::Edit_ClienteExit);
 }
 
 void TF_DistribuicaoMarchant::Edit_CondicaoExit(QObject*)
@@ -722,13 +728,7 @@ void TF_DistribuicaoMarchant::b_CondicaoClick(QObject*)
         ui::Dialogs::instance().information(kInformeCliente);
         ui::Abort();
     }
-    if (!F_PesquisaGlobal2)
-        F_PesquisaGlobal2 = new TF_PesquisaGlobal2();
-    const QVariant r = F_PesquisaGlobal2->Open(SqlPesquisaCondicao(), 1, 2, 1, pgWordSearch);
-    if (r.isNull())
-        return;
-    Edit_Condicao->setText(r.toString());
-    Edit_CondicaoExit(Edit_Condicao);
+    pesquisa(SqlPesquisaCondicao(), Edit_Condicao, &TF_DistribuicaoMarchant::Edit_CondicaoExit);
 }
 
 QString TF_DistribuicaoMarchant::SqlPesquisaDistribuicao() const
@@ -749,13 +749,7 @@ QString TF_DistribuicaoMarchant::SqlPesquisaDistribuicao() const
 
 void TF_DistribuicaoMarchant::b_distribuicaoClick(QObject*)
 {
-    if (!F_PesquisaGlobal2)
-        F_PesquisaGlobal2 = new TF_PesquisaGlobal2();
-    const QVariant r = F_PesquisaGlobal2->Open(SqlPesquisaDistribuicao(), 1, 2, 1, pgWordSearch);
-    if (r.isNull())
-        return;
-    Edit_Distribuicao->setText(r.toString());
-    Edit_DistribuicaoExit(Edit_Distribuicao);
+    pesquisa(SqlPesquisaDistribuicao(), Edit_Distribuicao, &TF_DistribuicaoMarchant::Edit_DistribuicaoExit);
 }
 
 void TF_DistribuicaoMarchant::Edit_DistribuicaoExit(QObject*)
@@ -796,16 +790,8 @@ void TF_DistribuicaoMarchant::Edit_DistribuicaoExit(QObject*)
 
 void TF_DistribuicaoMarchant::b_especieClick(QObject*)
 {
-    if (!F_PesquisaGlobal2)
-        F_PesquisaGlobal2 = new TF_PesquisaGlobal2();
-    const QVariant r = F_PesquisaGlobal2->Open(
-        QStringLiteral("SELECT /*PRG#8768*/ ID_ESPECIE_COBRANCA \"Código\", DESCRICAO \"Descrição\" "
-                       "FROM KORVA_FIN.ESPECIE_COBRANCA ORDER BY 1"),
-        1, 2, 1, pgWordSearch);
-    if (r.isNull())
-        return;
-    Edit_Especie->setText(r.toString());
-    Edit_EspecieExit(Edit_Especie);
+    pesquisa(QStringLiteral("SELECT /*PRG#8768*/ ID_ESPECIE_COBRANCA \"Código\", DESCRICAO \"Descrição\" "
+                       "FROM KORVA_FIN.ESPECIE_COBRANCA ORDER BY 1"), Edit_Especie, &TF_DistribuicaoMarchant::Edit_EspecieExit);
 }
 
 void TF_DistribuicaoMarchant::Edit_EspecieExit(QObject*)

@@ -7,6 +7,7 @@
 
 class QCloseEvent;
 class QLabel;
+class QLineEdit;
 
 namespace korva {
 
@@ -113,6 +114,9 @@ private:
     void PreencheDistribuicao();
     void mostraNumero(bool visivel);
     void abreDetalhe(bool novo);
+    // The global search on sql: a value picked goes into edit and its exit
+    // handler runs.
+    void pesquisa(const QString& sql, QLineEdit* edit, void (TF_DistribuicaoMarchant::*saida)(QObject*));
     TF_DistribuicaoMarchantDetalhe* m_detalhe = nullptr;
     bool m_peso = false;
     bool m_saindo = false;

@@ -11,10 +11,10 @@
 #include "ui/Dialogs.h"
 #include "ui/RadioGroup.h"
 #include "ui/SpeedButton.h"
+#include "ui/TeclaBusca.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QShowEvent>
 
@@ -73,6 +73,7 @@ TF_Faturamento_Impressao_Parametros::TF_Faturamento_Impressao_Parametros(QWidget
     b_banco->setObjectName(u"b_banco"_s);
     b_banco->setToolTip(u"Pesquisa Bancos"_s);
     ui::on(b_banco, &QAbstractButton::clicked, this, [this] { b_bancoClick(b_banco); });
+    ui::ligaTeclaBusca(CurrencyEdit1, b_banco);
     Label5 = rotulo(kTodos);
     Label5->setObjectName(u"Label5"_s);
     rgTipoImpressao = new ui::RadioGroup(u"Tipo de Impressão"_s, painel);
@@ -149,16 +150,6 @@ void TF_Faturamento_Impressao_Parametros::rgTipoImpressaoClick(QObject*)
 void TF_Faturamento_Impressao_Parametros::CurrencyEdit1Exit(QObject*)
 {
     Label5->setText(banco_impressao::Nome(CurrencyEdit1->Value()));
-}
-
-bool TF_Faturamento_Impressao_Parametros::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == CurrencyEdit1 && event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
-        ui::guard([this] { b_bancoClick(b_banco); });
-        return true;
-    }
-    return TFilter::eventFilter(watched, event);
 }
 
 void TF_Faturamento_Impressao_Parametros::b_bancoClick(QObject*)

@@ -11,9 +11,8 @@
 #include "ui/DBEdit.h"
 #include "ui/Dialogs.h"
 #include "ui/SpeedButton.h"
+#include "ui/TeclaBusca.h"
 
-#include <QEvent>
-#include <QKeyEvent>
 #include <QLabel>
 
 namespace korva {
@@ -58,37 +57,16 @@ const QString kSqlEquipe = QStringLiteral(R"sql(SELECT /*PRG# 4405*/ NVL(M.CODIG
   LEFT JOIN KORVA_RH.FUNCIONARIO EN ON EN.CODIGO_FUNCIONARIO = PE.CODIGO_ENTREGADOR
  WHERE E.CODIGO_EQUIPAMENTO = :CODIGO)sql");
 
-// F3 in a code edit clicks the search button beside it.
-class TeclaBusca : public QObject {
-public:
-    TeclaBusca(QObject* pai, QHash<QObject*, ui::SpeedButton*> botoes) : QObject(pai), m_botoes(std::move(botoes)) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3)
-            if (ui::SpeedButton* b = m_botoes.value(watched)) {
-                b->click();
-                return true;
-            }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QHash<QObject*, ui::SpeedButton*> m_botoes;
-};
-
 } // namespace
 
 void TF_Faturamento::ligaTransporte()
 {
-    auto* f3 = new TeclaBusca(this, {{DBEdit2, b_transportadora},
-                                     {DBEdit7, b_veiculo},
-                                     {DBEdit8, b_motorista},
-                                     {DBEdit9, b_entregador},
-                                     {DBE_Entregador2, b_entregador2}});
-    for (ui::DBEdit* e : {DBEdit2, DBEdit7, DBEdit8, DBEdit9, DBE_Entregador2})
-        e->installEventFilter(f3);
+    // F3 in a code edit clicks the search button beside it.
+    ui::ligaTeclaBusca(DBEdit2, b_transportadora);
+    ui::ligaTeclaBusca(DBEdit7, b_veiculo);
+    ui::ligaTeclaBusca(DBEdit8, b_motorista);
+    ui::ligaTeclaBusca(DBEdit9, b_entregador);
+    ui::ligaTeclaBusca(DBE_Entregador2, b_entregador2);
     DBEdit2->onExit = [this](QObject* s) { DBEdit2Exit(s); };
     DBEdit7->onExit = [this](QObject* s) { DBEdit7Exit(s); };
     DBEdit8->onExit = [this](QObject* s) { DBEdit8Exit(s); };

@@ -21,11 +21,11 @@
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
 #include "ui/SpeedButton.h"
+#include "ui/TeclaBusca.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QShowEvent>
 
@@ -182,6 +182,7 @@ TF_Nota_Faturada_Detalhe_Impressao::TF_Nota_Faturada_Detalhe_Impressao(QWidget* 
     b_banco->setObjectName(u"b_banco"_s);
     b_banco->setToolTip(u"Pesquisa Bancos"_s);
     ui::on(b_banco, &QAbstractButton::clicked, this, [this] { b_bancoClick(b_banco); });
+    ui::ligaTeclaBusca(CurrencyEdit1, b_banco);
     g->addWidget(b_banco, 2, 2);
     Label5 = new QLabel(kTodos, painel);
     Label5->setObjectName(u"Label5"_s);
@@ -276,16 +277,6 @@ void TF_Nota_Faturada_Detalhe_Impressao::CheckBox1Click(QObject*)
 void TF_Nota_Faturada_Detalhe_Impressao::CurrencyEdit1Exit(QObject*)
 {
     Label5->setText(banco_impressao::Nome(CurrencyEdit1->Value()));
-}
-
-bool TF_Nota_Faturada_Detalhe_Impressao::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == CurrencyEdit1 && event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
-        ui::guard([this] { b_bancoClick(b_banco); });
-        return true;
-    }
-    return TFilter::eventFilter(watched, event);
 }
 
 void TF_Nota_Faturada_Detalhe_Impressao::b_bancoClick(QObject*)

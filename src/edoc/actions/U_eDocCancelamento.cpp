@@ -12,6 +12,7 @@
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
 #include "ui/SpeedButton.h"
+#include "ui/TeclaBusca.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -166,6 +167,7 @@ TF_eDocCancelamento::TF_eDocCancelamento(TF_eDoc* centro) : TF_Single_Form5(cent
     spBtnPesquisaRecepFisica = new ui::SpeedButton(QStringLiteral("..."), recepcao);
     spBtnPesquisaRecepFisica->setObjectName(QStringLiteral("spBtnPesquisaRecepFisica"));
     spBtnPesquisaRecepFisica->setText(QStringLiteral("..."));
+    ui::ligaTeclaBusca(edtRecepcaoFisica, spBtnPesquisaRecepFisica);
     layRecepcao->addWidget(edtRecepcaoFisica);
     layRecepcao->addWidget(spBtnPesquisaRecepFisica);
     layRecepcao->addStretch();
@@ -503,11 +505,6 @@ bool TF_eDocCancelamento::eventFilter(QObject* watched, QEvent* event)
         ui::guard([this] { edtPedidoDestinoExit(edtPedidoDestino); });
     else if (event->type() == QEvent::KeyPress) {
         const int tecla = static_cast<QKeyEvent*>(event)->key();
-        if (watched == edtRecepcaoFisica && tecla == Qt::Key_F3) {
-            if (spBtnPesquisaRecepFisica->isEnabled())
-                spBtnPesquisaRecepFisica->click();
-            return true;
-        }
         if (watched == grdDocumentosItensLeitor && (tecla == Qt::Key_Return || tecla == Qt::Key_Enter)) {
             ui::guard([this] { grdDocumentosEnter(); });
             return true;

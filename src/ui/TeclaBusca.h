@@ -1,0 +1,12 @@
+#pragma once
+
+class QAbstractButton;
+class QWidget;
+
+namespace korva::ui {
+
+// F3 in edit clicks botao, the search button beside it (nothing while the
+// button is disabled); the key goes no further.
+void ligaTeclaBusca(QWidget* edit, QAbstractButton* botao);
+
+} // namespace korva::ui
