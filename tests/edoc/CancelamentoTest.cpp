@@ -10,6 +10,7 @@
 #include "support/FakeDocumentManager.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
+#include "Centro.h"
 #include "DemoEDoc.h"
 #include "support/GerenciadorDemo.h"
 #include "support/Golden.h"
@@ -212,25 +213,12 @@ protected:
                                                     12000 + n));
         return v.isEmpty() ? QStringList() : v.split(u',');
     }
-    int caminhos(const QString& caminho) const
-    {
-        int n = 0;
-        for (const auto& r : m_manager->managerRequests())
-            n += r.path == caminho;
-        return n;
-    }
+    int caminhos(const QString& caminho) const { return int(m_manager->requestsTo(caminho).size()); }
 
     // The centre on the load list; passos runs while it is shown.
     void abre(int romaneio, const std::function<void(TF_eDoc&)>& passos)
     {
-        TF_eDoc centro;
-        InsereClausulaIn(14, romaneio);
-        m_dialogos->expectModal([&](QWidget*) {
-            passos(centro);
-            return 0;
-        });
-        centro.gerenciarRomaneio();
-        m_dialogos->verify();
+        test::abreCentroNoRomaneio(*m_dialogos, romaneio, passos);
     }
 
     // A load list's authorised invoices are not ticked when it opens.

@@ -85,9 +85,8 @@ TEST_F(DemoAcoesEDocTest, TheSentLoadListIsMailedExportedAndARangeVoided)
     dialogs.verify();
 
     QStringList enderecos;
-    for (const auto& r : m_manager->managerRequests())
-        if (r.path == u"nfe/email"_s)
-            enderecos.append(r.text.value(0));
+    for (const auto& r : m_manager->requestsTo(u"nfe/email"_s))
+        enderecos.append(r.text.value(0));
     EXPECT_EQ(enderecos, (QStringList{u"EmailDestinatario=fiscal@supermercadoexemplo.com.br"_s,
                                       u"EmailDestinatario=nfe@supermercadoexemplo.com.br"_s}));
     EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files), QStringList{test::chaveDemo(8501) + u".xml"_s});

@@ -252,14 +252,7 @@ CREATE TRIGGER teste_falha_observacao BEFORE UPDATE ON korva_mat.nota_saida
         return r;
     }
 
-    QList<FakeDocumentManager::ManagerRequest> impressoes() const
-    {
-        QList<FakeDocumentManager::ManagerRequest> r;
-        for (const auto& m : m_manager->managerRequests())
-            if (m.path == u"nfe/imprime"_s)
-                r << m;
-        return r;
-    }
+    QList<FakeDocumentManager::ManagerRequest> impressoes() const { return m_manager->requestsTo(u"nfe/imprime"_s); }
 
     int downloads() const
     {

@@ -203,11 +203,7 @@ protected:
 
     QList<FakeDocumentManager::ManagerRequest> pedidos(const QString& caminho) const
     {
-        QList<FakeDocumentManager::ManagerRequest> r;
-        for (const auto& p : m_manager->managerRequests())
-            if (p.path == caminho)
-                r.append(p);
-        return r;
+        return m_manager->requestsTo(caminho);
     }
 
     // The stored ranges, newest key first.

@@ -10,6 +10,7 @@
 #include "support/FakeDocumentManager.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
+#include "Centro.h"
 #include "ui/SpeedButton.h"
 
 #include <QComboBox>
@@ -160,25 +161,12 @@ $$;
         return scalar(u"SELECT string_agg(concat(id_nota_fiscal, situacao, forma_emissao, usuario_transmissao), ',' "
                       "ORDER BY id_nota_fiscal) FROM korva_nfe.nota_fiscal WHERE codigo_empresa = 3"_s);
     }
-    int caminhos(const QString& caminho) const
-    {
-        int n = 0;
-        for (const auto& r : m_manager->managerRequests())
-            n += r.path == caminho;
-        return n;
-    }
+    int caminhos(const QString& caminho) const { return int(m_manager->requestsTo(caminho).size()); }
 
     // The centre on the load list; passos runs while it is shown.
     void abre(int romaneio, const std::function<void(TF_eDoc&)>& passos)
     {
-        TF_eDoc centro;
-        InsereClausulaIn(14, romaneio);
-        m_dialogos->expectModal([&](QWidget*) {
-            passos(centro);
-            return 0;
-        });
-        centro.gerenciarRomaneio();
-        m_dialogos->verify();
+        test::abreCentroNoRomaneio(*m_dialogos, romaneio, passos);
     }
 
     static QList<Linha> log(const TF_eDoc& centro)

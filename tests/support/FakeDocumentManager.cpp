@@ -424,6 +424,16 @@ void FakeDocumentManager::setOnRequest(std::function<void(const ManagerRequest&)
     m_onRequest = std::move(hook);
 }
 
+QList<FakeDocumentManager::ManagerRequest> FakeDocumentManager::requestsTo(const QString& path) const
+{
+    std::lock_guard lock(m_lock);
+    QList<ManagerRequest> r;
+    for (const ManagerRequest& m : m_managerRequests)
+        if (m.path == path)
+            r.append(m);
+    return r;
+}
+
 QStringList FakeDocumentManager::calls() const
 {
     std::lock_guard lock(m_lock);

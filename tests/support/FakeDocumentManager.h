@@ -131,6 +131,8 @@ public:
     void setOnRequest(std::function<void(const ManagerRequest&)> hook);
     // The paths (with the Modo value, when one came) in order.
     QStringList calls() const;
+    // The requests to one path ("nfe/cancela"), in order.
+    QList<ManagerRequest> requestsTo(const QString& path) const;
     // A proc XML of an authorised document with its key.
     static QString procXml(const QString& key);
 
