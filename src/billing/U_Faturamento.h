@@ -335,6 +335,9 @@ private:
     void criaAbaExpedicao();
     void criaCoresExpedicao();
     void ligaTransporte();
+    // Starts the list's timer again when the company searches load lists by
+    // itself (PESQUISA_AUTOMATICA_ROMANEIO).
+    void religaPesquisaAutomatica();
     void FuncionarioRomaneio(const char* Codigo, const char* Nome, QLabel* Rotulo, const char* Inativo);
     void MostraPedidoExpedicao();
     void LimpaPedidoExpedicao();

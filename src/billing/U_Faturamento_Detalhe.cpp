@@ -127,8 +127,7 @@ void TF_Faturamento::ExibePedidosRomaneio(double Romaneio)
         tela->Q_Pedido->open();
         ui::Dialogs::instance().showModal(tela.get());
     }
-    if (Q_Parametros->active() && Q_Parametros->fieldByName(QStringLiteral("PESQUISA_AUTOMATICA_ROMANEIO")).asFloat() == 1)
-        Timer1->start();
+    religaPesquisaAutomatica();
 }
 
 } // namespace korva

@@ -73,10 +73,7 @@ QList<double> TF_Faturamento::NotasDoIntervalo()
 void TF_Faturamento::b_ordem_entregaClick(QObject*)
 {
     Timer1->stop();
-    const auto religa = qScopeGuard([this] {
-        if (Q_Parametros->active() && Q_Parametros->fieldByName(u"PESQUISA_AUTOMATICA_ROMANEIO"_s).asFloat() == 1)
-            Timer1->start();
-    });
+    const auto religa = qScopeGuard([this] { religaPesquisaAutomatica(); });
     if (!AbreParametrosImpressao(false))
         return;
     OrdemCarregamento->Imprime(NotasDoIntervalo(), this);
@@ -85,10 +82,7 @@ void TF_Faturamento::b_ordem_entregaClick(QObject*)
 void TF_Faturamento::b_imprime_duplicataClick(QObject*)
 {
     Timer1->stop();
-    const auto religa = qScopeGuard([this] {
-        if (Q_Parametros->active() && Q_Parametros->fieldByName(u"PESQUISA_AUTOMATICA_ROMANEIO"_s).asFloat() == 1)
-            Timer1->start();
-    });
+    const auto religa = qScopeGuard([this] { religaPesquisaAutomatica(); });
     if (!AbreParametrosImpressao(false))
         return;
 
@@ -120,10 +114,7 @@ void TF_Faturamento::b_imprime_duplicataClick(QObject*)
 void TF_Faturamento::b_imprime_boletoClick(QObject*)
 {
     Timer1->stop();
-    const auto religa = qScopeGuard([this] {
-        if (Q_Parametros->active() && Q_Parametros->fieldByName(u"PESQUISA_AUTOMATICA_ROMANEIO"_s).asFloat() == 1)
-            Timer1->start();
-    });
+    const auto religa = qScopeGuard([this] { religaPesquisaAutomatica(); });
     if (!AbreParametrosImpressao(true))
         return;
     const QList<double> notas = NotasDoIntervalo();

@@ -169,8 +169,7 @@ void TF_Faturamento::b_fechamentoClick(QObject*)
     }
     if (temItensExpedidos(romaneio))
         AtualizaBotoesRomaneio();
-    if (Q_Parametros->active() && Q_Parametros->fieldByName(QStringLiteral("PESQUISA_AUTOMATICA_ROMANEIO")).asFloat() == 1)
-        Timer1->start();
+    religaPesquisaAutomatica();
 }
 
 void TF_Faturamento::b_freteClick(QObject*)
@@ -192,8 +191,7 @@ void TF_Faturamento::b_freteClick(QObject*)
     const bool comItens = temItensExpedidos(romaneio);
     b_faturar->setEnabled(comItens);
     Faturar1->setEnabled(comItens);
-    if (Q_Parametros->active() && Q_Parametros->fieldByName(QStringLiteral("PESQUISA_AUTOMATICA_ROMANEIO")).asFloat() == 1)
-        Timer1->start();
+    religaPesquisaAutomatica();
 }
 
 void TF_Faturamento::b_PedidosClick(QObject*)
@@ -228,8 +226,7 @@ void TF_Faturamento::b_distribuirClick(QObject*)
         F_Gera_Nota_Saida = tela.get();
         ui::Dialogs::instance().showModal(tela.get());
     }
-    if (Q_Parametros->active() && Q_Parametros->fieldByName(QStringLiteral("PESQUISA_AUTOMATICA_ROMANEIO")).asFloat() == 1)
-        Timer1->start();
+    religaPesquisaAutomatica();
 }
 
 void TF_Faturamento::Distribuir1Click(QObject*)
@@ -241,8 +238,7 @@ void TF_Faturamento::Distribuir1Click(QObject*)
                                  "where sequencial_romaneio = :sequencial_romaneio"),
                   p);
     B_LocalizaClick(B_Localiza);
-    if (Q_Parametros->active() && Q_Parametros->fieldByName(QStringLiteral("PESQUISA_AUTOMATICA_ROMANEIO")).asFloat() == 1)
-        Timer1->start();
+    religaPesquisaAutomatica();
 }
 
 void TF_Faturamento::b_ReduvIZoClick(QObject*)
@@ -452,6 +448,12 @@ void TF_Faturamento::btnGerarMDFeClick(QObject*)
     }
     ui::Dialogs::instance().information(S("Operação concluída."));
     B_LocalizaClick(B_Localiza);
+}
+
+void TF_Faturamento::religaPesquisaAutomatica()
+{
+    if (Q_Parametros->active() && Q_Parametros->fieldByName(QStringLiteral("PESQUISA_AUTOMATICA_ROMANEIO")).asFloat() == 1)
+        Timer1->start();
 }
 
 } // namespace korva
