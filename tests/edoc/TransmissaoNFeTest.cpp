@@ -47,15 +47,6 @@ FakeDocumentManager::Outcome autorizada()
     return {};
 }
 
-FakeDocumentManager::Outcome rejeitada(const QString& cstat, const QString& motivo)
-{
-    FakeDocumentManager::Outcome o;
-    o.situacao = u"Rejeitada"_s;
-    o.cstat = cstat;
-    o.motivo = motivo;
-    return o;
-}
-
 struct Linha {
     QString texto;
     QColor cor;
@@ -211,8 +202,8 @@ TEST_F(TransmissaoNFeTest, ALotOfThreeTakesEachDocumentsOutcomeWhateverTheDelimi
         auto a = autorizada();
         a.xml = xml;
         m_manager->scriptOutcome(chave(base + 1), a);
-        m_manager->scriptOutcome(chave(base + 2), rejeitada(u"225"_s, u"Rejeição: Falha no Schema XML"_s));
-        m_manager->scriptOutcome(chave(base + 3), rejeitada(u"539"_s, u"Rejeição: Duplicidade de NF-e"_s));
+        m_manager->scriptOutcome(chave(base + 2), FakeDocumentManager::Outcome::rejeitada(u"225"_s, u"Rejeição: Falha no Schema XML"_s));
+        m_manager->scriptOutcome(chave(base + 3), FakeDocumentManager::Outcome::rejeitada(u"539"_s, u"Rejeição: Duplicidade de NF-e"_s));
         const int lotesAntes = int(m_manager->lots().size());
         const int descartesAntes = caminhos(u"nfe/descarta"_s);
 

@@ -96,6 +96,16 @@ public:
         QString exception; // the resolve answers this exception (with message) instead
         QString message;
         int delayMs = 0;   // the lot consultation holding it waits this long
+
+        // The authority's rejection with its code and reason.
+        static Outcome rejeitada(const QString& cstat, const QString& motivo)
+        {
+            Outcome o;
+            o.situacao = QStringLiteral("Rejeitada");
+            o.cstat = cstat;
+            o.motivo = motivo;
+            return o;
+        }
     };
 
     explicit FakeDocumentManager(Credentials expected);

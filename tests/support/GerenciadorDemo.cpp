@@ -6,19 +6,6 @@ using namespace Qt::StringLiterals;
 
 namespace korva::test {
 
-namespace {
-
-FakeDocumentManager::Outcome rejeitada(const QString& cstat, const QString& motivo)
-{
-    FakeDocumentManager::Outcome o;
-    o.situacao = u"Rejeitada"_s;
-    o.cstat = cstat;
-    o.motivo = motivo;
-    return o;
-}
-
-} // namespace
-
 FakeDocumentManager::Credentials credenciaisGerenciadorDemo()
 {
     return {u"demo"_s, u"33222111000144"_s, u"demo"_s, u"demo"_s};
@@ -35,9 +22,9 @@ void preparaGerenciadorDemo(FakeDocumentManager& manager)
     manager.setCertificateExpiry(QDate::currentDate().addDays(200).toString(u"dd/MM/yyyy"_s) + u" 23:59:59"_s);
     // 8502 is a duplicity, authorised by "Resolve"; 8503 is rejected and
     // authorised when sent again.
-    manager.scriptOutcome(chaveDemo(8502), rejeitada(u"539"_s, u"Rejeição: Duplicidade de NF-e"_s));
+    manager.scriptOutcome(chaveDemo(8502), FakeDocumentManager::Outcome::rejeitada(u"539"_s, u"Rejeição: Duplicidade de NF-e"_s));
     manager.scriptOutcome(chaveDemo(8502), {});
-    manager.scriptOutcome(chaveDemo(8503), rejeitada(u"225"_s, u"Rejeição: Falha no Schema XML da NF-e"_s));
+    manager.scriptOutcome(chaveDemo(8503), FakeDocumentManager::Outcome::rejeitada(u"225"_s, u"Rejeição: Falha no Schema XML da NF-e"_s));
     for (int n : {8511, 8512}) {
         const QString k = chaveDemo(n, u'4');
         manager.storeDocument(k, {{u"chave"_s, k}, {u"situacao"_s, u"Autorizada"_s}, {u"cstat"_s, u"100"_s},
