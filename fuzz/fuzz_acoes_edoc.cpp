@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString pasta = QStringLiteral("/tmp/korva-xml");
     for (const QString& chave : {texto, texto.trimmed(), texto.left(44)}) {
         try {
-            const QString arquivo = arquivoXmlDaChave(pasta, chave);
+            const QString arquivo = arquivoDaChave(pasta, chave, QStringLiteral("xml"));
             if (QDir::cleanPath(arquivo) != arquivo || !arquivo.startsWith(pasta + QLatin1Char('/')))
                 std::abort();
         } catch (const std::exception&) {

@@ -70,7 +70,7 @@ void TF_eDoc::exportarXmlNFe(const QString& chave, const QString& caminho, doubl
 {
     try {
         exibirLog(QStringLiteral("Recuperando XML"), Qt::black);
-        const QString arquivo = arquivoXmlDaChave(caminho, chave);
+        const QString arquivo = arquivoDaChave(caminho, chave, QStringLiteral("xml"));
         const QString retorno =
             m_manager->get(QStringLiteral("/ManagerAPIWeb/nfe/xml"), {{QStringLiteral("ChaveNota"), chave}});
         QStringList linhas = retorno.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));

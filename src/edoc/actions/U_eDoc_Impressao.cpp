@@ -12,6 +12,7 @@
 #include "edoc/nfe/U_eDoc_NFe.h"
 #include "framework/NotAvailable.h"
 #include "framework/U_Preview.h"
+#include "edoc/actions/U_eDoc_RetornoAcoes.h"
 #include "net/HttpClient.h"
 #include "print/PageReport.h"
 #include "print/ReportPrinter.h"
@@ -21,8 +22,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDir>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QScopeGuard>
 #include <QStringList>
@@ -45,7 +44,6 @@ const QString kSqlEntidadeUsuario = QStringLiteral(
     "SELECT /*PRG# 8134*/ F.ID_ENTIDADE FROM KORVA_RH.FUNCIONARIO F WHERE UPPER(F.USERNAME) = upper(session_user)");
 
 // An access key names its file: 44 digits and nothing else.
-const QRegularExpression kChaveAcesso(QStringLiteral("^[0-9]{44}$"));
 
 bool imprimivel(db::Query& selecao)
 {
@@ -239,8 +237,7 @@ namespace {
 // into the temporary folder under the access key. Answers the file.
 QString baixaPdfNFe(ManagerEDoc& manager, const QString& pasta, const QString& chave)
 {
-    if (!kChaveAcesso.match(chave).hasMatch())
-        throw Exception(QStringLiteral("Chave de acesso inválida: ") + chave);
+    const QString arquivo = arquivoDaChave(pasta, chave, QStringLiteral("pdf"));
     const QString endereco = manager
                                  .get(QStringLiteral("/ManagerAPIWeb/nfe/imprime"),
                                       {{QStringLiteral("ChaveNota"), chave},
@@ -256,7 +253,6 @@ QString baixaPdfNFe(ManagerEDoc& manager, const QString& pasta, const QString& c
     const QByteArray pdf = http.get(pedido).body;
     if (!pdf.startsWith("%PDF"))
         throw Exception(QStringLiteral("O gerenciador não devolveu um PDF."));
-    const QString arquivo = QDir(pasta).filePath(chave + QStringLiteral(".pdf"));
     QSaveFile f(arquivo);
     if (!f.open(QIODevice::WriteOnly) || f.write(pdf) != pdf.size() || !f.commit())
         throw Exception(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo);

@@ -65,14 +65,15 @@ QString textoRetornoEmail(const QString& Retorno)
     return texto;
 }
 
-QString arquivoXmlDaChave(const QString& pasta, const QString& chave)
+QString arquivoDaChave(const QString& pasta, const QString& chave, const QString& extensao)
 {
     bool digitos = chave.size() == 44;
     for (QChar c : chave)
         digitos = digitos && c >= QLatin1Char('0') && c <= QLatin1Char('9');
     if (!digitos)
-        throw Exception(QStringLiteral("Chave de acesso inválida para o arquivo XML: \"") + chave + QLatin1Char('"'));
-    return QDir(pasta).filePath(chave + QStringLiteral(".xml"));
+        throw Exception(QStringLiteral("Chave de acesso inválida para o arquivo %1: \"").arg(extensao.toUpper()) + chave +
+                        QLatin1Char('"'));
+    return QDir(pasta).filePath(chave + QLatin1Char('.') + extensao);
 }
 
 } // namespace korva

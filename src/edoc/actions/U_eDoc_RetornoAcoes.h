@@ -26,8 +26,9 @@ TRetornoInutilizacao lerRetornoInutilizacao(const QString& Retorno);
 // The e-mail reply as the log shows it: every "OK," taken out.
 QString textoRetornoEmail(const QString& Retorno);
 
-// The file of an exported XML: folder + "/" + key + ".xml". Only a 44-digit
-// access key names a file, so nothing lands outside the folder.
-QString arquivoXmlDaChave(const QString& pasta, const QString& chave);
+// The file of a document fetched from the manager: folder + "/" + key + "."
+// + extensao ("xml", "pdf"). Only a 44-digit access key names a file, so
+// nothing lands outside the folder.
+QString arquivoDaChave(const QString& pasta, const QString& chave, const QString& extensao);
 
 } // namespace korva
