@@ -193,9 +193,6 @@ public:
     bool verificaSelecaoExportaXml(db::Query& selecao);
     void gerenciaExportacao(db::Query& selecao, const QString& caminho);
     void exportarXmlNFe(const QString& chave, const QString& caminho, double id_nota_fiscal);
-    // The NF-e of selecionarNFe with the number, recipient and key the
-    // e-mail and the export read.
-    db::Query* selecionarNFeEnvio();
 
     // Printing, preview and observations.
     void btnImprimeClick(QObject* Sender);
@@ -355,8 +352,6 @@ public:
     TemporizadorRelogio* TimerAtualizaStatus;
     TemporizadorRelogio* TimerStandBy;
 
-    // Voiding, e-mail and XML export.
-    db::Query* Q_NFeEnvio = nullptr;
     // Cancellation data: the dialog writes it, the cancellation steps read it.
     QString JustificativaCancelamento;
     QString MotivoCancelamento;

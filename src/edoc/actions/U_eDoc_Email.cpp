@@ -18,13 +18,6 @@ namespace korva {
 
 namespace {
 
-const QString kSqlSelecao = QStringLiteral(R"sql(SELECT /*PRG# 8264*/ NF.ID_NOTA_FISCAL, NF.CODIGO_EMPRESA,
-       NF.NUMERO NUMERO_DOCUMENTO, NF.SERIE, NF.SITUACAO, NF.CHAVE_ACESSO, NF.ID_ENTIDADE_DEST,
-       NF.RAZAO_SOCIAL NOME_DEST
-  FROM KORVA_NFE.NOTA_FISCAL NF
- WHERE NF.ID_NOTA_FISCAL IN (SELECT CI.NUMERO FROM KORVA.CLAUSULA_IN CI WHERE CI.CHAVE = 1)
- ORDER BY NF.DATA_CRIACAO, NF.SERIE, NF.ESPECIE, NF.NUMERO, NF.ID_NOTA_FISCAL)sql");
-
 const QString kSqlEmail = QStringLiteral(R"sql(SELECT /*PRG# 8265*/ E.EMAIL
   FROM KORVA_VEN.ENTIDADE_EMAIL E
  WHERE E.ID_ENTIDADE = :id_entidade
@@ -33,19 +26,6 @@ const QString kSqlEmail = QStringLiteral(R"sql(SELECT /*PRG# 8265*/ E.EMAIL
  ORDER BY MIN(E.ID_ENTIDADE_EMAIL))sql");
 
 } // namespace
-
-db::Query* TF_eDoc::selecionarNFeEnvio()
-{
-    selecionarNFe();
-    if (!Q_NFeEnvio) {
-        Q_NFeEnvio = new db::Query(this);
-        Q_NFeEnvio->setObjectName(QStringLiteral("Q_NFeEnvio"));
-        Q_NFeEnvio->setSql(kSqlSelecao);
-    }
-    Q_NFeEnvio->close();
-    Q_NFeEnvio->open();
-    return Q_NFeEnvio;
-}
 
 void TF_eDoc::btnReenviaClick(QObject*)
 {
@@ -63,7 +43,7 @@ void TF_eDoc::reenviarEmailFacade()
     if (abaMDFeAtiva() || abaCTeAtiva() || PageControl1->currentWidget() == tsNFSe)
         throw NotAvailableYet(btnReenviaEmail->text());
     ui::Dialogs& d = ui::Dialogs::instance();
-    db::Query& selecao = *selecionarNFeEnvio();
+    db::Query& selecao = *selecionarNFe();
     if (!verificaSelecaoReenviarEmail(selecao))
         return;
     if (d.question(QStringLiteral("Deseja reenviar o email da nota Fiscal eletrônica?"))) {

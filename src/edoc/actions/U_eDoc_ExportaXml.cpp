@@ -30,7 +30,7 @@ void TF_eDoc::exportarXmlFacade()
     if (abaMDFeAtiva() || abaCTeAtiva() || PageControl1->currentWidget() == tsNFSe)
         throw NotAvailableYet(btnExportaXML->text());
     ui::Dialogs& d = ui::Dialogs::instance();
-    if (!verificaSelecaoExportaXml(*selecionarNFeEnvio()))
+    if (!verificaSelecaoExportaXml(*selecionarNFe()))
         return;
     if (!d.question(QStringLiteral("Deseja realmente Exportar o XML?")))
         return;
@@ -40,7 +40,7 @@ void TF_eDoc::exportarXmlFacade()
         return;
     limparLog();
     try {
-        gerenciaExportacao(*selecionarNFeEnvio(), pasta);
+        gerenciaExportacao(*selecionarNFe(), pasta);
         exibirLog(QString(), Qt::darkGreen);
         exibirLog(QStringLiteral("Xml gerado com Sucesso no caminho: ") + pasta, Qt::darkGreen);
     } catch (const ui::SilentAbort&) {
