@@ -211,13 +211,6 @@ public:
     void ComboBoxImpressorasCloseUp(QObject* Sender);
     // Writes the user's printer preference (when the centre closes).
     void gravarPreferenciasImpressao();
-    // The print options of the company: IMPRIME_DOCUMENTO_PDF and
-    // NFE_TARJA_CANCELADA of its sales parameters (0 when unset).
-    struct OpcoesImpressao {
-        int imprimeDocumentoPdf = 0;
-        int tarjaCancelada = 0;
-    };
-    static OpcoesImpressao opcoesImpressao(const QVariant& codigoEmpresa);
     // The conference DANFE of the invoices of selection key 5.
     print::PageReport& relatorioConferencia();
     void observacoes();

@@ -35,15 +35,8 @@ namespace {
 
 const QString kNenhumSelecionado = QStringLiteral("Nenhum Documento Selecionado para ser Impresso!");
 
-const QString kSqlOpcoesImpressao = QStringLiteral(
-    "SELECT /*PRG# 8133*/ NVL(P.IMPRIME_DOCUMENTO_PDF, 0) IMPRIME_DOCUMENTO_PDF, "
-    "NVL(P.NFE_TARJA_CANCELADA, 0) NFE_TARJA_CANCELADA FROM KORVA_VEN.PARAMETROS P "
-    "WHERE P.CODIGO_EMPRESA = :codigo_empresa");
-
 const QString kSqlEntidadeUsuario = QStringLiteral(
     "SELECT /*PRG# 8134*/ F.ID_ENTIDADE FROM KORVA_RH.FUNCIONARIO F WHERE UPPER(F.USERNAME) = upper(session_user)");
-
-// An access key names its file: 44 digits and nothing else.
 
 bool imprimivel(db::Query& selecao)
 {
@@ -78,20 +71,6 @@ QString nomeArquivoJuncao()
 }
 
 } // namespace
-
-TF_eDoc::OpcoesImpressao TF_eDoc::opcoesImpressao(const QVariant& codigoEmpresa)
-{
-    db::Query q;
-    q.setSql(kSqlOpcoesImpressao);
-    q.paramByName(QStringLiteral("codigo_empresa")).setValue(codigoEmpresa);
-    q.open();
-    OpcoesImpressao o;
-    if (!q.isEmpty()) {
-        o.imprimeDocumentoPdf = q.fieldByName(QStringLiteral("IMPRIME_DOCUMENTO_PDF")).asInteger();
-        o.tarjaCancelada = q.fieldByName(QStringLiteral("NFE_TARJA_CANCELADA")).asInteger();
-    }
-    return o;
-}
 
 print::PageReport& TF_eDoc::relatorioConferencia()
 {
@@ -279,18 +258,20 @@ void TF_eDoc::imprimeFacade()
         QStringList ignorados;
         int impressos = 0;
         int conferencia = 0;
-        const OpcoesImpressao opcoes = opcoesImpressao(selecao.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
+        // The company's options, as every row of the selection carries them.
+        const int tarjaCancelada = selecao.fieldByName(QStringLiteral("NFE_TARJA_CANCELADA")).asInteger();
+        const int imprimeDocumentoPdf = selecao.fieldByName(QStringLiteral("IMPRIME_DOCUMENTO_PDF")).asInteger();
         // Only a cancelled invoice of a company that asks for its stripe is
         // printed by the centre's own report; others not printable are named.
         const auto deixaDeFora = [&] {
-            if (cancelada(selecao) && opcoes.tarjaCancelada == 1) {
+            if (cancelada(selecao) && tarjaCancelada == 1) {
                 InsereClausulaIn(5, selecao.fieldByName(QStringLiteral("ID_NOTA_FISCAL")).asFloat());
                 ++conferencia;
             } else {
                 ignorados << selecao.fieldByName(numero).asString();
             }
         };
-        if (opcoes.imprimeDocumentoPdf != 0) {
+        if (imprimeDocumentoPdf != 0) {
             QStringList arquivos;
             for (selecao.first(); !selecao.eof(); selecao.next()) {
                 if (!imprimivel(selecao)) {
@@ -421,7 +402,7 @@ void TF_eDoc::previewNFe()
         return;
     selecao->first();
     if (algumaCancelada &&
-        opcoesImpressao(selecao->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value()).tarjaCancelada == 0) {
+        selecao->fieldByName(QStringLiteral("NFE_TARJA_CANCELADA")).asInteger() == 0) {
         ui::Dialogs::instance().warning(
             QStringLiteral("ATENÇÃO! Somente é permitido visualizar uma nota que não esteja cancelada!"));
         ui::Abort();
