@@ -3,7 +3,7 @@
 // and the statements the screen sent to the server. Those must not follow
 // the items: the same run with 1 and with 20 items an order must send as
 // many statements as with 10; non-zero when they differ.
-#include "billing/U_Faturamento.h"
+#include "billing/faturamento/U_Faturamento.h"
 #include "db/Query.h"
 #include "db/Session.h"
 #include "support/Faturamento.h"

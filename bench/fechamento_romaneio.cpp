@@ -5,7 +5,7 @@
 // 100,000. The cost must follow the load list, not the tables: prints the
 // ratio against its goal (<= 1.5x) and the plans of the items, weighing and
 // per-day queries; non-zero when missed.
-#include "billing/DetalheRomaneioSql.h"
+#include "billing/detalhe_romaneio/DetalheRomaneioSql.h"
 #include "db/Query.h"
 #include "db/Session.h"
 #include "support/TestDatabase.h"

@@ -5,8 +5,8 @@
 // calculation, reopen). The cost must follow the load list and the order,
 // not the tables: prints each ratio against its goal (<= 1.5x) and the plans;
 // non-zero when missed.
-#include "billing/DetalheRomaneioSql.h"
-#include "billing/U_FaturamentoRemessaFormacaoLote.h"
+#include "billing/detalhe_romaneio/DetalheRomaneioSql.h"
+#include "billing/detalhe_romaneio/U_FaturamentoRemessaFormacaoLote.h"
 #include "db/Query.h"
 #include "db/Session.h"
 #include "support/TestDatabase.h"

@@ -2,7 +2,7 @@
 // load lists in a database of 20,000 orders and in one of 200,000. The cost
 // must follow the rows of the period, not the size of the tables: prints the
 // ratio against its goal (<= 1.5x) and the plan; non-zero when missed.
-#include "billing/FaturamentoSql.h"
+#include "billing/faturamento/FaturamentoSql.h"
 #include "db/Query.h"
 #include "db/Session.h"
 #include "support/TestDatabase.h"

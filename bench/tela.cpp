@@ -2,8 +2,8 @@
 // module's entry (ZAVede on the host's connection, executa_faturamento
 // modeless) to the screen shown with its first search done. Prints the best
 // time against its goal (under 0.5 s); non-zero when missed.
-#include "billing/U_Faturamento.h"
-#include "core/Faturamento.h"
+#include "billing/faturamento/U_Faturamento.h"
+#include "entry/Faturamento.h"
 #include "db/Dataset.h"
 #include "support/TestDatabase.h"
 

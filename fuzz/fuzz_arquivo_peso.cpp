@@ -1,6 +1,6 @@
 // Weight files and warehouse return files come from the scales and the
 // warehouse: any line must be read or refused with a reason, never crash.
-#include "billing/ArquivosRomaneio.h"
+#include "billing/detalhe_romaneio/ArquivosRomaneio.h"
 
 #include <QString>
 

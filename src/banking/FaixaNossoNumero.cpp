@@ -1,6 +1,6 @@
-#include "billing/FaixaNossoNumero.h"
+#include "banking/FaixaNossoNumero.h"
 
-#include "billing/U_MensagemNossoNumero.h"
+#include "banking/U_MensagemNossoNumero.h"
 #include "db/Field.h"
 #include "db/Format.h"
 #include "db/Query.h"

@@ -4,7 +4,7 @@
 #include "banking/U_EdocImpressaoBoletoSql.h"
 #include "banking/engine/TgbCobCodBar.h"
 #include "banking/engine/gbCobranca.h"
-#include "billing/FaixaNossoNumero.h"
+#include "banking/FaixaNossoNumero.h"
 #include "core/U_KORVA.h"
 #include "core/U_KORVA_Texto.h"
 #include "core/Utilitarios.h"

@@ -1,4 +1,4 @@
-#include "billing/U_MensagemNossoNumero.h"
+#include "banking/U_MensagemNossoNumero.h"
 
 #include "ui/SpeedButton.h"
 

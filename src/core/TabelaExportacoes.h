@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ErroCarregandoDll.h"
-#include "core/Faturamento.h"
+#include "entry/Faturamento.h"
 #include "ui/Dialogs.h"
 
 #include <QString>

@@ -1,4 +1,4 @@
-#include "framework/U_eDocImpressaoDocumentos.h"
+#include "edoc/U_eDocImpressaoDocumentos.h"
 
 #include "core/U_KORVA.h"
 #include "core/U_KORVA_Tela.h"

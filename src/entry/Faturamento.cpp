@@ -1,9 +1,9 @@
-#include "core/Faturamento.h"
+#include "entry/Faturamento.h"
 
-#include "billing/U_Faturamento.h"
+#include "billing/faturamento/U_Faturamento.h"
 #include "core/RelogioLocal.h"
 #include "core/U_Datamodule_Library.h"
-#include "core/U_Erro.h"
+#include "forms/U_Erro.h"
 #include "core/U_KORVA.h"
 #include "db/Session.h"
 #include "framework/C_PesquisaGlobal.h"

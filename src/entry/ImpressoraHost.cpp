@@ -1,4 +1,4 @@
-#include "core/ImpressoraHost.h"
+#include "entry/ImpressoraHost.h"
 
 #include "print/TRDprint.h"
 

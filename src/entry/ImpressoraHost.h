@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Faturamento.h"
+#include "entry/Faturamento.h"
 
 class QObject;
 

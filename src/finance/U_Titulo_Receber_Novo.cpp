@@ -1,7 +1,7 @@
 #include "finance/U_Titulo_Receber_Novo.h"
 
-#include "billing/U_Faturamento_Nota_Saida.h"
-#include "billing/U_Nota_Faturada.h"
+#include "billing/nota_faturada/U_Faturamento_Nota_Saida.h"
+#include "billing/nota_faturada/U_Nota_Faturada.h"
 #include "core/U_KORVA.h"
 #include "db/Field.h"
 #include "db/Params.h"

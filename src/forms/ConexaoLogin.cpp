@@ -1,4 +1,4 @@
-#include "core/ConexaoLogin.h"
+#include "forms/ConexaoLogin.h"
 
 #include "db/Session.h"
 

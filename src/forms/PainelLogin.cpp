@@ -1,4 +1,4 @@
-#include "core/PainelLogin.h"
+#include "forms/PainelLogin.h"
 
 #include "ui/Abort.h"
 #include "ui/Edit.h"

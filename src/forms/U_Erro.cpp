@@ -1,6 +1,6 @@
-#include "core/U_Erro.h"
+#include "forms/U_Erro.h"
 
-#include "core/U_ProcessarContabilizacaoInconsistencia.h"
+#include "forms/U_ProcessarContabilizacaoInconsistencia.h"
 #include "db/Query.h"
 #include "db/Session.h"
 #include "framework/FormKeyboard.h"

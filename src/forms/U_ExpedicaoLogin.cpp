@@ -1,6 +1,6 @@
-#include "core/U_ExpedicaoLogin.h"
+#include "forms/U_ExpedicaoLogin.h"
 
-#include "core/PainelLogin.h"
+#include "forms/PainelLogin.h"
 #include "core/U_KORVA.h"
 #include "db/Session.h"
 #include "ui/Abort.h"

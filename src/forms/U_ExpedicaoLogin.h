@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ConexaoLogin.h"
+#include "forms/ConexaoLogin.h"
 #include "framework/C_Filter.h"
 
 #include <QString>

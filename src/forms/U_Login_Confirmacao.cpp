@@ -1,6 +1,6 @@
-#include "core/U_Login_Confirmacao.h"
+#include "forms/U_Login_Confirmacao.h"
 
-#include "core/PainelLogin.h"
+#include "forms/PainelLogin.h"
 #include "core/U_KORVA.h"
 #include "db/Query.h"
 #include "db/Session.h"

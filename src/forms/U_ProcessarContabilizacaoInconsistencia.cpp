@@ -1,4 +1,4 @@
-#include "core/U_ProcessarContabilizacaoInconsistencia.h"
+#include "forms/U_ProcessarContabilizacaoInconsistencia.h"
 
 #include "core/U_KORVA.h"
 #include "db/Format.h"

@@ -1,7 +1,7 @@
 // korva: the host program. It opens the database connection, leaves the
 // session hand-over rows, loads the module and opens its invoicing screen.
-#include "core/Faturamento.h"
-#include "core/ImpressoraHost.h"
+#include "entry/Faturamento.h"
+#include "entry/ImpressoraHost.h"
 #include "host/DemoSettings.h"
 #include "host/EmbeddedCluster.h"
 #include "host/HandOver.h"

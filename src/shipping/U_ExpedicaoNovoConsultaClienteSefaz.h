@@ -1,6 +1,6 @@
 #pragma once
 
-#include "billing/U_FaturamentoConsultaClienteSefaz.h"
+#include "billing/execucao/U_FaturamentoConsultaClienteSefaz.h"
 
 namespace korva {
 

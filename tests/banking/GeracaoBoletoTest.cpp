@@ -8,7 +8,7 @@
 #include "core/Shell.h"
 #include "db/Query.h"
 #include "db/Session.h"
-#include "billing/U_Faturamento.h"
+#include "billing/faturamento/U_Faturamento.h"
 #include "edoc/U_eDoc.h"
 #include "support/ConfiguracaoTeste.h"
 #include "support/Golden.h"

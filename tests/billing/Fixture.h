@@ -1,6 +1,6 @@
 #pragma once
 
-#include "billing/U_Faturamento.h"
+#include "billing/faturamento/U_Faturamento.h"
 #include "db/Query.h"
 #include "support/Faturamento.h"
 #include "support/ScriptedDialogs.h"

@@ -1,14 +1,14 @@
 #include "db/Query.h"
 #include "framework/ModeloDocumento.h"
 #include "framework/NotAvailable.h"
-#include "framework/U_eDocImpressaoDocumentos.h"
+#include "edoc/U_eDocImpressaoDocumentos.h"
 #include "print/CurrentPrinter.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 #include "ui/Abort.h"
 #include "ui/SpeedButton.h"
 
-#include "DocumentosTeste.h"
+#include "framework/DocumentosTeste.h"
 
 #include <QCheckBox>
 

@@ -1,6 +1,6 @@
 #include "ModuloTest.h"
 
-#include "billing/U_Faturamento.h"
+#include "billing/faturamento/U_Faturamento.h"
 #include "core/RelogioLocal.h"
 #include "db/DbError.h"
 #include "support/ScriptedDialogs.h"

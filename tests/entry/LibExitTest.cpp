@@ -1,7 +1,7 @@
 #include "ModuloTest.h"
 
 #include "core/U_Datamodule_Library.h"
-#include "core/U_Erro.h"
+#include "forms/U_Erro.h"
 #include "db/Session.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal2.h"

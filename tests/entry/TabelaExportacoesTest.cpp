@@ -2,7 +2,7 @@
 
 #include "core/Excecao.h"
 #include "core/TabelaExportacoes.h"
-#include "core/U_Erro.h"
+#include "forms/U_Erro.h"
 #include "support/ScriptedDialogs.h"
 #include "support/UiDriver.h"
 #include "ui/Abort.h"

@@ -1,4 +1,4 @@
-#include "core/Faturamento.h"
+#include "entry/Faturamento.h"
 
 #include <QApplication>
 #include <QDateTime>

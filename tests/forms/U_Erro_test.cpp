@@ -1,7 +1,7 @@
-#include "core/U_Erro.h"
+#include "forms/U_Erro.h"
 
 #include "core/Excecao.h"
-#include "core/U_ProcessarContabilizacaoInconsistencia.h"
+#include "forms/U_ProcessarContabilizacaoInconsistencia.h"
 #include "db/Query.h"
 #include "db/Session.h"
 #include "framework/C_Form5.h"

@@ -1,6 +1,6 @@
-#include "core/U_ExpedicaoLogin.h"
-#include "core/U_Login_Confirmacao.h"
-#include "core/U_Verifica_Senha.h"
+#include "forms/U_ExpedicaoLogin.h"
+#include "forms/U_Login_Confirmacao.h"
+#include "forms/U_Verifica_Senha.h"
 
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"

@@ -1,4 +1,4 @@
-#include "core/Faturamento.h"
+#include "entry/Faturamento.h"
 #include "core/U_Datamodule_Library.h"
 #include "core/U_KORVA.h"
 #include "host/HandOver.h"

@@ -1,4 +1,4 @@
-#include "billing/FaturamentoSql.h"
+#include "billing/faturamento/FaturamentoSql.h"
 #include "core/TabelaExportacoes.h"
 #include "core/U_KORVA.h"
 #include "db/Params.h"

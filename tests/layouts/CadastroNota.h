@@ -1,6 +1,6 @@
 #pragma once
 
-#include "billing/U_Nota_Faturada.h"
+#include "billing/nota_faturada/U_Nota_Faturada.h"
 #include "core/TabelaExportacoes.h"
 #include "db/Query.h"
 #include "db/Session.h"

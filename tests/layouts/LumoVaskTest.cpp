@@ -1,4 +1,4 @@
-#include "billing/U_Nota_Faturada.h"
+#include "billing/nota_faturada/U_Nota_Faturada.h"
 #include "core/TabelaExportacoes.h"
 #include "core/Excecao.h"
 #include "core/U_KORVA.h"

@@ -1,4 +1,4 @@
-#include "billing/ArquivosRomaneio.h"
+#include "billing/detalhe_romaneio/ArquivosRomaneio.h"
 
 #include <QLocale>
 #include <QRegularExpression>

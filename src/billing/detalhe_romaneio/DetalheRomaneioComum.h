@@ -1,7 +1,7 @@
 #pragma once
 
 // Small helpers shared by the units of the load-list closing screen.
-#include "billing/U_Faturamento.h"
+#include "billing/faturamento/U_Faturamento.h"
 #include "db/Field.h"
 #include "db/Query.h"
 

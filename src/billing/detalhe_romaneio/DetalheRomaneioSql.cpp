@@ -1,6 +1,6 @@
 // The SQL texts of the closing screen that its opening runs for every load
 // list (the benchmark runs them too).
-#include "billing/DetalheRomaneioSql.h"
+#include "billing/detalhe_romaneio/DetalheRomaneioSql.h"
 
 namespace korva::detalhe_romaneio_sql {
 

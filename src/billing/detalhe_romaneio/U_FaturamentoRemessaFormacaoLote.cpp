@@ -1,6 +1,6 @@
 // "Remessa Formação Lote": the items of an export order of the load list tied
 // to an authorised lot-formation remittance invoice.
-#include "billing/U_FaturamentoRemessaFormacaoLote.h"
+#include "billing/detalhe_romaneio/U_FaturamentoRemessaFormacaoLote.h"
 
 #include "core/U_KORVA.h"
 #include "db/DbError.h"

@@ -1,9 +1,9 @@
 // The closing screen of a load list: its datasets, tabs, opening, save,
 // keys and the locks of its header.
-#include "billing/U_Faturamento_Detalhe_Romaneio.h"
+#include "billing/detalhe_romaneio/U_Faturamento_Detalhe_Romaneio.h"
 
-#include "billing/DetalheRomaneioComum.h"
-#include "billing/U_Faturamento.h"
+#include "billing/detalhe_romaneio/DetalheRomaneioComum.h"
+#include "billing/faturamento/U_Faturamento.h"
 #include "core/Configuracao.h"
 #include "core/U_KORVA.h"
 #include "core/U_KORVA_Tela.h"

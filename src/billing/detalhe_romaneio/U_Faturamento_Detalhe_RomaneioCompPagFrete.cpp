@@ -1,7 +1,7 @@
 // A component of a freight payment.
-#include "billing/U_Faturamento_Detalhe_RomaneioCompPagFrete.h"
+#include "billing/detalhe_romaneio/U_Faturamento_Detalhe_RomaneioCompPagFrete.h"
 
-#include "billing/DetalheRomaneioComum.h"
+#include "billing/detalhe_romaneio/DetalheRomaneioComum.h"
 #include "core/U_KORVA_Tela.h"
 #include "db/Query.h"
 #include "ui/Connect.h"

@@ -1,7 +1,7 @@
 // A term installment of a freight payment.
-#include "billing/U_Faturamento_Detalhe_RomaneioInfoPagPrazo.h"
+#include "billing/detalhe_romaneio/U_Faturamento_Detalhe_RomaneioInfoPagPrazo.h"
 
-#include "billing/DetalheRomaneioComum.h"
+#include "billing/detalhe_romaneio/DetalheRomaneioComum.h"
 #include "ui/DBEdit.h"
 #include "ui/DataSource.h"
 

@@ -1,10 +1,10 @@
 // The freight payment of a load list: its fields' rules, its components and
 // term installments, and the checks that keep it consistent on closing.
-#include "billing/U_Faturamento_Detalhe_RomaneioPagamentoFrete.h"
+#include "billing/detalhe_romaneio/U_Faturamento_Detalhe_RomaneioPagamentoFrete.h"
 
-#include "billing/DetalheRomaneioComum.h"
-#include "billing/U_Faturamento_Detalhe_RomaneioCompPagFrete.h"
-#include "billing/U_Faturamento_Detalhe_RomaneioInfoPagPrazo.h"
+#include "billing/detalhe_romaneio/DetalheRomaneioComum.h"
+#include "billing/detalhe_romaneio/U_Faturamento_Detalhe_RomaneioCompPagFrete.h"
+#include "billing/detalhe_romaneio/U_Faturamento_Detalhe_RomaneioInfoPagPrazo.h"
 #include "core/U_KORVA.h"
 #include "core/U_KORVA_Tela.h"
 #include "db/Query.h"

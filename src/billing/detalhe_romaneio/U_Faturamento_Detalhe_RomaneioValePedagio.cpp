@@ -1,7 +1,7 @@
 // A toll voucher of a load list.
-#include "billing/U_Faturamento_Detalhe_RomaneioValePedagio.h"
+#include "billing/detalhe_romaneio/U_Faturamento_Detalhe_RomaneioValePedagio.h"
 
-#include "billing/DetalheRomaneioComum.h"
+#include "billing/detalhe_romaneio/DetalheRomaneioComum.h"
 #include "db/Query.h"
 #include "ui/CharCase.h"
 #include "ui/DBEdit.h"

@@ -3,11 +3,11 @@
 // Every file is read and checked before anything is written, and the
 // writes of one import run in one transaction, so a bad line or a retry
 // never leaves half an import.
-#include "billing/U_Faturamento_Detalhe_Romaneio.h"
+#include "billing/detalhe_romaneio/U_Faturamento_Detalhe_Romaneio.h"
 
-#include "billing/ArquivosRomaneio.h"
-#include "billing/DetalheRomaneioComum.h"
-#include "billing/U_Faturamento_Detalhe_Romaneio_Remessa.h"
+#include "billing/detalhe_romaneio/ArquivosRomaneio.h"
+#include "billing/detalhe_romaneio/DetalheRomaneioComum.h"
+#include "billing/detalhe_romaneio/U_Faturamento_Detalhe_Romaneio_Remessa.h"
 #include "core/U_KORVA_Tela.h"
 #include "db/Query.h"
 #include "db/Session.h"

@@ -1,15 +1,15 @@
 // The freight of a load list on the closing screen: its tab, the per-order
 // grids of both calculation modes, the ICMS retained on interstate freight,
 // and closing, reopening and altering the freight.
-#include "billing/U_Faturamento_Detalhe_Romaneio.h"
+#include "billing/detalhe_romaneio/U_Faturamento_Detalhe_Romaneio.h"
 
-#include "billing/DetalheRomaneioComum.h"
-#include "billing/DetalheRomaneioSql.h"
-#include "billing/U_Faturamento.h"
-#include "billing/U_Faturamento_Detalhe_Romaneio_Frete.h"
+#include "billing/detalhe_romaneio/DetalheRomaneioComum.h"
+#include "billing/detalhe_romaneio/DetalheRomaneioSql.h"
+#include "billing/faturamento/U_Faturamento.h"
+#include "billing/detalhe_romaneio/U_Faturamento_Detalhe_Romaneio_Frete.h"
 #include "core/U_KORVA.h"
 #include "core/U_KORVA_Tela.h"
-#include "core/U_Login_Confirmacao.h"
+#include "forms/U_Login_Confirmacao.h"
 #include "core/Utilitarios.h"
 #include "db/Format.h"
 #include "db/Query.h"

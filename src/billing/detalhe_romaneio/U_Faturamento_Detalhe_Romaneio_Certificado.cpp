@@ -1,8 +1,8 @@
 // The national sanitary certificates (CSN) of a load list: typed one per
 // row and written as each row is posted, apart from the load list's save.
-#include "billing/U_Faturamento_Detalhe_Romaneio.h"
+#include "billing/detalhe_romaneio/U_Faturamento_Detalhe_Romaneio.h"
 
-#include "billing/DetalheRomaneioComum.h"
+#include "billing/detalhe_romaneio/DetalheRomaneioComum.h"
 #include "core/U_KORVA.h"
 #include "db/Query.h"
 #include "db/Session.h"

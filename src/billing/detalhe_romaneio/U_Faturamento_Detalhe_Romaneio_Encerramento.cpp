@@ -2,10 +2,10 @@
 // list. Each runs in one transaction that first takes the load list's row
 // as the invoicing run does, so that neither meets a run half way, and a
 // refusal anywhere leaves the database and the screen's rows as they were.
-#include "billing/U_Faturamento_Detalhe_Romaneio.h"
+#include "billing/detalhe_romaneio/U_Faturamento_Detalhe_Romaneio.h"
 
-#include "billing/DetalheRomaneioComum.h"
-#include "billing/U_Faturamento.h"
+#include "billing/detalhe_romaneio/DetalheRomaneioComum.h"
+#include "billing/faturamento/U_Faturamento.h"
 #include "core/U_KORVA.h"
 #include "db/DbError.h"
 #include "db/Query.h"

@@ -1,9 +1,9 @@
 // "Valor Frete": altering a load list's freight.
-#include "billing/U_Faturamento_Detalhe_Romaneio_Frete.h"
+#include "billing/detalhe_romaneio/U_Faturamento_Detalhe_Romaneio_Frete.h"
 
-#include "billing/DetalheRomaneioComum.h"
-#include "billing/U_Faturamento.h"
-#include "billing/U_Faturamento_Detalhe_Romaneio.h"
+#include "billing/detalhe_romaneio/DetalheRomaneioComum.h"
+#include "billing/faturamento/U_Faturamento.h"
+#include "billing/detalhe_romaneio/U_Faturamento_Detalhe_Romaneio.h"
 #include "core/U_KORVA_Tela.h"
 #include "db/Query.h"
 #include "ui/DBEdit.h"

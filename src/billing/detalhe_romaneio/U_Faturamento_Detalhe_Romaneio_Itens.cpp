@@ -1,9 +1,9 @@
 // The closing screen's items: shipped quantities and weights, "Em Falta",
 // the customer's credit and its three limits, "Obter Peso", and the
 // simplified grid of items without reader.
-#include "billing/U_Faturamento_Detalhe_Romaneio.h"
+#include "billing/detalhe_romaneio/U_Faturamento_Detalhe_Romaneio.h"
 
-#include "billing/DetalheRomaneioComum.h"
+#include "billing/detalhe_romaneio/DetalheRomaneioComum.h"
 #include "core/U_KORVA.h"
 #include "core/Utilitarios.h"
 #include "db/Query.h"

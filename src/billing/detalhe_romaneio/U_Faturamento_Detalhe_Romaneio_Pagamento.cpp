@@ -1,12 +1,12 @@
 // The transport page of the closing screen: the toll vouchers and the
 // freight payment that the load list's CT-e and manifest declare. Each row is
 // written when its dialog confirms it, apart from the load list's own save.
-#include "billing/U_Faturamento_Detalhe_Romaneio.h"
+#include "billing/detalhe_romaneio/U_Faturamento_Detalhe_Romaneio.h"
 
-#include "billing/DetalheRomaneioComum.h"
-#include "billing/U_Faturamento.h"
-#include "billing/U_Faturamento_Detalhe_RomaneioPagamentoFrete.h"
-#include "billing/U_Faturamento_Detalhe_RomaneioValePedagio.h"
+#include "billing/detalhe_romaneio/DetalheRomaneioComum.h"
+#include "billing/faturamento/U_Faturamento.h"
+#include "billing/detalhe_romaneio/U_Faturamento_Detalhe_RomaneioPagamentoFrete.h"
+#include "billing/detalhe_romaneio/U_Faturamento_Detalhe_RomaneioValePedagio.h"
 #include "core/U_KORVA.h"
 #include "core/U_KORVA_Fiscal.h"
 #include "db/Query.h"

@@ -1,5 +1,5 @@
 // The lots of a load list's order items shipped from the warehouse.
-#include "billing/U_Faturamento_Detalhe_Romaneio_Remessa.h"
+#include "billing/detalhe_romaneio/U_Faturamento_Detalhe_Romaneio_Remessa.h"
 
 #include "print/PrintFormat.h"
 #include "db/Query.h"

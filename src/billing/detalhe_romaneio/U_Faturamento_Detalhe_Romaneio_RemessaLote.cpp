@@ -1,9 +1,9 @@
 // The lot-formation remittances of a load list of an indirect export: the
 // quantities of its order items sent beforehand on remittance invoices.
-#include "billing/U_Faturamento_Detalhe_Romaneio.h"
+#include "billing/detalhe_romaneio/U_Faturamento_Detalhe_Romaneio.h"
 
-#include "billing/DetalheRomaneioComum.h"
-#include "billing/U_FaturamentoRemessaFormacaoLote.h"
+#include "billing/detalhe_romaneio/DetalheRomaneioComum.h"
+#include "billing/detalhe_romaneio/U_FaturamentoRemessaFormacaoLote.h"
 #include "db/Query.h"
 #include "ui/Connect.h"
 #include "ui/DBGrid.h"

@@ -1,9 +1,9 @@
 // The closing screen's datasets and controls.
-#include "billing/U_Faturamento_Detalhe_Romaneio.h"
+#include "billing/detalhe_romaneio/U_Faturamento_Detalhe_Romaneio.h"
 
-#include "billing/DetalheRomaneioComum.h"
-#include "billing/DetalheRomaneioSql.h"
-#include "billing/U_Faturamento.h"
+#include "billing/detalhe_romaneio/DetalheRomaneioComum.h"
+#include "billing/detalhe_romaneio/DetalheRomaneioSql.h"
+#include "billing/faturamento/U_Faturamento.h"
 #include "db/Query.h"
 #include "ui/EditRotulado.h"
 #include "ui/Abort.h"

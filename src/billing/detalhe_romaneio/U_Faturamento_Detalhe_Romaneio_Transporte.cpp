@@ -1,9 +1,9 @@
 // The carrier of the closing screen's header: its name and CT-e order, and
 // the transport page of the carriers that issue the load's manifest.
-#include "billing/U_Faturamento_Detalhe_Romaneio.h"
+#include "billing/detalhe_romaneio/U_Faturamento_Detalhe_Romaneio.h"
 
-#include "billing/DetalheRomaneioComum.h"
-#include "billing/U_Faturamento.h"
+#include "billing/detalhe_romaneio/DetalheRomaneioComum.h"
+#include "billing/faturamento/U_Faturamento.h"
 #include "core/U_KORVA.h"
 #include "db/Query.h"
 #include "framework/C_PesquisaGlobal.h"

@@ -1,4 +1,4 @@
-#include "billing/ICMSSTRetido.h"
+#include "billing/execucao/ICMSSTRetido.h"
 
 #include "core/U_KORVA.h"
 #include "db/Params.h"

@@ -1,6 +1,6 @@
-#include "billing/U_FaturamentoConsultaClienteSefaz.h"
+#include "billing/execucao/U_FaturamentoConsultaClienteSefaz.h"
 
-#include "core/U_ExpedicaoLogin.h"
+#include "forms/U_ExpedicaoLogin.h"
 #include "core/U_KORVA.h"
 #include "db/Query.h"
 #include "db/Session.h"

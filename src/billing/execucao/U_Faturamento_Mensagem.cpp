@@ -1,4 +1,4 @@
-#include "billing/U_Faturamento_Mensagem.h"
+#include "billing/execucao/U_Faturamento_Mensagem.h"
 
 #include "ui/Connect.h"
 

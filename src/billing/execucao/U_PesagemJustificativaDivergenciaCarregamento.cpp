@@ -1,4 +1,4 @@
-#include "billing/U_PesagemJustificativaDivergenciaCarregamento.h"
+#include "billing/execucao/U_PesagemJustificativaDivergenciaCarregamento.h"
 
 #include "core/U_KORVA.h"
 #include "db/Format.h"

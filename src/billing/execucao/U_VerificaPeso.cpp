@@ -1,8 +1,8 @@
-#include "billing/U_VerificaPeso.h"
+#include "billing/execucao/U_VerificaPeso.h"
 
-#include "billing/U_PesagemJustificativaDivergenciaCarregamento.h"
-#include "billing/VerificaPesagem.h"
-#include "core/U_Verifica_Senha.h"
+#include "billing/execucao/U_PesagemJustificativaDivergenciaCarregamento.h"
+#include "billing/execucao/VerificaPesagem.h"
+#include "forms/U_Verifica_Senha.h"
 #include "db/Format.h"
 #include "db/Query.h"
 #include "ui/Abort.h"

@@ -1,6 +1,6 @@
-#include "billing/VerificaPesagem.h"
+#include "billing/execucao/VerificaPesagem.h"
 
-#include "billing/U_VerificaPeso.h"
+#include "billing/execucao/U_VerificaPeso.h"
 #include "db/Query.h"
 #include "ui/Abort.h"
 #include "ui/Dialogs.h"

@@ -1,4 +1,4 @@
-#include "billing/FaturamentoSql.h"
+#include "billing/faturamento/FaturamentoSql.h"
 
 namespace korva::faturamento_sql {
 

@@ -1,7 +1,7 @@
-#include "billing/U_DocumentosInconsistentes.h"
+#include "billing/faturamento/U_DocumentosInconsistentes.h"
 
-#include "billing/FaturamentoSql.h"
-#include "billing/U_Faturamento.h"
+#include "billing/faturamento/FaturamentoSql.h"
+#include "billing/faturamento/U_Faturamento.h"
 #include "core/U_KORVA.h"
 #include "db/Query.h"
 #include "framework/ToolBarBand.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "billing/U_Faturamento_Impressao_Parametros.h"
-#include "billing/U_Nota_Faturada.h"
+#include "billing/impressao/U_Faturamento_Impressao_Parametros.h"
+#include "billing/nota_faturada/U_Nota_Faturada.h"
 #include "framework/C_Filter.h"
 #include "framework/C_Form.h"
 

@@ -1,6 +1,6 @@
-#include "billing/U_Faturamento_Agrupar_Romaneios.h"
+#include "billing/faturamento/U_Faturamento_Agrupar_Romaneios.h"
 
-#include "billing/U_Faturamento.h"
+#include "billing/faturamento/U_Faturamento.h"
 #include "core/U_KORVA.h"
 #include "db/MemTable.h"
 #include "db/Query.h"

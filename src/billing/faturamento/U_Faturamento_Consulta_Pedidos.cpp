@@ -1,6 +1,6 @@
-#include "billing/U_Faturamento_Consulta_Pedidos.h"
+#include "billing/faturamento/U_Faturamento_Consulta_Pedidos.h"
 
-#include "billing/U_Faturamento.h"
+#include "billing/faturamento/U_Faturamento.h"
 #include "db/Query.h"
 #include "ui/Coluna.h"
 #include "ui/Connect.h"

@@ -1,6 +1,6 @@
-#include "billing/U_Faturamento_Detalhe.h"
+#include "billing/faturamento/U_Faturamento_Detalhe.h"
 
-#include "billing/U_Faturamento.h"
+#include "billing/faturamento/U_Faturamento.h"
 
 #include "core/U_KORVA.h"
 #include "db/Query.h"

@@ -1,5 +1,5 @@
 // The " Expedição " tab: one order's shipping before it goes onto a load list.
-#include "billing/U_Faturamento.h"
+#include "billing/faturamento/U_Faturamento.h"
 
 #include "core/EConvertError.h"
 #include "core/U_KORVA.h"

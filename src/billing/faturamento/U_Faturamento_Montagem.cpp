@@ -1,6 +1,6 @@
 // The " Romaneio " tab: building a load list from shipped orders and
 // releasing it for invoicing.
-#include "billing/U_Faturamento.h"
+#include "billing/faturamento/U_Faturamento.h"
 
 #include "core/U_KORVA.h"
 #include "db/DbError.h"

@@ -1,6 +1,6 @@
 // The transport data of the load list being built: the code lookups on
 // exit and the searches of the " Transporte " sub-tab.
-#include "billing/U_Faturamento.h"
+#include "billing/faturamento/U_Faturamento.h"
 
 #include "core/U_KORVA.h"
 #include "db/MemTable.h"

@@ -1,6 +1,6 @@
-#include "billing/U_DistribuicaoMarchantDetalhe.h"
+#include "billing/gera_nota_saida/U_DistribuicaoMarchantDetalhe.h"
 
-#include "billing/U_DistribuicaoMarchant.h"
+#include "billing/gera_nota_saida/U_DistribuicaoMarchant.h"
 #include "db/Field.h"
 #include "db/Query.h"
 #include "db/Session.h"

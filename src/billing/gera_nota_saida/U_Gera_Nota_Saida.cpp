@@ -1,8 +1,8 @@
-#include "billing/U_Gera_Nota_Saida.h"
+#include "billing/gera_nota_saida/U_Gera_Nota_Saida.h"
 
-#include "billing/U_Faturamento.h"
-#include "billing/U_Gera_Nota_Saida_Produto.h"
-#include "billing/U_Nota_Faturada.h"
+#include "billing/faturamento/U_Faturamento.h"
+#include "billing/gera_nota_saida/U_Gera_Nota_Saida_Produto.h"
+#include "billing/nota_faturada/U_Nota_Faturada.h"
 #include "core/U_KORVA.h"
 #include "db/Field.h"
 #include "db/Query.h"

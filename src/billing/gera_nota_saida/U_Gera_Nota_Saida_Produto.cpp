@@ -1,6 +1,6 @@
-#include "billing/U_Gera_Nota_Saida_Produto.h"
+#include "billing/gera_nota_saida/U_Gera_Nota_Saida_Produto.h"
 
-#include "billing/U_Gera_Nota_Saida.h"
+#include "billing/gera_nota_saida/U_Gera_Nota_Saida.h"
 #include "core/U_KORVA.h"
 #include "db/Field.h"
 #include "db/Query.h"

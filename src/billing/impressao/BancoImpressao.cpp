@@ -1,4 +1,4 @@
-#include "billing/BancoImpressao.h"
+#include "billing/impressao/BancoImpressao.h"
 
 #include "core/U_KORVA.h"
 #include "db/Query.h"

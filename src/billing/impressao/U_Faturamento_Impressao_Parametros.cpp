@@ -1,6 +1,6 @@
-#include "billing/U_Faturamento_Impressao_Parametros.h"
+#include "billing/impressao/U_Faturamento_Impressao_Parametros.h"
 
-#include "billing/BancoImpressao.h"
+#include "billing/impressao/BancoImpressao.h"
 #include "core/U_KORVA.h"
 #include "db/Params.h"
 #include "db/Query.h"

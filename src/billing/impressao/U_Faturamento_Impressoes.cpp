@@ -1,10 +1,10 @@
 // The prints of a range of load lists of the invoicing screen: delivery
 // orders, duplicates and boletos.
-#include "billing/U_Faturamento.h"
+#include "billing/faturamento/U_Faturamento.h"
 
 #include "banking/U_EdocImpressaoBoleto.h"
-#include "billing/U_Nota_Faturada.h"
-#include "billing/U_Ordem_Carregamento.h"
+#include "billing/nota_faturada/U_Nota_Faturada.h"
+#include "billing/impressao/U_Ordem_Carregamento.h"
 #include "core/TabelaExportacoes.h"
 #include "core/U_KORVA.h"
 #include "core/U_KORVA_Fiscal.h"

@@ -1,7 +1,7 @@
 // The duplicates and boletos of the invoiced-documents list.
-#include "billing/U_Faturamento.h"
-#include "billing/U_Nota_Faturada.h"
-#include "billing/U_Nota_Faturada_Detalhe_Impressao.h"
+#include "billing/faturamento/U_Faturamento.h"
+#include "billing/nota_faturada/U_Nota_Faturada.h"
+#include "billing/impressao/U_Nota_Faturada_Detalhe_Impressao.h"
 #include "core/TabelaExportacoes.h"
 #include "core/U_KORVA.h"
 #include "db/Field.h"

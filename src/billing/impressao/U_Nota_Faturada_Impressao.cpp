@@ -1,8 +1,8 @@
-#include "billing/U_Nota_Faturada.h"
+#include "billing/nota_faturada/U_Nota_Faturada.h"
 
-#include "billing/U_Faturamento.h"
-#include "billing/U_Faturamento_Mensagem.h"
-#include "billing/U_Numero_Nota.h"
+#include "billing/faturamento/U_Faturamento.h"
+#include "billing/execucao/U_Faturamento_Mensagem.h"
+#include "billing/impressao/U_Numero_Nota.h"
 #include "core/TabelaExportacoes.h"
 #include "core/U_KORVA.h"
 #include "db/Field.h"

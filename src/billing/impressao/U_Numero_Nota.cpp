@@ -1,6 +1,6 @@
-#include "billing/U_Numero_Nota.h"
+#include "billing/impressao/U_Numero_Nota.h"
 
-#include "billing/U_Nota_Faturada.h"
+#include "billing/nota_faturada/U_Nota_Faturada.h"
 #include "db/Format.h"
 #include "framework/NumEdit.h"
 #include "ui/Abort.h"

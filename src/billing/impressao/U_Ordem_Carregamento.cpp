@@ -1,4 +1,4 @@
-#include "billing/U_Ordem_Carregamento.h"
+#include "billing/impressao/U_Ordem_Carregamento.h"
 
 #include "core/U_KORVA.h"
 #include "db/Field.h"

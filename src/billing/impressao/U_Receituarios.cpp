@@ -1,6 +1,6 @@
-#include "billing/U_Receituarios.h"
+#include "billing/impressao/U_Receituarios.h"
 
-#include "billing/U_Nota_Faturada.h"
+#include "billing/nota_faturada/U_Nota_Faturada.h"
 #include "core/U_KORVA.h"
 #include "db/Query.h"
 #include "framework/FormKeyboard.h"

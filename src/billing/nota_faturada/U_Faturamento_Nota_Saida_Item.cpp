@@ -1,8 +1,8 @@
-#include "billing/U_Faturamento_Nota_Saida_Item.h"
+#include "billing/nota_faturada/U_Faturamento_Nota_Saida_Item.h"
 
-#include "billing/NotaSaidaComum.h"
-#include "billing/U_Faturamento_Nota_Saida.h"
-#include "billing/U_Nota_Faturada.h"
+#include "billing/nota_faturada/NotaSaidaComum.h"
+#include "billing/nota_faturada/U_Faturamento_Nota_Saida.h"
+#include "billing/nota_faturada/U_Nota_Faturada.h"
 #include "core/U_KORVA.h"
 #include "db/Field.h"
 #include "db/Query.h"

@@ -1,4 +1,4 @@
-#include "billing/U_Nota_Faturada_Dados.h"
+#include "billing/nota_faturada/U_Nota_Faturada_Dados.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
-#include "billing/U_Nota_Faturada_Volumes.h"
+#include "billing/nota_faturada/U_Nota_Faturada_Volumes.h"
 
-#include "billing/U_Nota_Faturada.h"
+#include "billing/nota_faturada/U_Nota_Faturada.h"
 #include "ui/Coluna.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"

@@ -1,7 +1,7 @@
-#include "billing/U_Nota_Fiscal_Cancela.h"
+#include "billing/nota_faturada/U_Nota_Fiscal_Cancela.h"
 
-#include "billing/U_Faturamento.h"
-#include "billing/U_Nota_Faturada.h"
+#include "billing/faturamento/U_Faturamento.h"
+#include "billing/nota_faturada/U_Nota_Faturada.h"
 #include "core/U_KORVA.h"
 #include "db/Field.h"
 #include "db/Params.h"

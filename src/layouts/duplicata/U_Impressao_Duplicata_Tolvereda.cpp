@@ -1,6 +1,6 @@
 #include "layouts/duplicata/U_Impressao_Duplicata_Tolvereda.h"
 
-#include "billing/U_Nota_Faturada.h"
+#include "billing/nota_faturada/U_Nota_Faturada.h"
 #include "core/TabelaExportacoes.h"
 #include "core/Utilitarios.h"
 #include "db/Field.h"

@@ -1,6 +1,6 @@
 #include "layouts/outbound/FormularioContinuo.h"
 
-#include "billing/U_Nota_Faturada.h"
+#include "billing/nota_faturada/U_Nota_Faturada.h"
 #include "core/U_KORVA_Texto.h"
 #include "core/Utilitarios.h"
 #include "db/Query.h"

@@ -1,6 +1,6 @@
 #include "layouts/outbound/U_Impressao_Nota_Saida_Quenvar_Caxeru.h"
 
-#include "billing/U_Nota_Faturada.h"
+#include "billing/nota_faturada/U_Nota_Faturada.h"
 #include "core/TabelaExportacoes.h"
 #include "db/Query.h"
 #include "layouts/outbound/FamiliaNotaSaida.h"

@@ -2,7 +2,7 @@
 // (pure), and both imports on the database.
 #include "DetalheRomaneioFixture.h"
 
-#include "billing/ArquivosRomaneio.h"
+#include "billing/detalhe_romaneio/ArquivosRomaneio.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Fixture.h"
+#include "billing/Fixture.h"
 
-#include "billing/U_Faturamento_Detalhe_Romaneio.h"
+#include "billing/detalhe_romaneio/U_Faturamento_Detalhe_Romaneio.h"
 #include "db/Session.h"
 #include "ui/Abort.h"
 #include "ui/DBEdit.h"

@@ -3,8 +3,8 @@
 // modality, right and closing, and closing, reopening and altering it.
 #include "DetalheRomaneioFixture.h"
 
-#include "billing/U_Faturamento_Detalhe_Romaneio_Frete.h"
-#include "core/U_Login_Confirmacao.h"
+#include "billing/detalhe_romaneio/U_Faturamento_Detalhe_Romaneio_Frete.h"
+#include "forms/U_Login_Confirmacao.h"
 #include "ui/DBEdit.h"
 #include "ui/DBMemo.h"
 #include "ui/Edit.h"

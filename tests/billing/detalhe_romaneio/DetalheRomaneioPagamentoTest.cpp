@@ -3,8 +3,8 @@
 // through its dialog.
 #include "DetalheRomaneioFixture.h"
 
-#include "billing/U_Faturamento_Detalhe_RomaneioPagamentoFrete.h"
-#include "billing/U_Faturamento_Detalhe_RomaneioValePedagio.h"
+#include "billing/detalhe_romaneio/U_Faturamento_Detalhe_RomaneioPagamentoFrete.h"
+#include "billing/detalhe_romaneio/U_Faturamento_Detalhe_RomaneioValePedagio.h"
 
 #include <QTabWidget>
 

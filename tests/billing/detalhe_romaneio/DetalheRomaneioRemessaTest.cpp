@@ -3,8 +3,8 @@
 // invoice, its balance under two users, and the warehouse's lot view.
 #include "DetalheRomaneioFixture.h"
 
-#include "billing/U_FaturamentoRemessaFormacaoLote.h"
-#include "billing/U_Faturamento_Detalhe_Romaneio_Remessa.h"
+#include "billing/detalhe_romaneio/U_FaturamentoRemessaFormacaoLote.h"
+#include "billing/detalhe_romaneio/U_Faturamento_Detalhe_Romaneio_Remessa.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/NumEdit.h"
 #include "ui/DBGrid.h"

@@ -1,4 +1,4 @@
-#include "billing/ICMSSTRetido.h"
+#include "billing/execucao/ICMSSTRetido.h"
 #include "support/FaturamentoRun.h"
 #include "support/TestDatabase.h"
 

@@ -1,6 +1,6 @@
-#include "Fixture.h"
+#include "billing/Fixture.h"
 
-#include "billing/U_Faturamento_Agrupar_Romaneios.h"
+#include "billing/faturamento/U_Faturamento_Agrupar_Romaneios.h"
 #include "db/MemTable.h"
 
 #include <QScopeGuard>

@@ -1,6 +1,6 @@
-#include "Fixture.h"
+#include "billing/Fixture.h"
 
-#include "billing/U_Faturamento_Detalhe.h"
+#include "billing/faturamento/U_Faturamento_Detalhe.h"
 #include "ui/Abort.h"
 #include "ui/DBGrid.h"
 

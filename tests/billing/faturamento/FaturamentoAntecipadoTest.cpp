@@ -1,5 +1,5 @@
 #include "billing/Fixture.h"
-#include "billing/U_FaturamentoAntecipadoContainer.h"
+#include "billing/faturamento/U_FaturamentoAntecipadoContainer.h"
 #include "db/DbError.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "ui/Edit.h"

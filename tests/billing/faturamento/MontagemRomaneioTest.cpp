@@ -1,8 +1,8 @@
-#include "Fixture.h"
-#include "RegistroFalso.h"
+#include "billing/Fixture.h"
+#include "billing/RegistroFalso.h"
 
-#include "billing/U_FaturamentoConsultaClienteSefaz.h"
-#include "core/U_Login_Confirmacao.h"
+#include "billing/execucao/U_FaturamentoConsultaClienteSefaz.h"
+#include "forms/U_Login_Confirmacao.h"
 #include "ui/Abort.h"
 #include "ui/DBEdit.h"
 #include "ui/Edit.h"

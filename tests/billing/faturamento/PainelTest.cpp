@@ -1,6 +1,6 @@
-#include "Fixture.h"
+#include "billing/Fixture.h"
 
-#include "billing/U_DocumentosInconsistentes.h"
+#include "billing/faturamento/U_DocumentosInconsistentes.h"
 #include "ui/DBGrid.h"
 
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "Fixture.h"
+#include "billing/Fixture.h"
 
 #include <QCheckBox>
 #include <QSignalBlocker>

@@ -1,6 +1,6 @@
-#include "Fixture.h"
+#include "billing/Fixture.h"
 
-#include "core/U_Login_Confirmacao.h"
+#include "forms/U_Login_Confirmacao.h"
 #include "framework/SelectionGridModel.h"
 #include "ui/Edit.h"
 

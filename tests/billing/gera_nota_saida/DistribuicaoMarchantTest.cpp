@@ -1,7 +1,7 @@
-#include "Fixture.h"
+#include "billing/Fixture.h"
 
-#include "billing/U_DistribuicaoMarchant.h"
-#include "billing/U_DistribuicaoMarchantDetalhe.h"
+#include "billing/gera_nota_saida/U_DistribuicaoMarchant.h"
+#include "billing/gera_nota_saida/U_DistribuicaoMarchantDetalhe.h"
 #include "db/Field.h"
 #include "support/TestDatabase.h"
 #include "ui/Abort.h"

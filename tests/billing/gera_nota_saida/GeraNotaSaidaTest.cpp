@@ -1,8 +1,8 @@
-#include "Fixture.h"
+#include "billing/Fixture.h"
 
-#include "billing/U_Gera_Nota_Saida.h"
-#include "billing/U_Gera_Nota_Saida_Produto.h"
-#include "billing/U_Nota_Faturada.h"
+#include "billing/gera_nota_saida/U_Gera_Nota_Saida.h"
+#include "billing/gera_nota_saida/U_Gera_Nota_Saida_Produto.h"
+#include "billing/nota_faturada/U_Nota_Faturada.h"
 #include "db/Field.h"
 #include "ui/Abort.h"
 #include "ui/CheckBox.h"

@@ -1,4 +1,4 @@
-#include "billing/U_Nota_Faturada.h"
+#include "billing/nota_faturada/U_Nota_Faturada.h"
 #include "db/Params.h"
 #include "db/Query.h"
 #include "db/Session.h"

@@ -1,9 +1,9 @@
-#include "Fixture.h"
+#include "billing/Fixture.h"
 #include "support/Pdf.h"
 
-#include "billing/U_Faturamento_Mensagem.h"
-#include "billing/U_Nota_Faturada.h"
-#include "billing/U_Numero_Nota.h"
+#include "billing/execucao/U_Faturamento_Mensagem.h"
+#include "billing/nota_faturada/U_Nota_Faturada.h"
+#include "billing/impressao/U_Numero_Nota.h"
 #include "core/TabelaExportacoes.h"
 #include "core/U_KORVA.h"
 #include "db/DbError.h"
