@@ -1,5 +1,7 @@
 #include "core/Configuracao.h"
 
+#include "net/LimiteResposta.h"
+
 #include <QSettings>
 #include <QStandardPaths>
 #include <stdexcept>
@@ -36,6 +38,13 @@ qint64 TamanhoMaximoEntrada()
     return (ok && mib > 0 ? mib : 64) * 1024 * 1024;
 }
 
-QString TextoTamanhoMaximo(qint64 bytes) { return QStringLiteral("%1 MiB").arg(bytes / (1024 * 1024)); }
+QString TextoTamanhoMaximo(qint64 bytes) { return net::replyLimitText(bytes); }
+
+namespace {
+
+// The outside services' replies take the installation's limit too.
+[[maybe_unused]] const bool s_limiteRegistrado = (net::setReplyLimitSource(&TamanhoMaximoEntrada), true);
+
+} // namespace
 
 } // namespace korva

@@ -3,6 +3,7 @@
 #include "core/Configuracao.h"
 #include "core/EConvertError.h"
 #include "db/Format.h"
+#include "print/Acentos.h"
 
 #include <QHash>
 #include <QRandomGenerator>
@@ -23,25 +24,6 @@ int digitoDe(QChar c)
     if (c < u'0' || c > u'9')
         throw EConvertError::invalidInteger(QString(c));
     return c.unicode() - u'0';
-}
-
-QString transliterado(const QString& texto, const QHash<char16_t, char16_t>& tabela)
-{
-    QString r = texto;
-    for (QChar& c : r) {
-        if (auto it = tabela.constFind(c.unicode()); it != tabela.constEnd())
-            c = QChar(it.value());
-    }
-    return r;
-}
-
-QHash<char16_t, char16_t> tabelaDe(std::initializer_list<std::pair<const char16_t*, char16_t>> grupos)
-{
-    QHash<char16_t, char16_t> t;
-    for (const auto& [de, para] : grupos)
-        for (const char16_t* p = de; *p; ++p)
-            t.insert(*p, para);
-    return t;
 }
 
 // The installation's key part of the cipher; never built in, never logged.
@@ -144,7 +126,7 @@ QString SubstituiCaractere(const QString& Texto, QChar De, QChar Para)
 
 QString RemoveCaracteresEspeciais(const QString& Texto)
 {
-    static const QHash<char16_t, char16_t> tabela = tabelaDe({
+    static const QHash<char16_t, char16_t> tabela = TabelaTransliteracao({
         {u"\"'£¤©¬±¶¼½¾¿Þ÷þ\u201D\u2020\u2021", u' '},
         {u"ÀÁÂÃÄÅÆ", u'A'}, {u"àáâãäåæ¦ª", u'a'}, {u"Ç", u'C'}, {u"ç¢", u'c'},
         {u"ÈÉÊË", u'E'}, {u"èéêë", u'e'}, {u"ÌÍÎÏ¡", u'I'}, {u"ìíîï", u'i'},
@@ -153,18 +135,7 @@ QString RemoveCaracteresEspeciais(const QString& Texto)
         {u"²", u'2'}, {u"³", u'3'}, {u"Œ", u'R'}, {u"œŠ", u'S'}, {u"Ž", u'Z'}, {u"ž", u'z'},
         {u"ƒ", u'f'},
     });
-    return transliterado(Texto, tabela);
-}
-
-QString RemoveAcentos(const QString& Texto)
-{
-    static const QHash<char16_t, char16_t> tabela = tabelaDe({
-        {u"ÀÁÂÃÄ", u'A'}, {u"Ç", u'C'}, {u"ÈÉÊË", u'E'}, {u"ÌÍÎÏ", u'I'}, {u"Ñ", u'N'},
-        {u"ÒÓÔÕÖ", u'O'}, {u"ÙÚÛÜ", u'U'},
-        {u"àáâãä", u'a'}, {u"ç", u'c'}, {u"èéêë", u'e'}, {u"ìíîï", u'i'}, {u"ñ", u'n'},
-        {u"òóôõö", u'o'}, {u"ùúûü", u'u'},
-    });
-    return transliterado(Texto, tabela);
+    return Translitera(Texto, tabela);
 }
 
 QString Numero15Digitos(const QString& Texto)

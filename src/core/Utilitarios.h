@@ -1,5 +1,7 @@
 #pragma once
 
+#include "print/Acentos.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
@@ -26,7 +28,6 @@ QString Espacos(int Quantidade);
 QString ApagaTexto(const QString& Texto, int Posicao, int Quantidade);
 QString SubstituiCaractere(const QString& Texto, QChar De, QChar Para);
 QString RemoveCaracteresEspeciais(const QString& Texto);
-QString RemoveAcentos(const QString& Texto);
 QString Numero15Digitos(const QString& Texto);
 
 // Numbers, dates and variants.

@@ -1,6 +1,6 @@
 #include "net/HttpClient.h"
 
-#include "core/Configuracao.h"
+#include "net/LimiteResposta.h"
 
 #include <QUrl>
 
@@ -168,7 +168,7 @@ HttpResponse HttpClient::send(const HttpRequest& request)
     check(curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L));
     check(curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L));
     check(curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &writeBody));
-    Corpo corpo{&response.body, TamanhoMaximoEntrada()};
+    Corpo corpo{&response.body, replyLimit()};
     check(curl_easy_setopt(c, CURLOPT_WRITEDATA, &corpo));
     check(curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &writeHeader));
     check(curl_easy_setopt(c, CURLOPT_HEADERDATA, &response));
@@ -196,7 +196,7 @@ HttpResponse HttpClient::send(const HttpRequest& request)
     curl_easy_reset(c);
     if (corpo.excedido)
         throw HttpError(QStringLiteral("A resposta do servidor passa do tamanho máximo permitido (%1).")
-                            .arg(TextoTamanhoMaximo(corpo.limite)));
+                            .arg(replyLimitText(corpo.limite)));
     if (rc != CURLE_OK) {
         const QString text = errorText[0] ? QString::fromUtf8(errorText) : QString::fromUtf8(curl_easy_strerror(rc));
         throw HttpError(masked(text, request));

@@ -1,6 +1,6 @@
 #include "print/PaperText.h"
 
-#include "core/Utilitarios.h"
+#include "print/Acentos.h"
 
 namespace korva::print {
 
