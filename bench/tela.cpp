@@ -3,8 +3,8 @@
 // modeless) to the screen shown with its first search done. Prints the best
 // time against its goal (under 0.5 s); non-zero when missed.
 #include "billing/faturamento/U_Faturamento.h"
-#include "entry/Faturamento.h"
 #include "db/Dataset.h"
+#include "entry/Faturamento.h"
 #include "support/TestDatabase.h"
 
 #include "BestOf.h"

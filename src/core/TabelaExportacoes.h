@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ErroCarregandoDll.h"
-#include "entry/Faturamento.h"
+#include "core/Exportacao.h"
 #include "ui/Dialogs.h"
 
 #include <QString>
@@ -13,7 +13,7 @@ class QObject;
 
 namespace korva {
 
-class TF_Nota_Faturada;
+class TRepasseImpressao;
 class TF_Rel_Nota_Avulsa_Certificado_Inspecao;
 class TRDprint;
 namespace db {
@@ -22,7 +22,7 @@ class Query;
 
 // The kinds of arguments of the print exports.
 // A: the address of the variable that holds the calling screen.
-using RotinaNotaFaturada = void (*)(TF_Nota_Faturada**);
+using RotinaNotaFaturada = void (*)(TRepasseImpressao**);
 using RotinaCertificadoInspecao = void (*)(TF_Rel_Nota_Avulsa_Certificado_Inspecao**);
 // B: the caller's boleto query and text printer, both by reference.
 using RotinaBoleto = void (*)(db::Query**, TRDprint**);
@@ -106,7 +106,7 @@ void TabelaExportacoes::Imprime(const QString& Nome, const FalhaImpressao& Falha
 } // namespace korva
 
 // Parameters of each kind, as the forwarders declare them.
-#define KORVA_PARAMETROS_A_NotaFaturada ::korva::TF_Nota_Faturada** Form
+#define KORVA_PARAMETROS_A_NotaFaturada ::korva::TRepasseImpressao** Form
 #define KORVA_ARGUMENTOS_A_NotaFaturada Form
 #define KORVA_PARAMETROS_A_CertificadoInspecao ::korva::TF_Rel_Nota_Avulsa_Certificado_Inspecao** Form
 #define KORVA_ARGUMENTOS_A_CertificadoInspecao Form

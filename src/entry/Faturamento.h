@@ -2,10 +2,10 @@
 
 // The module's life-cycle exports, as a host resolves them with dlsym.
 
+#include "core/Exportacao.h"
+
 struct pg_conn;
 typedef struct pg_conn PGconn;
-
-#define KORVA_EXPORTA __attribute__((visibility("default")))
 
 extern "C" {
 // Attaches the module to the host's open connection, which it does not own,
@@ -24,10 +24,5 @@ namespace korva {
 using ZAVedeFn = void (*)(void*, PGconn*, void*);
 using executa_faturamentoFn = void (*)(void*, bool);
 using LibExitFn = void (*)();
-
-// The module's start: its application object when the host has none and the
-// module-lifetime objects. Every export but LibExit runs it first; it does
-// something only on the first call and on the first after a LibExit.
-void CarregaModulo();
 
 } // namespace korva
