@@ -1,7 +1,5 @@
 #include "finance/U_Titulo_Receber_Novo.h"
 
-#include "billing/nota_faturada/U_Faturamento_Nota_Saida.h"
-#include "billing/nota_faturada/U_Nota_Faturada.h"
 #include "core/U_KORVA.h"
 #include "db/Field.h"
 #include "db/Params.h"
@@ -97,7 +95,7 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberAfterInsert()
 
 void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforePost()
 {
-    if (Q_Titulo_Receber->state() == db::DatasetState::Insert && !F_Faturamento_Nota_Saida &&
+    if (Q_Titulo_Receber->state() == db::DatasetState::Insert && !NotaOrigem &&
         Q_Titulo_Receber->fieldByName(QStringLiteral("ORIGEM")).asString() == QLatin1String("F")) {
         ui::Dialogs::instance().warning(kOrigemFaturamento);
         ui::Abort();
@@ -106,7 +104,7 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforePost()
 
 void TF_Titulo_Receber_Novo::Q_Titulo_ReceberAfterPost()
 {
-    if (!F_Nota_Faturada || avulsa)
+    if (!NotaOrigem || avulsa)
         return;
     db::Session& s = *db::Session::defaultSession();
     const bool propria = !s.inTransaction();
@@ -114,7 +112,7 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberAfterPost()
         s.startTransaction();
     try {
         Q_Titulo_Receber->applyUpdates();
-        db::Query& n = *F_Nota_Faturada->Q_Nota_Fiscal;
+        db::Query& n = *NotaOrigem;
         db::Params p;
         p.add(QStringLiteral("pedido")).setValue(n.fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).value());
         p.add(QStringLiteral("nota")).setAsFloat(n.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).asFloat());

@@ -27,6 +27,10 @@ public:
 
     // False when the title belongs to an invoice.
     bool avulsa = true;
+    // The invoice whose titles are edited, on its current row, handed by the
+    // invoice form that opens this one; without it no title of origin "F"
+    // can be added.
+    db::Query* NotaOrigem = nullptr;
     db::Query* Q_Empresa;
     db::Query* Q_Titulo_Receber;
     ui::DataSource* DS_Titulo_Receber;

@@ -1,6 +1,6 @@
 // The invoice's receivable titles.
-#include "billing/nota_faturada/U_Faturamento_Nota_Saida.h"
 #include "billing/nota_faturada/NotaSaidaComum.h"
+#include "billing/nota_faturada/U_Faturamento_Nota_Saida.h"
 #include "billing/nota_faturada/U_Nota_Faturada.h"
 #include "core/U_KORVA.h"
 #include "db/Field.h"
@@ -8,8 +8,8 @@
 #include "db/Query.h"
 #include "db/Session.h"
 #include "finance/U_Titulo_Receber_Novo.h"
-#include "framework/ToolBarBand.h"
 #include "framework/C_PesquisaGlobal.h"
+#include "framework/ToolBarBand.h"
 #include "print/PrintFormat.h"
 #include "ui/Abort.h"
 #include "ui/DBRadioGroup.h"
@@ -197,6 +197,7 @@ void TF_Faturamento_Nota_Saida::editaTitulo(const std::function<void(TF_Titulo_R
     F_Titulo_Receber_Novo = new TF_Titulo_Receber_Novo(this);
     TF_Titulo_Receber_Novo& t = *F_Titulo_Receber_Novo;
     t.avulsa = false;
+    t.NotaOrigem = F_Nota_Faturada ? F_Nota_Faturada->Q_Nota_Fiscal : nullptr;
     t.Q_Empresa->open();
     prepara(t);
     ToolBarBand::setButtonVisible(F_Titulo_Receber_Novo_Detalhe->B_Novo, false);
