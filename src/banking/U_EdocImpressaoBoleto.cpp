@@ -1,10 +1,10 @@
 #include "banking/U_EdocImpressaoBoleto.h"
 
 #include "banking/CobreBemX.h"
+#include "banking/FaixaNossoNumero.h"
 #include "banking/U_EdocImpressaoBoletoSql.h"
 #include "banking/engine/TgbCobCodBar.h"
 #include "banking/engine/gbCobranca.h"
-#include "banking/FaixaNossoNumero.h"
 #include "core/U_KORVA.h"
 #include "core/U_KORVA_Texto.h"
 #include "core/Utilitarios.h"

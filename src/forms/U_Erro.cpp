@@ -1,8 +1,8 @@
 #include "forms/U_Erro.h"
 
-#include "forms/U_ProcessarContabilizacaoInconsistencia.h"
 #include "db/Query.h"
 #include "db/Session.h"
+#include "forms/U_ProcessarContabilizacaoInconsistencia.h"
 #include "framework/FormKeyboard.h"
 #include "ui/Abort.h"
 #include "ui/Connect.h"

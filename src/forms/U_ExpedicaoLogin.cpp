@@ -1,8 +1,8 @@
 #include "forms/U_ExpedicaoLogin.h"
 
-#include "forms/PainelLogin.h"
 #include "core/U_KORVA.h"
 #include "db/Session.h"
+#include "forms/PainelLogin.h"
 #include "ui/Abort.h"
 #include "ui/Dialogs.h"
 #include "ui/Edit.h"

@@ -1,9 +1,9 @@
 #include "forms/U_Login_Confirmacao.h"
 
-#include "forms/PainelLogin.h"
 #include "core/U_KORVA.h"
 #include "db/Query.h"
 #include "db/Session.h"
+#include "forms/PainelLogin.h"
 #include "framework/FormKeyboard.h"
 #include "ui/Abort.h"
 #include "ui/Connect.h"

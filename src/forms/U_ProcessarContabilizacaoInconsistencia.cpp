@@ -4,10 +4,10 @@
 #include "db/Format.h"
 #include "db/Query.h"
 #include "print/ReportPrinter.h"
-#include "ui/Dialogs.h"
 #include "ui/Connect.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
+#include "ui/Dialogs.h"
 #include "ui/SpeedButton.h"
 
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "forms/U_Verifica_Senha.h"
 
-#include "forms/PainelLogin.h"
 #include "core/U_KORVA.h"
 #include "db/Query.h"
 #include "db/Session.h"
+#include "forms/PainelLogin.h"
 #include "ui/Abort.h"
 #include "ui/Dialogs.h"
 #include "ui/Edit.h"

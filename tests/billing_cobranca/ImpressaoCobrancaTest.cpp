@@ -2,18 +2,18 @@
 
 #include "banking/ModeloPagina.h"
 #include "banking/U_MensagemNossoNumero.h"
-#include "billing/nota_faturada/U_Nota_Faturada.h"
 #include "billing/impressao/U_Nota_Faturada_Detalhe_Impressao.h"
 #include "billing/impressao/U_Ordem_Carregamento.h"
+#include "billing/nota_faturada/U_Nota_Faturada.h"
 #include "core/TabelaExportacoes.h"
 #include "db/Field.h"
 #include "db/Format.h"
 #include "db/Params.h"
 #include "db/Session.h"
-#include "print/ReportViewer.h"
 #include "framework/NumEdit.h"
 #include "framework/U_Preview.h"
 #include "print/ReportPrinter.h"
+#include "print/ReportViewer.h"
 #include "support/FaturamentoRun.h"
 #include "support/Golden.h"
 #include "ui/Abort.h"
@@ -50,7 +50,7 @@ QString chave(int k)
 
 } // namespace
 
-void teste_duplicata_cobranca(TF_Nota_Faturada** Form)
+void teste_duplicata_cobranca(TRepasseImpressao** Form)
 {
     Chamada c;
     c.comLista = Form && *Form == F_Nota_Faturada;

@@ -1,8 +1,8 @@
 #include "ModuloTest.h"
 
 #include "core/U_Datamodule_Library.h"
-#include "forms/U_Erro.h"
 #include "db/Session.h"
+#include "forms/U_Erro.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal2.h"
 #include "framework/C_PesquisaGlobal5.h"

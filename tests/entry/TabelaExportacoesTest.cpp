@@ -24,7 +24,7 @@ QStringList g_chamadas;
 
 } // namespace
 
-void teste_entrada_nota(TF_Nota_Faturada** Form)
+void teste_entrada_nota(TRepasseImpressao** Form)
 {
     g_chamadas << u"nota %1"_s.arg(Form ? u"com tela"_s : u"sem tela"_s);
 }
@@ -40,11 +40,11 @@ void teste_entrada_avulsa(QObject* Owner, TRDprint*)
 {
     g_chamadas << u"avulsa %1"_s.arg(Owner ? Owner->objectName() : QString());
 }
-void teste_entrada_recusa(TF_Nota_Faturada**)
+void teste_entrada_recusa(TRepasseImpressao**)
 {
     throw ErroCarregandoDll();
 }
-void teste_entrada_falha(TF_Nota_Faturada**)
+void teste_entrada_falha(TRepasseImpressao**)
 {
     throw Exception(u"O layout falhou."_s);
 }
@@ -65,14 +65,15 @@ namespace {
 
 using test::ScriptedDialogs;
 
-TF_Nota_Faturada* F_Nota_Faturada = nullptr;
+// What the invoiced-documents list hands its layouts.
+TRepasseImpressao* F_Repasse = nullptr;
 TF_Rel_Nota_Avulsa_Certificado_Inspecao* F_Rel_Nota_Avulsa_Certificado_Inspecao = nullptr;
 TF_eDoc* F_eDoc = nullptr;
 
 // Callers as the screens are: the kind they pass and their message.
 void NotaFaturada(const QString& nome)
 {
-    TabelaExportacoes::Imprime<RotinaNotaFaturada>(nome, FalhasImpressao::Duplicata, &F_Nota_Faturada);
+    TabelaExportacoes::Imprime<RotinaNotaFaturada>(nome, FalhasImpressao::Duplicata, &F_Repasse);
 }
 void Certificado(const QString& nome)
 {

@@ -265,7 +265,8 @@ protected:
 
     void imprime(const QString& nome)
     {
-        TabelaExportacoes::Imprime<RotinaNotaFaturada>(nome, FalhasImpressao::NotaSaida, &F_Nota_Faturada);
+        TRepasseImpressao* repasse = F_Nota_Faturada;
+        TabelaExportacoes::Imprime<RotinaNotaFaturada>(nome, FalhasImpressao::NotaSaida, &repasse);
     }
 
     print::RecordingSink sink;

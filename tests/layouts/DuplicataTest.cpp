@@ -1,3 +1,4 @@
+#include "LayoutTest.h"
 #include "RespostaSetup.h"
 #include "billing/nota_faturada/U_Nota_Faturada.h"
 #include "core/TabelaExportacoes.h"
@@ -8,7 +9,6 @@
 #include "print/PrintError.h"
 #include "print/RecordingSink.h"
 #include "print/TRDprint.h"
-#include "LayoutTest.h"
 #include "support/Faturamento.h"
 #include "support/Golden.h"
 #include "support/ScriptedDialogs.h"
@@ -180,8 +180,9 @@ protected:
 
     void imprime(const char* exportacao)
     {
+        TRepasseImpressao* repasse = F_Nota_Faturada;
         TabelaExportacoes::Imprime<RotinaNotaFaturada>(QString::fromLatin1(exportacao), FalhasImpressao::Duplicata,
-                                                       &F_Nota_Faturada);
+                                                       &repasse);
     }
 
     QString situacoes()

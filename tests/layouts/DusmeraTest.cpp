@@ -1,3 +1,4 @@
+#include "LayoutTest.h"
 #include "billing/nota_faturada/U_Nota_Faturada.h"
 #include "core/Excecao.h"
 #include "core/TabelaExportacoes.h"
@@ -7,7 +8,6 @@
 #include "db/Session.h"
 #include "print/RecordingSink.h"
 #include "print/TRDprint.h"
-#include "LayoutTest.h"
 #include "support/Faturamento.h"
 #include "support/Golden.h"
 #include "support/ScriptedDialogs.h"
@@ -225,8 +225,9 @@ protected:
 
     void imprime()
     {
+        TRepasseImpressao* repasse = F_Nota_Faturada;
         TabelaExportacoes::Imprime<RotinaNotaFaturada>(QStringLiteral("ex_impressao_nota_saida_dusmera"),
-                                                       FalhasImpressao::NotaSaida, &F_Nota_Faturada);
+                                                       FalhasImpressao::NotaSaida, &repasse);
     }
 
     QString estado(double chave)

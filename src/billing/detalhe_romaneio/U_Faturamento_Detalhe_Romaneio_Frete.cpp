@@ -2,8 +2,8 @@
 #include "billing/detalhe_romaneio/U_Faturamento_Detalhe_Romaneio_Frete.h"
 
 #include "billing/detalhe_romaneio/DetalheRomaneioComum.h"
-#include "billing/faturamento/U_Faturamento.h"
 #include "billing/detalhe_romaneio/U_Faturamento_Detalhe_Romaneio.h"
+#include "billing/faturamento/U_Faturamento.h"
 #include "core/U_KORVA_Tela.h"
 #include "db/Query.h"
 #include "ui/DBEdit.h"

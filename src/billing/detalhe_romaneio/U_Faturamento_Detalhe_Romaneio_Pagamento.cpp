@@ -4,9 +4,9 @@
 #include "billing/detalhe_romaneio/U_Faturamento_Detalhe_Romaneio.h"
 
 #include "billing/detalhe_romaneio/DetalheRomaneioComum.h"
-#include "billing/faturamento/U_Faturamento.h"
 #include "billing/detalhe_romaneio/U_Faturamento_Detalhe_RomaneioPagamentoFrete.h"
 #include "billing/detalhe_romaneio/U_Faturamento_Detalhe_RomaneioValePedagio.h"
+#include "billing/faturamento/U_Faturamento.h"
 #include "core/U_KORVA.h"
 #include "core/U_KORVA_Fiscal.h"
 #include "db/Query.h"

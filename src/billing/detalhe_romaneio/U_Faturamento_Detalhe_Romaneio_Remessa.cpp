@@ -1,8 +1,8 @@
 // The lots of a load list's order items shipped from the warehouse.
 #include "billing/detalhe_romaneio/U_Faturamento_Detalhe_Romaneio_Remessa.h"
 
-#include "print/PrintFormat.h"
 #include "db/Query.h"
+#include "print/PrintFormat.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
 

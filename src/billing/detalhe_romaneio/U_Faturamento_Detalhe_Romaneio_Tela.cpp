@@ -5,12 +5,12 @@
 #include "billing/detalhe_romaneio/DetalheRomaneioSql.h"
 #include "billing/faturamento/U_Faturamento.h"
 #include "db/Query.h"
-#include "ui/EditRotulado.h"
 #include "ui/Abort.h"
 #include "ui/Connect.h"
 #include "ui/DBEdit.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
+#include "ui/EditRotulado.h"
 #include "ui/SpeedButton.h"
 
 #include <QCheckBox>

@@ -1,10 +1,10 @@
 #include "billing/execucao/U_FaturamentoConsultaClienteSefaz.h"
 
-#include "forms/U_ExpedicaoLogin.h"
 #include "core/U_KORVA.h"
 #include "db/Query.h"
 #include "db/Session.h"
 #include "edoc/actions/U_SEFAZ.h"
+#include "forms/U_ExpedicaoLogin.h"
 #include "ui/Abort.h"
 #include "ui/Dialogs.h"
 

@@ -1,10 +1,10 @@
 // The invoicing run of the invoicing screen: the checks of "&Faturar" and
 // the run itself in one transaction of the session.
 #include "banking/U_EdocImpressaoBoleto.h"
-#include "billing/faturamento/FaturamentoSql.h"
 #include "billing/execucao/ICMSSTRetido.h"
-#include "billing/faturamento/U_Faturamento.h"
 #include "billing/execucao/U_FaturamentoConsultaClienteSefaz.h"
+#include "billing/faturamento/FaturamentoSql.h"
+#include "billing/faturamento/U_Faturamento.h"
 #include "billing/faturamento/U_Faturamento_Consulta_Pedidos.h"
 #include "billing/gera_nota_saida/U_Gera_Nota_Saida.h"
 #include "core/Excecao.h"

@@ -2,9 +2,9 @@
 
 #include "billing/execucao/U_PesagemJustificativaDivergenciaCarregamento.h"
 #include "billing/execucao/VerificaPesagem.h"
-#include "forms/U_Verifica_Senha.h"
 #include "db/Format.h"
 #include "db/Query.h"
+#include "forms/U_Verifica_Senha.h"
 #include "ui/Abort.h"
 #include "ui/Connect.h"
 #include "ui/Dialogs.h"

@@ -1,8 +1,8 @@
 // Actions of the load-list panel of the invoicing screen: the billing day,
 // the selection buttons, the manifest of a load list and the checks of the
 // actions that open the closing, order, distribution and integration screens.
-#include "billing/faturamento/U_Faturamento.h"
 #include "billing/detalhe_romaneio/U_Faturamento_Detalhe_Romaneio.h"
+#include "billing/faturamento/U_Faturamento.h"
 #include "billing/gera_nota_saida/U_DistribuicaoMarchant.h"
 #include "billing/gera_nota_saida/U_Gera_Nota_Saida.h"
 

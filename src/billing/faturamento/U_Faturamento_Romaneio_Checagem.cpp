@@ -1,8 +1,8 @@
 // The invoicing screen's checks on posting a load list: the transport data,
 // seal and shipping, hooks, weighing, CT-e order, return invoice and the
 // active entities, in the order the system runs them.
-#include "billing/faturamento/U_Faturamento.h"
 #include "billing/detalhe_romaneio/U_Faturamento_Detalhe_Romaneio.h"
+#include "billing/faturamento/U_Faturamento.h"
 
 #include "core/U_KORVA.h"
 #include "db/Dataset.h"

@@ -1,7 +1,7 @@
 #include "billing/gera_nota_saida/U_DistribuicaoMarchant.h"
 
-#include "billing/gera_nota_saida/U_DistribuicaoMarchantDetalhe.h"
 #include "billing/faturamento/U_Faturamento.h"
+#include "billing/gera_nota_saida/U_DistribuicaoMarchantDetalhe.h"
 #include "core/U_KORVA.h"
 #include "db/Field.h"
 #include "db/Query.h"

@@ -5,11 +5,11 @@
 #include "db/Query.h"
 #include "db/Session.h"
 #include "framework/C_PesquisaGlobal2.h"
-#include "ui/EditRotulado.h"
 #include "ui/Connect.h"
 #include "ui/DBEdit.h"
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
+#include "ui/EditRotulado.h"
 #include "ui/RadioGroup.h"
 #include "ui/SpeedButton.h"
 

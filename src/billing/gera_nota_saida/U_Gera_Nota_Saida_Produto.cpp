@@ -5,12 +5,12 @@
 #include "db/Field.h"
 #include "db/Query.h"
 #include "framework/C_PesquisaGlobal2.h"
-#include "ui/EditRotulado.h"
 #include "ui/CheckBox.h"
 #include "ui/Connect.h"
 #include "ui/DBEdit.h"
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
+#include "ui/EditRotulado.h"
 #include "ui/SpeedButton.h"
 
 #include <QCheckBox>

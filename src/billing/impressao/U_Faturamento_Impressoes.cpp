@@ -3,8 +3,8 @@
 #include "billing/faturamento/U_Faturamento.h"
 
 #include "banking/U_EdocImpressaoBoleto.h"
-#include "billing/nota_faturada/U_Nota_Faturada.h"
 #include "billing/impressao/U_Ordem_Carregamento.h"
+#include "billing/nota_faturada/U_Nota_Faturada.h"
 #include "core/TabelaExportacoes.h"
 #include "core/U_KORVA.h"
 #include "core/U_KORVA_Fiscal.h"
@@ -107,8 +107,9 @@ void TF_Faturamento::b_imprime_duplicataClick(QObject*)
     // A list never shown has chosen no duplicate text yet: the plain one.
     if (l.sql_impressao_duplicata.isEmpty())
         l.sql_impressao_duplicata = l.Q_Impressao_Duplicata->sqlText();
+    TRepasseImpressao* repasse = F_Nota_Faturada;
     TabelaExportacoes::Imprime<RotinaNotaFaturada>(BuscaConfig(u"imprime_duplicata"_s).toString().trimmed(),
-                                                   FalhasImpressao::Duplicata, &F_Nota_Faturada);
+                                                   FalhasImpressao::Duplicata, &repasse);
 }
 
 void TF_Faturamento::b_imprime_boletoClick(QObject*)

@@ -1,7 +1,7 @@
 // The duplicates and boletos of the invoiced-documents list.
 #include "billing/faturamento/U_Faturamento.h"
-#include "billing/nota_faturada/U_Nota_Faturada.h"
 #include "billing/impressao/U_Nota_Faturada_Detalhe_Impressao.h"
+#include "billing/nota_faturada/U_Nota_Faturada.h"
 #include "core/TabelaExportacoes.h"
 #include "core/U_KORVA.h"
 #include "db/Field.h"
@@ -45,8 +45,9 @@ void TF_Nota_Faturada::b_imprime_duplicataClick(QObject*)
         }
     }
     VerificouCondEspeciais = false;
+    TRepasseImpressao* repasse = F_Nota_Faturada;
     TabelaExportacoes::Imprime<RotinaNotaFaturada>(BuscaConfig(u"imprime_duplicata"_s).toString().trimmed(),
-                                                   FalhasImpressao::Duplicata, &F_Nota_Faturada);
+                                                   FalhasImpressao::Duplicata, &repasse);
 }
 
 // The whole load list, whatever the grid's selection.

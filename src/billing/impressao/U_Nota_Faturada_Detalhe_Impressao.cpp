@@ -1,11 +1,11 @@
 #include "billing/impressao/U_Nota_Faturada_Detalhe_Impressao.h"
 
+#include "banking/FaixaNossoNumero.h"
 #include "banking/U_EdocImpressaoBoleto.h"
 #include "banking/U_EdocImpressaoBoletoSql.h"
-#include "banking/FaixaNossoNumero.h"
 #include "billing/faturamento/FaturamentoSql.h"
-#include "core/TabelaExportacoes.h"
 #include "billing/impressao/BancoImpressao.h"
+#include "core/TabelaExportacoes.h"
 #include "core/U_KORVA.h"
 #include "core/U_KORVA_Fiscal.h"
 #include "db/Field.h"

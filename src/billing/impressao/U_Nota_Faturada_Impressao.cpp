@@ -1,7 +1,7 @@
 #include "billing/nota_faturada/U_Nota_Faturada.h"
 
-#include "billing/faturamento/U_Faturamento.h"
 #include "billing/execucao/U_Faturamento_Mensagem.h"
+#include "billing/faturamento/U_Faturamento.h"
 #include "billing/impressao/U_Numero_Nota.h"
 #include "core/TabelaExportacoes.h"
 #include "core/U_KORVA.h"
@@ -647,10 +647,12 @@ void TF_Nota_Faturada::b_imprime_notaClick()
             }
             if (nfe && semValidadeFiscal)
                 MostraDocumentos();
-            if (semNfeOuHomologacao)
+            if (semNfeOuHomologacao) {
+                TRepasseImpressao* repasse = F_Nota_Faturada;
                 TabelaExportacoes::Imprime<RotinaNotaFaturada>(
                     BuscaConfig(QStringLiteral("imprime_nota_saida")).toString(), FalhasImpressao::NotaSaida,
-                    &F_Nota_Faturada);
+                    &repasse);
+            }
         }
     } catch (...) {
         Ativa_Query(romaneioTela);

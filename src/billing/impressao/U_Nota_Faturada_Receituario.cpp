@@ -53,11 +53,6 @@ const char* const kAgronomos = "SELECT /*PRG#4492*/ distinct A.nome \"Nome\", A.
                                "   AND R.Id_Agronomo = A.Id_Agronomo "
                                "   AND R.encerrado = 0 ";
 
-db::Session& sessao()
-{
-    return *db::Session::defaultSession();
-}
-
 bool semValidade(const QString& descricao)
 {
     return descricao == QLatin1String("Cancelada") || descricao == QLatin1String("Denegada");

@@ -1,5 +1,5 @@
-#include "billing/nota_faturada/U_Faturamento_Nota_Saida.h"
 #include "billing/nota_faturada/NotaSaidaComum.h"
+#include "billing/nota_faturada/U_Faturamento_Nota_Saida.h"
 
 #include "billing/faturamento/U_Faturamento.h"
 #include "billing/nota_faturada/U_Faturamento_Nota_Saida_Item.h"
@@ -14,7 +14,6 @@
 #include "framework/C_PesquisaGlobal2.h"
 #include "framework/FormKeyboard.h"
 #include "print/PrintFormat.h"
-#include "ui/EditRotulado.h"
 #include "ui/Abort.h"
 #include "ui/CharCase.h"
 #include "ui/Coluna.h"
@@ -27,6 +26,7 @@
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
 #include "ui/Edit.h"
+#include "ui/EditRotulado.h"
 #include "ui/FocusTracker.h"
 #include "ui/SpeedButton.h"
 

@@ -9,7 +9,6 @@
 #include "db/Session.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "print/PrintFormat.h"
-#include "ui/EditRotulado.h"
 #include "ui/Abort.h"
 #include "ui/Connect.h"
 #include "ui/DBEdit.h"
@@ -17,6 +16,7 @@
 #include "ui/DBRadioGroup.h"
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
+#include "ui/EditRotulado.h"
 #include "ui/SpeedButton.h"
 
 #include <QAction>

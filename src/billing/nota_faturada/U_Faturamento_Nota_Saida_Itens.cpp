@@ -1,7 +1,7 @@
 // The invoice's items, taxes, discounts and totals.
 #include "billing/faturamento/U_Faturamento.h"
-#include "billing/nota_faturada/U_Faturamento_Nota_Saida.h"
 #include "billing/nota_faturada/NotaSaidaComum.h"
+#include "billing/nota_faturada/U_Faturamento_Nota_Saida.h"
 #include "billing/nota_faturada/U_Faturamento_Nota_Saida_Item.h"
 #include "billing/nota_faturada/U_Nota_Faturada.h"
 #include "core/U_KORVA.h"

@@ -1,14 +1,12 @@
 #include "billing/nota_faturada/U_Nota_Faturada.h"
 
 #include "billing/faturamento/U_Faturamento.h"
+#include "billing/impressao/U_Ordem_Carregamento.h"
+#include "billing/impressao/U_Receituarios.h"
 #include "billing/nota_faturada/U_Faturamento_Nota_Saida.h"
 #include "billing/nota_faturada/U_Nota_Faturada_Dados.h"
 #include "billing/nota_faturada/U_Nota_Faturada_Volumes.h"
 #include "billing/nota_faturada/U_Nota_Fiscal_Cancela.h"
-#include "billing/impressao/U_Ordem_Carregamento.h"
-#include "billing/impressao/U_Receituarios.h"
-#include "ui/Coluna.h"
-#include "ui/Edit.h"
 #include "core/U_KORVA.h"
 #include "db/Field.h"
 #include "db/Params.h"
@@ -19,10 +17,12 @@
 #include "print/PrintFormat.h"
 #include "print/TRDprint.h"
 #include "ui/Abort.h"
+#include "ui/Coluna.h"
 #include "ui/Connect.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
+#include "ui/Edit.h"
 #include "ui/SpeedButton.h"
 
 #include <QAction>
@@ -161,11 +161,6 @@ db::Query* consulta(QObject* parent, const char* nome, const QString& sql)
     q->setObjectName(QString::fromLatin1(nome));
     q->setSql(sql);
     return q;
-}
-
-db::Session& sessao()
-{
-    return *db::Session::defaultSession();
 }
 
 QString dataTexto()
@@ -1176,12 +1171,6 @@ void TF_Nota_Faturada::SpeedButton2Click(QObject*)
 void TF_Nota_Faturada::b_volumesClick(QObject*)
 {
     F_Nota_Faturada_Volumes->AlteraRegistro(*Q_Nota_Fiscal);
-}
-
-QString TF_Nota_Faturada::RetRec(const QString& Rec, int quant)
-{
-    const int falta = quant - Rec.size();
-    return falta > 0 ? QString(falta, u' ') + Rec : Rec;
 }
 
 } // namespace korva

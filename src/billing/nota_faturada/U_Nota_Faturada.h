@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/RepasseImpressao.h"
 #include "framework/C_EntryGrid2.h"
-#include "print/TExtenso.h"
 
 #include <QString>
 #include <memory>
@@ -30,10 +30,9 @@ namespace print {
 class PageReport;
 }
 
-// The list of the invoiced documents of the current load list and the data
-// container of the outbound layouts: they read its queries and public fields
-// and print through its text printers.
-class TF_Nota_Faturada : public TF_EntryGrid2 {
+// The list of the invoiced documents of the current load list. It hands the
+// outbound layouts their print data, as their hand-over record.
+class TF_Nota_Faturada : public TF_EntryGrid2, public TRepasseImpressao {
     Q_OBJECT
 public:
     explicit TF_Nota_Faturada(QWidget* parent = nullptr);
@@ -45,21 +44,12 @@ public:
     int tipo_ambiente = 0;
     int tipo_emissor = 0;
     int novo_registro = 0;
-    QString sql_impressao;
-    QString clausula_in;
-    QString extenso, texto1, texto2, texto3;
-    QString sql_impressao_duplicata;
-    double numero_nota_inicial = 0;
-    double controla_formulario = 0;
     double v_numero_aux = 0;
     QString v_aux;
     QString forma_faturamento;
     double numero_nota = 0;
-    bool VerificouCondEspeciais = false;
-    QString CondEspeciais;
 
-    // ---- the list ----
-    db::Query* Q_Nota_Fiscal;
+    // ---- the list (Q_Nota_Fiscal is the hand-over's) ----
     db::UpdateSql* Upd_Nota_Fiscal;
     ui::DataSource* DS_Nota_Fiscal;
     db::Query* Q_Total;
@@ -103,43 +93,7 @@ public:
     QAction* Cancela1;
     QAction* Legenda1;
 
-    // ---- print data sets ----
-    db::Query* Q_Imprime_Nota;
-    db::Query* Q_Item_Nota;
-    db::Query* Q_Item_Nota_MetodoC;
-    db::Query* Q_Item_Nota_Frig;
-    db::Query* Q_Observacao;
-    db::Query* Q_Observacao_MetodoC;
-    db::Query* Q_ObservacaoMarchant;
-    db::Query* Q_Parametros;
-    db::Query* Q_VerificaMarchant;
-    db::Query* Q_VerificaDistribuicao;
-    db::Query* Q_Frete;
-    db::Query* Q_PesoNota;
-    db::Query* Q_Atualiza_Nota;
-    db::Query* Q_Item_Nota_TeboRuvi;
-    db::Query* Q_Item_Nota_Geral;
-    db::Query* Q_Item_Nota_Tolvereda;
-    db::Query* Q_Item_Pedido;
-    db::Query* Q_Nota_Farinha;
-    db::Query* Q_Obs_Paqui;
-    db::Query* Q_Fatura;
-    db::Query* Q_TituloNota;
-    db::Query* Q_Titulo_Observacao;
-    db::Query* Q_Resumo;
-    db::Query* Q_PesquisaEmpresa;
-    db::Query* Q_VerificaPauta;
-    db::Query* Q_VerificaReducao;
-    db::Query* Q_Impressao_Duplicata;
-    db::Query* Q_Impressao_Duplicata_MetodoC;
-    db::Query* Q_Impressao_Duplicata_Paquimbeira;
-    db::Query* Q_DuplicataSemTitulo;
-    db::Query* Q_Duplicata_Marchant;
-    db::Query* Q_Atualiza_NotaC;
-    db::Query* Q_Atualiza_Titulo;
 
-    // ---- text printers, as designed ----
-    std::unique_ptr<TRDprint> RDprint, RDprint1, RDprint2, RDprint3, RDprint4, RDPrintDup;
     // The prescriptions: the chosen issues (key 0) and their printer.
     db::Query* Q_Receituario;
     std::unique_ptr<TRDprint> RDReceituario;
@@ -147,11 +101,6 @@ public:
     void Imprime_Receituario();
     // The delivery order of the load list's invoices.
     TOrdemCarregamento* OrdemCarregamento;
-    // Amounts in words for the layouts ("real", "reais", "centavo", "centavos").
-    TExtenso Extenso1;
-
-    // Rec right-aligned in quant characters; a longer text whole.
-    static QString RetRec(const QString& Rec, int quant);
 
     // Reopens the list on the load list, staying on the invoice it was on.
     void Ativa_Query(double Sequencial_Romaneio);

@@ -1,6 +1,6 @@
 #include "layouts/duplicata/FamiliaDuplicata.h"
 
-#include "billing/nota_faturada/U_Nota_Faturada.h"
+#include "core/RepasseImpressao.h"
 #include "core/U_KORVA_Texto.h"
 #include "core/Utilitarios.h"
 #include "db/Field.h"
@@ -30,7 +30,7 @@ QString MaiusculasAscii(QString t)
 
 } // namespace
 
-QStringList ExtensoFormulario(TF_Nota_Faturada& f, double valor)
+QStringList ExtensoFormulario(TRepasseImpressao& f, double valor)
 {
     f.Extenso1.Value = valor;
     f.extenso = (f.Extenso1.Text() + u' ' + ReplicaCaractere(u'*', 135)).trimmed();
@@ -43,7 +43,7 @@ QStringList ExtensoFormulario(TF_Nota_Faturada& f, double valor)
     return linhas;
 }
 
-QStringList ExtensoBruto(TF_Nota_Faturada& f, double valor)
+QStringList ExtensoBruto(TRepasseImpressao& f, double valor)
 {
     f.Extenso1.Value = valor;
     f.extenso = f.Extenso1.Text();
@@ -73,7 +73,7 @@ QString Documento(const QString& cgc, const QString& tipoPessoa)
     return tipoPessoa == QStringLiteral("J") ? FormataCNPJ(numero) : FormataCPF(numero);
 }
 
-bool RomaneioMarchant(TF_Nota_Faturada& f)
+bool RomaneioMarchant(TRepasseImpressao& f)
 {
     db::Query& marchant = *f.Q_VerificaMarchant;
     marchant.close();
@@ -136,7 +136,7 @@ namespace {
 
 constexpr int kLinhasDuplicata = 36;
 
-void AbreBase(TF_Nota_Faturada& f)
+void AbreBase(TRepasseImpressao& f)
 {
     db::Query& q = *f.Q_Impressao_Duplicata;
     q.close();
@@ -148,7 +148,7 @@ void AbreBase(TF_Nota_Faturada& f)
 
 // Without duplicates of titles, a load list of marchant orders prints one per
 // installment of each invoice's payment condition.
-void AbreComRecurso(TF_Nota_Faturada& f)
+void AbreComRecurso(TRepasseImpressao& f)
 {
     AbreBase(f);
     if (!f.Q_Impressao_Duplicata->isEmpty())
@@ -161,10 +161,10 @@ void AbreComRecurso(TF_Nota_Faturada& f)
 
 } // namespace
 
-void RotinaBruta(TF_Nota_Faturada** Form, const LayoutBruto& layout)
+void RotinaBruta(TRepasseImpressao** Form, const LayoutBruto& layout)
 {
-    TF_Nota_Faturada& f = **Form;
-    db::Session& sessao = *db::Session::defaultSession();
+    TRepasseImpressao& f = **Form;
+    db::Session& sessao = f.sessao();
     db::Query& q = *f.Q_Impressao_Duplicata;
 
     // The printer file is built in memory and handed to the port whole: no

@@ -6,7 +6,7 @@
 
 namespace korva {
 
-class TF_Nota_Faturada;
+class TRepasseImpressao;
 namespace db {
 class Dataset;
 }
@@ -26,10 +26,10 @@ QString Selecao(Chave chave);
 // The amount in the form's words on three lines of 43, asterisks filling what
 // the words leave; each line without accents and in capitals, as printed.
 // Keeps the words and lines in the form's fields.
-QStringList ExtensoFormulario(TF_Nota_Faturada& f, double valor);
+QStringList ExtensoFormulario(TRepasseImpressao& f, double valor);
 // The amount in words unchanged on three lines of 90, ASCII letters in
 // capitals (the raw-file forms).
-QStringList ExtensoBruto(TF_Nota_Faturada& f, double valor);
+QStringList ExtensoBruto(TRepasseImpressao& f, double valor);
 // "11 DE MARCO DE 2026".
 QString DataExtenso(const QDateTime& data);
 // The customer's number punctuated as a CNPJ ("J") or a CPF; a number with no
@@ -37,7 +37,7 @@ QString DataExtenso(const QDateTime& data);
 QString Documento(const QString& cgc, const QString& tipoPessoa);
 // Whether the list's load list has orders of marchant representatives: then
 // invoices without titles print one duplicate per installment.
-bool RomaneioMarchant(TF_Nota_Faturada& f);
+bool RomaneioMarchant(TRepasseImpressao& f);
 // The due date, or "C/Apresen." for a title due on its issue date.
 QString Vencimento(db::Dataset& q);
 // Marks a generated ('G') duplicate printed; other states stay.
@@ -97,7 +97,7 @@ struct LayoutBruto {
 // Prints the duplicates of the invoices under key 0 as one raw job to the
 // printer port "PRN". The printed states are written in one transaction that
 // commits only after the port took the bytes.
-void RotinaBruta(TF_Nota_Faturada** Form, const LayoutBruto& layout);
+void RotinaBruta(TRepasseImpressao** Form, const LayoutBruto& layout);
 
 } // namespace familia_duplicata
 } // namespace korva

@@ -29,7 +29,7 @@ const LayoutBruto kLayout{
 
 } // namespace
 
-void impressao_duplicata_dusmera(TF_Nota_Faturada** Form) { RotinaBruta(Form, kLayout); }
+void impressao_duplicata_dusmera(TRepasseImpressao** Form) { RotinaBruta(Form, kLayout); }
 
 } // namespace korva
 

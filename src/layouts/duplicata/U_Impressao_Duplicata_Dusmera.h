@@ -2,9 +2,9 @@
 
 namespace korva {
 
-class TF_Nota_Faturada;
+class TRepasseImpressao;
 
 // The Dusmera duplicates of the invoices under selection key 0, as one raw printer job.
-void impressao_duplicata_dusmera(TF_Nota_Faturada** Form);
+void impressao_duplicata_dusmera(TRepasseImpressao** Form);
 
 } // namespace korva

@@ -105,7 +105,7 @@ const LayoutBruto kLayout{
 
 } // namespace
 
-void impressao_duplicata_lernodunvalquisa(TF_Nota_Faturada** Form) { RotinaBruta(Form, kLayout); }
+void impressao_duplicata_lernodunvalquisa(TRepasseImpressao** Form) { RotinaBruta(Form, kLayout); }
 
 } // namespace korva
 

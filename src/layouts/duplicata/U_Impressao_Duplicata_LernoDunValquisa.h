@@ -2,9 +2,9 @@
 
 namespace korva {
 
-class TF_Nota_Faturada;
+class TRepasseImpressao;
 
 // The LernoDunValquisa duplicates of the invoices under selection key 0, titles and installments without titles, as one raw printer job.
-void impressao_duplicata_lernodunvalquisa(TF_Nota_Faturada** Form);
+void impressao_duplicata_lernodunvalquisa(TRepasseImpressao** Form);
 
 } // namespace korva

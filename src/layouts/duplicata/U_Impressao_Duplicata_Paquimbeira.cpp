@@ -1,6 +1,6 @@
 #include "layouts/duplicata/U_Impressao_Duplicata_Paquimbeira.h"
 
-#include "billing/nota_faturada/U_Nota_Faturada.h"
+#include "core/RepasseImpressao.h"
 #include "core/TabelaExportacoes.h"
 #include "core/Utilitarios.h"
 #include "db/Field.h"
@@ -39,9 +39,9 @@ QString Dois(int n) { return QStringLiteral("%1").arg(n, 2, 10, QChar(u'0')); }
 
 } // namespace
 
-void impressao_duplicata_paquimbeira(TF_Nota_Faturada** Form)
+void impressao_duplicata_paquimbeira(TRepasseImpressao** Form)
 {
-    TF_Nota_Faturada& f = **Form;
+    TRepasseImpressao& f = **Form;
     TRDprint& rd = *f.RDPrintDup;
     db::Query& q = *f.Q_Impressao_Duplicata_Paquimbeira;
 

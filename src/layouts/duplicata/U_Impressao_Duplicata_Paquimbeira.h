@@ -2,9 +2,9 @@
 
 namespace korva {
 
-class TF_Nota_Faturada;
+class TRepasseImpressao;
 
 // The Paquimbeira duplicates of the invoices under selection key 1, valued through each title's index; nothing is written back.
-void impressao_duplicata_paquimbeira(TF_Nota_Faturada** Form);
+void impressao_duplicata_paquimbeira(TRepasseImpressao** Form);
 
 } // namespace korva

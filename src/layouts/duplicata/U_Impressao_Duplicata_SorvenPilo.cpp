@@ -30,7 +30,7 @@ const LayoutBruto kLayout{
 
 } // namespace
 
-void impressao_duplicata_sorvenpilo(TF_Nota_Faturada** Form) { RotinaBruta(Form, kLayout); }
+void impressao_duplicata_sorvenpilo(TRepasseImpressao** Form) { RotinaBruta(Form, kLayout); }
 
 } // namespace korva
 

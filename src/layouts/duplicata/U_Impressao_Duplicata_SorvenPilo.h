@@ -2,9 +2,9 @@
 
 namespace korva {
 
-class TF_Nota_Faturada;
+class TRepasseImpressao;
 
 // The SorvenPilo duplicates of the invoices under selection key 0, as one raw printer job.
-void impressao_duplicata_sorvenpilo(TF_Nota_Faturada** Form);
+void impressao_duplicata_sorvenpilo(TRepasseImpressao** Form);
 
 } // namespace korva

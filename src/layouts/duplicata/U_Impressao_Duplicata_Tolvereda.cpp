@@ -1,6 +1,6 @@
 #include "layouts/duplicata/U_Impressao_Duplicata_Tolvereda.h"
 
-#include "billing/nota_faturada/U_Nota_Faturada.h"
+#include "core/RepasseImpressao.h"
 #include "core/TabelaExportacoes.h"
 #include "core/Utilitarios.h"
 #include "db/Field.h"
@@ -100,9 +100,9 @@ const QString kObservacao = QStringLiteral(R"sql(SELECT /*PRG#4492*/ id_titulo_r
 
 } // namespace
 
-void impressao_duplicata_tolvereda(TF_Nota_Faturada** Form)
+void impressao_duplicata_tolvereda(TRepasseImpressao** Form)
 {
-    TF_Nota_Faturada& f = **Form;
+    TRepasseImpressao& f = **Form;
     TRDprint& rd = *f.RDPrintDup;
 
     if (!f.VerificouCondEspeciais) {

@@ -1,6 +1,6 @@
 #include "layouts/manual/FamiliaNotaAvulsa.h"
 
-#include "billing/nota_faturada/U_Nota_Faturada.h"
+#include "core/RepasseImpressao.h"
 #include "core/U_KORVA.h"
 #include "core/U_KORVA_Texto.h"
 #include "core/Utilitarios.h"
@@ -17,7 +17,7 @@
 
 namespace korva::familia_nota_avulsa {
 
-QString AlinhaDireita(const QString& texto, int tamanho) { return TF_Nota_Faturada::RetRec(texto, tamanho); }
+QString AlinhaDireita(const QString& texto, int tamanho) { return TRepasseImpressao::RetRec(texto, tamanho); }
 
 QString CompletaDireita(const QString& texto, int tamanho) { return texto.leftJustified(tamanho, u' ', true); }
 

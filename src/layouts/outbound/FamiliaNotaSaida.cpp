@@ -1,7 +1,7 @@
 #include "layouts/outbound/FamiliaNotaSaida.h"
 
-#include "billing/nota_faturada/U_Nota_Faturada.h"
 #include "core/Excecao.h"
+#include "core/RepasseImpressao.h"
 #include "core/U_KORVA.h"
 #include "core/U_KORVA_Texto.h"
 #include "core/Utilitarios.h"
@@ -134,14 +134,14 @@ bool Nulo(db::Dataset& q, const char* campo) { return q.fieldByName(QString::fro
 
 QString Valor(double valor, const QString& mascara, int largura)
 {
-    return TF_Nota_Faturada::RetRec(FormatFloat(mascara, valor), largura);
+    return TRepasseImpressao::RetRec(FormatFloat(mascara, valor), largura);
 }
 
 QString CodigoProduto(const QString& codigo, const QString& mascara, int largura)
 {
     bool ok = false;
     const double n = codigo.trimmed().toDouble(&ok);
-    return TF_Nota_Faturada::RetRec(ok ? FormatFloat(mascara, n) : codigo, largura);
+    return TRepasseImpressao::RetRec(ok ? FormatFloat(mascara, n) : codigo, largura);
 }
 
 QString DocumentoCliente(const QString& tipoPessoa, const QString& documento)
@@ -149,7 +149,7 @@ QString DocumentoCliente(const QString& tipoPessoa, const QString& documento)
     return tipoPessoa == QLatin1String("J") ? MascaraCNPJ(documento) : MascaraCPF(documento);
 }
 
-void AbreNotasSelecionadas(TF_Nota_Faturada& f)
+void AbreNotasSelecionadas(TRepasseImpressao& f)
 {
     db::Query& nota = *f.Q_Imprime_Nota;
     nota.close();
@@ -161,7 +161,7 @@ void AbreNotasSelecionadas(TF_Nota_Faturada& f)
     nota.first();
 }
 
-void AbreObservacoes(TF_Nota_Faturada& f, double sequencialNota)
+void AbreObservacoes(TRepasseImpressao& f, double sequencialNota)
 {
     db::Query& obs = *f.Q_Observacao;
     obs.close();
@@ -174,7 +174,7 @@ void AbreObservacoes(TF_Nota_Faturada& f, double sequencialNota)
     obs.open();
 }
 
-bool FreteZerado(TF_Nota_Faturada& f, double sequencialNota, const QString& tipoFrete)
+bool FreteZerado(TRepasseImpressao& f, double sequencialNota, const QString& tipoFrete)
 {
     db::Query& par = *f.Q_Parametros;
     par.close();
@@ -354,7 +354,7 @@ void LinhaItem(NotaEmCurso& n, const PaginaFrigorifico& p, AreaItens& area, db::
 // The item area; returns the freight type of the last item line.
 QString Itens(NotaEmCurso& n, const PaginaFrigorifico& p, db::Session& sessao)
 {
-    TF_Nota_Faturada& f = n.f;
+    TRepasseImpressao& f = n.f;
     const double sequencial = Numero(n.nota, "SEQUENCIAL_NOTA_SAIDA");
     db::Query& item = *f.Q_Item_Nota;
     item.close();
@@ -520,7 +520,7 @@ void Pauta(NotaEmCurso& n, const PaginaFrigorifico& p)
             titulo = true;
             n.rd.Imp(b.cabecalho, codigo, QStringLiteral("Produto   Valor Pauta"));
         }
-        n.rd.Imp(linha, codigo, TF_Nota_Faturada::RetRec(Texto(item, "CODIGO_PRODUTO"), 7));
+        n.rd.Imp(linha, codigo, TRepasseImpressao::RetRec(Texto(item, "CODIGO_PRODUTO"), 7));
         n.rd.Imp(linha, preco, Valor(Numero(pauta, "preco"), QStringLiteral("#,###,##0.00"), 12));
         if (linha + 1 > b.ultima) {
             linha = b.retorno;
@@ -572,7 +572,7 @@ void Rodape(NotaEmCurso& n, const PaginaFrigorifico& p)
         n.rd.ImpF(r, p.colRodapeNumero, n.numero, {TFonte::expandido});
 }
 
-void ImprimeNota(TF_Nota_Faturada& f, const PaginaFrigorifico& p, db::Session& sessao)
+void ImprimeNota(TRepasseImpressao& f, const PaginaFrigorifico& p, db::Session& sessao)
 {
     db::Query& nota = *f.Q_Imprime_Nota;
     TRDprint& rd = *f.RDprint;
@@ -612,15 +612,15 @@ void ImprimeNota(TF_Nota_Faturada& f, const PaginaFrigorifico& p, db::Session& s
 
 } // namespace
 
-void ImprimeNotasFrigorifico(TF_Nota_Faturada& f, const PaginaFrigorifico& p)
+void ImprimeNotasFrigorifico(TRepasseImpressao& f, const PaginaFrigorifico& p)
 {
     ImprimeCadaNota(f, p.linhas, p.colunas, [&](db::Session& sessao) { ImprimeNota(f, p, sessao); }, p.lpp);
 }
 
-void ImprimeCadaNota(TF_Nota_Faturada& f, int linhas, int colunas, const std::function<void(db::Session&)>& imprimeNota,
+void ImprimeCadaNota(TRepasseImpressao& f, int linhas, int colunas, const std::function<void(db::Session&)>& imprimeNota,
                      TTamanhoQteLPP lpp)
 {
-    db::Session& sessao = *db::Session::defaultSession();
+    db::Session& sessao = f.sessao();
     TRDprint& rd = *f.RDprint;
     rd.TamanhoQteLinhas = linhas;
     rd.TamanhoQteColunas = colunas;
@@ -654,7 +654,7 @@ namespace {
 bool Reimpressao(db::Query& nota) { return Texto(nota, "SITUACAO") == QLatin1String("I"); }
 } // namespace
 
-double NumeraNota(TF_Nota_Faturada& f, db::Session& sessao, const QString& programa)
+double NumeraNota(TRepasseImpressao& f, db::Session& sessao, const QString& programa)
 {
     db::Query& nota = *f.Q_Imprime_Nota;
     // A reprint prints the number it was marked with and takes no other.
@@ -669,7 +669,7 @@ double NumeraNota(TF_Nota_Faturada& f, db::Session& sessao, const QString& progr
     return f.numero_nota_inicial;
 }
 
-void RenumeraTitulos(TF_Nota_Faturada& f, double numero)
+void RenumeraTitulos(TRepasseImpressao& f, double numero)
 {
     db::Query& nota = *f.Q_Imprime_Nota;
     if (Reimpressao(nota))
@@ -682,7 +682,7 @@ void RenumeraTitulos(TF_Nota_Faturada& f, double numero)
     titulo.execSQL();
 }
 
-void MarcaNota(TF_Nota_Faturada& f, db::Session& sessao, double numero)
+void MarcaNota(TRepasseImpressao& f, db::Session& sessao, double numero)
 {
     db::Query& nota = *f.Q_Imprime_Nota;
     if (f.RDprint->OpcoesPreview.Preview || Reimpressao(nota)) {

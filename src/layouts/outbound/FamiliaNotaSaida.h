@@ -12,7 +12,7 @@
 
 namespace korva {
 
-class TF_Nota_Faturada;
+class TRepasseImpressao;
 class TRDprint;
 namespace db {
 class Dataset;
@@ -74,14 +74,14 @@ QString DocumentoCliente(const QString& tipoPessoa, const QString& documento);
 
 // Q_Imprime_Nota on the invoices selected under key 0, in the order of their
 // current numbers, on its first row.
-void AbreNotasSelecionadas(TF_Nota_Faturada& f);
+void AbreNotasSelecionadas(TRepasseImpressao& f);
 // Q_Observacao on the invoice: the rule observations by the invoice's
 // customer, or by the orders' customers on marchant and distributed load lists.
-void AbreObservacoes(TF_Nota_Faturada& f, double sequencialNota);
+void AbreObservacoes(TRepasseImpressao& f, double sequencialNota);
 // Reopens Q_Parametros on the session's company and Q_Frete on the invoice
 // and the freight type; true when the freight total prints "0,00" (the
 // parameter does not print freight and the type is not 1; no price reads 0).
-bool FreteZerado(TF_Nota_Faturada& f, double sequencialNota, const QString& tipoFrete);
+bool FreteZerado(TRepasseImpressao& f, double sequencialNota, const QString& tipoFrete);
 
 // ---- The one-page meatpacking layouts: one job per invoice on RDprint ----
 
@@ -122,7 +122,7 @@ struct BlocoPauta {
 
 // What one meatpacking layout reads while it composes an invoice.
 struct NotaEmCurso {
-    TF_Nota_Faturada& f;
+    TRepasseImpressao& f;
     TRDprint& rd;
     db::Query& nota;   // Q_Imprime_Nota on the invoice
     QString numero;    // the printed form number
@@ -220,13 +220,13 @@ struct PaginaFrigorifico {
 // list's), the titles renumbered to it, the page, and the marking, all in the
 // invoice's one transaction, committed after the marking; a preview or a stop
 // rolls it back. A reprint prints its stored number and takes none.
-void ImprimeNotasFrigorifico(TF_Nota_Faturada& f, const PaginaFrigorifico& pagina);
+void ImprimeNotasFrigorifico(TRepasseImpressao& f, const PaginaFrigorifico& pagina);
 
 // Each invoice selected under key 0 a job of its own on RDprint, a page of
 // linhas x colunas at lpp lines per inch and 20 cpi: its set-up dialog (a
 // refusal skips it), the preview's print button, the printer check, then
 // imprimeNota on it; all under ComGuarda.
-void ImprimeCadaNota(TF_Nota_Faturada& f, int linhas, int colunas, const std::function<void(db::Session&)>& imprimeNota,
+void ImprimeCadaNota(TRepasseImpressao& f, int linhas, int colunas, const std::function<void(db::Session&)>& imprimeNota,
                      TTamanhoQteLPP lpp = Oito);
 
 // ---- One meatpacking invoice: its number, titles and marking ----
@@ -236,13 +236,13 @@ void ImprimeCadaNota(TF_Nota_Faturada& f, int linhas, int colunas, const std::fu
 // Opens the invoice's transaction and answers the number it prints: the
 // sequence's next under its lock, or the list's; a reprint its stored
 // number, with no lock and no transaction.
-double NumeraNota(TF_Nota_Faturada& f, db::Session& sessao, const QString& programa);
+double NumeraNota(TRepasseImpressao& f, db::Session& sessao, const QString& programa);
 // The invoice's titles take the form number, in its transaction (not for a
 // reprint).
-void RenumeraTitulos(TF_Nota_Faturada& f, double numero);
+void RenumeraTitulos(TRepasseImpressao& f, double numero);
 // Marks the invoice printed with the number and commits; a preview or a
 // reprint rolls back instead. With the list's numbers the next is one up.
-void MarcaNota(TF_Nota_Faturada& f, db::Session& sessao, double numero);
+void MarcaNota(TRepasseImpressao& f, db::Session& sessao, double numero);
 
 // The one-page frame's pieces, for the frame of carried totals.
 bool IsencaoSuframaNota(db::Query& nota);

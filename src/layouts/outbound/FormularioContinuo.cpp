@@ -1,6 +1,6 @@
 #include "layouts/outbound/FormularioContinuo.h"
 
-#include "billing/nota_faturada/U_Nota_Faturada.h"
+#include "core/RepasseImpressao.h"
 #include "core/U_KORVA_Texto.h"
 #include "core/Utilitarios.h"
 #include "db/Query.h"
@@ -52,7 +52,7 @@ private:
 // form's extenso is consumed by the print.
 void Extenso(NotaEmCurso& n, const PaginaContinua& p)
 {
-    TF_Nota_Faturada& f = n.f;
+    TRepasseImpressao& f = n.f;
     f.Extenso1.Value = Numero(n.nota, "VALOR_TOTAL");
     f.extenso = f.Extenso1.Text().toUpper();
     int linha = p.linhaExtenso;
@@ -107,7 +107,7 @@ void LinhaFrete(NotaEmCurso& n, const PaginaContinua& p, paginador::PaginadorTra
 // The body over its pages; answers the freight type of the last item row.
 QString Corpo(NotaEmCurso& n, const PaginaContinua& p, const QString& estado)
 {
-    TF_Nota_Faturada& f = n.f;
+    TRepasseImpressao& f = n.f;
     const double sequencial = Numero(n.nota, "SEQUENCIAL_NOTA_SAIDA");
     db::Query& item = *f.Q_Item_Nota;
     item.close();
@@ -217,7 +217,7 @@ void Classificacoes(NotaEmCurso& n, const PaginaContinua& p, int linha)
     }
 }
 
-void ImprimeNota(TF_Nota_Faturada& f, const PaginaContinua& p, db::Session& sessao, const QString& estado)
+void ImprimeNota(TRepasseImpressao& f, const PaginaContinua& p, db::Session& sessao, const QString& estado)
 {
     db::Query& nota = *f.Q_Imprime_Nota;
     TRDprint& rd = *f.RDprint;
@@ -256,9 +256,9 @@ void ImprimeNota(TF_Nota_Faturada& f, const PaginaContinua& p, db::Session& sess
 
 } // namespace
 
-QString RepassaPlantas(TF_Nota_Faturada** Form, bool estadoEmpresa)
+QString RepassaPlantas(TRepasseImpressao** Form, bool estadoEmpresa)
 {
-    TF_Nota_Faturada& f = **Form;
+    TRepasseImpressao& f = **Form;
     db::Query& lista = *f.Q_Nota_Fiscal;
     db::Query empresa;
     if (estadoEmpresa)
@@ -287,10 +287,10 @@ QString RepassaPlantas(TF_Nota_Faturada** Form, bool estadoEmpresa)
     return estado;
 }
 
-void ImprimeNotasContinuas(TF_Nota_Faturada** Form, const PaginaContinua& p)
+void ImprimeNotasContinuas(TRepasseImpressao** Form, const PaginaContinua& p)
 {
     const QString estado = RepassaPlantas(Form, p.estadoEmpresa);
-    TF_Nota_Faturada& f = **Form;
+    TRepasseImpressao& f = **Form;
     ImprimeCadaNota(f, p.base.linhas, p.base.colunas,
                     [&](db::Session& sessao) { ImprimeNota(f, p, sessao, estado); });
 }

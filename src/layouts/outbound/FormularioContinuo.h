@@ -11,7 +11,7 @@
 
 namespace korva {
 
-class TF_Nota_Faturada;
+class TRepasseImpressao;
 
 namespace familia_nota_saida {
 
@@ -62,12 +62,12 @@ struct PaginaContinua {
 // hands the whole selection to the Caxeru layout, of company 5 to the Suvedo
 // one, and the call then ends with the silent cancel. Any other company (or
 // none) answers the company's state when asked for it, else empty.
-QString RepassaPlantas(TF_Nota_Faturada** Form, bool estadoEmpresa);
+QString RepassaPlantas(TRepasseImpressao** Form, bool estadoEmpresa);
 
 // After the hand-over, each invoice selected under key 0 is a job of
 // its own on RDprint (set-up, number, titles, pages, marking, as the one-page
 // frame does them).
-void ImprimeNotasContinuas(TF_Nota_Faturada** Form, const PaginaContinua& pagina);
+void ImprimeNotasContinuas(TRepasseImpressao** Form, const PaginaContinua& pagina);
 
 } // namespace familia_nota_saida
 } // namespace korva

@@ -101,7 +101,7 @@ const PaginaFrigorifico& Pagina()
 
 } // namespace
 
-void ImpressaoNotaSaidaCuxamBresto(TF_Nota_Faturada** Form) { ImprimeNotasFrigorifico(**Form, Pagina()); }
+void ImpressaoNotaSaidaCuxamBresto(TRepasseImpressao** Form) { ImprimeNotasFrigorifico(**Form, Pagina()); }
 
 } // namespace korva
 

@@ -46,7 +46,7 @@ const PaginaFrigorifico& Pagina()
 
 } // namespace
 
-void ImpressaoNotaSaidaVurta(TF_Nota_Faturada** Form) { ImprimeNotasFrigorifico(**Form, Pagina()); }
+void ImpressaoNotaSaidaVurta(TRepasseImpressao** Form) { ImprimeNotasFrigorifico(**Form, Pagina()); }
 
 } // namespace korva
 

@@ -2,10 +2,10 @@
 
 namespace korva {
 
-class TF_Nota_Faturada;
+class TRepasseImpressao;
 
 // Vurta's outbound invoice: DelvoSunta's program on a form whose boxes sit
 // higher.
-void ImpressaoNotaSaidaVurta(TF_Nota_Faturada** Form);
+void ImpressaoNotaSaidaVurta(TRepasseImpressao** Form);
 
 } // namespace korva

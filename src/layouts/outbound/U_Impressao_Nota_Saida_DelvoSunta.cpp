@@ -81,7 +81,7 @@ const PaginaFrigorifico& PaginaDelvoSunta()
     return p;
 }
 
-void impressao_nota_saida_delvosunta(TF_Nota_Faturada** Form) { ImprimeNotasFrigorifico(**Form, PaginaDelvoSunta()); }
+void impressao_nota_saida_delvosunta(TRepasseImpressao** Form) { ImprimeNotasFrigorifico(**Form, PaginaDelvoSunta()); }
 
 } // namespace korva
 

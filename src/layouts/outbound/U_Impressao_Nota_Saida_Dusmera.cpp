@@ -1,6 +1,6 @@
 #include "layouts/outbound/U_Impressao_Nota_Saida_Dusmera.h"
 
-#include "billing/nota_faturada/U_Nota_Faturada.h"
+#include "core/RepasseImpressao.h"
 #include "core/TabelaExportacoes.h"
 #include "core/U_KORVA.h"
 #include "core/U_KORVA_Texto.h"
@@ -69,10 +69,10 @@ void Fatias(TRDprint& rd, int& linha, const QString& texto, int tamanho)
 
 } // namespace
 
-void impressao_nota_saida_dusmera(TF_Nota_Faturada** Form)
+void impressao_nota_saida_dusmera(TRepasseImpressao** Form)
 {
-    TF_Nota_Faturada& f = **Form;
-    db::Session& sessao = *db::Session::defaultSession();
+    TRepasseImpressao& f = **Form;
+    db::Session& sessao = f.sessao();
 
     const QString calculo = BuscaConfig(QStringLiteral("calculo_faturamento")).toString();
     const bool metodoC = calculo == QStringLiteral("METODO_C") || calculo == QStringLiteral("METODO_F");
@@ -147,22 +147,22 @@ void impressao_nota_saida_dusmera(TF_Nota_Faturada** Form)
                 const int l = 28 + n;
                 bool ok = false;
                 const double codigo = Texto(item, "CODIGO_PRODUTO").trimmed().toDouble(&ok);
-                rd.Imp(l, 5, TF_Nota_Faturada::RetRec(ok ? FormatFloat(QStringLiteral("#######"), codigo)
+                rd.Imp(l, 5, TRepasseImpressao::RetRec(ok ? FormatFloat(QStringLiteral("#######"), codigo)
                                                          : Texto(item, "CODIGO_PRODUTO"),
                                                       7));
                 rd.Imp(l, 15, Texto(item, "DESCRICAO").left(40));
                 // Another calculation method's item query has no NCM: it prints blank.
                 const db::Field* ncm = Opcional(item, "CODIGO_NCM");
-                rd.Imp(l, 60, TF_Nota_Faturada::RetRec(ncm ? ncm->asString() : QString(), 8));
+                rd.Imp(l, 60, TRepasseImpressao::RetRec(ncm ? ncm->asString() : QString(), 8));
                 rd.Imp(l, col.peso,
-                       TF_Nota_Faturada::RetRec(FormatFloat(QStringLiteral("#,###,###.000"), Numero(item, "PESO_LIQUIDO")),
+                       TRepasseImpressao::RetRec(FormatFloat(QStringLiteral("#,###,###.000"), Numero(item, "PESO_LIQUIDO")),
                                                 12));
                 rd.Imp(l, col.situacao, Texto(item, "CODIGO_SITUACAO_TRIBUTARIA"));
                 rd.Imp(l, col.unidade, Texto(item, "CODIGO_UNIDADE_MEDIDA").left(3));
                 rd.Imp(l, col.quantidade,
-                       TF_Nota_Faturada::RetRec(FormatFloat(QStringLiteral("00#.###"), Numero(item, "QUANTIDADE")), 7));
-                rd.Imp(l, col.unitario, TF_Nota_Faturada::RetRec(FormatFloat(kValor, Numero(item, "VALOR_UNITARIO")), 10));
-                rd.Imp(l, col.total, TF_Nota_Faturada::RetRec(FormatFloat(kValor, Numero(item, "TOTAL_ITEM")), 10));
+                       TRepasseImpressao::RetRec(FormatFloat(QStringLiteral("00#.###"), Numero(item, "QUANTIDADE")), 7));
+                rd.Imp(l, col.unitario, TRepasseImpressao::RetRec(FormatFloat(kValor, Numero(item, "VALOR_UNITARIO")), 10));
+                rd.Imp(l, col.total, TRepasseImpressao::RetRec(FormatFloat(kValor, Numero(item, "TOTAL_ITEM")), 10));
                 rd.Imp(l, col.icms, FormatFloat(kTaxa, Numero(item, "ALIQUOTA_ICMS")));
                 if (comIpi) {
                     rd.Imp(l, 148, FormatFloat(kTaxa, Numero(item, "ALIQUOTA_IPI")));
@@ -180,12 +180,12 @@ void impressao_nota_saida_dusmera(TF_Nota_Faturada** Form)
                 const db::Field* total = item.isEmpty() ? nullptr : Opcional(item, "TOTAL_PRODUTOS");
                 const double produtos = total ? total->asFloat() : somaItens;
                 rd.Imp(s, 121, QStringLiteral("SUBTOTAL.........: "));
-                rd.Imp(s, 147, TF_Nota_Faturada::RetRec(FormatFloat(kValor, produtos), 10));
+                rd.Imp(s, 147, TRepasseImpressao::RetRec(FormatFloat(kValor, produtos), 10));
                 rd.Imp(s + 1, 121, QStringLiteral("DESCONTO (") + FormatFloat(kTaxa, desconto) + QStringLiteral("%) :"));
-                rd.Imp(s + 1, 147, TF_Nota_Faturada::RetRec(FormatFloat(kValor, produtos * desconto / 100), 10));
+                rd.Imp(s + 1, 147, TRepasseImpressao::RetRec(FormatFloat(kValor, produtos * desconto / 100), 10));
                 rd.Imp(s + 2, 147, QStringLiteral("................. "));
                 rd.Imp(s + 3, 121, QStringLiteral("VALOR TOTAL......: "));
-                rd.Imp(s + 3, 147, TF_Nota_Faturada::RetRec(FormatFloat(kValor, Numero(nota, "VALOR_TOTAL")), 10));
+                rd.Imp(s + 3, 147, TRepasseImpressao::RetRec(FormatFloat(kValor, Numero(nota, "VALOR_TOTAL")), 10));
             }
 
             // ---- observations ----

@@ -2,11 +2,11 @@
 
 namespace korva {
 
-class TF_Nota_Faturada;
+class TRepasseImpressao;
 
 // The Dusmera outbound invoice on continuous forms: one page per invoice
 // selected under key 0, in one print run, numbered and marked printed one by
 // one.
-void impressao_nota_saida_dusmera(TF_Nota_Faturada** Form);
+void impressao_nota_saida_dusmera(TRepasseImpressao** Form);
 
 } // namespace korva

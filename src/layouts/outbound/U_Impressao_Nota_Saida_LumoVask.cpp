@@ -1,7 +1,7 @@
 #include "layouts/outbound/U_Impressao_Nota_Saida_LumoVask.h"
 
-#include "billing/nota_faturada/U_Nota_Faturada.h"
 #include "core/Configuracao.h"
+#include "core/RepasseImpressao.h"
 #include "core/TabelaExportacoes.h"
 #include "core/U_KORVA.h"
 #include "core/U_KORVA_Texto.h"
@@ -39,10 +39,10 @@ QString CnpjPlanta(const char* chave)
 
 } // namespace
 
-void impressao_nota_saida_lumovask(TF_Nota_Faturada** Form)
+void impressao_nota_saida_lumovask(TRepasseImpressao** Form)
 {
-    TF_Nota_Faturada& f = **Form;
-    db::Session& sessao = *db::Session::defaultSession();
+    TRepasseImpressao& f = **Form;
+    db::Session& sessao = f.sessao();
 
     const QString calculo = BuscaConfig(QStringLiteral("calculo_faturamento")).toString();
 

@@ -97,7 +97,7 @@ const PaginaFrigorifico& Pagina()
 
 } // namespace
 
-void impressao_nota_saida_pervuna(TF_Nota_Faturada** Form) { ImprimeNotasFrigorifico(**Form, Pagina()); }
+void impressao_nota_saida_pervuna(TRepasseImpressao** Form) { ImprimeNotasFrigorifico(**Form, Pagina()); }
 
 } // namespace korva
 

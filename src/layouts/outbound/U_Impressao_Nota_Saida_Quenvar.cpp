@@ -1,6 +1,6 @@
 #include "layouts/outbound/U_Impressao_Nota_Saida_Quenvar.h"
 
-#include "billing/nota_faturada/U_Nota_Faturada.h"
+#include "core/RepasseImpressao.h"
 #include "core/TabelaExportacoes.h"
 #include "core/Utilitarios.h"
 #include "db/Field.h"
@@ -19,7 +19,7 @@ using namespace familia_nota_saida;
 // row of its last slice.
 int Extenso(NotaEmCurso& n)
 {
-    TF_Nota_Faturada& f = n.f;
+    TRepasseImpressao& f = n.f;
     f.Extenso1.Value = Numero(n.nota, "VALOR_TOTAL");
     f.extenso = f.Extenso1.Text().toUpper();
     int linha = 25;
@@ -117,7 +117,7 @@ const PaginaFrigorifico& Pagina()
 
 } // namespace
 
-void impressao_nota_saida_quenvar(TF_Nota_Faturada** Form)
+void impressao_nota_saida_quenvar(TRepasseImpressao** Form)
 {
     RepassaPlantas(Form, false);
     ImprimeNotasFrigorifico(**Form, Pagina());

@@ -1,6 +1,6 @@
 #include "layouts/outbound/U_Impressao_Nota_Saida_Quenvar_Caxeru.h"
 
-#include "billing/nota_faturada/U_Nota_Faturada.h"
+#include "core/RepasseImpressao.h"
 #include "core/TabelaExportacoes.h"
 #include "db/Query.h"
 #include "layouts/outbound/FamiliaNotaSaida.h"
@@ -115,7 +115,7 @@ const PaginaFrigorifico& Pagina()
 
 } // namespace
 
-void impressao_nota_saida_quenvar_caxeru(TF_Nota_Faturada** Form) { ImprimeNotasFrigorifico(**Form, Pagina()); }
+void impressao_nota_saida_quenvar_caxeru(TRepasseImpressao** Form) { ImprimeNotasFrigorifico(**Form, Pagina()); }
 
 } // namespace korva
 

@@ -2,10 +2,10 @@
 
 namespace korva {
 
-class TF_Nota_Faturada;
+class TRepasseImpressao;
 
 // The Quenvar Caxeru plant's outbound invoice on continuous forms: one job
 // per invoice selected under key 0, with the stub's item list at the foot.
-void impressao_nota_saida_quenvar_caxeru(TF_Nota_Faturada** Form);
+void impressao_nota_saida_quenvar_caxeru(TRepasseImpressao** Form);
 
 } // namespace korva

@@ -116,7 +116,7 @@ const PaginaContinua& Pagina()
 
 } // namespace
 
-void impressao_nota_saida_quenvar_continuo(TF_Nota_Faturada** Form) { ImprimeNotasContinuas(Form, Pagina()); }
+void impressao_nota_saida_quenvar_continuo(TRepasseImpressao** Form) { ImprimeNotasContinuas(Form, Pagina()); }
 
 const paginador::RegraTransporte& RegraTransporteContinuo() { return Pagina().transporte; }
 

@@ -2,7 +2,7 @@
 
 namespace korva {
 
-class TF_Nota_Faturada;
+class TRepasseImpressao;
 namespace paginador {
 struct RegraTransporte;
 }
@@ -11,7 +11,7 @@ struct RegraTransporte;
 // it needs, its running total carried from page to page. The list's current
 // invoice of company 4 hands the whole selection to the Caxeru layout, of
 // company 5 to the Suvedo one, and the call then ends with the silent cancel.
-void impressao_nota_saida_quenvar_continuo(TF_Nota_Faturada** Form);
+void impressao_nota_saida_quenvar_continuo(TRepasseImpressao** Form);
 
 // Its body rows and page break.
 const paginador::RegraTransporte& RegraTransporteContinuo();

@@ -119,7 +119,7 @@ const PaginaContinua& Pagina()
 
 } // namespace
 
-void impressao_nota_saida_lacurova(TF_Nota_Faturada** Form) { ImprimeNotasContinuas(Form, Pagina()); }
+void impressao_nota_saida_lacurova(TRepasseImpressao** Form) { ImprimeNotasContinuas(Form, Pagina()); }
 
 const paginador::RegraTransporte& RegraTransporteLacurova() { return Pagina().transporte; }
 

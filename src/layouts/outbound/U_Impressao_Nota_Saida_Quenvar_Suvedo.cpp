@@ -92,7 +92,7 @@ const PaginaFrigorifico& Pagina()
 
 } // namespace
 
-void impressao_nota_saida_quenvar_suvedo(TF_Nota_Faturada** Form) { ImprimeNotasFrigorifico(**Form, Pagina()); }
+void impressao_nota_saida_quenvar_suvedo(TRepasseImpressao** Form) { ImprimeNotasFrigorifico(**Form, Pagina()); }
 
 } // namespace korva
 

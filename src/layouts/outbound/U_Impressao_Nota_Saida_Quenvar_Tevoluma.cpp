@@ -122,7 +122,7 @@ const PaginaContinua& Pagina()
 
 } // namespace
 
-void impressao_nota_saida_quenvar_tevoluma(TF_Nota_Faturada** Form) { ImprimeNotasContinuas(Form, Pagina()); }
+void impressao_nota_saida_quenvar_tevoluma(TRepasseImpressao** Form) { ImprimeNotasContinuas(Form, Pagina()); }
 
 const paginador::RegraTransporte& RegraTransporteTevoluma() { return Pagina().transporte; }
 

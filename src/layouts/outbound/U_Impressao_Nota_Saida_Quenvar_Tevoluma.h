@@ -2,7 +2,7 @@
 
 namespace korva {
 
-class TF_Nota_Faturada;
+class TRepasseImpressao;
 namespace paginador {
 struct RegraTransporte;
 }
@@ -10,7 +10,7 @@ struct RegraTransporte;
 // The Quenvar Tevoluma plant's outbound invoice on continuous forms of as
 // many pages as it needs, with the Quenvar plants' hand-over (company 4 to
 // Caxeru, 5 to Suvedo, then the silent cancel).
-void impressao_nota_saida_quenvar_tevoluma(TF_Nota_Faturada** Form);
+void impressao_nota_saida_quenvar_tevoluma(TRepasseImpressao** Form);
 
 // Its body rows and page break.
 const paginador::RegraTransporte& RegraTransporteTevoluma();

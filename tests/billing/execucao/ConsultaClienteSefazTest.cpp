@@ -1,7 +1,7 @@
+#include "billing/RegistroFalso.h"
 #include "billing/execucao/U_FaturamentoConsultaClienteSefaz.h"
 #include "forms/U_ExpedicaoLogin.h"
 #include "shipping/U_ExpedicaoNovoConsultaClienteSefaz.h"
-#include "billing/RegistroFalso.h"
 #include "support/FakeDocumentManager.h"
 #include "support/Faturamento.h"
 #include "support/ScriptedDialogs.h"

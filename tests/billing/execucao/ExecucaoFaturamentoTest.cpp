@@ -1,12 +1,12 @@
 #include "billing/Fixture.h"
 
+#include "billing/execucao/U_FaturamentoConsultaClienteSefaz.h"
+#include "billing/faturamento/U_Faturamento_Consulta_Pedidos.h"
+#include "billing/gera_nota_saida/U_Gera_Nota_Saida.h"
 #include "db/Session.h"
 #include "integrations/api/WebhookFaturamento.h"
 #include "support/FakeHttpServer.h"
 #include "support/SegundoProcesso.h"
-#include "billing/execucao/U_FaturamentoConsultaClienteSefaz.h"
-#include "billing/faturamento/U_Faturamento_Consulta_Pedidos.h"
-#include "billing/gera_nota_saida/U_Gera_Nota_Saida.h"
 #include "ui/Abort.h"
 
 #include <QCheckBox>

@@ -3,8 +3,8 @@
 #include "billing/gera_nota_saida/U_DistribuicaoMarchant.h"
 #include "billing/gera_nota_saida/U_Gera_Nota_Saida.h"
 
-#include "billing/faturamento/U_Faturamento_Detalhe.h"
 #include "billing/detalhe_romaneio/U_Faturamento_Detalhe_Romaneio.h"
+#include "billing/faturamento/U_Faturamento_Detalhe.h"
 #include "edoc/U_eDoc.h"
 #include "ui/Abort.h"
 

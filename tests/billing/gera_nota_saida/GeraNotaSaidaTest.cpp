@@ -3,12 +3,12 @@
 #include "billing/gera_nota_saida/U_Gera_Nota_Saida.h"
 #include "billing/gera_nota_saida/U_Gera_Nota_Saida_Produto.h"
 #include "billing/nota_faturada/U_Nota_Faturada.h"
+#include "core/U_KORVA.h"
 #include "db/Field.h"
 #include "ui/Abort.h"
 #include "ui/CheckBox.h"
 #include "ui/DBEdit.h"
 #include "ui/Edit.h"
-#include "core/U_KORVA.h"
 
 #include <QLabel>
 

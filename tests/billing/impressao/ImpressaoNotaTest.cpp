@@ -2,8 +2,8 @@
 #include "support/Pdf.h"
 
 #include "billing/execucao/U_Faturamento_Mensagem.h"
-#include "billing/nota_faturada/U_Nota_Faturada.h"
 #include "billing/impressao/U_Numero_Nota.h"
+#include "billing/nota_faturada/U_Nota_Faturada.h"
 #include "core/TabelaExportacoes.h"
 #include "core/U_KORVA.h"
 #include "db/DbError.h"
@@ -343,7 +343,8 @@ TEST_F(ImpressaoFilhoTest, TheMasterBecomesAuthorizedOnlyWithItsChildsInvoicesPr
     dialogs.expectPrintSetup(true);
     LimpaClausulaIn(0);
     InsereClausulaIn(0, doFilho[0]);
-    TabelaExportacoes::Imprime<RotinaNotaFaturada>(kExportacao, FalhasImpressao::NotaSaida, &F_Nota_Faturada);
+    TRepasseImpressao* repasse = F_Nota_Faturada;
+    TabelaExportacoes::Imprime<RotinaNotaFaturada>(kExportacao, FalhasImpressao::NotaSaida, &repasse);
     dialogs.verify();
     EXPECT_EQ(estado(doFilho[0]), "I/1/44");
     EXPECT_EQ(tipoRomaneio(romaneio), "I");

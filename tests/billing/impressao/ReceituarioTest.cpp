@@ -1,8 +1,8 @@
 #include "billing/Fixture.h"
 
-#include "billing/nota_faturada/U_Nota_Faturada.h"
 #include "billing/impressao/U_Ordem_Carregamento.h"
 #include "billing/impressao/U_Receituarios.h"
+#include "billing/nota_faturada/U_Nota_Faturada.h"
 #include "db/Field.h"
 #include "db/Format.h"
 #include "framework/C_PesquisaGlobal.h"

@@ -1,14 +1,14 @@
 #include "billing/Fixture.h"
 
-#include "billing/nota_faturada/U_Faturamento_Nota_Saida.h"
 #include "billing/impressao/U_Nota_Faturada_Detalhe_Impressao.h"
+#include "billing/nota_faturada/U_Faturamento_Nota_Saida.h"
 #include "billing/nota_faturada/U_Nota_Faturada.h"
 #include "billing/nota_faturada/U_Nota_Faturada_Volumes.h"
 #include "db/Field.h"
 #include "db/Params.h"
 #include "support/FaturamentoRun.h"
-#include "ui/Abort.h"
 #include "support/UiDriver.h"
+#include "ui/Abort.h"
 #include "ui/DBGrid.h"
 
 #include <QAction>
