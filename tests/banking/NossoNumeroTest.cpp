@@ -1,9 +1,9 @@
 #include "BoletoDadosTitulo.h"
 
-#include "banking/U_EdocImpressaoBoleto.h"
 #include "banking/FaixaNossoNumero.h"
-#include "billing/faturamento/U_Faturamento.h"
+#include "banking/U_EdocImpressaoBoleto.h"
 #include "banking/U_MensagemNossoNumero.h"
+#include "billing/faturamento/U_Faturamento.h"
 #include "db/Query.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"

@@ -1,7 +1,7 @@
 #include "db/Query.h"
+#include "edoc/U_eDocImpressaoDocumentos.h"
 #include "framework/ModeloDocumento.h"
 #include "framework/NotAvailable.h"
-#include "edoc/U_eDocImpressaoDocumentos.h"
 #include "print/CurrentPrinter.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"

@@ -1,9 +1,9 @@
 #include "forms/U_Erro.h"
 
 #include "core/Excecao.h"
-#include "forms/U_ProcessarContabilizacaoInconsistencia.h"
 #include "db/Query.h"
 #include "db/Session.h"
+#include "forms/U_ProcessarContabilizacaoInconsistencia.h"
 #include "framework/C_Form5.h"
 #include "print/ReportPrinter.h"
 #include "support/ScriptedDialogs.h"

@@ -1,6 +1,6 @@
-#include "entry/Faturamento.h"
 #include "core/U_Datamodule_Library.h"
 #include "core/U_KORVA.h"
+#include "entry/Faturamento.h"
 #include "host/HandOver.h"
 #include "host/PgConnection.h"
 #include "support/TestDatabase.h"
