@@ -14,9 +14,7 @@ const QString kSqlDescricaoSituacao =
 
 int milissegundos(const QString& chave, int padrao)
 {
-    bool ok = false;
-    const int ms = LeConfiguracao(chave, padrao).toInt(&ok);
-    return ok && ms > 0 ? ms : padrao;
+    return TempoConfiguracao(chave, padrao);
 }
 
 } // namespace

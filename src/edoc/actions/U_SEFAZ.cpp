@@ -175,9 +175,7 @@ void TF_SEFAZ::showEvent(QShowEvent* e)
 
 int TF_SEFAZ::TempoLimite()
 {
-    bool ok = false;
-    const int ms = LeConfiguracao(QStringLiteral("sefaz/tempo_limite_ms"), 12000).toInt(&ok);
-    return ok && ms > 0 ? ms : 12000;
+    return TempoConfiguracao(QStringLiteral("sefaz/tempo_limite_ms"), 12000);
 }
 
 void TF_SEFAZ::Progresso(const QString& texto)

@@ -180,9 +180,7 @@ QString TConexao::RetornaErroJson(const QString& AMensagem)
 
 int TConexao::TempoLimiteMs()
 {
-    bool ok = false;
-    const int ms = LeConfiguracao(QStringLiteral("webhook/tempo_limite_ms"), 30000).toInt(&ok);
-    return ok && ms > 0 ? ms : 30000;
+    return TempoConfiguracao(QStringLiteral("webhook/tempo_limite_ms"), 30000);
 }
 
 QString TConexao::mascarado(QString texto) const
