@@ -41,7 +41,7 @@ void ManagerEDoc::configura(const TConfiguracaoManager& c)
     ServerURL = urlServidor(c.host, c.porta);
     m_cookie = cookie(c);
     delimitador = c.delimitador;
-    m_segredos = {c.senha, QString::fromLatin1(CodificaURL(c.senha))};
+    m_segredos = {c.senha};
 }
 
 QString ManagerEDoc::get(const QString& caminho, const QList<QPair<QString, QString>>& consulta)

@@ -4,6 +4,7 @@
 #include "edoc/U_eDoc_Manager.h"
 
 #include "core/Excecao.h"
+#include "net/Segredos.h"
 
 #include <QUrl>
 
@@ -50,10 +51,7 @@ QByteArray ManagerEDoc::cookie(const TConfiguracaoManager& c)
 
 QString LeitorManagerEDoc::mascara(QString texto) const
 {
-    for (const QString& s : m_segredos)
-        if (!s.isEmpty())
-            texto.replace(s, QStringLiteral("***"));
-    return texto;
+    return net::maskSecrets(std::move(texto), m_segredos, QStringLiteral("***"));
 }
 
 bool LeitorManagerEDoc::validaExceptionSemRetornarExcecao(const QString& retorno) const

@@ -9,6 +9,7 @@
 #include "db/Params.h"
 #include "db/Session.h"
 #include "net/HttpClient.h"
+#include "net/Segredos.h"
 
 #include <QByteArray>
 #include <algorithm>
@@ -185,10 +186,7 @@ int TConexao::TempoLimiteMs()
 
 QString TConexao::mascarado(QString texto) const
 {
-    for (const QString& segredo : {d->api.senha, d->api.token})
-        if (!segredo.isEmpty())
-            texto.replace(segredo, QStringLiteral("********"));
-    return texto;
+    return net::maskSecrets(std::move(texto), {d->api.senha, d->api.token}, QStringLiteral("********"));
 }
 
 QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao, const QString& AServico,
@@ -252,7 +250,7 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
                                : corpoErro;
                 GravaLogIntegracao(AServico, AMetodoLog, QString(), ANomeApi, QString(), resposta, requisicao,
                                    Aid_integracao, AStatusCode);
-                return resposta;
+                return mascarado(resposta);
             }
             resposta = QString::fromUtf8(res.body);
         }
@@ -273,7 +271,8 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
         AStatusCode = conexaoRecusada(mensagem) ? 10061 : 404;
         GravaLogIntegracao(AServico, AMetodoLog, guardada ? mensagem : QString(), ANomeApi, QString(), resultado,
                            requisicao, Aid_integracao, AStatusCode);
-        throw std::runtime_error(mensagem.toStdString());
+        // The peer's own text goes on to the error form: it may echo the credentials.
+        throw std::runtime_error(mascarado(mensagem).toStdString());
     }
 }
 
