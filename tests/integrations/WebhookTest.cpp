@@ -66,6 +66,7 @@ protected:
         m_cenario = std::make_unique<test::CenarioFaturamento>(m_sessao, n * 100000.0);
         m_empresa = 200 + n;
         c().empresa(m_empresa);
+        m_sessao.exec(QStringLiteral("SELECT korva.pkg_korva__set_empresa(%1)").arg(m_empresa));
         test::asData(m_sessao, [&] { m_sessao.exec(QStringLiteral("DELETE FROM korva_mat.integracao_log")); });
         test::asData(m_sessao, [&] { m_sessao.exec(QStringLiteral("DELETE FROM korva_mat.integracao_recurso")); });
         test::asData(m_sessao, [&] { m_sessao.exec(QStringLiteral("DELETE FROM korva_mat.integracao_api")); });
@@ -101,7 +102,8 @@ protected:
                    {{QStringLiteral("id_integracao_recurso"), c().novaChave()},
                     {QStringLiteral("id_integracao_api"), a},
                     {QStringLiteral("nome_recurso"), QStringLiteral("Reclassificacao")},
-                    {QStringLiteral("stored_procedure"), QStringLiteral("webhook/reclassificacao")}});
+                    {QStringLiteral("stored_procedure"), QStringLiteral("webhook/reclassificacao")},
+                    {QStringLiteral("codigo_empresa"), m_empresa}});
     }
 
     double produto(const QString& codigo, const QVariant& material = {})

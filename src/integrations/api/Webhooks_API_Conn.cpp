@@ -119,6 +119,13 @@ TConexao::TConexao(db::Session* sessao) : d(std::make_unique<Private>())
                                      .arg(QString::fromUtf8(PQerrorMessage(d->conn.get())).trimmed())
                                      .toStdString());
     d->propria.attach(d->conn.get());
+    // The service's secrets answer for the session's company: the own connection works in the same.
+    const db::Result empresa = d->sessao->exec(QStringLiteral("SELECT korva.pkg_korva__get_empresa()"));
+    if (empresa.rows() > 0 && !empresa.isNull(0, 0)) {
+        db::Params p;
+        p.add(QStringLiteral("empresa"), db::DataType::String).setAsString(empresa.text(0, 0));
+        d->propria.exec(QStringLiteral("SELECT korva.pkg_korva__set_empresa(:empresa)"), p);
+    }
 }
 
 TConexao::~TConexao()
