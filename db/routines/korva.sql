@@ -29,14 +29,13 @@ LANGUAGE sql AS $$
 $$;
 
 -- korva.permissao_empresa(codigo): 1 when the session's user may work in the
--- company: one of the user's rows of korva.usuario_empresa, or, for a user
--- without any, the session's company alone; else 0.
+-- company: one of the user's rows of korva.usuario_empresa; a user without
+-- any row still works in every company; else 0.
 CREATE FUNCTION korva.permissao_empresa(codigo_empresa numeric) RETURNS numeric
 LANGUAGE sql STABLE AS $$
   SELECT CASE
-           WHEN EXISTS (SELECT 1 FROM korva.empresas_permitidas) THEN
-             CASE WHEN EXISTS (SELECT 1 FROM korva.empresas_permitidas p WHERE p.codigo_empresa = $1) THEN 1 ELSE 0 END
-           WHEN $1 = korva.pkg_korva__get_empresa() THEN 1
+           WHEN NOT EXISTS (SELECT 1 FROM korva.empresas_permitidas) THEN 1
+           WHEN EXISTS (SELECT 1 FROM korva.empresas_permitidas p WHERE p.codigo_empresa = $1) THEN 1
            ELSE 0
          END::numeric
 $$;
@@ -123,7 +122,7 @@ BEGIN
     RETURN (SELECT p.edoc_senha FROM korva_nfe.parametros p WHERE p.codigo_empresa = v_empresa);
   WHEN 'API_SENHA', 'API_TOKEN' THEN
     IF NOT EXISTS (SELECT 1 FROM korva_mat.integracao_recurso r
-                    WHERE r.id_integracao_api = p_id AND r.codigo_empresa IS NOT NULL
+                    WHERE r.id_integracao_api = p_id
                       AND korva.permissao_empresa(r.codigo_empresa) = 1) THEN
       RAISE EXCEPTION 'Usuário % sem permissão na integração %', upper(session_user), coalesce(p_id::text, '(nenhuma)')
         USING ERRCODE = '42501';

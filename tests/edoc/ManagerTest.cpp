@@ -327,7 +327,7 @@ TEST_F(ManagerTest, TheWriterTurnsRowsIntoFieldLinesAndTheLotArrivesWhole)
     EXPECT_TRUE(texto.endsWith(u"SALVAR\r\n"_s));
 
     ManagerEDoc manager;
-    manager.configura({u"127.0.0.1"_s, QString::number(m_manager->port()), u"grupo 1"_s, u"manager"_s, kSenha, u"|"_s,
+    manager.configura({u"http://127.0.0.1"_s, QString::number(m_manager->port()), u"grupo 1"_s, u"manager"_s, kSenha, u"|"_s,
                        u"11222333000181"_s});
     EXPECT_EQ(enviarLoteTx2(manager, u"/ManagerAPIWeb/nfe/envia"_s, lote), u"OK"_s);
     const FakeDocumentManager::ManagerRequest r = m_manager->managerRequests().back();
