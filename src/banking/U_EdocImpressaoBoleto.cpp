@@ -218,11 +218,15 @@ QString TF_eDocImpressaoBoleto::GerarNossoNumero()
 {
     db::Session& s = Q_Impressao_Boleto_Laser->session() ? *Q_Impressao_Boleto_Laser->session()
                                                          : *db::Session::defaultSession();
-    s.transact([&] {
-        db::Params p;
-        p.add(u"p_sequencial_titulo_receber"_s).setValue(campo("sequencial_titulo_receber"));
+    db::Params p;
+    p.add(u"p_sequencial_titulo_receber"_s).setValue(campo("sequencial_titulo_receber"));
+    // Inside the invoicing run the number joins the run's transaction and
+    // commits nothing: the run commits once at its end, and a failure takes
+    // the numbers back with the invoices (no boleto of it reached anyone).
+    if (Faturamento == 1 && s.inTransaction())
         s.exec(boleto_sql::GeraNossoNumero, p);
-    });
+    else
+        s.transact([&] { s.exec(boleto_sql::GeraNossoNumero, p); });
     return BuscaValor(u"KORVA_FIN.TITULO_RECEBER"_s, u"NUMERO_TITULO_BANCO"_s, u"SEQUENCIAL_TITULO_RECEBER"_s,
                       QString(), campo("sequencial_titulo_receber"))
         .toString();

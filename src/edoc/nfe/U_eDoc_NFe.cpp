@@ -124,7 +124,7 @@ QString EscritorNFeTx2::letraAmbiente() const
 
 QString EscritorNFeTx2::codigoCSRT()
 {
-    return LeConfiguracao(QStringLiteral("edoc/codigo_csrt")).toString().trimmed();
+    return LeSegredoConfiguracao(QStringLiteral("edoc/codigo_csrt")).trimmed();
 }
 
 QString EscritorNFeTx2::hashCSRT(const QString& codigo, const QString& chave)
