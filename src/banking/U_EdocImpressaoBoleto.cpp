@@ -13,6 +13,7 @@
 #include "db/Query.h"
 #include "db/Session.h"
 #include "edoc/U_eDoc.h"
+#include "print/ReportPrinter.h"
 #include "ui/Abort.h"
 #include "ui/Connect.h"
 #include "ui/Dialogs.h"
@@ -622,6 +623,8 @@ void TF_eDocImpressaoBoleto::B_ImpressaoLaserClick(QObject*)
         ui::Abort();
     }
     AbreParametros();
+    // Every boleto printed in one job.
+    print::ReportPrinter::Lote lote;
     for (; !q.eof(); q.next()) {
         PreencherBoleto(0, RegrasImpressaoLaser);
         if (Imprimir != 0)
@@ -629,6 +632,7 @@ void TF_eDocImpressaoBoleto::B_ImpressaoLaserClick(QObject*)
         else
             gbBoleto.Visualizar();
     }
+    lote.conclui();
 }
 
 } // namespace korva
