@@ -13,6 +13,7 @@
 #include "db/Query.h"
 #include "db/Session.h"
 #include "edoc/U_eDoc.h"
+#include "print/ReportPrinter.h"
 #include "ui/Abort.h"
 #include "ui/Connect.h"
 #include "ui/Dialogs.h"
@@ -626,6 +627,8 @@ void TF_eDocImpressaoBoleto::B_ImpressaoLaserClick(QObject*)
         ui::Abort();
     }
     AbreParametros();
+    // Every boleto printed in one job.
+    print::ReportPrinter::Lote lote;
     for (; !q.eof(); q.next()) {
         PreencherBoleto(0, RegrasImpressaoLaser);
         if (Imprimir != 0)
@@ -633,6 +636,7 @@ void TF_eDocImpressaoBoleto::B_ImpressaoLaserClick(QObject*)
         else
             gbBoleto.Visualizar();
     }
+    lote.conclui();
 }
 
 } // namespace korva

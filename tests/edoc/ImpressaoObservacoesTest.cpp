@@ -816,7 +816,7 @@ TEST_F(ImpressaoObservacoesTest, TheNextNumberDialogClosesOnlyOnTheExpectedNumbe
         {u""_s, u"É necessário informar o número da Nota!"_s},
         {u"1234"_s, u"O Número de Documento informado (1234) não corresponde com a Sequencia correta de Numeração das "
                     u"Notas (1235). Por favor, verifique!"_s},
-        {u"12a"_s, u"'12a' is not a valid floating point value"_s},
+        {u"12a"_s, u"'12a' não é um valor numérico válido."_s},
         {u"1235"_s, u""_s},
     };
     for (const Caso& c : casos) {

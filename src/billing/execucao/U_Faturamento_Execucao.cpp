@@ -315,9 +315,10 @@ void TF_Faturamento::b_faturarClick(QObject*)
         pedidos->Q_Pedidos->open();
         ui::Dialogs::instance().showModal(pedidos.get());
         pedidos.reset();
-        if (FparametroControleDataFaturamento == 1)
-            AtualizaPainel();
     }
+    // The panel's counters show the run's invoices at once, as "Atualizar" would.
+    if (FparametroControleDataFaturamento == 1)
+        AtualizaPainel();
     LimpaEnvioArquivoFaturamento(romaneio);
 
     // 12.

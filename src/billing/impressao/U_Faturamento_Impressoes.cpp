@@ -14,6 +14,7 @@
 #include "db/Query.h"
 #include "db/Session.h"
 #include "framework/NumEdit.h"
+#include "print/ReportPrinter.h"
 #include "print/TRDprint.h"
 #include "ui/Dialogs.h"
 
@@ -182,11 +183,14 @@ void TF_Faturamento::ImprimeBoletosLaser(const QString& Notas)
 
     TF_eDocImpressaoBoleto boletos(this);
     boletos.Q_Impressao_Boleto_Laser = &q;
+    // Every boleto of the run in one job.
+    print::ReportPrinter::Lote lote;
     for (q.first(); !q.eof(); q.next()) {
         boletos.AbreParametros();
         boletos.PreencherBoleto(0, RegrasBoletoFaturamento);
         boletos.gbBoleto.Imprimir();
     }
+    lote.conclui();
 }
 
 } // namespace korva
