@@ -113,3 +113,66 @@ TEST_F(WalkTest, LoadLists1005And1050InvoiceAndPrintToThePdf)
               QStringLiteral("2"));
     expectFits();
 }
+
+TEST_F(WalkTest, TheClosingScreenOf1060FitsTheScreen)
+{
+    open(1, [](QWidget* screen) {
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Pendentes")}));
+        ASSERT_NO_FATAL_FAILURE(tick(screen, QStringLiteral("1060")));
+        Walker::onNextWindow(QStringLiteral("fechamento de 1060"), [](QWidget* closing) {
+            Walker::tab(closing, QStringLiteral("Pedidos Sem Leitor"));
+            EXPECT_NE(Walker::grid(closing, QStringLiteral("Quantidade")), nullptr);
+            const QStringList over = Walker::takeOversized();
+            EXPECT_TRUE(over.isEmpty()) << over.join(u'\n').toStdString();
+            closing->close();
+        });
+        Walker::click(screen, QStringLiteral("F&echamento"));
+        EXPECT_TRUE(Walker::settled());
+    });
+    expectFits();
+}
+
+TEST_F(WalkTest, LoadList1060ClosesOnTheClosingScreenAndInvoices)
+{
+    GTEST_SKIP() << "the first value typed in a row of the items grid is lost until the grid's single-click edit lands";
+    open(1, [this](QWidget* screen) {
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Pendentes")}));
+        ASSERT_NO_FATAL_FAILURE(tick(screen, QStringLiteral("1060")));
+        Walker::onNextWindow(QStringLiteral("fechamento de 1060"), [](QWidget* closing) {
+            Walker::tab(closing, QStringLiteral("Pedidos Sem Leitor"));
+            QTableView* items = Walker::grid(closing, QStringLiteral("Quantidade"));
+            ASSERT_NE(items, nullptr) << Walker::texts(closing).toStdString();
+            ASSERT_EQ(items->model()->rowCount(), 4);
+            // Shipped as ordered, 1.25 and 1.5 kg a unit.
+            const QStringList quantities{QStringLiteral("40"), QStringLiteral("20"), QStringLiteral("24"),
+                                         QStringLiteral("16")};
+            const QStringList weights{QStringLiteral("50"), QStringLiteral("30"), QStringLiteral("30"),
+                                      QStringLiteral("24")};
+            for (int r = 0; r < 4; ++r) {
+                Walker::editCell(items, r, QStringLiteral("Quantidade"), quantities[r]);
+                Walker::editCell(items, r, QStringLiteral("Peso"), weights[r]);
+            }
+            EXPECT_EQ(Walker::columnTexts(items, QStringLiteral("Quantidade")).join(u' ') + u'/' +
+                          Walker::columnTexts(items, QStringLiteral("Peso")).join(u' '),
+                      QStringLiteral("40 20 24 16/50,00 30,00 30,00 24,00"));
+            Walker::type(Walker::field(closing, QStringLiteral("Lacre")), QStringLiteral("L-6001"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            Walker::answer(QStringLiteral("Deseja fechar o Romaneio?"), QStringLiteral("Sim"));
+            Walker::click(closing, QStringLiteral("&Fechar Romaneio"));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_NE(Walker::button(closing, QStringLiteral("&Reabrir Romaneio")), nullptr)
+                << Walker::takeMessages().join(u'\n').toStdString();
+            closing->close();
+        });
+        Walker::click(screen, QStringLiteral("F&echamento"));
+        EXPECT_TRUE(Walker::settled());
+        EXPECT_EQ(scalar(QStringLiteral("SELECT numero_lacre FROM korva_ven.romaneio WHERE sequencial_romaneio = 1060")),
+                  QStringLiteral("L-6001"));
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Aptos a Faturar")}));
+        ASSERT_NO_FATAL_FAILURE(invoice(screen, QStringLiteral("1060")));
+        EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM korva_mat.nota_saida WHERE sequencial_romaneio = 1060")),
+                  QStringLiteral("2"))
+            << Walker::takeMessages().join(u'\n').toStdString();
+    });
+    expectFits();
+}

@@ -188,6 +188,9 @@ void poll()
                 ++s_running;
                 next.action(target);
                 --s_running;
+                // A step that failed leaves no window open behind it.
+                if (target && target->isVisible() && ::testing::Test::HasFailure())
+                    closeUnawaited(target);
             });
             return;
         }
@@ -427,6 +430,34 @@ bool Walker::row(QTableView* g, const QString& wanted, const QString& text, bool
         return g->currentIndex().row() == r;
     }
     return false;
+}
+
+bool Walker::editCell(QTableView* g, int r, const QString& wanted, const QString& text)
+{
+    const int c = column(g, wanted);
+    if (c < 0 || r >= g->model()->rowCount()) {
+        ADD_FAILURE() << "sem a célula " << wanted.toStdString() << " da linha " << r;
+        return false;
+    }
+    const QModelIndex i = g->model()->index(r, c);
+    g->scrollTo(i);
+    QApplication::processEvents();
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, g->visualRect(i).center());
+    QTest::mouseDClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, g->visualRect(i).center());
+    QApplication::processEvents();
+    // The delegate's editor opens on the viewport.
+    QWidget* editor = nullptr;
+    for (QWidget* w : g->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isVisible())
+            editor = w;
+    if (!editor) {
+        ADD_FAILURE() << "a célula " << wanted.toStdString() << " não abriu para edição";
+        return false;
+    }
+    type(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    return true;
 }
 
 QString Walker::texts(QWidget* w)

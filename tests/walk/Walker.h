@@ -45,6 +45,9 @@ public:
     // Makes the row whose column shows text current (a click on its cell);
     // with control, adds it to the selection as Ctrl+click does.
     static bool row(QTableView* grid, const QString& caption, const QString& text, bool control = false);
+    // Types text into the cell of a row and column as a user does: a click
+    // on the cell, the text typed over it, Enter.
+    static bool editCell(QTableView* grid, int row, const QString& caption, const QString& text);
     // Every visible text of a window (labels, buttons, fields, message box).
     static QString texts(QWidget* window);
 
