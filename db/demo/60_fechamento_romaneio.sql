@@ -26,3 +26,7 @@ BEGIN
          (5603, 5602, 601, 24, 24, 24, 27.5, 'B', 'P', 1),
          (5604, 5602, 602, 16, 16, 16, 27.5, 'B', 'P', 1);
 END $$;
+
+-- The exit time is typed at the gate, before the run asks for it: 1060
+-- invoices once closed.
+UPDATE korva_ven.romaneio SET horario_saida = '10:30' WHERE sequencial_romaneio = 1060;

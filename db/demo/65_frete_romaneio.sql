@@ -47,3 +47,9 @@ BEGIN
   VALUES (5651, 5651, 601, 500, 500, 500, 27.5, 'B', 'P', 1),
          (5652, 5652, 602, 600, 600, 600, 27.5, 'B', 'P', 1);
 END $$;
+
+-- The carriers are active entities: the freight tab's lookups accept them.
+INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, nome, ativa)
+VALUES (70201, 201, 'Transportes Pantanal Ltda', 1), (70202, 202, 'Rodoviário Cerrado S.A.', 1);
+UPDATE korva_ven.transportadora SET id_entidade = 70200 + sequencial_transportadora
+ WHERE sequencial_transportadora IN (1, 2);

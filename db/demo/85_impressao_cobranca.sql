@@ -21,10 +21,10 @@ VALUES (1, 1, 1);
 
 UPDATE korva.config_korva SET imprime_duplicata = 'ex_impressao_duplicata_dusmera';
 
--- The invoices of load list 1030 are of the sales category, so that its
--- invoiced-documents list shows them.
+-- The invoices of load lists 1030 and 1008 are of the sales category, so
+-- that their invoiced-documents lists show them.
 UPDATE korva_mat.nota_saida SET sequencial_categoria_pedido = 1
- WHERE sequencial_romaneio = 1030 AND sequencial_categoria_pedido IS NULL;
+ WHERE sequencial_romaneio IN (1008, 1030) AND sequencial_categoria_pedido IS NULL;
 UPDATE korva_ven.pedido SET sequencial_categoria_pedido = 1
  WHERE sequencial_romaneio = 1030 AND sequencial_categoria_pedido IS NULL;
 -- The authorised invoices of the day's invoiced load list 1030 have their

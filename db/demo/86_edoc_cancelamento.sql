@@ -4,6 +4,7 @@
 -- NF-e 1201's order was shipped by bar-code reader, the reason; under
 -- "Desistência da Venda" reception 1201 (closed) takes the goods back. The
 -- manager confirms both cancellations; the centre then shows them cancelled.
+-- The orders carry their collection species: the load-list grid joins it.
 UPDATE korva_ven.parametros SET exige_recepcao_cancelamento = 1 WHERE codigo_empresa = 3;
 
 DO $$
@@ -15,8 +16,8 @@ BEGIN
   VALUES (1200, 3, hoje + interval '7 hours', 'A', 0, 'Carga 1200 - NF-e autorizadas para cancelar');
   FOREACH n IN ARRAY ARRAY[1201, 1202] LOOP
     INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, numero_pedido, sequencial_romaneio, situacao,
-                                  codigo_cliente, data_emissao, valor_total)
-    VALUES (n, 3, 40000 + n, 1200, 'F', 3, hoje - interval '1 day', 950 + n % 10 * 100);
+                                  id_especie_cobranca, codigo_cliente, data_emissao, valor_total)
+    VALUES (n, 3, 40000 + n, 1200, 'F', 1, 3, hoje - interval '1 day', 950 + n % 10 * 100);
     INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, quantidade, quantidade_faturar,
                                        modo_embarque)
     VALUES (n, n, 4, 4, CASE WHEN n = 1201 THEN 'L' END);

@@ -19,6 +19,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -239,9 +240,15 @@ void TF_Faturamento_Detalhe_Romaneio::criaControles()
         raiz->setContentsMargins(0, 0, 0, 0);
     }
     raiz->addWidget(Band.Panel_ToolBar);
-    pgc_dados_gerais = new QTabWidget(this);
+    // The general page is taller than a 768-line screen: it scrolls there.
+    auto* rolagem = new QScrollArea(this);
+    rolagem->setObjectName(QStringLiteral("rolagemDadosGerais"));
+    rolagem->setWidgetResizable(true);
+    rolagem->setFrameShape(QFrame::NoFrame);
+    raiz->addWidget(rolagem, 1);
+    pgc_dados_gerais = new QTabWidget(rolagem);
     pgc_dados_gerais->setObjectName(QStringLiteral("pgc_dados_gerais"));
-    raiz->addWidget(pgc_dados_gerais, 1);
+    rolagem->setWidget(pgc_dados_gerais);
     TBS_dados_gerais = pagina(pgc_dados_gerais, "TBS_dados_gerais", "Dados Gerais");
     TBS_frete = pagina(pgc_dados_gerais, "TBS_frete", "Frete");
     auto* geral = new QVBoxLayout(TBS_dados_gerais);

@@ -2,7 +2,7 @@
 // demo's company 3 looks for it (port 18090 unless given), until stopped.
 #include "support/GerenciadorDemo.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <csignal>
 #include <cstdio>
@@ -11,7 +11,7 @@
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     const int porta = argc > 1 ? std::atoi(argv[1]) : 18090;
     sigset_t sinais;
     sigemptyset(&sinais);

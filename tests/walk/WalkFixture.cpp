@@ -1,0 +1,176 @@
+#include "walk/WalkFixture.h"
+
+#include "entry/Faturamento.h"
+#include "host/DemoSettings.h"
+#include "host/HandOver.h"
+#include "host/ModuleLibrary.h"
+#include "host/PgConnection.h"
+#include "support/Golden.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace korva::walk {
+
+namespace {
+
+void run(PGconn* c, const QString& sql)
+{
+    PGresult* r = PQexec(c, sql.toUtf8().constData());
+    const auto status = PQresultStatus(r);
+    const std::string error = PQresultErrorMessage(r);
+    PQclear(r);
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+        throw std::runtime_error("SQL failed: " + error);
+}
+
+// A port no one listens on now, for the demo's manager.
+int freePort()
+{
+    const int s = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = 0;
+    socklen_t size = sizeof a;
+    int port = 0;
+    if (bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+        getsockname(s, reinterpret_cast<sockaddr*>(&a), &size) == 0)
+        port = ntohs(a.sin_port);
+    close(s);
+    return port;
+}
+
+} // namespace
+
+void WalkTest::SetUp()
+{
+    Walker::install();
+    ASSERT_TRUE(m_folder.isValid());
+    m_db = std::make_unique<test::TestDatabase>();
+    {
+        test::ConnPtr owner = m_db->connectOwner();
+        const QDir demo(test::sourceDir() + QStringLiteral("/db/demo"));
+        for (const QString& name : demo.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+            QFile f(demo.filePath(name));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+            run(owner.get(), QStringLiteral("SELECT set_config('korva.data_servidor', '', false);\n") +
+                                 QString::fromUtf8(f.readAll()));
+        }
+        // The demo's login and its second user are the test's two logins.
+        run(owner.get(), QStringLiteral("UPDATE korva_rh.funcionario SET username = upper('%1') WHERE username = 'DEMO';"
+                                        "UPDATE korva_rh.funcionario SET username = upper('%2') WHERE username = "
+                                        "'SUPERVISOR'")
+                             .arg(test::testUser(), test::testUser2()));
+    }
+    const QString settings = m_folder.filePath(QStringLiteral("korva.ini"));
+    QFile f(settings);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(host::DemoSettings::text(test::sourceDir() + QStringLiteral("/db/demo/korva.ini"), m_folder.path()).toUtf8());
+    f.close();
+    qputenv("KORVA_CONFIG", QFile::encodeName(settings));
+    m_reader = m_db->connectOwner();
+    (void)Walker::takeMessages();
+    (void)Walker::takeOversized();
+}
+
+void WalkTest::TearDown()
+{
+    if (m_manager) {
+        m_manager->terminate();
+        m_manager->waitForFinished(30000);
+        m_manager.reset();
+    }
+    m_reader.reset();
+    m_db.reset();
+}
+
+void WalkTest::open(int company, const std::function<void(QWidget*)>& body)
+{
+    host::PgConnection connection = host::PgConnection::open(host::PgConnection::Parameters{
+        {"host", test::testHost().toUtf8()},
+        {"port", qEnvironmentVariableIsEmpty("KORVA_PGPORT") ? QByteArray("5433") : qgetenv("KORVA_PGPORT")},
+        {"dbname", m_db->name().toUtf8()},
+        {"user", test::testUser().toUtf8()},
+        {"password", test::testPassword().toUtf8()},
+        {"passfile", "/dev/null"}});
+    host::HandOver::write(connection, 1, company);
+    host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
+    const auto zaVede = module.symbol<ZAVedeFn>("ZAVede");
+    const auto executa = module.symbol<executa_faturamentoFn>("executa_faturamento");
+    const auto libExit = module.symbol<LibExitFn>("LibExit");
+    bool walked = false;
+    Walker::onNextWindow(QStringLiteral("Faturamento de Saída"), [&](QWidget* screen) {
+        if (screen->windowTitle() != QStringLiteral("Faturamento de Saída")) {
+            ADD_FAILURE() << "abriu antes da tela: " << Walker::texts(screen).toStdString();
+            if (auto* d = qobject_cast<QDialog*>(screen))
+                d->reject();
+            return;
+        }
+        body(screen);
+        EXPECT_TRUE(Walker::settled()) << "janelas esperadas que não abriram";
+        walked = true;
+        screen->close();
+    });
+    try {
+        zaVede(nullptr, connection.get(), nullptr);
+        executa(nullptr, true);
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << e.what();
+    }
+    libExit();
+    module.close();
+    EXPECT_TRUE(walked);
+}
+
+void WalkTest::startDocumentManager()
+{
+    const int port = freePort();
+    ASSERT_GT(port, 0);
+    m_manager = std::make_unique<QProcess>();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    m_manager->setProcessEnvironment(environment);
+    m_manager->setProcessChannelMode(QProcess::MergedChannels);
+    m_manager->start(qEnvironmentVariable("KORVA_GERENCIADOR_DEMO"), {QString::number(port)});
+    ASSERT_TRUE(m_manager->waitForStarted(30000));
+    QByteArray said;
+    ASSERT_TRUE(Walker::waitFor([&] {
+        said += m_manager->readAll();
+        return said.contains("http://127.0.0.1") || m_manager->state() == QProcess::NotRunning;
+    })) << said.toStdString();
+    ASSERT_TRUE(said.contains("http://127.0.0.1")) << "o gerenciador de demonstração não subiu: " << said.toStdString();
+    run(m_reader.get(),
+        QStringLiteral("UPDATE korva_nfe.parametros SET edoc_porta = %1 WHERE codigo_empresa = 3").arg(port));
+}
+
+QString WalkTest::scalar(const QString& sql)
+{
+    PGresult* r = PQexec(m_reader.get(), sql.toUtf8().constData());
+    QString out;
+    if (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0 && !PQgetisnull(r, 0, 0))
+        out = QString::fromUtf8(PQgetvalue(r, 0, 0));
+    const bool ok = PQresultStatus(r) == PGRES_TUPLES_OK;
+    const std::string error = PQresultErrorMessage(r);
+    PQclear(r);
+    if (!ok)
+        ADD_FAILURE() << error;
+    return out;
+}
+
+QString WalkTest::pdfFile() const { return host::DemoSettings::pdfFile(m_folder.path()); }
+
+void WalkTest::expectFits()
+{
+    const QStringList over = Walker::takeOversized();
+    EXPECT_TRUE(over.isEmpty()) << over.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace korva::walk

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "support/QtPrinters.h"
+#include "support/TestDatabase.h"
+#include "walk/Walker.h"
+
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace korva::walk {
+
+// A fresh database with the demo loaded as scripts/run loads it, the demo
+// users' rows given to the test's logins, and the demo's settings in a
+// folder of the test; open() runs the host's part around a scenario.
+class WalkTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The host opens the invoicing screen for the company (modal, as
+    // korva opens it) and body walks it; the screen is closed after body.
+    void open(int company, const std::function<void(QWidget* screen)>& body);
+    // Starts the demo's document manager as a process, as scripts/run does,
+    // and points company 3 at it.
+    void startDocumentManager();
+    // The first column of the first row (empty for none or NULL).
+    QString scalar(const QString& sql);
+    // The walk's PDF file (the print dialog's file choice).
+    QString pdfFile() const;
+    // The shared ending of a scenario: every window fitted the screen.
+    void expectFits();
+
+    std::unique_ptr<test::TestDatabase> m_db;
+    test::ConnPtr m_reader;
+    QTemporaryDir m_folder;
+    std::unique_ptr<QProcess> m_manager;
+};
+
+} // namespace korva::walk

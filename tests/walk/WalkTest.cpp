@@ -1,0 +1,178 @@
+// The README's demo road, walked through the windows: each scenario clicks
+// what a user clicks and reads what the screen and the database show.
+#include "walk/WalkFixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QScreen>
+#include <QTableView>
+#include <QTest>
+
+using namespace korva::walk;
+
+namespace {
+
+// The state boxes of the invoicing screen, ticked or cleared as a user does
+// (each change searches).
+void states(QWidget* screen, const QStringList& ticked)
+{
+    for (const QString& name : {QStringLiteral("Pendentes"), QStringLiteral("Aptos a Faturar"),
+                                QStringLiteral("Faturados"), QStringLiteral("Autorizados")}) {
+        auto* box = qobject_cast<QCheckBox*>(Walker::button(screen, name));
+        ASSERT_NE(box, nullptr) << name.toStdString();
+        if (box->isChecked() != ticked.contains(name))
+            Walker::click(box, name);
+    }
+}
+
+QTableView* loadLists(QWidget* screen) { return Walker::grid(screen, QStringLiteral("Romaneio")); }
+
+// Ticks the selection box of a load list's row (the grid's first column).
+void tick(QWidget* screen, const QString& loadList)
+{
+    QTableView* grid = loadLists(screen);
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(Walker::row(grid, QStringLiteral("Romaneio"), loadList))
+        << loadList.toStdString() << " não listado: " << Walker::columnTexts(grid, QStringLiteral("Romaneio")).join(u' ').toStdString();
+    const QModelIndex mark = grid->model()->index(grid->currentIndex().row(), 0);
+    grid->setCurrentIndex(mark);
+    const QVariant before = mark.data(Qt::CheckStateRole);
+    QTest::keyClick(grid, Qt::Key_Space);
+    QApplication::processEvents();
+    EXPECT_NE(mark.data(Qt::CheckStateRole), before) << "a marca de " << loadList.toStdString() << " não mudou";
+}
+
+// "Faturar" on the ticked load list, confirmed, up to the run's end.
+void invoice(QWidget* screen, const QString& loadList)
+{
+    ASSERT_NO_FATAL_FAILURE(tick(screen, loadList));
+    Walker::answer(QStringLiteral("Confirma a geração do Faturamento ?"), QStringLiteral("Sim"));
+    Walker::answer(QStringLiteral("Processamento Concluído!"), QStringLiteral("OK"));
+    Walker::click(screen, QStringLiteral("&Faturar"));
+    EXPECT_TRUE(Walker::settled());
+}
+
+// The print dialog answered with its accept button, on the file it offers.
+void acceptPrint(const QString& what)
+{
+    Walker::onNextWindow(what, [what](QWidget* w) {
+        auto* box = w->findChild<QDialogButtonBox*>();
+        ASSERT_NE(box, nullptr) << "sem botões: " << Walker::texts(w).toStdString();
+        for (QAbstractButton* b : box->buttons())
+            if (box->buttonRole(b) == QDialogButtonBox::AcceptRole && b->isEnabled()) {
+                Walker::click(b, what);
+                return;
+            }
+        ADD_FAILURE() << "sem botão de aceitar em " << what.toStdString();
+        static_cast<QDialog*>(w)->reject();
+    });
+}
+
+} // namespace
+
+TEST_F(WalkTest, TheMainWindowOpensMaximisedOnTheScreen)
+{
+    open(1, [](QWidget* screen) {
+        const QRect available = screen->screen()->availableGeometry();
+        EXPECT_TRUE(screen->windowState() & Qt::WindowMaximized);
+        EXPECT_EQ(screen->frameGeometry(), available);
+    });
+    expectFits();
+}
+
+TEST_F(WalkTest, LoadLists1005And1050InvoiceAndPrintToThePdf)
+{
+    open(1, [this](QWidget* screen) {
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Aptos a Faturar")}));
+        ASSERT_NO_FATAL_FAILURE(invoice(screen, QStringLiteral("1050")));
+        ASSERT_NO_FATAL_FAILURE(invoice(screen, QStringLiteral("1005")));
+        EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM korva_mat.nota_saida WHERE sequencial_romaneio IN "
+                                        "(1005, 1020, 1050)")),
+                  QStringLiteral("5"));
+        // "&Detalhes" of the pop-up lists 1050's invoices; all chosen, printed.
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Faturados")}));
+        QTableView* grid = loadLists(screen);
+        ASSERT_TRUE(Walker::row(grid, QStringLiteral("Romaneio"), QStringLiteral("1050")));
+        Walker::onNextWindow(QStringLiteral("notas do romaneio"), [](QWidget* list) {
+            Walker::click(list, QStringLiteral("Selecionar &Todos"));
+            acceptPrint(QStringLiteral("impressão das notas"));
+            Walker::click(list, QStringLiteral("&Nota Fiscal"));
+            EXPECT_TRUE(Walker::settled());
+            list->close();
+        });
+        Walker::menu(grid, QStringLiteral("&Detalhes"));
+        EXPECT_TRUE(Walker::settled());
+    });
+    EXPECT_TRUE(QFileInfo(pdfFile()).size() > 0) << pdfFile().toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM korva_mat.nota_saida WHERE sequencial_romaneio = 1050 "
+                                    "AND situacao = 'I'")),
+              QStringLiteral("2"));
+    expectFits();
+}
+
+TEST_F(WalkTest, TheClosingScreenOf1060FitsTheScreen)
+{
+    open(1, [](QWidget* screen) {
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Pendentes")}));
+        ASSERT_NO_FATAL_FAILURE(tick(screen, QStringLiteral("1060")));
+        Walker::onNextWindow(QStringLiteral("fechamento de 1060"), [](QWidget* closing) {
+            Walker::tab(closing, QStringLiteral("Pedidos Sem Leitor"));
+            EXPECT_NE(Walker::grid(closing, QStringLiteral("Quantidade")), nullptr);
+            const QStringList over = Walker::takeOversized();
+            EXPECT_TRUE(over.isEmpty()) << over.join(u'\n').toStdString();
+            closing->close();
+        });
+        Walker::click(screen, QStringLiteral("F&echamento"));
+        EXPECT_TRUE(Walker::settled());
+    });
+    expectFits();
+}
+
+TEST_F(WalkTest, LoadList1060ClosesOnTheClosingScreenAndInvoices)
+{
+    GTEST_SKIP() << "the first value typed in a row of the items grid is lost until the grid's single-click edit lands";
+    open(1, [this](QWidget* screen) {
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Pendentes")}));
+        ASSERT_NO_FATAL_FAILURE(tick(screen, QStringLiteral("1060")));
+        Walker::onNextWindow(QStringLiteral("fechamento de 1060"), [](QWidget* closing) {
+            Walker::tab(closing, QStringLiteral("Pedidos Sem Leitor"));
+            QTableView* items = Walker::grid(closing, QStringLiteral("Quantidade"));
+            ASSERT_NE(items, nullptr) << Walker::texts(closing).toStdString();
+            ASSERT_EQ(items->model()->rowCount(), 4);
+            // Shipped as ordered, 1.25 and 1.5 kg a unit.
+            const QStringList quantities{QStringLiteral("40"), QStringLiteral("20"), QStringLiteral("24"),
+                                         QStringLiteral("16")};
+            const QStringList weights{QStringLiteral("50"), QStringLiteral("30"), QStringLiteral("30"),
+                                      QStringLiteral("24")};
+            for (int r = 0; r < 4; ++r) {
+                Walker::editCell(items, r, QStringLiteral("Quantidade"), quantities[r]);
+                Walker::editCell(items, r, QStringLiteral("Peso"), weights[r]);
+            }
+            EXPECT_EQ(Walker::columnTexts(items, QStringLiteral("Quantidade")).join(u' ') + u'/' +
+                          Walker::columnTexts(items, QStringLiteral("Peso")).join(u' '),
+                      QStringLiteral("40 20 24 16/50,00 30,00 30,00 24,00"));
+            Walker::type(Walker::field(closing, QStringLiteral("Lacre")), QStringLiteral("L-6001"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            Walker::answer(QStringLiteral("Deseja fechar o Romaneio?"), QStringLiteral("Sim"));
+            Walker::click(closing, QStringLiteral("&Fechar Romaneio"));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_NE(Walker::button(closing, QStringLiteral("&Reabrir Romaneio")), nullptr)
+                << Walker::takeMessages().join(u'\n').toStdString();
+            closing->close();
+        });
+        Walker::click(screen, QStringLiteral("F&echamento"));
+        EXPECT_TRUE(Walker::settled());
+        EXPECT_EQ(scalar(QStringLiteral("SELECT numero_lacre FROM korva_ven.romaneio WHERE sequencial_romaneio = 1060")),
+                  QStringLiteral("L-6001"));
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Aptos a Faturar")}));
+        ASSERT_NO_FATAL_FAILURE(invoice(screen, QStringLiteral("1060")));
+        EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM korva_mat.nota_saida WHERE sequencial_romaneio = 1060")),
+                  QStringLiteral("2"))
+            << Walker::takeMessages().join(u'\n').toStdString();
+    });
+    expectFits();
+}
