@@ -463,22 +463,37 @@ QString variantToText(const QVariant& v)
 
 QByteArray toWindows1252(const QString& text)
 {
-    QByteArray out;
-    out.reserve(text.size());
-    for (const char32_t u : text.toUcs4()) {
+    QByteArray out(text.size(), Qt::Uninitialized);
+    out.truncate(toWindows1252(text, out.data()));
+    return out;
+}
+
+qsizetype toWindows1252(QStringView text, char* out)
+{
+    // Over the UTF-16 units: a character beyond the first plane (a surrogate
+    // pair) and a lone surrogate are one '?' each, as any character the code
+    // page lacks.
+    char* d = out;
+    const char16_t* s = text.utf16();
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = s[i];
         if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            out += char(u);
+            *d++ = char(u);
             continue;
         }
         char byte = '?';
-        for (int i = 0; i < 32; ++i)
-            if (cp1252High[i] == u) {
-                byte = char(0x80 + i);
-                break;
-            }
-        out += byte;
+        if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(s[i + 1]))
+            ++i;
+        else if (!QChar::isSurrogate(u))
+            for (int k = 0; k < 32; ++k)
+                if (cp1252High[k] == u) {
+                    byte = char(0x80 + k);
+                    break;
+                }
+        *d++ = byte;
     }
-    return out;
+    return d - out;
 }
 
 QString fromWindows1252(const QByteArray& bytes)

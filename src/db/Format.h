@@ -31,6 +31,8 @@ QString variantToText(const QVariant& v);
 
 // Windows-1252 at the module's boundaries; characters outside it become "?".
 QByteArray toWindows1252(const QString& text);
+// The same bytes written to out (room for text.size() bytes); answers how many.
+qsizetype toWindows1252(QStringView text, char* out);
 QString fromWindows1252(const QByteArray& bytes);
 
 } // namespace korva::db

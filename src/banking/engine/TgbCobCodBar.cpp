@@ -1,6 +1,7 @@
 #include "banking/engine/TgbCobCodBar.h"
 
 #include "banking/engine/gbCobranca.h"
+#include "banking/engine/gbCodigoBarras.h"
 
 namespace korva {
 
@@ -12,6 +13,9 @@ constexpr int AlturaBarras = 50;
 
 QString TgbCobCodBar::LinhaDigitavel() const
 {
+    char16_t linha[TamanhoLinhaDigitavel];
+    if (LinhaDigitavelEm(Codigo, linha))
+        return QStringView(linha, TamanhoLinhaDigitavel).toString();
     // A code of another length takes its fixed positions all the same.
     const QString grupo1 = Codigo.mid(0, 4) + Codigo.mid(19, 5);
     const QString grupo2 = Codigo.mid(24, 10);

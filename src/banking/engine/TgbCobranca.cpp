@@ -33,11 +33,19 @@ void gravarLinhas(const QString& nome, const QStringList& linhas)
     QSaveFile arquivo(nome);
     if (!arquivo.open(QIODevice::WriteOnly))
         falha(QStringLiteral("Não foi possível gravar o arquivo %1").arg(nome));
+    // The file's bytes in one buffer, converted in one pass, and one write.
+    qsizetype tamanho = 0;
+    for (const QString& l : linhas)
+        tamanho += l.size() + 2;
+    QByteArray bytes(tamanho, Qt::Uninitialized);
+    char* d = bytes.data();
     for (const QString& l : linhas) {
-        arquivo.write(db::toWindows1252(l));
-        arquivo.write("\r\n", 2);
+        d += db::toWindows1252(l, d);
+        *d++ = '\r';
+        *d++ = '\n';
     }
-    if (!arquivo.commit())
+    bytes.truncate(d - bytes.data());
+    if (arquivo.write(bytes) != bytes.size() || !arquivo.commit())
         falha(QStringLiteral("Não foi possível gravar o arquivo %1").arg(nome));
 }
 

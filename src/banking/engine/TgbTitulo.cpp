@@ -7,6 +7,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace korva {
@@ -65,25 +66,64 @@ QString TgbTitulo::CalcularDigitoNossoNumero() const
 
 std::unique_ptr<TgbCobCodBar> TgbTitulo::CodigoBarra()
 {
-    const QString banco = FormatarTexto(Cedente.ContaBancaria.Banco.Codigo(), 3, false, u'0');
+    char16_t codigo[TamanhoCodigoBarras];
+    QString geral;
+    auto r = std::make_unique<TgbCobCodBar>();
+    r->Codigo = EscreverCodigo(codigo, geral) ? QStringView(codigo, TamanhoCodigoBarras).toString() : geral;
+    return r;
+}
+
+bool TgbTitulo::CodigoELinha(TgbCodigoELinha& ADestino)
+{
+    QString geral;
+    if (EscreverCodigo(ADestino.Codigo, geral)) {
+        LinhaDigitavelDeDigitosEm(ADestino.Codigo, ADestino.Linha);
+        return true;
+    }
+    if (geral.size() != TamanhoCodigoBarras)
+        return false;
+    std::copy(geral.utf16(), geral.utf16() + TamanhoCodigoBarras, ADestino.Codigo);
+    return LinhaDigitavelEm(geral, ADestino.Linha);
+}
+
+bool TgbTitulo::EscreverCodigo(char16_t (&Codigo)[TamanhoCodigoBarras], QString& Geral)
+{
+    char16_t banco[3];
+    FormatarTextoEm(Cedente.ContaBancaria.Banco.Codigo(), 3, false, u'0', banco);
+    const QStringView codigoBanco(banco, 3);
     // Both refusals come before anything of the code is built.
-    const QString fator = FormatarTexto(CalcularFatorVencimento(DataVencimento), 4, false, u'0');
+    const int fator = FatorVencimento(DataVencimento);
     const qint64 valor = centavos(ValorDocumento);
     if (valor < 0 || valor > MaiorValorCentavos)
         throw std::runtime_error(
             QStringLiteral("O valor %1 não cabe no código de barras (de 0,00 a 99.999.999,99)")
                 .arg(formatoValor(valor))
                 .toStdString());
-    const QString campoLivre = ResolverCampoLivre(*this);
-    ChaveASBACE = banco == u"021" ? campoLivre : QString();
 
-    const QString semDigito = banco + u'9' + fator + QString::number(valor).rightJustified(10, u'0') + campoLivre;
-    QString digito = CalcularModulo11Peso(semDigito, 9, false);
-    if (digito == u"0")
-        digito = QStringLiteral("1");
-    auto codigo = std::make_unique<TgbCobCodBar>();
-    codigo->Codigo = semDigito.left(4) + digito + semDigito.mid(4);
-    return codigo;
+    char16_t livre[TamanhoCampoLivre];
+    if (!CampoLivreEm(*this, livre)) {
+        const QString campoLivre = ResolverCampoLivre(*this);
+        ChaveASBACE = codigoBanco == u"021" ? campoLivre : QString();
+        const QString semDigito = codigoBanco.toString() + u'9' + QString::number(fator).rightJustified(4, u'0')
+                                  + QString::number(valor).rightJustified(10, u'0') + campoLivre;
+        QString digito = CalcularModulo11Peso(semDigito, 9, false);
+        if (digito == u"0")
+            digito = QStringLiteral("1");
+        Geral = semDigito.left(4) + digito + semDigito.mid(4);
+        return false;
+    }
+    ChaveASBACE = codigoBanco == u"021" ? QStringView(livre, TamanhoCampoLivre).toString() : QString();
+    std::copy(banco, banco + 3, Codigo);
+    Codigo[3] = u'9';
+    Codigo[4] = u'0';
+    for (int i = 8, f = fator; i >= 5; --i, f /= 10)
+        Codigo[i] = char16_t(u'0' + f % 10);
+    qint64 v = valor;
+    for (int i = 18; i >= 9; --i, v /= 10)
+        Codigo[i] = char16_t(u'0' + v % 10);
+    std::copy(livre, livre + TamanhoCampoLivre, Codigo + 19);
+    DigitoCodigoBarrasEm(Codigo);
+    return true;
 }
 
 void TgbTitulo::Assign(const TgbTitulo& ATitulo)

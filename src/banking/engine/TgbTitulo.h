@@ -3,6 +3,7 @@
 #include "banking/engine/TgbCedente.h"
 #include "banking/engine/TgbPessoa.h"
 #include "banking/engine/gbCobrancaTipos.h"
+#include "banking/engine/gbCodigoBarras.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -78,6 +79,9 @@ public:
     QString DigitoNossoNumero() const { return CalcularDigitoNossoNumero(); }
     // A new bar code, the reader's; also sets ChaveASBACE.
     std::unique_ptr<TgbCobCodBar> CodigoBarra();
+    // The same code and its digitable line written into fixed buffers, with
+    // the same refusals; false when the code is not of 44 digits.
+    bool CodigoELinha(TgbCodigoELinha& ADestino);
 
     // The printed boleto: each fill lays a freshly made page model of its
     // layout; the form stays the caller's, also when the fill raises.
@@ -114,6 +118,8 @@ public:
 
 private:
     TgbTitulo& operator=(TgbTitulo&&) = default;
+    // The code written in place (true), or built by the general path into Geral.
+    bool EscreverCodigo(char16_t (&Codigo)[TamanhoCodigoBarras], QString& Geral);
 };
 
 } // namespace korva

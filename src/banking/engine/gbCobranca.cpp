@@ -57,6 +57,33 @@ QChar permitido(QChar c)
     return u' ';
 }
 
+// One character of a field, as FormatarTexto writes it.
+char16_t caractereDeCampo(QChar c)
+{
+    return maiuscula(permitido(maiuscula(c))).unicode();
+}
+
+// The same for the first 128 characters, looked up: most fields are plain ASCII.
+struct TabelaAscii {
+    char16_t c[128];
+    TabelaAscii()
+    {
+        for (int i = 0; i < 128; ++i)
+            c[i] = caractereDeCampo(QChar(char16_t(i)));
+    }
+};
+
+const TabelaAscii& tabelaAscii()
+{
+    static const TabelaAscii tabela;
+    return tabela;
+}
+
+inline char16_t campo(const TabelaAscii& tabela, char16_t u)
+{
+    return u < 128 ? tabela.c[u] : caractereDeCampo(QChar(u));
+}
+
 const QDate DataBaseFator(1997, 10, 7);
 
 std::function<QDateTime()>& relogio()
@@ -69,6 +96,11 @@ std::function<QDateTime()>& relogio()
 
 QString CalcularFatorVencimento(const QDateTime& Data)
 {
+    return QString::number(FatorVencimento(Data));
+}
+
+int FatorVencimento(const QDateTime& Data)
+{
     const QDate d = Data.date();
     if (!Data.isValid() || d < DataBaseFator)
         throw std::runtime_error(QStringLiteral("A data de vencimento %1 é anterior à data base do fator de "
@@ -76,7 +108,7 @@ QString CalcularFatorVencimento(const QDateTime& Data)
                                      .arg(d.toString(u"dd/MM/yyyy"))
                                      .toStdString());
     const qint64 dias = DataBaseFator.daysTo(d);
-    return QString::number(dias < 10000 ? dias : (dias - 1000) % 9000 + 1000);
+    return int(dias < 10000 ? dias : (dias - 1000) % 9000 + 1000);
 }
 
 QString CalcularModulo10(const QString& Numero)
@@ -129,24 +161,43 @@ QString FormatarTexto(const QString& Texto, int Tamanho, bool AlinharEsquerda, Q
 {
     if (Tamanho <= 0)
         return {};
+    QString r(Tamanho, Qt::Uninitialized);
+    FormatarTextoEm(Texto, Tamanho, AlinharEsquerda, Preenchimento, reinterpret_cast<char16_t*>(r.data()));
+    return r;
+}
+
+void FormatarTextoEm(QStringView Texto, int Tamanho, bool AlinharEsquerda, QChar Preenchimento, char16_t* Destino)
+{
+    if (Tamanho <= 0)
+        return;
     const char16_t p = Preenchimento.unicode();
     const bool preenchimentoValido = (p >= u'0' && p <= u'9') || (p >= u'A' && p <= u'Z') || (p >= u'a' && p <= u'z');
-    const QChar fill = maiuscula(preenchimentoValido ? Preenchimento : QChar(u' '));
+    // The valid fills are ASCII letters and digits: upper-cased by hand.
+    const char16_t fill = !preenchimentoValido ? u' ' : p >= u'a' ? char16_t(p - (u'a' - u'A')) : p;
+    const TabelaAscii& tabela = tabelaAscii();
 
+    const char16_t* s = Texto.utf16();
     qsizetype inicio = 0;
     qsizetype fim = Texto.size();
-    while (inicio < fim && Texto.at(inicio).unicode() <= 32)
+    while (inicio < fim && s[inicio] <= 32)
         ++inicio;
-    while (fim > inicio && Texto.at(fim - 1).unicode() <= 32)
+    while (fim > inicio && s[fim - 1] <= 32)
         --fim;
-    QString t(fim - inicio, Qt::Uninitialized);
-    for (qsizetype i = inicio; i < fim; ++i)
-        t[i - inicio] = maiuscula(permitido(maiuscula(Texto.at(i))));
-
-    if (t.size() >= Tamanho)
-        return AlinharEsquerda ? t.left(Tamanho) : t.right(Tamanho);
-    const QString enchimento(Tamanho - t.size(), fill);
-    return AlinharEsquerda ? t + enchimento : enchimento + t;
+    const qsizetype n = Tamanho;
+    if (fim - inicio >= n) {
+        // Cut: the left-aligned keep their first characters, the others their last.
+        const char16_t* de = s + (AlinharEsquerda ? inicio : fim - n);
+        for (qsizetype i = 0; i < n; ++i)
+            Destino[i] = campo(tabela, de[i]);
+        return;
+    }
+    const qsizetype tamanhoTexto = fim - inicio;
+    char16_t* texto = AlinharEsquerda ? Destino : Destino + (n - tamanhoTexto);
+    char16_t* enchimento = AlinharEsquerda ? Destino + tamanhoTexto : Destino;
+    for (qsizetype i = 0; i < tamanhoTexto; ++i)
+        texto[i] = campo(tabela, s[inicio + i]);
+    for (qsizetype i = 0; i < n - tamanhoTexto; ++i)
+        enchimento[i] = fill;
 }
 
 QString FormatarMascara(const QString& Mascara, const QString& Texto)

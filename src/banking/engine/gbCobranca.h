@@ -12,6 +12,8 @@ namespace korva {
 // The due-date factor: days from 07/10/1997, restarting at 1000 in cycles of
 // 9000 days from 22/02/2025 (count 10000). An earlier or unset date raises.
 QString CalcularFatorVencimento(const QDateTime& Data);
+// The same factor as a number (0 to 9999).
+int FatorVencimento(const QDateTime& Data);
 // Weights 2, 1, 2, ... from the right, digits of the products added.
 QString CalcularModulo10(const QString& Numero);
 // Weights 2..PesoMaximo from the right; the bare rest, or 11 - rest (0 for rests 0 and 1).
@@ -26,6 +28,9 @@ QString CalcularModulo10Pesos(const QString& Numero);
 // A field of exactly Tamanho characters: upper-cased, trimmed, characters
 // outside the 94 allowed ones replaced, cut or filled.
 QString FormatarTexto(const QString& Texto, int Tamanho, bool AlinharEsquerda, QChar Preenchimento);
+// The same field written into Destino's first Tamanho characters (nothing for
+// Tamanho <= 0): the writers' and the bar code's core, no allocation.
+void FormatarTextoEm(QStringView Texto, int Tamanho, bool AlinharEsquerda, QChar Preenchimento, char16_t* Destino);
 // The text laid into an edit mask ("!000\.000\.000\-00;0; "). Covers the masks
 // the layouts use: "0 9 # L l A a C c" are positions, "\" escapes, "!" fills
 // from the right.

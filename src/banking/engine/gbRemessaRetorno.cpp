@@ -17,41 +17,22 @@ using T = TgbTitulo;
 
 [[noreturn]] void falha(const QString& texto) { throw std::runtime_error(texto.toStdString()); }
 
-// X: right-aligned, zero-filled; Lb: left-aligned, blank-filled; L0: left-aligned, zero-filled.
+// X: right-aligned, zero-filled (the records' own fields: Registro).
 QString X(const QString& s, int n) { return FormatarTexto(s, n, false, u'0'); }
-QString Xb(const QString& s, int n) { return FormatarTexto(s, n, false, u' '); }
-QString Lb(const QString& s, int n) { return FormatarTexto(s, n, true, u' '); }
-QString L0(const QString& s, int n) { return FormatarTexto(s, n, true, u'0'); }
-QString N(qint64 v, int n) { return X(QString::number(v), n); }
-QString brancos(int n) { return QString(n, u' '); }
-QString zeros(int n) { return QString(n, u'0'); }
 
 const TgbContaBancaria& conta(const T& t) { return t.Cedente.ContaBancaria; }
-QString codigo3(const QString& c) { return X(c, 3); }
 
 QString identificacao(const T& t)
 {
     return QStringLiteral("Nosso número: %1 / Seu número: %2").arg(t.NossoNumero, t.SeuNumero);
 }
 
-// An amount in cents. A negative amount or one wider than its field would
-// reach the bank as another amount, so it is refused instead of cut.
-QString centavos(qint64 valor, int n, const T& t)
-{
-    if (valor < 0)
-        falha(QStringLiteral("Valor negativo em remessa - %1").arg(identificacao(t)));
-    const qint64 c = valor / 100 + (valor % 100 >= 50 ? 1 : 0);
-    const QString s = QString::number(c);
-    if (s.size() > n)
-        falha(QStringLiteral("Valor acima do que cabe no arquivo remessa - %1").arg(identificacao(t)));
-    return s.rightJustified(n, u'0');
-}
-
 // An unset date is the framework's day 0, 30/12/1899.
-QDateTime ouDiaZero(const QDateTime& d) { return d.isNull() ? QDateTime(QDate(1899, 12, 30), QTime(0, 0)) : d; }
-QString ddmmyy(const QDateTime& d) { return ouDiaZero(d).toString(u"ddMMyy"_qs); }
-QString ddmmyyyy(const QDateTime& d) { return ouDiaZero(d).toString(u"ddMMyyyy"_qs); }
-QString hhmmss(const QDateTime& d) { return ouDiaZero(d).toString(u"HHmmss"_qs); }
+QDateTime ouDiaZero(const QDateTime& d)
+{
+    static const QDateTime diaZero(QDate(1899, 12, 30), QTime(0, 0));
+    return d.isNull() ? diaZero : d;
+}
 
 QString inscricao2(TTipoInscricao i) { return i == tiPessoaFisica ? u"01"_qs : i == tiPessoaJuridica ? u"02"_qs : u"03"_qs; }
 QString inscricao1(TTipoInscricao i) { return i == tiPessoaFisica ? u"1"_qs : i == tiPessoaJuridica ? u"2"_qs : u"3"_qs; }
@@ -61,6 +42,132 @@ TTipoInscricao inscricaoLida(const QString& s, const QString& fisica, const QStr
 }
 
 QString ruaNumeroComplemento(const TgbEndereco& e) { return e.Rua + u' ' + e.Numero + u' ' + e.Complemento; }
+
+// A record written in place, row by row: each row's first position must
+// follow the last one's and a literal must be as wide as its positions, as
+// MontarRegistro requires of its tables, so a layout typo cannot shift a file.
+// The fields are formatted straight into the line: no text per field.
+class Registro {
+public:
+    explicit Registro(int Tamanho) : m_tamanho(Tamanho)
+    {
+        if (Tamanho > MaiorRegistro)
+            throw std::logic_error("record longer than the writer's buffer");
+    }
+
+    void texto(int De, int Ate, QStringView s)
+    {
+        char16_t* d = posicoes(De, Ate);
+        if (s.size() != Ate - De + 1)
+            foraDePasso(De);
+        std::copy(s.utf16(), s.utf16() + s.size(), d);
+    }
+    void X(int De, int Ate, QStringView s) { campo(De, Ate, s, false, u'0'); }
+    void Xb(int De, int Ate, QStringView s) { campo(De, Ate, s, false, u' '); }
+    void Lb(int De, int Ate, QStringView s) { campo(De, Ate, s, true, u' '); }
+    void L0(int De, int Ate, QStringView s) { campo(De, Ate, s, true, u'0'); }
+    void brancos(int De, int Ate) { enche(De, Ate, u' '); }
+    void zeros(int De, int Ate) { enche(De, Ate, u'0'); }
+    void N(int De, int Ate, qint64 v)
+    {
+        char16_t numero[24];
+        X(De, Ate, escreveNumero(v, numero));
+    }
+    // An amount in cents. A negative amount or one wider than its field would
+    // reach the bank as another amount, so it is refused instead of cut.
+    void centavos(int De, int Ate, qint64 valor, const T& t)
+    {
+        if (valor < 0)
+            falha(QStringLiteral("Valor negativo em remessa - %1").arg(identificacao(t)));
+        char16_t numero[24];
+        const QStringView s = escreveNumero(valor / 100 + (valor % 100 >= 50 ? 1 : 0), numero);
+        if (s.size() > Ate - De + 1)
+            falha(QStringLiteral("Valor acima do que cabe no arquivo remessa - %1").arg(identificacao(t)));
+        campo(De, Ate, s, false, u'0');
+    }
+    void ddmmyy(int De, int Ate, const QDateTime& d) { data(De, Ate, d, u"ddMMyy"); }
+    void ddmmyyyy(int De, int Ate, const QDateTime& d) { data(De, Ate, d, u"ddMMyyyy"); }
+    void hhmmss(int De, int Ate, const QDateTime& d) { data(De, Ate, d, u"HHmmss"); }
+
+    QString linha() const
+    {
+        if (m_escritas != m_tamanho)
+            throw std::logic_error("record table does not reach the record's end");
+        return QStringView(m_b, m_tamanho).toString();
+    }
+
+private:
+    static constexpr int MaiorRegistro = 400;
+
+    [[noreturn]] static void foraDePasso(int De)
+    {
+        throw std::logic_error("record table out of step at position " + std::to_string(De));
+    }
+    char16_t* posicoes(int De, int Ate)
+    {
+        if (De != m_escritas + 1 || Ate < De - 1 || Ate > m_tamanho)
+            foraDePasso(De);
+        m_escritas = Ate;
+        return m_b + De - 1;
+    }
+    void campo(int De, int Ate, QStringView s, bool esquerda, char16_t enchimento)
+    {
+        FormatarTextoEm(s, Ate - De + 1, esquerda, enchimento, posicoes(De, Ate));
+    }
+    void enche(int De, int Ate, char16_t c)
+    {
+        char16_t* d = posicoes(De, Ate);
+        std::fill(d, d + (Ate - De + 1), c);
+    }
+    static QStringView escreveNumero(qint64 v, char16_t (&d)[24])
+    {
+        // QString::number's digits, the sign first.
+        const bool negativo = v < 0;
+        quint64 u = negativo ? quint64(0) - quint64(v) : quint64(v);
+        int i = 24;
+        do {
+            d[--i] = char16_t(u'0' + u % 10);
+            u /= 10;
+        } while (u);
+        if (negativo)
+            d[--i] = u'-';
+        return QStringView(d + i, 24 - i);
+    }
+    // An unset date is the framework's day 0, as ouDiaZero; the digits are
+    // written by hand for the years of four digits, by QDateTime otherwise.
+    void data(int De, int Ate, const QDateTime& valor, QStringView formato)
+    {
+        const QDateTime d = ouDiaZero(valor);
+        const QDate dia = d.date();
+        const QTime hora = d.time();
+        if (!dia.isValid() || !hora.isValid() || dia < QDate(1000, 1, 1) || dia > QDate(9999, 12, 31))
+            return texto(De, Ate, d.toString(formato.toString()));
+        char16_t s[8];
+        int n = 0;
+        auto dois = [&](int v) {
+            s[n++] = char16_t(u'0' + v / 10);
+            s[n++] = char16_t(u'0' + v % 10);
+        };
+        if (formato == u"HHmmss") {
+            dois(hora.hour());
+            dois(hora.minute());
+            dois(hora.second());
+        } else {
+            int ano = 0, mes = 0, diaDoMes = 0;
+            dia.getDate(&ano, &mes, &diaDoMes);
+            dois(diaDoMes);
+            dois(mes);
+            if (formato.size() == 8)
+                dois(ano / 100);
+            dois(ano % 100);
+        }
+        texto(De, Ate, QStringView(s, n));
+    }
+
+    char16_t m_b[MaiorRegistro];
+    int m_tamanho;
+    int m_escritas = 0;
+};
 
 // ---- code tables
 
@@ -87,11 +194,11 @@ const CodigoOcorrencia Movimentos240[] = {
 };
 
 template <std::size_t K>
-QString comando(const CodigoOcorrencia (&tabela)[K], const T& t)
+QStringView comando(const CodigoOcorrencia (&tabela)[K], const T& t)
 {
     for (const auto& c : tabela)
         if (c.Ocorrencia == t.TipoOcorrencia)
-            return QString::fromUtf16(c.Codigo);
+            return c.Codigo;
     falha(QStringLiteral("Ocorrência inválida em remessa - Nosso número: %1 / Seu número: %2")
               .arg(t.NossoNumero, t.SeuNumero));
 }
@@ -119,12 +226,12 @@ const CodigoEspecie Especies240[] = {
 };
 
 template <std::size_t K>
-QString especie(const CodigoEspecie (&tabela)[K], TEspecieDocumento e)
+QStringView especie(const CodigoEspecie (&tabela)[K], TEspecieDocumento e)
 {
     for (const auto& c : tabela)
         if (c.Especie == e)
-            return QString::fromUtf16(c.Codigo);
-    return u"99"_qs;
+            return c.Codigo;
+    return u"99";
 }
 
 struct OcorrenciaLida {
@@ -204,15 +311,27 @@ TEspecieDocumento especieLida341(const TrechoRetorno& c)
 
 // ---- shared steps of the writers
 
-void confereBanco400(const TgbClasseBanco& banco, const T& t)
+// The title's bank code as codigo3 writes it, without a text of its own (once a title).
+bool doBanco(const T& t, QStringView codigo)
 {
-    if (codigo3(conta(t).Banco.Codigo()) != banco.Codigo())
+    char16_t c[3];
+    FormatarTextoEm(conta(t).Banco.Codigo(), 3, false, u'0', c);
+    return QStringView(c, 3) == codigo;
+}
+
+void confereBanco400(const TgbClasseBanco& banco, const QString& codigoBanco, const T& t)
+{
+    if (!doBanco(t, codigoBanco))
         falha(QStringLiteral("Titulo não pertence ao banco %1 - %2").arg(banco.Codigo(), banco.GetNomeBanco()));
 }
 
 QString trailer400(int titulos)
 {
-    return MontarRegistro({{1, 1, u"9"_qs}, {2, 394, brancos(393)}, {395, 400, N(titulos + 2, 6)}}, 400);
+    Registro r(400);
+    r.texto(1, 1, u"9");
+    r.brancos(2, 394);
+    r.N(395, 400, titulos + 2);
+    return r.linha();
 }
 
 // ---- 341 and 653
@@ -220,73 +339,73 @@ QString trailer400(int titulos)
 QString header341(const TgbClasseBanco& banco, const TgbCobranca& cob, const T& t)
 {
     const auto& c = conta(t);
-    return MontarRegistro(
-        {
-            {1, 11, u"01REMESSA01"_qs},
-            {12, 26, Lb(u"COBRANCA"_qs, 15)},
-            {27, 30, X(c.CodigoAgencia, 4)},
-            {31, 32, u"00"_qs},
-            {33, 37, X(c.NumeroConta, 5)},
-            {38, 38, Lb(c.DigitoConta, 1)},
-            {39, 46, brancos(8)},
-            {47, 76, Lb(t.Cedente.Nome, 30)},
-            {77, 79, banco.Codigo()},
-            {80, 94, Lb(banco.GetNomeBanco(), 15)},
-            {95, 100, ddmmyy(cob.DataArquivo)},
-            {101, 394, brancos(294)},
-            {395, 400, u"000001"_qs},
-        },
-        400);
+    const QString codigoBanco = banco.Codigo();
+    Registro r(400);
+    r.texto(1, 11, u"01REMESSA01");
+    r.Lb(12, 26, u"COBRANCA");
+    r.X(27, 30, c.CodigoAgencia);
+    r.texto(31, 32, u"00");
+    r.X(33, 37, c.NumeroConta);
+    r.Lb(38, 38, c.DigitoConta);
+    r.brancos(39, 46);
+    r.Lb(47, 76, t.Cedente.Nome);
+    r.texto(77, 79, codigoBanco);
+    r.Lb(80, 94, banco.GetNomeBanco());
+    r.ddmmyy(95, 100, cob.DataArquivo);
+    r.brancos(101, 394);
+    r.texto(395, 400, u"000001");
+    return r.linha();
 }
 
 QString detalhe341(const T& t, int posicao)
 {
     const auto& c = conta(t);
     const auto& e = t.Sacado.Endereco;
-    return MontarRegistro(
-        {
-            {1, 1, u"1"_qs},
-            {2, 3, inscricao2(t.Cedente.TipoInscricao)},
-            {4, 17, X(t.Cedente.NumeroCPFCGC, 14)},
-            {18, 21, X(c.CodigoAgencia, 4)},
-            {22, 23, u"00"_qs},
-            {24, 28, X(c.NumeroConta, 5)},
-            {29, 29, Lb(c.DigitoConta, 1)},
-            {30, 37, brancos(8)},
-            {38, 62, Lb(t.SeuNumero, 25)},
-            {63, 70, X(t.NossoNumero, 8)},
-            {71, 83, zeros(13)},
-            {84, 86, X(t.Carteira, 3)},
-            {87, 107, brancos(21)},
-            {108, 108, u"I"_qs},
-            {109, 110, comando(Comandos341, t)},
-            {111, 120, Lb(t.NumeroDocumento, 10)},
-            {121, 126, ddmmyy(t.DataVencimento)},
-            {127, 139, centavos(t.ValorDocumento, 13, t)},
-            {140, 142, codigo3(c.Banco.Codigo())},
-            {143, 147, zeros(5)},
-            {148, 149, especie(Especies341, t.EspecieDocumento)},
-            {150, 150, t.AceiteDocumento == adSim ? u"A"_qs : u"N"_qs},
-            {151, 156, ddmmyy(t.DataDocumento)},
-            {157, 160, brancos(4)},
-            {161, 173, centavos(t.ValorMoraJuros, 13, t)},
-            {174, 179, t.DataDesconto.isNull() ? zeros(6) : ddmmyy(t.DataDesconto)},
-            {180, 192, centavos(t.ValorDesconto, 13, t)},
-            {193, 205, centavos(t.ValorIOF, 13, t)},
-            {206, 218, centavos(t.ValorAbatimento, 13, t)},
-            {219, 220, inscricao2(t.Sacado.TipoInscricao)},
-            {221, 234, X(t.Sacado.NumeroCPFCGC, 14)},
-            {235, 264, Lb(t.Sacado.Nome, 30)},
-            {265, 274, brancos(10)},
-            {275, 314, Lb(ruaNumeroComplemento(e), 40)},
-            {315, 326, Lb(e.Bairro, 12)},
-            {327, 334, L0(e.CEP, 8)},
-            {335, 349, Lb(e.Cidade, 15)},
-            {350, 351, Xb(e.Estado, 2)},
-            {352, 394, brancos(43)},
-            {395, 400, N(posicao + 2, 6)},
-        },
-        400);
+    Registro r(400);
+    r.texto(1, 1, u"1");
+    r.texto(2, 3, inscricao2(t.Cedente.TipoInscricao));
+    r.X(4, 17, t.Cedente.NumeroCPFCGC);
+    r.X(18, 21, c.CodigoAgencia);
+    r.texto(22, 23, u"00");
+    r.X(24, 28, c.NumeroConta);
+    r.Lb(29, 29, c.DigitoConta);
+    r.brancos(30, 37);
+    r.Lb(38, 62, t.SeuNumero);
+    r.X(63, 70, t.NossoNumero);
+    r.zeros(71, 83);
+    r.X(84, 86, t.Carteira);
+    r.brancos(87, 107);
+    r.texto(108, 108, u"I");
+    r.texto(109, 110, comando(Comandos341, t));
+    r.Lb(111, 120, t.NumeroDocumento);
+    r.ddmmyy(121, 126, t.DataVencimento);
+    r.centavos(127, 139, t.ValorDocumento, t);
+    r.X(140, 142, c.Banco.Codigo());
+    r.zeros(143, 147);
+    r.texto(148, 149, especie(Especies341, t.EspecieDocumento));
+    r.texto(150, 150, t.AceiteDocumento == adSim ? u"A" : u"N");
+    r.ddmmyy(151, 156, t.DataDocumento);
+    r.brancos(157, 160);
+    r.centavos(161, 173, t.ValorMoraJuros, t);
+    if (t.DataDesconto.isNull())
+        r.zeros(174, 179);
+    else
+        r.ddmmyy(174, 179, t.DataDesconto);
+    r.centavos(180, 192, t.ValorDesconto, t);
+    r.centavos(193, 205, t.ValorIOF, t);
+    r.centavos(206, 218, t.ValorAbatimento, t);
+    r.texto(219, 220, inscricao2(t.Sacado.TipoInscricao));
+    r.X(221, 234, t.Sacado.NumeroCPFCGC);
+    r.Lb(235, 264, t.Sacado.Nome);
+    r.brancos(265, 274);
+    r.Lb(275, 314, ruaNumeroComplemento(e));
+    r.Lb(315, 326, e.Bairro);
+    r.L0(327, 334, e.CEP.texto());
+    r.Lb(335, 349, e.Cidade);
+    r.Xb(350, 351, e.Estado.texto());
+    r.brancos(352, 394);
+    r.N(395, 400, posicao + 2);
+    return r.linha();
 }
 
 // ---- 104, CNAB 400
@@ -294,77 +413,73 @@ QString detalhe341(const T& t, int posicao)
 QString header104_400(const TgbCobranca& cob, const T& t)
 {
     const auto& c = conta(t);
-    return MontarRegistro(
-        {
-            {1, 11, u"01REMESSA01"_qs},
-            {12, 26, Lb(u"COBRANCA"_qs, 15)},
-            {27, 30, X(c.CodigoAgencia, 4)},
-            {31, 41, X(c.NumeroConta, 11)},
-            {42, 42, Lb(c.DigitoConta, 1)},
-            {43, 46, brancos(4)},
-            {47, 76, Lb(t.Cedente.Nome, 30)},
-            {77, 79, codigo3(c.Banco.Codigo())},
-            {80, 94, Lb(u"C ECON FEDERAL"_qs, 15)},
-            {95, 100, ddmmyy(cob.DataArquivo)},
-            {101, 389, brancos(289)},
-            {390, 394, N(cob.NumeroArquivo, 5)},
-            {395, 400, u"000001"_qs},
-        },
-        400);
+    Registro r(400);
+    r.texto(1, 11, u"01REMESSA01");
+    r.Lb(12, 26, u"COBRANCA");
+    r.X(27, 30, c.CodigoAgencia);
+    r.X(31, 41, c.NumeroConta);
+    r.Lb(42, 42, c.DigitoConta);
+    r.brancos(43, 46);
+    r.Lb(47, 76, t.Cedente.Nome);
+    r.X(77, 79, c.Banco.Codigo());
+    r.Lb(80, 94, u"C ECON FEDERAL");
+    r.ddmmyy(95, 100, cob.DataArquivo);
+    r.brancos(101, 389);
+    r.N(390, 394, cob.NumeroArquivo);
+    r.texto(395, 400, u"000001");
+    return r.linha();
 }
 
 QString detalhe104_400(const T& t, int posicao)
 {
     const auto& c = conta(t);
     const auto& e = t.Sacado.Endereco;
-    return MontarRegistro(
-        {
-            {1, 1, u"1"_qs},
-            {2, 3, inscricao2(t.Cedente.TipoInscricao)},
-            {4, 17, X(t.Cedente.NumeroCPFCGC, 14)},
-            {18, 21, X(c.CodigoAgencia, 4)},
-            {22, 32, X(c.NumeroConta, 11)},
-            {33, 33, Lb(c.DigitoConta, 1)},
-            {34, 35, brancos(2)},
-            {36, 37, u"00"_qs},
-            {38, 62, Lb(t.SeuNumero, 25)},
-            {63, 72, X(t.NossoNumero, 10)},
-            {73, 73, Lb(t.CalcularDigitoNossoNumero(), 1)},
-            {74, 76, brancos(3)},
-            {77, 106, Lb(t.Instrucoes.join(u"\r\n"_qs), 30)},
-            {107, 108, X(t.Carteira, 2)},
-            {109, 110, u"01"_qs},
-            {111, 120, Lb(t.SeuNumero, 10)},
-            {121, 126, ddmmyy(t.DataVencimento)},
-            {127, 139, centavos(t.ValorDocumento, 13, t)},
-            {140, 142, codigo3(c.Banco.Codigo())},
-            {143, 147, zeros(5)},
-            {148, 149, u"09"_qs},
-            {150, 150, u"N"_qs},
-            {151, 156, ddmmyy(t.DataDocumento)},
-            {157, 160, brancos(4)},
-            {161, 173, zeros(13)},
-            {174, 179, zeros(6)},
-            {180, 192, zeros(13)},
-            {193, 205, zeros(13)},
-            {206, 218, zeros(13)},
-            {219, 220, inscricao2(t.Sacado.TipoInscricao)},
-            {221, 234, X(t.Sacado.NumeroCPFCGC, 14)},
-            {235, 274, Lb(t.Sacado.Nome, 40)},
-            {275, 314, Lb(ruaNumeroComplemento(e), 40)},
-            {315, 326, Lb(e.Bairro, 12)},
-            {327, 334, L0(e.CEP, 8)},
-            {335, 349, Lb(e.Cidade, 15)},
-            {350, 351, Xb(e.Estado, 2)},
-            {352, 357, zeros(6)},
-            {358, 367, zeros(10)},
-            {368, 389, brancos(22)},
-            {390, 391, u"00"_qs},
-            {392, 393, u"00"_qs},
-            {394, 394, u"1"_qs},
-            {395, 400, N(posicao + 2, 6)},
-        },
-        400);
+    Registro r(400);
+    r.texto(1, 1, u"1");
+    r.texto(2, 3, inscricao2(t.Cedente.TipoInscricao));
+    r.X(4, 17, t.Cedente.NumeroCPFCGC);
+    r.X(18, 21, c.CodigoAgencia);
+    r.X(22, 32, c.NumeroConta);
+    r.Lb(33, 33, c.DigitoConta);
+    r.brancos(34, 35);
+    r.texto(36, 37, u"00");
+    r.Lb(38, 62, t.SeuNumero);
+    r.X(63, 72, t.NossoNumero);
+    r.Lb(73, 73, t.CalcularDigitoNossoNumero());
+    r.brancos(74, 76);
+    r.Lb(77, 106, t.Instrucoes.join(u"\r\n"_qs));
+    r.X(107, 108, t.Carteira);
+    r.texto(109, 110, u"01");
+    r.Lb(111, 120, t.SeuNumero);
+    r.ddmmyy(121, 126, t.DataVencimento);
+    r.centavos(127, 139, t.ValorDocumento, t);
+    r.X(140, 142, c.Banco.Codigo());
+    r.zeros(143, 147);
+    r.texto(148, 149, u"09");
+    r.texto(150, 150, u"N");
+    r.ddmmyy(151, 156, t.DataDocumento);
+    r.brancos(157, 160);
+    r.zeros(161, 173);
+    r.zeros(174, 179);
+    r.zeros(180, 192);
+    r.zeros(193, 205);
+    r.zeros(206, 218);
+    r.texto(219, 220, inscricao2(t.Sacado.TipoInscricao));
+    r.X(221, 234, t.Sacado.NumeroCPFCGC);
+    r.Lb(235, 274, t.Sacado.Nome);
+    r.Lb(275, 314, ruaNumeroComplemento(e));
+    r.Lb(315, 326, e.Bairro);
+    r.L0(327, 334, e.CEP.texto());
+    r.Lb(335, 349, e.Cidade);
+    r.Xb(350, 351, e.Estado.texto());
+    r.zeros(352, 357);
+    r.zeros(358, 367);
+    r.brancos(368, 389);
+    r.texto(390, 391, u"00");
+    r.texto(392, 393, u"00");
+    r.texto(394, 394, u"1");
+    r.N(395, 400, posicao + 2);
+    return r.linha();
 }
 
 // ---- 104, CNAB 240
@@ -376,7 +491,7 @@ QString digitoAgenciaConta240(const TgbContaBancaria& c)
 
 void confereBanco240(const TgbClasseBanco& banco, const T& t)
 {
-    if (codigo3(conta(t).Banco.Codigo()) != u"104")
+    if (!doBanco(t, u"104"))
         falha(QStringLiteral("O título (Nosso Número: %1) não pertence ao banco %2 (%3)")
                   .arg(t.NossoNumero, u"104"_qs, banco.GetNomeBanco()));
 }
@@ -384,68 +499,67 @@ void confereBanco240(const TgbClasseBanco& banco, const T& t)
 QString headerArquivo240(const TgbCobranca& cob, const T& t)
 {
     const auto& c = conta(t);
-    return MontarRegistro(
-        {
-            {1, 3, u"104"_qs},
-            {4, 7, u"0000"_qs},
-            {8, 8, u"0"_qs},
-            {9, 17, brancos(9)},
-            {18, 18, inscricao1(t.Cedente.TipoInscricao)},
-            {19, 32, X(t.Cedente.NumeroCPFCGC, 14)},
-            {33, 48, X(t.Cedente.CodigoCedente, 16)},
-            {49, 52, brancos(4)},
-            {53, 57, X(c.CodigoAgencia, 5)},
-            {58, 58, X(c.DigitoAgencia, 1)},
-            {59, 70, X(c.NumeroConta, 12)},
-            {71, 71, X(c.DigitoConta, 1)},
-            {72, 72, digitoAgenciaConta240(c)},
-            {73, 102, Lb(t.Cedente.Nome, 30)},
-            {103, 132, Lb(u"CAIXA ECONOMICA FEDERAL"_qs, 30)},
-            {133, 142, brancos(10)},
-            {143, 143, u"1"_qs},
-            {144, 151, ddmmyyyy(cob.DataArquivo)},
-            {152, 157, hhmmss(cob.DataArquivo)},
-            {158, 163, N(cob.NumeroArquivo, 6)},
-            {164, 166, u"030"_qs},
-            {167, 171, zeros(5)},
-            {172, 191, brancos(20)},
-            {192, 211, cob.TipoMovimento == tmRemessaTeste ? Lb(u"REMESSA-TESTE"_qs, 20) : brancos(20)},
-            {212, 240, brancos(29)},
-        },
-        240);
+    Registro r(240);
+    r.texto(1, 3, u"104");
+    r.texto(4, 7, u"0000");
+    r.texto(8, 8, u"0");
+    r.brancos(9, 17);
+    r.texto(18, 18, inscricao1(t.Cedente.TipoInscricao));
+    r.X(19, 32, t.Cedente.NumeroCPFCGC);
+    r.X(33, 48, t.Cedente.CodigoCedente);
+    r.brancos(49, 52);
+    r.X(53, 57, c.CodigoAgencia);
+    r.X(58, 58, c.DigitoAgencia);
+    r.X(59, 70, c.NumeroConta);
+    r.X(71, 71, c.DigitoConta);
+    r.texto(72, 72, digitoAgenciaConta240(c));
+    r.Lb(73, 102, t.Cedente.Nome);
+    r.Lb(103, 132, u"CAIXA ECONOMICA FEDERAL");
+    r.brancos(133, 142);
+    r.texto(143, 143, u"1");
+    r.ddmmyyyy(144, 151, cob.DataArquivo);
+    r.hhmmss(152, 157, cob.DataArquivo);
+    r.N(158, 163, cob.NumeroArquivo);
+    r.texto(164, 166, u"030");
+    r.zeros(167, 171);
+    r.brancos(172, 191);
+    if (cob.TipoMovimento == tmRemessaTeste)
+        r.Lb(192, 211, u"REMESSA-TESTE");
+    else
+        r.brancos(192, 211);
+    r.brancos(212, 240);
+    return r.linha();
 }
 
 QString headerLote240(const TgbCobranca& cob, const T& t)
 {
     const auto& c = conta(t);
-    return MontarRegistro(
-        {
-            {1, 3, u"104"_qs},
-            {4, 7, u"0001"_qs},
-            {8, 8, u"1"_qs},
-            {9, 9, u"R"_qs},
-            {10, 11, u"01"_qs},
-            {12, 13, u"00"_qs},
-            {14, 16, u"020"_qs},
-            {17, 17, brancos(1)},
-            {18, 18, inscricao1(t.Cedente.TipoInscricao)},
-            {19, 33, X(t.Cedente.NumeroCPFCGC, 15)},
-            {34, 49, X(t.Cedente.CodigoCedente, 16)},
-            {50, 53, brancos(4)},
-            {54, 58, X(c.CodigoAgencia, 5)},
-            {59, 59, Lb(c.DigitoAgencia, 1)},
-            {60, 71, X(c.NumeroConta, 12)},
-            {72, 72, Lb(c.DigitoConta, 1)},
-            {73, 73, digitoAgenciaConta240(c)},
-            {74, 103, Lb(t.Cedente.Nome, 30)},
-            {104, 143, brancos(40)},
-            {144, 183, brancos(40)},
-            {184, 191, N(cob.NumeroArquivo, 8)},
-            {192, 199, ddmmyyyy(cob.DataArquivo)},
-            {200, 207, brancos(8)},
-            {208, 240, brancos(33)},
-        },
-        240);
+    Registro r(240);
+    r.texto(1, 3, u"104");
+    r.texto(4, 7, u"0001");
+    r.texto(8, 8, u"1");
+    r.texto(9, 9, u"R");
+    r.texto(10, 11, u"01");
+    r.texto(12, 13, u"00");
+    r.texto(14, 16, u"020");
+    r.brancos(17, 17);
+    r.texto(18, 18, inscricao1(t.Cedente.TipoInscricao));
+    r.X(19, 33, t.Cedente.NumeroCPFCGC);
+    r.X(34, 49, t.Cedente.CodigoCedente);
+    r.brancos(50, 53);
+    r.X(54, 58, c.CodigoAgencia);
+    r.Lb(59, 59, c.DigitoAgencia);
+    r.X(60, 71, c.NumeroConta);
+    r.Lb(72, 72, c.DigitoConta);
+    r.texto(73, 73, digitoAgenciaConta240(c));
+    r.Lb(74, 103, t.Cedente.Nome);
+    r.brancos(104, 143);
+    r.brancos(144, 183);
+    r.N(184, 191, cob.NumeroArquivo);
+    r.ddmmyyyy(192, 199, cob.DataArquivo);
+    r.brancos(200, 207);
+    r.brancos(208, 240);
+    return r.linha();
 }
 
 QString emissao240(TEmissaoBoleto e)
@@ -484,121 +598,130 @@ QString segmentoP(const T& t, int posicao)
     const bool desconto = t.ValorDesconto > 0;
     const bool protesto = ouDiaZero(t.DataVencimento) < ouDiaZero(t.DataProtesto);
     const bool baixa = ouDiaZero(t.DataVencimento) < ouDiaZero(t.DataBaixa);
-    auto dataOuZeros = [](const QDateTime& d) { return d.isNull() ? zeros(8) : ddmmyyyy(d); };
-    return MontarRegistro(
-        {
-            {1, 3, u"104"_qs},
-            {4, 7, u"0001"_qs},
-            {8, 8, u"3"_qs},
-            {9, 13, N(2 * posicao + 1, 5)},
-            {14, 14, u"P"_qs},
-            {15, 15, brancos(1)},
-            {16, 17, comando(Movimentos240, t)},
-            {18, 22, X(c.CodigoAgencia, 5)},
-            {23, 23, Lb(c.DigitoAgencia, 1)},
-            {24, 35, X(c.NumeroConta, 12)},
-            {36, 36, Lb(c.DigitoConta, 1)},
-            {37, 37, digitoAgenciaConta240(c)},
-            {38, 46, brancos(9)},
-            {47, 57, X(t.NossoNumero, 11)},
-            {58, 58, u"1"_qs},
-            {59, 59, u"1"_qs},
-            {60, 60, u"1"_qs},
-            {61, 62, emissao240(t.EmissaoBoleto)},
-            {63, 73, X(t.SeuNumero, 11)},
-            {74, 77, brancos(4)},
-            {78, 85, ddmmyyyy(t.DataVencimento)},
-            {86, 100, centavos(t.ValorDocumento, 15, t)},
-            {101, 105, zeros(5)},
-            {106, 106, brancos(1)},
-            {107, 108, especie(Especies240, t.EspecieDocumento)},
-            {109, 109, t.AceiteDocumento == adSim ? u"A"_qs : u"N"_qs},
-            {110, 117, ddmmyyyy(t.DataDocumento)},
-            {118, 118, juros ? u"1"_qs : u"4"_qs},
-            {119, 126, juros ? dataOuZeros(t.DataMoraJuros) : zeros(8)},
-            {127, 141, juros ? centavos(t.ValorMoraJuros, 15, t) : zeros(15)},
-            {142, 142, desconto ? u"1"_qs : u"0"_qs},
-            {143, 150, desconto ? dataOuZeros(t.DataDesconto) : zeros(8)},
-            {151, 165, desconto ? centavos(t.ValorDesconto, 15, t) : zeros(15)},
-            {166, 180, centavos(t.ValorIOF, 15, t)},
-            {181, 195, centavos(t.ValorAbatimento, 15, t)},
-            {196, 220, Lb(t.SeuNumero, 25)},
-            {221, 221, protesto ? u"1"_qs : u"3"_qs},
-            {222, 223, protesto ? prazo(t, t.DataProtesto, 2, u"protesto"_qs) : u"00"_qs},
-            {224, 224, baixa ? u"1"_qs : u"2"_qs},
-            {225, 227, baixa ? prazo(t, t.DataBaixa, 3, u"baixa"_qs) : u"000"_qs},
-            {228, 229, u"09"_qs},
-            {230, 239, brancos(10)},
-            {240, 240, brancos(1)},
-        },
-        240);
+    Registro r(240);
+    r.texto(1, 3, u"104");
+    r.texto(4, 7, u"0001");
+    r.texto(8, 8, u"3");
+    r.N(9, 13, 2 * posicao + 1);
+    r.texto(14, 14, u"P");
+    r.brancos(15, 15);
+    r.texto(16, 17, comando(Movimentos240, t));
+    r.X(18, 22, c.CodigoAgencia);
+    r.Lb(23, 23, c.DigitoAgencia);
+    r.X(24, 35, c.NumeroConta);
+    r.Lb(36, 36, c.DigitoConta);
+    r.texto(37, 37, digitoAgenciaConta240(c));
+    r.brancos(38, 46);
+    r.X(47, 57, t.NossoNumero);
+    r.texto(58, 58, u"1");
+    r.texto(59, 59, u"1");
+    r.texto(60, 60, u"1");
+    r.texto(61, 62, emissao240(t.EmissaoBoleto));
+    r.X(63, 73, t.SeuNumero);
+    r.brancos(74, 77);
+    r.ddmmyyyy(78, 85, t.DataVencimento);
+    r.centavos(86, 100, t.ValorDocumento, t);
+    r.zeros(101, 105);
+    r.brancos(106, 106);
+    r.texto(107, 108, especie(Especies240, t.EspecieDocumento));
+    r.texto(109, 109, t.AceiteDocumento == adSim ? u"A" : u"N");
+    r.ddmmyyyy(110, 117, t.DataDocumento);
+    r.texto(118, 118, juros ? u"1" : u"4");
+    if (juros && !t.DataMoraJuros.isNull())
+        r.ddmmyyyy(119, 126, t.DataMoraJuros);
+    else
+        r.zeros(119, 126);
+    if (juros)
+        r.centavos(127, 141, t.ValorMoraJuros, t);
+    else
+        r.zeros(127, 141);
+    r.texto(142, 142, desconto ? u"1" : u"0");
+    if (desconto && !t.DataDesconto.isNull())
+        r.ddmmyyyy(143, 150, t.DataDesconto);
+    else
+        r.zeros(143, 150);
+    if (desconto)
+        r.centavos(151, 165, t.ValorDesconto, t);
+    else
+        r.zeros(151, 165);
+    r.centavos(166, 180, t.ValorIOF, t);
+    r.centavos(181, 195, t.ValorAbatimento, t);
+    r.Lb(196, 220, t.SeuNumero);
+    r.texto(221, 221, protesto ? u"1" : u"3");
+    if (protesto)
+        r.texto(222, 223, prazo(t, t.DataProtesto, 2, u"protesto"_qs));
+    else
+        r.zeros(222, 223);
+    r.texto(224, 224, baixa ? u"1" : u"2");
+    if (baixa)
+        r.texto(225, 227, prazo(t, t.DataBaixa, 3, u"baixa"_qs));
+    else
+        r.zeros(225, 227);
+    r.texto(228, 229, u"09");
+    r.brancos(230, 239);
+    r.brancos(240, 240);
+    return r.linha();
 }
 
 QString segmentoQ(const T& t, int posicao)
 {
     const auto& e = t.Sacado.Endereco;
     const TTipoInscricao i = t.Sacado.TipoInscricao;
-    return MontarRegistro(
-        {
-            {1, 3, u"104"_qs},
-            {4, 7, u"0001"_qs},
-            {8, 8, u"3"_qs},
-            {9, 13, N(2 * posicao + 2, 5)},
-            {14, 14, u"Q"_qs},
-            {15, 15, brancos(1)},
-            {16, 17, comando(Movimentos240, t)},
-            {18, 18, i == tiPessoaFisica ? u"1"_qs : i == tiPessoaJuridica ? u"2"_qs : u"9"_qs},
-            {19, 33, X(t.Sacado.NumeroCPFCGC, 15)},
-            {34, 73, Lb(t.Sacado.Nome, 40)},
-            {74, 113, Lb(ruaNumeroComplemento(e), 40)},
-            {114, 128, Lb(e.Bairro, 15)},
-            {129, 136, L0(e.CEP, 8)},
-            {137, 151, Lb(e.Cidade, 15)},
-            {152, 153, Xb(e.Estado, 2)},
-            {154, 154, u"0"_qs},
-            {155, 169, zeros(15)},
-            {170, 209, brancos(40)},
-            {210, 212, brancos(3)},
-            {213, 232, brancos(20)},
-            {233, 240, brancos(8)},
-        },
-        240);
+    Registro r(240);
+    r.texto(1, 3, u"104");
+    r.texto(4, 7, u"0001");
+    r.texto(8, 8, u"3");
+    r.N(9, 13, 2 * posicao + 2);
+    r.texto(14, 14, u"Q");
+    r.brancos(15, 15);
+    r.texto(16, 17, comando(Movimentos240, t));
+    r.texto(18, 18, i == tiPessoaFisica ? u"1" : i == tiPessoaJuridica ? u"2" : u"9");
+    r.X(19, 33, t.Sacado.NumeroCPFCGC);
+    r.Lb(34, 73, t.Sacado.Nome);
+    r.Lb(74, 113, ruaNumeroComplemento(e));
+    r.Lb(114, 128, e.Bairro);
+    r.L0(129, 136, e.CEP.texto());
+    r.Lb(137, 151, e.Cidade);
+    r.Xb(152, 153, e.Estado.texto());
+    r.texto(154, 154, u"0");
+    r.zeros(155, 169);
+    r.brancos(170, 209);
+    r.brancos(210, 212);
+    r.brancos(213, 232);
+    r.brancos(233, 240);
+    return r.linha();
 }
 
 QString trailerLote240(int titulos)
 {
-    return MontarRegistro(
-        {
-            {1, 3, u"104"_qs},
-            {4, 7, u"0001"_qs},
-            {8, 8, u"5"_qs},
-            {9, 17, brancos(9)},
-            {18, 23, N(2 * titulos + 2, 6)},
-            {24, 29, zeros(6)},
-            {30, 46, zeros(17)},
-            {47, 69, brancos(23)},
-            {70, 75, zeros(6)},
-            {76, 92, zeros(17)},
-            {93, 123, brancos(31)},
-            {124, 240, brancos(117)},
-        },
-        240);
+    Registro r(240);
+    r.texto(1, 3, u"104");
+    r.texto(4, 7, u"0001");
+    r.texto(8, 8, u"5");
+    r.brancos(9, 17);
+    r.N(18, 23, 2 * titulos + 2);
+    r.zeros(24, 29);
+    r.zeros(30, 46);
+    r.brancos(47, 69);
+    r.zeros(70, 75);
+    r.zeros(76, 92);
+    r.brancos(93, 123);
+    r.brancos(124, 240);
+    return r.linha();
 }
 
 QString trailerArquivo240(int titulos)
 {
-    return MontarRegistro(
-        {
-            {1, 3, u"104"_qs},
-            {4, 7, u"9999"_qs},
-            {8, 8, u"9"_qs},
-            {9, 17, brancos(9)},
-            {18, 23, u"000001"_qs},
-            {24, 29, N(2 * titulos + 4, 6)},
-            {30, 35, brancos(6)},
-            {36, 240, brancos(205)},
-        },
-        240);
+    Registro r(240);
+    r.texto(1, 3, u"104");
+    r.texto(4, 7, u"9999");
+    r.texto(8, 8, u"9");
+    r.brancos(9, 17);
+    r.texto(18, 23, u"000001");
+    r.N(24, 29, 2 * titulos + 4);
+    r.brancos(30, 35);
+    r.brancos(36, 240);
+    return r.linha();
 }
 
 // ---- readers
@@ -824,9 +947,10 @@ bool GerarRemessa341(const TgbClasseBanco& Banco, TgbCobranca& ACobranca, QStrin
     ARemessa.clear();
     const int n = ACobranca.Titulos.Count();
     ARemessa.append(header341(Banco, ACobranca, ACobranca.Titulos.Items(0)));
+    const QString codigoBanco = Banco.Codigo();
     for (int i = 0; i < n; ++i) {
         const T& t = ACobranca.Titulos.Items(i);
-        confereBanco400(Banco, t);
+        confereBanco400(Banco, codigoBanco, t);
         ARemessa.append(detalhe341(t, i));
     }
     ARemessa.append(trailer400(n));
@@ -879,9 +1003,10 @@ bool GerarRemessaCNAB400(const TgbClasseBanco& Banco, TgbCobranca& ACobranca, QS
     ARemessa.clear();
     const int n = ACobranca.Titulos.Count();
     ARemessa.append(header104_400(ACobranca, ACobranca.Titulos.Items(0)));
+    const QString codigoBanco = Banco.Codigo();
     for (int i = 0; i < n; ++i) {
         const T& t = ACobranca.Titulos.Items(i);
-        confereBanco400(Banco, t);
+        confereBanco400(Banco, codigoBanco, t);
         ARemessa.append(detalhe104_400(t, i));
     }
     ARemessa.append(trailer400(n));

@@ -1,0 +1,509 @@
+#include "banking/engine/gbCodigoBarras.h"
+
+#include "banking/engine/TgbTitulo.h"
+#include "banking/engine/gbCobranca.h"
+
+#include <algorithm>
+
+namespace korva {
+
+namespace {
+
+using T = TgbTitulo;
+
+// A number built in place, at most N characters. A field that does not fit
+// or a check digit over anything but digits marks it failed: the title then
+// goes to the general path, which answers or raises as the rules always did.
+template <int N>
+class Numero {
+public:
+    Numero& X(QStringView s, int n) { return campo(s, n, false); }
+    Numero& L0(QStringView s, int n) { return campo(s, n, true); }
+    // Characters taken as they are (the rules' raw concatenations).
+    Numero& cru(QStringView s)
+    {
+        if (m_n + s.size() > N)
+            return falhou();
+        for (const QChar c : s)
+            m_b[m_n++] = c.unicode();
+        return *this;
+    }
+    Numero& cru(const Numero<N>& o, int de, int quantos)
+    {
+        m_ok = m_ok && o.ok();
+        return cru(o.texto().mid(de, quantos));
+    }
+    template <int M>
+    Numero& cru(const Numero<M>& o)
+    {
+        m_ok = m_ok && o.ok();
+        return cru(o.texto());
+    }
+    // A check digit; negative when its number held something else.
+    Numero& digito(int d) { return d < 0 ? falhou() : cru(QStringView(u"0123456789").mid(d, 1)); }
+
+    QStringView texto() const { return QStringView(m_b, m_n); }
+    bool ok() const { return m_ok; }
+
+private:
+    Numero& campo(QStringView s, int n, bool esquerda)
+    {
+        if (m_n + n > N)
+            return falhou();
+        FormatarTextoEm(s, n, esquerda, u'0', m_b + m_n);
+        m_n += n;
+        return *this;
+    }
+    Numero& falhou()
+    {
+        m_ok = false;
+        return *this;
+    }
+
+    char16_t m_b[N];
+    int m_n = 0;
+    bool m_ok = true;
+};
+
+using Livre = Numero<TamanhoCampoLivre>;
+using Conta = Numero<32>;
+
+int valorDigito(char16_t c) { return c >= u'0' && c <= u'9' ? c - u'0' : -1; }
+
+bool somenteDigitos(QStringView s)
+{
+    for (const QChar c : s)
+        if (valorDigito(c.unicode()) < 0)
+            return false;
+    return true;
+}
+
+// The check digits of gbCobranca over a number; -1 for anything but digits.
+int m10(QStringView s)
+{
+    int soma = 0;
+    int peso = 2;
+    for (qsizetype i = s.size() - 1; i >= 0; --i) {
+        const int d = valorDigito(s.at(i).unicode());
+        if (d < 0)
+            return -1;
+        const int p = d * peso;
+        soma += p / 10 + p % 10;
+        peso = 3 - peso;
+    }
+    const int r = 10 - soma % 10;
+    return r == 10 ? 0 : r;
+}
+int soma11(QStringView s, int pesoMaximo)
+{
+    int soma = 0;
+    int peso = 2;
+    for (qsizetype i = s.size() - 1; i >= 0; --i) {
+        const int d = valorDigito(s.at(i).unicode());
+        if (d < 0)
+            return -1;
+        soma += d * peso;
+        peso = peso >= pesoMaximo ? 2 : peso + 1;
+    }
+    return soma;
+}
+int m11(QStringView s, int pesoMaximo = 9)
+{
+    const int soma = soma11(s, pesoMaximo);
+    if (soma < 0)
+        return -1;
+    const int r = soma % 11;
+    return r <= 1 ? 0 : 11 - r;
+}
+int m11Resto(QStringView s)
+{
+    const int soma = soma11(s, 9);
+    if (soma < 0)
+        return -1;
+    const int r = soma % 11;
+    return r == 0 ? 1 : r == 1 ? 0 : 11 - r;
+}
+int m10Pesos(QStringView s)
+{
+    static constexpr char16_t pesos[] = u"019731973197319731973";
+    if (s.size() > 21)
+        return -1;
+    int soma = 0;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const int d = valorDigito(s.at(i).unicode());
+        if (d < 0)
+            return -1;
+        soma += d * (pesos[i] - u'0');
+    }
+    return soma % 10;
+}
+template <int N>
+int m10(const Numero<N>& n) { return n.ok() ? m10(n.texto()) : -1; }
+template <int N>
+int m11(const Numero<N>& n, int pesoMaximo = 9) { return n.ok() ? m11(n.texto(), pesoMaximo) : -1; }
+
+// The fields of the rules, named as in gbBancos.
+const TgbContaBancaria& conta(const T& t) { return t.Cedente.ContaBancaria; }
+QStringView Ag(const T& t) { return conta(t).CodigoAgencia; }
+QStringView DigAg(const T& t) { return conta(t).DigitoAgencia; }
+QStringView Posto(const T& t) { return conta(t).PostoAgencia; }
+QStringView Cc(const T& t) { return conta(t).NumeroConta; }
+QStringView DigConta(const T& t) { return conta(t).DigitoConta; }
+QStringView Corr(const T& t) { return conta(t).BancoCorrespondente; }
+QStringView CodCed(const T& t) { return t.Cedente.CodigoCedente; }
+QStringView DigCed(const T& t) { return t.Cedente.DigitoCodigoCedente; }
+QStringView Conv(const T& t) { return t.Cedente.CodigoConvenio; }
+QStringView NN(const T& t) { return t.NossoNumero; }
+QStringView Cart(const T& t) { return t.Carteira; }
+QStringView inicio(QStringView s, qsizetype n) { return n > 0 ? s.left(n) : QStringView(); }
+
+// Two digits of a number from 0 to 99.
+void doisDigitos(char16_t* d, int v)
+{
+    d[0] = char16_t(u'0' + v / 10);
+    d[1] = char16_t(u'0' + v % 10);
+}
+bool anoYY(char16_t (&yy)[2])
+{
+    const int ano = gbAgora().date().year();
+    if (ano < 0)
+        return false;
+    doisDigitos(yy, ano % 100);
+    return true;
+}
+
+// ---- the free fields, bank by bank, as the rules of gbBancos write them
+void agCartConvNN10(const T& t, Livre& l)
+{
+    Conta dv;
+    dv.X(Ag(t), 4).X(Cart(t), 3).X(NN(t), 10);
+    l.X(Ag(t), 4).X(Cart(t), 3).X(Conv(t), 7).X(NN(t), 10).digito(m10(dv));
+}
+void agCart2NN11Conta7(const T& t, Livre& l) { l.X(Ag(t), 4).X(Cart(t), 2).X(NN(t), 11).X(Cc(t), 7).cru(u"0"); }
+
+void l001(const T& t, Livre& l)
+{
+    if (Conv(t).size() == 7)
+        l.cru(u"000000").X(NN(t), 17).X(Cart(t), 2);
+    else
+        l.X(NN(t), 11).X(Ag(t), 4).X(CodCed(t), 8).X(Cart(t), 2);
+}
+void l004(const T& t, Livre& l)
+{
+    Conta nn;
+    nn.X(NN(t), 7);
+    l.X(Ag(t), 4).X(Cc(t), 7).X(DigConta(t), 1).cru(nn).digito(m11(nn)).X(Cart(t), 2).cru(u"000");
+}
+void l021(const T& t, Livre& l)
+{
+    Conta contaDigito;
+    contaDigito.cru(inicio(Cc(t), 11)).cru(DigConta(t));
+    Conta chave;
+    chave.X(NN(t), 8).X(contaDigito.texto(), 11).cru(u"4021");
+    if (!contaDigito.ok() || !chave.ok())
+        return void(l.digito(-1));
+    int d1 = m10(chave);
+    if (d1 < 0)
+        return void(l.digito(-1));
+    // Each raise adds 2 to the sum, so the rest 1 comes back at most once.
+    int d2 = 0;
+    for (;;) {
+        Conta comD1;
+        comD1.cru(chave).digito(d1);
+        const int r = soma11(comD1.texto(), 7) % 11;
+        if (r == 1) {
+            d1 = (d1 + 1) % 10;
+            continue;
+        }
+        d2 = r == 0 ? 0 : 11 - r;
+        break;
+    }
+    l.cru(chave).digito(d1).digito(d2);
+}
+void l033(const T& t, Livre& l)
+{
+    const bool longo = NN(t).size() > 7;
+    Conta nn;
+    nn.X(NN(t), longo ? 12 : 7);
+    l.cru(u"9").X(CodCed(t), 7);
+    if (!longo)
+        l.cru(u"00000");
+    l.cru(nn).digito(m11(nn)).cru(u"0").X(Cart(t), 3);
+}
+void l104(const T& t, Livre& l)
+{
+    Conta s;
+    if (t.Cedente.Cedente7posicoes)
+        s.X(CodCed(t), 7);
+    else
+        s.X(CodCed(t), 6).X(DigCed(t), 1);
+    Conta n;
+    n.X(NN(t), 17);
+    s.cru(n, 2, 3).cru(n, 0, 1).cru(n, 5, 3).cru(n, 1, 1).cru(n, 8, 9);
+    l.cru(s).digito(m11(s));
+}
+void l237(const T& t, Livre& l)
+{
+    if (Corr(t) == u"229" || Corr(t) == u"707")
+        return void(l.X(Ag(t), 4).X(Cart(t), 2).X(NN(t), 11).X(CodCed(t), 7).cru(u"0"));
+    if (Corr(t) == u"422") {
+        char16_t yy[2];
+        if (!anoYY(yy))
+            return void(l.digito(-1));
+        Conta nn;
+        nn.X(NN(t), 8);
+        const int r = nn.ok() ? m11Resto(nn.texto()) : -1;
+        return void(l.X(Ag(t), 4).X(Cart(t), 2).cru(QStringView(yy, 2)).cru(nn).digito(r).X(Cc(t), 7).cru(u"0"));
+    }
+    agCart2NN11Conta7(t, l);
+}
+void l275(const T& t, Livre& l) { l.X(Ag(t), 4).X(Cc(t), 7).X(DigConta(t), 1).X(NN(t), 13); }
+void l341(const T& t, Livre& l)
+{
+    Conta dv;
+    dv.X(Ag(t), 4).X(Cc(t), 5).X(Cart(t), 3).X(NN(t), 8);
+    Conta dac;
+    dac.X(Ag(t), 4).X(Cc(t), 5);
+    l.X(Cart(t), 3).X(NN(t), 8).digito(m10(dv)).cru(dac).digito(m10(dac)).cru(u"000");
+}
+void l347(const T& t, Livre& l)
+{
+    Conta dac;
+    dac.X(NN(t), 13).X(Ag(t), 4).X(CodCed(t), 7);
+    l.X(Ag(t), 4).X(CodCed(t), 7).digito(m10(dac)).X(NN(t), 13);
+}
+void l356(const T& t, Livre& l)
+{
+    Conta dac;
+    dac.X(NN(t), 13).X(Ag(t), 4).X(Cc(t), 7);
+    l.X(Ag(t), 4).X(Cc(t), 7).digito(m10(dac)).X(NN(t), 13);
+}
+void l399(const T& t, Livre& l)
+{
+    if (t.CobrancaRegistrada == 0)
+        return void(l.X(CodCed(t), 7).X(inicio(NN(t), NN(t).size() - 3), 13).X(t.DataJuliana, 4).cru(u"2"));
+    Conta nn;
+    nn.X(NN(t), 10);
+    l.cru(nn).digito(m11(nn, 7)).X(Ag(t), 4);
+    if (Corr(t) != u"637")
+        l.X(Cc(t), 5).X(DigConta(t), 2);
+    else if (DigConta(t).size() == 1)
+        l.X(Cc(t), 6).cru(DigConta(t));
+    else
+        l.X(Cc(t), 5).cru(DigConta(t));
+    l.cru(u"001");
+}
+void l409(const T& t, Livre& l)
+{
+    const QDate d = t.DataVencimento.date();
+    char16_t data[6];
+    doisDigitos(data, d.year() % 100);
+    doisDigitos(data + 2, d.month());
+    doisDigitos(data + 4, d.day());
+    Conta nn;
+    nn.X(NN(t), 10);
+    const int dv = m11(nn);
+    Conta final;
+    final.cru(u"1").cru(nn).digito(dv);
+    l.cru(u"04").cru(QStringView(data, 6)).X(Ag(t), 4).X(DigAg(t), 1).cru(nn).digito(dv).digito(m11(final));
+}
+void l422(const T& t, Livre& l)
+{
+    Conta nn;
+    nn.X(NN(t), 8);
+    const int dv = nn.ok() ? m11Resto(nn.texto()) : -1;
+    l.cru(u"7").X(Ag(t), 5).X(Cc(t), 8).X(DigCed(t), 1).cru(nn).digito(dv).cru(u"2");
+}
+void l453(const T& t, Livre& l)
+{
+    const auto& c = conta(t);
+    Conta contrato;
+    contrato.X(c.TipoContrato, 2).X(c.NumeroContrato, 7).X(c.DigitoContrato, 1);
+    Conta s;
+    s.X(Ag(t), 4).cru(contrato).X(NN(t), 7);
+    const int r = s.ok() ? m10Pesos(s.texto()) : -1;
+    l.cru(u"0").X(Ag(t), 3).cru(contrato).X(NN(t), 7).digito(r < 0 ? -1 : r == 0 ? 0 : 10 - r).cru(u"000");
+}
+void l479(const T& t, Livre& l)
+{
+    Conta nn;
+    nn.X(NN(t), 8);
+    l.X(CodCed(t), 9).X(NN(t), 14).digito(m11(nn)).cru(u"8");
+}
+void l653(const T& t, Livre& l) { l.cru(u"30000").X(NN(t), 8).X(t.Cedente.CodigoEmpresaBanco, 8).cru(u"0000"); }
+void l745(const T& t, Livre& l)
+{
+    Conta nn;
+    nn.X(NN(t), 11);
+    l.cru(u"3").X(Cart(t), 3).X(Conv(t).trimmed(), 9).cru(nn).digito(m11(nn));
+}
+void l748(const T& t, Livre& l)
+{
+    Conta k;
+    k.X(CodCed(t), 5);
+    if (k.texto() == u"00000") {
+        k = Conta();
+        k.X(Cc(t), 5);
+    }
+    Conta dv;
+    dv.X(Ag(t), 4).X(Posto(t), 2).cru(k).X(NN(t), 8);
+    Numero<64> nnDigito;
+    nnDigito.cru(NN(t)).digito(m11(dv));
+    Conta s;
+    s.cru(t.CobrancaRegistrada == 1 ? u"1" : u"3").X(Cart(t), 1);
+    if (!nnDigito.ok())
+        s.digito(-1);
+    s.X(nnDigito.texto(), 9).X(Ag(t), 4).X(Posto(t), 2).cru(k).cru(u"10");
+    l.cru(s).digito(m11(s));
+}
+void l756(const T& t, Livre& l)
+{
+    // RemoverZerosEsquerda: from the first "-" or digit 1-9 on.
+    QStringView codigo = CodCed(t);
+    qsizetype i = 0;
+    while (i < codigo.size() && codigo.at(i) != u'-' && (codigo.at(i) < u'1' || codigo.at(i) > u'9'))
+        ++i;
+    codigo = codigo.mid(i);
+    Conta s;
+    s.X(Ag(t), 4).X(CodCed(t), 9).X(DigCed(t), 1).X(NN(t), 7);
+    int dv = -1;
+    if (s.ok() && somenteDigitos(s.texto())) {
+        static constexpr int pesos[4] = {3, 1, 9, 7};
+        int soma = 0;
+        for (qsizetype k = 0; k < s.texto().size(); ++k)
+            soma += (s.texto().at(k).unicode() - u'0') * pesos[k % 4];
+        const int r = soma % 11;
+        dv = r > 1 ? 11 - r : 0;
+    }
+    l.X(Cart(t), 1).X(Ag(t), 4).X(Cart(t), 2).X(codigo, 6).X(DigCed(t), 1).X(NN(t), 7).digito(dv).L0(t.Parcela, 3);
+}
+
+struct RegraLivre {
+    int Banco;
+    void (*Escreve)(const T&, Livre&);
+};
+
+// The same family as gbBancos' rows, by bank number.
+constexpr RegraLivre Regras[] = {
+    {1, l001},   {4, l004},   {21, l021},  {33, l033},  {104, l104}, {212, agCartConvNN10}, {224, agCartConvNN10},
+    {237, l237}, {246, agCartConvNN10},    {275, l275}, {329, agCart2NN11Conta7},          {341, l341},
+    {347, l347}, {356, l356}, {399, l399}, {409, l409}, {422, l422}, {453, l453}, {457, agCart2NN11Conta7},
+    {479, l479}, {604, agCartConvNN10},    {643, agCartConvNN10},    {653, l653}, {707, agCartConvNN10},
+    {745, l745}, {748, l748}, {756, l756},
+};
+
+int numeroDoBanco(QStringView codigo)
+{
+    if (codigo.size() != 3)
+        return -1;
+    int n = 0;
+    for (const QChar c : codigo) {
+        const int d = valorDigito(c.unicode());
+        if (d < 0)
+            return -1;
+        n = n * 10 + d;
+    }
+    return n;
+}
+
+} // namespace
+
+bool CampoLivreEm(const TgbTitulo& ATitulo, char16_t (&Destino)[TamanhoCampoLivre])
+{
+    const int banco = numeroDoBanco(conta(ATitulo).Banco.Codigo());
+    for (const auto& r : Regras) {
+        if (r.Banco != banco)
+            continue;
+        Livre l;
+        r.Escreve(ATitulo, l);
+        const QStringView s = l.texto();
+        if (!l.ok() || s.size() != TamanhoCampoLivre || !somenteDigitos(s))
+            return false;
+        std::copy(s.utf16(), s.utf16() + s.size(), Destino);
+        return true;
+    }
+    return false;
+}
+
+namespace {
+
+// Module 10 over digits known to be digits: the doubled digit's digits summed, looked up.
+int m10Digitos(const char16_t* d, int n)
+{
+    static constexpr int dobro[10] = {0, 2, 4, 6, 8, 1, 3, 5, 7, 9};
+    int soma = 0;
+    for (int i = n - 1, peso2 = 1; i >= 0; --i, peso2 ^= 1)
+        soma += peso2 ? dobro[d[i] - u'0'] : d[i] - u'0';
+    const int r = 10 - soma % 10;
+    return r == 10 ? 0 : r;
+}
+
+void escreveLinha(const char16_t* c, char16_t* d)
+{
+    char16_t campo1[9];
+    std::copy(c, c + 4, campo1);
+    std::copy(c + 19, c + 24, campo1 + 4);
+    auto poe = [&d](const char16_t* de, int n) { d = std::copy(de, de + n, d); };
+    poe(campo1, 5);
+    *d++ = u'.';
+    poe(campo1 + 5, 4);
+    *d++ = char16_t(u'0' + m10Digitos(campo1, 9));
+    *d++ = u' ';
+    poe(c + 24, 5);
+    *d++ = u'.';
+    poe(c + 29, 5);
+    *d++ = char16_t(u'0' + m10Digitos(c + 24, 10));
+    *d++ = u' ';
+    poe(c + 34, 5);
+    *d++ = u'.';
+    poe(c + 39, 5);
+    *d++ = char16_t(u'0' + m10Digitos(c + 34, 10));
+    *d++ = u' ';
+    *d++ = c[4];
+    *d++ = u' ';
+    poe(c + 5, 14);
+}
+
+// Weights 2 to 9 from the right over the 43 positions around the digit's.
+struct PesosCodigo {
+    int p[TamanhoCodigoBarras] = {};
+    constexpr PesosCodigo()
+    {
+        int peso = 2;
+        for (int i = TamanhoCodigoBarras - 1; i >= 0; --i) {
+            if (i == 4)
+                continue;
+            p[i] = peso;
+            peso = peso >= 9 ? 2 : peso + 1;
+        }
+    }
+};
+
+} // namespace
+
+bool LinhaDigitavelEm(QStringView Codigo, char16_t (&Destino)[TamanhoLinhaDigitavel])
+{
+    if (Codigo.size() != TamanhoCodigoBarras || !somenteDigitos(Codigo))
+        return false;
+    escreveLinha(Codigo.utf16(), Destino);
+    return true;
+}
+
+void LinhaDigitavelDeDigitosEm(const char16_t (&Codigo)[TamanhoCodigoBarras],
+                               char16_t (&Destino)[TamanhoLinhaDigitavel])
+{
+    escreveLinha(Codigo, Destino);
+}
+
+void DigitoCodigoBarrasEm(char16_t (&Codigo)[TamanhoCodigoBarras])
+{
+    static constexpr PesosCodigo pesos;
+    int soma = 0;
+    for (int i = 0; i < TamanhoCodigoBarras; ++i)
+        soma += (Codigo[i] - u'0') * pesos.p[i];
+    // Position 5 holds a digit already; its weight is 0.
+    const int r = soma % 11;
+    Codigo[4] = r <= 1 ? u'1' : char16_t(u'0' + 11 - r);
+}
+
+} // namespace korva
