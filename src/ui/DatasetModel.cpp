@@ -5,6 +5,8 @@
 #include "ui/Abort.h"
 #include "ui/DataSource.h"
 
+#include <algorithm>
+
 namespace korva::ui {
 
 DatasetModel::DatasetModel(DataSource* source, QObject* parent) : QAbstractTableModel(parent)
@@ -68,6 +70,21 @@ void DatasetModel::fieldChanged(db::Field* field)
 
 void DatasetModel::setColumns(const QList<Column>& columns)
 {
+    // Only which cells may be edited changed (a screen does this on every
+    // row): no reset, which would drop the open editor and the click.
+    const auto sameButReadOnly = [](const Column& a, const Column& b) {
+        return a.fieldName == b.fieldName && a.title == b.title && a.alignment == b.alignment
+               && a.titleAlignment == b.titleAlignment && a.width == b.width && a.visible == b.visible
+               && a.editMask == b.editMask;
+    };
+    if (!m_columns.isEmpty() && m_shown.size() == m_columns.size() && columns.size() == m_columns.size()
+        && std::equal(columns.begin(), columns.end(), m_columns.begin(), sameButReadOnly)) {
+        m_columns = columns;
+        m_shown = columns;
+        if (rowCount() > 0 && columnCount() > 0)
+            emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+        return;
+    }
     m_columns = columns;
     reset();
 }

@@ -134,7 +134,6 @@ TEST_F(WalkTest, TheClosingScreenOf1060FitsTheScreen)
 
 TEST_F(WalkTest, LoadList1060ClosesOnTheClosingScreenAndInvoices)
 {
-    GTEST_SKIP() << "the first value typed in a row of the items grid is lost until the grid's single-click edit lands";
     open(1, [this](QWidget* screen) {
         ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Pendentes")}));
         ASSERT_NO_FATAL_FAILURE(tick(screen, QStringLiteral("1060")));
@@ -154,9 +153,8 @@ TEST_F(WalkTest, LoadList1060ClosesOnTheClosingScreenAndInvoices)
             }
             EXPECT_EQ(Walker::columnTexts(items, QStringLiteral("Quantidade")).join(u' ') + u'/' +
                           Walker::columnTexts(items, QStringLiteral("Peso")).join(u' '),
-                      QStringLiteral("40 20 24 16/50,00 30,00 30,00 24,00"));
+                      QStringLiteral("40,00 20,00 24,00 16,00/50,000 30,000 30,000 24,000"));
             Walker::type(Walker::field(closing, QStringLiteral("Lacre")), QStringLiteral("L-6001"));
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             Walker::answer(QStringLiteral("Deseja fechar o Romaneio?"), QStringLiteral("Sim"));
             Walker::click(closing, QStringLiteral("&Fechar Romaneio"));
             EXPECT_TRUE(Walker::settled());

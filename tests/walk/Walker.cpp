@@ -371,6 +371,9 @@ void Walker::type(QWidget* f, const QString& text)
 {
     if (!f)
         return;
+    // A user types into the window in front.
+    f->window()->activateWindow();
+    QTest::qWaitForWindowActive(f->window(), 2000);
     f->setFocus(Qt::MouseFocusReason);
     QApplication::processEvents();
     QTest::keyClick(f, Qt::Key_A, Qt::ControlModifier);

@@ -203,6 +203,8 @@ void TF_Faturamento_Detalhe_Romaneio::Encerra()
     // The typed seal reaches the field when the seal edit loses the focus.
     if (ui::activeControl(this) == DBEdit6)
         ui::setActiveControl(this, cxDBTimeEdit1);
+    // Also when the focus could not move (the window is not in front).
+    romaneio().updateRecord();
     if (campoRomaneio("NUMERO_LACRE").asString().trimmed().isEmpty())
         erro(QStringLiteral("Atenção! É necessário informar o número do lacre!"));
     if (Q_Parametros->fieldByName(QStringLiteral("LAYOUT_INTEGRACAO")).asString() == QLatin1String("T")
