@@ -488,4 +488,26 @@ TEST_F(DetalheRomaneioFreteTest, ThePriceTableShowsTheBandsPriceAndBonuses)
     outra.verify();
 }
 
+// An automatic load's unloading is paid on the larger of the vehicle's
+// capacity and the items' gross weight as the freight grids count it: an item
+// without weights weighs what it bills (10), beside 30 and 0 gross.
+TEST_F(DetalheRomaneioFreteTest, TheUnloadingOfAnAutomaticLoadCountsTheItemsGrossWeightAsTheFreightGrids)
+{
+    direito(testUser(), 1);
+    CenarioFechamento c = freteManual(414, 35);
+    exec(QStringLiteral("UPDATE korva_ven.parametros SET calcula_frete_automatico = 1 WHERE codigo_empresa = 414"));
+    const double calculo = dados->novoId();
+    insereLinha(session(), QStringLiteral("korva_ven.calculo_frete"), {{"id_calculo_frete", calculo}});
+    insereLinha(session(), QStringLiteral("korva_ven.transportadora_frete_venda"),
+                {{"id_transportadora_frete_venda", dados->novoId()}, {"codigo_empresa", 414},
+                 {"sequencial_transportadora", transportadora}, {"id_calculo_frete", calculo},
+                 {"utiliza_despesas_descarga", 1}, {"valor_descarga_tonelada", 1000}});
+    ScriptedDialogs dialogs;
+    naTelaFrete(c, dialogs, [&](TF_Faturamento_Detalhe_Romaneio& t) {
+        EXPECT_DOUBLE_EQ(t.Q_PesoBruto->fieldByName(QStringLiteral("PESO_BRUTO")).asFloat(), 40);
+        EXPECT_DOUBLE_EQ(tela->Q_Romaneio->fieldByName(QStringLiteral("VALOR_DESCARGA")).asFloat(), 40);
+    });
+    dialogs.verify();
+}
+
 } // namespace
