@@ -445,6 +445,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormClose(QObject* Sender, TCloseAction& A
         return;
     if (Q_Item_Pedido->active() && Q_Item_Pedido->state() == db::DatasetState::Edit)
         Q_Item_Pedido->post();
+    PostaFretePedido();
     delete cPedidoFrete;
     cPedidoFrete = nullptr;
     MascarasCampos.remove(QStringLiteral("PLACA_VEICULO"));
@@ -498,6 +499,9 @@ void TF_Faturamento_Detalhe_Romaneio::B_GravaClick(QObject* Sender)
         Q_ItensSemLeitorTolvereda->post();
     RepostaItensSemLeitorTolvereda();
     GravaCertificados();
+    // A freight row typed and not left yet: its post recomputes the load
+    // list's expenses, which the save below then keeps.
+    PostaFretePedido();
     TF_DetailGrid2::B_GravaClick(Sender);
 }
 
@@ -528,7 +532,24 @@ void TF_Faturamento_Detalhe_Romaneio::pgc_dados_geraisChange(QObject*)
     Q_PesoBruto->refresh();
 }
 
-void TF_Faturamento_Detalhe_Romaneio::cxGrid1Enter(QObject*) {}
-void TF_Faturamento_Detalhe_Romaneio::cxGrid1Exit(QObject*) {}
+void TF_Faturamento_Detalhe_Romaneio::cxGrid1Enter(QObject*)
+{
+    GravaRomaneioFrete();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::cxGrid1Exit(QObject*)
+{
+    if (PostaFretePedido())
+        ReabreFretePedido();
+}
+
+// Posts a row of the manual freight grid left in edit; false when none was.
+bool TF_Faturamento_Detalhe_Romaneio::PostaFretePedido()
+{
+    if (!Q_PedidoFrete->active() || Q_PedidoFrete->state() != db::DatasetState::Edit)
+        return false;
+    Q_PedidoFrete->post();
+    return true;
+}
 
 } // namespace korva

@@ -364,6 +364,7 @@ private:
     bool PermiteFechamentoFrete(const QString& Usuario);
     bool FreteFechado() const;
     void ReabreFretePedido();
+    bool PostaFretePedido();
     void ReabreValorFrete();
     void VisibilidadeColunasFrete(ui::DBGrid* Grade, db::Query& Grid);
     double RetencaoDigitada(const QVariant& Base, const QVariant& Aliquota);

@@ -433,6 +433,8 @@ void TF_Faturamento_Detalhe_Romaneio::ligaEventosFrete()
     on(b_FecharFrete, &QAbstractButton::clicked, this, [this] { b_FecharFreteClick(b_FecharFrete); });
     on(b_AlterarFrete, &QAbstractButton::clicked, this, [this] { b_AlterarFreteClick(b_AlterarFrete); });
     edtValorFrete->onExit = [this](QObject* s) { DBEdit101Exit(s); };
+    cxGrid1DBTableView1->onEnter = [this](QObject* s) { cxGrid1Enter(s); };
+    cxGrid1DBTableView1->onExit = [this](QObject* s) { cxGrid1Exit(s); };
     Q_PedidoFrete->afterOpen = [this](db::Dataset& d) { Q_PedidoFreteAfterOpen(d); };
     Q_PedidoFrete->beforePost = [this](db::Dataset& d) { Q_PedidoFreteBeforePost(d); };
     Q_PedidoFrete->afterPost = [this](db::Dataset& d) { Q_PedidoFreteAfterPost(d); };

@@ -8,7 +8,9 @@
 #include "ui/DBEdit.h"
 #include "ui/DBMemo.h"
 #include "ui/Edit.h"
+#include "ui/FocusTracker.h"
 
+#include <QAbstractItemModel>
 #include <QLabel>
 #include <QTabWidget>
 
@@ -508,6 +510,69 @@ TEST_F(DetalheRomaneioFreteTest, TheUnloadingOfAnAutomaticLoadCountsTheItemsGros
         EXPECT_DOUBLE_EQ(tela->Q_Romaneio->fieldByName(QStringLiteral("VALOR_DESCARGA")).asFloat(), 40);
     });
     dialogs.verify();
+}
+
+// An expense typed in the manual freight grid reaches the order and the load
+// list's expenses however the user goes on: saving, closing the screen, or
+// leaving the grid (the row is written at once).
+TEST_F(DetalheRomaneioFreteTest, AnExpenseTypedInTheManualGridIsKeptBySavingClosingOrLeavingTheGrid)
+{
+    enum class Saida { Gravar, Fechar, SaiDaGrade };
+    struct Caso {
+        const char* caso;
+        double empresa;
+        Saida saida;
+    };
+    const Caso casos[] = {
+        {"Gravar", 415, Saida::Gravar},
+        {"closing, saved", 416, Saida::Fechar},
+        {"leaving the grid", 417, Saida::SaiDaGrade},
+    };
+    direito(testUser(), 1);
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.caso);
+        if (tela) { // the invoicing screen opens afresh on each company
+            tela->Timer1->stop();
+            F_Faturamento = nullptr;
+            tela.reset();
+        }
+        CenarioFechamento c = freteManual(k.empresa, 100);
+        ScriptedDialogs dialogs;
+        naTelaFrete(c, dialogs, [&](TF_Faturamento_Detalhe_Romaneio& t) {
+            poe("VALOR_FRETE_TABELA", 0.5);
+            EXPECT_EQ(clica([&] { t.DBEdit101Exit(t.edtValorFrete); }), QString());
+            t.PageControl1->setCurrentWidget(t.TabSheet2);
+            ASSERT_TRUE(ui::setActiveControl(&t, t.cxGrid1DBTableView1));
+            ASSERT_TRUE(t.Q_PedidoFrete->locate(QStringLiteral("SEQUENCIAL_PEDIDO"), c.pedido1));
+            QAbstractItemModel* m = t.cxGrid1DBTableView1->model();
+            ASSERT_TRUE(m->setData(m->index(t.Q_PedidoFrete->recNo() - 1, 5), QStringLiteral("7")));
+            ASSERT_EQ(t.Q_PedidoFrete->state(), db::DatasetState::Edit);
+            switch (k.saida) {
+            case Saida::Gravar:
+                EXPECT_EQ(clica([&] { t.B_GravaClick(t.B_Grava); }), QString());
+                break;
+            case Saida::Fechar:
+                t.close(); // the recomputation saves the load list: no question is left
+                EXPECT_TRUE(dialogs.messages().isEmpty());
+                break;
+            case Saida::SaiDaGrade:
+                EXPECT_TRUE(ui::setActiveControl(&t, nullptr));
+                EXPECT_EQ(t.Q_PedidoFrete->state(), db::DatasetState::Browse);
+                EXPECT_DOUBLE_EQ(freteDe(*t.Q_PedidoFrete, c.pedido1), 19.5);
+                EXPECT_DOUBLE_EQ(tela->Q_Romaneio->fieldByName(QStringLiteral("DESPESA_ADICIONAL_PEDIDO")).asFloat(), 7);
+                EXPECT_EQ(clica([&] { t.B_GravaClick(t.B_Grava); }), QString());
+                break;
+            }
+        });
+        dialogs.verify();
+        EXPECT_EQ(scalar(QStringLiteral("SELECT despesa_adicional FROM korva_ven.pedido WHERE sequencial_pedido = %1")
+                             .arg(c.pedido1, 0, 'f', 0)),
+                  QStringLiteral("7.00"));
+        EXPECT_EQ(scalar(QStringLiteral("SELECT despesa_adicional_frete::numeric(15,2) FROM korva_ven.romaneio "
+                                        "WHERE sequencial_romaneio = %1")
+                             .arg(c.romaneio, 0, 'f', 0)),
+                  QStringLiteral("7.00"));
+    }
 }
 
 } // namespace
