@@ -530,6 +530,9 @@ void TF_Faturamento_Detalhe_Romaneio::pgc_dados_geraisChange(QObject*)
         rom.edit();
     }
     Q_PesoBruto->refresh();
+    ReabreDistancia();
+    ReabreTabelaPreco();
+    MostraPesosFrete();
 }
 
 void TF_Faturamento_Detalhe_Romaneio::cxGrid1Enter(QObject*)

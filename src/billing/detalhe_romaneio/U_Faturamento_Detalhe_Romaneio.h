@@ -366,6 +366,10 @@ private:
     void ReabreFretePedido();
     bool PostaFretePedido();
     void ReabreValorFrete();
+    void ReabreDistancia();
+    void ReabreTabelaPreco();
+    void MostraPesosFrete();
+    void MostraCapacidadeVeiculo();
     void VisibilidadeColunasFrete(ui::DBGrid* Grade, db::Query& Grid);
     double RetencaoDigitada(const QVariant& Base, const QVariant& Aliquota);
 

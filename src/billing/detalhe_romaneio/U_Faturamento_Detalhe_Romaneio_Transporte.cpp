@@ -320,6 +320,7 @@ void TF_Faturamento_Detalhe_Romaneio::DBEdit7Exit(QObject*)
 {
     if (DBEdit7->text().trimmed().isEmpty()) {
         poe("VEICULO_DESCRICAO", {});
+        MostraCapacidadeVeiculo();
         AtualizaValoresTela();
         return;
     }
@@ -342,6 +343,7 @@ void TF_Faturamento_Detalhe_Romaneio::DBEdit7Exit(QObject*)
         }
         poe("VEICULO_DESCRICAO", q.fieldByName(QStringLiteral("DESCRICAO")).value());
         poe("CAPACIDADE_CARGA", q.fieldByName(QStringLiteral("CAPACIDADE_CARGA")).value());
+        MostraCapacidadeVeiculo();
         DBEdit101Exit(edtValorFrete);
         if (DBEdit8->isVisible() && DBEdit8->isEnabled())
             ui::setActiveControl(this, DBEdit8);
