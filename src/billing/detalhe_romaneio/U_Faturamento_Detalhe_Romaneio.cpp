@@ -300,6 +300,15 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(QObject* Sender)
                                     true);
         GroupBox4->setVisible(true);
     }
+    if (PageControl1->isTabVisible(PageControl1->indexOf(tbsTransporte))) {
+        Q_TipoCarga->close();
+        Q_TipoCarga->open();
+        const QString produto = campoRomaneio("CODIGO_PRODUTO_PREDOMINANTE").asString().trimmed();
+        if (!produto.isEmpty())
+            MostraProdutoPredominante(produto);
+        PadroesTransporte();
+        PageControl1->setCurrentWidget(tbsTransporte);
+    }
     ConfiguraRemessaFormacaoLote();
     if (PageControl1->isTabVisible(PageControl1->indexOf(TabPedidoSemLeitor)))
         PageControl1->setCurrentWidget(TabPedidoSemLeitor);
@@ -516,7 +525,14 @@ void TF_Faturamento_Detalhe_Romaneio::FormKeyPress(QObject* Sender, QChar& Key)
     TF_DetailGrid2::FormKeyPress(Sender, Key);
 }
 
-void TF_Faturamento_Detalhe_Romaneio::PageControl1Change(QObject*) {}
+void TF_Faturamento_Detalhe_Romaneio::PageControl1Change(QObject*)
+{
+    if (PageControl1->currentWidget() != tbsTransporte)
+        return;
+    pgcTransporte->setCurrentIndex(0);
+    Q_TipoCarga->close();
+    Q_TipoCarga->open();
+}
 
 void TF_Faturamento_Detalhe_Romaneio::pgc_dados_geraisChange(QObject*)
 {
