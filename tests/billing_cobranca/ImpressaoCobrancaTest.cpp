@@ -37,6 +37,7 @@ struct Chamada {
     bool comLista = false;
     QString sql;
     QStringList titulos;
+    QStringList brancos; // per title: the blank columns instrucao and observacao_especie
 };
 QList<Chamada> g_chamadas;
 
@@ -75,6 +76,12 @@ void teste_boleto_cobranca(db::Query** Query, TRDprint**)
     for (q.first(); !q.eof(); q.next()) {
         const QString titulo = q.fieldByName(u"sequencial_titulo_receber"_s).asString();
         c.titulos << titulo;
+        QStringList b;
+        for (const QString& coluna : {u"instrucao"_s, u"observacao_especie"_s}) {
+            db::Field* f = q.findField(coluna);
+            b << (f ? u"'"_s + f->asString() + u"'"_s : u"-"_s);
+        }
+        c.brancos << b.join(u'|');
         db::Params p;
         p.add(u"numero"_s).setAsString(QString::number(numero, 'f', 0));
         p.add(u"titulo"_s).setAsFloat(titulo.toDouble());
@@ -708,6 +715,8 @@ TEST_F(ImpressaoCobrancaTest, BoletosDoIntervalo)
     ASSERT_EQ(g_chamadas.size(), 1);
     EXPECT_EQ(numeroBanco(a[0]), u"8001/I"_s);
     EXPECT_EQ(numeroBanco(b[0]), u"8002/I"_s);
+    // The routine also gets the blank instruction and species observation.
+    EXPECT_EQ(g_chamadas[0].brancos, (QStringList{u"' '|' '"_s, u"' '|' '"_s}));
 
     // Page printing: each title numbered by the bank's counter.
     exec(u"UPDATE korva_fin.titulo_receber t SET numero_titulo_banco = NULL, situacao = NULL "
