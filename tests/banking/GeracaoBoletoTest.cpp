@@ -7,6 +7,7 @@
 #include "banking/engine/TBoleto.h"
 #include "billing/faturamento/U_Faturamento.h"
 #include "core/Shell.h"
+#include "core/Versao.h"
 #include "db/Query.h"
 #include "db/Session.h"
 #include "edoc/U_eDoc.h"
@@ -452,6 +453,28 @@ TEST_F(GeracaoBoletoTest, PassoDeBoletosDoFaturamento)
     EXPECT_TRUE(linha(3).isEmpty());
     EXPECT_TRUE(shell.chamadas.isEmpty());
     EXPECT_EQ(contagem(u"SELECT count(*) FROM korva.clausula_in WHERE chave IN (7, 9)"_s), 0);
+    EXPECT_EQ(F_eDoc, nullptr);
+}
+
+// An account without a check digit is still named in the refusal of a
+// boleto kind not approved for it: its number and the dash.
+TEST_F(GeracaoBoletoTest, PassoDeBoletosDoFaturamentoNomeiaAContaSemDigito)
+{
+    exec(u"INSERT INTO korva_ven.romaneio (sequencial_romaneio) VALUES (501); "
+         "INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, situacao) VALUES (79, 'A'); "
+         "UPDATE korva_mat.nota_saida SET sequencial_romaneio = 501, id_nota_fiscal = 79 WHERE sequencial_nota_saida = 101; "
+         "UPDATE korva_fin.conta_corrente SET digito = NULL WHERE sequencial_conta_corrente = 3410"_s);
+    TF_Faturamento tela;
+    dialogs.expectMessage(u"ATENÇÃO: Não está homologada a impressão de boleto para a conta 67890-, espécie de cobrança "
+                          "00001  e versão do sistema  %1 e não será possível a emissão do boleto, por favor, contacte "
+                          "o administrador do sistema!"_s.arg(VersaoSistema()));
+    tela.GeraBoletosRomaneio(true, 501);
+    dialogs.verify();
+    exec(u"UPDATE korva_fin.conta_corrente SET digito = '1' WHERE sequencial_conta_corrente = 3410; "
+         "UPDATE korva_mat.nota_saida SET sequencial_romaneio = NULL, id_nota_fiscal = NULL; "
+         "DELETE FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 79; "
+         "DELETE FROM korva_ven.romaneio WHERE sequencial_romaneio = 501"_s);
+    EXPECT_TRUE(boletos().isEmpty());
     EXPECT_EQ(F_eDoc, nullptr);
 }
 

@@ -330,6 +330,44 @@ TEST_F(CertificadoRebuzTest, TheRebuzGuideNameMakesEveryLaterPrintReadTheAlterna
     EXPECT_EQ(sink.jobs.size(), 3);
 }
 
+class CertificadoParteVaziaTest : public CertificadoTest {};
+
+// A part without value (the customer's or the company's state, the street
+// number, the SIF) leaves the rest of the joined text: one destination, not
+// "DIVERSOS", and a boarding point that names the town.
+TEST_F(CertificadoParteVaziaTest, AJoinedTextKeepsItsOtherPartsWhenOneIsEmpty)
+{
+    linha("korva_fin.cliente", {{"codigo_cliente", 312}, {"id_entidade", 10}, {"razao_social", "ACOUGUE SEM UF LTDA"},
+                                {"endereco", "RUA SEM NUMERO"}, {"cidade", "LAVRAS"}});
+    linha("korva_fis.empresa", {{"codigo_empresa", 2}, {"razao_social", "FRIGORIFICO SEM UF LTDA"}, {"cidade", "BARRETOS"},
+                                {"endereco", "ROD. BR 364 KM 10"}});
+    linha("korva_ven.parametros", {{"codigo_empresa", 2}});
+    nota(10, 500, 2, 1, 1, 312);
+    nota(20, 600, 1, 1, 2);
+    configura("imprime_certificado_inspecao", u"ex_impressao_certificado_sanitario_lumovask"_s);
+    struct Caso {
+        double chave, numero, empresa;
+        const char* guia;
+        const char* campo;
+        QString esperado;
+    };
+    const Caso casos[] = {
+        {10, 500, 1, "", "DESTINO", u"LAVRAS - "_s},
+        {10, 500, 1, "", "ENDERECO_DESTINO", u"RUA SEM NUMERO "_s},
+        {20, 600, 2, "", "PONTO_EMBARQUE", u"BARRETOS - "_s},
+        {20, 600, 2, "ex_impressao_guia_transito_rebuz", "CODIGO_PRODUTO_SIF", u"20-001/"_s},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.campo);
+        configura("imprime_guia_transito", *c.guia ? QVariant(QString::fromLatin1(c.guia)) : QVariant());
+        abre(c.chave, c.numero, c.empresa);
+        imprime(1);
+        ASSERT_NE(tela->Q_Relatorio->findField(QString::fromLatin1(c.campo)), nullptr);
+        tela->Q_Relatorio->first();
+        EXPECT_EQ(tela->Q_Relatorio->fieldByName(QString::fromLatin1(c.campo)).asString(), c.esperado);
+    }
+}
+
 class CertificadoComestivelTest : public CertificadoTest {};
 
 TEST_F(CertificadoComestivelTest, TheEdibleChecksFollowTheInvoicesCompany)
