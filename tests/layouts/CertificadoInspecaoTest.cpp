@@ -19,6 +19,7 @@
 #include "ui/RadioGroup.h"
 #include "ui/SpeedButton.h"
 
+#include <QRadioButton>
 #include <QTimeEdit>
 #include <gtest/gtest.h>
 #include <memory>
@@ -212,6 +213,29 @@ TEST_F(CertificadoTelaTest, ShowFillsTheCompanyParametersAndTheInspectionNumber)
     abre(10, 500);
     EXPECT_TRUE(tela->EdtSif->isHidden());
     EXPECT_TRUE(tela->EdtSif->text().isEmpty());
+}
+
+// The document type's two options stand side by side, one to a column.
+class CertificadoTipoDocumentoTest : public CertificadoTest {};
+
+TEST_F(CertificadoTipoDocumentoTest, TheDocumentTypesOptionsStandInTwoColumns)
+{
+    nota(10, 500, 1);
+    TF_Rel_Nota_Avulsa_Certificado_Inspecao& t = abre(10, 500);
+    t.show();
+    t.layout()->activate();
+    const QList<QRadioButton*> opcoes = t.rgTipoDocumento->findChildren<QRadioButton*>();
+    ASSERT_EQ(opcoes.size(), 2);
+    const struct {
+        const char* texto;
+        QRadioButton* opcao;
+    } casos[] = {{"Guia Trânsito", opcoes[0]}, {"Certificado Sanitário", opcoes[1]}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        EXPECT_EQ(c.opcao->text(), QString::fromUtf8(c.texto));
+        EXPECT_EQ(c.opcao->geometry().top(), opcoes[0]->geometry().top());
+    }
+    EXPECT_GE(opcoes[1]->geometry().left(), opcoes[0]->geometry().right());
 }
 
 class CertificadoRecusaTest : public CertificadoTest {};

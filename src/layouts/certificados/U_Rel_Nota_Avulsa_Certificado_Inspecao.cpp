@@ -201,6 +201,7 @@ TF_Rel_Nota_Avulsa_Certificado_Inspecao::TF_Rel_Nota_Avulsa_Certificado_Inspecao
     rgTipoDocumento = new ui::RadioGroup(u"Tipo Documento"_s, corpo);
     rgTipoDocumento->setObjectName(u"rgTipoDocumento"_s);
     rgTipoDocumento->setItems({u"Guia Trânsito"_s, u"Certificado Sanitário"_s});
+    rgTipoDocumento->setColumns(2);
     rgTipoDocumento->setFocusPolicy(Qt::NoFocus);
     rgTipoDocumento->setItemIndex(-1);
     grade->addWidget(rgTipoDocumento, 0, 0, 1, 4);
