@@ -1,11 +1,18 @@
-// The bar code and digitable line of 1,000,000 bank 341 titles; prints titles
-// per second. A figure to watch, not a gate; sanitizer builds skip it.
+// The bar code and digitable line of 1,000,000 bank 341 titles, and of
+// titles of all 27 banks in turn, on one core; prints titles per second
+// against the goal (5,000,000 a second) and exits non-zero when missed.
+// Sanitizer builds skip it.
 #include "banking/engine/TgbCobCodBar.h"
 #include "banking/engine/TgbTitulo.h"
+#include "banking/engine/gbBancos.h"
+
+#include "BestOf.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define KORVA_SANITIZADO 1
@@ -38,6 +45,54 @@ void CodigoELinha341(benchmark::State& state)
 }
 BENCHMARK(CodigoELinha341)->Iterations(1'000'000)->Unit(benchmark::kMillisecond);
 
+// One set of values that every bank's rules take.
+void preencheTodos(korva::TgbTitulo& t, const QString& banco)
+{
+    auto& c = t.Cedente.ContaBancaria;
+    c.Banco.SetCodigo(banco);
+    c.CodigoAgencia = QStringLiteral("1234");
+    c.DigitoAgencia = QStringLiteral("5");
+    c.NumeroConta = QStringLiteral("67890");
+    c.DigitoConta = QStringLiteral("1");
+    c.PostoAgencia = QStringLiteral("02");
+    c.UsoBanco = QStringLiteral(" AB ");
+    c.TipoConta = QStringLiteral("03");
+    c.TipoContrato = QStringLiteral("12");
+    c.NumeroContrato = QStringLiteral("3456789");
+    c.DigitoContrato = QStringLiteral("0");
+    t.Cedente.CodigoCedente = QStringLiteral("7654321");
+    t.Cedente.DigitoCodigoCedente = QStringLiteral("8");
+    t.Cedente.CodigoConvenio = QStringLiteral("1234567");
+    t.Cedente.CodigoEmpresaBanco = QStringLiteral("87654321");
+    t.NossoNumero = QStringLiteral("12345678");
+    t.Carteira = QStringLiteral("109");
+    t.Parcela = QStringLiteral("1");
+    t.DataJuliana = QStringLiteral("0704");
+    t.DataVencimento = QDateTime(QDate(2024, 3, 10), QTime(0, 0));
+    t.ValorDocumento = 150'0000;
+}
+
+void CodigoELinhaTodosOsBancos(benchmark::State& state)
+{
+    std::vector<std::unique_ptr<korva::TgbTitulo>> titulos;
+    for (const QString& banco : korva::CodigosBancos()) {
+        titulos.push_back(std::make_unique<korva::TgbTitulo>());
+        preencheTodos(*titulos.back(), banco);
+    }
+    if (titulos.size() != 27)
+        state.SkipWithError("not 27 banks");
+    qint64 n = 0;
+    for (auto _ : state) {
+        korva::TgbTitulo& t = *titulos[size_t(n % qint64(titulos.size()))];
+        t.ValorDocumento = 150'0000 + (n % 1000) * 100;
+        const auto codigo = t.CodigoBarra();
+        benchmark::DoNotOptimize(codigo->LinhaDigitavel());
+        ++n;
+    }
+    state.counters["titulos/s"] = benchmark::Counter(double(n), benchmark::Counter::kIsRate);
+}
+BENCHMARK(CodigoELinhaTodosOsBancos)->Iterations(1'000'000)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -47,7 +102,21 @@ int main(int argc, char** argv)
     return 0;
 #endif
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    korva::bench::BestOf collector;
+    benchmark::RunSpecifiedBenchmarks(&collector);
     benchmark::Shutdown();
-    return 0;
+
+    constexpr double meta = 5'000'000;
+    bool met = true;
+    for (const char* nome : {"CodigoELinha341", "CodigoELinhaTodosOsBancos"}) {
+        const auto it = collector.best.find(nome);
+        if (it == collector.best.end())
+            continue; // filtered out
+        const double porSegundo = 1000 / it->second; // ms a title
+
+        const bool ok = porSegundo >= meta;
+        met = met && ok;
+        std::printf("%s: %.0f titles a second (goal >= %.0f) %s\n", nome, porSegundo, meta, ok ? "ok" : "MISSED");
+    }
+    return met ? 0 : 1;
 }

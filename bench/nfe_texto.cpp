@@ -1,6 +1,6 @@
 // Writing the NF-e text file of 1,000 outbound invoices, in five calls of 200
 // (the most one call takes), once with invoices of one item and once with
-// invoices of 20. The statements sent per invoice must not grow with the
+// invoices of 100. The statements sent per invoice must not grow with the
 // items: prints them and the time of each size; non-zero when they differ.
 #include "core/Excecao.h"
 #include "db/Session.h"
@@ -48,7 +48,7 @@ public:
     int showModal(QWidget*) override { return 0; }
 };
 
-// Invoices 1 to 1,000 of one item, 1,001 to 2,000 of 20; each with two titles.
+// Invoices 1 to 1,000 of one item, 1,001 to 2,000 of 100; each with two titles.
 struct Base {
     std::unique_ptr<test::TestDatabase> database;
     test::ConnPtr conn;
@@ -88,7 +88,7 @@ struct Base {
                                                       situacao_tributaria_cofins)
             SELECT n * 100 + i, n, 1, 1, 10, 10, 'P', 'KG', '000', '01', '01'
               FROM generate_series(1, 2 * %2) n
-              JOIN LATERAL generate_series(1, CASE WHEN n <= %2 THEN 1 ELSE 20 END) i ON TRUE;
+              JOIN LATERAL generate_series(1, CASE WHEN n <= %2 THEN 1 ELSE 100 END) i ON TRUE;
             INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, valor, data_vencimento)
             SELECT n * 10 + t, n || '/' || t, 50, TIMESTAMP '2027-01-16 00:00:00'
               FROM generate_series(1, 2 * %2) n JOIN LATERAL generate_series(1, 2) t ON TRUE;
@@ -140,10 +140,10 @@ void escreve(benchmark::State& state, int primeira, int indice)
 }
 
 void BM_NFeTexto_1item(benchmark::State& state) { escreve(state, 1, 0); }
-void BM_NFeTexto_20itens(benchmark::State& state) { escreve(state, kNotas + 1, 1); }
+void BM_NFeTexto_100itens(benchmark::State& state) { escreve(state, kNotas + 1, 1); }
 
 BENCHMARK(BM_NFeTexto_1item)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(2);
-BENCHMARK(BM_NFeTexto_20itens)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(2);
+BENCHMARK(BM_NFeTexto_100itens)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(2);
 
 } // namespace
 
@@ -158,13 +158,13 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&collector);
     benchmark::Shutdown();
 
-    const auto a = collector.best.find("BM_NFeTexto_1item"), b = collector.best.find("BM_NFeTexto_20itens");
+    const auto a = collector.best.find("BM_NFeTexto_1item"), b = collector.best.find("BM_NFeTexto_100itens");
     if (a == collector.best.end() || b == collector.best.end())
         return 1;
     const bool met = g_comandos[0] == g_comandos[1] && g_comandos[0] > 0;
-    std::printf("\nstatements sent per invoice, 1 item: %.2f, 20 items: %.2f (goal: the same) %s\n", g_comandos[0],
+    std::printf("\nstatements sent per invoice, 1 item: %.2f, 100 items: %.2f (goal: the same) %s\n", g_comandos[0],
                 g_comandos[1], met ? "ok" : "MISSED");
-    std::printf("1,000 invoices in five calls of 200: %.0f ms with 1 item, %.0f ms with 20 items\n", a->second,
+    std::printf("1,000 invoices in five calls of 200: %.0f ms with 1 item, %.0f ms with 100 items\n", a->second,
                 b->second);
     return met ? 0 : 1;
 }

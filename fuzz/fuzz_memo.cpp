@@ -16,7 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort();
     if (!c.ok() && !c.sql().isEmpty())
         std::abort();
-    if (c.ok() && (c.sql().contains(u'\'') || c.sql().contains(u';')))
+    // The one constant the memo writes itself: the date format of a LIKE on a
+    // date field (to_char(column, 'DD/MM/YYYY')); any other quote is a pasted literal.
+    const QString sql = QString(c.sql()).replace(QStringLiteral("'DD/MM/YYYY'"), QString());
+    if (c.ok() && (sql.contains(u'\'') || sql.contains(u';')))
         std::abort();
     return 0;
 }

@@ -15,7 +15,7 @@ VALUES (3, 1, 1);
 INSERT INTO korva_nfe.parametros (codigo_empresa, edoc_host, edoc_porta, edoc_grupo, edoc_usuario, edoc_senha,
                                   edoc_delimitador, edoc_motivos_contingencia, versao_xml, identificacao_ambiente_nfe,
                                   ativa_controle_epec, controle_epec_intervalo)
-VALUES (3, '127.0.0.1', 18090, 'demo', 'demo', 'demo', '|',
+VALUES (3, 'http://127.0.0.1', 18090, 'demo', 'demo', 'demo', '|',
         'Falha de comunicação com a SEFAZ; Indisponibilidade do serviço de autorização', '4.00', 2, 1, 1);
 
 DO $$

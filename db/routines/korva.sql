@@ -28,9 +28,17 @@ LANGUAGE sql AS $$
   SELECT set_config('datestyle', 'ISO, DMY', false);
 $$;
 
--- korva.permissao_empresa(): every user may work in every company.
+-- korva.permissao_empresa(codigo): 1 when the session's user may work in the
+-- company: one of the user's rows of korva.usuario_empresa; a user without
+-- any row still works in every company; else 0.
 CREATE FUNCTION korva.permissao_empresa(codigo_empresa numeric) RETURNS numeric
-LANGUAGE sql IMMUTABLE AS $$ SELECT 1::numeric $$;
+LANGUAGE sql STABLE AS $$
+  SELECT CASE
+           WHEN NOT EXISTS (SELECT 1 FROM korva.empresas_permitidas) THEN 1
+           WHEN EXISTS (SELECT 1 FROM korva.empresas_permitidas p WHERE p.codigo_empresa = $1) THEN 1
+           ELSE 0
+         END::numeric
+$$;
 
 -- Clears this session's rows of the per-session tables, the hand-over rows aside.
 CREATE FUNCTION korva.limpa_sessao() RETURNS void
@@ -89,24 +97,38 @@ END $$;
 
 -- korva.segredo(coluna, id): the one path to a stored secret. Users have no
 -- right on the secret columns; this owner routine returns the one secret the
--- caller needs: the company's mail password (SENHA_FATURAMENTO) and its
--- document-manager password (EDOC_SENHA) of the session's company (or of the
--- company id, which the user could set as the session's anyway), or the
--- password (API_SENHA) or token (API_TOKEN) of the outside service with id.
+-- caller needs, and only for a company the session's user may work in
+-- (korva.permissao_empresa): the company's mail password (SENHA_FATURAMENTO)
+-- and its document-manager password (EDOC_SENHA) of the session's company or
+-- of the company id, or the password (API_SENHA) or token (API_TOKEN) of the
+-- outside service with id, when one of its resources is such a company's.
+-- Any other call raises; nothing is written.
 CREATE FUNCTION korva.segredo(p_coluna varchar, p_id numeric DEFAULT NULL) RETURNS varchar
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+  v_empresa numeric;
 BEGIN
   CASE p_coluna
-  WHEN 'SENHA_FATURAMENTO' THEN
-    RETURN (SELECT e.senha_faturamento FROM korva_fis.empresa e
-             WHERE e.codigo_empresa = korva.pkg_korva__get_empresa());
-  WHEN 'EDOC_SENHA' THEN
-    RETURN (SELECT p.edoc_senha FROM korva_nfe.parametros p
-             WHERE p.codigo_empresa = coalesce(p_id, korva.pkg_korva__get_empresa()));
-  WHEN 'API_SENHA' THEN
-    RETURN (SELECT a.senha FROM korva_mat.integracao_api a WHERE a.id_integracao_api = p_id);
-  WHEN 'API_TOKEN' THEN
-    RETURN (SELECT a.token FROM korva_mat.integracao_api a WHERE a.id_integracao_api = p_id);
+  WHEN 'SENHA_FATURAMENTO', 'EDOC_SENHA' THEN
+    v_empresa := CASE WHEN p_coluna = 'EDOC_SENHA' THEN coalesce(p_id, korva.pkg_korva__get_empresa())
+                      ELSE korva.pkg_korva__get_empresa() END;
+    IF v_empresa IS NULL OR korva.permissao_empresa(v_empresa) <> 1 THEN
+      RAISE EXCEPTION 'Usuário % sem permissão na empresa %', upper(session_user), coalesce(v_empresa::text, '(nenhuma)')
+        USING ERRCODE = '42501';
+    END IF;
+    IF p_coluna = 'SENHA_FATURAMENTO' THEN
+      RETURN (SELECT e.senha_faturamento FROM korva_fis.empresa e WHERE e.codigo_empresa = v_empresa);
+    END IF;
+    RETURN (SELECT p.edoc_senha FROM korva_nfe.parametros p WHERE p.codigo_empresa = v_empresa);
+  WHEN 'API_SENHA', 'API_TOKEN' THEN
+    IF NOT EXISTS (SELECT 1 FROM korva_mat.integracao_recurso r
+                    WHERE r.id_integracao_api = p_id
+                      AND korva.permissao_empresa(r.codigo_empresa) = 1) THEN
+      RAISE EXCEPTION 'Usuário % sem permissão na integração %', upper(session_user), coalesce(p_id::text, '(nenhuma)')
+        USING ERRCODE = '42501';
+    END IF;
+    RETURN (SELECT CASE WHEN p_coluna = 'API_SENHA' THEN a.senha ELSE a.token END
+              FROM korva_mat.integracao_api a WHERE a.id_integracao_api = p_id);
   ELSE
     RAISE EXCEPTION 'Segredo desconhecido: %', p_coluna;
   END CASE;

@@ -13,7 +13,9 @@ CREATE TABLE korva_mat.integracao_recurso (
   id_integracao_recurso numeric PRIMARY KEY,
   id_integracao_api     numeric NOT NULL REFERENCES korva_mat.integracao_api,
   nome_recurso          varchar(100) NOT NULL,
-  recurso               varchar(500)
+  recurso               varchar(500),
+  -- The company the resource serves: the service's secrets reach only users of it.
+  codigo_empresa        numeric
 );
 CREATE INDEX integracao_recurso_api ON korva_mat.integracao_recurso (id_integracao_api);
 

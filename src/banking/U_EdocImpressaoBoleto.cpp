@@ -13,6 +13,7 @@
 #include "db/Query.h"
 #include "db/Session.h"
 #include "edoc/U_eDoc.h"
+#include "print/ReportPrinter.h"
 #include "ui/Abort.h"
 #include "ui/Connect.h"
 #include "ui/Dialogs.h"
@@ -218,11 +219,15 @@ QString TF_eDocImpressaoBoleto::GerarNossoNumero()
 {
     db::Session& s = Q_Impressao_Boleto_Laser->session() ? *Q_Impressao_Boleto_Laser->session()
                                                          : *db::Session::defaultSession();
-    s.transact([&] {
-        db::Params p;
-        p.add(u"p_sequencial_titulo_receber"_s).setValue(campo("sequencial_titulo_receber"));
+    db::Params p;
+    p.add(u"p_sequencial_titulo_receber"_s).setValue(campo("sequencial_titulo_receber"));
+    // Inside the invoicing run the number joins the run's transaction and
+    // commits nothing: the run commits once at its end, and a failure takes
+    // the numbers back with the invoices (no boleto of it reached anyone).
+    if (Faturamento == 1 && s.inTransaction())
         s.exec(boleto_sql::GeraNossoNumero, p);
-    });
+    else
+        s.transact([&] { s.exec(boleto_sql::GeraNossoNumero, p); });
     return BuscaValor(u"KORVA_FIN.TITULO_RECEBER"_s, u"NUMERO_TITULO_BANCO"_s, u"SEQUENCIAL_TITULO_RECEBER"_s,
                       QString(), campo("sequencial_titulo_receber"))
         .toString();
@@ -622,6 +627,8 @@ void TF_eDocImpressaoBoleto::B_ImpressaoLaserClick(QObject*)
         ui::Abort();
     }
     AbreParametros();
+    // Every boleto printed in one job.
+    print::ReportPrinter::Lote lote;
     for (; !q.eof(); q.next()) {
         PreencherBoleto(0, RegrasImpressaoLaser);
         if (Imprimir != 0)
@@ -629,6 +636,7 @@ void TF_eDocImpressaoBoleto::B_ImpressaoLaserClick(QObject*)
         else
             gbBoleto.Visualizar();
     }
+    lote.conclui();
 }
 
 } // namespace korva

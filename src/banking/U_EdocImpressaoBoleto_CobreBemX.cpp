@@ -78,7 +78,7 @@ void TF_eDocImpressaoBoleto::ConfigurarContaCobreBemX()
     c.definir(email + u"SMTP.Servidor"_s, u"localhost"_s);
     c.definir(email + u"SMTP.Porta"_s, 25);
     c.definir(email + u"SMTP.Usuario"_s, LeConfiguracao(u"cobrebemx/smtp_usuario"_s).toString());
-    c.definir(email + u"SMTP.Senha"_s, LeConfiguracao(u"cobrebemx/smtp_senha"_s).toString());
+    c.definir(email + u"SMTP.Senha"_s, LeSegredoConfiguracao(u"cobrebemx/smtp_senha"_s));
     c.definir(email + u"URLImagensCodigoBarras"_s, LeConfiguracao(u"cobrebemx/url_imagens"_s).toString());
     c.definir(email + u"URLLogotipo"_s, LeConfiguracao(u"cobrebemx/url_logotipo"_s).toString());
     c.definir(email + u"PadroesEmail.Assunto"_s, u"Boleto de Cobrança"_s);

@@ -63,11 +63,11 @@ Servico leServico()
         LeConfiguracao(u"plugboleto/url_download"_s, u"https://download.homologacao.plugboleto.com.br"_s).toString();
     s.cnpjSoftwareHouse = LeConfiguracaoObrigatoria(u"plugboleto/cnpj_software_house"_s);
     s.cnpjCedente = LeConfiguracao(u"plugboleto/cnpj_cedente"_s, s.cnpjSoftwareHouse).toString();
-    s.token = LeConfiguracaoObrigatoria(u"plugboleto/token_software_house"_s);
-    s.esperaPdfMs = LeConfiguracao(u"plugboleto/espera_pdf_ms"_s, 5000).toInt();
-    s.esperaLoteMs = LeConfiguracao(u"plugboleto/espera_lote_ms"_s, 6000).toInt();
-    s.conexaoMs = LeConfiguracao(u"plugboleto/tempo_conexao_ms"_s, 10000).toInt();
-    s.limiteMs = LeConfiguracao(u"plugboleto/tempo_limite_ms"_s, 60000).toInt();
+    s.token = LeSegredoConfiguracaoObrigatorio(u"plugboleto/token_software_house"_s);
+    s.esperaPdfMs = TempoConfiguracao(u"plugboleto/espera_pdf_ms"_s, 5000);
+    s.esperaLoteMs = TempoConfiguracao(u"plugboleto/espera_lote_ms"_s, 6000);
+    s.conexaoMs = TempoConfiguracao(u"plugboleto/tempo_conexao_ms"_s, 10000);
+    s.limiteMs = TempoConfiguracao(u"plugboleto/tempo_limite_ms"_s, 60000);
     return s;
 }
 

@@ -2,9 +2,12 @@
 
 #include "net/LimiteResposta.h"
 
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace korva {
 
@@ -29,6 +32,58 @@ QString LeConfiguracaoObrigatoria(const QString& chave)
         throw std::runtime_error(
             QStringLiteral("Configuração da instalação ausente: %1 (%2)").arg(chave, ArquivoConfiguracao()).toStdString());
     return v;
+}
+
+QString LeSegredoConfiguracao(const QString& chave)
+{
+    const QString arquivo = ArquivoConfiguracao();
+    struct stat st {};
+    // The settings file is read through its link, so the file checked is the file read.
+    if (::stat(QFile::encodeName(arquivo).constData(), &st) != 0)
+        return {};
+    const mode_t modo = st.st_mode & 07777;
+    if (st.st_uid != ::geteuid() || (modo != 0600 && modo != 0640))
+        throw std::runtime_error(QStringLiteral("O segredo %1 não é lido do arquivo de configuração %2: outros usuários "
+                                                "podem lê-lo ou alterá-lo. O arquivo deve ser do próprio usuário, com "
+                                                "permissões 0600 ou 0640.")
+                                     .arg(chave, arquivo)
+                                     .toStdString());
+    return LeConfiguracao(chave).toString();
+}
+
+QString LeSegredoConfiguracaoObrigatorio(const QString& chave)
+{
+    const QString v = LeSegredoConfiguracao(chave);
+    if (v.isEmpty())
+        throw std::runtime_error(
+            QStringLiteral("Configuração da instalação ausente: %1 (%2)").arg(chave, ArquivoConfiguracao()).toStdString());
+    return v;
+}
+
+int TempoConfiguracao(const QString& chave, int padrao)
+{
+    const QVariant v = LeConfiguracao(chave);
+    if (!v.isValid())
+        return padrao;
+    bool ok = false;
+    const int n = v.toString().trimmed().toInt(&ok);
+    if (!ok || n <= 0)
+        throw std::runtime_error(QStringLiteral("Configuração da instalação inválida: %1 deve ser um número inteiro "
+                                                "positivo, não \"%2\" (%3)")
+                                     .arg(chave, v.toString(), ArquivoConfiguracao())
+                                     .toStdString());
+    return n;
+}
+
+void VerificaTemposConfiguracao()
+{
+    static const char* const kTempos[] = {
+        "sefaz/tempo_limite_ms",      "edoc/tempo_conexao_ms",      "edoc/tempo_limite_ms",
+        "webhook/tempo_limite_ms",    "office/tempo_limite",        "plugboleto/espera_pdf_ms",
+        "plugboleto/espera_lote_ms",  "plugboleto/tempo_conexao_ms", "plugboleto/tempo_limite_ms",
+    };
+    for (const char* chave : kTempos)
+        TempoConfiguracao(QString::fromLatin1(chave), 1);
 }
 
 qint64 TamanhoMaximoEntrada()

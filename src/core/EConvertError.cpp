@@ -9,12 +9,12 @@ EConvertError::EConvertError(const QString& message)
 
 EConvertError EConvertError::invalidInteger(const QString& text)
 {
-    return EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    return EConvertError(QStringLiteral("'%1' não é um número inteiro válido.").arg(text));
 }
 
 EConvertError EConvertError::invalidFloat(const QString& text)
 {
-    return EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+    return EConvertError(QStringLiteral("'%1' não é um valor numérico válido.").arg(text));
 }
 
 } // namespace korva

@@ -13,9 +13,9 @@ public:
 
     QString message() const { return QString::fromUtf8(what()); }
 
-    // "'x' is not a valid integer value"
+    // "'x' não é um número inteiro válido."
     static EConvertError invalidInteger(const QString& text);
-    // "'x' is not a valid floating point value"
+    // "'x' não é um valor numérico válido."
     static EConvertError invalidFloat(const QString& text);
 };
 

@@ -228,6 +228,8 @@ void Dataset::defineFields(const std::vector<Column>& columns)
         } else {
             f = std::make_unique<Field>(this, i, c.name, c.type, c.size);
         }
+        f->m_precision = c.precision;
+        f->m_scale = c.scale;
         data.push_back(std::move(f));
     }
     // Controls may still point at fields of vanished columns: they stay

@@ -140,6 +140,9 @@ protected:
         QString name;
         DataType type;
         int size = 0;
+        // A numeric column's declared digits and decimals.
+        int precision = 0;
+        int scale = 0;
     };
     // The rows as read; values are converted when they are first asked for,
     // so that opening a large result costs little more than fetching it.

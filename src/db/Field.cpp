@@ -74,7 +74,7 @@ double Field::asFloat() const
         bool ok = false;
         const double d = strToFloat(v.toString(), &ok);
         if (!ok)
-            throw DbError(QStringLiteral("'%1' is not a valid floating point value").arg(v.toString()));
+            throw DbError(QStringLiteral("'%1' não é um valor numérico válido.").arg(v.toString()));
         return d;
     }
     case QMetaType::QDate:
@@ -147,22 +147,22 @@ QVariant Field::convert(const QVariant& v) const
             bool ok = false;
             const double d = strToFloat(s, &ok);
             if (!ok)
-                throw DbError(QStringLiteral("'%1' is not a valid floating point value").arg(s));
+                throw DbError(QStringLiteral("'%1' não é um valor numérico válido.").arg(s));
             return d;
         }
         case DataType::Integer: {
             bool ok = false;
             const qint64 n = s.trimmed().toLongLong(&ok);
             if (!ok)
-                throw DbError(QStringLiteral("'%1' is not a valid integer value").arg(s));
+                throw DbError(QStringLiteral("'%1' não é um número inteiro válido.").arg(s));
             return integerValue(n);
         }
         case DataType::Date:
         case DataType::DateTime: {
             const QDateTime dt = strToDateTime(s);
             if (!dt.isValid())
-                throw DbError(m_type == DataType::Date ? QStringLiteral("'%1' is not a valid date").arg(s)
-                                                       : QStringLiteral("'%1' is not a valid date and time").arg(s));
+                throw DbError(m_type == DataType::Date ? QStringLiteral("'%1' não é uma data válida.").arg(s)
+                                                       : QStringLiteral("'%1' não é uma data e hora válida.").arg(s));
             return m_type == DataType::Date ? QVariant(dt.date()) : QVariant(dt);
         }
         case DataType::Boolean: {
@@ -171,7 +171,7 @@ QVariant Field::convert(const QVariant& v) const
                 return true;
             if (QStringLiteral("false").startsWith(t, Qt::CaseInsensitive))
                 return false;
-            throw DbError(QStringLiteral("'%1' is not a valid boolean value").arg(s));
+            throw DbError(QStringLiteral("'%1' não é um valor lógico válido.").arg(s));
         }
         case DataType::Blob:
             return toWindows1252(s);
@@ -231,6 +231,35 @@ void Field::setAsFloat(double v) { setValue(v); }
 void Field::setAsInteger(qint64 v) { setValue(v); }
 void Field::setAsDateTime(const QDateTime& v) { setValue(v.isValid() ? QVariant(v) : QVariant()); }
 void Field::clear() { setValue(QVariant()); }
+
+void Field::setAsTyped(const QString& typed)
+{
+    if (typed.isEmpty()) {
+        clear();
+        return;
+    }
+    const QString nome = displayLabel();
+    if ((m_type == DataType::String || m_type == DataType::Memo) && m_size > 0 && typed.size() > m_size)
+        throw DbError(QStringLiteral("O campo %1 aceita no máximo %2 caracteres.").arg(nome).arg(m_size));
+    const QVariant v = convert(typed);
+    if (m_type == DataType::Float || m_type == DataType::Integer) {
+        const double d = v.toDouble();
+        if (m_hasMinValue && d < m_minValue)
+            throw DbError(m_minValue == 0 ? QStringLiteral("O campo %1 não aceita valor negativo.").arg(nome)
+                                          : QStringLiteral("O campo %1 não aceita valor menor que %2.")
+                                                .arg(nome, variantToText(m_minValue)));
+        // The server refuses what passes the declared digits; it rounds the decimals.
+        if (m_precision > 0) {
+            const double limite = std::pow(10.0, m_precision - m_scale);
+            const double fator = std::pow(10.0, m_scale);
+            if (std::fabs(std::nearbyint(d * fator) / fator) >= limite)
+                throw DbError(QStringLiteral("O valor %1 não cabe no campo %2 (até %3 dígitos antes da vírgula).")
+                                  .arg(typed.trimmed(), nome)
+                                  .arg(m_precision - m_scale));
+        }
+    }
+    setValue(v);
+}
 
 QString Field::displayOf(const QVariant& v) const
 {

@@ -23,6 +23,9 @@ public:
     QString fieldName() const { return m_name; }
     DataType dataType() const { return m_type; }
     int size() const { return m_size; }
+    // A numeric column's declared digits and decimals (0: not declared).
+    int precision() const { return m_precision; }
+    int scale() const { return m_scale; }
     bool isBlob() const { return m_type == DataType::Blob || m_type == DataType::Memo; }
 
     // Current value of the current row (Null when the dataset is empty).
@@ -49,6 +52,13 @@ public:
     void setAsInteger(qint64 v);
     void setAsDateTime(const QDateTime& v);
     void clear();
+    // What a user typed into a cell or an edit: refused, with a message that
+    // names the field, when the column cannot hold it (too long a text, a
+    // number past the declared digits, below the field's minimum); an empty
+    // text clears the field.
+    void setAsTyped(const QString& typed);
+    // The least number a user may type (a weight or a quantity: 0).
+    void setMinValue(double v) { m_minValue = v; m_hasMinValue = true; }
 
     // Text shown unfocused (display format) and edited (edit format).
     QString displayText() const;
@@ -99,6 +109,10 @@ private:
     QString m_name;
     DataType m_type;
     int m_size;
+    int m_precision = 0;
+    int m_scale = 0;
+    double m_minValue = 0;
+    bool m_hasMinValue = false;
     QString m_label;
     QString m_displayFormat;
     QString m_editFormat;

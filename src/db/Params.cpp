@@ -106,7 +106,7 @@ double Param::asFloat() const
         bool ok = false;
         const double d = strToFloat(m_value.toString(), &ok);
         if (!ok)
-            throw DbError(QStringLiteral("'%1' is not a valid floating point value").arg(m_value.toString()));
+            throw DbError(QStringLiteral("'%1' não é um valor numérico válido.").arg(m_value.toString()));
         return d;
     }
     return m_value.toDouble();

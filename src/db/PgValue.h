@@ -11,6 +11,7 @@ namespace korva::db {
 class PgValue {
 public:
     static constexpr unsigned int ByteaOid = 17;
+    static constexpr unsigned int NumericTypeOid = 1700;
 
     // Field type of a result column of the given type OID.
     static DataType typeOfOid(unsigned int oid);

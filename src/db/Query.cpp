@@ -141,7 +141,12 @@ std::shared_ptr<Dataset::RowSource> Query::doOpen(std::vector<Column>& columns)
         const DataType t = PgValue::typeOfOid(r.columnType(c));
         const int mod = PQfmod(r.get(), c);
         types.push_back(t);
-        columns.push_back({r.columnName(c), t, t == DataType::String && mod >= 4 ? mod - 4 : 0});
+        Column coluna{r.columnName(c), t, t == DataType::String && mod >= 4 ? mod - 4 : 0};
+        if (r.columnType(c) == PgValue::NumericTypeOid && mod >= 4) {
+            coluna.precision = ((mod - 4) >> 16) & 0xffff;
+            coluna.scale = (mod - 4) & 0xffff;
+        }
+        columns.push_back(coluna);
     }
     return std::make_shared<ResultRows>(std::move(r), std::move(types));
 }

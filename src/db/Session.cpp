@@ -3,6 +3,7 @@
 #include "db/DbError.h"
 #include "db/ParamScanner.h"
 #include "db/PgValue.h"
+#include "db/StatementCache.h"
 
 #include <QRegularExpression>
 #include <QVarLengthArray>
@@ -79,11 +80,19 @@ int Result::affected() const
 unsigned int Result::columnType(int col) const { return PQftype(m_res, col); }
 QString Result::columnName(int col) const { return QString::fromUtf8(PQfname(m_res, col)); }
 
-Session::Session() = default;
+Session::Session() : m_cache(std::make_unique<StatementCache>()) {}
 Session::~Session() = default;
 
 void Session::attach(PGconn* conn)
 {
+    // Another connection knows none of this session's names; the same one
+    // drops them.
+    if (conn == m_conn) {
+        forgetStatements(true);
+    } else {
+        m_cache->clear();
+        m_stale.clear();
+    }
     m_conn = conn;
     m_sessionId.clear();
     if (std::strcmp(pg_encoding_to_char(PQclientEncoding(conn)), "UTF8") != 0
@@ -98,6 +107,9 @@ void Session::attach(PGconn* conn)
 
 void Session::detach()
 {
+    // The host may close the connection next: nothing more is sent on it.
+    m_cache->clear();
+    m_stale.clear();
     m_conn = nullptr;
     m_sessionId.clear();
 }
@@ -203,12 +215,126 @@ Result Session::execValues(const QByteArray& text, const QVariant* values, const
         typed = typed || w.binary;
     }
     ++m_statements;
-    Result r(PQexecParams(m_conn, text.constData(), n, typed ? oids.data() : nullptr, ptrs.data(), lengths.data(),
-                          formats.data(), 0));
+    const StatementCache::Kind kind = StatementCache::kindOf(text);
+    const unsigned int* declared = typed ? oids.data() : nullptr;
+    Result r(m_preparing && kind == StatementCache::Kind::Cacheable
+                 ? runPrepared(text, n, declared, ptrs.data(), lengths.data(), formats.data())
+                 : runUnnamed(text, n, declared, ptrs.data(), lengths.data(), formats.data()));
     if (!succeeded(r.get()))
         throwError(m_conn, r.get(), sql);
+    if (kind == StatementCache::Kind::Schema)
+        forgetStatements(true); // a changed table may change a prepared statement's result
+    else if (kind == StatementCache::Kind::Forgets)
+        forgetStatements(false); // the server already dropped them
     return r;
 }
+
+PGresult* Session::runUnnamed(const QByteArray& text, int n, const unsigned int* types, const char* const* values,
+                              const int* lengths, const int* formats)
+{
+    return PQexecParams(m_conn, text.constData(), n, types, values, lengths, formats, 0);
+}
+
+// A prepared statement fails at its execution exactly where the unnamed one
+// would: parsing errors come from PQprepare with the same words and state, and
+// leave no entry behind.
+PGresult* Session::runPrepared(const QByteArray& text, int n, const unsigned int* types, const char* const* values,
+                               const int* lengths, const int* formats)
+{
+    const bool idle = PQtransactionStatus(m_conn) == PQTRANS_IDLE;
+    if (idle && !m_stale.isEmpty())
+        deallocateStale();
+    QByteArray key = text;
+    key += '\0';
+    key += QByteArray::number(n);
+    if (types) // a blob's parameter is declared, so the plan differs
+        for (int i = 0; i < n; ++i)
+            key += types[i] ? 'b' : '.';
+
+    const QByteArray name = m_cache->find(key);
+    if (name.isEmpty()) {
+        if (m_cache->full()) {
+            // DEALLOCATE inside the caller's transaction could only add a way
+            // to fail; until it ends new texts run unnamed, as before.
+            if (!idle)
+                return runUnnamed(text, n, types, values, lengths, formats);
+            m_stale.append(m_cache->takeOldest());
+            deallocateStale();
+        }
+        return prepareAndRun(key, text, n, types, values, lengths, formats);
+    }
+    PGresult* r = PQexecPrepared(m_conn, name.constData(), n, values, lengths, formats, 0);
+    // A table changed under the plan ("cached plan must not change result
+    // type"), or the server lost the statement: prepare again, once. Inside
+    // a transaction the failure has aborted it, as any failed statement does.
+    const char* state = succeeded(r) ? nullptr : PQresultErrorField(r, PG_DIAG_SQLSTATE);
+    if (!state)
+        return r;
+    if (std::strcmp(state, "26000") == 0) {
+        m_cache->clear();
+    } else if (std::strcmp(state, "0A000") == 0) {
+        m_stale.append(m_cache->remove(key));
+    } else {
+        return r;
+    }
+    if (!idle)
+        return r;
+    PQclear(r);
+    deallocateStale();
+    return prepareAndRun(key, text, n, types, values, lengths, formats);
+}
+
+PGresult* Session::prepareAndRun(const QByteArray& key, const QByteArray& text, int n, const unsigned int* types,
+                                 const char* const* values, const int* lengths, const int* formats)
+{
+    const QByteArray name = m_cache->add(key);
+    PGresult* p = PQprepare(m_conn, name.constData(), text.constData(), n, types);
+    if (!succeeded(p)) {
+        m_cache->remove(key);
+        return p;
+    }
+    PQclear(p);
+    return PQexecPrepared(m_conn, name.constData(), n, values, lengths, formats, 0);
+}
+
+void Session::forgetStatements(bool deallocate)
+{
+    const QByteArrayList names = m_cache->clear();
+    if (!deallocate || !m_conn) {
+        m_stale.clear();
+        return;
+    }
+    m_stale += names;
+    if (PQtransactionStatus(m_conn) == PQTRANS_IDLE)
+        deallocateStale();
+}
+
+// Only with no transaction open: a DEALLOCATE that failed there would abort
+// the caller's work. Outside one, a failure (a name the server already lost)
+// changes nothing.
+void Session::deallocateStale()
+{
+    for (const QByteArray& name : std::as_const(m_stale))
+        PQclear(PQexec(m_conn, ("DEALLOCATE " + name).constData()));
+    m_stale.clear();
+}
+
+void Session::setPreparing(bool on)
+{
+    if (!on)
+        forgetStatements(m_conn != nullptr);
+    m_preparing = on;
+}
+
+void Session::setStatementCacheSize(int size)
+{
+    m_stale += m_cache->setCapacity(size);
+    if (m_conn && PQtransactionStatus(m_conn) == PQTRANS_IDLE)
+        deallocateStale();
+}
+
+int Session::statementCacheSize() const { return m_cache->capacity(); }
+int Session::preparedStatements() const { return m_cache->size(); }
 
 QVariant Session::call(const QString& routine, const QVariantList& args)
 {

@@ -2,6 +2,7 @@
 
 #include "db/Params.h"
 
+#include <QByteArrayList>
 #include <QString>
 #include <QtGlobal>
 #include <QVariantList>
@@ -14,6 +15,8 @@ struct pg_result;
 typedef struct pg_result PGresult;
 
 namespace korva::db {
+
+class StatementCache;
 
 // Owns a PGresult and clears it.
 class Result {
@@ -97,8 +100,21 @@ public:
     void transact(const std::function<void()>& work);
 
     // Statements this session has sent to the server since it was made
-    // (benchmarks read it to bound a routine's round trips).
+    // (benchmarks read it to bound a routine's round trips). Preparing one
+    // is not counted: its executions are.
     quint64 statementsSent() const { return m_statements; }
+
+    // Each cacheable text (StatementCache::kindOf) is prepared once and then
+    // run by name; on by default. Turning it off forgets the statements
+    // prepared so far (benchmarks compare both ways in one run).
+    void setPreparing(bool on);
+    bool preparing() const { return m_preparing; }
+    // How many prepared statements the session keeps at most (least recently
+    // used out); statements over a smaller size go when no transaction is open.
+    void setStatementCacheSize(int size);
+    int statementCacheSize() const;
+    // Prepared statements the session keeps now.
+    int preparedStatements() const;
 
     // The module's session ("Data_Base"); queries without a session use it.
     static Session* defaultSession();
@@ -107,8 +123,21 @@ public:
 private:
     void checkAttached() const;
     void run(const QByteArray& command);
+    PGresult* runUnnamed(const QByteArray& text, int n, const unsigned int* types, const char* const* values,
+                         const int* lengths, const int* formats);
+    PGresult* runPrepared(const QByteArray& text, int n, const unsigned int* types, const char* const* values,
+                          const int* lengths, const int* formats);
+    PGresult* prepareAndRun(const QByteArray& key, const QByteArray& text, int n, const unsigned int* types,
+                            const char* const* values, const int* lengths, const int* formats);
+    // Forgets every prepared statement; deallocate sends DEALLOCATE for them
+    // (when no transaction is open, else later).
+    void forgetStatements(bool deallocate);
+    void deallocateStale();
 
     PGconn* m_conn = nullptr;
+    std::unique_ptr<StatementCache> m_cache;
+    QByteArrayList m_stale; // prepared names still to deallocate
+    bool m_preparing = true;
     int m_savepoints = 0;
     quint64 m_statements = 0;
     QString m_sessionId;

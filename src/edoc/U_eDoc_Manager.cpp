@@ -14,9 +14,7 @@ const QString kSqlDescricaoSituacao =
 
 int milissegundos(const QString& chave, int padrao)
 {
-    bool ok = false;
-    const int ms = LeConfiguracao(chave, padrao).toInt(&ok);
-    return ok && ms > 0 ? ms : padrao;
+    return TempoConfiguracao(chave, padrao);
 }
 
 } // namespace
@@ -43,7 +41,7 @@ void ManagerEDoc::configura(const TConfiguracaoManager& c)
     ServerURL = urlServidor(c.host, c.porta);
     m_cookie = cookie(c);
     delimitador = c.delimitador;
-    m_segredos = {c.senha, QString::fromLatin1(CodificaURL(c.senha))};
+    m_segredos = {c.senha};
 }
 
 QString ManagerEDoc::get(const QString& caminho, const QList<QPair<QString, QString>>& consulta)

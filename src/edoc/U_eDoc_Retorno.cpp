@@ -4,7 +4,9 @@
 #include "edoc/U_eDoc_Manager.h"
 
 #include "core/Excecao.h"
+#include "net/Segredos.h"
 
+#include <QDebug>
 #include <QUrl>
 
 namespace korva {
@@ -30,10 +32,17 @@ QString proximoCampo(QString& resto, const QString& delimitador)
 
 QString ManagerEDoc::urlServidor(const QString& host, const QString& porta)
 {
+    // The password travels in every request: plain http only when the
+    // setting names it, and then the log says so.
     const QString h = host.trimmed();
-    const bool comEsquema = h.startsWith(QStringLiteral("http://"), Qt::CaseInsensitive) ||
-                            h.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive);
-    return (comEsquema ? h : QStringLiteral("http://") + h) + QLatin1Char(':') + porta.trimmed();
+    if (h.startsWith(QStringLiteral("http://"), Qt::CaseInsensitive)) {
+        qWarning().noquote() << QStringLiteral("Atenção: o gerenciador de documentos %1 é acessado por http, sem "
+                                               "criptografia; a senha vai em texto claro.")
+                                    .arg(h);
+        return h + QLatin1Char(':') + porta.trimmed();
+    }
+    const bool comEsquema = h.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive);
+    return (comEsquema ? h : QStringLiteral("https://") + h) + QLatin1Char(':') + porta.trimmed();
 }
 
 QByteArray LeitorManagerEDoc::CodificaURL(const QString& Texto)
@@ -50,10 +59,7 @@ QByteArray ManagerEDoc::cookie(const TConfiguracaoManager& c)
 
 QString LeitorManagerEDoc::mascara(QString texto) const
 {
-    for (const QString& s : m_segredos)
-        if (!s.isEmpty())
-            texto.replace(s, QStringLiteral("***"));
-    return texto;
+    return net::maskSecrets(std::move(texto), m_segredos, QStringLiteral("***"));
 }
 
 bool LeitorManagerEDoc::validaExceptionSemRetornarExcecao(const QString& retorno) const

@@ -8,12 +8,12 @@
 
 namespace korva {
 
-void adicionarCamposTx2(QStringList& lista, db::Dataset& query)
+void adicionarCamposTx2(QStringList& lista, db::Dataset& query, int chaves)
 {
     const int n = query.fieldCount();
-    if (n < 2)
+    if (n < 1 + chaves)
         return;
-    for (int i = 0; i < n - 1; ++i) {
+    for (int i = 0; i < n - chaves; ++i) {
         const db::Field& f = query.field(i);
         if (f.isNull())
             continue;

@@ -17,8 +17,9 @@ class ManagerEDoc;
 // One field line per column of the query's current row, in column order,
 // but for the last column (the row's key) and null columns (an empty text
 // is null). Names in capitals, as the database reports an unquoted alias;
-// each value on one line, trimmed.
-void adicionarCamposTx2(QStringList& lista, db::Dataset& query);
+// each value on one line, trimmed. A query read for many rows of a document
+// ends in more keys than one (chaves).
+void adicionarCamposTx2(QStringList& lista, db::Dataset& query, int chaves = 1);
 // Draws the next lot number (korva_nfe.sq_numero_lote), appends its
 // "NumLote=" line and answers the number.
 double gerarNumeroLote(QStringList& lista);

@@ -1,6 +1,7 @@
 #include "entry/Faturamento.h"
 
 #include "billing/faturamento/U_Faturamento.h"
+#include "core/Configuracao.h"
 #include "core/RelogioLocal.h"
 #include "core/U_Datamodule_Library.h"
 #include "core/U_KORVA.h"
@@ -167,6 +168,13 @@ extern "C" void ZAVede(void*, PGconn* Conexao, void*)
 extern "C" void executa_faturamento(void*, bool Modal)
 {
     CarregaModulo();
+    // A time-out of 0 or of letters would wait for ever on a peer: refused before any screen opens.
+    try {
+        VerificaTemposConfiguracao();
+    } catch (const std::exception& e) {
+        ui::Dialogs::instance().error(QString::fromUtf8(e.what()));
+        return;
+    }
     F_Faturamento = new TF_Faturamento();
     const QDateTime servidor = DataServidor();
     const QDateTime local = RelogioLocal::Agora();

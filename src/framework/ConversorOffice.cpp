@@ -71,13 +71,13 @@ QString ConversorSoffice::converte(const QString& arquivo, const QString& format
         QDir(pasta).absolutePath(),
         origem.absoluteFilePath(),
     };
-    const int segundos = LeConfiguracao(QStringLiteral("office/tempo_limite"), 120).toInt();
+    const int segundos = TempoConfiguracao(QStringLiteral("office/tempo_limite"), 120);
     QProcess processo;
     processo.setProcessChannelMode(QProcess::MergedChannels);
     processo.start(exe, argumentos);
     if (!processo.waitForStarted(10000))
         throw ErroConversao(("Conversor de documentos não iniciou: " + processo.errorString()).toStdString());
-    if (!processo.waitForFinished(segundos > 0 ? segundos * 1000 : 120000)) {
+    if (!processo.waitForFinished(segundos * 1000)) {
         processo.kill();
         processo.waitForFinished(5000);
         throw ErroConversao("Conversor de documentos excedeu o tempo limite");

@@ -1,6 +1,7 @@
 #include "net/HttpClient.h"
 
 #include "net/LimiteResposta.h"
+#include "net/Segredos.h"
 
 #include <QUrl>
 
@@ -56,10 +57,7 @@ QString masked(QString text, const HttpRequest& request)
 {
     QStringList secrets = request.secrets;
     secrets.append(request.password);
-    for (const QString& secret : secrets)
-        if (!secret.isEmpty())
-            text.replace(secret, QStringLiteral("***"));
-    return text;
+    return maskSecrets(std::move(text), secrets, QStringLiteral("***"));
 }
 
 void check(CURLcode rc)

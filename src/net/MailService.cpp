@@ -170,7 +170,10 @@ void MailService::send(const MailServer& server, const MailMessage& message)
     curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(server.timeoutMs));
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(c, CURLOPT_USE_SSL, long(server.secure ? CURLUSESSL_ALL : CURLUSESSL_TRY));
+    // A login goes only over TLS: with "secure" off the session still asks for
+    // STARTTLS and stops when the server refuses it, the password unsent.
+    const bool exigeTls = server.secure || server.authenticate;
+    curl_easy_setopt(c, CURLOPT_USE_SSL, long(exigeTls ? CURLUSESSL_ALL : CURLUSESSL_TRY));
     if (server.authenticate) {
         curl_easy_setopt(c, CURLOPT_USERNAME, user.constData());
         curl_easy_setopt(c, CURLOPT_PASSWORD, password.constData());
@@ -183,6 +186,10 @@ void MailService::send(const MailServer& server, const MailMessage& message)
     curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, curl_off_t(upload.data.size()));
 
     const CURLcode rc = curl_easy_perform(c);
+    if (rc == CURLE_USE_SSL_FAILED && !server.secure)
+        throw MailError(QStringLiteral("O servidor de e-mail %1 não aceitou a conexão segura (STARTTLS): a senha não é "
+                                       "enviada sem criptografia.")
+                            .arg(server.host.trimmed()));
     if (rc != CURLE_OK) {
         const QString text = errorText[0] ? QString::fromUtf8(errorText) : QString::fromUtf8(curl_easy_strerror(rc));
         throw MailError(masked(text, server.password));

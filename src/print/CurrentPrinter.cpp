@@ -9,6 +9,7 @@ namespace {
 struct Choice {
     QString queue;
     QString file;
+    bool written = false;
 };
 Choice& chosen()
 {
@@ -31,6 +32,16 @@ void CurrentPrinter::set(const QString& queue) { chosen() = Choice{queue, {}}; }
 void CurrentPrinter::setOutputFile(const QString& path) { chosen() = Choice{{}, path}; }
 
 void CurrentPrinter::reset() { chosen() = Choice{}; }
+
+void CurrentPrinter::markFileWritten()
+{
+    if (!chosen().file.isEmpty())
+        chosen().written = true;
+}
+
+bool CurrentPrinter::fileWritten() { return !chosen().file.isEmpty() && chosen().written; }
+
+bool CurrentPrinter::none() { return outputFile().isEmpty() && name().isEmpty(); }
 
 void CurrentPrinter::applyTo(QPrinter& printer)
 {

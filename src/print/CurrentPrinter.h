@@ -23,6 +23,12 @@ public:
     static void setOutputFile(const QString& path);
     // Back to the default queue.
     static void reset();
+    // A print wrote the chosen file: one that did not go through a print
+    // dialog must ask before it writes over that document.
+    static void markFileWritten();
+    static bool fileWritten();
+    // Nothing to print on: no queue chosen or installed, and no file.
+    static bool none();
     // Points printer at the current choice.
     static void applyTo(QPrinter& printer);
     // What a message names for printer: its file, its queue, or that the

@@ -85,6 +85,7 @@ void PrintRouter::send(const PrintJob& job, const Destination& destination)
     if (destination.spooler) {
         if (!CurrentPrinter::outputFile().isEmpty()) {
             drawn(job, {}, CurrentPrinter::outputFile());
+            CurrentPrinter::markFileWritten();
             return;
         }
         const QString queue = CurrentPrinter::name();

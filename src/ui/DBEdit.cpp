@@ -33,11 +33,7 @@ void DBEdit::showField()
 void DBEdit::writeField()
 {
     db::Field* f = field();
-    const QString typed = text();
-    if (typed.isEmpty())
-        f->clear();
-    else
-        f->setAsString(typed);
+    f->setAsTyped(text());
 }
 
 } // namespace korva::ui

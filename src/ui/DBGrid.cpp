@@ -6,6 +6,7 @@
 #include "ui/DataSource.h"
 #include "ui/EditMask.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -100,6 +101,14 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent), FocusControl(this), m_mode
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    // One plain click on an editable cell starts editing it, as the system's
+    // grids do; a grid that chooses rows keeps its clicks for choosing.
+    on(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        const Qt::ItemFlags flags = model()->flags(index);
+        if (!m_readOnly && !m_multiSelect && QApplication::keyboardModifiers() == Qt::NoModifier &&
+            (flags & Qt::ItemIsEditable) && !(flags & Qt::ItemIsUserCheckable) && state() != EditingState)
+            edit(index);
+    });
     horizontalHeader()->setSectionsClickable(true);
     on(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
         if (auto handler = onTitleClick)

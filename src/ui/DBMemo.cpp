@@ -29,11 +29,7 @@ void DBMemo::showField()
 void DBMemo::writeField()
 {
     db::Field* f = field();
-    const QString typed = toPlainText();
-    if (typed.isEmpty())
-        f->clear();
-    else
-        f->setAsString(typed);
+    f->setAsTyped(toPlainText());
 }
 
 void DBMemo::applyReadOnly(bool readOnly)
@@ -45,8 +41,22 @@ void DBMemo::changed()
 {
     if (m_showing)
         return;
-    const QString typed = toPlainText();
-    const int cursor = textCursor().position();
+    QString typed = toPlainText();
+    int cursor = textCursor().position();
+    // A text column takes at most its length: what is typed past it is dropped
+    // as it is typed, as an edit's limit does.
+    if (db::Field* f = field(); f && f->dataType() == db::DataType::String && f->size() > 0 && typed.size() > f->size()) {
+        const int excesso = int(typed.size()) - f->size();
+        const int inicio = qMax(0, cursor - excesso);
+        typed.remove(inicio, excesso);
+        cursor = inicio;
+        m_showing = true;
+        setPlainText(typed);
+        QTextCursor c = textCursor();
+        c.setPosition(qMin(cursor, int(typed.size())));
+        setTextCursor(c);
+        m_showing = false;
+    }
     userChanged([&] {
         if (toPlainText() == typed)
             return;

@@ -182,10 +182,7 @@ bool DatasetModel::setData(const QModelIndex& index, const QVariant& value, int 
             ds->setRecNo(index.row() + 1);
         if (ds->state() == db::DatasetState::Browse)
             m_source->edit();
-        if (text.isEmpty())
-            f->clear();
-        else
-            f->setAsString(text);
+        f->setAsTyped(text);
     });
 }
 

@@ -21,6 +21,8 @@ public:
     enum Id { Portuguese = 1, Spanish = 2, English = 3 };
 
     static int active();
+    // Also puts Qt's own texts in that language (Qt's translations of the
+    // system; English leaves them as Qt writes them).
     static void setActive(int language);
     // Picks one of the three by the active language; any other number reads
     // as Portuguese.

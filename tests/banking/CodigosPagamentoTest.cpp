@@ -222,7 +222,7 @@ TEST(SetarCodBarraBoleto, SplitByLayoutRows)
          u"posições."_qs,
          antes},
         {"a value piece that is no number changes nothing", u"341AB"_qs,
-         {{1, 3, u"BANCO"_qs, 1}, {4, 2, u"VALOR_DOCUMENTO"_qs, 2}}, u"'AB' is not a valid floating point value"_qs,
+         {{1, 3, u"BANCO"_qs, 1}, {4, 2, u"VALOR_DOCUMENTO"_qs, 2}}, u"'AB' não é um valor numérico válido."_qs,
          antes},
         {"a lone \"!\" is never split", u"!"_qs, {{1, 1, u"BANCO"_qs, 1}}, {}, antes},
         {"no rows, nothing split", codigo, {}, {}, antes},

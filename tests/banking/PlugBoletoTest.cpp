@@ -132,7 +132,7 @@ protected:
         config = std::make_unique<test::ConfiguracaoTeste>(
             "[plugboleto]\nurl_base=" + servico.baseUrl().toUtf8() + "\nurl_download=" + servico.baseUrl().toUtf8()
             + "\ncnpj_software_house=11222333000181\ntoken_software_house=" + Token
-            + "\nespera_pdf_ms=0\nespera_lote_ms=0\ntempo_limite_ms=1500\n");
+            + "\nespera_pdf_ms=1\nespera_lote_ms=1\ntempo_limite_ms=1500\n");
         titulos.setSql(boleto_sql::ParametrosPlugBoleto());
         titulos.beforeOpen = [this](db::Dataset&) {
             titulos.paramByName(u"DATA_BASE"_s).setAsDate(QDate(2024, 3, 1));

@@ -35,7 +35,7 @@ struct RegistroFalso {
     }
     QString sqlEmpresa(double empresa) const
     {
-        return QStringLiteral("UPDATE korva_nfe.parametros SET cgc = '11222333000181', edoc_host = '127.0.0.1', "
+        return QStringLiteral("UPDATE korva_nfe.parametros SET cgc = '11222333000181', edoc_host = 'http://127.0.0.1', "
                               "edoc_porta = %1, edoc_grupo = 'grupo', edoc_usuario = 'manager', "
                               "edoc_senha = 'senha-manager' WHERE codigo_empresa = %2")
             .arg(manager->port())

@@ -105,8 +105,13 @@ QString n(double v) { return QString::number(v, 'f', 0); }
 // Boletos sent to the page printer, page by page.
 class ImpressoraGravada : public print::ReportPrinter {
 public:
-    void print(const QList<print::ReportPage>& pages, const QString&, int) override { paginas << pages; }
+    void print(const QList<print::ReportPage>& pages, const QString&, int) override
+    {
+        paginas << pages;
+        ++trabalhos;
+    }
     QList<print::ReportPage> paginas;
+    int trabalhos = 0;
 };
 
 bool temTexto(const print::ReportPage& p, const std::function<bool(const QString&)>& teste)
@@ -504,6 +509,33 @@ TEST_F(ImpressaoCobrancaTest, OrdemDeEntregaDeDoisRomaneios)
 // at banks 341 and 107, printed on the page printer bank by bank: each title
 // numbered by its bank's counter kind, the range warnings shown, nothing
 // stopped.
+// Several boletos of one bank: one job with all of them, so a file chosen
+// for the print holds every one.
+TEST_F(ImpressaoCobrancaTest, BoletosDeUmBancoSaemNumTrabalhoSo)
+{
+    exec(u"INSERT INTO korva_fin.parametros (codigo_empresa, imprime_boleto_laser) VALUES (%1, 1)"_s.arg(n(m_empresa)));
+    const double r = romaneioFaturado(m_empresa, 2);
+    const QList<double> l = notas(r);
+    titulosNoBanco(l[0], 107);
+    titulosNoBanco(l[1], 107);
+    abre(m_empresa);
+
+    QString aviso1, aviso2;
+    test::ScriptedDialogs dialogs;
+    boletosDaLista(dialogs, r, [&](TF_Nota_Faturada_Detalhe_Impressao& t) {
+        dialogs.expectModal(avisoFaixa(aviso1)).expectModal(avisoFaixa(aviso2));
+        t.CurrencyEdit1->SetValue(107);
+        t.B_ImpressaoLaser->click();
+    });
+    dialogs.verify();
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+    EXPECT_EQ(impressora.trabalhos, 1);
+    ASSERT_EQ(impressora.paginas.size(), 2);
+    const auto bradesco = [](const QString& s) { return s.startsWith(u"237-"_s); };
+    EXPECT_TRUE(temTexto(impressora.paginas[0], bradesco));
+    EXPECT_TRUE(temTexto(impressora.paginas[1], bradesco));
+}
+
 TEST_F(ImpressaoCobrancaTest, BoletosDaListaNaImpressoraDePagina)
 {
     exec(u"INSERT INTO korva_fin.parametros (codigo_empresa, imprime_boleto_laser) VALUES (%1, 1)"_s.arg(n(m_empresa)));
@@ -517,13 +549,17 @@ TEST_F(ImpressaoCobrancaTest, BoletosDaListaNaImpressoraDePagina)
     test::ScriptedDialogs dialogs;
     boletosDaLista(dialogs, r, [&](TF_Nota_Faturada_Detalhe_Impressao& t) {
         EXPECT_EQ(t.DBGrid1->selectedCount(), 2);
+        EXPECT_TRUE(t.CheckBox1->isChecked());
         EXPECT_FALSE(t.b_imprime->isEnabled());
         EXPECT_FALSE(t.AdrockDateTimeEdit1->isEnabled());
         dialogs.expectModal(avisoFaixa(aviso341));
         t.CurrencyEdit1->SetValue(341);
         t.B_ImpressaoLaserClick(t.B_ImpressaoLaser);
-        // The list reopened after the print: both ticked again.
-        t.CheckBox1Click(t.CheckBox1);
+        // The list reopened after the print: nothing chosen, and the box says so.
+        EXPECT_EQ(t.DBGrid1->selectedCount(), 0);
+        EXPECT_FALSE(t.CheckBox1->isChecked());
+        t.CheckBox1->click();
+        EXPECT_EQ(t.DBGrid1->selectedCount(), 2);
         dialogs.expectModal(avisoFaixa(aviso107));
         t.CurrencyEdit1->SetValue(107);
         t.B_ImpressaoLaserClick(t.B_ImpressaoLaser);
@@ -543,6 +579,7 @@ TEST_F(ImpressaoCobrancaTest, BoletosDaListaNaImpressoraDePagina)
                                     "acabando!!"_s))
         << aviso107.toStdString();
 
+    EXPECT_EQ(impressora.trabalhos, 2) << "one job per print";
     ASSERT_EQ(impressora.paginas.size(), 2);
     const auto itau = [](const QString& s) { return s == u"APÓS O VENCIMENTO PAGUE SOMENTE NO ITAÚ"_s; };
     const auto bradesco = [](const QString& s) { return s.startsWith(u"237-"_s); };

@@ -195,7 +195,7 @@ TEST(Utilitarios, ErroDeConversaoTemOTextoDoDelphi)
         Modulo11(u"1x"_qs, 9, false);
         FAIL() << "no error";
     } catch (const EConvertError& e) {
-        EXPECT_EQ(e.message(), u"'x' is not a valid integer value"_qs);
+        EXPECT_EQ(e.message(), u"'x' não é um número inteiro válido."_qs);
     }
 }
 

@@ -112,7 +112,10 @@ TEST_F(DireitosTest, SecretColumnsAreRefusedAndTheRoutineGivesOnlyTheCompanysOwn
 INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, senha_faturamento) VALUES
   (71, 'Empresa 71', 'smtp-71'), (72, 'Empresa 72', 'smtp-72');
 INSERT INTO korva_nfe.parametros (codigo_empresa, edoc_senha) VALUES (71, 'edoc-71'), (72, 'edoc-72');
-INSERT INTO korva_mat.integracao_api (id_integracao_api, nome, senha, token) VALUES (71, 'API', 'api-senha', 'api-token');
+INSERT INTO korva_mat.integracao_api (id_integracao_api, nome, senha, token) VALUES
+  (71, 'API', 'api-senha', 'api-token'), (72, 'API 72', 'api72-senha', 'api72-token');
+INSERT INTO korva_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso, codigo_empresa) VALUES
+  (71, 71, 'Recurso', 72), (72, 72, 'Recurso', 71);
 )sql"_s);
     const char* const colunas[][2] = {{"senha_faturamento", "korva_fis.empresa"},
                                       {"edoc_senha", "korva_nfe.parametros"},
@@ -133,7 +136,9 @@ INSERT INTO korva_mat.integracao_api (id_integracao_api, nome, senha, token) VAL
     // The columns beside the secrets still read.
     EXPECT_EQ(scalar(u"SELECT razao_social FROM korva_fis.empresa WHERE codigo_empresa = 71"_s), u"Empresa 71"_s);
 
-    EXPECT_EQ(scalar(u"SELECT korva.segredo('SENHA_FATURAMENTO')"_s), QString()) << "no company in the session";
+    const Resposta semEmpresa = tenta(conn(), u"SELECT korva.segredo('SENHA_FATURAMENTO')"_s);
+    EXPECT_FALSE(semEmpresa.ok) << "no company in the session";
+    EXPECT_EQ(semEmpresa.sqlstate, u"42501"_s);
     exec(u"SELECT korva.pkg_korva__set_empresa(72)"_s);
     EXPECT_EQ(scalar(u"SELECT korva.segredo('SENHA_FATURAMENTO')"_s), u"smtp-72"_s);
     EXPECT_EQ(scalar(u"SELECT korva.segredo('EDOC_SENHA')"_s), u"edoc-72"_s);
@@ -142,6 +147,66 @@ INSERT INTO korva_mat.integracao_api (id_integracao_api, nome, senha, token) VAL
     const Resposta outra = tenta(conn(), u"SELECT korva.segredo('SENHA', 71)"_s);
     EXPECT_FALSE(outra.ok);
     EXPECT_EQ(outra.erro, u"Segredo desconhecido: SENHA"_s);
+}
+
+// The secrets answer only for the companies the user may work in: its rows
+// of korva.usuario_empresa (a user without any still works in every company).
+TEST_F(DireitosTest, TheSecretRoutineServesOnlyTheUsersCompaniesAndTheirServices)
+{
+    ownerExec(uR"sql(
+INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, senha_faturamento) VALUES
+  (81, 'Empresa 81', 'smtp-81'), (82, 'Empresa 82', 'smtp-82');
+INSERT INTO korva_nfe.parametros (codigo_empresa, edoc_senha) VALUES (81, 'edoc-81'), (82, 'edoc-82');
+INSERT INTO korva_mat.integracao_api (id_integracao_api, nome, senha, token) VALUES
+  (81, 'API 81', 'api81-senha', 'api81-token'), (82, 'API 82', 'api82-senha', 'api82-token'),
+  (83, 'API sem empresa', 'api83-senha', 'api83-token');
+INSERT INTO korva_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso, codigo_empresa) VALUES
+  (81, 81, 'Recurso', 81), (82, 82, 'Recurso', 82), (83, 83, 'Recurso', NULL);
+)sql"_s);
+    struct Caso {
+        const char* caso;
+        const char* linhas; // the user's rows of korva.usuario_empresa
+        int empresaSessao;
+        QString chamada;
+        QString servido; // empty: refused
+    };
+    const Caso casos[] = {
+        {"own mail password", "81", 81, u"'SENHA_FATURAMENTO'"_s, u"smtp-81"_s},
+        {"own manager password", "81", 81, u"'EDOC_SENHA'"_s, u"edoc-81"_s},
+        {"own manager password by id", "81", 81, u"'EDOC_SENHA', 81"_s, u"edoc-81"_s},
+        {"another company's manager password", "81", 81, u"'EDOC_SENHA', 82"_s, {}},
+        {"own company's service", "81", 81, u"'API_SENHA', 81"_s, u"api81-senha"_s},
+        {"own company's token", "81", 81, u"'API_TOKEN', 81"_s, u"api81-token"_s},
+        {"another company's service", "81", 81, u"'API_SENHA', 82"_s, {}},
+        {"another company's token", "81", 81, u"'API_TOKEN', 82"_s, {}},
+        {"a service of no company", "81", 81, u"'API_TOKEN', 83"_s, {}},
+        {"a service that does not exist", "", 81, u"'API_SENHA', 99"_s, {}},
+        {"a user without rows: any company", "", 81, u"'EDOC_SENHA', 82"_s, u"edoc-82"_s},
+        {"session set to a company outside the user's rows", "81", 82, u"'SENHA_FATURAMENTO'"_s, {}},
+        {"a listed company by id", "81,82", 81, u"'EDOC_SENHA', 82"_s, u"edoc-82"_s},
+        {"a listed company's service", "81,82", 81, u"'API_SENHA', 82"_s, u"api82-senha"_s},
+        {"an unlisted company's service", "82", 82, u"'API_SENHA', 81"_s, {}},
+    };
+    const QString usuario = scalar(u"SELECT upper(session_user)"_s);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        ownerExec(u"DELETE FROM korva.usuario_empresa"_s);
+        for (const QString& e : QString::fromLatin1(c.linhas).split(u',', Qt::SkipEmptyParts))
+            ownerExec(u"INSERT INTO korva.usuario_empresa VALUES ('%1', %2)"_s.arg(usuario, e));
+        exec(u"SELECT korva.pkg_korva__set_empresa(%1)"_s.arg(c.empresaSessao));
+        const QString antes = scalar(u"SELECT count(*) FROM korva.log_korva"_s);
+        const Resposta r = tenta(conn(), u"SELECT korva.segredo(%1)"_s.arg(c.chamada));
+        if (c.servido.isEmpty()) {
+            EXPECT_FALSE(r.ok);
+            EXPECT_EQ(r.sqlstate, u"42501"_s) << r.erro.toStdString();
+            EXPECT_FALSE(r.erro.contains(u"api8"_s) || r.erro.contains(u"smtp-"_s) || r.erro.contains(u"edoc-"_s));
+        } else {
+            EXPECT_TRUE(r.ok) << r.erro.toStdString();
+            EXPECT_EQ(scalar(u"SELECT korva.segredo(%1)"_s.arg(c.chamada)), c.servido);
+        }
+        EXPECT_EQ(scalar(u"SELECT count(*) FROM korva.log_korva"_s), antes);
+    }
+    ownerExec(u"DELETE FROM korva.usuario_empresa"_s);
 }
 
 // Definition tables and stored SQL are the owner's (and korva_admin's): a

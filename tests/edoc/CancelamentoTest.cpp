@@ -130,7 +130,7 @@ protected:
         exec(u"INSERT INTO korva_ven.parametros (codigo_empresa, utiliza_nfe, exige_recepcao_cancelamento) "
              "VALUES (3, 1, 1)"_s);
         exec(u"INSERT INTO korva_nfe.parametros (codigo_empresa, edoc_host, edoc_porta, edoc_grupo, edoc_usuario, "
-             "edoc_senha, edoc_delimitador) VALUES (3, '127.0.0.1', %1, 'grupo 3', 'cancela', 'c4nc3l4', '|')"_s.arg(
+             "edoc_senha, edoc_delimitador) VALUES (3, 'http://127.0.0.1', %1, 'grupo 3', 'cancela', 'c4nc3l4', '|')"_s.arg(
                  m_manager->port()));
         exec(u"SELECT set_config('korva.data_servidor', '2026-12-17 10:00:00', false)"_s);
         fabricaExportacaoProdutosExpedidos() = [this](QWidget*) {

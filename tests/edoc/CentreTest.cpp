@@ -59,7 +59,7 @@ protected:
              "VALUES (2, 'DOIS', '22.333.444/0001-55', 'SP')"_s);
         exec(u"INSERT INTO korva_ven.parametros (codigo_empresa, utiliza_nfe) VALUES (2, 1)"_s);
         exec(u"INSERT INTO korva_nfe.parametros (codigo_empresa, edoc_host, edoc_porta, edoc_grupo, edoc_usuario, "
-             "edoc_senha, edoc_delimitador, edoc_motivos_contingencia) VALUES (2, '127.0.0.1', %1, 'grupo 2', "
+             "edoc_senha, edoc_delimitador, edoc_motivos_contingencia) VALUES (2, 'http://127.0.0.1', %1, 'grupo 2', "
              "'centro', 's3nh@', '|', 'Falha na SEFAZ; ;Sem internet')"_s.arg(m_manager->port()));
         exec(u"INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, forma_emissao) "
              "SELECT 1000 + n, 2, 'D', 1 FROM generate_series(1, 52) n"_s);

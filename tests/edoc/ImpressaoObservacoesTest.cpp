@@ -163,7 +163,7 @@ CREATE TRIGGER teste_falha_observacao BEFORE UPDATE ON korva_mat.nota_saida
              "VALUES (3, 'TRES', 'Frigorífico Três', '33.444.555/0001-66', 'SP')"_s);
         exec(u"INSERT INTO korva_ven.parametros (codigo_empresa, utiliza_nfe) VALUES (3, 1)"_s);
         exec(u"INSERT INTO korva_nfe.parametros (codigo_empresa, edoc_host, edoc_porta, edoc_grupo, edoc_usuario, "
-             "edoc_senha, edoc_delimitador, impressoras_edoc) VALUES (3, '127.0.0.1', %1, 'grupo 3', 'imprime', "
+             "edoc_senha, edoc_delimitador, impressoras_edoc) VALUES (3, 'http://127.0.0.1', %1, 'grupo 3', 'imprime', "
              "'s3nh4', '|', 'HP Expedição; Zebra Faturamento')"_s.arg(m_manager->port()));
         exec(u"SELECT set_config('korva.data_servidor', '2026-12-17 10:00:00', false)"_s);
     }
@@ -816,7 +816,7 @@ TEST_F(ImpressaoObservacoesTest, TheNextNumberDialogClosesOnlyOnTheExpectedNumbe
         {u""_s, u"É necessário informar o número da Nota!"_s},
         {u"1234"_s, u"O Número de Documento informado (1234) não corresponde com a Sequencia correta de Numeração das "
                     u"Notas (1235). Por favor, verifique!"_s},
-        {u"12a"_s, u"'12a' is not a valid floating point value"_s},
+        {u"12a"_s, u"'12a' não é um valor numérico válido."_s},
         {u"1235"_s, u""_s},
     };
     for (const Caso& c : casos) {

@@ -98,7 +98,7 @@ protected:
              "VALUES (3, 'TRES', '33.444.555/0001-66', 'SP')"_s);
         exec(u"INSERT INTO korva_ven.parametros (codigo_empresa, utiliza_nfe, serie_nfse) VALUES (3, 1, '900')"_s);
         exec(u"INSERT INTO korva_nfe.parametros (codigo_empresa, edoc_host, edoc_porta, edoc_grupo, edoc_usuario, "
-             "edoc_senha, edoc_delimitador) VALUES (3, '127.0.0.1', %1, 'grupo 3', 'acoes', 's3nh@&=3', '|')"_s.arg(
+             "edoc_senha, edoc_delimitador) VALUES (3, 'http://127.0.0.1', %1, 'grupo 3', 'acoes', 's3nh@&=3', '|')"_s.arg(
                  m_manager->port()));
         exec(u"SELECT set_config('korva.data_servidor', '2026-12-17 10:00:00', false)"_s);
         exec(u"SELECT korva.pkg_korva__set_empresa(3)"_s);

@@ -56,7 +56,7 @@ protected:
         exec(u"INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, cgc, uf) "
              "VALUES (1, 'UM', '11.222.333/0001-81', 'SP')"_s);
         exec(u"INSERT INTO korva_nfe.parametros (codigo_empresa, edoc_host, edoc_porta, edoc_grupo, edoc_usuario, "
-             "edoc_senha, edoc_delimitador, qtd_dias_notificacao) VALUES (1, '127.0.0.1', %1, 'grupo 1', 'manager', "
+             "edoc_senha, edoc_delimitador, qtd_dias_notificacao) VALUES (1, 'http://127.0.0.1', %1, 'grupo 1', 'manager', "
              "'%2', '|', 10)"_s.arg(m_manager->port())
                  .arg(kSenha));
         exec(u"INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, forma_emissao) "
@@ -168,7 +168,7 @@ TEST_F(ManagerTest, EachMissingSettingIsShownInItsFrameAndKeepsThePreviousServer
         const int antes = int(m_manager->managerRequests().size());
         EXPECT_EQ(c.manager().get(u"/ManagerAPIWeb/nfe/modo"_s), u"Normal"_s);
         EXPECT_EQ(m_manager->managerRequests().size(), antes + 1);
-        exec(u"UPDATE korva_nfe.parametros SET edoc_host = '127.0.0.1', edoc_porta = %1, edoc_grupo = 'grupo 1', "
+        exec(u"UPDATE korva_nfe.parametros SET edoc_host = 'http://127.0.0.1', edoc_porta = %1, edoc_grupo = 'grupo 1', "
              "edoc_usuario = 'manager', edoc_senha = '%2', edoc_delimitador = '|'"_s.arg(m_manager->port())
                  .arg(kSenha));
     }
@@ -327,7 +327,7 @@ TEST_F(ManagerTest, TheWriterTurnsRowsIntoFieldLinesAndTheLotArrivesWhole)
     EXPECT_TRUE(texto.endsWith(u"SALVAR\r\n"_s));
 
     ManagerEDoc manager;
-    manager.configura({u"127.0.0.1"_s, QString::number(m_manager->port()), u"grupo 1"_s, u"manager"_s, kSenha, u"|"_s,
+    manager.configura({u"http://127.0.0.1"_s, QString::number(m_manager->port()), u"grupo 1"_s, u"manager"_s, kSenha, u"|"_s,
                        u"11222333000181"_s});
     EXPECT_EQ(enviarLoteTx2(manager, u"/ManagerAPIWeb/nfe/envia"_s, lote), u"OK"_s);
     const FakeDocumentManager::ManagerRequest r = m_manager->managerRequests().back();
@@ -343,11 +343,36 @@ TEST_F(ManagerTest, TheWriterTurnsRowsIntoFieldLinesAndTheLotArrivesWhole)
     EXPECT_TRUE(m_manager->problems().isEmpty()) << m_manager->problems().join(u"; "_s).toStdString();
 }
 
-// A host that carries its scheme keeps it; any other is plain HTTP.
-TEST(ManagerUrlTest, AHostWithItsSchemeKeepsIt)
+QStringList s_avisosUrl;
+
+// A host without scheme is https; plain http only when the setting names it,
+// and then the log says the password goes in clear.
+TEST(ManagerUrlTest, AHostWithoutSchemeIsHttpsAndPlainHttpIsLogged)
 {
-    EXPECT_EQ(ManagerEDoc::urlServidor(u"manager.local"_s, u"8080"_s), u"http://manager.local:8080"_s);
-    EXPECT_EQ(ManagerEDoc::urlServidor(u" https://manager.local "_s, u"8443"_s), u"https://manager.local:8443"_s);
+    struct Caso {
+        QString host, porta, url;
+        bool aviso;
+    };
+    const Caso casos[] = {
+        {u"manager.local"_s, u"8080"_s, u"https://manager.local:8080"_s, false},
+        {u" https://manager.local "_s, u"8443"_s, u"https://manager.local:8443"_s, false},
+        {u"HTTP://manager.local"_s, u"80"_s, u"HTTP://manager.local:80"_s, true},
+        {u"httpmanager.local"_s, u"80"_s, u"https://httpmanager.local:80"_s, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.host.toStdString());
+        s_avisosUrl.clear();
+        const QtMessageHandler anterior = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& m) { s_avisosUrl << m; });
+        const QString url = ManagerEDoc::urlServidor(c.host, c.porta);
+        qInstallMessageHandler(anterior);
+        EXPECT_EQ(url, c.url);
+        if (c.aviso)
+            EXPECT_EQ(s_avisosUrl, QStringList{u"Atenção: o gerenciador de documentos HTTP://manager.local é acessado por "
+                                               "http, sem criptografia; a senha vai em texto claro."_s});
+        else
+            EXPECT_TRUE(s_avisosUrl.isEmpty());
+    }
 }
 
 } // namespace

@@ -156,7 +156,7 @@ protected:
              "VALUES (4, 'QUATRO', '44.555.666/0001-77', 'MG')"_s);
         exec(u"INSERT INTO korva_ven.parametros (codigo_empresa, utiliza_nfe) VALUES (4, 1)"_s);
         exec(u"INSERT INTO korva_nfe.parametros (codigo_empresa, edoc_host, edoc_porta, edoc_grupo, edoc_usuario, "
-             "edoc_senha, edoc_delimitador) VALUES (4, '127.0.0.1', %1, 'grupo 4', 'modos', 'm0d0s', '|')"_s.arg(
+             "edoc_senha, edoc_delimitador) VALUES (4, 'http://127.0.0.1', %1, 'grupo 4', 'modos', 'm0d0s', '|')"_s.arg(
                  m_manager->port()));
         exec(u"INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, forma_emissao) "
              "VALUES (8001, 4, 'D', 1)"_s);

@@ -208,7 +208,7 @@ TEST_F(NFeTx2Test, ThePostedLotIsReadByTheManagerAsOneDocumentWithItsKey)
     FakeDocumentManager fake(kManagerTx2);
     fake.start();
     ManagerEDoc manager;
-    manager.configura({u"127.0.0.1"_s, QString::number(fake.port()), kManagerTx2.grupo, kManagerTx2.user,
+    manager.configura({u"http://127.0.0.1"_s, QString::number(fake.port()), kManagerTx2.grupo, kManagerTx2.user,
                        kManagerTx2.password, u"|"_s, u"11222333000181"_s});
     const QStringList documento1 = escreve(documento());
     QStringList lote;
@@ -306,7 +306,7 @@ TEST_F(NFeTx2Test, VariantsOfTheDocumentAddAndDropTheirLines)
         fake.script(u"nfce/status"_s, {200, FakeDocumentManager::statusReply(u"Homologação"_s)});
         fake.start();
         ManagerEDoc manager;
-        manager.configura({u"127.0.0.1"_s, QString::number(fake.port()), kManagerTx2.grupo, kManagerTx2.user,
+        manager.configura({u"http://127.0.0.1"_s, QString::number(fake.port()), kManagerTx2.grupo, kManagerTx2.user,
                            kManagerTx2.password, u"|"_s, u"11222333000181"_s});
         const QStringList texto = escreve(nf, c.ambiente, &manager);
         for (const QString& l : c.presentes)
@@ -647,7 +647,7 @@ TEST_F(NFeTx2Test, TheTaxableUnitIsPrintedWhenAnItemsUnitDiffersOrForKXCDUVO)
         FakeDocumentManager fake(kManagerTx2);
         fake.start();
         ManagerEDoc manager;
-        manager.configura({u"127.0.0.1"_s, QString::number(fake.port()), kManagerTx2.grupo, kManagerTx2.user,
+        manager.configura({u"http://127.0.0.1"_s, QString::number(fake.port()), kManagerTx2.grupo, kManagerTx2.user,
                            kManagerTx2.password, u"|"_s, u"11222333000181"_s});
         exec(u"DELETE FROM korva.parameters"_s);
         exec(u"INSERT INTO korva.parameters (name) VALUES ('%1')"_s.arg(c.instalacao));

@@ -40,7 +40,7 @@ protected:
         exec(u"DELETE FROM korva_fin.cliente"_s);
         exec(u"DELETE FROM korva_fis.empresa WHERE codigo_empresa IN (1, 2)"_s);
         exec(u"INSERT INTO korva_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'UM'), (2, 'DOIS')"_s);
-        parametros(u"127.0.0.1"_s, m_manager->port());
+        parametros(u"http://127.0.0.1"_s, m_manager->port());
         exec(u"SELECT korva.pkg_korva__set_empresa(1)"_s);
         exec(u"SELECT set_config('korva.data_servidor', '2026-12-17 10:00:00', false)"_s);
     }
@@ -250,7 +250,7 @@ TEST_F(SefazTest, RequestValuesEncodedAndHostWithScheme)
         QString cnpj;
     };
     const Caso casos[] = {
-        {"CNPJ que pede codificação", u"127.0.0.1"_s, u"12.345/678 01&9=+?#é"_s},
+        {"CNPJ que pede codificação", u"http://127.0.0.1"_s, u"12.345/678 01&9=+?#é"_s},
         {"host com esquema", u"  http://127.0.0.1 "_s, u"12345678000195"_s},
     };
     for (const Caso& c : casos) {
@@ -267,6 +267,18 @@ TEST_F(SefazTest, RequestValuesEncodedAndHostWithScheme)
         EXPECT_EQ(pedido.query.value(u"UF"_s), u"SP"_s);
     }
     EXPECT_TRUE(m_manager->problems().isEmpty()) << m_manager->problems().join(u"; "_s).toStdString();
+}
+
+// Without a scheme the registry is asked over https: the plain fake never
+// gets a request carrying the password.
+TEST_F(SefazTest, AHostWithoutSchemeNeverSendsThePasswordInClear)
+{
+    parametros(u"127.0.0.1"_s, m_manager->port());
+    const int antes = m_manager->requestCount();
+    TF_SEFAZ sefaz;
+    EXPECT_EQ(sefaz.ConsultaCNPJ(1, u"12345678000195"_s, u"SP"_s), 9);
+    EXPECT_EQ(m_manager->requestCount(), antes);
+    EXPECT_FALSE(sefaz.XMLCadastro.MotivoRetorno.contains(u"s3gr3do"_s));
 }
 
 TEST(SefazTextTest, GetValueTagAndCharacterReferences)

@@ -103,7 +103,7 @@ $$;
              "VALUES (3, 'TRES', '33.444.555/0001-66', 'SP')"_s);
         exec(u"INSERT INTO korva_ven.parametros (codigo_empresa, utiliza_nfe) VALUES (3, 1)"_s);
         exec(u"INSERT INTO korva_nfe.parametros (codigo_empresa, edoc_host, edoc_porta, edoc_grupo, edoc_usuario, "
-             "edoc_senha, edoc_delimitador, edoc_motivos_contingencia) VALUES (3, '127.0.0.1', %1, 'grupo 3', "
+             "edoc_senha, edoc_delimitador, edoc_motivos_contingencia) VALUES (3, 'http://127.0.0.1', %1, 'grupo 3', "
              "'envio', 's3gr3d0', '|', 'Falha na SEFAZ')"_s.arg(m_manager->port()));
         exec(u"SELECT set_config('korva.data_servidor', '2026-12-17 10:00:00', false)"_s);
     }

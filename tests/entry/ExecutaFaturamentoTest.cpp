@@ -3,6 +3,7 @@
 #include "billing/faturamento/U_Faturamento.h"
 #include "core/RelogioLocal.h"
 #include "db/DbError.h"
+#include "support/ConfiguracaoTeste.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QPointer>
@@ -121,6 +122,26 @@ TEST_F(ExecutaFaturamentoTest, BothModesReadTheServerClock)
         EXPECT_THROW(executa_faturamento(nullptr, modal), db::DbError);
         EXPECT_TRUE(dialogs.records().isEmpty());
         delete F_Faturamento;
+    }
+}
+
+TEST_F(ExecutaFaturamentoTest, ATimeOutThatIsNoPositiveNumberStopsTheStartNamingIt)
+{
+    localA(0);
+    for (const bool modal : {true, false}) {
+        SCOPED_TRACE(modal ? "modal" : "modeless");
+        test::ConfiguracaoTeste config("[webhook]\ntempo_limite_ms=0\n");
+        ASSERT_TRUE(config.valida());
+        ScriptedDialogs dialogs;
+        dialogs.expectMessage(u"Configuração da instalação inválida: webhook/tempo_limite_ms deve ser um número inteiro "
+                              "positivo, não \"0\" ("_s
+                                  + config.arquivo() + u")"_s,
+                              ui::Ok, ui::MsgType::Error);
+
+        executa_faturamento(nullptr, modal);
+
+        dialogs.verify();
+        EXPECT_EQ(F_Faturamento, nullptr);
     }
 }
 

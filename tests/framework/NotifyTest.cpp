@@ -352,8 +352,11 @@ TEST_F(Notify, QueueingGoesOnAfterAFailedNotificationOrAttachmentInsideTheCaller
     dialogs.expectMessage(u"Erro ao gerar Notificação. Erro: insert or update on table \"notificacao\" violates "
                           u"foreign key constraint \"notificacao_id_processo_notificacao_fkey\""_s,
                           ui::Ok, ui::MsgType::Error);
+    // The system's own words for a missing file, in the interface's language.
+    QFile falta(pathFalta);
+    falta.open(QIODevice::ReadOnly);
     dialogs.expectMessage(u"Erro ao gerar Anexo Notificação. Erro: Não foi possível abrir o arquivo \""_s + pathFalta +
-                              u"\": No such file or directory"_s,
+                              u"\": "_s + falta.errorString(),
                           ui::Ok, ui::MsgType::Error);
     session().startTransaction();
     exec("INSERT INTO korva.processo_notificacao VALUES (50, 'chamador@korva.com.br')");

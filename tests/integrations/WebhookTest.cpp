@@ -9,6 +9,7 @@
 #include "support/TestDatabase.h"
 
 #include <QDir>
+#include <QUrl>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -65,6 +66,7 @@ protected:
         m_cenario = std::make_unique<test::CenarioFaturamento>(m_sessao, n * 100000.0);
         m_empresa = 200 + n;
         c().empresa(m_empresa);
+        m_sessao.exec(QStringLiteral("SELECT korva.pkg_korva__set_empresa(%1)").arg(m_empresa));
         test::asData(m_sessao, [&] { m_sessao.exec(QStringLiteral("DELETE FROM korva_mat.integracao_log")); });
         test::asData(m_sessao, [&] { m_sessao.exec(QStringLiteral("DELETE FROM korva_mat.integracao_recurso")); });
         test::asData(m_sessao, [&] { m_sessao.exec(QStringLiteral("DELETE FROM korva_mat.integracao_api")); });
@@ -100,7 +102,8 @@ protected:
                    {{QStringLiteral("id_integracao_recurso"), c().novaChave()},
                     {QStringLiteral("id_integracao_api"), a},
                     {QStringLiteral("nome_recurso"), QStringLiteral("Reclassificacao")},
-                    {QStringLiteral("stored_procedure"), QStringLiteral("webhook/reclassificacao")}});
+                    {QStringLiteral("stored_procedure"), QStringLiteral("webhook/reclassificacao")},
+                    {QStringLiteral("codigo_empresa"), m_empresa}});
     }
 
     double produto(const QString& codigo, const QVariant& material = {})
@@ -321,6 +324,58 @@ TEST_F(WebhookTest, NoSecretReachesTheLog)
     post();
     EXPECT_EQ(sql(QStringLiteral("SELECT concat_ws('|', json_retorno, mensagem_retorno) FROM korva_mat.integracao_log")),
               QStringLiteral("senha ******** e token ******** recusados|senha ******** e token ******** recusados"));
+}
+
+// A peer may echo the credentials in any form it got or keeps them in: none
+// of them reaches the log or the message the run raises.
+TEST_F(WebhookTest, EncodedFormsOfTheSecretsAreMaskedInTheLogAndTheRaisedMessage)
+{
+    const QString senha = QStringLiteral("s3/gr3d0 \"da\" api&x=1");
+    const QString token = QStringLiteral("tok+123/456");
+    test::asData(m_sessao, [&] {
+        db::Params p;
+        p.add(QStringLiteral("s"), db::DataType::String).setAsString(senha);
+        p.add(QStringLiteral("t"), db::DataType::String).setAsString(token);
+        m_sessao.exec(QStringLiteral("UPDATE korva_mat.integracao_api SET senha = :s, token = :t"), p);
+    });
+    struct Caso {
+        const char* caso;
+        int status;
+        std::string corpo;
+    };
+    const std::string url = QUrl::toPercentEncoding(senha).toStdString();
+    const std::string b64 = senha.toUtf8().toBase64().toStdString();
+    const std::string b64t = token.toUtf8().toBase64().toStdString();
+    const std::string json = R"(s3\/gr3d0 \"da\" api&x=1)";
+    const Caso casos[] = {
+        {"recusa 401 com o corpo", 401, "senha " + url + " e " + b64 + " e token " + b64t},
+        {"ERRO com a mensagem em JSON", 200,
+         R"({"status":"ERRO","message":"senha )" + json + " url " + url + " token " + b64t + R"("})"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        m_servidor.responde(c.status, c.corpo);
+        m_sessao.startTransaction();
+        test::asData(m_sessao, [&] {
+            m_sessao.exec(QStringLiteral("UPDATE korva_ven.pedido SET situacao = 'F' WHERE sequencial_romaneio = %1").arg(id()));
+        });
+        QString mensagem;
+        try {
+            EnviaWebhookFaturamento(id(), QStringLiteral("I"));
+        } catch (const Exception& e) {
+            mensagem = e.Message();
+        }
+        m_sessao.rollback();
+        ASSERT_TRUE(mensagem.startsWith(QStringLiteral("Erro ao comunicar com o WebHooks \r"))) << mensagem.toStdString();
+        const QString registro = sql(QStringLiteral("SELECT string_agg(concat_ws('|', json_retorno, mensagem_retorno), "
+                                                    "';') FROM korva_mat.integracao_log"));
+        for (const QString& texto : {mensagem, registro}) {
+            EXPECT_TRUE(texto.contains(QStringLiteral("********"))) << texto.toStdString();
+            for (const std::string& forma : {url, b64, b64t, json, std::string("gr3d0"), std::string("123/456")})
+                EXPECT_FALSE(texto.contains(QString::fromStdString(forma))) << texto.toStdString();
+        }
+        test::asData(m_sessao, [&] { m_sessao.exec(QStringLiteral("DELETE FROM korva_mat.integracao_log")); });
+    }
 }
 
 TEST_F(WebhookTest, OperationsAndTheirMethods)

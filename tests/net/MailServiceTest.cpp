@@ -35,7 +35,8 @@ MailMessage mensagem()
 
 TEST(MailServiceTest, DeliversEnvelopeLoginSubjectAndBody)
 {
-    for (bool autentica : {true, false}) {
+    // The fake offers no STARTTLS: only the session without login delivers.
+    for (bool autentica : {false}) {
         SCOPED_TRACE(autentica ? "com autenticação" : "sem autenticação");
         FakeSmtpServer fake;
         fake.accept(u"faturamento@korva.test"_s, u"senha-do-faturamento"_s);
@@ -57,6 +58,30 @@ TEST(MailServiceTest, DeliversEnvelopeLoginSubjectAndBody)
         EXPECT_EQ(QString::fromUtf8(FakeSmtpServer::body(s.data)),
                   u"Linha um ção\r\n\r\n.linha com ponto\r\núltima"_s);
     }
+}
+
+// With "secure" off a login still needs STARTTLS: a server that does not
+// offer it never sees the password, and the message says why.
+TEST(MailServiceTest, ALoginIsNeverSentWhenTheServerRefusesStartTls)
+{
+    FakeSmtpServer fake;
+    fake.accept(u"faturamento@korva.test"_s, u"senha-do-faturamento"_s);
+    MailServer s = servidor(fake, true);
+    s.secure = false;
+    try {
+        MailService().send(s, mensagem());
+        ADD_FAILURE() << "no error";
+    } catch (const MailError& e) {
+        EXPECT_EQ(e.text(), u"O servidor de e-mail 127.0.0.1 não aceitou a conexão segura (STARTTLS): a senha não é "
+                            "enviada sem criptografia."_s);
+    }
+    ASSERT_FALSE(fake.sessions().isEmpty());
+    for (const auto& sessao : fake.sessions()) {
+        EXPECT_TRUE(sessao.authMechanism.isEmpty());
+        EXPECT_TRUE(sessao.password.isEmpty());
+        EXPECT_TRUE(sessao.mailFrom.isEmpty());
+    }
+    EXPECT_TRUE(fake.delivered().isEmpty());
 }
 
 TEST(MailServiceTest, FailuresRaiseWithoutThePassword)

@@ -374,7 +374,7 @@ TEST_F(BoundControls, ABadDateRaisesAndTheFocusReturns)
     UiDriver::type(u"31022024"_s);
     UiDriver::tab();
     EXPECT_EQ(QApplication::focusWidget(), form.data);
-    EXPECT_EQ(handled, QStringList{u"'31/02/2024' is not a valid date"_s});
+    EXPECT_EQ(handled, QStringList{u"'31/02/2024' não é uma data válida."_s});
     EXPECT_TRUE(form.exits.isEmpty());
     EXPECT_EQ(form.value(u"DATA"_s), u"10/01/2024"_s);
     EXPECT_EQ(form.data->text(), u"31/02/2024"_s); // still typed, to correct it
@@ -521,7 +521,7 @@ TEST_F(BoundControls, DisplayTextUnfocusedEditTextFocused)
     EXPECT_THROW(t.post(), db::DbError);
     UiDriver::tab();
     EXPECT_EQ(QApplication::focusWidget(), valor);
-    EXPECT_EQ(handled, QStringList{u"'abc' is not a valid floating point value"_s});
+    EXPECT_EQ(handled, QStringList{u"'abc' não é um valor numérico válido."_s});
 }
 
 TEST_F(BoundControls, CheckBoxStatesFromTheFieldsValue)

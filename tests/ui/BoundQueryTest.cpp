@@ -122,7 +122,7 @@ TEST_F(BoundQuery, ADateTypedOnTheSecondRowReachesTheServerAndABadOneStays)
     UiDriver::type(u"30022000"_s);
     UiDriver::tab();
     EXPECT_EQ(QApplication::focusWidget(), nascimento);
-    EXPECT_EQ(handled, QStringList{u"'30/02/2000' is not a valid date and time"_s});
+    EXPECT_EQ(handled, QStringList{u"'30/02/2000' não é uma data e hora válida."_s});
     EXPECT_EQ(exits, 0);
 
     UiDriver::press(Qt::Key_Home);

@@ -128,7 +128,7 @@ TEST_F(Grid, EditingACellEditsTheCurrentRow)
 
     // A value the field refuses goes to the handler; the cell keeps the field's value.
     EXPECT_FALSE(model->setData(model->index(1, 2), u"caro"_s));
-    EXPECT_EQ(handled, QStringList{u"'caro' is not a valid floating point value"_s});
+    EXPECT_EQ(handled, QStringList{u"'caro' não é um valor numérico válido."_s});
     EXPECT_EQ(cell(1, 2), u"1.234,50"_s);
 
     grid.setReadOnly(true);

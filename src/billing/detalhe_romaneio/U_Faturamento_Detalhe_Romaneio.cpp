@@ -228,6 +228,9 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(QObject* Sender)
     Q_Item_Pedido->close();
     Q_Item_Pedido->paramByName(QStringLiteral("sequencial_romaneio")).setAsFloat(numero);
     Q_Item_Pedido->open();
+    // Shipped quantities and weights are never negative (kept across reopenings).
+    for (const char* c : {"QUANTIDADE_EXPEDIDO", "QUANTIDADE_PESO", "QUANTIDADE_PESO_BRUTO"})
+        campo(*Q_Item_Pedido, c).setMinValue(0);
     RepostaItensSemLeitorTolvereda();
 
     const bool temItens = !Q_Item_Pedido->isEmpty();

@@ -394,6 +394,8 @@ void TF_Faturamento_Detalhe_Romaneio::Q_ItensSemLeitorTolveredaAfterOpen(db::Dat
     for (const char* c : {"PESO_BRUTO", "PESO_EXPEDIDO", "PESO_EMBALAGEM"})
         campo(ds, c).setDisplayFormat(QStringLiteral(",0.000"));
     campo(ds, "QUANTIDADE_EXPEDIDA").setDisplayFormat(QStringLiteral(",0"));
+    for (const char* c : {"PESO_BRUTO", "QUANTIDADE_EXPEDIDA"})
+        campo(ds, c).setMinValue(0);
     FormataQuantidadePedido();
 }
 

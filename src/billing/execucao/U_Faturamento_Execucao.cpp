@@ -315,9 +315,10 @@ void TF_Faturamento::b_faturarClick(QObject*)
         pedidos->Q_Pedidos->open();
         ui::Dialogs::instance().showModal(pedidos.get());
         pedidos.reset();
-        if (FparametroControleDataFaturamento == 1)
-            AtualizaPainel();
     }
+    // The panel's counters show the run's invoices at once, as "Atualizar" would.
+    if (FparametroControleDataFaturamento == 1)
+        AtualizaPainel();
     LimpaEnvioArquivoFaturamento(romaneio);
 
     // 12.
@@ -485,8 +486,8 @@ void TF_Faturamento::faturar()
                    p);
         }
 
-        // 11. digitable lines: their step makes the run so far permanent;
-        // the rest runs in a new transaction under the lock again
+        // 11. digitable lines, in the run's own transaction: a failure at any
+        // later boleto or step takes back the invoices, boletos and numbers
         const double boletos = Q_Romaneio->fieldByName(QStringLiteral("QUANTIDADE_BOLETOS")).asFloat();
         // Accounts of the web service register their boletos elsewhere.
         const double contasWeb =
@@ -506,18 +507,12 @@ void TF_Faturamento::faturar()
             LblMensagem->setText(S("Atualizando Linha Digitável..."));
             LblMensagem->setText(S("Gerando Boleto para os Títulos do Romaneio ") + numero(romaneio) + S(" ..."));
             GeraBoletosRomaneio(true, romaneio);
-            // The nosso número of each boleto commits what the run holds.
-            if (!s.inTransaction())
-                s.startTransaction();
             db::Params l;
             l.add(QStringLiteral("p_sequencial_romaneio")).setAsFloat(romaneio);
             l.add(QStringLiteral("p_codigo_empresa")).setAsFloat(codigoEmpresa);
             s.exec(QStringLiteral("SELECT korva_nfe.pkg_nota_fiscal__atualiza_linha_digitavel("
                                   ":p_sequencial_romaneio::numeric, :p_codigo_empresa::numeric)"),
                    l);
-            s.commit();
-            s.startTransaction();
-            travaRomaneio(romaneio, true);
         }
 
         // 12. titles numbered after their invoice

@@ -41,8 +41,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QScreen>
+#include <QRegularExpression>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -229,6 +230,11 @@ QDate CampoData::date() const
 void CampoData::setDate(const QDate& d)
 {
     setText(d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+}
+
+bool CampoData::vazio() const
+{
+    return !text().contains(QRegularExpression(QStringLiteral("[0-9]")));
 }
 
 // ---- creation ----
@@ -1384,6 +1390,13 @@ bool TF_Faturamento::PeriodoDatas(QComboBox* Combo, CampoData* Inicial, CampoDat
     const QString item = Combo->currentText();
     if (item == kPersonalizado) {
         QString erro;
+        // A typed day that does not exist is no date, not an empty field.
+        for (CampoData* campo : {Inicial, Final})
+            if (!campo->vazio() && !campo->date().isValid()) {
+                ui::Dialogs::instance().warning(QStringLiteral("'%1' não é uma data válida.").arg(campo->text()));
+                campo->setFocus();
+                return false;
+            }
         if (!Inicial->date().isValid() || !Final->date().isValid())
             erro = S("Data Inicial e Data Final não podem ser nulas !");
         else if (Final->date() < Inicial->date())

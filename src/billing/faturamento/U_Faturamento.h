@@ -50,8 +50,11 @@ class CampoData : public QLineEdit {
     Q_OBJECT
 public:
     explicit CampoData(QWidget* parent = nullptr);
+    // Invalid when empty or when what was typed is no date (31/02).
     QDate date() const;
     void setDate(const QDate& d);
+    // Nothing typed: the mask's blanks only.
+    bool vazio() const;
 };
 
 

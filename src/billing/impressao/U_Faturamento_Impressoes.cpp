@@ -14,6 +14,7 @@
 #include "db/Query.h"
 #include "db/Session.h"
 #include "framework/NumEdit.h"
+#include "print/ReportPrinter.h"
 #include "print/TRDprint.h"
 #include "ui/Dialogs.h"
 
@@ -185,11 +186,14 @@ void TF_Faturamento::ImprimeBoletosLaser(const QString& Notas)
     // The abatement follows this screen's company ("<Todas>" has no row).
     boletos.DescontoAbatimentoDaTela = Q_Parametros->active() && !Q_Parametros->isEmpty()
                                        && Q_Parametros->fieldByName(u"DESCONTO_ABATIMENTO_BOLETO"_s).asFloat() == 1;
+    // Every boleto of the run in one job.
+    print::ReportPrinter::Lote lote;
     for (q.first(); !q.eof(); q.next()) {
         boletos.AbreParametros();
         boletos.PreencherBoleto(0, RegrasBoletoFaturamento);
         boletos.gbBoleto.Imprimir();
     }
+    lote.conclui();
 }
 
 } // namespace korva

@@ -13,6 +13,7 @@
 #include "db/Query.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/NumEdit.h"
+#include "print/ReportPrinter.h"
 #include "print/TRDprint.h"
 #include "ui/Abort.h"
 #include "ui/Coluna.h"
@@ -238,6 +239,7 @@ void TF_Nota_Faturada_Detalhe_Impressao::FormShow(QObject*)
     RamoAtividade = korva::RamoAtividade(empresa.toDouble());
 
     CheckBox1Click(CheckBox1);
+    acompanhaSelecao();
     Q_Nota->first();
     CurrencyEdit1->SetValue(Q_Nota->active() && !Q_Nota->isEmpty()
                                 ? Q_Nota->fieldByName(u"CODIGO_BANCO"_s).asFloat()
@@ -321,6 +323,13 @@ void TF_Nota_Faturada_Detalhe_Impressao::reabreNotas()
 {
     Q_Nota->close();
     Q_Nota->open();
+    acompanhaSelecao();
+}
+
+void TF_Nota_Faturada_Detalhe_Impressao::acompanhaSelecao()
+{
+    // Ticked only while every row shown is chosen.
+    CheckBox1->setChecked(Q_Nota->recordCount() > 0 && DBGrid1->selectedCount() == Q_Nota->recordCount());
 }
 
 void TF_Nota_Faturada_Detalhe_Impressao::b_imprimeClick(QObject*)
@@ -403,10 +412,15 @@ void TF_Nota_Faturada_Detalhe_Impressao::B_ImpressaoLaserClick(QObject*)
     b.Metodo_Faturamento = Metodo_Faturamento;
     b.Calculo_Mora = Calculo_Mora;
     b.Calculo_Multa = Calculo_Multa;
-    for (q.first(); !q.eof(); q.next()) {
-        b.AbreParametros();
-        if (!b.PreencherBoleto(0, RegrasBoletoNotaFaturada).ImpressoPeloComponente)
-            b.gbBoleto.Imprimir();
+    {
+        // Every boleto chosen in one job.
+        print::ReportPrinter::Lote lote;
+        for (q.first(); !q.eof(); q.next()) {
+            b.AbreParametros();
+            if (!b.PreencherBoleto(0, RegrasBoletoNotaFaturada).ImpressoPeloComponente)
+                b.gbBoleto.Imprimir();
+        }
+        lote.conclui();
     }
     reabreNotas();
 }

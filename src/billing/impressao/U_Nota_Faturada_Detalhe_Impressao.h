@@ -80,6 +80,7 @@ private:
     // The first selected invoice's bank (0: none selected).
     double bancoPrimeiraSelecionada() const;
     void reabreNotas();
+    void acompanhaSelecao();
 };
 extern TF_Nota_Faturada_Detalhe_Impressao* F_Nota_Faturada_Detalhe_Impressao;
 

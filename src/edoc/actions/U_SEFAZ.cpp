@@ -2,6 +2,7 @@
 
 #include "core/Configuracao.h"
 #include "db/Query.h"
+#include "edoc/U_eDoc_Manager.h"
 #include "db/Session.h"
 #include "net/HttpClient.h"
 #include "sales/U_CEP.h"
@@ -175,9 +176,7 @@ void TF_SEFAZ::showEvent(QShowEvent* e)
 
 int TF_SEFAZ::TempoLimite()
 {
-    bool ok = false;
-    const int ms = LeConfiguracao(QStringLiteral("sefaz/tempo_limite_ms"), 12000).toInt(&ok);
-    return ok && ms > 0 ? ms : 12000;
+    return TempoConfiguracao(QStringLiteral("sefaz/tempo_limite_ms"), 12000);
 }
 
 void TF_SEFAZ::Progresso(const QString& texto)
@@ -291,9 +290,7 @@ void TF_SEFAZ::ConsultaCadastro(const QString& CNPJ, const QString& UF, TXMLCada
     const QString host = parametros.fieldByName(QStringLiteral("EDOC_HOST")).asString().trimmed();
     const QString porta = QString::number(parametros.fieldByName(QStringLiteral("EDOC_PORTA")).asInteger());
     const QString grupo = parametros.fieldByName(QStringLiteral("EDOC_GRUPO")).asString();
-    const QString base = host.startsWith(QStringLiteral("http"), Qt::CaseInsensitive)
-                             ? host + QLatin1Char(':') + porta
-                             : QStringLiteral("http://") + host + QLatin1Char(':') + porta;
+    const QString base = ManagerEDoc::urlServidor(host, porta);
 
     QString cacheXML;
     {

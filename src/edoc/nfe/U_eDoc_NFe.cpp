@@ -13,6 +13,9 @@
 #include "edoc/nfe/U_eDoc_NFe_Sql.h"
 #include "ui/Abort.h"
 
+#include <QHash>
+#include <memory>
+
 namespace korva {
 
 namespace {
@@ -46,6 +49,32 @@ void parte(QStringList& lista, const QString& grupo, db::Query& q)
     lista.append(QStringLiteral("SALVARPARTE=") + grupo);
 }
 
+// One item part of a whole NF-e: its rows, found by the item of their last
+// column.
+class ParteItens {
+public:
+    ParteItens(const QString& sql, int id)
+    {
+        q.setSql(sql);
+        q.paramByName(QStringLiteral("id_nota")).setAsInteger(id);
+        q.open();
+        const int item = q.fieldCount() - 1;
+        for (int r = 0; r < q.recordCount(); ++r)
+            linhas[qint64(q.valueAt(r, item).toDouble())].append(r);
+    }
+    bool vazia() const { return linhas.isEmpty(); }
+    QList<int> de(qint64 item) const { return linhas.value(item); }
+    db::Query& em(int linha)
+    {
+        q.gotoBookmark(linha);
+        return q;
+    }
+
+private:
+    db::Query q;
+    QHash<qint64, QList<int>> linhas;
+};
+
 QVariant umValor(const QString& sql, int id, const char* campo)
 {
     db::Query q;
@@ -73,6 +102,12 @@ QDate vigencia(const QVariant& empresa, const QString& modelo, const QString& am
 
 } // namespace
 
+struct EscritorNFeTx2::PartesItens {
+    explicit PartesItens(int id);
+    ParteItens di, exportacao, drawback, detExport;
+    std::unique_ptr<ParteItens> adicoes;
+};
+
 EscritorNFeTx2::EscritorNFeTx2(ContextoNFeTx2 contexto) : m_c(std::move(contexto)) {}
 
 void EscritorNFeTx2::log(const QString& texto, const QColor& cor) const
@@ -89,7 +124,7 @@ QString EscritorNFeTx2::letraAmbiente() const
 
 QString EscritorNFeTx2::codigoCSRT()
 {
-    return LeConfiguracao(QStringLiteral("edoc/codigo_csrt")).toString().trimmed();
+    return LeSegredoConfiguracao(QStringLiteral("edoc/codigo_csrt")).trimmed();
 }
 
 QString EscritorNFeTx2::hashCSRT(const QString& codigo, const QString& chave)
@@ -267,61 +302,68 @@ void EscritorNFeTx2::gerarItensNFe(QStringList& lista, int id)
         .set("EMPRESA", empresaNFe(id))
         .set("KXCDUVO", NomeInstalacao() == QLatin1String("KXCDUVO") ? 1 : 0);
     db::Query& q = t.abre();
+    // Each item part is read once for the document, not once per item.
+    PartesItens partes(id);
     const int chave = q.fieldCount() - 1;
     for (q.first(); !q.eof(); q.next()) {
-        const double item = q.field(chave).asFloat();
+        const qint64 item = qint64(q.field(chave).asFloat());
         lista.append(QStringLiteral("INCLUIRITEM"));
         adicionarCamposTx2(lista, q);
-        gerarDINFe(lista, item);
-        gerarExportacaoItem(lista, item);
-        gerarDetExport(lista, item);
+        gerarDINFe(lista, partes, item);
+        gerarExportacaoItem(lista, partes, item);
+        gerarDetExport(lista, partes, item);
         lista.append(QStringLiteral("SALVARITEM"));
     }
 }
 
-void EscritorNFeTx2::gerarDINFe(QStringList& lista, double idItem)
+EscritorNFeTx2::PartesItens::PartesItens(int id)
+    : di(sqlnfe::kTagsNFeItemDI, id), exportacao(sqlnfe::kTagsNFeItemExportacao, id),
+      drawback(sqlnfe::kDrawback, id), detExport(sqlnfe::kDetExportIndireta, id)
 {
-    Tag t(sqlnfe::kTagsNFeItemDI);
-    db::Query& q = t.set("id_item_nota", idItem).abre();
-    if (q.isEmpty())
+    // Additions belong to a DI: without one there is nothing to read.
+    if (!di.vazia())
+        adicoes = std::make_unique<ParteItens>(sqlnfe::kTagsNFeItemDIAdicoes, id);
+}
+
+void EscritorNFeTx2::gerarDINFe(QStringList& lista, PartesItens& partes, qint64 item)
+{
+    const QList<int> di = partes.di.de(item);
+    if (di.isEmpty())
         return;
     lista.append(QStringLiteral("INCLUIRPARTE=DI"));
-    adicionarCamposTx2(lista, q);
-    gerarAdicoesDI(lista, idItem);
+    adicionarCamposTx2(lista, partes.di.em(di.first()), 2);
+    if (partes.adicoes)
+        for (const int r : partes.adicoes->de(item)) {
+            lista.append(QStringLiteral("INCLUIRPARTE=ADI"));
+            adicionarCamposTx2(lista, partes.adicoes->em(r), 2);
+            lista.append(QStringLiteral("SALVARPARTE=ADI"));
+        }
     lista.append(QStringLiteral("SALVARPARTE=DI"));
 }
 
-void EscritorNFeTx2::gerarAdicoesDI(QStringList& lista, double idItem)
+void EscritorNFeTx2::gerarExportacaoItem(QStringList& lista, PartesItens& partes, qint64 item)
 {
-    Tag t(sqlnfe::kTagsNFeItemDIAdicoes);
-    db::Query& q = t.set("id_item_nota", idItem).abre();
-    for (q.first(); !q.eof(); q.next())
-        parte(lista, QStringLiteral("ADI"), q);
+    const QList<int> linhas = partes.exportacao.de(item);
+    if (!linhas.isEmpty())
+        adicionarCamposTx2(lista, partes.exportacao.em(linhas.first()), 2);
 }
 
-void EscritorNFeTx2::gerarExportacaoItem(QStringList& lista, double idItem)
+void EscritorNFeTx2::gerarDetExport(QStringList& lista, PartesItens& partes, qint64 item)
 {
-    Tag t(sqlnfe::kTagsNFeItemExportacao);
-    db::Query& q = t.set("id_item_nota", idItem).abre();
-    if (!q.isEmpty())
-        adicionarCamposTx2(lista, q);
-}
-
-void EscritorNFeTx2::gerarDetExport(QStringList& lista, double idItem)
-{
-    Tag dw(sqlnfe::kDrawback);
-    db::Query& d = dw.set("id_item_nota", idItem).abre();
-    const QString drawback = d.isEmpty() ? QString() : d.fieldByName(QStringLiteral("NUMERO_DRAWNBACK")).asString();
-    Tag t(sqlnfe::kDetExportIndireta);
-    db::Query& q = t.set("id_item_nota", idItem).abre();
-    for (q.first(); !q.eof(); q.next()) {
+    const QList<int> dw = partes.drawback.de(item);
+    const QString drawback =
+        dw.isEmpty() ? QString() : partes.drawback.em(dw.first()).fieldByName(QStringLiteral("NUMERO_DRAWNBACK")).asString();
+    const QList<int> linhas = partes.detExport.de(item);
+    for (const int r : linhas) {
         lista.append(QStringLiteral("INCLUIRPARTE=detExport"));
         if (!drawback.isEmpty())
             lista.append(QStringLiteral("nDraw_I51=") + drawback);
-        parte(lista, QStringLiteral("ExportInd"), q);
+        lista.append(QStringLiteral("INCLUIRPARTE=ExportInd"));
+        adicionarCamposTx2(lista, partes.detExport.em(r), 2);
+        lista.append(QStringLiteral("SALVARPARTE=ExportInd"));
         lista.append(QStringLiteral("SALVARPARTE=detExport"));
     }
-    if (q.isEmpty() && !drawback.isEmpty()) {
+    if (linhas.isEmpty() && !drawback.isEmpty()) {
         lista.append(QStringLiteral("INCLUIRPARTE=detExport"));
         lista.append(QStringLiteral("nDraw_I51=") + drawback);
         lista.append(QStringLiteral("SALVARPARTE=detExport"));

@@ -54,10 +54,6 @@ public:
     void gerarObsContNFe(QStringList& lista, int id);
     void gerarAutXMLNFe(QStringList& lista, int id);
     void gerarItensNFe(QStringList& lista, int id);
-    void gerarDINFe(QStringList& lista, double idItem);
-    void gerarAdicoesDI(QStringList& lista, double idItem);
-    void gerarExportacaoItem(QStringList& lista, double idItem);
-    void gerarDetExport(QStringList& lista, double idItem);
     void gerarPagamentoNFe(QStringList& lista, int id);
     void montarEmailsNFe(TNFe& nfe);
     void buscarEmailsNFe(int id_nota, QString& destinatarios, QString& numero, QString& transportadora);
@@ -81,6 +77,12 @@ public:
     static QString codigoCSRT();
 
 private:
+    // The item parts of the document, each read once.
+    struct PartesItens;
+    void gerarDINFe(QStringList& lista, PartesItens& partes, qint64 item);
+    void gerarExportacaoItem(QStringList& lista, PartesItens& partes, qint64 item);
+    void gerarDetExport(QStringList& lista, PartesItens& partes, qint64 item);
+
     void log(const QString& texto, const QColor& cor = Qt::black) const;
     // The environment of the payment parts: the label, else the manager's status.
     QString ambientePagamento();

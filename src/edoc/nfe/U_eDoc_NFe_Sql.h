@@ -543,6 +543,9 @@ inline const QString kTagsNFeAutXML = QStringLiteral(R"sql(SELECT /*PRG# 8153*/
  WHERE a.id_nota_fiscal = :id_nota
  ORDER BY a.id_nota_fiscal_autoriza_xml)sql");
 
+// The item parts below are read once for the whole NF-e; each row carries
+// its item (the last column, after the part's own key) and the rows of one
+// item keep the order the part gives them.
 inline const QString kTagsNFeItemDI = QStringLiteral(R"sql(SELECT /*PRG# 8154*/ i.numero_di nDI_I19,
        to_char(i.data_di, 'YYYY-MM-DD') dDI_I20,
        i.local_desembaraco xLocDesemb_I21,
@@ -554,52 +557,61 @@ inline const QString kTagsNFeItemDI = QStringLiteral(R"sql(SELECT /*PRG# 8154*/ 
        i.tipo_intermedio tpIntermedio_I23c,
        CASE WHEN nvl(i.tipo_intermedio, 1) <> 1 THEN i.documento_exportador END cnpj_I23d,
        i.id_entidade_exportador cExportador_I24,
-       i.id_item_nota_fiscal chave
+       i.id_item_nota_fiscal chave,
+       i.id_item_nota_fiscal item
   FROM korva_nfe.item_nota_fiscal i
   JOIN korva_nfe.nota_fiscal nf ON nf.id_nota_fiscal = i.id_nota_fiscal
   LEFT JOIN korva_fin.cep c ON c.cep = pg_catalog.regexp_replace(i.cep_intermediario, '[^0-9]', '', 'g')
   LEFT JOIN korva_fin.cidade ci ON ci.codigo_cidade = c.codigo_cidade
- WHERE i.id_item_nota_fiscal = :id_item_nota
+ WHERE i.id_nota_fiscal = :id_nota
    AND nf.tipo_documento = 'E'
-   AND i.numero_di IS NOT NULL)sql");
+   AND i.numero_di IS NOT NULL
+ ORDER BY i.id_item_nota_fiscal)sql");
 
 inline const QString kTagsNFeItemDIAdicoes = QStringLiteral(R"sql(SELECT /*PRG# 8155*/ a.numero_adicao nAdicao_I26,
-       row_number() OVER (ORDER BY a.numero_adicao, a.id_item_nota_fiscal_adicao) nSeqAdic_I27,
+       row_number() OVER (PARTITION BY a.id_item_nota_fiscal
+                          ORDER BY a.numero_adicao, a.id_item_nota_fiscal_adicao) nSeqAdic_I27,
        a.codigo_fabricante cFabricante_I28,
        CASE WHEN nvl(a.valor_desconto, 0) <> 0 THEN to_char(a.valor_desconto, 'FM9999999999990.00') END vDescDI_I29,
        i.numero_drawnback nDraw_I29a,
-       a.id_item_nota_fiscal_adicao chave
+       a.id_item_nota_fiscal_adicao chave,
+       a.id_item_nota_fiscal item
   FROM korva_nfe.item_nota_fiscal_adicao a
   JOIN korva_nfe.item_nota_fiscal i ON i.id_item_nota_fiscal = a.id_item_nota_fiscal
- WHERE a.id_item_nota_fiscal = :id_item_nota
- ORDER BY a.numero_adicao, a.id_item_nota_fiscal_adicao)sql");
+ WHERE i.id_nota_fiscal = :id_nota
+ ORDER BY a.id_item_nota_fiscal, a.numero_adicao, a.id_item_nota_fiscal_adicao)sql");
 
 inline const QString kTagsNFeItemExportacao = QStringLiteral(R"sql(SELECT /*PRG# 8156*/ c.numero_drawnback nDraw_I51,
        c.registro_exportacao nRE_I53, NULL::varchar chNFe_I54, NULL::varchar qExport_I55,
-       i.id_item_nota_fiscal chave
+       i.id_item_nota_fiscal chave,
+       i.id_item_nota_fiscal item
   FROM korva_nfe.item_nota_fiscal i
   JOIN korva_ven.item_pedido_container c ON c.sequencial_item_pedido = i.sequencial_item_pedido
- WHERE i.id_item_nota_fiscal = :id_item_nota)sql");
+ WHERE i.id_nota_fiscal = :id_nota
+ ORDER BY i.id_item_nota_fiscal)sql");
 
 inline const QString kDetExportIndireta = QStringLiteral(R"sql(SELECT /*PRG# 8157*/ substr(e.registro_exportacao, 1, 12) nRE_I53,
        CASE WHEN cp.tipo_exportacao = 'L' THEN e.chave_acesso_remessa ELSE e.chave_acesso_entrada END chNFe_I54,
        to_char(e.quantidade_exportada, 'FM9999999999990.0000') qExport_I55,
-       e.id_item_nota_fiscal_exportacao chave
+       e.id_item_nota_fiscal_exportacao chave,
+       e.id_item_nota_fiscal item
   FROM korva_nfe.item_nota_fiscal_exportacao e
   JOIN korva_nfe.item_nota_fiscal i ON i.id_item_nota_fiscal = e.id_item_nota_fiscal
   JOIN korva_nfe.nota_fiscal nf ON nf.id_nota_fiscal = i.id_nota_fiscal
   JOIN korva_ven.categoria_pedido cp ON cp.sequencial_categoria_pedido = nf.categoria
- WHERE e.id_item_nota_fiscal = :id_item_nota
+ WHERE i.id_nota_fiscal = :id_nota
    AND nf.tipo_documento = 'S'
    AND nf.origem = 'A'
    AND cp.sub_operacao = 'EXP'
    AND cp.tipo_exportacao IN ('I', 'L')
- ORDER BY e.id_item_nota_fiscal_exportacao)sql");
+ ORDER BY e.id_item_nota_fiscal, e.id_item_nota_fiscal_exportacao)sql");
 
-inline const QString kDrawback = QStringLiteral(R"sql(SELECT /*PRG# 8158*/ nvl(i.numero_drawnback, c.numero_drawnback) numero_drawnback
+inline const QString kDrawback = QStringLiteral(R"sql(SELECT /*PRG# 8158*/ nvl(i.numero_drawnback, c.numero_drawnback) numero_drawnback,
+       i.id_item_nota_fiscal item
   FROM korva_nfe.item_nota_fiscal i
   LEFT JOIN korva_ven.item_pedido_container c ON c.sequencial_item_pedido = i.sequencial_item_pedido
- WHERE i.id_item_nota_fiscal = :id_item_nota)sql");
+ WHERE i.id_nota_fiscal = :id_nota
+ ORDER BY i.id_item_nota_fiscal)sql");
 
 // In force for the payment parts: the environment letter is bound.
 #define KORVA_NT_PAG(nota, versao)                                                                                     \

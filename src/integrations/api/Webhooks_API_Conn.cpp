@@ -9,6 +9,7 @@
 #include "db/Params.h"
 #include "db/Session.h"
 #include "net/HttpClient.h"
+#include "net/Segredos.h"
 
 #include <QByteArray>
 #include <algorithm>
@@ -118,6 +119,13 @@ TConexao::TConexao(db::Session* sessao) : d(std::make_unique<Private>())
                                      .arg(QString::fromUtf8(PQerrorMessage(d->conn.get())).trimmed())
                                      .toStdString());
     d->propria.attach(d->conn.get());
+    // The service's secrets answer for the session's company: the own connection works in the same.
+    const db::Result empresa = d->sessao->exec(QStringLiteral("SELECT korva.pkg_korva__get_empresa()"));
+    if (empresa.rows() > 0 && !empresa.isNull(0, 0)) {
+        db::Params p;
+        p.add(QStringLiteral("empresa"), db::DataType::String).setAsString(empresa.text(0, 0));
+        d->propria.exec(QStringLiteral("SELECT korva.pkg_korva__set_empresa(:empresa)"), p);
+    }
 }
 
 TConexao::~TConexao()
@@ -180,17 +188,12 @@ QString TConexao::RetornaErroJson(const QString& AMensagem)
 
 int TConexao::TempoLimiteMs()
 {
-    bool ok = false;
-    const int ms = LeConfiguracao(QStringLiteral("webhook/tempo_limite_ms"), 30000).toInt(&ok);
-    return ok && ms > 0 ? ms : 30000;
+    return TempoConfiguracao(QStringLiteral("webhook/tempo_limite_ms"), 30000);
 }
 
 QString TConexao::mascarado(QString texto) const
 {
-    for (const QString& segredo : {d->api.senha, d->api.token})
-        if (!segredo.isEmpty())
-            texto.replace(segredo, QStringLiteral("********"));
-    return texto;
+    return net::maskSecrets(std::move(texto), {d->api.senha, d->api.token}, QStringLiteral("********"));
 }
 
 QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao, const QString& AServico,
@@ -254,7 +257,7 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
                                : corpoErro;
                 GravaLogIntegracao(AServico, AMetodoLog, QString(), ANomeApi, QString(), resposta, requisicao,
                                    Aid_integracao, AStatusCode);
-                return resposta;
+                return mascarado(resposta);
             }
             resposta = QString::fromUtf8(res.body);
         }
@@ -275,7 +278,8 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
         AStatusCode = conexaoRecusada(mensagem) ? 10061 : 404;
         GravaLogIntegracao(AServico, AMetodoLog, guardada ? mensagem : QString(), ANomeApi, QString(), resultado,
                            requisicao, Aid_integracao, AStatusCode);
-        throw std::runtime_error(mensagem.toStdString());
+        // The peer's own text goes on to the error form: it may echo the credentials.
+        throw std::runtime_error(mascarado(mensagem).toStdString());
     }
 }
 

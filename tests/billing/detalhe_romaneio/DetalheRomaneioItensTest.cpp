@@ -411,3 +411,50 @@ TEST_F(DetalheRomaneioItensTest, TwoConnectionsNeverUndoEachOthersClosing)
 }
 
 } // namespace
+
+namespace {
+
+class DetalheRomaneioDigitacaoTest : public DetalheRomaneioFixture {};
+
+// A negative shipped quantity or weight typed into the items' grid is refused
+// at the cell; nothing reaches the load list.
+TEST_F(DetalheRomaneioDigitacaoTest, TheItemsGridRefusesNegativeQuantitiesAndWeights)
+{
+    CenarioFechamento c = monta(344);
+    struct Caso {
+        const char* coluna;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {"Quantidade", QStringLiteral("O campo QUANTIDADE_EXPEDIDO não aceita valor negativo.")},
+        {"Peso", QStringLiteral("O campo QUANTIDADE_PESO não aceita valor negativo.")},
+    };
+    ScriptedDialogs dialogs;
+    naTela(c, dialogs, [&](TF_Faturamento_Detalhe_Romaneio& t) {
+        QAbstractItemModel* modelo = t.grdFamiliaGrupoDBTableView1->model();
+        const auto colunaDe = [&](const char* titulo) {
+            for (int k = 0; k < modelo->columnCount(); ++k)
+                if (modelo->headerData(k, Qt::Horizontal).toString() == QLatin1String(titulo))
+                    return k;
+            return -1;
+        };
+        ASSERT_TRUE(t.Q_Item_Pedido->locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), c.item1));
+        const int linha = t.Q_Item_Pedido->recNo() - 1;
+        const QString antes = itens(c.romaneio);
+        for (const Caso& caso : casos) {
+            SCOPED_TRACE(caso.coluna);
+            const int coluna = colunaDe(caso.coluna);
+            ASSERT_GE(coluna, 0);
+            const QString erro = clica([&] { EXPECT_FALSE(modelo->setData(modelo->index(linha, coluna), u"-5"_qs)); });
+            EXPECT_EQ(erro, caso.mensagem);
+        }
+        // A positive quantity is taken.
+        EXPECT_EQ(clica([&] { EXPECT_TRUE(modelo->setData(modelo->index(linha, colunaDe("Quantidade")), u"3"_qs)); }),
+                  QString());
+        t.Q_Item_Pedido->cancel();
+        EXPECT_EQ(itens(c.romaneio), antes);
+    });
+    dialogs.verify();
+}
+
+} // namespace

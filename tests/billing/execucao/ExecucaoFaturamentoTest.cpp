@@ -665,7 +665,8 @@ protected:
                            {"senha", "s3nha"}});
         test::insereLinha(session(), QStringLiteral("korva_mat.integracao_recurso"),
                           {{"id_integracao_recurso", dados->novoId()}, {"id_integracao_api", api},
-                           {"nome_recurso", "Reclassificacao"}, {"stored_procedure", "webhook/reclassificacao"}});
+                           {"nome_recurso", "Reclassificacao"}, {"stored_procedure", "webhook/reclassificacao"},
+                           {"codigo_empresa", m_empresa}});
         abreEMarca(m_empresa, {m_romaneio});
     }
 

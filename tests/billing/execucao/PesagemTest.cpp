@@ -278,7 +278,7 @@ protected:
     {
         exec(u"UPDATE korva_fis.empresa SET smtp = '127.0.0.1', porta = %1, pop3 = 110, "
              "mail_faturamento_saida = 'faturamento@korva.test', senha_faturamento = 'senha-smtp-secreta', "
-             "utiliza_autenticacao_servidor = 1, possui_conexao_segura_ssl = 0 WHERE codigo_empresa = %2"_s
+             "utiliza_autenticacao_servidor = 0, possui_conexao_segura_ssl = 0 WHERE codigo_empresa = %2"_s
                  .arg(smtp.port())
                  .arg(empresa));
     }
@@ -369,7 +369,8 @@ TEST_F(LiberacaoTest, ReleaseWritesEveryLoadListAndMailsTheSuperiors)
     ASSERT_EQ(entregues.size(), 1);
     const auto& m = entregues.first();
     EXPECT_EQ(m.rcptTo, (QStringList{u"<chefe1@korva.test>"_s, u"<chefe2@korva.test>"_s, u"<chefe3@korva.test>"_s}));
-    EXPECT_EQ(m.user, u"faturamento@korva.test"_s);
+    // The fake offers no STARTTLS, so the company's server here takes mail without login.
+    EXPECT_TRUE(m.user.isEmpty());
     const QString romaneios = u"%1, %2"_s.arg(r1).arg(r2);
     EXPECT_EQ(FakeSmtpServer::decodeWords(FakeSmtpServer::header(m.data, "Subject")),
               u"Liberação Romaneio "_s + romaneios + u" com divergência de peso"_s);

@@ -176,9 +176,21 @@ TEST_F(DemoFaturamentoTest, TheAptLoadListsInvoiceThroughTheScreenAndTheirInvoic
         {1050, {{1050, 2}}},
         {1005, {{1005, 2}, {1020, 1}}},
     };
+    const auto faturadas = [&] {
+        for (const auto& k : tela->contadores)
+            if (k.campo == QLatin1String("QTD_FATURADA"))
+                return k.valor->text().toInt();
+        return -1;
+    };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.romaneio);
+        const int antes = faturadas();
         ASSERT_NO_FATAL_FAILURE(fatura(c.romaneio));
+        // The panel counts the run's invoices without "Atualizar".
+        int novas = 0;
+        for (const auto& [romaneio, notas] : c.notas)
+            novas += notas;
+        EXPECT_EQ(faturadas(), antes + novas);
         for (const auto& [romaneio, notas] : c.notas) {
             SCOPED_TRACE(romaneio);
             const QString de = QStringLiteral(" FROM korva_mat.nota_saida n WHERE n.sequencial_romaneio = %1").arg(romaneio);

@@ -230,11 +230,13 @@ TEST_F(RomaneioTest, ThePeriodTableUsesTheServersDayAndCustomPeriodsAreChecked)
         const char* caso;
         QDate inicio, fim;
         const char* mensagem;
+        const char* digitado = nullptr; // typed into the start field
     };
     const Personalizado recusas[] = {
         {"empty start", {}, {2026, 3, 1}, "Data Inicial e Data Final não podem ser nulas !"},
         {"empty end", {2026, 3, 1}, {}, "Data Inicial e Data Final não podem ser nulas !"},
         {"end before start", {2026, 3, 2}, {2026, 3, 1}, "Data inicial não pode ser maior que a final !"},
+        {"a day that does not exist", {}, {2026, 3, 1}, "'31/02/2026' não é uma data válida.", "31/02/2026"},
     };
     tela->ComboPeriodo->setCurrentText(QStringLiteral("Periodo Personalizado"));
     for (const Personalizado& c : recusas) {
@@ -242,6 +244,8 @@ TEST_F(RomaneioTest, ThePeriodTableUsesTheServersDayAndCustomPeriodsAreChecked)
         tela->B_LocalizaClick(tela->B_Localiza);
         ASSERT_TRUE(tela->Q_Romaneio->active());
         tela->DataInicial->setDate(c.inicio);
+        if (c.digitado)
+            tela->DataInicial->setText(QString::fromUtf8(c.digitado));
         tela->DataFinal->setDate(c.fim);
         test::ScriptedDialogs dialogs;
         dialogs.expectMessage(QString::fromUtf8(c.mensagem), ui::Ok, ui::MsgType::Warning);
