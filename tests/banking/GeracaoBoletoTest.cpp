@@ -147,7 +147,6 @@ protected:
 
 const QRegularExpression NomeBoleto(u"^Tit.*\\.pdf$"_s);
 
-} // namespace
 
 // The invoices' titles in the run's order (by invoice number): stored with
 // their digitable lines, merged in that order into one file in the private
@@ -359,13 +358,14 @@ TEST_F(GeracaoBoletoTest, NotificacaoDoBoleto)
         EXPECT_TRUE(g.GerarNotificacaoEnvioBoleto(1, c.enviar));
         EXPECT_EQ(contagem(u"SELECT count(*) FROM korva.notificacao"_s), c.notificacoes);
         EXPECT_EQ(contagem(u"SELECT count(*) FROM korva.notificacao_anexo"_s), c.anexos);
-        if (c.notificacoes)
+        if (c.notificacoes) {
             EXPECT_EQ(session()
                           .exec(u"SELECT destinatario || '|' || remetente || '|' || chave || '|' || tabela "
                                 "FROM korva.notificacao"_s)
                           .text(0, 0),
                       u"financeiro@acougue.com.br;contas@acougue.com.br|boletos@korva.com.br|1|"
                       "KORVA_FIN.TITULO_RECEBER"_s);
+        }
     }
     dialogs.verify();
 }
@@ -540,3 +540,5 @@ TEST_F(GeracaoBoletoTest, BoletoDeItemDeNegativacao)
     EXPECT_EQ(contagem(u"SELECT count(*) FROM korva.notificacao_anexo"_s), 1);
     EXPECT_EQ(shell.chamadas, QStringList{u"open "_s + PastaBoletos() + u"Merge.pdf"_s});
 }
+
+} // namespace

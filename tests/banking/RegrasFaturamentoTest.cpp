@@ -89,7 +89,6 @@ protected:
 
 QString dinheiro(qint64 v) { return QString::number(double(v) / 10000.0, 'f', 2); }
 
-} // namespace
 
 // Where the range print of the invoicing screen and the print of the invoiced
 // documents fill the boleto otherwise than the stored boleto does.
@@ -222,3 +221,5 @@ TEST_F(RegrasFaturamentoTest, OBoletoDoFaturamentoLevaDaContaOQueOGuardadoLeva)
         EXPECT_EQ(linhas[1], linhas[0]);
     }
 }
+
+} // namespace

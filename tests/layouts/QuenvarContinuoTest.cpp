@@ -218,8 +218,9 @@ protected:
             EXPECT_EQ(t.count({m.totais.linha, m.totais.coluna}), 1u);
             EXPECT_EQ(t.at({m.totais.linha, m.totais.coluna}).startsWith(u'*'), p < 3);
             EXPECT_EQ(t.count({m.rodape.linha, m.rodape.coluna}), p == 3 ? 1u : 0u);
-            if (p < 3)
+            if (p < 3) {
                 EXPECT_EQ(t.at({m.marca.linha, m.marca.coluna}), "********");
+            }
         }
         EXPECT_EQ(estado(500), "I/NFF/U/700");
         EXPECT_EQ(sequencia(), "700");
@@ -545,9 +546,10 @@ TEST_F(ContinuoNumeracaoTest, SequenceFormNumbersPreviewAndReprint)
             impressos << TextosDaPagina(j.job, 2).at({4, 147});
         }
         EXPECT_EQ(impressos, c.impressos);
-        if (c.preview)
+        if (c.preview) {
             EXPECT_EQ((QStringList{titulos(500), titulos(501), titulos(502)}),
                       (QStringList{"200-1,200-2", "201-1,201-2", "202-1,202-2"}));
+        }
         EXPECT_FALSE(session().inTransaction());
         // Back to three new invoices, numbered by the sequence from 700.
         exec(QStringLiteral("UPDATE korva_mat.nota_saida SET situacao = 'G', especie = 'NF', serie = '2', "
@@ -687,10 +689,12 @@ TEST_F(ContinuoRepasseTest, CompaniesFourAndFiveGoToTheirPlantsFromEachLayout)
         for (const auto& j : sink.jobs)
             EXPECT_EQ(j.job.pages.first().geometry().linhas, c.linhas);
         // Caxeru prints its stub, Suvedo its foot on row 64.
-        if (c.atual == 500)
+        if (c.atual == 500) {
             EXPECT_EQ(pagina(2).count({70, 11}), 1u);
-        if (c.atual == 501)
+        }
+        if (c.atual == 501) {
             EXPECT_EQ(pagina(2).count({64, 36}), 1u);
+        }
         EXPECT_EQ(estado(502).left(1), "I");
     }
 }

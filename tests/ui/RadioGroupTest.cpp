@@ -24,8 +24,6 @@ namespace {
 
 QAbstractButton* opcao(QWidget* group, int index) { return group->findChildren<QRadioButton*>().value(index); }
 
-} // namespace
-
 TEST(RadioGroup, ItemsIndexAndClick)
 {
     ui::RadioGroup group(u"Tipo"_s);
@@ -49,8 +47,6 @@ TEST(RadioGroup, ItemsIndexAndClick)
     EXPECT_EQ(group.itemIndex(), -1);
 }
 
-namespace {
-
 // Where each option stands: its row and column, as the ranks of its top and
 // left among the options' distinct tops and lefts.
 std::vector<std::pair<int, int>> lugares(QWidget* group)
@@ -69,8 +65,6 @@ std::vector<std::pair<int, int>> lugares(QWidget* group)
                        int(std::distance(esquerdas.begin(), esquerdas.find(b->geometry().left()))));
     return r;
 }
-
-} // namespace
 
 // The options fill each column down in turn, as many to a column as the
 // count divided by the columns, rounded up.
@@ -109,8 +103,6 @@ TEST(RadioGroup, ColumnsTakeTheOptionsDownEachColumnInTurn)
     }
 }
 
-namespace {
-
 class DBRadioGroupTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -134,8 +126,6 @@ protected:
     ui::DataSource source{&docs};
     ui::DBRadioGroup group;
 };
-
-} // namespace
 
 TEST_F(DBRadioGroupTest, ShowsTheOptionOfTheFieldsValue)
 {
@@ -175,3 +165,5 @@ TEST_F(DBRadioGroupTest, ReadOnlyIgnoresTheClick)
     EXPECT_EQ(group.itemIndex(), 1);
     EXPECT_EQ(docs.fieldByName(u"TIPO"_s).asString(), u"1"_s);
 }
+
+} // namespace
