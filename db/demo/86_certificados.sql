@@ -10,6 +10,6 @@ UPDATE korva_ven.parametros
  WHERE codigo_empresa = 1;
 UPDATE korva_fis.empresa SET sif = COALESCE(sif, '2468') WHERE codigo_empresa = 1;
 UPDATE korva_ven.produto
-   SET descricao_certificado = upper(descricao) || ' - CARNE BOVINA INSPECIONADA', comestivel = 1,
+   SET descricao_certificado = concat(upper(descricao), ' - CARNE BOVINA INSPECIONADA'), comestivel = 1,
        especie_volume = COALESCE(especie_volume, 'CAIXAS')
  WHERE codigo_produto IN ('101', '205', '310');

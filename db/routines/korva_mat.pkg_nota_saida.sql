@@ -82,8 +82,8 @@ END $$;
 CREATE FUNCTION korva_mat.pkg_nota_saida__numero_titulo(p_nota numeric, p_antigo varchar) RETURNS varchar
 LANGUAGE sql IMMUTABLE AS $$
   -- orafce's SUBSTR takes position 0 (no "-") as 1: the whole old number follows.
-  SELECT (TO_CHAR(p_nota, 'FM999999999999') ||
-          oracle.substr(p_antigo, korva.pos(p_antigo, '-')::integer, length(p_antigo)))::varchar
+  SELECT (TO_CHAR(p_nota, 'FM999999999999')
+          || coalesce(oracle.substr(p_antigo, korva.pos(p_antigo, '-')::integer, length(p_antigo)), ''))::varchar
 $$;
 
 -- korva_mat.pkg_nota_saida__renumera_titulos(nota, pedido, nota_saida, so_normais): numbers the order's titles of this invoice (or of none), advance titles too unless so_normais, as the form number followed by the old number from its "-" on (the whole old number when it has none).

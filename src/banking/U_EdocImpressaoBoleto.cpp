@@ -554,7 +554,7 @@ TF_eDocImpressaoBoleto::BoletoPreenchido TF_eDocImpressaoBoleto::PreencherBoleto
     sacado.Endereco.Estado = texto("UF").left(2);
 
     const bool abatimentoNoBoleto =
-        Q_Parametros->fieldByName(u"desconto_abatimento_boleto"_s).asFloat() == 1
+        DescontoAbatimentoDaTela.value_or(Q_Parametros->fieldByName(u"desconto_abatimento_boleto"_s).asFloat() == 1)
         && (!ObservacaoValorAbatimento || Regras.AbatimentoComObservacao);
     b.DescontoAbatimento = abatimentoNoBoleto ? moeda(numero("desconto_abatimento")) : 0;
 

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace korva {
 
@@ -99,6 +100,9 @@ public:
     double sequencial_conta = 0;
     int ObservacaoValorAbatimento = 0;
     int ObservacaoDiasProtesto = 0;
+    // Set by a caller whose own screen's company decides whether the boleto
+    // carries the abatement; unset, the title's company's parameter does.
+    std::optional<bool> DescontoAbatimentoDaTela;
     // Inputs of the approval check.
     QString V_DadosAgenciaBoleto;
     QString V_PostoAgencia;

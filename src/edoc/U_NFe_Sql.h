@@ -92,7 +92,8 @@ inline const QString kNotasSaida = QStringLiteral(
     "       " KORVA_TXT("replace(substr(lpad(korva.so_numero(c.fone), 11, ' '), 2, 10), ' ', '')") " fonedest,"
     // delivery place
     "       pd.id_local_entrega sequencial_local_entrega,"
-    "       CASE WHEN le.tipo_pessoa = 'J' THEN lpad(korva.so_numero(le.cgc), 14, '0')"
+    "       CASE WHEN le.tipo_pessoa = 'E' THEN ' '"
+    "            WHEN le.tipo_pessoa = 'J' THEN lpad(korva.so_numero(le.cgc), 14, '0')"
     "            ELSE lpad(korva.so_numero(le.cgc), 11, '0') END cnpjentr,"
     "       " KORVA_TXT("le.endereco") " xlgrentr, coalesce(nullif(trim(le.numero), ''), 'SN') nroentr, ' ' xcplentr,"
     "       " KORVA_TXT("le.bairro") " xbairroentr,"

@@ -15,6 +15,7 @@ namespace korva {
 namespace {
 
 const char* const popupMenuProperty = "korva_popupMenu";
+const char* const formKeyProperty = "korva_formKey";
 
 // The key as a shortcut compares it: the keypad's Enter is Enter.
 QKeySequence sequenceOf(const QKeyEvent* event)
@@ -72,6 +73,17 @@ QMenu* FormKeyboard::popupMenu(const QWidget* control)
     return qobject_cast<QMenu*>(control->property(popupMenuProperty).value<QObject*>());
 }
 
+QAction* FormKeyboard::addFormKey(QWidget* form, const QString& caption, const QKeySequence& key)
+{
+    auto* a = new QAction(caption, form);
+    a->setShortcut(key);
+    // Qt's own shortcut map ignores a hidden action: the form's dispatch
+    // answers it instead.
+    a->setShortcutContext(Qt::WidgetShortcut);
+    a->setProperty(formKeyProperty, true);
+    return a;
+}
+
 QChar FormKeyboard::keyChar(const QKeyEvent* event)
 {
     switch (event->key()) {
@@ -101,6 +113,9 @@ QAction* FormKeyboard::shortcutFor(QWidget* control, const QKeyEvent* event) con
         if (w == m_form)
             break;
     }
+    for (QAction* a : m_form->findChildren<QAction*>(Qt::FindDirectChildrenOnly))
+        if (a->property(formKeyProperty).toBool() && a->shortcuts().contains(key))
+            return a->isEnabled() ? a : nullptr;
     return nullptr;
 }
 

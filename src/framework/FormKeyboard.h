@@ -7,6 +7,7 @@
 
 class QAction;
 class QKeyEvent;
+class QKeySequence;
 class QMenu;
 class QWidget;
 
@@ -18,6 +19,7 @@ namespace korva {
 // disabled item lets the key pass); then, with key preview on, the form's key
 // handler sees the character before the focused control does: setting it to
 // 0 consumes the key, changing it delivers the other character instead.
+// Keys of the form itself (addFormKey) come after the pop-up menus.
 class FormKeyboard : public QObject {
     Q_OBJECT
 public:
@@ -32,6 +34,12 @@ public:
     // shortcuts act while the focus is inside control).
     static void setPopupMenu(QWidget* control, QMenu* menu);
     static QMenu* popupMenu(const QWidget* control);
+
+    // A key of the whole form with no visible control of its own (the
+    // original's hidden menu items): it acts wherever the focus is in the
+    // form, after the pop-up menus, while the answered action is enabled;
+    // hiding it changes nothing. The action belongs to the form.
+    static QAction* addFormKey(QWidget* form, const QString& caption, const QKeySequence& key);
 
     // The character of a key press as the original's key handlers saw it
     // (Enter 13, Esc 27, Backspace 8); a null character when the key has none.

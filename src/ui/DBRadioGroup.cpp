@@ -1,18 +1,21 @@
 #include "ui/DBRadioGroup.h"
 
 #include "db/Field.h"
+#include "ui/RadioGroup.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QGridLayout>
 #include <QRadioButton>
-#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace korva::ui {
 
 DBRadioGroup::DBRadioGroup(const QString& title, QWidget* parent)
     : QGroupBox(title, parent), DBControl(this), m_buttons(new QButtonGroup(this))
 {
-    new QVBoxLayout(this);
+    new QGridLayout(this);
     connect(m_buttons, &QButtonGroup::idClicked, this, &DBRadioGroup::clicked);
     applyReadOnly(effectiveReadOnly());
 }
@@ -26,10 +29,16 @@ void DBRadioGroup::setItems(const QStringList& items)
     m_items = items;
     for (int i = 0; i < items.size(); ++i) {
         auto* b = new QRadioButton(items[i], this);
-        layout()->addWidget(b);
         m_buttons->addButton(b, i);
     }
+    DispoeOpcoes(*this, *m_buttons, m_columns);
     showField();
+}
+
+void DBRadioGroup::setColumns(int columns)
+{
+    m_columns = std::max(columns, 1);
+    DispoeOpcoes(*this, *m_buttons, m_columns);
 }
 
 void DBRadioGroup::setValues(const QStringList& values)

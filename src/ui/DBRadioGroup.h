@@ -22,6 +22,9 @@ public:
     void setItems(const QStringList& items);
     QStringList values() const { return m_values; }
     void setValues(const QStringList& values);
+    // The options in columns, as RadioGroup's.
+    int columns() const { return m_columns; }
+    void setColumns(int columns);
     int itemIndex() const;
     // Runs after the user picked an item (the original's OnClick).
     Handler onClick;
@@ -40,6 +43,7 @@ private:
     QStringList m_items;
     QStringList m_values;
     bool m_readOnly = false;
+    int m_columns = 1;
 };
 
 } // namespace korva::ui

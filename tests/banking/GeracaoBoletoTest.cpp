@@ -7,6 +7,7 @@
 #include "banking/engine/TBoleto.h"
 #include "billing/faturamento/U_Faturamento.h"
 #include "core/Shell.h"
+#include "core/Versao.h"
 #include "db/Query.h"
 #include "db/Session.h"
 #include "edoc/U_eDoc.h"
@@ -146,7 +147,6 @@ protected:
 
 const QRegularExpression NomeBoleto(u"^Tit.*\\.pdf$"_s);
 
-} // namespace
 
 // The invoices' titles in the run's order (by invoice number): stored with
 // their digitable lines, merged in that order into one file in the private
@@ -358,13 +358,14 @@ TEST_F(GeracaoBoletoTest, NotificacaoDoBoleto)
         EXPECT_TRUE(g.GerarNotificacaoEnvioBoleto(1, c.enviar));
         EXPECT_EQ(contagem(u"SELECT count(*) FROM korva.notificacao"_s), c.notificacoes);
         EXPECT_EQ(contagem(u"SELECT count(*) FROM korva.notificacao_anexo"_s), c.anexos);
-        if (c.notificacoes)
+        if (c.notificacoes) {
             EXPECT_EQ(session()
                           .exec(u"SELECT destinatario || '|' || remetente || '|' || chave || '|' || tabela "
                                 "FROM korva.notificacao"_s)
                           .text(0, 0),
                       u"financeiro@acougue.com.br;contas@acougue.com.br|boletos@korva.com.br|1|"
                       "KORVA_FIN.TITULO_RECEBER"_s);
+        }
     }
     dialogs.verify();
 }
@@ -455,6 +456,28 @@ TEST_F(GeracaoBoletoTest, PassoDeBoletosDoFaturamento)
     EXPECT_EQ(F_eDoc, nullptr);
 }
 
+// An account without a check digit is still named in the refusal of a
+// boleto kind not approved for it: its number and the dash.
+TEST_F(GeracaoBoletoTest, PassoDeBoletosDoFaturamentoNomeiaAContaSemDigito)
+{
+    exec(u"INSERT INTO korva_ven.romaneio (sequencial_romaneio) VALUES (501); "
+         "INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, situacao) VALUES (79, 'A'); "
+         "UPDATE korva_mat.nota_saida SET sequencial_romaneio = 501, id_nota_fiscal = 79 WHERE sequencial_nota_saida = 101; "
+         "UPDATE korva_fin.conta_corrente SET digito = NULL WHERE sequencial_conta_corrente = 3410"_s);
+    TF_Faturamento tela;
+    dialogs.expectMessage(u"ATENÇÃO: Não está homologada a impressão de boleto para a conta 67890-, espécie de cobrança "
+                          "00001  e versão do sistema  %1 e não será possível a emissão do boleto, por favor, contacte "
+                          "o administrador do sistema!"_s.arg(VersaoSistema()));
+    tela.GeraBoletosRomaneio(true, 501);
+    dialogs.verify();
+    exec(u"UPDATE korva_fin.conta_corrente SET digito = '1' WHERE sequencial_conta_corrente = 3410; "
+         "UPDATE korva_mat.nota_saida SET sequencial_romaneio = NULL, id_nota_fiscal = NULL; "
+         "DELETE FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 79; "
+         "DELETE FROM korva_ven.romaneio WHERE sequencial_romaneio = 501"_s);
+    EXPECT_TRUE(boletos().isEmpty());
+    EXPECT_EQ(F_eDoc, nullptr);
+}
+
 // The e-document centre: after transmission only titles without a stored
 // boleto get one, every title's e-mail is queued, and with the last title
 // stored nothing is printed; its documents button then prints them all,
@@ -517,3 +540,5 @@ TEST_F(GeracaoBoletoTest, BoletoDeItemDeNegativacao)
     EXPECT_EQ(contagem(u"SELECT count(*) FROM korva.notificacao_anexo"_s), 1);
     EXPECT_EQ(shell.chamadas, QStringList{u"open "_s + PastaBoletos() + u"Merge.pdf"_s});
 }
+
+} // namespace

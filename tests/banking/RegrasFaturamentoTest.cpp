@@ -35,12 +35,26 @@ INSERT INTO korva_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao, 
                                           tipo_modificacao)
 VALUES (91, 'ABATIMENTO', 'A', 'N', 'D');
 UPDATE korva_ven.parametros SET desconto_abatimento_boleto = 1 WHERE codigo_empresa = 1;
+INSERT INTO korva_fin.banco (codigo_banco, nome, tipo_numeracao_boleto) VALUES (748, 'SICREDI', 'C'), (653, 'BANCO 653', 'C');
+INSERT INTO korva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia, digito, nome)
+VALUES (748, 748, '0710', '5', 'AGÊNCIA 748'), (653, 653, '1234', '5', 'AGÊNCIA 653');
+INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, numero_conta, digito, nome,
+                                      codigo_empresa, codigo_cedente, digito_cedente, codigo_empresa_banco, posto_agencia)
+VALUES (7480, 748, '67890', '1', 'CONTA 748', 1, '12345', '8', NULL, '07'),
+       (6530, 653, '67890', '1', 'CONTA 653', 1, '7654321', '8', '00332211', NULL);
+UPDATE korva_fin.banco SET sequencial_conta_corrente = codigo_banco * 10 WHERE codigo_banco IN (748, 653);
+INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, numero_conta, digito, nome,
+                                      codigo_empresa, codigo_cedente, digito_cedente, codigo_empresa_banco,
+                                      nosso_numero_regra_padrao, linha_digitavel_recib_pagador, boleto_responsabilidade)
+VALUES (2372, 237, '67890', '1', 'CONTA 237 REGRA', 1, '7654321', '8', '1234567', 1, 1, 'S');
 )sql"_s + test::tituloBoleto(21, 1, {}, {}, 1, u"'98765430000000001'"_s)
              + test::tituloBoleto(22, 1, {}, {}, 1, u"'98765430001'"_s)
              + test::tituloBoleto(23, 341, u"desconto, data_desconto"_s, u"10, '2024-03-05'"_s)
              + test::tituloBoleto(24, 341, u"sequencial_conta_corrente"_s, u"3412"_s)
              + test::tituloBoleto(25, 341).replace(u"1, 1, 10, '5501/1'"_s, u"1, 1, 11, '5501/1'"_s)
              + test::tituloBoleto(26, 341).replace(u"'5501/1', 150,"_s, u"'5501/1', 300,"_s)
+             + test::tituloBoleto(31, 748) + test::tituloBoleto(32, 653)
+             + test::tituloBoleto(33, 237, u"sequencial_conta_corrente"_s, u"2372"_s)
              + uR"sql(INSERT INTO korva_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber,
                                         codigo_instrucao_cobranca, complemento)
 VALUES (91, 24, 91, '12,5');
@@ -75,7 +89,6 @@ protected:
 
 QString dinheiro(qint64 v) { return QString::number(double(v) / 10000.0, 'f', 2); }
 
-} // namespace
 
 // Where the range print of the invoicing screen and the print of the invoiced
 // documents fill the boleto otherwise than the stored boleto does.
@@ -171,3 +184,42 @@ UPDATE korva_fin.titulo_receber SET codigo_indice = 7 WHERE sequencial_titulo_re
     }
     exec(u"UPDATE korva_fin.titulo_receber SET codigo_indice = NULL WHERE sequencial_titulo_receber = 23"_s);
 }
+
+// The invoicing screen's boleto takes from the account what the stored boleto
+// of the same title takes, beyond what its own filling names (the station of
+// bank 748, the company code of bank 653, bank 237's default numbering rule,
+// the payer's receipt line and the responsibility): both give one bar code.
+TEST_F(RegrasFaturamentoTest, OBoletoDoFaturamentoLevaDaContaOQueOGuardadoLeva)
+{
+    struct Caso {
+        const char* nome;
+        int titulo;
+        QString conta; // station|company code|rule|responsibility|receipt line
+    };
+    const Caso casos[] = {
+        {"bank 748, station", 31, u"07||0|B|"_s},
+        {"bank 653, company code", 32, u"|00332211|0|B|"_s},
+        {"bank 237, default rule", 33, u"|1234567|1|S|1"_s},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QStringList linhas;
+        for (const RegrasPreenchimento* regras : {&RegrasBoletoGerado, &RegrasBoletoFaturamento}) {
+            SCOPED_TRACE(regras == &RegrasBoletoGerado ? "stored boleto" : "invoicing screen");
+            TF_eDocImpressaoBoleto f;
+            preenche(f, c.titulo, *regras);
+            const TgbContaBancaria& conta = f.gbBoleto.Cedente.ContaBancaria;
+            EXPECT_EQ(QStringList({conta.PostoAgencia, f.gbBoleto.Cedente.CodigoEmpresaBanco,
+                                   QString::number(conta.NossoNumeroRegraPadrao), conta.BoletoResponsabilidade,
+                                   f.gbBoleto.Cedente.LinhaDigitavelRecibPagador})
+                          .join(u'|'),
+                      c.conta);
+            linhas << f.gbBoleto.CodigoBarra()->LinhaDigitavel();
+        }
+        ASSERT_EQ(linhas.size(), 2);
+        EXPECT_FALSE(linhas[0].isEmpty());
+        EXPECT_EQ(linhas[1], linhas[0]);
+    }
+}
+
+} // namespace

@@ -145,6 +145,15 @@ QString segmentoU()
                        {146, u"12032024"_qs}});
 }
 
+// A segment U of another title: interest 9,99 and credit on 20/03/2024.
+QString segmentoU2()
+{
+    QString u = segmentoU();
+    u.replace(17, 15, u"000000000000999"_qs);
+    u.replace(145, 8, u"20032024"_qs);
+    return u;
+}
+
 QStringList arquivo240()
 {
     return {header240(),
@@ -223,7 +232,7 @@ TEST_F(Retorno, Bank104Cnab240PairsSegmentsTAndU)
     EXPECT_EQ(cob.NumeroArquivo, 42);
     EXPECT_EQ(cob.DataArquivo, QDateTime(QDate(2024, 3, 15), QTime(0, 0)));
     ASSERT_EQ(cob.Titulos.Count(), 2);
-    // The stray segment parts the first T from its U: that title has no U values.
+    // The stray segment between the first T and its U does not part them.
     const TgbTitulo& a = cob.Titulos.Items(0);
     EXPECT_EQ(a.TipoOcorrencia, toRetornoLiquidado);
     EXPECT_EQ(a.NossoNumero, u"0000012345"_qs);
@@ -231,8 +240,8 @@ TEST_F(Retorno, Bank104Cnab240PairsSegmentsTAndU)
     EXPECT_EQ(a.Sacado.TipoInscricao, tiPessoaFisica);
     EXPECT_EQ(a.Sacado.Nome, u"JOSE DA CONCEICAO"_qs);
     EXPECT_EQ(a.MotivoRejeicaoComando, u"A1B2      "_qs);
-    EXPECT_EQ(a.ValorMoraJuros, 0);
-    EXPECT_TRUE(a.DataCredito.isNull());
+    EXPECT_EQ(a.ValorMoraJuros, 2'5000);
+    EXPECT_EQ(a.DataCredito, QDateTime(QDate(2024, 3, 12), QTime(0, 0)));
     EXPECT_EQ(a.Cedente.Nome, u"FRIGORIFICO KORVA LTDA"_qs);
     EXPECT_EQ(a.Cedente.CodigoCedente, u"0000000000123456"_qs);
     EXPECT_EQ(a.Cedente.ContaBancaria.DigitoAgencia, u"1"_qs);
@@ -243,6 +252,41 @@ TEST_F(Retorno, Bank104Cnab240PairsSegmentsTAndU)
     EXPECT_EQ(b.ValorDesconto, 10'0000);
     EXPECT_EQ(b.ValorOutrasDespesas, 1'0000);
     EXPECT_EQ(b.DataCredito, QDateTime(QDate(2024, 3, 12), QTime(0, 0)));
+}
+
+// Each title takes its own segment U, past a segment the reader does not
+// know, and never the values of the title before it.
+TEST_F(Retorno, Bank104Cnab240GivesEachTitleItsOwnSegmentU)
+{
+    const QString y = linha(240, {{1, u"10400013"_qs}, {14, u"Y"_qs}});
+    const QString trailers[] = {linha(240, {{1, u"10400015"_qs}}), linha(240, {{1, u"10499999"_qs}})};
+    struct Caso {
+        const char* caso;
+        QStringList segmentos;
+        QDateTime credito2;
+        qint64 juros2;
+    };
+    const Caso casos[] = {
+        {"T1 U1 T2 Y U2", {segmentoT("06", "0000012345"), segmentoU(), segmentoT("02", "0000012346"), y, segmentoU2()},
+         QDateTime(QDate(2024, 3, 20), QTime(0, 0)), 9'9900},
+        {"T1 U1 T2 without its U", {segmentoT("06", "0000012345"), segmentoU(), segmentoT("02", "0000012346")},
+         QDateTime(), 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        TgbCobranca cob;
+        cob.NomeArquivo = grava(QStringList{header240(), lote240()} + c.segmentos + QStringList{trailers[0], trailers[1]});
+        ASSERT_TRUE(cob.LerRetorno());
+        ASSERT_EQ(cob.Titulos.Count(), 2);
+        const TgbTitulo& a = cob.Titulos.Items(0);
+        EXPECT_EQ(a.DataCredito, QDateTime(QDate(2024, 3, 12), QTime(0, 0)));
+        EXPECT_EQ(a.ValorMoraJuros, 2'5000);
+        const TgbTitulo& b = cob.Titulos.Items(1);
+        EXPECT_EQ(b.NossoNumero, u"0000012346"_qs);
+        EXPECT_EQ(b.DataCredito, c.credito2);
+        EXPECT_EQ(b.ValorMoraJuros, c.juros2);
+        EXPECT_EQ(b.Cedente.Nome, u"FRIGORIFICO KORVA LTDA"_qs);
+    }
 }
 
 TEST_F(Retorno, EveryOccurrenceCode)

@@ -37,6 +37,7 @@ struct Chamada {
     bool comLista = false;
     QString sql;
     QStringList titulos;
+    QStringList brancos; // per title: the blank columns instrucao and observacao_especie
 };
 QList<Chamada> g_chamadas;
 
@@ -75,6 +76,12 @@ void teste_boleto_cobranca(db::Query** Query, TRDprint**)
     for (q.first(); !q.eof(); q.next()) {
         const QString titulo = q.fieldByName(u"sequencial_titulo_receber"_s).asString();
         c.titulos << titulo;
+        QStringList b;
+        for (const QString& coluna : {u"instrucao"_s, u"observacao_especie"_s}) {
+            db::Field* f = q.findField(coluna);
+            b << (f ? u"'"_s + f->asString() + u"'"_s : u"-"_s);
+        }
+        c.brancos << b.join(u'|');
         db::Params p;
         p.add(u"numero"_s).setAsString(QString::number(numero, 'f', 0));
         p.add(u"titulo"_s).setAsFloat(titulo.toDouble());
@@ -308,8 +315,6 @@ const QString kPrimeiro = u"Digite o número do primeiro boleto!"_s;
 const QString kConfere = u"Número do boleto não confere! Digite novamente!"_s;
 const QString kLaserZero = u"Na Impressão a Laser não é permitido o banco 0!"_s;
 
-} // namespace
-
 // The dialog's OK checks in their order; a refusal keeps it open.
 TEST_F(ImpressaoCobrancaTest, ParametrosRecusasEmOrdem)
 {
@@ -356,8 +361,9 @@ TEST_F(ImpressaoCobrancaTest, ParametrosRecusasEmOrdem)
             EXPECT_TRUE(d.boleto_1->text().isEmpty());
             EXPECT_TRUE(d.boleto_2->text().isEmpty());
         }
-        if (c.mensagem.isEmpty())
+        if (c.mensagem.isEmpty()) {
             EXPECT_EQ(d.Banco, c.banco);
+        }
     }
 }
 
@@ -384,8 +390,9 @@ TEST_F(ImpressaoCobrancaTest, DataBaseSoComIndice)
         d.Romaneio_Final->SetValue(c.final_);
         d.Romaneio_FinalExit(d.Romaneio_Final);
         EXPECT_EQ(d.AdrockDateTimeEdit1->isEnabled(), c.habilitada);
-        if (c.habilitada)
+        if (c.habilitada) {
             EXPECT_EQ(d.AdrockDateTimeEdit1->date(), QDate(2026, 12, 16));
+        }
     }
 }
 
@@ -745,6 +752,8 @@ TEST_F(ImpressaoCobrancaTest, BoletosDoIntervalo)
     ASSERT_EQ(g_chamadas.size(), 1);
     EXPECT_EQ(numeroBanco(a[0]), u"8001/I"_s);
     EXPECT_EQ(numeroBanco(b[0]), u"8002/I"_s);
+    // The routine also gets the blank instruction and species observation.
+    EXPECT_EQ(g_chamadas[0].brancos, (QStringList{u"' '|' '"_s, u"' '|' '"_s}));
 
     // Page printing: each title numbered by the bank's counter.
     exec(u"UPDATE korva_fin.titulo_receber t SET numero_titulo_banco = NULL, situacao = NULL "
@@ -763,3 +772,60 @@ TEST_F(ImpressaoCobrancaTest, BoletosDoIntervalo)
     EXPECT_TRUE(aviso2.contains(u"acabou!"_s));
     EXPECT_EQ(impressora.paginas.size(), 2);
 }
+
+// The laser boleto's abatement (a numeric complement of 12,50 of an
+// abatement instruction) follows the invoicing screen's company parameter,
+// not the title's company's; "<Todas>" has none, so no abatement.
+TEST_F(ImpressaoCobrancaTest, OAbatimentoDoBoletoLaserSegueOParametroDaEmpresaDaTela)
+{
+    const double r = romaneioFaturado(m_empresa, 1);
+    const QList<double> a = notas(r);
+    titulosNoBanco(a[0], 107);
+    exec(uR"sql(
+INSERT INTO korva_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao, campo_modificacao, tipo_complemento)
+VALUES (%2, 'CONCEDER ABATIMENTO', 'A', 'N');
+INSERT INTO korva_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber, codigo_instrucao_cobranca,
+                                        complemento)
+SELECT %3, r.sequencial_titulo_receber, %2, '12,50' FROM korva_fin.relacionamento_titulo_receber r
+ WHERE r.sequencial_nota_saida = %1;
+)sql"_s.arg(n(a[0]), n(cenario->novaChave()), n(cenario->novaChave())));
+    struct Caso {
+        const char* caso;
+        double tela;
+        int daTela, doTitulo;
+        bool abatimento;
+    };
+    const Caso casos[] = {
+        {"the title's company on the screen", m_empresa, 1, 1, true},
+        {"another company on the screen, without it", m_empresa + 1, 0, 1, false},
+        {"another company on the screen, with it", m_empresa + 1, 1, 0, true},
+        {"<Todas>", 0, 1, 1, false},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.caso);
+        exec(u"UPDATE korva_ven.parametros SET desconto_abatimento_boleto = %1 WHERE codigo_empresa = %2;"
+             "UPDATE korva_ven.parametros SET desconto_abatimento_boleto = %3 WHERE codigo_empresa = %4"_s
+                 .arg(k.doTitulo)
+                 .arg(n(m_empresa))
+                 .arg(k.daTela)
+                 .arg(n(k.tela)));
+        exec(u"UPDATE korva_fin.titulo_receber t SET numero_titulo_banco = NULL, situacao = NULL "
+             "FROM korva_fin.relacionamento_titulo_receber r WHERE r.sequencial_titulo_receber = t.sequencial_titulo_receber "
+             "AND r.sequencial_nota_saida = %1"_s.arg(n(a[0])));
+        abre(k.tela);
+        test::listaTodosOsEstados(*tela);
+        impressora.paginas.clear();
+        test::ScriptedDialogs dialogs;
+        QString aviso;
+        dialogs.expectModal(intervalo(r, r, 0, 107, 1)).expectModal(avisoFaixa(aviso));
+        tela->b_imprime_boletoClick(nullptr);
+        dialogs.verify();
+        EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+        erros.clear();
+        ASSERT_EQ(impressora.paginas.size(), 1);
+        EXPECT_EQ(temTexto(impressora.paginas[0], [](const QString& t) { return t == u"12,50"_s; }), k.abatimento);
+        tela.reset();
+    }
+}
+
+} // namespace

@@ -272,6 +272,62 @@ TEST_F(NFeTextoRegistrosTest, EachConditionAddsOrDropsItsLines)
     }
 }
 
+// The delivery place's document as the recipient's: blank for a foreign one,
+// 14 digits for a company, 11 for a person; the recipient's registration for
+// each kind of customer.
+class NFeTextoEntregaTest : public NFeTextoFixture {};
+
+TEST_F(NFeTextoEntregaTest, AForeignDeliveryPlaceHasABlankDocumentAndEachRecipientItsRegistration)
+{
+    exec(u"INSERT INTO korva_fin.local_entrega (id_local_entrega, endereco, numero, bairro, uf, cep, cgc, tipo_pessoa)"
+         " VALUES (97, 'AV. RAMBLA', '100', 'CENTRO', 'EX', NULL, NULL, 'E'),"
+         " (98, 'AV. RAMBLA', '100', 'CENTRO', 'EX', NULL, '215.555.444-0001', 'E'),"
+         " (99, 'RUA ENTREGA', '50', 'DISTRITO', 'SP', '13500-000', '123.456.789-09', 'F'),"
+         " (100, 'RUA ENTREGA', '50', 'DISTRITO', 'SP', '13500-000', '22.333.444/0001-05', 'J');"
+         "INSERT INTO korva_fin.cliente (codigo_cliente, razao_social, cgc, tipo_pessoa, endereco, numero, bairro, uf,"
+         " cep, inscricao_estadual) VALUES"
+         " (321, 'JOAO PRODUTOR', '123.456.789-09', 'F', 'RUA B', '1', 'VILA', 'SP', '13500-000', '12.345.678-9'),"
+         " (322, 'MARIA ISENTA', '987.654.321-00', 'F', 'RUA B', '2', 'VILA', 'SP', '13500-000', 'isento'),"
+         " (323, 'IMPORTADORA SUR', NULL, 'E', 'AV. ITALIA', '22', 'POCITOS', 'EX', NULL, NULL)"_s);
+    struct Caso {
+        const char* nome;
+        Campos nota;
+        double local; // 0: none
+        QString linha;
+    };
+    const std::vector<Caso> casos = {
+        {"a foreign delivery place", {}, 97, u"G| |AV. RAMBLA|100| |CENTRO|9999999|Exterior|EX|"_s},
+        {"a foreign delivery place with a document", {}, 98, u"G| |AV. RAMBLA|100| |CENTRO|9999999|Exterior|EX|"_s},
+        {"a person's delivery place", {}, 99, u"G|12345678909|RUA ENTREGA|50| |DISTRITO|3550308|Mirquelho|SP|"_s},
+        {"a company's delivery place", {}, 100, u"G|22333444000105|RUA ENTREGA|50| |DISTRITO|3550308|Mirquelho|SP|"_s},
+        {"a person with a registration", {{"codigo_cliente", 321}}, 0, u"E|JOAO PRODUTOR|123456789| |"_s},
+        {"a person exempt", {{"codigo_cliente", 322}}, 0, u"E|MARIA ISENTA|ISENTO| |"_s},
+        {"a foreign customer", {{"codigo_cliente", 323}}, 0, u"E|IMPORTADORA SUR| | |"_s},
+        {"a company", {}, 0, u"E|ACOUGUE BOI GORDO LTDA|110042490114| |"_s},
+    };
+    int n = 100;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ++n;
+        const double k = nota(n, c.nota, {});
+        if (c.local)
+            exec(u"UPDATE korva_ven.pedido SET id_local_entrega = %1 WHERE sequencial_pedido = %2 - 100"_s.arg(c.local).arg(k));
+        ScriptedDialogs dialogs;
+        dialogs.expectMessage(sucesso(100 + n, 100 + n));
+        ASSERT_EQ(gera({k}), QString());
+        dialogs.verify();
+        const QStringList l = linhas(k);
+        const QString inicio = c.linha.left(2);
+        QStringList dessas;
+        for (const QString& x : l)
+            if (x.startsWith(inicio))
+                dessas << x;
+        EXPECT_EQ(dessas, QStringList{c.linha});
+        for (const QString& f : arquivos())
+            QFile::remove(pasta.filePath(f));
+    }
+}
+
 // The sentences of the complementary information and the observation text cut
 // where the emitter's field ends.
 TEST_F(NFeTextoRegistrosTest, ComplementaryInformationAndTheObservationTextCutAt4344)

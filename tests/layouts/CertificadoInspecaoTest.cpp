@@ -19,6 +19,7 @@
 #include "ui/RadioGroup.h"
 #include "ui/SpeedButton.h"
 
+#include <QRadioButton>
 #include <QTimeEdit>
 #include <gtest/gtest.h>
 #include <memory>
@@ -214,6 +215,29 @@ TEST_F(CertificadoTelaTest, ShowFillsTheCompanyParametersAndTheInspectionNumber)
     EXPECT_TRUE(tela->EdtSif->text().isEmpty());
 }
 
+// The document type's two options stand side by side, one to a column.
+class CertificadoTipoDocumentoTest : public CertificadoTest {};
+
+TEST_F(CertificadoTipoDocumentoTest, TheDocumentTypesOptionsStandInTwoColumns)
+{
+    nota(10, 500, 1);
+    TF_Rel_Nota_Avulsa_Certificado_Inspecao& t = abre(10, 500);
+    t.show();
+    t.layout()->activate();
+    const QList<QRadioButton*> opcoes = t.rgTipoDocumento->findChildren<QRadioButton*>();
+    ASSERT_EQ(opcoes.size(), 2);
+    const struct {
+        const char* texto;
+        QRadioButton* opcao;
+    } casos[] = {{"Guia Trânsito", opcoes[0]}, {"Certificado Sanitário", opcoes[1]}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        EXPECT_EQ(c.opcao->text(), QString::fromUtf8(c.texto));
+        EXPECT_EQ(c.opcao->geometry().top(), opcoes[0]->geometry().top());
+    }
+    EXPECT_GE(opcoes[1]->geometry().left(), opcoes[0]->geometry().right());
+}
+
 class CertificadoRecusaTest : public CertificadoTest {};
 
 TEST_F(CertificadoRecusaTest, RefusalsBeforeTheJobOpens)
@@ -328,6 +352,44 @@ TEST_F(CertificadoRebuzTest, TheRebuzGuideNameMakesEveryLaterPrintReadTheAlterna
     imprime(1);
     EXPECT_NE(tela->Q_Relatorio->findField(u"CODIGO_PRODUTO_SIF"_s), nullptr);
     EXPECT_EQ(sink.jobs.size(), 3);
+}
+
+class CertificadoParteVaziaTest : public CertificadoTest {};
+
+// A part without value (the customer's or the company's state, the street
+// number, the SIF) leaves the rest of the joined text: one destination, not
+// "DIVERSOS", and a boarding point that names the town.
+TEST_F(CertificadoParteVaziaTest, AJoinedTextKeepsItsOtherPartsWhenOneIsEmpty)
+{
+    linha("korva_fin.cliente", {{"codigo_cliente", 312}, {"id_entidade", 10}, {"razao_social", "ACOUGUE SEM UF LTDA"},
+                                {"endereco", "RUA SEM NUMERO"}, {"cidade", "LAVRAS"}});
+    linha("korva_fis.empresa", {{"codigo_empresa", 2}, {"razao_social", "FRIGORIFICO SEM UF LTDA"}, {"cidade", "BARRETOS"},
+                                {"endereco", "ROD. BR 364 KM 10"}});
+    linha("korva_ven.parametros", {{"codigo_empresa", 2}});
+    nota(10, 500, 2, 1, 1, 312);
+    nota(20, 600, 1, 1, 2);
+    configura("imprime_certificado_inspecao", u"ex_impressao_certificado_sanitario_lumovask"_s);
+    struct Caso {
+        double chave, numero, empresa;
+        const char* guia;
+        const char* campo;
+        QString esperado;
+    };
+    const Caso casos[] = {
+        {10, 500, 1, "", "DESTINO", u"LAVRAS - "_s},
+        {10, 500, 1, "", "ENDERECO_DESTINO", u"RUA SEM NUMERO "_s},
+        {20, 600, 2, "", "PONTO_EMBARQUE", u"BARRETOS - "_s},
+        {20, 600, 2, "ex_impressao_guia_transito_rebuz", "CODIGO_PRODUTO_SIF", u"20-001/"_s},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.campo);
+        configura("imprime_guia_transito", *c.guia ? QVariant(QString::fromLatin1(c.guia)) : QVariant());
+        abre(c.chave, c.numero, c.empresa);
+        imprime(1);
+        ASSERT_NE(tela->Q_Relatorio->findField(QString::fromLatin1(c.campo)), nullptr);
+        tela->Q_Relatorio->first();
+        EXPECT_EQ(tela->Q_Relatorio->fieldByName(QString::fromLatin1(c.campo)).asString(), c.esperado);
+    }
 }
 
 class CertificadoComestivelTest : public CertificadoTest {};

@@ -239,6 +239,24 @@ TEST_F(LumoVaskTest, PrintsTheSelectionNumbersItFromTheSequenceAndWritesBack)
     EXPECT_FALSE(session().inTransaction());
 }
 
+// A title's number after its invoice is printed as form 42: the form number
+// and the old number from its "-" on; without an old number, the form number.
+class LumoVaskNumeroTituloTest : public DbTest {};
+
+TEST_F(LumoVaskNumeroTituloTest, ATitlesNewNumberIsTheFormNumberAndTheTailOfItsOldOne)
+{
+    struct Caso {
+        const char* antigo;
+        const char* esperado;
+    } casos[] = {{"5501-1", "42-1"}, {"9000", "429000"}, {nullptr, "42"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.esperado);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT korva_mat.pkg_nota_saida__numero_titulo(42, %1)")
+                             .arg(c.antigo ? QStringLiteral("'%1'").arg(QLatin1String(c.antigo)) : QStringLiteral("NULL"))),
+                  QString::fromLatin1(c.esperado));
+    }
+}
+
 class LumoVaskNomeTest : public LumoVaskBase {};
 
 TEST_F(LumoVaskNomeTest, UnknownNameShowsTheMessageAndChangesNothing)

@@ -218,8 +218,9 @@ protected:
             EXPECT_EQ(t.count({m.totais.linha, m.totais.coluna}), 1u);
             EXPECT_EQ(t.at({m.totais.linha, m.totais.coluna}).startsWith(u'*'), p < 3);
             EXPECT_EQ(t.count({m.rodape.linha, m.rodape.coluna}), p == 3 ? 1u : 0u);
-            if (p < 3)
+            if (p < 3) {
                 EXPECT_EQ(t.at({m.marca.linha, m.marca.coluna}), "********");
+            }
         }
         EXPECT_EQ(estado(500), "I/NFF/U/700");
         EXPECT_EQ(sequencia(), "700");
@@ -413,6 +414,54 @@ TEST_F(ContinuoEdgeTest, FreightSuframaStateSummaryCodesPersonKindsAndBodyText)
     }
 }
 
+// The continuous forms hold the SUFRAMA validity to the emission's date and
+// time; the Caxeru form (company 4, handed over) to its day.
+class ContinuoSuframaHoraTest : public ContinuoBase {};
+
+TEST_F(ContinuoSuframaHoraTest, TheContinuousFormsCompareTheValidityWithTheTimeCaxeruWithTheDay)
+{
+    const QString sufLinha = QStringLiteral("CADASTRO SUFRAMA Nº SF998877");
+    struct Caso {
+        const char* caso;
+        const QString& exportacao;
+        int empresa;
+        const char* validade;
+        std::vector<std::tuple<int, int, QString>> esperado; // an empty text: nothing there
+    };
+    const std::vector<Caso> casos = {
+        {"Continuo, valid until the day's start", kContinuo, 7, "2026-03-12 00:00", {{28, 153, "12,0"}, {73, 3, "Produto   Valor Pauta"}}},
+        {"Continuo, valid until the emission's time", kContinuo, 7, "2026-03-12 15:00", {{28, 153, ""}, {73, 3, sufLinha}}},
+        {"Lacurova, valid until the day's start", kLacurova, 7, "2026-03-12 00:00", {{28, 132, "12,0"}, {69, 3, ""}}},
+        {"Lacurova, valid until the emission's time", kLacurova, 7, "2026-03-12 15:00", {{28, 132, ""}, {69, 3, sufLinha}}},
+        {"Tevoluma, valid until the day's start", kTevoluma, 7, "2026-03-12 00:00", {{27, 153, "12,0"}, {67, 3, ""}}},
+        {"Tevoluma, valid until the emission's time", kTevoluma, 7, "2026-03-12 15:00", {{27, 153, ""}, {67, 3, sufLinha}}},
+        {"Caxeru, valid until the day's start", kContinuo, 4, "2026-03-12 00:00", {{22, 134, ""}, {57, 5, sufLinha}}},
+        {"Caxeru, valid until the day before", kContinuo, 4, "2026-03-11 23:00", {{22, 134, "12,0"}, {57, 5, "Produto   Valor Pauta"}}},
+    };
+    nota(500, 7, 0, 1);
+    for (int k = 0; k < 2; ++k)
+        linha("korva_mat.item_saida_produto", {{"sequencial_item_saida_produto", 50000 + k},
+                                               {"sequencial_nota_saida", 500},
+                                               {"sequencial_produto", 60 + k},
+                                               {"quantidade", 2},
+                                               {"peso_liquido", 25},
+                                               {"valor_unitario", 10}});
+    exec(QStringLiteral("UPDATE korva_mat.nota_saida SET data_emissao = '2026-03-12 15:00'"));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        exec(QStringLiteral("UPDATE korva_mat.nota_saida SET situacao = 'G', codigo_empresa = %1").arg(c.empresa));
+        exec(QStringLiteral("UPDATE korva_fin.cliente SET data_validade_suframa = '%1'").arg(QLatin1String(c.validade)));
+        sink.jobs.clear();
+        try {
+            imprimeTudo(c.exportacao, {500}, 500);
+        } catch (const ui::SilentAbort&) {
+            // The hand-over ends the calling layout silently.
+        }
+        ASSERT_EQ(sink.jobs.size(), 1);
+        ConfereTextos(pagina(), c.esperado);
+    }
+}
+
 // ---- Numbering, preview and reprint, on two-page invoices ----
 
 class ContinuoNumeracaoTest : public ContinuoBase {
@@ -497,9 +546,10 @@ TEST_F(ContinuoNumeracaoTest, SequenceFormNumbersPreviewAndReprint)
             impressos << TextosDaPagina(j.job, 2).at({4, 147});
         }
         EXPECT_EQ(impressos, c.impressos);
-        if (c.preview)
+        if (c.preview) {
             EXPECT_EQ((QStringList{titulos(500), titulos(501), titulos(502)}),
                       (QStringList{"200-1,200-2", "201-1,201-2", "202-1,202-2"}));
+        }
         EXPECT_FALSE(session().inTransaction());
         // Back to three new invoices, numbered by the sequence from 700.
         exec(QStringLiteral("UPDATE korva_mat.nota_saida SET situacao = 'G', especie = 'NF', serie = '2', "
@@ -639,10 +689,12 @@ TEST_F(ContinuoRepasseTest, CompaniesFourAndFiveGoToTheirPlantsFromEachLayout)
         for (const auto& j : sink.jobs)
             EXPECT_EQ(j.job.pages.first().geometry().linhas, c.linhas);
         // Caxeru prints its stub, Suvedo its foot on row 64.
-        if (c.atual == 500)
+        if (c.atual == 500) {
             EXPECT_EQ(pagina(2).count({70, 11}), 1u);
-        if (c.atual == 501)
+        }
+        if (c.atual == 501) {
             EXPECT_EQ(pagina(2).count({64, 36}), 1u);
+        }
         EXPECT_EQ(estado(502).left(1), "I");
     }
 }

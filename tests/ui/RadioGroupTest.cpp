@@ -11,6 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <iterator>
+#include <set>
+#include <utility>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 namespace ui = korva::ui;
@@ -19,8 +23,6 @@ namespace db = korva::db;
 namespace {
 
 QAbstractButton* opcao(QWidget* group, int index) { return group->findChildren<QRadioButton*>().value(index); }
-
-} // namespace
 
 TEST(RadioGroup, ItemsIndexAndClick)
 {
@@ -45,7 +47,61 @@ TEST(RadioGroup, ItemsIndexAndClick)
     EXPECT_EQ(group.itemIndex(), -1);
 }
 
-namespace {
+// Where each option stands: its row and column, as the ranks of its top and
+// left among the options' distinct tops and lefts.
+std::vector<std::pair<int, int>> lugares(QWidget* group)
+{
+    group->adjustSize();
+    group->layout()->activate();
+    const QList<QRadioButton*> opcoes = group->findChildren<QRadioButton*>();
+    std::set<int> topos, esquerdas;
+    for (const QRadioButton* b : opcoes) {
+        topos.insert(b->geometry().top());
+        esquerdas.insert(b->geometry().left());
+    }
+    std::vector<std::pair<int, int>> r;
+    for (const QRadioButton* b : opcoes)
+        r.emplace_back(int(std::distance(topos.begin(), topos.find(b->geometry().top()))),
+                       int(std::distance(esquerdas.begin(), esquerdas.find(b->geometry().left()))));
+    return r;
+}
+
+// The options fill each column down in turn, as many to a column as the
+// count divided by the columns, rounded up.
+TEST(RadioGroup, ColumnsTakeTheOptionsDownEachColumnInTurn)
+{
+    struct Caso {
+        int itens, colunas;
+        std::vector<std::pair<int, int>> esperado; // (row, column) of each option
+    } casos[] = {
+        {2, 1, {{0, 0}, {1, 0}}},
+        {2, 2, {{0, 0}, {0, 1}}},
+        {3, 2, {{0, 0}, {1, 0}, {0, 1}}},
+        {5, 3, {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 2}}},
+        {2, 3, {{0, 0}, {0, 1}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.itens << " in " << c.colunas);
+        QStringList itens;
+        for (int k = 0; k < c.itens; ++k)
+            itens << u"Opção %1"_s.arg(k);
+        // Columns given before the items, and after them.
+        ui::RadioGroup antes(u"Tipo"_s);
+        EXPECT_EQ(antes.columns(), 1);
+        antes.setColumns(c.colunas);
+        antes.setItems(itens);
+        EXPECT_EQ(antes.columns(), c.colunas);
+        EXPECT_EQ(lugares(&antes), c.esperado);
+        ui::RadioGroup depois(u"Tipo"_s);
+        depois.setItems(itens);
+        depois.setColumns(c.colunas);
+        EXPECT_EQ(lugares(&depois), c.esperado);
+        ui::DBRadioGroup ligado(u"Tipo"_s);
+        ligado.setItems(itens);
+        ligado.setColumns(c.colunas);
+        EXPECT_EQ(lugares(&ligado), c.esperado);
+    }
+}
 
 class DBRadioGroupTest : public ::testing::Test {
 protected:
@@ -70,8 +126,6 @@ protected:
     ui::DataSource source{&docs};
     ui::DBRadioGroup group;
 };
-
-} // namespace
 
 TEST_F(DBRadioGroupTest, ShowsTheOptionOfTheFieldsValue)
 {
@@ -111,3 +165,5 @@ TEST_F(DBRadioGroupTest, ReadOnlyIgnoresTheClick)
     EXPECT_EQ(group.itemIndex(), 1);
     EXPECT_EQ(docs.fieldByName(u"TIPO"_s).asString(), u"1"_s);
 }
+
+} // namespace

@@ -1097,9 +1097,10 @@ bool LerRetornoCNAB240(const TgbClasseBanco& Banco, TgbCobranca& ACobranca, cons
     if (header.at(7) != u'0')
         falha(u"Este não é um registro HEADER válido para arquivo de retorno de cobrança com layout CNAB240"_qs);
 
-    T trabalho;
-    LerRegistro(trabalho, header, 1, HeaderArquivo240);
-    trabalho.Cedente.ContaBancaria.Banco.SetCodigo(Banco.Codigo());
+    // What the header gives every title; each segment T starts from it.
+    T base;
+    LerRegistro(base, header, 1, HeaderArquivo240);
+    base.Cedente.ContaBancaria.Banco.SetCodigo(Banco.Codigo());
 
     const QString lote = ARetorno.size() > 1 ? ARetorno.at(1) : QString();
     if (TrechoRetorno(lote, 2, 9, 11).Texto() != u"T01")
@@ -1114,10 +1115,17 @@ bool LerRetornoCNAB240(const TgbClasseBanco& Banco, TgbCobranca& ACobranca, cons
         // Any other segment (or a U without its T) carries nothing of a title here.
         if (segmento(i) != u"T")
             continue;
+        T trabalho;
+        trabalho.Assign(base);
         LerRegistro(trabalho, ARetorno.at(i), i + 1, SegmentoT);
-        if (i + 1 < ARetorno.size() && segmento(i + 1) == u"U") {
-            ++i;
-            LerRegistro(trabalho, ARetorno.at(i), i + 1, SegmentoU);
+        // Its U is the first one before the next T, past any other segment:
+        // a title never takes the values of the one before it.
+        for (int j = i + 1; j <= ultimo && segmento(j) != u"T"; ++j) {
+            if (segmento(j) == u"U") {
+                LerRegistro(trabalho, ARetorno.at(j), j + 1, SegmentoU);
+                i = j;
+                break;
+            }
         }
         lidos.Adiciona(trabalho);
     }

@@ -303,6 +303,15 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(QObject* Sender)
                                     true);
         GroupBox4->setVisible(true);
     }
+    if (PageControl1->isTabVisible(PageControl1->indexOf(tbsTransporte))) {
+        Q_TipoCarga->close();
+        Q_TipoCarga->open();
+        const QString produto = campoRomaneio("CODIGO_PRODUTO_PREDOMINANTE").asString().trimmed();
+        if (!produto.isEmpty())
+            MostraProdutoPredominante(produto);
+        PadroesTransporte();
+        PageControl1->setCurrentWidget(tbsTransporte);
+    }
     ConfiguraRemessaFormacaoLote();
     if (PageControl1->isTabVisible(PageControl1->indexOf(TabPedidoSemLeitor)))
         PageControl1->setCurrentWidget(TabPedidoSemLeitor);
@@ -448,6 +457,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormClose(QObject* Sender, TCloseAction& A
         return;
     if (Q_Item_Pedido->active() && Q_Item_Pedido->state() == db::DatasetState::Edit)
         Q_Item_Pedido->post();
+    PostaFretePedido();
     delete cPedidoFrete;
     cPedidoFrete = nullptr;
     MascarasCampos.remove(QStringLiteral("PLACA_VEICULO"));
@@ -501,6 +511,9 @@ void TF_Faturamento_Detalhe_Romaneio::B_GravaClick(QObject* Sender)
         Q_ItensSemLeitorTolvereda->post();
     RepostaItensSemLeitorTolvereda();
     GravaCertificados();
+    // A freight row typed and not left yet: its post recomputes the load
+    // list's expenses, which the save below then keeps.
+    PostaFretePedido();
     TF_DetailGrid2::B_GravaClick(Sender);
 }
 
@@ -515,7 +528,14 @@ void TF_Faturamento_Detalhe_Romaneio::FormKeyPress(QObject* Sender, QChar& Key)
     TF_DetailGrid2::FormKeyPress(Sender, Key);
 }
 
-void TF_Faturamento_Detalhe_Romaneio::PageControl1Change(QObject*) {}
+void TF_Faturamento_Detalhe_Romaneio::PageControl1Change(QObject*)
+{
+    if (PageControl1->currentWidget() != tbsTransporte)
+        return;
+    pgcTransporte->setCurrentIndex(0);
+    Q_TipoCarga->close();
+    Q_TipoCarga->open();
+}
 
 void TF_Faturamento_Detalhe_Romaneio::pgc_dados_geraisChange(QObject*)
 {
@@ -529,9 +549,29 @@ void TF_Faturamento_Detalhe_Romaneio::pgc_dados_geraisChange(QObject*)
         rom.edit();
     }
     Q_PesoBruto->refresh();
+    ReabreDistancia();
+    ReabreTabelaPreco();
+    MostraPesosFrete();
 }
 
-void TF_Faturamento_Detalhe_Romaneio::cxGrid1Enter(QObject*) {}
-void TF_Faturamento_Detalhe_Romaneio::cxGrid1Exit(QObject*) {}
+void TF_Faturamento_Detalhe_Romaneio::cxGrid1Enter(QObject*)
+{
+    GravaRomaneioFrete();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::cxGrid1Exit(QObject*)
+{
+    if (PostaFretePedido())
+        ReabreFretePedido();
+}
+
+// Posts a row of the manual freight grid left in edit; false when none was.
+bool TF_Faturamento_Detalhe_Romaneio::PostaFretePedido()
+{
+    if (!Q_PedidoFrete->active() || Q_PedidoFrete->state() != db::DatasetState::Edit)
+        return false;
+    Q_PedidoFrete->post();
+    return true;
+}
 
 } // namespace korva

@@ -266,6 +266,7 @@ public:
     void DBE_CEPInicialExit(QObject* Sender);
     void DBE_CEPFinalExit(QObject* Sender);
     QString NCMProduto(const QString& Codigo);
+    void MostraProdutoPredominante(const QString& Codigo);
     QString CodigoBarrasProduto(const QString& Codigo, double Empresa);
     // Transport page: predominant product, cargo type and postal codes.
     db::Query* Q_TipoCarga = nullptr;
@@ -364,7 +365,12 @@ private:
     bool PermiteFechamentoFrete(const QString& Usuario);
     bool FreteFechado() const;
     void ReabreFretePedido();
+    bool PostaFretePedido();
     void ReabreValorFrete();
+    void ReabreDistancia();
+    void ReabreTabelaPreco();
+    void MostraPesosFrete();
+    void MostraCapacidadeVeiculo();
     void VisibilidadeColunasFrete(ui::DBGrid* Grade, db::Query& Grid);
     double RetencaoDigitada(const QVariant& Base, const QVariant& Aliquota);
 

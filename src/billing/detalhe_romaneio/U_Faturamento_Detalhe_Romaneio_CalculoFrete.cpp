@@ -159,7 +159,9 @@ QString verificaTipoTabelaFrete()
 
 QLabel* valor(QWidget* pai, QGridLayout* g, int linha, int coluna, const char* nome, const char* rotulo)
 {
-    g->addWidget(new QLabel(QString::fromUtf8(rotulo), pai), linha, coluna);
+    auto* titulo = new QLabel(QString::fromUtf8(rotulo), pai);
+    titulo->setObjectName(QString::fromLatin1(nome) + QStringLiteral("Titulo"));
+    g->addWidget(titulo, linha, coluna);
     auto* l = new QLabel(pai);
     l->setObjectName(QString::fromLatin1(nome));
     g->addWidget(l, linha, coluna + 1);
@@ -220,7 +222,8 @@ QString sqlTabelaPreco()
                     ELSE 0 END = 1) T)sql");
 }
 
-// The box's labels, by name, under the freight tab.
+// The box's labels, by name, under the freight tab: the first five in the
+// box itself, the others on its bonus panel.
 const char* const kRotulosTabela[][3] = {
     {"lblTabela", "Tabela", "DESCRICAO_TABELA"},          {"lblValorTabela", "Valor", "VALOR"},
     {"lblTipoValor", "Tipo Valor", "DESCRICAO_TIPO_VALOR"}, {"lblTipoFrota", "Tipo Frota", "DESCRICAO_FROTA"},
@@ -228,6 +231,7 @@ const char* const kRotulosTabela[][3] = {
     {"lblBonusKm", "Bônus KM", "BONUS_KM"},                  {"lblBonusPeso", "Bônus Peso", "BONUS_PESO"},
     {"lblTotalFreteTabela", "Total Frete", "VALOR_TOTAL_FRETE"},
 };
+constexpr int kRotulosNaCaixa = 5;
 
 // The grid's footer: the sums of its freight, gross weight and freight to pay.
 void rodape(QWidget* pagina, const char* nome, db::Dataset& ds,
@@ -361,18 +365,36 @@ void TF_Faturamento_Detalhe_Romaneio::criaControlesFrete()
     lblTotalFrete = valor(pnlFrete, g, 3, 0, "lblTotalFrete", "Total Frete");
     lblDistanciaKm = valor(pnlFrete, g, 3, 2, "lblDistanciaKm", "Distância Km");
     lblValorEntrega = valor(pnlFrete, g, 3, 4, "lblValorEntrega", "Valor Entrega");
+    valor(pnlFrete, g, 4, 0, "lblPesoBalancao", "Peso Balanção");
+    valor(pnlFrete, g, 4, 2, "lblPesoBrutoRomaneio", "Peso Bruto Romaneio");
+    valor(pnlFrete, g, 4, 4, "lblPesoLiquidoRomaneio", "Peso Liquido Romaneio");
     v->addWidget(pnlFrete);
     auto* tabela = new QGroupBox(QStringLiteral("Tabela Frete"), TBS_frete);
     tabela->setObjectName(QStringLiteral("grbTabelaFrete"));
-    auto* gt = new QGridLayout(tabela);
+    auto* vt = new QVBoxLayout(tabela);
+    auto* gt = new QGridLayout;
+    vt->addLayout(gt);
+    auto* bonus = new QFrame(tabela);
+    bonus->setObjectName(QStringLiteral("pnlBonusTabela"));
+    auto* gb = new QGridLayout(bonus);
+    gb->setContentsMargins(0, 0, 0, 0);
+    vt->addWidget(bonus);
     int n = 0;
     for (const auto& r : kRotulosTabela) {
-        valor(tabela, gt, n / 3, (n % 3) * 2, r[0], r[1]);
+        if (n < kRotulosNaCaixa)
+            valor(tabela, gt, n / 3, (n % 3) * 2, r[0], r[1]);
+        else
+            valor(bonus, gb, (n - kRotulosNaCaixa) / 3, ((n - kRotulosNaCaixa) % 3) * 2, r[0], r[1]);
         ++n;
     }
-    auto* acima = new QLabel(tabela);
+    // The vehicle's capacity takes the fleet type's place once a vehicle is chosen.
+    auto* veiculo = new QLabel(tabela);
+    veiculo->setObjectName(QStringLiteral("lblCapacidadeVeiculo"));
+    veiculo->hide();
+    gt->addWidget(veiculo, 1, 3);
+    auto* acima = new QLabel(bonus);
     acima->setObjectName(QStringLiteral("lblPesoAcima"));
-    gt->addWidget(acima, n / 3 + 1, 0, 1, 6);
+    gb->addWidget(acima, 2, 0, 1, 6);
     auto* q = consulta("Q_TabelaPreco", sqlTabelaPreco());
     q->setReadOnly(true);
     v->addWidget(tabela);
@@ -433,6 +455,8 @@ void TF_Faturamento_Detalhe_Romaneio::ligaEventosFrete()
     on(b_FecharFrete, &QAbstractButton::clicked, this, [this] { b_FecharFreteClick(b_FecharFrete); });
     on(b_AlterarFrete, &QAbstractButton::clicked, this, [this] { b_AlterarFreteClick(b_AlterarFrete); });
     edtValorFrete->onExit = [this](QObject* s) { DBEdit101Exit(s); };
+    cxGrid1DBTableView1->onEnter = [this](QObject* s) { cxGrid1Enter(s); };
+    cxGrid1DBTableView1->onExit = [this](QObject* s) { cxGrid1Exit(s); };
     Q_PedidoFrete->afterOpen = [this](db::Dataset& d) { Q_PedidoFreteAfterOpen(d); };
     Q_PedidoFrete->beforePost = [this](db::Dataset& d) { Q_PedidoFreteBeforePost(d); };
     Q_PedidoFrete->afterPost = [this](db::Dataset& d) { Q_PedidoFreteAfterPost(d); };
@@ -482,6 +506,34 @@ void TF_Faturamento_Detalhe_Romaneio::ReabreFretePedido()
 
 namespace {
 
+// The box with the bonus panel of a closed value with bonuses, without it
+// (and with the value and its type) otherwise.
+void DispoeTabelaPreco(TF_Faturamento_Detalhe_Romaneio& t, bool bonus)
+{
+    if (auto* painel = t.findChild<QFrame*>(QStringLiteral("pnlBonusTabela")))
+        painel->setVisible(bonus);
+    for (const char* nome : {"lblValorTabela", "lblValorTabelaTitulo", "lblTipoValor", "lblTipoValorTitulo"})
+        if (auto* l = t.findChild<QLabel*>(QString::fromLatin1(nome)))
+            l->setVisible(!bonus);
+    if (auto* caixa = t.findChild<QGroupBox*>(QStringLiteral("grbTabelaFrete")))
+        caixa->setFixedHeight(bonus ? 165 : 96);
+    t.pnlFrete->setMinimumHeight(bonus ? 177 : 119);
+}
+
+// The box's capacity: the vehicle's when the load list has one, else the
+// fleet type's.
+void MostraCapacidade(TF_Faturamento_Detalhe_Romaneio& t, bool doVeiculo)
+{
+    auto* frota = t.findChild<QLabel*>(QStringLiteral("lblCapacidadeKg"));
+    auto* veiculo = t.findChild<QLabel*>(QStringLiteral("lblCapacidadeVeiculo"));
+    if (!frota || !veiculo)
+        return;
+    veiculo->setText(doVeiculo ? FormatFloat(QStringLiteral(",0.000"), campoRomaneio("CAPACIDADE_CARGA").asFloat())
+                               : QString());
+    veiculo->setVisible(doVeiculo);
+    frota->setVisible(!doVeiculo);
+}
+
 void AbreTabelaPreco(TF_Faturamento_Detalhe_Romaneio& t)
 {
     auto* q = t.findChild<db::Query*>(QStringLiteral("Q_TabelaPreco"));
@@ -519,9 +571,57 @@ void AbreTabelaPreco(TF_Faturamento_Detalhe_Romaneio& t)
                            : QStringLiteral("(Acima Peso Combinado ")
                                  + QLocale(QLocale::Portuguese, QLocale::Brazil).toString(numero("PESO_MAXIMO"), 'f', 3)
                                  + QStringLiteral(" Kg)"));
+    const QString tipo = vazio ? QString() : q->fieldByName(QStringLiteral("TIPO_VALOR")).asString();
+    auto* valorTabela = t.findChild<QLabel*>(QStringLiteral("lblValorTabela"));
+    if (tipo == QLatin1String("M") && valorTabela) {
+        QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
+        brasil.setNumberOptions(QLocale::OmitGroupSeparator);
+        const QString faixa = q->fieldByName(QStringLiteral("TIPO")).asString();
+        const QString fator = QStringLiteral("- Fator:") + brasil.toString(numero("FATOR"), 'g', 15);
+        if (faixa == QLatin1String("R"))
+            valorTabela->setText(fator + QStringLiteral(" Peso Real(Bruto) qdo acima da capacidade"));
+        else if (faixa == QLatin1String("C"))
+            valorTabela->setText(fator + QStringLiteral(" Capacidade Frota"));
+    }
+    DispoeTabelaPreco(t, tipo == QLatin1String("FB"));
+    MostraCapacidade(t, campoRomaneio("CODIGO_VEICULO").asFloat() > 0);
 }
 
 } // namespace
+
+// The distance of the load list's sector, as the tab shows it.
+void TF_Faturamento_Detalhe_Romaneio::ReabreDistancia()
+{
+    Q_Distancia_km->close();
+    Q_Distancia_km->paramByName(QStringLiteral("CODIGO_SETOR_ENTREGA")).setValue(campoRomaneio("CODIGO_SETOR_ENTREGA").value());
+    Q_Distancia_km->open();
+    lblDistanciaKm->setText(Q_Distancia_km->isEmpty()
+                                ? QString()
+                                : QLocale(QLocale::Portuguese, QLocale::Brazil)
+                                      .toString(Q_Distancia_km->fieldByName(QStringLiteral("DISTANCIA_KM")).asFloat(), 'f', 2));
+}
+
+void TF_Faturamento_Detalhe_Romaneio::ReabreTabelaPreco() { AbreTabelaPreco(*this); }
+
+void TF_Faturamento_Detalhe_Romaneio::MostraCapacidadeVeiculo()
+{
+    if (campoRomaneio("CODIGO_VEICULO").asFloat() > 0)
+        MostraCapacidade(*this, true);
+}
+
+// The weighing's net weight and the load's weights on the tab.
+void TF_Faturamento_Detalhe_Romaneio::MostraPesosFrete()
+{
+    const auto mostra = [this](const char* nome, db::Query& q, const char* campo, const char* formato) {
+        if (auto* l = findChild<QLabel*>(QString::fromLatin1(nome)))
+            l->setText(!q.active() || q.isEmpty()
+                           ? QString()
+                           : FormatFloat(QString::fromLatin1(formato), q.fieldByName(QString::fromLatin1(campo)).asFloat()));
+    };
+    mostra("lblPesoBalancao", *Q_Pesagem, "PESO_LIQUIDO", "#,###,###,##0.00");
+    mostra("lblPesoBrutoRomaneio", *Q_PesoBruto, "PESO_BRUTO", "#,###,###,##0.000");
+    mostra("lblPesoLiquidoRomaneio", *Q_PesoBruto, "PESO_LIQUIDO", "#,###,###,##0.000");
+}
 
 void TF_Faturamento_Detalhe_Romaneio::ReabreValorFrete()
 {
@@ -540,14 +640,9 @@ void TF_Faturamento_Detalhe_Romaneio::AbreFrete()
 {
     const bool automatico = FreteAutomatico();
     const double numero = campoRomaneio("SEQUENCIAL_ROMANEIO").asFloat();
-    Q_Distancia_km->close();
-    Q_Distancia_km->paramByName(QStringLiteral("CODIGO_SETOR_ENTREGA")).setValue(campoRomaneio("CODIGO_SETOR_ENTREGA").value());
-    Q_Distancia_km->open();
-    lblDistanciaKm->setText(Q_Distancia_km->isEmpty()
-                                ? QString()
-                                : QLocale(QLocale::Portuguese, QLocale::Brazil)
-                                      .toString(Q_Distancia_km->fieldByName(QStringLiteral("DISTANCIA_KM")).asFloat(), 'f', 2));
+    ReabreDistancia();
     ReabreValorFrete();
+    MostraPesosFrete();
     for (ui::DBEdit* e : {edtValorFrete, edtValorDescarga, edtValorPedagio, edtValorSeguro}) {
         e->setReadOnly(automatico);
         EstiloEdicaoControle(e, !automatico);
@@ -708,6 +803,10 @@ void TF_Faturamento_Detalhe_Romaneio::HabilitaBotoesFrete()
     b_AlterarFrete->setEnabled(aberto);
     TBS_frete->setEnabled(aberto);
     Panel1->setEnabled(!emitente || aberto);
+    if (F_Faturamento->frete && aberto) {
+        ReabreDistancia();
+        ReabreTabelaPreco();
+    }
     if (F_Faturamento->frete) {
         const bool congelado = emitente && permite && fechado;
         colunaSomenteLeitura(cxGridDBTableView1, "VALOR_FRETE", congelado);

@@ -320,6 +320,7 @@ void TF_Faturamento_Detalhe_Romaneio::DBEdit7Exit(QObject*)
 {
     if (DBEdit7->text().trimmed().isEmpty()) {
         poe("VEICULO_DESCRICAO", {});
+        MostraCapacidadeVeiculo();
         AtualizaValoresTela();
         return;
     }
@@ -342,6 +343,7 @@ void TF_Faturamento_Detalhe_Romaneio::DBEdit7Exit(QObject*)
         }
         poe("VEICULO_DESCRICAO", q.fieldByName(QStringLiteral("DESCRICAO")).value());
         poe("CAPACIDADE_CARGA", q.fieldByName(QStringLiteral("CAPACIDADE_CARGA")).value());
+        MostraCapacidadeVeiculo();
         DBEdit101Exit(edtValorFrete);
         if (DBEdit8->isVisible() && DBEdit8->isEnabled())
             ui::setActiveControl(this, DBEdit8);
@@ -602,11 +604,17 @@ void TF_Faturamento_Detalhe_Romaneio::DBEProdPredominanteExit(QObject*)
     }
     poe("DESCRICAO_PRODUTO_PREDOMINANTE", q.fieldByName(QStringLiteral("DESCRICAO")).value());
     poe("SQ_PRODUTO_PREDOMINANTE", q.fieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).value());
-    LBL_NCM->setText(NCMProduto(codigo));
+    MostraProdutoPredominante(codigo);
+}
+
+// The predominant product's NCM and GTIN.
+void TF_Faturamento_Detalhe_Romaneio::MostraProdutoPredominante(const QString& Codigo)
+{
+    LBL_NCM->setText(NCMProduto(Codigo));
     const double empresa = F_Faturamento->Q_Empresa->active()
                                ? F_Faturamento->Q_Empresa->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat()
                                : campoRomaneio("CODIGO_EMPRESA").asFloat();
-    LBL_GTIN->setText(CodigoBarrasProduto(codigo, empresa));
+    LBL_GTIN->setText(CodigoBarrasProduto(Codigo, empresa));
 }
 
 namespace {
@@ -698,8 +706,17 @@ void TF_Faturamento_Detalhe_Romaneio::criaControlesTransporte()
     Q_TipoCarga = consulta("Q_TipoCarga", QStringLiteral(R"sql(SELECT /*PRG#4407*/ V."Código", V."Descrição" FROM KORVA_FIS.V_TIPO_CARGA V ORDER BY V."Código")sql"));
     DS_TipoCarga = new ui::DataSource(Q_TipoCarga, this);
 
-    pnlDadosTransporte = new QFrame(tbsTransporte);
+    // The first of the transport page's sub-pages, before the tolls and the
+    // freight payment.
+    auto* produto = new QWidget(pgcTransporte);
+    produto->setObjectName(QStringLiteral("tbsProdutoPredominante"));
+    pgcTransporte->insertTab(0, produto, QStringLiteral("Produto Predominante"));
+    pgcTransporte->setCurrentIndex(0);
+    auto* vp = new QVBoxLayout(produto);
+    pnlDadosTransporte = new QFrame(produto);
     pnlDadosTransporte->setObjectName(QStringLiteral("pnlDadosTransporte"));
+    vp->addWidget(pnlDadosTransporte);
+    vp->addStretch(1);
     auto* g = new QGridLayout(pnlDadosTransporte);
     const auto botao = [this](QGridLayout* gl, int linha, int coluna, const char* nome) {
         auto* b = new ui::SpeedButton({}, pnlDadosTransporte);
@@ -738,8 +755,6 @@ void TF_Faturamento_Detalhe_Romaneio::criaControlesTransporte()
     B_CEPInicial = botao(g, 3, 2, "B_CEPInicial");
     DBE_CEPFinal = editor(pnlDadosTransporte, g, 3, 3, "DBE_CEPFinal", "CEP Final", "CEP_FINAL", ds);
     B_CEPFinal = botao(g, 3, 5, "B_CEPFinal");
-    if (auto* v = qobject_cast<QVBoxLayout*>(tbsTransporte->layout()))
-        v->insertWidget(0, pnlDadosTransporte);
 }
 
 void TF_Faturamento_Detalhe_Romaneio::ligaEventosTransporte()

@@ -7,6 +7,7 @@
 #include "db/Query.h"
 #include "db/Session.h"
 #include "framework/C_PesquisaGlobal2.h"
+#include "framework/FormKeyboard.h"
 #include "framework/ToolBarBand.h"
 #include "ui/Abort.h"
 #include "ui/Coluna.h"
@@ -25,7 +26,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -392,11 +392,8 @@ void TF_DistribuicaoMarchant::monta()
     mainLayout()->addWidget(corpo, 1);
     resize(900, 620);
 
-    auto* menu = new QMenu(this);
-    QAction* f9 = menu->addAction(QStringLiteral("Atualizar"));
-    f9->setShortcut(QKeySequence(Qt::Key_F9));
-    f9->setVisible(false);
-    addAction(f9);
+    // The hidden menu item of F9.
+    QAction* f9 = FormKeyboard::addFormKey(this, QStringLiteral("Atualizar"), QKeySequence(Qt::Key_F9));
     ui::on(f9, &QAction::triggered, this, [this] { b_executaClick(b_executa); });
 
     ui::on(b_cliente, &QAbstractButton::clicked, this, [this] { b_clienteClick(b_cliente); });

@@ -8,6 +8,7 @@
 #include "db/Query.h"
 #include "db/Session.h"
 #include "framework/C_PesquisaGlobal2.h"
+#include "framework/FormKeyboard.h"
 #include "framework/ToolBarBand.h"
 #include "ui/Abort.h"
 #include "ui/CheckBox.h"
@@ -26,7 +27,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -343,11 +343,7 @@ TF_Gera_Nota_Saida::TF_Gera_Nota_Saida(QWidget* parent) : TF_Single_Form(parent)
     resize(900, 600);
 
     // The hidden menu item of F9.
-    auto* menu = new QMenu(this);
-    QAction* gerar = menu->addAction(QStringLiteral("Gerar Nota"));
-    gerar->setShortcut(QKeySequence(Qt::Key_F9));
-    gerar->setVisible(false);
-    addAction(gerar);
+    QAction* gerar = FormKeyboard::addFormKey(this, QStringLiteral("Gerar Nota"), QKeySequence(Qt::Key_F9));
     ui::on(gerar, &QAction::triggered, this, [this] {
         if (b_executa->isEnabled())
             b_executaClick(b_executa);

@@ -183,6 +183,9 @@ void TF_Faturamento::ImprimeBoletosLaser(const QString& Notas)
 
     TF_eDocImpressaoBoleto boletos(this);
     boletos.Q_Impressao_Boleto_Laser = &q;
+    // The abatement follows this screen's company ("<Todas>" has no row).
+    boletos.DescontoAbatimentoDaTela = Q_Parametros->active() && !Q_Parametros->isEmpty()
+                                       && Q_Parametros->fieldByName(u"DESCONTO_ABATIMENTO_BOLETO"_s).asFloat() == 1;
     // Every boleto of the run in one job.
     print::ReportPrinter::Lote lote;
     for (q.first(); !q.eof(); q.next()) {

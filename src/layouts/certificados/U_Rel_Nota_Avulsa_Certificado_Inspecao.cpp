@@ -34,13 +34,13 @@ namespace certificado_sql {
 
 QString Relatorio(bool comProdutoSif)
 {
-    const QString produtoSif = comProdutoSif ? u"PRODUTO.CODIGO_PRODUTO||'/'||EMPRESA.SIF CODIGO_PRODUTO_SIF,\n"_s : QString();
-    const QString grupoSif = comProdutoSif ? u"PRODUTO.CODIGO_PRODUTO||'/'||EMPRESA.SIF, "_s : QString();
+    const QString produtoSif = comProdutoSif ? u"concat(PRODUTO.CODIGO_PRODUTO, '/', EMPRESA.SIF) CODIGO_PRODUTO_SIF,\n"_s : QString();
+    const QString grupoSif = comProdutoSif ? u"concat(PRODUTO.CODIGO_PRODUTO, '/', EMPRESA.SIF), "_s : QString();
     const QString emissao = comProdutoSif ? QString() : u"NOTA.DATA_EMISSAO,\n"_s;
     const QString grupoEmissao = comProdutoSif ? QString() : u", NOTA.DATA_EMISSAO"_s;
     return u"SELECT R.*,\n"
            "       CASE WHEN R.NOTA_INI = R.NOTA_FIM THEN CAST(R.NOTA_INI AS text)\n"
-           "            ELSE R.NOTA_INI||' a '||R.NOTA_FIM END NOTAS,\n"
+           "            ELSE concat(R.NOTA_INI, ' a ', R.NOTA_FIM) END NOTAS,\n"
            "       CASE WHEN R.CONSIGNATARIO_INI = R.CONSIGNATARIO_FIM THEN R.CONSIGNATARIO_INI ELSE 'DIVERSOS' END CONSIGNATARIO,\n"
            "       CASE WHEN R.DESTINO_INI = R.DESTINO_FIM THEN R.DESTINO_INI ELSE 'DIVERSOS' END DESTINO,\n"
            "       CASE WHEN R.ENDERECO_DESTINO_INI = R.ENDERECO_DESTINO_FIM THEN R.ENDERECO_DESTINO_INI\n"
@@ -50,7 +50,7 @@ QString Relatorio(bool comProdutoSif)
            + produtoSif
            + u"COALESCE(PRODUTO.DESCRICAO_CERTIFICADO, ITEM.DESCRICAO) DESCRICAO,\n"
              "ITEM.CODIGO_UNIDADE_MEDIDA VOLUME1,\n"
-             "EMPRESA.CIDADE||' - '||EMPRESA.UF PONTO_EMBARQUE,\n"
+             "concat(EMPRESA.CIDADE, ' - ', EMPRESA.UF) PONTO_EMBARQUE,\n"
              "EMPRESA.CIDADE CIDADE,\n"
              "EMPRESA.ENDERECO ENDERECO_ORIGEM,\n"
              "EMPRESA.RAZAO_SOCIAL REMETENTE,\n"
@@ -59,10 +59,10 @@ QString Relatorio(bool comProdutoSif)
              "MIN(CLIENTE.RAZAO_SOCIAL) CONSIGNATARIO_INI,\n"
              "MAX(CLIENTE.RAZAO_SOCIAL) CONSIGNATARIO_FIM,\n"
              "EMPRESA.ESTABELECIMENTO_ORIGEM,\n"
-             "MIN(CLIENTE.CIDADE||' - '||CLIENTE.UF) DESTINO_INI,\n"
-             "MAX(CLIENTE.CIDADE||' - '||CLIENTE.UF) DESTINO_FIM,\n"
-             "MIN(CLIENTE.ENDERECO||' '||CLIENTE.NUMERO) ENDERECO_DESTINO_INI,\n"
-             "MAX(CLIENTE.ENDERECO||' '||CLIENTE.NUMERO) ENDERECO_DESTINO_FIM,\n"
+             "MIN(concat(CLIENTE.CIDADE, ' - ', CLIENTE.UF)) DESTINO_INI,\n"
+             "MAX(concat(CLIENTE.CIDADE, ' - ', CLIENTE.UF)) DESTINO_FIM,\n"
+             "MIN(concat(CLIENTE.ENDERECO, ' ', CLIENTE.NUMERO)) ENDERECO_DESTINO_INI,\n"
+             "MAX(concat(CLIENTE.ENDERECO, ' ', CLIENTE.NUMERO)) ENDERECO_DESTINO_FIM,\n"
              "MIN(NOTA.NOTA_SAIDA) OVER () NOTA_INI,\n"
              "MAX(NOTA.NOTA_SAIDA) OVER () NOTA_FIM,\n"
              "SUM(ITEM.QUANTIDADE) QUANTIDADE,\n"
@@ -201,6 +201,7 @@ TF_Rel_Nota_Avulsa_Certificado_Inspecao::TF_Rel_Nota_Avulsa_Certificado_Inspecao
     rgTipoDocumento = new ui::RadioGroup(u"Tipo Documento"_s, corpo);
     rgTipoDocumento->setObjectName(u"rgTipoDocumento"_s);
     rgTipoDocumento->setItems({u"Guia Trânsito"_s, u"Certificado Sanitário"_s});
+    rgTipoDocumento->setColumns(2);
     rgTipoDocumento->setFocusPolicy(Qt::NoFocus);
     rgTipoDocumento->setItemIndex(-1);
     grade->addWidget(rgTipoDocumento, 0, 0, 1, 4);

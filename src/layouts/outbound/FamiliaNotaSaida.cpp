@@ -279,13 +279,6 @@ void Cabecalho(NotaEmCurso& n, const PaginaFrigorifico& p)
     Imprime(n.rd, p.hora, Texto(nota, "HORA_SAIDA"));
 }
 
-bool IsencaoSuframa(db::Query& nota)
-{
-    return Numero(nota, "VALIDA_SUFRAMA") != 0 && !Nulo(nota, "SUFRAMA") && !Nulo(nota, "DATA_VALIDADE_SUFRAMA") &&
-           nota.fieldByName(QStringLiteral("DATA_EMISSAO")).asDate() <=
-               nota.fieldByName(QStringLiteral("DATA_VALIDADE_SUFRAMA")).asDate();
-}
-
 void Titulos(NotaEmCurso& n, const PaginaFrigorifico& p, int primeira)
 {
     db::Query& fatura = AbreFatura(n);
@@ -578,7 +571,7 @@ void ImprimeNota(TRepasseImpressao& f, const PaginaFrigorifico& p, db::Session& 
     TRDprint& rd = *f.RDprint;
     const double sequencial = Numero(nota, "SEQUENCIAL_NOTA_SAIDA");
     const double numero = NumeraNota(f, sessao, p.programaNumero);
-    NotaEmCurso n{f, rd, nota, FormatFloat(QStringLiteral("000000"), numero), IsencaoSuframa(nota)};
+    NotaEmCurso n{f, rd, nota, FormatFloat(QStringLiteral("000000"), numero), IsencaoSuframa(nota, ValidadeSuframa::PeloDia)};
     Cabecalho(n, p);
 
     RenumeraTitulos(f, numero);
@@ -720,7 +713,17 @@ std::unique_ptr<db::Query> ConsultaClassificacoes(NotaEmCurso& n, const QString&
                    "SEQ_NOTA", Numero(n.nota, "SEQUENCIAL_NOTA_SAIDA"));
 }
 
-bool IsencaoSuframaNota(db::Query& nota) { return IsencaoSuframa(nota); }
+bool IsencaoSuframa(db::Query& nota, ValidadeSuframa validade)
+{
+    if (Numero(nota, "VALIDA_SUFRAMA") == 0 || Nulo(nota, "SUFRAMA") || Nulo(nota, "DATA_VALIDADE_SUFRAMA"))
+        return false;
+    const db::Field& emissao = nota.fieldByName(QStringLiteral("DATA_EMISSAO"));
+    const db::Field& limite = nota.fieldByName(QStringLiteral("DATA_VALIDADE_SUFRAMA"));
+    if (validade == ValidadeSuframa::PelaHora)
+        return emissao.asDateTime() <= limite.asDateTime();
+    return emissao.asDate() <= limite.asDate();
+}
+
 void ImprimeCabecalho(NotaEmCurso& n, const PaginaFrigorifico& p) { Cabecalho(n, p); }
 void ImprimeTitulos(NotaEmCurso& n, const PaginaFrigorifico& p, int primeira) { Titulos(n, p, primeira); }
 int ImprimeResumo(NotaEmCurso& n, const PaginaFrigorifico& p) { return Resumo(n, p); }

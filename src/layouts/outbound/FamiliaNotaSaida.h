@@ -126,8 +126,17 @@ struct NotaEmCurso {
     TRDprint& rd;
     db::Query& nota;   // Q_Imprime_Nota on the invoice
     QString numero;    // the printed form number
-    bool suframa;      // the customer's SUFRAMA exemption holds on the issue date
+    bool suframa;      // the customer's SUFRAMA exemption holds on the emission
 };
+
+// How the emission is held to the SUFRAMA validity: by their days, or by
+// their dates and times.
+enum class ValidadeSuframa { PeloDia, PelaHora };
+
+// The invoice (Q_Imprime_Nota) is exempt when its order category checks
+// SUFRAMA, its customer has a SUFRAMA number and a validity, and the emission
+// is not after the validity, compared as validade says.
+bool IsencaoSuframa(db::Query& nota, ValidadeSuframa validade);
 
 // Q_Fatura on the invoice's titles, on its first row.
 db::Query& AbreFatura(NotaEmCurso& n);
@@ -245,7 +254,6 @@ void RenumeraTitulos(TRepasseImpressao& f, double numero);
 void MarcaNota(TRepasseImpressao& f, db::Session& sessao, double numero);
 
 // The one-page frame's pieces, for the frame of carried totals.
-bool IsencaoSuframaNota(db::Query& nota);
 void ImprimeCabecalho(NotaEmCurso& n, const PaginaFrigorifico& p);
 void ImprimeTitulos(NotaEmCurso& n, const PaginaFrigorifico& p, int primeira);
 // Answers the rows of the summary printed from p.linhaResumo.

@@ -223,7 +223,7 @@ void ImprimeNota(TRepasseImpressao& f, const PaginaContinua& p, db::Session& ses
     TRDprint& rd = *f.RDprint;
     const double sequencial = Numero(nota, "SEQUENCIAL_NOTA_SAIDA");
     const double numero = NumeraNota(f, sessao, p.base.programaNumero);
-    NotaEmCurso n{f, rd, nota, FormatFloat(QStringLiteral("000000"), numero), IsencaoSuframaNota(nota)};
+    NotaEmCurso n{f, rd, nota, FormatFloat(QStringLiteral("000000"), numero), IsencaoSuframa(nota, ValidadeSuframa::PelaHora)};
     Cabecalho(n, p);
     RenumeraTitulos(f, numero);
     if (p.linhaExtenso > 0)

@@ -8,7 +8,9 @@
 #include "ui/DBEdit.h"
 #include "ui/DBMemo.h"
 #include "ui/Edit.h"
+#include "ui/FocusTracker.h"
 
+#include <QAbstractItemModel>
 #include <QLabel>
 #include <QTabWidget>
 
@@ -68,6 +70,54 @@ protected:
     }
 
     void freteManualNaSaidaDaTaxa(double empresa, double capacidade, double frete1, double frete2);
+
+    // The carrier's destination price of the vehicle's fleet type (500) for
+    // the customer's sector of 150 km, in two distance bands: up to 99.99 km
+    // 9 a km of bonus, from 100 km 2 a km.
+    CenarioFechamento precoPorFaixa(double empresa, const char* tipoValor)
+    {
+        CenarioFechamento c = freteManual(empresa, 100);
+        exec(QStringLiteral("INSERT INTO korva_fro.tipo_frota (codigo_tipo, descricao, capacidade_kg) VALUES (7, 'Truck', 14000) "
+                            "ON CONFLICT (codigo_tipo) DO UPDATE SET descricao = 'Truck', capacidade_kg = 14000"));
+        const double setor = dados->novoId(), calculo = dados->novoId(), frota = dados->novoId();
+        itemPreco = dados->novoId();
+        insereLinha(session(), QStringLiteral("korva_ven.setor_entrega"),
+                    {{"id_setor_entrega", setor}, {"codigo_setor_entrega", QStringLiteral("S%1").arg(setor)}, {"distancia_km", 150}});
+        exec(QStringLiteral("UPDATE korva_fin.cliente SET id_setor_entrega = %1 WHERE codigo_cliente = %2").arg(setor).arg(c.cliente));
+        exec(QStringLiteral("UPDATE korva_ven.romaneio SET id_setor_entrega = %1 WHERE sequencial_romaneio = %2").arg(setor).arg(c.romaneio));
+        insereLinha(session(), QStringLiteral("korva_ven.calculo_frete"), {{"id_calculo_frete", calculo}, {"descricao", "Tabela Sul"}});
+        insereLinha(session(), QStringLiteral("korva_ven.transportadora_frete_venda"),
+                    {{"id_transportadora_frete_venda", dados->novoId()}, {"codigo_empresa", empresa},
+                     {"sequencial_transportadora", transportadora}, {"id_calculo_frete", calculo}});
+        insereLinha(session(), QStringLiteral("korva_ven.preco_frete_destino_item"),
+                    {{"id_preco_frete_destino_item", itemPreco}, {"id_calculo_frete", calculo}, {"tipo_valor", tipoValor},
+                     {"id_setor_entrega", setor}});
+        insereLinha(session(), QStringLiteral("korva_ven.preco_frete_destino_frota"),
+                    {{"id_preco_frete_destino_frota", frota}, {"id_preco_frete_destino_item", itemPreco}, {"codigo_tipo", 7},
+                     {"valor", 500}});
+        insereLinha(session(), QStringLiteral("korva_ven.preco_frete_faixa_km"),
+                    {{"id_preco_frete_faixa_km", dados->novoId()}, {"id_preco_frete_destino_item", itemPreco},
+                     {"faixa_km_inicial", 0}, {"faixa_km_final", 99.99}, {"valor_bonus_km", 9}});
+        insereLinha(session(), QStringLiteral("korva_ven.preco_frete_faixa_km"),
+                    {{"id_preco_frete_faixa_km", dados->novoId()}, {"id_preco_frete_destino_item", itemPreco},
+                     {"faixa_km_inicial", 100}, {"faixa_km_final", 200}, {"valor_bonus_km", 2}});
+        return c;
+    }
+
+    static QString rotulo(TF_Faturamento_Detalhe_Romaneio& t, const char* nome)
+    {
+        auto* l = t.findChild<QLabel*>(QString::fromLatin1(nome));
+        EXPECT_NE(l, nullptr) << nome;
+        return l ? l->text() : QString();
+    }
+    static bool visivel(TF_Faturamento_Detalhe_Romaneio& t, const char* nome)
+    {
+        auto* w = t.findChild<QWidget*>(QString::fromLatin1(nome));
+        EXPECT_NE(w, nullptr) << nome;
+        return w && w->isVisibleTo(&t);
+    }
+
+    double itemPreco = 0;
 
     double transportadora = 0, veiculo = 0, pedido3 = 0;
 };
@@ -486,6 +536,208 @@ TEST_F(DetalheRomaneioFreteTest, ThePriceTableShowsTheBandsPriceAndBonuses)
         EXPECT_EQ(t.findChild<QLabel*>(QStringLiteral("lblTotalFreteTabela"))->text(), QStringLiteral("650,00"));
     });
     outra.verify();
+}
+
+// An automatic load's unloading is paid on the larger of the vehicle's
+// capacity and the items' gross weight as the freight grids count it: an item
+// without weights weighs what it bills (10), beside 30 and 0 gross.
+TEST_F(DetalheRomaneioFreteTest, TheUnloadingOfAnAutomaticLoadCountsTheItemsGrossWeightAsTheFreightGrids)
+{
+    direito(testUser(), 1);
+    CenarioFechamento c = freteManual(414, 35);
+    exec(QStringLiteral("UPDATE korva_ven.parametros SET calcula_frete_automatico = 1 WHERE codigo_empresa = 414"));
+    const double calculo = dados->novoId();
+    insereLinha(session(), QStringLiteral("korva_ven.calculo_frete"), {{"id_calculo_frete", calculo}});
+    insereLinha(session(), QStringLiteral("korva_ven.transportadora_frete_venda"),
+                {{"id_transportadora_frete_venda", dados->novoId()}, {"codigo_empresa", 414},
+                 {"sequencial_transportadora", transportadora}, {"id_calculo_frete", calculo},
+                 {"utiliza_despesas_descarga", 1}, {"valor_descarga_tonelada", 1000}});
+    ScriptedDialogs dialogs;
+    naTelaFrete(c, dialogs, [&](TF_Faturamento_Detalhe_Romaneio& t) {
+        EXPECT_DOUBLE_EQ(t.Q_PesoBruto->fieldByName(QStringLiteral("PESO_BRUTO")).asFloat(), 40);
+        EXPECT_DOUBLE_EQ(tela->Q_Romaneio->fieldByName(QStringLiteral("VALOR_DESCARGA")).asFloat(), 40);
+    });
+    dialogs.verify();
+}
+
+// An expense typed in the manual freight grid reaches the order and the load
+// list's expenses however the user goes on: saving, closing the screen, or
+// leaving the grid (the row is written at once).
+TEST_F(DetalheRomaneioFreteTest, AnExpenseTypedInTheManualGridIsKeptBySavingClosingOrLeavingTheGrid)
+{
+    enum class Saida { Gravar, Fechar, SaiDaGrade };
+    struct Caso {
+        const char* caso;
+        double empresa;
+        Saida saida;
+    };
+    const Caso casos[] = {
+        {"Gravar", 415, Saida::Gravar},
+        {"closing, saved", 416, Saida::Fechar},
+        {"leaving the grid", 417, Saida::SaiDaGrade},
+    };
+    direito(testUser(), 1);
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.caso);
+        if (tela) { // the invoicing screen opens afresh on each company
+            tela->Timer1->stop();
+            F_Faturamento = nullptr;
+            tela.reset();
+        }
+        CenarioFechamento c = freteManual(k.empresa, 100);
+        ScriptedDialogs dialogs;
+        naTelaFrete(c, dialogs, [&](TF_Faturamento_Detalhe_Romaneio& t) {
+            poe("VALOR_FRETE_TABELA", 0.5);
+            EXPECT_EQ(clica([&] { t.DBEdit101Exit(t.edtValorFrete); }), QString());
+            t.PageControl1->setCurrentWidget(t.TabSheet2);
+            ASSERT_TRUE(ui::setActiveControl(&t, t.cxGrid1DBTableView1));
+            ASSERT_TRUE(t.Q_PedidoFrete->locate(QStringLiteral("SEQUENCIAL_PEDIDO"), c.pedido1));
+            QAbstractItemModel* m = t.cxGrid1DBTableView1->model();
+            ASSERT_TRUE(m->setData(m->index(t.Q_PedidoFrete->recNo() - 1, 5), QStringLiteral("7")));
+            ASSERT_EQ(t.Q_PedidoFrete->state(), db::DatasetState::Edit);
+            switch (k.saida) {
+            case Saida::Gravar:
+                EXPECT_EQ(clica([&] { t.B_GravaClick(t.B_Grava); }), QString());
+                break;
+            case Saida::Fechar:
+                t.close(); // the recomputation saves the load list: no question is left
+                EXPECT_TRUE(dialogs.messages().isEmpty());
+                break;
+            case Saida::SaiDaGrade:
+                EXPECT_TRUE(ui::setActiveControl(&t, nullptr));
+                EXPECT_EQ(t.Q_PedidoFrete->state(), db::DatasetState::Browse);
+                EXPECT_DOUBLE_EQ(freteDe(*t.Q_PedidoFrete, c.pedido1), 19.5);
+                EXPECT_DOUBLE_EQ(tela->Q_Romaneio->fieldByName(QStringLiteral("DESPESA_ADICIONAL_PEDIDO")).asFloat(), 7);
+                EXPECT_EQ(clica([&] { t.B_GravaClick(t.B_Grava); }), QString());
+                break;
+            }
+        });
+        dialogs.verify();
+        EXPECT_EQ(scalar(QStringLiteral("SELECT despesa_adicional FROM korva_ven.pedido WHERE sequencial_pedido = %1")
+                             .arg(c.pedido1, 0, 'f', 0)),
+                  QStringLiteral("7.00"));
+        EXPECT_EQ(scalar(QStringLiteral("SELECT despesa_adicional_frete::numeric(15,2) FROM korva_ven.romaneio "
+                                        "WHERE sequencial_romaneio = %1")
+                             .arg(c.romaneio, 0, 'f', 0)),
+                  QStringLiteral("7.00"));
+    }
+}
+
+// A sector changed on the general page: going to the freight tab shows its
+// distance, and the price box its band's bonus (9 a km x 50) and total.
+TEST_F(DetalheRomaneioFreteTest, TheFreightTabShowsTheDistanceAndPriceOfASectorChangedOnTheGeneralPage)
+{
+    direito(testUser(), 1);
+    CenarioFechamento c = precoPorFaixa(418, "F");
+    const double perto = dados->novoId();
+    insereLinha(session(), QStringLiteral("korva_ven.setor_entrega"),
+                {{"id_setor_entrega", perto}, {"codigo_setor_entrega", QStringLiteral("S%1").arg(perto)}, {"distancia_km", 50}});
+    ScriptedDialogs dialogs;
+    naTelaFrete(c, dialogs, [&](TF_Faturamento_Detalhe_Romaneio& t) {
+        const auto caixa = [&] {
+            return QStringList{rotulo(t, "lblDistanciaKm"), rotulo(t, "lblBonusKm"), rotulo(t, "lblTotalFreteTabela")}
+                .join(QStringLiteral(" | "));
+        };
+        t.pgc_dados_gerais->setCurrentWidget(t.TBS_frete);
+        EXPECT_EQ(caixa(), QStringLiteral("150,00 | 100,00 | 600,00"));
+        t.pgc_dados_gerais->setCurrentWidget(t.TBS_dados_gerais);
+        poe("CODIGO_SETOR_ENTREGA", QStringLiteral("S%1").arg(perto));
+        EXPECT_EQ(clica([&] { t.DBEdit15Exit(t.DBEdit15); }), QString());
+        t.pgc_dados_gerais->setCurrentWidget(t.TBS_frete);
+        EXPECT_EQ(caixa(), QStringLiteral("50,00 | 450,00 | 950,00"));
+    });
+    dialogs.verify();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT id_setor_entrega FROM korva_ven.romaneio WHERE sequencial_romaneio = %1")
+                         .arg(c.romaneio, 0, 'f', 0)),
+              QString::number(perto, 'f', 0));
+}
+
+// The price box by value type: a km price shows its factor in place of the
+// value, a closed value with bonuses its bonus panel in place of the value
+// and its type.
+TEST_F(DetalheRomaneioFreteTest, ThePriceBoxShowsTheFactorOfAKmPriceAndTheBonusPanelOfBonuses)
+{
+    struct Caso {
+        const char* tipoValor;
+        QVariant tipoFaixa, fator;
+        QString valor;
+        bool bonus;
+        int altura;
+    };
+    const Caso casos[] = {
+        {"M", "R", 1.5, QStringLiteral("- Fator:1,5 Peso Real(Bruto) qdo acima da capacidade"), false, 96},
+        {"M", "C", 2, QStringLiteral("- Fator:2 Capacidade Frota"), false, 96},
+        {"FB", {}, {}, QStringLiteral("500,00"), true, 165},
+        {"F", {}, {}, QStringLiteral("500,00"), false, 96},
+    };
+    direito(testUser(), 1);
+    CenarioFechamento c = precoPorFaixa(419, "F");
+    ScriptedDialogs dialogs;
+    naTelaFrete(c, dialogs, [&](TF_Faturamento_Detalhe_Romaneio& t) {
+        for (const Caso& k : casos) {
+            SCOPED_TRACE(k.tipoValor);
+            exec(QStringLiteral("UPDATE korva_ven.preco_frete_destino_item SET tipo_valor = '%1' WHERE id_preco_frete_destino_item = %2")
+                     .arg(QLatin1String(k.tipoValor))
+                     .arg(itemPreco, 0, 'f', 0));
+            exec(QStringLiteral("UPDATE korva_ven.preco_frete_faixa_km SET tipo = %1, fator = %2 WHERE id_preco_frete_destino_item = %3")
+                     .arg(k.tipoFaixa.isNull() ? QStringLiteral("NULL") : QStringLiteral("'%1'").arg(k.tipoFaixa.toString()))
+                     .arg(k.fator.isNull() ? QStringLiteral("NULL") : k.fator.toString())
+                     .arg(itemPreco, 0, 'f', 0));
+            t.pgc_dados_gerais->setCurrentWidget(t.TBS_dados_gerais);
+            t.pgc_dados_gerais->setCurrentWidget(t.TBS_frete);
+            EXPECT_EQ(rotulo(t, "lblValorTabela"), k.valor);
+            EXPECT_EQ(visivel(t, "lblValorTabela"), !k.bonus);
+            EXPECT_EQ(visivel(t, "lblTipoValor"), !k.bonus);
+            EXPECT_EQ(visivel(t, "lblBonusKm"), k.bonus);
+            EXPECT_EQ(visivel(t, "lblTotalFreteTabela"), k.bonus);
+            EXPECT_EQ(t.findChild<QWidget*>(QStringLiteral("grbTabelaFrete"))->height(), k.altura);
+        }
+    });
+    dialogs.verify();
+}
+
+// The freight tab shows the weighing's net weight and the load's gross and
+// net weights, the gross one as the freight grids count it.
+TEST_F(DetalheRomaneioFreteTest, TheFreightTabShowsTheWeighingAndTheLoadsWeights)
+{
+    direito(testUser(), 1);
+    CenarioFechamento c = freteManual(422, 100);
+    exec(QStringLiteral("UPDATE korva_ven.romaneio SET placa_veiculo = 'PES1A23' WHERE sequencial_romaneio = %1").arg(c.romaneio, 0, 'f', 0));
+    exec(QStringLiteral("UPDATE korva_ven.item_pedido SET quantidade_peso = 9.5 WHERE sequencial_item_pedido = %1").arg(c.item1, 0, 'f', 0));
+    insereLinha(session(), QStringLiteral("korva_pec.pesagem"),
+                {{"id_pesagem", dados->novoId()}, {"codigo_empresa", 422}, {"placa", "PES-1A23"}, {"peso_bruto", 20000},
+                 {"peso_liquido", 1234567.5}, {"data_peso_bruto", hoje(9)}});
+    ScriptedDialogs dialogs;
+    naTelaFrete(c, dialogs, [&](TF_Faturamento_Detalhe_Romaneio& t) {
+        t.pgc_dados_gerais->setCurrentWidget(t.TBS_frete);
+        EXPECT_EQ(rotulo(t, "lblPesoBalancao"), QStringLiteral("1.234.567,50"));
+        EXPECT_EQ(rotulo(t, "lblPesoBrutoRomaneio"), QStringLiteral("40,000"));
+        EXPECT_EQ(rotulo(t, "lblPesoLiquidoRomaneio"), QStringLiteral("9,500"));
+    });
+    dialogs.verify();
+}
+
+// Choosing a vehicle shows its capacity in the price box in place of the
+// fleet type's; a load list without one shows the fleet type's.
+TEST_F(DetalheRomaneioFreteTest, AChosenVehicleShowsItsCapacityInPlaceOfTheFleetTypes)
+{
+    direito(testUser(), 1);
+    CenarioFechamento c = precoPorFaixa(423, "F");
+    exec(QStringLiteral("UPDATE korva_ven.romaneio SET codigo_veiculo = NULL WHERE sequencial_romaneio = %1").arg(c.romaneio, 0, 'f', 0));
+    exec(QStringLiteral("UPDATE korva_fro.equipamento SET ativo_inativo = 'A', capacidade_carga = 12345.5 "
+                        "WHERE codigo_equipamento = %1").arg(veiculo, 0, 'f', 0));
+    ScriptedDialogs dialogs;
+    naTelaFrete(c, dialogs, [&](TF_Faturamento_Detalhe_Romaneio& t) {
+        t.pgc_dados_gerais->setCurrentWidget(t.TBS_frete);
+        EXPECT_TRUE(visivel(t, "lblCapacidadeKg"));
+        EXPECT_FALSE(visivel(t, "lblCapacidadeVeiculo"));
+        poe("CODIGO_VEICULO", veiculo);
+        EXPECT_EQ(clica([&] { t.DBEdit7Exit(t.DBEdit7); }), QString());
+        EXPECT_FALSE(visivel(t, "lblCapacidadeKg"));
+        EXPECT_TRUE(visivel(t, "lblCapacidadeVeiculo"));
+        EXPECT_EQ(rotulo(t, "lblCapacidadeVeiculo"), QStringLiteral("12.345,500"));
+    });
+    dialogs.verify();
 }
 
 } // namespace

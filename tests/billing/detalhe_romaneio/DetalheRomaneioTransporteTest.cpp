@@ -414,4 +414,66 @@ TEST_F(DetalheRomaneioTransporteTest, TheTransportPageDefaultsAndChecksProductAn
     dialogs.verify();
 }
 
+// A load list whose carrier makes manifests and whose predominant product is
+// stored: on opening the transport page is the active one, on its first
+// sub-page, with the product's NCM and GTIN; entering the page again goes
+// back to that sub-page.
+TEST_F(DetalheRomaneioTransporteTest, AStoredPredominantProductShowsItsCodesOnTheTransportPagesFirstSubPage)
+{
+    const double e = dados->novoId();
+    insereLinha(session(), QStringLiteral("korva_ven.entidade"), {{"id_entidade", e}, {"ativa", 1}});
+    const double mdfe = dados->transportadora({{"id_entidade", e}, {"mdfe_gerar", 1}, {"gera_mdfe_automatico", 1}});
+    const double ncm = dados->novoId(), material = dados->novoId(), predominante = dados->novoId();
+    insereLinha(session(), QStringLiteral("korva_fis.classificacao_fiscal"), {{"id_classificacao_fiscal", ncm}, {"codigo_ncm", "02023000"}});
+    insereLinha(session(), QStringLiteral("korva_mat.material"),
+                {{"codigo_material", material}, {"tipo_material", "M"}, {"codigo_barra", "7890000000028"}});
+    insereLinha(session(), QStringLiteral("korva_ven.produto"),
+                {{"sequencial_produto", predominante}, {"codigo_produto", "BOI-7"}, {"descricao", "Dianteiro Bovino"},
+                 {"id_classificacao_fiscal", ncm}, {"codigo_material", material}});
+    struct Caso {
+        const char* caso;
+        double empresa;
+        const char* modoEmbarque;
+        bool transporteAtiva;
+    };
+    const Caso casos[] = {
+        {"only the transport page", 709, "L", true},
+        {"with the items page, which is made active after it", 710, "B", false},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.caso);
+        if (tela) {
+            tela->Timer1->stop();
+            F_Faturamento = nullptr;
+            tela.reset();
+        }
+        CenarioFechamento c = monta(k.empresa, {}, {{"sequencial_transportadora", mdfe}, {"sq_produto_predominante", predominante}},
+                                    {{"modo_embarque", k.modoEmbarque}});
+        ScriptedDialogs dialogs;
+        naTela(c, dialogs, [&](TF_Faturamento_Detalhe_Romaneio& t) {
+            ASSERT_TRUE(t.PageControl1->isTabVisible(t.PageControl1->indexOf(t.tbsTransporte)));
+            EXPECT_EQ(t.PageControl1->currentWidget() == t.tbsTransporte, k.transporteAtiva);
+            QStringList subPaginas;
+            for (int i = 0; i < t.pgcTransporte->count(); ++i)
+                subPaginas << t.pgcTransporte->tabText(i);
+            EXPECT_EQ(subPaginas, (QStringList{QStringLiteral("Produto Predominante"), QStringLiteral("Vale Pedágio"),
+                                               QStringLiteral("Pagamento Frete")}));
+            EXPECT_TRUE(t.pgcTransporte->widget(0)->isAncestorOf(t.DBEProdPredominante));
+            EXPECT_EQ(t.LBL_NCM->text(), QStringLiteral("02023000"));
+            EXPECT_EQ(t.LBL_GTIN->text(), QStringLiteral("7890000000028"));
+            if (k.transporteAtiva)
+                return;
+            t.PageControl1->setCurrentWidget(t.tbsTransporte);
+            EXPECT_EQ(t.pgcTransporte->currentIndex(), 0);
+            t.pgcTransporte->setCurrentIndex(2);
+            t.PageControl1->setCurrentWidget(t.TabPedidoSemLeitor);
+            t.Q_TipoCarga->close();
+            t.PageControl1->setCurrentWidget(t.tbsTransporte);
+            EXPECT_EQ(t.pgcTransporte->currentIndex(), 0);
+            EXPECT_TRUE(t.Q_TipoCarga->active());
+        });
+        dialogs.verify();
+    }
+}
+
 } // namespace

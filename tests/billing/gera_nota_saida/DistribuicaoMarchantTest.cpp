@@ -4,6 +4,7 @@
 #include "billing/gera_nota_saida/U_DistribuicaoMarchantDetalhe.h"
 #include "db/Field.h"
 #include "support/TestDatabase.h"
+#include "support/UiDriver.h"
 #include "ui/Abort.h"
 #include "ui/DBEdit.h"
 #include "ui/Edit.h"
@@ -772,6 +773,23 @@ TEST_F(DistribuicaoMarchantTest, TheRunInvoicesEachDistributionMadeOnTheScreen)
               QStringLiteral("2|%1|108.00|1-1|MC1-1@%3;3|%2|72.00|1-1|MC1-1@%3;1|%3|180.00|1-1")
                   .arg(n(c1), n(c2), n(m_marchant)));
     EXPECT_FALSE(session().inTransaction());
+}
+
+// F9 anywhere in the screen is "Atualizar", which has no visible menu item:
+// without a customer it asks for one, as the button does.
+TEST_F(DistribuicaoMarchantTest, F9UpdatesAsTheButtonDoes)
+{
+    empresa(5191);
+    romaneio();
+    item(m_a, 10, 18);
+    TF_DistribuicaoMarchant& t = quantidade();
+    test::UiDriver::activate(&t);
+    t.Edit_Condicao->setFocus();
+    test::ScriptedDialogs dialogs;
+    dialogs.expectMessage(QStringLiteral("Por favor Informe um cliente!"));
+    test::UiDriver::press(Qt::Key_F9);
+    dialogs.verify();
+    EXPECT_TRUE(t.Edit_Cliente->hasFocus());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "billing/nota_faturada/U_Nota_Faturada.h"
 #include "core/U_KORVA.h"
 #include "db/Field.h"
+#include "support/UiDriver.h"
 #include "ui/Abort.h"
 #include "ui/CheckBox.h"
 #include "ui/DBEdit.h"
@@ -686,6 +687,30 @@ TEST_F(GeraNotaSaidaTest, TheRunOpensTheManualInvoicesAndALaterFailureKeepsWhatT
     EXPECT_EQ(q(QStringLiteral("SELECT count(*) FROM korva_fis.mdfe WHERE codigo_empresa = %1").arg(n(m_empresa))),
               QStringLiteral("1"));
     EXPECT_FALSE(session().inTransaction());
+}
+
+// F9 anywhere in the screen is "Gerar Nota", which has no visible menu item:
+// it generates while the button is enabled, and does nothing once it is not.
+TEST_F(GeraNotaSaidaTest, F9GeneratesTheInvoiceWhileTheButtonIsEnabled)
+{
+    empresa(2751);
+    const double r = romaneio();
+    const double cl = cliente();
+    pedido(r, cl);
+    abreGera(r);
+    test::UiDriver::activate(gera.get());
+    gera->Edit2->setFocus();
+    gera->Edit2->setText(n(cl));
+    gera->Edit2Exit(gera->Edit2);
+    test::ScriptedDialogs dialogs;
+    dialogs.expectModal(nenhum());
+    test::UiDriver::press(Qt::Key_F9);
+    dialogs.verify();
+    EXPECT_EQ(notas(r), QStringLiteral("200|NF|U|%1|G|M").arg(n(cl)));
+    ASSERT_FALSE(gera->b_executa->isEnabled());
+    test::UiDriver::press(Qt::Key_F9);
+    dialogs.verify();
+    EXPECT_EQ(notas(r), QStringLiteral("200|NF|U|%1|G|M").arg(n(cl)));
 }
 
 } // namespace
