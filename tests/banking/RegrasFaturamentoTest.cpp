@@ -3,6 +3,7 @@
 
 #include "banking/U_EdocImpressaoBoleto.h"
 #include "banking/U_EdocImpressaoBoletoSql.h"
+#include "banking/engine/TgbCobCodBar.h"
 #include "core/U_KORVA.h"
 #include "db/Query.h"
 #include "support/TestDatabase.h"
