@@ -2,7 +2,7 @@
 // demo's company 3 looks for it (port 18090 unless given), until stopped.
 #include "support/GerenciadorDemo.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <csignal>
 #include <cstdio>
@@ -11,7 +11,11 @@
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // The PDFs it serves are drawn with fonts: a GUI application, on no screen
+    // unless the caller names a platform.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     const int porta = argc > 1 ? std::atoi(argv[1]) : 18090;
     sigset_t sinais;
     sigemptyset(&sinais);
