@@ -89,14 +89,17 @@ struct Base {
             db::Params p;
             p.add(QStringLiteral("n")).setAsInteger(itens);
             p.add(QStringLiteral("p")).setAsFloat(pedido);
-            session.exec(QStringLiteral(
-                             "INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, "
-                             "quantidade_faturar, valor_unitario) "
-                             "SELECT :p::numeric * 100 + g, :p::numeric, 2, 10 FROM generate_series(1, :n::integer - 1) g"),
-                         p);
-            session.exec(QStringLiteral("UPDATE korva_ven.item_pedido SET quantidade_faturar = 2, valor_unitario = 10 "
-                                        "WHERE sequencial_pedido = :p"),
-                         p);
+            // The test data is written as the tests write it, by the data role.
+            test::asData(session, [&] {
+                session.exec(QStringLiteral("INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, "
+                                            "sequencial_pedido, quantidade_faturar, valor_unitario) "
+                                            "SELECT :p::numeric * 100 + g, :p::numeric, 2, 10 "
+                                            "FROM generate_series(1, :n::integer - 1) g"),
+                             p);
+                session.exec(QStringLiteral("UPDATE korva_ven.item_pedido SET quantidade_faturar = 2, "
+                                            "valor_unitario = 10 WHERE sequencial_pedido = :p"),
+                             p);
+            });
         }
         tela->B_LocalizaClick(tela->B_Localiza);
         tela->Q_Romaneio->locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), r);

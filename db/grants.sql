@@ -303,10 +303,13 @@ GRANT SELECT ON korva_agr.agronomo, korva_agr.agronomo_art, korva_agr.cultura, k
 GRANT SELECT, INSERT ON korva_agr.emissao_receituario TO korva_user;
 GRANT USAGE ON SEQUENCE korva_agr.sq_emissao_receituario TO korva_user;
 -- ---- NF-e content of the tx2 text ----
-GRANT SELECT ON korva_nfe.item_nota_fiscal TO korva_user;
+-- The invoicing run and the rebuild of an NF-e write its items and instalments.
+GRANT SELECT, INSERT, DELETE ON korva_nfe.item_nota_fiscal TO korva_user;
+GRANT USAGE ON SEQUENCE korva_nfe.sq_item_nota_fiscal TO korva_user;
 GRANT SELECT ON korva_nfe.item_nota_fiscal_adicao TO korva_user;
 GRANT SELECT ON korva_nfe.item_nota_fiscal_exportacao TO korva_user;
-GRANT SELECT ON korva_nfe.nota_fiscal_duplicata TO korva_user;
+GRANT SELECT, INSERT, DELETE ON korva_nfe.nota_fiscal_duplicata TO korva_user;
+GRANT USAGE ON SEQUENCE korva_nfe.sq_nota_fiscal_duplicata TO korva_user;
 GRANT SELECT ON korva_nfe.nota_fiscal_devolucao TO korva_user;
 GRANT SELECT ON korva_nfe.nota_fiscal_referencia TO korva_user;
 GRANT SELECT ON korva_nfe.nota_fiscal_autoriza_xml TO korva_user;

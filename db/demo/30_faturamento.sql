@@ -24,6 +24,17 @@ BEGIN
   UPDATE korva_mat.nota_saida SET data_emissao = data_emissao + dias * interval '1 day', data_saida = data_saida + dias * interval '1 day';
   UPDATE korva_fis.mdfe SET data_emissao = data_emissao + dias * interval '1 day';
   UPDATE korva_fin.titulo_receber SET data_vencimento = data_vencimento + dias * interval '1 day';
+  -- An NF-e's key carries the month of its emission.
+  UPDATE korva_nfe.nota_fiscal
+     SET data_emissao = data_emissao + dias * interval '1 day',
+         data_saida_entrada = data_saida_entrada + dias * interval '1 day',
+         data_autorizacao = data_autorizacao + dias * interval '1 day',
+         chave_acesso = CASE WHEN chave_acesso ~ '^[0-9]{44}$' AND data_emissao IS NOT NULL
+                             THEN overlay(substr(chave_acesso, 1, 43)
+                                          PLACING to_char(data_emissao + dias * interval '1 day', 'YYMM') FROM 3 FOR 4)
+                                  || korva_nfe.digito_chave(overlay(substr(chave_acesso, 1, 43)
+                                          PLACING to_char(data_emissao + dias * interval '1 day', 'YYMM') FROM 3 FOR 4))
+                             ELSE chave_acesso END;
   -- Through a far day, so that no two rows of a company meet on one day.
   UPDATE korva_fis.controle_data_faturamento
      SET data_faturamento = data_faturamento + (dias + 36500) * interval '1 day', data_abertura = data_abertura + dias * interval '1 day',
@@ -54,7 +65,7 @@ INSERT INTO korva_ven.categoria_pedido (sequencial_categoria_pedido, descricao) 
 INSERT INTO korva_fis.modelo_documento_efd VALUES (55, '55');
 INSERT INTO korva_fin.regiao_venda VALUES (1, 'Capital'), (2, 'Interior');
 INSERT INTO korva_ven.transportadora (sequencial_transportadora, razao_social, cnpj, gera_mdfe_automatico)
-VALUES (1, 'Transportes Pantanal Ltda', '22333444000155', 1), (2, 'Rodoviário Cerrado S.A.', '33444555000166', 0);
+VALUES (1, 'Transportes Pantanal Ltda', '22333444000262', 1), (2, 'Rodoviário Cerrado S.A.', '33444555000181', 0);
 -- The tax number in both columns: the MDF-e check reads cgc, the automatic
 -- MDF-e and third-party carrier checks read cnpj.
 UPDATE korva_ven.transportadora SET cgc = cnpj;

@@ -12,6 +12,6 @@ SELECT 70000 + codigo_cliente, codigo_cliente, razao_social FROM korva_fin.clien
 INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, nome) VALUES (70100, 100, 'Carlos Mendes Representações');
 INSERT INTO korva_fin.representante (codigo_representante, id_entidade, nome_fantasia) VALUES (10, 70100, 'Carlos');
 UPDATE korva_fin.cliente SET id_entidade = 70000 + codigo_cliente, bairro = 'Centro', tipo_pessoa = 'J',
-       cgc = lpad((11222333000100 + codigo_cliente * 11)::text, 14, '0'),
+       cgc = korva.demo_cnpj('11222333' || lpad((1 + codigo_cliente)::text, 4, '0')),
        cep = CASE uf WHEN 'SP' THEN '01305-000' ELSE '79002-000' END;
 UPDATE korva_ven.pedido SET codigo_representante = 10 WHERE codigo_representante IS NULL;

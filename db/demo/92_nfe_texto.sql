@@ -30,7 +30,9 @@ UPDATE korva_nfe.nota_fiscal nf
        data_emissao = ns.data_emissao, data_saida_entrada = ns.data_saida, valor_produtos = ns.total_produtos,
        valor_total = ns.valor_total, indicador_pagamento = 1, sequencial_transportadora = ns.sequencial_transportadora,
        informacoes_complementares = 'Documento de conferência da demonstração.',
-       chave_acesso = '5226121122233300026255001' || lpad(ns.nota_saida::bigint::text, 9, '0') || '1000075001'
+       senha_chave_acesso = lpad((10000000 + ns.nota_saida)::bigint::text, 8, '0'),
+       chave_acesso = korva_nfe.chave_acesso(52, ns.data_emissao, '11222333000262', '55', ns.serie, ns.nota_saida, 1,
+                                             (10000000 + ns.nota_saida)::varchar)
   FROM korva_mat.nota_saida ns JOIN korva_fin.cliente c ON c.codigo_cliente = ns.codigo_cliente
  WHERE ns.id_nota_fiscal = nf.id_nota_fiscal AND ns.sequencial_nota_saida BETWEEN 7501 AND 7503;
 INSERT INTO korva_nfe.item_nota_fiscal (id_item_nota_fiscal, id_nota_fiscal, sequencia, codigo_produto, descricao,

@@ -116,7 +116,7 @@ BEGIN
   END LOOP;
 END $$;
 
--- korva_ven.pkg_nota_saida__faturamento(romaneio, data): for each approved order of the load list with items to invoice, one invoice of the load list dated with the date (items, lots, NF-e row, titles by the payment condition); the order becomes 'F'.
+-- korva_ven.pkg_nota_saida__faturamento(romaneio, data): for each approved order of the load list with items to invoice, one invoice of the load list dated with the date (items, lots, titles by the payment condition, and its NF-e written whole: korva_nfe.pkg_nota_fiscal__gerar_nfe); the order becomes 'F'.
 -- A FRIG or SOAP load list distributed by hand (a marchant order or DISTRIBUIR 'C', the company's DISTRIBUICAO_MARCHANT not 'A') gets no invoice: its orders only become 'F', and the manual-invoice screen makes the invoices.
 CREATE FUNCTION korva_ven.pkg_nota_saida__faturamento(p_sequencial_romaneio numeric, p_data timestamp without time zone)
 RETURNS void
@@ -185,6 +185,7 @@ BEGIN
     PERFORM korva_ven.pkg_nota_saida__totaliza_nota(v_nota);
     PERFORM korva_ven.pkg_nota_saida__gera_titulos(v_nota, p.sequencial_pedido, p.sequencial_condicao_pagamento,
               v_data, trim_scale(coalesce(p.numero_pedido, p.sequencial_pedido))::varchar);
+    PERFORM korva_nfe.pkg_nota_fiscal__gerar_nfe(v_nota, 'A', 0);
     UPDATE korva_ven.pedido SET situacao = 'F', data_faturamento = v_data WHERE sequencial_pedido = p.sequencial_pedido;
   END LOOP;
 END $$;
@@ -199,7 +200,7 @@ BEGIN
                FROM korva_ven.romaneio r WHERE r.sequencial_romaneio = p_sequencial_romaneio)::timestamp);
 END $$;
 
--- korva_ven.pkg_nota_saida__gera_nota_marchant(romaneio, data): for each distribution of the load list's orders not yet invoiced, one invoice to its end customer with the distributed items, its receivable titles and, owed to the marchant (the order's customer), payable titles of the same instalments.
+-- korva_ven.pkg_nota_saida__gera_nota_marchant(romaneio, data): for each distribution of the load list's orders not yet invoiced, one invoice to its end customer with the distributed items, its NF-e, its receivable titles and, owed to the marchant (the order's customer), payable titles of the same instalments.
 CREATE FUNCTION korva_ven.pkg_nota_saida__gera_nota_marchant(p_sequencial_romaneio numeric, p_data timestamp without time zone)
 RETURNS void
 LANGUAGE plpgsql AS $$
@@ -237,6 +238,7 @@ BEGIN
     PERFORM korva_ven.pkg_nota_saida__totaliza_nota(v_nota);
     PERFORM korva_ven.pkg_nota_saida__gera_titulos(v_nota, d.sequencial_pedido, d.condicao, v_data,
               trim_scale(coalesce(d.numero_pedido, d.sequencial_pedido))::varchar, d.marchant);
+    PERFORM korva_nfe.pkg_nota_fiscal__gerar_nfe(v_nota, 'A', 0);
   END LOOP;
 END $$;
 
@@ -331,7 +333,7 @@ BEGIN
   END LOOP;
 END $$;
 
--- korva_ven.pkg_nota_saida__tributacao(nota): rewrites the invoice's tax lines: one ICMS line per operation code and rate of its items (items without a rate give none), on the items' net value.
+-- korva_ven.pkg_nota_saida__tributacao(nota): rewrites the invoice's tax lines: one ICMS line per operation code and rate of its items (items without a rate give none), on the items' net value; then its NF-e while in typing (korva_nfe.pkg_nota_fiscal__gerar_nfe: a manual invoice of an NF-e company gets its NF-e here).
 CREATE FUNCTION korva_ven.pkg_nota_saida__tributacao(p_sequencial_nota_saida numeric) RETURNS void
 LANGUAGE plpgsql AS $$
 BEGIN
@@ -349,6 +351,9 @@ BEGIN
            WHERE i.sequencial_nota_saida = p_sequencial_nota_saida
              AND coalesce(i.aliquota_icms, 0) > 0
            GROUP BY i.codigo_natureza_operacao, i.aliquota_icms) b;
+  PERFORM korva_nfe.pkg_nota_fiscal__gerar_nfe(p_sequencial_nota_saida,
+            (SELECT CASE WHEN n.origem = 'M' THEN 'M' ELSE 'A' END
+               FROM korva_mat.nota_saida n WHERE n.sequencial_nota_saida = p_sequencial_nota_saida), 0);
 END $$;
 
 -- korva_ven.pkg_nota_saida__calcula_peso_b(nota): the invoice's net and gross weights are its items' sums; the caller commits.

@@ -124,13 +124,33 @@ ALTER TABLE korva_nfe.nota_fiscal
   ADD COLUMN IF NOT EXISTS obs_cont                varchar(60),
   ADD COLUMN IF NOT EXISTS valor_cobertura_container numeric(15,2),
   -- the tx2 text last written for the manager
-  ADD COLUMN IF NOT EXISTS arquivo_tx2             text;
+  ADD COLUMN IF NOT EXISTS arquivo_tx2             text,
+  -- the issuer as it was when the document was written (the key carries its
+  -- CNPJ); empty columns read the company's current data
+  ADD COLUMN IF NOT EXISTS emit_tipo_pessoa        varchar(1),
+  ADD COLUMN IF NOT EXISTS emit_documento          varchar(14),
+  ADD COLUMN IF NOT EXISTS emit_razao_social       varchar(100),
+  ADD COLUMN IF NOT EXISTS emit_fantasia           varchar(60),
+  ADD COLUMN IF NOT EXISTS emit_ie                 varchar(20),
+  ADD COLUMN IF NOT EXISTS emit_endereco           varchar(60),
+  ADD COLUMN IF NOT EXISTS emit_numero             varchar(60),
+  ADD COLUMN IF NOT EXISTS emit_complemento        varchar(60),
+  ADD COLUMN IF NOT EXISTS emit_bairro             varchar(60),
+  ADD COLUMN IF NOT EXISTS emit_codigo_municipio   numeric(7),
+  ADD COLUMN IF NOT EXISTS emit_cidade             varchar(60),
+  ADD COLUMN IF NOT EXISTS emit_uf                 varchar(2),
+  ADD COLUMN IF NOT EXISTS emit_codigo_uf          numeric(2),
+  ADD COLUMN IF NOT EXISTS emit_cep                varchar(8),
+  ADD COLUMN IF NOT EXISTS emit_fone               varchar(14);
 
 -- Items of an NF-e as the invoicing run wrote them.
+CREATE SEQUENCE IF NOT EXISTS korva_nfe.sq_item_nota_fiscal;
 CREATE TABLE IF NOT EXISTS korva_nfe.item_nota_fiscal (
   id_item_nota_fiscal   numeric PRIMARY KEY,
-  id_nota_fiscal        numeric NOT NULL REFERENCES korva_nfe.nota_fiscal,
+  id_nota_fiscal        numeric NOT NULL REFERENCES korva_nfe.nota_fiscal ON DELETE CASCADE,
   sequencia             numeric NOT NULL,
+  -- the source document's item it was written from (korva_mat.item_saida_produto)
+  sequencial_item_origem numeric,
   sequencial_item_pedido numeric,
   codigo_produto        varchar(60),
   codigo_item_cliente   varchar(60),
@@ -258,7 +278,7 @@ CREATE INDEX IF NOT EXISTS item_nota_fiscal_nota ON korva_nfe.item_nota_fiscal (
 -- Additions of an item's import declaration.
 CREATE TABLE IF NOT EXISTS korva_nfe.item_nota_fiscal_adicao (
   id_item_nota_fiscal_adicao numeric PRIMARY KEY,
-  id_item_nota_fiscal numeric NOT NULL REFERENCES korva_nfe.item_nota_fiscal,
+  id_item_nota_fiscal numeric NOT NULL REFERENCES korva_nfe.item_nota_fiscal ON DELETE CASCADE,
   numero_adicao       numeric(3),
   codigo_fabricante   varchar(60),
   valor_desconto      numeric(15,2)
@@ -268,7 +288,7 @@ CREATE INDEX IF NOT EXISTS item_nota_fiscal_adicao_item ON korva_nfe.item_nota_f
 -- Export records of an item sold for indirect export or shipped in a lot for export.
 CREATE TABLE IF NOT EXISTS korva_nfe.item_nota_fiscal_exportacao (
   id_item_nota_fiscal_exportacao numeric PRIMARY KEY,
-  id_item_nota_fiscal   numeric NOT NULL REFERENCES korva_nfe.item_nota_fiscal,
+  id_item_nota_fiscal   numeric NOT NULL REFERENCES korva_nfe.item_nota_fiscal ON DELETE CASCADE,
   registro_exportacao   varchar(20),
   chave_acesso_entrada  varchar(44),
   chave_acesso_remessa  varchar(44),
@@ -284,9 +304,10 @@ CREATE TABLE IF NOT EXISTS korva_ven.item_pedido_container (
 );
 
 -- Instalments of an NF-e's invoice.
+CREATE SEQUENCE IF NOT EXISTS korva_nfe.sq_nota_fiscal_duplicata;
 CREATE TABLE IF NOT EXISTS korva_nfe.nota_fiscal_duplicata (
   id_nota_fiscal_duplicata numeric PRIMARY KEY,
-  id_nota_fiscal  numeric NOT NULL REFERENCES korva_nfe.nota_fiscal,
+  id_nota_fiscal  numeric NOT NULL REFERENCES korva_nfe.nota_fiscal ON DELETE CASCADE,
   numero          varchar(60),
   data_vencimento timestamp(0) without time zone,
   valor           numeric(15,2)
@@ -311,7 +332,10 @@ CREATE TABLE IF NOT EXISTS korva_nfe.nota_fiscal_devolucao (
   serie            varchar(3),
   numero           numeric(9),
   numero_ecf       numeric(3),
-  numero_coo       numeric(6)
+  numero_coo       numeric(6),
+  -- the returned NF-e or CT-e at the authority: 'A' authorised (an NF-e of
+  -- our own is read from its row)
+  situacao         varchar(1)
 );
 CREATE INDEX IF NOT EXISTS nota_fiscal_devolucao_nota ON korva_nfe.nota_fiscal_devolucao (id_nota_fiscal);
 
@@ -350,7 +374,10 @@ CREATE TABLE IF NOT EXISTS korva_ven.pedido_transacao_cartao (
   sequencial_pedido  numeric NOT NULL,
   data_transacao     timestamp(0) without time zone,
   bandeira           varchar(30),
-  codigo_autorizacao varchar(20)
+  codigo_autorizacao varchar(20),
+  -- the amount paid by this card; empty: the document's total, shared with
+  -- the other card rows of the document
+  valor              numeric(15,2)
 );
 CREATE INDEX IF NOT EXISTS pedido_transacao_cartao_pedido ON korva_ven.pedido_transacao_cartao (sequencial_pedido);
 CREATE TABLE IF NOT EXISTS korva_nfe.bandeira_cartao (
@@ -405,12 +432,19 @@ SELECT nf.*,
        coalesce(p.fuso_horario, '-03:00') fuso_horario,
        coalesce(p.envia_hash_resp_tecnico, 0) envia_hash_resp_tecnico,
        p.id_csrt_resp_tecnico,
-       e.tipo_pessoa tipo_pessoa_emitente, pg_catalog.regexp_replace(e.cgc, '[^0-9]', '', 'g') documento_emitente,
-       e.razao_social razao_social_emitente, e.nome_fantasia fantasia_emitente,
-       e.endereco endereco_emitente, e.numero numero_emitente, e.complemento complemento_emitente,
-       e.bairro bairro_emitente, e.codigo_municipio municipio_emitente, e.cidade cidade_emitente,
-       e.uf uf_emitente, e.codigo_uf codigo_uf_emitente, pg_catalog.regexp_replace(e.cep, '[^0-9]', '', 'g') cep_emitente,
-       pg_catalog.regexp_replace(e.fone, '[^0-9]', '', 'g') fone_emitente, pg_catalog.regexp_replace(e.inscricao_estadual, '[^0-9]', '', 'g') ie_emitente,
+       coalesce(nf.emit_tipo_pessoa, e.tipo_pessoa) tipo_pessoa_emitente,
+       coalesce(nf.emit_documento, pg_catalog.regexp_replace(coalesce(e.cgc, e.cnpj), '[^0-9]', '', 'g')) documento_emitente,
+       coalesce(nf.emit_razao_social, e.razao_social) razao_social_emitente,
+       coalesce(nf.emit_fantasia, e.nome_fantasia) fantasia_emitente,
+       coalesce(nf.emit_endereco, e.endereco) endereco_emitente, coalesce(nf.emit_numero, e.numero) numero_emitente,
+       coalesce(nf.emit_complemento, e.complemento) complemento_emitente,
+       coalesce(nf.emit_bairro, e.bairro) bairro_emitente,
+       coalesce(nf.emit_codigo_municipio, e.codigo_municipio) municipio_emitente,
+       coalesce(nf.emit_cidade, e.cidade) cidade_emitente,
+       coalesce(nf.emit_uf, e.uf) uf_emitente, coalesce(nf.emit_codigo_uf, e.codigo_uf) codigo_uf_emitente,
+       coalesce(nf.emit_cep, pg_catalog.regexp_replace(e.cep, '[^0-9]', '', 'g')) cep_emitente,
+       coalesce(nf.emit_fone, pg_catalog.regexp_replace(e.fone, '[^0-9]', '', 'g')) fone_emitente,
+       coalesce(nf.emit_ie, pg_catalog.regexp_replace(e.inscricao_estadual, '[^0-9]', '', 'g')) ie_emitente,
        e.inscricao_estadual_st iest_emitente,
        coalesce(m.modelo, '55') modelo_documento,
        CASE nf.tipo_documento WHEN 'E' THEN 0 ELSE 1 END tipo_nf

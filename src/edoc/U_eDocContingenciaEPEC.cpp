@@ -52,14 +52,13 @@ const QString kSqlNota = QStringLiteral(R"sql(SELECT /*PRG# 8180*/ CASE WHEN NF.
 const QString kSqlOrigem = QStringLiteral(
     "SELECT /*PRG# 8181*/ NF.SEQUENCIAL_NOTA, NF.ORIGEM FROM KORVA_NFE.NOTA_FISCAL NF WHERE NF.ID_NOTA_FISCAL = :id");
 
-// The source items of each origin whose item table this version has.
+// The source items of each origin whose item table this version has: an
+// outbound invoice's ('A' of the run, 'F') are its product items, which the
+// NF-e's items are written from.
 QString sqlItens(const QString& origem)
 {
-    if (origem == QLatin1String("F"))
+    if (origem == QLatin1String("F") || origem == QLatin1String("A"))
         return QStringLiteral("SELECT /*PRG# 8182*/ I.SEQUENCIAL_ITEM_SAIDA_PRODUTO FROM KORVA_MAT.ITEM_SAIDA_PRODUTO I "
-                              "WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial ORDER BY 1");
-    if (origem == QLatin1String("A"))
-        return QStringLiteral("SELECT /*PRG# 8182*/ I.SEQUENCIAL_ITEM_NOTA_SERVICO FROM KORVA_MAT.ITEM_NOTA_SERVICO I "
                               "WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial ORDER BY 1");
     if (origem == QLatin1String("ES"))
         return QStringLiteral("SELECT /*PRG# 8182*/ I.SEQUENCIAL_ITEM_ENTRADA FROM KORVA_MAT.ITEM_ENTRADA I "

@@ -290,9 +290,16 @@ void TF_eDoc::resolverNFe(double id, const QString& chave, TRetornoManager& reto
                 const QString erro = texto(std::current_exception());
                 // A document the manager does not know, or an expired
                 // certificate, keeps its place and its emission form.
+                // Otherwise it goes back to Normal even when the manager
+                // fails to discard it; the resolve's error is the one logged.
                 if (!erro.contains(QStringLiteral("EspdManNFeHandleNotFoundException")) &&
                     !erro.toUpper().contains(QStringLiteral("CERTIFICADO VENCIDO"))) {
-                    descartarNFe(chave);
+                    try {
+                        descartarNFe(chave);
+                    } catch (const ui::SilentAbort&) {
+                        throw;
+                    } catch (...) {
+                    }
                     setarFormaEmissaoNFe(int(id), 1, textoMotivoContingencia());
                 }
                 setarSituacaoNFeDigitacao(int(id));
@@ -381,7 +388,9 @@ void TF_eDoc::marcarSelecionados(db::Query& selecao)
         db::Query* lista = queryAtiva();
         lista->close();
         lista->open();
-        db::Field* sel = lista->findField(QStringLiteral("SEL"));
+        // The one NF-e's list is read-only: nothing to mark there, its labels
+        // show the state the action left.
+        db::Field* sel = lista->canModify() ? lista->findField(QStringLiteral("SEL")) : nullptr;
         for (double id : ids) {
             if (!lista->locate(QStringLiteral("ID_NOTA_FISCAL"), id))
                 continue;
@@ -395,6 +404,8 @@ void TF_eDoc::marcarSelecionados(db::Query& selecao)
                                             QLatin1String("C"));
         }
         lista->first();
+        if (lista == Q_NFe)
+            mostraNFe();
     } catch (...) {
         exibirLog(texto(std::current_exception()), Qt::black);
     }

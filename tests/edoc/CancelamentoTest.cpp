@@ -8,6 +8,7 @@
 #include "edoc/actions/U_eDocCancelamento.h"
 #include "edoc/actions/U_eDoc_Cancelamento_Retorno.h"
 #include "support/FakeDocumentManager.h"
+#include "support/NFe.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 #include "Centro.h"
@@ -44,7 +45,7 @@ namespace {
 
 using test::FakeDocumentManager;
 
-const FakeDocumentManager::Credentials kManagerCancelamento{u"grupo 3"_s, u"33.444.555/0001-66"_s, u"cancela"_s,
+const FakeDocumentManager::Credentials kManagerCancelamento{u"grupo 3"_s, u"33.444.555/0001-81"_s, u"cancela"_s,
                                                             u"c4nc3l4"_s};
 const QString kJustificativa = u"Cliente desistiu & pediu = 100% ação"_s;
 const QString kSomenteAutorizada =
@@ -52,8 +53,7 @@ const QString kSomenteAutorizada =
 
 QString chaveCancelamento(int n)
 {
-    return u"3526123344455500016655001"_s + QString::number(n).rightJustified(9, u'0') + u'1' +
-           QString::number(n).rightJustified(8, u'0') + u'0';
+    return test::chaveAcesso(35, QDate(2026, 12, 17), u"33444555000181"_s, 55, 1, n, 1, 10000000 + n);
 }
 
 // One value on a connection of the test's own; empty on failure.
@@ -126,7 +126,7 @@ protected:
               "DELETE FROM korva_fis.empresa WHERE codigo_empresa = 3"})
             exec(QString::fromLatin1(sql));
         exec(u"INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, cgc, uf) "
-             "VALUES (3, 'TRES', '33.444.555/0001-66', 'SP')"_s);
+             "VALUES (3, 'TRES', '33.444.555/0001-81', 'SP')"_s);
         exec(u"INSERT INTO korva_ven.parametros (codigo_empresa, utiliza_nfe, exige_recepcao_cancelamento) "
              "VALUES (3, 1, 1)"_s);
         exec(u"INSERT INTO korva_nfe.parametros (codigo_empresa, edoc_host, edoc_porta, edoc_grupo, edoc_usuario, "
@@ -325,7 +325,7 @@ TEST_F(CancelamentoTest, TheManagersAnswerDecidesWhetherTheDatabasesCancellation
         ASSERT_EQ(pedidos.size(), 1);
         const QMap<QString, QString> esperado{{u"ChaveNota"_s, chaveCancelamento(c.n)},
                                               {u"Justificativa"_s, kJustificativa},
-                                              {u"CNPJ"_s, u"33444555000166"_s},
+                                              {u"CNPJ"_s, u"33444555000181"_s},
                                               {u"Grupo"_s, u"grupo 3"_s}};
         EXPECT_EQ(pedidos[0].form, esperado);
 

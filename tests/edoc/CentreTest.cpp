@@ -1,5 +1,6 @@
 #include "edoc/U_eDoc.h"
 
+#include "support/NFe.h"
 #include "core/U_KORVA.h"
 #include "db/Field.h"
 #include "db/Query.h"
@@ -30,9 +31,15 @@ using namespace Qt::StringLiterals;
 namespace korva {
 namespace {
 
+// The key of the authorised NF-e number 77 of company 2.
+QString chave77()
+{
+    return test::chaveAcesso(35, QDate(2026, 12, 17), u"22333444000262"_s, 55, 1, 77, 1, 10000077);
+}
+
 using test::FakeDocumentManager;
 
-const FakeDocumentManager::Credentials kManagerCentro{u"grupo 2"_s, u"22.333.444/0001-55"_s, u"centro"_s, u"s3nh@"_s};
+const FakeDocumentManager::Credentials kManagerCentro{u"grupo 2"_s, u"22.333.444/0002-62"_s, u"centro"_s, u"s3nh@"_s};
 constexpr double kEmpresa = 2;
 constexpr int kRomaneioGrande = 500;
 constexpr int kRomaneioPequeno = 600;
@@ -50,13 +57,17 @@ protected:
         m_manager->start();
         m_manager->setCertificateExpiry(u"17/12/2027 10:00:00"_s);
         exec(u"DELETE FROM korva_mat.nota_saida WHERE codigo_empresa = 2"_s);
+        exec(u"DELETE FROM korva_ven.controle_pedido_entregas WHERE sequencial_pedido IN "
+             "(SELECT sequencial_pedido FROM korva_ven.pedido WHERE codigo_empresa = 2)"_s);
+        exec(u"DELETE FROM korva_ven.pedido WHERE codigo_empresa = 2"_s);
+        exec(u"DELETE FROM korva_ven.romaneio WHERE codigo_empresa = 2"_s);
         exec(u"DELETE FROM korva_nfe.nota_fiscal WHERE codigo_empresa = 2"_s);
         exec(u"DELETE FROM korva_nfe.parametros WHERE codigo_empresa = 2"_s);
         exec(u"DELETE FROM korva_ven.parametros WHERE codigo_empresa = 2"_s);
         exec(u"DELETE FROM korva_fis.controle_data_faturamento WHERE codigo_empresa = 2"_s);
         exec(u"DELETE FROM korva_fis.empresa WHERE codigo_empresa = 2"_s);
         exec(u"INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, cgc, uf) "
-             "VALUES (2, 'DOIS', '22.333.444/0001-55', 'SP')"_s);
+             "VALUES (2, 'DOIS', '22.333.444/0002-62', 'SP')"_s);
         exec(u"INSERT INTO korva_ven.parametros (codigo_empresa, utiliza_nfe) VALUES (2, 1)"_s);
         exec(u"INSERT INTO korva_nfe.parametros (codigo_empresa, edoc_host, edoc_porta, edoc_grupo, edoc_usuario, "
              "edoc_senha, edoc_delimitador, edoc_motivos_contingencia) VALUES (2, 'http://127.0.0.1', %1, 'grupo 2', "
@@ -69,7 +80,7 @@ protected:
              "TIMESTAMP '2026-12-17 08:00:00', 10 * n FROM generate_series(1, 52) n"_s);
         exec(u"INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, forma_emissao, "
              "tipo_documento, numero, chave_acesso, origem, visualizar) VALUES (900, 2, 'A', 1, 'S', 77, "
-             "'35261222333444000155550010000000771000000775', 'A', 1)"_s);
+             "'%1', 'A', 1)"_s.arg(chave77()));
         exec(u"SELECT set_config('korva.data_servidor', '2026-12-17 10:00:00', false)"_s);
     }
 
@@ -142,6 +153,40 @@ TEST_F(CentreTest, SelectingAllOfFiftyOneAsksForTheFirstFiftyAndTheKeyIsClearedA
     EXPECT_TRUE(m_manager->problems().isEmpty()) << m_manager->problems().join(u"; "_s).toStdString();
 }
 
+// Load list 700 holds an order of its own and three re-deliveries: one whose
+// delivery control on this load list is closed, one whose control is still
+// open and one closed on another load list. Only the closed one is listed,
+// marked "Sim".
+TEST_F(CentreTest, TheLoadListShowsARedeliveryOnlyOnceItsDeliveryControlIsClosed)
+{
+    exec(uR"sql(
+INSERT INTO korva_ven.romaneio (sequencial_romaneio, codigo_empresa, situacao) VALUES (700, 2, 'A'), (701, 2, 'A');
+INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, sequencial_romaneio, situacao, reentrega)
+SELECT 7000 + n, 2, 700, 'F', CASE WHEN n = 1 THEN 0 ELSE 1 END FROM generate_series(1, 4) n;
+INSERT INTO korva_ven.controle_pedido_entregas (id_controle_pedido_entregas, sequencial_pedido,
+                                                sequencial_romaneio_reentrega, situacao)
+VALUES (7002, 7002, 700, 'F'), (7003, 7003, 700, 'A'), (7004, 7004, 701, 'F');
+INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, forma_emissao)
+SELECT 7000 + n, 2, 'D', 1 FROM generate_series(1, 4) n;
+INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, codigo_empresa, sequencial_pedido,
+                                  sequencial_romaneio, nota_saida)
+SELECT 7000 + n, 7000 + n, 2, 7000 + n, 700, 70 + n FROM generate_series(1, 4) n;
+)sql"_s);
+    InsereClausulaIn(14, 700);
+    TF_eDoc centro;
+    test::ScriptedDialogs dialogs;
+    QStringList linhas;
+    dialogs.expectModal([&](QWidget*) {
+        db::Query& q = *centro.Q_Romaneio;
+        for (q.first(); !q.eof(); q.next())
+            linhas << q.fieldByName(u"ID_NOTA_FISCAL"_s).asString() + u':' + q.fieldByName(u"REENTREGA"_s).asString();
+        return 0;
+    });
+    centro.gerenciarRomaneio();
+    dialogs.verify();
+    EXPECT_EQ(linhas, (QStringList{u"7001:Não"_s, u"7002:Sim"_s}));
+}
+
 TEST_F(CentreTest, AnEmptyLoadListShowsNothingAndStillClearsItsKey)
 {
     InsereClausulaIn(14, 999);
@@ -176,7 +221,7 @@ TEST_F(CentreTest, OneNFeShowsItsDataAndCopiesItsKey)
         EXPECT_TRUE(centro.Panel4->isHidden());
         EXPECT_FALSE(centro.PageControl1->isTabVisible(centro.PageControl1->indexOf(centro.tsRomaneio)));
         centro.CopiarChaveAcesso1->trigger();
-        EXPECT_EQ(QGuiApplication::clipboard()->text(), u"35261222333444000155550010000000771000000775"_s);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), chave77());
         return 0;
     });
     const TNFe nfe = centro.gerenciarNFe(900);

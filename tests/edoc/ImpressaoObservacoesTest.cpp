@@ -13,6 +13,7 @@
 #include "print/ReportPrinter.h"
 #include "print/ReportViewer.h"
 #include "support/FakeDocumentManager.h"
+#include "support/NFe.h"
 #include "support/Pdf.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
@@ -41,14 +42,13 @@ namespace impressao_c {
 
 using test::FakeDocumentManager;
 
-const FakeDocumentManager::Credentials kManagerImpressao{u"grupo 3"_s, u"33.444.555/0001-66"_s, u"imprime"_s,
+const FakeDocumentManager::Credentials kManagerImpressao{u"grupo 3"_s, u"33.444.555/0001-81"_s, u"imprime"_s,
                                                          u"s3nh4"_s};
 constexpr int kRomaneioImpressao = 1400;
 
 QString chaveImpressao(int n)
 {
-    return u"3526123344455500016655001"_s + QString::number(n).rightJustified(9, u'0') + u'1' +
-           QString::number(n).rightJustified(8, u'0') + u'0';
+    return test::chaveAcesso(35, QDate(2026, 12, 17), u"33444555000181"_s, 55, 1, n, 1, 10000000 + n);
 }
 
 // The desktop's open and print, recorded.
@@ -160,7 +160,7 @@ CREATE TRIGGER teste_falha_observacao BEFORE UPDATE ON korva_mat.nota_saida
         exec(u"DELETE FROM korva_ven.parametros WHERE codigo_empresa = 3"_s);
         exec(u"DELETE FROM korva_fis.empresa WHERE codigo_empresa = 3"_s);
         exec(u"INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, nome_fantasia, cgc, uf) "
-             "VALUES (3, 'TRES', 'Frigorífico Três', '33.444.555/0001-66', 'SP')"_s);
+             "VALUES (3, 'TRES', 'Frigorífico Três', '33.444.555/0001-81', 'SP')"_s);
         exec(u"INSERT INTO korva_ven.parametros (codigo_empresa, utiliza_nfe) VALUES (3, 1)"_s);
         exec(u"INSERT INTO korva_nfe.parametros (codigo_empresa, edoc_host, edoc_porta, edoc_grupo, edoc_usuario, "
              "edoc_senha, edoc_delimitador, impressoras_edoc) VALUES (3, 'http://127.0.0.1', %1, 'grupo 3', 'imprime', "

@@ -6,6 +6,7 @@
 #include "edoc/U_eDoc_Etapas.h"
 #include "edoc/actions/U_Inutilizacao_eDoc.h"
 #include "support/FakeDocumentManager.h"
+#include "support/NFe.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 #include "support/UiDriver.h"
@@ -34,7 +35,7 @@ namespace acoes_b {
 
 using test::FakeDocumentManager;
 
-const FakeDocumentManager::Credentials kManagerAcoes{u"grupo 3"_s, u"33.444.555/0001-66"_s, u"acoes"_s,
+const FakeDocumentManager::Credentials kManagerAcoes{u"grupo 3"_s, u"33.444.555/0001-81"_s, u"acoes"_s,
                                                      u"s3nh@&=3"_s};
 constexpr int kRomaneioAcoes = 930;
 const QString kQuestaoInutiliza = u"Deseja realmente Inutilizar essa faixa de numeração?"_s;
@@ -43,8 +44,7 @@ const QString kAceitaPadrao = u"Inutilizacao de numero homologado"_s;
 // The access key of NF-e number n (44 digits).
 QString chaveAcoes(int n)
 {
-    return u"3526123344455500016655001"_s + QString::number(n).rightJustified(9, u'0') + u'1' +
-           QString::number(n).rightJustified(8, u'0') + u'0';
+    return test::chaveAcesso(35, QDate(2026, 12, 17), u"33444555000181"_s, 55, 1, n, 1, 10000000 + n);
 }
 
 struct LinhaLog {
@@ -95,7 +95,7 @@ protected:
         exec(u"DELETE FROM korva_ven.parametros WHERE codigo_empresa = 3"_s);
         exec(u"DELETE FROM korva_fis.empresa WHERE codigo_empresa = 3"_s);
         exec(u"INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, cgc, uf) "
-             "VALUES (3, 'TRES', '33.444.555/0001-66', 'SP')"_s);
+             "VALUES (3, 'TRES', '33.444.555/0001-81', 'SP')"_s);
         exec(u"INSERT INTO korva_ven.parametros (codigo_empresa, utiliza_nfe, serie_nfse) VALUES (3, 1, '900')"_s);
         exec(u"INSERT INTO korva_nfe.parametros (codigo_empresa, edoc_host, edoc_porta, edoc_grupo, edoc_usuario, "
              "edoc_senha, edoc_delimitador) VALUES (3, 'http://127.0.0.1', %1, 'grupo 3', 'acoes', 's3nh@&=3', '|')"_s.arg(
@@ -220,7 +220,7 @@ protected:
         QList<LinhaLog> r;
         const QTextDocument& d = *c.RichProgresso->document();
         for (QTextBlock b = d.begin(); b.isValid(); b = b.next())
-            r.append({b.text(), b.begin().fragment().isValid() ? b.begin().fragment().charFormat().foreground().color()
+            r.append({b.text(), b.length() > 1 && b.begin().fragment().isValid() ? b.begin().fragment().charFormat().foreground().color()
                                                                  : QColor(Qt::black)});
         return r;
     }
@@ -295,7 +295,7 @@ TEST_F(AcoesNFeTest, TheEntryIsCheckedBeforeAnythingIsSent)
         }
         ASSERT_EQ(feitos.size(), antes + 1);
         const auto& p = feitos.last();
-        const QMap<QString, QString> esperado{{u"Grupo"_s, u"grupo 3"_s},  {u"CNPJ"_s, u"33444555000166"_s},
+        const QMap<QString, QString> esperado{{u"Grupo"_s, u"grupo 3"_s},  {u"CNPJ"_s, u"33444555000181"_s},
                                               {u"Ano"_s, u"26"_s},         {u"Serie"_s, c.serie},
                                               {u"NFIni"_s, c.inicial},     {u"NFFin"_s, c.final_},
                                               {u"Justificativa"_s, c.motivo}};

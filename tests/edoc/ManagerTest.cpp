@@ -7,6 +7,7 @@
 #include "net/HttpClient.h"
 #include "support/ConfiguracaoTeste.h"
 #include "support/FakeDocumentManager.h"
+#include "support/NFe.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 
@@ -117,7 +118,7 @@ TEST_F(ManagerTest, ASettingsRowConfiguresTheClientAndTheCookieCarriesThePasswor
     EXPECT_TRUE(m_manager->problems().isEmpty()) << m_manager->problems().join(u"; "_s).toStdString();
 
     // A stored document answers a consultation by key in the order of Campos.
-    const QString chave = u"35261211222333000181550010000001231000001234"_s;
+    const QString chave = test::chaveAcesso(35, QDate(2026, 12, 17), u"11222333000181"_s, 55, 1, 123, 1, 10000123);
     m_manager->storeDocument(chave, {{u"nprotenvio"_s, u"135260000012345"_s}, {u"chave"_s, chave},
                                      {u"cstat"_s, u"100"_s}, {u"motivo"_s, u"Autorizado o uso da NF-e"_s},
                                      {u"situacao"_s, u"Autorizada"_s}, {u"numero"_s, u"123"_s}});

@@ -108,7 +108,7 @@ TEST(ModosStatusTest, CTeAndMDFeTakeTheirModeFromTheFirstCharacters)
 
 TEST(ModosStatusTest, CertificateConfigurationAndModeRepliesAreLiteral)
 {
-    const QString vencido = u"[Status] ERRO: o certificado vencido em 01/12/2026 10:00:00 do emissor 33444555000166 ..."_s;
+    const QString vencido = u"[Status] ERRO: o certificado vencido em 01/12/2026 10:00:00 do emissor 33444555000181 ..."_s;
     EXPECT_EQ(TextoCertificadoVencido(vencido), u"Atenção! certificado vencido em 01/12/2026 10:00:00 "_s);
     EXPECT_EQ(TextoCertificadoVencido(u"CERTIFICADO VENCIDO EM"_s), u"Atenção! CERTIFICADO VENCIDO EM"_s);
     EXPECT_TRUE(TextoCertificadoVencido(status(u"Normal"_s)).isEmpty());
@@ -135,7 +135,7 @@ TEST(ModosStatusTest, CertificateConfigurationAndModeRepliesAreLiteral)
         EXPECT_EQ(PalavraModoNFe(nome), palavra);
 }
 
-const FakeDocumentManager::Credentials kManagerModos{u"grupo 4"_s, u"44.555.666/0001-77"_s, u"modos"_s, u"m0d0s"_s};
+const FakeDocumentManager::Credentials kManagerModos{u"grupo 4"_s, u"44.555.666/0001-81"_s, u"modos"_s, u"m0d0s"_s};
 
 // Company 4 with one NF-e in typing on load list 800.
 class ModosCentroTest : public test::DbTest {
@@ -153,7 +153,7 @@ protected:
         exec(u"DELETE FROM korva_ven.parametros WHERE codigo_empresa = 4"_s);
         exec(u"DELETE FROM korva_fis.empresa WHERE codigo_empresa = 4"_s);
         exec(u"INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, cgc, uf) "
-             "VALUES (4, 'QUATRO', '44.555.666/0001-77', 'MG')"_s);
+             "VALUES (4, 'QUATRO', '44.555.666/0001-81', 'MG')"_s);
         exec(u"INSERT INTO korva_ven.parametros (codigo_empresa, utiliza_nfe) VALUES (4, 1)"_s);
         exec(u"INSERT INTO korva_nfe.parametros (codigo_empresa, edoc_host, edoc_porta, edoc_grupo, edoc_usuario, "
              "edoc_senha, edoc_delimitador) VALUES (4, 'http://127.0.0.1', %1, 'grupo 4', 'modos', 'm0d0s', '|')"_s.arg(

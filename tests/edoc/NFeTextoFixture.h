@@ -9,6 +9,7 @@
 #include "db/Format.h"
 #include "support/ConfiguracaoTeste.h"
 #include "support/Faturamento.h"
+#include "support/NFe.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 
@@ -90,7 +91,7 @@ protected:
             " inscricao_estadual, fone) VALUES (310, 'ACOUGUE BOI GORDO LTDA', '12.345.678/0001-95', 'J', 'RUA DAS PALMEIRAS',"
             " '120', 'CENTRO', 'SP', '13500-000', '110.042.490.114', '(19) 3333-4444');"
             "INSERT INTO korva_ven.transportadora (sequencial_transportadora, razao_social, cgc, inscricao_estadual, endereco,"
-            " numero, cidade, uf) VALUES (70, 'TRANSPORTES RAPIDO LTDA', '98.765.432/0001-10', '123456789', 'RODOVIA BR 163',"
+            " numero, cidade, uf) VALUES (70, 'TRANSPORTES RAPIDO LTDA', '98.765.432/0001-98', '123456789', 'RODOVIA BR 163',"
             " 'KM 5', 'Campo Grande', 'MS');"
             "INSERT INTO korva_ven.romaneio (sequencial_romaneio, codigo_empresa, placa_veiculo, uf_placa, numero_lacre,"
             " nome_motorista) VALUES (800, 1, 'ABC-1234', 'MS', '555', 'JOAO');"
@@ -123,9 +124,9 @@ protected:
         insereLinha(session(), QStringLiteral("korva_nfe.nota_fiscal"),
                     {{"id_nota_fiscal", nfe}, {"codigo_empresa", 1}, {"situacao", QStringLiteral("D")},
                      {"tipo_documento", QStringLiteral("S")}, {"numero", 100 + n}, {"serie", QStringLiteral("1")},
-                     {"chave_acesso", QStringLiteral("5026121122233300018155001%1%2")
-                                          .arg(100 + n, 9, 10, QLatin1Char('0'))
-                                          .arg(QStringLiteral("1000012341"))},
+                     {"chave_acesso", test::chaveAcesso(50, QDate(2026, 12, 16), QStringLiteral("11222333000181"), 55, 1,
+                                                        100 + n, 1, 10000100 + n)},
+                     {"senha_chave_acesso", QString::number(10000100 + n)},
                      {"razao_social", QStringLiteral("ACOUGUE BOI GORDO LTDA")},
                      {"valor_total", 500}, {"data_emissao", QDateTime(QDate(2026, 12, 16), QTime(8, 0))}});
         insereLinha(session(), QStringLiteral("korva_mat.nota_saida"),

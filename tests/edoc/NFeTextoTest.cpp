@@ -1,5 +1,6 @@
 #include "NFeTextoFixture.h"
 
+#include "support/NFe.h"
 #include "framework/U_Preview.h"
 #include "print/ReportViewer.h"
 #include "support/Golden.h"
@@ -110,7 +111,7 @@ TEST_F(NFeTextoRegistrosTest, EachConditionAddsOrDropsItsLines)
          " numero, cidade, uf) VALUES (71, 'TRANSPORTES ISENTOS LTDA', '11.111.111/0001-91', 'ISENTO', 'RUA C', '1',"
          " 'Dourados', 'MS'), (72, 'MOTORISTA PROPRIO', 'sem documento', NULL, NULL, NULL, NULL, NULL);"
          "INSERT INTO korva_fin.local_entrega (id_local_entrega, endereco, numero, bairro, uf, cep, cgc, tipo_pessoa)"
-         " VALUES (95, 'RUA ENTREGA', '50', 'DISTRITO', 'SP', '13500-000', '22.333.444/0001-05', 'J');"
+         " VALUES (95, 'RUA ENTREGA', '50', 'DISTRITO', 'SP', '13500-000', '22.333.444/0001-81', 'J');"
          "INSERT INTO korva_agr.propriedade_rural (id_propriedade_rural, nome, uf, endereco, cep, inscricao_estadual)"
          " VALUES (96, 'FAZENDA SANTA RITA', 'MS', 'FAZENDA SANTA RITA', '79002-000', '28.765.432-1');"
          "INSERT INTO korva_ven.categoria_pedido (sequencial_categoria_pedido, venda_orgao_publico) VALUES (52, 1);"
@@ -173,7 +174,7 @@ TEST_F(NFeTextoRegistrosTest, EachConditionAddsOrDropsItsLines)
         {"PIS outside the lists", {}, {{"situacao_tributaria_pis", u"05"_s}}, {}, {u"Q04|"_s, u"R|8.25|"_s}, {}},
         {"delivery place", {}, {},
          sql(u"UPDATE korva_ven.pedido SET id_local_entrega = 95 WHERE sequencial_pedido = %1 - 100"_s),
-         {u"G|22333444000105|RUA ENTREGA|50| |DISTRITO|3550308|Mirquelho|SP|"_s}, {}},
+         {u"G|22333444000181|RUA ENTREGA|50| |DISTRITO|3550308|Mirquelho|SP|"_s}, {}},
         {"natural person", {{"codigo_cliente", 311}}, {}, {},
          {u"E03|12345678909|"_s, u"E05|RUA B|SN| |VILA|3550308|Mirquelho|SP|13500000|1058|BRASIL| |"_s}, {u"E02|"_s}},
         {"foreign customer", {{"codigo_cliente", 312}}, {}, {},
@@ -635,7 +636,7 @@ TEST_F(NFeTextoEntradaTest, AnInboundInvoiceHasItsOwnRecordsRowAndNoSuffix)
          "INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria) VALUES (90);"
          "INSERT INTO korva_mat.material (codigo_material, nome, id_classificacao_fiscal) VALUES (555, 'BOI GORDO', 30);"
          "INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, tipo_documento, numero, serie,"
-         " chave_acesso) VALUES (6001, 1, 'D', 'E', 777, '1', '50261211222333000181550010000007771000077770');"
+         " chave_acesso) VALUES (6001, 1, 'D', 'E', 777, '1', '%1');"
          "INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor, nota_entrada,"
          " serie, id_nota_fiscal, sequencial_categoria, sequencial_transportadora, placa_veiculo, uf_placa, tipo_frete,"
          " data_emissao, data_entrada, total_produtos, valor_total, descontos, despesas_acessorias, frete, peso_liquido,"
@@ -647,7 +648,8 @@ TEST_F(NFeTextoEntradaTest, AnInboundInvoiceHasItsOwnRecordsRowAndNoSuffix)
          " situacao_tributaria_pis, situacao_tributaria_cofins) VALUES (4101, 4001, 1, 555, 'CB', 10, 2500, 25000, 1101,"
          " '041', '07', '07');"
          "INSERT INTO korva_mat.tributacao_entrada (id_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto,"
-         " codigo_tipo_tributacao, base_calculo, aliquota, imposto_creditado) VALUES (1, 4001, 2, 1, 0, 0, 12.5)"_s);
+         " codigo_tipo_tributacao, base_calculo, aliquota, imposto_creditado) VALUES (1, 4001, 2, 1, 0, 0, 12.5)"_s
+             .arg(test::chaveAcesso(50, QDate(2026, 12, 15), u"11222333000181"_s, 55, 1, 777, 1, 10000777)));
     ScriptedDialogs dialogs;
     const QString nome = u"NFe_777-777_KORVA_TESTE_17122026100000.txt"_s;
     dialogs.expectMessage(kSucesso.arg(nome, pasta.path()));

@@ -31,7 +31,11 @@ using test::operator+;
 using test::FakeDocumentManager;
 
 const FakeDocumentManager::Credentials kManagerTx2{u"grupo"_s, u"11.222.333/0001-81"_s, u"manager"_s, u"segredo"_s};
-const QString kChave = u"35261211222333000181550010000001231000001234"_s;
+// The document's key and the keys it refers to, as the authority composes them.
+const QString kChave = test::chaveAcesso(35, QDate(2026, 12, 17), u"11222333000181"_s, 55, 1, 123, 1, 10000123);
+const QString kChaveDevolvida =
+    test::chaveAcesso(35, QDate(2026, 11, 20), u"55666777000181"_s, 55, 1, 456, 1, 10000456);
+const QString kChaveEntrada = test::chaveAcesso(35, QDate(2026, 12, 2), u"99888777000100"_s, 55, 1, 987, 1, 10000987);
 const QString kCodigoCSRT = u"G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO"_s;
 
 QDateTime dia(int a, int m, int d) { return QDateTime(QDate(a, m, d), QTime(0, 0)); }
@@ -82,21 +86,21 @@ protected:
     double documento()
     {
         m_categoria = d->categoria({{"sub_operacao", u"EXP"_s}, {"tipo_exportacao", u"I"_s},
-                                   {"cnpj_intermediador", u"99888777000166"_s}, {"identificacao_perfil", u"LOJA01"_s}});
+                                   {"cnpj_intermediador", u"99888777000100"_s}, {"identificacao_perfil", u"LOJA01"_s}});
         m_destinatario = d->entidade({u"compras@cliente.com.br"_s});
-        m_transportadora = d->transportadora({{"cgc", u"33.444.555/0001-99"_s}, {"razao_social", u"TRANSPORTES RAPIDO"_s},
+        m_transportadora = d->transportadora({{"cgc", u"33.444.555/0002-62"_s}, {"razao_social", u"TRANSPORTES RAPIDO"_s},
                                              {"inscricao_estadual", u"123.456.789.110"_s}, {"endereco", u"RODOVIA"_s},
                                              {"numero", u"KM 10"_s}, {"cidade", u"CAMPINAS"_s}, {"uf", u"SP"_s},
                                              {"id_entidade", d->entidade({u"frota@rapido.com.br"_s})}});
         const double nf = d->nfe(
             m_empresa,
             {{"origem", u"A"_s}, {"numero", 123}, {"serie", u"1"_s}, {"chave_acesso", kChave},
-             {"senha_chave_acesso", u"00000123"_s}, {"natureza_operacao", u"VENDA DE PRODUCAO"_s},
+             {"senha_chave_acesso", u"10000123"_s}, {"natureza_operacao", u"VENDA DE PRODUCAO"_s},
              {"codigo_natureza_operacao", u"5101"_s},
              {"data_emissao", QDateTime(QDate(2026, 12, 17), QTime(8, 30))},
              {"data_saida_entrada", QDateTime(QDate(2026, 12, 17), QTime(9, 0))}, {"finalidade", 1},
              {"utiliza_intermediador", 1}, {"categoria", m_categoria}, {"id_entidade_dest", m_destinatario},
-             {"documento_dest", u"44.555.666/0001-77"_s}, {"razao_social", u"SUPERMERCADO BOM PRECO LTDA"_s},
+             {"documento_dest", u"44.555.666/0001-81"_s}, {"razao_social", u"SUPERMERCADO BOM PRECO LTDA"_s},
              {"indicador_ie_dest", 1}, {"ie_dest", u"206123456114"_s}, {"endereco_dest", u"AV BRASIL"_s},
              {"numero_dest", u"500"_s}, {"bairro_dest", u"JARDIM"_s}, {"codigo_municipio_dest", 3509502},
              {"cidade_dest", u"CAMPINAS"_s}, {"uf_dest", u"SP"_s}, {"cep_dest", u"13010000"_s},
@@ -106,10 +110,10 @@ protected:
              {"sequencial_transportadora", m_transportadora}, {"placa_veiculo", u"ABC-1D23"_s},
              {"uf_veiculo", u"SP"_s}, {"quantidade_volumes", 10}, {"especie_volumes", u"CAIXA"_s},
              {"peso_liquido", 480.5}, {"peso_bruto", 500.25}, {"informacoes_complementares", u"PEDIDO 77\n  ENTREGA CD"_s},
-             {"cnpj_resp_tecnico", u"55666777000188"_s}, {"contato_resp_tecnico", u"SUPORTE KORVA"_s},
+             {"cnpj_resp_tecnico", u"55666777000181"_s}, {"contato_resp_tecnico", u"SUPORTE KORVA"_s},
              {"email_resp_tecnico", u"suporte@korva.com.br"_s}, {"fone_resp_tecnico", u"1140028922"_s},
              {"numero_fatura", u"123"_s}, {"valor_original_fatura", 1500}, {"valor_liquido_fatura", 1500}});
-        d->devolucao(nf, {{"modelo", u"55"_s}, {"chave_acesso", u"35261155666777000188550010000004561000004567"_s}});
+        d->devolucao(nf, {{"modelo", u"55"_s}, {"chave_acesso", kChaveDevolvida}, {"situacao", u"A"_s}});
         d->duplicata(nf, u"123/1"_s, dia(2027, 1, 16), 500);
         d->duplicata(nf, u"123/2"_s, dia(2027, 2, 15), 500);
         d->duplicata(nf, u"123/3"_s, dia(2027, 3, 17), 500);
@@ -130,9 +134,9 @@ protected:
              {"enquadramento_ipi", u"1"_s}, {"cst_pis", u"08"_s}, {"cst_cofins", u"08"_s},
              {"numero_drawnback", u"20260000123"_s}, {"codigo_item_cliente", u"X9"_s}});
         d->exportacao(exp, {{"registro_exportacao", u"261234567890001"_s},
-                           {"chave_acesso_entrada", u"35261299888777000166550010000009871000009875"_s},
+                           {"chave_acesso_entrada", kChaveEntrada},
                            {"quantidade_exportada", 250}});
-        d->autorizaXml(nf, u"55.666.777/0001-88"_s);
+        d->autorizaXml(nf, u"55.666.777/0001-81"_s);
         d->autorizaXml(nf, u"123.456.789-09"_s);
         d->pagamentoCartao(nf, m_empresa, u"MasterCard"_s, u"01027058000191"_s);
         return nf;
@@ -287,10 +291,24 @@ TEST_F(NFeTx2Test, VariantsOfTheDocumentAddAndDropTheirLines)
              exec(u"UPDATE korva_nfe.parametros SET versao_xml = '3.10' WHERE codigo_empresa = %1"_s.arg(m_empresa));
          },
          u"Produção"_s,
-         {u"VERSAO_A02=3.10"_s, u"INDPAG_B05=0"_s, u"REFNFE_B13=35261155666777000188550010000004561000004567"_s,
+         {u"VERSAO_A02=3.10"_s, u"INDPAG_B05=0"_s, u"REFNFE_B13="_s + kChaveDevolvida,
           u"CEAN_I03=7891000315507"_s, u"CEAN_I03="_s},
          {u"REFNFE_BA02"_s, u"CNPJ_ZD02"_s, u"XCONTATO_ZD04"_s, u"IDCSRT_ZD08"_s, u"HASHCSRT_ZD09"_s,
           u"VFCPST_W06A"_s, u"VIPIDEVOL_W12A"_s, u"INDINTERMED_B25C"_s}},
+        // A return refers to an NF-e the authority authorised: the return
+        // row's own state, or the module's NF-e of that key.
+        {"return reference not authorised",
+         [this](double nf) {
+             exec(u"UPDATE korva_nfe.nota_fiscal_devolucao SET situacao = 'D' WHERE id_nota_fiscal = %1"_s.arg(nf));
+         },
+         u"Produção"_s, {}, {u"REFNFE_BA02"_s, u"REFNFE_B13"_s}},
+        {"return reference of the module's authorised NF-e",
+         [this](double nf) {
+             exec(u"UPDATE korva_nfe.nota_fiscal_devolucao SET situacao = NULL WHERE id_nota_fiscal = %1"_s.arg(nf));
+             d->nfe(m_empresa, {{"tipo_documento", u"S"_s}, {"chave_acesso", kChaveDevolvida}, {"situacao", u"A"_s},
+                                {"serie", u"1"_s}, {"numero", 456}});
+         },
+         u"Produção"_s, {u"REFNFE_BA02="_s + kChaveDevolvida}, {}},
         {"empty environment label: the manager's status",
          [this](double) {
              d->notaTecnica(m_empresa, u"2020.006"_s, u"1.10"_s, dia(2027, 6, 1), u"H"_s);
@@ -331,7 +349,7 @@ TEST_F(NFeTx2Test, AnInboundItemWithAnImportDeclarationWritesOneDIPartHoldingIts
                              {"local_desembaraco", u"SANTOS"_s}, {"uf_desembaraco", u"SP"_s},
                              {"data_desembaraco", dia(2026, 11, 5)}, {"via_transporte", 1},
                              {"despesas_aduaneiras", 12.5}, {"tipo_intermedio", 1},
-                             {"documento_exportador", u"99888777000166"_s}, {"id_entidade_exportador", 44},
+                             {"documento_exportador", u"99888777000100"_s}, {"id_entidade_exportador", 44},
                              {"numero_drawnback", u"20260000999"_s}});
     d->adicao(i, 1, {{"codigo_fabricante", u"FAB1"_s}, {"valor_desconto", 0}});
     d->adicao(i, 2, {{"codigo_fabricante", u"FAB2"_s}, {"valor_desconto", 1.5}});
@@ -608,7 +626,7 @@ TEST_F(NFeTx2Test, CardBrandsGiveTheirCodesAndAnyOtherGives99)
 
 TEST_F(NFeTx2Test, TheHashIsOverTheSecurityCodeAndTheDocumentsOwnKey)
 {
-    const QString outra = u"35261211222333000181550010000001241000001240"_s;
+    const QString outra = test::chaveAcesso(35, QDate(2026, 12, 17), u"11222333000181"_s, 55, 1, 124, 1, 10000124);
     const double a = d->nfe(m_empresa, {{"chave_acesso", kChave}, {"serie", u"1"_s}});
     const double b = d->nfe(m_empresa, {{"chave_acesso", outra}, {"serie", u"1"_s}});
     EXPECT_EQ(EscritorNFeTx2::hashCSRT(kCodigoCSRT, kChave), sha1(kCodigoCSRT + kChave));

@@ -8,6 +8,7 @@
 #include "edoc/U_eDoc_Etapas.h"
 #include "support/ConfiguracaoTeste.h"
 #include "support/FakeDocumentManager.h"
+#include "support/NFe.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 #include "Centro.h"
@@ -32,14 +33,13 @@ namespace {
 
 using test::FakeDocumentManager;
 
-const FakeDocumentManager::Credentials kManagerEnvio{u"grupo 3"_s, u"33.444.555/0001-66"_s, u"envio"_s, u"s3gr3d0"_s};
+const FakeDocumentManager::Credentials kManagerEnvio{u"grupo 3"_s, u"33.444.555/0001-81"_s, u"envio"_s, u"s3gr3d0"_s};
 constexpr int kRomaneio = 700;
 
 // The access key of document number n: model 55, series 1, emission digit tp.
 QString chave(int n, QChar tp = u'1')
 {
-    return u"3526123344455500016655001"_s + QString::number(n).rightJustified(9, u'0') + tp +
-           QString::number(n).rightJustified(8, u'0') + u'0';
+    return test::chaveAcesso(35, QDate(2026, 12, 17), u"33444555000181"_s, 55, 1, n, tp.digitValue(), 10000000 + n);
 }
 
 FakeDocumentManager::Outcome autorizada()
@@ -93,14 +93,14 @@ $$;
         m_manager->start();
         m_manager->setCertificateExpiry(u"17/12/2027 10:00:00"_s);
         exec(u"DELETE FROM korva.teste_chamada"_s);
-        exec(u"DELETE FROM korva_mat.item_nota_servico WHERE sequencial_nota_saida >= 7000"_s);
+        exec(u"DELETE FROM korva_mat.item_saida_produto WHERE sequencial_nota_saida >= 7000"_s);
         exec(u"DELETE FROM korva_mat.nota_saida WHERE codigo_empresa = 3"_s);
         exec(u"DELETE FROM korva_nfe.nota_fiscal WHERE codigo_empresa = 3"_s);
         exec(u"DELETE FROM korva_nfe.parametros WHERE codigo_empresa = 3"_s);
         exec(u"DELETE FROM korva_ven.parametros WHERE codigo_empresa = 3"_s);
         exec(u"DELETE FROM korva_fis.empresa WHERE codigo_empresa = 3"_s);
-        exec(u"INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, cgc, uf) "
-             "VALUES (3, 'TRES', '33.444.555/0001-66', 'SP')"_s);
+        exec(u"INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, cgc, uf, codigo_uf) "
+             "VALUES (3, 'TRES', '33.444.555/0001-81', 'SP', 35)"_s);
         exec(u"INSERT INTO korva_ven.parametros (codigo_empresa, utiliza_nfe) VALUES (3, 1)"_s);
         exec(u"INSERT INTO korva_nfe.parametros (codigo_empresa, edoc_host, edoc_porta, edoc_grupo, edoc_usuario, "
              "edoc_senha, edoc_delimitador, edoc_motivos_contingencia) VALUES (3, 'http://127.0.0.1', %1, 'grupo 3', "
@@ -121,13 +121,14 @@ $$;
     {
         const int id = 7000 + n;
         exec(u"INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, forma_emissao, "
-             "tipo_documento, numero, serie, chave_acesso, origem, sequencial_nota, data_criacao) VALUES "
-             "(%1, 3, '%2', %3, 'S', %4, '1', '%5', 'A', %1, TIMESTAMP '2026-12-17 08:00:00' + interval '%4 second')"_s
+             "tipo_documento, numero, serie, chave_acesso, senha_chave_acesso, origem, sequencial_nota, data_criacao, "
+             "data_emissao) VALUES (%1, 3, '%2', %3, 'S', %4, '1', '%5', '%6', 'A', %1, "
+             "TIMESTAMP '2026-12-17 08:00:00' + interval '%4 second', TIMESTAMP '2026-12-17 08:00:00')"_s
                  .arg(id)
                  .arg(situacao)
                  .arg(tp == u'4' ? 4 : 1)
                  .arg(n)
-                 .arg(chave(n, tp)));
+                 .arg(chave(n, tp), chave(n, tp).mid(35, 8)));
         exec(u"INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, codigo_empresa, "
              "sequencial_romaneio, nota_saida, serie, data_saida, valor_total) VALUES (%1, %1, 3, %2, %3, '1', "
              "TIMESTAMP '2026-12-17 08:00:00', 100)"_s.arg(id)
@@ -165,7 +166,7 @@ $$;
         QList<Linha> r;
         const QTextDocument& d = *centro.RichProgresso->document();
         for (QTextBlock b = d.begin(); b.isValid(); b = b.next())
-            r.append({b.text(), b.begin().fragment().isValid() ? b.begin().fragment().charFormat().foreground().color()
+            r.append({b.text(), b.length() > 1 && b.begin().fragment().isValid() ? b.begin().fragment().charFormat().foreground().color()
                                                                  : QColor(Qt::black)});
         return r;
     }
@@ -262,6 +263,7 @@ TEST_F(TransmissaoNFeTest, ResolveBringsEachDocumentToWhatTheManagerSays)
         bool descartada;
         QStringList chamadas; // manager paths, in order
         QString mensagem;     // in the log
+        QString ausente = {}; // nowhere in the log
     };
     const auto guardada = [](FakeDocumentManager& m, const QString& k, const QString& situacao, const QString& motivo) {
         m.storeDocument(k, {{u"chave"_s, k}, {u"situacao"_s, situacao}, {u"cstat"_s, u"539"_s}, {u"motivo"_s, motivo},
@@ -298,6 +300,16 @@ TEST_F(TransmissaoNFeTest, ResolveBringsEachDocumentToWhatTheManagerSays)
          },
          u"D"_s, u"1"_s, true, {u"nfe/consulta"_s, u"nfe/resolve"_s, u"nfe/descarta"_s},
          u"EspdManNFeException Erro interno do emissor"_s},
+        // The discard failing too still brings the document back to Normal
+        // and typing; the resolve's own error is the one logged.
+        {"other refusal, the discard failing", 36, true,
+         [&](FakeDocumentManager& m, const QString& k) {
+             guardada(m, k, u"Registrada"_s, u"Lote recebido"_s);
+             m.scriptOutcome(k, excecao(u"EspdManNFeException"_s, u"Erro interno do emissor"_s));
+             m.scriptDiscardFailure(k, u"EspdManNFeException"_s, u"Documento em uso pelo emissor"_s);
+         },
+         u"D"_s, u"1"_s, true, {u"nfe/consulta"_s, u"nfe/resolve"_s, u"nfe/descarta"_s},
+         u"EspdManNFeException Erro interno do emissor"_s, u"Documento em uso pelo emissor"_s},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -327,6 +339,11 @@ TEST_F(TransmissaoNFeTest, ResolveBringsEachDocumentToWhatTheManagerSays)
                                                : c.comChave           ? QColor(Qt::red)
                                                                       : QColor(Qt::black)))
             << c.mensagem.toStdString();
+        if (!c.ausente.isEmpty())
+            for (const Linha& l : linhas)
+                EXPECT_FALSE(l.texto.contains(c.ausente)) << l.texto.toStdString();
+        if (c.comChave && c.situacao == u"D"_s && c.forma == u"1"_s)
+            EXPECT_EQ(coluna(c.n, u"substr(chave_acesso, 35, 1)"_s), u"1"_s);
     }
 }
 
@@ -424,7 +441,7 @@ TEST_F(TransmissaoNFeTest, TheEPECScreenResolvesOnlyTheTickedDocuments)
 {
     for (int n = 71; n <= 73; ++n) {
         nfe(n, 7900, u"P"_s, u'4');
-        exec(u"INSERT INTO korva_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida) "
+        exec(u"INSERT INTO korva_mat.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida) "
              "VALUES (%1, %2)"_s.arg(170000 + n).arg(7000 + n));
         m_manager->storeDocument(chave(n, u'4'), {{u"chave"_s, chave(n, u'4')}, {u"situacao"_s, u"Autorizada"_s},
                                                   {u"cstat"_s, u"100"_s}, {u"motivo"_s, u"Autorizado o uso da NF-e"_s},

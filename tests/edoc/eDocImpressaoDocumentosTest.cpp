@@ -37,11 +37,11 @@ protected:
         DbTest::SetUpTestSuite();
         ownerExec(QString::fromUtf8(R"sql(
             INSERT INTO korva.grupo_documento_pasta VALUES (1, 10);
-            INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, cgc) VALUES (1, 'Frigorífico', '11111111000111');
+            INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, cgc) VALUES (1, 'Frigorífico', '11111111000272');
             INSERT INTO korva_ven.entidade (id_entidade, nome, cpf_cnpj) VALUES
-              (100, 'Transportadora Parceira', '22222222000122'),
-              (101, 'Remetente', '33333333000133'),
-              (102, 'A própria empresa', '11111111000111');
+              (100, 'Transportadora Parceira', '22222222000191'),
+              (101, 'Remetente', '33333333000191'),
+              (102, 'A própria empresa', '11111111000272');
             INSERT INTO korva_fis.cte_viagem VALUES (1, 1, 100), (2, 1, 102);
         )sql"));
     }

@@ -128,7 +128,7 @@ TEST_F(EmbeddedHostTest, TheDemoWritesItsSettingsOnceAndNeverOverAnExistingFile)
     EXPECT_TRUE(s_primeira.saida.contains(u"demo settings written to "_s + ini)) << s_primeira.saida.toStdString();
 
     // A file of the site's own stays as it is.
-    const QByteArray proprio = "[lumovask]\ncnpj_planta_1=99888777000166\n";
+    const QByteArray proprio = "[lumovask]\ncnpj_planta_1=99888777000100\n";
     ASSERT_TRUE(escrito.open(QIODevice::WriteOnly | QIODevice::Truncate));
     escrito.write(proprio);
     escrito.close();

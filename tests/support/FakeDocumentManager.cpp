@@ -388,6 +388,12 @@ void FakeDocumentManager::scriptOutcome(const QString& key, const Outcome& outco
     m_outcomes[key].push_back(outcome);
 }
 
+void FakeDocumentManager::scriptDiscardFailure(const QString& key, const QString& exception, const QString& message)
+{
+    std::lock_guard lock(m_lock);
+    m_discardFailures.insert(key, exception + m_delimiter + message);
+}
+
 bool FakeDocumentManager::knows(const QString& key) const
 {
     std::lock_guard lock(m_lock);
@@ -517,8 +523,13 @@ QByteArray FakeDocumentManager::defaultReply(const ManagerRequest& r)
                 else if (l.startsWith(QStringLiteral("SERIE_B07="), Qt::CaseInsensitive))
                     serie = l.mid(10);
             }
-            // A document sent again starts over from its next outcome.
+            // A document sent again starts over from its next outcome; with
+            // none scripted the authority checks it.
             m_documents.remove(d.key);
+            if (m_outcomes.value(d.key).empty()) {
+                if (const std::optional<Outcome> recusa = refusal(d))
+                    m_outcomes[d.key].push_back(*recusa);
+            }
             applyOutcome(d.key, numero, serie);
             m_lotOf.insert(d.key, lot.number);
         }
@@ -541,6 +552,8 @@ QByteArray FakeDocumentManager::defaultReply(const ManagerRequest& r)
     }
     if (p == QLatin1String("nfe/descarta")) {
         const QString key = r.form.value(QStringLiteral("chaveNota"));
+        if (m_discardFailures.contains(key))
+            return (QStringLiteral("Erro") + m_delimiter + m_discardFailures.value(key)).toUtf8();
         m_documents.remove(key);
         m_lotOf.remove(key);
         return "OK";
@@ -565,7 +578,13 @@ QByteArray FakeDocumentManager::defaultReply(const ManagerRequest& r)
         return cancela(r);
     // nfe/imprime
     if (p == QLatin1String("nfe/imprime") && r.query.value(QStringLiteral("url")) == QLatin1String("1")) {
-        const QString nome = r.query.value(QStringLiteral("chavenota")) + QStringLiteral(".pdf");
+        const QString chave = r.query.value(QStringLiteral("chavenota"));
+        const QString nome = chave + QStringLiteral(".pdf");
+        const QMap<QString, QString> doc = m_documents.value(chave);
+        if (!m_files.contains(nome) && m_drawDanfe &&
+            doc.value(QStringLiteral("situacao")).compare(QStringLiteral("Autorizada"), Qt::CaseInsensitive) == 0)
+            m_files.insert(nome, pdf(QStringLiteral("DANFE - NF-e %1 - Chave %2")
+                                         .arg(doc.value(QStringLiteral("numero")), chave)));
         if (!m_files.contains(nome))
             return (QStringLiteral("Erro") + m_delimiter + QStringLiteral("EspdManNFeHandleNotFoundException") +
                     m_delimiter + QStringLiteral("NFe não encontrada no Manager"))
@@ -645,6 +664,182 @@ QByteArray FakeDocumentManager::pdf(const QString& text, int pages)
         }
     }
     return buffer.data();
+}
+
+} // namespace korva::test
+
+namespace korva::test {
+
+// ---- what the authority checks ----
+
+void FakeDocumentManager::setDrawDanfe(bool draw)
+{
+    std::lock_guard lock(m_lock);
+    m_drawDanfe = draw;
+}
+
+QChar FakeDocumentManager::keyDigit(const QString& first43)
+{
+    int soma = 0;
+    int peso = 2;
+    for (qsizetype i = first43.size() - 1; i >= 0; --i) {
+        soma += first43.at(i).digitValue() * peso;
+        peso = peso == 9 ? 2 : peso + 1;
+    }
+    const int resto = soma % 11;
+    return QChar(u'0' + (resto < 2 ? 0 : 11 - resto));
+}
+
+namespace {
+
+bool soDigitos(const QString& s, qsizetype tamanho)
+{
+    return s.size() == tamanho && std::all_of(s.begin(), s.end(), [](QChar c) { return c.isDigit(); });
+}
+
+// Modulus 11 over the digits with weights from the right, 2 up to the limit.
+int digitoModulo11(const QString& digitos, int limite)
+{
+    int soma = 0;
+    int peso = 2;
+    for (qsizetype i = digitos.size() - 1; i >= 0; --i) {
+        soma += digitos.at(i).digitValue() * peso;
+        peso = peso == limite ? 2 : peso + 1;
+    }
+    const int resto = soma % 11;
+    return resto < 2 ? 0 : 11 - resto;
+}
+
+bool todosIguais(const QString& s)
+{
+    return std::all_of(s.begin(), s.end(), [&](QChar c) { return c == s.front(); });
+}
+
+qint64 centavos(const QString& valor)
+{
+    return qRound64(valor.toDouble() * 100);
+}
+
+} // namespace
+
+bool FakeDocumentManager::validCnpj(const QString& cnpj)
+{
+    if (!soDigitos(cnpj, 14) || todosIguais(cnpj))
+        return false;
+    const int d1 = digitoModulo11(cnpj.left(12), 9);
+    const int d2 = digitoModulo11(cnpj.left(12) + QChar(u'0' + d1), 9);
+    return cnpj.at(12).digitValue() == d1 && cnpj.at(13).digitValue() == d2;
+}
+
+bool FakeDocumentManager::validCpf(const QString& cpf)
+{
+    if (!soDigitos(cpf, 11) || todosIguais(cpf))
+        return false;
+    const int d1 = digitoModulo11(cpf.left(9), 11);
+    const int d2 = digitoModulo11(cpf.left(9) + QChar(u'0' + d1), 11);
+    return cpf.at(9).digitValue() == d1 && cpf.at(10).digitValue() == d2;
+}
+
+std::optional<FakeDocumentManager::Outcome> FakeDocumentManager::refusal(const LotDocument& d)
+{
+    // The document's fields: its own, each item's and each payment part's.
+    QMap<QString, QString> nota;
+    QList<QMap<QString, QString>> itens;
+    QList<QMap<QString, QString>> pagamentos;
+    QStringList blocos;
+    for (const QString& linha : d.lines) {
+        if (linha == QLatin1String("INCLUIRITEM")) {
+            blocos.append(QStringLiteral("ITEM"));
+            itens.append(QMap<QString, QString>());
+            continue;
+        }
+        if (linha == QLatin1String("INCLUIRCOBRANCA")) {
+            blocos.append(QStringLiteral("COBRANCA"));
+            continue;
+        }
+        if (linha.startsWith(QStringLiteral("INCLUIRPARTE="))) {
+            const QString parte = linha.mid(13).toUpper();
+            blocos.append(parte);
+            if (parte == QLatin1String("YA"))
+                pagamentos.append(QMap<QString, QString>());
+            continue;
+        }
+        if (linha == QLatin1String("SALVARITEM") || linha == QLatin1String("SALVARCOBRANCA") ||
+            linha.startsWith(QStringLiteral("SALVARPARTE="))) {
+            if (!blocos.isEmpty())
+                blocos.removeLast();
+            continue;
+        }
+        const qsizetype igual = linha.indexOf(u'=');
+        if (igual <= 0)
+            continue;
+        const QString nome = linha.left(igual).toUpper();
+        const QString valor = linha.mid(igual + 1);
+        if (blocos.isEmpty())
+            nota.insert(nome, valor);
+        else if (blocos.last() == QLatin1String("ITEM"))
+            itens.last().insert(nome, valor);
+        else if (blocos.last() == QLatin1String("YA"))
+            pagamentos.last().insert(nome, valor);
+    }
+
+    const QString cnpjEmitente = nota.value(QStringLiteral("CNPJ_C02")).trimmed();
+    const QString cpfEmitente = nota.value(QStringLiteral("CPF_C02A")).trimmed();
+    const QString emissao = nota.value(QStringLiteral("DHEMI_B09"));
+    const QString composta =
+        nota.value(QStringLiteral("CUF_B02")) + emissao.mid(2, 2) + emissao.mid(5, 2) +
+        (cnpjEmitente.isEmpty() ? cpfEmitente : cnpjEmitente).rightJustified(14, u'0') +
+        nota.value(QStringLiteral("MOD_B06")) + nota.value(QStringLiteral("SERIE_B07")).rightJustified(3, u'0') +
+        nota.value(QStringLiteral("NNF_B08")).rightJustified(9, u'0') + nota.value(QStringLiteral("TPEMIS_B22")) +
+        nota.value(QStringLiteral("CNF_B03")) + nota.value(QStringLiteral("CDV_B23"));
+    if (!soDigitos(d.key, 44) || composta != d.key)
+        return Outcome::rejeitada(QStringLiteral("502"),
+                                  QStringLiteral("Rejeição: Erro na Chave de Acesso - Campo Id não corresponde à "
+                                                 "concatenação dos campos correspondentes"));
+    if (keyDigit(d.key.left(43)) != d.key.at(43))
+        return Outcome::rejeitada(QStringLiteral("253"),
+                                  QStringLiteral("Rejeição: Digito Verificador da chave de acesso composta inválida"));
+    if (!cnpjEmitente.isEmpty() && !validCnpj(cnpjEmitente))
+        return Outcome::rejeitada(QStringLiteral("207"), QStringLiteral("Rejeição: CNPJ do emitente inválido"));
+    if (cnpjEmitente.isEmpty() && !validCpf(cpfEmitente))
+        return Outcome::rejeitada(QStringLiteral("407"), QStringLiteral("Rejeição: CPF do emitente inválido"));
+    const QString cnpjDestinatario = nota.value(QStringLiteral("CNPJ_E02")).trimmed();
+    const QString cpfDestinatario = nota.value(QStringLiteral("CPF_E03")).trimmed();
+    if (!cnpjDestinatario.isEmpty() && !validCnpj(cnpjDestinatario))
+        return Outcome::rejeitada(QStringLiteral("208"), QStringLiteral("Rejeição: CNPJ do destinatário inválido"));
+    if (!cpfDestinatario.isEmpty() && !validCpf(cpfDestinatario))
+        return Outcome::rejeitada(QStringLiteral("237"), QStringLiteral("Rejeição: CPF do destinatário inválido"));
+
+    qint64 produtos = 0;
+    for (const QMap<QString, QString>& item : itens)
+        if (item.value(QStringLiteral("INDTOT_I17B"), QStringLiteral("1")) == QLatin1String("1"))
+            produtos += centavos(item.value(QStringLiteral("VPROD_I11")));
+    if (produtos != centavos(nota.value(QStringLiteral("VPROD_W07"))))
+        return Outcome::rejeitada(QStringLiteral("564"),
+                                  QStringLiteral("Rejeição: Total do Produto / Serviço difere do somatório dos itens"));
+
+    const bool semPagamento = std::all_of(pagamentos.begin(), pagamentos.end(), [](const QMap<QString, QString>& p) {
+        return p.value(QStringLiteral("TPAG_YA02")) == QLatin1String("90");
+    });
+    if (!semPagamento) {
+        qint64 pagos = 0;
+        qint64 troco = 0;
+        for (const QMap<QString, QString>& p : pagamentos) {
+            pagos += centavos(p.value(QStringLiteral("VPAG_YA03")));
+            troco += centavos(p.value(QStringLiteral("VTROCO_YA09")));
+        }
+        const qint64 total = centavos(nota.value(QStringLiteral("VNF_W16")));
+        if (pagos < total)
+            return Outcome::rejeitada(QStringLiteral("865"),
+                                      QStringLiteral("Rejeição: Total dos pagamentos menor que o total da nota"));
+        if (pagos > total && troco == 0)
+            return Outcome::rejeitada(QStringLiteral("866"),
+                                      QStringLiteral("Rejeição: Ausência de troco quando o valor dos pagamentos "
+                                                     "informados for maior que o total da nota"));
+        if (troco != pagos - total)
+            return Outcome::rejeitada(QStringLiteral("869"), QStringLiteral("Rejeição: Valor do troco incorreto"));
+    }
+    return std::nullopt;
 }
 
 } // namespace korva::test

@@ -126,8 +126,28 @@ public:
     void storeDocument(const QString& key, const QMap<QString, QString>& fields);
     // A file served at baseUrl() + "/arquivos/" + name.
     void serveFile(const QString& name, const QByteArray& content);
-    // Outcomes of the document with this key, in order.
+    // Outcomes of the document with this key, in order. A document sent
+    // with none left is checked as the authority checks it (refusal) and
+    // authorised when it passes.
     void scriptOutcome(const QString& key, const Outcome& outcome);
+    // nfe/descarta of the document with this key answers this exception
+    // (with message) and keeps the document.
+    void scriptDiscardFailure(const QString& key, const QString& exception, const QString& message);
+    // What the authority refuses of one document of a lot, with its code and
+    // text, in the order it checks: the key against the fields it is made of
+    // (502) and its check digit (253), the issuer's and the recipient's CNPJ
+    // or CPF (207, 407, 208, 237), the items' values against the products'
+    // total (564), the payments against the total and the change (865, 866,
+    // 869). Nothing when the document passes.
+    static std::optional<Outcome> refusal(const LotDocument& document);
+    // Check digits as the authority computes them: the access key's of its
+    // first 43 digits, and whether a CNPJ (14 digits) or CPF (11) is valid.
+    static QChar keyDigit(const QString& first43);
+    static bool validCnpj(const QString& cnpj);
+    static bool validCpf(const QString& cpf);
+    // nfe/imprime of an authorised document with no PDF put for it serves a
+    // DANFE drawn from its number and key (the demo's manager does).
+    void setDrawDanfe(bool draw);
     // Whether the stored document of the key is still known (descarta forgets it).
     bool knows(const QString& key) const;
     // The configuration's NumeroAutomatico (default "0").
@@ -217,9 +237,11 @@ private:
     QMap<QString, QMap<QString, QString>> m_documents;
     QMap<QString, QByteArray> m_files;
     QMap<QString, std::deque<Outcome>> m_outcomes;
+    QMap<QString, QString> m_discardFailures; // key -> "exception" + delimiter + "message"
     QMap<QString, QString> m_lotOf;
     QMap<QString, int> m_delays;
     QString m_numbering = QStringLiteral("0");
+    bool m_drawDanfe = false;
     QString m_mode = QStringLiteral("Normal");
     QByteArray m_status;
     std::function<void(const ManagerRequest&)> m_onRequest;

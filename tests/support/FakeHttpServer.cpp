@@ -59,6 +59,19 @@ bool sendAll(int fd, const char* data, qsizetype size)
     return true;
 }
 
+// The head cpp-httplib reads: it answers 413 to a form body over 8 KB (a lot
+// of whole NF-e is larger), so a form goes on under a type of its own; the
+// raw head keeps the type sent.
+QByteArray paraOServidor(const QByteArray& cabeca)
+{
+    QList<QByteArray> linhas = cabeca.split('\n');
+    for (qsizetype i = 1; i < linhas.size(); ++i)
+        if (linhas[i].toLower().startsWith("content-type:") &&
+            linhas[i].toLower().contains("application/x-www-form-urlencoded"))
+            linhas[i] = QByteArray("Content-Type: application/x-fake-form") + (linhas[i].endsWith('\r') ? "\r" : "");
+    return linhas.join('\n');
+}
+
 } // namespace
 
 void FakeHttpServer::start()
@@ -126,7 +139,8 @@ void FakeHttpServer::relay(int client)
     addr.sin_port = htons(quint16(m_backPort));
     if (fim >= 0 && back >= 0 && ::connect(back, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) {
         const QByteArray cabeca = lido.left(fim);
-        const QByteArray novo = cabeca + "\r\n" + kRawHeadHeader + ": " + cabeca.toBase64() + lido.mid(fim);
+        const QByteArray novo =
+            paraOServidor(cabeca) + "\r\n" + kRawHeadHeader + ": " + cabeca.toBase64() + lido.mid(fim);
         bool aberto = sendAll(back, novo.constData(), novo.size());
         bool clienteAberto = true;
         while (aberto && !parando()) {

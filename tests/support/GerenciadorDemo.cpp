@@ -1,5 +1,7 @@
 #include "support/GerenciadorDemo.h"
 
+#include "support/NFe.h"
+
 #include <QDate>
 
 using namespace Qt::StringLiterals;
@@ -8,17 +10,19 @@ namespace korva::test {
 
 FakeDocumentManager::Credentials credenciaisGerenciadorDemo()
 {
-    return {u"demo"_s, u"33222111000144"_s, u"demo"_s, u"demo"_s};
+    return {u"demo"_s, u"33222111000100"_s, u"demo"_s, u"demo"_s};
 }
 
 QString chaveDemo(int n, QChar tp)
 {
-    return u"5026123322211100014455001"_s + QString::number(n).rightJustified(9, u'0') + tp +
-           QString::number(n).rightJustified(8, u'0') + u'0';
+    // As the demo loader's korva.demo_chave: MS, the demo's day, code 10000000 + n.
+    return chaveAcesso(50, QDate::currentDate(), u"33222111000100"_s, 55, 1, n, tp.digitValue(), 10000000 + n);
 }
 
 void preparaGerenciadorDemo(FakeDocumentManager& manager)
 {
+    // "Preview" of any NF-e it authorised shows a DANFE.
+    manager.setDrawDanfe(true);
     manager.setCertificateExpiry(QDate::currentDate().addDays(200).toString(u"dd/MM/yyyy"_s) + u" 23:59:59"_s);
     // 8502 is a duplicity, authorised by "Resolve"; 8503 is rejected and
     // authorised when sent again.

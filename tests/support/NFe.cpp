@@ -1,6 +1,43 @@
 #include "support/NFe.h"
 
+#include "support/FakeDocumentManager.h"
+
+#include <QDate>
+
 namespace korva::test {
+
+QString chaveAcesso(int uf, const QDate& emissao, const QString& cnpj, int modelo, int serie, qint64 numero,
+                    int forma, qint64 codigo)
+{
+    const QString chave = QString::number(uf).rightJustified(2, u'0') + emissao.toString(QStringLiteral("yyMM")) +
+                          cnpj.rightJustified(14, u'0') + QString::number(modelo).rightJustified(2, u'0') +
+                          QString::number(serie).rightJustified(3, u'0') +
+                          QString::number(numero).rightJustified(9, u'0') + QString::number(forma) +
+                          QString::number(codigo).rightJustified(8, u'0');
+    return chave + FakeDocumentManager::keyDigit(chave);
+}
+
+QString comOutroDigito(const QString& chave)
+{
+    const int digito = chave.back().digitValue();
+    return chave.left(43) + QString::number((digito + 1) % 10);
+}
+
+QString cnpjDe(const QString& doze)
+{
+    QString cnpj = doze;
+    for (int d = 0; d < 2; ++d) {
+        int soma = 0;
+        int peso = 2;
+        for (qsizetype i = cnpj.size() - 1; i >= 0; --i) {
+            soma += cnpj.at(i).digitValue() * peso;
+            peso = peso == 9 ? 2 : peso + 1;
+        }
+        const int resto = soma % 11;
+        cnpj += QChar(u'0' + (resto < 2 ? 0 : 11 - resto));
+    }
+    return cnpj;
+}
 
 void DadosNFe::empresa(double codigo, const Campos& empresa, const Campos& parametrosNFe)
 {

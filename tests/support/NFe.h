@@ -4,6 +4,18 @@
 
 namespace korva::test {
 
+// The access key of a document as the authority composes it: state code,
+// year and month of the emission, the issuer's CNPJ (a CPF left-padded to
+// 14), model, series, number, emission form, the 8-digit code and the check
+// digit (modulus 11). Every key of the tests is one of these.
+QString chaveAcesso(int uf, const QDate& emissao, const QString& cnpj, int modelo, int serie, qint64 numero,
+                    int forma, qint64 codigo);
+// The same key with another check digit (for the authority's refusal).
+QString comOutroDigito(const QString& chave);
+// The CNPJ of its first 12 digits and their two check digits, as the
+// authority checks them.
+QString cnpjDe(const QString& doze);
+
 // Builders of an NF-e as the invoicing run leaves it for the tx2 writer. Each
 // fills the keys and links it is given and the columns the test names.
 class DadosNFe {

@@ -34,6 +34,18 @@ int paginasPdf(const QString& arquivo)
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
+QString textoPdf(const QString& arquivo)
+{
+    if (!QFile::exists(arquivo))
+        return {};
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {arquivo, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(60000) || pdftotext.exitStatus() != QProcess::NormalExit ||
+        pdftotext.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
 std::vector<int> largurasPaginasPdf(const QString& arquivo)
 {
     static const QRegularExpression tamanho(QStringLiteral("^Page\\s+\\d+ size:\\s+([0-9.]+) x"),

@@ -16,7 +16,7 @@ inline const QString kTagsNFe = QStringLiteral(R"sql(SELECT /*PRG# 8141*/
        v.versao_layout versao_A02,
        concat('NFe', v.chave_acesso) ID_A03,
        v.codigo_uf_emitente cUF_B02,
-       nvl(v.senha_chave_acesso, v.id_nota_fiscal::varchar) cNF_B03,
+       lpad(coalesce(v.senha_chave_acesso, substr(v.chave_acesso, 36, 8)), 8, '0') cNF_B03,
        v.natureza_operacao natOp_B04,
        CASE WHEN v.versao_layout = '3.10' THEN nvl(v.indicador_pagamento, 0) END indPag_B05,
        v.modelo_documento mod_B06,
@@ -446,7 +446,10 @@ inline const QString kTagsNFeRefDevolucao = QStringLiteral(R"sql(SELECT /*PRG# 8
   JOIN korva_nfe.nota_fiscal_devolucao d ON d.id_nota_fiscal = v.id_nota_fiscal
   CROSS JOIN LATERAL (SELECT d.origem IN ('FE', 'ES') AND d.especie LIKE 'NFP%' produtor) x
  WHERE v.id_nota_fiscal = :id_nota
-   AND (d.modelo IN ('55', '57') AND d.chave_acesso IS NOT NULL OR x.produtor)
+   AND (d.modelo IN ('55', '57') AND d.chave_acesso IS NOT NULL
+        AND (d.situacao = 'A' OR EXISTS (SELECT 1 FROM korva_nfe.nota_fiscal o
+                                          WHERE o.chave_acesso = d.chave_acesso AND o.situacao = 'A'))
+        OR x.produtor)
  ORDER BY d.id_nota_fiscal_devolucao)sql");
 
 inline const QString kTagsNFeRefECF = QStringLiteral(R"sql(SELECT /*PRG# 8146*/ '2D' mod_BA21, d.numero_ecf nECF_BA22,
@@ -621,7 +624,9 @@ inline const QString kDrawback = QStringLiteral(R"sql(SELECT /*PRG# 8158*/ nvl(i
 inline const QString kTagsNFePagamentoCartao = QStringLiteral(R"sql(SELECT /*PRG# 8159*/ nvl(nf.forma_pagamento, '03') TPAG_YA02,
        CASE WHEN )sql" KORVA_NT_PAG("2020.006", "1.20") R"sql( AND nf.forma_pagamento = '99' THEN nf.descricao_pagamento END
          xPag_YA02a,
-       to_char(nvl(nf.valor_total, 0), 'FM9999999999990.00') VPAG_YA03,
+       to_char(CASE WHEN t.valor IS NOT NULL THEN t.valor
+                    WHEN r.sem_valor = r.n_sem_valor THEN r.resto - round(r.resto / r.n_sem_valor, 2) * (r.n_sem_valor - 1)
+                    ELSE round(r.resto / r.n_sem_valor, 2) END, 'FM9999999999990.00') VPAG_YA03,
        CASE WHEN nf.tipo_documento = 'S' THEN '1' END TPINTEGRA_YA04A,
        CASE WHEN NOT )sql" KORVA_NT_PAG("2020.006", "1.10") R"sql( THEN ec.cnpj_adquirente
             WHEN nf.tipo_documento = 'S' THEN CASE WHEN :ENVIOU_B25C::varchar = '1' THEN :CNPJ_INTERMED::varchar
@@ -642,6 +647,28 @@ inline const QString kTagsNFePagamentoCartao = QStringLiteral(R"sql(SELECT /*PRG
                  ORDER BY x.data_transacao DESC, x.id_pedido_transacao_cartao DESC
                  LIMIT 1) t ON true
   LEFT JOIN korva_nfe.bandeira_cartao b ON b.descricao = upper(trim(t.bandeira))
+  -- The card parts add up to the total: a row without an amount of its own
+  -- shares what the others leave, in the rows' order, the last taking the rest.
+  CROSS JOIN LATERAL (
+       SELECT s.resto, s.n_sem_valor, s.sem_valor
+         FROM (SELECT x.id_nota_saida,
+                      nvl(nf.valor_total, 0) - coalesce(sum(x.valor) OVER (), 0) resto,
+                      count(*) FILTER (WHERE x.valor IS NULL) OVER () n_sem_valor,
+                      count(*) FILTER (WHERE x.valor IS NULL) OVER (ORDER BY x.id_nota_saida) sem_valor
+                 FROM (SELECT ns2.sequencial_nota_saida id_nota_saida,
+                              (SELECT y.valor FROM korva_ven.pedido_transacao_cartao y
+                                WHERE y.sequencial_pedido = ns2.sequencial_pedido
+                                ORDER BY y.data_transacao DESC, y.id_pedido_transacao_cartao DESC
+                                LIMIT 1) valor
+                         FROM korva_mat.nota_saida ns2
+                         JOIN korva_ven.pedido p2 ON p2.sequencial_pedido = ns2.sequencial_pedido
+                         JOIN korva_fin.especie_cobranca ec2 ON ec2.id_especie_cobranca = p2.id_especie_cobranca
+                        WHERE ns2.id_nota_fiscal = nf.id_nota_fiscal
+                          AND ec2.tipo = 'CT'
+                          AND ec2.cnpj_adquirente IS NOT NULL
+                          AND EXISTS (SELECT 1 FROM korva_ven.pedido_transacao_cartao z
+                                       WHERE z.sequencial_pedido = p2.sequencial_pedido)) x) s
+        WHERE s.id_nota_saida = ns.sequencial_nota_saida) r
  WHERE nf.id_nota_fiscal = :id_nota_fiscal
    AND ec.tipo = 'CT'
    AND ec.cnpj_adquirente IS NOT NULL

@@ -6,6 +6,7 @@
 #include "db/Session.h"
 #include "integrations/api/WebhookFaturamento.h"
 #include "support/FakeHttpServer.h"
+#include "support/NFe.h"
 #include "support/SegundoProcesso.h"
 #include "ui/Abort.h"
 
@@ -51,10 +52,16 @@ protected:
         FaturamentoFixture::TearDown();
     }
 
+    // The company's CNPJ: its code is the branch.
+    static QString cnpjDaEmpresa(double codigo)
+    {
+        return test::cnpjDe(QStringLiteral("11222333%1").arg(int(codigo), 4, 10, QLatin1Char('0')));
+    }
+
     void empresa(double codigo, const Campos& parametros = {})
     {
         dados->empresa(codigo, QStringLiteral("FRIG"), Campos{{"identificacao_ambiente_nfe", 1}} + parametros,
-                       {{"cnpj", QStringLiteral("11.222.333/0001-%1").arg(int(codigo) % 100, 2, 10, QLatin1Char('0'))}});
+                       {{"cnpj", cnpjDaEmpresa(codigo)}});
         m_categoria = dados->categoria({{"especie", "NFE"}, {"serie", "1"}, {"consulta_sit_cliente_sefaz", 0}});
     }
 
@@ -322,7 +329,7 @@ TEST_F(ExecucaoFaturamentoTest, AFailureMidwayLeavesNothingAndTheNextRunTakesThe
     // after the invoices and titles are written.
     test::insereLinha(session(), QStringLiteral("korva_ven.transportadora"),
                       {{"sequencial_transportadora", dados->novoId()},
-                       {"cnpj", "11.222.333/0001-31"},
+                       {"cnpj", cnpjDaEmpresa(431)},
                        {"gera_mdfe_automatico", 1}});
     const double mdfe = dados->novoId();
     test::insereLinha(session(), QStringLiteral("korva_fis.mdfe"),
@@ -502,7 +509,7 @@ TEST_F(ExecucaoFaturamentoTest, ACustomerBlockedByTheTaxStatusCheckStopsTheRunWi
     empresa(481);
     const double r = romaneioComFilho(481);
     // One order asks for the check; its customer was blocked before, so it is not consulted.
-    const double cliente = dados->cliente({{"cgc", "11222333000144"}, {"uf", "SP"}, {"tipo_pessoa", "J"}});
+    const double cliente = dados->cliente({{"cgc", "11222333000939"}, {"uf", "SP"}, {"tipo_pessoa", "J"}});
     test::insereLinha(session(), QStringLiteral("korva_fin.historico_bloqueio_cliente"),
                       {{"id_historico_bloqueio", dados->novoId()}, {"codigo_cliente", cliente},
                        {"data", QDateTime(QDate(2026, 3, 1), QTime(8, 0))}, {"tipo", "B"}});

@@ -1,4 +1,5 @@
 #include "billing/Fixture.h"
+#include "core/Shell.h"
 #include "support/Golden.h"
 #include "support/Pdf.h"
 
@@ -597,6 +598,121 @@ TEST_F(DemoEDocRomaneioTest, TheInvoicedLoadListIsSentFromTheScreensEDocButton)
     EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(id_nota_fiscal || situacao, ' ' ORDER BY id_nota_fiscal) "
                                     "FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal BETWEEN 8501 AND 8503")),
               QStringLiteral("8501A 8502P 8503D"));
+    EXPECT_TRUE(manager.problems().isEmpty()) << manager.problems().join(QStringLiteral("; ")).toStdString();
+    tela->hide();
+}
+
+// From a load list to an authorised NF-e, as scripts/run --company 3 walks it:
+// "Faturar" on the apt load list 1089 writes both NF-e whole, "&eDoc" opens
+// the centre on it, "Envia" has the demo's manager check them as the authority
+// does and authorise them, and "Preview" opens the DANFE it serves.
+class ShellDemoNFe : public Shell {
+public:
+    bool open(const QString& file) override
+    {
+        abertos << file;
+        return true;
+    }
+    bool print(const QString&) override { return false; }
+    QStringList abertos;
+};
+
+class DemoNFeTest : public DemoTest {
+protected:
+    void SetUp() override
+    {
+        DemoTest::SetUp();
+        ASSERT_TRUE(m_pasta.isValid());
+        m_tmpdir = qgetenv("TMPDIR");
+        qputenv("TMPDIR", m_pasta.path().toLocal8Bit());
+        Shell::setInstance(&m_shell);
+    }
+    void TearDown() override
+    {
+        Shell::setInstance(nullptr);
+        if (m_tmpdir.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", m_tmpdir);
+        DemoTest::TearDown();
+    }
+
+    QTemporaryDir m_pasta;
+    QByteArray m_tmpdir;
+    ShellDemoNFe m_shell;
+};
+
+TEST_F(DemoNFeTest, TheAptLoadListIsInvoicedSentAuthorisedAndItsDanfePreviewed)
+{
+    carregaDemo();
+    test::FakeDocumentManager manager(test::credenciaisGerenciadorDemo());
+    test::preparaGerenciadorDemo(manager);
+    manager.start();
+    exec(QStringLiteral("UPDATE korva_nfe.parametros SET edoc_porta = %1 WHERE codigo_empresa = 3").arg(manager.port()));
+    empresaDaSessao(3);
+    tela = std::make_unique<TF_Faturamento>();
+    F_Faturamento = tela.get();
+    tela->show();
+    tela->cbAptosFaturar->setChecked(true);
+    ASSERT_NO_FATAL_FAILURE(fatura(1089));
+
+    // Two invoices, each with its NF-e in typing: its items and totals the
+    // invoice's, its key of the company's CNPJ with its code and check digit.
+    const QString nfe = QStringLiteral(" FROM korva_mat.nota_saida n JOIN korva_nfe.nota_fiscal f "
+                                       "ON f.id_nota_fiscal = n.id_nota_fiscal WHERE n.sequencial_romaneio = 1089");
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(f.situacao || ':' || f.numero || ':' || f.valor_total || ':' || "
+                                    "(SELECT count(*) FROM korva_nfe.item_nota_fiscal i "
+                                    "WHERE i.id_nota_fiscal = f.id_nota_fiscal), ' ' ORDER BY n.sequencial_pedido)") +
+                     nfe),
+              QStringLiteral("D:8513:4364.25:2 D:8514:2775.00:1"));
+    const QStringList chaves =
+        scalar(QStringLiteral("SELECT string_agg(f.chave_acesso, ' ' ORDER BY n.sequencial_pedido)") + nfe)
+            .split(QLatin1Char(' '));
+    ASSERT_EQ(chaves.size(), 2);
+    for (const QString& chave : chaves) {
+        SCOPED_TRACE(chave.toStdString());
+        EXPECT_EQ(chave.mid(6, 14), QStringLiteral("33222111000100"));
+        EXPECT_EQ(test::FakeDocumentManager::keyDigit(chave.left(43)), chave.at(43));
+        EXPECT_EQ(scalar(QStringLiteral("SELECT senha_chave_acesso FROM korva_nfe.nota_fiscal WHERE chave_acesso = '%1'")
+                             .arg(chave)),
+                  chave.mid(35, 8));
+    }
+
+    // "&eDoc" on the invoiced load list: "Envia", then "Preview" of both.
+    tela->cbFaturados->setChecked(true);
+    ASSERT_NO_FATAL_FAILURE(marcaSo(1089, QStringLiteral("F")));
+    test::ScriptedDialogs dialogs;
+    QString erro;
+    const ui::ExceptionHandler antes = ui::exceptionHandler();
+    const auto restaura = qScopeGuard([&antes] { ui::setExceptionHandler(antes); });
+    ui::setExceptionHandler([&erro](std::exception_ptr e) { erro = ui::exceptionText(e); });
+    dialogs.expectModal([&](QWidget* w) {
+        auto& centro = *qobject_cast<TF_eDoc*>(w);
+        EXPECT_EQ(centro.Q_Romaneio->recordCount(), 2);
+        centro.btnEnvia->click();
+        db::Query& q = *centro.Q_Romaneio;
+        for (q.first(); !q.eof(); q.next()) {
+            q.edit();
+            q.fieldByName(QStringLiteral("SEL")).setAsInteger(1);
+            q.post();
+        }
+        centro.btnPreview->click();
+        return 0;
+    });
+    ui::guard([&] { tela->b_eDocClick(tela->b_eDoc); });
+    dialogs.verify();
+    EXPECT_EQ(erro, QString());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(f.situacao || ':' || coalesce(f.protocolo, '-'), ' ' "
+                                    "ORDER BY n.sequencial_pedido)") +
+                     nfe)
+                  .count(QStringLiteral("A:")),
+              2);
+    EXPECT_EQ(manager.lots().size(), 1);
+    ASSERT_EQ(m_shell.abertos.size(), 1);
+    EXPECT_EQ(test::paginasPdf(m_shell.abertos.front()), 2);
+    const QString danfe = test::textoPdf(m_shell.abertos.front());
+    for (const QString& chave : chaves)
+        EXPECT_TRUE(danfe.contains(chave)) << danfe.toStdString();
     EXPECT_TRUE(manager.problems().isEmpty()) << manager.problems().join(QStringLiteral("; ")).toStdString();
     tela->hide();
 }

@@ -260,7 +260,7 @@ TEST_F(PainelAcoesTest, GeneratingAManifestTakesOneLoadListWithoutOneAndACarrier
     const QString cnpj = QStringLiteral("11222333000181");
     dados->empresa(kEmpresa, QStringLiteral("FRIG"), {}, {{"cgc", cnpj}});
     const double comCte = dados->transportadora({{"gerar_conhecimento_transporte", 1}});
-    const double daEmpresa = dados->transportadora({{"gerar_conhecimento_transporte", 0}, {"cnpj", "99888777000166"}});
+    const double daEmpresa = dados->transportadora({{"gerar_conhecimento_transporte", 0}, {"cnpj", "99888777000100"}});
     const auto autorizado = [&](double transportadora) {
         const double r = dados->romaneio(kEmpresa, hoje(),
                                          Campos{{"situacao", "A"}, {"sequencial_transportadora", transportadora}} +
@@ -333,9 +333,9 @@ TEST_F(PainelAcoesTest, GeneratingAManifestTakesOneLoadListWithoutOneAndACarrier
         int manifestos;
     };
     const Registro registros[] = {
-        {"the company's number in the carrier's CNPJ only", {{"cnpj", cnpj}, {"cgc", "99888777000166"}},
+        {"the company's number in the carrier's CNPJ only", {{"cnpj", cnpj}, {"cgc", "99888777000100"}},
          recusaTransportadora, 0},
-        {"a carrier with the company's cgc", {{"cgc", cnpj}, {"cnpj", "55444333000122"}},
+        {"a carrier with the company's cgc", {{"cgc", cnpj}, {"cnpj", "55444333000100"}},
          QStringLiteral("Operação concluída."), 1},
     };
     for (const Registro& r : registros) {

@@ -1,5 +1,6 @@
 #include "billing/Fixture.h"
 
+#include "support/NFe.h"
 #include "forms/U_Login_Confirmacao.h"
 #include "framework/SelectionGridModel.h"
 #include "ui/Edit.h"
@@ -76,7 +77,7 @@ TEST_F(TelaTest, TheManifestTabWithAllCompaniesListsOnlyLoadListsWithAManifest)
     test::insereLinha(session(), QStringLiteral("korva_fis.mdfe"),
                       {{"id_mdfe", dados->novoId()}, {"sequencial_romaneio", comMdfe}, {"codigo_empresa", 33},
                        {"situacao_mdfe", "A"}, {"numero_mdfe", 5}, {"forma_emissao", 1},
-                       {"chave_acesso", "50260311222333000181580010000000051000000050"}});
+                       {"chave_acesso", test::chaveAcesso(50, QDate(2026, 3, 1), u"11222333000181"_s, 58, 1, 5, 1, 10000005)}});
     {   // Without a carrier no row.
         const double r = dados->romaneio(33, hoje(), Campos{{"situacao", "A"}} + kTransporte);
         dados->notaSaida(dados->pedidoContado(33, r, {{"situacao", "F"}}), "A", 1, {{"situacao", "I"}});

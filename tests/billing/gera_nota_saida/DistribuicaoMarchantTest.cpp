@@ -3,6 +3,7 @@
 #include "billing/gera_nota_saida/U_DistribuicaoMarchant.h"
 #include "billing/gera_nota_saida/U_DistribuicaoMarchantDetalhe.h"
 #include "db/Field.h"
+#include "support/NFe.h"
 #include "support/TestDatabase.h"
 #include "support/UiDriver.h"
 #include "ui/Abort.h"
@@ -52,7 +53,7 @@ protected:
         m_empresa = codigo;
         dados->empresa(codigo, QStringLiteral("FRIG"),
                        {{"distribuicao_marchant", modo}, {"identificacao_ambiente_nfe", 1}},
-                       {{"cnpj", QStringLiteral("11.222.333/0001-%1").arg(int(codigo) % 100, 2, 10, QLatin1Char('0'))}});
+                       {{"cnpj", test::cnpjDe(QStringLiteral("11222333%1").arg(int(codigo), 4, 10, QLatin1Char('0')))}});
         empresaDaSessao(codigo);
         m_agente = dados->novoId();
         test::insereLinha(session(), QStringLiteral("korva_fin.representante"),

@@ -628,9 +628,9 @@ TEST_F(GeraNotaSaidaTest, ConcurrentHeadersGetDistinctNumbersAndConcurrentItemsD
 // the invoiced orders stay).
 TEST_F(GeraNotaSaidaTest, TheRunOpensTheManualInvoicesAndALaterFailureKeepsWhatTheScreenCommitted)
 {
-    empresa(3201, {{"distribuicao_marchant", "M"}}, {{"cnpj", "11.222.333/0001-32"}});
+    empresa(3201, {{"distribuicao_marchant", "M"}}, {{"cnpj", "11.222.333/0008-58"}});
     test::insereLinha(session(), QStringLiteral("korva_ven.transportadora"),
-                      {{"sequencial_transportadora", dados->novoId()}, {"cnpj", "11.222.333/0001-32"},
+                      {{"sequencial_transportadora", dados->novoId()}, {"cnpj", "11.222.333/0008-58"},
                        {"gera_mdfe_automatico", 1}});
     const double pr = produto("P1", "UN");
     const Campos apto = {{"situacao", "A"}, {"placa_veiculo", "ABC1D23"}, {"uf_placa", "SP"}, {"numero_lacre", "L-1"}};

@@ -11,6 +11,10 @@
 
 int main(int argc, char** argv)
 {
+    // The PDFs it serves are drawn with fonts: a GUI application, on no screen
+    // unless the caller names a platform.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const int porta = argc > 1 ? std::atoi(argv[1]) : 18090;
     sigset_t sinais;

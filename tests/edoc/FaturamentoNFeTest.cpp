@@ -1,0 +1,523 @@
+#include "edoc/U_eDoc.h"
+
+#include "core/U_KORVA_Fiscal.h"
+#include "support/FakeDocumentManager.h"
+#include "support/FaturamentoRun.h"
+#include "support/NFe.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestDatabase.h"
+#include "Centro.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace korva {
+namespace {
+
+using test::FakeDocumentManager;
+
+const QString kCnpj = u"44555666000181"_s;
+const FakeDocumentManager::Credentials kManager{u"grupo 41"_s, u"44.555.666/0001-81"_s, u"envio"_s, u"s3gr3d0"_s};
+
+// A load list of company 41 (MS) as the invoicing run finds it: a
+// wholesaler in São Paulo buys two cuts on a 28-day term; a person in Campo
+// Grande pays one cut by card. Products, tax rules, cities and the carrier
+// are the company's registrations; the run makes the invoices and their NF-e.
+struct Carga {
+    double romaneio = 0;
+    double pedidoPrazo = 0;
+    double pedidoCartao = 0;
+};
+
+class FaturamentoNFeTest : public test::DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        m_manager = std::make_unique<FakeDocumentManager>(kManager);
+        m_manager->start();
+        m_manager->setCertificateExpiry(u"17/12/2027 10:00:00"_s);
+        exec(u"SELECT set_config('korva.data_servidor', '2026-12-17 10:00:00', false)"_s);
+        if (scalar(u"SELECT count(*) FROM korva_fis.empresa WHERE codigo_empresa = 41"_s) == u"0"_s)
+            empresa();
+        exec(u"UPDATE korva_nfe.parametros SET edoc_porta = %1 WHERE codigo_empresa = 41"_s.arg(m_manager->port()));
+    }
+
+    void TearDown() override
+    {
+        m_manager.reset();
+        DbTest::TearDown();
+    }
+
+    void empresa()
+    {
+        test::CenarioFaturamento c(session(), 41000);
+        c.empresa(41, u"FRIG"_s, {{u"utiliza_nfe"_s, 1}});
+        exec(u"UPDATE korva_fis.empresa SET razao_social = 'FRIGORIFICO PANTANAL LTDA', nome_fantasia = 'PANTANAL', "
+             "cgc = '44.555.666/0001-81', tipo_pessoa = 'J', uf = 'MS', codigo_uf = 50, codigo_municipio = 5002704, "
+             "cidade = 'CAMPO GRANDE', endereco = 'AV. DUQUE DE CAXIAS', numero = '1500', bairro = 'CENTRO', "
+             "cep = '79002-000', fone = '(67) 3321-1000', inscricao_estadual = '28.345.678-9' WHERE codigo_empresa = 41"_s);
+        exec(u"UPDATE korva_nfe.parametros SET edoc_host = '127.0.0.1', edoc_grupo = 'grupo 41', "
+             "edoc_usuario = 'envio', edoc_senha = 's3gr3d0', edoc_delimitador = '|', versao_xml = '4.00', "
+             "identificacao_ambiente_nfe = 2, edoc_motivos_contingencia = 'Falha na SEFAZ' WHERE codigo_empresa = 41"_s);
+        exec(uR"sql(
+INSERT INTO korva_fin.cidade (codigo_cidade, descricao, uf, codigo_municipio_ibge)
+VALUES (41001, 'SAO PAULO', 'SP', '3550308'), (41002, 'CAMPO GRANDE', 'MS', '5002704');
+INSERT INTO korva_fin.cep (cep, codigo_cidade, logradouro) VALUES ('01305000', 41001, 'RUA AUGUSTA'),
+  ('79002000', 41002, 'AV. DUQUE DE CAXIAS');
+INSERT INTO korva_mat.estado (uf, nome, codigo_regiao_uf) VALUES ('SP', 'SAO PAULO', 'SE'), ('MS', 'MATO GROSSO DO SUL', 'CO')
+ON CONFLICT (uf) DO UPDATE SET codigo_regiao_uf = excluded.codigo_regiao_uf;
+INSERT INTO korva_fis.modelo_documento_efd (codigo_modelo_documento, modelo) VALUES (55, '55') ON CONFLICT DO NOTHING;
+INSERT INTO korva_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_ncm) VALUES (41001, '0201.30.00');
+INSERT INTO korva_ven.grupo_icms (sequencial_grupo_icms, codigo_grupo_icms) VALUES (41001, 'CARNE');
+INSERT INTO korva_ven.categoria_pedido (sequencial_categoria_pedido, descricao, especie, serie, codigo_modelo_documento)
+VALUES (41001, 'VENDA DE PRODUCAO', 'NFE', '1', 55);
+INSERT INTO korva_ven.item_grupo_icms (id_item_grupo_icms, sequencial_grupo_icms, sequencial_categoria_pedido, destino,
+                                       codigo_situacao_tributaria, aliquota_icms, codigo_natureza_operacao)
+VALUES (41001, 41001, 41001, 'SE', '000', 12, 6101), (41002, 41001, 41001, 'CO', '000', 17, 5101);
+INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao, descricao)
+VALUES (6101, 'VENDA DE PRODUCAO FORA DO ESTADO'), (5101, 'VENDA DE PRODUCAO NO ESTADO') ON CONFLICT DO NOTHING;
+INSERT INTO korva_ven.transportadora (sequencial_transportadora, razao_social, cnpj, cgc, inscricao_estadual, endereco,
+                                      numero, cidade, uf)
+VALUES (41001, 'TRANSPORTES PANTANAL LTDA', '22333444000181', '22333444000181', '283111222', 'RUA DA CARGA', '10',
+        'CAMPO GRANDE', 'MS');
+INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, cnpj_adquirente)
+VALUES (41001, 'CARTAO', 'CT', '01027058000191');
+)sql"_s);
+    }
+
+    // The load list, its two orders and their items; clientePrazo's CNPJ as given.
+    Carga carga(const QString& cnpjPrazo = u"55666777000181"_s, const QVariant& valorCartao = {})
+    {
+        // The suite's database keeps every test's rows: each load list keys its own.
+        static int cargas = 0;
+        test::CenarioFaturamento c(session(), 41100 + 100 * cargas++);
+        Carga r;
+        r.romaneio = c.romaneio(41, {}, {{u"placa_veiculo"_s, u"QAZ-4E10"_s}, {u"uf_placa"_s, u"MS"_s},
+                                         {u"numero_lacre"_s, u"L-4101"_s}, {u"sequencial_transportadora"_s, 41001},
+                                         {u"codigo_modalidade_frete"_s, 0}});
+        const double prazo = c.condicao({28});
+        r.pedidoPrazo = c.pedido(41, r.romaneio, 41001, prazo, {{u"codigo_modalidade_frete"_s, 0}});
+        r.pedidoCartao = c.pedido(41, r.romaneio, 41001, {}, {{u"id_especie_cobranca"_s, 41001}});
+        const double i1 = c.item(r.pedidoPrazo, 120.5, 32.9, 120.5);
+        const double i2 = c.item(r.pedidoPrazo, 80, 21.45, 80);
+        const double i3 = c.item(r.pedidoCartao, 3.25, 54.9, 3.25);
+        int n = 0;
+        for (double i : {i1, i2, i3})
+            exec(u"INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao, descricao_faturamento, "
+                 "codigo_unidade_medida, sequencial_grupo_icms, id_classificacao_fiscal) VALUES (%1, 'P%2', 'CORTE %2', "
+                 "'%3', 'KG', 41001, 41001)"_s.arg(i)
+                     .arg(++n)
+                     .arg(QStringList{u"PICANHA BOVINA RESFRIADA"_s, u"CONTRA FILE BOVINO RESFRIADO"_s,
+                                      u"MAMINHA BOVINA RESFRIADA"_s}[n - 1]));
+        exec(u"UPDATE korva_fin.cliente SET razao_social = 'ATACADO PAULISTA DE CARNES LTDA', tipo_pessoa = 'J', "
+             "cgc = '%1', inscricao_estadual = '110.042.490.114', endereco = 'RUA AUGUSTA', numero = '900', "
+             "bairro = 'CONSOLACAO', cidade = 'SAO PAULO', uf = 'SP', cep = '01305-000', e_mail = 'compras@atacado.com.br' "
+             "WHERE codigo_cliente = (SELECT codigo_cliente FROM korva_ven.pedido WHERE sequencial_pedido = %2)"_s
+                 .arg(cnpjPrazo)
+                 .arg(r.pedidoPrazo));
+        exec(u"UPDATE korva_fin.cliente SET razao_social = 'MARIA DAS DORES SILVA', tipo_pessoa = 'F', "
+             "cgc = '529.982.247-25', endereco = 'RUA 14 DE JULHO', numero = '55', bairro = 'CENTRO', "
+             "cidade = 'CAMPO GRANDE', uf = 'MS', cep = '79002-000', codigo_cidade = 41002 "
+             "WHERE codigo_cliente = (SELECT codigo_cliente FROM korva_ven.pedido WHERE sequencial_pedido = %1)"_s
+                 .arg(r.pedidoCartao));
+        exec(u"INSERT INTO korva_ven.pedido_transacao_cartao (id_pedido_transacao_cartao, sequencial_pedido, "
+             "data_transacao, bandeira, codigo_autorizacao, valor) VALUES (%1, %1, TIMESTAMP '2026-12-17 09:00:00', "
+             "'visa', 'A1B2C3', %2)"_s.arg(r.pedidoCartao)
+                 .arg(valorCartao.isValid() ? valorCartao.toString() : u"NULL"_s));
+        c.fatura(r.romaneio, QDate(2026, 12, 17));
+        return r;
+    }
+
+    // The NF-e of the order.
+    double nfe(double pedido)
+    {
+        return scalar(u"SELECT id_nota_fiscal FROM korva_mat.nota_saida WHERE sequencial_pedido = %1"_s.arg(pedido))
+            .toDouble();
+    }
+    QString coluna(double nfe, const QString& c)
+    {
+        return scalar(u"SELECT %1 FROM korva_nfe.vw_nfe2 WHERE id_nota_fiscal = %2"_s.arg(c).arg(nfe));
+    }
+
+    // "Envia" on the load list, in the mode of the list (a contingency with
+    // the company's reason).
+    QStringList envia(double romaneio, const QString& modo = {})
+    {
+        test::ScriptedDialogs dialogos;
+        QStringList linhas;
+        test::abreCentroNoRomaneio(dialogos, int(romaneio), [&](TF_eDoc& centro) {
+            if (!modo.isEmpty()) {
+                centro.comboModo->setCurrentIndex(centro.comboModo->findText(modo));
+                EXPECT_EQ(centro.comboModo->currentText(), modo);
+                centro.cbMotivoContingencia->setCurrentIndex(0);
+            }
+            centro.btnEnvia->click();
+            const QTextDocument& d = *centro.RichProgresso->document();
+            for (QTextBlock b = d.begin(); b.isValid(); b = b.next())
+                linhas << b.text();
+        });
+        return linhas;
+    }
+
+    // The document of the key in the last lot.
+    FakeDocumentManager::LotDocument enviado(const QString& chave)
+    {
+        const auto lotes = m_manager->lots();
+        if (!lotes.isEmpty())
+            for (const FakeDocumentManager::LotDocument& d : lotes.last().documents)
+                if (d.key == chave)
+                    return d;
+        ADD_FAILURE() << "not sent: " << chave.toStdString();
+        return {};
+    }
+    static QString campo(const FakeDocumentManager::LotDocument& d, const QString& nome)
+    {
+        for (const QString& l : d.lines)
+            if (l.startsWith(nome + u'=', Qt::CaseInsensitive))
+                return l.mid(nome.size() + 1);
+        return {};
+    }
+
+    std::unique_ptr<FakeDocumentManager> m_manager;
+};
+
+TEST_F(FaturamentoNFeTest, TheRunWritesEachNFeWholeAndTheStrictAuthorityAuthorisesBoth)
+{
+    const Carga c = carga();
+    const double prazo = nfe(c.pedidoPrazo), cartao = nfe(c.pedidoCartao);
+    ASSERT_GT(prazo, 0);
+    ASSERT_GT(cartao, 0);
+
+    struct Caso {
+        const char* nome;
+        double nfe;
+        double pedido;
+        int itens;
+        QString produtos, icms, destinatario, municipio, uf, cfop, duplicatas;
+    };
+    const Caso casos[] = {
+        {"term sale to São Paulo", prazo, c.pedidoPrazo, 2, u"5680.45"_s, u"681.65"_s, u"55666777000181"_s,
+         u"3550308"_s, u"SP"_s, u"6101"_s, u"1"_s},
+        {"card sale in Campo Grande", cartao, c.pedidoCartao, 1, u"178.43"_s, u"30.33"_s, u"52998224725"_s,
+         u"5002704"_s, u"MS"_s, u"5101"_s, u"1"_s},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        const QString id = QString::number(k.nfe, 'f', 0);
+        // Number and series of the invoice, model 55, in typing, from the run.
+        EXPECT_EQ(scalar(u"SELECT concat_ws('|', nf.numero, nf.serie, v.modelo_documento, nf.situacao, nf.origem, "
+                         "nf.tipo_documento) FROM korva_nfe.nota_fiscal nf JOIN korva_nfe.vw_nfe2 v "
+                         "ON v.id_nota_fiscal = nf.id_nota_fiscal JOIN korva_mat.nota_saida ns "
+                         "ON ns.id_nota_fiscal = nf.id_nota_fiscal AND ns.nota_saida = nf.numero WHERE nf.id_nota_fiscal = %1"_s
+                             .arg(id))
+                      .section(u'|', 1),
+                  u"1|55|D|A|S"_s);
+        EXPECT_EQ(coluna(k.nfe, u"to_char(data_emissao, 'YYYY-MM-DD HH24:MI')"_s), u"2026-12-17 10:00"_s);
+        // The issuer's and the recipient's snapshot.
+        EXPECT_EQ(coluna(k.nfe, u"concat_ws('|', emit_documento, emit_razao_social, emit_ie, emit_codigo_uf, "
+                                "emit_codigo_municipio, emit_uf, emit_cep)"_s),
+                  u"44555666000181|FRIGORIFICO PANTANAL LTDA|283456789|50|5002704|MS|79002000"_s);
+        EXPECT_EQ(coluna(k.nfe, u"concat_ws('|', documento_dest, codigo_municipio_dest, uf_dest)"_s),
+                  k.destinatario + u'|' + k.municipio + u'|' + k.uf);
+        // Items with their tax, adding up to the totals.
+        EXPECT_EQ(scalar(u"SELECT concat_ws('|', count(*), sum(valor_total), string_agg(DISTINCT cfop, ','), "
+                         "string_agg(DISTINCT ncm, ','), string_agg(DISTINCT unidade_comercial, ','), "
+                         "string_agg(DISTINCT cst_icms, ','), sum(valor_icms)) FROM korva_nfe.item_nota_fiscal "
+                         "WHERE id_nota_fiscal = %1"_s.arg(id)),
+                  (QStringList{QString::number(k.itens), k.produtos, k.cfop, u"02013000"_s, u"KG"_s, u"00"_s, k.icms}
+                       .join(u'|')));
+        EXPECT_EQ(coluna(k.nfe, u"concat_ws('|', valor_produtos, valor_total, valor_icms, natureza_operacao)"_s),
+                  k.produtos + u'|' + k.produtos + u'|' + k.icms + u'|' +
+                      (k.uf == u"SP"_s ? u"VENDA DE PRODUCAO FORA DO ESTADO"_s : u"VENDA DE PRODUCAO NO ESTADO"_s));
+        // Transport of the load list and the invoice's titles.
+        EXPECT_EQ(coluna(k.nfe, u"concat_ws('|', sequencial_transportadora, placa_veiculo, uf_veiculo, numero_lacre, "
+                                "modalidade_frete)"_s),
+                  u"41001|QAZ4E10|MS|L-4101|0"_s);
+        EXPECT_EQ(scalar(u"SELECT concat_ws('|', count(*), sum(valor)) FROM korva_nfe.nota_fiscal_duplicata "
+                         "WHERE id_nota_fiscal = %1"_s.arg(id)),
+                  k.duplicatas + u'|' + k.produtos);
+        // The key the authority composes.
+        const QString chave = coluna(k.nfe, u"chave_acesso"_s);
+        const QString problemas =
+            ValidaChaveAcesso(chave, 50, kCnpj, QDate(2026, 12, 17), 55, 1, coluna(k.nfe, u"numero"_s).toInt(), {});
+        EXPECT_EQ(problemas, QString());
+        EXPECT_EQ(chave.mid(35, 8), coluna(k.nfe, u"senha_chave_acesso"_s));
+        EXPECT_NE(chave.mid(35, 8).toInt(), coluna(k.nfe, u"numero"_s).toInt());
+    }
+
+    const QStringList log = envia(c.romaneio);
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        const QString chave = coluna(k.nfe, u"chave_acesso"_s);
+        const FakeDocumentManager::LotDocument d = enviado(chave);
+        // Every header field of the NF-e the data fills, as the tx2 sends it.
+        for (const QString& nome :
+             {u"CUF_B02"_s, u"CNF_B03"_s, u"NATOP_B04"_s, u"MOD_B06"_s, u"SERIE_B07"_s, u"NNF_B08"_s, u"DHEMI_B09"_s,
+              u"DHSAIENT_B10"_s, u"TPNF_B11"_s, u"CMUNFG_B12"_s, u"TPEMIS_B22"_s, u"CDV_B23"_s, u"TPAMB_B24"_s,
+              u"CNPJ_C02"_s, u"XNOME_C03"_s, u"XFANT_C04"_s, u"XLGR_C06"_s, u"NRO_C07"_s, u"XBAIRRO_C09"_s,
+              u"CMUN_C10"_s, u"XMUN_C11"_s, u"UF_C12"_s, u"CEP_C13"_s, u"FONE_C16"_s, u"IE_C17"_s, u"XNOME_E04"_s,
+              u"XLGR_E06"_s, u"NRO_E07"_s, u"XBAIRRO_E09"_s, u"CMUN_E10"_s, u"XMUN_E11"_s, u"UF_E12"_s,
+              u"CEP_E13"_s, u"VBC_W03"_s, u"VICMS_W04"_s, u"VPROD_W07"_s, u"VNF_W16"_s, u"MODFRETE_X02"_s,
+              u"CNPJ_X04"_s, u"XNOME_X06"_s, u"PESOL_X31"_s, u"PESOB_X32"_s, u"NLACRE_X34"_s})
+            EXPECT_FALSE(campo(d, nome).trimmed().isEmpty()) << nome.toStdString();
+        EXPECT_EQ(campo(d, u"CNF_B03"_s), chave.mid(35, 8));
+        EXPECT_EQ(campo(d, k.uf == u"SP"_s ? u"CNPJ_E02"_s : u"CPF_E03"_s), k.destinatario);
+        EXPECT_EQ(campo(d, u"VNF_W16"_s), k.produtos);
+        // The vehicle goes inside the state only.
+        EXPECT_EQ(campo(d, u"PLACA_X19"_s), k.uf == u"MS"_s ? u"QAZ4E10"_s : QString());
+        EXPECT_EQ(FakeDocumentManager::refusal(d).has_value(), false);
+        // Authorised with its protocol.
+        EXPECT_EQ(coluna(k.nfe, u"concat_ws('|', situacao, protocolo)"_s), u"A|135260000000001"_s);
+    }
+    // The card pays the card invoice, the term invoice its own total.
+    EXPECT_EQ(campo(enviado(coluna(cartao, u"chave_acesso"_s)), u"TPAG_YA02"_s), u"03"_s);
+    EXPECT_TRUE(m_manager->problems().isEmpty()) << m_manager->problems().join(u"; "_s).toStdString();
+    EXPECT_FALSE(log.isEmpty());
+}
+
+// SVC-AN (the contingency of SP, the company moved there), SVC-RS (of MS),
+// EPEC and back to Normal: the key carries the form in its 35th digit with its
+// check digit, as the authority composes it from the document sent; a refused
+// contingency document goes back to Normal with its key.
+TEST_F(FaturamentoNFeTest, EachContingencyFormIsInTheKeyItSends)
+{
+    enum class Resposta { Autoriza, RecebeEPEC, Recusa };
+    struct Caso {
+        const char* nome;
+        int uf;          // the company's state code (its contingency service)
+        QString modo;    // the centre's list
+        QString gerente; // the manager's
+        Resposta resposta;
+        QChar enviado, depois; // the emission digit sent and kept
+        int lotes;             // lots of one "Envia"
+        QString situacao;
+    };
+    const Caso casos[] = {
+        {"SVC-AN", 35, u"SVC-AN"_s, u"SVCAN"_s, Resposta::Autoriza, u'6', u'6', 1, u"A"_s},
+        {"SVC-RS", 50, u"SVC-RS"_s, u"SVCRS"_s, Resposta::Autoriza, u'7', u'7', 1, u"A"_s},
+        {"EPEC, received and sent again", 50, u"EPEC"_s, u"EPEC"_s, Resposta::RecebeEPEC, u'4', u'4', 2, u"P"_s},
+        {"refused in SVC-RS, back to Normal", 50, u"SVC-RS"_s, u"SVCRS"_s, Resposta::Recusa, u'7', u'1', 1, u"D"_s},
+    };
+    const auto mudaEmpresa = [this](int uf) {
+        exec(u"UPDATE korva_fis.empresa SET codigo_uf = %1, uf = '%2' WHERE codigo_empresa = 41"_s.arg(uf).arg(
+            uf == 35 ? u"SP"_s : u"MS"_s));
+    };
+    const auto volta = qScopeGuard([&] { mudaEmpresa(50); });
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        mudaEmpresa(k.uf);
+        const Carga c = carga();
+        EXPECT_EQ(coluna(nfe(c.pedidoPrazo), u"substr(chave_acesso, 1, 2)"_s), QString::number(k.uf));
+        const double id = nfe(c.pedidoPrazo);
+        // The other invoice of the load list stays out of it.
+        exec(u"UPDATE korva_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = %1"_s.arg(nfe(c.pedidoCartao)));
+        m_manager->setMode(k.gerente);
+        const QString contingencia =
+            coluna(id, u"korva_nfe.troca_forma_chave(chave_acesso, %1)"_s.arg(k.enviado.digitValue()));
+        if (k.resposta == Resposta::RecebeEPEC) {
+            FakeDocumentManager::Outcome recebida;
+            recebida.situacao = u"Recebida"_s;
+            recebida.cstat = u"124"_s;
+            recebida.motivo = u"EPEC recebido pelo Sistema de Registro de Eventos"_s;
+            m_manager->scriptOutcome(contingencia, recebida);
+            m_manager->scriptOutcome(contingencia, recebida);
+        } else if (k.resposta == Resposta::Recusa) {
+            m_manager->scriptOutcome(contingencia, FakeDocumentManager::Outcome::rejeitada(
+                                                       u"225"_s, u"Rejeição: Falha no Schema XML da NF-e"_s));
+        }
+        const int antes = int(m_manager->lots().size());
+        envia(c.romaneio, k.modo);
+        const auto lotes = m_manager->lots();
+        ASSERT_EQ(lotes.size(), antes + k.lotes);
+        for (int i = antes; i < lotes.size(); ++i) {
+            ASSERT_EQ(lotes[i].documents.size(), 1);
+            const FakeDocumentManager::LotDocument& d = lotes[i].documents.front();
+            EXPECT_EQ(d.key, contingencia);
+            EXPECT_EQ(d.key.at(34), k.enviado);
+            EXPECT_EQ(campo(d, u"TPEMIS_B22"_s), QString(k.enviado));
+            const auto recusa = FakeDocumentManager::refusal(d);
+            EXPECT_FALSE(recusa.has_value()) << (recusa ? recusa->motivo.toStdString() : std::string());
+        }
+        const QString chave = coluna(id, u"chave_acesso"_s);
+        EXPECT_EQ(coluna(id, u"concat(situacao, forma_emissao)"_s), k.situacao + k.depois);
+        EXPECT_EQ(chave.at(34), k.depois);
+        EXPECT_EQ(FakeDocumentManager::keyDigit(chave.left(43)), chave.at(43));
+        EXPECT_EQ(chave.left(34), contingencia.left(34));
+    }
+    EXPECT_TRUE(m_manager->problems().isEmpty()) << m_manager->problems().join(u"; "_s).toStdString();
+}
+
+// What the authority refuses comes back with its code and text: the NF-e is in
+// typing again, the centre's log shows why, nothing is authorised.
+TEST_F(FaturamentoNFeTest, TheStrictAuthorityRefusesWhatTheRealOneRefuses)
+{
+    struct Caso {
+        const char* nome;
+        QString cnpjPrazo;
+        QVariant valorCartao;
+        QString estraga; // SQL on the term NF-e %1 after the run
+        double (*alvo)(const Carga&);
+        QString codigo, motivo;
+    };
+    const auto prazo = [](const Carga& c) { return c.pedidoPrazo; };
+    const auto cartao = [](const Carga& c) { return c.pedidoCartao; };
+    const Caso casos[] = {
+        {"wrong check digit", u"55666777000181"_s, {},
+         u"UPDATE korva_nfe.nota_fiscal SET chave_acesso = substr(chave_acesso, 1, 43) || "
+         "((substr(chave_acesso, 44, 1)::int + 1) % 10) WHERE id_nota_fiscal = %1"_s,
+         prazo, u"253"_s, u"Rejeição: Digito Verificador da chave de acesso composta inválida"_s},
+        {"key not matching its number", u"55666777000181"_s, {},
+         u"UPDATE korva_nfe.nota_fiscal SET numero = numero + 1 WHERE id_nota_fiscal = %1"_s, prazo, u"502"_s,
+         u"Rejeição: Erro na Chave de Acesso - Campo Id não corresponde à concatenação dos campos correspondentes"_s},
+        {"invalid recipient CNPJ", u"55666777000188"_s, {}, {}, prazo, u"208"_s,
+         u"Rejeição: CNPJ do destinatário inválido"_s},
+        {"card payment above the total", u"55666777000181"_s, 500.0, {}, cartao, u"866"_s,
+         u"Rejeição: Ausência de troco quando o valor dos pagamentos informados for maior que o total da nota"_s},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        const Carga c = carga(k.cnpjPrazo, k.valorCartao);
+        const double id = nfe(k.alvo(c));
+        const double outra = nfe(k.alvo(c) == c.pedidoPrazo ? c.pedidoCartao : c.pedidoPrazo);
+        exec(u"UPDATE korva_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = %1"_s.arg(outra));
+        if (!k.estraga.isEmpty())
+            exec(k.estraga.arg(id));
+        const QStringList log = envia(c.romaneio);
+        EXPECT_EQ(coluna(id, u"concat_ws('|', situacao, coalesce(protocolo, '-'))"_s), u"D|-"_s);
+        const QString linha = u"NFe: "_s + coluna(id, u"numero"_s) + u" : Código "_s + k.codigo + u"  "_s + k.motivo;
+        EXPECT_TRUE(log.contains(linha)) << log.join(u"\n"_s).toStdString();
+    }
+    EXPECT_TRUE(m_manager->problems().isEmpty()) << m_manager->problems().join(u"; "_s).toStdString();
+}
+
+// One NF-e opened alone ("Gerenciar" of the invoice): after "Envia" its tab's
+// labels show the state the send left, and the centre marks nothing in the
+// read-only list of the tab (its log says nothing of it).
+TEST_F(FaturamentoNFeTest, TheOneNFeTabShowsTheStateItsSendLeft)
+{
+    const Carga c = carga();
+    const double id = nfe(c.pedidoPrazo);
+    test::ScriptedDialogs dialogos;
+    QStringList antes, depois, log;
+    dialogos.expectModal([&](QWidget* w) {
+        auto& centro = *qobject_cast<TF_eDoc*>(w);
+        const auto rotulos = [&centro] {
+            return QStringList{centro.lblSituacao->text(), centro.lblModo->text(), centro.lblProtocolo->text(),
+                               centro.lblFeitoPor->text()};
+        };
+        antes = rotulos();
+        centro.btnEnvia->click();
+        depois = rotulos();
+        const QTextDocument& d = *centro.RichProgresso->document();
+        for (QTextBlock b = d.begin(); b.isValid(); b = b.next())
+            log << b.text();
+        return 0;
+    });
+    TF_eDoc centro;
+    centro.gerenciarNFe(int(id));
+    dialogos.verify();
+    const QString usuario = coluna(id, u"usuario_transmissao"_s);
+    EXPECT_FALSE(usuario.isEmpty());
+    EXPECT_EQ(antes, (QStringList{u"Digitação"_s, u"Normal"_s, QString(), QString()}));
+    EXPECT_EQ(depois, (QStringList{u"Autorizada"_s, u"Normal"_s,
+                                   coluna(id, u"protocolo || ' - ' || to_char(data_autorizacao, 'DD/MM/YYYY HH24:MI:SS')"_s),
+                                   usuario}));
+    EXPECT_TRUE(depois.value(2).startsWith(u"135260000000001 - "_s));
+    EXPECT_FALSE(log.join(u'\n').contains(u"read-only"_s)) << log.join(u'\n').toStdString();
+    EXPECT_EQ(coluna(id, u"situacao"_s), u"A"_s);
+}
+
+// A manual invoice of the load list (the manual-invoice screen's rows) gets
+// its NF-e whole when the screen closes it (its tax lines), and it is
+// authorised like the run's.
+TEST_F(FaturamentoNFeTest, AManualInvoiceGetsItsNFeWholeAndIsAuthorised)
+{
+    const Carga c = carga();
+    for (double pedido : {c.pedidoPrazo, c.pedidoCartao})
+        exec(u"UPDATE korva_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = %1"_s.arg(nfe(pedido)));
+    const double nota = c.pedidoPrazo + 90;
+    exec(u"INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, codigo_empresa, sequencial_pedido, "
+         "sequencial_romaneio, origem, situacao, nota_saida, numero_nota, especie, serie, codigo_modelo_documento, "
+         "codigo_cliente, sequencial_categoria_pedido, data_emissao, data_saida, total_produtos, valor_total) "
+         "SELECT %1, 41, p.sequencial_pedido, p.sequencial_romaneio, 'M', 'G', 900, 900, 'NFE', '1', 55, "
+         "p.codigo_cliente, 41001, TIMESTAMP '2026-12-17 00:00:00', TIMESTAMP '2026-12-17 00:00:00', 330, 330 "
+         "FROM korva_ven.pedido p WHERE p.sequencial_pedido = %2"_s.arg(nota)
+             .arg(c.pedidoPrazo));
+    exec(u"INSERT INTO korva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, "
+         "quantidade, peso, tipo_unidade_medida, valor_unitario, valor_total, codigo_unidade_medida) "
+         "SELECT %1, %1, min(i.sequencial_produto), 10, 10, 'P', 33, 330, 'KG' FROM korva_ven.item_pedido i "
+         "WHERE i.sequencial_pedido = %2"_s.arg(nota)
+             .arg(c.pedidoPrazo));
+    exec(u"SELECT korva_ven.pkg_nota_saida__tributacao(%1)"_s.arg(nota));
+
+    const double id = scalar(u"SELECT id_nota_fiscal FROM korva_mat.nota_saida WHERE sequencial_nota_saida = %1"_s.arg(nota))
+                          .toDouble();
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(coluna(id, u"concat_ws('|', situacao, numero, serie, modelo_documento, emit_documento, documento_dest, "
+                         "valor_produtos, valor_total)"_s),
+              u"D|900|1|55|44555666000181|55666777000181|330.00|330.00"_s);
+    EXPECT_EQ(scalar(u"SELECT concat_ws('|', count(*), sum(valor_total), string_agg(cfop, ',')) "
+                     "FROM korva_nfe.item_nota_fiscal WHERE id_nota_fiscal = %1"_s.arg(id)),
+              u"1|330.00|6101"_s);
+    const QString chave = coluna(id, u"chave_acesso"_s);
+    EXPECT_EQ(ValidaChaveAcesso(chave, 50, kCnpj, QDate(2026, 12, 17), 55, 1, 900, {}), QString());
+    envia(c.romaneio);
+    EXPECT_EQ(coluna(id, u"concat_ws('|', situacao, protocolo)"_s), u"A|135260000000001"_s);
+    EXPECT_TRUE(m_manager->problems().isEmpty()) << m_manager->problems().join(u"; "_s).toStdString();
+}
+
+// The parts of two card rows add up to the total: a row's own amount, the
+// rest shared in the rows' order, the last taking the rounding rest.
+TEST_F(FaturamentoNFeTest, TwoCardRowsOfOneNFeAddUpToItsTotal)
+{
+    struct Caso {
+        const char* nome;
+        QVariant primeiro, segundo;
+        QString partes;
+    };
+    const Caso casos[] = {
+        {"neither has an amount", {}, {}, u"89.22,89.21"_s},
+        {"the first has its own", 100.0, {}, u"100.00,78.43"_s},
+        {"both have theirs", 78.43, 100.0, u"78.43,100.00"_s},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        const Carga c = carga(u"55666777000181"_s, k.primeiro);
+        const double id = nfe(c.pedidoCartao);
+        // A second card order of the same customer billed on the same NF-e.
+        const double pedido = c.pedidoCartao + 50;
+        exec(u"INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, id_especie_cobranca, "
+             "situacao) SELECT %1, codigo_empresa, codigo_cliente, id_especie_cobranca, 'F' FROM korva_ven.pedido "
+             "WHERE sequencial_pedido = %2"_s.arg(pedido)
+                 .arg(c.pedidoCartao));
+        exec(u"INSERT INTO korva_ven.pedido_transacao_cartao (id_pedido_transacao_cartao, sequencial_pedido, "
+             "data_transacao, bandeira, codigo_autorizacao, valor) VALUES (%1, %1, TIMESTAMP '2026-12-17 09:30:00', "
+             "'mastercard', 'Z9Y8', %2)"_s.arg(pedido)
+                 .arg(k.segundo.isValid() ? k.segundo.toString() : u"NULL"_s));
+        exec(u"INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, codigo_empresa, sequencial_pedido, "
+             "origem, situacao) VALUES (%1, %2, 41, %1, 'A', 'G')"_s.arg(pedido)
+                 .arg(id));
+        exec(u"UPDATE korva_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = %1"_s.arg(nfe(c.pedidoPrazo)));
+        envia(c.romaneio);
+        const FakeDocumentManager::LotDocument d = enviado(coluna(id, u"chave_acesso"_s));
+        QStringList partes;
+        for (const QString& l : d.lines)
+            if (l.startsWith(u"VPAG_YA03="_s, Qt::CaseInsensitive))
+                partes << l.mid(10);
+        EXPECT_EQ(partes.join(u','), k.partes);
+        EXPECT_EQ(coluna(id, u"situacao"_s), u"A"_s);
+    }
+}
+
+} // namespace
+} // namespace korva
