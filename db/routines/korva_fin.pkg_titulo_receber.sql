@@ -30,7 +30,8 @@ END $$;
 -- the range check reads: the correspondent bank and account when the title
 -- has them. The counters are written only here, with the owner's rights
 -- (users have no right on them), so no user can set one back and repeat a
--- number; a number another title of the bank and account holds is refused.
+-- number; it numbers only titles of the companies the session's user may
+-- work in; a number another title of the bank and account holds is refused.
 CREATE FUNCTION korva_fin.pkg_titulo_receber__geranossonumero(p_sequencial_titulo_receber numeric) RETURNS void
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
@@ -45,6 +46,11 @@ BEGIN
   -- '.' stands for a title still to be numbered (the web service's titles).
   IF NOT FOUND OR nullif(nullif(pg_catalog.btrim(v_titulo.numero_titulo_banco), ''), '.') IS NOT NULL THEN
     RETURN;
+  END IF;
+  IF korva.permissao_empresa(v_titulo.codigo_empresa) <> 1 THEN
+    RAISE EXCEPTION 'Usuário % sem permissão na empresa % do título %', upper(session_user),
+                    coalesce(v_titulo.codigo_empresa::text, '(nenhuma)'), p_sequencial_titulo_receber
+      USING ERRCODE = '42501';
   END IF;
   v_banco := coalesce(v_titulo.banco_correspondente, v_titulo.codigo_banco);
   SELECT coalesce(v_titulo.seq_conta_correspondente, v_titulo.sequencial_conta_corrente, b.sequencial_conta_corrente),

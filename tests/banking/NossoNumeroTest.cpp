@@ -243,8 +243,14 @@ TEST_F(NossoNumeroTest, OsContadoresSoAvancamPelaRotinaENenhumNumeroSeRepeteNaCo
               u"O nosso número 00000000021 já é de outro título do banco 341 nesta conta."_s);
     EXPECT_EQ(numero(303), u"00000000021"_s);
 
-    // Past the held number the routine numbers the title.
+    // Past the held number the routine numbers the title, but only for a
+    // user who may work in the title's company.
     exec(u"UPDATE korva_fin.conta_corrente SET numero_boleto = 21 WHERE sequencial_conta_corrente = 3410"_s);
+    ownerExec(u"INSERT INTO korva_fis.empresa (codigo_empresa, razao_social) VALUES (2, 'OUTRA') ON CONFLICT DO NOTHING; "
+              "INSERT INTO korva.usuario_empresa VALUES ('%1', 2)"_s.arg(scalar(u"SELECT upper(session_user)"_s)));
+    EXPECT_EQ(tenta(u"SELECT korva_fin.pkg_titulo_receber__geranossonumero(302)"_s).first, u"42501"_s);
+    EXPECT_EQ(contador(), u"21"_s);
+    ownerExec(u"DELETE FROM korva.usuario_empresa"_s);
     EXPECT_EQ(tenta(u"SELECT korva_fin.pkg_titulo_receber__geranossonumero(302)"_s).first, QString());
     EXPECT_EQ(numero(302), u"00000000022"_s);
     EXPECT_EQ(contador(), u"22"_s);
