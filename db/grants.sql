@@ -62,7 +62,9 @@ GRANT SELECT, INSERT ON korva.notificacao_anexo TO korva_user;
 GRANT USAGE ON SEQUENCE korva.sq_notificacao_anexo TO korva_user;
 GRANT SELECT ON korva.grupo_documento_pasta TO korva_user;
 GRANT SELECT ON korva.grupo_documento_usuario TO korva_user;
-GRANT SELECT, INSERT, DELETE ON korva.cache_cadastro TO korva_user;
+-- The registry cache is written only by korva.grava_cache_cadastro (an owner
+-- routine that dates the row itself), so no user plants a reply that outlives a day.
+GRANT SELECT ON korva.cache_cadastro TO korva_user;
 GRANT SELECT, INSERT, UPDATE ON korva.usuario_preferencias TO korva_user;
 GRANT USAGE ON SEQUENCE korva.sq_usuario_preferencias TO korva_user;
 GRANT SELECT ON korva.dual TO korva_user;
@@ -240,9 +242,9 @@ GRANT USAGE ON SEQUENCE korva_fin.sq_historico_bloqueio_cliente TO korva_user;
 GRANT SELECT ON korva_fin.tipo_cliente TO korva_user;
 GRANT SELECT ON korva_fin.indice_valor TO korva_user;
 GRANT SELECT ON korva_fin.situacao_cliente TO korva_user;
--- Boleto data of a title; the nosso-número counters are taken under their row lock.
-GRANT UPDATE (numero_boleto) ON korva_fin.banco TO korva_user;
-GRANT UPDATE (numero_boleto) ON korva_fin.conta_corrente TO korva_user;
+-- The nosso-número counters (numero_boleto of banks and accounts): no user
+-- right; korva_fin.pkg_titulo_receber__geranossonumero, an owner routine,
+-- advances them.
 GRANT SELECT ON korva_fin.agencia TO korva_user;
 GRANT SELECT ON korva_fin.parametros_cobranca TO korva_user;
 GRANT SELECT ON korva_fin.carteira TO korva_user;

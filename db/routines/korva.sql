@@ -16,6 +16,22 @@ LANGUAGE sql VOLATILE AS $$ SELECT korva.sysdate() $$;
 -- The registry cache's rule relies on rows stamped with the server's clock.
 ALTER TABLE korva.cache_cadastro ALTER COLUMN data SET DEFAULT korva.sysdate_padrao();
 
+-- korva.grava_cache_cadastro(cnpj, uf, xml): the registry cache's one writer.
+-- Purges the rows dated up to the start of the day before yesterday and keeps
+-- the reply as the one row of its CNPJ and state, dated by the server's clock
+-- but never past the real one (korva.data_servidor is the session's to set):
+-- users cannot write the table, so no row outlives the day its readers give it.
+CREATE FUNCTION korva.grava_cache_cadastro(p_cnpj varchar, p_uf varchar, p_xml varchar) RETURNS void
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+  v_agora timestamp(0) without time zone :=
+    least(korva.sysdate(), date_trunc('second', clock_timestamp()::timestamp))::timestamp(0) without time zone;
+BEGIN
+  DELETE FROM korva.cache_cadastro WHERE data <= date_trunc('day', v_agora - interval '2 day');
+  DELETE FROM korva.cache_cadastro WHERE cnpj = p_cnpj AND uf = p_uf;
+  INSERT INTO korva.cache_cadastro (cnpj, uf, xml, data) VALUES (p_cnpj, p_uf, p_xml, v_agora);
+END $$;
+
 -- korva.uid(): the role oid of the session user.
 CREATE FUNCTION korva.uid() RETURNS numeric
 LANGUAGE sql STABLE AS $$

@@ -28,9 +28,12 @@ END $$;
 -- empty) or of the account ('C'), taken under the counter's row lock, written
 -- zero-padded to 11 digits into NUMERO_TITULO_BANCO. The counter is the one
 -- the range check reads: the correspondent bank and account when the title
--- has them. Does no more than the module's callers expect.
+-- has them. The counters are written only here, with the owner's rights
+-- (users have no right on them), so no user can set one back and repeat a
+-- number; it numbers only titles of the companies the session's user may
+-- work in; a number another title of the bank and account holds is refused.
 CREATE FUNCTION korva_fin.pkg_titulo_receber__geranossonumero(p_sequencial_titulo_receber numeric) RETURNS void
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
   v_titulo korva_fin.titulo_receber%ROWTYPE;
   v_banco  numeric;
@@ -43,6 +46,11 @@ BEGIN
   -- '.' stands for a title still to be numbered (the web service's titles).
   IF NOT FOUND OR nullif(nullif(pg_catalog.btrim(v_titulo.numero_titulo_banco), ''), '.') IS NOT NULL THEN
     RETURN;
+  END IF;
+  IF korva.permissao_empresa(v_titulo.codigo_empresa) <> 1 THEN
+    RAISE EXCEPTION 'Usuário % sem permissão na empresa % do título %', upper(session_user),
+                    coalesce(v_titulo.codigo_empresa::text, '(nenhuma)'), p_sequencial_titulo_receber
+      USING ERRCODE = '42501';
   END IF;
   v_banco := coalesce(v_titulo.banco_correspondente, v_titulo.codigo_banco);
   SELECT coalesce(v_titulo.seq_conta_correspondente, v_titulo.sequencial_conta_corrente, b.sequencial_conta_corrente),
@@ -61,9 +69,15 @@ BEGIN
   IF v_numero IS NULL THEN
     RAISE EXCEPTION 'Banco % sem contador de nosso número para o título %', v_banco, p_sequencial_titulo_receber;
   END IF;
-  UPDATE korva_fin.titulo_receber
-     SET numero_titulo_banco = pg_catalog.lpad(v_numero::text, 11, '0')
-   WHERE sequencial_titulo_receber = p_sequencial_titulo_receber;
+  BEGIN
+    UPDATE korva_fin.titulo_receber
+       SET numero_titulo_banco = pg_catalog.lpad(v_numero::text, 11, '0')
+     WHERE sequencial_titulo_receber = p_sequencial_titulo_receber;
+  EXCEPTION WHEN unique_violation THEN
+    RAISE EXCEPTION USING ERRCODE = 'unique_violation',
+      MESSAGE = format('O nosso número %s já é de outro título do banco %s nesta conta.',
+                       pg_catalog.lpad(v_numero::text, 11, '0'), v_banco);
+  END;
 END $$;
 
 -- The open value of a title on a day: its value (the module records no

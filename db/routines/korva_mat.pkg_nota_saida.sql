@@ -53,10 +53,11 @@ BEGIN
                      coalesce(n.especie, ''), coalesce(p_serie, ''));
 END $$;
 
--- korva_mat.pkg_nota_saida__atualiza_nota(nota, nota_saida, pedido, empresa): marks a printed invoice 'I' in series '1' with its form number, dates the order's printing, renumbers the order's non-advance titles of this invoice (or of none) as the number followed by the old number from its "-" on, and stores the number as the company's last form number. The caller commits.
+-- korva_mat.pkg_nota_saida__atualiza_nota(nota, nota_saida, pedido, empresa, situacao_lida, nota_lida): marks a printed invoice 'I' in series '1' with its form number, dates the order's printing, renumbers the order's non-advance titles of this invoice (or of none) as the number followed by the old number from its "-" on, and stores the number as the company's last form number; all only while the invoice still has the state and number the print read (its row locked), else nothing and false: another print numbered it meanwhile. The caller commits.
 CREATE FUNCTION korva_mat.pkg_nota_saida__atualiza_nota(p_nota numeric, p_sequencial_nota_saida numeric,
-                                                        p_sequencial_pedido numeric, p_empresa numeric)
-RETURNS void
+                                                        p_sequencial_pedido numeric, p_empresa numeric,
+                                                        p_situacao_lida varchar, p_nota_lida numeric)
+RETURNS boolean
 LANGUAGE plpgsql AS $$
 BEGIN
   BEGIN
@@ -64,10 +65,15 @@ BEGIN
        SET situacao = 'I',
            serie = '1',
            nota_saida = p_nota
-     WHERE sequencial_nota_saida = p_sequencial_nota_saida;
+     WHERE sequencial_nota_saida = p_sequencial_nota_saida
+       AND situacao IS NOT DISTINCT FROM p_situacao_lida
+       AND nota_saida IS NOT DISTINCT FROM p_nota_lida;
   EXCEPTION WHEN unique_violation THEN
     PERFORM korva_mat.pkg_nota_saida__numero_impresso(p_nota, '1', p_sequencial_nota_saida);
   END;
+  IF NOT FOUND THEN
+    RETURN false;
+  END IF;
   UPDATE /*PRG#4492*/ korva_ven.pedido
      SET data_impressao_nota = korva.sysdate()
    WHERE sequencial_pedido = p_sequencial_pedido;
@@ -75,6 +81,7 @@ BEGIN
   UPDATE /*PRG#4492*/ korva_mat.nota_saida_sequencia
      SET sequencia_nota = p_nota
    WHERE codigo_empresa = p_empresa;
+  RETURN true;
 END $$;
 
 -- ---- Print data sets ----
@@ -102,11 +109,12 @@ BEGIN
                                                 = p_sequencial_nota_saida);
 END $$;
 
--- korva_mat.pkg_nota_saida__atualiza_notac(serie, especie, nota, nota_saida, pedido, empresa): marks a printed invoice 'I' with its series, species and form number, dates the order's printing, renumbers the order's titles of this invoice (advance titles too), stores the number as the company's last one and writes it into the invoice's entity account entries. The caller commits.
+-- korva_mat.pkg_nota_saida__atualiza_notac(serie, especie, nota, nota_saida, pedido, empresa, situacao_lida, nota_lida): marks a printed invoice 'I' with its series, species and form number, dates the order's printing, renumbers the order's titles of this invoice (advance titles too), stores the number as the company's last one and writes it into the invoice's entity account entries; all only while the invoice still has the state and number the print read (its row locked), else nothing and false: another print numbered it meanwhile. The caller commits.
 CREATE FUNCTION korva_mat.pkg_nota_saida__atualiza_notac(p_serie varchar, p_especie varchar, p_nota numeric,
                                                          p_sequencial_nota_saida numeric, p_sequencial_pedido numeric,
-                                                         p_empresa numeric)
-RETURNS void
+                                                         p_empresa numeric, p_situacao_lida varchar,
+                                                         p_nota_lida numeric)
+RETURNS boolean
 LANGUAGE plpgsql AS $$
 BEGIN
   BEGIN
@@ -115,10 +123,15 @@ BEGIN
            serie = p_serie,
            especie = p_especie,
            nota_saida = p_nota
-     WHERE sequencial_nota_saida = p_sequencial_nota_saida;
+     WHERE sequencial_nota_saida = p_sequencial_nota_saida
+       AND situacao IS NOT DISTINCT FROM p_situacao_lida
+       AND nota_saida IS NOT DISTINCT FROM p_nota_lida;
   EXCEPTION WHEN unique_violation THEN
     PERFORM korva_mat.pkg_nota_saida__numero_impresso(p_nota, p_serie, p_sequencial_nota_saida);
   END;
+  IF NOT FOUND THEN
+    RETURN false;
+  END IF;
   UPDATE /*PRG#4492*/ korva_ven.pedido
      SET data_impressao_nota = korva.sysdate()
    WHERE sequencial_pedido = p_sequencial_pedido;
@@ -130,6 +143,7 @@ BEGIN
      SET documento = TO_CHAR(p_nota, 'FM999999999999')
    WHERE sequencial_nota_saida = p_sequencial_nota_saida
      AND documento <> TO_CHAR(p_nota, 'FM999999999999');
+  RETURN true;
 END $$;
 
 -- korva_mat.pkg_nota_saida__atualiza_titulo(nota, pedido, nota_saida): only the renumbering of the order's titles of this invoice (advance titles too). The caller commits.

@@ -411,6 +411,13 @@ ALTER TABLE korva_fin.titulo_receber
   ADD COLUMN IF NOT EXISTS multa                       numeric(7,4),
   ADD COLUMN IF NOT EXISTS codigo_representante        numeric,
   ADD COLUMN IF NOT EXISTS linha_digitavel_boleto      varchar(60);
+-- A nosso número names one title of its bank and account (the counter's:
+-- the correspondent ones when the title has them); '.' and blanks are titles
+-- still to be numbered. A title that names no account is not held to it.
+CREATE UNIQUE INDEX titulo_receber_nosso_numero
+    ON korva_fin.titulo_receber (coalesce(banco_correspondente, codigo_banco),
+                                 coalesce(seq_conta_correspondente, sequencial_conta_corrente), numero_titulo_banco)
+ WHERE btrim(numero_titulo_banco) NOT IN ('', '.');
 ALTER TABLE korva_fin.cliente
   ADD COLUMN IF NOT EXISTS utiliza_mora_diaria    numeric(1),
   ADD COLUMN IF NOT EXISTS percentual_mora_diaria numeric(7,4);

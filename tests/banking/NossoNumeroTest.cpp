@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
 #include <thread>
 
 using namespace korva;
@@ -180,4 +181,77 @@ TEST_F(NossoNumeroTest, DuasConexoesNuncaRepetemUmNumero)
     EXPECT_EQ(scalar(u"SELECT max(numero_titulo_banco) FROM korva_fin.titulo_receber "
                      "WHERE sequencial_titulo_receber BETWEEN 1000 AND 1199"_s),
               u"00000000200"_s);
+}
+
+// The counters move only through their routine: a plain user's direct write
+// of one is refused. A number another title of the bank and account holds is
+// refused, by the routine (which then moves nothing) and by a direct write;
+// another account may hold it.
+TEST_F(NossoNumeroTest, OsContadoresSoAvancamPelaRotinaENenhumNumeroSeRepeteNaConta)
+{
+    exec(u"UPDATE korva_fin.banco SET tipo_numeracao_boleto = 'C' WHERE codigo_banco = 341;"
+         "UPDATE korva_fin.conta_corrente SET numero_boleto = 20 WHERE sequencial_conta_corrente = 3410;"_s
+         + test::contaBoleto(3419, 341, u"54321"_s)
+         + test::tituloBoleto(301, 341, u"sequencial_conta_corrente"_s, u"3410"_s, 1, u"'00000000021'"_s)
+         + test::tituloBoleto(302, 341, u"sequencial_conta_corrente"_s, u"3410"_s, 1, u"NULL"_s)
+         + test::tituloBoleto(303, 341, u"sequencial_conta_corrente"_s, u"3419"_s, 1, u"NULL"_s));
+    // SQLSTATE and message of a statement on the plain user's connection.
+    auto tenta = [&](const QString& sql) {
+        PGresult* r = PQexec(conn(), sql.toUtf8().constData());
+        const bool ok = PQresultStatus(r) == PGRES_TUPLES_OK || PQresultStatus(r) == PGRES_COMMAND_OK;
+        const QString estado = ok ? QString() : QString::fromUtf8(PQresultErrorField(r, PG_DIAG_SQLSTATE));
+        const QString erro = ok ? QString() : QString::fromUtf8(PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY));
+        PQclear(r);
+        return std::pair{estado, erro};
+    };
+    auto contador = [&] {
+        return scalar(u"SELECT numero_boleto FROM korva_fin.conta_corrente WHERE sequencial_conta_corrente = 3410"_s);
+    };
+    auto numero = [&](int titulo) {
+        return scalar(u"SELECT numero_titulo_banco FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = %1"_s
+                          .arg(titulo));
+    };
+
+    struct Caso {
+        const char* nome;
+        QString sql;
+        const char* estado; // SQLSTATE; empty: done
+    };
+    const Caso casos[] = {
+        {"the bank's counter set back", u"UPDATE korva_fin.banco SET numero_boleto = 0 WHERE codigo_banco = 341"_s,
+         "42501"},
+        {"the account's counter set back",
+         u"UPDATE korva_fin.conta_corrente SET numero_boleto = 0 WHERE sequencial_conta_corrente = 3410"_s, "42501"},
+        {"the routine reaching a number held in the account",
+         u"SELECT korva_fin.pkg_titulo_receber__geranossonumero(302)"_s, "23505"},
+        {"a number held in the account written directly",
+         u"UPDATE korva_fin.titulo_receber SET numero_titulo_banco = '00000000021' "
+         "WHERE sequencial_titulo_receber = 302"_s,
+         "23505"},
+        {"the same number in another account",
+         u"UPDATE korva_fin.titulo_receber SET numero_titulo_banco = '00000000021' "
+         "WHERE sequencial_titulo_receber = 303"_s,
+         ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(tenta(c.sql).first, QLatin1String(c.estado));
+        EXPECT_EQ(contador(), u"20"_s);
+        EXPECT_EQ(numero(302), QString());
+    }
+    EXPECT_EQ(tenta(u"SELECT korva_fin.pkg_titulo_receber__geranossonumero(302)"_s).second,
+              u"O nosso número 00000000021 já é de outro título do banco 341 nesta conta."_s);
+    EXPECT_EQ(numero(303), u"00000000021"_s);
+
+    // Past the held number the routine numbers the title, but only for a
+    // user who may work in the title's company.
+    exec(u"UPDATE korva_fin.conta_corrente SET numero_boleto = 21 WHERE sequencial_conta_corrente = 3410"_s);
+    ownerExec(u"INSERT INTO korva_fis.empresa (codigo_empresa, razao_social) VALUES (2, 'OUTRA') ON CONFLICT DO NOTHING; "
+              "INSERT INTO korva.usuario_empresa VALUES ('%1', 2)"_s.arg(scalar(u"SELECT upper(session_user)"_s)));
+    EXPECT_EQ(tenta(u"SELECT korva_fin.pkg_titulo_receber__geranossonumero(302)"_s).first, u"42501"_s);
+    EXPECT_EQ(contador(), u"21"_s);
+    ownerExec(u"DELETE FROM korva.usuario_empresa"_s);
+    EXPECT_EQ(tenta(u"SELECT korva_fin.pkg_titulo_receber__geranossonumero(302)"_s).first, QString());
+    EXPECT_EQ(numero(302), u"00000000022"_s);
+    EXPECT_EQ(contador(), u"22"_s);
 }

@@ -242,6 +242,35 @@ TEST_F(SefazTest, CacheOfOneDayAndItsPurge)
     EXPECT_EQ(cacheRows(u"F"_s), 0);
 }
 
+// A user cannot write the cache but through its routine, which dates the row
+// itself: a reply planted with the session's clock set years ahead is dated
+// no later than now, and two days on it is asked again.
+TEST_F(SefazTest, APlantedCacheRowDoesNotOutliveItsDay)
+{
+    for (const QString& sql :
+         {u"INSERT INTO korva.cache_cadastro (cnpj, uf, xml, data) VALUES ('123', 'SP', 'x', '2099-01-01')"_s,
+          u"UPDATE korva.cache_cadastro SET data = '2099-01-01'"_s, u"DELETE FROM korva.cache_cadastro"_s}) {
+        SCOPED_TRACE(sql.toStdString());
+        PGresult* r = PQexec(conn(), sql.toUtf8().constData());
+        EXPECT_EQ(QString::fromUtf8(PQresultErrorField(r, PG_DIAG_SQLSTATE)), u"42501"_s);
+        PQclear(r);
+    }
+
+    exec(u"SELECT set_config('korva.data_servidor', '2099-01-01 00:00:00', false)"_s);
+    db::Params p;
+    p.add(u"XML"_s, db::DataType::String)
+        .setAsString(QString::fromUtf8(FakeDocumentManager::consCad(u"111"_s, u"plantada"_s, {Cadastro{}})));
+    session().exec(u"SELECT korva.grava_cache_cadastro('123', 'SP', :XML)"_s, p);
+    EXPECT_EQ(scalar(u"SELECT data <= localtimestamp FROM korva.cache_cadastro WHERE cnpj = '123'"_s), u"t"_s);
+
+    exec(u"SELECT set_config('korva.data_servidor', (localtimestamp + interval '2 day')::text, false)"_s);
+    m_manager->enqueue(FakeDocumentManager::consCad(u"111"_s, u"nova"_s, {Cadastro{}}));
+    TF_SEFAZ sefaz;
+    EXPECT_EQ(sefaz.ConsultaCNPJ(1, u"123"_s, u"SP"_s), 0);
+    EXPECT_EQ(sefaz.XMLCadastro.MotivoRetorno, u"nova"_s);
+    EXPECT_EQ(m_manager->requestCount(), 1);
+}
+
 TEST_F(SefazTest, RequestValuesEncodedAndHostWithScheme)
 {
     struct Caso {

@@ -281,6 +281,53 @@ TEST_F(BoletoSemGravacaoTest, ARefusedSetupAPreviewAndAnErrorAtTheSecondBoletoLe
     }
 }
 
+class BoletoNumeroRepetidoTest : public BoletoBase {};
+
+// Typed numbers that reach one another title of the bank and account holds:
+// the print stops with a message asking for an unused first number and no
+// title keeps a number; in another account the same numbers print.
+TEST_F(BoletoNumeroRepetidoTest, ATypedNumberAnotherTitleOfTheAccountHoldsIsRefused)
+{
+    linha("korva_fin.conta_corrente", {{"sequencial_conta_corrente", 2370}});
+    linha("korva_fin.conta_corrente", {{"sequencial_conta_corrente", 2371}});
+    linha("korva_fin.titulo_receber", {{"sequencial_titulo_receber", 5009},
+                                       {"codigo_banco", 237},
+                                       {"sequencial_conta_corrente", 2370},
+                                       {"numero_titulo", QStringLiteral("1499-1")},
+                                       {"numero_titulo_banco", QStringLiteral("1234568")}});
+    struct Caso {
+        int conta;
+        QString erro; // empty: printed
+        QString titulos;
+    } casos[] = {
+        {2370,
+         QStringLiteral("O nosso número 1234568 já é de outro título deste banco nesta conta: informe um primeiro "
+                        "número de boleto ainda não usado."),
+         QStringLiteral("1234568/ / / /")},
+        {2371, {}, QStringLiteral("1234568/ 1234567/I 1234568/I 1234569/I")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.conta);
+        exec(QStringLiteral("UPDATE korva_fin.titulo_receber SET codigo_banco = 237, sequencial_conta_corrente = %1 "
+                            "WHERE sequencial_titulo_receber <> 5009")
+                 .arg(c.conta));
+        sink.jobs.clear();
+        ScriptedDialogs dialogs;
+        if (c.erro.isEmpty())
+            dialogs.expectModal(setup(true));
+        QString erro;
+        try {
+            imprime("ex_imprime_boletos_nota_saida_bradesco");
+        } catch (const std::exception& e) {
+            erro = QString::fromUtf8(e.what());
+        }
+        dialogs.verify();
+        EXPECT_EQ(erro, c.erro);
+        EXPECT_EQ(titulos(), c.titulos);
+        EXPECT_FALSE(session().inTransaction());
+    }
+}
+
 class BoletoObservacaoTest : public BoletoBase {};
 
 TEST_F(BoletoObservacaoTest, TheRemarksPrintOnlyUnderACooperativeCode)

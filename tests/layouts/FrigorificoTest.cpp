@@ -485,6 +485,59 @@ TEST_F(ConcorrenciaFrigorificoTest, TwoConnectionsNeverPrintOneNumberOnDelvoSunt
     }
 }
 
+// An invoice another print numbered after this one read the selection (here
+// while the set-up dialog of its job was open): its job is discarded, it
+// takes no number, the next invoice takes the next one, and the run names it.
+class JaImpressaFrigorificoTest : public FrigorificoBase {};
+
+TEST_F(JaImpressaFrigorificoTest, AnInvoiceNumberedElsewhereMeanwhileIsSkippedOnDelvoSuntaAndPervuna)
+{
+    nota(500, 7, 1, 2);
+    nota(501, 8, 1, 2);
+    nota(502, 9, 1, 2);
+    nota(503, 10, 1, 2);
+    struct Caso {
+        const QString& exportacao;
+        double a, b;
+    } casos[] = {{kDelvoSunta, 500, 501}, {kPervuna, 502, 503}};
+    auto outra = database().connect2();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.exportacao.toStdString());
+        sink.jobs.clear();
+        const int antes = sequencia().toInt();
+        const QString numeroOutra = QString::number(antes + 1);
+        ScriptedDialogs dialogs;
+        dialogs
+            .expectModal([&](QWidget* w) {
+                // The other print's write-back, with what it read.
+                PGresult* r = PQexec(outra.get(), QStringLiteral(
+                                                      "SELECT korva_mat.pkg_nota_saida__atualiza_notac(n.serie, "
+                                                      "n.especie, %1, n.sequencial_nota_saida, n.sequencial_pedido, "
+                                                      "n.codigo_empresa, n.situacao, n.nota_saida) "
+                                                      "FROM korva_mat.nota_saida n WHERE n.sequencial_nota_saida = %2")
+                                                      .arg(numeroOutra)
+                                                      .arg(c.a)
+                                                      .toUtf8()
+                                                      .constData());
+                EXPECT_EQ(PQresultStatus(r), PGRES_TUPLES_OK) << PQresultErrorMessage(r);
+                PQclear(r);
+                return respostaSetup(true)(w);
+            })
+            .expectModal(respostaSetup(true))
+            .expectMessage(QStringLiteral("A nota fiscal %1 foi impressa ou alterada em outra estação depois que esta "
+                                          "impressão a leu; não foi numerada nem impressa de novo.")
+                               .arg(numeroOutra));
+        seleciona({c.a, c.b});
+        EXPECT_NO_THROW(imprime(c.exportacao));
+        dialogs.verify();
+        EXPECT_EQ(estado(c.a).section(u'/', 3), numeroOutra);
+        EXPECT_EQ(estado(c.b), QStringLiteral("I/NFF/U/%1").arg(antes + 2));
+        EXPECT_EQ(sequencia().toInt(), antes + 2);
+        EXPECT_EQ(sink.jobs.size(), 1);
+        EXPECT_FALSE(session().inTransaction());
+    }
+}
+
 // ---- Edge cases on the page ----
 
 // Where each form prints what the edge cases look at (row 0: not on it).

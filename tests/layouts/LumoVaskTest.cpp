@@ -292,7 +292,8 @@ TEST_F(LumoVaskGuardaTest, FailedWriteBackKeepsEarlierPagesAndReleasesTheLock)
     lista->Q_Atualiza_Nota->setSql(
         QStringLiteral("SELECT CASE WHEN :sequencial_nota_saida::numeric = 501 THEN 1 / 0 END, "
                        "korva_mat.pkg_nota_saida__atualiza_nota(:nota::numeric, :sequencial_nota_saida::numeric, "
-                       ":sequencial_pedido::numeric, :empresa::numeric)"));
+                       ":sequencial_pedido::numeric, :empresa::numeric, :situacao_lida::varchar, "
+                       ":nota_lida::numeric) NUMERADA"));
     ScriptedDialogs dialogs;
     dialogs.expectPrintSetup(true);
     seleciona({500, 501, 502});

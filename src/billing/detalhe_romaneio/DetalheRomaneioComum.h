@@ -6,6 +6,7 @@
 #include "db/Query.h"
 
 #include <QString>
+#include <functional>
 
 class QGridLayout;
 class QWidget;
@@ -41,5 +42,16 @@ ui::DBEdit* editor(QWidget* pai, QGridLayout* g, int linha, int coluna, const ch
 
 // Puts the main table in edit unless it is already.
 void editaRomaneio();
+
+// Takes the load list's row lock in the open transaction (waiting for an
+// invoicing run that holds it) and refuses with alteradoPorOutroUsuario()
+// when another workstation has since closed, reopened or invoiced the list:
+// its seal, release or freight closing are no longer what this screen read,
+// or one of its orders is invoiced. The item writes check this, as the header
+// save does, so that a screen left open writes no item of such a list.
+void travaRomaneioComoLido();
+// Runs an item write after travaRomaneioComoLido(), in the open transaction
+// or in one of its own, committed here (rolled back on any failure).
+void gravaItensSobTrava(const std::function<void()>& grava);
 
 } // namespace korva::detalhe_romaneio

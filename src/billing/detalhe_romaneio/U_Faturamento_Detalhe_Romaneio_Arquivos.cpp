@@ -138,6 +138,7 @@ void TF_Faturamento_Detalhe_Romaneio::b_ImportaPesosClick(QObject*)
     if (minha)
         s.startTransaction();
     try {
+        travaRomaneioComoLido();
         const QDateTime agora = QDateTime::currentDateTime();
         for (const auto& [pedido, caixas] : porPedido) {
             for (const Caixa& c : caixas) {

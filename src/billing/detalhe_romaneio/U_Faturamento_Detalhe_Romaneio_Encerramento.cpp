@@ -88,6 +88,52 @@ void TF_Faturamento_Detalhe_Romaneio::btnEncerrarClick(QObject*)
     AplicaEdicaoItens();
 }
 
+namespace detalhe_romaneio {
+
+void travaRomaneioComoLido()
+{
+    db::Session& s = sessao();
+    db::Params p;
+    p.add(QStringLiteral("romaneio")).setAsFloat(campoRomaneio("SEQUENCIAL_ROMANEIO").asFloat());
+    s.exec(QStringLiteral("SELECT /*PRG#4407*/ 1 FROM KORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :romaneio "
+                          "FOR UPDATE"),
+           p);
+    p.add(QStringLiteral("lacre"), db::DataType::String).setValue(campoRomaneio("NUMERO_LACRE").oldValue());
+    p.add(QStringLiteral("liberacao"), db::DataType::DateTime)
+        .setValue(campoRomaneio("DATA_LIBERACAO_FATURAMENTO").oldValue());
+    p.add(QStringLiteral("frete"), db::DataType::DateTime).setValue(campoRomaneio("DATA_FECHAMENTO_FRETE").oldValue());
+    const db::Result r = s.exec(QStringLiteral(R"sql(SELECT /*PRG#4407*/ COUNT(*) FROM KORVA_VEN.ROMANEIO R
+ WHERE R.SEQUENCIAL_ROMANEIO = :romaneio
+   AND R.NUMERO_LACRE IS NOT DISTINCT FROM :lacre::varchar
+   AND R.DATA_LIBERACAO_FATURAMENTO IS NOT DISTINCT FROM :liberacao::timestamp
+   AND R.DATA_FECHAMENTO_FRETE IS NOT DISTINCT FROM :frete::timestamp
+   AND NOT EXISTS (SELECT 1 FROM KORVA_VEN.PEDIDO P
+                    WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO AND P.DATA_FATURAMENTO IS NOT NULL))sql"),
+                                p);
+    if (r.text(0, 0).toInt() == 0)
+        erro(alteradoPorOutroUsuario());
+}
+
+void gravaItensSobTrava(const std::function<void()>& grava)
+{
+    db::Session& s = sessao();
+    const bool minha = !s.inTransaction();
+    if (minha)
+        s.startTransaction();
+    try {
+        travaRomaneioComoLido();
+        grava();
+        if (minha)
+            s.commit();
+    } catch (...) {
+        if (minha && s.inTransaction())
+            s.rollback();
+        throw;
+    }
+}
+
+} // namespace detalhe_romaneio
+
 // Runs the writes of a closing or reopening in one transaction holding the
 // load list's row; any refusal or error rolls it all back and puts the
 // screen's rows back as read.

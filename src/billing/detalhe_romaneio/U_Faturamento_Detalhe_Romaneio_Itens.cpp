@@ -121,7 +121,15 @@ void TF_Faturamento_Detalhe_Romaneio::Q_Item_PedidoBeforePost(db::Dataset& ds)
 
 void TF_Faturamento_Detalhe_Romaneio::Q_Item_PedidoAfterPost(db::Dataset&)
 {
-    Q_Item_Pedido->applyUpdates();
+    try {
+        gravaItensSobTrava([&] { Q_Item_Pedido->applyUpdates(); });
+    } catch (...) {
+        // Refused on its own (a closing puts the rows back itself): the row
+        // shows again what was read.
+        if (!sessao().inTransaction())
+            Q_Item_Pedido->cancelUpdates();
+        throw;
+    }
     Q_Item_Pedido->commitUpdates();
     AbreTotalItem();
     vExecutouAtualizacaoLimiteCredCliente = false;
@@ -423,7 +431,7 @@ void TF_Faturamento_Detalhe_Romaneio::Q_ItensSemLeitorTolveredaBeforePost(db::Da
     p.add(QStringLiteral("peso_bruto")).setAsFloat(campo(ds, "PESO_BRUTO").asFloat());
     p.add(QStringLiteral("sequencial_item_pedido")).setValue(campo(ds, "SEQUENCIAL_ITEM_PEDIDO").value());
     // The item also becomes shipped, so that its order's flag follows what is typed.
-    sessao().exec(QStringLiteral(R"sql(UPDATE /*PRG#4407*/ KORVA_VEN.ITEM_PEDIDO I
+    const QString grava = QStringLiteral(R"sql(UPDATE /*PRG#4407*/ KORVA_VEN.ITEM_PEDIDO I
    SET QUANTIDADE_PESO = CASE WHEN :peso_bruto::numeric = 0 THEN :quantidade::numeric
                               ELSE :peso_bruto::numeric - :quantidade::numeric * NVL((SELECT E.PESO FROM KORVA_VEN.PRODUTO PR
                                                                 JOIN KORVA_VEN.EMBALAGEM E ON E.ID_EMBALAGEM = PR.ID_EMBALAGEM
@@ -432,8 +440,8 @@ void TF_Faturamento_Detalhe_Romaneio::Q_ItensSemLeitorTolveredaBeforePost(db::Da
        QUANTIDADE_FATURAR = :quantidade::numeric,
        QUANTIDADE_PESO_BRUTO = CASE WHEN :peso_bruto::numeric = 0 THEN :quantidade::numeric ELSE :peso_bruto::numeric END,
        EXPEDIDO = 1
- WHERE I.SEQUENCIAL_ITEM_PEDIDO = :sequencial_item_pedido::numeric)sql"),
-                  p);
+ WHERE I.SEQUENCIAL_ITEM_PEDIDO = :sequencial_item_pedido::numeric)sql");
+    gravaItensSobTrava([&] { sessao().exec(grava, p); });
     Q_TotalItensTolvereda->close();
     Q_TotalItensTolvereda->paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))
         .setAsFloat(campoRomaneio("SEQUENCIAL_ROMANEIO").asFloat());
@@ -458,7 +466,12 @@ void TF_Faturamento_Detalhe_Romaneio::Q_ItensSemLeitorTolveredaAfterPost(db::Dat
                         ? 1
                         : 0);
     Q_Pedido->post();
-    Q_Pedido->applyUpdates();
+    try {
+        gravaItensSobTrava([&] { Q_Pedido->applyUpdates(); });
+    } catch (...) {
+        Q_Pedido->cancelUpdates();
+        throw;
+    }
     Q_Pedido->commitUpdates();
     ReabreItensSemLeitorTolvereda();
 }

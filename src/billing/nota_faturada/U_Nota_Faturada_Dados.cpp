@@ -476,10 +476,13 @@ QString pesoNota()
 
 // The write-back block lives in the database (a block cannot take
 // parameters here); its COMMIT is the session's commit, made by the caller.
+// It numbers the invoice only while it still has the state and number the
+// print read, and answers whether it did (NUMERADA).
 QString atualizaNota()
 {
     return QStringLiteral("SELECT /*PRG#4492*/ korva_mat.pkg_nota_saida__atualiza_nota(:nota::numeric,\n"
-                          "       :sequencial_nota_saida::numeric, :sequencial_pedido::numeric, :empresa::numeric)");
+                          "       :sequencial_nota_saida::numeric, :sequencial_pedido::numeric, :empresa::numeric,\n"
+                          "       :situacao_lida::varchar, :nota_lida::numeric) NUMERADA");
 }
 
 
@@ -848,7 +851,7 @@ QString atualizaNotaC()
 {
     return QStringLiteral("SELECT /*PRG#4492*/ korva_mat.pkg_nota_saida__atualiza_notac(:serie::varchar, :especie::varchar,\n"
                           "       :nota::numeric, :sequencial_nota_saida::numeric, :sequencial_pedido::numeric,\n"
-                          "       :empresa::numeric)");
+                          "       :empresa::numeric, :situacao_lida::varchar, :nota_lida::numeric) NUMERADA");
 }
 
 QString atualizaTitulo()

@@ -48,11 +48,8 @@ const QString kSqlCache = QStringLiteral(R"sql(SELECT C.XML
    AND C.DATA >= korva.sysdate() - INTERVAL '1 day'
  ORDER BY C.DATA DESC)sql");
 
-const QString kSqlPurgaCache = QStringLiteral(
-    "DELETE FROM KORVA.CACHE_CADASTRO WHERE DATA <= date_trunc('day', korva.sysdate() - INTERVAL '2 day')");
-const QString kSqlApagaCache = QStringLiteral("DELETE FROM KORVA.CACHE_CADASTRO WHERE CNPJ = :CNPJ AND UF = :UF");
-const QString kSqlInsereCache =
-    QStringLiteral("INSERT INTO KORVA.CACHE_CADASTRO (CNPJ, UF, XML) VALUES (:CNPJ, :UF, :XML)");
+// Its owner routine dates the row and purges the old ones: users cannot write the cache.
+const QString kSqlGravaCache = QStringLiteral("SELECT korva.grava_cache_cadastro(:CNPJ, :UF, :XML)");
 
 const QString kSqlCidade = QStringLiteral(R"sql(SELECT DESCRICAO
   FROM KORVA_FIN.CIDADE
@@ -251,27 +248,10 @@ void TF_SEFAZ::GravaCache(const QString& CNPJ, const QString& UF, const QString&
     db::Params p;
     p.add(QStringLiteral("CNPJ"), db::DataType::String).setAsString(CNPJ);
     p.add(QStringLiteral("UF"), db::DataType::String).setAsString(UF);
-    auto grava = [&] {
-        s->exec(kSqlPurgaCache);
-        s->exec(kSqlApagaCache, p);
-        db::Params q = p;
-        q.add(QStringLiteral("XML"), db::DataType::String).setAsString(XML);
-        s->exec(kSqlInsereCache, q);
-    };
-    // All or nothing, like one block: inside the caller's transaction under a
-    // savepoint (its failure is swallowed), else in a transaction of its own.
-    if (s->inTransaction()) {
-        s->savepointCall(grava);
-        return;
-    }
-    s->startTransaction();
-    try {
-        grava();
-        s->commit();
-    } catch (...) {
-        s->rollback();
-        throw;
-    }
+    p.add(QStringLiteral("XML"), db::DataType::String).setAsString(XML);
+    // Under a savepoint inside the caller's transaction, so that a failure
+    // the caller swallows leaves it usable.
+    s->savepointCall([&] { s->exec(kSqlGravaCache, p); });
 }
 
 void TF_SEFAZ::ConsultaCadastro(const QString& CNPJ, const QString& UF, TXMLCadastro& Cadastro)

@@ -1,6 +1,8 @@
 #include "layouts/boleto/FamiliaBoleto.h"
 
+#include "core/Excecao.h"
 #include "core/U_KORVA.h"
+#include "db/DbError.h"
 #include "db/Field.h"
 #include "db/Query.h"
 #include "db/Session.h"
@@ -65,7 +67,17 @@ void GravaBoleto(double numero, double titulo)
                                 "SITUACAO = 'I' WHERE SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber"));
     grava.paramByName(QStringLiteral("numero_titulo_banco")).setAsFloat(numero);
     grava.paramByName(QStringLiteral("sequencial_titulo_receber")).setAsFloat(titulo);
-    grava.execSQL();
+    try {
+        grava.execSQL();
+    } catch (const db::DbError& e) {
+        // The unique index over a bank's and account's numbers: a first
+        // number typed too low reaches one already printed.
+        if (e.sqlState() != QLatin1String("23505"))
+            throw;
+        throw Exception(QStringLiteral("O nosso número %1 já é de outro título deste banco nesta conta: "
+                                       "informe um primeiro número de boleto ainda não usado.")
+                            .arg(FormatFloat(QStringLiteral("0"), numero)));
+    }
 }
 
 } // namespace

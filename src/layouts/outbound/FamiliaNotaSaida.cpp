@@ -161,6 +161,48 @@ void AbreNotasSelecionadas(TRepasseImpressao& f)
     nota.first();
 }
 
+std::optional<QString> ImpressaPorOutra(TRepasseImpressao& f)
+{
+    db::Query& nota = *f.Q_Imprime_Nota;
+    db::Query agora;
+    agora.setSql(QStringList{QStringLiteral("SELECT situacao, nota_saida FROM korva_mat.nota_saida"),
+                             QStringLiteral(" WHERE sequencial_nota_saida = :sequencial_nota_saida FOR UPDATE")});
+    agora.paramByName(QStringLiteral("sequencial_nota_saida")).setAsFloat(Numero(nota, "SEQUENCIAL_NOTA_SAIDA"));
+    agora.open();
+    if (agora.isEmpty())
+        return QString();
+    const bool lida = Texto(agora, "situacao") == Texto(nota, "SITUACAO") &&
+                      Nulo(agora, "nota_saida") == Nulo(nota, "NOTA_SAIDA") &&
+                      Numero(agora, "nota_saida") == Numero(nota, "NOTA_SAIDA");
+    if (lida)
+        return std::nullopt;
+    return Texto(agora, "nota_saida");
+}
+
+bool GravaNumeracao(TRepasseImpressao& f, db::Query& atualiza)
+{
+    db::Query& nota = *f.Q_Imprime_Nota;
+    atualiza.paramByName(QStringLiteral("situacao_lida")).setValue(nota.fieldByName(QStringLiteral("SITUACAO")).value());
+    atualiza.paramByName(QStringLiteral("nota_lida")).setValue(nota.fieldByName(QStringLiteral("NOTA_SAIDA")).value());
+    atualiza.open();
+    const bool numerada = atualiza.fieldByName(QStringLiteral("NUMERADA")).asBoolean();
+    atualiza.close();
+    return numerada;
+}
+
+void AvisaJaImpressas(const QStringList& numeros)
+{
+    if (numeros.isEmpty())
+        return;
+    ui::Dialogs::instance().warning(
+        (numeros.size() == 1
+             ? QStringLiteral("A nota fiscal %1 foi impressa ou alterada em outra estação depois que esta impressão "
+                              "a leu; não foi numerada nem impressa de novo.")
+             : QStringLiteral("As notas fiscais %1 foram impressas ou alteradas em outra estação depois que esta "
+                              "impressão as leu; não foram numeradas nem impressas de novo."))
+            .arg(numeros.join(QStringLiteral(", "))));
+}
+
 void AbreObservacoes(TRepasseImpressao& f, double sequencialNota)
 {
     db::Query& obs = *f.Q_Observacao;
@@ -621,6 +663,7 @@ void ImprimeCadaNota(TRepasseImpressao& f, int linhas, int colunas, const std::f
     rd.FonteTamanhoPadrao = S20cpp;
     rd.UsaGerenciadorImpr = true;
     db::Query& nota = *f.Q_Imprime_Nota;
+    QStringList jaImpressas;
     ComGuarda(sessao, rd, [&] {
         AbreNotasSelecionadas(f);
         while (!nota.eof()) {
@@ -633,12 +676,23 @@ void ImprimeCadaNota(TRepasseImpressao& f, int linhas, int colunas, const std::f
             }
             rd.OpcoesPreview.BotaoImprimir = rd.OpcoesPreview.Preview ? Inativo : Ativo;
             VerificaImpressora(rd);
-            imprimeNota(sessao);
+            try {
+                imprimeNota(sessao);
+            } catch (const NotaJaImpressa& j) {
+                // Its page carries a number that is not its own: it goes nowhere.
+                if (sessao.inTransaction())
+                    sessao.rollback();
+                rd.Descartar();
+                jaImpressas << j.numero;
+                nota.next();
+                continue;
+            }
             nota.next();
             rd.Fechar();
         }
         nota.close();
     });
+    AvisaJaImpressas(jaImpressas);
 }
 
 // ---- One meatpacking invoice's numbering, and the pieces the frames share ----
@@ -651,14 +705,19 @@ double NumeraNota(TRepasseImpressao& f, db::Session& sessao, const QString& prog
 {
     db::Query& nota = *f.Q_Imprime_Nota;
     // A reprint prints the number it was marked with and takes no other.
-    if (Reimpressao(nota))
+    if (Reimpressao(nota)) {
+        if (const auto outra = ImpressaPorOutra(f))
+            throw NotaJaImpressa{*outra};
         return Numero(nota, "NOTA_SAIDA");
-    if (f.controla_formulario == 0) {
-        TravaSequencia(sessao, programa);
-        f.numero_nota_inicial = ProximaNota(Numero(nota, "CODIGO_EMPRESA"), programa);
-    } else {
-        sessao.startTransaction();
     }
+    if (f.controla_formulario == 0)
+        TravaSequencia(sessao, programa);
+    else
+        sessao.startTransaction();
+    if (const auto outra = ImpressaPorOutra(f))
+        throw NotaJaImpressa{*outra};
+    if (f.controla_formulario == 0)
+        f.numero_nota_inicial = ProximaNota(Numero(nota, "CODIGO_EMPRESA"), programa);
     return f.numero_nota_inicial;
 }
 
@@ -692,7 +751,8 @@ void MarcaNota(TRepasseImpressao& f, db::Session& sessao, double numero)
     marca.paramByName(QStringLiteral("sequencial_nota_saida")).setAsFloat(Numero(nota, "SEQUENCIAL_NOTA_SAIDA"));
     marca.paramByName(QStringLiteral("serie")).setAsString(Texto(nota, "SERIE_CATEGORIA"));
     marca.paramByName(QStringLiteral("especie")).setAsString(Texto(nota, "ESPECIE_CATEGORIA"));
-    marca.execSQL();
+    if (!GravaNumeracao(f, marca))
+        throw NotaJaImpressa{Texto(nota, "NOTA_SAIDA")};
     sessao.commit();
     if (f.controla_formulario > 0)
         f.numero_nota_inicial += 1;

@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace korva {
@@ -75,6 +76,23 @@ QString DocumentoCliente(const QString& tipoPessoa, const QString& documento);
 // Q_Imprime_Nota on the invoices selected under key 0, in the order of their
 // current numbers, on its first row.
 void AbreNotasSelecionadas(TRepasseImpressao& f);
+
+// ---- Two workstations printing one selection ----
+// Each print numbers an invoice only while it keeps the state and number
+// the print read when it opened the selection: another print may have
+// numbered it while this one waited for the numbering lock.
+
+// Re-reads the invoice Q_Imprime_Nota stands on under its row lock (held by
+// the open transaction, the numbering's, until its commit): nothing while it
+// keeps what this print read, else the number it has now (empty: none).
+std::optional<QString> ImpressaPorOutra(TRepasseImpressao& f);
+// Runs a write-back (Q_Atualiza_Nota, Q_Atualiza_NotaC) with the state and
+// number this print read; false when the invoice no longer has them and so
+// nothing was written.
+bool GravaNumeracao(TRepasseImpressao& f, db::Query& atualiza);
+// Tells which invoices of the print another print numbered meanwhile (their
+// numbers now); none: nothing shown.
+void AvisaJaImpressas(const QStringList& numeros);
 // Q_Observacao on the invoice: the rule observations by the invoice's
 // customer, or by the orders' customers on marchant and distributed load lists.
 void AbreObservacoes(TRepasseImpressao& f, double sequencialNota);
@@ -234,7 +252,9 @@ void ImprimeNotasFrigorifico(TRepasseImpressao& f, const PaginaFrigorifico& pagi
 // Each invoice selected under key 0 a job of its own on RDprint, a page of
 // linhas x colunas at lpp lines per inch and 20 cpi: its set-up dialog (a
 // refusal skips it), the preview's print button, the printer check, then
-// imprimeNota on it; all under ComGuarda.
+// imprimeNota on it; all under ComGuarda. An invoice another print numbered
+// meanwhile (NotaJaImpressa) is rolled back and its job discarded; the run
+// ends telling which.
 void ImprimeCadaNota(TRepasseImpressao& f, int linhas, int colunas, const std::function<void(db::Session&)>& imprimeNota,
                      TTamanhoQteLPP lpp = Oito);
 
@@ -244,8 +264,13 @@ void ImprimeCadaNota(TRepasseImpressao& f, int linhas, int colunas, const std::f
 
 // Opens the invoice's transaction and answers the number it prints: the
 // sequence's next under its lock, or the list's; a reprint its stored
-// number, with no lock and no transaction.
+// number, with no lock and no transaction. An invoice another print has
+// numbered since this one read it throws NotaJaImpressa (ImprimeCadaNota
+// skips it), as does its marking.
 double NumeraNota(TRepasseImpressao& f, db::Session& sessao, const QString& programa);
+struct NotaJaImpressa {
+    QString numero; // its number now
+};
 // The invoice's titles take the form number, in its transaction (not for a
 // reprint).
 void RenumeraTitulos(TRepasseImpressao& f, double numero);

@@ -1,5 +1,6 @@
 #include "layouts/outbound/U_Impressao_Nota_Saida_Dusmera.h"
 
+#include "core/Excecao.h"
 #include "core/RepasseImpressao.h"
 #include "core/TabelaExportacoes.h"
 #include "core/U_KORVA.h"
@@ -87,21 +88,32 @@ void impressao_nota_saida_dusmera(TRepasseImpressao** Form)
 
     db::Query& nota = *f.Q_Imprime_Nota;
 
+    QStringList jaImpressas;
+    bool composta = false;
     ComGuarda(sessao, rd, [&] {
         AbreNotasSelecionadas(f);
-        while (!nota.eof()) {
+        for (; !nota.eof(); nota.next()) {
             const double empresa = Numero(nota, "CODIGO_EMPRESA");
             const double seqNota = Numero(nota, "SEQUENCIAL_NOTA_SAIDA");
 
             // One transaction per invoice, from the numbering lock to the
-            // commit after its marking.
-            if (f.controla_formulario == 0) {
+            // commit after its marking; an invoice another print numbered
+            // meanwhile is left as that print left it, and takes no number.
+            if (f.controla_formulario == 0)
                 TravaSequencia(sessao);
-                f.numero_nota_inicial = ProximaNota(empresa);
-            } else {
+            else
                 sessao.startTransaction();
+            if (const auto outra = ImpressaPorOutra(f)) {
+                sessao.rollback();
+                jaImpressas << *outra;
+                continue;
             }
+            if (f.controla_formulario == 0)
+                f.numero_nota_inicial = ProximaNota(empresa);
             const QString numero = FormatFloat(QStringLiteral("000000"), f.numero_nota_inicial);
+            if (composta)
+                rd.Novapagina();
+            composta = true;
 
             // Header and items read the parameters as they stood before this
             // invoice reopens them.
@@ -337,18 +349,23 @@ void impressao_nota_saida_dusmera(TRepasseImpressao** Form)
             marca.paramByName(QStringLiteral("sequencial_nota_saida")).setAsFloat(seqNota);
             marca.paramByName(QStringLiteral("sequencial_pedido")).setAsFloat(Numero(nota, "SEQUENCIAL_PEDIDO"));
             marca.paramByName(QStringLiteral("empresa")).setAsFloat(empresa);
-            marca.execSQL();
+            // Under the row lock taken above nothing else changes it; a false
+            // here is a fault, which the guard rolls back.
+            if (!GravaNumeracao(f, marca))
+                throw Exception(QStringLiteral("A nota fiscal %1 foi alterada durante a impressão.")
+                                    .arg(Texto(nota, "NOTA_SAIDA")));
             sessao.commit();
             if (f.controla_formulario > 0)
                 f.numero_nota_inicial += 1;
-
-            nota.next();
-            if (!nota.eof())
-                rd.Novapagina();
         }
         nota.close();
     });
-    rd.Fechar();
+    // Every invoice numbered elsewhere: no empty form goes out.
+    if (!composta && !jaImpressas.isEmpty())
+        rd.Descartar();
+    else
+        rd.Fechar();
+    AvisaJaImpressas(jaImpressas);
 }
 
 } // namespace korva

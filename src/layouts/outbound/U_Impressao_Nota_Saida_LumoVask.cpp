@@ -1,6 +1,7 @@
 #include "layouts/outbound/U_Impressao_Nota_Saida_LumoVask.h"
 
 #include "core/Configuracao.h"
+#include "core/Excecao.h"
 #include "core/RepasseImpressao.h"
 #include "core/TabelaExportacoes.h"
 #include "core/U_KORVA.h"
@@ -58,17 +59,32 @@ void impressao_nota_saida_lumovask(TRepasseImpressao** Form)
     VerificaImpressora(rd);
 
     db::Query& nota = *f.Q_Imprime_Nota;
+    QStringList jaImpressas;
+    bool composta = false;
     ComGuarda(sessao, rd, [&] {
         AbreNotasSelecionadas(f);
-        while (!nota.eof()) {
+        for (; !nota.eof(); nota.next()) {
             const double empresa = Numero(nota, "CODIGO_EMPRESA");
             const double seqNota = Numero(nota, "SEQUENCIAL_NOTA_SAIDA");
 
-            if (f.controla_formulario == 0) {
+            // One transaction per invoice, from the numbering lock to the
+            // commit after its write-back; an invoice another print numbered
+            // meanwhile is left as that print left it, and takes no number.
+            if (f.controla_formulario == 0)
                 TravaSequencia(sessao);
-                f.numero_nota_inicial = PulaSeisZeros(ProximaNota(empresa));
+            else
+                sessao.startTransaction();
+            if (const auto outra = ImpressaPorOutra(f)) {
+                sessao.rollback();
+                jaImpressas << *outra;
+                continue;
             }
+            if (f.controla_formulario == 0)
+                f.numero_nota_inicial = PulaSeisZeros(ProximaNota(empresa));
             const QString numero = NumeroImpresso(f.numero_nota_inicial);
+            if (composta)
+                rd.Novapagina();
+            composta = true;
 
             // ---- header ----
             rd.ImpF(3, 60, QStringLiteral("XX"), kNormal);
@@ -209,19 +225,23 @@ void impressao_nota_saida_lumovask(TRepasseImpressao** Form)
             atualiza.paramByName(QStringLiteral("empresa")).setAsFloat(empresa);
             atualiza.paramByName(QStringLiteral("sequencial_pedido")).setAsFloat(Numero(nota, "SEQUENCIAL_PEDIDO"));
             atualiza.paramByName(QStringLiteral("sequencial_nota_saida")).setAsFloat(seqNota);
-            sessao.startTransaction();
-            atualiza.execSQL();
+            // Under the row lock taken above nothing else changes it; a false
+            // here is a fault, which the guard rolls back.
+            if (!GravaNumeracao(f, atualiza))
+                throw Exception(QStringLiteral("A nota fiscal %1 foi alterada durante a impressão.")
+                                    .arg(Texto(nota, "NOTA_SAIDA")));
             sessao.commit();
             if (f.controla_formulario > 0)
                 f.numero_nota_inicial += 1;
-
-            nota.next();
-            if (!nota.eof())
-                rd.Novapagina();
         }
         nota.close();
     });
-    rd.Fechar();
+    // Every invoice numbered elsewhere: no empty form goes out.
+    if (!composta && !jaImpressas.isEmpty())
+        rd.Descartar();
+    else
+        rd.Fechar();
+    AvisaJaImpressas(jaImpressas);
 }
 
 } // namespace korva

@@ -410,6 +410,61 @@ TEST_F(DetalheRomaneioItensTest, TwoConnectionsNeverUndoEachOthersClosing)
               QStringLiteral("OUTRO"));
 }
 
+// A screen left open writes no item of a load list another workstation has
+// since closed or invoiced: "Em Falta" and a typed quantity are refused with
+// the lost-update message and the items stay as the other left them.
+TEST_F(DetalheRomaneioItensTest, AScreenLeftOpenWritesNoItemOfAListClosedOrInvoicedElsewhere)
+{
+    const char* const fecha = "UPDATE korva_ven.romaneio SET numero_lacre = 'OUTRO', data_liberacao_faturamento = "
+                              "TIMESTAMP '2026-03-11 09:00:00' WHERE sequencial_romaneio = %1";
+    const char* const fatura = "UPDATE korva_ven.pedido SET data_faturamento = DATE '2026-03-11' "
+                               "WHERE sequencial_pedido = %2";
+    struct Caso {
+        const char* nome;
+        const char* outro; // what the other workstation commits: %1 the load list, %2 an order
+        bool emFalta;      // "Em Falta" set, else a quantity typed
+    };
+    const Caso casos[] = {
+        {"closed, item missing", fecha, true},
+        {"closed, quantity typed", fecha, false},
+        {"invoiced, item missing", fatura, true},
+        {"invoiced, quantity typed", fatura, false},
+    };
+    CenarioFechamento c = monta(360);
+    auto outro = database().connect2();
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        // Open and not invoiced again, as the screen reads it.
+        exec(QStringLiteral("UPDATE korva_ven.romaneio SET numero_lacre = NULL, data_liberacao_faturamento = NULL "
+                            "WHERE sequencial_romaneio = %1; "
+                            "UPDATE korva_ven.pedido SET data_faturamento = NULL WHERE sequencial_romaneio = %1")
+                 .arg(c.romaneio, 0, 'f', 0));
+        ScriptedDialogs dialogs;
+        naTela(c, dialogs, [&](TF_Faturamento_Detalhe_Romaneio& t) {
+            const QString antes = itens(c.romaneio);
+            PGresult* r = PQexec(outro.get(), QString::fromLatin1(caso.outro)
+                                                  .replace(QLatin1String("%1"), QString::number(c.romaneio, 'f', 0))
+                                                  .replace(QLatin1String("%2"), QString::number(c.pedido1, 'f', 0))
+                                                  .toUtf8()
+                                                  .constData());
+            ASSERT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQresultErrorMessage(r);
+            PQclear(r);
+            dialogs.expectMessage(QStringLiteral("O romaneio foi alterado por outro usuário depois que esta tela foi "
+                                                 "aberta. Feche a tela e abra-a novamente para ver os dados gravados."));
+            if (caso.emFalta) {
+                ASSERT_TRUE(t.Q_Item_Pedido->locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), c.item1));
+                EXPECT_EQ(clica([&] { t.grdFamiliaGrupoDBTableView1Column9PropertiesEditValueChanged(1); }), QString());
+            } else {
+                EXPECT_EQ(clica([&] { digita(t, c.item1, 2, 20); }), QString());
+            }
+            EXPECT_EQ(itens(c.romaneio), antes);
+            EXPECT_FALSE(session().inTransaction());
+            EXPECT_FALSE(t.Q_Item_Pedido->updatesPending());
+        });
+        dialogs.verify();
+    }
+}
+
 } // namespace
 
 namespace {

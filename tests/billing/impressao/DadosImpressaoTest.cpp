@@ -619,14 +619,30 @@ TEST_F(AtualizaNotaCTest, MarksTheInvoiceWithItsSeriesAndRenumbersEveryTitleOfIt
                                                 {"documento", "7"}});
     linha("korva_ven.conta_corrente_entidade", {{"id_conta_corrente_entidade", 2}, {"sequencial_nota_saida", nota2},
                                                 {"documento", "8"}});
-    const QString antes2 = nota(nota2);
+    const QString antes1 = nota(nota1), antes2 = nota(nota2);
+    const QString situacao = scalar(
+        QStringLiteral("SELECT situacao FROM korva_mat.nota_saida WHERE sequencial_nota_saida = %1").arg(nota1));
+    const double lida = scalar(QStringLiteral("SELECT nota_saida FROM korva_mat.nota_saida WHERE "
+                                              "sequencial_nota_saida = %1")
+                                   .arg(nota1))
+                            .toDouble();
+    const auto marca = [&](const QString& situacaoLida, double notaLida) {
+        executa("Q_Atualiza_NotaC", {{"serie", QStringLiteral("U")},
+                                     {"especie", QStringLiteral("NF")},
+                                     {"nota", 42},
+                                     {"sequencial_nota_saida", nota1},
+                                     {"sequencial_pedido", pedido1},
+                                     {"empresa", 1},
+                                     {"situacao_lida", situacaoLida},
+                                     {"nota_lida", notaLida}});
+    };
+    // Read before another print numbered it: nothing is written.
+    marca(situacao, lida + 1000);
+    EXPECT_EQ(nota(nota1), antes1);
+    EXPECT_EQ(numero(1), QStringLiteral("9000-1"));
+    EXPECT_EQ(scalar("SELECT sequencia_nota FROM korva_mat.nota_saida_sequencia WHERE codigo_empresa = 1"), "41");
 
-    executa("Q_Atualiza_NotaC", {{"serie", QStringLiteral("U")},
-                                 {"especie", QStringLiteral("NF")},
-                                 {"nota", 42},
-                                 {"sequencial_nota_saida", nota1},
-                                 {"sequencial_pedido", pedido1},
-                                 {"empresa", 1}});
+    marca(situacao, lida);
 
     EXPECT_EQ(nota(nota1), "I/U/NF/42");
     EXPECT_EQ(nota(nota2), antes2);

@@ -826,6 +826,60 @@ TEST_F(ImpressaoDoisProcessosTest, NeverGiveTheSameFormNumber)
     EXPECT_EQ(sequencia(), "45");
 }
 
+class ImpressaoMesmaListaTest : public ImpressaoBase {};
+
+// Two workstations print one load list at once. While this print waits for
+// the numbering lock, a second connection holding it numbers the first
+// invoice as another print does (its write-back with what it read) and
+// commits. This print skips that invoice, gives the other the next form
+// number and says which was printed elsewhere; a reprint chosen afterwards
+// still renumbers both.
+TEST_F(ImpressaoMesmaListaTest, AnInvoiceAnotherPrintNumberedMeanwhileIsSkippedAndNamed)
+{
+    ASSERT_NO_FATAL_FAILURE(prepara());
+    ASSERT_NO_FATAL_FAILURE(abreTela(romaneio));
+    auto outra = database().connect2();
+    auto observa = database().connect2();
+    const auto roda = [](PGconn* c, const QString& sql) {
+        PGresult* r = PQexec(c, sql.toUtf8().constData());
+        const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
+        EXPECT_TRUE(ok) << PQresultErrorMessage(r);
+        PQclear(r);
+    };
+    roda(outra.get(), QStringLiteral("SET search_path = oracle, pg_catalog, public; BEGIN; "
+                                     "LOCK TABLE korva_mat.nota_saida_sequencia IN EXCLUSIVE MODE"));
+    bool esperou = false;
+    std::thread outraImpressao([&] {
+        esperou = esperaTravas(observa.get(), 1);
+        roda(outra.get(), QStringLiteral("SELECT korva_mat.pkg_nota_saida__atualiza_nota(42, n.sequencial_nota_saida, "
+                                         "n.sequencial_pedido, n.codigo_empresa, n.situacao, n.nota_saida) "
+                                         "FROM korva_mat.nota_saida n WHERE n.sequencial_nota_saida = %1; COMMIT")
+                              .arg(n(notas[0])));
+    });
+    test::ScriptedDialogs dialogs;
+    detalhes(dialogs, [&](TF_Nota_Faturada& f) { EXPECT_EQ(imprimeTudo(f), QString()); });
+    dialogs.expectPrintSetup(true).expectMessage(
+        QStringLiteral("A nota fiscal 42 foi impressa ou alterada em outra estação depois que esta impressão a leu; "
+                       "não foi numerada nem impressa de novo."));
+    tela->Detalhes1Click(tela->Detalhes1);
+    outraImpressao.join();
+    dialogs.verify();
+    EXPECT_TRUE(esperou) << "this print waited for the numbering lock";
+    EXPECT_EQ(estados(), "I/1/42 I/1/43 C/1/3");
+    EXPECT_EQ(sequencia(), "43");
+    ASSERT_EQ(sink.jobs.size(), 1);
+    EXPECT_EQ(sink.jobs[0].job.pages.size(), 1) << "only the invoice this print numbered";
+    EXPECT_FALSE(session().inTransaction());
+
+    test::ScriptedDialogs reimpressao;
+    detalhes(reimpressao, [&](TF_Nota_Faturada& f) { EXPECT_EQ(imprimeTudo(f), QString()); });
+    reimpressao.expectPrintSetup(true);
+    tela->Detalhes1Click(tela->Detalhes1);
+    reimpressao.verify();
+    EXPECT_EQ(estados(), "I/1/44 I/1/45 C/1/3");
+    EXPECT_EQ(sequencia(), "45");
+}
+
 // The second process of the test above; skipped unless that test starts it.
 class SegundoProcessoImpressaoTest : public ::testing::Test {};
 
@@ -1092,11 +1146,10 @@ TEST_F(ImpressaoNumeracaoTest, PrintedNumbersNeverRepeatWhateverTheOrderOfRunsAn
     const double d2 = chaves(r['D'])[1];
     const QString antes = estadosDe(r['D']);
     try {
-        session().exec(QStringLiteral("SELECT korva_mat.pkg_nota_saida__atualiza_nota(43, %1, %2, %3)")
-                           .arg(n(d2), scalar(QStringLiteral("SELECT sequencial_pedido FROM korva_mat.nota_saida "
-                                                             "WHERE sequencial_nota_saida = %1")
-                                                  .arg(n(d2))),
-                                n(empresa)));
+        session().exec(QStringLiteral("SELECT korva_mat.pkg_nota_saida__atualiza_nota(43, n.sequencial_nota_saida, "
+                                      "n.sequencial_pedido, %2, n.situacao, n.nota_saida) "
+                                      "FROM korva_mat.nota_saida n WHERE n.sequencial_nota_saida = %1")
+                           .arg(n(d2), n(empresa)));
         ADD_FAILURE() << "not refused";
     } catch (const db::DbError& e) {
         EXPECT_EQ(e.message(), "Já existe uma nota fiscal impressa com o número 43 (empresa 1, espécie NFE, série 1).");
