@@ -66,7 +66,7 @@ protected:
              "cgc = '44.555.666/0001-81', tipo_pessoa = 'J', uf = 'MS', codigo_uf = 50, codigo_municipio = 5002704, "
              "cidade = 'CAMPO GRANDE', endereco = 'AV. DUQUE DE CAXIAS', numero = '1500', bairro = 'CENTRO', "
              "cep = '79002-000', fone = '(67) 3321-1000', inscricao_estadual = '28.345.678-9' WHERE codigo_empresa = 41"_s);
-        exec(u"UPDATE korva_nfe.parametros SET edoc_host = '127.0.0.1', edoc_grupo = 'grupo 41', "
+        exec(u"UPDATE korva_nfe.parametros SET edoc_host = 'http://127.0.0.1', edoc_grupo = 'grupo 41', "
              "edoc_usuario = 'envio', edoc_senha = 's3gr3d0', edoc_delimitador = '|', versao_xml = '4.00', "
              "identificacao_ambiente_nfe = 2, edoc_motivos_contingencia = 'Falha na SEFAZ' WHERE codigo_empresa = 41"_s);
         exec(uR"sql(
