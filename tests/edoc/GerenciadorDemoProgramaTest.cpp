@@ -44,7 +44,7 @@ TEST(GerenciadorDemoProgramaTest, StartsDrawsTheDanfeOfAnAuthorisedNFeAndEndsOnT
     // The DANFE of the EPEC NF-e 8511 it holds authorised, as "Preview" asks it.
     const test::FakeDocumentManager::Credentials c = test::credenciaisGerenciadorDemo();
     ManagerEDoc manager;
-    manager.configura({u"127.0.0.1"_s, QString::number(porta), c.grupo, c.user, c.password, u"|"_s, c.cnpj});
+    manager.configura({u"http://127.0.0.1"_s, QString::number(porta), c.grupo, c.user, c.password, u"|"_s, c.cnpj});
     const QString chave = test::chaveDemo(8511, u'4');
     const QString endereco = manager
                                  .get(u"/ManagerAPIWeb/nfe/imprime"_s,
