@@ -6,7 +6,6 @@
 #include <QFile>
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,7 +23,28 @@ bool ePrivada(const QString& pasta)
            && (st.st_mode & 077) == 0;
 }
 
-QString erroDoSistema(int erro) { return QString::fromLocal8Bit(std::strerror(erro)); }
+// The user reads the module's words: the causes a user can act on named in
+// Portuguese, the rest by the system's number.
+QString erroDoSistema(int erro)
+{
+    switch (erro) {
+    case ELOOP:
+        return QStringLiteral("o nome é um link");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("sem permissão");
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("a pasta não existe");
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("sem espaço em disco");
+    case EROFS:
+        return QStringLiteral("disco somente para leitura");
+    default:
+        return QStringLiteral("erro %1 do sistema").arg(erro);
+    }
+}
 
 } // namespace
 

@@ -17,7 +17,6 @@
 #include <memory>
 #include <stdexcept>
 
-
 namespace korva {
 
 std::unique_ptr<TBoleto> BoletoPreenchido(TgbTitulo& t)
