@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -224,7 +225,8 @@ TEST_F(DetalheRomaneioArquivosTest, WeightFilesAreAllReadBeforeAnyBoxIsStored)
 
 // Without the folder setting the import asks for the folder (cancelled, it
 // stops without a word) instead of reading the shared temporary folder; a
-// weight file another user owns is refused by its name, nothing imported.
+// weight file another user owns, or a link, is refused by its name, nothing
+// imported.
 TEST_F(DetalheRomaneioArquivosTest, WithoutTheSettingTheFolderIsAskedAndAnotherUsersFileIsRefused)
 {
     {
@@ -244,6 +246,7 @@ TEST_F(DetalheRomaneioArquivosTest, WithoutTheSettingTheFolderIsAskedAndAnotherU
         uid_t dono;       // of the second file
         QString mensagem;
         QString caixas;
+        bool link = false; // the second file's name a link to a good copy
     };
     const uid_t eu = ::getuid(), outro = 65534;
     const Caso casos[] = {
@@ -252,15 +255,27 @@ TEST_F(DetalheRomaneioArquivosTest, WithoutTheSettingTheFolderIsAskedAndAnotherU
          QStringLiteral("Arquivo: (%1) pertence a outro usuário e não será importado. Nenhum dado foi importado.")
              .arg(QDir(pasta.path()).filePath(p2)),
          QString()},
+        {"a link at the second name", pasta.path(), eu,
+         QStringLiteral("Arquivo: (%1) linha 0: o arquivo não pôde ser lido. Nenhum dado foi importado.").arg(p2),
+         QString(), true},
         {"the chosen folder", pasta.path(), eu, QString(),
          QStringLiteral("12345678001/12.500/1.000;22222222002/20.000/1.000")},
     };
+    const QString segundo = pasta.filePath(p2), copia = pasta.filePath(QStringLiteral("copia.txt"));
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.caso);
         // Only root gives a file away.
         if (caso.dono != eu && eu != 0)
             continue;
-        ASSERT_EQ(::chown(QFile::encodeName(pasta.filePath(p2)).constData(), caso.dono, gid_t(-1)), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(segundo).constData(), caso.dono, gid_t(-1)), 0);
+        if (caso.link) {
+            ASSERT_TRUE(QFile::rename(segundo, copia));
+            ASSERT_TRUE(QFile::link(copia, segundo));
+        }
+        const auto desfaz = qScopeGuard([&] {
+            if (caso.link && QFile::remove(segundo))
+                QFile::rename(copia, segundo);
+        });
         ScriptedDialogs dialogs;
         naTela(c, dialogs, [&](TF_Faturamento_Detalhe_Romaneio& t) {
             dialogs.expectDirectory(caso.resposta);
@@ -268,7 +283,9 @@ TEST_F(DetalheRomaneioArquivosTest, WithoutTheSettingTheFolderIsAskedAndAnotherU
                 dialogs.expectMessage(caso.mensagem);
             const QString status = t.lblStatus->text();
             EXPECT_EQ(clica([&] { t.b_ImportaPesosClick(t.b_ImportaPesos); }), QString());
-            EXPECT_EQ(t.lblStatus->text(), caso.resposta.isEmpty() ? status : QString());
+            if (!caso.link) {
+                EXPECT_EQ(t.lblStatus->text(), caso.resposta.isEmpty() ? status : QString());
+            }
         });
         dialogs.verify();
         QStringList pastas;
