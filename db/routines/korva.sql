@@ -46,12 +46,13 @@ $$;
 
 -- korva.permissao_empresa(codigo): 1 when the session's user may work in the
 -- company: one of the user's rows of korva.usuario_empresa; a user without
--- any row still works in every company; else 0.
+-- any row works in the session's company alone; else 0.
 CREATE FUNCTION korva.permissao_empresa(codigo_empresa numeric) RETURNS numeric
 LANGUAGE sql STABLE AS $$
   SELECT CASE
-           WHEN NOT EXISTS (SELECT 1 FROM korva.empresas_permitidas) THEN 1
            WHEN EXISTS (SELECT 1 FROM korva.empresas_permitidas p WHERE p.codigo_empresa = $1) THEN 1
+           WHEN NOT EXISTS (SELECT 1 FROM korva.empresas_permitidas)
+                AND $1 = korva.pkg_korva__get_empresa() THEN 1
            ELSE 0
          END::numeric
 $$;

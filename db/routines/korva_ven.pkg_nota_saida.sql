@@ -56,7 +56,7 @@ BEGIN
   RETURN v_total;
 END $$;
 
--- korva_ven.pkg_nota_saida__gera_titulos(...): the invoice's receivable titles by the payment condition (one at the date without one), numbered base + "-" + instalment, the last taking the rounding rest; with a supplier, a payable title of the same value and due date per instalment, numbered "MC" + base + "-" + instalment.
+-- korva_ven.pkg_nota_saida__gera_titulos(...): the invoice's receivable titles by the payment condition (one at the date without one), numbered base + "-" + instalment, the last taking the rounding rest, of the invoice's company at the collection species' bank (so the run's boleto step finds them); with a supplier, a payable title of the same value and due date per instalment, numbered "MC" + base + "-" + instalment.
 CREATE FUNCTION korva_ven.pkg_nota_saida__gera_titulos(
   p_sequencial_nota_saida numeric, p_sequencial_pedido numeric, p_sequencial_condicao_pagamento numeric,
   p_data timestamp without time zone, p_numero_base varchar, p_fornecedor numeric DEFAULT NULL)
@@ -90,11 +90,13 @@ BEGIN
     v_resto := v_resto - v_valor;
     v_titulo := nextval('korva_fin.sq_titulo_receber');
     INSERT INTO korva_fin.titulo_receber
-           (sequencial_titulo_receber, codigo_empresa_local, codigo_cliente, id_especie_cobranca, numero_titulo,
-            data_emissao, data_vencimento, valor, valor_icmsst_antecipado)
-    SELECT v_titulo, n.codigo_empresa, n.codigo_cliente, p.id_especie_cobranca,
-           concat(p_numero_base, '-', pc.parcela), p_data, p_data + pc.dias * interval '1 day', v_valor, 0
+           (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local, codigo_cliente, id_especie_cobranca,
+            codigo_banco, numero_titulo, data_emissao, data_vencimento, valor, valor_icmsst_antecipado)
+    SELECT v_titulo, n.codigo_empresa, n.codigo_empresa, n.codigo_cliente, p.id_especie_cobranca,
+           e.codigo_banco, concat(p_numero_base, '-', pc.parcela), p_data, p_data + pc.dias * interval '1 day',
+           v_valor, 0
       FROM korva_ven.pedido p
+      LEFT JOIN korva_fin.especie_cobranca e ON e.id_especie_cobranca = p.id_especie_cobranca
      WHERE p.sequencial_pedido = p_sequencial_pedido;
     INSERT INTO korva_fin.relacionamento_titulo_receber
            (id_relacionamento_titulo_receber, sequencial_titulo_receber, sequencial_pedido, sequencial_nota_saida,

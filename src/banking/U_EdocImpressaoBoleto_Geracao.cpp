@@ -7,6 +7,7 @@
 #include "banking/U_ValidacaoHomologacaoBoleto.h"
 #include "banking/engine/TBoleto.h"
 #include "core/Excecao.h"
+#include "core/PastaPrivada.h"
 #include "core/U_KORVA.h"
 #include "core/U_KORVA_Tela.h"
 #include "db/Field.h"
@@ -230,11 +231,7 @@ QString TF_eDocImpressaoBoleto::carregarBoleto(double SequencialTitulo)
         if (nome.isEmpty())
             nome = NomeArquivoBoletoTemporario(SequencialTitulo);
         const QString caminho = PastaBoletos() + nome;
-        QFile f(caminho);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return {};
-        const QByteArray bytes = q.fieldByName(u"BOLETO_IMPRESSO"_s).asBytes();
-        if (f.write(bytes) != bytes.size())
+        if (!GravaSemSeguirLink(caminho, q.fieldByName(u"BOLETO_IMPRESSO"_s).asBytes()).isEmpty())
             return {};
         return caminho;
     } catch (const std::exception&) {

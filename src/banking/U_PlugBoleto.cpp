@@ -7,6 +7,7 @@
 #include "banking/engine/TBoleto.h"
 #include "core/Configuracao.h"
 #include "core/Excecao.h"
+#include "core/PastaPrivada.h"
 #include "core/U_KORVA_Tela.h"
 #include "core/U_KORVA_Texto.h"
 #include "db/DbError.h"
@@ -574,11 +575,8 @@ void ImprimirLoteBoletosPlugBoleto(db::Dataset& Titulos, const QString& Acao, QT
         const QString protocolo = LerProtocoloPlugBoleto(impressao.body);
         espera(cliente.servico().esperaLoteMs);
         const QByteArray pdf = cliente.get(cliente.downloadLote(protocolo)).body;
-        QFile::remove(arquivo);
-        QFile f(arquivo);
-        if (!f.open(QIODevice::WriteOnly) || f.write(pdf) != pdf.size())
+        if (!GravaSemSeguirLink(arquivo, pdf).isEmpty())
             throw Exception(u"Não foi possível gravar o arquivo "_s + arquivo);
-        f.close();
     } catch (const net::HttpError& e) {
         const long s = e.status();
         if (s == 400 || s == 401 || s == 403 || s == 404) {

@@ -1,6 +1,7 @@
 #include "core/U_KORVA_Tela.h"
 
 #include "core/Excecao.h"
+#include "core/PastaPrivada.h"
 #include "core/Shell.h"
 #include "core/U_KORVA.h"
 #include "db/Dataset.h"
@@ -451,7 +452,10 @@ QString JuntaPDFs(const QStringList& Arquivos, const QString& NomeArquivo)
 // No Windows system folder here.
 QString PastaSistema() { return {}; }
 
-QString PastaTemporaria() { return QDir::tempPath() + u'/'; }
+// The module's temporary folder is the session's private one: nothing of it
+// lands under a fixed name in the shared folder, where another user could
+// plant a link or read it.
+QString PastaTemporaria() { return PastaPrivada(); }
 
 QString PastaEspecial(int CSIDL)
 {

@@ -50,7 +50,8 @@ void InstalaPDFSplitMerge(bool Mensagem);
 // folder and answers that path.
 QString JuntaPDFs(const QStringList& Arquivos, const QString& NomeArquivo);
 
-// Folders. PastaTemporaria ends with the separator.
+// Folders. PastaTemporaria (the session's private folder, core/PastaPrivada.h)
+// ends with the separator.
 QString PastaSistema();
 QString PastaTemporaria();
 QString PastaEspecial(int CSIDL);

@@ -3,6 +3,7 @@
 #include "edoc/U_eDoc_Etapas.h"
 
 #include "core/Excecao.h"
+#include "core/PastaPrivada.h"
 #include "core/U_KORVA.h"
 #include "db/Field.h"
 #include "db/Query.h"
@@ -1156,7 +1157,10 @@ QString TF_eDoc::textoMotivoContingencia() const
 
 QString TF_eDoc::GetNomeDiretorioTemp() const
 {
-    return QDir::tempPath();
+    // The downloaded PDFs are the session's own: its private folder.
+    QString pasta = PastaPrivada();
+    pasta.chop(1);
+    return pasta;
 }
 
 void TF_eDoc::gerarTx2NFe(TNFe& nfe)

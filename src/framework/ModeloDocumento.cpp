@@ -1,5 +1,6 @@
 #include "framework/ModeloDocumento.h"
 
+#include "core/PastaPrivada.h"
 #include "core/Shell.h"
 #include "core/U_KORVA_Tela.h"
 #include "db/Field.h"
@@ -65,9 +66,9 @@ std::optional<db::DataType> tipoParametro(const QString& tipo)
 
 void gravaArquivo(const QString& caminho, const QByteArray& dados, FormatoDocumento formato)
 {
-    QFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(dados) != dados.size())
-        throw FalhaPreparacao(formato, (caminho + QStringLiteral(": ") + f.errorString()).toStdString());
+    const QString erro = GravaSemSeguirLink(caminho, dados);
+    if (!erro.isEmpty())
+        throw FalhaPreparacao(formato, (caminho + QStringLiteral(": ") + erro).toStdString());
 }
 
 QByteArray leArquivo(const QString& caminho, FormatoDocumento formato)
@@ -208,7 +209,7 @@ QStringList Prepara(const QByteArray& modelo, const QString& nomeArquivo, const 
     QByteArray base = modelo;
     try {
         if (formato == FormatoDocumento::Doc) {
-            trabalho = std::make_unique<QTemporaryDir>();
+            trabalho = std::make_unique<QTemporaryDir>(pasta + QStringLiteral("conversao-XXXXXX"));
             if (!trabalho->isValid())
                 throw FalhaPreparacao(formato, "pasta de trabalho indisponível");
             base = leArquivo(ConversorOffice::instance().converte(escrito, QStringLiteral("docx"), trabalho->path()),

@@ -32,7 +32,7 @@ INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, endereco, numero, b
 VALUES (1, 'FRIGORÍFICO KORVA LTDA', 'RODOVIA BR 163 KM', '12', 'DISTRITO INDUSTRIAL', 'DOURADOS', 'MS',
         '(67) 3411-0000', '11222333000181', '283445566'),
        (2, 'OUTRA EMPRESA LTDA', 'RUA B', '1', 'CENTRO', 'CAMPO GRANDE', 'MS', '(67) 3000-0000', '99888777000166', NULL);
-INSERT INTO korva.usuario_empresa VALUES (upper('%1'), 1);
+DELETE FROM korva.usuario_empresa WHERE usuario = upper('%1') AND codigo_empresa <> 1;
 INSERT INTO korva_fin.cliente (codigo_cliente, razao_social, endereco, numero, cidade, uf, cep, inscricao_estadual, cgc)
 VALUES (10, 'Açougue São José', 'Rua das Flores', '45', 'Ponta Porã', 'MS', '79900-000', '280000001', '12345678000195');
 INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, descricao) VALUES (1, 'CARTEIRA');

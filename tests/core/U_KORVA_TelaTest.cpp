@@ -464,7 +464,15 @@ private:
 TEST(JuntaPDFs, NaOrdemDaListaNaPastaTemporaria)
 {
     PastaTemporariaDoTeste temp;
-    ASSERT_EQ(PastaTemporaria(), QDir(temp.path()).canonicalPath() + u'/');
+    ASSERT_TRUE(PastaTemporaria().startsWith(QDir(temp.path()).canonicalPath() + QStringLiteral("/korva-")));
+    // A link planted at the merged file's name in the shared folder.
+    const QString alheio = temp.caminho(QStringLiteral("alheio"));
+    escrevePdf(alheio, {QPageSize::A5});
+    const QByteArray antes = [&] {
+        QFile f(alheio);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    ASSERT_TRUE(QFile::link(alheio, temp.caminho(QStringLiteral("Dactes16032024101500.pdf"))));
     const QString a = temp.caminho(QStringLiteral("a.pdf"));
     const QString b = temp.caminho(QStringLiteral("b.pdf"));
     escrevePdf(a, {QPageSize::A5});
@@ -473,6 +481,9 @@ TEST(JuntaPDFs, NaOrdemDaListaNaPastaTemporaria)
     const QString saida = JuntaPDFs({b, a}, QStringLiteral("Dactes16032024101500.pdf"));
     EXPECT_EQ(saida, PastaTemporaria() + QStringLiteral("Dactes16032024101500.pdf"));
     EXPECT_EQ(test::largurasPaginasPdf(saida), (std::vector<int>{595, 612, 420}));
+    QFile f(alheio);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), antes);
 
     // A source that is missing fails to the caller.
     EXPECT_ANY_THROW(JuntaPDFs({a, temp.caminho(QStringLiteral("falta.pdf"))}, QStringLiteral("x.pdf")));

@@ -150,7 +150,7 @@ INSERT INTO korva_mat.integracao_recurso (id_integracao_recurso, id_integracao_a
 }
 
 // The secrets answer only for the companies the user may work in: its rows
-// of korva.usuario_empresa (a user without any still works in every company).
+// of korva.usuario_empresa (a user without any works in the session's company alone).
 TEST_F(DireitosTest, TheSecretRoutineServesOnlyTheUsersCompaniesAndTheirServices)
 {
     ownerExec(uR"sql(
@@ -181,7 +181,9 @@ INSERT INTO korva_mat.integracao_recurso (id_integracao_recurso, id_integracao_a
         {"another company's token", "81", 81, u"'API_TOKEN', 82"_s, {}},
         {"a service of no company", "81", 81, u"'API_TOKEN', 83"_s, {}},
         {"a service that does not exist", "", 81, u"'API_SENHA', 99"_s, {}},
-        {"a user without rows: any company", "", 81, u"'EDOC_SENHA', 82"_s, u"edoc-82"_s},
+        {"a user without rows: the session's company", "", 81, u"'EDOC_SENHA', 81"_s, u"edoc-81"_s},
+        {"a user without rows: no other company", "", 81, u"'EDOC_SENHA', 82"_s, {}},
+        {"a user without rows: no other company's service", "", 81, u"'API_SENHA', 82"_s, {}},
         {"session set to a company outside the user's rows", "81", 82, u"'SENHA_FATURAMENTO'"_s, {}},
         {"a listed company by id", "81,82", 81, u"'EDOC_SENHA', 82"_s, u"edoc-82"_s},
         {"a listed company's service", "81,82", 81, u"'API_SENHA', 82"_s, u"api82-senha"_s},

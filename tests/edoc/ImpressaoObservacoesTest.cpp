@@ -1,5 +1,6 @@
 #include "edoc/U_eDoc.h"
 
+#include "core/PastaPrivada.h"
 #include "core/RelogioLocal.h"
 #include "core/Shell.h"
 #include "core/U_KORVA.h"
@@ -296,6 +297,15 @@ TEST_F(ImpressaoObservacoesTest, PreviewMergesTheDownloadedPdfsAndShowsTheCancel
     nfe(4, u"A"_s); // the manager has no PDF of it
     comPdf(1);
     comPdf(2);
+    // Another user's link at the name the first PDF once had in the shared folder.
+    const QString compartilhada = QDir(m_pasta.path()).filePath(chaveImpressao(1) + u".pdf"_s);
+    const QString alvo = QDir(m_pasta.path()).filePath(u"alvo"_s);
+    {
+        QFile f(alvo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("alheio");
+    }
+    ASSERT_TRUE(QFile::link(alvo, compartilhada));
     QList<print::ReportPage> paginas;
     QList<LinhaLog> linhas;
     m_dialogos->expectModal([&](QWidget* w) {
@@ -315,10 +325,15 @@ TEST_F(ImpressaoObservacoesTest, PreviewMergesTheDownloadedPdfsAndShowsTheCancel
 
     EXPECT_EQ(downloads(), 2);
     ASSERT_EQ(m_shell.abertos.size(), 1);
-    EXPECT_EQ(m_shell.abertos.front(), QDir(m_pasta.path()).filePath(u"Danfe17122026103015.pdf"_s));
+    // The PDFs and their merge are in the session's private folder.
+    EXPECT_EQ(m_shell.abertos.front(), PastaPrivada() + u"Danfe17122026103015.pdf"_s);
     EXPECT_EQ(test::paginasPdf(m_shell.abertos.front()), 2);
-    EXPECT_TRUE(QFile::exists(QDir(m_pasta.path()).filePath(chaveImpressao(1) + u".pdf"_s)));
-    EXPECT_FALSE(QFile::exists(QDir(m_pasta.path()).filePath(chaveImpressao(4) + u".pdf"_s)));
+    EXPECT_TRUE(QFile::exists(PastaPrivada() + chaveImpressao(1) + u".pdf"_s));
+    EXPECT_FALSE(QFile::exists(PastaPrivada() + chaveImpressao(4) + u".pdf"_s));
+    EXPECT_FALSE(QFile::exists(QDir(m_pasta.path()).filePath(u"Danfe17122026103015.pdf"_s)));
+    QFile planted(alvo);
+    ASSERT_TRUE(planted.open(QIODevice::ReadOnly));
+    EXPECT_EQ(planted.readAll(), QByteArray("alheio"));
     // Only the cancelled one is the centre's own copy.
     EXPECT_EQ(numerosDanfe(paginas), QStringList{u"00000003"_s});
     EXPECT_EQ(tarjas(paginas), (QStringList{u"Documento"_s, u" "_s, u"Cancelado"_s}));
@@ -389,7 +404,7 @@ TEST_F(ImpressaoObservacoesTest, OnlyAPdfFetchedOverHttpCountsAsDownloaded)
         }
         EXPECT_EQ(falhas, 1);
         EXPECT_TRUE(m_shell.abertos.isEmpty());
-        EXPECT_FALSE(QFile::exists(QDir(m_pasta.path()).filePath(chaveImpressao(1) + u".pdf"_s)));
+        EXPECT_FALSE(QFile::exists(PastaPrivada() + chaveImpressao(1) + u".pdf"_s));
     }
 }
 

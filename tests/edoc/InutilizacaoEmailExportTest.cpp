@@ -219,9 +219,13 @@ protected:
     {
         QList<LinhaLog> r;
         const QTextDocument& d = *c.RichProgresso->document();
-        for (QTextBlock b = d.begin(); b.isValid(); b = b.next())
-            r.append({b.text(), b.length() > 1 && b.begin().fragment().isValid() ? b.begin().fragment().charFormat().foreground().color()
-                                                                 : QColor(Qt::black)});
+        // An empty line has no fragment: asking its end iterator for one
+        // walks the document without end.
+        for (QTextBlock b = d.begin(); b.isValid(); b = b.next()) {
+            const QTextBlock::iterator i = b.begin();
+            r.append({b.text(), !i.atEnd() && i.fragment().isValid() ? i.fragment().charFormat().foreground().color()
+                                                                     : QColor(Qt::black)});
+        }
         return r;
     }
     static QColor corDe(const QList<LinhaLog>& linhas, const QString& texto)

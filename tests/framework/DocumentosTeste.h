@@ -2,6 +2,7 @@
 
 #include "framework/ConversorOffice.h"
 #include "framework/FilaImpressao.h"
+#include "core/PastaPrivada.h"
 #include "core/Shell.h"
 #include "db/Query.h"
 #include "db/Session.h"
@@ -177,7 +178,9 @@ inline QString conteudo(const QString& caminho)
 
 // The temporary folder of one test (TMPDIR points at it), two levels inside
 // a folder of its own, so that a name climbing out of it ("../../x") still
-// lands where only this test writes.
+// lands where only this test writes. The module's files go to the session's
+// private folder inside it (caminho, arquivos); compartilhada names a file of
+// the shared folder itself.
 class PastaTemporariaTeste {
 public:
     PastaTemporariaTeste() : m_pasta(QDir(m_raiz.path()).filePath(QStringLiteral("a/b"))), m_antes(qgetenv("TMPDIR"))
@@ -188,10 +191,11 @@ public:
     ~PastaTemporariaTeste() { qputenv("TMPDIR", m_antes); }
     PastaTemporariaTeste(const PastaTemporariaTeste&) = delete;
     PastaTemporariaTeste& operator=(const PastaTemporariaTeste&) = delete;
-    QString caminho(const QString& nome) const { return QDir(m_pasta).filePath(nome); }
+    QString caminho(const QString& nome) const { return QDir(PastaPrivada()).filePath(nome); }
+    QString compartilhada(const QString& nome) const { return QDir(m_pasta).filePath(nome); }
     QString path() const { return m_pasta; }
-    // The files directly in the folder, sorted.
-    QStringList arquivos() const { return QDir(m_pasta).entryList(QDir::Files, QDir::Name); }
+    // The files directly in the private folder, sorted.
+    QStringList arquivos() const { return QDir(PastaPrivada()).entryList(QDir::Files, QDir::Name); }
 
 private:
     QTemporaryDir m_raiz;

@@ -264,6 +264,39 @@ TEST_F(ImprimeDocumento, StoredFileNamesAreCutToBareNames)
     EXPECT_FALSE(QFileInfo::exists(temp.caminho(u"../contrato.docx"_s)));
 }
 
+// Links another user planted at the names the model and its filled copies
+// once had in the shared temporary folder: neither is followed, the files
+// go to the session's private folder.
+TEST_F(ImprimeDocumento, LinksPlantedAtTheOldNamesInTheSharedFolderAreNotFollowed)
+{
+    QTemporaryDir alheia;
+    ASSERT_TRUE(alheia.isValid());
+    const QString alvo = alheia.filePath(u"alvo"_s);
+    {
+        QFile f(alvo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("do outro usuario");
+    }
+    for (const QString& nome : {u"contrato.docx"_s, u"contrato.docx0.docx"_s})
+        ASSERT_TRUE(QFile::link(alvo, temp.compartilhada(nome))) << nome.toStdString();
+    modeloComLista(1, u"contrato.docx"_s, modeloDocx);
+    ScriptedDialogs dialogs;
+    dialogs.expectMessage(md::ProcessoConcluido, ui::Ok, ui::MsgType::Information);
+    TF_ImprimeDocumento tela;
+    tela.VisualizaDocumentoSemTela(1, valores(), tela.B_Visualiza);
+    dialogs.verify();
+    EXPECT_EQ(doc::leArquivo(alvo), QByteArray("do outro usuario"));
+    EXPECT_EQ(doc::leArquivo(temp.caminho(u"contrato.docx"_s)), modeloDocx);
+    EXPECT_EQ(temp.arquivos().size(), 4);
+    QString pasta = korva::PastaPrivada();
+    pasta.chop(1);
+    const QFileInfo privada(pasta);
+    EXPECT_EQ(privada.absolutePath(), QFileInfo(temp.path()).absoluteFilePath());
+    EXPECT_EQ(privada.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                       | QFile::WriteOther | QFile::ExeOther),
+              QFile::Permissions());
+}
+
 TEST_F(ImprimeDocumento, ModelsOutsideTheUsersGroupsAreNotFound)
 {
     modeloComLista(1, u"contrato.docx"_s, modeloDocx);

@@ -1,6 +1,7 @@
 #include "banking/engine/TBoleto.h"
 #include "banking/engine/TgbTitulo.h"
 #include "banking/engine/gbCobranca.h"
+#include "core/PastaPrivada.h"
 #include "core/U_KORVA_Tela.h"
 #include "core/U_KORVA_Texto.h"
 #include "framework/U_Preview.h"
@@ -15,10 +16,6 @@
 
 #include <memory>
 #include <stdexcept>
-
-#include <cerrno>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace korva {
 
@@ -64,19 +61,7 @@ void TgbTitulo::Imprimir()
     print::ReportPrinter::instance().print(b->generate(), b->title, 1);
 }
 
-QString PastaBoletos()
-{
-    const QString pasta = PastaTemporaria() + QStringLiteral("korva-boletos-") + QString::number(::getuid());
-    const QByteArray caminho = QFile::encodeName(pasta);
-    if (::mkdir(caminho.constData(), 0700) != 0 && errno != EEXIST)
-        throw std::runtime_error(("Não foi possível criar a pasta " + pasta).toStdString());
-    struct stat st {};
-    if (::lstat(caminho.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid())
-        throw std::runtime_error(("A pasta " + pasta + " não pertence ao usuário").toStdString());
-    if ((st.st_mode & 077) != 0)
-        ::chmod(caminho.constData(), 0700);
-    return pasta + u'/';
-}
+QString PastaBoletos() { return PastaPrivada(); }
 
 QString TgbTitulo::NomeArquivoPDF() const
 {

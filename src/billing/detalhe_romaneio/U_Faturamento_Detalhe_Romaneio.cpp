@@ -105,7 +105,12 @@ TF_Faturamento_Detalhe_Romaneio::~TF_Faturamento_Detalhe_Romaneio()
 
 QString TF_Faturamento_Detalhe_Romaneio::PastaArquivosPeso() const
 {
-    return LeConfiguracao(QStringLiteral("romaneio/pasta_arquivos_peso"), QDir::tempPath()).toString();
+    // Without the setting the user names the folder: the system's temporary
+    // folder would take a file any other user planted there as the scale's.
+    const QString configurada = LeConfiguracao(QStringLiteral("romaneio/pasta_arquivos_peso")).toString();
+    if (!configurada.isEmpty())
+        return configurada;
+    return ui::Dialogs::instance().directory(QStringLiteral("Selecione a pasta dos arquivos de peso"));
 }
 
 db::Query* TF_Faturamento_Detalhe_Romaneio::consulta(const char* nome, const QString& sql)

@@ -28,6 +28,10 @@
 #include <memory>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace korva {
 
 using namespace detalhe_romaneio;
@@ -38,14 +42,9 @@ namespace {
 db::Session& sessao() { return *db::Session::defaultSession(); }
 
 // The lines of a text file as the legacy stations write them (8-bit).
-QStringList linhasDoArquivo(const QString& caminho, bool* ok)
+QStringList linhasDe(const QByteArray& tudo)
 {
-    QFile f(caminho);
-    *ok = f.open(QIODevice::ReadOnly);
     QStringList linhas;
-    if (!*ok)
-        return linhas;
-    const QByteArray tudo = f.readAll();
     for (QByteArray l : tudo.split('\n')) {
         if (l.endsWith('\r'))
             l.chop(1);
@@ -55,6 +54,32 @@ QStringList linhasDoArquivo(const QString& caminho, bool* ok)
     if (!linhas.isEmpty() && linhas.last().isEmpty())
         linhas.removeLast();
     return linhas;
+}
+
+// Why a weight file is not taken: it must be a plain file of the user's own,
+// reached through no link, or another user's file would pass for the scale's.
+enum class Leitura { Lido, Ilegivel, DeOutroUsuario };
+
+QStringList linhasDoArquivoPeso(const QString& caminho, Leitura* leitura)
+{
+    *leitura = Leitura::Ilegivel;
+    const int fd = ::open(QFile::encodeName(caminho).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::getuid()) {
+        if (S_ISREG(st.st_mode) && st.st_uid != ::getuid())
+            *leitura = Leitura::DeOutroUsuario;
+        ::close(fd);
+        return {};
+    }
+    QFile f;
+    if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return {};
+    }
+    *leitura = Leitura::Lido;
+    return linhasDe(f.readAll());
 }
 
 struct Caixa {
@@ -86,8 +111,11 @@ void TF_Faturamento_Detalhe_Romaneio::b_ImportaPesosClick(QObject*)
     Q_Pedidos->close();
     Q_Pedidos->paramByName(QStringLiteral("sequencial_romaneio")).setAsFloat(numero);
     Q_Pedidos->open();
+    const QString escolhida = PastaArquivosPeso();
+    if (escolhida.isEmpty())
+        ui::Abort();
     lblStatus->setText(QStringLiteral("Buscando arquivos..."));
-    const QDir pasta(PastaArquivosPeso());
+    const QDir pasta(escolhida);
     std::vector<std::pair<double, QString>> arquivos;
     for (Q_Pedidos->first(); !Q_Pedidos->eof(); Q_Pedidos->next()) {
         const double pedido = campo(*Q_Pedidos, "SEQUENCIAL_PEDIDO").asFloat();
@@ -104,9 +132,16 @@ void TF_Faturamento_Detalhe_Romaneio::b_ImportaPesosClick(QObject*)
     // Every line of every file is read and matched before any box is stored.
     std::vector<std::pair<double, std::vector<Caixa>>> porPedido;
     for (const auto& [pedido, nome] : arquivos) {
-        bool aberto = false;
-        const QStringList linhas = linhasDoArquivo(pasta.filePath(nome), &aberto);
-        if (!aberto)
+        Leitura leitura = Leitura::Ilegivel;
+        const QStringList linhas = linhasDoArquivoPeso(pasta.filePath(nome), &leitura);
+        if (leitura == Leitura::DeOutroUsuario) {
+            ui::Dialogs::instance().error(QStringLiteral("Arquivo: (%1) pertence a outro usuário e não será "
+                                                         "importado. Nenhum dado foi importado.")
+                                              .arg(pasta.filePath(nome)));
+            lblStatus->setText(QString());
+            ui::Abort();
+        }
+        if (leitura != Leitura::Lido)
             recusaLinha(nome, 0, QStringLiteral("o arquivo não pôde ser lido"));
         std::vector<Caixa> caixas;
         for (int n = 0; n < linhas.size(); ++n) {
@@ -264,8 +299,7 @@ void TF_Faturamento_Detalhe_Romaneio::ImportaArquivoArmazem()
         ui::Abort();
     }
     const QByteArray conteudo = arquivo.readAll();
-    bool lido = false;
-    const QStringList linhas = linhasDoArquivo(caminho, &lido);
+    const QStringList linhas = linhasDe(conteudo);
     const QString nome = QFileInfo(caminho).fileName();
 
     db::Session& s = sessao();

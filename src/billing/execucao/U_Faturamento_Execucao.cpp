@@ -612,7 +612,12 @@ void TF_Faturamento::LimpaEnvioArquivoFaturamento(double Romaneio)
 
 void TF_Faturamento::GeraBoletosRomaneio(bool SomenteLinhaDigitavel, double Romaneio)
 {
+    // After a failed statement the run's transaction is aborted and its
+    // rollback takes these rows back: a DELETE then would fail again, out of
+    // a destructor.
     const auto limpa = qScopeGuard([] {
+        if (sessao().transactionAborted())
+            return;
         LimpaClausulaIn(7);
         LimpaClausulaIn(9);
     });

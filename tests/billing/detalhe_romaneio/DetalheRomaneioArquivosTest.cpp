@@ -7,8 +7,11 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTemporaryDir>
+
+#include <unistd.h>
 
 using namespace korva;
 using namespace korva::test;
@@ -218,6 +221,80 @@ TEST_F(DetalheRomaneioArquivosTest, WeightFilesAreAllReadBeforeAnyBoxIsStored)
                                     "expedido) FROM korva_ven.item_pedido WHERE sequencial_item_pedido = %1")
                          .arg(c.item1, 0, 'f', 0)),
               QStringLiteral("2.000/22.500/23.500/1"));
+}
+
+// Without the folder setting the import asks for the folder (cancelled, it
+// stops without a word) instead of reading the shared temporary folder; a
+// weight file another user owns, or a link, is refused by its name, nothing
+// imported.
+TEST_F(DetalheRomaneioArquivosTest, WithoutTheSettingTheFolderIsAskedAndAnotherUsersFileIsRefused)
+{
+    {
+        QFile ini(pasta.filePath(QStringLiteral("korva.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write("[romaneio]\n");
+    }
+    CenarioFechamento c = monta(363);
+    const QString codigo = QString::number(qint64(c.produto) % 10000).rightJustified(4, QLatin1Char('0'));
+    const QString p1 = arq::nomeArquivoPeso(c.pedido1), p2 = arq::nomeArquivoPeso(c.pedido2);
+    grava(p1, {linhaPeso(p1.left(p1.size() - 4), "12345678", "001", codigo, "0012,500")});
+    grava(p2, {linhaPeso(p2.left(p2.size() - 4), "22222222", "002", codigo, "0020,000")});
+    const QString titulo = QStringLiteral("Selecione a pasta dos arquivos de peso");
+    struct Caso {
+        const char* caso;
+        QString resposta; // the folder chosen; empty cancels
+        uid_t dono;       // of the second file
+        QString mensagem;
+        QString caixas;
+        bool link = false; // the second file's name a link to a good copy
+    };
+    const uid_t eu = ::getuid(), outro = 65534;
+    const Caso casos[] = {
+        {"cancelled", QString(), eu, QString(), QString()},
+        {"another user's file", pasta.path(), outro,
+         QStringLiteral("Arquivo: (%1) pertence a outro usuário e não será importado. Nenhum dado foi importado.")
+             .arg(QDir(pasta.path()).filePath(p2)),
+         QString()},
+        {"a link at the second name", pasta.path(), eu,
+         QStringLiteral("Arquivo: (%1) linha 0: o arquivo não pôde ser lido. Nenhum dado foi importado.").arg(p2),
+         QString(), true},
+        {"the chosen folder", pasta.path(), eu, QString(),
+         QStringLiteral("12345678001/12.500/1.000;22222222002/20.000/1.000")},
+    };
+    const QString segundo = pasta.filePath(p2), copia = pasta.filePath(QStringLiteral("copia.txt"));
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        // Only root gives a file away.
+        if (caso.dono != eu && eu != 0)
+            continue;
+        ASSERT_EQ(::chown(QFile::encodeName(segundo).constData(), caso.dono, gid_t(-1)), 0);
+        if (caso.link) {
+            ASSERT_TRUE(QFile::rename(segundo, copia));
+            ASSERT_TRUE(QFile::link(copia, segundo));
+        }
+        const auto desfaz = qScopeGuard([&] {
+            if (caso.link && QFile::remove(segundo))
+                QFile::rename(copia, segundo);
+        });
+        ScriptedDialogs dialogs;
+        naTela(c, dialogs, [&](TF_Faturamento_Detalhe_Romaneio& t) {
+            dialogs.expectDirectory(caso.resposta);
+            if (!caso.mensagem.isEmpty())
+                dialogs.expectMessage(caso.mensagem);
+            const QString status = t.lblStatus->text();
+            EXPECT_EQ(clica([&] { t.b_ImportaPesosClick(t.b_ImportaPesos); }), QString());
+            if (!caso.link) {
+                EXPECT_EQ(t.lblStatus->text(), caso.resposta.isEmpty() ? status : QString());
+            }
+        });
+        dialogs.verify();
+        QStringList pastas;
+        for (const ScriptedDialogs::Record& r : dialogs.records())
+            if (r.kind == ScriptedDialogs::Kind::Directory)
+                pastas << r.text;
+        EXPECT_EQ(pastas, QStringList{titulo});
+        EXPECT_EQ(caixas(c.romaneio), caso.caixas);
+    }
 }
 
 TEST_F(DetalheRomaneioArquivosTest, WarehouseFileImportsWithoutMandatoryFindingsAndUndoes)

@@ -5,6 +5,7 @@
 #include "billing/gera_nota_saida/U_Gera_Nota_Saida.h"
 #include "db/Session.h"
 #include "integrations/api/WebhookFaturamento.h"
+#include "support/ConfiguracaoTeste.h"
 #include "support/FakeHttpServer.h"
 #include "support/NFe.h"
 #include "support/SegundoProcesso.h"
@@ -590,6 +591,105 @@ TEST_F(ExecucaoFaturamentoTest, WhereTheRunGoesThroughTheOrdersDialogOnlyItsButt
     EXPECT_TRUE(fechou);
     EXPECT_EQ(notas(447), 2);
     EXPECT_EQ(situacoes(), QStringLiteral("FEF"));
+}
+
+// The run with digitable lines on the invoices: each of the three titles
+// gets a boleto of the collection species' bank (Bradesco, numbered by its
+// account, still in homologation: a warning per boleto). A suite of its own: the bank and the range's constraint stay in
+// its database.
+class BoletosExecucaoTest : public ExecucaoFaturamentoTest {
+protected:
+    void SetUp() override
+    {
+        ExecucaoFaturamentoTest::SetUp();
+        empresa(461, {{"incluir_linha_digitavel_danfe", 1}});
+        exec(QStringLiteral(R"sql(
+INSERT INTO korva_fin.banco (codigo_banco, nome, tipo_numeracao_boleto) VALUES (237, 'BRADESCO', 'C');
+INSERT INTO korva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia, digito, nome)
+VALUES (2370, 237, '1234', '5', 'Agência Centro');
+INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, numero_conta, digito, nome,
+                                      codigo_empresa, codigo_cedente, digito_cedente, numero_boleto)
+VALUES (23700, 2370, '0012345', '6', 'Cobrança Bradesco', 461, '0012345', '6', 0);
+UPDATE korva_fin.banco SET sequencial_conta_corrente = 23700 WHERE codigo_banco = 237;
+INSERT INTO korva_fin.carteira (codigo_banco, codigo_carteira, carteira_impressao, especie_boleto)
+VALUES (237, '09', '09', 'DM');
+INSERT INTO korva_fin.parametros (codigo_empresa) VALUES (461);
+)sql"));
+        m_romaneio = romaneioComFilho(461);
+        const QString especie =
+            q(QStringLiteral("SELECT id_especie_cobranca FROM korva_ven.pedido WHERE sequencial_pedido = %1")
+                  .arg(n(m_pedidos[0])));
+        exec(QStringLiteral("UPDATE korva_fin.especie_cobranca SET codigo_banco = 237, codigo_carteira = '09' "
+                            "WHERE id_especie_cobranca = %1; "
+                            "INSERT INTO korva_fin.homologacao_boleto (id_especie_cobranca, sequencial_conta_corrente) "
+                            "VALUES (%1, 23700)")
+                 .arg(especie));
+    }
+
+    // Titles of the company: nosso número|digitable line present, in order.
+    QString titulos()
+    {
+        return q(QStringLiteral("SELECT string_agg(concat(t.numero_titulo_banco, '|', "
+                                "t.linha_digitavel_boleto IS NOT NULL), ',' ORDER BY t.numero_titulo_banco) "
+                                "FROM korva_fin.titulo_receber t WHERE t.codigo_empresa_local = 461"));
+    }
+    QString contador() { return q(QStringLiteral("SELECT numero_boleto FROM korva_fin.conta_corrente "
+                                                 "WHERE sequencial_conta_corrente = 23700")); }
+    QString boletos()
+    {
+        return q(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_receber_boleto b "
+                                "JOIN korva_fin.titulo_receber t ON t.sequencial_titulo_receber = b.sequencial_titulo_receber "
+                                "WHERE t.codigo_empresa_local = 461"));
+    }
+
+    // The boleto's stored key is ciphered with the installation's key.
+    test::ConfiguracaoTeste m_config{"[cipher]\nchave=ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstu\n"};
+    double m_romaneio = 0;
+    const QString kHomologacao = QStringLiteral("ATENÇÃO! Conta Corrente em Homologação!");
+};
+
+// The bank's range of the account ends after two numbers (a rule of the
+// database here): the third boleto fails and takes the whole run back, its
+// two numbers included; with a new range the same run succeeds.
+TEST_F(BoletosExecucaoTest, AFailureAtTheThirdBoletoUndoesTheWholeRunAndASecondRunSucceeds)
+{
+    ownerExec(QStringLiteral("ALTER TABLE korva_fin.conta_corrente ADD CONSTRAINT faixa_da_conta "
+                             "CHECK (numero_boleto <= 2)"));
+    const auto semFaixa = qScopeGuard([] {
+        ownerExec(QStringLiteral("ALTER TABLE korva_fin.conta_corrente DROP CONSTRAINT IF EXISTS faixa_da_conta"));
+    });
+    abreEMarca(461, {m_romaneio});
+    {
+        test::ScriptedDialogs dialogs;
+        dialogs.expectMessage(kConfirma, ui::Yes).expectMessage(kHomologacao).expectMessage(kHomologacao);
+        const QString erro = fatura();
+        EXPECT_TRUE(erro.contains(QStringLiteral("faixa_da_conta"))) << erro.toStdString();
+        dialogs.verify();
+    }
+    EXPECT_FALSE(db::Session::defaultSession()->inTransaction());
+    EXPECT_EQ(notas(461), 0);
+    EXPECT_EQ(q(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_receber WHERE codigo_empresa_local = 461")),
+              QStringLiteral("0"));
+    EXPECT_EQ(boletos(), QStringLiteral("0"));
+    EXPECT_EQ(contador(), QStringLiteral("0"));
+    EXPECT_EQ(situacoes(), QStringLiteral("AAA"));
+
+    ownerExec(QStringLiteral("ALTER TABLE korva_fin.conta_corrente DROP CONSTRAINT faixa_da_conta"));
+    abreEMarca(461, {m_romaneio});
+    EXPECT_EQ(tipos()[m_romaneio], QStringLiteral("A"));
+    test::ScriptedDialogs dialogs;
+    dialogs.expectMessage(kConfirma, ui::Yes)
+        .expectMessage(kHomologacao)
+        .expectMessage(kHomologacao)
+        .expectMessage(kHomologacao)
+        .expectMessage(kConcluido);
+    EXPECT_EQ(fatura(), QString());
+    dialogs.verify();
+    EXPECT_EQ(notas(461), 3);
+    EXPECT_EQ(situacoes(), QStringLiteral("FFF"));
+    EXPECT_EQ(boletos(), QStringLiteral("3"));
+    EXPECT_EQ(contador(), QStringLiteral("3"));
+    EXPECT_EQ(titulos(), QStringLiteral("00000000001|t,00000000002|t,00000000003|t"));
 }
 
 // The webhook service: answers every POST with the body set.

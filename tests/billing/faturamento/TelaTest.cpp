@@ -14,8 +14,10 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QSignalBlocker>
+#include <QScopeGuard>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -60,6 +62,44 @@ TEST_F(TelaTest, TheTimerSearchesOnlyForFrigAndSoapAndNotWhileInvoicesOfThePanel
     ASSERT_TRUE(tela->Q_Romaneio->active());
     EXPECT_EQ(tela->Q_Romaneio->recordCount(), 1);
     EXPECT_EQ(tela->empresa, 32);
+}
+
+// The company box lists the user's companies: its rows of
+// korva.usuario_empresa, or without any the session's company alone.
+TEST_F(TelaTest, TheCompanyBoxListsTheUsersCompaniesOrWithoutRowsTheSessionsAlone)
+{
+    for (double e : {38, 39, 40})
+        dados->empresa(e, QStringLiteral("FRIG"));
+    const auto repoe = qScopeGuard([this] {
+        exec(QStringLiteral("INSERT INTO korva.usuario_empresa (usuario, codigo_empresa) "
+                            "SELECT upper(session_user), codigo_empresa FROM korva_fis.empresa ON CONFLICT DO NOTHING"));
+    });
+    struct Caso {
+        const char* caso;
+        std::vector<int> linhas;
+        int sessao;
+        std::vector<double> caixa; // "<Todas>" is 0
+    };
+    const Caso casos[] = {
+        {"rows of two companies", {38, 40}, 39, {0, 38, 40}},
+        {"no rows", {}, 39, {0, 39}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        exec(QStringLiteral("DELETE FROM korva.usuario_empresa WHERE usuario = upper(session_user)"));
+        for (int e : c.linhas)
+            exec(QStringLiteral("INSERT INTO korva.usuario_empresa VALUES (upper(session_user), %1)").arg(e));
+        empresaDaSessao(c.sessao);
+        tela = std::make_unique<TF_Faturamento>();
+        F_Faturamento = tela.get();
+        std::vector<double> caixa;
+        db::Query& q = *tela->Q_Empresa;
+        for (int r = 0; r < q.recordCount(); ++r)
+            caixa.push_back(q.fieldByName(QStringLiteral("CODIGO_EMPRESA")).valueAt(r).toDouble());
+        std::sort(caixa.begin(), caixa.end());
+        EXPECT_EQ(caixa, c.caixa);
+        EXPECT_EQ(tela->combo_empresas->count(), int(c.caixa.size()));
+    }
 }
 
 TEST_F(TelaTest, TheManifestTabWithAllCompaniesListsOnlyLoadListsWithAManifest)
