@@ -18,6 +18,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -278,7 +279,32 @@ void TF_eDocContingenciaEPEC::processarSelecionadas(bool regerar)
     m_centro->Q_NFeSelecionada->open();
     m_centro->resolverNFeFacade(*Q_Nota);
     copiarLogGerenciador();
+    reabreMantendoMarcas();
     exibirLogEPEC(QStringLiteral("Processo Concluído"), Qt::black);
+}
+
+// The counters show what the run left; the user's ticks stay where they were.
+void TF_eDocContingenciaEPEC::reabreMantendoMarcas()
+{
+    QHash<double, int> marcas;
+    const db::Field& sel = Q_Nota->fieldByName(QStringLiteral("SEL"));
+    const db::Field& id = Q_Nota->fieldByName(QStringLiteral("ID_NOTA_FISCAL"));
+    for (int r = 0; r < Q_Nota->recordCount(); ++r)
+        marcas.insert(id.valueAt(r).toDouble(), sel.valueAt(r).toInt());
+    const int envio = qtdEnvio;
+    Q_Nota->close();
+    Q_Nota->open();
+    qtdEnvio = envio;
+    for (Q_Nota->first(); !Q_Nota->eof(); Q_Nota->next()) {
+        const auto m = marcas.constFind(Q_Nota->fieldByName(QStringLiteral("ID_NOTA_FISCAL")).asFloat());
+        if (m == marcas.cend() || Q_Nota->fieldByName(QStringLiteral("SEL")).asInteger() == *m)
+            continue;
+        Q_Nota->edit();
+        Q_Nota->fieldByName(QStringLiteral("SEL")).setAsInteger(*m);
+        Q_Nota->post();
+    }
+    Q_Nota->first();
+    contadores();
 }
 
 void TF_eDocContingenciaEPEC::regerarNFe(int id_nota_fiscal)

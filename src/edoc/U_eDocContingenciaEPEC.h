@@ -52,6 +52,7 @@ public:
     // 0 clears, 1 ticks, 2 inverts every row the grid shows.
     void marcarSelecao(int modo);
     void processarSelecionadas(bool regerar);
+    void reabreMantendoMarcas();
     // Rebuilds the NF-e from its source document, replication mode on only
     // for the rebuild.
     static void regerarNFe(int id_nota_fiscal);

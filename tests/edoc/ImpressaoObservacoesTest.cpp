@@ -58,7 +58,7 @@ public:
     bool open(const QString& file) override
     {
         abertos << file;
-        return true;
+        return !semLancador;
     }
     bool print(const QString& file) override
     {
@@ -66,6 +66,7 @@ public:
         return true;
     }
     QStringList abertos, impressos;
+    bool semLancador = false; // a station with no program for PDFs
 };
 
 // Reports sent to the printer, kept as their pages.
@@ -287,6 +288,29 @@ CREATE TRIGGER teste_falha_observacao BEFORE UPDATE ON korva_mat.nota_saida
     std::unique_ptr<DialogosCentro> m_dialogos;
     std::unique_ptr<FakeDocumentManager> m_manager;
 };
+
+TEST_F(ImpressaoObservacoesTest, PreviewWithoutAProgramForPdfsSaysWhereTheFileIs)
+{
+    opcoes(0, 1);
+    nfe(1, u"A"_s);
+    comPdf(1);
+    m_shell.semLancador = true;
+    QList<LinhaLog> linhas;
+    abre([&](TF_eDoc& centro) {
+        marca(centro, {1});
+        centro.btnPreview->click();
+        linhas = log(centro);
+    });
+    ASSERT_EQ(m_shell.abertos.size(), 1);
+    const QString pdf = m_shell.abertos.front();
+    EXPECT_EQ(test::paginasPdf(pdf), 1);
+    bool dito = false;
+    for (const LinhaLog& l : linhas)
+        if (l.texto == u"Não foi possível abrir o arquivo; o PDF está em "_s + pdf)
+            dito = l.cor == QColor(Qt::red);
+    EXPECT_TRUE(dito);
+    m_dialogos->verify();
+}
 
 TEST_F(ImpressaoObservacoesTest, PreviewMergesTheDownloadedPdfsAndShowsTheCancelledCopyWithItsStripe)
 {

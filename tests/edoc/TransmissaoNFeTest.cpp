@@ -498,6 +498,10 @@ TEST_F(TransmissaoNFeTest, TheEPECScreenResolvesOnlyTheTickedDocuments)
             EXPECT_LE(tela.lblTransmQTD->text().section(u" / "_s, 0, 0).toInt(), 3);
             EXPECT_TRUE(tela.RichProgresso->toPlainText().contains(u"NFe: 71 : Autorizado o uso da NF-e"_s));
             EXPECT_TRUE(tela.RichProgresso->toPlainText().endsWith(u"Processo Concluído"_s));
+            // The counters show the outcome at once, and the ticks stay.
+            EXPECT_EQ(tela.lblAutorizadosQTD->text(), u"2"_s);
+            EXPECT_EQ(tela.lblErrosQTD->text(), u"1"_s);
+            EXPECT_EQ(marcas(), (QList<int>{1, 0, 1}));
 
             // The authorised ones stay listed and are counted.
             tela.b_localiza->click();

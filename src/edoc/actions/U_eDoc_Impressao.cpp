@@ -3,6 +3,7 @@
 #include "core/Configuracao.h"
 #include "core/Excecao.h"
 #include "core/RelogioLocal.h"
+#include "core/Shell.h"
 #include "core/U_KORVA.h"
 #include "core/U_KORVA_Tela.h"
 #include "db/Field.h"
@@ -22,6 +23,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QScopeGuard>
 #include <QStringList>
@@ -391,8 +393,12 @@ void TF_eDoc::previewNFe()
         }
         if (!arquivos.isEmpty()) {
             exibirLog(QStringLiteral("Donwload realizado com sucesso, abrindo arquivo ..."), Qt::black);
-            if (!AbreArquivo(JuntaPDFs(arquivos, nomeArquivoJuncao())))
+            const QString pdf = JuntaPDFs(arquivos, nomeArquivoJuncao());
+            if (!QFileInfo(pdf).isFile())
                 exibirLog(QStringLiteral("Não foi possível abrir o arquivo."), Qt::red);
+            else if (!Shell::instance().open(pdf))
+                // No program opens PDFs here: the user still gets the document.
+                exibirLog(QStringLiteral("Não foi possível abrir o arquivo; o PDF está em ") + pdf, Qt::red);
         }
     }
     print::PageReport& r = relatorioConferencia();
