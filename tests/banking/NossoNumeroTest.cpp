@@ -247,10 +247,11 @@ TEST_F(NossoNumeroTest, OsContadoresSoAvancamPelaRotinaENenhumNumeroSeRepeteNaCo
     // user who may work in the title's company.
     exec(u"UPDATE korva_fin.conta_corrente SET numero_boleto = 21 WHERE sequencial_conta_corrente = 3410"_s);
     ownerExec(u"INSERT INTO korva_fis.empresa (codigo_empresa, razao_social) VALUES (2, 'OUTRA') ON CONFLICT DO NOTHING; "
+              "DELETE FROM korva.usuario_empresa WHERE usuario = '%1'; "
               "INSERT INTO korva.usuario_empresa VALUES ('%1', 2)"_s.arg(scalar(u"SELECT upper(session_user)"_s)));
     EXPECT_EQ(tenta(u"SELECT korva_fin.pkg_titulo_receber__geranossonumero(302)"_s).first, u"42501"_s);
     EXPECT_EQ(contador(), u"21"_s);
-    ownerExec(u"DELETE FROM korva.usuario_empresa"_s);
+    ownerExec(u"INSERT INTO korva.usuario_empresa VALUES ('%1', 1)"_s.arg(scalar(u"SELECT upper(session_user)"_s)));
     EXPECT_EQ(tenta(u"SELECT korva_fin.pkg_titulo_receber__geranossonumero(302)"_s).first, QString());
     EXPECT_EQ(numero(302), u"00000000022"_s);
     EXPECT_EQ(contador(), u"22"_s);

@@ -90,7 +90,8 @@ SELECT coalesce(string_agg(p.oid::regprocedure::text, E'\n' ORDER BY p.oid::regp
         saida += "\n\n-- secret routines (SECURITY DEFINER) and their search_path\n";
         saida += scalar(rotinas.arg(u"p.prosecdef"_s)).toUtf8() + '\n';
         saida += scalar(uR"sql(
-SELECT string_agg(p.oid::regprocedure::text || ' ' || array_to_string(p.proconfig, ','), E'\n')
+SELECT string_agg(p.oid::regprocedure::text || ' ' || array_to_string(p.proconfig, ','), E'\n'
+                  ORDER BY p.oid::regprocedure::text)
   FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace
  WHERE n.nspname LIKE 'korva%' AND p.prosecdef)sql"_s).toUtf8();
         saida += '\n';
