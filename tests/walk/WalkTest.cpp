@@ -174,3 +174,56 @@ TEST_F(WalkTest, LoadList1060ClosesOnTheClosingScreenAndInvoices)
     });
     expectFits();
 }
+
+// The boleto print screen of 1030's company, on the dot-matrix layout: the
+// printer setup's preview shows one boleto a title and numbers none; the
+// duplicates go to the printer port whole.
+TEST_F(WalkTest, LoadList1030ShowsItsDotMatrixBoletosAndPrintsItsDuplicates)
+{
+    const QString numbered = QStringLiteral(
+        "SELECT count(numero_titulo_banco) FROM korva_fin.titulo_receber t JOIN korva_fin.relacionamento_titulo_receber r "
+        "USING (sequencial_titulo_receber) JOIN korva_mat.nota_saida n USING (sequencial_nota_saida) "
+        "WHERE n.sequencial_romaneio = 1030");
+    open(1, [&](QWidget* screen) {
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Faturados"), QStringLiteral("Autorizados")}));
+        QTableView* grid = loadLists(screen);
+        ASSERT_TRUE(Walker::row(grid, QStringLiteral("Romaneio"), QStringLiteral("1030")))
+            << Walker::columnTexts(grid, QStringLiteral("Romaneio")).join(u' ').toStdString();
+        Walker::onNextWindow(QStringLiteral("notas do romaneio 1030"), [](QWidget* list) {
+            Walker::onNextWindow(QStringLiteral("impressão de boletos"), [](QWidget* boletos) {
+                EXPECT_EQ(Walker::button(boletos, QStringLiteral("Impressão a &Laser")), nullptr);
+                QTableView* titles = Walker::grid(boletos, QStringLiteral("Nota Fiscal"));
+                ASSERT_NE(titles, nullptr);
+                EXPECT_EQ(Walker::columnTexts(titles, QStringLiteral("Banco")).join(u' '), QStringLiteral("237 237"));
+                Walker::type(Walker::field(boletos, QStringLiteral("Nro. 1º Boleto")), QStringLiteral("7001"));
+                Walker::type(Walker::field(boletos, QStringLiteral("Confirme Nro. 1º Boleto")), QStringLiteral("7001"));
+                Walker::onNextWindow(QStringLiteral("configuração da impressora"), [](QWidget* setup) {
+                    Walker::click(setup, QStringLiteral("Visualizar antes de imprimir"));
+                    Walker::click(setup, QStringLiteral("OK"));
+                });
+                Walker::onNextWindow(QStringLiteral("visualização dos boletos"), [](QWidget* preview) {
+                    EXPECT_TRUE(Walker::texts(preview).contains(QStringLiteral("de 2"))) << Walker::texts(preview).toStdString();
+                    Walker::click(preview, QStringLiteral("Fechar"));
+                });
+                Walker::click(boletos, QStringLiteral("&Imprimir"));
+                EXPECT_TRUE(Walker::settled());
+                Walker::click(boletos, QStringLiteral("&Sair"));
+            });
+            Walker::click(list, QStringLiteral("&Boleto"));
+            EXPECT_TRUE(Walker::settled());
+            Walker::click(list, QStringLiteral("Selecionar &Todos"));
+            Walker::click(list, QStringLiteral("&Duplicata"));
+            EXPECT_TRUE(Walker::settled());
+            list->close();
+        });
+        Walker::menu(grid, QStringLiteral("&Detalhes"));
+        EXPECT_TRUE(Walker::settled());
+    });
+    EXPECT_EQ(scalar(numbered), QStringLiteral("0")) << "a preview numbers nothing";
+    QFile port(m_folder.filePath(QStringLiteral("matricial_prn.prn")));
+    ASSERT_TRUE(port.open(QIODevice::ReadOnly)) << port.fileName().toStdString();
+    const QByteArray printed = port.readAll();
+    EXPECT_TRUE(printed.startsWith("\x1B\x0F")) << printed.left(80).toStdString();
+    EXPECT_TRUE(Walker::takeMessages().isEmpty());
+    expectFits();
+}
