@@ -227,3 +227,42 @@ TEST_F(WalkTest, LoadList1030ShowsItsDotMatrixBoletosAndPrintsItsDuplicates)
     EXPECT_TRUE(Walker::takeMessages().isEmpty());
     expectFits();
 }
+
+// The agribusiness company prints on the page printer: its print screen
+// offers only "Impressão a Laser", which writes both of 1075's boletos to
+// the print dialog's file in one job and numbers their titles.
+TEST_F(WalkTest, LoadList1075PrintsItsBoletosOnThePagePrinter)
+{
+    open(2, [](QWidget* screen) {
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Faturados"), QStringLiteral("Autorizados")}));
+        QTableView* grid = loadLists(screen);
+        ASSERT_TRUE(Walker::row(grid, QStringLiteral("Romaneio"), QStringLiteral("1075")))
+            << Walker::columnTexts(grid, QStringLiteral("Romaneio")).join(u' ').toStdString();
+        Walker::onNextWindow(QStringLiteral("notas do romaneio 1075"), [](QWidget* list) {
+            Walker::onNextWindow(QStringLiteral("impressão de boletos"), [](QWidget* boletos) {
+                QAbstractButton* dotMatrix = Walker::button(boletos, QStringLiteral("&Imprimir"));
+                ASSERT_NE(dotMatrix, nullptr);
+                EXPECT_FALSE(dotMatrix->isEnabled());
+                QTableView* titles = Walker::grid(boletos, QStringLiteral("Nota Fiscal"));
+                ASSERT_NE(titles, nullptr);
+                EXPECT_EQ(Walker::columnTexts(titles, QStringLiteral("Nota Fiscal")).join(u' '),
+                          QStringLiteral("3301 3302"));
+                acceptPrint(QStringLiteral("impressão dos boletos"));
+                Walker::click(boletos, QStringLiteral("Impressão a &Laser"));
+                EXPECT_TRUE(Walker::settled());
+                Walker::click(boletos, QStringLiteral("&Sair"));
+            });
+            Walker::click(list, QStringLiteral("&Boleto"));
+            EXPECT_TRUE(Walker::settled());
+            list->close();
+        });
+        Walker::menu(grid, QStringLiteral("&Detalhes"));
+        EXPECT_TRUE(Walker::settled());
+    });
+    EXPECT_TRUE(Walker::takeMessages().isEmpty());
+    EXPECT_TRUE(QFileInfo(pdfFile()).size() > 0) << pdfFile().toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(numero_titulo_banco) FROM korva_fin.titulo_receber WHERE "
+                                    "sequencial_titulo_receber IN (97000 + 7501, 97000 + 7502)")),
+              QStringLiteral("2"));
+    expectFits();
+}
