@@ -266,3 +266,48 @@ TEST_F(WalkTest, LoadList1075PrintsItsBoletosOnThePagePrinter)
               QStringLiteral("2"));
     expectFits();
 }
+
+// The freight of 1065 (freight by the sender) is reached through the closing
+// screen, the invoicing screen showing no "Fre&te": the typed rate shares
+// the carrier's freight by weight, the São Paulo order gets its retained
+// ICMS, changing tabs says nothing, and "Fechar Frete" closes it.
+TEST_F(WalkTest, LoadList1065ClosesItsFreightOnTheClosingScreen)
+{
+    open(1, [this](QWidget* screen) {
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Pendentes")}));
+        EXPECT_EQ(Walker::button(screen, QStringLiteral("Fre&te")), nullptr);
+        ASSERT_NO_FATAL_FAILURE(tick(screen, QStringLiteral("1065")));
+        Walker::onNextWindow(QStringLiteral("fechamento de 1065"), [this](QWidget* closing) {
+            ASSERT_TRUE(Walker::tab(closing, QStringLiteral("Frete")));
+            QWidget* rate = Walker::field(closing, QStringLiteral("Valor Frete (Kg)"));
+            ASSERT_NE(rate, nullptr) << Walker::texts(closing).toStdString();
+            Walker::type(rate, QStringLiteral("0,18"));
+            QTest::keyClick(rate, Qt::Key_Tab);
+            QApplication::processEvents();
+            for (const QString& page : {QStringLiteral("Dados Gerais"), QStringLiteral("Frete"),
+                                        QStringLiteral("Dados Gerais")})
+                ASSERT_TRUE(Walker::tab(closing, page));
+            ASSERT_TRUE(Walker::tab(closing, QStringLiteral("Fretes por Pedido")));
+            EXPECT_EQ(Walker::takeMessages(), QStringList());
+            QTableView* orders = Walker::grid(closing, QStringLiteral("Frete à Pagar Transp."));
+            ASSERT_NE(orders, nullptr);
+            EXPECT_EQ(Walker::columnTexts(orders, QStringLiteral("Pedido")).join(u' '), QStringLiteral("25651 25652"));
+            EXPECT_EQ(Walker::columnTexts(orders, QStringLiteral("Frete à Pagar Transp.")).join(u' '),
+                      QStringLiteral("90,0000 108,0000"));
+            EXPECT_EQ(Walker::columnTexts(orders, QStringLiteral("Valor ICMS Retido")).join(u'/'),
+                      QStringLiteral("/344,29"));
+            Walker::answer(QStringLiteral("Deseja fechar o cálculo do frete ?"), QStringLiteral("Sim"));
+            Walker::click(closing, QStringLiteral("Fechar Frete"));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_NE(Walker::button(closing, QStringLiteral("Reabrir Frete")), nullptr)
+                << Walker::takeMessages().join(u'\n').toStdString();
+            closing->close();
+        });
+        Walker::click(screen, QStringLiteral("F&echamento"));
+        EXPECT_TRUE(Walker::settled());
+    });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat(data_fechamento_frete IS NOT NULL, ' ', valor_frete) FROM "
+                                    "korva_ven.romaneio WHERE sequencial_romaneio = 1065")),
+              QStringLiteral("t 198.0000"));
+    expectFits();
+}
