@@ -5,6 +5,7 @@
 #include "host/HandOver.h"
 #include "host/ModuleLibrary.h"
 #include "host/PgConnection.h"
+#include "print/CurrentPrinter.h"
 #include "support/Golden.h"
 
 #include <QDialog>
@@ -53,6 +54,8 @@ int freePort()
 void WalkTest::SetUp()
 {
     Walker::install();
+    // Each scenario is a new session: no printer or file chosen yet.
+    print::CurrentPrinter::reset();
     ASSERT_TRUE(m_folder.isValid());
     m_db = std::make_unique<test::TestDatabase>();
     {

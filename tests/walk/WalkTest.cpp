@@ -31,19 +31,25 @@ void states(QWidget* screen, const QStringList& ticked)
 
 QTableView* loadLists(QWidget* screen) { return Walker::grid(screen, QStringLiteral("Romaneio")); }
 
-// Ticks the selection box of a load list's row (the grid's first column).
-void tick(QWidget* screen, const QString& loadList)
+// Ticks the selection box (the grid's first column) of the row whose
+// column shows text.
+void tickRow(QTableView* grid, const QString& column, const QString& text)
 {
-    QTableView* grid = loadLists(screen);
     ASSERT_NE(grid, nullptr);
-    ASSERT_TRUE(Walker::row(grid, QStringLiteral("Romaneio"), loadList))
-        << loadList.toStdString() << " não listado: " << Walker::columnTexts(grid, QStringLiteral("Romaneio")).join(u' ').toStdString();
+    ASSERT_TRUE(Walker::row(grid, column, text))
+        << text.toStdString() << " não listado: " << Walker::columnTexts(grid, column).join(u' ').toStdString();
     const QModelIndex mark = grid->model()->index(grid->currentIndex().row(), 0);
     grid->setCurrentIndex(mark);
     const QVariant before = mark.data(Qt::CheckStateRole);
     QTest::keyClick(grid, Qt::Key_Space);
     QApplication::processEvents();
-    EXPECT_NE(mark.data(Qt::CheckStateRole), before) << "a marca de " << loadList.toStdString() << " não mudou";
+    EXPECT_NE(mark.data(Qt::CheckStateRole), before) << "a marca de " << text.toStdString() << " não mudou";
+}
+
+// Ticks the selection box of a load list's row.
+void tick(QWidget* screen, const QString& loadList)
+{
+    tickRow(loadLists(screen), QStringLiteral("Romaneio"), loadList);
 }
 
 // "Faturar" on the ticked load list, confirmed, up to the run's end.
@@ -309,5 +315,68 @@ TEST_F(WalkTest, LoadList1065ClosesItsFreightOnTheClosingScreen)
     EXPECT_EQ(scalar(QStringLiteral("SELECT concat(data_fechamento_frete IS NOT NULL, ' ', valor_frete) FROM "
                                     "korva_ven.romaneio WHERE sequencial_romaneio = 1065")),
               QStringLiteral("t 198.0000"));
+    expectFits();
+}
+
+// The shipping plant (company 4, simplified manual shipping) opens on
+// " Expedição ": Enter on the typed order shows its items, the shipped
+// quantities and weights are typed and the shipping concluded; on
+// " Romaneio " two shipped orders go onto a new load list, released for
+// invoicing.
+TEST_F(WalkTest, TheShippingPlantShipsAnOrderAndBuildsALoadList)
+{
+    open(4, [this](QWidget* screen) {
+        QWidget* order = Walker::field(screen, QStringLiteral("&Pedido"));
+        ASSERT_NE(order, nullptr) << Walker::texts(screen).toStdString();
+        Walker::type(order, QStringLiteral("5704"));
+        QTest::keyClick(order, Qt::Key_Return);
+        QApplication::processEvents();
+        QTableView* items = Walker::grid(screen, QStringLiteral("Expedido - Quantidade"));
+        ASSERT_NE(items, nullptr);
+        ASSERT_EQ(Walker::columnTexts(items, QStringLiteral("Produto")).join(u' '), QStringLiteral("601 602"))
+            << Walker::takeMessages().join(u'\n').toStdString();
+        EXPECT_TRUE(Walker::texts(screen).contains(QStringLiteral("3 - Rede Carne Nobre S.A.")));
+        const QStringList quantities{QStringLiteral("20"), QStringLiteral("16")};
+        const QStringList weights{QStringLiteral("25"), QStringLiteral("24")};
+        for (int r = 0; r < 2; ++r) {
+            Walker::editCell(items, r, QStringLiteral("Expedido - Quantidade"), quantities[r]);
+            Walker::editCell(items, r, QStringLiteral("Expedido - Peso"), weights[r]);
+        }
+        EXPECT_EQ(Walker::columnTexts(items, QStringLiteral("Expedido - Quantidade")).join(u' ') + u'/' +
+                      Walker::columnTexts(items, QStringLiteral("Expedido - Peso")).join(u' '),
+                  QStringLiteral("20,00 16,00/25,000 24,000"));
+        Walker::answer(QStringLiteral("Deseja concluir a expedição do pedido?"), QStringLiteral("Sim"));
+        Walker::click(screen, QStringLiteral("&Concluir Expedição"));
+        EXPECT_TRUE(Walker::settled());
+        EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat(quantidade_expedido, '/', quantidade_peso, '/', expedido), "
+                                        "' ' ORDER BY sequencial_item_pedido) FROM korva_ven.item_pedido WHERE "
+                                        "sequencial_pedido = 5704")),
+                  QStringLiteral("20.000/25.000/1 16.000/24.000/1"));
+
+        ASSERT_TRUE(Walker::tab(screen, QStringLiteral(" Romaneio ")));
+        QTableView* shipped = nullptr;
+        for (QTableView* g : screen->findChildren<QTableView*>(QStringLiteral("viewPedidosExpedidos")))
+            if (g->isVisible())
+                shipped = g;
+        ASSERT_NE(shipped, nullptr);
+        EXPECT_EQ(Walker::columnTexts(shipped, QStringLiteral("Pedido")).join(u' '),
+                  QStringLiteral("25704 25703 25702 25701"));
+        ASSERT_NO_FATAL_FAILURE(tickRow(shipped, QStringLiteral("Pedido"), QStringLiteral("25701")));
+        ASSERT_NO_FATAL_FAILURE(tickRow(shipped, QStringLiteral("Pedido"), QStringLiteral("25704")));
+        Walker::click(screen, QStringLiteral(">>"));
+        EXPECT_EQ(Walker::columnTexts(shipped, QStringLiteral("Pedido")).join(u' '), QStringLiteral("25703 25702"));
+        Walker::answer(QStringLiteral("Deseja liberar o Romaneio para o Faturamento?"), QStringLiteral("Sim"));
+        Walker::click(screen, QStringLiteral("&Grava"));
+        EXPECT_TRUE(Walker::settled());
+        EXPECT_EQ(Walker::takeMessages(), (QStringList{QStringLiteral("Deseja concluir a expedição do pedido?"),
+                                                       QStringLiteral("Deseja liberar o Romaneio para o Faturamento?")}));
+    });
+    const QString loadList = scalar(QStringLiteral("SELECT sequencial_romaneio FROM korva_ven.pedido WHERE sequencial_pedido = 5704"));
+    ASSERT_FALSE(loadList.isEmpty());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat(r.codigo_empresa, ' ', string_agg(p.numero_pedido::text, ' ' ORDER BY "
+                                    "p.numero_pedido)) FROM korva_ven.romaneio r JOIN korva_ven.pedido p USING "
+                                    "(sequencial_romaneio) WHERE r.sequencial_romaneio = %1 GROUP BY r.codigo_empresa")
+                      .arg(loadList)),
+              QStringLiteral("4 25701 25704"));
     expectFits();
 }
