@@ -380,3 +380,37 @@ TEST_F(WalkTest, TheShippingPlantShipsAnOrderAndBuildsALoadList)
               QStringLiteral("4 25701 25704"));
     expectFits();
 }
+
+// "Dis&tribuir" on the marchant's load list 1087 (company 5, by quantity)
+// opens its distribution with what is left to distribute; leaving with
+// items undistributed asks first.
+TEST_F(WalkTest, TheMarchantsLoadList1087OpensItsDistribution)
+{
+    open(5, [](QWidget* screen) {
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Pendentes"), QStringLiteral("Aptos a Faturar"),
+                                                QStringLiteral("Faturados"), QStringLiteral("Autorizados")}));
+        QTableView* grid = loadLists(screen);
+        ASSERT_TRUE(Walker::row(grid, QStringLiteral("Romaneio"), QStringLiteral("1087")))
+            << Walker::columnTexts(grid, QStringLiteral("Romaneio")).join(u' ').toStdString();
+        Walker::onNextWindow(QStringLiteral("distribuição de 1087"), [](QWidget* distribution) {
+            EXPECT_EQ(distribution->windowTitle(), QStringLiteral("Distribuição"));
+            QTableView* left = Walker::grid(distribution, QStringLiteral("Média Peso Produto"));
+            if (!left)
+                left = Walker::grid(distribution, QStringLiteral("Peso Médio"));
+            ASSERT_NE(left, nullptr) << Walker::texts(distribution).toStdString();
+            EXPECT_EQ(Walker::columnTexts(left, QStringLiteral("Código")).join(u' ') + u'/' +
+                          Walker::columnTexts(left, QStringLiteral("Quantidade")).join(u' '),
+                      QStringLiteral("101 205/6,000 6,000"));
+            EXPECT_TRUE(Walker::texts(distribution).startsWith(QStringLiteral("25851 | 30 - Marcos | 30 dias")))
+                << Walker::texts(distribution).toStdString();
+            Walker::answer(QStringLiteral("Não foram distribuídos todos os itens deste Pedido. Deseja sair?"),
+                           QStringLiteral("Sim"));
+            Walker::click(distribution, QStringLiteral("&Sair"));
+            EXPECT_TRUE(Walker::settled());
+        });
+        Walker::click(screen, QStringLiteral("Dis&tribuir"));
+        EXPECT_TRUE(Walker::settled());
+    });
+    EXPECT_EQ(Walker::takeMessages().size(), 1);
+    expectFits();
+}
