@@ -414,3 +414,39 @@ TEST_F(WalkTest, TheMarchantsLoadList1087OpensItsDistribution)
     EXPECT_EQ(Walker::takeMessages().size(), 1);
     expectFits();
 }
+
+// "&Agrupar" on two invoiced and authorised load lists of one truck, date and
+// driver: its screen lists both and merges them into the lower number,
+// orders and invoices alike.
+TEST_F(WalkTest, LoadLists1095And1096MergeOnTheMergeScreen)
+{
+    open(1, [](QWidget* screen) {
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Autorizados")}));
+        ASSERT_NO_FATAL_FAILURE(tick(screen, QStringLiteral("1095")));
+        ASSERT_NO_FATAL_FAILURE(tick(screen, QStringLiteral("1096")));
+        Walker::answer(QStringLiteral("Deseja agrupar os romaneios?"), QStringLiteral("Sim"));
+        Walker::onNextWindow(QStringLiteral("agrupar romaneios"), [](QWidget* merge) {
+            EXPECT_EQ(merge->windowTitle(), QStringLiteral("Agrupar Romaneios"));
+            QTableView* pair = Walker::grid(merge, QStringLiteral("Notas Fiscais"));
+            ASSERT_NE(pair, nullptr);
+            EXPECT_EQ(Walker::columnTexts(pair, QStringLiteral("Romaneio")).join(u' ') + u'/' +
+                          Walker::columnTexts(pair, QStringLiteral("Placa")).join(u' '),
+                      QStringLiteral("1096 1095/XYZ9K87 XYZ9K87"));
+            Walker::answer(QStringLiteral("Deseja agrupar os romaneios?"), QStringLiteral("Sim"));
+            Walker::click(merge, QStringLiteral("&Agrupar"));
+            EXPECT_TRUE(Walker::settled());
+        });
+        Walker::click(screen, QStringLiteral("&Agrupar"));
+        EXPECT_TRUE(Walker::settled());
+        EXPECT_TRUE(Walker::row(loadLists(screen), QStringLiteral("Romaneio"), QStringLiteral("1095")));
+        EXPECT_FALSE(Walker::row(loadLists(screen), QStringLiteral("Romaneio"), QStringLiteral("1096")));
+    });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat(sequencial_pedido, ':', sequencial_romaneio, '/', "
+                                    "sequencial_romaneio_anterior, '/', ordem_carregamento), ' ' ORDER BY "
+                                    "sequencial_pedido) FROM korva_ven.pedido WHERE sequencial_pedido IN (5951, 5952)")),
+              QStringLiteral("5951:1095//1 5952:1095/1096/2"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(DISTINCT sequencial_romaneio::text, ' ') FROM korva_mat.nota_saida "
+                                    "WHERE sequencial_nota_saida IN (9951, 9952)")),
+              QStringLiteral("1095"));
+    expectFits();
+}
