@@ -2,6 +2,8 @@
 // what a user clicks and reads what the screen and the database show.
 #include "walk/WalkFixture.h"
 
+#include "support/Pdf.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -448,5 +450,24 @@ TEST_F(WalkTest, LoadLists1095And1096MergeOnTheMergeScreen)
     EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(DISTINCT sequencial_romaneio::text, ' ') FROM korva_mat.nota_saida "
                                     "WHERE sequencial_nota_saida IN (9951, 9952)")),
               QStringLiteral("1095"));
+    expectFits();
+}
+
+// The host's manual-invoice print (korva --print): the LumoVask export asks
+// the print dialog, writes both of the demo's manual invoices to its file
+// and numbers and marks them printed.
+TEST_F(WalkTest, TheManualInvoicesPrintThroughTheHostsExport)
+{
+    acceptPrint(QStringLiteral("impressão das notas avulsas"));
+    printManualInvoices(QStringLiteral("ex_impressao_nota_avulsa_lumovask"),
+                        {QStringLiteral("99001"), QStringLiteral("99002")});
+    EXPECT_TRUE(Walker::settled());
+    // The second invoice's sixteen items run onto a second form.
+    EXPECT_EQ(korva::test::paginasPdf(pdfFile()), 3) << pdfFile().toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat(situacao, '/', nota_saida), ' ' ORDER BY "
+                                    "sequencial_nota_saida) FROM korva_mat.nota_saida WHERE sequencial_nota_saida IN "
+                                    "(99001, 99002)")),
+              QStringLiteral("I/1 I/2"));
+    EXPECT_TRUE(Walker::takeMessages().isEmpty());
     expectFits();
 }
