@@ -384,9 +384,10 @@ TEST_F(WalkTest, TheShippingPlantShipsAnOrderAndBuildsALoadList)
 }
 
 // "Dis&tribuir" on the marchant's load list 1087 (company 5, by quantity)
-// opens its distribution with what is left to distribute; leaving with
-// items undistributed asks first.
-TEST_F(WalkTest, TheMarchantsLoadList1087OpensItsDistribution)
+// opens its distribution with what is left to distribute: four more of the
+// hindquarter go to a second butcher ("&Adiciona", its detail screen), two
+// are left, and leaving with items undistributed asks first.
+TEST_F(WalkTest, TheMarchantsLoadList1087DistributesToAButcher)
 {
     open(5, [](QWidget* screen) {
         ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Pendentes"), QStringLiteral("Aptos a Faturar"),
@@ -396,15 +397,36 @@ TEST_F(WalkTest, TheMarchantsLoadList1087OpensItsDistribution)
             << Walker::columnTexts(grid, QStringLiteral("Romaneio")).join(u' ').toStdString();
         Walker::onNextWindow(QStringLiteral("distribuição de 1087"), [](QWidget* distribution) {
             EXPECT_EQ(distribution->windowTitle(), QStringLiteral("Distribuição"));
-            QTableView* left = Walker::grid(distribution, QStringLiteral("Média Peso Produto"));
-            if (!left)
-                left = Walker::grid(distribution, QStringLiteral("Peso Médio"));
+            EXPECT_TRUE(Walker::texts(distribution).startsWith(QStringLiteral("25851 | 30 - Marcos | 30 dias")))
+                << Walker::texts(distribution).toStdString();
+            QTableView* left = Walker::grid(distribution, QStringLiteral("Peso Médio"));
             ASSERT_NE(left, nullptr) << Walker::texts(distribution).toStdString();
             EXPECT_EQ(Walker::columnTexts(left, QStringLiteral("Código")).join(u' ') + u'/' +
                           Walker::columnTexts(left, QStringLiteral("Quantidade")).join(u' '),
                       QStringLiteral("101 205/6,000 6,000"));
-            EXPECT_TRUE(Walker::texts(distribution).startsWith(QStringLiteral("25851 | 30 - Marcos | 30 dias")))
-                << Walker::texts(distribution).toStdString();
+            QWidget* customer = Walker::field(distribution, QStringLiteral("Edit_Cliente"));
+            ASSERT_NE(customer, nullptr);
+            Walker::type(customer, QStringLiteral("2"));
+            QTest::keyClick(customer, Qt::Key_Tab);
+            QApplication::processEvents();
+            EXPECT_TRUE(Walker::texts(distribution).contains(QStringLiteral("Boi Gordo")));
+            Walker::onNextWindow(QStringLiteral("detalhe da distribuição"), [](QWidget* detail) {
+                EXPECT_EQ(detail->windowTitle(), QStringLiteral("Detalhes Distribuição"));
+                Walker::type(Walker::field(detail, QStringLiteral("Produto")), QStringLiteral("101"));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                Walker::type(Walker::field(detail, QStringLiteral("Quantidade")), QStringLiteral("4"));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                Walker::click(detail, QStringLiteral("&Grava"));
+                EXPECT_TRUE(Walker::waitFor([detail] { return !detail->isVisible(); }, 30));
+            });
+            Walker::click(distribution, QStringLiteral("&Adiciona"));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_EQ(Walker::columnTexts(left, QStringLiteral("Quantidade")).join(u' '), QStringLiteral("2,000 6,000"));
+            QTableView* given = Walker::grid(distribution, QStringLiteral("Vlr Unit."));
+            ASSERT_NE(given, nullptr);
+            EXPECT_EQ(Walker::columnTexts(given, QStringLiteral("Código")).join(u' ') + u'/' +
+                          Walker::columnTexts(given, QStringLiteral("Quantidade")).join(u' '),
+                      QStringLiteral("101/4,000"));
             Walker::answer(QStringLiteral("Não foram distribuídos todos os itens deste Pedido. Deseja sair?"),
                            QStringLiteral("Sim"));
             Walker::click(distribution, QStringLiteral("&Sair"));
@@ -414,6 +436,12 @@ TEST_F(WalkTest, TheMarchantsLoadList1087OpensItsDistribution)
         EXPECT_TRUE(Walker::settled());
     });
     EXPECT_EQ(Walker::takeMessages().size(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat(d.codigo_cliente, ':', p.codigo_produto, '=', i.quantidade), ' ' "
+                                    "ORDER BY d.codigo_cliente) "
+                                    "FROM korva_ven.distribuicao_marchant d JOIN korva_ven.distribuicao_marchant_item i "
+                                    "USING (id_distribuicao_marchant) JOIN korva_ven.produto p USING (sequencial_produto) "
+                                    "WHERE d.sequencial_pedido = 5851")),
+              QStringLiteral("1:101=4.000 2:101=4.000"));
     expectFits();
 }
 
