@@ -231,7 +231,10 @@ TEST_F(WalkTest, LoadList1030ShowsItsDotMatrixBoletosAndPrintsItsDuplicates)
     QFile port(m_folder.filePath(QStringLiteral("matricial_prn.prn")));
     ASSERT_TRUE(port.open(QIODevice::ReadOnly)) << port.fileName().toStdString();
     const QByteArray printed = port.readAll();
+    // One duplicate a title, its value in words.
     EXPECT_TRUE(printed.startsWith("\x1B\x0F")) << printed.left(80).toStdString();
+    EXPECT_EQ(printed.count("DOIS MIL E CEM REAIS"), 2) << printed.toStdString();
+    EXPECT_TRUE(printed.contains("1005-1") && printed.contains("1006-1")) << printed.toStdString();
     EXPECT_TRUE(Walker::takeMessages().isEmpty());
     expectFits();
 }
