@@ -1,7 +1,7 @@
 -- The freight of a load list: 1065, pending, freight hired by the sender
 -- (modality 0, freight code 'E'), carrier 1 with the Volvo of 28 t, two
--- orders of which one goes to São Paulo. "Fre&te" opens it for the freight:
--- typing the rate per kg on the tab "Frete" shares the freight among the
+-- orders of which one goes to São Paulo. "F&echamento" opens it for the
+-- freight: typing the rate per kg on the tab "Frete" shares the freight among the
 -- orders, the São Paulo order gets the retained ICMS, and "Fechar Frete"
 -- closes it (the demo user may).
 UPDATE korva_fis.empresa SET uf = 'MS' WHERE codigo_empresa = 1 AND uf IS NULL;
@@ -53,3 +53,7 @@ INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, nome, ativa)
 VALUES (70201, 201, 'Transportes Pantanal Ltda', 1), (70202, 202, 'Rodoviário Cerrado S.A.', 1);
 UPDATE korva_ven.transportadora SET id_entidade = 70200 + sequencial_transportadora
  WHERE sequencial_transportadora IN (1, 2);
+-- So are the driver and the helper of the demo's load lists.
+INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, nome, ativa)
+VALUES (70101, 101, 'João da Silva', 1), (70102, 102, 'Pedro Souza', 1);
+UPDATE korva_rh.funcionario SET id_entidade = 70000 + codigo_funcionario WHERE codigo_funcionario IN (101, 102);

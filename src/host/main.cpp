@@ -1,10 +1,10 @@
 // korva: the host program. It opens the database connection, leaves the
 // session hand-over rows, loads the module and opens its invoicing screen.
 #include "entry/Faturamento.h"
-#include "entry/ImpressoraHost.h"
 #include "host/DemoSettings.h"
 #include "host/EmbeddedCluster.h"
 #include "host/HandOver.h"
+#include "host/ManualInvoicePrint.h"
 #include "host/ModuleLibrary.h"
 #include "host/PgConnection.h"
 #include "host/Screenshot.h"
@@ -18,7 +18,6 @@
 #include <exception>
 #include <memory>
 #include <optional>
-#include <string_view>
 
 using namespace korva::host;
 
@@ -64,60 +63,6 @@ int runModule(QApplication& app, ModuleLibrary& module, const PgConnection& conn
     } catch (const std::exception& e) {
         reportFailure(e.what());
         status = 1;
-    } catch (...) {
-        reportFailure("unknown exception");
-        status = 1;
-    }
-    try {
-        libExit();
-    } catch (const std::exception& e) {
-        reportFailure(e.what());
-        status = 1;
-    }
-    return status;
-}
-
-// The manual-invoice exports only: no other routine of the module is
-// reachable by name from the command line.
-bool manualInvoiceExport(const QString& name)
-{
-    static const QRegularExpression pattern(
-        QStringLiteral("^ex_(impressao_nota_avulsa_[a-z0-9_]+|ImpressaoNotaAvulsa[A-Za-z0-9]+)$"));
-    return pattern.match(name).hasMatch();
-}
-
-// Stands for the host's manual-invoice screen: ZAVede, the invoices under
-// key 0 of the selection, the export with an owner and a text printer, LibExit.
-int runPrint(ModuleLibrary& module, const PgConnection& connection, const QString& exportName,
-             const QStringList& keys)
-{
-    const auto zaVede = module.symbol<korva::ZAVedeFn>("ZAVede");
-    const auto libExit = module.symbol<korva::LibExitFn>("LibExit");
-    const auto create = module.symbol<korva::cria_impressora_textoFn>("cria_impressora_texto");
-    const auto release = module.symbol<korva::libera_impressora_textoFn>("libera_impressora_texto");
-    const auto layout = module.symbol<korva::ExportacaoNotaAvulsaFn>(exportName.toLatin1().constData());
-    int status = 0;
-    try {
-        zaVede(nullptr, connection.get(), nullptr);
-        // After the attach, which clears the session's earlier selection rows.
-        connection.exec(QStringLiteral("DELETE FROM korva.clausula_in WHERE chave = 0"));
-        for (const QString& key : keys)
-            connection.exec(QStringLiteral("INSERT INTO korva.clausula_in (chave, numero) VALUES (0, $1)"), {key});
-        QObject owner;
-        korva::TRDprint* printer = create();
-        try {
-            layout(&owner, printer);
-        } catch (...) {
-            release(printer);
-            throw;
-        }
-        release(printer);
-    } catch (const std::exception& e) {
-        // The module's silent abort ends a run without a message.
-        if (std::string_view(e.what()) != "Operation aborted") {
-            reportFailure(e.what());
-            status = 1;
-        }
     } catch (...) {
         reportFailure("unknown exception");
         status = 1;
@@ -233,7 +178,7 @@ int main(int argc, char** argv)
             screenshot->start();
         }
         ModuleLibrary module(ModuleLibrary::defaultPath());
-        int status = printing ? runPrint(module, connection, exportName, keys)
+        int status = printing ? printManualInvoices(module, connection, exportName, keys, reportFailure)
                               : runModule(app, module, connection, !parser.isSet(QStringLiteral("modeless")));
         // Unloaded while the application object still exists.
         module.close();

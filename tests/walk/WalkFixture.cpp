@@ -3,8 +3,10 @@
 #include "entry/Faturamento.h"
 #include "host/DemoSettings.h"
 #include "host/HandOver.h"
+#include "host/ManualInvoicePrint.h"
 #include "host/ModuleLibrary.h"
 #include "host/PgConnection.h"
+#include "print/CurrentPrinter.h"
 #include "support/Golden.h"
 
 #include <QDialog>
@@ -53,6 +55,8 @@ int freePort()
 void WalkTest::SetUp()
 {
     Walker::install();
+    // Each scenario is a new session: no printer or file chosen yet.
+    print::CurrentPrinter::reset();
     ASSERT_TRUE(m_folder.isValid());
     m_db = std::make_unique<test::TestDatabase>();
     {
@@ -92,15 +96,31 @@ void WalkTest::TearDown()
     m_db.reset();
 }
 
-void WalkTest::open(int company, const std::function<void(QWidget*)>& body)
+host::PgConnection WalkTest::connect() const
 {
-    host::PgConnection connection = host::PgConnection::open(host::PgConnection::Parameters{
+    return host::PgConnection::open(host::PgConnection::Parameters{
         {"host", test::testHost().toUtf8()},
         {"port", qEnvironmentVariableIsEmpty("KORVA_PGPORT") ? QByteArray("5433") : qgetenv("KORVA_PGPORT")},
         {"dbname", m_db->name().toUtf8()},
         {"user", test::testUser().toUtf8()},
         {"password", test::testPassword().toUtf8()},
         {"passfile", "/dev/null"}});
+}
+
+void WalkTest::printManualInvoices(const QString& exportName, const QStringList& keys)
+{
+    host::PgConnection connection = connect();
+    host::HandOver::write(connection, 1, 1);
+    host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
+    EXPECT_EQ(host::printManualInvoices(module, connection, exportName, keys,
+                                        [](const char* what) { ADD_FAILURE() << what; }),
+              0);
+    module.close();
+}
+
+void WalkTest::open(int company, const std::function<void(QWidget*)>& body)
+{
+    host::PgConnection connection = connect();
     host::HandOver::write(connection, 1, company);
     host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
     const auto zaVede = module.symbol<ZAVedeFn>("ZAVede");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/PgConnection.h"
 #include "support/QtPrinters.h"
 #include "support/TestDatabase.h"
 #include "walk/Walker.h"
@@ -25,6 +26,9 @@ protected:
     // The host opens the invoicing screen for the company (modal, as
     // korva opens it) and body walks it; the screen is closed after body.
     void open(int company, const std::function<void(QWidget* screen)>& body);
+    // korva --print: the manual invoices of company 1 printed by the export,
+    // as the host's manual-invoice screen prints them.
+    void printManualInvoices(const QString& exportName, const QStringList& keys);
     // Starts the demo's document manager as a process, as scripts/run does,
     // and points company 3 at it.
     void startDocumentManager();
@@ -34,6 +38,8 @@ protected:
     QString pdfFile() const;
     // The shared ending of a scenario: every window fitted the screen.
     void expectFits();
+
+    host::PgConnection connect() const;
 
     std::unique_ptr<test::TestDatabase> m_db;
     test::ConnPtr m_reader;

@@ -2,6 +2,8 @@
 // what a user clicks and reads what the screen and the database show.
 #include "walk/WalkFixture.h"
 
+#include "support/Pdf.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -31,19 +33,25 @@ void states(QWidget* screen, const QStringList& ticked)
 
 QTableView* loadLists(QWidget* screen) { return Walker::grid(screen, QStringLiteral("Romaneio")); }
 
-// Ticks the selection box of a load list's row (the grid's first column).
-void tick(QWidget* screen, const QString& loadList)
+// Ticks the selection box (the grid's first column) of the row whose
+// column shows text.
+void tickRow(QTableView* grid, const QString& column, const QString& text)
 {
-    QTableView* grid = loadLists(screen);
     ASSERT_NE(grid, nullptr);
-    ASSERT_TRUE(Walker::row(grid, QStringLiteral("Romaneio"), loadList))
-        << loadList.toStdString() << " não listado: " << Walker::columnTexts(grid, QStringLiteral("Romaneio")).join(u' ').toStdString();
+    ASSERT_TRUE(Walker::row(grid, column, text))
+        << text.toStdString() << " não listado: " << Walker::columnTexts(grid, column).join(u' ').toStdString();
     const QModelIndex mark = grid->model()->index(grid->currentIndex().row(), 0);
     grid->setCurrentIndex(mark);
     const QVariant before = mark.data(Qt::CheckStateRole);
     QTest::keyClick(grid, Qt::Key_Space);
     QApplication::processEvents();
-    EXPECT_NE(mark.data(Qt::CheckStateRole), before) << "a marca de " << loadList.toStdString() << " não mudou";
+    EXPECT_NE(mark.data(Qt::CheckStateRole), before) << "a marca de " << text.toStdString() << " não mudou";
+}
+
+// Ticks the selection box of a load list's row.
+void tick(QWidget* screen, const QString& loadList)
+{
+    tickRow(loadLists(screen), QStringLiteral("Romaneio"), loadList);
 }
 
 // "Faturar" on the ticked load list, confirmed, up to the run's end.
@@ -172,5 +180,325 @@ TEST_F(WalkTest, LoadList1060ClosesOnTheClosingScreenAndInvoices)
                   QStringLiteral("2"))
             << Walker::takeMessages().join(u'\n').toStdString();
     });
+    expectFits();
+}
+
+// The boleto print screen of 1030's company, on the dot-matrix layout: the
+// printer setup's preview shows one boleto a title and numbers none; the
+// duplicates go to the printer port whole.
+TEST_F(WalkTest, LoadList1030ShowsItsDotMatrixBoletosAndPrintsItsDuplicates)
+{
+    const QString numbered = QStringLiteral(
+        "SELECT count(numero_titulo_banco) FROM korva_fin.titulo_receber t JOIN korva_fin.relacionamento_titulo_receber r "
+        "USING (sequencial_titulo_receber) JOIN korva_mat.nota_saida n USING (sequencial_nota_saida) "
+        "WHERE n.sequencial_romaneio = 1030");
+    open(1, [&](QWidget* screen) {
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Faturados"), QStringLiteral("Autorizados")}));
+        QTableView* grid = loadLists(screen);
+        ASSERT_TRUE(Walker::row(grid, QStringLiteral("Romaneio"), QStringLiteral("1030")))
+            << Walker::columnTexts(grid, QStringLiteral("Romaneio")).join(u' ').toStdString();
+        Walker::onNextWindow(QStringLiteral("notas do romaneio 1030"), [](QWidget* list) {
+            Walker::onNextWindow(QStringLiteral("impressão de boletos"), [](QWidget* boletos) {
+                EXPECT_EQ(Walker::button(boletos, QStringLiteral("Impressão a &Laser")), nullptr);
+                QTableView* titles = Walker::grid(boletos, QStringLiteral("Nota Fiscal"));
+                ASSERT_NE(titles, nullptr);
+                EXPECT_EQ(Walker::columnTexts(titles, QStringLiteral("Banco")).join(u' '), QStringLiteral("237 237"));
+                Walker::type(Walker::field(boletos, QStringLiteral("Nro. 1º Boleto")), QStringLiteral("7001"));
+                Walker::type(Walker::field(boletos, QStringLiteral("Confirme Nro. 1º Boleto")), QStringLiteral("7001"));
+                Walker::onNextWindow(QStringLiteral("configuração da impressora"), [](QWidget* setup) {
+                    Walker::click(setup, QStringLiteral("Visualizar antes de imprimir"));
+                    Walker::click(setup, QStringLiteral("OK"));
+                });
+                Walker::onNextWindow(QStringLiteral("visualização dos boletos"), [](QWidget* preview) {
+                    EXPECT_TRUE(Walker::texts(preview).contains(QStringLiteral("de 2"))) << Walker::texts(preview).toStdString();
+                    Walker::click(preview, QStringLiteral("Fechar"));
+                });
+                Walker::click(boletos, QStringLiteral("&Imprimir"));
+                EXPECT_TRUE(Walker::settled());
+                Walker::click(boletos, QStringLiteral("&Sair"));
+            });
+            Walker::click(list, QStringLiteral("&Boleto"));
+            EXPECT_TRUE(Walker::settled());
+            Walker::click(list, QStringLiteral("Selecionar &Todos"));
+            Walker::click(list, QStringLiteral("&Duplicata"));
+            EXPECT_TRUE(Walker::settled());
+            list->close();
+        });
+        Walker::menu(grid, QStringLiteral("&Detalhes"));
+        EXPECT_TRUE(Walker::settled());
+    });
+    EXPECT_EQ(scalar(numbered), QStringLiteral("0")) << "a preview numbers nothing";
+    QFile port(m_folder.filePath(QStringLiteral("matricial_prn.prn")));
+    ASSERT_TRUE(port.open(QIODevice::ReadOnly)) << port.fileName().toStdString();
+    const QByteArray printed = port.readAll();
+    // One duplicate a title, its value in words.
+    EXPECT_TRUE(printed.startsWith("\x1B\x0F")) << printed.left(80).toStdString();
+    EXPECT_EQ(printed.count("DOIS MIL E CEM REAIS"), 2) << printed.toStdString();
+    EXPECT_TRUE(printed.contains("1005-1") && printed.contains("1006-1")) << printed.toStdString();
+    EXPECT_TRUE(Walker::takeMessages().isEmpty());
+    expectFits();
+}
+
+// The agribusiness company prints on the page printer: its print screen
+// offers only "Impressão a Laser", which writes both of 1075's boletos to
+// the print dialog's file in one job and numbers their titles.
+TEST_F(WalkTest, LoadList1075PrintsItsBoletosOnThePagePrinter)
+{
+    open(2, [](QWidget* screen) {
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Faturados"), QStringLiteral("Autorizados")}));
+        QTableView* grid = loadLists(screen);
+        ASSERT_TRUE(Walker::row(grid, QStringLiteral("Romaneio"), QStringLiteral("1075")))
+            << Walker::columnTexts(grid, QStringLiteral("Romaneio")).join(u' ').toStdString();
+        Walker::onNextWindow(QStringLiteral("notas do romaneio 1075"), [](QWidget* list) {
+            Walker::onNextWindow(QStringLiteral("impressão de boletos"), [](QWidget* boletos) {
+                QAbstractButton* dotMatrix = Walker::button(boletos, QStringLiteral("&Imprimir"));
+                ASSERT_NE(dotMatrix, nullptr);
+                EXPECT_FALSE(dotMatrix->isEnabled());
+                QTableView* titles = Walker::grid(boletos, QStringLiteral("Nota Fiscal"));
+                ASSERT_NE(titles, nullptr);
+                EXPECT_EQ(Walker::columnTexts(titles, QStringLiteral("Nota Fiscal")).join(u' '),
+                          QStringLiteral("3301 3302"));
+                acceptPrint(QStringLiteral("impressão dos boletos"));
+                Walker::click(boletos, QStringLiteral("Impressão a &Laser"));
+                EXPECT_TRUE(Walker::settled());
+                Walker::click(boletos, QStringLiteral("&Sair"));
+            });
+            Walker::click(list, QStringLiteral("&Boleto"));
+            EXPECT_TRUE(Walker::settled());
+            list->close();
+        });
+        Walker::menu(grid, QStringLiteral("&Detalhes"));
+        EXPECT_TRUE(Walker::settled());
+    });
+    EXPECT_TRUE(Walker::takeMessages().isEmpty());
+    EXPECT_TRUE(QFileInfo(pdfFile()).size() > 0) << pdfFile().toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(numero_titulo_banco) FROM korva_fin.titulo_receber WHERE "
+                                    "sequencial_titulo_receber IN (97000 + 7501, 97000 + 7502)")),
+              QStringLiteral("2"));
+    expectFits();
+}
+
+// The freight of 1065 (freight by the sender) is reached through the closing
+// screen, the invoicing screen showing no "Fre&te": the typed rate shares
+// the carrier's freight by weight, the São Paulo order gets its retained
+// ICMS, changing tabs says nothing, and "Fechar Frete" closes it.
+TEST_F(WalkTest, LoadList1065ClosesItsFreightOnTheClosingScreen)
+{
+    open(1, [this](QWidget* screen) {
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Pendentes")}));
+        EXPECT_EQ(Walker::button(screen, QStringLiteral("Fre&te")), nullptr);
+        ASSERT_NO_FATAL_FAILURE(tick(screen, QStringLiteral("1065")));
+        Walker::onNextWindow(QStringLiteral("fechamento de 1065"), [this](QWidget* closing) {
+            ASSERT_TRUE(Walker::tab(closing, QStringLiteral("Frete")));
+            QWidget* rate = Walker::field(closing, QStringLiteral("Valor Frete (Kg)"));
+            ASSERT_NE(rate, nullptr) << Walker::texts(closing).toStdString();
+            Walker::type(rate, QStringLiteral("0,18"));
+            QTest::keyClick(rate, Qt::Key_Tab);
+            QApplication::processEvents();
+            for (const QString& page : {QStringLiteral("Dados Gerais"), QStringLiteral("Frete"),
+                                        QStringLiteral("Dados Gerais")})
+                ASSERT_TRUE(Walker::tab(closing, page));
+            ASSERT_TRUE(Walker::tab(closing, QStringLiteral("Fretes por Pedido")));
+            EXPECT_EQ(Walker::takeMessages(), QStringList());
+            QTableView* orders = Walker::grid(closing, QStringLiteral("Frete à Pagar Transp."));
+            ASSERT_NE(orders, nullptr);
+            EXPECT_EQ(Walker::columnTexts(orders, QStringLiteral("Pedido")).join(u' '), QStringLiteral("25651 25652"));
+            EXPECT_EQ(Walker::columnTexts(orders, QStringLiteral("Frete à Pagar Transp.")).join(u' '),
+                      QStringLiteral("90,0000 108,0000"));
+            EXPECT_EQ(Walker::columnTexts(orders, QStringLiteral("Valor ICMS Retido")).join(u'/'),
+                      QStringLiteral("/344,29"));
+            Walker::answer(QStringLiteral("Deseja fechar o cálculo do frete ?"), QStringLiteral("Sim"));
+            Walker::click(closing, QStringLiteral("Fechar Frete"));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_NE(Walker::button(closing, QStringLiteral("Reabrir Frete")), nullptr)
+                << Walker::takeMessages().join(u'\n').toStdString();
+            closing->close();
+        });
+        Walker::click(screen, QStringLiteral("F&echamento"));
+        EXPECT_TRUE(Walker::settled());
+    });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat(data_fechamento_frete IS NOT NULL, ' ', valor_frete) FROM "
+                                    "korva_ven.romaneio WHERE sequencial_romaneio = 1065")),
+              QStringLiteral("t 198.0000"));
+    expectFits();
+}
+
+// The shipping plant (company 4, simplified manual shipping) opens on
+// " Expedição ": Enter on the typed order shows its items, the shipped
+// quantities and weights are typed and the shipping concluded; on
+// " Romaneio " two shipped orders go onto a new load list, released for
+// invoicing.
+TEST_F(WalkTest, TheShippingPlantShipsAnOrderAndBuildsALoadList)
+{
+    open(4, [this](QWidget* screen) {
+        QWidget* order = Walker::field(screen, QStringLiteral("&Pedido"));
+        ASSERT_NE(order, nullptr) << Walker::texts(screen).toStdString();
+        Walker::type(order, QStringLiteral("5704"));
+        QTest::keyClick(order, Qt::Key_Return);
+        QApplication::processEvents();
+        QTableView* items = Walker::grid(screen, QStringLiteral("Expedido - Quantidade"));
+        ASSERT_NE(items, nullptr);
+        ASSERT_EQ(Walker::columnTexts(items, QStringLiteral("Produto")).join(u' '), QStringLiteral("601 602"))
+            << Walker::takeMessages().join(u'\n').toStdString();
+        EXPECT_TRUE(Walker::texts(screen).contains(QStringLiteral("3 - Rede Carne Nobre S.A.")));
+        const QStringList quantities{QStringLiteral("20"), QStringLiteral("16")};
+        const QStringList weights{QStringLiteral("25"), QStringLiteral("24")};
+        for (int r = 0; r < 2; ++r) {
+            Walker::editCell(items, r, QStringLiteral("Expedido - Quantidade"), quantities[r]);
+            Walker::editCell(items, r, QStringLiteral("Expedido - Peso"), weights[r]);
+        }
+        EXPECT_EQ(Walker::columnTexts(items, QStringLiteral("Expedido - Quantidade")).join(u' ') + u'/' +
+                      Walker::columnTexts(items, QStringLiteral("Expedido - Peso")).join(u' '),
+                  QStringLiteral("20,00 16,00/25,000 24,000"));
+        Walker::answer(QStringLiteral("Deseja concluir a expedição do pedido?"), QStringLiteral("Sim"));
+        Walker::click(screen, QStringLiteral("&Concluir Expedição"));
+        EXPECT_TRUE(Walker::settled());
+        EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat(quantidade_expedido, '/', quantidade_peso, '/', expedido), "
+                                        "' ' ORDER BY sequencial_item_pedido) FROM korva_ven.item_pedido WHERE "
+                                        "sequencial_pedido = 5704")),
+                  QStringLiteral("20.000/25.000/1 16.000/24.000/1"));
+
+        ASSERT_TRUE(Walker::tab(screen, QStringLiteral(" Romaneio ")));
+        QTableView* shipped = nullptr;
+        for (QTableView* g : screen->findChildren<QTableView*>(QStringLiteral("viewPedidosExpedidos")))
+            if (g->isVisible())
+                shipped = g;
+        ASSERT_NE(shipped, nullptr);
+        EXPECT_EQ(Walker::columnTexts(shipped, QStringLiteral("Pedido")).join(u' '),
+                  QStringLiteral("25704 25703 25702 25701"));
+        ASSERT_NO_FATAL_FAILURE(tickRow(shipped, QStringLiteral("Pedido"), QStringLiteral("25701")));
+        ASSERT_NO_FATAL_FAILURE(tickRow(shipped, QStringLiteral("Pedido"), QStringLiteral("25704")));
+        Walker::click(screen, QStringLiteral(">>"));
+        EXPECT_EQ(Walker::columnTexts(shipped, QStringLiteral("Pedido")).join(u' '), QStringLiteral("25703 25702"));
+        Walker::answer(QStringLiteral("Deseja liberar o Romaneio para o Faturamento?"), QStringLiteral("Sim"));
+        Walker::click(screen, QStringLiteral("&Grava"));
+        EXPECT_TRUE(Walker::settled());
+        EXPECT_EQ(Walker::takeMessages(), (QStringList{QStringLiteral("Deseja concluir a expedição do pedido?"),
+                                                       QStringLiteral("Deseja liberar o Romaneio para o Faturamento?")}));
+    });
+    const QString loadList = scalar(QStringLiteral("SELECT sequencial_romaneio FROM korva_ven.pedido WHERE sequencial_pedido = 5704"));
+    ASSERT_FALSE(loadList.isEmpty());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat(r.codigo_empresa, ' ', string_agg(p.numero_pedido::text, ' ' ORDER BY "
+                                    "p.numero_pedido)) FROM korva_ven.romaneio r JOIN korva_ven.pedido p USING "
+                                    "(sequencial_romaneio) WHERE r.sequencial_romaneio = %1 GROUP BY r.codigo_empresa")
+                      .arg(loadList)),
+              QStringLiteral("4 25701 25704"));
+    expectFits();
+}
+
+// "Dis&tribuir" on the marchant's load list 1087 (company 5, by quantity)
+// opens its distribution with what is left to distribute: four more of the
+// hindquarter go to a second butcher ("&Adiciona", its detail screen), two
+// are left, and leaving with items undistributed asks first.
+TEST_F(WalkTest, TheMarchantsLoadList1087DistributesToAButcher)
+{
+    open(5, [](QWidget* screen) {
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Pendentes"), QStringLiteral("Aptos a Faturar"),
+                                                QStringLiteral("Faturados"), QStringLiteral("Autorizados")}));
+        QTableView* grid = loadLists(screen);
+        ASSERT_TRUE(Walker::row(grid, QStringLiteral("Romaneio"), QStringLiteral("1087")))
+            << Walker::columnTexts(grid, QStringLiteral("Romaneio")).join(u' ').toStdString();
+        Walker::onNextWindow(QStringLiteral("distribuição de 1087"), [](QWidget* distribution) {
+            EXPECT_EQ(distribution->windowTitle(), QStringLiteral("Distribuição"));
+            EXPECT_TRUE(Walker::texts(distribution).startsWith(QStringLiteral("25851 | 30 - Marcos | 30 dias")))
+                << Walker::texts(distribution).toStdString();
+            QTableView* left = Walker::grid(distribution, QStringLiteral("Peso Médio"));
+            ASSERT_NE(left, nullptr) << Walker::texts(distribution).toStdString();
+            EXPECT_EQ(Walker::columnTexts(left, QStringLiteral("Código")).join(u' ') + u'/' +
+                          Walker::columnTexts(left, QStringLiteral("Quantidade")).join(u' '),
+                      QStringLiteral("101 205/6,000 6,000"));
+            QWidget* customer = Walker::field(distribution, QStringLiteral("Edit_Cliente"));
+            ASSERT_NE(customer, nullptr);
+            Walker::type(customer, QStringLiteral("2"));
+            QTest::keyClick(customer, Qt::Key_Tab);
+            QApplication::processEvents();
+            EXPECT_TRUE(Walker::texts(distribution).contains(QStringLiteral("Boi Gordo")));
+            Walker::onNextWindow(QStringLiteral("detalhe da distribuição"), [](QWidget* detail) {
+                EXPECT_EQ(detail->windowTitle(), QStringLiteral("Detalhes Distribuição"));
+                Walker::type(Walker::field(detail, QStringLiteral("Produto")), QStringLiteral("101"));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                Walker::type(Walker::field(detail, QStringLiteral("Quantidade")), QStringLiteral("4"));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                Walker::click(detail, QStringLiteral("&Grava"));
+                EXPECT_TRUE(Walker::waitFor([detail] { return !detail->isVisible(); }, 30));
+            });
+            Walker::click(distribution, QStringLiteral("&Adiciona"));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_EQ(Walker::columnTexts(left, QStringLiteral("Quantidade")).join(u' '), QStringLiteral("2,000 6,000"));
+            QTableView* given = Walker::grid(distribution, QStringLiteral("Vlr Unit."));
+            ASSERT_NE(given, nullptr);
+            EXPECT_EQ(Walker::columnTexts(given, QStringLiteral("Código")).join(u' ') + u'/' +
+                          Walker::columnTexts(given, QStringLiteral("Quantidade")).join(u' '),
+                      QStringLiteral("101/4,000"));
+            Walker::answer(QStringLiteral("Não foram distribuídos todos os itens deste Pedido. Deseja sair?"),
+                           QStringLiteral("Sim"));
+            Walker::click(distribution, QStringLiteral("&Sair"));
+            EXPECT_TRUE(Walker::settled());
+        });
+        Walker::click(screen, QStringLiteral("Dis&tribuir"));
+        EXPECT_TRUE(Walker::settled());
+    });
+    EXPECT_EQ(Walker::takeMessages().size(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat(d.codigo_cliente, ':', p.codigo_produto, '=', i.quantidade), ' ' "
+                                    "ORDER BY d.codigo_cliente) "
+                                    "FROM korva_ven.distribuicao_marchant d JOIN korva_ven.distribuicao_marchant_item i "
+                                    "USING (id_distribuicao_marchant) JOIN korva_ven.produto p USING (sequencial_produto) "
+                                    "WHERE d.sequencial_pedido = 5851")),
+              QStringLiteral("1:101=4.000 2:101=4.000"));
+    expectFits();
+}
+
+// "&Agrupar" on two invoiced and authorised load lists of one truck, date and
+// driver: its screen lists both and merges them into the lower number,
+// orders and invoices alike.
+TEST_F(WalkTest, LoadLists1095And1096MergeOnTheMergeScreen)
+{
+    open(1, [](QWidget* screen) {
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Autorizados")}));
+        ASSERT_NO_FATAL_FAILURE(tick(screen, QStringLiteral("1095")));
+        ASSERT_NO_FATAL_FAILURE(tick(screen, QStringLiteral("1096")));
+        Walker::answer(QStringLiteral("Deseja agrupar os romaneios?"), QStringLiteral("Sim"));
+        Walker::onNextWindow(QStringLiteral("agrupar romaneios"), [](QWidget* merge) {
+            EXPECT_EQ(merge->windowTitle(), QStringLiteral("Agrupar Romaneios"));
+            QTableView* pair = Walker::grid(merge, QStringLiteral("Notas Fiscais"));
+            ASSERT_NE(pair, nullptr);
+            EXPECT_EQ(Walker::columnTexts(pair, QStringLiteral("Romaneio")).join(u' ') + u'/' +
+                          Walker::columnTexts(pair, QStringLiteral("Placa")).join(u' '),
+                      QStringLiteral("1096 1095/XYZ9K87 XYZ9K87"));
+            Walker::answer(QStringLiteral("Deseja agrupar os romaneios?"), QStringLiteral("Sim"));
+            Walker::click(merge, QStringLiteral("&Agrupar"));
+            EXPECT_TRUE(Walker::settled());
+        });
+        Walker::click(screen, QStringLiteral("&Agrupar"));
+        EXPECT_TRUE(Walker::settled());
+        EXPECT_TRUE(Walker::row(loadLists(screen), QStringLiteral("Romaneio"), QStringLiteral("1095")));
+        EXPECT_FALSE(Walker::row(loadLists(screen), QStringLiteral("Romaneio"), QStringLiteral("1096")));
+    });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat(sequencial_pedido, ':', sequencial_romaneio, '/', "
+                                    "sequencial_romaneio_anterior, '/', ordem_carregamento), ' ' ORDER BY "
+                                    "sequencial_pedido) FROM korva_ven.pedido WHERE sequencial_pedido IN (5951, 5952)")),
+              QStringLiteral("5951:1095//1 5952:1095/1096/2"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(DISTINCT sequencial_romaneio::text, ' ') FROM korva_mat.nota_saida "
+                                    "WHERE sequencial_nota_saida IN (9951, 9952)")),
+              QStringLiteral("1095"));
+    expectFits();
+}
+
+// The host's manual-invoice print (korva --print): the LumoVask export asks
+// the print dialog, writes both of the demo's manual invoices to its file
+// and numbers and marks them printed.
+TEST_F(WalkTest, TheManualInvoicesPrintThroughTheHostsExport)
+{
+    acceptPrint(QStringLiteral("impressão das notas avulsas"));
+    printManualInvoices(QStringLiteral("ex_impressao_nota_avulsa_lumovask"),
+                        {QStringLiteral("99001"), QStringLiteral("99002")});
+    EXPECT_TRUE(Walker::settled());
+    // The second invoice's sixteen items run onto a second form.
+    EXPECT_EQ(korva::test::paginasPdf(pdfFile()), 3) << pdfFile().toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat(situacao, '/', nota_saida), ' ' ORDER BY "
+                                    "sequencial_nota_saida) FROM korva_mat.nota_saida WHERE sequencial_nota_saida IN "
+                                    "(99001, 99002)")),
+              QStringLiteral("I/1 I/2"));
+    EXPECT_TRUE(Walker::takeMessages().isEmpty());
     expectFits();
 }

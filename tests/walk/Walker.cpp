@@ -477,6 +477,10 @@ QString Walker::texts(QWidget* w)
     for (QGroupBox* g : w->findChildren<QGroupBox*>())
         if (g->isVisible())
             out << g->title();
+    // The error form writes its message in a memo.
+    for (QPlainTextEdit* t : w->findChildren<QPlainTextEdit*>())
+        if (t->isVisible() && t->isReadOnly() && !t->toPlainText().isEmpty())
+            out << t->toPlainText();
     return out.join(QStringLiteral(" | "));
 }
 

@@ -48,7 +48,8 @@ public:
     // Types text into the cell of a row and column as a user does: a click
     // on the cell, the text typed over it, Enter.
     static bool editCell(QTableView* grid, int row, const QString& caption, const QString& text);
-    // Every visible text of a window (labels, buttons, fields, message box).
+    // Every visible text of a window (labels, buttons, group titles, message
+    // box, read-only memos).
     static QString texts(QWidget* window);
 
     // Runs action on the next window that opens modally (a dialog, a

@@ -1040,7 +1040,6 @@ void TF_Faturamento::ligaEventos()
        [this] { AdrockDateTimeEdit3_newChange(AdrockDateTimeEdit3_new); });
     on(AdrockDateTimeEdit3_new, &QDateEdit::editingFinished, this,
        [this] { AdrockDateTimeEdit3_newChange(AdrockDateTimeEdit3_new); });
-    on(edtPedidoExpedicao, &QLineEdit::returnPressed, this, [this] { PesquisaPedidoExpedicao(); });
 
     Q_Empresa->afterScroll = [this](db::Dataset&) { AtualizaRamoAtividade(); };
     Q_Romaneio->afterOpen = [this](db::Dataset& ds) {
@@ -1241,6 +1240,18 @@ void TF_Faturamento::keyPressEvent(QKeyEvent* event)
     if (key == 0)
         return;
     TF_Single_Form::keyPressEvent(event);
+}
+
+// Enter in the shipping tab's order edit searches the order; the form's
+// rule would only move the focus on, and the edit would never see the key.
+void TF_Faturamento::FormKeyPress(QObject* Sender, QChar& Key)
+{
+    if (Key == QChar(13) && focusWidget() == edtPedidoExpedicao) {
+        Key = QChar();
+        PesquisaPedidoExpedicao();
+        return;
+    }
+    TF_Single_Form::FormKeyPress(Sender, Key);
 }
 
 void TF_Faturamento::FormKeyDown(QObject*, int& Key, Qt::KeyboardModifiers)

@@ -175,6 +175,7 @@ public:
     // ---- handlers and routines ----
     void FormShow(QObject* Sender) override;
     void FormKeyDown(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
+    void FormKeyPress(QObject* Sender, QChar& Key) override;
     void FormResize(QObject* Sender);
     virtual void B_LocalizaClick(QObject* Sender);
     void ComboPeriodoChange(QObject* Sender);

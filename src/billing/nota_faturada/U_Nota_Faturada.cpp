@@ -775,8 +775,10 @@ void TF_Nota_Faturada::Q_Nota_FiscalAfterScroll()
         }
     }
 
-    if (!frig)
-        b_imprime_duplicata->setEnabled(campo(QStringLiteral("DUPLICATA")) == QLatin1String("Sim"));
+    // A meatpacker prints the duplicates of any invoice; the check also runs
+    // on an empty row, whose line is no one's, and must not leave the button
+    // off for the meatpacker's rows after it.
+    b_imprime_duplicata->setEnabled(frig || campo(QStringLiteral("DUPLICATA")) == QLatin1String("Sim"));
 
     if (Q_Nota_Fiscal->isEmpty())
         b_imprime_nota->setEnabled(false);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "host/ModuleLibrary.h"
+#include "host/PgConnection.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace korva::host {
+
+// The manual-invoice exports only: no other routine of the module is
+// reachable by name from the command line.
+bool manualInvoiceExport(const QString& name);
+
+// Stands for the host's manual-invoice screen: ZAVede, the invoices under
+// key 0 of the selection, the export with an owner and a text printer,
+// LibExit. Failures go to reportFailure; 1 after one, else 0.
+int printManualInvoices(ModuleLibrary& module, const PgConnection& connection, const QString& exportName,
+                        const QStringList& keys, const std::function<void(const char*)>& reportFailure);
+
+} // namespace korva::host
