@@ -477,6 +477,20 @@ qsizetype toWindows1252(QStringView text, char* out)
     const char16_t* s = text.utf16();
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
+        // Files and texts are mostly plain ASCII: eight units at a time where they are.
+        while (i + 8 <= n) {
+            quint64 a, b;
+            std::memcpy(&a, s + i, 8);
+            std::memcpy(&b, s + i + 4, 8);
+            if ((a | b) & 0xFF80FF80FF80FF80ULL)
+                break;
+            for (int k = 0; k < 8; ++k)
+                d[k] = char(s[i + k]);
+            d += 8;
+            i += 8;
+        }
+        if (i == n)
+            break;
         const char16_t u = s[i];
         if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
             *d++ = char(u);

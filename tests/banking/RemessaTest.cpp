@@ -6,7 +6,9 @@
 #include "db/Format.h"
 #include "support/Golden.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -547,6 +549,60 @@ TEST_F(Remessa, RefusalsLeaveNoFile)
         EXPECT_FALSE(QFile::exists(cob.NomeArquivo));
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 0);
     }
+}
+
+// A file of many thousand titles goes to disk in blocks while it is written:
+// the whole file still arrives, and a title refused near the end, or a target
+// that cannot be written, still leaves no file and an existing one untouched.
+TEST_F(Remessa, LongFilesWholeOrNotAtAll)
+{
+    const auto muitos = [](TgbCobranca& cob, int n) {
+        preencheTres(cob, u"341"_qs);
+        const TgbTitulo& modelo = cob.Titulos.Items(0);
+        for (int i = 3; i < n; ++i) {
+            const int k = cob.Titulos.Add(modelo);
+            cob.Titulos.Items(k).NossoNumero = QString::number(20000000 + i);
+        }
+    };
+    constexpr int Titulos = 5000; // some 2 MB
+    TgbCobranca inteiro;
+    muitos(inteiro, Titulos);
+    inteiro.NomeArquivo = dir.filePath(u"inteiro.txt"_qs);
+    ASSERT_TRUE(inteiro.GerarRemessa());
+    const QStringList l = linhasDe(inteiro.NomeArquivo);
+    ASSERT_EQ(l.size(), Titulos + 2);
+    EXPECT_EQ(QFileInfo(inteiro.NomeArquivo).size(), qint64(Titulos + 2) * 402);
+    for (int i = 0; i < l.size(); ++i)
+        ASSERT_EQ(l.at(i).size(), 400) << "line " << i + 1;
+    EXPECT_EQ(l.at(Titulos).mid(62, 8), QString::number(20000000 + Titulos - 1));
+    EXPECT_EQ(l.last().right(6), QStringLiteral("%1").arg(Titulos + 2, 6, 10, QChar(u'0')));
+
+    const QString alvo = dir.filePath(u"existente.txt"_qs);
+    {
+        QFile f(alvo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("conteudo anterior\r\n");
+    }
+    TgbCobranca recusada;
+    muitos(recusada, Titulos);
+    recusada.Titulos.Items(Titulos - 1).ValorDocumento = -1;
+    recusada.NomeArquivo = alvo;
+    EXPECT_EQ(falhaDe([&] { recusada.GerarRemessa(); }),
+              QStringLiteral("Valor negativo em remessa - Nosso número: %1 / Seu número: NF1001-1")
+                  .arg(20000000 + Titulos - 1));
+    EXPECT_EQ(linhasDe(alvo), QStringList{u"conteudo anterior"_qs});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2); // the whole file and the target
+
+    // A refusal of the titles comes before the file's own failure.
+    TgbCobranca semPasta;
+    muitos(semPasta, Titulos);
+    semPasta.NomeArquivo = dir.filePath(u"nao/existe/remessa.txt"_qs);
+    EXPECT_EQ(falhaDe([&] { semPasta.GerarRemessa(); }),
+              QStringLiteral("Não foi possível gravar o arquivo %1").arg(semPasta.NomeArquivo));
+    semPasta.Titulos.Items(Titulos - 1).ValorDocumento = -1;
+    EXPECT_EQ(falhaDe([&] { semPasta.GerarRemessa(); }),
+              QStringLiteral("Valor negativo em remessa - Nosso número: %1 / Seu número: NF1001-1")
+                  .arg(20000000 + Titulos - 1));
 }
 
 TEST_F(Remessa, BanksWithoutFilesAnswerFalseAndLeaveTheTarget)

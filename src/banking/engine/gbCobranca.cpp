@@ -63,25 +63,26 @@ char16_t caractereDeCampo(QChar c)
     return maiuscula(permitido(maiuscula(c))).unicode();
 }
 
-// The same for the first 128 characters, looked up: most fields are plain ASCII.
-struct TabelaAscii {
-    char16_t c[128];
-    TabelaAscii()
+// The same for the first 256 characters, looked up: most fields are plain
+// ASCII, and the accented letters of names are Latin-1.
+struct TabelaLatin1 {
+    char16_t c[256];
+    TabelaLatin1()
     {
-        for (int i = 0; i < 128; ++i)
+        for (int i = 0; i < 256; ++i)
             c[i] = caractereDeCampo(QChar(char16_t(i)));
     }
 };
 
-const TabelaAscii& tabelaAscii()
+const TabelaLatin1& tabelaLatin1()
 {
-    static const TabelaAscii tabela;
+    static const TabelaLatin1 tabela;
     return tabela;
 }
 
-inline char16_t campo(const TabelaAscii& tabela, char16_t u)
+inline char16_t campo(const TabelaLatin1& tabela, char16_t u)
 {
-    return u < 128 ? tabela.c[u] : caractereDeCampo(QChar(u));
+    return u < 256 ? tabela.c[u] : caractereDeCampo(QChar(u));
 }
 
 const QDate DataBaseFator(1997, 10, 7);
@@ -174,7 +175,7 @@ void FormatarTextoEm(QStringView Texto, int Tamanho, bool AlinharEsquerda, QChar
     const bool preenchimentoValido = (p >= u'0' && p <= u'9') || (p >= u'A' && p <= u'Z') || (p >= u'a' && p <= u'z');
     // The valid fills are ASCII letters and digits: upper-cased by hand.
     const char16_t fill = !preenchimentoValido ? u' ' : p >= u'a' ? char16_t(p - (u'a' - u'A')) : p;
-    const TabelaAscii& tabela = tabelaAscii();
+    const TabelaLatin1& tabela = tabelaLatin1();
 
     const char16_t* s = Texto.utf16();
     qsizetype inicio = 0;
