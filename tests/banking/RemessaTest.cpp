@@ -605,6 +605,47 @@ TEST_F(Remessa, LongFilesWholeOrNotAtAll)
                   .arg(20000000 + Titulos - 1));
 }
 
+// The records write day, month and year by hand: every day of spans around
+// leap years, century turns and the ends of the four-digit years reads as the
+// calendar's own text.
+TEST_F(Remessa, DatesOfEveryDayAsTheCalendarWritesThem)
+{
+    std::vector<QDate> dias;
+    for (const auto& [de, ate] : {std::pair{QDate(1000, 1, 1), QDate(1000, 3, 5)},
+                                  std::pair{QDate(1899, 12, 1), QDate(1901, 3, 5)},
+                                  std::pair{QDate(1999, 12, 1), QDate(2001, 3, 5)},
+                                  std::pair{QDate(2023, 12, 25), QDate(2025, 3, 5)},
+                                  std::pair{QDate(2099, 12, 1), QDate(2100, 3, 5)},
+                                  std::pair{QDate(9999, 11, 1), QDate(9999, 12, 31)}})
+        for (QDate d = de; d <= ate; d = d.addDays(1))
+            dias.push_back(d);
+    for (const TLayoutArquivo layout : {laCNAB400, laCNAB240}) {
+        SCOPED_TRACE(layout == laCNAB400 ? "CNAB 400" : "CNAB 240");
+        TgbCobranca cob;
+        preencheTres(cob, layout == laCNAB400 ? u"341"_qs : u"104"_qs);
+        cob.LayoutArquivo = layout;
+        TgbTitulo t;
+        t.Assign(cob.Titulos.Items(2));
+        cob.Titulos.Clear();
+        // Before every due date: neither protest nor write-off.
+        t.DataProtesto = t.DataBaixa = QDateTime(QDate(900, 1, 1), QTime(0, 0));
+        for (const QDate& d : dias) {
+            t.DataVencimento = QDateTime(d, QTime(0, 0));
+            cob.Titulos.Add(t);
+        }
+        cob.NomeArquivo = dir.filePath(u"datas.txt"_qs);
+        ASSERT_TRUE(cob.GerarRemessa());
+        const QStringList l = linhasDe(cob.NomeArquivo);
+        for (std::size_t i = 0; i < dias.size(); ++i) {
+            const QDate& d = dias[i];
+            if (layout == laCNAB400)
+                ASSERT_EQ(l.at(int(i) + 1).mid(120, 6), d.toString(u"ddMMyy")) << d.toString(Qt::ISODate).toStdString();
+            else
+                ASSERT_EQ(l.at(2 * int(i) + 2).mid(77, 8), d.toString(u"ddMMyyyy")) << d.toString(Qt::ISODate).toStdString();
+        }
+    }
+}
+
 TEST_F(Remessa, BanksWithoutFilesAnswerFalseAndLeaveTheTarget)
 {
     for (const char* codigo : {"237", "707", "748", "756", "224", "329", "457"}) {

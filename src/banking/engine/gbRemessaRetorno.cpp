@@ -156,7 +156,9 @@ private:
         const QDateTime d = ouDiaZero(valor);
         const QDate dia = d.date();
         const QTime hora = d.time();
-        if (!dia.isValid() || !hora.isValid() || dia < QDate(1000, 1, 1) || dia > QDate(9999, 12, 31))
+        static const qint64 primeiro = QDate(1000, 1, 1).toJulianDay();
+        static const qint64 ultimo = QDate(9999, 12, 31).toJulianDay();
+        if (!dia.isValid() || !hora.isValid() || dia.toJulianDay() < primeiro || dia.toJulianDay() > ultimo)
             return texto(De, Ate, d.toString(formato.toString()));
         char16_t s[8];
         int n = 0;
@@ -170,7 +172,7 @@ private:
             dois(hora.second());
         } else {
             int ano = 0, mes = 0, diaDoMes = 0;
-            dia.getDate(&ano, &mes, &diaDoMes);
+            gregoriano(dia.toJulianDay(), ano, mes, diaDoMes);
             dois(diaDoMes);
             dois(mes);
             if (formato.size() == 8)
@@ -178,6 +180,21 @@ private:
             dois(ano % 100);
         }
         texto(De, Ate, QStringView(s, n));
+    }
+
+    // Day, month and year of a Julian day of the years 1000 to 9999, by
+    // arithmetic alone (QDate::getDate goes through the calendar's tables).
+    static void gregoriano(qint64 juliano, int& ano, int& mes, int& dia)
+    {
+        const qint64 z = juliano - 2440588 + 719468; // days from 1 March of year 0
+        const qint64 era = z / 146097;
+        const qint64 doe = z - era * 146097;
+        const qint64 yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+        const qint64 doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+        const qint64 mp = (5 * doy + 2) / 153;
+        dia = int(doy - (153 * mp + 2) / 5 + 1);
+        mes = int(mp < 10 ? mp + 3 : mp - 9);
+        ano = int(yoe + era * 400 + (mes <= 2 ? 1 : 0));
     }
 
     char16_t m_b[MaiorRegistro];
