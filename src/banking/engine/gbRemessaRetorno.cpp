@@ -87,7 +87,7 @@ public:
     void N(int De, int Ate, qint64 v)
     {
         char16_t numero[24];
-        X(De, Ate, escreveNumero(v, numero));
+        digitos(De, Ate, escreveNumero(v, numero));
     }
     // An amount in cents. A negative amount or one wider than its field would
     // reach the bank as another amount, so it is refused instead of cut.
@@ -99,7 +99,7 @@ public:
         const QStringView s = escreveNumero(valor / 100 + (valor % 100 >= 50 ? 1 : 0), numero);
         if (s.size() > Ate - De + 1)
             falha(QStringLiteral("Valor acima do que cabe no arquivo remessa - %1").arg(identificacao(t)));
-        campo(De, Ate, s, false, u'0');
+        digitos(De, Ate, s);
     }
     void ddmmyy(int De, int Ate, const QDateTime& d) { data(De, Ate, d, u"ddMMyy"); }
     void ddmmyyyy(int De, int Ate, const QDateTime& d) { data(De, Ate, d, u"ddMMyyyy"); }
@@ -129,6 +129,17 @@ private:
     void campo(int De, int Ate, QStringView s, bool esquerda, char16_t enchimento)
     {
         FormatarTextoEm(s, Ate - De + 1, esquerda, enchimento, posicoes(De, Ate));
+    }
+    // A number's own digits, zero-filled on the left, as X writes them but
+    // without its character table; a wider or signed number goes through X.
+    void digitos(int De, int Ate, QStringView s)
+    {
+        const qsizetype largura = Ate - De + 1;
+        if (s.size() > largura || s.isEmpty() || s.front() == u'-')
+            return X(De, Ate, s);
+        char16_t* d = posicoes(De, Ate);
+        std::fill(d, d + (largura - s.size()), u'0');
+        std::copy(s.utf16(), s.utf16() + s.size(), d + (largura - s.size()));
     }
     void enche(int De, int Ate, char16_t c)
     {
