@@ -7,6 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace korva::db {
 
@@ -477,6 +480,32 @@ qsizetype toWindows1252(QStringView text, char* out)
     const char16_t* s = text.utf16();
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
+        // Files and texts are mostly plain ASCII: sixteen or eight units at a time where they are.
+#ifdef __SSE2__
+        while (i + 16 <= n) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i + 8));
+            const __m128i alto = _mm_and_si128(_mm_or_si128(a, b), _mm_set1_epi16(short(0xFF80)));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi16(alto, _mm_setzero_si128())) != 0xFFFF)
+                break;
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(a, b));
+            d += 16;
+            i += 16;
+        }
+#endif
+        while (i + 8 <= n) {
+            quint64 a, b;
+            std::memcpy(&a, s + i, 8);
+            std::memcpy(&b, s + i + 4, 8);
+            if ((a | b) & 0xFF80FF80FF80FF80ULL)
+                break;
+            for (int k = 0; k < 8; ++k)
+                d[k] = char(s[i + k]);
+            d += 8;
+            i += 8;
+        }
+        if (i == n)
+            break;
         const char16_t u = s[i];
         if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
             *d++ = char(u);

@@ -6,7 +6,9 @@
 #include "db/Format.h"
 #include "support/Golden.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -546,6 +548,101 @@ TEST_F(Remessa, RefusalsLeaveNoFile)
         EXPECT_EQ(falhaDe([&] { cob.GerarRemessa(c.fabrica); }), QString::fromUtf8(c.mensagem));
         EXPECT_FALSE(QFile::exists(cob.NomeArquivo));
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 0);
+    }
+}
+
+// A file of many thousand titles goes to disk in blocks while it is written:
+// the whole file still arrives, and a title refused near the end, or a target
+// that cannot be written, still leaves no file and an existing one untouched.
+TEST_F(Remessa, LongFilesWholeOrNotAtAll)
+{
+    const auto muitos = [](TgbCobranca& cob, int n) {
+        preencheTres(cob, u"341"_qs);
+        const TgbTitulo& modelo = cob.Titulos.Items(0);
+        for (int i = 3; i < n; ++i) {
+            const int k = cob.Titulos.Add(modelo);
+            cob.Titulos.Items(k).NossoNumero = QString::number(20000000 + i);
+        }
+    };
+    constexpr int Titulos = 5000; // some 2 MB
+    TgbCobranca inteiro;
+    muitos(inteiro, Titulos);
+    inteiro.NomeArquivo = dir.filePath(u"inteiro.txt"_qs);
+    ASSERT_TRUE(inteiro.GerarRemessa());
+    const QStringList l = linhasDe(inteiro.NomeArquivo);
+    ASSERT_EQ(l.size(), Titulos + 2);
+    EXPECT_EQ(QFileInfo(inteiro.NomeArquivo).size(), qint64(Titulos + 2) * 402);
+    for (int i = 0; i < l.size(); ++i)
+        ASSERT_EQ(l.at(i).size(), 400) << "line " << i + 1;
+    EXPECT_EQ(l.at(Titulos).mid(62, 8), QString::number(20000000 + Titulos - 1));
+    EXPECT_EQ(l.last().right(6), QStringLiteral("%1").arg(Titulos + 2, 6, 10, QChar(u'0')));
+
+    const QString alvo = dir.filePath(u"existente.txt"_qs);
+    {
+        QFile f(alvo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("conteudo anterior\r\n");
+    }
+    TgbCobranca recusada;
+    muitos(recusada, Titulos);
+    recusada.Titulos.Items(Titulos - 1).ValorDocumento = -1;
+    recusada.NomeArquivo = alvo;
+    EXPECT_EQ(falhaDe([&] { recusada.GerarRemessa(); }),
+              QStringLiteral("Valor negativo em remessa - Nosso número: %1 / Seu número: NF1001-1")
+                  .arg(20000000 + Titulos - 1));
+    EXPECT_EQ(linhasDe(alvo), QStringList{u"conteudo anterior"_qs});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2); // the whole file and the target
+
+    // A refusal of the titles comes before the file's own failure.
+    TgbCobranca semPasta;
+    muitos(semPasta, Titulos);
+    semPasta.NomeArquivo = dir.filePath(u"nao/existe/remessa.txt"_qs);
+    EXPECT_EQ(falhaDe([&] { semPasta.GerarRemessa(); }),
+              QStringLiteral("Não foi possível gravar o arquivo %1").arg(semPasta.NomeArquivo));
+    semPasta.Titulos.Items(Titulos - 1).ValorDocumento = -1;
+    EXPECT_EQ(falhaDe([&] { semPasta.GerarRemessa(); }),
+              QStringLiteral("Valor negativo em remessa - Nosso número: %1 / Seu número: NF1001-1")
+                  .arg(20000000 + Titulos - 1));
+}
+
+// The records write day, month and year by hand: every day of spans around
+// leap years, century turns and the ends of the four-digit years reads as the
+// calendar's own text.
+TEST_F(Remessa, DatesOfEveryDayAsTheCalendarWritesThem)
+{
+    std::vector<QDate> dias;
+    for (const auto& [de, ate] : {std::pair{QDate(1000, 1, 1), QDate(1000, 3, 5)},
+                                  std::pair{QDate(1899, 12, 1), QDate(1901, 3, 5)},
+                                  std::pair{QDate(1999, 12, 1), QDate(2001, 3, 5)},
+                                  std::pair{QDate(2023, 12, 25), QDate(2025, 3, 5)},
+                                  std::pair{QDate(2099, 12, 1), QDate(2100, 3, 5)},
+                                  std::pair{QDate(9999, 11, 1), QDate(9999, 12, 31)}})
+        for (QDate d = de; d <= ate; d = d.addDays(1))
+            dias.push_back(d);
+    for (const TLayoutArquivo layout : {laCNAB400, laCNAB240}) {
+        SCOPED_TRACE(layout == laCNAB400 ? "CNAB 400" : "CNAB 240");
+        TgbCobranca cob;
+        preencheTres(cob, layout == laCNAB400 ? u"341"_qs : u"104"_qs);
+        cob.LayoutArquivo = layout;
+        TgbTitulo t;
+        t.Assign(cob.Titulos.Items(2));
+        cob.Titulos.Clear();
+        // Before every due date: neither protest nor write-off.
+        t.DataProtesto = t.DataBaixa = QDateTime(QDate(900, 1, 1), QTime(0, 0));
+        for (const QDate& d : dias) {
+            t.DataVencimento = QDateTime(d, QTime(0, 0));
+            cob.Titulos.Add(t);
+        }
+        cob.NomeArquivo = dir.filePath(u"datas.txt"_qs);
+        ASSERT_TRUE(cob.GerarRemessa());
+        const QStringList l = linhasDe(cob.NomeArquivo);
+        for (std::size_t i = 0; i < dias.size(); ++i) {
+            const QDate& d = dias[i];
+            if (layout == laCNAB400)
+                ASSERT_EQ(l.at(int(i) + 1).mid(120, 6), d.toString(u"ddMMyy")) << d.toString(Qt::ISODate).toStdString();
+            else
+                ASSERT_EQ(l.at(2 * int(i) + 2).mid(77, 8), d.toString(u"ddMMyyyy")) << d.toString(Qt::ISODate).toStdString();
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 using namespace korva;
 using korva::test::preencheExemplo341;
@@ -106,6 +107,28 @@ TEST(gbCobranca, Textos)
         {"CNPJ in the # mask", [] { return FormatarMascara(u"!##\\.###\\.###\\/####\\-##;0; "_qs, u"12345678000195"_qs); },
          u"12.345.678/0001-95"_qs},
     });
+}
+
+// Fields are written in blocks of eight where a block is plain letters, digits
+// and blanks: every character up to U+02FF, and some with the top bit set, at
+// every place of a long field comes out as it does alone.
+TEST(gbCobranca, EveryCharacterAtEveryPlaceOfALongField)
+{
+    // Each character as a field of three writes it (too short for blocks).
+    const auto so = [](QChar c) { return FormatarTexto(u'x' + QString(c) + u'x', 3, true, u' ').at(1); };
+    std::vector<char16_t> caracteres = {0x7FFF, 0x8000, 0x8041, 0x8061, 0xFF41, 0xFFFF};
+    for (char16_t u = 1; u < 0x300; ++u)
+        caracteres.push_back(u);
+    for (const char16_t u : caracteres)
+        for (int onde = 0; onde < 26; ++onde) {
+            QString texto = u"JoSe da conceicao 1234 RUA"_qs;
+            texto[onde] = QChar(u);
+            QString esperado;
+            for (const QChar c : texto)
+                esperado += so(c);
+            ASSERT_EQ(FormatarTexto(u'A' + texto + u'A', int(texto.size()) + 2, true, u' '), u'A' + esperado + u'A')
+                << "character " << int(u) << " at " << onde;
+        }
 }
 
 TEST(gbCobranca, FatorDeVencimento)

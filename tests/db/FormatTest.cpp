@@ -142,3 +142,32 @@ TEST(Windows1252, RoundTripAndCharactersOutside)
     // Bytes without a character in the code page keep their value both ways.
     EXPECT_EQ(toWindows1252(fromWindows1252(QByteArray("\x81\x8D", 2))), QByteArray("\x81\x8D", 2));
 }
+
+TEST(Windows1252, CharactersOutsideAsciiAtEveryPositionOfLongTexts)
+{
+    // Plain ASCII goes in blocks: a character that is not, wherever it falls
+    // in a block or across two, is converted alone and the rest stays in place.
+    struct Caso {
+        QString caractere;
+        QByteArray esperado;
+    };
+    const Caso casos[] = {
+        {QStringLiteral("é"), QByteArray("\xE9")},
+        {QStringLiteral("€"), QByteArray("\x80")},
+        {QStringLiteral("日"), QByteArray("?")},
+        {QString::fromUtf8("\xF0\x9F\x98\x80"), QByteArray("?")}, // a surrogate pair, one "?"
+    };
+    for (const Caso& c : casos)
+        for (int tamanho = 1; tamanho <= 40; ++tamanho)
+            for (int onde = 0; onde < tamanho; ++onde) {
+                SCOPED_TRACE(QStringLiteral("%1 at %2 of %3").arg(c.caractere).arg(onde).arg(tamanho).toStdString());
+                QString texto;
+                QByteArray esperado;
+                for (int i = 0; i < tamanho; ++i) {
+                    const char a = char('A' + i % 26);
+                    texto += i == onde ? c.caractere : QString(QChar(a));
+                    esperado += i == onde ? c.esperado : QByteArray(1, a);
+                }
+                EXPECT_EQ(toWindows1252(texto), esperado);
+            }
+}

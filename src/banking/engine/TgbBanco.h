@@ -7,7 +7,7 @@ namespace korva {
 // The bank of an account, known only by its three-digit code.
 class TgbBanco {
 public:
-    QString Codigo() const { return m_Codigo; }
+    const QString& Codigo() const { return m_Codigo; }
     // Formats the value to three digits; "000" leaves the code empty. A code
     // without a bank class is accepted here and fails at its first use.
     void SetCodigo(const QString& Value);

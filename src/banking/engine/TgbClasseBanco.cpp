@@ -71,7 +71,7 @@ void TgbClasseBanco::FormatarBoleto(const TgbTitulo& ATitulo, QString& AAgenciaC
             exibe(ATitulo, *texto);
 }
 
-bool TgbClasseBanco::GerarRemessa(TgbCobranca& ACobranca, QStringList& ARemessa) const
+bool TgbClasseBanco::GerarRemessa(TgbCobranca& ACobranca, TgbArquivoRemessa& ARemessa) const
 {
     if (!m_linha.GerarRemessa)
         semOperacao();

@@ -7,6 +7,7 @@
 
 namespace korva {
 
+class TgbArquivoRemessa;
 class TgbTitulo;
 class TgbCobranca;
 class TgbClasseBanco;
@@ -26,9 +27,9 @@ struct TgbLinhaBanco {
     using Regra = QString (*)(const TgbTitulo&);
     // Writes one display text; a null entry leaves the caller's text unchanged.
     using Exibe = void (*)(const TgbTitulo&, QString&);
-    // The remittance writer fills the lines; the return reader fills the
+    // The remittance writer hands its lines to the file; the return reader fills the
     // container's titles. Both answer whether the bank did anything.
-    using Remessa = bool (*)(const TgbClasseBanco&, TgbCobranca&, QStringList&);
+    using Remessa = bool (*)(const TgbClasseBanco&, TgbCobranca&, TgbArquivoRemessa&);
     using Retorno = bool (*)(const TgbClasseBanco&, TgbCobranca&, const QStringList&);
     struct Exibicao {
         Exibe AgenciaCodigoCedente;
@@ -62,7 +63,7 @@ public:
     // Overwrites only the texts the bank sets.
     void FormatarBoleto(const TgbTitulo& ATitulo, QString& AAgenciaCodigoCedente, QString& ANossoNumero,
                         QString& ACarteira, QString& AEspecieDocumento, QString& AUsoBanco) const;
-    bool GerarRemessa(TgbCobranca& ACobranca, QStringList& ARemessa) const;
+    bool GerarRemessa(TgbCobranca& ACobranca, TgbArquivoRemessa& ARemessa) const;
     bool LerRetorno(TgbCobranca& ACobranca, const QStringList& ARetorno) const;
 
 private:

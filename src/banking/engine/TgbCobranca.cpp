@@ -1,10 +1,10 @@
 #include "banking/engine/TgbCobranca.h"
 
+#include "banking/engine/TgbArquivoRemessa.h"
 #include "banking/engine/gbCobranca.h"
 #include "db/Format.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <stdexcept>
 
@@ -26,27 +26,6 @@ std::unique_ptr<TgbClasseBanco> classeDoBanco(const QString& codigo, TgbFabricaB
         falha(QStringLiteral("Processamento de arquivos remessa / retorno para o banco %1 não está disponível")
                   .arg(codigo));
     return classe;
-}
-
-void gravarLinhas(const QString& nome, const QStringList& linhas)
-{
-    QSaveFile arquivo(nome);
-    if (!arquivo.open(QIODevice::WriteOnly))
-        falha(QStringLiteral("Não foi possível gravar o arquivo %1").arg(nome));
-    // The file's bytes in one buffer, converted in one pass, and one write.
-    qsizetype tamanho = 0;
-    for (const QString& l : linhas)
-        tamanho += l.size() + 2;
-    QByteArray bytes(tamanho, Qt::Uninitialized);
-    char* d = bytes.data();
-    for (const QString& l : linhas) {
-        d += db::toWindows1252(l, d);
-        *d++ = '\r';
-        *d++ = '\n';
-    }
-    bytes.truncate(d - bytes.data());
-    if (arquivo.write(bytes) != bytes.size() || !arquivo.commit())
-        falha(QStringLiteral("Não foi possível gravar o arquivo %1").arg(nome));
 }
 
 QStringList lerLinhas(const QString& nome)
@@ -76,10 +55,10 @@ bool TgbCobranca::GerarRemessa(TgbFabricaBanco Fabrica)
     const auto banco = classeDoBanco(codigo, Fabrica);
     if (!banco->Oferece(TgbOperacaoBanco::GerarRemessa))
         falha(QStringLiteral("A geração de arquivo remessa para o banco %1 não está disponível").arg(codigo));
-    QStringList linhas;
-    if (!banco->GerarRemessa(*this, linhas))
+    TgbArquivoRemessa arquivo(NomeArquivo);
+    if (!banco->GerarRemessa(*this, arquivo))
         return false;
-    gravarLinhas(NomeArquivo, linhas);
+    arquivo.Gravar();
     return true;
 }
 

@@ -4,6 +4,10 @@
 
 #include <stdexcept>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace korva {
 
 namespace {
@@ -63,25 +67,55 @@ char16_t caractereDeCampo(QChar c)
     return maiuscula(permitido(maiuscula(c))).unicode();
 }
 
-// The same for the first 128 characters, looked up: most fields are plain ASCII.
-struct TabelaAscii {
-    char16_t c[128];
-    TabelaAscii()
+// The same for the first 256 characters, looked up: most fields are plain
+// ASCII, and the accented letters of names are Latin-1.
+struct TabelaLatin1 {
+    char16_t c[256];
+    TabelaLatin1()
     {
-        for (int i = 0; i < 128; ++i)
+        for (int i = 0; i < 256; ++i)
             c[i] = caractereDeCampo(QChar(char16_t(i)));
     }
 };
 
-const TabelaAscii& tabelaAscii()
+const TabelaLatin1& tabelaLatin1()
 {
-    static const TabelaAscii tabela;
+    static const TabelaLatin1 tabela;
     return tabela;
 }
 
-inline char16_t campo(const TabelaAscii& tabela, char16_t u)
+inline char16_t campo(const TabelaLatin1& tabela, char16_t u)
 {
-    return u < 128 ? tabela.c[u] : caractereDeCampo(QChar(u));
+    return u < 256 ? tabela.c[u] : caractereDeCampo(QChar(u));
+}
+
+// A run of characters as campo writes them. Digits, capitals, blanks and small
+// letters (which only go up) are most of a field: eight at a time with SSE2
+// when a block holds nothing else.
+void campos(const TabelaLatin1& tabela, const char16_t* de, qsizetype n, char16_t* para)
+{
+    qsizetype i = 0;
+#ifdef __SSE2__
+    const auto entre = [](__m128i c, short a, short b) {
+        return _mm_and_si128(_mm_cmpgt_epi16(c, _mm_set1_epi16(short(a - 1))),
+                             _mm_cmplt_epi16(c, _mm_set1_epi16(short(b + 1))));
+    };
+    for (; i + 8 <= n; i += 8) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(de + i));
+        const __m128i pequena = entre(c, 'a', 'z');
+        const __m128i igual = _mm_or_si128(_mm_or_si128(entre(c, '0', '9'), entre(c, 'A', 'Z')),
+                                           _mm_cmpeq_epi16(c, _mm_set1_epi16(' ')));
+        if (_mm_movemask_epi8(_mm_or_si128(pequena, igual)) != 0xFFFF) {
+            for (qsizetype k = i; k < i + 8; ++k)
+                para[k] = campo(tabela, de[k]);
+            continue;
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(para + i),
+                         _mm_sub_epi16(c, _mm_and_si128(pequena, _mm_set1_epi16(0x20))));
+    }
+#endif
+    for (; i < n; ++i)
+        para[i] = campo(tabela, de[i]);
 }
 
 const QDate DataBaseFator(1997, 10, 7);
@@ -174,7 +208,7 @@ void FormatarTextoEm(QStringView Texto, int Tamanho, bool AlinharEsquerda, QChar
     const bool preenchimentoValido = (p >= u'0' && p <= u'9') || (p >= u'A' && p <= u'Z') || (p >= u'a' && p <= u'z');
     // The valid fills are ASCII letters and digits: upper-cased by hand.
     const char16_t fill = !preenchimentoValido ? u' ' : p >= u'a' ? char16_t(p - (u'a' - u'A')) : p;
-    const TabelaAscii& tabela = tabelaAscii();
+    const TabelaLatin1& tabela = tabelaLatin1();
 
     const char16_t* s = Texto.utf16();
     qsizetype inicio = 0;
@@ -186,16 +220,13 @@ void FormatarTextoEm(QStringView Texto, int Tamanho, bool AlinharEsquerda, QChar
     const qsizetype n = Tamanho;
     if (fim - inicio >= n) {
         // Cut: the left-aligned keep their first characters, the others their last.
-        const char16_t* de = s + (AlinharEsquerda ? inicio : fim - n);
-        for (qsizetype i = 0; i < n; ++i)
-            Destino[i] = campo(tabela, de[i]);
+        campos(tabela, s + (AlinharEsquerda ? inicio : fim - n), n, Destino);
         return;
     }
     const qsizetype tamanhoTexto = fim - inicio;
     char16_t* texto = AlinharEsquerda ? Destino : Destino + (n - tamanhoTexto);
     char16_t* enchimento = AlinharEsquerda ? Destino + tamanhoTexto : Destino;
-    for (qsizetype i = 0; i < tamanhoTexto; ++i)
-        texto[i] = campo(tabela, s[inicio + i]);
+    campos(tabela, s + inicio, tamanhoTexto, texto);
     for (qsizetype i = 0; i < n - tamanhoTexto; ++i)
         enchimento[i] = fill;
 }

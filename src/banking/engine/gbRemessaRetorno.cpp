@@ -1,9 +1,12 @@
 #include "banking/engine/gbRemessaRetorno.h"
 
+#include "banking/engine/TgbArquivoRemessa.h"
 #include "banking/engine/TgbClasseBanco.h"
 #include "banking/engine/TgbCobranca.h"
 #include "banking/engine/TgbTitulo.h"
 #include "banking/engine/gbCobranca.h"
+
+#include <QVarLengthArray>
 
 #include <cmath>
 #include <memory>
@@ -16,9 +19,6 @@ namespace {
 using T = TgbTitulo;
 
 [[noreturn]] void falha(const QString& texto) { throw std::runtime_error(texto.toStdString()); }
-
-// X: right-aligned, zero-filled (the records' own fields: Registro).
-QString X(const QString& s, int n) { return FormatarTexto(s, n, false, u'0'); }
 
 const TgbContaBancaria& conta(const T& t) { return t.Cedente.ContaBancaria; }
 
@@ -41,7 +41,22 @@ TTipoInscricao inscricaoLida(const QString& s, const QString& fisica, const QStr
     return s == fisica ? tiPessoaFisica : s == juridica ? tiPessoaJuridica : tiOutro;
 }
 
-QString ruaNumeroComplemento(const TgbEndereco& e) { return e.Rua + u' ' + e.Numero + u' ' + e.Complemento; }
+// Street, number and complement as one field, joined on the stack.
+class RuaNumeroComplemento {
+public:
+    explicit RuaNumeroComplemento(const TgbEndereco& e)
+    {
+        m_t.append(reinterpret_cast<const char16_t*>(e.Rua.utf16()), e.Rua.size());
+        m_t.append(u' ');
+        m_t.append(reinterpret_cast<const char16_t*>(e.Numero.utf16()), e.Numero.size());
+        m_t.append(u' ');
+        m_t.append(reinterpret_cast<const char16_t*>(e.Complemento.utf16()), e.Complemento.size());
+    }
+    operator QStringView() const { return QStringView(m_t.constData(), m_t.size()); }
+
+private:
+    QVarLengthArray<char16_t, 128> m_t;
+};
 
 // A record written in place, row by row: each row's first position must
 // follow the last one's and a literal must be as wide as its positions, as
@@ -62,6 +77,7 @@ public:
             foraDePasso(De);
         std::copy(s.utf16(), s.utf16() + s.size(), d);
     }
+    void caractere(int De, char16_t c) { texto(De, De, QStringView(&c, 1)); }
     void X(int De, int Ate, QStringView s) { campo(De, Ate, s, false, u'0'); }
     void Xb(int De, int Ate, QStringView s) { campo(De, Ate, s, false, u' '); }
     void Lb(int De, int Ate, QStringView s) { campo(De, Ate, s, true, u' '); }
@@ -71,7 +87,7 @@ public:
     void N(int De, int Ate, qint64 v)
     {
         char16_t numero[24];
-        X(De, Ate, escreveNumero(v, numero));
+        digitos(De, Ate, escreveNumero(v, numero));
     }
     // An amount in cents. A negative amount or one wider than its field would
     // reach the bank as another amount, so it is refused instead of cut.
@@ -83,17 +99,17 @@ public:
         const QStringView s = escreveNumero(valor / 100 + (valor % 100 >= 50 ? 1 : 0), numero);
         if (s.size() > Ate - De + 1)
             falha(QStringLiteral("Valor acima do que cabe no arquivo remessa - %1").arg(identificacao(t)));
-        campo(De, Ate, s, false, u'0');
+        digitos(De, Ate, s);
     }
     void ddmmyy(int De, int Ate, const QDateTime& d) { data(De, Ate, d, u"ddMMyy"); }
     void ddmmyyyy(int De, int Ate, const QDateTime& d) { data(De, Ate, d, u"ddMMyyyy"); }
     void hhmmss(int De, int Ate, const QDateTime& d) { data(De, Ate, d, u"HHmmss"); }
 
-    QString linha() const
+    void grava(TgbArquivoRemessa& a) const
     {
         if (m_escritas != m_tamanho)
             throw std::logic_error("record table does not reach the record's end");
-        return QStringView(m_b, m_tamanho).toString();
+        a.Linha(QStringView(m_b, m_tamanho));
     }
 
 private:
@@ -113,6 +129,17 @@ private:
     void campo(int De, int Ate, QStringView s, bool esquerda, char16_t enchimento)
     {
         FormatarTextoEm(s, Ate - De + 1, esquerda, enchimento, posicoes(De, Ate));
+    }
+    // A number's own digits, zero-filled on the left, as X writes them but
+    // without its character table; a wider or signed number goes through X.
+    void digitos(int De, int Ate, QStringView s)
+    {
+        const qsizetype largura = Ate - De + 1;
+        if (s.size() > largura || s.isEmpty() || s.front() == u'-')
+            return X(De, Ate, s);
+        char16_t* d = posicoes(De, Ate);
+        std::fill(d, d + (largura - s.size()), u'0');
+        std::copy(s.utf16(), s.utf16() + s.size(), d + (largura - s.size()));
     }
     void enche(int De, int Ate, char16_t c)
     {
@@ -140,7 +167,9 @@ private:
         const QDateTime d = ouDiaZero(valor);
         const QDate dia = d.date();
         const QTime hora = d.time();
-        if (!dia.isValid() || !hora.isValid() || dia < QDate(1000, 1, 1) || dia > QDate(9999, 12, 31))
+        static const qint64 primeiro = QDate(1000, 1, 1).toJulianDay();
+        static const qint64 ultimo = QDate(9999, 12, 31).toJulianDay();
+        if (!dia.isValid() || !hora.isValid() || dia.toJulianDay() < primeiro || dia.toJulianDay() > ultimo)
             return texto(De, Ate, d.toString(formato.toString()));
         char16_t s[8];
         int n = 0;
@@ -154,7 +183,7 @@ private:
             dois(hora.second());
         } else {
             int ano = 0, mes = 0, diaDoMes = 0;
-            dia.getDate(&ano, &mes, &diaDoMes);
+            gregoriano(dia.toJulianDay(), ano, mes, diaDoMes);
             dois(diaDoMes);
             dois(mes);
             if (formato.size() == 8)
@@ -162,6 +191,21 @@ private:
             dois(ano % 100);
         }
         texto(De, Ate, QStringView(s, n));
+    }
+
+    // Day, month and year of a Julian day of the years 1000 to 9999, by
+    // arithmetic alone (QDate::getDate goes through the calendar's tables).
+    static void gregoriano(qint64 juliano, int& ano, int& mes, int& dia)
+    {
+        const qint64 z = juliano - 2440588 + 719468; // days from 1 March of year 0
+        const qint64 era = z / 146097;
+        const qint64 doe = z - era * 146097;
+        const qint64 yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+        const qint64 doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+        const qint64 mp = (5 * doy + 2) / 153;
+        dia = int(doy - (153 * mp + 2) / 5 + 1);
+        mes = int(mp < 10 ? mp + 3 : mp - 9);
+        ano = int(yoe + era * 400 + (mes <= 2 ? 1 : 0));
     }
 
     char16_t m_b[MaiorRegistro];
@@ -311,6 +355,62 @@ TEspecieDocumento especieLida341(const TrechoRetorno& c)
 
 // ---- shared steps of the writers
 
+// Each title is an object of its own on the heap, and its texts more of them:
+// a writer would wait on memory at every title, so the fields the records read
+// are fetched ahead, a title's object some titles before its texts (whose
+// addresses are in the object).
+class Antecipacao {
+public:
+    explicit Antecipacao(const TgbTituloList& Titulos) : m_titulos(Titulos), m_n(Titulos.Count()) {}
+
+    // Called before writing title i. Inlined by force: a function that only
+    // prefetches counts as one without effects, and its calls would be dropped.
+    [[gnu::always_inline]] void Antes(int i) const
+    {
+        if (i + 2 * Distancia < m_n)
+            objeto(m_titulos.Items(i + 2 * Distancia));
+        if (i + Distancia < m_n)
+            textos(m_titulos.Items(i + Distancia));
+    }
+
+private:
+    static constexpr int Distancia = 8;
+
+    template <class... C>
+    [[gnu::always_inline]] static void busca(const C*... campos)
+    {
+        (__builtin_prefetch(campos), ...);
+    }
+    [[gnu::always_inline]] static void objeto(const T& t)
+    {
+        const auto& c = t.Cedente;
+        const auto& e = t.Sacado.Endereco;
+        busca(&t.TipoOcorrencia, &c.TipoInscricao, &c.NumeroCPFCGC, &c.Nome, &c.ContaBancaria.Banco,
+              &c.ContaBancaria.CodigoAgencia, &c.ContaBancaria.DigitoAgencia, &c.ContaBancaria.NumeroConta,
+              &c.ContaBancaria.DigitoConta, &t.Sacado.TipoInscricao, &t.Sacado.NumeroCPFCGC, &t.Sacado.Nome, &e.Rua,
+              &e.Numero, &e.Complemento, &e.Bairro, &e.Cidade, &e.Estado, &e.CEP, &t.SeuNumero, &t.NossoNumero,
+              &t.NumeroDocumento, &t.Carteira, &t.AceiteDocumento, &t.EspecieDocumento, &t.DataDocumento,
+              &t.DataVencimento, &t.DataDesconto, &t.DataMoraJuros, &t.DataProtesto, &t.DataBaixa,
+              &t.ValorDocumento, &t.ValorAbatimento, &t.ValorDesconto, &t.ValorMoraJuros, &t.ValorIOF,
+              &t.EmissaoBoleto);
+    }
+    [[gnu::always_inline]] static void textos(const T& t)
+    {
+        const auto& c = t.Cedente.ContaBancaria;
+        const auto& e = t.Sacado.Endereco;
+        busca(t.Cedente.NumeroCPFCGC.constData(), t.Cedente.Nome.constData(), c.Banco.Codigo().constData(),
+              c.CodigoAgencia.constData(), c.NumeroConta.constData(), c.DigitoConta.constData(),
+              t.Sacado.NumeroCPFCGC.constData(), t.Sacado.Nome.constData(), e.Rua.constData(), e.Numero.constData(),
+              e.Complemento.constData(), e.Bairro.constData(), e.Cidade.constData(), e.Estado.texto().constData(),
+              e.CEP.texto().constData(), t.SeuNumero.constData(), t.NossoNumero.constData(),
+              t.NumeroDocumento.constData(), t.Carteira.constData());
+    }
+
+    const TgbTituloList& m_titulos;
+    int m_n;
+};
+
+
 // The title's bank code as codigo3 writes it, without a text of its own (once a title).
 bool doBanco(const T& t, QStringView codigo)
 {
@@ -325,18 +425,18 @@ void confereBanco400(const TgbClasseBanco& banco, const QString& codigoBanco, co
         falha(QStringLiteral("Titulo não pertence ao banco %1 - %2").arg(banco.Codigo(), banco.GetNomeBanco()));
 }
 
-QString trailer400(int titulos)
+void trailer400(TgbArquivoRemessa& a, int titulos)
 {
     Registro r(400);
     r.texto(1, 1, u"9");
     r.brancos(2, 394);
     r.N(395, 400, titulos + 2);
-    return r.linha();
+    r.grava(a);
 }
 
 // ---- 341 and 653
 
-QString header341(const TgbClasseBanco& banco, const TgbCobranca& cob, const T& t)
+void header341(TgbArquivoRemessa& a, const TgbClasseBanco& banco, const TgbCobranca& cob, const T& t)
 {
     const auto& c = conta(t);
     const QString codigoBanco = banco.Codigo();
@@ -354,10 +454,10 @@ QString header341(const TgbClasseBanco& banco, const TgbCobranca& cob, const T& 
     r.ddmmyy(95, 100, cob.DataArquivo);
     r.brancos(101, 394);
     r.texto(395, 400, u"000001");
-    return r.linha();
+    r.grava(a);
 }
 
-QString detalhe341(const T& t, int posicao)
+void detalhe341(TgbArquivoRemessa& a, const T& t, int posicao)
 {
     const auto& c = conta(t);
     const auto& e = t.Sacado.Endereco;
@@ -398,19 +498,19 @@ QString detalhe341(const T& t, int posicao)
     r.X(221, 234, t.Sacado.NumeroCPFCGC);
     r.Lb(235, 264, t.Sacado.Nome);
     r.brancos(265, 274);
-    r.Lb(275, 314, ruaNumeroComplemento(e));
+    r.Lb(275, 314, RuaNumeroComplemento(e));
     r.Lb(315, 326, e.Bairro);
     r.L0(327, 334, e.CEP.texto());
     r.Lb(335, 349, e.Cidade);
     r.Xb(350, 351, e.Estado.texto());
     r.brancos(352, 394);
     r.N(395, 400, posicao + 2);
-    return r.linha();
+    r.grava(a);
 }
 
 // ---- 104, CNAB 400
 
-QString header104_400(const TgbCobranca& cob, const T& t)
+void header104_400(TgbArquivoRemessa& a, const TgbCobranca& cob, const T& t)
 {
     const auto& c = conta(t);
     Registro r(400);
@@ -427,10 +527,10 @@ QString header104_400(const TgbCobranca& cob, const T& t)
     r.brancos(101, 389);
     r.N(390, 394, cob.NumeroArquivo);
     r.texto(395, 400, u"000001");
-    return r.linha();
+    r.grava(a);
 }
 
-QString detalhe104_400(const T& t, int posicao)
+void detalhe104_400(TgbArquivoRemessa& a, const T& t, int posicao)
 {
     const auto& c = conta(t);
     const auto& e = t.Sacado.Endereco;
@@ -467,7 +567,7 @@ QString detalhe104_400(const T& t, int posicao)
     r.texto(219, 220, inscricao2(t.Sacado.TipoInscricao));
     r.X(221, 234, t.Sacado.NumeroCPFCGC);
     r.Lb(235, 274, t.Sacado.Nome);
-    r.Lb(275, 314, ruaNumeroComplemento(e));
+    r.Lb(275, 314, RuaNumeroComplemento(e));
     r.Lb(315, 326, e.Bairro);
     r.L0(327, 334, e.CEP.texto());
     r.Lb(335, 349, e.Cidade);
@@ -479,14 +579,29 @@ QString detalhe104_400(const T& t, int posicao)
     r.texto(392, 393, u"00");
     r.texto(394, 394, u"1");
     r.N(395, 400, posicao + 2);
-    return r.linha();
+    r.grava(a);
 }
 
 // ---- 104, CNAB 240
 
-QString digitoAgenciaConta240(const TgbContaBancaria& c)
+// The module-11 digit of agency (5) and account (12) formatted side by side,
+// computed over a buffer; an account that is not all digits goes through the
+// text routine, which raises as it always did.
+char16_t digitoAgenciaConta240(const TgbContaBancaria& c)
 {
-    return CalcularModulo11Peso(X(c.CodigoAgencia, 5) + X(c.NumeroConta, 12), 9, false);
+    char16_t n[17];
+    FormatarTextoEm(c.CodigoAgencia, 5, false, u'0', n);
+    FormatarTextoEm(c.NumeroConta, 12, false, u'0', n + 5);
+    int soma = 0;
+    int peso = 2;
+    for (int i = 16; i >= 0; --i) {
+        if (n[i] < u'0' || n[i] > u'9')
+            return CalcularModulo11Peso(QStringView(n, 17).toString(), 9, false).at(0).unicode();
+        soma += (n[i] - u'0') * peso;
+        peso = peso >= 9 ? 2 : peso + 1;
+    }
+    const int resto = soma % 11;
+    return char16_t(u'0' + (resto <= 1 ? 0 : 11 - resto));
 }
 
 void confereBanco240(const TgbClasseBanco& banco, const T& t)
@@ -496,7 +611,7 @@ void confereBanco240(const TgbClasseBanco& banco, const T& t)
                   .arg(t.NossoNumero, u"104"_qs, banco.GetNomeBanco()));
 }
 
-QString headerArquivo240(const TgbCobranca& cob, const T& t)
+void headerArquivo240(TgbArquivoRemessa& a, const TgbCobranca& cob, const T& t)
 {
     const auto& c = conta(t);
     Registro r(240);
@@ -512,7 +627,7 @@ QString headerArquivo240(const TgbCobranca& cob, const T& t)
     r.X(58, 58, c.DigitoAgencia);
     r.X(59, 70, c.NumeroConta);
     r.X(71, 71, c.DigitoConta);
-    r.texto(72, 72, digitoAgenciaConta240(c));
+    r.caractere(72, digitoAgenciaConta240(c));
     r.Lb(73, 102, t.Cedente.Nome);
     r.Lb(103, 132, u"CAIXA ECONOMICA FEDERAL");
     r.brancos(133, 142);
@@ -528,10 +643,10 @@ QString headerArquivo240(const TgbCobranca& cob, const T& t)
     else
         r.brancos(192, 211);
     r.brancos(212, 240);
-    return r.linha();
+    r.grava(a);
 }
 
-QString headerLote240(const TgbCobranca& cob, const T& t)
+void headerLote240(TgbArquivoRemessa& a, const TgbCobranca& cob, const T& t)
 {
     const auto& c = conta(t);
     Registro r(240);
@@ -551,7 +666,7 @@ QString headerLote240(const TgbCobranca& cob, const T& t)
     r.Lb(59, 59, c.DigitoAgencia);
     r.X(60, 71, c.NumeroConta);
     r.Lb(72, 72, c.DigitoConta);
-    r.texto(73, 73, digitoAgenciaConta240(c));
+    r.caractere(73, digitoAgenciaConta240(c));
     r.Lb(74, 103, t.Cedente.Nome);
     r.brancos(104, 143);
     r.brancos(144, 183);
@@ -559,7 +674,7 @@ QString headerLote240(const TgbCobranca& cob, const T& t)
     r.ddmmyyyy(192, 199, cob.DataArquivo);
     r.brancos(200, 207);
     r.brancos(208, 240);
-    return r.linha();
+    r.grava(a);
 }
 
 QString emissao240(TEmissaoBoleto e)
@@ -579,19 +694,25 @@ QString emissao240(TEmissaoBoleto e)
 
 // Whole days from the due date; the field's width bounds them, and a longer
 // term is refused rather than cut to its last digits.
-QString prazo(const T& t, const QDateTime& data, int largura, const QString& oQue)
+void prazo(Registro& r, int De, int Ate, const T& t, const QDateTime& data, const QString& oQue)
 {
+    const int largura = Ate - De + 1;
     const QDateTime de = ouDiaZero(t.DataVencimento);
     const QDateTime ate = ouDiaZero(data);
     const qint64 dias = de.date().daysTo(ate.date()) - (ate.time() < de.time() ? 1 : 0);
+    qint64 limite = 1;
+    for (int i = 0; i < largura; ++i)
+        limite *= 10;
+    if (dias >= 0 && dias < limite)
+        return r.N(De, Ate, dias); // zero-filled digits, no text
     const QString s = QString::number(dias);
     if (s.size() > largura)
         falha(QStringLiteral("Prazo de %1 de %2 dias não cabe no arquivo remessa - %3")
                   .arg(oQue, s, identificacao(t)));
-    return s.rightJustified(largura, u'0');
+    r.texto(De, Ate, s.rightJustified(largura, u'0'));
 }
 
-QString segmentoP(const T& t, int posicao)
+void segmentoP(TgbArquivoRemessa& a, const T& t, int posicao)
 {
     const auto& c = conta(t);
     const bool juros = t.ValorMoraJuros > 0;
@@ -610,7 +731,7 @@ QString segmentoP(const T& t, int posicao)
     r.Lb(23, 23, c.DigitoAgencia);
     r.X(24, 35, c.NumeroConta);
     r.Lb(36, 36, c.DigitoConta);
-    r.texto(37, 37, digitoAgenciaConta240(c));
+    r.caractere(37, digitoAgenciaConta240(c));
     r.brancos(38, 46);
     r.X(47, 57, t.NossoNumero);
     r.texto(58, 58, u"1");
@@ -649,21 +770,21 @@ QString segmentoP(const T& t, int posicao)
     r.Lb(196, 220, t.SeuNumero);
     r.texto(221, 221, protesto ? u"1" : u"3");
     if (protesto)
-        r.texto(222, 223, prazo(t, t.DataProtesto, 2, u"protesto"_qs));
+        prazo(r, 222, 223, t, t.DataProtesto, u"protesto"_qs);
     else
         r.zeros(222, 223);
     r.texto(224, 224, baixa ? u"1" : u"2");
     if (baixa)
-        r.texto(225, 227, prazo(t, t.DataBaixa, 3, u"baixa"_qs));
+        prazo(r, 225, 227, t, t.DataBaixa, u"baixa"_qs);
     else
         r.zeros(225, 227);
     r.texto(228, 229, u"09");
     r.brancos(230, 239);
     r.brancos(240, 240);
-    return r.linha();
+    r.grava(a);
 }
 
-QString segmentoQ(const T& t, int posicao)
+void segmentoQ(TgbArquivoRemessa& a, const T& t, int posicao)
 {
     const auto& e = t.Sacado.Endereco;
     const TTipoInscricao i = t.Sacado.TipoInscricao;
@@ -678,7 +799,7 @@ QString segmentoQ(const T& t, int posicao)
     r.texto(18, 18, i == tiPessoaFisica ? u"1" : i == tiPessoaJuridica ? u"2" : u"9");
     r.X(19, 33, t.Sacado.NumeroCPFCGC);
     r.Lb(34, 73, t.Sacado.Nome);
-    r.Lb(74, 113, ruaNumeroComplemento(e));
+    r.Lb(74, 113, RuaNumeroComplemento(e));
     r.Lb(114, 128, e.Bairro);
     r.L0(129, 136, e.CEP.texto());
     r.Lb(137, 151, e.Cidade);
@@ -689,10 +810,10 @@ QString segmentoQ(const T& t, int posicao)
     r.brancos(210, 212);
     r.brancos(213, 232);
     r.brancos(233, 240);
-    return r.linha();
+    r.grava(a);
 }
 
-QString trailerLote240(int titulos)
+void trailerLote240(TgbArquivoRemessa& a, int titulos)
 {
     Registro r(240);
     r.texto(1, 3, u"104");
@@ -707,10 +828,10 @@ QString trailerLote240(int titulos)
     r.zeros(76, 92);
     r.brancos(93, 123);
     r.brancos(124, 240);
-    return r.linha();
+    r.grava(a);
 }
 
-QString trailerArquivo240(int titulos)
+void trailerArquivo240(TgbArquivoRemessa& a, int titulos)
 {
     Registro r(240);
     r.texto(1, 3, u"104");
@@ -721,7 +842,7 @@ QString trailerArquivo240(int titulos)
     r.N(24, 29, 2 * titulos + 4);
     r.brancos(30, 35);
     r.brancos(36, 240);
-    return r.linha();
+    r.grava(a);
 }
 
 // ---- readers
@@ -942,18 +1063,19 @@ void LerRegistro(TgbTitulo& ATitulo, const QString& Linha, int NumeroLinha, cons
 
 // ---- banks 341 and 653
 
-bool GerarRemessa341(const TgbClasseBanco& Banco, TgbCobranca& ACobranca, QStringList& ARemessa)
+bool GerarRemessa341(const TgbClasseBanco& Banco, TgbCobranca& ACobranca, TgbArquivoRemessa& ARemessa)
 {
-    ARemessa.clear();
     const int n = ACobranca.Titulos.Count();
-    ARemessa.append(header341(Banco, ACobranca, ACobranca.Titulos.Items(0)));
+    header341(ARemessa, Banco, ACobranca, ACobranca.Titulos.Items(0));
     const QString codigoBanco = Banco.Codigo();
+    const Antecipacao antecipa(ACobranca.Titulos);
     for (int i = 0; i < n; ++i) {
+        antecipa.Antes(i);
         const T& t = ACobranca.Titulos.Items(i);
         confereBanco400(Banco, codigoBanco, t);
-        ARemessa.append(detalhe341(t, i));
+        detalhe341(ARemessa, t, i);
     }
-    ARemessa.append(trailer400(n));
+    trailer400(ARemessa, n);
     return true;
 }
 
@@ -985,7 +1107,7 @@ bool LerRetorno341(const TgbClasseBanco& Banco, TgbCobranca& ACobranca, const QS
 
 // ---- bank 104
 
-bool GerarRemessa104(const TgbClasseBanco& Banco, TgbCobranca& ACobranca, QStringList& ARemessa)
+bool GerarRemessa104(const TgbClasseBanco& Banco, TgbCobranca& ACobranca, TgbArquivoRemessa& ARemessa)
 {
     switch (ACobranca.LayoutArquivo) {
     case laCNAB240:
@@ -998,37 +1120,39 @@ bool GerarRemessa104(const TgbClasseBanco& Banco, TgbCobranca& ACobranca, QStrin
     return false;
 }
 
-bool GerarRemessaCNAB400(const TgbClasseBanco& Banco, TgbCobranca& ACobranca, QStringList& ARemessa)
+bool GerarRemessaCNAB400(const TgbClasseBanco& Banco, TgbCobranca& ACobranca, TgbArquivoRemessa& ARemessa)
 {
-    ARemessa.clear();
     const int n = ACobranca.Titulos.Count();
-    ARemessa.append(header104_400(ACobranca, ACobranca.Titulos.Items(0)));
+    header104_400(ARemessa, ACobranca, ACobranca.Titulos.Items(0));
     const QString codigoBanco = Banco.Codigo();
+    const Antecipacao antecipa(ACobranca.Titulos);
     for (int i = 0; i < n; ++i) {
+        antecipa.Antes(i);
         const T& t = ACobranca.Titulos.Items(i);
         confereBanco400(Banco, codigoBanco, t);
-        ARemessa.append(detalhe104_400(t, i));
+        detalhe104_400(ARemessa, t, i);
     }
-    ARemessa.append(trailer400(n));
+    trailer400(ARemessa, n);
     return true;
 }
 
-bool GerarRemessaCNAB240(const TgbClasseBanco& Banco, TgbCobranca& ACobranca, QStringList& ARemessa)
+bool GerarRemessaCNAB240(const TgbClasseBanco& Banco, TgbCobranca& ACobranca, TgbArquivoRemessa& ARemessa)
 {
-    ARemessa.clear();
     const int n = ACobranca.Titulos.Count();
     const T& primeiro = ACobranca.Titulos.Items(0);
     confereBanco240(Banco, primeiro);
-    ARemessa.append(headerArquivo240(ACobranca, primeiro));
-    ARemessa.append(headerLote240(ACobranca, primeiro));
+    headerArquivo240(ARemessa, ACobranca, primeiro);
+    headerLote240(ARemessa, ACobranca, primeiro);
+    const Antecipacao antecipa(ACobranca.Titulos);
     for (int i = 0; i < n; ++i) {
+        antecipa.Antes(i);
         const T& t = ACobranca.Titulos.Items(i);
         confereBanco240(Banco, t);
-        ARemessa.append(segmentoP(t, i));
-        ARemessa.append(segmentoQ(t, i));
+        segmentoP(ARemessa, t, i);
+        segmentoQ(ARemessa, t, i);
     }
-    ARemessa.append(trailerLote240(n));
-    ARemessa.append(trailerArquivo240(n));
+    trailerLote240(ARemessa, n);
+    trailerArquivo240(ARemessa, n);
     return true;
 }
 
@@ -1137,7 +1261,7 @@ bool LerRetornoCNAB240(const TgbClasseBanco& Banco, TgbCobranca& ACobranca, cons
 
 // ---- banks without files
 
-bool RemessaNaoGerada(const TgbClasseBanco&, TgbCobranca&, QStringList&) { return false; }
+bool RemessaNaoGerada(const TgbClasseBanco&, TgbCobranca&, TgbArquivoRemessa&) { return false; }
 bool RetornoNaoLido(const TgbClasseBanco&, TgbCobranca&, const QStringList&) { return false; }
 
 namespace {
@@ -1145,7 +1269,7 @@ namespace {
 QString codigoNasRecusas(const TgbClasseBanco& b) { return b.Codigo() == u"275" ? u"356"_qs : b.Codigo(); }
 } // namespace
 
-bool RemessaIndisponivel(const TgbClasseBanco& Banco, TgbCobranca&, QStringList&)
+bool RemessaIndisponivel(const TgbClasseBanco& Banco, TgbCobranca&, TgbArquivoRemessa&)
 {
     falha(QStringLiteral("Geração de arquivo remessa não está disponível para o banco %1 - %2")
               .arg(codigoNasRecusas(Banco), Banco.GetNomeBanco()));

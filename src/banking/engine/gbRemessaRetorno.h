@@ -11,6 +11,7 @@
 // read through tables of (positions, field) rows.
 namespace korva {
 
+class TgbArquivoRemessa;
 class TgbClasseBanco;
 class TgbCobranca;
 class TgbTitulo;
@@ -59,18 +60,18 @@ struct CampoRetorno {
 void LerRegistro(TgbTitulo& ATitulo, const QString& Linha, int NumeroLinha, const std::vector<CampoRetorno>& Campos);
 
 // The bank operations of the registry's rows.
-bool GerarRemessa341(const TgbClasseBanco& Banco, TgbCobranca& ACobranca, QStringList& ARemessa);
+bool GerarRemessa341(const TgbClasseBanco& Banco, TgbCobranca& ACobranca, TgbArquivoRemessa& ARemessa);
 bool LerRetorno341(const TgbClasseBanco& Banco, TgbCobranca& ACobranca, const QStringList& ARetorno);
-bool GerarRemessa104(const TgbClasseBanco& Banco, TgbCobranca& ACobranca, QStringList& ARemessa);
+bool GerarRemessa104(const TgbClasseBanco& Banco, TgbCobranca& ACobranca, TgbArquivoRemessa& ARemessa);
 bool LerRetorno104(const TgbClasseBanco& Banco, TgbCobranca& ACobranca, const QStringList& ARetorno);
-bool GerarRemessaCNAB240(const TgbClasseBanco& Banco, TgbCobranca& ACobranca, QStringList& ARemessa);
-bool GerarRemessaCNAB400(const TgbClasseBanco& Banco, TgbCobranca& ACobranca, QStringList& ARemessa);
+bool GerarRemessaCNAB240(const TgbClasseBanco& Banco, TgbCobranca& ACobranca, TgbArquivoRemessa& ARemessa);
+bool GerarRemessaCNAB400(const TgbClasseBanco& Banco, TgbCobranca& ACobranca, TgbArquivoRemessa& ARemessa);
 bool LerRetornoCNAB240(const TgbClasseBanco& Banco, TgbCobranca& ACobranca, const QStringList& ARetorno);
 bool LerRetornoCNAB400(const TgbClasseBanco& Banco, TgbCobranca& ACobranca, const QStringList& ARetorno);
 // The banks without files: some answer false, the others refuse by name.
-bool RemessaNaoGerada(const TgbClasseBanco& Banco, TgbCobranca& ACobranca, QStringList& ARemessa);
+bool RemessaNaoGerada(const TgbClasseBanco& Banco, TgbCobranca& ACobranca, TgbArquivoRemessa& ARemessa);
 bool RetornoNaoLido(const TgbClasseBanco& Banco, TgbCobranca& ACobranca, const QStringList& ARetorno);
-bool RemessaIndisponivel(const TgbClasseBanco& Banco, TgbCobranca& ACobranca, QStringList& ARemessa);
+bool RemessaIndisponivel(const TgbClasseBanco& Banco, TgbCobranca& ACobranca, TgbArquivoRemessa& ARemessa);
 bool RetornoIndisponivel(const TgbClasseBanco& Banco, TgbCobranca& ACobranca, const QStringList& ARetorno);
 bool RetornoIndisponivelRemessa(const TgbClasseBanco& Banco, TgbCobranca& ACobranca, const QStringList& ARetorno);
 
