@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QTableView>
 #include <QTest>
+#include <QTextEdit>
 
 using namespace korva::walk;
 
@@ -78,6 +79,51 @@ void acceptPrint(const QString& what)
         ADD_FAILURE() << "sem botão de aceitar em " << what.toStdString();
         static_cast<QDialog*>(w)->reject();
     });
+}
+
+// The e-document centre opened by "&eDoc" on the ticked load list; body
+// walks it and the centre is closed after it.
+void centre(QWidget* screen, const QString& loadList, const std::function<void(QWidget*)>& body)
+{
+    ASSERT_NO_FATAL_FAILURE(tick(screen, loadList));
+    Walker::onNextWindow(QStringLiteral("Gerenciador e-Doc de ") + loadList, [body](QWidget* w) {
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Gerenciador e-Doc")) << Walker::texts(w).toStdString();
+        body(w);
+        EXPECT_TRUE(Walker::settled());
+        w->close();
+    });
+    Walker::click(screen, QStringLiteral("&eDoc"));
+    EXPECT_TRUE(Walker::settled());
+}
+
+// The centre's NF-e of the load lists.
+QTableView* invoices(QWidget* centre) { return Walker::grid(centre, QStringLiteral("Reentrega")); }
+
+// The documents whose selection box is ticked, in the grid's order.
+QString ticked(QTableView* grid)
+{
+    QStringList out;
+    const int c = Walker::column(grid, QStringLiteral("Documento"));
+    for (int r = 0; r < grid->model()->rowCount(); ++r)
+        if (grid->model()->index(r, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked)
+            out << grid->model()->index(r, c).data().toString().trimmed();
+    return out.join(u' ');
+}
+
+// Ticks exactly the documents given, as a user does: "Desmarcar Todos",
+// then a tick on each.
+void choose(QWidget* centre, const QStringList& documents)
+{
+    Walker::click(centre, QStringLiteral("Desmarcar Todos"));
+    for (const QString& d : documents)
+        ASSERT_NO_FATAL_FAILURE(tickRow(invoices(centre), QStringLiteral("Documento"), d));
+}
+
+// What the centre's "Progresso" shows.
+QString progress(QWidget* centre)
+{
+    auto* log = centre->findChild<QTextEdit*>(QStringLiteral("RichProgresso"));
+    return log ? log->toPlainText() : QStringLiteral("(sem o Progresso)");
 }
 
 } // namespace
@@ -500,5 +546,48 @@ TEST_F(WalkTest, TheManualInvoicesPrintThroughTheHostsExport)
                                     "(99001, 99002)")),
               QStringLiteral("I/1 I/2"));
     EXPECT_TRUE(Walker::takeMessages().isEmpty());
+    expectFits();
+}
+
+// Company 3's centre on load list 1085 through the demo manager: "Envia"
+// authorises 8501, leaves 8502 processing and puts 8503 back to typing;
+// "Resolve" authorises 8502, a second "Envia" 8503. After each the list is
+// read again: what waits (typing, processing) is ticked, and so is what the
+// operation took.
+TEST_F(WalkTest, LoadList1085IsSentResolvedAndSentAgainInTheCentre)
+{
+    ASSERT_NO_FATAL_FAILURE(startDocumentManager());
+    const QString states1085 = QStringLiteral(
+        "SELECT string_agg(id_nota_fiscal || situacao, ' ' ORDER BY id_nota_fiscal) FROM korva_nfe.nota_fiscal "
+        "WHERE id_nota_fiscal BETWEEN 8501 AND 8503");
+    open(3, [&](QWidget* screen) {
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Faturados")}));
+        centre(screen, QStringLiteral("1085"), [&](QWidget* w) {
+            QTableView* grid = invoices(w);
+            ASSERT_NE(grid, nullptr) << Walker::texts(w).toStdString();
+            EXPECT_EQ(ticked(grid), QStringLiteral("8501 8502 8503"));
+            Walker::click(w, QStringLiteral("Envia"));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_EQ(scalar(states1085), QStringLiteral("8501A 8502P 8503D")) << progress(w).toStdString();
+            EXPECT_EQ(ticked(invoices(w)), QStringLiteral("8501 8502 8503"));
+            for (const char* line : {"NFe 8501 adicionado ao lote.", "NFe: 8501 : Autorizado o uso da NF-e"})
+                EXPECT_TRUE(progress(w).contains(QString::fromUtf8(line))) << line << "\n" << progress(w).toStdString();
+            ASSERT_NO_FATAL_FAILURE(choose(w, {QStringLiteral("8502")}));
+            Walker::click(w, QStringLiteral("Resolve"));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_EQ(scalar(states1085), QStringLiteral("8501A 8502A 8503D")) << progress(w).toStdString();
+            EXPECT_EQ(ticked(invoices(w)), QStringLiteral("8502 8503"));
+            EXPECT_TRUE(progress(w).contains(QStringLiteral("8502"))) << progress(w).toStdString();
+            ASSERT_NO_FATAL_FAILURE(choose(w, {QStringLiteral("8503")}));
+            Walker::click(w, QStringLiteral("Envia"));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_EQ(scalar(states1085), QStringLiteral("8501A 8502A 8503A")) << progress(w).toStdString();
+            EXPECT_EQ(ticked(invoices(w)), QStringLiteral("8503"));
+            EXPECT_TRUE(progress(w).contains(QStringLiteral("NFe: 8503 : Autorizado o uso da NF-e")))
+                << progress(w).toStdString();
+        });
+    });
+    const QStringList messages = Walker::takeMessages();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
     expectFits();
 }
