@@ -591,3 +591,40 @@ TEST_F(WalkTest, LoadList1085IsSentResolvedAndSentAgainInTheCentre)
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
     expectFits();
 }
+
+// Company 3's centre cancels both authorised NF-e of load list 1200: the
+// justification typed, "Desistência da Venda" for 1201 shipped by reader,
+// its closed reception taking the goods back. The manager confirms; the
+// database holds them cancelled with the date and protocol the manager gave.
+TEST_F(WalkTest, LoadList1200IsCancelledInTheCentre)
+{
+    ASSERT_NO_FATAL_FAILURE(startDocumentManager());
+    open(3, [&](QWidget* screen) {
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Faturados"), QStringLiteral("Autorizados")}));
+        centre(screen, QStringLiteral("1200"), [&](QWidget* w) {
+            QTableView* grid = invoices(w);
+            ASSERT_NE(grid, nullptr) << Walker::texts(w).toStdString();
+            EXPECT_EQ(ticked(grid), QString());
+            ASSERT_NO_FATAL_FAILURE(choose(w, {QStringLiteral("1201"), QStringLiteral("1202")}));
+            Walker::answer(QStringLiteral("Deseja realmente Cancelar esta(s) NFe(s)?"), QStringLiteral("Sim"));
+            Walker::onNextWindow(QStringLiteral("Cancelamento"), [](QWidget* d) {
+                Walker::type(Walker::field(d, QStringLiteral("Justificativa")),
+                             QStringLiteral("Cliente desistiu da compra antes da entrega"));
+                Walker::click(d, QStringLiteral("Desistência da Venda"));
+                Walker::type(Walker::field(d, QStringLiteral("Recepção Física")), QStringLiteral("1201"));
+                Walker::click(d, QStringLiteral("&OK"));
+            });
+            Walker::click(w, QStringLiteral("Cancela"));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_EQ(ticked(invoices(w)), QStringLiteral("1201 1202"));
+            EXPECT_EQ(progress(w).count(QStringLiteral("Cancelamento de NF-e homologado")), 2) << progress(w).toStdString();
+        });
+    });
+    EXPECT_EQ(scalar(QStringLiteral(
+                  "SELECT string_agg(concat(id_nota_fiscal, situacao, '/', data_cancelamento IS NOT NULL, '/', "
+                  "protocolo_cancelamento <> ''), ' ' ORDER BY id_nota_fiscal) FROM korva_nfe.nota_fiscal "
+                  "WHERE id_nota_fiscal IN (1201, 1202)")),
+              QStringLiteral("1201C/t/t 1202C/t/t"));
+    EXPECT_EQ(Walker::takeMessages(), QStringList{QStringLiteral("Deseja realmente Cancelar esta(s) NFe(s)?")});
+    expectFits();
+}
