@@ -628,3 +628,35 @@ TEST_F(WalkTest, LoadList1200IsCancelledInTheCentre)
     EXPECT_EQ(Walker::takeMessages(), QStringList{QStringLiteral("Deseja realmente Cancelar esta(s) NFe(s)?")});
     expectFits();
 }
+
+// "Preview" of load list 1400's two authorised NF-e: the demo manager serves
+// their DANFE, joined into one PDF the log names when no program opens it.
+TEST_F(WalkTest, LoadList1400PreviewsTheDanfeOfItsAuthorisedNFe)
+{
+    ASSERT_NO_FATAL_FAILURE(startDocumentManager());
+    QString pdf;
+    open(3, [&](QWidget* screen) {
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Faturados"), QStringLiteral("Autorizados")}));
+        centre(screen, QStringLiteral("1400"), [&](QWidget* w) {
+            QTableView* grid = invoices(w);
+            ASSERT_NE(grid, nullptr) << Walker::texts(w).toStdString();
+            EXPECT_EQ(ticked(grid), QStringLiteral("1404"));
+            ASSERT_NO_FATAL_FAILURE(choose(w, {QStringLiteral("1401"), QStringLiteral("1402")}));
+            Walker::click(w, QStringLiteral("Preview"));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_EQ(ticked(invoices(w)), QStringLiteral("1401 1402"));
+            const QString where = QStringLiteral("o PDF está em ");
+            const QString log = progress(w);
+            ASSERT_TRUE(log.contains(where)) << log.toStdString();
+            pdf = log.mid(log.indexOf(where) + where.size()).section(u'\n', 0, 0).trimmed();
+        });
+    });
+    // One DANFE a page, in the session's private folder.
+    EXPECT_EQ(korva::test::paginasPdf(pdf), 2) << pdf.toStdString();
+    EXPECT_EQ((QFileInfo(QFileInfo(pdf).absolutePath()).permissions() & QFileDevice::Permissions(0x7077)).toInt(),
+              (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner).toInt())
+        << pdf.toStdString();
+    const QStringList messages = Walker::takeMessages();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectFits();
+}
