@@ -9,7 +9,10 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QTemporaryDir>
 #include <QScreen>
 #include <QTableView>
 #include <QTest>
@@ -65,20 +68,24 @@ void invoice(QWidget* screen, const QString& loadList)
     EXPECT_TRUE(Walker::settled());
 }
 
+// A dialog answered with its accept button (whatever the language calls it).
+void accept(QWidget* w, const QString& what)
+{
+    auto* box = w->findChild<QDialogButtonBox*>();
+    ASSERT_NE(box, nullptr) << "sem botões: " << Walker::texts(w).toStdString();
+    for (QAbstractButton* b : box->buttons())
+        if (box->buttonRole(b) == QDialogButtonBox::AcceptRole && b->isEnabled()) {
+            Walker::click(b, what);
+            return;
+        }
+    ADD_FAILURE() << "sem botão de aceitar em " << what.toStdString();
+    static_cast<QDialog*>(w)->reject();
+}
+
 // The print dialog answered with its accept button, on the file it offers.
 void acceptPrint(const QString& what)
 {
-    Walker::onNextWindow(what, [what](QWidget* w) {
-        auto* box = w->findChild<QDialogButtonBox*>();
-        ASSERT_NE(box, nullptr) << "sem botões: " << Walker::texts(w).toStdString();
-        for (QAbstractButton* b : box->buttons())
-            if (box->buttonRole(b) == QDialogButtonBox::AcceptRole && b->isEnabled()) {
-                Walker::click(b, what);
-                return;
-            }
-        ADD_FAILURE() << "sem botão de aceitar em " << what.toStdString();
-        static_cast<QDialog*>(w)->reject();
-    });
+    Walker::onNextWindow(what, [what](QWidget* w) { accept(w, what); });
 }
 
 // The e-document centre opened by "&eDoc" on the ticked load list; body
@@ -658,5 +665,48 @@ TEST_F(WalkTest, LoadList1400PreviewsTheDanfeOfItsAuthorisedNFe)
         << pdf.toStdString();
     const QStringList messages = Walker::takeMessages();
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectFits();
+}
+
+// Load list 1085 sent, its authorised 8501 mailed again ("Reenvia Email")
+// and its XML exported ("Exporta XML") into the folder the user picks.
+TEST_F(WalkTest, LoadList1085IsMailedAndExportedInTheCentre)
+{
+    ASSERT_NO_FATAL_FAILURE(startDocumentManager());
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    open(3, [&](QWidget* screen) {
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Faturados")}));
+        centre(screen, QStringLiteral("1085"), [&](QWidget* w) {
+            Walker::click(w, QStringLiteral("Envia"));
+            EXPECT_TRUE(Walker::settled());
+            ASSERT_NO_FATAL_FAILURE(choose(w, {QStringLiteral("8501")}));
+            Walker::answer(QStringLiteral("Deseja reenviar o email da nota Fiscal eletrônica?"), QStringLiteral("Sim"));
+            Walker::click(w, QStringLiteral("Reenvia Email"));
+            EXPECT_TRUE(Walker::settled());
+            // One request for each fiscal address of the customer.
+            EXPECT_EQ(progress(w).count(QStringLiteral(
+                          "Email enviado com sucesso! Nota: 8501 ! Destinatário :Supermercado Exemplo Ltda")),
+                      2)
+                << progress(w).toStdString();
+            EXPECT_EQ(ticked(invoices(w)), QStringLiteral("8501"));
+            Walker::answer(QStringLiteral("Deseja realmente Exportar o XML?"), QStringLiteral("Sim"));
+            Walker::onNextWindow(QStringLiteral("pasta da exportação"), [&](QWidget* d) {
+                auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                ASSERT_NE(name, nullptr) << Walker::texts(d).toStdString();
+                Walker::type(name, folder.path());
+                accept(d, QStringLiteral("pasta da exportação"));
+            });
+            Walker::click(w, QStringLiteral("Exporta XML"));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_TRUE(progress(w).contains(QStringLiteral("Xml gerado com Sucesso no caminho: ") + folder.path()))
+                << progress(w).toStdString();
+            EXPECT_EQ(ticked(invoices(w)), QStringLiteral("8501"));
+        });
+    });
+    const QString key = scalar(QStringLiteral("SELECT chave_acesso FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 8501"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{key + QStringLiteral(".xml")});
+    EXPECT_EQ(Walker::takeMessages(), (QStringList{QStringLiteral("Deseja reenviar o email da nota Fiscal eletrônica?"),
+                                                   QStringLiteral("Deseja realmente Exportar o XML?")}));
     expectFits();
 }
