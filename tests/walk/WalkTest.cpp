@@ -710,3 +710,44 @@ TEST_F(WalkTest, LoadList1085IsMailedAndExportedInTheCentre)
                                                    QStringLiteral("Deseja realmente Exportar o XML?")}));
     expectFits();
 }
+
+// Company 3's apt load list 1089 from the invoicing run to authorised NF-e:
+// "Faturar", "&eDoc", "Envia" (the manager checks each as the authority
+// does), "Preview" of their DANFE; the red strip counts the two NF-e that
+// wait in EPEC.
+TEST_F(WalkTest, LoadList1089IsInvoicedAuthorisedAndPreviewed)
+{
+    ASSERT_NO_FATAL_FAILURE(startDocumentManager());
+    const QString states1089 = QStringLiteral(
+        "SELECT string_agg(nf.situacao, ' ' ORDER BY nf.id_nota_fiscal) FROM korva_nfe.nota_fiscal nf JOIN "
+        "korva_mat.nota_saida ns USING (id_nota_fiscal) WHERE ns.sequencial_romaneio = 1089");
+    QString pdf;
+    open(3, [&](QWidget* screen) {
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Aptos a Faturar")}));
+        ASSERT_NO_FATAL_FAILURE(invoice(screen, QStringLiteral("1089")));
+        EXPECT_EQ(scalar(states1089), QStringLiteral("D D")) << Walker::takeMessages().join(u'\n').toStdString();
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Faturados")}));
+        centre(screen, QStringLiteral("1089"), [&](QWidget* w) {
+            EXPECT_TRUE(Walker::texts(w).contains(QStringLiteral("Documentos em Contingência não Autorizados: 2")))
+                << Walker::texts(w).toStdString();
+            QTableView* grid = invoices(w);
+            ASSERT_NE(grid, nullptr) << Walker::texts(w).toStdString();
+            const QString both = Walker::columnTexts(grid, QStringLiteral("Documento")).join(u' ');
+            EXPECT_EQ(ticked(grid), both);
+            Walker::click(w, QStringLiteral("Envia"));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_EQ(scalar(states1089), QStringLiteral("A A")) << progress(w).toStdString();
+            EXPECT_EQ(ticked(invoices(w)), both);
+            Walker::click(w, QStringLiteral("Preview"));
+            EXPECT_TRUE(Walker::settled());
+            const QString where = QStringLiteral("o PDF está em ");
+            const QString log = progress(w);
+            ASSERT_TRUE(log.contains(where)) << log.toStdString();
+            pdf = log.mid(log.indexOf(where) + where.size()).section(u'\n', 0, 0).trimmed();
+        });
+    });
+    EXPECT_EQ(korva::test::paginasPdf(pdf), 2) << pdf.toStdString();
+    EXPECT_EQ(Walker::takeMessages(), (QStringList{QStringLiteral("Confirma a geração do Faturamento ?"),
+                                                   QStringLiteral("Processamento Concluído!")}));
+    expectFits();
+}
