@@ -632,6 +632,10 @@ TEST_F(WalkTest, LoadList1200IsCancelledInTheCentre)
                   "protocolo_cancelamento <> ''), ' ' ORDER BY id_nota_fiscal) FROM korva_nfe.nota_fiscal "
                   "WHERE id_nota_fiscal IN (1201, 1202)")),
               QStringLiteral("1201C/t/t 1202C/t/t"));
+    // The database's cancellation of 1201 took the goods back into the reception typed.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat(motivo_cancelamento, '/', id_recepcao_fisica), ' ') FROM "
+                                    "korva_nfe.nota_fiscal_cancelamento WHERE id_nota_fiscal = 1201")),
+              QStringLiteral("D/1201"));
     EXPECT_EQ(Walker::takeMessages(), QStringList{QStringLiteral("Deseja realmente Cancelar esta(s) NFe(s)?")});
     expectFits();
 }
