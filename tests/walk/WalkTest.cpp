@@ -755,3 +755,41 @@ TEST_F(WalkTest, LoadList1089IsInvoicedAuthorisedAndPreviewed)
                                                    QStringLiteral("Processamento Concluído!")}));
     expectFits();
 }
+
+// The two NF-e of 1086 issued in EPEC, from the centre's red strip: its
+// "Transmitir" opens their screen, "&Resolver" finds both authorised by the
+// manager and the screen's counters show it.
+TEST_F(WalkTest, TheNFeWaitingInEpecAreResolvedFromTheCentresStrip)
+{
+    ASSERT_NO_FATAL_FAILURE(startDocumentManager());
+    open(3, [&](QWidget* screen) {
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Faturados")}));
+        centre(screen, QStringLiteral("1085"), [&](QWidget* w) {
+            EXPECT_TRUE(Walker::texts(w).contains(QStringLiteral("Documentos em Contingência não Autorizados: 2")))
+                << Walker::texts(w).toStdString();
+            Walker::onNextWindow(QStringLiteral("Documentos em Contingência EPEC não Autorizados"), [](QWidget* epec) {
+                Walker::click(epec, QStringLiteral("Selecionar Todos"));
+                Walker::click(epec, QStringLiteral("&Resolver"));
+                EXPECT_TRUE(Walker::settled());
+                EXPECT_TRUE(Walker::texts(epec).contains(
+                    QStringLiteral("Documentos Enviados: | 2 / 2 | Autorizados: | 2 | Com Erro: | 0")))
+                    << Walker::texts(epec).toStdString();
+                epec->close();
+            });
+            Walker::click(w, QStringLiteral("Transmitir"));
+            EXPECT_TRUE(Walker::settled());
+            // Nothing waits any more: the strip goes.
+            auto* strip = w->findChild<QWidget*>(QStringLiteral("pnlAlerta"));
+            ASSERT_NE(strip, nullptr);
+            EXPECT_FALSE(strip->isVisible()) << Walker::texts(w).toStdString();
+            for (const char* line : {"NFe: 8511 : Autorizado o uso da NF-e", "NFe: 8512 : Autorizado o uso da NF-e"})
+                EXPECT_TRUE(progress(w).contains(QString::fromUtf8(line))) << line << "\n" << progress(w).toStdString();
+        });
+    });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(id_nota_fiscal || situacao, ' ' ORDER BY id_nota_fiscal) FROM "
+                                    "korva_nfe.nota_fiscal WHERE id_nota_fiscal IN (8511, 8512)")),
+              QStringLiteral("8511A 8512A"));
+    const QStringList messages = Walker::takeMessages();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectFits();
+}
