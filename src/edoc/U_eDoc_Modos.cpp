@@ -530,6 +530,8 @@ void TF_eDoc::btnContingenciaClick(QObject*)
     }
     auto tela = std::make_unique<TF_eDocContingenciaEPEC>(this);
     ui::Dialogs::instance().showModal(tela.get());
+    // What the screen resolved leaves the strip now, not at the clock's next tick.
+    TrataIndicadoresContingencia(formaEmissaoNFe());
 }
 
 } // namespace korva

@@ -39,7 +39,11 @@ bool DemoSettings::writeIfMissing(const QString& path, const QString& templateFi
     if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !QDir().mkpath(dataFolder))
         throw std::runtime_error("cannot create the folders of " + path.toStdString());
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text) || file.write(settings.toUtf8()) < 0 || !file.commit())
+    // The owner's alone: the module reads no secret (the manager's CSRT)
+    // from a file others can read.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text) ||
+        !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) || file.write(settings.toUtf8()) < 0 ||
+        !file.commit())
         throw std::runtime_error("cannot write " + path.toStdString());
     return true;
 }

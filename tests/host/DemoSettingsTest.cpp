@@ -59,6 +59,10 @@ TEST(DemoSettings, AreWrittenOnlyWhenTheSettingsFileIsMissing)
         // The dot-matrix forms print to files of the user's data folder.
         EXPECT_EQ(s.value(u"impressoras/PRN"_s).toString(), u"arquivo:"_s + QDir::cleanPath(dados) + u"/matricial_prn.prn"_s);
         EXPECT_TRUE(QFileInfo(dados).isDir()) << "the PDF's folder is there to be written";
+        // Secrets are read only from a file of the owner alone.
+        const QFileDevice::Permissions todos(0x7077); // owner, group and others, not the "user" aliases
+        EXPECT_EQ((QFileInfo(arquivo).permissions() & todos).toInt(),
+                  (QFileDevice::ReadOwner | QFileDevice::WriteOwner).toInt());
     }
 }
 

@@ -75,10 +75,9 @@ void WalkTest::SetUp()
                              .arg(test::testUser(), test::testUser2()));
     }
     const QString settings = m_folder.filePath(QStringLiteral("korva.ini"));
-    QFile f(settings);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(host::DemoSettings::text(test::sourceDir() + QStringLiteral("/db/demo/korva.ini"), m_folder.path()).toUtf8());
-    f.close();
+    // Written as korva --demo writes them.
+    ASSERT_TRUE(host::DemoSettings::writeIfMissing(settings, test::sourceDir() + QStringLiteral("/db/demo/korva.ini"),
+                                                   m_folder.path()));
     qputenv("KORVA_CONFIG", QFile::encodeName(settings));
     m_reader = m_db->connectOwner();
     (void)Walker::takeMessages();

@@ -9,10 +9,14 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 
 using namespace korva::walk;
 
@@ -64,20 +68,69 @@ void invoice(QWidget* screen, const QString& loadList)
     EXPECT_TRUE(Walker::settled());
 }
 
+// A dialog answered with its accept button (whatever the language calls it).
+void accept(QWidget* w, const QString& what)
+{
+    auto* box = w->findChild<QDialogButtonBox*>();
+    ASSERT_NE(box, nullptr) << "sem botões: " << Walker::texts(w).toStdString();
+    for (QAbstractButton* b : box->buttons())
+        if (box->buttonRole(b) == QDialogButtonBox::AcceptRole && b->isEnabled()) {
+            Walker::click(b, what);
+            return;
+        }
+    ADD_FAILURE() << "sem botão de aceitar em " << what.toStdString();
+    static_cast<QDialog*>(w)->reject();
+}
+
 // The print dialog answered with its accept button, on the file it offers.
 void acceptPrint(const QString& what)
 {
-    Walker::onNextWindow(what, [what](QWidget* w) {
-        auto* box = w->findChild<QDialogButtonBox*>();
-        ASSERT_NE(box, nullptr) << "sem botões: " << Walker::texts(w).toStdString();
-        for (QAbstractButton* b : box->buttons())
-            if (box->buttonRole(b) == QDialogButtonBox::AcceptRole && b->isEnabled()) {
-                Walker::click(b, what);
-                return;
-            }
-        ADD_FAILURE() << "sem botão de aceitar em " << what.toStdString();
-        static_cast<QDialog*>(w)->reject();
+    Walker::onNextWindow(what, [what](QWidget* w) { accept(w, what); });
+}
+
+// The e-document centre opened by "&eDoc" on the ticked load list; body
+// walks it and the centre is closed after it.
+void centre(QWidget* screen, const QString& loadList, const std::function<void(QWidget*)>& body)
+{
+    ASSERT_NO_FATAL_FAILURE(tick(screen, loadList));
+    Walker::onNextWindow(QStringLiteral("Gerenciador e-Doc de ") + loadList, [body](QWidget* w) {
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Gerenciador e-Doc")) << Walker::texts(w).toStdString();
+        body(w);
+        EXPECT_TRUE(Walker::settled());
+        w->close();
     });
+    Walker::click(screen, QStringLiteral("&eDoc"));
+    EXPECT_TRUE(Walker::settled());
+}
+
+// The centre's NF-e of the load lists.
+QTableView* invoices(QWidget* centre) { return Walker::grid(centre, QStringLiteral("Reentrega")); }
+
+// The documents whose selection box is ticked, in the grid's order.
+QString ticked(QTableView* grid)
+{
+    QStringList out;
+    const int c = Walker::column(grid, QStringLiteral("Documento"));
+    for (int r = 0; r < grid->model()->rowCount(); ++r)
+        if (grid->model()->index(r, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked)
+            out << grid->model()->index(r, c).data().toString().trimmed();
+    return out.join(u' ');
+}
+
+// Ticks exactly the documents given, as a user does: "Desmarcar Todos",
+// then a tick on each.
+void choose(QWidget* centre, const QStringList& documents)
+{
+    Walker::click(centre, QStringLiteral("Desmarcar Todos"));
+    for (const QString& d : documents)
+        ASSERT_NO_FATAL_FAILURE(tickRow(invoices(centre), QStringLiteral("Documento"), d));
+}
+
+// What the centre's "Progresso" shows.
+QString progress(QWidget* centre)
+{
+    auto* log = centre->findChild<QTextEdit*>(QStringLiteral("RichProgresso"));
+    return log ? log->toPlainText() : QStringLiteral("(sem o Progresso)");
 }
 
 } // namespace
@@ -500,5 +553,243 @@ TEST_F(WalkTest, TheManualInvoicesPrintThroughTheHostsExport)
                                     "(99001, 99002)")),
               QStringLiteral("I/1 I/2"));
     EXPECT_TRUE(Walker::takeMessages().isEmpty());
+    expectFits();
+}
+
+// Company 3's centre on load list 1085 through the demo manager: "Envia"
+// authorises 8501, leaves 8502 processing and puts 8503 back to typing;
+// "Resolve" authorises 8502, a second "Envia" 8503. After each the list is
+// read again: what waits (typing, processing) is ticked, and so is what the
+// operation took.
+TEST_F(WalkTest, LoadList1085IsSentResolvedAndSentAgainInTheCentre)
+{
+    ASSERT_NO_FATAL_FAILURE(startDocumentManager());
+    const QString states1085 = QStringLiteral(
+        "SELECT string_agg(id_nota_fiscal || situacao, ' ' ORDER BY id_nota_fiscal) FROM korva_nfe.nota_fiscal "
+        "WHERE id_nota_fiscal BETWEEN 8501 AND 8503");
+    open(3, [&](QWidget* screen) {
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Faturados")}));
+        centre(screen, QStringLiteral("1085"), [&](QWidget* w) {
+            QTableView* grid = invoices(w);
+            ASSERT_NE(grid, nullptr) << Walker::texts(w).toStdString();
+            EXPECT_EQ(ticked(grid), QStringLiteral("8501 8502 8503"));
+            Walker::click(w, QStringLiteral("Envia"));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_EQ(scalar(states1085), QStringLiteral("8501A 8502P 8503D")) << progress(w).toStdString();
+            EXPECT_EQ(ticked(invoices(w)), QStringLiteral("8501 8502 8503"));
+            for (const char* line : {"NFe 8501 adicionado ao lote.", "NFe: 8501 : Autorizado o uso da NF-e"})
+                EXPECT_TRUE(progress(w).contains(QString::fromUtf8(line))) << line << "\n" << progress(w).toStdString();
+            ASSERT_NO_FATAL_FAILURE(choose(w, {QStringLiteral("8502")}));
+            Walker::click(w, QStringLiteral("Resolve"));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_EQ(scalar(states1085), QStringLiteral("8501A 8502A 8503D")) << progress(w).toStdString();
+            EXPECT_EQ(ticked(invoices(w)), QStringLiteral("8502 8503"));
+            EXPECT_TRUE(progress(w).contains(QStringLiteral("8502"))) << progress(w).toStdString();
+            ASSERT_NO_FATAL_FAILURE(choose(w, {QStringLiteral("8503")}));
+            Walker::click(w, QStringLiteral("Envia"));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_EQ(scalar(states1085), QStringLiteral("8501A 8502A 8503A")) << progress(w).toStdString();
+            EXPECT_EQ(ticked(invoices(w)), QStringLiteral("8503"));
+            EXPECT_TRUE(progress(w).contains(QStringLiteral("NFe: 8503 : Autorizado o uso da NF-e")))
+                << progress(w).toStdString();
+        });
+    });
+    const QStringList messages = Walker::takeMessages();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectFits();
+}
+
+// Company 3's centre cancels both authorised NF-e of load list 1200: the
+// justification typed, "Desistência da Venda" for 1201 shipped by reader,
+// its closed reception taking the goods back. The manager confirms; the
+// database holds them cancelled with the date and protocol the manager gave.
+TEST_F(WalkTest, LoadList1200IsCancelledInTheCentre)
+{
+    ASSERT_NO_FATAL_FAILURE(startDocumentManager());
+    open(3, [&](QWidget* screen) {
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Faturados"), QStringLiteral("Autorizados")}));
+        centre(screen, QStringLiteral("1200"), [&](QWidget* w) {
+            QTableView* grid = invoices(w);
+            ASSERT_NE(grid, nullptr) << Walker::texts(w).toStdString();
+            EXPECT_EQ(ticked(grid), QString());
+            ASSERT_NO_FATAL_FAILURE(choose(w, {QStringLiteral("1201"), QStringLiteral("1202")}));
+            Walker::answer(QStringLiteral("Deseja realmente Cancelar esta(s) NFe(s)?"), QStringLiteral("Sim"));
+            Walker::onNextWindow(QStringLiteral("Cancelamento"), [](QWidget* d) {
+                Walker::type(Walker::field(d, QStringLiteral("Justificativa")),
+                             QStringLiteral("Cliente desistiu da compra antes da entrega"));
+                Walker::click(d, QStringLiteral("Desistência da Venda"));
+                Walker::type(Walker::field(d, QStringLiteral("Recepção Física")), QStringLiteral("1201"));
+                Walker::click(d, QStringLiteral("&OK"));
+            });
+            Walker::click(w, QStringLiteral("Cancela"));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_EQ(ticked(invoices(w)), QStringLiteral("1201 1202"));
+            EXPECT_EQ(progress(w).count(QStringLiteral("Cancelamento de NF-e homologado")), 2) << progress(w).toStdString();
+        });
+    });
+    EXPECT_EQ(scalar(QStringLiteral(
+                  "SELECT string_agg(concat(id_nota_fiscal, situacao, '/', data_cancelamento IS NOT NULL, '/', "
+                  "protocolo_cancelamento <> ''), ' ' ORDER BY id_nota_fiscal) FROM korva_nfe.nota_fiscal "
+                  "WHERE id_nota_fiscal IN (1201, 1202)")),
+              QStringLiteral("1201C/t/t 1202C/t/t"));
+    // The database's cancellation of 1201 took the goods back into the reception typed.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat(motivo_cancelamento, '/', id_recepcao_fisica), ' ') FROM "
+                                    "korva_nfe.nota_fiscal_cancelamento WHERE id_nota_fiscal = 1201")),
+              QStringLiteral("D/1201"));
+    EXPECT_EQ(Walker::takeMessages(), QStringList{QStringLiteral("Deseja realmente Cancelar esta(s) NFe(s)?")});
+    expectFits();
+}
+
+// "Preview" of load list 1400's two authorised NF-e: the demo manager serves
+// their DANFE, joined into one PDF the log names when no program opens it.
+TEST_F(WalkTest, LoadList1400PreviewsTheDanfeOfItsAuthorisedNFe)
+{
+    ASSERT_NO_FATAL_FAILURE(startDocumentManager());
+    QString pdf;
+    open(3, [&](QWidget* screen) {
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Faturados"), QStringLiteral("Autorizados")}));
+        centre(screen, QStringLiteral("1400"), [&](QWidget* w) {
+            QTableView* grid = invoices(w);
+            ASSERT_NE(grid, nullptr) << Walker::texts(w).toStdString();
+            EXPECT_EQ(ticked(grid), QStringLiteral("1404"));
+            ASSERT_NO_FATAL_FAILURE(choose(w, {QStringLiteral("1401"), QStringLiteral("1402")}));
+            Walker::click(w, QStringLiteral("Preview"));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_EQ(ticked(invoices(w)), QStringLiteral("1401 1402"));
+            const QString where = QStringLiteral("o PDF está em ");
+            const QString log = progress(w);
+            ASSERT_TRUE(log.contains(where)) << log.toStdString();
+            pdf = log.mid(log.indexOf(where) + where.size()).section(u'\n', 0, 0).trimmed();
+        });
+    });
+    // One DANFE a page, in the session's private folder.
+    EXPECT_EQ(korva::test::paginasPdf(pdf), 2) << pdf.toStdString();
+    EXPECT_EQ((QFileInfo(QFileInfo(pdf).absolutePath()).permissions() & QFileDevice::Permissions(0x7077)).toInt(),
+              (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner).toInt())
+        << pdf.toStdString();
+    const QStringList messages = Walker::takeMessages();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectFits();
+}
+
+// Load list 1085 sent, its authorised 8501 mailed again ("Reenvia Email")
+// and its XML exported ("Exporta XML") into the folder the user picks.
+TEST_F(WalkTest, LoadList1085IsMailedAndExportedInTheCentre)
+{
+    ASSERT_NO_FATAL_FAILURE(startDocumentManager());
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    open(3, [&](QWidget* screen) {
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Faturados")}));
+        centre(screen, QStringLiteral("1085"), [&](QWidget* w) {
+            Walker::click(w, QStringLiteral("Envia"));
+            EXPECT_TRUE(Walker::settled());
+            ASSERT_NO_FATAL_FAILURE(choose(w, {QStringLiteral("8501")}));
+            Walker::answer(QStringLiteral("Deseja reenviar o email da nota Fiscal eletrônica?"), QStringLiteral("Sim"));
+            Walker::click(w, QStringLiteral("Reenvia Email"));
+            EXPECT_TRUE(Walker::settled());
+            // One request for each fiscal address of the customer.
+            EXPECT_EQ(progress(w).count(QStringLiteral(
+                          "Email enviado com sucesso! Nota: 8501 ! Destinatário :Supermercado Exemplo Ltda")),
+                      2)
+                << progress(w).toStdString();
+            EXPECT_EQ(ticked(invoices(w)), QStringLiteral("8501"));
+            Walker::answer(QStringLiteral("Deseja realmente Exportar o XML?"), QStringLiteral("Sim"));
+            Walker::onNextWindow(QStringLiteral("pasta da exportação"), [&](QWidget* d) {
+                auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                ASSERT_NE(name, nullptr) << Walker::texts(d).toStdString();
+                Walker::type(name, folder.path());
+                accept(d, QStringLiteral("pasta da exportação"));
+            });
+            Walker::click(w, QStringLiteral("Exporta XML"));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_TRUE(progress(w).contains(QStringLiteral("Xml gerado com Sucesso no caminho: ") + folder.path()))
+                << progress(w).toStdString();
+            EXPECT_EQ(ticked(invoices(w)), QStringLiteral("8501"));
+        });
+    });
+    const QString key = scalar(QStringLiteral("SELECT chave_acesso FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 8501"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{key + QStringLiteral(".xml")});
+    EXPECT_EQ(Walker::takeMessages(), (QStringList{QStringLiteral("Deseja reenviar o email da nota Fiscal eletrônica?"),
+                                                   QStringLiteral("Deseja realmente Exportar o XML?")}));
+    expectFits();
+}
+
+// Company 3's apt load list 1089 from the invoicing run to authorised NF-e:
+// "Faturar", "&eDoc", "Envia" (the manager checks each as the authority
+// does), "Preview" of their DANFE; the red strip counts the two NF-e that
+// wait in EPEC.
+TEST_F(WalkTest, LoadList1089IsInvoicedAuthorisedAndPreviewed)
+{
+    ASSERT_NO_FATAL_FAILURE(startDocumentManager());
+    const QString states1089 = QStringLiteral(
+        "SELECT string_agg(nf.situacao, ' ' ORDER BY nf.id_nota_fiscal) FROM korva_nfe.nota_fiscal nf JOIN "
+        "korva_mat.nota_saida ns USING (id_nota_fiscal) WHERE ns.sequencial_romaneio = 1089");
+    QString pdf;
+    open(3, [&](QWidget* screen) {
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Aptos a Faturar")}));
+        ASSERT_NO_FATAL_FAILURE(invoice(screen, QStringLiteral("1089")));
+        EXPECT_EQ(scalar(states1089), QStringLiteral("D D")) << Walker::takeMessages().join(u'\n').toStdString();
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Faturados")}));
+        centre(screen, QStringLiteral("1089"), [&](QWidget* w) {
+            EXPECT_TRUE(Walker::texts(w).contains(QStringLiteral("Documentos em Contingência não Autorizados: 2")))
+                << Walker::texts(w).toStdString();
+            QTableView* grid = invoices(w);
+            ASSERT_NE(grid, nullptr) << Walker::texts(w).toStdString();
+            const QString both = Walker::columnTexts(grid, QStringLiteral("Documento")).join(u' ');
+            EXPECT_EQ(ticked(grid), both);
+            Walker::click(w, QStringLiteral("Envia"));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_EQ(scalar(states1089), QStringLiteral("A A")) << progress(w).toStdString();
+            EXPECT_EQ(ticked(invoices(w)), both);
+            Walker::click(w, QStringLiteral("Preview"));
+            EXPECT_TRUE(Walker::settled());
+            const QString where = QStringLiteral("o PDF está em ");
+            const QString log = progress(w);
+            ASSERT_TRUE(log.contains(where)) << log.toStdString();
+            pdf = log.mid(log.indexOf(where) + where.size()).section(u'\n', 0, 0).trimmed();
+        });
+    });
+    EXPECT_EQ(korva::test::paginasPdf(pdf), 2) << pdf.toStdString();
+    EXPECT_EQ(Walker::takeMessages(), (QStringList{QStringLiteral("Confirma a geração do Faturamento ?"),
+                                                   QStringLiteral("Processamento Concluído!")}));
+    expectFits();
+}
+
+// The two NF-e of 1086 issued in EPEC, from the centre's red strip: its
+// "Transmitir" opens their screen, "&Resolver" finds both authorised by the
+// manager and the screen's counters show it.
+TEST_F(WalkTest, TheNFeWaitingInEpecAreResolvedFromTheCentresStrip)
+{
+    ASSERT_NO_FATAL_FAILURE(startDocumentManager());
+    open(3, [&](QWidget* screen) {
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Faturados")}));
+        centre(screen, QStringLiteral("1085"), [&](QWidget* w) {
+            EXPECT_TRUE(Walker::texts(w).contains(QStringLiteral("Documentos em Contingência não Autorizados: 2")))
+                << Walker::texts(w).toStdString();
+            Walker::onNextWindow(QStringLiteral("Documentos em Contingência EPEC não Autorizados"), [](QWidget* epec) {
+                Walker::click(epec, QStringLiteral("Selecionar Todos"));
+                Walker::click(epec, QStringLiteral("&Resolver"));
+                EXPECT_TRUE(Walker::settled());
+                EXPECT_TRUE(Walker::texts(epec).contains(
+                    QStringLiteral("Documentos Enviados: | 2 / 2 | Autorizados: | 2 | Com Erro: | 0")))
+                    << Walker::texts(epec).toStdString();
+                epec->close();
+            });
+            Walker::click(w, QStringLiteral("Transmitir"));
+            EXPECT_TRUE(Walker::settled());
+            // Nothing waits any more: the strip goes.
+            auto* strip = w->findChild<QWidget*>(QStringLiteral("pnlAlerta"));
+            ASSERT_NE(strip, nullptr);
+            EXPECT_FALSE(strip->isVisible()) << Walker::texts(w).toStdString();
+            for (const char* line : {"NFe: 8511 : Autorizado o uso da NF-e", "NFe: 8512 : Autorizado o uso da NF-e"})
+                EXPECT_TRUE(progress(w).contains(QString::fromUtf8(line))) << line << "\n" << progress(w).toStdString();
+        });
+    });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(id_nota_fiscal || situacao, ' ' ORDER BY id_nota_fiscal) FROM "
+                                    "korva_nfe.nota_fiscal WHERE id_nota_fiscal IN (8511, 8512)")),
+              QStringLiteral("8511A 8512A"));
+    const QStringList messages = Walker::takeMessages();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
     expectFits();
 }

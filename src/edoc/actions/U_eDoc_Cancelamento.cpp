@@ -283,9 +283,19 @@ void TF_eDoc::cancelaNFe(const QString& ChaveAcesso, double IdNotaFiscal)
         m_manager->validaException(retorno);
         TRetornoManager resultado;
         validaRetornoCancelamento(retorno, ChaveAcesso, resultado, IdNotaFiscal);
+        // The manager's reply may say "homologado" while its own record is
+        // not cancelled: the user is told what was (not) stored.
+        QString naoGravado;
         if (resultado.situacao != QLatin1String("C")) {
             s.rollback();
             exibirLog(QString(), Qt::darkGreen);
+            const QString situacao =
+                resultado.descricaoSituacao.trimmed().isEmpty() ? resultado.situacao : resultado.descricaoSituacao;
+            naoGravado = QStringLiteral("NF-e %1: a consulta ao gerenciador após o cancelamento mostra a situação "
+                                        "\"%2\", não \"Cancelada\"; o cancelamento não foi gravado e a NF-e fica em "
+                                        "processamento. Use \"Resolve\" para conferir a situação.")
+                             .arg(canc.fieldByName(QStringLiteral("NUMERO_DOCUMENTO")).asString(),
+                                  situacao.trimmed().isEmpty() ? QStringLiteral("sem situação") : situacao.trimmed());
         } else {
             s.commit();
             setarSituacaoNFeCancelada(ChaveAcesso, resultado.protocoloCancelamento, resultado.dataCancelamento,
@@ -295,6 +305,8 @@ void TF_eDoc::cancelaNFe(const QString& ChaveAcesso, double IdNotaFiscal)
         }
         exibirLog(MensagemCancelamentoNFe, Qt::darkGreen);
         MensagemCancelamentoNFe.clear();
+        if (!naoGravado.isEmpty())
+            exibirLog(naoGravado, Qt::red);
     } catch (...) {
         const QString erro = texto(std::current_exception());
         if (s.inTransaction())
