@@ -816,7 +816,8 @@ void TF_eDoc::verificarComunicacaoManager()
     } catch (...) {
         FSemControle = true;
         lblFalhaComunicacao->setText(
-            QStringLiteral("Atenção! Falha de comunicação com o Manager eDoc! Verifique se ele está ativo."));
+            QStringLiteral("Atenção! Falha de comunicação com o Manager eDoc! Verifique se ele está ativo.") +
+            QStringLiteral(" (%1)").arg(m_manager->ServerURL));
         pnlFalhaComunicacao->setVisible(true);
     }
 }

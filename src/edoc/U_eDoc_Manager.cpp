@@ -83,6 +83,13 @@ QString ManagerEDoc::envia(const QByteArray& metodo, const QString& caminho,
     try {
         return QString::fromUtf8(m_http->send(pedido).body);
     } catch (const net::HttpError& e) {
+        // The user is told which manager is silent, not the transport's own words.
+        if (e.semResposta())
+            throw net::HttpError(QStringLiteral("O Manager eDoc em %1 não responde.").arg(ServerURL), 0, true);
+        if (e.status() != 0)
+            throw net::HttpError(
+                QStringLiteral("O Manager eDoc em %1 respondeu com o erro HTTP %2.").arg(ServerURL).arg(e.status()),
+                e.status());
         throw net::HttpError(mascara(e.text()), e.status());
     }
 }

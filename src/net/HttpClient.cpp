@@ -74,7 +74,10 @@ void ensureCurlInitialised()
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-HttpError::HttpError(const QString& text, long status) : std::runtime_error(text.toStdString()), m_status(status) {}
+HttpError::HttpError(const QString& text, long status, bool semResposta)
+    : std::runtime_error(text.toStdString()), m_status(status), m_semResposta(semResposta)
+{
+}
 
 QString HttpError::text() const
 {
@@ -197,7 +200,7 @@ HttpResponse HttpClient::send(const HttpRequest& request)
                             .arg(replyLimitText(corpo.limite)));
     if (rc != CURLE_OK) {
         const QString text = errorText[0] ? QString::fromUtf8(errorText) : QString::fromUtf8(curl_easy_strerror(rc));
-        throw HttpError(masked(text, request));
+        throw HttpError(masked(text, request), 0, true);
     }
     if (request.failOnErrorStatus && response.status >= 400)
         throw HttpError(QStringLiteral("HTTP error %1").arg(response.status), response.status);

@@ -15,13 +15,16 @@ namespace korva::net {
 // text is libcurl's or the status line, never a credential.
 class HttpError : public std::runtime_error {
 public:
-    HttpError(const QString& text, long status = 0);
+    HttpError(const QString& text, long status = 0, bool semResposta = false);
     QString text() const;
     // The HTTP status when the server answered with an error, else 0.
     long status() const { return m_status; }
+    // No answer at all: the server could not be reached or went silent.
+    bool semResposta() const { return m_semResposta; }
 
 private:
     long m_status;
+    bool m_semResposta;
 };
 
 struct HttpRequest {

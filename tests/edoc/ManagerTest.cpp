@@ -266,13 +266,18 @@ TEST_F(ManagerTest, TransportFailuresEndWithinTheTimeOutAndNeverShowThePassword)
         EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::milliseconds(kTempoLimiteMs + 1000));
         EXPECT_TRUE(c.FSemControle);
         EXPECT_FALSE(c.pnlFalhaComunicacao->isHidden());
+        const QString endereco = c.manager().ServerURL;
+        EXPECT_TRUE(endereco.startsWith(u"http://127.0.0.1:"_s)) << endereco.toStdString();
         EXPECT_EQ(c.lblFalhaComunicacao->text(),
-                  u"Atenção! Falha de comunicação com o Manager eDoc! Verifique se ele está ativo."_s);
-        // An action's failure as its facade logs it: red, the client's text.
+                  u"Atenção! Falha de comunicação com o Manager eDoc! Verifique se ele está ativo. ("_s + endereco + u")"_s);
+        // An action's failure as its facade logs it: red, in Portuguese, naming the manager.
         try {
             c.manager().get(u"/ManagerAPIWeb/nfe/modo"_s);
             ADD_FAILURE() << "no error";
         } catch (const net::HttpError& e) {
+            EXPECT_EQ(e.text(), caso.resposta.status == 500
+                                    ? u"O Manager eDoc em "_s + endereco + u" respondeu com o erro HTTP 500."_s
+                                    : u"O Manager eDoc em "_s + endereco + u" não responde."_s);
             textos.append(e.text());
             c.exibirLog(e.text(), Qt::red);
         }
