@@ -72,10 +72,11 @@ BEGIN
      OR p_codigo_uf NOT BETWEEN 10 AND 99 OR p_forma_emissao NOT BETWEEN 1 AND 9 THEN
     RETURN NULL;
   END IF;
-  v_chave := p_codigo_uf::integer::text || to_char(p_emissao, 'YYMM') || lpad(v_documento, 14, '0') || p_modelo
-             || lpad(v_serie::integer::text, 3, '0') || lpad(p_numero::bigint::text, 9, '0')
-             || p_forma_emissao::integer::text || lpad(p_codigo, 8, '0');
-  RETURN v_chave || korva_nfe.digito_chave(v_chave);
+  -- Every part was checked above, so each fills its width.
+  v_chave := concat(p_codigo_uf::integer::text, to_char(p_emissao, 'YYMM'), lpad(v_documento, 14, '0'), p_modelo,
+                    lpad(v_serie::integer::text, 3, '0'), lpad(p_numero::bigint::text, 9, '0'),
+                    p_forma_emissao::integer::text, lpad(p_codigo, 8, '0'));
+  RETURN concat(v_chave, korva_nfe.digito_chave(v_chave));
 END $$;
 
 -- korva_nfe.codigo_numerico(numero): a random 8-digit numeric code for a
