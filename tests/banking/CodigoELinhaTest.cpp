@@ -192,11 +192,13 @@ TEST(CodigoELinha, LinhaDeCodigosQueNaoSaoDe44Digitos)
         const char* descricao;
         QString codigo;
     };
+    // A bank 341 code whose check digit holds; the others are cut from it.
+    const QString valido = u"34196964300000150001091234567800057123457000"_qs;
     const Caso casos[] = {
-        {"44 digits", u"34191964300000150001091234567800057123457000"_qs},
-        {"43 digits", u"3419196430000015000109123456780005712345700"_qs},
-        {"45 digits", u"341919643000001500010912345678000571234570001"_qs},
-        {"a letter among the digits", u"3419196430000015000109123456780005712345700A"_qs},
+        {"44 digits", valido},
+        {"43 digits", valido.left(43)},
+        {"45 digits", valido + u'1'},
+        {"a letter among the digits", valido.left(43) + u'A'},
         {"empty", QString()},
     };
     for (const auto& c : casos) {

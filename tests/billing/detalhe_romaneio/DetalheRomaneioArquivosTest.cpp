@@ -196,7 +196,8 @@ TEST_F(DetalheRomaneioArquivosTest, WeightFilesAreAllReadBeforeAnyBoxIsStored)
         ScriptedDialogs dialogs;
         naTela(c, dialogs, [&](TF_Faturamento_Detalhe_Romaneio& t) {
             dialogs.expectMessage(caso.mensagem);
-            EXPECT_EQ(clica([&] { t.b_ImportaPesosClick(t.b_ImportaPesos); }), QString());
+            t.CheckBox1->click(); // the import is chosen first, which enables its button
+            EXPECT_EQ(clica(t.b_ImportaPesos), QString());
         });
         dialogs.verify();
         EXPECT_EQ(caixas(c.romaneio), QString());
@@ -207,7 +208,8 @@ TEST_F(DetalheRomaneioArquivosTest, WeightFilesAreAllReadBeforeAnyBoxIsStored)
     grava(p1, {boa1, boa2});
     ScriptedDialogs dialogs;
     naTela(c, dialogs, [&](TF_Faturamento_Detalhe_Romaneio& t) {
-        EXPECT_EQ(clica([&] { t.b_ImportaPesosClick(t.b_ImportaPesos); }), QString());
+        t.CheckBox1->click(); // the import is chosen first, which enables its button
+        EXPECT_EQ(clica(t.b_ImportaPesos), QString());
         EXPECT_EQ(t.lblStatus->text(), QString());
         ASSERT_TRUE(t.Q_Item_Pedido->locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), c.item1));
         EXPECT_EQ(t.Q_Item_Pedido->fieldByName(QStringLiteral("QUANTIDADE_PESO")).asFloat(), 22.5);
@@ -282,7 +284,8 @@ TEST_F(DetalheRomaneioArquivosTest, WithoutTheSettingTheFolderIsAskedAndAnotherU
             if (!caso.mensagem.isEmpty())
                 dialogs.expectMessage(caso.mensagem);
             const QString status = t.lblStatus->text();
-            EXPECT_EQ(clica([&] { t.b_ImportaPesosClick(t.b_ImportaPesos); }), QString());
+            t.CheckBox1->click(); // the import is chosen first, which enables its button
+            EXPECT_EQ(clica(t.b_ImportaPesos), QString());
             if (!caso.link) {
                 EXPECT_EQ(t.lblStatus->text(), caso.resposta.isEmpty() ? status : QString());
             }

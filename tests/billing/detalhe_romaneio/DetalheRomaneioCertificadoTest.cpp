@@ -44,7 +44,7 @@ TEST_F(DetalheRomaneioCertificadoTest, NumbersAreWrittenOneByOneAndAnEmptyRowIsN
         EXPECT_EQ(clica([&] { t.btn_excluirClick(t.btn_excluir); }), QString());
         EXPECT_EQ(certificados(), QStringLiteral("CSN-2"));
         t.btn_AdicionaClick(t.btn_Adiciona);
-        EXPECT_EQ(clica([&] { t.B_GravaClick(t.B_Grava); }), QString());
+        EXPECT_EQ(clica(t.B_Grava), QString());
     });
     dialogs.verify();
     EXPECT_EQ(certificados(), QStringLiteral("CSN-2"));

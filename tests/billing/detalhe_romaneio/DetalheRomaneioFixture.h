@@ -119,6 +119,13 @@ protected:
         ui::guard(acao);
         return erro;
     }
+    // A button as the user presses it: shown and enabled, or the test fails.
+    static QString clica(QAbstractButton* botao)
+    {
+        EXPECT_FALSE(botao->isHidden()) << botao->text().toStdString();
+        EXPECT_TRUE(botao->isEnabled()) << botao->text().toStdString();
+        return clica([botao] { botao->click(); });
+    }
 
     // Sets a load-list field in the closing screen's edit.
     void poe(const char* campo, const QVariant& valor)

@@ -144,7 +144,7 @@ void DetalheRomaneioFreteTest::freteManualNaSaidaDaTaxa(double empresa, double c
         EXPECT_EQ(t.findChild<QLabel*>(QStringLiteral("lblRodapePedidoFrete"))->text(),
                   QStringLiteral("Frete Pedido: %1    Peso Bruto: 40,00    Frete à Pagar Transp.: 20,00")
                       .arg(QString::number(frete1 + frete2, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','))));
-        EXPECT_EQ(clica([&] { t.B_GravaClick(t.B_Grava); }), QString());
+        EXPECT_EQ(clica(t.B_Grava), QString());
     });
     dialogs.verify();
     EXPECT_EQ(scalar(QStringLiteral("SELECT concat_ws('|', valor_frete_tabela, valor_frete) FROM korva_ven.romaneio "
@@ -597,7 +597,7 @@ TEST_F(DetalheRomaneioFreteTest, AnExpenseTypedInTheManualGridIsKeptBySavingClos
             ASSERT_EQ(t.Q_PedidoFrete->state(), db::DatasetState::Edit);
             switch (k.saida) {
             case Saida::Gravar:
-                EXPECT_EQ(clica([&] { t.B_GravaClick(t.B_Grava); }), QString());
+                EXPECT_EQ(clica(t.B_Grava), QString());
                 break;
             case Saida::Fechar:
                 t.close(); // the recomputation saves the load list: no question is left
@@ -608,7 +608,7 @@ TEST_F(DetalheRomaneioFreteTest, AnExpenseTypedInTheManualGridIsKeptBySavingClos
                 EXPECT_EQ(t.Q_PedidoFrete->state(), db::DatasetState::Browse);
                 EXPECT_DOUBLE_EQ(freteDe(*t.Q_PedidoFrete, c.pedido1), 19.5);
                 EXPECT_DOUBLE_EQ(tela->Q_Romaneio->fieldByName(QStringLiteral("DESPESA_ADICIONAL_PEDIDO")).asFloat(), 7);
-                EXPECT_EQ(clica([&] { t.B_GravaClick(t.B_Grava); }), QString());
+                EXPECT_EQ(clica(t.B_Grava), QString());
                 break;
             }
         });

@@ -90,7 +90,7 @@ TEST_F(DetalheRomaneioGravacaoTest, SaveChecksRefuseInOrderLeavingTheRowInEditAn
             for (const auto& [campo, valor] : caso.campos)
                 poe(campo.toLatin1().constData(), valor);
             tela->GravandoFreteRomaneio = caso.freteAlterado;
-            EXPECT_EQ(clica([&] { t.B_GravaClick(t.B_Grava); }), QString());
+            EXPECT_EQ(clica(t.B_Grava), QString());
             EXPECT_EQ(tela->Q_Romaneio->state(), db::DatasetState::Edit);
             EXPECT_TRUE(t.isVisible());
             tela->GravandoFreteRomaneio = false;
@@ -112,7 +112,7 @@ TEST_F(DetalheRomaneioGravacaoTest, SaveChecksRefuseInOrderLeavingTheRowInEditAn
             poe(campo.toLatin1().constData(), valor);
         poe("CODIGO_VEICULO", QVariant());
         tela->GravandoFreteRomaneio = true;
-        EXPECT_EQ(clica([&] { t.B_GravaClick(t.B_Grava); }), QString());
+        EXPECT_EQ(clica(t.B_Grava), QString());
         tela->GravandoFreteRomaneio = false;
     });
     dialogs.verify();
@@ -128,7 +128,7 @@ TEST_F(DetalheRomaneioGravacaoTest, SaveChecksRefuseInOrderLeavingTheRowInEditAn
         for (const auto& [campo, valor] : comTransporte)
             poe(campo.toLatin1().constData(), valor);
         poe("CODIGO_SETOR_ENTREGA", "S1");
-        EXPECT_EQ(clica([&] { t.B_GravaClick(t.B_Grava); }), QString());
+        EXPECT_EQ(clica(t.B_Grava), QString());
     });
     d2.verify();
     EXPECT_EQ(scalar(QStringLiteral("SELECT id_setor_entrega FROM korva_ven.romaneio WHERE sequencial_romaneio = %1")
@@ -248,7 +248,7 @@ TEST_F(DetalheRomaneioGravacaoTest, SaveRefusalsOfTripMonitoringAndIssuerFreight
             if (!caso.mensagem.isEmpty())
                 dialogs.expectMessage(caso.mensagem);
             t.DBEdit2->setText(QStringLiteral("1"));
-            EXPECT_EQ(clica([&] { t.B_GravaClick(t.B_Grava); }), QString());
+            EXPECT_EQ(clica(t.B_Grava), QString());
             EXPECT_EQ(t.isVisible(), !caso.mensagem.isEmpty());
         });
         dialogs.verify();

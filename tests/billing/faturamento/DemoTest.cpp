@@ -592,7 +592,9 @@ TEST_F(DemoEDocRomaneioTest, TheInvoicedLoadListIsSentFromTheScreensEDocButton)
         centro.btnEnvia->click();
         return 0;
     });
-    ui::guard([&] { tela->b_eDocClick(tela->b_eDoc); });
+    EXPECT_FALSE(tela->b_eDoc->isHidden());
+    EXPECT_TRUE(tela->b_eDoc->isEnabled());
+    tela->b_eDoc->click();
     dialogs.verify();
     EXPECT_EQ(erro, QString());
     EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(id_nota_fiscal || situacao, ' ' ORDER BY id_nota_fiscal) "
@@ -699,7 +701,9 @@ TEST_F(DemoNFeTest, TheAptLoadListIsInvoicedSentAuthorisedAndItsDanfePreviewed)
         centro.btnPreview->click();
         return 0;
     });
-    ui::guard([&] { tela->b_eDocClick(tela->b_eDoc); });
+    EXPECT_FALSE(tela->b_eDoc->isHidden());
+    EXPECT_TRUE(tela->b_eDoc->isEnabled());
+    tela->b_eDoc->click();
     dialogs.verify();
     EXPECT_EQ(erro, QString());
     EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(f.situacao || ':' || coalesce(f.protocolo, '-'), ' ' "
