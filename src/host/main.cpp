@@ -7,6 +7,7 @@
 #include "host/ManualInvoicePrint.h"
 #include "host/ModuleLibrary.h"
 #include "host/PgConnection.h"
+#include "host/ScreenByName.h"
 #include "host/Screenshot.h"
 
 #include <QApplication>
@@ -101,9 +102,13 @@ int main(int argc, char** argv)
          QStringLiteral("Print the manual invoices whose keys follow (instead of a connection string) through the "
                         "manual-invoice export EXPORT, as the manual-invoice screen does."),
          QStringLiteral("EXPORT")},
+        {QStringLiteral("tela"),
+         QStringLiteral("Open the module's screen NAME (instead of the invoicing screen) as its own caller does; "
+                        "the keys that follow (instead of a connection string) are the ones it is handed."),
+         QStringLiteral("NAME")},
     });
     parser.addPositionalArgument(QStringLiteral("connection"),
-                                 QStringLiteral("libpq connection string; with --print, the invoice keys."),
+                                 QStringLiteral("libpq connection string; with --print or --tela, the keys."),
                                  QStringLiteral("[connection | KEY...]"));
     parser.process(app);
 
@@ -118,8 +123,34 @@ int main(int argc, char** argv)
     }
     const bool printing = parser.isSet(QStringLiteral("print"));
     const QString exportName = parser.value(QStringLiteral("print"));
-    const QStringList positional = printing ? QStringList() : parser.positionalArguments();
-    const QStringList keys = printing ? parser.positionalArguments() : QStringList();
+    const bool opening = parser.isSet(QStringLiteral("tela"));
+    const bool keyed = printing || opening;
+    const QStringList positional = keyed ? QStringList() : parser.positionalArguments();
+    const QStringList keys = keyed ? parser.positionalArguments() : QStringList();
+    static const QRegularExpression number(QStringLiteral("^[0-9]{1,15}$"));
+    if (printing && opening) {
+        reportFailure("--print and --tela go alone");
+        return 2;
+    }
+    const ScreenName* screen = nullptr;
+    if (opening) {
+        screen = findScreen(parser.value(QStringLiteral("tela")));
+        if (!screen) {
+            const QByteArray message =
+                "--tela takes one of the screens: " + screenNames().join(QStringLiteral(", ")).toUtf8();
+            reportFailure(message.constData());
+            return 2;
+        }
+        if (!screen->selectionKey && !keys.isEmpty()) {
+            reportFailure("that screen takes no keys");
+            return 2;
+        }
+        for (const QString& key : keys)
+            if (!number.match(key).hasMatch()) {
+                reportFailure("a key is a whole number");
+                return 2;
+            }
+    }
     if (positional.size() > 1) {
         reportFailure("one connection string at most");
         return 2;
@@ -129,7 +160,6 @@ int main(int argc, char** argv)
             reportFailure("--print takes a manual-invoice print export (ex_impressao_nota_avulsa_...)");
             return 2;
         }
-        static const QRegularExpression number(QStringLiteral("^[0-9]{1,15}$"));
         if (keys.isEmpty()) {
             reportFailure("--print takes the keys of the invoices to print");
             return 2;
@@ -178,7 +208,8 @@ int main(int argc, char** argv)
             screenshot->start();
         }
         ModuleLibrary module(ModuleLibrary::defaultPath());
-        int status = printing ? printManualInvoices(module, connection, exportName, keys, reportFailure)
+        int status = printing  ? printManualInvoices(module, connection, exportName, keys, reportFailure)
+                     : screen ? openScreen(module, connection, *screen, keys, reportFailure)
                               : runModule(app, module, connection, !parser.isSet(QStringLiteral("modeless")));
         // Unloaded while the application object still exists.
         module.close();

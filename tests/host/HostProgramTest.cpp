@@ -222,18 +222,26 @@ TEST_F(HostFailureTest, AnExportsExceptionEndsTheProgramWithAnError)
 }
 
 
-// --print reaches only the manual-invoice exports, with whole-number keys.
-class HostPrintTest : public test::DbTest {};
+// --print reaches only the manual-invoice exports, with whole-number keys;
+// --tela only the host's table of screens.
+class HostPrintTest : public test::DbTest {
+protected:
+    QProcessEnvironment ambiente()
+    {
+        QProcessEnvironment env = semConexao();
+        env.insert(u"PGHOST"_s, test::testHost());
+        env.insert(u"PGPORT"_s, QString::fromUtf8(qgetenv("KORVA_PGPORT")));
+        env.insert(u"PGPASSWORD"_s, test::testPassword());
+        env.insert(u"PGPASSFILE"_s, u"/dev/null"_s);
+        env.insert(u"PGDATABASE"_s, database().name());
+        env.insert(u"PGUSER"_s, test::testUser());
+        return env;
+    }
+};
 
 TEST_F(HostPrintTest, OnlyManualInvoiceExportsWithNumericKeys)
 {
-    QProcessEnvironment env = semConexao();
-    env.insert(u"PGHOST"_s, test::testHost());
-    env.insert(u"PGPORT"_s, QString::fromUtf8(qgetenv("KORVA_PGPORT")));
-    env.insert(u"PGPASSWORD"_s, test::testPassword());
-    env.insert(u"PGPASSFILE"_s, u"/dev/null"_s);
-    env.insert(u"PGDATABASE"_s, database().name());
-    env.insert(u"PGUSER"_s, test::testUser());
+    const QProcessEnvironment env = ambiente();
     struct Caso {
         QStringList argumentos;
         int codigo;
@@ -245,6 +253,10 @@ TEST_F(HostPrintTest, OnlyManualInvoiceExportsWithNumericKeys)
         {{u"--print"_s, u"ex_impressao_nota_avulsa_lumovask"_s}, 2, u"the keys of the invoices"_s},
         {{u"--print"_s, u"ex_impressao_nota_avulsa_inexistente"_s, u"700"_s}, 1,
          u"export missing: ex_impressao_nota_avulsa_inexistente"_s},
+        {{u"--tela"_s, u"inexistente"_s}, 2, u"--tela takes one of the screens"_s},
+        {{u"--tela"_s, u"ZAVede"_s}, 2, u"--tela takes one of the screens"_s},
+        {{u"--print"_s, u"ex_impressao_nota_avulsa_lumovask"_s, u"--tela"_s, u"x"_s, u"1"_s}, 2,
+         u"go alone"_s},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.argumentos.join(u' ').toStdString());
