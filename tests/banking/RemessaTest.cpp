@@ -564,7 +564,9 @@ TEST_F(Remessa, LongFilesWholeOrNotAtAll)
             cob.Titulos.Items(k).NossoNumero = QString::number(20000000 + i);
         }
     };
-    constexpr int Titulos = 5000; // some 2 MB
+    // Some 16 MB: more slices than the machine has cores, so the records are
+    // written in several waves of slices.
+    constexpr int Titulos = 40000;
     TgbCobranca inteiro;
     muitos(inteiro, Titulos);
     inteiro.NomeArquivo = dir.filePath(u"inteiro.txt"_qs);
@@ -574,7 +576,11 @@ TEST_F(Remessa, LongFilesWholeOrNotAtAll)
     EXPECT_EQ(QFileInfo(inteiro.NomeArquivo).size(), qint64(Titulos + 2) * 402);
     for (int i = 0; i < l.size(); ++i)
         ASSERT_EQ(l.at(i).size(), 400) << "line " << i + 1;
-    EXPECT_EQ(l.at(Titulos).mid(62, 8), QString::number(20000000 + Titulos - 1));
+    // Every title's record in its place, numbered in order.
+    for (int i = 3; i < Titulos; ++i) {
+        ASSERT_EQ(l.at(i + 1).mid(62, 8), QString::number(20000000 + i)) << "title " << i;
+        ASSERT_EQ(l.at(i + 1).right(6), QStringLiteral("%1").arg(i + 2, 6, 10, QChar(u'0'))) << "title " << i;
+    }
     EXPECT_EQ(l.last().right(6), QStringLiteral("%1").arg(Titulos + 2, 6, 10, QChar(u'0')));
 
     const QString alvo = dir.filePath(u"existente.txt"_qs);
@@ -592,6 +598,17 @@ TEST_F(Remessa, LongFilesWholeOrNotAtAll)
                   .arg(20000000 + Titulos - 1));
     EXPECT_EQ(linhasDe(alvo), QStringList{u"conteudo anterior"_qs});
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2); // the whole file and the target
+
+    // Of two refused titles far apart, the first is named, as one title
+    // after another would find it.
+    for (const int primeiro : {10, 2500, 21000}) {
+        recusada.Titulos.Items(primeiro).ValorDocumento = -1;
+        EXPECT_EQ(falhaDe([&] { recusada.GerarRemessa(); }),
+                  QStringLiteral("Valor negativo em remessa - Nosso número: %1 / Seu número: NF1001-1")
+                      .arg(20000000 + primeiro));
+        recusada.Titulos.Items(primeiro).ValorDocumento = 100;
+    }
+    EXPECT_EQ(linhasDe(alvo), QStringList{u"conteudo anterior"_qs});
 
     // A refusal of the titles comes before the file's own failure.
     TgbCobranca semPasta;

@@ -4,7 +4,9 @@
 
 #include <QSaveFile>
 
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace korva {
 
@@ -20,21 +22,40 @@ TgbArquivoRemessa::TgbArquivoRemessa(const QString& NomeArquivo)
 {
 }
 
+TgbArquivoRemessa::TgbArquivoRemessa() : m_bloco(TamanhoBloco, Qt::Uninitialized), m_emMemoria(true) {}
+
 TgbArquivoRemessa::~TgbArquivoRemessa() = default;
 
 void TgbArquivoRemessa::Linha(QStringView Texto)
 {
     const qsizetype precisa = Texto.size() + 2;
     if (m_usado + precisa > m_bloco.size()) {
-        descarrega();
-        if (precisa > m_bloco.size())
-            m_bloco.resize(precisa);
+        if (m_emMemoria) {
+            // A part grows until it is appended.
+            m_bloco.resize(std::max(m_bloco.size() * 2, m_usado + precisa));
+        } else {
+            descarrega();
+            if (precisa > m_bloco.size())
+                m_bloco.resize(precisa);
+        }
     }
     char* d = m_bloco.data() + m_usado;
     d += db::toWindows1252(Texto, d);
     *d++ = '\r';
     *d++ = '\n';
     m_usado = d - m_bloco.data();
+}
+
+void TgbArquivoRemessa::Acrescenta(TgbArquivoRemessa& Parte)
+{
+    if (Parte.m_usado == 0)
+        return;
+    // The part's bytes go to the file as they are, not through this block.
+    descarrega();
+    std::swap(m_bloco, Parte.m_bloco);
+    m_usado = std::exchange(Parte.m_usado, 0);
+    descarrega();
+    std::swap(m_bloco, Parte.m_bloco);
 }
 
 void TgbArquivoRemessa::descarrega()

@@ -20,11 +20,15 @@ namespace korva {
 class TgbArquivoRemessa {
 public:
     explicit TgbArquivoRemessa(const QString& NomeArquivo);
+    // A part of a file kept in memory, for Acrescenta; it is never written.
+    TgbArquivoRemessa();
     ~TgbArquivoRemessa();
     TgbArquivoRemessa(const TgbArquivoRemessa&) = delete;
     TgbArquivoRemessa& operator=(const TgbArquivoRemessa&) = delete;
 
     void Linha(QStringView Texto);
+    // Puts a part's lines after this file's, and empties the part.
+    void Acrescenta(TgbArquivoRemessa& Parte);
     // Writes what is left and renames the file over the target; raises
     // std::runtime_error ("Não foi possível gravar o arquivo ...") otherwise.
     void Gravar();
@@ -35,6 +39,7 @@ private:
     QString m_nome;
     std::unique_ptr<QSaveFile> m_arquivo;
     bool m_falhou = false;
+    bool m_emMemoria = false;
     QByteArray m_bloco;
     qsizetype m_usado = 0;
 };

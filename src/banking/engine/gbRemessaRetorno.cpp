@@ -6,11 +6,17 @@
 #include "banking/engine/TgbTitulo.h"
 #include "banking/engine/gbCobranca.h"
 
+#include <QThread>
 #include <QVarLengthArray>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <exception>
 #include <memory>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 namespace korva {
 
@@ -409,6 +415,60 @@ private:
     const TgbTituloList& m_titulos;
     int m_n;
 };
+
+// The detail records of many titles are written slice by slice on the
+// machine's cores, each slice into memory and the slices to the file in
+// order, a wave of slices at a time so the file is never held whole. A slice
+// stops once an earlier one has raised; the earliest raising slice raises,
+// which is the refusal writing the titles one by one gives.
+template <class Escreve>
+void Detalhes(TgbArquivoRemessa& a, const TgbTituloList& titulos, Escreve escreve)
+{
+    constexpr int Fatia = 2048;
+    const int n = titulos.Count();
+    const Antecipacao antecipa(titulos);
+    const int nucleos = std::min(QThread::idealThreadCount(), (n + Fatia - 1) / Fatia);
+    if (nucleos < 2) {
+        for (int i = 0; i < n; ++i) {
+            antecipa.Antes(i);
+            escreve(a, titulos.Items(i), i);
+        }
+        return;
+    }
+    std::vector<std::unique_ptr<TgbArquivoRemessa>> partes;
+    for (int k = 0; k < nucleos; ++k)
+        partes.push_back(std::make_unique<TgbArquivoRemessa>());
+    for (int inicio = 0; inicio < n; inicio += nucleos * Fatia) {
+        std::vector<std::exception_ptr> erros(static_cast<size_t>(nucleos));
+        std::atomic<int> primeiroErro{nucleos};
+        const auto fatia = [&](int k) {
+            const int de = inicio + k * Fatia;
+            const int ate = std::min(n, de + Fatia);
+            try {
+                for (int i = de; i < ate && primeiroErro.load(std::memory_order_relaxed) > k; ++i) {
+                    antecipa.Antes(i);
+                    escreve(*partes[size_t(k)], titulos.Items(i), i);
+                }
+            } catch (...) {
+                erros[size_t(k)] = std::current_exception();
+                int antes = primeiroErro.load();
+                while (k < antes && !primeiroErro.compare_exchange_weak(antes, k)) {
+                }
+            }
+        };
+        std::vector<std::thread> outras;
+        for (int k = 1; k < nucleos && inicio + k * Fatia < n; ++k)
+            outras.emplace_back(fatia, k);
+        fatia(0);
+        for (std::thread& t : outras)
+            t.join();
+        for (int k = 0; k < nucleos; ++k) {
+            if (erros[size_t(k)])
+                std::rethrow_exception(erros[size_t(k)]);
+            a.Acrescenta(*partes[size_t(k)]);
+        }
+    }
+}
 
 
 // The title's bank code as codigo3 writes it, without a text of its own (once a title).
@@ -1068,13 +1128,10 @@ bool GerarRemessa341(const TgbClasseBanco& Banco, TgbCobranca& ACobranca, TgbArq
     const int n = ACobranca.Titulos.Count();
     header341(ARemessa, Banco, ACobranca, ACobranca.Titulos.Items(0));
     const QString codigoBanco = Banco.Codigo();
-    const Antecipacao antecipa(ACobranca.Titulos);
-    for (int i = 0; i < n; ++i) {
-        antecipa.Antes(i);
-        const T& t = ACobranca.Titulos.Items(i);
+    Detalhes(ARemessa, ACobranca.Titulos, [&](TgbArquivoRemessa& a, const T& t, int i) {
         confereBanco400(Banco, codigoBanco, t);
-        detalhe341(ARemessa, t, i);
-    }
+        detalhe341(a, t, i);
+    });
     trailer400(ARemessa, n);
     return true;
 }
@@ -1125,13 +1182,10 @@ bool GerarRemessaCNAB400(const TgbClasseBanco& Banco, TgbCobranca& ACobranca, Tg
     const int n = ACobranca.Titulos.Count();
     header104_400(ARemessa, ACobranca, ACobranca.Titulos.Items(0));
     const QString codigoBanco = Banco.Codigo();
-    const Antecipacao antecipa(ACobranca.Titulos);
-    for (int i = 0; i < n; ++i) {
-        antecipa.Antes(i);
-        const T& t = ACobranca.Titulos.Items(i);
+    Detalhes(ARemessa, ACobranca.Titulos, [&](TgbArquivoRemessa& a, const T& t, int i) {
         confereBanco400(Banco, codigoBanco, t);
-        detalhe104_400(ARemessa, t, i);
-    }
+        detalhe104_400(a, t, i);
+    });
     trailer400(ARemessa, n);
     return true;
 }
@@ -1143,14 +1197,11 @@ bool GerarRemessaCNAB240(const TgbClasseBanco& Banco, TgbCobranca& ACobranca, Tg
     confereBanco240(Banco, primeiro);
     headerArquivo240(ARemessa, ACobranca, primeiro);
     headerLote240(ARemessa, ACobranca, primeiro);
-    const Antecipacao antecipa(ACobranca.Titulos);
-    for (int i = 0; i < n; ++i) {
-        antecipa.Antes(i);
-        const T& t = ACobranca.Titulos.Items(i);
+    Detalhes(ARemessa, ACobranca.Titulos, [&](TgbArquivoRemessa& a, const T& t, int i) {
         confereBanco240(Banco, t);
-        segmentoP(ARemessa, t, i);
-        segmentoQ(ARemessa, t, i);
-    }
+        segmentoP(a, t, i);
+        segmentoQ(a, t, i);
+    });
     trailerLote240(ARemessa, n);
     trailerArquivo240(ARemessa, n);
     return true;
