@@ -3,6 +3,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <utility>
+
 namespace korva::print {
 
 namespace {
@@ -15,6 +17,11 @@ Choice& chosen()
 {
     static Choice c;
     return c;
+}
+std::function<void(const QString&)>& listener()
+{
+    static std::function<void(const QString&)> l;
+    return l;
 }
 } // namespace
 
@@ -35,8 +42,18 @@ void CurrentPrinter::reset() { chosen() = Choice{}; }
 
 void CurrentPrinter::markFileWritten()
 {
-    if (!chosen().file.isEmpty())
-        chosen().written = true;
+    if (chosen().file.isEmpty())
+        return;
+    chosen().written = true;
+    wroteFile(chosen().file);
+}
+
+void CurrentPrinter::setFileListener(std::function<void(const QString&)> l) { listener() = std::move(l); }
+
+void CurrentPrinter::wroteFile(const QString& path)
+{
+    if (listener())
+        listener()(path);
 }
 
 bool CurrentPrinter::fileWritten() { return !chosen().file.isEmpty() && chosen().written; }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QPrinter;
 
 namespace korva::print {
@@ -29,6 +31,11 @@ public:
     static bool fileWritten();
     // Nothing to print on: no queue chosen or installed, and no file.
     static bool none();
+    // Told the path of every print written to a file (the chosen PDF or a
+    // port's file), so a screen can say where it went; one listener at a
+    // time, none when given an empty function.
+    static void setFileListener(std::function<void(const QString&)> listener);
+    static void wroteFile(const QString& path);
     // Points printer at the current choice.
     static void applyTo(QPrinter& printer);
     // What a message names for printer: its file, its queue, or that the

@@ -147,6 +147,10 @@ void PrintRouter::toFile(const QString& path, const QByteArray& bytes, int copie
     for (int i = 0; i < copies; ++i)
         if (file.write(bytes) != bytes.size())
             throw PrintError(QStringLiteral("Não foi possível gravar em %1: %2").arg(path, file.errorString()));
+    if (!device) {
+        file.close();
+        CurrentPrinter::wroteFile(path);
+    }
 }
 
 void PrintRouter::drawn(const PrintJob& job, const QString& queue, const QString& pdf)

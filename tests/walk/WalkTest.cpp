@@ -167,6 +167,9 @@ TEST_F(WalkTest, LoadLists1005And1050InvoiceAndPrintToThePdf)
         });
         Walker::menu(grid, QStringLiteral("&Detalhes"));
         EXPECT_TRUE(Walker::settled());
+        // The invoicing screen says where the print went.
+        EXPECT_TRUE(Walker::texts(screen).contains(QStringLiteral("Impressão gravada em %1").arg(pdfFile())))
+            << Walker::texts(screen).toStdString();
     });
     EXPECT_TRUE(QFileInfo(pdfFile()).size() > 0) << pdfFile().toStdString();
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM korva_mat.nota_saida WHERE sequencial_romaneio = 1050 "
@@ -279,6 +282,9 @@ TEST_F(WalkTest, LoadList1030ShowsItsDotMatrixBoletosAndPrintsItsDuplicates)
         });
         Walker::menu(grid, QStringLiteral("&Detalhes"));
         EXPECT_TRUE(Walker::settled());
+        EXPECT_TRUE(Walker::texts(screen).contains(
+            QStringLiteral("Impressão gravada em %1").arg(m_folder.filePath(QStringLiteral("matricial_prn.prn")))))
+            << Walker::texts(screen).toStdString();
     });
     EXPECT_EQ(scalar(numbered), QStringLiteral("0")) << "a preview numbers nothing";
     QFile port(m_folder.filePath(QStringLiteral("matricial_prn.prn")));

@@ -16,6 +16,7 @@
 #include "framework/FormKeyboard.h"
 #include "framework/SelectionGridModel.h"
 #include "framework/ToolBarBand.h"
+#include "print/CurrentPrinter.h"
 #include "print/TRDprint.h"
 #include "ui/Abort.h"
 #include "ui/Coluna.h"
@@ -33,6 +34,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFrame>
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -48,6 +50,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QToolBar>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -255,6 +258,18 @@ TF_Faturamento::TF_Faturamento(QWidget* parent) : TF_Single_Form(parent)
     criaAbaMDFe();
     mainLayout()->addWidget(pgcPrincipal, 1);
     pgcPrincipal->setCurrentWidget(tbsFaturamento);
+    stbFaturamento = new QStatusBar(this);
+    stbFaturamento->setObjectName(QStringLiteral("stbFaturamento"));
+    stbFaturamento->setSizeGripEnabled(false);
+    lblImpressao = new QLabel(stbFaturamento);
+    lblImpressao->setObjectName(QStringLiteral("lblImpressao"));
+    stbFaturamento->addWidget(lblImpressao, 1);
+    mainLayout()->addWidget(stbFaturamento);
+    // Prints of the screens opened from here may go to files: the user is
+    // told where the last one went.
+    print::CurrentPrinter::setFileListener([this](const QString& caminho) {
+        lblImpressao->setText(S("Impressão gravada em %1").arg(QDir::toNativeSeparators(caminho)));
+    });
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -286,6 +301,7 @@ TF_Faturamento::TF_Faturamento(QWidget* parent) : TF_Single_Form(parent)
 
 TF_Faturamento::~TF_Faturamento()
 {
+    print::CurrentPrinter::setFileListener({});
     Timer1->stop();
     delete F_Nota_Faturada;
     delete F_Faturamento_Impressao_Parametros;

@@ -21,6 +21,7 @@ class QLabel;
 class QMenu;
 class QAction;
 class QPushButton;
+class QStatusBar;
 class QTabWidget;
 class QTableView;
 class QTimer;
@@ -123,6 +124,9 @@ public:
     QList<Contador> contadores;
 
     QTabWidget* pgcPrincipal;
+    // Where the last print written to a file went.
+    QStatusBar* stbFaturamento;
+    QLabel* lblImpressao;
     QWidget *tbsExpedicao, *tbsRomaneio, *tbsFaturamento, *tbsMDFe;
 
     QComboBox* ComboPeriodo;
