@@ -507,6 +507,60 @@ TEST_F(WalkTest, TheMarchantsLoadList1087DistributesToAButcher)
     expectFits();
 }
 
+// On company 6 the marchant's load list 1088 is distributed by weight: the
+// detail screen asks the weight too, and the price may be typed.
+TEST_F(WalkTest, TheMarchantsLoadList1088DistributesByWeight)
+{
+    open(6, [](QWidget* screen) {
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Pendentes"), QStringLiteral("Aptos a Faturar"),
+                                                QStringLiteral("Faturados"), QStringLiteral("Autorizados")}));
+        QTableView* grid = loadLists(screen);
+        ASSERT_TRUE(Walker::row(grid, QStringLiteral("Romaneio"), QStringLiteral("1088")))
+            << Walker::columnTexts(grid, QStringLiteral("Romaneio")).join(u' ').toStdString();
+        Walker::onNextWindow(QStringLiteral("distribuição de 1088"), [](QWidget* distribution) {
+            EXPECT_EQ(distribution->windowTitle(), QStringLiteral("Distribuição"));
+            QTableView* left = Walker::grid(distribution, QStringLiteral("Peso a Distribuir"));
+            ASSERT_NE(left, nullptr) << Walker::texts(distribution).toStdString();
+            EXPECT_EQ(Walker::columnTexts(left, QStringLiteral("Código")).join(u' ') + u'/' +
+                          Walker::columnTexts(left, QStringLiteral("Quantidade")).join(u' ') + u'/' +
+                          Walker::columnTexts(left, QStringLiteral("Peso a Distribuir")).join(u' '),
+                      QStringLiteral("101 205/10 6/262,00 132,00"));
+            QWidget* customer = Walker::field(distribution, QStringLiteral("Edit_Cliente"));
+            ASSERT_NE(customer, nullptr);
+            Walker::type(customer, QStringLiteral("2"));
+            QTest::keyClick(customer, Qt::Key_Tab);
+            QApplication::processEvents();
+            Walker::onNextWindow(QStringLiteral("detalhe da distribuição por peso"), [](QWidget* detail) {
+                EXPECT_EQ(detail->windowTitle(), QStringLiteral("Detalhes Distribuição"));
+                Walker::type(Walker::field(detail, QStringLiteral("Produto")), QStringLiteral("101"));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                Walker::type(Walker::field(detail, QStringLiteral("Quantidade")), QStringLiteral("3"));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                Walker::type(Walker::field(detail, QStringLiteral("Peso")), QStringLiteral("78,5"));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                Walker::type(Walker::field(detail, QStringLiteral("Valor Unitário")), QStringLiteral("19"));
+                Walker::click(detail, QStringLiteral("&Grava"));
+                EXPECT_TRUE(Walker::waitFor([detail] { return !detail->isVisible(); }, 30));
+            });
+            Walker::click(distribution, QStringLiteral("&Adiciona"));
+            EXPECT_TRUE(Walker::settled());
+            Walker::answer(QStringLiteral("Não foram distribuídos todos os itens deste Pedido. Deseja sair?"),
+                           QStringLiteral("Sim"));
+            Walker::click(distribution, QStringLiteral("&Sair"));
+            EXPECT_TRUE(Walker::settled());
+        });
+        Walker::click(screen, QStringLiteral("Dis&tribuir"));
+        EXPECT_TRUE(Walker::settled());
+    });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat(d.codigo_cliente, ':', p.codigo_produto, '=', i.quantidade, "
+                                    "'/', i.peso_marchant, '@', i.valor_unitario), ' ' ORDER BY d.codigo_cliente) "
+                                    "FROM korva_ven.distribuicao_marchant d JOIN korva_ven.distribuicao_marchant_item i "
+                                    "USING (id_distribuicao_marchant) JOIN korva_ven.produto p USING (sequencial_produto) "
+                                    "WHERE d.sequencial_pedido = 5861")),
+              QStringLiteral("2:101=3.000/78.500@19.0000"));
+    expectFits();
+}
+
 // "&Agrupar" on two invoiced and authorised load lists of one truck, date and
 // driver: its screen lists both and merges them into the lower number,
 // orders and invoices alike.
