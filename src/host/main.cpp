@@ -5,6 +5,7 @@
 #include "host/EmbeddedCluster.h"
 #include "host/HandOver.h"
 #include "host/ManualInvoicePrint.h"
+#include "host/ModuleCall.h"
 #include "host/ModuleLibrary.h"
 #include "host/PgConnection.h"
 #include "host/ScreenByName.h"
@@ -47,34 +48,19 @@ void reportFailure(const char* what)
     std::fprintf(stderr, "korva: %s\n", what);
 }
 
-// The module's part: ZAVede, executa_faturamento, LibExit. An export's
-// exception is reported here, before the module is closed, since its type
-// lives in the module.
+// The module's part: ZAVede, executa_faturamento (and the event loop when
+// modeless), LibExit.
 int runModule(QApplication& app, ModuleLibrary& module, const PgConnection& connection, bool modal)
 {
-    const auto zaVede = module.symbol<korva::ZAVedeFn>("ZAVede");
     const auto executaFaturamento = module.symbol<korva::executa_faturamentoFn>("executa_faturamento");
-    const auto libExit = module.symbol<korva::LibExitFn>("LibExit");
-    int status = 0;
-    try {
-        zaVede(nullptr, connection.get(), nullptr);
-        executaFaturamento(nullptr, modal);
-        if (!modal)
-            app.exec();
-    } catch (const std::exception& e) {
-        reportFailure(e.what());
-        status = 1;
-    } catch (...) {
-        reportFailure("unknown exception");
-        status = 1;
-    }
-    try {
-        libExit();
-    } catch (const std::exception& e) {
-        reportFailure(e.what());
-        status = 1;
-    }
-    return status;
+    return callModule(
+        module, connection,
+        [&] {
+            executaFaturamento(nullptr, modal);
+            if (!modal)
+                app.exec();
+        },
+        reportFailure);
 }
 
 } // namespace

@@ -18,6 +18,8 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include <functional>
+
 using namespace korva::walk;
 
 namespace {
@@ -36,6 +38,23 @@ void states(QWidget* screen, const QStringList& ticked)
 }
 
 QTableView* loadLists(QWidget* screen) { return Walker::grid(screen, QStringLiteral("Romaneio")); }
+
+// "Dis&tribuir" on a marchant's pending load list, chosen in the grid of
+// every state; body runs on the distribution window.
+void distribute(QWidget* screen, const QString& loadList, const std::function<void(QWidget*)>& body)
+{
+    ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Pendentes"), QStringLiteral("Aptos a Faturar"),
+                                            QStringLiteral("Faturados"), QStringLiteral("Autorizados")}));
+    QTableView* grid = loadLists(screen);
+    ASSERT_TRUE(Walker::row(grid, QStringLiteral("Romaneio"), loadList))
+        << Walker::columnTexts(grid, QStringLiteral("Romaneio")).join(u' ').toStdString();
+    Walker::onNextWindow(QStringLiteral("distribuição de ") + loadList, [body](QWidget* distribution) {
+        EXPECT_EQ(distribution->windowTitle(), QStringLiteral("Distribuição"));
+        body(distribution);
+    });
+    Walker::click(screen, QStringLiteral("Dis&tribuir"));
+    EXPECT_TRUE(Walker::settled());
+}
 
 // Ticks the selection box (the grid's first column) of the row whose
 // column shows text.
@@ -452,13 +471,7 @@ TEST_F(WalkTest, TheShippingPlantShipsAnOrderAndBuildsALoadList)
 TEST_F(WalkTest, TheMarchantsLoadList1087DistributesToAButcher)
 {
     open(5, [](QWidget* screen) {
-        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Pendentes"), QStringLiteral("Aptos a Faturar"),
-                                                QStringLiteral("Faturados"), QStringLiteral("Autorizados")}));
-        QTableView* grid = loadLists(screen);
-        ASSERT_TRUE(Walker::row(grid, QStringLiteral("Romaneio"), QStringLiteral("1087")))
-            << Walker::columnTexts(grid, QStringLiteral("Romaneio")).join(u' ').toStdString();
-        Walker::onNextWindow(QStringLiteral("distribuição de 1087"), [](QWidget* distribution) {
-            EXPECT_EQ(distribution->windowTitle(), QStringLiteral("Distribuição"));
+        distribute(screen, QStringLiteral("1087"), [](QWidget* distribution) {
             EXPECT_TRUE(Walker::texts(distribution).startsWith(QStringLiteral("25851 | 30 - Marcos | 30 dias")))
                 << Walker::texts(distribution).toStdString();
             QTableView* left = Walker::grid(distribution, QStringLiteral("Peso Médio"));
@@ -494,8 +507,6 @@ TEST_F(WalkTest, TheMarchantsLoadList1087DistributesToAButcher)
             Walker::click(distribution, QStringLiteral("&Sair"));
             EXPECT_TRUE(Walker::settled());
         });
-        Walker::click(screen, QStringLiteral("Dis&tribuir"));
-        EXPECT_TRUE(Walker::settled());
     });
     EXPECT_EQ(Walker::takeMessages().size(), 1);
     EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat(d.codigo_cliente, ':', p.codigo_produto, '=', i.quantidade), ' ' "
@@ -512,13 +523,7 @@ TEST_F(WalkTest, TheMarchantsLoadList1087DistributesToAButcher)
 TEST_F(WalkTest, TheMarchantsLoadList1088DistributesByWeight)
 {
     open(6, [](QWidget* screen) {
-        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Pendentes"), QStringLiteral("Aptos a Faturar"),
-                                                QStringLiteral("Faturados"), QStringLiteral("Autorizados")}));
-        QTableView* grid = loadLists(screen);
-        ASSERT_TRUE(Walker::row(grid, QStringLiteral("Romaneio"), QStringLiteral("1088")))
-            << Walker::columnTexts(grid, QStringLiteral("Romaneio")).join(u' ').toStdString();
-        Walker::onNextWindow(QStringLiteral("distribuição de 1088"), [](QWidget* distribution) {
-            EXPECT_EQ(distribution->windowTitle(), QStringLiteral("Distribuição"));
+        distribute(screen, QStringLiteral("1088"), [](QWidget* distribution) {
             QTableView* left = Walker::grid(distribution, QStringLiteral("Peso a Distribuir"));
             ASSERT_NE(left, nullptr) << Walker::texts(distribution).toStdString();
             EXPECT_EQ(Walker::columnTexts(left, QStringLiteral("Código")).join(u' ') + u'/' +
@@ -549,8 +554,6 @@ TEST_F(WalkTest, TheMarchantsLoadList1088DistributesByWeight)
             Walker::click(distribution, QStringLiteral("&Sair"));
             EXPECT_TRUE(Walker::settled());
         });
-        Walker::click(screen, QStringLiteral("Dis&tribuir"));
-        EXPECT_TRUE(Walker::settled());
     });
     EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat(d.codigo_cliente, ':', p.codigo_produto, '=', i.quantidade, "
                                     "'/', i.peso_marchant, '@', i.valor_unitario), ' ' ORDER BY d.codigo_cliente) "
