@@ -9,7 +9,7 @@ namespace korva::sqlnfce {
 
 // In force: a technical note's version whose validity date has come.
 #define KORVA_NT_NFCE(nota, versao)                                                                                    \
-    "nvl(korva_pdv.datavigencianotatecnica(:EMPRESA::numeric, :MODELO_DOC::varchar, :AMBIENTE::varchar, '" nota        \
+    "coalesce(korva_pdv.datavigencianotatecnica(:EMPRESA::numeric, :MODELO_DOC::varchar, :AMBIENTE::varchar, '" nota        \
     "', '" versao "'), korva.sysdate() + 1) <= korva.sysdate()"
 
 inline const QString kParametrosDBE = QStringLiteral(R"sql(SELECT /*PRG# 8601*/ P.EDOC_USUARIO, P.EDOC_HOST, P.EDOC_PORTA,
@@ -17,9 +17,9 @@ inline const QString kParametrosDBE = QStringLiteral(R"sql(SELECT /*PRG# 8601*/ 
        P.EDOC_MOTIVOS_CONTINGENCIA, P.EDOC_DELIMITADOR, P.VERSAO_XML_NFCE, P.VERSAO_XML,
        KORVA_PDV.SO_NUMERO(E.CGC) CNPJ, P.IMPRESSORAS_EDOC, PDV.NFCE_IMPRESSORA, PDV.FORMA_IMPRESSAO,
        PDV.SERIE_NOTA, VE.SERIE SERIE_NFE, PDV.CONTINGENCIA_FORMA,
-       CASE WHEN NVL(PDV.TIPO_EMISSAO_CONTINGENCIA, 0) = 0 THEN 9 ELSE PDV.TIPO_EMISSAO_CONTINGENCIA END
+       CASE WHEN coalesce(PDV.TIPO_EMISSAO_CONTINGENCIA, 0) = 0 THEN 9 ELSE PDV.TIPO_EMISSAO_CONTINGENCIA END
          TIPO_EMISSAO_CONTINGENCIA,
-       NVL(PDV.CONTINGENCIA_MOTIVO, 'Contingência OFFLINE configurada automaticamente pelo sistema')
+       coalesce(PDV.CONTINGENCIA_MOTIVO, 'Contingência OFFLINE configurada automaticamente pelo sistema')
          CONTINGENCIA_MOTIVO
   FROM KORVA_PDV.PARAMETROS P
   JOIN KORVA_PDV.EMPRESA E ON E.CODIGO_EMPRESA = P.CODIGO_EMPRESA
@@ -43,7 +43,7 @@ inline const QString kTagsNFCe = QStringLiteral(R"sql(SELECT /*PRG# 8604*/
        concat(:PTIPO_ENVIO::varchar, C.CHAVE_ACESSO) ID_A03,
        CASE WHEN x.nfe THEN PNFE.VERSAO_XML ELSE PNFE.VERSAO_XML_NFCE END VERSAO_A02,
        substr(E.CODIGO_IBGE_CIDADE, 1, 2) CUF_B02,
-       nvl(C.SENHA_CHAVE_ACESSO, C.ID_CUPOM::varchar) CNF_B03,
+       coalesce(C.SENHA_CHAVE_ACESSO, C.ID_CUPOM::varchar) CNF_B03,
        (SELECT substr(concat(N.CODIGO_NATUREZA_OPERACAO, ' ', N.DESCRICAO), 1, 60)
           FROM KORVA_PDV.CUPOM_ITEM I
           JOIN KORVA_PDV.NATUREZA_OPERACAO N ON N.CODIGO_NATUREZA_OPERACAO = I.CODIGO_NATUREZA_OPERACAO
@@ -67,14 +67,14 @@ inline const QString kTagsNFCe = QStringLiteral(R"sql(SELECT /*PRG# 8604*/
        '1' FINNFE_B25,
        CASE WHEN x.novo THEN '1' END INDFINAL_B25A,
        CASE WHEN x.novo THEN '1' END INDPRES_B25B,
-       CASE WHEN )sql" KORVA_NT_NFCE("2020.006", "1.10") R"sql( THEN NVL(CATP.UTILIZA_INTERMEDIADOR, 0) END indIntermed_b25c,
+       CASE WHEN )sql" KORVA_NT_NFCE("2020.006", "1.10") R"sql( THEN coalesce(CATP.UTILIZA_INTERMEDIADOR, 0) END indIntermed_b25c,
        0 PROCEMI_B26,
        0 VERPROC_B27,
        lpad(KORVA_PDV.SO_NUMERO(E.CGC), 14, '0') CNPJ_C02,
        E.RAZAO_SOCIAL XNOME_C03,
        E.NOME_FANTASIA XFANT_C04,
        trim(E.ENDERECO) XLGR_C06,
-       nvl(E.NUMERO, 'SN') NRO_C07,
+       coalesce(E.NUMERO, 'SN') NRO_C07,
        E.BAIRRO XBAIRRO_C09,
        E.CODIGO_IBGE_CIDADE CMUN_C10,
        trim(E.CIDADE) XMUN_C11,
@@ -87,24 +87,24 @@ inline const QString kTagsNFCe = QStringLiteral(R"sql(SELECT /*PRG# 8604*/
        KORVA_PDV.SO_NUMERO(E.INSCRICAO_ESTADUAL) IE_C17,
        E.REGIME_TRIBUTARIO CRT_C21,
        CASE WHEN PR.CNPJ IS NULL THEN
-              CASE WHEN length(C.CPF) = 14 AND C.CPF <> '00000000000' AND nvl(CLI.UF, ' ') <> 'EX' THEN C.CPF END
+              CASE WHEN length(C.CPF) = 14 AND C.CPF <> '00000000000' AND coalesce(CLI.UF, ' ') <> 'EX' THEN C.CPF END
             WHEN C.CPF IS NOT NULL THEN KORVA_PDV.SO_NUMERO(PR.CNPJ) END CNPJ_E02,
-       CASE WHEN PR.CNPJ IS NULL AND length(C.CPF) < 14 AND C.CPF <> '00000000000' AND nvl(CLI.UF, ' ') <> 'EX'
+       CASE WHEN PR.CNPJ IS NULL AND length(C.CPF) < 14 AND C.CPF <> '00000000000' AND coalesce(CLI.UF, ' ') <> 'EX'
             THEN C.CPF END CPF_E03,
        CASE WHEN C.CPF = '00000000000' THEN NULL
             WHEN PNFE.IDENTIFICACAO_AMBIENTE_NFCE = '2' AND x.identificado THEN
               CASE WHEN x.nfe THEN 'NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL'
                    ELSE 'NFC-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL' END
             ELSE CLI.RAZAO_SOCIAL END XNOME_E04,
-       CASE WHEN x.identificado THEN trim(nvl2(PR.ID_PROPRIEDADE_RURAL, PR.ENDERECO, CLI.ENDERECO)) END XLGR_E06,
-       CASE WHEN x.identificado THEN nvl(nvl2(PR.ID_PROPRIEDADE_RURAL, PR.NUMERO, CLI.NUMERO), 'S/N') END NRO_E07,
+       CASE WHEN x.identificado THEN trim(CASE WHEN PR.ID_PROPRIEDADE_RURAL IS NOT NULL THEN PR.ENDERECO ELSE CLI.ENDERECO END) END XLGR_E06,
+       CASE WHEN x.identificado THEN coalesce(CASE WHEN PR.ID_PROPRIEDADE_RURAL IS NOT NULL THEN PR.NUMERO ELSE CLI.NUMERO END, 'S/N') END NRO_E07,
        NULL::varchar XCPL_E08,
-       CASE WHEN x.identificado THEN nvl2(PR.ID_PROPRIEDADE_RURAL, PR.BAIRRO, CLI.BAIRRO) END XBAIRRO_E09,
-       CASE WHEN x.identificado THEN nvl2(PR.ID_PROPRIEDADE_RURAL, PR.CODIGO_IBGE_CIDADE, CLI.CODIGO_IBGE_CIDADE) END
+       CASE WHEN x.identificado THEN CASE WHEN PR.ID_PROPRIEDADE_RURAL IS NOT NULL THEN PR.BAIRRO ELSE CLI.BAIRRO END END XBAIRRO_E09,
+       CASE WHEN x.identificado THEN CASE WHEN PR.ID_PROPRIEDADE_RURAL IS NOT NULL THEN PR.CODIGO_IBGE_CIDADE ELSE CLI.CODIGO_IBGE_CIDADE END END
          CMUN_E10,
-       CASE WHEN x.identificado THEN initcap(trim(nvl2(PR.ID_PROPRIEDADE_RURAL, PR.CIDADE, CLI.CIDADE))) END XMUN_E11,
-       CASE WHEN x.identificado THEN nvl2(PR.ID_PROPRIEDADE_RURAL, PR.UF, CLI.UF) END UF_E12,
-       CASE WHEN x.identificado THEN replace(nvl2(PR.ID_PROPRIEDADE_RURAL, PR.CEP, CLI.CEP), '-', '') END CEP_E13,
+       CASE WHEN x.identificado THEN initcap(trim(CASE WHEN PR.ID_PROPRIEDADE_RURAL IS NOT NULL THEN PR.CIDADE ELSE CLI.CIDADE END)) END XMUN_E11,
+       CASE WHEN x.identificado THEN CASE WHEN PR.ID_PROPRIEDADE_RURAL IS NOT NULL THEN PR.UF ELSE CLI.UF END END UF_E12,
+       CASE WHEN x.identificado THEN replace(CASE WHEN PR.ID_PROPRIEDADE_RURAL IS NOT NULL THEN PR.CEP ELSE CLI.CEP END, '-', '') END CEP_E13,
        CASE WHEN x.identificado THEN '1058' END CPAIS_E14,
        CASE WHEN x.identificado THEN 'BRASIL' END XPAIS_E15,
        CASE WHEN x.identificado AND KORVA_PDV.SO_NUMERO(x.fone) <> ''
@@ -138,9 +138,9 @@ inline const QString kTagsNFCe = QStringLiteral(R"sql(SELECT /*PRG# 8604*/
        SELECT :PTIPO_ENVIO::varchar <> 'NFCE' nfe,
               (:PTIPO_ENVIO::varchar = 'NFCE' OR :PVERSAO_XML_NFE::varchar IN ('3.10', '4.00')) novo,
               (C.CPF IS NOT NULL AND C.CPF <> '00000000000') identificado,
-              nvl2(PR.ID_PROPRIEDADE_RURAL, PR.FONE, CLI.FONE) fone,
-              nvl(C.INSCRICAO_ESTADUAL, nvl2(PR.ID_PROPRIEDADE_RURAL, PR.INSCRICAO_ESTADUAL, CLI.INSCRICAO_ESTADUAL)) ie,
-              (SELECT nvl(sum(I.VALOR_DESONERACAO_BENEFICIO), 0) FROM KORVA_PDV.CUPOM_ITEM I
+              CASE WHEN PR.ID_PROPRIEDADE_RURAL IS NOT NULL THEN PR.FONE ELSE CLI.FONE END fone,
+              coalesce(C.INSCRICAO_ESTADUAL, CLI.INSCRICAO_ESTADUAL) ie,
+              (SELECT coalesce(sum(I.VALOR_DESONERACAO_BENEFICIO), 0) FROM KORVA_PDV.CUPOM_ITEM I
                 WHERE I.ID_CUPOM = C.ID_CUPOM) desoneracao) x
  WHERE C.ID_CUPOM = :P_ID_CUPOM)sql");
 
@@ -161,13 +161,13 @@ inline const QString kTagsNFCe = QStringLiteral(R"sql(SELECT /*PRG# 8604*/
 
 inline const QString kTagsNFCeSomaTotais = QStringLiteral(R"sql(SELECT /*PRG# 8605*/
        CASE WHEN sum(I.ICMS_BASE_CALCULO) = 0 OR (E.REGIME_TRIBUTARIO = 1 AND :PEXISTECST900 = 0) THEN '0.00'
-            ELSE KORVA_PDV.FORMAT_VALOR_NFCE(nvl(sum(CASE WHEN I.ICMS_CST IN )sql" KORVA_TRIBUTADA R"sql(
+            ELSE KORVA_PDV.FORMAT_VALOR_NFCE(coalesce(sum(CASE WHEN I.ICMS_CST IN )sql" KORVA_TRIBUTADA R"sql(
                                                        THEN I.ICMS_BASE_CALCULO END), 0), 2) END VBC_W03,
-       KORVA_PDV.FORMAT_VALOR_NFCE(nvl(sum(CASE WHEN I.ICMS_CST IN )sql" KORVA_TRIBUTADA R"sql( THEN I.ICMS_VALOR END), 0), 2)
+       KORVA_PDV.FORMAT_VALOR_NFCE(coalesce(sum(CASE WHEN I.ICMS_CST IN )sql" KORVA_TRIBUTADA R"sql( THEN I.ICMS_VALOR END), 0), 2)
          VICMS_W04,
-       KORVA_PDV.FORMAT_VALOR_NFCE(nvl(sum(CASE WHEN I.ICMS_CST IN )sql" KORVA_ST_TOTAIS R"sql(
+       KORVA_PDV.FORMAT_VALOR_NFCE(coalesce(sum(CASE WHEN I.ICMS_CST IN )sql" KORVA_ST_TOTAIS R"sql(
                                                 THEN I.ICMS_ST_BASE_CALCULO END), 0), 2) VBCST_W05,
-       KORVA_PDV.FORMAT_VALOR_NFCE(nvl(sum(CASE WHEN I.ICMS_CST IN )sql" KORVA_ST_TOTAIS R"sql( THEN I.ICMS_ST_VALOR END), 0), 2)
+       KORVA_PDV.FORMAT_VALOR_NFCE(coalesce(sum(CASE WHEN I.ICMS_CST IN )sql" KORVA_ST_TOTAIS R"sql( THEN I.ICMS_ST_VALOR END), 0), 2)
          VST_W06,
        CASE WHEN :PVERSAO_XML_NFE::varchar <> '3.10' THEN '0.00' END VFCPST_W06A,
        CASE WHEN :PVERSAO_XML_NFE::varchar <> '3.10' THEN '0.00' END VFCPSTRET_W06B,
@@ -178,9 +178,9 @@ inline const QString kTagsNFCeSomaTotais = QStringLiteral(R"sql(SELECT /*PRG# 86
        KORVA_PDV.FORMAT_VALOR_NFCE(sum(I.PIS_VALOR), 2) VPIS_W13,
        KORVA_PDV.FORMAT_VALOR_NFCE(sum(I.COFINS_VALOR), 2) VCOFINS_W14,
        KORVA_PDV.FORMAT_VALOR_NFCE(sum(I.VALOR_ACRESCIMO + I.VALOR_ACRESCIMO_VENDA), 2) VOUTRO_W15,
-       KORVA_PDV.FORMAT_VALOR_NFCE(nvl(sum(I.VALOR_DESCONTO + I.VALOR_DESCONTO_VENDA), 0), 2) VDESC_W10,
+       KORVA_PDV.FORMAT_VALOR_NFCE(coalesce(sum(I.VALOR_DESCONTO + I.VALOR_DESCONTO_VENDA), 0), 2) VDESC_W10,
        KORVA_PDV.FORMAT_VALOR_NFCE(sum(I.VALOR_BRUTO) - sum(I.VALOR_DESCONTO + I.VALOR_DESCONTO_VENDA)
-                                   + nvl(sum(CASE WHEN I.ICMS_CST IN )sql" KORVA_ST_TOTAIS R"sql( THEN I.ICMS_ST_VALOR END), 0)
+                                   + coalesce(sum(CASE WHEN I.ICMS_CST IN )sql" KORVA_ST_TOTAIS R"sql( THEN I.ICMS_ST_VALOR END), 0)
                                    + sum(I.VALOR_ACRESCIMO + I.VALOR_ACRESCIMO_VENDA) + sum(I.IPI_VALOR), 2) VNF_W16,
        KORVA_PDV.FORMAT_VALOR_NFCE(sum(CASE WHEN I.VALOR_APROXIMADO_TRIBUTOS > 0 THEN I.VALOR_APROXIMADO_TRIBUTOS
                                             ELSE I.VALOR_TOTAL_TRIBUTOS END), 2) vTotTrib_W16a,
@@ -198,7 +198,7 @@ inline const QString kTagsNFCeSomaTotais = QStringLiteral(R"sql(SELECT /*PRG# 86
  GROUP BY C.ID_CUPOM, C.TIPO_NOTA, E.REGIME_TRIBUTARIO)sql");
 
 inline const QString kTagsNFCeExtra = QStringLiteral(R"sql(SELECT /*PRG# 8606*/
-       KORVA_PDV.FORMAT_VALOR_NFCE(nvl(C.VALOR_TROCO, 0), 2) ValorTroco,
+       KORVA_PDV.FORMAT_VALOR_NFCE(coalesce(C.VALOR_TROCO, 0), 2) ValorTroco,
        C.ID_CUPOM
   FROM KORVA_PDV.CUPOM C
  WHERE C.ID_CUPOM = :P_ID_CUPOM)sql");
@@ -321,10 +321,10 @@ inline const QString kParteNFCe = QStringLiteral(R"sql(SELECT /*PRG# 8609*/ t.TP
        t.TPINTEGRA_YA04A, t.CNPJ_YA05, t.TBAND_YA06, t.CAUT_YA07, t.VTROCO_YA09, t.ID_CUPOM
   FROM (SELECT 1 grupo, CR.ID_CUPOM_RECEBIMENTO ordem, FP.CODIGO_FORMA_PGTO_SEFAZ TPAG_YA02,
                CASE WHEN FP.CODIGO_FORMA_PGTO_SEFAZ = '99' AND )sql" KORVA_NT_NFCE("2020.006", "1.20") R"sql(
-                    THEN nvl(C.DESC_MEIO_PAGAMENTO_SEFAZ, FP.DESC_MEIO_PAGAMENTO_SEFAZ) END XPAG_YA02A,
+                    THEN coalesce(C.DESC_MEIO_PAGAMENTO_SEFAZ, FP.DESC_MEIO_PAGAMENTO_SEFAZ) END XPAG_YA02A,
                KORVA_PDV.FORMAT_VALOR_NFCE(CR.VALOR + CASE WHEN substr(:PVERSAO_XML::varchar, 1, 1) <> '3'
                                                             AND FP.CODIGO_FORMA_PGTO_SEFAZ = '01'
-                                                           THEN nvl(C.VALOR_TROCO, 0) ELSE 0 END, 2) VPAG_YA03,
+                                                           THEN coalesce(C.VALOR_TROCO, 0) ELSE 0 END, 2) VPAG_YA03,
                '1' TPINTEGRA_YA04A,
                CASE WHEN )sql" KORVA_NT_NFCE("2020.006", "1.10") R"sql( AND :ENVIOU_B25C::varchar = '1'
                     THEN :CNPJ_INTERMED::varchar
@@ -336,12 +336,12 @@ inline const QString kParteNFCe = QStringLiteral(R"sql(SELECT /*PRG# 8609*/ t.TP
                                   (SELECT ENT.CPF_CNPJ FROM KORVA_PDV.ENTIDADE ENT
                                     WHERE ENT.ID_ENTIDADE = (SELECT max(O.ID_OPERADORA_CARTAO) FROM KORVA_PDV.OPERADORA_CARTAO O
                                                               WHERE O.REDE = CR.REDE))) END CNPJ_YA05,
-               nvl((SELECT B.CODIGO FROM KORVA_NFE.BANDEIRA_CARTAO B
-                     WHERE upper(nvl(OP.DESCRICAO, CR.NOME_ADM_CARTAO)) LIKE concat('%', replace(B.DESCRICAO, ' ', '%'), '%')
+               coalesce((SELECT B.CODIGO FROM KORVA_NFE.BANDEIRA_CARTAO B
+                     WHERE upper(coalesce(OP.DESCRICAO, CR.NOME_ADM_CARTAO)) LIKE concat('%', replace(B.DESCRICAO, ' ', '%'), '%')
                      ORDER BY B.CODIGO LIMIT 1), '99') TBAND_YA06,
                CR.PROTOCOLO_AUTORIZACAO CAUT_YA07,
                CASE WHEN substr(:PVERSAO_XML::varchar, 1, 1) <> '3' AND FP.CODIGO_FORMA_PGTO_SEFAZ = '01'
-                    THEN KORVA_PDV.FORMAT_VALOR_NFCE(nvl(C.VALOR_TROCO, 0), 2) END VTROCO_YA09,
+                    THEN KORVA_PDV.FORMAT_VALOR_NFCE(coalesce(C.VALOR_TROCO, 0), 2) END VTROCO_YA09,
                C.ID_CUPOM
           FROM KORVA_PDV.CUPOM_RECEBIMENTO CR
           JOIN KORVA_PDV.CUPOM C ON C.ID_CUPOM = CR.ID_CUPOM
@@ -356,23 +356,23 @@ inline const QString kParteNFCe = QStringLiteral(R"sql(SELECT /*PRG# 8609*/ t.TP
         UNION ALL
         SELECT 2, CR.ID_CUPOM_RECEBIMENTO, FP.CODIGO_FORMA_PGTO_SEFAZ,
                CASE WHEN FP.CODIGO_FORMA_PGTO_SEFAZ = '99' AND )sql" KORVA_NT_NFCE("2020.006", "1.20") R"sql(
-                    THEN nvl(C.DESC_MEIO_PAGAMENTO_SEFAZ, FP.DESC_MEIO_PAGAMENTO_SEFAZ) END,
+                    THEN coalesce(C.DESC_MEIO_PAGAMENTO_SEFAZ, FP.DESC_MEIO_PAGAMENTO_SEFAZ) END,
                KORVA_PDV.FORMAT_VALOR_NFCE(CR.VALOR + CASE WHEN substr(:PVERSAO_XML::varchar, 1, 1) <> '3'
                                                             AND FP.CODIGO_FORMA_PGTO_SEFAZ = '01'
-                                                           THEN nvl(C.VALOR_TROCO, 0) ELSE 0 END, 2),
+                                                           THEN coalesce(C.VALOR_TROCO, 0) ELSE 0 END, 2),
                CASE WHEN FP.CODIGO_FORMA_PGTO_SEFAZ IN ('03', '04') THEN '2' END,
                CASE WHEN )sql" KORVA_NT_NFCE("2020.006", "1.10") R"sql( AND :ENVIOU_B25C::varchar = '1'
                     THEN :CNPJ_INTERMED::varchar END,
                NULL::varchar,
                NULL::varchar,
                CASE WHEN substr(:PVERSAO_XML::varchar, 1, 1) <> '3' AND FP.CODIGO_FORMA_PGTO_SEFAZ = '01'
-                    THEN KORVA_PDV.FORMAT_VALOR_NFCE(nvl(C.VALOR_TROCO, 0), 2) END,
+                    THEN KORVA_PDV.FORMAT_VALOR_NFCE(coalesce(C.VALOR_TROCO, 0), 2) END,
                C.ID_CUPOM
           FROM KORVA_PDV.CUPOM_RECEBIMENTO CR
           JOIN KORVA_PDV.CUPOM C ON C.ID_CUPOM = CR.ID_CUPOM
           JOIN KORVA_PDV.FORMA_PAGAMENTO FP ON FP.ID_FORMA_PAGAMENTO = CR.ID_FORMA_PAGAMENTO
          WHERE CR.ID_CUPOM = :P_ID_CUPOM
-           AND nvl(CR.ORIGEM, 'M') = 'M') t
+           AND coalesce(CR.ORIGEM, 'M') = 'M') t
  ORDER BY t.grupo, t.ordem)sql");
 
 // The intermediary group (session database).
@@ -385,7 +385,7 @@ inline const QString kParteYB = QStringLiteral(R"sql(SELECT /*PRG# 8610*/ :CNPJ_
 inline const QString kEmail = QStringLiteral(R"sql(SELECT /*PRG# 8611*/ EMAIL FROM KORVA_PDV.CUPOM WHERE ID_CUPOM = :P_ID_CUPOM)sql");
 
 inline const QString kEmpresaCupom = QStringLiteral(R"sql(SELECT /*PRG# 8612*/ C.CODIGO_EMPRESA,
-       nvl(M.CODIGO, '65') MODELO, C.SEQUENCIAL_CATEGORIA_PEDIDO, C.TIPO_NOTA
+       coalesce(M.CODIGO, '65') MODELO, C.SEQUENCIAL_CATEGORIA_PEDIDO, C.TIPO_NOTA
   FROM KORVA_PDV.CUPOM C
   LEFT JOIN KORVA_PDV.MODELO_DOCUMENTO_EFD M ON M.ID_MODELO_DOCUMENTO_EFD = C.ID_MODELO_DOCUMENTO_EFD
  WHERE C.ID_CUPOM = :P_ID_CUPOM)sql");
