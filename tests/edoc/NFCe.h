@@ -110,7 +110,12 @@ INSERT INTO korva_pdv.pdv (sequencial_pdv, codigo_empresa, descricao, ativo, mod
     }
 
 public:
-    static QDate emissao() { return QDate::currentDate(); }
+    // The server's day (its zone may not be the machine's).
+    static QDate emissao()
+    {
+        return QDate::fromString(db::Session::defaultSession()->exec(QStringLiteral("SELECT current_date::text")).text(0, 0),
+                                 QStringLiteral("yyyy-MM-dd"));
+    }
 
 protected:
     static QString chaveCupom(int n, int forma = 1, const QDate& data = emissao(), int modelo = 65)

@@ -340,7 +340,8 @@ FakeDocumentManager::Lot FakeDocumentManager::parseLot(const QStringList& lines)
         if (line.isEmpty())
             continue;
         if (!doc) {
-            if (line.startsWith(QStringLiteral("NumLote=")) && lot.documents.isEmpty() && !lot.tx2)
+            // The point of sale's lots give the format first.
+            if (line.startsWith(QStringLiteral("NumLote=")) && lot.documents.isEmpty() && lot.number.isEmpty())
                 lot.number = line.mid(8);
             else if (line == QLatin1String("Formato=tx2"))
                 lot.tx2 = true;
