@@ -130,7 +130,7 @@ void TF_eDoc::InserirLogTipoEmissao(double SequencialPDV, double TipoEmissao, do
     s.exec(QStringLiteral("INSERT /*PRG# 8641*/ INTO KORVA_PDV.PDV_LOG_TIPO_EMISSAO (ID_PDV_LOG_TIPO_EMISSAO, "
                           "SEQUENCIAL_PDV, DATA, MOTIVO, TIPO_EMISSAO, USUARIO, ID_USUARIO, CONTINGENCIA_FORMA) "
                           "SELECT nextval('korva_pdv.sq_pdv_log_tipo_emissao'), PDV.SEQUENCIAL_PDV, "
-                          "NVL(PDV.CONTINGENCIA_DATA, CURRENT_TIMESTAMP), "
+                          "coalesce(PDV.CONTINGENCIA_DATA, localtimestamp(0)), "
                           "CASE WHEN PDV.SEQUENCIAL_PDV = :pdv THEN :motivo::varchar "
                           "ELSE substr(:outro::varchar, 1, 256) END, :tipo, :usuario, :id_usuario, :forma "
                           "FROM KORVA_PDV.PDV PDV WHERE PDV.CODIGO_EMPRESA = :empresa AND PDV.ATIVO = 1 "
