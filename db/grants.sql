@@ -377,3 +377,17 @@ GRANT SELECT ON korva_ven.item_recepcao_produto TO korva_user;
 -- ---- Printing, preview and observations of the e-document centre ----
 GRANT UPDATE (observacoes_adicionais) ON korva_mat.nota_entrada TO korva_user;
 GRANT UPDATE (informacao_complementar) ON korva_fis.mdfe TO korva_user;
+-- ---- NFC-e of the point of sale ----
+SELECT pg_temp.le_sem_segredos('korva_pdv.parametros', ARRAY['edoc_senha']);
+GRANT SELECT ON korva_pdv.empresa, korva_pdv.parametros_venda, korva_pdv.cliente, korva_pdv.propriedade_rural,
+  korva_pdv.categoria_pedido, korva_pdv.modelo_documento_efd, korva_pdv.natureza_operacao,
+  korva_pdv.classificacao_fiscal, korva_pdv.produto, korva_pdv.forma_pagamento, korva_pdv.entidade,
+  korva_pdv.operadora_cartao, korva_pdv.cupom_item, korva_pdv.cupom_recebimento, korva_pdv.tef_operacao
+  TO korva_user;
+GRANT SELECT, UPDATE (tipo_emissao, contingencia_data, contingencia_motivo) ON korva_pdv.pdv TO korva_user;
+GRANT SELECT, UPDATE (situacao, tipo_emissao_nfce, data_emissao, data_autorizacao, numero_protocolo, chave_acesso,
+  txt2, xml_sefaz, retorno_sefaz, log_operacao_venda, log_operacao_envio, resolver_contingencia_offline,
+  data_cancelamento, motivo_cancelamento, usuario_cancelamento) ON korva_pdv.cupom TO korva_user;
+GRANT SELECT, INSERT ON korva_pdv.pdv_log_tipo_emissao TO korva_user;
+GRANT USAGE ON SEQUENCE korva_pdv.sq_numero_lote_nfce, korva_pdv.sq_numero_lote_nfe,
+  korva_pdv.sq_pdv_log_tipo_emissao TO korva_user;

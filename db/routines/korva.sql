@@ -137,6 +137,14 @@ BEGIN
       RETURN (SELECT e.senha_faturamento FROM korva_fis.empresa e WHERE e.codigo_empresa = v_empresa);
     END IF;
     RETURN (SELECT p.edoc_senha FROM korva_nfe.parametros p WHERE p.codigo_empresa = v_empresa);
+  WHEN 'PDV_EDOC_SENHA' THEN
+    -- The document-manager password of a company's points of sale.
+    v_empresa := coalesce(p_id, korva.pkg_korva__get_empresa());
+    IF v_empresa IS NULL OR korva.permissao_empresa(v_empresa) <> 1 THEN
+      RAISE EXCEPTION 'Usuário % sem permissão na empresa %', upper(session_user), coalesce(v_empresa::text, '(nenhuma)')
+        USING ERRCODE = '42501';
+    END IF;
+    RETURN (SELECT p.edoc_senha FROM korva_pdv.parametros p WHERE p.codigo_empresa = v_empresa);
   WHEN 'API_SENHA', 'API_TOKEN' THEN
     IF NOT EXISTS (SELECT 1 FROM korva_mat.integracao_recurso r
                     WHERE r.id_integracao_api = p_id

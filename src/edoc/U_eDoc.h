@@ -2,10 +2,12 @@
 
 #include "edoc/U_eDoc_Manager.h"
 #include "edoc/U_eDoc_Modos.h"
+#include "edoc/nfce/U_eDoc_NFCe_Retorno.h"
 #include "edoc/nfe/U_eDoc_NFe.h"
 #include "framework/C_Form5.h"
 
 #include <QColor>
+#include <QTextCharFormat>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -367,6 +369,52 @@ public:
     db::Query* Q_Observacoes = nullptr;
     ui::DataSource* DS_Observacoes = nullptr;
 
+    // ---- NFC-e of the point of sale (edoc/nfce): public operations for the
+    // point-of-sale side; the tape is the caller's or none.
+    void setarParametrosEDocNFCe(int empresa, TTipoConexao tipoConexao, double Sequencial_PDV,
+                                 TOrigemEnvio_Log Origem_Envio_log);
+    bool EnviarNFCe(double idCupom, QTextEdit* mmFita, const TFormaEmissao& FormaEmissaoSelecionada,
+                    TTipoEnvioNFCe TipoEnvio);
+    bool ReenviarNFCe(double idCupom, QTextEdit* mmFita, const TFormaEmissao& FormaEmissaoSelecionada,
+                      const QString& UserName, TTipoEnvioNFCe TipoEnvio, int docPendente);
+    QString ResolverNFCe(double id_cupom, const QString& chave_Acesso, QTextEdit* mmFita, TTipoEnvioNFCe TipoEnvio);
+    double GerarNFCeNumeroLote(TTipoEnvioNFCe TipoEnvio);
+    void RegistrarLogNFCe(const QString& Ocorrencia, QTextEdit* mmFita, double idCupom);
+    void GravarXMLRetornoSefaz(const QString& XMLEnvio_RetornadoSEFAZ, const QString& RetornoSEFAZ, double id_cupom);
+    void TratarRejeicaoManagerNFCe(const QString& retorno, double idCupom);
+    TStatusNFCe ConsultarStatusNFCe(QTextEdit* mmFita);
+    TStatusNFCe ConsultarStatusNFe(QTextEdit* mmFita);
+    bool verificarManagerAtivoNFCe();
+    QString ConsultaFormaEmissaoNFCE();
+    void SetarModoManagerNFCe(const QString& modo);
+    void AtualizarTipoEmissaoPDVs(const QString& TipoEmissao, TTipoConexao TipoConexao, double Codigo_Empresa,
+                                  const QString& Motivo_Contingencia, const QDateTime& Data_Contingencia);
+    void InserirLogTipoEmissao(double SequencialPDV, double TipoEmissao, double IdUsuario, double CodigoEmpresa,
+                               const QString& Motivo, const QString& Usuario, const QString& ContingenciaForma,
+                               TTipoConexao TipoConexao);
+    void CarregarMotivosContingenciaNFCe(QComboBox* Combo);
+    // The last send or resolve failed with the manager's stand-by error.
+    bool exceptionStandBy = false;
+    db::Query* Q_Parametros_NFCe_DBE = nullptr;
+
+    // Internals of the NFC-e road.
+    bool verificaSituacaoNFCe(db::Query& Q_NFCe, const QString& acao, const TFormaEmissao& forma);
+    TRetornoManager enviarNFCeDocumento(QTextEdit* mmFita, const TFormaEmissao& forma, double idCupom);
+    TRetornoManager enviarNFeDocumentoPDV(QTextEdit* mmFita, const TFormaEmissao& forma, double idCupom,
+                                          TRetornoManager retorno);
+    TRetornoManager consultarNFCePorChave(const QString& chave, TTipoEnvioNFCe tipo, double idCupom);
+    void aplicarRetornoNFCe(TRetornoManager& retorno, QTextEdit* mmFita, TTipoEnvioNFCe tipo);
+    QString obterDescricaoSituacaoNFCe(const QString& situacao);
+    void gerarConteudoNFCe(TNFCe& nfce, QTextEdit* mmFita);
+    void gerarItensNFCe(QStringList& lista, QTextEdit* mmFita, double idCupom);
+    void gerarPagamentosNFCe(QStringList& lista, double idCupom);
+    void gerarEmailNFCe(QStringList& lista, QTextEdit* mmFita, TTipoEnvioNFCe tipo, double idCupom);
+    QString ambienteNFCe();
+    QDateTime dataVigenciaNotaTecnica(const QString& codTecnico, const QVariant& empresa, const QString& modelo,
+                                      const QString& versao, const QString& ambiente);
+    // Writes a line on the tape in the colour (green and red bold).
+    void corFitaNFCe(QTextEdit* mmFita, const QColor& cor);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -395,6 +443,10 @@ private:
     ui::DataSource* m_fonteRomaneio;
     ui::DataSource* m_fonteOrdemCompra;
     bool m_logEmMensagem = false;
+    // NFC-e of the point of sale.
+    TOrigemEnvio_Log fOrigemEnvioNota = oeGerenciadoreDOC;
+    TTipoConexao FtipoConexao = tcDBE;
+    QTextCharFormat m_formatoFitaNFCe;
 };
 
 // Exists while the centre is open.

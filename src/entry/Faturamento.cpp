@@ -2,6 +2,7 @@
 
 #include "billing/faturamento/U_Faturamento.h"
 #include "core/Configuracao.h"
+#include "core/Global_Library.h"
 #include "core/RelogioLocal.h"
 #include "core/U_Datamodule_Library.h"
 #include "core/U_KORVA.h"
@@ -198,6 +199,8 @@ extern "C" void LibExit()
         Libera(F_Erro);
         ui::setExceptionHandler({});
     }
+    // The point of sale's second connection, before the session it was opened from.
+    Global_Library::libera();
     Libera(DataModule_Library);
     s_carregado = false;
 }

@@ -1,5 +1,7 @@
 #include "entry/Telas.h"
 
+#include "edoc/nfce/U_PDV_Demonstracao.h"
+
 #include <cstring>
 
 namespace korva {
@@ -14,6 +16,8 @@ struct Tela {
 // One row per screen; its opener does what the screen's own caller does
 // (creates it, sets its fields, calls its entry method, frees it).
 const Tela kTelas[] = {
+    // ---- NFC-e: the point of sale's stand-in (edoc/nfce) ----
+    {"nfce", &AbrePDVDemonstracao},
     {nullptr, nullptr},
 };
 

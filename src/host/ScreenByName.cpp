@@ -9,6 +9,8 @@ namespace {
 
 // Each screen's row; its key is the one the screen's own caller fills.
 const ScreenName kScreens[] = {
+    // ---- NFC-e: the point of sale's stand-in, no selection keys ----
+    {"nfce", std::nullopt},
     {nullptr, std::nullopt},
 };
 

@@ -340,7 +340,8 @@ FakeDocumentManager::Lot FakeDocumentManager::parseLot(const QStringList& lines)
         if (line.isEmpty())
             continue;
         if (!doc) {
-            if (line.startsWith(QStringLiteral("NumLote=")) && lot.documents.isEmpty() && !lot.tx2)
+            // The point of sale's lots give the format first.
+            if (line.startsWith(QStringLiteral("NumLote=")) && lot.documents.isEmpty() && lot.number.isEmpty())
                 lot.number = line.mid(8);
             else if (line == QLatin1String("Formato=tx2"))
                 lot.tx2 = true;
@@ -358,7 +359,9 @@ FakeDocumentManager::Lot FakeDocumentManager::parseLot(const QStringList& lines)
             continue;
         }
         doc->lines.append(line);
-        if (line.startsWith(QStringLiteral("ID_A03=NFe"), Qt::CaseInsensitive))
+        if (line.startsWith(QStringLiteral("ID_A03=NFCE"), Qt::CaseInsensitive))
+            doc->key = line.mid(11); // a point-of-sale coupon (model 65)
+        else if (line.startsWith(QStringLiteral("ID_A03=NFe"), Qt::CaseInsensitive))
             doc->key = line.mid(10);
         else if (line.startsWith(QStringLiteral("TPEMIS_B22="), Qt::CaseInsensitive))
             doc->tpEmis = line.mid(11);
@@ -513,7 +516,9 @@ QByteArray FakeDocumentManager::defaultReply(const ManagerRequest& r)
         return m_status.isEmpty() ? statusReply(QStringLiteral("Produção"), m_mode) : m_status;
     if (p.endsWith(QStringLiteral("/consulta")))
         return consulta(r);
-    if (p == QLatin1String("nfe/envia") && r.form.contains(QStringLiteral("arquivo"))) {
+    // The point of sale's NFC-e (nfce/...) go as the NF-e do.
+    const bool nfce = p.startsWith(QStringLiteral("nfce/"));
+    if ((p == QLatin1String("nfe/envia") || p == QLatin1String("nfce/envia")) && r.form.contains(QStringLiteral("arquivo"))) {
         const Lot lot = m_lots.last();
         for (const LotDocument& d : lot.documents) {
             QString numero, serie;
@@ -535,10 +540,12 @@ QByteArray FakeDocumentManager::defaultReply(const ManagerRequest& r)
         }
         return "OK";
     }
-    if (p == QLatin1String("nfe/resolve")) {
+    if (p == QLatin1String("nfe/resolve") || p == QLatin1String("nfce/resolve")) {
         const QString key = r.form.value(QStringLiteral("chaveNota"));
         if (!m_documents.contains(key))
-            return (QStringLiteral("Erro") + m_delimiter + QStringLiteral("EspdManNFeHandleNotFoundException") +
+            return (QStringLiteral("Erro") + m_delimiter +
+                    (nfce ? QStringLiteral("EspdManNFCeHandleNotFoundException")
+                          : QStringLiteral("EspdManNFeHandleNotFoundException")) +
                     m_delimiter + QStringLiteral("NFe não encontrada no Manager"))
                 .toUtf8();
         auto it = m_outcomes.find(key);
@@ -550,7 +557,7 @@ QByteArray FakeDocumentManager::defaultReply(const ManagerRequest& r)
         applyOutcome(key, QString(), QString());
         return "OK";
     }
-    if (p == QLatin1String("nfe/descarta")) {
+    if (p == QLatin1String("nfe/descarta") || p == QLatin1String("nfce/descarta")) {
         const QString key = r.form.value(QStringLiteral("chaveNota"));
         if (m_discardFailures.contains(key))
             return (QStringLiteral("Erro") + m_delimiter + m_discardFailures.value(key)).toUtf8();

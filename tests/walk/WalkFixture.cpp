@@ -6,6 +6,7 @@
 #include "host/ManualInvoicePrint.h"
 #include "host/ModuleLibrary.h"
 #include "host/PgConnection.h"
+#include "host/ScreenByName.h"
 #include "print/CurrentPrinter.h"
 #include "support/Golden.h"
 
@@ -168,6 +169,39 @@ void WalkTest::startDocumentManager()
     ASSERT_TRUE(said.contains("http://127.0.0.1")) << "o gerenciador de demonstração não subiu: " << said.toStdString();
     run(m_reader.get(),
         QStringLiteral("UPDATE korva_nfe.parametros SET edoc_porta = %1 WHERE codigo_empresa = 3").arg(port));
+    run(m_reader.get(),
+        QStringLiteral("UPDATE korva_pdv.parametros SET edoc_porta = '%1' WHERE codigo_empresa = 3").arg(port));
+}
+
+void WalkTest::openByName(const char* name, int company, const QString& title,
+                          const std::function<void(QWidget*)>& body)
+{
+    const QString passfile = m_folder.filePath(QStringLiteral("pgpass"));
+    QFile f(passfile);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QStringLiteral("*:*:*:%1:%2\n").arg(test::testUser(), test::testPassword()).toUtf8());
+    f.close();
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    host::PgConnection connection = host::PgConnection::open(host::PgConnection::Parameters{
+        {"host", test::testHost().toUtf8()},
+        {"port", qEnvironmentVariableIsEmpty("KORVA_PGPORT") ? QByteArray("5433") : qgetenv("KORVA_PGPORT")},
+        {"dbname", m_db->name().toUtf8()},
+        {"user", test::testUser().toUtf8()},
+        {"passfile", QFile::encodeName(passfile)}});
+    host::HandOver::write(connection, 1, company);
+    host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
+    const host::ScreenName* screen = host::findScreen(QLatin1String(name));
+    ASSERT_NE(screen, nullptr) << name;
+    bool walked = false;
+    Walker::onNextWindow(title, [&](QWidget* w) {
+        body(w);
+        EXPECT_TRUE(Walker::settled()) << "janelas esperadas que não abriram";
+        walked = true;
+        w->close();
+    });
+    EXPECT_EQ(host::openScreen(module, connection, *screen, {}, [](const char* what) { ADD_FAILURE() << what; }), 0);
+    module.close();
+    EXPECT_TRUE(walked);
 }
 
 QString WalkTest::scalar(const QString& sql)

@@ -40,6 +40,10 @@ protected:
     void expectFits();
 
     host::PgConnection connect() const;
+    // korva --tela NAME for the company, on a connection proved by a password
+    // file (as the embedded cluster's), so the module's own second
+    // connection finds its password too; body walks the window titled title.
+    void openByName(const char* name, int company, const QString& title, const std::function<void(QWidget*)>& body);
 
     std::unique_ptr<test::TestDatabase> m_db;
     test::ConnPtr m_reader;

@@ -856,3 +856,31 @@ TEST_F(WalkTest, TheNFeWaitingInEpecAreResolvedFromTheCentresStrip)
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
     expectFits();
 }
+
+// korva --tela nfce: the point of sale's stand-in sends the demo's coupons,
+// three as NFC-e and the one the buyer asked as NF-e, to the demo's manager,
+// and the tape tells each authorisation.
+TEST_F(WalkTest, ThePointOfSaleStandInSendsTheDemosCoupons)
+{
+    ASSERT_NO_FATAL_FAILURE(startDocumentManager());
+    openByName("nfce", 3, QStringLiteral("Ponto de venda (demonstração) - NFC-e"), [&](QWidget* w) {
+        QTableView* grid = Walker::grid(w, QStringLiteral("Cupom"));
+        ASSERT_NE(grid, nullptr) << Walker::texts(w).toStdString();
+        for (const char* cupom : {"3101", "3102", "3103", "3104"}) {
+            ASSERT_TRUE(Walker::row(Walker::grid(w, QStringLiteral("Cupom")), QStringLiteral("Cupom"),
+                                    QLatin1String(cupom)))
+                << cupom;
+            Walker::click(w, qstrcmp(cupom, "3104") == 0 ? QStringLiteral("Enviar NF-e") : QStringLiteral("Enviar NFC-e"));
+            EXPECT_TRUE(Walker::settled());
+        }
+        const QString fita = w->findChild<QTextEdit*>(QStringLiteral("mmFita"))->toPlainText();
+        EXPECT_EQ(fita.count(QStringLiteral("Autorizado o uso da NFCe")), 3) << fita.toStdString();
+        EXPECT_EQ(fita.count(QStringLiteral("Autorizado o uso da NFe")), 1) << fita.toStdString();
+        Walker::click(w, QStringLiteral("Fechar"));
+    });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(id_cupom || situacao, ' ' ORDER BY id_cupom) FROM korva_pdv.cupom")),
+              QStringLiteral("3101A 3102A 3103A 3104A"));
+    const QStringList messages = Walker::takeMessages();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectFits();
+}

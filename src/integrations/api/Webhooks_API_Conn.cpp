@@ -3,6 +3,7 @@
 #include "integrations/api/RespostaWebhook.h"
 
 #include "core/Configuracao.h"
+#include "core/Global_Library.h"
 #include "core/RelogioLocal.h"
 #include "core/U_KORVA.h"
 #include "db/DbError.h"
@@ -21,10 +22,6 @@
 namespace korva {
 
 namespace {
-
-// What the own connection takes from the attached one; never a password.
-const char* const kCopiados[] = {"host", "hostaddr", "port", "dbname", "user", "sslmode", "sslrootcert",
-                                 "passfile", "service", "connect_timeout"};
 
 const char* const kForaDoPadrao = "Atenção Json fora do padrão esperado pelo Drovelin ERP! Campos esperados: "
                                   "status e message, por favor verifique!";
@@ -96,28 +93,7 @@ TConexao::TConexao(db::Session* sessao) : d(std::make_unique<Private>())
     if (!d->sessao || !d->sessao->attached())
         throw std::runtime_error("Não foi possível conectar ao banco de dados.");
 
-    QList<QByteArray> chaves, valores;
-    if (PQconninfoOption* info = PQconninfo(d->sessao->handle())) {
-        for (PQconninfoOption* o = info; o->keyword; ++o)
-            for (const char* copiado : kCopiados)
-                if (qstrcmp(o->keyword, copiado) == 0 && o->val && *o->val) {
-                    chaves.append(o->keyword);
-                    valores.append(o->val);
-                }
-        PQconninfoFree(info);
-    }
-    std::vector<const char*> k, v;
-    for (int i = 0; i < chaves.size(); ++i) {
-        k.push_back(chaves[i].constData());
-        v.push_back(valores[i].constData());
-    }
-    k.push_back(nullptr);
-    v.push_back(nullptr);
-    d->conn.reset(PQconnectdbParams(k.data(), v.data(), 0));
-    if (PQstatus(d->conn.get()) != CONNECTION_OK)
-        throw std::runtime_error(QStringLiteral("Não foi possível conectar ao banco de dados: %1")
-                                     .arg(QString::fromUtf8(PQerrorMessage(d->conn.get())).trimmed())
-                                     .toStdString());
+    d->conn.reset(AbreConexaoPropria(*d->sessao));
     d->propria.attach(d->conn.get());
     // The service's secrets answer for the session's company: the own connection works in the same.
     const db::Result empresa = d->sessao->exec(QStringLiteral("SELECT korva.pkg_korva__get_empresa()"));

@@ -1,0 +1,101 @@
+#include "core/Global_Library.h"
+#include "edoc/nfce/U_PDV_Demonstracao.h"
+#include "support/FakeDocumentManager.h"
+#include "support/GerenciadorDemo.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestDatabase.h"
+#include "support/UiDriver.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTextEdit>
+
+using namespace Qt::StringLiterals;
+
+namespace korva {
+namespace {
+
+// The demo's point-of-sale stand-in as korva --tela nfce opens it, on the
+// demo's coupons and document manager.
+class NFCeDemoTest : public test::DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        loadDemo();
+        ASSERT_TRUE(m_pasta.isValid());
+        m_conexao = test::connectWithPassFile(database().name(), m_pasta.path());
+        m_sessao.attach(m_conexao.get());
+        db::Session::setDefaultSession(&m_sessao);
+        m_manager = std::make_unique<test::FakeDocumentManager>(test::credenciaisGerenciadorDemo());
+        test::preparaGerenciadorDemo(*m_manager);
+        m_manager->start();
+        exec(u"UPDATE korva_pdv.parametros SET edoc_porta = '%1' WHERE codigo_empresa = 3"_s.arg(m_manager->port()));
+    }
+    void TearDown() override
+    {
+        Global_Library::libera();
+        m_manager.reset();
+        m_sessao.detach();
+        m_conexao.reset();
+        DbTest::TearDown();
+    }
+    static void clica(QPushButton* b)
+    {
+        ASSERT_TRUE(b->isVisible() && b->isEnabled()) << b->text().toStdString();
+        test::UiDriver::click(b);
+    }
+
+    QTemporaryDir m_pasta;
+    test::ConnPtr m_conexao;
+    db::Session m_sessao;
+    std::unique_ptr<test::FakeDocumentManager> m_manager;
+};
+
+// Each demo coupon goes out by its button and comes back authorised, with
+// the tape telling it; the status and the points of sale's mode follow.
+TEST_F(NFCeDemoTest, TheDemosCouponsAreAuthorisedByTheirButtons)
+{
+    test::ScriptedDialogs dialogos;
+    QString fita;
+    QStringList situacoes;
+    dialogos.expectModal([&](QWidget* w) {
+        auto* pdv = qobject_cast<TF_PDV_Demonstracao*>(w);
+        EXPECT_TRUE(pdv);
+        if (!pdv)
+            return 0;
+        test::UiDriver::activate(pdv);
+        EXPECT_LE(pdv->width(), 1366);
+        EXPECT_LE(pdv->height(), 740);
+        EXPECT_EQ(pdv->grdCupons->rowCount(), 4);
+        EXPECT_EQ(pdv->cbMotivo->count(), 2);
+        for (int r = 0; r < pdv->grdCupons->rowCount(); ++r) {
+            pdv->grdCupons->selectRow(r);
+            clica(pdv->grdCupons->item(r, 2)->text() == u"NFE"_s ? pdv->btnEnviarNFe : pdv->btnEnviarNFCe);
+        }
+        clica(pdv->btnStatusNFCe);
+        pdv->cbModo->setCurrentIndex(2);
+        pdv->cbMotivo->setCurrentIndex(1);
+        clica(pdv->btnTipoEmissao);
+        for (int r = 0; r < pdv->grdCupons->rowCount(); ++r)
+            situacoes << pdv->grdCupons->item(r, 3)->text();
+        fita = pdv->mmFita->toPlainText();
+        clica(pdv->btnFechar);
+        return 1;
+    });
+    AbrePDVDemonstracao();
+    dialogos.verify();
+    EXPECT_EQ(situacoes, QStringList(4, u"Autorizada"_s)) << fita.toStdString();
+    EXPECT_EQ(fita.count(u"Autorizado o uso da NFCe"_s), 3) << fita.toStdString();
+    EXPECT_EQ(fita.count(u"Autorizado o uso da NFe"_s), 1);
+    EXPECT_TRUE(fita.contains(u"Consultando Status do Serviço..."_s));
+    EXPECT_TRUE(fita.contains(u"Tipo de emissão dos PDVs: 9 - Contingência Offline"_s));
+    EXPECT_EQ(scalar(u"SELECT string_agg(tipo_emissao::text, ',' ORDER BY sequencial_pdv) FROM korva_pdv.pdv"_s), u"9,9"_s);
+    EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_pdv.pdv_log_tipo_emissao"_s), u"2"_s);
+    EXPECT_TRUE(m_manager->problems().isEmpty()) << m_manager->problems().join(u'\n').toStdString();
+}
+
+} // namespace
+} // namespace korva
