@@ -270,12 +270,7 @@ db::Query& AbreFatura(NotaEmCurso& n)
     return fatura;
 }
 
-namespace {
-
-const QString kValor = QStringLiteral("###,###,##0.00");
-constexpr int kLimitePauta = 12;
-
-void Imprime(TRDprint& rd, Posicao p, const QString& texto, TFontes fontes = {})
+void Imprime(TRDprint& rd, Posicao p, const QString& texto, TFontes fontes)
 {
     if (p.linha == 0)
         return;
@@ -284,6 +279,91 @@ void Imprime(TRDprint& rd, Posicao p, const QString& texto, TFontes fontes = {})
     else
         rd.ImpF(p.linha, p.coluna, texto, fontes);
 }
+
+namespace {
+
+void ChavesDaNota(TRepasseImpressao& f, db::Query& atualiza, double numero)
+{
+    db::Query& nota = *f.Q_Imprime_Nota;
+    atualiza.close();
+    atualiza.paramByName(QStringLiteral("nota")).setAsFloat(numero);
+    atualiza.paramByName(QStringLiteral("empresa")).setAsFloat(Numero(nota, "CODIGO_EMPRESA"));
+    atualiza.paramByName(QStringLiteral("sequencial_pedido")).setAsFloat(Numero(nota, "SEQUENCIAL_PEDIDO"));
+    atualiza.paramByName(QStringLiteral("sequencial_nota_saida")).setAsFloat(Numero(nota, "SEQUENCIAL_NOTA_SAIDA"));
+}
+
+} // namespace
+
+bool GravaAtualizaNota(TRepasseImpressao& f, double numero)
+{
+    ChavesDaNota(f, *f.Q_Atualiza_Nota, numero);
+    return GravaNumeracao(f, *f.Q_Atualiza_Nota);
+}
+
+bool GravaAtualizaNotaC(TRepasseImpressao& f, double numero)
+{
+    db::Query& marca = *f.Q_Atualiza_NotaC;
+    ChavesDaNota(f, marca, numero);
+    marca.paramByName(QStringLiteral("serie")).setAsString(Texto(*f.Q_Imprime_Nota, "SERIE_CATEGORIA"));
+    marca.paramByName(QStringLiteral("especie")).setAsString(Texto(*f.Q_Imprime_Nota, "ESPECIE_CATEGORIA"));
+    return GravaNumeracao(f, marca);
+}
+
+void ImprimeNotasNumTrabalho(TRepasseImpressao& f, TRDprint& rd, const CorridaNotas& c)
+{
+    db::Session& sessao = f.sessao();
+    VerificaImpressora(rd);
+    db::Query& nota = *f.Q_Imprime_Nota;
+    QStringList jaImpressas;
+    bool composta = false;
+    ComGuarda(sessao, rd, [&] {
+        AbreNotasSelecionadas(f);
+        for (; !nota.eof(); nota.next()) {
+            // One transaction per invoice, from the numbering lock to the
+            // commit after its write-back; an invoice another print numbered
+            // meanwhile is left as that print left it, and takes no number.
+            if (f.controla_formulario == 0)
+                TravaSequencia(sessao);
+            else
+                sessao.startTransaction();
+            if (const auto outra = ImpressaPorOutra(f)) {
+                sessao.rollback();
+                jaImpressas << *outra;
+                continue;
+            }
+            if (f.controla_formulario == 0) {
+                const double proxima = ProximaNota(Numero(nota, "CODIGO_EMPRESA"));
+                f.numero_nota_inicial = c.pulaSeisZeros ? PulaSeisZeros(proxima) : proxima;
+            }
+            if (composta)
+                rd.Novapagina();
+            composta = true;
+            c.pagina(f.numero_nota_inicial);
+
+            // Under the row lock taken above nothing else changes it; a false
+            // here is a fault, which the guard rolls back. Its commit ends
+            // the numbering lock.
+            if (!(c.grava ? c.grava : GravaAtualizaNota)(f, f.numero_nota_inicial))
+                throw Exception(QStringLiteral("A nota fiscal %1 foi alterada durante a impressão.")
+                                    .arg(Texto(nota, "NOTA_SAIDA")));
+            sessao.commit();
+            if (f.controla_formulario > 0)
+                f.numero_nota_inicial += 1;
+        }
+        nota.close();
+    });
+    // Every invoice numbered elsewhere: no empty form goes out.
+    if (!composta && !jaImpressas.isEmpty())
+        rd.Descartar();
+    else
+        rd.Fechar();
+    AvisaJaImpressas(jaImpressas);
+}
+
+namespace {
+
+const QString kValor = QStringLiteral("###,###,##0.00");
+constexpr int kLimitePauta = 12;
 
 // A one-off query of the layout with the invoice's parameter.
 std::unique_ptr<db::Query> Consulta(const QStringList& sql, const char* parametro, double valor)
@@ -743,15 +823,7 @@ void MarcaNota(TRepasseImpressao& f, db::Session& sessao, double numero)
             sessao.rollback();
         return;
     }
-    db::Query& marca = *f.Q_Atualiza_NotaC;
-    marca.close();
-    marca.paramByName(QStringLiteral("nota")).setAsFloat(numero);
-    marca.paramByName(QStringLiteral("empresa")).setAsFloat(Numero(nota, "CODIGO_EMPRESA"));
-    marca.paramByName(QStringLiteral("sequencial_pedido")).setAsFloat(Numero(nota, "SEQUENCIAL_PEDIDO"));
-    marca.paramByName(QStringLiteral("sequencial_nota_saida")).setAsFloat(Numero(nota, "SEQUENCIAL_NOTA_SAIDA"));
-    marca.paramByName(QStringLiteral("serie")).setAsString(Texto(nota, "SERIE_CATEGORIA"));
-    marca.paramByName(QStringLiteral("especie")).setAsString(Texto(nota, "ESPECIE_CATEGORIA"));
-    if (!GravaNumeracao(f, marca))
+    if (!GravaAtualizaNotaC(f, numero))
         throw NotaJaImpressa{Texto(nota, "NOTA_SAIDA")};
     sessao.commit();
     if (f.controla_formulario > 0)

@@ -101,13 +101,39 @@ void AbreObservacoes(TRepasseImpressao& f, double sequencialNota);
 // parameter does not print freight and the type is not 1; no price reads 0).
 bool FreteZerado(TRepasseImpressao& f, double sequencialNota, const QString& tipoFrete);
 
-// ---- The one-page meatpacking layouts: one job per invoice on RDprint ----
-
 // A place on the page; row 0: not printed on this form.
 struct Posicao {
     int linha = 0;
     int coluna = 0;
 };
+// The text at the place: in the default font with no fonts given, else in them.
+void Imprime(TRDprint& rd, Posicao p, const QString& texto, TFontes fontes = {});
+
+// ---- The layouts that print the selection on one job ----
+
+// What differs between them in the run: the six-zero rule of the drawn
+// number, the page, and the write-back (Q_Atualiza_Nota when none is given).
+struct CorridaNotas {
+    bool pulaSeisZeros = false;
+    // The page of the invoice Q_Imprime_Nota stands on, numbered numero.
+    std::function<void(double numero)> pagina;
+    // The write-back in the invoice's open transaction; false when the
+    // invoice no longer holds what the print read.
+    std::function<bool(TRepasseImpressao&, double numero)> grava;
+};
+// The run on rd, opened by the caller: the printer check, then each invoice
+// selected under key 0 in one transaction from the numbering lock (or its own
+// start, with the list's numbers) to the commit after its write-back, a new
+// page between invoices; an invoice another print numbered meanwhile is left
+// as it is and named at the end. Under ComGuarda; the job is closed at the end
+// (discarded when every invoice was numbered elsewhere).
+void ImprimeNotasNumTrabalho(TRepasseImpressao& f, TRDprint& rd, const CorridaNotas& corrida);
+// The write-backs with the invoice's keys and the number: Q_Atualiza_Nota,
+// and Q_Atualiza_NotaC with the category's series and species.
+bool GravaAtualizaNota(TRepasseImpressao& f, double numero);
+bool GravaAtualizaNotaC(TRepasseImpressao& f, double numero);
+
+// ---- The one-page meatpacking layouts: one job per invoice on RDprint ----
 
 // The item area of one invoice: the current row and the lines counted
 // against the limit (items, observation slices, body-text pieces, freight).

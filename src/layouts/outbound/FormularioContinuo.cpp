@@ -19,16 +19,6 @@ namespace {
 
 const QString kValor = QStringLiteral("###,###,##0.00");
 
-void Imprime(TRDprint& rd, Posicao p, const QString& texto, TFontes fontes = {})
-{
-    if (p.linha == 0)
-        return;
-    if (fontes == TFontes{})
-        rd.Imp(p.linha, p.coluna, texto);
-    else
-        rd.ImpF(p.linha, p.coluna, texto, fontes);
-}
-
 void Cabecalho(NotaEmCurso& n, const PaginaContinua& p)
 {
     ImprimeCabecalho(n, p.base);
