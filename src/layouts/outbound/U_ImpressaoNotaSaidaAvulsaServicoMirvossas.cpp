@@ -174,10 +174,11 @@ private:
     bool m_cabecalhoFeito = false;
 };
 
+// The server takes no alias on the column set.
 void AtualizaDocumento(double sequencial)
 {
     db::Query q;
-    q.setSql(QStringList{QStringLiteral(" UPDATE korva_nfe.nota_fiscal t"), QStringLiteral("    SET t.situacao = 'A' "),
+    q.setSql(QStringList{QStringLiteral(" UPDATE korva_nfe.nota_fiscal t"), QStringLiteral("    SET situacao = 'A' "),
                          QStringLiteral("  WHERE t.id_nota_fiscal in (  SELECT s.id_nota_fiscal "),
                          QStringLiteral("                                 FROM korva_mat.nota_saida s  "),
                          QStringLiteral("                                WHERE s.sequencial_nota_saida = :sequencial_nota_saida ) ")});
