@@ -4,12 +4,12 @@
 #include "db/Session.h"
 #include "layouts/CadastroNota.h"
 #include "layouts/RespostaSetup.h"
+#include "support/ConfiguracaoTeste.h"
 #include "support/Golden.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 
-#include <QFile>
-#include <QTemporaryDir>
+#include <memory>
 #include <gtest/gtest.h>
 
 using namespace korva;
@@ -29,13 +29,9 @@ protected:
     void SetUp() override
     {
         LayoutNotaSaidaTest::SetUp();
-        ASSERT_TRUE(pasta.isValid());
-        QFile ini(pasta.filePath(QStringLiteral("korva.ini")));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write("[lumovask]\ncnpj_planta_1=11222333000181\ncnpj_planta_2=44555666000172\n");
-        ini.close();
-        configAnterior = qgetenv("KORVA_CONFIG");
-        qputenv("KORVA_CONFIG", ini.fileName().toLocal8Bit());
+        configuracao = std::make_unique<ConfiguracaoTeste>(
+            "[lumovask]\ncnpj_planta_1=11222333000181\ncnpj_planta_2=44555666000172\n");
+        ASSERT_TRUE(configuracao->valida());
         exec(QStringLiteral("SELECT korva.pkg_korva__set_empresa(1)"));
         exec(QStringLiteral("DELETE FROM korva.config_korva"));
         exec(QStringLiteral("INSERT INTO korva.config_korva (ativa_log_auditoria, controla_formulario) VALUES (1, 0)"));
@@ -48,15 +44,6 @@ protected:
         linha("korva_mat.nota_saida_sequencia", {{"codigo_empresa", 1}, {"sequencia_nota", 41}});
         CadastraProdutosELista(session(), 1, romaneio, 0, 15);
         criaLista(1, romaneio);
-    }
-
-    void TearDown() override
-    {
-        if (configAnterior.isNull())
-            qunsetenv("KORVA_CONFIG");
-        else
-            qputenv("KORVA_CONFIG", configAnterior);
-        LayoutNotaSaidaTest::TearDown();
     }
 
     // Invoice chave (number chave - 490, order chave - 300) of company 1.
@@ -111,8 +98,7 @@ protected:
     std::map<std::pair<int, int>, QString> pagina(int p = 1) const { return TextosDaPagina(sink.jobs.first().job, p); }
 
     const double romaneio = 100;
-    QTemporaryDir pasta;
-    QByteArray configAnterior;
+    std::unique_ptr<ConfiguracaoTeste> configuracao;
 };
 
 class LumoVaskNorteTest : public MembroLumoVaskBase {};

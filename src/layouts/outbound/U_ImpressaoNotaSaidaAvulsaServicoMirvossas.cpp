@@ -202,6 +202,8 @@ void impressao_nota_saida_avulsa_servico_Mirvossas(QObject*, TRDprint* RDprint)
         rd.Descartar();
         return;
     }
+    // Nor for forms that could reach no printer.
+    familia_nota_saida::VerificaImpressora(rd);
 
     familia_nota_avulsa::ContextoImpressao& c = familia_nota_avulsa::Contexto();
     DadosHost proprios;
