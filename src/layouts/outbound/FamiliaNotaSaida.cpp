@@ -270,16 +270,6 @@ db::Query& AbreFatura(NotaEmCurso& n)
     return fatura;
 }
 
-void Imprime(TRDprint& rd, Posicao p, const QString& texto, TFontes fontes)
-{
-    if (p.linha == 0)
-        return;
-    if (fontes == TFontes{})
-        rd.Imp(p.linha, p.coluna, texto);
-    else
-        rd.ImpF(p.linha, p.coluna, texto, fontes);
-}
-
 namespace {
 
 void ChavesDaNota(TRepasseImpressao& f, db::Query& atualiza, double numero)
@@ -444,26 +434,21 @@ void LinhaItem(NotaEmCurso& n, const PaginaFrigorifico& p, AreaItens& area, db::
         }
         return;
     }
-    rd.Imp(r, p.colCodigo,
-           CodigoProduto(Texto(item, "CODIGO_PRODUTO"), QString(p.larguraCodigo, u'#'), p.larguraCodigo));
-    rd.Imp(r, p.colDescricao, Texto(item, "DESCRICAO").left(p.larguraDescricao));
-    const double quantidade = Numero(item, "QUANTIDADE");
-    const QString quantidadeTexto = Valor(quantidade, QStringLiteral("00#.###"), 7);
-    if (quantidade != 0 && p.colQuantidade > 0)
-        rd.Imp(r, p.colQuantidade, quantidadeTexto);
-    if (p.colClassificacao > 0)
-        rd.Imp(r, p.colClassificacao, Texto(item, "CODIGO_CLASSIFICACAO").left(5));
-    rd.Imp(r, p.colSituacao, Texto(item, "CODIGO_SITUACAO_TRIBUTARIA"));
-    rd.Imp(r, p.colUnidade, Texto(item, "CODIGO_UNIDADE_MEDIDA").left(3));
-    // An item with a billing unit is billed by its quantity: it goes in the weight column.
-    rd.Imp(r, p.colPeso,
-           !p.pesoPorUnidadeFaturamento || Nulo(item, "CODIGO_UNIDADE_MEDIDA_FATURAM")
-               ? Valor(Numero(item, "PESO_LIQUIDO"), QStringLiteral("#####.00"), 7)
-               : quantidadeTexto);
-    rd.Imp(r, p.colUnitario, Valor(Numero(item, "VALOR_UNITARIO"), kValor, 10));
-    rd.Imp(r, p.colTotal, Valor(Numero(item, "TOTAL_ITEM"), kValor, 10));
-    if (!n.suframa)
-        rd.Imp(r, p.colAliquota, FormatFloat(QStringLiteral("#0.0"), Numero(item, "ALIQUOTA_ICMS")));
+    blocos_nota::ColunasProduto c;
+    c.codigo = p.colCodigo;
+    c.descricao = p.colDescricao;
+    c.quantidade = p.colQuantidade;
+    c.classificacao = p.colClassificacao;
+    c.situacao = p.colSituacao;
+    c.unidade = p.colUnidade;
+    c.peso = p.colPeso;
+    c.unitario = p.colUnitario;
+    c.total = p.colTotal;
+    c.aliquota = p.colAliquota;
+    c.larguraCodigo = p.larguraCodigo;
+    c.larguraDescricao = p.larguraDescricao;
+    c.pesoPorUnidadeFaturamento = p.pesoPorUnidadeFaturamento;
+    blocos_nota::LinhaProduto(rd, r, item, c, n.suframa);
 }
 
 // The item area; returns the freight type of the last item line.
@@ -522,66 +507,35 @@ QString Itens(NotaEmCurso& n, const PaginaFrigorifico& p, db::Session& sessao)
 
 void Totais(NotaEmCurso& n, const PaginaFrigorifico& p, bool freteZerado)
 {
-    db::Query& nota = n.nota;
-    const auto v = [&](const char* campo) { return FormatFloat(kValor, Numero(nota, campo)); };
-    const QString zero = QStringLiteral("0,00");
-    const QString linha1[5] = {v("BASE_ICMS"), v("IMPOSTO_ICMS"), p.substituicao ? v("BASE_ICMS_SUBSTITUICAO") : zero,
-                               p.substituicao ? v("IMPOSTO_ICMS_SUBSTITUICAO") : zero, v("TOTAL_PRODUTOS")};
-    const QString linha2[5] = {freteZerado ? zero : v("FRETE"), zero, v("DESPESAS_ACESSORIAS"), v("VALOR_TOTAL_IPI"),
-                               v("VALOR_TOTAL")};
+    blocos_nota::BlocoTotais b;
     for (int k = 0; k < 5; ++k) {
-        n.rd.Imp(p.linhaTotais, p.colTotais[k], linha1[k]);
-        n.rd.Imp(p.linhaTotais2, p.colTotais[k], linha2[k]);
+        b.linha1[k] = {p.linhaTotais, p.colTotais[k]};
+        b.linha2[k] = {p.linhaTotais2, p.colTotais[k]};
     }
+    b.substituicao = p.substituicao;
+    b.porColuna = true;
+    blocos_nota::Totais(n.rd, n.nota, b, freteZerado);
 }
 
 void Transporte(NotaEmCurso& n, const PaginaFrigorifico& p)
 {
-    db::Query& nota = n.nota;
-    TRDprint& rd = n.rd;
-    Imprime(rd, p.transportadora, Texto(nota, "RAZAO_SOCIAL_TRANSPORTADORA"));
-    Imprime(rd, p.tipoFrete, Texto(nota, "TIPO_FRETE"));
-    Imprime(rd, p.placa, Texto(nota, "PLACA_VEICULO"), p.fontePlaca);
-    Imprime(rd, p.cgcTransportadora, Texto(nota, "CGC_TRANSPORTADORA"));
-    Imprime(rd, p.enderecoTransportadora, Texto(nota, "ENDERECO_TRANSPORTADORA"));
-    Imprime(rd, p.cidadeTransportadora, Texto(nota, "CIDADE_TRANSPORTADORA"));
-    Imprime(rd, p.ufTransportadora, Texto(nota, "UF_TRANSPORTADORA"));
-    Imprime(rd, p.inscricaoTransportadora, Texto(nota, "INSCRICAO_ESTADUAL_TRANSP"));
-    if (Numero(nota, "QUANTIDADE_VOLUMES") != 0)
-        Imprime(rd, p.volumes, Texto(nota, "QUANTIDADE_VOLUMES"));
-    Imprime(rd, p.especie, Texto(nota, "ESPECIE_VOLUMES"));
-    Imprime(rd, p.marca, Texto(nota, "MARCA"));
-    Imprime(rd, p.pesoBruto, FormatFloat(QStringLiteral("###.00"), Numero(nota, "PESO_BRUTO")));
-    Imprime(rd, p.pesoLiquido, FormatFloat(QStringLiteral("###.00"), Numero(nota, "PESO_LIQUIDO")));
-    Imprime(rd, p.pedido, QStringLiteral("Pedido No. - ") + Texto(nota, "NUMERO_PEDIDO"));
+    using C = blocos_nota::BlocoTransporte;
+    C b;
+    b.campos = {p.transportadora, p.tipoFrete, p.placa, p.cgcTransportadora, p.enderecoTransportadora,
+                p.cidadeTransportadora, p.ufTransportadora, p.inscricaoTransportadora, p.volumes, p.especie,
+                p.marca, p.pesoBruto, p.pesoLiquido, p.pedido};
+    b.fontePlaca = p.fontePlaca;
+    b.volumesSeNaoZero = true;
+    blocos_nota::Transporte(n.rd, n.nota, b);
 }
 
 // The producer statement from the list's current invoice; returns the last
 // row it took (0 when not printed).
 int Produtor(NotaEmCurso& n, const PaginaFrigorifico& p)
 {
-    db::Query& lista = *n.f.Q_Nota_Fiscal;
-    if (p.produtor.linha == 0 || !lista.active() || lista.isEmpty() || Nulo(lista, "SIF"))
-        return 0;
-    const double empresa = Numero(lista, "CODIGO_EMPRESA");
-    const QString nome = empresa == 2   ? QStringLiteral("FRIGORIFICO SERU DALMO S/A")
-                         : empresa == 6 ? QStringLiteral("IND. COM. ALIM. NOVA LUVEM LTDA")
-                                        : Texto(lista, "RAZAO_SOCIAL_EMPRESA");
-    const QString texto = QStringLiteral("MERCADORIA PRODUZIDA POR ") + nome + QStringLiteral(" SIF ") + Texto(lista, "SIF");
-    if (p.fatiaProdutor == 0) {
-        Imprime(n.rd, p.produtor, texto);
-        return p.produtor.linha;
-    }
-    const QString linha = UmaLinha(texto);
-    int ultima = 0;
-    for (int k = 0; k < 3; ++k) {
-        const QString fatia = linha.mid(k * p.fatiaProdutor, p.fatiaProdutor);
-        if (fatia.isEmpty())
-            continue;
-        ultima = p.produtor.linha + k;
-        n.rd.Imp(ultima, p.produtor.coluna, fatia);
-    }
-    return ultima;
+    static const std::vector<std::pair<int, QString>> produtores = {
+        {2, QStringLiteral("FRIGORIFICO SERU DALMO S/A")}, {6, QStringLiteral("IND. COM. ALIM. NOVA LUVEM LTDA")}};
+    return blocos_nota::Produtor(n.rd, n.f.Q_Nota_Fiscal, p.produtor, produtores, p.fatiaProdutor);
 }
 
 // Answers the rows it printed.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "layouts/BlocosNota.h"
 #include "print/RDprintTypes.h"
 #include "ui/Dialogs.h"
 
@@ -101,13 +102,8 @@ void AbreObservacoes(TRepasseImpressao& f, double sequencialNota);
 // parameter does not print freight and the type is not 1; no price reads 0).
 bool FreteZerado(TRepasseImpressao& f, double sequencialNota, const QString& tipoFrete);
 
-// A place on the page; row 0: not printed on this form.
-struct Posicao {
-    int linha = 0;
-    int coluna = 0;
-};
-// The text at the place: in the default font with no fonts given, else in them.
-void Imprime(TRDprint& rd, Posicao p, const QString& texto, TFontes fontes = {});
+using blocos_nota::Imprime;
+using blocos_nota::Posicao;
 
 // ---- The layouts that print the selection on one job ----
 

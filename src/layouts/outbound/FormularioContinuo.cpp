@@ -55,24 +55,20 @@ void Extenso(NotaEmCurso& n, const PaginaContinua& p)
 
 void LinhaProduto(NotaEmCurso& n, const PaginaContinua& p, int r, db::Query& item)
 {
-    TRDprint& rd = n.rd;
-    rd.Imp(r, p.colCodigo, CodigoProduto(Texto(item, "CODIGO_PRODUTO"), QStringLiteral("#######"), 7));
-    rd.Imp(r, p.colDescricao, Texto(item, "DESCRICAO").left(40));
-    const double quantidade = Numero(item, "QUANTIDADE");
-    const QString quantidadeTexto = Valor(quantidade, QStringLiteral("00#.###"), 8);
-    if (quantidade != 0)
-        rd.Imp(r, p.colQuantidade, quantidadeTexto);
-    rd.Imp(r, p.colClassificacao, Texto(item, "CODIGO_CLASSIFICACAO").left(5));
-    rd.Imp(r, p.colSituacao, Texto(item, "CODIGO_SITUACAO_TRIBUTARIA"));
-    rd.Imp(r, p.colUnidade, Texto(item, "CODIGO_UNIDADE_MEDIDA").left(3));
-    rd.Imp(r, p.colPeso,
-           Nulo(item, "CODIGO_UNIDADE_MEDIDA_FATURAM")
-               ? Valor(Numero(item, "PESO_LIQUIDO"), QStringLiteral("#####.00"), 10)
-               : quantidadeTexto);
-    rd.Imp(r, p.colUnitario, Valor(Numero(item, "VALOR_UNITARIO"), kValor, 10));
-    rd.Imp(r, p.colTotal, Valor(Numero(item, "TOTAL_ITEM"), kValor, 10));
-    if (!n.suframa)
-        rd.Imp(r, p.colAliquota, FormatFloat(QStringLiteral("#0.0"), Numero(item, "ALIQUOTA_ICMS")));
+    blocos_nota::ColunasProduto c;
+    c.codigo = p.colCodigo;
+    c.descricao = p.colDescricao;
+    c.quantidade = p.colQuantidade;
+    c.classificacao = p.colClassificacao;
+    c.situacao = p.colSituacao;
+    c.unidade = p.colUnidade;
+    c.peso = p.colPeso;
+    c.unitario = p.colUnitario;
+    c.total = p.colTotal;
+    c.aliquota = p.colAliquota;
+    c.larguraQuantidade = 8;
+    c.larguraPeso = 10;
+    blocos_nota::LinhaProduto(n.rd, r, item, c, n.suframa);
 }
 
 void LinhaFrete(NotaEmCurso& n, const PaginaContinua& p, paginador::PaginadorTransporte& corpo, bool ms)
@@ -146,53 +142,31 @@ QString Corpo(NotaEmCurso& n, const PaginaContinua& p, const QString& estado)
 
 void Totais(NotaEmCurso& n, const PaginaContinua& p, bool freteZerado)
 {
-    db::Query& nota = n.nota;
-    const auto v = [&](const char* campo) { return FormatFloat(kValor, Numero(nota, campo)); };
-    const QString zero = QStringLiteral("0,00");
-    const QString linha1[5] = {v("BASE_ICMS"), v("IMPOSTO_ICMS"), v("BASE_ICMS_SUBSTITUICAO"),
-                               v("IMPOSTO_ICMS_SUBSTITUICAO"), v("TOTAL_PRODUTOS")};
-    const QString linha2[5] = {freteZerado ? zero : v("FRETE"), zero, v("DESPESAS_ACESSORIAS"), v("VALOR_TOTAL_IPI"),
-                               v("VALOR_TOTAL")};
-    for (int k = 0; k < 5; ++k)
-        n.rd.Imp(p.linhaTotais, p.colTotais[k], linha1[k]);
-    for (int k = 0; k < 5; ++k)
-        n.rd.Imp(p.linhaTotais2, p.colTotais2[k], linha2[k]);
+    blocos_nota::BlocoTotais b;
+    for (int k = 0; k < 5; ++k) {
+        b.linha1[k] = {p.linhaTotais, p.colTotais[k]};
+        b.linha2[k] = {p.linhaTotais2, p.colTotais2[k]};
+    }
+    b.substituicao = true;
+    blocos_nota::Totais(n.rd, n.nota, b, freteZerado);
 }
 
 void Transporte(NotaEmCurso& n, const PaginaContinua& p)
 {
-    db::Query& nota = n.nota;
-    TRDprint& rd = n.rd;
-    Imprime(rd, p.transportadora, Texto(nota, "RAZAO_SOCIAL_TRANSPORTADORA"));
-    Imprime(rd, p.tipoFrete, Texto(nota, "TIPO_FRETE"));
-    Imprime(rd, p.placa, Texto(nota, "PLACA_VEICULO"), {TFonte::comp12});
-    Imprime(rd, p.cgcTransportadora, Texto(nota, "CGC_TRANSPORTADORA"));
-    Imprime(rd, p.enderecoTransportadora, Texto(nota, "ENDERECO_TRANSPORTADORA"));
-    Imprime(rd, p.cidadeTransportadora, Texto(nota, "CIDADE_TRANSPORTADORA"));
-    Imprime(rd, p.ufTransportadora, Texto(nota, "UF_TRANSPORTADORA"));
-    Imprime(rd, p.inscricaoTransportadora, Texto(nota, "INSCRICAO_ESTADUAL_TRANSP"));
-    if (Numero(nota, "QUANTIDADE_VOLUMES") != 0)
-        Imprime(rd, p.volumes, Texto(nota, "QUANTIDADE_VOLUMES"));
-    Imprime(rd, p.especie, Texto(nota, "ESPECIE_VOLUMES"));
-    Imprime(rd, p.marca, Texto(nota, "MARCA"));
-    Imprime(rd, p.pesoBruto, Valor(Numero(nota, "PESO_BRUTO"), QStringLiteral("###.00"), 10));
-    Imprime(rd, p.pesoLiquido, Valor(Numero(nota, "PESO_LIQUIDO"), QStringLiteral("###.00"), 10));
-    Imprime(rd, p.pedido, QStringLiteral("Pedido No. - ") + Texto(nota, "NUMERO_PEDIDO"));
+    blocos_nota::BlocoTransporte b;
+    b.campos = {p.transportadora, p.tipoFrete, p.placa, p.cgcTransportadora, p.enderecoTransportadora,
+                p.cidadeTransportadora, p.ufTransportadora, p.inscricaoTransportadora, p.volumes, p.especie,
+                p.marca, p.pesoBruto, p.pesoLiquido, p.pedido};
+    b.fontePlaca = TFontes{TFonte::comp12};
+    b.volumesSeNaoZero = true;
+    b.larguraPeso = 10;
+    blocos_nota::Transporte(n.rd, n.nota, b);
 }
 
 // By the list's current invoice, for every invoice of the selection.
 void Produtor(NotaEmCurso& n, const PaginaContinua& p)
 {
-    db::Query& lista = *n.f.Q_Nota_Fiscal;
-    if (!lista.active() || lista.isEmpty() || Nulo(lista, "SIF"))
-        return;
-    const double empresa = Numero(lista, "CODIGO_EMPRESA");
-    QString nome = Texto(lista, "RAZAO_SOCIAL_EMPRESA");
-    for (const auto& [codigo, produtor] : p.produtores)
-        if (empresa == codigo)
-            nome = produtor;
-    Imprime(n.rd, p.produtor,
-            QStringLiteral("MERCADORIA PRODUZIDA POR ") + nome + QStringLiteral(" SIF ") + Texto(lista, "SIF"));
+    blocos_nota::Produtor(n.rd, n.f.Q_Nota_Fiscal, p.produtor, p.produtores);
 }
 
 void Classificacoes(NotaEmCurso& n, const PaginaContinua& p, int linha)

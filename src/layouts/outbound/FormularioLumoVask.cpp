@@ -113,38 +113,31 @@ void Quebrado(TRDprint& rd, int& linha, int coluna, const QString& texto)
 
 void Totais(TRDprint& rd, db::Query& nota, const MembroLumoVask& m, bool semFrete)
 {
-    const auto v = [&](const char* campo) { return FormatFloat(kValor, Numero(nota, campo)); };
-    const QString zero = QStringLiteral("0,00");
-    const QString linha1[5] = {v("BASE_ICMS"), v("IMPOSTO_ICMS"), zero, zero, v("TOTAL_PRODUTOS")};
-    const QString linha2[5] = {semFrete ? zero : v("FRETE"), zero, v("DESPESAS_ACESSORIAS"), v("VALOR_TOTAL_IPI"),
-                               v("VALOR_TOTAL")};
-    for (int k = 0; k < 5; ++k)
-        Imprime(rd, {m.linhaTotais, m.colTotais[k]}, linha1[k], m.fonteTotais);
-    for (int k = 0; k < 5; ++k)
-        Imprime(rd, {m.linhaTotais2, m.colTotais[k]}, linha2[k], m.fonteTotais);
+    blocos_nota::BlocoTotais b;
+    for (int k = 0; k < 5; ++k) {
+        b.linha1[k] = {m.linhaTotais, m.colTotais[k]};
+        b.linha2[k] = {m.linhaTotais2, m.colTotais[k]};
+    }
+    b.fontes = m.fonteTotais;
+    blocos_nota::Totais(rd, nota, b, semFrete);
 }
 
+// The species by the last item line's quantity, the net weight the items'.
 void Transporte(TRepasseImpressao& f, TRDprint& rd, db::Query& nota, const MembroLumoVask& m, double quantidade)
 {
-    const QString cgc = Texto(nota, "CGC_TRANSPORTADORA");
-    QString cidade = Texto(nota, "CIDADE_TRANSPORTADORA");
-    if (m.larguraCidadeTransportadora > 0)
-        cidade = cidade.left(m.larguraCidadeTransportadora);
-    const QString textos[12] = {
-        Texto(nota, "RAZAO_SOCIAL_TRANSPORTADORA"),
-        Texto(nota, "TIPO_FRETE"),
-        Texto(nota, "PLACA_VEICULO"),
-        m.mascaraCgcTransportadora && cgc.size() == 14 ? MascaraCNPJ(cgc) : cgc,
-        Texto(nota, "ENDERECO_TRANSPORTADORA"),
-        cidade,
-        Texto(nota, "UF_TRANSPORTADORA"),
-        Texto(nota, "INSCRICAO_ESTADUAL_TRANSP"),
-        Texto(nota, "QUANTIDADE_VOLUMES"),
-        quantidade <= 1 ? Texto(nota, "ESPECIE_VOLUMES") : QStringLiteral("DIVERSOS"),
-        FormatFloat(QStringLiteral("###.000"), Numero(nota, "PESO_BRUTO")),
-        FormatFloat(QStringLiteral("###.000"), Numero(*f.Q_PesoNota, "peso_liquido"))};
+    using C = blocos_nota::BlocoTransporte;
+    C b;
+    const int campos[12] = {C::Razao,  C::TipoFrete, C::Placa,   C::Cgc,     C::Endereco,  C::Cidade,
+                            C::Uf,     C::Inscricao, C::Volumes, C::Especie, C::PesoBruto, C::PesoLiquido};
     for (int k = 0; k < 12; ++k)
-        Imprime(rd, m.transporte[k], textos[k], m.fonteTotais);
+        b.campos[campos[k]] = m.transporte[k];
+    b.fontes = m.fonteTotais;
+    b.mascaraCgc = m.mascaraCgcTransportadora;
+    b.larguraCidade = m.larguraCidadeTransportadora;
+    b.mascaraPeso = QStringLiteral("###.000");
+    blocos_nota::Transporte(rd, nota, b,
+                            quantidade <= 1 ? Texto(nota, "ESPECIE_VOLUMES") : QStringLiteral("DIVERSOS"),
+                            Numero(*f.Q_PesoNota, "peso_liquido"));
 }
 
 bool Abate(db::Query& nota)
