@@ -55,22 +55,7 @@ const PaginaContinua& Pagina()
              {65, 133, QStringLiteral("********")}, {67, 5, QStringLiteral("********")},
              {67, 23, QStringLiteral("********")}, {67, 128, QStringLiteral("********")},
              {67, 151, QStringLiteral("********")}});
-        p.colCodigo = 2;
-        p.colDescricao = 14;
-        p.colQuantidade = 61;
-        p.colClassificacao = 71;
-        p.colSituacao = 79;
-        p.colUnidade = 89;
-        p.colPeso = 100;
-        p.colUnitario = 120;
-        p.colTotal = 140;
-        p.colAliquota = 153;
-        p.colDescricaoLinha = 14;
-        p.colTotalDescricao = 140;
-        p.colCorpo = 11;
-        p.colDescontoSuframa = 140;
-        p.colObservacao = 14;
-        p.larguraObservacao = 143;
+        ColunasItensQuenvar(p);
         p.frete = PaginaContinua::LinhaFrete::PorEstado;
 
         p.linhaTotais = 57;
@@ -115,6 +100,26 @@ const PaginaContinua& Pagina()
 }
 
 } // namespace
+
+void ColunasItensQuenvar(familia_nota_saida::PaginaContinua& p)
+{
+    p.colCodigo = 2;
+    p.colDescricao = 14;
+    p.colQuantidade = 61;
+    p.colClassificacao = 71;
+    p.colSituacao = 79;
+    p.colUnidade = 89;
+    p.colPeso = 100;
+    p.colUnitario = 120;
+    p.colTotal = 140;
+    p.colAliquota = 153;
+    p.colDescricaoLinha = 14;
+    p.colTotalDescricao = 140;
+    p.colCorpo = 11;
+    p.colDescontoSuframa = 140;
+    p.colObservacao = 14;
+    p.larguraObservacao = 143;
+}
 
 void impressao_nota_saida_quenvar_continuo(TRepasseImpressao** Form) { ImprimeNotasContinuas(Form, Pagina()); }
 

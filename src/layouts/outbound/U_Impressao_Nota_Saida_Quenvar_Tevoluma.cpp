@@ -2,6 +2,7 @@
 
 #include "core/TabelaExportacoes.h"
 #include "layouts/outbound/FormularioContinuo.h"
+#include "layouts/outbound/U_Impressao_Nota_Saida_Quenvar_Continuo.h"
 #include "print/TRDprint.h"
 
 namespace korva {
@@ -58,22 +59,7 @@ const PaginaContinua& Pagina()
              {60, 133, QStringLiteral("********")}, {62, 5, QStringLiteral("********")},
              {62, 23, QStringLiteral("********")}, {62, 125, QStringLiteral("********")},
              {62, 149, QStringLiteral("********")}});
-        p.colCodigo = 2;
-        p.colDescricao = 14;
-        p.colQuantidade = 61;
-        p.colClassificacao = 71;
-        p.colSituacao = 79;
-        p.colUnidade = 89;
-        p.colPeso = 100;
-        p.colUnitario = 120;
-        p.colTotal = 140;
-        p.colAliquota = 153;
-        p.colDescricaoLinha = 14;
-        p.colTotalDescricao = 140;
-        p.colCorpo = 11;
-        p.colDescontoSuframa = 140;
-        p.colObservacao = 14;
-        p.larguraObservacao = 143;
+        ColunasItensQuenvar(p);
         p.frete = PaginaContinua::LinhaFrete::Cif;
 
         p.linhaTotais = 52;
