@@ -415,6 +415,27 @@ void Titulos(NotaEmCurso& n, const PaginaFrigorifico& p, int primeira)
     fatura.close();
 }
 
+void LinhaProduto(NotaEmCurso& n, const PaginaFrigorifico& p, int r, db::Query& item)
+{
+    blocos_nota::ColunasProduto c;
+    c.codigo = p.colCodigo;
+    c.descricao = p.colDescricao;
+    c.quantidade = p.colQuantidade;
+    c.classificacao = p.colClassificacao;
+    c.situacao = p.colSituacao;
+    c.unidade = p.colUnidade;
+    c.peso = p.colPeso;
+    c.unitario = p.colUnitario;
+    c.total = p.colTotal;
+    c.aliquota = p.colAliquota;
+    c.larguraCodigo = p.larguraCodigo;
+    c.larguraDescricao = p.larguraDescricao;
+    c.larguraQuantidade = p.larguraQuantidade;
+    c.larguraPeso = p.larguraPeso;
+    c.pesoPorUnidadeFaturamento = p.pesoPorUnidadeFaturamento;
+    blocos_nota::LinhaProduto(n.rd, r, item, c, n.suframa);
+}
+
 void LinhaItem(NotaEmCurso& n, const PaginaFrigorifico& p, AreaItens& area, db::Query& item)
 {
     TRDprint& rd = n.rd;
@@ -434,21 +455,7 @@ void LinhaItem(NotaEmCurso& n, const PaginaFrigorifico& p, AreaItens& area, db::
         }
         return;
     }
-    blocos_nota::ColunasProduto c;
-    c.codigo = p.colCodigo;
-    c.descricao = p.colDescricao;
-    c.quantidade = p.colQuantidade;
-    c.classificacao = p.colClassificacao;
-    c.situacao = p.colSituacao;
-    c.unidade = p.colUnidade;
-    c.peso = p.colPeso;
-    c.unitario = p.colUnitario;
-    c.total = p.colTotal;
-    c.aliquota = p.colAliquota;
-    c.larguraCodigo = p.larguraCodigo;
-    c.larguraDescricao = p.larguraDescricao;
-    c.pesoPorUnidadeFaturamento = p.pesoPorUnidadeFaturamento;
-    blocos_nota::LinhaProduto(rd, r, item, c, n.suframa);
+    LinhaProduto(n, p, r, item);
 }
 
 // The item area; returns the freight type of the last item line.
@@ -510,10 +517,10 @@ void Totais(NotaEmCurso& n, const PaginaFrigorifico& p, bool freteZerado)
     blocos_nota::BlocoTotais b;
     for (int k = 0; k < 5; ++k) {
         b.linha1[k] = {p.linhaTotais, p.colTotais[k]};
-        b.linha2[k] = {p.linhaTotais2, p.colTotais[k]};
+        b.linha2[k] = {p.linhaTotais2, (p.colTotais2 ? *p.colTotais2 : p.colTotais)[k]};
     }
     b.substituicao = p.substituicao;
-    b.porColuna = true;
+    b.porColuna = p.totaisPorColuna;
     blocos_nota::Totais(n.rd, n.nota, b, freteZerado);
 }
 
@@ -526,6 +533,7 @@ void Transporte(NotaEmCurso& n, const PaginaFrigorifico& p)
                 p.marca, p.pesoBruto, p.pesoLiquido, p.pedido};
     b.fontePlaca = p.fontePlaca;
     b.volumesSeNaoZero = true;
+    b.larguraPeso = p.larguraPesoTransporte;
     blocos_nota::Transporte(n.rd, n.nota, b);
 }
 
@@ -533,9 +541,7 @@ void Transporte(NotaEmCurso& n, const PaginaFrigorifico& p)
 // row it took (0 when not printed).
 int Produtor(NotaEmCurso& n, const PaginaFrigorifico& p)
 {
-    static const std::vector<std::pair<int, QString>> produtores = {
-        {2, QStringLiteral("FRIGORIFICO SERU DALMO S/A")}, {6, QStringLiteral("IND. COM. ALIM. NOVA LUVEM LTDA")}};
-    return blocos_nota::Produtor(n.rd, n.f.Q_Nota_Fiscal, p.produtor, produtores, p.fatiaProdutor);
+    return blocos_nota::Produtor(n.rd, n.f.Q_Nota_Fiscal, p.produtor, p.produtores, p.fatiaProdutor);
 }
 
 // Answers the rows it printed.
@@ -816,5 +822,12 @@ int ImprimeResumo(NotaEmCurso& n, const PaginaFrigorifico& p) { return Resumo(n,
 void ImprimePauta(NotaEmCurso& n, const PaginaFrigorifico& p) { Pauta(n, p); }
 void ImprimeMotorista(NotaEmCurso& n, const PaginaFrigorifico& p) { Motorista(n, p); }
 void ImprimeRodape(NotaEmCurso& n, const PaginaFrigorifico& p) { Rodape(n, p); }
+void ImprimeLinhaProduto(NotaEmCurso& n, const PaginaFrigorifico& p, int r, db::Query& item)
+{
+    LinhaProduto(n, p, r, item);
+}
+void ImprimeTotais(NotaEmCurso& n, const PaginaFrigorifico& p, bool freteZerado) { Totais(n, p, freteZerado); }
+void ImprimeTransporte(NotaEmCurso& n, const PaginaFrigorifico& p) { Transporte(n, p); }
+int ImprimeProdutor(NotaEmCurso& n, const PaginaFrigorifico& p) { return Produtor(n, p); }
 
 } // namespace korva::familia_nota_saida

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace korva {
@@ -206,14 +207,21 @@ struct PaginaFrigorifico {
     int linhaTotais, linhaTotais2;
     std::array<int, 5> colTotais;
     bool substituicao;
+    // The second row's own columns (none: colTotais); both rows of a column
+    // before the next column, else row by row.
+    std::optional<std::array<int, 5>> colTotais2;
+    bool totaisPorColuna = true;
     // Carrier, volumes and order.
     Posicao transportadora, tipoFrete, placa;
     TFontes fontePlaca;
     Posicao cgcTransportadora, enderecoTransportadora, cidadeTransportadora, ufTransportadora,
         inscricaoTransportadora, volumes, especie, marca, pesoBruto, pesoLiquido, pedido;
-    // Producer statement: slices of fatiaProdutor from its place (0: whole).
+    // Producer statement: slices of fatiaProdutor from its place (0: whole);
+    // the producers' names by the list's company (others: the company's name).
     Posicao produtor;
     int fatiaProdutor;
+    std::vector<std::pair<int, QString>> produtores = {{2, QStringLiteral("FRIGORIFICO SERU DALMO S/A")},
+                                                       {6, QStringLiteral("IND. COM. ALIM. NOVA LUVEM LTDA")}};
     Posicao suframaLinha;
     // ICMS summary: first row, the five columns, the observation's width.
     int linhaResumo;
@@ -248,6 +256,9 @@ struct PaginaFrigorifico {
     // weight column; every piece of a body text moves a row, the last too.
     int larguraCodigo = 7;
     int larguraDescricao = 40, larguraDescricaoTexto = 50;
+    int larguraQuantidade = 7, larguraPeso = 7;
+    // The carrier block's weights preceded by blanks up to it (0: as formatted).
+    int larguraPesoTransporte = 0;
     int colDescricaoTexto = 0;
     bool omitePonto = false;
     bool pesoPorUnidadeFaturamento = true;
@@ -310,6 +321,12 @@ void ImprimeMotorista(NotaEmCurso& n, const PaginaFrigorifico& p);
 // The invoice's fiscal classifications (letter code and NCM), open, in order.
 std::unique_ptr<db::Query> ConsultaClassificacoes(NotaEmCurso& n, const QString& programa);
 void ImprimeRodape(NotaEmCurso& n, const PaginaFrigorifico& p);
+// A product's item line at row r.
+void ImprimeLinhaProduto(NotaEmCurso& n, const PaginaFrigorifico& p, int r, db::Query& item);
+void ImprimeTotais(NotaEmCurso& n, const PaginaFrigorifico& p, bool freteZerado);
+void ImprimeTransporte(NotaEmCurso& n, const PaginaFrigorifico& p);
+// Answers the statement's last row (0: not printed).
+int ImprimeProdutor(NotaEmCurso& n, const PaginaFrigorifico& p);
 
 } // namespace familia_nota_saida
 } // namespace korva

@@ -53,24 +53,6 @@ void Extenso(NotaEmCurso& n, const PaginaContinua& p)
     }
 }
 
-void LinhaProduto(NotaEmCurso& n, const PaginaContinua& p, int r, db::Query& item)
-{
-    blocos_nota::ColunasProduto c;
-    c.codigo = p.colCodigo;
-    c.descricao = p.colDescricao;
-    c.quantidade = p.colQuantidade;
-    c.classificacao = p.colClassificacao;
-    c.situacao = p.colSituacao;
-    c.unidade = p.colUnidade;
-    c.peso = p.colPeso;
-    c.unitario = p.colUnitario;
-    c.total = p.colTotal;
-    c.aliquota = p.colAliquota;
-    c.larguraQuantidade = 8;
-    c.larguraPeso = 10;
-    blocos_nota::LinhaProduto(n.rd, r, item, c, n.suframa);
-}
-
 void LinhaFrete(NotaEmCurso& n, const PaginaContinua& p, paginador::PaginadorTransporte& corpo, bool ms)
 {
     const double frete = Numero(n.nota, "FRETE");
@@ -108,7 +90,7 @@ QString Corpo(NotaEmCurso& n, const PaginaContinua& p, const QString& estado)
     for (item.first(); !item.eof(); item.next()) {
         const double total = Numero(item, "TOTAL_ITEM");
         if (!Nulo(item, "CODIGO_PRODUTO")) {
-            LinhaProduto(n, p, corpo.LinhaComValor(total), item);
+            ImprimeLinhaProduto(n, p.base, corpo.LinhaComValor(total), item);
         } else if (Nulo(item, "OBSERVACAO_CORPO")) {
             corpo.LinhaComValor(total);
             corpo.Imp(p.colDescricaoLinha, Texto(item, "DESCRICAO").left(50));
@@ -140,35 +122,6 @@ QString Corpo(NotaEmCurso& n, const PaginaContinua& p, const QString& estado)
     return tipoFrete;
 }
 
-void Totais(NotaEmCurso& n, const PaginaContinua& p, bool freteZerado)
-{
-    blocos_nota::BlocoTotais b;
-    for (int k = 0; k < 5; ++k) {
-        b.linha1[k] = {p.linhaTotais, p.colTotais[k]};
-        b.linha2[k] = {p.linhaTotais2, p.colTotais2[k]};
-    }
-    b.substituicao = true;
-    blocos_nota::Totais(n.rd, n.nota, b, freteZerado);
-}
-
-void Transporte(NotaEmCurso& n, const PaginaContinua& p)
-{
-    blocos_nota::BlocoTransporte b;
-    b.campos = {p.transportadora, p.tipoFrete, p.placa, p.cgcTransportadora, p.enderecoTransportadora,
-                p.cidadeTransportadora, p.ufTransportadora, p.inscricaoTransportadora, p.volumes, p.especie,
-                p.marca, p.pesoBruto, p.pesoLiquido, p.pedido};
-    b.fontePlaca = TFontes{TFonte::comp12};
-    b.volumesSeNaoZero = true;
-    b.larguraPeso = 10;
-    blocos_nota::Transporte(n.rd, n.nota, b);
-}
-
-// By the list's current invoice, for every invoice of the selection.
-void Produtor(NotaEmCurso& n, const PaginaContinua& p)
-{
-    blocos_nota::Produtor(n.rd, n.f.Q_Nota_Fiscal, p.produtor, p.produtores);
-}
-
 void Classificacoes(NotaEmCurso& n, const PaginaContinua& p, int linha)
 {
     const auto q = ConsultaClassificacoes(n, p.base.programa);
@@ -195,13 +148,13 @@ void ImprimeNota(TRepasseImpressao& f, const PaginaContinua& p, db::Session& ses
     ImprimeTitulos(n, p.base, p.base.linhaTitulos);
 
     const QString tipoFrete = Corpo(n, p, estado);
-    Totais(n, p, FreteZerado(f, sequencial, tipoFrete));
-    Transporte(n, p);
-    Produtor(n, p);
+    ImprimeTotais(n, p.base, FreteZerado(f, sequencial, tipoFrete));
+    ImprimeTransporte(n, p.base);
+    ImprimeProdutor(n, p.base);
     int linhaNcm = p.linhaNcm;
     if (n.suframa) {
         if (!Nulo(nota, "SUFRAMA"))
-            Imprime(rd, p.suframaLinha, QStringLiteral("CADASTRO SUFRAMA Nº ") + Texto(nota, "SUFRAMA"));
+            Imprime(rd, p.base.suframaLinha, QStringLiteral("CADASTRO SUFRAMA Nº ") + Texto(nota, "SUFRAMA"));
     } else if (!Texto(nota, "UF_CLIENTE").isEmpty()) {
         // A summary reaching the codes' first row pushes them below its last.
         if (Numero(*f.Q_Parametros, "PERCENTUAL_BASE") == 0)
@@ -219,6 +172,18 @@ void ImprimeNota(TRepasseImpressao& f, const PaginaContinua& p, db::Session& ses
 }
 
 } // namespace
+
+PaginaFrigorifico BaseContinua()
+{
+    PaginaFrigorifico b{};
+    b.totaisPorColuna = false;
+    b.substituicao = true;
+    b.fontePlaca = {TFonte::comp12};
+    b.larguraQuantidade = 8;
+    b.larguraPeso = 10;
+    b.larguraPesoTransporte = 10;
+    return b;
+}
 
 QString RepassaPlantas(TRepasseImpressao** Form, bool estadoEmpresa)
 {
