@@ -47,6 +47,8 @@ public:
     // password, which it answers; with data already there it moves a demo
     // of an earlier day to today and answers an empty text.
     QString fillDemo();
+    // The configuration's outbound-invoice layout (korva --demo --nota-saida).
+    void setOutboundLayout(const QString& exportName) const;
 
 private:
     void create();

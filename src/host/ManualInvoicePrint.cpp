@@ -12,7 +12,8 @@ namespace korva::host {
 bool manualInvoiceExport(const QString& name)
 {
     static const QRegularExpression pattern(
-        QStringLiteral("^ex_(impressao_nota_avulsa_[a-z0-9_]+|ImpressaoNotaAvulsa[A-Za-z0-9]+)$"));
+        QStringLiteral("^ex_(impressao_nota_avulsa_[a-z0-9_]+|ImpressaoNotaAvulsa[A-Za-z0-9]+|"
+                       "impressao_nota_saida_avulsa_servico_[A-Za-z0-9]+)$"));
     return pattern.match(name).hasMatch();
 }
 

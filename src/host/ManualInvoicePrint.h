@@ -10,8 +10,8 @@
 
 namespace korva::host {
 
-// The manual-invoice exports only: no other routine of the module is
-// reachable by name from the command line.
+// The manual-invoice exports only (the service invoices' too): no other
+// routine of the module is reachable by name from the command line.
 bool manualInvoiceExport(const QString& name);
 
 // Stands for the host's manual-invoice screen: ZAVede, the invoices under

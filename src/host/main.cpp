@@ -7,6 +7,7 @@
 #include "host/ManualInvoicePrint.h"
 #include "host/ModuleCall.h"
 #include "host/ModuleLibrary.h"
+#include "host/OutboundLayout.h"
 #include "host/PgConnection.h"
 #include "host/ScreenByName.h"
 #include "host/Screenshot.h"
@@ -88,6 +89,10 @@ int main(int argc, char** argv)
          QStringLiteral("Print the manual invoices whose keys follow (instead of a connection string) through the "
                         "manual-invoice export EXPORT, as the manual-invoice screen does."),
          QStringLiteral("EXPORT")},
+        {QStringLiteral("nota-saida"),
+         QStringLiteral("With --demo: \"&Nota Fiscal\" prints the demo's invoices through the outbound-invoice layout "
+                        "EXPORT (the configuration's imprime_nota_saida)."),
+         QStringLiteral("EXPORT")},
         {QStringLiteral("tela"),
          QStringLiteral("Open the module's screen NAME (instead of the invoicing screen) as its own caller does; "
                         "the keys that follow (instead of a connection string) are the ones it is handed."),
@@ -162,7 +167,22 @@ int main(int argc, char** argv)
         return 2;
     }
 
+    // --nota-saida: only the demo's own database takes another layout.
+    const bool layout = parser.isSet(QStringLiteral("nota-saida"));
+    if (layout && !parser.isSet(QStringLiteral("demo"))) {
+        reportFailure("--nota-saida sets the layout of the embedded demo database only (with --demo)");
+        return 2;
+    }
+
     try {
+        if (layout) {
+            ModuleLibrary probe(ModuleLibrary::defaultPath());
+            if (!outboundLayoutExport(probe, parser.value(QStringLiteral("nota-saida")))) {
+                reportFailure("--nota-saida takes an outbound-invoice layout export of the module "
+                              "(ex_impressao_nota_saida_...)");
+                return 2;
+            }
+        }
         std::unique_ptr<EmbeddedCluster> cluster;
         PgConnection connection;
         if (embedded) {
@@ -182,6 +202,8 @@ int main(int argc, char** argv)
                                 EmbeddedCluster::kSecondUser, qPrintable(password));
                 std::fflush(stdout);
             }
+            if (layout)
+                cluster->setOutboundLayout(parser.value(QStringLiteral("nota-saida")));
             connection = cluster->connectDemoUser();
         } else {
             connection = PgConnection::open(positional.value(0));

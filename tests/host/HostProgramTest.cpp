@@ -139,6 +139,44 @@ TEST_F(EmbeddedHostTest, TheDemoWritesItsSettingsOnceAndNeverOverAnExistingFile)
     EXPECT_EQ(escrito.readAll(), proprio);
 }
 
+// --nota-saida names the demo's outbound layout: only an outbound-invoice
+// export of the module's table of the list's kind, checked before the
+// database is touched.
+TEST_F(EmbeddedHostTest, TheDemoTakesAnOutboundLayoutByName)
+{
+    ASSERT_EQ(s_primeira.codigo, 0) << s_primeira.erros.toStdString();
+    struct Caso {
+        const char* caso;
+        QString exportacao;
+        int codigo;
+    };
+    const Caso casos[] = {
+        {"a manual invoice's (kind C)", u"ex_impressao_nota_avulsa_lumovask"_s, 2},
+        {"the service invoice's (kind C)", u"ex_impressao_nota_saida_avulsa_servico_Mirvossas"_s, 2},
+        {"a duplicate's (kind A, not an invoice form)", u"ex_impressao_duplicata_dusmera"_s, 2},
+        {"an unknown one", u"ex_impressao_nota_saida_inexistente"_s, 2},
+        {"a life-cycle export", u"ZAVede"_s, 2},
+        {"an outbound layout", u"ex_impressao_nota_saida_lernodunvalquisa"_s, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const Execucao e = korva({u"--demo"_s, u"--nota-saida"_s, c.exportacao, u"--screenshot"_s, imagem(u"layout"_s)},
+                                 s_ambiente);
+        EXPECT_EQ(e.codigo, c.codigo) << e.erros.toStdString();
+        if (c.codigo == 2)
+            EXPECT_TRUE(e.erros.contains(u"--nota-saida takes an outbound-invoice layout export"_s)) << e.erros.toStdString();
+    }
+    host::EmbeddedCluster cluster(s_cluster);
+    cluster.prepare();
+    const host::PgConnection demo = cluster.connectDemoUser();
+    EXPECT_EQ(demo.scalar(u"SELECT string_agg(imprime_nota_saida, ',') FROM korva.config_korva"_s),
+              u"ex_impressao_nota_saida_lernodunvalquisa"_s);
+    // The demo's own layout again for the other tests.
+    cluster.setOutboundLayout(u"ex_impressao_nota_saida_lumovask"_s);
+    EXPECT_EQ(demo.scalar(u"SELECT string_agg(imprime_nota_saida, ',') FROM korva.config_korva"_s),
+              u"ex_impressao_nota_saida_lumovask"_s);
+}
+
 TEST_F(EmbeddedHostTest, TheClusterIsPrivateAndItsUsersOrdinary)
 {
     ASSERT_EQ(s_primeira.codigo, 0) << s_primeira.erros.toStdString();
@@ -259,6 +297,9 @@ TEST_F(HostPrintTest, OnlyManualInvoiceExportsWithNumericKeys)
         {{u"--tela"_s, u"PDV"_s}, 2, u"--tela takes one of the screens: nfce"_s},
         {{u"--print"_s, u"ex_impressao_nota_avulsa_lumovask"_s, u"--tela"_s, u"x"_s, u"1"_s}, 2,
          u"go alone"_s},
+        {{u"--nota-saida"_s, u"ex_impressao_nota_saida_lumovask"_s}, 2, u"embedded demo database only"_s},
+        {{u"--demo"_s, u"--nota-saida"_s, u"ex_impressao_nota_saida_lumovask"_s}, 2,
+         u"--demo fills the embedded database only"_s},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.argumentos.join(u' ').toStdString());

@@ -1,7 +1,9 @@
 #include "support/SegundoProcesso.h"
 
 #include <QCoreApplication>
+#include <cstdlib>
 #include <cstring>
+#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -30,6 +32,20 @@ pid_t iniciaSegundoProcesso(const std::string& filtro, const std::string& variav
     if (posix_spawn(&filho, programa.c_str(), acoes, nullptr, argv.data(), envp.data()) != 0)
         return 0;
     return filho;
+}
+
+bool esperaTravas(PGconn* c, int count)
+{
+    for (int i = 0; i < 6000; ++i) {
+        PGresult* r = PQexec(c, "SELECT count(*) FROM pg_locks l JOIN pg_class t ON t.oid = l.relation "
+                                "WHERE t.relname = 'nota_saida_sequencia' AND NOT l.granted");
+        const int n = PQresultStatus(r) == PGRES_TUPLES_OK ? std::atoi(PQgetvalue(r, 0, 0)) : -1;
+        PQclear(r);
+        if (n >= count)
+            return true;
+        usleep(10000);
+    }
+    return false;
 }
 
 } // namespace korva::test

@@ -619,6 +619,62 @@ TEST_F(WalkTest, TheManualInvoicesPrintThroughTheHostsExport)
     expectFits();
 }
 
+// korva --demo --nota-saida ex_impressao_nota_saida_lernodunvalquisa: the
+// configuration names that layout (the owner writes it, as the host does) and
+// "&Nota Fiscal" prints load list 1050's invoices through it.
+TEST_F(WalkTest, LoadList1050PrintsThroughTheOutboundLayoutTheHostNamed)
+{
+    {
+        korva::test::ConnPtr owner = m_db->connectOwner();
+        PGresult* r = PQexec(owner.get(), "UPDATE korva.config_korva "
+                                          "SET imprime_nota_saida = 'ex_impressao_nota_saida_lernodunvalquisa'");
+        ASSERT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQerrorMessage(owner.get());
+        PQclear(r);
+    }
+    open(1, [](QWidget* screen) {
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Aptos a Faturar")}));
+        ASSERT_NO_FATAL_FAILURE(invoice(screen, QStringLiteral("1050")));
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Faturados")}));
+        QTableView* grid = loadLists(screen);
+        ASSERT_TRUE(Walker::row(grid, QStringLiteral("Romaneio"), QStringLiteral("1050")));
+        Walker::onNextWindow(QStringLiteral("notas do romaneio"), [](QWidget* list) {
+            Walker::click(list, QStringLiteral("Selecionar &Todos"));
+            acceptPrint(QStringLiteral("impressão das notas"));
+            Walker::click(list, QStringLiteral("&Nota Fiscal"));
+            EXPECT_TRUE(Walker::settled());
+            list->close();
+        });
+        Walker::menu(grid, QStringLiteral("&Detalhes"));
+        EXPECT_TRUE(Walker::settled());
+    });
+    EXPECT_EQ(korva::test::paginasPdf(pdfFile()), 2) << pdfFile().toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM korva_mat.nota_saida WHERE sequencial_romaneio = 1050 "
+                                    "AND situacao = 'I'")),
+              QStringLiteral("2"));
+    expectFits();
+}
+
+// korva --print of the Mirvossas service invoice: with no printer installed
+// its set-up shows the form in the preview, and its electronic document is
+// set to 'A'.
+TEST_F(WalkTest, TheServiceInvoicePrintsThroughTheHostsExport)
+{
+    Walker::onNextWindow(QStringLiteral("configuração da impressora"), [](QWidget* setup) {
+        Walker::click(setup, QStringLiteral("Visualizar antes de imprimir"));
+        Walker::click(setup, QStringLiteral("OK"));
+    });
+    Walker::onNextWindow(QStringLiteral("visualização da nota de serviço"), [](QWidget* preview) {
+        EXPECT_TRUE(Walker::texts(preview).contains(QStringLiteral("de 1"))) << Walker::texts(preview).toStdString();
+        Walker::click(preview, QStringLiteral("Fechar"));
+    });
+    printManualInvoices(QStringLiteral("ex_impressao_nota_saida_avulsa_servico_Mirvossas"), {QStringLiteral("99101")});
+    EXPECT_TRUE(Walker::settled());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT situacao FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 99101")),
+              QStringLiteral("A"));
+    EXPECT_TRUE(Walker::takeMessages().isEmpty());
+    expectFits();
+}
+
 // Company 3's centre on load list 1085 through the demo manager: "Envia"
 // authorises 8501, leaves 8502 processing and puts 8503 back to typing;
 // "Resolve" authorises 8502, a second "Envia" 8503. After each the list is

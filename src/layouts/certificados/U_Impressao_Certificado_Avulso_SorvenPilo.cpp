@@ -2,6 +2,7 @@
 
 #include "core/TabelaExportacoes.h"
 #include "layouts/certificados/FamiliaCertificado.h"
+#include "layouts/certificados/U_Impressao_Certificado_Avulso_LumoVask.h"
 #include "layouts/certificados/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 
 namespace korva {
@@ -13,24 +14,7 @@ namespace {
 const MembroBlocoObservacao kSorvenPilo{
     .primeiraLinha = 11, .linhasPorPagina = 12, .coluna = 9,
     .item = {.descricao = 9, .peso = 76, .quantidade = 97, .natureza = 110},
-    .caixas = {
-    {24, 22, kComp17, caixa::Notas},
-    {24, 52, kComp17, caixa::Serie},
-    {24, 76, kComp17, caixa::PesoPagina},
-    {24, 97, kComp17, caixa::QuantidadePagina},
-    {24, 116, kComp17, caixa::Graus},
-    {26, 86, kComp17, caixa::Remetente},
-    {27, 86, kComp17, caixa::Consignatario},
-    {28, 86, kComp17, caixa::Embarcador},
-    {29, 29, kComp17, caixa::Transporte},
-    {29, 86, kComp17, caixa::Coluna("DESTINO")},
-    {30, 30, kComp17, caixa::HoraLacre},
-    {30, 86, kComp17, caixa::NumeroLacre},
-    {31, 61, kComp17, caixa::Vias},
-    {34, 76, kNormal, caixa::Dia},
-    {34, 86, kNormal, caixa::Mes},
-    {34, 126, kNormal, caixa::AnoCurto},
-    },
+    .caixas = CaixasCertificadoLumoVask(),
     .continua = true,
     .trocaNotas = true,
     .visualiza = true,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "layouts/BlocosNota.h"
 #include "layouts/manual/FamiliaNotaAvulsa.h"
 #include "print/RDprintTypes.h"
 
@@ -16,11 +17,7 @@ class TRDprint;
 // SorvenPilo share: one routine over each member's row of positions.
 namespace desenho_lumovask {
 
-// A place on the form; row 0: not printed.
-struct Posicao {
-    int linha = 0;
-    int coluna = 0;
-};
+using blocos_nota::Posicao;
 
 struct Membro {
     int colunas;

@@ -131,6 +131,12 @@ void DespachaEmpresa(QObject* owner, TRDprint* rd, const std::vector<std::pair<d
 // property chosen on its screen (null: none).
 struct ContextoImpressao {
     QVariant propriedadeRural;
+    // The host screen's data sets of a service-invoice print: the invoices,
+    // their items and their tax lines (parameter sequencial_nota_saida);
+    // null: the layout's stand-ins over the selection under key 0.
+    db::Query* notasServico = nullptr;
+    db::Query* itensServico = nullptr;
+    db::Query* tributosServico = nullptr;
 };
 ContextoImpressao& Contexto();
 

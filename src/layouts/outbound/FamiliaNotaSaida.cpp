@@ -272,18 +272,88 @@ db::Query& AbreFatura(NotaEmCurso& n)
 
 namespace {
 
+void ChavesDaNota(TRepasseImpressao& f, db::Query& atualiza, double numero)
+{
+    db::Query& nota = *f.Q_Imprime_Nota;
+    atualiza.close();
+    atualiza.paramByName(QStringLiteral("nota")).setAsFloat(numero);
+    atualiza.paramByName(QStringLiteral("empresa")).setAsFloat(Numero(nota, "CODIGO_EMPRESA"));
+    atualiza.paramByName(QStringLiteral("sequencial_pedido")).setAsFloat(Numero(nota, "SEQUENCIAL_PEDIDO"));
+    atualiza.paramByName(QStringLiteral("sequencial_nota_saida")).setAsFloat(Numero(nota, "SEQUENCIAL_NOTA_SAIDA"));
+}
+
+} // namespace
+
+bool GravaAtualizaNota(TRepasseImpressao& f, double numero)
+{
+    ChavesDaNota(f, *f.Q_Atualiza_Nota, numero);
+    return GravaNumeracao(f, *f.Q_Atualiza_Nota);
+}
+
+bool GravaAtualizaNotaC(TRepasseImpressao& f, double numero)
+{
+    db::Query& marca = *f.Q_Atualiza_NotaC;
+    ChavesDaNota(f, marca, numero);
+    marca.paramByName(QStringLiteral("serie")).setAsString(Texto(*f.Q_Imprime_Nota, "SERIE_CATEGORIA"));
+    marca.paramByName(QStringLiteral("especie")).setAsString(Texto(*f.Q_Imprime_Nota, "ESPECIE_CATEGORIA"));
+    return GravaNumeracao(f, marca);
+}
+
+void ImprimeNotasNumTrabalho(TRepasseImpressao& f, TRDprint& rd, const CorridaNotas& c)
+{
+    db::Session& sessao = f.sessao();
+    VerificaImpressora(rd);
+    db::Query& nota = *f.Q_Imprime_Nota;
+    QStringList jaImpressas;
+    bool composta = false;
+    ComGuarda(sessao, rd, [&] {
+        AbreNotasSelecionadas(f);
+        for (; !nota.eof(); nota.next()) {
+            // One transaction per invoice, from the numbering lock to the
+            // commit after its write-back; an invoice another print numbered
+            // meanwhile is left as that print left it, and takes no number.
+            if (f.controla_formulario == 0)
+                TravaSequencia(sessao);
+            else
+                sessao.startTransaction();
+            if (const auto outra = ImpressaPorOutra(f)) {
+                sessao.rollback();
+                jaImpressas << *outra;
+                continue;
+            }
+            if (f.controla_formulario == 0) {
+                const double proxima = ProximaNota(Numero(nota, "CODIGO_EMPRESA"));
+                f.numero_nota_inicial = c.pulaSeisZeros ? PulaSeisZeros(proxima) : proxima;
+            }
+            if (composta)
+                rd.Novapagina();
+            composta = true;
+            c.pagina(f.numero_nota_inicial);
+
+            // Under the row lock taken above nothing else changes it; a false
+            // here is a fault, which the guard rolls back. Its commit ends
+            // the numbering lock.
+            if (!(c.grava ? c.grava : GravaAtualizaNota)(f, f.numero_nota_inicial))
+                throw Exception(QStringLiteral("A nota fiscal %1 foi alterada durante a impressão.")
+                                    .arg(Texto(nota, "NOTA_SAIDA")));
+            sessao.commit();
+            if (f.controla_formulario > 0)
+                f.numero_nota_inicial += 1;
+        }
+        nota.close();
+    });
+    // Every invoice numbered elsewhere: no empty form goes out.
+    if (!composta && !jaImpressas.isEmpty())
+        rd.Descartar();
+    else
+        rd.Fechar();
+    AvisaJaImpressas(jaImpressas);
+}
+
+namespace {
+
 const QString kValor = QStringLiteral("###,###,##0.00");
 constexpr int kLimitePauta = 12;
-
-void Imprime(TRDprint& rd, Posicao p, const QString& texto, TFontes fontes = {})
-{
-    if (p.linha == 0)
-        return;
-    if (fontes == TFontes{})
-        rd.Imp(p.linha, p.coluna, texto);
-    else
-        rd.ImpF(p.linha, p.coluna, texto, fontes);
-}
 
 // A one-off query of the layout with the invoice's parameter.
 std::unique_ptr<db::Query> Consulta(const QStringList& sql, const char* parametro, double valor)
@@ -345,6 +415,27 @@ void Titulos(NotaEmCurso& n, const PaginaFrigorifico& p, int primeira)
     fatura.close();
 }
 
+void LinhaProduto(NotaEmCurso& n, const PaginaFrigorifico& p, int r, db::Query& item)
+{
+    blocos_nota::ColunasProduto c;
+    c.codigo = p.colCodigo;
+    c.descricao = p.colDescricao;
+    c.quantidade = p.colQuantidade;
+    c.classificacao = p.colClassificacao;
+    c.situacao = p.colSituacao;
+    c.unidade = p.colUnidade;
+    c.peso = p.colPeso;
+    c.unitario = p.colUnitario;
+    c.total = p.colTotal;
+    c.aliquota = p.colAliquota;
+    c.larguraCodigo = p.larguraCodigo;
+    c.larguraDescricao = p.larguraDescricao;
+    c.larguraQuantidade = p.larguraQuantidade;
+    c.larguraPeso = p.larguraPeso;
+    c.pesoPorUnidadeFaturamento = p.pesoPorUnidadeFaturamento;
+    blocos_nota::LinhaProduto(n.rd, r, item, c, n.suframa);
+}
+
 void LinhaItem(NotaEmCurso& n, const PaginaFrigorifico& p, AreaItens& area, db::Query& item)
 {
     TRDprint& rd = n.rd;
@@ -364,26 +455,7 @@ void LinhaItem(NotaEmCurso& n, const PaginaFrigorifico& p, AreaItens& area, db::
         }
         return;
     }
-    rd.Imp(r, p.colCodigo,
-           CodigoProduto(Texto(item, "CODIGO_PRODUTO"), QString(p.larguraCodigo, u'#'), p.larguraCodigo));
-    rd.Imp(r, p.colDescricao, Texto(item, "DESCRICAO").left(p.larguraDescricao));
-    const double quantidade = Numero(item, "QUANTIDADE");
-    const QString quantidadeTexto = Valor(quantidade, QStringLiteral("00#.###"), 7);
-    if (quantidade != 0 && p.colQuantidade > 0)
-        rd.Imp(r, p.colQuantidade, quantidadeTexto);
-    if (p.colClassificacao > 0)
-        rd.Imp(r, p.colClassificacao, Texto(item, "CODIGO_CLASSIFICACAO").left(5));
-    rd.Imp(r, p.colSituacao, Texto(item, "CODIGO_SITUACAO_TRIBUTARIA"));
-    rd.Imp(r, p.colUnidade, Texto(item, "CODIGO_UNIDADE_MEDIDA").left(3));
-    // An item with a billing unit is billed by its quantity: it goes in the weight column.
-    rd.Imp(r, p.colPeso,
-           !p.pesoPorUnidadeFaturamento || Nulo(item, "CODIGO_UNIDADE_MEDIDA_FATURAM")
-               ? Valor(Numero(item, "PESO_LIQUIDO"), QStringLiteral("#####.00"), 7)
-               : quantidadeTexto);
-    rd.Imp(r, p.colUnitario, Valor(Numero(item, "VALOR_UNITARIO"), kValor, 10));
-    rd.Imp(r, p.colTotal, Valor(Numero(item, "TOTAL_ITEM"), kValor, 10));
-    if (!n.suframa)
-        rd.Imp(r, p.colAliquota, FormatFloat(QStringLiteral("#0.0"), Numero(item, "ALIQUOTA_ICMS")));
+    LinhaProduto(n, p, r, item);
 }
 
 // The item area; returns the freight type of the last item line.
@@ -442,66 +514,34 @@ QString Itens(NotaEmCurso& n, const PaginaFrigorifico& p, db::Session& sessao)
 
 void Totais(NotaEmCurso& n, const PaginaFrigorifico& p, bool freteZerado)
 {
-    db::Query& nota = n.nota;
-    const auto v = [&](const char* campo) { return FormatFloat(kValor, Numero(nota, campo)); };
-    const QString zero = QStringLiteral("0,00");
-    const QString linha1[5] = {v("BASE_ICMS"), v("IMPOSTO_ICMS"), p.substituicao ? v("BASE_ICMS_SUBSTITUICAO") : zero,
-                               p.substituicao ? v("IMPOSTO_ICMS_SUBSTITUICAO") : zero, v("TOTAL_PRODUTOS")};
-    const QString linha2[5] = {freteZerado ? zero : v("FRETE"), zero, v("DESPESAS_ACESSORIAS"), v("VALOR_TOTAL_IPI"),
-                               v("VALOR_TOTAL")};
+    blocos_nota::BlocoTotais b;
     for (int k = 0; k < 5; ++k) {
-        n.rd.Imp(p.linhaTotais, p.colTotais[k], linha1[k]);
-        n.rd.Imp(p.linhaTotais2, p.colTotais[k], linha2[k]);
+        b.linha1[k] = {p.linhaTotais, p.colTotais[k]};
+        b.linha2[k] = {p.linhaTotais2, (p.colTotais2 ? *p.colTotais2 : p.colTotais)[k]};
     }
+    b.substituicao = p.substituicao;
+    b.porColuna = p.totaisPorColuna;
+    blocos_nota::Totais(n.rd, n.nota, b, freteZerado);
 }
 
 void Transporte(NotaEmCurso& n, const PaginaFrigorifico& p)
 {
-    db::Query& nota = n.nota;
-    TRDprint& rd = n.rd;
-    Imprime(rd, p.transportadora, Texto(nota, "RAZAO_SOCIAL_TRANSPORTADORA"));
-    Imprime(rd, p.tipoFrete, Texto(nota, "TIPO_FRETE"));
-    Imprime(rd, p.placa, Texto(nota, "PLACA_VEICULO"), p.fontePlaca);
-    Imprime(rd, p.cgcTransportadora, Texto(nota, "CGC_TRANSPORTADORA"));
-    Imprime(rd, p.enderecoTransportadora, Texto(nota, "ENDERECO_TRANSPORTADORA"));
-    Imprime(rd, p.cidadeTransportadora, Texto(nota, "CIDADE_TRANSPORTADORA"));
-    Imprime(rd, p.ufTransportadora, Texto(nota, "UF_TRANSPORTADORA"));
-    Imprime(rd, p.inscricaoTransportadora, Texto(nota, "INSCRICAO_ESTADUAL_TRANSP"));
-    if (Numero(nota, "QUANTIDADE_VOLUMES") != 0)
-        Imprime(rd, p.volumes, Texto(nota, "QUANTIDADE_VOLUMES"));
-    Imprime(rd, p.especie, Texto(nota, "ESPECIE_VOLUMES"));
-    Imprime(rd, p.marca, Texto(nota, "MARCA"));
-    Imprime(rd, p.pesoBruto, FormatFloat(QStringLiteral("###.00"), Numero(nota, "PESO_BRUTO")));
-    Imprime(rd, p.pesoLiquido, FormatFloat(QStringLiteral("###.00"), Numero(nota, "PESO_LIQUIDO")));
-    Imprime(rd, p.pedido, QStringLiteral("Pedido No. - ") + Texto(nota, "NUMERO_PEDIDO"));
+    using C = blocos_nota::BlocoTransporte;
+    C b;
+    b.campos = {p.transportadora, p.tipoFrete, p.placa, p.cgcTransportadora, p.enderecoTransportadora,
+                p.cidadeTransportadora, p.ufTransportadora, p.inscricaoTransportadora, p.volumes, p.especie,
+                p.marca, p.pesoBruto, p.pesoLiquido, p.pedido};
+    b.fontePlaca = p.fontePlaca;
+    b.volumesSeNaoZero = true;
+    b.larguraPeso = p.larguraPesoTransporte;
+    blocos_nota::Transporte(n.rd, n.nota, b);
 }
 
 // The producer statement from the list's current invoice; returns the last
 // row it took (0 when not printed).
 int Produtor(NotaEmCurso& n, const PaginaFrigorifico& p)
 {
-    db::Query& lista = *n.f.Q_Nota_Fiscal;
-    if (p.produtor.linha == 0 || !lista.active() || lista.isEmpty() || Nulo(lista, "SIF"))
-        return 0;
-    const double empresa = Numero(lista, "CODIGO_EMPRESA");
-    const QString nome = empresa == 2   ? QStringLiteral("FRIGORIFICO SERU DALMO S/A")
-                         : empresa == 6 ? QStringLiteral("IND. COM. ALIM. NOVA LUVEM LTDA")
-                                        : Texto(lista, "RAZAO_SOCIAL_EMPRESA");
-    const QString texto = QStringLiteral("MERCADORIA PRODUZIDA POR ") + nome + QStringLiteral(" SIF ") + Texto(lista, "SIF");
-    if (p.fatiaProdutor == 0) {
-        Imprime(n.rd, p.produtor, texto);
-        return p.produtor.linha;
-    }
-    const QString linha = UmaLinha(texto);
-    int ultima = 0;
-    for (int k = 0; k < 3; ++k) {
-        const QString fatia = linha.mid(k * p.fatiaProdutor, p.fatiaProdutor);
-        if (fatia.isEmpty())
-            continue;
-        ultima = p.produtor.linha + k;
-        n.rd.Imp(ultima, p.produtor.coluna, fatia);
-    }
-    return ultima;
+    return blocos_nota::Produtor(n.rd, n.f.Q_Nota_Fiscal, p.produtor, p.produtores, p.fatiaProdutor);
 }
 
 // Answers the rows it printed.
@@ -743,15 +783,7 @@ void MarcaNota(TRepasseImpressao& f, db::Session& sessao, double numero)
             sessao.rollback();
         return;
     }
-    db::Query& marca = *f.Q_Atualiza_NotaC;
-    marca.close();
-    marca.paramByName(QStringLiteral("nota")).setAsFloat(numero);
-    marca.paramByName(QStringLiteral("empresa")).setAsFloat(Numero(nota, "CODIGO_EMPRESA"));
-    marca.paramByName(QStringLiteral("sequencial_pedido")).setAsFloat(Numero(nota, "SEQUENCIAL_PEDIDO"));
-    marca.paramByName(QStringLiteral("sequencial_nota_saida")).setAsFloat(Numero(nota, "SEQUENCIAL_NOTA_SAIDA"));
-    marca.paramByName(QStringLiteral("serie")).setAsString(Texto(nota, "SERIE_CATEGORIA"));
-    marca.paramByName(QStringLiteral("especie")).setAsString(Texto(nota, "ESPECIE_CATEGORIA"));
-    if (!GravaNumeracao(f, marca))
+    if (!GravaAtualizaNotaC(f, numero))
         throw NotaJaImpressa{Texto(nota, "NOTA_SAIDA")};
     sessao.commit();
     if (f.controla_formulario > 0)
@@ -790,5 +822,12 @@ int ImprimeResumo(NotaEmCurso& n, const PaginaFrigorifico& p) { return Resumo(n,
 void ImprimePauta(NotaEmCurso& n, const PaginaFrigorifico& p) { Pauta(n, p); }
 void ImprimeMotorista(NotaEmCurso& n, const PaginaFrigorifico& p) { Motorista(n, p); }
 void ImprimeRodape(NotaEmCurso& n, const PaginaFrigorifico& p) { Rodape(n, p); }
+void ImprimeLinhaProduto(NotaEmCurso& n, const PaginaFrigorifico& p, int r, db::Query& item)
+{
+    LinhaProduto(n, p, r, item);
+}
+void ImprimeTotais(NotaEmCurso& n, const PaginaFrigorifico& p, bool freteZerado) { Totais(n, p, freteZerado); }
+void ImprimeTransporte(NotaEmCurso& n, const PaginaFrigorifico& p) { Transporte(n, p); }
+int ImprimeProdutor(NotaEmCurso& n, const PaginaFrigorifico& p) { return Produtor(n, p); }
 
 } // namespace korva::familia_nota_saida

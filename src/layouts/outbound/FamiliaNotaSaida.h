@@ -1,5 +1,6 @@
 #pragma once
 
+#include "layouts/BlocosNota.h"
 #include "print/RDprintTypes.h"
 #include "ui/Dialogs.h"
 
@@ -9,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace korva {
@@ -101,13 +103,34 @@ void AbreObservacoes(TRepasseImpressao& f, double sequencialNota);
 // parameter does not print freight and the type is not 1; no price reads 0).
 bool FreteZerado(TRepasseImpressao& f, double sequencialNota, const QString& tipoFrete);
 
-// ---- The one-page meatpacking layouts: one job per invoice on RDprint ----
+using blocos_nota::Imprime;
+using blocos_nota::Posicao;
 
-// A place on the page; row 0: not printed on this form.
-struct Posicao {
-    int linha = 0;
-    int coluna = 0;
+// ---- The layouts that print the selection on one job ----
+
+// What differs between them in the run: the six-zero rule of the drawn
+// number, the page, and the write-back (Q_Atualiza_Nota when none is given).
+struct CorridaNotas {
+    bool pulaSeisZeros = false;
+    // The page of the invoice Q_Imprime_Nota stands on, numbered numero.
+    std::function<void(double numero)> pagina;
+    // The write-back in the invoice's open transaction; false when the
+    // invoice no longer holds what the print read.
+    std::function<bool(TRepasseImpressao&, double numero)> grava;
 };
+// The run on rd, opened by the caller: the printer check, then each invoice
+// selected under key 0 in one transaction from the numbering lock (or its own
+// start, with the list's numbers) to the commit after its write-back, a new
+// page between invoices; an invoice another print numbered meanwhile is left
+// as it is and named at the end. Under ComGuarda; the job is closed at the end
+// (discarded when every invoice was numbered elsewhere).
+void ImprimeNotasNumTrabalho(TRepasseImpressao& f, TRDprint& rd, const CorridaNotas& corrida);
+// The write-backs with the invoice's keys and the number: Q_Atualiza_Nota,
+// and Q_Atualiza_NotaC with the category's series and species.
+bool GravaAtualizaNota(TRepasseImpressao& f, double numero);
+bool GravaAtualizaNotaC(TRepasseImpressao& f, double numero);
+
+// ---- The one-page meatpacking layouts: one job per invoice on RDprint ----
 
 // The item area of one invoice: the current row and the lines counted
 // against the limit (items, observation slices, body-text pieces, freight).
@@ -184,14 +207,21 @@ struct PaginaFrigorifico {
     int linhaTotais, linhaTotais2;
     std::array<int, 5> colTotais;
     bool substituicao;
+    // The second row's own columns (none: colTotais); both rows of a column
+    // before the next column, else row by row.
+    std::optional<std::array<int, 5>> colTotais2;
+    bool totaisPorColuna = true;
     // Carrier, volumes and order.
     Posicao transportadora, tipoFrete, placa;
     TFontes fontePlaca;
     Posicao cgcTransportadora, enderecoTransportadora, cidadeTransportadora, ufTransportadora,
         inscricaoTransportadora, volumes, especie, marca, pesoBruto, pesoLiquido, pedido;
-    // Producer statement: slices of fatiaProdutor from its place (0: whole).
+    // Producer statement: slices of fatiaProdutor from its place (0: whole);
+    // the producers' names by the list's company (others: the company's name).
     Posicao produtor;
     int fatiaProdutor;
+    std::vector<std::pair<int, QString>> produtores = {{2, QStringLiteral("FRIGORIFICO SERU DALMO S/A")},
+                                                       {6, QStringLiteral("IND. COM. ALIM. NOVA LUVEM LTDA")}};
     Posicao suframaLinha;
     // ICMS summary: first row, the five columns, the observation's width.
     int linhaResumo;
@@ -226,6 +256,9 @@ struct PaginaFrigorifico {
     // weight column; every piece of a body text moves a row, the last too.
     int larguraCodigo = 7;
     int larguraDescricao = 40, larguraDescricaoTexto = 50;
+    int larguraQuantidade = 7, larguraPeso = 7;
+    // The carrier block's weights preceded by blanks up to it (0: as formatted).
+    int larguraPesoTransporte = 0;
     int colDescricaoTexto = 0;
     bool omitePonto = false;
     bool pesoPorUnidadeFaturamento = true;
@@ -288,6 +321,12 @@ void ImprimeMotorista(NotaEmCurso& n, const PaginaFrigorifico& p);
 // The invoice's fiscal classifications (letter code and NCM), open, in order.
 std::unique_ptr<db::Query> ConsultaClassificacoes(NotaEmCurso& n, const QString& programa);
 void ImprimeRodape(NotaEmCurso& n, const PaginaFrigorifico& p);
+// A product's item line at row r.
+void ImprimeLinhaProduto(NotaEmCurso& n, const PaginaFrigorifico& p, int r, db::Query& item);
+void ImprimeTotais(NotaEmCurso& n, const PaginaFrigorifico& p, bool freteZerado);
+void ImprimeTransporte(NotaEmCurso& n, const PaginaFrigorifico& p);
+// Answers the statement's last row (0: not printed).
+int ImprimeProdutor(NotaEmCurso& n, const PaginaFrigorifico& p);
 
 } // namespace familia_nota_saida
 } // namespace korva

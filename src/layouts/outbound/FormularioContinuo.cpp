@@ -19,16 +19,6 @@ namespace {
 
 const QString kValor = QStringLiteral("###,###,##0.00");
 
-void Imprime(TRDprint& rd, Posicao p, const QString& texto, TFontes fontes = {})
-{
-    if (p.linha == 0)
-        return;
-    if (fontes == TFontes{})
-        rd.Imp(p.linha, p.coluna, texto);
-    else
-        rd.ImpF(p.linha, p.coluna, texto, fontes);
-}
-
 void Cabecalho(NotaEmCurso& n, const PaginaContinua& p)
 {
     ImprimeCabecalho(n, p.base);
@@ -61,28 +51,6 @@ void Extenso(NotaEmCurso& n, const PaginaContinua& p)
         n.rd.Imp(linha, p.colExtenso, RemoveCaracteresEspeciais(f.extenso.left(80)));
         f.extenso.remove(0, 80);
     }
-}
-
-void LinhaProduto(NotaEmCurso& n, const PaginaContinua& p, int r, db::Query& item)
-{
-    TRDprint& rd = n.rd;
-    rd.Imp(r, p.colCodigo, CodigoProduto(Texto(item, "CODIGO_PRODUTO"), QStringLiteral("#######"), 7));
-    rd.Imp(r, p.colDescricao, Texto(item, "DESCRICAO").left(40));
-    const double quantidade = Numero(item, "QUANTIDADE");
-    const QString quantidadeTexto = Valor(quantidade, QStringLiteral("00#.###"), 8);
-    if (quantidade != 0)
-        rd.Imp(r, p.colQuantidade, quantidadeTexto);
-    rd.Imp(r, p.colClassificacao, Texto(item, "CODIGO_CLASSIFICACAO").left(5));
-    rd.Imp(r, p.colSituacao, Texto(item, "CODIGO_SITUACAO_TRIBUTARIA"));
-    rd.Imp(r, p.colUnidade, Texto(item, "CODIGO_UNIDADE_MEDIDA").left(3));
-    rd.Imp(r, p.colPeso,
-           Nulo(item, "CODIGO_UNIDADE_MEDIDA_FATURAM")
-               ? Valor(Numero(item, "PESO_LIQUIDO"), QStringLiteral("#####.00"), 10)
-               : quantidadeTexto);
-    rd.Imp(r, p.colUnitario, Valor(Numero(item, "VALOR_UNITARIO"), kValor, 10));
-    rd.Imp(r, p.colTotal, Valor(Numero(item, "TOTAL_ITEM"), kValor, 10));
-    if (!n.suframa)
-        rd.Imp(r, p.colAliquota, FormatFloat(QStringLiteral("#0.0"), Numero(item, "ALIQUOTA_ICMS")));
 }
 
 void LinhaFrete(NotaEmCurso& n, const PaginaContinua& p, paginador::PaginadorTransporte& corpo, bool ms)
@@ -122,7 +90,7 @@ QString Corpo(NotaEmCurso& n, const PaginaContinua& p, const QString& estado)
     for (item.first(); !item.eof(); item.next()) {
         const double total = Numero(item, "TOTAL_ITEM");
         if (!Nulo(item, "CODIGO_PRODUTO")) {
-            LinhaProduto(n, p, corpo.LinhaComValor(total), item);
+            ImprimeLinhaProduto(n, p.base, corpo.LinhaComValor(total), item);
         } else if (Nulo(item, "OBSERVACAO_CORPO")) {
             corpo.LinhaComValor(total);
             corpo.Imp(p.colDescricaoLinha, Texto(item, "DESCRICAO").left(50));
@@ -154,57 +122,6 @@ QString Corpo(NotaEmCurso& n, const PaginaContinua& p, const QString& estado)
     return tipoFrete;
 }
 
-void Totais(NotaEmCurso& n, const PaginaContinua& p, bool freteZerado)
-{
-    db::Query& nota = n.nota;
-    const auto v = [&](const char* campo) { return FormatFloat(kValor, Numero(nota, campo)); };
-    const QString zero = QStringLiteral("0,00");
-    const QString linha1[5] = {v("BASE_ICMS"), v("IMPOSTO_ICMS"), v("BASE_ICMS_SUBSTITUICAO"),
-                               v("IMPOSTO_ICMS_SUBSTITUICAO"), v("TOTAL_PRODUTOS")};
-    const QString linha2[5] = {freteZerado ? zero : v("FRETE"), zero, v("DESPESAS_ACESSORIAS"), v("VALOR_TOTAL_IPI"),
-                               v("VALOR_TOTAL")};
-    for (int k = 0; k < 5; ++k)
-        n.rd.Imp(p.linhaTotais, p.colTotais[k], linha1[k]);
-    for (int k = 0; k < 5; ++k)
-        n.rd.Imp(p.linhaTotais2, p.colTotais2[k], linha2[k]);
-}
-
-void Transporte(NotaEmCurso& n, const PaginaContinua& p)
-{
-    db::Query& nota = n.nota;
-    TRDprint& rd = n.rd;
-    Imprime(rd, p.transportadora, Texto(nota, "RAZAO_SOCIAL_TRANSPORTADORA"));
-    Imprime(rd, p.tipoFrete, Texto(nota, "TIPO_FRETE"));
-    Imprime(rd, p.placa, Texto(nota, "PLACA_VEICULO"), {TFonte::comp12});
-    Imprime(rd, p.cgcTransportadora, Texto(nota, "CGC_TRANSPORTADORA"));
-    Imprime(rd, p.enderecoTransportadora, Texto(nota, "ENDERECO_TRANSPORTADORA"));
-    Imprime(rd, p.cidadeTransportadora, Texto(nota, "CIDADE_TRANSPORTADORA"));
-    Imprime(rd, p.ufTransportadora, Texto(nota, "UF_TRANSPORTADORA"));
-    Imprime(rd, p.inscricaoTransportadora, Texto(nota, "INSCRICAO_ESTADUAL_TRANSP"));
-    if (Numero(nota, "QUANTIDADE_VOLUMES") != 0)
-        Imprime(rd, p.volumes, Texto(nota, "QUANTIDADE_VOLUMES"));
-    Imprime(rd, p.especie, Texto(nota, "ESPECIE_VOLUMES"));
-    Imprime(rd, p.marca, Texto(nota, "MARCA"));
-    Imprime(rd, p.pesoBruto, Valor(Numero(nota, "PESO_BRUTO"), QStringLiteral("###.00"), 10));
-    Imprime(rd, p.pesoLiquido, Valor(Numero(nota, "PESO_LIQUIDO"), QStringLiteral("###.00"), 10));
-    Imprime(rd, p.pedido, QStringLiteral("Pedido No. - ") + Texto(nota, "NUMERO_PEDIDO"));
-}
-
-// By the list's current invoice, for every invoice of the selection.
-void Produtor(NotaEmCurso& n, const PaginaContinua& p)
-{
-    db::Query& lista = *n.f.Q_Nota_Fiscal;
-    if (!lista.active() || lista.isEmpty() || Nulo(lista, "SIF"))
-        return;
-    const double empresa = Numero(lista, "CODIGO_EMPRESA");
-    QString nome = Texto(lista, "RAZAO_SOCIAL_EMPRESA");
-    for (const auto& [codigo, produtor] : p.produtores)
-        if (empresa == codigo)
-            nome = produtor;
-    Imprime(n.rd, p.produtor,
-            QStringLiteral("MERCADORIA PRODUZIDA POR ") + nome + QStringLiteral(" SIF ") + Texto(lista, "SIF"));
-}
-
 void Classificacoes(NotaEmCurso& n, const PaginaContinua& p, int linha)
 {
     const auto q = ConsultaClassificacoes(n, p.base.programa);
@@ -231,13 +148,13 @@ void ImprimeNota(TRepasseImpressao& f, const PaginaContinua& p, db::Session& ses
     ImprimeTitulos(n, p.base, p.base.linhaTitulos);
 
     const QString tipoFrete = Corpo(n, p, estado);
-    Totais(n, p, FreteZerado(f, sequencial, tipoFrete));
-    Transporte(n, p);
-    Produtor(n, p);
+    ImprimeTotais(n, p.base, FreteZerado(f, sequencial, tipoFrete));
+    ImprimeTransporte(n, p.base);
+    ImprimeProdutor(n, p.base);
     int linhaNcm = p.linhaNcm;
     if (n.suframa) {
         if (!Nulo(nota, "SUFRAMA"))
-            Imprime(rd, p.suframaLinha, QStringLiteral("CADASTRO SUFRAMA Nº ") + Texto(nota, "SUFRAMA"));
+            Imprime(rd, p.base.suframaLinha, QStringLiteral("CADASTRO SUFRAMA Nº ") + Texto(nota, "SUFRAMA"));
     } else if (!Texto(nota, "UF_CLIENTE").isEmpty()) {
         // A summary reaching the codes' first row pushes them below its last.
         if (Numero(*f.Q_Parametros, "PERCENTUAL_BASE") == 0)
@@ -255,6 +172,18 @@ void ImprimeNota(TRepasseImpressao& f, const PaginaContinua& p, db::Session& ses
 }
 
 } // namespace
+
+PaginaFrigorifico BaseContinua()
+{
+    PaginaFrigorifico b{};
+    b.totaisPorColuna = false;
+    b.substituicao = true;
+    b.fontePlaca = {TFonte::comp12};
+    b.larguraQuantidade = 8;
+    b.larguraPeso = 10;
+    b.larguraPesoTransporte = 10;
+    return b;
+}
 
 QString RepassaPlantas(TRepasseImpressao** Form, bool estadoEmpresa)
 {

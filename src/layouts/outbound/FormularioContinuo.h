@@ -15,14 +15,20 @@ class TRepasseImpressao;
 
 namespace familia_nota_saida {
 
+// What the continuous forms' blocks share with one another and not with the
+// one-page forms: the totals row by row with the substitution, the plate in
+// comp12, quantities of 8 and weights of 10.
+PaginaFrigorifico BaseContinua();
+
 // The meatpacking invoices that run over as many pages as they need on the
 // continuous form: the header on every page, the running total carried at
 // the foot and the head of the next, the totals of every page but the last
 // voided, the totals, transport and additional data on the last.
 struct PaginaContinua {
-    // Header, titles, ICMS summary, reference prices, driver and foot, as the
-    // one-page forms give them; its item and totals values are not read.
-    PaginaFrigorifico base;
+    // Header, titles, product lines, totals, carrier, producer, SUFRAMA line,
+    // ICMS summary, reference prices, driver and foot, as the one-page forms
+    // give them (from BaseContinua()); its item area's rows are not read.
+    PaginaFrigorifico base = BaseContinua();
     // The form number again on the receipt stub, on every page.
     Posicao numeroCanhoto;
     // The company query also reads the company's state (its freight line).
@@ -32,26 +38,13 @@ struct PaginaContinua {
     int colExtenso = 0;
     // The body: the rows and the page break.
     paginador::RegraTransporte transporte;
-    // Product lines (their columns); description lines, body texts and their
-    // SUFRAMA discount; fiscal observations.
-    int colCodigo, colDescricao, colQuantidade, colClassificacao, colSituacao, colUnidade, colPeso, colUnitario,
-        colTotal, colAliquota;
+    // Description lines, body texts and their SUFRAMA discount; fiscal
+    // observations.
     int colDescricaoLinha, colTotalDescricao, colCorpo, colDescontoSuframa, colObservacao, larguraObservacao;
     // Freight line of the body: none, the CIF text, or by the company's state
     // ("MS": its base and ICMS).
     enum class LinhaFrete { Nenhuma, Cif, PorEstado } frete = LinhaFrete::Nenhuma;
     int colFrete = 11;
-    // Totals: two rows, each with its five columns.
-    int linhaTotais, linhaTotais2;
-    std::array<int, 5> colTotais, colTotais2;
-    // Carrier, volumes and the order line.
-    Posicao transportadora, tipoFrete, placa, cgcTransportadora, enderecoTransportadora, cidadeTransportadora,
-        ufTransportadora, inscricaoTransportadora, volumes, especie, marca, pesoBruto, pesoLiquido, pedido;
-    // Producer statement, whole; the producers' names by the list's company
-    // (others: the company's name).
-    Posicao produtor;
-    std::vector<std::pair<int, QString>> produtores;
-    Posicao suframaLinha;
     // Classification codes from linhaNcm, porLinha a row from colNcm, passoNcm apart.
     int linhaNcm, colNcm, ncmPorLinha, passoNcm;
     // Own step after the foot.

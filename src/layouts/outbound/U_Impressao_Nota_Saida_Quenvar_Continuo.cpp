@@ -55,46 +55,30 @@ const PaginaContinua& Pagina()
              {65, 133, QStringLiteral("********")}, {67, 5, QStringLiteral("********")},
              {67, 23, QStringLiteral("********")}, {67, 128, QStringLiteral("********")},
              {67, 151, QStringLiteral("********")}});
-        p.colCodigo = 2;
-        p.colDescricao = 14;
-        p.colQuantidade = 61;
-        p.colClassificacao = 71;
-        p.colSituacao = 79;
-        p.colUnidade = 89;
-        p.colPeso = 100;
-        p.colUnitario = 120;
-        p.colTotal = 140;
-        p.colAliquota = 153;
-        p.colDescricaoLinha = 14;
-        p.colTotalDescricao = 140;
-        p.colCorpo = 11;
-        p.colDescontoSuframa = 140;
-        p.colObservacao = 14;
-        p.larguraObservacao = 143;
+        ColunasItensQuenvar(p);
         p.frete = PaginaContinua::LinhaFrete::PorEstado;
 
-        p.linhaTotais = 57;
-        p.colTotais = {19, 50, 85, 115, 145};
-        p.linhaTotais2 = 59;
-        p.colTotais2 = {19, 50, 85, 115, 145};
-        p.transportadora = {63, 3};
-        p.tipoFrete = {63, 99};
-        p.placa = {63, 107};
-        p.cgcTransportadora = {63, 133};
-        p.enderecoTransportadora = {65, 3};
-        p.cidadeTransportadora = {65, 96};
-        p.ufTransportadora = {65, 126};
-        p.inscricaoTransportadora = {65, 133};
-        p.volumes = {67, 11};
-        p.especie = {67, 23};
-        p.marca = {67, 55};
-        p.pesoBruto = {67, 125};
-        p.pesoLiquido = {67, 149};
-        p.pedido = {70, 23};
-        p.produtor = {71, 3};
-        p.produtores = {{2, QStringLiteral("FRIGORIFICO SERU DALMO S/A")},
+        b.linhaTotais = 57;
+        b.colTotais = {19, 50, 85, 115, 145};
+        b.linhaTotais2 = 59;
+        b.transportadora = {63, 3};
+        b.tipoFrete = {63, 99};
+        b.placa = {63, 107};
+        b.cgcTransportadora = {63, 133};
+        b.enderecoTransportadora = {65, 3};
+        b.cidadeTransportadora = {65, 96};
+        b.ufTransportadora = {65, 126};
+        b.inscricaoTransportadora = {65, 133};
+        b.volumes = {67, 11};
+        b.especie = {67, 23};
+        b.marca = {67, 55};
+        b.pesoBruto = {67, 125};
+        b.pesoLiquido = {67, 149};
+        b.pedido = {70, 23};
+        b.produtor = {71, 3};
+        b.produtores = {{2, QStringLiteral("FRIGORIFICO SERU DALMO S/A")},
                         {6, QStringLiteral("IND. COM. ALIM. NOVA LUVEM LTDA")}};
-        p.suframaLinha = {73, 3};
+        b.suframaLinha = {73, 3};
         b.linhaResumo = 72;
         b.colResumo = {87, 93, 110, 125, 143};
         b.larguraObsResumo = 22;
@@ -115,6 +99,26 @@ const PaginaContinua& Pagina()
 }
 
 } // namespace
+
+void ColunasItensQuenvar(familia_nota_saida::PaginaContinua& p)
+{
+    p.base.colCodigo = 2;
+    p.base.colDescricao = 14;
+    p.base.colQuantidade = 61;
+    p.base.colClassificacao = 71;
+    p.base.colSituacao = 79;
+    p.base.colUnidade = 89;
+    p.base.colPeso = 100;
+    p.base.colUnitario = 120;
+    p.base.colTotal = 140;
+    p.base.colAliquota = 153;
+    p.colDescricaoLinha = 14;
+    p.colTotalDescricao = 140;
+    p.colCorpo = 11;
+    p.colDescontoSuframa = 140;
+    p.colObservacao = 14;
+    p.larguraObservacao = 143;
+}
 
 void impressao_nota_saida_quenvar_continuo(TRepasseImpressao** Form) { ImprimeNotasContinuas(Form, Pagina()); }
 

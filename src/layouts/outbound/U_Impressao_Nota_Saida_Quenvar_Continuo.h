@@ -6,6 +6,9 @@ class TRepasseImpressao;
 namespace paginador {
 struct RegraTransporte;
 }
+namespace familia_nota_saida {
+struct PaginaContinua;
+}
 
 // The Quenvar firm's outbound invoice on continuous forms of as many pages as
 // it needs, its running total carried from page to page. The list's current
@@ -15,5 +18,8 @@ void impressao_nota_saida_quenvar_continuo(TRepasseImpressao** Form);
 
 // Its body rows and page break.
 const paginador::RegraTransporte& RegraTransporteContinuo();
+
+// The item columns of its form, which the Tevoluma plant's form shares.
+void ColunasItensQuenvar(familia_nota_saida::PaginaContinua& p);
 
 } // namespace korva

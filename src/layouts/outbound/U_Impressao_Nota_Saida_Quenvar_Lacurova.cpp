@@ -56,16 +56,16 @@ const PaginaContinua& Pagina()
              {62, 133, QStringLiteral("********")}, {65, 5, QStringLiteral("********")},
              {65, 23, QStringLiteral("********")}, {65, 117, QStringLiteral("********")},
              {65, 145, QStringLiteral("********")}});
-        p.colCodigo = 1;
-        p.colDescricao = 10;
-        p.colQuantidade = 53;
-        p.colClassificacao = 64;
-        p.colSituacao = 70;
-        p.colUnidade = 75;
-        p.colPeso = 79;
-        p.colUnitario = 88;
-        p.colTotal = 110;
-        p.colAliquota = 132;
+        b.colCodigo = 1;
+        b.colDescricao = 10;
+        b.colQuantidade = 53;
+        b.colClassificacao = 64;
+        b.colSituacao = 70;
+        b.colUnidade = 75;
+        b.colPeso = 79;
+        b.colUnitario = 88;
+        b.colTotal = 110;
+        b.colAliquota = 132;
         // Discount and seal lines keep their total at 140, past the products' 110.
         p.colDescricaoLinha = 10;
         p.colTotalDescricao = 140;
@@ -75,28 +75,28 @@ const PaginaContinua& Pagina()
         p.larguraObservacao = 143;
         p.frete = PaginaContinua::LinhaFrete::Nenhuma;
 
-        p.linhaTotais = 53;
-        p.colTotais = {18, 45, 80, 110, 145};
-        p.linhaTotais2 = 56;
-        p.colTotais2 = {19, 45, 80, 110, 145};
-        p.transportadora = {60, 3};
-        p.tipoFrete = {60, 92};
-        p.placa = {60, 98};
-        p.cgcTransportadora = {60, 133};
-        p.enderecoTransportadora = {62, 3};
-        p.cidadeTransportadora = {62, 80};
-        p.ufTransportadora = {62, 119};
-        p.inscricaoTransportadora = {62, 133};
-        p.volumes = {65, 11};
-        p.especie = {65, 23};
-        p.marca = {65, 55};
-        p.pesoBruto = {65, 117};
-        p.pesoLiquido = {65, 145};
-        p.pedido = {67, 23};
-        p.produtor = {68, 3};
-        p.produtores = {{2, QStringLiteral("FRIGORIFICO SERU DALMO S/A")},
+        b.linhaTotais = 53;
+        b.colTotais = {18, 45, 80, 110, 145};
+        b.linhaTotais2 = 56;
+        b.colTotais2 = std::array{19, 45, 80, 110, 145};
+        b.transportadora = {60, 3};
+        b.tipoFrete = {60, 92};
+        b.placa = {60, 98};
+        b.cgcTransportadora = {60, 133};
+        b.enderecoTransportadora = {62, 3};
+        b.cidadeTransportadora = {62, 80};
+        b.ufTransportadora = {62, 119};
+        b.inscricaoTransportadora = {62, 133};
+        b.volumes = {65, 11};
+        b.especie = {65, 23};
+        b.marca = {65, 55};
+        b.pesoBruto = {65, 117};
+        b.pesoLiquido = {65, 145};
+        b.pedido = {67, 23};
+        b.produtor = {68, 3};
+        b.produtores = {{2, QStringLiteral("FRIGORIFICO SERU DALMO S/A")},
                         {6, QStringLiteral("IND. COM. ALIM. NOVA LUVEM LTDA")}};
-        p.suframaLinha = {69, 3};
+        b.suframaLinha = {69, 3};
         b.linhaResumo = 71;
         b.colResumo = {3, 10, 26, 44, 60};
         b.larguraObsResumo = 22;

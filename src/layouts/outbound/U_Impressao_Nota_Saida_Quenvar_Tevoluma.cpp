@@ -2,6 +2,7 @@
 
 #include "core/TabelaExportacoes.h"
 #include "layouts/outbound/FormularioContinuo.h"
+#include "layouts/outbound/U_Impressao_Nota_Saida_Quenvar_Continuo.h"
 #include "print/TRDprint.h"
 
 namespace korva {
@@ -58,47 +59,31 @@ const PaginaContinua& Pagina()
              {60, 133, QStringLiteral("********")}, {62, 5, QStringLiteral("********")},
              {62, 23, QStringLiteral("********")}, {62, 125, QStringLiteral("********")},
              {62, 149, QStringLiteral("********")}});
-        p.colCodigo = 2;
-        p.colDescricao = 14;
-        p.colQuantidade = 61;
-        p.colClassificacao = 71;
-        p.colSituacao = 79;
-        p.colUnidade = 89;
-        p.colPeso = 100;
-        p.colUnitario = 120;
-        p.colTotal = 140;
-        p.colAliquota = 153;
-        p.colDescricaoLinha = 14;
-        p.colTotalDescricao = 140;
-        p.colCorpo = 11;
-        p.colDescontoSuframa = 140;
-        p.colObservacao = 14;
-        p.larguraObservacao = 143;
+        ColunasItensQuenvar(p);
         p.frete = PaginaContinua::LinhaFrete::Cif;
 
-        p.linhaTotais = 52;
-        p.colTotais = {19, 50, 85, 115, 145};
-        p.linhaTotais2 = 54;
-        p.colTotais2 = {19, 50, 85, 115, 145};
-        p.transportadora = {58, 3};
-        p.tipoFrete = {58, 99};
-        p.placa = {58, 107};
-        p.cgcTransportadora = {58, 133};
-        p.enderecoTransportadora = {60, 3};
-        p.cidadeTransportadora = {60, 96};
-        p.ufTransportadora = {60, 126};
-        p.inscricaoTransportadora = {60, 133};
-        p.volumes = {62, 11};
-        p.especie = {62, 23};
-        p.marca = {62, 55};
-        p.pesoBruto = {62, 125};
-        p.pesoLiquido = {62, 149};
-        p.pedido = {65, 3};
-        p.produtor = {66, 3};
-        p.produtores = {{2, QStringLiteral("FRIGORIFICO SERU DALMO S/A")},
+        b.linhaTotais = 52;
+        b.colTotais = {19, 50, 85, 115, 145};
+        b.linhaTotais2 = 54;
+        b.transportadora = {58, 3};
+        b.tipoFrete = {58, 99};
+        b.placa = {58, 107};
+        b.cgcTransportadora = {58, 133};
+        b.enderecoTransportadora = {60, 3};
+        b.cidadeTransportadora = {60, 96};
+        b.ufTransportadora = {60, 126};
+        b.inscricaoTransportadora = {60, 133};
+        b.volumes = {62, 11};
+        b.especie = {62, 23};
+        b.marca = {62, 55};
+        b.pesoBruto = {62, 125};
+        b.pesoLiquido = {62, 149};
+        b.pedido = {65, 3};
+        b.produtor = {66, 3};
+        b.produtores = {{2, QStringLiteral("FRIGORIFICO SERU DALMO S/A")},
                         {6, QStringLiteral("IND. COM. ALIM. NOVA LUVEM LTDA")},
                         {9, QStringLiteral("TIBRE IND. COM. ALIM. LTDA.")}};
-        p.suframaLinha = {67, 3};
+        b.suframaLinha = {67, 3};
         b.linhaResumo = 69;
         b.colResumo = {3, 12, 26, 46, 65};
         b.larguraObsResumo = 22;

@@ -745,21 +745,7 @@ TEST_F(ImpressaoProducaoFormularioTest, TheSuggestionComesFromTheNfeNumberWithou
 
 // ---- two workstations printing at once ----
 
-// Waits, without a fixed pause, until count sessions wait for the sequence
-// table's lock; false after a generous deadline.
-bool esperaTravas(PGconn* c, int count)
-{
-    for (int i = 0; i < 6000; ++i) {
-        PGresult* r = PQexec(c, "SELECT count(*) FROM pg_locks l JOIN pg_class t ON t.oid = l.relation "
-                                "WHERE t.relname = 'nota_saida_sequencia' AND NOT l.granted");
-        const int n = PQresultStatus(r) == PGRES_TUPLES_OK ? std::atoi(PQgetvalue(r, 0, 0)) : -1;
-        PQclear(r);
-        if (n >= count)
-            return true;
-        usleep(10000);
-    }
-    return false;
-}
+using test::esperaTravas;
 
 class ImpressaoDoisProcessosTest : public ImpressaoBase {};
 
