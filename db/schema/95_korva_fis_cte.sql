@@ -375,3 +375,10 @@ CREATE OR REPLACE VIEW korva_fis.v_cte AS
          to_char(c.data_emissao, 'YYYY-MM-DD"T"HH24:MI:SS') data_emissao_formatada,
          substr(c.chave_acesso, 44, 1) chave_acesso_dv
     FROM korva_fis.cte c;
+
+-- The technical responsible the CT-e record names.
+ALTER TABLE korva_nfe.parametros
+  ADD COLUMN IF NOT EXISTS cnpj_resp_tecnico  varchar(14),
+  ADD COLUMN IF NOT EXISTS nome_resp_tecnico  varchar(60),
+  ADD COLUMN IF NOT EXISTS email_resp_tecnico varchar(60),
+  ADD COLUMN IF NOT EXISTS fone_resp_tecnico  varchar(14);

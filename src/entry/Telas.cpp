@@ -1,6 +1,9 @@
 #include "entry/Telas.h"
 
+#include "edoc/U_eDoc.h"
+
 #include <cstring>
+#include <memory>
 
 namespace korva {
 
@@ -11,9 +14,20 @@ struct Tela {
     void (*abre)();
 };
 
+// The centre on the CT-e of key 15 or the trips of key 14, as shipping opens it.
+template <void (TF_eDoc::*Entrada)()>
+void abreCentro()
+{
+    auto centro = std::make_unique<TF_eDoc>();
+    F_eDoc = centro.get();
+    (centro.get()->*Entrada)();
+}
+
 // One row per screen; its opener does what the screen's own caller does
 // (creates it, sets its fields, calls its entry method, frees it).
 const Tela kTelas[] = {
+    {"cte", &abreCentro<&TF_eDoc::gerenciarCTe>},
+    {"viagem", &abreCentro<&TF_eDoc::gerenciarViagem>},
     {nullptr, nullptr},
 };
 

@@ -11,6 +11,8 @@ namespace {
 
 // Each screen's row; its key is the one the screen's own caller fills.
 const ScreenName kScreens[] = {
+    {"cte", 15},
+    {"viagem", 14},
     {nullptr, std::nullopt},
 };
 

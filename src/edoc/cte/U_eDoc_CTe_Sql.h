@@ -160,7 +160,7 @@ inline const QString kRegistro = QStringLiteral(R"sql(SELECT /*PRG# 8300*/
        CASE WHEN x.difal THEN to_char(v.difa_valor_icms_uf_inicio, 'FM9999999999990.00') END vICMSUFIni_681,
        CASE WHEN x.difal THEN to_char(v.difa_percentual_combate_pobre, 'FM9990.00') END pFCPUFFim_682,
        CASE WHEN x.difal THEN to_char(v.difa_valor_combate_pobreza, 'FM9999999999990.00') END vFCPUFFim_683,
-       p.cnpj_resp_tecnico CNPJ_471, p.contato_resp_tecnico xContato_472, p.email_resp_tecnico email_473,
+       p.cnpj_resp_tecnico CNPJ_471, p.nome_resp_tecnico xContato_472, p.email_resp_tecnico email_473,
        p.fone_resp_tecnico fone_474,
        CASE WHEN NVL(p.envia_hash_resp_tecnico, 0) = 1 AND :hashCSRT::varchar IS NOT NULL
             THEN p.id_csrt_resp_tecnico END idCSRT_475,
@@ -250,7 +250,7 @@ inline const QString kComponentes = QStringLiteral(R"sql(SELECT /*PRG# 8303*/ su
  ORDER BY sc.id_cte_servico_componente)sql");
 
 inline const QString kCarga = QStringLiteral(R"sql(SELECT /*PRG# 8304*/ cg.unidade cUnid_274,
-       NVL(tm.tipo_medida, cg.tipo_medida) tpMed_275, to_char(cg.quantidade, 'FM99999999990.0000') qCarga_276,
+       COALESCE(tm.tipo_medida::varchar, cg.tipo_medida) tpMed_275, to_char(cg.quantidade, 'FM99999999990.0000') qCarga_276,
        cg.id_cte_carga
   FROM KORVA_FIS.CTE_CARGA cg
   JOIN KORVA_FIS.CTE c ON c.id_cte = cg.id_cte
