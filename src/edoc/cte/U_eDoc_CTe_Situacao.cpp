@@ -31,9 +31,9 @@ const QString kCancelado = QStringLiteral(
     "UPDATE /*PRG# 8325*/ korva_fis.cte SET situacao = 'C', xml_cancelamento = :xml, "
     "data_cancelamento = TO_DATE(NULLIF(:data_cancelamento, ''), 'dd/MM/YYYY HH24:MI:ss') WHERE id_cte = :id_cte");
 const QString kFormaEmissao = QStringLiteral(
-    "UPDATE /*PRG# 8326*/ korva_fis.cte SET forma_emissao = :forma, "
-    "contingencia_data = CASE WHEN :forma = 5 THEN korva.sysdate() END, "
-    "contingencia_justificativa = CASE WHEN :forma = 5 THEN :justificativa::varchar END WHERE id_cte = :id_cte");
+    "UPDATE /*PRG# 8326*/ korva_fis.cte SET forma_emissao = :forma::integer, "
+    "contingencia_data = CASE WHEN :forma::integer = 5 THEN korva.sysdate() END, "
+    "contingencia_justificativa = CASE WHEN :forma::integer = 5 THEN :justificativa::varchar END WHERE id_cte = :id_cte");
 const QString kArquivo =
     QStringLiteral("UPDATE /*PRG# 8327*/ korva_fis.cte SET arquivo_cte = :xml WHERE id_cte = :id_cte");
 const QString kRetornoCancelamento = QStringLiteral(

@@ -182,8 +182,14 @@ void TF_eDoc::enviarLoteCTe(db::Query& selecao, TRetornoManager& retorno)
         }
         TCTe cte;
         cte.id_cte = id;
-        setarFormaEmissaoCTe(cte);
-        montarCTe(cte);
+        try {
+            setarFormaEmissaoCTe(cte);
+            montarCTe(cte);
+        } catch (...) {
+            // Not sent: it goes back to typing.
+            setarSituacaoCTeDigitacao(id);
+            throw;
+        }
         lote.append(cte.CTe);
         enviados.insert(cte.chave_acesso, id);
         exibirLog(QStringLiteral("CTe ") + numero + QStringLiteral(" adicionado ao lote."), Qt::black);
@@ -358,8 +364,10 @@ void TF_eDoc::atualizarSituacaoCTe(TRetornoManager& retorno, bool resolve)
         setarSituacaoCTeCancelado(retorno.chaveAcesso, QStringLiteral("R"), id);
     } else if (s == QLatin1String("P")) {
         setarSituacaoCTeProcessamento(id);
-    } else if (s == QLatin1String("D") && resolve) {
-        descartarCTe(retorno.chaveAcesso);
+    } else if (s == QLatin1String("D")) {
+        if (resolve)
+            descartarCTe(retorno.chaveAcesso);
+        // The send took it out of typing: a refused one goes back.
         setarSituacaoCTeDigitacao(id);
     }
 }
