@@ -8,7 +8,7 @@
 using namespace Qt::StringLiterals;
 
 namespace korva {
-namespace {
+namespace cte_transmissao {
 
 using test::FakeDocumentManager;
 
@@ -134,8 +134,9 @@ TEST_F(CTeTransmissaoTest, SendRefusals)
             if (!c.aviso.isEmpty())
                 m_dialogos->expectMessage(c.aviso, ui::Ok, ui::MsgType::Warning);
             centro.btnEnvia->click();
-            if (!c.linha.isEmpty())
+            if (!c.linha.isEmpty()) {
                 EXPECT_TRUE(temLinha(logCTe(centro), c.linha.section(u'\r', 0, 0), kVermelho));
+            }
         });
         EXPECT_TRUE(m_manager->requestsTo(u"cte/envia"_s).isEmpty());
         EXPECT_EQ(situacaoCTe(1), c.colunas.value(u"situacao"_s, u"'D'"_s).mid(1, 1));
@@ -288,5 +289,5 @@ TEST_F(CTeTransmissaoTest, AuthorisedCTeIsMailedToEachAddressOfItsTaker)
                                                          assunto, texto, u"AnexaPDF=1"_s}));
 }
 
-} // namespace
+} // namespace cte_transmissao
 } // namespace korva

@@ -12,7 +12,7 @@
 using namespace Qt::StringLiterals;
 
 namespace korva {
-namespace {
+namespace cte_tx2 {
 
 // The CT-e's tx2 content from company 3's rows: the goldens were reviewed
 // against the content tables (record fields, group words and their order).
@@ -263,5 +263,5 @@ TEST_F(CTeTx2Test, VehicleAndTaxChecks)
     }
 }
 
-} // namespace
+} // namespace cte_tx2
 } // namespace korva
