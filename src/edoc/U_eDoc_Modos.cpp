@@ -405,8 +405,13 @@ void TF_eDoc::retornaModoCTe(QString& result)
 bool TF_eDoc::verificarCertificadoVencido(const QString& retorno)
 {
     const QString texto = TextoCertificadoVencido(retorno);
-    exibirFalhaComunicacao(!texto.isEmpty(), texto);
-    return !texto.isEmpty();
+    if (texto.isEmpty()) {
+        pnlFalhaComunicacao->setVisible(false);
+        return false;
+    }
+    lblFalhaComunicacao->setText(texto);
+    pnlFalhaComunicacao->setVisible(true);
+    return true;
 }
 
 void TF_eDoc::ConsultaFormaEmissaoNFE(QString& result)
