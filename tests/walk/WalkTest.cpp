@@ -793,3 +793,32 @@ TEST_F(WalkTest, TheNFeWaitingInEpecAreResolvedFromTheCentresStrip)
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
     expectFits();
 }
+
+// Company 3's load list 1091 travels on trip 910: "&eDoc" shows its "Viagem"
+// tab with the trip's two CT-e ticked; "Envia" has the demo manager authorise
+// 9101 while 9102, its truck's capacity too long, stays in typing.
+TEST_F(WalkTest, LoadList1091SendsTheCTeOfItsTrip)
+{
+    ASSERT_NO_FATAL_FAILURE(startDocumentManager());
+    const QString states = QStringLiteral(
+        "SELECT string_agg(id_cte || situacao, ' ' ORDER BY id_cte) FROM korva_fis.cte WHERE id_cte IN (9101, 9102)");
+    open(3, [&](QWidget* screen) {
+        ASSERT_NO_FATAL_FAILURE(::states(screen, {QStringLiteral("Faturados"), QStringLiteral("Autorizados")}));
+        centre(screen, QStringLiteral("1091"), [&](QWidget* w) {
+            ASSERT_TRUE(Walker::tab(w, QStringLiteral("Viagem"))) << Walker::texts(w).toStdString();
+            EXPECT_TRUE(Walker::settled());
+            QTableView* trip = Walker::grid(w, QStringLiteral("Viagem"));
+            ASSERT_NE(trip, nullptr) << Walker::texts(w).toStdString();
+            EXPECT_EQ(ticked(trip), QStringLiteral("9101 9102"));
+            EXPECT_TRUE(Walker::texts(w).contains(QStringLiteral("DACTE"))) << Walker::texts(w).toStdString();
+            Walker::click(w, QStringLiteral("Envia"));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_EQ(scalar(states), QStringLiteral("9101A 9102D")) << progress(w).toStdString();
+            for (const char* line : {"ERRO TAG CTe 9102.O campo Capacidade (KG)", "CTe: 9101 : Resultado: 100"})
+                EXPECT_TRUE(progress(w).contains(QString::fromUtf8(line))) << line << "\n" << progress(w).toStdString();
+        });
+    });
+    const QStringList messages = Walker::takeMessages();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectFits();
+}
