@@ -112,6 +112,9 @@ TEST_F(CTeViagemTest, ObservationsOnlyOfCTeInTyping)
             return 0;
         });
         centro.btnObservacoesViagem->click();
+        m_dialogos->expectMessage(u"A função \"Desfazer Manifestação\" ainda não está disponível nesta versão."_s,
+                                  ui::Ok);
+        centro.btnDesfazerManifestacao->click();
     });
     EXPECT_EQ(scalar(u"SELECT observacoes_gerais FROM korva_fis.cte WHERE id_cte = 9001"_s), u"ENTREGAR ATE AS 18H"_s);
     EXPECT_TRUE(scalar(u"SELECT observacoes_gerais FROM korva_fis.cte WHERE id_cte = 9002"_s).isEmpty());
