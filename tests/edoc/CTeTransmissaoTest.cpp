@@ -1,5 +1,6 @@
 #include "CTe.h"
 
+#include "edoc/cte/U_eDoc_CTe_Retorno.h"
 #include "support/ConfiguracaoTeste.h"
 
 #include <QPushButton>
@@ -296,6 +297,30 @@ TEST_F(CTeTransmissaoTest, AuthorisedCTeIsMailedToEachAddressOfItsTaker)
                                                          assunto, texto, u"AnexaPDF=1"_s}));
     EXPECT_EQ(envios.at(1).text.mid(0, 5), (QStringList{u"EmailDestinatario=frete@remetente.example"_s, chave,
                                                          assunto, texto, u"AnexaPDF=1"_s}));
+}
+
+// The manager's cancellation replies and paralysis notices, as read.
+TEST(CTeRetornoTest, RepliesAreReadByTheirFields)
+{
+    const RetornoCancelamentoCTe r =
+        LerRetornoCancelamentoCTe(u"135260000000077|135 |Evento registrado|e vinculado"_s, u"|"_s);
+    EXPECT_EQ(r.protocolo, u"135260000000077"_s);
+    EXPECT_EQ(r.status, u"135"_s);
+    EXPECT_EQ(r.motivo, u"Evento registrado|e vinculado"_s);
+    const RetornoCancelamentoCTe curto = LerRetornoCancelamentoCTe(u"sem campos"_s, u"|"_s);
+    EXPECT_EQ(curto.protocolo, u"sem campos"_s);
+    EXPECT_TRUE(curto.status.isEmpty());
+    EXPECT_TRUE(curto.motivo.isEmpty());
+
+    const QString xml = u"<procEventoCTe><retEvento/></procEventoCTe>"_s;
+    EXPECT_EQ(XmlCancelamentoCTe(u"<![CDATA["_s + xml + u"]]>\r\n"_s), xml);
+    EXPECT_TRUE(XmlCancelamentoCTe(u"<![CDATA[<procEventoCTe>"_s).isEmpty());
+
+    EXPECT_EQ(ServicoParalisadoCTe(u"Erro|108 - Servico Paralisado Momentaneamente"_s),
+              u"SEFAZ: Serviço paralizado Momentaneamente"_s);
+    EXPECT_EQ(ServicoParalisadoCTe(u"109 - Servico paralisado sem previsao"_s), u"SEFAZ: Serviço paralizado sem Previsão"_s);
+    EXPECT_TRUE(ServicoParalisadoCTe(u"108 - Lote em processamento"_s).isEmpty());
+    EXPECT_TRUE(ServicoParalisadoCTe(u"Servico paralisado"_s).isEmpty());
 }
 
 } // namespace cte_transmissao

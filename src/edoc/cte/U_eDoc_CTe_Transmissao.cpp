@@ -7,6 +7,7 @@
 #include "db/Field.h"
 #include "db/Query.h"
 #include "edoc/U_eDoc_Tx2.h"
+#include "edoc/cte/U_eDoc_CTe_Retorno.h"
 #include "edoc/cte/U_eDoc_CTe_Situacao.h"
 #include "ui/Abort.h"
 #include "ui/Dialogs.h"
@@ -473,10 +474,7 @@ void TF_eDoc::buscarXmlCancelamentoCTe(const QString& chave, QString& xml)
              {QStringLiteral("Visao"), QStringLiteral("TspdCTe")},
              {QStringLiteral("Filtro"), QStringLiteral("chave=") + chave}});
         m_manager->validaException(resposta);
-        const QString resto = resposta.mid(9);
-        const QString fecho = QStringLiteral("</procEventoCTe>");
-        const qsizetype p = resto.indexOf(fecho);
-        xml = p < 0 ? QString() : resto.left(p + fecho.size());
+        xml = XmlCancelamentoCTe(resposta);
     } catch (...) {
         xml.clear();
     }
@@ -484,16 +482,10 @@ void TF_eDoc::buscarXmlCancelamentoCTe(const QString& chave, QString& xml)
 
 bool TF_eDoc::verificarServicoParalisado(const QString& retorno)
 {
-    const bool paralisado = retorno.toUpper().contains(QStringLiteral("PARALISADO"));
-    if (paralisado && retorno.contains(QStringLiteral("108"))) {
-        exibirLog(QStringLiteral("SEFAZ: Serviço paralizado Momentaneamente"), Qt::red);
-        return true;
-    }
-    if (paralisado && retorno.contains(QStringLiteral("109"))) {
-        exibirLog(QStringLiteral("SEFAZ: Serviço paralizado sem Previsão"), Qt::red);
-        return true;
-    }
-    return false;
+    const QString aviso = ServicoParalisadoCTe(retorno);
+    if (!aviso.isEmpty())
+        exibirLog(aviso, Qt::red);
+    return !aviso.isEmpty();
 }
 
 void TF_eDoc::setarSituacaoCTeCancelado(const QString& chave, const QString& tipo, double id)
@@ -508,17 +500,10 @@ void TF_eDoc::setarSituacaoCTeCancelado(const QString& chave, const QString& tip
 
 void TF_eDoc::validaRetornoCancelamentoCTe(const QString& retorno, QString& status, double id)
 {
-    const QString d = m_manager->delimitador;
-    QString resto = retorno;
-    const auto campo = [&] {
-        const qsizetype p = d.isEmpty() ? -1 : resto.indexOf(d);
-        QString c = p < 0 ? resto : resto.left(p);
-        resto = p < 0 ? QString() : resto.mid(p + d.size());
-        return c;
-    };
-    const QString protocolo = campo();
-    status = campo().trimmed();
-    MotivoCancelamentoCTe = resto;
+    const RetornoCancelamentoCTe r = LerRetornoCancelamentoCTe(retorno, m_manager->delimitador);
+    const QString& protocolo = r.protocolo;
+    status = r.status;
+    MotivoCancelamentoCTe = r.motivo;
     if (status != QLatin1String("101") && status != QLatin1String("135"))
         throw Exception(MotivoCancelamentoCTe);
     gravarRetornoCancelamentoCTe(id, protocolo, JustificativaCancelamento);
