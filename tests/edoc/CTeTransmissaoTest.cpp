@@ -4,6 +4,9 @@
 #include "support/ConfiguracaoTeste.h"
 
 #include <QPushButton>
+#include <QScopeGuard>
+
+#include <atomic>
 #include <QTabWidget>
 
 using namespace Qt::StringLiterals;
@@ -58,9 +61,15 @@ TEST_F(CTeTransmissaoTest, SendAuthorisesTheCTeThatPassAndLeavesTheOthersInTypin
     EXPECT_EQ(lote.unread, (QStringList{u"incluirenviCTe"_s, u"versao=3.00"_s, u"salvarenviCTe"_s}));
     ASSERT_EQ(lote.documents.size(), 1);
     EXPECT_EQ(lote.documents.front().key, test::chaveCTe(1));
-    // The stored copy is what went out.
+    // The stored copy is what went out, in the lot's frame.
     const QString tx2 = campo(1, u"arquivo_tx2"_s);
     EXPECT_EQ(tx2.split(u"\r\n"_s), lote.documents.front().lines);
+    const QList<FakeDocumentManager::ManagerRequest> envios = m_manager->requestsTo(u"cte/envia"_s);
+    ASSERT_EQ(envios.size(), 1);
+    EXPECT_EQ(envios.front().form.value(u"arquivo"_s),
+              u"incluirenviCTe\r\nidLote="_s + lote.number + u"\r\nversao=3.00\r\nsalvarenviCTe\r\nFormato=tx2\r\n"_s +
+                  tx2 + u"\r\n"_s);
+    EXPECT_TRUE(tx2.endsWith(u"emaildestinatario="_s));
 
     EXPECT_EQ(situacaoCTe(1), u"A"_s);
     EXPECT_EQ(campo(1, u"numero_protocolo"_s), u"135260000000001"_s);
@@ -297,6 +306,125 @@ TEST_F(CTeTransmissaoTest, AuthorisedCTeIsMailedToEachAddressOfItsTaker)
                                                          assunto, texto, u"AnexaPDF=1"_s}));
     EXPECT_EQ(envios.at(1).text.mid(0, 5), (QStringList{u"EmailDestinatario=frete@remetente.example"_s, chave,
                                                          assunto, texto, u"AnexaPDF=1"_s}));
+}
+
+TEST_F(CTeTransmissaoTest, ACTeAnotherUserTookMeanwhileIsLeftOutOfTheLot)
+{
+    for (int n : {1, 2}) {
+        cte(n);
+        veiculo(n, n, u"ABC1D23"_s);
+    }
+    // The other user's send takes CT-e 2 between this send's checks and its lot.
+    test::ConnPtr outra = database().connect();
+    std::atomic<bool> enviando = false; // the centre reads the configuration on opening too
+    m_manager->setOnRequest([&](const FakeDocumentManager::ManagerRequest& r) {
+        if (enviando && r.path == u"cte/modo"_s && r.query.contains(u"getconfig"_s))
+            test::runAsData(outra.get(), u"UPDATE korva_fis.cte SET situacao = 'P', usuario_transmissao = 'OUTRO' "
+                                         "WHERE id_cte = 9002 AND situacao = 'D'"_s);
+    });
+    abreCTe({9001, 9002}, [&](TF_eDoc& centro) {
+        enviando = true;
+        centro.btnEnvia->click();
+        EXPECT_TRUE(temLinha(logCTe(centro), u"CTe 2: Atenção! Somente é permitido enviar CTe fechado e em Digitação!"_s,
+                             kVermelho));
+    });
+    m_manager->setOnRequest({});
+    const auto lotes = m_manager->lots();
+    ASSERT_EQ(lotes.size(), 1);
+    ASSERT_EQ(lotes.front().documents.size(), 1);
+    EXPECT_EQ(lotes.front().documents.front().key, test::chaveCTe(1));
+    EXPECT_EQ(situacaoCTe(1), u"A"_s);
+    EXPECT_EQ(situacaoCTe(2), u"P"_s);
+    EXPECT_EQ(campo(2, u"usuario_transmissao"_s), u"OUTRO"_s);
+}
+
+TEST_F(CTeTransmissaoTest, ATimeOutOfTheLotConsultationLeavesProcessingForResolve)
+{
+    test::ConfiguracaoTeste config("[edoc]\ntempo_limite_ms=1500\n");
+    ASSERT_TRUE(config.valida());
+    cte(1);
+    veiculo(1, 1, u"ABC1D23"_s);
+    FakeDocumentManager::Outcome lenta;
+    lenta.delayMs = 4000;
+    m_manager->scriptOutcome(test::chaveCTe(1), lenta);
+    abreCTe({9001}, [&](TF_eDoc& centro) {
+        centro.btnEnvia->click();
+        EXPECT_EQ(situacaoCTe(1), u"P"_s);
+        EXPECT_EQ(logCTe(centro).last().cor, kVermelho);
+        centro.btnResolve->click();
+    });
+    EXPECT_EQ(situacaoCTe(1), u"A"_s);
+    EXPECT_EQ(campo(1, u"arquivo_cte"_s), FakeDocumentManager::procXmlCTe(test::chaveCTe(1)));
+    EXPECT_EQ(m_manager->requestsTo(u"cte/envia"_s).size(), 1);
+}
+
+// A denied or cancelled outcome is written in replication mode, switched off
+// again also when the write fails. A trigger of the test records the mode.
+TEST_F(CTeTransmissaoTest, DeniedAndCancelledAreWrittenInReplicationMode)
+{
+    ownerExec(uR"sql(
+CREATE TABLE IF NOT EXISTS korva.teste_cte_replicacao (situacao text, replicacao text);
+CREATE OR REPLACE FUNCTION korva.teste_cte_replicacao() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER AS $$
+BEGIN
+  IF NEW.observacoes_gerais = 'FALHA' THEN
+    RAISE EXCEPTION 'falha do teste, replicacao=%', current_setting('korva.replicacao', true);
+  END IF;
+  INSERT INTO korva.teste_cte_replicacao VALUES (NEW.situacao, current_setting('korva.replicacao', true));
+  RETURN NEW;
+END $$;
+DELETE FROM korva.teste_cte_replicacao;
+CREATE TRIGGER teste_cte_replicacao BEFORE UPDATE ON korva_fis.cte FOR EACH ROW
+  WHEN (NEW.situacao IN ('G', 'C') AND OLD.situacao IS DISTINCT FROM NEW.situacao)
+  EXECUTE FUNCTION korva.teste_cte_replicacao();
+)sql"_s);
+    const auto fim = qScopeGuard([] {
+        ownerExec(u"DROP TRIGGER teste_cte_replicacao ON korva_fis.cte; DROP TABLE korva.teste_cte_replicacao"_s);
+    });
+    struct Caso {
+        const char* nome;
+        QString manager; // the manager's word at the resolve
+        bool falha;
+        QString situacao;
+    };
+    const QList<Caso> casos = {
+        {"denegada", u"Denegada"_s, false, u"G"_s},
+        {"cancelada", u"Cancelada"_s, false, u"C"_s},
+        {"denegada que falha", u"Denegada"_s, true, u"P"_s},
+        {"cancelada que falha", u"Cancelada"_s, true, u"P"_s},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec(u"DELETE FROM korva.teste_cte_replicacao"_s);
+        exec(u"DELETE FROM korva_fis.cte_veiculo"_s);
+        exec(u"DELETE FROM korva_fis.cte"_s);
+        cte(1, {{u"observacoes_gerais"_s, c.falha ? u"'FALHA'"_s : u"NULL"_s}});
+        veiculo(1, 1, u"ABC1D23"_s);
+        FakeDocumentManager::Outcome registrada;
+        registrada.situacao = u"Registrada"_s;
+        registrada.cstat.clear();
+        registrada.motivo.clear();
+        FakeDocumentManager::Outcome depois = FakeDocumentManager::Outcome::rejeitada(u"301"_s, u"Uso Denegado"_s);
+        depois.situacao = c.manager;
+        m_manager = std::make_unique<FakeDocumentManager>(test::kManagerCTe);
+        m_manager->start();
+        m_manager->setCertificateExpiry(u"17/12/2027 10:00:00"_s);
+        exec(u"UPDATE korva_nfe.parametros SET edoc_porta = %1 WHERE codigo_empresa = 3"_s.arg(m_manager->port()));
+        m_manager->scriptOutcome(test::chaveCTe(1), registrada);
+        m_manager->scriptOutcome(test::chaveCTe(1), depois);
+        abreCTe({9001}, [&](TF_eDoc& centro) {
+            centro.btnEnvia->click();
+            ASSERT_EQ(situacaoCTe(1), u"P"_s);
+            marca(*centro.Q_Cte, 1, 1);
+            centro.btnResolve->click();
+            if (c.falha) {
+                EXPECT_TRUE(temLinha(logCTe(centro), u"falha do teste, replicacao=1"_s, kVermelho));
+            }
+        });
+        EXPECT_EQ(situacaoCTe(1), c.situacao);
+        EXPECT_EQ(scalar(u"SELECT string_agg(situacao || replicacao, ' ') FROM korva.teste_cte_replicacao"_s),
+                  c.falha ? QString() : c.situacao + u"1"_s);
+        EXPECT_EQ(replicacao(), u"0"_s);
+    }
 }
 
 // The manager's cancellation replies and paralysis notices, as read.
