@@ -52,6 +52,8 @@ TEST_F(CTeTransmissaoTest, SendAuthorisesTheCTeThatPassAndLeavesTheOthersInTypin
                              kVermelho));
         EXPECT_TRUE(temLinha(log, u"CTe 1 adicionado ao lote."_s, Qt::black));
         EXPECT_TRUE(temLinha(log, u"CTe: 1 : Resultado: 100"_s, kVerde));
+        for (const test::LinhaLogCTe& l : log)
+            EXPECT_FALSE(l.texto.contains(test::kManagerCTe.password)) << l.texto.toStdString();
     });
     const QList<FakeDocumentManager::Lot> lotes = m_manager->lots();
     ASSERT_EQ(lotes.size(), 1);
@@ -117,7 +119,11 @@ TEST_F(CTeTransmissaoTest, SendRefusals)
         QString numeracao;
         QString aviso;  // a warning box
         QString linha;  // else a red line of the log
+        std::function<void(TF_eDoc&)> antes = {};
     };
+    const QString somenteDigitacao =
+        u"Atenção! Somente é permitido enviar CTe fechado e em Digitação!\rUtilize o botão resolver caso tenha CTe em "
+        "Processamento."_s;
     const QList<Caso> casos = {
         {"autorizado", {{u"situacao"_s, u"'A'"_s}}, u"0"_s,
          u"Atenção! Somente é permitido enviar CTe fechado e em Digitação!\rUtilize o botão resolver caso tenha CTe em "
@@ -130,6 +136,13 @@ TEST_F(CTeTransmissaoTest, SendRefusals)
         {"numeração automática", {}, u"1"_s, {},
          u"Atenção! Operação não permitida!\r    O ducumento CT-e está com numeração\r      automática ativa no "
          "ManagerEdoc."_s},
+        {"reaberto depois de listado", {}, u"0"_s, somenteDigitacao, {},
+         [this](TF_eDoc&) { exec(u"UPDATE korva_fis.cte SET fechado = 0"_s); }},
+        {"FS-DA sem motivo", {}, u"0"_s, u"Atenção! Informe o motivo da Contingência para prosseguir! "_s, {},
+         [](TF_eDoc& centro) {
+             centro.comboModo->setCurrentIndex(1);
+             centro.cbMotivoContingencia->setCurrentIndex(-1);
+         }},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -141,6 +154,8 @@ TEST_F(CTeTransmissaoTest, SendRefusals)
         abreCTe({9001}, [&](TF_eDoc& centro) {
             // Rows out of typing come unticked: tick the one shown.
             marca(*centro.Q_Cte, 1, 1);
+            if (c.antes)
+                c.antes(centro);
             if (!c.aviso.isEmpty())
                 m_dialogos->expectMessage(c.aviso, ui::Ok, ui::MsgType::Warning);
             centro.btnEnvia->click();
@@ -205,7 +220,11 @@ TEST_F(CTeTransmissaoTest, ResolveByTheManagersAnswer)
             marca(*centro.Q_Cte, 1, 1);
             centro.btnResolve->click();
             EXPECT_TRUE(temLinha(logCTe(centro), c.linha, c.cor));
+            for (const test::LinhaLogCTe& l : logCTe(centro))
+                EXPECT_FALSE(l.texto.contains(test::kManagerCTe.password)) << l.texto.toStdString();
         });
+        for (const QString& m : m_dialogos->messages())
+            EXPECT_FALSE(m.contains(test::kManagerCTe.password)) << m.toStdString();
         EXPECT_EQ(situacaoCTe(1), c.situacao);
         EXPECT_EQ(m_manager->requestsTo(u"cte/descarta"_s).size(), c.descarta ? 1 : 0);
         // Replication mode never stays on.
