@@ -2,6 +2,9 @@
 // what a user clicks and reads what the screen and the database show.
 #include "walk/WalkFixture.h"
 
+#include "host/HandOver.h"
+#include "host/ModuleLibrary.h"
+#include "host/ScreenByName.h"
 #include "support/Pdf.h"
 
 #include <QAbstractButton>
@@ -818,6 +821,47 @@ TEST_F(WalkTest, LoadList1091SendsTheCTeOfItsTrip)
                 EXPECT_TRUE(progress(w).contains(QString::fromUtf8(line))) << line << "\n" << progress(w).toStdString();
         });
     });
+    const QStringList messages = Walker::takeMessages();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectFits();
+}
+
+// `korva --tela cte 9103` and `korva --tela viagem 910`: the centre on the
+// lone CT-e and on the trip's two, with the demo manager's status.
+TEST_F(WalkTest, TheCTeAndTripScreensOpenByName)
+{
+    ASSERT_NO_FATAL_FAILURE(startDocumentManager());
+    struct Caso {
+        const char* nome;
+        QStringList chaves;
+        QString coluna;
+        QString documentos;
+    };
+    for (const Caso& c : {Caso{"cte", {QStringLiteral("9103")}, QStringLiteral("Tipo Cte"), QStringLiteral("9103")},
+                          Caso{"viagem", {QStringLiteral("910")}, QStringLiteral("Viagem"),
+                               QStringLiteral("9101 9102")}}) {
+        SCOPED_TRACE(c.nome);
+        const korva::host::ScreenName* tela = korva::host::findScreen(QLatin1String(c.nome));
+        ASSERT_NE(tela, nullptr);
+        korva::host::PgConnection connection = connect();
+        korva::host::HandOver::write(connection, 1, 3);
+        korva::host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
+        bool visto = false;
+        Walker::onNextWindow(QStringLiteral("Gerenciador e-Doc"), [&](QWidget* w) {
+            QTableView* grid = Walker::grid(w, c.coluna);
+            ASSERT_NE(grid, nullptr) << Walker::texts(w).toStdString();
+            EXPECT_EQ(ticked(grid), c.documentos);
+            EXPECT_TRUE(Walker::texts(w).contains(QStringLiteral("DACTE"))) << Walker::texts(w).toStdString();
+            visto = true;
+            w->close();
+        });
+        EXPECT_EQ(korva::host::openScreen(module, connection, *tela, c.chaves, [](const char* what) { ADD_FAILURE() << what; }),
+                  0);
+        EXPECT_TRUE(Walker::settled());
+        module.close();
+        EXPECT_TRUE(visto);
+    }
+    EXPECT_EQ(korva::host::findScreen(QStringLiteral("mdfe")), nullptr);
     const QStringList messages = Walker::takeMessages();
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
     expectFits();
