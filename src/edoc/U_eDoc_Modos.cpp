@@ -405,13 +405,8 @@ void TF_eDoc::retornaModoCTe(QString& result)
 bool TF_eDoc::verificarCertificadoVencido(const QString& retorno)
 {
     const QString texto = TextoCertificadoVencido(retorno);
-    if (texto.isEmpty()) {
-        pnlFalhaComunicacao->setVisible(false);
-        return false;
-    }
-    lblFalhaComunicacao->setText(texto);
-    pnlFalhaComunicacao->setVisible(true);
-    return true;
+    exibirFalhaComunicacao(!texto.isEmpty(), texto);
+    return !texto.isEmpty();
 }
 
 void TF_eDoc::ConsultaFormaEmissaoNFE(QString& result)
