@@ -434,7 +434,6 @@ public:
     double v_id_viagem_romaneio = 0;
     double v_sequencial_romaneio_viagem = 0;
     double v_sequencial_romaneio_selecionado = 0;
-    QString MotivoCancelamentoCTe;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

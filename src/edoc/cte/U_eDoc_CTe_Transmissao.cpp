@@ -503,12 +503,12 @@ void TF_eDoc::validaRetornoCancelamentoCTe(const QString& retorno, QString& stat
     const RetornoCancelamentoCTe r = LerRetornoCancelamentoCTe(retorno, m_manager->delimitador);
     const QString& protocolo = r.protocolo;
     status = r.status;
-    MotivoCancelamentoCTe = r.motivo;
+    MensagemCancelamentoCTe = r.motivo;
     if (status != QLatin1String("101") && status != QLatin1String("135"))
-        throw Exception(MotivoCancelamentoCTe);
+        throw Exception(MensagemCancelamentoCTe);
     gravarRetornoCancelamentoCTe(id, protocolo, JustificativaCancelamento);
     exibirLog(QString(), Qt::darkGreen);
-    exibirLog(MotivoCancelamentoCTe, Qt::darkGreen);
+    exibirLog(MensagemCancelamentoCTe, Qt::darkGreen);
 }
 
 } // namespace korva
