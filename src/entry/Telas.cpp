@@ -26,6 +26,7 @@ void abreCentro()
 // One row per screen; its opener does what the screen's own caller does
 // (creates it, sets its fields, calls its entry method, frees it).
 const Tela kTelas[] = {
+    // ---- CT-e and trips: the e-document centre on keys 15 and 14 (edoc/cte) ----
     {"cte", &abreCentro<&TF_eDoc::gerenciarCTe>},
     {"viagem", &abreCentro<&TF_eDoc::gerenciarViagem>},
     {nullptr, nullptr},

@@ -11,6 +11,7 @@ namespace {
 
 // Each screen's row; its key is the one the screen's own caller fills.
 const ScreenName kScreens[] = {
+    // ---- CT-e and trips: the keys their callers fill (edoc/cte) ----
     {"cte", 15},
     {"viagem", 14},
     {nullptr, std::nullopt},

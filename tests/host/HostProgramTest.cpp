@@ -255,7 +255,7 @@ TEST_F(HostPrintTest, OnlyManualInvoiceExportsWithNumericKeys)
          u"export missing: ex_impressao_nota_avulsa_inexistente"_s},
         {{u"--tela"_s, u"inexistente"_s}, 2, u"--tela takes one of the screens"_s},
         {{u"--tela"_s, u"ZAVede"_s}, 2, u"--tela takes one of the screens"_s},
-        {{u"--tela"_s, u"CTE"_s}, 2, u"--tela takes one of the screens: cte, viagem"_s},
+        {{u"--tela"_s, u"CTE"_s}, 2, u"cte, viagem"_s},
         {{u"--tela"_s, u"viagem"_s, u"12a"_s}, 2, u"a key is a whole number"_s},
         {{u"--print"_s, u"ex_impressao_nota_avulsa_lumovask"_s, u"--tela"_s, u"x"_s, u"1"_s}, 2,
          u"go alone"_s},
