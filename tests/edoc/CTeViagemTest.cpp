@@ -128,5 +128,29 @@ TEST_F(CTeViagemTest, ALoadListWithoutTripHasNoTripTab)
     });
 }
 
+// The trip tab follows the load list of the current row.
+TEST_F(CTeViagemTest, TheTripTabFollowsTheCurrentLoadList)
+{
+    const QString chaveNFe = test::chaveAcesso(35, QDate(2026, 12, 17), u"33444555000181"_s, 55, 1, 102, 1, 10000102);
+    exec(u"INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, forma_emissao, "
+         "tipo_documento, numero, serie, chave_acesso, senha_chave_acesso, origem, sequencial_nota, data_criacao, "
+         "data_emissao) VALUES (7102, 3, 'D', 1, 'S', 102, '1', '%1', '%2', 'A', 7102, "
+         "TIMESTAMP '2026-12-17 08:00:00', TIMESTAMP '2026-12-17 08:00:00')"_s.arg(chaveNFe, chaveNFe.mid(35, 8)));
+    exec(u"INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, codigo_empresa, "
+         "sequencial_romaneio, nota_saida, serie, data_saida, valor_total) VALUES (7102, 7102, 3, %1, 102, '1', "
+         "TIMESTAMP '2026-12-17 08:00:00', 100)"_s.arg(kRomaneio + 1));
+    InsereClausulaIn(14, kRomaneio + 1);
+    test::abreCentroNoRomaneio(*m_dialogos, kRomaneio, [&](TF_eDoc& centro) {
+        db::Query& romaneios = *centro.Q_Romaneio;
+        const int aba = centro.PageControl1->indexOf(centro.tsViagem);
+        ASSERT_EQ(romaneios.recordCount(), 2);
+        ASSERT_TRUE(romaneios.locate(u"SEQUENCIAL_ROMANEIO"_s, double(kRomaneio + 1)));
+        EXPECT_FALSE(centro.PageControl1->isTabVisible(aba));
+        ASSERT_TRUE(romaneios.locate(u"SEQUENCIAL_ROMANEIO"_s, double(kRomaneio)));
+        EXPECT_TRUE(centro.PageControl1->isTabVisible(aba));
+        EXPECT_EQ(centro.Q_Viagem->recordCount(), 2);
+    });
+}
+
 } // namespace cte_viagem
 } // namespace korva
