@@ -390,6 +390,8 @@ public:
     void resolverCTe(db::Query& selecao);
     void resolverUmCTe(double id, const QString& chave, TRetornoManager& retorno);
     void consultarCTe(const QString& chave, TRetornoManager& retorno, double id);
+    // The consultation of the active tab's document: CT-e on its tabs, else NF-e.
+    void consultarFacade(const QString& chave, TRetornoManager& retorno, double id);
     void atualizarSituacaoCTe(TRetornoManager& retorno, bool resolve);
     void exibirRetornoCTe(const TRetornoManager& retorno);
     void statusServicoCTe();

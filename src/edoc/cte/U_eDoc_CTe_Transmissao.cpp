@@ -69,7 +69,7 @@ public:
     {
         m_m.tipo = TTipoDocumentoManager::CTe;
         m_m.consultaPorChave = [&centro](const QString& chave, TRetornoManager& r) {
-            centro.consultarCTe(chave, r, r.id_documento);
+            centro.consultarFacade(chave, r, r.id_documento);
         };
     }
     ~ManagerEmCTe()
@@ -350,6 +350,14 @@ void TF_eDoc::consultarCTe(const QString& chave, TRetornoManager& retorno, doubl
         QStringLiteral("/ManagerAPIWeb/cte/consulta?limite=1"),
         {{QStringLiteral("Campos"), kCamposChave}, {QStringLiteral("Filtro"), QStringLiteral("chave=") + chave}});
     m_manager->lerRetornoManager(resposta, retorno, id);
+}
+
+void TF_eDoc::consultarFacade(const QString& chave, TRetornoManager& retorno, double id)
+{
+    if (abaCTeAtiva() && !abaMDFeAtiva())
+        consultarCTe(chave, retorno, id);
+    else
+        consultarNFe(chave, retorno, id);
 }
 
 void TF_eDoc::atualizarSituacaoCTe(TRetornoManager& retorno, bool resolve)
