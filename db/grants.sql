@@ -391,3 +391,25 @@ GRANT SELECT, UPDATE (situacao, tipo_emissao_nfce, data_emissao, data_autorizaca
 GRANT SELECT, INSERT ON korva_pdv.pdv_log_tipo_emissao TO korva_user;
 GRANT USAGE ON SEQUENCE korva_pdv.sq_numero_lote_nfce, korva_pdv.sq_numero_lote_nfe,
   korva_pdv.sq_pdv_log_tipo_emissao TO korva_user;
+-- ---- CT-e transmission, trip and CT-e lists ----
+GRANT UPDATE (situacao, usuario_transmissao, forma_emissao, contingencia_data, contingencia_justificativa,
+              arquivo_cte, arquivo_tx2, data_autorizacao, numero_protocolo, xml_cancelamento, data_cancelamento,
+              numero_protocolo_cancelamento, justificativa_cancelamento, usuario_cancelamento, observacoes_gerais)
+  ON korva_fis.cte TO korva_user;
+GRANT SELECT ON korva_fis.v_cte TO korva_user;
+GRANT SELECT ON korva_fis.categoria_cte TO korva_user;
+GRANT SELECT ON korva_fis.cte_carta_frete_emissao TO korva_user;
+GRANT SELECT ON korva_fis.cte_documento TO korva_user;
+GRANT SELECT ON korva_fis.cte_componente_transporte TO korva_user;
+GRANT SELECT ON korva_fis.cte_servico_componente TO korva_user;
+GRANT SELECT ON korva_fis.cte_carga TO korva_user;
+GRANT SELECT ON korva_fis.v_cte_tipo_medida TO korva_user;
+GRANT SELECT, UPDATE (situacao_averbacao) ON korva_fis.cte_seguro TO korva_user;
+GRANT SELECT ON korva_fis.cte_docanterior TO korva_user;
+GRANT SELECT ON korva_fis.viagem_pedido_docanterior TO korva_user;
+GRANT SELECT ON korva_fis.cte_complemento TO korva_user;
+GRANT SELECT ON korva_fis.cte_complemento_componente TO korva_user;
+GRANT SELECT ON korva_fis.cte_vale_pedagio TO korva_user;
+GRANT SELECT ON korva_fis.cte_veiculo TO korva_user;
+GRANT SELECT ON korva_fis.cte_motorista TO korva_user;
+GRANT USAGE ON SEQUENCE korva_fis.sq_cte_numero_lote TO korva_user;

@@ -351,13 +351,7 @@ void TF_eDoc::setupUi()
         botao(QStringLiteral("btnObservacoesOrdemCompra"), QStringLiteral("Observações"), tsOrdemCompra);
     layOrdem->addWidget(btnObservacoesOrdemCompra);
 
-    auto* layCTe = new QVBoxLayout(tsCTe);
-    btnAverbarSeguro = botao(QStringLiteral("btnAverbarSeguro"), QStringLiteral("Averbar Seguro"), tsCTe);
-    btnDesfazerManifestacao =
-        botao(QStringLiteral("btnDesfazerManifestacao"), QStringLiteral("Desfazer Manifestação"), tsCTe);
-    layCTe->addWidget(btnAverbarSeguro);
-    layCTe->addWidget(btnDesfazerManifestacao);
-    layCTe->addStretch();
+    setupCTe();
     auto* layMDFe = new QVBoxLayout(tsMDFe);
     btnInserirCondutor = botao(QStringLiteral("btnInserirCondutor"), QStringLiteral("Inserir Condutor"), tsMDFe);
     layMDFe->addWidget(btnInserirCondutor);
@@ -729,6 +723,7 @@ void TF_eDoc::gerenciarRomaneio()
         return;
     preparaOperacoes(600);
     preparaModosNFe(Q_Romaneio->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
+    mostraViagemRomaneio();
     exibe();
 }
 
@@ -739,6 +734,10 @@ db::Query* TF_eDoc::queryAtiva() const
         return Q_Romaneio;
     if (aba == tsOrdemCompra)
         return Q_OrdemCompra;
+    if (aba == tsCTe)
+        return Q_Cte;
+    if (aba == tsViagem)
+        return Q_Viagem;
     return Q_NFe;
 }
 
@@ -941,6 +940,18 @@ void TF_eDoc::PageControl1Change(QObject*)
         if (Q_Romaneio->active())
             configurarManager(QVariant());
         carregarModosNFe();
+    } else if (aba == tsViagem && v_sequencial_romaneio_viagem != 0) {
+        mostraViagemRomaneio();
+        if (Q_Viagem->isEmpty())
+            return;
+        for (QWidget* b : {btnComprovantes, btnTermoCompromisso, btnEncerra, btnCertificados})
+            b->setVisible(false);
+        for (QWidget* b : {btnDocumentos, btnPreview, btnExportaXML, btnInutiliza})
+            b->setVisible(true);
+        lblImpressaoAuxiliar->setText(QStringLiteral("DACTE"));
+        configurarManager(Q_Viagem->fieldByName(QStringLiteral("CNPJ")).value());
+        carregarModosCTe();
+        statusServicoCTe();
     }
 }
 
@@ -1002,7 +1013,13 @@ void TF_eDoc::btnEnviaClick(QObject*)
 {
     iniciaAcao(QStringLiteral("Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! Processo sem Controle."));
     QWidget* aba = PageControl1->currentWidget();
-    if (aba == tsMDFe || aba == tsCTe || aba == tsViagem || aba == tsNFSe)
+    if (abaCTeAtiva() && !abaMDFeAtiva()) {
+        habilitarBotoes(false, false);
+        const auto religa = qScopeGuard([this] { habilitarBotoes(true, false); });
+        enviarCTe(*selecionarCTe());
+        return;
+    }
+    if (aba == tsMDFe || aba == tsNFSe)
         throw NotAvailableYet(btnEnvia->text());
     {
         // The buttons stay off while the action runs, so it cannot start twice.
@@ -1020,11 +1037,14 @@ void TF_eDoc::btnResolveClick(QObject*)
 {
     iniciaAcao(QStringLiteral("Atenção! \"Não poder ser efetuado o Evento de Resolver\"! Processo sem Controle."));
     QWidget* aba = PageControl1->currentWidget();
-    if (aba == tsMDFe || aba == tsCTe || aba == tsViagem || aba == tsNFSe)
+    if (aba == tsMDFe || aba == tsNFSe)
         throw NotAvailableYet(btnResolve->text());
     habilitarBotoes(false, false);
     const auto religa = qScopeGuard([this] { habilitarBotoes(true, false); });
-    resolverNFeFacade(*selecionarNFe());
+    if (abaCTeAtiva())
+        resolverCTe(*selecionarCTe());
+    else
+        resolverNFeFacade(*selecionarNFe());
 }
 
 void TF_eDoc::marcaTodos(int valor)
@@ -1034,8 +1054,14 @@ void TF_eDoc::marcaTodos(int valor)
         q = Q_OrdemCompra;
     else if (PageControl1->isTabVisible(PageControl1->indexOf(tsRomaneio)))
         q = Q_Romaneio;
+    else if (PageControl1->isTabVisible(PageControl1->indexOf(tsViagem)))
+        q = Q_Viagem;
+    else if (PageControl1->isTabVisible(PageControl1->indexOf(tsCTe)))
+        q = Q_Cte;
     if (!q)
         return;
+    m_marcandoCTe = true;
+    const auto fimMarca = qScopeGuard([this] { m_marcandoCTe = false; });
     q->close();
     q->open();
     int limite = q->recordCount();
@@ -1071,8 +1097,14 @@ void TF_eDoc::b_InverterSelecaoClick(QObject*)
         q = Q_OrdemCompra;
     else if (PageControl1->isTabVisible(PageControl1->indexOf(tsRomaneio)))
         q = Q_Romaneio;
+    else if (PageControl1->isTabVisible(PageControl1->indexOf(tsViagem)))
+        q = Q_Viagem;
+    else if (PageControl1->isTabVisible(PageControl1->indexOf(tsCTe)))
+        q = Q_Cte;
     if (!q || !q->active())
         return;
+    m_marcandoCTe = true;
+    const auto fimMarca = qScopeGuard([this] { m_marcandoCTe = false; });
     db::Field& sel = q->fieldByName(QStringLiteral("SEL"));
     for (q->first(); !q->eof(); q->next()) {
         q->edit();

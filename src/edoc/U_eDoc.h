@@ -3,6 +3,7 @@
 #include "edoc/U_eDoc_Manager.h"
 #include "edoc/U_eDoc_Modos.h"
 #include "edoc/nfce/U_eDoc_NFCe_Retorno.h"
+#include "edoc/cte/U_eDoc_CTe.h"
 #include "edoc/nfe/U_eDoc_NFe.h"
 #include "framework/C_Form5.h"
 
@@ -414,6 +415,74 @@ public:
                                       const QString& versao, const QString& ambiente);
     // Writes a line on the tape in the colour (green and red bold).
     void corFitaNFCe(QTextEdit* mmFita, const QColor& cor);
+    // ---- CT-e: lists, trip tab, transmission, states and content (edoc/cte) ----
+    // The CT-e of key 15, the trips of key 14 of the selection table.
+    void gerenciarCTe();
+    void gerenciarViagem();
+    db::Query* selecionarCTe();
+    void marcarSelecaoCTeAvulso();
+    void marcarSelecaoCTeViagem();
+    // A tick of the CT-e or trip grid: the buttons follow the selection's last row.
+    void marcacaoCTeChange(bool viagem);
+    void btnObservacoesViagemClick(QObject* Sender);
+    void Q_RomaneioAfterScroll(db::Dataset& DataSet);
+    void Q_VerificaControleBeforeOpen(db::Dataset& DataSet);
+    // The load list's CT-e trip, when it has one: the "Viagem" tab.
+    void mostraViagemRomaneio();
+    void enviarCTe(db::Query& selecao);
+    bool verificarSelecaoCTe(const QString& operacao);
+    void enviarLoteCTe(db::Query& selecao, TRetornoManager& retorno);
+    void remarcarSelecaoCTe(db::Query& selecao);
+    void setarFormaEmissaoCTe(TCTe& cte);
+    void resolverCTe(db::Query& selecao);
+    void resolverUmCTe(double id, const QString& chave, TRetornoManager& retorno);
+    void consultarCTe(const QString& chave, TRetornoManager& retorno, double id);
+    // The consultation of the active tab's document: CT-e on its tabs, else NF-e.
+    void consultarFacade(const QString& chave, TRetornoManager& retorno, double id);
+    void atualizarSituacaoCTe(TRetornoManager& retorno, bool resolve);
+    void exibirRetornoCTe(const TRetornoManager& retorno);
+    void statusServicoCTe();
+    void exibirFalhaComunicacao(bool exibir, const QString& texto);
+    void descartarCTe(const QString& chave);
+    void gravarXmlCTe(const TRetornoManager& retorno);
+    void buscarXmlCancelamentoCTe(const QString& chave, QString& xml);
+    bool verificarServicoParalisado(const QString& retorno);
+    void setarSituacaoCTeCancelado(const QString& chave, const QString& tipo, double id);
+    // The cancellation's reply: recorded with code 101 or 135, else raised.
+    void validaRetornoCancelamentoCTe(const QString& retorno, QString& status, double id);
+    bool verificaSelecaoReenviarEmailCTe(db::Query& selecao);
+    void gerenciaReenvioEmailsCte(db::Query& selecao);
+    void reenviarEmailCTe(const QString& chave, const QString& nome, const QString& numero, double id_entidade);
+    double montarLoteCTe(QStringList& lote);
+    void montarCTe(TCTe& cte);
+    void gravarTx2CTe(const TCTe& cte);
+    bool validarVeiculosCTe(const QString& numero, double id);
+    static bool validarUF(const QString& uf);
+    // The cargo-insurance endorsement after a send or resolve: nothing in this
+    // version (the CT-e follow-ups bring it).
+    void averbarSeguroCTe(db::Query& selecao);
+    // The observation dialog on one invoice or one CT-e.
+    void mostraObservacoes(const QVariant& id_nota_fiscal, const QVariant& id_cte);
+    // One document's e-mail through the manager, one request per 'FA'
+    // address of the entity; semEmail is logged in red when it has none.
+    void enviarEmailDocumento(const QString& caminho, const QString& chave, const QString& nome, const QString& numero,
+                              double id_entidade, const QString& assunto, const QString& texto,
+                              const QString& semEmail, const QString& rotulo);
+
+    db::Query* Q_Cte = nullptr;
+    db::Query* Q_Viagem = nullptr;
+    db::Query* Q_CTeSelecionado = nullptr;
+    db::Query* Q_VerificaFat_NFe_CTe = nullptr;
+    db::Query* Q_VerificaControle = nullptr;
+    QTableView* grdCTe = nullptr;
+    QTableView* grdViagem = nullptr;
+    SelectionGridModel* modeloCTe = nullptr;
+    SelectionGridModel* modeloViagem = nullptr;
+    QPushButton* btnObservacoesViagem = nullptr;
+    QPushButton* btnAverbarSeguroViagem = nullptr;
+    double v_id_viagem_romaneio = 0;
+    double v_sequencial_romaneio_viagem = 0;
+    double v_sequencial_romaneio_selecionado = 0;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -421,6 +490,12 @@ protected:
 
 private:
     void setupUi();
+    // The CT-e and trip tabs' grids and buttons.
+    void setupCTe();
+    ui::DataSource* m_fonteCTe = nullptr;
+    ui::DataSource* m_fonteViagem = nullptr;
+    // Select all posts row by row: no tick event for each.
+    bool m_marcandoCTe = false;
     void FormCreate(QObject* Sender);
     void abreParametros(const QVariant& empresa);
     // The operations panel or the form-printing panel, by UTILIZA_NFE.

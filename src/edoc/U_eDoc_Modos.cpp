@@ -306,9 +306,13 @@ void TF_eDoc::btnAtualizaStatusClick(QObject*)
 void TF_eDoc::atualizarStatusServico()
 {
     try {
-        // The CT-e, MDF-e and NFS-e tabs refresh their own status.
+        // The MDF-e and NFS-e tabs refresh their own status.
         QWidget* aba = PageControl1->currentWidget();
-        if (aba == tsCTe || aba == tsViagem || aba == tsMDFe || aba == tsNFSe)
+        if (aba == tsCTe || aba == tsViagem) {
+            statusServicoCTe();
+            return;
+        }
+        if (aba == tsMDFe || aba == tsNFSe)
             return;
         atualizarStatusNFe();
     } catch (const ui::SilentAbort&) {
@@ -401,13 +405,8 @@ void TF_eDoc::retornaModoCTe(QString& result)
 bool TF_eDoc::verificarCertificadoVencido(const QString& retorno)
 {
     const QString texto = TextoCertificadoVencido(retorno);
-    if (texto.isEmpty()) {
-        pnlFalhaComunicacao->setVisible(false);
-        return false;
-    }
-    lblFalhaComunicacao->setText(texto);
-    pnlFalhaComunicacao->setVisible(true);
-    return true;
+    exibirFalhaComunicacao(!texto.isEmpty(), texto);
+    return !texto.isEmpty();
 }
 
 void TF_eDoc::ConsultaFormaEmissaoNFE(QString& result)

@@ -1,8 +1,10 @@
 #include "entry/Telas.h"
 
 #include "edoc/nfce/U_PDV_Demonstracao.h"
+#include "edoc/U_eDoc.h"
 
 #include <cstring>
+#include <memory>
 
 namespace korva {
 
@@ -13,11 +15,23 @@ struct Tela {
     void (*abre)();
 };
 
+// The centre on the CT-e of key 15 or the trips of key 14, as shipping opens it.
+template <void (TF_eDoc::*Entrada)()>
+void abreCentro()
+{
+    auto centro = std::make_unique<TF_eDoc>();
+    F_eDoc = centro.get();
+    (centro.get()->*Entrada)();
+}
+
 // One row per screen; its opener does what the screen's own caller does
 // (creates it, sets its fields, calls its entry method, frees it).
 const Tela kTelas[] = {
     // ---- NFC-e: the point of sale's stand-in (edoc/nfce) ----
     {"nfce", &AbrePDVDemonstracao},
+    // ---- CT-e and trips: the e-document centre on keys 15 and 14 (edoc/cte) ----
+    {"cte", &abreCentro<&TF_eDoc::gerenciarCTe>},
+    {"viagem", &abreCentro<&TF_eDoc::gerenciarViagem>},
     {nullptr, nullptr},
 };
 

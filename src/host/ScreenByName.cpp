@@ -11,6 +11,9 @@ namespace {
 const ScreenName kScreens[] = {
     // ---- NFC-e: the point of sale's stand-in, no selection keys ----
     {"nfce", std::nullopt},
+    // ---- CT-e and trips: the keys their callers fill (edoc/cte) ----
+    {"cte", 15},
+    {"viagem", 14},
     {nullptr, std::nullopt},
 };
 

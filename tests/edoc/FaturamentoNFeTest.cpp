@@ -21,7 +21,7 @@
 using namespace Qt::StringLiterals;
 
 namespace korva {
-namespace {
+namespace faturamento_nfe {
 
 using test::FakeDocumentManager;
 
@@ -519,5 +519,5 @@ TEST_F(FaturamentoNFeTest, TwoCardRowsOfOneNFeAddUpToItsTotal)
     }
 }
 
-} // namespace
+} // namespace faturamento_nfe
 } // namespace korva

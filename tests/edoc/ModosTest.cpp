@@ -292,7 +292,8 @@ TEST_F(ModosCentroTest, TheStatusSetsTheListAndAnExpiredCertificateKeepsIt)
     abre([&](TF_eDoc& centro) {
         EXPECT_EQ(centro.comboModo->currentIndex(), 0);
         EXPECT_FALSE(centro.pnlFalhaComunicacao->isHidden());
-        EXPECT_EQ(centro.lblFalhaComunicacao->text(), u"Atenção! Certificado Vencido em 01/12/2026 00:00:00 "_s);
+        // A short text of the failure panel comes after two line breaks.
+        EXPECT_EQ(centro.lblFalhaComunicacao->text(), u"\r\n\r\nAtenção! Certificado Vencido em 01/12/2026 00:00:00 "_s);
     });
 }
 

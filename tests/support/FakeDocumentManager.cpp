@@ -180,7 +180,8 @@ QByteArray FakeDocumentManager::consulta(const ManagerRequest& r) const
         for (const QString& c : campos) {
             const QString nome = c.trimmed().toLower();
             const QString valor = it.value().value(nome);
-            valores.append(nome == QLatin1String("xmldestinatario") && !valor.isEmpty()
+            valores.append((nome == QLatin1String("xmldestinatario") || nome == QLatin1String("xmlcteautorizado")) &&
+                                   !valor.isEmpty()
                                ? QStringLiteral("<![CDATA[") + valor + QStringLiteral("]]>")
                                : valor);
         }
@@ -252,7 +253,8 @@ void FakeDocumentManager::manager(const httplib::Request& req, httplib::Response
         std::lock_guard lock(m_lock);
         m_managerRequests.append(r);
         if (r.method == QLatin1String("POST") && r.form.contains(QStringLiteral("arquivo"))) {
-            Lot lot = parseLot(r.form.value(QStringLiteral("arquivo")).split(QStringLiteral("\r\n")));
+            const QStringList linhasLote = r.form.value(QStringLiteral("arquivo")).split(QStringLiteral("\r\n"));
+            Lot lot = r.path.startsWith(QStringLiteral("cte/")) ? parseCteLot(linhasLote) : parseLot(linhasLote);
             lot.path = r.path;
             m_lots.append(lot);
         }
@@ -501,6 +503,9 @@ bool FakeDocumentManager::applyOutcome(const QString& key, const QString& number
 QByteArray FakeDocumentManager::defaultReply(const ManagerRequest& r)
 {
     const QString& p = r.path;
+    if (p.startsWith(QStringLiteral("cte/")))
+        if (std::optional<QByteArray> cte = cteReply(r))
+            return *cte;
     if (p.endsWith(QStringLiteral("/modo"))) {
         if (r.query.contains(QStringLiteral("getvencimentocertificado")))
             return m_expiry.toUtf8();

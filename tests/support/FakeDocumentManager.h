@@ -217,7 +217,20 @@ public:
     // A PDF of that many pages, each showing the text.
     static QByteArray pdf(const QString& text, int pages = 1);
 
+    // ---- CT-e (cte/...) ----
+    // A posted CT-e lot: "idLote=" its number, each CT-e from "incluirCTe" to
+    // its "emaildestinatario=" line, its key after "ID_3=CTe".
+    static Lot parseCteLot(const QStringList& lines);
+    // What the authority refuses of one CT-e: its key (model 57) against its
+    // fields (502) and its check digit (253), the issuer's CNPJ (207).
+    static std::optional<Outcome> refusalCTe(const LotDocument& document);
+    // A proc XML of an authorised CT-e with its key.
+    static QString procXmlCTe(const QString& key);
+
 private:
+    // cte/envia, resolve, descarta, xml, email; nothing for the paths the
+    // document types share (consulta, status, modo).
+    std::optional<QByteArray> cteReply(const ManagerRequest& r);
     QByteArray cancela(const ManagerRequest& r);
     QMap<QString, std::deque<CancelOutcome>> m_cancelOutcomes;
 

@@ -2,6 +2,9 @@
 // what a user clicks and reads what the screen and the database show.
 #include "walk/WalkFixture.h"
 
+#include "host/HandOver.h"
+#include "host/ModuleLibrary.h"
+#include "host/ScreenByName.h"
 #include "support/Pdf.h"
 
 #include <QAbstractButton>
@@ -936,6 +939,76 @@ TEST_F(WalkTest, ThePointOfSaleStandInSendsTheDemosCoupons)
     });
     EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(id_cupom || situacao, ' ' ORDER BY id_cupom) FROM korva_pdv.cupom")),
               QStringLiteral("3101A 3102A 3103A 3104A"));
+    const QStringList messages = Walker::takeMessages();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectFits();
+}
+
+// Company 3's load list 1091 travels on trip 910: "&eDoc" shows its "Viagem"
+// tab with the trip's two CT-e ticked; "Envia" has the demo manager authorise
+// 9101 while 9102, its truck's capacity too long, stays in typing.
+TEST_F(WalkTest, LoadList1091SendsTheCTeOfItsTrip)
+{
+    ASSERT_NO_FATAL_FAILURE(startDocumentManager());
+    const QString states = QStringLiteral(
+        "SELECT string_agg(id_cte || situacao, ' ' ORDER BY id_cte) FROM korva_fis.cte WHERE id_cte IN (9101, 9102)");
+    open(3, [&](QWidget* screen) {
+        ASSERT_NO_FATAL_FAILURE(::states(screen, {QStringLiteral("Faturados"), QStringLiteral("Autorizados")}));
+        centre(screen, QStringLiteral("1091"), [&](QWidget* w) {
+            ASSERT_TRUE(Walker::tab(w, QStringLiteral("Viagem"))) << Walker::texts(w).toStdString();
+            EXPECT_TRUE(Walker::settled());
+            QTableView* trip = Walker::grid(w, QStringLiteral("Viagem"));
+            ASSERT_NE(trip, nullptr) << Walker::texts(w).toStdString();
+            EXPECT_EQ(ticked(trip), QStringLiteral("9101 9102"));
+            EXPECT_TRUE(Walker::texts(w).contains(QStringLiteral("DACTE"))) << Walker::texts(w).toStdString();
+            Walker::click(w, QStringLiteral("Envia"));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_EQ(scalar(states), QStringLiteral("9101A 9102D")) << progress(w).toStdString();
+            for (const char* line : {"ERRO TAG CTe 9102.O campo Capacidade (KG)", "CTe: 9101 : Resultado: 100"})
+                EXPECT_TRUE(progress(w).contains(QString::fromUtf8(line))) << line << "\n" << progress(w).toStdString();
+        });
+    });
+    const QStringList messages = Walker::takeMessages();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectFits();
+}
+
+// `korva --tela cte 9103` and `korva --tela viagem 910`: the centre on the
+// lone CT-e and on the trip's two, with the demo manager's status.
+TEST_F(WalkTest, TheCTeAndTripScreensOpenByName)
+{
+    ASSERT_NO_FATAL_FAILURE(startDocumentManager());
+    struct Caso {
+        const char* nome;
+        QStringList chaves;
+        QString coluna;
+        QString documentos;
+    };
+    for (const Caso& c : {Caso{"cte", {QStringLiteral("9103")}, QStringLiteral("Tipo Cte"), QStringLiteral("9103")},
+                          Caso{"viagem", {QStringLiteral("910")}, QStringLiteral("Viagem"),
+                               QStringLiteral("9101 9102")}}) {
+        SCOPED_TRACE(c.nome);
+        const korva::host::ScreenName* tela = korva::host::findScreen(QLatin1String(c.nome));
+        ASSERT_NE(tela, nullptr);
+        korva::host::PgConnection connection = connect();
+        korva::host::HandOver::write(connection, 1, 3);
+        korva::host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
+        bool visto = false;
+        Walker::onNextWindow(QStringLiteral("Gerenciador e-Doc"), [&](QWidget* w) {
+            QTableView* grid = Walker::grid(w, c.coluna);
+            ASSERT_NE(grid, nullptr) << Walker::texts(w).toStdString();
+            EXPECT_EQ(ticked(grid), c.documentos);
+            EXPECT_TRUE(Walker::texts(w).contains(QStringLiteral("DACTE"))) << Walker::texts(w).toStdString();
+            visto = true;
+            w->close();
+        });
+        EXPECT_EQ(korva::host::openScreen(module, connection, *tela, c.chaves, [](const char* what) { ADD_FAILURE() << what; }),
+                  0);
+        EXPECT_TRUE(Walker::settled());
+        module.close();
+        EXPECT_TRUE(visto);
+    }
+    EXPECT_EQ(korva::host::findScreen(QStringLiteral("mdfe")), nullptr);
     const QStringList messages = Walker::takeMessages();
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
     expectFits();

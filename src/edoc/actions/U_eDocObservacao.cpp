@@ -6,7 +6,6 @@
 #include "db/Query.h"
 #include "db/Session.h"
 #include "edoc/U_eDoc.h"
-#include "framework/NotAvailable.h"
 #include "ui/Abort.h"
 #include "ui/DBMemo.h"
 #include "ui/DataSource.h"
@@ -63,7 +62,11 @@ void TF_eDocObservacao::FormShow(QObject* Sender)
     // A selection holding a cancelled invoice is shown, never changed.
     bool somenteLeitura = false;
     db::Query& notas = *m_centro->Q_NFeSelecionada;
-    if (notas.active())
+    db::Query* obs = m_centro->Q_Observacoes;
+    // A CT-e's observation opens only for CT-e in typing.
+    const bool cte = obs && obs->active() && !obs->isEmpty() &&
+                     obs->fieldByName(QStringLiteral("TIPO")).asString() == QLatin1String("ct");
+    if (notas.active() && !cte)
         for (int r = 0; r < notas.recordCount(); ++r)
             somenteLeitura = somenteLeitura ||
                              notas.fieldByName(QStringLiteral("SITUACAO")).valueAt(r).toString() == QLatin1String("C");
@@ -91,8 +94,7 @@ void TF_eDocObservacao::gravaObservacoes()
     if (tipo == QLatin1String("ne"))
         gravarObservacaoEntrada(*m_centro->Q_NFeSelecionada);
     else if (tipo == QLatin1String("ct"))
-        // The CT-e selection comes with the trip list.
-        throw NotAvailableYet(QStringLiteral("Observações"));
+        gravarObservacaoCTe(*m_centro->Q_CTeSelecionado);
     else if (tipo == QLatin1String("mdf"))
         gravarObservacaoMDFe(obs.fieldByName(QStringLiteral("ID")).value());
     else

@@ -39,10 +39,19 @@ void TF_eDoc::btnReenviaClick(QObject*)
 void TF_eDoc::reenviarEmailFacade()
 {
     const auto religa = qScopeGuard([this] { habilitarBotoes(true, false); });
-    // The MDF-e, CT-e and NFS-e senders come with those documents.
-    if (abaMDFeAtiva() || abaCTeAtiva() || PageControl1->currentWidget() == tsNFSe)
-        throw NotAvailableYet(btnReenviaEmail->text());
     ui::Dialogs& d = ui::Dialogs::instance();
+    if (!abaMDFeAtiva() && abaCTeAtiva()) {
+        db::Query& ctes = *selecionarCTe();
+        if (!verificaSelecaoReenviarEmailCTe(ctes) || !d.question(QStringLiteral("Deseja reenviar o email da CTe?")))
+            return;
+        limparLog();
+        habilitarBotoes(false, false);
+        gerenciaReenvioEmailsCte(ctes);
+        return;
+    }
+    // The MDF-e and NFS-e senders come with those documents.
+    if (abaMDFeAtiva() || PageControl1->currentWidget() == tsNFSe)
+        throw NotAvailableYet(btnReenviaEmail->text());
     db::Query& selecao = *selecionarNFe();
     if (!verificaSelecaoReenviarEmail(selecao))
         return;
@@ -102,9 +111,19 @@ void TF_eDoc::gerenciaReenvioemails(db::Query& selecao)
 
 void TF_eDoc::enviarEmailNFe(const QString& chave, const QString& nome, const QString& numero, double id_entidade)
 {
+    enviarEmailDocumento(QStringLiteral("/ManagerAPIWeb/nfe/email"), chave, nome, numero, id_entidade,
+                         QStringLiteral("NOTA FISCAL ELETRÔNICA : ") + numero,
+                         QStringLiteral("Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica"),
+                         QStringLiteral("Não  existe email cadastrado para destinatário: ") + nome +
+                             QStringLiteral(", nota :") + numero,
+                         QStringLiteral("! Nota: "));
+}
+
+void TF_eDoc::enviarEmailDocumento(const QString& caminho, const QString& chave, const QString& nome,
+                                   const QString& numero, double id_entidade, const QString& assunto,
+                                   const QString& texto, const QString& semEmail, const QString& rotulo)
+{
     try {
-        const QString assunto = QStringLiteral("NOTA FISCAL ELETRÔNICA : ") + numero;
-        const QString texto = QStringLiteral("Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica");
         const QString anexa = QStringLiteral("1");
         exibirLog(QStringLiteral("Configurando envio de email..."), Qt::black);
         exibirLog(QStringLiteral("Carregando parâmetros..."), Qt::black);
@@ -113,9 +132,7 @@ void TF_eDoc::enviarEmailNFe(const QString& chave, const QString& nome, const QS
         Q_email.paramByName(QStringLiteral("id_entidade")).setAsFloat(id_entidade);
         Q_email.open();
         if (Q_email.isEmpty()) {
-            exibirLog(QStringLiteral("Não  existe email cadastrado para destinatário: ") + nome +
-                          QStringLiteral(", nota :") + numero,
-                      Qt::red);
+            exibirLog(semEmail, Qt::red);
             return;
         }
         for (; !Q_email.eof(); Q_email.next()) {
@@ -133,11 +150,10 @@ void TF_eDoc::enviarEmailNFe(const QString& chave, const QString& nome, const QS
                 if (!valor.isEmpty())
                     lista += campo + QLatin1Char('=') + valor + QStringLiteral("\r\n");
             exibirLog(QStringLiteral("Enviando email..."), Qt::black);
-            const QString retorno = m_manager->postTexto(QStringLiteral("/ManagerAPIWeb/nfe/email"), lista);
+            const QString retorno = m_manager->postTexto(caminho, lista);
             exibirLog(QStringLiteral("Recuperando retorno..."), Qt::black);
             m_manager->validaException(retorno);
-            exibirLog(textoRetornoEmail(retorno) + QStringLiteral("! Nota: ") + numero +
-                          QStringLiteral(" ! Destinatário :") + nome,
+            exibirLog(textoRetornoEmail(retorno) + rotulo + numero + QStringLiteral(" ! Destinatário :") + nome,
                       Qt::darkGreen);
         }
     } catch (const ui::SilentAbort&) {

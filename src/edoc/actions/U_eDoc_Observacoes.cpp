@@ -62,6 +62,12 @@ void TF_eDoc::observacoes()
     db::Query& lista = *selecionarNFe();
     verificaSelecaoObservacoes(lista);
     gerenciaObservacoes(lista);
+    lista.first();
+    mostraObservacoes(lista.fieldByName(QStringLiteral("ID_NOTA_FISCAL")).value(), QVariant());
+}
+
+void TF_eDoc::mostraObservacoes(const QVariant& id_nota_fiscal, const QVariant& id_cte)
+{
     if (!Q_Observacoes) {
         Q_Observacoes = new db::Query(this);
         Q_Observacoes->setObjectName(QStringLiteral("Q_Observacoes"));
@@ -69,11 +75,9 @@ void TF_eDoc::observacoes()
         Q_Observacoes->setCachedUpdates(true);
         DS_Observacoes = new ui::DataSource(Q_Observacoes, this);
     }
-    lista.first();
     Q_Observacoes->close();
-    Q_Observacoes->paramByName(QStringLiteral("id_nota_fiscal"))
-        .setValue(lista.fieldByName(QStringLiteral("ID_NOTA_FISCAL")).value());
-    Q_Observacoes->paramByName(QStringLiteral("id_cte")).setValue(QVariant());
+    Q_Observacoes->paramByName(QStringLiteral("id_nota_fiscal")).setValue(id_nota_fiscal);
+    Q_Observacoes->paramByName(QStringLiteral("id_cte")).setValue(id_cte);
     Q_Observacoes->paramByName(QStringLiteral("id_mdfe")).setValue(QVariant());
     Q_Observacoes->open();
     auto dialogo = std::make_unique<TF_eDocObservacao>(this, this);
