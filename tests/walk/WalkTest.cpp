@@ -556,6 +556,31 @@ TEST_F(WalkTest, TheManualInvoicesPrintThroughTheHostsExport)
     expectFits();
 }
 
+// The Quenvar export hands company 4's invoice 99011 to the Caxeru form: with
+// no printer queue on the machine, the printer set-up's preview shows its one
+// page (print button off), and a preview marks nothing.
+TEST_F(WalkTest, TheQuenvarExportShowsCompany4OnTheCaxeruForm)
+{
+    Walker::onNextWindow(QStringLiteral("configuração da impressora"), [](QWidget* setup) {
+        auto* preview = setup->findChild<QCheckBox*>(QStringLiteral("preview"));
+        ASSERT_NE(preview, nullptr);
+        Walker::click(preview, QStringLiteral("Visualizar antes de imprimir"));
+        Walker::onNextWindow(QStringLiteral("visualização da nota"), [](QWidget* w) {
+            EXPECT_STREQ(w->metaObject()->className(), "korva::print::PreviewWindow");
+            EXPECT_TRUE(Walker::texts(w).contains(QStringLiteral("Página 1 de 1"))) << Walker::texts(w).toStdString();
+            static_cast<QDialog*>(w)->reject();
+        });
+        accept(setup, QStringLiteral("configuração da impressora"));
+    });
+    printManualInvoices(QStringLiteral("ex_impressao_nota_avulsa_quenvar"), {QStringLiteral("99011")});
+    EXPECT_TRUE(Walker::settled());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat(situacao, '/', nota_saida) FROM korva_mat.nota_saida "
+                                    "WHERE sequencial_nota_saida = 99011")),
+              QStringLiteral("G/301"));
+    EXPECT_TRUE(Walker::takeMessages().isEmpty());
+    expectFits();
+}
+
 // Company 3's centre on load list 1085 through the demo manager: "Envia"
 // authorises 8501, leaves 8502 processing and puts 8503 back to typing;
 // "Resolve" authorises 8502, a second "Envia" 8503. After each the list is
