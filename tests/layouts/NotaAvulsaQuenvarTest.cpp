@@ -163,6 +163,25 @@ TEST_F(AvulsaCaxeruCasosTest, LimitCifProducerCarrierAndLegend)
                 {{1, 62, 54, QStringLiteral("-")}, {1, 62, 70, QString()}}}});
 }
 
+class AvulsaSuvedoCasosTest : public AvulsaCasosTest {};
+
+TEST_F(AvulsaSuvedoCasosTest, LimitAndTheLeftBox)
+{
+    // Items from row 21; the left box from row 51.
+    rodaCasos(kAvulsaSuvedo, 5,
+              {{"17 items, 20 lines", 17, "", false,
+                {{1, 39, 16, QStringLiteral("ICMS DIFERIDO CONFORME RICMS")}, {1, 40, 16, kAvulsaCif}}},
+               {"18 items, 21 lines: refused", 18, "", true, {{1, 41, 16, kAvulsaCif}, {1, 39, 21, QString()}}},
+               {"a SIF: the producer, then the additional observations", 1,
+                "UPDATE korva_mat.nota_saida SET observacoes_adicionais = 'EXPORTACAO'", false,
+                {{1, 51, 5, QStringLiteral("MERCADORIA PRODUZIDA POR FRIGORIFICO QUENVAR UNI")},
+                 {1, 52, 5, QStringLiteral("DADE 5 SIF 105")}, {1, 53, 5, QStringLiteral("EXPORTACAO")}}},
+               {"no SIF: the observations from the box's first row", 1,
+                "UPDATE korva_fis.empresa SET sif = NULL; "
+                "UPDATE korva_mat.nota_saida SET observacoes_adicionais = 'EXPORTACAO'",
+                false, {{1, 51, 5, QStringLiteral("EXPORTACAO")}, {1, 52, 5, QString()}}}});
+}
+
 class AvulsaQuenvarCasosTest : public AvulsaCasosTest {};
 
 TEST_F(AvulsaQuenvarCasosTest, LimitProducerTaxRowsAndObservations)
