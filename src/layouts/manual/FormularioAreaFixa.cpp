@@ -4,7 +4,10 @@
 #include "core/Utilitarios.h"
 #include "db/Query.h"
 #include "layouts/manual/FamiliaNotaAvulsa.h"
+#include "layouts/manual/U_Impressao_Nota_Avulsa_Quenvar_Caxeru.h"
+#include "layouts/manual/U_Impressao_Nota_Avulsa_Quenvar_Suvedo.h"
 #include "print/PrintFormat.h"
+#include "print/TExtenso.h"
 #include "print/TRDprint.h"
 
 #include <algorithm>
@@ -43,7 +46,12 @@ void ImprimeCabecalho(NotaAvulsa& n, const FormularioAreaFixa& f)
     const QString natureza = Texto(q, "CODIGO_NATUREZA_OPERACAO").trimmed();
     Imp(rd, c.xx, QStringLiteral("XX"));
     rd.ImpF(c.numero.linha, c.numero.coluna, NumeroFormulario(n), kComp12);
-    Imp(rd, c.natureza, Texto(q, "DESCRICAO_NATUREZA_OPERACAO").left(40));
+    if (c.numeroCanhoto.linha > 0)
+        rd.ImpF(c.numeroCanhoto.linha, c.numeroCanhoto.coluna, NumeroFormulario(n), kComp12);
+    if (c.fonteNatureza == TFontes{})
+        Imp(rd, c.natureza, Texto(q, "DESCRICAO_NATUREZA_OPERACAO").left(40));
+    else
+        rd.ImpF(c.natureza.linha, c.natureza.coluna, Texto(q, "DESCRICAO_NATUREZA_OPERACAO").left(40), c.fonteNatureza);
     Imp(rd, c.cfop, natureza.left(1) + u'.' + natureza.mid(1, 15));
     Imp(rd, c.cliente, Texto(q, "NOME_CLIENTE"));
     Imp(rd, c.documento, estrangeiro ? QStringLiteral("00.000.000/0000-00")
@@ -101,33 +109,104 @@ void ImprimeItem(TRDprint& rd, int r, const ColunasItem& c, db::Query& i, const 
     };
     imp(c.codigo, AlinhaDireita(Texto(i, "CODIGO_PRODUTO"), c.larguraCodigo));
     imp(c.descricao, descricao);
-    imp(c.quantidade, Alinhado(Numero(i, "QUANTIDADE"), QStringLiteral("00#.###"), 7));
-    imp(c.classificacao, Texto(i, "CODIGO_CLASSIFICACAO").left(4));
+    imp(c.quantidade, Alinhado(Numero(i, "QUANTIDADE"), QStringLiteral("00#.###"), c.larguraQuantidade));
+    imp(c.classificacao, Texto(i, "CODIGO_CLASSIFICACAO").left(c.larguraClassificacao));
     imp(c.situacao, Texto(i, "CODIGO_SITUACAO_TRIBUTARIA"));
     imp(c.unidade, Texto(i, "CODIGO_UNIDADE_MEDIDA").left(3));
-    imp(c.peso, Alinhado(Numero(i, "PESO"), QStringLiteral("#####.00"), 6));
+    imp(c.peso, Alinhado(Numero(i, "PESO"), QStringLiteral("#####.00"), c.larguraPeso));
     imp(c.unitario, Alinhado(Numero(i, "VALOR_UNITARIO"), QStringLiteral("###,###,##0.0000"), c.larguraUnitario));
     imp(c.total, Alinhado(Numero(i, "VALOR_TOTAL"), QStringLiteral("###,###,##0.00"), 10));
     imp(c.icms, FormatFloat(QStringLiteral("#0.0"), Numero(i, "ICMS")));
     imp(c.ipi, FormatFloat(QStringLiteral("#0.0"), Numero(i, "IPI")));
 }
 
-// Items, observations and the CIF line, counted; the count is checked once
-// all of it is on the page.
-void AreaItens(NotaAvulsa& n, const FormularioAreaFixa& f)
+QStringList Descricao(db::Query& i, const FormularioAreaFixa& f)
+{
+    if (f.descricaoInteira)
+        return {Texto(i, "DESCRICAO")};
+    return Fatias(UmaLinha(RemoveCaracteresEspeciais(Texto(i, "DESCRICAO"))), f.larguraDescricao, f.pedacosDescricao);
+}
+
+QString FraseCif(NotaAvulsa& n)
+{
+    return QStringLiteral("VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ ") +
+           FormatFloat(QStringLiteral("#,###,##0.00"), Numero(n.nota, "FRETE"));
+}
+
+bool ComCif(NotaAvulsa& n)
+{
+    return Texto(n.nota, "TIPO_FRETE") == QLatin1String("1") && Numero(n.nota, "FRETE") > 0;
+}
+
+db::Query& AbreItens(NotaAvulsa& n)
 {
     db::Query& i = n.itens;
     i.close();
     i.paramByName(QStringLiteral("SEQ_NOTA")).setAsFloat(Numero(n.nota, "SEQUENCIAL_NOTA_SAIDA"));
     i.open();
+    return i;
+}
+
+// The paginator's output on the invoice's form: every new page repeats the
+// header, not the titles.
+class SaidaNota : public paginador::SaidaPaginada {
+public:
+    SaidaNota(NotaAvulsa& n, const FormularioAreaFixa& f) : m_n(n), m_f(f) {}
+    void Imp(int linha, int coluna, const QString& texto) override { m_n.rd.Imp(linha, coluna, texto); }
+    void Novapagina() override
+    {
+        m_n.rd.Novapagina();
+        ++m_n.pagina;
+    }
+    void Cabecalho() override;
+
+private:
+    NotaAvulsa& m_n;
+    const FormularioAreaFixa& m_f;
+};
+
+// The body over as many pages as it takes: items, body text, ICMS
+// observations and the CIF line, each line checked before it is placed.
+void CorpoContinuo(NotaAvulsa& n, const FormularioAreaFixa& f)
+{
+    SaidaNota saida(n, f);
+    paginador::PaginadorTransporte corpo(*f.continuacao, saida);
+    corpo.Inicia();
+    db::Query& i = AbreItens(n);
+    for (i.first(); !i.eof(); i.next()) {
+        const QStringList pedacos = Descricao(i, f);
+        ImprimeItem(n.rd, corpo.LinhaComValor(Numero(i, "VALOR_TOTAL")), f.item, i, pedacos.value(0));
+        for (qsizetype p = 1; p < pedacos.size(); ++p) {
+            corpo.ProximaLinha();
+            corpo.Imp(f.item.descricao, pedacos[p]);
+        }
+    }
+    corpo.Fatias(UmaLinha(Texto(n.nota, "OBSERVACOES_CORPO")), f.larguraCorpo, f.colObservacao);
+    db::Query icms;
+    AbrePorNota(icms, n, SqlObservacoesIcms(f.programa), "sequencial_nota_saida");
+    for (icms.first(); !icms.eof(); icms.next())
+        corpo.Fatias(UmaLinha(Texto(icms, "OBSERVACAO")), f.larguraIcms, f.colIcms);
+    if (f.colCif > 0 && ComCif(n)) {
+        corpo.ProximaLinha();
+        corpo.Imp(f.colCif, FraseCif(n));
+    }
+}
+
+// Items, observations and the CIF line, counted; the count is checked once
+// all of it is on the page.
+void AreaItens(NotaAvulsa& n, const FormularioAreaFixa& f)
+{
+    if (f.continuacao) {
+        CorpoContinuo(n, f);
+        return;
+    }
+    db::Query& i = AbreItens(n);
     int linha = f.linhaItens;
     int contagem = 0;
     for (i.first(); !i.eof(); i.next()) {
         ++linha;
         ++contagem;
-        const QStringList pedacos = f.descricaoInteira
-                                        ? QStringList{Texto(i, "DESCRICAO")}
-                                        : Fatias(UmaLinha(RemoveCaracteresEspeciais(Texto(i, "DESCRICAO"))), 50, 4);
+        const QStringList pedacos = Descricao(i, f);
         ImprimeItem(n.rd, linha, f.item, i, pedacos.value(0));
         for (qsizetype p = 1; p < pedacos.size(); ++p) {
             ++linha;
@@ -150,11 +229,9 @@ void AreaItens(NotaAvulsa& n, const FormularioAreaFixa& f)
         observacao(Texto(icms, "OBSERVACAO"), f.larguraIcms, 3);
     if (contagem < f.contagemComBranco)
         ++linha;
-    if (Texto(n.nota, "TIPO_FRETE") == QLatin1String("1") && Numero(n.nota, "FRETE") > 0) {
+    if (ComCif(n)) {
         ++contagem;
-        n.rd.Imp(linha, f.colCif,
-                 QStringLiteral("VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ ") +
-                     FormatFloat(QStringLiteral("#,###,##0.00"), Numero(n.nota, "FRETE")));
+        n.rd.Imp(linha, f.colCif, FraseCif(n));
     }
     RecusaAreaFixa(contagem, f.limite);
 }
@@ -170,9 +247,10 @@ void ImprimeTotais(NotaAvulsa& n, const FormularioAreaFixa& f)
                               v("TOTAL_PRODUTOS")};
     const QString linha2[] = {Texto(q, "TIPO_FRETE") == QLatin1String("2") ? v("FRETE") : kZero, kZero,
                               v("DESPESAS_ACESSORIAS"), v("VALOR_TOTAL_IPI"), v("VALOR_TOTAL")};
+    const std::array<int, 5>& colunas2 = t.colunas2[0] > 0 ? t.colunas2 : t.colunas;
     for (std::size_t k = 0; k < t.colunas.size(); ++k) {
         n.rd.Imp(t.linha1, t.colunas[k], linha1[k]);
-        n.rd.Imp(t.linha2, t.colunas[k], linha2[k]);
+        n.rd.Imp(t.linha2, colunas2[k], linha2[k]);
     }
     const Transporte& c = f.transporte;
     TRDprint& rd = n.rd;
@@ -186,8 +264,8 @@ void ImprimeTotais(NotaAvulsa& n, const FormularioAreaFixa& f)
     Imp(rd, c.inscricao, Texto(q, "INSCRICAO_ESTADUAL_TRANSP"));
     Imp(rd, c.volumes, Texto(q, "QUANTIDADE_VOLUMES"));
     Imp(rd, c.especie, Texto(q, "ESPECIE_VOLUMES"));
-    Imp(rd, c.pesoBruto, FormatFloat(c.mascaraPeso, Numero(q, "PESO_BRUTO")));
-    Imp(rd, c.pesoLiquido, FormatFloat(c.mascaraPeso, Numero(q, "PESO_LIQUIDO")));
+    Imp(rd, c.pesoBruto, PreencheEsquerda(FormatFloat(c.mascaraPeso, Numero(q, "PESO_BRUTO")), c.larguraPeso));
+    Imp(rd, c.pesoLiquido, PreencheEsquerda(FormatFloat(c.mascaraPeso, Numero(q, "PESO_LIQUIDO")), c.larguraPeso));
 }
 
 // The statement of the producing plant, when the company has a SIF.
@@ -229,9 +307,10 @@ void ImprimeLegenda(NotaAvulsa& n, const FormularioAreaFixa& f)
         return;
     db::Query l;
     AbrePorNota(l, n, SqlLegenda(f.programa, QStringLiteral("Classificacao_Fiscal")), "sequencial_nota_saida");
+    const int colunas = int(f.colLegenda.size());
     int k = 0;
-    for (l.first(); !l.eof() && k < 8; l.next(), ++k)
-        n.rd.Imp(f.linhaLegenda + k / 4, f.colLegenda[std::size_t(k % 4)],
+    for (l.first(); !l.eof() && (f.maximoLegenda == 0 || k < f.maximoLegenda); l.next(), ++k)
+        n.rd.Imp(f.linhaLegenda + k / colunas, f.colLegenda[std::size_t(k % colunas)],
                  Texto(l, "Codigo_Classificacao") + u'-' + Texto(l, "Classificacao_Fiscal"));
 }
 
@@ -265,12 +344,17 @@ void UltimaPagina(NotaAvulsa& n, const FormularioAreaFixa& f)
     }
     if (f.produtorLinha && !produtor.isEmpty())
         n.rd.Imp(f.produtorLinha->linha, f.produtorLinha->coluna, produtor);
-    const int tributos = ImprimeTributos(n, f);
-    if (f.produtorLinha && adicionais) {
-        int linha = f.linhaTributos + tributos;
+    const auto adicionaisDesde = [&](int linha, int coluna) {
         for (const QString& pedaco : Fatias(textoAdicional, 70, 2))
-            n.rd.Imp(linha++, f.produtorLinha->coluna, pedaco);
-    }
+            n.rd.Imp(linha++, coluna, pedaco);
+    };
+    // At a place of their own they come before the tax rows; without one,
+    // on the rows after them.
+    if (f.adicionais && adicionais)
+        adicionaisDesde(f.adicionais->linha, f.adicionais->coluna);
+    const int tributos = ImprimeTributos(n, f);
+    if (!f.adicionais && f.produtorLinha && adicionais)
+        adicionaisDesde(f.linhaTributos + tributos, f.produtorLinha->coluna);
     ImprimeLegenda(n, f);
     if (f.canhoto)
         ImprimeCanhoto(n, *f.canhoto);
@@ -278,7 +362,20 @@ void UltimaPagina(NotaAvulsa& n, const FormularioAreaFixa& f)
         f.depoisDoCanhoto(n);
 }
 
+void SaidaNota::Cabecalho() { ImprimeCabecalho(m_n, m_f); }
+
 } // namespace
+
+void DespachaPlantasQuenvar(QObject* owner, TRDprint* rd)
+{
+    DespachaEmpresa(owner, rd, {{4, impressao_nota_avulsa_quenvar_caxeru}, {5, impressao_nota_avulsa_quenvar_suvedo}});
+}
+
+void ImprimeQuenvar(QObject* owner, TRDprint* rd, const FormularioAreaFixa& f)
+{
+    DespachaPlantasQuenvar(owner, rd);
+    ImprimeAreaFixa(owner, *rd, f);
+}
 
 FormularioAreaFixa PlantaQuenvar(const LinhasPlanta& linhas)
 {
@@ -302,6 +399,18 @@ FormularioAreaFixa PlantaQuenvar(const LinhasPlanta& linhas)
     f.colLegenda = {54, 70, 86, 102};
     f.canhoto = Canhoto{.linha = linhas.canhoto, .data = 20, .cliente = 36, .larguraCliente = 52, .valor = 90, .numero = 118};
     return f;
+}
+
+std::function<int(NotaAvulsa&)> ExtensoCorrido(int linha, int linhaTitulos)
+{
+    return [linha, linhaTitulos](NotaAvulsa& n) {
+        TExtenso extenso;
+        extenso.Value = Numero(n.nota, "VALOR_TOTAL");
+        QString resto = extenso.Text().toUpper();
+        for (int r = linha + 1; !resto.trimmed().isEmpty(); ++r, resto.remove(0, 80))
+            n.rd.Imp(r, 17, RemoveCaracteresEspeciais(resto.left(80)));
+        return linhaTitulos;
+    };
 }
 
 QString Valor(double v) { return FormatFloat(QStringLiteral("###,###,##0.00"), v); }
@@ -336,6 +445,7 @@ void ImprimeAreaFixa(QObject* owner, TRDprint& rd, const FormularioAreaFixa& f)
     }
     l.consultaItens.programa = f.programa;
     l.consultaItens.produto = true;
+    l.consultaItens.unidadePeso = f.unidadePeso;
     l.cabecalho = [&f](NotaAvulsa& n) {
         ImprimeCabecalho(n, f);
         ImprimeTitulos(n, f);

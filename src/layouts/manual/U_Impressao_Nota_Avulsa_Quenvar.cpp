@@ -5,8 +5,6 @@
 #include "db/Query.h"
 #include "layouts/manual/FamiliaNotaAvulsa.h"
 #include "layouts/manual/FormularioAreaFixa.h"
-#include "layouts/manual/U_Impressao_Nota_Avulsa_Quenvar_Caxeru.h"
-#include "layouts/manual/U_Impressao_Nota_Avulsa_Quenvar_Suvedo.h"
 #include "print/TExtenso.h"
 #include "print/TRDprint.h"
 
@@ -70,12 +68,9 @@ const FormularioAreaFixa& Quenvar()
 
 } // namespace
 
-// Companies 4 and 5 print on their plants' forms, the run then ends silently.
 void impressao_nota_avulsa_quenvar(QObject* Owner, TRDprint* RD)
 {
-    familia_nota_avulsa::DespachaEmpresa(
-        Owner, RD, {{4, impressao_nota_avulsa_quenvar_caxeru}, {5, impressao_nota_avulsa_quenvar_suvedo}});
-    ImprimeAreaFixa(Owner, *RD, Quenvar());
+    ImprimeQuenvar(Owner, RD, Quenvar());
 }
 
 } // namespace korva
