@@ -556,28 +556,42 @@ TEST_F(WalkTest, TheManualInvoicesPrintThroughTheHostsExport)
     expectFits();
 }
 
-// The Quenvar export hands company 4's invoice 99011 to the Caxeru form: with
-// no printer queue on the machine, the printer set-up's preview shows its one
-// page (print button off), and a preview marks nothing.
-TEST_F(WalkTest, TheQuenvarExportShowsCompany4OnTheCaxeruForm)
+// The Quenvar export hands company 4's invoice 99011 to the Caxeru form, the
+// continuous form prints 99015's thirty items on two pages: with no printer
+// queue on the machine, the printer set-up's preview shows them (print button
+// off), and a preview marks nothing.
+TEST_F(WalkTest, TheQuenvarExportsShowTheirFormsInThePreview)
 {
-    Walker::onNextWindow(QStringLiteral("configuração da impressora"), [](QWidget* setup) {
-        auto* preview = setup->findChild<QCheckBox*>(QStringLiteral("preview"));
-        ASSERT_NE(preview, nullptr);
-        Walker::click(preview, QStringLiteral("Visualizar antes de imprimir"));
-        Walker::onNextWindow(QStringLiteral("visualização da nota"), [](QWidget* w) {
-            EXPECT_STREQ(w->metaObject()->className(), "korva::print::PreviewWindow");
-            EXPECT_TRUE(Walker::texts(w).contains(QStringLiteral("Página 1 de 1"))) << Walker::texts(w).toStdString();
-            static_cast<QDialog*>(w)->reject();
+    const struct {
+        const char* exportacao;
+        const char* nota;
+        const char* pagina;
+        const char* estado;
+    } casos[] = {
+        {"ex_impressao_nota_avulsa_quenvar", "99011", "Página 1 de 1", "G/301"}, // company 4: the Caxeru form
+        {"ex_impressao_nota_avulsa_quenvar_continuo", "99015", "Página 1 de 2", "G/503"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nota);
+        const QString pagina = QString::fromUtf8(c.pagina);
+        Walker::onNextWindow(QStringLiteral("configuração da impressora"), [pagina](QWidget* setup) {
+            auto* preview = setup->findChild<QCheckBox*>(QStringLiteral("preview"));
+            ASSERT_NE(preview, nullptr);
+            Walker::click(preview, QStringLiteral("Visualizar antes de imprimir"));
+            Walker::onNextWindow(QStringLiteral("visualização da nota"), [pagina](QWidget* w) {
+                EXPECT_STREQ(w->metaObject()->className(), "korva::print::PreviewWindow");
+                EXPECT_TRUE(Walker::texts(w).contains(pagina)) << Walker::texts(w).toStdString();
+                static_cast<QDialog*>(w)->reject();
+            });
+            accept(setup, QStringLiteral("configuração da impressora"));
         });
-        accept(setup, QStringLiteral("configuração da impressora"));
-    });
-    printManualInvoices(QStringLiteral("ex_impressao_nota_avulsa_quenvar"), {QStringLiteral("99011")});
-    EXPECT_TRUE(Walker::settled());
-    EXPECT_EQ(scalar(QStringLiteral("SELECT concat(situacao, '/', nota_saida) FROM korva_mat.nota_saida "
-                                    "WHERE sequencial_nota_saida = 99011")),
-              QStringLiteral("G/301"));
-    EXPECT_TRUE(Walker::takeMessages().isEmpty());
+        printManualInvoices(QString::fromLatin1(c.exportacao), {QString::fromLatin1(c.nota)});
+        EXPECT_TRUE(Walker::settled());
+        EXPECT_EQ(scalar(QStringLiteral("SELECT concat(situacao, '/', nota_saida) FROM korva_mat.nota_saida "
+                                        "WHERE sequencial_nota_saida = %1").arg(QString::fromLatin1(c.nota))),
+                  QString::fromLatin1(c.estado));
+        EXPECT_TRUE(Walker::takeMessages().isEmpty());
+    }
     expectFits();
 }
 
