@@ -120,6 +120,15 @@ TEST_F(AvulsaContinuoCasosTest, BreaksTitlesProducerObservationsAndClient)
          2,
          {{1, 52, 14, QStringLiteral("ACEM ") + QString(40, u'y')}, {1, 53, 10, Transportar("262,50")},
           {2, 28, 10, Transporte("262,50")}, {2, 29, 14, QString(45, u'y')}, {2, 30, 14, QString(40, u'y')}}},
+        {"Continuo, 26 lines: a break on the CIF line", kAvulsaContinuo, 23, "", 2,
+         {{1, 52, 14, QStringLiteral("ICMS DIFERIDO CONFORME RICMS")}, {1, 53, 10, Transportar("241,50")},
+          {2, 28, 10, Transporte("241,50")},
+          {2, 29, 11, QStringLiteral("VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ 7,25")}}},
+        {"Continuo, a break inside an observation of two pieces", kAvulsaContinuo, 23,
+         "UPDATE korva_mat.nota_saida SET frete = 0; UPDATE korva_ven.item_grupo_icms SET observacao = rpad('ICMS ', 160, 'z')",
+         2,
+         {{1, 52, 14, QStringLiteral("ICMS ") + QString(140, u'z')}, {1, 53, 10, Transportar("241,50")},
+          {2, 28, 10, Transporte("241,50")}, {2, 29, 14, QString(15, u'z')}}},
         {"Lacurova, 24 lines: one page", kAvulsaLacurova, 22, "", 1,
          {{1, 50, 7, QStringLiteral("ENTREGA NA CAMARA FRIA 2")}, {1, 51, 10, QStringLiteral("ICMS DIFERIDO CONFORME RICMS")}}},
         {"Lacurova, 25 lines: the carry on 52", kAvulsaLacurova, 23, "", 2,
@@ -179,6 +188,20 @@ TEST_F(AvulsaContinuoCasosTest, BreaksTitlesProducerObservationsAndClient)
         ASSERT_EQ(paginas(), c.paginas);
         confere(c.textos);
     }
+
+    // Two invoices of two pages each (the client is foreign now: no ICMS
+    // observation): the second starts with nothing carried.
+    limpa();
+    notaDa(801, 1, 25);
+    notaContinua(25);
+    exec(QStringLiteral("UPDATE korva_mat.nota_saida SET frete = 0"));
+    seleciona({800, 801});
+    EXPECT_FALSE(roda(kAvulsaContinuo));
+    ASSERT_EQ(paginas(), 4);
+    for (int p : {2, 4})
+        EXPECT_EQ(TextosDaPagina(sink.jobs[0].job, p).at({28, 10}), Transporte("262,50")) << p;
+    EXPECT_EQ(TextosDaPagina(sink.jobs[0].job, 3).at({53, 10}), Transportar("262,50"));
+    EXPECT_FALSE(TextosDaPagina(sink.jobs[0].job, 3).contains({28, 10}));
 }
 
 // ---- Dispatch and what a run writes ----
