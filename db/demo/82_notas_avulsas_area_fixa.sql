@@ -8,7 +8,8 @@
 -- 99014 of company 1 on the CuxamBresto form (ex_ImpressaoNotaAvulsaCuxamBresto),
 -- eleven titles along three rows; 99015 of company 1 on the Quenvar continuous
 -- form (ex_impressao_nota_avulsa_quenvar_continuo, also _lacurova and
--- _tevoluma), thirty items over two pages. Each carries its own printed number.
+-- _tevoluma) and on the Mirvossas form (ex_ImpressaoNotaAvulsaMirvossasQuelidorenga),
+-- thirty-four items over two pages. Each carries its own printed number.
 UPDATE korva_fis.empresa SET sif = CASE codigo_empresa WHEN 1 THEN '1207' WHEN 4 THEN '2911' END
  WHERE codigo_empresa IN (1, 4) AND sif IS NULL;
 INSERT INTO korva_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota)
@@ -47,8 +48,8 @@ VALUES (99011, 4, 'M', 'G', 301, 'NF', '1', 3, 1, 1, date_trunc('day', korva.sys
         date_trunc('day', korva.sysdate()), 6022.50, 6142.50, 120, 0, 'C', 'ABC1D23', 11, 'CAIXAS', 280, 275,
         'VENDA PARCELADA EM ONZE VEZES.', NULL),
        (99015, 1, 'M', 'G', 503, 'NF', '1', 3, 1, 1, date_trunc('day', korva.sysdate()),
-        date_trunc('day', korva.sysdate()), 16425.00, 16425.00, 0, 0, 'F', 'ABC1D23', 30, 'CAIXAS', 760, 750,
-        'CARGA RESFRIADA. TRINTA CORTES EM DUAS FOLHAS.', 'PEDIDO DO CLIENTE 5561');
+        date_trunc('day', korva.sysdate()), 18615.00, 18615.00, 0, 0, 'F', 'ABC1D23', 34, 'CAIXAS', 860, 850,
+        'CARGA RESFRIADA. TRINTA E QUATRO CORTES EM DUAS FOLHAS.', 'PEDIDO DO CLIENTE 5561');
 INSERT INTO korva_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, codigo_produto, descricao,
                                          quantidade, valor_unitario, valor_total, peso, icms,
                                          codigo_situacao_tributaria, codigo_unidade_medida)
@@ -57,7 +58,7 @@ SELECT 990110 + k, n, (ARRAY['101', '205', '310'])[1 + k % 3],
                             'DE VINTE QUILOS, LOTE 2026-0412'
             ELSE 'CORTE BOVINO RESFRIADO EMBALADO A VACUO ' || k END,
        25, 21.9, 547.50, 25, 12, '000', 'KG'
-  FROM (VALUES (99011, 0, 5), (99012, 10, 3), (99013, 20, 3), (99014, 30, 11), (99015, 50, 30)) v(n, base, itens),
+  FROM (VALUES (99011, 0, 5), (99012, 10, 3), (99013, 20, 3), (99014, 30, 11), (99015, 50, 34)) v(n, base, itens),
        generate_series(1, v.itens) k0, LATERAL (SELECT v.base + k0 AS k) kk;
 UPDATE korva_mat.item_nota_servico SET quantidade = 782, peso = 19550, valor_total = 428189.30
  WHERE sequencial_nota_saida = 99013;
@@ -66,13 +67,13 @@ INSERT INTO korva_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_sai
                                         imposto_debitado)
 VALUES (99011, 99011, 1, 1, 6101, 2737.50, 12, 328.50), (99012, 99012, 1, 1, 7101, 0, 0, 0),
        (99013, 99013, 1, 1, 5101, 1284567.89, 17, 218376.54), (99014, 99014, 1, 1, 5101, 6022.50, 17, 1023.83),
-       (99015, 99015, 1, 1, 5101, 16425.00, 17, 2792.25);
+       (99015, 99015, 1, 1, 5101, 18615.00, 17, 3164.55);
 INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, codigo_cliente, numero_titulo, valor, data_emissao,
                                       data_vencimento)
 SELECT 991000 + v.n % 100 * 20 + k, v.cliente, v.numero || '-' || k, round(v.total / v.titulos, 2),
        date_trunc('day', korva.sysdate()), date_trunc('day', korva.sysdate()) + k * interval '30 days'
   FROM (VALUES (99011, 3, 81, 2857.50, 6), (99012, 9901, 82, 1642.50, 5), (99013, 3, 83, 1284567.89, 1),
-               (99014, 3, 84, 6142.50, 11), (99015, 3, 85, 16425.00, 3)) v(n, cliente, numero, total, titulos),
+               (99014, 3, 84, 6142.50, 11), (99015, 3, 85, 18615.00, 3)) v(n, cliente, numero, total, titulos),
        generate_series(1, v.titulos) k;
 INSERT INTO korva_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receber, sequencial_titulo_receber,
                                                      sequencial_nota_saida)

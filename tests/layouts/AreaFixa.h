@@ -13,6 +13,12 @@
 
 namespace korva::test {
 
+// The continued forms' carry and brought-forward lines; the CIF line of 7,25.
+inline QString Transportar(const char* total) { return QStringLiteral("A TRANSPORTAR....           ") + QLatin1String(total); }
+inline QString Transporte(const char* total) { return QStringLiteral("DE TRANSPORTE....           ") + QLatin1String(total); }
+inline const QString kAvulsaCif =
+    QStringLiteral("VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ 7,25");
+
 // The manual invoices of the fixed-area forms: companies 1, 2, 4, 5, 6 and
 // 15 (each with a SIF and a counter at 900 beside company 1's 4566), nine
 // fiscal classifications A..I, products 101 to 120 of ICMS group 1 with

@@ -12,8 +12,6 @@ const QString kAvulsaContinuo = QStringLiteral("ex_impressao_nota_avulsa_quenvar
 const QString kAvulsaLacurova = QStringLiteral("ex_impressao_nota_avulsa_quenvar_lacurova");
 const QString kAvulsaTevoluma = QStringLiteral("ex_impressao_nota_avulsa_quenvar_tevoluma");
 
-QString Transportar(const char* total) { return QStringLiteral("A TRANSPORTAR....           ") + QLatin1String(total); }
-QString Transporte(const char* total) { return QStringLiteral("DE TRANSPORTE....           ") + QLatin1String(total); }
 
 // Beside the fixed-area companies, 7 and 9 with a SIF.
 class AvulsaContinuoTest : public AreaFixaTest {

@@ -13,7 +13,6 @@ const QString kAvulsaCaxeru = QStringLiteral("ex_impressao_nota_avulsa_quenvar_c
 const QString kAvulsaSuvedo = QStringLiteral("ex_impressao_nota_avulsa_quenvar_suvedo");
 const QString kAvulsaQuenvar = QStringLiteral("ex_impressao_nota_avulsa_quenvar");
 
-const QString kAvulsaCif = QStringLiteral("VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ 7,25");
 
 
 // ---- Golden pages ----

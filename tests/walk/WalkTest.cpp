@@ -557,10 +557,10 @@ TEST_F(WalkTest, TheManualInvoicesPrintThroughTheHostsExport)
 }
 
 // The Quenvar export hands company 4's invoice 99011 to the Caxeru form, the
-// continuous form prints 99015's thirty items on two pages: with no printer
-// queue on the machine, the printer set-up's preview shows them (print button
-// off), and a preview marks nothing.
-TEST_F(WalkTest, TheQuenvarExportsShowTheirFormsInThePreview)
+// continuous and the Mirvossas forms print 99015's thirty-four items on two
+// pages: with no printer queue on the machine, the printer set-up's preview
+// shows them (print button off), and a preview marks nothing.
+TEST_F(WalkTest, TheQuenvarAndMirvossasFormsShowTheirPagesInThePreview)
 {
     const struct {
         const char* exportacao;
@@ -570,6 +570,7 @@ TEST_F(WalkTest, TheQuenvarExportsShowTheirFormsInThePreview)
     } casos[] = {
         {"ex_impressao_nota_avulsa_quenvar", "99011", "Página 1 de 1", "G/301"}, // company 4: the Caxeru form
         {"ex_impressao_nota_avulsa_quenvar_continuo", "99015", "Página 1 de 2", "G/503"},
+        {"ex_ImpressaoNotaAvulsaMirvossasQuelidorenga", "99015", "Página 1 de 2", "G/503"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nota);

@@ -45,7 +45,7 @@ void ImprimeCabecalho(NotaAvulsa& n, const FormularioAreaFixa& f)
     const bool estrangeiro = Texto(q, "TIPO_PESSOA") == QLatin1String("E");
     const QString natureza = Texto(q, "CODIGO_NATUREZA_OPERACAO").trimmed();
     Imp(rd, c.xx, QStringLiteral("XX"));
-    rd.ImpF(c.numero.linha, c.numero.coluna, NumeroFormulario(n), kComp12);
+    rd.ImpF(c.numero.linha, c.numero.coluna, NumeroFormulario(n), c.fonteNumero);
     if (c.numeroCanhoto.linha > 0)
         rd.ImpF(c.numeroCanhoto.linha, c.numeroCanhoto.coluna, NumeroFormulario(n), kComp12);
     if (c.fonteNatureza == TFontes{})
@@ -272,7 +272,7 @@ void ImprimeTotais(NotaAvulsa& n, const FormularioAreaFixa& f)
 QString Produtor(NotaAvulsa& n, const FormularioAreaFixa& f)
 {
     const double empresa = Numero(n.nota, "CODIGO_EMPRESA");
-    if (Nulo(n.nota, "SIF") || std::find(f.semProdutor.begin(), f.semProdutor.end(), empresa) != f.semProdutor.end())
+    if ((Nulo(n.nota, "SIF") && !f.produtorSempre) || std::find(f.semProdutor.begin(), f.semProdutor.end(), empresa) != f.semProdutor.end())
         return QString();
     QString nome = Texto(n.nota, "RAZAO_SOCIAL_EMPRESA");
     for (const auto& [codigo, fixo] : f.produtores)

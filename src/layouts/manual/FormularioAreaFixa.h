@@ -34,6 +34,7 @@ struct Cabecalho {
         inscricao, hora;
     Posicao numeroCanhoto{};
     TFontes fonteNatureza{};
+    TFontes fonteNumero{TFonte::comp12};  // the number at the top
 };
 
 // A title's row (from the block's first) and its three columns.
@@ -106,13 +107,15 @@ struct FormularioAreaFixa {
     // from caixa), or the producer line whole at produtorLinha (none for the
     // companies semProdutor) and the observations in two rows of 70 after
     // the tax rows (or at adicionais). Without either, no producer and no
-    // observations.
+    // observations. A company without a SIF has no producer line unless
+    // produtorSempre.
     std::optional<Posicao> caixa{};
     std::optional<Posicao> produtorLinha{};
     std::optional<Posicao> adicionais{};
     std::vector<double> semProdutor{};
     std::vector<std::pair<double, QString>> produtores = {{2, QStringLiteral("FRIGORIFICO SERU DALMO S/A")},
                                                          {6, QStringLiteral("IND. COM. ALIM. NOVA LUVEM LTDA")}};
+    bool produtorSempre = false;
     // Tax rows from linhaTributos, one a row (0: none); the legend from
     // linhaLegenda (0: none), a row of its columns after another, at most
     // maximoLegenda entries (0: all).
