@@ -80,3 +80,35 @@ INSERT INTO korva_fin.relacionamento_titulo_receber (id_relacionamento_titulo_re
 SELECT t.sequencial_titulo_receber, t.sequencial_titulo_receber, 99000 + floor((t.sequencial_titulo_receber - 991000) / 20)
   FROM korva_fin.titulo_receber t
  WHERE t.sequencial_titulo_receber BETWEEN 991001 AND 991399;
+
+-- Dovraneta's 36-line forms, as text to the printer port
+-- (`korva --demo --print ex_impressao_nota_avulsa_dovraneta 99016 99017`):
+-- 99016 of thirty items over three forms, 99017 of thirteen items with a
+-- promotional discount over two; their titles carry the invoice themselves.
+INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, codigo_empresa, origem, situacao, nota_saida, especie, serie,
+                                  codigo_cliente, sequencial_transportadora, sequencial_categoria_pedido,
+                                  data_emissao, data_saida, total_produtos, valor_total, frete, despesas_acessorias,
+                                  tipo_frete, observacoes_corpo)
+VALUES (99016, 1, 'M', 'G', 504, 'NF', '1', 3, NULL, 1, date_trunc('day', korva.sysdate()),
+        date_trunc('day', korva.sysdate()), 16425.00, 16425.00, 0, 0, 'F',
+        'MERCADORIA ENTREGUE NA LOJA 4. CONFERIR LACRES E TEMPERATURA NA DESCARGA. PEDIDO DO CLIENTE 5570.'),
+       (99017, 1, 'M', 'G', 505, 'NF', '1', 3, NULL, 1, date_trunc('day', korva.sysdate()),
+        date_trunc('day', korva.sysdate()), 7117.50, 6761.62, 0, 0, 'F', NULL);
+INSERT INTO korva_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, codigo_produto, descricao,
+                                         quantidade, valor_unitario, valor_total, peso, icms,
+                                         codigo_situacao_tributaria, codigo_unidade_medida)
+SELECT 990200 + v.base + k, v.n, (ARRAY['101', '205', '310'])[1 + k % 3], 'CORTE BOVINO RESFRIADO ' || k,
+       25, 21.9, 547.50, 25, 12, '000', 'KG'
+  FROM (VALUES (99016, 0, 30), (99017, 40, 13)) v(n, base, itens), generate_series(1, v.itens) k;
+INSERT INTO korva_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, tipo, percentual, valor)
+VALUES (99017, 99017, 'PR', 5, 355.88);
+INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, codigo_cliente, numero_titulo, valor, data_emissao,
+                                      data_vencimento, sequencial_nota_saida)
+SELECT 991400 + v.n % 100 * 10 + k, 3, v.numero || '-' || k, round(v.total / v.titulos, 2),
+       date_trunc('day', korva.sysdate()), date_trunc('day', korva.sysdate()) + k * interval '30 days', v.n
+  FROM (VALUES (99016, 86, 16425.00, 3), (99017, 87, 6761.62, 2)) v(n, numero, total, titulos),
+       generate_series(1, v.titulos) k;
+INSERT INTO korva_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto,
+                                        codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota,
+                                        imposto_debitado)
+VALUES (99016, 99016, 1, 1, 5101, 16425.00, 17, 2792.25), (99017, 99017, 1, 1, 5101, 6761.62, 17, 1149.48);

@@ -596,6 +596,26 @@ TEST_F(WalkTest, TheQuenvarAndMirvossasFormsShowTheirPagesInThePreview)
     expectFits();
 }
 
+// Dovraneta's export writes 99016's three forms and 99017's two, the
+// discount among its lines, to the demo's printer port whole, and marks both.
+TEST_F(WalkTest, TheDovranetaFormsReachThePrinterPort)
+{
+    printManualInvoices(QStringLiteral("ex_impressao_nota_avulsa_dovraneta"),
+                        {QStringLiteral("99016"), QStringLiteral("99017")});
+    EXPECT_TRUE(Walker::settled());
+    QFile port(m_folder.filePath(QStringLiteral("matricial_prn.prn")));
+    ASSERT_TRUE(port.open(QIODevice::ReadOnly)) << port.fileName().toStdString();
+    const QByteArray printed = port.readAll();
+    EXPECT_EQ(printed.count("\r\n"), 5 * 36) << printed.toStdString();
+    EXPECT_EQ(printed.count("DE TRANSPORTE"), 3);
+    EXPECT_TRUE(printed.contains("DESCONTO PROMOCIONAL (  5,00% )")) << printed.toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(situacao, '' ORDER BY sequencial_nota_saida) "
+                                    "FROM korva_mat.nota_saida WHERE sequencial_nota_saida IN (99016, 99017)")),
+              QStringLiteral("II"));
+    EXPECT_TRUE(Walker::takeMessages().isEmpty());
+    expectFits();
+}
+
 // Company 3's centre on load list 1085 through the demo manager: "Envia"
 // authorises 8501, leaves 8502 processing and puts 8503 back to typing;
 // "Resolve" authorises 8502, a second "Envia" 8503. After each the list is

@@ -424,7 +424,8 @@ void ImprimeNota(NotaAvulsa& n, const LayoutAvulsa& l)
     l.numeroRodape(n);
 }
 
-// controla_formulario compared with the number 0 (Null is not 0).
+} // namespace
+
 bool NumeraSobTrava()
 {
     const QVariant v = BuscaConfig(QStringLiteral("controla_formulario"));
@@ -432,8 +433,6 @@ bool NumeraSobTrava()
     const double n = v.toDouble(&ok);
     return !v.isNull() && ok && n == 0;
 }
-
-} // namespace
 
 double NumeroDoFormulario(db::Dataset& nota, bool numera, bool preview, bool pulaSeisZeros, const QString& programa)
 {

@@ -148,6 +148,8 @@ double NumeroDoFormulario(db::Dataset& nota, bool numera, bool preview, bool pul
 // numera), the titles renamed by the number, the company's counter.
 void MarcaImpressa(double numero, double empresa, double sequencialNota, bool numera = true,
                    const QString& programa = QStringLiteral("/*PRG#7962*/"));
+// controla_formulario compared with the number 0 (Null is not 0).
+bool NumeraSobTrava();
 // The plain mark: 'I' (and SERIE 'U' when serieU), one statement standing by
 // itself, whatever the invoice's state.
 void MarcaSimples(double sequencialNota, bool serieU);
