@@ -84,7 +84,7 @@ SELECT t.sequencial_titulo_receber, t.sequencial_titulo_receber, 99000 + floor((
 -- Dovraneta's 36-line forms, as text to the printer port
 -- (`korva --demo --print ex_impressao_nota_avulsa_dovraneta 99016 99017`):
 -- 99016 of thirty items over three forms, 99017 of thirteen items with a
--- promotional discount over two; their titles carry the invoice themselves.
+-- promotional discount over two.
 INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, codigo_empresa, origem, situacao, nota_saida, especie, serie,
                                   codigo_cliente, sequencial_transportadora, sequencial_categoria_pedido,
                                   data_emissao, data_saida, total_produtos, valor_total, frete, despesas_acessorias,
@@ -103,11 +103,16 @@ SELECT 990200 + v.base + k, v.n, (ARRAY['101', '205', '310'])[1 + k % 3], 'CORTE
 INSERT INTO korva_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, tipo, percentual, valor)
 VALUES (99017, 99017, 'PR', 5, 355.88);
 INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, codigo_cliente, numero_titulo, valor, data_emissao,
-                                      data_vencimento, sequencial_nota_saida)
+                                      data_vencimento)
 SELECT 991400 + v.n % 100 * 10 + k, 3, v.numero || '-' || k, round(v.total / v.titulos, 2),
-       date_trunc('day', korva.sysdate()), date_trunc('day', korva.sysdate()) + k * interval '30 days', v.n
+       date_trunc('day', korva.sysdate()), date_trunc('day', korva.sysdate()) + k * interval '30 days'
   FROM (VALUES (99016, 86, 16425.00, 3), (99017, 87, 6761.62, 2)) v(n, numero, total, titulos),
        generate_series(1, v.titulos) k;
+INSERT INTO korva_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receber, sequencial_titulo_receber,
+                                                     sequencial_nota_saida)
+SELECT t.sequencial_titulo_receber, t.sequencial_titulo_receber, 99000 + floor((t.sequencial_titulo_receber - 991400) / 10)
+  FROM korva_fin.titulo_receber t
+ WHERE t.sequencial_titulo_receber BETWEEN 991561 AND 991579;
 INSERT INTO korva_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto,
                                         codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota,
                                         imposto_debitado)

@@ -649,6 +649,3 @@ ALTER TABLE korva_fin.banco
 -- The text template of the boleto e-mail.
 ALTER TABLE korva_fin.parametros
   ADD COLUMN IF NOT EXISTS id_auto_texto numeric REFERENCES korva.auto_texto;
--- ---- Dovraneta manual invoices: a title's own invoice ----
-ALTER TABLE korva_fin.titulo_receber
-  ADD COLUMN IF NOT EXISTS sequencial_nota_saida numeric REFERENCES korva_mat.nota_saida ON DELETE SET NULL;

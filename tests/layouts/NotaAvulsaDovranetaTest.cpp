@@ -42,7 +42,17 @@ protected:
                             "inscricao_estadual = '123456789012', tipo_pessoa = 'J' WHERE codigo_cliente = 310"));
     }
 
-    // A title of the invoice by its own link.
+    // Invoice chave of n items and no title.
+    void notaDovraneta(double chave, int n)
+    {
+        nota(chave, n);
+        exec(QStringLiteral("DELETE FROM korva_fin.relacionamento_titulo_receber WHERE sequencial_nota_saida = %1; "
+                            "DELETE FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = %2")
+                 .arg(chave)
+                 .arg(chave * 10 + 1));
+    }
+
+    // A title of the invoice.
     void tituloDe(double chave, int id, const char* vencimento, double valor)
     {
         linha("korva_fin.titulo_receber", {{"sequencial_titulo_receber", id},
@@ -51,8 +61,10 @@ protected:
                                            {"data_vencimento", vencimento ? QVariant(QDateTime(QDate::fromString(
                                                                                 QLatin1String(vencimento), Qt::ISODate),
                                                                                 QTime()))
-                                                                          : QVariant()},
-                                           {"sequencial_nota_saida", chave}});
+                                                                          : QVariant()}});
+        linha("korva_fin.relacionamento_titulo_receber", {{"id_relacionamento_titulo_receber", id},
+                                                          {"sequencial_titulo_receber", id},
+                                                          {"sequencial_nota_saida", chave}});
     }
 
     void controle(int valor) { exec(QStringLiteral("UPDATE korva.config_korva SET controla_formulario = %1").arg(valor)); }
@@ -84,7 +96,7 @@ class AvulsaDovranetaGoldenTest : public AvulsaDovranetaTest {};
 
 TEST_F(AvulsaDovranetaGoldenTest, TwoFormsOfAnInvoiceAndOneWithNoRows)
 {
-    nota(800, 13);
+    notaDovraneta(800, 13);
     exec(QStringLiteral("UPDATE korva_mat.item_nota_servico SET descricao = 'CONTRAFILE BOVINO RESFRIADO EMBALADO A VACUO' "
                         "WHERE sequencial_item_nota_servico = 80001"));
     linha("korva_mat.nota_saida_desconto",
@@ -96,7 +108,7 @@ TEST_F(AvulsaDovranetaGoldenTest, TwoFormsOfAnInvoiceAndOneWithNoRows)
     tituloDe(800, 9003, nullptr, 20);
     exec(QStringLiteral("UPDATE korva_mat.nota_saida SET observacoes_corpo = rpad('ENTREGA NA CAMARA 2.', 100, 'a') || "
                         "chr(10) || rpad('', 70, 'b') WHERE sequencial_nota_saida = 800"));
-    nota(801, 0);
+    notaDovraneta(801, 0);
     exec(QStringLiteral("UPDATE korva_mat.nota_saida SET nota_saida = 124, observacoes_corpo = NULL, "
                         "valor_total = 1234567.5 WHERE sequencial_nota_saida = 801"));
     seleciona({800, 801});
@@ -119,7 +131,7 @@ class AvulsaDovranetaEscritaTest : public AvulsaDovranetaTest {};
 TEST_F(AvulsaDovranetaEscritaTest, MarksEveryInvoiceNumbersUnderControlAndWritesNothingOnFailure)
 {
     for (double k : {800, 801, 802}) {
-        nota(k, 1);
+        notaDovraneta(k, 1);
         exec(QStringLiteral("UPDATE korva_mat.nota_saida SET nota_saida = %1 WHERE sequencial_nota_saida = %1").arg(k));
     }
     exec(QStringLiteral("UPDATE korva_mat.nota_saida SET situacao = 'I' WHERE sequencial_nota_saida = 801"));
@@ -151,7 +163,7 @@ TEST_F(AvulsaDovranetaEscritaTest, MarksEveryInvoiceNumbersUnderControlAndWrites
 
     // The third number is already printed (803): the run's marks roll back
     // and nothing reaches the port.
-    nota(803, 1);
+    notaDovraneta(803, 1);
     exec(QStringLiteral("UPDATE korva_mat.nota_saida SET nota_saida = 4573, situacao = 'I', serie = 'U' "
                         "WHERE sequencial_nota_saida = 803"));
     seleciona({800, 801, 802});
@@ -165,7 +177,7 @@ TEST_F(AvulsaDovranetaEscritaTest, MarksEveryInvoiceNumbersUnderControlAndWrites
 
     // Twelve rows fill the first form: no carry and no second form.
     controle(0);
-    nota(804, 12);
+    notaDovraneta(804, 12);
     seleciona({804});
     bytes = roda();
     EXPECT_EQ(bytes.count("\r\n"), 36);

@@ -61,7 +61,10 @@ QStringList SqlLinhas()
             QStringLiteral(" UNION ALL"),
             QStringLiteral(" SELECT 3, 0, T.DATA_VENCIMENTO, 'T', COALESCE(TO_CHAR(T.DATA_VENCIMENTO, 'DD/MM/YYYY'), 'C/APRES'),"),
             QStringLiteral("        0, COALESCE(T.VALOR, 0), 0"),
-            QStringLiteral("   FROM KORVA_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA"),
+            QStringLiteral("   FROM KORVA_FIN.TITULO_RECEBER T"),
+            QStringLiteral("   JOIN KORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R"),
+            QStringLiteral("     ON R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER"),
+            QStringLiteral("  WHERE R.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA"),
             QStringLiteral("  GROUP BY T.DATA_VENCIMENTO, T.VALOR"),
             QStringLiteral(") L ORDER BY RAMO, ORDEM, VENCIMENTO NULLS LAST, VALOR_UNITARIO")};
 }
