@@ -2,7 +2,9 @@
 #include "print/PrintError.h"
 #include "support/Golden.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace korva;
 using namespace korva::test;
@@ -186,6 +188,34 @@ TEST_F(AvulsaDovranetaEscritaTest, MarksEveryInvoiceNumbersUnderControlAndWrites
     // No invoice: an empty job all the same.
     seleciona({});
     EXPECT_TRUE(roda().isEmpty());
+}
+
+// Another workstation holds the lock between its read and its marking: this
+// run waits and numbers after it.
+class AvulsaDovranetaConcorrenciaTest : public AvulsaDovranetaTest {};
+
+TEST_F(AvulsaDovranetaConcorrenciaTest, AnotherWorkstationsNumbersAreNeverShared)
+{
+    notaDovraneta(800, 1);
+    notaDovraneta(801, 1);
+    controle(1);
+    seleciona({800, 801});
+    auto outra = database().connect2();
+    auto sql = [&](const char* s) {
+        PGresult* r = PQexec(outra.get(), s);
+        const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
+        PQclear(r);
+        return ok;
+    };
+    ASSERT_TRUE(sql("BEGIN; LOCK TABLE korva_mat.nota_saida_sequencia IN EXCLUSIVE MODE"));
+    std::thread marca([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        sql("UPDATE korva_mat.nota_saida_sequencia SET sequencia_nota = 4570 WHERE codigo_empresa = 1; COMMIT");
+    });
+    roda();
+    marca.join();
+    EXPECT_EQ(estados(), "800:IU/4571 801:IU/4572 #4572");
+    EXPECT_TRUE(tabelaLivre());
 }
 
 } // namespace
