@@ -126,6 +126,31 @@ TEST_F(AvulsaDovranetaGoldenTest, TwoFormsOfAnInvoiceAndOneWithNoRows)
     EXPECT_EQ(estados(), "800:I1/123 801:I1/124 #4566");
 }
 
+// The client's tax number: a company's mask, any other kind a person's.
+class AvulsaDovranetaDocumentoTest : public AvulsaDovranetaTest {};
+
+TEST_F(AvulsaDovranetaDocumentoTest, ByKindOfPerson)
+{
+    notaDovraneta(800, 1);
+    seleciona({800});
+    const struct {
+        const char* tipo;
+        const char* cgc;
+        const char* impresso;
+    } casos[] = {{"J", "12345678000195", "12.345.678/0001-95"},
+                 {"F", "12345678909", "123.456.789-09"},
+                 {"E", "12345678909", "123.456.789-09"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        exec(QStringLiteral("UPDATE korva_fin.cliente SET tipo_pessoa = '%1', cgc = '%2'")
+                 .arg(QLatin1String(c.tipo), QLatin1String(c.cgc)));
+        const QList<QByteArray> linhas = roda().split('\n');
+        ASSERT_GE(linhas.size(), 14);
+        EXPECT_EQ(linhas[13], QByteArray(8, ' ') + QByteArray(c.impresso).leftJustified(23, ' ') + QByteArray(24, ' ') +
+                                  "123456789012    \r");
+    }
+}
+
 // ---- What a run writes ----
 
 class AvulsaDovranetaEscritaTest : public AvulsaDovranetaTest {};
