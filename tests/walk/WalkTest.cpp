@@ -678,6 +678,66 @@ TEST_F(WalkTest, TheServiceInvoicePrintsThroughTheHostsExport)
     expectFits();
 }
 
+// The Quenvar export hands company 4's invoice 99011 to the Caxeru form, the
+// continuous and the Mirvossas forms print 99015's thirty-four items on two
+// pages: with no printer queue on the machine, the printer set-up's preview
+// shows them (print button off), and a preview marks nothing.
+TEST_F(WalkTest, TheQuenvarAndMirvossasFormsShowTheirPagesInThePreview)
+{
+    const struct {
+        const char* exportacao;
+        const char* nota;
+        const char* pagina;
+        const char* estado;
+    } casos[] = {
+        {"ex_impressao_nota_avulsa_quenvar", "99011", "Página 1 de 1", "G/301"}, // company 4: the Caxeru form
+        {"ex_impressao_nota_avulsa_quenvar_continuo", "99015", "Página 1 de 2", "G/503"},
+        {"ex_ImpressaoNotaAvulsaMirvossasQuelidorenga", "99015", "Página 1 de 2", "G/503"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nota);
+        const QString pagina = QString::fromUtf8(c.pagina);
+        Walker::onNextWindow(QStringLiteral("configuração da impressora"), [pagina](QWidget* setup) {
+            auto* preview = setup->findChild<QCheckBox*>(QStringLiteral("preview"));
+            ASSERT_NE(preview, nullptr);
+            Walker::click(preview, QStringLiteral("Visualizar antes de imprimir"));
+            Walker::onNextWindow(QStringLiteral("visualização da nota"), [pagina](QWidget* w) {
+                EXPECT_STREQ(w->metaObject()->className(), "korva::print::PreviewWindow");
+                EXPECT_TRUE(Walker::texts(w).contains(pagina)) << Walker::texts(w).toStdString();
+                static_cast<QDialog*>(w)->reject();
+            });
+            accept(setup, QStringLiteral("configuração da impressora"));
+        });
+        printManualInvoices(QString::fromLatin1(c.exportacao), {QString::fromLatin1(c.nota)});
+        EXPECT_TRUE(Walker::settled());
+        EXPECT_EQ(scalar(QStringLiteral("SELECT concat(situacao, '/', nota_saida) FROM korva_mat.nota_saida "
+                                        "WHERE sequencial_nota_saida = %1").arg(QString::fromLatin1(c.nota))),
+                  QString::fromLatin1(c.estado));
+        EXPECT_TRUE(Walker::takeMessages().isEmpty());
+    }
+    expectFits();
+}
+
+// Dovraneta's export writes 99016's three forms and 99017's two, the
+// discount among its lines, to the demo's printer port whole, and marks both.
+TEST_F(WalkTest, TheDovranetaFormsReachThePrinterPort)
+{
+    printManualInvoices(QStringLiteral("ex_impressao_nota_avulsa_dovraneta"),
+                        {QStringLiteral("99016"), QStringLiteral("99017")});
+    EXPECT_TRUE(Walker::settled());
+    QFile port(m_folder.filePath(QStringLiteral("matricial_prn.prn")));
+    ASSERT_TRUE(port.open(QIODevice::ReadOnly)) << port.fileName().toStdString();
+    const QByteArray printed = port.readAll();
+    EXPECT_EQ(printed.count("\r\n"), 5 * 36) << printed.toStdString();
+    EXPECT_EQ(printed.count("DE TRANSPORTE"), 3);
+    EXPECT_TRUE(printed.contains("DESCONTO PROMOCIONAL (  5,00% )")) << printed.toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(situacao, '' ORDER BY sequencial_nota_saida) "
+                                    "FROM korva_mat.nota_saida WHERE sequencial_nota_saida IN (99016, 99017)")),
+              QStringLiteral("II"));
+    EXPECT_TRUE(Walker::takeMessages().isEmpty());
+    expectFits();
+}
+
 // Company 3's centre on load list 1085 through the demo manager: "Envia"
 // authorises 8501, leaves 8502 processing and puts 8503 back to typing;
 // "Resolve" authorises 8502, a second "Envia" 8503. After each the list is

@@ -205,8 +205,10 @@ QStringList SqlNotas(const ConsultaNota& c)
         << QStringLiteral("  LEFT JOIN KORVA_FIN.CEP CEP ON CEP.CEP = PR.CEP")
         << QStringLiteral("  LEFT JOIN KORVA_FIN.CIDADE CID ON CID.CODIGO_CIDADE = CEP.CODIGO_CIDADE")
         << QStringLiteral("  JOIN KORVA_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO")
-        << QStringLiteral("  CROSS JOIN KORVA.CONFIG_KORVA CFG")
-        << QStringLiteral(" WHERE NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM KORVA.CLAUSULA_IN WHERE CHAVE = 0)");
+        << QStringLiteral("  CROSS JOIN KORVA.CONFIG_KORVA CFG");
+    if (c.empresa)
+        sql << QStringLiteral("  JOIN KORVA_FIS.EMPRESA EMP ON EMP.CODIGO_EMPRESA = NOTA_SAIDA.CODIGO_EMPRESA");
+    sql << QStringLiteral(" WHERE NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM KORVA.CLAUSULA_IN WHERE CHAVE = 0)");
     if (c.filtraOrigem)
         sql << QStringLiteral("   AND NOTA_SAIDA.ORIGEM = 'M'");
     sql << QStringLiteral(" ORDER BY NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA");
@@ -295,9 +297,10 @@ QStringList SqlTributacao(const QString& programa)
             QStringLiteral("   AND CODIGO_TIPO_TRIBUTACAO = 1")};
 }
 
-QStringList SqlLegenda(const QString& programa)
+QStringList SqlLegenda(const QString& programa, const QString& aliasNcm)
 {
-    return {QStringLiteral("SELECT DISTINCT ") + ComPrograma(programa) + QStringLiteral("CF.CODIGO_CLASSIFICACAO, CF.CODIGO_NCM"),
+    const QString ncm = aliasNcm.isEmpty() ? QString() : u' ' + aliasNcm;
+    return {QStringLiteral("SELECT DISTINCT ") + ComPrograma(programa) + QStringLiteral("CF.CODIGO_CLASSIFICACAO, CF.CODIGO_NCM") + ncm,
             QStringLiteral("  FROM KORVA_MAT.ITEM_NOTA_SERVICO I"),
             QStringLiteral("  LEFT JOIN KORVA_VEN.PRODUTO P ON P.CODIGO_PRODUTO = I.CODIGO_PRODUTO"),
             QStringLiteral("  LEFT JOIN KORVA_FIS.CLASSIFICACAO_FISCAL CF ON CF.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL"),
@@ -421,7 +424,8 @@ void ImprimeNota(NotaAvulsa& n, const LayoutAvulsa& l)
     l.numeroRodape(n);
 }
 
-// controla_formulario compared with the number 0 (Null is not 0).
+} // namespace
+
 bool NumeraSobTrava()
 {
     const QVariant v = BuscaConfig(QStringLiteral("controla_formulario"));
@@ -429,8 +433,6 @@ bool NumeraSobTrava()
     const double n = v.toDouble(&ok);
     return !v.isNull() && ok && n == 0;
 }
-
-} // namespace
 
 double NumeroDoFormulario(db::Dataset& nota, bool numera, bool preview, bool pulaSeisZeros, const QString& programa)
 {
@@ -485,9 +487,15 @@ void ImprimeNotasAvulsas(QObject* owner, TRDprint& rd, const LayoutAvulsa& l)
         if (l.lpp)
             rd.TamanhoQteLPP = *l.lpp;
     }
+    if (l.spooler)
+        rd.UsaGerenciadorImpr = *l.spooler;
     if (l.abrePreview)
         rd.OpcoesPreview.Preview = true;
     rd.Abrir();
+    if (l.setup && !rd.Setup()) {
+        rd.Descartar();
+        return;
+    }
     // Nothing of a preview reaches paper: its forms are neither numbered nor
     // marked, unless the layout reaches paper only through its preview.
     const bool grava = !rd.OpcoesPreview.Preview || l.gravaNoPreview;
@@ -509,16 +517,17 @@ void ImprimeNotasAvulsas(QObject* owner, TRDprint& rd, const LayoutAvulsa& l)
             const double sequencial = Numero(nota, "SEQUENCIAL_NOTA_SAIDA");
             const bool reimpressao = Texto(nota, "SITUACAO") == QLatin1String("I");
             const bool porChamada = l.numeracao == LayoutAvulsa::Numeracao::Chamada;
+            const bool propria = l.numeracao == LayoutAvulsa::Numeracao::Propria;
             const double numero =
                 porChamada ? (controlaZero ? Numero(nota, "NOTA_SAIDA") : formularios)
-                           : NumeroDoFormulario(nota, controlaZero, !grava, l.pulaSeisZeros, l.programaNumero);
+                           : NumeroDoFormulario(nota, controlaZero && !propria, !grava, l.pulaSeisZeros, l.programaNumero);
             n.estado.NumeroFormulario = numero;
             ImprimeNota(n, l);
             if (grava && l.marcacao == LayoutAvulsa::Marcacao::Simples) {
                 MarcaSimples(sequencial, !controlaZero);
             } else if (grava && !reimpressao) {
                 sessao.startTransaction();
-                MarcaImpressa(numero, empresa, sequencial, true, l.programaMarca);
+                MarcaImpressa(numero, empresa, sequencial, !propria, l.programaMarca);
                 sessao.commit();
             }
             if (porChamada && !controlaZero)

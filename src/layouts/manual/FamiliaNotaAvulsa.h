@@ -87,6 +87,7 @@ struct ConsultaNota {
     bool filtraOrigem = true;    // ORIGEM = 'M'
     enum class SemTransportadora { OProprio, Vazio, Branco } semTransportadora = SemTransportadora::OProprio;
     QString propriedade = QStringLiteral("KORVA_PEC.PROPRIEDADE_RURAL");
+    bool empresa = false;        // joined with KORVA_FIS.EMPRESA EMP
     // Columns replaced by alias, and columns added (expression, alias).
     std::vector<std::pair<QString, QString>> substitui;
     std::vector<std::pair<QString, QString>> acrescenta;
@@ -113,8 +114,9 @@ QStringList SqlTitulos(const QString& programa = QString());
 QStringList SqlObservacoesIcms(const QString& programa = QString());
 // The invoice's own ICMS lines.
 QStringList SqlTributacao(const QString& programa = QString());
-// The classification letters and NCM codes of the invoice's products.
-QStringList SqlLegenda(const QString& programa = QString());
+// The classification letters and NCM codes of the invoice's products (the
+// code under aliasNcm when given).
+QStringList SqlLegenda(const QString& programa = QString(), const QString& aliasNcm = QString());
 // The highest company of the selection under key 0 (no origin filter); 0 for none.
 double EmpresaDaSelecao();
 
@@ -152,6 +154,8 @@ double NumeroDoFormulario(db::Dataset& nota, bool numera, bool preview, bool pul
 // numera), the titles renamed by the number, the company's counter.
 void MarcaImpressa(double numero, double empresa, double sequencialNota, bool numera = true,
                    const QString& programa = QStringLiteral("/*PRG#7962*/"));
+// controla_formulario compared with the number 0 (Null is not 0).
+bool NumeraSobTrava();
 // The plain mark: 'I' (and SERIE 'U' when serieU), one statement standing by
 // itself, whatever the invoice's state.
 void MarcaSimples(double sequencialNota, bool serieU);
@@ -177,12 +181,18 @@ struct LayoutAvulsa {
     std::optional<TTamanhoQteLPP> lpp;
     // The print dialog before anything else (a cancel leaves RD unopened).
     bool confirma = true;
+    // RD's own set-up right after Abrir: a refusal would send nothing, so
+    // the job is discarded and the run ends before anything is read or
+    // written. With spooler, UsaGerenciadorImpr.
+    bool setup = false;
+    std::optional<bool> spooler;
     // The preview switched on before the job opens.
     bool abrePreview = false;
     // The form number: Sequencia, the company's counter under its lock when
     // controla_formulario is 0, else the invoice's own; Chamada, the own
-    // number when it is 0, else a count of the forms of the call from 0.
-    enum class Numeracao { Sequencia, Chamada } numeracao = Numeracao::Sequencia;
+    // number when it is 0, else a count of the forms of the call from 0;
+    // Propria, always the own number, which the marking keeps.
+    enum class Numeracao { Sequencia, Chamada, Propria } numeracao = Numeracao::Sequencia;
     // The write-back: Avulsa, a first print's marking with the number, the
     // titles and the counter in the numbering transaction; Simples, the
     // plain mark of every invoice (SERIE 'U' with form control on).
