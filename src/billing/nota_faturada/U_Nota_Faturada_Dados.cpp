@@ -806,11 +806,13 @@ QString pesquisaEmpresa()
                           "AND N.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida ");
 }
 
+// The reference prices of a whole invoice's products (a comma list) in one
+// reading: the layouts take each product's first row.
 QString verificaPauta()
 {
-    return QStringLiteral("SELECT /*PRG#4492*/ IP.PRECO\n"
+    return QStringLiteral("SELECT /*PRG#4492*/ IP.SEQUENCIAL_PRODUTO, IP.PRECO\n"
                           "  FROM KORVA_VEN.ITEM_PRECO IP\n"
-                          " WHERE IP.SEQUENCIAL_PRODUTO = :sequencial_produto\n"
+                          " WHERE IP.SEQUENCIAL_PRODUTO = ANY (string_to_array(:produtos, ',')::numeric[])\n"
                           "   AND IP.SEQUENCIAL_TABELA_PRECO = :sequencial_tabela_preco\n"
                           "   AND IP.PRECO > 0");
 }

@@ -16,6 +16,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <map>
 #include <memory>
 
 namespace korva::familia_nota_saida {
@@ -577,15 +578,27 @@ void Pauta(NotaEmCurso& n, const PaginaFrigorifico& p)
                                  nullptr, 0);
     const double precos = Numero(*tabela, "tabela_pauta");
     db::Query& item = *n.f.Q_Item_Nota;
-    db::Query& pauta = *n.f.Q_VerificaPauta;
+    // The reference prices of every product of the invoice in one reading, the
+    // first price of each as its own lookup would give it.
+    QStringList produtos;
+    for (item.first(); !item.eof(); item.next())
+        produtos << QString::number(Numero(item, "SEQUENCIAL_PRODUTO"), 'f', 0);
+    std::map<double, double> precoPauta;
+    if (!produtos.isEmpty()) {
+        db::Query& pauta = *n.f.Q_VerificaPauta;
+        pauta.close();
+        pauta.paramByName(QStringLiteral("produtos")).setAsString(produtos.join(u','));
+        pauta.paramByName(QStringLiteral("sequencial_tabela_preco")).setAsFloat(precos);
+        pauta.open();
+        for (pauta.first(); !pauta.eof(); pauta.next())
+            precoPauta.emplace(Numero(pauta, "SEQUENCIAL_PRODUTO"), Numero(pauta, "PRECO"));
+        pauta.close();
+    }
     int linha = b.cabecalho, codigo = b.codigo, preco = b.preco, contados = 0;
     bool titulo = false;
     for (item.first(); !item.eof(); item.next()) {
-        pauta.close();
-        pauta.paramByName(QStringLiteral("sequencial_produto")).setAsFloat(Numero(item, "SEQUENCIAL_PRODUTO"));
-        pauta.paramByName(QStringLiteral("sequencial_tabela_preco")).setAsFloat(precos);
-        pauta.open();
-        if (pauta.isEmpty() || Numero(pauta, "preco") <= Numero(item, "VALOR_UNITARIO"))
+        const auto achado = precoPauta.find(Numero(item, "SEQUENCIAL_PRODUTO"));
+        if (achado == precoPauta.end() || achado->second <= Numero(item, "VALOR_UNITARIO"))
             continue;
         if (++contados > kLimitePauta || linha >= b.ultima)
             continue;
@@ -596,14 +609,13 @@ void Pauta(NotaEmCurso& n, const PaginaFrigorifico& p)
             n.rd.Imp(b.cabecalho, codigo, QStringLiteral("Produto   Valor Pauta"));
         }
         n.rd.Imp(linha, codigo, TRepasseImpressao::RetRec(Texto(item, "CODIGO_PRODUTO"), 7));
-        n.rd.Imp(linha, preco, Valor(Numero(pauta, "preco"), QStringLiteral("#,###,##0.00"), 12));
+        n.rd.Imp(linha, preco, Valor(achado->second, QStringLiteral("#,###,##0.00"), 12));
         if (linha + 1 > b.ultima) {
             linha = b.retorno;
             codigo += b.passo;
             preco += b.passo;
         }
     }
-    pauta.close();
 }
 
 void Ncm(NotaEmCurso& n, const PaginaFrigorifico& p)

@@ -12,6 +12,7 @@
 #include "ui/Abort.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace korva::familia_nota_saida {
 
@@ -73,7 +74,14 @@ void LinhaFrete(NotaEmCurso& n, const PaginaContinua& p, paginador::PaginadorTra
 }
 
 // The body over its pages; answers the freight type of the last item row.
-QString Corpo(NotaEmCurso& n, const PaginaContinua& p, const QString& estado)
+// The freight type of the last item line and, when the body already read
+// the freight row, whether the totals print its freight as zero.
+struct FimCorpo {
+    QString tipoFrete;
+    std::optional<bool> freteZerado;
+};
+
+FimCorpo Corpo(NotaEmCurso& n, const PaginaContinua& p, const QString& estado)
 {
     TRepasseImpressao& f = n.f;
     const double sequencial = Numero(n.nota, "SEQUENCIAL_NOTA_SAIDA");
@@ -115,11 +123,12 @@ QString Corpo(NotaEmCurso& n, const PaginaContinua& p, const QString& estado)
 
     const bool ms = p.frete == PaginaContinua::LinhaFrete::PorEstado && estado == QLatin1String("MS");
     // The rate of the "MS" line comes from the freight row of the invoice.
+    std::optional<bool> zerado;
     if (p.frete == PaginaContinua::LinhaFrete::PorEstado)
-        FreteZerado(f, sequencial, tipoFrete);
+        zerado = FreteZerado(f, sequencial, tipoFrete);
     if (p.frete != PaginaContinua::LinhaFrete::Nenhuma && Numero(n.nota, "FRETE") > 0)
         LinhaFrete(n, p, corpo, ms);
-    return tipoFrete;
+    return {tipoFrete, zerado};
 }
 
 void Classificacoes(NotaEmCurso& n, const PaginaContinua& p, int linha)
@@ -147,8 +156,9 @@ void ImprimeNota(TRepasseImpressao& f, const PaginaContinua& p, db::Session& ses
         Extenso(n, p);
     ImprimeTitulos(n, p.base, p.base.linhaTitulos);
 
-    const QString tipoFrete = Corpo(n, p, estado);
-    ImprimeTotais(n, p.base, FreteZerado(f, sequencial, tipoFrete));
+    const FimCorpo fim = Corpo(n, p, estado);
+    // The freight row read once an invoice: the body's reading serves the totals.
+    ImprimeTotais(n, p.base, fim.freteZerado ? *fim.freteZerado : FreteZerado(f, sequencial, fim.tipoFrete));
     ImprimeTransporte(n, p.base);
     ImprimeProdutor(n, p.base);
     int linhaNcm = p.linhaNcm;

@@ -182,8 +182,8 @@ TEST_F(DadosImpressaoTest, EveryDataSetRunsWithTheColumnsTheLayoutsRead)
          "CODIGO_NATUREZA_OPERACAO,BASE_CALCULO,ALIQUOTA,IMPOSTO_DEBITADO,OBSERVACAO,CONTADOR"},
         {"Q_PesquisaEmpresa", {{"codigo_empresa", 1}, {"sequencial_nota_saida", nota2}}, 1,
          "CODIGO_EMPRESA,UF_EMPRESA,UF_NOTA"},
-        {"Q_VerificaPauta", {{"sequencial_produto", item1}, {"sequencial_tabela_preco", 5}}, 1, "preco"},
-        {"Q_VerificaPauta", {{"sequencial_produto", item2}, {"sequencial_tabela_preco", 5}}, 0, "preco"},
+        {"Q_VerificaPauta", {{"produtos", item1}, {"sequencial_tabela_preco", 5}}, 1, "sequencial_produto,preco"},
+        {"Q_VerificaPauta", {{"produtos", item2}, {"sequencial_tabela_preco", 5}}, 0, "sequencial_produto,preco"},
         {"Q_VerificaReducao", {{"sequencial_pedido", pedido1}, {"sequencial_produto", item2}}, 1, "aliquota,reducao"},
         // Both products have no freight type: one group.
         {"Q_Nota_Farinha", {{"sequencial_nota_saida", nota1}}, 1, "total,aliquota,tipo_frete,contador"},
