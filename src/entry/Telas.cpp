@@ -1,4 +1,5 @@
 #include "entry/Telas.h"
+#include "entry/TelaCertificado.h"
 
 #include <cstring>
 
@@ -15,6 +16,8 @@ struct Tela {
 // (creates it, sets its fields, calls its entry method, frees it).
 const Tela kTelas[] = {
     {nullptr, nullptr},
+    // The manual-invoice screen's certificate and guide of its invoice.
+    {"certificado", AbreTelaCertificado},
 };
 
 } // namespace

@@ -47,6 +47,8 @@ public:
     // password, which it answers; with data already there it moves a demo
     // of an earlier day to today and answers an empty text.
     QString fillDemo();
+    // One statement as the schema's owner, in a transaction of its own.
+    void execAsOwner(const QString& sql, const QStringList& values = {}) const;
 
 private:
     void create();

@@ -10,6 +10,8 @@ namespace {
 // Each screen's row; its key is the one the screen's own caller fills.
 const ScreenName kScreens[] = {
     {nullptr, std::nullopt},
+    // The manual-invoice screen hands its current invoice as the print selection.
+    {"certificado", 0, 1, "korva::TF_Rel_Nota_Avulsa_Certificado_Inspecao"},
 };
 
 } // namespace
