@@ -194,28 +194,19 @@ void ImprimeBlocoDados(EstadoVariante& e, const MembroVariantes& m, const Lugare
     imp(l.ano, FormatDateTime(QString::fromLatin1(m.ano), Hoje()));
 }
 
-// The rows past the form's lines are the form's too, for this call only.
-class LinhasLargas {
-public:
-    LinhasLargas(TRDprint& rd, bool liga) : m_rd(rd), m_liga(liga)
-    {
-        if (m_liga)
-            m_rd.AceitaTextoLargo = true;
-    }
-    ~LinhasLargas()
-    {
-        if (m_liga)
-            m_rd.AceitaTextoLargo = false;
-    }
-    LinhasLargas(const LinhasLargas&) = delete;
-    LinhasLargas& operator=(const LinhasLargas&) = delete;
-
-private:
-    TRDprint& m_rd;
-    bool m_liga;
-};
-
 } // namespace
+
+TextoLargo::TextoLargo(TRDprint& rd, bool liga) : m_rd(rd), m_liga(liga)
+{
+    if (m_liga)
+        m_rd.AceitaTextoLargo = true;
+}
+
+TextoLargo::~TextoLargo()
+{
+    if (m_liga)
+        m_rd.AceitaTextoLargo = false;
+}
 
 void ImprimeMembroVariantes(Tela& f, const MembroVariantes& m)
 {
@@ -225,7 +216,7 @@ void ImprimeMembroVariantes(Tela& f, const MembroVariantes& m)
         rd.TamanhoQteLPP = Oito;
         rd.TamanhoQteLinhas = 48;
     }
-    LinhasLargas largas(rd, m.pagina48);
+    TextoLargo largo(rd, m.pagina48);
     EstadoVariante e{f};
     e.comestivel = VarianteComestivel(f, m.prg);
     const FormaVariante& forma = e.comestivel ? m.comestivel : m.naoComestivel;

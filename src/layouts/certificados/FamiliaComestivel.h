@@ -50,6 +50,19 @@ QString ObservacaoVariante(Tela& f, int largura);
 
 void ImprimeQuadroVariante(EstadoVariante& e, const QuadroVariante& q);
 
+// Texts past the form's lines and columns kept, for one layout's call.
+class TextoLargo {
+public:
+    TextoLargo(TRDprint& rd, bool liga);
+    ~TextoLargo();
+    TextoLargo(const TextoLargo&) = delete;
+    TextoLargo& operator=(const TextoLargo&) = delete;
+
+private:
+    TRDprint& m_rd;
+    bool m_liga;
+};
+
 // ---- The data block of the Quenvar and Mirvossa forms ----
 
 struct Lugar {

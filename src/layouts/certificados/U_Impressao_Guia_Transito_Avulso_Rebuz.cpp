@@ -70,6 +70,8 @@ void Bloco(EstadoVariante& e, Fecho fecho)
 void impressao_guia_transito_rebuz(TF_Rel_Nota_Avulsa_Certificado_Inspecao** Form)
 {
     EstadoVariante e{**Form};
+    // The date row reaches column 143 of the 136 the page is opened with.
+    TextoLargo largo(*e.f.RDprint1, true);
     e.comestivel = VarianteComestivel(e.f);
     // 17 inedible rows reach into the closing block, whose later texts take
     // the cells.
