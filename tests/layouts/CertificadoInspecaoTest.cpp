@@ -255,7 +255,8 @@ TEST_F(CertificadoComestivelTest, TheEdibleChecksFollowTheInvoicesCompany)
     nota(40, 600, 0, 0, 2);
     exec(u"DELETE FROM korva_ven.produto WHERE codigo_produto LIKE '30-%'"_s);
     configura("imprime_certificado_inspecao", u"ex_impressao_certificado_sanitario_kedvulo"_s);
-    configura("imprime_guia_transito", u"ex_impressao_guia_transito_wzb_alimentos"_s);
+    // A name of the check's rows that reaches no layout.
+    configura("imprime_guia_transito", u"ex_impressao_guia_transito_kxc_duvo"_s);
 
     struct Caso {
         double chave;

@@ -35,7 +35,7 @@ QString Apara(const QString& texto)
 bool VarianteComestivel(Tela& f, const char* prg)
 {
     db::Query q;
-    q.setSql(u"SELECT"_s + (prg ? QString::fromLatin1(prg) : QString())
+    q.setSql(u"SELECT"_s + (prg ? u" "_s + QString::fromLatin1(prg) : QString())
              + u" DISTINCT COALESCE(PROD.COMESTIVEL, 0) COMESTIVEL\n"
                "  FROM KORVA_MAT.NOTA_SAIDA NOTA, KORVA_MAT.ITEM_NOTA_SERVICO ITEM, KORVA_VEN.PRODUTO PROD\n"
                " WHERE NOTA.SEQUENCIAL_NOTA_SAIDA = ITEM.SEQUENCIAL_NOTA_SAIDA\n"
