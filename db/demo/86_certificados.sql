@@ -36,3 +36,23 @@ SELECT 990860 + k, 99086, (8600 + k)::text,
                         'COURO VERDE SALGADO', 'BILIS BOVINA', 'GORDURA DE ABATE'])[k - 12] END,
        2 * k, 18.5, 18.5 * 24.5 * k, 24.5 * k, 'KG'
   FROM generate_series(1, 19) k;
+-- Company 2 prints its own data on the forms (IMPRIME_DADOS_CERTIFICADO 1):
+-- its printed manual invoice 99087 of 13 product lines for
+-- `korva --tela certificado 99087`: two pages on the guides of 10 and 12
+-- lines, one on the pairs of 16.
+UPDATE korva_fis.empresa
+   SET cidade = COALESCE(cidade, 'DOURADOS'), uf = COALESCE(uf, 'MS'), sif = COALESCE(sif, '1357'),
+       endereco = COALESCE(endereco, 'ROD. MS 156 KM 4')
+ WHERE codigo_empresa = 2;
+UPDATE korva_ven.parametros
+   SET serie_certificado = 1, graus_certificado = 0, vias_certificado = 2, imprime_dados_certificado = 1,
+       informar_numero_sif = 1
+ WHERE codigo_empresa = 2;
+INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, codigo_empresa, origem, situacao, nota_saida, especie, serie,
+                                  codigo_cliente, data_emissao, data_saida, marca)
+VALUES (99087, 2, 'M', 'I', 4087, 'NF', '1', 1, date_trunc('day', korva.sysdate()), date_trunc('day', korva.sysdate()),
+        'AGRO DEMO');
+INSERT INTO korva_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, codigo_produto, descricao,
+                                         quantidade, valor_unitario, valor_total, peso, codigo_unidade_medida)
+SELECT 990900 + k, 99087, (8600 + k)::text, 'CORTE BOVINO ' || k, 3 * k, 19.9, 19.9 * 30 * k, 30 * k, 'KG'
+  FROM generate_series(1, 13) k;

@@ -896,3 +896,34 @@ TEST_F(WalkTest, TheDemosManualInvoicePreviewsItsCertificateAndGuide)
     EXPECT_EQ(Walker::takeMessages(), QStringList{QStringLiteral("Informe o tipo de Documento para imprimir!")});
     expectFits();
 }
+
+TEST_F(WalkTest, TheDemosSecondCompanyPreviewsTheRuzCateloCertificateAndTheMurtazelaGuide)
+{
+    EXPECT_EQ(scalar(QStringLiteral("UPDATE korva.config_korva SET imprime_certificado_inspecao = "
+                                    "'ex_impressao_certificado_sanitario_ruz_catelo', imprime_guia_transito = "
+                                    "'ex_impressao_guia_transito_murtazela' RETURNING 1")),
+              QStringLiteral("1"));
+    Walker::onNextWindow(QStringLiteral("Parâmetros de Impressão do Certificado / Guia"), [](QWidget* screen) {
+        Walker::click(screen, QStringLiteral("Certificado Sanitário"));
+        Walker::type(Walker::field(screen, QStringLiteral("Placa")), QStringLiteral("DEF4G56"));
+        Walker::onNextWindow(QStringLiteral("visualização do certificado"), [](QWidget* preview) {
+            EXPECT_TRUE(Walker::texts(preview).contains(QStringLiteral("Página 1 de 1")))
+                << Walker::texts(preview).toStdString();
+            Walker::click(preview, QStringLiteral("Fechar"));
+        });
+        Walker::click(screen, QStringLiteral("&Visualiza"));
+        EXPECT_TRUE(Walker::settled());
+        Walker::click(screen, QStringLiteral("Guia Trânsito"));
+        Walker::onNextWindow(QStringLiteral("visualização da guia"), [](QWidget* preview) {
+            EXPECT_TRUE(Walker::texts(preview).contains(QStringLiteral("Página 1 de 2"))) << Walker::texts(preview).toStdString();
+            Walker::click(preview, QStringLiteral("Fechar"));
+        });
+        Walker::click(screen, QStringLiteral("&Visualiza"));
+        EXPECT_TRUE(Walker::settled());
+        Walker::click(screen, QStringLiteral("&Sair"));
+    });
+    openScreen(QStringLiteral("certificado"), {QStringLiteral("99087")});
+    EXPECT_TRUE(Walker::settled());
+    EXPECT_EQ(Walker::takeMessages(), QStringList{});
+    expectFits();
+}
