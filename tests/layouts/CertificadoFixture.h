@@ -99,6 +99,15 @@ protected:
                                     {"sif", sif}});
     }
 
+    // What a print could touch: the invoices, their items and the configuration.
+    QString estadoDasNotas()
+    {
+        return scalar(u"SELECT md5(concat((SELECT string_agg(n::text, ',' ORDER BY sequencial_nota_saida) "
+                      "FROM korva_mat.nota_saida n), (SELECT string_agg(c::text, ',') FROM korva.config_korva c), "
+                      "(SELECT string_agg(i::text, ',' ORDER BY sequencial_item_nota_servico) "
+                      "FROM korva_mat.item_nota_servico i)))"_s);
+    }
+
     void configura(const char* coluna, const QVariant& valor)
     {
         exec(u"UPDATE korva.config_korva SET %1 = %2"_s.arg(QLatin1String(coluna),

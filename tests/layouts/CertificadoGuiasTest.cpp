@@ -167,4 +167,32 @@ TEST_F(GuiasRodapeTest, CavuroPerumbaletasOwnBlock)
     }
 }
 
+class GuiasDiversosTest : public CertificadoGuiasTest {};
+
+// Once the screen has found several consignees and destinations, every guide's
+// block prints "DIVERSOS" for both (the flags outlive a print).
+TEST_F(GuiasDiversosTest, DiversosAfterVerificaDiversos)
+{
+    nota(1, 500, 1);
+    struct Caso {
+        int guia;
+        std::vector<std::tuple<int, int, QString>> textos;
+    } casos[] = {
+        {0, {{28, 90, u"DIVERSOS"_s}, {30, 87, u"DIVERSOS"_s}}},
+        {3, {{27, 85, u"DIVERSOS"_s}, {29, 82, u"DIVERSOS"_s}}},
+        {5, {{42, 103, u"DIVERSOS"_s}, {44, 98, u"DIVERSOS"_s}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.guia);
+        const GuiaCompacta& g = kGuias[c.guia];
+        configura("imprime_guia_transito", QString::fromLatin1(g.nome));
+        exec(u"UPDATE korva_ven.parametros SET imprime_dados_certificado = %1"_s.arg(g.dados));
+        abre(1, 500);
+        tela->ChecouDiversos = true;
+        tela->ImprimeDiversos = true;
+        imprime(0);
+        ConfereTextos(TextosDaPagina(ultimo()), c.textos);
+    }
+}
+
 } // namespace

@@ -234,4 +234,23 @@ TEST_F(ParesGeometriaTest, KXCDuvoGuidesPageAndTheProductCheck)
     }
 }
 
+class ParesSemEscritaTest : public CertificadoParesTest {};
+
+// A print and a preview of each pair write nothing to the database.
+TEST_F(ParesSemEscritaTest, APrintAndAPreviewLeaveTheDatabaseUnchanged)
+{
+    const double chave = notaPar(2, 1);
+    for (const Par& p : kPares) {
+        SCOPED_TRACE(p.nome);
+        imprimePar(p, chave, u"OBS"_s);
+        const QString antes = estadoDasNotas();
+        imprimePar(p, chave, u"OBS"_s);
+        ScriptedDialogs dialogs;
+        dialogs.expectModal([](QWidget*) { return 1; });
+        tela->B_VisualizaClick(tela->B_Visualiza);
+        dialogs.verify();
+        EXPECT_EQ(estadoDasNotas(), antes);
+    }
+}
+
 } // namespace

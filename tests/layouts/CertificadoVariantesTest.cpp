@@ -344,21 +344,15 @@ class VariantesSemEscritaTest : public CertificadoVariantesTest {};
 TEST_F(VariantesSemEscritaTest, APrintAndAPreviewLeaveTheDatabaseUnchanged)
 {
     const double chave = notaVariante(3, 1);
-    auto estado = [&] {
-        return scalar(u"SELECT md5(concat((SELECT string_agg(n::text, ',' ORDER BY sequencial_nota_saida) "
-                      "FROM korva_mat.nota_saida n), (SELECT string_agg(c::text, ',') FROM korva.config_korva c), "
-                      "(SELECT string_agg(i::text, ',' ORDER BY sequencial_item_nota_servico) "
-                      "FROM korva_mat.item_nota_servico i)))"_s);
-    };
     const MembroTeste& m = kMembros[0];
     imprimeVariante(m, chave, u"OBS"_s);
-    const QString antes = estado();
+    const QString antes = estadoDasNotas();
     imprimeVariante(m, chave, u"OBS"_s);
     ScriptedDialogs dialogs;
     dialogs.expectModal([](QWidget*) { return 1; });
     tela->B_VisualizaClick(tela->B_Visualiza);
     dialogs.verify();
-    EXPECT_EQ(estado(), antes);
+    EXPECT_EQ(estadoDasNotas(), antes);
 }
 
 } // namespace
