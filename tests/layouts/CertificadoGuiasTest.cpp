@@ -31,13 +31,24 @@ const GuiaCompacta kGuias[] = {
 
 class CertificadoGuiasTest : public CertificadoLayoutTest {
 protected:
-    const print::PrintJob& imprimeGuia(const GuiaCompacta& g, double chave, const QString& memo)
+    void preparaGuia(const GuiaCompacta& g)
     {
         configura("imprime_guia_transito", QString::fromLatin1(g.nome));
         configura("calculo_faturamento", QString::fromLatin1(g.calculo));
         exec(u"UPDATE korva_ven.parametros SET imprime_dados_certificado = %1"_s.arg(g.dados));
+    }
+
+    const print::PrintJob& imprimeGuia(const GuiaCompacta& g, double chave, const QString& memo)
+    {
+        preparaGuia(g);
         return imprimeNota(chave, 0, memo);
     }
+};
+
+// A guide of the table and the texts its block prints.
+struct CasoBloco {
+    int guia;
+    std::vector<std::tuple<int, int, QString>> textos;
 };
 
 // The observation's lines as a guide prints them.
@@ -145,20 +156,15 @@ class GuiasRodapeTest : public CertificadoGuiasTest {};
 TEST_F(GuiasRodapeTest, CavuroPerumbaletasOwnBlock)
 {
     nota(1, 500, 1);
-    struct Caso {
-        int guia;
-        std::vector<std::tuple<int, int, QString>> textos;
-    } casos[] = {
+    const CasoBloco casos[] = {
         {3, {{24, 20, u"500"_s}, {27, 20, u"CAVURO"_s}, {27, 85, u"ACOUGUE BOI GORDO LTDA"_s}, {29, 21, u"CAMINHAO"_s},
              {28, 22, u"- S.I.F 1234"_s}, {28, 32, {}}, {30, 31, u"00:00:00"_s}, {31, 55, u"04"_s},
              {34, 20, u"                BARRETOS,"_s}, {34, 115, u"26"_s}, {34, 90, u"Março"_s}}},
         {4, {{29, 21, u"Rodoviário - ABC1D23"_s}, {28, 32, u"BARRETOS - SP"_s}, {28, 22, u"FRIGORIFICO BARRETOS LTDA"_s}}},
     };
-    for (const Caso& c : casos) {
+    for (const CasoBloco& c : casos) {
         SCOPED_TRACE(c.guia);
-        const GuiaCompacta& g = kGuias[c.guia];
-        configura("imprime_guia_transito", QString::fromLatin1(g.nome));
-        exec(u"UPDATE korva_ven.parametros SET imprime_dados_certificado = %1"_s.arg(g.dados));
+        preparaGuia(kGuias[c.guia]);
         abre(1, 500);
         tela->edPlaca->setText(u"ABC1D23"_s);
         tela->edMeioTransporte->setText(u"CAMINHAO"_s);
@@ -174,19 +180,14 @@ class GuiasDiversosTest : public CertificadoGuiasTest {};
 TEST_F(GuiasDiversosTest, DiversosAfterVerificaDiversos)
 {
     nota(1, 500, 1);
-    struct Caso {
-        int guia;
-        std::vector<std::tuple<int, int, QString>> textos;
-    } casos[] = {
+    const CasoBloco casos[] = {
         {0, {{28, 90, u"DIVERSOS"_s}, {30, 87, u"DIVERSOS"_s}}},
         {3, {{27, 85, u"DIVERSOS"_s}, {29, 82, u"DIVERSOS"_s}}},
         {5, {{42, 103, u"DIVERSOS"_s}, {44, 98, u"DIVERSOS"_s}}},
     };
-    for (const Caso& c : casos) {
+    for (const CasoBloco& c : casos) {
         SCOPED_TRACE(c.guia);
-        const GuiaCompacta& g = kGuias[c.guia];
-        configura("imprime_guia_transito", QString::fromLatin1(g.nome));
-        exec(u"UPDATE korva_ven.parametros SET imprime_dados_certificado = %1"_s.arg(g.dados));
+        preparaGuia(kGuias[c.guia]);
         abre(1, 500);
         tela->ChecouDiversos = true;
         tela->ImprimeDiversos = true;
