@@ -1,4 +1,5 @@
 #include "entry/Telas.h"
+#include "entry/TelaCertificado.h"
 
 #include "edoc/nfce/U_PDV_Demonstracao.h"
 #include "edoc/U_eDoc.h"
@@ -33,6 +34,8 @@ const Tela kTelas[] = {
     {"cte", &abreCentro<&TF_eDoc::gerenciarCTe>},
     {"viagem", &abreCentro<&TF_eDoc::gerenciarViagem>},
     {nullptr, nullptr},
+    // The manual-invoice screen's certificate and guide of its invoice.
+    {"certificado", AbreTelaCertificado},
 };
 
 } // namespace

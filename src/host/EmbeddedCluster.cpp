@@ -246,6 +246,20 @@ QString EmbeddedCluster::fillDemo()
     return QString::fromLatin1(password);
 }
 
+void EmbeddedCluster::execAsOwner(const QString& sql, const QStringList& values) const
+{
+    const PgConnection superuser = connectSuperuser();
+    superuser.exec(QStringLiteral("BEGIN"));
+    try {
+        superuser.exec(QStringLiteral("SET LOCAL ROLE korva_owner"));
+        superuser.exec(sql, values);
+        superuser.exec(QStringLiteral("COMMIT"));
+    } catch (...) {
+        superuser.exec(QStringLiteral("ROLLBACK"));
+        throw;
+    }
+}
+
 int EmbeddedCluster::runScript(const QString& script, const QStringList& arguments,
                                const QProcessEnvironment& extra) const
 {

@@ -49,6 +49,8 @@ public:
     QString fillDemo();
     // The configuration's outbound-invoice layout (korva --demo --nota-saida).
     void setOutboundLayout(const QString& exportName) const;
+    // One statement as the schema's owner, in a transaction of its own.
+    void execAsOwner(const QString& sql, const QStringList& values = {}) const;
 
 private:
     void create();

@@ -15,6 +15,8 @@ const ScreenName kScreens[] = {
     {"cte", 15},
     {"viagem", 14},
     {nullptr, std::nullopt},
+    // The manual-invoice screen hands its current invoice as the print selection.
+    {"certificado", 0, 1, "korva::TF_Rel_Nota_Avulsa_Certificado_Inspecao"},
 };
 
 } // namespace

@@ -16,6 +16,10 @@ namespace korva::host {
 struct ScreenName {
     const char* name;
     std::optional<int> selectionKey;
+    // When set, exactly this many keys.
+    std::optional<int> keyCount = std::nullopt;
+    // The screen's class, whose picture --screenshot takes.
+    const char* screenClass = nullptr;
 };
 
 // The fixed table of names --tela takes; any other is refused.

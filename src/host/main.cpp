@@ -1,6 +1,7 @@
 // korva: the host program. It opens the database connection, leaves the
 // session hand-over rows, loads the module and opens its invoicing screen.
 #include "entry/Faturamento.h"
+#include "host/DemoLayouts.h"
 #include "host/DemoSettings.h"
 #include "host/EmbeddedCluster.h"
 #include "host/HandOver.h"
@@ -97,6 +98,12 @@ int main(int argc, char** argv)
          QStringLiteral("Open the module's screen NAME (instead of the invoicing screen) as its own caller does; "
                         "the keys that follow (instead of a connection string) are the ones it is handed."),
          QStringLiteral("NAME")},
+        {QStringLiteral("certificado"),
+         QStringLiteral("On the embedded database, print sanitary certificates through the export EXPORT."),
+         QStringLiteral("EXPORT")},
+        {QStringLiteral("guia"),
+         QStringLiteral("On the embedded database, print transit guides through the export EXPORT."),
+         QStringLiteral("EXPORT")},
     });
     parser.addPositionalArgument(QStringLiteral("connection"),
                                  QStringLiteral("libpq connection string; with --print or --tela, the keys."),
@@ -136,6 +143,10 @@ int main(int argc, char** argv)
             reportFailure("that screen takes no keys");
             return 2;
         }
+        if (screen->keyCount && keys.size() != *screen->keyCount) {
+            reportFailure(*screen->keyCount == 1 ? "that screen takes one key" : "that screen takes more keys");
+            return 2;
+        }
         for (const QString& key : keys)
             if (!number.match(key).hasMatch()) {
                 reportFailure("a key is a whole number");
@@ -165,6 +176,18 @@ int main(int argc, char** argv)
     if (parser.isSet(QStringLiteral("demo")) && !embedded) {
         reportFailure("--demo fills the embedded database only (no connection settings)");
         return 2;
+    }
+    const DemoLayouts layouts{parser.value(QStringLiteral("certificado")), parser.value(QStringLiteral("guia"))};
+    if (layouts.any()) {
+        const QString wrong = checkDemoLayouts(layouts);
+        if (!wrong.isEmpty()) {
+            reportFailure(qPrintable(wrong));
+            return 2;
+        }
+        if (!embedded) {
+            reportFailure("--certificado and --guia set the embedded database's layouts only (no connection settings)");
+            return 2;
+        }
     }
 
     // --nota-saida: only the demo's own database takes another layout.
@@ -212,10 +235,14 @@ int main(int argc, char** argv)
 
         std::optional<Screenshot> screenshot;
         if (parser.isSet(QStringLiteral("screenshot"))) {
-            screenshot.emplace(parser.value(QStringLiteral("screenshot")));
+            screenshot.emplace(parser.value(QStringLiteral("screenshot")), screen ? screen->screenClass : nullptr);
             screenshot->start();
         }
         ModuleLibrary module(ModuleLibrary::defaultPath());
+        if (layouts.any() && !setDemoLayouts(*cluster, module, layouts)) {
+            reportFailure("--certificado and --guia take print exports of the module");
+            return 2;
+        }
         int status = printing  ? printManualInvoices(module, connection, exportName, keys, reportFailure)
                      : screen ? openScreen(module, connection, *screen, keys, reportFailure)
                               : runModule(app, module, connection, !parser.isSet(QStringLiteral("modeless")));

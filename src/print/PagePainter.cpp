@@ -33,7 +33,9 @@ QSizeF PagePainter::pageSize(const PrintJob& job, const PrintPage& page)
 {
     const PageGeometry& g = page.geometry();
     const double width = usedWidth(page) / pitchCpi(g.fonte) + (job.margemEsquerda + job.margemDireita) / mmPerInch;
-    const double height = page.rowTop(g.linhas + 1) + (job.margemSuperior + job.margemInferior) / mmPerInch;
+    const QList<int> rows = page.usedRows();
+    const int last = rows.isEmpty() ? g.linhas : std::max(g.linhas, rows.last());
+    const double height = page.rowTop(last + 1) + (job.margemSuperior + job.margemInferior) / mmPerInch;
     return {width, height};
 }
 

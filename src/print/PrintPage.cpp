@@ -97,7 +97,9 @@ QString PrintPage::place(int sequence, int linha, int coluna, const QString& tex
                          Alignment alinhamento, bool allowWide)
 {
     Placement p{sequence, linha, coluna, texto, fontes, alinhamento, false, {}};
-    const bool out = coluna < 1 || linha < 1 || linha > m_geometry.linhas || (!allowWide && coluna > m_geometry.colunas);
+    // Wide texts may also lie on rows past the form's lines.
+    const bool out =
+        coluna < 1 || linha < 1 || (!allowWide && (linha > m_geometry.linhas || coluna > m_geometry.colunas));
     if (out) {
         p.skipped = true;
         p.erro = QStringLiteral("Erro #09 - (POSIÇÃO INVÁLIDA) Linha %1, Coluna %2").arg(linha).arg(coluna);
@@ -195,7 +197,8 @@ QStringList PrintPage::grid() const
     std::stable_sort(drawn.begin(), drawn.end(), [](const Drawn& a, const Drawn& b) { return a.placement < b.placement; });
 
     QStringList rows;
-    for (int r = 0; r < m_geometry.linhas; ++r)
+    const int height = m_rows.isEmpty() ? m_geometry.linhas : std::max(m_geometry.linhas, m_rows.lastKey());
+    for (int r = 0; r < height; ++r)
         rows.append(QString(width, u' '));
     for (const Drawn& d : drawn)
         rows[d.linha - 1].replace(d.start, d.text.size(), d.text);

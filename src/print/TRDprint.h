@@ -52,8 +52,8 @@ public:
     QString CaptionSetup;
     double MargemEsquerda, MargemDireita, MargemSuperior, MargemInferior;
     bool MostrarProgresso;
-    // Keeps texts whose start column lies past TamanhoQteColunas, for field
-    // maps that pass the declared width.
+    // Keeps texts whose start column lies past TamanhoQteColunas, or whose
+    // row lies past TamanhoQteLinhas, for forms that pass the declared size.
     bool AceitaTextoLargo = false;
     // Receives the text of a skipped placement.
     std::function<void(const QString&)> OnErro;

@@ -311,5 +311,75 @@ TEST_F(HostPrintTest, OnlyManualInvoiceExportsWithNumericKeys)
     }
 }
 
+
+// korva --tela certificado: one whole-number key, a manual invoice's; the
+// screen opens offscreen and --screenshot closes it. --certificado and
+// --guia take an export of their own document, on the embedded database only.
+class HostCertificadoTest : public HostPrintTest {};
+
+TEST_F(HostCertificadoTest, TheCertificateScreenOpensForAManualInvoiceAndRefusesTheRest)
+{
+    exec(u"INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, cidade, uf) "
+         "VALUES (1, 'FRIGORIFICO BARRETOS LTDA', 'BARRETOS', 'SP')"_s);
+    exec(u"INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, codigo_empresa, origem, situacao, nota_saida) "
+         "VALUES (86, 1, 'M', 'I', 4086), (87, 1, 'V', 'I', 4087)"_s);
+    const QProcessEnvironment env = ambiente();
+    QTemporaryDir pasta;
+    const QString imagem = pasta.filePath(u"certificado.png"_s);
+    const Execucao aberta = korva({u"--tela"_s, u"certificado"_s, u"86"_s, u"--screenshot"_s, imagem}, env);
+    ASSERT_EQ(aberta.codigo, 0) << aberta.erros.toStdString();
+    esperaImagemDeTela(imagem);
+
+    struct Caso {
+        QStringList argumentos;
+        int codigo;
+        QString erro;
+    } casos[] = {
+        {{u"--tela"_s, u"certificado"_s}, 2, u"that screen takes one key"_s},
+        {{u"--tela"_s, u"certificado"_s, u"86"_s, u"87"_s}, 2, u"that screen takes one key"_s},
+        {{u"--tela"_s, u"certificado"_s, u"8x6"_s}, 2, u"a key is a whole number"_s},
+        {{u"--tela"_s, u"Certificado"_s, u"86"_s}, 2, u"--tela takes one of the screens"_s},
+        // Not a manual invoice.
+        {{u"--tela"_s, u"certificado"_s, u"87"_s}, 1, u"no manual invoice has that key"_s},
+        {{u"--tela"_s, u"certificado"_s, u"86"_s, u"--certificado"_s, u"ex_impressao_guia_transito_quenvar"_s}, 2,
+         u"--certificado takes a certificate print export"_s},
+        {{u"--tela"_s, u"certificado"_s, u"86"_s, u"--guia"_s, u"ex_impressao_nota_avulsa_lumovask"_s}, 2,
+         u"--guia takes a transit-guide print export"_s},
+        {{u"--tela"_s, u"certificado"_s, u"86"_s, u"--certificado"_s, u"ex_impressao_certificado_sanitario_quenvar"_s},
+         2, u"embedded database's layouts only"_s},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.argumentos.join(u' ').toStdString());
+        const Execucao e = korva(c.argumentos, env);
+        EXPECT_EQ(e.codigo, c.codigo) << e.erros.toStdString();
+        EXPECT_TRUE(e.erros.contains(c.erro)) << e.erros.toStdString();
+    }
+}
+
+// On the demo: the layouts set as the owner, then the screen for the demo's
+// invoice of both kinds; a name the module does not export changes nothing.
+TEST_F(EmbeddedHostTest, TheDemosCertificateScreenTakesTheLayoutsGiven)
+{
+    ASSERT_EQ(s_primeira.codigo, 0) << s_primeira.erros.toStdString();
+    const Execucao e = korva({u"--tela"_s, u"certificado"_s, u"99086"_s, u"--certificado"_s,
+                              u"ex_impressao_certificado_sanitario_quenvar"_s, u"--guia"_s,
+                              u"ex_impressao_guia_transito_rebuz"_s, u"--screenshot"_s, imagem(u"certificado"_s)},
+                             s_ambiente);
+    ASSERT_EQ(e.codigo, 0) << e.erros.toStdString();
+    esperaImagemDeTela(imagem(u"certificado"_s));
+    const Execucao outra = korva({u"--tela"_s, u"certificado"_s, u"99086"_s, u"--guia"_s,
+                                  u"ex_impressao_guia_transito_inexistente"_s},
+                                 s_ambiente);
+    EXPECT_EQ(outra.codigo, 2) << outra.erros.toStdString();
+    EXPECT_TRUE(outra.erros.contains(u"take print exports of the module"_s)) << outra.erros.toStdString();
+
+    host::EmbeddedCluster cluster(s_cluster);
+    cluster.prepare();
+    const host::PgConnection demo = cluster.connectDemoUser();
+    EXPECT_EQ(demo.scalar(u"SELECT concat(imprime_certificado_inspecao, ' ', imprime_guia_transito) "
+                          "FROM korva.config_korva"_s),
+              u"ex_impressao_certificado_sanitario_quenvar ex_impressao_guia_transito_rebuz"_s);
+}
+
 } // namespace
 } // namespace korva

@@ -79,9 +79,11 @@ TEST_F(TranscriptTest, OutOfBoundsSkippedUnlessWideTextsAreAllowed)
         if (!wide)
             expected << "Erro #09 - (POSIÇÃO INVÁLIDA) Linha 1, Coluna 21"
                      << "Erro #09 - (POSIÇÃO INVÁLIDA) Linha 1, Coluna 33";
-        expected << "Erro #09 - (POSIÇÃO INVÁLIDA) Linha 0, Coluna 5"
-                 << "Erro #09 - (POSIÇÃO INVÁLIDA) Linha 6, Coluna 5"
-                 << "Erro #09 - (POSIÇÃO INVÁLIDA) Linha 4, Coluna 0";
+        expected << "Erro #09 - (POSIÇÃO INVÁLIDA) Linha 0, Coluna 5";
+        // A wide text may also lie below the form's last line.
+        if (!wide)
+            expected << "Erro #09 - (POSIÇÃO INVÁLIDA) Linha 6, Coluna 5";
+        expected << "Erro #09 - (POSIÇÃO INVÁLIDA) Linha 4, Coluna 0";
         EXPECT_EQ(errors, expected);
     }
     ASSERT_EQ(sink.jobs.size(), 2);

@@ -118,6 +118,17 @@ void WalkTest::printManualInvoices(const QString& exportName, const QStringList&
     module.close();
 }
 
+void WalkTest::openScreen(const QString& name, const QStringList& keys)
+{
+    const host::ScreenName* screen = host::findScreen(name);
+    ASSERT_NE(screen, nullptr) << name.toStdString();
+    host::PgConnection connection = connect();
+    host::HandOver::write(connection, 1, 1);
+    host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
+    EXPECT_EQ(host::openScreen(module, connection, *screen, keys, [](const char* what) { ADD_FAILURE() << what; }), 0);
+    module.close();
+}
+
 void WalkTest::open(int company, const std::function<void(QWidget*)>& body)
 {
     host::PgConnection connection = connect();

@@ -29,6 +29,8 @@ protected:
     // korva --print: the manual invoices of company 1 printed by the export,
     // as the host's manual-invoice screen prints them.
     void printManualInvoices(const QString& exportName, const QStringList& keys);
+    // korva --tela NAME KEY...: the host's table, its keys, the module's opener.
+    void openScreen(const QString& name, const QStringList& keys);
     // Starts the demo's document manager as a process, as scripts/run does,
     // and points company 3 at it.
     void startDocumentManager();

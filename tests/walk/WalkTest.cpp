@@ -1073,3 +1073,74 @@ TEST_F(WalkTest, TheCTeAndTripScreensOpenByName)
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
     expectFits();
 }
+
+// korva --demo --tela certificado 99086 --certificado
+// ex_impressao_certificado_sanitario_quenvar --guia ex_impressao_guia_transito_rebuz:
+// the demo's invoice of both kinds previews its inedible Quenvar certificate
+// on two forms and its Rebuz guide with the products' codes.
+TEST_F(WalkTest, TheDemosManualInvoicePreviewsItsCertificateAndGuide)
+{
+    // As --certificado and --guia set them.
+    EXPECT_EQ(scalar(QStringLiteral("UPDATE korva.config_korva SET imprime_certificado_inspecao = "
+                                    "'ex_impressao_certificado_sanitario_quenvar', imprime_guia_transito = "
+                                    "'ex_impressao_guia_transito_rebuz' RETURNING 1")),
+              QStringLiteral("1"));
+    Walker::onNextWindow(QStringLiteral("Parâmetros de Impressão do Certificado / Guia"), [](QWidget* screen) {
+        EXPECT_EQ(screen->windowTitle(), QStringLiteral("Parâmetros de Impressão do Certificado / Guia"));
+        Walker::answer(QStringLiteral("Informe o tipo de Documento para imprimir!"), QStringLiteral("OK"));
+        Walker::click(screen, QStringLiteral("&Visualiza"));
+        EXPECT_TRUE(Walker::settled());
+        Walker::click(screen, QStringLiteral("Certificado Sanitário"));
+        Walker::type(Walker::field(screen, QStringLiteral("Placa")), QStringLiteral("ABC1D23"));
+        Walker::onNextWindow(QStringLiteral("visualização do certificado"), [](QWidget* preview) {
+            EXPECT_TRUE(Walker::texts(preview).contains(QStringLiteral("Página 1 de 2")))
+                << Walker::texts(preview).toStdString();
+            Walker::click(preview, QStringLiteral("Fechar"));
+        });
+        Walker::click(screen, QStringLiteral("&Visualiza"));
+        EXPECT_TRUE(Walker::settled());
+        Walker::click(screen, QStringLiteral("Guia Trânsito"));
+        Walker::onNextWindow(QStringLiteral("visualização da guia"), [](QWidget* preview) {
+            EXPECT_TRUE(Walker::texts(preview).contains(QStringLiteral("de 2"))) << Walker::texts(preview).toStdString();
+            Walker::click(preview, QStringLiteral("Fechar"));
+        });
+        Walker::click(screen, QStringLiteral("&Visualiza"));
+        EXPECT_TRUE(Walker::settled());
+        Walker::click(screen, QStringLiteral("&Sair"));
+    });
+    openScreen(QStringLiteral("certificado"), {QStringLiteral("99086")});
+    EXPECT_TRUE(Walker::settled());
+    EXPECT_EQ(Walker::takeMessages(), QStringList{QStringLiteral("Informe o tipo de Documento para imprimir!")});
+    expectFits();
+}
+
+TEST_F(WalkTest, TheDemosSecondCompanyPreviewsTheRuzCateloCertificateAndTheMurtazelaGuide)
+{
+    EXPECT_EQ(scalar(QStringLiteral("UPDATE korva.config_korva SET imprime_certificado_inspecao = "
+                                    "'ex_impressao_certificado_sanitario_ruz_catelo', imprime_guia_transito = "
+                                    "'ex_impressao_guia_transito_murtazela' RETURNING 1")),
+              QStringLiteral("1"));
+    Walker::onNextWindow(QStringLiteral("Parâmetros de Impressão do Certificado / Guia"), [](QWidget* screen) {
+        Walker::click(screen, QStringLiteral("Certificado Sanitário"));
+        Walker::type(Walker::field(screen, QStringLiteral("Placa")), QStringLiteral("DEF4G56"));
+        Walker::onNextWindow(QStringLiteral("visualização do certificado"), [](QWidget* preview) {
+            EXPECT_TRUE(Walker::texts(preview).contains(QStringLiteral("Página 1 de 1")))
+                << Walker::texts(preview).toStdString();
+            Walker::click(preview, QStringLiteral("Fechar"));
+        });
+        Walker::click(screen, QStringLiteral("&Visualiza"));
+        EXPECT_TRUE(Walker::settled());
+        Walker::click(screen, QStringLiteral("Guia Trânsito"));
+        Walker::onNextWindow(QStringLiteral("visualização da guia"), [](QWidget* preview) {
+            EXPECT_TRUE(Walker::texts(preview).contains(QStringLiteral("Página 1 de 2"))) << Walker::texts(preview).toStdString();
+            Walker::click(preview, QStringLiteral("Fechar"));
+        });
+        Walker::click(screen, QStringLiteral("&Visualiza"));
+        EXPECT_TRUE(Walker::settled());
+        Walker::click(screen, QStringLiteral("&Sair"));
+    });
+    openScreen(QStringLiteral("certificado"), {QStringLiteral("99087")});
+    EXPECT_TRUE(Walker::settled());
+    EXPECT_EQ(Walker::takeMessages(), QStringList{});
+    expectFits();
+}

@@ -4,6 +4,7 @@
 #include <QAbstractItemModel>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDialog>
@@ -16,6 +17,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QSet>
 #include <QTabBar>
@@ -25,6 +27,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 
 namespace korva::walk {
@@ -263,7 +266,11 @@ bool Walker::click(QAbstractButton* b, const QString& what)
         ADD_FAILURE() << "botão desabilitado: " << what.toStdString();
         return false;
     }
-    QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
+    // A radio or check box wider than its caption takes no click past it.
+    QPoint at = b->rect().center();
+    if (qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b))
+        at.setX(std::min(at.x(), b->height() / 2));
+    QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, at);
     return true;
 }
 

@@ -327,18 +327,20 @@ void ImprimeCompacto(EstadoCompacto& e, const MembroCompacto& m)
     // Each foot block shows its own page's sums, also on a page of
     // observation lines only.
     auto rodape = [&](const std::function<void(EstadoCompacto&)>& bloco) {
-        f.Total_Quantidade = e.quantidade;
-        f.Total_Peso = e.peso;
+        if (m.somaDaPagina) {
+            f.Total_Quantidade = e.quantidade;
+            f.Total_Peso = e.peso;
+        }
         bloco(e);
     };
     auto novaPagina = [&] {
         rd.Novapagina();
         e.quantidade = e.peso = 0;
     };
-    auto quebraItens = [&] {
+    auto quebraItens = [&](int coluna) {
         rodape(m.rodape);
         e.linha = primeira;
-        rd.ImpF(e.ultimaLinhaItem, m.colunaContinua, kContinua, kComp17);
+        rd.ImpF(e.ultimaLinhaItem, coluna ? coluna : m.colunaContinua, kContinua, kComp17);
         novaPagina();
     };
 
@@ -351,7 +353,7 @@ void ImprimeCompacto(EstadoCompacto& e, const MembroCompacto& m)
 
     while (!q.eof()) {
         if (cheia())
-            quebraItens();
+            quebraItens(m.colunaContinua);
         ImprimeItem(f, e.linha, m.item);
         e.quantidade += q.fieldByName(u"QUANTIDADE"_s).asFloat();
         e.peso += q.fieldByName(u"PESO"_s).asFloat();
@@ -370,14 +372,14 @@ void ImprimeCompacto(EstadoCompacto& e, const MembroCompacto& m)
         break;
     case MembroCompacto::AposItens::QuebraSeMemoCheia:
         if (LinhasMemo(f) >= 1 && cheia())
-            quebraItens();
+            quebraItens(m.colunaContinuaAposItens);
         break;
     case MembroCompacto::AposItens::Separador:
         if (LinhasMemo(f) >= 1 || !cheia()) {
             if (cheia())
-                quebraItens();
+                quebraItens(m.colunaContinuaAposItens);
             if (e.linha != primeira) {
-                rd.ImpF(e.linha, m.colunaSeparador, ReplicaCaractere(u'*', 70), kNormal);
+                rd.ImpF(e.linha, m.colunaSeparador, ReplicaCaractere(u'*', m.larguraSeparador), kNormal);
                 ++e.linha;
             }
         }
@@ -403,11 +405,13 @@ void ImprimeCompacto(EstadoCompacto& e, const MembroCompacto& m)
             ++e.linha;
         }
     } else {
-        for (const QString& pedaco : PedacosObservacao(f.Memo1->text(), 126)) {
+        bool primeiro = true;
+        for (const QString& pedaco : PedacosObservacao(f.Memo1->text(), m.larguraObservacao)) {
             if (cheia())
-                quebraItens();
+                quebraItens(primeiro ? m.colunaContinuaPedaco1 : m.colunaContinuaPedacos);
             rd.ImpF(e.linha, m.colunaObservacao, pedaco, kComp17);
             ++e.linha;
+            primeiro = false;
         }
     }
 

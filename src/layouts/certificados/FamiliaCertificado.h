@@ -185,19 +185,31 @@ struct MembroCompacto {
     LinhaItem item;
     int colunaContinua;
     enum class AposItens { Nada, QuebraSeMemoCheia, Separador } aposItens = AposItens::Nada;
-    int colunaSeparador = 0; // 70 "*" in the normal font
+    int colunaSeparador = 0; // larguraSeparador "*" in the normal font
+    int larguraSeparador = 70;
+    // "CONTINUA..." of a page closed after the last item and before the
+    // observation's first and later pieces (0: colunaContinua).
+    int colunaContinuaAposItens = 0;
+    int colunaContinuaPedaco1 = 0;
+    int colunaContinuaPedacos = 0;
     // Joined: the memo in one line after "OBS: ", in lines of largura padded
-    // with "*"; otherwise up to three chunks of 126.
+    // with "*"; otherwise up to three chunks of largura.
     bool observacaoUnida = true;
     int larguraObservacao;
     int colunaObservacao;
     bool continuaNaObservacao = false; // at the current row, after the foot block
     bool preenche = true;
+    // Each foot block gets its page's sums; off, it reads what the last item
+    // line left in the screen's totals.
+    bool somaDaPagina = true;
     std::function<void(EstadoCompacto&)> rodape;
     // The foot block at a page break among the observation lines.
     std::function<void(EstadoCompacto&)> rodapeObservacao;
 };
 void ImprimeCompacto(EstadoCompacto& e, const MembroCompacto& m);
+
+// The CavuroPerumbaleta guide's own closing block.
+void ImprimeRodapeCavuroPerumbaleta(Tela& f);
 
 // The foot lines the KedVulo forms share.
 QString LinhaMarca(Tela& f);

@@ -25,7 +25,8 @@ namespace {
 
 using familia_certificado::NumeroInspecao;
 
-enum Bloco { C, G, P, V, F, kBlocos };
+// R: the CavuroPerumbaleta guide's own block.
+enum Bloco { C, G, P, V, F, R, kBlocos };
 
 enum class Item {
     Notas,
@@ -71,6 +72,8 @@ struct Celula {
     int corte = 0;             // only the first characters
     bool anoCurtoM = false;    // "YY" under M
     bool semDadosEmpresa = false;
+    bool anoCurto = false; // "YY" always
+    bool placa = false;    // company-data transport with the plate
 };
 
 constexpr Celula S(int l, int c) { return {{l, c}, {l, c}}; }
@@ -82,43 +85,53 @@ constexpr Celula Corte(Celula c, int n)
     c.corte = n;
     return c;
 }
+constexpr Celula AnoCurto(Celula c)
+{
+    c.anoCurto = true;
+    return c;
+}
+constexpr Celula Placa(Celula c)
+{
+    c.placa = true;
+    return c;
+}
 
 struct LinhaTabela {
     Item item;
-    std::array<Celula, kBlocos> blocos; // C, G, P, V, F
+    std::array<Celula, kBlocos> blocos; // C, G, P, V, F, R
 };
 
 // clang-format off
 const std::vector<LinhaTabela> kTabela{
-    {Item::Notas,          {MO(23, 24, 23, 32), MO(23, 25, 23, 32), S(24, 25), S(38, 25), S(24, 25)}},
-    {Item::Serie,          {MO(23, 44, 23, 60), MO(23, 55, 23, 60), MO(24, 55, 24, 28), S(38, 83), S(24, 55)}},
-    {Item::Peso,           {MO(23, 66, 23, 76), MO(23, 71, 23, 76), MO(24, 71, 24, 92), N, S(24, 71)}},
-    {Item::Quantidade,     {MO(23, 87, 23, 97), MO(23, 92, 23, 97), S(24, 92), N, S(24, 89)}},
-    {Item::Graus,          {MO(23, 103, 23, 113), MO(23, 107, 23, 113), S(24, 107), S(38, 135), S(24, 107)}},
-    {Item::PontoEmbarque,  {SoM(26, 31), SoM(24, 31), SoM(26, 26), S(41, 34), S(27, 28)}},
-    {Item::Remetente,      {SoM(26, 95), SoM(24, 95), SoM(26, 87), S(41, 101), S(27, 88)}},
-    {Item::Embarcador,     {SoM(28, 97), SoM(26, 97), Corte(SoM(28, 87), 35), S(43, 100), S(29, 90)}},
-    {Item::Origem,         {N, SoM(26, 41), SoM(28, 27), {{43, 41}, {43, 41}, 0, false, true}, S(29, 36)}},
-    {Item::CidadeEmpresa,  {S(26, 37), S(26, 37), S(28, 37), N, S(29, 37)}},
-    {Item::NomeEmpresa,    {S(26, 103), S(26, 103), N, N, S(29, 103)}},
-    {Item::Cavuro,         {MO(27, 25, 27, 33), MO(25, 28, 27, 33), S(27, 26), N, N}},
-    {Item::LinhaMurtazela, {N, N, N, N, S(28, 26)}},
-    {Item::ConsignatarioDiversos, {MO(27, 89, 27, 103), MO(25, 98, 27, 103), S(27, 90), S(42, 103), S(28, 90)}},
-    {Item::Consignatario,  {MO(27, 99, 26, 95), MO(25, 98, 27, 103), S(27, 87), S(42, 103), S(28, 90)}},
-    {Item::Inspecao,       {S(28, 47), S(28, 47), N, S(43, 41), S(29, 47)}},
-    {Item::NomeEmpresaDados, {S(28, 103), S(28, 103), Corte(S(28, 103), 35), S(43, 41), S(29, 103)}},
-    {Item::TransporteDados, {S(29, 39), S(29, 39), S(29, 26), S(44, 33), S(30, 39)}},
-    {Item::Transporte,     {MO(29, 28, 29, 35), MO(27, 30, 28, 35), S(29, 26), S(44, 33), S(30, 27)}},
-    {Item::DestinoDiversos, {S(29, 96), S(27, 92), S(29, 87), S(44, 98), S(30, 87)}},
-    {Item::Destino,        {MO(29, 92, 29, 96), MO(27, 92, 29, 96), S(29, 87), S(44, 98), S(30, 87)}},
-    {Item::HoraLacre,      {MO(30, 38, 30, 47), MO(28, 40, 30, 47), MO(30, 30, 30, 50), S(45, 48), S(31, 38)}},
-    {Item::NumeroLacre,    {MO(30, 89, 30, 100), MO(28, 96, 30, 100), S(30, 87), S(46, 30), S(31, 89)}},
-    {Item::Vias,           {MO(31, 79, 31, 87), MO(29, 80, 31, 87), MO(31, 56, 31, 60), S(47, 99), S(32, 78)}},
-    {Item::Lugar,          {N, SoM(32, 25), SoM(34, 23), S(51, 68), S(35, 28)}},
-    {Item::Dia,            {MO(34, 87, 34, 94), MO(32, 77, 34, 94), MO(34, 70, 34, 75), S(51, 114), S(35, 73)}},
-    {Item::Mes,            {MO(34, 97, 34, 106), MO(32, 95, 34, 106), MO(34, 93, 34, 95), S(51, 125), S(35, 96)}},
+    {Item::Notas,          {MO(23, 24, 23, 32), MO(23, 25, 23, 32), S(24, 25), S(38, 25), S(24, 25), S(24, 20)}},
+    {Item::Serie,          {MO(23, 44, 23, 60), MO(23, 55, 23, 60), MO(24, 55, 24, 28), S(38, 83), S(24, 55), S(24, 50)}},
+    {Item::Peso,           {MO(23, 66, 23, 76), MO(23, 71, 23, 76), MO(24, 71, 24, 92), N, S(24, 71), S(24, 68)}},
+    {Item::Quantidade,     {MO(23, 87, 23, 97), MO(23, 92, 23, 97), S(24, 92), N, S(24, 89), S(24, 91)}},
+    {Item::Graus,          {MO(23, 103, 23, 113), MO(23, 107, 23, 113), S(24, 107), S(38, 135), S(24, 107), S(24, 107)}},
+    {Item::PontoEmbarque,  {SoM(26, 31), SoM(24, 31), SoM(26, 26), S(41, 34), S(27, 28), S(26, 21)}},
+    {Item::Remetente,      {SoM(26, 95), SoM(24, 95), SoM(26, 87), S(41, 101), S(27, 88), S(26, 84)}},
+    {Item::Embarcador,     {SoM(28, 97), SoM(26, 97), Corte(SoM(28, 87), 35), S(43, 100), S(29, 90), Corte(S(28, 84), 35)}},
+    {Item::Origem,         {N, SoM(26, 41), SoM(28, 27), {{43, 41}, {43, 41}, 0, false, true}, S(29, 36), S(28, 22)}},
+    {Item::CidadeEmpresa,  {S(26, 37), S(26, 37), S(28, 37), N, S(29, 37), S(28, 32)}},
+    {Item::NomeEmpresa,    {S(26, 103), S(26, 103), N, N, S(29, 103), N}},
+    {Item::Cavuro,         {MO(27, 25, 27, 33), MO(25, 28, 27, 33), S(27, 26), N, N, S(27, 20)}},
+    {Item::LinhaMurtazela, {N, N, N, N, S(28, 26), N}},
+    {Item::ConsignatarioDiversos, {MO(27, 89, 27, 103), MO(25, 98, 27, 103), S(27, 90), S(42, 103), S(28, 90), S(27, 85)}},
+    {Item::Consignatario,  {MO(27, 99, 26, 95), MO(25, 98, 27, 103), S(27, 87), S(42, 103), S(28, 90), S(27, 85)}},
+    {Item::Inspecao,       {S(28, 47), S(28, 47), N, S(43, 41), S(29, 47), N}},
+    {Item::NomeEmpresaDados, {S(28, 103), S(28, 103), Corte(S(28, 103), 35), S(43, 41), S(29, 103), Corte(S(28, 22), 35)}},
+    {Item::TransporteDados, {S(29, 39), S(29, 39), S(29, 26), S(44, 33), S(30, 39), Placa(S(29, 21))}},
+    {Item::Transporte,     {MO(29, 28, 29, 35), MO(27, 30, 28, 35), S(29, 26), S(44, 33), S(30, 27), S(29, 21)}},
+    {Item::DestinoDiversos, {S(29, 96), S(27, 92), S(29, 87), S(44, 98), S(30, 87), S(29, 82)}},
+    {Item::Destino,        {MO(29, 92, 29, 96), MO(27, 92, 29, 96), S(29, 87), S(44, 98), S(30, 87), S(29, 82)}},
+    {Item::HoraLacre,      {MO(30, 38, 30, 47), MO(28, 40, 30, 47), MO(30, 30, 30, 50), S(45, 48), S(31, 38), S(30, 31)}},
+    {Item::NumeroLacre,    {MO(30, 89, 30, 100), MO(28, 96, 30, 100), S(30, 87), S(46, 30), S(31, 89), S(30, 82)}},
+    {Item::Vias,           {MO(31, 79, 31, 87), MO(29, 80, 31, 87), MO(31, 56, 31, 60), S(47, 99), S(32, 78), S(31, 55)}},
+    {Item::Lugar,          {N, SoM(32, 25), SoM(34, 23), S(51, 68), S(35, 28), S(34, 20)}},
+    {Item::Dia,            {MO(34, 87, 34, 94), MO(32, 77, 34, 94), MO(34, 70, 34, 75), S(51, 114), S(35, 73), S(34, 70)}},
+    {Item::Mes,            {MO(34, 97, 34, 106), MO(32, 95, 34, 106), MO(34, 93, 34, 95), S(51, 125), S(35, 96), S(34, 90)}},
     {Item::Ano,            {MO(34, 122, 34, 135), MO(32, 126, 34, 135), {{34, 117}, {34, 120}, 0, true}, S(51, 151),
-                            S(35, 121)}},
+                            S(35, 121), AnoCurto(S(34, 115))}},
 };
 // clang-format on
 
@@ -260,7 +273,7 @@ void ImprimeBloco(TF_Rel_Nota_Avulsa_Certificado_Inspecao& f, Bloco b)
         case Item::TransporteDados:
             if (!dados)
                 continue;
-            texto = u"Rodoviário - "_s + f.edMeioTransporte->text();
+            texto = u"Rodoviário - "_s + (c.placa ? f.edPlaca->text() : f.edMeioTransporte->text());
             break;
         case Item::Transporte:
             if (dados)
@@ -300,7 +313,7 @@ void ImprimeBloco(TF_Rel_Nota_Avulsa_Certificado_Inspecao& f, Bloco b)
             break;
         case Item::Ano:
             fontes = {TFonte::normal};
-            texto = FormatDateTime(c.anoCurtoM && metodoC ? u"YY"_s : u"YYYY"_s, data);
+            texto = FormatDateTime((c.anoCurtoM && metodoC) || c.anoCurto ? u"YY"_s : u"YYYY"_s, data);
             break;
         }
         if (c.corte > 0)
@@ -317,5 +330,7 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeTotaisGuiaTransitoCavuroPer
 void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeTotaisCertificadoSanitarioVirQuaso() { ImprimeBloco(*this, V); }
 void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeTotaisGuiaTransitoVirQuaso() { ImprimeBloco(*this, V); }
 void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeTotaisGuiaTransitoMurtazela() { ImprimeBloco(*this, F); }
+
+void familia_certificado::ImprimeRodapeCavuroPerumbaleta(Tela& f) { ImprimeBloco(f, R); }
 
 } // namespace korva

@@ -143,7 +143,9 @@ const std::vector<LinhaGeometria>& TabelaGeometria()
         {true, {"ex_ImpressaoGuiaTransitoKedvulo"}, {48, 133, Seis, S17cpp}},
         {true, {"ex_impressao_guia_transito_ruz_catelo"}, {64, 133, Oito, S17cpp}},
         {true, {"ex_impressao_guia_transito_cavuro_perumbaleta"}, {48, 136, {}, {}}},
-        {true, {"ex_impressao_guia_transito_kxc_duvo"}, {44, 136, Seis, S17cpp}, true,
+        // The exports' own names too, so a configured export gets its page.
+        {true, {"ex_impressao_guia_transito_kxc_duvo", "ex_impressao_guia_transito_avulso_kxcduvo"},
+         {44, 136, Seis, S17cpp}, true,
          Geometria{63, 140, Oito, S17cpp}},
         {true, {"ex_impressao_guia_transito_wzb_alimentos"}, {44, 136, Seis, S17cpp}, true, {}},
         {false, {"ex_impressao_certificado_sanitario_lernodun", "ex_impressao_certificado_sanitario_zelmur_ruve"},
@@ -156,7 +158,8 @@ const std::vector<LinhaGeometria>& TabelaGeometria()
         {false, {"ex_impressao_certificado_sanitario_virquaso"}, {64, 160, Oito, S17cpp}},
         {false, {"ex_ImpressaoCertificadoSanitarioKedvulo"}, {48, 133, Seis, S17cpp}},
         {false, {"ex_impressao_certificado_sanitario_ruz_catelo"}, {64, 133, Oito, S17cpp}},
-        {false, {"ex_impressao_certificado_sanitario_kxc_duvo"}, {44, 136, Seis, S17cpp}},
+        {false, {"ex_impressao_certificado_sanitario_kxc_duvo", "ex_impressao_certificado_sanitario_avulso_kxcduvo"},
+         {44, 136, Seis, S17cpp}},
         {false, {"ex_impressao_certificado_sanitario_wzb_alimentos"}, {48, 136, Seis, S17cpp}},
     };
     return tabela;
