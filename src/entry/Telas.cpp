@@ -33,7 +33,6 @@ const Tela kTelas[] = {
     // ---- CT-e and trips: the e-document centre on keys 15 and 14 (edoc/cte) ----
     {"cte", &abreCentro<&TF_eDoc::gerenciarCTe>},
     {"viagem", &abreCentro<&TF_eDoc::gerenciarViagem>},
-    {nullptr, nullptr},
     // The manual-invoice screen's certificate and guide of its invoice.
     {"certificado", AbreTelaCertificado},
 };

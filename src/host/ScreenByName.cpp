@@ -14,7 +14,6 @@ const ScreenName kScreens[] = {
     // ---- CT-e and trips: the keys their callers fill (edoc/cte) ----
     {"cte", 15},
     {"viagem", 14},
-    {nullptr, std::nullopt},
     // The manual-invoice screen hands its current invoice as the print selection.
     {"certificado", 0, 1, "korva::TF_Rel_Nota_Avulsa_Certificado_Inspecao"},
 };
