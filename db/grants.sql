@@ -377,3 +377,22 @@ GRANT SELECT ON korva_ven.item_recepcao_produto TO korva_user;
 -- ---- Printing, preview and observations of the e-document centre ----
 GRANT UPDATE (observacoes_adicionais) ON korva_mat.nota_entrada TO korva_user;
 GRANT UPDATE (informacao_complementar) ON korva_fis.mdfe TO korva_user;
+-- ---- Sales orders: the order list and the order header ----
+GRANT INSERT, DELETE ON korva_ven.pedido TO korva_user;
+GRANT USAGE ON SEQUENCE korva_ven.sq_pedido TO korva_user;
+GRANT DELETE ON korva_ven.item_pedido TO korva_user;
+GRANT DELETE ON korva_mat.inutilizacao_nfe TO korva_user;
+GRANT INSERT ON korva_ven.ocorrencia_pedido TO korva_user;
+GRANT USAGE ON SEQUENCE korva_ven.sq_ocorrencia_pedido TO korva_user;
+GRANT SELECT ON korva_ven.equipe_venda TO korva_user;
+GRANT SELECT ON korva_ven.equipe_venda_usuario TO korva_user;
+GRANT SELECT ON korva_fin.regiao_usuario TO korva_user;
+GRANT SELECT ON korva_fin.especie_cobranca_repres TO korva_user;
+GRANT SELECT ON korva_fin.especie_cobranca_cliente TO korva_user;
+GRANT SELECT ON korva_ven.secao_comercial TO korva_user;
+GRANT SELECT ON korva_ven.porto TO korva_user;
+GRANT SELECT, DELETE ON korva_ven.boletim_pedido_refaturado TO korva_user;
+GRANT SELECT ON korva_ven.item_distribuicao_pedido TO korva_user;
+GRANT SELECT ON korva_ven.item_pedido_log TO korva_user;
+GRANT SELECT ON korva_ven.parametros_excecao_agente_can TO korva_user;
+GRANT SELECT ON korva_ven.permissao_analise_credito TO korva_user;
