@@ -1,10 +1,22 @@
 #include "entry/Telas.h"
 
+#include "sales/orders/U_DigitacaoPedido.h"
+#include "ui/Dialogs.h"
+
 #include <cstring>
 
 namespace korva {
 
 namespace {
+
+// The order list, as the host's menu opens it.
+void abrePedidos()
+{
+    TF_DigitacaoPedido tela;
+    F_DigitacaoPedido = &tela;
+    ui::Dialogs::instance().showModal(&tela);
+    F_DigitacaoPedido = nullptr;
+}
 
 struct Tela {
     const char* nome;
@@ -15,6 +27,7 @@ struct Tela {
 // (creates it, sets its fields, calls its entry method, frees it).
 const Tela kTelas[] = {
     {nullptr, nullptr},
+    {"pedidos", abrePedidos},
 };
 
 } // namespace

@@ -12,6 +12,8 @@ namespace {
 // Each screen's row; its key is the one the screen's own caller fills.
 const ScreenName kScreens[] = {
     {nullptr, std::nullopt},
+    // The sales orders: the list searches by itself, it reads no keys.
+    {"pedidos", std::nullopt},
 };
 
 } // namespace

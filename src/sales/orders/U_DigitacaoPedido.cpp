@@ -10,6 +10,7 @@
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/NotAvailable.h"
 #include "sales/orders/PedidoSql.h"
+#include "sales/orders/PesquisaPedido.h"
 #include "sales/orders/U_DigitacaoPedidoDetalhe.h"
 #include "ui/Abort.h"
 #include "ui/DBEdit.h"
@@ -43,25 +44,12 @@ QString S(const char* s) { return QString::fromUtf8(s); }
 
 enum Campo { cNumeroPedido, cCategoria, cRomaneio, cCliente, cCnpjCpf, cEquipeVenda, cRegiaoVenda };
 
-// The column and the marker of each search field.
-struct CampoPesquisa {
-    const char* texto;
-    const char* coluna;
-    const char* marcador;
-    bool comoTexto;
-};
-const CampoPesquisa kCampos[] = {
-    {"Número Pedido", "PEDIDO.NUMERO_PEDIDO", "/*FILTRO_PEDIDO*/", true},
-    {"Categoria", "U.SEQUENCIAL_CATEGORIA_PEDIDO", "/*FILTRO*/", false},
-    {"Romaneio", "PEDIDO.SEQUENCIAL_ROMANEIO", "/*FILTRO_ROMANEIO*/", false},
-    {"Cliente", "U.CODIGO_CLIENTE", "/*FILTRO*/", false},
-    {"CNPJ/CPF Cliente", "U.CGC_CLIENTE", "/*FILTRO*/", true},
-    {"Equipe de Venda", "U.CODIGO_EQUIPE_VENDA", "/*FILTRO*/", false},
-    {"Região de Venda", "U.SEQUENCIAL_REGIAO_VENDA", "/*FILTRO*/", false},
-};
+// The captions of the search fields, in the combo's order.
+const char* const kCampos[] = {"Número Pedido",    "Categoria",       "Romaneio",       "Cliente",
+                               "CNPJ/CPF Cliente", "Equipe de Venda", "Região de Venda"};
 
 const char* const kOperadores[] = {"Iniciado", "Finalizado", "Contendo", "=", "<", "<=", ">", ">=", "<>"};
-enum { oIniciado, oFinalizado, oContendo, oIgual };
+enum { oIgual = 3 };
 
 const char* const kPeriodos[] = {"Hoje",     "Ontem",       "Esta Semana",          "Semana Passada",
                                  "Este Mês", "Mês Passado", "Periodo Personalizado"};
@@ -244,8 +232,8 @@ void TF_DigitacaoPedido::setupUi()
     ComboEmpresa->setMinimumWidth(260);
     cbCampo = new QComboBox(filtros);
     cbCampo->setObjectName(QStringLiteral("cbCampo"));
-    for (const CampoPesquisa& c : kCampos)
-        cbCampo->addItem(S(c.texto));
+    for (const char* c : kCampos)
+        cbCampo->addItem(S(c));
     cbOperador = new QComboBox(filtros);
     cbOperador->setObjectName(QStringLiteral("cbOperador"));
     for (const char* o : kOperadores)
@@ -581,35 +569,13 @@ void TF_DigitacaoPedido::B_LocalizaClick(QObject* Sender)
         MainTable.paramByName(QLatin1String(p)).setDataType(db::DataType::Float);
 
     const int campo = qMax(0, cbCampo->currentIndex());
-    QString T = edtPesquisa->text().trimmed();
-    if (!T.isEmpty()) {
-        if (campo == cEquipeVenda)
-            T = SomenteDigitos(T);
-        const CampoPesquisa& c = kCampos[campo];
-        const int op = qMax(0, cbOperador->currentIndex());
-        const bool like = op <= oContendo;
-        // A text comparison of a number column compares its digits as typed.
-        const QString coluna = (like || c.comoTexto) && QLatin1String(c.coluna) != QLatin1String("U.CGC_CLIENTE")
-                                   ? QStringLiteral("CAST(%1 AS varchar)").arg(QLatin1String(c.coluna))
-                                   : QLatin1String(c.coluna);
-        QString condicao;
-        QVariant valor;
-        if (like) {
-            condicao = QStringLiteral(" AND %1 LIKE CAST(:VALOR_PESQUISA AS varchar) ").arg(coluna);
-            valor = op == oIniciado ? T + u'%' : op == oFinalizado ? u'%' + T : u'%' + T + u'%';
-        } else if (c.comoTexto) {
-            condicao = QStringLiteral(" AND %1 %2 CAST(:VALOR_PESQUISA AS varchar) ").arg(coluna, QLatin1String(kOperadores[op]));
-            valor = T;
-        } else {
-            bool ok = false;
-            const double numero = db::strToFloat(T, &ok);
-            if (!ok)
-                throw EConvertError::invalidFloat(T);
-            condicao = QStringLiteral(" AND %1 %2 CAST(:VALOR_PESQUISA AS numeric) ").arg(coluna, QLatin1String(kOperadores[op]));
-            valor = numero;
-        }
-        SubstituiSQL(MainTable, QLatin1String(c.marcador), condicao);
-        MainTable.paramByName(QStringLiteral("VALOR_PESQUISA")).setValue(valor);
+    const QString T = edtPesquisa->text().trimmed();
+    const CondicaoPesquisa pesquisa = MontaCondicaoPesquisa(campo, cbOperador->currentIndex(), T);
+    if (!pesquisa.valido)
+        throw EConvertError::invalidFloat(pesquisa.valor.toString());
+    if (!pesquisa.marcador.isEmpty()) {
+        SubstituiSQL(MainTable, pesquisa.marcador, pesquisa.condicao);
+        MainTable.paramByName(QStringLiteral("VALOR_PESQUISA")).setValue(pesquisa.valor);
     }
     const bool semPeriodo = !T.isEmpty() && (campo == cNumeroPedido || campo == cRomaneio);
     if (!semPeriodo) {
@@ -985,6 +951,8 @@ void TF_DigitacaoPedido::B_AlteraClick(QObject*)
 
 void TF_DigitacaoPedido::abreDetalhe(bool)
 {
+    // The header binds to the list through the global.
+    F_DigitacaoPedido = this;
     auto tela = std::make_unique<TF_DigitacaoPedidoDetalhe>(this);
     F_DigitacaoPedidoDetalhe = tela.get();
     tela->realiza_consulta = true;
