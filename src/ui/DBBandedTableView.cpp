@@ -125,7 +125,7 @@ QString DBBandedTableView::summaryText(db::Dataset* d, const Summary& s, const Q
 {
     if (!d || !d->active())
         return {};
-    db::Field* f = d->findField(s.fieldName);
+    db::Field* f = d->findField(s.sumOf.isEmpty() ? s.fieldName : s.sumOf);
     if (!f)
         return {};
     double soma = 0;

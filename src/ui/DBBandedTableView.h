@@ -25,17 +25,20 @@ public:
         QString caption;
         bool visible = true;
     };
-    // A footer sum: of a field's values with a display format and a text
-    // after it; empty when the sum is 0 and emptyWhenZero.
+    // A footer sum under a field's column: of the values of sumOf (the
+    // field itself when empty), with a display format and a text after it;
+    // empty when the sum is 0 and emptyWhenZero.
     struct Summary {
-        Summary(const QString& field, const QString& fmt, const QString& after = {}, bool emptyZero = false)
-            : fieldName(field), format(fmt), suffix(after), emptyWhenZero(emptyZero)
+        Summary(const QString& field, const QString& fmt, const QString& after = {}, bool emptyZero = false,
+                const QString& summed = {})
+            : fieldName(field), format(fmt), suffix(after), emptyWhenZero(emptyZero), sumOf(summed)
         {
         }
         QString fieldName;
         QString format;
         QString suffix;
         bool emptyWhenZero = false;
+        QString sumOf;
     };
 
     explicit DBBandedTableView(QWidget* parent = nullptr);

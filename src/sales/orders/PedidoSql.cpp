@@ -72,15 +72,16 @@ SELECT {COLUNAS}
        SUBSTR(korva_fin.pkg_cliente__retorna_nome_cliente(PEDIDO.CODIGO_CLIENTE, PEDIDO.CODIGO_EMPRESA), 1, 60) NOME_CLIENTE,
        CASE WHEN CFG.CODIGO_PAIS_EMPRESA = 5860 THEN concat(TP.DESCRICAO, ' - ', IND.DESCRICAO)
             ELSE TP.DESCRICAO END DESCRICAO_TABELA_PRECO,
-       DECODE(PEDIDO.CARTAO_SITUACAO, 'P', 'Aguardando Aprovação Financeira', 'A', 'Financeiro Aprovado',
-              'R', 'Financeiro Reprovado', 'C', 'Aprovação Cancelado') DESCRICAO_CARTAO_SITUACAO,
-       DECODE(PEDIDO.SITUACAO_SINTEGRA, 'N', 'Não foi possível consultar...', 'H', 'HABILITADO',
-              'B', 'NÃO HABILITADO - VENDA BLOQUEADA!', 'F', 'HABILITADO PELO USUÁRIO') DESCRICAO_SITUACAO_SINTEGRA,
+       CASE PEDIDO.CARTAO_SITUACAO WHEN 'P' THEN 'Aguardando Aprovação Financeira' WHEN 'A' THEN 'Financeiro Aprovado'
+            WHEN 'R' THEN 'Financeiro Reprovado' WHEN 'C' THEN 'Aprovação Cancelado' END DESCRICAO_CARTAO_SITUACAO,
+       CASE PEDIDO.SITUACAO_SINTEGRA WHEN 'N' THEN 'Não foi possível consultar...' WHEN 'H' THEN 'HABILITADO'
+            WHEN 'B' THEN 'NÃO HABILITADO - VENDA BLOQUEADA!' WHEN 'F' THEN 'HABILITADO PELO USUÁRIO'
+       END DESCRICAO_SITUACAO_SINTEGRA,
        CASE WHEN CFG.CALCULO_FATURAMENTO = 'METODO_M' THEN NVL(CAT.INFORMAR_QTDE_AUX_MOV_ESTOQUE, 0)
             ELSE 0 END INFORMAR_QTDE_AUX_MOV_ESTOQUE,
        CASE WHEN NS.ID_NOTA_FISCAL IS NULL THEN NULL
-            ELSE DECODE(NF.SITUACAO, 'G', 'Gerada', 'I', 'Autorizada', 'C', 'Cancelada', 'R', 'Denegada',
-                        'Divergente') END SITUACAO_NF,
+            ELSE CASE NF.SITUACAO WHEN 'G' THEN 'Gerada' WHEN 'I' THEN 'Autorizada' WHEN 'C' THEN 'Cancelada'
+                                  WHEN 'R' THEN 'Denegada' ELSE 'Divergente' END END SITUACAO_NF,
        NVL(MDN.MODELO, MDC.MODELO) MODELO_NF,
        CASE WHEN C.TIPO_PESSOA = 'F' THEN 'Física' ELSE 'Jurídica' END TIPO_PESSOA,
        concat(CAT.SEQUENCIAL_CATEGORIA_PEDIDO, ' - ', CAT.DESCRICAO) DESCRICAO_CATEGORIA_GRID,

@@ -443,7 +443,8 @@ void TF_DigitacaoPedido::setupGrid()
     grd_Pedido->setFooterSummaries({{QStringLiteral("PESO"), QStringLiteral(",0.000")},
                                     {QStringLiteral("TOTAL_DESCONTOS"), QStringLiteral(",0.00")},
                                     {QStringLiteral("VALOR_TOTAL_GRID"), QStringLiteral(",0.00")},
-                                    {QStringLiteral("NUMERO_PEDIDO"), QStringLiteral(",0"), S(" Pedidos"), true}});
+                                    {QStringLiteral("NUMERO_PEDIDO"), QStringLiteral(",0"), S(" Pedidos"), true,
+                                     QStringLiteral("QTD_PEDIDOS")}});
     mainLayout()->addWidget(grd_Pedido->footerBar());
     grd_Pedido->setDetail(&DS_ItemPedido, QStringLiteral("SEQUENCIAL_PEDIDO"), QStringLiteral("SEQUENCIAL_PEDIDO"),
                           {col("CODIGO_PRODUTO", "Produto", 70), col("NOME", "Descrição", 220),
