@@ -44,7 +44,7 @@ UPDATE korva_rh.funcionario
  WHERE username IN ('DEMO', 'SUPERVISOR');
 
 -- Company 4 asks for credit analyses; the demo user may not request one.
-UPDATE korva_ven.parametros SET ativar_controle_anali_credito = 1, frete_padrao = coalesce(frete_padrao, 0)
+UPDATE korva_ven.parametros SET ativar_controle_anali_credito = 1, frete_padrao = coalesce(frete_padrao, '0')
  WHERE codigo_empresa = 4;
 INSERT INTO korva_ven.permissao_analise_credito (codigo_empresa, usuario, solicitar_credito) VALUES (4, 'DEMO', 0);
 
