@@ -43,6 +43,14 @@ UPDATE korva_rh.funcionario
        permite_liberar_preco_venda = 1
  WHERE username IN ('DEMO', 'SUPERVISOR');
 
+-- Every agent sells by boleto and by duplicate; orders are delivered within
+-- a week of their emission.
+INSERT INTO korva_fin.especie_cobranca_repres (codigo_representante, id_especie_cobranca)
+SELECT r.codigo_representante, e.id_especie_cobranca
+  FROM korva_fin.representante r CROSS JOIN korva_fin.especie_cobranca e
+ON CONFLICT DO NOTHING;
+UPDATE korva_ven.parametros SET dias_maximo_entrega = 7, tipo_dias_maximo_entrega = 'C' WHERE dias_maximo_entrega IS NULL;
+
 -- Company 4 asks for credit analyses; the demo user may not request one.
 UPDATE korva_ven.parametros SET ativar_controle_anali_credito = 1, frete_padrao = coalesce(frete_padrao, '0')
  WHERE codigo_empresa = 4;

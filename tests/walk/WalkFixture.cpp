@@ -6,6 +6,7 @@
 #include "host/ManualInvoicePrint.h"
 #include "host/ModuleLibrary.h"
 #include "host/PgConnection.h"
+#include "host/ScreenByName.h"
 #include "print/CurrentPrinter.h"
 #include "support/Golden.h"
 
@@ -73,6 +74,11 @@ void WalkTest::SetUp()
                                         "UPDATE korva_rh.funcionario SET username = upper('%2') WHERE username = "
                                         "'SUPERVISOR'")
                              .arg(test::testUser(), test::testUser2()));
+        // Likewise the demo user's sales team and credit-request rows.
+        run(owner.get(), QStringLiteral("UPDATE korva_ven.equipe_venda_usuario SET username = upper('%1') WHERE username = "
+                                        "'DEMO'; UPDATE korva_ven.permissao_analise_credito SET usuario = upper('%1') "
+                                        "WHERE usuario = 'DEMO'")
+                             .arg(test::testUser()));
     }
     const QString settings = m_folder.filePath(QStringLiteral("korva.ini"));
     // Written as korva --demo writes them.
@@ -145,6 +151,27 @@ void WalkTest::open(int company, const std::function<void(QWidget*)>& body)
         ADD_FAILURE() << e.what();
     }
     libExit();
+    module.close();
+    EXPECT_TRUE(walked);
+}
+
+void WalkTest::openByName(const QString& name, int company, const QString& title,
+                          const std::function<void(QWidget*)>& body)
+{
+    const host::ScreenName* screen = host::findScreen(name);
+    ASSERT_NE(screen, nullptr) << name.toStdString();
+    host::PgConnection connection = connect();
+    host::HandOver::write(connection, 1, company);
+    host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
+    bool walked = false;
+    Walker::onNextWindow(title, [&](QWidget* w) {
+        EXPECT_EQ(w->windowTitle(), title) << Walker::texts(w).toStdString();
+        body(w);
+        EXPECT_TRUE(Walker::settled()) << "janelas esperadas que não abriram";
+        walked = true;
+        w->close();
+    });
+    EXPECT_EQ(host::openScreen(module, connection, *screen, {}, [](const char* what) { ADD_FAILURE() << what; }), 0);
     module.close();
     EXPECT_TRUE(walked);
 }

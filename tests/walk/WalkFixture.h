@@ -29,6 +29,10 @@ protected:
     // korva --print: the manual invoices of company 1 printed by the export,
     // as the host's manual-invoice screen prints them.
     void printManualInvoices(const QString& exportName, const QStringList& keys);
+    // korva --tela NAME for the company: body walks the screen whose title
+    // is given; the screen is closed after body.
+    void openByName(const QString& name, int company, const QString& title,
+                    const std::function<void(QWidget* screen)>& body);
     // Starts the demo's document manager as a process, as scripts/run does,
     // and points company 3 at it.
     void startDocumentManager();

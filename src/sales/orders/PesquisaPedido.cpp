@@ -45,6 +45,9 @@ CondicaoPesquisa MontaCondicaoPesquisa(int campo, int operador, const QString& t
         return r;
     // A team is typed as its code: its digits alone count.
     const QString T = campo == 5 ? digitos(t0) : t0;
+    // Region 0 is the picker's "< Todas >": every region.
+    if (campo == 6 && T.toInt() == 0 && T.count(u'0') == T.size())
+        return r;
     const CampoPesquisa& c = kCampos[campo];
     const bool like = operador <= 2;
     const QString coluna = QLatin1String(c.coluna);

@@ -18,7 +18,8 @@ struct CondicaoPesquisa {
 
 // campo: the field combo's item (0 "Número Pedido" ... 6 "Região de Venda");
 // operador: the operator combo's item (0 "Iniciado" ... 8 "<>"); texto: the
-// typed text, trimmed. No condition (empty marker) for an empty text.
+// typed text, trimmed. No condition (empty marker) for an empty text and for
+// region 0 ("< Todas >").
 CondicaoPesquisa MontaCondicaoPesquisa(int campo, int operador, const QString& texto);
 
 } // namespace korva

@@ -528,6 +528,10 @@ void TF_DigitacaoPedido::FormShow(QObject* Sender)
     const QDate hoje = DataServidor().date();
     Data->setDate(hoje);
     DataFinal->setDate(hoje);
+    // No company is bound yet: the base's opening lists nothing.
+    for (int i = 0; i < MainTable.params().count(); ++i)
+        if (!MainTable.params()[i].isBound())
+            MainTable.params()[i].clear();
     TF_EntryGrid5::FormShow(Sender);
     Log.clear();
     MainTable.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(empresaSelecionada());

@@ -615,8 +615,11 @@ void TF_DigitacaoPedidoDetalhe::FormActivate(QObject* Sender)
     const bool permitida = q.fieldByName(QStringLiteral("DO_CLIENTE")).asInteger() > 0
                                ? q.fieldByName(QStringLiteral("CLIENTE_PERMITE")).asInteger() > 0
                                : q.fieldByName(QStringLiteral("AGENTE_PERMITE")).asInteger() > 0;
-    if (permitida)
+    const QString par = cliente.toString() + u'/' + especie.toString() + u'/'
+                        + campo("CODIGO_REPRESENTANTE").value().toString();
+    if (permitida || par == especieRecusada)
         return;
+    especieRecusada = par;
     ui::Dialogs::instance().error(S(kEspecieNaoAutorizada));
     DBEdit11->setEnabled(true);
     pinta(DBEdit11, Qt::white);

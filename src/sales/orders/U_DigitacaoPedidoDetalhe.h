@@ -38,6 +38,9 @@ public:
     bool FEdicaoDoRomaneio = false;
     bool realiza_consulta = false;
     bool sair = false;
+    // The customer and species last refused: the message box's own closing
+    // activates the window again, which must not ask again.
+    QString especieRecusada;
     bool GravandoPedido = false;
     bool FechandoPedido = false;
     bool permiteFechar = true;
