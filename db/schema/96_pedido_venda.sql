@@ -157,6 +157,8 @@ ALTER TABLE korva_ven.tabela_preco
 ALTER TABLE korva_ven.categoria_pedido
   ADD COLUMN IF NOT EXISTS informar_qtde_aux_mov_estoque numeric(1) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS utiliza_cota_estoque          numeric(1) DEFAULT 0;
+-- A category that needs approval says 'S'.
+ALTER TABLE korva_ven.categoria_pedido ALTER COLUMN necessita_aprovacao TYPE varchar(1);
 
 ALTER TABLE korva_fin.especie_cobranca
   ADD COLUMN IF NOT EXISTS valida_minimo_parcelas numeric(1) DEFAULT 0,

@@ -91,6 +91,8 @@ protected:
         especie = id();
         insereLinha(session(), QStringLiteral("korva_fin.especie_cobranca"),
                     {{"id_especie_cobranca", especie}, {"descricao", "Boleto"}, {"tipo", "CO"}});
+        insereLinha(session(), QStringLiteral("korva_fin.especie_cobranca_repres"),
+                    {{"codigo_representante", agente}, {"id_especie_cobranca", especie}});
         const double situacao = id();
         insereLinha(session(), QStringLiteral("korva_fin.situacao_cliente"),
                     {{"id_situacao_cliente", situacao}, {"descricao", "Normal"}});

@@ -137,6 +137,8 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(QWidget* parent)
         for (const char* c : {"VALOR_TOTAL", "VALOR_TOTAL_GRID", "TOTAL_DESCONTOS", "VALOR_TOTAL_GERAL"})
             formato(c, ",0.00;(,0.00)");
         CarregaItensPedidos();
+        // The opened list focuses its first row.
+        view_PedidoFocusedRecordChanged();
     };
     Q_ItemPedido.afterOpen = [](db::Dataset& d) {
         for (const char* c : {"QUANTIDADE", "PESO_LIQUIDO", "QUANTIDADE_ORIGINAL"})
