@@ -21,8 +21,6 @@ protected:
         PedidosFixture::SetUp();
         static int empresa = 870;
         mundo(empresa++);
-        // The session's company, as the host hands it over.
-        exec(u"SELECT korva.pkg_korva__set_empresa(%1)"_s.arg(m_empresa));
     }
 
     // A new list (it reads the parameters when created), the order found

@@ -62,6 +62,8 @@ protected:
                             "ON CONFLICT DO NOTHING")
                  .arg(usuario)
                  .arg(empresa));
+        // The session's company, as the host hands it over.
+        exec(QStringLiteral("SELECT korva.pkg_korva__set_empresa(%1)").arg(empresa));
         exec(QStringLiteral("DELETE FROM korva_rh.funcionario WHERE username = '%1'").arg(usuario));
         insereLinha(session(), QStringLiteral("korva_rh.funcionario"),
                     Campos{{"username", usuario}, {"visualizar_pedidos", 1}, {"visualiza_pedidos_usuario", 0},

@@ -57,6 +57,17 @@ protected:
         UiDriver::type(texto, w);
     }
 
+    // Read as the owner: the module only writes these rows.
+    static QString doDono(const QString& sql)
+    {
+        test::ConnPtr c = database().connectOwner();
+        PGresult* r = PQexec(c.get(), sql.toUtf8().constData());
+        const QString v = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) ? QString::fromUtf8(PQgetvalue(r, 0, 0))
+                                                                                : QString::fromUtf8(PQresultErrorMessage(r));
+        PQclear(r);
+        return v;
+    }
+
     QString coluna(double p, const char* c)
     {
         return scalar(u"SELECT %1 FROM korva_ven.pedido WHERE sequencial_pedido = %2"_s.arg(QLatin1String(c))
@@ -204,6 +215,68 @@ TEST_F(RegistroPedidoTest, DeletingRemovesTheReservedNumbersAndTheAuditText)
     log = u"texto"_s;
     tela->Registra_Log_Korva(log, u"Alteração"_s, u"TF_DigitacaoPedido"_s);
     EXPECT_EQ(log, u"texto"_s);
+}
+
+// A new row of the record: its number from the company's sequence (the
+// default one without SQ_PEDIDO), the defaults, the day of a future period,
+// the occurrence row that stays when the order is given up, and the alerts
+// on the user's older orders.
+TEST_F(RegistroPedidoTest, ANewRowsDefaultsNumberOccurrenceAndAlerts)
+{
+    ownerExec(u"INSERT INTO korva.config_korva (ativa_log_auditoria) SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM "
+              "korva.config_korva); UPDATE korva.config_korva SET controla_numeracao_pedido = 1"_s);
+    exec(u"UPDATE korva_ven.parametros SET sq_pedido = NULL, emitir_alerta_pedido_pendente = 1, cancelar_aut_pedidos = "
+         "1, dias_cancelamento_pedido = 5, emitir_alert_pedido_dt_futura = 1 WHERE codigo_empresa = %1"_s.arg(m_empresa));
+    // The user is the agent of two older orders: one pending, one for later.
+    exec(u"UPDATE korva_rh.funcionario SET id_entidade = (SELECT id_entidade FROM korva_fin.representante WHERE "
+         "codigo_representante = %1) WHERE username = '%2'"_s.arg(QString::number(agente, 'f', 0), test::testUser().toUpper()));
+    pedido({{"situacao", "E"}, {"data_emissao", QDateTime(QDate(2026, 3, 9), QTime(0, 0))}});
+    pedido({{"situacao", "A"}, {"data_criacao", QDateTime(QDate(2026, 3, 10), QTime(9, 0))},
+            {"data_entrega", QDateTime(QDate(2026, 3, 15), QTime(0, 0))}});
+    abre();
+    localiza();
+    struct Caso {
+        const char* caso;
+        QDate inicio; // the period's start date edit
+        QDate emissao;
+    };
+    const Caso casos[] = {
+        {"today's period", QDate(2026, 3, 11), QDate(2026, 3, 11)},
+        {"a future period", QDate(2026, 3, 20), QDate(2026, 3, 20)},
+        {"a past period", QDate(2026, 3, 1), QDate(2026, 3, 11)},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        tela->Data->setDate(c.inicio);
+        test::ScriptedDialogs dialogs;
+        dialogs.expectMessage(u"Atenção! Existem pedidos pendentes digitados em dias anteriores, verifique para "
+                              "atualizar as infromações. Não havendo atualizações o pedido será cancelado em 3 dias!"_s,
+                              ui::Ok, ui::MsgType::Warning);
+        dialogs.expectMessage(u"Atenção! Existem pedidos digitados em dias anteriores com data entrega futura, "
+                              "verifique os pedidos para evitar futuros problemas!"_s,
+                              ui::Ok, ui::MsgType::Warning);
+        db::Query& t = tela->MainTable;
+        t.insert();
+        dialogs.verify();
+        const auto v = [&t](const char* c) { return t.fieldByName(QLatin1String(c)).asString(); };
+        const QString numero = scalar(u"SELECT currval('korva_ven.sq_pedido')"_s);
+        EXPECT_EQ(v("SEQUENCIAL_PEDIDO"), numero);
+        EXPECT_EQ(v("NUMERO_PEDIDO"), numero);
+        EXPECT_EQ(t.fieldByName(u"CODIGO_EMPRESA"_s).asFloat(), m_empresa);
+        EXPECT_EQ(v("USUARIO_DIGITACAO"), test::testUser().toUpper());
+        EXPECT_EQ(v("SITUACAO") + v("MERCADO") + v("TIPO_FRETE") + u'/' + v("SITUACAO_PED"), u"AIC/Incompleto"_s);
+        EXPECT_EQ(t.fieldByName(u"FECHADO"_s).asFloat(), 0);
+        EXPECT_EQ(t.fieldByName(u"DATA_EMISSAO"_s).asDateTime().date(), c.emissao);
+        EXPECT_EQ(t.fieldByName(u"DATA_CHEGADA"_s).asDateTime().date(), QDate(2026, 3, 11));
+        EXPECT_EQ(v("DESCRICAO_CARTAO_SITUACAO"), u"Aguardando geração do link."_s);
+        t.cancel();
+        // Given up: the number is spent, its occurrence row stays.
+        EXPECT_EQ(doDono(u"SELECT concat(count(*), '/', min(status_pedido), '/', min(usuario_ult_alt_pedido)) FROM "
+                         "korva_ven.ocorrencia_pedido WHERE sequencial_pedido = %1"_s.arg(numero)),
+                  u"1/0/"_s + test::testUser().toUpper());
+        EXPECT_EQ(coluna(numero.toDouble(), "1"), QString());
+    }
+    ownerExec(u"UPDATE korva.config_korva SET controla_numeracao_pedido = 0"_s);
 }
 
 } // namespace
