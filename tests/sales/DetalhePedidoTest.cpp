@@ -170,4 +170,65 @@ TEST_F(DetalhePedidoTest, AChargeSpeciesNotAllowedIsSaidOnce)
     mostra(p, permitida, [](TF_DigitacaoPedidoDetalhe&) {});
 }
 
+// The configuration's several price tables show the item grid's table
+// columns.
+TEST_F(DetalhePedidoTest, SeveralPriceTablesShowTheirItemColumns)
+{
+    const double p = pedido({{"situacao", "E"}, {"fechado", 0}});
+    item(p);
+    ownerExec(u"INSERT INTO korva.config_korva (ativa_log_auditoria) SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM "
+              "korva.config_korva)"_s);
+    for (int multi : {0, 1}) {
+        SCOPED_TRACE(multi);
+        ownerExec(u"UPDATE korva.config_korva SET multi_tabela_app_pedido = %1"_s.arg(multi));
+        test::ScriptedDialogs dialogs;
+        mostra(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+            EXPECT_EQ(!h.cxGridItens->isColumnHidden(2), multi == 1);
+            EXPECT_EQ(!h.cxGridItens->isColumnHidden(3), multi == 1);
+        });
+    }
+    ownerExec(u"UPDATE korva.config_korva SET multi_tabela_app_pedido = 0"_s);
+}
+
+// Leaving a re-invoicing order with an item of no value asks; Yes deletes
+// the order, its items and its bulletin link at once, No keeps the screen.
+TEST_F(DetalhePedidoTest, LeavingAReinvoicingOrderWithAnItemOfNoValue)
+{
+    const double p = pedido({{"situacao", "E"}, {"fechado", 0}});
+    const double comValor = item(p);
+    const double semValor = item(p, {{"valor_unitario", 0}});
+    insereLinha(session(), u"korva_ven.boletim_pedido_refaturado"_s,
+                {{"sequencial_pedido", p}, {"sequencial_item_pedido", semValor}});
+    (void)comValor;
+    const QString pergunta = u"Há produto(s) com valor unitário zerado! Se abandonar a tela seu pedido será excluído. "
+                             "Deseja continuar?"_s;
+    const QString chave = QString::number(p, 'f', 0);
+    const auto resta = [&] {
+        return scalar(u"SELECT concat((SELECT count(*) FROM korva_ven.pedido WHERE sequencial_pedido = %1), '/', "
+                      "(SELECT count(*) FROM korva_ven.item_pedido WHERE sequencial_pedido = %1), '/', (SELECT "
+                      "count(*) FROM korva_ven.boletim_pedido_refaturado WHERE sequencial_pedido = %1))"_s.arg(chave));
+    };
+    tela.reset();
+    abre();
+    tela->origem = u"BO"_s;
+    localiza();
+    ASSERT_TRUE(tela->MainTable.locate(u"SEQUENCIAL_PEDIDO"_s, p));
+    test::ScriptedDialogs dialogs;
+    bool aberta = false;
+    dialogs.expectModal([&](QWidget* w) {
+        auto& h = *static_cast<TF_DigitacaoPedidoDetalhe*>(w);
+        dialogs.expectMessage(pergunta, ui::No, ui::MsgType::Confirmation);
+        h.B_Sair->click();
+        aberta = h.isVisible();
+        dialogs.expectMessage(pergunta, ui::Yes, ui::MsgType::Confirmation);
+        h.B_Sair->click();
+        aberta = aberta && !h.isVisible();
+        return int(ui::Cancel);
+    });
+    tela->B_Altera->click();
+    dialogs.verify();
+    EXPECT_TRUE(aberta);
+    EXPECT_EQ(resta(), u"0/0/0"_s);
+}
+
 } // namespace
