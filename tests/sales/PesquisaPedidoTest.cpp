@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <set>
 
 using namespace korva;
 using test::Campos;
@@ -97,6 +98,8 @@ TEST_F(PesquisaPedidoTest, EachFieldAndOperatorNarrowsTheList)
         {"number starting", 0, 0, u"70"_s, {aprovado, ontem}},
         {"number ending", 0, 1, u"01"_s, {aprovado, cancelado}},
         {"number <>", 0, 8, u"7001"_s, {ontem, cancelado, doOutro}},
+        {"number = with a quote", 0, 3, u"70'01"_s, {}},
+        {"a typed % is the value's own", 0, 0, u"%01"_s, {aprovado, ontem, cancelado}},
         {"customer =", 3, 3, numeroCliente, {doOutro}},
         {"customer >", 3, 6, QString::number(cliente, 'f', 0), {doOutro}},
         {"CNPJ =", 4, 3, u"11444777000161"_s, {doOutro}},
@@ -307,6 +310,32 @@ TEST_F(PesquisaPedidoTest, TheRightsToChangeShippedAndApprovedOrders)
     QTest::mouseDClick(tela->grd_Pedido->viewport(), Qt::LeftButton, {},
                        tela->grd_Pedido->visualRect(celula).center());
     dialogs.verify();
+}
+
+// The items come through selection key 2 of each connection: another
+// connection's key 2 neither shows here nor is cleared by the search.
+TEST_F(PesquisaPedidoTest, TwoConnectionsKeepTheirOwnListedOrders)
+{
+    test::ConnPtr outra = database().connectOwner();
+    const auto naOutra = [&](const char* sql) {
+        PGresult* r = PQexec(outra.get(), sql);
+        const QString v = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) ? QString::fromUtf8(PQgetvalue(r, 0, 0))
+                                                                                : QString();
+        PQclear(r);
+        return v;
+    };
+    naOutra(QStringLiteral("INSERT INTO korva.clausula_in (chave, numero) VALUES (2, %1)")
+                .arg(QString::number(ontem, 'f', 0))
+                .toUtf8()
+                .constData());
+    EXPECT_EQ(busca(), (std::vector<double>{aprovado, cancelado, doOutro}));
+    std::set<double> pedidosDosItens;
+    db::Query& itens = tela->Q_ItemPedido;
+    for (int r = 0; r < itens.recordCount(); ++r)
+        pedidosDosItens.insert(itens.fieldByName(u"SEQUENCIAL_PEDIDO"_s).valueAt(r).toDouble());
+    EXPECT_EQ(pedidosDosItens, (std::set<double>{aprovado, doOutro}));
+    EXPECT_EQ(naOutra("SELECT string_agg(numero::text, ' ') FROM korva.clausula_in WHERE chave = 2"),
+              QString::number(ontem, 'f', 0));
 }
 
 } // namespace
