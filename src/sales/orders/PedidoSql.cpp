@@ -219,6 +219,13 @@ QString ramo(bool equipe)
 
 } // namespace
 
+QString CondicaoPeriodo(int tipoData)
+{
+    return QStringLiteral(" AND %1 >= TRUNC(CAST(:DATA AS timestamp(0))) "
+                          "AND %1 < TRUNC(CAST(:DATA_FINAL AS timestamp(0))) + 1")
+        .arg(tipoData == 1 ? QStringLiteral("PEDIDO.DATA_FATURAMENTO") : QStringLiteral("PEDIDO.DATA_EMISSAO"));
+}
+
 QString ListaPedidos()
 {
     return QStringLiteral(R"sql(SELECT /*PRG# 0263*/ 0 SELECIONA, U.*,

@@ -9,6 +9,9 @@ namespace korva::pedido_sql {
 // with their markers, under the outer level with the totals and the
 // situation.
 QString ListaPedidos();
+// The period's condition on the chosen date's own column (0: emission,
+// 1: invoicing), so that its index serves: what replaces /*FILTRO_DATA*/.
+QString CondicaoPeriodo(int tipoData);
 // The items of the listed orders (the grid's detail level).
 QString ItemPedido();
 

@@ -586,13 +586,7 @@ void TF_DigitacaoPedido::B_LocalizaClick(QObject* Sender)
     }
     const bool semPeriodo = !T.isEmpty() && (campo == cNumeroPedido || campo == cRomaneio);
     if (!semPeriodo) {
-        // The period on the chosen date's own column, so its index serves.
-        const QString coluna = cbTipoData->currentIndex() == 1 ? QStringLiteral("PEDIDO.DATA_FATURAMENTO")
-                                                              : QStringLiteral("PEDIDO.DATA_EMISSAO");
-        SubstituiSQL(MainTable, QStringLiteral("/*FILTRO_DATA*/"),
-                     QStringLiteral(" AND %1 >= TRUNC(CAST(:DATA AS timestamp(0))) "
-                                    "AND %1 < TRUNC(CAST(:DATA_FINAL AS timestamp(0))) + 1")
-                         .arg(coluna));
+        SubstituiSQL(MainTable, QStringLiteral("/*FILTRO_DATA*/"), pedido_sql::CondicaoPeriodo(cbTipoData->currentIndex()));
         QStringList textos;
         const QList<QCheckBox*> caixas = situacoes();
         for (int i = 0; i < caixas.size(); ++i)
