@@ -13,7 +13,7 @@ namespace {
 const ScreenName kScreens[] = {
     {nullptr, std::nullopt},
     // The sales orders: the list searches by itself, it reads no keys.
-    {"pedidos", std::nullopt},
+    {"pedidos", std::nullopt, "korva::TF_DigitacaoPedido"},
 };
 
 } // namespace

@@ -16,6 +16,8 @@ namespace korva::host {
 struct ScreenName {
     const char* name;
     std::optional<int> selectionKey;
+    // The window's class, for --screenshot.
+    const char* windowClass = nullptr;
 };
 
 // The fixed table of names --tela takes; any other is refused.

@@ -16,7 +16,8 @@ constexpr int kPollMs = 100;
 
 } // namespace
 
-Screenshot::Screenshot(QString file) : m_file(std::move(file))
+Screenshot::Screenshot(QString file, const char* screenClass)
+    : m_file(std::move(file)), m_screenClass(screenClass ? screenClass : kScreenClass)
 {
     m_timer.setInterval(kPollMs);
     QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
@@ -30,7 +31,7 @@ void Screenshot::start()
 void Screenshot::poll()
 {
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->isVisible() && window->inherits(kScreenClass)) {
+        if (window->isVisible() && window->inherits(m_screenClass)) {
             m_timer.stop();
             m_saved = window->grab().save(m_file, "PNG");
             if (!m_saved)

@@ -11,7 +11,9 @@ namespace korva::host {
 // written to standard error and closed, and nothing is saved.
 class Screenshot {
 public:
-    explicit Screenshot(QString file);
+    // screenClass: the class of the window to capture (the invoicing screen
+    // when none is given).
+    explicit Screenshot(QString file, const char* screenClass = nullptr);
 
     void start();
     bool saved() const { return m_saved; }
@@ -20,6 +22,7 @@ private:
     void poll();
 
     QString m_file;
+    const char* m_screenClass;
     QTimer m_timer;
     bool m_saved = false;
 };

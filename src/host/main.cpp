@@ -204,7 +204,7 @@ int main(int argc, char** argv)
 
         std::optional<Screenshot> screenshot;
         if (parser.isSet(QStringLiteral("screenshot"))) {
-            screenshot.emplace(parser.value(QStringLiteral("screenshot")));
+            screenshot.emplace(parser.value(QStringLiteral("screenshot")), screen ? screen->windowClass : nullptr);
             screenshot->start();
         }
         ModuleLibrary module(ModuleLibrary::defaultPath());

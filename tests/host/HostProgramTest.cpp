@@ -115,6 +115,17 @@ TEST_F(EmbeddedHostTest, FirstRunShowsTheScreenAndTellsTheSecondUsersPasswordOnc
     EXPECT_FALSE(segunda.saida.contains(u"password"_s)) << segunda.saida.toStdString();
 }
 
+// The demo's order list by name, for the shipping plant.
+TEST_F(EmbeddedHostTest, TheOrderListOpensByName)
+{
+    ASSERT_EQ(s_primeira.codigo, 0) << s_primeira.erros.toStdString();
+    const Execucao pedidos = korva({u"--demo"_s, u"--company"_s, u"4"_s, u"--tela"_s, u"pedidos"_s, u"--screenshot"_s,
+                                    imagem(u"pedidos"_s)},
+                                   s_ambiente);
+    ASSERT_EQ(pedidos.codigo, 0) << pedidos.erros.toStdString();
+    esperaImagemDeTela(imagem(u"pedidos"_s));
+}
+
 TEST_F(EmbeddedHostTest, TheDemoWritesItsSettingsOnceAndNeverOverAnExistingFile)
 {
     ASSERT_EQ(s_primeira.codigo, 0) << s_primeira.erros.toStdString();
