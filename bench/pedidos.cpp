@@ -9,6 +9,7 @@
 #include "support/TestDatabase.h"
 
 #include "BestOf.h"
+#include "Plano.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -21,17 +22,6 @@ namespace {
 constexpr int kPedidosHoje = 100;
 const QDate kHoje(2026, 3, 11);
 
-void run(PGconn* c, const QString& sql)
-{
-    PGresult* r = PQexec(c, sql.toUtf8().constData());
-    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
-    PQclear(r);
-    if (!ok) {
-        std::fprintf(stderr, "%s\n", PQerrorMessage(c));
-        std::exit(2);
-    }
-}
-
 // One company with every party an order joins, the user seeing every
 // region; the day's orders and the older ones have one item each.
 struct Base {
@@ -42,7 +32,7 @@ struct Base {
     explicit Base(int pedidos) : database(std::make_unique<test::TestDatabase>())
     {
         test::ConnPtr owner = database->connectOwner();
-        run(owner.get(), QStringLiteral(R"sql(
+        bench::executa(owner.get(), QStringLiteral(R"sql(
             INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, ramo_atividade) VALUES (1, 'Frigorífico', 'FRIG');
             INSERT INTO korva_ven.parametros (codigo_empresa) VALUES (1);
             INSERT INTO korva_rh.funcionario (username, visualizar_pedidos, visualiza_pedidos_usuario)
@@ -100,12 +90,7 @@ struct Base {
     {
         db::Query q;
         bind(q);
-        db::Params p;
-        for (int i = 0; i < q.params().count(); ++i)
-            p.add(q.params()[i].name()).setValue(q.params()[i].value());
-        const db::Result r = session.exec(QStringLiteral("EXPLAIN (ANALYZE, BUFFERS) ") + q.sqlText(), p);
-        for (int i = 0; i < r.rows(); ++i)
-            std::printf("%s\n", qPrintable(r.text(i, 0)));
+        bench::imprimePlano(session, q);
     }
 };
 
@@ -155,12 +140,6 @@ int main(int argc, char** argv)
     pequena().explain();
     std::printf("\nPlan with 200,000 orders:\n");
     grande().explain();
-    const auto a = collector.best.find("BM_PedidosHoje200k"), b = collector.best.find("BM_PedidosHoje20k");
-    if (a == collector.best.end() || b == collector.best.end())
-        return 1;
-    const double ratio = a->second / b->second;
-    const bool met = ratio <= 1.5;
-    std::printf("\nthe day's orders, 200,000 against 20,000 orders: %.2fx (goal <= 1.5x) %s\n", ratio,
-                met ? "ok" : "MISSED");
-    return met ? 0 : 1;
+    return bench::proporcao(collector, "BM_PedidosHoje200k", "BM_PedidosHoje20k",
+                            "the day's orders, 200,000 against 20,000 orders", 1.5);
 }
