@@ -1,6 +1,7 @@
 #pragma once
 
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -36,6 +37,19 @@ inline bool inicializaIntercalado(int argc, char** argv)
     int n = int(args.size());
     benchmark::Initialize(&n, args.data());
     return !benchmark::ReportUnrecognizedArguments(n, args.data());
+}
+
+// The larger database's best time against the smaller one's, printed with
+// its goal; the program's exit status (1 when missed or not measured).
+inline int proporcao(const BestOf& c, const char* grande, const char* pequena, const char* oQue, double meta)
+{
+    const auto a = c.best.find(grande), b = c.best.find(pequena);
+    if (a == c.best.end() || b == c.best.end())
+        return 1;
+    const double ratio = a->second / b->second;
+    const bool met = ratio <= meta;
+    std::printf("\n%s: %.2fx (goal <= %.1fx) %s\n", oQue, ratio, meta, met ? "ok" : "MISSED");
+    return met ? 0 : 1;
 }
 
 } // namespace korva::bench

@@ -8,6 +8,7 @@
 #include "support/TestDatabase.h"
 
 #include "BestOf.h"
+#include "Plano.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -23,17 +24,6 @@ constexpr int kRomaneiosSemana = 400;
 const QDateTime kInicio(QDate(2026, 3, 2), QTime(0, 0, 0));
 const QDateTime kFim(QDate(2026, 3, 8), QTime(23, 59, 59));
 
-void run(PGconn* c, const QString& sql)
-{
-    PGresult* r = PQexec(c, sql.toUtf8().constData());
-    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
-    PQclear(r);
-    if (!ok) {
-        std::fprintf(stderr, "%s\n", PQerrorMessage(c));
-        std::exit(2);
-    }
-}
-
 // A database whose week holds the same 400 load lists (two orders each, half
 // of them invoiced), and whose other orders lie on load lists of other years.
 struct Base {
@@ -45,7 +35,7 @@ struct Base {
     {
         test::ConnPtr owner = database->connectOwner();
         const int semana = 2 * kRomaneiosSemana;
-        run(owner.get(), QStringLiteral(R"sql(
+        bench::executa(owner.get(), QStringLiteral(R"sql(
             INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, ramo_atividade) VALUES (1, 'Frigorífico', 'FRIG');
             INSERT INTO korva_ven.parametros (codigo_empresa) VALUES (1);
             INSERT INTO korva_fin.especie_cobranca VALUES (1, 'Boleto', 'CO');
@@ -94,12 +84,7 @@ struct Base {
     {
         db::Query q;
         bind(q);
-        db::Params p;
-        for (int i = 0; i < q.params().count(); ++i)
-            p.add(q.params()[i].name()).setValue(q.params()[i].value());
-        const db::Result r = session.exec(QStringLiteral("EXPLAIN (ANALYZE, BUFFERS) ") + q.sqlText(), p);
-        for (int i = 0; i < r.rows(); ++i)
-            std::printf("%s\n", qPrintable(r.text(i, 0)));
+        bench::imprimePlano(session, q);
     }
 };
 
@@ -151,12 +136,6 @@ int main(int argc, char** argv)
     pequena().explain();
     std::printf("\nPlan with 200,000 orders:\n");
     grande().explain();
-    const auto a = collector.best.find("BM_Romaneio200k"), b = collector.best.find("BM_Romaneio20k");
-    if (a == collector.best.end() || b == collector.best.end())
-        return 1;
-    const double ratio = a->second / b->second;
-    const bool met = ratio <= 1.5;
-    std::printf("\nthe week's load lists, 200,000 against 20,000 orders: %.2fx (goal <= 1.5x) %s\n", ratio,
-                met ? "ok" : "MISSED");
-    return met ? 0 : 1;
+    return bench::proporcao(collector, "BM_Romaneio200k", "BM_Romaneio20k",
+                            "the week's load lists, 200,000 against 20,000 orders", 1.5);
 }

@@ -30,3 +30,13 @@ LANGUAGE sql STABLE AS $$
     FROM korva_ven.pedido
    WHERE codigo_cliente = p_codigo_cliente AND situacao = 'A' AND data_faturamento IS NULL
 $$;
+
+-- korva_fin.pkg_cliente__retorna_nome_cliente(cliente, empresa): the customer's name as the company shows
+-- customers (PARAMETROS.TIPO_NOME_CLIENTE 'R' the company name, otherwise the trade name).
+CREATE FUNCTION korva_fin.pkg_cliente__retorna_nome_cliente(p_codigo_cliente numeric, p_codigo_empresa numeric) RETURNS varchar
+LANGUAGE sql STABLE AS $$
+  SELECT korva_fin.pkg_cliente__retorna_nome_cliente(
+           p_codigo_cliente,
+           coalesce((SELECT CASE WHEN p.tipo_nome_cliente = 'R' THEN 'R' ELSE 'F' END
+                       FROM korva_ven.parametros p WHERE p.codigo_empresa = p_codigo_empresa), 'F')::varchar)
+$$;

@@ -54,6 +54,11 @@ QString SomenteNumeros(const QString& Texto)
     return r;
 }
 
+QString SomenteDigitos(const QString& Texto)
+{
+    return SomenteNumeros(Texto);
+}
+
 QString TiraEspacosEsquerda(const QString& Texto)
 {
     qsizetype i = 0;

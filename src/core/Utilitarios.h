@@ -16,6 +16,8 @@ namespace korva {
 
 // Character filters and padding.
 QString SomenteNumeros(const QString& Texto);
+// The digits of a text, in their order (the order screens' name).
+QString SomenteDigitos(const QString& Texto);
 QString TiraEspacosEsquerda(const QString& Texto);
 QString TiraEspacosDireita(const QString& Texto);
 QString TiraEspacos(const QString& Texto);

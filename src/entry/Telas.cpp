@@ -4,12 +4,24 @@
 #include "edoc/nfce/U_PDV_Demonstracao.h"
 #include "edoc/U_eDoc.h"
 
+#include "sales/orders/U_DigitacaoPedido.h"
+#include "ui/Dialogs.h"
+
 #include <cstring>
 #include <memory>
 
 namespace korva {
 
 namespace {
+
+// The order list, as the host's menu opens it.
+void abrePedidos()
+{
+    TF_DigitacaoPedido tela;
+    F_DigitacaoPedido = &tela;
+    ui::Dialogs::instance().showModal(&tela);
+    F_DigitacaoPedido = nullptr;
+}
 
 struct Tela {
     const char* nome;
@@ -35,6 +47,8 @@ const Tela kTelas[] = {
     {"viagem", &abreCentro<&TF_eDoc::gerenciarViagem>},
     // The manual-invoice screen's certificate and guide of its invoice.
     {"certificado", AbreTelaCertificado},
+    // The sales orders' list.
+    {"pedidos", abrePedidos},
 };
 
 } // namespace

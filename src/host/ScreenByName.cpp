@@ -16,6 +16,8 @@ const ScreenName kScreens[] = {
     {"viagem", 14},
     // The manual-invoice screen hands its current invoice as the print selection.
     {"certificado", 0, 1, "korva::TF_Rel_Nota_Avulsa_Certificado_Inspecao"},
+    // The sales orders: the list searches by itself, it reads no keys.
+    {"pedidos", std::nullopt, std::nullopt, "korva::TF_DigitacaoPedido"},
 };
 
 } // namespace

@@ -32,6 +32,12 @@ void Screenshot::poll()
 {
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->isVisible() && window->inherits(m_screenClass)) {
+            // Seen once first: a screen that runs events while it shows
+            // would be closed before its own loop starts.
+            if (m_visto != window) {
+                m_visto = window;
+                return;
+            }
             m_timer.stop();
             m_saved = window->grab().save(m_file, "PNG");
             if (!m_saved)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QTimer>
+#include <QWidget>
 
 namespace korva::host {
 
@@ -22,6 +24,7 @@ private:
 
     QString m_file;
     const char* m_screenClass;
+    QPointer<QWidget> m_visto;
     QTimer m_timer;
     bool m_saved = false;
 };

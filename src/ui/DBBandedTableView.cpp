@@ -1,10 +1,98 @@
 #include "ui/DBBandedTableView.h"
 
+#include "db/Dataset.h"
+#include "db/Field.h"
+#include "db/Format.h"
 #include "ui/DataSource.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStandardItemModel>
+#include <QStyledItemDelegate>
+#include <QTableView>
 
 namespace korva::ui {
 
-DBBandedTableView::DBBandedTableView(QWidget* parent) : DBTableView(parent) {}
+namespace {
+
+// A master row grows to hold its detail table: its cells keep their text at
+// the top.
+class TopAligned : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->displayAlignment = (option->displayAlignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop;
+    }
+};
+
+const int kDetailMargin = 24;
+
+} // namespace
+
+// The footer under the master columns, following their widths and the
+// horizontal scroll.
+class DBBandedTableView::Footer : public QWidget {
+public:
+    explicit Footer(DBBandedTableView* view) : QWidget(nullptr), m_view(view)
+    {
+        setFixedHeight(fontMetrics().height() + 8);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), palette().color(QPalette::Button));
+        QHeaderView* h = m_view->horizontalHeader();
+        const int left = m_view->viewport()->x();
+        for (int c = 0; c < m_view->columnCount(); ++c) {
+            if (h->isSectionHidden(c))
+                continue;
+            const QString text = m_view->footerText(m_view->columnFieldName(c));
+            if (text.isEmpty())
+                continue;
+            const QRect r(left + h->sectionViewportPosition(c), 0, h->sectionSize(c) - 4, height());
+            p.drawText(r, Qt::AlignRight | Qt::AlignVCenter, text);
+        }
+    }
+
+private:
+    DBBandedTableView* m_view;
+};
+
+DBBandedTableView::DBBandedTableView(QWidget* parent) : DBTableView(parent)
+{
+    setItemDelegate(new TopAligned(this));
+    m_baseRowHeight = verticalHeader()->defaultSectionSize();
+    auto rebuild = [this] { rebuildDetails(); };
+    connect(datasetModel(), &QAbstractItemModel::modelReset, this, rebuild, Qt::QueuedConnection);
+    connect(datasetModel(), &QAbstractItemModel::rowsInserted, this, rebuild, Qt::QueuedConnection);
+    connect(datasetModel(), &QAbstractItemModel::rowsRemoved, this, rebuild, Qt::QueuedConnection);
+    connect(datasetModel(), &QAbstractItemModel::dataChanged, this, [this] {
+        if (m_footerBar)
+            m_footerBar->update();
+    });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+        if (m_footerBar)
+            m_footerBar->update();
+    });
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (m_footerBar)
+            m_footerBar->update();
+    });
+}
+
+DBBandedTableView::~DBBandedTableView()
+{
+    // The screen's layout may hold the footer; without one it is ours.
+    if (m_footerBar && !m_footerBar->parent())
+        delete m_footerBar;
+}
 
 void DBBandedTableView::setColumnBand(int column, int band)
 {
@@ -18,6 +106,214 @@ void DBBandedTableView::setColumnBand(int column, int band)
 int DBBandedTableView::columnBand(int column) const
 {
     return column >= 0 && column < m_columnBands.size() ? m_columnBands[column] : -1;
+}
+
+void DBBandedTableView::setFooterSummaries(const QList<Summary>& summaries)
+{
+    m_footer = summaries;
+    if (!m_footerBar)
+        m_footerBar = new Footer(this);
+    m_footerBar->update();
+}
+
+QWidget* DBBandedTableView::footerBar() const
+{
+    return m_footerBar;
+}
+
+QString DBBandedTableView::summaryText(db::Dataset* d, const Summary& s, const QList<int>& rows)
+{
+    if (!d || !d->active())
+        return {};
+    db::Field* f = d->findField(s.sumOf.isEmpty() ? s.fieldName : s.sumOf);
+    if (!f)
+        return {};
+    double soma = 0;
+    for (int r : rows)
+        soma += f->valueAt(r).toDouble();
+    if (s.emptyWhenZero && soma == 0)
+        return {};
+    return db::formatFloat(s.format, soma) + s.suffix;
+}
+
+QString DBBandedTableView::footerText(const QString& fieldName) const
+{
+    db::Dataset* d = datasetModel()->dataset();
+    for (const Summary& s : m_footer)
+        if (s.fieldName.compare(fieldName, Qt::CaseInsensitive) == 0) {
+            QList<int> rows;
+            for (int r = 0; d && d->active() && r < d->recordCount(); ++r)
+                rows << r;
+            return summaryText(d, s, rows);
+        }
+    return {};
+}
+
+void DBBandedTableView::setDetail(DataSource* source, const QString& masterKey, const QString& detailKey,
+                                  const QList<DatasetModel::Column>& columns, const QList<Summary>& footer)
+{
+    m_detailSource = source;
+    m_masterKey = masterKey;
+    m_detailKey = detailKey;
+    m_detailColumns = columns;
+    m_detailFooter = footer;
+    if (source && source->dataset())
+        connect(source->dataset(), &db::Dataset::layoutChanged, this, [this] { rebuildDetails(); },
+                Qt::QueuedConnection);
+    rebuildDetails();
+}
+
+QVariant DBBandedTableView::masterKeyAt(int row) const
+{
+    db::Dataset* d = datasetModel()->dataset();
+    if (!d || !d->active() || row < 0 || row >= d->recordCount())
+        return {};
+    db::Field* f = d->findField(m_masterKey);
+    return f ? f->valueAt(row) : QVariant();
+}
+
+bool DBBandedTableView::isExpanded(int row) const
+{
+    const QVariant k = masterKeyAt(row);
+    return k.isValid() && m_expanded.contains(k.toString());
+}
+
+void DBBandedTableView::setExpanded(int row, bool expanded)
+{
+    const QVariant k = masterKeyAt(row);
+    if (!k.isValid())
+        return;
+    if (expanded)
+        m_expanded.insert(k.toString());
+    else
+        m_expanded.remove(k.toString());
+    rebuildDetails();
+}
+
+void DBBandedTableView::expandAll()
+{
+    for (int r = 0; r < datasetModel()->rowCount(); ++r) {
+        const QVariant k = masterKeyAt(r);
+        if (k.isValid())
+            m_expanded.insert(k.toString());
+    }
+    rebuildDetails();
+}
+
+void DBBandedTableView::collapseAll()
+{
+    m_expanded.clear();
+    rebuildDetails();
+}
+
+QTableView* DBBandedTableView::detailView(int row) const
+{
+    return m_details.value(row, nullptr);
+}
+
+QTableView* DBBandedTableView::makeDetail(int row)
+{
+    db::Dataset* d = m_detailSource ? m_detailSource->dataset() : nullptr;
+    if (!d || !d->active())
+        return nullptr;
+    const QString key = masterKeyAt(row).toString();
+    db::Field* link = d->findField(m_detailKey);
+    if (!link)
+        return nullptr;
+    QList<int> rows;
+    for (int r = 0; r < d->recordCount(); ++r)
+        if (link->valueAt(r).toString() == key)
+            rows << r;
+    auto* model = new QStandardItemModel(int(rows.size()) + 1, int(m_detailColumns.size()));
+    for (int c = 0; c < m_detailColumns.size(); ++c) {
+        const DatasetModel::Column& col = m_detailColumns[c];
+        db::Field* f = d->findField(col.fieldName);
+        model->setHeaderData(c, Qt::Horizontal, col.title.isEmpty() && f ? f->displayLabel() : col.title);
+        for (int i = 0; i < rows.size(); ++i) {
+            auto* item = new QStandardItem(f ? f->displayTextAt(rows[i]) : QString());
+            if (f && (f->dataType() == db::DataType::Float || f->dataType() == db::DataType::Integer))
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            model->setItem(i, c, item);
+        }
+        QString soma;
+        for (const Summary& s : m_detailFooter)
+            if (s.fieldName.compare(col.fieldName, Qt::CaseInsensitive) == 0)
+                soma = summaryText(d, s, rows);
+        auto* item = new QStandardItem(soma);
+        QFont bold = item->font();
+        bold.setBold(true);
+        item->setFont(bold);
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        model->setItem(int(rows.size()), c, item);
+    }
+    auto* view = new QTableView(viewport());
+    view->setObjectName(QStringLiteral("detalhe_%1").arg(key));
+    model->setParent(view);
+    view->setModel(model);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->verticalHeader()->setVisible(false);
+    view->verticalHeader()->setDefaultSectionSize(m_baseRowHeight);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (int c = 0; c < m_detailColumns.size(); ++c)
+        if (m_detailColumns[c].width > 0)
+            view->setColumnWidth(c, m_detailColumns[c].width);
+    view->setFixedHeight(view->horizontalHeader()->sizeHint().height() + (int(rows.size()) + 1) * m_baseRowHeight + 4);
+    view->show();
+    return view;
+}
+
+void DBBandedTableView::rebuildDetails()
+{
+    if (m_rebuilding)
+        return;
+    m_rebuilding = true;
+    for (auto it = m_details.begin(); it != m_details.end(); ++it) {
+        verticalHeader()->resizeSection(it.key(), m_baseRowHeight);
+        it.value()->deleteLater();
+        it.value()->hide();
+    }
+    m_details.clear();
+    if (!m_expanded.isEmpty())
+        for (int r = 0; r < datasetModel()->rowCount(); ++r) {
+            if (!isExpanded(r))
+                continue;
+            if (QTableView* v = makeDetail(r)) {
+                m_details.insert(r, v);
+                verticalHeader()->resizeSection(r, m_baseRowHeight + v->height() + 2);
+            }
+        }
+    m_rebuilding = false;
+    placeDetails();
+    if (m_footerBar)
+        m_footerBar->update();
+}
+
+void DBBandedTableView::placeDetails()
+{
+    for (auto it = m_details.begin(); it != m_details.end(); ++it) {
+        const int y = rowViewportPosition(it.key()) + m_baseRowHeight;
+        it.value()->setGeometry(kDetailMargin, y, qMax(100, viewport()->width() - kDetailMargin),
+                                it.value()->height());
+    }
+}
+
+void DBBandedTableView::updateGeometries()
+{
+    DBTableView::updateGeometries();
+    placeDetails();
+}
+
+void DBBandedTableView::scrollContentsBy(int dx, int dy)
+{
+    DBTableView::scrollContentsBy(dx, dy);
+    placeDetails();
+}
+
+void DBBandedTableView::resizeEvent(QResizeEvent* event)
+{
+    DBTableView::resizeEvent(event);
+    placeDetails();
 }
 
 } // namespace korva::ui

@@ -115,6 +115,17 @@ TEST_F(EmbeddedHostTest, FirstRunShowsTheScreenAndTellsTheSecondUsersPasswordOnc
     EXPECT_FALSE(segunda.saida.contains(u"password"_s)) << segunda.saida.toStdString();
 }
 
+// The demo's order list by name, for the shipping plant.
+TEST_F(EmbeddedHostTest, TheOrderListOpensByName)
+{
+    ASSERT_EQ(s_primeira.codigo, 0) << s_primeira.erros.toStdString();
+    const Execucao pedidos = korva({u"--demo"_s, u"--company"_s, u"4"_s, u"--tela"_s, u"pedidos"_s, u"--screenshot"_s,
+                                    imagem(u"pedidos"_s)},
+                                   s_ambiente);
+    ASSERT_EQ(pedidos.codigo, 0) << pedidos.erros.toStdString();
+    esperaImagemDeTela(imagem(u"pedidos"_s));
+}
+
 TEST_F(EmbeddedHostTest, TheDemoWritesItsSettingsOnceAndNeverOverAnExistingFile)
 {
     ASSERT_EQ(s_primeira.codigo, 0) << s_primeira.erros.toStdString();
@@ -297,6 +308,7 @@ TEST_F(HostPrintTest, OnlyManualInvoiceExportsWithNumericKeys)
         {{u"--tela"_s, u"PDV"_s}, 2, u"--tela takes one of the screens: nfce"_s},
         {{u"--tela"_s, u"CTE"_s}, 2, u"cte, viagem"_s},
         {{u"--tela"_s, u"viagem"_s, u"12a"_s}, 2, u"a key is a whole number"_s},
+        {{u"--tela"_s, u"pedidos"_s, u"5704"_s}, 2, u"that screen takes no keys"_s},
         {{u"--print"_s, u"ex_impressao_nota_avulsa_lumovask"_s, u"--tela"_s, u"x"_s, u"1"_s}, 2,
          u"go alone"_s},
         {{u"--nota-saida"_s, u"ex_impressao_nota_saida_lumovask"_s}, 2, u"embedded demo database only"_s},

@@ -74,6 +74,11 @@ void WalkTest::SetUp()
                                         "UPDATE korva_rh.funcionario SET username = upper('%2') WHERE username = "
                                         "'SUPERVISOR'")
                              .arg(test::testUser(), test::testUser2()));
+        // Likewise the demo user's sales team and credit-request rows.
+        run(owner.get(), QStringLiteral("UPDATE korva_ven.equipe_venda_usuario SET username = upper('%1') WHERE username = "
+                                        "'DEMO'; UPDATE korva_ven.permissao_analise_credito SET usuario = upper('%1') "
+                                        "WHERE usuario = 'DEMO'")
+                             .arg(test::testUser()));
     }
     const QString settings = m_folder.filePath(QStringLiteral("korva.ini"));
     // Written as korva --demo writes them.
@@ -161,6 +166,38 @@ void WalkTest::open(int company, const std::function<void(QWidget*)>& body)
     EXPECT_TRUE(walked);
 }
 
+void WalkTest::openByName(const QString& name, int company, const QString& title,
+                          const std::function<void(QWidget*)>& body)
+{
+    const host::ScreenName* screen = host::findScreen(name);
+    ASSERT_NE(screen, nullptr) << name.toStdString();
+    const QString passfile = m_folder.filePath(QStringLiteral("pgpass"));
+    QFile f(passfile);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QStringLiteral("*:*:*:%1:%2\n").arg(test::testUser(), test::testPassword()).toUtf8());
+    f.close();
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    host::PgConnection connection = host::PgConnection::open(host::PgConnection::Parameters{
+        {"host", test::testHost().toUtf8()},
+        {"port", qEnvironmentVariableIsEmpty("KORVA_PGPORT") ? QByteArray("5433") : qgetenv("KORVA_PGPORT")},
+        {"dbname", m_db->name().toUtf8()},
+        {"user", test::testUser().toUtf8()},
+        {"passfile", QFile::encodeName(passfile)}});
+    host::HandOver::write(connection, 1, company);
+    host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
+    bool walked = false;
+    Walker::onNextWindow(title, [&](QWidget* w) {
+        EXPECT_EQ(w->windowTitle(), title) << Walker::texts(w).toStdString();
+        body(w);
+        EXPECT_TRUE(Walker::settled()) << "janelas esperadas que não abriram";
+        walked = true;
+        w->close();
+    });
+    EXPECT_EQ(host::openScreen(module, connection, *screen, {}, [](const char* what) { ADD_FAILURE() << what; }), 0);
+    module.close();
+    EXPECT_TRUE(walked);
+}
+
 void WalkTest::startDocumentManager()
 {
     const int port = freePort();
@@ -182,37 +219,6 @@ void WalkTest::startDocumentManager()
         QStringLiteral("UPDATE korva_nfe.parametros SET edoc_porta = %1 WHERE codigo_empresa = 3").arg(port));
     run(m_reader.get(),
         QStringLiteral("UPDATE korva_pdv.parametros SET edoc_porta = '%1' WHERE codigo_empresa = 3").arg(port));
-}
-
-void WalkTest::openByName(const char* name, int company, const QString& title,
-                          const std::function<void(QWidget*)>& body)
-{
-    const QString passfile = m_folder.filePath(QStringLiteral("pgpass"));
-    QFile f(passfile);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QStringLiteral("*:*:*:%1:%2\n").arg(test::testUser(), test::testPassword()).toUtf8());
-    f.close();
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    host::PgConnection connection = host::PgConnection::open(host::PgConnection::Parameters{
-        {"host", test::testHost().toUtf8()},
-        {"port", qEnvironmentVariableIsEmpty("KORVA_PGPORT") ? QByteArray("5433") : qgetenv("KORVA_PGPORT")},
-        {"dbname", m_db->name().toUtf8()},
-        {"user", test::testUser().toUtf8()},
-        {"passfile", QFile::encodeName(passfile)}});
-    host::HandOver::write(connection, 1, company);
-    host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
-    const host::ScreenName* screen = host::findScreen(QLatin1String(name));
-    ASSERT_NE(screen, nullptr) << name;
-    bool walked = false;
-    Walker::onNextWindow(title, [&](QWidget* w) {
-        body(w);
-        EXPECT_TRUE(Walker::settled()) << "janelas esperadas que não abriram";
-        walked = true;
-        w->close();
-    });
-    EXPECT_EQ(host::openScreen(module, connection, *screen, {}, [](const char* what) { ADD_FAILURE() << what; }), 0);
-    module.close();
-    EXPECT_TRUE(walked);
 }
 
 QString WalkTest::scalar(const QString& sql)

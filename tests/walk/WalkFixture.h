@@ -31,6 +31,12 @@ protected:
     void printManualInvoices(const QString& exportName, const QStringList& keys);
     // korva --tela NAME KEY...: the host's table, its keys, the module's opener.
     void openScreen(const QString& name, const QStringList& keys);
+    // korva --tela NAME for the company, on a connection proved by a password
+    // file (as the embedded cluster's), so the module's own second
+    // connection finds its password too: body walks the screen whose title
+    // is given; the screen is closed after body.
+    void openByName(const QString& name, int company, const QString& title,
+                    const std::function<void(QWidget* screen)>& body);
     // Starts the demo's document manager as a process, as scripts/run does,
     // and points company 3 at it.
     void startDocumentManager();
@@ -42,10 +48,6 @@ protected:
     void expectFits();
 
     host::PgConnection connect() const;
-    // korva --tela NAME for the company, on a connection proved by a password
-    // file (as the embedded cluster's), so the module's own second
-    // connection finds its password too; body walks the window titled title.
-    void openByName(const char* name, int company, const QString& title, const std::function<void(QWidget*)>& body);
 
     std::unique_ptr<test::TestDatabase> m_db;
     test::ConnPtr m_reader;

@@ -1144,3 +1144,81 @@ TEST_F(WalkTest, TheDemosSecondCompanyPreviewsTheRuzCateloCertificateAndTheMurta
     EXPECT_EQ(Walker::takeMessages(), QStringList{});
     expectFits();
 }
+
+// Company 4's " Expedição ": "&Editar Pedido" on order 5704 opens its
+// header, where the order's observation is changed and saved.
+TEST_F(WalkTest, TheShippingTabEditsTheOrdersObservationOnItsHeader)
+{
+    open(4, [](QWidget* screen) {
+        QWidget* order = Walker::field(screen, QStringLiteral("&Pedido"));
+        ASSERT_NE(order, nullptr) << Walker::texts(screen).toStdString();
+        Walker::type(order, QStringLiteral("5704"));
+        QTest::keyClick(order, Qt::Key_Return);
+        QApplication::processEvents();
+        Walker::onNextWindow(QStringLiteral("Detalhe Pedido"), [](QWidget* header) {
+            EXPECT_EQ(header->windowTitle(), QStringLiteral("Detalhe Pedido"));
+            const QString texts = Walker::texts(header);
+            QWidget* memo = Walker::field(header, QStringLiteral("DBMemo5"));
+            ASSERT_NE(memo, nullptr) << texts.toStdString();
+            Walker::type(memo, QStringLiteral("Entregar pela tarde, doca 3."));
+            Walker::click(header, QStringLiteral("&Grava"));
+        });
+        Walker::click(screen, QStringLiteral("&Editar Pedido"));
+        EXPECT_TRUE(Walker::settled());
+        // Found again: its items are shown as before.
+        QTableView* items = Walker::grid(screen, QStringLiteral("Expedido - Quantidade"));
+        ASSERT_NE(items, nullptr);
+        EXPECT_EQ(Walker::columnTexts(items, QStringLiteral("Produto")).join(u' '), QStringLiteral("601 602"));
+    });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT observacao_pedido FROM korva_ven.pedido WHERE sequencial_pedido = 5704")),
+              QStringLiteral("Entregar pela tarde, doca 3."));
+    const QStringList messages = Walker::takeMessages();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectFits();
+}
+
+// korva --tela pedidos for company 4: today's orders in their situations,
+// their items expanded under them, and "&Altera" on the open order 25704 saving its observation.
+TEST_F(WalkTest, TheOrderListShowsTodaysOrdersAndChangesOneOnItsHeader)
+{
+    openByName(QStringLiteral("pedidos"), 4, QStringLiteral("Digitação Pedido Venda"), [](QWidget* screen) {
+        Walker::click(screen, QStringLiteral("&Localiza"));
+        QTableView* orders = Walker::grid(screen, QStringLiteral("Tabela de Preço"));
+        ASSERT_NE(orders, nullptr) << Walker::texts(screen).toStdString();
+        const QStringList numbers = Walker::columnTexts(orders, QStringLiteral("Nº Pedido"));
+        const QStringList situations = Walker::columnTexts(orders, QStringLiteral("Situação"));
+        QStringList rows;
+        for (int i = 0; i < numbers.size(); ++i)
+            rows << numbers[i].trimmed() + u' ' + situations.value(i).trimmed();
+        rows.sort();
+        // 25714 has two invoices, a row each; 25716 is the sales team's.
+        EXPECT_EQ(rows.join(u'|'), QStringLiteral("25703 Expedido|25704 Incompleto|25710 Pendente|25711 Em Expedição|"
+                                                  "25712 Aprovado|25713 Cancelado|25714 Faturado|25714 Faturado|"
+                                                  "25715 Reprovado|25716 Aprovado"));
+        // The items under their orders: 25704's two products.
+        Walker::click(screen, QStringLiteral("Expandir Ítens"));
+        QStringList products;
+        for (QTableView* g : screen->findChildren<QTableView*>())
+            if (g != orders && g->isVisible() && Walker::column(g, QStringLiteral("Qtde Original")) >= 0)
+                products << Walker::columnTexts(g, QStringLiteral("Produto")).join(u' ').trimmed();
+        // Ten orders' rows, each with its items (the last row is the footer).
+        EXPECT_EQ(products.size(), 10);
+        EXPECT_TRUE(products.contains(QStringLiteral("601 602"))) << products.join(u'|').toStdString();
+        Walker::click(screen, QStringLiteral("Retrair Ítens"));
+        // An open order: the closed ones are only shown.
+        ASSERT_TRUE(Walker::row(orders, QStringLiteral("Nº Pedido"), QStringLiteral("25704")));
+        Walker::onNextWindow(QStringLiteral("Detalhe Pedido"), [](QWidget* header) {
+            QWidget* memo = Walker::field(header, QStringLiteral("DBMemo5"));
+            ASSERT_NE(memo, nullptr) << Walker::texts(header).toStdString();
+            Walker::type(memo, QStringLiteral("Cliente retira."));
+            Walker::click(header, QStringLiteral("&Grava"));
+        });
+        Walker::click(screen, QStringLiteral("&Altera"));
+        EXPECT_TRUE(Walker::settled());
+    });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT observacao_pedido FROM korva_ven.pedido WHERE sequencial_pedido = 5704")),
+              QStringLiteral("Cliente retira."));
+    const QStringList messages = Walker::takeMessages();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectFits();
+}

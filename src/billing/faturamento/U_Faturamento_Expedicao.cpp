@@ -7,6 +7,8 @@
 #include "db/Query.h"
 #include "db/Session.h"
 #include "framework/NotAvailable.h"
+#include "sales/orders/U_DigitacaoPedido.h"
+#include "sales/orders/U_DigitacaoPedidoDetalhe.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
@@ -16,6 +18,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyledItemDelegate>
+
+#include <memory>
 
 namespace korva {
 
@@ -174,7 +178,45 @@ void TF_Faturamento::ConcluiExpedicaoPedido()
         edtPedidoExpedicao->setFocus();
 }
 
-// The order screens come with the sales orders.
-void TF_Faturamento::btnEditarPedidoClick(QObject*) { throw NotAvailableYet(btnEditarPedido->text()); }
+// The order list narrowed to the shown order, unseen, and its header screen
+// on the order's row; afterwards the order is found again.
+void TF_Faturamento::btnEditarPedidoClick(QObject*)
+{
+    if (!Q_Pedido->active() || Q_Pedido->isEmpty())
+        return;
+    const QVariant pedido = Q_Pedido->fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).value();
+    const QDate emissao = Q_Pedido->fieldByName(QStringLiteral("DATA_EMISSAO")).asDateTime().date();
+    {
+        auto lista = std::make_unique<TF_DigitacaoPedido>(this);
+        F_DigitacaoPedido = lista.get();
+        lista->origem = QStringLiteral("CA");
+        db::Query& t = lista->MainTable;
+        t.close();
+        SubstituiSQL(t, QStringLiteral("/*FILTRO_DATA*/"), QStringLiteral(" AND PEDIDO.DATA_EMISSAO = :DATA "));
+        SubstituiSQL(t, QStringLiteral("/*FILTRO_PEDIDO*/"),
+                     QStringLiteral(" AND PEDIDO.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO "));
+        for (const char* p : {"SOMENTE_AGUARDANDO_LIBERACAO", "REGIAO_VENDA", "CODIGO_EQUIPE_VENDA", "CONSULTA"})
+            t.paramByName(QLatin1String(p)).setAsFloat(0);
+        t.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(EmpresaSelecionada());
+        t.paramByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setValue(pedido);
+        t.paramByName(QStringLiteral("DATA")).setAsDate(emissao);
+        t.paramByName(QStringLiteral("DATA_FINAL")).setAsDate(emissao);
+        t.open();
+        // An order the user may not see has no row to edit.
+        if (t.isEmpty()) {
+            ui::Dialogs::instance().warning(S("Pedido não encontrado!"));
+            return;
+        }
+        auto tela = std::make_unique<TF_DigitacaoPedidoDetalhe>(this);
+        F_DigitacaoPedidoDetalhe = tela.get();
+        tela->MainTable = &t;
+        t.edit();
+        tela->FEdicaoDoRomaneio = true;
+        ui::Dialogs::instance().showModal(tela.get());
+        if (t.state() != db::DatasetState::Browse)
+            t.cancel();
+    }
+    PesquisaPedidoExpedicao();
+}
 
 } // namespace korva

@@ -111,12 +111,15 @@ TEST_F(ExpedicaoPedidoTest, FindingAnOrderRefusesWhatCannotBeShippedAndConcludin
     EXPECT_EQ(coluna(u"SELECT count(*) FROM korva_ven.item_pedido WHERE expedido = 0 AND sequencial_pedido = %1"_s
                          .arg(doisDeTres)),
               u"1"_s);
-    // The order screens come with the sales orders.
+    // An order the order list does not show (no employee row, no agent)
+    // opens no header.
+    tela->edtPedidoExpedicao->setText(QString::number(doisDeTres));
     {
         test::ScriptedDialogs dialogs;
-        dialogs.expectMessage(u"A função \"Editar Pedido\" ainda não está disponível nesta versão."_s, ui::Ok,
-                              ui::MsgType::Information);
-        ui::guard([&] { tela->btnEditarPedidoClick(tela->btnEditarPedido); });
+        tela->PesquisaPedidoExpedicao();
+        dialogs.expectMessage(u"Pedido não encontrado!"_s, ui::Ok, ui::MsgType::Warning);
+        ASSERT_TRUE(tela->btnEditarPedido->isVisibleTo(tela.get()) && tela->btnEditarPedido->isEnabled());
+        tela->btnEditarPedido->click();
         dialogs.verify();
     }
 }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace korva::pedido_sql {
+
+// The order list (MainTable): the region branch and the sales-team branch,
+// with their markers, under the outer level with the totals and the
+// situation.
+QString ListaPedidos();
+// The period's condition on the chosen date's own column (0: emission,
+// 1: invoicing), so that its index serves: what replaces /*FILTRO_DATA*/.
+QString CondicaoPeriodo(int tipoData);
+// The items of the listed orders (the grid's detail level).
+QString ItemPedido();
+
+// The write statements of the order header record.
+QStringList InsertPedido();
+QStringList ModifyPedido();
+QStringList DeletePedido();
+
+// The order's observations and their modify statement.
+QString Observacoes();
+QStringList ModifyObservacoes();
+
+QString Empresa();
+QString Parametros();
+QString VerificaPermissao();
+QString Funcionario();
+
+} // namespace korva::pedido_sql

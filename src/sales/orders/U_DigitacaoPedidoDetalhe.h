@@ -1,0 +1,174 @@
+#pragma once
+
+#include "db/Query.h"
+#include "framework/C_DetailGrid5.h"
+
+#include <QString>
+
+#include <functional>
+
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QTabWidget;
+class QWidget;
+
+namespace korva {
+
+namespace ui {
+class DBDateEdit;
+class DBEdit;
+class DBMemo;
+class DBTableView;
+class SpeedButton;
+}
+class TF_DigitacaoPedido;
+
+// The header of one sales order. It owns no header dataset: its controls
+// edit the current row of the order list's MainTable, its memos the list's
+// observations, which are written in the same save.
+class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
+    Q_OBJECT
+public:
+    explicit TF_DigitacaoPedidoDetalhe(QWidget* parent = nullptr);
+    ~TF_DigitacaoPedidoDetalhe() override;
+
+    // ---- state shared by the header's parts ----
+    bool FEdicaoDoRomaneio = false;
+    bool realiza_consulta = false;
+    bool sair = false;
+    // The customer and species last refused: the message box's own closing
+    // activates the window again, which must not ask again.
+    QString especieRecusada;
+    bool GravandoPedido = false;
+    bool FechandoPedido = false;
+    bool permiteFechar = true;
+    bool exibeMensagem = true;
+    bool Agente_OK = false, Cliente_OK = false, Secao_OK = false, Categoria_OK = false, TabelaPreco_OK = false,
+         CondicaoPagamento_OK = false, EspeciePagamento_OK = false, NotaDevolucao_Ok = true, DataEntrega_OK = true,
+         QuantidadePrevista_OK = true;
+    bool modifica_item = false;
+    double vcodClienteAntigo = 0;
+    double vcodClienteNovo = 0;
+    QString vUf_Cliente;
+    bool vRepresentanteDigitando = false;
+    QString vTipoRepresentante;
+    QString vFiltro_digitacao_pedido;
+    int vFiltroCategoriaVenda = 0;
+    int limite_itens_pedido = 0;
+    double v_codigo_pais_empresa = 0;
+    double v_total_itens_nota = 0;
+    QVariant vUtilizaLimiteCreditoRpl;
+    int vExigeInfPedidoCompraXML = 0;
+    int vExigeInfQtdeAuxiliar = 0;
+    int especie_pagamento_cliente = 0;
+    int especie_pagamento_cliente_padrao = 0;
+    bool vExecutouAtualizacaoLimiteCredCliente = false;
+    bool vPERMITE_LIBERAR_PRECO_VENDA = false;
+    bool vValidarCotaEstoqueComercial = false;
+    bool v_gerado_automatico_ordem_transferencia = false;
+    double promocional_ate = 0, especial_ate = 0, financeiro_ate = 0;
+
+    db::Query Q_ValidaBotaoSolicitaCredito;
+
+    // ---- controls ----
+    QFrame* Panel7;
+    QFrame* Panel_Agente_Cliente;
+    QFrame* Panel_Secao;
+    QFrame* Panel_Categoria_Tabela_Condi_Esp;
+    QFrame* Panel_AgenteCliente;
+    QFrame* Panel_EquipeVenda;
+    QFrame* pnlNotaDevolucao;
+    QFrame* pnlDataEntrega;
+    QCheckBox* CheckBox1;
+    ui::DBDateEdit* dtDataEntrega;
+    ui::DBEdit* DBEdit1;
+    ui::DBEdit* DBEdit3;
+    ui::DBEdit* DBEdit4;
+    ui::DBEdit* DBEdit11;
+    ui::DBEdit* DBEdit12;
+    ui::DBEdit* dbEquipeVenda;
+    ui::DBEdit* edtNumeroTabela;
+    ui::DBEdit* edtCondicaoPagamento;
+    ui::SpeedButton* B_Cliente;
+    ui::SpeedButton* b_representante;
+    ui::SpeedButton* B_Categoria;
+    ui::SpeedButton* B_TabelaPreco;
+    ui::SpeedButton* B_CondicaoPagamento;
+    ui::SpeedButton* B_EspeciePagamento;
+    ui::SpeedButton* B_FecharPedido;
+    ui::SpeedButton* btnHabilitaPedido;
+    ui::SpeedButton* B_SolicitaCredito;
+    QTabWidget* PageControl1;
+    QWidget* Tab_Produto;
+    QWidget* TabSheet1;
+    QWidget* Tab_LocalEntrega;
+    QWidget* TabFretes;
+    QWidget* Tab_Exp;
+    QWidget* tabRemessaContaOrdem;
+    QWidget* tabDistribuicaoRede;
+    QWidget* tabComissao;
+    ui::DBTableView* cxGridItens;
+    ui::SpeedButton* B_Adiciona;
+    ui::SpeedButton* B_Altera;
+    ui::SpeedButton* B_Exclui;
+    ui::SpeedButton* btnListaCortesProdutos;
+    ui::SpeedButton* btnCortarProdutoPedido;
+    ui::SpeedButton* btnLiberarPrecoVenda;
+    QGroupBox* gbAdicionaItensBO;
+    QCheckBox* ckbDistribuicaoRede;
+    QGroupBox* gbSituacaoCliente;
+    QFrame* pnlSituacaoPagamento;
+    QGroupBox* gbConsultaSefaz;
+    QLabel* txtSituacaoConsultaSefaz;
+    QFrame* pnObervacao;
+    QGroupBox* gbObservacaoPedido;
+    QGroupBox* gbObservacaoExpedicao;
+    QGroupBox* gbObservacaoCorpoNota;
+    QGroupBox* gbObservacaoFaturamento;
+    ui::DBMemo* DBMemo5;
+    ui::DBMemo* DBMemo1;
+    ui::DBMemo* DBMemo2;
+    ui::DBMemo* DBMemo3;
+
+    // ---- handlers ----
+    void FormShow(QObject* Sender) override;
+    void FormActivate(QObject* Sender) override;
+    bool FormCloseQuery(QObject* Sender);
+    void FormClose(QObject* Sender, TCloseAction& Action) override;
+    void B_GravaClick(QObject* Sender) override;
+    void B_SairClick(QObject* Sender) override;
+    void CheckBox1Click();
+    void PageControl1Change();
+    // Posts the observations in the save's transaction (not after a delete).
+    void GravaObservacoesPedido(bool Exclusao);
+
+    // Whether the order's items may be changed.
+    bool alterarPedido();
+    bool PossuiPedidosDistribuidos();
+    // Until the order's situation rules: an order whose items may not
+    // change, or of a transfer order, is only shown.
+    void HabilitaTelaPorSituacao();
+    void VerificaOrdemTransferencia();
+    void BloqueiaPedidoTransferencia();
+    // The first header control that takes the focus.
+    void FocaPrimeiroControle();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void setupUi();
+    QString vCalculoFaturamentoLista() const;
+    TF_DigitacaoPedido* lista() const;
+    db::Field& campo(const char* nome) const;
+    bool inserindo() const;
+    bool editando() const;
+    // A save the database refuses because the order changed meanwhile.
+    void gravaComAviso(const std::function<void()>& grava);
+};
+
+extern TF_DigitacaoPedidoDetalhe* F_DigitacaoPedidoDetalhe;
+
+} // namespace korva
