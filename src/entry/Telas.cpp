@@ -1,10 +1,22 @@
 #include "entry/Telas.h"
 
+#include "finance/U_Titulo_Receber_Novo.h"
+#include "ui/Dialogs.h"
+
 #include <cstring>
+#include <memory>
 
 namespace korva {
 
 namespace {
+
+// The receivable titles list, as the financial menu opens it.
+void abreTitulosReceber()
+{
+    std::unique_ptr<TF_Titulo_Receber_Novo> lista(new TF_Titulo_Receber_Novo());
+    F_Titulo_Receber_Novo = lista.get();
+    ui::Dialogs::instance().showModal(lista.get());
+}
 
 struct Tela {
     const char* nome;
@@ -14,6 +26,7 @@ struct Tela {
 // One row per screen; its opener does what the screen's own caller does
 // (creates it, sets its fields, calls its entry method, frees it).
 const Tela kTelas[] = {
+    {"titulos-receber", abreTitulosReceber},
     {nullptr, nullptr},
 };
 

@@ -285,9 +285,11 @@ void TF_Titulo_Receber_Novo::B_PesquisaClick(QObject*)
     q.paramByName(QStringLiteral("ABERTO")).setAsString(sn(CheckBox1));
     q.paramByName(QStringLiteral("LIQUIDADO")).setAsString(sn(CheckBox2));
     q.paramByName(QStringLiteral("VENCIDO")).setAsString(sn(CheckBox3));
+    // A criterion's parameter exists only while its block is active.
     for (const CampoPesquisa& c : kCampos)
         if (QLatin1String(c.parametro) != QLatin1String("CHAVE"))
-            q.paramByName(QString::fromLatin1(c.parametro)).clear();
+            if (db::Param* p = q.params().findParam(QString::fromLatin1(c.parametro)))
+                p->clear();
     q.open();
 }
 

@@ -1,6 +1,7 @@
 // The rules of the receivable title record: defaults of a new title, the
 // origin choices of an edit, the checks before post and the writes after it.
 #include "finance/U_Titulo_Receber_Novo.h"
+#include "finance/U_Titulo_Receber_Novo_Estilo.h"
 
 #include "core/EConvertError.h"
 #include "core/RelogioLocal.h"
@@ -25,6 +26,8 @@
 
 namespace korva {
 
+using namespace titulo_receber;
+
 namespace {
 
 // The rules' own texts.
@@ -45,11 +48,6 @@ const QString kEmitenteInativo =
     QStringLiteral("Atenção! Esse Emitente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
 const QString kAgenteInativo =
     QStringLiteral("Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
-
-db::Session& sessao()
-{
-    return *db::Session::defaultSession();
-}
 
 // The first column of the first row; Null when there is none.
 QVariant primeiro(const QString& sql, const db::Params& p = {})

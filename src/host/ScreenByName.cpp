@@ -11,6 +11,8 @@ namespace {
 
 // Each screen's row; its key is the one the screen's own caller fills.
 const ScreenName kScreens[] = {
+    // Receivable titles: the list opens with its own search, no keys.
+    {"titulos-receber", std::nullopt},
     {nullptr, std::nullopt},
 };
 

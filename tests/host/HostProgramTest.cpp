@@ -255,6 +255,7 @@ TEST_F(HostPrintTest, OnlyManualInvoiceExportsWithNumericKeys)
          u"export missing: ex_impressao_nota_avulsa_inexistente"_s},
         {{u"--tela"_s, u"inexistente"_s}, 2, u"--tela takes one of the screens"_s},
         {{u"--tela"_s, u"ZAVede"_s}, 2, u"--tela takes one of the screens"_s},
+        {{u"--tela"_s, u"titulos-receber"_s, u"1"_s}, 2, u"that screen takes no keys"_s},
         {{u"--print"_s, u"ex_impressao_nota_avulsa_lumovask"_s, u"--tela"_s, u"x"_s, u"1"_s}, 2,
          u"go alone"_s},
     };

@@ -1,0 +1,268 @@
+// The receivable titles list and its detail screen on the real database:
+// the list's status filter, a hand-entered title saved and refused, the
+// correspondent-bank account swap and the settlement history.
+#include "db/Field.h"
+#include "db/Query.h"
+#include "finance/U_Titulo_Receber_Novo.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestDatabase.h"
+#include "ui/Abort.h"
+#include "ui/DBEdit.h"
+#include "ui/DBGrid.h"
+#include "ui/DBLookupComboBox.h"
+#include "ui/DataSource.h"
+#include "ui/SpeedButton.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <gtest/gtest.h>
+
+using namespace korva;
+
+namespace {
+
+QString n(double v) { return QString::number(v, 'f', 0); }
+
+// Company k of the suite with its species, commitment of a revenue group,
+// customers (one inactive), a bank with a correspondent and the titles A
+// (open), V (overdue) and L (settled on its own row), on 16/12/2026.
+class TitulosReceberTest : public test::DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        static int k = 0;
+        ++k;
+        empresa = 700 + k;
+        base = 7000000.0 + k * 1000;
+        exec(QStringLiteral("SELECT set_config('korva.data_servidor', '2026-12-16 10:00:00', false)"));
+        if (scalar(QStringLiteral("SELECT count(*) FROM korva.config_korva")) == QLatin1String("0"))
+            exec(QStringLiteral("INSERT INTO korva.config_korva (ativa_log_auditoria) VALUES (0)"));
+        exec(QStringLiteral(
+            "UPDATE korva.config_korva SET moeda_nacional = 1, moeda_estrangeira1 = 2, conta_moeda_internacional = 0,"
+            " conta_corrente_titulo_receber = 1, plano_contas_unificado = 0, utiliza_emitente_titulo = 1;"
+            "INSERT INTO korva_fin.indice (codigo_indice, descricao, cifra) VALUES (1, 'Real', 'R$'), (2, 'Dólar', 'US$')"
+            " ON CONFLICT DO NOTHING;"));
+        const QString e = n(empresa), b = n(base);
+        exec(QStringLiteral(
+                 "INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, codigo_indice) VALUES (%1, 'Empresa %1', 1);"
+                 "INSERT INTO korva.usuario_empresa (usuario, codigo_empresa) VALUES (upper(session_user), %1)"
+                 " ON CONFLICT DO NOTHING;"
+                 "INSERT INTO korva_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao)"
+                 " VALUES (%2, 'D%1', 'Duplicata');"
+                 "INSERT INTO korva_ger.grupo_empenho (sequencial_grupo_empenho, descricao, tipo) VALUES (%2, 'Receitas', 'R');"
+                 "INSERT INTO korva_ger.empenho (codigo_empenho, descricao, sequencial_grupo_empenho)"
+                 " VALUES (%2, 'Vendas', %2);"
+                 "INSERT INTO korva_ven.entidade (id_entidade, ativa) VALUES (%2 + 1, 1), (%2 + 2, 0);"
+                 "INSERT INTO korva_fin.cliente (codigo_cliente, razao_social, id_entidade, cgc)"
+                 " VALUES (%2 + 1, 'Cliente Ativo', %2 + 1, '11222333000181'), (%2 + 2, 'Cliente Inativo', %2 + 2, NULL);"
+                 // Bank 1 collects through bank 2: its account points to one at bank 2.
+                 "INSERT INTO korva_fin.banco (codigo_banco, nome, banco_correspondente) VALUES (%2 + 1, 'Banco Cobrador', 1),"
+                 " (%2 + 2, 'Banco Correspondente', 0);"
+                 "INSERT INTO korva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia, nome)"
+                 " VALUES (%2 + 1, %2 + 1, '0001', 'Centro'), (%2 + 2, %2 + 2, '0002', 'Sul');"
+                 "INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, numero_conta, nome,"
+                 " codigo_empresa) VALUES (%2 + 2, %2 + 2, '22222', 'Conta Correspondente', %1);"
+                 "INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, numero_conta, nome,"
+                 " codigo_empresa, seq_conta_correspondente) VALUES (%2 + 1, %2 + 1, '11111', 'Conta Cobradora', %1, %2 + 2);")
+                 .arg(e, b));
+        titulo(1, "A", "2027-01-20", 100, {});
+        titulo(2, "V", "2026-11-30", 200, {});
+        titulo(3, "L", "2026-12-01", 300, QStringLiteral("2026-12-05"));
+        exec(QStringLiteral("SELECT korva.pkg_korva__set_empresa(%1)").arg(e));
+    }
+
+    void titulo(int i, const char* numero, const char* vencimento, double valor, const QString& baixa)
+    {
+        exec(QStringLiteral("INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa,"
+                            " codigo_empresa_local, codigo_cliente, sequencial_especie_titulo, codigo_empenho, numero_titulo,"
+                            " data_emissao, data_vencimento_original, data_vencimento, valor, valor_recebido, codigo_indice,"
+                            " origem, data_baixa, usuario_baixa)"
+                            " VALUES (%1, %2, %2, %3 + 1, %3, %3, '%4', '2026-11-01', '%5', '%5', %6, %7, 1, 'D', %8, %9)")
+                 .arg(n(base + i), n(empresa), n(base), QString::fromLatin1(numero), QString::fromLatin1(vencimento))
+                 .arg(valor)
+                 .arg(baixa.isEmpty() ? 0 : valor)
+                 .arg(baixa.isEmpty() ? QStringLiteral("NULL") : QStringLiteral("'%1'").arg(baixa),
+                      baixa.isEmpty() ? QStringLiteral("NULL") : QStringLiteral("'FULANO'")));
+    }
+
+    // The list as the menu shows it, on this test's company.
+    std::unique_ptr<TF_Titulo_Receber_Novo> abreLista()
+    {
+        auto lista = std::make_unique<TF_Titulo_Receber_Novo>();
+        F_Titulo_Receber_Novo = lista.get();
+        lista->show();
+        lista->DBLookupComboBox1->setKeyValue(empresa);
+        lista->DBLookupComboBox1Click(lista->DBLookupComboBox1);
+        return lista;
+    }
+
+    static QStringList numeros(TF_Titulo_Receber_Novo& l)
+    {
+        QStringList r;
+        db::Query& q = *l.Q_Titulo_Receber;
+        for (int i = 0; i < q.recordCount(); ++i)
+            r << q.fieldByName(QStringLiteral("NUMERO_TITULO")).valueAt(i).toString();
+        r.sort();
+        return r;
+    }
+
+    void TearDown() override
+    {
+        F_Titulo_Receber_Novo = nullptr;
+        DbTest::TearDown();
+    }
+
+    double empresa = 0, base = 0;
+};
+
+TEST_F(TitulosReceberTest, TheStatusBoxesChooseOpenSettledAndOverdueTitles)
+{
+    auto lista = abreLista();
+    struct Caso {
+        bool aberto, liquidado, vencido;
+        const char* esperado;
+    } casos[] = {
+        {true, false, false, "A"},      {true, true, false, "A L"}, {true, false, true, "A V"},
+        {false, true, false, "L"},      {false, true, true, "L V"}, {false, false, true, "V"},
+        {true, true, true, "A L V"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.esperado);
+        for (auto [box, marca] : {std::pair{lista->CheckBox1, c.aberto}, std::pair{lista->CheckBox2, c.liquidado},
+                                  std::pair{lista->CheckBox3, c.vencido}})
+            if (box->isChecked() != marca)
+                box->click();
+        ASSERT_TRUE(lista->B_Pesquisa->isVisible() && lista->B_Pesquisa->isEnabled());
+        lista->B_Pesquisa->click();
+        EXPECT_EQ(numeros(*lista).join(u' '), QString::fromLatin1(c.esperado));
+    }
+}
+
+TEST_F(TitulosReceberTest, AHandTitleIsSavedForAnActiveCustomerAndRefusedForAnInactiveOne)
+{
+    auto lista = abreLista();
+    struct Caso {
+        double cliente;
+        const char* mensagem;
+    } casos[] = {
+        {base + 2, "Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
+        {base + 1, nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(n(c.cliente));
+        test::ScriptedDialogs dialogs;
+        dialogs.expectModal([&](QWidget* w) {
+            auto* d = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
+            EXPECT_TRUE(d);
+            db::Query& t = *lista->Q_Titulo_Receber;
+            EXPECT_EQ(t.fieldByName(QStringLiteral("ORIGEM")).asString(), QStringLiteral("D"));
+            EXPECT_EQ(t.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat(), empresa);
+            t.fieldByName(QStringLiteral("CODIGO_ESPECIE")).setAsString(QStringLiteral("D%1").arg(n(empresa)));
+            t.fieldByName(QStringLiteral("NUMERO_TITULO")).setAsString(QStringLiteral("NOVO-1"));
+            t.fieldByName(QStringLiteral("CODIGO_CLIENTE")).setAsFloat(c.cliente);
+            t.fieldByName(QStringLiteral("CODIGO_EMPENHO")).setAsFloat(base);
+            t.fieldByName(QStringLiteral("VALOR")).setAsFloat(150);
+            t.fieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")).setAsDateTime(QDateTime(QDate(2027, 1, 30), QTime()));
+            t.fieldByName(QStringLiteral("DATA_VENCIMENTO")).setAsDateTime(QDateTime(QDate(2027, 1, 30), QTime()));
+            // Leaving the customer's edit fills its name and checks its entity.
+            if (c.mensagem) {
+                dialogs.expectMessage(QString::fromUtf8(c.mensagem), ui::Ok, ui::MsgType::Error);
+                EXPECT_THROW(d->DBEdit2Exit(d->DBEdit2), ui::SilentAbort);
+                dialogs.expectMessage(QString::fromUtf8(c.mensagem), ui::Ok, ui::MsgType::Error);
+                try {
+                    d->B_GravaClick(d->B_Grava);
+                } catch (const ui::SilentAbort&) {
+                }
+                t.cancel();
+                d->close();
+            } else {
+                d->DBEdit2Exit(d->DBEdit2);
+                EXPECT_EQ(d->Label32->text(), QStringLiteral("11222333000181"));
+                d->B_GravaClick(d->B_Grava);
+            }
+            return 0;
+        });
+        ASSERT_TRUE(lista->B_Novo->isVisible() && lista->B_Novo->isEnabled());
+        lista->B_Novo->click();
+        dialogs.verify();
+        EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat(numero_titulo, '=', valor, '/', origem, '/', manual), ' ')"
+                                        " FROM korva_fin.titulo_receber WHERE codigo_empresa = %1 AND numero_titulo = 'NOVO-1'")
+                             .arg(n(empresa))),
+                  c.mensagem ? QString() : QStringLiteral("NOVO-1=150.00/D/1"));
+    }
+}
+
+// A title typed on the collecting bank's account is registered on its
+// correspondent account; the typed one is kept as its correspondent data.
+TEST_F(TitulosReceberTest, AnAccountOfACorrespondentBankIsSwappedForItsCorrespondent)
+{
+    auto lista = abreLista();
+    lista->CheckBox1->setChecked(true);
+    lista->B_Pesquisa->click();
+    ASSERT_TRUE(lista->Q_Titulo_Receber->locate(QStringLiteral("NUMERO_TITULO"), QStringLiteral("A")));
+    test::ScriptedDialogs dialogs;
+    dialogs.expectModal([&](QWidget* w) {
+        auto* d = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
+        db::Query& t = *lista->Q_Titulo_Receber;
+        if (t.state() == db::DatasetState::Browse)
+            t.edit();
+        t.fieldByName(QStringLiteral("CODIGO_BANCO")).setAsFloat(base + 1);
+        t.fieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).setAsFloat(base + 1);
+        t.fieldByName(QStringLiteral("NUMERO_CONTA")).setAsString(QStringLiteral("11111"));
+        d->B_GravaClick(d->B_Grava);
+        return 0;
+    });
+    lista->B_Altera->click();
+    dialogs.verify();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat(codigo_banco - %1, '/', sequencial_conta_corrente - %1, '/',"
+                                    " banco_correspondente - %1, '/', seq_conta_correspondente - %1)"
+                                    " FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = %2")
+                         .arg(n(base), n(base + 1))),
+              QStringLiteral("2/2/1/1"));
+}
+
+// The history of a settled title without receipts is its own row; a pending
+// invoice settlement shows as waiting for approval.
+TEST_F(TitulosReceberTest, TheHistoryShowsTheTitlesOwnSettlementAndAPendingOne)
+{
+    exec(QStringLiteral("INSERT INTO korva_ger.recebimento_fatura_wf (id_recebimento_fatura_wf, sequencial_titulo_receber,"
+                        " situacao, data, valor_bruto, valor_liquido) VALUES (%1, %1, 'P', '2026-12-10', 50, 50)")
+             .arg(n(base + 2)));
+    auto lista = abreLista();
+    lista->CheckBox2->setChecked(true);
+    lista->CheckBox3->setChecked(true);
+    lista->B_Pesquisa->click();
+    struct Caso {
+        const char* numero;
+        const char* linhas;
+    } casos[] = {{"L", "BAI/300.00/Aprovação"}, {"V", "FAT/50.00/Aguardando Aprovação"}, {"A", ""}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.numero);
+        ASSERT_TRUE(lista->Q_Titulo_Receber->locate(QStringLiteral("NUMERO_TITULO"), QString::fromLatin1(c.numero)))
+            << numeros(*lista).join(u' ').toStdString();
+        test::ScriptedDialogs dialogs;
+        dialogs.expectModal([&](QWidget* w) {
+            auto* d = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
+            QStringList linhas;
+            db::Query& b = *d->Q_Baixa;
+            for (int i = 0; i < b.recordCount(); ++i)
+                linhas << QStringLiteral("%1/%2/%3")
+                              .arg(b.fieldByName(QStringLiteral("ESPECIE")).valueAt(i).toString(),
+                                   QString::number(b.fieldByName(QStringLiteral("VALOR_LIQUIDO")).valueAt(i).toDouble(), 'f', 2),
+                                   b.fieldByName(QStringLiteral("SITUACAO")).valueAt(i).toString());
+            EXPECT_EQ(linhas.join(u' '), QString::fromUtf8(c.linhas));
+            // No foreign currency configured for receipts: the compact totals.
+            EXPECT_EQ(d->Panel4->maximumHeight(), 93);
+            EXPECT_FALSE(d->pMoedaEstrangeira->isVisibleTo(d));
+            d->close();
+            return 0;
+        });
+        lista->B_Altera->click();
+        dialogs.verify();
+        lista->Q_Titulo_Receber->cancel();
+    }
+}
+
+} // namespace
