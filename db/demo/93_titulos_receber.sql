@@ -16,8 +16,6 @@ UPDATE korva.config_korva SET moeda_nacional = 1, moeda_estrangeira1 = 2, conta_
 INSERT INTO korva_ger.grupo_empenho (sequencial_grupo_empenho, descricao, tipo) VALUES (1, 'Receitas', 'R');
 UPDATE korva_ger.empenho SET sequencial_grupo_empenho = 1, ativo = 1, tipo_empenho_financeiro = 1
  WHERE codigo_empenho = 1;
-UPDATE korva_fin.cliente c SET cgc = korva.demo_cnpj(lpad((40000000 + c.codigo_cliente)::text, 8, '0') || '0001')
- WHERE c.codigo_cliente IN (1, 2, 3, 4) AND c.cgc IS NULL;
 
 INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo) VALUES
   (1, 'Liquidação bancária', 'LIQ'), (2, 'Baixa manual', 'MAN'), (3, 'Fatura', 'FAT');
@@ -67,3 +65,23 @@ VALUES (1, 1, 1, '09', 1.5, date_trunc('day', korva.sysdate()) - interval '8 day
         63803.00);
 UPDATE korva_fin.carteira SET descricao = 'Cobrança simples' WHERE codigo_banco = 237 AND codigo_carteira = '09';
 UPDATE korva_fin.titulo_receber SET sequencial_bordero = 1, id_especie_cobranca = 1 WHERE sequencial_titulo_receber = 95005;
+
+-- The invoiced-documents list opens an invoice's detail ("&Modifica"), whose
+-- titles tab reaches the title screen: load list 1008's generated invoice
+-- has its duplicate title.
+UPDATE korva.config_korva SET faturamento_manual = 1;
+INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local, codigo_cliente,
+                                      codigo_representante, id_especie_cobranca, sequencial_especie_titulo,
+                                      codigo_especie, codigo_empenho, numero_titulo, data_emissao,
+                                      data_vencimento_original, data_vencimento, valor, codigo_indice, origem)
+SELECT 95100 + n.sequencial_nota_saida, n.codigo_empresa, n.codigo_empresa, n.codigo_cliente, 10, 2, 2, 'DM', 1,
+       concat(n.numero_nota, '-1'), n.data_emissao, n.data_emissao + interval '21 days',
+       n.data_emissao + interval '21 days', p.valor_total, 1, 'F'
+  FROM korva_mat.nota_saida n
+  JOIN korva_ven.pedido p ON p.sequencial_pedido = n.sequencial_pedido
+ WHERE n.sequencial_romaneio = 1008 AND n.situacao = 'G';
+INSERT INTO korva_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receber, sequencial_titulo_receber,
+                                                     sequencial_pedido, sequencial_nota_saida, titulo_adiantamento)
+SELECT 95100 + n.sequencial_nota_saida, 95100 + n.sequencial_nota_saida, n.sequencial_pedido, n.sequencial_nota_saida, 0
+  FROM korva_mat.nota_saida n
+ WHERE n.sequencial_romaneio = 1008 AND n.situacao = 'G';

@@ -10,6 +10,7 @@
 #include "ui/DBEdit.h"
 #include "ui/DBGrid.h"
 #include "ui/DBLookupComboBox.h"
+#include "ui/DBRadioGroup.h"
 #include "ui/DataSource.h"
 #include "ui/SpeedButton.h"
 
@@ -262,6 +263,51 @@ TEST_F(TitulosReceberTest, TheHistoryShowsTheTitlesOwnSettlementAndAPendingOne)
         lista->B_Altera->click();
         dialogs.verify();
         lista->Q_Titulo_Receber->cancel();
+    }
+}
+
+// A boleto species (CO) of the "Diversos" origin fixes and locks the bank
+// and brings its rates; the value's exit applies them by the configured
+// methods (METODO_C: interest as given, fine as a percentage of the value).
+TEST_F(TitulosReceberTest, ABoletoSpeciesBringsItsBankAndRatesByTheConfiguredMethods)
+{
+    exec(QStringLiteral("INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, codigo_banco,"
+                        " percentual_mora_diaria, multa) VALUES (%1, 'Boleto', 'CO', %2, 2, 10)")
+             .arg(n(base + 9), n(base + 2)));
+    struct Caso {
+        const char *mora, *multa;
+        double moraDiaria, valorMulta;
+    } casos[] = {{"METODO_C", "METODO_A", 2, 10}, {"METODO_C", "METODO_C", 2, 100}, {nullptr, nullptr, 20, 10}};
+    auto lista = abreLista();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1/%2").arg(QString::fromLatin1(c.mora), QString::fromLatin1(c.multa)).toStdString());
+        const auto texto = [](const char* t) { return t ? QStringLiteral("'%1'").arg(QString::fromLatin1(t)) : QStringLiteral("NULL"); };
+        exec(QStringLiteral("UPDATE korva.config_korva SET calculo_mora = %1, calculo_multa = %2").arg(texto(c.mora), texto(c.multa)));
+        test::ScriptedDialogs dialogs;
+        dialogs.expectModal([&](QWidget* w) {
+            auto* d = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
+            db::Query& t = *lista->Q_Titulo_Receber;
+            EXPECT_EQ(d->AdrockDBRadioGroup1->itemIndex(), 0);
+            t.fieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).setAsFloat(base + 1);
+            t.fieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).setAsFloat(base + 9);
+            d->DBEdit8Exit(d->DBEdit8);
+            EXPECT_EQ(t.fieldByName(QStringLiteral("CODIGO_BANCO")).asFloat(), base + 2);
+            EXPECT_EQ(t.fieldByName(QStringLiteral("NOME_BANCO")).asString(), QStringLiteral("Banco Correspondente"));
+            EXPECT_TRUE(t.fieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).isNull());
+            EXPECT_FALSE(d->DBEdit27->isEnabled());
+            EXPECT_FALSE(d->b_banco->isEnabled());
+            t.fieldByName(QStringLiteral("VALOR")).setAsFloat(1000);
+            d->DBEdit4Exit(d->DBEdit4);
+            EXPECT_EQ(t.fieldByName(QStringLiteral("MORA_DIARIA")).asFloat(), c.moraDiaria);
+            EXPECT_EQ(t.fieldByName(QStringLiteral("MULTA")).asFloat(), c.valorMulta);
+            EXPECT_FALSE(d->DBEdit6->isEnabled());
+            EXPECT_FALSE(d->DBEdit5->isEnabled());
+            t.cancel();
+            d->close();
+            return 0;
+        });
+        lista->B_Novo->click();
+        dialogs.verify();
     }
 }
 

@@ -793,3 +793,45 @@ TEST_F(WalkTest, TheNFeWaitingInEpecAreResolvedFromTheCentresStrip)
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
     expectFits();
 }
+
+// The generated invoice of load list 1008, opened from its list, shows its
+// duplicate title in the receivable title screen: number and an empty history.
+TEST_F(WalkTest, TheGeneratedInvoiceOf1008OpensItsTitleInTheTitleScreen)
+{
+    open(1, [&](QWidget* screen) {
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Faturados"), QStringLiteral("Autorizados")}));
+        QTableView* grid = loadLists(screen);
+        ASSERT_TRUE(Walker::row(grid, QStringLiteral("Romaneio"), QStringLiteral("1008")));
+        Walker::onNextWindow(QStringLiteral("notas do romaneio 1008"), [](QWidget* list) {
+            QTableView* invoices = Walker::grid(list, QStringLiteral("Situação"));
+            ASSERT_NE(invoices, nullptr) << Walker::texts(list).toStdString();
+            ASSERT_TRUE(Walker::row(invoices, QStringLiteral("Situação"), QStringLiteral("Gerada")))
+                << Walker::columnTexts(invoices, QStringLiteral("Situação")).join(u' ').toStdString();
+            Walker::onNextWindow(QStringLiteral("detalhe da nota"), [](QWidget* invoice) {
+                ASSERT_TRUE(Walker::tab(invoice, QStringLiteral("Tít&ulos")));
+                Walker::onNextWindow(QStringLiteral("título a receber"), [](QWidget* title) {
+                    EXPECT_EQ(title->windowTitle(), QStringLiteral("Detalhes do Título a Receber"));
+                    auto* number = qobject_cast<QLineEdit*>(Walker::field(title, QStringLiteral("Número")));
+                    ASSERT_NE(number, nullptr) << Walker::texts(title).toStdString();
+                    EXPECT_TRUE(number->text().endsWith(QStringLiteral("-1"))) << number->text().toStdString();
+                    ASSERT_TRUE(Walker::tab(title, QStringLiteral("Histórico Recebimento")));
+                    QTableView* history = Walker::grid(title, QStringLiteral("Recebimento"));
+                    ASSERT_NE(history, nullptr);
+                    EXPECT_EQ(history->model()->rowCount(), 0);
+                    Walker::click(title, QStringLiteral("&Sair"));
+                });
+                Walker::click(invoice, QStringLiteral("&Modificar Títu&los"));
+                EXPECT_TRUE(Walker::settled());
+                invoice->close();
+            });
+            Walker::click(list, QStringLiteral("&Modifica"));
+            EXPECT_TRUE(Walker::settled());
+            list->close();
+        });
+        Walker::menu(grid, QStringLiteral("&Detalhes"));
+        EXPECT_TRUE(Walker::settled());
+    });
+    const QStringList messages = Walker::takeMessages();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectFits();
+}
