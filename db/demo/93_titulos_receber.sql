@@ -10,8 +10,13 @@ INSERT INTO korva_fin.indice_valor (codigo_indice, data, valor)
 SELECT 2, date_trunc('day', korva.sysdate()) - d * interval '1 day', 5.40 + d * 0.01
   FROM generate_series(0, 60) d
 ON CONFLICT DO NOTHING;
-UPDATE korva.config_korva SET moeda_nacional = 1, moeda_estrangeira1 = 2, conta_moeda_internacional = 0,
+UPDATE korva.config_korva SET moeda_nacional = 1, moeda_estrangeira1 = 2, conta_moeda_internacional = 1,
                               utiliza_emitente_titulo = 1, conta_corrente_titulo_receber = 1;
+
+-- The demo users see every title, not only those they created; DEMO may
+-- change a title's header.
+UPDATE korva_rh.funcionario SET visualizar_titulo_receber = 1 WHERE username IN ('DEMO', 'SUPERVISOR');
+UPDATE korva_rh.funcionario SET alterar_titulo = '1' WHERE username = 'DEMO';
 
 INSERT INTO korva_ger.grupo_empenho (sequencial_grupo_empenho, descricao, tipo) VALUES (1, 'Receitas', 'R');
 UPDATE korva_ger.empenho SET sequencial_grupo_empenho = 1, ativo = 1, tipo_empenho_financeiro = 1

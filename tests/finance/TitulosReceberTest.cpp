@@ -15,8 +15,12 @@
 #include "ui/SpeedButton.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QFrame>
 #include <QLabel>
+#include <QTabWidget>
 #include <gtest/gtest.h>
 
 using namespace korva;
@@ -308,6 +312,91 @@ TEST_F(TitulosReceberTest, ABoletoSpeciesBringsItsBankAndRatesByTheConfiguredMet
         });
         lista->B_Novo->click();
         dialogs.verify();
+    }
+}
+
+// The tabs read when they become active: a title that was the origin of two
+// conversions lists the origin items of both and the destinations of the
+// last; the commission reversal names its destination title; the
+// credit-bureau notice lists the titles of its item and enables the viewer.
+TEST_F(TitulosReceberTest, TheConversionCommissionAndCreditBureauTabsShowWhatTheTitleTookPartIn)
+{
+    const QString b = n(base), a = n(base + 1), v = n(base + 2), l = n(base + 3);
+    exec(QStringLiteral("INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, gerar_estorno_comissao)"
+                        " VALUES (%1, 'Conversão', 2);"
+                        "INSERT INTO korva_fin.conversao_receber (sequencial_conversao) VALUES (%1 + 1), (%1 + 2);"
+                        "INSERT INTO korva_fin.item_conversao_receber (id_item_conversao_receber, sequencial_conversao,"
+                        " sequencial_titulo_origem, sequencial_titulo_destino, tipo_baixa, valor)"
+                        " VALUES (%1 + 1, %1 + 1, %2, %3, NULL, 100), (%1 + 2, %1 + 2, %2, %4, %1, 100);"
+                        "INSERT INTO korva_fin.serasa_pefin_item (id_serasa_pefin_item, sequencial_titulo_receber,"
+                        " indicador_tipo_comunicado, valor_boleto) VALUES (%1, %2, 'B', 300);"
+                        "INSERT INTO korva_fin.serasa_pefin_item_documento (id_serasa_pefin_item, sequencial_titulo_receber)"
+                        " VALUES (%1, %2), (%1, %3);")
+             .arg(b, a, v, l));
+    auto lista = abreLista();
+    lista->CheckBox1->setChecked(true);
+    lista->B_Pesquisa->click();
+    ASSERT_TRUE(lista->Q_Titulo_Receber->locate(QStringLiteral("NUMERO_TITULO"), QStringLiteral("A")));
+    test::ScriptedDialogs dialogs;
+    dialogs.expectModal([&](QWidget* w) {
+        auto* d = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
+        const auto coluna = [](db::Query& q, const char* campo) {
+            QStringList r;
+            for (int i = 0; i < q.recordCount(); ++i)
+                r << q.fieldByName(QString::fromLatin1(campo)).valueAt(i).toString();
+            return r.join(u' ');
+        };
+        d->PageControl1->setCurrentWidget(d->TabConversao);
+        EXPECT_EQ(coluna(*d->Q_Origem, "NUMERO_TITULO"), QStringLiteral("A A"));
+        EXPECT_EQ(coluna(*d->Q_Destino, "NUMERO_TITULO"), QStringLiteral("L"));
+        d->PageControl1->setCurrentWidget(d->TabSheet8);
+        EXPECT_TRUE(d->Pnl_ComissaoConversao->isVisibleTo(d));
+        EXPECT_EQ(d->Lbl_TituloConversao->text(), QStringLiteral("L, chave %1\r").arg(l));
+        d->PageControl1->setCurrentWidget(d->TabSerasa);
+        EXPECT_EQ(coluna(*d->Q_OrigemSerasa, "NUMERO_TITULO"), QStringLiteral("A V"));
+        EXPECT_TRUE(d->btnVisualizaBoletoSerasa->isEnabled());
+        d->PageControl1->setCurrentWidget(d->TabSheet1);
+        EXPECT_FALSE(d->Pnl_ComissaoConversao->isVisibleTo(d));
+        d->close();
+        return 0;
+    });
+    lista->B_Altera->click();
+    dialogs.verify();
+}
+
+// The export writes a header and one line a title, in Windows-1252 with CRLF
+// to the chosen name plus ".csv"; a name with the separator is quoted so the
+// columns after it stay in place.
+TEST_F(TitulosReceberTest, TheExportQuotesATextWithTheSeparator)
+{
+    exec(QStringLiteral("UPDATE korva_fin.cliente SET razao_social = 'Silva, Souza & Cia' WHERE codigo_cliente = %1")
+             .arg(n(base + 1)));
+    auto lista = abreLista();
+    lista->CheckBox1->setChecked(true);
+    lista->CheckBox2->setChecked(true);
+    lista->CheckBox3->setChecked(true);
+    lista->B_Pesquisa->click();
+    QTemporaryDir pasta;
+    const QString nome = QDir(pasta.path()).filePath(QStringLiteral("titulos"));
+    test::ScriptedDialogs dialogs;
+    dialogs.expectOpenFile(nome);
+    dialogs.expectMessage(QStringLiteral("Arquivo gerado !"), ui::Ok, ui::MsgType::Information);
+    ASSERT_TRUE(lista->b_exportar->isVisible() && lista->b_exportar->isEnabled());
+    lista->b_exportar->click();
+    dialogs.verify();
+    QFile arquivo(nome + QStringLiteral(".csv"));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QByteArray bytes = arquivo.readAll();
+    EXPECT_TRUE(bytes.startsWith("Empresa ,Chave ,Esp\xE9" "cie ,Titulo ,")) << bytes.left(40).toStdString();
+    const QList<QByteArray> linhas = bytes.split('\n');
+    ASSERT_EQ(linhas.size(), 5) << bytes.toStdString();
+    EXPECT_TRUE(linhas.last().isEmpty());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(linhas.at(i).endsWith('\r')) << i;
+    for (int i = 1; i < 4; ++i) {
+        EXPECT_TRUE(linhas.at(i).contains(",\"Silva, Souza & Cia\",")) << linhas.at(i).toStdString();
+        // 15 columns: 14 separators outside the quotes.
+        EXPECT_EQ(linhas.at(i).count(',') - 1, 14) << linhas.at(i).toStdString();
     }
 }
 

@@ -811,7 +811,8 @@ TEST_F(WalkTest, TheGeneratedInvoiceOf1008OpensItsTitleInTheTitleScreen)
                 ASSERT_TRUE(Walker::tab(invoice, QStringLiteral("Tít&ulos")));
                 Walker::onNextWindow(QStringLiteral("título a receber"), [](QWidget* title) {
                     EXPECT_EQ(title->windowTitle(), QStringLiteral("Detalhes do Título a Receber"));
-                    auto* number = qobject_cast<QLineEdit*>(Walker::field(title, QStringLiteral("Número")));
+                    // The number is read-only once the title exists.
+                    auto* number = title->findChild<QLineEdit*>(QStringLiteral("DBEdit1"));
                     ASSERT_NE(number, nullptr) << Walker::texts(title).toStdString();
                     EXPECT_TRUE(number->text().endsWith(QStringLiteral("-1"))) << number->text().toStdString();
                     ASSERT_TRUE(Walker::tab(title, QStringLiteral("Histórico Recebimento")));
