@@ -243,7 +243,7 @@ TEST_F(WalkTest, LoadList1030ShowsItsDotMatrixBoletosAndPrintsItsDuplicates)
 {
     const QString numbered = QStringLiteral(
         "SELECT count(numero_titulo_banco) FROM korva_fin.titulo_receber t JOIN korva_fin.relacionamento_titulo_receber r "
-        "USING (sequencial_titulo_receber) JOIN korva_mat.nota_saida n USING (sequencial_nota_saida) "
+        "USING (sequencial_titulo_receber) JOIN korva_mat.nota_saida n ON n.sequencial_nota_saida = r.sequencial_nota_saida "
         "WHERE n.sequencial_romaneio = 1030");
     open(1, [&](QWidget* screen) {
         ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Faturados"), QStringLiteral("Autorizados")}));
