@@ -1,6 +1,7 @@
 // The receivable titles list and its detail screen on the real database:
 // the list's status filter, a hand-entered title saved and refused, the
 // correspondent-bank account swap and the settlement history.
+#include "core/RelogioLocal.h"
 #include "db/Field.h"
 #include "db/Query.h"
 #include "finance/U_Titulo_Receber_Novo.h"
@@ -398,6 +399,67 @@ TEST_F(TitulosReceberTest, TheExportQuotesATextWithTheSeparator)
         // 15 columns: 14 separators outside the quotes.
         EXPECT_EQ(linhas.at(i).count(',') - 1, 14) << linhas.at(i).toStdString();
     }
+}
+
+// A hand title may be dated back as many days as the accounting parameter
+// says, never ahead; its due date moves past weekends and the company's
+// holidays in the same save.
+TEST_F(TitulosReceberTest, TheEmissionWindowAndTheDueDateMovedPastWeekendAndHoliday)
+{
+    RelogioLocal::Define([] { return QDateTime(QDate(2026, 12, 16), QTime(10, 0)); });
+    exec(QStringLiteral("INSERT INTO korva_fis.parametro_contabil (nome, valor_n) VALUES ('p$dias_emissao_titulo_avulso', 3)"
+                        " ON CONFLICT (nome) DO UPDATE SET valor_n = 3;"
+                        "INSERT INTO korva_fin.feriado_empresa (codigo_empresa, data, descricao)"
+                        " VALUES (%1, '2027-02-08', 'Feriado')")
+             .arg(n(empresa)));
+    const QString recusa =
+        QStringLiteral("Data de Emissão não permitida!\r Informe uma data entre 13/12/2026 e 16/12/2026");
+    struct Caso {
+        const char* numero;
+        QDate emissao, vencimento;
+        const char* gravado; // the stored due date; none when refused
+    } casos[] = {
+        {"E-1", QDate(2026, 12, 13), QDate(2027, 1, 2), "2027-01-04"},  // Saturday: Monday
+        {"E-2", QDate(2026, 12, 12), QDate(2027, 1, 4), nullptr},       // four days back
+        {"E-3", QDate(2026, 12, 17), QDate(2027, 1, 4), nullptr},       // tomorrow
+        {"E-4", QDate(2026, 12, 16), QDate(2027, 2, 7), "2027-02-09"},  // Sunday, then the holiday
+    };
+    auto lista = abreLista();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.numero);
+        test::ScriptedDialogs dialogs;
+        dialogs.expectModal([&](QWidget* w) {
+            auto* d = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
+            db::Query& t = *lista->Q_Titulo_Receber;
+            const auto f = [&t](const char* campo) -> db::Field& { return t.fieldByName(QString::fromLatin1(campo)); };
+            f("CODIGO_ESPECIE").setAsString(QStringLiteral("D%1").arg(n(empresa)));
+            f("NUMERO_TITULO").setAsString(QString::fromLatin1(c.numero));
+            f("CODIGO_EMPENHO").setAsFloat(base);
+            f("VALOR").setAsFloat(80);
+            f("DATA_EMISSAO").setAsDateTime(QDateTime(c.emissao, QTime()));
+            f("DATA_VENCIMENTO_ORIGINAL").setAsDateTime(QDateTime(c.vencimento, QTime()));
+            f("DATA_VENCIMENTO").setAsDateTime(QDateTime(c.vencimento, QTime()));
+            if (!c.gravado) {
+                dialogs.expectMessage(recusa, ui::Ok, ui::MsgType::Warning);
+                try {
+                    d->B_GravaClick(d->B_Grava);
+                } catch (const ui::SilentAbort&) {
+                }
+                t.cancel();
+                d->close();
+            } else {
+                d->B_GravaClick(d->B_Grava);
+            }
+            return 0;
+        });
+        lista->B_Novo->click();
+        dialogs.verify();
+        EXPECT_EQ(scalar(QStringLiteral("SELECT to_char(data_vencimento, 'YYYY-MM-DD') FROM korva_fin.titulo_receber"
+                                        " WHERE codigo_empresa = %1 AND numero_titulo = '%2'")
+                             .arg(n(empresa), QString::fromLatin1(c.numero))),
+                  c.gravado ? QString::fromLatin1(c.gravado) : QString());
+    }
+    RelogioLocal::Define({});
 }
 
 } // namespace
