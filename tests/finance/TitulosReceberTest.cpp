@@ -8,7 +8,9 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 #include "ui/Abort.h"
+#include "ui/ComboBox.h"
 #include "ui/DBEdit.h"
+#include "ui/Edit.h"
 #include "ui/DBGrid.h"
 #include "ui/DBLookupComboBox.h"
 #include "ui/DBRadioGroup.h"
@@ -261,7 +263,7 @@ TEST_F(TitulosReceberTest, TheHistoryShowsTheTitlesOwnSettlementAndAPendingOne)
             EXPECT_EQ(linhas.join(u' '), QString::fromUtf8(c.linhas));
             // No foreign currency configured for receipts: the compact totals.
             EXPECT_EQ(d->Panel4->maximumHeight(), 93);
-            EXPECT_FALSE(d->pMoedaEstrangeira->isVisibleTo(d));
+            EXPECT_TRUE(d->pMoedaEstrangeira->isHidden());
             d->close();
             return 0;
         });
@@ -460,6 +462,85 @@ TEST_F(TitulosReceberTest, TheEmissionWindowAndTheDueDateMovedPastWeekendAndHoli
                   c.gravado ? QString::fromLatin1(c.gravado) : QString());
     }
     RelogioLocal::Define({});
+}
+
+// The totals panel shrinks to the foreign rows it shows: none configured,
+// the configured currencies, or the title's own foreign receipts.
+TEST_F(TitulosReceberTest, TheTotalsPanelFitsTheForeignRowsItShows)
+{
+    exec(QStringLiteral("INSERT INTO korva_fin.indice (codigo_indice, descricao, cifra) VALUES (3, 'Euro', 'EUR')"
+                        " ON CONFLICT DO NOTHING"));
+    struct Caso {
+        const char* estrangeira1;
+        int conta;
+        QList<int> moedas; // currencies of the title's receipts
+        int altura;
+        bool linha1, linha2;
+    } casos[] = {
+        {"NULL", 0, {}, 74, false, false}, {"2", 0, {}, 93, true, true}, {"2", 1, {}, 80, false, false},
+        {"2", 1, {2}, 87, true, false},    {"2", 1, {2, 3}, 104, true, true},
+    };
+    auto lista = abreLista();
+    int recebimento = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.altura);
+        exec(QStringLiteral("UPDATE korva.config_korva SET moeda_estrangeira1 = %1, conta_moeda_internacional = %2;"
+                            "DELETE FROM korva_fin.recebimento_titulo WHERE sequencial_titulo_receber = %3")
+                 .arg(QString::fromLatin1(c.estrangeira1))
+                 .arg(c.conta)
+                 .arg(n(base + 1)));
+        for (int moeda : c.moedas)
+            exec(QStringLiteral("INSERT INTO korva_fin.recebimento_titulo (id_recebimento_titulo, sequencial_titulo_receber,"
+                                " valor_liquido, moeda_recebimento, sequencial_movimento_bancario) VALUES (%1, %2, 10, %3, NULL)")
+                     .arg(n(base + 100 + ++recebimento), n(base + 1))
+                     .arg(moeda));
+        lista->CheckBox1->setChecked(true);
+        lista->B_Pesquisa->click();
+        ASSERT_TRUE(lista->Q_Titulo_Receber->locate(QStringLiteral("NUMERO_TITULO"), QStringLiteral("A")));
+        test::ScriptedDialogs dialogs;
+        dialogs.expectModal([&](QWidget* w) {
+            auto* d = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
+            EXPECT_EQ(d->Panel4->maximumHeight(), c.altura);
+            EXPECT_EQ(!d->LbEstrangeira1->isHidden(), c.linha1);
+            EXPECT_EQ(!d->LbEstrangeira2->isHidden(), c.linha2);
+            d->close();
+            return 0;
+        });
+        lista->B_Altera->click();
+        dialogs.verify();
+        lista->Q_Titulo_Receber->cancel();
+    }
+}
+
+// The typed search: a field, an operator and the text, over every status.
+TEST_F(TitulosReceberTest, TheTypedSearchNarrowsTheList)
+{
+    auto lista = abreLista();
+    for (QCheckBox* box : {lista->CheckBox1, lista->CheckBox2, lista->CheckBox3})
+        box->setChecked(true);
+    struct Caso {
+        const char* campo;
+        const char* operador;
+        QString texto;
+        const char* esperado;
+    } casos[] = {
+        {"Código Cliente", "Contendo", n(base + 1).right(4), "A L V"},
+        {"Código Cliente", "Contendo", QStringLiteral("99999999"), ""},
+        {"Numero Titulo", "=", QStringLiteral("V"), "V"},
+        {"Chave", "=", n(base + 3), "L"},
+        {"Valor", ">=", QStringLiteral("200"), "L V"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(QString::fromUtf8(c.campo), QString::fromLatin1(c.operador), c.texto).toStdString());
+        lista->ComboBox1->setCurrentIndex(lista->ComboBox1->findText(QString::fromUtf8(c.campo)));
+        ASSERT_GE(lista->ComboBox1->currentIndex(), 0);
+        lista->ComboBox1Change(lista->ComboBox1);
+        lista->ComboBox2->setCurrentIndex(lista->ComboBox2->findText(QString::fromLatin1(c.operador)));
+        ASSERT_GE(lista->ComboBox2->currentIndex(), 0);
+        lista->Word_Search->setText(c.texto);
+        lista->B_Pesquisa->click();
+        EXPECT_EQ(numeros(*lista).join(u' '), QString::fromLatin1(c.esperado));
+    }
 }
 
 } // namespace
