@@ -17,6 +17,7 @@
 #include "ui/DataSource.h"
 #include "ui/SpeedButton.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -359,7 +360,7 @@ TEST_F(TitulosReceberTest, TheConversionCommissionAndCreditBureauTabsShowWhatThe
         EXPECT_EQ(coluna(*d->Q_OrigemSerasa, "NUMERO_TITULO"), QStringLiteral("A V"));
         EXPECT_TRUE(d->btnVisualizaBoletoSerasa->isEnabled());
         d->PageControl1->setCurrentWidget(d->TabSheet1);
-        EXPECT_FALSE(d->Pnl_ComissaoConversao->isVisibleTo(d));
+        EXPECT_TRUE(d->Pnl_ComissaoConversao->isHidden());
         d->close();
         return 0;
     });
@@ -541,6 +542,74 @@ TEST_F(TitulosReceberTest, TheTypedSearchNarrowsTheList)
         lista->B_Pesquisa->click();
         EXPECT_EQ(numeros(*lista).join(u' '), QString::fromLatin1(c.esperado));
     }
+}
+
+// Leaving the header's edits of a new title: the commitment checks of the
+// unified chart and of the plain one, the value converted by today's index
+// value, and "Previsões" emptying the customer.
+TEST_F(TitulosReceberTest, TheHeaderExitsCheckTheCommitmentAndConvertTheValue)
+{
+    const QString b = n(base), e = n(empresa);
+    exec(QStringLiteral("INSERT INTO korva_ger.empenho (codigo_empenho, descricao, sequencial_grupo_empenho, ativo)"
+                        " VALUES (%1 + 5, 'Sem conta', %1, 1), (%1 + 6, 'Desativado', %1, 0);"
+                        "INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao)"
+                        " VALUES (%1, %2, %1, 'Vendas');"
+                        "INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao,"
+                        " codigo_conta_pai) VALUES (%1 + 1, %2, %1 + 900, 'Filha', %1);"
+                        "INSERT INTO korva_fin.indice_valor (codigo_indice, data, valor) VALUES (2, '2026-12-16', 5)"
+                        " ON CONFLICT DO NOTHING;")
+             .arg(b, e));
+    struct Empenho {
+        int plano;
+        double codigo;
+        QString mensagem;
+    } empenhos[] = {
+        {1, base, QStringLiteral("Não pode haver lançamentos para conta %1 porque ela não é do Ultimo Nível").arg(b)},
+        {1, base + 5, QStringLiteral("Conta Contábil Desativada!!")},
+        {0, base + 6, QStringLiteral("Empenho Desativado!!")},
+    };
+    auto lista = abreLista();
+    test::ScriptedDialogs dialogs;
+    dialogs.expectModal([&](QWidget* w) {
+        auto* d = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
+        db::Query& t = *lista->Q_Titulo_Receber;
+        const auto f = [&t](const char* campo) -> db::Field& { return t.fieldByName(QString::fromLatin1(campo)); };
+        for (const Empenho& c : empenhos) {
+            SCOPED_TRACE(c.mensagem.toStdString());
+            d->plano_contas_unificado = c.plano;
+            f("CODIGO_EMPENHO").setAsFloat(c.codigo);
+            dialogs.expectMessage(c.mensagem, ui::Ok, ui::MsgType::Warning);
+            EXPECT_THROW(d->DBEdit3Exit(d->DBEdit3), ui::SilentAbort);
+        }
+        struct Valor {
+            double indice;
+            double aberto, totalConvertido, convertido;
+        } valores[] = {{1, 7, 9, 1000}, {2, 5000, 1000, 5000}};
+        for (const Valor& v : valores) {
+            SCOPED_TRACE(v.indice);
+            f("VALOR_ABERTO").setAsFloat(7);
+            f("VALOR_TOTAL_CONVERTIDO").setAsFloat(9);
+            f("CODIGO_INDICE").setAsFloat(v.indice);
+            f("VALOR").setAsFloat(1000);
+            d->DBEdit4Exit(d->DBEdit4);
+            EXPECT_EQ(f("VALOR_ABERTO").asFloat(), v.aberto);
+            EXPECT_EQ(f("VALOR_TOTAL_CONVERTIDO").asFloat(), v.totalConvertido);
+            EXPECT_EQ(f("VALOR_CONVERTIDO").asFloat(), v.convertido);
+            EXPECT_EQ(f("VALOR_ATUALIZADO").asFloat(), v.convertido);
+        }
+        f("CODIGO_CLIENTE").setAsFloat(base + 1);
+        QAbstractButton* previsoes = d->AdrockDBRadioGroup1->button(1);
+        EXPECT_TRUE(previsoes && previsoes->isEnabled());
+        if (previsoes) {
+            previsoes->click();
+            EXPECT_TRUE(f("CODIGO_CLIENTE").isNull());
+        }
+        t.cancel();
+        d->close();
+        return 0;
+    });
+    lista->B_Novo->click();
+    dialogs.verify();
 }
 
 } // namespace
