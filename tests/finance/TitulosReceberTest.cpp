@@ -612,4 +612,66 @@ TEST_F(TitulosReceberTest, TheHeaderExitsCheckTheCommitmentAndConvertTheValue)
     dialogs.verify();
 }
 
+// The account check before the save: a settled title is saved unchecked; an
+// account of another bank is refused; with the local company in use, an
+// account of the company the local one is a branch of is refused too.
+TEST_F(TitulosReceberTest, TheAccountCheckRefusesAnotherBanksOrCompanysAccountButNotOnASettledTitle)
+{
+    const QString b = n(base), e = n(empresa);
+    exec(QStringLiteral("INSERT INTO korva_fis.empresa (codigo_empresa, razao_social) VALUES (%2 + 100, 'Matriz');"
+                        "INSERT INTO korva_fis.filial (codigo_empresa, codigo_empresa_filial) VALUES (%2 + 100, %2);"
+                        "INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, numero_conta,"
+                        " nome, codigo_empresa) VALUES (%1 + 3, %1 + 2, '33333', 'Conta da Matriz', %2 + 100);")
+             .arg(b, e));
+    struct Caso {
+        const char* numero;
+        int empresaLocal;
+        double conta;
+        const char* mensagem;
+        const char* gravado; // account key less base; empty when refused
+    } casos[] = {
+        {"L", 0, base + 1, nullptr, "1"},
+        {"V", 0, base + 1, "Conta corrente inválida ou não pertence ao banco informado!", ""},
+        {"V", 1, base + 3, "A Conta Corrente informada pertence a outra empresa. Por favor verifique!", ""},
+        {"V", 0, base + 3, nullptr, "3"},
+    };
+    auto lista = abreLista();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(QString::fromLatin1(c.numero)).arg(c.empresaLocal).toStdString());
+        exec(QStringLiteral("UPDATE korva.config_korva SET utiliza_empresa_local = %1").arg(c.empresaLocal));
+        for (QCheckBox* box : {lista->CheckBox1, lista->CheckBox2, lista->CheckBox3})
+            box->setChecked(true);
+        lista->B_Pesquisa->click();
+        ASSERT_TRUE(lista->Q_Titulo_Receber->locate(QStringLiteral("NUMERO_TITULO"), QString::fromLatin1(c.numero)));
+        test::ScriptedDialogs dialogs;
+        dialogs.expectModal([&](QWidget* w) {
+            auto* d = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
+            db::Query& t = *lista->Q_Titulo_Receber;
+            if (t.state() == db::DatasetState::Browse)
+                t.edit();
+            t.fieldByName(QStringLiteral("CODIGO_BANCO")).setAsFloat(base + 2);
+            t.fieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).setAsFloat(c.conta);
+            t.fieldByName(QStringLiteral("NUMERO_CONTA")).setAsString(QStringLiteral("x"));
+            if (c.mensagem) {
+                dialogs.expectMessage(QString::fromUtf8(c.mensagem), ui::Ok, ui::MsgType::Error);
+                try {
+                    d->B_GravaClick(d->B_Grava);
+                } catch (const ui::SilentAbort&) {
+                }
+                t.cancel();
+                d->close();
+            } else {
+                d->B_GravaClick(d->B_Grava);
+            }
+            return 0;
+        });
+        lista->B_Altera->click();
+        dialogs.verify();
+        EXPECT_EQ(scalar(QStringLiteral("SELECT sequencial_conta_corrente - %1 FROM korva_fin.titulo_receber"
+                                        " WHERE codigo_empresa = %2 AND numero_titulo = '%3'")
+                             .arg(b, e, QString::fromLatin1(c.numero))),
+                  QString::fromLatin1(c.gravado));
+    }
+}
+
 } // namespace
