@@ -3,6 +3,7 @@
 // correspondent-bank account swap and the settlement history.
 #include "core/RelogioLocal.h"
 #include "db/Field.h"
+#include "db/Format.h"
 #include "db/Query.h"
 #include "finance/U_Titulo_Receber_Novo.h"
 #include "support/ScriptedDialogs.h"
@@ -670,6 +671,86 @@ TEST_F(TitulosReceberTest, TheAccountCheckRefusesAnotherBanksOrCompanysAccountBu
         EXPECT_EQ(scalar(QStringLiteral("SELECT sequencial_conta_corrente - %1 FROM korva_fin.titulo_receber"
                                         " WHERE codigo_empresa = %2 AND numero_titulo = '%3'")
                              .arg(b, e, QString::fromLatin1(c.numero))),
+                  QString::fromLatin1(c.gravado));
+    }
+}
+
+// Checks of the save, each refusing with its own message and saving
+// nothing: an origin "F" title outside billing, a commitment of a group that
+// is neither revenue nor non-operating, a refund over its supplier advance
+// (the refund exactly at the advance passes).
+TEST_F(TitulosReceberTest, TheSaveChecksRefuseWithTheirMessages)
+{
+    const QString b = n(base);
+    exec(QStringLiteral("INSERT INTO korva_ger.grupo_empenho (sequencial_grupo_empenho, descricao, tipo) VALUES (%1 + 1, 'Despesas', 'D');"
+                        "INSERT INTO korva_ger.empenho (codigo_empenho, descricao, sequencial_grupo_empenho) VALUES (%1 + 7, 'Despesa', %1 + 1);"
+                        "INSERT INTO korva_fin.adiantamento_fornecedor (id_adiantamento_fornecedor, valor_adiantamento, data_criacao)"
+                        " VALUES (%1, 100, '2026-12-01 08:00:00');"
+                        "INSERT INTO korva_fin.adiantamento_resarcimento (id_adiantamento_resarcimento, id_adiantamento_fornecedor,"
+                        " sequencial_titulo_receber) VALUES (%1, %1, %1 + 1);")
+             .arg(b));
+    const QString excede = QStringLiteral("Este título pertence a um Adiantamento de Fornecedores do dia 01/12/2026 08:00:00."
+                                          "A somatória dos ressarcimentos: %1 com valor compensado :%2, ultrapassa o valor do "
+                                          "adiantamento:%3. Por Favor, verifique!")
+                               .arg(db::formatFloat(QStringLiteral("####0.00"), 100.01),
+                                    db::formatFloat(QStringLiteral("####0.00"), 0),
+                                    db::formatFloat(QStringLiteral("####0.00"), 100));
+    struct Caso {
+        bool novo;
+        const char* origem;
+        double empenho, valor;
+        QString mensagem;
+        ui::MsgType tipo;
+        const char* gravado;
+    } casos[] = {
+        {true, "F", base, 10, QStringLiteral("Não é possível incluir títulos com a Origem Faturamento!"),
+         ui::MsgType::Information, ""},
+        {true, "D", base + 7, 10,
+         QStringLiteral("O empenho deve pertencer a um grupo de empenho do tipo 'Receitas' ou 'Não Operacionais' !"),
+         ui::MsgType::Error, ""},
+        {false, "D", base, 100.01, excede, ui::MsgType::Custom, "100.00"},
+        {false, "D", base, 100, {}, ui::MsgType::Information, "100.00"},
+    };
+    auto lista = abreLista();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mensagem.toStdString());
+        lista->CheckBox1->setChecked(true);
+        lista->B_Pesquisa->click();
+        ASSERT_TRUE(lista->Q_Titulo_Receber->locate(QStringLiteral("NUMERO_TITULO"), QStringLiteral("A")));
+        test::ScriptedDialogs dialogs;
+        dialogs.expectModal([&](QWidget* w) {
+            auto* d = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
+            db::Query& t = *lista->Q_Titulo_Receber;
+            const auto f = [&t](const char* campo) -> db::Field& { return t.fieldByName(QString::fromLatin1(campo)); };
+            if (t.state() == db::DatasetState::Browse)
+                t.edit();
+            if (c.novo) {
+                f("CODIGO_ESPECIE").setAsString(QStringLiteral("D%1").arg(n(empresa)));
+                f("NUMERO_TITULO").setAsString(QStringLiteral("R-1"));
+                f("DATA_VENCIMENTO_ORIGINAL").setAsDateTime(QDateTime(QDate(2027, 1, 29), QTime()));
+                f("DATA_VENCIMENTO").setAsDateTime(QDateTime(QDate(2027, 1, 29), QTime()));
+                f("ORIGEM").setAsString(QString::fromLatin1(c.origem));
+            }
+            f("CODIGO_EMPENHO").setAsFloat(c.empenho);
+            f("VALOR").setAsFloat(c.valor);
+            if (!c.mensagem.isEmpty()) {
+                dialogs.expectMessage(c.mensagem, ui::Ok, c.tipo);
+                try {
+                    d->B_GravaClick(d->B_Grava);
+                } catch (const ui::SilentAbort&) {
+                }
+                t.cancel();
+                d->close();
+            } else {
+                d->B_GravaClick(d->B_Grava);
+            }
+            return 0;
+        });
+        (c.novo ? lista->B_Novo : lista->B_Altera)->click();
+        dialogs.verify();
+        EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(valor::text, ' ') FROM korva_fin.titulo_receber"
+                                        " WHERE codigo_empresa = %1 AND numero_titulo = '%2'")
+                             .arg(n(empresa), QLatin1String(c.novo ? "R-1" : "A"))),
                   QString::fromLatin1(c.gravado));
     }
 }
