@@ -20,6 +20,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -33,6 +34,14 @@ using namespace korva;
 namespace {
 
 QString n(double v) { return QString::number(v, 'f', 0); }
+
+int colunaDoCampo(const ui::DBGrid& grade, const QString& campo)
+{
+    for (int c = 0; c < grade.columnCount(); ++c)
+        if (grade.columnFieldName(c).compare(campo, Qt::CaseInsensitive) == 0)
+            return c;
+    return -1;
+}
 
 // Company k of the suite with its species, commitment of a revenue group,
 // customers (one inactive), a bank with a correspondent and the titles A
@@ -753,6 +762,36 @@ TEST_F(TitulosReceberTest, TheSaveChecksRefuseWithTheirMessages)
                              .arg(n(empresa), QLatin1String(c.novo ? "R-1" : "A"))),
                   QString::fromLatin1(c.gravado));
     }
+}
+
+// The grid paints settled titles black, those due before today red and the
+// others blue, today's included.
+TEST_F(TitulosReceberTest, TheGridColoursByDueDateAndSettlement)
+{
+    RelogioLocal::Define([] { return QDateTime(QDate(2026, 12, 16), QTime(10, 0)); });
+    titulo(4, "HOJE", "2026-12-16", 10, {});
+    titulo(5, "ONTEM", "2026-12-15", 10, {});
+    auto lista = abreLista();
+    for (QCheckBox* box : {lista->CheckBox1, lista->CheckBox2, lista->CheckBox3})
+        box->setChecked(true);
+    lista->B_Pesquisa->click();
+    const struct {
+        const char* numero;
+        Qt::GlobalColor cor;
+    } casos[] = {{"A", Qt::blue}, {"HOJE", Qt::blue}, {"ONTEM", Qt::red}, {"V", Qt::red}, {"L", Qt::black}};
+    QAbstractItemModel* modelo = lista->DBGrid1->model();
+    const int coluna = colunaDoCampo(*lista->DBGrid1, QStringLiteral("NUMERO_TITULO"));
+    ASSERT_GE(coluna, 0);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.numero);
+        int linha = -1;
+        for (int r = 0; r < modelo->rowCount(); ++r)
+            if (modelo->index(r, coluna).data().toString() == QString::fromLatin1(c.numero))
+                linha = r;
+        ASSERT_GE(linha, 0);
+        EXPECT_EQ(modelo->index(linha, coluna).data(Qt::ForegroundRole).value<QColor>(), QColor(c.cor));
+    }
+    RelogioLocal::Define({});
 }
 
 } // namespace
