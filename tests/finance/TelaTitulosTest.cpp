@@ -26,8 +26,9 @@ TEST_F(TelaTitulosTest, TheNameOpensTheReceivableTitlesList)
     dialogs.expectModal([&](QWidget* w) {
         auto* lista = qobject_cast<TF_Titulo_Receber_Novo*>(w);
         EXPECT_TRUE(lista);
-        if (lista)
+        if (lista) {
             EXPECT_TRUE(lista->Q_Titulo_Receber->active());
+        }
         w->close();
         return 0;
     });

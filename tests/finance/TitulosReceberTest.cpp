@@ -794,4 +794,76 @@ TEST_F(TitulosReceberTest, TheGridColoursByDueDateAndSettlement)
     RelogioLocal::Define({});
 }
 
+// The list's parameters as a caller sets them: a key bypasses the status
+// flags, a user without the right sees only the titles he created, and a
+// title of two invoices is listed once per invoice.
+TEST_F(TitulosReceberTest, TheListsParametersKeyFlagsCompanyAndTheUsersRight)
+{
+    titulo(4, "O", "2027-01-25", 400, {});
+    exec(QStringLiteral("UPDATE korva_fin.titulo_receber SET usuario_criacao = 'OUTRO'"
+                        " WHERE sequencial_titulo_receber = %1")
+             .arg(n(base + 4)));
+    const QString b = n(base);
+    exec(QStringLiteral("INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, numero_nota) VALUES (%1 + 1, 501),"
+                        " (%1 + 2, 502);"
+                        "INSERT INTO korva_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receber,"
+                        " sequencial_titulo_receber, sequencial_nota_saida) VALUES (%1 + 1, %1 + 2, %1 + 1),"
+                        " (%1 + 2, %1 + 2, %1 + 2);")
+             .arg(b));
+    auto lista = abreLista();
+    struct Caso {
+        double chave;
+        const char *aberto, *liquidado, *vencido;
+        bool empresa;
+        const char* direito; // FUNCIONARIO.VISUALIZAR_TITULO_RECEBER; nullptr: no row
+        const char* esperado;
+    } casos[] = {
+        {0, "S", "S", "S", true, "1", "A L O V V"},
+        {0, "N", "N", "N", true, "1", "A L O V V"},
+        {0, "S", "N", "N", true, "1", "A O"},
+        {0, "S", "N", "N", true, nullptr, "A"},
+        {0, "S", "S", "S", true, "0", "A L V V"},
+        {base + 3, "S", "N", "N", true, "1", "L"},
+        {base + 3, "N", "N", "S", false, nullptr, "L"},
+        {base + 4, "S", "S", "S", false, nullptr, ""},
+    };
+    const auto direito = [this](const char* d) {
+        exec(QStringLiteral("DELETE FROM korva_rh.funcionario WHERE username = upper(session_user)"));
+        if (d)
+            exec(QStringLiteral("INSERT INTO korva_rh.funcionario (username, visualizar_titulo_receber)"
+                                " VALUES (upper(session_user), %1)")
+                     .arg(QString::fromLatin1(d)));
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2%3%4 %5 %6")
+                         .arg(c.chave)
+                         .arg(QString::fromLatin1(c.aberto), QString::fromLatin1(c.liquidado),
+                              QString::fromLatin1(c.vencido))
+                         .arg(c.empresa)
+                         .arg(c.direito ? QString::fromLatin1(c.direito) : QStringLiteral("-"))
+                         .toStdString());
+        direito(c.direito);
+        db::Query& q = *lista->Q_Titulo_Receber;
+        q.close();
+        q.paramByName(QStringLiteral("CHAVE")).setAsFloat(c.chave);
+        q.paramByName(QStringLiteral("EMPRESA")).setAsFloat(c.empresa ? empresa : 0);
+        q.paramByName(QStringLiteral("ABERTO")).setAsString(QString::fromLatin1(c.aberto));
+        q.paramByName(QStringLiteral("LIQUIDADO")).setAsString(QString::fromLatin1(c.liquidado));
+        q.paramByName(QStringLiteral("VENCIDO")).setAsString(QString::fromLatin1(c.vencido));
+        q.open();
+        EXPECT_EQ(numeros(*lista).join(u' '), QString::fromLatin1(c.esperado));
+    }
+    direito(nullptr);
+    // The two rows of V carry one invoice each.
+    db::Query& q = *lista->Q_Titulo_Receber;
+    q.close();
+    q.paramByName(QStringLiteral("CHAVE")).setAsFloat(base + 2);
+    q.open();
+    QStringList notas;
+    for (int i = 0; i < q.recordCount(); ++i)
+        notas << q.fieldByName(QStringLiteral("NOTA_SAIDA")).valueAt(i).toString();
+    notas.sort();
+    EXPECT_EQ(notas.join(u' '), QStringLiteral("501 502"));
+}
+
 } // namespace
