@@ -2,6 +2,7 @@
 // the list's status filter, a hand-entered title saved and refused, the
 // correspondent-bank account swap and the settlement history.
 #include "core/RelogioLocal.h"
+#include "db/DbError.h"
 #include "db/Field.h"
 #include "db/Format.h"
 #include "db/Query.h"
@@ -864,6 +865,71 @@ TEST_F(TitulosReceberTest, TheListsParametersKeyFlagsCompanyAndTheUsersRight)
         notas << q.fieldByName(QStringLiteral("NOTA_SAIDA")).valueAt(i).toString();
     notas.sort();
     EXPECT_EQ(notas.join(u' '), QStringLiteral("501 502"));
+}
+
+// From billing's invoice screen the saved title is tied to the invoice in the
+// same transaction: a link the database refuses leaves no title behind.
+TEST_F(TitulosReceberTest, TheBillingSaveLinksTheInvoiceOrRollsTheTitleBack)
+{
+    const QString b = n(base);
+    exec(QStringLiteral("INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, numero_nota) VALUES (%1 + 7, 707)").arg(b));
+    struct Caso {
+        const char* numero;
+        double nota; // the invoice the screen points at; base + 8 does not exist
+        const char* vinculo;
+    } casos[] = {
+        {"F-1", base + 7, "1"},
+        {"F-2", base + 8, nullptr},
+    };
+    auto lista = abreLista();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.numero);
+        db::Query nota;
+        nota.setSql({QStringLiteral("SELECT CAST(%1 AS numeric) SEQUENCIAL_NOTA_SAIDA, CAST(NULL AS numeric) SEQUENCIAL_PEDIDO")
+                         .arg(n(c.nota))});
+        nota.open();
+        lista->NotaOrigem = &nota;
+        lista->avulsa = false;
+        test::ScriptedDialogs dialogs;
+        dialogs.expectModal([&](QWidget* w) {
+            auto* d = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
+            EXPECT_TRUE(d);
+            db::Query& t = *lista->Q_Titulo_Receber;
+            t.fieldByName(QStringLiteral("ORIGEM")).setAsString(QStringLiteral("F"));
+            t.fieldByName(QStringLiteral("CODIGO_ESPECIE")).setAsString(QStringLiteral("D%1").arg(n(empresa)));
+            t.fieldByName(QStringLiteral("NUMERO_TITULO")).setAsString(QString::fromLatin1(c.numero));
+            t.fieldByName(QStringLiteral("CODIGO_CLIENTE")).setAsFloat(base + 1);
+            t.fieldByName(QStringLiteral("CODIGO_EMPENHO")).setAsFloat(base);
+            t.fieldByName(QStringLiteral("VALOR")).setAsFloat(150);
+            t.fieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")).setAsDateTime(QDateTime(QDate(2027, 1, 29), QTime()));
+            t.fieldByName(QStringLiteral("DATA_VENCIMENTO")).setAsDateTime(QDateTime(QDate(2027, 1, 29), QTime()));
+            if (c.vinculo) {
+                d->B_GravaClick(d->B_Grava);
+            } else {
+                try {
+                    d->B_GravaClick(d->B_Grava);
+                    ADD_FAILURE() << "saved";
+                } catch (const db::DbError& e) {
+                    EXPECT_EQ(e.sqlState(), QStringLiteral("23503")); // foreign key of the link
+                }
+                dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No,
+                                      ui::MsgType::Confirmation);
+                d->close();
+            }
+            return 0;
+        });
+        lista->B_Novo->click();
+        dialogs.verify();
+        lista->NotaOrigem = nullptr;
+        EXPECT_EQ(scalar(QStringLiteral("SELECT concat(t.origem, '/', count(r.*)) FROM korva_fin.titulo_receber t"
+                                        " LEFT JOIN korva_fin.relacionamento_titulo_receber r"
+                                        "   ON r.sequencial_titulo_receber = t.sequencial_titulo_receber"
+                                        "  AND r.sequencial_nota_saida = %1"
+                                        " WHERE t.codigo_empresa = %2 AND t.numero_titulo = '%3' GROUP BY t.origem")
+                             .arg(n(c.nota), n(empresa), QString::fromLatin1(c.numero))),
+                  c.vinculo ? QStringLiteral("F/1") : QString());
+        EXPECT_FALSE(session().inTransaction());
+    }
 }
 
 } // namespace
