@@ -2,11 +2,16 @@
 // the list's status filter, a hand-entered title saved and refused, the
 // correspondent-bank account swap and the settlement history.
 #include "core/RelogioLocal.h"
+#include "core/U_KORVA.h"
 #include "db/DbError.h"
 #include "db/Field.h"
 #include "db/Format.h"
 #include "db/Query.h"
+#include "banking/ModeloPagina.h"
 #include "finance/U_Titulo_Receber_Novo.h"
+#include "framework/U_Preview.h"
+#include "print/ReportViewer.h"
+#include "support/Golden.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 #include "ui/Abort.h"
@@ -930,6 +935,53 @@ TEST_F(TitulosReceberTest, TheBillingSaveLinksTheInvoiceOrRollsTheTitleBack)
                   c.vinculo ? QStringLiteral("F/1") : QString());
         EXPECT_FALSE(session().inTransaction());
     }
+}
+
+// The file and the listing of three titles whose customers' names hold a
+// comma and a quote, against reviewed goldens (the suite's varying company
+// and codes written as E, B and B+1..B+3).
+TEST_F(TitulosReceberTest, TheExportAndTheListingOfThreeTitlesMatchTheirGoldens)
+{
+    exec(QStringLiteral("UPDATE korva_fin.cliente SET razao_social = 'Silva, Souza & Cia' WHERE codigo_cliente = %1;"
+                        "UPDATE korva_fin.cliente SET razao_social = 'Casa \"Boi Gordo\"' WHERE codigo_cliente = %1 + 1;"
+                        "UPDATE korva_fin.titulo_receber SET codigo_cliente = %1 + 1 WHERE sequencial_titulo_receber = %2")
+             .arg(n(base + 1), n(base + 2)));
+    const auto normal = [this](QString t) {
+        for (int i = 3; i >= 0; --i)
+            t.replace(n(base + i), i ? QStringLiteral("B+%1").arg(i) : QStringLiteral("B"));
+        return t.replace(n(empresa), QStringLiteral("E"));
+    };
+    auto lista = abreLista();
+    lista->CheckBox2->setChecked(true);
+    lista->CheckBox3->setChecked(true);
+    lista->B_Pesquisa->click();
+    ASSERT_EQ(lista->Q_Titulo_Receber->recordCount(), 3);
+    QTemporaryDir pasta;
+    const QString nome = QDir(pasta.path()).filePath(QStringLiteral("titulos"));
+    test::ScriptedDialogs dialogs;
+    dialogs.expectOpenFile(nome);
+    dialogs.expectMessage(QStringLiteral("Arquivo gerado !"), ui::Ok, ui::MsgType::Information);
+    lista->b_exportar->click();
+    QFile arquivo(nome + QStringLiteral(".csv"));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QByteArray bytes = arquivo.readAll();
+    test::expectGoldenIn(test::goldenDir(QStringLiteral("finance")), QStringLiteral("titulos_receber.csv"),
+                         normal(QString::fromLatin1(bytes)).toLatin1());
+
+    lista->ppRelatorio->printDateTime = QDateTime(QDate(2026, 12, 16), QTime(10, 30));
+    QString modelo;
+    dialogs.expectModal([&](QWidget* w) {
+        auto* p = qobject_cast<TF_Preview*>(w);
+        EXPECT_TRUE(p);
+        if (p)
+            modelo = test::modeloPaginas(p->ppViewer1->pages());
+        return 0;
+    });
+    ASSERT_TRUE(lista->B_Print->isVisible() && lista->B_Print->isEnabled());
+    lista->B_Print->click();
+    dialogs.verify();
+    test::expectGoldenIn(test::goldenDir(QStringLiteral("finance")), QStringLiteral("listagem_titulos_receber.txt"),
+                         normal(modelo).replace(UsuarioBanco().trimmed(), QStringLiteral("USUARIO")).toUtf8());
 }
 
 } // namespace
