@@ -984,4 +984,103 @@ TEST_F(TitulosReceberTest, TheExportAndTheListingOfThreeTitlesMatchTheirGoldens)
                          normal(modelo).replace(UsuarioBanco().trimmed(), QStringLiteral("USUARIO")).toUtf8());
 }
 
+// With the unified chart the commitment is an accounting account: of a
+// revenue group, a leaf of the company's chart, with a permitted cost object
+// where the company asks one; the issuer and the agent must be active.
+TEST_F(TitulosReceberTest, TheUnifiedChartChecksTheAccountItsCostObjectAndTheParties)
+{
+    const QString b = n(base), e = n(empresa);
+    exec(QStringLiteral(
+             "UPDATE korva.config_korva SET plano_contas_unificado = 1;"
+             "INSERT INTO korva_fin.parametros (codigo_empresa, obrigatorio_objeto_custo) VALUES (%2, 1);"
+             "INSERT INTO korva_ger.grupo_empenho (sequencial_grupo_empenho, descricao, tipo) VALUES (%1 + 1, 'Despesas', 'D');"
+             "INSERT INTO korva_ger.empenho (codigo_empenho, descricao, sequencial_grupo_empenho) VALUES"
+             " (%1 + 11, 'Com objeto', %1), (%1 + 12, 'Sintética', %1), (%1 + 13, 'Sem conta', %1),"
+             " (%1 + 14, 'Despesa', %1 + 1);"
+             "INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao) VALUES"
+             " (%1 + 11, %2, %1 + 11, 'Com objeto'), (%1 + 12, %2, %1 + 12, 'Sintética'), (%1 + 14, %2, %1 + 14, 'Despesa');"
+             "INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, codigo_conta_pai)"
+             " VALUES (%1 + 15, %2, %1 + 915, 'Analítica', %1 + 12);"
+             "INSERT INTO korva_ger.objeto_custo (codigo_objeto_custo, descricao) VALUES (%1 + 1, 'Abate'),"
+             " (%1 + 2, 'Desossa'), (%1 + 3, 'Frota');"
+             "UPDATE korva_fis.conta_contabil SET possui_centro_custo = 1 WHERE codigo_conta_contabil = %1 + 11;"
+             "INSERT INTO korva_fis.conta_contabil_objeto_custo (codigo_conta_contabil, codigo_objeto_custo)"
+             " VALUES (%1 + 11, %1 + 1), (%1 + 11, %1 + 2);"
+             "INSERT INTO korva_fin.representante (codigo_representante, razao_social, id_entidade)"
+             " VALUES (%1 + 1, 'Agente Inativo', %1 + 2);")
+             .arg(b, e));
+    struct Caso {
+        const char* numero;
+        double empenho, objeto, emitente, agente;
+        QString mensagem;
+        ui::MsgType tipo;
+    } casos[] = {
+        {"U-1", base + 14, 0, 0, 0,
+         QStringLiteral("A Conta Contábil deve pertencer a um grupo do tipo 'Receitas' ou 'Não Operacionais' !"),
+         ui::MsgType::Error},
+        {"U-2", base + 11, 0, 0, 0, QStringLiteral("Objeto de Custo Obrigatório"), ui::MsgType::Custom},
+        {"U-3", base + 11, base + 3, 0, 0,
+         QStringLiteral("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! "),
+         ui::MsgType::Error},
+        {"U-4", base + 12, 0, 0, 0,
+         QStringLiteral("Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É "
+                        "necessário configurá-la no cadastro de Plano de Contas! "),
+         ui::MsgType::Error},
+        {"U-5", base + 13, 0, 0, 0, casos[3].mensagem, ui::MsgType::Error},
+        {"U-6", base + 11, base + 1, base + 2, 0,
+         QStringLiteral("Atenção! Esse Emitente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "),
+         ui::MsgType::Error},
+        {"U-7", base + 11, base + 1, 0, base + 1,
+         QStringLiteral("Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "),
+         ui::MsgType::Error},
+        {"U-8", base + 11, base + 1, 0, 0, {}, ui::MsgType::Information},
+    };
+    auto lista = abreLista();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.numero);
+        test::ScriptedDialogs dialogs;
+        dialogs.expectModal([&](QWidget* w) {
+            auto* d = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
+            EXPECT_EQ(d->plano_contas_unificado, 1);
+            db::Query& t = *lista->Q_Titulo_Receber;
+            const auto f = [&t](const char* campo) -> db::Field& { return t.fieldByName(QString::fromLatin1(campo)); };
+            f("CODIGO_ESPECIE").setAsString(QStringLiteral("D%1").arg(n(empresa)));
+            f("NUMERO_TITULO").setAsString(QString::fromLatin1(c.numero));
+            f("CODIGO_CLIENTE").setAsFloat(base + 1);
+            f("VALOR").setAsFloat(50);
+            f("DATA_VENCIMENTO_ORIGINAL").setAsDateTime(QDateTime(QDate(2027, 1, 29), QTime()));
+            f("DATA_VENCIMENTO").setAsDateTime(QDateTime(QDate(2027, 1, 29), QTime()));
+            f("CODIGO_EMPENHO").setAsFloat(c.empenho);
+            if (c.objeto)
+                f("CODIGO_OBJETO_CUSTO").setAsFloat(c.objeto);
+            if (c.emitente) {
+                f("CODIGO_CLIENTE_EMITENTE").setAsFloat(c.emitente);
+                f("EMITENTE").setAsString(QStringLiteral("Cliente Inativo"));
+            }
+            if (c.agente) {
+                f("CODIGO_REPRESENTANTE").setAsFloat(c.agente);
+                f("RAZAO_SOCIAL_REPRESENTANTE").setAsString(QStringLiteral("Agente Inativo"));
+            }
+            if (!c.mensagem.isEmpty()) {
+                dialogs.expectMessage(c.mensagem, ui::Ok, c.tipo);
+                try {
+                    d->B_GravaClick(d->B_Grava);
+                } catch (const ui::SilentAbort&) {
+                }
+                t.cancel();
+                d->close();
+            } else {
+                d->B_GravaClick(d->B_Grava);
+            }
+            return 0;
+        });
+        lista->B_Novo->click();
+        dialogs.verify();
+        EXPECT_EQ(scalar(QStringLiteral("SELECT concat(codigo_empenho - %1, '/', codigo_objeto_custo - %1)"
+                                        " FROM korva_fin.titulo_receber WHERE codigo_empresa = %2 AND numero_titulo = '%3'")
+                             .arg(b, e, QString::fromLatin1(c.numero))),
+                  c.mensagem.isEmpty() ? QStringLiteral("11/1") : QString());
+    }
+}
+
 } // namespace
