@@ -246,6 +246,26 @@ TEST_F(TitulosReceberTest, AnAccountOfACorrespondentBankIsSwappedForItsCorrespon
                                     " FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = %2")
                          .arg(n(base), n(base + 1))),
               QStringLiteral("2/2/1/1"));
+
+    // A later save of the title keeps the swap.
+    lista->B_Pesquisa->click();
+    ASSERT_TRUE(lista->Q_Titulo_Receber->locate(QStringLiteral("NUMERO_TITULO"), QStringLiteral("A")));
+    dialogs.expectModal([&](QWidget* w) {
+        auto* d = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
+        db::Query& t = *lista->Q_Titulo_Receber;
+        if (t.state() == db::DatasetState::Browse)
+            t.edit();
+        t.fieldByName(QStringLiteral("VALOR")).setAsFloat(120);
+        d->B_GravaClick(d->B_Grava);
+        return 0;
+    });
+    lista->B_Altera->click();
+    dialogs.verify();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat(codigo_banco - %1, '/', sequencial_conta_corrente - %1, '/',"
+                                    " banco_correspondente - %1, '/', seq_conta_correspondente - %1, '/', valor)"
+                                    " FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = %2")
+                         .arg(n(base), n(base + 1))),
+              QStringLiteral("2/2/1/1/120.00"));
 }
 
 // The history of a settled title without receipts is its own row; a pending
