@@ -9,6 +9,7 @@
 #include "db/Query.h"
 #include "banking/ModeloPagina.h"
 #include "finance/U_Titulo_Receber_Novo.h"
+#include "framework/C_PesquisaGlobal.h"
 #include "framework/U_Preview.h"
 #include "print/ReportViewer.h"
 #include "support/Golden.h"
@@ -1101,6 +1102,52 @@ TEST_F(TitulosReceberTest, TheUnifiedChartChecksTheAccountItsCostObjectAndThePar
                              .arg(b, e, QString::fromLatin1(c.numero))),
                   c.mensagem.isEmpty() ? QStringLiteral("11/1") : QString());
     }
+}
+
+// A typed account number of one account fills it; of two accounts of the
+// bank it asks which, through the account search.
+TEST_F(TitulosReceberTest, ATypedAccountNumberOfTwoAccountsAsksWhichOne)
+{
+    const QString b = n(base), e = n(empresa);
+    exec(QStringLiteral("INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, numero_conta, nome,"
+                        " codigo_empresa) VALUES (%1 + 3, %1 + 1, '33333', 'Conta Matriz', %2),"
+                        " (%1 + 4, %1 + 1, '33333', 'Conta Filial', %2)")
+             .arg(b, e));
+    struct Caso {
+        const char* numero;
+        double escolhida; // 0: no question
+        double conta;
+    } casos[] = {{"11111", 0, base + 1}, {"33333", base + 4, base + 4}};
+    auto lista = abreLista();
+    test::ScriptedDialogs dialogs;
+    dialogs.expectModal([&](QWidget* w) {
+        auto* d = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
+        db::Query& t = *lista->Q_Titulo_Receber;
+        t.fieldByName(QStringLiteral("CODIGO_BANCO")).setAsFloat(base + 1);
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.numero);
+            if (c.escolhida) {
+                dialogs.expectMessage(QStringLiteral("Existem várias contas correntes com o número informado..\r Informe "
+                                                     "a conta corrente desejada na pesquisa a seguir!"),
+                                      ui::Ok, ui::MsgType::Warning);
+                dialogs.expectModalDriven([&](QWidget* p) {
+                    auto* pesquisa = qobject_cast<TF_PesquisaGlobal*>(p);
+                    ASSERT_TRUE(pesquisa);
+                    EXPECT_EQ(pesquisa->Query->recordCount(), 3);
+                    ASSERT_TRUE(pesquisa->Query->locate(QStringLiteral("ID"), c.escolhida));
+                    pesquisa->B_OK->click();
+                });
+            }
+            t.fieldByName(QStringLiteral("NUMERO_CONTA")).setAsString(QString::fromLatin1(c.numero));
+            d->DBEdit17Exit(d->DBEdit17);
+            EXPECT_EQ(t.fieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).asFloat(), c.conta);
+        }
+        t.cancel();
+        d->close();
+        return 0;
+    });
+    lista->B_Novo->click();
+    dialogs.verify();
 }
 
 } // namespace
