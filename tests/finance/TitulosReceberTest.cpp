@@ -1150,4 +1150,29 @@ TEST_F(TitulosReceberTest, ATypedAccountNumberOfTwoAccountsAsksWhichOne)
     dialogs.verify();
 }
 
+// Unchecking the last status box checks another: "Liquidados" after
+// "Abertos", "Abertos" after either other; no search runs.
+TEST_F(TitulosReceberTest, TheLastStatusBoxUncheckedChecksAnother)
+{
+    auto lista = abreLista();
+    QCheckBox* caixas[] = {lista->CheckBox1, lista->CheckBox2, lista->CheckBox3};
+    struct Caso {
+        int sozinha;
+        const char* depois; // the three boxes after the click
+    } casos[] = {{0, "NSN"}, {1, "SNN"}, {2, "SNN"}};
+    const QStringList antes = numeros(*lista);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.sozinha);
+        for (int i = 0; i < 3; ++i)
+            caixas[i]->setChecked(i == c.sozinha);
+        ASSERT_TRUE(caixas[c.sozinha]->isVisible() && caixas[c.sozinha]->isEnabled());
+        caixas[c.sozinha]->click();
+        QString estado;
+        for (QCheckBox* b : caixas)
+            estado += b->isChecked() ? u'S' : u'N';
+        EXPECT_EQ(estado, QString::fromLatin1(c.depois));
+        EXPECT_EQ(numeros(*lista), antes);
+    }
+}
+
 } // namespace
