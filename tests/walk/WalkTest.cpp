@@ -2,6 +2,8 @@
 // what a user clicks and reads what the screen and the database show.
 #include "walk/WalkFixture.h"
 
+#include "host/HandOver.h"
+#include "host/ScreenByName.h"
 #include "support/Pdf.h"
 
 #include <QAbstractButton>
@@ -832,6 +834,45 @@ TEST_F(WalkTest, TheGeneratedInvoiceOf1008OpensItsTitleInTheTitleScreen)
         Walker::menu(grid, QStringLiteral("&Detalhes"));
         EXPECT_TRUE(Walker::settled());
     });
+    const QStringList messages = Walker::takeMessages();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectFits();
+}
+
+TEST_F(WalkTest, TheTitleScreenByNameListsTheDemoTitlesAndTheirHistory)
+{
+    korva::host::PgConnection connection = connect();
+    korva::host::HandOver::write(connection, 1, 1);
+    korva::host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
+    const korva::host::ScreenName* screen = korva::host::findScreen(QStringLiteral("titulos-receber"));
+    ASSERT_NE(screen, nullptr);
+    Walker::onNextWindow(QStringLiteral("títulos a receber"), [](QWidget* list) {
+        EXPECT_EQ(list->windowTitle(), QStringLiteral("Títulos a Receber"));
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("Liquidados")));
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("Vencidos")));
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("Pesquisar")));
+        QTableView* titles = Walker::grid(list, QStringLiteral("Número"));
+        ASSERT_NE(titles, nullptr) << Walker::texts(list).toStdString();
+        const QStringList numbers = Walker::columnTexts(titles, QStringLiteral("Número"));
+        for (const char* n : {"AV-1001", "AV-1002", "AV-1003", "AV-1004", "EX-2001"})
+            EXPECT_TRUE(numbers.contains(QLatin1String(n))) << n << ": " << numbers.join(u' ').toStdString();
+        ASSERT_TRUE(Walker::row(titles, QStringLiteral("Número"), QStringLiteral("AV-1004")));
+        Walker::onNextWindow(QStringLiteral("título AV-1004"), [](QWidget* title) {
+            EXPECT_EQ(title->windowTitle(), QStringLiteral("Detalhes do Título a Receber"));
+            ASSERT_TRUE(Walker::tab(title, QStringLiteral("Histórico Recebimento")));
+            QTableView* history = Walker::grid(title, QStringLiteral("Recebimento"));
+            ASSERT_NE(history, nullptr) << Walker::texts(title).toStdString();
+            // The bank's receipt and the invoice settlement awaiting approval.
+            EXPECT_EQ(history->model()->rowCount(), 2);
+            Walker::click(title, QStringLiteral("&Sair"));
+        });
+        Walker::click(list, QStringLiteral("&Altera"));
+        EXPECT_TRUE(Walker::settled());
+        list->close();
+    });
+    EXPECT_EQ(korva::host::openScreen(module, connection, *screen, {}, [](const char* what) { ADD_FAILURE() << what; }), 0);
+    module.close();
+    EXPECT_TRUE(Walker::settled());
     const QStringList messages = Walker::takeMessages();
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
     expectFits();
