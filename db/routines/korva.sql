@@ -15,6 +15,7 @@ LANGUAGE sql VOLATILE AS $$ SELECT korva.sysdate() $$;
 
 -- The registry cache's rule relies on rows stamped with the server's clock.
 ALTER TABLE korva.cache_cadastro ALTER COLUMN data SET DEFAULT korva.sysdate_padrao();
+ALTER TABLE korva_fin.titulo_receber ALTER COLUMN data_criacao SET DEFAULT korva.sysdate_padrao();
 
 -- korva.grava_cache_cadastro(cnpj, uf, xml): the registry cache's one writer.
 -- Purges the rows dated up to the start of the day before yesterday and keeps

@@ -80,23 +80,73 @@ BEGIN
   END;
 END $$;
 
--- The open value of a title on a day: its value (the module records no
--- settlement yet). Does no more than the module's callers expect.
+-- What was settled of a title up to a day (its receipts by bank, by cheque and
+-- by invoice, net); a title settled on its own row without any receipt
+-- counts its received value. The index is the caller's currency of the
+-- title, which the receipts are already kept in.
+CREATE FUNCTION korva_fin.pkg_titulo_receber__valor_liquidado(p_sequencial_titulo_receber numeric,
+                                                              p_data timestamp without time zone,
+                                                              p_codigo_indice numeric) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  WITH r AS (
+    SELECT x.valor_liquido FROM korva_fin.recebimento_titulo x
+     WHERE x.sequencial_titulo_receber = p_sequencial_titulo_receber
+       AND (x.data IS NULL OR x.data <= p_data)
+    UNION ALL
+    SELECT x.valor_liquido FROM korva_fin.recebimento_titulo_cheque x
+     WHERE x.sequencial_titulo_receber = p_sequencial_titulo_receber
+       AND (x.data IS NULL OR x.data <= p_data)
+    UNION ALL
+    SELECT x.valor_liquido FROM korva_fin.recebimento_fatura x
+     WHERE x.sequencial_titulo_receber = p_sequencial_titulo_receber
+       AND (x.data IS NULL OR x.data <= p_data))
+  SELECT CASE WHEN EXISTS (SELECT 1 FROM r) THEN (SELECT pg_catalog.round(coalesce(sum(valor_liquido), 0), 2) FROM r)
+              ELSE (SELECT CASE WHEN t.data_baixa IS NOT NULL AND t.data_baixa <= p_data
+                                THEN coalesce(t.valor_recebido, 0) ELSE 0 END
+                      FROM korva_fin.titulo_receber t
+                     WHERE t.sequencial_titulo_receber = p_sequencial_titulo_receber) END
+$$;
+
+-- What instructions cancelled of a title's value (its rebates).
+CREATE FUNCTION korva_fin.pkg_titulo_receber__valor_cancelado(p_sequencial_titulo_receber numeric) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT coalesce(t.abatimento, 0) FROM korva_fin.titulo_receber t
+   WHERE t.sequencial_titulo_receber = p_sequencial_titulo_receber
+$$;
+
+-- The transaction code of a settlement of the title by a settlement type's
+-- TIPO: the one of the title's company, else the one of every company.
+CREATE FUNCTION korva_fin.pkg_titulo_receber__codigo_transacao(p_sequencial_titulo_receber numeric,
+                                                               p_tipo varchar) RETURNS varchar
+LANGUAGE sql STABLE AS $$
+  SELECT x.id_transacao_liquidacao
+    FROM korva_fin.transacao_tipo_baixa x
+    LEFT JOIN korva_fin.titulo_receber t ON t.sequencial_titulo_receber = p_sequencial_titulo_receber
+   WHERE x.tipo = p_tipo AND (x.codigo_empresa IS NULL OR x.codigo_empresa = t.codigo_empresa)
+   ORDER BY x.codigo_empresa NULLS LAST
+   LIMIT 1
+$$;
+
+-- The open value of a title on a day: its value less what was settled of it
+-- up to that day.
 CREATE FUNCTION korva_fin.pkg_titulo_receber__valor_aberto(p_sequencial_titulo_receber numeric,
                                                            p_data timestamp without time zone) RETURNS numeric
 LANGUAGE sql STABLE AS $$
-  SELECT t.valor FROM korva_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_sequencial_titulo_receber
+  SELECT coalesce(t.valor, 0)
+         - korva_fin.pkg_titulo_receber__valor_liquidado(t.sequencial_titulo_receber, p_data, t.codigo_indice)
+    FROM korva_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_sequencial_titulo_receber
 $$;
 
 -- The value updated to a day: the open value, and past the due date the
--- title's fine (MULTA %) and daily interest (MORA_DIARIA) for each day late.
--- Does no more than the module's callers expect.
+-- title's fine (MULTA %) and daily interest (MORA_DIARIA) for each day late;
+-- a title settled whole owes nothing more. Does no more than the module's callers expect.
 CREATE FUNCTION korva_fin.pkg_titulo_receber__valor_atualizado(p_sequencial_titulo_receber numeric,
                                                                p_data timestamp without time zone) RETURNS numeric
 LANGUAGE sql STABLE AS $$
   SELECT pg_catalog.round(
            korva_fin.pkg_titulo_receber__valor_aberto(t.sequencial_titulo_receber, p_data)
            + CASE WHEN pg_catalog.date_trunc('day', p_data) > t.data_vencimento
+                       AND korva_fin.pkg_titulo_receber__valor_aberto(t.sequencial_titulo_receber, p_data) > 0
                   THEN coalesce(t.valor * t.multa / 100, 0)
                        + coalesce(t.mora_diaria, 0) * (pg_catalog.date_trunc('day', p_data)::pg_catalog.date - t.data_vencimento::pg_catalog.date)
                   ELSE 0 END, 2)

@@ -13,3 +13,28 @@ LANGUAGE sql STABLE AS $$
   SELECT coalesce(nullif(korva.so_numero(pg_catalog.substring(t.numero_titulo, '[/-]([^/-]*)$')), ''), '1')
     FROM korva_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_sequencial_titulo_receber
 $$;
+
+-- The portfolio a title is in now: the one of its bordereau while it was not
+-- returned to collection, else the one of its collection species.
+CREATE FUNCTION korva_fin.carteira_atual(p_sequencial_titulo_receber numeric) RETURNS varchar
+LANGUAGE sql STABLE AS $$
+  SELECT CASE WHEN b.sequencial_bordero IS NOT NULL AND coalesce(t.retornado_carteira_cobranca, 0) <> 1
+              THEN b.codigo_carteira ELSE e.codigo_carteira END::varchar
+    FROM korva_fin.titulo_receber t
+    LEFT JOIN korva_fin.bordero b ON b.sequencial_bordero = t.sequencial_bordero
+    LEFT JOIN korva_fin.especie_cobranca e ON e.id_especie_cobranca = t.id_especie_cobranca
+   WHERE t.sequencial_titulo_receber = p_sequencial_titulo_receber
+$$;
+
+-- A title's value converted by its exchange gain or loss: the value open on
+-- the day in the gain-or-loss index (the open value times that index's value
+-- on the day), plus the gain or loss recorded.
+CREATE FUNCTION korva_fin.valor_titulo_lucro_perda(p_sequencial_titulo_receber numeric,
+                                                   p_data timestamp without time zone) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT pg_catalog.round(
+           korva_fin.pkg_titulo_receber__valor_aberto(t.sequencial_titulo_receber, p_data)
+           * korva_fin.valor_indice(t.codigo_indice_lucro_perda, p_data)
+           + coalesce(t.valor_lucro_perda, 0), 2)
+    FROM korva_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_sequencial_titulo_receber
+$$;

@@ -7,6 +7,9 @@
 #include "sales/orders/U_DigitacaoPedido.h"
 #include "ui/Dialogs.h"
 
+#include "finance/U_Titulo_Receber_Novo.h"
+#include "ui/Dialogs.h"
+
 #include <cstring>
 #include <memory>
 
@@ -21,6 +24,15 @@ void abrePedidos()
     F_DigitacaoPedido = &tela;
     ui::Dialogs::instance().showModal(&tela);
     F_DigitacaoPedido = nullptr;
+}
+
+// The receivable titles list, as the financial menu opens it.
+void abreTitulosReceber()
+{
+    std::unique_ptr<TF_Titulo_Receber_Novo> lista(new TF_Titulo_Receber_Novo());
+    F_Titulo_Receber_Novo = lista.get();
+    ui::Dialogs::instance().showModal(lista.get());
+    F_Titulo_Receber_Novo = nullptr;
 }
 
 struct Tela {
@@ -49,6 +61,7 @@ const Tela kTelas[] = {
     {"certificado", AbreTelaCertificado},
     // The sales orders' list.
     {"pedidos", abrePedidos},
+    {"titulos-receber", abreTitulosReceber},
 };
 
 } // namespace

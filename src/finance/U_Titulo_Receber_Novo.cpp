@@ -1,197 +1,493 @@
 #include "finance/U_Titulo_Receber_Novo.h"
 
+#include "core/EConvertError.h"
+#include "core/RelogioLocal.h"
 #include "core/U_KORVA.h"
+#include "core/U_KORVA_Texto.h"
+#include "core/Utilitarios.h"
 #include "db/Field.h"
+#include "db/Format.h"
 #include "db/Params.h"
 #include "db/Query.h"
-#include "db/Session.h"
-#include "ui/Abort.h"
-#include "ui/DBDateEdit.h"
-#include "ui/DBEdit.h"
-#include "ui/DBRadioGroup.h"
+#include "finance/U_Titulo_Receber_Novo_Sql.h"
+#include "framework/FormKeyboard.h"
+#include "framework/ToolBarBand.h"
+#include "framework/WaitCursor.h"
+#include "print/PageReport.h"
+#include "ui/ComboBox.h"
+#include "ui/Connect.h"
+#include "ui/DBGrid.h"
+#include "ui/DBLookupComboBox.h"
 #include "ui/DataSource.h"
-#include "ui/Dialogs.h"
+#include "ui/Edit.h"
+#include "ui/SpeedButton.h"
 
+#include <QAction>
+#include <QCheckBox>
+#include <QColor>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
 
 namespace korva {
 
+using namespace titulo_receber;
+
 TF_Titulo_Receber_Novo* F_Titulo_Receber_Novo = nullptr;
-TF_Titulo_Receber_Novo_Detalhe* F_Titulo_Receber_Novo_Detalhe = nullptr;
 
 namespace {
 
-const QString kOrigemFaturamento = QStringLiteral("Não é possível incluir títulos com a Origem Faturamento!");
+// The search fields: item, the parameter, and how the typed text converts.
+enum class Conversao { Texto, Numero, Data, NumeroOuZero };
+struct CampoPesquisa {
+    const char* item;
+    const char* parametro;
+    Conversao conversao;
+};
+const CampoPesquisa kCampos[] = {
+    {"Numero Titulo", "NUMERO_TITULO", Conversao::Texto},
+    {"Chave", "CHAVE", Conversao::Numero},
+    {"Codigo Especie", "CODIGO_ESPECIE", Conversao::Texto},
+    {"Numero Titulo Banco", "NUMERO_TITULO_BANCO", Conversao::Texto},
+    {"Favorecido", "FAVORECIDO", Conversao::Texto},
+    {"Nome Fantasia Cliente", "NOME_FANTAZIA", Conversao::Texto},
+    {"Nota Saida", "nota_saida", Conversao::Numero},
+    {"Data Emissao", "DATA_EMISSAO", Conversao::Data},
+    {"Data Vencimento", "DATA_VENCIMENTO", Conversao::Data},
+    {"Vencimento Original", "DATA_VENCIMENTO_ORIGINAL", Conversao::Data},
+    {"Data Baixa", "DATA_BAIXA", Conversao::Data},
+    {"Valor", "VALOR", Conversao::Numero},
+    {"Agente", "AGENTE", Conversao::Texto},
+    {"Conta Contabil - Empenho", "EMPENHO", Conversao::Texto},
+    {"Borderô", "BORDERO", Conversao::NumeroOuZero},
+    {"Código Cliente", "CODIGO_CLIENTE", Conversao::Texto},
+    {"Invoice", "NUMERO_INVOICE", Conversao::Texto},
+    {"Ordem Venda", "NUMERO_ORDEM_VENDA", Conversao::NumeroOuZero},
+};
+const QStringList kOperadoresTexto = {QStringLiteral("Contendo"), QStringLiteral("Iniciado"), QStringLiteral("Finalizado"),
+                                      QStringLiteral("="),        QStringLiteral("<"),        QStringLiteral("<="),
+                                      QStringLiteral(">"),        QStringLiteral(">="),       QStringLiteral("<>")};
+const QStringList kOperadoresComparacao = {QStringLiteral("="), QStringLiteral("<"),  QStringLiteral("<="),
+                                           QStringLiteral(">"), QStringLiteral(">="), QStringLiteral("<>")};
 
-// The columns a title form writes.
-const char* const kColunas[] = {"CODIGO_CLIENTE", "ORIGEM", "SEQUENCIAL_ESPECIE_TITULO", "CODIGO_ESPECIE",
-                                "CODIGO_EMPRESA", "CODIGO_REPRESENTANTE", "CODIGO_EMPENHO", "ID_ESPECIE_COBRANCA",
-                                "DATA_EMISSAO", "DATA_VENCIMENTO", "VALOR", "NUMERO_TITULO"};
-
-QString valor(const QString& c)
+QString bloco(int campo)
 {
-    return c.startsWith(QLatin1String("DATA_")) ? QStringLiteral(":%1::timestamp").arg(c) : QStringLiteral(":") + c;
+    return QStringLiteral("CRITERIO-%1").arg(campo, 2, 10, QLatin1Char('0'));
 }
+
+QStringList todosOsBlocos()
+{
+    QStringList b;
+    for (int i = 0; i < 18; ++i)
+        b << bloco(i);
+    for (const char* s : {"A", "B", "C", "D", "U", "E", "F"})
+        b << QStringLiteral("CRITERIO-") + QLatin1String(s);
+    return b;
+}
+
+bool comparacao(int campo)
+{
+    return campo == 1 || (campo >= 6 && campo <= 11) || campo == 14 || campo == 17;
+}
+
+const char* const kMoeda2[] = {"VALOR", "VALOR_CONVERTIDO", "VALOR_CANCELADO", "VALOR_RECEBIDO", "VALOR_LUCRO_PERDA",
+                               "ABATIMENTO", "DESCONTO", "MULTA", "VALOR_ATUALIZADO", "VALOR_ABERTO",
+                               "VALOR_RECEBIDO_GRID", "VALOR_TOTAL_CONVERTIDO", "VALOR_ATUALIZADO_DOLAR",
+                               "VALOR_ABERTO_DOLAR"};
+const char* const kMoeda4[] = {"MORA_DIARIA", "VALOR_FECHAMENTO_CAMBIO", "VALOR_CAMBIO", "COTACAO_HOJE"};
 
 } // namespace
 
-TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(QWidget* parent) : QWidget(parent)
+TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(QWidget* parent) : TF_EntryGrid2(parent)
 {
     setObjectName(QStringLiteral("F_Titulo_Receber_Novo"));
     setWindowTitle(QStringLiteral("Títulos a Receber"));
+
     Q_Empresa = new db::Query(this);
     Q_Empresa->setObjectName(QStringLiteral("Q_Empresa"));
-    Q_Empresa->setSql(QStringLiteral("SELECT codigo_empresa, razao_social FROM korva_fis.empresa ORDER BY codigo_empresa"));
+    Q_Empresa->setSql(SqlEmpresa());
+    DS_Empresa = new ui::DataSource(Q_Empresa, this);
+
     Q_Titulo_Receber = new db::Query(this);
     Q_Titulo_Receber->setObjectName(QStringLiteral("Q_Titulo_Receber"));
-    Q_Titulo_Receber->setSql(QString::fromUtf8(R"sql(SELECT t.*
-  FROM korva_fin.titulo_receber t
- WHERE t.codigo_empresa = :empresa
-   AND t.sequencial_titulo_receber = :chave
-   AND (   (:aberto::varchar = 'S' AND t.data_baixa IS NULL)
-        OR (:liquidado::varchar = 'S' AND t.data_baixa IS NOT NULL)
-        OR (:vencido::varchar = 'S' AND t.data_baixa IS NULL AND t.data_vencimento < korva.sysdate())))sql"));
-    // Until the caller binds a title, the query opens on none.
-    Q_Titulo_Receber->paramByName(QStringLiteral("empresa")).setAsFloat(0);
-    Q_Titulo_Receber->paramByName(QStringLiteral("chave")).setAsFloat(0);
-    for (const char* p : {"aberto", "liquidado", "vencido"})
-        Q_Titulo_Receber->paramByName(QString::fromLatin1(p)).setAsString(QStringLiteral("N"));
+    Q_Titulo_Receber->setSql(SqlTituloReceber());
+    // As designed: key 0, company 43 and status texts of no combination.
+    Q_Titulo_Receber->paramByName(QStringLiteral("CHAVE")).setAsFloat(0);
+    Q_Titulo_Receber->paramByName(QStringLiteral("EMPRESA")).setAsFloat(43);
+    for (const char* p : {"ABERTO", "LIQUIDADO", "VENCIDO"})
+        Q_Titulo_Receber->paramByName(QString::fromLatin1(p)).setAsString(QStringLiteral("X"));
     Q_Titulo_Receber->setCachedUpdates(true);
     db::UpdateSql& u = Q_Titulo_Receber->updateSql();
-    QStringList sets, colunas{QStringLiteral("SEQUENCIAL_TITULO_RECEBER")}, valores{QStringLiteral(":SEQUENCIAL_TITULO_RECEBER")};
-    for (const char* c : kColunas) {
-        const QString n = QString::fromLatin1(c);
-        sets << n + QStringLiteral(" = ") + valor(n);
-        colunas << n;
-        valores << valor(n);
-    }
-    u.modifySQL = QStringList{QStringLiteral("update korva_fin.titulo_receber set"), sets.join(QStringLiteral(", ")),
-                              QStringLiteral("where SEQUENCIAL_TITULO_RECEBER = :OLD_SEQUENCIAL_TITULO_RECEBER")};
-    u.insertSQL = QStringList{QStringLiteral("insert into korva_fin.titulo_receber (") + colunas.join(QStringLiteral(", ")) +
-                                  QStringLiteral(")"),
-                              QStringLiteral("values (") + valores.join(QStringLiteral(", ")) + QStringLiteral(")")};
-    u.deleteSQL = QStringList{QStringLiteral("delete from korva_fin.titulo_receber"),
-                              QStringLiteral("where SEQUENCIAL_TITULO_RECEBER = :OLD_SEQUENCIAL_TITULO_RECEBER")};
+    u.insertSQL = InsertTituloReceber();
+    u.modifySQL = ModifyTituloReceber();
+    u.deleteSQL = DeleteTituloReceber();
     DS_Titulo_Receber = new ui::DataSource(Q_Titulo_Receber, this);
-    MainTable = Q_Titulo_Receber;
+    Q_Titulo_Receber->beforeOpen = [this](db::Dataset&) { Q_Titulo_ReceberBeforeOpen(); };
+    Q_Titulo_Receber->afterOpen = [this](db::Dataset&) { Q_Titulo_ReceberAfterOpen(); };
     Q_Titulo_Receber->afterInsert = [this](db::Dataset&) { Q_Titulo_ReceberAfterInsert(); };
+    Q_Titulo_Receber->afterEdit = [this](db::Dataset&) { Q_Titulo_ReceberAfterEdit(); };
     Q_Titulo_Receber->beforePost = [this](db::Dataset&) { Q_Titulo_ReceberBeforePost(); };
     Q_Titulo_Receber->afterPost = [this](db::Dataset&) { Q_Titulo_ReceberAfterPost(); };
+    MainTable = Q_Titulo_Receber;
+
+    ToolBarBand::setButtonVisible(B_Filtro, false);
+    Filtro1->setVisible(false);
+    B_Print->setEnabled(true);
+    b_reabertura = Band.addButton(QStringLiteral("b_reabertura"), QStringLiteral("&Reabertura"));
+    b_reabertura->setEnabled(false);
+    b_exportar = Band.addButton(QStringLiteral("b_exportar"), QStringLiteral("E&xportar"));
+
+    auto* corpo = new QWidget(this);
+    auto* v = new QVBoxLayout(corpo);
+    v->setContentsMargins(4, 4, 4, 4);
+    auto* topo = new QHBoxLayout;
+    auto* grupo = new QGroupBox(QStringLiteral("Pesquisa"), corpo);
+    auto* g = new QGridLayout(grupo);
+    ComboBox1 = new ui::ComboBox(grupo);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    for (const CampoPesquisa& c : kCampos)
+        ComboBox1->addItem(QString::fromUtf8(c.item));
+    ComboBox2 = new ui::ComboBox(grupo);
+    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    ComboBox2->addItems(kOperadoresTexto);
+    Word_Search = new ui::Edit(grupo);
+    Word_Search->setObjectName(QStringLiteral("Word_Search"));
+    B_Pesquisa = new ui::SpeedButton({}, grupo);
+    B_Pesquisa->setObjectName(QStringLiteral("B_Pesquisa"));
+    B_Pesquisa->setText(QStringLiteral("Pesquisar"));
+    RadioMaiuscula = new QRadioButton(QStringLiteral("&Maiúsculas"), grupo);
+    RadioMaiuscula->setObjectName(QStringLiteral("RadioMaiuscula"));
+    RadioMaiuscula->setChecked(true);
+    RadioMinuscula = new QRadioButton(QStringLiteral("Minúsc&ulas"), grupo);
+    RadioMinuscula->setObjectName(QStringLiteral("RadioMinuscula"));
+    RadioIdentico = new QRadioButton(QStringLiteral("I&dêntico"), grupo);
+    RadioIdentico->setObjectName(QStringLiteral("RadioIdentico"));
+    g->addWidget(ComboBox1, 0, 0);
+    g->addWidget(ComboBox2, 0, 1);
+    g->addWidget(Word_Search, 0, 2, 1, 2);
+    g->addWidget(B_Pesquisa, 0, 4);
+    g->addWidget(RadioMaiuscula, 1, 0);
+    g->addWidget(RadioMinuscula, 1, 1);
+    g->addWidget(RadioIdentico, 1, 2);
+    topo->addWidget(grupo, 1);
+
+    auto* situacao = new QGroupBox(QStringLiteral("Situação"), corpo);
+    auto* s = new QGridLayout(situacao);
+    CheckBox1 = new QCheckBox(QStringLiteral("Abertos"), situacao);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1->setChecked(true);
+    CheckBox2 = new QCheckBox(QStringLiteral("Liquidados"), situacao);
+    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
+    CheckBox3 = new QCheckBox(QStringLiteral("Vencidos"), situacao);
+    CheckBox3->setObjectName(QStringLiteral("CheckBox3"));
+    s->addWidget(CheckBox1, 0, 0);
+    s->addWidget(CheckBox2, 0, 1);
+    s->addWidget(CheckBox3, 0, 2);
+    DBLookupComboBox1 = new ui::DBLookupComboBox(situacao);
+    DBLookupComboBox1->setObjectName(QStringLiteral("DBLookupComboBox1"));
+    DBLookupComboBox1->setListSource(DS_Empresa);
+    DBLookupComboBox1->setKeyField(QStringLiteral("CODIGO_EMPRESA"));
+    DBLookupComboBox1->setListField(QStringLiteral("DESCRICAO"));
+    DBLookupComboBox1->setMinimumWidth(260);
+    s->addWidget(new QLabel(QStringLiteral("Empresa"), situacao), 1, 0);
+    s->addWidget(DBLookupComboBox1, 1, 1, 1, 2);
+    topo->addWidget(situacao);
+    v->addLayout(topo);
+
+    DBGrid1 = new ui::DBGrid(corpo);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setDataSource(DS_Titulo_Receber);
+    DBGrid1->setReadOnly(true);
+    const auto coluna = [](const char* campo, const char* titulo, int largura) {
+        ui::DatasetModel::Column c;
+        c.fieldName = QString::fromLatin1(campo);
+        c.title = QString::fromUtf8(titulo);
+        c.width = largura;
+        return c;
+    };
+    DBGrid1->setColumns({coluna("CODIGO_EMPRESA", "Empresa", 50), coluna("CHAVE", "Chave", 60),
+                         coluna("CODIGO_ESPECIE", "Esp.", 35), coluna("NUMERO_TITULO", "Número", 80),
+                         coluna("CODIGO_CLIENTE", "Cliente", 55), coluna("DESCRICAO_TITULO", "Favorecido", 220),
+                         coluna("CIDADE_CLIENTE", "Cidade", 110), coluna("DATA_VENCIMENTO", "Vencimento", 75),
+                         coluna("CIFRA", "Moeda", 45), coluna("VALOR", "Valor", 85),
+                         coluna("VALOR_CANCELADO", "Valor Cancelado", 85),
+                         coluna("VALOR_RECEBIDO_GRID", "Valor Recebido", 85),
+                         coluna("VALOR_ATUALIZADO", "Valor Atualizado", 85), coluna("DATA_EMISSAO", "Emissão", 75),
+                         coluna("CODIGO_TIPO_BAIXA", "Tipo Baixa", 60), coluna("CODIGO_EMPENHO", "Empenho", 60),
+                         coluna("DATA_BAIXA", "Liquidação", 75),
+                         coluna("DESCRICAO_ESPECIE_COBRANCA", "Espécie Cobrança", 120),
+                         coluna("SEQUENCIAL_BORDERO", "Borderô", 60)});
+    DBGrid1->datasetModel()->cellStyle = [this](int row, int column, int role) { return corDaCelula(row, column, role); };
+    DBGrid1->onTitleClick = [this](int c) { OnCliqueTitulo(DBGrid1, c); };
+    auto* popup = new QMenu(DBGrid1);
+    Exportar1 = popup->addAction(QStringLiteral("Exportar"));
+    Exportar1->setObjectName(QStringLiteral("Exportar1"));
+    FormKeyboard::setPopupMenu(DBGrid1, popup);
+    DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(DBGrid1, &QWidget::customContextMenuRequested, popup,
+            [this, popup](const QPoint& p) { popup->popup(DBGrid1->viewport()->mapToGlobal(p)); });
+    v->addWidget(DBGrid1, 1);
+    mainLayout()->addWidget(corpo, 1);
+    resize(1200, 600);
+
+    ui::on(B_Pesquisa, &QAbstractButton::clicked, this, [this] { B_PesquisaClick(B_Pesquisa); });
+    QAction* f9 = FormKeyboard::addFormKey(this, QStringLiteral("Pesquisar"), QKeySequence(Qt::Key_F9));
+    ui::on(f9, &QAction::triggered, this, [this] { B_PesquisaClick(B_Pesquisa); });
+    ui::on(b_exportar, &QAbstractButton::clicked, this, [this] { b_exportarClick(b_exportar); });
+    ui::on(Exportar1, &QAction::triggered, this, [this] { b_exportarClick(Exportar1); });
+    ui::on(DBLookupComboBox1, &QComboBox::activated, this, [this] { DBLookupComboBox1Click(DBLookupComboBox1); });
+    ui::on(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(ComboBox1); });
+    for (QCheckBox* c : {CheckBox1, CheckBox2, CheckBox3})
+        ui::on(c, &QAbstractButton::clicked, this, [this, c] { CheckBoxClick(c); });
+    ui::on(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { B_AlteraClick(DBGrid1); });
+
+    montaRelatorio();
+
+    // Creation: the detail, the designed text, the companies, the installments' key.
     F_Titulo_Receber_Novo_Detalhe = new TF_Titulo_Receber_Novo_Detalhe(this);
+    sql_anterior = Q_Titulo_Receber->sqlText();
+    Q_Empresa->open();
+    DBLookupComboBox1->setKeyValue(0);
+    LimpaClausulaIn(33);
 }
 
 TF_Titulo_Receber_Novo::~TF_Titulo_Receber_Novo()
 {
+    if (MainTable)
+        MainTable->close();
+    delete F_Titulo_Receber_Novo_Detalhe;
     if (F_Titulo_Receber_Novo == this)
         F_Titulo_Receber_Novo = nullptr;
 }
 
-void TF_Titulo_Receber_Novo::Q_Titulo_ReceberAfterInsert()
+void TF_Titulo_Receber_Novo::FormShow(QObject* Sender)
 {
-    Q_Titulo_Receber->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"))
-        .setAsFloat(ProximoSequencial(QStringLiteral("korva_fin.sq_titulo_receber")));
+    B_PesquisaClick(B_Pesquisa);
+    TF_EntryGrid2::FormShow(Sender);
+    ComboBox1->setCurrentIndex(0);
+    ComboBox1Change(ComboBox1);
 }
 
-void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforePost()
+void TF_Titulo_Receber_Novo::B_PesquisaClick(QObject*)
 {
-    if (Q_Titulo_Receber->state() == db::DatasetState::Insert && !NotaOrigem &&
-        Q_Titulo_Receber->fieldByName(QStringLiteral("ORIGEM")).asString() == QLatin1String("F")) {
-        ui::Dialogs::instance().warning(kOrigemFaturamento);
-        ui::Abort();
-    }
+    WaitCursor wait;
+    Q_Titulo_Receber->close();
+    Q_Titulo_Receber->setSql(sql_anterior);
+    db::Query& q = *Q_Titulo_Receber;
+    q.paramByName(QStringLiteral("EMPRESA")).setAsFloat(DBLookupComboBox1->keyValue().toDouble());
+    q.paramByName(QStringLiteral("CHAVE")).setAsFloat(0);
+    const auto sn = [](QCheckBox* c) { return c->isChecked() ? QStringLiteral("S") : QStringLiteral("N"); };
+    q.paramByName(QStringLiteral("ABERTO")).setAsString(sn(CheckBox1));
+    q.paramByName(QStringLiteral("LIQUIDADO")).setAsString(sn(CheckBox2));
+    q.paramByName(QStringLiteral("VENCIDO")).setAsString(sn(CheckBox3));
+    // A criterion's parameter exists only while its block is active.
+    for (const CampoPesquisa& c : kCampos)
+        if (QLatin1String(c.parametro) != QLatin1String("CHAVE"))
+            if (db::Param* p = q.params().findParam(QString::fromLatin1(c.parametro)))
+                p->clear();
+    q.open();
 }
 
-void TF_Titulo_Receber_Novo::Q_Titulo_ReceberAfterPost()
+void TF_Titulo_Receber_Novo::DBLookupComboBox1Click(QObject*)
 {
-    if (!NotaOrigem || avulsa)
+    Q_Titulo_Receber->close();
+    Q_Titulo_Receber->paramByName(QStringLiteral("EMPRESA")).setAsFloat(DBLookupComboBox1->keyValue().toDouble());
+    Q_Titulo_Receber->open();
+}
+
+void TF_Titulo_Receber_Novo::ComboBox1Change(QObject*)
+{
+    const QSignalBlocker b(ComboBox2);
+    ComboBox2->clear();
+    ComboBox2->addItems(comparacao(ComboBox1->currentIndex()) ? kOperadoresComparacao : kOperadoresTexto);
+    ComboBox2->setCurrentIndex(0);
+}
+
+void TF_Titulo_Receber_Novo::CheckBoxClick(QCheckBox* Sender)
+{
+    if (CheckBox1->isChecked() || CheckBox2->isChecked() || CheckBox3->isChecked())
         return;
-    db::Session& s = *db::Session::defaultSession();
-    const bool propria = !s.inTransaction();
-    if (propria)
-        s.startTransaction();
-    try {
-        Q_Titulo_Receber->applyUpdates();
-        db::Query& n = *NotaOrigem;
-        db::Params p;
-        p.add(QStringLiteral("pedido")).setValue(n.fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).value());
-        p.add(QStringLiteral("nota")).setAsFloat(n.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).asFloat());
-        p.add(QStringLiteral("titulo"))
-            .setAsFloat(Q_Titulo_Receber->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).asFloat());
-        const db::Result r = s.exec(QStringLiteral("UPDATE korva_fin.relacionamento_titulo_receber"
-                                                   "   SET sequencial_pedido = :pedido"
-                                                   " WHERE sequencial_nota_saida = :nota"
-                                                   "   AND sequencial_titulo_receber = :titulo"),
-                                    p);
-        if (r.affected() == 0)
-            s.exec(QStringLiteral("INSERT INTO korva_fin.relacionamento_titulo_receber"
-                                  "  (id_relacionamento_titulo_receber, sequencial_titulo_receber, sequencial_pedido,"
-                                  "   sequencial_nota_saida, titulo_adiantamento)"
-                                  " VALUES (nextval('korva_fin.sq_relacionamento_titulo_receber'), :titulo, :pedido, :nota, 0)"),
-                   p);
-        if (propria)
-            s.commit();
-    } catch (...) {
-        if (propria && s.inTransaction())
-            s.rollback();
-        throw;
+    (Sender == CheckBox1 ? CheckBox2 : CheckBox1)->setChecked(true);
+}
+
+bool TF_Titulo_Receber_Novo::RestringeTitulosUsuario()
+{
+    const QVariant v = BuscaValor(QStringLiteral("KORVA_RH.FUNCIONARIO"), QStringLiteral("VISUALIZAR_TITULO_RECEBER"),
+                                  QStringLiteral("USERNAME"), {}, UsuarioBanco().trimmed());
+    return v.isNull() || v.toDouble() == 0;
+}
+
+void TF_Titulo_Receber_Novo::AplicaOperadorCriterio(const QString& Bloco, const QString& Operador)
+{
+    const bool like = Operador == QLatin1String("Contendo") || Operador == QLatin1String("Iniciado") ||
+                      Operador == QLatin1String("Finalizado");
+    QStringList linhas = Q_Titulo_Receber->sql();
+    for (QString& l : linhas)
+        if (l.contains(Bloco))
+            l = SubstituiTexto(l, QStringLiteral("=="), like ? QStringLiteral("LIKE") : Operador);
+    Q_Titulo_Receber->setSql(linhas);
+}
+
+QString TF_Titulo_Receber_Novo::valorPesquisa(const QString& Operador) const
+{
+    QString v = Word_Search->text();
+    if (RadioMaiuscula->isChecked())
+        v = v.toUpper();
+    else if (RadioMinuscula->isChecked())
+        v = v.toLower();
+    v = v.trimmed();
+    if (Operador == QLatin1String("Contendo"))
+        return QStringLiteral("%") + v + QStringLiteral("%");
+    if (Operador == QLatin1String("Iniciado"))
+        return v + QStringLiteral("%");
+    if (Operador == QLatin1String("Finalizado"))
+        return QStringLiteral("%") + v;
+    return v;
+}
+
+void TF_Titulo_Receber_Novo::bindPesquisa(int Campo, const QString& Valor)
+{
+    const CampoPesquisa& c = kCampos[Campo];
+    db::Param& p = Q_Titulo_Receber->paramByName(QString::fromLatin1(c.parametro));
+    switch (c.conversao) {
+    case Conversao::Texto:
+        p.setAsString(Valor);
+        break;
+    case Conversao::Numero: {
+        bool ok = false;
+        const double n = db::strToFloat(Valor, &ok);
+        if (!ok)
+            throw EConvertError::invalidFloat(Valor);
+        p.setAsFloat(n);
+        break;
     }
-    Q_Titulo_Receber->commitUpdates();
+    case Conversao::NumeroOuZero: {
+        bool ok = false;
+        const double n = db::strToFloat(Valor, &ok);
+        p.setAsFloat(ok ? n : 0);
+        break;
+    }
+    case Conversao::Data: {
+        const QDateTime d = db::strToDateTime(Valor);
+        if (!d.isValid())
+            throw EConvertError(QStringLiteral("'%1' não é uma data válida.").arg(Valor));
+        p.setAsDateTime(d);
+        break;
+    }
+    }
 }
 
-TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(QWidget* parent) : TF_DetailGrid2(parent)
+// Before every open: the blocks from the status parameters, the key, the
+// company, the user's restriction and the search field.
+void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforeOpen()
 {
-    setObjectName(QStringLiteral("F_Titulo_Receber_Novo_Detalhe"));
-    setWindowTitle(QStringLiteral("Título a Receber"));
-    auto* corpo = new QWidget(this);
-    auto* g = new QGridLayout(corpo);
-    ui::DataSource* ds = nullptr;
-    if (auto* browse = qobject_cast<TF_Titulo_Receber_Novo*>(parent))
-        ds = browse->DS_Titulo_Receber;
-    const auto edit = [&](int linha, const char* nome, const char* rotulo, const char* campo) {
-        auto* e = new ui::DBEdit(corpo);
-        e->setObjectName(QString::fromLatin1(nome));
-        e->setDataSource(ds);
-        e->setDataField(QString::fromLatin1(campo));
-        g->addWidget(new QLabel(QString::fromUtf8(rotulo), corpo), linha, 0);
-        g->addWidget(e, linha, 1);
-        return e;
-    };
-    const auto data = [&](int linha, const char* nome, const char* rotulo, const char* campo) {
-        auto* e = new ui::DBDateEdit(corpo);
-        e->setObjectName(QString::fromLatin1(nome));
-        e->setDataSource(ds);
-        e->setDataField(QString::fromLatin1(campo));
-        g->addWidget(new QLabel(QString::fromUtf8(rotulo), corpo), linha, 0);
-        g->addWidget(e, linha, 1);
-        return e;
-    };
-    DBEditNumero = edit(0, "DBEditNumero", "Número Título", "NUMERO_TITULO");
-    DBEditEmissao = data(1, "DBEditEmissao", "Data Emissão", "DATA_EMISSAO");
-    DBEditVencimento = data(2, "DBEditVencimento", "Vencimento", "DATA_VENCIMENTO");
-    DBEditValor = edit(3, "DBEditValor", "Valor", "VALOR");
-    AdrockDBRadioGroup1 = new ui::DBRadioGroup(QStringLiteral("Origem"), corpo);
-    AdrockDBRadioGroup1->setObjectName(QStringLiteral("AdrockDBRadioGroup1"));
-    AdrockDBRadioGroup1->setItems({QStringLiteral("Faturamento"), QStringLiteral("Avulso")});
-    AdrockDBRadioGroup1->setValues({QStringLiteral("F"), QStringLiteral("A")});
-    AdrockDBRadioGroup1->setDataSource(ds);
-    AdrockDBRadioGroup1->setDataField(QStringLiteral("ORIGEM"));
-    g->addWidget(AdrockDBRadioGroup1, 4, 0, 1, 2);
-    mainLayout()->addWidget(corpo, 1);
-    FirstTabField = DBEditNumero;
+    db::Query& q = *Q_Titulo_Receber;
+    AtivaBlocoSQL(q, todosOsBlocos(), false);
+    q.paramByName(QStringLiteral("HOJE")).setAsDateTime(QDateTime(DataServidor().date(), QTime()));
+    q.paramByName(QStringLiteral("USUARIO")).setAsString(UsuarioBanco().trimmed());
+    // A caller sets only some of the search parameters.
+    for (db::Param& p : q.params())
+        if (!p.isBound())
+            p.clear();
+    QStringList ativos;
+    if (RestringeTitulosUsuario())
+        ativos << QStringLiteral("CRITERIO-U");
+    if (q.paramByName(QStringLiteral("EMPRESA")).value().toDouble() != 0)
+        ativos << QStringLiteral("CRITERIO-E");
+    const double chave = q.paramByName(QStringLiteral("CHAVE")).value().toDouble();
+    const bool comChave = chave != 0;
+    if (comChave) {
+        ativos << bloco(1);
+    } else {
+        const QString a = q.paramByName(QStringLiteral("ABERTO")).value().toString();
+        const QString l = q.paramByName(QStringLiteral("LIQUIDADO")).value().toString();
+        const QString v = q.paramByName(QStringLiteral("VENCIDO")).value().toString();
+        const QString chaveStatus = a + l + v;
+        if (chaveStatus == QLatin1String("SNN"))
+            ativos << QStringLiteral("CRITERIO-A") << QStringLiteral("CRITERIO-B");
+        else if (chaveStatus == QLatin1String("SSN"))
+            ativos << QStringLiteral("CRITERIO-F");
+        else if (chaveStatus == QLatin1String("SNS"))
+            ativos << QStringLiteral("CRITERIO-A");
+        else if (chaveStatus == QLatin1String("NSN"))
+            ativos << QStringLiteral("CRITERIO-D");
+        else if (chaveStatus == QLatin1String("NSS"))
+            ativos << QStringLiteral("CRITERIO-C");
+        else if (chaveStatus == QLatin1String("NNS"))
+            ativos << QStringLiteral("CRITERIO-A") << QStringLiteral("CRITERIO-C");
+    }
+    const int campo = ComboBox1->currentIndex();
+    const bool pesquisa = !comChave && !Word_Search->text().isEmpty() && campo >= 0 && campo < 18;
+    if (pesquisa)
+        ativos << bloco(campo);
+    AtivaBlocoSQL(q, ativos, true);
+    if (comChave) {
+        const QSignalBlocker b(ComboBox2);
+        ComboBox2->clear();
+        ComboBox2->addItem(QStringLiteral("="));
+        AplicaOperadorCriterio(bloco(1), QStringLiteral("="));
+    }
+    if (pesquisa)
+        AplicaOperadorCriterio(bloco(campo), ComboBox2->currentText());
+    if (pesquisa)
+        bindPesquisa(campo, valorPesquisa(ComboBox2->currentText()));
 }
 
-TF_Titulo_Receber_Novo_Detalhe::~TF_Titulo_Receber_Novo_Detalhe()
+void TF_Titulo_Receber_Novo::Q_Titulo_ReceberAfterOpen()
 {
-    if (F_Titulo_Receber_Novo_Detalhe == this)
-        F_Titulo_Receber_Novo_Detalhe = nullptr;
+    db::Query& q = *Q_Titulo_Receber;
+    for (const char* c : kMoeda2)
+        if (db::Field* f = q.findField(QString::fromLatin1(c)))
+            f->setDisplayFormat(QStringLiteral(",0.00"));
+    for (const char* c : kMoeda4)
+        if (db::Field* f = q.findField(QString::fromLatin1(c)))
+            f->setDisplayFormat(QStringLiteral(",0.0000"));
+    if (F_Titulo_Receber_Novo_Detalhe)
+        F_Titulo_Receber_Novo_Detalhe->AbreComissao();
 }
 
-void TF_Titulo_Receber_Novo_Detalhe::FormShow(QObject* Sender)
+QVariant TF_Titulo_Receber_Novo::corDaCelula(int row, int, int role) const
 {
-    if (F_Titulo_Receber_Novo)
-        MainTable = F_Titulo_Receber_Novo->Q_Titulo_Receber;
-    TF_DetailGrid2::FormShow(Sender);
+    if (role != Qt::ForegroundRole)
+        return {};
+    const db::Query& q = *Q_Titulo_Receber;
+    const db::Field* vencimento = const_cast<db::Query&>(q).findField(QStringLiteral("DATA_VENCIMENTO"));
+    const db::Field* baixa = const_cast<db::Query&>(q).findField(QStringLiteral("DATA_BAIXA"));
+    if (!vencimento || !baixa)
+        return {};
+    if (!baixa->valueAt(row).isNull())
+        return QColor(Qt::black);
+    const QDate dia = vencimento->valueAt(row).toDateTime().date();
+    // The workstation's day, as the original painted it.
+    if (dia.isValid() && dia < RelogioLocal::Agora().date())
+        return QColor(Qt::red);
+    return QColor(Qt::blue);
+}
+
+void TF_Titulo_Receber_Novo::B_NovoClick(QObject*)
+{
+    F_Titulo_Receber_Novo_Detalhe->b_parcela->setEnabled(true);
+    F_Titulo_Receber_Novo_Detalhe->NovoRegistro(*Q_Titulo_Receber);
+}
+
+void TF_Titulo_Receber_Novo::B_AlteraClick(QObject*)
+{
+    if (!Q_Titulo_Receber->active() || Q_Titulo_Receber->isEmpty())
+        return;
+    F_Titulo_Receber_Novo_Detalhe->b_parcela->setEnabled(false);
+    F_Titulo_Receber_Novo_Detalhe->AlteraRegistro(*Q_Titulo_Receber);
+}
+
+void TF_Titulo_Receber_Novo::B_ExcluiClick(QObject*)
+{
+    if (!Q_Titulo_Receber->active() || Q_Titulo_Receber->isEmpty())
+        return;
+    F_Titulo_Receber_Novo_Detalhe->ExcluiRegistro(*Q_Titulo_Receber);
 }
 
 } // namespace korva

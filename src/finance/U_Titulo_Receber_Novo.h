@@ -1,64 +1,121 @@
 #pragma once
 
-#include "framework/C_DetailGrid2.h"
+#include "finance/U_Titulo_Receber_Novo_Detalhe.h"
+#include "framework/C_EntryGrid2.h"
 
-#include <QWidget>
+#include <QString>
+
+#include <memory>
+
+class QCheckBox;
+class QRadioButton;
 
 namespace korva {
 
 namespace db {
+class Dataset;
 class Query;
 }
+namespace print {
+class PageReport;
+struct ReportElement;
+}
 namespace ui {
+class ComboBox;
+class DBGrid;
+class DBLookupComboBox;
 class DataSource;
-class DBDateEdit;
-class DBEdit;
-class DBRadioGroup;
+class Edit;
+class SpeedButton;
 }
 
-// The receivable titles browse form. For now it holds what the invoice
-// detail form uses: the title being added or changed and its tie to the
-// invoice; the browse itself comes with accounts receivable.
-class TF_Titulo_Receber_Novo : public QWidget {
+// The receivable titles browse form. It owns the record of a receivable title
+// (Q_Titulo_Receber) that the detail form edits, and the rules that run
+// whenever that record is created, edited or saved, whoever drives it.
+class TF_Titulo_Receber_Novo : public TF_EntryGrid2 {
     Q_OBJECT
 public:
     explicit TF_Titulo_Receber_Novo(QWidget* parent = nullptr);
     ~TF_Titulo_Receber_Novo() override;
 
-    // False when the title belongs to an invoice.
+    // False when the billing invoice screen opened the list.
     bool avulsa = true;
-    // The invoice whose titles are edited, on its current row, handed by the
-    // invoice form that opens this one; without it no title of origin "F"
-    // can be added.
+    // The calling context, which the original read from other screens'
+    // instances: the invoice shown by billing's invoice screen (its current
+    // row links a title saved from there), and the goods-return wizard's
+    // return-title flag (the wizard commits the new title with its own work).
     db::Query* NotaOrigem = nullptr;
+    bool TituloDevolucao = false;
+    // The supplier advance the title being saved refunds; 0 when none.
+    double id_adiantamento_fornecedor = 0;
+    QString sql_anterior;
+
     db::Query* Q_Empresa;
     db::Query* Q_Titulo_Receber;
+    ui::DataSource* DS_Empresa;
     ui::DataSource* DS_Titulo_Receber;
-    db::Query* MainTable;
 
-    void Q_Titulo_ReceberAfterPost();
-    void Q_Titulo_ReceberBeforePost();
+    ui::DBGrid* DBGrid1;
+    QAction* Exportar1;
+    ui::ComboBox* ComboBox1;
+    ui::ComboBox* ComboBox2;
+    ui::Edit* Word_Search;
+    QRadioButton* RadioMaiuscula;
+    QRadioButton* RadioMinuscula;
+    QRadioButton* RadioIdentico;
+    ui::SpeedButton* B_Pesquisa;
+    QCheckBox* CheckBox1;
+    QCheckBox* CheckBox2;
+    QCheckBox* CheckBox3;
+    ui::DBLookupComboBox* DBLookupComboBox1;
+    ui::SpeedButton* b_reabertura;
+    ui::SpeedButton* b_exportar;
 
-private:
-    void Q_Titulo_ReceberAfterInsert();
-};
-extern TF_Titulo_Receber_Novo* F_Titulo_Receber_Novo;
-
-// The title detail edit form: edits and saves the current title of
-// F_Titulo_Receber_Novo.
-class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
-    Q_OBJECT
-public:
-    explicit TF_Titulo_Receber_Novo_Detalhe(QWidget* parent = nullptr);
-    ~TF_Titulo_Receber_Novo_Detalhe() override;
-
-    // The title's origin.
-    ui::DBRadioGroup* AdrockDBRadioGroup1;
-    ui::DBEdit *DBEditNumero, *DBEditValor;
-    ui::DBDateEdit *DBEditEmissao, *DBEditVencimento;
+    // The listing report and the labels its print sets.
+    std::unique_ptr<print::PageReport> ppRelatorio;
+    print::ReportElement* ppCheckAbertos = nullptr;
+    print::ReportElement* ppCheckLiquidados = nullptr;
+    print::ReportElement* ppCheckVencidos = nullptr;
+    print::ReportElement* ppLabelUsuario = nullptr;
+    print::ReportElement* ppLabelEmpresa = nullptr;
+    print::ReportElement* ppTotalValor = nullptr;
+    print::ReportElement* ppTotalRecebido = nullptr;
+    print::ReportElement* ppTotalAtualizado = nullptr;
 
     void FormShow(QObject* Sender) override;
+    void B_NovoClick(QObject* Sender) override;
+    void B_AlteraClick(QObject* Sender) override;
+    void B_ExcluiClick(QObject* Sender) override;
+    void B_PrintClick(QObject* Sender) override;
+    void B_PesquisaClick(QObject* Sender);
+    void b_exportarClick(QObject* Sender);
+    void DBLookupComboBox1Click(QObject* Sender);
+    void ComboBox1Change(QObject* Sender);
+    void CheckBoxClick(QCheckBox* Sender);
+
+    // The rules of the record (save rules).
+    bool habilitarDataEmissao(db::Dataset& DataSet);
+    bool ValidaDataEmissao(db::Dataset& DataSet);
+    int DiasEmissaoTituloAvulso();
+    void Q_Titulo_ReceberAfterInsert();
+    void Q_Titulo_ReceberAfterEdit();
+    void Q_Titulo_ReceberBeforePost();
+    void Q_Titulo_ReceberAfterPost();
+
+private:
+    void Q_Titulo_ReceberBeforeOpen();
+    void Q_Titulo_ReceberAfterOpen();
+    bool RestringeTitulosUsuario();
+    void AplicaOperadorCriterio(const QString& Bloco, const QString& Operador);
+    QString valorPesquisa(const QString& Operador) const;
+    void bindPesquisa(int Campo, const QString& Valor);
+    QVariant corDaCelula(int row, int column, int role) const;
+    void montaRelatorio();
+    void verificaAdiantamento();
+    void vinculaNotaFaturamento();
+
+    bool m_passoVencimento = false;
 };
-extern TF_Titulo_Receber_Novo_Detalhe* F_Titulo_Receber_Novo_Detalhe;
+extern TF_Titulo_Receber_Novo* F_Titulo_Receber_Novo;
 
 } // namespace korva

@@ -18,6 +18,8 @@ const ScreenName kScreens[] = {
     {"certificado", 0, 1, "korva::TF_Rel_Nota_Avulsa_Certificado_Inspecao"},
     // The sales orders: the list searches by itself, it reads no keys.
     {"pedidos", std::nullopt, std::nullopt, "korva::TF_DigitacaoPedido"},
+    // Receivable titles: the list opens with its own search, no keys.
+    {"titulos-receber", std::nullopt},
 };
 
 } // namespace

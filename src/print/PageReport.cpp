@@ -89,7 +89,10 @@ QStringList ReportPage::textsOf(const QString& band) const
     return out;
 }
 
-PageReport::PageReport() = default;
+PageReport::PageReport()
+{
+    summary.enabled = false;
+}
 
 QSizeF PageReport::pageSize() const
 {
@@ -239,13 +242,15 @@ QList<ReportPage> PageReport::generate()
         if (sub.dataset)
             laySub();
     }
+    if (summary.enabled)
+        lay(summary, -1, dataset);
     if (pageFooter.enabled)
         for (ReportPage& page : pages)
             place(page, pageFooter, footerTop, -1, when, dataset);
 
     // The page count is known only now.
     QList<const ReportElement*> counts;
-    for (const ReportBand* band : {&pageHeader, &columnHeader, &detail, &pageFooter, &sub.header, &sub.detail, &sub.footer})
+    for (const ReportBand* band : {&pageHeader, &columnHeader, &detail, &pageFooter, &summary, &sub.header, &sub.detail, &sub.footer})
         for (const auto& e : band->elements())
             if (e->sys == SysValue::PageCount)
                 counts.append(e.get());

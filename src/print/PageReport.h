@@ -167,6 +167,8 @@ public:
     ReportBand columnHeader{QStringLiteral("columnHeader")};
     ReportBand detail{QStringLiteral("detail")};
     ReportBand pageFooter{QStringLiteral("pageFooter")};
+    // Once after the last detail row (totals); off unless a report turns it on.
+    ReportBand summary{QStringLiteral("summary")};
 
     // Once before the pages are made, and before each page's header.
     std::function<void()> beforePrint;

@@ -52,6 +52,11 @@ int DBRadioGroup::itemIndex() const
     return m_buttons->checkedId();
 }
 
+QAbstractButton* DBRadioGroup::button(int index) const
+{
+    return m_buttons->button(index);
+}
+
 QString DBRadioGroup::valueOf(int index) const
 {
     return index < m_values.size() ? m_values[index] : m_items.value(index);

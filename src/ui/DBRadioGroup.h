@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QStringList>
 
+class QAbstractButton;
 class QButtonGroup;
 
 namespace korva::ui {
@@ -26,6 +27,8 @@ public:
     int columns() const { return m_columns; }
     void setColumns(int columns);
     int itemIndex() const;
+    // The option of an item, to enable or disable it alone.
+    QAbstractButton* button(int index) const;
     // Runs after the user picked an item (the original's OnClick).
     Handler onClick;
 

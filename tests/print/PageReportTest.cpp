@@ -82,6 +82,30 @@ TEST(PageReport, RowsFlowOverPagesBetweenHeaderAndFooter)
     }
 }
 
+// The summary follows the last row, on the next page when the last one is
+// full, and the page count counts that page.
+TEST(PageReport, TheSummaryFollowsTheLastRow)
+{
+    struct Caso {
+        int linhas;
+        int paginas;
+        double topo;
+    } casos[] = {{3, 1, 30 + 150}, {4, 2, 30}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.linhas);
+        Relatorio r(c.linhas);
+        r.report.summary.enabled = true;
+        r.report.summary.height = 50;
+        r.report.summary.text(u"total"_s, QRectF(0, 0, 40, 5), u"Total"_s);
+        const QList<print::ReportPage> pages = r.report.generate();
+        ASSERT_EQ(pages.size(), c.paginas);
+        const print::PlacedItem* total = pages.last().find(u"total"_s);
+        ASSERT_NE(total, nullptr);
+        EXPECT_EQ(total->rect.top(), c.topo);
+        EXPECT_EQ(pages.first().find(u"paginas"_s)->text, u"de "_s + QString::number(c.paginas));
+    }
+}
+
 // Under each master row its own detail rows, between a header and a footer
 // that print also without rows; the sub-rows flow over pages like any band.
 TEST(PageReport, ASubDetailFollowsEachRowWithItsOwnRows)

@@ -268,7 +268,7 @@ TEST_F(WalkTest, LoadList1030ShowsItsDotMatrixBoletosAndPrintsItsDuplicates)
 {
     const QString numbered = QStringLiteral(
         "SELECT count(numero_titulo_banco) FROM korva_fin.titulo_receber t JOIN korva_fin.relacionamento_titulo_receber r "
-        "USING (sequencial_titulo_receber) JOIN korva_mat.nota_saida n USING (sequencial_nota_saida) "
+        "USING (sequencial_titulo_receber) JOIN korva_mat.nota_saida n ON n.sequencial_nota_saida = r.sequencial_nota_saida "
         "WHERE n.sequencial_romaneio = 1030");
     open(1, [&](QWidget* screen) {
         ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Faturados"), QStringLiteral("Autorizados")}));
@@ -1218,6 +1218,88 @@ TEST_F(WalkTest, TheOrderListShowsTodaysOrdersAndChangesOneOnItsHeader)
     });
     EXPECT_EQ(scalar(QStringLiteral("SELECT observacao_pedido FROM korva_ven.pedido WHERE sequencial_pedido = 5704")),
               QStringLiteral("Cliente retira."));
+    const QStringList messages = Walker::takeMessages();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectFits();
+}
+
+// The generated invoice of load list 1008, opened from its list, shows its
+// duplicate title in the receivable title screen: number and an empty history.
+TEST_F(WalkTest, TheGeneratedInvoiceOf1008OpensItsTitleInTheTitleScreen)
+{
+    open(1, [&](QWidget* screen) {
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Faturados"), QStringLiteral("Autorizados")}));
+        QTableView* grid = loadLists(screen);
+        ASSERT_TRUE(Walker::row(grid, QStringLiteral("Romaneio"), QStringLiteral("1008")));
+        Walker::onNextWindow(QStringLiteral("notas do romaneio 1008"), [](QWidget* list) {
+            QTableView* invoices = Walker::grid(list, QStringLiteral("Situação"));
+            ASSERT_NE(invoices, nullptr) << Walker::texts(list).toStdString();
+            ASSERT_TRUE(Walker::row(invoices, QStringLiteral("Situação"), QStringLiteral("Gerada")))
+                << Walker::columnTexts(invoices, QStringLiteral("Situação")).join(u' ').toStdString();
+            Walker::onNextWindow(QStringLiteral("detalhe da nota"), [](QWidget* invoice) {
+                ASSERT_TRUE(Walker::tab(invoice, QStringLiteral("Tít&ulos")));
+                Walker::onNextWindow(QStringLiteral("título a receber"), [](QWidget* title) {
+                    EXPECT_EQ(title->windowTitle(), QStringLiteral("Detalhes do Título a Receber"));
+                    // The number is read-only once the title exists.
+                    auto* number = title->findChild<QLineEdit*>(QStringLiteral("DBEdit1"));
+                    ASSERT_NE(number, nullptr) << Walker::texts(title).toStdString();
+                    EXPECT_TRUE(number->text().endsWith(QStringLiteral("-1"))) << number->text().toStdString();
+                    ASSERT_TRUE(Walker::tab(title, QStringLiteral("Histórico Recebimento")));
+                    QTableView* history = Walker::grid(title, QStringLiteral("Recebimento"));
+                    ASSERT_NE(history, nullptr);
+                    EXPECT_EQ(history->model()->rowCount(), 0);
+                    Walker::click(title, QStringLiteral("&Sair"));
+                });
+                Walker::click(invoice, QStringLiteral("&Modificar Títu&los"));
+                EXPECT_TRUE(Walker::settled());
+                invoice->close();
+            });
+            Walker::click(list, QStringLiteral("&Modifica"));
+            EXPECT_TRUE(Walker::settled());
+            list->close();
+        });
+        Walker::menu(grid, QStringLiteral("&Detalhes"));
+        EXPECT_TRUE(Walker::settled());
+    });
+    const QStringList messages = Walker::takeMessages();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectFits();
+}
+
+TEST_F(WalkTest, TheTitleScreenByNameListsTheDemoTitlesAndTheirHistory)
+{
+    korva::host::PgConnection connection = connect();
+    korva::host::HandOver::write(connection, 1, 1);
+    korva::host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
+    const korva::host::ScreenName* screen = korva::host::findScreen(QStringLiteral("titulos-receber"));
+    ASSERT_NE(screen, nullptr);
+    Walker::onNextWindow(QStringLiteral("títulos a receber"), [](QWidget* list) {
+        EXPECT_EQ(list->windowTitle(), QStringLiteral("Títulos a Receber"));
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("Liquidados")));
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("Vencidos")));
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("Pesquisar")));
+        QTableView* titles = Walker::grid(list, QStringLiteral("Número"));
+        ASSERT_NE(titles, nullptr) << Walker::texts(list).toStdString();
+        const QStringList numbers = Walker::columnTexts(titles, QStringLiteral("Número"));
+        for (const char* n : {"AV-1001", "AV-1002", "AV-1003", "AV-1004", "EX-2001"})
+            EXPECT_TRUE(numbers.contains(QLatin1String(n))) << n << ": " << numbers.join(u' ').toStdString();
+        ASSERT_TRUE(Walker::row(titles, QStringLiteral("Número"), QStringLiteral("AV-1004")));
+        Walker::onNextWindow(QStringLiteral("título AV-1004"), [](QWidget* title) {
+            EXPECT_EQ(title->windowTitle(), QStringLiteral("Detalhes do Título a Receber"));
+            ASSERT_TRUE(Walker::tab(title, QStringLiteral("Histórico Recebimento")));
+            QTableView* history = Walker::grid(title, QStringLiteral("Recebimento"));
+            ASSERT_NE(history, nullptr) << Walker::texts(title).toStdString();
+            // The bank's receipt and the invoice settlement awaiting approval.
+            EXPECT_EQ(history->model()->rowCount(), 2);
+            Walker::click(title, QStringLiteral("&Sair"));
+        });
+        Walker::click(list, QStringLiteral("&Altera"));
+        EXPECT_TRUE(Walker::settled());
+        list->close();
+    });
+    EXPECT_EQ(korva::host::openScreen(module, connection, *screen, {}, [](const char* what) { ADD_FAILURE() << what; }), 0);
+    module.close();
+    EXPECT_TRUE(Walker::settled());
     const QStringList messages = Walker::takeMessages();
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
     expectFits();

@@ -614,8 +614,13 @@ protected:
                                                                {QStringLiteral("codigo_especie"), QStringLiteral("DM")},
                                                                {QStringLiteral("descricao"), QStringLiteral("Duplicata")}});
         const double empenho = c->novaChave();
+        const double grupo = c->novaChave();
+        c->insere(QStringLiteral("korva_ger.grupo_empenho"),
+                  {{QStringLiteral("sequencial_grupo_empenho"), grupo}, {QStringLiteral("descricao"), QStringLiteral("Receitas")},
+                   {QStringLiteral("tipo"), QStringLiteral("R")}});
         c->insere(QStringLiteral("korva_ger.empenho"),
-                  {{QStringLiteral("codigo_empenho"), empenho}, {QStringLiteral("descricao"), QStringLiteral("Vendas")}});
+                  {{QStringLiteral("codigo_empenho"), empenho}, {QStringLiteral("descricao"), QStringLiteral("Vendas")},
+                   {QStringLiteral("sequencial_grupo_empenho"), grupo}});
         especie = c->novaChave();
         c->insere(QStringLiteral("korva_fin.especie_cobranca"), {{QStringLiteral("id_especie_cobranca"), especie},
                                                                  {QStringLiteral("descricao"), QStringLiteral("Carteira")},

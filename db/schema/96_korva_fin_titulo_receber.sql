@@ -1,0 +1,428 @@
+-- ---- Receivable titles: the record, its checks and its settlement history ----
+-- The title row as the receivable screens read and write it. The creation
+-- columns are the database's (defaults set beside korva.sysdate() in the
+-- routines); approval columns are written by the approval's own statement.
+ALTER TABLE korva_fin.titulo_receber
+  ADD COLUMN IF NOT EXISTS manual                         numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS id_contrato                    numeric,
+  ADD COLUMN IF NOT EXISTS sequencial_romaneio            numeric,
+  ADD COLUMN IF NOT EXISTS codigo_cliente_emitente        numeric,
+  ADD COLUMN IF NOT EXISTS codigo_representante_baixa     numeric,
+  ADD COLUMN IF NOT EXISTS sequencial_transportadora      numeric,
+  ADD COLUMN IF NOT EXISTS codigo_objeto_custo            numeric,
+  ADD COLUMN IF NOT EXISTS codigo_indice_lucro_perda      numeric,
+  ADD COLUMN IF NOT EXISTS valor_lucro_perda              numeric(15,2) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS data_lucro_perda               timestamp(0) without time zone,
+  ADD COLUMN IF NOT EXISTS sequencial_bordero             numeric,
+  ADD COLUMN IF NOT EXISTS sequencial_cobranca            numeric,
+  ADD COLUMN IF NOT EXISTS numero_cobranca                numeric DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS data_reabertura                timestamp(0) without time zone,
+  ADD COLUMN IF NOT EXISTS data_comissao                  timestamp(0) without time zone,
+  ADD COLUMN IF NOT EXISTS data_fechamento_cambio         timestamp(0) without time zone,
+  ADD COLUMN IF NOT EXISTS data_criacao                   timestamp(0) without time zone,
+  ADD COLUMN IF NOT EXISTS despesas                       numeric(15,2) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS comissao                       numeric(15,2) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS valor_fechamento_cambio        numeric(15,4) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS valor_cambio_faturamento       numeric(15,6),
+  ADD COLUMN IF NOT EXISTS usuario_criacao                varchar(30) DEFAULT upper(session_user),
+  ADD COLUMN IF NOT EXISTS usuario_baixa                  varchar(30),
+  ADD COLUMN IF NOT EXISTS usuario_reabertura             numeric,
+  ADD COLUMN IF NOT EXISTS data_aprovacao                 timestamp(0) without time zone,
+  ADD COLUMN IF NOT EXISTS usuario_aprovacao              varchar(30),
+  ADD COLUMN IF NOT EXISTS justificativa                  varchar(4000),
+  ADD COLUMN IF NOT EXISTS observacao                     varchar(1024),
+  ADD COLUMN IF NOT EXISTS termo_responsabilidade         numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS retornado_carteira_cobranca    numeric(1),
+  ADD COLUMN IF NOT EXISTS codigo_tipo_baixa              numeric,
+  ADD COLUMN IF NOT EXISTS sequencial_titulo_anterior     numeric,
+  ADD COLUMN IF NOT EXISTS sequencial_nota_saida          numeric,
+  ADD COLUMN IF NOT EXISTS sequencial_ad                  numeric,
+  ADD COLUMN IF NOT EXISTS numero_recno_dataflex          numeric,
+  ADD COLUMN IF NOT EXISTS data_integracao                timestamp(0) without time zone,
+  ADD COLUMN IF NOT EXISTS nosso_numero_bcocorrespondente varchar(20),
+  ADD COLUMN IF NOT EXISTS data_baixa_perda               timestamp(0) without time zone;
+-- The list's blocks: a company's open titles by due date, its settled ones,
+-- and a user's own.
+CREATE INDEX IF NOT EXISTS titulo_receber_empresa_aberto
+  ON korva_fin.titulo_receber (codigo_empresa, data_vencimento) WHERE data_baixa IS NULL;
+CREATE INDEX IF NOT EXISTS titulo_receber_empresa_baixa ON korva_fin.titulo_receber (codigo_empresa, data_baixa);
+CREATE INDEX IF NOT EXISTS titulo_receber_usuario_criacao ON korva_fin.titulo_receber (usuario_criacao);
+CREATE INDEX IF NOT EXISTS titulo_receber_bordero ON korva_fin.titulo_receber (sequencial_bordero);
+
+-- Currency symbols of the indexes.
+ALTER TABLE korva_fin.indice ADD COLUMN IF NOT EXISTS cifra varchar(5);
+
+-- The configuration the receivable screens read.
+ALTER TABLE korva.config_korva
+  ADD COLUMN IF NOT EXISTS utiliza_replicacao_dados      numeric(1),
+  ADD COLUMN IF NOT EXISTS utiliza_academico             numeric(1),
+  ADD COLUMN IF NOT EXISTS plano_contas_unificado        numeric(1),
+  ADD COLUMN IF NOT EXISTS moeda_estrangeira1            numeric,
+  ADD COLUMN IF NOT EXISTS moeda_estrangeira2            numeric,
+  ADD COLUMN IF NOT EXISTS controla_lucro_perda          numeric(1),
+  ADD COLUMN IF NOT EXISTS conta_corrente_titulo_receber numeric(1),
+  ADD COLUMN IF NOT EXISTS filtra_agente_titulo_receber  numeric(1),
+  ADD COLUMN IF NOT EXISTS utiliza_empresa_local         numeric(1),
+  ADD COLUMN IF NOT EXISTS utiliza_emitente_titulo       numeric(1),
+  ADD COLUMN IF NOT EXISTS conta_moeda_internacional     numeric(1);
+
+-- A company's currency.
+ALTER TABLE korva_fis.empresa ADD COLUMN IF NOT EXISTS codigo_indice numeric;
+
+-- Per-user rights of the receivable screens: see every title (1) and change
+-- the header of a title ('1').
+ALTER TABLE korva_rh.funcionario
+  ADD COLUMN IF NOT EXISTS visualizar_titulo_receber numeric(1),
+  ADD COLUMN IF NOT EXISTS alterar_titulo            varchar(1);
+
+-- Financial parameters of a company read by the title rules.
+ALTER TABLE korva_fin.parametros
+  ADD COLUMN IF NOT EXISTS obrigatorio_objeto_custo    numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS codigo_especie_cobranca     numeric DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS juros_mora                  numeric(7,4),
+  ADD COLUMN IF NOT EXISTS obrig_aprov_receber_manuais numeric(1) DEFAULT 0;
+
+-- Commitments (accounts) and their groups; TIPO 'R' revenue, 'I' non-operating.
+CREATE TABLE korva_ger.grupo_empenho (
+  sequencial_grupo_empenho numeric PRIMARY KEY,
+  descricao                varchar(60),
+  tipo                     varchar(1)
+);
+ALTER TABLE korva_ger.empenho
+  ADD COLUMN IF NOT EXISTS sequencial_grupo_empenho numeric REFERENCES korva_ger.grupo_empenho,
+  ADD COLUMN IF NOT EXISTS ativo                    numeric(1) DEFAULT 1,
+  ADD COLUMN IF NOT EXISTS tipo_empenho_financeiro  numeric(1) DEFAULT 1;
+
+-- Cost objects.
+CREATE TABLE korva_ger.objeto_custo (
+  codigo_objeto_custo numeric PRIMARY KEY,
+  descricao           varchar(100),
+  ativo               numeric(1) DEFAULT 1
+);
+
+-- Branches: CODIGO_EMPRESA_FILIAL is a branch of CODIGO_EMPRESA.
+CREATE TABLE korva_fis.filial (
+  codigo_empresa        numeric NOT NULL REFERENCES korva_fis.empresa,
+  codigo_empresa_filial numeric NOT NULL REFERENCES korva_fis.empresa,
+  PRIMARY KEY (codigo_empresa, codigo_empresa_filial)
+);
+CREATE INDEX filial_filial ON korva_fis.filial (codigo_empresa_filial);
+
+-- The unified chart of accounts of a company: CONTA is the commitment code;
+-- an account with children (CODIGO_CONTA_PAI of others) takes no entries.
+CREATE TABLE korva_fis.conta_contabil (
+  codigo_conta_contabil numeric PRIMARY KEY,
+  codigo_empresa        numeric NOT NULL REFERENCES korva_fis.empresa,
+  conta                 numeric NOT NULL,
+  descricao             varchar(100),
+  codigo_conta_pai      numeric REFERENCES korva_fis.conta_contabil,
+  possui_centro_custo   numeric(1) DEFAULT 0
+);
+CREATE INDEX conta_contabil_conta ON korva_fis.conta_contabil (conta, codigo_empresa);
+CREATE INDEX conta_contabil_pai ON korva_fis.conta_contabil (codigo_conta_pai);
+CREATE TABLE korva_fis.conta_contabil_objeto_custo (
+  codigo_conta_contabil numeric NOT NULL REFERENCES korva_fis.conta_contabil,
+  codigo_objeto_custo   numeric NOT NULL REFERENCES korva_ger.objeto_custo,
+  PRIMARY KEY (codigo_conta_contabil, codigo_objeto_custo)
+);
+
+-- Named accounting parameters ('p$dias_emissao_titulo_avulso': days back a
+-- hand-entered title may be dated).
+CREATE TABLE korva_fis.parametro_contabil (
+  nome    varchar(60) PRIMARY KEY,
+  valor_n numeric,
+  valor_c varchar(200)
+);
+
+-- The companies' holidays; due dates on them move to the next business day.
+CREATE TABLE korva_fin.feriado_empresa (
+  codigo_empresa numeric NOT NULL REFERENCES korva_fis.empresa,
+  data           timestamp(0) without time zone NOT NULL,
+  descricao      varchar(100),
+  PRIMARY KEY (codigo_empresa, data)
+);
+
+-- Banks that collect through a correspondent (1); an account at such a bank
+-- names its account at the correspondent; ATIVA 'S'/'N'.
+ALTER TABLE korva_fin.banco ADD COLUMN IF NOT EXISTS banco_correspondente numeric(1) DEFAULT 0;
+ALTER TABLE korva_fin.conta_corrente
+  ADD COLUMN IF NOT EXISTS seq_conta_correspondente numeric REFERENCES korva_fin.conta_corrente,
+  ADD COLUMN IF NOT EXISTS ativa                    varchar(1) DEFAULT 'S';
+
+-- Supplier advances and the receivable titles that refund them; the
+-- advance's payable title is paid through KORVA_MAT.VENCIMENTOS_NOTA.
+CREATE TABLE korva_fin.adiantamento_fornecedor (
+  id_adiantamento_fornecedor numeric PRIMARY KEY,
+  valor_adiantamento         numeric(15,2),
+  data_criacao               timestamp(0) without time zone,
+  sequencial_titulo_pagar    numeric REFERENCES korva_fin.titulo_pagar
+);
+CREATE TABLE korva_fin.adiantamento_resarcimento (
+  id_adiantamento_resarcimento numeric PRIMARY KEY,
+  id_adiantamento_fornecedor   numeric NOT NULL REFERENCES korva_fin.adiantamento_fornecedor,
+  sequencial_titulo_receber    numeric NOT NULL REFERENCES korva_fin.titulo_receber ON DELETE CASCADE
+);
+CREATE INDEX adiantamento_resarcimento_titulo ON korva_fin.adiantamento_resarcimento (sequencial_titulo_receber);
+CREATE INDEX adiantamento_resarcimento_adiantamento ON korva_fin.adiantamento_resarcimento (id_adiantamento_fornecedor);
+CREATE TABLE IF NOT EXISTS korva_mat.vencimentos_nota (
+  id_vencimento_nota      numeric PRIMARY KEY,
+  sequencial_titulo_pagar numeric REFERENCES korva_fin.titulo_pagar,
+  valor_pago              numeric(15,2)
+);
+CREATE INDEX IF NOT EXISTS vencimentos_nota_titulo ON korva_mat.vencimentos_nota (sequencial_titulo_pagar);
+
+-- Settlement types; TIPO names the transaction of a settlement,
+-- GERAR_ESTORNO_COMISSAO 2 moves the agent's commission to the converted titles.
+CREATE TABLE korva_fin.tipo_baixa (
+  codigo_tipo_baixa      numeric PRIMARY KEY,
+  descricao              varchar(60),
+  tipo                   varchar(5),
+  gerar_estorno_comissao numeric(1) DEFAULT 0
+);
+-- Transactions of settlement types, per company (none: every company).
+CREATE TABLE korva_fin.transacao_tipo_baixa (
+  id_transacao_tipo_baixa numeric PRIMARY KEY,
+  tipo                    varchar(5),
+  codigo_empresa          numeric,
+  id_transacao_liquidacao varchar(20)
+);
+
+-- Bank movements (the credit of a receipt in an account).
+CREATE TABLE korva_fin.movimento_bancario (
+  sequencial_movimento_bancario numeric PRIMARY KEY,
+  sequencial_conta_corrente     numeric REFERENCES korva_fin.conta_corrente,
+  codigo_especie_movimento      varchar(3),
+  documento                     varchar(40),
+  data                          timestamp(0) without time zone,
+  valor                         numeric(15,2)
+);
+
+-- Receipts of a title in a bank (currency MOEDA_RECEBIMENTO, an index).
+ALTER TABLE korva_fin.recebimento_titulo
+  ADD COLUMN IF NOT EXISTS data                          timestamp(0) without time zone,
+  ADD COLUMN IF NOT EXISTS usuario                       varchar(30),
+  ADD COLUMN IF NOT EXISTS data_criacao                  timestamp(0) without time zone,
+  ADD COLUMN IF NOT EXISTS codigo_tipo_baixa             numeric REFERENCES korva_fin.tipo_baixa,
+  ADD COLUMN IF NOT EXISTS sequencial_movimento_bancario numeric REFERENCES korva_fin.movimento_bancario,
+  ADD COLUMN IF NOT EXISTS valor_bruto                   numeric(15,2),
+  ADD COLUMN IF NOT EXISTS acrescimo1                    numeric(15,2),
+  ADD COLUMN IF NOT EXISTS acrescimo2                    numeric(15,2),
+  ADD COLUMN IF NOT EXISTS desconto1                     numeric(15,2),
+  ADD COLUMN IF NOT EXISTS desconto2                     numeric(15,2),
+  ADD COLUMN IF NOT EXISTS moeda_recebimento             numeric,
+  ADD COLUMN IF NOT EXISTS valor_cotacao                 numeric(15,6);
+CREATE INDEX IF NOT EXISTS recebimento_titulo_titulo ON korva_fin.recebimento_titulo (sequencial_titulo_receber);
+CREATE SEQUENCE IF NOT EXISTS korva_fin.sq_recebimento_titulo;
+
+-- Receipts of a title by post-dated cheques.
+ALTER TABLE korva_fin.cheque_pre
+  ADD COLUMN IF NOT EXISTS codigo_banco       numeric,
+  ADD COLUMN IF NOT EXISTS sequencial_agencia numeric REFERENCES korva_fin.agencia,
+  ADD COLUMN IF NOT EXISTS numero_conta       varchar(20);
+CREATE SEQUENCE korva_fin.sq_recebimento_titulo_cheque;
+CREATE TABLE korva_fin.recebimento_titulo_cheque (
+  id_recebimento_titulo_cheque numeric PRIMARY KEY,
+  sequencial_titulo_receber    numeric NOT NULL REFERENCES korva_fin.titulo_receber,
+  data                         timestamp(0) without time zone,
+  usuario                      varchar(30),
+  data_criacao                 timestamp(0) without time zone,
+  codigo_tipo_baixa            numeric REFERENCES korva_fin.tipo_baixa,
+  valor_bruto                  numeric(15,2),
+  acrescimo1                   numeric(15,2),
+  acrescimo2                   numeric(15,2),
+  desconto1                    numeric(15,2),
+  desconto2                    numeric(15,2),
+  valor_liquido                numeric(15,2),
+  moeda_recebimento            numeric,
+  valor_cotacao                numeric(15,6)
+);
+CREATE INDEX recebimento_titulo_cheque_titulo ON korva_fin.recebimento_titulo_cheque (sequencial_titulo_receber);
+CREATE TABLE korva_fin.link_recebimento_cheque (
+  id_recebimento_titulo_cheque numeric NOT NULL REFERENCES korva_fin.recebimento_titulo_cheque,
+  sequencial_cheque_pre        numeric NOT NULL REFERENCES korva_fin.cheque_pre,
+  PRIMARY KEY (id_recebimento_titulo_cheque, sequencial_cheque_pre)
+);
+CREATE TABLE korva_fin.transacao_baixas_efetuadas (
+  id_transacao_baixas_efetuadas numeric PRIMARY KEY,
+  id_recebimento_titulo_cheque  numeric REFERENCES korva_fin.recebimento_titulo_cheque,
+  id_transacao_tipo_baixa       numeric REFERENCES korva_fin.transacao_tipo_baixa
+);
+CREATE INDEX transacao_baixas_efetuadas_cheque ON korva_fin.transacao_baixas_efetuadas (id_recebimento_titulo_cheque);
+
+-- Settlements of titles through invoices (exchange contracts for foreign
+-- currency), and those still waiting in the approval workflow (SITUACAO 'P').
+CREATE TABLE korva_fin.movimento_contrato_cambio (
+  id_movimento_contrato_cambio numeric PRIMARY KEY,
+  valor                        numeric(15,2),
+  taxa_conversao               numeric(15,6)
+);
+CREATE SEQUENCE korva_fin.sq_recebimento_fatura;
+CREATE TABLE korva_fin.recebimento_fatura (
+  id_recebimento_fatura        numeric PRIMARY KEY,
+  sequencial_titulo_receber    numeric NOT NULL REFERENCES korva_fin.titulo_receber,
+  data                         timestamp(0) without time zone,
+  usuario                      varchar(30),
+  data_criacao                 timestamp(0) without time zone,
+  codigo_tipo_baixa            numeric REFERENCES korva_fin.tipo_baixa,
+  valor_bruto                  numeric(15,2),
+  acrescimo1                   numeric(15,2),
+  acrescimo2                   numeric(15,2),
+  desconto1                    numeric(15,2),
+  desconto2                    numeric(15,2),
+  valor_liquido                numeric(15,2),
+  valor_cotacao                numeric(15,6),
+  numero_comprovante_retencao  varchar(50),
+  data_pagamento               timestamp(0) without time zone,
+  numero_fatura                varchar(30),
+  observacao                   varchar(4000),
+  id_movimento_contrato_cambio numeric REFERENCES korva_fin.movimento_contrato_cambio
+);
+CREATE INDEX recebimento_fatura_titulo ON korva_fin.recebimento_fatura (sequencial_titulo_receber);
+CREATE TABLE korva_ger.recebimento_fatura_wf (
+  id_recebimento_fatura_wf     numeric PRIMARY KEY,
+  sequencial_titulo_receber    numeric NOT NULL REFERENCES korva_fin.titulo_receber,
+  situacao                     varchar(1),
+  data                         timestamp(0) without time zone,
+  usuario                      varchar(30),
+  data_criacao                 timestamp(0) without time zone,
+  codigo_tipo_baixa            numeric REFERENCES korva_fin.tipo_baixa,
+  valor_bruto                  numeric(15,2),
+  acrescimo1                   numeric(15,2),
+  acrescimo2                   numeric(15,2),
+  desconto1                    numeric(15,2),
+  desconto2                    numeric(15,2),
+  valor_liquido                numeric(15,2),
+  valor_cotacao                numeric(15,6),
+  numero_comprovante_retencao  varchar(50),
+  data_pagamento               timestamp(0) without time zone,
+  numero_fatura                varchar(30),
+  observacao                   varchar(4000),
+  id_movimento_contrato_cambio numeric REFERENCES korva_fin.movimento_contrato_cambio
+);
+CREATE INDEX recebimento_fatura_wf_titulo ON korva_ger.recebimento_fatura_wf (sequencial_titulo_receber);
+
+-- Bordereaux: titles negotiated with a bank or a factoring company; the
+-- portfolio (CODIGO_CARTEIRA) the titles move into.
+CREATE TABLE korva_fin.factoring (
+  codigo_factoring numeric PRIMARY KEY,
+  razao_social     varchar(100)
+);
+CREATE TABLE korva_fin.produto_financeiro (
+  id_produto_financeiro numeric PRIMARY KEY,
+  descricao             varchar(100)
+);
+CREATE TABLE korva_fin.bordero (
+  sequencial_bordero        numeric PRIMARY KEY,
+  sequencial_conta_corrente numeric REFERENCES korva_fin.conta_corrente,
+  codigo_empresa_coligada   numeric,
+  codigo_factoring          numeric REFERENCES korva_fin.factoring,
+  id_produto_financeiro     numeric REFERENCES korva_fin.produto_financeiro,
+  codigo_empresa            numeric,
+  codigo_carteira           varchar(5),
+  taxa                      numeric(15,4),
+  data                      timestamp(0) without time zone,
+  custo_registro            numeric(15,2),
+  codigo_representante      numeric,
+  valor_bruto               numeric(15,2),
+  valor_juros               numeric(15,2),
+  valor_tarifa              numeric(15,2),
+  recompra                  numeric(15,2),
+  outras_taxas              numeric(15,2),
+  valor_liquido             numeric(15,2)
+);
+ALTER TABLE korva_fin.carteira ADD COLUMN IF NOT EXISTS descricao varchar(60);
+
+-- Agents' commissions of titles, with their payable titles.
+CREATE TABLE korva_fin.titulo_conta_corrente_agente (
+  id_conta_corrente_agente   numeric PRIMARY KEY,
+  sequencial_titulo_receber  numeric NOT NULL REFERENCES korva_fin.titulo_receber ON DELETE CASCADE,
+  codigo_empresa             numeric,
+  data_criacao               timestamp(0) without time zone,
+  data_liberacao             timestamp(0) without time zone,
+  status                     varchar(20),
+  codigo_representante       numeric,
+  codigo_especie_comissao    numeric,
+  descricao_especie_comissao varchar(60),
+  documento                  varchar(40),
+  valor_base                 numeric(15,2),
+  aliquota                   numeric(7,4),
+  comissao                   numeric(15,2),
+  tipo_comissao              numeric,
+  descricao_tipo_comissao    varchar(60),
+  operacao                   varchar(20),
+  sequencial_pedido          numeric,
+  codigo_instrucao           numeric,
+  descricao_instrucao        varchar(100),
+  sequencial_titulo_pagar    numeric,
+  emissao_titulo_pagar       timestamp(0) without time zone,
+  vencimento_titulo_pagar    timestamp(0) without time zone
+);
+CREATE INDEX titulo_conta_corrente_agente_titulo ON korva_fin.titulo_conta_corrente_agente (sequencial_titulo_receber);
+CREATE VIEW korva_fin.v_titulo_conta_corrente_agente AS
+  SELECT * FROM korva_fin.titulo_conta_corrente_agente;
+
+-- Cancelled settlements of titles.
+CREATE TABLE korva_fin.cancelamento_baixa_receber (
+  id_cancelamento_baixa     numeric PRIMARY KEY,
+  sequencial_titulo_receber numeric NOT NULL REFERENCES korva_fin.titulo_receber ON DELETE CASCADE,
+  data_cancelamento         timestamp(0) without time zone,
+  usuario                   varchar(30),
+  data_baixa                timestamp(0) without time zone,
+  valor                     numeric(15,2)
+);
+CREATE INDEX cancelamento_baixa_receber_titulo ON korva_fin.cancelamento_baixa_receber (sequencial_titulo_receber);
+CREATE VIEW korva_fin.v_cancelamento_tit_receber AS
+  SELECT * FROM korva_fin.cancelamento_baixa_receber;
+
+-- Conversions (renegotiations): origin items name the titles converted,
+-- destination items the titles made; TIPO_BAIXA the origin's settlement type.
+CREATE TABLE korva_fin.conversao_receber (
+  sequencial_conversao numeric PRIMARY KEY,
+  codigo_empresa       numeric,
+  data                 timestamp(0) without time zone
+);
+CREATE TABLE korva_fin.item_conversao_receber (
+  id_item_conversao_receber numeric PRIMARY KEY,
+  sequencial_conversao      numeric NOT NULL REFERENCES korva_fin.conversao_receber,
+  sequencial_titulo_origem  numeric REFERENCES korva_fin.titulo_receber,
+  sequencial_titulo_destino numeric REFERENCES korva_fin.titulo_receber,
+  tipo_baixa                numeric REFERENCES korva_fin.tipo_baixa,
+  valor                     numeric(15,2)
+);
+CREATE INDEX item_conversao_receber_conversao ON korva_fin.item_conversao_receber (sequencial_conversao);
+CREATE INDEX item_conversao_receber_origem ON korva_fin.item_conversao_receber (sequencial_titulo_origem);
+CREATE INDEX item_conversao_receber_destino ON korva_fin.item_conversao_receber (sequencial_titulo_destino);
+
+-- Credit-bureau notices, their items (INDICADOR_TIPO_COMUNICADO 'B': with a
+-- boleto) and the titles of each item.
+CREATE TABLE korva_fin.serasa_pefin (
+  id_serasa_pefin    numeric PRIMARY KEY,
+  data_fechamento    timestamp(0) without time zone,
+  usuario_fechamento varchar(30),
+  numero_remessa     numeric
+);
+ALTER TABLE korva_fin.serasa_pefin_item
+  ADD COLUMN IF NOT EXISTS id_serasa_pefin           numeric REFERENCES korva_fin.serasa_pefin,
+  ADD COLUMN IF NOT EXISTS indicador_tipo_comunicado varchar(1),
+  ADD COLUMN IF NOT EXISTS valor_boleto              numeric(15,2);
+CREATE TABLE korva_fin.serasa_pefin_item_documento (
+  id_serasa_pefin_item      numeric NOT NULL REFERENCES korva_fin.serasa_pefin_item,
+  sequencial_titulo_receber numeric NOT NULL REFERENCES korva_fin.titulo_receber ON DELETE CASCADE,
+  PRIMARY KEY (id_serasa_pefin_item, sequencial_titulo_receber)
+);
+CREATE INDEX serasa_pefin_item_documento_titulo ON korva_fin.serasa_pefin_item_documento (sequencial_titulo_receber);
+
+-- Export invoices of a container.
+CREATE TABLE IF NOT EXISTS korva_ven.invoice (
+  id_invoice     numeric PRIMARY KEY,
+  numero_invoice varchar(30),
+  id_ordem_venda numeric
+);
+ALTER TABLE korva_ven.container ADD COLUMN IF NOT EXISTS id_invoice numeric REFERENCES korva_ven.invoice;
+
+-- The document a title came from, by its links.
+CREATE VIEW korva_fin.v_relacionamento_titulo_receb AS
+  SELECT r.sequencial_titulo_receber, r.sequencial_nota_saida, r.sequencial_pedido,
+         n.numero_nota numero_documento
+    FROM korva_fin.relacionamento_titulo_receber r
+    LEFT JOIN korva_mat.nota_saida n ON n.sequencial_nota_saida = r.sequencial_nota_saida;

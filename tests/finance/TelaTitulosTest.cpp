@@ -1,0 +1,44 @@
+// The list opened by its name, as `korva --tela titulos-receber` opens it
+// after the host's attach, on a database with no titles.
+#include "entry/ModuloTest.h"
+#include "entry/Telas.h"
+#include "finance/U_Titulo_Receber_Novo.h"
+#include "support/ScriptedDialogs.h"
+#include "ui/Abort.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace korva {
+namespace {
+
+class TelaTitulosTest : public test::ModuloTest {};
+
+TEST_F(TelaTitulosTest, TheNameOpensTheReceivableTitlesList)
+{
+    QStringList erros;
+    ZAVede(nullptr, host(), nullptr);
+    ui::setExceptionHandler([&](std::exception_ptr e) {
+        if (!ui::isSilentAbort(e))
+            erros << ui::exceptionText(e);
+    });
+    test::ScriptedDialogs dialogs;
+    dialogs.expectModal([&](QWidget* w) {
+        auto* lista = qobject_cast<TF_Titulo_Receber_Novo*>(w);
+        EXPECT_TRUE(lista);
+        if (lista) {
+            EXPECT_TRUE(lista->Q_Titulo_Receber->active());
+        }
+        w->close();
+        return 0;
+    });
+    EXPECT_TRUE(NomesTelas().contains(QStringLiteral("titulos-receber")));
+    EXPECT_TRUE(abre_tela(nullptr, "titulos-receber"));
+    dialogs.verify();
+    ui::setExceptionHandler(nullptr);
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+    EXPECT_EQ(F_Titulo_Receber_Novo, nullptr);
+}
+
+} // namespace
+} // namespace korva

@@ -1,0 +1,1178 @@
+// The receivable titles list and its detail screen on the real database:
+// the list's status filter, a hand-entered title saved and refused, the
+// correspondent-bank account swap and the settlement history.
+#include "core/RelogioLocal.h"
+#include "core/U_KORVA.h"
+#include "db/DbError.h"
+#include "db/Field.h"
+#include "db/Format.h"
+#include "db/Query.h"
+#include "banking/ModeloPagina.h"
+#include "finance/U_Titulo_Receber_Novo.h"
+#include "framework/C_PesquisaGlobal.h"
+#include "framework/U_Preview.h"
+#include "print/ReportViewer.h"
+#include "support/Golden.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestDatabase.h"
+#include "ui/Abort.h"
+#include "ui/ComboBox.h"
+#include "ui/DBEdit.h"
+#include "ui/Edit.h"
+#include "ui/DBGrid.h"
+#include "ui/DBLookupComboBox.h"
+#include "ui/DBRadioGroup.h"
+#include "ui/DataSource.h"
+#include "ui/SpeedButton.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QFrame>
+#include <QLabel>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+using namespace korva;
+
+namespace {
+
+QString n(double v) { return QString::number(v, 'f', 0); }
+
+int colunaDoCampo(const ui::DBGrid& grade, const QString& campo)
+{
+    for (int c = 0; c < grade.columnCount(); ++c)
+        if (grade.columnFieldName(c).compare(campo, Qt::CaseInsensitive) == 0)
+            return c;
+    return -1;
+}
+
+// Company k of the suite with its species, commitment of a revenue group,
+// customers (one inactive), a bank with a correspondent and the titles A
+// (open), V (overdue) and L (settled on its own row), on 16/12/2026.
+class TitulosReceberTest : public test::DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        static int k = 0;
+        ++k;
+        empresa = 700 + k;
+        base = 7000000.0 + k * 1000;
+        exec(QStringLiteral("SELECT set_config('korva.data_servidor', '2026-12-16 10:00:00', false)"));
+        if (scalar(QStringLiteral("SELECT count(*) FROM korva.config_korva")) == QLatin1String("0"))
+            exec(QStringLiteral("INSERT INTO korva.config_korva (ativa_log_auditoria) VALUES (0)"));
+        exec(QStringLiteral(
+            "UPDATE korva.config_korva SET moeda_nacional = 1, moeda_estrangeira1 = 2, conta_moeda_internacional = 0,"
+            " conta_corrente_titulo_receber = 1, plano_contas_unificado = 0, utiliza_emitente_titulo = 1;"
+            "INSERT INTO korva_fin.indice (codigo_indice, descricao, cifra) VALUES (1, 'Real', 'R$'), (2, 'Dólar', 'US$')"
+            " ON CONFLICT DO NOTHING;"));
+        const QString e = n(empresa), b = n(base);
+        exec(QStringLiteral(
+                 "INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, codigo_indice) VALUES (%1, 'Empresa %1', 1);"
+                 "INSERT INTO korva.usuario_empresa (usuario, codigo_empresa) VALUES (upper(session_user), %1)"
+                 " ON CONFLICT DO NOTHING;"
+                 "INSERT INTO korva_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao)"
+                 " VALUES (%2, 'D%1', 'Duplicata');"
+                 "INSERT INTO korva_ger.grupo_empenho (sequencial_grupo_empenho, descricao, tipo) VALUES (%2, 'Receitas', 'R');"
+                 "INSERT INTO korva_ger.empenho (codigo_empenho, descricao, sequencial_grupo_empenho)"
+                 " VALUES (%2, 'Vendas', %2);"
+                 "INSERT INTO korva_ven.entidade (id_entidade, ativa) VALUES (%2 + 1, 1), (%2 + 2, 0);"
+                 "INSERT INTO korva_fin.cliente (codigo_cliente, razao_social, id_entidade, cgc)"
+                 " VALUES (%2 + 1, 'Cliente Ativo', %2 + 1, '11222333000181'), (%2 + 2, 'Cliente Inativo', %2 + 2, NULL);"
+                 // Bank 1 collects through bank 2: its account points to one at bank 2.
+                 "INSERT INTO korva_fin.banco (codigo_banco, nome, banco_correspondente) VALUES (%2 + 1, 'Banco Cobrador', 1),"
+                 " (%2 + 2, 'Banco Correspondente', 0);"
+                 "INSERT INTO korva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia, nome)"
+                 " VALUES (%2 + 1, %2 + 1, '0001', 'Centro'), (%2 + 2, %2 + 2, '0002', 'Sul');"
+                 "INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, numero_conta, nome,"
+                 " codigo_empresa) VALUES (%2 + 2, %2 + 2, '22222', 'Conta Correspondente', %1);"
+                 "INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, numero_conta, nome,"
+                 " codigo_empresa, seq_conta_correspondente) VALUES (%2 + 1, %2 + 1, '11111', 'Conta Cobradora', %1, %2 + 2);")
+                 .arg(e, b));
+        titulo(1, "A", "2027-01-20", 100, {});
+        titulo(2, "V", "2026-11-30", 200, {});
+        titulo(3, "L", "2026-12-01", 300, QStringLiteral("2026-12-05"));
+        exec(QStringLiteral("SELECT korva.pkg_korva__set_empresa(%1)").arg(e));
+    }
+
+    void titulo(int i, const char* numero, const char* vencimento, double valor, const QString& baixa)
+    {
+        exec(QStringLiteral("INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa,"
+                            " codigo_empresa_local, codigo_cliente, sequencial_especie_titulo, codigo_empenho, numero_titulo,"
+                            " data_emissao, data_vencimento_original, data_vencimento, valor, valor_recebido, codigo_indice,"
+                            " origem, data_baixa, usuario_baixa)"
+                            " VALUES (%1, %2, %2, %3 + 1, %3, %3, '%4', '2026-11-01', '%5', '%5', %6, %7, 1, 'D', %8, %9)")
+                 .arg(n(base + i), n(empresa), n(base), QString::fromLatin1(numero), QString::fromLatin1(vencimento))
+                 .arg(valor)
+                 .arg(baixa.isEmpty() ? 0 : valor)
+                 .arg(baixa.isEmpty() ? QStringLiteral("NULL") : QStringLiteral("'%1'").arg(baixa),
+                      baixa.isEmpty() ? QStringLiteral("NULL") : QStringLiteral("'FULANO'")));
+    }
+
+    // The list as the menu shows it, on this test's company.
+    std::unique_ptr<TF_Titulo_Receber_Novo> abreLista()
+    {
+        auto lista = std::make_unique<TF_Titulo_Receber_Novo>();
+        F_Titulo_Receber_Novo = lista.get();
+        lista->show();
+        lista->DBLookupComboBox1->setKeyValue(empresa);
+        lista->DBLookupComboBox1Click(lista->DBLookupComboBox1);
+        return lista;
+    }
+
+    static QStringList numeros(TF_Titulo_Receber_Novo& l)
+    {
+        QStringList r;
+        db::Query& q = *l.Q_Titulo_Receber;
+        for (int i = 0; i < q.recordCount(); ++i)
+            r << q.fieldByName(QStringLiteral("NUMERO_TITULO")).valueAt(i).toString();
+        r.sort();
+        return r;
+    }
+
+    void TearDown() override
+    {
+        F_Titulo_Receber_Novo = nullptr;
+        DbTest::TearDown();
+    }
+
+    double empresa = 0, base = 0;
+};
+
+TEST_F(TitulosReceberTest, TheStatusBoxesChooseOpenSettledAndOverdueTitles)
+{
+    auto lista = abreLista();
+    struct Caso {
+        bool aberto, liquidado, vencido;
+        const char* esperado;
+    } casos[] = {
+        {true, false, false, "A"},      {true, true, false, "A L"}, {true, false, true, "A V"},
+        {false, true, false, "L"},      {false, true, true, "L V"}, {false, false, true, "V"},
+        {true, true, true, "A L V"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.esperado);
+        for (auto [box, marca] : {std::pair{lista->CheckBox1, c.aberto}, std::pair{lista->CheckBox2, c.liquidado},
+                                  std::pair{lista->CheckBox3, c.vencido}})
+            if (box->isChecked() != marca)
+                box->click();
+        ASSERT_TRUE(lista->B_Pesquisa->isVisible() && lista->B_Pesquisa->isEnabled());
+        lista->B_Pesquisa->click();
+        EXPECT_EQ(numeros(*lista).join(u' '), QString::fromLatin1(c.esperado));
+    }
+}
+
+TEST_F(TitulosReceberTest, AHandTitleIsSavedForAnActiveCustomerAndRefusedForAnInactiveOne)
+{
+    auto lista = abreLista();
+    struct Caso {
+        double cliente;
+        const char* mensagem;
+    } casos[] = {
+        {base + 2, "Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
+        {base + 1, nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(n(c.cliente));
+        test::ScriptedDialogs dialogs;
+        dialogs.expectModal([&](QWidget* w) {
+            auto* d = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
+            EXPECT_TRUE(d);
+            db::Query& t = *lista->Q_Titulo_Receber;
+            EXPECT_EQ(t.fieldByName(QStringLiteral("ORIGEM")).asString(), QStringLiteral("D"));
+            EXPECT_EQ(t.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat(), empresa);
+            t.fieldByName(QStringLiteral("CODIGO_ESPECIE")).setAsString(QStringLiteral("D%1").arg(n(empresa)));
+            t.fieldByName(QStringLiteral("NUMERO_TITULO")).setAsString(QStringLiteral("NOVO-1"));
+            t.fieldByName(QStringLiteral("CODIGO_CLIENTE")).setAsFloat(c.cliente);
+            t.fieldByName(QStringLiteral("CODIGO_EMPENHO")).setAsFloat(base);
+            t.fieldByName(QStringLiteral("VALOR")).setAsFloat(150);
+            t.fieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")).setAsDateTime(QDateTime(QDate(2027, 1, 30), QTime()));
+            t.fieldByName(QStringLiteral("DATA_VENCIMENTO")).setAsDateTime(QDateTime(QDate(2027, 1, 30), QTime()));
+            // Leaving the customer's edit fills its name and checks its entity.
+            if (c.mensagem) {
+                dialogs.expectMessage(QString::fromUtf8(c.mensagem), ui::Ok, ui::MsgType::Error);
+                EXPECT_THROW(d->DBEdit2Exit(d->DBEdit2), ui::SilentAbort);
+                dialogs.expectMessage(QString::fromUtf8(c.mensagem), ui::Ok, ui::MsgType::Error);
+                try {
+                    d->B_GravaClick(d->B_Grava);
+                } catch (const ui::SilentAbort&) {
+                }
+                t.cancel();
+                d->close();
+            } else {
+                d->DBEdit2Exit(d->DBEdit2);
+                EXPECT_EQ(d->Label32->text(), QStringLiteral("11222333000181"));
+                d->B_GravaClick(d->B_Grava);
+            }
+            return 0;
+        });
+        ASSERT_TRUE(lista->B_Novo->isVisible() && lista->B_Novo->isEnabled());
+        lista->B_Novo->click();
+        dialogs.verify();
+        EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat(numero_titulo, '=', valor, '/', origem, '/', manual), ' ')"
+                                        " FROM korva_fin.titulo_receber WHERE codigo_empresa = %1 AND numero_titulo = 'NOVO-1'")
+                             .arg(n(empresa))),
+                  c.mensagem ? QString() : QStringLiteral("NOVO-1=150.00/D/1"));
+    }
+}
+
+// A title typed on the collecting bank's account is registered on its
+// correspondent account; the typed one is kept as its correspondent data.
+TEST_F(TitulosReceberTest, AnAccountOfACorrespondentBankIsSwappedForItsCorrespondent)
+{
+    auto lista = abreLista();
+    lista->CheckBox1->setChecked(true);
+    lista->B_Pesquisa->click();
+    ASSERT_TRUE(lista->Q_Titulo_Receber->locate(QStringLiteral("NUMERO_TITULO"), QStringLiteral("A")));
+    test::ScriptedDialogs dialogs;
+    dialogs.expectModal([&](QWidget* w) {
+        auto* d = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
+        db::Query& t = *lista->Q_Titulo_Receber;
+        if (t.state() == db::DatasetState::Browse)
+            t.edit();
+        t.fieldByName(QStringLiteral("CODIGO_BANCO")).setAsFloat(base + 1);
+        t.fieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).setAsFloat(base + 1);
+        t.fieldByName(QStringLiteral("NUMERO_CONTA")).setAsString(QStringLiteral("11111"));
+        d->B_GravaClick(d->B_Grava);
+        return 0;
+    });
+    lista->B_Altera->click();
+    dialogs.verify();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat(codigo_banco - %1, '/', sequencial_conta_corrente - %1, '/',"
+                                    " banco_correspondente - %1, '/', seq_conta_correspondente - %1)"
+                                    " FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = %2")
+                         .arg(n(base), n(base + 1))),
+              QStringLiteral("2/2/1/1"));
+
+    // A later save of the title keeps the swap.
+    lista->B_Pesquisa->click();
+    ASSERT_TRUE(lista->Q_Titulo_Receber->locate(QStringLiteral("NUMERO_TITULO"), QStringLiteral("A")));
+    dialogs.expectModal([&](QWidget* w) {
+        auto* d = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
+        db::Query& t = *lista->Q_Titulo_Receber;
+        if (t.state() == db::DatasetState::Browse)
+            t.edit();
+        t.fieldByName(QStringLiteral("VALOR")).setAsFloat(120);
+        d->B_GravaClick(d->B_Grava);
+        return 0;
+    });
+    lista->B_Altera->click();
+    dialogs.verify();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat(codigo_banco - %1, '/', sequencial_conta_corrente - %1, '/',"
+                                    " banco_correspondente - %1, '/', seq_conta_correspondente - %1, '/', valor)"
+                                    " FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = %2")
+                         .arg(n(base), n(base + 1))),
+              QStringLiteral("2/2/1/1/120.00"));
+}
+
+// The history of a settled title without receipts is its own row; a pending
+// invoice settlement shows as waiting for approval.
+TEST_F(TitulosReceberTest, TheHistoryShowsTheTitlesOwnSettlementAndAPendingOne)
+{
+    exec(QStringLiteral("INSERT INTO korva_ger.recebimento_fatura_wf (id_recebimento_fatura_wf, sequencial_titulo_receber,"
+                        " situacao, data, valor_bruto, valor_liquido) VALUES (%1, %1, 'P', '2026-12-10', 50, 50)")
+             .arg(n(base + 2)));
+    auto lista = abreLista();
+    lista->CheckBox2->setChecked(true);
+    lista->CheckBox3->setChecked(true);
+    lista->B_Pesquisa->click();
+    struct Caso {
+        const char* numero;
+        const char* linhas;
+    } casos[] = {{"L", "BAI/300.00/Aprovação"}, {"V", "FAT/50.00/Aguardando Aprovação"}, {"A", ""}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.numero);
+        ASSERT_TRUE(lista->Q_Titulo_Receber->locate(QStringLiteral("NUMERO_TITULO"), QString::fromLatin1(c.numero)))
+            << numeros(*lista).join(u' ').toStdString();
+        test::ScriptedDialogs dialogs;
+        dialogs.expectModal([&](QWidget* w) {
+            auto* d = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
+            QStringList linhas;
+            db::Query& b = *d->Q_Baixa;
+            for (int i = 0; i < b.recordCount(); ++i)
+                linhas << QStringLiteral("%1/%2/%3")
+                              .arg(b.fieldByName(QStringLiteral("ESPECIE")).valueAt(i).toString(),
+                                   QString::number(b.fieldByName(QStringLiteral("VALOR_LIQUIDO")).valueAt(i).toDouble(), 'f', 2),
+                                   b.fieldByName(QStringLiteral("SITUACAO")).valueAt(i).toString());
+            EXPECT_EQ(linhas.join(u' '), QString::fromUtf8(c.linhas));
+            // No foreign currency configured for receipts: the compact totals.
+            EXPECT_EQ(d->Panel4->maximumHeight(), 93);
+            EXPECT_TRUE(d->pMoedaEstrangeira->isHidden());
+            d->close();
+            return 0;
+        });
+        lista->B_Altera->click();
+        dialogs.verify();
+        lista->Q_Titulo_Receber->cancel();
+    }
+}
+
+// A boleto species (CO) of the "Diversos" origin fixes and locks the bank
+// and brings its rates; the value's exit applies them by the configured
+// methods (METODO_C: interest as given, fine as a percentage of the value).
+TEST_F(TitulosReceberTest, ABoletoSpeciesBringsItsBankAndRatesByTheConfiguredMethods)
+{
+    exec(QStringLiteral("INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, codigo_banco,"
+                        " percentual_mora_diaria, multa) VALUES (%1, 'Boleto', 'CO', %2, 2, 10)")
+             .arg(n(base + 9), n(base + 2)));
+    struct Caso {
+        const char *mora, *multa;
+        double moraDiaria, valorMulta;
+    } casos[] = {{"METODO_C", "METODO_A", 2, 10}, {"METODO_C", "METODO_C", 2, 100}, {nullptr, nullptr, 20, 10}};
+    auto lista = abreLista();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1/%2").arg(QString::fromLatin1(c.mora), QString::fromLatin1(c.multa)).toStdString());
+        const auto texto = [](const char* t) { return t ? QStringLiteral("'%1'").arg(QString::fromLatin1(t)) : QStringLiteral("NULL"); };
+        exec(QStringLiteral("UPDATE korva.config_korva SET calculo_mora = %1, calculo_multa = %2").arg(texto(c.mora), texto(c.multa)));
+        test::ScriptedDialogs dialogs;
+        dialogs.expectModal([&](QWidget* w) {
+            auto* d = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
+            db::Query& t = *lista->Q_Titulo_Receber;
+            EXPECT_EQ(d->AdrockDBRadioGroup1->itemIndex(), 0);
+            t.fieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).setAsFloat(base + 1);
+            t.fieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).setAsFloat(base + 9);
+            d->DBEdit8Exit(d->DBEdit8);
+            EXPECT_EQ(t.fieldByName(QStringLiteral("CODIGO_BANCO")).asFloat(), base + 2);
+            EXPECT_EQ(t.fieldByName(QStringLiteral("NOME_BANCO")).asString(), QStringLiteral("Banco Correspondente"));
+            EXPECT_TRUE(t.fieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).isNull());
+            EXPECT_FALSE(d->DBEdit27->isEnabled());
+            EXPECT_FALSE(d->b_banco->isEnabled());
+            t.fieldByName(QStringLiteral("VALOR")).setAsFloat(1000);
+            d->DBEdit4Exit(d->DBEdit4);
+            EXPECT_EQ(t.fieldByName(QStringLiteral("MORA_DIARIA")).asFloat(), c.moraDiaria);
+            EXPECT_EQ(t.fieldByName(QStringLiteral("MULTA")).asFloat(), c.valorMulta);
+            EXPECT_FALSE(d->DBEdit6->isEnabled());
+            EXPECT_FALSE(d->DBEdit5->isEnabled());
+            t.cancel();
+            d->close();
+            return 0;
+        });
+        lista->B_Novo->click();
+        dialogs.verify();
+    }
+}
+
+// The tabs read when they become active: a title that was the origin of two
+// conversions lists the origin items of both and the destinations of the
+// last; the commission reversal names its destination title; the
+// credit-bureau notice lists the titles of its item and enables the viewer.
+TEST_F(TitulosReceberTest, TheConversionCommissionAndCreditBureauTabsShowWhatTheTitleTookPartIn)
+{
+    const QString b = n(base), a = n(base + 1), v = n(base + 2), l = n(base + 3);
+    exec(QStringLiteral("INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, gerar_estorno_comissao)"
+                        " VALUES (%1, 'Conversão', 2);"
+                        "INSERT INTO korva_fin.conversao_receber (sequencial_conversao) VALUES (%1 + 1), (%1 + 2);"
+                        "INSERT INTO korva_fin.item_conversao_receber (id_item_conversao_receber, sequencial_conversao,"
+                        " sequencial_titulo_origem, sequencial_titulo_destino, tipo_baixa, valor)"
+                        " VALUES (%1 + 1, %1 + 1, %2, %3, NULL, 100), (%1 + 2, %1 + 2, %2, %4, %1, 100);"
+                        "INSERT INTO korva_fin.serasa_pefin_item (id_serasa_pefin_item, sequencial_titulo_receber,"
+                        " indicador_tipo_comunicado, valor_boleto) VALUES (%1, %2, 'B', 300);"
+                        "INSERT INTO korva_fin.serasa_pefin_item_documento (id_serasa_pefin_item, sequencial_titulo_receber)"
+                        " VALUES (%1, %2), (%1, %3);")
+             .arg(b, a, v, l));
+    auto lista = abreLista();
+    lista->CheckBox1->setChecked(true);
+    lista->B_Pesquisa->click();
+    ASSERT_TRUE(lista->Q_Titulo_Receber->locate(QStringLiteral("NUMERO_TITULO"), QStringLiteral("A")));
+    test::ScriptedDialogs dialogs;
+    dialogs.expectModal([&](QWidget* w) {
+        auto* d = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
+        const auto coluna = [](db::Query& q, const char* campo) {
+            QStringList r;
+            for (int i = 0; i < q.recordCount(); ++i)
+                r << q.fieldByName(QString::fromLatin1(campo)).valueAt(i).toString();
+            return r.join(u' ');
+        };
+        d->PageControl1->setCurrentWidget(d->TabConversao);
+        EXPECT_EQ(coluna(*d->Q_Origem, "NUMERO_TITULO"), QStringLiteral("A A"));
+        EXPECT_EQ(coluna(*d->Q_Destino, "NUMERO_TITULO"), QStringLiteral("L"));
+        d->PageControl1->setCurrentWidget(d->TabSheet8);
+        EXPECT_TRUE(d->Pnl_ComissaoConversao->isVisibleTo(d));
+        EXPECT_EQ(d->Lbl_TituloConversao->text(), QStringLiteral("L, chave %1\r").arg(l));
+        d->PageControl1->setCurrentWidget(d->TabSerasa);
+        EXPECT_EQ(coluna(*d->Q_OrigemSerasa, "NUMERO_TITULO"), QStringLiteral("A V"));
+        EXPECT_TRUE(d->btnVisualizaBoletoSerasa->isEnabled());
+        d->PageControl1->setCurrentWidget(d->TabSheet1);
+        EXPECT_TRUE(d->Pnl_ComissaoConversao->isHidden());
+        d->close();
+        return 0;
+    });
+    lista->B_Altera->click();
+    dialogs.verify();
+}
+
+// The export writes a header and one line a title, in Windows-1252 with CRLF
+// to the chosen name plus ".csv"; a name with the separator is quoted so the
+// columns after it stay in place.
+TEST_F(TitulosReceberTest, TheExportQuotesATextWithTheSeparator)
+{
+    exec(QStringLiteral("UPDATE korva_fin.cliente SET razao_social = 'Silva, Souza & Cia' WHERE codigo_cliente = %1")
+             .arg(n(base + 1)));
+    auto lista = abreLista();
+    lista->CheckBox1->setChecked(true);
+    lista->CheckBox2->setChecked(true);
+    lista->CheckBox3->setChecked(true);
+    lista->B_Pesquisa->click();
+    QTemporaryDir pasta;
+    const QString nome = QDir(pasta.path()).filePath(QStringLiteral("titulos"));
+    test::ScriptedDialogs dialogs;
+    dialogs.expectOpenFile(nome);
+    dialogs.expectMessage(QStringLiteral("Arquivo gerado !"), ui::Ok, ui::MsgType::Information);
+    ASSERT_TRUE(lista->b_exportar->isVisible() && lista->b_exportar->isEnabled());
+    lista->b_exportar->click();
+    dialogs.verify();
+    QFile arquivo(nome + QStringLiteral(".csv"));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QByteArray bytes = arquivo.readAll();
+    EXPECT_TRUE(bytes.startsWith("Empresa ,Chave ,Esp\xE9" "cie ,Titulo ,")) << bytes.left(40).toStdString();
+    const QList<QByteArray> linhas = bytes.split('\n');
+    ASSERT_EQ(linhas.size(), 5) << bytes.toStdString();
+    EXPECT_TRUE(linhas.last().isEmpty());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(linhas.at(i).endsWith('\r')) << i;
+    for (int i = 1; i < 4; ++i) {
+        EXPECT_TRUE(linhas.at(i).contains(",\"Silva, Souza & Cia\",")) << linhas.at(i).toStdString();
+        // 15 columns: 14 separators outside the quotes.
+        EXPECT_EQ(linhas.at(i).count(',') - 1, 14) << linhas.at(i).toStdString();
+    }
+}
+
+// A hand title may be dated back as many days as the accounting parameter
+// says, never ahead; its due date moves past weekends and the company's
+// holidays in the same save.
+TEST_F(TitulosReceberTest, TheEmissionWindowAndTheDueDateMovedPastWeekendAndHoliday)
+{
+    RelogioLocal::Define([] { return QDateTime(QDate(2026, 12, 16), QTime(10, 0)); });
+    exec(QStringLiteral("INSERT INTO korva_fis.parametro_contabil (nome, valor_n) VALUES ('p$dias_emissao_titulo_avulso', 3)"
+                        " ON CONFLICT (nome) DO UPDATE SET valor_n = 3;"
+                        "INSERT INTO korva_fin.feriado_empresa (codigo_empresa, data, descricao)"
+                        " VALUES (%1, '2027-02-08', 'Feriado')")
+             .arg(n(empresa)));
+    const QString recusa =
+        QStringLiteral("Data de Emissão não permitida!\r Informe uma data entre 13/12/2026 e 16/12/2026");
+    struct Caso {
+        const char* numero;
+        QDate emissao, vencimento;
+        const char* gravado; // the stored due date; none when refused
+    } casos[] = {
+        {"E-1", QDate(2026, 12, 13), QDate(2027, 1, 2), "2027-01-04"},  // Saturday: Monday
+        {"E-2", QDate(2026, 12, 12), QDate(2027, 1, 4), nullptr},       // four days back
+        {"E-3", QDate(2026, 12, 17), QDate(2027, 1, 4), nullptr},       // tomorrow
+        {"E-4", QDate(2026, 12, 16), QDate(2027, 2, 7), "2027-02-09"},  // Sunday, then the holiday
+    };
+    auto lista = abreLista();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.numero);
+        test::ScriptedDialogs dialogs;
+        dialogs.expectModal([&](QWidget* w) {
+            auto* d = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
+            db::Query& t = *lista->Q_Titulo_Receber;
+            const auto f = [&t](const char* campo) -> db::Field& { return t.fieldByName(QString::fromLatin1(campo)); };
+            f("CODIGO_ESPECIE").setAsString(QStringLiteral("D%1").arg(n(empresa)));
+            f("NUMERO_TITULO").setAsString(QString::fromLatin1(c.numero));
+            f("CODIGO_EMPENHO").setAsFloat(base);
+            f("VALOR").setAsFloat(80);
+            f("DATA_EMISSAO").setAsDateTime(QDateTime(c.emissao, QTime()));
+            f("DATA_VENCIMENTO_ORIGINAL").setAsDateTime(QDateTime(c.vencimento, QTime()));
+            f("DATA_VENCIMENTO").setAsDateTime(QDateTime(c.vencimento, QTime()));
+            if (!c.gravado) {
+                dialogs.expectMessage(recusa, ui::Ok, ui::MsgType::Warning);
+                try {
+                    d->B_GravaClick(d->B_Grava);
+                } catch (const ui::SilentAbort&) {
+                }
+                t.cancel();
+                d->close();
+            } else {
+                d->B_GravaClick(d->B_Grava);
+            }
+            return 0;
+        });
+        lista->B_Novo->click();
+        dialogs.verify();
+        EXPECT_EQ(scalar(QStringLiteral("SELECT to_char(data_vencimento, 'YYYY-MM-DD') FROM korva_fin.titulo_receber"
+                                        " WHERE codigo_empresa = %1 AND numero_titulo = '%2'")
+                             .arg(n(empresa), QString::fromLatin1(c.numero))),
+                  c.gravado ? QString::fromLatin1(c.gravado) : QString());
+    }
+    RelogioLocal::Define({});
+}
+
+// The totals panel shrinks to the foreign rows it shows: none configured,
+// the configured currencies, or the title's own foreign receipts.
+TEST_F(TitulosReceberTest, TheTotalsPanelFitsTheForeignRowsItShows)
+{
+    exec(QStringLiteral("INSERT INTO korva_fin.indice (codigo_indice, descricao, cifra) VALUES (3, 'Euro', 'EUR')"
+                        " ON CONFLICT DO NOTHING"));
+    struct Caso {
+        const char* estrangeira1;
+        int conta;
+        QList<int> moedas; // currencies of the title's receipts
+        int altura;
+        bool linha1, linha2;
+    } casos[] = {
+        {"NULL", 0, {}, 74, false, false}, {"2", 0, {}, 93, true, true}, {"2", 1, {}, 80, false, false},
+        {"2", 1, {2}, 87, true, false},    {"2", 1, {2, 3}, 104, true, true},
+    };
+    auto lista = abreLista();
+    int recebimento = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.altura);
+        exec(QStringLiteral("UPDATE korva.config_korva SET moeda_estrangeira1 = %1, conta_moeda_internacional = %2;"
+                            "DELETE FROM korva_fin.recebimento_titulo WHERE sequencial_titulo_receber = %3")
+                 .arg(QString::fromLatin1(c.estrangeira1))
+                 .arg(c.conta)
+                 .arg(n(base + 1)));
+        for (int moeda : c.moedas)
+            exec(QStringLiteral("INSERT INTO korva_fin.recebimento_titulo (id_recebimento_titulo, sequencial_titulo_receber,"
+                                " valor_liquido, moeda_recebimento, sequencial_movimento_bancario) VALUES (%1, %2, 10, %3, NULL)")
+                     .arg(n(base + 100 + ++recebimento), n(base + 1))
+                     .arg(moeda));
+        lista->CheckBox1->setChecked(true);
+        lista->B_Pesquisa->click();
+        ASSERT_TRUE(lista->Q_Titulo_Receber->locate(QStringLiteral("NUMERO_TITULO"), QStringLiteral("A")));
+        test::ScriptedDialogs dialogs;
+        dialogs.expectModal([&](QWidget* w) {
+            auto* d = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
+            EXPECT_EQ(d->Panel4->maximumHeight(), c.altura);
+            EXPECT_EQ(!d->LbEstrangeira1->isHidden(), c.linha1);
+            EXPECT_EQ(!d->LbEstrangeira2->isHidden(), c.linha2);
+            d->close();
+            return 0;
+        });
+        lista->B_Altera->click();
+        dialogs.verify();
+        lista->Q_Titulo_Receber->cancel();
+    }
+}
+
+// The typed search: a field, an operator and the text, over every status.
+TEST_F(TitulosReceberTest, TheTypedSearchNarrowsTheList)
+{
+    auto lista = abreLista();
+    for (QCheckBox* box : {lista->CheckBox1, lista->CheckBox2, lista->CheckBox3})
+        box->setChecked(true);
+    struct Caso {
+        const char* campo;
+        const char* operador;
+        QString texto;
+        const char* esperado;
+    } casos[] = {
+        {"Código Cliente", "Contendo", n(base + 1).right(4), "A L V"},
+        {"Código Cliente", "Contendo", QStringLiteral("99999999"), ""},
+        {"Numero Titulo", "=", QStringLiteral("V"), "V"},
+        {"Chave", "=", n(base + 3), "L"},
+        {"Valor", ">=", QStringLiteral("200"), "L V"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(QString::fromUtf8(c.campo), QString::fromLatin1(c.operador), c.texto).toStdString());
+        lista->ComboBox1->setCurrentIndex(lista->ComboBox1->findText(QString::fromUtf8(c.campo)));
+        ASSERT_GE(lista->ComboBox1->currentIndex(), 0);
+        lista->ComboBox1Change(lista->ComboBox1);
+        lista->ComboBox2->setCurrentIndex(lista->ComboBox2->findText(QString::fromLatin1(c.operador)));
+        ASSERT_GE(lista->ComboBox2->currentIndex(), 0);
+        lista->Word_Search->setText(c.texto);
+        lista->B_Pesquisa->click();
+        EXPECT_EQ(numeros(*lista).join(u' '), QString::fromLatin1(c.esperado));
+    }
+}
+
+// Leaving the header's edits of a new title: the commitment checks of the
+// unified chart and of the plain one, the value converted by today's index
+// value, and "Previsões" emptying the customer.
+TEST_F(TitulosReceberTest, TheHeaderExitsCheckTheCommitmentAndConvertTheValue)
+{
+    const QString b = n(base), e = n(empresa);
+    exec(QStringLiteral("INSERT INTO korva_ger.empenho (codigo_empenho, descricao, sequencial_grupo_empenho, ativo)"
+                        " VALUES (%1 + 5, 'Sem conta', %1, 1), (%1 + 6, 'Desativado', %1, 0);"
+                        "INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao)"
+                        " VALUES (%1, %2, %1, 'Vendas');"
+                        "INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao,"
+                        " codigo_conta_pai) VALUES (%1 + 1, %2, %1 + 900, 'Filha', %1);"
+                        "INSERT INTO korva_fin.indice_valor (codigo_indice, data, valor) VALUES (2, '2026-12-16', 5)"
+                        " ON CONFLICT DO NOTHING;")
+             .arg(b, e));
+    struct Empenho {
+        int plano;
+        double codigo;
+        QString mensagem;
+    } empenhos[] = {
+        {1, base, QStringLiteral("Não pode haver lançamentos para conta %1 porque ela não é do Ultimo Nível").arg(b)},
+        {1, base + 5, QStringLiteral("Conta Contábil Desativada!!")},
+        {0, base + 6, QStringLiteral("Empenho Desativado!!")},
+    };
+    auto lista = abreLista();
+    test::ScriptedDialogs dialogs;
+    dialogs.expectModal([&](QWidget* w) {
+        auto* d = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
+        db::Query& t = *lista->Q_Titulo_Receber;
+        const auto f = [&t](const char* campo) -> db::Field& { return t.fieldByName(QString::fromLatin1(campo)); };
+        for (const Empenho& c : empenhos) {
+            SCOPED_TRACE(c.mensagem.toStdString());
+            d->plano_contas_unificado = c.plano;
+            f("CODIGO_EMPENHO").setAsFloat(c.codigo);
+            dialogs.expectMessage(c.mensagem, ui::Ok, ui::MsgType::Warning);
+            EXPECT_THROW(d->DBEdit3Exit(d->DBEdit3), ui::SilentAbort);
+        }
+        struct Valor {
+            double indice;
+            double aberto, totalConvertido, convertido;
+        } valores[] = {{1, 7, 9, 1000}, {2, 5000, 1000, 5000}};
+        for (const Valor& v : valores) {
+            SCOPED_TRACE(v.indice);
+            f("VALOR_ABERTO").setAsFloat(7);
+            f("VALOR_TOTAL_CONVERTIDO").setAsFloat(9);
+            f("CODIGO_INDICE").setAsFloat(v.indice);
+            f("VALOR").setAsFloat(1000);
+            d->DBEdit4Exit(d->DBEdit4);
+            EXPECT_EQ(f("VALOR_ABERTO").asFloat(), v.aberto);
+            EXPECT_EQ(f("VALOR_TOTAL_CONVERTIDO").asFloat(), v.totalConvertido);
+            EXPECT_EQ(f("VALOR_CONVERTIDO").asFloat(), v.convertido);
+            EXPECT_EQ(f("VALOR_ATUALIZADO").asFloat(), v.convertido);
+        }
+        f("CODIGO_CLIENTE").setAsFloat(base + 1);
+        QAbstractButton* previsoes = d->AdrockDBRadioGroup1->button(1);
+        EXPECT_TRUE(previsoes && previsoes->isEnabled());
+        if (previsoes) {
+            previsoes->click();
+            EXPECT_TRUE(f("CODIGO_CLIENTE").isNull());
+        }
+        t.cancel();
+        d->close();
+        return 0;
+    });
+    lista->B_Novo->click();
+    dialogs.verify();
+}
+
+// The account check before the save: a settled title is saved unchecked; an
+// account of another bank is refused; with the local company in use, an
+// account of the company the local one is a branch of is refused too.
+TEST_F(TitulosReceberTest, TheAccountCheckRefusesAnotherBanksOrCompanysAccountButNotOnASettledTitle)
+{
+    const QString b = n(base), e = n(empresa);
+    exec(QStringLiteral("INSERT INTO korva_fis.empresa (codigo_empresa, razao_social) VALUES (%2 + 100, 'Matriz');"
+                        "INSERT INTO korva_fis.filial (codigo_empresa, codigo_empresa_filial) VALUES (%2 + 100, %2);"
+                        "INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, numero_conta,"
+                        " nome, codigo_empresa) VALUES (%1 + 3, %1 + 2, '33333', 'Conta da Matriz', %2 + 100);")
+             .arg(b, e));
+    struct Caso {
+        const char* numero;
+        int empresaLocal;
+        double conta;
+        const char* mensagem;
+        const char* gravado; // account key less base; empty when refused
+    } casos[] = {
+        {"L", 0, base + 1, nullptr, "1"},
+        {"V", 0, base + 1, "Conta corrente inválida ou não pertence ao banco informado!", ""},
+        {"V", 1, base + 3, "A Conta Corrente informada pertence a outra empresa. Por favor verifique!", ""},
+        {"V", 0, base + 3, nullptr, "3"},
+    };
+    auto lista = abreLista();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(QString::fromLatin1(c.numero)).arg(c.empresaLocal).toStdString());
+        exec(QStringLiteral("UPDATE korva.config_korva SET utiliza_empresa_local = %1").arg(c.empresaLocal));
+        for (QCheckBox* box : {lista->CheckBox1, lista->CheckBox2, lista->CheckBox3})
+            box->setChecked(true);
+        lista->B_Pesquisa->click();
+        ASSERT_TRUE(lista->Q_Titulo_Receber->locate(QStringLiteral("NUMERO_TITULO"), QString::fromLatin1(c.numero)));
+        test::ScriptedDialogs dialogs;
+        dialogs.expectModal([&](QWidget* w) {
+            auto* d = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
+            db::Query& t = *lista->Q_Titulo_Receber;
+            if (t.state() == db::DatasetState::Browse)
+                t.edit();
+            t.fieldByName(QStringLiteral("CODIGO_BANCO")).setAsFloat(base + 2);
+            t.fieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).setAsFloat(c.conta);
+            t.fieldByName(QStringLiteral("NUMERO_CONTA")).setAsString(QStringLiteral("x"));
+            if (c.mensagem) {
+                dialogs.expectMessage(QString::fromUtf8(c.mensagem), ui::Ok, ui::MsgType::Error);
+                try {
+                    d->B_GravaClick(d->B_Grava);
+                } catch (const ui::SilentAbort&) {
+                }
+                t.cancel();
+                d->close();
+            } else {
+                d->B_GravaClick(d->B_Grava);
+            }
+            return 0;
+        });
+        lista->B_Altera->click();
+        dialogs.verify();
+        EXPECT_EQ(scalar(QStringLiteral("SELECT sequencial_conta_corrente - %1 FROM korva_fin.titulo_receber"
+                                        " WHERE codigo_empresa = %2 AND numero_titulo = '%3'")
+                             .arg(b, e, QString::fromLatin1(c.numero))),
+                  QString::fromLatin1(c.gravado));
+    }
+}
+
+// Checks of the save, each refusing with its own message and saving
+// nothing: an origin "F" title outside billing, a commitment of a group that
+// is neither revenue nor non-operating, a refund over its supplier advance
+// (the refund exactly at the advance passes).
+TEST_F(TitulosReceberTest, TheSaveChecksRefuseWithTheirMessages)
+{
+    const QString b = n(base);
+    exec(QStringLiteral("INSERT INTO korva_ger.grupo_empenho (sequencial_grupo_empenho, descricao, tipo) VALUES (%1 + 1, 'Despesas', 'D');"
+                        "INSERT INTO korva_ger.empenho (codigo_empenho, descricao, sequencial_grupo_empenho) VALUES (%1 + 7, 'Despesa', %1 + 1);"
+                        "INSERT INTO korva_fin.adiantamento_fornecedor (id_adiantamento_fornecedor, valor_adiantamento, data_criacao)"
+                        " VALUES (%1, 100, '2026-12-01 08:00:00');"
+                        "INSERT INTO korva_fin.adiantamento_resarcimento (id_adiantamento_resarcimento, id_adiantamento_fornecedor,"
+                        " sequencial_titulo_receber) VALUES (%1, %1, %1 + 1);")
+             .arg(b));
+    const QString excede = QStringLiteral("Este título pertence a um Adiantamento de Fornecedores do dia 01/12/2026 08:00:00."
+                                          "A somatória dos ressarcimentos: %1 com valor compensado :%2, ultrapassa o valor do "
+                                          "adiantamento:%3. Por Favor, verifique!")
+                               .arg(db::formatFloat(QStringLiteral("####0.00"), 100.01),
+                                    db::formatFloat(QStringLiteral("####0.00"), 0),
+                                    db::formatFloat(QStringLiteral("####0.00"), 100));
+    struct Caso {
+        bool novo;
+        const char* origem;
+        double empenho, valor;
+        QString mensagem;
+        ui::MsgType tipo;
+        const char* gravado;
+    } casos[] = {
+        {true, "F", base, 10, QStringLiteral("Não é possível incluir títulos com a Origem Faturamento!"),
+         ui::MsgType::Information, ""},
+        {true, "D", base + 7, 10,
+         QStringLiteral("O empenho deve pertencer a um grupo de empenho do tipo 'Receitas' ou 'Não Operacionais' !"),
+         ui::MsgType::Error, ""},
+        {false, "D", base, 100.01, excede, ui::MsgType::Custom, "100.00"},
+        {false, "D", base, 100, {}, ui::MsgType::Information, "100.00"},
+    };
+    auto lista = abreLista();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mensagem.toStdString());
+        lista->CheckBox1->setChecked(true);
+        lista->B_Pesquisa->click();
+        ASSERT_TRUE(lista->Q_Titulo_Receber->locate(QStringLiteral("NUMERO_TITULO"), QStringLiteral("A")));
+        test::ScriptedDialogs dialogs;
+        dialogs.expectModal([&](QWidget* w) {
+            auto* d = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
+            db::Query& t = *lista->Q_Titulo_Receber;
+            const auto f = [&t](const char* campo) -> db::Field& { return t.fieldByName(QString::fromLatin1(campo)); };
+            if (t.state() == db::DatasetState::Browse)
+                t.edit();
+            if (c.novo) {
+                f("CODIGO_ESPECIE").setAsString(QStringLiteral("D%1").arg(n(empresa)));
+                f("NUMERO_TITULO").setAsString(QStringLiteral("R-1"));
+                f("DATA_VENCIMENTO_ORIGINAL").setAsDateTime(QDateTime(QDate(2027, 1, 29), QTime()));
+                f("DATA_VENCIMENTO").setAsDateTime(QDateTime(QDate(2027, 1, 29), QTime()));
+                f("ORIGEM").setAsString(QString::fromLatin1(c.origem));
+            }
+            f("CODIGO_EMPENHO").setAsFloat(c.empenho);
+            f("VALOR").setAsFloat(c.valor);
+            if (!c.mensagem.isEmpty()) {
+                dialogs.expectMessage(c.mensagem, ui::Ok, c.tipo);
+                try {
+                    d->B_GravaClick(d->B_Grava);
+                } catch (const ui::SilentAbort&) {
+                }
+                t.cancel();
+                d->close();
+            } else {
+                d->B_GravaClick(d->B_Grava);
+            }
+            return 0;
+        });
+        (c.novo ? lista->B_Novo : lista->B_Altera)->click();
+        dialogs.verify();
+        EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(valor::text, ' ') FROM korva_fin.titulo_receber"
+                                        " WHERE codigo_empresa = %1 AND numero_titulo = '%2'")
+                             .arg(n(empresa), QLatin1String(c.novo ? "R-1" : "A"))),
+                  QString::fromLatin1(c.gravado));
+    }
+}
+
+// The grid paints settled titles black, those due before today red and the
+// others blue, today's included.
+TEST_F(TitulosReceberTest, TheGridColoursByDueDateAndSettlement)
+{
+    RelogioLocal::Define([] { return QDateTime(QDate(2026, 12, 16), QTime(10, 0)); });
+    titulo(4, "HOJE", "2026-12-16", 10, {});
+    titulo(5, "ONTEM", "2026-12-15", 10, {});
+    auto lista = abreLista();
+    for (QCheckBox* box : {lista->CheckBox1, lista->CheckBox2, lista->CheckBox3})
+        box->setChecked(true);
+    lista->B_Pesquisa->click();
+    const struct {
+        const char* numero;
+        Qt::GlobalColor cor;
+    } casos[] = {{"A", Qt::blue}, {"HOJE", Qt::blue}, {"ONTEM", Qt::red}, {"V", Qt::red}, {"L", Qt::black}};
+    QAbstractItemModel* modelo = lista->DBGrid1->model();
+    const int coluna = colunaDoCampo(*lista->DBGrid1, QStringLiteral("NUMERO_TITULO"));
+    ASSERT_GE(coluna, 0);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.numero);
+        int linha = -1;
+        for (int r = 0; r < modelo->rowCount(); ++r)
+            if (modelo->index(r, coluna).data().toString() == QString::fromLatin1(c.numero))
+                linha = r;
+        ASSERT_GE(linha, 0);
+        EXPECT_EQ(modelo->index(linha, coluna).data(Qt::ForegroundRole).value<QColor>(), QColor(c.cor));
+    }
+    RelogioLocal::Define({});
+}
+
+// The list's parameters as a caller sets them: a key bypasses the status
+// flags, a user without the right sees only the titles he created, and a
+// title of two invoices is listed once per invoice.
+TEST_F(TitulosReceberTest, TheListsParametersKeyFlagsCompanyAndTheUsersRight)
+{
+    titulo(4, "O", "2027-01-25", 400, {});
+    exec(QStringLiteral("UPDATE korva_fin.titulo_receber SET usuario_criacao = 'OUTRO'"
+                        " WHERE sequencial_titulo_receber = %1")
+             .arg(n(base + 4)));
+    const QString b = n(base);
+    exec(QStringLiteral("INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, numero_nota) VALUES (%1 + 1, 501),"
+                        " (%1 + 2, 502);"
+                        "INSERT INTO korva_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receber,"
+                        " sequencial_titulo_receber, sequencial_nota_saida) VALUES (%1 + 1, %1 + 2, %1 + 1),"
+                        " (%1 + 2, %1 + 2, %1 + 2);")
+             .arg(b));
+    auto lista = abreLista();
+    struct Caso {
+        double chave;
+        const char *aberto, *liquidado, *vencido;
+        bool empresa;
+        const char* direito; // FUNCIONARIO.VISUALIZAR_TITULO_RECEBER; nullptr: no row
+        const char* esperado;
+    } casos[] = {
+        {0, "S", "S", "S", true, "1", "A L O V V"},
+        {0, "N", "N", "N", true, "1", "A L O V V"},
+        {0, "S", "N", "N", true, "1", "A O"},
+        {0, "S", "N", "N", true, nullptr, "A"},
+        {0, "S", "S", "S", true, "0", "A L V V"},
+        {base + 3, "S", "N", "N", true, "1", "L"},
+        {base + 3, "N", "N", "S", false, nullptr, "L"},
+        {base + 4, "S", "S", "S", false, nullptr, ""},
+    };
+    const auto direito = [this](const char* d) {
+        exec(QStringLiteral("DELETE FROM korva_rh.funcionario WHERE username = upper(session_user)"));
+        if (d)
+            exec(QStringLiteral("INSERT INTO korva_rh.funcionario (username, visualizar_titulo_receber)"
+                                " VALUES (upper(session_user), %1)")
+                     .arg(QString::fromLatin1(d)));
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2%3%4 %5 %6")
+                         .arg(c.chave)
+                         .arg(QString::fromLatin1(c.aberto), QString::fromLatin1(c.liquidado),
+                              QString::fromLatin1(c.vencido))
+                         .arg(c.empresa)
+                         .arg(c.direito ? QString::fromLatin1(c.direito) : QStringLiteral("-"))
+                         .toStdString());
+        direito(c.direito);
+        db::Query& q = *lista->Q_Titulo_Receber;
+        q.close();
+        q.paramByName(QStringLiteral("CHAVE")).setAsFloat(c.chave);
+        q.paramByName(QStringLiteral("EMPRESA")).setAsFloat(c.empresa ? empresa : 0);
+        q.paramByName(QStringLiteral("ABERTO")).setAsString(QString::fromLatin1(c.aberto));
+        q.paramByName(QStringLiteral("LIQUIDADO")).setAsString(QString::fromLatin1(c.liquidado));
+        q.paramByName(QStringLiteral("VENCIDO")).setAsString(QString::fromLatin1(c.vencido));
+        q.open();
+        EXPECT_EQ(numeros(*lista).join(u' '), QString::fromLatin1(c.esperado));
+    }
+    direito(nullptr);
+    // The two rows of V carry one invoice each.
+    db::Query& q = *lista->Q_Titulo_Receber;
+    q.close();
+    q.paramByName(QStringLiteral("CHAVE")).setAsFloat(base + 2);
+    q.open();
+    QStringList notas;
+    for (int i = 0; i < q.recordCount(); ++i)
+        notas << q.fieldByName(QStringLiteral("NOTA_SAIDA")).valueAt(i).toString();
+    notas.sort();
+    EXPECT_EQ(notas.join(u' '), QStringLiteral("501 502"));
+}
+
+// From billing's invoice screen the saved title is tied to the invoice in the
+// same transaction: a link the database refuses leaves no title behind.
+TEST_F(TitulosReceberTest, TheBillingSaveLinksTheInvoiceOrRollsTheTitleBack)
+{
+    const QString b = n(base);
+    exec(QStringLiteral("INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, numero_nota) VALUES (%1 + 7, 707)").arg(b));
+    struct Caso {
+        const char* numero;
+        double nota; // the invoice the screen points at; base + 8 does not exist
+        const char* vinculo;
+    } casos[] = {
+        {"F-1", base + 7, "1"},
+        {"F-2", base + 8, nullptr},
+    };
+    auto lista = abreLista();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.numero);
+        db::Query nota;
+        nota.setSql({QStringLiteral("SELECT CAST(%1 AS numeric) SEQUENCIAL_NOTA_SAIDA, CAST(NULL AS numeric) SEQUENCIAL_PEDIDO")
+                         .arg(n(c.nota))});
+        nota.open();
+        lista->NotaOrigem = &nota;
+        lista->avulsa = false;
+        test::ScriptedDialogs dialogs;
+        dialogs.expectModal([&](QWidget* w) {
+            auto* d = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
+            EXPECT_TRUE(d);
+            db::Query& t = *lista->Q_Titulo_Receber;
+            t.fieldByName(QStringLiteral("ORIGEM")).setAsString(QStringLiteral("F"));
+            t.fieldByName(QStringLiteral("CODIGO_ESPECIE")).setAsString(QStringLiteral("D%1").arg(n(empresa)));
+            t.fieldByName(QStringLiteral("NUMERO_TITULO")).setAsString(QString::fromLatin1(c.numero));
+            t.fieldByName(QStringLiteral("CODIGO_CLIENTE")).setAsFloat(base + 1);
+            t.fieldByName(QStringLiteral("CODIGO_EMPENHO")).setAsFloat(base);
+            t.fieldByName(QStringLiteral("VALOR")).setAsFloat(150);
+            t.fieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")).setAsDateTime(QDateTime(QDate(2027, 1, 29), QTime()));
+            t.fieldByName(QStringLiteral("DATA_VENCIMENTO")).setAsDateTime(QDateTime(QDate(2027, 1, 29), QTime()));
+            if (c.vinculo) {
+                d->B_GravaClick(d->B_Grava);
+            } else {
+                try {
+                    d->B_GravaClick(d->B_Grava);
+                    ADD_FAILURE() << "saved";
+                } catch (const db::DbError& e) {
+                    EXPECT_EQ(e.sqlState(), QStringLiteral("23503")); // foreign key of the link
+                }
+                dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No,
+                                      ui::MsgType::Confirmation);
+                d->close();
+            }
+            return 0;
+        });
+        lista->B_Novo->click();
+        dialogs.verify();
+        lista->NotaOrigem = nullptr;
+        EXPECT_EQ(scalar(QStringLiteral("SELECT concat(t.origem, '/', count(r.*)) FROM korva_fin.titulo_receber t"
+                                        " LEFT JOIN korva_fin.relacionamento_titulo_receber r"
+                                        "   ON r.sequencial_titulo_receber = t.sequencial_titulo_receber"
+                                        "  AND r.sequencial_nota_saida = %1"
+                                        " WHERE t.codigo_empresa = %2 AND t.numero_titulo = '%3' GROUP BY t.origem")
+                             .arg(n(c.nota), n(empresa), QString::fromLatin1(c.numero))),
+                  c.vinculo ? QStringLiteral("F/1") : QString());
+        EXPECT_FALSE(session().inTransaction());
+    }
+}
+
+// The file and the listing of three titles whose customers' names hold a
+// comma and a quote, against reviewed goldens (the suite's varying company
+// and codes written as E, B and B+1..B+3).
+TEST_F(TitulosReceberTest, TheExportAndTheListingOfThreeTitlesMatchTheirGoldens)
+{
+    exec(QStringLiteral("UPDATE korva_fin.cliente SET razao_social = 'Silva, Souza & Cia' WHERE codigo_cliente = %1;"
+                        "UPDATE korva_fin.cliente SET razao_social = 'Casa \"Boi Gordo\"' WHERE codigo_cliente = %1 + 1;"
+                        "UPDATE korva_fin.titulo_receber SET codigo_cliente = %1 + 1 WHERE sequencial_titulo_receber = %2")
+             .arg(n(base + 1), n(base + 2)));
+    const auto normal = [this](QString t) {
+        for (int i = 3; i >= 0; --i)
+            t.replace(n(base + i), i ? QStringLiteral("B+%1").arg(i) : QStringLiteral("B"));
+        return t.replace(n(empresa), QStringLiteral("E"));
+    };
+    auto lista = abreLista();
+    lista->CheckBox2->setChecked(true);
+    lista->CheckBox3->setChecked(true);
+    lista->B_Pesquisa->click();
+    ASSERT_EQ(lista->Q_Titulo_Receber->recordCount(), 3);
+    QTemporaryDir pasta;
+    const QString nome = QDir(pasta.path()).filePath(QStringLiteral("titulos"));
+    test::ScriptedDialogs dialogs;
+    dialogs.expectOpenFile(nome);
+    dialogs.expectMessage(QStringLiteral("Arquivo gerado !"), ui::Ok, ui::MsgType::Information);
+    lista->b_exportar->click();
+    QFile arquivo(nome + QStringLiteral(".csv"));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QByteArray bytes = arquivo.readAll();
+    test::expectGoldenIn(test::goldenDir(QStringLiteral("finance")), QStringLiteral("titulos_receber.csv"),
+                         normal(QString::fromLatin1(bytes)).toLatin1());
+
+    lista->ppRelatorio->printDateTime = QDateTime(QDate(2026, 12, 16), QTime(10, 30));
+    QString modelo;
+    dialogs.expectModal([&](QWidget* w) {
+        auto* p = qobject_cast<TF_Preview*>(w);
+        EXPECT_TRUE(p);
+        if (p)
+            modelo = test::modeloPaginas(p->ppViewer1->pages());
+        return 0;
+    });
+    ASSERT_TRUE(lista->B_Print->isVisible() && lista->B_Print->isEnabled());
+    lista->B_Print->click();
+    dialogs.verify();
+    test::expectGoldenIn(test::goldenDir(QStringLiteral("finance")), QStringLiteral("listagem_titulos_receber.txt"),
+                         normal(modelo).replace(UsuarioBanco().trimmed(), QStringLiteral("USUARIO")).toUtf8());
+}
+
+// With the unified chart the commitment is an accounting account: of a
+// revenue group, a leaf of the company's chart, with a permitted cost object
+// where the company asks one; the issuer and the agent must be active.
+TEST_F(TitulosReceberTest, TheUnifiedChartChecksTheAccountItsCostObjectAndTheParties)
+{
+    const QString b = n(base), e = n(empresa);
+    exec(QStringLiteral(
+             "UPDATE korva.config_korva SET plano_contas_unificado = 1;"
+             "INSERT INTO korva_fin.parametros (codigo_empresa, obrigatorio_objeto_custo) VALUES (%2, 1);"
+             "INSERT INTO korva_ger.grupo_empenho (sequencial_grupo_empenho, descricao, tipo) VALUES (%1 + 1, 'Despesas', 'D');"
+             "INSERT INTO korva_ger.empenho (codigo_empenho, descricao, sequencial_grupo_empenho) VALUES"
+             " (%1 + 11, 'Com objeto', %1), (%1 + 12, 'Sintética', %1), (%1 + 13, 'Sem conta', %1),"
+             " (%1 + 14, 'Despesa', %1 + 1);"
+             "INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao) VALUES"
+             " (%1 + 11, %2, %1 + 11, 'Com objeto'), (%1 + 12, %2, %1 + 12, 'Sintética'), (%1 + 14, %2, %1 + 14, 'Despesa');"
+             "INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, codigo_conta_pai)"
+             " VALUES (%1 + 15, %2, %1 + 915, 'Analítica', %1 + 12);"
+             "INSERT INTO korva_ger.objeto_custo (codigo_objeto_custo, descricao) VALUES (%1 + 1, 'Abate'),"
+             " (%1 + 2, 'Desossa'), (%1 + 3, 'Frota');"
+             "UPDATE korva_fis.conta_contabil SET possui_centro_custo = 1 WHERE codigo_conta_contabil = %1 + 11;"
+             "INSERT INTO korva_fis.conta_contabil_objeto_custo (codigo_conta_contabil, codigo_objeto_custo)"
+             " VALUES (%1 + 11, %1 + 1), (%1 + 11, %1 + 2);"
+             "INSERT INTO korva_fin.representante (codigo_representante, razao_social, id_entidade)"
+             " VALUES (%1 + 1, 'Agente Inativo', %1 + 2);")
+             .arg(b, e));
+    struct Caso {
+        const char* numero;
+        double empenho, objeto, emitente, agente;
+        QString mensagem;
+        ui::MsgType tipo;
+    } casos[] = {
+        {"U-1", base + 14, 0, 0, 0,
+         QStringLiteral("A Conta Contábil deve pertencer a um grupo do tipo 'Receitas' ou 'Não Operacionais' !"),
+         ui::MsgType::Error},
+        {"U-2", base + 11, 0, 0, 0, QStringLiteral("Objeto de Custo Obrigatório"), ui::MsgType::Custom},
+        {"U-3", base + 11, base + 3, 0, 0,
+         QStringLiteral("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! "),
+         ui::MsgType::Error},
+        {"U-4", base + 12, 0, 0, 0,
+         QStringLiteral("Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É "
+                        "necessário configurá-la no cadastro de Plano de Contas! "),
+         ui::MsgType::Error},
+        {"U-5", base + 13, 0, 0, 0, casos[3].mensagem, ui::MsgType::Error},
+        {"U-6", base + 11, base + 1, base + 2, 0,
+         QStringLiteral("Atenção! Esse Emitente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "),
+         ui::MsgType::Error},
+        {"U-7", base + 11, base + 1, 0, base + 1,
+         QStringLiteral("Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "),
+         ui::MsgType::Error},
+        {"U-8", base + 11, base + 1, 0, 0, {}, ui::MsgType::Information},
+    };
+    auto lista = abreLista();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.numero);
+        test::ScriptedDialogs dialogs;
+        dialogs.expectModal([&](QWidget* w) {
+            auto* d = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
+            EXPECT_EQ(d->plano_contas_unificado, 1);
+            db::Query& t = *lista->Q_Titulo_Receber;
+            const auto f = [&t](const char* campo) -> db::Field& { return t.fieldByName(QString::fromLatin1(campo)); };
+            f("CODIGO_ESPECIE").setAsString(QStringLiteral("D%1").arg(n(empresa)));
+            f("NUMERO_TITULO").setAsString(QString::fromLatin1(c.numero));
+            f("CODIGO_CLIENTE").setAsFloat(base + 1);
+            f("VALOR").setAsFloat(50);
+            f("DATA_VENCIMENTO_ORIGINAL").setAsDateTime(QDateTime(QDate(2027, 1, 29), QTime()));
+            f("DATA_VENCIMENTO").setAsDateTime(QDateTime(QDate(2027, 1, 29), QTime()));
+            f("CODIGO_EMPENHO").setAsFloat(c.empenho);
+            if (c.objeto)
+                f("CODIGO_OBJETO_CUSTO").setAsFloat(c.objeto);
+            if (c.emitente) {
+                f("CODIGO_CLIENTE_EMITENTE").setAsFloat(c.emitente);
+                f("EMITENTE").setAsString(QStringLiteral("Cliente Inativo"));
+            }
+            if (c.agente) {
+                f("CODIGO_REPRESENTANTE").setAsFloat(c.agente);
+                f("RAZAO_SOCIAL_REPRESENTANTE").setAsString(QStringLiteral("Agente Inativo"));
+            }
+            if (!c.mensagem.isEmpty()) {
+                dialogs.expectMessage(c.mensagem, ui::Ok, c.tipo);
+                try {
+                    d->B_GravaClick(d->B_Grava);
+                } catch (const ui::SilentAbort&) {
+                }
+                t.cancel();
+                d->close();
+            } else {
+                d->B_GravaClick(d->B_Grava);
+            }
+            return 0;
+        });
+        lista->B_Novo->click();
+        dialogs.verify();
+        EXPECT_EQ(scalar(QStringLiteral("SELECT concat(codigo_empenho - %1, '/', codigo_objeto_custo - %1)"
+                                        " FROM korva_fin.titulo_receber WHERE codigo_empresa = %2 AND numero_titulo = '%3'")
+                             .arg(b, e, QString::fromLatin1(c.numero))),
+                  c.mensagem.isEmpty() ? QStringLiteral("11/1") : QString());
+    }
+}
+
+// A typed account number of one account fills it; of two accounts of the
+// bank it asks which, through the account search.
+TEST_F(TitulosReceberTest, ATypedAccountNumberOfTwoAccountsAsksWhichOne)
+{
+    const QString b = n(base), e = n(empresa);
+    exec(QStringLiteral("INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, numero_conta, nome,"
+                        " codigo_empresa) VALUES (%1 + 3, %1 + 1, '33333', 'Conta Matriz', %2),"
+                        " (%1 + 4, %1 + 1, '33333', 'Conta Filial', %2)")
+             .arg(b, e));
+    struct Caso {
+        const char* numero;
+        double escolhida; // 0: no question
+        double conta;
+    } casos[] = {{"11111", 0, base + 1}, {"33333", base + 4, base + 4}};
+    auto lista = abreLista();
+    test::ScriptedDialogs dialogs;
+    dialogs.expectModal([&](QWidget* w) {
+        auto* d = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
+        db::Query& t = *lista->Q_Titulo_Receber;
+        t.fieldByName(QStringLiteral("CODIGO_BANCO")).setAsFloat(base + 1);
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.numero);
+            if (c.escolhida) {
+                dialogs.expectMessage(QStringLiteral("Existem várias contas correntes com o número informado..\r Informe "
+                                                     "a conta corrente desejada na pesquisa a seguir!"),
+                                      ui::Ok, ui::MsgType::Warning);
+                dialogs.expectModalDriven([&](QWidget* p) {
+                    auto* pesquisa = qobject_cast<TF_PesquisaGlobal*>(p);
+                    ASSERT_TRUE(pesquisa);
+                    EXPECT_EQ(pesquisa->Query->recordCount(), 3);
+                    ASSERT_TRUE(pesquisa->Query->locate(QStringLiteral("ID"), c.escolhida));
+                    pesquisa->B_OK->click();
+                });
+            }
+            t.fieldByName(QStringLiteral("NUMERO_CONTA")).setAsString(QString::fromLatin1(c.numero));
+            d->DBEdit17Exit(d->DBEdit17);
+            EXPECT_EQ(t.fieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).asFloat(), c.conta);
+        }
+        t.cancel();
+        d->close();
+        return 0;
+    });
+    lista->B_Novo->click();
+    dialogs.verify();
+}
+
+// Unchecking the last status box checks another: "Liquidados" after
+// "Abertos", "Abertos" after either other; no search runs.
+TEST_F(TitulosReceberTest, TheLastStatusBoxUncheckedChecksAnother)
+{
+    auto lista = abreLista();
+    QCheckBox* caixas[] = {lista->CheckBox1, lista->CheckBox2, lista->CheckBox3};
+    struct Caso {
+        int sozinha;
+        const char* depois; // the three boxes after the click
+    } casos[] = {{0, "NSN"}, {1, "SNN"}, {2, "SNN"}};
+    const QStringList antes = numeros(*lista);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.sozinha);
+        for (int i = 0; i < 3; ++i)
+            caixas[i]->setChecked(i == c.sozinha);
+        ASSERT_TRUE(caixas[c.sozinha]->isVisible() && caixas[c.sozinha]->isEnabled());
+        caixas[c.sozinha]->click();
+        QString estado;
+        for (QCheckBox* b : caixas)
+            estado += b->isChecked() ? u'S' : u'N';
+        EXPECT_EQ(estado, QString::fromLatin1(c.depois));
+        EXPECT_EQ(numeros(*lista), antes);
+    }
+}
+
+} // namespace
