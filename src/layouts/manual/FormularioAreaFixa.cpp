@@ -67,7 +67,8 @@ void ImprimeCabecalho(NotaAvulsa& n, const Cabecalho& c)
     Imp(rd, c.fone, Texto(q, "FONE_CLIENTE"));
     Imp(rd, c.uf, Texto(q, "UF_CLIENTE"));
     Imp(rd, c.inscricao, estrangeiro ? QStringLiteral("ISENTO") : Texto(q, "INSCRICAO_ESTADUAL_CLIENTE"));
-    Imp(rd, c.hora, Texto(q, "HORA_SAIDA"));
+    if (c.hora.linha > 0)
+        Imp(rd, c.hora, Texto(q, "HORA_SAIDA"));
 }
 
 void ImprimeTitulos(NotaAvulsa& n, const TitulosEmColunas& t, const QString& programa)
