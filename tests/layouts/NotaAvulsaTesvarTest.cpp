@@ -57,33 +57,16 @@ protected:
                     p->printButton()->click();
                 return int(QDialog::Accepted);
             });
-        sink.jobs.clear();
-        bool abortou = false;
-        try {
-            imprime(exportacao);
-        } catch (const ui::SilentAbort&) {
-            abortou = true;
-        }
-        dialogs.verify();
-        return abortou;
-    }
-
-    QString em(int pagina, int linha, int coluna)
-    {
-        if (sink.jobs.isEmpty() || pagina > paginas())
-            return QStringLiteral("<no page>");
-        const auto textos = TextosDaPagina(sink.jobs[0].job, pagina);
-        const auto it = textos.find({linha, coluna});
-        return it == textos.end() ? QString() : it->second;
+        return rodaCom(dialogs, exportacao);
     }
 };
 
 // Eleven products (the third of 100 characters), three services (the first
 // of 120 characters with IRRF 1 on 1000, the second with IRRF 1.5 on 200):
-// ten product lines and two services on the first form, both carried; on the
-// second the eleventh product and the last service, then the observations,
-// the service-tax column, totals, carrier, additional observations, the ICMS
-// summary and the legend.
+// ten product lines (eight products) and two services on the first form, both
+// carried; on the second the last three products and the last service, then
+// the observations, the service-tax column, totals, carrier, additional
+// observations, the ICMS summary and the legend.
 class TesvarGoldenTest : public TesvarTest {};
 
 TEST_F(TesvarGoldenTest, TwoFormsWithProductsServicesAndTwoWithheldTaxLines)
