@@ -1074,10 +1074,10 @@ TEST_F(WalkTest, TheCTeAndTripScreensOpenByName)
     expectFits();
 }
 
-// Company 3's invoice 99021 reaches Tesvar's form through DelvoSunta's export:
-// its print dialog, then its preview of two forms, which marks it; the
-// one-page forms show 99022, 99023 and 99024 in the printer set-up's
-// preview, which marks nothing.
+// Company 3's invoice 99021 on Tesvar's form: its print dialog, then its
+// preview of two forms, which marks it; DelvoSunta's export hands it to
+// Tesvar again (a reprint). The one-page forms show 99022, 99023 and 99024
+// in the printer set-up's preview, which marks nothing.
 TEST_F(WalkTest, TesvarAndTheOnePageFormsShowTheirPagesInThePreview)
 {
     const struct {
@@ -1087,6 +1087,7 @@ TEST_F(WalkTest, TesvarAndTheOnePageFormsShowTheirPagesInThePreview)
         const char* estado;
         bool dialogo;
     } casos[] = {
+        {"ex_impressao_nota_avulsa_tesvar", "99021", "Página 1 de 2", "I/601", true},
         {"ex_impressao_nota_avulsa_delvosunta", "99021", "Página 1 de 2", "I/601", true},
         {"ex_impressao_nota_avulsa_delvosunta", "99022", "Página 1 de 1", "G/602", false},
         {"ex_ImpressaoNotaAvulsaVurta", "99023", "Página 1 de 1", "G/603", false},
