@@ -154,6 +154,8 @@ TEST(DuasAreasTesvar, TheTwoAreasOnTesvarsConstants)
         {"the IRRF line once, on the pass that ends the service", {}, {Servico(161, 1000, 1)}, 1,
          {{1, 54, 20, "e"}, {1, 53, 8, ""}, {1, 55, 8, Imposto("1", "10,00")}}},
         {"neither kind: nothing", {}, {}, 1, {{1, 30, 0, ""}, {1, 52, 0, ""}}},
+        {"one product held back by thirteen services, no block possible: the product prints", Curtos(1),
+         Curtos(13, 10.5, "FRETE"), 3, {{1, 30, 0, "P0"}, {1, 52, 0, "S0"}, {2, 53, 0, "S5"}, {3, 55, 0, "S12"}}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caso);
