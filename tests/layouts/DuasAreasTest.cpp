@@ -1,4 +1,5 @@
 #include "layouts/manual/DuasAreas.h"
+#include "layouts/manual/U_Impressao_Nota_Avulsa_TeboRuvi.h"
 #include "layouts/manual/U_Impressao_Nota_Avulsa_Tesvar.h"
 #include "print/PrintFormat.h"
 
@@ -18,8 +19,8 @@ namespace {
 // checks each break's carry and brought-forward lines against them.
 class Gravador : public Saida {
 public:
-    Gravador(const std::vector<Item>& produtos, const std::vector<Item>& servicos)
-        : m_produtos(produtos), m_servicos(servicos)
+    Gravador(const Constantes& c, const std::vector<Item>& produtos, const std::vector<Item>& servicos)
+        : m_c(c), m_produtos(produtos), m_servicos(servicos)
     {
     }
 
@@ -38,7 +39,7 @@ public:
         if (texto.startsWith(QLatin1String("A TRANSPORTAR")))
             m_carregados << texto.mid(21);
         if (texto.startsWith(QLatin1String("DE TRANSPORTE"))) {
-            const double soma = linha == 26 ? m_somaProdutos : m_somaServicos;
+            const double soma = linha == m_c.transporteProdutos.linha ? m_somaProdutos : m_somaServicos;
             EXPECT_EQ(texto.mid(20), FormatFloat(QStringLiteral("###,###,##0.00"), soma)) << "r" << linha;
         }
         Grava(linha, coluna, texto);
@@ -63,14 +64,24 @@ public:
         const auto it = m_textos.find({pagina, linha, coluna});
         return it == m_textos.end() ? QString() : it->second;
     }
-    // Every text printed at a column, in order.
-    QStringList naColuna(int coluna) const
+    // The description pieces of one area, in order: the texts at its column
+    // and on its lines but the brought-forward and withheld-tax lines.
+    QStringList pedacos(bool servicos) const
     {
+        const int coluna = servicos ? m_c.colunaServico : m_c.colunaDescricao;
         QStringList v;
-        for (const auto& [c, texto] : m_ordem)
-            if (c == coluna)
+        for (const auto& [linha, c, texto] : m_ordem)
+            if (c == coluna && (linha >= m_c.linhaServicos) == servicos && !texto.startsWith(QLatin1String("DE TRANSPORTE")) &&
+                !texto.startsWith(QLatin1String("Imposto")))
                 v << texto;
         return v;
+    }
+    int campos() const
+    {
+        int n = 0;
+        for (const auto& [linha, c, texto] : m_ordem)
+            n += c == 0 ? 1 : 0;
+        return n;
     }
     int paginas() const { return m_pagina; }
 
@@ -80,13 +91,14 @@ private:
         if (m_ordem.size() > 100000)
             throw std::runtime_error("the routine does not end");
         m_textos[{m_pagina, linha, coluna}] = texto;
-        m_ordem.emplace_back(coluna, texto);
+        m_ordem.emplace_back(linha, coluna, texto);
     }
 
+    const Constantes& m_c;
     const std::vector<Item>& m_produtos;
     const std::vector<Item>& m_servicos;
     std::map<std::tuple<int, int, int>, QString> m_textos;
-    std::vector<std::pair<int, QString>> m_ordem;
+    std::vector<std::tuple<int, int, QString>> m_ordem;
     QStringList m_carregados;
     double m_somaProdutos = 0;
     double m_somaServicos = 0;
@@ -114,6 +126,8 @@ QString Imposto(const char* taxa, const char* total)
     return QStringLiteral("Imposto de Renda Retido na Fonte %1% : %2").arg(QLatin1String(taxa), QLatin1String(total));
 }
 
+QString Estrelas(int n) { return QString(n, u'*'); }
+
 // (page, row, column, text): "" for nothing there.
 using Textos = std::vector<std::tuple<int, int, int, QString>>;
 
@@ -123,6 +137,19 @@ struct Caso {
     int paginas;
     Textos textos;
 };
+
+template <std::size_t N>
+void Confere(const Constantes& constantes, const Caso (&casos)[N])
+{
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Gravador g(constantes, c.produtos, c.servicos);
+        ImprimeAreas(constantes, 123, c.produtos, c.servicos, g);
+        EXPECT_EQ(g.paginas(), c.paginas);
+        for (const auto& [pagina, linha, coluna, texto] : c.textos)
+            EXPECT_EQ(g.em(pagina, linha, coluna), texto) << "page " << pagina << " r" << linha << " c" << coluna;
+    }
+}
 
 TEST(DuasAreasTesvar, TheTwoAreasOnTesvarsConstants)
 {
@@ -157,21 +184,45 @@ TEST(DuasAreasTesvar, TheTwoAreasOnTesvarsConstants)
         {"one product held back by thirteen services, no block possible: the product prints", Curtos(1),
          Curtos(13, 10.5, "FRETE"), 3, {{1, 30, 0, "P0"}, {1, 52, 0, "S0"}, {2, 53, 0, "S5"}, {3, 55, 0, "S12"}}},
     };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.caso);
-        Gravador g(c.produtos, c.servicos);
-        ImprimeAreas(ConstantesTesvar(), 123, c.produtos, c.servicos, g);
-        EXPECT_EQ(g.paginas(), c.paginas);
-        for (const auto& [pagina, linha, coluna, texto] : c.textos)
-            EXPECT_EQ(g.em(pagina, linha, coluna), texto) << "page " << pagina << " r" << linha << " c" << coluna;
-    }
+    Confere(ConstantesTesvar(), casos);
+}
+
+TEST(DuasAreasTeboRuvi, TheTwoAreasOnTeboRuvisConstants)
+{
+    const Item longo = Servico(250);
+    const Caso casos[] = {
+        {"ten short products: lines 25 to 34", Curtos(10), {}, 1,
+         {{1, 25, 0, "P0"}, {1, 34, 0, "P9"}, {1, 34, 8, "CORTE 9"}, {1, 35, 28, ""}}},
+        {"eleven: the carry on 35, the brought-forward line on 25, the eleventh on 26", Curtos(11), {}, 2,
+         {{1, 35, 28, "A TRANSPORTAR....    105,00"}, {1, 47, 2, Estrelas(10)}, {1, 52, 63, "**"}, {1, 42, 70, ""},
+          {1, 69, 71, "000123"}, {2, 25, 8, "DE TRANSPORTE ..... 105,00"}, {2, 26, 0, "P10"}}},
+        {"eleven products and three services: carries on 35 and 41", Curtos(11), Curtos(3, 10.5, "FRETE"), 2,
+         {{1, 39, 0, "S0"}, {1, 40, 8, "FRETE 1"}, {1, 35, 28, "A TRANSPORTAR....    105,00"},
+          {1, 41, 28, "A TRANSPORTAR....    21,00"}, {2, 25, 8, "DE TRANSPORTE ..... 105,00"},
+          {2, 39, 2, "DE TRANSPORTE ..... 21,00"}, {2, 26, 0, "P10"}, {2, 40, 0, "S2"}}},
+        {"six services: the carry on 44, their totals voided", {}, Curtos(6, 10.5, "FRETE"), 2,
+         {{1, 43, 0, "S4"}, {1, 44, 28, "A TRANSPORTAR....    52,50"}, {1, 42, 70, "******"}, {1, 44, 70, "******"},
+          {2, 39, 2, "DE TRANSPORTE ..... 52,50"}, {2, 40, 0, "S5"}}},
+        {"a service of 70 characters: two lines, then the third piece", {}, {Servico(70)}, 1,
+         {{1, 39, 8, Servico(70).descricao.left(27)}, {1, 40, 8, Servico(70).descricao.mid(27, 27)},
+          {1, 41, 8, Servico(70).descricao.mid(54)}}},
+        {"IRRF 1.5 on 1000, then 1 on 200: the running total alone", {}, {Servico(10, 1000, 1.5), Servico(10, 200, 1)}, 1,
+         {{1, 40, 8, "Imposto de Renda Retido na Fonte 15,00"}, {1, 41, 0, "S1"},
+          {1, 42, 8, "Imposto de Renda Retido na Fonte 17,00"}}},
+        {"a description of 250 characters: 27, then 32 a line up to 219", {{10.5, 0, longo.descricao}, Curtos(1)[0]}, {}, 1,
+         {{1, 25, 8, longo.descricao.left(27)}, {1, 31, 8, longo.descricao.mid(187, 32)}, {1, 32, 0, "P1"}}},
+        {"zero-value products: nothing carried, each further one on a form of its own", Curtos(12, 0), {}, 3,
+         {{1, 34, 0, "P9"}, {1, 35, 28, ""}, {2, 25, 0, "P10"}, {2, 25, 8, "CORTE 10"}, {3, 25, 0, "P11"}}},
+    };
+    Confere(ConstantesTeboRuvi(), casos);
 }
 
 // Random mixes of products and services, descriptions of 0 to 250
-// characters: the run ends, prints every piece once (a product's up to
-// 180 characters, a service's whole), and every carried total is the sum of
-// the items printed before it (Gravador checks them at each break).
-TEST(DuasAreasTesvar, AnyMixEndsPrintsEveryPieceOnceAndCarriesTheSums)
+// characters, on each row: the run ends, prints every piece once (a
+// product's as far as its pieces reach, a service's whole), and every
+// carried total is the sum of the items printed before it (Gravador checks
+// them at each break).
+TEST(DuasAreas, AnyMixEndsPrintsEveryPieceOnceAndCarriesTheSums)
 {
     std::mt19937 sorte(82);
     const auto itens = [&](int n) {
@@ -185,31 +236,28 @@ TEST(DuasAreasTesvar, AnyMixEndsPrintsEveryPieceOnceAndCarriesTheSums)
         }
         return v;
     };
-    for (int rodada = 0; rodada < 300; ++rodada) {
-        SCOPED_TRACE(rodada);
-        const std::vector<Item> produtos = itens(int(sorte() % 25));
-        const std::vector<Item> servicos = itens(int(sorte() % 25));
-        Gravador g(produtos, servicos);
-        ASSERT_NO_THROW(ImprimeAreas(ConstantesTesvar(), 1, produtos, servicos, g));
-        QString esperados, impressos;
-        for (const Item& i : produtos)
-            esperados += i.descricao.left(180);
-        for (const QString& t : g.naColuna(16))
-            impressos += t;
-        EXPECT_EQ(impressos, esperados);
-        esperados.clear();
-        impressos.clear();
-        for (const Item& i : servicos)
-            esperados += i.descricao;
-        for (const QString& t : g.naColuna(20))
-            impressos += t;
-        EXPECT_EQ(impressos, esperados);
-        int pedacos = 0;
-        for (const Item& i : produtos)
-            pedacos += std::min(4, int((i.descricao.size() + 44) / 45));
-        EXPECT_EQ(g.naColuna(16).size(), pedacos);
-        EXPECT_EQ(g.naColuna(0).size(), produtos.size() + servicos.size()) << "each item's fields once";
-    }
+    for (const Constantes* c : {&ConstantesTesvar(), &ConstantesTeboRuvi()})
+        for (int rodada = 0; rodada < 300; ++rodada) {
+            SCOPED_TRACE(rodada);
+            const std::vector<Item> produtos = itens(int(sorte() % 25));
+            const std::vector<Item> servicos = itens(int(sorte() % 25));
+            Gravador g(*c, produtos, servicos);
+            ASSERT_NO_THROW(ImprimeAreas(*c, 1, produtos, servicos, g));
+            QString esperados;
+            qsizetype pedacos = 0;
+            for (const Item& i : produtos) {
+                const QStringList p = Pedacos(*c, i.descricao);
+                esperados += p.join(QString());
+                pedacos += p.size();
+            }
+            EXPECT_EQ(g.pedacos(false).join(QString()), esperados);
+            EXPECT_EQ(g.pedacos(false).size(), pedacos);
+            esperados.clear();
+            for (const Item& i : servicos)
+                esperados += i.descricao;
+            EXPECT_EQ(g.pedacos(true).join(QString()), esperados);
+            EXPECT_EQ(g.campos(), int(produtos.size() + servicos.size())) << "each item's fields once";
+        }
 }
 
 } // namespace

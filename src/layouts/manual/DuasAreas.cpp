@@ -2,7 +2,7 @@
 
 #include "core/U_KORVA_Texto.h"
 #include "core/Utilitarios.h"
-#include "layouts/manual/FamiliaNotaAvulsa.h"
+#include "print/Acentos.h"
 #include "print/PrintFormat.h"
 
 #include <algorithm>
@@ -13,6 +13,22 @@ namespace korva::duas_areas {
 namespace {
 
 QString Plana(const QString& descricao) { return UmaLinha(RemoveCaracteresEspeciais(descricao)); }
+
+} // namespace
+
+QStringList Pedacos(const Constantes& c, const QString& texto)
+{
+    const int primeiro = c.larguraPrimeiroPedaco > 0 ? c.larguraPrimeiroPedaco : c.larguraDescricao;
+    QStringList pedacos;
+    for (qsizetype inicio = 0; pedacos.size() < c.pedacosDescricao && inicio < texto.size();) {
+        const int largura = pedacos.isEmpty() ? primeiro : c.larguraDescricao;
+        pedacos << texto.mid(inicio, largura);
+        inicio += largura;
+    }
+    return pedacos;
+}
+
+namespace {
 
 class Rodada {
 public:
@@ -71,14 +87,14 @@ private:
         m_e.ValorTransportado += i.valor;
         m_saida.Produto(int(m_p), m_e.LinhaAtual);
         m_e.ItensNaPagina += 1;
-        const QStringList pedacos = familia_nota_avulsa::Fatias(Plana(i.descricao), m_c.larguraDescricao, m_c.pedacosDescricao);
+        const QStringList pedacos = Pedacos(m_c, Plana(i.descricao));
         for (qsizetype k = 0; k < pedacos.size(); ++k) {
             if (k > 0) {
                 m_e.LinhaAtual += 1;
                 m_e.ItensNaPagina += 1;
                 ImprimePaginaNota();
             }
-            m_saida.Imp(m_e.LinhaAtual, m_c.colunaDescricao, pedacos[k]);
+            Descricao(m_e.LinhaAtual, m_c.colunaDescricao, pedacos[k]);
         }
         ++m_p;
         m_e.LinhaAtual += 1;
@@ -112,7 +128,7 @@ private:
                 m_saida.Servico(int(m_s), m_e.LinhaServico);
                 pendente = Plana(i.descricao);
             }
-            m_saida.Imp(m_e.LinhaServico, m_c.colunaServico, pendente.left(m_c.larguraServico));
+            Descricao(m_e.LinhaServico, m_c.colunaServico, pendente.left(m_c.larguraServico));
             pendente.remove(0, m_c.larguraServico);
             // A single character left goes with the next pass.
             if (pendente.size() >= 2) {
@@ -120,7 +136,8 @@ private:
                     return;
                 m_e.LinhaServico += 1;
                 m_e.ServicosNoBloco += 1;
-                m_saida.Imp(m_e.LinhaServico, m_c.colunaServico, pendente.left(m_c.larguraServico));
+                const QString segundo = pendente.left(m_c.larguraServico);
+                Descricao(m_e.LinhaServico, m_c.colunaServico, m_c.segundoSemAcentos ? RemoveAcentos(segundo) : segundo);
                 pendente.remove(0, m_c.larguraServico);
             }
             if (pendente.isEmpty()) {
@@ -137,10 +154,20 @@ private:
     {
         m_e.LinhaServico += 1;
         m_e.ImpostoRendaRetido += i.irrf / 100 * i.valor;
+        const QString taxa =
+            m_c.taxaNoImposto ? FormatFloat(QStringLiteral("#0"), i.irrf) + QStringLiteral("% : ") : QString();
         m_saida.ImpF(m_e.LinhaServico, m_c.colunaImposto,
-                     QStringLiteral("Imposto de Renda Retido na Fonte ") + FormatFloat(QStringLiteral("#0"), i.irrf) +
-                         QStringLiteral("% : ") + FormatFloat(QStringLiteral("###,###,##0.00"), m_e.ImpostoRendaRetido),
+                     QStringLiteral("Imposto de Renda Retido na Fonte ") + taxa +
+                         FormatFloat(QStringLiteral("###,###,##0.00"), m_e.ImpostoRendaRetido),
                      m_c.fonteImposto);
+    }
+
+    void Descricao(int linha, int coluna, const QString& texto)
+    {
+        if (m_c.fonteDescricao == TFontes{})
+            m_saida.Imp(linha, coluna, texto);
+        else
+            m_saida.ImpF(linha, coluna, texto, m_c.fonteDescricao);
     }
 
     void QuebraPagina()

@@ -53,7 +53,17 @@ struct Constantes {
     Lugar numero{};
     TFontes fonteNumero{};
     std::vector<paginador::Marca> anulacao{}, anulacaoServicos{};
+    // A first description piece of its own width (0: larguraDescricao); the
+    // pieces of both areas in a font; a service's second piece of a pass
+    // without accents; the withheld-tax line with or without its rate.
+    int larguraPrimeiroPedaco = 0;
+    TFontes fonteDescricao{};
+    bool segundoSemAcentos = false;
+    bool taxaNoImposto = true;
 };
+
+// A product's description pieces as the row cuts them.
+QStringList Pedacos(const Constantes& c, const QString& texto);
 
 // One item as the routine walks it: its value, its withheld income tax rate
 // and its stored description.
