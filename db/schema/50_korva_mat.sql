@@ -367,3 +367,6 @@ CREATE INDEX IF NOT EXISTS item_nota_servico_nota ON korva_mat.item_nota_servico
 ALTER TABLE korva_mat.nota_saida
   ADD COLUMN IF NOT EXISTS placa_veiculo varchar(10),
   ADD COLUMN IF NOT EXISTS valor_ipi     numeric(15,2);
+-- The service tax rate of a manual invoice's service item.
+ALTER TABLE korva_mat.item_nota_servico
+  ADD COLUMN IF NOT EXISTS iss numeric(7,2);

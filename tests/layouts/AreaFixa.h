@@ -102,6 +102,13 @@ protected:
                 EXPECT_NE(p, nullptr);
                 return int(QDialog::Accepted);
             });
+        return rodaCom(dialogs, exportacao);
+    }
+
+    // The host's call with the dialogs scripted; answers whether the run
+    // ended in the silent abort.
+    bool rodaCom(ScriptedDialogs& dialogs, const QString& exportacao)
+    {
         sink.jobs.clear();
         bool abortou = false;
         try {
@@ -111,6 +118,16 @@ protected:
         }
         dialogs.verify();
         return abortou;
+    }
+
+    // The text at a place of a page ("" for nothing, "<no page>" past the last).
+    QString em(int pagina, int linha, int coluna)
+    {
+        if (sink.jobs.isEmpty() || pagina > int(sink.jobs[0].job.pages.size()))
+            return QStringLiteral("<no page>");
+        const auto textos = TextosDaPagina(sink.jobs[0].job, pagina);
+        const auto it = textos.find({linha, coluna});
+        return it == textos.end() ? QString() : it->second;
     }
 
 public:

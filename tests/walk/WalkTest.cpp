@@ -1304,3 +1304,56 @@ TEST_F(WalkTest, TheTitleScreenByNameListsTheDemoTitlesAndTheirHistory)
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
     expectFits();
 }
+
+// Company 3's invoice 99021 on Tesvar's form: its print dialog, then its
+// preview of two forms, which marks it; DelvoSunta's export hands it to
+// Tesvar again (a reprint). The one-page forms show 99022, 99023 and 99024
+// in the printer set-up's preview, which marks nothing.
+TEST_F(WalkTest, TesvarAndTheOnePageFormsShowTheirPagesInThePreview)
+{
+    const struct {
+        const char* exportacao;
+        const char* nota;
+        const char* pagina;
+        const char* estado;
+        bool dialogo;
+    } casos[] = {
+        {"ex_impressao_nota_avulsa_tesvar", "99021", "Página 1 de 2", "I/601", true},
+        {"ex_impressao_nota_avulsa_delvosunta", "99021", "Página 1 de 2", "I/601", true},
+        {"ex_impressao_nota_avulsa_delvosunta", "99022", "Página 1 de 1", "G/602", false},
+        {"ex_ImpressaoNotaAvulsaVurta", "99023", "Página 1 de 1", "G/603", false},
+        {"ex_impressao_nota_avulsa_pervuna", "99024", "Página 1 de 1", "G/604", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nota);
+        const QString pagina = QString::fromUtf8(c.pagina);
+        const auto previa = [pagina] {
+            Walker::onNextWindow(QStringLiteral("visualização da nota"), [pagina](QWidget* w) {
+                EXPECT_STREQ(w->metaObject()->className(), "korva::print::PreviewWindow");
+                EXPECT_TRUE(Walker::texts(w).contains(pagina)) << Walker::texts(w).toStdString();
+                static_cast<QDialog*>(w)->reject();
+            });
+        };
+        if (c.dialogo) {
+            Walker::onNextWindow(QStringLiteral("impressão da nota de Tesvar"), [previa](QWidget* w) {
+                previa();
+                accept(w, QStringLiteral("impressão da nota de Tesvar"));
+            });
+        } else {
+            Walker::onNextWindow(QStringLiteral("configuração da impressora"), [previa](QWidget* setup) {
+                auto* preview = setup->findChild<QCheckBox*>(QStringLiteral("preview"));
+                ASSERT_NE(preview, nullptr);
+                Walker::click(preview, QStringLiteral("Visualizar antes de imprimir"));
+                previa();
+                accept(setup, QStringLiteral("configuração da impressora"));
+            });
+        }
+        printManualInvoices(QString::fromLatin1(c.exportacao), {QString::fromLatin1(c.nota)});
+        EXPECT_TRUE(Walker::settled());
+        EXPECT_EQ(scalar(QStringLiteral("SELECT concat(situacao, '/', nota_saida) FROM korva_mat.nota_saida "
+                                        "WHERE sequencial_nota_saida = %1").arg(QString::fromLatin1(c.nota))),
+                  QString::fromLatin1(c.estado));
+        EXPECT_TRUE(Walker::takeMessages().isEmpty());
+    }
+    expectFits();
+}

@@ -239,7 +239,7 @@ QStringList SqlItens(const ConsultaItens& c)
             << QStringLiteral("  LEFT JOIN KORVA_FIS.CLASSIFICACAO_FISCAL CF ON CF.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL");
     sql << QStringLiteral(" WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA");
     if (!c.tipo.isEmpty())
-        sql << QStringLiteral("   AND I.TIPO = '%1'").arg(c.tipo == QLatin1String("S") ? u'S' : u'P');
+        sql << QStringLiteral("   AND I.TIPO = '%1'").arg(QChar(c.tipo == QLatin1String("S") ? u'S' : u'P'));
     sql << QStringLiteral(" ORDER BY I.SEQUENCIAL_ITEM_NOTA_SERVICO");
     return sql;
 }

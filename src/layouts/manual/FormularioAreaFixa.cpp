@@ -37,9 +37,10 @@ db::Query& AbrePorNota(db::Query& q, NotaAvulsa& n, const QStringList& sql, cons
     return q;
 }
 
-void ImprimeCabecalho(NotaAvulsa& n, const FormularioAreaFixa& f)
+} // namespace
+
+void ImprimeCabecalho(NotaAvulsa& n, const Cabecalho& c)
 {
-    const Cabecalho& c = f.cabecalho;
     TRDprint& rd = n.rd;
     db::Query& q = n.nota;
     const bool estrangeiro = Texto(q, "TIPO_PESSOA") == QLatin1String("E");
@@ -66,11 +67,31 @@ void ImprimeCabecalho(NotaAvulsa& n, const FormularioAreaFixa& f)
     Imp(rd, c.fone, Texto(q, "FONE_CLIENTE"));
     Imp(rd, c.uf, Texto(q, "UF_CLIENTE"));
     Imp(rd, c.inscricao, estrangeiro ? QStringLiteral("ISENTO") : Texto(q, "INSCRICAO_ESTADUAL_CLIENTE"));
-    Imp(rd, c.hora, Texto(q, "HORA_SAIDA"));
+    if (c.hora.linha > 0)
+        Imp(rd, c.hora, Texto(q, "HORA_SAIDA"));
 }
+
+void ImprimeTitulos(NotaAvulsa& n, const TitulosEmColunas& t, const QString& programa)
+{
+    db::Query q;
+    AbrePorNota(q, n, SqlTitulos(programa), "sequencial_nota_saida");
+    std::size_t k = 0;
+    for (q.first(); !q.eof() && k < t.colunas.size(); q.next(), ++k) {
+        const int coluna = t.colunas[k];
+        n.rd.Imp(t.linhas[0], coluna, PreencheEsquerda(Texto(q, "NUMERO_TITULO"), 20));
+        n.rd.Imp(t.linhas[1], coluna, PreencheEsquerda(Texto(q, "DATA_VENCIMENTO"), 20));
+        n.rd.Imp(t.linhas[2], coluna, PreencheEsquerda(Valor(Numero(q, "VALOR")), 20));
+    }
+}
+
+namespace {
 
 void ImprimeTitulos(NotaAvulsa& n, const FormularioAreaFixa& f)
 {
+    if (f.titulosEmColunas) {
+        ImprimeTitulos(n, *f.titulosEmColunas, f.programa);
+        return;
+    }
     const int primeira = f.antesDosTitulos ? f.antesDosTitulos(n) : f.linhaTitulos;
     db::Query t;
     AbrePorNota(t, n, SqlTitulos(f.programa), "sequencial_nota_saida");
@@ -229,21 +250,22 @@ void AreaItens(NotaAvulsa& n, const FormularioAreaFixa& f)
         observacao(Texto(icms, "OBSERVACAO"), f.larguraIcms, 3);
     if (contagem < f.contagemComBranco)
         ++linha;
-    if (ComCif(n)) {
+    if (f.colCif > 0 && ComCif(n)) {
         ++contagem;
         n.rd.Imp(linha, f.colCif, FraseCif(n));
     }
     RecusaAreaFixa(contagem, f.limite);
 }
 
-void ImprimeTotais(NotaAvulsa& n, const FormularioAreaFixa& f)
+} // namespace
+
+void ImprimeTotais(NotaAvulsa& n, const Totais& t, const Transporte& c, const QString& aliasSubstituicao)
 {
     db::Query& q = n.nota;
-    const Totais& t = f.totais;
     const auto v = [&](const char* campo) { return Valor(Numero(q, campo)); };
     const bool substituicao = t.substituicao;
     const QString linha1[] = {v("BASE_ICMS"), v("IMPOSTO_ICMS"), substituicao ? v("BASE_ICMS_SUBSTITUICAO") : kZero,
-                              substituicao ? Valor(Numero(q, f.aliasSubstituicao.toLatin1().constData())) : kZero,
+                              substituicao ? Valor(Numero(q, aliasSubstituicao.toLatin1().constData())) : kZero,
                               v("TOTAL_PRODUTOS")};
     const QString linha2[] = {Texto(q, "TIPO_FRETE") == QLatin1String("2") ? v("FRETE") : kZero, kZero,
                               v("DESPESAS_ACESSORIAS"), v("VALOR_TOTAL_IPI"), v("VALOR_TOTAL")};
@@ -252,11 +274,13 @@ void ImprimeTotais(NotaAvulsa& n, const FormularioAreaFixa& f)
         n.rd.Imp(t.linha1, t.colunas[k], linha1[k]);
         n.rd.Imp(t.linha2, colunas2[k], linha2[k]);
     }
-    const Transporte& c = f.transporte;
     TRDprint& rd = n.rd;
     Imp(rd, c.razao, Texto(q, "RAZAO_SOCIAL_TRANSPORTADORA"));
     Imp(rd, c.tipoFrete, Texto(q, "TIPO_FRETE"));
-    rd.ImpF(c.placa.linha, c.placa.coluna, Texto(q, "PLACA_VEICULO"), kComp12);
+    if (c.fontePlaca == TFontes{})
+        Imp(rd, c.placa, Texto(q, "PLACA_VEICULO"));
+    else
+        rd.ImpF(c.placa.linha, c.placa.coluna, Texto(q, "PLACA_VEICULO"), c.fontePlaca);
     Imp(rd, c.cgc, Texto(q, "CGC_TRANSPORTADORA"));
     Imp(rd, c.endereco, Texto(q, "ENDERECO_TRANSPORTADORA"));
     Imp(rd, c.cidade, Texto(q, "CIDADE_TRANSPORTADORA"));
@@ -267,6 +291,52 @@ void ImprimeTotais(NotaAvulsa& n, const FormularioAreaFixa& f)
     Imp(rd, c.pesoBruto, PreencheEsquerda(FormatFloat(c.mascaraPeso, Numero(q, "PESO_BRUTO")), c.larguraPeso));
     Imp(rd, c.pesoLiquido, PreencheEsquerda(FormatFloat(c.mascaraPeso, Numero(q, "PESO_LIQUIDO")), c.larguraPeso));
 }
+
+int ImprimeResumo(NotaAvulsa& n, const ResumoIcms& r, const QString& programa)
+{
+    if (r.linha == 0)
+        return 0;
+    db::Query t;
+    AbrePorNota(t, n, SqlTributacao(programa), "sequencial_nota_saida");
+    if (r.cabecalho && !t.isEmpty())
+        n.rd.Imp(r.cabecalho->linha, r.cabecalho->coluna,
+                 QStringLiteral("Nat. Op. Base Calc. ICMS             Valor do ICMS  Aliquota"));
+    const std::array<int, 5>& c = r.colunas;
+    const QString mascara = QStringLiteral("#,###,##0.00");
+    int linha = r.linha;
+    for (t.first(); !t.eof(); t.next(), ++linha) {
+        n.rd.Imp(linha, c[0], PreencheEsquerda(Texto(t, "CODIGO_NATUREZA_OPERACAO"), 7));
+        n.rd.Imp(linha, c[1], PreencheEsquerda(FormatFloat(mascara, Numero(t, "BASE_CALCULO")), 12));
+        n.rd.Imp(linha, c[2], PreencheDireita(Texto(t, "OBSERVACOES"), 22));
+        n.rd.Imp(linha, c[3], PreencheEsquerda(FormatFloat(mascara, Numero(t, "IMPOSTO_DEBITADO")), 12));
+        n.rd.Imp(linha, c[4], FormatFloat(QStringLiteral("##0.00"), Numero(t, "ALIQUOTA")));
+    }
+    return linha - r.linha;
+}
+
+void ImprimeLegenda(NotaAvulsa& n, const Legenda& g, const QString& programa)
+{
+    if (g.linha == 0)
+        return;
+    db::Query l;
+    AbrePorNota(l, n, SqlLegenda(programa, QStringLiteral("Classificacao_Fiscal")), "sequencial_nota_saida");
+    const int colunas = int(g.colunas.size());
+    int k = 0;
+    for (l.first(); !l.eof() && (g.maximo == 0 || k < g.maximo); l.next(), ++k)
+        n.rd.Imp(g.linha + k / colunas, g.colunas[std::size_t(k % colunas)],
+                 Texto(l, "Codigo_Classificacao") + u'-' + Texto(l, "Classificacao_Fiscal"));
+}
+
+void ImprimeAdicionais(NotaAvulsa& n, Posicao p, int pedacos)
+{
+    if (Nulo(n.nota, "OBSERVACOES_ADICIONAIS"))
+        return;
+    int linha = p.linha;
+    for (const QString& pedaco : Fatias(UmaLinha(Texto(n.nota, "OBSERVACOES_ADICIONAIS")), 70, pedacos))
+        n.rd.Imp(linha++, p.coluna, pedaco);
+}
+
+namespace {
 
 // The statement of the producing plant, when the company has a SIF.
 QString Produtor(NotaAvulsa& n, const FormularioAreaFixa& f)
@@ -284,34 +354,8 @@ QString Produtor(NotaAvulsa& n, const FormularioAreaFixa& f)
 // Answers the tax rows printed.
 int ImprimeTributos(NotaAvulsa& n, const FormularioAreaFixa& f)
 {
-    if (f.linhaTributos == 0)
-        return 0;
-    db::Query t;
-    AbrePorNota(t, n, SqlTributacao(f.programa), "sequencial_nota_saida");
-    const std::array<int, 5>& c = f.colTributos;
-    const QString mascara = QStringLiteral("#,###,##0.00");
-    int linha = f.linhaTributos;
-    for (t.first(); !t.eof(); t.next(), ++linha) {
-        n.rd.Imp(linha, c[0], PreencheEsquerda(Texto(t, "CODIGO_NATUREZA_OPERACAO"), 7));
-        n.rd.Imp(linha, c[1], PreencheEsquerda(FormatFloat(mascara, Numero(t, "BASE_CALCULO")), 12));
-        n.rd.Imp(linha, c[2], PreencheDireita(Texto(t, "OBSERVACOES"), 22));
-        n.rd.Imp(linha, c[3], PreencheEsquerda(FormatFloat(mascara, Numero(t, "IMPOSTO_DEBITADO")), 12));
-        n.rd.Imp(linha, c[4], FormatFloat(QStringLiteral("##0.00"), Numero(t, "ALIQUOTA")));
-    }
-    return linha - f.linhaTributos;
-}
-
-void ImprimeLegenda(NotaAvulsa& n, const FormularioAreaFixa& f)
-{
-    if (f.linhaLegenda == 0)
-        return;
-    db::Query l;
-    AbrePorNota(l, n, SqlLegenda(f.programa, QStringLiteral("Classificacao_Fiscal")), "sequencial_nota_saida");
-    const int colunas = int(f.colLegenda.size());
-    int k = 0;
-    for (l.first(); !l.eof() && (f.maximoLegenda == 0 || k < f.maximoLegenda); l.next(), ++k)
-        n.rd.Imp(f.linhaLegenda + k / colunas, f.colLegenda[std::size_t(k % colunas)],
-                 Texto(l, "Codigo_Classificacao") + u'-' + Texto(l, "Classificacao_Fiscal"));
+    return ImprimeResumo(n, {.linha = f.linhaTributos, .colunas = f.colTributos, .cabecalho = f.cabecalhoTributos},
+                         f.programa);
 }
 
 void ImprimeCanhoto(NotaAvulsa& n, const Canhoto& c)
@@ -327,7 +371,7 @@ void ImprimeCanhoto(NotaAvulsa& n, const Canhoto& c)
 
 void UltimaPagina(NotaAvulsa& n, const FormularioAreaFixa& f)
 {
-    ImprimeTotais(n, f);
+    ImprimeTotais(n, f.totais, f.transporte, f.aliasSubstituicao);
     const QString produtor = Produtor(n, f);
     const bool adicionais = !Nulo(n.nota, "OBSERVACOES_ADICIONAIS");
     const QString textoAdicional = UmaLinha(Texto(n.nota, "OBSERVACOES_ADICIONAIS"));
@@ -344,10 +388,7 @@ void UltimaPagina(NotaAvulsa& n, const FormularioAreaFixa& f)
     }
     if (f.produtorLinha && !produtor.isEmpty())
         n.rd.Imp(f.produtorLinha->linha, f.produtorLinha->coluna, produtor);
-    const auto adicionaisDesde = [&](int linha, int coluna) {
-        for (const QString& pedaco : Fatias(textoAdicional, 70, 2))
-            n.rd.Imp(linha++, coluna, pedaco);
-    };
+    const auto adicionaisDesde = [&](int linha, int coluna) { ImprimeAdicionais(n, {linha, coluna}, f.pedacosAdicionais); };
     // At a place of their own they come before the tax rows; without one,
     // on the rows after them.
     if (f.adicionais && adicionais)
@@ -355,14 +396,14 @@ void UltimaPagina(NotaAvulsa& n, const FormularioAreaFixa& f)
     const int tributos = ImprimeTributos(n, f);
     if (!f.adicionais && f.produtorLinha && adicionais)
         adicionaisDesde(f.linhaTributos + tributos, f.produtorLinha->coluna);
-    ImprimeLegenda(n, f);
+    ImprimeLegenda(n, {.linha = f.linhaLegenda, .colunas = f.colLegenda, .maximo = f.maximoLegenda}, f.programa);
     if (f.canhoto)
         ImprimeCanhoto(n, *f.canhoto);
     if (f.depoisDoCanhoto)
         f.depoisDoCanhoto(n);
 }
 
-void SaidaNota::Cabecalho() { ImprimeCabecalho(m_n, m_f); }
+void SaidaNota::Cabecalho() { ImprimeCabecalho(m_n, m_f.cabecalho); }
 
 } // namespace
 
@@ -431,8 +472,10 @@ void ImprimeAreaFixa(QObject* owner, TRDprint& rd, const FormularioAreaFixa& f)
     l.programaMarca = f.programa;
     l.consultaNota.programa = f.programa;
     l.consultaNota.empresa = true;
+    l.consultaNota.semTransportadora = f.semTransportadora;
     l.consultaNota.substitui = {
         {QStringLiteral("concat(E.CODIGO_ENTIDADE, ' - ', E.NOME)"), QStringLiteral("NOME_CLIENTE")}};
+    l.consultaNota.substitui.insert(l.consultaNota.substitui.end(), f.substitui.begin(), f.substitui.end());
     l.consultaNota.acrescenta = {{QStringLiteral("to_char(korva.sysdate(), 'HH24:MI:SS')"), QStringLiteral("HORA_SAIDA")},
                                  {QStringLiteral("EMP.RAZAO_SOCIAL"), QStringLiteral("RAZAO_SOCIAL_EMPRESA")},
                                  {QStringLiteral("EMP.SIF"), QStringLiteral("SIF")}};
@@ -447,7 +490,7 @@ void ImprimeAreaFixa(QObject* owner, TRDprint& rd, const FormularioAreaFixa& f)
     l.consultaItens.produto = true;
     l.consultaItens.unidadePeso = f.unidadePeso;
     l.cabecalho = [&f](NotaAvulsa& n) {
-        ImprimeCabecalho(n, f);
+        ImprimeCabecalho(n, f.cabecalho);
         ImprimeTitulos(n, f);
     };
     l.areaItens = [&f](NotaAvulsa& n, FolhaQuebra&) { AreaItens(n, f); };

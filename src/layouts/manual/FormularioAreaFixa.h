@@ -1,6 +1,7 @@
 #pragma once
 
 #include "layouts/PaginadorTransporte.h"
+#include "layouts/manual/FamiliaNotaAvulsa.h"
 #include "layouts/outbound/FamiliaNotaSaida.h"
 #include "print/RDprintTypes.h"
 
@@ -63,6 +64,29 @@ struct Transporte {
     Posicao razao, tipoFrete, placa, cgc, endereco, cidade, uf, inscricao, volumes, especie, pesoBruto, pesoLiquido;
     QString mascaraPeso;
     int larguraPeso = 0;  // right-aligned to it (0: as formatted)
+    TFontes fontePlaca{TFonte::comp12};
+};
+
+// Titles in columns: number, due date and value each on a row of its own,
+// one column a title, filled on the left to 20; none past the last column.
+struct TitulosEmColunas {
+    std::array<int, 3> linhas;
+    std::vector<int> colunas;
+};
+
+// The ICMS summary: a heading when there are rows, then a row a line.
+struct ResumoIcms {
+    int linha = 0;  // the first row (0: none)
+    std::array<int, 5> colunas{};
+    std::optional<Posicao> cabecalho{};
+};
+
+// The classification legend from linha, a row of its columns after another,
+// at most maximo entries (0: all).
+struct Legenda {
+    int linha = 0;  // 0: none
+    std::vector<int> colunas{};
+    int maximo = 8;
 };
 
 // The receipt stub; a column 0 is not printed.
@@ -126,7 +150,29 @@ struct FormularioAreaFixa {
     int maximoLegenda = 8;
     std::optional<Canhoto> canhoto{};
     std::function<void(familia_nota_avulsa::NotaAvulsa&)> depoisDoCanhoto{};
+    // The one-page forms of DelvoSunta's kind: titles in columns, the tax
+    // rows' heading, more pieces of additional observations (70 each), the
+    // invoice query's carrier stand-in and replaced columns. colCif 0: no
+    // CIF line.
+    std::optional<TitulosEmColunas> titulosEmColunas{};
+    std::optional<Posicao> cabecalhoTributos{};
+    int pedacosAdicionais = 2;
+    familia_nota_avulsa::ConsultaNota::SemTransportadora semTransportadora =
+        familia_nota_avulsa::ConsultaNota::SemTransportadora::OProprio;
+    std::vector<std::pair<QString, QString>> substitui{};
 };
+
+// The blocks a form of another kind prints the same way (the two-area forms).
+void ImprimeCabecalho(familia_nota_avulsa::NotaAvulsa& n, const Cabecalho& c);
+void ImprimeTitulos(familia_nota_avulsa::NotaAvulsa& n, const TitulosEmColunas& t, const QString& programa);
+// The totals' two rows, the carrier and the volumes.
+void ImprimeTotais(familia_nota_avulsa::NotaAvulsa& n, const Totais& t, const Transporte& c,
+                   const QString& aliasSubstituicao = QStringLiteral("VALOR_ICMS_SUBSTITUICAO"));
+// Answers the rows printed.
+int ImprimeResumo(familia_nota_avulsa::NotaAvulsa& n, const ResumoIcms& r, const QString& programa);
+void ImprimeLegenda(familia_nota_avulsa::NotaAvulsa& n, const Legenda& l, const QString& programa);
+// The additional observations, when there are any, in pieces of 70 from p.
+void ImprimeAdicionais(familia_nota_avulsa::NotaAvulsa& n, Posicao p, int pedacos);
 
 // Prints the selection under key 0: RD's set-up after Abrir (a refusal
 // ends the run, nothing written), per invoice its own number, the page, the
