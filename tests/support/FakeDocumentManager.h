@@ -218,6 +218,9 @@ public:
     static QByteArray pdf(const QString& text, int pages = 1);
 
 private:
+    // nfce/cancela ("protocol|code|description"), nfce/inutiliza, nfce/email
+    // (two lines), printmanager (its five fields) and nfce/imprime to a printer.
+    QByteArray pdv(const ManagerRequest& r);
     QByteArray cancela(const ManagerRequest& r);
     QMap<QString, std::deque<CancelOutcome>> m_cancelOutcomes;
 
