@@ -45,6 +45,20 @@ void criaFSAT()
         F_SAT = new TF_SAT;
 }
 
+// A creation that refuses never reaches Destroy: F_SAT goes with it.
+template <typename F>
+void criaOuLibera(F&& corpo)
+{
+    criaFSAT();
+    try {
+        corpo();
+    } catch (...) {
+        delete F_SAT;
+        F_SAT = nullptr;
+        throw;
+    }
+}
+
 } // namespace
 
 // ---- TF_SAT ----
@@ -92,7 +106,11 @@ void TF_SAT::GerarTags(QStringList& arquivo, db::Query& Q_Tags)
 
 TSAT::TSAT(double id_cupom, TTipoConexao tipoConexao)
 {
-    criaFSAT();
+    criaOuLibera([&] { carregaCupom(id_cupom, tipoConexao); });
+}
+
+void TSAT::carregaCupom(double id_cupom, TTipoConexao tipoConexao)
+{
     db::Query* q = F_SAT->Q_PDV_CUPOM;
     m_sessao = &nfce::dbe();
     if (tipoConexao == tcBDE) {
@@ -141,7 +159,11 @@ TSAT::TSAT(double id_cupom, TTipoConexao tipoConexao)
 
 TSAT::TSAT(double sequencialPDV)
 {
-    criaFSAT();
+    criaOuLibera([&] { carregaPDV(sequencialPDV); });
+}
+
+void TSAT::carregaPDV(double sequencialPDV)
+{
     m_sessao = &nfce::dbe();
     db::Query* q = F_SAT->Q_PARAMETRO_PDV;
     q->close();

@@ -75,6 +75,8 @@ public:
     QString Serie() const { return FSerie; }
 
 private:
+    void carregaCupom(double id_cupom, TTipoConexao tipoConexao);
+    void carregaPDV(double sequencialPDV);
     void configuraCliente();
     QString endereco(const QString& caminho) const;
     void atualizarCupomSAT(const QString& situacao);
