@@ -15,20 +15,6 @@ using namespace Qt::StringLiterals;
 namespace korva {
 namespace {
 
-class ShellCupom : public Shell {
-public:
-    bool open(const QString& file) override
-    {
-        abertos << file;
-        return true;
-    }
-    bool print(const QString& file) override
-    {
-        impressos << file;
-        return true;
-    }
-    QStringList abertos, impressos;
-};
 
 // Company 3's authorised coupon 1: a receipt paid with the form of code 05
 // and one in cash, both already sent to the off-line side.
@@ -37,7 +23,6 @@ protected:
     void SetUp() override
     {
         NFCeTest::SetUp();
-        Shell::setInstance(&m_shell);
         exec(u"INSERT INTO korva_pdv.forma_pagamento (id_forma_pagamento, descricao, codigo_forma_pgto_sefaz) "
              "VALUES (5, 'CREDIARIO', '05') ON CONFLICT DO NOTHING"_s);
         m_id = cupom(1, u"criacao_data = localtimestamp(0) - interval '2 hours'"_s, u"A"_s);
@@ -52,7 +37,6 @@ protected:
     }
     void TearDown() override
     {
-        Shell::setInstance(nullptr);
         exec(u"DELETE FROM korva_pdv.fechamento"_s);
         NFCeTest::TearDown();
     }
@@ -62,7 +46,6 @@ protected:
     }
 
     const QString kMotivo = u"Troca de mercadoria & erro = preço não confere"_s;
-    ShellCupom m_shell;
     double m_id = 0;
     QString m_chave;
 };
@@ -282,6 +265,22 @@ TEST_F(NFCeAcoesTest, ConsultAndDiscardLeaveTheCouponAlone)
         EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(u"Problemas ao descartar no Manager e-Doc! "_s));
     }
     EXPECT_EQ(coluna(m_id, u"situacao"_s), u"A"_s);
+}
+
+// The send's first print goes by the same operation: form L prints the
+// authorised coupon's PDF here.
+TEST_F(NFCeAcoesTest, AnAuthorisedSendPrintsItsFirstCopy)
+{
+    exec(u"UPDATE korva_pdv.pdv SET forma_impressao = 'L'"_s);
+    configura();
+    const double id = cupom(3);
+    pagamento(id, 1, 1, 125.5);
+    ASSERT_TRUE(m_centro->EnviarNFCe(id, m_fita.get(), forma(1, u"Normal"_s), teNFCE)) << m_fita->toPlainText().toStdString();
+    ASSERT_EQ(m_shell.impressos.size(), 1);
+    EXPECT_TRUE(m_shell.impressos[0].endsWith(chaveCupom(3) + u".pdf"_s));
+    const auto pedido = m_manager->requestsTo(u"nfce/imprime"_s);
+    ASSERT_EQ(pedido.size(), 1);
+    EXPECT_FALSE(pedido[0].query.contains(u"textolivre"_s));
 }
 
 } // namespace

@@ -20,6 +20,21 @@ using namespace Qt::StringLiterals;
 namespace korva {
 namespace {
 
+class ShellDemo : public Shell {
+public:
+    bool open(const QString& file) override
+    {
+        abertos << file;
+        return true;
+    }
+    bool print(const QString& file) override
+    {
+        impressos << file;
+        return true;
+    }
+    QStringList abertos, impressos;
+};
+
 // The demo's point-of-sale stand-in as korva --tela nfce opens it, on the
 // demo's coupons and document manager.
 class NFCeDemoTest : public test::DbTest {
@@ -36,9 +51,11 @@ protected:
         test::preparaGerenciadorDemo(*m_manager);
         m_manager->start();
         exec(u"UPDATE korva_pdv.parametros SET edoc_porta = '%1' WHERE codigo_empresa = 3"_s.arg(m_manager->port()));
+        Shell::setInstance(&m_shell);
     }
     void TearDown() override
     {
+        Shell::setInstance(nullptr);
         Global_Library::libera();
         m_manager.reset();
         m_sessao.detach();
@@ -55,6 +72,7 @@ protected:
     test::ConnPtr m_conexao;
     db::Session m_sessao;
     std::unique_ptr<test::FakeDocumentManager> m_manager;
+    ShellDemo m_shell;
 };
 
 // Each demo coupon goes out by its button and comes back authorised, with
@@ -101,20 +119,6 @@ TEST_F(NFCeDemoTest, TheDemosCouponsAreAuthorisedByTheirButtons)
     EXPECT_TRUE(m_manager->problems().isEmpty()) << m_manager->problems().join(u'\n').toStdString();
 }
 
-class ShellDemo : public Shell {
-public:
-    bool open(const QString& file) override
-    {
-        abertos << file;
-        return true;
-    }
-    bool print(const QString& file) override
-    {
-        impressos << file;
-        return true;
-    }
-    QStringList abertos, impressos;
-};
 
 // The demo is loaded once per suite.
 class NFCeDemoAcoesTest : public NFCeDemoTest {};
@@ -127,8 +131,6 @@ TEST_F(NFCeDemoAcoesTest, TheAuthorisedCouponsFollowUpsAndACfeByTheirButtons)
     sat.start();
     exec(u"UPDATE korva_pdv.pdv SET sat_porta = '%1' WHERE sequencial_pdv = 3"_s.arg(sat.port()));
     test::ConfiguracaoTeste ini("[sat]\ncnpj=33222111000100\ngrupo=demo\nusuario=demo\nsenha=demo\n");
-    ShellDemo shell;
-    Shell::setInstance(&shell);
     test::ScriptedDialogs dialogos;
     QString fita;
     QStringList situacoes;
@@ -157,10 +159,9 @@ TEST_F(NFCeDemoAcoesTest, TheAuthorisedCouponsFollowUpsAndACfeByTheirButtons)
     dialogos.expectInput(u"E-mail do destinatário"_s, u"maria.souza@exemplo.com.br"_s);
     dialogos.expectInput(u"Justificativa do cancelamento"_s, u"Cliente desistiu da compra"_s);
     AbrePDVDemonstracao();
-    Shell::setInstance(nullptr);
     dialogos.verify();
     EXPECT_EQ(situacoes, (QStringList{u"Cancelada"_s, u"Autorizada"_s})) << fita.toStdString();
-    EXPECT_EQ(shell.abertos.size(), 1);
+    EXPECT_EQ(m_shell.abertos.size(), 1);
     EXPECT_EQ(m_manager->requestsTo(u"printmanager"_s).size(), 1);
     EXPECT_EQ(m_manager->requestsTo(u"nfce/email"_s).size(), 1);
     EXPECT_TRUE(fita.contains(u"Evento Registrado e Vinculado a NFCe!"_s)) << fita.toStdString();

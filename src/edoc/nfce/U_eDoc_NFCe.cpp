@@ -448,12 +448,16 @@ TRetornoManager TF_eDoc::enviarNFCeDocumento(QTextEdit* mmFita, const TFormaEmis
             if (r.situacao == QLatin1String("A")) {
                 corFitaNFCe(mmFita, Qt::darkGreen);
                 RegistrarLogNFCe(QStringLiteral("   Autorizado o uso da NFCe"), mmFita, idCupom);
+                ImprimirNFe_NFCeManagerEdoc(QString(), chave, teNFCE, QStringLiteral("I"));
             } else {
                 const bool aceita = forma.codigo != 1 &&
                                     (r.situacao == QLatin1String("R") || r.situacao == QLatin1String("ENVIADA") ||
                                      r.situacao == QLatin1String("REGISTRADA"));
                 corFitaNFCe(mmFita, aceita ? QColor(Qt::darkGreen) : QColor(Qt::red));
                 RegistrarLogNFCe(QStringLiteral("   ") + r.descricaoRetorno, mmFita, idCupom);
+                // A document issued in contingency prints as an authorised one.
+                if (aceita)
+                    ImprimirNFe_NFCeManagerEdoc(QString(), chave, teNFCE, QStringLiteral("I"));
             }
         }
     } catch (const ui::SilentAbort&) {
@@ -524,12 +528,16 @@ TRetornoManager TF_eDoc::enviarNFeDocumentoPDV(QTextEdit* mmFita, const TFormaEm
             if (r.situacao == QLatin1String("A")) {
                 corFitaNFCe(mmFita, Qt::darkGreen);
                 RegistrarLogNFCe(QStringLiteral("   Autorizado o uso da NFe"), mmFita, idCupom);
+                ImprimirNFe_NFCeManagerEdoc(QString(), chave, TeNFE, QStringLiteral("I"));
             } else {
                 const bool aceita = forma.codigo != 1 &&
                                     (r.situacao == QLatin1String("R") || r.situacao == QLatin1String("ENVIADA") ||
                                      r.situacao == QLatin1String("REGISTRADA"));
                 corFitaNFCe(mmFita, aceita ? QColor(Qt::darkGreen) : QColor(Qt::red));
                 RegistrarLogNFCe(QStringLiteral("   ") + r.descricaoRetorno, mmFita, idCupom);
+                // A document issued in contingency prints as an authorised one.
+                if (aceita)
+                    ImprimirNFe_NFCeManagerEdoc(QString(), chave, TeNFE, QStringLiteral("I"));
             }
         }
     } catch (const ui::SilentAbort&) {

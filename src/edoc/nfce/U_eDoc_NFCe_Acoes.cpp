@@ -327,10 +327,9 @@ QString TF_eDoc::ImprimirNFe_NFCeManagerEdoc(const QString&, const QString& chav
         return nfce::baixaPdfCupom(endereco, arquivoDaChave(GetNomeDiretorioTemp(), chave_acesso, QStringLiteral("pdf")));
     };
     if (TipoEnvio != teNFCE) {
-        // The caller (the preview) opens the file.
-        baixa({{QStringLiteral("chavenota"), chave_acesso},
-               {QStringLiteral("url"), QStringLiteral("1")},
-               {QStringLiteral("ModoImpressao"), QStringLiteral("PDF")}});
+        Shell::instance().open(baixa({{QStringLiteral("chavenota"), chave_acesso},
+                                      {QStringLiteral("url"), QStringLiteral("1")},
+                                      {QStringLiteral("ModoImpressao"), QStringLiteral("PDF")}}));
         return {};
     }
     const bool reimpressao = TipoImpressao == QLatin1String("R");
@@ -378,8 +377,8 @@ void TF_eDoc::PreviewNFCe(const QString& chave_acesso, QTextEdit* mmFita)
     corFitaNFCe(mmFita, Qt::black);
     RegistrarLogNFCe(kSeparador, mmFita, 0);
     RegistrarLogNFCe(QStringLiteral("  Gerando PDF..."), mmFita, 0);
+    // The NF-e print path opens the PDF it leaves: opened once, not twice.
     m_manager->validaException(ImprimirNFe_NFCeManagerEdoc(QString(), chave_acesso, TeNFE, QStringLiteral("I")));
-    Shell::instance().open(arquivoDaChave(GetNomeDiretorioTemp(), chave_acesso, QStringLiteral("pdf")));
     RegistrarLogNFCe(kSeparador, mmFita, 0);
 }
 
