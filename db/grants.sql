@@ -387,7 +387,7 @@ GRANT SELECT ON korva_pdv.empresa, korva_pdv.parametros_venda, korva_pdv.cliente
 GRANT SELECT, UPDATE (tipo_emissao, contingencia_data, contingencia_motivo) ON korva_pdv.pdv TO korva_user;
 GRANT SELECT, UPDATE (situacao, tipo_emissao_nfce, data_emissao, data_autorizacao, numero_protocolo, chave_acesso,
   txt2, xml_sefaz, retorno_sefaz, log_operacao_venda, log_operacao_envio, resolver_contingencia_offline,
-  data_cancelamento, motivo_cancelamento, usuario_cancelamento) ON korva_pdv.cupom TO korva_user;
+  cancelamento_data, cancelamento_motivo, cancelamento_user) ON korva_pdv.cupom TO korva_user;
 GRANT SELECT, INSERT ON korva_pdv.pdv_log_tipo_emissao TO korva_user;
 GRANT USAGE ON SEQUENCE korva_pdv.sq_numero_lote_nfce, korva_pdv.sq_numero_lote_nfe,
   korva_pdv.sq_pdv_log_tipo_emissao TO korva_user;
@@ -463,3 +463,7 @@ GRANT SELECT ON korva_fin.serasa_pefin TO korva_user;
 GRANT SELECT ON korva_fin.serasa_pefin_item_documento TO korva_user;
 GRANT SELECT ON korva_ven.invoice TO korva_user;
 GRANT SELECT ON korva_fin.v_relacionamento_titulo_receb TO korva_user;
+-- ---- The point of sale's follow-up operations and CF-e SAT ----
+GRANT UPDATE (situacao_ws_offline, cancelamento_protocolo, numero_documento, serie_nfe) ON korva_pdv.cupom TO korva_user;
+GRANT UPDATE (recebimento_enviado) ON korva_pdv.cupom_recebimento TO korva_user;
+GRANT SELECT ON korva_pdv.fechamento, korva_pdv.parametro_empresa TO korva_user;

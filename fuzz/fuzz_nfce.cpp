@@ -1,6 +1,6 @@
 // The point of sale's NFC-e replies and tape over any bytes: the status
 // reply, the consultation line read and interpreted by mode, the CDATA
-// cleaning and the tape's RTF read back.
+// cleaning, the follow-ups' replies and the tape's RTF read back.
 #include "edoc/nfce/U_eDoc_NFCe_Retorno.h"
 #include "ui/FitaRtf.h"
 
@@ -22,6 +22,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const char* modo : {"FS-DA", "DPEC", "OFFLINE", "FSDA", "Normal"}) {
         TRetornoManager r;
         interpretarRetornoNFCe(texto, QStringLiteral("|"), QLatin1String(modo), teNFCE, 1, r, descricao);
+    }
+    for (const char* d : {"|", ""}) {
+        TRetornoManager r;
+        lerRetornoCancelamentoNFCe(texto, QLatin1String(d), r);
+        lerRetornoInutilizacaoNFCe(texto, QLatin1String(d), r);
+        try {
+            validaRetornoInutilizacaoNFCe(texto, QLatin1String(d));
+        } catch (const std::exception&) {
+        }
     }
     QTextDocument d;
     ui::RtfParaFita(texto, d);

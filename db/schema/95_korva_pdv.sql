@@ -199,9 +199,9 @@ CREATE TABLE IF NOT EXISTS korva_pdv.cupom (
   email                         varchar(200),
   valor_troco                   numeric(15,2),
   criacao_user                  varchar(60),
-  data_cancelamento             timestamp(0) without time zone,
-  motivo_cancelamento           varchar(255),
-  usuario_cancelamento          varchar(60)
+  cancelamento_data             timestamp(0) without time zone,
+  cancelamento_motivo           varchar(255),
+  cancelamento_user             varchar(60)
 );
 CREATE INDEX IF NOT EXISTS cupom_chave ON korva_pdv.cupom (chave_acesso);
 

@@ -188,9 +188,8 @@ bool podeFocar(const QWidget* w)
     return w->focusPolicy() != Qt::NoFocus && w->isEnabled() && w->isVisibleTo(w->window());
 }
 
-void exportaXlsx(ui::DBGrid* Grid, const QString& Arquivo)
+void exportaXlsx(ui::DatasetModel* modelo, const QString& Arquivo)
 {
-    ui::DatasetModel* modelo = Grid->datasetModel();
     db::Dataset* dados = modelo->dataset();
     const int colunas = modelo->columnCount();
     print::XlsxWriter planilha(Arquivo);
@@ -386,13 +385,18 @@ QString EscolheArquivoExportacao()
 
 void ExportaGrid(ui::DBGrid* Grid)
 {
+    ExportaGrid(Grid->datasetModel());
+}
+
+void ExportaGrid(ui::DatasetModel* Modelo)
+{
     const QString arquivo = EscolheArquivoExportacao();
     if (arquivo.isEmpty())
         return;
     // Only XLSX is written; an ".XLS" name is refused like any other.
     if (QFileInfo(arquivo).suffix().compare(QLatin1String("xlsx"), Qt::CaseInsensitive) != 0)
         throw Exception(QStringLiteral("Extensão de arquivo não suportada!"));
-    exportaXlsx(Grid, arquivo);
+    exportaXlsx(Modelo, arquivo);
     ui::Dialogs::instance().information(QStringLiteral("Exportação do grid concluída."));
 }
 

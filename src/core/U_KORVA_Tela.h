@@ -10,6 +10,7 @@ namespace korva {
 namespace ui {
 class DBEdit;
 class DBGrid;
+class DatasetModel;
 } // namespace ui
 
 // Shared screen, file and shell routines. The original's control classes are
@@ -34,6 +35,8 @@ void OrganizaToolBar(QWidget* ToolBar);
 // Grid export to a spreadsheet file.
 QString EscolheArquivoExportacao();
 void ExportaGrid(ui::DBGrid* Grid);
+// The same for a list shown through its model (a grid of tick rows).
+void ExportaGrid(ui::DatasetModel* Modelo);
 
 // Files through the desktop (the installed Shell).
 bool AbreArquivo(const QString& Arquivo);

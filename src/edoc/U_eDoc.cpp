@@ -368,6 +368,7 @@ void TF_eDoc::setupUi()
     b_InverterSelecao = new ui::SpeedButton(QStringLiteral("Inverter Seleção"), Panel4);
     b_InverterSelecao->setObjectName(QStringLiteral("b_InverterSelecao"));
     btnExportaRomaneioExcel = botao(QStringLiteral("btnExportaRomaneioExcel"), QStringLiteral("Excel"), Panel4);
+    btnExportaRomaneioExcel->setToolTip(QStringLiteral("Exportar para Excel"));
     for (QWidget* w : {static_cast<QWidget*>(b_SelecionarTodos), static_cast<QWidget*>(b_DesmarcarTodos),
                        static_cast<QWidget*>(b_InverterSelecao), static_cast<QWidget*>(btnExportaRomaneioExcel)})
         laySel->addWidget(w);
@@ -552,10 +553,12 @@ void TF_eDoc::setupUi()
 
     // The actions of later versions name themselves.
     for (QPushButton* b : {btnEncerra, btnDocumentos, btnCertificados, btnComprovantes, btnMonitoramento,
-                           btnTermoCompromisso, btnExportaRomaneioExcel, btnImprimeFormulario,
+                           btnTermoCompromisso, btnImprimeFormulario,
                            btnCancelaImpressaoFormulario, btnDesfazerFaturamento, btnAverbarSeguro,
                            btnDesfazerManifestacao, btnInserirCondutor})
         ui::on(b, &QAbstractButton::clicked, this, [b] { throw NotAvailableYet(b->text()); });
+    ui::on(btnExportaRomaneioExcel, &QAbstractButton::clicked, this,
+           [this] { btnExportaRomaneioExcelClick(btnExportaRomaneioExcel); });
 }
 
 void TF_eDoc::FormCreate(QObject* Sender)

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 class QAbstractItemView;
@@ -483,6 +484,36 @@ public:
     double v_id_viagem_romaneio = 0;
     double v_sequencial_romaneio_viagem = 0;
     double v_sequencial_romaneio_selecionado = 0;
+
+    // ---- NFC-e follow-up operations and CF-e SAT (edoc/nfce) ----
+    TRetornoManager ConsultarNFCe(double id_Cupom, const QString& chave_Acesso, QTextEdit* mmFita,
+                                  TTipoEnvioNFCe TipoEnvio);
+    void CancelarNFCe(double id_Cupom, const QString& chave_Acesso, const QString& Justificativa, QTextEdit* mmFita,
+                      const QString& UserName, TTipoEnvioNFCe TipoEnvio);
+    TRetornoManager InutilizarNFCe(const QString& Serie, const QString& NotaIni, const QString& NotaFin,
+                                   const QString& motivo, bool MostrarExcecao, TTipoEnvioNFCe TipoEnvio);
+    void DescartarNFCe(double id_cupom, const QString& chave_Acesso, QTextEdit* mmFita, TTipoEnvioNFCe TipoEnvio);
+    void RecuperarXMLNFCe(const QString& chave_acesso, QTextEdit* mmFita, double id_Cupom, TTipoEnvioNFCe TipoEnvio);
+    void ImprimirNFCe(const QString& chave_acesso, QTextEdit* mmFita);
+    void PreviewNFCe(const QString& chave_acesso, QTextEdit* mmFita);
+    // TipoImpressao "I" first print, "R" reprint; the manager's reply where there is one.
+    QString ImprimirNFe_NFCeManagerEdoc(const QString& ID_CUPOM, const QString& chave_acesso, TTipoEnvioNFCe TipoEnvio,
+                                        const QString& TipoImpressao);
+    void EnviarEmailNFCe(double idCupom, const QString& Emails, const QString& Chave_Acesso, QTextEdit* mmFita,
+                         TTipoEnvioNFCe TipoEnvio);
+    TRetornoManager EnviarCFeSAT(double id_Cupom, QTextEdit* mmFita, const TFormaEmissao& FormaEmissaoSelecionada,
+                                 TTipoEnvioNFCe TipoEnvio);
+    bool ReenviarCFe(double idCupom, QTextEdit* mmFita, const TFormaEmissao& FormaEmissaoSelecionada,
+                     const QString& UserName, TTipoEnvioNFCe TipoEnvio);
+    void CancelarCFe(double id_Cupom, const QString& chave_Acesso, const QString& Justificativa, QTextEdit* mmFita,
+                     const QString& UserName, TTipoEnvioNFCe TipoEnvio);
+    QDateTime fDataServidor();
+    void btnExportaRomaneioExcelClick(QObject* Sender);
+    // The cancellation road of both: the warning text of a coupon not 'A', and
+    // the outside step, which answers the state and the description.
+    void cancelarCupom(double id_Cupom, const QString& palavra, const QString& avisoSituacao, QTextEdit* mmFita,
+                       const QString& Justificativa, const QString& UserName, bool gravaProtocolo,
+                       const std::function<TRetornoManager(const QString& chave)>& cancelamento);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -6,6 +6,7 @@
 #include "db/Query.h"
 #include "support/FakeDocumentManager.h"
 #include "support/ScriptedDialogs.h"
+#include "support/XlsxReader.h"
 #include "support/TestDatabase.h"
 #include "ui/SpeedButton.h"
 
@@ -324,6 +325,38 @@ TEST_F(CentreTest, TheLogIsBoldUnlessBlackAndKeepsEmptyLines)
     }
     centro.FormClose(&centro);
     EXPECT_TRUE(centro.RichProgresso->toPlainText().isEmpty());
+}
+
+// "Exportar para Excel" on the load-list tab writes its grid as XLSX and
+// refuses an ".xls" name as the grid export does.
+TEST_F(CentreTest, TheLoadListGridExportsToXlsx)
+{
+    InsereClausulaIn(14, kRomaneioGrande);
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QString arquivo = pasta.filePath(u"romaneio.xlsx"_s);
+    TF_eDoc centro;
+    test::ScriptedDialogs dialogs;
+    dialogs.expectModal([&](QWidget*) {
+        QPushButton* b = centro.btnExportaRomaneioExcel;
+        EXPECT_TRUE(b->isVisible() && b->isEnabled());
+        EXPECT_EQ(b->toolTip(), u"Exportar para Excel"_s);
+        // The refusal goes to the application's error handler.
+        dialogs.expectSaveFile(pasta.filePath(u"romaneio.xls"_s));
+        b->click();
+        dialogs.expectSaveFile(arquivo);
+        dialogs.expectMessage(u"Exportação do grid concluída."_s, ui::Ok, ui::MsgType::Information);
+        b->click();
+        return 0;
+    });
+    centro.gerenciarRomaneio();
+    dialogs.verify();
+    EXPECT_FALSE(QFile::exists(pasta.filePath(u"romaneio.xls"_s)));
+    const test::XlsxReader xlsx(arquivo);
+    EXPECT_EQ(xlsx.rowCount(), 52);
+    EXPECT_EQ(xlsx.cell(u"C1"_s).value.toString(), u"Documento"_s);
+    EXPECT_EQ(xlsx.cell(u"K1"_s).value.toString(), u"Chave de Acesso"_s);
+    EXPECT_TRUE(xlsx.has(u"B52"_s));
 }
 
 } // namespace

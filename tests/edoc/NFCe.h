@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Global_Library.h"
+#include "core/Shell.h"
 #include "edoc/U_eDoc.h"
 #include "support/FakeDocumentManager.h"
 #include "support/NFe.h"
@@ -19,6 +20,22 @@ namespace korva::test {
 
 inline const FakeDocumentManager::Credentials kManagerPDV{QStringLiteral("pdv 3"), QStringLiteral("33444555000181"),
                                                          QStringLiteral("caixa"), QStringLiteral("c@ixa&3=")};
+
+// The desktop's open and print, recorded.
+class ShellCupom : public Shell {
+public:
+    bool open(const QString& file) override
+    {
+        abertos << file;
+        return true;
+    }
+    bool print(const QString& file) override
+    {
+        impressos << file;
+        return true;
+    }
+    QStringList abertos, impressos;
+};
 
 // Company 3's point of sale in SP (IBGE 3550308) through a fake manager, on
 // the module's own second connection. Coupons are ids 900 + n, number n,
@@ -42,7 +59,10 @@ protected:
         db::Session::setDefaultSession(&m_sessao);
         m_dialogos = std::make_unique<ScriptedDialogs>();
         m_manager = std::make_unique<FakeDocumentManager>(kManagerPDV);
+        // The NF-e print after an authorisation downloads its DANFE.
+        m_manager->setDrawDanfe(true);
         m_manager->start();
+        Shell::setInstance(&m_shell);
         exec(QStringLiteral("DELETE FROM korva_pdv.tef_operacao; DELETE FROM korva_pdv.cupom_recebimento; "
                             "DELETE FROM korva_pdv.cupom_item; DELETE FROM korva_pdv.cupom; "
                             "DELETE FROM korva_pdv.pdv_log_tipo_emissao; DELETE FROM korva_pdv.pdv; "
@@ -101,6 +121,7 @@ INSERT INTO korva_pdv.pdv (sequencial_pdv, codigo_empresa, descricao, ativo, mod
     {
         m_centro.reset();
         m_fita.reset();
+        Shell::setInstance(nullptr);
         Global_Library::libera();
         m_manager.reset();
         m_dialogos.reset();
@@ -230,6 +251,7 @@ protected:
         return false;
     }
 
+    ShellCupom m_shell;
     QTemporaryDir m_pasta;
     ConnPtr m_conexao;
     db::Session m_sessao;

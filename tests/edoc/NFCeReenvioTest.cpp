@@ -89,8 +89,8 @@ TEST_F(NFCeReenvioTest, ReSendByWhatTheManagerKnows)
     }
     EXPECT_EQ(coluna(971, u"numero_protocolo"_s), u"135260000000055"_s);
     EXPECT_EQ(coluna(971, u"data_autorizacao"_s), u"2026-12-18 08:15:00"_s);
-    EXPECT_EQ(coluna(972, u"data_cancelamento"_s), u"2026-12-18 09:00:00"_s);
-    EXPECT_EQ(coluna(972, u"usuario_cancelamento"_s), u"DEMO"_s);
+    EXPECT_EQ(coluna(972, u"cancelamento_data"_s), u"2026-12-18 09:00:00"_s);
+    EXPECT_EQ(coluna(972, u"cancelamento_user"_s), u"DEMO"_s);
 }
 
 // A failed resolve puts the coupon back to typing; only an error other than

@@ -165,7 +165,10 @@ QByteArray FakeDocumentManager::consulta(const ManagerRequest& r) const
 {
     // Filtro is "chave=KEY" or "lote=N"; a lot posted here answers its own
     // documents, any other lot every stored document.
-    const QString filtro = r.query.value(QStringLiteral("filtro"));
+    QString filtro = r.query.value(QStringLiteral("filtro"));
+    // The point of sale's XML asks "chave=KEY and situacao=WORD".
+    const QString situacao = filtro.section(QStringLiteral(" and situacao="), 1, 1);
+    filtro = filtro.section(QStringLiteral(" and situacao="), 0, 0);
     const QString chave = filtro.startsWith(QStringLiteral("chave=")) ? filtro.mid(6) : QString();
     const QString lote = filtro.startsWith(QStringLiteral("lote=")) ? filtro.mid(5) : QString();
     const bool loteConhecido = !lote.isEmpty() && std::find(m_lotOf.cbegin(), m_lotOf.cend(), lote) != m_lotOf.cend();
@@ -175,6 +178,9 @@ QByteArray FakeDocumentManager::consulta(const ManagerRequest& r) const
         if (!chave.isEmpty() && it.key() != chave)
             continue;
         if (loteConhecido && m_lotOf.value(it.key()) != lote)
+            continue;
+        if (!situacao.isEmpty() &&
+            it.value().value(QStringLiteral("situacao")).compare(situacao, Qt::CaseInsensitive) != 0)
             continue;
         QStringList valores;
         for (const QString& c : campos) {
@@ -579,6 +585,11 @@ QByteArray FakeDocumentManager::defaultReply(const ManagerRequest& r)
                 .toUtf8();
         return xml.toUtf8();
     }
+    // The point of sale's follow-ups.
+    if (p == QLatin1String("nfce/inutiliza") || p == QLatin1String("nfce/email") ||
+        p == QLatin1String("printmanager") || p == QLatin1String("nfce/cancela") ||
+        (p == QLatin1String("nfce/imprime") && r.query.value(QStringLiteral("url")) != QLatin1String("1")))
+        return pdv(r);
     // nfe/inutiliza, nfse/inutiliza: the authority's acceptance of the range.
     if (p == QLatin1String("nfe/inutiliza") || p == QLatin1String("nfse/inutiliza"))
         return voidingAccepted(QStringLiteral("135260000000777"), QStringLiteral("Inutilizacao de numero homologado"));
@@ -589,7 +600,8 @@ QByteArray FakeDocumentManager::defaultReply(const ManagerRequest& r)
     if (p == QLatin1String("nfe/cancela"))
         return cancela(r);
     // nfe/imprime
-    if (p == QLatin1String("nfe/imprime") && r.query.value(QStringLiteral("url")) == QLatin1String("1")) {
+    if ((p == QLatin1String("nfe/imprime") || p == QLatin1String("nfce/imprime")) &&
+        r.query.value(QStringLiteral("url")) == QLatin1String("1")) {
         const QString chave = r.query.value(QStringLiteral("chavenota"));
         const QString nome = chave + QStringLiteral(".pdf");
         const QMap<QString, QString> doc = m_documents.value(chave);
@@ -852,6 +864,60 @@ std::optional<FakeDocumentManager::Outcome> FakeDocumentManager::refusal(const L
             return Outcome::rejeitada(QStringLiteral("869"), QStringLiteral("Rejeição: Valor do troco incorreto"));
     }
     return std::nullopt;
+}
+
+} // namespace korva::test
+
+namespace korva::test {
+
+// ---- the point of sale's follow-ups (nfce/...) ----
+
+QByteArray FakeDocumentManager::pdv(const ManagerRequest& r)
+{
+    const QString& p = r.path;
+    if (p == QLatin1String("nfce/cancela")) {
+        // "protocol|code|description" of the event.
+        const QString key = r.form.value(QStringLiteral("ChaveNota"));
+        CancelOutcome o;
+        auto it = m_cancelOutcomes.find(key);
+        if (it != m_cancelOutcomes.end() && !it->empty())
+            o = it->front();
+        const QByteArray resposta = cancela(r);
+        if (!o.exception.isEmpty())
+            return resposta;
+        return (o.protocol + m_delimiter + QStringLiteral("135") + m_delimiter + o.message).toUtf8();
+    }
+    if (p == QLatin1String("nfce/inutiliza"))
+        return voidingAccepted(QStringLiteral("135260000000888"), QStringLiteral("Inutilizacao de numero homologado"));
+    if (p == QLatin1String("nfce/email")) {
+        // Two lines, both named.
+        if (!r.text.value(0).startsWith(QStringLiteral("EmailDestinatario=")) ||
+            !r.text.value(1).startsWith(QStringLiteral("ChaveNota=")))
+            return (QStringLiteral("Erro") + m_delimiter + QStringLiteral("EspdManNFCeException") + m_delimiter +
+                    QStringLiteral("Parâmetros do e-mail inválidos"))
+                .toUtf8();
+        return "OK,Email enviado com sucesso";
+    }
+    if (p == QLatin1String("printmanager")) {
+        QString cnpj;
+        for (QChar c : m_expected.cnpj)
+            if (c.isDigit())
+                cnpj += c;
+        if (r.form.value(QStringLiteral("Visao")) != QLatin1String("TspdNFCe") ||
+            r.form.value(QStringLiteral("sincronizadopm")) != QLatin1String("0") ||
+            r.form.value(QStringLiteral("cnpj")) != cnpj || r.form.value(QStringLiteral("grupo")) != m_expected.grupo ||
+            !m_documents.contains(r.form.value(QStringLiteral("chave"))))
+            return (QStringLiteral("Erro") + m_delimiter + QStringLiteral("EspdManPrintManagerException") +
+                    m_delimiter + QStringLiteral("Pedido de impressão inválido"))
+                .toUtf8();
+        return "OK";
+    }
+    // nfce/imprime on the point of sale's printer.
+    if (!m_documents.contains(r.query.value(QStringLiteral("chavenota"))))
+        return (QStringLiteral("Erro") + m_delimiter + QStringLiteral("EspdManNFCeHandleNotFoundException") +
+                m_delimiter + QStringLiteral("NFCe não encontrada no Manager"))
+            .toUtf8();
+    return "OK";
 }
 
 } // namespace korva::test

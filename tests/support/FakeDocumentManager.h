@@ -231,6 +231,9 @@ private:
     // cte/envia, resolve, descarta, xml, email; nothing for the paths the
     // document types share (consulta, status, modo).
     std::optional<QByteArray> cteReply(const ManagerRequest& r);
+    // nfce/cancela ("protocol|code|description"), nfce/inutiliza, nfce/email
+    // (two lines), printmanager (its five fields) and nfce/imprime to a printer.
+    QByteArray pdv(const ManagerRequest& r);
     QByteArray cancela(const ManagerRequest& r);
     QMap<QString, std::deque<CancelOutcome>> m_cancelOutcomes;
 

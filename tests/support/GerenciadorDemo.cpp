@@ -44,9 +44,20 @@ void preparaGerenciadorDemo(FakeDocumentManager& manager)
                                   {u"motivo"_s, u"Autorizado o uso da NF-e"_s}, {u"numero"_s, QString::number(n)},
                                   {u"serie"_s, u"1"_s}, {u"nprotenvio"_s, u"15026000000%1"_s.arg(n)}});
     }
+    // The point of sale's authorised coupon 3105 (db/demo/91_pdv_sat.sql).
+    const QString cupom = chaveAcesso(50, QDate::currentDate(), u"33222111000100"_s, 65, 1, 3105, 1, 30000005);
+    manager.storeDocument(cupom, {{u"chave"_s, cupom}, {u"situacao"_s, u"Autorizada"_s}, {u"cstat"_s, u"100"_s},
+                                  {u"xmotivo"_s, u"Autorizado o uso da NF-e"_s}, {u"numero"_s, u"3105"_s},
+                                  {u"serie"_s, u"1"_s}, {u"nprotenvio"_s, u"150260000003105"_s},
+                                  {u"xmldestinatario"_s, FakeDocumentManager::procXml(cupom)}});
     // The DANFE of load list 1400's authorised NF-e.
     for (int n : {1401, 1402})
         manager.servePrintPdf(chaveDemo(n), FakeDocumentManager::pdf(u"DANFE da NF-e %1"_s.arg(n)));
+}
+
+FakeDocumentManager::Credentials credenciaisSATDemo()
+{
+    return {u"demo"_s, u"33222111000100"_s, u"demo"_s, u"demo"_s};
 }
 
 } // namespace korva::test

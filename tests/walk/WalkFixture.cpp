@@ -207,7 +207,10 @@ void WalkTest::startDocumentManager()
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     m_manager->setProcessEnvironment(environment);
     m_manager->setProcessChannelMode(QProcess::MergedChannels);
-    m_manager->start(qEnvironmentVariable("KORVA_GERENCIADOR_DEMO"), {QString::number(port)});
+    // The SAT service of the demo's third till on a port of its own.
+    const int portaSat = freePort();
+    ASSERT_GT(portaSat, 0);
+    m_manager->start(qEnvironmentVariable("KORVA_GERENCIADOR_DEMO"), {QString::number(port), QString::number(portaSat)});
     ASSERT_TRUE(m_manager->waitForStarted(30000));
     QByteArray said;
     ASSERT_TRUE(Walker::waitFor([&] {
@@ -219,6 +222,7 @@ void WalkTest::startDocumentManager()
         QStringLiteral("UPDATE korva_nfe.parametros SET edoc_porta = %1 WHERE codigo_empresa = 3").arg(port));
     run(m_reader.get(),
         QStringLiteral("UPDATE korva_pdv.parametros SET edoc_porta = '%1' WHERE codigo_empresa = 3").arg(port));
+    run(m_reader.get(), QStringLiteral("UPDATE korva_pdv.pdv SET sat_porta = '%1' WHERE sat_ip IS NOT NULL").arg(portaSat));
 }
 
 QString WalkTest::scalar(const QString& sql)

@@ -100,6 +100,17 @@ TF_PDV_Demonstracao::TF_PDV_Demonstracao(TF_eDoc& centro, QWidget* parent) : QDi
     botao(btnAlterarModo, "btnAlterarModo", QStringLiteral("Alterar modo do Manager"), 1, 4);
     botao(btnTipoEmissao, "btnTipoEmissao", QStringLiteral("Tipo de emissão dos PDVs"), 1, 5);
     botao(btnFechar, "btnFechar", QStringLiteral("Fechar"), 0, 5);
+    botao(btnConsultar, "btnConsultar", QStringLiteral("Consultar"), 2, 0);
+    botao(btnCancelar, "btnCancelar", QStringLiteral("Cancelar"), 2, 1);
+    botao(btnInutilizar, "btnInutilizar", QStringLiteral("Inutilizar números"), 2, 2);
+    botao(btnDescartar, "btnDescartar", QStringLiteral("Descartar"), 2, 3);
+    botao(btnXML, "btnXML", QStringLiteral("XML"), 2, 4);
+    botao(btnImprimir, "btnImprimir", QStringLiteral("Reimprimir"), 2, 5);
+    botao(btnPreview, "btnPreview", QStringLiteral("Visualizar PDF"), 3, 0);
+    botao(btnEmail, "btnEmail", QStringLiteral("Enviar e-mail"), 3, 1);
+    botao(btnEnviarCFe, "btnEnviarCFe", QStringLiteral("Enviar CF-e SAT"), 3, 2);
+    botao(btnReenviarCFe, "btnReenviarCFe", QStringLiteral("Reenviar CF-e"), 3, 3);
+    botao(btnCancelarCFe, "btnCancelarCFe", QStringLiteral("Cancelar CF-e"), 3, 4);
     raiz->addLayout(botoes);
 
     raiz->addWidget(new QLabel(QStringLiteral("Fita"), this));
@@ -172,6 +183,88 @@ TF_PDV_Demonstracao::TF_PDV_Demonstracao(TF_eDoc& centro, QWidget* parent) : QDi
         });
     });
     connect(btnFechar, &QPushButton::clicked, this, &QDialog::accept);
+
+    // The follow-ups ask what the point of sale would have typed.
+    const auto pergunta = [](const QString& rotulo, QString valor) {
+        if (!ui::Dialogs::instance().inputQuery(QStringLiteral("Ponto de venda"), rotulo, valor))
+            throw ui::SilentAbort();
+        return valor;
+    };
+    connect(btnConsultar, &QPushButton::clicked, this, [this, tipoDoCupom] {
+        executa([&] {
+            QString chave;
+            const double id = cupomAtual(&chave);
+            m_centro.ConsultarNFCe(id, chave, mmFita, tipoDoCupom());
+        });
+    });
+    connect(btnCancelar, &QPushButton::clicked, this, [this, tipoDoCupom, pergunta] {
+        executa([&] {
+            QString chave;
+            const double id = cupomAtual(&chave);
+            const QString motivo = pergunta(QStringLiteral("Justificativa do cancelamento"), QString());
+            m_centro.CancelarNFCe(id, chave, motivo, mmFita, UsuarioBanco(), tipoDoCupom());
+        });
+    });
+    connect(btnInutilizar, &QPushButton::clicked, this, [this, pergunta] {
+        executa([&] {
+            const QString serie = pergunta(QStringLiteral("Série"), QStringLiteral("1"));
+            const QString inicio = pergunta(QStringLiteral("Número inicial"), QString());
+            const QString fim = pergunta(QStringLiteral("Número final"), inicio);
+            const QString motivo = pergunta(QStringLiteral("Justificativa"), QString());
+            const TRetornoManager r = m_centro.InutilizarNFCe(serie, inicio, fim, motivo, true, teNFCE);
+            m_centro.RegistrarLogNFCe(QStringLiteral("Inutilização homologada, protocolo ") + r.protocolo, mmFita, 0);
+        });
+    });
+    connect(btnDescartar, &QPushButton::clicked, this, [this, tipoDoCupom] {
+        executa([&] {
+            QString chave;
+            const double id = cupomAtual(&chave);
+            m_centro.DescartarNFCe(id, chave, mmFita, tipoDoCupom());
+        });
+    });
+    connect(btnXML, &QPushButton::clicked, this, [this, tipoDoCupom] {
+        executa([&] {
+            QString chave;
+            const double id = cupomAtual(&chave);
+            m_centro.RecuperarXMLNFCe(chave, mmFita, id, tipoDoCupom());
+        });
+    });
+    connect(btnImprimir, &QPushButton::clicked, this, [this] {
+        executa([&] {
+            QString chave;
+            cupomAtual(&chave);
+            m_centro.ImprimirNFCe(chave, mmFita);
+        });
+    });
+    connect(btnPreview, &QPushButton::clicked, this, [this] {
+        executa([&] {
+            QString chave;
+            cupomAtual(&chave);
+            m_centro.PreviewNFCe(chave, mmFita);
+        });
+    });
+    connect(btnEmail, &QPushButton::clicked, this, [this, tipoDoCupom, pergunta] {
+        executa([&] {
+            QString chave;
+            const double id = cupomAtual(&chave);
+            const QString emails = pergunta(QStringLiteral("E-mail do destinatário"), QString());
+            m_centro.EnviarEmailNFCe(id, emails, chave, mmFita, tipoDoCupom());
+        });
+    });
+    connect(btnEnviarCFe, &QPushButton::clicked, this, [this] {
+        executa([this] { m_centro.EnviarCFeSAT(cupomAtual(), mmFita, formaEscolhida(), TeCFE); });
+    });
+    connect(btnReenviarCFe, &QPushButton::clicked, this, [this] {
+        executa([this] { m_centro.ReenviarCFe(cupomAtual(), mmFita, formaEscolhida(), UsuarioBanco(), TeCFE); });
+    });
+    connect(btnCancelarCFe, &QPushButton::clicked, this, [this, pergunta] {
+        executa([&] {
+            QString chave;
+            const double id = cupomAtual(&chave);
+            const QString motivo = pergunta(QStringLiteral("Justificativa do cancelamento"), QString());
+            m_centro.CancelarCFe(id, chave, motivo, mmFita, UsuarioBanco(), TeCFE);
+        });
+    });
 }
 
 void TF_PDV_Demonstracao::carregaCupons()

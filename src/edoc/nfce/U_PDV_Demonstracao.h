@@ -40,6 +40,18 @@ public:
     QPushButton* btnTipoEmissao;
     QPushButton* btnGravarFita;
     QPushButton* btnFechar;
+    // The follow-up operations and CF-e SAT.
+    QPushButton* btnConsultar;
+    QPushButton* btnCancelar;
+    QPushButton* btnInutilizar;
+    QPushButton* btnDescartar;
+    QPushButton* btnXML;
+    QPushButton* btnImprimir;
+    QPushButton* btnPreview;
+    QPushButton* btnEmail;
+    QPushButton* btnEnviarCFe;
+    QPushButton* btnReenviarCFe;
+    QPushButton* btnCancelarCFe;
     QTextEdit* mmFita;
 
 private:

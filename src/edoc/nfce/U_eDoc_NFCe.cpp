@@ -9,6 +9,7 @@
 #include "db/Session.h"
 #include "edoc/U_eDoc_Status.h"
 #include "edoc/U_eDoc_Tx2.h"
+#include "edoc/nfce/U_eDoc_NFCe_Banco.h"
 #include "edoc/nfce/U_eDoc_NFCe_Sql.h"
 #include "print/Acentos.h"
 #include "ui/Abort.h"
@@ -24,22 +25,7 @@
 
 namespace korva {
 
-namespace {
-
-const QString kSeparador = QString(40, QLatin1Char('-'));
-const QString kSomenteDigitacao = QStringLiteral(
-    "Atenção! Somente é permitido enviar NFCe em Digitação!\rUtilize o botão resolver caso tenha NFCe em Processamento.");
-const QString kSomenteProcessamento = QStringLiteral(
-    "Atenção! Somente é permitido resolver NFCe em Processamento!\rUtilize o botão enviar caso tenha NFCe em Digitação.");
-const QString kCampos = QStringLiteral(
-    "nprotenvio,chave,cstat,xmotivo,situacao,envemail,email,dtCancelamento,dtAutorizacao,nnf,serie,nprotcanc,"
-    "xmldestinatario");
-const QString kStandBy = QStringLiteral("EspdManNFCeStandByException");
-
-QString texto(std::exception_ptr e)
-{
-    return ui::exceptionText(e);
-}
+namespace nfce {
 
 db::Session& dbe()
 {
@@ -66,8 +52,43 @@ int executaComCommit(const QString& sql, const QList<QPair<QString, QVariant>>& 
             dbe().commit();
         return n;
     } catch (...) {
-        throw Exception(mensagem + texto(std::current_exception()));
+        throw Exception(mensagem + ui::exceptionText(std::current_exception()));
     }
+}
+
+QDateTime dataServidor()
+{
+    try {
+        db::Query q(nullptr, &dbe());
+        q.setSql(QStringLiteral("SELECT /*PRG# 8660*/ korva.sysdate() \"Data\" FROM DUAL"));
+        q.open();
+        return q.fieldByName(QStringLiteral("Data")).asDateTime();
+    } catch (...) {
+        throw Exception(QStringLiteral("Erro ao buscar a Data Servidor"));
+    }
+}
+
+} // namespace nfce
+
+using nfce::dbe;
+using nfce::executa;
+using nfce::executaComCommit;
+
+namespace {
+
+const QString kSeparador = QString(40, QLatin1Char('-'));
+const QString kSomenteDigitacao = QStringLiteral(
+    "Atenção! Somente é permitido enviar NFCe em Digitação!\rUtilize o botão resolver caso tenha NFCe em Processamento.");
+const QString kSomenteProcessamento = QStringLiteral(
+    "Atenção! Somente é permitido resolver NFCe em Processamento!\rUtilize o botão enviar caso tenha NFCe em Digitação.");
+const QString kCampos = QStringLiteral(
+    "nprotenvio,chave,cstat,xmotivo,situacao,envemail,email,dtCancelamento,dtAutorizacao,nnf,serie,nprotcanc,"
+    "xmldestinatario");
+const QString kStandBy = QStringLiteral("EspdManNFCeStandByException");
+
+QString texto(std::exception_ptr e)
+{
+    return ui::exceptionText(e);
 }
 
 QString palavraTipo(TTipoEnvioNFCe tipo)
@@ -427,12 +448,16 @@ TRetornoManager TF_eDoc::enviarNFCeDocumento(QTextEdit* mmFita, const TFormaEmis
             if (r.situacao == QLatin1String("A")) {
                 corFitaNFCe(mmFita, Qt::darkGreen);
                 RegistrarLogNFCe(QStringLiteral("   Autorizado o uso da NFCe"), mmFita, idCupom);
+                ImprimirNFe_NFCeManagerEdoc(QString(), chave, teNFCE, QStringLiteral("I"));
             } else {
                 const bool aceita = forma.codigo != 1 &&
                                     (r.situacao == QLatin1String("R") || r.situacao == QLatin1String("ENVIADA") ||
                                      r.situacao == QLatin1String("REGISTRADA"));
                 corFitaNFCe(mmFita, aceita ? QColor(Qt::darkGreen) : QColor(Qt::red));
                 RegistrarLogNFCe(QStringLiteral("   ") + r.descricaoRetorno, mmFita, idCupom);
+                // A document issued in contingency prints as an authorised one.
+                if (aceita)
+                    ImprimirNFe_NFCeManagerEdoc(QString(), chave, teNFCE, QStringLiteral("I"));
             }
         }
     } catch (const ui::SilentAbort&) {
@@ -503,12 +528,16 @@ TRetornoManager TF_eDoc::enviarNFeDocumentoPDV(QTextEdit* mmFita, const TFormaEm
             if (r.situacao == QLatin1String("A")) {
                 corFitaNFCe(mmFita, Qt::darkGreen);
                 RegistrarLogNFCe(QStringLiteral("   Autorizado o uso da NFe"), mmFita, idCupom);
+                ImprimirNFe_NFCeManagerEdoc(QString(), chave, TeNFE, QStringLiteral("I"));
             } else {
                 const bool aceita = forma.codigo != 1 &&
                                     (r.situacao == QLatin1String("R") || r.situacao == QLatin1String("ENVIADA") ||
                                      r.situacao == QLatin1String("REGISTRADA"));
                 corFitaNFCe(mmFita, aceita ? QColor(Qt::darkGreen) : QColor(Qt::red));
                 RegistrarLogNFCe(QStringLiteral("   ") + r.descricaoRetorno, mmFita, idCupom);
+                // A document issued in contingency prints as an authorised one.
+                if (aceita)
+                    ImprimirNFe_NFCeManagerEdoc(QString(), chave, TeNFE, QStringLiteral("I"));
             }
         }
     } catch (const ui::SilentAbort&) {
@@ -667,8 +696,8 @@ bool TF_eDoc::ReenviarNFCe(double idCupom, QTextEdit* mmFita, const TFormaEmissa
                                             "atualização da situação no sistema."),
                              mmFita, idCupom);
             executaComCommit(QStringLiteral("UPDATE /*PRG# 8632*/ KORVA_PDV.CUPOM SET SITUACAO = 'C', "
-                                            "DATA_CANCELAMENTO = :data::timestamp, MOTIVO_CANCELAMENTO = :motivo, "
-                                            "USUARIO_CANCELAMENTO = :usuario WHERE ID_CUPOM = :id"),
+                                            "CANCELAMENTO_DATA = :data::timestamp, CANCELAMENTO_MOTIVO = :motivo, "
+                                            "CANCELAMENTO_USER = :usuario WHERE ID_CUPOM = :id"),
                              {{QStringLiteral("data"),
                                dataDoManager(r.dataCancelamento).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))},
                               {QStringLiteral("motivo"), QStringLiteral("Cancelamento da NFCe")},

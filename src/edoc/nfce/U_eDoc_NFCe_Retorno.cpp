@@ -3,6 +3,7 @@
 #include "edoc/nfce/U_eDoc_NFCe_Retorno.h"
 
 #include "core/Excecao.h"
+#include "edoc/actions/U_eDoc_RetornoAcoes.h"
 
 namespace korva {
 
@@ -194,6 +195,39 @@ void interpretarRetornoNFCe(const QString& retorno, const QString& delimitador, 
         throw Exception(QStringLiteral("Atenção! O Manager eDoc encontrou problemas com esta NFCe! Verifique! \r") +
                         QString::fromUtf8(e.what()));
     }
+}
+
+namespace {
+
+void tresCampos(const QString& retorno, const QString& delimitador, QString& primeiro, QString& segundo,
+                QString& resto)
+{
+    resto = retorno.trimmed();
+    primeiro = proximo(resto, delimitador);
+    segundo = proximo(resto, delimitador);
+}
+
+} // namespace
+
+void lerRetornoCancelamentoNFCe(const QString& retorno, const QString& delimitador, TRetornoManager& r)
+{
+    tresCampos(retorno, delimitador, r.protocoloCancelamento, r.codigoRetorno, r.descricaoRetorno);
+}
+
+void lerRetornoInutilizacaoNFCe(const QString& retorno, const QString& delimitador, TRetornoManager& r)
+{
+    tresCampos(retorno, delimitador, r.protocolo, r.codigoRetorno, r.descricaoRetorno);
+    r.retorno_completo = retorno;
+}
+
+void validaRetornoInutilizacaoNFCe(const QString& retorno, const QString& delimitador)
+{
+    if (inutilizacaoAceita(retorno) && !retorno.contains(QStringLiteral("EXCEPTION"), Qt::CaseInsensitive) &&
+        !retorno.contains(QStringLiteral("Rejeição"), Qt::CaseInsensitive))
+        return;
+    QString protocolo, codigo, resto;
+    tresCampos(retorno, delimitador, protocolo, codigo, resto);
+    throw Exception(resto.isEmpty() ? retorno.trimmed() : resto);
 }
 
 } // namespace korva

@@ -44,4 +44,13 @@ void interpretarRetornoNFCe(const QString& retorno, const QString& delimitador, 
                             TTipoEnvioNFCe tipo, double idCupom, TRetornoManager& r,
                             const std::function<QString(const QString&)>& descricao);
 
+// The follow-up replies (field 1, field 2, the rest), by the delimiter.
+// Cancellation: protocol, code, description.
+void lerRetornoCancelamentoNFCe(const QString& retorno, const QString& delimitador, TRetornoManager& r);
+// Voiding: protocol, code, description, and the whole reply.
+void lerRetornoInutilizacaoNFCe(const QString& retorno, const QString& delimitador, TRetornoManager& r);
+// Raises the text after the second delimiter unless the voiding was accepted:
+// "|102|" and no exception or rejection marker.
+void validaRetornoInutilizacaoNFCe(const QString& retorno, const QString& delimitador);
+
 } // namespace korva

@@ -1,5 +1,7 @@
 // The document manager of the demo: the tests' fake, listening where the
-// demo's company 3 looks for it (port 18090 unless given), until stopped.
+// demo's company 3 looks for it (port 18090 unless given) and its SAT
+// service on the next port, until stopped.
+#include "support/FakeSat.h"
 #include "support/GerenciadorDemo.h"
 
 #include <QGuiApplication>
@@ -27,13 +29,18 @@ int main(int argc, char** argv)
     korva::test::FakeDocumentManager manager(korva::test::credenciaisGerenciadorDemo());
     manager.setPort(porta);
     korva::test::preparaGerenciadorDemo(manager);
+    // The third till's SAT service answers on the next port.
+    korva::test::FakeSat sat(korva::test::credenciaisSATDemo());
+    sat.setPort(argc > 2 ? std::atoi(argv[2]) : porta + 1);
     try {
         manager.start();
+        sat.start();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "korva_gerenciador_demo: %s (porta %d)\n", e.what(), porta);
         return 1;
     }
-    std::printf("korva_gerenciador_demo: gerenciador e-Doc de demonstração em http://127.0.0.1:%d\n", manager.port());
+    std::printf("korva_gerenciador_demo: gerenciador e-Doc de demonstração em http://127.0.0.1:%d, SAT em %d\n",
+                manager.port(), sat.port());
     std::fflush(stdout);
     int sinal = 0;
     sigwait(&sinais, &sinal);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QVariant>
+
+namespace korva {
+
+namespace db {
+class Session;
+}
+
+// The point of sale's SQL on the second connection (Global_Library).
+namespace nfce {
+
+db::Session& dbe();
+// One statement, its values bound (text as text, anything else as a number).
+int executa(const QString& sql, const QList<QPair<QString, QVariant>>& valores);
+// The same, then a commit of whatever the connection holds (the system's
+// blocks end in COMMIT); a failure raises mensagem + the database's text.
+int executaComCommit(const QString& sql, const QList<QPair<QString, QVariant>>& valores, const QString& mensagem);
+// The database server's date and time on that connection.
+QDateTime dataServidor();
+// Fetches a PDF whose address the manager (or the SAT service) answered:
+// http or https only, within the manager's time-outs, checked to be a PDF,
+// stored whole in arquivo. Answers the file.
+QString baixaPdfCupom(const QString& endereco, const QString& arquivo);
+
+} // namespace nfce
+} // namespace korva
