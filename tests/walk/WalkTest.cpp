@@ -997,8 +997,55 @@ TEST_F(WalkTest, ThePointOfSaleStandInSendsTheDemosCoupons)
         EXPECT_EQ(fita.count(QStringLiteral("Autorizado o uso da NFe")), 1) << fita.toStdString();
         Walker::click(w, QStringLiteral("Fechar"));
     });
-    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(id_cupom || situacao, ' ' ORDER BY id_cupom) FROM korva_pdv.cupom")),
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(id_cupom || situacao, ' ' ORDER BY id_cupom) FROM korva_pdv.cupom "
+                                    "WHERE id_cupom < 3105")),
               QStringLiteral("3101A 3102A 3103A 3104A"));
+    const QStringList messages = Walker::takeMessages();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectFits();
+}
+
+// The prompt of the stand-in answered with the text.
+void typeAndAccept(QWidget* w, const QString& text, const QString& what)
+{
+    auto* edit = w->findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr) << what.toStdString();
+    edit->setText(text);
+    accept(w, what);
+}
+
+// The demo's authorised coupon 3105 is reprinted by the print service,
+// mailed and cancelled, and 3106 goes to the third till's SAT, by the
+// stand-in's buttons.
+TEST_F(WalkTest, ThePointOfSaleStandInFollowsUpAnAuthorisedCouponAndSendsACfe)
+{
+    ASSERT_NO_FATAL_FAILURE(startDocumentManager());
+    openByName("nfce", 3, QStringLiteral("Ponto de venda (demonstração) - NFC-e"), [&](QWidget* w) {
+        ASSERT_TRUE(Walker::row(Walker::grid(w, QStringLiteral("Cupom")), QStringLiteral("Cupom"), QStringLiteral("3105")));
+        Walker::click(w, QStringLiteral("Reimprimir"));
+        EXPECT_TRUE(Walker::settled());
+        Walker::onNextWindow(QStringLiteral("e-mail"), [](QWidget* d) {
+            typeAndAccept(d, QStringLiteral("maria.souza@exemplo.com.br"), QStringLiteral("e-mail"));
+        });
+        Walker::click(w, QStringLiteral("Enviar e-mail"));
+        EXPECT_TRUE(Walker::settled());
+        Walker::onNextWindow(QStringLiteral("justificativa"), [](QWidget* d) {
+            typeAndAccept(d, QStringLiteral("Cliente desistiu da compra"), QStringLiteral("justificativa"));
+        });
+        Walker::click(w, QStringLiteral("Cancelar"));
+        EXPECT_TRUE(Walker::settled());
+        ASSERT_TRUE(Walker::row(Walker::grid(w, QStringLiteral("Cupom")), QStringLiteral("Cupom"), QStringLiteral("3106")));
+        Walker::click(w, QStringLiteral("Enviar CF-e SAT"));
+        EXPECT_TRUE(Walker::settled());
+        const QString fita = w->findChild<QTextEdit*>(QStringLiteral("mmFita"))->toPlainText();
+        EXPECT_TRUE(fita.contains(QStringLiteral("E-mail enviado para: maria.souza@exemplo.com.br"))) << fita.toStdString();
+        EXPECT_TRUE(fita.contains(QStringLiteral("Evento Registrado e Vinculado a NFCe!"))) << fita.toStdString();
+        EXPECT_TRUE(fita.contains(QStringLiteral("Autorizado o uso da CFe"))) << fita.toStdString();
+        Walker::click(w, QStringLiteral("Fechar"));
+    });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(id_cupom || situacao, ' ' ORDER BY id_cupom) FROM korva_pdv.cupom "
+                                    "WHERE id_cupom >= 3105")),
+              QStringLiteral("3105C 3106A"));
     const QStringList messages = Walker::takeMessages();
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
     expectFits();
@@ -1355,42 +1402,5 @@ TEST_F(WalkTest, TesvarAndTheOnePageFormsShowTheirPagesInThePreview)
                   QString::fromLatin1(c.estado));
         EXPECT_TRUE(Walker::takeMessages().isEmpty());
     }
-    expectFits();
-}
-
-// The demo's authorised coupon 3105 is reprinted by the print service,
-// mailed and cancelled, and 3106 goes to the third till's SAT, by the
-// stand-in's buttons.
-TEST_F(WalkTest, ThePointOfSaleStandInFollowsUpAnAuthorisedCouponAndSendsACfe)
-{
-    ASSERT_NO_FATAL_FAILURE(startDocumentManager());
-    openByName("nfce", 3, QStringLiteral("Ponto de venda (demonstração) - NFC-e"), [&](QWidget* w) {
-        ASSERT_TRUE(Walker::row(Walker::grid(w, QStringLiteral("Cupom")), QStringLiteral("Cupom"), QStringLiteral("3105")));
-        Walker::click(w, QStringLiteral("Reimprimir"));
-        EXPECT_TRUE(Walker::settled());
-        Walker::onNextWindow(QStringLiteral("e-mail"), [](QWidget* d) {
-            typeAndAccept(d, QStringLiteral("maria.souza@exemplo.com.br"), QStringLiteral("e-mail"));
-        });
-        Walker::click(w, QStringLiteral("Enviar e-mail"));
-        EXPECT_TRUE(Walker::settled());
-        Walker::onNextWindow(QStringLiteral("justificativa"), [](QWidget* d) {
-            typeAndAccept(d, QStringLiteral("Cliente desistiu da compra"), QStringLiteral("justificativa"));
-        });
-        Walker::click(w, QStringLiteral("Cancelar"));
-        EXPECT_TRUE(Walker::settled());
-        ASSERT_TRUE(Walker::row(Walker::grid(w, QStringLiteral("Cupom")), QStringLiteral("Cupom"), QStringLiteral("3106")));
-        Walker::click(w, QStringLiteral("Enviar CF-e SAT"));
-        EXPECT_TRUE(Walker::settled());
-        const QString fita = w->findChild<QTextEdit*>(QStringLiteral("mmFita"))->toPlainText();
-        EXPECT_TRUE(fita.contains(QStringLiteral("E-mail enviado para: maria.souza@exemplo.com.br"))) << fita.toStdString();
-        EXPECT_TRUE(fita.contains(QStringLiteral("Evento Registrado e Vinculado a NFCe!"))) << fita.toStdString();
-        EXPECT_TRUE(fita.contains(QStringLiteral("Autorizado o uso da CFe"))) << fita.toStdString();
-        Walker::click(w, QStringLiteral("Fechar"));
-    });
-    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(id_cupom || situacao, ' ' ORDER BY id_cupom) FROM korva_pdv.cupom "
-                                    "WHERE id_cupom >= 3105")),
-              QStringLiteral("3105C 3106A"));
-    const QStringList messages = Walker::takeMessages();
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
     expectFits();
 }
