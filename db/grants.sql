@@ -391,3 +391,6 @@ GRANT SELECT, UPDATE (situacao, tipo_emissao_nfce, data_emissao, data_autorizaca
 GRANT SELECT, INSERT ON korva_pdv.pdv_log_tipo_emissao TO korva_user;
 GRANT USAGE ON SEQUENCE korva_pdv.sq_numero_lote_nfce, korva_pdv.sq_numero_lote_nfe,
   korva_pdv.sq_pdv_log_tipo_emissao TO korva_user;
+-- ---- Invoices printed under their stored number ----
+GRANT SELECT ON korva_ven.tipo_faturamento, korva_ven.ordem_venda, korva_ven.invoice, korva_ven.container_produto,
+  korva_pcp.contrato TO korva_user;

@@ -129,18 +129,23 @@ void LinhaProduto(TRDprint& rd, int r, db::Dataset& item, const ColunasProduto& 
     if (quantidade != 0 && c.quantidade > 0)
         rd.Imp(r, c.quantidade, quantidadeTexto);
     if (c.classificacao > 0)
-        rd.Imp(r, c.classificacao, Texto(item, "CODIGO_CLASSIFICACAO").left(5));
+        rd.Imp(r, c.classificacao, Texto(item, "CODIGO_CLASSIFICACAO").left(c.larguraClassificacao));
     rd.Imp(r, c.situacao, Texto(item, "CODIGO_SITUACAO_TRIBUTARIA"));
     rd.Imp(r, c.unidade, Texto(item, "CODIGO_UNIDADE_MEDIDA").left(3));
     // An item with a billing unit is billed by its quantity: it goes in the weight column.
-    rd.Imp(r, c.peso,
-           !c.pesoPorUnidadeFaturamento || Nulo(item, "CODIGO_UNIDADE_MEDIDA_FATURAM")
-               ? Valor(Numero(item, "PESO_LIQUIDO"), QStringLiteral("#####.00"), c.larguraPeso)
-               : quantidadeTexto);
+    if (c.peso > 0)
+        rd.Imp(r, c.peso,
+               !c.pesoPorUnidadeFaturamento || Nulo(item, "CODIGO_UNIDADE_MEDIDA_FATURAM")
+                   ? Valor(Numero(item, "PESO_LIQUIDO"), QStringLiteral("#####.00"), c.larguraPeso)
+                   : quantidadeTexto);
     rd.Imp(r, c.unitario, Valor(Numero(item, "VALOR_UNITARIO"), kValor, 10));
     rd.Imp(r, c.total, Valor(Numero(item, "TOTAL_ITEM"), kValor, 10));
     if (!suframa)
-        rd.Imp(r, c.aliquota, FormatFloat(QStringLiteral("#0.0"), Numero(item, "ALIQUOTA_ICMS")));
+        rd.Imp(r, c.aliquota, FormatFloat(c.mascaraAliquota, Numero(item, "ALIQUOTA_ICMS")));
+    if (c.aliquotaIpi > 0)
+        rd.Imp(r, c.aliquotaIpi, FormatFloat(QStringLiteral("#0"), Numero(item, "ALIQUOTA_IPI")));
+    if (c.valorIpi > 0)
+        rd.Imp(r, c.valorIpi, FormatFloat(kValor, Numero(item, "VALOR_IPI")));
 }
 
 } // namespace korva::blocos_nota

@@ -78,6 +78,11 @@ struct ColunasProduto {
         unitario = 0, total = 0, aliquota = 0;
     int larguraCodigo = 7, larguraDescricao = 40, larguraQuantidade = 7, larguraPeso = 7;
     bool pesoPorUnidadeFaturamento = true;
+    int larguraClassificacao = 5;
+    // The ICMS rate's mask; the IPI rate and value (0: not printed), and the
+    // weight column 0 leaves the weight out.
+    QString mascaraAliquota = QStringLiteral("#0.0");
+    int aliquotaIpi = 0, valorIpi = 0;
 };
 void LinhaProduto(TRDprint& rd, int linha, db::Dataset& item, const ColunasProduto& c, bool suframa);
 

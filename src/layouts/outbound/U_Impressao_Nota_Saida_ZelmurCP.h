@@ -1,0 +1,12 @@
+#pragma once
+
+namespace korva {
+
+class TRepasseImpressao;
+
+// The ZelmurCP outbound invoice: the Zelmur form lower on the page, each
+// invoice selected under key 0 under its stored number, a job of its own to
+// its billing type's port through the spooler, with its set-up asked.
+void impressao_nota_saida_zelmurcp(TRepasseImpressao** Form);
+
+} // namespace korva
