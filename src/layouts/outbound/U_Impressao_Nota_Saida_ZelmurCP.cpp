@@ -98,11 +98,13 @@ PaginaNumeroGravado Pagina()
 
 } // namespace
 
-void impressao_nota_saida_zelmurcp(TRepasseImpressao** Form)
+const PaginaNumeroGravado& PaginaZelmurCP()
 {
     static const PaginaNumeroGravado p = Pagina();
-    ImprimeNotasNumeroGravado(**Form, p);
+    return p;
 }
+
+void impressao_nota_saida_zelmurcp(TRepasseImpressao** Form) { ImprimeNotasNumeroGravado(**Form, PaginaZelmurCP()); }
 
 } // namespace korva
 

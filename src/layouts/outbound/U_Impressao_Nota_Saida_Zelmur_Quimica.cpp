@@ -135,10 +135,15 @@ PaginaNumeroGravado Pagina()
 
 } // namespace
 
-void impressao_nota_saida_zelmur_quimica(TRepasseImpressao** Form)
+const PaginaNumeroGravado& PaginaZelmurQuimica()
 {
     static const PaginaNumeroGravado p = Pagina();
-    ImprimeNotasNumeroGravado(**Form, p);
+    return p;
+}
+
+void impressao_nota_saida_zelmur_quimica(TRepasseImpressao** Form)
+{
+    ImprimeNotasNumeroGravado(**Form, PaginaZelmurQuimica());
 }
 
 } // namespace korva
