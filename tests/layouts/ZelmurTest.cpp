@@ -73,6 +73,8 @@ protected:
                                             {"destino", "SE"},
                                             {"codigo_situacao_tributaria", "000"},
                                             {"aliquota_icms", 12}});
+        linha("korva_ven.categoria_pedido",
+              {{"sequencial_categoria_pedido", 160}, {"descricao", "VENDA MERCADO"}, {"especie", "NF"}, {"serie", "1"}});
         criaLista(1, romaneio);
     }
 
@@ -394,6 +396,190 @@ TEST_F(ZelmurFalhasTest, EachFailureLeavesTheInvoicesItDidNotPrintUnmarked)
         exec(QStringLiteral("UPDATE korva_ven.parametros SET serie = '1' WHERE codigo_empresa = 1"));
         exec(QStringLiteral("SELECT set_config('teste.falha', '0', false)"));
         lista->Q_Item_Nota->afterOpen = nullptr;
+    }
+}
+
+// ---- Edge cases on the page ----
+
+class ZelmurBordasTest : public ZelmurBase {};
+
+TEST_F(ZelmurBordasTest, BillingTypesBrandTotalsReferencePricesCodesDueDatesAndNotes)
+{
+    enum class Forma { Zelmur, Quimica, CP };
+    const auto sql = [this](const QString& t) { return [this, t] { exec(t); }; };
+    const auto juntos = [this](std::initializer_list<QString> l) {
+        const QStringList todos(l);
+        return [this, todos] {
+            for (const QString& t : todos)
+                exec(t);
+        };
+    };
+    const QString nada;
+    const QString pauta = QStringLiteral("Pauta Fiscal:   Produto   Base Calculo   ICMS");
+    const QString observacao = QStringLiteral("UPDATE korva_ven.item_grupo_icms SET observacao = 'ICMS CONFORME DECRETO'");
+    const QString semObservacao = QStringLiteral("UPDATE korva_ven.item_grupo_icms SET observacao = NULL, "
+                                                 "regime_ricms_decreto_49113 = 0");
+    const QString baseMenor = QStringLiteral("UPDATE korva_fis.tributacao_saida SET base_calculo = 400");
+    const QString baseIgual = QStringLiteral("UPDATE korva_fis.tributacao_saida SET base_calculo = total.v FROM "
+                                             "(SELECT total_produtos v FROM korva_mat.nota_saida) total");
+    const QString reduzida = QStringLiteral("UPDATE korva_ven.parametros SET percentual_base = 30");
+    const QString cheia = QStringLiteral("UPDATE korva_ven.parametros SET percentual_base = 0");
+    const QString segundoResumo = QStringLiteral(
+        "INSERT INTO korva_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto, "
+        "codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado, observacoes) "
+        "VALUES (9001, 500, 1, 1, 5949, 100, 12, 12, 'REMESSA')");
+    const QString umResumo = QStringLiteral("DELETE FROM korva_fis.tributacao_saida WHERE id_tributacao_saida = 9001");
+    const QString exporta = QStringLiteral("UPDATE korva_fin.cliente SET uf = 'EX'");
+    const QString nacional = QStringLiteral("UPDATE korva_fin.cliente SET uf = 'SP'");
+    const auto especie = [](const char* e, int categoria) {
+        return QStringLiteral("UPDATE korva_mat.nota_saida SET especie = '%1', sequencial_categoria_pedido = %2")
+            .arg(QLatin1String(e))
+            .arg(categoria);
+    };
+    const QString volta = especie("NF", 150);
+    const auto notaPedido = [](int tamanho) {
+        return QStringLiteral("UPDATE korva_ven.pedido SET observacao_nota = "
+                              "(SELECT string_agg(chr(65 + (g - 1) / 73), '' ORDER BY g) FROM generate_series(1, %1) g)")
+            .arg(tamanho);
+    };
+    const QString semNota = QStringLiteral("UPDATE korva_ven.pedido SET observacao_nota = NULL");
+    const auto regimes = [this](int grupo, int cliente) {
+        return [this, grupo, cliente] {
+            exec(QStringLiteral("UPDATE korva_ven.item_grupo_icms SET observacao = 'ICMS CONFORME DECRETO', "
+                                "regime_ricms_decreto_49113 = %1")
+                     .arg(grupo));
+            test::asData(session(), [&] {
+                session().exec(QStringLiteral("UPDATE korva_fin.cliente SET regime_ricms_decreto_49113 = %1").arg(cliente));
+            });
+        };
+    };
+    // A title of the invoice due on the date given.
+    const auto titulo = [this](int id, const char* vencimento) {
+        linha("korva_fin.titulo_receber", {{"sequencial_titulo_receber", id},
+                                           {"numero_titulo", QStringLiteral("200-%1").arg(id)},
+                                           {"valor", 100},
+                                           {"data_vencimento", QDateTime::fromString(QLatin1String(vencimento), Qt::ISODate)}});
+        linha("korva_fin.relacionamento_titulo_receber", {{"id_relacionamento_titulo_receber", id},
+                                                          {"sequencial_titulo_receber", id},
+                                                          {"sequencial_pedido", 200},
+                                                          {"sequencial_nota_saida", 500},
+                                                          {"titulo_adiantamento", 0}});
+    };
+    const QString semTitulos = QStringLiteral("DELETE FROM korva_fin.relacionamento_titulo_receber");
+    struct Caso {
+        const char* caso;
+        Forma forma;
+        int itens;
+        std::function<void()> aplica, desfaz;
+        QString porta; // empty: not checked
+        int pagina;
+        std::vector<std::tuple<int, int, QString>> esperado; // an empty text: nothing there
+    };
+    const std::vector<Caso> casos = {
+        {"NS of category 99: type 4, no brand", Forma::Zelmur, 2, sql(especie("NS", 99)), sql(volta), "LPT2", 1,
+         {{48, 50, nada}}},
+        {"NA of category 150: type 5", Forma::Zelmur, 2, sql(especie("NA", 150)), sql(volta), "LPT3", 1,
+         {{48, 50, nada}}},
+        {"NS of category 150: type 3", Forma::Zelmur, 2, sql(especie("NS", 150)), sql(volta), "LPT1", 1,
+         {{48, 50, nada}}},
+        {"NF of category 160: type 3 and the brand", Forma::Zelmur, 2, sql(especie("NF", 160)), sql(volta), "LPT1", 1,
+         {{48, 50, "ZL"}}},
+        {"a foreign person", Forma::Zelmur, 2, sql(QStringLiteral("UPDATE korva_fin.cliente SET tipo_pessoa = 'E'")),
+         sql(QStringLiteral("UPDATE korva_fin.cliente SET tipo_pessoa = 'J'")), nada, 1,
+         {{12, 104, "00.000.000/0000-00"}, {16, 106, "ISENTO"}}},
+        {"products equal to the ICMS base: no observation", Forma::Zelmur, 2, sql(observacao), sql(semObservacao),
+         nada, 1, {{34, 2, nada}}},
+        {"products above the base: the observation from 34", Forma::Zelmur, 2, juntos({observacao, baseMenor}),
+         juntos({semObservacao, baseIgual}), nada, 1, {{34, 2, "ICMS CONFORME DECRETO"}}},
+        {"no items: the NCM line alone on row 20", Forma::Zelmur, 0, [] {}, [] {}, nada, 1,
+         {{20, 2, "NCM: "}, {56, 2, nada}}},
+        {"nine NCM codes: nine in the line, eight in the block", Forma::Zelmur, 9, [] {}, [] {}, nada, 1,
+         {{29, 2, "NCM: 0201.30.10 / 0201.30.11 / 0201.30.12 / 0201.30.13 / 0201.30.14 / 0201.30.15 / 0201.30.16 / "
+                  "0201.30.17 / 0201.30.18"},
+          {57, 2, "A-0201.30.10"}, {58, 50, "H-0201.30.17"}, {59, 2, nada}}},
+        {"base reduced: no summary, reference prices 53 to 56 on one page", Forma::Zelmur, 5, sql(reduzida),
+         sql(cheia), nada, 1,
+         {{50, 2, nada}, {51, 2, nada}, {52, 2, pauta}, {53, 16, "    101"}, {56, 16, "    104"}, {57, 16, nada}}},
+        {"base reduced over two pages: 53 to 55", Forma::Zelmur, 15, sql(reduzida), sql(cheia), nada, 2,
+         {{52, 2, pauta}, {55, 16, "    103"}, {56, 16, nada}, {56, 2, "Folha 02 / 02"}}},
+        {"one summary row: the reference prices' title on 52", Forma::Zelmur, 2, [] {}, [] {}, nada, 1,
+         {{51, 2, "   5101"}, {52, 2, pauta}, {53, 16, "    101"}}},
+        {"two summary rows: the title on 53, lines from 54", Forma::Zelmur, 2, sql(segundoResumo), sql(umResumo),
+         nada, 1, {{52, 2, "   5949"}, {53, 2, pauta}, {54, 16, "    101"}, {55, 16, "    102"}}},
+        {"a reference price equal to the unit value: no line", Forma::Zelmur, 2,
+         sql(QStringLiteral("UPDATE korva_ven.item_preco SET preco = 10 WHERE sequencial_produto = 60")),
+         sql(QStringLiteral("UPDATE korva_ven.item_preco SET preco = 12")), nada, 1,
+         {{52, 2, pauta}, {53, 16, "    102"}, {54, 16, nada}}},
+        {"a reduction of 20 at 12: base 40,00, ICMS 4,80", Forma::Zelmur, 1,
+         sql(QStringLiteral("UPDATE korva_ven.item_grupo_icms SET reducao = 20")),
+         sql(QStringLiteral("UPDATE korva_ven.item_grupo_icms SET reducao = NULL")), nada, 1,
+         {{53, 28, "       40,00"}, {53, 35, "        4,80"}}},
+        {"no reduction row: base 50,00, ICMS 0", Forma::Zelmur, 1,
+         sql(QStringLiteral("DELETE FROM korva_ven.item_grupo_icms WHERE id_item_grupo_icms = 80")),
+         sql(QStringLiteral("INSERT INTO korva_ven.item_grupo_icms (id_item_grupo_icms, sequencial_grupo_icms, "
+                            "sequencial_categoria_pedido, destino, codigo_situacao_tributaria, aliquota_icms) "
+                            "VALUES (80, 70, 150, 'SE', '000', 12)")),
+         nada, 1, {{53, 28, "       50,00"}, {53, 35, "        0,00"}}},
+        {"company 6, base reduced on one page: the fourth price line on 56 beside the due dates", Forma::Quimica, 5,
+         sql(reduzida), sql(cheia), nada, 1,
+         {{51, 3, nada}, {52, 2, pauta}, {56, 16, "    104"}, {56, 5, "Data Vencimento: "}}},
+        {"company 6, num 1: the first due date alone", Forma::Quimica, 1,
+         [&] {
+             titulo(7001, "2026-04-11T00:00:00");
+             titulo(7002, "2026-05-11T00:00:00");
+         },
+         sql(semTitulos), nada, 1, {{56, 5, "Data Vencimento: 11/04/2026"}}},
+        {"company 6, a rule under decree 49113, the customer not: no observation", Forma::Quimica, 1, regimes(1, 0),
+         regimes(0, 0), nada, 1, {{36, 3, nada}}},
+        {"company 6, rule and customer under decree 49113: the observation", Forma::Quimica, 1, regimes(1, 1),
+         regimes(0, 0), nada, 1, {{36, 3, "ICMS CONFORME DECRETO"}}},
+        {"company 6, a rule outside the decree: the observation, totals equal or not", Forma::Quimica, 1,
+         regimes(0, 1), regimes(0, 0), nada, 1, {{36, 3, "ICMS CONFORME DECRETO"}}},
+        {"ZelmurCP, a note of 500: 73 a row on 53 to 58, 62 on 59, the quotation over row 55", Forma::CP, 1,
+         juntos({exporta, notaPedido(500)}), juntos({nacional, semNota}), nada, 1,
+         {{53, 2, QString(73, u'A')}, {58, 2, QString(73, u'F')}, {59, 2, QString(62, u'G')}, {52, 60, nada}}},
+        {"ZelmurCP, a note of 439: its last character alone on 59", Forma::CP, 1, juntos({exporta, notaPedido(439)}),
+         juntos({nacional, semNota}), nada, 1, {{58, 2, QString(73, u'F')}, {59, 2, "G"}}},
+        {"ZelmurCP, observations whatever the totals, from 37 at column 3", Forma::CP, 1, sql(observacao),
+         sql(semObservacao), nada, 1, {{37, 3, "ICMS CONFORME DECRETO"}}},
+    };
+    linha("korva_mat.estado", {{"uf", "EX"}, {"codigo_regiao_uf", "EX"}});
+    nota(500, 7001, 0);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        exec(QStringLiteral("DELETE FROM korva_mat.item_saida_produto"));
+        for (int k = 0; k < c.itens; ++k)
+            linha("korva_mat.item_saida_produto", {{"sequencial_item_saida_produto", 50000 + k},
+                                                   {"sequencial_nota_saida", 500},
+                                                   {"sequencial_produto", 60 + k},
+                                                   {"quantidade", 2},
+                                                   {"peso_liquido", 25},
+                                                   {"valor_unitario", 10}});
+        exec(QStringLiteral("UPDATE korva_mat.nota_saida SET situacao = 'G', total_produtos = %1, codigo_empresa = %2")
+                 .arg(250 * c.itens)
+                 .arg(c.forma == Forma::Quimica ? 6 : 1));
+        exec(QStringLiteral("UPDATE korva_ven.pedido SET codigo_empresa = %1").arg(c.forma == Forma::Quimica ? 6 : 1));
+        exec(baseIgual);
+        c.aplica();
+        sink.jobs.clear();
+        {
+            ScriptedDialogs dialogs;
+            if (c.forma == Forma::Quimica)
+                dialogs.expectPrintSetup(true);
+            if (c.forma == Forma::CP)
+                dialogs.expectModal(respostaSetup(true));
+            seleciona({500}, 500);
+            if (c.forma == Forma::Quimica)
+                EXPECT_THROW(imprime(kZelmur), ui::SilentAbort);
+            else
+                imprime(c.forma == Forma::CP ? kZelmurCP : kZelmur);
+            dialogs.verify();
+        }
+        ASSERT_EQ(sink.jobs.size(), 1);
+        if (!c.porta.isEmpty())
+            EXPECT_EQ(sink.jobs[0].destination.porta, c.porta);
+        ConfereTextos(pagina(0, c.pagina), c.esperado);
+        c.desfaz();
     }
 }
 

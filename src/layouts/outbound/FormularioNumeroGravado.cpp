@@ -225,7 +225,8 @@ int Exportacao(Nota& n, double sequencial)
                                     QStringLiteral("  FROM KORVA_MAT.NOTA_SAIDA N"),
                                     QStringLiteral(" WHERE N.SEQUENCIAL_NOTA_SAIDA =:seq_nota_saida")},
                                    "seq_nota_saida", sequencial);
-    Imprime(n.rd, p.contrato, contrato->isEmpty() ? QString() : Texto(*contrato, "Numero_Contrato"));
+    if (!contrato->isEmpty() && !Nulo(*contrato, "Numero_Contrato"))
+        Imprime(n.rd, p.contrato, Texto(*contrato, "Numero_Contrato"));
     const auto obs = Consulta({QStringLiteral(" select ") + p.programa +
                                    QStringLiteral(" REPLACE(observacao_nota,CHR(13),'') observacao from korva_ven.pedido "),
                                QStringLiteral("  where sequencial_pedido = :sequencial ")},
@@ -367,6 +368,7 @@ void Vencimentos(Nota& n, double sequencial)
     q.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(Numero(n.nota, "CODIGO_EMPRESA"));
     q.paramByName(QStringLiteral("sequencial_nota_saida")).setAsFloat(sequencial);
     q.open();
+    q.first();
     QString texto = QStringLiteral("Data Vencimento: ");
     if (!q.isEmpty() && Numero(q, "num") <= 1)
         texto += Texto(q, "Data_Vencimento");
