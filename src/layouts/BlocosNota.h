@@ -28,6 +28,17 @@ struct Posicao {
 // The text at the place: in the default font with no fonts given, else in them.
 void Imprime(TRDprint& rd, Posicao p, const QString& texto, TFontes fontes = {});
 
+// The invoice's header: the outbound mark "XX", the form number (expanded),
+// the operation (its description's first 40 in fonteNatureza, its code as
+// "5.101"), the customer and its tax number by person kind ("E": the foreign
+// mask and "ISENTO"), the dates, the address and the exit time.
+struct BlocoCabecalho {
+    Posicao xx, numero, natureza;
+    TFontes fonteNatureza;
+    Posicao cfop, cliente, documento, emissao, endereco, bairro, cep, saida, cidade, fone, uf, inscricao, hora;
+};
+void Cabecalho(TRDprint& rd, db::Dataset& nota, const BlocoCabecalho& b, const QString& numero);
+
 // The totals' two rows of five: ICMS base and tax, the substitution's base
 // and tax (or "0,00"), the products; the freight (or "0,00"), "0,00", the
 // other expenses, the IPI, the invoice's total.

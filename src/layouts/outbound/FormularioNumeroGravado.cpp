@@ -24,12 +24,7 @@ const QString kValorResumo = QStringLiteral("#,###,##0.00");
 
 std::unique_ptr<db::Query> Consulta(const QStringList& sql, const char* parametro, double valor)
 {
-    auto q = std::make_unique<db::Query>();
-    q->setSql(sql);
-    if (parametro)
-        q->paramByName(QString::fromLatin1(parametro)).setAsFloat(valor);
-    q->open();
-    return q;
+    return ConsultaAberta(sql, parametro, valor);
 }
 
 // The billing type's printer port of the invoice; none: the message and the
@@ -62,30 +57,7 @@ struct Nota {
     int paginas = 1;
 };
 
-void Cabecalho(Nota& n)
-{
-    const PaginaNumeroGravado& p = n.p;
-    db::Query& nota = n.nota;
-    Imprime(n.rd, p.xx, QStringLiteral("XX"));
-    Imprime(n.rd, p.numero, n.numero, {TFonte::expandido});
-    Imprime(n.rd, p.natureza, Texto(nota, "DESCRICAO_NATUREZA_OPERACAO").left(40), {TFonte::comp17});
-    const QString cfop = Texto(nota, "CODIGO_NATUREZA_OPERACAO").trimmed();
-    Imprime(n.rd, p.cfop, cfop.left(1) + u'.' + cfop.mid(1, 15));
-    Imprime(n.rd, p.cliente, Texto(nota, "NOME_CLIENTE"));
-    const QString pessoa = Texto(nota, "TIPO_PESSOA");
-    const bool estrangeiro = pessoa == QLatin1String("E");
-    Imprime(n.rd, p.documento,
-            estrangeiro ? QStringLiteral("00.000.000/0000-00") : DocumentoCliente(pessoa, Texto(nota, "CGC_CLIENTE")));
-    Imprime(n.rd, p.emissao, Texto(nota, "DATA_EMISSAO"));
-    Imprime(n.rd, p.endereco, Texto(nota, "ENDERECO_CLIENTE"));
-    Imprime(n.rd, p.bairro, Texto(nota, "BAIRRO_CLIENTE"));
-    Imprime(n.rd, p.cep, Texto(nota, "CEP_CLIENTE"));
-    Imprime(n.rd, p.saida, Texto(nota, "DATA_SAIDA"));
-    Imprime(n.rd, p.cidade, Texto(nota, "CIDADE_CLIENTE"));
-    Imprime(n.rd, p.fone, Texto(nota, "FONE_CLIENTE"));
-    Imprime(n.rd, p.uf, Texto(nota, "UF_CLIENTE"));
-    Imprime(n.rd, p.inscricao, estrangeiro ? QStringLiteral("ISENTO") : Texto(nota, "INSCRICAO_ESTADUAL_CLIENTE"));
-}
+void Cabecalho(Nota& n) { blocos_nota::Cabecalho(n.rd, n.nota, n.p.cabecalho, n.numero); }
 
 void Rodape(Nota& n, bool final)
 {
@@ -398,12 +370,8 @@ void Pagina(Nota& n)
     NotaEmCurso emCurso{f, n.rd, nota, n.numero, false};
     const auto ncm = ConsultaClassificacoes(emCurso, p.programa);
 
+    AbreItensFrigorifico(f, sequencial);
     db::Query& item = *f.Q_Item_Nota;
-    item.close();
-    item.clearSql();
-    item.setSql(f.Q_Item_Nota_Frig->sqlText());
-    item.paramByName(QStringLiteral("sequencial_nota_saida")).setAsFloat(sequencial);
-    item.open();
     // The pages the items take, for the page marks of every page.
     {
         paginador::SaidaMuda muda;
@@ -496,6 +464,17 @@ void MarcaImpressa(TRepasseImpressao& f, const QString& serie)
 }
 
 } // namespace
+
+blocos_nota::BlocoTotais TotaisNasLinhas(int linha1, int linha2)
+{
+    blocos_nota::BlocoTotais b;
+    const std::array<int, 5> colunas = {12, 44, 80, 110, 138};
+    for (int k = 0; k < 5; ++k) {
+        b.linha1[k] = {linha1, colunas[k]};
+        b.linha2[k] = {linha2, colunas[k]};
+    }
+    return b;
+}
 
 void ImprimeNotasNumeroGravado(TRepasseImpressao& f, const PaginaNumeroGravado& p)
 {

@@ -28,9 +28,10 @@ struct PaginaNumeroGravado {
     bool dialogo = false;
     bool setupAposAbrir = false;
 
-    // Header on every page; the fiscal seal on the first (row 0: none).
-    Posicao xx, numero, natureza, cfop, cliente, documento, emissao, endereco, bairro, cep, saida, cidade, fone, uf,
-        inscricao, selo;
+    // Header on every page (the operation in comp17); the fiscal seal on the
+    // first (row 0: none).
+    blocos_nota::BlocoCabecalho cabecalho{.fonteNatureza = {TFonte::comp17}};
+    Posicao selo;
 
     // Body: first row, lines per page, carry lines and void marks; the seal
     // line whose seal is "." left out (neither counted nor printed).
@@ -85,6 +86,9 @@ struct PaginaNumeroGravado {
     int larguraRodapeCliente = 60;
     QString rotuloValorFinal = QStringLiteral("Valor Total: ");
 };
+
+// The totals' two rows at the columns the forms share.
+blocos_nota::BlocoTotais TotaisNasLinhas(int linha1, int linha2);
 
 // Prints the invoices selected under key 0 in the order of their numbers:
 // per invoice its billing type's port (none: a message and the silent

@@ -18,21 +18,21 @@ PaginaNumeroGravado Pagina()
 {
     PaginaNumeroGravado p;
     p.programa = QStringLiteral("/*PRG#6197*/");
-    p.xx = {4, 106};
-    p.numero = {4, 144};
-    p.natureza = {9, 2};
-    p.cfop = {9, 49};
-    p.cliente = {12, 2};
-    p.documento = {12, 104};
-    p.emissao = {12, 148};
-    p.endereco = {14, 4};
-    p.bairro = {14, 90};
-    p.cep = {14, 124};
-    p.saida = {14, 148};
-    p.cidade = {16, 4};
-    p.fone = {16, 66};
-    p.uf = {16, 95};
-    p.inscricao = {16, 106};
+    p.cabecalho.xx = {4, 106};
+    p.cabecalho.numero = {4, 144};
+    p.cabecalho.natureza = {9, 2};
+    p.cabecalho.cfop = {9, 49};
+    p.cabecalho.cliente = {12, 2};
+    p.cabecalho.documento = {12, 104};
+    p.cabecalho.emissao = {12, 148};
+    p.cabecalho.endereco = {14, 4};
+    p.cabecalho.bairro = {14, 90};
+    p.cabecalho.cep = {14, 124};
+    p.cabecalho.saida = {14, 148};
+    p.cabecalho.cidade = {16, 4};
+    p.cabecalho.fone = {16, 66};
+    p.cabecalho.uf = {16, 95};
+    p.cabecalho.inscricao = {16, 106};
     p.selo = {17, 10};
 
     p.corpo.primeiraLinha = 20;
@@ -66,11 +66,7 @@ PaginaNumeroGravado Pagina()
     p.linhaCorpoPedido = 36;
     p.autorizada = {36, 88};
     p.observacoes = {38, 40};
-    for (int k = 0; k < 5; ++k) {
-        const int coluna = std::array{12, 44, 80, 110, 138}[k];
-        p.totais.linha1[k] = {39, coluna};
-        p.totais.linha2[k] = {41, coluna};
-    }
+    p.totais = TotaisNasLinhas(39, 41);
     p.transporte.campos = {{{44, 2}, {44, 99}, {44, 102}, {44, 128}, {46, 2}, {46, 82}, {46, 120}, {46, 128},
                             {48, 12}, {48, 20}, {48, 50}, {48, 116}, {48, 142}, {49, 30}}};
     p.transporte.fontePlaca = TFontes{TFonte::comp12};
@@ -108,14 +104,11 @@ const PaginaNumeroGravado& PaginaZelmur()
 void impressao_nota_saida_zelmur(TRepasseImpressao** Form)
 {
     TRepasseImpressao& f = **Form;
-    db::Query& lista = *f.Q_Nota_Fiscal;
     db::Query empresa;
     empresa.setSql(QStringList{QStringLiteral(" SELECT /*PRG#6197*/ codigo_empresa"),
                                QStringLiteral("   FROM korva_mat.nota_saida"),
                                QStringLiteral("  WHERE sequencial_nota_saida = :nota_saida")});
-    empresa.paramByName(QStringLiteral("nota_saida"))
-        .setAsFloat(lista.active() && !lista.isEmpty() ? Numero(lista, "SEQUENCIAL_NOTA_SAIDA") : 0);
-    empresa.open();
+    AbreEmpresaDaLista(f, empresa);
     if (!empresa.isEmpty() && Numero(empresa, "codigo_empresa") == 6) {
         impressao_nota_saida_zelmur_quimica(Form);
         ui::Abort();

@@ -4,8 +4,6 @@
 #include "layouts/outbound/FormularioNumeroGravado.h"
 #include "layouts/outbound/U_Impressao_Nota_Saida_Zelmur.h"
 
-#include <array>
-
 namespace korva {
 
 namespace {
@@ -19,35 +17,33 @@ PaginaNumeroGravado Pagina()
     p.programa = QStringLiteral("/*PRG#6721*/");
     p.portaPorTipo = true;
     p.setupAposAbrir = true;
-    p.numero = {4, 144};
-    p.xx = {8, 102};
-    p.natureza = {14, 2};
-    p.cfop = {14, 49};
-    p.cliente = {17, 2};
-    p.documento = {17, 104};
-    p.emissao = {17, 148};
-    p.endereco = {19, 4};
-    p.bairro = {19, 79};
-    p.cep = {19, 124};
-    p.saida = {19, 148};
-    p.cidade = {21, 4};
-    p.fone = {21, 66};
-    p.uf = {21, 95};
-    p.inscricao = {21, 106};
+    p.cabecalho.numero = {4, 144};
+    p.cabecalho.xx = {8, 102};
+    p.cabecalho.natureza = {14, 2};
+    p.cabecalho.cfop = {14, 49};
+    p.cabecalho.cliente = {17, 2};
+    p.cabecalho.documento = {17, 104};
+    p.cabecalho.emissao = {17, 148};
+    p.cabecalho.endereco = {19, 4};
+    p.cabecalho.bairro = {19, 79};
+    p.cabecalho.cep = {19, 124};
+    p.cabecalho.saida = {19, 148};
+    p.cabecalho.cidade = {21, 4};
+    p.cabecalho.fone = {21, 66};
+    p.cabecalho.uf = {21, 95};
+    p.cabecalho.inscricao = {21, 106};
     p.selo = {22, 10};
 
     p.corpo.primeiraLinha = 25;
     p.corpo.limite = 13;
-    p.corpo.anulacao = {{39, 12, QStringLiteral("EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32")}};
-    for (int linha : {42, 44})
-        for (int coluna : {12, 44, 80, 110, 138})
-            p.corpo.anulacao.push_back({linha, coluna, QStringLiteral("******")});
-    p.corpo.anulacao.insert(p.corpo.anulacao.end(),
-                            {{47, 2, QString(16, u'*')}, {47, 98, QStringLiteral("**")}, {47, 102, QString(8, u'*')},
-                             {47, 128, QString(8, u'*')}, {49, 2, QString(16, u'*')}, {49, 82, QString(16, u'*')},
-                             {49, 120, QStringLiteral("***")}, {49, 128, QString(9, u'*')},
-                             {51, 12, QStringLiteral("***")}, {51, 20, QStringLiteral("*****")},
-                             {51, 116, QString(7, u'*')}, {51, 142, QString(7, u'*')}});
+    // The totals, the carrier and their void marks three rows lower.
+    for (paginador::Marca& m : p.corpo.anulacao)
+        m.linha += 3;
+    for (auto* linha : {&p.totais.linha1, &p.totais.linha2})
+        for (blocos_nota::Posicao& l : *linha)
+            l.linha += 3;
+    for (blocos_nota::Posicao& l : p.transporte.campos)
+        l.linha += 3;
     blocos_nota::ColunasProduto& c = p.produto;
     c.peso = 72;
     c.classificacao = 83;
@@ -65,13 +61,6 @@ PaginaNumeroGravado Pagina()
     p.soComDiferenca = false;
     p.linhaCorpoPedido = 39;
     p.autorizada = {39, 88};
-    for (int k = 0; k < 5; ++k) {
-        const int coluna = std::array{12, 44, 80, 110, 138}[k];
-        p.totais.linha1[k] = {42, coluna};
-        p.totais.linha2[k] = {44, coluna};
-    }
-    p.transporte.campos = {{{47, 2}, {47, 99}, {47, 102}, {47, 128}, {49, 2}, {49, 82}, {49, 120}, {49, 128},
-                            {51, 12}, {51, 20}, {51, 50}, {51, 116}, {51, 142}, {52, 30}}};
 
     p.contrato = {52, 60};
     p.linhaNotaPedido = 53;

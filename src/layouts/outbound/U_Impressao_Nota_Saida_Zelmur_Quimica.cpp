@@ -1,8 +1,7 @@
 #include "layouts/outbound/U_Impressao_Nota_Saida_Zelmur_Quimica.h"
 
 #include "layouts/outbound/FormularioNumeroGravado.h"
-
-#include <array>
+#include "layouts/outbound/U_Impressao_Nota_Saida_Zelmur.h"
 
 namespace korva {
 
@@ -40,46 +39,45 @@ QStringList Observacao(bool porPedido)
     return sql;
 }
 
+// Zelmur's form on a wider page: the header and the carrier's box further
+// right, 15 item rows with the IPI columns and no weight, its own
+// observations, due dates and stub.
 PaginaNumeroGravado Pagina()
 {
-    PaginaNumeroGravado p;
+    PaginaNumeroGravado p = PaginaZelmur();
     p.programa = QStringLiteral("/*PRG#6811*/");
     p.colunas = 166;
     p.portaPorTipo = false;
     p.dialogo = true;
-    p.xx = {4, 108};
-    p.numero = {4, 144};
-    p.natureza = {9, 5};
-    p.cfop = {9, 50};
-    p.cliente = {12, 5};
-    p.documento = {12, 105};
-    p.emissao = {12, 148};
-    p.endereco = {14, 5};
-    p.bairro = {14, 90};
-    p.cep = {14, 124};
-    p.saida = {14, 148};
-    p.cidade = {16, 5};
-    p.fone = {16, 66};
-    p.uf = {16, 96};
-    p.inscricao = {16, 106};
+    p.cabecalho.xx = {4, 108};
+    p.cabecalho.natureza = {9, 5};
+    p.cabecalho.cfop = {9, 50};
+    p.cabecalho.cliente = {12, 5};
+    p.cabecalho.documento = {12, 105};
+    p.cabecalho.endereco = {14, 5};
+    p.cabecalho.cidade = {16, 5};
+    p.cabecalho.uf = {16, 96};
+    p.selo = {};
 
-    p.corpo.primeiraLinha = 20;
     p.corpo.limite = 15;
-    for (int linha : {39, 41})
-        for (int coluna : {12, 44, 80, 110, 138})
-            p.corpo.anulacao.push_back({linha, coluna, QStringLiteral("******")});
-    p.corpo.anulacao.insert(p.corpo.anulacao.end(),
-                            {{44, 4, QString(16, u'*')}, {44, 100, QStringLiteral("**")}, {44, 104, QString(8, u'*')},
-                             {44, 128, QString(8, u'*')}, {46, 4, QString(16, u'*')}, {46, 84, QString(16, u'*')},
-                             {46, 122, QStringLiteral("***")}, {46, 128, QString(9, u'*')},
-                             {48, 12, QStringLiteral("***")}, {48, 22, QStringLiteral("*****")},
-                             {48, 118, QString(7, u'*')}, {48, 144, QString(7, u'*')}});
+    // No authorisation line; the carrier's marks and fields two columns right,
+    // but for the tax number and registration (column 128) and the volumes.
+    p.corpo.anulacao.erase(p.corpo.anulacao.begin());
+    for (paginador::Marca& m : p.corpo.anulacao)
+        if (m.linha >= 44 && m.coluna != 128 && !(m.linha == 48 && m.coluna == 12))
+            m.coluna += 2;
+    using C = blocos_nota::BlocoTransporte;
+    for (int k = 0; k < C::Campos; ++k)
+        if (k != C::Cgc && k != C::Inscricao && k != C::Volumes && k != C::Pedido)
+            p.transporte.campos[k].coluna += 2;
+    p.transporte.campos[C::TipoFrete] = {44, 100};
+    p.transporte.campos[C::Pedido] = {50, 30};
     p.omiteLacreSemNumero = true;
     blocos_nota::ColunasProduto& c = p.produto;
     c.codigo = 6;
     c.descricao = 22;
+    c.peso = 0;
     c.classificacao = 63;
-    c.larguraClassificacao = 4;
     c.situacao = 67;
     c.unidade = 75;
     c.quantidade = 82;
@@ -100,29 +98,14 @@ PaginaNumeroGravado Pagina()
     p.observacaoPedido = Observacao(true);
     p.linhaCorpoPedido = 37;
     p.larguraCorpoPedido = 140;
-    p.observacoes = {38, 40};
-    for (int k = 0; k < 5; ++k) {
-        const int coluna = std::array{12, 44, 80, 110, 138}[k];
-        p.totais.linha1[k] = {39, coluna};
-        p.totais.linha2[k] = {41, coluna};
-    }
-    p.transporte.campos = {{{44, 4}, {44, 100}, {44, 104}, {44, 128}, {46, 4}, {46, 84}, {46, 122}, {46, 128},
-                            {48, 12}, {48, 22}, {48, 52}, {48, 118}, {48, 144}, {50, 30}}};
-    p.transporte.fontePlaca = TFontes{TFonte::comp12};
-    p.transporte.volumesSeNaoZero = true;
+    p.autorizada = {};
 
     p.contrato = {50, 60};
     p.linhaNotaPedido = 51;
     p.fatiasNotaPedido = 2;
-    p.cotacao = {53, 2};
     p.linhaAposExportacao = 56;
     p.tituloResumo = {51, 3};
-    p.colResumo = {2, 11, 24, 49, 66};
-    p.linhaPauta = 52;
-    p.limitePauta = 56;
-    p.limitePautaPaginas = 55;
     p.vencimentos = {56, 5};
-    p.linhaAposNacional = 56;
     p.folhaFinal = {0, 45};
     p.colNcm = {3, 18, 34, 50};
 
