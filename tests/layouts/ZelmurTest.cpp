@@ -547,14 +547,7 @@ TEST_F(ZelmurBordasTest, BillingTypesBrandTotalsReferencePricesCodesDueDatesAndN
     nota(500, 7001, 0);
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caso);
-        exec(QStringLiteral("DELETE FROM korva_mat.item_saida_produto"));
-        for (int k = 0; k < c.itens; ++k)
-            linha("korva_mat.item_saida_produto", {{"sequencial_item_saida_produto", 50000 + k},
-                                                   {"sequencial_nota_saida", 500},
-                                                   {"sequencial_produto", 60 + k},
-                                                   {"quantidade", 2},
-                                                   {"peso_liquido", 25},
-                                                   {"valor_unitario", 10}});
+        ItensDaNota(session(), 500, c.itens);
         exec(QStringLiteral("UPDATE korva_mat.nota_saida SET situacao = 'G', total_produtos = %1, codigo_empresa = %2")
                  .arg(250 * c.itens)
                  .arg(c.forma == Forma::Quimica ? 6 : 1));
