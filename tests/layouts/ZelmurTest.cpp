@@ -523,6 +523,13 @@ TEST_F(ZelmurBordasTest, BillingTypesBrandTotalsReferencePricesCodesDueDatesAndN
         {"company 6, base reduced on one page: the fourth price line on 56 beside the due dates", Forma::Quimica, 5,
          sql(reduzida), sql(cheia), nada, 1,
          {{51, 3, nada}, {52, 2, pauta}, {56, 16, "    104"}, {56, 5, "Data Vencimento: "}}},
+        {"company 6, 15 products and the seal \".\": its line left out, one page", Forma::Quimica, 15,
+         sql(QStringLiteral("UPDATE korva_ven.romaneio SET numero_lacre = '.'")),
+         sql(QStringLiteral("UPDATE korva_ven.romaneio SET numero_lacre = NULL")), nada, 1, {{35, 28, nada}}},
+        {"company 6, 15 products and a numbered seal: its line the 16th, on the second page", Forma::Quimica, 15,
+         sql(QStringLiteral("UPDATE korva_ven.romaneio SET numero_lacre = 'L-7'")),
+         sql(QStringLiteral("UPDATE korva_ven.romaneio SET numero_lacre = NULL")), nada, 2,
+         {{21, 12, "NUMERO DO LACRE..........:  L-7"}}},
         {"company 6, num 1: the first due date alone", Forma::Quimica, 1,
          [&] {
              titulo(7001, "2026-04-11T00:00:00");
