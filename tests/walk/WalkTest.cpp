@@ -696,6 +696,41 @@ TEST_F(WalkTest, LoadList1072PrintsUnderTheStoredNumbersThroughZelmur)
     expectFits();
 }
 
+// The same layout on load list 1076 of company 6 hands the selection to the
+// company-6 form: its print dialog, the two pages of its 16 products through
+// the spooler (the PDF) and the invoice marked with company 6's series.
+TEST_F(WalkTest, LoadList1076OfCompanySixPrintsOnTheCompanySixForm)
+{
+    {
+        korva::test::ConnPtr owner = m_db->connectOwner();
+        PGresult* r = PQexec(owner.get(), "UPDATE korva.config_korva "
+                                          "SET imprime_nota_saida = 'ex_impressao_nota_saida_zelmur'");
+        ASSERT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQerrorMessage(owner.get());
+        PQclear(r);
+    }
+    open(6, [](QWidget* screen) {
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Faturados")}));
+        QTableView* grid = loadLists(screen);
+        ASSERT_TRUE(Walker::row(grid, QStringLiteral("Romaneio"), QStringLiteral("1076")))
+            << Walker::columnTexts(grid, QStringLiteral("Romaneio")).join(u' ').toStdString();
+        Walker::onNextWindow(QStringLiteral("notas do romaneio"), [](QWidget* list) {
+            Walker::click(list, QStringLiteral("Selecionar &Todos"));
+            acceptPrint(QStringLiteral("impressão das notas"));
+            Walker::click(list, QStringLiteral("&Nota Fiscal"));
+            EXPECT_TRUE(Walker::settled());
+            list->close();
+        });
+        Walker::menu(grid, QStringLiteral("&Detalhes"));
+        EXPECT_TRUE(Walker::settled());
+    });
+    EXPECT_EQ(korva::test::paginasPdf(pdfFile()), 2) << pdfFile().toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat(situacao, '/', serie, '/', nota_saida), ' ') "
+                                    "FROM korva_mat.nota_saida WHERE sequencial_romaneio = 1076")),
+              QStringLiteral("I/6/601"));
+    EXPECT_TRUE(Walker::takeMessages().isEmpty());
+    expectFits();
+}
+
 // korva --print of the Mirvossas service invoice: with no printer installed
 // its set-up shows the form in the preview, and its electronic document is
 // set to 'A'.
