@@ -467,3 +467,6 @@ GRANT SELECT ON korva_fin.v_relacionamento_titulo_receb TO korva_user;
 GRANT UPDATE (situacao_ws_offline, cancelamento_protocolo, numero_documento, serie_nfe) ON korva_pdv.cupom TO korva_user;
 GRANT UPDATE (recebimento_enviado) ON korva_pdv.cupom_recebimento TO korva_user;
 GRANT SELECT ON korva_pdv.fechamento, korva_pdv.parametro_empresa TO korva_user;
+-- ---- Invoices printed under their stored number ----
+GRANT SELECT ON korva_ven.tipo_faturamento, korva_ven.ordem_venda, korva_ven.invoice, korva_ven.container_produto,
+  korva_pcp.contrato TO korva_user;

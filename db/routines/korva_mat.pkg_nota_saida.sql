@@ -181,3 +181,26 @@ BEGIN
      SET sequencia_nota = p_nota
    WHERE codigo_empresa = p_empresa;
 END $$;
+
+-- korva_mat.pkg_nota_saida__marca_impressa(nota_saida, pedido, serie): marks an invoice printed under the number it has ('I' with the series) and dates its order's printing; a number another printed invoice of the company, species and series holds is refused. The caller commits.
+CREATE FUNCTION korva_mat.pkg_nota_saida__marca_impressa(p_sequencial_nota_saida numeric, p_sequencial_pedido numeric,
+                                                         p_serie varchar)
+RETURNS void
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_nota numeric;
+BEGIN
+  BEGIN
+    UPDATE korva_mat.nota_saida
+       SET situacao = 'I',
+           serie = p_serie
+     WHERE sequencial_nota_saida = p_sequencial_nota_saida
+    RETURNING nota_saida INTO v_nota;
+  EXCEPTION WHEN unique_violation THEN
+    SELECT nota_saida INTO v_nota FROM korva_mat.nota_saida WHERE sequencial_nota_saida = p_sequencial_nota_saida;
+    PERFORM korva_mat.pkg_nota_saida__numero_impresso(v_nota, p_serie, p_sequencial_nota_saida);
+  END;
+  UPDATE korva_ven.pedido
+     SET data_impressao_nota = korva.sysdate()
+   WHERE sequencial_pedido = p_sequencial_pedido;
+END $$;

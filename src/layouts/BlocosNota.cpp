@@ -29,6 +29,32 @@ void Imprime(TRDprint& rd, Posicao p, const QString& texto, TFontes fontes)
         rd.ImpF(p.linha, p.coluna, texto, fontes);
 }
 
+void Cabecalho(TRDprint& rd, db::Dataset& nota, const BlocoCabecalho& b, const QString& numero)
+{
+    Imprime(rd, b.xx, QStringLiteral("XX"));
+    Imprime(rd, b.numero, numero, {TFonte::expandido});
+    Imprime(rd, b.natureza, Texto(nota, "DESCRICAO_NATUREZA_OPERACAO").left(40), b.fonteNatureza);
+    const QString cfop = Texto(nota, "CODIGO_NATUREZA_OPERACAO").trimmed();
+    Imprime(rd, b.cfop, cfop.left(1) + u'.' + cfop.mid(1, 15));
+    Imprime(rd, b.cliente, Texto(nota, "NOME_CLIENTE"));
+    const QString pessoa = Texto(nota, "TIPO_PESSOA");
+    const bool estrangeiro = pessoa == QLatin1String("E");
+    Imprime(rd, b.documento,
+            estrangeiro ? QStringLiteral("00.000.000/0000-00")
+                        : familia_nota_saida::DocumentoCliente(pessoa, Texto(nota, "CGC_CLIENTE")));
+    Imprime(rd, b.emissao, Texto(nota, "DATA_EMISSAO"));
+    Imprime(rd, b.endereco, Texto(nota, "ENDERECO_CLIENTE"));
+    Imprime(rd, b.bairro, Texto(nota, "BAIRRO_CLIENTE"));
+    Imprime(rd, b.cep, Texto(nota, "CEP_CLIENTE"));
+    Imprime(rd, b.saida, Texto(nota, "DATA_SAIDA"));
+    Imprime(rd, b.cidade, Texto(nota, "CIDADE_CLIENTE"));
+    Imprime(rd, b.fone, Texto(nota, "FONE_CLIENTE"));
+    Imprime(rd, b.uf, Texto(nota, "UF_CLIENTE"));
+    Imprime(rd, b.inscricao, estrangeiro ? QStringLiteral("ISENTO") : Texto(nota, "INSCRICAO_ESTADUAL_CLIENTE"));
+    if (b.hora.linha > 0)
+        Imprime(rd, b.hora, Texto(nota, "HORA_SAIDA"));
+}
+
 void Totais(TRDprint& rd, db::Dataset& nota, const BlocoTotais& b, bool freteZerado)
 {
     const auto v = [&](const char* campo) { return FormatFloat(kValor, Numero(nota, campo)); };
@@ -129,18 +155,23 @@ void LinhaProduto(TRDprint& rd, int r, db::Dataset& item, const ColunasProduto& 
     if (quantidade != 0 && c.quantidade > 0)
         rd.Imp(r, c.quantidade, quantidadeTexto);
     if (c.classificacao > 0)
-        rd.Imp(r, c.classificacao, Texto(item, "CODIGO_CLASSIFICACAO").left(5));
+        rd.Imp(r, c.classificacao, Texto(item, "CODIGO_CLASSIFICACAO").left(c.larguraClassificacao));
     rd.Imp(r, c.situacao, Texto(item, "CODIGO_SITUACAO_TRIBUTARIA"));
     rd.Imp(r, c.unidade, Texto(item, "CODIGO_UNIDADE_MEDIDA").left(3));
     // An item with a billing unit is billed by its quantity: it goes in the weight column.
-    rd.Imp(r, c.peso,
-           !c.pesoPorUnidadeFaturamento || Nulo(item, "CODIGO_UNIDADE_MEDIDA_FATURAM")
-               ? Valor(Numero(item, "PESO_LIQUIDO"), QStringLiteral("#####.00"), c.larguraPeso)
-               : quantidadeTexto);
+    if (c.peso > 0)
+        rd.Imp(r, c.peso,
+               !c.pesoPorUnidadeFaturamento || Nulo(item, "CODIGO_UNIDADE_MEDIDA_FATURAM")
+                   ? Valor(Numero(item, "PESO_LIQUIDO"), QStringLiteral("#####.00"), c.larguraPeso)
+                   : quantidadeTexto);
     rd.Imp(r, c.unitario, Valor(Numero(item, "VALOR_UNITARIO"), kValor, 10));
     rd.Imp(r, c.total, Valor(Numero(item, "TOTAL_ITEM"), kValor, 10));
     if (!suframa)
-        rd.Imp(r, c.aliquota, FormatFloat(QStringLiteral("#0.0"), Numero(item, "ALIQUOTA_ICMS")));
+        rd.Imp(r, c.aliquota, FormatFloat(c.mascaraAliquota, Numero(item, "ALIQUOTA_ICMS")));
+    if (c.aliquotaIpi > 0)
+        rd.Imp(r, c.aliquotaIpi, FormatFloat(QStringLiteral("#0"), Numero(item, "ALIQUOTA_IPI")));
+    if (c.valorIpi > 0)
+        rd.Imp(r, c.valorIpi, FormatFloat(kValor, Numero(item, "VALOR_IPI")));
 }
 
 } // namespace korva::blocos_nota

@@ -28,6 +28,17 @@ struct Posicao {
 // The text at the place: in the default font with no fonts given, else in them.
 void Imprime(TRDprint& rd, Posicao p, const QString& texto, TFontes fontes = {});
 
+// The invoice's header: the outbound mark "XX", the form number (expanded),
+// the operation (its description's first 40 in fonteNatureza, its code as
+// "5.101"), the customer and its tax number by person kind ("E": the foreign
+// mask and "ISENTO"), the dates, the address and the exit time.
+struct BlocoCabecalho {
+    Posicao xx, numero, natureza;
+    TFontes fonteNatureza;
+    Posicao cfop, cliente, documento, emissao, endereco, bairro, cep, saida, cidade, fone, uf, inscricao, hora;
+};
+void Cabecalho(TRDprint& rd, db::Dataset& nota, const BlocoCabecalho& b, const QString& numero);
+
 // The totals' two rows of five: ICMS base and tax, the substitution's base
 // and tax (or "0,00"), the products; the freight (or "0,00"), "0,00", the
 // other expenses, the IPI, the invoice's total.
@@ -78,6 +89,11 @@ struct ColunasProduto {
         unitario = 0, total = 0, aliquota = 0;
     int larguraCodigo = 7, larguraDescricao = 40, larguraQuantidade = 7, larguraPeso = 7;
     bool pesoPorUnidadeFaturamento = true;
+    int larguraClassificacao = 5;
+    // The ICMS rate's mask; the IPI rate and value (0: not printed), and the
+    // weight column 0 leaves the weight out.
+    QString mascaraAliquota = QStringLiteral("#0.0");
+    int aliquotaIpi = 0, valorIpi = 0;
 };
 void LinhaProduto(TRDprint& rd, int linha, db::Dataset& item, const ColunasProduto& c, bool suframa);
 

@@ -106,14 +106,52 @@ void PaginadorTransporte::Inicia()
 {
     m_estado = EstadoPagina{};
     m_estado.LinhaAtual = m_regra.primeiraLinha - 1;
+    m_paginas = 1;
+    m_linhas = 0;
 }
 
 int PaginadorTransporte::ProximaLinha()
 {
+    if (!m_regra.orcamento) {
+        ++m_estado.LinhaAtual;
+        ++m_estado.ItensNaPagina;
+        QuebraPaginaTransporte();
+        return m_estado.LinhaAtual;
+    }
+    // The previous line's break test: a further line follows it.
+    if (m_linhas > 0)
+        QuebraCheia();
     ++m_estado.LinhaAtual;
+    // A carried total of zero waits for a line that makes it one.
+    if (m_estado.TransportePendente == QLatin1String("S") && m_estado.ValorTransportado > 0) {
+        Folha folha(m_saida, m_paginas);
+        Transporte(m_estado, m_regra, folha);
+        m_estado.LinhaDeTransporte = 1;
+        m_estado.TransportePendente = QStringLiteral("N");
+        ++m_estado.LinhaAtual;
+    }
     ++m_estado.ItensNaPagina;
-    QuebraPaginaTransporte();
+    ++m_linhas;
     return m_estado.LinhaAtual;
+}
+
+void PaginadorTransporte::Termina()
+{
+    if (m_regra.orcamento && m_linhas > m_regra.limite)
+        QuebraCheia();
+}
+
+void PaginadorTransporte::QuebraCheia()
+{
+    if (m_estado.ItensNaPagina < m_regra.limite - m_estado.LinhaDeTransporte)
+        return;
+    Folha folha(m_saida, m_paginas);
+    m_estado.TransportePendente = QStringLiteral("S");
+    m_estado.LinhaAtual += 1;
+    AnulaTotais(m_regra, folha, m_estado.LinhaAtual, Transportar(m_estado, m_regra, folha, m_estado.LinhaAtual));
+    NovaFolha(folha);
+    m_estado.LinhaAtual = m_regra.primeiraLinha - 1;
+    m_estado.ItensNaPagina = 0;
 }
 
 int PaginadorTransporte::LinhaComValor(double total)
@@ -164,6 +202,12 @@ void PaginadorTransporte::LinhasTexto(const QString& texto, int coluna)
             ProximaLinha();
         Imp(coluna, pedacos[k]);
     }
+}
+
+QString MarcaFolha(int pagina, int total, bool continua)
+{
+    return QStringLiteral("Folha ") + FormatFloat(QStringLiteral("00"), pagina) + QStringLiteral(" / ") +
+           FormatFloat(QStringLiteral("00"), total) + (continua ? QStringLiteral(" - Continua...") : QString());
 }
 
 } // namespace korva::paginador

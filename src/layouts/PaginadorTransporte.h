@@ -50,6 +50,10 @@ struct RegraQuebra {
     // is printed.
     int linhaTransportar = 0;
     int reinicio = 0;
+    // With the budget in PaginadorTransporte: the page breaks once it holds
+    // limite lines (one less after a brought-forward line) and a further
+    // line follows, or the document has more than limite lines; the break is
+    // looked at after a line is printed, so a full last page breaks too.
     // Void marks the break prints over the totals of a page that continues.
     // A mark on the carry line's row sharing a cell with it is left out, so
     // the carried total stays readable.
@@ -110,6 +114,8 @@ public:
     // The body begins: the row above the first body row, no line counted,
     // nothing carried.
     void Inicia();
+    // The body ends: with the budget, a full page still breaks.
+    void Termina();
     // Raises the current row for one more body line, breaking the page
     // first when that line does not fit; answers the row to print it on.
     int ProximaLinha();
@@ -139,11 +145,25 @@ public:
 
 private:
     class Folha;
+    void QuebraCheia();
 
     const RegraQuebra& m_regra;
     SaidaPaginada& m_saida;
     EstadoPagina m_estado;
     int m_paginas = 1;
+    int m_linhas = 0;
+};
+
+// The page mark of a document over several pages: "Folha 01 / 03", with
+// " - Continua..." on every page but the last.
+QString MarcaFolha(int pagina, int total, bool continua);
+
+// The pages a body takes, run through the paginator without printing.
+class SaidaMuda : public SaidaPaginada {
+public:
+    void Imp(int, int, const QString&) override {}
+    void Novapagina() override {}
+    void Cabecalho() override {}
 };
 
 } // namespace korva::paginador

@@ -2,6 +2,7 @@
 
 #include "billing/nota_faturada/U_Nota_Faturada.h"
 #include "core/TabelaExportacoes.h"
+#include "db/Params.h"
 #include "db/Query.h"
 #include "db/Session.h"
 #include "print/PrintJob.h"
@@ -189,6 +190,22 @@ inline void CadastraNotaLayout(db::Session& s, const NotaLayout& n)
                                                                    {"sequencial_nota_saida", n.chave},
                                                                    {"titulo_adiantamento", 0}});
     }
+}
+
+// The invoice's items anew: products 101 on (ids 60 on), 2 pieces of 25 kg at
+// 10,00 each, keys from 50000.
+inline void ItensDaNota(db::Session& s, double chave, int itens)
+{
+    db::Params p;
+    p.add(QStringLiteral("n")).setAsFloat(chave);
+    asData(s, [&] { s.exec(QStringLiteral("DELETE FROM korva_mat.item_saida_produto WHERE sequencial_nota_saida = :n"), p); });
+    for (int k = 0; k < itens; ++k)
+        insereLinha(s, "korva_mat.item_saida_produto", {{"sequencial_item_saida_produto", 50000 + k},
+                                                        {"sequencial_nota_saida", chave},
+                                                        {"sequencial_produto", 60 + k},
+                                                        {"quantidade", 2},
+                                                        {"peso_liquido", 25},
+                                                        {"valor_unitario", 10}});
 }
 
 // The texts of one page of a job by row and column, as the transcript gives them.

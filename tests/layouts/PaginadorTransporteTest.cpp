@@ -1,7 +1,11 @@
 #include "layouts/PaginadorTransporte.h"
 #include "layouts/outbound/U_Impressao_Nota_Saida_Quenvar_Continuo.h"
 #include "layouts/outbound/U_Impressao_Nota_Saida_Quenvar_Lacurova.h"
+#include "layouts/outbound/FormularioNumeroGravado.h"
 #include "layouts/outbound/U_Impressao_Nota_Saida_Quenvar_Tevoluma.h"
+#include "layouts/outbound/U_Impressao_Nota_Saida_Zelmur.h"
+#include "layouts/outbound/U_Impressao_Nota_Saida_ZelmurCP.h"
+#include "layouts/outbound/U_Impressao_Nota_Saida_Zelmur_Quimica.h"
 #include "support/QtPrinters.h"
 
 #include <QString>
@@ -217,6 +221,79 @@ TEST(PaginadorTransporte, BreaksInsideTextsSlicesAndTheFreightLineAndWhatTheTota
     EXPECT_EQ(f.em(1, 28, 11), "A");
     EXPECT_EQ(f.em(1, 29, 11), "B");
     EXPECT_EQ(f.em(1, 30, 11), "C");
+}
+
+// The stored-number forms: a page breaks after the line that fills it (one
+// less after a brought-forward line) when more lines follow or the body has
+// more than the page holds; a dry run gives the page count.
+TEST(PaginadorTransporte, TheStoredNumberFormsBreakAfterTheLineThatFillsThePage)
+{
+    const QString carga = QStringLiteral("A TRANSPORTAR....    ");
+    const QString vinda = QStringLiteral("DE TRANSPORTE .....  ");
+    const RegraQuebra& zelmur = PaginaZelmur().corpo;
+    const RegraQuebra& quimica = PaginaZelmurQuimica().corpo;
+    const RegraQuebra& cp = PaginaZelmurCP().corpo;
+    // Lines of 10,00 (or 0) as product lines; a text line at the given index.
+    const auto linhas = [](int n, double valor = 10, int texto = -1) {
+        return [=](PaginadorTransporte& corpo) {
+            for (int k = 0; k < n; ++k) {
+                corpo.LinhaComValor(valor);
+                if (k == texto)
+                    corpo.LinhasTexto(QStringLiteral("LINHA UM\r\nLINHA DOIS"), 2);
+                else
+                    corpo.Imp(60, QStringLiteral("P%1").arg(k + 1));
+            }
+        };
+    };
+    struct Caso {
+        const char* caso;
+        const RegraQuebra& regra;
+        std::function<void(PaginadorTransporte&)> corpo;
+        int paginas;
+        int ultima;                                          // the row the body ends on
+        std::vector<std::tuple<int, int, int, QString>> em;  // page, row, column, text
+    };
+    const std::vector<Caso> casos = {
+        {"Zelmur 14: one page", zelmur, linhas(14), 1, 33, {{1, 33, 60, "P14"}, {1, 34, 28, ""}}},
+        {"Zelmur 15: carry on 34, brought forward on 20", zelmur, linhas(15), 2, 21,
+         {{1, 34, 28, carga + "140,00"}, {1, 36, 12, "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32"},
+          {1, 39, 12, "******"}, {2, 1, 1, "H"}, {2, 20, 10, vinda + "140,00"}, {2, 21, 60, "P15"}}},
+        {"Zelmur 27: the full second page still breaks", zelmur, linhas(27), 3, 19,
+         {{2, 33, 60, "P27"}, {2, 34, 28, carga + "270,00"}, {3, 20, 10, ""}}},
+        {"Zelmur 28: three pages", zelmur, linhas(28), 3, 21,
+         {{2, 34, 28, carga + "270,00"}, {3, 20, 10, vinda + "270,00"}, {3, 21, 60, "P28"}}},
+        {"Zelmur, zero-valued: the brought-forward line waits, page 2 holds 14", zelmur, linhas(29, 0), 3, 20,
+         {{1, 34, 28, carga + "0,00"}, {2, 20, 60, "P15"}, {2, 33, 60, "P28"}, {3, 20, 60, "P29"}}},
+        {"Zelmur, a CR LF body text takes two lines", zelmur, linhas(3, 10, 1), 1, 23,
+         {{1, 21, 2, "LINHA UM"}, {1, 22, 2, "LINHA DOIS"}, {1, 23, 60, "P3"}}},
+        {"company 6, 15: one page", quimica, linhas(15), 1, 34, {{1, 34, 60, "P15"}, {1, 35, 28, ""}}},
+        {"company 6, 16: carry on 35", quimica, linhas(16), 2, 21,
+         {{1, 35, 28, carga + "150,00"}, {1, 36, 12, ""}, {2, 20, 10, vinda + "150,00"}, {2, 21, 60, "P16"}}},
+        {"ZelmurCP 13: one page", cp, linhas(13), 1, 37, {{1, 37, 60, "P13"}}},
+        {"ZelmurCP 14: carry on 38, brought forward on 25", cp, linhas(14), 2, 26,
+         {{1, 38, 28, carga + "130,00"}, {1, 39, 12, "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32"},
+          {2, 25, 10, vinda + "130,00"}, {2, 26, 60, "P14"}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        SaidaMuda muda;
+        PaginadorTransporte ensaio(c.regra, muda);
+        ensaio.Inicia();
+        c.corpo(ensaio);
+        ensaio.Termina();
+        Folhas f;
+        PaginadorTransporte corpo(c.regra, f);
+        corpo.Inicia();
+        c.corpo(corpo);
+        corpo.Termina();
+        EXPECT_EQ(ensaio.paginas(), c.paginas);
+        EXPECT_EQ(int(f.paginas.size()), c.paginas);
+        EXPECT_EQ(corpo.linha(), c.ultima);
+        for (const auto& [pagina, linha, coluna, texto] : c.em)
+            EXPECT_EQ(f.em(pagina, linha, coluna), texto) << pagina << " r" << linha << " c" << coluna;
+    }
+    EXPECT_EQ(MarcaFolha(1, 3, true), "Folha 01 / 03 - Continua...");
+    EXPECT_EQ(MarcaFolha(3, 3, false), "Folha 03 / 03");
 }
 
 } // namespace

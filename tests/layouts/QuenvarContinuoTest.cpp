@@ -382,14 +382,7 @@ TEST_F(ContinuoEdgeTest, FreightSuframaStateSummaryCodesPersonKindsAndBodyText)
     nota(500, 7, 0, 1);
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caso);
-        exec(QStringLiteral("DELETE FROM korva_mat.item_saida_produto"));
-        for (int k = 0; k < c.itens; ++k)
-            linha("korva_mat.item_saida_produto", {{"sequencial_item_saida_produto", 50000 + k},
-                                                   {"sequencial_nota_saida", 500},
-                                                   {"sequencial_produto", 60 + k},
-                                                   {"quantidade", 2},
-                                                   {"peso_liquido", 25},
-                                                   {"valor_unitario", 10}});
+        ItensDaNota(session(), 500, c.itens);
         c.aplica();
         sink.jobs.clear();
         imprimeTudo(c.exportacao, {500}, 500);
@@ -439,13 +432,7 @@ TEST_F(ContinuoSuframaHoraTest, TheContinuousFormsCompareTheValidityWithTheTimeC
         {"Caxeru, valid until the day before", kContinuo, 4, "2026-03-11 23:00", {{22, 134, "12,0"}, {57, 5, "Produto   Valor Pauta"}}},
     };
     nota(500, 7, 0, 1);
-    for (int k = 0; k < 2; ++k)
-        linha("korva_mat.item_saida_produto", {{"sequencial_item_saida_produto", 50000 + k},
-                                               {"sequencial_nota_saida", 500},
-                                               {"sequencial_produto", 60 + k},
-                                               {"quantidade", 2},
-                                               {"peso_liquido", 25},
-                                               {"valor_unitario", 10}});
+    ItensDaNota(session(), 500, 2);
     exec(QStringLiteral("UPDATE korva_mat.nota_saida SET data_emissao = '2026-03-12 15:00'"));
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caso);

@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QScreen>
@@ -654,6 +655,82 @@ TEST_F(WalkTest, LoadList1050PrintsThroughTheOutboundLayoutTheHostNamed)
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM korva_mat.nota_saida WHERE sequencial_romaneio = 1050 "
                                     "AND situacao = 'I'")),
               QStringLiteral("2"));
+    expectFits();
+}
+
+// korva --demo --nota-saida ex_impressao_nota_saida_zelmur: "&Nota Fiscal"
+// on load list 1072 prints its two invoices under their stored numbers, each
+// to its billing type's port (the demo's printer file of LPT1), and marks
+// them printed with company 1's series.
+TEST_F(WalkTest, LoadList1072PrintsUnderTheStoredNumbersThroughZelmur)
+{
+    {
+        korva::test::ConnPtr owner = m_db->connectOwner();
+        PGresult* r = PQexec(owner.get(), "UPDATE korva.config_korva "
+                                          "SET imprime_nota_saida = 'ex_impressao_nota_saida_zelmur'");
+        ASSERT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQerrorMessage(owner.get());
+        PQclear(r);
+    }
+    open(1, [](QWidget* screen) {
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Faturados")}));
+        QTableView* grid = loadLists(screen);
+        ASSERT_TRUE(Walker::row(grid, QStringLiteral("Romaneio"), QStringLiteral("1072")))
+            << Walker::columnTexts(grid, QStringLiteral("Romaneio")).join(u' ').toStdString();
+        Walker::onNextWindow(QStringLiteral("notas do romaneio"), [](QWidget* list) {
+            Walker::click(list, QStringLiteral("Selecionar &Todos"));
+            Walker::click(list, QStringLiteral("&Nota Fiscal"));
+            EXPECT_TRUE(Walker::settled());
+            list->close();
+        });
+        Walker::menu(grid, QStringLiteral("&Detalhes"));
+        EXPECT_TRUE(Walker::settled());
+    });
+    QFile porta(m_folder.filePath(QStringLiteral("zelmur_lpt1.prn")));
+    ASSERT_TRUE(porta.open(QIODevice::ReadOnly)) << porta.fileName().toStdString();
+    // Each invoice is a job of its own: the file holds the last, the export
+    // invoice's one form with its contract.
+    const QByteArray bytes = porta.readAll();
+    EXPECT_EQ(bytes.count('\f'), 1);
+    EXPECT_TRUE(bytes.contains("CT-2026/015"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat(situacao, '/', serie, '/', nota_saida), ' ' ORDER BY "
+                                    "sequencial_nota_saida) FROM korva_mat.nota_saida WHERE sequencial_romaneio = 1072")),
+              QStringLiteral("I/1/701 I/1/702"));
+    EXPECT_TRUE(Walker::takeMessages().isEmpty());
+    expectFits();
+}
+
+// The same layout on load list 1076 of company 6 hands the selection to the
+// company-6 form: its print dialog, the two pages of its 16 products through
+// the spooler (the PDF) and the invoice marked with company 6's series.
+TEST_F(WalkTest, LoadList1076OfCompanySixPrintsOnTheCompanySixForm)
+{
+    {
+        korva::test::ConnPtr owner = m_db->connectOwner();
+        PGresult* r = PQexec(owner.get(), "UPDATE korva.config_korva "
+                                          "SET imprime_nota_saida = 'ex_impressao_nota_saida_zelmur'");
+        ASSERT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQerrorMessage(owner.get());
+        PQclear(r);
+    }
+    open(6, [](QWidget* screen) {
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Faturados")}));
+        QTableView* grid = loadLists(screen);
+        ASSERT_TRUE(Walker::row(grid, QStringLiteral("Romaneio"), QStringLiteral("1076")))
+            << Walker::columnTexts(grid, QStringLiteral("Romaneio")).join(u' ').toStdString();
+        Walker::onNextWindow(QStringLiteral("notas do romaneio"), [](QWidget* list) {
+            Walker::click(list, QStringLiteral("Selecionar &Todos"));
+            acceptPrint(QStringLiteral("impressão das notas"));
+            Walker::click(list, QStringLiteral("&Nota Fiscal"));
+            EXPECT_TRUE(Walker::settled());
+            list->close();
+        });
+        Walker::menu(grid, QStringLiteral("&Detalhes"));
+        EXPECT_TRUE(Walker::settled());
+    });
+    EXPECT_EQ(korva::test::paginasPdf(pdfFile()), 2) << pdfFile().toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat(situacao, '/', serie, '/', nota_saida), ' ') "
+                                    "FROM korva_mat.nota_saida WHERE sequencial_romaneio = 1076")),
+              QStringLiteral("I/6/601"));
+    EXPECT_TRUE(Walker::takeMessages().isEmpty());
     expectFits();
 }
 

@@ -162,6 +162,24 @@ void AbreNotasSelecionadas(TRepasseImpressao& f)
     nota.first();
 }
 
+void AbreEmpresaDaLista(TRepasseImpressao& f, db::Query& empresa)
+{
+    db::Query& lista = *f.Q_Nota_Fiscal;
+    empresa.paramByName(QStringLiteral("nota_saida"))
+        .setAsFloat(lista.active() && !lista.isEmpty() ? Numero(lista, "SEQUENCIAL_NOTA_SAIDA") : 0);
+    empresa.open();
+}
+
+void AbreItensFrigorifico(TRepasseImpressao& f, double sequencialNota)
+{
+    db::Query& item = *f.Q_Item_Nota;
+    item.close();
+    item.clearSql();
+    item.setSql(f.Q_Item_Nota_Frig->sqlText());
+    item.paramByName(QStringLiteral("sequencial_nota_saida")).setAsFloat(sequencialNota);
+    item.open();
+}
+
 std::optional<QString> ImpressaPorOutra(TRepasseImpressao& f)
 {
     db::Query& nota = *f.Q_Imprime_Nota;
@@ -369,27 +387,10 @@ std::unique_ptr<db::Query> Consulta(const QStringList& sql, const char* parametr
 
 void Cabecalho(NotaEmCurso& n, const PaginaFrigorifico& p)
 {
-    db::Query& nota = n.nota;
-    Imprime(n.rd, p.xx, QStringLiteral("XX"));
-    Imprime(n.rd, p.numero, n.numero, {TFonte::expandido});
-    Imprime(n.rd, p.natureza, Texto(nota, "DESCRICAO_NATUREZA_OPERACAO").left(40), p.fonteNatureza);
-    const QString cfop = Texto(nota, "CODIGO_NATUREZA_OPERACAO").trimmed();
-    Imprime(n.rd, p.cfop, cfop.left(1) + u'.' + cfop.mid(1, 15));
-    Imprime(n.rd, p.cliente, Texto(nota, "NOME_CLIENTE"));
-    const QString pessoa = Texto(nota, "TIPO_PESSOA");
-    const bool estrangeiro = pessoa == QLatin1String("E");
-    Imprime(n.rd, p.documento,
-            estrangeiro ? QStringLiteral("00.000.000/0000-00") : DocumentoCliente(pessoa, Texto(nota, "CGC_CLIENTE")));
-    Imprime(n.rd, p.emissao, Texto(nota, "DATA_EMISSAO"));
-    Imprime(n.rd, p.endereco, Texto(nota, "ENDERECO_CLIENTE"));
-    Imprime(n.rd, p.bairro, Texto(nota, "BAIRRO_CLIENTE"));
-    Imprime(n.rd, p.cep, Texto(nota, "CEP_CLIENTE"));
-    Imprime(n.rd, p.saida, Texto(nota, "DATA_SAIDA"));
-    Imprime(n.rd, p.cidade, Texto(nota, "CIDADE_CLIENTE"));
-    Imprime(n.rd, p.fone, Texto(nota, "FONE_CLIENTE"));
-    Imprime(n.rd, p.uf, Texto(nota, "UF_CLIENTE"));
-    Imprime(n.rd, p.inscricao, estrangeiro ? QStringLiteral("ISENTO") : Texto(nota, "INSCRICAO_ESTADUAL_CLIENTE"));
-    Imprime(n.rd, p.hora, Texto(nota, "HORA_SAIDA"));
+    const blocos_nota::BlocoCabecalho b{p.xx,       p.numero, p.natureza, p.fonteNatureza, p.cfop, p.cliente,
+                                        p.documento, p.emissao, p.endereco, p.bairro,   p.cep,  p.saida,
+                                        p.cidade,    p.fone,   p.uf,       p.inscricao, p.hora};
+    blocos_nota::Cabecalho(n.rd, n.nota, b, n.numero);
 }
 
 void Titulos(NotaEmCurso& n, const PaginaFrigorifico& p, int primeira)
@@ -828,6 +829,10 @@ bool IsencaoSuframa(db::Query& nota, ValidadeSuframa validade)
     return emissao.asDate() <= limite.asDate();
 }
 
+std::unique_ptr<db::Query> ConsultaAberta(const QStringList& sql, const char* parametro, double valor)
+{
+    return Consulta(sql, parametro, valor);
+}
 void ImprimeCabecalho(NotaEmCurso& n, const PaginaFrigorifico& p) { Cabecalho(n, p); }
 void ImprimeTitulos(NotaEmCurso& n, const PaginaFrigorifico& p, int primeira) { Titulos(n, p, primeira); }
 int ImprimeResumo(NotaEmCurso& n, const PaginaFrigorifico& p) { return Resumo(n, p); }

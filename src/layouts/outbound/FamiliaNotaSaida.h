@@ -78,6 +78,12 @@ QString DocumentoCliente(const QString& tipoPessoa, const QString& documento);
 // Q_Imprime_Nota on the invoices selected under key 0, in the order of their
 // current numbers, on its first row.
 void AbreNotasSelecionadas(TRepasseImpressao& f);
+// The company query (empresa, with its :nota_saida) on the invoice the
+// caller's list stands on; none there: on no invoice.
+void AbreEmpresaDaLista(TRepasseImpressao& f, db::Query& empresa);
+// Q_Item_Nota on the meatpacking item rows (Q_Item_Nota_Frig's text) of the
+// invoice.
+void AbreItensFrigorifico(TRepasseImpressao& f, double sequencialNota);
 
 // ---- Two workstations printing one selection ----
 // Each print numbers an invoice only while it keeps the state and number
@@ -318,6 +324,8 @@ void ImprimeTitulos(NotaEmCurso& n, const PaginaFrigorifico& p, int primeira);
 int ImprimeResumo(NotaEmCurso& n, const PaginaFrigorifico& p);
 void ImprimePauta(NotaEmCurso& n, const PaginaFrigorifico& p);
 void ImprimeMotorista(NotaEmCurso& n, const PaginaFrigorifico& p);
+// A one-off query of a layout, open, with one float parameter (none: nullptr).
+std::unique_ptr<db::Query> ConsultaAberta(const QStringList& sql, const char* parametro, double valor);
 // The invoice's fiscal classifications (letter code and NCM), open, in order.
 std::unique_ptr<db::Query> ConsultaClassificacoes(NotaEmCurso& n, const QString& programa);
 void ImprimeRodape(NotaEmCurso& n, const PaginaFrigorifico& p);

@@ -85,12 +85,8 @@ FimCorpo Corpo(NotaEmCurso& n, const PaginaContinua& p, const QString& estado)
 {
     TRepasseImpressao& f = n.f;
     const double sequencial = Numero(n.nota, "SEQUENCIAL_NOTA_SAIDA");
+    AbreItensFrigorifico(f, sequencial);
     db::Query& item = *f.Q_Item_Nota;
-    item.close();
-    item.clearSql();
-    item.setSql(f.Q_Item_Nota_Frig->sqlText());
-    item.paramByName(QStringLiteral("sequencial_nota_saida")).setAsFloat(sequencial);
-    item.open();
 
     SaidaNota saida(n, p);
     paginador::PaginadorTransporte corpo(p.transporte, saida);
@@ -198,7 +194,6 @@ PaginaFrigorifico BaseContinua()
 QString RepassaPlantas(TRepasseImpressao** Form, bool estadoEmpresa)
 {
     TRepasseImpressao& f = **Form;
-    db::Query& lista = *f.Q_Nota_Fiscal;
     db::Query empresa;
     if (estadoEmpresa)
         empresa.setSql(QStringList{QStringLiteral(" SELECT /*PRG#6197*/ ns.codigo_empresa, e.uf"),
@@ -210,9 +205,7 @@ QString RepassaPlantas(TRepasseImpressao** Form, bool estadoEmpresa)
         empresa.setSql(QStringList{QStringLiteral(" SELECT /*PRG#6197*/ codigo_empresa"),
                                    QStringLiteral("   FROM korva_mat.nota_saida"),
                                    QStringLiteral("  WHERE sequencial_nota_saida = :nota_saida")});
-    empresa.paramByName(QStringLiteral("nota_saida"))
-        .setAsFloat(lista.active() && !lista.isEmpty() ? Numero(lista, "SEQUENCIAL_NOTA_SAIDA") : 0);
-    empresa.open();
+    AbreEmpresaDaLista(f, empresa);
     const double codigo = empresa.isEmpty() ? 0 : Numero(empresa, "codigo_empresa");
     const QString estado = estadoEmpresa && !empresa.isEmpty() ? Texto(empresa, "uf") : QString();
     empresa.close();
