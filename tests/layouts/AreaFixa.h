@@ -13,6 +13,11 @@
 
 namespace korva::test {
 
+// The manual-invoice exports the one-page forms and Tesvar share.
+inline const QString kAvulsaTesvar = QStringLiteral("ex_impressao_nota_avulsa_tesvar");
+inline const QString kAvulsaDelvoSunta = QStringLiteral("ex_impressao_nota_avulsa_delvosunta");
+inline const QString kAvulsaVurta = QStringLiteral("ex_ImpressaoNotaAvulsaVurta");
+inline const QString kAvulsaPervuna = QStringLiteral("ex_impressao_nota_avulsa_pervuna");
 // The continued forms' carry and brought-forward lines; the CIF line of 7,25.
 inline QString Transportar(const char* total) { return QStringLiteral("A TRANSPORTAR....           ") + QLatin1String(total); }
 inline QString Transporte(const char* total) { return QStringLiteral("DE TRANSPORTE....           ") + QLatin1String(total); }

@@ -9,10 +9,6 @@ using namespace korva::test;
 
 namespace {
 
-const QString kDelvoSunta = QStringLiteral("ex_impressao_nota_avulsa_delvosunta");
-const QString kVurta = QStringLiteral("ex_ImpressaoNotaAvulsaVurta");
-const QString kPervuna = QStringLiteral("ex_impressao_nota_avulsa_pervuna");
-
 // The rows a case looks at, per form.
 struct Membro {
     QString exportacao;
@@ -26,9 +22,9 @@ struct Membro {
     int legenda;   // 0: none
 };
 const Membro kMembros[] = {
-    {kDelvoSunta, 35, 14, 18, 23, 26, 64, 68, 85},
-    {kVurta, 32, 11, 15, 20, 23, 61, 65, 82},
-    {kPervuna, 34, 13, 17, 22, 27, 63, 67, 0},
+    {kAvulsaDelvoSunta, 35, 14, 18, 23, 26, 64, 68, 85},
+    {kAvulsaVurta, 32, 11, 15, 20, 23, 61, 65, 82},
+    {kAvulsaPervuna, 34, 13, 17, 22, 27, 63, 67, 0},
 };
 
 // ---- Golden pages ----
@@ -64,7 +60,7 @@ protected:
 TEST_F(AvulsaDelvoSuntaGoldenTest, DelvoSuntaTwentyLinesFiveTitlesTwoTaxRowsNineLegendPairs)
 {
     notaCheia();
-    EXPECT_FALSE(roda(kDelvoSunta));
+    EXPECT_FALSE(roda(kAvulsaDelvoSunta));
     ASSERT_EQ(paginas(), 1);
     expectGoldenIn(goldenDir(QStringLiteral("layouts")), QStringLiteral("avulsa_delvosunta.txt"), transcricao().toUtf8());
     EXPECT_EQ(estadoDa(800, 1), "I/123/123-2,123-3,123-4,123-5,123-6/123");
@@ -75,7 +71,7 @@ class AvulsaVurtaGoldenTest : public AvulsaDelvoSuntaGoldenTest {};
 TEST_F(AvulsaVurtaGoldenTest, VurtaTheSameInvoiceThreeRowsHigher)
 {
     notaCheia();
-    EXPECT_FALSE(roda(kVurta));
+    EXPECT_FALSE(roda(kAvulsaVurta));
     ASSERT_EQ(paginas(), 1);
     expectGoldenIn(goldenDir(QStringLiteral("layouts")), QStringLiteral("avulsa_vurta.txt"), transcricao().toUtf8());
 }
@@ -85,7 +81,7 @@ class AvulsaPervunaGoldenTest : public AvulsaDelvoSuntaGoldenTest {};
 TEST_F(AvulsaPervunaGoldenTest, PervunaFiveTitlesNoSummaryNoLegend)
 {
     notaCheia();
-    EXPECT_FALSE(roda(kPervuna));
+    EXPECT_FALSE(roda(kAvulsaPervuna));
     ASSERT_EQ(paginas(), 1);
     expectGoldenIn(goldenDir(QStringLiteral("layouts")), QStringLiteral("avulsa_pervuna.txt"), transcricao().toUtf8());
 }
@@ -143,7 +139,7 @@ TEST_F(AvulsaDelvoSuntaCasosTest, LimitDescriptionsServicesNatureClientsFreightT
          "UPDATE korva_fis.tributacao_saida SET imposto_debitado = 0",
          false,
          [&](const Membro& m) {
-             const bool pervuna = m.exportacao == kPervuna;
+             const bool pervuna = m.exportacao == kAvulsaPervuna;
              return Textos{{1, m.transportadora, 12, pervuna ? " " : "O PROPRIO"},
                            {1, m.totais2 - 3, 23, pervuna ? "0,00" : "10,50"}};
          }},
@@ -172,7 +168,7 @@ class AvulsaDelvoSuntaGravacaoTest : public AreaFixaTest {};
 
 TEST_F(AvulsaDelvoSuntaGravacaoTest, FirstPrintReprintPreviewRefusedSetupAndARefusalAtTheSecond)
 {
-    for (const QString& exportacao : {kDelvoSunta, kPervuna}) {
+    for (const QString& exportacao : {kAvulsaDelvoSunta, kAvulsaPervuna}) {
         SCOPED_TRACE(exportacao.toStdString());
         limpa();
         exec(QStringLiteral("UPDATE korva_mat.nota_saida_sequencia SET sequencia_nota = 900 WHERE codigo_empresa = 2"));

@@ -9,11 +9,6 @@ using namespace korva::test;
 
 namespace {
 
-const QString kTesvar = QStringLiteral("ex_impressao_nota_avulsa_tesvar");
-const QString kDelvoSunta = QStringLiteral("ex_impressao_nota_avulsa_delvosunta");
-const QString kVurta = QStringLiteral("ex_ImpressaoNotaAvulsaVurta");
-const QString kPervuna = QStringLiteral("ex_impressao_nota_avulsa_pervuna");
-
 // Company 3, Tesvar's, with its counter at 900; services with their
 // withheld income tax and service tax.
 class TesvarTest : public AreaFixaTest {
@@ -87,7 +82,7 @@ TEST_F(TesvarGoldenTest, TwoFormsWithProductsServicesAndTwoWithheldTaxLines)
     exec(QStringLiteral("UPDATE korva_mat.nota_saida SET observacoes_corpo = 'ENTREGA NA CAMARA FRIA 2', "
                         "observacoes_adicionais = rpad('PEDIDO DO CLIENTE 5530 ', 100, '.') WHERE sequencial_nota_saida = 800"));
     seleciona({800});
-    EXPECT_FALSE(rodaTesvar(kTesvar));
+    EXPECT_FALSE(rodaTesvar(kAvulsaTesvar));
     ASSERT_EQ(paginas(), 2);
     expectGoldenIn(goldenDir(QStringLiteral("layouts")), QStringLiteral("avulsa_tesvar.txt"), transcricao().toUtf8());
     EXPECT_EQ(estadoDa(800, 3), "I/123/123-2,123-3/123");
@@ -137,7 +132,7 @@ TEST_F(TesvarCasosTest, ObservationLinesClientsFreightTitlesAndLegend)
         if (*c.sql)
             exec(QString::fromLatin1(c.sql));
         seleciona({800});
-        EXPECT_EQ(rodaTesvar(kTesvar, true, c.recusa), c.recusa);
+        EXPECT_EQ(rodaTesvar(kAvulsaTesvar, true, c.recusa), c.recusa);
         ASSERT_EQ(paginas(), 1);
         confere(c.textos);
         EXPECT_EQ(estadoDa(800, 3).left(1), c.recusa ? "G" : "I");
@@ -153,7 +148,7 @@ TEST_F(TesvarLegendaTest, NineLegendEntriesPrintEightAndNeitherKindOnePage)
     nota(801, 0);
     exec(QStringLiteral("UPDATE korva_mat.nota_saida SET codigo_empresa = 3, nota_saida = 124 WHERE sequencial_nota_saida = 801"));
     seleciona({800, 801});
-    EXPECT_FALSE(rodaTesvar(kTesvar));
+    EXPECT_FALSE(rodaTesvar(kAvulsaTesvar));
     ASSERT_EQ(paginas(), 2);
     confere({{1, 85, 91, QStringLiteral("A-02011001")}, {1, 86, 139, QStringLiteral("H-02011008")}, {1, 87, 91, ""},
              {2, 5, 100, QStringLiteral("000124")}, {2, 30, 16, ""}, {2, 68, 141, QStringLiteral("7,25")}});
@@ -172,17 +167,17 @@ TEST_F(TesvarGravacaoTest, ThePreviewRunMarksACancelWritesNothingARefusalAtTheSe
     notaDa(800, 3, 1);
     exec(QStringLiteral("UPDATE korva_mat.nota_saida SET nota_saida = 4567"));
     seleciona({800});
-    EXPECT_FALSE(rodaTesvar(kTesvar, false));
+    EXPECT_FALSE(rodaTesvar(kAvulsaTesvar, false));
     EXPECT_TRUE(sink.jobs.isEmpty());
     EXPECT_FALSE(rd->aberto()) << "a cancel opens nothing";
     EXPECT_EQ(estadoDa(800, 3), "G/4567/123-2/900");
 
-    EXPECT_FALSE(rodaTesvar(kTesvar));
+    EXPECT_FALSE(rodaTesvar(kAvulsaTesvar));
     EXPECT_EQ(estadoDa(800, 3), "I/4567/4567-2/4567") << "its own number: 'I', the title, the counter";
     EXPECT_EQ(em(1, 5, 100), "004567");
 
     exec(QStringLiteral("UPDATE korva_mat.nota_saida_sequencia SET sequencia_nota = 900 WHERE codigo_empresa = 3"));
-    EXPECT_FALSE(rodaTesvar(kTesvar));
+    EXPECT_FALSE(rodaTesvar(kAvulsaTesvar));
     EXPECT_EQ(estadoDa(800, 3), "I/4567/4567-2/900") << "a reprint writes nothing";
 
     // The second invoice's 21 observation lines: the first marked, both pages out.
@@ -196,7 +191,7 @@ TEST_F(TesvarGravacaoTest, ThePreviewRunMarksACancelWritesNothingARefusalAtTheSe
     observacoes(textos);
     exec(QStringLiteral("DELETE FROM korva_mat.item_nota_servico WHERE sequencial_nota_saida = 801"));
     seleciona({801, 802});
-    EXPECT_TRUE(rodaTesvar(kTesvar, true, true));
+    EXPECT_TRUE(rodaTesvar(kAvulsaTesvar, true, true));
     EXPECT_EQ(estadoDa(801, 3), "I/124/124-2/124");
     EXPECT_EQ(estadoDa(802, 3), "G/125/123-2/124");
     EXPECT_EQ(paginas(), 2);
@@ -209,7 +204,7 @@ class TesvarVaziaTest : public TesvarTest {};
 TEST_F(TesvarVaziaTest, AnEmptySelectionStillAsksTheDialog)
 {
     seleciona({});
-    EXPECT_FALSE(rodaTesvar(kTesvar, true, false, false));
+    EXPECT_FALSE(rodaTesvar(kAvulsaTesvar, true, false, false));
     EXPECT_TRUE(sink.jobs.isEmpty()) << "a job without pages reaches no printer";
 }
 
@@ -219,7 +214,7 @@ class TesvarDespachoTest : public TesvarTest {};
 
 TEST_F(TesvarDespachoTest, TheHighestCompanyOfTheSelectionPicksTheForm)
 {
-    for (const QString& exportacao : {kDelvoSunta, kVurta, kPervuna}) {
+    for (const QString& exportacao : {kAvulsaDelvoSunta, kAvulsaVurta, kAvulsaPervuna}) {
         SCOPED_TRACE(exportacao.toStdString());
         limpa();
         notaDa(800, 1, 1);
