@@ -579,22 +579,7 @@ void Pauta(NotaEmCurso& n, const PaginaFrigorifico& p)
                                  nullptr, 0);
     const double precos = Numero(*tabela, "tabela_pauta");
     db::Query& item = *n.f.Q_Item_Nota;
-    // The reference prices of every product of the invoice in one reading, the
-    // first price of each as its own lookup would give it.
-    QStringList produtos;
-    for (item.first(); !item.eof(); item.next())
-        produtos << QString::number(Numero(item, "SEQUENCIAL_PRODUTO"), 'f', 0);
-    std::map<double, double> precoPauta;
-    if (!produtos.isEmpty()) {
-        db::Query& pauta = *n.f.Q_VerificaPauta;
-        pauta.close();
-        pauta.paramByName(QStringLiteral("produtos")).setAsString(produtos.join(u','));
-        pauta.paramByName(QStringLiteral("sequencial_tabela_preco")).setAsFloat(precos);
-        pauta.open();
-        for (pauta.first(); !pauta.eof(); pauta.next())
-            precoPauta.emplace(Numero(pauta, "SEQUENCIAL_PRODUTO"), Numero(pauta, "PRECO"));
-        pauta.close();
-    }
+    const std::map<double, double> precoPauta = PrecosPauta(*n.f.Q_VerificaPauta, item, precos);
     int linha = b.cabecalho, codigo = b.codigo, preco = b.preco, contados = 0;
     bool titulo = false;
     for (item.first(); !item.eof(); item.next()) {
@@ -836,6 +821,24 @@ std::unique_ptr<db::Query> ConsultaAberta(const QStringList& sql, const char* pa
 void ImprimeCabecalho(NotaEmCurso& n, const PaginaFrigorifico& p) { Cabecalho(n, p); }
 void ImprimeTitulos(NotaEmCurso& n, const PaginaFrigorifico& p, int primeira) { Titulos(n, p, primeira); }
 int ImprimeResumo(NotaEmCurso& n, const PaginaFrigorifico& p) { return Resumo(n, p); }
+std::map<double, double> PrecosPauta(db::Query& pauta, db::Query& itens, double tabela)
+{
+    QStringList produtos;
+    for (itens.first(); !itens.eof(); itens.next())
+        produtos << QString::number(Numero(itens, "SEQUENCIAL_PRODUTO"), 'f', 0);
+    std::map<double, double> precos;
+    if (produtos.isEmpty())
+        return precos;
+    pauta.close();
+    pauta.paramByName(QStringLiteral("produtos")).setAsString(produtos.join(u','));
+    pauta.paramByName(QStringLiteral("sequencial_tabela_preco")).setAsFloat(tabela);
+    pauta.open();
+    for (pauta.first(); !pauta.eof(); pauta.next())
+        precos.emplace(Numero(pauta, "SEQUENCIAL_PRODUTO"), Numero(pauta, "PRECO"));
+    pauta.close();
+    return precos;
+}
+
 void ImprimePauta(NotaEmCurso& n, const PaginaFrigorifico& p) { Pauta(n, p); }
 void ImprimeMotorista(NotaEmCurso& n, const PaginaFrigorifico& p) { Motorista(n, p); }
 void ImprimeRodape(NotaEmCurso& n, const PaginaFrigorifico& p) { Rodape(n, p); }

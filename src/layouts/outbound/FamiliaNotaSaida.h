@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -323,6 +324,9 @@ void ImprimeTitulos(NotaEmCurso& n, const PaginaFrigorifico& p, int primeira);
 // Answers the rows of the summary printed from p.linhaResumo.
 int ImprimeResumo(NotaEmCurso& n, const PaginaFrigorifico& p);
 void ImprimePauta(NotaEmCurso& n, const PaginaFrigorifico& p);
+// The reference price of each product of the items, in one reading of
+// pauta: the first price of each, as its own lookup would give it.
+std::map<double, double> PrecosPauta(db::Query& pauta, db::Query& itens, double tabela);
 void ImprimeMotorista(NotaEmCurso& n, const PaginaFrigorifico& p);
 // A one-off query of a layout, open, with one float parameter (none: nullptr).
 std::unique_ptr<db::Query> ConsultaAberta(const QStringList& sql, const char* parametro, double valor);

@@ -274,7 +274,7 @@ void Pauta(Nota& n, db::Query& item, int ultimaResumo)
                                  nullptr, 0);
     const double precos = tabela->isEmpty() ? 0 : Numero(*tabela, "tabela_pauta");
     db::Query& reducao = *n.f.Q_VerificaReducao;
-    db::Query& pauta = *n.f.Q_VerificaPauta;
+    const std::map<double, double> precoPauta = PrecosPauta(*n.f.Q_VerificaPauta, item, precos);
     int linha = titulo;
     for (item.first(); !item.eof(); item.next()) {
         if (linha >= limite)
@@ -283,14 +283,11 @@ void Pauta(Nota& n, db::Query& item, int ultimaResumo)
         reducao.paramByName(QStringLiteral("Sequencial_Produto")).setAsFloat(Numero(item, "Sequencial_Produto"));
         reducao.paramByName(QStringLiteral("Sequencial_Pedido")).setAsFloat(Numero(n.nota, "SEQUENCIAL_PEDIDO"));
         reducao.open();
-        pauta.close();
-        pauta.paramByName(QStringLiteral("Sequencial_Produto")).setAsFloat(Numero(item, "Sequencial_Produto"));
-        pauta.paramByName(QStringLiteral("Sequencial_Tabela_Preco")).setAsFloat(precos);
-        pauta.open();
-        if (pauta.isEmpty() || Numero(pauta, "PRECO") <= Numero(item, "VALOR_UNITARIO"))
+        const auto achado = precoPauta.find(Numero(item, "Sequencial_Produto"));
+        if (achado == precoPauta.end() || achado->second <= Numero(item, "VALOR_UNITARIO"))
             continue;
         ++linha;
-        const double diferenca = Numero(item, "PESO_LIQUIDO") * Numero(pauta, "PRECO") - Numero(item, "TOTAL_ITEM");
+        const double diferenca = Numero(item, "PESO_LIQUIDO") * achado->second - Numero(item, "TOTAL_ITEM");
         const bool regra = !reducao.isEmpty() && !Nulo(reducao, "reducao") && !Nulo(reducao, "aliquota");
         const double taxaReducao = regra ? Numero(reducao, "reducao") / 100 : 0;
         const double taxa = regra ? Numero(reducao, "aliquota") / 100 : 0;
@@ -302,7 +299,6 @@ void Pauta(Nota& n, db::Query& item, int ultimaResumo)
         n.rd.Imp(linha, 35, PreencheEsquerda(FormatFloat(kValorResumo, base * taxa), 12));
     }
     reducao.close();
-    pauta.close();
 }
 
 // ZelmurCP's "NS" of category 99: the firm's new registration and address,
