@@ -19,7 +19,7 @@ const ScreenName kScreens[] = {
     // The sales orders: the list searches by itself, it reads no keys.
     {"pedidos", std::nullopt, std::nullopt, "korva::TF_DigitacaoPedido"},
     // Receivable titles: the list opens with its own search, no keys.
-    {"titulos-receber", std::nullopt},
+    {"titulos-receber", std::nullopt, std::nullopt, "korva::TF_Titulo_Receber_Novo"},
 };
 
 } // namespace

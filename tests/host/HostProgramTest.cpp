@@ -115,15 +115,18 @@ TEST_F(EmbeddedHostTest, FirstRunShowsTheScreenAndTellsTheSecondUsersPasswordOnc
     EXPECT_FALSE(segunda.saida.contains(u"password"_s)) << segunda.saida.toStdString();
 }
 
-// The demo's order list by name, for the shipping plant.
-TEST_F(EmbeddedHostTest, TheOrderListOpensByName)
+// The demo's lists opened by name, each in its company: the order list of
+// the shipping plant and the receivable titles of the financial menu.
+TEST_F(EmbeddedHostTest, TheListsOpenByName)
 {
     ASSERT_EQ(s_primeira.codigo, 0) << s_primeira.erros.toStdString();
-    const Execucao pedidos = korva({u"--demo"_s, u"--company"_s, u"4"_s, u"--tela"_s, u"pedidos"_s, u"--screenshot"_s,
-                                    imagem(u"pedidos"_s)},
-                                   s_ambiente);
-    ASSERT_EQ(pedidos.codigo, 0) << pedidos.erros.toStdString();
-    esperaImagemDeTela(imagem(u"pedidos"_s));
+    for (const auto& [tela, empresa] : {std::pair{u"pedidos"_s, u"4"_s}, std::pair{u"titulos-receber"_s, u"1"_s}}) {
+        SCOPED_TRACE(tela.toStdString());
+        const Execucao aberta =
+            korva({u"--demo"_s, u"--company"_s, empresa, u"--tela"_s, tela, u"--screenshot"_s, imagem(tela)}, s_ambiente);
+        ASSERT_EQ(aberta.codigo, 0) << aberta.erros.toStdString();
+        esperaImagemDeTela(imagem(tela));
+    }
 }
 
 TEST_F(EmbeddedHostTest, TheDemoWritesItsSettingsOnceAndNeverOverAnExistingFile)
