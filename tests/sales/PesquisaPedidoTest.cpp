@@ -258,7 +258,10 @@ TEST_F(PesquisaPedidoTest, TheRightsToChangeShippedAndApprovedOrders)
     exec(QStringLiteral("UPDATE korva_ven.categoria_pedido SET necessita_aprovacao = 'S'"));
     const double expedido = pedido({{"numero_pedido", 9001}});
     item(expedido, {{"modo_embarque", "B"}});
-    const double contrato = pedido({{"numero_pedido", 9002}, {"id_contrato", 77}});
+    const double idContrato = id();
+    insereLinha(session(), QStringLiteral("korva_pcp.contrato"),
+                {{"id_contrato", idContrato}, {"numero_contrato", "CT-77"}});
+    const double contrato = pedido({{"numero_pedido", 9002}, {"id_contrato", idContrato}});
     item(contrato);
     struct Caso {
         const char* caso;
