@@ -432,3 +432,5 @@ GRANT SELECT ON korva_ven.item_distribuicao_pedido TO korva_user;
 GRANT SELECT ON korva_ven.item_pedido_log TO korva_user;
 GRANT SELECT ON korva_ven.parametros_excecao_agente_can TO korva_user;
 GRANT SELECT ON korva_ven.permissao_analise_credito TO korva_user;
+-- ---- Outbound prints over the list's keys ----
+GRANT UPDATE (documento) ON korva_ven.conta_corrente_produto TO korva_user;

@@ -47,13 +47,17 @@ void ImprimeNotasClausula(TRepasseImpressao& f, TRDprint& rd, const PaginaClausu
         rd.Descartar();
         ui::Abort();
     }
+    VerificaImpressora(rd);
     db::Query& nota = *f.Q_Imprime_Nota;
     ComGuarda(f.sessao(), rd, [&] {
-        for (bool primeira = true; !nota.eof(); nota.next(), primeira = false) {
-            if (!primeira)
+        bool composta = false;
+        const auto comeca = [&] {
+            if (composta)
                 rd.Novapagina();
-            pagina.nota();
-        }
+            composta = true;
+        };
+        for (; !nota.eof(); nota.next())
+            pagina.nota(comeca);
         nota.close();
     });
     rd.Fechar();

@@ -33,7 +33,9 @@ void AbreNotasClausula(TRepasseImpressao& f, const QString& sql, const QString& 
 struct PaginaClausula {
     int linhas = 66, colunas = 80;
     TFonteTamanhoPadrao fonte = S17cpp;
-    std::function<void()> nota;
+    // Composes the invoice Q_Imprime_Nota stands on, calling comeca right
+    // before its first page (an invoice with no page does not call it).
+    std::function<void(const std::function<void()>& comeca)> nota;
 };
 void ImprimeNotasClausula(TRepasseImpressao& f, TRDprint& rd, const PaginaClausula& pagina);
 
