@@ -67,12 +67,6 @@ const QStringList kEntidadeTransportadora{
     QStringLiteral(" WHERE T.ID_ENTIDADE = E.ID_ENTIDADE"),
     QStringLiteral("   AND T.SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSP")};
 
-QString NumeroFormulario(double numero)
-{
-    const QString texto = FormatFloat(QStringLiteral("0"), numero);
-    return texto.size() > 6 ? texto.right(6) : texto;
-}
-
 RegraQuebra Regra()
 {
     RegraQuebra r;
@@ -102,7 +96,7 @@ public:
     {
         if (m_f.controla_formulario == 0)
             m_f.numero_nota_inicial = Numero(m_nota, "NOTA_SAIDA");
-        m_numero = NumeroFormulario(m_f.numero_nota_inicial);
+        m_numero = UltimosSeis(FormatFloat(QStringLiteral("0"), m_f.numero_nota_inicial));
         Cabecalho();
         Titulos();
         Itens();

@@ -34,7 +34,7 @@ const QString kNotas = QStringLiteral(R"sql(SELECT /*PRG#4492*/ NOTA_SAIDA.SEQUE
        NOTA_SAIDA.ESPECIE_VOLUMES, NOTA_SAIDA.VALOR_ICMS_FRETE, NOTA_SAIDA.PESO_BRUTO, NOTA_SAIDA.PESO_LIQUIDO,
        DECODE(NOTA_SAIDA.TIPO_FRETE,'C','1','2') TIPO_FRETE,
        CLIENTE.CODIGO_CLIENTE, CLIENTE.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE,
-       NVL(PROPRIEDADE_RURAL.ENDERECO, concat(CLIENTE.ENDERECO, ' ', CLIENTE.NUMERO)) ENDERECO_CLIENTE,
+       NVL(PROPRIEDADE_RURAL.ENDERECO, CAST(concat(CLIENTE.ENDERECO, ' ', CLIENTE.NUMERO) AS VARCHAR)) ENDERECO_CLIENTE,
        NVL(PROPRIEDADE_RURAL.BAIRRO, CLIENTE.BAIRRO) BAIRRO_CLIENTE,
        DECODE(CLIENTE.UF, 'EX', NULL, NVL(PROPRIEDADE_RURAL.CNPJ, CLIENTE.CGC)) CGC_CLIENTE,
        DECODE(CLIENTE.UF, 'EX', NULL, NVL(PROPRIEDADE_RURAL.INSCRICAO_ESTADUAL, CLIENTE.INSCRICAO_ESTADUAL))
@@ -78,13 +78,6 @@ const QStringList kTitulos{
     QStringLiteral(" AND   R.SEQUENCIAL_PEDIDO     = :SEQUENCIAL_PEDIDO "),
     QStringLiteral(" ORDER BY T.DATA_VENCIMENTO  ")};
 
-// The number as text, its last six digits when longer.
-QString NumeroFormulario(double numero)
-{
-    const QString texto = FormatFloat(QStringLiteral("0"), numero);
-    return texto.size() > 6 ? texto.right(6) : texto;
-}
-
 QString Mascarado(const QString& t, bool juridica)
 {
     return juridica ? MascaraCNPJ(t) : MascaraCPF(t);
@@ -122,7 +115,7 @@ class NotaTolvereda : public paginador::FolhaQuebra {
 public:
     NotaTolvereda(TRepasseImpressao& f, const LayoutTolvereda& l, double numero)
         : m_f(f), m_l(l), m_rd(*f.RDprint1), m_nota(*f.Q_Imprime_Nota), m_valorNumero(numero),
-          m_numero(NumeroFormulario(numero))
+          m_numero(UltimosSeis(FormatFloat(QStringLiteral("0"), numero)))
     {
     }
 
