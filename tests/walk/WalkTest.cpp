@@ -5,6 +5,7 @@
 #include "host/HandOver.h"
 #include "host/ModuleLibrary.h"
 #include "host/ScreenByName.h"
+#include "print/CurrentPrinter.h"
 #include "support/Pdf.h"
 
 #include <QAbstractButton>
@@ -654,6 +655,41 @@ TEST_F(WalkTest, LoadList1050PrintsThroughTheOutboundLayoutTheHostNamed)
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM korva_mat.nota_saida WHERE sequencial_romaneio = 1050 "
                                     "AND situacao = 'I'")),
               QStringLiteral("2"));
+    expectFits();
+}
+
+// The cooperative's load list 1110 (company 7, outside "FRIG" and "SOAP")
+// prints through the Tolvereda form: its invoices go through the list's keys,
+// are numbered from the company's sequence and marked in one run.
+TEST_F(WalkTest, LoadList1110PrintsThroughTheTolveredaFormByTheListsKeys)
+{
+    {
+        korva::test::ConnPtr owner = m_db->connectOwner();
+        PGresult* r = PQexec(owner.get(), "UPDATE korva.config_korva "
+                                          "SET imprime_nota_saida = 'ex_impressao_nota_saida_tolvereda'");
+        ASSERT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQerrorMessage(owner.get());
+        PQclear(r);
+    }
+    // The form has no print dialog: it prints on the printer an earlier
+    // print dialog of the session chose (here the demo's PDF).
+    korva::print::CurrentPrinter::setOutputFile(pdfFile());
+    open(7, [](QWidget* screen) {
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Faturados")}));
+        QTableView* grid = loadLists(screen);
+        ASSERT_TRUE(Walker::row(grid, QStringLiteral("Romaneio"), QStringLiteral("1110")));
+        Walker::onNextWindow(QStringLiteral("notas do romaneio"), [](QWidget* list) {
+            Walker::click(list, QStringLiteral("Selecionar &Todos"));
+            Walker::click(list, QStringLiteral("&Nota Fiscal"));
+            EXPECT_TRUE(Walker::settled());
+            list->close();
+        });
+        Walker::menu(grid, QStringLiteral("&Detalhes"));
+        EXPECT_TRUE(Walker::settled());
+    });
+    EXPECT_EQ(korva::test::paginasPdf(pdfFile()), 2) << pdfFile().toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat(situacao, '/', nota_saida), ' ' ORDER BY sequencial_nota_saida) "
+                                    "FROM korva_mat.nota_saida WHERE sequencial_romaneio = 1110")),
+              QStringLiteral("I/4501 I/4502"));
     expectFits();
 }
 
