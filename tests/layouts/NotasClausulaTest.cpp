@@ -8,6 +8,7 @@
 #include "db/Params.h"
 #include "db/Query.h"
 #include "db/Session.h"
+#include "layouts/outbound/NotasPorClausula.h"
 #include "print/RecordingSink.h"
 #include "support/FaturamentoRun.h"
 #include "support/Golden.h"
@@ -610,6 +611,36 @@ TEST_F(ConcorrenciaClausulaTest, TwoConnectionsNeverPrintOneNumber)
         const QStringList numeros = {estado(k.a).section(u'/', 2), estado(k.b).section(u'/', 2), numeroOutra};
         EXPECT_EQ(QSet<QString>(numeros.begin(), numeros.end()).size(), 3) << numeros.join(u' ').toStdString();
         EXPECT_EQ(sequencia().toInt(), antes + 3);
+    }
+}
+
+// The list's keys as the one array the queries bind: whole numbers between
+// commas, nothing else.
+TEST(ChavesClausula, OnlyWholeNumbersBetweenCommas)
+{
+    struct Caso {
+        const char* clausula;
+        const char* chaves; // nullptr: refused
+    } casos[] = {
+        {"", "{}"},
+        {"501", "{501}"},
+        {"501,502,1000000", "{501,502,1000000}"},
+        {" 501,502 ", "{501,502}"},
+        {"1,2) OR (1=1", nullptr},
+        {"1,,2", nullptr},
+        {"1,2,", nullptr},
+        {"-1", nullptr},
+        {"1.5", nullptr},
+        {"1;2", nullptr},
+        {"1, 2", nullptr},
+        {"{1,2}", nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.clausula);
+        if (c.chaves)
+            EXPECT_EQ(familia_nota_saida::ChavesClausula(QString::fromLatin1(c.clausula)), QString::fromLatin1(c.chaves));
+        else
+            EXPECT_THROW(familia_nota_saida::ChavesClausula(QString::fromLatin1(c.clausula)), Exception);
     }
 }
 
