@@ -5,6 +5,7 @@
 #include "core/Excecao.h"
 #include "core/RelogioLocal.h"
 #include "core/TabelaExportacoes.h"
+#include "db/Format.h"
 #include "db/Params.h"
 #include "db/Query.h"
 #include "db/Session.h"
@@ -611,6 +612,37 @@ TEST_F(ConcorrenciaClausulaTest, TwoConnectionsNeverPrintOneNumber)
         const QStringList numeros = {estado(k.a).section(u'/', 2), estado(k.b).section(u'/', 2), numeroOutra};
         EXPECT_EQ(QSet<QString>(numeros.begin(), numeros.end()).size(), 3) << numeros.join(u' ').toStdString();
         EXPECT_EQ(sequencia().toInt(), antes + 3);
+    }
+}
+
+// Paquimbeira's instalments times their index on the issue date: a title
+// without an index, or of the index "REAL", prints its value.
+class ParcelasPaquimbeiraTest : public ClausulaBase {};
+
+TEST_F(ParcelasPaquimbeiraTest, InstalmentsTimesTheirIndex)
+{
+    const std::vector<double> n = fatura({1}, {30});
+    numeraTitulos();
+    linha("korva_fin.indice", {{"codigo_indice", 1}, {"descricao", "Real"}});
+    linha("korva_fin.indice", {{"codigo_indice", 2}, {"descricao", "SACA DE SOJA"}});
+    linha("korva_fin.indice_valor", {{"codigo_indice", 2}, {"data", QDateTime(QDate(2026, 12, 16), QTime())}, {"valor", 1.25}});
+    const QString valor = scalar(QStringLiteral("SELECT valor FROM korva_fin.titulo_receber"));
+    struct Caso {
+        const char* indice;
+        double fator;
+    } casos[] = {{"NULL", 1}, {"1", 1}, {"2", 1.25}};
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.indice);
+        exec(QStringLiteral("UPDATE korva_fin.titulo_receber SET codigo_indice = %1").arg(QLatin1String(k.indice)));
+        sink.jobs.clear();
+        ScriptedDialogs dialogs;
+        dialogs.expectModal(respostaSetup(true));
+        seleciona(n);
+        imprime(kPaquimbeira);
+        dialogs.verify();
+        EXPECT_EQ(paginas().at(0).at({17, 31}).trimmed(),
+                  db::formatFloat(QStringLiteral("###,###,##0.00"), valor.toDouble() * k.fator));
+        exec(QStringLiteral("UPDATE korva_mat.nota_saida SET situacao = 'G'"));
     }
 }
 
