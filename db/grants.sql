@@ -470,3 +470,5 @@ GRANT SELECT ON korva_pdv.fechamento, korva_pdv.parametro_empresa TO korva_user;
 -- ---- Invoices printed under their stored number ----
 GRANT SELECT ON korva_ven.tipo_faturamento, korva_ven.ordem_venda, korva_ven.invoice, korva_ven.container_produto,
   korva_pcp.contrato TO korva_user;
+-- ---- Outbound prints over the list's keys ----
+GRANT UPDATE (documento) ON korva_ven.conta_corrente_produto TO korva_user;

@@ -204,3 +204,22 @@ BEGIN
      SET data_impressao_nota = korva.sysdate()
    WHERE sequencial_pedido = p_sequencial_pedido;
 END $$;
+
+-- korva_mat.pkg_nota_saida__marca_paquimbeira(nota, numero, controla_formulario): marks a printed invoice 'I' (series 'U' under the form's numbers) and stamps the number on the product current-account rows of its order's batches. The caller commits.
+CREATE FUNCTION korva_mat.pkg_nota_saida__marca_paquimbeira(p_sequencial_nota_saida numeric, p_nota_saida numeric,
+                                                            p_controla_formulario numeric)
+RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+  UPDATE /*PRG#4492*/ korva_mat.nota_saida
+     SET situacao = 'I',
+         serie = CASE WHEN p_controla_formulario <> 0 THEN 'U' ELSE serie END
+   WHERE sequencial_nota_saida = p_sequencial_nota_saida;
+  UPDATE korva_ven.conta_corrente_produto c
+     SET documento = p_nota_saida
+   WHERE c.seq_conta_corrente IN (SELECT l.sequencial_conta_corrente
+                                    FROM korva_mat.nota_saida n
+                                    JOIN korva_ven.item_pedido ip ON ip.sequencial_pedido = n.sequencial_pedido
+                                    JOIN korva_ven.item_pedido_lote l ON l.sequencial_item_pedido = ip.sequencial_item_pedido
+                                   WHERE n.sequencial_nota_saida = p_sequencial_nota_saida);
+END $$;

@@ -797,3 +797,11 @@ CREATE TABLE IF NOT EXISTS korva_ven.romaneio_certificado (
   certificado_sanitario_nacional varchar(60)
 );
 CREATE INDEX IF NOT EXISTS romaneio_certificado_romaneio ON korva_ven.romaneio_certificado (sequencial_romaneio);
+-- ---- Outbound prints over the list's keys ----
+-- A load-list item's kind ('GE', 'EX', ...) and the order it carries.
+ALTER TABLE korva_ven.item_romaneio
+  ADD COLUMN IF NOT EXISTS tipo_item         varchar(2),
+  ADD COLUMN IF NOT EXISTS sequencial_pedido numeric;
+-- The product current-account row a batch was drawn from.
+ALTER TABLE korva_ven.item_pedido_lote
+  ADD COLUMN IF NOT EXISTS sequencial_conta_corrente numeric;

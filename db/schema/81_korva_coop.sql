@@ -9,3 +9,10 @@ CREATE TABLE IF NOT EXISTS korva_coop.propriedade_rural (
   cep                  varchar(10),
   uf                   varchar(2)
 );
+
+-- Read by the outbound and return prints of invoices naming a property.
+ALTER TABLE korva_coop.propriedade_rural
+  ADD COLUMN IF NOT EXISTS bairro             varchar(60),
+  ADD COLUMN IF NOT EXISTS cnpj               varchar(14),
+  ADD COLUMN IF NOT EXISTS inscricao_estadual varchar(20),
+  ADD COLUMN IF NOT EXISTS telefone           varchar(20);

@@ -43,9 +43,11 @@ void NovaFolha(FolhaQuebra& folha)
 
 } // namespace
 
-void QuebraPaginaItens(EstadoPagina& e, const RegraQuebra& r, FolhaQuebra& folha)
+void FechaPaginaItens(EstadoPagina& e, const RegraQuebra& r, FolhaQuebra& folha)
 {
-    if (e.ItensNaPagina >= r.limite - e.LinhaDeTransporte && e.LinhasItens > r.limite) {
+    const int acima = r.quebraAcima > 0 ? r.quebraAcima : r.limite;
+    if (e.ItensNaPagina >= r.limite - e.LinhaDeTransporte && e.LinhasItens > acima &&
+        (!r.soAntesDoFim || e.ItensNaPagina < e.LinhasItens)) {
         e.TransportePendente = QStringLiteral("S");
         e.LinhaAtual += 1;
         const int fim = Transportar(e, r, folha, e.LinhaAtual);
@@ -57,6 +59,10 @@ void QuebraPaginaItens(EstadoPagina& e, const RegraQuebra& r, FolhaQuebra& folha
             e.ItensNaPagina = 0;
         }
     }
+}
+
+void AbreLinhaItens(EstadoPagina& e, const RegraQuebra& r, FolhaQuebra& folha)
+{
     if (r.avanca)
         e.LinhaAtual += 1;
     if (e.TransportePendente == QLatin1String("S") && e.ValorTransportado > 0) {
@@ -65,6 +71,12 @@ void QuebraPaginaItens(EstadoPagina& e, const RegraQuebra& r, FolhaQuebra& folha
         e.TransportePendente = QStringLiteral("N");
         e.LinhaAtual += 1;
     }
+}
+
+void QuebraPaginaItens(EstadoPagina& e, const RegraQuebra& r, FolhaQuebra& folha)
+{
+    FechaPaginaItens(e, r, folha);
+    AbreLinhaItens(e, r, folha);
 }
 
 void QuebraPaginaTransporte(EstadoPagina& e, const RegraQuebra& r, FolhaQuebra& folha)

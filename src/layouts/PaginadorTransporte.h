@@ -45,6 +45,10 @@ struct RegraQuebra {
     // once before the brought-forward line (false: the caller moved it).
     int linhaContinuada = 0;
     bool avanca = true;
+    // With the budget: the document's line count pages break above (0: the
+    // limit), and whether a page breaks only while lines remain after it.
+    int quebraAcima = 0;
+    bool soAntesDoFim = false;
     // Without the budget: the row of the carry line (0: the current row) and
     // the lines a continued page has counted once its brought-forward line
     // is printed.
@@ -75,6 +79,10 @@ public:
 // The break with the page budget, after each body line and before each
 // further line of one (the counters already advanced).
 void QuebraPaginaItens(EstadoPagina& e, const RegraQuebra& r, FolhaQuebra& folha);
+// Its two halves, for a layout whose loop checks the page after a line and
+// opens the next line (row down, brought-forward line) before it.
+void FechaPaginaItens(EstadoPagina& e, const RegraQuebra& r, FolhaQuebra& folha);
+void AbreLinhaItens(EstadoPagina& e, const RegraQuebra& r, FolhaQuebra& folha);
 // The budget-less break: once the page count passes the limit, the carried
 // total, the star fill, the next page, its header and the brought-forward
 // line; the count restarts at the rule's value.

@@ -56,6 +56,8 @@ TEST(DemoSettings, AreWrittenOnlyWhenTheSettingsFileIsMissing)
         EXPECT_EQ(s.value(u"impressao/arquivo_pdf"_s).toString(), host::DemoSettings::pdfFile(dados));
         EXPECT_EQ(s.value(u"lumovask/cnpj_planta_1"_s).toString(), u"11222333000181"_s);
         EXPECT_EQ(s.value(u"lumovask/cnpj_planta_2"_s).toString(), u"11222333000262"_s);
+        // A text with commas is one value, not a list.
+        EXPECT_TRUE(s.value(u"paquimbeira/endereco_devolucao_embalagem"_s).toString().startsWith(u"CENTRAL DE RECEBIMENTO"_s));
         // The dot-matrix forms print to files of the user's data folder.
         EXPECT_EQ(s.value(u"impressoras/PRN"_s).toString(), u"arquivo:"_s + QDir::cleanPath(dados) + u"/matricial_prn.prn"_s);
         EXPECT_TRUE(QFileInfo(dados).isDir()) << "the PDF's folder is there to be written";

@@ -5,6 +5,7 @@
 #include "host/HandOver.h"
 #include "host/ModuleLibrary.h"
 #include "host/ScreenByName.h"
+#include "print/CurrentPrinter.h"
 #include "support/Pdf.h"
 
 #include <QAbstractButton>
@@ -1479,5 +1480,55 @@ TEST_F(WalkTest, TesvarAndTheOnePageFormsShowTheirPagesInThePreview)
                   QString::fromLatin1(c.estado));
         EXPECT_TRUE(Walker::takeMessages().isEmpty());
     }
+    expectFits();
+}
+
+// The cooperative's load list 1110 (company 7, outside "FRIG" and "SOAP")
+// prints through the forms that take the list's keys: Tolvereda numbers its
+// invoices from the company's sequence and marks them in one run; Dalquevim
+// and Paquimbeira, after their set-up, print them again under those numbers.
+TEST_F(WalkTest, LoadList1110PrintsThroughTheFormsOfTheListsKeys)
+{
+    // The forms print on the printer an earlier print dialog of the session
+    // chose (here the demo's PDF).
+    korva::print::CurrentPrinter::setOutputFile(pdfFile());
+    for (const char* exportacao : {"ex_impressao_nota_saida_tolvereda", "ex_impressao_nota_saida_dalquevim",
+                                   "ex_impressao_nota_saida_paquimbeira"}) {
+        SCOPED_TRACE(exportacao);
+        {
+            korva::test::ConnPtr owner = m_db->connectOwner();
+            const QByteArray sql = "UPDATE korva.config_korva SET imprime_nota_saida = '" + QByteArray(exportacao) + "'";
+            PGresult* r = PQexec(owner.get(), sql.constData());
+            ASSERT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQerrorMessage(owner.get());
+            PQclear(r);
+        }
+        const bool setup = QByteArray(exportacao) != "ex_impressao_nota_saida_tolvereda";
+        open(7, [setup](QWidget* screen) {
+            // Printed, the load list moves on to the authorized ones.
+            ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Faturados"), QStringLiteral("Autorizados")}));
+            QTableView* grid = loadLists(screen);
+            ASSERT_TRUE(Walker::row(grid, QStringLiteral("Romaneio"), QStringLiteral("1110")));
+            Walker::onNextWindow(QStringLiteral("notas do romaneio"), [setup](QWidget* list) {
+                if (setup)
+                    Walker::onNextWindow(QStringLiteral("configuração da impressora"),
+                                         [](QWidget* w) { Walker::click(w, QStringLiteral("OK")); });
+                Walker::click(list, QStringLiteral("Selecionar &Todos"));
+                Walker::click(list, QStringLiteral("&Nota Fiscal"));
+                EXPECT_TRUE(Walker::settled());
+                list->close();
+            });
+            Walker::menu(grid, QStringLiteral("&Detalhes"));
+            EXPECT_TRUE(Walker::settled());
+        });
+        EXPECT_EQ(korva::test::paginasPdf(pdfFile()), 2) << pdfFile().toStdString();
+        EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat(situacao, '/', nota_saida), ' ' "
+                                        "ORDER BY sequencial_nota_saida) "
+                                        "FROM korva_mat.nota_saida WHERE sequencial_romaneio = 1110")),
+                  QStringLiteral("I/4501 I/4502"));
+    }
+    // Paquimbeira stamped the numbers on the batches' current accounts.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(documento::text, ' ' ORDER BY seq_conta_corrente) "
+                                    "FROM korva_ven.conta_corrente_produto WHERE seq_conta_corrente IN (7701, 7702)")),
+              QStringLiteral("4501 4502"));
     expectFits();
 }

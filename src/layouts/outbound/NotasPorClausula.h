@@ -1,0 +1,67 @@
+#pragma once
+
+#include "print/RDprintTypes.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace korva {
+
+class TRepasseImpressao;
+class TRDprint;
+
+// The outbound layouts that take the list's clausula_in instead of key 0,
+// and the run whose numbers stand or fall with its pages.
+namespace familia_nota_saida {
+
+// The keys of clausula_in as one array value ("{1,2,3}"), bound as a single
+// parameter: anything but whole numbers between commas is refused before any
+// query runs. An empty list is no key.
+QString ChavesClausula(const QString& clausula);
+
+// Q_Imprime_Nota on sql (ending inside its WHERE clause) with the keys of
+// clausula_in on coluna, in the order of ordem; on its first row.
+void AbreNotasClausula(TRepasseImpressao& f, const QString& sql, const QString& coluna, const QString& ordem);
+
+// The frame of the forms over clausula_in: rd set to linhas x colunas at
+// fonte, Abrir and Setup (a refusal discards the job and ends in the silent
+// cancel, before anything is numbered or written), then nota for each invoice
+// of Q_Imprime_Nota (opened by the caller), a new page between invoices, all
+// under ComGuarda, and the job closed.
+struct PaginaClausula {
+    int linhas = 66, colunas = 80;
+    TFonteTamanhoPadrao fonte = S17cpp;
+    // Composes the invoice Q_Imprime_Nota stands on, calling comeca right
+    // before its first page (an invoice with no page does not call it).
+    std::function<void(const std::function<void()>& comeca)> nota;
+};
+void ImprimeNotasClausula(TRepasseImpressao& f, TRDprint& rd, const PaginaClausula& pagina);
+
+// A print run in one transaction: the printer checked, the sequence locked
+// once (at the first number it draws), each number and write-back in it, and
+// the commit when the last page is composed, right before the job goes out.
+// An error rolls everything back and discards the job: no invoice is marked
+// printed that never reached paper.
+class CorridaTransacao {
+public:
+    CorridaTransacao(TRepasseImpressao& f, TRDprint& rd);
+
+    // Runs the pages (every invoice of Q_Imprime_Nota) and sends them.
+    void Executa(const std::function<void()>& notas);
+    // The number of the invoice Q_Imprime_Nota stands on: a reprint its own,
+    // with the list's numbers the list's (one up per invoice, nothing
+    // written), else the sequence's next written back with Q_Atualiza_Nota.
+    // None: another print numbered it since this one read it (no page).
+    std::optional<double> Numera();
+
+private:
+    TRepasseImpressao& m_f;
+    TRDprint& m_rd;
+    bool m_travada = false;
+    QStringList m_jaImpressas;
+};
+
+} // namespace familia_nota_saida
+} // namespace korva
