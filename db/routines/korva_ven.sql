@@ -49,7 +49,8 @@ CREATE FUNCTION korva_ven.descricao_natureza(p_sequencial_nota_saida numeric) RE
 LANGUAGE sql STABLE AS $$
   SELECT n.descricao
     FROM korva_mat.natureza_operacao n
-   WHERE n.codigo_natureza_operacao = korva_ven.natureza_nota(p_sequencial_nota_saida)
+   -- The code once, not once for each row of the table scanned.
+   WHERE n.codigo_natureza_operacao = (SELECT korva_ven.natureza_nota(p_sequencial_nota_saida))
 $$;
 
 -- korva_ven.peso_bruto_produto(produto, peso, pecas, caixas): the net weight plus the packaging
