@@ -356,6 +356,7 @@ void TF_eDoc::setupUi()
     btnInserirCondutor = botao(QStringLiteral("btnInserirCondutor"), QStringLiteral("Inserir Condutor"), tsMDFe);
     layMDFe->addWidget(btnInserirCondutor);
     layMDFe->addStretch();
+    setupMDFe();
 
     // Selection buttons.
     Panel4 = new QFrame(corpo);
@@ -579,11 +580,6 @@ void TF_eDoc::previewAbastecimentoViagem(bool)
     throw NotAvailableYet(QStringLiteral("Abastecimento da Viagem"));
 }
 
-void TF_eDoc::gerenciarMDFe()
-{
-    throw NotAvailableYet(QStringLiteral("eDoc"));
-}
-
 void TF_eDoc::abreParametros(const QVariant& empresa)
 {
     Q_Parametros->close();
@@ -738,6 +734,8 @@ db::Query* TF_eDoc::queryAtiva() const
         return Q_Cte;
     if (aba == tsViagem)
         return Q_Viagem;
+    if (aba == tsMDFe)
+        return Q_MDFe;
     return Q_NFe;
 }
 
@@ -1019,7 +1017,13 @@ void TF_eDoc::btnEnviaClick(QObject*)
         enviarCTe(*selecionarCTe());
         return;
     }
-    if (aba == tsMDFe || aba == tsNFSe)
+    if (aba == tsMDFe) {
+        habilitarBotoes(false, false);
+        const auto religa = qScopeGuard([this] { habilitarBotoes(true, false); });
+        enviarMDFe(*selecionarMDFe());
+        return;
+    }
+    if (aba == tsNFSe)
         throw NotAvailableYet(btnEnvia->text());
     {
         // The buttons stay off while the action runs, so it cannot start twice.
@@ -1037,11 +1041,13 @@ void TF_eDoc::btnResolveClick(QObject*)
 {
     iniciaAcao(QStringLiteral("Atenção! \"Não poder ser efetuado o Evento de Resolver\"! Processo sem Controle."));
     QWidget* aba = PageControl1->currentWidget();
-    if (aba == tsMDFe || aba == tsNFSe)
+    if (aba == tsNFSe)
         throw NotAvailableYet(btnResolve->text());
     habilitarBotoes(false, false);
     const auto religa = qScopeGuard([this] { habilitarBotoes(true, false); });
-    if (abaCTeAtiva())
+    if (aba == tsMDFe)
+        resolverMDFe(*selecionarMDFe());
+    else if (abaCTeAtiva())
         resolverCTe(*selecionarCTe());
     else
         resolverNFeFacade(*selecionarNFe());
@@ -1049,6 +1055,10 @@ void TF_eDoc::btnResolveClick(QObject*)
 
 void TF_eDoc::marcaTodos(int valor)
 {
+    if (PageControl1->isTabVisible(PageControl1->indexOf(tsMDFe))) {
+        marcarTodosMDFe(valor);
+        return;
+    }
     db::Query* q = nullptr;
     if (PageControl1->isTabVisible(PageControl1->indexOf(tsOrdemCompra)))
         q = Q_OrdemCompra;
@@ -1092,6 +1102,10 @@ void TF_eDoc::b_DesmarcarTodosClick(QObject*)
 
 void TF_eDoc::b_InverterSelecaoClick(QObject*)
 {
+    if (PageControl1->isTabVisible(PageControl1->indexOf(tsMDFe))) {
+        inverterSelecaoMDFe();
+        return;
+    }
     db::Query* q = nullptr;
     if (PageControl1->isTabVisible(PageControl1->indexOf(tsOrdemCompra)))
         q = Q_OrdemCompra;

@@ -4,6 +4,7 @@
 #include "edoc/U_eDoc_Modos.h"
 #include "edoc/nfce/U_eDoc_NFCe_Retorno.h"
 #include "edoc/cte/U_eDoc_CTe.h"
+#include "edoc/mdfe/U_eDoc_MDFe.h"
 #include "edoc/nfe/U_eDoc_NFe.h"
 #include "framework/C_Form5.h"
 
@@ -60,8 +61,7 @@ public:
     void gerenciarOrdemCompra(int id_ordem_compra);
     // The load lists of key 14 of the selection table (cleared at the end).
     void gerenciarRomaneio();
-    // The manifests of key 16 of the selection table: tells the user that
-    // "eDoc" is not in this version.
+    // The manifests of key 16 of the selection table (edoc/mdfe).
     void gerenciarMDFe();
     // Prints (true) or previews the freight letters of the selected CT-e:
     // tells the user that "Carta Frete" is not in this version.
@@ -484,6 +484,44 @@ public:
     double v_sequencial_romaneio_viagem = 0;
     double v_sequencial_romaneio_selecionado = 0;
 
+    // ---- MDF-e: list, transmission, states and content (edoc/mdfe) ----
+    db::Query* selecionarMDFe();
+    void marcarTodosMDFe(int marcar);
+    void inverterSelecaoMDFe();
+    void remarcarSelecaoMDFe(db::Query& selecao);
+    void enviarMDFe(db::Query& selecao);
+    void resolverMDFe(db::Query& selecao);
+    void atualizarStatusMDFe();
+    bool verificarSelecaoMDFe(const QString& operacao);
+    void enviarLoteMDFe(db::Query& selecao, TRetornoManager& retorno);
+    double gerarNumeroLoteMDFe();
+    void setarFormaEmissaoMDFe(TMDFe& registro);
+    void consultarMDFe(const QString& chave, TRetornoManager& retorno, double id_mdfe);
+    void aplicarRetornoMDFe(TRetornoManager& retorno, bool resolvendo);
+    void gravarXMLMDFe(const TRetornoManager& retorno);
+    void exibirRetornoMDFe(const TRetornoManager& retorno);
+    void resolverDocumentoMDFe(int id_mdfe, const QString& chave, TRetornoManager& retorno);
+    void descartarMDFe(const QString& chave);
+    void buscarXMLCancelamentoMDFe(const QString& chave, QString& xml);
+    void setarSituacaoMDFeProcessamento(double id_mdfe);
+    // D to P only for a manifest still in typing; false when another took it.
+    bool reservarMDFeProcessamento(double id_mdfe);
+    void setarSituacaoMDFeAutorizado(const TRetornoManager& retorno);
+    void setarSituacaoMDFeEncerrado(const TRetornoManager& retorno);
+    void setarSituacaoMDFeDenegado(double id_mdfe);
+    void setarSituacaoMDFeDigitacao(double id_mdfe);
+    void setarSituacaoMDFeCancelado(double id_mdfe, const QString& chave_acesso);
+    void montarMDFe(TMDFe& registro, double lote);
+    void gravarTx2MDFe(const TMDFe& registro);
+    bool lerModeloMDFe(double& empresa, QString& modelo, double id_mdfe);
+    QDateTime dataVigenciaNotaTecnicaMDFe(const QString& codigo, const QString& versao, double id_mdfe);
+    bool notaTecnicaVigente(const QString& codigo, const QString& versao, double id_mdfe);
+    bool notaTecnica2021001Vigente(double id_mdfe);
+    db::Query* Q_MDFe = nullptr;
+    db::Query* Q_MDFeSelecionado = nullptr;
+    QTableView* grdMDFe = nullptr;
+    SelectionGridModel* modeloMDFe = nullptr;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -492,6 +530,9 @@ private:
     void setupUi();
     // The CT-e and trip tabs' grids and buttons.
     void setupCTe();
+    // The MDF-e tab's grid.
+    void setupMDFe();
+    ui::DataSource* m_fonteMDFe = nullptr;
     ui::DataSource* m_fonteCTe = nullptr;
     ui::DataSource* m_fonteViagem = nullptr;
     // Select all posts row by row: no tick event for each.
