@@ -41,7 +41,9 @@ inline const QString kTags = QStringLiteral(R"sql(SELECT /*PRG# 8401*/ '3.00' ve
        korva.so_numero(v.cep_inicial) CEP_204, korva.so_numero(v.cep_final) CEP_207,
        p.cnpj_resp_tecnico CNPJ_179, p.nome_resp_tecnico XCONTATO_180, p.email_resp_tecnico EMAIL_181,
        p.fone_resp_tecnico FONE_182,
-       CASE WHEN NVL(p.envia_hash_resp_tecnico, 0) = 1 THEN p.id_csrt_resp_tecnico END idCSRT_183,
+       -- without a security code neither goes
+       CASE WHEN NVL(p.envia_hash_resp_tecnico, 0) = 1 AND :hashCSRT::varchar IS NOT NULL
+            THEN p.id_csrt_resp_tecnico END idCSRT_183,
        CASE WHEN NVL(p.envia_hash_resp_tecnico, 0) = 1 THEN :hashCSRT::varchar END hashCSRT_184,
        v.id_mdfe
   FROM KORVA_FIS.V_MDFE v
