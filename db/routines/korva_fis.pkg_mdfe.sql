@@ -1,7 +1,7 @@
 -- korva_fis.pkg_mdfe__faturar_mdfe_romaneio(romaneio, tipo): one MDF-e in typing for the load list, written whole
 -- from it: numbered per company, the issuer of its NF-e, one carried document per NF-e with a key (unloaded in the
--- recipient's town), the loading town, the vehicle and its owner, the driver, totals and the access key (model 58);
--- complete ('F'). A load list with a manifest that is not cancelled, or without an NF-e, is refused.
+-- recipient's town), the loading town, the vehicle, the driver, totals and the access key (model 58); complete ('F').
+-- A load list with a manifest that is not cancelled is refused.
 CREATE FUNCTION korva_fis.pkg_mdfe__faturar_mdfe_romaneio(p_sequencial_romaneio numeric, p_tipo numeric)
 RETURNS void
 LANGUAGE plpgsql SET lock_timeout = '10s' AS $$
@@ -17,7 +17,7 @@ DECLARE
   v_emissao timestamp(0) without time zone := korva.sysdate();
 BEGIN
   SELECT ro.sequencial_romaneio, ro.codigo_empresa, ro.placa_veiculo, ro.uf_placa, ro.codigo_veiculo,
-         ro.codigo_motorista, ro.nome_motorista, e.razao_social, e.email INTO r
+         ro.codigo_motorista, ro.nome_motorista, e.razao_social INTO r
     FROM korva_ven.romaneio ro
     LEFT JOIN korva_fis.empresa e ON e.codigo_empresa = ro.codigo_empresa
    WHERE ro.sequencial_romaneio = p_sequencial_romaneio
@@ -29,24 +29,22 @@ BEGIN
               WHERE m.sequencial_romaneio = p_sequencial_romaneio AND coalesce(m.situacao_mdfe, 'D') <> 'C') THEN
     RAISE EXCEPTION 'O Romaneio % já possui MDFe.', p_sequencial_romaneio;
   END IF;
-  -- The issuer as the load list's NF-e carry it.
+  -- The issuer as the load list's NF-e carry it (without one the manifest has
+  -- no key, and the centre refuses to send it).
   SELECT f.* INTO nf
     FROM korva_mat.nota_saida n
     JOIN korva_nfe.nota_fiscal f ON f.id_nota_fiscal = n.id_nota_fiscal
-   WHERE n.sequencial_romaneio = p_sequencial_romaneio AND f.chave_acesso IS NOT NULL AND f.emit_documento IS NOT NULL
-   ORDER BY f.numero
+   WHERE n.sequencial_romaneio = p_sequencial_romaneio
+   ORDER BY f.chave_acesso IS NULL, f.emit_documento IS NULL, f.numero
    LIMIT 1;
-  IF NOT FOUND THEN
-    RAISE EXCEPTION 'O Romaneio % não possui NF-e para o MDFe.', p_sequencial_romaneio;
-  END IF;
   -- Totals, the last town and the product of the NF-e it carries.
-  SELECT count(*) n, coalesce(sum(f.valor_total), 0) valor, coalesce(sum(n.peso_bruto), 0) peso,
-         (array_agg(f.uf_dest ORDER BY f.numero DESC))[1] uf_final,
-         (array_agg(f.cep_dest ORDER BY f.numero DESC))[1] cep_final INTO t
+  SELECT count(f.chave_acesso) n, coalesce(sum(n.valor_total), 0) valor, coalesce(sum(n.peso_bruto), 0) peso,
+         coalesce(sum(f.valor_total) FILTER (WHERE f.chave_acesso IS NOT NULL), 0) carga,
+         (array_agg(f.uf_dest ORDER BY f.numero DESC) FILTER (WHERE f.chave_acesso IS NOT NULL))[1] uf_final,
+         (array_agg(f.cep_dest ORDER BY f.numero DESC) FILTER (WHERE f.chave_acesso IS NOT NULL))[1] cep_final INTO t
     FROM korva_mat.nota_saida n
-    JOIN korva_nfe.nota_fiscal f ON f.id_nota_fiscal = n.id_nota_fiscal
-   WHERE n.sequencial_romaneio = p_sequencial_romaneio AND f.chave_acesso IS NOT NULL
-     AND coalesce(f.situacao, 'D') <> 'C';
+    LEFT JOIN korva_nfe.nota_fiscal f ON f.id_nota_fiscal = n.id_nota_fiscal AND coalesce(f.situacao, 'D') <> 'C'
+   WHERE n.sequencial_romaneio = p_sequencial_romaneio;
   SELECT substr(i.descricao, 1, 120) descricao, i.ncm INTO it
     FROM korva_nfe.item_nota_fiscal i WHERE i.id_nota_fiscal = nf.id_nota_fiscal ORDER BY i.sequencia LIMIT 1;
   SELECT q.codigo_equipamento, q.tara, q.capacidade_carga, q.uf_placa INTO eq
@@ -79,8 +77,8 @@ BEGIN
                      WHERE p.codigo_empresa = r.codigo_empresa LIMIT 1), 2),
           2, 1, 0, '3.00', nf.emit_documento, nf.emit_ie, nf.emit_razao_social, nf.emit_fantasia, nf.emit_endereco,
           nf.emit_numero, nf.emit_complemento, nf.emit_bairro, nf.emit_codigo_municipio, nf.emit_cidade, nf.emit_cep,
-          nf.emit_uf, nf.emit_codigo_uf, nf.emit_fone, nullif(trim(r.email), ''), nf.emit_uf, nf.emit_cep, '01', '03',
-          t.n, t.valor, t.peso, coalesce(t.uf_final, nf.emit_uf), t.cep_final, coalesce(it.descricao, 'CARNE'), it.ncm,
+          nf.emit_uf, nf.emit_codigo_uf, nf.emit_fone, NULL, nf.emit_uf, nf.emit_cep, '01', '03',
+          t.n, t.carga, t.peso, coalesce(t.uf_final, nf.emit_uf), t.cep_final, coalesce(it.descricao, 'CARNE'), it.ncm,
           coalesce(r.codigo_veiculo::text, eq.codigo_equipamento::text),
           upper(pg_catalog.translate(coalesce(r.placa_veiculo, ''), '- .', '')), coalesce(eq.tara, 0),
           eq.capacidade_carga, '03', '02', coalesce(r.uf_placa, eq.uf_placa, nf.emit_uf), 0, v_chave,
@@ -99,10 +97,6 @@ BEGIN
    WHERE n.sequencial_romaneio = p_sequencial_romaneio AND f.chave_acesso IS NOT NULL
      AND coalesce(f.situacao, 'D') <> 'C'
    ORDER BY f.numero;
-  IF EXISTS (SELECT 1 FROM korva_fis.mdfe_documento d
-              WHERE d.id_mdfe = v_id AND d.municipio_descarregamento_id IS NULL) THEN
-    RAISE EXCEPTION 'O Romaneio % possui NF-e com município de destino sem cadastro de cidade.', p_sequencial_romaneio;
-  END IF;
 
   INSERT INTO korva_fis.mdfe_local_carregamento (id_mdfe_local_carregamento, id_mdfe, municipio_codigo, municipio_descricao)
   VALUES (nextval('korva_fis.sq_mdfe_grupo'), v_id, nf.emit_codigo_municipio, nf.emit_cidade);
