@@ -720,6 +720,7 @@ void TF_eDoc::gerenciarRomaneio()
     preparaOperacoes(600);
     preparaModosNFe(Q_Romaneio->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
     mostraViagemRomaneio();
+    mostraMDFeRomaneioViagem(Q_Romaneio->fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asFloat(), 0);
     exibe();
 }
 
@@ -950,6 +951,8 @@ void TF_eDoc::PageControl1Change(QObject*)
         configurarManager(Q_Viagem->fieldByName(QStringLiteral("CNPJ")).value());
         carregarModosCTe();
         statusServicoCTe();
+    } else if (aba == tsMDFe) {
+        abaMDFeSelecionada();
     }
 }
 
@@ -1055,10 +1058,6 @@ void TF_eDoc::btnResolveClick(QObject*)
 
 void TF_eDoc::marcaTodos(int valor)
 {
-    if (PageControl1->isTabVisible(PageControl1->indexOf(tsMDFe))) {
-        marcarTodosMDFe(valor);
-        return;
-    }
     db::Query* q = nullptr;
     if (PageControl1->isTabVisible(PageControl1->indexOf(tsOrdemCompra)))
         q = Q_OrdemCompra;
@@ -1068,8 +1067,11 @@ void TF_eDoc::marcaTodos(int valor)
         q = Q_Viagem;
     else if (PageControl1->isTabVisible(PageControl1->indexOf(tsCTe)))
         q = Q_Cte;
-    if (!q)
+    if (!q) {
+        if (PageControl1->isTabVisible(PageControl1->indexOf(tsMDFe)))
+            marcarTodosMDFe(valor);
         return;
+    }
     m_marcandoCTe = true;
     const auto fimMarca = qScopeGuard([this] { m_marcandoCTe = false; });
     q->close();
@@ -1102,10 +1104,6 @@ void TF_eDoc::b_DesmarcarTodosClick(QObject*)
 
 void TF_eDoc::b_InverterSelecaoClick(QObject*)
 {
-    if (PageControl1->isTabVisible(PageControl1->indexOf(tsMDFe))) {
-        inverterSelecaoMDFe();
-        return;
-    }
     db::Query* q = nullptr;
     if (PageControl1->isTabVisible(PageControl1->indexOf(tsOrdemCompra)))
         q = Q_OrdemCompra;
@@ -1115,6 +1113,8 @@ void TF_eDoc::b_InverterSelecaoClick(QObject*)
         q = Q_Viagem;
     else if (PageControl1->isTabVisible(PageControl1->indexOf(tsCTe)))
         q = Q_Cte;
+    if (!q && PageControl1->isTabVisible(PageControl1->indexOf(tsMDFe)))
+        inverterSelecaoMDFe();
     if (!q || !q->active())
         return;
     m_marcandoCTe = true;

@@ -517,8 +517,13 @@ public:
     QDateTime dataVigenciaNotaTecnicaMDFe(const QString& codigo, const QString& versao, double id_mdfe);
     bool notaTecnicaVigente(const QString& codigo, const QString& versao, double id_mdfe);
     bool notaTecnica2021001Vigente(double id_mdfe);
+    // The "MDFe" tab beside a load list (trip 0) or a trip (load list 0).
+    void mostraMDFeRomaneioViagem(double romaneio, double viagem);
+    // The "MDFe" branch of the tab change.
+    void abaMDFeSelecionada();
     db::Query* Q_MDFe = nullptr;
     db::Query* Q_MDFeSelecionado = nullptr;
+    double v_sequencial_viagem_selecionada = 0;
     QTableView* grdMDFe = nullptr;
     SelectionGridModel* modeloMDFe = nullptr;
 
@@ -533,6 +538,8 @@ private:
     // The MDF-e tab's grid.
     void setupMDFe();
     ui::DataSource* m_fonteMDFe = nullptr;
+    double m_romaneioMDFe = -1;
+    double m_viagemMDFe = -1;
     ui::DataSource* m_fonteCTe = nullptr;
     ui::DataSource* m_fonteViagem = nullptr;
     // Select all posts row by row: no tick event for each.

@@ -48,6 +48,21 @@ const QString kSqlMDFe = QStringLiteral("SELECT /*PRG# 8420*/ 1 SEL, ") + kColun
    AND M.SITUACAO_FECHAMENTO = 'F'
  ORDER BY M.NUMERO_MDFE)sql");
 
+// The manifests of a load list, or carrying a CT-e of a trip (0: none).
+const QString kFiltroRomaneioViagem = QStringLiteral(R"sql(
+  FROM KORVA_FIS.MDFE M
+ WHERE M.SITUACAO_FECHAMENTO = 'F'
+   AND (M.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO
+        OR M.ID_MDFE IN (SELECT D.ID_MDFE FROM KORVA_FIS.MDFE_DOCUMENTO D
+                           JOIN KORVA_FIS.CTE C ON C.ID_CTE = D.ID_CTE
+                           JOIN KORVA_FIS.CTE_VIAGEM_PEDIDO VP
+                             ON VP.ID_CTE_VIAGEM_PEDIDO = C.ID_CTE_VIAGEM_PEDIDO OR VP.ID_CTE = C.ID_CTE
+                          WHERE VP.ID_CTE_VIAGEM = :ID_VIAGEM)))sql");
+const QString kSqlVerificaFatViaMDFe =
+    QStringLiteral("SELECT /*PRG# 8433*/ M.ID_MDFE") + kFiltroRomaneioViagem + QStringLiteral("\n LIMIT 1");
+const QString kSqlMDFeRomaneioViagem = QStringLiteral("SELECT /*PRG# 8434*/ 1 SEL, ") + kColunasMDFe +
+                                       kFiltroRomaneioViagem + QStringLiteral("\n ORDER BY M.NUMERO_MDFE");
+
 const QString kSqlMDFeSelecionado = QStringLiteral("SELECT /*PRG# 8421*/ ") + kColunasMDFe + QStringLiteral(R"sql(,
        M.NUMERO_PROTOCOLO, replace(to_char(M.DATA_AUTORIZACAO, 'YYYY-MM-DD HH24:MI:SS'), ' ', 'T') DATA_HORA_EVENTO
   FROM KORVA_FIS.MDFE M
@@ -181,6 +196,68 @@ void TF_eDoc::setupMDFe()
     grdMDFe->verticalHeader()->hide();
     if (auto* lay = qobject_cast<QBoxLayout*>(tsMDFe->layout()))
         lay->insertWidget(0, grdMDFe, 1);
+    // The load list's and the trip's manifests follow their current rows.
+    const auto romaneio = Q_Romaneio->afterScroll;
+    Q_Romaneio->afterScroll = [this, romaneio](db::Dataset& d) {
+        if (romaneio)
+            romaneio(d);
+        if (!d.isEmpty())
+            mostraMDFeRomaneioViagem(d.fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asFloat(), 0);
+    };
+    const auto viagem = Q_Viagem->afterScroll;
+    Q_Viagem->afterScroll = [this, viagem](db::Dataset& d) {
+        if (viagem)
+            viagem(d);
+        if (d.isEmpty() || PageControl1->isTabVisible(PageControl1->indexOf(tsRomaneio)))
+            return;
+        const double id = d.fieldByName(QStringLiteral("ID_CTE_VIAGEM")).asFloat();
+        if (id != v_sequencial_viagem_selecionada) {
+            v_sequencial_viagem_selecionada = id;
+            mostraMDFeRomaneioViagem(0, id);
+        }
+    };
+}
+
+void TF_eDoc::mostraMDFeRomaneioViagem(double romaneio, double viagem)
+{
+    if (romaneio == m_romaneioMDFe && viagem == m_viagemMDFe && Q_MDFe->active())
+        return;
+    m_romaneioMDFe = romaneio;
+    m_viagemMDFe = viagem;
+    const int aba = PageControl1->indexOf(tsMDFe);
+    db::Query verifica;
+    verifica.setSql(kSqlVerificaFatViaMDFe);
+    verifica.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(romaneio);
+    verifica.paramByName(QStringLiteral("ID_VIAGEM")).setAsFloat(viagem);
+    verifica.open();
+    if (verifica.isEmpty()) {
+        PageControl1->setTabVisible(aba, false);
+        return;
+    }
+    Q_MDFe->close();
+    Q_MDFe->setSql(kSqlMDFeRomaneioViagem);
+    Q_MDFe->paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(romaneio);
+    Q_MDFe->paramByName(QStringLiteral("ID_VIAGEM")).setAsFloat(viagem);
+    Q_MDFe->open();
+    PageControl1->setTabVisible(aba, !Q_MDFe->isEmpty());
+}
+
+void TF_eDoc::abaMDFeSelecionada()
+{
+    Q_MDFe->close();
+    Q_MDFe->open();
+    for (QWidget* b : {btnInserirCondutor, btnComprovantes, btnDocumentos, btnTermoCompromisso, btnPreview,
+                       btnInutiliza, btnCertificados})
+        b->setVisible(false);
+    for (QWidget* b : {btnEncerra, btnExportaXML})
+        b->setVisible(true);
+    lblImpressaoAuxiliar->setText(QStringLiteral("DAMDFE"));
+    if (Q_MDFe->isEmpty())
+        return;
+    configurarManager(Q_MDFe->fieldByName(QStringLiteral("EMITENTE_CNPJ")).value());
+    carregarMotivosContingencia(Q_Parametros->fieldByName(QStringLiteral("EDOC_MOTIVOS_CONTINGENCIA")).asString());
+    carregarModosMDFe();
+    atualizarStatusMDFe();
 }
 
 void TF_eDoc::gerenciarMDFe()
@@ -197,6 +274,7 @@ void TF_eDoc::gerenciarMDFe()
         b->setVisible(false);
     lblImpressaoAuxiliar->setText(QStringLiteral("DAMDFE"));
     Q_MDFe->close();
+    Q_MDFe->setSql(kSqlMDFe);
     Q_MDFe->open();
     if (Q_MDFe->isEmpty()) {
         ui::Dialogs::instance().warning(QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado"));
