@@ -21,7 +21,7 @@ BEGIN
   VALUES (1093, 3, hoje + interval '7 hours', 'A', 'ABC1D23', 'MS', 'L-9300', 1, 101, 'Carga 93 - MDF-e'),
          (1094, 3, hoje + interval '7 hours 30 minutes', 'A', 'ABC1D23', 'MS', 'L-9400', 1, 101,
           'Carga 94 - MDF-e com duas NF-e');
-  FOR c IN SELECT * FROM (VALUES (9193, 1093), (9194, 1094), (9195, 1094)) AS t(n, romaneio) LOOP
+  FOR c IN SELECT * FROM (VALUES (9181, 1093), (9182, 1094), (9183, 1094)) AS t(n, romaneio) LOOP
     PERFORM korva.demo_nfe(c.n, c.romaneio, c.n, 39000 + c.n, 2100 + c.n % 10 * 100, 1, hoje);
     UPDATE korva_nfe.nota_fiscal
        SET situacao = 'A', protocolo = '15026000000' || c.n, data_autorizacao = hoje + interval '7 hours 10 minutes',

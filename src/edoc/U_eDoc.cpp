@@ -552,7 +552,8 @@ void TF_eDoc::setupUi()
            [this] { ComboBoxImpressorasCloseUp(cbImpressoras); });
 
     // The actions of later versions name themselves.
-    for (QPushButton* b : {btnEncerra, btnDocumentos, btnCertificados, btnComprovantes, btnMonitoramento,
+    ui::on(btnEncerra, &QAbstractButton::clicked, this, [this] { btnEncerraClick(btnEncerra); });
+    for (QPushButton* b : {btnDocumentos, btnCertificados, btnComprovantes, btnMonitoramento,
                            btnTermoCompromisso, btnExportaRomaneioExcel, btnImprimeFormulario,
                            btnCancelaImpressaoFormulario, btnDesfazerFaturamento, btnAverbarSeguro,
                            btnDesfazerManifestacao, btnInserirCondutor})

@@ -521,6 +521,25 @@ public:
     void mostraMDFeRomaneioViagem(double romaneio, double viagem);
     // The "MDFe" branch of the tab change.
     void abaMDFeSelecionada();
+    // Cancellation, closing and e-mail of MDF-e (edoc/mdfe/U_eDoc_MDFe_Eventos).
+    void cancelarFacadeMDFe();
+    bool verificarSelecaoCancelamentoMDFe(db::Query& selecao);
+    void cancelarMDFe(db::Query& selecao);
+    void cancelarDocumentoMDFe(double id_mdfe);
+    // A→P only for an MDF-e still authorised.
+    bool reservarMDFeCancelamento(double id_mdfe);
+    QString validaRetornoCancelamentoMDFe(const QString& retorno, double id_mdfe);
+    void btnEncerraClick(QObject* Sender);
+    void encerrarFacade();
+    void encerrarMDFe(db::Query& selecao);
+    void encerrarDocumentoMDFe(double id_mdfe);
+    bool verificaSelecaoReenviarEmailMDFe(db::Query& selecao);
+    void gerenciaReenvioEmailsMDFe(db::Query& selecao);
+    void enviarEmailMDFe(const QString& chave, int id_mdfe, const QString& numero);
+    bool verificaSelecaoExportaXMLMDFe(db::Query& selecao);
+    db::Query* Q_CancelamentoMDFe = nullptr;
+    db::Query* Q_EncerramentoMDFe = nullptr;
+    db::Query* Q_MDFeEmail = nullptr;
     db::Query* Q_MDFe = nullptr;
     db::Query* Q_MDFeSelecionado = nullptr;
     double v_sequencial_viagem_selecionada = 0;

@@ -3,6 +3,8 @@
 // key, and the closing event.
 #include "support/FakeDocumentManager.h"
 
+#include <QRegularExpression>
+
 namespace korva::test {
 
 namespace {
@@ -168,6 +170,29 @@ std::optional<QByteArray> FakeDocumentManager::mdfeReply(const ManagerRequest& r
         f.insert(QStringLiteral("dtencerramento"), QStringLiteral("18/12/2026 09:00:00"));
         f.insert(QStringLiteral("nprotenc"), QStringLiteral("958260000000077"));
         return (QStringLiteral("135") + m_delimiter + QStringLiteral("Evento registrado e vinculado a MDF-e")).toUtf8();
+    }
+    // Events of an authorised MDF-e the manager holds: cancellation and a further driver.
+    if (p == QLatin1String("mdfe/cancela") || p == QLatin1String("mdfe/inccond")) {
+        const QString key = r.form.value(QStringLiteral("ChaveNota"));
+        if (!m_documents.contains(key) || m_documents[key].value(QStringLiteral("nprotenvio")).isEmpty())
+            return erro(m_delimiter, QStringLiteral("EspdManMDFeHandleNotFoundException"),
+                        QStringLiteral("MDFe não autorizado no Manager"))
+                .toUtf8();
+        if (!r.form.value(QStringLiteral("DHEvento")).contains(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d[+-]\\d\\d:\\d\\d$"))))
+            return erro(m_delimiter, QStringLiteral("EspdManMDFeException"), QStringLiteral("DHEvento inválido"))
+                .toUtf8();
+        if (p == QLatin1String("mdfe/inccond"))
+            return (QStringLiteral("135") + m_delimiter + QStringLiteral("Evento registrado e vinculado a MDF-e")).toUtf8();
+        if (r.form.value(QStringLiteral("Justificativa")).trimmed().size() < 15)
+            return (QStringLiteral("0") + m_delimiter + QStringLiteral("215") + m_delimiter +
+                    QStringLiteral("Justificativa com menos de 15 caracteres"))
+                .toUtf8();
+        QMap<QString, QString>& f = m_documents[key];
+        f.insert(QStringLiteral("situacao"), QStringLiteral("Cancelada"));
+        f.insert(QStringLiteral("nprotcanc"), QStringLiteral("958260000000099"));
+        return (QStringLiteral("958260000000099") + m_delimiter + QStringLiteral("135") + m_delimiter +
+                QStringLiteral("Evento registrado e vinculado a MDF-e"))
+            .toUtf8();
     }
     if (p == QLatin1String("mdfe/email"))
         return QByteArray("OK,Email enviado com sucesso");

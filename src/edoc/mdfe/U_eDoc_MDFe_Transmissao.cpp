@@ -743,7 +743,7 @@ void TF_eDoc::setarSituacaoMDFeEncerrado(const TRetornoManager& retorno)
     db::Params p = idMDFe(retorno.id_documento);
     p.add(QStringLiteral("DATA")).setAsString(retorno.dataEncerramento.trimmed());
     p.add(QStringLiteral("PROTOCOLO")).setAsString(retorno.protocoloEncerramento.trimmed());
-    bloco(QStringLiteral("Problemas ao setar a MDFe para Enerrada\r"),
+    bloco(QStringLiteral("Problemas ao setar a MDFe para Encerrada\r"),
           QStringLiteral("UPDATE /*PRG# 8429*/ KORVA_FIS.MDFE SET SITUACAO_MDFE = 'E', "
                          "DATA_ENCERRAMENTO = TO_DATE(NULLIF(:DATA, ''), 'dd/MM/YYYY HH24:MI:ss'), "
                          "NUMERO_PROTOCOLO_ENCERRAMENTO = :PROTOCOLO, USUARIO_ENCERRAMENTO = trim(upper(session_user)) "
