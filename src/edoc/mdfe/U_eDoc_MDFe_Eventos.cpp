@@ -50,12 +50,12 @@ const QString kSqlMDFeEmail = QStringLiteral(R"sql(SELECT /*PRG# 8442*/ DISTINCT
                          UNION
                          SELECT F.ID_ENTIDADE_DEST
                            FROM KORVA_FIS.MDFE_DOCUMENTO D
-                           JOIN KORVA_NFE.NOTA_FISCAL F ON F.ID_NOTA_FISCAL = D.ID_NOTA_FISCAL
+                           JOIN KORVA_NFE.NOTA_FISCAL F ON F.ID_NOTA_FISCAL = D.ID_NFE
                           WHERE D.ID_MDFE = :ID_MDFE
                          UNION
                          SELECT D.DESTINATARIO_ID_ENTIDADE
                            FROM KORVA_FIS.MDFE_DOCUMENTO D
-                          WHERE D.ID_MDFE = :ID_MDFE AND D.ID_CTE IS NULL AND D.ID_NOTA_FISCAL IS NULL
+                          WHERE D.ID_MDFE = :ID_MDFE AND D.ID_CTE IS NULL AND D.ID_NFE IS NULL
                          UNION
                          SELECT M.EMITENTE_ID_ENTIDADE FROM KORVA_FIS.MDFE M WHERE M.ID_MDFE = :ID_MDFE)
  ORDER BY E.EMAIL)sql");
@@ -273,6 +273,10 @@ void TF_eDoc::encerrarFacade()
 
 void TF_eDoc::encerrarMDFe(db::Query& selecao)
 {
+    // The consultation after the event reads the closing fields of an MDF-e.
+    const TTipoDocumentoManager tipo = m_manager->tipo;
+    m_manager->tipo = TTipoDocumentoManager::MDFe;
+    const auto volta = qScopeGuard([this, tipo] { m_manager->tipo = tipo; });
     atualizarStatusMDFe();
     for (selecao.first(); !selecao.eof(); selecao.next())
         encerrarDocumentoMDFe(selecao.fieldByName(QStringLiteral("ID_MDFE")).asFloat());
