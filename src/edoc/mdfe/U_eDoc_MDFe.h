@@ -29,6 +29,15 @@ extern const QString kCamposEnvioMDFe;
 // reads as the consultation by key does.
 QString linhaMDFePorCampos(const QString& campos, const QString& linha, const QString& delimitador);
 
+// The manager's reply to a cancellation event: protocol, status code and
+// message, up to the first and second delimiter.
+struct RetornoEventoMDFe {
+    QString protocolo;
+    QString status;
+    QString mensagem;
+};
+RetornoEventoMDFe lerRetornoCancelamentoMDFe(const QString& retorno, const QString& delimitador);
+
 // A technical note is in force when its date is later than 1 January 2021
 // and not later than today (the server's).
 bool notaTecnicaMDFeVigente(const QDate& vigencia, const QDate& hoje);

@@ -9,6 +9,7 @@
 #include "db/Session.h"
 #include "edoc/actions/U_eDoc_RetornoAcoes.h"
 #include "edoc/actions/U_eDocCancelamento.h"
+#include "edoc/mdfe/U_eDoc_MDFe.h"
 #include "ui/Abort.h"
 #include "ui/Dialogs.h"
 
@@ -222,18 +223,12 @@ bool TF_eDoc::reservarMDFeCancelamento(double id_mdfe)
 
 QString TF_eDoc::validaRetornoCancelamentoMDFe(const QString& retorno, double id_mdfe)
 {
-    const QString& sep = m_manager->delimitador;
-    const qsizetype a = retorno.indexOf(sep);
-    const QString protocolo = a < 0 ? retorno : retorno.left(a);
-    const QString resto = a < 0 ? QString() : retorno.mid(a + sep.size());
-    const qsizetype b = resto.indexOf(sep);
-    const QString status = (b < 0 ? resto : resto.left(b)).trimmed();
-    const QString mensagem = b < 0 ? QString() : resto.mid(b + sep.size());
-    if (status != QLatin1String("135"))
-        throw Exception(mensagem);
+    const RetornoEventoMDFe r = lerRetornoCancelamentoMDFe(retorno, m_manager->delimitador);
+    if (r.status != QLatin1String("135"))
+        throw Exception(r.mensagem);
     db::Params p;
     p.add(QStringLiteral("ID_MDFE")).setAsFloat(id_mdfe);
-    p.add(QStringLiteral("PROTOCOLO")).setAsString(protocolo.trimmed());
+    p.add(QStringLiteral("PROTOCOLO")).setAsString(r.protocolo.trimmed());
     p.add(QStringLiteral("JUSTIFICATIVA")).setAsString(JustificativaCancelamento);
     db::Session::defaultSession()->exec(
         QStringLiteral("UPDATE /*PRG# 8444*/ KORVA_FIS.MDFE SET NUMERO_PROTOCOLO_CANCELAMENTO = :PROTOCOLO, "
@@ -241,8 +236,8 @@ QString TF_eDoc::validaRetornoCancelamentoMDFe(const QString& retorno, double id
                        "SITUACAO_MDFE = 'C' WHERE ID_MDFE = :ID_MDFE"),
         p);
     exibirLog(QString(), Qt::darkGreen);
-    exibirLog(mensagem, Qt::darkGreen);
-    return status;
+    exibirLog(r.mensagem, Qt::darkGreen);
+    return r.status;
 }
 
 void TF_eDoc::btnEncerraClick(QObject*)

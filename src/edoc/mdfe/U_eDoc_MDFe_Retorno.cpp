@@ -1,5 +1,5 @@
-// The MDF-e's readers without a database: consultation lines by field name
-// and the technical notes' dates.
+// The MDF-e's readers without a database: consultation lines by field name,
+// the cancellation reply and the technical notes' dates.
 #include "edoc/mdfe/U_eDoc_MDFe.h"
 
 #include <QMap>
@@ -26,6 +26,24 @@ QString linhaMDFePorCampos(const QString& campos, const QString& linha, const QS
     for (const char* nome : ordem)
         saida.append(porNome.value(QLatin1String(nome)));
     return saida.join(delimitador);
+}
+
+RetornoEventoMDFe lerRetornoCancelamentoMDFe(const QString& retorno, const QString& delimitador)
+{
+    RetornoEventoMDFe r;
+    if (delimitador.isEmpty()) {
+        r.protocolo = retorno;
+        return r;
+    }
+    const qsizetype a = retorno.indexOf(delimitador);
+    r.protocolo = a < 0 ? retorno : retorno.left(a);
+    if (a < 0)
+        return r;
+    const QString resto = retorno.mid(a + delimitador.size());
+    const qsizetype b = resto.indexOf(delimitador);
+    r.status = (b < 0 ? resto : resto.left(b)).trimmed();
+    r.mensagem = b < 0 ? QString() : resto.mid(b + delimitador.size());
+    return r;
 }
 
 bool notaTecnicaMDFeVigente(const QDate& vigencia, const QDate& hoje)
