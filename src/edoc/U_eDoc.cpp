@@ -556,7 +556,7 @@ void TF_eDoc::setupUi()
     for (QPushButton* b : {btnDocumentos, btnCertificados, btnComprovantes, btnMonitoramento,
                            btnTermoCompromisso, btnExportaRomaneioExcel, btnImprimeFormulario,
                            btnCancelaImpressaoFormulario, btnDesfazerFaturamento, btnAverbarSeguro,
-                           btnDesfazerManifestacao, btnInserirCondutor})
+                           btnDesfazerManifestacao})
         ui::on(b, &QAbstractButton::clicked, this, [b] { throw NotAvailableYet(b->text()); });
 }
 

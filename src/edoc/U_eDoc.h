@@ -462,7 +462,7 @@ public:
     // version (the CT-e follow-ups bring it).
     void averbarSeguroCTe(db::Query& selecao);
     // The observation dialog on one invoice or one CT-e.
-    void mostraObservacoes(const QVariant& id_nota_fiscal, const QVariant& id_cte);
+    void mostraObservacoes(const QVariant& id_nota_fiscal, const QVariant& id_cte, const QVariant& id_mdfe = {});
     // One document's e-mail through the manager, one request per 'FA'
     // address of the entity; semEmail is logged in red when it has none.
     void enviarEmailDocumento(const QString& caminho, const QString& chave, const QString& nome, const QString& numero,
@@ -521,6 +521,23 @@ public:
     void mostraMDFeRomaneioViagem(double romaneio, double viagem);
     // The "MDFe" branch of the tab change.
     void abaMDFeSelecionada();
+    // Driver, export, prints and observations (edoc/mdfe/U_eDoc_MDFe_Acoes.cpp).
+    // The tab's "Observações" and the driver's button.
+    void setupAcoesMDFe();
+    void btnInserirCondutorClick(QObject* Sender);
+    void inserirCondutorMDFe();
+    // The chosen employee code of a driver, or null.
+    QVariant pesquisarCondutor();
+    void gravarCondutorMDFe(db::Query& condutor, double id_mdfe);
+    void exportarXmlMDFeFacade();
+    void exportarXmlMDFe(const QString& chave, const QString& caminho);
+    void imprimirMDFe();
+    void previewMDFe();
+    // The DAMDFE's PDF in the temporary folder under its key.
+    QString baixarPdfMDFe(const QString& chave);
+    void btnObservacaoMDFeClick(QObject* Sender);
+    void verificarSelecaoObservacaoMDFe(db::Query& selecao);
+    QPushButton* btnObservacaoMDFe = nullptr;
     // Cancellation, closing and e-mail of MDF-e (edoc/mdfe/U_eDoc_MDFe_Eventos).
     void cancelarFacadeMDFe();
     bool verificarSelecaoCancelamentoMDFe(db::Query& selecao);

@@ -194,6 +194,25 @@ std::optional<QByteArray> FakeDocumentManager::mdfeReply(const ManagerRequest& r
                 QStringLiteral("Evento registrado e vinculado a MDF-e"))
             .toUtf8();
     }
+    // The authorised XML and the DAMDFE of a manifest the manager holds: on
+    // its printer (Url=0) or as the address of a PDF put with servePrintPdf.
+    if (p == QLatin1String("mdfe/xml") || p == QLatin1String("mdfe/imprime")) {
+        const QString key = r.query.value(QStringLiteral("chavenota"));
+        const QMap<QString, QString> f = m_documents.value(key);
+        const QString xml = f.value(QStringLiteral("xml"));
+        if (xml.isEmpty() && f.value(QStringLiteral("nprotenvio")).isEmpty())
+            return erro(m_delimiter, QStringLiteral("EspdManMDFeHandleNotFoundException"),
+                        QStringLiteral("MDFe não encontrado no Manager"))
+                .toUtf8();
+        if (p == QLatin1String("mdfe/xml"))
+            return (xml.isEmpty() ? procXmlMDFe(key) : xml).toUtf8();
+        if (r.query.value(QStringLiteral("url")) != QLatin1String("1"))
+            return QByteArray("OK");
+        if (!m_files.contains(key + QStringLiteral(".pdf")))
+            return erro(m_delimiter, QStringLiteral("EspdManMDFeException"), QStringLiteral("DAMDFE não gerado"))
+                .toUtf8();
+        return (baseUrl() + QStringLiteral("/arquivos/") + key + QStringLiteral(".pdf")).toUtf8();
+    }
     if (p == QLatin1String("mdfe/email"))
         return QByteArray("OK,Email enviado com sucesso");
     return std::nullopt;

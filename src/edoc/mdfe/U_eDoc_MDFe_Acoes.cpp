@@ -1,18 +1,24 @@
-// The MDF-e tab's e-mail, XML export, DAMDFE print and preview, and the
-// observations of an MDF-e in typing.
+// The MDF-e tab's further driver, XML export, DAMDFE print and preview, and
+// the observations of an MDF-e in typing.
 #include "edoc/U_eDoc.h"
 
 #include "core/Excecao.h"
 #include "core/RelogioLocal.h"
 #include "core/Shell.h"
 #include "core/U_KORVA.h"
+#include "core/U_KORVA_Tela.h"
 #include "db/Field.h"
+#include "db/Params.h"
 #include "db/Query.h"
+#include "db/Session.h"
 #include "edoc/actions/U_eDoc_RetornoAcoes.h"
+#include "framework/C_PesquisaGlobal5.h"
 #include "net/HttpClient.h"
 #include "ui/Abort.h"
 #include "ui/Dialogs.h"
+#include "ui/Connect.h"
 
+#include <QBoxLayout>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -23,54 +29,24 @@ namespace korva {
 
 namespace {
 
-// The fiscal addresses of the recipients of the carried CT-e and NF-e, of
-// the other carried documents and of the issuer.
-const QString kSqlMDFeEmail = QStringLiteral(R"sql(SELECT /*PRG# 8450*/ E.EMAIL
-  FROM KORVA_VEN.ENTIDADE_EMAIL E
- WHERE E.TIPO_MAIL = 'FA'
-   AND E.ID_ENTIDADE IN (SELECT C.DESTINATARIO_ID_ENTIDADE
-                           FROM KORVA_FIS.MDFE_DOCUMENTO D JOIN KORVA_FIS.CTE C ON C.ID_CTE = D.ID_CTE
-                          WHERE D.ID_MDFE = :ID_MDFE
-                         UNION
-                         SELECT N.ID_ENTIDADE_DEST
-                           FROM KORVA_FIS.MDFE_DOCUMENTO D JOIN KORVA_NFE.NOTA_FISCAL N ON N.ID_NOTA_FISCAL = D.ID_NFE
-                          WHERE D.ID_MDFE = :ID_MDFE
-                         UNION
-                         SELECT D.DESTINATARIO_ID_ENTIDADE
-                           FROM KORVA_FIS.MDFE_DOCUMENTO D
-                          WHERE D.ID_MDFE = :ID_MDFE AND D.ID_CTE IS NULL AND D.ID_NFE IS NULL
-                         UNION
-                         SELECT M.EMITENTE_ID_ENTIDADE FROM KORVA_FIS.MDFE M WHERE M.ID_MDFE = :ID_MDFE)
- GROUP BY E.EMAIL
- ORDER BY MIN(E.ID_ENTIDADE_EMAIL))sql");
+const QString kSqlDadosCondutor = QStringLiteral(R"sql(SELECT /*PRG# 8450*/ E.ID_ENTIDADE, E.CPF_CNPJ, F.NOME
+  FROM KORVA_RH.FUNCIONARIO F
+  JOIN KORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE
+ WHERE F.CODIGO_FUNCIONARIO = :CODIGO)sql");
 
-const QString kSelecioneMDFe = QStringLiteral("Atenção! Selecione uma MDFe para prosseguir! ");
+const QString kSqlPesquisaCondutor = QStringLiteral(R"sql(SELECT /*PRG# 8451*/ F.CODIGO_FUNCIONARIO "Código",
+       E.CPF_CNPJ "CPF", F.NOME "Nome"
+  FROM KORVA_RH.FUNCIONARIO F
+  JOIN KORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE
+ WHERE F.CODIGO_FUNCAO = (SELECT C.CODIGO_FUNCAO_MOTORISTA FROM KORVA.CONFIG_KORVA C)
+ ORDER BY F.CODIGO_FUNCIONARIO)sql");
+
+// The server's clock in the event's form, with the connection's UTC offset.
+const QString kSqlAgoraEvento = QStringLiteral(
+    "SELECT /*PRG# 8452*/ concat(replace(to_char(korva.sysdate(), 'YYYY-MM-DD HH24:MI:SS'), ' ', 'T'), "
+    "to_char(current_timestamp, 'TZH:TZM')) DATA_HORA_EVENTO");
+
 const QString kNenhumSelecionado = QStringLiteral("Nenhum Documento Selecionado para ser Impresso!");
-
-// Walks the selection from its current row: the numbers of the MDF-e whose
-// state begins with none of the letters; false (warned) when any, or none selected.
-bool verificaSituacoesMDFe(db::Query& selecao, const QString& letras, const QString& inicio, const QString& fim)
-{
-    QStringList numeros;
-    int n = 0;
-    for (; !selecao.eof(); selecao.next()) {
-        const QString s = selecao.fieldByName(QStringLiteral("SITUACAO_MDFE")).asString();
-        if (s.isEmpty() || !letras.contains(s.at(0)))
-            numeros << selecao.fieldByName(QStringLiteral("NUMERO_MDFE")).asString();
-        ++n;
-    }
-    selecao.first();
-    ui::Dialogs& d = ui::Dialogs::instance();
-    if (!numeros.isEmpty()) {
-        d.warning(inicio + numeros.join(QLatin1Char(',')) + fim);
-        return false;
-    }
-    if (n == 0) {
-        d.warning(kSelecioneMDFe);
-        return false;
-    }
-    return true;
-}
 
 // A DAMDFE prints once authorised, cancelled or closed, or when it went in
 // contingency.
@@ -91,76 +67,106 @@ const QString kOutrosImpressos = QStringLiteral("\rOS outros Documentos Selecion
 
 } // namespace
 
-// ---- e-mail ----
-
-void TF_eDoc::reenviarEmailMDFe()
+void TF_eDoc::setupAcoesMDFe()
 {
-    if (!verificaSelecaoReenviarEmailMDFe(*selecionarMDFe()) ||
-        !ui::Dialogs::instance().question(QStringLiteral("Deseja reenviar o email da MDFe?")))
+    btnObservacaoMDFe = new QPushButton(QStringLiteral("Observações"), tsMDFe);
+    btnObservacaoMDFe->setObjectName(QStringLiteral("btnObservacaoMDFe"));
+    if (auto* lay = qobject_cast<QBoxLayout*>(tsMDFe->layout()))
+        lay->insertWidget(lay->indexOf(btnInserirCondutor), btnObservacaoMDFe);
+    ui::on(btnObservacaoMDFe, &QAbstractButton::clicked, this, [this] { btnObservacaoMDFeClick(btnObservacaoMDFe); });
+    ui::on(btnInserirCondutor, &QAbstractButton::clicked, this,
+           [this] { btnInserirCondutorClick(btnInserirCondutor); });
+}
+
+// ---- driver ----
+
+void TF_eDoc::btnInserirCondutorClick(QObject*)
+{
+    selecionarMDFe();
+    inserirCondutorMDFe();
+}
+
+QVariant TF_eDoc::pesquisarCondutor()
+{
+    if (!F_PesquisaGlobal5)
+        F_PesquisaGlobal5 = new TF_PesquisaGlobal5();
+    TF_PesquisaGlobal5& p = *F_PesquisaGlobal5;
+    p.Query->close();
+    return p.Open(kSqlPesquisaCondutor, 1, 2, 3, pgWordSearch);
+}
+
+void TF_eDoc::inserirCondutorMDFe()
+{
+    const QVariant codigo = pesquisarCondutor();
+    if (codigo.isNull() || codigo.toString().trimmed().isEmpty())
         return;
-    limparLog();
-    habilitarBotoes(false, false);
-    gerenciaReenvioEmailsMDFe(*selecionarMDFe());
-}
-
-bool TF_eDoc::verificaSelecaoReenviarEmailMDFe(db::Query& selecao)
-{
-    return verificaSituacoesMDFe(
-        selecao, QStringLiteral("AC"), QStringLiteral("Para a(s) mdfe(s) "),
-        QStringLiteral(" selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de MDFes "
-                       "Autorizadas ou Canceladas! "));
-}
-
-void TF_eDoc::gerenciaReenvioEmailsMDFe(db::Query& selecao)
-{
-    for (selecao.first(); !selecao.eof(); selecao.next())
-        enviarEmailMDFe(selecao.fieldByName(QStringLiteral("CHAVE_ACESSO")).asString(),
-                        selecao.fieldByName(QStringLiteral("ID_MDFE")).asInteger(),
-                        selecao.fieldByName(QStringLiteral("NUMERO_MDFE")).asString());
-}
-
-void TF_eDoc::enviarEmailMDFe(const QString& chave, int id_mdfe, const QString& numero)
-{
-    try {
-        exibirLog(QStringLiteral("Configurando envio de email..."), Qt::black);
-        exibirLog(QStringLiteral("Carregando parâmetros..."), Qt::black);
-        db::Query emails;
-        emails.setSql(kSqlMDFeEmail);
-        emails.paramByName(QStringLiteral("ID_MDFE")).setAsInteger(id_mdfe);
-        emails.open();
-        for (; !emails.eof(); emails.next()) {
-            const QString endereco = emails.fieldByName(QStringLiteral("EMAIL")).asString();
-            // The copies stay empty, so they are not sent; each request only its own fields.
-            const QString lista =
-                QStringLiteral("EmailDestinatario=") + endereco + QStringLiteral("\r\nChaveNota=") + chave +
-                QStringLiteral("\r\nAssunto=Envio de Manifesto Eletrônico de Documentos Fiscais\r\n"
-                               "Texto=Segue em anexo o XML e o PDF do Manifesto Eletrônico de Documentos Fiscais\r\n"
-                               "AnexaPDF=1\r\n");
-            exibirLog(QStringLiteral("Enviando email..."), Qt::black);
-            const QString retorno = m_manager->postTexto(QStringLiteral("/ManagerAPIWeb/mdfe/email"), lista);
-            exibirLog(QStringLiteral("Recuperando retorno..."), Qt::black);
-            m_manager->validaException(retorno);
-            exibirLog(textoRetornoEmail(retorno) + QStringLiteral("! MDFe: ") + numero +
-                          QStringLiteral(" ! Destinatário :") + endereco,
-                      Qt::darkGreen);
+    db::Query condutor;
+    condutor.setSql(kSqlDadosCondutor);
+    condutor.paramByName(QStringLiteral("CODIGO")).setValue(codigo);
+    condutor.open();
+    exibirLog(QStringLiteral("Configurando a Inserção do Condutor..."), Qt::black);
+    if (condutor.isEmpty()) {
+        exibirLog(QStringLiteral("Condutor ") + codigo.toString() + QStringLiteral("não localizado..."), Qt::red);
+        return;
+    }
+    db::Query& selecao = *Q_MDFeSelecionado;
+    selecao.close();
+    selecao.open();
+    db::Query agora;
+    agora.setSql(kSqlAgoraEvento);
+    db::Session* s = db::Session::defaultSession();
+    for (selecao.first(); !selecao.eof(); selecao.next()) {
+        if (selecao.fieldByName(QStringLiteral("SITUACAO_MDFE")).asString() != QLatin1String("A")) {
+            ui::Dialogs::instance().warning(QStringLiteral(
+                "Atenção! Somente é permitido inserir um novo condutor para uma MDFe na situação \"Autorizada\"!"));
+            limparLog();
+            break;
         }
-    } catch (const ui::SilentAbort&) {
-        throw;
-    } catch (...) {
-        habilitarBotoes(true, false);
-        exibirLog(m_manager->mascara(ui::exceptionText(std::current_exception())), Qt::red);
+        exibirLog(QStringLiteral("Configurando a Inserção do Condutor..."), Qt::black);
+        const bool propria = !s->inTransaction();
+        if (propria)
+            s->startTransaction();
+        // The driver row stays only when the manager took the event.
+        const auto desfaz = qScopeGuard([s, propria] {
+            if (propria && s->inTransaction())
+                s->rollback();
+        });
+        agora.close();
+        agora.open();
+        exibirLog(QStringLiteral("Carregando dados Condutor..."), Qt::black);
+        exibirLog(QStringLiteral("Recebendo Retorno..."), Qt::black);
+        const QString retorno = m_manager->post(
+            QStringLiteral("/ManagerAPIWeb/mdfe/inccond"),
+            {{QStringLiteral("ChaveNota"), selecao.fieldByName(QStringLiteral("CHAVE_ACESSO")).asString()},
+             {QStringLiteral("DHEvento"), agora.fieldByName(QStringLiteral("DATA_HORA_EVENTO")).asString()},
+             {QStringLiteral("NumProtocolo"), selecao.fieldByName(QStringLiteral("NUMERO_PROTOCOLO")).asString()},
+             {QStringLiteral("SequenciaEvento"), QStringLiteral("1")},
+             {QStringLiteral("Documento"), QStringLiteral("ICO")},
+             {QStringLiteral("NomeCondutor"), condutor.fieldByName(QStringLiteral("NOME")).asString()},
+             {QStringLiteral("CPFCondutor"), condutor.fieldByName(QStringLiteral("CPF_CNPJ")).asString()}});
+        m_manager->validaException(retorno);
+        gravarCondutorMDFe(condutor, selecao.fieldByName(QStringLiteral("ID_MDFE")).asFloat());
+        if (propria)
+            s->commit();
     }
 }
 
-// ---- XML export ----
-
-bool TF_eDoc::verificaSelecaoExportaXMLMDFe(db::Query& selecao)
+void TF_eDoc::gravarCondutorMDFe(db::Query& condutor, double id_mdfe)
 {
-    return verificaSituacoesMDFe(
-        selecao, QStringLiteral("AC"), QStringLiteral("O(s) MDFe(s) "),
-        QStringLiteral(" selecionado(s) não podem ser exportados! Somente é permitido exportar XML de MDFes "
-                       "Autorizados ou Cancelados! "));
+    if (condutor.isEmpty())
+        return;
+    db::Params p;
+    p.add(QStringLiteral("ID_MDFE")).setAsFloat(id_mdfe);
+    p.add(QStringLiteral("ID_ENTIDADE")).setValue(condutor.fieldByName(QStringLiteral("ID_ENTIDADE")).value());
+    p.add(QStringLiteral("NOME")).setAsString(condutor.fieldByName(QStringLiteral("NOME")).asString());
+    p.add(QStringLiteral("CPF")).setAsString(condutor.fieldByName(QStringLiteral("CPF_CNPJ")).asString());
+    db::Session::defaultSession()->exec(
+        QStringLiteral("INSERT /*PRG# 8453*/ INTO KORVA_FIS.MDFE_MOTORISTA (ID_MDFE_MOTORISTA, ID_MDFE, ID_ENTIDADE, "
+                       "NOME, CPF) VALUES (nextval('korva_fis.sq_mdfe_motorista'), :ID_MDFE, :ID_ENTIDADE, :NOME, :CPF)"),
+        p);
 }
+
+// ---- XML export ----
 
 void TF_eDoc::exportarXmlMDFeFacade()
 {

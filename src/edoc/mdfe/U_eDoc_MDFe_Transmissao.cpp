@@ -196,6 +196,7 @@ void TF_eDoc::setupMDFe()
     grdMDFe->verticalHeader()->hide();
     if (auto* lay = qobject_cast<QBoxLayout*>(tsMDFe->layout()))
         lay->insertWidget(0, grdMDFe, 1);
+    setupAcoesMDFe();
     // The load list's and the trip's manifests follow their current rows.
     const auto romaneio = Q_Romaneio->afterScroll;
     Q_Romaneio->afterScroll = [this, romaneio](db::Dataset& d) {
