@@ -1,8 +1,8 @@
 -- ---- MDF-e: the centre's MDF-e tab ----
 -- Company 3's load lists 1093 (one NF-e) and 1094 (two NF-e), their NF-e
--- authorised, each with the manifest the panel's "Gerar MDF-e" writes (the
+-- authorised, each with the manifest the panel's "&Gerar MDFe" writes (the
 -- run's routine): vehicle ABC1D23, driver João da Silva, unloading in Campo
--- Grande. The panel's MDF-e button on them opens the centre on its MDF-e tab,
+-- Grande. The panel MDF-e tab's "e&Doc" on them opens the centre on its MDF-e tab,
 -- where "Envia" authorises them through the demo's manager. Load list 1091's
 -- manifest also carries CT-e 9101 of trip 910: `korva --tela viagem 910` and
 -- "&eDoc" on 1091 show the "MDFe" tab.

@@ -1033,6 +1033,47 @@ TEST_F(WalkTest, LoadList1091SendsTheCTeOfItsTrip)
     expectFits();
 }
 
+// The panel's "MDFe" tab: load lists 1093 and 1094 with their MDF-e in
+// typing, ticked; "e&Doc" opens the centre on their two MDF-e and "Envia" has
+// the demo manager authorise both.
+TEST_F(WalkTest, LoadLists1093And1094SendTheirMDFeFromThePanel)
+{
+    ASSERT_NO_FATAL_FAILURE(startDocumentManager());
+    const QString states = QStringLiteral("SELECT string_agg(sequencial_romaneio || situacao_mdfe, ' ' ORDER BY "
+                                          "sequencial_romaneio) FROM korva_fis.mdfe WHERE sequencial_romaneio IN "
+                                          "(1093, 1094)");
+    open(3, [&](QWidget* screen) {
+        ASSERT_TRUE(Walker::tab(screen, QStringLiteral("MDFe"))) << Walker::texts(screen).toStdString();
+        auto* abertos = qobject_cast<QCheckBox*>(Walker::button(screen, QStringLiteral("Abertos")));
+        ASSERT_NE(abertos, nullptr);
+        if (!abertos->isChecked())
+            Walker::click(abertos, QStringLiteral("Abertos"));
+        EXPECT_TRUE(Walker::settled());
+        QTableView* lista = Walker::grid(screen, QStringLiteral("Situação MDFe"));
+        for (const char* r : {"1093", "1094"})
+            ASSERT_NO_FATAL_FAILURE(tickRow(lista, QStringLiteral("Romaneio"), QString::fromLatin1(r)));
+        Walker::onNextWindow(QStringLiteral("Gerenciador e-Doc das MDF-e"), [&](QWidget* w) {
+            QTableView* mdfe = Walker::grid(w, QStringLiteral("Chave Acesso"));
+            ASSERT_NE(mdfe, nullptr) << Walker::texts(w).toStdString();
+            EXPECT_EQ(Walker::columnTexts(mdfe, QStringLiteral("Romaneio")).join(u' '), QStringLiteral("1093 1094"));
+            EXPECT_TRUE(Walker::texts(w).contains(QStringLiteral("DAMDFE"))) << Walker::texts(w).toStdString();
+            Walker::click(w, QStringLiteral("Envia"));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_EQ(scalar(states), QStringLiteral("1093A 1094A")) << progress(w).toStdString();
+            w->close();
+        });
+        // The tab's own "e&Doc", beside the load lists' "&eDoc".
+        auto* edoc = screen->findChild<QAbstractButton*>(QStringLiteral("b_eDocMDFe"));
+        ASSERT_NE(edoc, nullptr);
+        ASSERT_TRUE(edoc->isVisible() && edoc->isEnabled());
+        Walker::click(edoc, QStringLiteral("e&Doc"));
+        EXPECT_TRUE(Walker::settled());
+    });
+    const QStringList messages = Walker::takeMessages();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectFits();
+}
+
 // `korva --tela cte 9103` and `korva --tela viagem 910`: the centre on the
 // lone CT-e and on the trip's two, with the demo manager's status.
 TEST_F(WalkTest, TheCTeAndTripScreensOpenByName)
