@@ -232,7 +232,7 @@ QString TF_eDoc::validaRetornoCancelamentoMDFe(const QString& retorno, double id
     p.add(QStringLiteral("JUSTIFICATIVA")).setAsString(JustificativaCancelamento);
     db::Session::defaultSession()->exec(
         QStringLiteral("UPDATE /*PRG# 8444*/ KORVA_FIS.MDFE SET NUMERO_PROTOCOLO_CANCELAMENTO = :PROTOCOLO, "
-                       "JUSTIFICATIVA_CANCELAMENTO = :JUSTIFICATIVA, USUARIO_CANCELAMENTO = trim(session_user), "
+                       "JUSTIFICATIVA_CANCELAMENTO = :JUSTIFICATIVA, USUARIO_CANCELAMENTO = trim(upper(session_user)), "
                        "SITUACAO_MDFE = 'C' WHERE ID_MDFE = :ID_MDFE"),
         p);
     exibirLog(QString(), Qt::darkGreen);
