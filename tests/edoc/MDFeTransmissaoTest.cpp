@@ -260,5 +260,21 @@ TEST(NotaTecnicaMDFe, InForceOnlyAfterTheFirstOf2021AndNotLaterThanToday)
     EXPECT_FALSE(notaTecnicaMDFeVigente(QDate(), hoje));
 }
 
+// "Atualiza" on the MDF-e tab asks the MDF-e service, once its three minutes passed.
+TEST_F(MDFeTransmissaoTest, TheStatusButtonAsksTheMDFeService)
+{
+    mdfe(1);
+    abreMDFe({9101}, [&](TF_eDoc& centro) {
+        centro.TimerAtualizaStatus->onTimer();
+        const qsizetype mdfe = m_manager->requestsTo(u"mdfe/status"_s).size();
+        const qsizetype nfe = m_manager->requestsTo(u"nfe/status"_s).size();
+        ASSERT_TRUE(centro.btnAtualizaStatus->isEnabled());
+        centro.btnAtualizaStatus->click();
+        EXPECT_EQ(m_manager->requestsTo(u"mdfe/status"_s).size() - mdfe, 1);
+        EXPECT_EQ(m_manager->requestsTo(u"nfe/status"_s).size(), nfe);
+        EXPECT_FALSE(centro.btnAtualizaStatus->isEnabled());
+    });
+}
+
 } // namespace mdfe_transmissao
 } // namespace korva
