@@ -208,6 +208,10 @@ std::optional<QByteArray> FakeDocumentManager::mdfeReply(const ManagerRequest& r
             return (xml.isEmpty() ? procXmlMDFe(key) : xml).toUtf8();
         if (r.query.value(QStringLiteral("url")) != QLatin1String("1"))
             return QByteArray("OK");
+        // The demo's manager draws the DAMDFE of one it holds.
+        if (!m_files.contains(key + QStringLiteral(".pdf")) && m_drawDanfe)
+            m_files.insert(key + QStringLiteral(".pdf"),
+                           pdf(QStringLiteral("DAMDFE - MDF-e %1 - Chave %2").arg(f.value(QStringLiteral("nmdf")), key)));
         if (!m_files.contains(key + QStringLiteral(".pdf")))
             return erro(m_delimiter, QStringLiteral("EspdManMDFeException"), QStringLiteral("DAMDFE não gerado"))
                 .toUtf8();
