@@ -7,6 +7,7 @@
 #include "support/Pdf.h"
 #include "ui/Abort.h"
 #include "ui/DBMemo.h"
+#include "ui/SpeedButton.h"
 
 #include <QDir>
 #include <QFile>
