@@ -1035,7 +1035,8 @@ TEST_F(WalkTest, LoadList1091SendsTheCTeOfItsTrip)
 
 // The panel's "MDFe" tab: load lists 1093 and 1094 with their MDF-e in
 // typing, ticked; "e&Doc" opens the centre on their two MDF-e and "Envia" has
-// the demo manager authorise both.
+// the demo manager authorise both. Then "&eDoc" on load list 1091 shows its
+// MDF-e beside the trip.
 TEST_F(WalkTest, LoadLists1093And1094SendTheirMDFeFromThePanel)
 {
     ASSERT_NO_FATAL_FAILURE(startDocumentManager());
@@ -1068,6 +1069,18 @@ TEST_F(WalkTest, LoadLists1093And1094SendTheirMDFeFromThePanel)
         ASSERT_TRUE(edoc->isVisible() && edoc->isEnabled());
         Walker::click(edoc, QStringLiteral("e&Doc"));
         EXPECT_TRUE(Walker::settled());
+
+        // Load list 1091's manifest carries CT-e 9101: "&eDoc" shows it on the "MDFe" tab.
+        ASSERT_TRUE(Walker::tab(screen, QStringLiteral("Faturamento")));
+        ASSERT_NO_FATAL_FAILURE(::states(screen, {QStringLiteral("Faturados"), QStringLiteral("Autorizados")}));
+        centre(screen, QStringLiteral("1091"), [&](QWidget* w) {
+            ASSERT_TRUE(Walker::tab(w, QStringLiteral("MDFe"))) << Walker::texts(w).toStdString();
+            EXPECT_TRUE(Walker::settled());
+            QTableView* mdfe = Walker::grid(w, QStringLiteral("Chave Acesso"));
+            ASSERT_NE(mdfe, nullptr) << Walker::texts(w).toStdString();
+            EXPECT_EQ(Walker::columnTexts(mdfe, QStringLiteral("Romaneio")).join(u' '), QStringLiteral("1091"));
+            EXPECT_EQ(Walker::columnTexts(mdfe, QStringLiteral("Documentos")).join(u' '), QStringLiteral("2"));
+        });
     });
     const QStringList messages = Walker::takeMessages();
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
