@@ -8,6 +8,9 @@
 
 #include <libpq-fe.h>
 
+#include <chrono>
+#include <thread>
+
 using namespace Qt::StringLiterals;
 
 namespace korva {
@@ -116,16 +119,24 @@ TEST_F(MDFeEventosTest, OnlyAnAuthorisedManifestStillAuthorisedIsCancelled)
     autorizada(1);
     autorizada(2, {{u"situacao_mdfe"_s, u"'E'"_s}});
     autorizada(3);
+    test::ConnPtr outra = database().connect();
+    std::thread confirma;
     abreMDFe({9101, 9102, 9103}, [&](TF_eDoc& centro) {
-        // Another workstation's cancellation of 3 starts when 1 goes.
-        test::ConnPtr outra = database().connect();
+        // Another workstation claimed 3 and commits only while this one
+        // waits for the row to claim it too, after reading it authorised.
+        PQclear(PQexec(outra.get(), "BEGIN; UPDATE korva_fis.mdfe SET situacao_mdfe = 'P' WHERE id_mdfe = 9103"));
         m_manager->setOnRequest([&](const FakeDocumentManager::ManagerRequest& r) {
-            if (r.path == u"mdfe/cancela"_s)
-                PQclear(PQexec(outra.get(), "UPDATE korva_fis.mdfe SET situacao_mdfe = 'P' WHERE id_mdfe = 9103"));
+            if (r.path == u"mdfe/cancela"_s && !confirma.joinable())
+                confirma = std::thread([&] {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+                    PQclear(PQexec(outra.get(), "COMMIT"));
+                });
         });
         cancela(centro, 2);
         m_manager->setOnRequest({});
     });
+    if (confirma.joinable())
+        confirma.join();
     EXPECT_EQ(m_manager->requestsTo(u"mdfe/cancela"_s).size(), 1);
     EXPECT_EQ(campoMDFe(1, u"situacao_mdfe"_s), u"C"_s);
     EXPECT_EQ(campoMDFe(2, u"situacao_mdfe"_s), u"E"_s);
