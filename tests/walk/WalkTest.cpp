@@ -1127,3 +1127,43 @@ TEST_F(WalkTest, TheCTeAndTripScreensOpenByName)
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
     expectFits();
 }
+
+// The panel MDF-e tab's "e&Doc" on load lists 1093 and 1094: "Envia", then
+// "Preview" of their DAMDFE, which the demo manager draws, joined into one PDF.
+TEST_F(WalkTest, LoadLists1093And1094PreviewTheirDamdfe)
+{
+    ASSERT_NO_FATAL_FAILURE(startDocumentManager());
+    QString pdf;
+    open(3, [&](QWidget* screen) {
+        ASSERT_TRUE(Walker::tab(screen, QStringLiteral("MDFe"))) << Walker::texts(screen).toStdString();
+        auto* abertos = qobject_cast<QCheckBox*>(Walker::button(screen, QStringLiteral("Abertos")));
+        ASSERT_NE(abertos, nullptr);
+        if (!abertos->isChecked())
+            Walker::click(abertos, QStringLiteral("Abertos"));
+        EXPECT_TRUE(Walker::settled());
+        QTableView* lista = Walker::grid(screen, QStringLiteral("Situação MDFe"));
+        for (const char* r : {"1093", "1094"})
+            ASSERT_NO_FATAL_FAILURE(tickRow(lista, QStringLiteral("Romaneio"), QString::fromLatin1(r)));
+        Walker::onNextWindow(QStringLiteral("Gerenciador e-Doc das MDF-e"), [&](QWidget* w) {
+            Walker::click(w, QStringLiteral("Envia"));
+            EXPECT_TRUE(Walker::settled());
+            Walker::click(w, QStringLiteral("Preview"));
+            EXPECT_TRUE(Walker::settled());
+            const QString where = QStringLiteral("o PDF está em ");
+            const QString log = progress(w);
+            ASSERT_TRUE(log.contains(where)) << log.toStdString();
+            pdf = log.mid(log.indexOf(where) + where.size()).section(u'\n', 0, 0).trimmed();
+            w->close();
+        });
+        auto* edoc = screen->findChild<QAbstractButton*>(QStringLiteral("b_eDocMDFe"));
+        ASSERT_NE(edoc, nullptr);
+        Walker::click(edoc, QStringLiteral("e&Doc"));
+        EXPECT_TRUE(Walker::settled());
+    });
+    // One DAMDFE a page.
+    EXPECT_TRUE(QFileInfo(pdf).fileName().startsWith(QStringLiteral("MDFe"))) << pdf.toStdString();
+    EXPECT_EQ(korva::test::paginasPdf(pdf), 2) << pdf.toStdString();
+    const QStringList messages = Walker::takeMessages();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectFits();
+}
