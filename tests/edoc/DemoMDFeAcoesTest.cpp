@@ -44,8 +44,9 @@ protected:
     ShellDemoMDFe m_shell;
 };
 
-// "&eDoc" on load list 1093: the invoice selection of the NF-e tab is open
-// when the MDF-e tab's "Observações" saves, and only the manifest changes.
+// "&eDoc" on load list 1093: the selection of its cancelled NF-e is open when
+// the MDF-e tab's "Observações" saves, which the NF-e's state does not stop,
+// and only the manifest changes.
 // Then the manifest is sent, printed and its DAMDFE previewed from the demo's
 // manager.
 TEST_F(DemoMDFeAcoesTest, TheLoadListsManifestTakesItsObservationAndShowsItsDamdfe)
@@ -56,9 +57,13 @@ TEST_F(DemoMDFeAcoesTest, TheLoadListsManifestTakesItsObservationAndShowsItsDamd
     TF_eDoc centro;
     LimpaClausulaIn(14);
     InsereClausulaIn(14, 1093);
+    // The load list's NF-e cancelled: its observations only show.
+    exec(u"UPDATE korva_nfe.nota_fiscal SET situacao = 'C' WHERE id_nota_fiscal = 9181"_s);
     dialogs.expectModal([&](QWidget*) {
-        // The authorised NF-e refuses its observations, the selection stays open.
-        dialogs.expectMessage(u"Somente é permitido alterar observações de notas fiscais em digitaçao!"_s);
+        dialogs.expectModal([&](QWidget* w) {
+            EXPECT_FALSE(qobject_cast<TF_eDocObservacao*>(w)->B_Grava->isEnabled());
+            return 0;
+        });
         centro.b_SelecionarTodos->click();
         centro.btnObservacoesRomaneio->click();
         EXPECT_TRUE(centro.Q_NFeSelecionada->active());
