@@ -40,5 +40,29 @@ TEST_F(MDFeTempoLimiteTest, AConsultationPastItsTimeOutLeavesProcessingForResolv
     EXPECT_EQ(m_manager->requestsTo(u"mdfe/envia"_s).size(), 1);
 }
 
+// A send reply line holding "999" carries the key first: that key is
+// consulted and its outcome applied.
+TEST_F(MDFeTempoLimiteTest, ASendReplyLineWith999KeepsItsFirstFieldAsTheKey)
+{
+    mdfe(1);
+    const QString chave = test::chaveMDFe(1);
+    m_manager->script(u"mdfe/envia"_s, {200, (chave + u"|999|Lote em processamento"_s).toUtf8(), 0});
+    m_manager->storeDocument(chave, {{u"chave"_s, chave},
+                                     {u"situacao"_s, u"Autorizada"_s},
+                                     {u"cstat"_s, u"100"_s},
+                                     {u"motivo"_s, u"Autorizado o uso do MDF-e"_s},
+                                     {u"nprotenvio"_s, u"958260000000005"_s},
+                                     {u"dtautorizacao"_s, u"17/12/2026 10:05:00"_s},
+                                     {u"nmdf"_s, u"1"_s},
+                                     {u"xml"_s, FakeDocumentManager::procXmlMDFe(chave)}});
+    abreMDFe({9101}, [&](TF_eDoc& centro) { centro.btnEnvia->click(); });
+    QStringList filtros;
+    for (const auto& c : m_manager->requestsTo(u"mdfe/consulta"_s))
+        filtros.append(c.query.value(u"filtro"_s));
+    EXPECT_TRUE(filtros.contains(u"chave="_s + chave)) << filtros.join(u' ').toStdString();
+    EXPECT_EQ(campoMDFe(1, u"situacao_mdfe"_s), u"A"_s);
+    EXPECT_EQ(campoMDFe(1, u"numero_protocolo"_s), u"958260000000005"_s);
+}
+
 } // namespace mdfe_tempo_limite
 } // namespace korva
