@@ -1,6 +1,7 @@
 #include "MDFe.h"
 
 #include "edoc/actions/U_eDocCancelamento.h"
+#include "ui/SpeedButton.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -7,16 +7,16 @@
 using namespace Qt::StringLiterals;
 
 namespace korva {
-namespace mdfe_tempo_limite {
+namespace mdfe_envio {
 
 using test::FakeDocumentManager;
 
-class MDFeTempoLimiteTest : public test::MDFeFixture {};
+class MDFeEnvioTest : public test::MDFeFixture {};
 
 // The send's consultation past the manager's time-out leaves the manifest in
 // processing; "Resolve" settles it. Neither the log nor a dialog shows the
 // manager's password.
-TEST_F(MDFeTempoLimiteTest, AConsultationPastItsTimeOutLeavesProcessingForResolve)
+TEST_F(MDFeEnvioTest, AConsultationPastItsTimeOutLeavesProcessingForResolve)
 {
     test::ConfiguracaoTeste config("[edoc]\ntempo_limite_ms=1500\n");
     ASSERT_TRUE(config.valida());
@@ -42,7 +42,7 @@ TEST_F(MDFeTempoLimiteTest, AConsultationPastItsTimeOutLeavesProcessingForResolv
 
 // A send reply line holding "999" carries the key first: that key is
 // consulted and its outcome applied.
-TEST_F(MDFeTempoLimiteTest, ASendReplyLineWith999KeepsItsFirstFieldAsTheKey)
+TEST_F(MDFeEnvioTest, ASendReplyLineWith999KeepsItsFirstFieldAsTheKey)
 {
     mdfe(1);
     const QString chave = test::chaveMDFe(1);
@@ -64,5 +64,5 @@ TEST_F(MDFeTempoLimiteTest, ASendReplyLineWith999KeepsItsFirstFieldAsTheKey)
     EXPECT_EQ(campoMDFe(1, u"numero_protocolo"_s), u"958260000000005"_s);
 }
 
-} // namespace mdfe_tempo_limite
+} // namespace mdfe_envio
 } // namespace korva
