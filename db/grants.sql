@@ -472,3 +472,16 @@ GRANT SELECT ON korva_ven.tipo_faturamento, korva_ven.ordem_venda, korva_ven.inv
   korva_pcp.contrato TO korva_user;
 -- ---- Outbound prints over the list's keys ----
 GRANT UPDATE (documento) ON korva_ven.conta_corrente_produto TO korva_user;
+-- ---- MDF-e: content, transmission and states ----
+GRANT UPDATE (situacao_mdfe, usuario_transmissao, forma_emissao, contingencia_data, contingencia_justificativa,
+              chave_acesso, chave_acesso_digito, arquivo_tx2, arquivo_mdfe, data_autorizacao, numero_protocolo,
+              data_encerramento, numero_protocolo_encerramento, usuario_encerramento, data_cancelamento,
+              usuario_cancelamento, xml_cancelamento, numero_protocolo_cancelamento, justificativa_cancelamento)
+  ON korva_fis.mdfe TO korva_user;
+GRANT SELECT, INSERT ON korva_fis.mdfe_documento, korva_fis.mdfe_local_carregamento, korva_fis.mdfe_motorista
+  TO korva_user;
+GRANT SELECT ON korva_fis.mdfe_uf_percurso, korva_fis.mdfe_lacre, korva_fis.mdfe_vale_pedagio, korva_fis.mdfe_ciot,
+  korva_fis.mdfe_contratante, korva_fis.mdfe_seguro, korva_fis.mdfe_seguro_averbacao, korva_fis.mdfe_pagamento_frete,
+  korva_fis.mdfe_pagamento_prazo, korva_fis.mdfe_componentes_pag_frete TO korva_user;
+GRANT USAGE ON SEQUENCE korva_fis.sq_mdfe_numero_lote, korva_fis.sq_mdfe_motorista, korva_fis.sq_mdfe_grupo
+  TO korva_user;

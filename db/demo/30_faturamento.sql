@@ -23,6 +23,13 @@ BEGIN
          data_inclusao_romaneio = data_inclusao_romaneio + dias * interval '1 day';
   UPDATE korva_mat.nota_saida SET data_emissao = data_emissao + dias * interval '1 day', data_saida = data_saida + dias * interval '1 day';
   UPDATE korva_fis.mdfe SET data_emissao = data_emissao + dias * interval '1 day';
+  -- So does a manifest's.
+  UPDATE korva_fis.mdfe
+     SET chave_acesso = overlay(substr(chave_acesso, 1, 43) PLACING to_char(data_emissao, 'YYMM') FROM 3 FOR 4)
+                        || korva_nfe.digito_chave(overlay(substr(chave_acesso, 1, 43)
+                                                          PLACING to_char(data_emissao, 'YYMM') FROM 3 FOR 4))
+   WHERE chave_acesso ~ '^[0-9]{44}$';
+  UPDATE korva_fis.mdfe SET chave_acesso_digito = right(chave_acesso, 1) WHERE chave_acesso ~ '^[0-9]{44}$';
   UPDATE korva_fin.titulo_receber SET data_vencimento = data_vencimento + dias * interval '1 day';
   -- An NF-e's key carries the month of its emission.
   UPDATE korva_nfe.nota_fiscal

@@ -356,6 +356,7 @@ void TF_eDoc::setupUi()
     btnInserirCondutor = botao(QStringLiteral("btnInserirCondutor"), QStringLiteral("Inserir Condutor"), tsMDFe);
     layMDFe->addWidget(btnInserirCondutor);
     layMDFe->addStretch();
+    setupMDFe();
 
     // Selection buttons.
     Panel4 = new QFrame(corpo);
@@ -551,11 +552,12 @@ void TF_eDoc::setupUi()
     ui::on(cbImpressoras, qOverload<int>(&QComboBox::activated), this,
            [this] { ComboBoxImpressorasCloseUp(cbImpressoras); });
 
+    ui::on(btnEncerra, &QAbstractButton::clicked, this, [this] { btnEncerraClick(btnEncerra); });
     // The actions of later versions name themselves.
-    for (QPushButton* b : {btnEncerra, btnDocumentos, btnCertificados, btnComprovantes, btnMonitoramento,
+    for (QPushButton* b : {btnDocumentos, btnCertificados, btnComprovantes, btnMonitoramento,
                            btnTermoCompromisso, btnImprimeFormulario,
                            btnCancelaImpressaoFormulario, btnDesfazerFaturamento, btnAverbarSeguro,
-                           btnDesfazerManifestacao, btnInserirCondutor})
+                           btnDesfazerManifestacao})
         ui::on(b, &QAbstractButton::clicked, this, [b] { throw NotAvailableYet(b->text()); });
     ui::on(btnExportaRomaneioExcel, &QAbstractButton::clicked, this,
            [this] { btnExportaRomaneioExcelClick(btnExportaRomaneioExcel); });
@@ -580,11 +582,6 @@ void TF_eDoc::imprimeCartaFrete(bool)
 void TF_eDoc::previewAbastecimentoViagem(bool)
 {
     throw NotAvailableYet(QStringLiteral("Abastecimento da Viagem"));
-}
-
-void TF_eDoc::gerenciarMDFe()
-{
-    throw NotAvailableYet(QStringLiteral("eDoc"));
 }
 
 void TF_eDoc::abreParametros(const QVariant& empresa)
@@ -727,6 +724,7 @@ void TF_eDoc::gerenciarRomaneio()
     preparaOperacoes(600);
     preparaModosNFe(Q_Romaneio->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
     mostraViagemRomaneio();
+    mostraMDFeRomaneioViagem(Q_Romaneio->fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asFloat(), 0);
     exibe();
 }
 
@@ -741,6 +739,8 @@ db::Query* TF_eDoc::queryAtiva() const
         return Q_Cte;
     if (aba == tsViagem)
         return Q_Viagem;
+    if (aba == tsMDFe)
+        return Q_MDFe;
     return Q_NFe;
 }
 
@@ -955,6 +955,8 @@ void TF_eDoc::PageControl1Change(QObject*)
         configurarManager(Q_Viagem->fieldByName(QStringLiteral("CNPJ")).value());
         carregarModosCTe();
         statusServicoCTe();
+    } else if (aba == tsMDFe) {
+        abaMDFeSelecionada();
     }
 }
 
@@ -1022,7 +1024,13 @@ void TF_eDoc::btnEnviaClick(QObject*)
         enviarCTe(*selecionarCTe());
         return;
     }
-    if (aba == tsMDFe || aba == tsNFSe)
+    if (aba == tsMDFe) {
+        habilitarBotoes(false, false);
+        const auto religa = qScopeGuard([this] { habilitarBotoes(true, false); });
+        enviarMDFe(*selecionarMDFe());
+        return;
+    }
+    if (aba == tsNFSe)
         throw NotAvailableYet(btnEnvia->text());
     {
         // The buttons stay off while the action runs, so it cannot start twice.
@@ -1040,11 +1048,13 @@ void TF_eDoc::btnResolveClick(QObject*)
 {
     iniciaAcao(QStringLiteral("Atenção! \"Não poder ser efetuado o Evento de Resolver\"! Processo sem Controle."));
     QWidget* aba = PageControl1->currentWidget();
-    if (aba == tsMDFe || aba == tsNFSe)
+    if (aba == tsNFSe)
         throw NotAvailableYet(btnResolve->text());
     habilitarBotoes(false, false);
     const auto religa = qScopeGuard([this] { habilitarBotoes(true, false); });
-    if (abaCTeAtiva())
+    if (aba == tsMDFe)
+        resolverMDFe(*selecionarMDFe());
+    else if (abaCTeAtiva())
         resolverCTe(*selecionarCTe());
     else
         resolverNFeFacade(*selecionarNFe());
@@ -1061,8 +1071,11 @@ void TF_eDoc::marcaTodos(int valor)
         q = Q_Viagem;
     else if (PageControl1->isTabVisible(PageControl1->indexOf(tsCTe)))
         q = Q_Cte;
-    if (!q)
+    if (!q) {
+        if (PageControl1->isTabVisible(PageControl1->indexOf(tsMDFe)))
+            marcarTodosMDFe(valor);
         return;
+    }
     m_marcandoCTe = true;
     const auto fimMarca = qScopeGuard([this] { m_marcandoCTe = false; });
     q->close();
@@ -1104,6 +1117,8 @@ void TF_eDoc::b_InverterSelecaoClick(QObject*)
         q = Q_Viagem;
     else if (PageControl1->isTabVisible(PageControl1->indexOf(tsCTe)))
         q = Q_Cte;
+    if (!q && PageControl1->isTabVisible(PageControl1->indexOf(tsMDFe)))
+        inverterSelecaoMDFe();
     if (!q || !q->active())
         return;
     m_marcandoCTe = true;

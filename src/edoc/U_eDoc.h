@@ -4,6 +4,7 @@
 #include "edoc/U_eDoc_Modos.h"
 #include "edoc/nfce/U_eDoc_NFCe_Retorno.h"
 #include "edoc/cte/U_eDoc_CTe.h"
+#include "edoc/mdfe/U_eDoc_MDFe.h"
 #include "edoc/nfe/U_eDoc_NFe.h"
 #include "framework/C_Form5.h"
 
@@ -61,8 +62,7 @@ public:
     void gerenciarOrdemCompra(int id_ordem_compra);
     // The load lists of key 14 of the selection table (cleared at the end).
     void gerenciarRomaneio();
-    // The manifests of key 16 of the selection table: tells the user that
-    // "eDoc" is not in this version.
+    // The manifests of key 16 of the selection table (edoc/mdfe).
     void gerenciarMDFe();
     // Prints (true) or previews the freight letters of the selected CT-e:
     // tells the user that "Carta Frete" is not in this version.
@@ -463,7 +463,7 @@ public:
     // version (the CT-e follow-ups bring it).
     void averbarSeguroCTe(db::Query& selecao);
     // The observation dialog on one invoice or one CT-e.
-    void mostraObservacoes(const QVariant& id_nota_fiscal, const QVariant& id_cte);
+    void mostraObservacoes(const QVariant& id_nota_fiscal, const QVariant& id_cte, const QVariant& id_mdfe = {});
     // One document's e-mail through the manager, one request per 'FA'
     // address of the entity; semEmail is logged in red when it has none.
     void enviarEmailDocumento(const QString& caminho, const QString& chave, const QString& nome, const QString& numero,
@@ -514,6 +514,84 @@ public:
     void cancelarCupom(double id_Cupom, const QString& palavra, const QString& avisoSituacao, QTextEdit* mmFita,
                        const QString& Justificativa, const QString& UserName, bool gravaProtocolo,
                        const std::function<TRetornoManager(const QString& chave)>& cancelamento);
+    // ---- MDF-e: list, transmission, states and content (edoc/mdfe) ----
+    db::Query* selecionarMDFe();
+    void marcarTodosMDFe(int marcar);
+    void inverterSelecaoMDFe();
+    void remarcarSelecaoMDFe(db::Query& selecao);
+    void enviarMDFe(db::Query& selecao);
+    void resolverMDFe(db::Query& selecao);
+    void atualizarStatusMDFe();
+    bool verificarSelecaoMDFe(const QString& operacao);
+    void enviarLoteMDFe(db::Query& selecao, TRetornoManager& retorno);
+    double gerarNumeroLoteMDFe();
+    void setarFormaEmissaoMDFe(TMDFe& registro);
+    void consultarMDFe(const QString& chave, TRetornoManager& retorno, double id_mdfe);
+    void aplicarRetornoMDFe(TRetornoManager& retorno, bool resolvendo);
+    void gravarXMLMDFe(const TRetornoManager& retorno);
+    void exibirRetornoMDFe(const TRetornoManager& retorno);
+    void resolverDocumentoMDFe(int id_mdfe, const QString& chave, TRetornoManager& retorno);
+    void descartarMDFe(const QString& chave);
+    void buscarXMLCancelamentoMDFe(const QString& chave, QString& xml);
+    void setarSituacaoMDFeProcessamento(double id_mdfe);
+    // D to P only for a manifest still in typing; false when another took it.
+    bool reservarMDFeProcessamento(double id_mdfe);
+    void setarSituacaoMDFeAutorizado(const TRetornoManager& retorno);
+    void setarSituacaoMDFeEncerrado(const TRetornoManager& retorno);
+    void setarSituacaoMDFeDenegado(double id_mdfe);
+    void setarSituacaoMDFeDigitacao(double id_mdfe);
+    void setarSituacaoMDFeCancelado(double id_mdfe, const QString& chave_acesso);
+    void montarMDFe(TMDFe& registro, double lote);
+    void gravarTx2MDFe(const TMDFe& registro);
+    bool lerModeloMDFe(double& empresa, QString& modelo, double id_mdfe);
+    QDateTime dataVigenciaNotaTecnicaMDFe(const QString& codigo, const QString& versao, double id_mdfe);
+    bool notaTecnicaVigente(const QString& codigo, const QString& versao, double id_mdfe);
+    bool notaTecnica2021001Vigente(double id_mdfe);
+    // The "MDFe" tab beside a load list (trip 0) or a trip (load list 0).
+    void mostraMDFeRomaneioViagem(double romaneio, double viagem);
+    // The "MDFe" branch of the tab change.
+    void abaMDFeSelecionada();
+    // Driver, export, prints and observations (edoc/mdfe/U_eDoc_MDFe_Acoes.cpp).
+    // The tab's "Observações" and the driver's button.
+    void setupAcoesMDFe();
+    void btnInserirCondutorClick(QObject* Sender);
+    void inserirCondutorMDFe();
+    // The chosen employee code of a driver, or null.
+    QVariant pesquisarCondutor();
+    void gravarCondutorMDFe(db::Query& condutor, double id_mdfe);
+    void exportarXmlMDFeFacade();
+    void exportarXmlMDFe(const QString& chave, const QString& caminho);
+    void imprimirMDFe();
+    void previewMDFe();
+    // The DAMDFE's PDF in the temporary folder under its key.
+    QString baixarPdfMDFe(const QString& chave);
+    void btnObservacaoMDFeClick(QObject* Sender);
+    void verificarSelecaoObservacaoMDFe(db::Query& selecao);
+    QPushButton* btnObservacaoMDFe = nullptr;
+    // Cancellation, closing and e-mail of MDF-e (edoc/mdfe/U_eDoc_MDFe_Eventos).
+    void cancelarFacadeMDFe();
+    bool verificarSelecaoCancelamentoMDFe(db::Query& selecao);
+    void cancelarMDFe(db::Query& selecao);
+    void cancelarDocumentoMDFe(double id_mdfe);
+    // A→P only for an MDF-e still authorised.
+    bool reservarMDFeCancelamento(double id_mdfe);
+    QString validaRetornoCancelamentoMDFe(const QString& retorno, double id_mdfe);
+    void btnEncerraClick(QObject* Sender);
+    void encerrarFacade();
+    void encerrarMDFe(db::Query& selecao);
+    void encerrarDocumentoMDFe(double id_mdfe);
+    bool verificaSelecaoReenviarEmailMDFe(db::Query& selecao);
+    void gerenciaReenvioEmailsMDFe(db::Query& selecao);
+    void enviarEmailMDFe(const QString& chave, int id_mdfe, const QString& numero);
+    bool verificaSelecaoExportaXMLMDFe(db::Query& selecao);
+    db::Query* Q_CancelamentoMDFe = nullptr;
+    db::Query* Q_EncerramentoMDFe = nullptr;
+    db::Query* Q_MDFeEmail = nullptr;
+    db::Query* Q_MDFe = nullptr;
+    db::Query* Q_MDFeSelecionado = nullptr;
+    double v_sequencial_viagem_selecionada = 0;
+    QTableView* grdMDFe = nullptr;
+    SelectionGridModel* modeloMDFe = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -523,6 +601,11 @@ private:
     void setupUi();
     // The CT-e and trip tabs' grids and buttons.
     void setupCTe();
+    // The MDF-e tab's grid.
+    void setupMDFe();
+    ui::DataSource* m_fonteMDFe = nullptr;
+    double m_romaneioMDFe = -1;
+    double m_viagemMDFe = -1;
     ui::DataSource* m_fonteCTe = nullptr;
     ui::DataSource* m_fonteViagem = nullptr;
     // Select all posts row by row: no tick event for each.

@@ -306,13 +306,17 @@ void TF_eDoc::btnAtualizaStatusClick(QObject*)
 void TF_eDoc::atualizarStatusServico()
 {
     try {
-        // The MDF-e and NFS-e tabs refresh their own status.
+        // The NFS-e tab refreshes its own status.
         QWidget* aba = PageControl1->currentWidget();
         if (aba == tsCTe || aba == tsViagem) {
             statusServicoCTe();
             return;
         }
-        if (aba == tsMDFe || aba == tsNFSe)
+        if (aba == tsMDFe) {
+            atualizarStatusMDFe();
+            return;
+        }
+        if (aba == tsNFSe)
             return;
         atualizarStatusNFe();
     } catch (const ui::SilentAbort&) {

@@ -521,3 +521,57 @@ TEST_F(FaturamentoNFeTest, TwoCardRowsOfOneNFeAddUpToItsTotal)
 
 } // namespace faturamento_nfe
 } // namespace korva
+
+namespace korva {
+namespace faturamento_nfe {
+
+// The manifest the load-list panel makes once the NF-e are authorised is
+// whole: the strict authority takes it.
+TEST_F(FaturamentoNFeTest, TheRunsManifestIsWholeAndTheStrictAuthorityAuthorisesIt)
+{
+    const Carga c = carga();
+    envia(c.romaneio);
+    exec(u"INSERT INTO korva_ven.entidade (id_entidade, nome, cpf_cnpj) VALUES (41990, 'JOSE MOTORISTA', "
+         "'111.444.777-35') ON CONFLICT DO NOTHING"_s);
+    exec(u"INSERT INTO korva_rh.funcionario (username, codigo_funcionario, nome, id_entidade) VALUES ('MOTORISTA41', "
+         "41990, 'JOSE MOTORISTA', 41990) ON CONFLICT DO NOTHING"_s);
+    exec(u"UPDATE korva_ven.romaneio SET codigo_motorista = 41990 WHERE sequencial_romaneio = %1"_s.arg(c.romaneio));
+    exec(u"SELECT korva_fis.pkg_mdfe__faturar_mdfe_romaneio(%1, 1)"_s.arg(c.romaneio));
+    const QString id = scalar(u"SELECT id_mdfe FROM korva_fis.mdfe WHERE sequencial_romaneio = %1"_s.arg(c.romaneio));
+    ASSERT_FALSE(id.isEmpty());
+    const QString chave = scalar(u"SELECT chave_acesso FROM korva_fis.mdfe WHERE id_mdfe = %1"_s.arg(id));
+    EXPECT_EQ(ValidaChaveAcesso(chave, 50, kCnpj, QDate(2026, 12, 17), 58, 1,
+                                scalar(u"SELECT numero_mdfe FROM korva_fis.mdfe WHERE id_mdfe = %1"_s.arg(id)).toInt(), {}),
+              QString());
+    // Two NF-e unloaded in their recipients' towns, loaded in the issuer's, with the driver.
+    EXPECT_EQ(scalar(u"SELECT concat_ws('|', m.situacao_mdfe, m.situacao_fechamento, m.total_nfe, "
+                     "m.total_valor_mercadoria_transp, m.uf_carregamento_inicial, m.emitente_cnpj, m.veiculo1_placa, "
+                     "(SELECT string_agg(ci.codigo_municipio_ibge, ',' ORDER BY ci.codigo_municipio_ibge) "
+                     "FROM korva_fis.mdfe_documento d JOIN korva_fin.cidade ci "
+                     "ON ci.codigo_cidade = d.municipio_descarregamento_id WHERE d.id_mdfe = m.id_mdfe), "
+                     "(SELECT string_agg(concat(l.municipio_codigo, ' ', l.municipio_descricao), ',') "
+                     "FROM korva_fis.mdfe_local_carregamento l WHERE l.id_mdfe = m.id_mdfe), "
+                     "(SELECT string_agg(mo.cpf, ',') FROM korva_fis.mdfe_motorista mo WHERE mo.id_mdfe = m.id_mdfe)) "
+                     "FROM korva_fis.mdfe m WHERE m.id_mdfe = %1"_s.arg(id)),
+              u"D|F|2|5858.88|MS|44555666000181|QAZ4E10|3550308,5002704|5002704 CAMPO GRANDE|11144477735"_s);
+
+    test::ScriptedDialogs dialogos;
+    TF_eDoc centro;
+    LimpaClausulaIn(16);
+    InsereClausulaIn(16, id.toDouble());
+    dialogos.expectModal([&](QWidget*) {
+        centro.btnEnvia->click();
+        return 0;
+    });
+    centro.gerenciarMDFe();
+    dialogos.verify();
+    ASSERT_EQ(m_manager->lots().last().documents.size(), 1);
+    EXPECT_FALSE(FakeDocumentManager::refusalMDFe(m_manager->lots().last().documents.front()).has_value());
+    EXPECT_EQ(scalar(u"SELECT concat_ws('|', situacao_mdfe, numero_protocolo) FROM korva_fis.mdfe WHERE id_mdfe = %1"_s
+                         .arg(id)),
+              u"A|135260000000001"_s);
+    EXPECT_TRUE(m_manager->problems().isEmpty()) << m_manager->problems().join(u"; "_s).toStdString();
+}
+
+} // namespace faturamento_nfe
+} // namespace korva

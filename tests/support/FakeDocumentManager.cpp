@@ -260,7 +260,9 @@ void FakeDocumentManager::manager(const httplib::Request& req, httplib::Response
         m_managerRequests.append(r);
         if (r.method == QLatin1String("POST") && r.form.contains(QStringLiteral("arquivo"))) {
             const QStringList linhasLote = r.form.value(QStringLiteral("arquivo")).split(QStringLiteral("\r\n"));
-            Lot lot = r.path.startsWith(QStringLiteral("cte/")) ? parseCteLot(linhasLote) : parseLot(linhasLote);
+            Lot lot = r.path.startsWith(QStringLiteral("cte/"))    ? parseCteLot(linhasLote)
+                      : r.path.startsWith(QStringLiteral("mdfe/")) ? parseMdfeLot(linhasLote)
+                                                                   : parseLot(linhasLote);
             lot.path = r.path;
             m_lots.append(lot);
         }
@@ -512,6 +514,9 @@ QByteArray FakeDocumentManager::defaultReply(const ManagerRequest& r)
     if (p.startsWith(QStringLiteral("cte/")))
         if (std::optional<QByteArray> cte = cteReply(r))
             return *cte;
+    if (p.startsWith(QStringLiteral("mdfe/")))
+        if (std::optional<QByteArray> mdfe = mdfeReply(r))
+            return *mdfe;
     if (p.endsWith(QStringLiteral("/modo"))) {
         if (r.query.contains(QStringLiteral("getvencimentocertificado")))
             return m_expiry.toUtf8();

@@ -227,7 +227,22 @@ public:
     // A proc XML of an authorised CT-e with its key.
     static QString procXmlCTe(const QString& key);
 
+    // ---- MDF-e (mdfe/...) ----
+    // A posted MDF-e lot: each MDF-e from "incluirenviMDFe", the lot's number
+    // its "idLote=", its key after "ID_3=MDFe".
+    static Lot parseMdfeLot(const QStringList& lines);
+    // What the authority refuses of one MDF-e: its key (model 58) against its
+    // fields (502) and its check digit (253), the issuer's CNPJ (207), a
+    // manifest without documents or driver (215).
+    static std::optional<Outcome> refusalMDFe(const LotDocument& document);
+    static QString procXmlMDFe(const QString& key);
+    // mdfe/encerra of the key answers this exception.
+    void scriptClosing(const QString& key, const QString& exception);
+
 private:
+    // mdfe/envia (a reply line per key), resolve, descarta, encerra, email.
+    std::optional<QByteArray> mdfeReply(const ManagerRequest& r);
+    QMap<QString, QString> m_closingFailures;
     // cte/envia, resolve, descarta, xml, email; nothing for the paths the
     // document types share (consulta, status, modo).
     std::optional<QByteArray> cteReply(const ManagerRequest& r);

@@ -1532,3 +1532,97 @@ TEST_F(WalkTest, LoadList1110PrintsThroughTheFormsOfTheListsKeys)
               QStringLiteral("4501 4502"));
     expectFits();
 }
+
+// The panel's "MDFe" tab: load lists 1093 and 1094 with their MDF-e in
+// typing, ticked; "e&Doc" opens the centre on their two MDF-e and "Envia" has
+// the demo manager authorise both. Then "&eDoc" on load list 1091 shows its
+// MDF-e beside the trip.
+TEST_F(WalkTest, LoadLists1093And1094SendTheirMDFeFromThePanel)
+{
+    ASSERT_NO_FATAL_FAILURE(startDocumentManager());
+    const QString states = QStringLiteral("SELECT string_agg(sequencial_romaneio || situacao_mdfe, ' ' ORDER BY "
+                                          "sequencial_romaneio) FROM korva_fis.mdfe WHERE sequencial_romaneio IN "
+                                          "(1093, 1094)");
+    open(3, [&](QWidget* screen) {
+        ASSERT_TRUE(Walker::tab(screen, QStringLiteral("MDFe"))) << Walker::texts(screen).toStdString();
+        auto* abertos = qobject_cast<QCheckBox*>(Walker::button(screen, QStringLiteral("Abertos")));
+        ASSERT_NE(abertos, nullptr);
+        if (!abertos->isChecked())
+            Walker::click(abertos, QStringLiteral("Abertos"));
+        EXPECT_TRUE(Walker::settled());
+        QTableView* lista = Walker::grid(screen, QStringLiteral("Situação MDFe"));
+        for (const char* r : {"1093", "1094"})
+            ASSERT_NO_FATAL_FAILURE(tickRow(lista, QStringLiteral("Romaneio"), QString::fromLatin1(r)));
+        Walker::onNextWindow(QStringLiteral("Gerenciador e-Doc das MDF-e"), [&](QWidget* w) {
+            QTableView* mdfe = Walker::grid(w, QStringLiteral("Chave Acesso"));
+            ASSERT_NE(mdfe, nullptr) << Walker::texts(w).toStdString();
+            EXPECT_EQ(Walker::columnTexts(mdfe, QStringLiteral("Romaneio")).join(u' '), QStringLiteral("1093 1094"));
+            EXPECT_TRUE(Walker::texts(w).contains(QStringLiteral("DAMDFE"))) << Walker::texts(w).toStdString();
+            Walker::click(w, QStringLiteral("Envia"));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_EQ(scalar(states), QStringLiteral("1093A 1094A")) << progress(w).toStdString();
+            w->close();
+        });
+        // The tab's own "e&Doc", beside the load lists' "&eDoc".
+        auto* edoc = screen->findChild<QAbstractButton*>(QStringLiteral("b_eDocMDFe"));
+        ASSERT_NE(edoc, nullptr);
+        ASSERT_TRUE(edoc->isVisible() && edoc->isEnabled());
+        Walker::click(edoc, QStringLiteral("e&Doc"));
+        EXPECT_TRUE(Walker::settled());
+
+        // Load list 1091's manifest carries CT-e 9101: "&eDoc" shows it on the "MDFe" tab.
+        ASSERT_TRUE(Walker::tab(screen, QStringLiteral("Faturamento")));
+        ASSERT_NO_FATAL_FAILURE(::states(screen, {QStringLiteral("Faturados"), QStringLiteral("Autorizados")}));
+        centre(screen, QStringLiteral("1091"), [&](QWidget* w) {
+            ASSERT_TRUE(Walker::tab(w, QStringLiteral("MDFe"))) << Walker::texts(w).toStdString();
+            EXPECT_TRUE(Walker::settled());
+            QTableView* mdfe = Walker::grid(w, QStringLiteral("Chave Acesso"));
+            ASSERT_NE(mdfe, nullptr) << Walker::texts(w).toStdString();
+            EXPECT_EQ(Walker::columnTexts(mdfe, QStringLiteral("Romaneio")).join(u' '), QStringLiteral("1091"));
+            EXPECT_EQ(Walker::columnTexts(mdfe, QStringLiteral("Documentos")).join(u' '), QStringLiteral("2"));
+        });
+    });
+    const QStringList messages = Walker::takeMessages();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectFits();
+}
+
+// The panel MDF-e tab's "e&Doc" on load lists 1093 and 1094: "Envia", then
+// "Preview" of their DAMDFE, which the demo manager draws, joined into one PDF.
+TEST_F(WalkTest, LoadLists1093And1094PreviewTheirDamdfe)
+{
+    ASSERT_NO_FATAL_FAILURE(startDocumentManager());
+    QString pdf;
+    open(3, [&](QWidget* screen) {
+        ASSERT_TRUE(Walker::tab(screen, QStringLiteral("MDFe"))) << Walker::texts(screen).toStdString();
+        auto* abertos = qobject_cast<QCheckBox*>(Walker::button(screen, QStringLiteral("Abertos")));
+        ASSERT_NE(abertos, nullptr);
+        if (!abertos->isChecked())
+            Walker::click(abertos, QStringLiteral("Abertos"));
+        EXPECT_TRUE(Walker::settled());
+        QTableView* lista = Walker::grid(screen, QStringLiteral("Situação MDFe"));
+        for (const char* r : {"1093", "1094"})
+            ASSERT_NO_FATAL_FAILURE(tickRow(lista, QStringLiteral("Romaneio"), QString::fromLatin1(r)));
+        Walker::onNextWindow(QStringLiteral("Gerenciador e-Doc das MDF-e"), [&](QWidget* w) {
+            Walker::click(w, QStringLiteral("Envia"));
+            EXPECT_TRUE(Walker::settled());
+            Walker::click(w, QStringLiteral("Preview"));
+            EXPECT_TRUE(Walker::settled());
+            const QString where = QStringLiteral("o PDF está em ");
+            const QString log = progress(w);
+            ASSERT_TRUE(log.contains(where)) << log.toStdString();
+            pdf = log.mid(log.indexOf(where) + where.size()).section(u'\n', 0, 0).trimmed();
+            w->close();
+        });
+        auto* edoc = screen->findChild<QAbstractButton*>(QStringLiteral("b_eDocMDFe"));
+        ASSERT_NE(edoc, nullptr);
+        Walker::click(edoc, QStringLiteral("e&Doc"));
+        EXPECT_TRUE(Walker::settled());
+    });
+    // One DAMDFE a page.
+    EXPECT_TRUE(QFileInfo(pdf).fileName().startsWith(QStringLiteral("MDFe"))) << pdf.toStdString();
+    EXPECT_EQ(korva::test::paginasPdf(pdf), 2) << pdf.toStdString();
+    const QStringList messages = Walker::takeMessages();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectFits();
+}

@@ -63,9 +63,10 @@ void TF_eDocObservacao::FormShow(QObject* Sender)
     bool somenteLeitura = false;
     db::Query& notas = *m_centro->Q_NFeSelecionada;
     db::Query* obs = m_centro->Q_Observacoes;
-    // A CT-e's observation opens only for CT-e in typing.
-    const bool cte = obs && obs->active() && !obs->isEmpty() &&
-                     obs->fieldByName(QStringLiteral("TIPO")).asString() == QLatin1String("ct");
+    // A CT-e's or an MDF-e's observation opens only for documents in typing.
+    const QString tipo = obs && obs->active() && !obs->isEmpty() ? obs->fieldByName(QStringLiteral("TIPO")).asString()
+                                                                  : QString();
+    const bool cte = tipo == QLatin1String("ct") || tipo == QLatin1String("mdf");
     if (notas.active() && !cte)
         for (int r = 0; r < notas.recordCount(); ++r)
             somenteLeitura = somenteLeitura ||

@@ -90,8 +90,12 @@ void TF_eDoc::btnCancelaClick(QObject*)
 void TF_eDoc::cancelarFacade()
 {
     QWidget* aba = PageControl1->currentWidget();
-    // The MDF-e, CT-e and NFS-e cancellations come with those documents.
-    if (aba == tsMDFe || PageControl1->isTabVisible(PageControl1->indexOf(tsCTe)) || aba == tsViagem || aba == tsNFSe)
+    if (aba == tsMDFe) {
+        cancelarFacadeMDFe();
+        return;
+    }
+    // The CT-e and NFS-e cancellations come with those documents.
+    if (PageControl1->isTabVisible(PageControl1->indexOf(tsCTe)) || aba == tsViagem || aba == tsNFSe)
         throw NotAvailableYet(btnCancela->text());
     db::Query& selecao = *selecionarNFe();
     if (!verificaSelecaoCancelamento(selecao))

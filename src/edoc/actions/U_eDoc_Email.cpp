@@ -49,8 +49,17 @@ void TF_eDoc::reenviarEmailFacade()
         gerenciaReenvioEmailsCte(ctes);
         return;
     }
-    // The MDF-e and NFS-e senders come with those documents.
-    if (abaMDFeAtiva() || PageControl1->currentWidget() == tsNFSe)
+    if (abaMDFeAtiva()) {
+        if (!verificaSelecaoReenviarEmailMDFe(*selecionarMDFe()) ||
+            !d.question(QStringLiteral("Deseja reenviar o email da MDFe?")))
+            return;
+        limparLog();
+        habilitarBotoes(false, false);
+        gerenciaReenvioEmailsMDFe(*selecionarMDFe());
+        return;
+    }
+    // The NFS-e sender comes with that document.
+    if (PageControl1->currentWidget() == tsNFSe)
         throw NotAvailableYet(btnReenviaEmail->text());
     db::Query& selecao = *selecionarNFe();
     if (!verificaSelecaoReenviarEmail(selecao))

@@ -26,8 +26,12 @@ void TF_eDoc::btnExportaClick(QObject*)
 void TF_eDoc::exportarXmlFacade()
 {
     const auto religa = qScopeGuard([this] { habilitarBotoes(true, false); });
-    // The MDF-e, CT-e and NFS-e exports come with those documents.
-    if (abaMDFeAtiva() || abaCTeAtiva() || PageControl1->currentWidget() == tsNFSe)
+    if (abaMDFeAtiva()) {
+        exportarXmlMDFeFacade();
+        return;
+    }
+    // The CT-e and NFS-e exports come with those documents.
+    if (abaCTeAtiva() || PageControl1->currentWidget() == tsNFSe)
         throw NotAvailableYet(btnExportaXML->text());
     ui::Dialogs& d = ui::Dialogs::instance();
     if (!verificaSelecaoExportaXml(*selecionarNFe()))

@@ -244,7 +244,11 @@ QString baixaPdfNFe(ManagerEDoc& manager, const QString& pasta, const QString& c
 
 void TF_eDoc::imprimeFacade()
 {
-    if (abaMDFeAtiva() || abaCTeAtiva() || PageControl1->isTabVisible(PageControl1->indexOf(tsNFSe)))
+    if (abaMDFeAtiva()) {
+        imprimirMDFe();
+        return;
+    }
+    if (abaCTeAtiva() || PageControl1->isTabVisible(PageControl1->indexOf(tsNFSe)))
         throw NotAvailableYet(btnImprime->text());
     LimpaClausulaIn(5);
     habilitarBotoes(false, false);
@@ -343,7 +347,11 @@ void TF_eDoc::imprimeFacade()
 void TF_eDoc::previewFacade()
 {
     try {
-        if (abaCTeAtiva() || abaMDFeAtiva() || PageControl1->isTabVisible(PageControl1->indexOf(tsNFSe)))
+        if (!abaCTeAtiva() && abaMDFeAtiva()) {
+            previewMDFe();
+            return;
+        }
+        if (abaCTeAtiva() || PageControl1->isTabVisible(PageControl1->indexOf(tsNFSe)))
             throw NotAvailableYet(btnPreview->text());
         previewNFe();
     } catch (const ui::SilentAbort&) {

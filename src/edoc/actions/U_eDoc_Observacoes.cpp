@@ -66,7 +66,7 @@ void TF_eDoc::observacoes()
     mostraObservacoes(lista.fieldByName(QStringLiteral("ID_NOTA_FISCAL")).value(), QVariant());
 }
 
-void TF_eDoc::mostraObservacoes(const QVariant& id_nota_fiscal, const QVariant& id_cte)
+void TF_eDoc::mostraObservacoes(const QVariant& id_nota_fiscal, const QVariant& id_cte, const QVariant& id_mdfe)
 {
     if (!Q_Observacoes) {
         Q_Observacoes = new db::Query(this);
@@ -78,7 +78,7 @@ void TF_eDoc::mostraObservacoes(const QVariant& id_nota_fiscal, const QVariant& 
     Q_Observacoes->close();
     Q_Observacoes->paramByName(QStringLiteral("id_nota_fiscal")).setValue(id_nota_fiscal);
     Q_Observacoes->paramByName(QStringLiteral("id_cte")).setValue(id_cte);
-    Q_Observacoes->paramByName(QStringLiteral("id_mdfe")).setValue(QVariant());
+    Q_Observacoes->paramByName(QStringLiteral("id_mdfe")).setValue(id_mdfe);
     Q_Observacoes->open();
     auto dialogo = std::make_unique<TF_eDocObservacao>(this, this);
     ui::Dialogs::instance().showModal(dialogo.get());

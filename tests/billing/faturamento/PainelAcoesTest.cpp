@@ -649,7 +649,9 @@ TEST_F(AcoesPosterioresTest, TheManifestCentreTakesTheTickedManifestsAndTheSelec
     tela->setExibindoNotasPaineis(1);
     {
         test::ScriptedDialogs dialogs;
-        dialogs.expectMessage(naoDisponivel("eDoc"), ui::Ok, ui::MsgType::Information);
+        // A manifest not complete ('F') is not listed: no centre.
+        dialogs.expectMessage(QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado"), ui::Ok,
+                              ui::MsgType::Warning);
         EXPECT_EQ(clica([&] { tela->b_eDocMDFeClick(tela->b_eDocMDFe); }), QString());
     }
     EXPECT_EQ(chaves(16), QString::number(id));
