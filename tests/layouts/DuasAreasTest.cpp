@@ -1,6 +1,7 @@
 #include "layouts/manual/DuasAreas.h"
 #include "layouts/manual/U_Impressao_Nota_Avulsa_TeboRuvi.h"
 #include "layouts/manual/U_Impressao_Nota_Avulsa_Tesvar.h"
+#include "layouts/manual/U_Impressao_Nota_Avulsa_VunoTreb.h"
 #include "print/PrintFormat.h"
 
 #include <gtest/gtest.h>
@@ -217,6 +218,20 @@ TEST(DuasAreasTeboRuvi, TheTwoAreasOnTeboRuvisConstants)
     Confere(ConstantesTeboRuvi(), casos);
 }
 
+TEST(DuasAreasVunoTreb, TheTwoAreasOnVunoTrebsConstants)
+{
+    const Caso casos[] = {
+        {"six services: 45 to 49, the carry on 50, the sixth on 46", {}, Curtos(6, 10.5, "FRETE"), 2,
+         {{1, 45, 0, "S0"}, {1, 49, 8, "FRETE 4"}, {1, 50, 28, "A TRANSPORTAR....    52,50"}, {1, 60, 3, Estrelas(10)},
+          {1, 42, 70, ""}, {1, 90, 151, "000123"}, {2, 45, 2, "DE TRANSPORTE ..... 52,50"}, {2, 46, 0, "S5"}}},
+        {"eleven products: 31 to 40, the carry on 41, the eleventh on 32", Curtos(11), {}, 2,
+         {{1, 31, 0, "P0"}, {1, 40, 11, "CORTE 9"}, {1, 41, 28, "A TRANSPORTAR....    105,00"},
+          {1, 72, 150, Estrelas(10)}, {1, 67, 89, "**"}, {1, 90, 151, "000123"},
+          {2, 31, 8, "DE TRANSPORTE ..... 105,00"}, {2, 32, 0, "P10"}}},
+    };
+    Confere(ConstantesVunoTreb(), casos);
+}
+
 // Random mixes of products and services, descriptions of 0 to 250
 // characters, on each row: the run ends, prints every piece once (a
 // product's as far as its pieces reach, a service's whole), and every
@@ -236,7 +251,7 @@ TEST(DuasAreas, AnyMixEndsPrintsEveryPieceOnceAndCarriesTheSums)
         }
         return v;
     };
-    for (const Constantes* c : {&ConstantesTesvar(), &ConstantesTeboRuvi()})
+    for (const Constantes* c : {&ConstantesTesvar(), &ConstantesTeboRuvi(), &ConstantesVunoTreb()})
         for (int rodada = 0; rodada < 300; ++rodada) {
             SCOPED_TRACE(rodada);
             const std::vector<Item> produtos = itens(int(sorte() % 25));

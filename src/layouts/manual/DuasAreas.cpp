@@ -128,7 +128,7 @@ private:
                 m_saida.Servico(int(m_s), m_e.LinhaServico);
                 pendente = Plana(i.descricao);
             }
-            Descricao(m_e.LinhaServico, m_c.colunaServico, pendente.left(m_c.larguraServico));
+            PedacoServico(pendente.left(m_c.larguraServico));
             pendente.remove(0, m_c.larguraServico);
             // A single character left goes with the next pass.
             if (pendente.size() >= 2) {
@@ -137,7 +137,7 @@ private:
                 m_e.LinhaServico += 1;
                 m_e.ServicosNoBloco += 1;
                 const QString segundo = pendente.left(m_c.larguraServico);
-                Descricao(m_e.LinhaServico, m_c.colunaServico, m_c.segundoSemAcentos ? RemoveAcentos(segundo) : segundo);
+                PedacoServico(m_c.segundoSemAcentos ? RemoveAcentos(segundo) : segundo);
                 pendente.remove(0, m_c.larguraServico);
             }
             if (pendente.isEmpty()) {
@@ -162,13 +162,17 @@ private:
                      m_c.fonteImposto);
     }
 
-    void Descricao(int linha, int coluna, const QString& texto)
+    void Descricao(int linha, int coluna, const QString& texto, TFontes fonte = {})
     {
-        if (m_c.fonteDescricao == TFontes{})
+        if (fonte == TFontes{})
+            fonte = m_c.fonteDescricao;
+        if (fonte == TFontes{})
             m_saida.Imp(linha, coluna, texto);
         else
-            m_saida.ImpF(linha, coluna, texto, m_c.fonteDescricao);
+            m_saida.ImpF(linha, coluna, texto, fonte);
     }
+
+    void PedacoServico(const QString& texto) { Descricao(m_e.LinhaServico, m_c.colunaServico, texto, m_c.fonteServico); }
 
     void QuebraPagina()
     {

@@ -60,6 +60,8 @@ struct Constantes {
     TFontes fonteDescricao{};
     bool segundoSemAcentos = false;
     bool taxaNoImposto = true;
+    // The service pieces in a font of their own (empty: fonteDescricao).
+    TFontes fonteServico{};
 };
 
 // A product's description pieces as the row cuts them.

@@ -231,6 +231,8 @@ QStringList SqlItens(const ConsultaItens& c)
         QStringLiteral("       CASE WHEN I.CODIGO_UNIDADE_MEDIDA = '0' THEN 0 ELSE I.QUANTIDADE END QUANTIDADE,"),
         QStringLiteral("       CASE WHEN %1 THEN 0 ELSE I.VALOR_UNITARIO END VALOR_UNITARIO,").arg(semUnitario),
         QStringLiteral("       %1 CODIGO_UNIDADE_MEDIDA").arg(unidade)};
+    for (const auto& [expressao, alias] : c.acrescenta)
+        sql << QStringLiteral("     , %1 %2").arg(expressao, alias);
     if (c.produto)
         sql << QStringLiteral("     , CF.CODIGO_CLASSIFICACAO, CF.CODIGO_NCM CLASSIFICACAO_FISCAL");
     sql << QStringLiteral("  FROM KORVA_MAT.ITEM_NOTA_SERVICO I");

@@ -102,6 +102,7 @@ struct ConsultaItens {
     QString tipo;              // 'P' or 'S': one area of a two-area form; empty: all
     QString codigoProduto;     // the code's expression; empty: the column
     bool unitarioComUnidade = false; // the unit value 0 also without a unit
+    std::vector<std::pair<QString, QString>> acrescenta; // further columns (expression, alias)
 };
 // The items of :SEQ_NOTA in their order.
 QStringList SqlItens(const ConsultaItens& c);
