@@ -470,3 +470,5 @@ GRANT SELECT ON korva_pdv.fechamento, korva_pdv.parametro_empresa TO korva_user;
 -- ---- Invoices printed under their stored number ----
 GRANT SELECT ON korva_ven.tipo_faturamento, korva_ven.ordem_venda, korva_ven.invoice, korva_ven.container_produto,
   korva_pcp.contrato TO korva_user;
+-- ---- Two-area manual invoices ----
+GRANT SELECT ON korva_mat.observacao_imposto TO korva_user;

@@ -448,14 +448,19 @@ double NumeroDoFormulario(db::Dataset& nota, bool numera, bool preview, bool pul
     return pulaSeisZeros ? familia_nota_saida::PulaSeisZeros(numero) : numero;
 }
 
-void MarcaImpressa(double numero, double empresa, double sequencialNota, bool numera, const QString& programa)
+void MarcaImpressa(double numero, double empresa, double sequencialNota, bool numera, const QString& programa,
+                   bool contador)
 {
     db::Query marca;
     marca.setSql(QStringLiteral("SELECT ") + ComPrograma(programa) + QStringLiteral("korva_mat.pkg_nota_saida__marca_avulsa("
                                 ":nota::numeric, :empresa::numeric, :sequencial_nota_saida::numeric, "
                                 ":numera::boolean)"));
     marca.paramByName(QStringLiteral("nota")).setAsFloat(numero);
-    marca.paramByName(QStringLiteral("empresa")).setAsFloat(empresa);
+    // No company: the counter's update finds no row.
+    if (contador)
+        marca.paramByName(QStringLiteral("empresa")).setAsFloat(empresa);
+    else
+        marca.paramByName(QStringLiteral("empresa")).setValue(QVariant());
     marca.paramByName(QStringLiteral("sequencial_nota_saida")).setAsFloat(sequencialNota);
     marca.paramByName(QStringLiteral("numera")).setValue(numera);
     marca.execSQL();
@@ -529,7 +534,7 @@ void ImprimeNotasAvulsas(QObject* owner, TRDprint& rd, const LayoutAvulsa& l)
                 MarcaSimples(sequencial, !controlaZero);
             } else if (grava && !reimpressao) {
                 sessao.startTransaction();
-                MarcaImpressa(numero, empresa, sequencial, !propria, l.programaMarca);
+                MarcaImpressa(numero, empresa, sequencial, !propria, l.programaMarca, l.marcaContador);
                 sessao.commit();
             }
             if (porChamada && !controlaZero)
