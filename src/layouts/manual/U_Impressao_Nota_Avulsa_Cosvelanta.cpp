@@ -51,7 +51,7 @@ QStringList SqlLista(const QString& tipo)
                      : QStringLiteral("       I.VALOR_UNITARIO,"),
             QStringLiteral("       I.VALOR_TOTAL, I.ICMS, I.CODIGO_SITUACAO_TRIBUTARIA, I.CODIGO_UNIDADE_MEDIDA"),
             QStringLiteral("  FROM KORVA_MAT.ITEM_NOTA_SERVICO I, P"),
-            QStringLiteral(" WHERE I.SEQUENCIAL_NOTA_SAIDA = P.S AND I.TIPO = '%1'").arg(produtos ? u'P' : u'S'),
+            QStringLiteral(" WHERE I.SEQUENCIAL_NOTA_SAIDA = P.S AND I.TIPO = '%1'").arg(QLatin1String(produtos ? "P" : "S")),
             QStringLiteral("UNION ALL"),
             QStringLiteral("SELECT NULL, 'D', NULL,"),
             QStringLiteral("       CASE D.TIPO WHEN 'PR' THEN 'DESCONTO PROMOCIONAL' WHEN 'ES' THEN '(#) DESCONTO ESPECIAL'"),
@@ -61,7 +61,7 @@ QStringList SqlLista(const QString& tipo)
             QStringLiteral("  FROM KORVA_MAT.NOTA_SAIDA_DESCONTO D, P"),
             QStringLiteral(" WHERE D.SEQUENCIAL_NOTA_SAIDA = P.S"),
             QStringLiteral("   AND EXISTS (SELECT 1 FROM KORVA_MAT.ITEM_NOTA_SERVICO I"),
-            QStringLiteral("                WHERE I.SEQUENCIAL_NOTA_SAIDA = P.S AND I.TIPO = '%1')").arg(produtos ? u'P' : u'S'),
+            QStringLiteral("                WHERE I.SEQUENCIAL_NOTA_SAIDA = P.S AND I.TIPO = '%1')").arg(QLatin1String(produtos ? "P" : "S")),
             QStringLiteral(") X ORDER BY CHAVE")};
 }
 

@@ -11,6 +11,7 @@ namespace {
 
 const QString kTeboRuvi = QStringLiteral("ex_impressao_nota_avulsa_teboruvi");
 const QString kVunoTreb = QStringLiteral("ex_impressao_nota_avulsa_vunotreb");
+const QString kCosvelanta = QStringLiteral("ex_impressao_nota_avulsa_cosvelanta");
 
 // Company 1's manual invoices on the two-area forms: the items' CFOP 5101
 // and 5101.5, services with their withheld income tax.
@@ -70,6 +71,32 @@ protected:
     }
 
     QString estado(double chave) { return estadoDa(chave, 1); }
+
+    // Cosvelanta's print dialog, then its preview, whose print button sends
+    // the forms.
+    bool rodaCosvelanta(bool confirma = true, bool previa = true)
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expectPrintSetup(confirma);
+        if (confirma && previa)
+            dialogs.expectModal([](QWidget* w) {
+                auto* p = qobject_cast<print::PreviewWindow*>(w);
+                EXPECT_NE(p, nullptr);
+                if (p)
+                    p->printButton()->click();
+                return int(QDialog::Accepted);
+            });
+        return rodaCom(dialogs, kCosvelanta);
+    }
+
+    void desconto(double chave, int k, const char* tipo, double percentual, double valor)
+    {
+        linha("korva_mat.nota_saida_desconto", {{"id_nota_saida_desconto", chave * 10 + k},
+                                                {"sequencial_nota_saida", chave},
+                                                {"tipo", tipo},
+                                                {"percentual", percentual},
+                                                {"valor", valor}});
+    }
 };
 
 // ---- Golden transcripts ----
@@ -276,6 +303,126 @@ TEST_F(DuasAreasFalhaTest, AnErrorInTheSecondInvoiceLeavesTheFirstMarked)
         ASSERT_EQ(sink.jobs.size(), 1) << "the composed forms go out";
         EXPECT_EQ(paginas(), 2);
     }
+}
+
+// ---- Cosvelanta ----
+
+class CosvelantaGoldenTest : public DuasAreasNotaTest {};
+
+// Both kinds with two discounts, seven titles (six printed), the payment
+// condition, the ICMS groups' observation and a tax observation.
+TEST_F(CosvelantaGoldenTest, BothKindsDiscountsAndSevenInstalments)
+{
+    observacoes({QStringLiteral("ICMS DIFERIDO CONFORME RICMS")});
+    notaDa(800, 1, 3);
+    titulos(800, 7);
+    linha("korva_ven.condicao_pagamento",
+          {{"sequencial_condicao_pagamento", 7}, {"descricao", "30/60/90/120/150/180/210 DIAS"}});
+    exec(QStringLiteral("UPDATE korva_mat.nota_saida SET sequencial_condicao_pagamento = 7, "
+                        "observacoes_corpo = 'ENTREGA NA CAMARA FRIA 2' WHERE sequencial_nota_saida = 800"));
+    servico(800, 1, QStringLiteral("ARMAZENAGEM EM CÂMARA FRIA A MENOS DEZOITO GRAUS COM CONTROLE DIARIO"), 300);
+    servico(800, 2, QStringLiteral("DESCARGA"), 100);
+    desconto(800, 1, "CO", 2, 8.63);
+    desconto(800, 2, "PR", 1, 4.31);
+    iss(800, 20);
+    linha("korva_mat.observacao_imposto", {{"id_observacao_imposto", 1},
+                                           {"sequencial_natureza_operacao", 5101},
+                                           {"codigo_tipo_imposto", 1},
+                                           {"observacao", QString(50, u'T')}});
+    seleciona({800});
+    EXPECT_FALSE(rodaCosvelanta());
+    ASSERT_EQ(paginas(), 1);
+    expectGoldenIn(goldenDir(QStringLiteral("layouts")), QStringLiteral("avulsa_cosvelanta.txt"), transcricao().toUtf8());
+    EXPECT_EQ(em(1, 21, 1), "Condicao.:30/60/90/120/150/180/210 DIAS");
+    EXPECT_EQ(em(1, 22, 82), "     1.006,00") << "the sixth title";
+    EXPECT_EQ(em(1, 71, 7), QString(46, u'T'));
+    EXPECT_EQ(em(1, 72, 7), QStringLiteral("TTTT"));
+}
+
+class CosvelantaCasosTest : public DuasAreasNotaTest {};
+
+TEST_F(CosvelantaCasosTest, ObservationsClientsAndAFailingTaxObservationQuery)
+{
+    struct Caso {
+        const char* caso;
+        const char* sql;
+        Textos textos;
+    } casos[] = {
+        {"48 characters: whole, in the standard font", "UPDATE korva_mat.nota_saida SET observacoes_adicionais = rpad('A', 48, 'A')",
+         {{1, 70, 7, QString(48, u'A')}, {1, 71, 7, ""}}},
+        {"49: comp12 slices of 45", "UPDATE korva_mat.nota_saida SET observacoes_adicionais = rpad('A', 49, 'A')",
+         {{1, 70, 7, QString(45, u'A')}, {1, 71, 7, QStringLiteral("AAAA")}}},
+        {"a foreign client: its document and registration empty", "UPDATE korva_fin.cliente SET uf = 'EX', tipo_pessoa = 'E'",
+         {{1, 14, 2, QStringLiteral("ACOUGUE BOI GORDO LTDA")}}},
+        {"the tax observations unreadable: the rest printed",
+         "ALTER TABLE korva_mat.observacao_imposto RENAME COLUMN observacao TO texto",
+         {{1, 70, 7, QStringLiteral("PEDIDO 77")}, {1, 84, 87, QStringLiteral("000123")}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        limpa();
+        notaDa(800, 1, 2);
+        exec(QStringLiteral("UPDATE korva_mat.nota_saida SET observacoes_adicionais = 'PEDIDO 77'"));
+        if (QLatin1String(c.sql).startsWith(QLatin1String("ALTER")))
+            ownerExec(QString::fromLatin1(c.sql));
+        else
+            exec(QString::fromLatin1(c.sql));
+        seleciona({800});
+        EXPECT_FALSE(rodaCosvelanta());
+        ASSERT_EQ(paginas(), 1);
+        confere(c.textos);
+        EXPECT_EQ(estado(800).left(1), "I") << "the run goes on to the marking";
+        EXPECT_FALSE(session().inTransaction());
+    }
+    // Not of manual origin: neither printed nor marked.
+    limpa();
+    nota(805, 1, QStringLiteral("F"));
+    seleciona({805});
+    EXPECT_FALSE(rodaCosvelanta(true, false));
+    EXPECT_TRUE(sink.jobs.isEmpty());
+    EXPECT_EQ(estado(805).left(1), "G");
+}
+
+class CosvelantaGravacaoTest : public DuasAreasNotaTest {};
+
+TEST_F(CosvelantaGravacaoTest, ThePreviewRunMarksUnderItsOwnNumberTheCounterStays)
+{
+    notaDa(800, 1, 1);
+    exec(QStringLiteral("UPDATE korva_mat.nota_saida SET nota_saida = 456"));
+    seleciona({800});
+    EXPECT_FALSE(rodaCosvelanta(false));
+    EXPECT_TRUE(sink.jobs.isEmpty());
+    EXPECT_FALSE(rd->aberto()) << "a cancel opens nothing";
+    EXPECT_EQ(estado(800), "G/456/123-2/4566");
+    EXPECT_FALSE(rodaCosvelanta());
+    EXPECT_EQ(estado(800), "I/456/456-2/4566") << "'I', the titles renumbered, the counter untouched";
+    exec(QStringLiteral("UPDATE korva_fin.titulo_receber SET numero_titulo = '999-2'"));
+    EXPECT_FALSE(rodaCosvelanta());
+    EXPECT_EQ(estado(800), "I/456/999-2/4566") << "a reprint writes nothing";
+}
+
+class CosvelantaFalhaTest : public DuasAreasNotaTest {};
+
+TEST_F(CosvelantaFalhaTest, AnErrorInTheSecondInvoiceLeavesTheFirstMarked)
+{
+    ownerExec(QStringLiteral(
+        "CREATE FUNCTION korva_mat.falha_segunda_cosvelanta() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+        "IF NEW.sequencial_nota_saida = 801 AND NEW.situacao = 'I' THEN RAISE EXCEPTION 'falha de teste'; END IF; "
+        "RETURN NEW; END $$; "
+        "CREATE TRIGGER falha_segunda_cosvelanta BEFORE UPDATE ON korva_mat.nota_saida "
+        "FOR EACH ROW EXECUTE FUNCTION korva_mat.falha_segunda_cosvelanta()"));
+    notaDa(800, 1, 1);
+    notaDa(801, 1, 1);
+    seleciona({800, 801});
+    ScriptedDialogs dialogs;
+    dialogs.expectPrintSetup(true);
+    dialogs.expectModal([](QWidget*) { return int(QDialog::Accepted); });
+    sink.jobs.clear();
+    EXPECT_ANY_THROW(imprime(kCosvelanta));
+    dialogs.verify();
+    EXPECT_EQ(estado(800).left(1), "I");
+    EXPECT_EQ(estado(801).left(1), "G");
+    EXPECT_FALSE(session().inTransaction());
 }
 
 } // namespace
