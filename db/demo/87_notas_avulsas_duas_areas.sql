@@ -5,7 +5,7 @@
 -- tax) over two forms; 99032 on VunoTreb's (ex_impressao_nota_avulsa_vunotreb),
 -- twelve products and two services over two forms with five titles. Both
 -- carry their own printed number; the set-up's preview decides whether the
--- run marks them.
+-- run marks them. 99033 on Cosvelanta's form, below.
 INSERT INTO korva_ven.categoria_pedido (sequencial_categoria_pedido, descricao, venda_orgao_publico)
 VALUES (97, 'Venda a orgao publico', 1);
 UPDATE korva_fin.cliente SET nome_fantazia = 'MERCADO CENTRAL' WHERE codigo_cliente = 3 AND nome_fantazia IS NULL;
@@ -55,3 +55,49 @@ INSERT INTO korva_fin.relacionamento_titulo_receber (id_relacionamento_titulo_re
 SELECT t.sequencial_titulo_receber, t.sequencial_titulo_receber, 99000 + floor((t.sequencial_titulo_receber - 991600) / 10)
   FROM korva_fin.titulo_receber t
  WHERE t.sequencial_titulo_receber BETWEEN 991911 AND 991929;
+
+-- 99033 on Cosvelanta's form (ex_impressao_nota_avulsa_cosvelanta): after
+-- the print dialog its preview, which marks it under its own number; four
+-- products and two services with two discounts, seven titles (six printed),
+-- its payment condition and a tax observation.
+INSERT INTO korva_ven.condicao_pagamento (sequencial_condicao_pagamento, descricao)
+VALUES (97, '30/60/90/120/150/180/210 DIAS');
+INSERT INTO korva_mat.observacao_imposto (id_observacao_imposto, sequencial_natureza_operacao, codigo_tipo_imposto,
+                                          observacao)
+VALUES (1, 5101, 1, 'ICMS RECOLHIDO CONFORME REGULAMENTO DO ESTADO, SAIDA DE PRODUCAO PROPRIA DO ESTABELECIMENTO');
+INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, codigo_empresa, origem, situacao, nota_saida, especie, serie,
+                                  codigo_cliente, sequencial_transportadora, sequencial_categoria_pedido,
+                                  sequencial_condicao_pagamento, data_emissao, data_saida, total_produtos, valor_total,
+                                  frete, despesas_acessorias, tipo_frete, placa_veiculo, quantidade_volumes,
+                                  especie_volumes, peso_bruto, peso_liquido, observacoes_corpo, observacoes_adicionais)
+VALUES (99033, 1, 'M', 'G', 613, 'NF', '1', 3, 1, 1, 97, date_trunc('day', korva.sysdate()),
+        date_trunc('day', korva.sysdate()), 2190.00, 2557.10, 0, 0, 'C', 'ABC1D23', 4, 'CAIXAS', 105, 100,
+        'MERCADORIA ENTREGUE NA CAMARA 1.', 'PEDIDO DO CLIENTE 5620');
+INSERT INTO korva_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, tipo, codigo_produto,
+                                         descricao, quantidade, valor_unitario, valor_total, peso, icms,
+                                         codigo_situacao_tributaria, codigo_unidade_medida)
+SELECT 990450 + k, 99033, 'P', (ARRAY['101', '205', '310'])[1 + k % 3],
+       CASE WHEN k = 2 THEN 'DIANTEIRO BOVINO RESFRIADO COM OSSO, EMBALADO A VACUO EM CAIXAS DE VINTE QUILOS'
+            ELSE 'CORTE BOVINO RESFRIADO ' || k END,
+       25, 21.9, 547.50, 25, 12, '000', 'KG'
+  FROM generate_series(1, 4) k;
+INSERT INTO korva_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, tipo, descricao,
+                                         quantidade, valor_unitario, valor_total, iss, codigo_unidade_medida)
+VALUES (990496, 99033, 'S', 'ARMAZENAGEM EM CÂMARA FRIA A MENOS DEZOITO GRAUS COM CONTROLE DIÁRIO', 1, 300, 300, 5, 'UN'),
+       (990497, 99033, 'S', 'DESCARGA', 1, 100, 100, 5, 'UN');
+INSERT INTO korva_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, tipo, percentual, valor)
+VALUES (99033, 99033, 'CO', 2, 43.80), (99034, 99033, 'PR', 1, 21.90);
+INSERT INTO korva_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto,
+                                        codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota,
+                                        imposto_debitado)
+VALUES (99033, 99033, 1, 1, 5101, 2190.00, 12, 262.80), (99037, 99033, 11, 1, NULL, 400.00, 5, 20.00);
+INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, codigo_cliente, numero_titulo, valor, data_emissao,
+                                      data_vencimento)
+SELECT 991930 + k, 3, '613-' || k, round(2557.10 / 7, 2), date_trunc('day', korva.sysdate()),
+       date_trunc('day', korva.sysdate()) + k * interval '30 days'
+  FROM generate_series(1, 7) k;
+INSERT INTO korva_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receber, sequencial_titulo_receber,
+                                                     sequencial_nota_saida)
+SELECT t.sequencial_titulo_receber, t.sequencial_titulo_receber, 99033
+  FROM korva_fin.titulo_receber t
+ WHERE t.sequencial_titulo_receber BETWEEN 991931 AND 991937;

@@ -1530,3 +1530,26 @@ TEST_F(WalkTest, TeboRuviAndVunoTrebPreviewTwoFormsAndMarkNothing)
     }
     expectFits();
 }
+
+// Cosvelanta's 99033: its print dialog, then its preview, which marks it
+// under its own number (the titles renumbered by it).
+TEST_F(WalkTest, CosvelantaMarksThroughItsPreview)
+{
+    Walker::onNextWindow(QStringLiteral("impressão da nota de Cosvelanta"), [](QWidget* w) {
+        Walker::onNextWindow(QStringLiteral("visualização da nota"), [](QWidget* p) {
+            EXPECT_STREQ(p->metaObject()->className(), "korva::print::PreviewWindow");
+            EXPECT_TRUE(Walker::texts(p).contains(QStringLiteral("Página 1 de 1"))) << Walker::texts(p).toStdString();
+            static_cast<QDialog*>(p)->reject();
+        });
+        accept(w, QStringLiteral("impressão da nota de Cosvelanta"));
+    });
+    printManualInvoices(QStringLiteral("ex_impressao_nota_avulsa_cosvelanta"), {QStringLiteral("99033")});
+    EXPECT_TRUE(Walker::settled());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat(situacao, '/', nota_saida) FROM korva_mat.nota_saida "
+                                    "WHERE sequencial_nota_saida = 99033")),
+              QStringLiteral("I/613"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT numero_titulo FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 991937")),
+              QStringLiteral("613-7"));
+    EXPECT_TRUE(Walker::takeMessages().isEmpty());
+    expectFits();
+}
