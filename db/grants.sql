@@ -485,3 +485,5 @@ GRANT SELECT ON korva_fis.mdfe_uf_percurso, korva_fis.mdfe_lacre, korva_fis.mdfe
   korva_fis.mdfe_pagamento_prazo, korva_fis.mdfe_componentes_pag_frete TO korva_user;
 GRANT USAGE ON SEQUENCE korva_fis.sq_mdfe_numero_lote, korva_fis.sq_mdfe_motorista, korva_fis.sq_mdfe_grupo
   TO korva_user;
+-- ---- Two-area manual invoices ----
+GRANT SELECT ON korva_mat.observacao_imposto TO korva_user;

@@ -1,6 +1,8 @@
 #include "layouts/manual/DuasAreas.h"
+#include "layouts/manual/U_Impressao_Nota_Avulsa_Cosvelanta.h"
 #include "layouts/manual/U_Impressao_Nota_Avulsa_TeboRuvi.h"
 #include "layouts/manual/U_Impressao_Nota_Avulsa_Tesvar.h"
+#include "layouts/manual/U_Impressao_Nota_Avulsa_VunoTreb.h"
 #include "print/PrintFormat.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +47,10 @@ public:
         Grava(linha, coluna, texto);
     }
     void ImpF(int linha, int coluna, const QString& texto, TFontes) override { Grava(linha, coluna, texto); }
+    void Desconto(bool servicos, int indice, int linha) override
+    {
+        Grava(linha, 1, QStringLiteral("D%1%2").arg(QLatin1String(servicos ? "s" : "p")).arg(indice));
+    }
     void Novapagina() override
     {
         QStringList esperados;
@@ -72,8 +78,13 @@ public:
         QStringList v;
         for (const auto& [linha, c, texto] : m_ordem)
             if (c == coluna && (linha >= m_c.linhaServicos) == servicos && !texto.startsWith(QLatin1String("DE TRANSPORTE")) &&
-                !texto.startsWith(QLatin1String("Imposto")))
-                v << texto;
+                !texto.startsWith(QLatin1String("Imposto"))) {
+                // A row that fills its pieces with blanks: the generated texts have none.
+                QString pedaco = texto;
+                while (pedaco.endsWith(u' '))
+                    pedaco.chop(1);
+                v << pedaco;
+            }
         return v;
     }
     int campos() const
@@ -217,6 +228,49 @@ TEST(DuasAreasTeboRuvi, TheTwoAreasOnTeboRuvisConstants)
     Confere(ConstantesTeboRuvi(), casos);
 }
 
+TEST(DuasAreasVunoTreb, TheTwoAreasOnVunoTrebsConstants)
+{
+    const Caso casos[] = {
+        {"six services: 45 to 49, the carry on 50, the sixth on 46", {}, Curtos(6, 10.5, "FRETE"), 2,
+         {{1, 45, 0, "S0"}, {1, 49, 8, "FRETE 4"}, {1, 50, 28, "A TRANSPORTAR....    52,50"}, {1, 60, 3, Estrelas(10)},
+          {1, 42, 70, ""}, {1, 90, 151, "000123"}, {2, 45, 2, "DE TRANSPORTE ..... 52,50"}, {2, 46, 0, "S5"}}},
+        {"eleven products: 31 to 40, the carry on 41, the eleventh on 32", Curtos(11), {}, 2,
+         {{1, 31, 0, "P0"}, {1, 40, 11, "CORTE 9"}, {1, 41, 28, "A TRANSPORTAR....    105,00"},
+          {1, 72, 150, Estrelas(10)}, {1, 67, 89, "**"}, {1, 90, 151, "000123"},
+          {2, 31, 8, "DE TRANSPORTE ..... 105,00"}, {2, 32, 0, "P10"}}},
+    };
+    Confere(ConstantesVunoTreb(), casos);
+}
+
+QString Preenchido(const QString& texto) { return texto.leftJustified(38); }
+
+TEST(DuasAreasCosvelanta, TheTwoAreasOnCosvelantasConstants)
+{
+    std::vector<Item> comDesconto = Curtos(2);
+    comDesconto.push_back({5, 0, QStringLiteral("DESCONTO CONCEDIDO"), true});
+    std::vector<Item> servicoComDesconto{Curtos(1, 10.5, "FRETE")[0], {3, 0, QStringLiteral("DESCONTO CONCEDIDO"), true}};
+    const Caso casos[] = {
+        {"fourteen services: 42 to 54, the carry on 55, the fourteenth on 43", {}, Curtos(14, 10.5, "FRETE"), 2,
+         {{1, 42, 0, "S0"}, {1, 54, 0, "S12"}, {1, 54, 5, Preenchido("FRETE 12")},
+          {1, 55, 28, "A TRANSPORTAR....    136,50"}, {1, 53, 86, "******"}, {1, 48, 86, "******"},
+          {1, 58, 82, "******"}, {1, 84, 87, "123"}, {2, 42, 2, "DE TRANSPORTE ..... 136,50"}, {2, 43, 0, "S13"}}},
+        {"a service of 46: 45, then the last character on the next pass", {}, {Servico(46), Servico(3)}, 1,
+         {{1, 42, 5, Servico(46).descricao.left(45)}, {1, 43, 5, Preenchido("t")}, {1, 44, 0, "S1"}}},
+        {"47: both pieces in one pass", {}, {Servico(47), Servico(3)}, 1,
+         {{1, 42, 5, Servico(47).descricao.left(45)}, {1, 43, 5, Preenchido("tu")}, {1, 44, 0, "S1"}}},
+        {"91: 45 and 45, the last character on the next pass", {}, {Servico(91), Servico(3)}, 1,
+         {{1, 43, 5, Servico(91).descricao.mid(45, 45)}, {1, 44, 5, Preenchido("m")}, {1, 45, 0, "S1"}}},
+        {"thirteen products: twelve, the carry on 38, the thirteenth on 27", Curtos(13), {}, 2,
+         {{1, 37, 0, "P11"}, {1, 37, 8, Preenchido("CORTE 11")}, {1, 38, 28, "A TRANSPORTAR....    126,00"},
+          {1, 53, 86, ""}, {2, 26, 2, "DE TRANSPORTE ..... 126,00"}, {2, 27, 0, "P12"}}},
+        {"a discount without services: in the products area after them", comDesconto, {}, 1,
+         {{1, 27, 0, "P1"}, {1, 28, 1, "Dp2"}}},
+        {"a discount with services: carried among products, printed below the service line", comDesconto,
+         servicoComDesconto, 1, {{1, 28, 1, ""}, {1, 42, 0, "S0"}, {1, 44, 1, "Ds1"}}},
+    };
+    Confere(ConstantesCosvelanta(), casos);
+}
+
 // Random mixes of products and services, descriptions of 0 to 250
 // characters, on each row: the run ends, prints every piece once (a
 // product's as far as its pieces reach, a service's whole), and every
@@ -236,7 +290,8 @@ TEST(DuasAreas, AnyMixEndsPrintsEveryPieceOnceAndCarriesTheSums)
         }
         return v;
     };
-    for (const Constantes* c : {&ConstantesTesvar(), &ConstantesTeboRuvi()})
+    for (const Constantes* c :
+         {&ConstantesTesvar(), &ConstantesTeboRuvi(), &ConstantesVunoTreb(), &ConstantesCosvelanta()})
         for (int rodada = 0; rodada < 300; ++rodada) {
             SCOPED_TRACE(rodada);
             const std::vector<Item> produtos = itens(int(sorte() % 25));

@@ -1626,3 +1626,75 @@ TEST_F(WalkTest, LoadLists1093And1094PreviewTheirDamdfe)
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
     expectFits();
 }
+
+// The two-area forms: TeboRuvi's 99031 (after the printer set-up) and
+// VunoTreb's 99032 (after its print dialog) shown over two forms in the
+// preview the set-up leaves on; its print button off, as such a run marks
+// nothing.
+TEST_F(WalkTest, TeboRuviAndVunoTrebPreviewTwoFormsAndMarkNothing)
+{
+    const struct {
+        const char* exportacao;
+        const char* nota;
+        const char* estado;
+    } casos[] = {
+        {"ex_impressao_nota_avulsa_teboruvi", "99031", "G/611"},
+        {"ex_impressao_nota_avulsa_vunotreb", "99032", "G/612"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.exportacao);
+        const auto setup = [] {
+            Walker::onNextWindow(QStringLiteral("configuração da impressora"), [](QWidget* w) {
+                auto* caixa = w->findChild<QCheckBox*>(QStringLiteral("preview"));
+                ASSERT_NE(caixa, nullptr);
+                EXPECT_TRUE(caixa->isChecked()) << "the layout asks for its preview";
+                Walker::onNextWindow(QStringLiteral("visualização da nota"), [](QWidget* p) {
+                    EXPECT_STREQ(p->metaObject()->className(), "korva::print::PreviewWindow");
+                    auto* imprimir = p->findChild<QAbstractButton*>(QStringLiteral("imprimir"));
+                    ASSERT_NE(imprimir, nullptr);
+                    EXPECT_FALSE(imprimir->isEnabled());
+                    EXPECT_TRUE(Walker::texts(p).contains(QStringLiteral("Página 1 de 2"))) << Walker::texts(p).toStdString();
+                    static_cast<QDialog*>(p)->reject();
+                });
+                accept(w, QStringLiteral("configuração da impressora"));
+            });
+        };
+        if (QLatin1String(c.exportacao).endsWith(QLatin1String("vunotreb")))
+            Walker::onNextWindow(QStringLiteral("impressão da nota de VunoTreb"), [setup](QWidget* w) {
+                setup();
+                accept(w, QStringLiteral("impressão da nota de VunoTreb"));
+            });
+        else
+            setup();
+        printManualInvoices(QString::fromLatin1(c.exportacao), {QString::fromLatin1(c.nota)});
+        EXPECT_TRUE(Walker::settled());
+        EXPECT_EQ(scalar(QStringLiteral("SELECT concat(situacao, '/', nota_saida) FROM korva_mat.nota_saida "
+                                        "WHERE sequencial_nota_saida = %1").arg(QString::fromLatin1(c.nota))),
+                  QString::fromLatin1(c.estado));
+        EXPECT_TRUE(Walker::takeMessages().isEmpty());
+    }
+    expectFits();
+}
+
+// Cosvelanta's 99033: its print dialog, then its preview, which marks it
+// under its own number (the titles renumbered by it).
+TEST_F(WalkTest, CosvelantaMarksThroughItsPreview)
+{
+    Walker::onNextWindow(QStringLiteral("impressão da nota de Cosvelanta"), [](QWidget* w) {
+        Walker::onNextWindow(QStringLiteral("visualização da nota"), [](QWidget* p) {
+            EXPECT_STREQ(p->metaObject()->className(), "korva::print::PreviewWindow");
+            EXPECT_TRUE(Walker::texts(p).contains(QStringLiteral("Página 1 de 1"))) << Walker::texts(p).toStdString();
+            static_cast<QDialog*>(p)->reject();
+        });
+        accept(w, QStringLiteral("impressão da nota de Cosvelanta"));
+    });
+    printManualInvoices(QStringLiteral("ex_impressao_nota_avulsa_cosvelanta"), {QStringLiteral("99033")});
+    EXPECT_TRUE(Walker::settled());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat(situacao, '/', nota_saida) FROM korva_mat.nota_saida "
+                                    "WHERE sequencial_nota_saida = 99033")),
+              QStringLiteral("I/613"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT numero_titulo FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 991937")),
+              QStringLiteral("613-7"));
+    EXPECT_TRUE(Walker::takeMessages().isEmpty());
+    expectFits();
+}

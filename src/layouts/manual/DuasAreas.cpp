@@ -2,6 +2,7 @@
 
 #include "core/U_KORVA_Texto.h"
 #include "core/Utilitarios.h"
+#include "layouts/manual/FamiliaNotaAvulsa.h"
 #include "print/Acentos.h"
 #include "print/PrintFormat.h"
 
@@ -85,6 +86,14 @@ private:
     {
         const Item& i = m_produtos[m_p];
         m_e.ValorTransportado += i.valor;
+        if (i.desconto) {
+            if (m_servicos.empty())
+                m_saida.Desconto(false, int(m_p), m_e.LinhaAtual);
+            ++m_p;
+            m_e.LinhaAtual += 1;
+            m_e.ProdutosRestantes -= 1;
+            return;
+        }
         m_saida.Produto(int(m_p), m_e.LinhaAtual);
         m_e.ItensNaPagina += 1;
         const QStringList pedacos = Pedacos(m_c, Plana(i.descricao));
@@ -105,6 +114,7 @@ private:
     {
         if (!ProdutosSobrando() || m_e.ItensNaPagina >= m_c.minimoProdutos) {
             BlocoServicos();
+            m_e.LinhaServico = m_saida.FimDoBloco(m_e.LinhaServico);
             const bool resta = ProdutosSobrando() || ServicosSobrando() || !m_e.DescricaoServicoPendente.isEmpty();
             m_e.TransportePendente = resta ? QStringLiteral("S") : QStringLiteral("N");
         }
@@ -122,13 +132,20 @@ private:
                !(ProdutosSobrando() && m_e.ServicosRestantes == 1)) {
             const Item& i = m_servicos[m_s];
             m_e.ServicosNoBloco += 1;
+            if (i.desconto) {
+                m_saida.Desconto(true, int(m_s), m_e.LinhaServico + 1);
+                ++m_s;
+                m_e.LinhaServico += 1;
+                m_e.ServicosRestantes -= 1;
+                continue;
+            }
             QString& pendente = m_e.DescricaoServicoPendente;
             if (pendente.isEmpty()) {
                 m_e.ValorTransportadoServicos += i.valor;
                 m_saida.Servico(int(m_s), m_e.LinhaServico);
                 pendente = Plana(i.descricao);
             }
-            Descricao(m_e.LinhaServico, m_c.colunaServico, pendente.left(m_c.larguraServico));
+            PedacoServico(pendente.left(m_c.larguraServico));
             pendente.remove(0, m_c.larguraServico);
             // A single character left goes with the next pass.
             if (pendente.size() >= 2) {
@@ -137,7 +154,7 @@ private:
                 m_e.LinhaServico += 1;
                 m_e.ServicosNoBloco += 1;
                 const QString segundo = pendente.left(m_c.larguraServico);
-                Descricao(m_e.LinhaServico, m_c.colunaServico, m_c.segundoSemAcentos ? RemoveAcentos(segundo) : segundo);
+                PedacoServico(m_c.segundoSemAcentos ? RemoveAcentos(segundo) : segundo);
                 pendente.remove(0, m_c.larguraServico);
             }
             if (pendente.isEmpty()) {
@@ -162,13 +179,21 @@ private:
                      m_c.fonteImposto);
     }
 
-    void Descricao(int linha, int coluna, const QString& texto)
+    void Descricao(int linha, int coluna, QString texto, TFontes fonte = {})
     {
-        if (m_c.fonteDescricao == TFontes{})
+        if (m_c.pedacosSemAcentos)
+            texto = RemoveAcentos(texto);
+        if (m_c.larguraPedaco > 0)
+            texto = texto.leftJustified(m_c.larguraPedaco);
+        if (fonte == TFontes{})
+            fonte = m_c.fonteDescricao;
+        if (fonte == TFontes{})
             m_saida.Imp(linha, coluna, texto);
         else
-            m_saida.ImpF(linha, coluna, texto, m_c.fonteDescricao);
+            m_saida.ImpF(linha, coluna, texto, fonte);
     }
+
+    void PedacoServico(const QString& texto) { Descricao(m_e.LinhaServico, m_c.colunaServico, texto, m_c.fonteServico); }
 
     void QuebraPagina()
     {
@@ -184,8 +209,9 @@ private:
         if (!m_servicos.empty())
             for (const paginador::Marca& m : m_c.anulacaoServicos)
                 m_saida.Imp(m.linha, m.coluna, m.texto);
-        m_saida.ImpF(m_c.numero.linha, m_c.numero.coluna, FormatFloat(QStringLiteral("000000"), m_e.NumeroFormulario),
-                     m_c.fonteNumero);
+        const QString numero = m_c.numeroUltimosSeis ? familia_nota_avulsa::UltimosSeis(m_e.NumeroFormulario)
+                                                     : FormatFloat(QStringLiteral("000000"), m_e.NumeroFormulario);
+        m_saida.ImpF(m_c.numero.linha, m_c.numero.coluna, numero, m_c.fonteNumero);
         m_saida.Novapagina();
         m_e.paginas += 1;
         m_e.LinhaAtual = m_c.linhaContinuada;

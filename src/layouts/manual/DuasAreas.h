@@ -60,6 +60,14 @@ struct Constantes {
     TFontes fonteDescricao{};
     bool segundoSemAcentos = false;
     bool taxaNoImposto = true;
+    // The service pieces in a font of their own (empty: fonteDescricao).
+    TFontes fonteServico{};
+    // Every piece of both areas without accents and filled with blanks to
+    // this width (0: as cut); the continued form's number by the last-six
+    // rule instead of "000000".
+    bool pedacosSemAcentos = false;
+    int larguraPedaco = 0;
+    bool numeroUltimosSeis = false;
 };
 
 // A product's description pieces as the row cuts them.
@@ -71,6 +79,10 @@ struct Item {
     double valor = 0;
     double irrf = 0;
     QString descricao;
+    // A discount row after the items of its list: its value is carried in
+    // the products area; it prints there only on an invoice without services,
+    // else once in the service area.
+    bool desconto = false;
 };
 
 // Where the routine prints: an item's fields but its description, a text,
@@ -83,6 +95,14 @@ public:
     virtual void Imp(int linha, int coluna, const QString& texto) = 0;
     virtual void ImpF(int linha, int coluna, const QString& texto, TFontes fontes) = 0;
     virtual void Novapagina() = 0;
+    // A discount row's line in one of the areas.
+    virtual void Desconto(bool servicos, int indice, int linha)
+    {
+        (void)servicos, (void)indice, (void)linha;
+    }
+    // After each service block, on the line after it: answers the line the
+    // area goes on from (a form's own lines below the services).
+    virtual int FimDoBloco(int linhaServico) { return linhaServico; }
 };
 
 // The run state of one invoice.

@@ -231,6 +231,8 @@ QStringList SqlItens(const ConsultaItens& c)
         QStringLiteral("       CASE WHEN I.CODIGO_UNIDADE_MEDIDA = '0' THEN 0 ELSE I.QUANTIDADE END QUANTIDADE,"),
         QStringLiteral("       CASE WHEN %1 THEN 0 ELSE I.VALOR_UNITARIO END VALOR_UNITARIO,").arg(semUnitario),
         QStringLiteral("       %1 CODIGO_UNIDADE_MEDIDA").arg(unidade)};
+    for (const auto& [expressao, alias] : c.acrescenta)
+        sql << QStringLiteral("     , %1 %2").arg(expressao, alias);
     if (c.produto)
         sql << QStringLiteral("     , CF.CODIGO_CLASSIFICACAO, CF.CODIGO_NCM CLASSIFICACAO_FISCAL");
     sql << QStringLiteral("  FROM KORVA_MAT.ITEM_NOTA_SERVICO I");
@@ -446,14 +448,19 @@ double NumeroDoFormulario(db::Dataset& nota, bool numera, bool preview, bool pul
     return pulaSeisZeros ? familia_nota_saida::PulaSeisZeros(numero) : numero;
 }
 
-void MarcaImpressa(double numero, double empresa, double sequencialNota, bool numera, const QString& programa)
+void MarcaImpressa(double numero, double empresa, double sequencialNota, bool numera, const QString& programa,
+                   bool contador)
 {
     db::Query marca;
     marca.setSql(QStringLiteral("SELECT ") + ComPrograma(programa) + QStringLiteral("korva_mat.pkg_nota_saida__marca_avulsa("
                                 ":nota::numeric, :empresa::numeric, :sequencial_nota_saida::numeric, "
                                 ":numera::boolean)"));
     marca.paramByName(QStringLiteral("nota")).setAsFloat(numero);
-    marca.paramByName(QStringLiteral("empresa")).setAsFloat(empresa);
+    // No company: the counter's update finds no row.
+    if (contador)
+        marca.paramByName(QStringLiteral("empresa")).setAsFloat(empresa);
+    else
+        marca.paramByName(QStringLiteral("empresa")).setValue(QVariant());
     marca.paramByName(QStringLiteral("sequencial_nota_saida")).setAsFloat(sequencialNota);
     marca.paramByName(QStringLiteral("numera")).setValue(numera);
     marca.execSQL();
@@ -527,7 +534,7 @@ void ImprimeNotasAvulsas(QObject* owner, TRDprint& rd, const LayoutAvulsa& l)
                 MarcaSimples(sequencial, !controlaZero);
             } else if (grava && !reimpressao) {
                 sessao.startTransaction();
-                MarcaImpressa(numero, empresa, sequencial, !propria, l.programaMarca);
+                MarcaImpressa(numero, empresa, sequencial, !propria, l.programaMarca, l.marcaContador);
                 sessao.commit();
             }
             if (porChamada && !controlaZero)

@@ -102,6 +102,7 @@ struct ConsultaItens {
     QString tipo;              // 'P' or 'S': one area of a two-area form; empty: all
     QString codigoProduto;     // the code's expression; empty: the column
     bool unitarioComUnidade = false; // the unit value 0 also without a unit
+    std::vector<std::pair<QString, QString>> acrescenta; // further columns (expression, alias)
 };
 // The items of :SEQ_NOTA in their order.
 QStringList SqlItens(const ConsultaItens& c);
@@ -152,8 +153,9 @@ double NumeroDoFormulario(db::Dataset& nota, bool numera, bool preview, bool pul
                           const QString& programa = QString());
 // A first print's marking in the open transaction: 'I' (with the number when
 // numera), the titles renamed by the number, the company's counter.
+// Without contador the company's counter stays as it is.
 void MarcaImpressa(double numero, double empresa, double sequencialNota, bool numera = true,
-                   const QString& programa = QStringLiteral("/*PRG#7962*/"));
+                   const QString& programa = QStringLiteral("/*PRG#7962*/"), bool contador = true);
 // controla_formulario compared with the number 0 (Null is not 0).
 bool NumeraSobTrava();
 // The plain mark: 'I' (and SERIE 'U' when serieU), one statement standing by
@@ -201,6 +203,8 @@ struct LayoutAvulsa {
     // button as RD has it (a layout that reaches paper only through it).
     bool gravaNoPreview = false;
     QString programaMarca = QStringLiteral("/*PRG#7962*/");
+    // The marking moves the company's counter to the number.
+    bool marcaContador = true;
     ConsultaNota consultaNota;
     ConsultaItens consultaItens;
     QString programaNumero;  // comment of the lock and the next-number query

@@ -1,5 +1,7 @@
 #pragma once
 
+class QObject;
+
 namespace korva {
 
 namespace duas_areas {
@@ -8,5 +10,8 @@ struct Constantes;
 
 // The form's row of the two-area routine.
 const duas_areas::Constantes& ConstantesTeboRuvi();
+
+class TRDprint;
+void impressao_nota_avulsa_teboruvi(QObject* Owner, TRDprint* RD);
 
 } // namespace korva

@@ -1,0 +1,16 @@
+#pragma once
+
+class QObject;
+
+namespace korva {
+
+class TRDprint;
+namespace duas_areas {
+struct Constantes;
+}
+
+void impressao_nota_avulsa_cosvelanta(QObject* Owner, TRDprint* RD);
+// The form's row of the two-area routine.
+const duas_areas::Constantes& ConstantesCosvelanta();
+
+} // namespace korva
