@@ -470,3 +470,12 @@ GRANT SELECT ON korva_pdv.fechamento, korva_pdv.parametro_empresa TO korva_user;
 -- ---- Invoices printed under their stored number ----
 GRANT SELECT ON korva_ven.tipo_faturamento, korva_ven.ordem_venda, korva_ven.invoice, korva_ven.container_produto,
   korva_pcp.contrato TO korva_user;
+-- ---- Settlement of receivable titles ----
+-- The work rows are the session's own; the receipts and the bank movement
+-- are written by the settlement, their sequences drawn by it.
+GRANT SELECT, INSERT, UPDATE, DELETE ON public.work_recebimento TO korva_user;
+GRANT SELECT ON korva_fin.v_titulo_receber_aberto, korva_fin.tipo_baixa_usuario, korva_fin.tipo_baixa_conta_corrente,
+  korva_fin.tipo_baixa_especie_cobranca, korva_fin.historico_bancario, korva_fin.especie_movimento TO korva_user;
+GRANT INSERT ON korva_fin.recebimento_titulo, korva_fin.recebimento_fatura, korva_fin.movimento_bancario TO korva_user;
+GRANT USAGE ON SEQUENCE korva_fin.sq_movimento_bancario, korva_fin.sq_recebimento_titulo, korva_fin.sq_recebimento_fatura
+  TO korva_user;
