@@ -136,3 +136,6 @@ CREATE TABLE public.work_recebimento (
   observacao                    varchar(512)
 );
 SELECT korva.torna_tabela_sessao('public.work_recebimento');
+
+-- The bank dialog's settings: the movement key reserved as the document (1).
+ALTER TABLE korva.config_korva ADD COLUMN IF NOT EXISTS gera_doc_sequencial_bancario numeric(1) DEFAULT 0;

@@ -535,10 +535,13 @@ void TF_Recebimento_Titulo::Edit3Exit(QObject*)
         B_Baixar->setEnabled(false);
         throw ui::SilentAbort();
     }
+    // Switching the mode clears the marks; the run's own re-check keeps them.
     if (QStringLiteral("NDF").contains(v_tipo_baixa)) {
-        DBGrid1->setMultiSelect(false);
+        if (DBGrid1->multiSelect())
+            DBGrid1->setMultiSelect(false);
     } else if (QStringLiteral("BCV").contains(v_tipo_baixa)) {
-        DBGrid1->setMultiSelect(true, QStringLiteral("SEQUENCIAL_TITULO_RECEBER"));
+        if (!DBGrid1->multiSelect())
+            DBGrid1->setMultiSelect(true, QStringLiteral("SEQUENCIAL_TITULO_RECEBER"));
     } else {
         ui::Dialogs::instance().information(kTipoInvalido + u'\n' + kSoTipos);
         B_Baixar->setEnabled(false);

@@ -272,7 +272,6 @@ void TF_Recebimento_Titulo_Banco_Detalhe::B_GravaClick(QObject*)
     } else {
         // The returns wizard holds the transaction: nothing is saved here.
         Tag = 1;
-        MainTable = nullptr;
         close();
     }
 }
@@ -282,8 +281,6 @@ void TF_Recebimento_Titulo_Banco_Detalhe::B_SairClick(QObject*)
     ExecutaOnExit();
     Atualiza_Valor();
     Tag = 0;
-    if (m_tela->devolucao)
-        MainTable = nullptr;
     close();
 }
 
