@@ -33,7 +33,7 @@ END $$;
 -- number; it numbers only titles of the companies the session's user may
 -- work in; a number another title of the bank and account holds is refused.
 CREATE FUNCTION korva_fin.pkg_titulo_receber__geranossonumero(p_sequencial_titulo_receber numeric) RETURNS void
-LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+LANGUAGE plpgsql AS $$
 DECLARE
   v_titulo korva_fin.titulo_receber%ROWTYPE;
   v_banco  numeric;
@@ -197,7 +197,7 @@ CREATE VIEW korva_fin.v_titulo_receber_aberto AS
 -- value is open, and open again when that stops being so. A title without
 -- any receipt keeps what its own row says (settled by hand).
 CREATE FUNCTION korva_fin.baixa_pelos_recebimentos() RETURNS trigger
-LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+LANGUAGE plpgsql AS $$
 DECLARE
   n numeric;
   recebido numeric;
@@ -241,7 +241,7 @@ CREATE TRIGGER titulo_receber_baixa BEFORE UPDATE ON korva_fin.titulo_receber
 -- A receipt written or removed brings its title up to date (through the
 -- title's own trigger); the last receipt gone reopens the title.
 CREATE FUNCTION korva_fin.recebimento_atualiza_titulo() RETURNS trigger
-LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+LANGUAGE plpgsql AS $$
 DECLARE
   titulo numeric;
 BEGIN
@@ -259,7 +259,7 @@ BEGIN
   RETURN NULL;
 END $$;
 CREATE FUNCTION korva_fin.recebimento_atualiza_titulo_depois() RETURNS trigger
-LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+LANGUAGE plpgsql AS $$
 BEGIN
   UPDATE korva_fin.titulo_receber t SET valor_recebido = t.valor_recebido
    WHERE t.sequencial_titulo_receber = NEW.sequencial_titulo_receber;
