@@ -54,3 +54,13 @@ SELECT 97000 + k, 1, 1, cliente, 10, 2, 'DM', 1, especie, 237, 1, numero,
                (5, 2, 'LQ-4002', -3, 760.00, 1, 0, 0),
                (6, 2, 'LQ-4003', -45, 2890.00, 2, 0, 0))
        AS t(k, cliente, numero, vence, valor, especie, desconto, abatimento);
+
+-- The keys the demo wrote by hand stay behind the sequences.
+SELECT setval('korva_fin.sq_movimento_bancario',
+              greatest(1, (SELECT max(sequencial_movimento_bancario) FROM korva_fin.movimento_bancario)));
+SELECT setval('korva_fin.sq_recebimento_titulo',
+              greatest((SELECT last_value FROM korva_fin.sq_recebimento_titulo),
+                       (SELECT max(id_recebimento_titulo) FROM korva_fin.recebimento_titulo)));
+SELECT setval('korva_fin.sq_recebimento_fatura',
+              greatest((SELECT last_value FROM korva_fin.sq_recebimento_fatura),
+                       (SELECT max(id_recebimento_fatura) FROM korva_fin.recebimento_fatura)));

@@ -33,7 +33,7 @@ END $$;
 -- number; it numbers only titles of the companies the session's user may
 -- work in; a number another title of the bank and account holds is refused.
 CREATE FUNCTION korva_fin.pkg_titulo_receber__geranossonumero(p_sequencial_titulo_receber numeric) RETURNS void
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
   v_titulo korva_fin.titulo_receber%ROWTYPE;
   v_banco  numeric;

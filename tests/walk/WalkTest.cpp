@@ -1468,7 +1468,7 @@ TEST_F(WalkTest, TheSettlementScreenSettlesTheDemoTitlesDirectlyAndByBank)
         // The bank type marks several rows.
         Walker::type(tipo, QStringLiteral("11"));
         Walker::type(cliente, QStringLiteral("1"));
-        ASSERT_TRUE(Walker::row(titulos, QStringLiteral("Título"), QStringLiteral("LQ-3001")));
+        ASSERT_TRUE(Walker::row(titulos, QStringLiteral("Título"), QStringLiteral("LQ-3001"), true));
         ASSERT_TRUE(Walker::row(titulos, QStringLiteral("Título"), QStringLiteral("LQ-3003"), true));
         Walker::onNextWindow(QStringLiteral("recebimento em banco"), [](QWidget* banco) {
             EXPECT_EQ(banco->windowTitle(), QStringLiteral("Recebimento Título"));
@@ -1479,7 +1479,8 @@ TEST_F(WalkTest, TheSettlementScreenSettlesTheDemoTitlesDirectlyAndByBank)
         });
         ASSERT_TRUE(Walker::click(tela, QStringLiteral("&Baixar")));
         EXPECT_TRUE(Walker::settled());
-        EXPECT_EQ(titulos->model()->rowCount(), 0) << Walker::columnTexts(titulos, QStringLiteral("Título")).join(u' ').toStdString();
+        // Only the list's older title is left.
+        EXPECT_EQ(Walker::columnTexts(titulos, QStringLiteral("Título")), QStringList{QStringLiteral("AV-1001")});
         tela->close();
     });
     EXPECT_EQ(korva::host::openScreen(module, connection, *screen, {}, [](const char* what) { ADD_FAILURE() << what; }), 0);
