@@ -8,6 +8,7 @@
 #include "db/Session.h"
 #include "finance/U_Titulo_Receber_Novo.h"
 #include "finance/U_Titulo_Receber_Novo_Estilo.h"
+#include "finance/liquidacao/RecebimentoBanco.h"
 #include "finance/liquidacao/TravaTitulos.h"
 #include "finance/liquidacao/U_Recebimento_Titulo_Banco.h"
 #include "framework/NotAvailable.h"
@@ -52,16 +53,6 @@ const QString kMascara = QStringLiteral("##,###,##0.00");
 
 const char* const kCriterios[] = {"Chave", "Número Título", "Código Barras", "Cliente", "Representante", "Período"};
 enum Criterio { Chave, NumeroTitulo, CodigoBarras, Cliente, Representante, Periodo };
-
-const QString kSqlTitulos = QStringLiteral(
-    "SELECT /*PRG# 4610*/ V.*,\n"
-    "       korva_fin.pkg_titulo_receber__valor_multa(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE::timestamp) VALOR_MULTA,\n"
-    "       korva_fin.pkg_titulo_receber__valor_mora(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE::timestamp) VALOR_MORA,\n"
-    "       korva_fin.pkg_titulo_receber__valor_atualizado(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE::timestamp)"
-    " VALOR_ATUALIZADO\n"
-    "  FROM KORVA_FIN.V_TITULO_RECEBER_ABERTO V\n"
-    " WHERE (V.CODIGO_EMPRESA = :EMPRESA OR :EMPRESA::numeric = 0)\n"
-    "   AND (V.CODIGO_EMPRESA_LOCAL = :LOCAL OR :LOCAL::numeric = 0)\n");
 
 const QString kSqlTrabalho = QStringLiteral(
     "SELECT /*PRG# 4610*/ W.SEQUENCIAL_MOVIMENTO_BANCARIO, W.SEQUENCIAL_CHEQUE_PRE, W.SEQUENCIAL_TITULO_RECEBER,\n"
@@ -142,7 +133,7 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(QWidget* parent) : TF_Single_Form(p
         "  FROM KORVA_FIS.EMPRESA WHERE korva.permissao_empresa(CODIGO_EMPRESA) = 1 ORDER BY 2"));
     Q_Titulo_Aberto = new db::Query(this);
     Q_Titulo_Aberto->setObjectName(QStringLiteral("Q_Titulo_Aberto"));
-    Q_Titulo_Aberto->setSql(kSqlTitulos);
+    Q_Titulo_Aberto->setSql(SqlTitulosAbertos());
     Q_Titulo_Aberto->afterOpen = [](db::Dataset& q) {
         mascara(q, {"VALOR", "VALOR_ABERTO", "VALOR_ATUALIZADO", "VALOR_MULTA", "VALOR_MORA"});
     };
@@ -170,7 +161,7 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(QWidget* parent) : TF_Single_Form(p
     DS_Titulo_Aberto = new ui::DataSource(Q_Titulo_Aberto, this);
     DS_Recebimento_Titulo = new ui::DataSource(Q_Recebimento_Titulo, this);
     sql_anterior = kSqlTrabalho;
-    sql_anterior_titulo = kSqlTitulos;
+    sql_anterior_titulo = SqlTitulosAbertos();
     montaTela();
 }
 

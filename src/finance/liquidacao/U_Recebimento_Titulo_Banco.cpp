@@ -6,7 +6,7 @@
 #include "db/Query.h"
 #include "db/Session.h"
 #include "finance/U_Titulo_Receber_Novo_Estilo.h"
-#include "finance/liquidacao/TravaTitulos.h"
+#include "finance/liquidacao/RecebimentoBanco.h"
 #include "finance/liquidacao/U_Recebimento_Titulo.h"
 #include "ui/Abort.h"
 #include "ui/Connect.h"
@@ -605,65 +605,20 @@ void TF_Recebimento_Titulo_Banco::B_OKClick(QObject*)
 
 void TF_Recebimento_Titulo_Banco::confirma()
 {
-    db::Session& s = sessao();
     db::Query& w = *m_tela->Q_Recebimento_Titulo;
-    double soma = 0;
-    QList<double> titulos;
-    for (int i = 0; i < w.recordCount(); ++i) {
-        soma += w.fieldByName(QStringLiteral("VALOR_LIQUIDO")).valueAt(i).toDouble();
-        titulos << w.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).valueAt(i).toDouble();
-    }
-    const double empresa = w.isEmpty() ? m_tela->EmpresaLocal()
-                                       : w.fieldByName(QStringLiteral("CODIGO_EMPRESA")).valueAt(w.recordCount() - 1).toDouble();
-    const bool propria = !s.inTransaction();
-    if (propria)
-        s.startTransaction();
-    try {
-        s.savepointCall([&] {
-            TravaTitulosLiquidacao(s, titulos);
-            bool inteiro = false;
-            const int historico = Edit5->text().trimmed().toInt(&inteiro);
-            if (!inteiro)
-                throw ui::Notice(QStringLiteral("'%1' is not a valid integer value").arg(Edit5->text().trimmed()));
-            const double movimento =
-                m_geraDocumento ? seq_movimento_bancario : s.nextval(QStringLiteral("korva_fin.sq_movimento_bancario"));
-            db::Params m;
-            m.add(QStringLiteral("movimento")).setAsFloat(movimento);
-            m.add(QStringLiteral("conta")).setAsFloat(seq_conta);
-            m.add(QStringLiteral("data"), db::DataType::DateTime).setAsDateTime(QDateTime(DateEdit1->date(), QTime()));
-            m.add(QStringLiteral("historico")).setAsInteger(historico);
-            m.add(QStringLiteral("especie"), db::DataType::String).setAsString(Edit6->text().trimmed());
-            m.add(QStringLiteral("documento"), db::DataType::String).setAsString(Edit7->text());
-            m.add(QStringLiteral("valor")).setAsFloat(soma);
-            m.add(QStringLiteral("empresa")).setAsFloat(empresa);
-            s.exec(QStringLiteral("INSERT /*PRG# 4611*/ INTO korva_fin.movimento_bancario (sequencial_movimento_bancario,"
-                                  " sequencial_conta_corrente, data, codigo_historico, codigo_especie_movimento, documento,"
-                                  " origem, valor, codigo_empresa) VALUES (:movimento, :conta,"
-                                  " date_trunc('day', :data::timestamp), :historico, :especie, :documento, 'R',"
-                                  " round(:valor::numeric, 2), :empresa)"),
-                   m);
-            db::Params u;
-            u.add(QStringLiteral("movimento")).setAsFloat(movimento);
-            u.add(QStringLiteral("data"), db::DataType::DateTime).setAsDateTime(QDateTime(DateEdit1->date(), QTime()));
-            s.exec(QStringLiteral("UPDATE work_recebimento SET sequencial_movimento_bancario = :movimento,"
-                                  " data = date_trunc('day', :data::timestamp)"),
-                   u);
-            s.exec(QStringLiteral("INSERT /*PRG# 4611*/ INTO korva_fin.recebimento_titulo (sequencial_movimento_bancario,"
-                                  " sequencial_titulo_receber, conta_acrescimo1, codigo_tipo_baixa, valor_bruto, valor_liquido,"
-                                  " acrescimo1, acrescimo2, desconto1, desconto2, data, conta_acrescimo2, conta_desconto1,"
-                                  " conta_desconto2)"
-                                  " SELECT sequencial_movimento_bancario, sequencial_titulo_receber, conta_acrescimo1,"
-                                  " codigo_tipo_baixa, valor_bruto, valor_liquido, acrescimo1, acrescimo2, desconto1, desconto2,"
-                                  " data, conta_acrescimo2, conta_desconto1, conta_desconto2 FROM work_recebimento"
-                                  " ORDER BY sequencial_titulo_receber"));
-        });
-        if (propria)
-            s.commit();
-    } catch (...) {
-        if (propria && s.inTransaction())
-            s.rollback();
-        throw;
-    }
+    MovimentoRecebimento m;
+    for (int i = 0; i < w.recordCount(); ++i)
+        m.valor += w.fieldByName(QStringLiteral("VALOR_LIQUIDO")).valueAt(i).toDouble();
+    // The movement's company is the last work row's title's.
+    m.empresa = w.isEmpty() ? m_tela->EmpresaLocal()
+                            : w.fieldByName(QStringLiteral("CODIGO_EMPRESA")).valueAt(w.recordCount() - 1).toDouble();
+    m.conta = seq_conta;
+    m.data = DateEdit1->date();
+    m.historico = Edit5->text().trimmed();
+    m.especie = Edit6->text().trimmed();
+    m.documento = Edit7->text();
+    m.chave = m_geraDocumento ? seq_movimento_bancario : 0;
+    GravaRecebimentoBanco(sessao(), m);
 }
 
 void TF_Recebimento_Titulo_Banco::B_CancelaClick(QObject* Sender)
