@@ -57,10 +57,10 @@ SELECT 97000 + k, 1, 1, cliente, 10, 2, 'DM', 1, especie, 237, 1, numero,
 
 -- The keys the demo wrote by hand stay behind the sequences.
 SELECT setval('korva_fin.sq_movimento_bancario',
-              greatest(1, (SELECT max(sequencial_movimento_bancario) FROM korva_fin.movimento_bancario)));
+              greatest(1, (SELECT max(sequencial_movimento_bancario) FROM korva_fin.movimento_bancario))::bigint);
 SELECT setval('korva_fin.sq_recebimento_titulo',
               greatest((SELECT last_value FROM korva_fin.sq_recebimento_titulo),
-                       (SELECT max(id_recebimento_titulo) FROM korva_fin.recebimento_titulo)));
+                       (SELECT max(id_recebimento_titulo) FROM korva_fin.recebimento_titulo))::bigint);
 SELECT setval('korva_fin.sq_recebimento_fatura',
               greatest((SELECT last_value FROM korva_fin.sq_recebimento_fatura),
-                       (SELECT max(id_recebimento_fatura) FROM korva_fin.recebimento_fatura)));
+                       (SELECT max(id_recebimento_fatura) FROM korva_fin.recebimento_fatura))::bigint);

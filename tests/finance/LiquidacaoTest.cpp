@@ -22,6 +22,8 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace korva;
 using namespace Qt::StringLiterals;
 
@@ -399,6 +401,191 @@ TEST_F(LiquidacaoTest, InsideTheCallersTransactionARollbackUndoesBothSettlements
                      " (SELECT count(*) FROM korva_fin.titulo_receber WHERE codigo_empresa = %1 AND data_baixa IS NULL))"_s
                          .arg(txt(empresa))),
               u"0|0|3"_s);
+}
+
+// The bank dialog on titles 1 and 2, case by case; each case's records are
+// removed after it, which reopens the titles.
+TEST_F(LiquidacaoTest, TheBankDialogCases)
+{
+    exec(u"INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber, sequencial_conta_corrente)"
+         " VALUES (%1 + 3, 'Banco sem histórico', 'B', 1, %2);"
+         "INSERT INTO korva_fin.tipo_baixa_usuario VALUES (%1 + 3, upper(session_user));"
+         "INSERT INTO korva_fin.tipo_baixa_conta_corrente VALUES (%1 + 3, %2)"_s.arg(txt(tipos), txt(base)));
+    const QString movimentos = u"SELECT concat_ws('|', count(*), sum(valor), min(documento), min(sequencial_movimento_bancario)::text)"
+                               " FROM korva_fin.movimento_bancario WHERE codigo_empresa = %1"_s.arg(txt(empresa));
+    const QString recebimentos = u"SELECT count(*) FROM korva_fin.recebimento_titulo r JOIN korva_fin.titulo_receber t"
+                                 " USING (sequencial_titulo_receber) WHERE t.codigo_empresa = %1"_s.arg(txt(empresa));
+    struct Caso {
+        const char* nome;
+        int tipo;
+        bool reservada;
+        std::function<void(TF_Recebimento_Titulo_Banco&, test::ScriptedDialogs&)> dirige;
+        const char* movimento; // count|sum|document (the key checked apart)
+        const char* recebidos;
+    } casos[] = {
+        {"the reserved key is the document and the movement's key", 1, true,
+         [&](TF_Recebimento_Titulo_Banco& b, test::ScriptedDialogs&) {
+             bool numero = false;
+             b.Edit7->text().toLongLong(&numero);
+             EXPECT_TRUE(numero) << b.Edit7->text().toStdString();
+             b.B_OK->click();
+         },
+         "1|303.00", "2"},
+        {"a type without history leaves it empty and the description '-'", 3, false,
+         [&](TF_Recebimento_Titulo_Banco& b, test::ScriptedDialogs& d) {
+             EXPECT_EQ(b.Edit5->text(), QString());
+             EXPECT_EQ(b.Label_Historico->text(), u"-"_s);
+             d.expectMessage(u"Falta Dados !"_s, ui::Ok, ui::MsgType::Error);
+             b.B_OK->click();
+             b.B_Cancela->click();
+         },
+         "0", "0"},
+        {"every title dropped records a movement of 0 and no receipt", 1, false,
+         [&](TF_Recebimento_Titulo_Banco& b, test::ScriptedDialogs& d) {
+             for (int i = 0; i < 2; ++i) {
+                 d.expectMessage(u"Deseja excluir registro?"_s, ui::Yes);
+                 ASSERT_TRUE(b.b_exclui->isVisible() && b.b_exclui->isEnabled());
+                 b.b_exclui->click();
+             }
+             EXPECT_EQ(b.Label9->text(), u"0,00"_s);
+             b.B_OK->click();
+         },
+         "1|0.00|DIVERSOS", "0"},
+        {"a document already used for the account and species is refused", 1, true,
+         [&](TF_Recebimento_Titulo_Banco& b, test::ScriptedDialogs& d) {
+             exec(u"INSERT INTO korva_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente,"
+                  " codigo_especie_movimento, documento, valor, codigo_empresa) VALUES (%1 + 99, %1, 'DEP', 'DOC-1', 1, %2)"_s
+                      .arg(txt(base), txt(empresa)));
+             b.Edit7->setText(u"DOC-1"_s);
+             d.expectMessage(u"ATENÇÃO: Já existe este nº de documento para esta espécie e conta bancária !"_s, ui::Ok,
+                             ui::MsgType::Error);
+             b.B_OK->click();
+             exec(u"DELETE FROM korva_fin.movimento_bancario WHERE sequencial_movimento_bancario = %1 + 99"_s.arg(txt(base)));
+             b.B_Cancela->click();
+         },
+         "0", "0"},
+        {"a history that is not a whole number rolls everything back, the dialog open", 1, false,
+         [&](TF_Recebimento_Titulo_Banco& b, test::ScriptedDialogs& d) {
+             b.Edit5->setText(u"12A"_s);
+             d.expectMessage(u"'12A' is not a valid integer value"_s);
+             b.B_OK->click();
+             EXPECT_TRUE(b.isVisible());
+             EXPECT_EQ(scalar(u"SELECT count(*) FROM work_recebimento WHERE sequencial_movimento_bancario <> 1"_s), u"0"_s);
+             b.B_Cancela->click();
+         },
+         "0", "0"},
+        {"a second OK writes once", 1, false,
+         [&](TF_Recebimento_Titulo_Banco& b, test::ScriptedDialogs& d) {
+             b.B_OK->click();
+             d.expectMessage(u"Título receber inexistente nesta empresa ou já liquidado !"_s, ui::Ok, ui::MsgType::Error);
+             b.B_OK->click();
+         },
+         "1|303.00|DIVERSOS", "2"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec(u"UPDATE korva.config_korva SET gera_doc_sequencial_bancario = %1"_s.arg(c.reservada ? 1 : 0));
+        auto tela = abreTela();
+        tipo(*tela, c.tipo);
+        marca(*tela, {1, 2});
+        test::ScriptedDialogs dialogs;
+        dialogs.expectModal([&](QWidget* w) {
+            auto* banco = qobject_cast<TF_Recebimento_Titulo_Banco*>(w);
+            EXPECT_TRUE(banco);
+            if (banco)
+                c.dirige(*banco, dialogs);
+            return 0;
+        });
+        tela->B_Baixar->click();
+        dialogs.verify();
+        QString m = scalar(movimentos);
+        if (c.reservada && m.startsWith(u"1|"_s)) {
+            // The movement's key is the document shown.
+            EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_fin.movimento_bancario WHERE codigo_empresa = %1"
+                             " AND documento = sequencial_movimento_bancario::text"_s.arg(txt(empresa))),
+                      u"1"_s);
+            m = m.section(u'|', 0, 1);
+        } else if (m.count(u'|') == 3) {
+            m = m.section(u'|', 0, 2);
+        }
+        EXPECT_EQ(m, QString::fromLatin1(c.movimento));
+        EXPECT_EQ(scalar(recebimentos), QString::fromLatin1(c.recebidos));
+        exec(u"DELETE FROM korva_fin.recebimento_titulo WHERE sequencial_titulo_receber IN (%1 + 1, %1 + 2);"
+             "DELETE FROM korva_fin.movimento_bancario WHERE codigo_empresa = %2"_s.arg(txt(base), txt(empresa)));
+        EXPECT_EQ(baixa(1), u"0.00"_s);
+    }
+}
+
+// The criteria: a key typed twice is listed once; a month chooses the due
+// month of any year; a forbidden species stops the run naming the titles.
+TEST_F(LiquidacaoTest, TheCriteriaAndTheSpeciesCheck)
+{
+    auto tela = abreTela();
+    struct Mes {
+        const char* mes;
+        int titulos;
+    } meses[] = {{"0", 3}, {"12", 3}, {"3", 0}};
+    for (const Mes& m : meses) {
+        SCOPED_TRACE(m.mes);
+        tela->Edit_Mes->setText(QString::fromLatin1(m.mes));
+        tela->b_executa->click();
+        EXPECT_EQ(tela->Q_Titulo_Aberto->recordCount(), m.titulos);
+    }
+    exec(u"UPDATE korva_fin.titulo_receber SET data_vencimento = '2027-03-10' WHERE sequencial_titulo_receber = %1"_s
+             .arg(txt(base + 3)));
+    tela->b_executa->click();
+    EXPECT_EQ(tela->Q_Titulo_Aberto->recordCount(), 1);
+
+    tela->ComboBox1->setCurrentIndex(0);
+    ASSERT_TRUE(tela->Edit1->isVisible());
+    for (int t : {1, 1, 2}) {
+        tela->Edit1->setText(txt(base + t));
+        tela->Edit1Exit(tela->Edit1);
+    }
+    EXPECT_EQ(tela->Q_Titulo_Aberto->recordCount(), 2);
+    EXPECT_EQ(tela->clausula_in_titulo, u"%1,%2"_s.arg(txt(base + 1), txt(base + 2)));
+
+    exec(u"INSERT INTO korva_fin.tipo_baixa_especie_cobranca VALUES (%1 + 1, %2)"_s.arg(txt(tipos), txt(base)));
+    tipo(*tela, 1);
+    struct Caso {
+        QList<int> marcados;
+        int atual;
+        const char* titulos;
+    } casos[] = {{{2}, 2, "T2"}, {{}, 1, "T1"}, {{2}, 1, "T1, T2"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.titulos);
+        tela->DBGrid1->clearSelectedRows();
+        marca(*tela, c.marcados);
+        atual(*tela, c.atual);
+        test::ScriptedDialogs dialogs;
+        dialogs.expectMessage(
+            u"O tipo de baixa selecionado não é permitido para a espécie de cobrança do(s) título(s): %1!"_s.arg(
+                QString::fromLatin1(c.titulos)),
+            ui::Ok, ui::MsgType::Information);
+        tela->B_Baixar->click();
+        dialogs.verify();
+        EXPECT_EQ(scalar(u"SELECT count(*) FROM work_recebimento"_s), u"0"_s);
+    }
+}
+
+// An account number of the head company is found for its branch.
+TEST_F(LiquidacaoTest, AnAccountNumberIsResolvedThroughTheHeadCompany)
+{
+    const QString matriz = txt(empresa + 100);
+    exec(u"INSERT INTO korva_fis.empresa (codigo_empresa, razao_social) VALUES (%1, 'Matriz');"
+         "INSERT INTO korva_fis.filial (codigo_empresa, codigo_empresa_filial) VALUES (%1, %2);"
+         "INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao)"
+         " VALUES (%3 + 7, %1, 5501, 'Multas da matriz');"
+         "UPDATE korva_fin.parametros SET rec_acrescimo1 = %3 + 7 WHERE codigo_empresa = %2"_s
+             .arg(matriz, txt(empresa), txt(base)));
+    auto tela = abreTela();
+    tipo(*tela, 1);
+    marca(*tela, {1});
+    test::ScriptedDialogs dialogs;
+    dialogs.expectModal([&](QWidget*) { return 0; });
+    tela->B_Baixar->click();
+    dialogs.verify();
+    EXPECT_EQ(scalar(u"SELECT conta_acrescimo1 - %1 FROM work_recebimento"_s.arg(txt(base))), u"7"_s);
 }
 
 } // namespace
