@@ -1481,6 +1481,14 @@ TEST_F(WalkTest, TheSettlementScreenSettlesTheDemoTitlesDirectlyAndByBank)
         EXPECT_TRUE(Walker::settled());
         // Only the list's older title is left.
         EXPECT_EQ(Walker::columnTexts(titulos, QStringLiteral("Título")), QStringList{QStringLiteral("AV-1001")});
+        ASSERT_TRUE(Walker::row(titulos, QStringLiteral("Título"), QStringLiteral("AV-1001")));
+        Walker::onNextWindow(QStringLiteral("título AV-1001"), [](QWidget* titulo) {
+            EXPECT_EQ(titulo->windowTitle(), QStringLiteral("Detalhes do Título a Receber"));
+            EXPECT_TRUE(Walker::tab(titulo, QStringLiteral("Histórico Recebimento")));
+            Walker::click(titulo, QStringLiteral("&Sair"));
+        });
+        ASSERT_TRUE(Walker::click(tela, QStringLiteral("&Detalhes")));
+        EXPECT_TRUE(Walker::settled());
         tela->close();
     });
     EXPECT_EQ(korva::host::openScreen(module, connection, *screen, {}, [](const char* what) { ADD_FAILURE() << what; }), 0);

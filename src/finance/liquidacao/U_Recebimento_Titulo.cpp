@@ -856,7 +856,7 @@ void TF_Recebimento_Titulo::B_DetalhesClick(QObject*)
         TF_Titulo_Receber_Novo_Detalhe* d = F_Titulo_Receber_Novo_Detalhe;
         HabilitaControles(d, false);
         d->B_Sair->setEnabled(true);
-        d->ConsultaRegistro(q);
+        d->AlteraRegistro(q);
     } catch (...) {
         F_Titulo_Receber_Novo = nullptr;
         throw;
