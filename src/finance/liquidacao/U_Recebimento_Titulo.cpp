@@ -11,6 +11,7 @@
 #include "finance/liquidacao/RecebimentoBanco.h"
 #include "finance/liquidacao/TravaTitulos.h"
 #include "finance/liquidacao/U_Recebimento_Titulo_Banco.h"
+#include "framework/C_EntryGrid2.h"
 #include "framework/NotAvailable.h"
 #include "ui/Abort.h"
 #include "ui/ComboBox.h"
@@ -267,7 +268,10 @@ void TF_Recebimento_Titulo::montaTela()
     PageControl1->addTab(DBGrid1, QStringLiteral("Títulos Pendentes"));
     mainLayout()->addWidget(PageControl1, 1);
 
-    DataBase->installEventFilter(this);
+    DBGrid1->onTitleClick = [this](int c) { TF_EntryGrid2::OrdenaGridColuna(DBGrid1, c); };
+    // The company filter follows the local company chosen.
+    ui::on(DBLookupComboBox1, &QComboBox::activated, this,
+           [this] { DBLookupComboBox2->setKeyValue(DBLookupComboBox1->keyValue()); });
     ui::on(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(ComboBox1); });
     Edit1->onExit = [this](QObject* s) { Edit1Exit(s); };
     Edit4->onExit = [this](QObject* s) { Edit4Exit(s); };
@@ -306,17 +310,11 @@ void TF_Recebimento_Titulo::FormShow(QObject* Sender)
         B_Detalhes->setEnabled(false);
         B_Baixar->setEnabled(false);
     }
-    db::Params p;
     db::Result r = sessao().exec(QStringLiteral("select cancelar_liquidacao from korva_rh.funcionario"
                                                 " where username = upper(session_user)"));
     permite_cancelar = r.rows() && !r.isNull(0, 0) ? r.text(0, 0).toInt() : 0;
     if (!devolucao)
         DataBase->setFocus();
-}
-
-QDate TF_Recebimento_Titulo::v_data_base_atual() const
-{
-    return DataBase->date();
 }
 
 double TF_Recebimento_Titulo::EmpresaLocal() const
@@ -494,11 +492,6 @@ void TF_Recebimento_Titulo::b_executaClick(QObject*)
         });
     }
     PageControl1->setCurrentIndex(0);
-}
-
-void TF_Recebimento_Titulo::DataBaseEnter(QObject*)
-{
-    v_data_base = DataBase->date();
 }
 
 void TF_Recebimento_Titulo::DataBaseExit(QObject* Sender)

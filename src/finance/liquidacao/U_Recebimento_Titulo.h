@@ -82,7 +82,6 @@ public:
     void Edit2Exit(QObject* Sender);
     void b_clienteClick(QObject* Sender);
     void b_executaClick(QObject* Sender);
-    void DataBaseEnter(QObject* Sender);
     void DataBaseExit(QObject* Sender);
     void Edit3Exit(QObject* Sender);
     void b_tipobaixaClick(QObject* Sender);
@@ -92,10 +91,8 @@ public:
     // The local company (in returns mode the current open title's).
     double EmpresaLocal() const;
     double CodigoTipoBaixa() const;
-    QDate DataBaseAtual() const { return v_data_base_atual(); }
 
 private:
-    QDate v_data_base_atual() const;
     void montaTela();
     void abreTitulos(const QString& Filtro, const std::function<void(db::Query&)>& Binds);
     void insereTitulo(const QString& Condicao, const QString& Valor, const QString& Mensagem, bool Aberto);
