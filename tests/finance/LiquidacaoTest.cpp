@@ -174,7 +174,12 @@ TEST_F(LiquidacaoTest, TheWorkRowsCarryAdditionsDiscountsAndTheirAccounts)
     struct Caso {
         const char* base;
         const char* esperado; // per title: bruto|liquido|a1|a2|d1|d2|ca1|ca2|cd1|cd2
+        const char* parametros = "";
     } casos[] = {
+        {"2026-12-17",
+         "1:100.00|103.50|2.00|3.50|0.00|0.00|1|2||;2:200.00|200.00|0.00|0.00|3.00|0.00|||3|;"
+         "3:300.00|300.00|0.00|0.00|0.00|0.00||||",
+         "rec_acrescimo2_multa = 1"},
         {"2026-12-16",
          "1:100.00|103.00|2.00|1.00|0.00|0.00|1|2||;2:200.00|200.00|0.00|0.00|3.00|20.00|||3|;"
          "3:300.00|300.00|0.00|0.00|0.00|0.00||||"},
@@ -184,6 +189,10 @@ TEST_F(LiquidacaoTest, TheWorkRowsCarryAdditionsDiscountsAndTheirAccounts)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.base);
+        exec(u"UPDATE korva_fin.parametros SET rec_acrescimo2_multa = 0 WHERE codigo_empresa = %1"_s.arg(txt(empresa)));
+        if (*c.parametros)
+            exec(u"UPDATE korva_fin.parametros SET %1 WHERE codigo_empresa = %2"_s.arg(QString::fromLatin1(c.parametros),
+                                                                                         txt(empresa)));
         auto tela = abreTela();
         tela->DataBase->setDate(QDate::fromString(QString::fromLatin1(c.base), Qt::ISODate));
         tela->DataBaseExit(tela->DataBase);
@@ -384,8 +393,14 @@ TEST_F(LiquidacaoTest, InsideTheCallersTransactionARollbackUndoesBothSettlements
     tipo(*tela, 1);
     marca(*tela, {1, 2});
     dialogs.expectModal([&](QWidget* w) {
-        if (auto* b = qobject_cast<TF_Recebimento_Titulo_Banco*>(w))
-            b->B_OK->click();
+        auto* b = qobject_cast<TF_Recebimento_Titulo_Banco*>(w);
+        if (!b)
+            return 0;
+        // Dropping a title stays inside the caller's transaction too.
+        dialogs.expectMessage(u"Deseja excluir registro?"_s, ui::Yes);
+        b->b_exclui->click();
+        EXPECT_TRUE(session().inTransaction());
+        b->B_OK->click();
         return 0;
     });
     tela->B_Baixar->click();
@@ -393,7 +408,7 @@ TEST_F(LiquidacaoTest, InsideTheCallersTransactionARollbackUndoesBothSettlements
     EXPECT_TRUE(session().inTransaction());
     EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_fin.recebimento_titulo r JOIN korva_fin.titulo_receber t"
                      " USING (sequencial_titulo_receber) WHERE t.codigo_empresa = %1"_s.arg(txt(empresa))),
-              u"2"_s);
+              u"1"_s);
     session().rollback();
     EXPECT_EQ(scalar(u"SELECT concat_ws('|', (SELECT count(*) FROM korva_fin.recebimento_fatura f JOIN"
                      " korva_fin.titulo_receber t USING (sequencial_titulo_receber) WHERE t.codigo_empresa = %1),"

@@ -583,7 +583,17 @@ void TF_Recebimento_Titulo_Banco::b_excluiClick(QObject*)
 {
     if (!b_exclui->isEnabled() || m_tela->Q_Recebimento_Titulo->isEmpty())
         return;
-    F_Recebimento_Titulo_Banco_Detalhe->ExcluiRegistro(*m_tela->Q_Recebimento_Titulo);
+    db::Query& w = *m_tela->Q_Recebimento_Titulo;
+    if (!m_tela->devolucao) {
+        F_Recebimento_Titulo_Banco_Detalhe->ExcluiRegistro(w);
+    } else if (ui::Dialogs::instance().question(QStringLiteral("Deseja excluir registro?"))) {
+        // The returns wizard holds the transaction: the row goes inside it, uncommitted.
+        sessao().savepointCall([&] {
+            w.remove();
+            w.applyUpdates();
+        });
+        w.commitUpdates();
+    }
     RecalculaTotal();
 }
 
