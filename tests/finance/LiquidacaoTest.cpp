@@ -597,7 +597,12 @@ TEST_F(LiquidacaoTest, AnAccountNumberIsResolvedThroughTheHeadCompany)
     tipo(*tela, 1);
     marca(*tela, {1});
     test::ScriptedDialogs dialogs;
-    dialogs.expectModal([&](QWidget*) { return 0; });
+    dialogs.expectModal([&](QWidget* w) {
+        // One work row shows its title's number as the document.
+        if (auto* b = qobject_cast<TF_Recebimento_Titulo_Banco*>(w))
+            EXPECT_EQ(b->Edit7->text(), u"T1"_s);
+        return 0;
+    });
     tela->B_Baixar->click();
     dialogs.verify();
     EXPECT_EQ(scalar(u"SELECT conta_acrescimo1 - %1 FROM work_recebimento"_s.arg(txt(base))), u"7"_s);
