@@ -20,6 +20,7 @@
 
 #include <QDateEdit>
 #include <QLabel>
+#include <QRadioButton>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -489,6 +490,39 @@ TEST_F(LiquidacaoTest, TheBankDialogCases)
              b.B_Cancela->click();
          },
          "0", "0"},
+        {"an unknown account is refused and nothing is written", 1, false,
+         [&](TF_Recebimento_Titulo_Banco& b, test::ScriptedDialogs& d) {
+             b.Edit3->setText(u"XYZ"_s);
+             d.expectMessage(u"Número de Conta Corrente Inválido !"_s, ui::Ok, ui::MsgType::Error);
+             b.B_OK->click();
+             EXPECT_TRUE(b.isVisible());
+             b.B_Cancela->click();
+         },
+         "0", "0"},
+        {"with Líquido checked the net amount gives the gross one", 1, false,
+         [&](TF_Recebimento_Titulo_Banco& b, test::ScriptedDialogs& d) {
+             d.expectModal([&](QWidget* w) {
+                 auto* det = qobject_cast<TF_Recebimento_Titulo_Banco_Detalhe*>(w);
+                 EXPECT_TRUE(det);
+                 if (!det)
+                     return 0;
+                 EXPECT_TRUE(det->DBEdit1->isEnabled());
+                 det->RadioLiquido->click();
+                 EXPECT_TRUE(det->DBEdit6->isEnabled());
+                 EXPECT_FALSE(det->DBEdit1->isEnabled());
+                 db::Query& w2 = *F_Recebimento_Titulo->Q_Recebimento_Titulo;
+                 w2.fieldByName(u"VALOR_LIQUIDO"_s).setAsFloat(90);
+                 det->B_Grava->click();
+                 // Title 1 carries 2 of fine and 1 of interest.
+                 EXPECT_DOUBLE_EQ(w2.fieldByName(u"VALOR_BRUTO"_s).asFloat(), 87);
+                 return 0;
+             });
+             ASSERT_TRUE(b.b_modifica->isVisible() && b.b_modifica->isEnabled());
+             b.b_modifica->click();
+             EXPECT_EQ(b.Label9->text(), u"290,00"_s);
+             b.B_OK->click();
+         },
+         "1|290.00|DIVERSOS", "2"},
         {"a second OK writes once", 1, false,
          [&](TF_Recebimento_Titulo_Banco& b, test::ScriptedDialogs& d) {
              b.B_OK->click();
@@ -560,6 +594,15 @@ TEST_F(LiquidacaoTest, TheCriteriaAndTheSpeciesCheck)
     EXPECT_EQ(tela->Q_Titulo_Aberto->recordCount(), 2);
     EXPECT_EQ(tela->clausula_in_titulo, u"%1,%2"_s.arg(txt(base + 1), txt(base + 2)));
 
+    {
+        exec(u"DELETE FROM korva_fin.parametros WHERE codigo_empresa = %1"_s.arg(txt(empresa)));
+        tipo(*tela, 1);
+        test::ScriptedDialogs dialogs;
+        dialogs.expectMessage(u"Atenção! É preciso configurar a tabela de parâmetros financeiros!"_s, ui::Ok,
+                              ui::MsgType::Warning);
+        tela->B_Baixar->click();
+        dialogs.verify();
+    }
     exec(u"INSERT INTO korva_fin.tipo_baixa_especie_cobranca VALUES (%1 + 1, %2)"_s.arg(txt(tipos), txt(base)));
     tipo(*tela, 1);
     struct Caso {
