@@ -3,6 +3,7 @@
 #include "core/U_KORVA.h"
 #include "core/U_KORVA_Tela.h"
 #include "db/Field.h"
+#include "db/Format.h"
 #include "db/Params.h"
 #include "db/Query.h"
 #include "db/Session.h"
@@ -580,12 +581,12 @@ void TF_Recebimento_Titulo::B_BaixarClick(QObject*)
     const bool varios = QStringLiteral("BCV").contains(v_tipo_baixa);
     const int c = ComboBox1->currentIndex();
     // The titles the run settles, the current one included, get the species check.
-    QList<double> doRun = varios ? marcados : QList<double>{};
+    QList<double> daCorrida = varios ? marcados : QList<double>{};
     if (!varios || marcados.isEmpty() || ((c == Chave || c == NumeroTitulo || c == CodigoBarras) &&
                                           !marcados.contains(atual)))
-        doRun << atual;
+        daCorrida << atual;
     LimpaClausulaIn(1);
-    for (double t : doRun)
+    for (double t : daCorrida)
         InsereClausulaIn(1, t);
     db::Params p;
     p.add(QStringLiteral("tipo")).setAsFloat(CodigoTipoBaixa());
@@ -804,7 +805,7 @@ void TF_Recebimento_Titulo::baixaPorFormulario()
             auto banco = std::make_unique<TF_Recebimento_Titulo_Banco>(this);
             F_Recebimento_Titulo_Banco = banco.get();
             banco->DateEdit1->setDate(DataBase->date());
-            banco->Label9->setText(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(total, 'f', 2));
+            banco->Label9->setText(db::formatFloat(QStringLiteral("#,###,###,##0.00"), total));
             banco->Edit7->setText(w.recordCount() < 2 ? w.fieldByName(QStringLiteral("NUMERO_TITULO")).asString()
                                                       : QStringLiteral("DIVERSOS"));
             db::Params p;

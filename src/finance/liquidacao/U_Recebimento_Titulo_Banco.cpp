@@ -2,6 +2,7 @@
 
 #include "core/U_KORVA.h"
 #include "db/Field.h"
+#include "db/Format.h"
 #include "db/Params.h"
 #include "db/Query.h"
 #include "db/Session.h"
@@ -25,7 +26,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QRadioButton>
 #include <QShowEvent>
 
@@ -66,7 +66,7 @@ const QString kDaEmpresa = QStringLiteral(
 
 QString total(double v)
 {
-    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2);
+    return db::formatFloat(QStringLiteral("#,###,###,##0.00"), v);
 }
 
 } // namespace
