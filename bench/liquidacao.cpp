@@ -91,8 +91,13 @@ struct Base {
         m.especie = QStringLiteral("CRE");
         m.documento = QStringLiteral("DIVERSOS");
         m.empresa = 1;
+        db::Query movimento;
+        movimento.setSession(&session);
+        PreparaMovimento(movimento);
+        movimento.paramByName(QStringLiteral("sequencial_movimento_bancario")).clear();
+        movimento.open();
         const quint64 antes = session.statementsSent();
-        GravaRecebimentoBanco(session, m);
+        GravaRecebimentoBanco(session, movimento, m);
         const quint64 enviados = session.statementsSent() - antes;
         session.rollback();
         return enviados;

@@ -1,6 +1,8 @@
 #include "finance/liquidacao/RecebimentoBanco.h"
 
+#include "db/Field.h"
 #include "db/Params.h"
+#include "db/Query.h"
 #include "db/Session.h"
 #include "finance/liquidacao/TravaTitulos.h"
 #include "ui/Abort.h"
@@ -23,7 +25,39 @@ QString SqlTitulosAbertos()
         "   AND (V.CODIGO_EMPRESA_LOCAL = :LOCAL OR :LOCAL::numeric = 0)\n");
 }
 
-double GravaRecebimentoBanco(db::Session& s, const MovimentoRecebimento& m)
+void PreparaMovimento(db::Query& q)
+{
+    q.setSql(QStringLiteral(
+        "SELECT /*PRG# 4611*/ SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_COBRANCA, CODIGO_OBJETO_CUSTO,"
+        " SEQUENCIAL_CONTA_CORRENTE, DATA, CODIGO_EMPENHO, CODIGO_HISTORICO, CODIGO_ESPECIE_MOVIMENTO, DOCUMENTO,"
+        " COMPLEMENTO, NOMINAL, VALOR, DATA_CONCILIACAO, ORIGEM, USUARIO_ESTORNO, JUSTIFICATIVA_ESTORNO, DATA_ESTORNO,"
+        " CODIGO_EMPRESA FROM KORVA_FIN.MOVIMENTO_BANCARIO"
+        " WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :sequencial_movimento_bancario"));
+    q.setCachedUpdates(true);
+    const QString colunas = QStringLiteral(
+        "SEQUENCIAL_COBRANCA = :SEQUENCIAL_COBRANCA, CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO,"
+        " SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE, DATA = date_trunc('day', :DATA::timestamp),"
+        " CODIGO_EMPENHO = :CODIGO_EMPENHO, CODIGO_HISTORICO = :CODIGO_HISTORICO,"
+        " CODIGO_ESPECIE_MOVIMENTO = :CODIGO_ESPECIE_MOVIMENTO, DOCUMENTO = :DOCUMENTO, COMPLEMENTO = :COMPLEMENTO,"
+        " NOMINAL = :NOMINAL, VALOR = :VALOR, DATA_CONCILIACAO = date_trunc('day', :DATA_CONCILIACAO::timestamp),"
+        " ORIGEM = :ORIGEM, USUARIO_ESTORNO = :USUARIO_ESTORNO, JUSTIFICATIVA_ESTORNO = :JUSTIFICATIVA_ESTORNO,"
+        " DATA_ESTORNO = date_trunc('day', :DATA_ESTORNO::timestamp)");
+    q.updateSql().modifySQL = {QStringLiteral("UPDATE KORVA_FIN.MOVIMENTO_BANCARIO SET ") + colunas +
+                               QStringLiteral(" WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :OLD_SEQUENCIAL_MOVIMENTO_BANCARIO")};
+    q.updateSql().deleteSQL = {QStringLiteral("DELETE FROM KORVA_FIN.MOVIMENTO_BANCARIO"
+                                              " WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :OLD_SEQUENCIAL_MOVIMENTO_BANCARIO")};
+    q.updateSql().insertSQL = {QStringLiteral(
+        "INSERT /*PRG# 4611*/ INTO KORVA_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_COBRANCA,"
+        " CODIGO_OBJETO_CUSTO, SEQUENCIAL_CONTA_CORRENTE, DATA, CODIGO_EMPENHO, CODIGO_HISTORICO,"
+        " CODIGO_ESPECIE_MOVIMENTO, DOCUMENTO, COMPLEMENTO, NOMINAL, VALOR, DATA_CONCILIACAO, ORIGEM, USUARIO_ESTORNO,"
+        " JUSTIFICATIVA_ESTORNO, DATA_ESTORNO, CODIGO_EMPRESA) VALUES (:SEQUENCIAL_MOVIMENTO_BANCARIO,"
+        " :SEQUENCIAL_COBRANCA, :CODIGO_OBJETO_CUSTO, :SEQUENCIAL_CONTA_CORRENTE, date_trunc('day', :DATA::timestamp),"
+        " :CODIGO_EMPENHO, :CODIGO_HISTORICO, :CODIGO_ESPECIE_MOVIMENTO, :DOCUMENTO, :COMPLEMENTO, :NOMINAL, :VALOR,"
+        " date_trunc('day', :DATA_CONCILIACAO::timestamp), :ORIGEM, :USUARIO_ESTORNO, :JUSTIFICATIVA_ESTORNO,"
+        " date_trunc('day', :DATA_ESTORNO::timestamp), :CODIGO_EMPRESA)")};
+}
+
+double GravaRecebimentoBanco(db::Session& s, db::Query& mov, const MovimentoRecebimento& m)
 {
     const bool propria = !s.inTransaction();
     if (propria)
@@ -42,21 +76,27 @@ double GravaRecebimentoBanco(db::Session& s, const MovimentoRecebimento& m)
                 throw ui::Notice(QStringLiteral("'%1' is not a valid integer value").arg(m.historico));
             if (chave == 0)
                 chave = s.nextval(QStringLiteral("korva_fin.sq_movimento_bancario"));
-            db::Params p;
-            p.add(QStringLiteral("movimento")).setAsFloat(chave);
-            p.add(QStringLiteral("conta")).setAsFloat(m.conta);
-            p.add(QStringLiteral("data"), db::DataType::DateTime).setAsDateTime(QDateTime(m.data, QTime()));
-            p.add(QStringLiteral("historico")).setAsInteger(historico);
-            p.add(QStringLiteral("especie"), db::DataType::String).setAsString(m.especie);
-            p.add(QStringLiteral("documento"), db::DataType::String).setAsString(m.documento);
-            p.add(QStringLiteral("valor")).setAsFloat(m.valor);
-            p.add(QStringLiteral("empresa")).setAsFloat(m.empresa);
-            s.exec(QStringLiteral("INSERT /*PRG# 4611*/ INTO korva_fin.movimento_bancario (sequencial_movimento_bancario,"
-                                  " sequencial_conta_corrente, data, codigo_historico, codigo_especie_movimento, documento,"
-                                  " origem, valor, codigo_empresa) VALUES (:movimento, :conta,"
-                                  " date_trunc('day', :data::timestamp), :historico, :especie, :documento, 'R',"
-                                  " round(:valor::numeric, 2), :empresa)"),
-                   p);
+            // The movement goes through the screen's dataset; its company, when the
+            // screen's event has not set it, is the caller's.
+            mov.insert();
+            mov.fieldByName(QStringLiteral("SEQUENCIAL_MOVIMENTO_BANCARIO")).setAsFloat(chave);
+            mov.fieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).setAsFloat(m.conta);
+            mov.fieldByName(QStringLiteral("DATA")).setAsDateTime(QDateTime(m.data, QTime()));
+            mov.fieldByName(QStringLiteral("CODIGO_HISTORICO")).setAsInteger(historico);
+            mov.fieldByName(QStringLiteral("CODIGO_ESPECIE_MOVIMENTO")).setAsString(m.especie);
+            mov.fieldByName(QStringLiteral("DOCUMENTO")).setAsString(m.documento);
+            mov.fieldByName(QStringLiteral("ORIGEM")).setAsString(QStringLiteral("R"));
+            mov.fieldByName(QStringLiteral("VALOR")).setAsFloat(qRound64(m.valor * 100) / 100.0);
+            if (mov.fieldByName(QStringLiteral("CODIGO_EMPRESA")).isNull())
+                mov.fieldByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(m.empresa);
+            try {
+                mov.post();
+                mov.applyUpdates();
+                mov.commitUpdates();
+            } catch (...) {
+                mov.cancelUpdates();
+                throw;
+            }
             db::Params u;
             u.add(QStringLiteral("movimento")).setAsFloat(chave);
             u.add(QStringLiteral("data"), db::DataType::DateTime).setAsDateTime(QDateTime(m.data, QTime()));

@@ -6,6 +6,7 @@
 namespace korva {
 
 namespace db {
+class Query;
 class Session;
 }
 
@@ -21,10 +22,15 @@ struct MovimentoRecebimento {
     double chave = 0;      // the reserved key; 0 draws one now
 };
 
+// The movement dataset of the settlement screen (Q_Movimento): one row of
+// KORVA_FIN.MOVIMENTO_BANCARIO by its key, with cached updates.
+void PreparaMovimento(db::Query& Q_Movimento);
+
 // Writes the session's work rows as one bank movement and one receipt per
 // row, in one transaction (the caller's when one is open, under a
 // savepoint): the titles are locked and re-read first. Returns the key.
-double GravaRecebimentoBanco(db::Session& Sessao, const MovimentoRecebimento& Movimento);
+// The movement is inserted through Q_Movimento, open and empty.
+double GravaRecebimentoBanco(db::Session& Sessao, db::Query& Q_Movimento, const MovimentoRecebimento& Movimento);
 
 // The open titles of the settlement screen at :DATA_BASE, of :EMPRESA and
 // :LOCAL (0: all), to which a criterion's filter is appended.

@@ -158,6 +158,15 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(QWidget* parent) : TF_Single_Form(p
         "  LEFT JOIN KORVA_FIS.CONTA_CONTABIL CD1 ON CD1.CODIGO_CONTA_CONTABIL = P.REC_DESCONTO1"
         "  LEFT JOIN KORVA_FIS.CONTA_CONTABIL CD2 ON CD2.CODIGO_CONTA_CONTABIL = P.REC_DESCONTO2"
         " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
+    Q_Movimento = new db::Query(this);
+    Q_Movimento->setObjectName(QStringLiteral("Q_Movimento"));
+    PreparaMovimento(*Q_Movimento);
+    // A new movement belongs to the company of the current work row's title.
+    Q_Movimento->afterInsert = [this](db::Dataset& m) {
+        if (Q_Recebimento_Titulo->active() && !Q_Recebimento_Titulo->isEmpty())
+            m.fieldByName(QStringLiteral("CODIGO_EMPRESA"))
+                .setAsFloat(Q_Recebimento_Titulo->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat());
+    };
     DS_Local = new ui::DataSource(Q_Local, this);
     DS_Empresa = new ui::DataSource(Q_Empresa, this);
     DS_Titulo_Aberto = new ui::DataSource(Q_Titulo_Aberto, this);
@@ -819,6 +828,9 @@ void TF_Recebimento_Titulo::baixaPorFormulario()
             banco->Edit5->setText(r.rows() ? r.text(0, 0) : QString());
             banco->Edit5Exit(banco->Edit5, false);
             banco->Label14->setText(r.rows() ? r.text(0, 2) : QString());
+            Q_Movimento->close();
+            Q_Movimento->paramByName(QStringLiteral("sequencial_movimento_bancario")).clear();
+            Q_Movimento->open();
             banco->operacao = QStringLiteral("N");
             ui::Dialogs::instance().showModal(banco.get());
             F_Recebimento_Titulo_Banco = nullptr;

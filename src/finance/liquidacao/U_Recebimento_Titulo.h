@@ -47,6 +47,7 @@ public:
     db::Query* Q_Titulo_Aberto;
     db::Query* Q_Recebimento_Titulo;
     db::Query* Q_Parametros;
+    db::Query* Q_Movimento;
     ui::DataSource* DS_Local;
     ui::DataSource* DS_Empresa;
     ui::DataSource* DS_Titulo_Aberto;

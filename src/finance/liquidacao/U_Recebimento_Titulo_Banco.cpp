@@ -619,16 +619,17 @@ void TF_Recebimento_Titulo_Banco::confirma()
     MovimentoRecebimento m;
     for (int i = 0; i < w.recordCount(); ++i)
         m.valor += w.fieldByName(QStringLiteral("VALOR_LIQUIDO")).valueAt(i).toDouble();
-    // The movement's company is the last work row's title's.
-    m.empresa = w.isEmpty() ? m_tela->EmpresaLocal()
-                            : w.fieldByName(QStringLiteral("CODIGO_EMPRESA")).valueAt(w.recordCount() - 1).toDouble();
+    // The summing walk leaves the last work row current: the movement takes its company.
+    if (!w.isEmpty())
+        w.last();
+    m.empresa = m_tela->EmpresaLocal();
     m.conta = seq_conta;
     m.data = DateEdit1->date();
     m.historico = Edit5->text().trimmed();
     m.especie = Edit6->text().trimmed();
     m.documento = Edit7->text();
     m.chave = m_geraDocumento ? seq_movimento_bancario : 0;
-    GravaRecebimentoBanco(sessao(), m);
+    GravaRecebimentoBanco(sessao(), *m_tela->Q_Movimento, m);
 }
 
 void TF_Recebimento_Titulo_Banco::B_CancelaClick(QObject* Sender)
