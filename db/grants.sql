@@ -487,3 +487,12 @@ GRANT USAGE ON SEQUENCE korva_fis.sq_mdfe_numero_lote, korva_fis.sq_mdfe_motoris
   TO korva_user;
 -- ---- Two-area manual invoices ----
 GRANT SELECT ON korva_mat.observacao_imposto TO korva_user;
+-- ---- Settlement of receivable titles ----
+-- The work rows are the session's own; the receipts and the bank movement
+-- are written by the settlement, their sequences drawn by it.
+GRANT SELECT, INSERT, UPDATE, DELETE ON public.work_recebimento TO korva_user;
+GRANT SELECT ON korva_fin.v_titulo_receber_aberto, korva_fin.tipo_baixa_usuario, korva_fin.tipo_baixa_conta_corrente,
+  korva_fin.tipo_baixa_especie_cobranca, korva_fin.historico_bancario, korva_fin.especie_movimento TO korva_user;
+GRANT INSERT ON korva_fin.recebimento_titulo, korva_fin.recebimento_fatura, korva_fin.movimento_bancario TO korva_user;
+GRANT USAGE ON SEQUENCE korva_fin.sq_movimento_bancario, korva_fin.sq_recebimento_titulo, korva_fin.sq_recebimento_fatura
+  TO korva_user;

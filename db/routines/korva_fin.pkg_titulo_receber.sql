@@ -81,7 +81,8 @@ BEGIN
 END $$;
 
 -- What was settled of a title up to a day (its receipts by bank, by cheque and
--- by invoice, net); a title settled on its own row without any receipt
+-- by invoice, each by the part of the value it settles: its gross, else its
+-- net); a title settled on its own row without any receipt
 -- counts its received value. The index is the caller's currency of the
 -- title, which the receipts are already kept in.
 CREATE FUNCTION korva_fin.pkg_titulo_receber__valor_liquidado(p_sequencial_titulo_receber numeric,
@@ -89,15 +90,15 @@ CREATE FUNCTION korva_fin.pkg_titulo_receber__valor_liquidado(p_sequencial_titul
                                                               p_codigo_indice numeric) RETURNS numeric
 LANGUAGE sql STABLE AS $$
   WITH r AS (
-    SELECT x.valor_liquido FROM korva_fin.recebimento_titulo x
+    SELECT coalesce(x.valor_bruto, x.valor_liquido) AS valor_liquido FROM korva_fin.recebimento_titulo x
      WHERE x.sequencial_titulo_receber = p_sequencial_titulo_receber
        AND (x.data IS NULL OR x.data <= p_data)
     UNION ALL
-    SELECT x.valor_liquido FROM korva_fin.recebimento_titulo_cheque x
+    SELECT coalesce(x.valor_bruto, x.valor_liquido) FROM korva_fin.recebimento_titulo_cheque x
      WHERE x.sequencial_titulo_receber = p_sequencial_titulo_receber
        AND (x.data IS NULL OR x.data <= p_data)
     UNION ALL
-    SELECT x.valor_liquido FROM korva_fin.recebimento_fatura x
+    SELECT coalesce(x.valor_bruto, x.valor_liquido) FROM korva_fin.recebimento_fatura x
      WHERE x.sequencial_titulo_receber = p_sequencial_titulo_receber
        AND (x.data IS NULL OR x.data <= p_data))
   SELECT CASE WHEN EXISTS (SELECT 1 FROM r) THEN (SELECT pg_catalog.round(coalesce(sum(valor_liquido), 0), 2) FROM r)
@@ -137,18 +138,148 @@ LANGUAGE sql STABLE AS $$
     FROM korva_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_sequencial_titulo_receber
 $$;
 
--- The value updated to a day: the open value, and past the due date the
--- title's fine (MULTA %) and daily interest (MORA_DIARIA) for each day late;
--- a title settled whole owes nothing more. Does no more than the module's callers expect.
+-- The fine of a title at a day: once, its MULTA % of the value, when the day
+-- is past the due date and something is still open.
+CREATE FUNCTION korva_fin.pkg_titulo_receber__valor_multa(p_sequencial_titulo_receber numeric,
+                                                          p_data timestamp without time zone) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT CASE WHEN pg_catalog.date_trunc('day', p_data) > t.data_vencimento
+                   AND korva_fin.pkg_titulo_receber__valor_aberto(t.sequencial_titulo_receber, p_data) > 0
+              THEN pg_catalog.round(coalesce(t.valor * t.multa / 100, 0), 2) ELSE 0 END
+    FROM korva_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_sequencial_titulo_receber
+$$;
+
+-- The interest of a title at a day: its daily interest (MORA_DIARIA) for each
+-- day past the due date while something is open.
+CREATE FUNCTION korva_fin.pkg_titulo_receber__valor_mora(p_sequencial_titulo_receber numeric,
+                                                         p_data timestamp without time zone) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT CASE WHEN pg_catalog.date_trunc('day', p_data) > t.data_vencimento
+                   AND korva_fin.pkg_titulo_receber__valor_aberto(t.sequencial_titulo_receber, p_data) > 0
+              THEN pg_catalog.round(coalesce(t.mora_diaria, 0)
+                                    * (pg_catalog.date_trunc('day', p_data)::pg_catalog.date
+                                       - t.data_vencimento::pg_catalog.date), 2)
+              ELSE 0 END
+    FROM korva_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_sequencial_titulo_receber
+$$;
+
+-- The value updated to a day: the open value plus the fine and the interest
+-- at that day; a title settled whole owes nothing more.
 CREATE FUNCTION korva_fin.pkg_titulo_receber__valor_atualizado(p_sequencial_titulo_receber numeric,
                                                                p_data timestamp without time zone) RETURNS numeric
 LANGUAGE sql STABLE AS $$
-  SELECT pg_catalog.round(
-           korva_fin.pkg_titulo_receber__valor_aberto(t.sequencial_titulo_receber, p_data)
-           + CASE WHEN pg_catalog.date_trunc('day', p_data) > t.data_vencimento
-                       AND korva_fin.pkg_titulo_receber__valor_aberto(t.sequencial_titulo_receber, p_data) > 0
-                  THEN coalesce(t.valor * t.multa / 100, 0)
-                       + coalesce(t.mora_diaria, 0) * (pg_catalog.date_trunc('day', p_data)::pg_catalog.date - t.data_vencimento::pg_catalog.date)
-                  ELSE 0 END, 2)
-    FROM korva_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_sequencial_titulo_receber
+  SELECT korva_fin.pkg_titulo_receber__valor_aberto(p_sequencial_titulo_receber, p_data)
+         + korva_fin.pkg_titulo_receber__valor_multa(p_sequencial_titulo_receber, p_data)
+         + korva_fin.pkg_titulo_receber__valor_mora(p_sequencial_titulo_receber, p_data)
 $$;
+
+-- The open titles of the settlement screen: what is still owed of each, its
+-- species, the payer's name and the days overdue at the server's date.
+CREATE VIEW korva_fin.v_titulo_receber_aberto AS
+  SELECT t.codigo_empresa, t.codigo_empresa_local, t.sequencial_titulo_receber, e.codigo_especie,
+         t.numero_titulo, c.razao_social AS descricao, t.data_vencimento, t.valor,
+         korva_fin.pkg_titulo_receber__valor_aberto(t.sequencial_titulo_receber,
+                                                    '9999-12-31'::timestamp without time zone) AS valor_aberto,
+         coalesce(t.valor_recebido, 0) AS valor_recebido,
+         0::numeric AS acrescimo1, 0::numeric AS desconto1,
+         greatest(pg_catalog.date_trunc('day', korva.sysdate())::pg_catalog.date - t.data_vencimento::pg_catalog.date, 0)
+           AS dias_atraso,
+         t.data_desconto, coalesce(t.desconto, 0) AS desconto, coalesce(t.abatimento, 0) AS abatimento,
+         t.codigo_cliente, t.codigo_representante, t.id_especie_cobranca, t.numero_titulo_banco
+    FROM korva_fin.titulo_receber t
+    LEFT JOIN korva_fin.especie_titulo e ON e.sequencial_especie_titulo = t.sequencial_especie_titulo
+    LEFT JOIN korva_fin.cliente c ON c.codigo_cliente = t.codigo_cliente
+   WHERE t.data_baixa IS NULL;
+
+-- The settlement columns of a title follow its receipts (bank, cheque,
+-- direct): the received value is their net sum; the title is settled, on
+-- the day and by the type and user of its last receipt, once nothing of its
+-- value is open, and open again when that stops being so. A title without
+-- any receipt keeps what its own row says (settled by hand).
+CREATE FUNCTION korva_fin.baixa_pelos_recebimentos() RETURNS trigger
+LANGUAGE plpgsql AS $$
+DECLARE
+  n numeric;
+  recebido numeric;
+  aberto numeric;
+  ultimo record;
+BEGIN
+  SELECT count(*), coalesce(sum(r.valor_liquido), 0) INTO n, recebido FROM (
+    SELECT x.valor_liquido FROM korva_fin.recebimento_titulo x WHERE x.sequencial_titulo_receber = NEW.sequencial_titulo_receber
+    UNION ALL
+    SELECT x.valor_liquido FROM korva_fin.recebimento_titulo_cheque x WHERE x.sequencial_titulo_receber = NEW.sequencial_titulo_receber
+    UNION ALL
+    SELECT x.valor_liquido FROM korva_fin.recebimento_fatura x WHERE x.sequencial_titulo_receber = NEW.sequencial_titulo_receber) r;
+  IF n = 0 THEN
+    RETURN NEW;
+  END IF;
+  aberto := coalesce(NEW.valor, 0)
+            - korva_fin.pkg_titulo_receber__valor_liquidado(NEW.sequencial_titulo_receber,
+                                                            '9999-12-31'::timestamp without time zone, NEW.codigo_indice);
+  SELECT u.data, u.codigo_tipo_baixa, u.usuario INTO ultimo FROM (
+    SELECT x.data, x.codigo_tipo_baixa, x.usuario, x.data_criacao FROM korva_fin.recebimento_titulo x WHERE x.sequencial_titulo_receber = NEW.sequencial_titulo_receber
+    UNION ALL
+    SELECT x.data, x.codigo_tipo_baixa, x.usuario, x.data_criacao FROM korva_fin.recebimento_titulo_cheque x WHERE x.sequencial_titulo_receber = NEW.sequencial_titulo_receber
+    UNION ALL
+    SELECT x.data, x.codigo_tipo_baixa, x.usuario, x.data_criacao FROM korva_fin.recebimento_fatura x WHERE x.sequencial_titulo_receber = NEW.sequencial_titulo_receber) u
+   ORDER BY u.data DESC NULLS LAST, u.data_criacao DESC NULLS LAST LIMIT 1;
+  NEW.valor_recebido := recebido;
+  IF aberto <= 0 THEN
+    NEW.data_baixa := ultimo.data;
+    NEW.codigo_tipo_baixa := ultimo.codigo_tipo_baixa;
+    NEW.usuario_baixa := ultimo.usuario;
+  ELSE
+    NEW.data_baixa := NULL;
+    NEW.codigo_tipo_baixa := NULL;
+    NEW.usuario_baixa := NULL;
+  END IF;
+  RETURN NEW;
+END $$;
+CREATE TRIGGER titulo_receber_baixa BEFORE UPDATE ON korva_fin.titulo_receber
+  FOR EACH ROW EXECUTE FUNCTION korva_fin.baixa_pelos_recebimentos();
+
+-- A receipt written or removed brings its title up to date (through the
+-- title's own trigger); the last receipt gone reopens the title.
+CREATE FUNCTION korva_fin.recebimento_atualiza_titulo() RETURNS trigger
+LANGUAGE plpgsql AS $$
+DECLARE
+  titulo numeric;
+BEGIN
+  IF TG_OP = 'INSERT' THEN
+    IF NEW.data_criacao IS NULL THEN
+      NEW.data_criacao := korva.sysdate();
+    END IF;
+    RETURN NEW;
+  END IF;
+  titulo := CASE WHEN TG_OP = 'DELETE' THEN OLD.sequencial_titulo_receber ELSE NEW.sequencial_titulo_receber END;
+  UPDATE korva_fin.titulo_receber t SET valor_recebido = 0, data_baixa = NULL, codigo_tipo_baixa = NULL, usuario_baixa = NULL
+   WHERE t.sequencial_titulo_receber = titulo AND TG_OP = 'DELETE';
+  UPDATE korva_fin.titulo_receber t SET valor_recebido = t.valor_recebido
+   WHERE t.sequencial_titulo_receber = titulo AND TG_OP <> 'DELETE';
+  RETURN NULL;
+END $$;
+CREATE FUNCTION korva_fin.recebimento_atualiza_titulo_depois() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+  UPDATE korva_fin.titulo_receber t SET valor_recebido = t.valor_recebido
+   WHERE t.sequencial_titulo_receber = NEW.sequencial_titulo_receber;
+  RETURN NULL;
+END $$;
+CREATE TRIGGER recebimento_titulo_data BEFORE INSERT ON korva_fin.recebimento_titulo
+  FOR EACH ROW EXECUTE FUNCTION korva_fin.recebimento_atualiza_titulo();
+CREATE TRIGGER recebimento_titulo_titulo AFTER INSERT ON korva_fin.recebimento_titulo
+  FOR EACH ROW EXECUTE FUNCTION korva_fin.recebimento_atualiza_titulo_depois();
+CREATE TRIGGER recebimento_titulo_remove AFTER UPDATE OR DELETE ON korva_fin.recebimento_titulo
+  FOR EACH ROW EXECUTE FUNCTION korva_fin.recebimento_atualiza_titulo();
+CREATE TRIGGER recebimento_titulo_cheque_data BEFORE INSERT ON korva_fin.recebimento_titulo_cheque
+  FOR EACH ROW EXECUTE FUNCTION korva_fin.recebimento_atualiza_titulo();
+CREATE TRIGGER recebimento_titulo_cheque_titulo AFTER INSERT ON korva_fin.recebimento_titulo_cheque
+  FOR EACH ROW EXECUTE FUNCTION korva_fin.recebimento_atualiza_titulo_depois();
+CREATE TRIGGER recebimento_titulo_cheque_remove AFTER UPDATE OR DELETE ON korva_fin.recebimento_titulo_cheque
+  FOR EACH ROW EXECUTE FUNCTION korva_fin.recebimento_atualiza_titulo();
+CREATE TRIGGER recebimento_fatura_data BEFORE INSERT ON korva_fin.recebimento_fatura
+  FOR EACH ROW EXECUTE FUNCTION korva_fin.recebimento_atualiza_titulo();
+CREATE TRIGGER recebimento_fatura_titulo AFTER INSERT ON korva_fin.recebimento_fatura
+  FOR EACH ROW EXECUTE FUNCTION korva_fin.recebimento_atualiza_titulo_depois();
+CREATE TRIGGER recebimento_fatura_remove AFTER UPDATE OR DELETE ON korva_fin.recebimento_fatura
+  FOR EACH ROW EXECUTE FUNCTION korva_fin.recebimento_atualiza_titulo();

@@ -8,6 +8,7 @@
 #include "ui/Dialogs.h"
 
 #include "finance/U_Titulo_Receber_Novo.h"
+#include "finance/liquidacao/U_Recebimento_Titulo.h"
 #include "ui/Dialogs.h"
 
 #include <cstring>
@@ -33,6 +34,15 @@ void abreTitulosReceber()
     F_Titulo_Receber_Novo = lista.get();
     ui::Dialogs::instance().showModal(lista.get());
     F_Titulo_Receber_Novo = nullptr;
+}
+
+// The settlement screen in normal mode, as the financial menu opens it.
+void abreLiquidacao()
+{
+    std::unique_ptr<TF_Recebimento_Titulo> tela(new TF_Recebimento_Titulo());
+    F_Recebimento_Titulo = tela.get();
+    ui::Dialogs::instance().showModal(tela.get());
+    F_Recebimento_Titulo = nullptr;
 }
 
 struct Tela {
@@ -62,6 +72,8 @@ const Tela kTelas[] = {
     // The sales orders' list.
     {"pedidos", abrePedidos},
     {"titulos-receber", abreTitulosReceber},
+    // The settlement of receivable titles, normal mode.
+    {"liquidacao", abreLiquidacao},
 };
 
 } // namespace

@@ -20,6 +20,8 @@ const ScreenName kScreens[] = {
     {"pedidos", std::nullopt, std::nullopt, "korva::TF_DigitacaoPedido"},
     // Receivable titles: the list opens with its own search, no keys.
     {"titulos-receber", std::nullopt, std::nullopt, "korva::TF_Titulo_Receber_Novo"},
+    // The settlement of receivable titles: its own criteria, no keys.
+    {"liquidacao", std::nullopt, std::nullopt, "korva::TF_Recebimento_Titulo"},
 };
 
 } // namespace

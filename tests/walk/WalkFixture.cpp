@@ -79,6 +79,11 @@ void WalkTest::SetUp()
                                         "'DEMO'; UPDATE korva_ven.permissao_analise_credito SET usuario = upper('%1') "
                                         "WHERE usuario = 'DEMO'")
                              .arg(test::testUser()));
+        // And the settlement types granted to the two.
+        run(owner.get(), QStringLiteral("UPDATE korva_fin.tipo_baixa_usuario SET usuario = upper('%1') WHERE usuario = 'DEMO';"
+                                        "UPDATE korva_fin.tipo_baixa_usuario SET usuario = upper('%2') WHERE usuario = "
+                                        "'SUPERVISOR'")
+                             .arg(test::testUser(), test::testUser2()));
     }
     const QString settings = m_folder.filePath(QStringLiteral("korva.ini"));
     // Written as korva --demo writes them.

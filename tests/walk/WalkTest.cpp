@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -1421,6 +1422,75 @@ TEST_F(WalkTest, TheTitleScreenByNameListsTheDemoTitlesAndTheirHistory)
         Walker::click(list, QStringLiteral("&Altera"));
         EXPECT_TRUE(Walker::settled());
         list->close();
+    });
+    EXPECT_EQ(korva::host::openScreen(module, connection, *screen, {}, [](const char* what) { ADD_FAILURE() << what; }), 0);
+    module.close();
+    EXPECT_TRUE(Walker::settled());
+    const QStringList messages = Walker::takeMessages();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectFits();
+}
+
+// The settlement screen by name: Bom Preço's open titles with their updated
+// values; LQ-3002, a week late, settled "à vista" through its detail dialog,
+// leaves the list; two more by the bank make one movement.
+TEST_F(WalkTest, TheSettlementScreenSettlesTheDemoTitlesDirectlyAndByBank)
+{
+    korva::host::PgConnection connection = connect();
+    korva::host::HandOver::write(connection, 1, 1);
+    korva::host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
+    const korva::host::ScreenName* screen = korva::host::findScreen(QStringLiteral("liquidacao"));
+    ASSERT_NE(screen, nullptr);
+    Walker::onNextWindow(QStringLiteral("liquidação"), [](QWidget* tela) {
+        EXPECT_EQ(tela->windowTitle(), QStringLiteral("Liquidação de Títulos"));
+        auto* criterio = tela->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+        ASSERT_TRUE(criterio && criterio->isVisible() && criterio->isEnabled());
+        criterio->setCurrentIndex(criterio->findText(QStringLiteral("Cliente")));
+        QWidget* tipo = Walker::field(tela, QStringLiteral("Edit3"));
+        QWidget* cliente = Walker::field(tela, QStringLiteral("Edit2"));
+        ASSERT_TRUE(tipo && cliente);
+        Walker::type(tipo, QStringLiteral("13"));
+        Walker::type(cliente, QStringLiteral("1"));
+        ASSERT_TRUE(Walker::click(tela, QStringLiteral("Pesquisa")));
+        QTableView* titulos = Walker::grid(tela, QStringLiteral("Valor Atualizado"));
+        ASSERT_NE(titulos, nullptr) << Walker::texts(tela).toStdString();
+        QStringList numeros = Walker::columnTexts(titulos, QStringLiteral("Título"));
+        for (const char* n : {"LQ-3001", "LQ-3002", "LQ-3003"})
+            EXPECT_TRUE(numeros.contains(QLatin1String(n))) << n << ": " << numeros.join(u' ').toStdString();
+        ASSERT_TRUE(Walker::row(titulos, QStringLiteral("Título"), QStringLiteral("LQ-3002")));
+        Walker::onNextWindow(QStringLiteral("detalhe da baixa"), [](QWidget* detalhe) {
+            EXPECT_EQ(detalhe->windowTitle(), QStringLiteral("Detalhes Recebimento Título"));
+            Walker::click(detalhe, QStringLiteral("&Grava"));
+        });
+        ASSERT_TRUE(Walker::click(tela, QStringLiteral("&Baixar")));
+        EXPECT_TRUE(Walker::settled());
+        numeros = Walker::columnTexts(titulos, QStringLiteral("Título"));
+        EXPECT_FALSE(numeros.contains(QStringLiteral("LQ-3002"))) << numeros.join(u' ').toStdString();
+        // The bank type marks several rows.
+        Walker::type(tipo, QStringLiteral("11"));
+        Walker::type(cliente, QStringLiteral("1"));
+        ASSERT_TRUE(Walker::row(titulos, QStringLiteral("Título"), QStringLiteral("LQ-3001"), true));
+        ASSERT_TRUE(Walker::row(titulos, QStringLiteral("Título"), QStringLiteral("LQ-3003"), true));
+        Walker::onNextWindow(QStringLiteral("recebimento em banco"), [](QWidget* banco) {
+            EXPECT_EQ(banco->windowTitle(), QStringLiteral("Recebimento Título"));
+            QTableView* selecionados = Walker::grid(banco, QStringLiteral("Líquido"));
+            ASSERT_NE(selecionados, nullptr);
+            EXPECT_EQ(selecionados->model()->rowCount(), 2);
+            Walker::click(banco, QStringLiteral("&OK"));
+        });
+        ASSERT_TRUE(Walker::click(tela, QStringLiteral("&Baixar")));
+        EXPECT_TRUE(Walker::settled());
+        // Only the list's older title is left.
+        EXPECT_EQ(Walker::columnTexts(titulos, QStringLiteral("Título")), QStringList{QStringLiteral("AV-1001")});
+        ASSERT_TRUE(Walker::row(titulos, QStringLiteral("Título"), QStringLiteral("AV-1001")));
+        Walker::onNextWindow(QStringLiteral("título AV-1001"), [](QWidget* titulo) {
+            EXPECT_EQ(titulo->windowTitle(), QStringLiteral("Detalhes do Título a Receber"));
+            EXPECT_TRUE(Walker::tab(titulo, QStringLiteral("Histórico Recebimento")));
+            Walker::click(titulo, QStringLiteral("&Sair"));
+        });
+        ASSERT_TRUE(Walker::click(tela, QStringLiteral("&Detalhes")));
+        EXPECT_TRUE(Walker::settled());
+        tela->close();
     });
     EXPECT_EQ(korva::host::openScreen(module, connection, *screen, {}, [](const char* what) { ADD_FAILURE() << what; }), 0);
     module.close();

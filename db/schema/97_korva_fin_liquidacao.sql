@@ -1,0 +1,141 @@
+-- ---- Settlement of receivable titles: types, records, bank movements ----
+-- Settlement types: RECEBER 1 for receivables; the default account and bank
+-- history of a type and whether the user may change them.
+ALTER TABLE korva_fin.tipo_baixa
+  ADD COLUMN IF NOT EXISTS receber                   numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS sequencial_conta_corrente numeric REFERENCES korva_fin.conta_corrente,
+  ADD COLUMN IF NOT EXISTS permite_alterar_conta     numeric(1) DEFAULT 1,
+  ADD COLUMN IF NOT EXISTS codigo_historico_bancario numeric,
+  ADD COLUMN IF NOT EXISTS permite_alterar_historico numeric(1) DEFAULT 1;
+-- The users a type is granted to, and the accounts it may credit.
+CREATE TABLE korva_fin.tipo_baixa_usuario (
+  codigo_tipo_baixa numeric NOT NULL REFERENCES korva_fin.tipo_baixa,
+  usuario           varchar(30) NOT NULL CHECK (usuario = upper(usuario)),
+  PRIMARY KEY (codigo_tipo_baixa, usuario)
+);
+CREATE TABLE korva_fin.tipo_baixa_conta_corrente (
+  codigo_tipo_baixa         numeric NOT NULL REFERENCES korva_fin.tipo_baixa,
+  sequencial_conta_corrente numeric NOT NULL REFERENCES korva_fin.conta_corrente,
+  PRIMARY KEY (codigo_tipo_baixa, sequencial_conta_corrente)
+);
+-- Collection species a type may not settle.
+CREATE TABLE korva_fin.tipo_baixa_especie_cobranca (
+  codigo_tipo_baixa   numeric NOT NULL REFERENCES korva_fin.tipo_baixa,
+  id_especie_cobranca numeric NOT NULL REFERENCES korva_fin.especie_cobranca,
+  PRIMARY KEY (codigo_tipo_baixa, id_especie_cobranca)
+);
+
+-- Bank histories and movement species (TIPO 'C' credit, 'D' debit).
+CREATE TABLE korva_fin.especie_movimento (
+  codigo_especie_movimento varchar(3) PRIMARY KEY,
+  descricao                varchar(60),
+  tipo                     varchar(1)
+);
+CREATE TABLE korva_fin.historico_bancario (
+  codigo_historico_bancario numeric PRIMARY KEY,
+  descricao                 varchar(60),
+  codigo_especie_movimento  varchar(3) REFERENCES korva_fin.especie_movimento,
+  permite_alterar_especie   numeric(1) DEFAULT 1
+);
+ALTER TABLE korva_fis.empresa ADD COLUMN IF NOT EXISTS codigo_historico_recebimento numeric;
+
+-- The bank movement of a receipt; ORIGEM 'R' receivables.
+CREATE SEQUENCE IF NOT EXISTS korva_fin.sq_movimento_bancario;
+ALTER TABLE korva_fin.movimento_bancario
+  ADD COLUMN IF NOT EXISTS codigo_empresa        numeric,
+  ADD COLUMN IF NOT EXISTS sequencial_cobranca   numeric,
+  ADD COLUMN IF NOT EXISTS codigo_objeto_custo   numeric,
+  ADD COLUMN IF NOT EXISTS codigo_empenho        numeric,
+  ADD COLUMN IF NOT EXISTS codigo_historico      numeric,
+  ADD COLUMN IF NOT EXISTS complemento           varchar(200),
+  ADD COLUMN IF NOT EXISTS nominal               varchar(100),
+  ADD COLUMN IF NOT EXISTS data_conciliacao      timestamp(0) without time zone,
+  ADD COLUMN IF NOT EXISTS origem                varchar(1),
+  ADD COLUMN IF NOT EXISTS usuario_estorno       varchar(30),
+  ADD COLUMN IF NOT EXISTS justificativa_estorno varchar(400),
+  ADD COLUMN IF NOT EXISTS data_estorno          timestamp(0) without time zone;
+-- The document check of the bank dialog.
+CREATE INDEX movimento_bancario_documento
+  ON korva_fin.movimento_bancario (sequencial_conta_corrente, documento, codigo_especie_movimento);
+
+-- Receipts of titles: by bank movement and direct; both keyed by sequences,
+-- with the accounting accounts of their additions and discounts.
+ALTER TABLE korva_fin.recebimento_titulo
+  ALTER COLUMN id_recebimento_titulo SET DEFAULT nextval('korva_fin.sq_recebimento_titulo'),
+  ALTER COLUMN usuario SET DEFAULT upper(session_user),
+  ADD COLUMN IF NOT EXISTS conta_acrescimo1 numeric REFERENCES korva_fis.conta_contabil,
+  ADD COLUMN IF NOT EXISTS conta_acrescimo2 numeric REFERENCES korva_fis.conta_contabil,
+  ADD COLUMN IF NOT EXISTS conta_desconto1  numeric REFERENCES korva_fis.conta_contabil,
+  ADD COLUMN IF NOT EXISTS conta_desconto2  numeric REFERENCES korva_fis.conta_contabil;
+CREATE INDEX IF NOT EXISTS recebimento_titulo_movimento ON korva_fin.recebimento_titulo (sequencial_movimento_bancario);
+ALTER TABLE korva_fin.recebimento_fatura
+  ALTER COLUMN id_recebimento_fatura SET DEFAULT nextval('korva_fin.sq_recebimento_fatura'),
+  ALTER COLUMN usuario SET DEFAULT upper(session_user),
+  ADD COLUMN IF NOT EXISTS conta_acrescimo1 numeric REFERENCES korva_fis.conta_contabil,
+  ADD COLUMN IF NOT EXISTS conta_acrescimo2 numeric REFERENCES korva_fis.conta_contabil,
+  ADD COLUMN IF NOT EXISTS conta_desconto1  numeric REFERENCES korva_fis.conta_contabil,
+  ADD COLUMN IF NOT EXISTS conta_desconto2  numeric REFERENCES korva_fis.conta_contabil;
+ALTER TABLE korva_fin.recebimento_titulo_cheque
+  ALTER COLUMN usuario SET DEFAULT upper(session_user);
+
+-- Financial parameters of a settlement: the accounts of additions and
+-- discounts, what goes into each, and what the detail dialog lets change.
+ALTER TABLE korva_fin.parametros
+  ADD COLUMN IF NOT EXISTS rec_acrescimo1               numeric REFERENCES korva_fis.conta_contabil,
+  ADD COLUMN IF NOT EXISTS rec_acrescimo2               numeric REFERENCES korva_fis.conta_contabil,
+  ADD COLUMN IF NOT EXISTS rec_desconto1                numeric REFERENCES korva_fis.conta_contabil,
+  ADD COLUMN IF NOT EXISTS rec_desconto2                numeric REFERENCES korva_fis.conta_contabil,
+  ADD COLUMN IF NOT EXISTS rec_acrescimo1_multa         numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS rec_acrescimo1_mora          numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS rec_acrescimo2_multa         numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS rec_acrescimo2_mora          numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS rec_desconto1_desconto_ate   numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS rec_desconto2_desconto_ate   numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS rec_desconto1_abatimento     numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS rec_desconto2_abatimento     numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS rec_acrescimo1_permite_conta numeric(1) DEFAULT 1,
+  ADD COLUMN IF NOT EXISTS rec_acrescimo2_permite_conta numeric(1) DEFAULT 1,
+  ADD COLUMN IF NOT EXISTS rec_desconto1_permite_conta  numeric(1) DEFAULT 1,
+  ADD COLUMN IF NOT EXISTS rec_desconto2_permite_conta  numeric(1) DEFAULT 1,
+  ADD COLUMN IF NOT EXISTS rec_acrescimo1_permite_valor numeric(1) DEFAULT 1,
+  ADD COLUMN IF NOT EXISTS rec_acrescimo2_permite_valor numeric(1) DEFAULT 1,
+  ADD COLUMN IF NOT EXISTS rec_desconto1_permite_valor  numeric(1) DEFAULT 1,
+  ADD COLUMN IF NOT EXISTS rec_desconto2_permite_valor  numeric(1) DEFAULT 1,
+  ADD COLUMN IF NOT EXISTS sequencial_especie_cheque    numeric;
+
+-- Who may cancel a settlement.
+ALTER TABLE korva_rh.funcionario ADD COLUMN IF NOT EXISTS cancelar_liquidacao numeric(1) DEFAULT 0;
+
+-- The criteria of the open titles: by customer, representative, number,
+-- bank number and due date of the local company's open titles.
+CREATE INDEX titulo_receber_local_cliente_aberto
+  ON korva_fin.titulo_receber (codigo_empresa_local, codigo_cliente, data_vencimento) WHERE data_baixa IS NULL;
+CREATE INDEX titulo_receber_local_representante_aberto
+  ON korva_fin.titulo_receber (codigo_empresa_local, codigo_representante) WHERE data_baixa IS NULL;
+CREATE INDEX IF NOT EXISTS titulo_receber_numero ON korva_fin.titulo_receber (numero_titulo);
+CREATE INDEX IF NOT EXISTS titulo_receber_numero_banco ON korva_fin.titulo_receber (numero_titulo_banco);
+
+-- The work rows of a settlement run, one per title, private to the session
+-- (a second screen of the same user keeps its own rows).
+CREATE TABLE public.work_recebimento (
+  sequencial_movimento_bancario numeric,
+  sequencial_cheque_pre         numeric,
+  sequencial_titulo_receber     numeric,
+  conta_acrescimo1              numeric,
+  codigo_tipo_baixa             numeric(3),
+  valor_bruto                   numeric(12,2),
+  valor_liquido                 numeric(12,2),
+  acrescimo1                    numeric(8,2),
+  acrescimo2                    numeric(8,2),
+  desconto1                     numeric(8,2),
+  desconto2                     numeric(8,2),
+  data                          timestamp(0) without time zone,
+  conta_acrescimo2              numeric,
+  conta_desconto1               numeric,
+  conta_desconto2               numeric,
+  observacao                    varchar(512)
+);
+SELECT korva.torna_tabela_sessao('public.work_recebimento');
+
+-- The bank dialog's settings: the movement key reserved as the document (1).
+ALTER TABLE korva.config_korva ADD COLUMN IF NOT EXISTS gera_doc_sequencial_bancario numeric(1) DEFAULT 0;

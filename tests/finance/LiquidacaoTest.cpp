@@ -1,0 +1,654 @@
+// The settlement screen on the real database: the work rows of a run, a
+// direct settlement, a bank settlement of marked titles, a full return, and
+// two connections racing for one title.
+#include "db/Field.h"
+#include "db/Query.h"
+#include "db/Session.h"
+#include "finance/liquidacao/TravaTitulos.h"
+#include "finance/liquidacao/U_Recebimento_Titulo.h"
+#include "finance/liquidacao/U_Recebimento_Titulo_Banco.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestDatabase.h"
+#include "ui/Abort.h"
+#include "ui/ComboBox.h"
+#include "ui/DBDateEdit.h"
+#include "ui/DBEdit.h"
+#include "ui/DBGrid.h"
+#include "ui/DBLookupComboBox.h"
+#include "ui/Edit.h"
+#include "ui/SpeedButton.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace korva;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString txt(double v) { return QString::number(v, 'f', 0); }
+
+// Company k with its parameters (fine to addition 1, interest to addition 2,
+// the rebate to discount 1), types B 1x1 and D 1x2 granted to the user, an
+// account the bank type may credit, history 5 and the customer's titles on
+// 16/12/2026: 1 due 14/12 (two days late, fine 2 %, interest 0,50 a day),
+// 2 due 20/12 with a 10 % discount until 16/12 and a rebate of 3, 3 due 31/12.
+class LiquidacaoTest : public test::DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        static int k = 0;
+        ++k;
+        empresa = 800 + k;
+        base = 8000000.0 + k * 1000;
+        tipos = k * 10;
+        exec(u"SELECT set_config('korva.data_servidor', '2026-12-16 10:00:00', false)"_s);
+        if (scalar(u"SELECT count(*) FROM korva.config_korva"_s) == "0"_L1)
+            exec(u"INSERT INTO korva.config_korva (ativa_log_auditoria) VALUES (0)"_s);
+        exec(u"UPDATE korva.config_korva SET gera_doc_sequencial_bancario = 0, utiliza_empresa_local = 1;"
+             "INSERT INTO korva_fin.indice (codigo_indice, descricao) VALUES (1, 'Real') ON CONFLICT DO NOTHING;"_s);
+        const QString e = txt(empresa), b = txt(base), t = txt(tipos);
+        exec(QStringLiteral(
+                 "INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, codigo_indice, codigo_historico_recebimento)"
+                 " VALUES (%1, 'Empresa %1', 1, %2 + 9);"
+                 "INSERT INTO korva.usuario_empresa (usuario, codigo_empresa) VALUES (upper(session_user), %1)"
+                 " ON CONFLICT DO NOTHING;"
+                 "INSERT INTO korva_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao)"
+                 " VALUES (%2, 'DP', 'Duplicata');"
+                 "INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (%2, 'Carteira', 'CA');"
+                 "INSERT INTO korva_fin.cliente (codigo_cliente, razao_social, cgc) VALUES (%2 + 1, 'Cliente Um', '11222333000181');"
+                 "INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao) VALUES"
+                 " (%2 + 1, %1, 3101, 'Multas'), (%2 + 2, %1, 3102, 'Juros'), (%2 + 3, %1, 4101, 'Descontos');"
+                 "INSERT INTO korva_fin.parametros (codigo_empresa, rec_acrescimo1, rec_acrescimo2, rec_desconto1,"
+                 " rec_acrescimo1_multa, rec_acrescimo2_mora, rec_desconto1_abatimento, rec_desconto2_desconto_ate)"
+                 " VALUES (%1, %2 + 1, %2 + 2, %2 + 3, 1, 1, 1, 1);"
+                 "INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (%2, 'Banco');"
+                 "INSERT INTO korva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia, nome) VALUES (%2, %2, '0001', 'Centro');"
+                 "INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, numero_conta, nome,"
+                 " codigo_empresa) VALUES (%2, %2, 'C%1', 'Conta Movimento', %1);"
+                 "INSERT INTO korva_fin.especie_movimento (codigo_especie_movimento, descricao, tipo) VALUES ('DEP', 'Depósito', 'C')"
+                 " ON CONFLICT DO NOTHING;"
+                 "INSERT INTO korva_fin.historico_bancario (codigo_historico_bancario, descricao, codigo_especie_movimento)"
+                 " VALUES (%2 + 5, 'Recebimento', 'DEP'), (%2 + 9, 'Da empresa', 'DEP');"
+                 "INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber, sequencial_conta_corrente,"
+                 " codigo_historico_bancario) VALUES (%3 + 1, 'Banco', 'B', 1, %2, %2 + 5), (%3 + 2, 'A Vista', 'D', 1, NULL, NULL);"
+                 "INSERT INTO korva_fin.tipo_baixa_usuario (codigo_tipo_baixa, usuario) VALUES"
+                 " (%3 + 1, upper(session_user)), (%3 + 2, upper(session_user));"
+                 "INSERT INTO korva_fin.tipo_baixa_conta_corrente VALUES (%3 + 1, %2);")
+                 .arg(e, b, t));
+        titulo(1, "T1", "2026-12-14", 100, "multa = 2, mora_diaria = 0.5");
+        titulo(2, "T2", "2026-12-20", 200, "desconto = 10, data_desconto = '2026-12-16', abatimento = 3");
+        titulo(3, "T3", "2026-12-31", 300, "multa = 2");
+        exec(u"SELECT korva.pkg_korva__set_empresa(%1)"_s.arg(e));
+    }
+
+    void titulo(int i, const char* numero, const char* vencimento, double valor, const char* extra)
+    {
+        exec(QStringLiteral("INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa,"
+                            " codigo_empresa_local, codigo_cliente, sequencial_especie_titulo, numero_titulo, data_emissao,"
+                            " data_vencimento, valor, valor_recebido, codigo_indice, id_especie_cobranca)"
+                            " VALUES (%1, %2, %2, %3 + 1, %3, '%4', '2026-11-01', '%5', %6, 0, 1, %3);"
+                            "UPDATE korva_fin.titulo_receber SET %7 WHERE sequencial_titulo_receber = %1")
+                 .arg(txt(base + i), txt(empresa), txt(base), QString::fromLatin1(numero), QString::fromLatin1(vencimento))
+                 .arg(valor)
+                 .arg(QString::fromLatin1(extra)));
+    }
+
+    // The screen as the menu opens it, listing the customer's open titles.
+    std::unique_ptr<TF_Recebimento_Titulo> abreTela()
+    {
+        auto tela = std::make_unique<TF_Recebimento_Titulo>();
+        F_Recebimento_Titulo = tela.get();
+        tela->show();
+        tela->DBLookupComboBox1->setKeyValue(empresa);
+        tela->ComboBox1->setCurrentIndex(3);
+        EXPECT_TRUE(tela->Edit2->isVisible());
+        tela->Edit2->setText(txt(base + 1));
+        EXPECT_TRUE(tela->b_executa->isVisible() && tela->b_executa->isEnabled());
+        tela->b_executa->click();
+        return tela;
+    }
+
+    void tipo(TF_Recebimento_Titulo& t, int codigo)
+    {
+        t.Edit3->setText(txt(tipos + codigo));
+        t.Edit3Exit(t.Edit3);
+        EXPECT_TRUE(t.B_Baixar->isEnabled());
+    }
+
+    void marca(TF_Recebimento_Titulo& t, const QList<int>& titulos)
+    {
+        for (int i : titulos) {
+            ASSERT_TRUE(t.Q_Titulo_Aberto->locate(u"SEQUENCIAL_TITULO_RECEBER"_s, base + i));
+            t.DBGrid1->setCurrentRowSelected(true);
+        }
+    }
+
+    void atual(TF_Recebimento_Titulo& t, int i)
+    {
+        ASSERT_TRUE(t.Q_Titulo_Aberto->locate(u"SEQUENCIAL_TITULO_RECEBER"_s, base + i));
+    }
+
+    QString baixa(int i)
+    {
+        return scalar(u"SELECT concat_ws('|', to_char(data_baixa, 'DD/MM/YYYY'), codigo_tipo_baixa - %2, valor_recebido)"
+                      " FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = %1"_s
+                          .arg(txt(base + i), txt(tipos)));
+    }
+
+    void TearDown() override
+    {
+        F_Recebimento_Titulo = nullptr;
+        DbTest::TearDown();
+    }
+
+    double empresa = 0, base = 0, tipos = 0;
+};
+
+TEST_F(LiquidacaoTest, TheListShowsOpenValuesWithFineAndInterestAtTheBaseDate)
+{
+    auto tela = abreTela();
+    db::Query& q = *tela->Q_Titulo_Aberto;
+    ASSERT_EQ(q.recordCount(), 3);
+    struct Caso {
+        int titulo;
+        double aberto, multa, mora, atualizado;
+    } casos[] = {{1, 100, 2, 1, 103}, {2, 200, 0, 0, 200}, {3, 300, 0, 0, 300}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.titulo);
+        ASSERT_TRUE(q.locate(u"SEQUENCIAL_TITULO_RECEBER"_s, base + c.titulo));
+        EXPECT_DOUBLE_EQ(q.fieldByName(u"VALOR_ABERTO"_s).asFloat(), c.aberto);
+        EXPECT_DOUBLE_EQ(q.fieldByName(u"VALOR_MULTA"_s).asFloat(), c.multa);
+        EXPECT_DOUBLE_EQ(q.fieldByName(u"VALOR_MORA"_s).asFloat(), c.mora);
+        EXPECT_DOUBLE_EQ(q.fieldByName(u"VALOR_ATUALIZADO"_s).asFloat(), c.atualizado);
+    }
+}
+
+// The work rows of a bank run over every title, at two base dates.
+TEST_F(LiquidacaoTest, TheWorkRowsCarryAdditionsDiscountsAndTheirAccounts)
+{
+    struct Caso {
+        const char* base;
+        const char* esperado; // per title: bruto|liquido|a1|a2|d1|d2|ca1|ca2|cd1|cd2
+        const char* parametros = "";
+    } casos[] = {
+        {"2026-12-17",
+         "1:100.00|103.50|2.00|3.50|0.00|0.00|1|2||;2:200.00|200.00|0.00|0.00|3.00|0.00|||3|;"
+         "3:300.00|300.00|0.00|0.00|0.00|0.00||||",
+         "rec_acrescimo2_multa = 1"},
+        {"2026-12-16",
+         "1:100.00|103.00|2.00|1.00|0.00|0.00|1|2||;2:200.00|200.00|0.00|0.00|3.00|20.00|||3|;"
+         "3:300.00|300.00|0.00|0.00|0.00|0.00||||"},
+        {"2026-12-17",
+         "1:100.00|103.50|2.00|1.50|0.00|0.00|1|2||;2:200.00|200.00|0.00|0.00|3.00|0.00|||3|;"
+         "3:300.00|300.00|0.00|0.00|0.00|0.00||||"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.base);
+        exec(u"UPDATE korva_fin.parametros SET rec_acrescimo2_multa = 0 WHERE codigo_empresa = %1"_s.arg(txt(empresa)));
+        if (*c.parametros)
+            exec(u"UPDATE korva_fin.parametros SET %1 WHERE codigo_empresa = %2"_s.arg(QString::fromLatin1(c.parametros),
+                                                                                         txt(empresa)));
+        auto tela = abreTela();
+        tela->DataBase->setDate(QDate::fromString(QString::fromLatin1(c.base), Qt::ISODate));
+        tela->DataBaseExit(tela->DataBase);
+        tipo(*tela, 1);
+        marca(*tela, {1, 2, 3});
+        test::ScriptedDialogs dialogs;
+        dialogs.expectModal([&](QWidget* w) {
+            auto* banco = qobject_cast<TF_Recebimento_Titulo_Banco*>(w);
+            EXPECT_TRUE(banco);
+            if (banco)
+                EXPECT_EQ(banco->Edit7->text(), u"DIVERSOS"_s);
+            return 0;
+        });
+        tela->B_Baixar->click();
+        dialogs.verify();
+        EXPECT_EQ(scalar(u"SELECT string_agg(concat(sequencial_titulo_receber - %1, ':', concat_ws('|', valor_bruto,"
+                         " valor_liquido, acrescimo1, acrescimo2, desconto1, desconto2,"
+                         " coalesce((conta_acrescimo1 - %1)::text, ''), coalesce((conta_acrescimo2 - %1)::text, ''),"
+                         " coalesce((conta_desconto1 - %1)::text, ''), coalesce((conta_desconto2 - %1)::text, ''))), ';'"
+                         " ORDER BY sequencial_titulo_receber) FROM work_recebimento"_s.arg(txt(base))),
+                  QString::fromLatin1(c.esperado));
+    }
+}
+
+TEST_F(LiquidacaoTest, ThreeTitlesByBankGiveOneMovementOfTheSumAndThreeReceipts)
+{
+    auto tela = abreTela();
+    tipo(*tela, 1);
+    marca(*tela, {1, 2, 3});
+    test::ScriptedDialogs dialogs;
+    dialogs.expectModal([&](QWidget* w) {
+        auto* banco = qobject_cast<TF_Recebimento_Titulo_Banco*>(w);
+        EXPECT_TRUE(banco);
+        if (!banco)
+            return 0;
+        // The type's history replaces the company's.
+        EXPECT_EQ(banco->Edit5->text(), txt(base + 5));
+        EXPECT_EQ(banco->Label_Historico->text(), u"Recebimento"_s);
+        EXPECT_EQ(banco->Edit3->text(), u"C%1"_s.arg(txt(empresa)));
+        EXPECT_EQ(banco->Label9->text(), u"603,00"_s);
+        EXPECT_TRUE(banco->B_OK->isVisible() && banco->B_OK->isEnabled());
+        banco->B_OK->click();
+        EXPECT_FALSE(banco->isVisible());
+        return 0;
+    });
+    tela->B_Baixar->click();
+    dialogs.verify();
+    EXPECT_EQ(scalar(u"SELECT concat_ws('|', count(*), sum(valor), min(origem), min(documento))"
+                     " FROM korva_fin.movimento_bancario WHERE codigo_empresa = %1"_s.arg(txt(empresa))),
+              u"1|603.00|R|DIVERSOS"_s);
+    EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_fin.recebimento_titulo r JOIN korva_fin.movimento_bancario m"
+                     " USING (sequencial_movimento_bancario) WHERE m.codigo_empresa = %1 AND r.data = '2026-12-16'"_s
+                         .arg(txt(empresa))),
+              u"3"_s);
+    EXPECT_EQ(baixa(1), u"16/12/2026|1|103.00"_s);
+    EXPECT_EQ(baixa(2), u"16/12/2026|1|200.00"_s);
+    EXPECT_EQ(baixa(3), u"16/12/2026|1|300.00"_s);
+    EXPECT_EQ(tela->Q_Titulo_Aberto->recordCount(), 0);
+}
+
+TEST_F(LiquidacaoTest, ADirectSettlementSavedRecordsOneReceiptAndOneLeftRecordsNone)
+{
+    for (bool grava : {false, true}) {
+        SCOPED_TRACE(grava);
+        auto tela = abreTela();
+        tipo(*tela, 2);
+        atual(*tela, 3);
+        test::ScriptedDialogs dialogs;
+        dialogs.expectModal([&](QWidget* w) {
+            auto* d = qobject_cast<TF_Recebimento_Titulo_Banco_Detalhe*>(w);
+            EXPECT_TRUE(d);
+            if (!d)
+                return 0;
+            EXPECT_TRUE(d->AdrockDBDateTimeEdit1->isEnabled());
+            (grava ? d->B_Grava : d->B_Sair)->click();
+            return 0;
+        });
+        tela->B_Baixar->click();
+        dialogs.verify();
+        EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_fin.recebimento_fatura WHERE sequencial_titulo_receber = %1"_s
+                             .arg(txt(base + 3))),
+                  grava ? u"1"_s : u"0"_s);
+        EXPECT_EQ(baixa(3), grava ? u"16/12/2026|2|300.00"_s : u"0.00"_s);
+    }
+}
+
+TEST_F(LiquidacaoTest, AFullReturnSettlesDirectlyWithZeroAmountsAndNoAccounts)
+{
+    auto tela = abreTela();
+    tela->devolucao_integral = true;
+    tipo(*tela, 2);
+    atual(*tela, 1);
+    test::ScriptedDialogs dialogs;
+    dialogs.expectModal([&](QWidget* w) {
+        auto* d = qobject_cast<TF_Recebimento_Titulo_Banco_Detalhe*>(w);
+        if (d)
+            d->B_Grava->click();
+        return 0;
+    });
+    tela->B_Baixar->click();
+    dialogs.verify();
+    EXPECT_EQ(scalar(u"SELECT concat_ws('|', valor_bruto, valor_liquido, acrescimo1 + acrescimo2 + desconto1 + desconto2,"
+                     " coalesce(conta_acrescimo1, conta_acrescimo2, conta_desconto1, conta_desconto2)::text)"
+                     " FROM korva_fin.recebimento_fatura WHERE sequencial_titulo_receber = %1"_s.arg(txt(base + 1))),
+              u"0.00|0.00|0.00"_s);
+}
+
+TEST_F(LiquidacaoTest, ADiscountWithoutItsAccountRefusesTheSave)
+{
+    auto tela = abreTela();
+    tipo(*tela, 2);
+    atual(*tela, 3);
+    test::ScriptedDialogs dialogs;
+    dialogs.expectModal([&](QWidget* w) {
+        auto* d = qobject_cast<TF_Recebimento_Titulo_Banco_Detalhe*>(w);
+        if (!d)
+            return 0;
+        db::Query& q = *tela->Q_Recebimento_Titulo;
+        q.fieldByName(u"DESCONTO2"_s).setAsFloat(0.01);
+        dialogs.expectMessage(u"Falta Conta Desconto 2 !"_s, ui::Ok, ui::MsgType::Error);
+        d->B_Grava->click();
+        EXPECT_EQ(d->Tag, 0);
+        EXPECT_DOUBLE_EQ(q.fieldByName(u"VALOR_LIQUIDO"_s).asFloat(), 299.99);
+        dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
+        d->B_Sair->click();
+        return 0;
+    });
+    tela->B_Baixar->click();
+    dialogs.verify();
+    EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_fin.recebimento_fatura WHERE sequencial_titulo_receber = %1"_s
+                         .arg(txt(base + 3))),
+              u"0"_s);
+}
+
+// A holds the title in its open transaction: B is refused, then after A's
+// receipt is committed B finds it settled; one receipt exists. A detail
+// saved from a copy read before leaves it settled.
+TEST_F(LiquidacaoTest, TwoConnectionsOnOneTitleSettleItOnce)
+{
+    auto outra = database().connect();
+    db::Session a;
+    a.attach(outra.get());
+    a.startTransaction();
+    TravaTitulosLiquidacao(a, {base + 3});
+
+    auto tela = abreTela();
+    tipo(*tela, 2);
+    atual(*tela, 3);
+    test::ScriptedDialogs dialogs;
+    const auto grava = [&](QWidget* w) {
+        if (auto* d = qobject_cast<TF_Recebimento_Titulo_Banco_Detalhe*>(w))
+            d->B_Grava->click();
+        return 0;
+    };
+    dialogs.expectModal(grava);
+    dialogs.expectMessage(u"O título T3 está sendo liquidado por outro usuário."_s, ui::Ok, ui::MsgType::Error);
+    tela->B_Baixar->click();
+    dialogs.verify();
+
+    a.exec(u"INSERT INTO korva_fin.recebimento_fatura (sequencial_titulo_receber, codigo_tipo_baixa, valor_bruto,"
+           " valor_liquido, data) VALUES (%1, %2, 300, 300, '2026-12-16')"_s.arg(txt(base + 3), txt(tipos + 2)));
+    // B's list still shows the title: its copy was read before A's commit.
+    a.commit();
+    dialogs.expectModal(grava);
+    dialogs.expectMessage(u"Título receber inexistente nesta empresa ou já liquidado !"_s, ui::Ok, ui::MsgType::Error);
+    tela->B_Baixar->click();
+    dialogs.verify();
+    EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_fin.recebimento_fatura WHERE sequencial_titulo_receber = %1"_s
+                         .arg(txt(base + 3))),
+              u"1"_s);
+    // A stale detail's save writes the title's settlement columns as it read them.
+    exec(u"UPDATE korva_fin.titulo_receber SET data_baixa = NULL, valor_recebido = 0, codigo_tipo_baixa = NULL"
+         " WHERE sequencial_titulo_receber = %1"_s.arg(txt(base + 3)));
+    EXPECT_EQ(baixa(3), u"16/12/2026|2|300.00"_s);
+    // Each connection keeps its own work rows.
+    EXPECT_EQ(QString::fromUtf8(PQgetvalue(a.exec(u"SELECT count(*) FROM work_recebimento"_s).get(), 0, 0)), u"0"_s);
+    EXPECT_EQ(scalar(u"SELECT count(*) FROM work_recebimento"_s), u"1"_s);
+    a.detach();
+}
+
+// Inside a transaction held by the caller, a direct and a bank settlement
+// then a rollback leave no record behind.
+TEST_F(LiquidacaoTest, InsideTheCallersTransactionARollbackUndoesBothSettlements)
+{
+    auto tela = abreTela();
+    session().startTransaction();
+    tela->devolucao = true;
+    tipo(*tela, 2);
+    atual(*tela, 3);
+    test::ScriptedDialogs dialogs;
+    dialogs.expectModal([&](QWidget* w) {
+        if (auto* d = qobject_cast<TF_Recebimento_Titulo_Banco_Detalhe*>(w))
+            d->B_Grava->click();
+        return 0;
+    });
+    tela->B_Baixar->click();
+    dialogs.verify();
+    tipo(*tela, 1);
+    marca(*tela, {1, 2});
+    dialogs.expectModal([&](QWidget* w) {
+        auto* b = qobject_cast<TF_Recebimento_Titulo_Banco*>(w);
+        if (!b)
+            return 0;
+        // Dropping a title stays inside the caller's transaction too.
+        dialogs.expectMessage(u"Deseja excluir registro?"_s, ui::Yes);
+        b->b_exclui->click();
+        EXPECT_TRUE(session().inTransaction());
+        b->B_OK->click();
+        return 0;
+    });
+    tela->B_Baixar->click();
+    dialogs.verify();
+    EXPECT_TRUE(session().inTransaction());
+    EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_fin.recebimento_titulo r JOIN korva_fin.titulo_receber t"
+                     " USING (sequencial_titulo_receber) WHERE t.codigo_empresa = %1"_s.arg(txt(empresa))),
+              u"1"_s);
+    session().rollback();
+    EXPECT_EQ(scalar(u"SELECT concat_ws('|', (SELECT count(*) FROM korva_fin.recebimento_fatura f JOIN"
+                     " korva_fin.titulo_receber t USING (sequencial_titulo_receber) WHERE t.codigo_empresa = %1),"
+                     " (SELECT count(*) FROM korva_fin.movimento_bancario WHERE codigo_empresa = %1),"
+                     " (SELECT count(*) FROM korva_fin.titulo_receber WHERE codigo_empresa = %1 AND data_baixa IS NULL))"_s
+                         .arg(txt(empresa))),
+              u"0|0|3"_s);
+}
+
+// The bank dialog on titles 1 and 2, case by case; each case's records are
+// removed after it, which reopens the titles.
+TEST_F(LiquidacaoTest, TheBankDialogCases)
+{
+    exec(u"INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber, sequencial_conta_corrente)"
+         " VALUES (%1 + 3, 'Banco sem histórico', 'B', 1, %2);"
+         "INSERT INTO korva_fin.tipo_baixa_usuario VALUES (%1 + 3, upper(session_user));"
+         "INSERT INTO korva_fin.tipo_baixa_conta_corrente VALUES (%1 + 3, %2)"_s.arg(txt(tipos), txt(base)));
+    const QString movimentos = u"SELECT concat_ws('|', count(*), sum(valor), min(documento), min(sequencial_movimento_bancario)::text)"
+                               " FROM korva_fin.movimento_bancario WHERE codigo_empresa = %1"_s.arg(txt(empresa));
+    const QString recebimentos = u"SELECT count(*) FROM korva_fin.recebimento_titulo r JOIN korva_fin.titulo_receber t"
+                                 " USING (sequencial_titulo_receber) WHERE t.codigo_empresa = %1"_s.arg(txt(empresa));
+    struct Caso {
+        const char* nome;
+        int tipo;
+        bool reservada;
+        std::function<void(TF_Recebimento_Titulo_Banco&, test::ScriptedDialogs&)> dirige;
+        const char* movimento; // count|sum|document (the key checked apart)
+        const char* recebidos;
+    } casos[] = {
+        {"the reserved key is the document and the movement's key", 1, true,
+         [&](TF_Recebimento_Titulo_Banco& b, test::ScriptedDialogs&) {
+             bool numero = false;
+             b.Edit7->text().toLongLong(&numero);
+             EXPECT_TRUE(numero) << b.Edit7->text().toStdString();
+             b.B_OK->click();
+         },
+         "1|303.00", "2"},
+        {"a type without history leaves it empty and the description '-'", 3, false,
+         [&](TF_Recebimento_Titulo_Banco& b, test::ScriptedDialogs& d) {
+             EXPECT_EQ(b.Edit5->text(), QString());
+             EXPECT_EQ(b.Label_Historico->text(), u"-"_s);
+             d.expectMessage(u"Falta Dados !"_s, ui::Ok, ui::MsgType::Error);
+             b.B_OK->click();
+             b.B_Cancela->click();
+         },
+         "0", "0"},
+        {"every title dropped records a movement of 0 and no receipt", 1, false,
+         [&](TF_Recebimento_Titulo_Banco& b, test::ScriptedDialogs& d) {
+             for (int i = 0; i < 2; ++i) {
+                 d.expectMessage(u"Deseja excluir registro?"_s, ui::Yes);
+                 ASSERT_TRUE(b.b_exclui->isVisible() && b.b_exclui->isEnabled());
+                 b.b_exclui->click();
+             }
+             EXPECT_EQ(b.Label9->text(), u"0,00"_s);
+             b.B_OK->click();
+         },
+         "1|0.00|DIVERSOS", "0"},
+        {"a document already used for the account and species is refused", 1, true,
+         [&](TF_Recebimento_Titulo_Banco& b, test::ScriptedDialogs& d) {
+             exec(u"INSERT INTO korva_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente,"
+                  " codigo_especie_movimento, documento, valor, codigo_empresa) VALUES (%1 + 99, %1, 'DEP', 'DOC-1', 1, %2)"_s
+                      .arg(txt(base), txt(empresa)));
+             b.Edit7->setText(u"DOC-1"_s);
+             d.expectMessage(u"ATENÇÃO: Já existe este nº de documento para esta espécie e conta bancária !"_s, ui::Ok,
+                             ui::MsgType::Error);
+             b.B_OK->click();
+             exec(u"DELETE FROM korva_fin.movimento_bancario WHERE sequencial_movimento_bancario = %1 + 99"_s.arg(txt(base)));
+             b.B_Cancela->click();
+         },
+         "0", "0"},
+        {"a history that is not a whole number rolls everything back, the dialog open", 1, false,
+         [&](TF_Recebimento_Titulo_Banco& b, test::ScriptedDialogs& d) {
+             b.Edit5->setText(u"12A"_s);
+             d.expectMessage(u"'12A' is not a valid integer value"_s);
+             b.B_OK->click();
+             EXPECT_TRUE(b.isVisible());
+             EXPECT_EQ(scalar(u"SELECT count(*) FROM work_recebimento WHERE sequencial_movimento_bancario <> 1"_s), u"0"_s);
+             b.B_Cancela->click();
+         },
+         "0", "0"},
+        {"an unknown account is refused and nothing is written", 1, false,
+         [&](TF_Recebimento_Titulo_Banco& b, test::ScriptedDialogs& d) {
+             b.Edit3->setText(u"XYZ"_s);
+             d.expectMessage(u"Número de Conta Corrente Inválido !"_s, ui::Ok, ui::MsgType::Error);
+             b.B_OK->click();
+             EXPECT_TRUE(b.isVisible());
+             b.B_Cancela->click();
+         },
+         "0", "0"},
+        {"with Líquido checked the net amount gives the gross one", 1, false,
+         [&](TF_Recebimento_Titulo_Banco& b, test::ScriptedDialogs& d) {
+             d.expectModal([&](QWidget* w) {
+                 auto* det = qobject_cast<TF_Recebimento_Titulo_Banco_Detalhe*>(w);
+                 EXPECT_TRUE(det);
+                 if (!det)
+                     return 0;
+                 EXPECT_TRUE(det->DBEdit1->isEnabled());
+                 det->RadioLiquido->click();
+                 EXPECT_TRUE(det->DBEdit6->isEnabled());
+                 EXPECT_FALSE(det->DBEdit1->isEnabled());
+                 db::Query& w2 = *F_Recebimento_Titulo->Q_Recebimento_Titulo;
+                 w2.fieldByName(u"VALOR_LIQUIDO"_s).setAsFloat(90);
+                 det->B_Grava->click();
+                 // Title 1 carries 2 of fine and 1 of interest.
+                 EXPECT_DOUBLE_EQ(w2.fieldByName(u"VALOR_BRUTO"_s).asFloat(), 87);
+                 return 0;
+             });
+             ASSERT_TRUE(b.b_modifica->isVisible() && b.b_modifica->isEnabled());
+             b.b_modifica->click();
+             EXPECT_EQ(b.Label9->text(), u"290,00"_s);
+             b.B_OK->click();
+         },
+         "1|290.00|DIVERSOS", "2"},
+        {"a second OK writes once", 1, false,
+         [&](TF_Recebimento_Titulo_Banco& b, test::ScriptedDialogs& d) {
+             b.B_OK->click();
+             d.expectMessage(u"Título receber inexistente nesta empresa ou já liquidado !"_s, ui::Ok, ui::MsgType::Error);
+             b.B_OK->click();
+         },
+         "1|303.00|DIVERSOS", "2"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec(u"UPDATE korva.config_korva SET gera_doc_sequencial_bancario = %1"_s.arg(c.reservada ? 1 : 0));
+        auto tela = abreTela();
+        tipo(*tela, c.tipo);
+        marca(*tela, {1, 2});
+        test::ScriptedDialogs dialogs;
+        dialogs.expectModal([&](QWidget* w) {
+            auto* banco = qobject_cast<TF_Recebimento_Titulo_Banco*>(w);
+            EXPECT_TRUE(banco);
+            if (banco)
+                c.dirige(*banco, dialogs);
+            return 0;
+        });
+        tela->B_Baixar->click();
+        dialogs.verify();
+        QString m = scalar(movimentos);
+        if (c.reservada && m.startsWith(u"1|"_s)) {
+            // The movement's key is the document shown.
+            EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_fin.movimento_bancario WHERE codigo_empresa = %1"
+                             " AND documento = sequencial_movimento_bancario::text"_s.arg(txt(empresa))),
+                      u"1"_s);
+            m = m.section(u'|', 0, 1);
+        } else if (m.count(u'|') == 3) {
+            m = m.section(u'|', 0, 2);
+        }
+        EXPECT_EQ(m, QString::fromLatin1(c.movimento));
+        EXPECT_EQ(scalar(recebimentos), QString::fromLatin1(c.recebidos));
+        exec(u"DELETE FROM korva_fin.recebimento_titulo WHERE sequencial_titulo_receber IN (%1 + 1, %1 + 2);"
+             "DELETE FROM korva_fin.movimento_bancario WHERE codigo_empresa = %2"_s.arg(txt(base), txt(empresa)));
+        EXPECT_EQ(baixa(1), u"0.00"_s);
+    }
+}
+
+// The criteria: a key typed twice is listed once; a month chooses the due
+// month of any year; a forbidden species stops the run naming the titles.
+TEST_F(LiquidacaoTest, TheCriteriaAndTheSpeciesCheck)
+{
+    auto tela = abreTela();
+    struct Mes {
+        const char* mes;
+        int titulos;
+    } meses[] = {{"0", 3}, {"12", 3}, {"3", 0}};
+    for (const Mes& m : meses) {
+        SCOPED_TRACE(m.mes);
+        tela->Edit_Mes->setText(QString::fromLatin1(m.mes));
+        tela->b_executa->click();
+        EXPECT_EQ(tela->Q_Titulo_Aberto->recordCount(), m.titulos);
+    }
+    exec(u"UPDATE korva_fin.titulo_receber SET data_vencimento = '2027-03-10' WHERE sequencial_titulo_receber = %1"_s
+             .arg(txt(base + 3)));
+    tela->b_executa->click();
+    EXPECT_EQ(tela->Q_Titulo_Aberto->recordCount(), 1);
+
+    tela->ComboBox1->setCurrentIndex(0);
+    ASSERT_TRUE(tela->Edit1->isVisible());
+    for (int t : {1, 1, 2}) {
+        tela->Edit1->setText(txt(base + t));
+        tela->Edit1Exit(tela->Edit1);
+    }
+    EXPECT_EQ(tela->Q_Titulo_Aberto->recordCount(), 2);
+    EXPECT_EQ(tela->clausula_in_titulo, u"%1,%2"_s.arg(txt(base + 1), txt(base + 2)));
+
+    {
+        exec(u"DELETE FROM korva_fin.parametros WHERE codigo_empresa = %1"_s.arg(txt(empresa)));
+        tipo(*tela, 1);
+        test::ScriptedDialogs dialogs;
+        dialogs.expectMessage(u"Atenção! É preciso configurar a tabela de parâmetros financeiros!"_s, ui::Ok,
+                              ui::MsgType::Warning);
+        tela->B_Baixar->click();
+        dialogs.verify();
+    }
+    exec(u"INSERT INTO korva_fin.tipo_baixa_especie_cobranca VALUES (%1 + 1, %2)"_s.arg(txt(tipos), txt(base)));
+    tipo(*tela, 1);
+    struct Caso {
+        QList<int> marcados;
+        int atual;
+        const char* titulos;
+    } casos[] = {{{2}, 2, "T2"}, {{}, 1, "T1"}, {{2}, 1, "T1, T2"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.titulos);
+        tela->DBGrid1->clearSelectedRows();
+        marca(*tela, c.marcados);
+        atual(*tela, c.atual);
+        test::ScriptedDialogs dialogs;
+        dialogs.expectMessage(
+            u"O tipo de baixa selecionado não é permitido para a espécie de cobrança do(s) título(s): %1!"_s.arg(
+                QString::fromLatin1(c.titulos)),
+            ui::Ok, ui::MsgType::Information);
+        tela->B_Baixar->click();
+        dialogs.verify();
+        EXPECT_EQ(scalar(u"SELECT count(*) FROM work_recebimento"_s), u"0"_s);
+    }
+}
+
+// An account number of the head company is found for its branch.
+TEST_F(LiquidacaoTest, AnAccountNumberIsResolvedThroughTheHeadCompany)
+{
+    const QString matriz = txt(empresa + 100);
+    exec(u"INSERT INTO korva_fis.empresa (codigo_empresa, razao_social) VALUES (%1, 'Matriz');"
+         "INSERT INTO korva_fis.filial (codigo_empresa, codigo_empresa_filial) VALUES (%1, %2);"
+         "INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao)"
+         " VALUES (%3 + 7, %1, 5501, 'Multas da matriz');"
+         "UPDATE korva_fin.parametros SET rec_acrescimo1 = %3 + 7 WHERE codigo_empresa = %2"_s
+             .arg(matriz, txt(empresa), txt(base)));
+    auto tela = abreTela();
+    tipo(*tela, 1);
+    marca(*tela, {1});
+    test::ScriptedDialogs dialogs;
+    dialogs.expectModal([&](QWidget* w) {
+        // One work row shows its title's number as the document.
+        if (auto* b = qobject_cast<TF_Recebimento_Titulo_Banco*>(w))
+            EXPECT_EQ(b->Edit7->text(), u"T1"_s);
+        return 0;
+    });
+    tela->B_Baixar->click();
+    dialogs.verify();
+    EXPECT_EQ(scalar(u"SELECT conta_acrescimo1 - %1 FROM work_recebimento"_s.arg(txt(base))), u"7"_s);
+}
+
+} // namespace
