@@ -382,11 +382,24 @@ bool TF_DigitacaoPedidoDetalheProduto::eventFilter(QObject* watched, QEvent* eve
     return TF_DetailGrid5::eventFilter(watched, event);
 }
 
+void TF_DigitacaoPedidoDetalheProduto::FormKeyPress(QObject* Sender, QChar& Key)
+{
+    // Enter on an empty product: the key preview off, "Sair".
+    if (Key == QChar(u'\r') && Codigo_Produto->hasFocus() && Codigo_Produto->text().trimmed().isEmpty()) {
+        Key = QChar();
+        setKeyPreview(false);
+        B_Sair->click();
+        return;
+    }
+    TF_DetailGrid5::FormKeyPress(Sender, Key);
+}
+
 void TF_DigitacaoPedidoDetalheProduto::FormShow(QObject* Sender)
 {
     TF_DigitacaoPedido* l = lista();
     TF_DigitacaoPedidoDetalhe* h = cabecalho();
     TF_DetailGrid5::FormShow(Sender);
+    setKeyPreview(true);
     vMultiTabelaAppPedido = BuscaConfig(QStringLiteral("MULTI_TABELA_APP_PEDIDO")).toInt() == 1;
     // The item's own price table comes with the price terms: the order's.
     pnlTabelaPreco->setVisible(false);

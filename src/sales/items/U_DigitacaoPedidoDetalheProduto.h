@@ -160,6 +160,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void FormKeyPress(QObject* Sender, QChar& Key) override;
 
 private:
     void setupUi();

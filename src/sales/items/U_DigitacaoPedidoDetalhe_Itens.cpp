@@ -609,7 +609,9 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforeInsert(db::Dataset&)
 
 void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterPost(db::Dataset&)
 {
+    // Written at once: the save that follows finds nothing left to apply.
     Q_Item_Pedido.applyUpdates();
+    Q_Item_Pedido.commitUpdates();
     LePesoPedido();
     vExecutouAtualizacaoLimiteCredCliente = false;
     HabilitaCondicaoPagamento();
@@ -663,6 +665,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforeDelete(db::Dataset& d)
 void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterDelete(db::Dataset&)
 {
     Q_Item_Pedido.applyUpdates();
+    Q_Item_Pedido.commitUpdates();
     HabilitaCondicaoPagamento();
     vExecutouAtualizacaoLimiteCredCliente = false;
 }
@@ -861,14 +864,11 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(db::Dataset& d)
                                                {"CLIENTE", campo("CODIGO_CLIENTE").value()},
                                                {"REGIAO", campo("SEQUENCIAL_REGIAO_VENDA").value()}})));
     }
-    // 16-18. The order's total follows; the customer's limits come with the
-    // credit checks and answer not exceeded.
+    // 16-17. The value change; the customer's limits come with the credit
+    // checks and answer not exceeded.
     const double v = Arredonda(inserindoItem ? f("VALOR_TOTAL").asFloat()
                                              : f("VALOR_TOTAL").asFloat() - f("VALOR_TOTAL").oldValue().toDouble(),
                                2);
-    if (MainTable->state() == db::DatasetState::Browse)
-        MainTable->edit();
-    campo("VALOR_TOTAL").setAsFloat(campo("VALOR_TOTAL").asFloat() + v);
     if (primeiro(QStringLiteral("SELECT /*PRG#270*/ 1 FROM KORVA_VEN.ITEM_PRECO WHERE SEQUENCIAL_PRODUTO = :PRODUTO AND "
                                 "SEQUENCIAL_TABELA_PRECO = :TABELA LIMIT 1"),
                  parametros({{"PRODUTO", f("SEQUENCIAL_PRODUTO").asFloat()}, {"TABELA", tabela}}))
@@ -950,11 +950,29 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(db::Dataset& d)
         f("PESO_MEDIO_ESTOQUE").setAsFloat(tela->xPeso);
     f("QUANTIDADE_ITEM").setAsFloat(qi);
     f("PESO_ITEM").setAsFloat(pi);
+    // 18. The order's total follows only a line that passed every check: a
+    // refused post must not leave it counted.
+    if (MainTable->state() == db::DatasetState::Browse)
+        MainTable->edit();
+    campo("VALOR_TOTAL").setAsFloat(campo("VALOR_TOTAL").asFloat() + v);
     const QString u = f("TIPO_UNIDADE_MEDIDA").asString();
     if (u == QLatin1String("KG"))
         f("TIPO_UNIDADE_MEDIDA").setAsString(QStringLiteral("P"));
     else if (u == QLatin1String("UN"))
         f("TIPO_UNIDADE_MEDIDA").setAsString(QStringLiteral("U"));
+}
+
+} // namespace korva
+
+namespace korva {
+
+void TF_DigitacaoPedidoDetalhe::mostraColunaItem(int coluna, bool visivel)
+{
+    QList<ui::DatasetModel::Column> colunas = cxGridItens->columns();
+    if (coluna < 0 || coluna >= colunas.size())
+        return;
+    colunas[coluna].visible = visivel;
+    cxGridItens->setColumns(colunas);
 }
 
 } // namespace korva

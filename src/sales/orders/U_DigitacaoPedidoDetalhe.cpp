@@ -383,8 +383,8 @@ void TF_DigitacaoPedidoDetalhe::FormShow(QObject* Sender)
     OnCommit = [this](bool exclusao) { GravaObservacoesPedido(exclusao); };
     // The item grid's price-table columns.
     const bool multi = BuscaConfig(QStringLiteral("MULTI_TABELA_APP_PEDIDO")).toInt() == 1;
-    cxGridItens->setColumnHidden(12, !multi);
-    cxGridItens->setColumnHidden(13, !multi);
+    mostraColunaItem(12, multi);
+    mostraColunaItem(13, multi);
     cxGridItens->horizontalHeader()->setSectionResizeMode(multi ? QHeaderView::Interactive : QHeaderView::Stretch);
     // The observations of the order, ready to be typed.
     db::Query& obs = l->Q_Observacoes;
@@ -532,7 +532,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(QObject* Sender)
     // Items of an occurrence report.
     const bool bo = l->origem == QLatin1String("BO");
     gbAdicionaItensBO->setVisible(bo);
-    cxGridItens->setColumnHidden(11, !bo);
+    mostraColunaItem(11, bo);
     HabilitaControles(gbAdicionaItensBO, bo && (editando() || inserindo())
                                               && campo("SITUACAO_PED").asString() != QLatin1String("Faturado"));
     gbConsultaSefaz->setVisible(false);
@@ -554,8 +554,8 @@ void TF_DigitacaoPedidoDetalhe::FormShow(QObject* Sender)
                    QStringLiteral("USERNAME"), {}, UsuarioBanco())
             .toInt() == 1;
     const bool variacaoUnidades = campo("VARIACAO_UNIDADE_VENDIDA").asFloat() > 0;
-    cxGridItens->setColumnHidden(3, !variacaoUnidades);
-    cxGridItens->setColumnHidden(8, !variacaoUnidades);
+    mostraColunaItem(3, variacaoUnidades);
+    mostraColunaItem(8, variacaoUnidades);
     btnLiberarPrecoVenda->setEnabled(B_FecharPedido->text() == S("&Fechar") && campo("SEQUENCIAL_PEDIDO_ORIGEM").isNull());
     btnLiberarPrecoVenda->setVisible(vPERMITE_LIBERAR_PRECO_VENDA);
     ckbDistribuicaoRede->setChecked(campo("DISTRIBUICAO_REDE").asInteger() == 1);

@@ -114,6 +114,8 @@ public:
     // Opens the lines of the shown order and its weight.
     void AbreItensPedido();
     void LePesoPedido();
+    // A column of the item grid shown or hidden, kept over reopenings.
+    void mostraColunaItem(int coluna, bool visivel);
 
     // ---- controls ----
     QFrame* Panel7;

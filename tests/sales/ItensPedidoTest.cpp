@@ -1,0 +1,445 @@
+#include "Pedidos.h"
+
+#include "sales/items/PrecoItem.h"
+#include "sales/items/U_DigitacaoPedidoDetalheProduto.h"
+#include "support/UiDriver.h"
+#include "ui/DBEdit.h"
+#include "ui/DBRadioGroup.h"
+#include "ui/DBTableView.h"
+
+#include <QLabel>
+#include <QTabWidget>
+
+using namespace korva;
+using test::Campos;
+using test::operator+;
+using test::insereLinha;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Which price wins and how it is cut and rounded: no database.
+TEST(PrecoItemTest, PrecedenceRoundingAndTotals)
+{
+    struct Caso {
+        const char* caso;
+        PrecosTabela precos;
+        double preco;
+        const char* descricao;
+    };
+    const Caso casos[] = {
+        {"released wins", {8.5, 9.0, 9.5, 7, 12}, 8.5, "(*Preço Liberado*) - Valor Tabela: 7,0000"},
+        {"agreement over promotion", {0, 9.0, 9.5, 0, 12}, 9.0,
+         "(*Acordo Comercial sobre Preço Tabela*) - Valor Tabela: 12,0000"},
+        {"promotion", {0, 0, 9.5, 0, 12}, 9.5, "(*Preço Promocional*) - Valor Tabela: 12,0000"},
+        {"minimum 0, table", {0, 0, 0, 0, 12.3456}, 12.3456, ""},
+        {"minimum over table", {0, 0, 0, 11.2, 12.3456}, 11.2, ""},
+        {"each rounded to 4 places, halves to even", {0, 0, 0, 0, 12.34565}, 12.3456, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const PrecoEscolhido e = EscolhePrecoTabela(c.precos);
+        EXPECT_DOUBLE_EQ(e.preco, c.preco);
+        EXPECT_EQ(e.descricao, QString::fromUtf8(c.descricao));
+    }
+    // The cut keeps the typed decimals: 19.99 stays, 12.34567 loses its 7.
+    EXPECT_DOUBLE_EQ(TruncaCasas(4, 19.99), 19.99);
+    EXPECT_DOUBLE_EQ(TruncaCasas(4, 12.34567), 12.3456);
+    EXPECT_DOUBLE_EQ(TruncaCasas(4, 10.00004), 10.0);
+    EXPECT_DOUBLE_EQ(TruncaCasas(4, -1.23456), -1.2345);
+    // Line totals: 50 units of a kilo product at 2.5 kg and 10.00 a kilo;
+    // cents halves to even; the foreign-currency total unrounded.
+    EXPECT_DOUBLE_EQ(ValorTotalLinha(10, 50, 0, 2.5, true, false), 1250.00);
+    EXPECT_DOUBLE_EQ(ValorTotalLinha(10.125, 1, 0, 0, false, false), 10.12);
+    EXPECT_DOUBLE_EQ(ValorTotalLinha(10.375, 1, 0, 0, false, false), 10.38);
+    EXPECT_DOUBLE_EQ(ValorTotalLinha(10.125, 1, 0, 0, false, true), 10.125);
+    EXPECT_DOUBLE_EQ(ValorTotalLinha(100, 1, 10, 0, false, false), 90.0);
+    // Truncar: halves up judged on the third place; the 5860 twist keeps them.
+    EXPECT_DOUBLE_EQ(Truncar(2.344), 2.34);
+    EXPECT_DOUBLE_EQ(Truncar(2.345), 2.35);
+    EXPECT_DOUBLE_EQ(Truncar(2.345, true), 2.345);
+    EXPECT_DOUBLE_EQ(Truncar(2.344, true), 2.34);
+    EXPECT_DOUBLE_EQ(Trunca(1.23456), 1.234);
+}
+
+// An order's lines on the header, reached from the list's "&Altera".
+class ItensPedidoTest : public test::PedidosFixture {
+protected:
+    void SetUp() override
+    {
+        PedidosFixture::SetUp();
+        static int empresa = 890;
+        mundo(empresa++);
+        linha = id();
+        // Product codes are unique in a real registry: one per test here.
+        codigo = u"P%1"_s.arg(chave(produto));
+        exec(u"UPDATE korva_ven.produto SET sequencial_linha = %1, tipo_unidade_expedicao = 'U', "
+             "forma_expedicao_padrao = 'L', codigo_unidade_peso = NULL, codigo_produto = '%3' WHERE sequencial_produto = %2"_s
+                 .arg(chave(linha), chave(produto), codigo));
+        insereLinha(session(), u"korva_ven.linha_representante"_s,
+                    {{"sequencial_linha", linha}, {"codigo_representante", agente}});
+        insereLinha(session(), u"korva_ven.item_preco"_s,
+                    {{"sequencial_tabela_preco", tabela}, {"sequencial_produto", produto}, {"preco", 12.3456}});
+        // The table's price is the line's: the user may not change it.
+        const double tipo = id();
+        insereLinha(session(), u"korva_ven.tipo_tabela"_s, {{"id_tipo_tabela", tipo}, {"permitir_alterar_preco", 0}});
+        exec(u"UPDATE korva_ven.tabela_preco SET id_tipo_tabela = %1 WHERE sequencial_tabela_preco = %2"_s.arg(
+            chave(tipo), chave(tabela)));
+        ownerExec(u"INSERT INTO korva.config_korva (ativa_log_auditoria) SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM "
+                  "korva.config_korva)"_s);
+        ownerExec(u"UPDATE korva.config_korva SET utiliza_tabela_preco = 0, limite_itens_pedido = NULL"_s);
+    }
+
+    static QString chave(double v) { return QString::number(v, 'f', 0); }
+
+    double aberto() { return pedido({{"situacao", "E"}, {"fechado", 0}}); }
+
+    // The header on the order, look running while it shows.
+    void cabecalho(double p, test::ScriptedDialogs& dialogs, const std::function<void(TF_DigitacaoPedidoDetalhe&)>& look)
+    {
+        tela.reset();
+        abre();
+        localiza();
+        ASSERT_TRUE(tela->MainTable.locate(u"SEQUENCIAL_PEDIDO"_s, p));
+        dialogs.expectModal([look](QWidget* w) {
+            look(*static_cast<TF_DigitacaoPedidoDetalhe*>(w));
+            return int(ui::Cancel);
+        });
+        tela->B_Altera->click();
+        dialogs.verify();
+    }
+
+    // Types into a field of the item screen and leaves it, as a user does.
+    // Leaving the unit price saves a complete line (fast entry): sai false
+    // stays in the field.
+    static void digita(QWidget* campo, const QString& texto, bool sai = true)
+    {
+        campo->setFocus();
+        QCoreApplication::processEvents();
+        if (auto* e = qobject_cast<QLineEdit*>(campo))
+            e->selectAll();
+        test::UiDriver::type(texto, campo);
+        if (sai)
+            test::UiDriver::tab();
+        QCoreApplication::processEvents();
+    }
+
+    // Closing fires the exit of the field in use: the unit price's saves again.
+    static void sai(test::ScriptedDialogs& dialogs, TF_DigitacaoPedidoDetalheProduto& t, const QString& denovo = {})
+    {
+        if (!denovo.isEmpty())
+            dialogs.expectMessage(denovo);
+        dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
+        t.B_Sair->click();
+    }
+
+    QString linhas(double p)
+    {
+        return scalar(u"SELECT string_agg(concat(p.codigo_produto, ':', i.quantidade, ':', i.valor_unitario, ':', "
+                      "i.tipo_unidade_medida, ':', i.modo_embarque, ':', coalesce(i.sequencial_tabela_preco::text, "
+                      "'null')), ',' ORDER BY i.sequencial_item_pedido) FROM korva_ven.item_pedido i JOIN "
+                      "korva_ven.produto p ON p.sequencial_produto = i.sequencial_produto WHERE i.sequencial_pedido = %1"_s
+                          .arg(chave(p)));
+    }
+
+    double linha = 0;
+    QString codigo;
+};
+
+// What the grid shows: units of a weight line never under 1, cancelled
+// lines red and out of the totals and the weight, the minimum price from
+// the price function; change and delete on an empty list only note it.
+TEST_F(ItensPedidoTest, TheGridShowsTheLines)
+{
+    exec(u"UPDATE korva_ven.produto SET peso_liquido = 1 WHERE sequencial_produto = %1"_s.arg(chave(produto)));
+    exec(u"UPDATE korva_ven.item_preco SET preco_minimo = 11.5 WHERE sequencial_produto = %1"_s.arg(chave(produto)));
+    const double p = aberto();
+    item(p, {{"quantidade", 0.4}, {"valor_unitario", 10}, {"tipo_unidade_medida", "P"}});
+    item(p, {{"quantidade", 2}, {"valor_unitario", 12.5}, {"tipo_unidade_medida", "U"}});
+    item(p, {{"quantidade", 5}, {"valor_unitario", 3}, {"tipo_unidade_medida", "P"}, {"rotulo", "CANCELADO"}});
+    const double vazio = aberto();
+    test::ScriptedDialogs dialogs;
+    cabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+        db::Query& q = h.Q_Item_Pedido;
+        ASSERT_EQ(q.recordCount(), 3);
+        const auto v = [&q](const char* f, int r) { return q.fieldByName(QLatin1String(f)).valueAt(r); };
+        EXPECT_DOUBLE_EQ(v("QUANTIDADE_ITEM", 0).toDouble(), 1);
+        EXPECT_EQ(v("TIPO_UNIDADE_MEDIDA", 0).toString(), u"KG"_s);
+        EXPECT_EQ(v("TIPO_UNIDADE_MEDIDA", 1).toString(), u"UN"_s);
+        EXPECT_DOUBLE_EQ(v("VALOR_TOTAL", 0).toDouble(), 4.0);
+        EXPECT_DOUBLE_EQ(v("VALOR_TOTAL", 1).toDouble(), 25.0);
+        EXPECT_DOUBLE_EQ(v("VALOR_TOTAL_GERAL_PEDIDO", 2).toDouble(), 29.0);
+        EXPECT_EQ(v("PRECO_MINIMO", 0).toString(), u"11,5000"_s);
+        EXPECT_EQ(h.lblPesoPedido->text(), u"Peso: 2,400"_s);
+        const auto cor = [&h](int r) {
+            return h.cxGridItens->model()->index(r, 0).data(Qt::ForegroundRole).value<QColor>();
+        };
+        EXPECT_EQ(cor(2), QColor(Qt::red));
+        // Below the minimum: red for a user who may release prices.
+        EXPECT_EQ(cor(0), QColor(Qt::red));
+        EXPECT_NE(cor(1), QColor(Qt::red));
+        EXPECT_TRUE(h.B_Adiciona->isEnabled());
+        EXPECT_EQ(h.cxGridItens->model()->headerData(3, Qt::Horizontal).toString(), u"Nº Itens"_s);
+    });
+    test::ScriptedDialogs nada;
+    cabecalho(vazio, nada, [&](TF_DigitacaoPedidoDetalhe& h) {
+        for (ui::SpeedButton* b : {h.B_Altera, h.B_Exclui}) {
+            h.realiza_consulta = false;
+            b->click();
+            EXPECT_TRUE(h.realiza_consulta);
+        }
+    });
+}
+
+// A line typed on "Detalhe Itens": the product's unit and shipping mode,
+// the table's price, the total; "Grava" twice saves it once; the line on
+// the order's own table is stored without one.
+TEST_F(ItensPedidoTest, ALineIsAddedOnTheItemScreen)
+{
+    exec(u"UPDATE korva_ven.produto SET peso_liquido = 2.5, codigo_unidade_medida = 'KG' WHERE sequencial_produto = %1"_s
+             .arg(chave(produto)));
+    const double p = aberto();
+    test::ScriptedDialogs dialogs;
+    cabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+        dialogs.expectModal([&](QWidget* w) {
+            auto& t = *static_cast<TF_DigitacaoPedidoDetalheProduto*>(w);
+            EXPECT_EQ(t.windowTitle(), u"Detalhe Itens"_s);
+            EXPECT_LE(t.width(), 1366);
+            EXPECT_LE(t.height(), 768);
+            digita(t.Codigo_Produto, codigo);
+            EXPECT_EQ(t.DBText1->text(), u"Picanha"_s);
+            EXPECT_EQ(t.AdrockDBRadioGroup2->itemIndex(), 0);
+            digita(t.DBEdit2, u"50"_s, false);
+            t.Codigo_Produto->setFocus();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(t.DBEdit3->text(), u"12,3456"_s);
+            EXPECT_EQ(t.lbMedia->text(), u"2,500"_s);
+            EXPECT_EQ(t.DBText3->text(), u"1.543,20"_s);
+            t.B_Grava->click();
+            t.B_Grava->click();
+            return int(ui::Ok);
+        });
+        h.B_Adiciona->click();
+        EXPECT_EQ(h.Q_Item_Pedido.recordCount(), 1);
+        EXPECT_FALSE(h.DBEdit4->isEnabled());
+        // The order's total follows; the header saves it with its own save.
+        EXPECT_DOUBLE_EQ(h.MainTable->fieldByName(u"VALOR_TOTAL"_s).asFloat(), 1543.20);
+    });
+    EXPECT_EQ(linhas(p), codigo + u":50.000:12.3456:U:L:null"_s);
+}
+
+// Enter on an empty product leaves the screen; nothing is written.
+TEST_F(ItensPedidoTest, EnterOnAnEmptyProductLeaves)
+{
+    const double p = aberto();
+    test::ScriptedDialogs dialogs;
+    cabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+        bool fechou = false;
+        dialogs.expectModal([&](QWidget* w) {
+            auto& t = *static_cast<TF_DigitacaoPedidoDetalheProduto*>(w);
+            t.Codigo_Produto->setFocus();
+            dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
+            test::UiDriver::press(Qt::Key_Return, t.Codigo_Produto);
+            QCoreApplication::processEvents();
+            fechou = !t.isVisible();
+            return int(ui::Cancel);
+        });
+        h.B_Adiciona->click();
+        EXPECT_TRUE(fechou);
+    });
+    EXPECT_EQ(linhas(p), QString());
+}
+
+// The checks of a post, each on a changed line: the refused ones say why,
+// keep the screen editing and write nothing.
+TEST_F(ItensPedidoTest, ThePostChecksTheLine)
+{
+    struct Caso {
+        const char* caso;
+        std::function<void(double pedido)> prepara;
+        const char* preco;
+        const char* mensagem; // empty: saved
+        const char* gravado;  // the stored price when saved
+    };
+    const auto tabelas = [this](double) {
+        ownerExec(u"UPDATE korva.config_korva SET utiliza_tabela_preco = 1"_s);
+        exec(u"UPDATE korva_ven.tipo_tabela SET permitir_alterar_preco = 1"_s);
+    };
+    const auto minimo = [this, tabelas](double valor) {
+        return [this, tabelas, valor](double p) {
+            tabelas(p);
+            exec(u"UPDATE korva_ven.item_preco SET preco_minimo = %1 WHERE sequencial_produto = %2"_s.arg(valor).arg(
+                chave(produto)));
+        };
+    };
+    const Caso casos[] = {
+        {"price cut to 4 places", [](double) {}, "12,34567", "", "12.3456"},
+        {"price kept", [](double) {}, "12,3456", "", "12.3456"},
+        {"10.00004 under a floor of 10.0001", minimo(10.0001), "10,00004", "Valor unitário não pode ser menor que 10,0001 !",
+         nullptr},
+        {"19.99 on a floor of 19.99", minimo(19.99), "19,99", "", "19.9900"},
+        {"invoiced meanwhile",
+         [this](double p) { exec(u"UPDATE korva_ven.pedido SET situacao = 'F' WHERE sequencial_pedido = %1"_s.arg(chave(p))); },
+         "13", "Alteração não permitida! O Pedido já foi faturado!", nullptr},
+        {"product no longer sold on the table",
+         [this](double) {
+             exec(u"UPDATE korva_ven.item_preco SET venda_liberada = 0 WHERE sequencial_produto = %1"_s.arg(chave(produto)));
+         },
+         "13", "Este produto não está liberado na tabela de preço ! ", nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        ownerExec(u"UPDATE korva.config_korva SET utiliza_tabela_preco = 0"_s);
+        exec(u"UPDATE korva_ven.tipo_tabela SET permitir_alterar_preco = 0"_s);
+        exec(u"UPDATE korva_ven.item_preco SET preco_minimo = NULL, venda_liberada = 1"_s);
+        const double p = aberto();
+        item(p, {{"quantidade", 2}, {"valor_unitario", 12}, {"tipo_unidade_medida", "U"}, {"modo_embarque", "L"},
+                 {"sequencial_tabela_preco", tabela}});
+        const QString antes = linhas(p);
+        test::ScriptedDialogs dialogs;
+        cabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+            dialogs.expectModal([&](QWidget* w) {
+                auto& t = *static_cast<TF_DigitacaoPedidoDetalheProduto*>(w);
+                EXPECT_FALSE(t.Codigo_Produto->isEnabled());
+                c.prepara(p);
+                if (*c.mensagem)
+                    dialogs.expectMessage(QString::fromUtf8(c.mensagem));
+                // Leaving the price of a complete line saves it.
+                digita(t.DBEdit3, QString::fromUtf8(c.preco));
+                EXPECT_EQ(t.isVisible(), *c.mensagem != 0);
+                if (*c.mensagem) {
+                    EXPECT_EQ(h.Q_Item_Pedido.state(), db::DatasetState::Edit);
+                    sai(dialogs, t, t.DBEdit3->hasFocus() ? QString::fromUtf8(c.mensagem) : QString());
+                }
+                return int(ui::Ok);
+            });
+            const double total = h.MainTable->fieldByName(u"VALOR_TOTAL"_s).asFloat();
+            h.B_Altera->click();
+            // A refused post leaves the order's total alone.
+            if (*c.mensagem)
+                EXPECT_DOUBLE_EQ(h.MainTable->fieldByName(u"VALOR_TOTAL"_s).asFloat(), total);
+        });
+        if (c.gravado)
+            EXPECT_EQ(linhas(p), codigo + u":2.000:%1:U:L:null"_s.arg(QString::fromUtf8(c.gravado)));
+        else
+            EXPECT_EQ(linhas(p), antes);
+    }
+}
+
+// The item limit refuses an eleventh line and never a change.
+TEST_F(ItensPedidoTest, TheItemLimit)
+{
+    ownerExec(u"UPDATE korva.config_korva SET limite_itens_pedido = 10"_s);
+    const double p = aberto();
+    for (int i = 0; i < 10; ++i)
+        item(p, {{"quantidade", 1}, {"valor_unitario", 12.3456}, {"tipo_unidade_medida", "U"}, {"modo_embarque", "B"}});
+    test::ScriptedDialogs dialogs;
+    cabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+        dialogs.expectModal([&](QWidget* w) {
+            auto& t = *static_cast<TF_DigitacaoPedidoDetalheProduto*>(w);
+            digita(t.Codigo_Produto, codigo);
+            digita(t.DBEdit2, u"3"_s, false);
+            dialogs.expectMessage(u"Quantidade de itens maior que a quantidade permitida."_s, ui::Ok, ui::MsgType::Warning);
+            t.B_Grava->click();
+            EXPECT_TRUE(t.isVisible());
+            sai(dialogs, t);
+            return int(ui::Ok);
+        });
+        h.B_Adiciona->click();
+        dialogs.expectModal([&](QWidget* w) {
+            auto& t = *static_cast<TF_DigitacaoPedidoDetalheProduto*>(w);
+            digita(t.DBEdit2, u"4"_s, false);
+            t.B_Grava->click();
+            return int(ui::Ok);
+        });
+        h.B_Altera->click();
+    });
+    EXPECT_EQ(scalar(u"SELECT concat(count(*), '/', sum(quantidade)) FROM korva_ven.item_pedido WHERE sequencial_pedido = %1"_s
+                         .arg(chave(p))),
+              u"10/13.000"_s);
+}
+
+// A delete asks, takes the line's export rows with it and lowers the
+// order's total; one the database refuses leaves everything as it was.
+TEST_F(ItensPedidoTest, DeletingALine)
+{
+    const double p = aberto();
+    const double i = item(p, {{"quantidade", 2}, {"valor_unitario", 10}, {"tipo_unidade_medida", "U"}});
+    const double j = item(p, {{"quantidade", 1}, {"valor_unitario", 10}, {"tipo_unidade_medida", "U"}});
+    for (double l : {i, j})
+        insereLinha(session(), u"korva_ven.item_pedido_exportacao"_s,
+                    {{"id_item_pedido_exportacao", id()}, {"sequencial_item_pedido", l}});
+    // The database refuses the second line's delete.
+    ownerExec(u"CREATE FUNCTION korva_ven.falha_exclusao() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+              "IF OLD.sequencial_item_pedido = %1 THEN RAISE EXCEPTION 'falha de teste'; END IF; RETURN OLD; END $$; "
+              "CREATE TRIGGER falha_exclusao BEFORE DELETE ON korva_ven.item_pedido "
+              "FOR EACH ROW EXECUTE FUNCTION korva_ven.falha_exclusao()"_s.arg(chave(j)));
+    const auto resta = [&] {
+        return scalar(u"SELECT concat((SELECT count(*) FROM korva_ven.item_pedido WHERE sequencial_pedido = %1), '/', "
+                      "(SELECT count(*) FROM korva_ven.item_pedido_exportacao e JOIN korva_ven.item_pedido i USING "
+                      "(sequencial_item_pedido) WHERE i.sequencial_pedido = %1))"_s.arg(chave(p)));
+    };
+    test::ScriptedDialogs dialogs;
+    cabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+        ASSERT_TRUE(h.Q_Item_Pedido.locate(u"SEQUENCIAL_ITEM_PEDIDO"_s, i));
+        dialogs.expectMessage(u"Deseja excluir registro?"_s, ui::Yes);
+        h.B_Exclui->click();
+        EXPECT_EQ(resta(), u"1/1"_s);
+        ASSERT_TRUE(h.Q_Item_Pedido.locate(u"SEQUENCIAL_ITEM_PEDIDO"_s, j));
+        dialogs.expectMessage(u"Deseja excluir registro?"_s, ui::Yes);
+        EXPECT_ANY_THROW(h.B_ExcluiClick());
+        EXPECT_EQ(resta(), u"1/1"_s);
+        EXPECT_EQ(h.Q_Item_Pedido.recordCount(), 1);
+    });
+    ownerExec(u"DROP TRIGGER falha_exclusao ON korva_ven.item_pedido"_s);
+}
+
+// A composed product on a re-invoicing order turns into its components,
+// quantity and price 0, manual; a failure at the second component leaves
+// the line as it was.
+TEST_F(ItensPedidoTest, CompositionReplacesTheLine)
+{
+    const double filho1 = id(), filho2 = id();
+    for (double f : {filho1, filho2})
+        insereLinha(session(), u"korva_ven.produto"_s,
+                    {{"sequencial_produto", f}, {"codigo_produto", u"C%1"_s.arg(chave(f))}, {"descricao", "Corte"},
+                     {"peso_liquido", 1}, {"sequencial_linha", linha}});
+    for (double f : {filho1, filho2})
+        ownerExec(u"INSERT INTO korva_ven.composicao (sequencial_produto, sequencial_produto_filho) VALUES (%1, %2)"_s.arg(
+            chave(produto), chave(f)));
+    ownerExec(u"CREATE FUNCTION korva_ven.falha_componente() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+              "IF NEW.sequencial_produto = %1 AND current_setting('teste.falha', true) = '1' THEN "
+              "RAISE EXCEPTION 'falha de teste'; END IF; RETURN NEW; END $$; "
+              "CREATE TRIGGER falha_componente BEFORE INSERT ON korva_ven.item_pedido "
+              "FOR EACH ROW EXECUTE FUNCTION korva_ven.falha_componente()"_s.arg(chave(filho2)));
+    for (bool falha : {true, false}) {
+        SCOPED_TRACE(falha);
+        session().exec(u"SELECT set_config('teste.falha', '%1', false)"_s.arg(falha ? 1 : 0));
+        const double p = aberto();
+        item(p, {{"quantidade", 2}, {"valor_unitario", 10}, {"tipo_unidade_medida", "U"}});
+        const QString antes = linhas(p);
+        tela.reset();
+        abre();
+        tela->origem = u"BO"_s;
+        localiza();
+        ASSERT_TRUE(tela->MainTable.locate(u"SEQUENCIAL_PEDIDO"_s, p));
+        test::ScriptedDialogs dialogs;
+        dialogs.expectModal([&](QWidget* w) {
+            auto& h = *static_cast<TF_DigitacaoPedidoDetalhe*>(w);
+            EXPECT_TRUE(h.b_Composicao->isVisible());
+            if (falha)
+                EXPECT_ANY_THROW(h.b_ComposicaoClick());
+            else
+                h.b_Composicao->click();
+            return int(ui::Cancel);
+        });
+        tela->B_Altera->click();
+        dialogs.verify();
+        if (falha)
+            EXPECT_EQ(linhas(p), antes);
+        else
+            EXPECT_EQ(linhas(p), u"C%1:0.000:0.0000:U:B:null,C%2:0.000:0.0000:U:B:null"_s.arg(chave(filho1), chave(filho2)));
+    }
+}
+
+} // namespace
