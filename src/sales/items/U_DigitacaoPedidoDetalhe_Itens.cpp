@@ -135,19 +135,25 @@ void TF_DigitacaoPedidoDetalhe::setupItens()
     hbo->addWidget(b_Composicao);
     hbo->addStretch(1);
     ui::on(b_Composicao, &QAbstractButton::clicked, this, [this] { b_ComposicaoClick(); });
-    pnlMensagemGrid = new QFrame(Tab_Produto);
+    // Below the grid: the price warning and the order's weight.
+    auto* rodape = new QWidget(Tab_Produto);
+    rodape->setObjectName(QStringLiteral("pnlRodapeItens"));
+    auto* hr = new QHBoxLayout(rodape);
+    hr->setContentsMargins(0, 0, 0, 0);
+    pnlMensagemGrid = new QFrame(rodape);
     pnlMensagemGrid->setObjectName(QStringLiteral("pnlMensagemGrid"));
     auto* hm = new QHBoxLayout(pnlMensagemGrid);
     hm->setContentsMargins(0, 0, 0, 0);
     auto* aviso = new QLabel(S("* Preço unitário venda menor que o preço mínimo permitido"), pnlMensagemGrid);
+    aviso->setObjectName(QStringLiteral("lblMensagemGrid"));
     aviso->setStyleSheet(QStringLiteral("color: red"));
     hm->addWidget(aviso);
-    hm->addStretch(1);
-    lblPesoPedido = new QLabel(pnlMensagemGrid);
+    pnlMensagemGrid->setVisible(false);
+    hr->addWidget(pnlMensagemGrid);
+    hr->addStretch(1);
+    lblPesoPedido = new QLabel(rodape);
     lblPesoPedido->setObjectName(QStringLiteral("lblPesoPedido"));
-    hm->addWidget(lblPesoPedido);
-    aviso->setObjectName(QStringLiteral("lblMensagemGrid"));
-    pnlMensagemGrid->setVisible(true);
+    hr->addWidget(lblPesoPedido);
 }
 
 void TF_DigitacaoPedidoDetalhe::AbreItensPedido()
@@ -293,8 +299,6 @@ void TF_DigitacaoPedidoDetalhe::AtualizaPrecoMinimoGrade()
 {
     if (!MainTable || campo("FECHADO").asFloat() > 0 || !Q_Item_Pedido.active())
         return;
-    if (campo("VARIACAO_UNIDADE_VENDIDA").asFloat() > 0)
-        pnlMensagemGrid->setVisible(false);
     TF_DigitacaoPedido* l = lista();
     const double empresa = l && l->Q_Empresa.active() && !l->Q_Empresa.isEmpty()
                                ? l->Q_Empresa.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat()
@@ -327,6 +331,14 @@ void TF_DigitacaoPedidoDetalhe::AtualizaPrecoMinimoGrade()
         linha[size_t(colunaMinimo)] = db::formatFloat(QStringLiteral("###,##0.0000"), p);
         Q_Item_Pedido.refreshCurrentRow(linha);
     }
+    // The warning shows while a line sells under its minimum.
+    bool abaixo = false;
+    for (int r = 0; r < Q_Item_Pedido.recordCount(); ++r) {
+        const double minimo =
+            TextoParaValor(Q_Item_Pedido.fieldByName(QStringLiteral("PRECO_MINIMO")).valueAt(r).toString(), 0);
+        abaixo = abaixo || valor("VALOR_UNITARIO", r).toDouble() < minimo;
+    }
+    pnlMensagemGrid->setVisible(vPERMITE_LIBERAR_PRECO_VENDA && abaixo && campo("VARIACAO_UNIDADE_VENDIDA").asFloat() <= 0);
     if (atual > 0)
         Q_Item_Pedido.setRecNo(atual);
     Q_Item_Pedido.afterScroll = rolagem;

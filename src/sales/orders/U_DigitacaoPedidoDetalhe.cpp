@@ -304,7 +304,7 @@ void TF_DigitacaoPedidoDetalhe::setupUi()
     vp->addWidget(gbAdicionaItensBO);
     vp->addWidget(cxGridItens, 1);
     setupItens();
-    vp->addWidget(pnlMensagemGrid);
+    vp->addWidget(pnlMensagemGrid->parentWidget());
 
     gbSituacaoCliente = new QGroupBox(S("Situação do Cliente "), this);
     gbSituacaoCliente->setObjectName(QStringLiteral("gbSituacaoCliente"));
