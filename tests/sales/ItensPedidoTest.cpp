@@ -3,6 +3,7 @@
 #include "sales/items/PrecoItem.h"
 #include "sales/items/U_DigitacaoPedidoDetalheProduto.h"
 #include "support/UiDriver.h"
+#include "ui/FocusTracker.h"
 #include "ui/DBEdit.h"
 #include "ui/DBRadioGroup.h"
 #include "ui/DBTableView.h"
@@ -440,6 +441,267 @@ TEST_F(ItensPedidoTest, CompositionReplacesTheLine)
         else
             EXPECT_EQ(linhas(p), u"C%1:0.000:0.0000:U:B:null,C%2:0.000:0.0000:U:B:null"_s.arg(chave(filho1), chave(filho2)));
     }
+}
+
+} // namespace
+
+namespace {
+
+// The product exit on a new line: what it refuses and what it leaves.
+TEST_F(ItensPedidoTest, TheProductExit)
+{
+    const auto novo = [this](const char* cod, const Campos& campos) {
+        const double p = id();
+        insereLinha(session(), u"korva_ven.produto"_s,
+                    Campos{{"sequencial_produto", p}, {"codigo_produto", u"%1%2"_s.arg(QLatin1String(cod), chave(p))},
+                           {"descricao", "Outro"}, {"peso_liquido", 1}, {"sequencial_linha", linha}}
+                        + campos);
+        insereLinha(session(), u"korva_ven.item_preco"_s,
+                    {{"sequencial_tabela_preco", tabela}, {"sequencial_produto", p}, {"preco", 9}});
+        return u"%1%2"_s.arg(QLatin1String(cod), chave(p));
+    };
+    const double outraLinha = id();
+    const QString foraDaLinha = novo("L", {{"sequencial_linha", outraLinha}});
+    const double material = id();
+    insereLinha(session(), u"korva_mat.material"_s, {{"codigo_material", material}});
+    const QString bloqueado = novo("B", {{"codigo_material", material}});
+    ownerExec(u"INSERT INTO korva_mat.historico_bloqueio_material VALUES (%1, %2, 'L', '2026-03-01', 'X'), "
+              "(%3, %2, 'B', '2026-03-05', 'X')"_s.arg(chave(id()), chave(material), chave(id())));
+    const double nota = id();
+    ownerExec(u"INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada) VALUES (%1)"_s.arg(chave(nota)));
+    const double semNota = id();
+    insereLinha(session(), u"korva_mat.material"_s, {{"codigo_material", semNota}});
+    const QString foraDaNota = novo("N", {{"codigo_material", semNota}});
+    struct Caso {
+        const char* caso;
+        QString produto;
+        bool devolucao;
+        const char* mensagem;
+        bool fica; // the product stays typed
+    };
+    const Caso casos[] = {
+        {"a line not released to the agent", foraDaLinha, false,
+         "Este produto pertence a uma linha que não está liberada para o agente.\rVerifique as preferências do "
+         "cadastro do agente.",
+         false},
+        {"a blocked material", bloqueado, false, "Não é possível realizar esta operação com um material bloqueado", true},
+        {"a product not on the return invoice", foraDaNota, true,
+         "Este produto não pertence à tabela de preço selecionada ! ", false},
+        {"not on the table", u"XYZ"_s, false, "Este produto não pertence à tabela de preço selecionada ! ", false},
+        {"the agent's product", codigo, false, "", true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const double p = c.devolucao ? pedido({{"situacao", "E"}, {"fechado", 0}, {"nota_devolucao", nota}}) : aberto();
+        test::ScriptedDialogs dialogs;
+        cabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+            dialogs.expectModal([&](QWidget* w) {
+                auto& t = *static_cast<TF_DigitacaoPedidoDetalheProduto*>(w);
+                if (*c.mensagem)
+                    dialogs.expectMessage(QString::fromUtf8(c.mensagem));
+                digita(t.Codigo_Produto, c.produto);
+                EXPECT_EQ(t.Codigo_Produto->text(), c.fica ? c.produto : QString());
+                // Refused: no price was looked up.
+                EXPECT_EQ(t.DBEdit3->text().isEmpty(), *c.mensagem != 0);
+                if (c.caso == std::string("a blocked material"))
+                    EXPECT_EQ(dialogs.records().last().caption, u"Material bloqueado"_s);
+                // Closing leaves the product edit: a blocked one is refused
+                // again, and "Sair" drops the line and leaves.
+                if (c.fica && *c.mensagem) {
+                    dialogs.expectMessage(QString::fromUtf8(c.mensagem));
+                    t.B_Sair->click();
+                    EXPECT_FALSE(t.isVisible());
+                } else {
+                    sai(dialogs, t);
+                }
+                return int(ui::Ok);
+            });
+            h.B_Adiciona->click();
+        });
+        EXPECT_EQ(linhas(p), QString());
+    }
+}
+
+// The averages of a weight line and its price again on each quantity of a
+// FIFO campaign line; a campaign line under its campaign price is refused
+// and loses its quantity and price.
+TEST_F(ItensPedidoTest, AveragesAndTheFifoCampaign)
+{
+    exec(u"UPDATE korva_ven.produto SET peso_liquido = 30, tipo_unidade_expedicao = 'P' WHERE sequencial_produto = %1"_s
+             .arg(chave(produto)));
+    const double p = aberto();
+    test::ScriptedDialogs dialogs;
+    cabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+        dialogs.expectModal([&](QWidget* w) {
+            auto& t = *static_cast<TF_DigitacaoPedidoDetalheProduto*>(w);
+            digita(t.Codigo_Produto, codigo);
+            for (const auto& [quilos, unidades] : {std::pair{"100", "3"}, std::pair{"20", "1"}}) {
+                digita(t.DBEdit2, QString::fromLatin1(quilos), false);
+                t.Codigo_Produto->setFocus();
+                QCoreApplication::processEvents();
+                EXPECT_EQ(t.lbDescMedia->text(), u"Unidade Média :"_s);
+                EXPECT_EQ(t.lbMedia->text(), QString::fromLatin1(unidades));
+            }
+            sai(dialogs, t);
+            return int(ui::Ok);
+        });
+        h.B_Adiciona->click();
+    });
+    // The campaign's price above the table's.
+    insereLinha(session(), u"korva_ven.campanha_fifo"_s,
+                {{"id_campanha_fifo", id()}, {"descricao", "Giro"}, {"sequencial_produto", produto}, {"preco", 13}});
+    const double campanha = id() - 1;
+    exec(u"UPDATE korva_ven.tipo_tabela SET permitir_alterar_preco = 1"_s);
+    const double comCampanha = aberto();
+    item(comCampanha, {{"quantidade", 2}, {"valor_unitario", 14}, {"tipo_unidade_medida", "P"}, {"modo_embarque", "L"},
+                       {"id_campanha_fifo", campanha}});
+    test::ScriptedDialogs fifo;
+    cabecalho(comCampanha, fifo, [&](TF_DigitacaoPedidoDetalhe& h) {
+        fifo.expectModal([&](QWidget* w) {
+            auto& t = *static_cast<TF_DigitacaoPedidoDetalheProduto*>(w);
+            EXPECT_FALSE(t.DBEdit3->isEnabled());
+            digita(t.DBEdit2, u"3"_s, false);
+            ui::setActiveControl(&t, nullptr);
+            // Priced again though the user may change prices: the table's.
+            EXPECT_EQ(t.DBEdit3->text(), u"12,3456"_s);
+            fifo.expectMessage(u"Valor unitário não pode ser menor que o valor cadastrado na Campanha Fifo (R$ 13,0000 ) !"_s);
+            t.B_Grava->click();
+            EXPECT_TRUE(t.isVisible());
+            EXPECT_TRUE(h.Q_Item_Pedido.fieldByName(u"QUANTIDADE"_s).isNull());
+            EXPECT_TRUE(h.Q_Item_Pedido.fieldByName(u"VALOR_UNITARIO"_s).isNull());
+            sai(fifo, t);
+            return int(ui::Ok);
+        });
+        h.B_Altera->click();
+    });
+    EXPECT_EQ(linhas(comCampanha), codigo + u":2.000:14.0000:P:L:null"_s);
+}
+
+// The commission a user may set, by his mode: 0 never lower, 1 never
+// higher, 2 anything.
+TEST_F(ItensPedidoTest, TheCommissionModes)
+{
+    exec(u"UPDATE korva_ven.parametros SET altera_comissao_item_pedido = 1 WHERE codigo_empresa = %1"_s.arg(m_empresa));
+    struct Caso {
+        int modo;
+        const char* comissao;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {0, "4", "Usuário não possui permissão para reduzir o percentual de comissão!"},
+        {0, "6", ""},
+        {1, "6", "Usuário não possui permissão para aumentar o percentual de comissão!"},
+        {1, "4", ""},
+        {2, "1", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.modo << " " << c.comissao);
+        exec(u"UPDATE korva_rh.funcionario SET permite_visualizar_comissao = 1, modo_alteracao_comissao = %1 "
+             "WHERE username = '%2'"_s.arg(c.modo).arg(test::testUser().toUpper()));
+        // The commission the product gets on this order is 5.
+        const double p = pedido({{"situacao", "E"}, {"fechado", 0}, {"comissao", 5}});
+        item(p, {{"quantidade", 2}, {"valor_unitario", 12.3456}, {"tipo_unidade_medida", "U"}, {"modo_embarque", "L"},
+                 {"comissao", 5}});
+        test::ScriptedDialogs dialogs;
+        cabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+            dialogs.expectModal([&](QWidget* w) {
+                auto& t = *static_cast<TF_DigitacaoPedidoDetalheProduto*>(w);
+                EXPECT_TRUE(t.DBEdit1->isVisible());
+                digita(t.DBEdit1, QString::fromLatin1(c.comissao));
+                if (*c.mensagem)
+                    dialogs.expectMessage(QString::fromUtf8(c.mensagem));
+                t.B_Grava->click();
+                EXPECT_EQ(t.isVisible(), *c.mensagem != 0);
+                if (*c.mensagem)
+                    sai(dialogs, t);
+                return int(ui::Ok);
+            });
+            h.B_Altera->click();
+        });
+        // The update never writes the commission: only the post's check reads it.
+        EXPECT_EQ(scalar(u"SELECT comissao FROM korva_ven.item_pedido WHERE sequencial_pedido = %1"_s.arg(chave(p))),
+                  u"5.0000"_s);
+    }
+}
+
+// Changing the shipping mode of a line: refused once batches were read,
+// otherwise a manual line counts as shipped.
+TEST_F(ItensPedidoTest, ShippingModeOfAShippedLine)
+{
+    for (bool lotes : {true, false}) {
+        SCOPED_TRACE(lotes);
+        const double p = aberto();
+        const double i = item(p, {{"quantidade", 2}, {"valor_unitario", 12.3456}, {"tipo_unidade_medida", "U"},
+                                  {"modo_embarque", "L"}});
+        if (lotes)
+            insereLinha(session(), u"korva_ven.item_pedido_lote"_s,
+                        {{"id_item_pedido_lote", id()}, {"sequencial_item_pedido", i}, {"sequencial_produto", produto}});
+        test::ScriptedDialogs dialogs;
+        cabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+            // With batches the line may be changed, not deleted.
+            EXPECT_EQ(h.B_Exclui->isEnabled(), !lotes);
+            dialogs.expectModal([&](QWidget* w) {
+                auto& t = *static_cast<TF_DigitacaoPedidoDetalheProduto*>(w);
+                EXPECT_TRUE(t.AdrockDBRadioGroup2->isEnabled());
+                auto botoes = t.AdrockDBRadioGroup2->findChildren<QAbstractButton*>();
+                if (botoes.size() != 2) {
+                    ADD_FAILURE() << botoes.size();
+                    return int(ui::Ok);
+                }
+                botoes[1]->click();
+                t.Codigo_Produto->setFocus();
+                QCoreApplication::processEvents();
+                if (lotes)
+                    dialogs.expectMessage(
+                        u"Existe Expedição efetuada para este item!\rFaça o estorno para poder alterar a \"Forma de "
+                        "Expedição\"!"_s);
+                t.B_Grava->click();
+                EXPECT_EQ(t.isVisible(), lotes);
+                if (lotes)
+                    sai(dialogs, t);
+                return int(ui::Ok);
+            });
+            h.B_Altera->click();
+        });
+        EXPECT_EQ(scalar(u"SELECT concat(modo_embarque, expedido) FROM korva_ven.item_pedido WHERE "
+                         "sequencial_item_pedido = %1"_s.arg(chave(i))),
+                  lotes ? u"L0"_s : u"B1"_s);
+    }
+}
+
+// The item buttons as the line moves: closed orders only change; a line
+// with batches is not deleted; under "METODO_C" moving changes nothing.
+TEST_F(ItensPedidoTest, TheItemButtonsFollowTheLine)
+{
+    struct Caso {
+        const char* caso;
+        const char* metodo;
+        int fechado;
+        bool lotes;
+        bool adiciona, altera, exclui;
+    };
+    const Caso casos[] = {
+        {"open", "METODO_A", 0, false, true, true, true},
+        {"a line with batches", "METODO_A", 0, true, true, true, false},
+        {"METODO_C leaves them", "METODO_C", 0, true, true, true, true},
+        {"closed", "METODO_C", 1, false, false, true, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        ownerExec(u"UPDATE korva.config_korva SET calculo_faturamento = '%1'"_s.arg(QLatin1String(c.metodo)));
+        const double p = pedido({{"situacao", "E"}, {"fechado", c.fechado}});
+        const double i = item(p, {{"quantidade", 1}, {"valor_unitario", 10}, {"tipo_unidade_medida", "U"}});
+        if (c.lotes)
+            insereLinha(session(), u"korva_ven.item_pedido_lote"_s,
+                        {{"id_item_pedido_lote", id()}, {"sequencial_item_pedido", i}, {"sequencial_produto", produto}});
+        test::ScriptedDialogs dialogs;
+        cabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+            EXPECT_EQ(h.B_Adiciona->isEnabled(), c.adiciona);
+            EXPECT_EQ(h.B_Altera->isEnabled(), c.altera);
+            EXPECT_EQ(h.B_Exclui->isEnabled(), c.exclui);
+        });
+    }
+    ownerExec(u"UPDATE korva.config_korva SET calculo_faturamento = NULL"_s);
 }
 
 } // namespace

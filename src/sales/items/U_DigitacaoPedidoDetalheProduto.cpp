@@ -574,8 +574,8 @@ void TF_DigitacaoPedidoDetalheProduto::HabilitaFormaExpedicao()
 {
     if (lista()->ProcessoSimplificadoExpedicaoManual)
         AdrockDBRadioGroup2->setEnabled(false);
-    else if (PermiteAlterarFormaExpedicao() && !editando())
-        AdrockDBRadioGroup2->setEnabled(true);
+    else
+        AdrockDBRadioGroup2->setEnabled(PermiteAlterarFormaExpedicao());
 }
 
 void TF_DigitacaoPedidoDetalheProduto::AdrockDBRadioGroup2Click()
