@@ -36,6 +36,7 @@ struct Base {
         test::ConnPtr owner = database->connectOwner();
         const int pedidos = linhas / kLinhasPedido;
         bench::executa(owner.get(), QStringLiteral(R"sql(
+            INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, ramo_atividade) VALUES (1, 'Frigorífico', 'FRIG');
             INSERT INTO korva_ven.tabela_preco (sequencial_tabela_preco, descricao, numero_tabela) VALUES (1, 'Tabela', 1);
             INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_unidade_medida,
                                            peso_liquido, sequencial_linha, quantidade_embalagem)

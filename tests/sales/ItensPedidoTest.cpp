@@ -8,6 +8,7 @@
 #include "ui/DBRadioGroup.h"
 #include "ui/DBTableView.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QTabWidget>
 
@@ -216,6 +217,9 @@ TEST_F(ItensPedidoTest, ALineIsAddedOnTheItemScreen)
             EXPECT_EQ(t.DBEdit3->text(), u"12,3456"_s);
             EXPECT_EQ(t.lbMedia->text(), u"2,500"_s);
             EXPECT_EQ(t.DBText3->text(), u"1.543,20"_s);
+            const QDir saida(QCoreApplication::applicationDirPath() + u"/output"_s);
+            EXPECT_TRUE(saida.mkpath(u"."_s));
+            EXPECT_TRUE(t.grab().save(saida.filePath(u"detalhe_itens.png"_s), "PNG"));
             t.B_Grava->click();
             t.B_Grava->click();
             return int(ui::Ok);

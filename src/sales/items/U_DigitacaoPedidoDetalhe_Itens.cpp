@@ -928,11 +928,66 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(db::Dataset& d)
         f("SEQUENCIAL_PRODUTO_FATURAMENTO")
             .setValue(BuscaValor(QStringLiteral("KORVA_VEN.PRODUTO"), QStringLiteral("SEQUENCIAL_PRODUTO"),
                                  QStringLiteral("CODIGO_PRODUTO"), {}, f("CODIGO_PRODUTO_FATURAMENTO").asString()));
+    // 26. A billing unit must be one of the product's conversions.
+    if (!f("UNIDADE_MEDIDA_FATURAMENTO").asString().trimmed().isEmpty()) {
+        QString produto = f("CODIGO_PRODUTO_FATURAMENTO").asString().trimmed();
+        if (produto.isEmpty())
+            produto = f("CODIGO_PRODUTO").asString().trimmed();
+        if (primeiro(QStringLiteral("SELECT /*PRG #271 */ 1 FROM KORVA_MAT.UNIDADE_MEDIDA U, KORVA_MAT.CONVERSAO_UNIDADE C, "
+                                    "KORVA_VEN.PRODUTO P WHERE U.CODIGO_UNIDADE_MEDIDA = C.UNIDADE_MEDIDA_CONVERSAO AND "
+                                    "C.UNIDADE_MEDIDA_CONVERSAO = :UNIDADE AND C.CODIGO_MATERIAL = P.CODIGO_MATERIAL AND "
+                                    "P.CODIGO_PRODUTO = :CODIGO LIMIT 1"),
+                     parametros({{"UNIDADE", f("UNIDADE_MEDIDA_FATURAMENTO").asString().trimmed()}, {"CODIGO", produto}}))
+                .isNull())
+            recusa(S("Unidade de Medida não permitida! É preciso cadastrar esta unidade de medida nas conversões de "
+                     "unidade do cadastro de produto."));
+    }
+    if (tela && tela->vVisualizaCriterioFat == 1 && f("UNIDADE_MEDIDA_FATURAMENTO").asString() == tela->vUnidadeMedida) {
+        ui::Dialogs::instance().error(
+            S("A unidade de medida do critério de faturamento tem que ser diferente da unidade de medida informada no "
+              "folder geral opção \"Tipo de Medida\"."));
+        if (tela->DBEdit6->isVisible() && tela->DBEdit6->isEnabled())
+            ui::setActiveControl(tela, tela->DBEdit6);
+        ui::Abort();
+    }
     if (tela)
         tela->VerificaExpedicao();
     if (!inserindoItem && (!l || l->origem != QLatin1String("BO")) && tela
         && !tela->ValidaPermissaoUsuario(f("COMISSAO").asFloat()))
         ui::Abort();
+    // 30. Orders grouped by the platform grouping keep their lines.
+    const auto mudou = [&f](const char* c) { return f(c).value() != f(c).oldValue(); };
+    if (!inserindoItem
+        && (mudou("SEQUENCIAL_PRODUTO_FATURAMENTO") || mudou("UNIDADE_MEDIDA_FATURAMENTO") || mudou("QUANTIDADE_FATURAMENTO")
+            || mudou("VALOR_UNITARIO_FATURAMENTO") || mudou("SEQUENCIAL_PRODUTO") || mudou("QUANTIDADE")
+            || (mudou("VALOR_UNITARIO") && tela && tela->vVisualizaCriterioFat == 1))
+        && BuscaConfig(QStringLiteral("utiliza_pedido_plataforma")).toString() == QLatin1String("1")) {
+        const db::Params pedido = parametros({{"PEDIDO", campo("SEQUENCIAL_PEDIDO").value()}});
+        if (campo("PEDIDO_PLATAFORMA").asInteger() == 1) {
+            const double distribuicao =
+                primeiro(QStringLiteral("SELECT /*PRG#270*/ COUNT(*) FROM KORVA_VEN.DISTRIBUICAO_PEDIDO D JOIN "
+                                        "KORVA_VEN.ITEM_DISTRIBUICAO_PEDIDO I ON I.ID_DISTRIBUICAO_PEDIDO = D.ID_DISTRIBUICAO_PEDIDO "
+                                        "WHERE I.SEQUENCIAL_PEDIDO = :PEDIDO"),
+                         pedido)
+                    .toDouble();
+            const double nota =
+                primeiro(QStringLiteral("SELECT /*PRG#270*/ COUNT(*) FROM KORVA_VEN.DISTRIBUICAO_PEDIDO D JOIN "
+                                        "KORVA_VEN.ITEM_DISTRIBUICAO_PEDIDO I ON I.ID_DISTRIBUICAO_PEDIDO = D.ID_DISTRIBUICAO_PEDIDO "
+                                        "LEFT JOIN KORVA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_PEDIDO = D.SEQUENCIAL_PEDIDO WHERE "
+                                        "I.SEQUENCIAL_PEDIDO = :PEDIDO AND NVL(N.SITUACAO, 'X') <> 'C'"),
+                         pedido)
+                    .toDouble();
+            if (distribuicao != 0 && nota == 1)
+                recusa(S("Alteração não permitida! O Pedido já foi agrupado pelo programa de Agrupamento de Pedidos!"), true);
+        } else if (!primeiro(QStringLiteral("SELECT /*PRG#270*/ 1 FROM KORVA_VEN.DISTRIBUICAO_PEDIDO WHERE "
+                                            "SEQUENCIAL_PEDIDO = :PEDIDO LIMIT 1"),
+                             pedido)
+                        .isNull()) {
+            recusa(S("Alteração não permitida! Este Pedido foi gerado pelo Agrupamento de Pedidos. É necessário Desfazer o "
+                     "Agrupamento para efetuar a alteração!"),
+                   true);
+        }
+    }
     // 31. An invoiced order is never changed.
     if (primeiro(QStringLiteral("SELECT /*PRG#270*/ SITUACAO FROM KORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :PEDIDO"),
                  parametros({{"PEDIDO", campo("SEQUENCIAL_PEDIDO").value()}}))
