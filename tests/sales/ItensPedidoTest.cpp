@@ -709,3 +709,30 @@ TEST_F(ItensPedidoTest, TheItemButtonsFollowTheLine)
 }
 
 } // namespace
+
+namespace {
+
+// The page "Comissão" lists the order's commission entries, credits less
+// debits in its total.
+TEST_F(ItensPedidoTest, TheCommissionPage)
+{
+    const double p = aberto();
+    item(p, {{"quantidade", 1}, {"valor_unitario", 10}, {"tipo_unidade_medida", "U"}});
+    const double especieComissao = id();
+    ownerExec(u"INSERT INTO korva_fin.especie_comissao VALUES (%1, 'Venda')"_s.arg(chave(especieComissao)));
+    ownerExec(u"INSERT INTO korva_fin.conta_corrente_agente (id_conta_corrente_agente, codigo_representante, "
+              "sequencial_pedido, id_especie_comissao, data_criacao, operacao, valor_base, aliquota_comissao, valor) "
+              "VALUES (%1, %2, %3, %4, '2026-03-11', 'C', 200, 5, 10), (%5, %2, %3, %4, '2026-03-12', 'D', 50, 5, 2.5)"_s
+                  .arg(chave(id()), chave(agente), chave(p), chave(especieComissao), chave(id())));
+    test::ScriptedDialogs dialogs;
+    cabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+        const int pagina = h.PageControl1->indexOf(h.tabComissao);
+        ASSERT_TRUE(h.PageControl1->isTabVisible(pagina));
+        h.PageControl1->setCurrentIndex(pagina);
+        EXPECT_EQ(h.Q_ItemComissao.recordCount(), 2);
+        EXPECT_EQ(h.cxGridComissao->model()->index(0, 6).data().toString(), u"200,00"_s);
+        EXPECT_EQ(h.lblComissaoTotal->text(), u"7,50"_s);
+    });
+}
+
+} // namespace

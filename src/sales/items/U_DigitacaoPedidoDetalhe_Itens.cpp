@@ -25,6 +25,8 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QTabWidget>
+#include <QVBoxLayout>
 
 #include <utility>
 
@@ -135,6 +137,35 @@ void TF_DigitacaoPedidoDetalhe::setupItens()
     hbo->addWidget(b_Composicao);
     hbo->addStretch(1);
     ui::on(b_Composicao, &QAbstractButton::clicked, this, [this] { b_ComposicaoClick(); });
+    // The order's commission entries.
+    Q_ItemComissao.setParent(this);
+    Q_ItemComissao.setObjectName(QStringLiteral("Q_ItemComissao"));
+    Q_ItemComissao.setSql(QStringLiteral(R"sql(SELECT /*PRG#270*/ C.DATA_CRIACAO, C.DATA, E.NOME, C.OPERACAO, C.DOCUMENTO,
+       C.SEQUENCIAL_TITULO_LIBERACAO, C.VALOR_BASE, C.ALIQUOTA_COMISSAO, C.VALOR VALOR_COMISSAO,
+       SUM(CASE WHEN C.OPERACAO = 'C' THEN C.VALOR ELSE -C.VALOR END) OVER () VALOR_COMISSAO_TOTAL
+  FROM KORVA_FIN.CONTA_CORRENTE_AGENTE C
+  JOIN KORVA_FIN.ESPECIE_COMISSAO E ON E.ID_ESPECIE_COMISSAO = C.ID_ESPECIE_COMISSAO
+ WHERE C.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+ ORDER BY C.DATA_CRIACAO, C.ID_CONTA_CORRENTE_AGENTE)sql"));
+    Q_ItemComissao.setCachedUpdates(true);
+    Q_ItemComissao.afterOpen = [this](db::Dataset& d) { Q_ItemComissaoAfterOpen(d); };
+    DS_ItemComissao.setParent(this);
+    DS_ItemComissao.setDataset(&Q_ItemComissao);
+    auto* vc = new QVBoxLayout(tabComissao);
+    cxGridComissao = new ui::DBTableView(tabComissao);
+    cxGridComissao->setObjectName(QStringLiteral("cxGridComissao"));
+    cxGridComissao->setDataSource(&DS_ItemComissao);
+    cxGridComissao->setReadOnly(true);
+    cxGridComissao->setColumns({coluna("DATA_CRIACAO", "Data Criação"), coluna("DATA", "Data Liberação"),
+                                coluna("NOME", "Espécie"), coluna("OPERACAO", "Operação"),
+                                coluna("DOCUMENTO", "Documento"), coluna("SEQUENCIAL_TITULO_LIBERACAO", "Título Liberação"),
+                                coluna("VALOR_BASE", "Valor Base"), coluna("ALIQUOTA_COMISSAO", "Aliquota (%)"),
+                                coluna("VALOR_COMISSAO", "Valor Comissão")});
+    vc->addWidget(cxGridComissao, 1);
+    lblComissaoTotal = new QLabel(tabComissao);
+    lblComissaoTotal->setObjectName(QStringLiteral("lblComissaoTotal"));
+    lblComissaoTotal->setAlignment(Qt::AlignRight);
+    vc->addWidget(lblComissaoTotal);
     // Below the grid: the price warning and the order's weight.
     auto* rodape = new QWidget(Tab_Produto);
     rodape->setObjectName(QStringLiteral("pnlRodapeItens"));
@@ -154,6 +185,24 @@ void TF_DigitacaoPedidoDetalhe::setupItens()
     lblPesoPedido = new QLabel(rodape);
     lblPesoPedido->setObjectName(QStringLiteral("lblPesoPedido"));
     hr->addWidget(lblPesoPedido);
+}
+
+void TF_DigitacaoPedidoDetalhe::AbreComissaoPedido()
+{
+    Q_ItemComissao.close();
+    Q_ItemComissao.paramByName(QStringLiteral("SEQUENCIAL_PEDIDO"))
+        .setValue(Q_Item_Pedido.active() && !Q_Item_Pedido.isEmpty()
+                      ? Q_Item_Pedido.fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).value()
+                      : campo("SEQUENCIAL_PEDIDO").value());
+    Q_ItemComissao.open();
+}
+
+void TF_DigitacaoPedidoDetalhe::Q_ItemComissaoAfterOpen(db::Dataset& d)
+{
+    for (const char* f : {"VALOR_BASE", "ALIQUOTA_COMISSAO", "VALOR_COMISSAO"})
+        d.fieldByName(QLatin1String(f)).setDisplayFormat(QStringLiteral("###,###0.00"));
+    const double total = d.isEmpty() ? 0 : d.fieldByName(QStringLiteral("VALOR_COMISSAO_TOTAL")).asFloat();
+    lblComissaoTotal->setText(db::formatFloat(QStringLiteral("###,##0.00"), total));
 }
 
 void TF_DigitacaoPedidoDetalhe::AbreItensPedido()

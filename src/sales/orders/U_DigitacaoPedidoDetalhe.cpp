@@ -269,7 +269,7 @@ void TF_DigitacaoPedidoDetalhe::setupUi()
     tabComissao = pagina("tabComissao", "Comissão");
     // The pages of the order's other parts stay hidden until they come.
     for (int i = 1; i < PageControl1->count(); ++i)
-        PageControl1->setTabVisible(i, false);
+        PageControl1->setTabVisible(i, PageControl1->widget(i) == tabComissao);
     auto* vp = new QVBoxLayout(Tab_Produto);
     auto* botoes = new QHBoxLayout;
     B_Adiciona = botao(Tab_Produto, "B_Adiciona", S("&Adiciona"));
@@ -734,6 +734,8 @@ void TF_DigitacaoPedidoDetalhe::PageControl1Change()
     const bool aberto = !MainTable || campo("DATA_FATURAMENTO").isNull();
     DBMemo5->setEnabled(aberto);
     DBMemo2->setEnabled(aberto);
+    if (PageControl1->currentWidget() == tabComissao)
+        AbreComissaoPedido();
 }
 
 void TF_DigitacaoPedidoDetalhe::GravaObservacoesPedido(bool Exclusao)

@@ -79,6 +79,12 @@ public:
     ui::DataSource DSQ_Item_Pedido;
     db::Query Q_Peso;
     db::Query Q_PPL_TABELA_PRECO;
+    db::Query Q_ItemComissao;
+    ui::DataSource DS_ItemComissao;
+    ui::DBTableView* cxGridComissao = nullptr;
+    QLabel* lblComissaoTotal = nullptr;
+    void Q_ItemComissaoAfterOpen(db::Dataset& d);
+    void AbreComissaoPedido();
     double old_sequencial_produto = 0;
     int sequencial_linha = 0;
     int inseriu = 0;
