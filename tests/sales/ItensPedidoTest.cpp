@@ -736,3 +736,42 @@ TEST_F(ItensPedidoTest, TheCommissionPage)
 }
 
 } // namespace
+
+namespace {
+
+// Re-invoicing: a weight line's new quantity is what ships, in kilos and
+// in boxes of its product's weight.
+TEST_F(ItensPedidoTest, AReinvoicedLineShipsItsQuantity)
+{
+    const double p = aberto();
+    const double i = item(p, {{"quantidade", 10}, {"valor_unitario", 12.3456}, {"tipo_unidade_medida", "P"},
+                              {"modo_embarque", "B"}});
+    tela.reset();
+    abre();
+    tela->origem = u"BO"_s;
+    localiza();
+    ASSERT_TRUE(tela->MainTable.locate(u"SEQUENCIAL_PEDIDO"_s, p));
+    test::ScriptedDialogs dialogs;
+    dialogs.expectModal([&](QWidget* w) {
+        auto& h = *static_cast<TF_DigitacaoPedidoDetalhe*>(w);
+        EXPECT_FALSE(h.B_Adiciona->isEnabled());
+        dialogs.expectModal([&](QWidget* s) {
+            auto& t = *static_cast<TF_DigitacaoPedidoDetalheProduto*>(s);
+            EXPECT_FALSE(t.Codigo_Produto->isEnabled());
+            EXPECT_TRUE(t.pnlRefaturamento->isVisibleTo(&t));
+            digita(t.DBEdit2, u"15"_s, false);
+            t.B_Grava->click();
+            EXPECT_FALSE(t.isVisible());
+            return int(ui::Ok);
+        });
+        h.B_Altera->click();
+        return int(ui::Cancel);
+    });
+    tela->B_Altera->click();
+    dialogs.verify();
+    EXPECT_EQ(scalar(u"SELECT concat(quantidade, ':', quantidade_peso, ':', quantidade_expedido, ':', quantidade_peso_bruto) "
+                     "FROM korva_ven.item_pedido WHERE sequencial_item_pedido = %1"_s.arg(chave(i))),
+              u"15.000:15.000:10.000:15.000"_s);
+}
+
+} // namespace

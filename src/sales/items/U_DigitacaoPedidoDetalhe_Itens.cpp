@@ -1043,6 +1043,30 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(db::Dataset& d)
             .toString()
         == QLatin1String("F"))
         recusa(S("Alteração não permitida! O Pedido já foi faturado!"), true);
+    // 32. Re-invoicing ships what it sells: the shipped units and weights
+    // follow a changed quantity.
+    if (l && l->origem == QLatin1String("BO") && mudou("QUANTIDADE")) {
+        const double quantidade = f("QUANTIDADE").asFloat();
+        const double pesoBruto = f("PESO_BRUTO").asFloat();
+        if (!unidade || f("TIPO_UNIDADE_MEDIDA").asString() == QLatin1String("P")) {
+            f("QUANTIDADE_PESO").setAsFloat(quantidade);
+            f("QUANTIDADE_EXPEDIDO").setAsFloat(pesoBruto > 0 ? Arredonda(quantidade / pesoBruto, 0) : 0);
+        } else {
+            f("QUANTIDADE_EXPEDIDO").setAsFloat(quantidade);
+            const double embalagem = f("QUANTIDADE_EMBALAGEM").asFloat();
+            f("QUANTIDADE_PESO").setAsFloat(f("CODIGO_UNIDADE_MEDIDA").asString() != QLatin1String("P")
+                                                ? (embalagem != 0 ? quantidade * pesoBruto / embalagem : 0)
+                                                : quantidade * pesoBruto);
+        }
+        const double bruto =
+            primeiro(QStringLiteral("SELECT /*PRG#270*/ KORVA_VEN.PESO_BRUTO_PRODUTO(:PRODUTO, :QUANTIDADE, 0, :EXPEDIDO) "
+                                    "QTDE_PESO_BRUTO"),
+                     parametros({{"PRODUTO", f("SEQUENCIAL_PRODUTO").asFloat()}, {"QUANTIDADE", quantidade},
+                                 {"EXPEDIDO", f("QUANTIDADE_EXPEDIDO").asFloat()}}))
+                .toDouble();
+        if (bruto > 0)
+            f("QUANTIDADE_PESO_BRUTO").setAsFloat(bruto);
+    }
     if (v_codigo_pais_empresa == 5860 && v_total_itens_nota > 0
         && primeiro(QStringLiteral("SELECT /*PRG#270*/ COUNT(*) FROM KORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :PEDIDO "
                                    "AND SEQUENCIAL_ITEM_PEDIDO <> :ITEM"),
