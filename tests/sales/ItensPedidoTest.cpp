@@ -1,5 +1,6 @@
 #include "Pedidos.h"
 
+#include "framework/C_PesquisaGlobal5.h"
 #include "sales/items/PrecoItem.h"
 #include "sales/items/U_DigitacaoPedidoDetalheProduto.h"
 #include "support/UiDriver.h"
@@ -772,6 +773,47 @@ TEST_F(ItensPedidoTest, AReinvoicedLineShipsItsQuantity)
     EXPECT_EQ(scalar(u"SELECT concat(quantidade, ':', quantidade_peso, ':', quantidade_expedido, ':', quantidade_peso_bruto) "
                      "FROM korva_ven.item_pedido WHERE sequencial_item_pedido = %1"_s.arg(chave(i))),
               u"15.000:15.000:10.000:15.000"_s);
+}
+
+} // namespace
+
+namespace {
+
+// F3 in the product edit searches the agent's products on the order's
+// table; the one chosen runs the product exit as if typed.
+TEST_F(ItensPedidoTest, F3FindsTheProduct)
+{
+    // A product of the table whose line is not the agent's is not offered.
+    const double outro = id();
+    insereLinha(session(), u"korva_ven.produto"_s,
+                {{"sequencial_produto", outro}, {"codigo_produto", u"Q%1"_s.arg(chave(outro))}, {"descricao", "Outro"},
+                 {"peso_liquido", 1}, {"sequencial_linha", id()}});
+    insereLinha(session(), u"korva_ven.item_preco"_s,
+                {{"sequencial_tabela_preco", tabela}, {"sequencial_produto", outro}, {"preco", 5}});
+    const double p = aberto();
+    test::ScriptedDialogs dialogs;
+    cabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+        dialogs.expectModal([&](QWidget* w) {
+            auto& t = *static_cast<TF_DigitacaoPedidoDetalheProduto*>(w);
+            QStringList oferecidos;
+            dialogs.expectModal([&](QWidget*) {
+                db::Query& q = *F_PesquisaGlobal5->Query;
+                for (int r = 0; r < q.recordCount(); ++r)
+                    oferecidos << q.fields().at(1)->valueAt(r).toString();
+                EXPECT_TRUE(q.locate(q.fields().at(1)->fieldName(), codigo));
+                return int(QDialog::Accepted);
+            });
+            t.Codigo_Produto->setFocus();
+            QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+            QCoreApplication::sendEvent(t.Codigo_Produto, &f3);
+            EXPECT_EQ(oferecidos, QStringList{codigo});
+            EXPECT_EQ(t.DBText1->text(), u"Picanha"_s);
+            EXPECT_EQ(t.DBEdit3->text(), u"12,3456"_s);
+            sai(dialogs, t);
+            return int(ui::Ok);
+        });
+        h.B_Adiciona->click();
+    });
 }
 
 } // namespace
