@@ -24,7 +24,9 @@
 #include <QDateTime>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QLabel>
+#include <QToolTip>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -110,8 +112,16 @@ void TF_DigitacaoPedidoDetalhe::setupItens()
                              coluna("DESCRICAO_TABELA", "Tabela de Preço")});
     // Cancelled lines red, lines cut whole green, prices under the minimum red.
     cxGridItens->datasetModel()->cellStyle = [this](int row, int column, int role) -> QVariant {
-        if (role != Qt::ForegroundRole || !Q_Item_Pedido.active() || row >= Q_Item_Pedido.recordCount())
+        if (!Q_Item_Pedido.active() || row >= Q_Item_Pedido.recordCount())
             return {};
+        // The current line white on dark blue.
+        const bool atual = Q_Item_Pedido.recNo() == row + 1 && cxGridItens->hasFocus();
+        if (role == Qt::BackgroundRole)
+            return atual ? QVariant(kSelecionado) : QVariant();
+        if (role != Qt::ForegroundRole)
+            return {};
+        if (atual)
+            return QColor(Qt::white);
         const auto valor = [&](const char* f) { return Q_Item_Pedido.fieldByName(QLatin1String(f)).valueAt(row); };
         if (valor("ROTULO").toString() == QLatin1String("CANCELADO"))
             return QColor(Qt::red);
@@ -126,7 +136,8 @@ void TF_DigitacaoPedidoDetalhe::setupItens()
         (void)column;
         return {};
     };
-    cxGridItens->setToolTip({});
+    // The hint of "Nº Itens", on its data cells only.
+    cxGridItens->viewport()->installEventFilter(this);
     ui::on(cxGridItens, &QAbstractItemView::doubleClicked, this, [this] { B_AlteraClick(); });
     ui::on(B_Adiciona, &QAbstractButton::clicked, this, [this] { B_AdicionaClick(); });
     ui::on(B_Altera, &QAbstractButton::clicked, this, [this] { B_AlteraClick(); });
@@ -185,6 +196,32 @@ void TF_DigitacaoPedidoDetalhe::setupItens()
     lblPesoPedido = new QLabel(rodape);
     lblPesoPedido->setObjectName(QStringLiteral("lblPesoPedido"));
     hr->addWidget(lblPesoPedido);
+}
+
+bool TF_DigitacaoPedidoDetalhe::eventFilter(QObject* watched, QEvent* event)
+{
+    if (cxGridItens && watched == cxGridItens->viewport()) {
+        if (event->type() == QEvent::ToolTip) {
+            auto* e = static_cast<QHelpEvent*>(event);
+            const QModelIndex i = cxGridItens->indexAt(e->pos());
+            if (i.isValid() && i.column() == 3) {
+                // Once per record: moving within it does not show it again.
+                if (i.row() != m_registroDica)
+                    QToolTip::showText(e->globalPos(), S("Base de calculo para variação de preços por unidade vendida"),
+                                       cxGridItens->viewport());
+                m_registroDica = i.row();
+            } else {
+                QToolTip::hideText();
+                m_registroDica = -1;
+            }
+            return true;
+        }
+        if (event->type() == QEvent::Leave) {
+            QToolTip::hideText();
+            m_registroDica = -1;
+        }
+    }
+    return TF_DetailGrid5::eventFilter(watched, event);
 }
 
 void TF_DigitacaoPedidoDetalhe::AbreComissaoPedido()

@@ -208,6 +208,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void setupUi();
@@ -225,6 +226,7 @@ private:
     // screen made for the one action and freed after it.
     void acaoItem(ui::SpeedButton* botao, const std::function<void()>& acao);
     bool m_acaoItem = false;
+    int m_registroDica = -1;
 };
 
 extern TF_DigitacaoPedidoDetalhe* F_DigitacaoPedidoDetalhe;
