@@ -817,3 +817,38 @@ TEST_F(ItensPedidoTest, F3FindsTheProduct)
 }
 
 } // namespace
+
+namespace {
+
+// Fast entry: leaving the unit price of a complete new line saves it and
+// opens the next one; Enter on its empty product leaves.
+TEST_F(ItensPedidoTest, FastEntrySavesAndStartsTheNextLine)
+{
+    exec(u"UPDATE korva_ven.tipo_tabela SET permitir_alterar_preco = 1"_s);
+    const double p = aberto();
+    test::ScriptedDialogs dialogs;
+    cabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+        dialogs.expectModal([&](QWidget* w) {
+            auto& t = *static_cast<TF_DigitacaoPedidoDetalheProduto*>(w);
+            digita(t.Codigo_Produto, codigo);
+            // The user may price it: nothing looked up.
+            EXPECT_EQ(t.DBEdit3->text(), QString());
+            digita(t.DBEdit2, u"4"_s);
+            digita(t.DBEdit3, u"11,5"_s);
+            EXPECT_TRUE(t.isVisible());
+            EXPECT_EQ(h.Q_Item_Pedido.state(), db::DatasetState::Insert);
+            EXPECT_EQ(t.Codigo_Produto->text(), QString());
+            t.Codigo_Produto->setFocus();
+            dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
+            test::UiDriver::press(Qt::Key_Return, t.Codigo_Produto);
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(t.isVisible());
+            return int(ui::Ok);
+        });
+        h.B_Adiciona->click();
+        EXPECT_EQ(h.Q_Item_Pedido.recordCount(), 1);
+    });
+    EXPECT_EQ(linhas(p), codigo + u":4.000:11.5000:U:L:null"_s);
+}
+
+} // namespace
