@@ -852,3 +852,85 @@ TEST_F(ItensPedidoTest, FastEntrySavesAndStartsTheNextLine)
 }
 
 } // namespace
+
+namespace {
+
+// A new line's defaults: manual shipping under the simplified process or on
+// a return invoice, the day's production not loaded under "METODO_J".
+TEST_F(ItensPedidoTest, TheDefaultsOfANewLine)
+{
+    struct Caso {
+        const char* caso;
+        const char* metodo;
+        int simplificado;
+        bool devolucao;
+        const char* modo;
+        int producaoDia;
+    };
+    const Caso casos[] = {
+        {"plain", "METODO_A", 0, false, "L", 1},
+        {"METODO_J", "METODO_J", 0, false, "L", 0},
+        {"simplified manual shipping", "METODO_A", 1, false, "B", 1},
+        {"a return invoice", "METODO_A", 0, true, "B", 1},
+    };
+    const double nota = id();
+    ownerExec(u"INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada) VALUES (%1)"_s.arg(chave(nota)));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        ownerExec(u"UPDATE korva.config_korva SET calculo_faturamento = '%1'"_s.arg(QLatin1String(c.metodo)));
+        const double p = c.devolucao ? pedido({{"situacao", "E"}, {"fechado", 0}, {"nota_devolucao", nota}}) : aberto();
+        tela.reset();
+        abre();
+        tela->ProcessoSimplificadoExpedicaoManual = c.simplificado;
+        localiza();
+        ASSERT_TRUE(tela->MainTable.locate(u"SEQUENCIAL_PEDIDO"_s, p));
+        test::ScriptedDialogs dialogs;
+        dialogs.expectModal([&](QWidget* w) {
+            auto& h = *static_cast<TF_DigitacaoPedidoDetalhe*>(w);
+            dialogs.expectModal([&](QWidget* s) {
+                auto& t = *static_cast<TF_DigitacaoPedidoDetalheProduto*>(s);
+                db::Query& q = h.Q_Item_Pedido;
+                EXPECT_EQ(q.fieldByName(u"MODO_EMBARQUE"_s).asString(), QLatin1String(c.modo));
+                EXPECT_EQ(q.fieldByName(u"PERMITE_CARREGAR_PRODUCAO_DIA"_s).asInteger(), c.producaoDia);
+                EXPECT_EQ(q.fieldByName(u"TIPO_UNIDADE_MEDIDA"_s).asString(), u"U"_s);
+                EXPECT_EQ(q.fieldByName(u"SEQUENCIAL_PEDIDO"_s).asFloat(), p);
+                EXPECT_GT(q.fieldByName(u"SEQUENCIAL_ITEM_PEDIDO"_s).asFloat(), 0);
+                // A return invoice's lock gives way to the user's shipping-mode right.
+                EXPECT_EQ(t.AdrockDBRadioGroup2->isEnabled(), !c.simplificado);
+                sai(dialogs, t);
+                return int(ui::Ok);
+            });
+            h.B_Adiciona->click();
+            return int(ui::Cancel);
+        });
+        tela->B_Altera->click();
+        dialogs.verify();
+    }
+    ownerExec(u"UPDATE korva.config_korva SET calculo_faturamento = NULL"_s);
+}
+
+// A shipped line takes no quantity below what was shipped.
+TEST_F(ItensPedidoTest, AShippedLineKeepsItsShippedQuantity)
+{
+    const double p = aberto();
+    const double i = item(p, {{"quantidade", 10}, {"valor_unitario", 12.3456}, {"tipo_unidade_medida", "P"},
+                              {"modo_embarque", "L"}, {"quantidade_peso", 8}, {"expedido", 1}});
+    test::ScriptedDialogs dialogs;
+    cabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+        dialogs.expectModal([&](QWidget* w) {
+            auto& t = *static_cast<TF_DigitacaoPedidoDetalheProduto*>(w);
+            digita(t.DBEdit2, u"7"_s, false);
+            dialogs.expectMessage(u"Este Item está Expedido. Somente quantidades maiores do que a expedida (8,000) serão "
+                                  "aceitas."_s);
+            t.B_Grava->click();
+            EXPECT_TRUE(t.isVisible());
+            sai(dialogs, t);
+            return int(ui::Ok);
+        });
+        h.B_Altera->click();
+    });
+    EXPECT_EQ(scalar(u"SELECT quantidade FROM korva_ven.item_pedido WHERE sequencial_item_pedido = %1"_s.arg(chave(i))),
+              u"10.000"_s);
+}
+
+} // namespace
