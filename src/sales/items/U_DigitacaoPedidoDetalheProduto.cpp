@@ -84,7 +84,13 @@ TF_DigitacaoPedidoDetalheProduto::~TF_DigitacaoPedidoDetalheProduto()
 
 TF_DigitacaoPedido* TF_DigitacaoPedidoDetalheProduto::lista() const { return F_DigitacaoPedido; }
 
-TF_DigitacaoPedidoDetalhe* TF_DigitacaoPedidoDetalheProduto::cabecalho() const { return F_DigitacaoPedidoDetalhe; }
+TF_DigitacaoPedidoDetalhe* TF_DigitacaoPedidoDetalheProduto::cabecalho() const
+{
+    // The header that made it (its owner), else the screen's global one.
+    if (auto* h = qobject_cast<TF_DigitacaoPedidoDetalhe*>(parent()))
+        return h;
+    return F_DigitacaoPedidoDetalhe;
+}
 
 db::Field& TF_DigitacaoPedidoDetalheProduto::item(const char* nome) const
 {
@@ -108,7 +114,8 @@ bool TF_DigitacaoPedidoDetalheProduto::editando() const
 
 void TF_DigitacaoPedidoDetalheProduto::setupUi()
 {
-    ui::DataSource* ds = F_DigitacaoPedidoDetalhe ? &F_DigitacaoPedidoDetalhe->DSQ_Item_Pedido : nullptr;
+    TF_DigitacaoPedidoDetalhe* h = cabecalho();
+    ui::DataSource* ds = h ? &h->DSQ_Item_Pedido : nullptr;
     const auto edit = [ds](QWidget* pai, const char* nome, const char* campo, int largura, bool leitura = false) {
         auto* e = new ui::DBEdit(pai);
         e->setObjectName(QLatin1String(nome));
