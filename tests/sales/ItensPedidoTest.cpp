@@ -322,8 +322,9 @@ TEST_F(ItensPedidoTest, ThePostChecksTheLine)
             const double total = h.MainTable->fieldByName(u"VALOR_TOTAL"_s).asFloat();
             h.B_Altera->click();
             // A refused post leaves the order's total alone.
-            if (*c.mensagem)
+            if (*c.mensagem) {
                 EXPECT_DOUBLE_EQ(h.MainTable->fieldByName(u"VALOR_TOTAL"_s).asFloat(), total);
+            }
         });
         if (c.gravado)
             EXPECT_EQ(linhas(p), codigo + u":2.000:%1:U:L:null"_s.arg(QString::fromUtf8(c.gravado)));
@@ -508,8 +509,9 @@ TEST_F(ItensPedidoTest, TheProductExit)
                 EXPECT_EQ(t.Codigo_Produto->text(), c.fica ? c.produto : QString());
                 // Refused: no price was looked up.
                 EXPECT_EQ(t.DBEdit3->text().isEmpty(), *c.mensagem != 0);
-                if (c.caso == std::string("a blocked material"))
+                if (c.caso == std::string("a blocked material")) {
                     EXPECT_EQ(dialogs.records().last().caption, u"Material bloqueado"_s);
+                }
                 // Closing leaves the product edit: a blocked one is refused
                 // again, and "Sair" drops the line and leaves.
                 if (c.fica && *c.mensagem) {
@@ -704,6 +706,15 @@ TEST_F(ItensPedidoTest, TheItemButtonsFollowTheLine)
             EXPECT_EQ(h.B_Adiciona->isEnabled(), c.adiciona);
             EXPECT_EQ(h.B_Altera->isEnabled(), c.altera);
             EXPECT_EQ(h.B_Exclui->isEnabled(), c.exclui);
+            // The grid's Ctrl+Del asks only when its button may delete.
+            test::UiDriver::activate(&h);
+            h.cxGridItens->setFocus();
+            const auto antes = dialogs.records().size();
+            if (c.exclui)
+                dialogs.expectMessage(u"Deseja excluir registro?"_s, ui::No);
+            test::UiDriver::press(Qt::Key_Delete, h.cxGridItens, Qt::ControlModifier);
+            EXPECT_EQ(dialogs.records().size() - antes, c.exclui ? 1 : 0);
+            EXPECT_EQ(h.Q_Item_Pedido.recordCount(), 1);
         });
     }
     ownerExec(u"UPDATE korva.config_korva SET calculo_faturamento = NULL"_s);

@@ -12,6 +12,7 @@
 #include "sales/items/PrecoItem.h"
 #include "sales/items/U_DigitacaoPedidoDetalheProduto.h"
 #include "sales/orders/U_DigitacaoPedido.h"
+#include "framework/FormKeyboard.h"
 #include "ui/Abort.h"
 #include "ui/Connect.h"
 #include "ui/DBEdit.h"
@@ -26,6 +27,7 @@
 #include <QHBoxLayout>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QToolTip>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -148,6 +150,25 @@ void TF_DigitacaoPedidoDetalhe::setupItens()
     hbo->addWidget(b_Composicao);
     hbo->addStretch(1);
     ui::on(b_Composicao, &QAbstractButton::clicked, this, [this] { b_ComposicaoClick(); });
+    // The grid's menu acts as its buttons do, and only when they may.
+    PopupMenu5 = new QMenu(cxGridItens);
+    PopupMenu5->setObjectName(QStringLiteral("PopupMenu5"));
+    const auto entrada = [this](const char* nome, const QString& texto, const QKeySequence& tecla,
+                                QAbstractButton* botao) {
+        QAction* a = PopupMenu5->addAction(texto);
+        a->setObjectName(QLatin1String(nome));
+        a->setShortcut(tecla);
+        ui::on(a, &QAction::triggered, this, [botao] {
+            if (botao->isEnabled() && botao->isVisibleTo(botao->window()))
+                botao->click();
+        });
+        return a;
+    };
+    entrada("Adiciona2", S("&Adiciona"), QKeySequence(Qt::Key_Insert), B_Adiciona);
+    entrada("Exclui2", S("Exclui"), QKeySequence(Qt::CTRL | Qt::Key_Delete), B_Exclui);
+    IncluirProdutoComposicao1 = entrada("IncluirProdutoComposicao1", S("Incluir Produto Composição"), QKeySequence(),
+                                        b_Composicao);
+    FormKeyboard::setPopupMenu(cxGridItens, PopupMenu5);
     // The order's commission entries.
     Q_ItemComissao.setParent(this);
     Q_ItemComissao.setObjectName(QStringLiteral("Q_ItemComissao"));

@@ -19,6 +19,7 @@
 #include "ui/FocusTracker.h"
 #include "ui/SpeedButton.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -532,6 +533,8 @@ void TF_DigitacaoPedidoDetalhe::FormShow(QObject* Sender)
     // Items of an occurrence report.
     const bool bo = l->origem == QLatin1String("BO");
     gbAdicionaItensBO->setVisible(bo);
+    if (IncluirProdutoComposicao1)
+        IncluirProdutoComposicao1->setVisible(bo);
     mostraColunaItem(11, bo);
     HabilitaControles(gbAdicionaItensBO, bo && (editando() || inserindo())
                                               && campo("SITUACAO_PED").asString() != QLatin1String("Faturado"));

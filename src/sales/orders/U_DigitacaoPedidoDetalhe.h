@@ -13,6 +13,8 @@ class QDateTime;
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QMenu;
+class QAction;
 class QTabWidget;
 class QWidget;
 
@@ -89,6 +91,8 @@ public:
     int sequencial_linha = 0;
     int inseriu = 0;
     ui::SpeedButton* b_Composicao = nullptr;
+    QMenu* PopupMenu5 = nullptr;
+    QAction* IncluirProdutoComposicao1 = nullptr;
     QFrame* pnlMensagemGrid = nullptr;
     QLabel* lblPesoPedido = nullptr;
 
