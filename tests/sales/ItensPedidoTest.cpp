@@ -4,14 +4,18 @@
 #include "sales/items/PrecoItem.h"
 #include "sales/items/U_DigitacaoPedidoDetalheProduto.h"
 #include "support/UiDriver.h"
-#include "ui/FocusTracker.h"
 #include "ui/DBEdit.h"
 #include "ui/DBRadioGroup.h"
 #include "ui/DBTableView.h"
+#include "ui/FocusTracker.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QTabWidget>
+#include <QTest>
+#include <QToolTip>
 
 using namespace korva;
 using test::Campos;
@@ -160,6 +164,8 @@ TEST_F(ItensPedidoTest, TheGridShowsTheLines)
     item(p, {{"quantidade", 0.4}, {"valor_unitario", 10}, {"tipo_unidade_medida", "P"}});
     item(p, {{"quantidade", 2}, {"valor_unitario", 12.5}, {"tipo_unidade_medida", "U"}});
     item(p, {{"quantidade", 5}, {"valor_unitario", 3}, {"tipo_unidade_medida", "P"}, {"rotulo", "CANCELADO"}});
+    exec(u"UPDATE korva_ven.tabela_preco SET variacao_unidade_vendida = 1 WHERE sequencial_tabela_preco = %1"_s.arg(
+        chave(tabela)));
     const double vazio = aberto();
     test::ScriptedDialogs dialogs;
     cabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
@@ -183,6 +189,24 @@ TEST_F(ItensPedidoTest, TheGridShowsTheLines)
         EXPECT_NE(cor(1), QColor(Qt::red));
         EXPECT_TRUE(h.B_Adiciona->isEnabled());
         EXPECT_EQ(h.cxGridItens->model()->headerData(3, Qt::Horizontal).toString(), u"Nº Itens"_s);
+        // The hint of "Nº Itens": on its cells only, once per line.
+        ASSERT_FALSE(h.cxGridItens->isColumnHidden(3));
+        QWidget* vp = h.cxGridItens->viewport();
+        const auto dica = [&](int r, int col) {
+            QToolTip::hideText();
+            for (int n = 0; n < 50 && QToolTip::isVisible(); ++n)
+                QTest::qWait(20);
+            const QPoint pos = h.cxGridItens->visualRect(h.cxGridItens->model()->index(r, col)).center();
+            QHelpEvent e(QEvent::ToolTip, pos, vp->mapToGlobal(pos));
+            QApplication::sendEvent(vp, &e);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        const QString texto = u"Base de calculo para variação de preços por unidade vendida"_s;
+        EXPECT_EQ(dica(0, 3), texto);
+        EXPECT_EQ(dica(0, 3), QString());
+        EXPECT_EQ(dica(1, 3), texto);
+        EXPECT_EQ(dica(1, 0), QString());
+        EXPECT_EQ(dica(1, 3), texto);
     });
     test::ScriptedDialogs nada;
     cabecalho(vazio, nada, [&](TF_DigitacaoPedidoDetalhe& h) {

@@ -8,11 +8,11 @@
 #include "db/Field.h"
 #include "db/Format.h"
 #include "db/Session.h"
+#include "framework/FormKeyboard.h"
 #include "sales/items/ItemPedidoSql.h"
 #include "sales/items/PrecoItem.h"
 #include "sales/items/U_DigitacaoPedidoDetalheProduto.h"
 #include "sales/orders/U_DigitacaoPedido.h"
-#include "framework/FormKeyboard.h"
 #include "ui/Abort.h"
 #include "ui/Connect.h"
 #include "ui/DBEdit.h"
@@ -28,8 +28,8 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QToolTip>
 #include <QTabWidget>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <utility>
