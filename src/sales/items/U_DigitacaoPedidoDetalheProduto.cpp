@@ -339,7 +339,7 @@ void TF_DigitacaoPedidoDetalheProduto::setupUi()
     vx->addWidget(new QLabel(S("Drawnback"), TabExportacao));
     vx->addWidget(DBEditdrAWN);
     vx->addStretch(1);
-    // The export data come with the item's export part.
+    // The export data come with the item's export screen.
     PageControl1->setTabVisible(PageControl1->indexOf(TabExportacao), false);
     mainLayout()->addWidget(PageControl1, 1);
     resize(760, 520);
@@ -495,7 +495,7 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(QObject* Sender)
     lb_descricao_preco->clear();
     vUnidadeMedida = inserindo() || item("TIPO_UNIDADE_MEDIDA").asString() == QLatin1String("U") ? QStringLiteral("UN")
                                                                                                  : QStringLiteral("KG");
-    // The stock boxes come with the item's stock part.
+    // The stock boxes come with the item's stock screen.
     gbEstoqueVendas->setVisible(false);
     gbEstoqueComercial->setVisible(false);
     if (!inserindo())
@@ -726,7 +726,7 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit()
                 item("CODIGO_PRODUTO_CLIENTE").setValue(anterior);
         }
     }
-    // The FIFO offer comes with the item's stock part.
+    // The FIFO offer comes with the item's stock screen.
     HabilitaFormaExpedicao();
 }
 
@@ -947,13 +947,13 @@ void TF_DigitacaoPedidoDetalheProduto::CalculaValorFaturamento()
 
 bool TF_DigitacaoPedidoDetalheProduto::validaQuantidadeExpIndireta()
 {
-    // The indirect-export quantities come with the item's export part.
+    // The indirect-export quantities come with the item's export screen.
     return true;
 }
 
 void TF_DigitacaoPedidoDetalheProduto::Estoque_Vendas(const QString&)
 {
-    // The commercial stock comes with the item's stock part.
+    // The commercial stock comes with the item's stock screen.
 }
 
 void TF_DigitacaoPedidoDetalheProduto::VerificaExpedicao()

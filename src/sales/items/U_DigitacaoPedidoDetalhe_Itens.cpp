@@ -734,7 +734,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterPost(db::Dataset&)
     LePesoPedido();
     vExecutouAtualizacaoLimiteCredCliente = false;
     HabilitaCondicaoPagamento();
-    // The credit panel and the stock note come with the credit and stock parts.
+    // The credit panel and the stock note come with the credit and stock screens.
     if (campo("DISTRIBUICAO_REDE").asInteger() == 1) {
         const db::Params p = parametros({{"ITEM", Q_Item_Pedido.fieldByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).value()},
                                          {"PEDIDO", campo("SEQUENCIAL_PEDIDO").value()}});
