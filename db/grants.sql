@@ -496,3 +496,13 @@ GRANT SELECT ON korva_fin.v_titulo_receber_aberto, korva_fin.tipo_baixa_usuario,
 GRANT INSERT ON korva_fin.recebimento_titulo, korva_fin.recebimento_fatura, korva_fin.movimento_bancario TO korva_user;
 GRANT USAGE ON SEQUENCE korva_fin.sq_movimento_bancario, korva_fin.sq_recebimento_titulo, korva_fin.sq_recebimento_fatura
   TO korva_user;
+-- ---- Sales orders: the order lines ----
+GRANT INSERT ON korva_ven.item_pedido TO korva_user;
+GRANT USAGE ON SEQUENCE korva_ven.sq_item_pedido TO korva_user;
+GRANT SELECT ON korva_ven.linha_representante, korva_ven.tipo_tabela, korva_mat.conversao_unidade,
+  korva_mat.almoxarifado, korva_mat.v_almoxarifado, korva_mat.historico_bloqueio_material, korva_ven.campanha_fifo,
+  korva_pec.destino_abate, korva_ven.ordem_venda, korva_ven.ordem_venda_item, korva_ven.distribuicao_pedido,
+  korva_ven.usuario_forma_expedicao, korva_ven.devolucao_pedido, korva_ven.devolucao_pedido_refaturado,
+  korva_fin.especie_comissao, korva_fin.conta_corrente_agente, korva_ven.composicao TO korva_user;
+GRANT SELECT, INSERT, UPDATE (sequencial_item_pedido), DELETE ON korva_ven.pedido_distribuicao_rede TO korva_user;
+GRANT USAGE ON SEQUENCE korva_ven.sq_pedido_distribuicao_rede TO korva_user;

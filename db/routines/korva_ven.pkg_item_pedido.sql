@@ -15,3 +15,24 @@ LANGUAGE sql STABLE AS $$
      AND NOT EXISTS (SELECT 1 FROM korva_ven.item_pedido_log l
                       WHERE l.sequencial_item_pedido = i.sequencial_item_pedido AND l.liberacao = 1)
 $$;
+
+-- korva_ven.pkg_item_pedido__peso_medio(produto, empresa, data, almoxarifado): the average net weight per unit of
+-- the product's boxes read into the company's orders up to the day (the warehouse's when given); the product's net
+-- weight when none were read.
+CREATE FUNCTION korva_ven.pkg_item_pedido__peso_medio(
+  p_sequencial_produto numeric, p_codigo_empresa numeric, p_data timestamp without time zone,
+  p_codigo_almoxarifado numeric) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT coalesce(
+           (SELECT round(sum(l.peso) / nullif(sum(l.quantidade), 0), 3)
+              FROM korva_ven.item_pedido_lote l
+              JOIN korva_ven.item_pedido i ON i.sequencial_item_pedido = l.sequencial_item_pedido
+              JOIN korva_ven.pedido p ON p.sequencial_pedido = i.sequencial_pedido
+             WHERE l.sequencial_produto = p_sequencial_produto
+               AND p.codigo_empresa = p_codigo_empresa
+               AND (coalesce(p_codigo_almoxarifado, 0) = 0 OR l.codigo_almoxarifado = p_codigo_almoxarifado)
+               AND coalesce(l.data_movimentacao, p.data_emissao) <= p_data
+               AND coalesce(l.peso, 0) > 0),
+           (SELECT pr.peso_liquido FROM korva_ven.produto pr WHERE pr.sequencial_produto = p_sequencial_produto),
+           0)
+$$;

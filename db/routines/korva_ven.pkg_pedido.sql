@@ -30,3 +30,15 @@ BEGIN
      WHERE i.sequencial_nota_saida = p_sequencial_nota_saida;
   END IF;
 END $$;
+
+-- korva_ven.pkg_pedido__comissao(pedido, produto, tabela): the commission percentage of a line: the percentage of the
+-- order representative's commission type, else the order's own commission; 0 when neither is set.
+CREATE FUNCTION korva_ven.pkg_pedido__comissao(p_sequencial_pedido numeric, p_sequencial_produto numeric,
+                                               p_sequencial_tabela_preco numeric) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT coalesce((SELECT coalesce(tc.percentual, p.comissao)
+                     FROM korva_ven.pedido p
+                     LEFT JOIN korva_fin.representante r ON r.codigo_representante = p.codigo_representante
+                     LEFT JOIN korva_fin.tipo_comissao tc ON tc.id_tipo_comissao = r.id_tipo_comissao
+                    WHERE p.sequencial_pedido = p_sequencial_pedido), 0)
+$$;

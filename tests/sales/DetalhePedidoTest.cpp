@@ -183,8 +183,8 @@ TEST_F(DetalhePedidoTest, SeveralPriceTablesShowTheirItemColumns)
         ownerExec(u"UPDATE korva.config_korva SET multi_tabela_app_pedido = %1"_s.arg(multi));
         test::ScriptedDialogs dialogs;
         mostra(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
-            EXPECT_EQ(!h.cxGridItens->isColumnHidden(2), multi == 1);
-            EXPECT_EQ(!h.cxGridItens->isColumnHidden(3), multi == 1);
+            EXPECT_EQ(!h.cxGridItens->isColumnHidden(12), multi == 1);
+            EXPECT_EQ(!h.cxGridItens->isColumnHidden(13), multi == 1);
         });
     }
     ownerExec(u"UPDATE korva.config_korva SET multi_tabela_app_pedido = 0"_s);

@@ -1320,15 +1320,15 @@ TEST_F(WalkTest, TheOrderListShowsTodaysOrdersAndChangesOneOnItsHeader)
         // 25714 has two invoices, a row each; 25716 is the sales team's.
         EXPECT_EQ(rows.join(u'|'), QStringLiteral("25703 Expedido|25704 Incompleto|25710 Pendente|25711 Em Expedição|"
                                                   "25712 Aprovado|25713 Cancelado|25714 Faturado|25714 Faturado|"
-                                                  "25715 Reprovado|25716 Aprovado"));
+                                                  "25715 Reprovado|25716 Aprovado|25720 Incompleto"));
         // The items under their orders: 25704's two products.
         Walker::click(screen, QStringLiteral("Expandir Ítens"));
         QStringList products;
         for (QTableView* g : screen->findChildren<QTableView*>())
             if (g != orders && g->isVisible() && Walker::column(g, QStringLiteral("Qtde Original")) >= 0)
                 products << Walker::columnTexts(g, QStringLiteral("Produto")).join(u' ').trimmed();
-        // Ten orders' rows, each with its items (the last row is the footer).
-        EXPECT_EQ(products.size(), 10);
+        // Eleven orders' rows, each with its items (the last row is the footer).
+        EXPECT_EQ(products.size(), 11);
         EXPECT_TRUE(products.contains(QStringLiteral("601 602"))) << products.join(u'|').toStdString();
         Walker::click(screen, QStringLiteral("Retrair Ítens"));
         // An open order: the closed ones are only shown.
@@ -1766,5 +1766,44 @@ TEST_F(WalkTest, CosvelantaMarksThroughItsPreview)
     EXPECT_EQ(scalar(QStringLiteral("SELECT numero_titulo FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 991937")),
               QStringLiteral("613-7"));
     EXPECT_TRUE(Walker::takeMessages().isEmpty());
+    expectFits();
+}
+
+// korva --tela pedidos for company 4, "&Altera" on the open order 25720:
+// its two lines on "&Produtos", then "&Adiciona" and "Detalhe Itens" typing
+// product 602, whose table gives its promotional price, and 10 kg.
+TEST_F(WalkTest, AnOrderLineIsAddedOnTheItemScreen)
+{
+    openByName(QStringLiteral("pedidos"), 4, QStringLiteral("Digitação Pedido Venda"), [](QWidget* screen) {
+        Walker::click(screen, QStringLiteral("&Localiza"));
+        QTableView* orders = Walker::grid(screen, QStringLiteral("Tabela de Preço"));
+        ASSERT_NE(orders, nullptr) << Walker::texts(screen).toStdString();
+        ASSERT_TRUE(Walker::row(orders, QStringLiteral("Nº Pedido"), QStringLiteral("25720")));
+        Walker::onNextWindow(QStringLiteral("Detalhe Pedido"), [](QWidget* header) {
+            QTableView* itens = Walker::grid(header, QStringLiteral("Unitário"));
+            ASSERT_NE(itens, nullptr) << Walker::texts(header).toStdString();
+            EXPECT_EQ(Walker::columnTexts(itens, QStringLiteral("Produto")).join(u' '), QStringLiteral("601 603"));
+            EXPECT_EQ(Walker::columnTexts(itens, QStringLiteral("Total")).join(u' '), QStringLiteral("330,00 60,00"));
+            Walker::onNextWindow(QStringLiteral("Detalhe Itens"), [](QWidget* item) {
+                QWidget* produto = Walker::field(item, QStringLiteral("Codigo_Produto"));
+                ASSERT_NE(produto, nullptr) << Walker::texts(item).toStdString();
+                Walker::type(produto, QStringLiteral("602"));
+                Walker::type(Walker::field(item, QStringLiteral("DBEdit2")), QStringLiteral("10"));
+                EXPECT_TRUE(Walker::texts(item).contains(QStringLiteral("(*Preço Promocional*)")))
+                    << Walker::texts(item).toStdString();
+                Walker::click(item, QStringLiteral("&Grava"));
+            });
+            Walker::click(header, QStringLiteral("&Adiciona"));
+            EXPECT_EQ(Walker::columnTexts(itens, QStringLiteral("Produto")).join(u' '), QStringLiteral("601 603 602"));
+            Walker::click(header, QStringLiteral("&Grava"));
+        });
+        Walker::click(screen, QStringLiteral("&Altera"));
+        EXPECT_TRUE(Walker::settled());
+    });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat(quantidade, ':', valor_unitario, ':', tipo_unidade_medida) FROM "
+                                    "korva_ven.item_pedido WHERE sequencial_pedido = 5720 AND sequencial_produto = 602")),
+              QStringLiteral("10.000:28.5000:P"));
+    const QStringList messages = Walker::takeMessages();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
     expectFits();
 }

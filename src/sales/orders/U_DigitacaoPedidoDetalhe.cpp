@@ -19,6 +19,7 @@
 #include "ui/FocusTracker.h"
 #include "ui/SpeedButton.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -269,7 +270,7 @@ void TF_DigitacaoPedidoDetalhe::setupUi()
     tabComissao = pagina("tabComissao", "Comissão");
     // The pages of the order's other parts stay hidden until they come.
     for (int i = 1; i < PageControl1->count(); ++i)
-        PageControl1->setTabVisible(i, false);
+        PageControl1->setTabVisible(i, PageControl1->widget(i) == tabComissao);
     auto* vp = new QVBoxLayout(Tab_Produto);
     auto* botoes = new QHBoxLayout;
     B_Adiciona = botao(Tab_Produto, "B_Adiciona", S("&Adiciona"));
@@ -279,10 +280,10 @@ void TF_DigitacaoPedidoDetalhe::setupUi()
     btnCortarProdutoPedido = botao(Tab_Produto, "btnCortarProdutoPedido", S("Cortar Produto"));
     btnLiberarPrecoVenda = botao(Tab_Produto, "btnLiberarPrecoVenda", S("Liberar Preço Venda"));
     for (ui::SpeedButton* b : {B_Adiciona, B_Altera, B_Exclui, btnListaCortesProdutos, btnCortarProdutoPedido,
-                               btnLiberarPrecoVenda}) {
+                               btnLiberarPrecoVenda})
         botoes->addWidget(b);
+    for (ui::SpeedButton* b : {btnListaCortesProdutos, btnCortarProdutoPedido, btnLiberarPrecoVenda})
         ui::on(b, &QAbstractButton::clicked, this, [b] { throw NotAvailableYet(b->text()); });
-    }
     ckbDistribuicaoRede = new QCheckBox(S("Distribuição Rede"), Tab_Produto);
     ckbDistribuicaoRede->setObjectName(QStringLiteral("ckbDistribuicaoRede"));
     ckbDistribuicaoRede->setEnabled(false);
@@ -299,14 +300,12 @@ void TF_DigitacaoPedidoDetalhe::setupUi()
         c.readOnly = true;
         return c;
     };
-    cxGridItens->setColumns({coluna("CODIGO_PRODUTO", "Produto"), coluna("DESCRICAO", "Descrição"),
-                             coluna("NUMERO_TABELA", "Código"), coluna("DESCRICAO_TABELA", "Tabela de Preço"),
-                             coluna("QUANTIDADE", "Quantidade"), coluna("UNIDADES_VENDIDAS", "Nº Itens"),
-                             coluna("PRECO_MINIMO", "Preço Mínimo"), coluna("VALOR_UNITARIO", "Unitário"),
-                             coluna("VALOR_TOTAL", "Total"), coluna("QUANTIDADE_EXPEDIDO", "Qtde Expedida")});
+    (void)coluna;
     vp->addLayout(botoes);
     vp->addWidget(gbAdicionaItensBO);
     vp->addWidget(cxGridItens, 1);
+    setupItens();
+    vp->addWidget(pnlMensagemGrid->parentWidget());
 
     gbSituacaoCliente = new QGroupBox(S("Situação do Cliente "), this);
     gbSituacaoCliente->setObjectName(QStringLiteral("gbSituacaoCliente"));
@@ -385,8 +384,8 @@ void TF_DigitacaoPedidoDetalhe::FormShow(QObject* Sender)
     OnCommit = [this](bool exclusao) { GravaObservacoesPedido(exclusao); };
     // The item grid's price-table columns.
     const bool multi = BuscaConfig(QStringLiteral("MULTI_TABELA_APP_PEDIDO")).toInt() == 1;
-    cxGridItens->setColumnHidden(2, !multi);
-    cxGridItens->setColumnHidden(3, !multi);
+    mostraColunaItem(12, multi);
+    mostraColunaItem(13, multi);
     cxGridItens->horizontalHeader()->setSectionResizeMode(multi ? QHeaderView::Interactive : QHeaderView::Stretch);
     // The observations of the order, ready to be typed.
     db::Query& obs = l->Q_Observacoes;
@@ -534,7 +533,9 @@ void TF_DigitacaoPedidoDetalhe::FormShow(QObject* Sender)
     // Items of an occurrence report.
     const bool bo = l->origem == QLatin1String("BO");
     gbAdicionaItensBO->setVisible(bo);
-    cxGridItens->setColumnHidden(9, !bo);
+    if (IncluirProdutoComposicao1)
+        IncluirProdutoComposicao1->setVisible(bo);
+    mostraColunaItem(11, bo);
     HabilitaControles(gbAdicionaItensBO, bo && (editando() || inserindo())
                                               && campo("SITUACAO_PED").asString() != QLatin1String("Faturado"));
     gbConsultaSefaz->setVisible(false);
@@ -556,8 +557,8 @@ void TF_DigitacaoPedidoDetalhe::FormShow(QObject* Sender)
                    QStringLiteral("USERNAME"), {}, UsuarioBanco())
             .toInt() == 1;
     const bool variacaoUnidades = campo("VARIACAO_UNIDADE_VENDIDA").asFloat() > 0;
-    cxGridItens->setColumnHidden(5, !variacaoUnidades);
-    cxGridItens->setColumnHidden(6, !variacaoUnidades);
+    mostraColunaItem(3, variacaoUnidades);
+    mostraColunaItem(8, variacaoUnidades);
     btnLiberarPrecoVenda->setEnabled(B_FecharPedido->text() == S("&Fechar") && campo("SEQUENCIAL_PEDIDO_ORIGEM").isNull());
     btnLiberarPrecoVenda->setVisible(vPERMITE_LIBERAR_PRECO_VENDA);
     ckbDistribuicaoRede->setChecked(campo("DISTRIBUICAO_REDE").asInteger() == 1);
@@ -582,6 +583,8 @@ void TF_DigitacaoPedidoDetalhe::FormShow(QObject* Sender)
     PageControl1->setCurrentWidget(Tab_Produto);
     pnlSituacaoPagamento->setVisible(campo("TIPO_ESPECIE_COBRANCA").asString() == QLatin1String("CT"));
     vValidarCotaEstoqueComercial = campo("UTILIZA_COTA_ESTOQUE").asInteger() == 1;
+    ValidaIndiceDolar();
+    AbreItensPedido();
 }
 
 QString TF_DigitacaoPedidoDetalhe::vCalculoFaturamentoLista() const
@@ -734,6 +737,8 @@ void TF_DigitacaoPedidoDetalhe::PageControl1Change()
     const bool aberto = !MainTable || campo("DATA_FATURAMENTO").isNull();
     DBMemo5->setEnabled(aberto);
     DBMemo2->setEnabled(aberto);
+    if (PageControl1->currentWidget() == tabComissao)
+        AbreComissaoPedido();
 }
 
 void TF_DigitacaoPedidoDetalhe::GravaObservacoesPedido(bool Exclusao)

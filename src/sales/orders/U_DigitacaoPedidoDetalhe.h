@@ -2,15 +2,19 @@
 
 #include "db/Query.h"
 #include "framework/C_DetailGrid5.h"
+#include "ui/DataSource.h"
 
 #include <QString>
 
 #include <functional>
 
 class QCheckBox;
+class QDateTime;
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QMenu;
+class QAction;
 class QTabWidget;
 class QWidget;
 
@@ -71,6 +75,57 @@ public:
     double promocional_ate = 0, especial_ate = 0, financeiro_ate = 0;
 
     db::Query Q_ValidaBotaoSolicitaCredito;
+
+    // ---- the order's lines ----
+    db::Query Q_Item_Pedido;
+    ui::DataSource DSQ_Item_Pedido;
+    db::Query Q_Peso;
+    db::Query Q_PPL_TABELA_PRECO;
+    db::Query Q_ItemComissao;
+    ui::DataSource DS_ItemComissao;
+    ui::DBTableView* cxGridComissao = nullptr;
+    QLabel* lblComissaoTotal = nullptr;
+    void Q_ItemComissaoAfterOpen(db::Dataset& d);
+    void AbreComissaoPedido();
+    double old_sequencial_produto = 0;
+    int sequencial_linha = 0;
+    int inseriu = 0;
+    ui::SpeedButton* b_Composicao = nullptr;
+    QMenu* PopupMenu5 = nullptr;
+    QAction* IncluirProdutoComposicao1 = nullptr;
+    QFrame* pnlMensagemGrid = nullptr;
+    QLabel* lblPesoPedido = nullptr;
+
+    void Q_Item_PedidoBeforeOpen(db::Dataset& d);
+    void Q_Item_PedidoAfterOpen(db::Dataset& d);
+    void Q_Item_PedidoAfterInsert(db::Dataset& d);
+    void Q_Item_PedidoAfterScroll(db::Dataset& d);
+    void Q_Item_PedidoBeforeInsert(db::Dataset& d);
+    void Q_Item_PedidoBeforePost(db::Dataset& d);
+    void Q_Item_PedidoAfterPost(db::Dataset& d);
+    void Q_Item_PedidoBeforeDelete(db::Dataset& d);
+    void Q_Item_PedidoAfterDelete(db::Dataset& d);
+    void B_AdicionaClick();
+    void B_AlteraClick();
+    void B_ExcluiClick();
+    void b_ComposicaoClick();
+    void AbrePrecoTabelaItem(const QDateTime& Data, double IdCampanhaFifo, double SequencialItemPedido,
+                             double QuantidadePrevista, double Peso, double IdSecaoComercial, double SeqEspecieCobranca,
+                             double CodigoRepresentante, double SequencialRegiaoVenda, double SequencialLinha,
+                             double SeqCondicaoPagamento, double CodigoCliente, double CodigoEmpresa, double SeqProduto,
+                             double SeqTabelaPreco);
+    void AtualizaPrecoMinimoGrade();
+    double QuantidadeItensPedido(double seqPedido);
+    bool PermiteCortarItem(const QString& Texto, double SequencialItemPedido);
+    double Truncar(double Valor);
+    bool ValidaTabelaPreco();
+    void ValidaIndiceDolar();
+    void HabilitaCondicaoPagamento();
+    // Opens the lines of the shown order and its weight.
+    void AbreItensPedido();
+    void LePesoPedido();
+    // A column of the item grid shown or hidden, kept over reopenings.
+    void mostraColunaItem(int coluna, bool visivel);
 
     // ---- controls ----
     QFrame* Panel7;
@@ -157,6 +212,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void setupUi();
@@ -167,6 +223,14 @@ private:
     bool editando() const;
     // A save the database refuses because the order changed meanwhile.
     void gravaComAviso(const std::function<void()>& grava);
+    void setupItens();
+    // Saves the header before a line changes, in edit again afterwards.
+    void gravaCabecalho();
+    // The three item buttons: the handler detached meanwhile, the item
+    // screen made for the one action and freed after it.
+    void acaoItem(ui::SpeedButton* botao, const std::function<void()>& acao);
+    bool m_acaoItem = false;
+    int m_registroDica = -1;
 };
 
 extern TF_DigitacaoPedidoDetalhe* F_DigitacaoPedidoDetalhe;

@@ -1,0 +1,47 @@
+-- korva_ven.pkg_tabela_preco__ppl_tabela_preco(...): the prices of one product on a price table for an order line:
+-- the table's price, minimum, promotion and maximum from ITEM_PRECO ('CO' tables by payment condition) and the FIFO
+-- campaign's price; no row when the product is not on the table. Released and agreed prices and base tables come
+-- with the price releases and read 0 here.
+CREATE FUNCTION korva_ven.pkg_tabela_preco__ppl_tabela_preco(
+  p_seq_tabela_preco numeric, p_seq_produto numeric, p_codigo_empresa numeric, p_codigo_cliente numeric,
+  p_seq_condicao_pagamento numeric, p_data timestamp without time zone, p_sequencial_linha numeric,
+  p_sequencial_regiao_venda numeric, p_codigo_representante numeric, p_seq_especie_cobranca numeric,
+  p_id_secao_comercial numeric, p_peso numeric, p_quantidade_prevista numeric, p_sequencial_item_pedido numeric,
+  p_id_campanha_fifo numeric)
+RETURNS TABLE (venda_liberada numeric, preco_tabela numeric, preco_minimo numeric, preco_minimo_tabela numeric,
+               preco_liberado numeric, preco_acordo numeric, preco_promocao numeric, preco_maximo numeric,
+               preco_fifo numeric, preco_base numeric, tabela_preco_base numeric, numero_tabela_base numeric,
+               sequencial_produto_base numeric, peso_minimo_negociado numeric)
+LANGUAGE sql STABLE AS $$
+  SELECT coalesce(i.venda_liberada, 1)::numeric,
+         coalesce(i.preco, 0)::numeric,
+         coalesce(i.preco_minimo, 0)::numeric,
+         coalesce(nullif(i.preco_minimo, 0), i.preco, 0)::numeric,
+         0::numeric,
+         0::numeric,
+         coalesce(i.preco_promocao, 0)::numeric,
+         coalesce(i.preco_maximo, 0)::numeric,
+         coalesce((SELECT c.preco FROM korva_ven.campanha_fifo c
+                    WHERE c.id_campanha_fifo = p_id_campanha_fifo AND coalesce(p_id_campanha_fifo, 0) > 0
+                      AND (c.sequencial_produto IS NULL OR c.sequencial_produto = p_seq_produto)), 0)::numeric,
+         0::numeric, 0::numeric, NULL::numeric, NULL::numeric, 0::numeric
+    FROM korva_ven.item_preco i
+    JOIN korva_ven.tabela_preco t ON t.sequencial_tabela_preco = i.sequencial_tabela_preco
+   WHERE i.sequencial_tabela_preco = p_seq_tabela_preco
+     AND i.sequencial_produto = p_seq_produto
+     AND (coalesce(t.tipo_preco, 'UN') <> 'CO' OR i.sequencial_condicao_pagamento = p_seq_condicao_pagamento)
+   ORDER BY i.sequencial_condicao_pagamento DESC
+   LIMIT 1
+$$;
+
+-- korva_ven.pkg_tabela_preco__valor_unitario_tabela(tabela, produto, linha, condicao, cliente, regiao): the table
+-- price of the product (by payment condition on a 'CO' table); 0 when it is not on the table.
+CREATE FUNCTION korva_ven.pkg_tabela_preco__valor_unitario_tabela(
+  p_seq_tabela_preco numeric, p_seq_produto numeric, p_sequencial_linha numeric, p_seq_condicao_pagamento numeric,
+  p_codigo_cliente numeric, p_sequencial_regiao_venda numeric) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT coalesce((SELECT p.preco_tabela
+                     FROM korva_ven.pkg_tabela_preco__ppl_tabela_preco(p_seq_tabela_preco, p_seq_produto, NULL,
+                            p_codigo_cliente, p_seq_condicao_pagamento, NULL, p_sequencial_linha,
+                            p_sequencial_regiao_venda, NULL, NULL, NULL, 0, 0, NULL, 0) p), 0)
+$$;

@@ -1,0 +1,971 @@
+#include "Pedidos.h"
+
+#include "framework/C_PesquisaGlobal5.h"
+#include "sales/items/PrecoItem.h"
+#include "sales/items/U_DigitacaoPedidoDetalheProduto.h"
+#include "support/UiDriver.h"
+#include "ui/DBEdit.h"
+#include "ui/DBRadioGroup.h"
+#include "ui/DBTableView.h"
+#include "ui/FocusTracker.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolTip>
+
+using namespace korva;
+using test::Campos;
+using test::operator+;
+using test::insereLinha;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Which price wins and how it is cut and rounded: no database.
+TEST(PrecoItemTest, PrecedenceRoundingAndTotals)
+{
+    struct Caso {
+        const char* caso;
+        PrecosTabela precos;
+        double preco;
+        const char* descricao;
+    };
+    const Caso casos[] = {
+        {"released wins", {8.5, 9.0, 9.5, 7, 12}, 8.5, "(*Preço Liberado*) - Valor Tabela: 7,0000"},
+        {"agreement over promotion", {0, 9.0, 9.5, 0, 12}, 9.0,
+         "(*Acordo Comercial sobre Preço Tabela*) - Valor Tabela: 12,0000"},
+        {"promotion", {0, 0, 9.5, 0, 12}, 9.5, "(*Preço Promocional*) - Valor Tabela: 12,0000"},
+        {"minimum 0, table", {0, 0, 0, 0, 12.3456}, 12.3456, ""},
+        {"minimum over table", {0, 0, 0, 11.2, 12.3456}, 11.2, ""},
+        {"each rounded to 4 places, halves to even", {0, 0, 0, 0, 12.34565}, 12.3456, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const PrecoEscolhido e = EscolhePrecoTabela(c.precos);
+        EXPECT_DOUBLE_EQ(e.preco, c.preco);
+        EXPECT_EQ(e.descricao, QString::fromUtf8(c.descricao));
+    }
+    // The cut keeps the typed decimals: 19.99 stays, 12.34567 loses its 7.
+    EXPECT_DOUBLE_EQ(TruncaCasas(4, 19.99), 19.99);
+    EXPECT_DOUBLE_EQ(TruncaCasas(4, 12.34567), 12.3456);
+    EXPECT_DOUBLE_EQ(TruncaCasas(4, 10.00004), 10.0);
+    EXPECT_DOUBLE_EQ(TruncaCasas(4, -1.23456), -1.2345);
+    // Line totals: 50 units of a kilo product at 2.5 kg and 10.00 a kilo;
+    // cents halves to even; the foreign-currency total unrounded.
+    EXPECT_DOUBLE_EQ(ValorTotalLinha(10, 50, 0, 2.5, true, false), 1250.00);
+    EXPECT_DOUBLE_EQ(ValorTotalLinha(10.125, 1, 0, 0, false, false), 10.12);
+    EXPECT_DOUBLE_EQ(ValorTotalLinha(10.375, 1, 0, 0, false, false), 10.38);
+    EXPECT_DOUBLE_EQ(ValorTotalLinha(10.125, 1, 0, 0, false, true), 10.125);
+    EXPECT_DOUBLE_EQ(ValorTotalLinha(100, 1, 10, 0, false, false), 90.0);
+    // Truncar: halves up judged on the third place; the 5860 twist keeps them.
+    EXPECT_DOUBLE_EQ(Truncar(2.344), 2.34);
+    EXPECT_DOUBLE_EQ(Truncar(2.345), 2.35);
+    EXPECT_DOUBLE_EQ(Truncar(2.345, true), 2.345);
+    EXPECT_DOUBLE_EQ(Truncar(2.344, true), 2.34);
+    EXPECT_DOUBLE_EQ(Trunca(1.23456), 1.234);
+}
+
+// An order's lines on the header, reached from the list's "&Altera".
+class ItensPedidoTest : public test::PedidosFixture {
+protected:
+    void SetUp() override
+    {
+        PedidosFixture::SetUp();
+        static int empresa = 890;
+        mundo(empresa++);
+        linha = id();
+        // Product codes are unique in a real registry: one per test here.
+        codigo = u"P%1"_s.arg(chave(produto));
+        exec(u"UPDATE korva_ven.produto SET sequencial_linha = %1, tipo_unidade_expedicao = 'U', "
+             "forma_expedicao_padrao = 'L', codigo_unidade_peso = NULL, codigo_produto = '%3' WHERE sequencial_produto = %2"_s
+                 .arg(chave(linha), chave(produto), codigo));
+        insereLinha(session(), u"korva_ven.linha_representante"_s,
+                    {{"sequencial_linha", linha}, {"codigo_representante", agente}});
+        insereLinha(session(), u"korva_ven.item_preco"_s,
+                    {{"sequencial_tabela_preco", tabela}, {"sequencial_produto", produto}, {"preco", 12.3456}});
+        // The table's price is the line's: the user may not change it.
+        const double tipo = id();
+        insereLinha(session(), u"korva_ven.tipo_tabela"_s, {{"id_tipo_tabela", tipo}, {"permitir_alterar_preco", 0}});
+        exec(u"UPDATE korva_ven.tabela_preco SET id_tipo_tabela = %1 WHERE sequencial_tabela_preco = %2"_s.arg(
+            chave(tipo), chave(tabela)));
+        ownerExec(u"INSERT INTO korva.config_korva (ativa_log_auditoria) SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM "
+                  "korva.config_korva)"_s);
+        ownerExec(u"UPDATE korva.config_korva SET utiliza_tabela_preco = 0, limite_itens_pedido = NULL"_s);
+    }
+
+    static QString chave(double v) { return QString::number(v, 'f', 0); }
+
+    double aberto() { return pedido({{"situacao", "E"}, {"fechado", 0}}); }
+
+    // The header on the order, look running while it shows.
+    void cabecalho(double p, test::ScriptedDialogs& dialogs, const std::function<void(TF_DigitacaoPedidoDetalhe&)>& look)
+    {
+        tela.reset();
+        abre();
+        localiza();
+        ASSERT_TRUE(tela->MainTable.locate(u"SEQUENCIAL_PEDIDO"_s, p));
+        dialogs.expectModal([look](QWidget* w) {
+            look(*static_cast<TF_DigitacaoPedidoDetalhe*>(w));
+            return int(ui::Cancel);
+        });
+        tela->B_Altera->click();
+        dialogs.verify();
+    }
+
+    // Types into a field of the item screen and leaves it, as a user does.
+    // Leaving the unit price saves a complete line (fast entry): sai false
+    // stays in the field.
+    static void digita(QWidget* campo, const QString& texto, bool sai = true)
+    {
+        campo->setFocus();
+        QCoreApplication::processEvents();
+        if (auto* e = qobject_cast<QLineEdit*>(campo))
+            e->selectAll();
+        test::UiDriver::type(texto, campo);
+        if (sai)
+            test::UiDriver::tab();
+        QCoreApplication::processEvents();
+    }
+
+    // Closing fires the exit of the field in use: the unit price's saves again.
+    static void sai(test::ScriptedDialogs& dialogs, TF_DigitacaoPedidoDetalheProduto& t, const QString& denovo = {})
+    {
+        if (!denovo.isEmpty())
+            dialogs.expectMessage(denovo);
+        dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
+        t.B_Sair->click();
+    }
+
+    QString linhas(double p)
+    {
+        return scalar(u"SELECT string_agg(concat(p.codigo_produto, ':', i.quantidade, ':', i.valor_unitario, ':', "
+                      "i.tipo_unidade_medida, ':', i.modo_embarque, ':', coalesce(i.sequencial_tabela_preco::text, "
+                      "'null')), ',' ORDER BY i.sequencial_item_pedido) FROM korva_ven.item_pedido i JOIN "
+                      "korva_ven.produto p ON p.sequencial_produto = i.sequencial_produto WHERE i.sequencial_pedido = %1"_s
+                          .arg(chave(p)));
+    }
+
+    double linha = 0;
+    QString codigo;
+};
+
+// What the grid shows: units of a weight line never under 1, cancelled
+// lines red and out of the totals and the weight, the minimum price from
+// the price function; change and delete on an empty list only note it.
+TEST_F(ItensPedidoTest, TheGridShowsTheLines)
+{
+    exec(u"UPDATE korva_ven.produto SET peso_liquido = 1 WHERE sequencial_produto = %1"_s.arg(chave(produto)));
+    exec(u"UPDATE korva_ven.item_preco SET preco_minimo = 11.5 WHERE sequencial_produto = %1"_s.arg(chave(produto)));
+    const double p = aberto();
+    item(p, {{"quantidade", 0.4}, {"valor_unitario", 10}, {"tipo_unidade_medida", "P"}});
+    item(p, {{"quantidade", 2}, {"valor_unitario", 12.5}, {"tipo_unidade_medida", "U"}});
+    item(p, {{"quantidade", 5}, {"valor_unitario", 3}, {"tipo_unidade_medida", "P"}, {"rotulo", "CANCELADO"}});
+    exec(u"UPDATE korva_ven.tabela_preco SET variacao_unidade_vendida = 1 WHERE sequencial_tabela_preco = %1"_s.arg(
+        chave(tabela)));
+    const double vazio = aberto();
+    test::ScriptedDialogs dialogs;
+    cabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+        db::Query& q = h.Q_Item_Pedido;
+        ASSERT_EQ(q.recordCount(), 3);
+        const auto v = [&q](const char* f, int r) { return q.fieldByName(QLatin1String(f)).valueAt(r); };
+        EXPECT_DOUBLE_EQ(v("QUANTIDADE_ITEM", 0).toDouble(), 1);
+        EXPECT_EQ(v("TIPO_UNIDADE_MEDIDA", 0).toString(), u"KG"_s);
+        EXPECT_EQ(v("TIPO_UNIDADE_MEDIDA", 1).toString(), u"UN"_s);
+        EXPECT_DOUBLE_EQ(v("VALOR_TOTAL", 0).toDouble(), 4.0);
+        EXPECT_DOUBLE_EQ(v("VALOR_TOTAL", 1).toDouble(), 25.0);
+        EXPECT_DOUBLE_EQ(v("VALOR_TOTAL_GERAL_PEDIDO", 2).toDouble(), 29.0);
+        EXPECT_EQ(v("PRECO_MINIMO", 0).toString(), u"11,5000"_s);
+        EXPECT_EQ(h.lblPesoPedido->text(), u"Peso: 2,400"_s);
+        const auto cor = [&h](int r) {
+            return h.cxGridItens->model()->index(r, 0).data(Qt::ForegroundRole).value<QColor>();
+        };
+        EXPECT_EQ(cor(2), QColor(Qt::red));
+        // Below the minimum: red for a user who may release prices.
+        EXPECT_EQ(cor(0), QColor(Qt::red));
+        EXPECT_NE(cor(1), QColor(Qt::red));
+        EXPECT_TRUE(h.B_Adiciona->isEnabled());
+        EXPECT_EQ(h.cxGridItens->model()->headerData(3, Qt::Horizontal).toString(), u"Nº Itens"_s);
+        // The hint of "Nº Itens": on its cells only, once per line.
+        ASSERT_FALSE(h.cxGridItens->isColumnHidden(3));
+        QWidget* vp = h.cxGridItens->viewport();
+        const auto dica = [&](int r, int col) {
+            QToolTip::hideText();
+            for (int n = 0; n < 50 && QToolTip::isVisible(); ++n)
+                QTest::qWait(20);
+            const QPoint pos = h.cxGridItens->visualRect(h.cxGridItens->model()->index(r, col)).center();
+            QHelpEvent e(QEvent::ToolTip, pos, vp->mapToGlobal(pos));
+            QApplication::sendEvent(vp, &e);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        const QString texto = u"Base de calculo para variação de preços por unidade vendida"_s;
+        EXPECT_EQ(dica(0, 3), texto);
+        EXPECT_EQ(dica(0, 3), QString());
+        EXPECT_EQ(dica(1, 3), texto);
+        EXPECT_EQ(dica(1, 0), QString());
+        EXPECT_EQ(dica(1, 3), texto);
+    });
+    test::ScriptedDialogs nada;
+    cabecalho(vazio, nada, [&](TF_DigitacaoPedidoDetalhe& h) {
+        for (ui::SpeedButton* b : {h.B_Altera, h.B_Exclui}) {
+            h.realiza_consulta = false;
+            b->click();
+            EXPECT_TRUE(h.realiza_consulta);
+        }
+    });
+}
+
+// A line typed on "Detalhe Itens": the product's unit and shipping mode,
+// the table's price, the total; "Grava" twice saves it once; the line on
+// the order's own table is stored without one.
+TEST_F(ItensPedidoTest, ALineIsAddedOnTheItemScreen)
+{
+    exec(u"UPDATE korva_ven.produto SET peso_liquido = 2.5, codigo_unidade_medida = 'KG' WHERE sequencial_produto = %1"_s
+             .arg(chave(produto)));
+    const double p = aberto();
+    test::ScriptedDialogs dialogs;
+    cabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+        dialogs.expectModal([&](QWidget* w) {
+            auto& t = *static_cast<TF_DigitacaoPedidoDetalheProduto*>(w);
+            EXPECT_EQ(t.windowTitle(), u"Detalhe Itens"_s);
+            EXPECT_LE(t.width(), 1366);
+            EXPECT_LE(t.height(), 768);
+            digita(t.Codigo_Produto, codigo);
+            EXPECT_EQ(t.DBText1->text(), u"Picanha"_s);
+            EXPECT_EQ(t.AdrockDBRadioGroup2->itemIndex(), 0);
+            digita(t.DBEdit2, u"50"_s, false);
+            t.Codigo_Produto->setFocus();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(t.DBEdit3->text(), u"12,3456"_s);
+            EXPECT_EQ(t.lbMedia->text(), u"2,500"_s);
+            EXPECT_EQ(t.DBText3->text(), u"1.543,20"_s);
+            const QDir saida(QCoreApplication::applicationDirPath() + u"/output"_s);
+            EXPECT_TRUE(saida.mkpath(u"."_s));
+            EXPECT_TRUE(t.grab().save(saida.filePath(u"detalhe_itens.png"_s), "PNG"));
+            t.B_Grava->click();
+            t.B_Grava->click();
+            return int(ui::Ok);
+        });
+        h.B_Adiciona->click();
+        EXPECT_EQ(h.Q_Item_Pedido.recordCount(), 1);
+        EXPECT_FALSE(h.DBEdit4->isEnabled());
+        // The order's total follows; the header saves it with its own save.
+        EXPECT_DOUBLE_EQ(h.MainTable->fieldByName(u"VALOR_TOTAL"_s).asFloat(), 1543.20);
+    });
+    EXPECT_EQ(linhas(p), codigo + u":50.000:12.3456:U:L:null"_s);
+}
+
+// Enter on an empty product leaves the screen; nothing is written.
+TEST_F(ItensPedidoTest, EnterOnAnEmptyProductLeaves)
+{
+    const double p = aberto();
+    test::ScriptedDialogs dialogs;
+    cabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+        bool fechou = false;
+        dialogs.expectModal([&](QWidget* w) {
+            auto& t = *static_cast<TF_DigitacaoPedidoDetalheProduto*>(w);
+            t.Codigo_Produto->setFocus();
+            dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
+            test::UiDriver::press(Qt::Key_Return, t.Codigo_Produto);
+            QCoreApplication::processEvents();
+            fechou = !t.isVisible();
+            return int(ui::Cancel);
+        });
+        h.B_Adiciona->click();
+        EXPECT_TRUE(fechou);
+    });
+    EXPECT_EQ(linhas(p), QString());
+}
+
+// The checks of a post, each on a changed line: the refused ones say why,
+// keep the screen editing and write nothing.
+TEST_F(ItensPedidoTest, ThePostChecksTheLine)
+{
+    struct Caso {
+        const char* caso;
+        std::function<void(double pedido)> prepara;
+        const char* preco;
+        const char* mensagem; // empty: saved
+        const char* gravado;  // the stored price when saved
+    };
+    const auto tabelas = [this](double) {
+        ownerExec(u"UPDATE korva.config_korva SET utiliza_tabela_preco = 1"_s);
+        exec(u"UPDATE korva_ven.tipo_tabela SET permitir_alterar_preco = 1"_s);
+    };
+    const auto minimo = [this, tabelas](double valor) {
+        return [this, tabelas, valor](double p) {
+            tabelas(p);
+            exec(u"UPDATE korva_ven.item_preco SET preco_minimo = %1 WHERE sequencial_produto = %2"_s.arg(valor).arg(
+                chave(produto)));
+        };
+    };
+    const Caso casos[] = {
+        {"price cut to 4 places", [](double) {}, "12,34567", "", "12.3456"},
+        {"price kept", [](double) {}, "12,3456", "", "12.3456"},
+        {"10.00004 under a floor of 10.0001", minimo(10.0001), "10,00004", "Valor unitário não pode ser menor que 10,0001 !",
+         nullptr},
+        {"19.99 on a floor of 19.99", minimo(19.99), "19,99", "", "19.9900"},
+        {"invoiced meanwhile",
+         [this](double p) { exec(u"UPDATE korva_ven.pedido SET situacao = 'F' WHERE sequencial_pedido = %1"_s.arg(chave(p))); },
+         "13", "Alteração não permitida! O Pedido já foi faturado!", nullptr},
+        {"product no longer sold on the table",
+         [this](double) {
+             exec(u"UPDATE korva_ven.item_preco SET venda_liberada = 0 WHERE sequencial_produto = %1"_s.arg(chave(produto)));
+         },
+         "13", "Este produto não está liberado na tabela de preço ! ", nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        ownerExec(u"UPDATE korva.config_korva SET utiliza_tabela_preco = 0"_s);
+        exec(u"UPDATE korva_ven.tipo_tabela SET permitir_alterar_preco = 0"_s);
+        exec(u"UPDATE korva_ven.item_preco SET preco_minimo = NULL, venda_liberada = 1"_s);
+        const double p = aberto();
+        item(p, {{"quantidade", 2}, {"valor_unitario", 12}, {"tipo_unidade_medida", "U"}, {"modo_embarque", "L"},
+                 {"sequencial_tabela_preco", tabela}});
+        const QString antes = linhas(p);
+        test::ScriptedDialogs dialogs;
+        cabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+            dialogs.expectModal([&](QWidget* w) {
+                auto& t = *static_cast<TF_DigitacaoPedidoDetalheProduto*>(w);
+                EXPECT_FALSE(t.Codigo_Produto->isEnabled());
+                c.prepara(p);
+                if (*c.mensagem)
+                    dialogs.expectMessage(QString::fromUtf8(c.mensagem));
+                // Leaving the price of a complete line saves it.
+                digita(t.DBEdit3, QString::fromUtf8(c.preco));
+                EXPECT_EQ(t.isVisible(), *c.mensagem != 0);
+                if (*c.mensagem) {
+                    EXPECT_EQ(h.Q_Item_Pedido.state(), db::DatasetState::Edit);
+                    sai(dialogs, t, t.DBEdit3->hasFocus() ? QString::fromUtf8(c.mensagem) : QString());
+                }
+                return int(ui::Ok);
+            });
+            const double total = h.MainTable->fieldByName(u"VALOR_TOTAL"_s).asFloat();
+            h.B_Altera->click();
+            // A refused post leaves the order's total alone.
+            if (*c.mensagem) {
+                EXPECT_DOUBLE_EQ(h.MainTable->fieldByName(u"VALOR_TOTAL"_s).asFloat(), total);
+            }
+        });
+        if (c.gravado)
+            EXPECT_EQ(linhas(p), codigo + u":2.000:%1:U:L:null"_s.arg(QString::fromUtf8(c.gravado)));
+        else
+            EXPECT_EQ(linhas(p), antes);
+    }
+}
+
+// The item limit refuses an eleventh line and never a change.
+TEST_F(ItensPedidoTest, TheItemLimit)
+{
+    ownerExec(u"UPDATE korva.config_korva SET limite_itens_pedido = 10"_s);
+    const double p = aberto();
+    for (int i = 0; i < 10; ++i)
+        item(p, {{"quantidade", 1}, {"valor_unitario", 12.3456}, {"tipo_unidade_medida", "U"}, {"modo_embarque", "B"}});
+    test::ScriptedDialogs dialogs;
+    cabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+        dialogs.expectModal([&](QWidget* w) {
+            auto& t = *static_cast<TF_DigitacaoPedidoDetalheProduto*>(w);
+            digita(t.Codigo_Produto, codigo);
+            digita(t.DBEdit2, u"3"_s, false);
+            dialogs.expectMessage(u"Quantidade de itens maior que a quantidade permitida."_s, ui::Ok, ui::MsgType::Warning);
+            t.B_Grava->click();
+            EXPECT_TRUE(t.isVisible());
+            sai(dialogs, t);
+            return int(ui::Ok);
+        });
+        h.B_Adiciona->click();
+        dialogs.expectModal([&](QWidget* w) {
+            auto& t = *static_cast<TF_DigitacaoPedidoDetalheProduto*>(w);
+            digita(t.DBEdit2, u"4"_s, false);
+            t.B_Grava->click();
+            return int(ui::Ok);
+        });
+        h.B_Altera->click();
+    });
+    EXPECT_EQ(scalar(u"SELECT concat(count(*), '/', sum(quantidade)) FROM korva_ven.item_pedido WHERE sequencial_pedido = %1"_s
+                         .arg(chave(p))),
+              u"10/13.000"_s);
+}
+
+// A delete asks, takes the line's export rows with it and lowers the
+// order's total; one the database refuses leaves everything as it was.
+TEST_F(ItensPedidoTest, DeletingALine)
+{
+    const double p = aberto();
+    const double i = item(p, {{"quantidade", 2}, {"valor_unitario", 10}, {"tipo_unidade_medida", "U"}});
+    const double j = item(p, {{"quantidade", 1}, {"valor_unitario", 10}, {"tipo_unidade_medida", "U"}});
+    for (double l : {i, j})
+        insereLinha(session(), u"korva_ven.item_pedido_exportacao"_s,
+                    {{"id_item_pedido_exportacao", id()}, {"sequencial_item_pedido", l}});
+    // The database refuses the second line's delete.
+    ownerExec(u"CREATE FUNCTION korva_ven.falha_exclusao() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+              "IF OLD.sequencial_item_pedido = %1 THEN RAISE EXCEPTION 'falha de teste'; END IF; RETURN OLD; END $$; "
+              "CREATE TRIGGER falha_exclusao BEFORE DELETE ON korva_ven.item_pedido "
+              "FOR EACH ROW EXECUTE FUNCTION korva_ven.falha_exclusao()"_s.arg(chave(j)));
+    const auto resta = [&] {
+        return scalar(u"SELECT concat((SELECT count(*) FROM korva_ven.item_pedido WHERE sequencial_pedido = %1), '/', "
+                      "(SELECT count(*) FROM korva_ven.item_pedido_exportacao e JOIN korva_ven.item_pedido i USING "
+                      "(sequencial_item_pedido) WHERE i.sequencial_pedido = %1))"_s.arg(chave(p)));
+    };
+    test::ScriptedDialogs dialogs;
+    cabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+        ASSERT_TRUE(h.Q_Item_Pedido.locate(u"SEQUENCIAL_ITEM_PEDIDO"_s, i));
+        dialogs.expectMessage(u"Deseja excluir registro?"_s, ui::Yes);
+        h.B_Exclui->click();
+        EXPECT_EQ(resta(), u"1/1"_s);
+        ASSERT_TRUE(h.Q_Item_Pedido.locate(u"SEQUENCIAL_ITEM_PEDIDO"_s, j));
+        dialogs.expectMessage(u"Deseja excluir registro?"_s, ui::Yes);
+        EXPECT_ANY_THROW(h.B_ExcluiClick());
+        EXPECT_EQ(resta(), u"1/1"_s);
+        EXPECT_EQ(h.Q_Item_Pedido.recordCount(), 1);
+    });
+    ownerExec(u"DROP TRIGGER falha_exclusao ON korva_ven.item_pedido"_s);
+}
+
+// A composed product on a re-invoicing order turns into its components,
+// quantity and price 0, manual; a failure at the second component leaves
+// the line as it was.
+TEST_F(ItensPedidoTest, CompositionReplacesTheLine)
+{
+    const double filho1 = id(), filho2 = id();
+    for (double f : {filho1, filho2})
+        insereLinha(session(), u"korva_ven.produto"_s,
+                    {{"sequencial_produto", f}, {"codigo_produto", u"C%1"_s.arg(chave(f))}, {"descricao", "Corte"},
+                     {"peso_liquido", 1}, {"sequencial_linha", linha}});
+    for (double f : {filho1, filho2})
+        ownerExec(u"INSERT INTO korva_ven.composicao (sequencial_produto, sequencial_produto_filho) VALUES (%1, %2)"_s.arg(
+            chave(produto), chave(f)));
+    ownerExec(u"CREATE FUNCTION korva_ven.falha_componente() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+              "IF NEW.sequencial_produto = %1 AND current_setting('teste.falha', true) = '1' THEN "
+              "RAISE EXCEPTION 'falha de teste'; END IF; RETURN NEW; END $$; "
+              "CREATE TRIGGER falha_componente BEFORE INSERT ON korva_ven.item_pedido "
+              "FOR EACH ROW EXECUTE FUNCTION korva_ven.falha_componente()"_s.arg(chave(filho2)));
+    for (bool falha : {true, false}) {
+        SCOPED_TRACE(falha);
+        session().exec(u"SELECT set_config('teste.falha', '%1', false)"_s.arg(falha ? 1 : 0));
+        const double p = aberto();
+        item(p, {{"quantidade", 2}, {"valor_unitario", 10}, {"tipo_unidade_medida", "U"}});
+        const QString antes = linhas(p);
+        tela.reset();
+        abre();
+        tela->origem = u"BO"_s;
+        localiza();
+        ASSERT_TRUE(tela->MainTable.locate(u"SEQUENCIAL_PEDIDO"_s, p));
+        test::ScriptedDialogs dialogs;
+        dialogs.expectModal([&](QWidget* w) {
+            auto& h = *static_cast<TF_DigitacaoPedidoDetalhe*>(w);
+            EXPECT_TRUE(h.b_Composicao->isVisible());
+            if (falha)
+                EXPECT_ANY_THROW(h.b_ComposicaoClick());
+            else
+                h.b_Composicao->click();
+            return int(ui::Cancel);
+        });
+        tela->B_Altera->click();
+        dialogs.verify();
+        if (falha)
+            EXPECT_EQ(linhas(p), antes);
+        else
+            EXPECT_EQ(linhas(p), u"C%1:0.000:0.0000:U:B:null,C%2:0.000:0.0000:U:B:null"_s.arg(chave(filho1), chave(filho2)));
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The product exit on a new line: what it refuses and what it leaves.
+TEST_F(ItensPedidoTest, TheProductExit)
+{
+    const auto novo = [this](const char* cod, const Campos& campos) {
+        const double p = id();
+        insereLinha(session(), u"korva_ven.produto"_s,
+                    Campos{{"sequencial_produto", p}, {"codigo_produto", u"%1%2"_s.arg(QLatin1String(cod), chave(p))},
+                           {"descricao", "Outro"}, {"peso_liquido", 1}, {"sequencial_linha", linha}}
+                        + campos);
+        insereLinha(session(), u"korva_ven.item_preco"_s,
+                    {{"sequencial_tabela_preco", tabela}, {"sequencial_produto", p}, {"preco", 9}});
+        return u"%1%2"_s.arg(QLatin1String(cod), chave(p));
+    };
+    const double outraLinha = id();
+    const QString foraDaLinha = novo("L", {{"sequencial_linha", outraLinha}});
+    const double material = id();
+    insereLinha(session(), u"korva_mat.material"_s, {{"codigo_material", material}});
+    const QString bloqueado = novo("B", {{"codigo_material", material}});
+    ownerExec(u"INSERT INTO korva_mat.historico_bloqueio_material VALUES (%1, %2, 'L', '2026-03-01', 'X'), "
+              "(%3, %2, 'B', '2026-03-05', 'X')"_s.arg(chave(id()), chave(material), chave(id())));
+    const double nota = id();
+    ownerExec(u"INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada) VALUES (%1)"_s.arg(chave(nota)));
+    const double semNota = id();
+    insereLinha(session(), u"korva_mat.material"_s, {{"codigo_material", semNota}});
+    const QString foraDaNota = novo("N", {{"codigo_material", semNota}});
+    struct Caso {
+        const char* caso;
+        QString produto;
+        bool devolucao;
+        const char* mensagem;
+        bool fica; // the product stays typed
+    };
+    const Caso casos[] = {
+        {"a line not released to the agent", foraDaLinha, false,
+         "Este produto pertence a uma linha que não está liberada para o agente.\rVerifique as preferências do "
+         "cadastro do agente.",
+         false},
+        {"a blocked material", bloqueado, false, "Não é possível realizar esta operação com um material bloqueado", true},
+        {"a product not on the return invoice", foraDaNota, true,
+         "Este produto não pertence à tabela de preço selecionada ! ", false},
+        {"not on the table", u"XYZ"_s, false, "Este produto não pertence à tabela de preço selecionada ! ", false},
+        {"the agent's product", codigo, false, "", true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const double p = c.devolucao ? pedido({{"situacao", "E"}, {"fechado", 0}, {"nota_devolucao", nota}}) : aberto();
+        test::ScriptedDialogs dialogs;
+        cabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+            dialogs.expectModal([&](QWidget* w) {
+                auto& t = *static_cast<TF_DigitacaoPedidoDetalheProduto*>(w);
+                if (*c.mensagem)
+                    dialogs.expectMessage(QString::fromUtf8(c.mensagem));
+                digita(t.Codigo_Produto, c.produto);
+                EXPECT_EQ(t.Codigo_Produto->text(), c.fica ? c.produto : QString());
+                // Refused: no price was looked up.
+                EXPECT_EQ(t.DBEdit3->text().isEmpty(), *c.mensagem != 0);
+                if (c.caso == std::string("a blocked material")) {
+                    EXPECT_EQ(dialogs.records().last().caption, u"Material bloqueado"_s);
+                }
+                // Closing leaves the product edit: a blocked one is refused
+                // again, and "Sair" drops the line and leaves.
+                if (c.fica && *c.mensagem) {
+                    dialogs.expectMessage(QString::fromUtf8(c.mensagem));
+                    t.B_Sair->click();
+                    EXPECT_FALSE(t.isVisible());
+                } else {
+                    sai(dialogs, t);
+                }
+                return int(ui::Ok);
+            });
+            h.B_Adiciona->click();
+        });
+        EXPECT_EQ(linhas(p), QString());
+    }
+}
+
+// The averages of a weight line and its price again on each quantity of a
+// FIFO campaign line; a campaign line under its campaign price is refused
+// and loses its quantity and price.
+TEST_F(ItensPedidoTest, AveragesAndTheFifoCampaign)
+{
+    exec(u"UPDATE korva_ven.produto SET peso_liquido = 30, tipo_unidade_expedicao = 'P' WHERE sequencial_produto = %1"_s
+             .arg(chave(produto)));
+    const double p = aberto();
+    test::ScriptedDialogs dialogs;
+    cabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+        dialogs.expectModal([&](QWidget* w) {
+            auto& t = *static_cast<TF_DigitacaoPedidoDetalheProduto*>(w);
+            digita(t.Codigo_Produto, codigo);
+            for (const auto& [quilos, unidades] : {std::pair{"100", "3"}, std::pair{"20", "1"}}) {
+                digita(t.DBEdit2, QString::fromLatin1(quilos), false);
+                t.Codigo_Produto->setFocus();
+                QCoreApplication::processEvents();
+                EXPECT_EQ(t.lbDescMedia->text(), u"Unidade Média :"_s);
+                EXPECT_EQ(t.lbMedia->text(), QString::fromLatin1(unidades));
+            }
+            sai(dialogs, t);
+            return int(ui::Ok);
+        });
+        h.B_Adiciona->click();
+    });
+    // The campaign's price above the table's.
+    insereLinha(session(), u"korva_ven.campanha_fifo"_s,
+                {{"id_campanha_fifo", id()}, {"descricao", "Giro"}, {"sequencial_produto", produto}, {"preco", 13}});
+    const double campanha = id() - 1;
+    exec(u"UPDATE korva_ven.tipo_tabela SET permitir_alterar_preco = 1"_s);
+    const double comCampanha = aberto();
+    item(comCampanha, {{"quantidade", 2}, {"valor_unitario", 14}, {"tipo_unidade_medida", "P"}, {"modo_embarque", "L"},
+                       {"id_campanha_fifo", campanha}});
+    test::ScriptedDialogs fifo;
+    cabecalho(comCampanha, fifo, [&](TF_DigitacaoPedidoDetalhe& h) {
+        fifo.expectModal([&](QWidget* w) {
+            auto& t = *static_cast<TF_DigitacaoPedidoDetalheProduto*>(w);
+            EXPECT_FALSE(t.DBEdit3->isEnabled());
+            digita(t.DBEdit2, u"3"_s, false);
+            ui::setActiveControl(&t, nullptr);
+            // Priced again though the user may change prices: the table's.
+            EXPECT_EQ(t.DBEdit3->text(), u"12,3456"_s);
+            fifo.expectMessage(u"Valor unitário não pode ser menor que o valor cadastrado na Campanha Fifo (R$ 13,0000 ) !"_s);
+            t.B_Grava->click();
+            EXPECT_TRUE(t.isVisible());
+            EXPECT_TRUE(h.Q_Item_Pedido.fieldByName(u"QUANTIDADE"_s).isNull());
+            EXPECT_TRUE(h.Q_Item_Pedido.fieldByName(u"VALOR_UNITARIO"_s).isNull());
+            sai(fifo, t);
+            return int(ui::Ok);
+        });
+        h.B_Altera->click();
+    });
+    EXPECT_EQ(linhas(comCampanha), codigo + u":2.000:14.0000:P:L:null"_s);
+}
+
+// The commission a user may set, by his mode: 0 never lower, 1 never
+// higher, 2 anything.
+TEST_F(ItensPedidoTest, TheCommissionModes)
+{
+    exec(u"UPDATE korva_ven.parametros SET altera_comissao_item_pedido = 1 WHERE codigo_empresa = %1"_s.arg(m_empresa));
+    struct Caso {
+        int modo;
+        const char* comissao;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {0, "4", "Usuário não possui permissão para reduzir o percentual de comissão!"},
+        {0, "6", ""},
+        {1, "6", "Usuário não possui permissão para aumentar o percentual de comissão!"},
+        {1, "4", ""},
+        {2, "1", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.modo << " " << c.comissao);
+        exec(u"UPDATE korva_rh.funcionario SET permite_visualizar_comissao = 1, modo_alteracao_comissao = %1 "
+             "WHERE username = '%2'"_s.arg(c.modo).arg(test::testUser().toUpper()));
+        // The commission the product gets on this order is 5.
+        const double p = pedido({{"situacao", "E"}, {"fechado", 0}, {"comissao", 5}});
+        item(p, {{"quantidade", 2}, {"valor_unitario", 12.3456}, {"tipo_unidade_medida", "U"}, {"modo_embarque", "L"},
+                 {"comissao", 5}});
+        test::ScriptedDialogs dialogs;
+        cabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+            dialogs.expectModal([&](QWidget* w) {
+                auto& t = *static_cast<TF_DigitacaoPedidoDetalheProduto*>(w);
+                EXPECT_TRUE(t.DBEdit1->isVisible());
+                digita(t.DBEdit1, QString::fromLatin1(c.comissao));
+                if (*c.mensagem)
+                    dialogs.expectMessage(QString::fromUtf8(c.mensagem));
+                t.B_Grava->click();
+                EXPECT_EQ(t.isVisible(), *c.mensagem != 0);
+                if (*c.mensagem)
+                    sai(dialogs, t);
+                return int(ui::Ok);
+            });
+            h.B_Altera->click();
+        });
+        // The update never writes the commission: only the post's check reads it.
+        EXPECT_EQ(scalar(u"SELECT comissao FROM korva_ven.item_pedido WHERE sequencial_pedido = %1"_s.arg(chave(p))),
+                  u"5.0000"_s);
+    }
+}
+
+// Changing the shipping mode of a line: refused once batches were read,
+// otherwise a manual line counts as shipped.
+TEST_F(ItensPedidoTest, ShippingModeOfAShippedLine)
+{
+    for (bool lotes : {true, false}) {
+        SCOPED_TRACE(lotes);
+        const double p = aberto();
+        const double i = item(p, {{"quantidade", 2}, {"valor_unitario", 12.3456}, {"tipo_unidade_medida", "U"},
+                                  {"modo_embarque", "L"}});
+        if (lotes)
+            insereLinha(session(), u"korva_ven.item_pedido_lote"_s,
+                        {{"id_item_pedido_lote", id()}, {"sequencial_item_pedido", i}, {"sequencial_produto", produto}});
+        test::ScriptedDialogs dialogs;
+        cabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+            // With batches the line may be changed, not deleted.
+            EXPECT_EQ(h.B_Exclui->isEnabled(), !lotes);
+            dialogs.expectModal([&](QWidget* w) {
+                auto& t = *static_cast<TF_DigitacaoPedidoDetalheProduto*>(w);
+                EXPECT_TRUE(t.AdrockDBRadioGroup2->isEnabled());
+                auto botoes = t.AdrockDBRadioGroup2->findChildren<QAbstractButton*>();
+                if (botoes.size() != 2) {
+                    ADD_FAILURE() << botoes.size();
+                    return int(ui::Ok);
+                }
+                botoes[1]->click();
+                t.Codigo_Produto->setFocus();
+                QCoreApplication::processEvents();
+                if (lotes)
+                    dialogs.expectMessage(
+                        u"Existe Expedição efetuada para este item!\rFaça o estorno para poder alterar a \"Forma de "
+                        "Expedição\"!"_s);
+                t.B_Grava->click();
+                EXPECT_EQ(t.isVisible(), lotes);
+                if (lotes)
+                    sai(dialogs, t);
+                return int(ui::Ok);
+            });
+            h.B_Altera->click();
+        });
+        EXPECT_EQ(scalar(u"SELECT concat(modo_embarque, expedido) FROM korva_ven.item_pedido WHERE "
+                         "sequencial_item_pedido = %1"_s.arg(chave(i))),
+                  lotes ? u"L0"_s : u"B1"_s);
+    }
+}
+
+// The item buttons as the line moves: closed orders only change; a line
+// with batches is not deleted; under "METODO_C" moving changes nothing.
+TEST_F(ItensPedidoTest, TheItemButtonsFollowTheLine)
+{
+    struct Caso {
+        const char* caso;
+        const char* metodo;
+        int fechado;
+        bool lotes;
+        bool adiciona, altera, exclui;
+    };
+    const Caso casos[] = {
+        {"open", "METODO_A", 0, false, true, true, true},
+        {"a line with batches", "METODO_A", 0, true, true, true, false},
+        {"METODO_C leaves them", "METODO_C", 0, true, true, true, true},
+        {"closed", "METODO_C", 1, false, false, true, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        ownerExec(u"UPDATE korva.config_korva SET calculo_faturamento = '%1'"_s.arg(QLatin1String(c.metodo)));
+        const double p = pedido({{"situacao", "E"}, {"fechado", c.fechado}});
+        const double i = item(p, {{"quantidade", 1}, {"valor_unitario", 10}, {"tipo_unidade_medida", "U"}});
+        if (c.lotes)
+            insereLinha(session(), u"korva_ven.item_pedido_lote"_s,
+                        {{"id_item_pedido_lote", id()}, {"sequencial_item_pedido", i}, {"sequencial_produto", produto}});
+        test::ScriptedDialogs dialogs;
+        cabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+            EXPECT_EQ(h.B_Adiciona->isEnabled(), c.adiciona);
+            EXPECT_EQ(h.B_Altera->isEnabled(), c.altera);
+            EXPECT_EQ(h.B_Exclui->isEnabled(), c.exclui);
+            // The grid's Ctrl+Del asks only when its button may delete.
+            test::UiDriver::activate(&h);
+            h.cxGridItens->setFocus();
+            const auto antes = dialogs.records().size();
+            if (c.exclui)
+                dialogs.expectMessage(u"Deseja excluir registro?"_s, ui::No);
+            test::UiDriver::press(Qt::Key_Delete, h.cxGridItens, Qt::ControlModifier);
+            EXPECT_EQ(dialogs.records().size() - antes, c.exclui ? 1 : 0);
+            EXPECT_EQ(h.Q_Item_Pedido.recordCount(), 1);
+        });
+    }
+    ownerExec(u"UPDATE korva.config_korva SET calculo_faturamento = NULL"_s);
+}
+
+} // namespace
+
+namespace {
+
+// The page "Comissão" lists the order's commission entries, credits less
+// debits in its total.
+TEST_F(ItensPedidoTest, TheCommissionPage)
+{
+    const double p = aberto();
+    item(p, {{"quantidade", 1}, {"valor_unitario", 10}, {"tipo_unidade_medida", "U"}});
+    const double especieComissao = id();
+    ownerExec(u"INSERT INTO korva_fin.especie_comissao VALUES (%1, 'Venda')"_s.arg(chave(especieComissao)));
+    ownerExec(u"INSERT INTO korva_fin.conta_corrente_agente (id_conta_corrente_agente, codigo_representante, "
+              "sequencial_pedido, id_especie_comissao, data_criacao, operacao, valor_base, aliquota_comissao, valor) "
+              "VALUES (%1, %2, %3, %4, '2026-03-11', 'C', 200, 5, 10), (%5, %2, %3, %4, '2026-03-12', 'D', 50, 5, 2.5)"_s
+                  .arg(chave(id()), chave(agente), chave(p), chave(especieComissao), chave(id())));
+    test::ScriptedDialogs dialogs;
+    cabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+        const int pagina = h.PageControl1->indexOf(h.tabComissao);
+        ASSERT_TRUE(h.PageControl1->isTabVisible(pagina));
+        h.PageControl1->setCurrentIndex(pagina);
+        EXPECT_EQ(h.Q_ItemComissao.recordCount(), 2);
+        EXPECT_EQ(h.cxGridComissao->model()->index(0, 6).data().toString(), u"200,00"_s);
+        EXPECT_EQ(h.lblComissaoTotal->text(), u"7,50"_s);
+    });
+}
+
+} // namespace
+
+namespace {
+
+// Re-invoicing: a weight line's new quantity is what ships, in kilos and
+// in boxes of its product's weight.
+TEST_F(ItensPedidoTest, AReinvoicedLineShipsItsQuantity)
+{
+    const double p = aberto();
+    const double i = item(p, {{"quantidade", 10}, {"valor_unitario", 12.3456}, {"tipo_unidade_medida", "P"},
+                              {"modo_embarque", "B"}});
+    tela.reset();
+    abre();
+    tela->origem = u"BO"_s;
+    localiza();
+    ASSERT_TRUE(tela->MainTable.locate(u"SEQUENCIAL_PEDIDO"_s, p));
+    test::ScriptedDialogs dialogs;
+    dialogs.expectModal([&](QWidget* w) {
+        auto& h = *static_cast<TF_DigitacaoPedidoDetalhe*>(w);
+        EXPECT_FALSE(h.B_Adiciona->isEnabled());
+        dialogs.expectModal([&](QWidget* s) {
+            auto& t = *static_cast<TF_DigitacaoPedidoDetalheProduto*>(s);
+            EXPECT_FALSE(t.Codigo_Produto->isEnabled());
+            EXPECT_TRUE(t.pnlRefaturamento->isVisibleTo(&t));
+            digita(t.DBEdit2, u"15"_s, false);
+            t.B_Grava->click();
+            EXPECT_FALSE(t.isVisible());
+            return int(ui::Ok);
+        });
+        h.B_Altera->click();
+        return int(ui::Cancel);
+    });
+    tela->B_Altera->click();
+    dialogs.verify();
+    EXPECT_EQ(scalar(u"SELECT concat(quantidade, ':', quantidade_peso, ':', quantidade_expedido, ':', quantidade_peso_bruto) "
+                     "FROM korva_ven.item_pedido WHERE sequencial_item_pedido = %1"_s.arg(chave(i))),
+              u"15.000:15.000:10.000:15.000"_s);
+}
+
+} // namespace
+
+namespace {
+
+// F3 in the product edit searches the agent's products on the order's
+// table; the one chosen runs the product exit as if typed.
+TEST_F(ItensPedidoTest, F3FindsTheProduct)
+{
+    // A product of the table whose line is not the agent's is not offered.
+    const double outro = id();
+    insereLinha(session(), u"korva_ven.produto"_s,
+                {{"sequencial_produto", outro}, {"codigo_produto", u"Q%1"_s.arg(chave(outro))}, {"descricao", "Outro"},
+                 {"peso_liquido", 1}, {"sequencial_linha", id()}});
+    insereLinha(session(), u"korva_ven.item_preco"_s,
+                {{"sequencial_tabela_preco", tabela}, {"sequencial_produto", outro}, {"preco", 5}});
+    const double p = aberto();
+    test::ScriptedDialogs dialogs;
+    cabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+        dialogs.expectModal([&](QWidget* w) {
+            auto& t = *static_cast<TF_DigitacaoPedidoDetalheProduto*>(w);
+            QStringList oferecidos;
+            dialogs.expectModal([&](QWidget*) {
+                db::Query& q = *F_PesquisaGlobal5->Query;
+                for (int r = 0; r < q.recordCount(); ++r)
+                    oferecidos << q.fields().at(1)->valueAt(r).toString();
+                EXPECT_TRUE(q.locate(q.fields().at(1)->fieldName(), codigo));
+                return int(QDialog::Accepted);
+            });
+            t.Codigo_Produto->setFocus();
+            QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+            QCoreApplication::sendEvent(t.Codigo_Produto, &f3);
+            EXPECT_EQ(oferecidos, QStringList{codigo});
+            EXPECT_EQ(t.DBText1->text(), u"Picanha"_s);
+            EXPECT_EQ(t.DBEdit3->text(), u"12,3456"_s);
+            sai(dialogs, t);
+            return int(ui::Ok);
+        });
+        h.B_Adiciona->click();
+    });
+}
+
+} // namespace
+
+namespace {
+
+// Fast entry: leaving the unit price of a complete new line saves it and
+// opens the next one; Enter on its empty product leaves.
+TEST_F(ItensPedidoTest, FastEntrySavesAndStartsTheNextLine)
+{
+    exec(u"UPDATE korva_ven.tipo_tabela SET permitir_alterar_preco = 1"_s);
+    const double p = aberto();
+    test::ScriptedDialogs dialogs;
+    cabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+        dialogs.expectModal([&](QWidget* w) {
+            auto& t = *static_cast<TF_DigitacaoPedidoDetalheProduto*>(w);
+            digita(t.Codigo_Produto, codigo);
+            // The user may price it: nothing looked up.
+            EXPECT_EQ(t.DBEdit3->text(), QString());
+            digita(t.DBEdit2, u"4"_s);
+            digita(t.DBEdit3, u"11,5"_s);
+            EXPECT_TRUE(t.isVisible());
+            EXPECT_EQ(h.Q_Item_Pedido.state(), db::DatasetState::Insert);
+            EXPECT_EQ(t.Codigo_Produto->text(), QString());
+            t.Codigo_Produto->setFocus();
+            dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
+            test::UiDriver::press(Qt::Key_Return, t.Codigo_Produto);
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(t.isVisible());
+            return int(ui::Ok);
+        });
+        h.B_Adiciona->click();
+        EXPECT_EQ(h.Q_Item_Pedido.recordCount(), 1);
+    });
+    EXPECT_EQ(linhas(p), codigo + u":4.000:11.5000:U:L:null"_s);
+}
+
+} // namespace
+
+namespace {
+
+// A new line's defaults: manual shipping under the simplified process or on
+// a return invoice, the day's production not loaded under "METODO_J".
+TEST_F(ItensPedidoTest, TheDefaultsOfANewLine)
+{
+    struct Caso {
+        const char* caso;
+        const char* metodo;
+        int simplificado;
+        bool devolucao;
+        const char* modo;
+        int producaoDia;
+    };
+    const Caso casos[] = {
+        {"plain", "METODO_A", 0, false, "L", 1},
+        {"METODO_J", "METODO_J", 0, false, "L", 0},
+        {"simplified manual shipping", "METODO_A", 1, false, "B", 1},
+        {"a return invoice", "METODO_A", 0, true, "B", 1},
+    };
+    const double nota = id();
+    ownerExec(u"INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada) VALUES (%1)"_s.arg(chave(nota)));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        ownerExec(u"UPDATE korva.config_korva SET calculo_faturamento = '%1'"_s.arg(QLatin1String(c.metodo)));
+        const double p = c.devolucao ? pedido({{"situacao", "E"}, {"fechado", 0}, {"nota_devolucao", nota}}) : aberto();
+        tela.reset();
+        abre();
+        tela->ProcessoSimplificadoExpedicaoManual = c.simplificado;
+        localiza();
+        ASSERT_TRUE(tela->MainTable.locate(u"SEQUENCIAL_PEDIDO"_s, p));
+        test::ScriptedDialogs dialogs;
+        dialogs.expectModal([&](QWidget* w) {
+            auto& h = *static_cast<TF_DigitacaoPedidoDetalhe*>(w);
+            dialogs.expectModal([&](QWidget* s) {
+                auto& t = *static_cast<TF_DigitacaoPedidoDetalheProduto*>(s);
+                db::Query& q = h.Q_Item_Pedido;
+                EXPECT_EQ(q.fieldByName(u"MODO_EMBARQUE"_s).asString(), QLatin1String(c.modo));
+                EXPECT_EQ(q.fieldByName(u"PERMITE_CARREGAR_PRODUCAO_DIA"_s).asInteger(), c.producaoDia);
+                EXPECT_EQ(q.fieldByName(u"TIPO_UNIDADE_MEDIDA"_s).asString(), u"U"_s);
+                EXPECT_EQ(q.fieldByName(u"SEQUENCIAL_PEDIDO"_s).asFloat(), p);
+                EXPECT_GT(q.fieldByName(u"SEQUENCIAL_ITEM_PEDIDO"_s).asFloat(), 0);
+                // A return invoice's lock gives way to the user's shipping-mode right.
+                EXPECT_EQ(t.AdrockDBRadioGroup2->isEnabled(), !c.simplificado);
+                sai(dialogs, t);
+                return int(ui::Ok);
+            });
+            h.B_Adiciona->click();
+            return int(ui::Cancel);
+        });
+        tela->B_Altera->click();
+        dialogs.verify();
+    }
+    ownerExec(u"UPDATE korva.config_korva SET calculo_faturamento = NULL"_s);
+}
+
+// A shipped line takes no quantity below what was shipped.
+TEST_F(ItensPedidoTest, AShippedLineKeepsItsShippedQuantity)
+{
+    const double p = aberto();
+    const double i = item(p, {{"quantidade", 10}, {"valor_unitario", 12.3456}, {"tipo_unidade_medida", "P"},
+                              {"modo_embarque", "L"}, {"quantidade_peso", 8}, {"expedido", 1}});
+    test::ScriptedDialogs dialogs;
+    cabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+        dialogs.expectModal([&](QWidget* w) {
+            auto& t = *static_cast<TF_DigitacaoPedidoDetalheProduto*>(w);
+            digita(t.DBEdit2, u"7"_s, false);
+            dialogs.expectMessage(u"Este Item está Expedido. Somente quantidades maiores do que a expedida (8,000) serão "
+                                  "aceitas."_s);
+            t.B_Grava->click();
+            EXPECT_TRUE(t.isVisible());
+            sai(dialogs, t);
+            return int(ui::Ok);
+        });
+        h.B_Altera->click();
+    });
+    EXPECT_EQ(scalar(u"SELECT quantidade FROM korva_ven.item_pedido WHERE sequencial_item_pedido = %1"_s.arg(chave(i))),
+              u"10.000"_s);
+}
+
+} // namespace
