@@ -1,0 +1,352 @@
+#include "billing/nota_faturada/U_Nota_Faturada.h"
+#include "db/Query.h"
+#include "db/Session.h"
+#include "layouts/CadastroNota.h"
+#include "layouts/PaginadorTransporte.h"
+#include "layouts/RespostaSetup.h"
+#include "layouts/outbound/PaginasProprias.h"
+#include "layouts/outbound/U_Impressao_Nota_Saida_Parovinque.h"
+#include "layouts/outbound/U_Impressao_Nota_Saida_TeboRuvi.h"
+#include "layouts/outbound/U_Impressao_Nota_Saida_VunoTreb.h"
+#include "print/PreviewWindow.h"
+#include "print/RecordingSink.h"
+#include "print/TRDprint.h"
+#include "support/Golden.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestDatabase.h"
+#include "ui/Abort.h"
+
+#include <QPushButton>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <tuple>
+#include <vector>
+
+using namespace korva;
+using namespace korva::test;
+
+namespace {
+
+// ---- The body's paging, no database ----
+
+// What a paging prints, by page, row and column.
+struct Pagina {
+    std::vector<std::map<std::pair<int, int>, QString>> paginas{{}};
+    void imp(int l, int c, const QString& t) { paginas.back()[{l, c}] = t; }
+};
+
+struct FolhaGravada : paginador::FolhaQuebra {
+    Pagina& p;
+    explicit FolhaGravada(Pagina& pagina) : p(pagina) {}
+    void Imp(int l, int c, const QString& t) override { p.imp(l, c, t); }
+    void Novapagina() override { p.paginas.emplace_back(); }
+    void ImprimeCabecalhoNota() override {}
+};
+
+struct SaidaGravada : paginador::SaidaPaginada {
+    Pagina& p;
+    explicit SaidaGravada(Pagina& pagina) : p(pagina) {}
+    void Imp(int l, int c, const QString& t) override { p.imp(l, c, t); }
+    void Novapagina() override { p.paginas.emplace_back(); }
+    void Cabecalho() override {}
+};
+
+// Parovinque's records (a product of 10,00 each, the body texts where given)
+// and the forms of the TeboRuvi routine by their item rows (10,00 each).
+Pagina Parovinque(int registros, const std::map<int, QString>& corpos = {})
+{
+    std::vector<parovinque::Registro> rs;
+    for (int k = 0; k < registros; ++k) {
+        const auto c = corpos.find(k);
+        rs.push_back(c == corpos.end() ? parovinque::Registro{false, {}, 10} : parovinque::Registro{true, c->second, 0});
+    }
+    Pagina p;
+    FolhaGravada folha(p);
+    const int paginas = parovinque::Corpo(folha, rs, [&](size_t k, int linha) {
+        p.imp(linha, 2, QStringLiteral("R%1").arg(k + 1));
+    });
+    EXPECT_EQ(paginas, int(p.paginas.size()));
+    return p;
+}
+
+Pagina TeboRuvi(const paginas_proprias::PaginaTeboRuvi& forma, int linhas)
+{
+    Pagina p;
+    SaidaGravada saida(p);
+    paginador::PaginadorTransporte corpo(forma.corpo, saida);
+    corpo.Inicia();
+    for (int k = 0; k < linhas; ++k)
+        p.imp(corpo.LinhaComValor(10), 2, QStringLiteral("R%1").arg(k + 1));
+    corpo.Termina();
+    return p;
+}
+
+TEST(PaginasPropriasPaginacaoTest, TheRowsOfTheThreeFormsPageTheirBodies)
+{
+    const QString pontos(43, u'.');
+    const auto tr = [&](const char* v) { return QStringLiteral("A TRANSPORTAR") + pontos + QStringLiteral("  ") + QString::fromLatin1(v); };
+    const auto de = [&](const char* v) { return QStringLiteral("DE TRANSPORTE") + pontos + u' ' + QString::fromLatin1(v); };
+    struct Caso {
+        const char* caso;
+        std::function<Pagina()> pagina;
+        int paginas;
+        std::vector<std::tuple<int, int, int, QString>> esperado; // page, row, column; "": nothing
+    };
+    const std::vector<Caso> casos = {
+        {"Parovinque, 17 records: one page, no carry", [] { return Parovinque(17); }, 1,
+         {{1, 35, 2, "R17"}, {1, 36, 28, ""}}},
+        {"Parovinque, 18 records: the carry at 36, brought forward at 19, the 18th at 20", [] { return Parovinque(18); },
+         2,
+         {{1, 36, 28, "A TRANSPORTAR....    170,00"}, {1, 39, 12, "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32"},
+          {1, 42, 12, "******"}, {2, 19, 10, "DE TRANSPORTE .....  170,00"}, {2, 20, 2, "R18"}}},
+        {"Parovinque, a body text of three lines among 16: three lines, rows + 2, a second page",
+         [] { return Parovinque(16, {{0, QStringLiteral("UM\r\nDOIS\r\nTRES")}}); }, 2,
+         {{1, 19, 1, "UM"}, {1, 20, 1, "DOIS"}, {1, 21, 1, "TRES"}, {1, 35, 2, "R15"}, {1, 36, 28, "A TRANSPORTAR....    140,00"},
+          {2, 20, 2, "R16"}}},
+        {"Parovinque, 33 records: 17 and 16, no third page", [] { return Parovinque(33); }, 2,
+         {{2, 35, 2, "R33"}, {2, 36, 28, ""}}},
+        {"Parovinque, 290 records: past the allowance of 18 pages, a nineteenth", [] { return Parovinque(290); }, 19,
+         {{18, 35, 2, "R289"}, {18, 36, 28, "A TRANSPORTAR....    2.890,00"}, {19, 20, 2, "R290"}}},
+        {"TeboRuvi, 5 rows: 25 to 29", [] { return TeboRuvi(PaginaTeboRuvi(), 5); }, 1, {{1, 29, 2, "R5"}}},
+        {"TeboRuvi, 11 rows: one page, no carry", [] { return TeboRuvi(PaginaTeboRuvi(), 11); }, 1,
+         {{1, 35, 2, "R11"}, {1, 36, 8, ""}}},
+        {"TeboRuvi, 12 rows: the carry on 36, brought forward on 25, the 12th on 26",
+         [] { return TeboRuvi(PaginaTeboRuvi(), 12); }, 2,
+         {{1, 36, 8, tr("   110,00")}, {1, 47, 2, "**********"}, {2, 25, 8, de("    110,00")}, {2, 26, 2, "R12"}}},
+        {"TeboRuvi, 22 rows: eleven on the second page, no third", [] { return TeboRuvi(PaginaTeboRuvi(), 22); }, 2,
+         {{2, 36, 2, "R22"}, {2, 37, 8, ""}}},
+        {"TeboRuvi, 23 rows: the middle page's carry on row 37", [] { return TeboRuvi(PaginaTeboRuvi(), 23); }, 3,
+         {{2, 37, 8, tr("   220,00")}, {3, 25, 8, de("    220,00")}, {3, 26, 2, "R23"}}},
+        {"VunoTreb, 20 rows: one page", [] { return TeboRuvi(PaginaVunoTreb(), 20); }, 1,
+         {{1, 51, 2, "R20"}, {1, 52, 8, ""}}},
+        {"VunoTreb, 21 rows: the carry on 52, the 21st on 33", [] { return TeboRuvi(PaginaVunoTreb(), 21); }, 2,
+         {{1, 52, 8, tr("   200,00")}, {1, 60, 3, "**********"}, {2, 32, 8, de("    200,00")}, {2, 33, 2, "R21"}}},
+        {"VunoTreb, 40 rows: two pages", [] { return TeboRuvi(PaginaVunoTreb(), 40); }, 2, {{2, 52, 2, "R40"}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const Pagina p = c.pagina();
+        ASSERT_EQ(int(p.paginas.size()), c.paginas);
+        for (const auto& [pagina, linha, coluna, texto] : c.esperado) {
+            SCOPED_TRACE(QStringLiteral("p%1 r%2 c%3").arg(pagina).arg(linha).arg(coluna).toStdString());
+            const auto& m = p.paginas[pagina - 1];
+            const auto it = m.find({linha, coluna});
+            if (texto.isEmpty())
+                EXPECT_EQ(it, m.end());
+            else if (it == m.end())
+                ADD_FAILURE() << "nothing printed";
+            else
+                EXPECT_EQ(it->second, texto);
+        }
+    }
+}
+
+// ---- The forms on the database ----
+
+const QString kParovinque = QStringLiteral("ex_impressao_nota_saida_parovinque");
+const QString kTeboRuvi = QStringLiteral("ex_impressao_nota_saida_teboruvi");
+const QString kVunoTreb = QStringLiteral("ex_impressao_nota_saida_vunotreb");
+
+// Company 1 (series "7", numbering controlled), billing types 3 to 5 on
+// LPT1 to LPT3, load list 100 with products 101 to 125 (ten classifications
+// A to J), the list on the load list.
+class PaginasPropriasBase : public LayoutNotaSaidaTest {
+protected:
+    void SetUp() override
+    {
+        LayoutNotaSaidaTest::SetUp();
+        exec(QStringLiteral("SELECT korva.pkg_korva__set_empresa(1)"));
+        exec(QStringLiteral("DELETE FROM korva.config_korva"));
+        exec(QStringLiteral("INSERT INTO korva.config_korva (ativa_log_auditoria, controla_formulario, tabela_pauta) "
+                            "VALUES (1, 0, 5)"));
+        linha("korva_fis.pais", {{"id_pais", 1}, {"codigo_pais", "1058"}, {"nome", "Brasil"}});
+        test::asData(session(), [&] {
+            session().exec(QStringLiteral("INSERT INTO korva_rh.funcionario (username, codigo_funcionario, nome) "
+                                          "VALUES (upper(session_user), 1, 'FATURISTA')"));
+        });
+        linha("korva_fis.empresa",
+              {{"codigo_empresa", 1}, {"razao_social", "PAROVINQUE ALIMENTOS S/A"}, {"ramo_atividade", "FRIG"}, {"id_pais", 1}});
+        linha("korva_ven.parametros", {{"codigo_empresa", 1},
+                                       {"imprime_frete_nota", 1},
+                                       {"percentual_base", 0},
+                                       {"utiliza_selo_fiscal", 0},
+                                       {"controla_numeracao_nota", 1},
+                                       {"serie", "7"}});
+        for (int tipo = 3; tipo <= 5; ++tipo)
+            linha("korva_ven.tipo_faturamento",
+                  {{"id_tipo_faturamento", tipo}, {"porta_impressora", QStringLiteral("LPT%1").arg(tipo - 2)}});
+        CadastraProdutosELista(session(), 1, romaneio, 10, 25);
+        linha("korva_mat.estado", {{"uf", "EX"}, {"codigo_regiao_uf", "EX"}});
+        // The carrier a company entity (its kind read as the carrier's person kind).
+        linha("korva_ven.entidade", {{"id_entidade", 12},
+                                     {"codigo_entidade", 40},
+                                     {"nome", "TRANSPORTES RAPIDO LTDA"},
+                                     {"tipo_entidade", "J"}});
+        test::asData(session(), [&] {
+            session().exec(QStringLiteral("UPDATE korva_ven.transportadora SET id_entidade = 12"));
+        });
+        criaLista(1, romaneio);
+    }
+
+    // Invoice chave, number numero, order chave - 300 (loading order 1), the
+    // products (2 pieces of 25 kg at 10,00: 250,00 each, ICMS base 250).
+    void nota(double chave, int numero, int itens, int titulos = 0, const Campos& mais = {})
+    {
+        NotaLayout n;
+        n.chave = chave;
+        n.numero = numero;
+        n.itens = itens;
+        n.titulos = titulos;
+        n.empresa = 1;
+        n.romaneio = romaneio;
+        n.valor = 250 * itens;
+        n.marca = QStringLiteral("PV");
+        n.maisCampos = mais;
+        n.idTributacao = chave * 10;
+        n.fatorTitulo = 100;
+        CadastraNotaLayout(session(), n);
+        exec(QStringLiteral("UPDATE korva_mat.item_saida_produto SET base_calculo = 250, aliquota_icms = 12 WHERE sequencial_nota_saida = %1")
+                 .arg(chave));
+        exec(QStringLiteral("UPDATE korva_ven.pedido SET ordem_carregamento = %1 WHERE sequencial_pedido = %2")
+                 .arg(chave - 499)
+                 .arg(chave - 300));
+    }
+
+    void seleciona(std::initializer_list<double> notas, double atual)
+    {
+        LimpaClausulaIn(0);
+        for (double n : notas)
+            InsereClausulaIn(0, n);
+        db::Query& q = *lista->Q_Nota_Fiscal;
+        abre(q, "romaneio", romaneio);
+        q.locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), atual);
+    }
+
+    QString estado(double chave)
+    {
+        return scalar(QStringLiteral("SELECT concat(n.situacao, '/', n.serie, '/', n.nota_saida, '/', "
+                                     "to_char(p.data_impressao_nota, 'DD/MM/YYYY HH24:MI')) "
+                                     "FROM korva_mat.nota_saida n JOIN korva_ven.pedido p "
+                                     "ON p.sequencial_pedido = n.sequencial_pedido WHERE n.sequencial_nota_saida = %1")
+                          .arg(chave));
+    }
+
+    std::map<std::pair<int, int>, QString> pagina(int j = 0, int p = 1) const
+    {
+        return j < sink.jobs.size() ? TextosDaPagina(sink.jobs[j].job, p) : std::map<std::pair<int, int>, QString>{};
+    }
+
+    // The set-up with the preview kept, then the preview: its print button
+    // pressed, or closed.
+    static void previa(ScriptedDialogs& d, bool imprime = true)
+    {
+        d.expectModal(respostaSetup(true, true));
+        d.expectModal([imprime](QWidget* w) {
+            auto* p = qobject_cast<print::PreviewWindow*>(w);
+            EXPECT_NE(p, nullptr);
+            if (p && imprime)
+                p->printButton()->click();
+            return int(QDialog::Accepted);
+        });
+    }
+
+    const double romaneio = 100;
+};
+
+// ---- Golden transcripts ----
+
+class ParovinqueGoldenTest : public PaginasPropriasBase {};
+
+TEST_F(ParovinqueGoldenTest, EighteenRecordsABodyTextOfThreeLinesToAnExportCustomer)
+{
+    exec(QStringLiteral("UPDATE korva_fin.cliente SET uf = 'EX', tipo_pessoa = 'E'"));
+    exec(QStringLiteral("UPDATE korva_ven.produto SET descricao_exportacao = concat('FROZEN BEEF CUT ', codigo_produto)"));
+    nota(500, 7101, 17, 0, {{"observacoes_corpo", "PRODUTO CONGELADO\r\nMANTER A -18 GRAUS\r\nNAO EMPILHAR"}});
+    linha("korva_pcp.contrato", {{"id_contrato", 1}, {"numero_contrato", "CT-2026/031"}});
+    exec(QStringLiteral("UPDATE korva_ven.pedido SET id_contrato = 1, observacao_nota = "
+                        "rpad('EMBARQUE NO PORTO DE PARANAGUA, NAVIO MAERSK ', 100, 'Y')"));
+    ScriptedDialogs dialogs;
+    dialogs.expectPrintSetup(true);
+    seleciona({500}, 500);
+    imprime(kParovinque);
+    dialogs.verify();
+    expectGoldenIn(test::goldenDir(QStringLiteral("layouts")), QStringLiteral("parovinque.txt"),
+                   sink.transcript().toUtf8());
+    ASSERT_EQ(sink.jobs.size(), 1);
+    EXPECT_TRUE(sink.jobs[0].destination.spooler);
+    ASSERT_EQ(sink.jobs[0].job.pages.size(), 2);
+    const QString nota = QStringLiteral("EMBARQUE NO PORTO DE PARANAGUA, NAVIO MAERSK ").leftJustified(100, u'Y');
+    ConfereTextos(pagina(0, 1), {{3, 144, "007101"}, {11, 146, "11/03/2026"}, {19, 2, "    101"}, {35, 2, "    117"},
+                                 {36, 28, "A TRANSPORTAR....    4.250,00"},
+                                 {39, 12, "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32"},
+                                 {59, 2, "Folha 01 / 02 - Continua..."}, {63, 144, "007101"}});
+    ConfereTextos(pagina(0, 2), {{11, 148, "11/03/2026"}, {11, 146, ""}, {11, 104, "00.000.000/0000-00"},
+                                 {15, 106, "ISENTO"}, {19, 10, "DE TRANSPORTE .....  4.250,00"},
+                                 {20, 1, "PRODUTO CONGELADO"}, {21, 1, "MANTER A -18 GRAUS"}, {22, 1, "NAO EMPILHAR"},
+                                 {39, 12, "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32"},
+                                 {52, 60, "CT-2026/031"}, {54, 1, nota.left(79)}, {55, 1, nota.mid(79)},
+                                 {54, 10, ""}, {58, 2, "Folha 02 / 02"}, {59, 1, "A-0201.30.10"},
+                                 {60, 1, "E-0201.30.14"}, {63, 40, "Cliente: 310 - ACOUGUE BOI GORDO LTDA"}});
+    EXPECT_EQ(estado(500), "I/7/7101/11/03/2026 10:07");
+    EXPECT_EQ(lista->numero_nota_inicial, 7101);
+}
+
+class TeboRuviGoldenTest : public PaginasPropriasBase {};
+
+TEST_F(TeboRuviGoldenTest, TwelveRowsSevenInstallmentsASaleToAPublicBody)
+{
+    exec(QStringLiteral("UPDATE korva_ven.categoria_pedido SET venda_orgao_publico = 1 WHERE sequencial_categoria_pedido = 150"));
+    exec(QStringLiteral("UPDATE korva_ven.item_grupo_icms SET reducao = 20"));
+    nota(500, 7201, 12, 7);
+    ScriptedDialogs dialogs;
+    previa(dialogs);
+    seleciona({500}, 500);
+    imprime(kTeboRuvi);
+    dialogs.verify();
+    expectGoldenIn(test::goldenDir(QStringLiteral("layouts")), QStringLiteral("teboruvi.txt"), sink.transcript().toUtf8());
+    ASSERT_EQ(sink.jobs.size(), 1);
+    // The port of its billing type; the preview's print button sends through the spooler.
+    EXPECT_EQ(lista->RDprint->PortaComunicacao, "LPT1");
+    EXPECT_TRUE(sink.jobs[0].destination.spooler);
+    ASSERT_EQ(sink.jobs[0].job.pages.size(), 2);
+    const QString pontos(43, u'.');
+    ConfereTextos(pagina(0, 1), {{6, 70, "007201"}, {18, 74, "10:07:00"}, {21, 8, "11/04/2026"}, {21, 71, "    100,00"},
+                                 {22, 8, "11/07/2026"}, {23, 8, "11/10/2026"}, {23, 34, ""}, {25, 2, "  101"},
+                                 {25, 76, "12"}, {35, 2, "  111"},
+                                 {36, 8, QStringLiteral("A TRANSPORTAR") + pontos + QStringLiteral("   2.750,00")},
+                                 {37, 8, "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32"},
+                                 {47, 2, "**********"}, {65, 13, "Folha 01 / 02 - Continua..."}, {69, 71, "007201"}});
+    ConfereTextos(pagina(0, 2), {{18, 74, ""}, {21, 8, ""},
+                                 {25, 8, QStringLiteral("DE TRANSPORTE") + pontos + QStringLiteral("   2.750,00")},
+                                 {26, 2, "  112"}, {47, 70, "  3.000,00"}, {59, 2, "Valor do ICMS descontado R$ 288,00"},
+                                 {57, 13, "Vendedor: ZECA"}, {58, 35, "Seq.001"}, {61, 2, "A-0201.30.10"},
+                                 {62, 2, "E-0201.30.14"}, {65, 13, "Folha 02 / 02"},
+                                 {69, 24, "310 - ACOUGUE BOI GORDO LTDA"}});
+    EXPECT_EQ(estado(500), "I/7/7201/11/03/2026 10:07");
+}
+
+class VunoTrebGoldenTest : public PaginasPropriasBase {};
+
+TEST_F(VunoTrebGoldenTest, TwentyOneRowsFiveInstallments)
+{
+    nota(500, 7301, 21, 5);
+    ScriptedDialogs dialogs;
+    previa(dialogs);
+    seleciona({500}, 500);
+    imprime(kVunoTreb);
+    dialogs.verify();
+    expectGoldenIn(test::goldenDir(QStringLiteral("layouts")), QStringLiteral("vunotreb.txt"), sink.transcript().toUtf8());
+    ASSERT_EQ(sink.jobs.size(), 1);
+    EXPECT_TRUE(sink.jobs[0].destination.spooler);
+    ASSERT_EQ(sink.jobs[0].job.pages.size(), 2);
+    ConfereTextos(pagina(0, 1), {{4, 155, "007301"}, {20, 152, "10:07:00"}, {25, 90, "11/04/2026"}, {25, 52, "    100,00"},
+                                 {26, 149, "11/07/2026"}, {27, 90, "11/08/2026"}, {27, 149, ""}, {32, 1, "  101"},
+                                 {51, 1, "  120"}, {60, 3, "**********"}, {89, 153, "01 / 02"}, {90, 151, "007301"}});
+    ConfereTextos(pagina(0, 2), {{20, 152, "10:07:00"}, {25, 90, ""}, {33, 1, "  121"}, {60, 145, "  5.250,00"},
+                                 {78, 2, "A-0201.30.10"}, {85, 2, "H-0201.30.17"}, {86, 2, ""}, {77, 2, ""},
+                                 {89, 153, "02 / 02"}});
+    EXPECT_EQ(estado(500), "I/7/7301/11/03/2026 10:07");
+}
+
+} // namespace
