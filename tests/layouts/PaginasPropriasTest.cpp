@@ -349,4 +349,102 @@ TEST_F(VunoTrebGoldenTest, TwentyOneRowsFiveInstallments)
     EXPECT_EQ(estado(500), "I/7/7301/11/03/2026 10:07");
 }
 
+// ---- Write-back, the database after each ----
+
+class PaginasPropriasGravacaoTest : public PaginasPropriasBase {};
+
+TEST_F(PaginasPropriasGravacaoTest, EachFormMarksWhatItPrintsWithItsSeriesRule)
+{
+    enum class Forma { Parovinque, TeboRuvi, VunoTreb };
+    struct Caso {
+        const char* caso;
+        Forma forma;
+        std::function<void(ScriptedDialogs&)> prepara; // the dialogs after the form's own
+        bool falha;                                     // the call raises
+        int trabalhos;
+        QString nota500, nota501; // what each starts with
+    };
+    const QString marcada = QStringLiteral("I/7/7001/11/03/2026 10:07"), marcada501 = QStringLiteral("I/7/7002/11/03/2026 10:07");
+    const QString gerada = QStringLiteral("G/2/7001/"), gerada501 = QStringLiteral("G/2/7002/");
+    const auto sql = [this](const QString& t) { return [this, t](ScriptedDialogs&) { exec(t); }; };
+    const QString reimpressa = QStringLiteral(
+        "UPDATE korva_mat.nota_saida SET situacao = 'I', serie = '9' WHERE sequencial_nota_saida = 500");
+    const QString semControle = QStringLiteral("UPDATE korva_ven.parametros SET controla_numeracao_nota = 0");
+    ownerExec(QStringLiteral(
+        "CREATE FUNCTION korva_ven.falha_segunda_marca() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+        "IF NEW.sequencial_pedido = 201 AND current_setting('teste.falha', true) = '1' "
+        "THEN RAISE EXCEPTION 'falha de teste'; END IF; RETURN NEW; END $$; "
+        "CREATE TRIGGER falha_segunda_marca BEFORE UPDATE ON korva_ven.pedido "
+        "FOR EACH ROW EXECUTE FUNCTION korva_ven.falha_segunda_marca()"));
+    // A second carrier, a company whose stored number has no digit.
+    linha("korva_ven.entidade", {{"id_entidade", 13}, {"codigo_entidade", 41}, {"nome", "FRETES SEM CNPJ"}, {"tipo_entidade", "J"}});
+    test::asData(session(), [&] {
+        session().exec(QStringLiteral("INSERT INTO korva_ven.transportadora (sequencial_transportadora, razao_social, cgc, "
+                                      "id_entidade) VALUES (41, 'FRETES SEM CNPJ', 'ISENTO', 13)"));
+    });
+    const std::vector<Caso> casos = {
+        {"Parovinque prints and marks both with the company's series", Forma::Parovinque, [](ScriptedDialogs&) {}, false, 2,
+         marcada, marcada501},
+        {"Parovinque marks a reprint again", Forma::Parovinque, sql(reimpressa), false, 2, marcada, marcada501},
+        {"TeboRuvi leaves a reprint as it was", Forma::TeboRuvi, sql(reimpressa), false, 2, QStringLiteral("I/9/7001/"),
+         marcada501},
+        {"VunoTreb leaves a reprint as it was", Forma::VunoTreb, sql(reimpressa), false, 2, QStringLiteral("I/9/7001/"),
+         marcada501},
+        {"Parovinque, numbering not controlled: series 1", Forma::Parovinque, sql(semControle), false, 2,
+         QStringLiteral("I/1/7001/11"), QStringLiteral("I/1/7002/11")},
+        {"TeboRuvi, numbering not controlled: series 1", Forma::TeboRuvi, sql(semControle), false, 2,
+         QStringLiteral("I/1/7001/11"), QStringLiteral("I/1/7002/11")},
+        {"TeboRuvi, the first set-up refused: that invoice discarded and unmarked", Forma::TeboRuvi,
+         [](ScriptedDialogs&) {}, false, 1, gerada, marcada501},
+        {"VunoTreb, the preview closed without printing: marked all the same", Forma::VunoTreb, [](ScriptedDialogs&) {},
+         false, 0, marcada, marcada501},
+        {"Parovinque, the second carrier \"J\" without digits: its pages sent, it unmarked", Forma::Parovinque,
+         sql(QStringLiteral("UPDATE korva_mat.nota_saida SET sequencial_transportadora = 41 WHERE sequencial_nota_saida = 501")),
+         true, 2, marcada, gerada501},
+        {"TeboRuvi, the second write-back fails: the first stays marked", Forma::TeboRuvi,
+         sql(QStringLiteral("SELECT set_config('teste.falha', '1', false)")), true, 2, marcada, gerada501},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        for (const char* t : {"korva_mat.item_saida_produto", "korva_fis.tributacao_saida", "korva_mat.nota_saida",
+                              "korva_ven.pedido"})
+            exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+        nota(500, 7001, 2);
+        nota(501, 7002, 2);
+        sink.jobs.clear();
+        {
+            ScriptedDialogs dialogs;
+            const bool recusa = QByteArray(c.caso).contains("refused");
+            const bool fecha = QByteArray(c.caso).contains("without printing");
+            // One list for every form: the preview a form of the TeboRuvi routine left on goes off.
+            lista->RDprint->OpcoesPreview.Preview = false;
+            if (c.forma == Forma::Parovinque)
+                dialogs.expectPrintSetup(true);
+            else
+                for (int k = 0; k < 2; ++k) {
+                    if (recusa && k == 0)
+                        dialogs.expectModal(respostaSetup(false, true));
+                    else
+                        previa(dialogs, !fecha);
+                }
+            c.prepara(dialogs);
+            seleciona({500, 501}, 500);
+            const QString exportacao = c.forma == Forma::Parovinque ? kParovinque
+                                       : c.forma == Forma::TeboRuvi ? kTeboRuvi
+                                                                    : kVunoTreb;
+            if (c.falha)
+                EXPECT_ANY_THROW(imprime(exportacao));
+            else
+                imprime(exportacao);
+            dialogs.verify();
+        }
+        EXPECT_EQ(sink.jobs.size(), c.trabalhos);
+        EXPECT_TRUE(estado(500).startsWith(c.nota500)) << estado(500).toStdString();
+        EXPECT_TRUE(estado(501).startsWith(c.nota501)) << estado(501).toStdString();
+        EXPECT_FALSE(session().inTransaction());
+        exec(QStringLiteral("UPDATE korva_ven.parametros SET controla_numeracao_nota = 1"));
+        exec(QStringLiteral("SELECT set_config('teste.falha', '0', false)"));
+    }
+}
+
 } // namespace
