@@ -178,6 +178,8 @@ protected:
                   {{"id_tipo_faturamento", tipo}, {"porta_impressora", QStringLiteral("LPT%1").arg(tipo - 2)}});
         CadastraProdutosELista(session(), 1, romaneio, 10, 25);
         linha("korva_mat.estado", {{"uf", "EX"}, {"codigo_regiao_uf", "EX"}});
+        linha("korva_ven.categoria_pedido",
+              {{"sequencial_categoria_pedido", 99}, {"descricao", "REMESSA"}, {"especie", "NS"}, {"serie", "U"}});
         // The carrier a company entity (its kind read as the carrier's person kind).
         linha("korva_ven.entidade", {{"id_entidade", 12},
                                      {"codigo_entidade", 40},
@@ -444,6 +446,156 @@ TEST_F(PaginasPropriasGravacaoTest, EachFormMarksWhatItPrintsWithItsSeriesRule)
         EXPECT_FALSE(session().inTransaction());
         exec(QStringLiteral("UPDATE korva_ven.parametros SET controla_numeracao_nota = 1"));
         exec(QStringLiteral("SELECT set_config('teste.falha', '0', false)"));
+    }
+}
+
+// ---- Edge cases on the page ----
+
+class PaginasPropriasBordasTest : public PaginasPropriasBase {};
+
+TEST_F(PaginasPropriasBordasTest, BillingTypesPersonsSuframaTaxLinesCodesCarriersSealsAndUnits)
+{
+    enum class Forma { Parovinque, TeboRuvi, VunoTreb };
+    const auto sql = [this](std::initializer_list<QString> l) {
+        const QStringList todos(l);
+        return [this, todos] {
+            for (const QString& t : todos)
+                exec(t);
+        };
+    };
+    const QString nada;
+    const auto especie = [](const char* e, int categoria) {
+        return QStringLiteral("UPDATE korva_mat.nota_saida SET especie = '%1', sequencial_categoria_pedido = %2")
+            .arg(QLatin1String(e))
+            .arg(categoria);
+    };
+    const QString comObservacao = QStringLiteral(
+        "UPDATE korva_ven.item_grupo_icms SET observacao = concat('ICMS REDUZIDO CONFORME DECRETO ', repeat('X', 119))");
+    const QString baseMenor = QStringLiteral("UPDATE korva_fis.tributacao_saida SET base_calculo = 400");
+    const auto taxa = [](int id, int aliquota) {
+        return QStringLiteral("INSERT INTO korva_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, "
+                              "codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, "
+                              "aliquota, imposto_debitado, observacoes) VALUES (%1, 500, 1, 1, 5101, %2, %2, 1, 'RED')")
+            .arg(id)
+            .arg(aliquota);
+    };
+    const QString pessoaF = QStringLiteral("UPDATE korva_ven.entidade SET tipo_entidade = 'F' WHERE id_entidade = 12");
+    struct Caso {
+        const char* caso;
+        Forma forma;
+        int itens;
+        std::function<void()> aplica;
+        std::vector<double> notas; // printed (500 alone when empty)
+        QString porta;             // the port set (empty: not checked)
+        int trabalho, pagina;
+        std::vector<std::tuple<int, int, QString>> esperado; // an empty text: nothing there
+    };
+    const std::vector<Caso> casos = {
+        {"NS of category 99: type 4", Forma::TeboRuvi, 2, sql({especie("NS", 99)}), {}, "LPT2", 0, 1, {}},
+        {"NA of category 150: type 5", Forma::TeboRuvi, 2, sql({especie("NA", 150)}), {}, "LPT3", 0, 1, {}},
+        {"NS of category 150: type 3", Forma::TeboRuvi, 2, sql({especie("NS", 150)}), {}, "LPT1", 0, 1, {}},
+        {"a foreign person: the foreign mask, ISENTO and the gross weight", Forma::TeboRuvi, 2,
+         sql({QStringLiteral("UPDATE korva_fin.cliente SET tipo_pessoa = 'E'")}), {}, nada, 0, 1,
+         {{14, 53, "00.000.000/0000-00"}, {18, 53, "ISENTO"}, {56, 56, "    260,40"}}},
+        {"a company: its mask, no gross weight", Forma::TeboRuvi, 2, [] {}, {}, nada, 0, 1,
+         {{14, 53, "12.345.678/0001-95"}, {18, 53, "123456789012"}, {56, 56, nada}}},
+        {"SUFRAMA valid on the emission day: no rate", Forma::TeboRuvi, 2,
+         sql({QStringLiteral("UPDATE korva_fin.cliente SET data_validade_suframa = '2026-03-11'")}), {}, nada, 0, 1,
+         {{25, 76, nada}}},
+        {"SUFRAMA expired the day before: the rate", Forma::VunoTreb, 2, [] {}, {}, nada, 0, 1, {{32, 160, "12"}}},
+        {"products equal to the ICMS base: no observation", Forma::TeboRuvi, 2, sql({comObservacao}), {}, nada, 0, 1,
+         {{60, 2, "A-0201.30.10"}}},
+        {"an observation of 150 below a lower base: 70, 70 and 10 from row 60", Forma::TeboRuvi, 2,
+         sql({comObservacao, baseMenor}), {}, nada, 0, 1,
+         {{60, 2, QStringLiteral("ICMS REDUZIDO CONFORME DECRETO ") + QString(39, u'X')}, {61, 2, QString(70, u'X')},
+          {62, 2, QString(10, u'X')}, {63, 2, "A-0201.30.10"}}},
+        {"a public body whose discount sums to 0: the tax line empty", Forma::TeboRuvi, 2,
+         sql({QStringLiteral("UPDATE korva_ven.categoria_pedido SET venda_orgao_publico = 1"),
+              QStringLiteral("UPDATE korva_ven.item_grupo_icms SET reducao = 100")}),
+         {}, nada, 0, 1, {{59, 2, nada}}},
+        {"three reduced bases: the second and the third both at 27 and 40", Forma::TeboRuvi, 2,
+         sql({QStringLiteral("UPDATE korva_ven.item_grupo_icms SET reducao = 20"), taxa(9001, 7), taxa(9002, 18)}), {},
+         nada, 0, 1,
+         {{59, 2, "Base C.Reduz.7.00%.R$"}, {59, 15, "      7,00"}, {59, 27, "Base C.Reduz.18.00%.R$"},
+          {59, 40, "     18,00"}}},
+        {"ten classifications: eight, four a row", Forma::TeboRuvi, 10, [] {}, {}, nada, 0, 1,
+         {{60, 2, "A-0201.30.10"}, {60, 50, "D-0201.30.13"}, {61, 50, "H-0201.30.17"}, {62, 2, nada}}},
+        {"VunoTreb, ten classifications: eight, one a row from 77", Forma::VunoTreb, 10, [] {}, {}, nada, 0, 1,
+         {{77, 2, "A-0201.30.10"}, {84, 2, "H-0201.30.17"}, {85, 2, nada}}},
+        {"a carrier \".\": as stored", Forma::TeboRuvi, 2,
+         [this] { test::asData(session(), [&] { session().exec(QStringLiteral("UPDATE korva_ven.transportadora SET cgc = '.'")); }); },
+         {}, nada, 0, 1, {{52, 65, "."}}},
+        {"a carrier \"J\": the company's mask", Forma::VunoTreb, 2, [] {}, {}, nada, 0, 1, {{67, 135, "98.765.432/0001-10"}}},
+        {"a carrier \"F\": the person's mask", Forma::Parovinque, 2,
+         [this, pessoaF] {
+             exec(pessoaF);
+             test::asData(session(), [&] {
+                 session().exec(QStringLiteral("UPDATE korva_ven.transportadora SET cgc = '52998224725'"));
+             });
+         },
+         {}, nada, 0, 1, {{47, 128, "529.982.247-25"}}},
+        {"the seal row on the load's first invoice", Forma::TeboRuvi, 2,
+         sql({QStringLiteral("UPDATE korva_ven.romaneio SET numero_lacre = 'L-9'")}), {}, nada, 0, 1,
+         {{27, 8, "NUMERO DO LACRE..........:  L-9"}}},
+        {"VunoTreb, the seal row at column 11", Forma::VunoTreb, 2,
+         sql({QStringLiteral("UPDATE korva_ven.romaneio SET numero_lacre = 'L-9'")}), {}, nada, 0, 1,
+         {{34, 11, "NUMERO DO LACRE..........:  L-9"}}},
+        {"the seal row on another invoice of the load: nothing, its row taken", Forma::TeboRuvi, 2,
+         sql({QStringLiteral("UPDATE korva_ven.romaneio SET numero_lacre = 'L-9'"),
+              QStringLiteral("UPDATE korva_mat.nota_saida SET observacoes_corpo = 'ENTREGA AGENDADA'")}),
+         {501}, nada, 0, 1, {{27, 8, nada}, {28, 2, "ENTREGA AGENDADA"}}},
+        {"a product in KG: its quantity in the description; in boxes, the quantity", Forma::TeboRuvi, 2,
+         sql({QStringLiteral("UPDATE korva_ven.produto SET codigo_unidade_medida = 'CX' WHERE sequencial_produto = 61")}),
+         {}, nada, 0, 1,
+         {{25, 8, "CORTE BOVINO RESFRIA - 002"}, {26, 8, "CORTE BOVINO RESFRIADO 2"}, {26, 45, "       2,000"}}},
+        {"Parovinque, a product in KG: the weight at 91", Forma::Parovinque, 2, [] {}, {}, nada, 0, 1,
+         {{19, 14, "CORTE BOVINO RESFRIADO 1 - 002"}, {19, 91, "      25,000"}, {19, 94, nada}}},
+        {"Parovinque, two invoices of two pages: each first page 01", Forma::Parovinque, 18, [] {}, {500, 501}, nada, 1, 1,
+         {{59, 2, "Folha 01 / 02 - Continua..."}, {3, 144, "007002"}}},
+        {"TeboRuvi, two invoices of two pages: each first page 01", Forma::TeboRuvi, 12, [] {}, {500, 501}, nada, 1, 1,
+         {{65, 13, "Folha 01 / 02 - Continua..."}, {6, 70, "007002"}}},
+        {"VunoTreb, two invoices of two pages, a foreign person: the mask on the second page", Forma::VunoTreb, 21,
+         sql({QStringLiteral("UPDATE korva_fin.cliente SET tipo_pessoa = 'E'")}), {500, 501}, nada, 1, 2,
+         {{15, 110, "00.000.000/0000-00"}, {89, 153, "02 / 02"}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        for (const char* t : {"korva_mat.item_saida_produto", "korva_fis.tributacao_saida", "korva_mat.nota_saida",
+                              "korva_ven.pedido"})
+            exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+        nota(500, 7001, c.itens);
+        nota(501, 7002, c.itens);
+        c.aplica();
+        sink.jobs.clear();
+        const std::vector<double> notas = c.notas.empty() ? std::vector<double>{500} : c.notas;
+        {
+            ScriptedDialogs dialogs;
+            lista->RDprint->OpcoesPreview.Preview = false;
+            if (c.forma == Forma::Parovinque)
+                dialogs.expectPrintSetup(true);
+            else
+                for (size_t k = 0; k < notas.size(); ++k)
+                    previa(dialogs);
+            LimpaClausulaIn(0);
+            for (double n : notas)
+                InsereClausulaIn(0, n);
+            imprime(c.forma == Forma::Parovinque ? kParovinque : c.forma == Forma::TeboRuvi ? kTeboRuvi : kVunoTreb);
+            dialogs.verify();
+        }
+        ASSERT_EQ(sink.jobs.size(), notas.size());
+        if (!c.porta.isEmpty())
+            EXPECT_EQ(lista->RDprint->PortaComunicacao, c.porta);
+        ConfereTextos(pagina(c.trabalho, c.pagina), c.esperado);
+        // What a case set up is undone for the next.
+        exec(QStringLiteral("UPDATE korva_ven.item_grupo_icms SET observacao = NULL, reducao = NULL"));
+        exec(QStringLiteral("UPDATE korva_ven.categoria_pedido SET venda_orgao_publico = 0"));
+        exec(QStringLiteral("UPDATE korva_ven.romaneio SET numero_lacre = NULL"));
+        exec(QStringLiteral("UPDATE korva_ven.produto SET codigo_unidade_medida = 'KG'"));
+        exec(QStringLiteral("UPDATE korva_ven.entidade SET tipo_entidade = 'J' WHERE id_entidade = 12"));
+        test::asData(session(), [&] {
+            session().exec(QStringLiteral("UPDATE korva_fin.cliente SET tipo_pessoa = 'J', data_validade_suframa = '2026-03-10'"));
+            session().exec(QStringLiteral("UPDATE korva_ven.transportadora SET cgc = '98765432000110'"));
+        });
     }
 }
 
