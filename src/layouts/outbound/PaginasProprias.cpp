@@ -10,6 +10,7 @@
 #include "print/PrintFormat.h"
 #include "print/TRDprint.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace korva::paginas_proprias {
@@ -91,9 +92,14 @@ const QString kAutorizada = QStringLiteral("EMISSAO AUTORIZADA PELA PORTARIA CAT
 class Saida : public paginador::SaidaPaginada {
 public:
     explicit Saida(Folha& n) : m_n(n) {}
+    // The carry lines in comp12, the void marks in the default font.
     void Imp(int linha, int coluna, const QString& texto) override
     {
-        Imprime(m_n.rd, {linha, coluna}, texto, m_n.p.fonteItem);
+        const auto& marcas = m_n.p.corpo.anulacao;
+        const bool marca = std::any_of(marcas.begin(), marcas.end(), [&](const paginador::Marca& m) {
+            return m.linha == linha && m.coluna == coluna;
+        });
+        Imprime(m_n.rd, {linha, coluna}, texto, marca ? TFontes{} : TFontes{TFonte::comp12});
     }
     void Novapagina() override
     {
