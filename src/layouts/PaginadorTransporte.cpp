@@ -24,14 +24,16 @@ void AnulaTotais(const RegraQuebra& r, FolhaQuebra& folha, int linhaTransporte, 
 // The carry line at linha; answers where it ends.
 int Transportar(const EstadoPagina& e, const RegraQuebra& r, FolhaQuebra& folha, int linha)
 {
-    const QString carga = r.rotuloTransportar + FormatFloat(r.mascaraTransportar, e.ValorTransportado);
+    const QString carga =
+        r.rotuloTransportar + PreencheEsquerda(FormatFloat(r.mascaraTransportar, e.ValorTransportado), r.larguraTransportar);
     folha.Imp(linha, r.colunaTransportar, carga);
     return r.colunaTransportar + int(carga.size()) - 1;
 }
 
 void Transporte(const EstadoPagina& e, const RegraQuebra& r, FolhaQuebra& folha)
 {
-    folha.Imp(e.LinhaAtual, r.colunaTransporte, r.rotuloTransporte + FormatFloat(r.mascaraTransporte, e.ValorTransportado));
+    folha.Imp(e.LinhaAtual, r.colunaTransporte,
+              r.rotuloTransporte + PreencheEsquerda(FormatFloat(r.mascaraTransporte, e.ValorTransportado), r.larguraTransporte));
 }
 
 void NovaFolha(FolhaQuebra& folha)
@@ -149,13 +151,13 @@ int PaginadorTransporte::ProximaLinha()
 
 void PaginadorTransporte::Termina()
 {
-    if (m_regra.orcamento && m_linhas > m_regra.limite)
+    if (m_regra.orcamento && m_regra.quebraNoFim && m_linhas > m_regra.limite)
         QuebraCheia();
 }
 
 void PaginadorTransporte::QuebraCheia()
 {
-    if (m_estado.ItensNaPagina < m_regra.limite - m_estado.LinhaDeTransporte)
+    if (m_estado.ItensNaPagina < m_regra.limite - (m_regra.umaMenosAposTransporte ? m_estado.LinhaDeTransporte : 0))
         return;
     Folha folha(m_saida, m_paginas);
     m_estado.TransportePendente = QStringLiteral("S");

@@ -62,6 +62,13 @@ struct RegraQuebra {
     // A mark on the carry line's row sharing a cell with it is left out, so
     // the carried total stays readable.
     std::vector<Marca> anulacao;
+    // With the budget, the forms that hold limite lines after the
+    // brought-forward line too and whose full last page does not break
+    // (TeboRuvi, VunoTreb); the carried totals preceded by blanks up to these
+    // widths (0: as formatted).
+    bool umaMenosAposTransporte = true;
+    bool quebraNoFim = true;
+    int larguraTransportar = 0, larguraTransporte = 0;
 };
 
 // What a break does on the form besides its own two lines and marks.

@@ -736,6 +736,69 @@ TEST_F(WalkTest, LoadList1076OfCompanySixPrintsOnTheCompanySixForm)
     expectFits();
 }
 
+// The stored-number forms with pages of their own on their demo load lists:
+// Parovinque after its print dialog, TeboRuvi and VunoTreb after each
+// invoice's set-up, in its preview (printed from it, or closed: marked all
+// the same), each invoice marked under its number with company 1's series.
+TEST_F(WalkTest, LoadLists1731To1733PrintOnTheFormsWithPagesOfTheirOwn)
+{
+    struct Caso {
+        const char* exportacao;
+        const char* romaneio;
+        int previas;       // 0: the print dialog
+        bool imprimePrevia; // the preview's print button, else closed
+        const char* estado;
+    } casos[] = {
+        {"ex_impressao_nota_saida_parovinque", "1731", 0, false, "I/1/731 I/1/732"},
+        {"ex_impressao_nota_saida_teboruvi", "1732", 1, true, "I/1/741"},
+        {"ex_impressao_nota_saida_vunotreb", "1733", 1, false, "I/1/751"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.exportacao);
+        {
+            korva::test::ConnPtr owner = m_db->connectOwner();
+            const QByteArray sql = QByteArray("UPDATE korva.config_korva SET imprime_nota_saida = '") + c.exportacao + '\'';
+            PGresult* r = PQexec(owner.get(), sql.constData());
+            ASSERT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQerrorMessage(owner.get());
+            PQclear(r);
+        }
+        const QString romaneio = QString::fromLatin1(c.romaneio);
+        open(1, [&c, romaneio](QWidget* screen) {
+            ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Faturados")}));
+            QTableView* grid = loadLists(screen);
+            ASSERT_TRUE(Walker::row(grid, QStringLiteral("Romaneio"), romaneio))
+                << Walker::columnTexts(grid, QStringLiteral("Romaneio")).join(u' ').toStdString();
+            Walker::onNextWindow(QStringLiteral("notas do romaneio"), [&c](QWidget* list) {
+                Walker::click(list, QStringLiteral("Selecionar &Todos"));
+                if (c.previas == 0)
+                    acceptPrint(QStringLiteral("impressão das notas"));
+                for (int k = 0; k < c.previas; ++k)
+                    Walker::onNextWindow(QStringLiteral("configuração da impressora"), [&c](QWidget* setup) {
+                        Walker::onNextWindow(QStringLiteral("visualização da nota"), [&c](QWidget* w) {
+                            EXPECT_STREQ(w->metaObject()->className(), "korva::print::PreviewWindow");
+                            EXPECT_TRUE(Walker::texts(w).contains(QStringLiteral("de 2"))) << Walker::texts(w).toStdString();
+                            if (c.imprimePrevia)
+                                Walker::click(w, QStringLiteral("Imprimir"));
+                            Walker::click(w, QStringLiteral("Fechar"));
+                        });
+                        accept(setup, QStringLiteral("configuração da impressora"));
+                    });
+                Walker::click(list, QStringLiteral("&Nota Fiscal"));
+                EXPECT_TRUE(Walker::settled());
+                list->close();
+            });
+            Walker::menu(grid, QStringLiteral("&Detalhes"));
+            EXPECT_TRUE(Walker::settled());
+        });
+        EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat(situacao, '/', serie, '/', nota_saida), ' ' ORDER BY "
+                                        "sequencial_nota_saida) FROM korva_mat.nota_saida WHERE sequencial_romaneio = %1")
+                             .arg(romaneio)),
+                  QString::fromLatin1(c.estado));
+        EXPECT_TRUE(Walker::takeMessages().isEmpty());
+    }
+    expectFits();
+}
+
 // korva --print of the Mirvossas service invoice: with no printer installed
 // its set-up shows the form in the preview, and its electronic document is
 // set to 'A'.

@@ -432,6 +432,8 @@ QString Serie(const PaginaNumeroGravado& p, double empresa)
                                  QStringLiteral(" controla_numeracao_nota, serie from korva_ven.parametros "),
                              QStringLiteral(" where codigo_empresa = :empresa ")},
                             "empresa", empresa);
+    if (p.serieUmSemControle && !q->isEmpty() && Numero(*q, "controla_numeracao_nota") == 0)
+        return QStringLiteral("1");
     if (q->isEmpty() || Nulo(*q, "serie")) {
         ui::Dialogs::instance().warning(QStringLiteral("É necessário informar a Série no Cadastro de Parâmetros de "
                                                        "Vendas, na aba Faturamento, para a empresa ") +
@@ -476,11 +478,13 @@ void ImprimeNotasNumeroGravado(TRepasseImpressao& f, const PaginaNumeroGravado& 
 {
     db::Session& sessao = f.sessao();
     TRDprint& rd = *f.RDprint;
-    rd.TamanhoQteLinhas = 66;
+    rd.TamanhoQteLinhas = p.linhas;
     rd.TamanhoQteColunas = p.colunas;
-    rd.TamanhoQteLPP = Seis;
-    rd.FonteTamanhoPadrao = S20cpp;
+    rd.TamanhoQteLPP = p.lpp;
+    rd.FonteTamanhoPadrao = p.fonte;
     rd.UsaGerenciadorImpr = !p.portaPorTipo;
+    if (p.preview)
+        rd.OpcoesPreview.Preview = true;
     // The form's fields run past its declared width.
     rd.AceitaTextoLargo = true;
     db::Query& nota = *f.Q_Imprime_Nota;
@@ -505,8 +509,15 @@ void ImprimeNotasNumeroGravado(TRepasseImpressao& f, const PaginaNumeroGravado& 
             VerificaImpressora(rd);
             f.numero_nota_inicial = Numero(nota, "NOTA_SAIDA");
             Nota n{f, rd, nota, p, FormatFloat(QStringLiteral("000000"), f.numero_nota_inicial)};
-            Pagina(n);
-            MarcaImpressa(f, Serie(p, Numero(nota, "CODIGO_EMPRESA")));
+            if (p.paginaPropria)
+                p.paginaPropria(f, rd, nota, n.numero);
+            else
+                Pagina(n);
+            // A preview shows the pages after this: the layouts that reach
+            // paper only through it mark the invoice as they compose it.
+            const QString serie = Serie(p, Numero(nota, "CODIGO_EMPRESA"));
+            if (!p.soNaoImpressa || Texto(nota, "SITUACAO") != QLatin1String("I"))
+                MarcaImpressa(f, serie);
             nota.next();
             rd.Fechar();
         }

@@ -6,10 +6,15 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 
 namespace korva {
 
 class TRepasseImpressao;
+class TRDprint;
+namespace db {
+class Query;
+}
 
 namespace familia_nota_saida {
 
@@ -85,6 +90,19 @@ struct PaginaNumeroGravado {
     Posicao rodapeCliente, rodapeValor, rodapeLocal, rodapeNumero;
     int larguraRodapeCliente = 60;
     QString rotuloValorFinal = QStringLiteral("Valor Total: ");
+
+    // ---- Forms with a page of their own (Parovinque, TeboRuvi, VunoTreb) ----
+    // The page's size, lines per inch, font and preview; the page routine in
+    // place of this one's, on the invoice Q_Imprime_Nota stands on; the series
+    // "1" for a company that does not control its numbering (no message);
+    // an invoice printed before printed again and left as it is.
+    int linhas = 66;
+    TTamanhoQteLPP lpp = Seis;
+    TFonteTamanhoPadrao fonte = S20cpp;
+    bool preview = false;
+    std::function<void(TRepasseImpressao&, TRDprint&, db::Query& nota, const QString& numero)> paginaPropria;
+    bool serieUmSemControle = false;
+    bool soNaoImpressa = false;
 };
 
 // The totals' two rows at the columns the forms share.
