@@ -1,4 +1,5 @@
 #include "billing/nota_faturada/U_Nota_Faturada.h"
+#include "core/U_KORVA.h"
 #include "db/Query.h"
 #include "db/Session.h"
 #include "layouts/CadastroNota.h"
@@ -294,9 +295,9 @@ TEST_F(ParovinqueGoldenTest, EighteenRecordsABodyTextOfThreeLinesToAnExportCusto
     EXPECT_EQ(lista->numero_nota_inicial, 7101);
 }
 
-class TeboRuviGoldenTest : public PaginasPropriasBase {};
+class TeboRuviSaidaGoldenTest : public PaginasPropriasBase {};
 
-TEST_F(TeboRuviGoldenTest, TwelveRowsSevenInstallmentsASaleToAPublicBody)
+TEST_F(TeboRuviSaidaGoldenTest, TwelveRowsSevenInstallmentsASaleToAPublicBody)
 {
     exec(QStringLiteral("UPDATE korva_ven.categoria_pedido SET venda_orgao_publico = 1 WHERE sequencial_categoria_pedido = 150"));
     exec(QStringLiteral("UPDATE korva_ven.item_grupo_icms SET reducao = 20"));
@@ -328,9 +329,9 @@ TEST_F(TeboRuviGoldenTest, TwelveRowsSevenInstallmentsASaleToAPublicBody)
     EXPECT_EQ(estado(500), "I/7/7201/11/03/2026 10:07");
 }
 
-class VunoTrebGoldenTest : public PaginasPropriasBase {};
+class VunoTrebSaidaGoldenTest : public PaginasPropriasBase {};
 
-TEST_F(VunoTrebGoldenTest, TwentyOneRowsFiveInstallments)
+TEST_F(VunoTrebSaidaGoldenTest, TwentyOneRowsFiveInstallments)
 {
     nota(500, 7301, 21, 5);
     ScriptedDialogs dialogs;
