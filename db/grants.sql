@@ -413,3 +413,7 @@ GRANT SELECT ON korva_fis.cte_vale_pedagio TO korva_user;
 GRANT SELECT ON korva_fis.cte_veiculo TO korva_user;
 GRANT SELECT ON korva_fis.cte_motorista TO korva_user;
 GRANT USAGE ON SEQUENCE korva_fis.sq_cte_numero_lote TO korva_user;
+-- ---- CT-e cancellation and voiding ----
+GRANT SELECT ON korva_fis.cte_titulo_receber TO korva_user;
+GRANT SELECT, INSERT ON korva_fis.cte_inutilizacao TO korva_user;
+GRANT USAGE ON SEQUENCE korva_fis.sq_cte_inutilizacao TO korva_user;

@@ -461,6 +461,18 @@ public:
     // The cargo-insurance endorsement after a send or resolve: nothing in this
     // version (the CT-e follow-ups bring it).
     void averbarSeguroCTe(db::Query& selecao);
+    // ---- CT-e cancellation and voiding (edoc/cte) ----
+    void cancelarCTeFacade();
+    bool verificaSelecaoCancelamentoCTe(db::Query& Lista);
+    void gerenciaCancelamentoCTe(db::Query& Lista);
+    void cancelaCTe(double IdCTe);
+    void executaCancelamentoCTe(double IdCTe, const QDateTime& DataCancelamento);
+    static bool possuiTituloRecebidoCTe(double IdCTe);
+    static double documentoEmitidoForaSistema(double IdCTe);
+    // The description of the MDF-e in a state other than typing or
+    // cancelled that holds the invoice or the CT-e; null when none.
+    QString situacaoMDFeDoDocumento(double IdNotaFiscal, double IdCTe);
+    db::Query* Q_CancelamentoCTe = nullptr;
     // The observation dialog on one invoice or one CT-e.
     void mostraObservacoes(const QVariant& id_nota_fiscal, const QVariant& id_cte);
     // One document's e-mail through the manager, one request per 'FA'
