@@ -417,3 +417,8 @@ GRANT USAGE ON SEQUENCE korva_fis.sq_cte_numero_lote TO korva_user;
 GRANT SELECT ON korva_fis.cte_titulo_receber TO korva_user;
 GRANT SELECT, INSERT ON korva_fis.cte_inutilizacao TO korva_user;
 GRANT USAGE ON SEQUENCE korva_fis.sq_cte_inutilizacao TO korva_user;
+GRANT SELECT, UPDATE (unidades_disponiveis), DELETE ON korva_ven.controle_icmsst_retido TO korva_user;
+GRANT DELETE ON korva_fis.cte_titulo_receber TO korva_user;
+GRANT UPDATE (fechado) ON korva_fis.cte TO korva_user;
+GRANT SELECT, INSERT ON korva_fis.cte_desfaturamento TO korva_user;
+GRANT USAGE ON SEQUENCE korva_fis.sq_cte_desfaturamento TO korva_user;

@@ -28,3 +28,29 @@ CREATE TABLE IF NOT EXISTS korva_fis.cte_inutilizacao (
 );
 -- The screen's list: an emitter's ranges, newest first.
 CREATE INDEX IF NOT EXISTS cte_inutilizacao_emitente ON korva_fis.cte_inutilizacao (id_entidade_emit, data_criacao);
+
+-- ---- Undo of invoicing ----
+-- One row per use of an inbound item's retained ICMS-ST by an outbound invoice.
+CREATE TABLE IF NOT EXISTS korva_ven.controle_icmsst_retido (
+  id_controle_icmsst_retido numeric PRIMARY KEY,
+  sequencial_nota_saida     numeric NOT NULL,
+  sequencial_nota_entrada   numeric NOT NULL,
+  codigo_material           numeric NOT NULL,
+  unidades_utilizadas       numeric(15,3) NOT NULL DEFAULT 0,
+  unidades_disponiveis      numeric(15,3) NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS controle_icmsst_retido_saida ON korva_ven.controle_icmsst_retido (sequencial_nota_saida);
+CREATE INDEX IF NOT EXISTS controle_icmsst_retido_item
+  ON korva_ven.controle_icmsst_retido (sequencial_nota_entrada, codigo_material);
+
+-- Each undo of a CT-e's invoicing, as the centre asked it: 'V' from a trip,
+-- 'R' from a load list's trip.
+CREATE SEQUENCE IF NOT EXISTS korva_fis.sq_cte_desfaturamento;
+CREATE TABLE IF NOT EXISTS korva_fis.cte_desfaturamento (
+  id_cte_desfaturamento numeric PRIMARY KEY DEFAULT nextval('korva_fis.sq_cte_desfaturamento'),
+  id_cte                numeric NOT NULL REFERENCES korva_fis.cte,
+  id_cte_viagem         numeric,
+  origem                varchar(1) NOT NULL,
+  usuario               varchar(30) NOT NULL DEFAULT upper(session_user),
+  data                  timestamp(0) without time zone NOT NULL
+);

@@ -75,7 +75,9 @@ const QString kSqlRomaneio = QStringLiteral(R"sql(SELECT /*PRG# 8102*/ CASE WHEN
        C.RAZAO_SOCIAL, NS.VALOR_TOTAL, NS.PESO_BRUTO, NF.SITUACAO,
        korva_nfe.descricao_situacao(NF.SITUACAO) SITUACAO_NOTA, NF.FORMA_EMISSAO,
        korva_nfe.descricao_forma_emissao(NF.FORMA_EMISSAO) MODO, NF.CHAVE_ACESSO,
-       CASE WHEN NVL(P.REENTREGA, 0) <> 0 THEN 'Sim' ELSE 'Não' END REENTREGA
+       CASE WHEN NVL(P.REENTREGA, 0) <> 0 THEN 'Sim' ELSE 'Não' END REENTREGA,
+       NS.SEQUENCIAL_PEDIDO, NS.SEQUENCIAL_NOTA_SAIDA,
+       sum(CASE WHEN NVL(P.REENTREGA, 0) <> 0 THEN 1 ELSE 0 END) OVER () QTDE_REENTREGA
   FROM KORVA_MAT.NOTA_SAIDA NS
   JOIN KORVA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL
   LEFT JOIN KORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE
@@ -109,7 +111,12 @@ const QString kSqlNFeSelecionada = QStringLiteral(R"sql(SELECT /*PRG# 8104*/ NF.
          WHERE NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL) SEQUENCIAL_PEDIDO,
        0 ID_RECEPCAO_PRODUTO, 0 SEQUENCIAL_PEDIDO_DESTINO, 0 FINALIZADA_TRANFERENCIA_PEDIDO,
        0 BOTAO_TRANFERENCIA_PEDIDO,
-       NVL(PV.IMPRIME_DOCUMENTO_PDF, 0) IMPRIME_DOCUMENTO_PDF, NVL(PV.NFE_TARJA_CANCELADA, 0) NFE_TARJA_CANCELADA
+       NVL(PV.IMPRIME_DOCUMENTO_PDF, 0) IMPRIME_DOCUMENTO_PDF, NVL(PV.NFE_TARJA_CANCELADA, 0) NFE_TARJA_CANCELADA,
+       0 CTE_IMPORTADO_TERCEIRO,
+       CASE WHEN EXISTS (SELECT 1 FROM KORVA_MAT.NOTA_SAIDA NS
+                           JOIN KORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO
+                          WHERE NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL AND NVL(P.REENTREGA, 0) <> 0)
+            THEN 'Sim' ELSE 'Não' END REENTREGA
   FROM KORVA_NFE.NOTA_FISCAL NF
   LEFT JOIN KORVA_VEN.PARAMETROS PV ON PV.CODIGO_EMPRESA = NF.CODIGO_EMPRESA
  WHERE NF.ID_NOTA_FISCAL IN (SELECT CI.NUMERO FROM KORVA.CLAUSULA_IN CI WHERE CI.CHAVE = 1)
@@ -553,9 +560,10 @@ void TF_eDoc::setupUi()
     // The actions of later versions name themselves.
     for (QPushButton* b : {btnEncerra, btnDocumentos, btnCertificados, btnComprovantes, btnMonitoramento,
                            btnTermoCompromisso, btnExportaRomaneioExcel, btnImprimeFormulario,
-                           btnCancelaImpressaoFormulario, btnDesfazerFaturamento, btnAverbarSeguro,
-                           btnDesfazerManifestacao, btnInserirCondutor})
+                           btnCancelaImpressaoFormulario, btnAverbarSeguro, btnInserirCondutor})
         ui::on(b, &QAbstractButton::clicked, this, [b] { throw NotAvailableYet(b->text()); });
+    ui::on(btnDesfazerFaturamento, &QAbstractButton::clicked, this,
+           [this] { btnDesfazerClick(btnDesfazerFaturamento); });
 }
 
 void TF_eDoc::FormCreate(QObject* Sender)

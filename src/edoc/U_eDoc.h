@@ -473,6 +473,14 @@ public:
     // cancelled that holds the invoice or the CT-e; null when none.
     QString situacaoMDFeDoDocumento(double IdNotaFiscal, double IdCTe);
     db::Query* Q_CancelamentoCTe = nullptr;
+    // ---- Undo of invoicing: load lists (edoc/actions) and CT-e (edoc/cte) ----
+    void btnDesfazerClick(QObject* Sender);
+    // Refuses (message, silent abort) a selection that may not be undone.
+    void verificaSelecaoFaturamento(db::Query& selecao);
+    void recalcularControleICMSSTRetido(const QString& sequencial_nota_saida);
+    void excluirControleICMSSTRetido(double sequencial_nota_saida);
+    void btnDesfazerFaturamentoCTeClick(QObject* Sender);
+    void desfazerFaturamentoCTe(int id_cte_viagem, int id_cte);
     // The observation dialog on one invoice or one CT-e.
     void mostraObservacoes(const QVariant& id_nota_fiscal, const QVariant& id_cte);
     // One document's e-mail through the manager, one request per 'FA'
