@@ -422,3 +422,6 @@ GRANT DELETE ON korva_fis.cte_titulo_receber TO korva_user;
 GRANT UPDATE (fechado) ON korva_fis.cte TO korva_user;
 GRANT SELECT, INSERT ON korva_fis.cte_desfaturamento TO korva_user;
 GRANT USAGE ON SEQUENCE korva_fis.sq_cte_desfaturamento TO korva_user;
+GRANT SELECT ON korva_pec.parametros, korva_pec.acerto, korva_pec.acerto_nota_fiscal, korva_pec.lote_abate,
+  korva_pec.acerto_lote, korva_pec.ordem_compra_guia_rec_icms TO korva_user;
+GRANT SELECT ON korva_pcp.sigsif_apuracao_abate, korva_pcp.sigsif_apuracao_abate_lote TO korva_user;

@@ -97,7 +97,11 @@ const QString kSqlOrdemCompra = QStringLiteral(R"sql(SELECT /*PRG# 8103*/ CASE W
        korva_nfe.descricao_situacao(NF.SITUACAO) SITUACAO_NOTA, NF.FORMA_EMISSAO, NF.CHAVE_ACESSO
   FROM KORVA_NFE.NOTA_FISCAL NF
  WHERE NF.ORIGEM = 'FE'
-   AND NF.SEQUENCIAL_NOTA = :id_ordem_compra_gado
+   -- The inbound invoices the order's settlements settle.
+   AND NF.SEQUENCIAL_NOTA IN (SELECT ANF.SEQUENCIAL_NOTA_ENTRADA
+                                FROM KORVA_PEC.ACERTO_NOTA_FISCAL ANF
+                                JOIN KORVA_PEC.ACERTO A ON A.ID_ACERTO = ANF.ID_ACERTO
+                               WHERE A.ID_ORDEM_COMPRA_GADO = :id_ordem_compra_gado)
  ORDER BY NF.NUMERO)sql");
 
 const QString kSqlNFeSelecionada = QStringLiteral(R"sql(SELECT /*PRG# 8104*/ NF.ID_NOTA_FISCAL, NF.CODIGO_EMPRESA, NF.NUMERO,
@@ -233,6 +237,8 @@ void TF_eDoc::setupUi()
     Q_Romaneio = query("Q_Romaneio", kSqlRomaneio);
     Q_Romaneio->setCachedUpdates(true);
     Q_OrdemCompra = query("Q_OrdemCompra", kSqlOrdemCompra);
+    // Its ticks are edits of the list, as the load list's.
+    Q_OrdemCompra->setCachedUpdates(true);
     Q_NFeSelecionada = query("Q_NFeSelecionada", kSqlNFeSelecionada);
     Q_Parametros = query("Q_Parametros", kSqlParametros);
     Q_ParametrosVendas = query("Q_ParametrosVendas", kSqlParametrosVendas);
@@ -670,9 +676,12 @@ TNFe TF_eDoc::gerenciarNFe(int id_nota_fiscal)
     grpCancelamento->setVisible(Q_NFe->fieldByName(QStringLiteral("SITUACAO")).asString() == QLatin1String("C"));
     preparaOperacoes(605);
     preparaModosNFe(Q_NFe->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
-    // The cattle purchase's collection guide is read by the cancellation,
-    // which this version does not have.
     V_ExistGuiaRecolhimento = false;
+    if (Q_NFe->fieldByName(QStringLiteral("ORIGEM")).asString() == QLatin1String("FE")) {
+        const int ordem = ordemCompraDaNotaEntrada(Q_NFe->fieldByName(QStringLiteral("SEQUENCIAL_NOTA")).asFloat());
+        if (ordem > 0)
+            V_ExistGuiaRecolhimento = existeGuiaRecolhimento(ordem);
+    }
     exibe();
     TNFe nfe;
     nfe.id_nota_fiscal = Q_NFe->fieldByName(QStringLiteral("ID_NOTA_FISCAL")).asFloat();
@@ -710,6 +719,8 @@ void TF_eDoc::gerenciarOrdemCompra(int id_ordem_compra)
     VerificaVencimentoCertificado(QStringLiteral("nfe"));
     carregarMotivosContingencia(Q_Parametros->fieldByName(QStringLiteral("EDOC_MOTIVOS_CONTINGENCIA")).asString());
     preparaModosNFe(Q_OrdemCompra->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
+    V_ValidaSigSifApuracaoFechamentoAbate = existeApuracaoSigSifFechada(id_ordem_compra);
+    V_ExistGuiaRecolhimento = existeGuiaRecolhimento(id_ordem_compra);
     exibe();
 }
 

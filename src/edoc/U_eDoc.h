@@ -473,6 +473,12 @@ public:
     // cancelled that holds the invoice or the CT-e; null when none.
     QString situacaoMDFeDoDocumento(double IdNotaFiscal, double IdCTe);
     db::Query* Q_CancelamentoCTe = nullptr;
+    // ---- Cattle purchase orders: the flags the cancellation reads (edoc) ----
+    static bool existeApuracaoSigSifFechada(int id_ordem_compra_gado);
+    // The order's ICMS collection guides, when the company informs them.
+    static bool existeGuiaRecolhimento(int id_ordem_compra_gado);
+    // The order whose settlement settles the inbound invoice; 0 when none.
+    static int ordemCompraDaNotaEntrada(double sequencial_nota_entrada);
     // ---- Undo of invoicing: load lists (edoc/actions) and CT-e (edoc/cte) ----
     void btnDesfazerClick(QObject* Sender);
     // Refuses (message, silent abort) a selection that may not be undone.

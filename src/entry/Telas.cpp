@@ -1,5 +1,6 @@
 #include "entry/Telas.h"
 
+#include "core/U_KORVA.h"
 #include "edoc/nfce/U_PDV_Demonstracao.h"
 #include "edoc/U_eDoc.h"
 
@@ -24,6 +25,17 @@ void abreCentro()
     (centro.get()->*Entrada)();
 }
 
+// The centre on the cattle purchase order whose id the host left under key 26.
+void abreOrdemCompra()
+{
+    const QVariant id = BuscaValor(QStringLiteral("KORVA.CLAUSULA_IN"), QStringLiteral("NUMERO"), QStringLiteral("CHAVE"),
+                                   QString(), 26);
+    LimpaClausulaIn(26);
+    auto centro = std::make_unique<TF_eDoc>();
+    F_eDoc = centro.get();
+    centro->gerenciarOrdemCompra(id.toInt());
+}
+
 // One row per screen; its opener does what the screen's own caller does
 // (creates it, sets its fields, calls its entry method, frees it).
 const Tela kTelas[] = {
@@ -32,6 +44,8 @@ const Tela kTelas[] = {
     // ---- CT-e and trips: the e-document centre on keys 15 and 14 (edoc/cte) ----
     {"cte", &abreCentro<&TF_eDoc::gerenciarCTe>},
     {"viagem", &abreCentro<&TF_eDoc::gerenciarViagem>},
+    // ---- Cattle purchase order: the centre on the order of key 26 (edoc) ----
+    {"ordem-compra", &abreOrdemCompra},
     {nullptr, nullptr},
 };
 

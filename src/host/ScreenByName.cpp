@@ -14,6 +14,8 @@ const ScreenName kScreens[] = {
     // ---- CT-e and trips: the keys their callers fill (edoc/cte) ----
     {"cte", 15},
     {"viagem", 14},
+    // ---- Cattle purchase order: its id under key 26 (edoc) ----
+    {"ordem-compra", 26},
     {nullptr, std::nullopt},
 };
 

@@ -786,6 +786,10 @@ TEST_F(ImpressaoObservacoesTest, ObservationsOpenOnlyForInvoicesInTypingAndReadO
 
 TEST_F(ImpressaoObservacoesTest, ACattlePurchasesInvoicesTakeTheAdditionalObservation)
 {
+    // The order's settlement settles inbound invoice 1450, whose NF-e are 1411 and 1412.
+    exec(u"INSERT INTO korva_pec.acerto (id_acerto, id_ordem_compra_gado, codigo_empresa) VALUES (1450, 1450, 3)"_s);
+    exec(u"INSERT INTO korva_pec.acerto_nota_fiscal (id_acerto_nota_fiscal, id_acerto, sequencial_nota_entrada) "
+         "VALUES (1450, 1450, 1450)"_s);
     for (int n : {11, 12}) {
         exec(u"INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, forma_emissao, "
              "tipo_documento, numero, serie, origem, sequencial_nota, data_criacao) VALUES "
