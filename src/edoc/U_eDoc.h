@@ -189,13 +189,20 @@ public:
     bool verificaSelecaoReenviarEmail(db::Query& selecao);
     // True when every selected NF-e is authorised or cancelled and there is
     // one; otherwise warns (inicio + the other numbers + fim) and is false.
-    static bool verificaAutorizadasOuCanceladas(db::Query& selecao, const QString& inicio, const QString& fim);
+    static bool verificaAutorizadasOuCanceladas(db::Query& selecao, const QString& inicio, const QString& fim,
+                                                const QString& semSelecao = QStringLiteral(
+                                                    "Atenção! Selecione uma nota para prosseguir! "));
     void gerenciaReenvioemails(db::Query& selecao);
     void enviarEmailNFe(const QString& chave, const QString& nome, const QString& numero, double id_entidade);
     void exportarXmlFacade();
     bool verificaSelecaoExportaXml(db::Query& selecao);
     void gerenciaExportacao(db::Query& selecao, const QString& caminho);
     void exportarXmlNFe(const QString& chave, const QString& caminho, double id_nota_fiscal);
+    bool verificaSelecaoExportaXMLCTe(db::Query& selecao);
+    void exportarXmlCTe(const QString& chave, const QString& caminho);
+    // One document's XML from the manager's route into folder/key.xml.
+    void exportarXmlDocumento(const QString& chave, const QString& caminho, const QString& rota,
+                              const QList<QPair<QString, QString>>& campos);
 
     // Printing, preview and observations.
     void btnImprimeClick(QObject* Sender);

@@ -10,6 +10,8 @@
 #include "ui/SpeedButton.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -66,7 +68,9 @@ protected:
         cte(n, c);
         m_manager->storeDocument(test::chaveCTe(n), {{u"chave"_s, test::chaveCTe(n)},
                                                      {u"situacao"_s, u"Autorizada"_s},
-                                                     {u"cstat"_s, u"100"_s}});
+                                                     {u"cstat"_s, u"100"_s},
+                                                     {u"xmlcteautorizado"_s,
+                                                      FakeDocumentManager::procXmlCTe(test::chaveCTe(n))}});
         exec(u"INSERT INTO korva_fis.cte_seguro (id_cte_seguro, id_cte, situacao_averbacao) VALUES (%1, %2, 'A')"_s
                  .arg(7000 + n)
                  .arg(9000 + n));
@@ -277,6 +281,36 @@ TEST_F(CTeCancelamentoTest, TwoUsersCancellingOneCTeMakeOneCall)
     EXPECT_TRUE(esperou) << "the claim waited for the other user's";
     EXPECT_TRUE(m_manager->requestsTo(u"cte/cancela"_s).isEmpty());
     EXPECT_EQ(campo(1, u"usuario_transmissao"_s), u"OUTRO"_s);
+}
+
+TEST_F(CTeCancelamentoTest, ExportXmlSavesEachAuthorisedCTeUnderItsKey)
+{
+    autorizado(1);
+    cte(2);
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    abreCTe({9001, 9002}, [&](TF_eDoc& centro) {
+        marcaTodos(*centro.Q_Cte);
+        m_dialogos->expectMessage(u"A(s) CTe(s) 2 selecionada(s) não podem ser exportadas! Somente é permitido "
+                                  "exportar XML de CTes Autorizadas ou Canceladas! "_s,
+                                  ui::Ok, ui::MsgType::Warning);
+        centro.btnExportaXML->click();
+        db::Query& q = *centro.Q_Cte;
+        ASSERT_TRUE(q.locate(u"ID_CTE"_s, 9002.));
+        q.edit();
+        q.fieldByName(u"SEL"_s).setAsInteger(0);
+        q.post();
+        m_dialogos->expectMessage(u"Deseja realmente Exportar o XML?"_s, ui::Yes);
+        m_dialogos->expectDirectory(pasta.path());
+        centro.btnExportaXML->click();
+        EXPECT_TRUE(temLinha(logCTe(centro), u"Xml gerado com Sucesso no caminho: "_s + pasta.path(), kVerde));
+    });
+    QFile f(pasta.filePath(test::chaveCTe(1) + u".xml"_s));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(f.readAll()).contains(u"<chCTe>"_s + test::chaveCTe(1)));
+    const auto pedidos = m_manager->requestsTo(u"cte/xml"_s);
+    ASSERT_EQ(pedidos.size(), 1);
+    EXPECT_EQ(pedidos.front().query.value(u"grupo"_s), u"grupo 3"_s);
 }
 
 // ---- Voiding of CT-e numbers ----

@@ -145,7 +145,9 @@ TEST_F(CompraGadoTest, AnFENFeGetsItsOrdersGuideAndOneWithoutSettlementPasses)
     exec(u"INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, forma_emissao, "
          "tipo_documento, numero, serie, origem, sequencial_nota, data_criacao) VALUES "
          "(1502, 3, 'A', 1, 'E', 502, '1', 'FE', 1999, TIMESTAMP '2026-12-17 08:00:00')"_s);
-    for (const auto& [id, recusa] : {std::pair{1501, kGuia}, std::pair{1502, QString()}}) {
+    for (const auto& caso : {std::pair{1501, kGuia}, std::pair{1502, QString()}}) {
+        const int id = caso.first;
+        const QString recusa = caso.second;
         SCOPED_TRACE(id);
         TF_eDoc centro;
         m_dialogos->expectModal([&](QWidget*) {

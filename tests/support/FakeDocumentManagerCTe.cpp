@@ -151,6 +151,17 @@ std::optional<QByteArray> FakeDocumentManager::cteReply(const ManagerRequest& r)
         return QByteArray("OK");
     }
     if (p == QLatin1String("cte/xml")) {
+        // A group and issuer, when named, must be the CT-e's own.
+        QString cnpj;
+        for (QChar c : m_expected.cnpj)
+            if (c.isDigit())
+                cnpj += c;
+        const auto nomeado = [&](const char* campo, const QString& valor) {
+            return r.query.contains(QLatin1String(campo)) && r.query.value(QLatin1String(campo)) != valor;
+        };
+        if (nomeado("grupo", m_expected.grupo) || nomeado("cnpj", cnpj))
+            return erro(m_delimiter, QStringLiteral("EspdManCTeException"), QStringLiteral("Grupo ou CNPJ inválido"))
+                .toUtf8();
         const QString xml =
             m_documents.value(r.query.value(QStringLiteral("chavenota"))).value(QStringLiteral("xmlcteautorizado"));
         if (xml.isEmpty())
