@@ -425,3 +425,10 @@ GRANT USAGE ON SEQUENCE korva_fis.sq_cte_desfaturamento TO korva_user;
 GRANT SELECT ON korva_pec.parametros, korva_pec.acerto, korva_pec.acerto_nota_fiscal, korva_pec.lote_abate,
   korva_pec.acerto_lote, korva_pec.ordem_compra_guia_rec_icms TO korva_user;
 GRANT SELECT ON korva_pcp.sigsif_apuracao_abate, korva_pcp.sigsif_apuracao_abate_lote TO korva_user;
+-- ---- CT-e freight letters ----
+GRANT INSERT ON korva_fis.cte_carta_frete_emissao TO korva_user;
+GRANT USAGE ON SEQUENCE korva_fis.sq_cte_carta_frete_emissao TO korva_user;
+GRANT SELECT ON korva_fis.parametros_usuario_2via TO korva_user;
+GRANT INSERT (sequencial_nota_entrada, codigo_empresa, numero_nota, nota_entrada, serie, data_emissao, data_entrada,
+  total_produtos, valor_servico, sequencial_carta_frete) ON korva_mat.nota_entrada TO korva_user;
+GRANT USAGE ON SEQUENCE korva_mat.sq_nota_entrada_carta_frete TO korva_user;

@@ -564,12 +564,20 @@ void TF_eDoc::setupUi()
            [this] { ComboBoxImpressorasCloseUp(cbImpressoras); });
 
     // The actions of later versions name themselves.
-    for (QPushButton* b : {btnEncerra, btnDocumentos, btnCertificados, btnComprovantes, btnMonitoramento,
+    for (QPushButton* b : {btnEncerra, btnCertificados, btnComprovantes, btnMonitoramento,
                            btnTermoCompromisso, btnExportaRomaneioExcel, btnImprimeFormulario,
                            btnCancelaImpressaoFormulario, btnAverbarSeguro, btnInserirCondutor})
         ui::on(b, &QAbstractButton::clicked, this, [b] { throw NotAvailableYet(b->text()); });
     ui::on(btnDesfazerFaturamento, &QAbstractButton::clicked, this,
            [this] { btnDesfazerClick(btnDesfazerFaturamento); });
+    // "Documentos" of CT-e; those of invoices come with the load-list steps.
+    ui::on(btnDocumentos, &QAbstractButton::clicked, this, [this] {
+        const bool cte = PageControl1->isTabVisible(PageControl1->indexOf(tsCTe)) ||
+                         (PageControl1->currentWidget() == tsViagem || PageControl1->currentWidget() == tsMDFe);
+        if (!cte)
+            throw NotAvailableYet(btnDocumentos->text());
+        btnDocumentosCTe();
+    });
 }
 
 void TF_eDoc::FormCreate(QObject* Sender)
@@ -581,11 +589,6 @@ void TF_eDoc::FormCreate(QObject* Sender)
     V_ValidaSigSifApuracaoFechamentoAbate = false;
     V_ExistGuiaRecolhimento = false;
     m_logEmMensagem = BuscaConfig(QStringLiteral("CODIGO_PAIS_EMPRESA")).toInt() == 5860;
-}
-
-void TF_eDoc::imprimeCartaFrete(bool)
-{
-    throw NotAvailableYet(QStringLiteral("Carta Frete"));
 }
 
 void TF_eDoc::previewAbastecimentoViagem(bool)

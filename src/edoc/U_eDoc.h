@@ -64,7 +64,7 @@ public:
     // "eDoc" is not in this version.
     void gerenciarMDFe();
     // Prints (true) or previews the freight letters of the selected CT-e:
-    // tells the user that "Carta Frete" is not in this version.
+    // new ones with their print log, printed ones by the reprint rule.
     void imprimeCartaFrete(bool p_imprimir);
     // Prints (true) or previews the fuelling report of the selected CT-e'
     // trips: tells the user that "Abastecimento da Viagem" is not in this version.
@@ -501,6 +501,20 @@ public:
     void enviarEmailDocumento(const QString& caminho, const QString& chave, const QString& nome, const QString& numero,
                               double id_entidade, const QString& assunto, const QString& texto,
                               const QString& semEmail, const QString& rotulo);
+
+    // ---- CT-e prints: freight letters and "Documentos" (edoc/cte) ----
+    void btnDocumentosCTe();
+    void geraNotaEntradaCartaFrete();
+    print::PageReport& relatorioCartaFrete();
+    // Before each letter (row of the report's data): its notices and header.
+    void ppCartaFreteBeforePrint(int linha);
+    void configurarCabecalhoCartaFrete(bool comCiot);
+    db::Query* consultaCartaFrete(db::Query*& q, const char* nome, int chave);
+    void emiteCartasFrete(db::Query& cartas, int chave, bool registrar, bool semValor, bool imprimir);
+    // The letters of the last print: not printed before, and printed again.
+    db::Query* Q_CartaFreteNova = nullptr;
+    db::Query* Q_CartaFreteImpressa = nullptr;
+    std::shared_ptr<print::PageReport> m_cartaFrete;
 
     db::Query* Q_Cte = nullptr;
     db::Query* Q_Viagem = nullptr;
