@@ -35,3 +35,16 @@ ALTER TABLE korva_mat.nota_entrada
   ADD COLUMN IF NOT EXISTS sequencial_carta_frete numeric;
 CREATE UNIQUE INDEX IF NOT EXISTS nota_entrada_carta_frete
   ON korva_mat.nota_entrada (sequencial_carta_frete) WHERE sequencial_carta_frete IS NOT NULL;
+
+-- ---- Fuelling orders of a trip ----
+ALTER TABLE korva_fis.cte_viagem_abastecimento
+  ADD COLUMN IF NOT EXISTS codigo_ordem               numeric,
+  ADD COLUMN IF NOT EXISTS fornecedor_id_entidade     numeric,
+  ADD COLUMN IF NOT EXISTS placa                      varchar(7),
+  ADD COLUMN IF NOT EXISTS completar_tanque           numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS quantidade                 numeric(10,2),
+  ADD COLUMN IF NOT EXISTS combustivel                varchar(40),
+  ADD COLUMN IF NOT EXISTS gerente                    varchar(60),
+  ADD COLUMN IF NOT EXISTS data_cancelamento          timestamp(0) without time zone,
+  ADD COLUMN IF NOT EXISTS usuario_cancelamento       varchar(30),
+  ADD COLUMN IF NOT EXISTS sequencial_nota_entrada    numeric;

@@ -591,11 +591,6 @@ void TF_eDoc::FormCreate(QObject* Sender)
     m_logEmMensagem = BuscaConfig(QStringLiteral("CODIGO_PAIS_EMPRESA")).toInt() == 5860;
 }
 
-void TF_eDoc::previewAbastecimentoViagem(bool)
-{
-    throw NotAvailableYet(QStringLiteral("Abastecimento da Viagem"));
-}
-
 void TF_eDoc::gerenciarMDFe()
 {
     throw NotAvailableYet(QStringLiteral("eDoc"));

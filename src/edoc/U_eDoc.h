@@ -66,8 +66,8 @@ public:
     // Prints (true) or previews the freight letters of the selected CT-e:
     // new ones with their print log, printed ones by the reprint rule.
     void imprimeCartaFrete(bool p_imprimir);
-    // Prints (true) or previews the fuelling report of the selected CT-e'
-    // trips: tells the user that "Abastecimento da Viagem" is not in this version.
+    // Prints (true) or previews the open fuelling orders of the selected
+    // CT-e's trips.
     void previewAbastecimentoViagem(bool p_imprimir);
 
     // Services of the centre.
@@ -515,6 +515,9 @@ public:
     db::Query* Q_CartaFreteNova = nullptr;
     db::Query* Q_CartaFreteImpressa = nullptr;
     std::shared_ptr<print::PageReport> m_cartaFrete;
+    print::PageReport& relatorioAbastecimento();
+    db::Query* Q_Abastecimento = nullptr;
+    std::shared_ptr<print::PageReport> m_abastecimento;
 
     db::Query* Q_Cte = nullptr;
     db::Query* Q_Viagem = nullptr;

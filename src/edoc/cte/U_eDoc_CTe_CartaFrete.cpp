@@ -311,8 +311,9 @@ void TF_eDoc::emiteCartasFrete(db::Query& cartas, int chave, bool registrar, boo
         r.detail.find(via("lblSemValor", k))->enabled = semValor;
     r.dataset = &cartas;
     // The log rows and the letters go together: the rows are committed only
-    // once the report is made, so a letter that never printed does not
-    // reprint as a second copy.
+    // once the report is made and the printer took it (or the preview is about
+    // to show it), so a letter that never printed does not reprint as a
+    // second copy.
     db::Session& s = *db::Session::defaultSession();
     const bool propria = registrar && !s.inTransaction();
     if (propria)
@@ -327,19 +328,19 @@ void TF_eDoc::emiteCartasFrete(db::Query& cartas, int chave, bool registrar, boo
         }
         cartas.open();
         paginas = r.generate();
+        if (imprimir && !paginas.isEmpty())
+            print::ReportPrinter::instance().print(paginas, r.title, 1);
         if (propria)
             s.commit();
     } catch (...) {
         if (propria && s.inTransaction())
             s.rollback();
+        // Letters that did not print get no inbound invoice either.
+        cartas.close();
         throw;
     }
-    if (paginas.isEmpty())
+    if (imprimir || paginas.isEmpty())
         return;
-    if (imprimir) {
-        print::ReportPrinter::instance().print(paginas, r.title, 1);
-        return;
-    }
     habilitarBotoes(false, false);
     const auto religa = qScopeGuard([this] { habilitarBotoes(true, false); });
     F_Preview = new TF_Preview(this);
@@ -399,8 +400,7 @@ void TF_eDoc::imprimeCartaFrete(bool p_imprimir)
     for (reimpressas.first(); !reimpressas.eof(); reimpressas.next())
         numeros << QString::number(reimpressas.fieldByName(QStringLiteral("NUMERO_CARTA")).asString().toLongLong());
     TF_ReimpressaoCartaFrete pergunta(numeros.join(QStringLiteral(", ")), this);
-    d.showModal(&pergunta);
-    if (pergunta.result() != QDialog::Accepted)
+    if (d.showModal(&pergunta) != QDialog::Accepted)
         return;
     const bool rascunho = pergunta.modoRascunho->isChecked();
     emiteCartasFrete(reimpressas, 5, !rascunho, rascunho, p_imprimir);
