@@ -432,3 +432,12 @@ GRANT SELECT ON korva_fis.parametros_usuario_2via TO korva_user;
 GRANT INSERT (sequencial_nota_entrada, codigo_empresa, numero_nota, nota_entrada, serie, data_emissao, data_entrada,
   total_produtos, valor_servico, sequencial_carta_frete) ON korva_mat.nota_entrada TO korva_user;
 GRANT USAGE ON SEQUENCE korva_mat.sq_nota_entrada_carta_frete TO korva_user;
+-- ---- CT-e cargo-insurance endorsement ----
+GRANT SELECT (id_seguradora, utiliza_web_service, bo_enviar_averbacao_pendente, numero_dia_envio)
+  ON korva_fis.seguradora TO korva_user;
+GRANT UPDATE (origem_averbacao, xml_retorno_averbacao, xml_retorno_cancelamento, numero_averbacao, usuario_averbacao,
+  usuario_cancelamento, data_averbacao, data_cancelamento) ON korva_fis.cte_seguro TO korva_user;
+GRANT SELECT, UPDATE (numero_averbacao) ON korva_fis.cte_viagem_pedido_seguro TO korva_user;
+GRANT SELECT ON korva_fis.mdfe_seguro TO korva_user;
+GRANT SELECT, INSERT, DELETE ON korva_fis.mdfe_seguro_averbacao TO korva_user;
+GRANT USAGE ON SEQUENCE korva_fis.sq_mdfe_seguro_averbacao TO korva_user;

@@ -39,8 +39,6 @@ BEGIN
   IF NOT FOUND THEN
     RAISE EXCEPTION 'CTe % não encontrado.', p_id_cte;
   END IF;
-  UPDATE korva_fis.cte_seguro SET situacao_averbacao = 'C'
-   WHERE id_cte = p_id_cte AND situacao_averbacao IS NOT NULL;
 END $$;
 
 -- korva_fis.pkg_cte__desfaturar(viagem, id, origem): takes a typed CT-e's invoicing back: its open receivable titles go, it is open again (off the centre's lists) and the undo is recorded.

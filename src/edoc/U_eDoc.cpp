@@ -566,8 +566,9 @@ void TF_eDoc::setupUi()
     // The actions of later versions name themselves.
     for (QPushButton* b : {btnEncerra, btnCertificados, btnComprovantes, btnMonitoramento,
                            btnTermoCompromisso, btnExportaRomaneioExcel, btnImprimeFormulario,
-                           btnCancelaImpressaoFormulario, btnAverbarSeguro, btnInserirCondutor})
+                           btnCancelaImpressaoFormulario, btnInserirCondutor})
         ui::on(b, &QAbstractButton::clicked, this, [b] { throw NotAvailableYet(b->text()); });
+    ui::on(btnAverbarSeguro, &QAbstractButton::clicked, this, [this] { btnAverbarSeguroClick(btnAverbarSeguro); });
     ui::on(btnDesfazerFaturamento, &QAbstractButton::clicked, this,
            [this] { btnDesfazerClick(btnDesfazerFaturamento); });
     // "Documentos" of CT-e; those of invoices come with the load-list steps.

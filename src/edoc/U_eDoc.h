@@ -45,6 +45,7 @@ class PageReport;
 class SelectionGridModel;
 class EtapasEnvioNFe;
 class TemporizadorRelogio;
+struct TXMLAverbacao;
 
 // The e-document centre: other screens create it, call one entry method and
 // free it. It lists the documents, turns the user's selection into the
@@ -465,9 +466,12 @@ public:
     void gravarTx2CTe(const TCTe& cte);
     bool validarVeiculosCTe(const QString& numero, double id);
     static bool validarUF(const QString& uf);
-    // The cargo-insurance endorsement after a send or resolve: nothing in this
-    // version (the CT-e follow-ups bring it).
+    // ---- CT-e cargo-insurance endorsement (edoc/cte) ----
+    void btnAverbarSeguroClick(QObject* Sender);
     void averbarSeguroCTe(db::Query& selecao);
+    void averbarListaCTe(db::Query& lista);
+    void gravarAverbacaoCTe(const TXMLAverbacao& resposta, bool cancelamento, double id_cte);
+    db::Query* selecionarCTeAverbacaoPendente();
     // ---- CT-e cancellation and voiding (edoc/cte) ----
     void cancelarCTeFacade();
     bool verificaSelecaoCancelamentoCTe(db::Query& Lista);

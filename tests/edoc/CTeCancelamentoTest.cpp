@@ -2,6 +2,7 @@
 
 #include "edoc/actions/U_eDocCancelamento.h"
 #include "edoc/cte/U_Inutilizacao_CTe.h"
+#include "edoc/cte/U_eDoc_CTe_Averbacao.h"
 #include "edoc/cte/U_eDoc_CTe_Retorno.h"
 #include "support/UiDriver.h"
 #include "ui/DBEdit.h"
@@ -57,7 +58,19 @@ protected:
         exec(u"DELETE FROM korva_fis.mdfe_documento WHERE id_cte IS NOT NULL"_s);
         exec(u"INSERT INTO korva_mat.estado (uf, nome, fuso_horario) VALUES ('SP', 'SAO PAULO', '-03:00') "
              "ON CONFLICT (uf) DO UPDATE SET fuso_horario = EXCLUDED.fuso_horario"_s);
+        // The insurer accepts every endorsement and its cancellation.
+        definirEnviarAverbacaoCTe([this](int operacao, TXMLAverbacao& r, double id) {
+            m_averbacoes.append(QString::number(id) + QLatin1Char('/') + QString::number(operacao));
+            r.tipoRetorno = TTipoRetorno::trAverbado;
+            r.ProtocoloAverbacao = u"AV"_s + QString::number(id);
+        });
     }
+    void TearDown() override
+    {
+        definirEnviarAverbacaoCTe({});
+        CTeFixture::TearDown();
+    }
+    QStringList m_averbacoes;
 
     // CT-e n authorised, known to the manager, with an endorsement.
     void autorizado(int n, const QMap<QString, QString>& extra = {})
@@ -175,8 +188,9 @@ TEST_F(CTeCancelamentoTest, TheManagersCodeDecidesWhetherTheCancellationIsKept)
             EXPECT_TRUE(temLinha(log, u"ok"_s, kVerde) || temLinha(log, u"Evento registrado"_s, kVerde));
             EXPECT_EQ(campo(n, u"justificativa_cancelamento"_s), kJustificativa);
             EXPECT_FALSE(campo(n, u"data_cancelamento"_s).isEmpty());
-            // The database's cancellation took the endorsement with it.
+            // The endorsement's cancellation followed, once.
             EXPECT_EQ(averbacao(n), u"C"_s);
+            EXPECT_EQ(m_averbacoes.count(QString::number(9000 + n) + u"/1"_s), 1);
         }
     }
     // The manager's own answer came with its event XML.

@@ -282,10 +282,9 @@ TEST_F(CTeTransmissaoTest, ListTicksAndButtons)
         marca(q, 1, 0);
         EXPECT_FALSE(centro.btnEnvia->isEnabled());
         EXPECT_FALSE(centro.btnImprime->isEnabled());
-        // Built later: the endorsement and the CT-e's print.
+        // Built later: the CT-e's print.
         marca(q, 1, 1);
-        for (QAbstractButton* b : {static_cast<QAbstractButton*>(centro.btnAverbarSeguro),
-                                   static_cast<QAbstractButton*>(centro.btnImprime)}) {
+        for (QAbstractButton* b : {static_cast<QAbstractButton*>(centro.btnImprime)}) {
             m_dialogos->expectMessage(u"A função \"%1\" ainda não está disponível nesta versão."_s.arg(b->text()),
                                       ui::Ok);
             b->click();

@@ -264,7 +264,7 @@ void TF_eDoc::setupCTe()
     ui::on(btnDesfazerManifestacao, &QAbstractButton::clicked, this,
            [this] { btnDesfazerFaturamentoCTeClick(btnDesfazerManifestacao); });
     ui::on(btnAverbarSeguroViagem, &QAbstractButton::clicked, this,
-           [this] { throw NotAvailableYet(btnAverbarSeguroViagem->text()); });
+           [this] { btnAverbarSeguroClick(btnAverbarSeguroViagem); });
 }
 
 void TF_eDoc::gerenciarCTe()

@@ -64,8 +64,6 @@ QString texto(std::exception_ptr e)
 
 } // namespace
 
-void TF_eDoc::averbarSeguroCTe(db::Query&) {}
-
 bool TF_eDoc::verificarSelecaoCTe(const QString& operacao)
 {
     ui::Dialogs& d = ui::Dialogs::instance();
