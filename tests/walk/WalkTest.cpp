@@ -1131,3 +1131,41 @@ TEST_F(WalkTest, TheCTe9104IsCancelledAndTheCattleOrderIsHeld)
     EXPECT_EQ(Walker::takeMessages(), (QStringList{QStringLiteral("Deseja realmente Cancelar esta(s) CTe(s)?"), sigsif}));
     expectFits();
 }
+
+// `korva --tela viagem 911`: "Documentos" on the subcontracted trip's CT-e
+// 9105 previews its freight letter (CIOT notice) and its fuelling order, and
+// the letter gets its print log row and inbound invoice.
+TEST_F(WalkTest, Trip911PreviewsItsFreightLetterAndFuellingOrder)
+{
+    ASSERT_NO_FATAL_FAILURE(startDocumentManager());
+    korva::host::PgConnection connection = connect();
+    QStringList titulos;
+    screenByName(connection, "viagem", {QStringLiteral("911")}, [&](QWidget* w) {
+        QTableView* grid = Walker::grid(w, QStringLiteral("Viagem"));
+        ASSERT_NE(grid, nullptr) << Walker::texts(w).toStdString();
+        ASSERT_NO_FATAL_FAILURE(tickRow(grid, QStringLiteral("Documento"), QStringLiteral("9105")));
+        Walker::onNextWindow(QStringLiteral("Impressão de Documentos"), [&](QWidget* d) {
+            const QString textos = Walker::texts(d);
+            EXPECT_TRUE(textos.contains(QStringLiteral("Carta Frete"))) << textos.toStdString();
+            for (int i = 0; i < 2; ++i)
+                Walker::onNextWindow(QStringLiteral("Visualização"), [&](QWidget* p) {
+                    titulos << Walker::texts(p);
+                    p->close();
+                });
+            Walker::answer(QStringLiteral("Processo Concluído!"), QStringLiteral("OK"));
+            Walker::click(d, QStringLiteral("&Visualiza"));
+            d->close();
+        });
+        Walker::click(w, QStringLiteral("Documentos"));
+        EXPECT_TRUE(Walker::settled());
+    });
+    EXPECT_EQ(titulos.size(), 2);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM korva_fis.cte_carta_frete_emissao "
+                                    "WHERE sequencial_carta_frete = 9105")),
+              QStringLiteral("1"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT valor_servico FROM korva_mat.nota_entrada "
+                                    "WHERE sequencial_carta_frete = 9105")),
+              QStringLiteral("1800.00"));
+    EXPECT_EQ(Walker::takeMessages(), QStringList{QStringLiteral("Processo Concluído!")});
+    expectFits();
+}
