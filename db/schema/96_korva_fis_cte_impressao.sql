@@ -48,3 +48,7 @@ ALTER TABLE korva_fis.cte_viagem_abastecimento
   ADD COLUMN IF NOT EXISTS data_cancelamento          timestamp(0) without time zone,
   ADD COLUMN IF NOT EXISTS usuario_cancelamento       varchar(30),
   ADD COLUMN IF NOT EXISTS sequencial_nota_entrada    numeric;
+
+-- The ICMS situation's text on the conference DACTE.
+ALTER TABLE korva_fis.situacao_tributaria
+  ADD COLUMN IF NOT EXISTS descricao varchar(100);

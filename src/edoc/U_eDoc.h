@@ -522,6 +522,20 @@ public:
     print::PageReport& relatorioAbastecimento();
     db::Query* Q_Abastecimento = nullptr;
     std::shared_ptr<print::PageReport> m_abastecimento;
+    // "Imprime" and "Preview" of CT-e; the conference DACTE (manual
+    // categories: ppRCT).
+    void imprimeCTe();
+    void previewCTe();
+    print::PageReport& relatorioDacte(bool manual);
+    db::Query* Q_DacteConferencia = nullptr;
+    db::Query* Q_RCTConferencia = nullptr;
+    std::shared_ptr<print::PageReport> m_dacte;
+    std::shared_ptr<print::PageReport> m_rct;
+    // The PDF whose address the manager answers on rota, under the key in pasta.
+    static QString baixaPdfDocumento(ManagerEDoc& manager, const QString& pasta, const QString& chave,
+                                     const QString& rota, const QList<QPair<QString, QString>>& consulta);
+    // The closing message of a print: what went, what was left out.
+    static void mensagemFinalImpressao(int impressos, const QStringList& ignorados);
 
     db::Query* Q_Cte = nullptr;
     db::Query* Q_Viagem = nullptr;

@@ -883,7 +883,7 @@ TEST_F(ImpressaoObservacoesTest, TheNextNumberDialogClosesOnlyOnTheExpectedNumbe
 TEST_F(ImpressaoObservacoesTest, TheOtherDocumentTypesPrintInALaterVersion)
 {
     TF_eDoc centro;
-    for (QWidget* aba : {centro.tsCTe, centro.tsMDFe, centro.tsNFSe}) {
+    for (QWidget* aba : {centro.tsMDFe, centro.tsNFSe}) {
         SCOPED_TRACE(aba->objectName().toStdString());
         for (int i = 0; i < centro.PageControl1->count(); ++i)
             centro.PageControl1->setTabVisible(i, centro.PageControl1->widget(i) == aba);

@@ -172,6 +172,25 @@ std::optional<QByteArray> FakeDocumentManager::cteReply(const ManagerRequest& r)
     }
     if (p == QLatin1String("cte/email"))
         return QByteArray("OK,Email enviado com sucesso");
+    // ---- CT-e prints ----
+    // cte/imprime: the address of the CT-e's PDF put with servePrintPdf
+    // (url=1), or a print on the manager's printer (Url=2) of a CT-e it knows.
+    if (p == QLatin1String("cte/imprime")) {
+        const QString k = r.query.value(QStringLiteral("chavenota"));
+        const QString url = r.query.value(QStringLiteral("url"));
+        const QByteArray naoEncontrado = erro(m_delimiter, QStringLiteral("EspdManCTeHandleNotFoundException"),
+                                              QStringLiteral("CTe não encontrado no Manager"))
+                                             .toUtf8();
+        if (url == QLatin1String("1")) {
+            const QString nome = k + QStringLiteral(".pdf");
+            if (!m_files.contains(nome))
+                return naoEncontrado;
+            return (baseUrl() + QStringLiteral("/arquivos/") + nome).toUtf8();
+        }
+        if (url == QLatin1String("2"))
+            return m_documents.contains(k) ? QByteArray("OK") : naoEncontrado;
+        return erro(m_delimiter, QStringLiteral("EspdManException"), QStringLiteral("Parâmetro Url inválido")).toUtf8();
+    }
     // ---- CT-e cancellation and voiding ----
     if (p == QLatin1String("cte/cancela")) {
         const QString k = r.form.value(QStringLiteral("ChaveNota"));
