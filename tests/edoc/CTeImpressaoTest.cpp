@@ -1,4 +1,5 @@
 #include "CTe.h"
+#include "ModeloPaginas.h"
 
 #include "core/RelogioLocal.h"
 #include "core/Shell.h"
@@ -162,6 +163,13 @@ TEST_F(CTeImpressaoTest, PreviewMergesTheManagersDactesAndShowsTheConferenceCopi
     ASSERT_EQ(m_paginas.size(), 2);
     const QList<print::ReportPage>& conferencia = *m_paginas[0];
     ASSERT_EQ(conferencia.size(), 1);
+    {
+        // The output to review goes to the run's folder, not the test's.
+        const QByteArray pasta = qgetenv("TMPDIR");
+        qputenv("TMPDIR", m_tmpdir);
+        test::expectModeloPaginas(u"dacte_conferencia.txt"_s, conferencia);
+        qputenv("TMPDIR", pasta);
+    }
     EXPECT_EQ(textos(conferencia, u"lblPagina"_s), QStringList{u"1/1"_s});
     EXPECT_EQ(textos(conferencia, u"NUMERO_DOCUMENTO"_s), QStringList{u"2"_s});
     EXPECT_EQ(textos(conferencia, u"RESPONSAVEL_SEGURO"_s), QStringList{u"Emitente do CT-e"_s});

@@ -1,4 +1,5 @@
 #include "CTe.h"
+#include "ModeloPaginas.h"
 
 #include "edoc/U_eDocImpressaoDocumentos.h"
 #include "framework/ModeloDocumento.h"
@@ -206,6 +207,9 @@ TEST_F(CartaFreteTest, NewLettersArePrintedOrPreviewedWithOneLogRowAndTheirNotic
             paginas = m_impressora.trabalhos.front();
         }
         ASSERT_EQ(paginas.size(), 1);
+        if (c.forma == 1)
+            test::expectModeloPaginas(c.ciot.isEmpty() ? u"carta_frete_sem_ciot.txt"_s : u"carta_frete_ciot.txt"_s,
+                                      paginas);
         EXPECT_EQ(textos(paginas, u"fldNumero1"_s), QStringList{u"0000000012345"_s});
         EXPECT_EQ(textos(paginas, u"lblTitulo3"_s), QStringList{c.titulo});
         EXPECT_EQ(textos(paginas, u"memoAviso1"_s), QStringList{c.aviso});
@@ -326,6 +330,7 @@ TEST_F(CartaFreteTest, TheFuellingReportListsTheTripsOpenOrders)
             &TF_eDocImpressaoDocumentos::chkAbastecimento);
     });
     ASSERT_EQ(paginas.size(), 1);
+    test::expectModeloPaginas(u"abastecimento_viagem.txt"_s, paginas);
     EXPECT_EQ(textos(paginas, u"CODIGO_ORDEM"_s), (QStringList{u"11"_s, u"12"_s}));
     EXPECT_EQ(textos(paginas, u"QUANTIDADE"_s), (QStringList{u"COMPLETAR O TANQUE"_s, u"150,00 LITROS"_s}));
     EXPECT_EQ(textos(paginas, u"FORNECEDOR_CIDADE"_s), (QStringList{u"REGISTRO - SP"_s, u"REGISTRO - SP"_s}));

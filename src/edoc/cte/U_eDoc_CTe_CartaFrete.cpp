@@ -37,12 +37,13 @@ const QString kSqlCartaFrete = QStringLiteral(R"sql(SELECT /*PRG# 8360*/ CF.SEQU
        C.ID_CTE, lpad(((C.SERIE || C.NUMERO_DOCUMENTO::bigint::text)::numeric)::text, 13, '0') NUMERO_CARTA,
        C.SERIE, C.NUMERO_DOCUMENTO, C.CHAVE_ACESSO, to_char(C.DATA_EMISSAO, 'DD/MM/YYYY') DATA_EMISSAO,
        VP.ID_CTE_VIAGEM, NULLIF(trim(VP.REGISTRO_CIOT), '') REGISTRO_CIOT,
-       NVL(VP.TOTAL_SUBCONTRATACAO, 0) TOTAL_SUBCONTRATACAO, NVL(VP.VALOR_SEGURO, 0) VALOR_SEGURO,
-       NVL(VP.VALOR_PEDAGIO, 0) VALOR_PEDAGIO, NVL(VP.VALOR_INSS, 0) VALOR_INSS,
-       NVL(VP.VALOR_SISTSENAT, 0) VALOR_SISTSENAT, NVL(VP.VALOR_IRRF, 0) VALOR_IRRF,
-       NVL(CF.ADIANTAMENTO, 0) ADIANTAMENTO, NVL(CF.OUTROS_DESCONTOS, 0) OUTROS_DESCONTOS,
-       NVL(VP.TOTAL_SUBCONTRATACAO, 0) - NVL(VP.VALOR_INSS, 0) - NVL(VP.VALOR_SISTSENAT, 0) - NVL(CF.ADIANTAMENTO, 0)
-         - NVL(VP.VALOR_PEDAGIO, 0) - NVL(VP.VALOR_IRRF, 0) - NVL(VP.VALOR_SEGURO, 0) SALDO_RECEBER,
+       replace(replace(replace(to_char(coalesce(VP.TOTAL_SUBCONTRATACAO, 0), 'FM999,999,999,990.00'), ',', '#'), '.', ','), '#', '.') TOTAL_SUBCONTRATACAO, replace(replace(replace(to_char(coalesce(VP.VALOR_SEGURO, 0), 'FM999,999,999,990.00'), ',', '#'), '.', ','), '#', '.') VALOR_SEGURO,
+       replace(replace(replace(to_char(coalesce(VP.VALOR_PEDAGIO, 0), 'FM999,999,999,990.00'), ',', '#'), '.', ','), '#', '.') VALOR_PEDAGIO, replace(replace(replace(to_char(coalesce(VP.VALOR_INSS, 0), 'FM999,999,999,990.00'), ',', '#'), '.', ','), '#', '.') VALOR_INSS,
+       replace(replace(replace(to_char(coalesce(VP.VALOR_SISTSENAT, 0), 'FM999,999,999,990.00'), ',', '#'), '.', ','), '#', '.') VALOR_SISTSENAT, replace(replace(replace(to_char(coalesce(VP.VALOR_IRRF, 0), 'FM999,999,999,990.00'), ',', '#'), '.', ','), '#', '.') VALOR_IRRF,
+       replace(replace(replace(to_char(coalesce(CF.ADIANTAMENTO, 0), 'FM999,999,999,990.00'), ',', '#'), '.', ','), '#', '.') ADIANTAMENTO, replace(replace(replace(to_char(coalesce(CF.OUTROS_DESCONTOS, 0), 'FM999,999,999,990.00'), ',', '#'), '.', ','), '#', '.') OUTROS_DESCONTOS,
+       replace(replace(replace(to_char(coalesce(NVL(VP.TOTAL_SUBCONTRATACAO, 0) - NVL(VP.VALOR_INSS, 0) - NVL(VP.VALOR_SISTSENAT, 0)
+         - NVL(CF.ADIANTAMENTO, 0) - NVL(VP.VALOR_PEDAGIO, 0) - NVL(VP.VALOR_IRRF, 0) - NVL(VP.VALOR_SEGURO, 0), 0), 'FM999,999,999,990.00'), ',', '#'), '.', ','), '#', '.')
+         SALDO_RECEBER,
        session_user USUARIO, C.EMITENTE_ID_ENTIDADE, C.EMITENTE_RAZAO_SOCIAL, C.EMITENTE_CNPJ,
        C.EMITENTE_INSCRICAO_ESTADUAL,
        concat(C.EMITENTE_LOGRADOURO, ', ', C.EMITENTE_NUMERO, ' - ', C.EMITENTE_BAIRRO, ' - ', C.EMITENTE_CIDADE, '/',
@@ -53,10 +54,11 @@ const QString kSqlCartaFrete = QStringLiteral(R"sql(SELECT /*PRG# 8360*/ CF.SEQU
                             ELSE C.TOMADOR_RAZAO_SOCIAL END TOMADOR_RAZAO_SOCIAL,
        M.NOME MOTORISTA_NOME, M.CPF MOTORISTA_CPF,
        E.ID_ENTIDADE SUBCONTRATADO_ID_ENTIDADE, E.NOME SUBCONTRATADO_NOME, E.CPF_CNPJ SUBCONTRATADO_CPF_CNPJ,
-       concat(E.ENDERECO, ', ', E.NUMERO, ' - ', E.CIDADE, '/', E.UF) SUBCONTRATADO_ENDERECO,
+       concat_ws(' - ', NULLIF(concat_ws(', ', E.ENDERECO, E.NUMERO), ''), NULLIF(concat_ws('/', E.CIDADE, E.UF), '')) SUBCONTRATADO_ENDERECO,
        E.FONE SUBCONTRATADO_FONE, E.RG_INSCRICAO SUBCONTRATADO_INSCRICAO,
-       C.REMETENTE_RAZAO_SOCIAL, C.DESTINATARIO_RAZAO_SOCIAL, C.PRODUTO_PREDOMINANTE, C.VALOR_TOTAL_CARGA,
-       C.VALOR_PRESTACAO_SERVICO_TOTAL,
+       C.REMETENTE_RAZAO_SOCIAL, C.DESTINATARIO_RAZAO_SOCIAL, C.PRODUTO_PREDOMINANTE,
+       replace(replace(replace(to_char(coalesce(C.VALOR_TOTAL_CARGA, 0), 'FM999,999,999,990.00'), ',', '#'), '.', ','), '#', '.') VALOR_TOTAL_CARGA,
+       replace(replace(replace(to_char(coalesce(C.VALOR_PRESTACAO_SERVICO_TOTAL, 0), 'FM999,999,999,990.00'), ',', '#'), '.', ','), '#', '.') VALOR_PRESTACAO_SERVICO_TOTAL,
        (SELECT string_agg(ltrim(D.NUMERO_DOCUMENTO, '0'), ', ' ORDER BY D.ID_CTE_DOCUMENTO)
           FROM KORVA_FIS.CTE_DOCUMENTO D WHERE D.ID_CTE = C.ID_CTE) NOTAS,
        (SELECT string_agg(concat(V.PLACA, ' ', V.UF), ' / ' ORDER BY V.ID_CTE_VEICULO)

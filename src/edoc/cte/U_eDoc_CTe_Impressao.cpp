@@ -25,7 +25,7 @@ namespace korva {
 
 namespace {
 
-#define KORVA_VALOR(x) "replace(replace(replace(to_char(" x ", 'FM999G999G999G990D00'), ',', '#'), '.', ','), '#', '.')"
+#define KORVA_VALOR(x) "replace(replace(replace(to_char(" x ", 'FM999,999,999,990.00'), ',', '#'), '.', ','), '#', '.')"
 
 // One row per CT-e of key :chave and combination of its drivers and toll
 // vouchers (a CT-e without a driver is not listed); each CT-e with its own
