@@ -527,6 +527,11 @@ public:
     void imprimeCTe();
     void previewCTe();
     print::PageReport& relatorioDacte(bool manual);
+    // A report in the preview, the buttons off while it shows (on again after
+    // it unless told otherwise).
+    void previewRelatorioCTe(print::PageReport& r, bool religar = true);
+    // The selected CT-e under the key; an unreadable selection leaves what was read.
+    void chaveSelecaoCTe(int chave);
     db::Query* Q_DacteConferencia = nullptr;
     db::Query* Q_RCTConferencia = nullptr;
     std::shared_ptr<print::PageReport> m_dacte;

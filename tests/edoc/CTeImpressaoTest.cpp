@@ -98,12 +98,7 @@ protected:
     }
     static QStringList textos(const QList<print::ReportPage>& paginas, const QString& nome)
     {
-        QStringList r;
-        for (const print::ReportPage& p : paginas)
-            for (const print::PlacedItem& i : p.items)
-                if (i.name == nome)
-                    r << i.text;
-        return r;
+        return test::textosDe(paginas, nome);
     }
 
     QTemporaryDir m_pasta;

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace korva::test {
 
@@ -35,6 +36,17 @@ inline QByteArray modeloPaginas(const QList<print::ReportPage>& paginas)
         }
     }
     return saida;
+}
+
+// The texts of the items of that name, page after page.
+inline QStringList textosDe(const QList<print::ReportPage>& paginas, const QString& nome)
+{
+    QStringList r;
+    for (const print::ReportPage& p : paginas)
+        for (const print::PlacedItem& i : p.items)
+            if (i.name == nome)
+                r << i.text;
+    return r;
 }
 
 inline void expectModeloPaginas(const QString& nome, const QList<print::ReportPage>& paginas)

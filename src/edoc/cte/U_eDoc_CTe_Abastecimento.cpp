@@ -1,6 +1,8 @@
 // The fuelling orders of the selected CT-e's trips, printed or previewed.
 #include "edoc/U_eDoc.h"
 
+#include "edoc/cte/U_eDoc_CTe_Relatorios.h"
+
 #include "core/U_KORVA.h"
 #include "db/Field.h"
 #include "db/Query.h"
@@ -68,30 +70,14 @@ print::PageReport& TF_eDoc::relatorioAbastecimento()
     Q_Abastecimento->setSql(kSqlAbastecimento);
     m_abastecimento = std::make_shared<print::PageReport>();
     print::PageReport& r = *m_abastecimento;
-    r.title = QStringLiteral("Abastecimento da Viagem");
-    r.printIfEmpty = false;
-    r.dataset = Q_Abastecimento;
-    r.pageHeader.height = 0;
-    r.columnHeader.height = 0;
-    r.pageFooter.height = 0;
+    cte_relatorio::preparaRelatorio(r, QStringLiteral("Abastecimento da Viagem"), Q_Abastecimento, 62);
     print::ReportBand& b = r.detail;
-    b.height = 62;
-    print::ReportFont negrito;
-    negrito.bold = true;
-    print::ReportFont titulo;
-    titulo.pointSize = 12;
-    titulo.bold = true;
-    const auto campo = [&b](const char* nome, const QRectF& rect, const print::ReportFont& fonte = {}) {
-        print::ReportElement* e = b.text(QLatin1String(nome), rect, QString());
-        e->field = QLatin1String(nome);
-        e->font = fonte;
-        return e;
+    const print::ReportFont negrito = cte_relatorio::fonte(8, true);
+    const print::ReportFont titulo = cte_relatorio::fonte(12, true);
+    const auto campo = [&b](const char* nome, const QRectF& rect, const print::ReportFont& f = {}) {
+        return cte_relatorio::campo(b, QLatin1String(nome), rect, f);
     };
-    print::ReportElement logo;
-    logo.kind = print::ReportElement::Kind::Image;
-    logo.name = QStringLiteral("imgLogo");
-    logo.rect = QRectF(0, 2, 28, 14);
-    print::ReportElement* imagem = b.add(logo);
+    print::ReportElement* imagem = cte_relatorio::logotipo(b, QStringLiteral("imgLogo"), QRectF(0, 2, 28, 14));
     campo("EMITENTE_NOME", QRectF(30, 2, 110, 5), negrito);
     campo("EMITENTE_DOCUMENTOS", QRectF(30, 7, 110, 4));
     campo("EMITENTE_ENDERECO", QRectF(30, 11, 110, 4));
@@ -131,16 +117,7 @@ print::PageReport& TF_eDoc::relatorioAbastecimento()
 
 void TF_eDoc::previewAbastecimentoViagem(bool p_imprimir)
 {
-    LimpaClausulaIn(5);
-    try {
-        db::Query& selecao = *selecionarCTe();
-        for (selecao.first(); !selecao.eof(); selecao.next())
-            InsereClausulaIn(5, selecao.fieldByName(QStringLiteral("ID_CTE")).asFloat());
-    } catch (const ui::SilentAbort&) {
-        throw;
-    } catch (...) {
-        // What was filled is printed.
-    }
+    chaveSelecaoCTe(5);
     print::PageReport& r = relatorioAbastecimento();
     Q_Abastecimento->close();
     Q_Abastecimento->open();
@@ -152,12 +129,7 @@ void TF_eDoc::previewAbastecimentoViagem(bool p_imprimir)
         print::ReportPrinter::instance().print(r.generate(), r.title, 1);
         return;
     }
-    habilitarBotoes(false, false);
-    const auto religa = qScopeGuard([this] { habilitarBotoes(true, false); });
-    F_Preview = new TF_Preview(this);
-    std::unique_ptr<TF_Preview> libera(F_Preview);
-    const auto esquece = qScopeGuard([] { F_Preview = nullptr; });
-    F_Preview->Execute(r);
+    previewRelatorioCTe(r);
 }
 
 } // namespace korva

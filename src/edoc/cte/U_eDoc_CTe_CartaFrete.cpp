@@ -343,12 +343,7 @@ void TF_eDoc::emiteCartasFrete(db::Query& cartas, int chave, bool registrar, boo
     }
     if (imprimir || paginas.isEmpty())
         return;
-    habilitarBotoes(false, false);
-    const auto religa = qScopeGuard([this] { habilitarBotoes(true, false); });
-    F_Preview = new TF_Preview(this);
-    std::unique_ptr<TF_Preview> libera(F_Preview);
-    const auto esquece = qScopeGuard([] { F_Preview = nullptr; });
-    F_Preview->Execute(r);
+    previewRelatorioCTe(r);
 }
 
 void TF_eDoc::imprimeCartaFrete(bool p_imprimir)
@@ -434,16 +429,7 @@ void TF_eDoc::geraNotaEntradaCartaFrete()
 
 void TF_eDoc::btnDocumentosCTe()
 {
-    LimpaClausulaIn(16);
-    try {
-        db::Query& selecao = *selecionarCTe();
-        for (selecao.first(); !selecao.eof(); selecao.next())
-            InsereClausulaIn(16, selecao.fieldByName(QStringLiteral("ID_CTE")).asFloat());
-    } catch (const ui::SilentAbort&) {
-        throw;
-    } catch (...) {
-        // An unreadable selection leaves the key as filled so far.
-    }
+    chaveSelecaoCTe(16);
     {
         auto tela = std::make_unique<TF_eDocImpressaoDocumentos>(this);
         F_eDocImpressaoDocumentos = tela.get();

@@ -10,6 +10,7 @@
 #include "db/Query.h"
 #include "edoc/U_eDoc_Manager.h"
 #include "edoc/cte/U_eDoc_CTe_Manager.h"
+#include "edoc/cte/U_eDoc_CTe_Relatorios.h"
 #include "framework/U_Preview.h"
 #include "print/PageReport.h"
 #include "ui/Abort.h"
@@ -107,30 +108,15 @@ print::PageReport& TF_eDoc::relatorioDacte(bool manual)
     documentos->setSql(kSqlDacteDocumentos);
     r = std::make_shared<print::PageReport>();
     print::PageReport& rel = *r;
-    rel.title = manual ? QStringLiteral("ppRCT") : QStringLiteral("DacteConferencia");
-    rel.printIfEmpty = false;
-    rel.dataset = dados;
-    rel.pageHeader.height = 0;
-    rel.columnHeader.height = 0;
-    rel.pageFooter.height = 0;
+    cte_relatorio::preparaRelatorio(rel, manual ? QStringLiteral("ppRCT") : QStringLiteral("DacteConferencia"), dados,
+                                    96);
     print::ReportBand& b = rel.detail;
-    b.height = 96;
-    print::ReportFont negrito;
-    negrito.bold = true;
-    print::ReportFont titulo;
-    titulo.pointSize = 12;
-    titulo.bold = true;
-    const auto campo = [&b](const char* nome, const QRectF& rect, const print::ReportFont& fonte = {}) {
-        print::ReportElement* e = b.text(QLatin1String(nome), rect, QString());
-        e->field = QLatin1String(nome);
-        e->font = fonte;
-        return e;
+    const print::ReportFont negrito = cte_relatorio::fonte(8, true);
+    const print::ReportFont titulo = cte_relatorio::fonte(12, true);
+    const auto campo = [&b](const char* nome, const QRectF& rect, const print::ReportFont& f = {}) {
+        return cte_relatorio::campo(b, QLatin1String(nome), rect, f);
     };
-    print::ReportElement logo;
-    logo.kind = print::ReportElement::Kind::Image;
-    logo.name = QStringLiteral("imgLogo");
-    logo.rect = QRectF(0, 0, 28, 14);
-    print::ReportElement* imagem = b.add(logo);
+    print::ReportElement* imagem = cte_relatorio::logotipo(b, QStringLiteral("imgLogo"), QRectF(0, 0, 28, 14));
     campo("EMITENTE_RAZAO_SOCIAL", QRectF(30, 0, 100, 5), negrito);
     campo("EMITENTE_ENDERECO", QRectF(30, 5, 100, 4));
     campo("EMITENTE_CNPJ", QRectF(30, 9, 50, 4));
@@ -275,16 +261,35 @@ void TF_eDoc::previewCTe()
         dados.open();
         if (dados.isEmpty())
             continue;
-        habilitarBotoes(false, false);
         // After the manual categories' copy the buttons stay as the preview left them.
-        const auto religa = qScopeGuard([this, manual] {
-            if (!manual)
-                habilitarBotoes(true, false);
-        });
-        F_Preview = new TF_Preview(this);
-        std::unique_ptr<TF_Preview> libera(F_Preview);
-        const auto esquece = qScopeGuard([] { F_Preview = nullptr; });
-        F_Preview->Execute(r);
+        previewRelatorioCTe(r, !manual);
+    }
+}
+
+void TF_eDoc::previewRelatorioCTe(print::PageReport& r, bool religar)
+{
+    habilitarBotoes(false, false);
+    const auto religa = qScopeGuard([this, religar] {
+        if (religar)
+            habilitarBotoes(true, false);
+    });
+    F_Preview = new TF_Preview(this);
+    std::unique_ptr<TF_Preview> libera(F_Preview);
+    const auto esquece = qScopeGuard([] { F_Preview = nullptr; });
+    F_Preview->Execute(r);
+}
+
+void TF_eDoc::chaveSelecaoCTe(int chave)
+{
+    LimpaClausulaIn(chave);
+    try {
+        db::Query& selecao = *selecionarCTe();
+        for (selecao.first(); !selecao.eof(); selecao.next())
+            InsereClausulaIn(chave, selecao.fieldByName(QStringLiteral("ID_CTE")).asFloat());
+    } catch (const ui::SilentAbort&) {
+        throw;
+    } catch (...) {
+        // An unreadable selection leaves the key as filled so far.
     }
 }
 
