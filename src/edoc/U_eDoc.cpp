@@ -564,13 +564,14 @@ void TF_eDoc::setupUi()
            [this] { ComboBoxImpressorasCloseUp(cbImpressoras); });
 
     // The actions of later versions name themselves.
-    for (QPushButton* b : {btnEncerra, btnCertificados, btnComprovantes, btnMonitoramento,
+    for (QPushButton* b : {btnEncerra, btnCertificados, btnMonitoramento,
                            btnTermoCompromisso, btnExportaRomaneioExcel, btnImprimeFormulario,
                            btnCancelaImpressaoFormulario, btnInserirCondutor})
         ui::on(b, &QAbstractButton::clicked, this, [b] { throw NotAvailableYet(b->text()); });
     ui::on(btnAverbarSeguro, &QAbstractButton::clicked, this, [this] { btnAverbarSeguroClick(btnAverbarSeguro); });
     ui::on(btnDesfazerFaturamento, &QAbstractButton::clicked, this,
            [this] { btnDesfazerClick(btnDesfazerFaturamento); });
+    ui::on(btnComprovantes, &QAbstractButton::clicked, this, [this] { btnComprovanteClick(btnComprovantes); });
     // "Documentos" of CT-e; those of invoices come with the load-list steps.
     ui::on(btnDocumentos, &QAbstractButton::clicked, this, [this] {
         const bool cte = PageControl1->isTabVisible(PageControl1->indexOf(tsCTe)) ||

@@ -541,6 +541,18 @@ public:
                                      const QString& rota, const QList<QPair<QString, QString>>& consulta);
     // The closing message of a print: what went, what was left out.
     static void mensagemFinalImpressao(int impressos, const QStringList& ignorados);
+    // ---- Delivery receipts and stubs of the selected NF-e (edoc/actions) ----
+    void btnComprovanteClick(QObject* Sender);
+    // Receipts in blocks of linhas items, previewed or printed.
+    void imprimeComprovante(int linhas, bool Visualiza);
+    void imprimirRelacaoCanhotos(bool Visualiza);
+    // The invoice's order category makes documents without fiscal validity.
+    static int geraDocSemValidadeFiscal(int id_nota_fiscal);
+    print::PageReport& relatorioComprovante();
+    db::Query* Q_Comprovante = nullptr;
+    db::Query* Q_Canhotos = nullptr;
+    std::shared_ptr<print::PageReport> m_comprovante;
+    std::shared_ptr<print::PageReport> m_canhotos;
 
     db::Query* Q_Cte = nullptr;
     db::Query* Q_Viagem = nullptr;

@@ -8,6 +8,7 @@
 #include "db/Query.h"
 #include "edoc/actions/U_eDocObservacao.h"
 #include "edoc/actions/U_eDocValidaNumeroNota.h"
+#include "edoc/actions/U_eDoc_Impressao_Comprovantes.h"
 #include "framework/NotAvailable.h"
 #include "framework/U_Preview.h"
 #include "print/PageReport.h"
@@ -15,6 +16,7 @@
 #include "print/ReportViewer.h"
 #include "support/FakeDocumentManager.h"
 #include "support/NFe.h"
+#include "ModeloPaginas.h"
 #include "support/Pdf.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
@@ -902,6 +904,118 @@ TEST_F(ImpressaoObservacoesTest, TheOtherDocumentTypesPrintInALaterVersion)
         }
     }
     EXPECT_TRUE(impressoes().isEmpty());
+}
+
+// ---- "Comprovantes": delivery receipts in blocks of 13 items, and stubs ----
+
+// Invoice n's items: unit "KG" weighs 10 kg at 2.50, the others have 2
+// volumes at 4.00; each carries 0.10 of ICMS-ST.
+QString sqlItensComprovante(int n, int itens)
+{
+    QStringList linhas;
+    for (int i = 1; i <= itens; ++i)
+        linhas << u"(%1, %2, %3, 'P%3', 'PRODUTO %3', '%4', %5, 2, %6, 0.10)"_s.arg((1400 + n) * 100 + i)
+                      .arg(1400 + n)
+                      .arg(i)
+                      .arg(i % 2 ? u"KG"_s : u"CX"_s)
+                      .arg(i % 2 ? u"10"_s : u"1"_s)
+                      .arg(i % 2 ? u"2.5"_s : u"4"_s);
+    return u"INSERT INTO korva_nfe.item_nota_fiscal (id_item_nota_fiscal, id_nota_fiscal, sequencia, codigo_produto, "
+           "descricao, unidade_comercial, quantidade, volumes, valor_unitario, valor_icms_st) VALUES "_s +
+           linhas.join(u", "_s);
+}
+
+TEST_F(ImpressaoObservacoesTest, ReceiptsPrintInBlocksOfThirteenItemsWithTheTotalsOnTheLastBlock)
+{
+    nfe(1, u"A"_s);
+    exec(sqlItensComprovante(1, 27));
+    exec(u"UPDATE korva_mat.nota_saida SET sequencial_pedido = 7701 WHERE id_nota_fiscal = 1401"_s);
+    exec(u"INSERT INTO korva_nfe.nota_fiscal_duplicata (id_nota_fiscal_duplicata, id_nota_fiscal, numero, "
+         "data_vencimento, valor) VALUES (1401, 1401, '1401/1', TIMESTAMP '2027-01-16 00:00:00', 377.70)"_s);
+    QList<print::ReportPage> paginas;
+    m_dialogos->expectModalDriven([](QWidget* w) {
+        EXPECT_EQ(w->windowTitle(), u"Impressão Comprovantes"_s);
+        auto* d = qobject_cast<TF_eDoc_Impressao_Comprovantes*>(w);
+        ASSERT_TRUE(d);
+        EXPECT_TRUE(d->cbxComprovanteEntrega->isChecked());
+        d->cbxRelacaoCanhotos->setChecked(false);
+        d->B_Visualiza->click();
+    });
+    m_dialogos->expectModal([&](QWidget* w) {
+        if (auto* p = qobject_cast<TF_Preview*>(w))
+            paginas = p->ppViewer1->pages();
+        return 0;
+    });
+    abre([&](TF_eDoc& centro) {
+        marca(centro, {1});
+        ASSERT_TRUE(centro.btnComprovantes->isVisible());
+        centro.btnComprovantes->click();
+    });
+    m_dialogos->verify();
+    ASSERT_FALSE(paginas.isEmpty());
+    EXPECT_EQ(test::textosDe(paginas, u"BLOCO"_s), (QStringList{u"1"_s, u"2"_s, u"3"_s}));
+    EXPECT_EQ(test::textosDe(paginas, u"ULTIMO_BLOCO"_s), (QStringList{u"3"_s, u"3"_s, u"3"_s}));
+    EXPECT_EQ(test::textosDe(paginas, u"lblVia"_s), (QStringList{u"1a. Via"_s, u"2a. Via"_s, u"2a. Via"_s}));
+    EXPECT_EQ(test::textosDe(paginas, u"CODIGO_PRODUTO"_s).size(), 27);
+    EXPECT_EQ(test::textosDe(paginas, u"lblContinua"_s).size(), 2);
+    // 14 items of 10 kg at 2.50 and 13 of 2 volumes at 4.00, each with 0.10 of ICMS-ST.
+    EXPECT_EQ(test::textosDe(paginas, u"TOTAL_VALOR"_s), QStringList{u"456,70"_s});
+    EXPECT_EQ(test::textosDe(paginas, u"TOTAL_PESO"_s), QStringList{u"140,000"_s});
+    EXPECT_EQ(test::textosDe(paginas, u"VALOR"_s).value(0), u"25,10"_s);
+    EXPECT_EQ(test::textosDe(paginas, u"TITULOS"_s).value(0), u"1401/1 - 16/01/2027 - 377,70"_s);
+    EXPECT_EQ(scalar(u"SELECT string_agg(numero::text, ',') FROM korva.clausula_in WHERE chave = 13"_s), u"7701"_s);
+}
+
+TEST_F(ImpressaoObservacoesTest, ReceiptsOfRefusedInvoicesAndTheChoiceOfTheDialog)
+{
+    nfe(1, u"A"_s);
+    nfe(2, u"D"_s);
+    exec(sqlItensComprovante(1, 2));
+    // An invoice in typing stops the receipts with the first sentence only.
+    m_dialogos->expectMessage(u"Os Documentos 2 não serão impressos pois não se encontram Autorizados, Cancelados ou "
+                              "Denegados!"_s,
+                              ui::Ok, ui::MsgType::Warning);
+    abre([&](TF_eDoc& centro) {
+        marca(centro, {1, 2});
+        centro.btnComprovantes->click();
+    });
+    m_dialogos->verify();
+    EXPECT_TRUE(m_impressora.trabalhos.isEmpty());
+
+    // Nothing ticked: the message, the dialog stays; the stub list alone prints.
+    m_dialogos->expectModalDriven([&](QWidget* w) {
+        auto* d = qobject_cast<TF_eDoc_Impressao_Comprovantes*>(w);
+        ASSERT_TRUE(d);
+        d->cbxComprovanteEntrega->setChecked(false);
+        d->cbxRelacaoCanhotos->setChecked(false);
+        m_dialogos->expectMessage(u"Não foi selecionado uma opção para impressão!"_s, ui::Ok, ui::MsgType::Warning);
+        d->B_Imprime->click();
+        EXPECT_EQ(d->result(), QDialog::Rejected);
+        d->cbxRelacaoCanhotos->setChecked(true);
+        d->B_Imprime->click();
+    });
+    abre([&](TF_eDoc& centro) {
+        marca(centro, {1});
+        centro.btnComprovantes->click();
+    });
+    m_dialogos->verify();
+    ASSERT_EQ(m_impressora.trabalhos.size(), 1);
+    EXPECT_EQ(test::textosDe(m_impressora.trabalhos.front(), u"NUMERO"_s), QStringList{u"No. 1"_s});
+    EXPECT_EQ(test::textosDe(m_impressora.trabalhos.front(), u"CHAVE_ACESSO"_s), QStringList{chaveImpressao(1)});
+
+    // Leaving the dialog prints nothing.
+    m_impressora.trabalhos.clear();
+    m_dialogos->expectModalDriven([](QWidget* w) {
+        auto* d = qobject_cast<TF_eDoc_Impressao_Comprovantes*>(w);
+        ASSERT_TRUE(d);
+        d->B_Sair->click();
+    });
+    abre([&](TF_eDoc& centro) {
+        marca(centro, {1});
+        centro.btnComprovantes->click();
+    });
+    m_dialogos->verify();
+    EXPECT_TRUE(m_impressora.trabalhos.isEmpty());
 }
 
 } // namespace impressao_c
