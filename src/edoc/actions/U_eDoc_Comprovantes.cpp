@@ -39,7 +39,7 @@ const QString kSqlComprovante = QStringLiteral(
     "    FROM korva_nfe.item_nota_fiscal i"
     "   WHERE i.id_nota_fiscal IN (SELECT ci.numero FROM korva.clausula_in ci WHERE ci.chave = 1)),"
     " blocos AS ("
-    "  SELECT x.*, ceil(x.linha / :linhas::numeric) bloco, ceil(x.quantidade_itens / 13.0) ultimo_bloco,"
+    "  SELECT x.*, ceil(x.linha / :linhas::numeric) bloco, ceil(x.quantidade_itens / :linhas::numeric) ultimo_bloco,"
     "         sum(CASE WHEN upper(x.unidade_comercial) = 'KG' THEN x.quantidade ELSE 0 END)"
     "           OVER (PARTITION BY x.id_nota_fiscal) peso_total,"
     "         sum(x.volumes) OVER (PARTITION BY x.id_nota_fiscal) volumes_total,"
