@@ -1169,3 +1169,31 @@ TEST_F(WalkTest, Trip911PreviewsItsFreightLetterAndFuellingOrder)
     EXPECT_EQ(Walker::takeMessages(), QStringList{QStringLiteral("Processo Concluído!")});
     expectFits();
 }
+
+// "Comprovantes" of load list 1400's authorised NF-e 1401: its delivery
+// receipt and the stub list, both previewed.
+TEST_F(WalkTest, LoadList1400PreviewsTheDeliveryReceiptAndStubsOfItsNFe)
+{
+    ASSERT_NO_FATAL_FAILURE(startDocumentManager());
+    QStringList paginas;
+    open(3, [&](QWidget* screen) {
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Faturados"), QStringLiteral("Autorizados")}));
+        centre(screen, QStringLiteral("1400"), [&](QWidget* w) {
+            ASSERT_NO_FATAL_FAILURE(choose(w, {QStringLiteral("1401")}));
+            Walker::onNextWindow(QStringLiteral("Impressão Comprovantes"), [&](QWidget* d) {
+                for (int i = 0; i < 2; ++i)
+                    Walker::onNextWindow(QStringLiteral("Visualização"), [&](QWidget* p) {
+                        paginas << Walker::texts(p);
+                        p->close();
+                    });
+                Walker::click(d, QStringLiteral("&Visualiza"));
+            });
+            Walker::click(w, QStringLiteral("Comprovantes"));
+            EXPECT_TRUE(Walker::settled());
+        });
+    });
+    EXPECT_EQ(paginas.size(), 2);
+    const QStringList messages = Walker::takeMessages();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectFits();
+}
