@@ -964,6 +964,7 @@ TEST_F(ImpressaoObservacoesTest, ReceiptsPrintInBlocksOfThirteenItemsWithTheTota
     EXPECT_EQ(test::textosDe(paginas, u"VALOR"_s).value(0), u"25,10"_s);
     EXPECT_EQ(test::textosDe(paginas, u"TITULOS"_s).value(0), u"1401/1 - 16/01/2027 - 377,70"_s);
     EXPECT_EQ(scalar(u"SELECT string_agg(numero::text, ',') FROM korva.clausula_in WHERE chave = 13"_s), u"7701"_s);
+    test::expectModeloPaginas(u"comprovante_entrega.txt"_s, paginas);
 }
 
 TEST_F(ImpressaoObservacoesTest, ReceiptsOfRefusedInvoicesAndTheChoiceOfTheDialog)
@@ -1002,6 +1003,7 @@ TEST_F(ImpressaoObservacoesTest, ReceiptsOfRefusedInvoicesAndTheChoiceOfTheDialo
     ASSERT_EQ(m_impressora.trabalhos.size(), 1);
     EXPECT_EQ(test::textosDe(m_impressora.trabalhos.front(), u"NUMERO"_s), QStringList{u"No. 1"_s});
     EXPECT_EQ(test::textosDe(m_impressora.trabalhos.front(), u"CHAVE_ACESSO"_s), QStringList{chaveImpressao(1)});
+    test::expectModeloPaginas(u"relacao_canhotos.txt"_s, m_impressora.trabalhos.front());
 
     // Leaving the dialog prints nothing.
     m_impressora.trabalhos.clear();

@@ -197,7 +197,7 @@ print::PageReport& TF_eDoc::relatorioComprovante()
           std::tuple{"TOTAL_PESO", "Peso:", 95.0}, std::tuple{"TOTAL_VALOR", "Total:", 140.0}}) {
         totais.push_back(rodape->text(QStringLiteral("lbl") + QLatin1String(nome), QRectF(x, 7, 16, 5),
                                       QString::fromUtf8(titulo), negrito));
-        totais.push_back(campo(*rodape, QLatin1String(nome), QRectF(x + 16, 7, 30, 5)));
+        totais.push_back(campo(*rodape, QLatin1String(nome), QRectF(x + 16, 7, 28, 5)));
     }
     rodape->text(QStringLiteral("lblRecebemos"), QRectF(0, 14, 190, 5),
                  QStringLiteral("Recebemos os produtos constantes desta nota fiscal."));
