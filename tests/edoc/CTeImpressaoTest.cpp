@@ -176,6 +176,8 @@ TEST_F(CTeImpressaoTest, PreviewMergesTheManagersDactesAndShowsTheConferenceCopi
     const QList<print::ReportPage>& rct = *m_paginas[1];
     EXPECT_EQ(textos(rct, u"NUMERO_DOCUMENTO"_s), QStringList{u"4"_s});
     EXPECT_EQ(textos(rct, u"lblTitulo"_s), QStringList{u"CONHECIMENTO DE TRANSPORTE"_s});
+    qputenv("TMPDIR", m_tmpdir);
+    test::expectModeloPaginas(u"rct.txt"_s, rct);
 }
 
 } // namespace cte_impressao
