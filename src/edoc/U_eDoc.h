@@ -527,9 +527,8 @@ public:
     void imprimeCTe();
     void previewCTe();
     print::PageReport& relatorioDacte(bool manual);
-    // A report in the preview, the buttons off while it shows (on again after
-    // it unless told otherwise).
-    void previewRelatorioCTe(print::PageReport& r, bool religar = true);
+    // A report in the preview, the buttons off while it shows, on again after it.
+    void previewRelatorioCTe(print::PageReport& r);
     // The selected CT-e under the key; an unreadable selection leaves what was read.
     void chaveSelecaoCTe(int chave);
     db::Query* Q_DacteConferencia = nullptr;

@@ -145,6 +145,7 @@ TEST_F(CTeImpressaoTest, PreviewMergesTheManagersDactesAndShowsTheConferenceCopi
         previewEsperado(); // DacteConferencia
         previewEsperado(); // ppRCT
         centro.btnPreview->click();
+        EXPECT_TRUE(centro.btnPreview->isEnabled());
         log = logCTe(centro);
     });
     int urls = 0;

@@ -261,18 +261,15 @@ void TF_eDoc::previewCTe()
         dados.open();
         if (dados.isEmpty())
             continue;
-        // After the manual categories' copy the buttons stay as the preview left them.
-        previewRelatorioCTe(r, !manual);
+        // The buttons come back after either copy: left disabled, the centre could do nothing more.
+        previewRelatorioCTe(r);
     }
 }
 
-void TF_eDoc::previewRelatorioCTe(print::PageReport& r, bool religar)
+void TF_eDoc::previewRelatorioCTe(print::PageReport& r)
 {
     habilitarBotoes(false, false);
-    const auto religa = qScopeGuard([this, religar] {
-        if (religar)
-            habilitarBotoes(true, false);
-    });
+    const auto religa = qScopeGuard([this] { habilitarBotoes(true, false); });
     F_Preview = new TF_Preview(this);
     std::unique_ptr<TF_Preview> libera(F_Preview);
     const auto esquece = qScopeGuard([] { F_Preview = nullptr; });
