@@ -1,5 +1,6 @@
 #include "edoc/U_eDoc.h"
 
+#include "core/Excecao.h"
 #include "core/PastaPrivada.h"
 #include "core/RelogioLocal.h"
 #include "core/Shell.h"
@@ -74,8 +75,14 @@ public:
 // Reports sent to the printer, kept as their pages.
 class ImpressoraRelatorios : public print::ReportPrinter {
 public:
-    void print(const QList<print::ReportPage>& pages, const QString&, int) override { trabalhos << pages; }
+    void print(const QList<print::ReportPage>& pages, const QString&, int) override
+    {
+        if (!falha.isEmpty())
+            throw Exception(falha);
+        trabalhos << pages;
+    }
     QList<QList<print::ReportPage>> trabalhos;
+    QString falha;
 };
 
 // The script of the dialogs, except that the centre itself runs the test's
@@ -1005,8 +1012,28 @@ TEST_F(ImpressaoObservacoesTest, ReceiptsOfRefusedInvoicesAndTheChoiceOfTheDialo
     EXPECT_EQ(test::textosDe(m_impressora.trabalhos.front(), u"CHAVE_ACESSO"_s), QStringList{chaveImpressao(1)});
     test::expectModeloPaginas(u"relacao_canhotos.txt"_s, m_impressora.trabalhos.front());
 
-    // Leaving the dialog prints nothing.
+    // A printer that fails: a red line, nothing printed.
     m_impressora.trabalhos.clear();
+    m_impressora.falha = u"Não foi possível iniciar a impressão"_s;
+    QList<LinhaLog> linhas;
+    m_dialogos->expectModalDriven([](QWidget* w) {
+        auto* d = qobject_cast<TF_eDoc_Impressao_Comprovantes*>(w);
+        ASSERT_TRUE(d);
+        d->B_Imprime->click();
+    });
+    abre([&](TF_eDoc& centro) {
+        marca(centro, {1});
+        centro.btnComprovantes->click();
+        linhas = log(centro);
+    });
+    m_dialogos->verify();
+    m_impressora.falha.clear();
+    EXPECT_TRUE(m_impressora.trabalhos.isEmpty());
+    ASSERT_FALSE(linhas.isEmpty());
+    EXPECT_EQ(linhas.back().texto, u"Falha na impressão dos comprovantes: Não foi possível iniciar a impressão"_s);
+    EXPECT_EQ(linhas.back().cor, QColor(Qt::red));
+
+    // Leaving the dialog prints nothing.
     m_dialogos->expectModalDriven([](QWidget* w) {
         auto* d = qobject_cast<TF_eDoc_Impressao_Comprovantes*>(w);
         ASSERT_TRUE(d);

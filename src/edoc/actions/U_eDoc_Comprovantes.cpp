@@ -141,7 +141,9 @@ void TF_eDoc::btnComprovanteClick(QObject*)
     } catch (const ui::SilentAbort&) {
         throw;
     } catch (...) {
-        // The receipts swallow their failures.
+        // The receipts stop without a message box; a failed print or preview is a red line.
+        exibirLog(QStringLiteral("Falha na impressão dos comprovantes: ") + ui::exceptionText(std::current_exception()),
+                  Qt::red);
     }
 }
 
