@@ -1011,6 +1011,18 @@ TEST_F(ImpressaoObservacoesTest, ReceiptsOfRefusedInvoicesAndTheChoiceOfTheDialo
     EXPECT_EQ(test::textosDe(m_impressora.trabalhos.front(), u"NUMERO"_s), QStringList{u"No. 1"_s});
     EXPECT_EQ(test::textosDe(m_impressora.trabalhos.front(), u"CHAVE_ACESSO"_s), QStringList{chaveImpressao(1)});
     test::expectModeloPaginas(u"relacao_canhotos.txt"_s, m_impressora.trabalhos.front());
+    // The key as a Code 128 C bar code: quiet zones, start C, 22 pairs, check value, stop.
+    int barras = 0;
+    for (const print::PlacedItem& i : m_impressora.trabalhos.front().front().items)
+        if (i.name == u"imgCodigoBarras"_s) {
+            ++barras;
+            EXPECT_EQ(i.image.width(), 20 + 11 * 24 + 13);
+            QString inicio;
+            for (int x = 10; x < 21; ++x)
+                inicio += i.image.pixelColor(x, 0) == QColor(Qt::black) ? u'1' : u'0';
+            EXPECT_EQ(inicio, u"11010011100"_s);
+        }
+    EXPECT_EQ(barras, 1);
 
     // A printer that fails: a red line, nothing printed.
     m_impressora.trabalhos.clear();

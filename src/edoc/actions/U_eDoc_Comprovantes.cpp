@@ -14,8 +14,10 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QImage>
 #include <QSet>
 
+#include <algorithm>
 #include <memory>
 
 namespace korva {
@@ -90,6 +92,58 @@ const QString kSqlCanhotos = QStringLiteral(
 #undef KORVA_VALOR
 
 using namespace cte_relatorio;
+
+// Code 128 widths (bar, space, ...) of the values 0 to 102, start C and stop.
+constexpr const char* kCode128[] = {
+    "212222", "222122", "222221", "121223", "121322", "131222", "122213", "122312", "132212", "221213", "221312",
+    "231212", "112232", "122132", "122231", "113222", "123122", "123221", "223211", "221132", "221231", "213212",
+    "223112", "312131", "311222", "321122", "321221", "312212", "322112", "322211", "212123", "212321", "232121",
+    "111323", "131123", "131321", "112313", "132113", "132311", "211313", "231113", "231311", "112133", "112331",
+    "132131", "113123", "113321", "133121", "313121", "211331", "231131", "213113", "213311", "213131", "311123",
+    "311321", "331121", "312113", "312311", "332111", "314111", "221411", "431111", "111224", "111422", "121124",
+    "121421", "141122", "141221", "112214", "112412", "122114", "122411", "142112", "142211", "241211", "221114",
+    "413111", "241112", "134111", "111242", "121142", "121241", "114212", "124112", "124211", "411212", "421112",
+    "421211", "212141", "214121", "412121", "111143", "111341", "131141", "114113", "114311", "411113", "411311",
+    "113141", "114131", "311141", "411131"};
+constexpr const char* kStartC = "211232";
+constexpr const char* kStop = "2331112";
+
+// The access key as a Code 128 (set C) bar code, a pixel a module with the
+// quiet zones; a text that is not an even run of digits gets none.
+QImage codigoBarras(const QString& digitos)
+{
+    if (digitos.isEmpty() || digitos.size() % 2 != 0 ||
+        std::any_of(digitos.begin(), digitos.end(), [](QChar c) { return !c.isDigit() || c.unicode() > '9'; }))
+        return QImage();
+    QList<int> valores;
+    for (int i = 0; i < digitos.size(); i += 2)
+        valores << digitos.mid(i, 2).toInt();
+    int soma = 105;
+    for (int i = 0; i < valores.size(); ++i)
+        soma += valores[i] * (i + 1);
+    QByteArray larguras(kStartC);
+    for (int v : valores)
+        larguras += kCode128[v];
+    larguras += kCode128[soma % 103];
+    larguras += kStop;
+    constexpr int margem = 10;
+    int total = 2 * margem;
+    for (char c : larguras)
+        total += c - '0';
+    QImage imagem(total, 1, QImage::Format_Mono);
+    imagem.fill(1);
+    imagem.setColor(0, qRgb(0, 0, 0));
+    imagem.setColor(1, qRgb(255, 255, 255));
+    int x = margem;
+    for (int i = 0; i < larguras.size(); ++i) {
+        const int w = larguras[i] - '0';
+        if (i % 2 == 0)
+            for (int j = 0; j < w; ++j)
+                imagem.setPixel(x + j, 0, 0);
+        x += w;
+    }
+    return imagem;
+}
 
 } // namespace
 
@@ -273,7 +327,7 @@ void TF_eDoc::imprimirRelacaoCanhotos(bool Visualiza)
         Q_Canhotos->setObjectName(QStringLiteral("Q_Canhotos"));
         Q_Canhotos->setSql(kSqlCanhotos);
         m_canhotos = std::make_shared<print::PageReport>();
-        preparaRelatorio(*m_canhotos, QStringLiteral("ppCanhotos"), Q_Canhotos, 24);
+        preparaRelatorio(*m_canhotos, QStringLiteral("ppCanhotos"), Q_Canhotos, 34);
         print::ReportBand& b = m_canhotos->detail;
         const print::ReportFont negrito = fonte(8, true);
         campo(b, QStringLiteral("EMPRESA"), QRectF(0, 0, 120, 5), negrito);
@@ -287,8 +341,14 @@ void TF_eDoc::imprimirRelacaoCanhotos(bool Visualiza)
         campo(b, QStringLiteral("ROMANEIO"), QRectF(85, 10, 20, 5));
         campo(b, QStringLiteral("PEDIDO"), QRectF(105, 10, 20, 5));
         campo(b, QStringLiteral("SITUACAO"), QRectF(125, 10, 25, 5));
-        campo(b, QStringLiteral("CHAVE_ACESSO"), QRectF(0, 15, 190, 5), fonte(9));
-        b.line(QStringLiteral("linCorte"), QRectF(0, 22, 190, 0));
+        print::ReportElement* barras = logotipo(b, QStringLiteral("imgCodigoBarras"), QRectF(0, 15, 130, 12));
+        campo(b, QStringLiteral("CHAVE_ACESSO"), QRectF(0, 27, 130, 4), fonte(8));
+        b.line(QStringLiteral("linCorte"), QRectF(0, 32, 190, 0));
+        db::Query* dados = Q_Canhotos;
+        m_canhotos->bandOfRow = [dados, barras, &b](int row) -> const print::ReportBand* {
+            barras->image = codigoBarras(dados->fieldByName(QStringLiteral("CHAVE_ACESSO")).displayTextAt(row));
+            return &b;
+        };
     }
     Q_Canhotos->close();
     Q_Canhotos->open();
