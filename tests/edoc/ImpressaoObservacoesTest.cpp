@@ -979,6 +979,14 @@ TEST_F(ImpressaoObservacoesTest, ReceiptsOfRefusedInvoicesAndTheChoiceOfTheDialo
     nfe(1, u"A"_s);
     nfe(2, u"D"_s);
     exec(sqlItensComprovante(1, 2));
+    exec(u"INSERT INTO korva_fin.representante (codigo_representante, razao_social) VALUES (7702, 'REPRESENTANTE SUL') "
+         "ON CONFLICT DO NOTHING"_s);
+    exec(u"INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (7702, 'BOLETO', 'CO') "
+         "ON CONFLICT DO NOTHING"_s);
+    exec(u"INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, situacao, codigo_representante, "
+         "id_especie_cobranca) SELECT 7702, nf.codigo_empresa, 'F', 7702, 7702 FROM korva_nfe.nota_fiscal nf "
+         "WHERE nf.id_nota_fiscal = 1401"_s);
+    exec(u"UPDATE korva_mat.nota_saida SET sequencial_pedido = 7702 WHERE id_nota_fiscal = 1401"_s);
     // An invoice in typing stops the receipts with the first sentence only.
     m_dialogos->expectMessage(u"Os Documentos 2 não serão impressos pois não se encontram Autorizados, Cancelados ou "
                               "Denegados!"_s,
@@ -1010,6 +1018,8 @@ TEST_F(ImpressaoObservacoesTest, ReceiptsOfRefusedInvoicesAndTheChoiceOfTheDialo
     ASSERT_EQ(m_impressora.trabalhos.size(), 1);
     EXPECT_EQ(test::textosDe(m_impressora.trabalhos.front(), u"NUMERO"_s), QStringList{u"No. 1"_s});
     EXPECT_EQ(test::textosDe(m_impressora.trabalhos.front(), u"CHAVE_ACESSO"_s), QStringList{chaveImpressao(1)});
+    EXPECT_EQ(test::textosDe(m_impressora.trabalhos.front(), u"REPRESENTANTE"_s), QStringList{u"REPRESENTANTE SUL"_s});
+    EXPECT_EQ(test::textosDe(m_impressora.trabalhos.front(), u"ESPECIE_COBRANCA"_s), QStringList{u"BOLETO"_s});
     test::expectModeloPaginas(u"relacao_canhotos.txt"_s, m_impressora.trabalhos.front());
     // The key as a Code 128 C bar code: quiet zones, start C, 22 pairs, check value, stop.
     int barras = 0;

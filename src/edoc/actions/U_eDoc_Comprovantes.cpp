@@ -79,13 +79,17 @@ const QString kSqlCanhotos = QStringLiteral(
     "       concat('SÉRIE : ', nf.serie) SERIE, concat('No. ', nf.numero) NUMERO,"
     "       to_char(nf.data_emissao, 'DD/MM/YYYY') DATA_EMISSAO, " KORVA_VALOR("nf.valor_total") " VALOR_TOTAL,"
     "       nf.placa_veiculo PLACA, ns.sequencial_romaneio ROMANEIO, korva_nfe.descricao_situacao(nf.situacao) SITUACAO,"
-    "       nf.chave_acesso CHAVE_ACESSO, em.razao_social EMPRESA, ns.sequencial_pedido PEDIDO"
+    "       nf.chave_acesso CHAVE_ACESSO, em.razao_social EMPRESA, ns.sequencial_pedido PEDIDO,"
+    "       r.razao_social REPRESENTANTE, ec.descricao ESPECIE_COBRANCA"
     "  FROM korva_nfe.nota_fiscal nf"
     "  JOIN korva.empresas_permitidas p ON p.codigo_empresa = nf.codigo_empresa"
     "  LEFT JOIN korva_fis.empresa em ON em.codigo_empresa = nf.codigo_empresa"
     "  LEFT JOIN LATERAL (SELECT s.sequencial_romaneio, s.sequencial_pedido FROM korva_mat.nota_saida s"
     "                      WHERE s.id_nota_fiscal = nf.id_nota_fiscal ORDER BY s.sequencial_nota_saida LIMIT 1) ns"
     "    ON TRUE"
+    "  LEFT JOIN korva_ven.pedido pe ON pe.sequencial_pedido = ns.sequencial_pedido"
+    "  LEFT JOIN korva_fin.representante r ON r.codigo_representante = pe.codigo_representante"
+    "  LEFT JOIN korva_fin.especie_cobranca ec ON ec.id_especie_cobranca = pe.id_especie_cobranca"
     " WHERE nf.id_nota_fiscal IN (SELECT ci.numero FROM korva.clausula_in ci WHERE ci.chave = 13)"
     " ORDER BY ns.sequencial_romaneio, nf.data_emissao, nf.numero");
 
@@ -327,7 +331,7 @@ void TF_eDoc::imprimirRelacaoCanhotos(bool Visualiza)
         Q_Canhotos->setObjectName(QStringLiteral("Q_Canhotos"));
         Q_Canhotos->setSql(kSqlCanhotos);
         m_canhotos = std::make_shared<print::PageReport>();
-        preparaRelatorio(*m_canhotos, QStringLiteral("ppCanhotos"), Q_Canhotos, 34);
+        preparaRelatorio(*m_canhotos, QStringLiteral("ppCanhotos"), Q_Canhotos, 39);
         print::ReportBand& b = m_canhotos->detail;
         const print::ReportFont negrito = fonte(8, true);
         campo(b, QStringLiteral("EMPRESA"), QRectF(0, 0, 120, 5), negrito);
@@ -341,9 +345,11 @@ void TF_eDoc::imprimirRelacaoCanhotos(bool Visualiza)
         campo(b, QStringLiteral("ROMANEIO"), QRectF(85, 10, 20, 5));
         campo(b, QStringLiteral("PEDIDO"), QRectF(105, 10, 20, 5));
         campo(b, QStringLiteral("SITUACAO"), QRectF(125, 10, 25, 5));
-        print::ReportElement* barras = logotipo(b, QStringLiteral("imgCodigoBarras"), QRectF(0, 15, 130, 12));
-        campo(b, QStringLiteral("CHAVE_ACESSO"), QRectF(0, 27, 130, 4), fonte(8));
-        b.line(QStringLiteral("linCorte"), QRectF(0, 32, 190, 0));
+        campo(b, QStringLiteral("REPRESENTANTE"), QRectF(0, 15, 100, 5));
+        campo(b, QStringLiteral("ESPECIE_COBRANCA"), QRectF(100, 15, 50, 5));
+        print::ReportElement* barras = logotipo(b, QStringLiteral("imgCodigoBarras"), QRectF(0, 20, 130, 12));
+        campo(b, QStringLiteral("CHAVE_ACESSO"), QRectF(0, 32, 130, 4), fonte(8));
+        b.line(QStringLiteral("linCorte"), QRectF(0, 37, 190, 0));
         db::Query* dados = Q_Canhotos;
         m_canhotos->bandOfRow = [dados, barras, &b](int row) -> const print::ReportBand* {
             barras->image = codigoBarras(dados->fieldByName(QStringLiteral("CHAVE_ACESSO")).displayTextAt(row));
