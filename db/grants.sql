@@ -506,3 +506,31 @@ GRANT SELECT ON korva_ven.linha_representante, korva_ven.tipo_tabela, korva_mat.
   korva_fin.especie_comissao, korva_fin.conta_corrente_agente, korva_ven.composicao TO korva_user;
 GRANT SELECT, INSERT, UPDATE (sequencial_item_pedido), DELETE ON korva_ven.pedido_distribuicao_rede TO korva_user;
 GRANT USAGE ON SEQUENCE korva_ven.sq_pedido_distribuicao_rede TO korva_user;
+-- ---- CT-e cancellation and voiding ----
+GRANT SELECT ON korva_fis.cte_titulo_receber TO korva_user;
+GRANT SELECT, INSERT ON korva_fis.cte_inutilizacao TO korva_user;
+GRANT USAGE ON SEQUENCE korva_fis.sq_cte_inutilizacao TO korva_user;
+GRANT SELECT, UPDATE (unidades_disponiveis), DELETE ON korva_ven.controle_icmsst_retido TO korva_user;
+GRANT DELETE ON korva_fis.cte_titulo_receber TO korva_user;
+GRANT UPDATE (fechado) ON korva_fis.cte TO korva_user;
+GRANT SELECT, INSERT ON korva_fis.cte_desfaturamento TO korva_user;
+GRANT USAGE ON SEQUENCE korva_fis.sq_cte_desfaturamento TO korva_user;
+GRANT SELECT ON korva_pec.parametros, korva_pec.acerto, korva_pec.acerto_nota_fiscal, korva_pec.lote_abate,
+  korva_pec.acerto_lote, korva_pec.ordem_compra_guia_rec_icms TO korva_user;
+GRANT SELECT ON korva_pcp.sigsif_apuracao_abate, korva_pcp.sigsif_apuracao_abate_lote TO korva_user;
+-- ---- CT-e freight letters ----
+GRANT INSERT ON korva_fis.cte_carta_frete_emissao TO korva_user;
+GRANT USAGE ON SEQUENCE korva_fis.sq_cte_carta_frete_emissao TO korva_user;
+GRANT SELECT ON korva_fis.parametros_usuario_2via TO korva_user;
+GRANT INSERT (sequencial_nota_entrada, codigo_empresa, numero_nota, nota_entrada, serie, data_emissao, data_entrada,
+  total_produtos, valor_servico, sequencial_carta_frete) ON korva_mat.nota_entrada TO korva_user;
+GRANT USAGE ON SEQUENCE korva_mat.sq_nota_entrada_carta_frete TO korva_user;
+-- ---- CT-e cargo-insurance endorsement ----
+GRANT SELECT (id_seguradora, utiliza_web_service, bo_enviar_averbacao_pendente, numero_dia_envio)
+  ON korva_fis.seguradora TO korva_user;
+GRANT UPDATE (origem_averbacao, xml_retorno_averbacao, xml_retorno_cancelamento, numero_averbacao, usuario_averbacao,
+  usuario_cancelamento, data_averbacao, data_cancelamento) ON korva_fis.cte_seguro TO korva_user;
+GRANT SELECT, UPDATE (numero_averbacao) ON korva_fis.cte_viagem_pedido_seguro TO korva_user;
+GRANT SELECT ON korva_fis.mdfe_seguro TO korva_user;
+GRANT SELECT, INSERT, DELETE ON korva_fis.mdfe_seguro_averbacao TO korva_user;
+GRANT USAGE ON SEQUENCE korva_fis.sq_mdfe_seguro_averbacao TO korva_user;

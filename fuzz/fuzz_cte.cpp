@@ -1,5 +1,5 @@
 // The manager's CT-e cancellation replies over any bytes: the reply's fields,
-// the event XML of a consultation and the paralysis notice.
+// the event XML of a consultation, the paralysis notice and the voiding reply.
 #include "edoc/cte/U_eDoc_CTe_Retorno.h"
 
 #include <cstdint>
@@ -12,5 +12,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         LerRetornoCancelamentoCTe(texto, QLatin1String(d));
     XmlCancelamentoCTe(texto);
     ServicoParalisadoCTe(texto);
+    LerRetornoInutilizacaoCTe(texto);
     return 0;
 }

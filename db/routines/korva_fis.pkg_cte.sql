@@ -39,6 +39,44 @@ BEGIN
   IF NOT FOUND THEN
     RAISE EXCEPTION 'CTe % não encontrado.', p_id_cte;
   END IF;
-  UPDATE korva_fis.cte_seguro SET situacao_averbacao = 'C'
-   WHERE id_cte = p_id_cte AND situacao_averbacao IS NOT NULL;
 END $$;
+
+-- korva_fis.pkg_cte__desfaturar(viagem, id, origem): takes a typed CT-e's invoicing back: its open receivable titles go, it is open again (off the centre's lists) and the undo is recorded.
+CREATE FUNCTION korva_fis.pkg_cte__desfaturar(p_id_cte_viagem numeric, p_id_cte numeric, p_origem varchar)
+RETURNS void
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_situacao varchar;
+BEGIN
+  SELECT situacao INTO v_situacao FROM korva_fis.cte WHERE id_cte = p_id_cte FOR UPDATE;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'CTe % não encontrado.', p_id_cte;
+  END IF;
+  IF coalesce(v_situacao, 'D') <> 'D' THEN
+    RAISE EXCEPTION 'O CTe % não está em digitação e não pode ter o faturamento desfeito.', p_id_cte;
+  END IF;
+  IF EXISTS (SELECT 1 FROM korva_fis.cte_titulo_receber ct
+              WHERE ct.id_cte = p_id_cte
+                AND korva_fin.pkg_titulo_receber__valor_recebido_todos(ct.sequencial_titulo_receber) > 0) THEN
+    RAISE EXCEPTION 'O CTe % possui título a receber baixado.', p_id_cte;
+  END IF;
+  WITH ligados AS (
+    DELETE FROM korva_fis.cte_titulo_receber WHERE id_cte = p_id_cte RETURNING sequencial_titulo_receber
+  ), relacoes AS (
+    DELETE FROM korva_fin.relacionamento_titulo_receber r
+     WHERE r.sequencial_titulo_receber IN (SELECT sequencial_titulo_receber FROM ligados)
+  )
+  DELETE FROM korva_fin.titulo_receber t
+   WHERE t.sequencial_titulo_receber IN (SELECT sequencial_titulo_receber FROM ligados);
+  UPDATE korva_fis.cte SET fechado = 0 WHERE id_cte = p_id_cte;
+  INSERT INTO korva_fis.cte_desfaturamento (id_cte, id_cte_viagem, origem, data)
+  VALUES (p_id_cte, nullif(p_id_cte_viagem, 0), p_origem, korva.sysdate());
+END $$;
+
+-- korva_fis.pkg_cte__desfaturar_cte(viagem, id): the undo of a trip's CT-e.
+CREATE FUNCTION korva_fis.pkg_cte__desfaturar_cte(p_id_cte_viagem numeric, p_id_cte numeric) RETURNS void
+LANGUAGE sql AS $$ SELECT korva_fis.pkg_cte__desfaturar(p_id_cte_viagem, p_id_cte, 'V') $$;
+
+-- korva_fis.pkg_cte__desfaturar_cte_romaneio(viagem, id): the undo of a load list's trip CT-e.
+CREATE FUNCTION korva_fis.pkg_cte__desfaturar_cte_romaneio(p_id_cte_viagem numeric, p_id_cte numeric) RETURNS void
+LANGUAGE sql AS $$ SELECT korva_fis.pkg_cte__desfaturar(p_id_cte_viagem, p_id_cte, 'R') $$;

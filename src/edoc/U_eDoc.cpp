@@ -75,7 +75,9 @@ const QString kSqlRomaneio = QStringLiteral(R"sql(SELECT /*PRG# 8102*/ CASE WHEN
        C.RAZAO_SOCIAL, NS.VALOR_TOTAL, NS.PESO_BRUTO, NF.SITUACAO,
        korva_nfe.descricao_situacao(NF.SITUACAO) SITUACAO_NOTA, NF.FORMA_EMISSAO,
        korva_nfe.descricao_forma_emissao(NF.FORMA_EMISSAO) MODO, NF.CHAVE_ACESSO,
-       CASE WHEN NVL(P.REENTREGA, 0) <> 0 THEN 'Sim' ELSE 'Não' END REENTREGA
+       CASE WHEN NVL(P.REENTREGA, 0) <> 0 THEN 'Sim' ELSE 'Não' END REENTREGA,
+       NS.SEQUENCIAL_PEDIDO, NS.SEQUENCIAL_NOTA_SAIDA,
+       sum(CASE WHEN NVL(P.REENTREGA, 0) <> 0 THEN 1 ELSE 0 END) OVER () QTDE_REENTREGA
   FROM KORVA_MAT.NOTA_SAIDA NS
   JOIN KORVA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL
   LEFT JOIN KORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE
@@ -95,7 +97,11 @@ const QString kSqlOrdemCompra = QStringLiteral(R"sql(SELECT /*PRG# 8103*/ CASE W
        korva_nfe.descricao_situacao(NF.SITUACAO) SITUACAO_NOTA, NF.FORMA_EMISSAO, NF.CHAVE_ACESSO
   FROM KORVA_NFE.NOTA_FISCAL NF
  WHERE NF.ORIGEM = 'FE'
-   AND NF.SEQUENCIAL_NOTA = :id_ordem_compra_gado
+   -- The inbound invoices the order's settlements settle.
+   AND NF.SEQUENCIAL_NOTA IN (SELECT ANF.SEQUENCIAL_NOTA_ENTRADA
+                                FROM KORVA_PEC.ACERTO_NOTA_FISCAL ANF
+                                JOIN KORVA_PEC.ACERTO A ON A.ID_ACERTO = ANF.ID_ACERTO
+                               WHERE A.ID_ORDEM_COMPRA_GADO = :id_ordem_compra_gado)
  ORDER BY NF.NUMERO)sql");
 
 const QString kSqlNFeSelecionada = QStringLiteral(R"sql(SELECT /*PRG# 8104*/ NF.ID_NOTA_FISCAL, NF.CODIGO_EMPRESA, NF.NUMERO,
@@ -109,7 +115,12 @@ const QString kSqlNFeSelecionada = QStringLiteral(R"sql(SELECT /*PRG# 8104*/ NF.
          WHERE NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL) SEQUENCIAL_PEDIDO,
        0 ID_RECEPCAO_PRODUTO, 0 SEQUENCIAL_PEDIDO_DESTINO, 0 FINALIZADA_TRANFERENCIA_PEDIDO,
        0 BOTAO_TRANFERENCIA_PEDIDO,
-       NVL(PV.IMPRIME_DOCUMENTO_PDF, 0) IMPRIME_DOCUMENTO_PDF, NVL(PV.NFE_TARJA_CANCELADA, 0) NFE_TARJA_CANCELADA
+       NVL(PV.IMPRIME_DOCUMENTO_PDF, 0) IMPRIME_DOCUMENTO_PDF, NVL(PV.NFE_TARJA_CANCELADA, 0) NFE_TARJA_CANCELADA,
+       0 CTE_IMPORTADO_TERCEIRO,
+       CASE WHEN EXISTS (SELECT 1 FROM KORVA_MAT.NOTA_SAIDA NS
+                           JOIN KORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO
+                          WHERE NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL AND NVL(P.REENTREGA, 0) <> 0)
+            THEN 'Sim' ELSE 'Não' END REENTREGA
   FROM KORVA_NFE.NOTA_FISCAL NF
   LEFT JOIN KORVA_VEN.PARAMETROS PV ON PV.CODIGO_EMPRESA = NF.CODIGO_EMPRESA
  WHERE NF.ID_NOTA_FISCAL IN (SELECT CI.NUMERO FROM KORVA.CLAUSULA_IN CI WHERE CI.CHAVE = 1)
@@ -226,6 +237,8 @@ void TF_eDoc::setupUi()
     Q_Romaneio = query("Q_Romaneio", kSqlRomaneio);
     Q_Romaneio->setCachedUpdates(true);
     Q_OrdemCompra = query("Q_OrdemCompra", kSqlOrdemCompra);
+    // Its ticks are edits of the list, as the load list's.
+    Q_OrdemCompra->setCachedUpdates(true);
     Q_NFeSelecionada = query("Q_NFeSelecionada", kSqlNFeSelecionada);
     Q_Parametros = query("Q_Parametros", kSqlParametros);
     Q_ParametrosVendas = query("Q_ParametrosVendas", kSqlParametrosVendas);
@@ -554,13 +567,23 @@ void TF_eDoc::setupUi()
 
     ui::on(btnEncerra, &QAbstractButton::clicked, this, [this] { btnEncerraClick(btnEncerra); });
     // The actions of later versions name themselves.
-    for (QPushButton* b : {btnDocumentos, btnCertificados, btnComprovantes, btnMonitoramento,
-                           btnTermoCompromisso, btnImprimeFormulario,
-                           btnCancelaImpressaoFormulario, btnDesfazerFaturamento, btnAverbarSeguro,
-                           btnDesfazerManifestacao})
+    for (QPushButton* b : {btnCertificados, btnMonitoramento, btnTermoCompromisso, btnImprimeFormulario,
+                           btnCancelaImpressaoFormulario})
         ui::on(b, &QAbstractButton::clicked, this, [b] { throw NotAvailableYet(b->text()); });
     ui::on(btnExportaRomaneioExcel, &QAbstractButton::clicked, this,
            [this] { btnExportaRomaneioExcelClick(btnExportaRomaneioExcel); });
+    ui::on(btnAverbarSeguro, &QAbstractButton::clicked, this, [this] { btnAverbarSeguroClick(btnAverbarSeguro); });
+    ui::on(btnDesfazerFaturamento, &QAbstractButton::clicked, this,
+           [this] { btnDesfazerClick(btnDesfazerFaturamento); });
+    ui::on(btnComprovantes, &QAbstractButton::clicked, this, [this] { btnComprovanteClick(btnComprovantes); });
+    // "Documentos" of CT-e; those of invoices come with the load-list steps.
+    ui::on(btnDocumentos, &QAbstractButton::clicked, this, [this] {
+        const bool cte = PageControl1->isTabVisible(PageControl1->indexOf(tsCTe)) ||
+                         (PageControl1->currentWidget() == tsViagem || PageControl1->currentWidget() == tsMDFe);
+        if (!cte)
+            throw NotAvailableYet(btnDocumentos->text());
+        btnDocumentosCTe();
+    });
 }
 
 void TF_eDoc::FormCreate(QObject* Sender)
@@ -572,16 +595,6 @@ void TF_eDoc::FormCreate(QObject* Sender)
     V_ValidaSigSifApuracaoFechamentoAbate = false;
     V_ExistGuiaRecolhimento = false;
     m_logEmMensagem = BuscaConfig(QStringLiteral("CODIGO_PAIS_EMPRESA")).toInt() == 5860;
-}
-
-void TF_eDoc::imprimeCartaFrete(bool)
-{
-    throw NotAvailableYet(QStringLiteral("Carta Frete"));
-}
-
-void TF_eDoc::previewAbastecimentoViagem(bool)
-{
-    throw NotAvailableYet(QStringLiteral("Abastecimento da Viagem"));
 }
 
 void TF_eDoc::abreParametros(const QVariant& empresa)
@@ -662,9 +675,12 @@ TNFe TF_eDoc::gerenciarNFe(int id_nota_fiscal)
     grpCancelamento->setVisible(Q_NFe->fieldByName(QStringLiteral("SITUACAO")).asString() == QLatin1String("C"));
     preparaOperacoes(605);
     preparaModosNFe(Q_NFe->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
-    // The cattle purchase's collection guide is read by the cancellation,
-    // which this version does not have.
     V_ExistGuiaRecolhimento = false;
+    if (Q_NFe->fieldByName(QStringLiteral("ORIGEM")).asString() == QLatin1String("FE")) {
+        const int ordem = ordemCompraDaNotaEntrada(Q_NFe->fieldByName(QStringLiteral("SEQUENCIAL_NOTA")).asFloat());
+        if (ordem > 0)
+            V_ExistGuiaRecolhimento = existeGuiaRecolhimento(ordem);
+    }
     exibe();
     TNFe nfe;
     nfe.id_nota_fiscal = Q_NFe->fieldByName(QStringLiteral("ID_NOTA_FISCAL")).asFloat();
@@ -702,6 +718,8 @@ void TF_eDoc::gerenciarOrdemCompra(int id_ordem_compra)
     VerificaVencimentoCertificado(QStringLiteral("nfe"));
     carregarMotivosContingencia(Q_Parametros->fieldByName(QStringLiteral("EDOC_MOTIVOS_CONTINGENCIA")).asString());
     preparaModosNFe(Q_OrdemCompra->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
+    V_ValidaSigSifApuracaoFechamentoAbate = existeApuracaoSigSifFechada(id_ordem_compra);
+    V_ExistGuiaRecolhimento = existeGuiaRecolhimento(id_ordem_compra);
     exibe();
 }
 

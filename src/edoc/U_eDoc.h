@@ -47,6 +47,7 @@ class PageReport;
 class SelectionGridModel;
 class EtapasEnvioNFe;
 class TemporizadorRelogio;
+struct TXMLAverbacao;
 
 // The e-document centre: other screens create it, call one entry method and
 // free it. It lists the documents, turns the user's selection into the
@@ -65,10 +66,10 @@ public:
     // The manifests of key 16 of the selection table (edoc/mdfe).
     void gerenciarMDFe();
     // Prints (true) or previews the freight letters of the selected CT-e:
-    // tells the user that "Carta Frete" is not in this version.
+    // new ones with their print log, printed ones by the reprint rule.
     void imprimeCartaFrete(bool p_imprimir);
-    // Prints (true) or previews the fuelling report of the selected CT-e'
-    // trips: tells the user that "Abastecimento da Viagem" is not in this version.
+    // Prints (true) or previews the open fuelling orders of the selected
+    // CT-e's trips.
     void previewAbastecimentoViagem(bool p_imprimir);
 
     // Services of the centre.
@@ -190,13 +191,20 @@ public:
     bool verificaSelecaoReenviarEmail(db::Query& selecao);
     // True when every selected NF-e is authorised or cancelled and there is
     // one; otherwise warns (inicio + the other numbers + fim) and is false.
-    static bool verificaAutorizadasOuCanceladas(db::Query& selecao, const QString& inicio, const QString& fim);
+    static bool verificaAutorizadasOuCanceladas(db::Query& selecao, const QString& inicio, const QString& fim,
+                                                const QString& semSelecao = QStringLiteral(
+                                                    "Atenção! Selecione uma nota para prosseguir! "));
     void gerenciaReenvioemails(db::Query& selecao);
     void enviarEmailNFe(const QString& chave, const QString& nome, const QString& numero, double id_entidade);
     void exportarXmlFacade();
     bool verificaSelecaoExportaXml(db::Query& selecao);
     void gerenciaExportacao(db::Query& selecao, const QString& caminho);
     void exportarXmlNFe(const QString& chave, const QString& caminho, double id_nota_fiscal);
+    bool verificaSelecaoExportaXMLCTe(db::Query& selecao);
+    void exportarXmlCTe(const QString& chave, const QString& caminho);
+    // One document's XML from the manager's route into folder/key.xml.
+    void exportarXmlDocumento(const QString& chave, const QString& caminho, const QString& rota,
+                              const QList<QPair<QString, QString>>& campos);
 
     // Printing, preview and observations.
     void btnImprimeClick(QObject* Sender);
@@ -459,9 +467,38 @@ public:
     void gravarTx2CTe(const TCTe& cte);
     bool validarVeiculosCTe(const QString& numero, double id);
     static bool validarUF(const QString& uf);
-    // The cargo-insurance endorsement after a send or resolve: nothing in this
-    // version (the CT-e follow-ups bring it).
+    // ---- CT-e cargo-insurance endorsement (edoc/cte) ----
+    void btnAverbarSeguroClick(QObject* Sender);
     void averbarSeguroCTe(db::Query& selecao);
+    void averbarListaCTe(db::Query& lista);
+    void gravarAverbacaoCTe(const TXMLAverbacao& resposta, bool cancelamento, double id_cte);
+    db::Query* selecionarCTeAverbacaoPendente();
+    // ---- CT-e cancellation and voiding (edoc/cte) ----
+    void cancelarCTeFacade();
+    bool verificaSelecaoCancelamentoCTe(db::Query& Lista);
+    void gerenciaCancelamentoCTe(db::Query& Lista);
+    void cancelaCTe(double IdCTe);
+    void executaCancelamentoCTe(double IdCTe, const QDateTime& DataCancelamento);
+    static bool possuiTituloRecebidoCTe(double IdCTe);
+    static double documentoEmitidoForaSistema(double IdCTe);
+    // The description of the MDF-e in a state other than typing or
+    // cancelled that holds the invoice or the CT-e; null when none.
+    QString situacaoMDFeDoDocumento(double IdNotaFiscal, double IdCTe);
+    db::Query* Q_CancelamentoCTe = nullptr;
+    // ---- Cattle purchase orders: the flags the cancellation reads (edoc) ----
+    static bool existeApuracaoSigSifFechada(int id_ordem_compra_gado);
+    // The order's ICMS collection guides, when the company informs them.
+    static bool existeGuiaRecolhimento(int id_ordem_compra_gado);
+    // The order whose settlement settles the inbound invoice; 0 when none.
+    static int ordemCompraDaNotaEntrada(double sequencial_nota_entrada);
+    // ---- Undo of invoicing: load lists (edoc/actions) and CT-e (edoc/cte) ----
+    void btnDesfazerClick(QObject* Sender);
+    // Refuses (message, silent abort) a selection that may not be undone.
+    void verificaSelecaoFaturamento(db::Query& selecao);
+    void recalcularControleICMSSTRetido(const QString& sequencial_nota_saida);
+    void excluirControleICMSSTRetido(double sequencial_nota_saida);
+    void btnDesfazerFaturamentoCTeClick(QObject* Sender);
+    void desfazerFaturamentoCTe(int id_cte_viagem, int id_cte);
     // The observation dialog on one invoice or one CT-e.
     void mostraObservacoes(const QVariant& id_nota_fiscal, const QVariant& id_cte, const QVariant& id_mdfe = {});
     // One document's e-mail through the manager, one request per 'FA'
@@ -469,6 +506,53 @@ public:
     void enviarEmailDocumento(const QString& caminho, const QString& chave, const QString& nome, const QString& numero,
                               double id_entidade, const QString& assunto, const QString& texto,
                               const QString& semEmail, const QString& rotulo);
+
+    // ---- CT-e prints: freight letters and "Documentos" (edoc/cte) ----
+    void btnDocumentosCTe();
+    void geraNotaEntradaCartaFrete();
+    print::PageReport& relatorioCartaFrete();
+    // Before each letter (row of the report's data): its notices and header.
+    void ppCartaFreteBeforePrint(int linha);
+    void configurarCabecalhoCartaFrete(bool comCiot);
+    db::Query* consultaCartaFrete(db::Query*& q, const char* nome, int chave);
+    void emiteCartasFrete(db::Query& cartas, int chave, bool registrar, bool semValor, bool imprimir);
+    // The letters of the last print: not printed before, and printed again.
+    db::Query* Q_CartaFreteNova = nullptr;
+    db::Query* Q_CartaFreteImpressa = nullptr;
+    std::shared_ptr<print::PageReport> m_cartaFrete;
+    print::PageReport& relatorioAbastecimento();
+    db::Query* Q_Abastecimento = nullptr;
+    std::shared_ptr<print::PageReport> m_abastecimento;
+    // "Imprime" and "Preview" of CT-e; the conference DACTE (manual
+    // categories: ppRCT).
+    void imprimeCTe();
+    void previewCTe();
+    print::PageReport& relatorioDacte(bool manual);
+    // A report in the preview, the buttons off while it shows, on again after it.
+    void previewRelatorioCTe(print::PageReport& r);
+    // The selected CT-e under the key; an unreadable selection leaves what was read.
+    void chaveSelecaoCTe(int chave);
+    db::Query* Q_DacteConferencia = nullptr;
+    db::Query* Q_RCTConferencia = nullptr;
+    std::shared_ptr<print::PageReport> m_dacte;
+    std::shared_ptr<print::PageReport> m_rct;
+    // The PDF whose address the manager answers on rota, under the key in pasta.
+    static QString baixaPdfDocumento(ManagerEDoc& manager, const QString& pasta, const QString& chave,
+                                     const QString& rota, const QList<QPair<QString, QString>>& consulta);
+    // The closing message of a print: what went, what was left out.
+    static void mensagemFinalImpressao(int impressos, const QStringList& ignorados);
+    // ---- Delivery receipts and stubs of the selected NF-e (edoc/actions) ----
+    void btnComprovanteClick(QObject* Sender);
+    // Receipts in blocks of linhas items, previewed or printed.
+    void imprimeComprovante(int linhas, bool Visualiza);
+    void imprimirRelacaoCanhotos(bool Visualiza);
+    // The invoice's order category makes documents without fiscal validity.
+    static int geraDocSemValidadeFiscal(int id_nota_fiscal);
+    print::PageReport& relatorioComprovante();
+    db::Query* Q_Comprovante = nullptr;
+    db::Query* Q_Canhotos = nullptr;
+    std::shared_ptr<print::PageReport> m_comprovante;
+    std::shared_ptr<print::PageReport> m_canhotos;
 
     db::Query* Q_Cte = nullptr;
     db::Query* Q_Viagem = nullptr;

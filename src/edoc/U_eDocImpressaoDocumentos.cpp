@@ -94,9 +94,12 @@ SELECT 0, 'AB', NULL, NULL, NULL, C.ID_CTE, C.SITUACAO, C.FORMA_EMISSAO, C.NUMER
  ORDER BY 6, 2
 )sql";
 
-// The centre's own prints, reached while it is open.
-TF_eDoc& centro()
+// The centre's own prints: of the centre that opened the screen, else of
+// the one open.
+TF_eDoc& centro(const QObject* tela)
 {
+    if (auto* dono = qobject_cast<TF_eDoc*>(tela->parent()))
+        return *dono;
     if (!F_eDoc)
         throw NotAvailableYet(QStringLiteral("eDoc"));
     return *F_eDoc;
@@ -204,9 +207,9 @@ void TF_eDocImpressaoDocumentos::B_VisualizaClick(QObject* Sender)
     }
 
     if (chkCartaFrete->isChecked())
-        centro().imprimeCartaFrete(imprimir);
+        centro(this).imprimeCartaFrete(imprimir);
     if (chkAbastecimento->isChecked())
-        centro().previewAbastecimentoViagem(imprimir);
+        centro(this).previewAbastecimentoViagem(imprimir);
 
     dialogs.information(ModeloDocumento::ProcessoConcluido, ModeloDocumento::CaptionAviso);
 }

@@ -1,6 +1,7 @@
 #include "entry/Telas.h"
 #include "entry/TelaCertificado.h"
 
+#include "core/U_KORVA.h"
 #include "edoc/nfce/U_PDV_Demonstracao.h"
 #include "edoc/U_eDoc.h"
 
@@ -59,6 +60,17 @@ void abreCentro()
     (centro.get()->*Entrada)();
 }
 
+// The centre on the cattle purchase order whose id the host left under key 26.
+void abreOrdemCompra()
+{
+    const QVariant id = BuscaValor(QStringLiteral("KORVA.CLAUSULA_IN"), QStringLiteral("NUMERO"), QStringLiteral("CHAVE"),
+                                   QString(), 26);
+    LimpaClausulaIn(26);
+    auto centro = std::make_unique<TF_eDoc>();
+    F_eDoc = centro.get();
+    centro->gerenciarOrdemCompra(id.toInt());
+}
+
 // One row per screen; its opener does what the screen's own caller does
 // (creates it, sets its fields, calls its entry method, frees it).
 const Tela kTelas[] = {
@@ -74,6 +86,8 @@ const Tela kTelas[] = {
     {"titulos-receber", abreTitulosReceber},
     // The settlement of receivable titles, normal mode.
     {"liquidacao", abreLiquidacao},
+    // ---- Cattle purchase order: the centre on the order of key 26 (edoc) ----
+    {"ordem-compra", &abreOrdemCompra},
 };
 
 } // namespace

@@ -22,6 +22,8 @@ const ScreenName kScreens[] = {
     {"titulos-receber", std::nullopt, std::nullopt, "korva::TF_Titulo_Receber_Novo"},
     // The settlement of receivable titles: its own criteria, no keys.
     {"liquidacao", std::nullopt, std::nullopt, "korva::TF_Recebimento_Titulo"},
+    // ---- Cattle purchase order: its id under key 26 (edoc) ----
+    {"ordem-compra", 26},
 };
 
 } // namespace

@@ -282,15 +282,13 @@ TEST_F(CTeTransmissaoTest, ListTicksAndButtons)
         marca(q, 1, 0);
         EXPECT_FALSE(centro.btnEnvia->isEnabled());
         EXPECT_FALSE(centro.btnImprime->isEnabled());
-        // Built later: the endorsement and the CT-e's print and cancellation.
+        // A CT-e in typing is not printed: the manager is not asked.
         marca(q, 1, 1);
-        for (QAbstractButton* b : {static_cast<QAbstractButton*>(centro.btnAverbarSeguro),
-                                   static_cast<QAbstractButton*>(centro.btnImprime),
-                                   static_cast<QAbstractButton*>(centro.btnCancela)}) {
-            m_dialogos->expectMessage(u"A função \"%1\" ainda não está disponível nesta versão."_s.arg(b->text()),
-                                      ui::Ok);
-            b->click();
-        }
+        m_dialogos->expectMessage(u"Os Documentos 1 não serão impressos pois não se encontram Autorizados, "
+                                  "Cancelados ou Denegados!"_s,
+                                  ui::Ok, ui::MsgType::Warning);
+        centro.btnImprime->click();
+        EXPECT_TRUE(m_manager->requestsTo(u"cte/imprime"_s).isEmpty());
     });
 }
 

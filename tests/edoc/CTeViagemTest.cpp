@@ -112,7 +112,9 @@ TEST_F(CTeViagemTest, ObservationsOnlyOfCTeInTyping)
             return 0;
         });
         centro.btnObservacoesViagem->click();
-        m_dialogos->expectMessage(u"A função \"Desfazer Manifestação\" ainda não está disponível nesta versão."_s,
+        // The undo asks for the user's CT-e right first.
+        m_dialogos->expectMessage(u"O seu Usuário não tem Permissão para Manifestar um CTe (Cadastro de Funcionário "
+                                  "aba \"Permissões\" sub-aba \"CTe\". Por Favor Verifique!"_s,
                                   ui::Ok);
         centro.btnDesfazerManifestacao->click();
     });

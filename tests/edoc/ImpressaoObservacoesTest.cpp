@@ -1,5 +1,6 @@
 #include "edoc/U_eDoc.h"
 
+#include "core/Excecao.h"
 #include "core/PastaPrivada.h"
 #include "core/RelogioLocal.h"
 #include "core/Shell.h"
@@ -8,6 +9,7 @@
 #include "db/Query.h"
 #include "edoc/actions/U_eDocObservacao.h"
 #include "edoc/actions/U_eDocValidaNumeroNota.h"
+#include "edoc/actions/U_eDoc_Impressao_Comprovantes.h"
 #include "framework/NotAvailable.h"
 #include "framework/U_Preview.h"
 #include "print/PageReport.h"
@@ -15,6 +17,7 @@
 #include "print/ReportViewer.h"
 #include "support/FakeDocumentManager.h"
 #include "support/NFe.h"
+#include "ModeloPaginas.h"
 #include "support/Pdf.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
@@ -72,8 +75,14 @@ public:
 // Reports sent to the printer, kept as their pages.
 class ImpressoraRelatorios : public print::ReportPrinter {
 public:
-    void print(const QList<print::ReportPage>& pages, const QString&, int) override { trabalhos << pages; }
+    void print(const QList<print::ReportPage>& pages, const QString&, int) override
+    {
+        if (!falha.isEmpty())
+            throw Exception(falha);
+        trabalhos << pages;
+    }
     QList<QList<print::ReportPage>> trabalhos;
+    QString falha;
 };
 
 // The script of the dialogs, except that the centre itself runs the test's
@@ -786,6 +795,10 @@ TEST_F(ImpressaoObservacoesTest, ObservationsOpenOnlyForInvoicesInTypingAndReadO
 
 TEST_F(ImpressaoObservacoesTest, ACattlePurchasesInvoicesTakeTheAdditionalObservation)
 {
+    // The order's settlement settles inbound invoice 1450, whose NF-e are 1411 and 1412.
+    exec(u"INSERT INTO korva_pec.acerto (id_acerto, id_ordem_compra_gado, codigo_empresa) VALUES (1450, 1450, 3)"_s);
+    exec(u"INSERT INTO korva_pec.acerto_nota_fiscal (id_acerto_nota_fiscal, id_acerto, sequencial_nota_entrada) "
+         "VALUES (1450, 1450, 1450)"_s);
     for (int n : {11, 12}) {
         exec(u"INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, forma_emissao, "
              "tipo_documento, numero, serie, origem, sequencial_nota, data_criacao) VALUES "
@@ -879,7 +892,7 @@ TEST_F(ImpressaoObservacoesTest, TheNextNumberDialogClosesOnlyOnTheExpectedNumbe
 TEST_F(ImpressaoObservacoesTest, TheOtherDocumentTypesPrintInALaterVersion)
 {
     TF_eDoc centro;
-    for (QWidget* aba : {centro.tsCTe, centro.tsNFSe}) {
+    for (QWidget* aba : {centro.tsNFSe}) {
         SCOPED_TRACE(aba->objectName().toStdString());
         for (int i = 0; i < centro.PageControl1->count(); ++i)
             centro.PageControl1->setTabVisible(i, centro.PageControl1->widget(i) == aba);
@@ -898,6 +911,162 @@ TEST_F(ImpressaoObservacoesTest, TheOtherDocumentTypesPrintInALaterVersion)
         }
     }
     EXPECT_TRUE(impressoes().isEmpty());
+}
+
+// ---- "Comprovantes": delivery receipts in blocks of 13 items, and stubs ----
+
+// Invoice n's items: unit "KG" weighs 10 kg at 2.50, the others have 2
+// volumes at 4.00; each carries 0.10 of ICMS-ST.
+QString sqlItensComprovante(int n, int itens)
+{
+    QStringList linhas;
+    for (int i = 1; i <= itens; ++i)
+        linhas << u"(%1, %2, %3, 'P%3', 'PRODUTO %3', '%4', %5, 2, %6, 0.10)"_s.arg((1400 + n) * 100 + i)
+                      .arg(1400 + n)
+                      .arg(i)
+                      .arg(i % 2 ? u"KG"_s : u"CX"_s)
+                      .arg(i % 2 ? u"10"_s : u"1"_s)
+                      .arg(i % 2 ? u"2.5"_s : u"4"_s);
+    return u"INSERT INTO korva_nfe.item_nota_fiscal (id_item_nota_fiscal, id_nota_fiscal, sequencia, codigo_produto, "
+           "descricao, unidade_comercial, quantidade, volumes, valor_unitario, valor_icms_st) VALUES "_s +
+           linhas.join(u", "_s);
+}
+
+TEST_F(ImpressaoObservacoesTest, ReceiptsPrintInBlocksOfThirteenItemsWithTheTotalsOnTheLastBlock)
+{
+    nfe(1, u"A"_s);
+    exec(sqlItensComprovante(1, 27));
+    exec(u"UPDATE korva_mat.nota_saida SET sequencial_pedido = 7701 WHERE id_nota_fiscal = 1401"_s);
+    exec(u"INSERT INTO korva_nfe.nota_fiscal_duplicata (id_nota_fiscal_duplicata, id_nota_fiscal, numero, "
+         "data_vencimento, valor) VALUES (1401, 1401, '1401/1', TIMESTAMP '2027-01-16 00:00:00', 377.70)"_s);
+    QList<print::ReportPage> paginas;
+    m_dialogos->expectModalDriven([](QWidget* w) {
+        EXPECT_EQ(w->windowTitle(), u"Impressão Comprovantes"_s);
+        auto* d = qobject_cast<TF_eDoc_Impressao_Comprovantes*>(w);
+        ASSERT_TRUE(d);
+        EXPECT_TRUE(d->cbxComprovanteEntrega->isChecked());
+        d->cbxRelacaoCanhotos->setChecked(false);
+        d->B_Visualiza->click();
+    });
+    m_dialogos->expectModal([&](QWidget* w) {
+        if (auto* p = qobject_cast<TF_Preview*>(w))
+            paginas = p->ppViewer1->pages();
+        return 0;
+    });
+    abre([&](TF_eDoc& centro) {
+        marca(centro, {1});
+        ASSERT_TRUE(centro.btnComprovantes->isVisible());
+        centro.btnComprovantes->click();
+    });
+    m_dialogos->verify();
+    ASSERT_FALSE(paginas.isEmpty());
+    EXPECT_EQ(test::textosDe(paginas, u"BLOCO"_s), (QStringList{u"1"_s, u"2"_s, u"3"_s}));
+    EXPECT_EQ(test::textosDe(paginas, u"ULTIMO_BLOCO"_s), (QStringList{u"3"_s, u"3"_s, u"3"_s}));
+    EXPECT_EQ(test::textosDe(paginas, u"lblVia"_s), (QStringList{u"1a. Via"_s, u"2a. Via"_s, u"2a. Via"_s}));
+    EXPECT_EQ(test::textosDe(paginas, u"CODIGO_PRODUTO"_s).size(), 27);
+    EXPECT_EQ(test::textosDe(paginas, u"lblContinua"_s).size(), 2);
+    // 14 items of 10 kg at 2.50 and 13 of 2 volumes at 4.00, each with 0.10 of ICMS-ST.
+    EXPECT_EQ(test::textosDe(paginas, u"TOTAL_VALOR"_s), QStringList{u"456,70"_s});
+    EXPECT_EQ(test::textosDe(paginas, u"TOTAL_PESO"_s), QStringList{u"140,000"_s});
+    EXPECT_EQ(test::textosDe(paginas, u"VALOR"_s).value(0), u"25,10"_s);
+    EXPECT_EQ(test::textosDe(paginas, u"TITULOS"_s).value(0), u"1401/1 - 16/01/2027 - 377,70"_s);
+    EXPECT_EQ(scalar(u"SELECT string_agg(numero::text, ',') FROM korva.clausula_in WHERE chave = 13"_s), u"7701"_s);
+    test::expectModeloPaginas(u"comprovante_entrega.txt"_s, paginas);
+}
+
+TEST_F(ImpressaoObservacoesTest, ReceiptsOfRefusedInvoicesAndTheChoiceOfTheDialog)
+{
+    nfe(1, u"A"_s);
+    nfe(2, u"D"_s);
+    exec(sqlItensComprovante(1, 2));
+    exec(u"INSERT INTO korva_fin.representante (codigo_representante, razao_social) VALUES (7702, 'REPRESENTANTE SUL') "
+         "ON CONFLICT DO NOTHING"_s);
+    exec(u"INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (7702, 'BOLETO', 'CO') "
+         "ON CONFLICT DO NOTHING"_s);
+    exec(u"INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, situacao, codigo_representante, "
+         "id_especie_cobranca) SELECT 7702, nf.codigo_empresa, 'F', 7702, 7702 FROM korva_nfe.nota_fiscal nf "
+         "WHERE nf.id_nota_fiscal = 1401"_s);
+    exec(u"UPDATE korva_mat.nota_saida SET sequencial_pedido = 7702 WHERE id_nota_fiscal = 1401"_s);
+    // An invoice in typing stops the receipts with the first sentence only.
+    m_dialogos->expectMessage(u"Os Documentos 2 não serão impressos pois não se encontram Autorizados, Cancelados ou "
+                              "Denegados!"_s,
+                              ui::Ok, ui::MsgType::Warning);
+    abre([&](TF_eDoc& centro) {
+        marca(centro, {1, 2});
+        centro.btnComprovantes->click();
+    });
+    m_dialogos->verify();
+    EXPECT_TRUE(m_impressora.trabalhos.isEmpty());
+
+    // Nothing ticked: the message, the dialog stays; the stub list alone prints.
+    m_dialogos->expectModalDriven([&](QWidget* w) {
+        auto* d = qobject_cast<TF_eDoc_Impressao_Comprovantes*>(w);
+        ASSERT_TRUE(d);
+        d->cbxComprovanteEntrega->setChecked(false);
+        d->cbxRelacaoCanhotos->setChecked(false);
+        m_dialogos->expectMessage(u"Não foi selecionado uma opção para impressão!"_s, ui::Ok, ui::MsgType::Warning);
+        d->B_Imprime->click();
+        EXPECT_EQ(d->result(), QDialog::Rejected);
+        d->cbxRelacaoCanhotos->setChecked(true);
+        d->B_Imprime->click();
+    });
+    abre([&](TF_eDoc& centro) {
+        marca(centro, {1});
+        centro.btnComprovantes->click();
+    });
+    m_dialogos->verify();
+    ASSERT_EQ(m_impressora.trabalhos.size(), 1);
+    EXPECT_EQ(test::textosDe(m_impressora.trabalhos.front(), u"NUMERO"_s), QStringList{u"No. 1"_s});
+    EXPECT_EQ(test::textosDe(m_impressora.trabalhos.front(), u"CHAVE_ACESSO"_s), QStringList{chaveImpressao(1)});
+    EXPECT_EQ(test::textosDe(m_impressora.trabalhos.front(), u"REPRESENTANTE"_s), QStringList{u"REPRESENTANTE SUL"_s});
+    EXPECT_EQ(test::textosDe(m_impressora.trabalhos.front(), u"ESPECIE_COBRANCA"_s), QStringList{u"BOLETO"_s});
+    test::expectModeloPaginas(u"relacao_canhotos.txt"_s, m_impressora.trabalhos.front());
+    // The key as a Code 128 C bar code: quiet zones, start C, 22 pairs, check value, stop.
+    int barras = 0;
+    for (const print::PlacedItem& i : m_impressora.trabalhos.front().front().items)
+        if (i.name == u"imgCodigoBarras"_s) {
+            ++barras;
+            EXPECT_EQ(i.image.width(), 20 + 11 * 24 + 13);
+            QString inicio;
+            for (int x = 10; x < 21; ++x)
+                inicio += i.image.pixelColor(x, 0) == QColor(Qt::black) ? u'1' : u'0';
+            EXPECT_EQ(inicio, u"11010011100"_s);
+        }
+    EXPECT_EQ(barras, 1);
+
+    // A printer that fails: a red line, nothing printed.
+    m_impressora.trabalhos.clear();
+    m_impressora.falha = u"Não foi possível iniciar a impressão"_s;
+    QList<LinhaLog> linhas;
+    m_dialogos->expectModalDriven([](QWidget* w) {
+        auto* d = qobject_cast<TF_eDoc_Impressao_Comprovantes*>(w);
+        ASSERT_TRUE(d);
+        d->B_Imprime->click();
+    });
+    abre([&](TF_eDoc& centro) {
+        marca(centro, {1});
+        centro.btnComprovantes->click();
+        linhas = log(centro);
+    });
+    m_dialogos->verify();
+    m_impressora.falha.clear();
+    EXPECT_TRUE(m_impressora.trabalhos.isEmpty());
+    ASSERT_FALSE(linhas.isEmpty());
+    EXPECT_EQ(linhas.back().texto, u"Falha na impressão dos comprovantes: Não foi possível iniciar a impressão"_s);
+    EXPECT_EQ(linhas.back().cor, QColor(Qt::red));
+
+    // Leaving the dialog prints nothing.
+    m_dialogos->expectModalDriven([](QWidget* w) {
+        auto* d = qobject_cast<TF_eDoc_Impressao_Comprovantes*>(w);
+        ASSERT_TRUE(d);
+        d->B_Sair->click();
+    });
+    abre([&](TF_eDoc& centro) {
+        marca(centro, {1});
+        centro.btnComprovantes->click();
+    });
+    m_dialogos->verify();
+    EXPECT_TRUE(m_impressora.trabalhos.isEmpty());
 }
 
 } // namespace impressao_c

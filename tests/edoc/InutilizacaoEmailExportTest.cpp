@@ -5,6 +5,7 @@
 #include "db/Query.h"
 #include "edoc/U_eDoc_Etapas.h"
 #include "edoc/actions/U_Inutilizacao_eDoc.h"
+#include "edoc/cte/U_Inutilizacao_CTe.h"
 #include "support/FakeDocumentManager.h"
 #include "support/NFe.h"
 #include "support/ScriptedDialogs.h"
@@ -424,8 +425,8 @@ TEST_F(AcoesNFeTest, EachTabOpensItsVoidingOrSaysWhyNot)
         {"load list", nullptr, u"nfe/inutiliza"_s, u"1"_s, {u"222"_s, u"111"_s}, {}},
         {"NFS-e", [](TF_eDoc& c) { return c.tsNFSe; }, u"nfse/inutiliza"_s, u"900"_s, {u"222"_s}, {}},
         {"MDF-e", [](TF_eDoc& c) { return c.tsMDFe; }, {}, {}, {}, u"Falta Desenvolver!"_s},
-        {"CT-e", [](TF_eDoc& c) { return c.tsCTe; }, {}, {}, {},
-         u"A função \"Inutiliza\" ainda não está disponível nesta versão."_s},
+        // The CT-e tab opens the CT-e's own screen.
+        {"CT-e", [](TF_eDoc& c) { return c.tsCTe; }, {}, {}, {}, {}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -435,6 +436,14 @@ TEST_F(AcoesNFeTest, EachTabOpensItsVoidingOrSaysWhyNot)
                 QWidget* aba = c.aba(e);
                 e.PageControl1->setTabVisible(e.PageControl1->indexOf(aba), true);
                 e.PageControl1->setCurrentWidget(aba);
+            }
+            if (c.caminho.isEmpty() && c.mensagem.isEmpty()) {
+                m_dialogos->expectModal([](QWidget* w) {
+                    EXPECT_TRUE(qobject_cast<TF_Inutilizacao_CTe*>(w));
+                    return 0;
+                });
+                e.btnInutiliza->click();
+                return;
             }
             if (c.caminho.isEmpty()) {
                 m_dialogos->expectMessage(c.mensagem, ui::Ok);

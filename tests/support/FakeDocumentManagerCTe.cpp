@@ -2,6 +2,8 @@
 // per key, and the authority's checks of a CT-e's key.
 #include "support/FakeDocumentManager.h"
 
+#include <QUrl>
+
 namespace korva::test {
 
 namespace {
@@ -149,6 +151,17 @@ std::optional<QByteArray> FakeDocumentManager::cteReply(const ManagerRequest& r)
         return QByteArray("OK");
     }
     if (p == QLatin1String("cte/xml")) {
+        // A group and issuer, when named, must be the CT-e's own.
+        QString cnpj;
+        for (QChar c : m_expected.cnpj)
+            if (c.isDigit())
+                cnpj += c;
+        const auto nomeado = [&](const char* campo, const QString& valor) {
+            return r.query.contains(QLatin1String(campo)) && r.query.value(QLatin1String(campo)) != valor;
+        };
+        if (nomeado("grupo", m_expected.grupo) || nomeado("cnpj", cnpj))
+            return erro(m_delimiter, QStringLiteral("EspdManCTeException"), QStringLiteral("Grupo ou CNPJ inválido"))
+                .toUtf8();
         const QString xml =
             m_documents.value(r.query.value(QStringLiteral("chavenota"))).value(QStringLiteral("xmlcteautorizado"));
         if (xml.isEmpty())
@@ -159,6 +172,79 @@ std::optional<QByteArray> FakeDocumentManager::cteReply(const ManagerRequest& r)
     }
     if (p == QLatin1String("cte/email"))
         return QByteArray("OK,Email enviado com sucesso");
+    // ---- CT-e prints ----
+    // cte/imprime: the address of the CT-e's PDF put with servePrintPdf
+    // (url=1), or a print on the manager's printer (Url=2) of a CT-e it knows.
+    if (p == QLatin1String("cte/imprime")) {
+        const QString k = r.query.value(QStringLiteral("chavenota"));
+        const QString url = r.query.value(QStringLiteral("url"));
+        const QByteArray naoEncontrado = erro(m_delimiter, QStringLiteral("EspdManCTeHandleNotFoundException"),
+                                              QStringLiteral("CTe não encontrado no Manager"))
+                                             .toUtf8();
+        if (url == QLatin1String("1")) {
+            const QString nome = k + QStringLiteral(".pdf");
+            if (!m_files.contains(nome))
+                return naoEncontrado;
+            return (baseUrl() + QStringLiteral("/arquivos/") + nome).toUtf8();
+        }
+        if (url == QLatin1String("2"))
+            return m_documents.contains(k) ? QByteArray("OK") : naoEncontrado;
+        return erro(m_delimiter, QStringLiteral("EspdManException"), QStringLiteral("Parâmetro Url inválido")).toUtf8();
+    }
+    // ---- CT-e cancellation and voiding ----
+    if (p == QLatin1String("cte/cancela")) {
+        const QString k = r.form.value(QStringLiteral("ChaveNota"));
+        const QString fuso = r.form.value(QStringLiteral("fuso"));
+        if (!m_documents.contains(k))
+            return erro(m_delimiter, QStringLiteral("EspdManCTeHandleNotFoundException"),
+                        QStringLiteral("CTe não encontrado no Manager"))
+                .toUtf8();
+        // The authority's event checks: the issuer of the key, the reason's
+        // length and the time zone's form.
+        if (r.form.value(QStringLiteral("CNPJ")) != k.mid(6, 14))
+            return (QString() + m_delimiter + QStringLiteral("229") + m_delimiter +
+                    QStringLiteral("Rejeição: CNPJ do emitente difere do CNPJ da chave de acesso"))
+                .toUtf8();
+        if (r.form.value(QStringLiteral("Justificativa")).trimmed().size() < 15)
+            return (QString() + m_delimiter + QStringLiteral("229") + m_delimiter +
+                    QStringLiteral("Rejeição: Justificativa com menos de 15 caracteres"))
+                .toUtf8();
+        if (fuso.size() != 6 || (fuso.at(0) != u'-' && fuso.at(0) != u'+') || fuso.at(3) != u':')
+            return erro(m_delimiter, QStringLiteral("EspdManCTeException"), QStringLiteral("Fuso horário inválido"))
+                .toUtf8();
+        QMap<QString, QString>& f = m_documents[k];
+        if (f.value(QStringLiteral("situacao")) != QLatin1String("Autorizada"))
+            return (QString() + m_delimiter + QStringLiteral("218") + m_delimiter +
+                    QStringLiteral("Rejeição: CT-e já está cancelado na base de dados da SEFAZ"))
+                .toUtf8();
+        const QString protocolo = QStringLiteral("135260000000777");
+        f.insert(QStringLiteral("situacao"), QStringLiteral("Cancelada"));
+        f.insert(QStringLiteral("cstat"), QStringLiteral("135"));
+        f.insert(QStringLiteral("dtcancelamento"), QStringLiteral("17/12/2026 11:30:00"));
+        f.insert(QStringLiteral("nprotcanc"), protocolo);
+        f.insert(QStringLiteral("xmlctecancelamento"),
+                 QStringLiteral("<![CDATA[<procEventoCTe><chCTe>%1</chCTe><nProt>%2</nProt></procEventoCTe>]]>")
+                     .arg(k, protocolo));
+        return (protocolo + m_delimiter + QStringLiteral("135") + m_delimiter +
+                QStringLiteral("Evento registrado e vinculado a CT-e"))
+            .toUtf8();
+    }
+    if (p == QLatin1String("cte/inutiliza")) {
+        // The six lines of "arquivo" must say what the fields say.
+        const QString arquivo = QUrl::fromPercentEncoding(r.form.value(QStringLiteral("arquivo")).toUtf8());
+        QStringList esperado;
+        for (const char* c : {"Ano", "cnpj", "Serie", "CTIni", "CTFin", "Justificativa"})
+            esperado.append(QLatin1String(c) + QLatin1Char('=') + r.form.value(QLatin1String(c)));
+        if (arquivo.split(QStringLiteral("\r\n")) != esperado)
+            return erro(m_delimiter, QStringLiteral("EspdManCTeException"), QStringLiteral("Arquivo inválido")).toUtf8();
+        if (!validCnpj(r.form.value(QStringLiteral("cnpj"))))
+            return QByteArray("Erro,EspdManCTeException,Rejeição: CNPJ do emitente inválido");
+        if (r.form.value(QStringLiteral("Justificativa")).trimmed().size() < 15)
+            return QByteArray("Erro,EspdManCTeException,Rejeição: Justificativa com menos de 15 caracteres");
+        if (r.form.value(QStringLiteral("CTIni")).toLongLong() > r.form.value(QStringLiteral("CTFin")).toLongLong())
+            return QByteArray("Erro,EspdManCTeException,Rejeição: Numeração inicial maior que a final");
+        return QByteArray("135260000000888|102|Inutilização de número homologado");
+    }
     return std::nullopt;
 }
 

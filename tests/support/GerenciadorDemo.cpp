@@ -50,9 +50,23 @@ void preparaGerenciadorDemo(FakeDocumentManager& manager)
                                   {u"xmotivo"_s, u"Autorizado o uso da NF-e"_s}, {u"numero"_s, u"3105"_s},
                                   {u"serie"_s, u"1"_s}, {u"nprotenvio"_s, u"150260000003105"_s},
                                   {u"xmldestinatario"_s, FakeDocumentManager::procXml(cupom)}});
+    // cte/cancela: the lone authorised CT-e 9104 (db/demo/91_edoc_cte_acoes.sql), cancelled when asked.
+    {
+        const QString k =
+            chaveAcesso(50, QDate::currentDate(), u"33222111000100"_s, 57, 1, 9104, 1, 20009104);
+        manager.storeDocument(k, {{u"chave"_s, k}, {u"situacao"_s, u"Autorizada"_s}, {u"cstat"_s, u"100"_s},
+                                  {u"nprotenvio"_s, u"150260000009104"_s}});
+    }
     // The DANFE of load list 1400's authorised NF-e.
     for (int n : {1401, 1402})
         manager.servePrintPdf(chaveDemo(n), FakeDocumentManager::pdf(u"DANFE da NF-e %1"_s.arg(n)));
+    // cte/imprime: the DACTE of trip 911's authorised CT-e 9105 (db/demo/92_edoc_cte_carta_frete.sql).
+    {
+        const QString k = chaveAcesso(50, QDate::currentDate(), u"33222111000100"_s, 57, 1, 9105, 1, 20009105);
+        manager.storeDocument(k, {{u"chave"_s, k}, {u"situacao"_s, u"Autorizada"_s}, {u"cstat"_s, u"100"_s},
+                                  {u"nprotenvio"_s, u"150260000009105"_s}});
+        manager.servePrintPdf(k, FakeDocumentManager::pdf(u"DACTE do CT-e 9105"_s));
+    }
 }
 
 FakeDocumentManager::Credentials credenciaisSATDemo()

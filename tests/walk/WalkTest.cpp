@@ -1222,6 +1222,28 @@ TEST_F(WalkTest, LoadList1091SendsTheCTeOfItsTrip)
     expectFits();
 }
 
+// `korva --tela NOME CHAVE...` as the host opens it: company 3's session, the
+// module loaded, passos on the centre when it shows.
+static void screenByName(korva::host::PgConnection& connection, const char* nome, const QStringList& chaves,
+                  const std::function<void(QWidget*)>& passos)
+{
+    const korva::host::ScreenName* tela = korva::host::findScreen(QLatin1String(nome));
+    ASSERT_NE(tela, nullptr);
+    korva::host::HandOver::write(connection, 1, 3);
+    korva::host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
+    bool visto = false;
+    Walker::onNextWindow(QStringLiteral("Gerenciador e-Doc"), [&](QWidget* w) {
+        passos(w);
+        visto = true;
+        w->close();
+    });
+    EXPECT_EQ(korva::host::openScreen(module, connection, *tela, chaves, [](const char* what) { ADD_FAILURE() << what; }),
+              0);
+    EXPECT_TRUE(Walker::settled());
+    module.close();
+    EXPECT_TRUE(visto);
+}
+
 // `korva --tela cte 9103` and `korva --tela viagem 910`: the centre on the
 // lone CT-e and on the trip's two, with the demo manager's status.
 TEST_F(WalkTest, TheCTeAndTripScreensOpenByName)
@@ -1237,25 +1259,13 @@ TEST_F(WalkTest, TheCTeAndTripScreensOpenByName)
                           Caso{"viagem", {QStringLiteral("910")}, QStringLiteral("Viagem"),
                                QStringLiteral("9101 9102")}}) {
         SCOPED_TRACE(c.nome);
-        const korva::host::ScreenName* tela = korva::host::findScreen(QLatin1String(c.nome));
-        ASSERT_NE(tela, nullptr);
         korva::host::PgConnection connection = connect();
-        korva::host::HandOver::write(connection, 1, 3);
-        korva::host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
-        bool visto = false;
-        Walker::onNextWindow(QStringLiteral("Gerenciador e-Doc"), [&](QWidget* w) {
+        screenByName(connection, c.nome, c.chaves, [&](QWidget* w) {
             QTableView* grid = Walker::grid(w, c.coluna);
             ASSERT_NE(grid, nullptr) << Walker::texts(w).toStdString();
             EXPECT_EQ(ticked(grid), c.documentos);
             EXPECT_TRUE(Walker::texts(w).contains(QStringLiteral("DACTE"))) << Walker::texts(w).toStdString();
-            visto = true;
-            w->close();
         });
-        EXPECT_EQ(korva::host::openScreen(module, connection, *tela, c.chaves, [](const char* what) { ADD_FAILURE() << what; }),
-                  0);
-        EXPECT_TRUE(Walker::settled());
-        module.close();
-        EXPECT_TRUE(visto);
     }
     EXPECT_EQ(korva::host::findScreen(QStringLiteral("mdfe")), nullptr);
     const QStringList messages = Walker::takeMessages();
@@ -1866,6 +1876,120 @@ TEST_F(WalkTest, AnOrderLineIsAddedOnTheItemScreen)
     EXPECT_EQ(scalar(QStringLiteral("SELECT concat(quantidade, ':', valor_unitario, ':', tipo_unidade_medida) FROM "
                                     "korva_ven.item_pedido WHERE sequencial_pedido = 5720 AND sequencial_produto = 602")),
               QStringLiteral("10.000:28.5000:P"));
+    const QStringList messages = Walker::takeMessages();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectFits();
+}
+
+// `korva --tela cte 9104` cancels the lone authorised CT-e at the demo
+// manager; `korva --tela ordem-compra 1500` lists the cattle order's NF-e and
+// refuses its cancellation while the slaughter day is closed in SIGSIF.
+TEST_F(WalkTest, TheCTe9104IsCancelledAndTheCattleOrderIsHeld)
+{
+    ASSERT_NO_FATAL_FAILURE(startDocumentManager());
+    const QString sigsif = QStringLiteral("Atenção! Operação não permitida, Data de Abate está fechada na Apuração do "
+                                          "Mapa de Abate SIGSIF. Caso seja necessário reabra a apuração.!");
+    struct Caso {
+        const char* nome;
+        QString chave;
+        QString coluna;
+        QString documento;
+    };
+    for (const Caso& c : {Caso{"cte", QStringLiteral("9104"), QStringLiteral("Tipo Cte"), QStringLiteral("9104")},
+                          Caso{"ordem-compra", QStringLiteral("1500"), QStringLiteral("Documento"),
+                               QStringLiteral("1501")}}) {
+        SCOPED_TRACE(c.nome);
+        korva::host::PgConnection connection = connect();
+        screenByName(connection, c.nome, {c.chave}, [&](QWidget* w) {
+            QTableView* grid = Walker::grid(w, c.coluna);
+            ASSERT_NE(grid, nullptr) << Walker::texts(w).toStdString();
+            ASSERT_NO_FATAL_FAILURE(tickRow(grid, c.coluna == QStringLiteral("Tipo Cte") ? QStringLiteral("Documento")
+                                                                                      : c.coluna,
+                                            c.documento));
+            if (QLatin1String(c.nome) == QLatin1String("cte")) {
+                Walker::answer(QStringLiteral("Deseja realmente Cancelar esta(s) CTe(s)?"), QStringLiteral("Sim"));
+                Walker::onNextWindow(QStringLiteral("Cancelamento"), [](QWidget* d) {
+                    Walker::type(Walker::field(d, QStringLiteral("Justificativa")),
+                                 QStringLiteral("Frete emitido para o cliente errado"));
+                    Walker::click(d, QStringLiteral("&OK"));
+                });
+            } else {
+                Walker::answer(sigsif, QStringLiteral("OK"));
+            }
+            Walker::click(w, QStringLiteral("Cancela"));
+            EXPECT_TRUE(Walker::settled());
+        });
+    }
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat(situacao, '/', numero_protocolo_cancelamento <> '') FROM "
+                                    "korva_fis.cte WHERE id_cte = 9104")),
+              QStringLiteral("C/t"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT situacao FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 1501")),
+              QStringLiteral("A"));
+    EXPECT_EQ(Walker::takeMessages(), (QStringList{QStringLiteral("Deseja realmente Cancelar esta(s) CTe(s)?"), sigsif}));
+    expectFits();
+}
+
+// `korva --tela viagem 911`: "Documentos" on the subcontracted trip's CT-e
+// 9105 previews its freight letter (CIOT notice) and its fuelling order, and
+// the letter gets its print log row and inbound invoice.
+TEST_F(WalkTest, Trip911PreviewsItsFreightLetterAndFuellingOrder)
+{
+    ASSERT_NO_FATAL_FAILURE(startDocumentManager());
+    korva::host::PgConnection connection = connect();
+    QStringList titulos;
+    screenByName(connection, "viagem", {QStringLiteral("911")}, [&](QWidget* w) {
+        QTableView* grid = Walker::grid(w, QStringLiteral("Viagem"));
+        ASSERT_NE(grid, nullptr) << Walker::texts(w).toStdString();
+        ASSERT_NO_FATAL_FAILURE(tickRow(grid, QStringLiteral("Documento"), QStringLiteral("9105")));
+        Walker::onNextWindow(QStringLiteral("Impressão de Documentos"), [&](QWidget* d) {
+            const QString textos = Walker::texts(d);
+            EXPECT_TRUE(textos.contains(QStringLiteral("Carta Frete"))) << textos.toStdString();
+            for (int i = 0; i < 2; ++i)
+                Walker::onNextWindow(QStringLiteral("Visualização"), [&](QWidget* p) {
+                    titulos << Walker::texts(p);
+                    p->close();
+                });
+            Walker::answer(QStringLiteral("Processo Concluído!"), QStringLiteral("OK"));
+            Walker::click(d, QStringLiteral("&Visualiza"));
+            d->close();
+        });
+        Walker::click(w, QStringLiteral("Documentos"));
+        EXPECT_TRUE(Walker::settled());
+    });
+    EXPECT_EQ(titulos.size(), 2);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM korva_fis.cte_carta_frete_emissao "
+                                    "WHERE sequencial_carta_frete = 9105")),
+              QStringLiteral("1"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT valor_servico FROM korva_mat.nota_entrada "
+                                    "WHERE sequencial_carta_frete = 9105")),
+              QStringLiteral("1800.00"));
+    EXPECT_EQ(Walker::takeMessages(), QStringList{QStringLiteral("Processo Concluído!")});
+    expectFits();
+}
+
+// "Comprovantes" of load list 1400's authorised NF-e 1401: its delivery
+// receipt and the stub list, both previewed.
+TEST_F(WalkTest, LoadList1400PreviewsTheDeliveryReceiptAndStubsOfItsNFe)
+{
+    ASSERT_NO_FATAL_FAILURE(startDocumentManager());
+    QStringList paginas;
+    open(3, [&](QWidget* screen) {
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Faturados"), QStringLiteral("Autorizados")}));
+        centre(screen, QStringLiteral("1400"), [&](QWidget* w) {
+            ASSERT_NO_FATAL_FAILURE(choose(w, {QStringLiteral("1401")}));
+            Walker::onNextWindow(QStringLiteral("Impressão Comprovantes"), [&](QWidget* d) {
+                for (int i = 0; i < 2; ++i)
+                    Walker::onNextWindow(QStringLiteral("Visualização"), [&](QWidget* p) {
+                        paginas << Walker::texts(p);
+                        p->close();
+                    });
+                Walker::click(d, QStringLiteral("&Visualiza"));
+            });
+            Walker::click(w, QStringLiteral("Comprovantes"));
+            EXPECT_TRUE(Walker::settled());
+        });
+    });
+    EXPECT_EQ(paginas.size(), 2);
     const QStringList messages = Walker::takeMessages();
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
     expectFits();

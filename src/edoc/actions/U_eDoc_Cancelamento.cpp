@@ -94,9 +94,13 @@ void TF_eDoc::cancelarFacade()
         cancelarFacadeMDFe();
         return;
     }
-    // The CT-e and NFS-e cancellations come with those documents.
-    if (PageControl1->isTabVisible(PageControl1->indexOf(tsCTe)) || aba == tsViagem || aba == tsNFSe)
+    // The NFS-e cancellation comes with that document.
+    if (aba == tsNFSe)
         throw NotAvailableYet(btnCancela->text());
+    if (abaCTeAtiva()) {
+        cancelarCTeFacade();
+        return;
+    }
     db::Query& selecao = *selecionarNFe();
     if (!verificaSelecaoCancelamento(selecao))
         return;
@@ -227,6 +231,21 @@ db::Query& abreConsulta(QObject* dono, db::Query*& q, const QString& sql)
 
 } // namespace
 
+QString TF_eDoc::situacaoMDFeDoDocumento(double IdNotaFiscal, double IdCTe)
+{
+    db::Query& mdfe = abreConsulta(this, Q_MDFeDocumentos, kSqlMDFeDocumentos);
+    mdfe.paramByName(QStringLiteral("id_nota_fiscal")).setAsFloat(IdNotaFiscal);
+    mdfe.paramByName(QStringLiteral("id_cte")).setAsFloat(IdCTe);
+    mdfe.open();
+    if (mdfe.isEmpty())
+        return {};
+    const QString s = mdfe.fieldByName(QStringLiteral("SITUACAO_MDFE")).asString();
+    if (s == QLatin1String("D") || s == QLatin1String("C"))
+        return {};
+    const QString descricao = mdfe.fieldByName(QStringLiteral("DESCRICAO_SITUACAO")).asString();
+    return descricao.isNull() ? QStringLiteral("") : descricao;
+}
+
 void TF_eDoc::cancelaNFe(const QString& ChaveAcesso, double IdNotaFiscal)
 {
     if (PageControl1->currentWidget() == tsNFSe)
@@ -239,18 +258,12 @@ void TF_eDoc::cancelaNFe(const QString& ChaveAcesso, double IdNotaFiscal)
         d.warning(kSomenteAutorizada);
         return;
     }
-    db::Query& mdfe = abreConsulta(this, Q_MDFeDocumentos, kSqlMDFeDocumentos);
-    mdfe.paramByName(QStringLiteral("id_nota_fiscal")).setAsFloat(IdNotaFiscal);
-    mdfe.paramByName(QStringLiteral("id_cte")).setAsFloat(0);
-    mdfe.open();
-    if (!mdfe.isEmpty()) {
-        const QString s = mdfe.fieldByName(QStringLiteral("SITUACAO_MDFE")).asString();
-        if (s != QLatin1String("D") && s != QLatin1String("C")) {
-            d.warning(QStringLiteral("Atenção! A Nota Fiscal não poderá ser cancelada pois está ligada a um MDFe que está "
-                                     "com a situação \"") +
-                      mdfe.fieldByName(QStringLiteral("DESCRICAO_SITUACAO")).asString() + QStringLiteral("\"!"));
-            return;
-        }
+    const QString manifesto = situacaoMDFeDoDocumento(IdNotaFiscal, 0);
+    if (!manifesto.isNull()) {
+        d.warning(QStringLiteral("Atenção! A Nota Fiscal não poderá ser cancelada pois está ligada a um MDFe que está "
+                                 "com a situação \"") +
+                  manifesto + QStringLiteral("\"!"));
+        return;
     }
     db::Session& s = *db::Session::defaultSession();
     int tomada = 0;

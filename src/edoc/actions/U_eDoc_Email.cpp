@@ -86,7 +86,8 @@ bool TF_eDoc::verificaSelecaoReenviarEmail(db::Query& selecao)
                        "notas fiscais Autorizadas ou Canceladas! "));
 }
 
-bool TF_eDoc::verificaAutorizadasOuCanceladas(db::Query& selecao, const QString& inicio, const QString& fim)
+bool TF_eDoc::verificaAutorizadasOuCanceladas(db::Query& selecao, const QString& inicio, const QString& fim,
+                                               const QString& semSelecao)
 {
     QStringList numeros;
     int n = 0;
@@ -103,7 +104,7 @@ bool TF_eDoc::verificaAutorizadasOuCanceladas(db::Query& selecao, const QString&
         return false;
     }
     if (n == 0) {
-        d.warning(QStringLiteral("Atenção! Selecione uma nota para prosseguir! "));
+        d.warning(semSelecao);
         return false;
     }
     return true;

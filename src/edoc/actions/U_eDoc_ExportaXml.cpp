@@ -30,11 +30,12 @@ void TF_eDoc::exportarXmlFacade()
         exportarXmlMDFeFacade();
         return;
     }
-    // The CT-e and NFS-e exports come with those documents.
-    if (abaCTeAtiva() || PageControl1->currentWidget() == tsNFSe)
+    // The NFS-e export comes with that document.
+    if (PageControl1->currentWidget() == tsNFSe)
         throw NotAvailableYet(btnExportaXML->text());
     ui::Dialogs& d = ui::Dialogs::instance();
-    if (!verificaSelecaoExportaXml(*selecionarNFe()))
+    const bool cte = abaCTeAtiva();
+    if (cte ? !verificaSelecaoExportaXMLCTe(*selecionarCTe()) : !verificaSelecaoExportaXml(*selecionarNFe()))
         return;
     if (!d.question(QStringLiteral("Deseja realmente Exportar o XML?")))
         return;
@@ -44,7 +45,7 @@ void TF_eDoc::exportarXmlFacade()
         return;
     limparLog();
     try {
-        gerenciaExportacao(*selecionarNFe(), pasta);
+        gerenciaExportacao(cte ? *selecionarCTe() : *selecionarNFe(), pasta);
         exibirLog(QString(), Qt::darkGreen);
         exibirLog(QStringLiteral("Xml gerado com Sucesso no caminho: ") + pasta, Qt::darkGreen);
     } catch (const ui::SilentAbort&) {
@@ -63,20 +64,48 @@ bool TF_eDoc::verificaSelecaoExportaXml(db::Query& selecao)
                        "fiscais Autorizadas ou Canceladas! "));
 }
 
+bool TF_eDoc::verificaSelecaoExportaXMLCTe(db::Query& selecao)
+{
+    return verificaAutorizadasOuCanceladas(
+        selecao, QStringLiteral("A(s) CTe(s) "),
+        QStringLiteral(" selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de CTes "
+                       "Autorizadas ou Canceladas! "),
+        QStringLiteral("Atenção! Selecione uma CTe para prosseguir! "));
+}
+
 void TF_eDoc::gerenciaExportacao(db::Query& selecao, const QString& caminho)
 {
-    for (selecao.first(); !selecao.eof(); selecao.next())
-        exportarXmlNFe(selecao.fieldByName(QStringLiteral("CHAVE_ACESSO")).asString(), caminho,
-                       selecao.fieldByName(QStringLiteral("ID_NOTA_FISCAL")).asFloat());
+    const bool cte = abaCTeAtiva();
+    for (selecao.first(); !selecao.eof(); selecao.next()) {
+        const QString chave = selecao.fieldByName(QStringLiteral("CHAVE_ACESSO")).asString();
+        if (cte)
+            exportarXmlCTe(chave, caminho);
+        else
+            exportarXmlNFe(chave, caminho, selecao.fieldByName(QStringLiteral("ID_NOTA_FISCAL")).asFloat());
+    }
 }
 
 void TF_eDoc::exportarXmlNFe(const QString& chave, const QString& caminho, double)
 {
+    exportarXmlDocumento(chave, caminho, QStringLiteral("/ManagerAPIWeb/nfe/xml"), {{QStringLiteral("ChaveNota"), chave}});
+}
+
+void TF_eDoc::exportarXmlCTe(const QString& chave, const QString& caminho)
+{
+    // The group and the CNPJ go encoded, as every value the client sends.
+    exportarXmlDocumento(chave, caminho, QStringLiteral("/ManagerAPIWeb/cte/xml"),
+                         {{QStringLiteral("Grupo"), Q_Parametros->fieldByName(QStringLiteral("EDOC_GRUPO")).asString()},
+                          {QStringLiteral("CNPJ"), Q_Parametros->fieldByName(QStringLiteral("CNPJ")).asString()},
+                          {QStringLiteral("chavenota"), chave}});
+}
+
+void TF_eDoc::exportarXmlDocumento(const QString& chave, const QString& caminho, const QString& rota,
+                                   const QList<QPair<QString, QString>>& campos)
+{
     try {
         exibirLog(QStringLiteral("Recuperando XML"), Qt::black);
         const QString arquivo = arquivoDaChave(caminho, chave, QStringLiteral("xml"));
-        const QString retorno =
-            m_manager->get(QStringLiteral("/ManagerAPIWeb/nfe/xml"), {{QStringLiteral("ChaveNota"), chave}});
+        const QString retorno = m_manager->get(rota, campos);
         QStringList linhas = retorno.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
         if (!linhas.isEmpty() && linhas.last().isEmpty())
             linhas.removeLast();

@@ -218,13 +218,19 @@ namespace {
 // into the temporary folder under the access key. Answers the file.
 QString baixaPdfNFe(ManagerEDoc& manager, const QString& pasta, const QString& chave)
 {
-    const QString arquivo = arquivoDaChave(pasta, chave, QStringLiteral("pdf"));
-    const QString endereco = manager
-                                 .get(QStringLiteral("/ManagerAPIWeb/nfe/imprime"),
+    return TF_eDoc::baixaPdfDocumento(manager, pasta, chave, QStringLiteral("/ManagerAPIWeb/nfe/imprime"),
                                       {{QStringLiteral("ChaveNota"), chave},
                                        {QStringLiteral("url"), QStringLiteral("1")},
-                                       {QStringLiteral("ModoImpressao"), QStringLiteral("PDF")}})
-                                 .trimmed();
+                                       {QStringLiteral("ModoImpressao"), QStringLiteral("PDF")}});
+}
+
+} // namespace
+
+QString TF_eDoc::baixaPdfDocumento(ManagerEDoc& manager, const QString& pasta, const QString& chave,
+                                   const QString& rota, const QList<QPair<QString, QString>>& consulta)
+{
+    const QString arquivo = arquivoDaChave(pasta, chave, QStringLiteral("pdf"));
+    const QString endereco = manager.get(rota, consulta).trimmed();
     manager.validaException(endereco);
     net::HttpRequest pedido;
     pedido.url = endereco;
@@ -240,7 +246,10 @@ QString baixaPdfNFe(ManagerEDoc& manager, const QString& pasta, const QString& c
     return arquivo;
 }
 
-} // namespace
+void TF_eDoc::mensagemFinalImpressao(int impressos, const QStringList& ignorados)
+{
+    mensagemFinal(impressos, ignorados);
+}
 
 void TF_eDoc::imprimeFacade()
 {
@@ -248,7 +257,11 @@ void TF_eDoc::imprimeFacade()
         imprimirMDFe();
         return;
     }
-    if (abaCTeAtiva() || PageControl1->isTabVisible(PageControl1->indexOf(tsNFSe)))
+    if (abaCTeAtiva()) {
+        imprimeCTe();
+        return;
+    }
+    if (PageControl1->isTabVisible(PageControl1->indexOf(tsNFSe)))
         throw NotAvailableYet(btnImprime->text());
     LimpaClausulaIn(5);
     habilitarBotoes(false, false);
@@ -351,7 +364,11 @@ void TF_eDoc::previewFacade()
             previewMDFe();
             return;
         }
-        if (abaCTeAtiva() || PageControl1->isTabVisible(PageControl1->indexOf(tsNFSe)))
+        if (abaCTeAtiva()) {
+            previewCTe();
+            return;
+        }
+        if (PageControl1->isTabVisible(PageControl1->indexOf(tsNFSe)))
             throw NotAvailableYet(btnPreview->text());
         previewNFe();
     } catch (const ui::SilentAbort&) {

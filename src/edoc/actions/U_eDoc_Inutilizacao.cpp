@@ -2,7 +2,7 @@
 #include "edoc/U_eDoc.h"
 
 #include "edoc/actions/U_Inutilizacao_eDoc.h"
-#include "framework/NotAvailable.h"
+#include "edoc/cte/U_Inutilizacao_CTe.h"
 #include "ui/Dialogs.h"
 
 #include <QPushButton>
@@ -24,9 +24,11 @@ void TF_eDoc::inutilizarFacade()
         ui::Dialogs::instance().warning(QStringLiteral("Falta Desenvolver!"));
         return;
     }
-    // The CT-e screen (TF_Inutilizacao_CTe) comes with the CT-e.
-    if (abaCTeAtiva())
-        throw NotAvailableYet(btnInutiliza->text());
+    if (abaCTeAtiva()) {
+        auto tela = std::make_unique<TF_Inutilizacao_CTe>(this);
+        ui::Dialogs::instance().showModal(tela.get());
+        return;
+    }
     auto tela = std::make_unique<TF_Inutilizacao_eDoc>(this);
     tela->setarTipoInutilizacao(PageControl1->currentWidget() == tsNFSe ? 1 : 0);
     ui::Dialogs::instance().showModal(tela.get());

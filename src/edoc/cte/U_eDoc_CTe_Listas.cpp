@@ -261,8 +261,10 @@ void TF_eDoc::setupCTe()
     layViagem->addLayout(barraViagem);
     ui::on(btnObservacoesViagem, &QAbstractButton::clicked, this,
            [this] { btnObservacoesViagemClick(btnObservacoesViagem); });
+    ui::on(btnDesfazerManifestacao, &QAbstractButton::clicked, this,
+           [this] { btnDesfazerFaturamentoCTeClick(btnDesfazerManifestacao); });
     ui::on(btnAverbarSeguroViagem, &QAbstractButton::clicked, this,
-           [this] { throw NotAvailableYet(btnAverbarSeguroViagem->text()); });
+           [this] { btnAverbarSeguroClick(btnAverbarSeguroViagem); });
 }
 
 void TF_eDoc::gerenciarCTe()
@@ -408,7 +410,7 @@ void TF_eDoc::btnObservacoesViagemClick(QObject*)
 void TF_eDoc::Q_VerificaControleBeforeOpen(db::Dataset&)
 {
     Q_VerificaControle->paramByName(QStringLiteral("P_NOTA_SAIDA"))
-        .setValue(Q_Romaneio->active() && !Q_Romaneio->isEmpty() ? Q_Romaneio->fieldByName(QStringLiteral("ID")).value()
+        .setValue(Q_Romaneio->active() && !Q_Romaneio->isEmpty() ? Q_Romaneio->fieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).value()
                                                                  : QVariant());
 }
 

@@ -37,4 +37,22 @@ QString ServicoParalisadoCTe(const QString& retorno)
     return {};
 }
 
+TRetornoInutilizacaoCTe LerRetornoInutilizacaoCTe(const QString& retorno)
+{
+    QString texto = retorno.trimmed();
+    texto.replace(QLatin1Char('|'), QLatin1Char(' '));
+    texto.replace(QLatin1Char(';'), QLatin1Char(' '));
+    const auto palavra = [&texto] {
+        const qsizetype branco = texto.indexOf(QLatin1Char(' '));
+        const QString p = branco < 0 ? QString() : texto.left(branco);
+        texto.remove(0, branco < 0 ? 0 : branco + 1);
+        return p;
+    };
+    TRetornoInutilizacaoCTe r;
+    r.protocolo = palavra().trimmed();
+    palavra();
+    r.mensagem = texto.trimmed();
+    return r;
+}
+
 } // namespace korva

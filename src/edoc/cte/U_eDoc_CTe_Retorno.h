@@ -23,4 +23,13 @@ QString XmlCancelamentoCTe(const QString& resposta);
 // (108: for the moment, 109: with no forecast); its log text, else empty.
 QString ServicoParalisadoCTe(const QString& retorno);
 
+// An accepted CT-e voiding reply: every "|" and ";" a blank, the protocol
+// its first word, the status its second, the message the rest. The protocol
+// is empty when the reply has none.
+struct TRetornoInutilizacaoCTe {
+    QString protocolo;
+    QString mensagem;
+};
+TRetornoInutilizacaoCTe LerRetornoInutilizacaoCTe(const QString& retorno);
+
 } // namespace korva

@@ -27,9 +27,11 @@ const QString kDenegado =
     QStringLiteral("UPDATE /*PRG# 8323*/ korva_fis.cte SET situacao = 'G' WHERE id_cte = :id_cte");
 const QString kDigitacao = QStringLiteral(
     "UPDATE /*PRG# 8324*/ korva_fis.cte SET situacao = 'D', forma_emissao = 1 WHERE id_cte = :id_cte");
+// A consultation without the date keeps the one the cancellation stored.
 const QString kCancelado = QStringLiteral(
     "UPDATE /*PRG# 8325*/ korva_fis.cte SET situacao = 'C', xml_cancelamento = :xml, "
-    "data_cancelamento = TO_DATE(NULLIF(:data_cancelamento, ''), 'dd/MM/YYYY HH24:MI:ss') WHERE id_cte = :id_cte");
+    "data_cancelamento = coalesce(TO_DATE(NULLIF(:data_cancelamento, ''), 'dd/MM/YYYY HH24:MI:ss'), data_cancelamento) "
+    "WHERE id_cte = :id_cte");
 const QString kFormaEmissao = QStringLiteral(
     "UPDATE /*PRG# 8326*/ korva_fis.cte SET forma_emissao = :forma::integer, "
     "contingencia_data = CASE WHEN :forma::integer = 5 THEN korva.sysdate() END, "

@@ -7,6 +7,7 @@
 #include "db/Field.h"
 #include "db/Query.h"
 #include "edoc/U_eDoc_Tx2.h"
+#include "edoc/cte/U_eDoc_CTe_Manager.h"
 #include "edoc/cte/U_eDoc_CTe_Retorno.h"
 #include "edoc/cte/U_eDoc_CTe_Situacao.h"
 #include "ui/Abort.h"
@@ -61,34 +62,7 @@ QString texto(std::exception_ptr e)
     return ui::exceptionText(e);
 }
 
-// The manager reads CT-e replies (their proc tag, the consultation by key)
-// while a CT-e operation runs.
-class ManagerEmCTe {
-public:
-    explicit ManagerEmCTe(TF_eDoc& centro) : m_m(centro.manager()), m_tipo(m_m.tipo), m_consulta(m_m.consultaPorChave)
-    {
-        m_m.tipo = TTipoDocumentoManager::CTe;
-        m_m.consultaPorChave = [&centro](const QString& chave, TRetornoManager& r) {
-            centro.consultarFacade(chave, r, r.id_documento);
-        };
-    }
-    ~ManagerEmCTe()
-    {
-        m_m.tipo = m_tipo;
-        m_m.consultaPorChave = m_consulta;
-    }
-    ManagerEmCTe(const ManagerEmCTe&) = delete;
-    ManagerEmCTe& operator=(const ManagerEmCTe&) = delete;
-
-private:
-    ManagerEDoc& m_m;
-    TTipoDocumentoManager m_tipo;
-    std::function<void(const QString&, TRetornoManager&)> m_consulta;
-};
-
 } // namespace
-
-void TF_eDoc::averbarSeguroCTe(db::Query&) {}
 
 bool TF_eDoc::verificarSelecaoCTe(const QString& operacao)
 {

@@ -1,0 +1,46 @@
+-- ---- Cargo-insurance endorsement of CT-e ----
+-- The insurer's endorsement-service settings; its user and password stay with the owner.
+CREATE TABLE IF NOT EXISTS korva_fis.seguradora (
+  id_seguradora numeric PRIMARY KEY
+);
+ALTER TABLE korva_fis.seguradora
+  ADD COLUMN IF NOT EXISTS nome                          varchar(60),
+  ADD COLUMN IF NOT EXISTS utiliza_web_service           numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS codigo_atm                    varchar(20),
+  ADD COLUMN IF NOT EXISTS usuario                       varchar(60),
+  ADD COLUMN IF NOT EXISTS senha                         varchar(60),
+  ADD COLUMN IF NOT EXISTS bo_enviar_averbacao_pendente  numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS numero_dia_envio              numeric(4) DEFAULT 0;
+
+ALTER TABLE korva_fis.cte_seguro
+  ADD COLUMN IF NOT EXISTS id_seguradora            numeric REFERENCES korva_fis.seguradora,
+  ADD COLUMN IF NOT EXISTS origem_averbacao         varchar(1),
+  ADD COLUMN IF NOT EXISTS xml_retorno_averbacao    text,
+  ADD COLUMN IF NOT EXISTS xml_retorno_cancelamento text,
+  ADD COLUMN IF NOT EXISTS usuario_averbacao        varchar(30),
+  ADD COLUMN IF NOT EXISTS usuario_cancelamento     varchar(30),
+  ADD COLUMN IF NOT EXISTS data_averbacao           timestamp(0) without time zone,
+  ADD COLUMN IF NOT EXISTS data_cancelamento        timestamp(0) without time zone;
+
+-- The insurance of a trip order, by insurer.
+CREATE TABLE IF NOT EXISTS korva_fis.cte_viagem_pedido_seguro (
+  id_cte_viagem_pedido_seguro numeric PRIMARY KEY
+);
+ALTER TABLE korva_fis.cte_viagem_pedido_seguro
+  ADD COLUMN IF NOT EXISTS id_cte_viagem_pedido numeric,
+  ADD COLUMN IF NOT EXISTS id_seguradora        numeric,
+  ADD COLUMN IF NOT EXISTS numero_averbacao     varchar(40);
+
+-- The MDF-e's insurances and the endorsement numbers each carries.
+CREATE TABLE IF NOT EXISTS korva_fis.mdfe_seguro (
+  id_mdfe_seguro numeric PRIMARY KEY
+);
+ALTER TABLE korva_fis.mdfe_seguro
+  ADD COLUMN IF NOT EXISTS id_mdfe numeric;
+CREATE SEQUENCE IF NOT EXISTS korva_fis.sq_mdfe_seguro_averbacao;
+CREATE TABLE IF NOT EXISTS korva_fis.mdfe_seguro_averbacao (
+  id_mdfe_seguro_averbacao numeric PRIMARY KEY
+);
+ALTER TABLE korva_fis.mdfe_seguro_averbacao
+  ADD COLUMN IF NOT EXISTS id_mdfe_seguro   numeric,
+  ADD COLUMN IF NOT EXISTS numero_averbacao varchar(40);

@@ -1,0 +1,28 @@
+// The cargo-insurance endorsement service as the centre sees it: one call per
+// CT-e, endorsement or its cancellation, and the answer record it reads.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace korva {
+
+enum class TTipoRetorno { trAverbado, trErroAverbacao, trTeste, trNaoUtilizaWebService, trNaoPossuiSeguradora };
+
+struct TXMLAverbacao {
+    QString XML, NumDoc, SerieDoc, FilialDoc, CNPJEmissor, DataAverbacao, HoraAverbacao, ProtocoloAverbacao,
+        CodigoErro, ValorEnviado, ValorEsperado, Limite, DescCompletaErro;
+    TTipoRetorno tipoRetorno = TTipoRetorno::trNaoPossuiSeguradora;
+};
+
+// operacao: 0 endorsement, 1 cancellation.
+using TEnviarAverbacaoCTe = std::function<void(int operacao, TXMLAverbacao& resposta, double idCte)>;
+
+void EnviarAverbacaoCTe(int operacao, TXMLAverbacao& resposta, double idCte);
+
+// The service the calls go to; empty: the stand-in, which knows the insurer
+// settings but no insurer's service yet.
+void definirEnviarAverbacaoCTe(TEnviarAverbacaoCTe servico);
+
+} // namespace korva
