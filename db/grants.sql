@@ -470,3 +470,10 @@ GRANT SELECT ON korva_pdv.fechamento, korva_pdv.parametro_empresa TO korva_user;
 -- ---- Invoices printed under their stored number ----
 GRANT SELECT ON korva_ven.tipo_faturamento, korva_ven.ordem_venda, korva_ven.invoice, korva_ven.container_produto,
   korva_pcp.contrato TO korva_user;
+-- ---- Payable titles ----
+GRANT DELETE ON korva_fin.titulo_pagar TO korva_user;
+GRANT SELECT ON korva_fin.especie_titulo_usuario, korva_fin.titulo_pagar_aprovacao, korva_fin.tipo_contrato,
+  korva_fin.contrato, korva_fin.contrato_cambio, korva_fin.conta_corrente_entidade, korva_fin.pagamento_titulo,
+  korva_fin.estorno_pagamento, korva_fin.estorno_pagamento_titulo, korva_fin.pagamento_fatura,
+  korva_ger.pagamento_fatura_wf, korva_fin.item_pagamento_eletronico, korva_fin.titulo_pagar_modalidade,
+  korva_fin.v_titulo_pagar, korva_mat.fornecedor TO korva_user;

@@ -15,3 +15,78 @@ LANGUAGE sql STABLE AS $$
               AND date_trunc('day', l.data_vencimento) = date_trunc('day', p_data_vencimento))
          THEN 1 ELSE 0 END::numeric
 $$;
+
+-- ---- Payable titles: amounts of a title ----
+-- What was settled of a title's face value up to a day: the gross amounts of
+-- its payments and invoice payments (a reversed payment has left
+-- PAGAMENTO_TITULO for the reversal tables, where it and its reversal cancel
+-- out). A title settled on its own row without payments counts VALOR_PAGO.
+CREATE FUNCTION korva_fin.pkg_titulo_pagar__valor_liquidado(p_sequencial_titulo_pagar numeric,
+                                                            p_data timestamp without time zone,
+                                                            p_codigo_indice numeric) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  WITH p AS (
+    SELECT x.valor_bruto FROM korva_fin.pagamento_titulo x
+     WHERE x.sequencial_titulo_pagar = p_sequencial_titulo_pagar AND (x.data IS NULL OR x.data <= p_data)
+    UNION ALL
+    SELECT x.valor_bruto FROM korva_fin.pagamento_fatura x
+     WHERE x.sequencial_titulo_pagar = p_sequencial_titulo_pagar AND (x.data IS NULL OR x.data <= p_data))
+  SELECT CASE WHEN EXISTS (SELECT 1 FROM p) THEN (SELECT pg_catalog.round(coalesce(sum(valor_bruto), 0), 2) FROM p)
+              ELSE (SELECT CASE WHEN t.data_baixa IS NOT NULL AND t.data_baixa <= p_data
+                                THEN coalesce(t.valor_pago, 0) ELSE 0 END
+                      FROM korva_fin.titulo_pagar t
+                     WHERE t.sequencial_titulo_pagar = p_sequencial_titulo_pagar) END
+$$;
+
+-- What was paid of a title (net), whatever the day.
+CREATE FUNCTION korva_fin.pkg_titulo_pagar__valor_pago(p_sequencial_titulo_pagar numeric) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT pg_catalog.round(coalesce((SELECT sum(x.valor_liquido) FROM korva_fin.pagamento_titulo x
+                                     WHERE x.sequencial_titulo_pagar = p_sequencial_titulo_pagar), 0)
+                          + coalesce((SELECT sum(x.valor_liquido) FROM korva_fin.pagamento_fatura x
+                                       WHERE x.sequencial_titulo_pagar = p_sequencial_titulo_pagar), 0), 2)
+$$;
+
+-- The open amount of a title on a day: face value less rebate and what was settled.
+CREATE FUNCTION korva_fin.pkg_titulo_pagar__valor_aberto(p_sequencial_titulo_pagar numeric,
+                                                         p_data timestamp without time zone DEFAULT NULL) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT CASE WHEN t.data_baixa IS NOT NULL AND t.data_baixa <= coalesce(p_data, korva.sysdate()) THEN 0
+              ELSE GREATEST(pg_catalog.round(coalesce(t.valor, 0) - GREATEST(coalesce(t.abatimento, 0), 0)
+                     - korva_fin.pkg_titulo_pagar__valor_liquidado(t.sequencial_titulo_pagar,
+                                                                   coalesce(p_data, korva.sysdate()), t.codigo_indice), 2), 0) END
+    FROM korva_fin.titulo_pagar t WHERE t.sequencial_titulo_pagar = p_sequencial_titulo_pagar
+$$;
+
+-- The amount owed on a day: the open amount, past the due date with the fine
+-- and the daily interest for each day late, before it less the discount
+-- while its date holds; a settled title owes nothing.
+CREATE FUNCTION korva_fin.pkg_titulo_pagar__valor_atualizado(p_sequencial_titulo_pagar numeric,
+                                                             p_data timestamp without time zone) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT CASE WHEN a.aberto <= 0 THEN 0 ELSE pg_catalog.round(a.aberto
+           + CASE WHEN a.dia > t.data_vencimento::pg_catalog.date
+                  THEN coalesce(t.multa, 0) + coalesce(t.mora_diaria, 0) * (a.dia - t.data_vencimento::pg_catalog.date)
+                  ELSE 0 END
+           + coalesce(t.valor_juros, 0)
+           - CASE WHEN t.data_desconto IS NOT NULL AND t.data_desconto::pg_catalog.date >= a.dia
+                  THEN CASE WHEN t.tipo_desconto = 'V' THEN coalesce(t.desconto, 0)
+                            ELSE coalesce(t.desconto, 0) / 100 * coalesce(t.valor, 0) END
+                  ELSE 0 END, 2) END
+    FROM korva_fin.titulo_pagar t
+   CROSS JOIN LATERAL (SELECT korva_fin.pkg_titulo_pagar__valor_aberto(t.sequencial_titulo_pagar, p_data) aberto,
+                              pg_catalog.date_trunc('day', p_data)::pg_catalog.date dia) a
+   WHERE t.sequencial_titulo_pagar = p_sequencial_titulo_pagar
+$$;
+
+-- The payee of a title as the list names it: the customer paid instead of a
+-- supplier, else the supplier, else the title's commitment.
+CREATE FUNCTION korva_fin.descricao_titulo(p_sequencial_titulo_pagar numeric) RETURNS varchar
+LANGUAGE sql STABLE AS $$
+  SELECT coalesce(c.razao_social, f.razao_social, e.descricao, '')::varchar
+    FROM korva_fin.titulo_pagar t
+    LEFT JOIN korva_fin.cliente c ON c.codigo_cliente = t.codigo_cliente
+    LEFT JOIN korva_mat.fornecedor f ON f.codigo_fornecedor = t.codigo_fornecedor
+    LEFT JOIN korva_ger.empenho e ON e.codigo_empenho = t.codigo_empenho
+   WHERE t.sequencial_titulo_pagar = p_sequencial_titulo_pagar
+$$;

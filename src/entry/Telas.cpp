@@ -10,6 +10,8 @@
 #include "finance/U_Titulo_Receber_Novo.h"
 #include "ui/Dialogs.h"
 
+#include "finance/U_Titulo_Pagar.h"
+
 #include <cstring>
 #include <memory>
 
@@ -33,6 +35,15 @@ void abreTitulosReceber()
     F_Titulo_Receber_Novo = lista.get();
     ui::Dialogs::instance().showModal(lista.get());
     F_Titulo_Receber_Novo = nullptr;
+}
+
+// The payable titles list, as the financial menu opens it.
+void abreTitulosPagar()
+{
+    std::unique_ptr<TF_Titulo_Pagar> lista(new TF_Titulo_Pagar());
+    F_Titulo_Pagar = lista.get();
+    ui::Dialogs::instance().showModal(lista.get());
+    F_Titulo_Pagar = nullptr;
 }
 
 struct Tela {
@@ -62,6 +73,7 @@ const Tela kTelas[] = {
     // The sales orders' list.
     {"pedidos", abrePedidos},
     {"titulos-receber", abreTitulosReceber},
+    {"titulos-pagar", abreTitulosPagar},
 };
 
 } // namespace

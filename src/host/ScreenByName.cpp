@@ -20,6 +20,8 @@ const ScreenName kScreens[] = {
     {"pedidos", std::nullopt, std::nullopt, "korva::TF_DigitacaoPedido"},
     // Receivable titles: the list opens with its own search, no keys.
     {"titulos-receber", std::nullopt, std::nullopt, "korva::TF_Titulo_Receber_Novo"},
+    // Payable titles: the list opens with its own search, no keys.
+    {"titulos-pagar", std::nullopt, std::nullopt, "korva::TF_Titulo_Pagar"},
 };
 
 } // namespace
