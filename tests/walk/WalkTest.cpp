@@ -1429,6 +1429,39 @@ TEST_F(WalkTest, TheTitleScreenByNameListsTheDemoTitlesAndTheirHistory)
     expectFits();
 }
 
+// The payable titles by name: the demo's titles of every origin, the
+// overdue in red, the one sent to the bank awaiting its return.
+TEST_F(WalkTest, ThePayableTitlesByNameListTheDemoTitles)
+{
+    korva::host::PgConnection connection = connect();
+    korva::host::HandOver::write(connection, 1, 1);
+    korva::host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
+    const korva::host::ScreenName* screen = korva::host::findScreen(QStringLiteral("titulos-pagar"));
+    ASSERT_NE(screen, nullptr);
+    Walker::onNextWindow(QStringLiteral("título a pagar"), [](QWidget* list) {
+        EXPECT_EQ(list->windowTitle(), QStringLiteral("Título a Pagar"));
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("Liquidados")));
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("Vencidos")));
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("Pesquisar")));
+        QTableView* titles = Walker::grid(list, QStringLiteral("Número"));
+        ASSERT_NE(titles, nullptr) << Walker::texts(list).toStdString();
+        const QStringList numbers = Walker::columnTexts(titles, QStringLiteral("Número"));
+        for (const char* n : {"NF-55120/1", "CT-2026/12", "AD-0091", "DESP-7781", "PREV-01/27", "ACAD-2026",
+                              "CONV-0012", "FOLHA-12/26", "INV-US-331", "NF-55188/2"})
+            EXPECT_TRUE(numbers.contains(QLatin1String(n))) << n << ": " << numbers.join(u' ').toStdString();
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("PagFor")));
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("Pesquisar")));
+        EXPECT_EQ(Walker::columnTexts(titles, QStringLiteral("Número")), QStringList{QStringLiteral("NF-55120/1")});
+        list->close();
+    });
+    EXPECT_EQ(korva::host::openScreen(module, connection, *screen, {}, [](const char* what) { ADD_FAILURE() << what; }), 0);
+    module.close();
+    EXPECT_TRUE(Walker::settled());
+    const QStringList messages = Walker::takeMessages();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectFits();
+}
+
 // Company 3's invoice 99021 on Tesvar's form: its print dialog, then its
 // preview of two forms, which marks it; DelvoSunta's export hands it to
 // Tesvar again (a reprint). The one-page forms show 99022, 99023 and 99024
