@@ -283,3 +283,6 @@ SELECT t.sequencial_titulo_pagar, t.codigo_empresa, t.codigo_fornecedor, f.razao
 -- Whether the list offers the payment receipts.
 ALTER TABLE korva.config_korva
   ADD COLUMN IF NOT EXISTS recibo_titulo_pagar numeric(1) DEFAULT 0;
+-- A reconciled bank movement is in situation 'C' (the payment history marks it).
+ALTER TABLE korva_fin.movimento_bancario
+  ADD COLUMN IF NOT EXISTS situacao varchar(1);

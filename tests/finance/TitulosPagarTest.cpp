@@ -6,6 +6,8 @@
 #include "db/Field.h"
 #include "db/Query.h"
 #include "finance/U_Titulo_Pagar.h"
+#include "finance/U_Titulo_Pagar_Valores.h"
+#include "db/Session.h"
 #include "framework/U_Preview.h"
 #include "print/ReportPrinter.h"
 #include "print/ReportViewer.h"
@@ -378,6 +380,114 @@ TEST_F(TitulosPagarTest, TheAmountsOfTheListComeFromTheTitlesPaymentsAndRates)
             }
         EXPECT_TRUE(achou);
     }
+}
+
+
+// The net amount due today, as the detail computes it, unrounded.
+TEST(TitulosPagarValoresTest, TheNetAmountOfTodayFollowsDueDateDiscountsAndRebate)
+{
+    const QDate hoje(2026, 12, 16); // a Wednesday
+    const QDate segunda(2026, 12, 14);
+    titulo_pagar::Valores atrasado;
+    atrasado.valor = 1000;
+    atrasado.multa = 20;
+    atrasado.moraDiaria = 1;
+    atrasado.taxaBoleto = 2.5;
+    atrasado.dataVencimentoOriginal = hoje.addDays(-10);
+    titulo_pagar::Valores sabado = atrasado;
+    sabado.dataVencimentoOriginal = QDate(2026, 12, 12);
+    titulo_pagar::Valores domingo = atrasado;
+    domingo.dataVencimentoOriginal = QDate(2026, 12, 13);
+    titulo_pagar::Valores descontos;
+    descontos.valor = 500;
+    descontos.desconto = 10;
+    descontos.descTipoDesconto = QStringLiteral("%");
+    descontos.dataDesconto = hoje;
+    descontos.descontoDiario = 1;
+    descontos.dataVencimentoOriginal = hoje.addDays(5);
+    titulo_pagar::Valores abatimento = descontos;
+    abatimento.abatimento = 20;
+    titulo_pagar::Valores descontoVencido = descontos;
+    descontoVencido.dataDesconto = hoje.addDays(-1);
+    titulo_pagar::Valores emValor = descontos;
+    emValor.descTipoDesconto = QStringLiteral("$");
+    titulo_pagar::Valores liquidado = atrasado;
+    liquidado.liquidado = true;
+    titulo_pagar::Valores semVencimento = atrasado;
+    semVencimento.dataVencimentoOriginal = QDate();
+    struct Caso {
+        const char* nome;
+        titulo_pagar::Valores valores;
+        QDate dia;
+        double esperado;
+    } casos[] = {
+        {"fine, ten days of interest and the fee", atrasado, hoje, 1032.50},
+        {"a Monday after a Saturday due date", sabado, segunda, 1002.50},
+        {"a Monday after a Sunday due date", domingo, segunda, 1002.50},
+        {"a Saturday due date read on a Tuesday", sabado, segunda.addDays(1), 1000 + 20 + 3 + 2.5},
+        {"percent discount and daily discount", descontos, hoje, 445.00},
+        {"with a rebate the daily discount is ignored", abatimento, hoje, 430.00},
+        {"a discount past its date", descontoVencido, hoje, 495.00},
+        {"a discount as a value", emValor, hoje, 485.00},
+        {"settled", liquidado, hoje, 0},
+        {"no due date: no fine, no interest", semVencimento, hoje, 1002.50},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_DOUBLE_EQ(titulo_pagar::CalculaValorAtualizado(c.valores, c.dia), c.esperado);
+    }
+}
+
+// The history: a payment, one tied to a modality, an invoice payment, one
+// awaiting approval, and a reversed payment listed as it was and as its reversal.
+TEST_F(TitulosPagarTest, TheHistoryListsAReversalTwiceAndTheSumWithoutModalityNetsIt)
+{
+    const QString b = n(base);
+    exec(QStringLiteral(
+             "INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, numero_conta) VALUES (%1, '4455');"
+             "INSERT INTO korva_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente,"
+             " codigo_especie_movimento, documento, data, valor, situacao) VALUES"
+             " (%1 + 1, %1, 'DEB', 'TED-1', '2026-12-01', -30, 'C'), (%1 + 2, %1, 'DEB', 'TED-2', '2026-12-02', -40, NULL),"
+             " (%1 + 3, %1, 'EST', 'TED-2', '2026-12-03', 40, NULL), (%1 + 4, %1, 'DEB', 'TED-3', '2026-12-04', -25, NULL);"
+             "INSERT INTO korva_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar,"
+             " modalidade_pagamento, descricao_modalidade, valor) VALUES (%1 + 1, %1 + 2, '01', 'CRÉDITO EM CONTA', 25);"
+             "INSERT INTO korva_fin.pagamento_titulo (id_pagamento_titulo, sequencial_titulo_pagar,"
+             " sequencial_movimento_bancario, data, data_criacao, valor_bruto, valor_liquido, id_titulo_pagar_modalidade)"
+             " VALUES (%1 + 1, %1 + 2, %1 + 1, '2026-12-01', '2026-12-01 08:00', 30, 30, NULL),"
+             " (%1 + 2, %1 + 2, %1 + 4, '2026-12-04', '2026-12-04 08:00', 25, 25, %1 + 1);"
+             "INSERT INTO korva_fin.pagamento_fatura (id_pagamento_fatura, sequencial_titulo_pagar, data, data_criacao,"
+             " valor_bruto, valor_liquido) VALUES (%1 + 1, %1 + 2, '2026-12-05', '2026-12-05 08:00', 15, 15);"
+             "INSERT INTO korva_ger.pagamento_fatura_wf (id_pagamento_fatura_wf, sequencial_titulo_pagar, situacao, data,"
+             " data_criacao, valor_bruto, valor_liquido) VALUES (%1 + 1, %1 + 2, 'P', '2026-12-06', '2026-12-06 08:00', 9, 9);"
+             "INSERT INTO korva_fin.estorno_pagamento (id_estorno_pagamento, data, usuario, data_criacao,"
+             " id_movimento_estornado, id_movimento_gerado) VALUES (%1 + 1, '2026-12-03', 'ESTORNADOR', '2026-12-03 09:00', %1 + 2, %1 + 3);"
+             "INSERT INTO korva_fin.estorno_pagamento_titulo (id_estorno_pagamento_titulo, id_estorno_pagamento,"
+             " sequencial_titulo_pagar, valor_bruto, valor_liquido) VALUES (%1 + 1, %1 + 1, %1 + 2, 40, 40);")
+             .arg(b));
+    db::Query q;
+    q.setSql(titulo_pagar::SqlBaixa());
+    q.paramByName(QStringLiteral("sequencial")).setAsFloat(base + 2);
+    q.paramByName(QStringLiteral("HOJE")).setAsDateTime(QDateTime(QDate(2026, 12, 16), QTime()));
+    q.open();
+    QStringList linhas;
+    for (int i = 0; i < q.recordCount(); ++i)
+        linhas << QStringLiteral("%1 %2 %3 %4 %5")
+                      .arg(q.fieldByName(QStringLiteral("ESTORNO")).valueAt(i).toInt())
+                      .arg(q.fieldByName(QStringLiteral("VALOR_BRUTO")).valueAt(i).toDouble())
+                      .arg(q.fieldByName(QStringLiteral("DOCUMENTO")).valueAt(i).toString(),
+                           q.fieldByName(QStringLiteral("CONCILIADO")).valueAt(i).toString(),
+                           q.fieldByName(QStringLiteral("SITUACAO")).valueAt(i).toString());
+    EXPECT_EQ(linhas, (QStringList{QStringLiteral("0 30 (DEB) TED-1 * Aprovado"), QStringLiteral("0 40 (DEB) TED-2  Aprovado"),
+                                   QStringLiteral("1 40 (EST) TED-2  Aprovado"), QStringLiteral("0 25 (DEB) TED-3  Aprovado"),
+                                   QStringLiteral("0 15 (DUP) V  Aprovado"),
+                                   QStringLiteral("0 9 (DUP) V  Aguardando Aprovação")}))
+        << linhas.join(u'\n').toStdString();
+    // Settled: 30 + 25 by bank and 15 by invoice; 200 - 70 open.
+    EXPECT_DOUBLE_EQ(q.fieldByName(QStringLiteral("VALOR_ABERTO")).asFloat(), 130);
+    EXPECT_DOUBLE_EQ(q.fieldByName(QStringLiteral("VALOR_LIQUIDADO")).asFloat(), 30 + 40 + 40 + 25 + 15);
+    // Without the modality's payment: 30 + 40 - 40 + 15 + 9.
+    EXPECT_DOUBLE_EQ(titulo_pagar::SomaBaixasSemModalidade(*db::Session::defaultSession(), base + 2, QDate(2026, 12, 16)),
+                     54);
 }
 
 } // namespace titulos_pagar_teste
