@@ -9,6 +9,7 @@
 #include "db/Params.h"
 #include "db/Query.h"
 #include "db/Session.h"
+#include "finance/U_Titulo_Pagar_Detalhe.h"
 #include "finance/U_Titulo_Pagar_Sql.h"
 #include "framework/FormKeyboard.h"
 #include "framework/NotAvailable.h"
@@ -264,6 +265,8 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget* parent) : TF_EntryGrid2(parent)
     ui::on(b_solicitacao, &QAbstractButton::clicked, this, [this] { b_solicitacaoClick(b_solicitacao); });
 
     montaRelatorio();
+    F_Titulo_Pagar_Detalhe = new TF_Titulo_Pagar_Detalhe(this);
+    F_Titulo_Pagar_Detalhe->MainTable = Q_TituloPagar;
     sql_titulo_pagar = Q_TituloPagar->sqlText();
 }
 
@@ -271,6 +274,7 @@ TF_Titulo_Pagar::~TF_Titulo_Pagar()
 {
     if (MainTable)
         MainTable->close();
+    delete F_Titulo_Pagar_Detalhe;
     if (F_Titulo_Pagar == this)
         F_Titulo_Pagar = nullptr;
 }
@@ -577,10 +581,13 @@ void TF_Titulo_Pagar::B_AlteraClick(QObject*)
 {
     if (!Q_TituloPagar->active() || Q_TituloPagar->isEmpty())
         return;
-    const bool edita = AlteracaoPermitida();
-    if (edita)
+    TF_Titulo_Pagar_Detalhe& d = *F_Titulo_Pagar_Detalhe;
+    d.AtivaOuDesativa = AlteracaoPermitida();
+    if (d.AtivaOuDesativa)
         Log_Korva = TextoLogAlteracao();
-    throw NotAvailableYet(B_Altera->text().remove(u'&'));
+    // The title is shown as it is stored; typing into it comes with the save rules.
+    d.b_parcela->setEnabled(false);
+    d.ConsultaRegistro(*Q_TituloPagar);
 }
 
 void TF_Titulo_Pagar::B_ExcluiClick(QObject*)

@@ -2,11 +2,17 @@
 // PagFor rule, the user's and the species' restrictions, the typed search,
 // the alteration rule, the list print and the cheque request.
 #include "banking/ModeloPagina.h"
+#include "core/RelogioLocal.h"
 #include "core/U_KORVA.h"
 #include "db/Field.h"
 #include "db/Query.h"
 #include "finance/U_Titulo_Pagar.h"
 #include "finance/U_Titulo_Pagar_Valores.h"
+#include "finance/U_Titulo_Pagar_Detalhe.h"
+#include "ui/DBEdit.h"
+#include "ui/DBRadioGroup.h"
+#include <QLabel>
+#include <QTabWidget>
 #include "db/Session.h"
 #include "framework/U_Preview.h"
 #include "print/ReportPrinter.h"
@@ -488,6 +494,51 @@ TEST_F(TitulosPagarTest, TheHistoryListsAReversalTwiceAndTheSumWithoutModalityNe
     // Without the modality's payment: 30 + 40 - 40 + 15 + 9.
     EXPECT_DOUBLE_EQ(titulo_pagar::SomaBaixasSemModalidade(*db::Session::defaultSession(), base + 2, QDate(2026, 12, 16)),
                      54);
+}
+
+// "Altera" on a title shows it in the detail: its header, its amounts with
+// the net amount of today, its history; a visaed title of a company that
+// keeps them locked is a consultation.
+TEST_F(TitulosPagarTest, TheDetailShowsTheTitleItsNetAmountAndItsHistory)
+{
+    exec(QStringLiteral("UPDATE korva_fin.titulo_pagar SET multa = 20, mora_diaria = 1, taxa_boleto = 2.5, origem = 'M'"
+                        " WHERE sequencial_titulo_pagar = %1 + 2;"
+                        "INSERT INTO korva_fin.titulo_pagar_aprovacao (id_titulo_pagar_aprovacao, sequencial_titulo_pagar,"
+                        " tipo, usuario, data) VALUES (%1 + 2, %1 + 2, 'V', 'VISTADOR', '2026-12-15 09:00');"
+                        "INSERT INTO korva_fin.pagamento_titulo (id_pagamento_titulo, sequencial_titulo_pagar, data,"
+                        " data_criacao, valor_bruto, valor_liquido) VALUES (%1 + 2, %1 + 2, '2026-12-10', '2026-12-10 08:00', 50, 50)")
+             .arg(n(base)));
+    auto lista = abreLista();
+    marca(*lista, true, true, true);
+    lista->B_Pesquisa->click();
+    ASSERT_TRUE(lista->Q_TituloPagar->locate(QStringLiteral("NUMERO_TITULO"), QStringLiteral("V")));
+    test::ScriptedDialogs dialogs;
+    dialogs.expectModal([&](QWidget* w) {
+        auto* d = qobject_cast<TF_Titulo_Pagar_Detalhe*>(w);
+        EXPECT_TRUE(d);
+        if (!d)
+            return 0;
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Título Pagar Detalhe"));
+        EXPECT_FALSE(d->AtivaOuDesativa);
+        EXPECT_FALSE(d->B_Grava->isEnabled());
+        EXPECT_EQ(d->findChild<ui::DBEdit*>(QStringLiteral("DBText4"))->text(), QStringLiteral("FRIGORÍFICO SERRA AZUL LTDA"));
+        EXPECT_EQ(d->findChild<ui::DBEdit*>(QStringLiteral("DBEdit7"))->text(), QStringLiteral("200,00"));
+        EXPECT_EQ(d->RG_Origem->itemIndex(), 0);
+        const double esperado = RelogioLocal::Agora().date() > QDate(2026, 11, 30)
+                                    ? 200 + 20 + double(QDate(2026, 11, 30).daysTo(RelogioLocal::Agora().date())) + 2.5
+                                    : 202.5;
+        EXPECT_DOUBLE_EQ(d->CalculaValorAtualizado(), esperado);
+        EXPECT_EQ(d->PageControl1->tabText(1), QStringLiteral("Histórico Pagamento"));
+        d->PageControl1->setCurrentIndex(1);
+        EXPECT_EQ(d->Q_Baixa->recordCount(), 1);
+        EXPECT_DOUBLE_EQ(d->Q_Baixa->fieldByName(QStringLiteral("VALOR_ABERTO")).asFloat(), 150);
+        d->close();
+        return 0;
+    });
+    ASSERT_TRUE(lista->B_Altera->isVisible() && lista->B_Altera->isEnabled());
+    lista->B_Altera->click();
+    dialogs.verify();
+    EXPECT_TRUE(lista->Log_Korva.isEmpty());
 }
 
 } // namespace titulos_pagar_teste
