@@ -1429,8 +1429,8 @@ TEST_F(WalkTest, TheTitleScreenByNameListsTheDemoTitlesAndTheirHistory)
     expectFits();
 }
 
-// The payable titles by name: the demo's titles of every origin, the
-// overdue in red, the one sent to the bank awaiting its return.
+// The payable titles by name: the demo's titles of every origin, the one
+// sent to the bank awaiting its return, and a title's payment history.
 TEST_F(WalkTest, ThePayableTitlesByNameListTheDemoTitles)
 {
     korva::host::PgConnection connection = connect();
@@ -1452,6 +1452,20 @@ TEST_F(WalkTest, ThePayableTitlesByNameListTheDemoTitles)
         ASSERT_TRUE(Walker::click(list, QStringLiteral("PagFor")));
         ASSERT_TRUE(Walker::click(list, QStringLiteral("Pesquisar")));
         EXPECT_EQ(Walker::columnTexts(titles, QStringLiteral("Número")), QStringList{QStringLiteral("NF-55120/1")});
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("Liquidados")));
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("Pesquisar")));
+        ASSERT_TRUE(Walker::row(titles, QStringLiteral("Número"), QStringLiteral("CT-2026/12")));
+        Walker::onNextWindow(QStringLiteral("título CT-2026/12"), [](QWidget* title) {
+            EXPECT_EQ(title->windowTitle(), QStringLiteral("Título Pagar Detalhe"));
+            ASSERT_TRUE(Walker::tab(title, QStringLiteral("Histórico Pagamento")));
+            QTableView* history = Walker::grid(title, QStringLiteral("Bruto"));
+            ASSERT_NE(history, nullptr) << Walker::texts(title).toStdString();
+            // The invoice payment, the reversed bank payment and its reversal.
+            EXPECT_EQ(history->model()->rowCount(), 3);
+            Walker::click(title, QStringLiteral("&Sair"));
+        });
+        Walker::click(list, QStringLiteral("&Altera"));
+        EXPECT_TRUE(Walker::settled());
         list->close();
     });
     EXPECT_EQ(korva::host::openScreen(module, connection, *screen, {}, [](const char* what) { ADD_FAILURE() << what; }), 0);
