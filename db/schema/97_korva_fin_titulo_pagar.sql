@@ -122,12 +122,12 @@ CREATE TABLE IF NOT EXISTS korva_fin.especie_titulo_usuario (
   PRIMARY KEY (sequencial_especie_titulo, usuario)
 );
 
--- Visas (V) and approvals (A) of a title's payment, one row each.
+-- Visas (V), approvals (A) and refusals (R) of a title's payment, one row each.
 CREATE SEQUENCE IF NOT EXISTS korva_fin.sq_titulo_pagar_aprovacao;
 CREATE TABLE IF NOT EXISTS korva_fin.titulo_pagar_aprovacao (
   id_titulo_pagar_aprovacao numeric PRIMARY KEY,
   sequencial_titulo_pagar   numeric NOT NULL REFERENCES korva_fin.titulo_pagar ON DELETE CASCADE,
-  tipo                      varchar(1) NOT NULL CHECK (tipo IN ('V', 'A')),
+  tipo                      varchar(1) NOT NULL CHECK (tipo IN ('V', 'A', 'R')),
   usuario                   varchar(30),
   data                      timestamp(0) without time zone
 );
@@ -282,7 +282,8 @@ SELECT t.sequencial_titulo_pagar, t.codigo_empresa, t.codigo_fornecedor, f.razao
   LEFT JOIN korva_mat.fornecedor f ON f.codigo_fornecedor = t.codigo_fornecedor;
 -- Whether the list offers the payment receipts.
 ALTER TABLE korva.config_korva
-  ADD COLUMN IF NOT EXISTS recibo_titulo_pagar numeric(1) DEFAULT 0;
+  ADD COLUMN IF NOT EXISTS recibo_titulo_pagar numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS aprovacao_pagamento numeric(1) DEFAULT 0;
 -- A reconciled bank movement is in situation 'C' (the payment history marks it).
 ALTER TABLE korva_fin.movimento_bancario
   ADD COLUMN IF NOT EXISTS situacao varchar(1);

@@ -16,11 +16,13 @@
 #include "framework/ToolBarBand.h"
 #include "framework/WaitCursor.h"
 #include "print/PageReport.h"
+#include "ui/Abort.h"
 #include "ui/ComboBox.h"
 #include "ui/Connect.h"
 #include "ui/DBGrid.h"
 #include "ui/DBLookupComboBox.h"
 #include "ui/DataSource.h"
+#include "ui/Dialogs.h"
 #include "ui/Edit.h"
 #include "ui/SpeedButton.h"
 
@@ -150,6 +152,7 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget* parent) : TF_EntryGrid2(parent)
     DS_TituloPagar = new ui::DataSource(Q_TituloPagar, this);
     Q_TituloPagar->beforeOpen = [this](db::Dataset&) { Q_TituloPagarBeforeOpen(); };
     Q_TituloPagar->afterOpen = [this](db::Dataset&) { Q_TituloPagarAfterOpen(); };
+    Q_TituloPagar->beforeDelete = [this](db::Dataset&) { Q_TituloPagarBeforeDelete(); };
     MainTable = Q_TituloPagar;
 
     ToolBarBand::setButtonVisible(B_Filtro, false);
@@ -594,8 +597,43 @@ void TF_Titulo_Pagar::B_ExcluiClick(QObject*)
 {
     if (!Q_TituloPagar->active() || Q_TituloPagar->isEmpty())
         return;
+    F_Titulo_Pagar_Detalhe->AtivaOuDesativa = true;
     Log_Korva = TextoLogExclusao();
-    throw NotAvailableYet(QStringLiteral("Exclui"));
+    F_Titulo_Pagar_Detalhe->ExcluiRegistro(*Q_TituloPagar);
+}
+
+void TF_Titulo_Pagar::Q_TituloPagarBeforeDelete()
+{
+    db::Query& q = *Q_TituloPagar;
+    const QString origem = q.fieldByName(QStringLiteral("ORIGEM")).asString();
+    if (v_origem != QLatin1String("O") &&
+        (origem == QLatin1String("M") || origem == QLatin1String("T") || origem == QLatin1String("A") ||
+         origem == QLatin1String("O"))) {
+        ui::Dialogs::instance().information(
+            QStringLiteral("Atenção! Só é permitido excluir Títulos de Origem Notas de Entrada, Contratos, Adiantamentos e "
+                           "Conversão por suas respectivas Telas!"));
+        ui::Abort();
+    }
+    if (BuscaConfig(QStringLiteral("APROVACAO_PAGAMENTO")).toInt() != 1)
+        return;
+    db::Params p;
+    p.add(QStringLiteral("CHAVE")).setValue(q.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).asFloat());
+    const db::Result r = db::Session::defaultSession()->exec(
+        QStringLiteral("SELECT /*PRG #4043*/ COUNT(*) FILTER (WHERE A.TIPO = 'A'), COUNT(*) FILTER (WHERE A.TIPO = 'V'),"
+                       " COUNT(*) FILTER (WHERE A.TIPO = 'R') FROM KORVA_FIN.TITULO_PAGAR_APROVACAO A"
+                       " WHERE A.SEQUENCIAL_TITULO_PAGAR = :CHAVE"),
+        p);
+    const char* recusa = nullptr;
+    if (r.text(0, 0).toInt() > 0)
+        recusa = "Atenção! Não é permitido excluir um título já aprovado!";
+    else if (r.text(0, 1).toInt() > 0)
+        recusa = "Atenção! Não é permitido excluir um título já vistado!";
+    else if (r.text(0, 2).toInt() > 0)
+        recusa = "Atenção! Não é permitido excluir um título reprovado!";
+    if (recusa) {
+        ui::Dialogs::instance().information(QString::fromUtf8(recusa));
+        ui::Abort();
+    }
 }
 
 } // namespace korva

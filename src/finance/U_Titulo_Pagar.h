@@ -102,6 +102,7 @@ public:
 private:
     void Q_TituloPagarBeforeOpen();
     void Q_TituloPagarAfterOpen();
+    void Q_TituloPagarBeforeDelete();
     bool RestringeTitulosUsuario();
     void AplicaOperadorCriterio(const QString& Bloco, const QString& Operador);
     QString valorPesquisa(const QString& Operador) const;

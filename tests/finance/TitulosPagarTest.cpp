@@ -541,4 +541,52 @@ TEST_F(TitulosPagarTest, TheDetailShowsTheTitleItsNetAmountAndItsHistory)
     EXPECT_TRUE(lista->Log_Korva.isEmpty());
 }
 
+// "Exclui": titles of the origins that own their screens are refused from the
+// list, approvals refuse when the configuration asks; the rest is deleted.
+TEST_F(TitulosPagarTest, TheDeleteRefusesByOriginAndApprovalAndDeletesTheRest)
+{
+    const QString b = n(base);
+    exec(QStringLiteral("UPDATE korva_fin.titulo_pagar SET origem = 'M' WHERE sequencial_titulo_pagar = %1 + 1;"
+                        "INSERT INTO korva_fin.titulo_pagar_aprovacao (id_titulo_pagar_aprovacao, sequencial_titulo_pagar,"
+                        " tipo) VALUES (%1 + 2, %1 + 2, 'V'), (%1 + 3, %1 + 3, 'R'), (%1 + 4, %1 + 4, 'A'), (%1 + 5, %1 + 4, 'V');")
+             .arg(b));
+    const QString origem = QStringLiteral("Atenção! Só é permitido excluir Títulos de Origem Notas de Entrada, Contratos, "
+                                          "Adiantamentos e Conversão por suas respectivas Telas!");
+    struct Caso {
+        const char* numero;
+        const char* v_origem;
+        int aprovacao;
+        QString recusa; // empty: deleted
+    } casos[] = {
+        {"A", "T", 0, origem},
+        {"A", "O", 1, {}},
+        {"V", "T", 1, QStringLiteral("Atenção! Não é permitido excluir um título já vistado!")},
+        {"L", "T", 1, QStringLiteral("Atenção! Não é permitido excluir um título reprovado!")},
+        {"P", "T", 1, QStringLiteral("Atenção! Não é permitido excluir um título já aprovado!")},
+        {"P", "T", 0, {}},
+    };
+    const QString antes = scalar(QStringLiteral("SELECT aprovacao_pagamento FROM korva.config_korva"));
+    auto lista = abreLista();
+    marca(*lista, true, true, true);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(QLatin1String(c.numero), QLatin1String(c.v_origem)).arg(c.aprovacao).toStdString());
+        exec(QStringLiteral("UPDATE korva.config_korva SET aprovacao_pagamento = %1").arg(c.aprovacao));
+        lista->B_Pesquisa->click();
+        lista->v_origem = QString::fromLatin1(c.v_origem);
+        ASSERT_TRUE(lista->Q_TituloPagar->locate(QStringLiteral("NUMERO_TITULO"), QString::fromLatin1(c.numero)));
+        const QString chave = lista->Q_TituloPagar->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).asString();
+        test::ScriptedDialogs dialogs;
+        dialogs.expectMessage(QStringLiteral("Deseja excluir registro?"), ui::Yes);
+        if (!c.recusa.isEmpty())
+            dialogs.expectMessage(c.recusa, ui::Ok, ui::MsgType::Information);
+        ASSERT_TRUE(lista->B_Exclui->isVisible() && lista->B_Exclui->isEnabled());
+        lista->B_Exclui->click();
+        dialogs.verify();
+        EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = %1").arg(chave)),
+                  c.recusa.isEmpty() ? QStringLiteral("0") : QStringLiteral("1"));
+    }
+    EXPECT_TRUE(lista->Log_Korva.startsWith(QStringLiteral("Número: P; Emissao: 01/11/2026;"))) << lista->Log_Korva.toStdString();
+    exec(QStringLiteral("UPDATE korva.config_korva SET aprovacao_pagamento = %1").arg(antes.isEmpty() ? QStringLiteral("NULL") : antes));
+}
+
 } // namespace titulos_pagar_teste
