@@ -17,6 +17,7 @@ LANGUAGE sql STABLE AS $$
 $$;
 
 -- ---- Payable titles: amounts of a title ----
+-- PL/pgSQL, so that a list calling them per row reuses their plans.
 -- What was settled of a title's face value up to a day: the gross amounts of
 -- its payments and invoice payments (a reversed payment has left
 -- PAGAMENTO_TITULO for the reversal tables, where it and its reversal cancel
@@ -24,60 +25,84 @@ $$;
 CREATE FUNCTION korva_fin.pkg_titulo_pagar__valor_liquidado(p_sequencial_titulo_pagar numeric,
                                                             p_data timestamp without time zone,
                                                             p_codigo_indice numeric) RETURNS numeric
-LANGUAGE sql STABLE AS $$
-  WITH p AS (
-    SELECT x.valor_bruto FROM korva_fin.pagamento_titulo x
-     WHERE x.sequencial_titulo_pagar = p_sequencial_titulo_pagar AND (x.data IS NULL OR x.data <= p_data)
-    UNION ALL
-    SELECT x.valor_bruto FROM korva_fin.pagamento_fatura x
-     WHERE x.sequencial_titulo_pagar = p_sequencial_titulo_pagar AND (x.data IS NULL OR x.data <= p_data))
-  SELECT CASE WHEN EXISTS (SELECT 1 FROM p) THEN (SELECT pg_catalog.round(coalesce(sum(valor_bruto), 0), 2) FROM p)
-              ELSE (SELECT CASE WHEN t.data_baixa IS NOT NULL AND t.data_baixa <= p_data
-                                THEN coalesce(t.valor_pago, 0) ELSE 0 END
-                      FROM korva_fin.titulo_pagar t
-                     WHERE t.sequencial_titulo_pagar = p_sequencial_titulo_pagar) END
-$$;
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+  v_pagos numeric;
+  v_faturas numeric;
+  v_linhas bigint;
+  v_baixa timestamp without time zone;
+  v_valor_pago numeric;
+BEGIN
+  SELECT sum(x.valor_bruto), count(*) INTO v_pagos, v_linhas FROM korva_fin.pagamento_titulo x
+   WHERE x.sequencial_titulo_pagar = p_sequencial_titulo_pagar AND (x.data IS NULL OR x.data <= p_data);
+  SELECT sum(x.valor_bruto), v_linhas + count(*) INTO v_faturas, v_linhas FROM korva_fin.pagamento_fatura x
+   WHERE x.sequencial_titulo_pagar = p_sequencial_titulo_pagar AND (x.data IS NULL OR x.data <= p_data);
+  IF v_linhas > 0 THEN
+    RETURN pg_catalog.round(coalesce(v_pagos, 0) + coalesce(v_faturas, 0), 2);
+  END IF;
+  SELECT t.data_baixa, t.valor_pago INTO v_baixa, v_valor_pago FROM korva_fin.titulo_pagar t
+   WHERE t.sequencial_titulo_pagar = p_sequencial_titulo_pagar;
+  RETURN CASE WHEN v_baixa IS NOT NULL AND v_baixa <= p_data THEN coalesce(v_valor_pago, 0) ELSE 0 END;
+END $$;
 
 -- What was paid of a title (net), whatever the day.
 CREATE FUNCTION korva_fin.pkg_titulo_pagar__valor_pago(p_sequencial_titulo_pagar numeric) RETURNS numeric
-LANGUAGE sql STABLE AS $$
-  SELECT pg_catalog.round(coalesce((SELECT sum(x.valor_liquido) FROM korva_fin.pagamento_titulo x
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+  RETURN pg_catalog.round(coalesce((SELECT sum(x.valor_liquido) FROM korva_fin.pagamento_titulo x
                                      WHERE x.sequencial_titulo_pagar = p_sequencial_titulo_pagar), 0)
                           + coalesce((SELECT sum(x.valor_liquido) FROM korva_fin.pagamento_fatura x
-                                       WHERE x.sequencial_titulo_pagar = p_sequencial_titulo_pagar), 0), 2)
-$$;
+                                       WHERE x.sequencial_titulo_pagar = p_sequencial_titulo_pagar), 0), 2);
+END $$;
 
 -- The open amount of a title on a day: face value less rebate and what was settled.
 CREATE FUNCTION korva_fin.pkg_titulo_pagar__valor_aberto(p_sequencial_titulo_pagar numeric,
                                                          p_data timestamp without time zone DEFAULT NULL) RETURNS numeric
-LANGUAGE sql STABLE AS $$
-  SELECT CASE WHEN t.data_baixa IS NOT NULL AND t.data_baixa <= coalesce(p_data, korva.sysdate()) THEN 0
-              ELSE GREATEST(pg_catalog.round(coalesce(t.valor, 0) - GREATEST(coalesce(t.abatimento, 0), 0)
-                     - korva_fin.pkg_titulo_pagar__valor_liquidado(t.sequencial_titulo_pagar,
-                                                                   coalesce(p_data, korva.sysdate()), t.codigo_indice), 2), 0) END
-    FROM korva_fin.titulo_pagar t WHERE t.sequencial_titulo_pagar = p_sequencial_titulo_pagar
-$$;
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+  t korva_fin.titulo_pagar%ROWTYPE;
+  v_dia timestamp without time zone := coalesce(p_data, korva.sysdate());
+BEGIN
+  SELECT * INTO t FROM korva_fin.titulo_pagar x WHERE x.sequencial_titulo_pagar = p_sequencial_titulo_pagar;
+  IF NOT FOUND THEN
+    RETURN NULL;
+  END IF;
+  IF t.data_baixa IS NOT NULL AND t.data_baixa <= v_dia THEN
+    RETURN 0;
+  END IF;
+  RETURN GREATEST(pg_catalog.round(coalesce(t.valor, 0) - GREATEST(coalesce(t.abatimento, 0), 0)
+           - korva_fin.pkg_titulo_pagar__valor_liquidado(t.sequencial_titulo_pagar, v_dia, t.codigo_indice), 2), 0);
+END $$;
 
 -- The amount owed on a day: the open amount, past the due date with the fine
 -- and the daily interest for each day late, before it less the discount
 -- while its date holds; a settled title owes nothing.
 CREATE FUNCTION korva_fin.pkg_titulo_pagar__valor_atualizado(p_sequencial_titulo_pagar numeric,
                                                              p_data timestamp without time zone) RETURNS numeric
-LANGUAGE sql STABLE AS $$
-  SELECT CASE WHEN a.aberto <= 0 THEN 0 ELSE pg_catalog.round(a.aberto
-           + CASE WHEN a.dia > t.data_vencimento::pg_catalog.date
-                  THEN coalesce(t.multa, 0) + coalesce(t.mora_diaria, 0) * (a.dia - t.data_vencimento::pg_catalog.date)
-                  ELSE 0 END
-           + coalesce(t.valor_juros, 0)
-           - CASE WHEN t.data_desconto IS NOT NULL AND t.data_desconto::pg_catalog.date >= a.dia
-                  THEN CASE WHEN t.tipo_desconto = 'V' THEN coalesce(t.desconto, 0)
-                            ELSE coalesce(t.desconto, 0) / 100 * coalesce(t.valor, 0) END
-                  ELSE 0 END, 2) END
-    FROM korva_fin.titulo_pagar t
-   CROSS JOIN LATERAL (SELECT korva_fin.pkg_titulo_pagar__valor_aberto(t.sequencial_titulo_pagar, p_data) aberto,
-                              pg_catalog.date_trunc('day', p_data)::pg_catalog.date dia) a
-   WHERE t.sequencial_titulo_pagar = p_sequencial_titulo_pagar
-$$;
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+  t korva_fin.titulo_pagar%ROWTYPE;
+  v_aberto numeric := korva_fin.pkg_titulo_pagar__valor_aberto(p_sequencial_titulo_pagar, p_data);
+  v_dia pg_catalog.date := pg_catalog.date_trunc('day', p_data)::pg_catalog.date;
+  v_valor numeric;
+BEGIN
+  IF v_aberto IS NULL THEN
+    RETURN NULL;
+  END IF;
+  IF v_aberto <= 0 THEN
+    RETURN 0;
+  END IF;
+  SELECT * INTO t FROM korva_fin.titulo_pagar x WHERE x.sequencial_titulo_pagar = p_sequencial_titulo_pagar;
+  v_valor := v_aberto + coalesce(t.valor_juros, 0);
+  IF v_dia > t.data_vencimento::pg_catalog.date THEN
+    v_valor := v_valor + coalesce(t.multa, 0) + coalesce(t.mora_diaria, 0) * (v_dia - t.data_vencimento::pg_catalog.date);
+  END IF;
+  IF t.data_desconto IS NOT NULL AND t.data_desconto::pg_catalog.date >= v_dia THEN
+    v_valor := v_valor - CASE WHEN t.tipo_desconto = 'V' THEN coalesce(t.desconto, 0)
+                              ELSE coalesce(t.desconto, 0) / 100 * coalesce(t.valor, 0) END;
+  END IF;
+  RETURN pg_catalog.round(v_valor, 2);
+END $$;
 
 -- The payee of a title as the list names it: the customer paid instead of a
 -- supplier, else the supplier, else the title's commitment.
