@@ -17,7 +17,8 @@ LANGUAGE sql STABLE AS $$
 $$;
 
 -- ---- Payable titles: amounts of a title ----
--- PL/pgSQL, so that a list calling them per row reuses their plans.
+-- PL/pgSQL, so that a list calling them per row reuses their plans; their
+-- low cost (a few index lookups) keeps such a list planned as the light query it is.
 -- What was settled of a title's face value up to a day: the gross amounts of
 -- its payments and invoice payments (a reversed payment has left
 -- PAGAMENTO_TITULO for the reversal tables, where it and its reversal cancel
@@ -25,7 +26,7 @@ $$;
 CREATE FUNCTION korva_fin.pkg_titulo_pagar__valor_liquidado(p_sequencial_titulo_pagar numeric,
                                                             p_data timestamp without time zone,
                                                             p_codigo_indice numeric) RETURNS numeric
-LANGUAGE plpgsql STABLE AS $$
+LANGUAGE plpgsql STABLE COST 5 AS $$
 DECLARE
   v_pagos numeric;
   v_faturas numeric;
@@ -47,7 +48,7 @@ END $$;
 
 -- What was paid of a title (net), whatever the day.
 CREATE FUNCTION korva_fin.pkg_titulo_pagar__valor_pago(p_sequencial_titulo_pagar numeric) RETURNS numeric
-LANGUAGE plpgsql STABLE AS $$
+LANGUAGE plpgsql STABLE COST 5 AS $$
 BEGIN
   RETURN pg_catalog.round(coalesce((SELECT sum(x.valor_liquido) FROM korva_fin.pagamento_titulo x
                                      WHERE x.sequencial_titulo_pagar = p_sequencial_titulo_pagar), 0)
@@ -58,7 +59,7 @@ END $$;
 -- The open amount of a title on a day: face value less rebate and what was settled.
 CREATE FUNCTION korva_fin.pkg_titulo_pagar__valor_aberto(p_sequencial_titulo_pagar numeric,
                                                          p_data timestamp without time zone DEFAULT NULL) RETURNS numeric
-LANGUAGE plpgsql STABLE AS $$
+LANGUAGE plpgsql STABLE COST 5 AS $$
 DECLARE
   t korva_fin.titulo_pagar%ROWTYPE;
   v_dia timestamp without time zone := coalesce(p_data, korva.sysdate());
@@ -79,7 +80,7 @@ END $$;
 -- while its date holds; a settled title owes nothing.
 CREATE FUNCTION korva_fin.pkg_titulo_pagar__valor_atualizado(p_sequencial_titulo_pagar numeric,
                                                              p_data timestamp without time zone) RETURNS numeric
-LANGUAGE plpgsql STABLE AS $$
+LANGUAGE plpgsql STABLE COST 10 AS $$
 DECLARE
   t korva_fin.titulo_pagar%ROWTYPE;
   v_aberto numeric := korva_fin.pkg_titulo_pagar__valor_aberto(p_sequencial_titulo_pagar, p_data);

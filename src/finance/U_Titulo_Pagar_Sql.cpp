@@ -44,15 +44,10 @@ QString SqlTituloPagar()
     const auto fav = [](const char* conta, const char* fornecedor) {
         return QStringLiteral("NVL(CCE.%1, FE.%2)").arg(QLatin1String(conta), QLatin1String(fornecedor));
     };
-    // One value of the title's payments, or the word for many.
-    const auto pagamento = [](const QString& expr, const char* muitos) {
-        return QStringLiteral("(SELECT CASE WHEN COUNT(DISTINCT %1) > 1 THEN '%2' ELSE NVL(MAX(%1), '0') END"
-                              " FROM KORVA_FIN.PAGAMENTO_TITULO PG"
-                              " LEFT JOIN KORVA_FIN.MOVIMENTO_BANCARIO MB ON MB.SEQUENCIAL_MOVIMENTO_BANCARIO = PG.SEQUENCIAL_MOVIMENTO_BANCARIO"
-                              " LEFT JOIN KORVA_FIN.CONTA_CORRENTE CCP ON CCP.SEQUENCIAL_CONTA_CORRENTE = MB.SEQUENCIAL_CONTA_CORRENTE"
-                              " LEFT JOIN KORVA_FIN.AGENCIA AGP ON AGP.SEQUENCIAL_AGENCIA = CCP.SEQUENCIAL_AGENCIA"
-                              " WHERE PG.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)")
-            .arg(expr, QLatin1String(muitos));
+    // One value of the title's payments (PGX below), or the word for many.
+    const auto pagamento = [](const char* coluna, const char* muitos) {
+        return QStringLiteral("CASE WHEN PGX.N_%1 > 1 THEN '%2' ELSE NVL(PGX.%1, '0') END")
+            .arg(QLatin1String(coluna), QLatin1String(muitos));
     };
     const auto aprovacao = [](const char* tipo, const char* expr) {
         return QStringLiteral("(SELECT %2 FROM KORVA_FIN.TITULO_PAGAR_APROVACAO AP"
@@ -130,6 +125,16 @@ QString SqlTituloPagar()
   LEFT JOIN KORVA_MAT.FORNECEDOR FE ON FE.CODIGO_FORNECEDOR = CCE.CODIGO_FORNECEDOR
   LEFT JOIN KORVA_FIN.BANCO BCE ON BCE.CODIGO_BANCO = CCE.CODIGO_BANCO
   LEFT JOIN KORVA_FIN.BANCO BFE ON BFE.CODIGO_BANCO = FE.CODIGO_BANCO
+  LEFT JOIN LATERAL (
+        SELECT COUNT(DISTINCT AGP.CODIGO_BANCO) N_BANCO, CAST(MAX(AGP.CODIGO_BANCO) AS varchar) BANCO,
+               COUNT(DISTINCT AGP.CODIGO_AGENCIA) N_AGENCIA, MAX(AGP.CODIGO_AGENCIA) AGENCIA,
+               COUNT(DISTINCT CCP.NUMERO_CONTA) N_CONTA, MAX(CCP.NUMERO_CONTA) CONTA,
+               COUNT(DISTINCT %MOVIMENTO%) N_DOCUMENTO, MAX(%MOVIMENTO%) DOCUMENTO
+          FROM KORVA_FIN.PAGAMENTO_TITULO PG
+          LEFT JOIN KORVA_FIN.MOVIMENTO_BANCARIO MB ON MB.SEQUENCIAL_MOVIMENTO_BANCARIO = PG.SEQUENCIAL_MOVIMENTO_BANCARIO
+          LEFT JOIN KORVA_FIN.CONTA_CORRENTE CCP ON CCP.SEQUENCIAL_CONTA_CORRENTE = MB.SEQUENCIAL_CONTA_CORRENTE
+          LEFT JOIN KORVA_FIN.AGENCIA AGP ON AGP.SEQUENCIAL_AGENCIA = CCP.SEQUENCIAL_AGENCIA
+         WHERE PG.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR) PGX ON TRUE
   CROSS JOIN LATERAL (
         SELECT ROUND(KORVA_FIN.PKG_TITULO_PAGAR__VALOR_LIQUIDADO(T.SEQUENCIAL_TITULO_PAGAR, %HOJE%, T.CODIGO_INDICE), 2) LIQUIDADO,
                KORVA_FIN.PKG_TITULO_PAGAR__VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, %HOJE%) ATUALIZADO,
@@ -158,7 +163,8 @@ QString SqlTituloPagar()
    /*CRITERIO-R(R) AND T.DATA_BAIXA IS NULL AND EXISTS (SELECT 1 FROM KORVA_FIN.ITEM_PAGAMENTO_ELETRONICO IPE WHERE IPE.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND IPE.RETORNO IS NULL) CRITERIO-R(R)*/
 /* Clausula ORDER BY */
  ORDER BY T.CODIGO_EMPRESA, T.DATA_VENCIMENTO, T.SEQUENCIAL_TITULO_PAGAR)sql");
-    const QString movimento = QStringLiteral("concat('(', MB.CODIGO_ESPECIE_MOVIMENTO, ') ', MB.DOCUMENTO)");
+    const QString movimento = QStringLiteral(
+        "CASE WHEN MB.SEQUENCIAL_MOVIMENTO_BANCARIO IS NOT NULL THEN concat('(', MB.CODIGO_ESPECIE_MOVIMENTO, ') ', MB.DOCUMENTO) END");
     return sql.replace(QStringLiteral("%ESTRANGEIRO%"), estrangeiro)
         .replace(QStringLiteral("%TAXA%"), taxa)
         .replace(QStringLiteral("%INDICE_HOJE%"), indiceHoje)
@@ -169,12 +175,11 @@ QString SqlTituloPagar()
         .replace(QStringLiteral("%VISTO_DATA%"), aprovacao("V", "TO_CHAR(AP.DATA, 'DD/MM/YYYY HH24:MI:SS')"))
         .replace(QStringLiteral("%APROVACAO_USUARIO%"), aprovacao("A", "AP.USUARIO"))
         .replace(QStringLiteral("%APROVACAO_DATA%"), aprovacao("A", "TO_CHAR(AP.DATA, 'DD/MM/YYYY HH24:MI:SS')"))
-        .replace(QStringLiteral("%PAG_BANCO%"), pagamento(QStringLiteral("CAST(AGP.CODIGO_BANCO AS varchar)"), "DIVERSOS"))
-        .replace(QStringLiteral("%PAG_AGENCIA%"), pagamento(QStringLiteral("AGP.CODIGO_AGENCIA"), "DIVERSAS"))
-        .replace(QStringLiteral("%PAG_CONTA%"), pagamento(QStringLiteral("CCP.NUMERO_CONTA"), "DIVERSAS"))
-        .replace(QStringLiteral("%PAG_DOCUMENTO%"),
-                 pagamento(QStringLiteral("CASE WHEN MB.SEQUENCIAL_MOVIMENTO_BANCARIO IS NOT NULL THEN %1 END").arg(movimento),
-                           "DIVERSOS"))
+        .replace(QStringLiteral("%PAG_BANCO%"), pagamento("BANCO", "DIVERSOS"))
+        .replace(QStringLiteral("%PAG_AGENCIA%"), pagamento("AGENCIA", "DIVERSAS"))
+        .replace(QStringLiteral("%PAG_CONTA%"), pagamento("CONTA", "DIVERSAS"))
+        .replace(QStringLiteral("%PAG_DOCUMENTO%"), pagamento("DOCUMENTO", "DIVERSOS"))
+        .replace(QStringLiteral("%MOVIMENTO%"), movimento)
         .replace(QStringLiteral("%F_CGC%"), fav("CGC", "CGC"))
         .replace(QStringLiteral("%F_TIPO%"), fav("TIPO_PESSOA", "TIPO_PESSOA"))
         .replace(QStringLiteral("%F_BANCO%"), fav("CODIGO_BANCO", "CODIGO_BANCO"))
