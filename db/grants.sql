@@ -534,3 +534,10 @@ GRANT SELECT, UPDATE (numero_averbacao) ON korva_fis.cte_viagem_pedido_seguro TO
 GRANT SELECT ON korva_fis.mdfe_seguro TO korva_user;
 GRANT SELECT, INSERT, DELETE ON korva_fis.mdfe_seguro_averbacao TO korva_user;
 GRANT USAGE ON SEQUENCE korva_fis.sq_mdfe_seguro_averbacao TO korva_user;
+-- ---- Payable titles ----
+GRANT DELETE ON korva_fin.titulo_pagar TO korva_user;
+GRANT SELECT ON korva_fin.especie_titulo_usuario, korva_fin.titulo_pagar_aprovacao, korva_fin.tipo_contrato,
+  korva_fin.contrato, korva_fin.contrato_cambio, korva_fin.conta_corrente_entidade, korva_fin.pagamento_titulo,
+  korva_fin.estorno_pagamento, korva_fin.estorno_pagamento_titulo, korva_fin.pagamento_fatura,
+  korva_ger.pagamento_fatura_wf, korva_fin.item_pagamento_eletronico, korva_fin.titulo_pagar_modalidade,
+  korva_fin.v_titulo_pagar, korva_mat.fornecedor TO korva_user;

@@ -75,3 +75,12 @@ LANGUAGE sql STABLE AS $$
                       AND n.especie = 'NFE'
                       AND n.serie = coalesce(p.serie, '1')), 0) + 1
 $$;
+
+-- ---- Payable titles: a supplier's state ----
+-- 'A' active, 'I' inactive, 'B' blocked for payments; '' for no supplier.
+CREATE FUNCTION korva_mat.situacao_fornecedor(p_codigo_fornecedor numeric) RETURNS varchar
+LANGUAGE sql STABLE AS $$
+  SELECT coalesce((SELECT CASE WHEN coalesce(f.bloqueado, 0) = 1 THEN 'B'
+                               WHEN coalesce(f.ativo, 1) = 0 THEN 'I' ELSE 'A' END
+                     FROM korva_mat.fornecedor f WHERE f.codigo_fornecedor = p_codigo_fornecedor), '')::varchar
+$$;

@@ -12,6 +12,8 @@
 #include "finance/liquidacao/U_Recebimento_Titulo.h"
 #include "ui/Dialogs.h"
 
+#include "finance/U_Titulo_Pagar.h"
+
 #include <cstring>
 #include <memory>
 
@@ -44,6 +46,15 @@ void abreLiquidacao()
     F_Recebimento_Titulo = tela.get();
     ui::Dialogs::instance().showModal(tela.get());
     F_Recebimento_Titulo = nullptr;
+}
+
+// The payable titles list, as the financial menu opens it.
+void abreTitulosPagar()
+{
+    std::unique_ptr<TF_Titulo_Pagar> lista(new TF_Titulo_Pagar());
+    F_Titulo_Pagar = lista.get();
+    ui::Dialogs::instance().showModal(lista.get());
+    F_Titulo_Pagar = nullptr;
 }
 
 struct Tela {
@@ -88,6 +99,7 @@ const Tela kTelas[] = {
     {"liquidacao", abreLiquidacao},
     // ---- Cattle purchase order: the centre on the order of key 26 (edoc) ----
     {"ordem-compra", &abreOrdemCompra},
+    {"titulos-pagar", abreTitulosPagar},
 };
 
 } // namespace

@@ -24,6 +24,8 @@ const ScreenName kScreens[] = {
     {"liquidacao", std::nullopt, std::nullopt, "korva::TF_Recebimento_Titulo"},
     // ---- Cattle purchase order: its id under key 26 (edoc) ----
     {"ordem-compra", 26},
+    // Payable titles: the list opens with its own search, no keys.
+    {"titulos-pagar", std::nullopt, std::nullopt, "korva::TF_Titulo_Pagar"},
 };
 
 } // namespace

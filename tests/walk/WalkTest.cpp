@@ -1994,3 +1994,50 @@ TEST_F(WalkTest, LoadList1400PreviewsTheDeliveryReceiptAndStubsOfItsNFe)
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
     expectFits();
 }
+
+// The payable titles by name: the demo's titles of every origin, the one
+// sent to the bank awaiting its return, and a title's payment history.
+TEST_F(WalkTest, ThePayableTitlesByNameListTheDemoTitles)
+{
+    korva::host::PgConnection connection = connect();
+    korva::host::HandOver::write(connection, 1, 1);
+    korva::host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
+    const korva::host::ScreenName* screen = korva::host::findScreen(QStringLiteral("titulos-pagar"));
+    ASSERT_NE(screen, nullptr);
+    Walker::onNextWindow(QStringLiteral("título a pagar"), [](QWidget* list) {
+        EXPECT_EQ(list->windowTitle(), QStringLiteral("Título a Pagar"));
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("Liquidados")));
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("Vencidos")));
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("Pesquisar")));
+        QTableView* titles = Walker::grid(list, QStringLiteral("Número"));
+        ASSERT_NE(titles, nullptr) << Walker::texts(list).toStdString();
+        const QStringList numbers = Walker::columnTexts(titles, QStringLiteral("Número"));
+        for (const char* n : {"NF-55120/1", "CT-2026/12", "AD-0091", "DESP-7781", "PREV-01/27", "ACAD-2026",
+                              "CONV-0012", "FOLHA-12/26", "INV-US-331", "NF-55188/2"})
+            EXPECT_TRUE(numbers.contains(QLatin1String(n))) << n << ": " << numbers.join(u' ').toStdString();
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("PagFor")));
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("Pesquisar")));
+        EXPECT_EQ(Walker::columnTexts(titles, QStringLiteral("Número")), QStringList{QStringLiteral("NF-55120/1")});
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("Liquidados")));
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("Pesquisar")));
+        ASSERT_TRUE(Walker::row(titles, QStringLiteral("Número"), QStringLiteral("CT-2026/12")));
+        Walker::onNextWindow(QStringLiteral("título CT-2026/12"), [](QWidget* title) {
+            EXPECT_EQ(title->windowTitle(), QStringLiteral("Título Pagar Detalhe"));
+            ASSERT_TRUE(Walker::tab(title, QStringLiteral("Histórico Pagamento")));
+            QTableView* history = Walker::grid(title, QStringLiteral("Bruto"));
+            ASSERT_NE(history, nullptr) << Walker::texts(title).toStdString();
+            // The invoice payment, the reversed bank payment and its reversal.
+            EXPECT_EQ(history->model()->rowCount(), 3);
+            Walker::click(title, QStringLiteral("&Sair"));
+        });
+        Walker::click(list, QStringLiteral("&Altera"));
+        EXPECT_TRUE(Walker::settled());
+        list->close();
+    });
+    EXPECT_EQ(korva::host::openScreen(module, connection, *screen, {}, [](const char* what) { ADD_FAILURE() << what; }), 0);
+    module.close();
+    EXPECT_TRUE(Walker::settled());
+    const QStringList messages = Walker::takeMessages();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectFits();
+}

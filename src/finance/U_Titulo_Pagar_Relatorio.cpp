@@ -1,0 +1,247 @@
+#include "finance/U_Titulo_Pagar.h"
+#include "finance/U_Titulo_Pagar_Solicitacao_Cheque.h"
+
+#include "core/U_KORVA.h"
+#include "db/Field.h"
+#include "db/Format.h"
+#include "db/Params.h"
+#include "db/Query.h"
+#include "db/Session.h"
+#include "framework/U_Preview.h"
+#include "print/PageReport.h"
+#include "print/ReportPrinter.h"
+#include "ui/Abort.h"
+#include "ui/DBGrid.h"
+#include "ui/DBLookupComboBox.h"
+#include "ui/DataSource.h"
+#include "ui/Dialogs.h"
+#include "ui/SpeedButton.h"
+
+#include <QCheckBox>
+
+namespace korva {
+
+namespace {
+
+const char* const kTotais[] = {"VALOR", "VALOR_ABERTO", "VALOR_ATUALIZADO", "VALOR_PAGO"};
+
+QString marca(const QCheckBox* c)
+{
+    return (c->isChecked() ? QStringLiteral("[X] ") : QStringLiteral("[ ] ")) + c->text();
+}
+
+} // namespace
+
+void TF_Titulo_Pagar::montaRelatorio()
+{
+    ppRelatorio = std::make_unique<print::PageReport>();
+    print::PageReport& r = *ppRelatorio;
+    r.title = QStringLiteral("Listagem de Títulos a Pagar");
+    r.margins = QMarginsF(8, 8, 8, 8);
+    r.dataset = Q_TituloPagar;
+    print::ReportFont titulo;
+    titulo.pointSize = 12;
+    titulo.bold = true;
+    print::ReportFont negrito;
+    negrito.bold = true;
+
+    r.pageHeader.height = 30;
+    print::ReportElement logo;
+    logo.kind = print::ReportElement::Kind::Image;
+    logo.name = QStringLiteral("ppImage1");
+    logo.rect = QRectF(0, 0, 40, 18);
+    r.pageHeader.add(logo);
+    r.pageHeader.text(QStringLiteral("ppTitulo"), QRectF(45, 0, 120, 8), r.title, titulo);
+    ppCheckAbertos = r.pageHeader.text(QStringLiteral("ppCheckAbertos"), QRectF(45, 10, 28, 5), {});
+    ppCheckLiquidados = r.pageHeader.text(QStringLiteral("ppCheckLiquidados"), QRectF(75, 10, 30, 5), {});
+    ppCheckVencidos = r.pageHeader.text(QStringLiteral("ppCheckVencidos"), QRectF(107, 10, 28, 5), {});
+    ppCheckPagFor = r.pageHeader.text(QStringLiteral("ppCheckPagFor"), QRectF(137, 10, 28, 5), {});
+    r.pageHeader.text(QStringLiteral("ppLabelEmpresaRotulo"), QRectF(45, 17, 15, 5), QStringLiteral("Empresa:"), negrito);
+    ppLabelEmpresa = r.pageHeader.text(QStringLiteral("ppLabelEmpresa"), QRectF(60, 17, 120, 5), {});
+    r.pageHeader.line(QStringLiteral("ppLinhaCabecalho"), QRectF(0, 29, r.bandWidth(), 0));
+
+    struct Coluna {
+        const char* titulo;
+        const char* campo;
+        double x, largura;
+        bool direita;
+    };
+    const Coluna colunas[] = {
+        {"Emp.", "CODIGO_EMPRESA", 0, 8, false},
+        {"Chave", "SEQUENCIAL_TITULO_PAGAR", 8, 14, false},
+        {"Esp.", "CODIGO_ESPECIE", 22, 9, false},
+        {"Número", "NUMERO_TITULO", 31, 20, false},
+        {"Favorecido", "RAZAO_SOCIAL_FORNECEDOR", 51, 42, false},
+        {"Emissão", "DATA_EMISSAO", 93, 17, false},
+        {"Vencimento", "DATA_VENCIMENTO", 110, 17, false},
+        {"Vr. Original", "VALOR", 127, 17, true},
+        {"Vr. Aberto", "VALOR_ABERTO", 144, 17, true},
+        {"Vr. Atualizado", "VALOR_ATUALIZADO", 161, 17, true},
+        {"Vr.Pago", "VALOR_PAGO", 178, 16, true},
+    };
+    r.columnHeader.height = 6;
+    r.detail.height = 5;
+    for (const Coluna& c : colunas) {
+        const Qt::Alignment a = (c.direita ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+        r.columnHeader.text(QStringLiteral("ppCab_") + QLatin1String(c.campo), QRectF(c.x, 0, c.largura, 5),
+                            QString::fromUtf8(c.titulo), negrito, a);
+        print::ReportElement* e =
+            r.detail.text(QStringLiteral("ppDB_") + QLatin1String(c.campo), QRectF(c.x, 0, c.largura, 5), {}, {}, a);
+        e->field = QString::fromLatin1(c.campo);
+    }
+    r.summary.enabled = true;
+    r.summary.height = 8;
+    r.summary.line(QStringLiteral("ppLinhaTotal"), QRectF(127, 1, 67, 0));
+    r.summary.text(QStringLiteral("ppLabelTotal"), QRectF(93, 2, 30, 5), QStringLiteral("Total"), negrito);
+    const Qt::Alignment direita = Qt::AlignRight | Qt::AlignVCenter;
+    for (int i = 0; i < 4; ++i)
+        ppTotais[i] = r.summary.text(QStringLiteral("ppTotal_") + QLatin1String(kTotais[i]),
+                                     QRectF(colunas[7 + i].x, 2, colunas[7 + i].largura, 5), {}, negrito, direita);
+
+    r.pageFooter.height = 8;
+    r.pageFooter.line(QStringLiteral("ppLinhaRodape"), QRectF(0, 1, r.bandWidth(), 0));
+    r.pageFooter.text(QStringLiteral("ppSistema"), QRectF(0, 2, 40, 5), QStringLiteral("Korva Faturamento"));
+    r.pageFooter.text(QStringLiteral("ppDataHora"), QRectF(40, 2, 50, 5), {});
+    print::ReportElement* pagina = r.pageFooter.text(QStringLiteral("ppPagina"), QRectF(92, 2, 20, 5),
+                                                     QStringLiteral("Página "), {}, Qt::AlignRight | Qt::AlignVCenter);
+    pagina->sys = print::SysValue::PageNumber;
+    print::ReportElement* paginas = r.pageFooter.text(QStringLiteral("ppPaginas"), QRectF(112, 2, 16, 5),
+                                                      QStringLiteral(" de "), {}, Qt::AlignLeft | Qt::AlignVCenter);
+    paginas->sys = print::SysValue::PageCount;
+    ppLabelUsuario = r.pageFooter.text(QStringLiteral("ppLabelUsuario"), QRectF(130, 2, 64, 5), {}, {}, direita);
+
+    r.beforePrint = [this] {
+        print::PageReport& p = *ppRelatorio;
+        ppCheckAbertos->text = marca(CheckBox1);
+        ppCheckLiquidados->text = marca(CheckBox2);
+        ppCheckVencidos->text = marca(CheckBox3);
+        ppCheckPagFor->text = marca(CheckBox4);
+        ppLabelEmpresa->text = Combo_Empresa->text();
+        ppLabelUsuario->text = QStringLiteral("Usuário: ") + UsuarioBanco().trimmed();
+        const QDateTime quando = p.printDateTime.isValid() ? p.printDateTime : QDateTime::currentDateTime();
+        p.pageFooter.find(QStringLiteral("ppDataHora"))->text =
+            QStringLiteral("Emissão: ") + db::formatDateTime(QStringLiteral("mm/dd/yyyy h:nn:ss"), quando);
+        if (print::ReportElement* logo = p.pageHeader.find(QStringLiteral("ppImage1")))
+            if (logo->image.isNull())
+                logo->image = LogotipoEmpresa().value_or(QImage());
+        double somas[4] = {};
+        db::Query& q = *Q_TituloPagar;
+        if (q.active())
+            for (int k = 0; k < 4; ++k) {
+                const int c = q.fieldByName(QString::fromLatin1(kTotais[k])).index();
+                for (int i = 0; i < q.recordCount(); ++i)
+                    somas[k] += q.valueAt(i, c).toDouble();
+            }
+        for (int k = 0; k < 4; ++k)
+            ppTotais[k]->text = db::formatFloat(QStringLiteral("##,##0.00"), somas[k]);
+    };
+}
+
+void TF_Titulo_Pagar::B_PrintClick(QObject* Sender)
+{
+    if (Sender != B_Print)
+        return;
+    db::Query& q = *Q_TituloPagar;
+    q.disableControls();
+    try {
+        TF_Preview preview;
+        preview.Execute(*ppRelatorio);
+    } catch (...) {
+        q.enableControls();
+        throw;
+    }
+    q.enableControls();
+}
+
+void TF_Titulo_Pagar::b_solicitacaoClick(QObject*)
+{
+    db::Query& q = *Q_TituloPagar;
+    if (!q.active() || q.isEmpty())
+        ui::Abort();
+    int copias = 1;
+    if (!ui::Dialogs::instance().printSetup(QStringLiteral("Solicitação de Cheque"), copias))
+        return;
+    QList<double> chaves;
+    for (const QVariant& k : DBGrid1->selectedKeys())
+        chaves << k.toDouble();
+    if (chaves.isEmpty())
+        return;
+    TF_Relatorio_Solicitacao_Cheque relatorio;
+    relatorio.SelecionaTitulos(chaves);
+    // Marked only once the request printed: a failed print leaves them to ask again.
+    relatorio.Imprime(copias);
+    db::Session& s = *db::Session::defaultSession();
+    s.transact([&] {
+        for (double chave : chaves) {
+            db::Params p;
+            p.add(QStringLiteral("CHAVE")).setValue(chave);
+            s.exec(QStringLiteral("UPDATE /*PRG #4043*/ KORVA_FIN.TITULO_PAGAR SET PEDIDO_CHEQUE = 1"
+                                  " WHERE SEQUENCIAL_TITULO_PAGAR = :CHAVE"),
+                   p);
+        }
+    });
+}
+
+TF_Relatorio_Solicitacao_Cheque::TF_Relatorio_Solicitacao_Cheque() : m_query(std::make_unique<db::Query>())
+{
+    Q_Relatorio = m_query.get();
+    Q_Relatorio->setObjectName(QStringLiteral("Q_Relatorio"));
+    Q_Relatorio->setSql(QStringLiteral("SELECT V.* FROM KORVA_FIN.V_TITULO_PAGAR V WHERE V.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"));
+    print::PageReport& r = Relatorio;
+    r.title = QStringLiteral("Solicitação de Cheque");
+    r.margins = QMarginsF(10, 10, 10, 10);
+    r.dataset = Q_Relatorio;
+    print::ReportFont negrito;
+    negrito.bold = true;
+    r.pageHeader.height = 10;
+    r.pageHeader.text(QStringLiteral("qrTitulo"), QRectF(0, 0, 120, 8), r.title, negrito);
+    struct Coluna {
+        const char* titulo;
+        const char* campo;
+        double x, largura;
+        bool valor;
+    };
+    const Coluna colunas[] = {
+        {"Chave", "SEQUENCIAL_TITULO_PAGAR", 0, 16, false}, {"Número", "NUMERO_TITULO", 16, 22, false},
+        {"Fornecedor", "RAZAO_SOCIAL_FORNECEDOR", 38, 60, false}, {"Vencimento", "DATA_VENCIMENTO", 98, 20, false},
+        {"Valor", "VALOR", 118, 22, true}, {"Mora", "VALOR_MORA", 140, 20, true},
+        {"Desconto", "VALOR_DESCONTO", 160, 25, true},
+    };
+    r.columnHeader.height = 6;
+    r.detail.height = 5;
+    for (const Coluna& c : colunas) {
+        const Qt::Alignment a = (c.valor ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+        r.columnHeader.text(QStringLiteral("qrCab_") + QLatin1String(c.campo), QRectF(c.x, 0, c.largura, 5),
+                            QString::fromUtf8(c.titulo), negrito, a);
+        print::ReportElement* e =
+            r.detail.text(QStringLiteral("qrDB_") + QLatin1String(c.campo), QRectF(c.x, 0, c.largura, 5), {}, {}, a);
+        e->field = QString::fromLatin1(c.campo);
+    }
+}
+
+TF_Relatorio_Solicitacao_Cheque::~TF_Relatorio_Solicitacao_Cheque() = default;
+
+void TF_Relatorio_Solicitacao_Cheque::SelecionaTitulos(const QList<double>& Chaves)
+{
+    QStringList marcas;
+    for (int i = 0; i < Chaves.size(); ++i)
+        marcas << QStringLiteral(":CHAVE%1").arg(i);
+    Q_Relatorio->close();
+    Q_Relatorio->setSql(QStringLiteral(
+        "SELECT V.*, V.MORA_DIARIA * (CURRENT_DATE - CAST(V.DATA_VENCIMENTO AS date)) VALOR_MORA,"
+        " V.VALOR * V.DESCONTO / 100 VALOR_DESCONTO"
+        " FROM KORVA_FIN.V_TITULO_PAGAR V WHERE V.SEQUENCIAL_TITULO_PAGAR IN (%1)"
+        " ORDER BY V.SEQUENCIAL_TITULO_PAGAR").arg(marcas.join(QStringLiteral(", "))));
+    for (int i = 0; i < Chaves.size(); ++i)
+        Q_Relatorio->paramByName(QStringLiteral("CHAVE%1").arg(i)).setAsFloat(Chaves[i]);
+}
+
+void TF_Relatorio_Solicitacao_Cheque::Imprime(int Copias)
+{
+    Q_Relatorio->open();
+    for (const char* c : {"VALOR", "VALOR_MORA", "VALOR_DESCONTO"})
+        Q_Relatorio->fieldByName(QString::fromLatin1(c)).setDisplayFormat(QStringLiteral("##,##0.00"));
+    print::ReportPrinter::instance().print(Relatorio.generate(), Relatorio.title, Copias);
+}
+
+} // namespace korva
