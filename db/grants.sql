@@ -496,3 +496,5 @@ GRANT SELECT ON korva_fin.v_titulo_receber_aberto, korva_fin.tipo_baixa_usuario,
 GRANT INSERT ON korva_fin.recebimento_titulo, korva_fin.recebimento_fatura, korva_fin.movimento_bancario TO korva_user;
 GRANT USAGE ON SEQUENCE korva_fin.sq_movimento_bancario, korva_fin.sq_recebimento_titulo, korva_fin.sq_recebimento_fatura
   TO korva_user;
+-- Manual invoices numbered before printing: the material's batch flag.
+GRANT SELECT ON korva_mat.v_material TO korva_user;
