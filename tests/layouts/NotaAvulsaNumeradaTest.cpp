@@ -1,0 +1,311 @@
+#include "core/RelogioLocal.h"
+#include "framework/NotAvailable.h"
+#include "layouts/AreaFixa.h"
+#include "layouts/TravaNumeracao.h"
+#include "support/ConfiguracaoTeste.h"
+#include "support/Golden.h"
+
+#include <gtest/gtest.h>
+
+using namespace korva;
+using namespace korva::test;
+
+namespace {
+
+const QString kPaquimbeira = QStringLiteral("ex_impressao_nota_avulsa_paquimbeira");
+const QByteArray kIni = "[paquimbeira]\nendereco_devolucao_embalagem=\"AV. DAS INDUSTRIAS 900, DISTRITO INDUSTRIAL, "
+                        "RIO VERDE-GO, AGENDAR PELO (64) 3622-9000.\"\n";
+
+// Companies 3 and 7 beside the fixed-area ones (counters at 900); product
+// 101 of material 55, managed by batch and validity.
+class NumeradaTest : public AreaFixaTest {
+protected:
+    void SetUp() override
+    {
+        AreaFixaTest::SetUp();
+        for (int c : {3, 7}) {
+            linha("korva_fis.empresa", {{"codigo_empresa", c}, {"razao_social", QStringLiteral("EMPRESA %1").arg(c)}});
+            linha("korva_mat.nota_saida_sequencia", {{"codigo_empresa", c}, {"sequencia_nota", 900}});
+        }
+        linha("korva_mat.material", {{"codigo_material", 55}, {"utiliza_lote_validade", "S"}});
+        exec(QStringLiteral("UPDATE korva_ven.produto SET codigo_material = 55 WHERE codigo_produto = '101'"));
+    }
+
+    void observacao(const QString& texto)
+    {
+        exec(QStringLiteral("UPDATE korva_ven.produto SET observacao = '%1' WHERE codigo_produto = '101'").arg(texto));
+    }
+
+    ConfiguracaoTeste ini{kIni};
+};
+
+// 14 counted lines (an observation of the batch item) over two pages: the
+// carry at row 35, the stub and the continued header with the form number,
+// the carried line on row 22; the packaging declaration in seven pieces.
+class NumeradaGoldenTest : public NumeradaTest {};
+
+TEST_F(NumeradaGoldenTest, PaquimbeiraGoldenOverTwoPagesWithTheDeclaration)
+{
+    notaDa(800, 1, 14);
+    titulos(800, 5);
+    observacao(QStringLiteral("LOTE 4471 VALIDADE 12/2026"));
+    exec(QStringLiteral("UPDATE korva_mat.nota_saida SET observacoes_corpo = 'ENTREGA NA CAMARA FRIA 2', "
+                        "observacoes_adicionais = 'NAO IMPRESSA COM A DECLARACAO'"));
+    seleciona({800});
+    EXPECT_FALSE(roda(kPaquimbeira));
+    ASSERT_EQ(paginas(), 2);
+    expectGoldenIn(goldenDir(QStringLiteral("layouts")), QStringLiteral("avulsa_paquimbeira.txt"), transcricao().toUtf8());
+    EXPECT_EQ(estadoDa(800, 1), "I/4567/4567-2,4567-3,4567-4,4567-5,4567-6/4567");
+    EXPECT_TRUE(tabelaLivre());
+}
+
+// 20 items, an observation of 56 characters, a type-11 row; no number, no titles.
+class NumeradaVexDoraGoldenTest : public NumeradaTest {};
+
+TEST_F(NumeradaVexDoraGoldenTest, VexDoraGoldenOverTwoPages)
+{
+    RelogioLocal::Define([] { return QDateTime(QDate(2026, 3, 11), QTime(14, 5, 9)); });
+    notaDa(800, 7, 20);
+    observacao(QString(55, u'O') + u'X');
+    linha("korva_fis.tributacao_saida", {{"id_tributacao_saida", 9001}, {"sequencial_nota_saida", 800},
+                                         {"codigo_tipo_imposto", 11}, {"codigo_tipo_tributacao", 1}, {"base_calculo", 210}, {"imposto_debitado", 10.5}});
+    exec(QStringLiteral("UPDATE korva_mat.nota_saida SET observacoes_adicionais = 'ENTREGA AGENDADA'"));
+    exec(QStringLiteral("UPDATE korva_mat.material SET utiliza_lote_validade = 'N'"));
+    seleciona({800});
+    EXPECT_TRUE(roda(kPaquimbeira));
+    RelogioLocal::Define({});
+    ASSERT_EQ(paginas(), 2);
+    expectGoldenIn(goldenDir(QStringLiteral("layouts")), QStringLiteral("avulsa_vexdora.txt"), transcricao().toUtf8());
+    EXPECT_EQ(estadoDa(800, 7), "I/901/901-2/901");
+}
+
+class NumeradaNumerosTest : public NumeradaTest {};
+
+TEST_F(NumeradaNumerosTest, NextNumbersAndTheFormNumberOnlyWhenAnInvoiceRunsOver)
+{
+    struct Caso {
+        double contador;
+        int itens;
+        const char* numero;
+        QString rodape, topo;
+    } casos[] = {
+        {999998, 14, "999999", QStringLiteral("999999"), QStringLiteral("999999")},
+        {999999, 14, "1000001", QStringLiteral("000001"), QStringLiteral("1000001")},
+        {1999999, 1, "2000001", QString(), QString()},
+        {1234566, 14, "1234567", QStringLiteral("234567"), QStringLiteral("1234567")},
+        {4520, 14, "4521", QStringLiteral("4521"), QStringLiteral("004521")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.numero);
+        limpa();
+        notaDa(800, 1, c.itens);
+        exec(QStringLiteral("UPDATE korva_mat.nota_saida_sequencia SET sequencia_nota = %1 WHERE codigo_empresa = 1")
+                 .arg(c.contador, 0, 'f', 0));
+        seleciona({800});
+        EXPECT_FALSE(roda(kPaquimbeira));
+        ASSERT_EQ(paginas(), c.itens > 13 ? 2 : 1);
+        const QString n = QLatin1String(c.numero);
+        EXPECT_EQ(estadoDa(800, 1), QStringLiteral("I/%1/%1-2/%1").arg(n));
+        confere({{1, 63, 5, c.rodape}, {1, 2, 86, QString()}, {1, 2, 63, QStringLiteral("XX")}});
+        if (c.itens > 13)
+            confere({{2, 2, 86, c.topo}, {2, 63, 5, QString()}, {2, 14, 63, QString()}, {2, 17, 2, QString()}});
+    }
+}
+
+class NumeradaAreaItensTest : public NumeradaTest {};
+
+TEST_F(NumeradaAreaItensTest, PaquimbeiraItemAreaEdges)
+{
+    const QString longa = QString(36, u'A') + QString(36, u'B') + QString(36, u'C') + QString(36, u'D') +
+                          QString(36, u'E') + QString(20, u'F');
+    struct Caso {
+        const char* caso;
+        int itens;
+        const char* sql;
+        QString obs;
+        Textos textos;
+    } casos[] = {
+        {"13 lines: one page, no carry", 13, "", {}, {{1, 34, 7, QStringLiteral("TRASEIRO BOVINO RESFRIADO 13")}, {1, 35, 28, QString()}}},
+        {"a description of 200: five lines of 36", 1,
+         "UPDATE korva_mat.item_nota_servico SET descricao = '$LONGA'", {},
+         {{1, 22, 7, QString(36, u'A')}, {1, 26, 7, QString(36, u'E')}, {1, 27, 7, QString()}}},
+        {"an observation of 160: 55 and 100 in comp17, a second page", 13, "", QString(55, u'X') + QString(105, u'Y'),
+         {{1, 23, 7, QString(55, u'X')}, {1, 24, 7, QString(100, u'Y')}, {1, 35, 28, QStringLiteral("A TRANSPORTAR....    115,50")},
+          {2, 22, 1, QStringLiteral("DE TRANSPORTE ..... 115,50")}, {2, 23, 7, QStringLiteral("TRASEIRO BOVINO RESFRIADO 12")}}},
+        {"a zero running total at the break: the carried line waits", 14,
+         "UPDATE korva_mat.item_nota_servico SET valor_total = 0 WHERE sequencial_item_nota_servico <= 80013", {},
+         {{1, 35, 28, QStringLiteral("A TRANSPORTAR....    0,00")}, {2, 22, 1, QStringLiteral("  114")},
+          {2, 22, 7, QStringLiteral("TRASEIRO BOVINO RESFRIADO 14")}, {2, 23, 1, QStringLiteral("DE TRANSPORTE ..... 10,50")}}},
+        {"additional observations of 42: one line", 1,
+         "UPDATE korva_mat.nota_saida SET observacoes_adicionais = rpad('A', 42, 'B')", {},
+         {{1, 54, 1, QStringLiteral("A") + QString(41, u'B')}, {1, 55, 1, QString()}}},
+        {"additional observations of 43: two lines", 1,
+         "UPDATE korva_mat.nota_saida SET observacoes_adicionais = rpad('A', 43, 'B')", {},
+         {{1, 54, 1, QStringLiteral("A") + QString(41, u'B')}, {1, 55, 1, QStringLiteral("B")}}},
+        {"a batch item without observation: no declaration", 1,
+         "UPDATE korva_mat.nota_saida SET observacoes_adicionais = 'ADICIONAL'", {},
+         {{1, 54, 1, QStringLiteral("ADICIONAL")}, {1, 54, 2, QString()}}},
+        {"a batch item with an observation: the declaration", 1,
+         "UPDATE korva_mat.nota_saida SET observacoes_adicionais = 'ADICIONAL'", QStringLiteral("LOTE 1"),
+         {{1, 54, 1, QString()}, {1, 54, 2, QStringLiteral("Declaramos que o(s) produto(s) está(ao) adequadamente embala")}}},
+        {"a foreign client: the mask alone, its state empty", 1,
+         "UPDATE korva_fin.cliente SET uf = 'EX'; UPDATE korva_ven.entidade SET uf = 'EX' WHERE id_entidade = 10", {},
+         {{1, 10, 63, QStringLiteral("../-")}, {1, 14, 45, QString()}, {1, 14, 59, QString()}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        limpa();
+        exec(QStringLiteral("UPDATE korva_ven.produto SET observacao = NULL"));
+        notaDa(800, 1, c.itens);
+        if (!c.obs.isEmpty())
+            observacao(c.obs);
+        if (*c.sql)
+            exec(QString::fromLatin1(c.sql).replace(QLatin1String("$LONGA"), longa));
+        seleciona({800});
+        EXPECT_FALSE(roda(kPaquimbeira));
+        confere(c.textos);
+    }
+}
+
+// The highest company decides; a non-manual invoice counts, unprinted.
+class NumeradaDespachoTest : public NumeradaTest {};
+
+TEST_F(NumeradaDespachoTest, CompanyDispatchAndRefusedSetup)
+{
+    struct Caso {
+        const char* caso;
+        std::vector<std::pair<double, double>> notas; // key, company
+        const char* origem7;
+        int paginas;
+        int linhaNome; // 10 Paquimbeira, 11 VexDora
+    } casos[] = {
+        {"3 and 5: Paquimbeira prints both", {{800, 3}, {801, 5}}, "M", 2, 10},
+        {"3 and 7: VexDora prints both", {{800, 3}, {801, 7}}, "M", 2, 11},
+        {"a non-manual 7 hands 3 to VexDora, which prints only 3", {{800, 3}, {801, 7}}, "A", 1, 11},
+        {"an empty selection: an empty job", {}, "M", 0, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        limpa();
+        exec(QStringLiteral("DELETE FROM korva_mat.nota_saida_sequencia WHERE codigo_empresa = 5"));
+        linha("korva_mat.nota_saida_sequencia", {{"codigo_empresa", 5}, {"sequencia_nota", 900}});
+        QList<double> chaves;
+        for (const auto& [chave, empresa] : c.notas) {
+            notaDa(chave, empresa, 1);
+            chaves << chave;
+        }
+        exec(QStringLiteral("UPDATE korva_mat.nota_saida SET origem = '%1' WHERE codigo_empresa = 7").arg(QLatin1String(c.origem7)));
+        LimpaClausulaIn(0);
+        for (double k : chaves)
+            InsereClausulaIn(0, k);
+        // Refused: nothing at the sink, nothing written.
+        EXPECT_TRUE(roda(kPaquimbeira, false, false));
+        EXPECT_TRUE(sink.jobs.isEmpty());
+        for (const auto& [chave, empresa] : c.notas)
+            EXPECT_EQ(estadoDa(chave, empresa).section(u'/', 0, 1), QStringLiteral("G/%1").arg(chave - 677));
+        EXPECT_EQ(roda(kPaquimbeira), c.linhaNome == 11);
+        if (c.paginas == 0) {
+            EXPECT_TRUE(sink.jobs.isEmpty()) << "nothing reaches the printer";
+            continue;
+        }
+        ASSERT_EQ(sink.jobs.size(), 1);
+        EXPECT_EQ(paginas(), c.paginas);
+        if (c.linhaNome)
+            EXPECT_EQ(em(1, c.linhaNome, 2), QStringLiteral("ACOUGUE BOI GORDO LTDA"));
+    }
+    // Company 3 alone: its form is not built; nothing printed or numbered.
+    limpa();
+    notaDa(800, 3, 1);
+    seleciona({800});
+    sink.jobs.clear();
+    EXPECT_THROW(imprime(kPaquimbeira), NotAvailableYet);
+    EXPECT_TRUE(sink.jobs.isEmpty());
+    EXPECT_EQ(estadoDa(800, 3).section(u'/', 0, 2), "G/123/123-2");
+}
+
+class NumeradaGravacaoTest : public NumeradaTest {};
+
+TEST_F(NumeradaGravacaoTest, WhatEachRunWrites)
+{
+    // Form control on: Paquimbeira keeps the own number and marks after
+    // printing; VexDora numbers anyway.
+    notaDa(800, 1, 1);
+    notaDa(801, 7, 1);
+    exec(QStringLiteral("UPDATE korva.config_korva SET controla_formulario = 1"));
+    seleciona({800});
+    EXPECT_FALSE(roda(kPaquimbeira));
+    EXPECT_EQ(estadoDa(800, 1), "I/123/123-2/4566");
+    seleciona({801});
+    EXPECT_TRUE(roda(kPaquimbeira));
+    EXPECT_EQ(estadoDa(801, 7), "I/901/901-2/901");
+    // A reprint, and a preview run chosen in the set-up, write nothing.
+    exec(QStringLiteral("UPDATE korva.config_korva SET controla_formulario = 0"));
+    EXPECT_TRUE(roda(kPaquimbeira));
+    EXPECT_EQ(estadoDa(801, 7), "I/901/901-2/901");
+    notaDa(802, 1, 1);
+    seleciona({802});
+    EXPECT_FALSE(roda(kPaquimbeira, false, true, true));
+    EXPECT_EQ(estadoDa(802, 1), "G/125/123-2/4566");
+    // The client's state goes with the number, empty for a foreign client.
+    exec(QStringLiteral("UPDATE korva_mat.nota_saida SET uf = 'XX'"));
+    EXPECT_FALSE(roda(kPaquimbeira));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat(uf, '/', nota_saida) FROM korva_mat.nota_saida WHERE sequencial_nota_saida = 802")),
+              "SP/4567");
+    limpa();
+    exec(QStringLiteral("UPDATE korva_fin.cliente SET uf = 'EX'; UPDATE korva_ven.entidade SET uf = 'EX' WHERE id_entidade = 10"));
+    notaDa(803, 7, 1);
+    exec(QStringLiteral("UPDATE korva_mat.nota_saida SET uf = 'XX'"));
+    seleciona({803});
+    EXPECT_TRUE(roda(kPaquimbeira));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat(coalesce(uf, '<null>'), '/', situacao) FROM korva_mat.nota_saida")), "<null>/I");
+}
+
+// A company without a counter row is refused inside numbering: its invoice
+// is rolled back, the one before keeps its number and its page goes out.
+class NumeradaFalhaTest : public NumeradaTest {};
+
+TEST_F(NumeradaFalhaTest, AFailureInNumberingKeepsTheEarlierInvoices)
+{
+    notaDa(800, 1, 1);
+    notaDa(801, 2, 1);
+    exec(QStringLiteral("DELETE FROM korva_mat.nota_saida_sequencia WHERE codigo_empresa = 2"));
+    seleciona({800, 801});
+    ScriptedDialogs dialogs;
+    dialogs.expectModal(respostaSetup(true));
+    sink.jobs.clear();
+    EXPECT_THROW(imprime(kPaquimbeira), std::exception);
+    dialogs.verify();
+    EXPECT_EQ(estadoDa(800, 1), "I/4567/4567-2/4567");
+    EXPECT_EQ(estadoDa(801, 1).left(2), "G/");
+    ASSERT_EQ(sink.jobs.size(), 1);
+    // The first invoice's page, and the next form opened for the refused one.
+    EXPECT_EQ(paginas(), 2);
+    EXPECT_EQ(em(1, 10, 2), QStringLiteral("ACOUGUE BOI GORDO LTDA"));
+    EXPECT_EQ(em(2, 10, 2), QString());
+    EXPECT_FALSE(session().inTransaction());
+    EXPECT_TRUE(tabelaLivre());
+}
+
+// The lock lasts only while an invoice is numbered: VexDora's header reads
+// the clock while composing, where another connection takes the lock.
+class NumeradaTravaTest : public NumeradaTest {};
+
+TEST_F(NumeradaTravaTest, TheLockIsFreeWhileAPageIsComposed)
+{
+    notaDa(800, 7, 1);
+    notaDa(801, 7, 1);
+    auto outra = database().connect2();
+    int livres = 0;
+    RelogioLocal::Define([&] {
+        livres += TravaLivre(outra.get()) ? 1 : 0;
+        return QDateTime(QDate(2026, 3, 11), QTime(9, 0));
+    });
+    seleciona({800, 801});
+    EXPECT_TRUE(roda(kPaquimbeira));
+    RelogioLocal::Define({});
+    EXPECT_EQ(livres, 2);
+    EXPECT_EQ(estadoDa(800, 7), "I/901/901-2/902");
+    EXPECT_EQ(estadoDa(801, 7), "I/902/902-2/902");
+}
+
+} // namespace
