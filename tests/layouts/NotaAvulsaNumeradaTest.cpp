@@ -1,11 +1,11 @@
 #include "core/RelogioLocal.h"
-#include "framework/NotAvailable.h"
 #include "layouts/AreaFixa.h"
 #include "layouts/TravaNumeracao.h"
 #include "support/ConfiguracaoTeste.h"
 #include "support/Golden.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace korva;
 using namespace korva::test;
@@ -79,36 +79,81 @@ TEST_F(NumeradaVexDoraGoldenTest, VexDoraGoldenOverTwoPages)
     EXPECT_EQ(estadoDa(800, 7), "I/901/901-2/901");
 }
 
+class NumeradaNubrioGoldenTest : public NumeradaTest {};
+
+// Nine products (the first with an observation of 60 characters) and five
+// services: the services area passes row 38 on the continued page and
+// breaks it again; the service tax from the items, the other taxes below.
+TEST_F(NumeradaNubrioGoldenTest, NubrioGoldenWithProductsAndServices)
+{
+    RelogioLocal::Define([] { return QDateTime(QDate(2026, 3, 11), QTime(16, 45, 1)); });
+    notaDa(800, 3, 9);
+    observacao(QStringLiteral("MANTER RESFRIADO ENTRE 0 E 4 GRAUS. LOTE 4471 VALIDADE 12/2026 SIF"));
+    for (int k = 1; k <= 5; ++k)
+        linha("korva_mat.item_nota_servico", {{"sequencial_item_nota_servico", 80090 + k},
+                                              {"sequencial_nota_saida", 800},
+                                              {"tipo", "S"},
+                                              {"descricao", k == 2 ? QStringLiteral("DESOSSA E EMBALAGEM A VACUO DE CORTES ESPECIAIS "
+                                                                                    "DO TRASEIRO COM ETIQUETAGEM POR PECA")
+                                                                   : QStringLiteral("FRETE REFRIGERADO %1").arg(k)},
+                                              {"valor_total", 100 * k},
+                                              {"iss", 5}});
+    for (const auto& [codigo, descricao, aliquota, valor] :
+         {std::tuple{5, "PIS", 0.65, 9.75}, std::tuple{6, "COFINS", 3.0, 45.0}, std::tuple{11, "ISS", 5.0, 75.0}}) {
+        linha("korva_fis.tipo_imposto", {{"codigo_tipo_imposto", codigo}, {"descricao", descricao}});
+        linha("korva_fis.tributacao_saida", {{"id_tributacao_saida", 9000 + codigo}, {"sequencial_nota_saida", 800},
+                                             {"codigo_tipo_imposto", codigo}, {"codigo_tipo_tributacao", 1},
+                                             {"aliquota", aliquota}, {"imposto_debitado", valor}});
+    }
+    exec(QStringLiteral("UPDATE korva_mat.nota_saida SET observacoes_corpo = 'SERVIÇOS PRESTADOS NA UNIDADE 3'"));
+    seleciona({800});
+    EXPECT_TRUE(roda(kPaquimbeira));
+    RelogioLocal::Define({});
+    ASSERT_EQ(paginas(), 3);
+    expectGoldenIn(goldenDir(QStringLiteral("layouts")), QStringLiteral("avulsa_nubrio.txt"), transcricao().toUtf8());
+    EXPECT_EQ(estadoDa(800, 3), "I/901/901-2/901");
+}
+
 class NumeradaNumerosTest : public NumeradaTest {};
 
 TEST_F(NumeradaNumerosTest, NextNumbersAndTheFormNumberOnlyWhenAnInvoiceRunsOver)
 {
+    // Paquimbeira (company 1) and Nubrio (company 3, one row up); an invoice
+    // over two pages, or a one-page invoice, which shows no number.
     struct Caso {
+        double empresa;
         double contador;
-        int itens;
+        bool duas;
         const char* numero;
         QString rodape, topo;
     } casos[] = {
-        {999998, 14, "999999", QStringLiteral("999999"), QStringLiteral("999999")},
-        {999999, 14, "1000001", QStringLiteral("000001"), QStringLiteral("1000001")},
-        {1999999, 1, "2000001", QString(), QString()},
-        {1234566, 14, "1234567", QStringLiteral("234567"), QStringLiteral("1234567")},
-        {4520, 14, "4521", QStringLiteral("4521"), QStringLiteral("004521")},
+        {1, 999998, true, "999999", QStringLiteral("999999"), QStringLiteral("999999")},
+        {1, 999999, true, "1000001", QStringLiteral("000001"), QStringLiteral("1000001")},
+        {1, 1999999, false, "2000001", QString(), QString()},
+        {1, 1234566, true, "1234567", QStringLiteral("234567"), QStringLiteral("1234567")},
+        {3, 1234566, true, "1234567", QStringLiteral("234567"), QStringLiteral("1234567")},
+        {3, 4520, true, "4521", QStringLiteral("4521"), QStringLiteral("004521")},
+        {3, 999999, false, "1000001", QString(), QString()},
     };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(c.numero);
+        SCOPED_TRACE(QStringLiteral("%1 of company %2").arg(QLatin1String(c.numero)).arg(c.empresa).toStdString());
         limpa();
-        notaDa(800, 1, c.itens);
-        exec(QStringLiteral("UPDATE korva_mat.nota_saida_sequencia SET sequencia_nota = %1 WHERE codigo_empresa = 1")
-                 .arg(c.contador, 0, 'f', 0));
+        const bool nubrio = c.empresa == 3;
+        const int d = nubrio ? 1 : 0;
+        notaDa(800, c.empresa, c.duas ? (nubrio ? 9 : 14) : 1);
+        exec(QStringLiteral("UPDATE korva_mat.nota_saida_sequencia SET sequencia_nota = %1 WHERE codigo_empresa = %2")
+                 .arg(c.contador, 0, 'f', 0)
+                 .arg(c.empresa));
         seleciona({800});
-        EXPECT_FALSE(roda(kPaquimbeira));
-        ASSERT_EQ(paginas(), c.itens > 13 ? 2 : 1);
+        EXPECT_EQ(roda(kPaquimbeira), nubrio);
+        ASSERT_EQ(paginas(), c.duas ? 2 : 1);
         const QString n = QLatin1String(c.numero);
-        EXPECT_EQ(estadoDa(800, 1), QStringLiteral("I/%1/%1-2/%1").arg(n));
-        confere({{1, 63, 5, c.rodape}, {1, 2, 86, QString()}, {1, 2, 63, QStringLiteral("XX")}});
-        if (c.itens > 13)
-            confere({{2, 2, 86, c.topo}, {2, 63, 5, QString()}, {2, 14, 63, QString()}, {2, 17, 2, QString()}});
+        EXPECT_EQ(estadoDa(800, c.empresa), QStringLiteral("I/%1/%1-2/%1").arg(n));
+        confere({{1, 63 - d, 5, c.rodape}, {1, 2 - d, 86, QString()}, {1, 2 - d, 63, QStringLiteral("XX")}});
+        if (c.duas) {
+            confere({{2, 2 - d, 86, c.topo}, {2, 63 - d, 5, QString()}, {2, 14 - d, 63, QString()},
+                     {2, 17 - d, 2, QString()}});
+        }
     }
 }
 
@@ -167,6 +212,31 @@ TEST_F(NumeradaAreaItensTest, PaquimbeiraItemAreaEdges)
     }
 }
 
+class NumeradaOrcamentoTest : public NumeradaTest {};
+
+// Observations print a line each but count none: the budget (24 counted
+// lines, two breaks) is used up on the third page, where the carry and the
+// carried line share a row and the items go on below.
+TEST_F(NumeradaOrcamentoTest, TheBudgetUsedUpPrintsBothLinesOnOneRow)
+{
+    exec(QStringLiteral("UPDATE korva_ven.produto SET observacao = 'CONSERVAR RESFRIADO'"));
+    notaDa(800, 1, 24);
+    seleciona({800});
+    EXPECT_FALSE(roda(kPaquimbeira));
+    ASSERT_EQ(paginas(), 3);
+    const auto textos = TextosDaPagina(sink.jobs[0].job, 3);
+    int linhas = 0;
+    for (const auto& [lugar, texto] : textos)
+        if (lugar.second == 28 && texto.startsWith(QLatin1String("A TRANSPORTAR"))) {
+            const auto par = textos.find({lugar.first, 1});
+            ASSERT_NE(par, textos.end());
+            EXPECT_TRUE(par->second.startsWith(QLatin1String("DE TRANSPORTE")));
+            ++linhas;
+        }
+    EXPECT_GE(linhas, 1);
+    EXPECT_EQ(em(3, 35, 7), QStringLiteral("TRASEIRO BOVINO RESFRIADO 22")) << "the items go on below row 34";
+}
+
 // The highest company decides; a non-manual invoice counts, unprinted.
 class NumeradaDespachoTest : public NumeradaTest {};
 
@@ -182,6 +252,7 @@ TEST_F(NumeradaDespachoTest, CompanyDispatchAndRefusedSetup)
         {"3 and 5: Paquimbeira prints both", {{800, 3}, {801, 5}}, "M", 2, 10},
         {"3 and 7: VexDora prints both", {{800, 3}, {801, 7}}, "M", 2, 11},
         {"a non-manual 7 hands 3 to VexDora, which prints only 3", {{800, 3}, {801, 7}}, "A", 1, 11},
+        {"3 alone: Nubrio, one row up", {{800, 3}}, "M", 1, 9},
         {"an empty selection: an empty job", {}, "M", 0, 0},
     };
     for (const Caso& c : casos) {
@@ -203,24 +274,15 @@ TEST_F(NumeradaDespachoTest, CompanyDispatchAndRefusedSetup)
         EXPECT_TRUE(sink.jobs.isEmpty());
         for (const auto& [chave, empresa] : c.notas)
             EXPECT_EQ(estadoDa(chave, empresa).section(u'/', 0, 1), QStringLiteral("G/%1").arg(chave - 677));
-        EXPECT_EQ(roda(kPaquimbeira), c.linhaNome == 11);
+        EXPECT_EQ(roda(kPaquimbeira), c.linhaNome == 11 || c.linhaNome == 9) << "the hand-over ends in the silent abort";
         if (c.paginas == 0) {
             EXPECT_TRUE(sink.jobs.isEmpty()) << "nothing reaches the printer";
             continue;
         }
         ASSERT_EQ(sink.jobs.size(), 1);
         EXPECT_EQ(paginas(), c.paginas);
-        if (c.linhaNome)
-            EXPECT_EQ(em(1, c.linhaNome, 2), QStringLiteral("ACOUGUE BOI GORDO LTDA"));
+        EXPECT_EQ(em(1, c.linhaNome, 2), QStringLiteral("ACOUGUE BOI GORDO LTDA"));
     }
-    // Company 3 alone: its form is not built; nothing printed or numbered.
-    limpa();
-    notaDa(800, 3, 1);
-    seleciona({800});
-    sink.jobs.clear();
-    EXPECT_THROW(imprime(kPaquimbeira), NotAvailableYet);
-    EXPECT_TRUE(sink.jobs.isEmpty());
-    EXPECT_EQ(estadoDa(800, 3).section(u'/', 0, 2), "G/123/123-2");
 }
 
 class NumeradaGravacaoTest : public NumeradaTest {};

@@ -243,7 +243,7 @@ QStringList SqlItens(const ConsultaItens& c)
     sql << QStringLiteral(" WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA");
     if (!c.tipo.isEmpty())
         sql << QStringLiteral("   AND I.TIPO = '%1'").arg(QChar(c.tipo == QLatin1String("S") ? u'S' : u'P'));
-    sql << QStringLiteral(" ORDER BY I.SEQUENCIAL_ITEM_NOTA_SERVICO");
+    sql << QStringLiteral(" ORDER BY ") + (c.ordem.isEmpty() ? QStringLiteral("I.SEQUENCIAL_ITEM_NOTA_SERVICO") : c.ordem);
     return sql;
 }
 

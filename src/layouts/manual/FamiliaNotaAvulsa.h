@@ -104,6 +104,7 @@ struct ConsultaItens {
     bool unitarioComUnidade = false; // the unit value 0 also without a unit
     std::vector<std::pair<QString, QString>> acrescenta; // further columns (expression, alias)
     QStringList juncoes; // further outer joins after the product's
+    QString ordem;       // the ORDER BY list; empty: the items' sequence
 };
 // The items of :SEQ_NOTA in their order.
 QStringList SqlItens(const ConsultaItens& c);

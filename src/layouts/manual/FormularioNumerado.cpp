@@ -50,6 +50,42 @@ void Quebra(NotaAvulsa& n, FolhaQuebra& folha, const Constantes& c)
 
 } // namespace
 
+familia_nota_avulsa::LayoutAvulsa LayoutNumerado(bool numeraSempre)
+{
+    familia_nota_avulsa::LayoutAvulsa l;
+    l.linhas = 66;
+    l.colunas = 166;
+    l.fonte = S12cpp;
+    l.confirma = false;
+    l.setup = true;
+    l.abortaSemSetup = true;
+    l.numeracao = familia_nota_avulsa::LayoutAvulsa::Numeracao::Antes;
+    l.numeraSempre = numeraSempre;
+    l.numeroRodape = [](NotaAvulsa&) {};
+    return l;
+}
+
+void QuatroTitulos(NotaAvulsa& n, int desvio)
+{
+    db::Query t;
+    t.setSql(QStringList{QStringLiteral("SELECT T.SEQUENCIAL_TITULO_RECEBER, T.NUMERO_TITULO, T.DATA_VENCIMENTO, T.VALOR"),
+                         QStringLiteral("  FROM KORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R"),
+                         QStringLiteral("  JOIN KORVA_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER"),
+                         QStringLiteral(" WHERE R.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"),
+                         QStringLiteral(" ORDER BY T.DATA_VENCIMENTO, T.NUMERO_TITULO")});
+    t.paramByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).setAsFloat(Numero(n.nota, "SEQUENCIAL_NOTA_SAIDA"));
+    t.open();
+    static const int colunas[4][3] = {{2, 17, 31}, {2, 17, 31}, {50, 65, 78}, {50, 65, 78}};
+    int k = 0;
+    for (t.first(); !t.eof() && k < 4; t.next(), ++k) {
+        const int linha = 17 + k % 2 - desvio;
+        n.rd.Imp(linha, colunas[k][0], Texto(t, "NUMERO_TITULO"));
+        n.rd.Imp(linha, colunas[k][1], Texto(t, "DATA_VENCIMENTO"));
+        n.rd.Imp(linha, colunas[k][2],
+                 familia_nota_avulsa::AlinhaDireita(FormatFloat(QStringLiteral("###,###,##0.00"), Numero(t, "VALOR")), 15));
+    }
+}
+
 familia_nota_avulsa::ConsultaNota ConsultaNota(const QString& enderecoPropriedade)
 {
     familia_nota_avulsa::ConsultaNota c;

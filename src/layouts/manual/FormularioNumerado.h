@@ -35,6 +35,15 @@ struct Constantes {
     std::function<void(NotaAvulsa&)> rodape;
 };
 
+// The row the three forms share: 66 x 166 at 12 cpi, the set-up after
+// Abrir (refused: the silent abort), numbered before the pages (always, or
+// only with controla_formulario 0).
+familia_nota_avulsa::LayoutAvulsa LayoutNumerado(bool numeraSempre);
+
+// At most four titles by due date and number, two a row on rows 17 and 18
+// (less desvio): at columns 2, 17, 31, then 50, 65, 78.
+void QuatroTitulos(NotaAvulsa& n, int desvio = 0);
+
 // The invoice query over the property of KORVA_AGR: its address as given,
 // its state registration.
 familia_nota_avulsa::ConsultaNota ConsultaNota(const QString& enderecoPropriedade);

@@ -51,7 +51,7 @@ public:
         if (!primeira)
             return;
         rd.Imp(14, 63, InscricaoEstadual(Texto(q, "INSCRICAO_ESTADUAL_CLIENTE"), Texto(q, "TIPO_PESSOA"), Texto(q, "UF_CLIENTE")));
-        Titulos(n);
+        numerada::QuatroTitulos(n);
     }
 
     void AreaItens(NotaAvulsa& n, FolhaQuebra& folha)
@@ -116,28 +116,6 @@ private:
         rd.Imp(linha, 94, FormatFloat(QStringLiteral("#0"), Numero(i, "ICMS")));
     }
 
-    // At most four titles, two a row: 17 and 18 at the left, then at the right.
-    static void Titulos(NotaAvulsa& n)
-    {
-        db::Query t;
-        t.setSql(QStringList{QStringLiteral("SELECT T.NUMERO_TITULO, T.DATA_VENCIMENTO, T.VALOR"),
-                             QStringLiteral("  FROM KORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R"),
-                             QStringLiteral("  JOIN KORVA_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER"),
-                             QStringLiteral(" WHERE R.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"),
-                             QStringLiteral(" ORDER BY T.DATA_VENCIMENTO, T.NUMERO_TITULO")});
-        t.paramByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).setAsFloat(Numero(n.nota, "SEQUENCIAL_NOTA_SAIDA"));
-        t.open();
-        static const int colunas[4] = {2, 2, 50, 50};
-        int k = 0;
-        for (t.first(); !t.eof() && k < 4; t.next(), ++k) {
-            const int linha = 17 + k % 2;
-            const int c = colunas[k];
-            n.rd.Imp(linha, c, Texto(t, "NUMERO_TITULO"));
-            n.rd.Imp(linha, c + 15, Texto(t, "DATA_VENCIMENTO"));
-            n.rd.Imp(linha, c + (c == 2 ? 29 : 28), AlinhaDireita(FormatFloat(kValor, Numero(t, "VALOR")), 15));
-        }
-    }
-
     bool m_lote = false;
 };
 
@@ -161,21 +139,13 @@ void impressao_nota_avulsa_paquimbeira(QObject* Owner, TRDprint* RD)
 {
     DespachaEmpresa(Owner, RD, {{3, impressao_nota_avulsa_nubrio}, {7, impressao_nota_avulsa_vexdora}});
     auto p = std::make_shared<Paquimbeira>();
-    LayoutAvulsa l;
-    l.linhas = 66;
-    l.colunas = 166;
-    l.fonte = S12cpp;
-    l.confirma = false;
-    l.setup = true;
-    l.abortaSemSetup = true;
-    l.numeracao = LayoutAvulsa::Numeracao::Antes;
+    LayoutAvulsa l = numerada::LayoutNumerado(false);
     l.consultaNota = numerada::ConsultaNota(QStringLiteral("concat(PR.NOME, '-', PR.ENDERECO)"));
     l.consultaItens = numerada::ConsultaItens();
     l.asteriscos = EstrelasPaquimbeira();
     l.cabecalho = [p](NotaAvulsa& n) { p->Cabecalho(n); };
     l.areaItens = [p](NotaAvulsa& n, FolhaQuebra& folha) { p->AreaItens(n, folha); };
     l.ultimaPagina = [p](NotaAvulsa& n) { p->UltimaPagina(n); };
-    l.numeroRodape = [](NotaAvulsa&) {};
     ImprimeNotasAvulsas(Owner, *RD, l);
 }
 

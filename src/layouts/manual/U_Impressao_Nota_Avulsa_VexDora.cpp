@@ -116,22 +116,13 @@ Asteriscos EstrelasVexDora()
 void impressao_nota_avulsa_vexdora(QObject* Owner, TRDprint* RD)
 {
     auto v = std::make_shared<VexDora>();
-    LayoutAvulsa l;
-    l.linhas = 66;
-    l.colunas = 166;
-    l.fonte = S12cpp;
-    l.confirma = false;
-    l.setup = true;
-    l.abortaSemSetup = true;
-    l.numeracao = LayoutAvulsa::Numeracao::Antes;
-    l.numeraSempre = true;
+    LayoutAvulsa l = numerada::LayoutNumerado(true);
     l.consultaNota = numerada::ConsultaNota(QStringLiteral("PR.ENDERECO"));
     l.consultaItens = numerada::ConsultaItens();
     l.asteriscos = EstrelasVexDora();
     l.cabecalho = [v](NotaAvulsa& n) { v->Cabecalho(n); };
     l.areaItens = [v](NotaAvulsa& n, FolhaQuebra& folha) { v->AreaItens(n, folha); };
     l.ultimaPagina = [v](NotaAvulsa& n) { v->UltimaPagina(n); };
-    l.numeroRodape = [](NotaAvulsa&) {};
     ImprimeNotasAvulsas(Owner, *RD, l);
 }
 
