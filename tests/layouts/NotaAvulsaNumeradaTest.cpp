@@ -114,6 +114,99 @@ TEST_F(NumeradaNubrioGoldenTest, NubrioGoldenWithProductsAndServices)
     EXPECT_EQ(estadoDa(800, 3), "I/901/901-2/901");
 }
 
+class NumeradaNubrioCasosTest : public NumeradaTest {};
+
+// Nubrio's rows are one up from the form's: product row 22 prints on 21.
+TEST_F(NumeradaNubrioCasosTest, ServicesObservationsAndTaxes)
+{
+    const QString servico69 = QString(67, u'S') + QStringLiteral("XY");
+    struct Caso {
+        const char* caso;
+        int produtos, servicos;
+        QString obs, servico;
+        int paginas;
+        Textos textos;
+    } casos[] = {
+        {"a product observation of 60: three lines", 1, 0, QString(55, u'O') + QStringLiteral("12345"), {}, 1,
+         {{1, 21, 7, QStringLiteral("TRASEIRO BOVINO RESFRIADO 1")}, {1, 22, 7, QString(55, u'O')}, {1, 23, 7, QStringLiteral("12345")}}},
+        {"a service of 69: pieces 1-68, 68-69", 1, 1, {}, servico69, 1,
+         {{1, 33, 2, servico69.left(68)}, {1, 34, 2, QStringLiteral("XY")}, {1, 35, 2, QString()}}},
+        {"the fifth service fills the area: a new page", 1, 5, {}, {}, 2,
+         {{1, 37, 2, QStringLiteral("SERVICO 5")}, {1, 22, 28, QStringLiteral("A TRANSPORTAR....    510,50")},
+          {2, 21, 1, QStringLiteral("DE TRANSPORTE ..... 510,50")}, {2, 61, 5, QString()}}},
+        {"nine products: carry on row 30, the ninth on 23", 9, 0, {}, {}, 2,
+         {{1, 29, 28, QStringLiteral("A TRANSPORTAR....    84,00")}, {2, 21, 1, QStringLiteral("DE TRANSPORTE ..... 84,00")},
+          {2, 22, 7, QStringLiteral("TRASEIRO BOVINO RESFRIADO 9")}, {2, 53, 2, QString()}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        limpa();
+        exec(QStringLiteral("UPDATE korva_ven.produto SET observacao = NULL"));
+        notaDa(800, 3, c.produtos);
+        if (!c.obs.isEmpty())
+            observacao(c.obs);
+        for (int k = 1; k <= c.servicos; ++k)
+            linha("korva_mat.item_nota_servico", {{"sequencial_item_nota_servico", 80090 + k},
+                                                  {"sequencial_nota_saida", 800},
+                                                  {"tipo", "S"},
+                                                  {"descricao", c.servico.isEmpty() ? QStringLiteral("SERVICO %1").arg(k) : c.servico},
+                                                  {"valor_total", 100}});
+        seleciona({800});
+        EXPECT_TRUE(roda(kPaquimbeira));
+        EXPECT_EQ(paginas(), c.paginas);
+        confere(c.textos);
+    }
+}
+
+class NumeradaVexDoraCasosTest : public NumeradaTest {};
+
+TEST_F(NumeradaVexDoraCasosTest, ItemAreaAdditionalObservationsAndTaxRow)
+{
+    struct Caso {
+        const char* caso;
+        int itens;
+        const char* adicionais; // length of the additional observations, or a text
+        QString obs;
+        Textos textos;
+    } casos[] = {
+        {"19 items: one page, no carry, no type-11 row: zeros", 19, "", {},
+         {{1, 36, 14, QStringLiteral("TRASEIRO BOVINO RESFRIADO 19")}, {1, 37, 28, QString()},
+          {1, 43, 6, QStringLiteral("0,00")}, {1, 43, 21, QStringLiteral("0,00")}}},
+        {"additional observations of 41: one line, standard", 1, "41", {},
+         {{1, 52, 2, QString(41, u'A')}, {1, 53, 2, QString()}}},
+        {"42: one line in comp12", 1, "42", {}, {{1, 52, 2, QString(42, u'A')}, {1, 53, 2, QString()}}},
+        {"43: two lines", 1, "43", {}, {{1, 52, 2, QString(42, u'A')}, {1, 53, 2, QStringLiteral("A")}}},
+        {"a batch item with an observation: none", 1, "43", QStringLiteral("LOTE 9"),
+         {{1, 52, 2, QString()}, {1, 19, 5, QStringLiteral("LOTE 9")}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        limpa();
+        exec(QStringLiteral("UPDATE korva_ven.produto SET observacao = NULL"));
+        notaDa(800, 7, c.itens);
+        if (!c.obs.isEmpty())
+            observacao(c.obs);
+        if (*c.adicionais)
+            exec(QStringLiteral("UPDATE korva_mat.nota_saida SET observacoes_adicionais = repeat('A', %1)")
+                     .arg(QLatin1String(c.adicionais)));
+        seleciona({800});
+        EXPECT_TRUE(roda(kPaquimbeira));
+        EXPECT_EQ(paginas(), 1);
+        confere(c.textos);
+    }
+    // The fonts of 41 and 42 characters.
+    const auto fonte = [&](int tamanho) {
+        limpa();
+        exec(QStringLiteral("UPDATE korva_ven.produto SET observacao = NULL"));
+        notaDa(800, 7, 1);
+        exec(QStringLiteral("UPDATE korva_mat.nota_saida SET observacoes_adicionais = repeat('A', %1)").arg(tamanho));
+        roda(kPaquimbeira);
+        return transcricao().contains(QStringLiteral("r52 c2 left {comp12}"));
+    };
+    EXPECT_FALSE(fonte(41));
+    EXPECT_TRUE(fonte(42));
+}
+
 class NumeradaNumerosTest : public NumeradaTest {};
 
 TEST_F(NumeradaNumerosTest, NextNumbersAndTheFormNumberOnlyWhenAnInvoiceRunsOver)
@@ -349,25 +442,39 @@ TEST_F(NumeradaFalhaTest, AFailureInNumberingKeepsTheEarlierInvoices)
 }
 
 // The lock lasts only while an invoice is numbered: VexDora's header reads
-// the clock while composing, where another connection takes the lock.
+// the clock while composing, where another connection takes the lock and
+// numbers an invoice of its own; the numbers stay distinct and consecutive.
 class NumeradaTravaTest : public NumeradaTest {};
 
 TEST_F(NumeradaTravaTest, TheLockIsFreeWhileAPageIsComposed)
 {
     notaDa(800, 7, 1);
     notaDa(801, 7, 1);
+    notaDa(802, 7, 1);
     auto outra = database().connect2();
     int livres = 0;
     RelogioLocal::Define([&] {
         livres += TravaLivre(outra.get()) ? 1 : 0;
+        // Another workstation numbers 802 meanwhile, as the frame does.
+        if (livres == 1) {
+            PGresult* r = PQexec(outra.get(),
+                                 "BEGIN; LOCK TABLE korva_mat.nota_saida_sequencia IN EXCLUSIVE MODE NOWAIT; "
+                                 "SELECT korva_mat.pkg_nota_saida__marca_avulsa((SELECT max(sequencia_nota) + 1 "
+                                 "FROM korva_mat.nota_saida_sequencia WHERE codigo_empresa = 7), 7, 802, true, true, 'SP'); "
+                                 "COMMIT");
+            EXPECT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQerrorMessage(outra.get());
+            PQclear(r);
+        }
         return QDateTime(QDate(2026, 3, 11), QTime(9, 0));
     });
     seleciona({800, 801});
     EXPECT_TRUE(roda(kPaquimbeira));
     RelogioLocal::Define({});
     EXPECT_EQ(livres, 2);
-    EXPECT_EQ(estadoDa(800, 7), "I/901/901-2/902");
-    EXPECT_EQ(estadoDa(801, 7), "I/902/902-2/902");
+    EXPECT_EQ(estadoDa(800, 7), "I/901/901-2/903");
+    EXPECT_EQ(estadoDa(802, 7), "I/902/902-2/903");
+    EXPECT_EQ(estadoDa(801, 7), "I/903/903-2/903");
+    EXPECT_TRUE(TravaLivre(outra.get()));
 }
 
 } // namespace
