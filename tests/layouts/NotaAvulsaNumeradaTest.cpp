@@ -393,6 +393,11 @@ TEST_F(NumeradaGravacaoTest, WhatEachRunWrites)
     seleciona({801});
     EXPECT_TRUE(roda(kPaquimbeira));
     EXPECT_EQ(estadoDa(801, 7), "I/901/901-2/901");
+    notaDa(804, 3, 1);
+    seleciona({804});
+    EXPECT_TRUE(roda(kPaquimbeira));
+    EXPECT_EQ(estadoDa(804, 3), "I/901/901-2/901") << "Nubrio numbers whatever controla_formulario says";
+    seleciona({801});
     // A reprint, and a preview run chosen in the set-up, write nothing.
     exec(QStringLiteral("UPDATE korva.config_korva SET controla_formulario = 0"));
     EXPECT_TRUE(roda(kPaquimbeira));
