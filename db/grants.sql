@@ -541,3 +541,5 @@ GRANT SELECT ON korva_fin.especie_titulo_usuario, korva_fin.titulo_pagar_aprovac
   korva_fin.estorno_pagamento, korva_fin.estorno_pagamento_titulo, korva_fin.pagamento_fatura,
   korva_ger.pagamento_fatura_wf, korva_fin.item_pagamento_eletronico, korva_fin.titulo_pagar_modalidade,
   korva_fin.v_titulo_pagar, korva_mat.fornecedor TO korva_user;
+-- Manual invoices numbered before printing: the material's batch flag.
+GRANT SELECT ON korva_mat.v_material TO korva_user;

@@ -156,16 +156,18 @@ BEGIN
 END $$;
 
 -- ---- Manual invoices ----
--- korva_mat.pkg_nota_saida__marca_avulsa(nota, empresa, nota_saida, numera): marks a printed manual invoice 'I' (with the form number when numera), renumbers every title linked to it by the title-number rule and stores the number as the company's last one. The caller commits, which ends the numbering lock.
+-- korva_mat.pkg_nota_saida__marca_avulsa(nota, empresa, nota_saida, numera[, grava_uf, uf]): marks a printed manual invoice 'I' (with the form number when numera, with the client's state uf when grava_uf), renumbers every title linked to it by the title-number rule and stores the number as the company's last one. The caller commits, which ends the numbering lock.
 CREATE FUNCTION korva_mat.pkg_nota_saida__marca_avulsa(p_nota numeric, p_empresa numeric,
-                                                       p_sequencial_nota_saida numeric, p_numera boolean)
+                                                       p_sequencial_nota_saida numeric, p_numera boolean,
+                                                       p_grava_uf boolean DEFAULT false, p_uf varchar DEFAULT NULL)
 RETURNS void
 LANGUAGE plpgsql AS $$
 BEGIN
   BEGIN
     UPDATE /*PRG#7962*/ korva_mat.nota_saida
        SET situacao = 'I',
-           nota_saida = CASE WHEN p_numera THEN p_nota ELSE nota_saida END
+           nota_saida = CASE WHEN p_numera THEN p_nota ELSE nota_saida END,
+           uf = CASE WHEN p_grava_uf THEN p_uf ELSE uf END
      WHERE sequencial_nota_saida = p_sequencial_nota_saida;
   EXCEPTION WHEN unique_violation THEN
     PERFORM korva_mat.pkg_nota_saida__numero_impresso(p_nota,

@@ -2041,3 +2041,36 @@ TEST_F(WalkTest, ThePayableTitlesByNameListTheDemoTitles)
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
     expectFits();
 }
+
+// The forms numbered before their pages, all through Paquimbeira's export:
+// 99041 of company 1 on its own form over two pages, 99042 of company 3 on
+// Nubrio's, 99043 of company 7 on VexDora's. With no printer queue the
+// set-up's preview shows them, and a preview numbers and marks nothing.
+TEST_F(WalkTest, PaquimbeiraHandsCompanies3And7ToTheirFormsInThePreview)
+{
+    const struct {
+        const char* nota;
+        const char* pagina;
+    } casos[] = {{"99041", "Página 1 de 2"}, {"99042", "Página 1 de 3"}, {"99043", "Página 1 de 1"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nota);
+        const QString pagina = QString::fromUtf8(c.pagina);
+        Walker::onNextWindow(QStringLiteral("configuração da impressora"), [pagina](QWidget* setup) {
+            auto* preview = setup->findChild<QCheckBox*>(QStringLiteral("preview"));
+            ASSERT_NE(preview, nullptr);
+            Walker::click(preview, QStringLiteral("Visualizar antes de imprimir"));
+            Walker::onNextWindow(QStringLiteral("visualização da nota"), [pagina](QWidget* w) {
+                EXPECT_TRUE(Walker::texts(w).contains(pagina)) << Walker::texts(w).toStdString();
+                static_cast<QDialog*>(w)->reject();
+            });
+            accept(setup, QStringLiteral("configuração da impressora"));
+        });
+        printManualInvoices(QStringLiteral("ex_impressao_nota_avulsa_paquimbeira"), {QString::fromLatin1(c.nota)});
+        EXPECT_TRUE(Walker::settled());
+        EXPECT_EQ(scalar(QStringLiteral("SELECT concat(situacao, '/', nota_saida) FROM korva_mat.nota_saida "
+                                        "WHERE sequencial_nota_saida = %1").arg(QString::fromLatin1(c.nota))),
+                  QStringLiteral("G/"));
+        EXPECT_TRUE(Walker::takeMessages().isEmpty());
+    }
+    expectFits();
+}

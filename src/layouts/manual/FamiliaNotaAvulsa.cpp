@@ -239,10 +239,11 @@ QStringList SqlItens(const ConsultaItens& c)
     if (c.produto)
         sql << QStringLiteral("  LEFT JOIN KORVA_VEN.PRODUTO P ON P.CODIGO_PRODUTO = I.CODIGO_PRODUTO")
             << QStringLiteral("  LEFT JOIN KORVA_FIS.CLASSIFICACAO_FISCAL CF ON CF.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL");
+    sql << c.juncoes;
     sql << QStringLiteral(" WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA");
     if (!c.tipo.isEmpty())
         sql << QStringLiteral("   AND I.TIPO = '%1'").arg(QChar(c.tipo == QLatin1String("S") ? u'S' : u'P'));
-    sql << QStringLiteral(" ORDER BY I.SEQUENCIAL_ITEM_NOTA_SERVICO");
+    sql << QStringLiteral(" ORDER BY ") + (c.ordem.isEmpty() ? QStringLiteral("I.SEQUENCIAL_ITEM_NOTA_SERVICO") : c.ordem);
     return sql;
 }
 
@@ -449,12 +450,14 @@ double NumeroDoFormulario(db::Dataset& nota, bool numera, bool preview, bool pul
 }
 
 void MarcaImpressa(double numero, double empresa, double sequencialNota, bool numera, const QString& programa,
-                   bool contador)
+                   bool contador, const std::optional<QVariant>& uf)
 {
     db::Query marca;
     marca.setSql(QStringLiteral("SELECT ") + ComPrograma(programa) + QStringLiteral("korva_mat.pkg_nota_saida__marca_avulsa("
                                 ":nota::numeric, :empresa::numeric, :sequencial_nota_saida::numeric, "
-                                ":numera::boolean)"));
+                                ":numera::boolean, :grava_uf::boolean, :uf::varchar)"));
+    marca.paramByName(QStringLiteral("grava_uf")).setValue(uf.has_value());
+    marca.paramByName(QStringLiteral("uf")).setValue(uf ? *uf : QVariant());
     marca.paramByName(QStringLiteral("nota")).setAsFloat(numero);
     // No company: the counter's update finds no row.
     if (contador)
@@ -464,6 +467,19 @@ void MarcaImpressa(double numero, double empresa, double sequencialNota, bool nu
     marca.paramByName(QStringLiteral("sequencial_nota_saida")).setAsFloat(sequencialNota);
     marca.paramByName(QStringLiteral("numera")).setValue(numera);
     marca.execSQL();
+}
+
+double NumeraAntesDaImpressao(db::Dataset& nota, const LayoutAvulsa& l)
+{
+    db::Session& sessao = *db::Session::defaultSession();
+    familia_nota_saida::TravaSequencia(sessao, l.programaNumero);
+    const double numero =
+        familia_nota_saida::PulaSeisZeros(familia_nota_saida::ProximaNota(Numero(nota, "CODIGO_EMPRESA"), l.programaNumero));
+    const QString uf = Texto(nota, "UF_CLIENTE");
+    MarcaImpressa(numero, Numero(nota, "CODIGO_EMPRESA"), Numero(nota, "SEQUENCIAL_NOTA_SAIDA"), true, l.programaMarca,
+                  true, uf.isEmpty() ? QVariant() : QVariant(uf));
+    sessao.commit();
+    return numero;
 }
 
 void MarcaSimples(double sequencialNota, bool serieU)
@@ -501,6 +517,8 @@ void ImprimeNotasAvulsas(QObject* owner, TRDprint& rd, const LayoutAvulsa& l)
     rd.Abrir();
     if (l.setup && !rd.Setup()) {
         rd.Descartar();
+        if (l.abortaSemSetup)
+            ui::Abort();
         return;
     }
     // Nothing of a preview reaches paper: its forms are neither numbered nor
@@ -525,12 +543,19 @@ void ImprimeNotasAvulsas(QObject* owner, TRDprint& rd, const LayoutAvulsa& l)
             const bool reimpressao = Texto(nota, "SITUACAO") == QLatin1String("I");
             const bool porChamada = l.numeracao == LayoutAvulsa::Numeracao::Chamada;
             const bool propria = l.numeracao == LayoutAvulsa::Numeracao::Propria;
+            const bool antes = l.numeracao == LayoutAvulsa::Numeracao::Antes;
             const double numero =
-                porChamada ? (controlaZero ? Numero(nota, "NOTA_SAIDA") : formularios)
-                           : NumeroDoFormulario(nota, controlaZero && !propria, !grava, l.pulaSeisZeros, l.programaNumero);
+                antes ? (grava && !reimpressao && (controlaZero || l.numeraSempre) ? NumeraAntesDaImpressao(nota, l)
+                                                                                   : Numero(nota, "NOTA_SAIDA"))
+                : porChamada ? (controlaZero ? Numero(nota, "NOTA_SAIDA") : formularios)
+                             : NumeroDoFormulario(nota, controlaZero && !propria, !grava, l.pulaSeisZeros, l.programaNumero);
             n.estado.NumeroFormulario = numero;
             ImprimeNota(n, l);
-            if (grava && l.marcacao == LayoutAvulsa::Marcacao::Simples) {
+            if (antes) {
+                // Read as not printed: marked again once its pages are out.
+                if (grava && !reimpressao)
+                    MarcaSimples(sequencial, false);
+            } else if (grava && l.marcacao == LayoutAvulsa::Marcacao::Simples) {
                 MarcaSimples(sequencial, !controlaZero);
             } else if (grava && !reimpressao) {
                 sessao.startTransaction();

@@ -103,6 +103,8 @@ struct ConsultaItens {
     QString codigoProduto;     // the code's expression; empty: the column
     bool unitarioComUnidade = false; // the unit value 0 also without a unit
     std::vector<std::pair<QString, QString>> acrescenta; // further columns (expression, alias)
+    QStringList juncoes; // further outer joins after the product's
+    QString ordem;       // the ORDER BY list; empty: the items' sequence
 };
 // The items of :SEQ_NOTA in their order.
 QStringList SqlItens(const ConsultaItens& c);
@@ -145,6 +147,8 @@ ContextoImpressao& Contexto();
 
 // ---- Numbering and write-back ----
 
+struct LayoutAvulsa;
+
 // The form number of the invoice on the current row of nota: its own
 // NOTA_SAIDA for a reprint or without numbering; else the company's counter
 // plus one (six zeros skipped when pulaSeisZeros), read under the counter's
@@ -154,8 +158,13 @@ double NumeroDoFormulario(db::Dataset& nota, bool numera, bool preview, bool pul
 // A first print's marking in the open transaction: 'I' (with the number when
 // numera), the titles renamed by the number, the company's counter.
 // Without contador the company's counter stays as it is.
+// With uf the invoice's state is written too (null for a foreign client).
 void MarcaImpressa(double numero, double empresa, double sequencialNota, bool numera = true,
-                   const QString& programa = QStringLiteral("/*PRG#7962*/"), bool contador = true);
+                   const QString& programa = QStringLiteral("/*PRG#7962*/"), bool contador = true,
+                   const std::optional<QVariant>& uf = std::nullopt);
+// The number of an unprinted invoice on the current row of nota, taken and
+// stored with its state, titles and counter in one transaction of its own.
+double NumeraAntesDaImpressao(db::Dataset& nota, const LayoutAvulsa& l);
 // controla_formulario compared with the number 0 (Null is not 0).
 bool NumeraSobTrava();
 // The plain mark: 'I' (and SERIE 'U' when serieU), one statement standing by
@@ -187,6 +196,8 @@ struct LayoutAvulsa {
     // the job is discarded and the run ends before anything is read or
     // written. With spooler, UsaGerenciadorImpr.
     bool setup = false;
+    // A refused set-up ends with the silent abort too.
+    bool abortaSemSetup = false;
     std::optional<bool> spooler;
     // The preview switched on before the job opens.
     bool abrePreview = false;
@@ -194,7 +205,12 @@ struct LayoutAvulsa {
     // controla_formulario is 0, else the invoice's own; Chamada, the own
     // number when it is 0, else a count of the forms of the call from 0;
     // Propria, always the own number, which the marking keeps.
-    enum class Numeracao { Sequencia, Chamada, Propria } numeracao = Numeracao::Sequencia;
+    // Antes, the counter's number, the client's state and the titles
+    // committed before the pages (the lock lasts only while numbering), and
+    // after them the plain mark; with numeraSempre whatever
+    // controla_formulario says, else only when it is 0 (then the own number).
+    enum class Numeracao { Sequencia, Chamada, Propria, Antes } numeracao = Numeracao::Sequencia;
+    bool numeraSempre = false;
     // The write-back: Avulsa, a first print's marking with the number, the
     // titles and the counter in the numbering transaction; Simples, the
     // plain mark of every invoice (SERIE 'U' with form control on).
