@@ -32,22 +32,22 @@ namespace {
 // ---- The body's paging, no database ----
 
 // What a paging prints, by page, row and column.
-struct Pagina {
+struct PaginaComposta {
     std::vector<std::map<std::pair<int, int>, QString>> paginas{{}};
     void imp(int l, int c, const QString& t) { paginas.back()[{l, c}] = t; }
 };
 
 struct FolhaGravada : paginador::FolhaQuebra {
-    Pagina& p;
-    explicit FolhaGravada(Pagina& pagina) : p(pagina) {}
+    PaginaComposta& p;
+    explicit FolhaGravada(PaginaComposta& pagina) : p(pagina) {}
     void Imp(int l, int c, const QString& t) override { p.imp(l, c, t); }
     void Novapagina() override { p.paginas.emplace_back(); }
     void ImprimeCabecalhoNota() override {}
 };
 
 struct SaidaGravada : paginador::SaidaPaginada {
-    Pagina& p;
-    explicit SaidaGravada(Pagina& pagina) : p(pagina) {}
+    PaginaComposta& p;
+    explicit SaidaGravada(PaginaComposta& pagina) : p(pagina) {}
     void Imp(int l, int c, const QString& t) override { p.imp(l, c, t); }
     void Novapagina() override { p.paginas.emplace_back(); }
     void Cabecalho() override {}
@@ -55,14 +55,14 @@ struct SaidaGravada : paginador::SaidaPaginada {
 
 // Parovinque's records (a product of 10,00 each, the body texts where given)
 // and the forms of the TeboRuvi routine by their item rows (10,00 each).
-Pagina Parovinque(int registros, const std::map<int, QString>& corpos = {})
+PaginaComposta Parovinque(int registros, const std::map<int, QString>& corpos = {})
 {
     std::vector<parovinque::Registro> rs;
     for (int k = 0; k < registros; ++k) {
         const auto c = corpos.find(k);
         rs.push_back(c == corpos.end() ? parovinque::Registro{false, {}, 10} : parovinque::Registro{true, c->second, 0});
     }
-    Pagina p;
+    PaginaComposta p;
     FolhaGravada folha(p);
     const int paginas = parovinque::Corpo(folha, rs, [&](size_t k, int linha) {
         p.imp(linha, 2, QStringLiteral("R%1").arg(k + 1));
@@ -71,9 +71,9 @@ Pagina Parovinque(int registros, const std::map<int, QString>& corpos = {})
     return p;
 }
 
-Pagina TeboRuvi(const paginas_proprias::PaginaTeboRuvi& forma, int linhas)
+PaginaComposta TeboRuvi(const paginas_proprias::PaginaTeboRuvi& forma, int linhas)
 {
-    Pagina p;
+    PaginaComposta p;
     SaidaGravada saida(p);
     paginador::PaginadorTransporte corpo(forma.corpo, saida);
     corpo.Inicia();
@@ -90,7 +90,7 @@ TEST(PaginasPropriasPaginacaoTest, TheRowsOfTheThreeFormsPageTheirBodies)
     const auto de = [&](const char* v) { return QStringLiteral("DE TRANSPORTE") + pontos + u' ' + QString::fromLatin1(v); };
     struct Caso {
         const char* caso;
-        std::function<Pagina()> pagina;
+        std::function<PaginaComposta()> pagina;
         int paginas;
         std::vector<std::tuple<int, int, int, QString>> esperado; // page, row, column; "": nothing
     };
@@ -127,7 +127,7 @@ TEST(PaginasPropriasPaginacaoTest, TheRowsOfTheThreeFormsPageTheirBodies)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caso);
-        const Pagina p = c.pagina();
+        const PaginaComposta p = c.pagina();
         ASSERT_EQ(int(p.paginas.size()), c.paginas);
         for (const auto& [pagina, linha, coluna, texto] : c.esperado) {
             SCOPED_TRACE(QStringLiteral("p%1 r%2 c%3").arg(pagina).arg(linha).arg(coluna).toStdString());
