@@ -496,3 +496,11 @@ GRANT SELECT ON korva_fin.v_titulo_receber_aberto, korva_fin.tipo_baixa_usuario,
 GRANT INSERT ON korva_fin.recebimento_titulo, korva_fin.recebimento_fatura, korva_fin.movimento_bancario TO korva_user;
 GRANT USAGE ON SEQUENCE korva_fin.sq_movimento_bancario, korva_fin.sq_recebimento_titulo, korva_fin.sq_recebimento_fatura
   TO korva_user;
+-- ---- Settlement by post-dated cheque ----
+-- The cheque dialog records, changes and deletes its cheques at once; its
+-- confirmation writes the receipts and their links.
+GRANT SELECT ON korva_fin.v_cheque_pre TO korva_user;
+GRANT INSERT, UPDATE, DELETE ON korva_fin.cheque_pre TO korva_user;
+GRANT INSERT ON korva_fin.recebimento_titulo_cheque, korva_fin.link_recebimento_cheque TO korva_user;
+GRANT USAGE ON SEQUENCE korva_fin.sq_cheque_pre, korva_fin.sq_recebimento_titulo_cheque,
+  korva_fin.sq_link_recebimento_cheque TO korva_user;
