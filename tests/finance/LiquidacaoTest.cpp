@@ -7,8 +7,10 @@
 #include "finance/liquidacao/TravaTitulos.h"
 #include "finance/liquidacao/U_Recebimento_Titulo.h"
 #include "finance/liquidacao/U_Recebimento_Titulo_Banco.h"
+#include "finance/liquidacao/U_Recebimento_Titulo_Cheque.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
+#include "support/UiDriver.h"
 #include "ui/Abort.h"
 #include "ui/ComboBox.h"
 #include "ui/DBDateEdit.h"
@@ -652,3 +654,185 @@ TEST_F(LiquidacaoTest, AnAccountNumberIsResolvedThroughTheHeadCompany)
 }
 
 } // namespace
+
+// ---- Settlement by post-dated cheque ----
+
+namespace {
+
+// Type C granted to the user, crediting the company's account; cheques get
+// the species CH of the parameters.
+QString tipoCheque(double tipos, double base, double empresa)
+{
+    return u"INSERT INTO korva_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao)"
+           " VALUES (%2 + 7, 'CH', 'Cheque');"
+           "UPDATE korva_fin.parametros SET sequencial_especie_cheque = %2 + 7 WHERE codigo_empresa = %3;"
+           "INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber, sequencial_conta_corrente)"
+           " VALUES (%1 + 4, 'Cheque Pré-Datado', 'C', 1, %2);"
+           "INSERT INTO korva_fin.tipo_baixa_usuario VALUES (%1 + 4, upper(session_user));"
+           "INSERT INTO korva_fin.tipo_baixa_conta_corrente VALUES (%1 + 4, %2)"_s.arg(txt(tipos), txt(base), txt(empresa));
+}
+
+void digita(ui::DBEdit* e, const QString& texto)
+{
+    ASSERT_TRUE(e->isVisible() && e->isEnabled() && !e->isReadOnly()) << e->objectName().toStdString();
+    test::UiDriver::click(e);
+    e->selectAll();
+    test::UiDriver::type(texto, e);
+}
+
+// Adds one cheque through "Adiciona": the value typed unless empty (the
+// prefilled one kept); check sees the entry dialog before it is filled.
+void adicionaCheque(TF_Recebimento_Titulo_Cheque& c, test::ScriptedDialogs& d, const QString& numero,
+                    const QString& valor, const std::function<void(TF_Recebimento_Titulo_Cheque_Detalhe&)>& check = {})
+{
+    d.expectModal([&](QWidget* w) {
+        auto* e = qobject_cast<TF_Recebimento_Titulo_Cheque_Detalhe*>(w);
+        EXPECT_TRUE(e);
+        if (!e)
+            return 0;
+        if (check)
+            check(*e);
+        digita(e->DBEdit2, u"0001"_s);
+        digita(e->DBEdit3, u"123456"_s);
+        digita(e->DBEdit5, numero);
+        if (!valor.isEmpty())
+            digita(e->DBEdit9, valor);
+        EXPECT_TRUE(e->B_Grava->isVisible() && e->B_Grava->isEnabled());
+        e->B_Grava->click();
+        return 0;
+    });
+    ASSERT_TRUE(c.SpeedButton1->isVisible() && c.SpeedButton1->isEnabled());
+    c.SpeedButton1->click();
+}
+
+} // namespace
+
+TEST_F(LiquidacaoTest, ChequesPayOneTitleOrSeveralAndTheirTotalsMustAgreeToTheCent)
+{
+    exec(tipoCheque(tipos, base, empresa));
+    const QString cheques = u"SELECT concat_ws('|', count(*), sum(valor), min(codigo_cliente) - %1, min(tipo_pessoa),"
+                            " min(sequencial_conta_corrente) - %1, min(codigo_especie)) FROM korva_fin.v_cheque_pre"
+                            " WHERE codigo_empresa = %2"_s.arg(txt(base), txt(empresa));
+    const QString recebidos = u"SELECT concat_ws('|', count(DISTINCT r.id_recebimento_titulo_cheque), count(l.*))"
+                              " FROM korva_fin.recebimento_titulo_cheque r JOIN korva_fin.titulo_receber t"
+                              " USING (sequencial_titulo_receber)"
+                              " LEFT JOIN korva_fin.link_recebimento_cheque l USING (id_recebimento_titulo_cheque)"
+                              " WHERE t.codigo_empresa = %1"_s.arg(txt(empresa));
+    struct Caso {
+        const char* nome;
+        QList<int> titulos;
+        std::function<void(TF_Recebimento_Titulo_Cheque&, test::ScriptedDialogs&)> dirige;
+        const char* cheques;
+        const char* recebidos;
+        const char* baixa1;
+    } casos[] = {
+        {"one title, three cheques: one receipt and three links", {1},
+         [&](TF_Recebimento_Titulo_Cheque& c, test::ScriptedDialogs& d) {
+             adicionaCheque(c, d, u"000101"_s, u"40,00"_s, [&](TF_Recebimento_Titulo_Cheque_Detalhe& e) {
+                 // The first cheque is prefilled with the net total and the title's client.
+                 EXPECT_EQ(e.DBEdit9->text(), u"103,00"_s);
+                 EXPECT_EQ(e.DBEdit6->text(), txt(base + 1));
+                 EXPECT_EQ(e.Label_Cliente->text(), u"Cliente Um"_s);
+                 EXPECT_EQ(e.DBEdit12->text(), u"CH"_s);
+             });
+             adicionaCheque(c, d, u"000102"_s, u"40,00"_s,
+                            [](TF_Recebimento_Titulo_Cheque_Detalhe& e) { EXPECT_EQ(e.DBEdit9->text(), QString()); });
+             adicionaCheque(c, d, u"000103"_s, u"23,00"_s);
+             EXPECT_EQ(c.Label_Cheques->text(), u"103,00"_s);
+             c.B_OK->click();
+         },
+         "3|103.00|1|F|0|CH", "1|3", "16/12/2026|4|103.00"},
+        {"three titles, one cheque: Adiciona off after it, back on when it goes", {1, 2, 3},
+         [&](TF_Recebimento_Titulo_Cheque& c, test::ScriptedDialogs& d) {
+             EXPECT_EQ(c.Label_Total->text(), u"603,00"_s);
+             adicionaCheque(c, d, u"000201"_s, QString());
+             EXPECT_FALSE(c.SpeedButton1->isEnabled());
+             d.expectMessage(u"Deseja excluir registro?"_s, ui::Yes);
+             c.SpeedButton3->click();
+             EXPECT_TRUE(c.SpeedButton1->isEnabled());
+             EXPECT_EQ(c.Label_Cheques->text(), u"0,00"_s);
+             adicionaCheque(c, d, u"000202"_s, QString());
+             EXPECT_FALSE(c.SpeedButton1->isEnabled());
+             c.B_OK->click();
+         },
+         "1|603.00|1|F|0|CH", "3|3", "16/12/2026|4|103.00"},
+        {"one cent short is refused, then cancel deletes both cheques", {1},
+         [&](TF_Recebimento_Titulo_Cheque& c, test::ScriptedDialogs& d) {
+             adicionaCheque(c, d, u"000301"_s, u"100,00"_s);
+             adicionaCheque(c, d, u"000302"_s, u"2,99"_s);
+             d.expectMessage(u"Valores do(s) Recebimento(s) e do(s) Cheque(s) não podem ser diferentes !\r"
+                             "Processamento Cancelado."_s,
+                             ui::Ok, ui::MsgType::Warning);
+             c.B_OK->click();
+             EXPECT_TRUE(c.isVisible());
+             EXPECT_EQ(scalar(cheques), u"2|102.99|1|F|0|CH"_s);
+             c.B_Cancela->click();
+         },
+         "0", "0|0", "0.00"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        exec(u"DELETE FROM korva_fin.link_recebimento_cheque; DELETE FROM korva_fin.recebimento_titulo_cheque r"
+             " USING korva_fin.titulo_receber t WHERE t.sequencial_titulo_receber = r.sequencial_titulo_receber"
+             "   AND t.codigo_empresa = %1; DELETE FROM korva_fin.cheque_pre WHERE codigo_empresa = %1"_s.arg(txt(empresa)));
+        auto tela = abreTela();
+        tipo(*tela, 4);
+        marca(*tela, caso.titulos);
+        test::ScriptedDialogs dialogs;
+        dialogs.expectModal([&](QWidget* w) {
+            auto* c = qobject_cast<TF_Recebimento_Titulo_Cheque*>(w);
+            EXPECT_TRUE(c);
+            if (!c)
+                return 0;
+            EXPECT_EQ(c->windowTitle(), u"Detalhes Recebimento"_s);
+            EXPECT_EQ(c->Edit3->text(), u"C%1"_s.arg(txt(empresa)));
+            caso.dirige(*c, dialogs);
+            EXPECT_FALSE(c->isVisible());
+            return 0;
+        });
+        tela->B_Baixar->click();
+        dialogs.verify();
+        EXPECT_EQ(scalar(cheques), QString::fromUtf8(caso.cheques));
+        EXPECT_EQ(scalar(recebidos), QString::fromUtf8(caso.recebidos));
+        EXPECT_EQ(baixa(1), QString::fromUtf8(caso.baixa1));
+        exec(u"UPDATE korva_fin.titulo_receber SET data_baixa = NULL, valor_recebido = 0, codigo_tipo_baixa = NULL"
+             " WHERE codigo_empresa = %1"_s.arg(txt(empresa)));
+    }
+}
+
+TEST_F(LiquidacaoTest, CancellingDeletesTheChequesTogetherOrKeepsThemAll)
+{
+    exec(tipoCheque(tipos, base, empresa));
+    const QString cheques = u"SELECT count(*) FROM korva_fin.cheque_pre WHERE codigo_empresa = %1"_s.arg(txt(empresa));
+    auto tela = abreTela();
+    tipo(*tela, 4);
+    marca(*tela, {3});
+    test::ScriptedDialogs dialogs;
+    dialogs.expectModal([&](QWidget* w) {
+        auto* c = qobject_cast<TF_Recebimento_Titulo_Cheque*>(w);
+        EXPECT_TRUE(c);
+        if (!c)
+            return 0;
+        adicionaCheque(*c, dialogs, u"000401"_s, u"100,00"_s);
+        adicionaCheque(*c, dialogs, u"000402"_s, u"206,00"_s);
+        EXPECT_EQ(scalar(cheques), u"2"_s);
+        // Another settlement has taken the second cheque meanwhile: it cannot go.
+        exec(u"INSERT INTO korva_fin.recebimento_titulo_cheque (id_recebimento_titulo_cheque, sequencial_titulo_receber)"
+             " VALUES (nextval('korva_fin.sq_recebimento_titulo_cheque'), %1);"
+             "INSERT INTO korva_fin.link_recebimento_cheque (id_recebimento_titulo_cheque, sequencial_cheque_pre)"
+             " SELECT currval('korva_fin.sq_recebimento_titulo_cheque'), max(sequencial_cheque_pre)"
+             "   FROM korva_fin.cheque_pre WHERE codigo_empresa = %2"_s.arg(txt(base + 2), txt(empresa)));
+        c->B_Cancela->click();
+        EXPECT_TRUE(c->isVisible());
+        EXPECT_EQ(scalar(cheques), u"2"_s);
+        EXPECT_EQ(c->Label_Cheques->text(), u"306,00"_s);
+        exec(u"DELETE FROM korva_fin.link_recebimento_cheque l USING korva_fin.cheque_pre p"
+             " WHERE p.sequencial_cheque_pre = l.sequencial_cheque_pre AND p.codigo_empresa = %1"_s.arg(txt(empresa)));
+        c->B_Cancela->click();
+        EXPECT_FALSE(c->isVisible());
+        return 0;
+    });
+    tela->B_Baixar->click();
+    EXPECT_EQ(scalar(cheques), u"0"_s);
+    EXPECT_EQ(baixa(3), u"0.00"_s);
+}
