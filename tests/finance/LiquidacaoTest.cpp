@@ -803,6 +803,15 @@ TEST_F(LiquidacaoTest, ChequesPayOneTitleOrSeveralAndTheirTotalsMustAgreeToTheCe
 TEST_F(LiquidacaoTest, CancellingDeletesTheChequesTogetherOrKeepsThemAll)
 {
     exec(tipoCheque(tipos, base, empresa));
+    // Database errors reach the application's handler, as in the running module.
+    QStringList erros;
+    ui::setExceptionHandler([&](std::exception_ptr e) {
+        if (!ui::isSilentAbort(e))
+            erros << ui::exceptionText(e);
+    });
+    struct Devolve {
+        ~Devolve() { ui::setExceptionHandler(nullptr); }
+    } devolve;
     const QString cheques = u"SELECT count(*) FROM korva_fin.cheque_pre WHERE codigo_empresa = %1"_s.arg(txt(empresa));
     auto tela = abreTela();
     tipo(*tela, 4);
@@ -824,6 +833,8 @@ TEST_F(LiquidacaoTest, CancellingDeletesTheChequesTogetherOrKeepsThemAll)
              "   FROM korva_fin.cheque_pre WHERE codigo_empresa = %2"_s.arg(txt(base + 2), txt(empresa)));
         c->B_Cancela->click();
         EXPECT_TRUE(c->isVisible());
+        EXPECT_EQ(erros.size(), 1);
+        EXPECT_TRUE(erros.value(0).contains(u"foreign key"_s)) << erros.join(u' ').toStdString();
         EXPECT_EQ(scalar(cheques), u"2"_s);
         EXPECT_EQ(c->Label_Cheques->text(), u"306,00"_s);
         exec(u"DELETE FROM korva_fin.link_recebimento_cheque l USING korva_fin.cheque_pre p"
@@ -835,4 +846,53 @@ TEST_F(LiquidacaoTest, CancellingDeletesTheChequesTogetherOrKeepsThemAll)
     tela->B_Baixar->click();
     EXPECT_EQ(scalar(cheques), u"0"_s);
     EXPECT_EQ(baixa(3), u"0.00"_s);
+}
+
+TEST_F(LiquidacaoTest, ALinkFailingMidwayLeavesNoReceiptAndKeepsTheDialogAndTheCheques)
+{
+    exec(tipoCheque(tipos, base, empresa));
+    // Database errors reach the application's handler, as in the running module.
+    QStringList erros;
+    ui::setExceptionHandler([&](std::exception_ptr e) {
+        if (!ui::isSilentAbort(e))
+            erros << ui::exceptionText(e);
+    });
+    struct Devolve {
+        ~Devolve() { ui::setExceptionHandler(nullptr); }
+    } devolve;
+    const QString escritos = u"SELECT concat_ws('|', (SELECT count(*) FROM korva_fin.recebimento_titulo_cheque"
+                             " WHERE sequencial_titulo_receber = %1), (SELECT count(*) FROM korva_fin.link_recebimento_cheque l"
+                             " JOIN korva_fin.cheque_pre p USING (sequencial_cheque_pre) WHERE p.codigo_empresa = %2),"
+                             " (SELECT count(*) FROM korva_fin.cheque_pre WHERE codigo_empresa = %2))"_s
+                                 .arg(txt(base + 1), txt(empresa));
+    auto tela = abreTela();
+    tipo(*tela, 4);
+    marca(*tela, {1});
+    test::ScriptedDialogs dialogs;
+    dialogs.expectModal([&](QWidget* w) {
+        auto* c = qobject_cast<TF_Recebimento_Titulo_Cheque*>(w);
+        EXPECT_TRUE(c);
+        if (!c)
+            return 0;
+        adicionaCheque(*c, dialogs, u"000501"_s, u"50,00"_s);
+        adicionaCheque(*c, dialogs, u"000502"_s, u"53,00"_s);
+        // The second cheque is taken away behind the dialog's back: its link fails.
+        exec(u"UPDATE korva_fin.cheque_pre SET sequencial_cheque_pre = -sequencial_cheque_pre"
+             " WHERE sequencial_cheque_pre = (SELECT max(sequencial_cheque_pre) FROM korva_fin.cheque_pre"
+             "                                  WHERE codigo_empresa = %1)"_s.arg(txt(empresa)));
+        c->B_OK->click();
+        EXPECT_TRUE(c->isVisible());
+        EXPECT_EQ(erros.size(), 1);
+        EXPECT_TRUE(erros.value(0).contains(u"foreign key"_s)) << erros.join(u' ').toStdString();
+        EXPECT_EQ(scalar(escritos), u"0|0|2"_s);
+        exec(u"UPDATE korva_fin.cheque_pre SET sequencial_cheque_pre = -sequencial_cheque_pre"
+             " WHERE sequencial_cheque_pre < 0 AND codigo_empresa = %1"_s.arg(txt(empresa)));
+        c->B_OK->click();
+        EXPECT_FALSE(c->isVisible());
+        return 0;
+    });
+    tela->B_Baixar->click();
+    dialogs.verify();
+    EXPECT_EQ(scalar(escritos), u"1|2|2"_s);
+    EXPECT_EQ(baixa(1), u"16/12/2026|4|103.00"_s);
 }
