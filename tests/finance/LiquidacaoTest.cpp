@@ -896,3 +896,39 @@ TEST_F(LiquidacaoTest, ALinkFailingMidwayLeavesNoReceiptAndKeepsTheDialogAndTheC
     EXPECT_EQ(scalar(escritos), u"1|2|2"_s);
     EXPECT_EQ(baixa(1), u"16/12/2026|4|103.00"_s);
 }
+
+TEST_F(LiquidacaoTest, AChequeSettlementOfATitleAnotherConnectionIsSettlingIsRefused)
+{
+    exec(tipoCheque(tipos, base, empresa));
+    auto outra = database().connect();
+    db::Session a;
+    a.attach(outra.get());
+    a.startTransaction();
+    TravaTitulosLiquidacao(a, {base + 1});
+
+    auto tela = abreTela();
+    tipo(*tela, 4);
+    marca(*tela, {1});
+    test::ScriptedDialogs dialogs;
+    dialogs.expectModal([&](QWidget* w) {
+        auto* c = qobject_cast<TF_Recebimento_Titulo_Cheque*>(w);
+        EXPECT_TRUE(c);
+        if (!c)
+            return 0;
+        adicionaCheque(*c, dialogs, u"000601"_s, QString());
+        dialogs.expectMessage(u"O título T1 está sendo liquidado por outro usuário."_s, ui::Ok, ui::MsgType::Error);
+        c->B_OK->click();
+        EXPECT_TRUE(c->isVisible());
+        c->B_Cancela->click();
+        return 0;
+    });
+    tela->B_Baixar->click();
+    dialogs.verify();
+    a.rollback();
+    a.detach();
+    EXPECT_EQ(scalar(u"SELECT concat_ws('|', (SELECT count(*) FROM korva_fin.recebimento_titulo_cheque"
+                     " WHERE sequencial_titulo_receber = %1), (SELECT count(*) FROM korva_fin.cheque_pre"
+                     " WHERE codigo_empresa = %2))"_s.arg(txt(base + 1), txt(empresa))),
+              u"0|0"_s);
+    EXPECT_EQ(baixa(1), u"0.00"_s);
+}
