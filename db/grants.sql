@@ -504,3 +504,4 @@ GRANT INSERT, UPDATE, DELETE ON korva_fin.cheque_pre TO korva_user;
 GRANT INSERT ON korva_fin.recebimento_titulo_cheque, korva_fin.link_recebimento_cheque TO korva_user;
 GRANT USAGE ON SEQUENCE korva_fin.sq_cheque_pre, korva_fin.sq_recebimento_titulo_cheque,
   korva_fin.sq_link_recebimento_cheque TO korva_user;
+GRANT SELECT ON korva_pcp.parametro_balanca TO korva_user;

@@ -44,3 +44,20 @@ SELECT c.sequencial_cheque_pre, c.codigo_empresa, c.codigo_empresa_local, c.tipo
   LEFT JOIN korva_fin.especie_titulo e ON e.sequencial_especie_titulo = c.sequencial_especie_titulo
   LEFT JOIN korva_fin.cliente cl ON cl.codigo_cliente = c.codigo_cliente
   LEFT JOIN korva_ger.empenho em ON em.codigo_empenho = c.codigo_empenho;
+
+-- The cheque reader of a workstation, per company and station (NOME_ESTACAO
+-- in upper case, as the module names it); TIPO_LEITOR 'S' serial, 'L' a
+-- reader that types.
+ALTER TABLE korva.config_korva ADD COLUMN IF NOT EXISTS utiliza_leitor_cheque numeric(1) DEFAULT 0;
+CREATE TABLE korva_pcp.parametro_balanca (
+  codigo_empresa        numeric NOT NULL,
+  nome_estacao          varchar(60) NOT NULL,
+  tipo_leitor           varchar(1),
+  porta_leitor          varchar(60),
+  bits_segundos_leitor  numeric,
+  bits_dados_leitor     numeric,
+  bits_parada_leitor    numeric(3,1),
+  paridade_leitor       varchar(20),
+  controle_fluxo_leitor varchar(20),
+  PRIMARY KEY (codigo_empresa, nome_estacao)
+);

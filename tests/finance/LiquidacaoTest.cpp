@@ -1,9 +1,13 @@
 // The settlement screen on the real database: the work rows of a run, a
 // direct settlement, a bank settlement of marked titles, a full return, and
 // two connections racing for one title.
+#include "core/PortaSerial.h"
+#include "core/QuadroSerial.h"
+#include "core/U_KORVA.h"
 #include "db/Field.h"
 #include "db/Query.h"
 #include "db/Session.h"
+#include "finance/liquidacao/LeitorCheque.h"
 #include "finance/liquidacao/TravaTitulos.h"
 #include "finance/liquidacao/U_Recebimento_Titulo.h"
 #include "finance/liquidacao/U_Recebimento_Titulo_Banco.h"
@@ -20,12 +24,18 @@
 #include "ui/Edit.h"
 #include "ui/SpeedButton.h"
 
+#include <QCoreApplication>
 #include <QDateEdit>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 using namespace korva;
 using namespace Qt::StringLiterals;
@@ -931,4 +941,193 @@ TEST_F(LiquidacaoTest, AChequeSettlementOfATitleAnotherConnectionIsSettlingIsRef
                      " WHERE codigo_empresa = %2))"_s.arg(txt(base + 1), txt(empresa))),
               u"0|0"_s);
     EXPECT_EQ(baixa(1), u"0.00"_s);
+}
+
+// ---- The cheque reader ----
+
+namespace {
+
+// Modulo 10 with weights 2 and 1 from the right, the digits of each product added.
+int modulo10(const QString& digitos)
+{
+    int soma = 0, peso = 2;
+    for (qsizetype i = digitos.size() - 1; i >= 0; --i) {
+        const int p = digitos.at(i).digitValue() * peso;
+        soma += p / 10 + p % 10;
+        peso = peso == 2 ? 1 : 2;
+    }
+    return (10 - soma % 10) % 10;
+}
+
+// A CMC-7 line with its separators and check digits: bank, agency, clearing
+// code, cheque number, type and the ten-digit account.
+QString cmc7(const QString& banco, const QString& agencia, const QString& cheque, const QString& conta)
+{
+    const QString g2 = u"018"_s + cheque + u"5"_s;
+    const QString g1 = banco + agencia + QString::number(modulo10(g2));
+    const QString g3 = QString::number(modulo10(banco + agencia)) + conta + QString::number(modulo10(conta));
+    return u"<"_s + g1 + u"<"_s + g2 + u">"_s + g3 + u":"_s;
+}
+
+bool espera(const std::function<bool()>& pronto)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!pronto() && t.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return pronto();
+}
+
+} // namespace
+
+TEST(LeitorChequeTest, TheStationRowSetsThePortAsTheTableSays)
+{
+    const ConfiguracaoSerial antes;
+    struct Caso {
+        ParametroLeitor linha;
+        qint32 velocidade;
+        QSerialPort::DataBits dados;
+        QSerialPort::StopBits parada;
+        QSerialPort::Parity paridade;
+        QSerialPort::FlowControl fluxo;
+    } casos[] = {
+        {{u"S"_s, u"COM1"_s, u"9600"_s, u"8"_s, u"1.5"_s, u"Ímpar"_s, u"Hardware"_s}, 9600, QSerialPort::Data8,
+         QSerialPort::OneAndHalfStop, QSerialPort::OddParity, QSerialPort::HardwareControl},
+        {{u"S"_s, u"COM1"_s, u"57600"_s, u"9"_s, u"1"_s, u"Nenhum"_s, u"Xon"_s}, 2400, QSerialPort::Data7,
+         QSerialPort::OneStop, QSerialPort::NoParity, QSerialPort::NoFlowControl},
+        {{u"S"_s, u"COM1"_s, u"38400"_s, u"5"_s, u"3"_s, u"Impar"_s, u"Software"_s}, 38400, QSerialPort::Data5,
+         QSerialPort::TwoStop, QSerialPort::SpaceParity, QSerialPort::SoftwareControl},
+        {{u"S"_s, u"COM1"_s, {}, {}, {}, u"Marca"_s, u"Nenhum"_s}, 2400, QSerialPort::Data7, QSerialPort::TwoStop,
+         QSerialPort::MarkParity, QSerialPort::NoFlowControl},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE((c.linha.velocidade.toString() + u' ' + c.linha.paridade).toStdString());
+        const ConfiguracaoSerial r = AplicaParametroLeitor(antes, c.linha);
+        EXPECT_EQ(r.porta, u"COM1"_s);
+        EXPECT_EQ(r.velocidade, c.velocidade);
+        EXPECT_EQ(r.dados, c.dados);
+        EXPECT_EQ(r.parada, c.parada);
+        EXPECT_EQ(r.paridade, c.paridade);
+        EXPECT_EQ(r.fluxo, c.fluxo);
+    }
+}
+
+TEST(LeitorChequeTest, TheFramerCutsPacketsAcrossReadsAndDropsWhatIsOutsideThem)
+{
+    QuadroSerial q;
+    q.setMarcas(QByteArray("\x02<"), QByteArray(":\x03"));
+    EXPECT_EQ(q.recebe(QByteArray("lixo\x02<123")), QStringList());
+    EXPECT_EQ(q.recebe(QByteArray("45:\x03\x02")), QStringList{u"12345"_s});
+    EXPECT_EQ(q.recebe(QByteArray("<a:\x03xx\x02<b:\x03")), (QStringList{u"a"_s, u"b"_s}));
+    EXPECT_EQ(q.recebe(QByteArray(QuadroSerial::kLimite + 10, '9')), QStringList());
+    EXPECT_EQ(q.recebe(QByteArray("\x02<c:\x03")), QStringList{u"c"_s});
+}
+
+TEST_F(LiquidacaoTest, TheChequeReaderFillsTheChequeFromItsFramesAndTheTypedLine)
+{
+    exec(tipoCheque(tipos, base, empresa));
+    exec(u"UPDATE korva.config_korva SET utiliza_leitor_cheque = 1"_s);
+    struct Devolve {
+        LiquidacaoTest* t;
+        ~Devolve() { t->exec(u"UPDATE korva.config_korva SET utiliza_leitor_cheque = 0"_s); }
+    } devolve{this};
+    const int mestre = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(mestre, 0);
+    ASSERT_EQ(grantpt(mestre), 0);
+    ASSERT_EQ(unlockpt(mestre), 0);
+    const QString escravo = QString::fromLatin1(ptsname(mestre));
+    struct Fecha {
+        int fd;
+        ~Fecha() { ::close(fd); }
+    } fecha{mestre};
+    exec(u"INSERT INTO korva_pcp.parametro_balanca (codigo_empresa, nome_estacao, tipo_leitor, porta_leitor,"
+         " bits_segundos_leitor, bits_dados_leitor, bits_parada_leitor, paridade_leitor, controle_fluxo_leitor)"
+         " VALUES (%1, '%2', 'S', '%3', 9600, 8, 1, 'Nenhum', 'Nenhum')"_s.arg(txt(empresa), NomeEstacao(), escravo));
+    const auto envia = [&](const QString& linha) {
+        const QByteArray q = "\x02" + linha.toLatin1() + "\x03";
+        ASSERT_EQ(::write(mestre, q.constData(), size_t(q.size())), q.size());
+    };
+    const QString primeira = cmc7(u"341"_s, u"0745"_s, u"000871"_s, u"0000123456"_s);
+    const QString digitada = cmc7(u"001"_s, u"3064"_s, u"004512"_s, u"0000654321"_s);
+    auto tela = abreTela();
+    tipo(*tela, 4);
+    marca(*tela, {1});
+    test::ScriptedDialogs dialogs;
+    dialogs.expectModal([&](QWidget* w) {
+        auto* c = qobject_cast<TF_Recebimento_Titulo_Cheque*>(w);
+        EXPECT_TRUE(c);
+        if (!c)
+            return 0;
+        dialogs.expectModal([&](QWidget* w2) {
+            auto* e = qobject_cast<TF_Recebimento_Titulo_Cheque_Detalhe*>(w2);
+            EXPECT_TRUE(e);
+            if (!e)
+                return 0;
+            EXPECT_TRUE(e->B_Porta->isVisible() && e->ComLed->isVisible());
+            EXPECT_EQ(e->ComLed->toolTip(), u"Leitor Ativado"_s);
+            EXPECT_TRUE(e->DBEdit1->isReadOnly() && e->DBEdit4->isReadOnly() && !e->b_banco->isEnabled());
+            test::UiDriver::activate(e);
+            envia(primeira);
+            EXPECT_TRUE(espera([&] { return !e->DBEdit4->text().isEmpty(); }));
+            EXPECT_EQ(e->DBEdit1->text(), u"341"_s);
+            EXPECT_EQ(e->DBEdit_Banco->text(), QString());
+            EXPECT_EQ(e->DBEdit2->text(), u"0745"_s);
+            EXPECT_EQ(e->DBEdit5->text(), u"000871"_s);
+            EXPECT_EQ(e->DBEdit3->text(), u"123456"_s);
+            EXPECT_EQ(e->DBEdit4->text().size(), 30);
+            // While another window is active a frame is dropped.
+            test::UiDriver::activate(c);
+            envia(digitada);
+            espera([] { return false; });
+            EXPECT_EQ(e->DBEdit1->text(), u"341"_s);
+            test::UiDriver::activate(e);
+            // The line typed with its separators, then 29 digits.
+            struct Caso {
+                QString linha;
+                const char* recusa;
+                const char* banco;
+            } casos[] = {
+                {digitada, nullptr, "001"},
+                {digitada.left(digitada.size() - 2) + u":"_s, "Quantidade de caracteres inválida para o código de barras !", "001"},
+                {primeira, nullptr, "341"},
+            };
+            for (const Caso& k : casos) {
+                SCOPED_TRACE(k.linha.toStdString());
+                EXPECT_TRUE(e->B_CodigoBarra->isVisible() && e->B_CodigoBarra->isEnabled());
+                e->B_CodigoBarra->click();
+                EXPECT_FALSE(e->DBEdit4->isReadOnly());
+                e->DBEdit4->selectAll();
+                test::UiDriver::type(k.linha, e->DBEdit4);
+                if (k.recusa)
+                    dialogs.expectMessage(QString::fromUtf8(k.recusa), ui::Ok, ui::MsgType::Error);
+                test::UiDriver::click(e->DBEdit9);
+                EXPECT_EQ(e->DBEdit1->text(), QString::fromUtf8(k.banco));
+                EXPECT_EQ(e->DBEdit4->isReadOnly(), !k.recusa);
+            }
+            e->B_Grava->click();
+            return 0;
+        });
+        c->SpeedButton1->click();
+        EXPECT_EQ(scalar(u"SELECT concat_ws('|', codigo_banco, codigo_agencia, numero_cheque, numero_conta,"
+                         " length(codigo_barra)) FROM korva_fin.cheque_pre WHERE codigo_empresa = %1"_s.arg(txt(empresa))),
+                  u"341|0745|000871|123456|30"_s);
+        // Without the station's row the port stays closed and the line locked.
+        exec(u"DELETE FROM korva_pcp.parametro_balanca WHERE codigo_empresa = %1"_s.arg(txt(empresa)));
+        dialogs.expectModal([&](QWidget* w2) {
+            auto* e = qobject_cast<TF_Recebimento_Titulo_Cheque_Detalhe*>(w2);
+            EXPECT_TRUE(e);
+            if (!e)
+                return 0;
+            EXPECT_EQ(e->ComLed->toolTip(), u"Leitor Desativado"_s);
+            EXPECT_TRUE(e->DBEdit4->isReadOnly() && e->B_CodigoBarra->isEnabled());
+            e->B_Sair->click();
+            return 0;
+        });
+        c->SpeedButton1->click();
+        c->B_Cancela->click();
+        return 0;
+    });
+    tela->B_Baixar->click();
+    dialogs.verify();
+    EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_fin.cheque_pre WHERE codigo_empresa = %1"_s.arg(txt(empresa))), u"0"_s);
 }

@@ -1,12 +1,16 @@
 #include "finance/liquidacao/U_Recebimento_Titulo_Cheque.h"
 
+#include "banking/CodigosPagamento.h"
+#include "core/PortaSerial.h"
 #include "core/U_KORVA.h"
+#include "core/U_KORVA_Texto.h"
 #include "db/Field.h"
 #include "db/Format.h"
 #include "db/Params.h"
 #include "db/Query.h"
 #include "db/Session.h"
 #include "finance/U_Titulo_Receber_Novo_Estilo.h"
+#include "finance/liquidacao/LeitorCheque.h"
 #include "finance/liquidacao/TravaTitulos.h"
 #include "finance/liquidacao/U_Recebimento_Titulo.h"
 #include "finance/liquidacao/U_Recebimento_Titulo_Banco.h"
@@ -22,6 +26,7 @@
 #include "ui/SpeedButton.h"
 #include "ui/TeclaBusca.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
 #include <QDateEdit>
@@ -46,7 +51,12 @@ const QString kContaInvalida = QStringLiteral("Número de Conta Corrente Inváli
 const QString kVencimento = QStringLiteral("Data de vencimento não pode ser menor que a data atual!");
 const QString kDiferentes = QStringLiteral(
     "Valores do(s) Recebimento(s) e do(s) Cheque(s) não podem ser diferentes !\rProcessamento Cancelado.");
-const QString kTamanho = QStringLiteral("Quantidade de caracteres inválida para o código de barras !");
+const QString kLeitor = QStringLiteral(
+    "Problemas ao abrir conexão com o leitor de CodBar!\rVerifique as suas configurações no cadastro de parâmetros"
+    " ou no botão \"Leitor\" desta Tela!");
+const QString kLeitura = QStringLiteral("Erro na leitura do cheque!");
+const QString kDesativado = QStringLiteral("Leitor Desativado");
+const QString kAtivado = QStringLiteral("Leitor Ativado");
 
 const QString kSqlCheque = QStringLiteral(
     "SELECT /*PRG# 4612*/ * FROM KORVA_FIN.V_CHEQUE_PRE"
@@ -72,6 +82,13 @@ double soma(db::Query& q, const char* campo)
     for (int i = 0; i < q.recordCount(); ++i)
         s += q.fieldByName(QString::fromLatin1(campo)).valueAt(i).toDouble();
     return s;
+}
+
+// Read-only in the button-face colour, or editable in the window colour.
+void editavel(ui::DBEdit* e, bool sim)
+{
+    e->setReadOnly(!sim);
+    e->setStyleSheet(sim ? titulo_receber::branco() : titulo_receber::cinza());
 }
 
 // A date typed before today (the workstation's) is refused.
@@ -290,6 +307,18 @@ TF_Recebimento_Titulo_Cheque_Detalhe::TF_Recebimento_Titulo_Cheque_Detalhe(TF_Re
     linha(rotulo("Código Barra"), DBEdit4, B_CodigoBarra);
     g->setColumnStretch(3, 1);
     mainLayout()->addLayout(g);
+    B_Porta = Band.addButton(QStringLiteral("B_Porta"), QStringLiteral("Configurar"));
+    ComLed = new QLabel(QStringLiteral("\u25CF"), this);
+    ComLed->setObjectName(QStringLiteral("ComLed"));
+    ComLed->setStyleSheet(QStringLiteral("color: navy;"));
+    ComLed->setToolTip(kDesativado);
+    g->addWidget(ComLed, l, 0);
+    ComPort = new PortaSerial(this);
+    connect(ComPort, &PortaSerial::abriu, this, [this] { ComLed->setToolTip(kAtivado); });
+    connect(ComPort, &PortaSerial::fechou, this, [this] { ComLed->setToolTip(kDesativado); });
+    connect(ComPort, &PortaSerial::pacote, this,
+            [this](const QString& p) { ui::guard([&] { ComDataPacket1Packet(ComPort, p); }); });
+    ui::on(B_Porta, &QAbstractButton::clicked, this, [this] { B_PortaClick(B_Porta); });
     FirstTabField = DBEdit1;
     DBEdit1->onExit = [this](QObject* s) { DBEdit1Exit(s); };
     DBEdit12->onExit = [this](QObject* s) { DBEdit12Exit(s); };
@@ -352,17 +381,97 @@ void TF_Recebimento_Titulo_Cheque_Detalhe::FormShow(QObject* Sender)
     db::Session& s = sessao();
     if (!s.inTransaction())
         s.startTransaction();
-    // Typed by hand: the four fields the line would fill are editable.
-    for (ui::DBEdit* e : {DBEdit1, DBEdit2, DBEdit3, DBEdit5})
-        titulo_receber::ativa(e, true);
-    b_banco->setEnabled(true);
-    titulo_receber::ativa(DBEdit4, false);
-    B_CodigoBarra->setEnabled(true);
     if (m_fechaJa) {
         close();
         return;
     }
     TF_DetailGrid2::FormShow(Sender);
+    travaCampos();
+}
+
+void TF_Recebimento_Titulo_Cheque_Detalhe::travaCampos()
+{
+    utiliza_leitor_cheque = BuscaConfig(QStringLiteral("utiliza_leitor_cheque")).toInt();
+    const bool leitor = utiliza_leitor_cheque == 1;
+    ToolBarBand::setButtonVisible(B_Porta, leitor);
+    ComLed->setVisible(leitor);
+    // With a reader the four fields the line fills change only through a line.
+    for (ui::DBEdit* e : {DBEdit1, DBEdit2, DBEdit3, DBEdit5})
+        editavel(e, !leitor);
+    b_banco->setEnabled(!leitor);
+    if (!leitor) {
+        editavel(DBEdit4, false);
+        B_CodigoBarra->setEnabled(false);
+        return;
+    }
+    const bool ok = ui::guard([this] {
+        ConfiguraLeitor();
+        const bool digitado = Tipo_Leitor == QLatin1String("L");
+        editavel(DBEdit4, digitado);
+        B_CodigoBarra->setEnabled(!digitado);
+    });
+    if (!ok) {
+        editavel(DBEdit4, true);
+        B_CodigoBarra->setEnabled(false);
+    }
+    DBEdit4->setFocus();
+}
+
+void TF_Recebimento_Titulo_Cheque_Detalhe::ConfiguraLeitor()
+{
+    try {
+        ParametroLeitor linha;
+        const bool existe = LeParametroLeitor(m_tela->EmpresaLocal(), NomeEstacao(), linha);
+        Tipo_Leitor = existe ? linha.tipo : QString();
+        if (!existe || Tipo_Leitor != QLatin1String("S"))
+            return;
+        ComPort->fecha();
+        ComPort->configuracao = AplicaParametroLeitor(ComPort->configuracao, linha);
+        ComPort->setMarcas(QByteArray("\x02<"), QByteArray(":\x03"));
+        ComPort->abre();
+    } catch (const ui::SilentAbort&) {
+        throw;
+    } catch (...) {
+        ui::Dialogs::instance().error(kLeitor);
+    }
+}
+
+void TF_Recebimento_Titulo_Cheque_Detalhe::ComDataPacket1Packet(QObject*, const QString& Str, bool SoAtiva)
+{
+    // A frame that arrives while another window is active is dropped.
+    if (SoAtiva && QApplication::activeWindow() != window())
+        return;
+    db::Query& c = *m_tela->Q_Cheque_Pre;
+    try {
+        if (c.state() == db::DatasetState::Browse)
+            throw std::runtime_error("cheque not being edited");
+        const LeituraCheque l = CortaLeituraCheque(Str);
+        c.fieldByName(QStringLiteral("CODIGO_BANCO")).setAsString(l.CodigoBanco);
+        DBEdit1Exit(DBEdit1);
+        c.fieldByName(QStringLiteral("CODIGO_AGENCIA")).setAsString(l.CodigoAgencia);
+        c.fieldByName(QStringLiteral("NUMERO_CHEQUE")).setAsString(l.NumeroCheque);
+        c.fieldByName(QStringLiteral("NUMERO_CONTA")).setAsString(l.NumeroConta);
+        c.fieldByName(QStringLiteral("CODIGO_BARRA")).setAsString(l.CodigoBarra);
+    } catch (...) {
+        ui::Dialogs::instance().error(kLeitura);
+        return;
+    }
+    if (DBDateEdit1->isEnabled())
+        DBDateEdit1->setFocus();
+}
+
+void TF_Recebimento_Titulo_Cheque_Detalhe::B_PortaClick(QObject*)
+{
+    // As the reader's own dialog did: any error is ignored.
+    try {
+        ComPort->fecha();
+        TF_ConfiguraPorta d(ComPort->configuracao, this);
+        if (ui::Dialogs::instance().showModal(&d) == QDialog::Accepted)
+            ComPort->configuracao = d.configuracao();
+        if (!ComPort->aberta())
+            ComPort->abre();
+    } catch (...) {
+    }
 }
 
 void TF_Recebimento_Titulo_Cheque_Detalhe::DBEdit1Exit(QObject*)
@@ -416,22 +525,23 @@ void TF_Recebimento_Titulo_Cheque_Detalhe::DBDateEdit2Exit(QObject*)
 void TF_Recebimento_Titulo_Cheque_Detalhe::DBEdit4Exit(QObject*)
 {
     db::Query& c = *m_tela->Q_Cheque_Pre;
-    if (c.state() == db::DatasetState::Insert) {
-        const QString codigo = c.fieldByName(QStringLiteral("CODIGO_BARRA")).asString();
-        if (!codigo.isEmpty() && codigo.size() != 30) {
-            ui::Dialogs::instance().error(kTamanho);
-            DBEdit4->setFocus();
-            ui::Abort();
-        }
+    if (utiliza_leitor_cheque == 1 && !DBEdit4->isReadOnly())
+        ComDataPacket1Packet(DBEdit4, DBEdit4->text(), false);
+    const QString recusa = ConfereCodigoBarraCheque(c.fieldByName(QStringLiteral("CODIGO_BARRA")).asString(),
+                                                    c.state() == db::DatasetState::Insert);
+    if (!recusa.isEmpty()) {
+        ui::Dialogs::instance().error(recusa);
+        DBEdit4->setFocus();
+        ui::Abort();
     }
     if (B_CodigoBarra->isEnabled())
-        titulo_receber::ativa(DBEdit4, false);
+        editavel(DBEdit4, false);
 }
 
 void TF_Recebimento_Titulo_Cheque_Detalhe::B_CodigoBarraClick(QObject*)
 {
     ui::setActiveControl(this, nullptr);
-    titulo_receber::ativa(DBEdit4, true);
+    editavel(DBEdit4, true);
     DBEdit4->setFocus();
 }
 

@@ -8,6 +8,10 @@
 class QLabel;
 
 namespace korva {
+class PortaSerial;
+}
+
+namespace korva {
 
 namespace db {
 class Query;
@@ -56,8 +60,16 @@ public:
     ui::SpeedButton* B_Especie;
     ui::DBEdit* DBEdit4;  // CODIGO_BARRA
     ui::SpeedButton* B_CodigoBarra;
+    // The cheque reader: "Configurar", the lamp and the port.
+    QString Tipo_Leitor;
+    ui::SpeedButton* B_Porta;
+    QLabel* ComLed;
+    PortaSerial* ComPort;
 
     void FormShow(QObject* Sender) override;
+    void ConfiguraLeitor();
+    void ComDataPacket1Packet(QObject* Sender, const QString& Str, bool SoAtiva = true);
+    void B_PortaClick(QObject* Sender);
     void DBEdit1Exit(QObject* Sender);
     void DBEdit12Exit(QObject* Sender);
     void DBDateEdit1Exit(QObject* Sender);
@@ -72,6 +84,8 @@ public:
 private:
     TF_Recebimento_Titulo* m_tela;
     bool m_fechaJa = false;
+    int utiliza_leitor_cheque = 0;
+    void travaCampos();
 };
 extern TF_Recebimento_Titulo_Cheque_Detalhe* F_Recebimento_Titulo_Cheque_Detalhe;
 
