@@ -37,7 +37,9 @@ SELECT c.sequencial_cheque_pre, c.codigo_empresa, c.codigo_empresa_local, c.tipo
        b.nome AS banco, c.codigo_agencia, c.sequencial_agencia, c.numero_conta, c.numero_cheque, c.valor,
        c.vencimento_original, c.vencimento, c.portador, e.codigo_especie, e.descricao AS descricao_especie,
        c.sequencial_especie_titulo, c.codigo_cliente, cl.razao_social AS cliente, c.codigo_empenho,
-       em.descricao AS empenho, c.numero_cobranca, c.codigo_barra, c.sequencial_conta_corrente, c.data,
+       em.descricao AS empenho, c.numero_cobranca,
+       -- wide enough for a line typed with its separators, cut to its 30 digits before post
+       c.codigo_barra::varchar(60) AS codigo_barra, c.sequencial_conta_corrente, c.data,
        c.codigo_representante, c.data_baixa
   FROM korva_fin.cheque_pre c
   LEFT JOIN korva_fin.banco b ON b.codigo_banco = c.codigo_banco

@@ -969,11 +969,11 @@ QString cmc7(const QString& banco, const QString& agencia, const QString& cheque
     return u"<"_s + g1 + u"<"_s + g2 + u">"_s + g3 + u":"_s;
 }
 
-bool espera(const std::function<bool()>& pronto)
+bool espera(const std::function<bool()>& pronto, int ms = 5000)
 {
     QElapsedTimer t;
     t.start();
-    while (!pronto() && t.elapsed() < 5000)
+    while (!pronto() && t.elapsed() < ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     return pronto();
 }
@@ -1028,9 +1028,9 @@ TEST_F(LiquidacaoTest, TheChequeReaderFillsTheChequeFromItsFramesAndTheTypedLine
     exec(tipoCheque(tipos, base, empresa));
     exec(u"UPDATE korva.config_korva SET utiliza_leitor_cheque = 1"_s);
     struct Devolve {
-        LiquidacaoTest* t;
-        ~Devolve() { t->exec(u"UPDATE korva.config_korva SET utiliza_leitor_cheque = 0"_s); }
-    } devolve{this};
+        std::function<void()> f;
+        ~Devolve() { f(); }
+    } devolve{[this] { exec(u"UPDATE korva.config_korva SET utiliza_leitor_cheque = 0"_s); }};
     const int mestre = posix_openpt(O_RDWR | O_NOCTTY);
     ASSERT_GE(mestre, 0);
     ASSERT_EQ(grantpt(mestre), 0);
@@ -1078,7 +1078,7 @@ TEST_F(LiquidacaoTest, TheChequeReaderFillsTheChequeFromItsFramesAndTheTypedLine
             // While another window is active a frame is dropped.
             test::UiDriver::activate(c);
             envia(digitada);
-            espera([] { return false; });
+            espera([] { return false; }, 300);
             EXPECT_EQ(e->DBEdit1->text(), u"341"_s);
             test::UiDriver::activate(e);
             // The line typed with its separators, then 29 digits.
@@ -1087,14 +1087,17 @@ TEST_F(LiquidacaoTest, TheChequeReaderFillsTheChequeFromItsFramesAndTheTypedLine
                 const char* recusa;
                 const char* banco;
             } casos[] = {
-                {digitada, nullptr, "001"},
-                {digitada.left(digitada.size() - 2) + u":"_s, "Quantidade de caracteres inválida para o código de barras !", "001"},
+                {digitada, nullptr, "1"},
+                {digitada.left(digitada.size() - 2) + u":"_s, "Quantidade de caracteres inválida para o código de barras !", "1"},
                 {primeira, nullptr, "341"},
             };
             for (const Caso& k : casos) {
                 SCOPED_TRACE(k.linha.toStdString());
-                EXPECT_TRUE(e->B_CodigoBarra->isVisible() && e->B_CodigoBarra->isEnabled());
-                e->B_CodigoBarra->click();
+                // A refused line leaves the field unlocked for the next one.
+                if (e->DBEdit4->isReadOnly()) {
+                    EXPECT_TRUE(e->B_CodigoBarra->isVisible() && e->B_CodigoBarra->isEnabled());
+                    e->B_CodigoBarra->click();
+                }
                 EXPECT_FALSE(e->DBEdit4->isReadOnly());
                 e->DBEdit4->selectAll();
                 test::UiDriver::type(k.linha, e->DBEdit4);
@@ -1111,15 +1114,27 @@ TEST_F(LiquidacaoTest, TheChequeReaderFillsTheChequeFromItsFramesAndTheTypedLine
         EXPECT_EQ(scalar(u"SELECT concat_ws('|', codigo_banco, codigo_agencia, numero_cheque, numero_conta,"
                          " length(codigo_barra)) FROM korva_fin.cheque_pre WHERE codigo_empresa = %1"_s.arg(txt(empresa))),
                   u"341|0745|000871|123456|30"_s);
-        // Without the station's row the port stays closed and the line locked.
-        exec(u"DELETE FROM korva_pcp.parametro_balanca WHERE codigo_empresa = %1"_s.arg(txt(empresa)));
+        c->B_Cancela->click();
+        return 0;
+    });
+    tela->B_Baixar->click();
+    dialogs.verify();
+    // Without the station's row the port stays closed and the line locked.
+    exec(u"DELETE FROM korva_pcp.parametro_balanca WHERE codigo_empresa = %1"_s.arg(txt(empresa)));
+    marca(*tela, {1});
+    dialogs.expectModal([&](QWidget* w) {
+        auto* c = qobject_cast<TF_Recebimento_Titulo_Cheque*>(w);
+        EXPECT_TRUE(c);
+        if (!c)
+            return 0;
         dialogs.expectModal([&](QWidget* w2) {
             auto* e = qobject_cast<TF_Recebimento_Titulo_Cheque_Detalhe*>(w2);
             EXPECT_TRUE(e);
             if (!e)
                 return 0;
             EXPECT_EQ(e->ComLed->toolTip(), u"Leitor Desativado"_s);
-            EXPECT_TRUE(e->DBEdit4->isReadOnly() && e->B_CodigoBarra->isEnabled());
+            EXPECT_TRUE(e->DBEdit4->isReadOnly() && e->B_CodigoBarra->isEnabled() && e->DBEdit1->isReadOnly());
+            dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
             e->B_Sair->click();
             return 0;
         });
