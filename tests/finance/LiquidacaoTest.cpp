@@ -775,6 +775,9 @@ TEST_F(LiquidacaoTest, ChequesPayOneTitleOrSeveralAndTheirTotalsMustAgreeToTheCe
                              ui::Ok, ui::MsgType::Warning);
              c.B_OK->click();
              EXPECT_TRUE(c.isVisible());
+             // F4 does nothing here.
+             test::UiDriver::press(Qt::Key_F4, &c);
+             EXPECT_TRUE(c.isVisible());
              EXPECT_EQ(scalar(cheques), u"2|102.99|1|F|0|CH"_s);
              c.B_Cancela->click();
          },
