@@ -580,8 +580,26 @@ void TF_Recebimento_Titulo_Cheque_Detalhe::B_EspecieClick(QObject*)
 
 void TF_Recebimento_Titulo_Cheque_Detalhe::B_GravaClick(QObject* Sender)
 {
-    TF_DetailGrid2::B_GravaClick(Sender);
+    if (!m_tela->devolucao) {
+        TF_DetailGrid2::B_GravaClick(Sender);
+    } else {
+        // The returns wizard holds the transaction: the cheque goes inside it, uncommitted.
+        ExecutaOnExit();
+        db::Query& c = *m_tela->Q_Cheque_Pre;
+        sessao().savepointCall([&] {
+            c.post();
+            c.applyUpdates();
+        });
+        c.commitUpdates();
+        close();
+    }
     Label_Cliente->clear();
+}
+
+void TF_Recebimento_Titulo_Cheque_Detalhe::FormClose(QObject* Sender, TCloseAction& Action)
+{
+    if (!m_tela->devolucao)
+        TF_DetailGrid2::FormClose(Sender, Action);
 }
 
 void TF_Recebimento_Titulo_Cheque_Detalhe::B_NovoClick(QObject* Sender)
@@ -835,9 +853,23 @@ void TF_Recebimento_Titulo_Cheque::b_excluiClick(QObject*)
     if (!b_exclui->isEnabled() || m_tela->Q_Recebimento_Titulo->isEmpty())
         return;
     abreTransacao();
-    F_Recebimento_Titulo_Banco_Detalhe->ExcluiRegistro(*m_tela->Q_Recebimento_Titulo);
+    exclui(*m_tela->Q_Recebimento_Titulo, *F_Recebimento_Titulo_Banco_Detalhe);
     ReabreTotal();
     RegraCheques();
+}
+
+void TF_Recebimento_Titulo_Cheque::exclui(db::Query& t, TF_DetailGrid2& detalhe)
+{
+    if (!m_tela->devolucao) {
+        detalhe.ExcluiRegistro(t);
+    } else if (ui::Dialogs::instance().question(QStringLiteral("Deseja excluir registro?"))) {
+        // The returns wizard holds the transaction: the row goes inside it, uncommitted.
+        sessao().savepointCall([&] {
+            t.remove();
+            t.applyUpdates();
+        });
+        t.commitUpdates();
+    }
 }
 
 void TF_Recebimento_Titulo_Cheque::SpeedButton1Click(QObject*)
@@ -875,7 +907,7 @@ void TF_Recebimento_Titulo_Cheque::SpeedButton3Click(QObject*)
     if (!SpeedButton3->isEnabled() || m_tela->Q_Cheque_Pre->isEmpty())
         return;
     abreTransacao();
-    F_Recebimento_Titulo_Cheque_Detalhe->ExcluiRegistro(*m_tela->Q_Cheque_Pre);
+    exclui(*m_tela->Q_Cheque_Pre, *F_Recebimento_Titulo_Cheque_Detalhe);
     RegraCheques();
     RecalculaCheques();
 }

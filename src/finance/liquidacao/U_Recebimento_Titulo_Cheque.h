@@ -80,6 +80,7 @@ public:
     void B_EspecieClick(QObject* Sender);
     void B_GravaClick(QObject* Sender) override;
     void B_NovoClick(QObject* Sender) override;
+    void FormClose(QObject* Sender, TCloseAction& Action) override;
 
 private:
     TF_Recebimento_Titulo* m_tela;
@@ -140,6 +141,7 @@ private:
     TF_Recebimento_Titulo* m_tela;
     void abreTransacao();
     void excluiCheques();
+    void exclui(db::Query& Tabela, TF_DetailGrid2& Detalhe);
 };
 extern TF_Recebimento_Titulo_Cheque* F_Recebimento_Titulo_Cheque;
 
