@@ -1149,3 +1149,39 @@ TEST_F(LiquidacaoTest, TheChequeReaderFillsTheChequeFromItsFramesAndTheTypedLine
     dialogs.verify();
     EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_fin.cheque_pre WHERE codigo_empresa = %1"_s.arg(txt(empresa))), u"0"_s);
 }
+
+TEST_F(LiquidacaoTest, InsideTheCallersTransactionTheChequeSettlementCommitsNothing)
+{
+    exec(tipoCheque(tipos, base, empresa));
+    auto tela = abreTela();
+    session().startTransaction();
+    tela->devolucao = true;
+    tipo(*tela, 4);
+    marca(*tela, {1, 2});
+    test::ScriptedDialogs dialogs;
+    dialogs.expectModal([&](QWidget* w) {
+        auto* c = qobject_cast<TF_Recebimento_Titulo_Cheque*>(w);
+        EXPECT_TRUE(c);
+        if (!c)
+            return 0;
+        adicionaCheque(*c, dialogs, u"000701"_s, QString());
+        dialogs.expectMessage(u"Deseja excluir registro?"_s, ui::Yes);
+        c->SpeedButton3->click();
+        adicionaCheque(*c, dialogs, u"000702"_s, QString());
+        EXPECT_TRUE(session().inTransaction());
+        c->B_OK->click();
+        EXPECT_FALSE(c->isVisible());
+        return 0;
+    });
+    tela->B_Baixar->click();
+    dialogs.verify();
+    const QString escritos = u"SELECT concat_ws('|', (SELECT count(*) FROM korva_fin.cheque_pre WHERE codigo_empresa = %1),"
+                             " (SELECT count(*) FROM korva_fin.recebimento_titulo_cheque r JOIN korva_fin.titulo_receber t"
+                             " USING (sequencial_titulo_receber) WHERE t.codigo_empresa = %1),"
+                             " (SELECT count(*) FROM korva_fin.titulo_receber WHERE codigo_empresa = %1 AND data_baixa IS NULL))"_s
+                                 .arg(txt(empresa));
+    EXPECT_TRUE(session().inTransaction());
+    EXPECT_EQ(scalar(escritos), u"1|2|1"_s);
+    session().rollback();
+    EXPECT_EQ(scalar(escritos), u"0|0|3"_s);
+}
