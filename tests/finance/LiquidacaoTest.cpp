@@ -782,6 +782,27 @@ TEST_F(LiquidacaoTest, ChequesPayOneTitleOrSeveralAndTheirTotalsMustAgreeToTheCe
              c.B_Cancela->click();
          },
          "0", "0|0", "0.00"},
+        {"three titles: a second cheque through \"&Novo\" is dropped and the entry closes", {1, 2, 3},
+         [&](TF_Recebimento_Titulo_Cheque& c, test::ScriptedDialogs& d) {
+             d.expectModal([&](QWidget* w) {
+                 auto* e = qobject_cast<TF_Recebimento_Titulo_Cheque_Detalhe*>(w);
+                 EXPECT_TRUE(e);
+                 if (!e)
+                     return 0;
+                 digita(e->DBEdit2, u"0001"_s);
+                 digita(e->DBEdit3, u"123456"_s);
+                 digita(e->DBEdit5, u"000801"_s);
+                 EXPECT_TRUE(e->B_Novo->isVisible() && e->B_Novo->isEnabled());
+                 e->B_Novo->click();
+                 EXPECT_FALSE(e->isVisible());
+                 return 0;
+             });
+             c.SpeedButton1->click();
+             EXPECT_FALSE(c.SpeedButton1->isEnabled());
+             EXPECT_EQ(c.Label_Cheques->text(), u"603,00"_s);
+             c.B_OK->click();
+         },
+         "1|603.00|1|F|0|CH", "3|3", "16/12/2026|4|103.00"},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
