@@ -1206,3 +1206,38 @@ TEST_F(LiquidacaoTest, InsideTheCallersTransactionTheChequeSettlementCommitsNoth
     session().rollback();
     EXPECT_EQ(scalar(escritos), u"0|0|3"_s);
 }
+
+TEST_F(LiquidacaoTest, AConversionOverTwoCustomersStopsAndKeepsItsWorkRows)
+{
+    exec(u"INSERT INTO korva_fin.cliente (codigo_cliente, razao_social, cgc) VALUES (%1 + 2, 'Cliente Dois', '11444777000161');"
+         "INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) VALUES (%2 + 5, 'Conversão', 'V', 1);"
+         "INSERT INTO korva_fin.tipo_baixa_usuario VALUES (%2 + 5, upper(session_user))"_s.arg(txt(base), txt(tipos)));
+    const QByteArray outro = u"codigo_cliente = %1"_s.arg(txt(base + 2)).toLatin1();
+    titulo(4, "T4", "2026-12-28", 150, outro.constData());
+    auto tela = abreTela();
+    tela->ComboBox1->setCurrentIndex(0);
+    ASSERT_TRUE(tela->Edit1->isVisible());
+    for (int t : {1, 4}) {
+        tela->Edit1->setText(txt(base + t));
+        tela->Edit1Exit(tela->Edit1);
+    }
+    tipo(*tela, 5);
+    struct Caso {
+        QList<int> titulos;
+        const char* mensagem;
+        ui::MsgType tipo;
+    } casos[] = {
+        {{1, 4}, "ATENÇÃO: Os titulos devem ser do mesmo cliente !", ui::MsgType::Error},
+        {{1}, "A função \"Conversão\" ainda não está disponível nesta versão.", ui::MsgType::Information},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        tela->DBGrid1->clearSelectedRows();
+        marca(*tela, c.titulos);
+        test::ScriptedDialogs dialogs;
+        dialogs.expectMessage(QString::fromUtf8(c.mensagem), ui::Ok, c.tipo);
+        tela->B_Baixar->click();
+        dialogs.verify();
+        EXPECT_EQ(scalar(u"SELECT count(*) FROM work_recebimento"_s), QString::number(c.titulos.size()));
+    }
+}

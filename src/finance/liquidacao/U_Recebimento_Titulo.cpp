@@ -856,6 +856,14 @@ void TF_Recebimento_Titulo::baixaPorFormulario()
             ui::Dialogs::instance().showModal(cheque.get());
             F_Recebimento_Titulo_Cheque = nullptr;
         } else {
+            const db::Result r = sessao().exec(QStringLiteral(
+                "select distinct t.codigo_cliente from work_recebimento w, korva_fin.titulo_receber t"
+                " where t.sequencial_titulo_receber = w.sequencial_titulo_receber"));
+            if (r.rows() > 1) {
+                // The work rows stay until the next run.
+                ui::Dialogs::instance().error(QStringLiteral("ATENÇÃO: Os titulos devem ser do mesmo cliente !"));
+                throw ui::SilentAbort();
+            }
             throw NotAvailableYet(QStringLiteral("Conversão"));
         }
     } catch (...) {
