@@ -543,3 +543,12 @@ GRANT SELECT ON korva_fin.especie_titulo_usuario, korva_fin.titulo_pagar_aprovac
   korva_fin.v_titulo_pagar, korva_mat.fornecedor TO korva_user;
 -- Manual invoices numbered before printing: the material's batch flag.
 GRANT SELECT ON korva_mat.v_material TO korva_user;
+-- ---- Settlement by post-dated cheque ----
+-- The cheque dialog records, changes and deletes its cheques at once; its
+-- confirmation writes the receipts and their links.
+GRANT SELECT ON korva_fin.v_cheque_pre TO korva_user;
+GRANT INSERT, UPDATE, DELETE ON korva_fin.cheque_pre TO korva_user;
+GRANT INSERT ON korva_fin.recebimento_titulo_cheque, korva_fin.link_recebimento_cheque TO korva_user;
+GRANT USAGE ON SEQUENCE korva_fin.sq_cheque_pre, korva_fin.sq_recebimento_titulo_cheque,
+  korva_fin.sq_link_recebimento_cheque TO korva_user;
+GRANT SELECT ON korva_pcp.parametro_balanca TO korva_user;

@@ -1,14 +1,20 @@
 // The settlement screen on the real database: the work rows of a run, a
 // direct settlement, a bank settlement of marked titles, a full return, and
 // two connections racing for one title.
+#include "core/PortaSerial.h"
+#include "core/QuadroSerial.h"
+#include "core/U_KORVA.h"
 #include "db/Field.h"
 #include "db/Query.h"
 #include "db/Session.h"
+#include "finance/liquidacao/LeitorCheque.h"
 #include "finance/liquidacao/TravaTitulos.h"
 #include "finance/liquidacao/U_Recebimento_Titulo.h"
 #include "finance/liquidacao/U_Recebimento_Titulo_Banco.h"
+#include "finance/liquidacao/U_Recebimento_Titulo_Cheque.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
+#include "support/UiDriver.h"
 #include "ui/Abort.h"
 #include "ui/ComboBox.h"
 #include "ui/DBDateEdit.h"
@@ -18,12 +24,18 @@
 #include "ui/Edit.h"
 #include "ui/SpeedButton.h"
 
+#include <QCoreApplication>
 #include <QDateEdit>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 using namespace korva;
 using namespace Qt::StringLiterals;
@@ -652,3 +664,580 @@ TEST_F(LiquidacaoTest, AnAccountNumberIsResolvedThroughTheHeadCompany)
 }
 
 } // namespace
+
+// ---- Settlement by post-dated cheque ----
+
+namespace {
+
+// Type C granted to the user, crediting the company's account; cheques get
+// the species CH of the parameters.
+QString tipoCheque(double tipos, double base, double empresa)
+{
+    return u"INSERT INTO korva_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao)"
+           " VALUES (%2 + 7, 'CH', 'Cheque');"
+           "UPDATE korva_fin.parametros SET sequencial_especie_cheque = %2 + 7 WHERE codigo_empresa = %3;"
+           "INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber, sequencial_conta_corrente)"
+           " VALUES (%1 + 4, 'Cheque Pré-Datado', 'C', 1, %2);"
+           "INSERT INTO korva_fin.tipo_baixa_usuario VALUES (%1 + 4, upper(session_user));"
+           "INSERT INTO korva_fin.tipo_baixa_conta_corrente VALUES (%1 + 4, %2)"_s.arg(txt(tipos), txt(base), txt(empresa));
+}
+
+void digita(ui::DBEdit* e, const QString& texto)
+{
+    ASSERT_TRUE(e->isVisible() && e->isEnabled() && !e->isReadOnly()) << e->objectName().toStdString();
+    test::UiDriver::click(e);
+    e->selectAll();
+    test::UiDriver::type(texto, e);
+}
+
+// Adds one cheque through "Adiciona": the value typed unless empty (the
+// prefilled one kept); check sees the entry dialog before it is filled.
+void adicionaCheque(TF_Recebimento_Titulo_Cheque& c, test::ScriptedDialogs& d, const QString& numero,
+                    const QString& valor, const std::function<void(TF_Recebimento_Titulo_Cheque_Detalhe&)>& check = {})
+{
+    d.expectModal([&](QWidget* w) {
+        auto* e = qobject_cast<TF_Recebimento_Titulo_Cheque_Detalhe*>(w);
+        EXPECT_TRUE(e);
+        if (!e)
+            return 0;
+        if (check)
+            check(*e);
+        digita(e->DBEdit2, u"0001"_s);
+        digita(e->DBEdit3, u"123456"_s);
+        digita(e->DBEdit5, numero);
+        if (!valor.isEmpty())
+            digita(e->DBEdit9, valor);
+        EXPECT_TRUE(e->B_Grava->isVisible() && e->B_Grava->isEnabled());
+        e->B_Grava->click();
+        return 0;
+    });
+    ASSERT_TRUE(c.SpeedButton1->isVisible() && c.SpeedButton1->isEnabled());
+    c.SpeedButton1->click();
+}
+
+} // namespace
+
+TEST_F(LiquidacaoTest, ChequesPayOneTitleOrSeveralAndTheirTotalsMustAgreeToTheCent)
+{
+    exec(tipoCheque(tipos, base, empresa));
+    const QString cheques = u"SELECT concat_ws('|', count(*), sum(valor), min(codigo_cliente) - %1, min(tipo_pessoa),"
+                            " min(sequencial_conta_corrente) - %1, min(codigo_especie)) FROM korva_fin.v_cheque_pre"
+                            " WHERE codigo_empresa = %2"_s.arg(txt(base), txt(empresa));
+    const QString recebidos = u"SELECT concat_ws('|', count(DISTINCT r.id_recebimento_titulo_cheque), count(l.*))"
+                              " FROM korva_fin.recebimento_titulo_cheque r JOIN korva_fin.titulo_receber t"
+                              " USING (sequencial_titulo_receber)"
+                              " LEFT JOIN korva_fin.link_recebimento_cheque l USING (id_recebimento_titulo_cheque)"
+                              " WHERE t.codigo_empresa = %1"_s.arg(txt(empresa));
+    struct Caso {
+        const char* nome;
+        QList<int> titulos;
+        std::function<void(TF_Recebimento_Titulo_Cheque&, test::ScriptedDialogs&)> dirige;
+        const char* cheques;
+        const char* recebidos;
+        const char* baixa1;
+    } casos[] = {
+        {"one title, three cheques: one receipt and three links", {1},
+         [&](TF_Recebimento_Titulo_Cheque& c, test::ScriptedDialogs& d) {
+             adicionaCheque(c, d, u"000101"_s, u"40,00"_s, [&](TF_Recebimento_Titulo_Cheque_Detalhe& e) {
+                 // The first cheque is prefilled with the net total and the title's client.
+                 EXPECT_EQ(e.DBEdit9->text(), u"103,00"_s);
+                 EXPECT_EQ(e.DBEdit6->text(), txt(base + 1));
+                 EXPECT_EQ(e.Label_Cliente->text(), u"Cliente Um"_s);
+                 EXPECT_EQ(e.DBEdit12->text(), u"CH"_s);
+             });
+             adicionaCheque(c, d, u"000102"_s, u"40,00"_s,
+                            [](TF_Recebimento_Titulo_Cheque_Detalhe& e) { EXPECT_EQ(e.DBEdit9->text(), QString()); });
+             adicionaCheque(c, d, u"000103"_s, u"23,00"_s);
+             EXPECT_EQ(c.Label_Cheques->text(), u"103,00"_s);
+             c.B_OK->click();
+         },
+         "3|103.00|1|F|0|CH", "1|3", "16/12/2026|4|103.00"},
+        {"three titles, one cheque: Adiciona off after it, back on when it goes", {1, 2, 3},
+         [&](TF_Recebimento_Titulo_Cheque& c, test::ScriptedDialogs& d) {
+             EXPECT_EQ(c.Label_Total->text(), u"603,00"_s);
+             adicionaCheque(c, d, u"000201"_s, QString());
+             EXPECT_FALSE(c.SpeedButton1->isEnabled());
+             d.expectMessage(u"Deseja excluir registro?"_s, ui::Yes);
+             c.SpeedButton3->click();
+             EXPECT_TRUE(c.SpeedButton1->isEnabled());
+             EXPECT_EQ(c.Label_Cheques->text(), u"0,00"_s);
+             adicionaCheque(c, d, u"000202"_s, QString());
+             EXPECT_FALSE(c.SpeedButton1->isEnabled());
+             c.B_OK->click();
+         },
+         "1|603.00|1|F|0|CH", "3|3", "16/12/2026|4|103.00"},
+        {"one cent short is refused, then cancel deletes both cheques", {1},
+         [&](TF_Recebimento_Titulo_Cheque& c, test::ScriptedDialogs& d) {
+             adicionaCheque(c, d, u"000301"_s, u"100,00"_s);
+             adicionaCheque(c, d, u"000302"_s, u"2,99"_s);
+             d.expectMessage(u"Valores do(s) Recebimento(s) e do(s) Cheque(s) não podem ser diferentes !\r"
+                             "Processamento Cancelado."_s,
+                             ui::Ok, ui::MsgType::Warning);
+             c.B_OK->click();
+             EXPECT_TRUE(c.isVisible());
+             // F4 does nothing here.
+             test::UiDriver::press(Qt::Key_F4, &c);
+             EXPECT_TRUE(c.isVisible());
+             EXPECT_EQ(scalar(cheques), u"2|102.99|1|F|0|CH"_s);
+             c.B_Cancela->click();
+         },
+         "0", "0|0", "0.00"},
+        {"three titles: a second cheque through \"&Novo\" is dropped and the entry closes", {1, 2, 3},
+         [&](TF_Recebimento_Titulo_Cheque& c, test::ScriptedDialogs& d) {
+             d.expectModal([&](QWidget* w) {
+                 auto* e = qobject_cast<TF_Recebimento_Titulo_Cheque_Detalhe*>(w);
+                 EXPECT_TRUE(e);
+                 if (!e)
+                     return 0;
+                 digita(e->DBEdit2, u"0001"_s);
+                 digita(e->DBEdit3, u"123456"_s);
+                 digita(e->DBEdit5, u"000801"_s);
+                 EXPECT_TRUE(e->B_Novo->isVisible() && e->B_Novo->isEnabled());
+                 e->B_Novo->click();
+                 EXPECT_FALSE(e->isVisible());
+                 return 0;
+             });
+             c.SpeedButton1->click();
+             EXPECT_FALSE(c.SpeedButton1->isEnabled());
+             EXPECT_EQ(c.Label_Cheques->text(), u"603,00"_s);
+             c.B_OK->click();
+         },
+         "1|603.00|1|F|0|CH", "3|3", "16/12/2026|4|103.00"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        exec(u"DELETE FROM korva_fin.link_recebimento_cheque; DELETE FROM korva_fin.recebimento_titulo_cheque r"
+             " USING korva_fin.titulo_receber t WHERE t.sequencial_titulo_receber = r.sequencial_titulo_receber"
+             "   AND t.codigo_empresa = %1; DELETE FROM korva_fin.cheque_pre WHERE codigo_empresa = %1"_s.arg(txt(empresa)));
+        auto tela = abreTela();
+        tipo(*tela, 4);
+        marca(*tela, caso.titulos);
+        test::ScriptedDialogs dialogs;
+        dialogs.expectModal([&](QWidget* w) {
+            auto* c = qobject_cast<TF_Recebimento_Titulo_Cheque*>(w);
+            EXPECT_TRUE(c);
+            if (!c)
+                return 0;
+            EXPECT_EQ(c->windowTitle(), u"Detalhes Recebimento"_s);
+            EXPECT_EQ(c->Edit3->text(), u"C%1"_s.arg(txt(empresa)));
+            caso.dirige(*c, dialogs);
+            EXPECT_FALSE(c->isVisible());
+            return 0;
+        });
+        tela->B_Baixar->click();
+        dialogs.verify();
+        EXPECT_EQ(scalar(cheques), QString::fromUtf8(caso.cheques));
+        EXPECT_EQ(scalar(recebidos), QString::fromUtf8(caso.recebidos));
+        EXPECT_EQ(baixa(1), QString::fromUtf8(caso.baixa1));
+        exec(u"UPDATE korva_fin.titulo_receber SET data_baixa = NULL, valor_recebido = 0, codigo_tipo_baixa = NULL"
+             " WHERE codigo_empresa = %1"_s.arg(txt(empresa)));
+    }
+}
+
+TEST_F(LiquidacaoTest, CancellingDeletesTheChequesTogetherOrKeepsThemAll)
+{
+    exec(tipoCheque(tipos, base, empresa));
+    // Database errors reach the application's handler, as in the running module.
+    QStringList erros;
+    ui::setExceptionHandler([&](std::exception_ptr e) {
+        if (!ui::isSilentAbort(e))
+            erros << ui::exceptionText(e);
+    });
+    struct Devolve {
+        ~Devolve() { ui::setExceptionHandler(nullptr); }
+    } devolve;
+    const QString cheques = u"SELECT count(*) FROM korva_fin.cheque_pre WHERE codigo_empresa = %1"_s.arg(txt(empresa));
+    auto tela = abreTela();
+    tipo(*tela, 4);
+    marca(*tela, {3});
+    test::ScriptedDialogs dialogs;
+    dialogs.expectModal([&](QWidget* w) {
+        auto* c = qobject_cast<TF_Recebimento_Titulo_Cheque*>(w);
+        EXPECT_TRUE(c);
+        if (!c)
+            return 0;
+        adicionaCheque(*c, dialogs, u"000401"_s, u"100,00"_s);
+        adicionaCheque(*c, dialogs, u"000402"_s, u"206,00"_s);
+        EXPECT_EQ(scalar(cheques), u"2"_s);
+        // Another settlement has taken the second cheque meanwhile: it cannot go.
+        exec(u"INSERT INTO korva_fin.recebimento_titulo_cheque (id_recebimento_titulo_cheque, sequencial_titulo_receber)"
+             " VALUES (nextval('korva_fin.sq_recebimento_titulo_cheque'), %1);"
+             "INSERT INTO korva_fin.link_recebimento_cheque (id_recebimento_titulo_cheque, sequencial_cheque_pre)"
+             " SELECT currval('korva_fin.sq_recebimento_titulo_cheque'), max(sequencial_cheque_pre)"
+             "   FROM korva_fin.cheque_pre WHERE codigo_empresa = %2"_s.arg(txt(base + 2), txt(empresa)));
+        c->B_Cancela->click();
+        EXPECT_TRUE(c->isVisible());
+        EXPECT_EQ(erros.size(), 1);
+        EXPECT_TRUE(erros.value(0).contains(u"foreign key"_s)) << erros.join(u' ').toStdString();
+        EXPECT_EQ(scalar(cheques), u"2"_s);
+        EXPECT_EQ(c->Label_Cheques->text(), u"306,00"_s);
+        exec(u"DELETE FROM korva_fin.link_recebimento_cheque l USING korva_fin.cheque_pre p"
+             " WHERE p.sequencial_cheque_pre = l.sequencial_cheque_pre AND p.codigo_empresa = %1"_s.arg(txt(empresa)));
+        c->B_Cancela->click();
+        EXPECT_FALSE(c->isVisible());
+        return 0;
+    });
+    tela->B_Baixar->click();
+    EXPECT_EQ(scalar(cheques), u"0"_s);
+    EXPECT_EQ(baixa(3), u"0.00"_s);
+}
+
+TEST_F(LiquidacaoTest, ALinkFailingMidwayLeavesNoReceiptAndKeepsTheDialogAndTheCheques)
+{
+    exec(tipoCheque(tipos, base, empresa));
+    // Database errors reach the application's handler, as in the running module.
+    QStringList erros;
+    ui::setExceptionHandler([&](std::exception_ptr e) {
+        if (!ui::isSilentAbort(e))
+            erros << ui::exceptionText(e);
+    });
+    struct Devolve {
+        ~Devolve() { ui::setExceptionHandler(nullptr); }
+    } devolve;
+    const QString escritos = u"SELECT concat_ws('|', (SELECT count(*) FROM korva_fin.recebimento_titulo_cheque"
+                             " WHERE sequencial_titulo_receber = %1), (SELECT count(*) FROM korva_fin.link_recebimento_cheque l"
+                             " JOIN korva_fin.cheque_pre p USING (sequencial_cheque_pre) WHERE p.codigo_empresa = %2),"
+                             " (SELECT count(*) FROM korva_fin.cheque_pre WHERE codigo_empresa = %2))"_s
+                                 .arg(txt(base + 1), txt(empresa));
+    auto tela = abreTela();
+    tipo(*tela, 4);
+    marca(*tela, {1});
+    test::ScriptedDialogs dialogs;
+    dialogs.expectModal([&](QWidget* w) {
+        auto* c = qobject_cast<TF_Recebimento_Titulo_Cheque*>(w);
+        EXPECT_TRUE(c);
+        if (!c)
+            return 0;
+        adicionaCheque(*c, dialogs, u"000501"_s, u"50,00"_s);
+        adicionaCheque(*c, dialogs, u"000502"_s, u"53,00"_s);
+        // The second cheque is taken away behind the dialog's back: its link fails.
+        exec(u"UPDATE korva_fin.cheque_pre SET sequencial_cheque_pre = -sequencial_cheque_pre"
+             " WHERE sequencial_cheque_pre = (SELECT max(sequencial_cheque_pre) FROM korva_fin.cheque_pre"
+             "                                  WHERE codigo_empresa = %1)"_s.arg(txt(empresa)));
+        c->B_OK->click();
+        EXPECT_TRUE(c->isVisible());
+        EXPECT_EQ(erros.size(), 1);
+        EXPECT_TRUE(erros.value(0).contains(u"foreign key"_s)) << erros.join(u' ').toStdString();
+        EXPECT_EQ(scalar(escritos), u"0|0|2"_s);
+        exec(u"UPDATE korva_fin.cheque_pre SET sequencial_cheque_pre = -sequencial_cheque_pre"
+             " WHERE sequencial_cheque_pre < 0 AND codigo_empresa = %1"_s.arg(txt(empresa)));
+        c->B_OK->click();
+        EXPECT_FALSE(c->isVisible());
+        return 0;
+    });
+    tela->B_Baixar->click();
+    dialogs.verify();
+    EXPECT_EQ(scalar(escritos), u"1|2|2"_s);
+    EXPECT_EQ(baixa(1), u"16/12/2026|4|103.00"_s);
+}
+
+TEST_F(LiquidacaoTest, AChequeSettlementOfATitleAnotherConnectionIsSettlingIsRefused)
+{
+    exec(tipoCheque(tipos, base, empresa));
+    auto outra = database().connect();
+    db::Session a;
+    a.attach(outra.get());
+    a.startTransaction();
+    TravaTitulosLiquidacao(a, {base + 1});
+
+    auto tela = abreTela();
+    tipo(*tela, 4);
+    marca(*tela, {1});
+    test::ScriptedDialogs dialogs;
+    dialogs.expectModal([&](QWidget* w) {
+        auto* c = qobject_cast<TF_Recebimento_Titulo_Cheque*>(w);
+        EXPECT_TRUE(c);
+        if (!c)
+            return 0;
+        adicionaCheque(*c, dialogs, u"000601"_s, QString());
+        dialogs.expectMessage(u"O título T1 está sendo liquidado por outro usuário."_s, ui::Ok, ui::MsgType::Error);
+        c->B_OK->click();
+        EXPECT_TRUE(c->isVisible());
+        c->B_Cancela->click();
+        return 0;
+    });
+    tela->B_Baixar->click();
+    dialogs.verify();
+    a.rollback();
+    a.detach();
+    EXPECT_EQ(scalar(u"SELECT concat_ws('|', (SELECT count(*) FROM korva_fin.recebimento_titulo_cheque"
+                     " WHERE sequencial_titulo_receber = %1), (SELECT count(*) FROM korva_fin.cheque_pre"
+                     " WHERE codigo_empresa = %2))"_s.arg(txt(base + 1), txt(empresa))),
+              u"0|0"_s);
+    EXPECT_EQ(baixa(1), u"0.00"_s);
+}
+
+// ---- The cheque reader ----
+
+namespace {
+
+// Modulo 10 with weights 2 and 1 from the right, the digits of each product added.
+int modulo10(const QString& digitos)
+{
+    int soma = 0, peso = 2;
+    for (qsizetype i = digitos.size() - 1; i >= 0; --i) {
+        const int p = digitos.at(i).digitValue() * peso;
+        soma += p / 10 + p % 10;
+        peso = peso == 2 ? 1 : 2;
+    }
+    return (10 - soma % 10) % 10;
+}
+
+// A CMC-7 line with its separators and check digits: bank, agency, clearing
+// code, cheque number, type and the ten-digit account.
+QString cmc7(const QString& banco, const QString& agencia, const QString& cheque, const QString& conta)
+{
+    const QString g2 = u"018"_s + cheque + u"5"_s;
+    const QString g1 = banco + agencia + QString::number(modulo10(g2));
+    const QString g3 = QString::number(modulo10(banco + agencia)) + conta + QString::number(modulo10(conta));
+    return u"<"_s + g1 + u"<"_s + g2 + u">"_s + g3 + u":"_s;
+}
+
+bool espera(const std::function<bool()>& pronto, int ms = 5000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!pronto() && t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return pronto();
+}
+
+} // namespace
+
+TEST(LeitorChequeTest, TheStationRowSetsThePortAsTheTableSays)
+{
+    const ConfiguracaoSerial antes;
+    struct Caso {
+        ParametroLeitor linha;
+        qint32 velocidade;
+        QSerialPort::DataBits dados;
+        QSerialPort::StopBits parada;
+        QSerialPort::Parity paridade;
+        QSerialPort::FlowControl fluxo;
+    } casos[] = {
+        {{u"S"_s, u"COM1"_s, u"9600"_s, u"8"_s, u"1.5"_s, u"Ímpar"_s, u"Hardware"_s}, 9600, QSerialPort::Data8,
+         QSerialPort::OneAndHalfStop, QSerialPort::OddParity, QSerialPort::HardwareControl},
+        {{u"S"_s, u"COM1"_s, u"57600"_s, u"9"_s, u"1"_s, u"Nenhum"_s, u"Xon"_s}, 2400, QSerialPort::Data7,
+         QSerialPort::OneStop, QSerialPort::NoParity, QSerialPort::NoFlowControl},
+        {{u"S"_s, u"COM1"_s, u"38400"_s, u"5"_s, u"3"_s, u"Impar"_s, u"Software"_s}, 38400, QSerialPort::Data5,
+         QSerialPort::TwoStop, QSerialPort::SpaceParity, QSerialPort::SoftwareControl},
+        {{u"S"_s, u"COM1"_s, {}, {}, {}, u"Marca"_s, u"Nenhum"_s}, 2400, QSerialPort::Data7, QSerialPort::TwoStop,
+         QSerialPort::MarkParity, QSerialPort::NoFlowControl},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE((c.linha.velocidade.toString() + u' ' + c.linha.paridade).toStdString());
+        const ConfiguracaoSerial r = AplicaParametroLeitor(antes, c.linha);
+        EXPECT_EQ(r.porta, u"COM1"_s);
+        EXPECT_EQ(r.velocidade, c.velocidade);
+        EXPECT_EQ(r.dados, c.dados);
+        EXPECT_EQ(r.parada, c.parada);
+        EXPECT_EQ(r.paridade, c.paridade);
+        EXPECT_EQ(r.fluxo, c.fluxo);
+    }
+}
+
+TEST(LeitorChequeTest, TheFramerCutsPacketsAcrossReadsAndDropsWhatIsOutsideThem)
+{
+    QuadroSerial q;
+    q.setMarcas(QByteArray("\x02<"), QByteArray(":\x03"));
+    EXPECT_EQ(q.recebe(QByteArray("lixo\x02<123")), QStringList());
+    EXPECT_EQ(q.recebe(QByteArray("45:\x03\x02")), QStringList{u"12345"_s});
+    EXPECT_EQ(q.recebe(QByteArray("<a:\x03xx\x02<b:\x03")), (QStringList{u"a"_s, u"b"_s}));
+    EXPECT_EQ(q.recebe(QByteArray(QuadroSerial::kLimite + 10, '9')), QStringList());
+    EXPECT_EQ(q.recebe(QByteArray("\x02<c:\x03")), QStringList{u"c"_s});
+}
+
+TEST_F(LiquidacaoTest, TheChequeReaderFillsTheChequeFromItsFramesAndTheTypedLine)
+{
+    exec(tipoCheque(tipos, base, empresa));
+    exec(u"UPDATE korva.config_korva SET utiliza_leitor_cheque = 1"_s);
+    struct Devolve {
+        std::function<void()> f;
+        ~Devolve() { f(); }
+    } devolve{[this] { exec(u"UPDATE korva.config_korva SET utiliza_leitor_cheque = 0"_s); }};
+    const int mestre = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(mestre, 0);
+    ASSERT_EQ(grantpt(mestre), 0);
+    ASSERT_EQ(unlockpt(mestre), 0);
+    const QString escravo = QString::fromLatin1(ptsname(mestre));
+    struct Fecha {
+        int fd;
+        ~Fecha() { ::close(fd); }
+    } fecha{mestre};
+    exec(u"INSERT INTO korva_pcp.parametro_balanca (codigo_empresa, nome_estacao, tipo_leitor, porta_leitor,"
+         " bits_segundos_leitor, bits_dados_leitor, bits_parada_leitor, paridade_leitor, controle_fluxo_leitor)"
+         " VALUES (%1, '%2', 'S', '%3', 9600, 8, 1, 'Nenhum', 'Nenhum')"_s.arg(txt(empresa), NomeEstacao(), escravo));
+    const auto envia = [&](const QString& linha) {
+        const QByteArray q = "\x02" + linha.toLatin1() + "\x03";
+        ASSERT_EQ(::write(mestre, q.constData(), size_t(q.size())), q.size());
+    };
+    const QString primeira = cmc7(u"341"_s, u"0745"_s, u"000871"_s, u"0000123456"_s);
+    const QString digitada = cmc7(u"001"_s, u"3064"_s, u"004512"_s, u"0000654321"_s);
+    auto tela = abreTela();
+    tipo(*tela, 4);
+    marca(*tela, {1});
+    test::ScriptedDialogs dialogs;
+    dialogs.expectModal([&](QWidget* w) {
+        auto* c = qobject_cast<TF_Recebimento_Titulo_Cheque*>(w);
+        EXPECT_TRUE(c);
+        if (!c)
+            return 0;
+        dialogs.expectModal([&](QWidget* w2) {
+            auto* e = qobject_cast<TF_Recebimento_Titulo_Cheque_Detalhe*>(w2);
+            EXPECT_TRUE(e);
+            if (!e)
+                return 0;
+            EXPECT_TRUE(e->B_Porta->isVisible() && e->ComLed->isVisible());
+            EXPECT_EQ(e->ComLed->toolTip(), u"Leitor Ativado"_s);
+            EXPECT_TRUE(e->DBEdit1->isReadOnly() && e->DBEdit4->isReadOnly() && !e->b_banco->isEnabled());
+            test::UiDriver::activate(e);
+            envia(primeira);
+            EXPECT_TRUE(espera([&] { return !e->DBEdit4->text().isEmpty(); }));
+            EXPECT_EQ(e->DBEdit1->text(), u"341"_s);
+            EXPECT_EQ(e->DBEdit_Banco->text(), QString());
+            EXPECT_EQ(e->DBEdit2->text(), u"0745"_s);
+            EXPECT_EQ(e->DBEdit5->text(), u"000871"_s);
+            EXPECT_EQ(e->DBEdit3->text(), u"123456"_s);
+            EXPECT_EQ(e->DBEdit4->text().size(), 30);
+            // While another window is active a frame is dropped.
+            test::UiDriver::activate(c);
+            envia(digitada);
+            espera([] { return false; }, 300);
+            EXPECT_EQ(e->DBEdit1->text(), u"341"_s);
+            test::UiDriver::activate(e);
+            // The line typed with its separators, then 29 digits.
+            struct Caso {
+                QString linha;
+                const char* recusa;
+                const char* banco;
+            } casos[] = {
+                {digitada, nullptr, "1"},
+                {digitada.left(digitada.size() - 2) + u":"_s, "Quantidade de caracteres inválida para o código de barras !", "1"},
+                {primeira, nullptr, "341"},
+            };
+            for (const Caso& k : casos) {
+                SCOPED_TRACE(k.linha.toStdString());
+                // A refused line leaves the field unlocked for the next one.
+                if (e->DBEdit4->isReadOnly()) {
+                    EXPECT_TRUE(e->B_CodigoBarra->isVisible() && e->B_CodigoBarra->isEnabled());
+                    e->B_CodigoBarra->click();
+                }
+                EXPECT_FALSE(e->DBEdit4->isReadOnly());
+                e->DBEdit4->selectAll();
+                test::UiDriver::type(k.linha, e->DBEdit4);
+                if (k.recusa)
+                    dialogs.expectMessage(QString::fromUtf8(k.recusa), ui::Ok, ui::MsgType::Error);
+                test::UiDriver::click(e->DBEdit9);
+                EXPECT_EQ(e->DBEdit1->text(), QString::fromUtf8(k.banco));
+                EXPECT_EQ(e->DBEdit4->isReadOnly(), !k.recusa);
+            }
+            e->B_Grava->click();
+            return 0;
+        });
+        c->SpeedButton1->click();
+        EXPECT_EQ(scalar(u"SELECT concat_ws('|', codigo_banco, codigo_agencia, numero_cheque, numero_conta,"
+                         " length(codigo_barra)) FROM korva_fin.cheque_pre WHERE codigo_empresa = %1"_s.arg(txt(empresa))),
+                  u"341|0745|000871|123456|30"_s);
+        c->B_Cancela->click();
+        return 0;
+    });
+    tela->B_Baixar->click();
+    dialogs.verify();
+    // Without the station's row the port stays closed and the line locked.
+    exec(u"DELETE FROM korva_pcp.parametro_balanca WHERE codigo_empresa = %1"_s.arg(txt(empresa)));
+    marca(*tela, {1});
+    dialogs.expectModal([&](QWidget* w) {
+        auto* c = qobject_cast<TF_Recebimento_Titulo_Cheque*>(w);
+        EXPECT_TRUE(c);
+        if (!c)
+            return 0;
+        dialogs.expectModal([&](QWidget* w2) {
+            auto* e = qobject_cast<TF_Recebimento_Titulo_Cheque_Detalhe*>(w2);
+            EXPECT_TRUE(e);
+            if (!e)
+                return 0;
+            EXPECT_EQ(e->ComLed->toolTip(), u"Leitor Desativado"_s);
+            EXPECT_TRUE(e->DBEdit4->isReadOnly() && e->B_CodigoBarra->isEnabled() && e->DBEdit1->isReadOnly());
+            dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
+            e->B_Sair->click();
+            return 0;
+        });
+        c->SpeedButton1->click();
+        c->B_Cancela->click();
+        return 0;
+    });
+    tela->B_Baixar->click();
+    dialogs.verify();
+    EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_fin.cheque_pre WHERE codigo_empresa = %1"_s.arg(txt(empresa))), u"0"_s);
+}
+
+TEST_F(LiquidacaoTest, InsideTheCallersTransactionTheChequeSettlementCommitsNothing)
+{
+    exec(tipoCheque(tipos, base, empresa));
+    auto tela = abreTela();
+    session().startTransaction();
+    tela->devolucao = true;
+    tipo(*tela, 4);
+    marca(*tela, {1, 2});
+    test::ScriptedDialogs dialogs;
+    dialogs.expectModal([&](QWidget* w) {
+        auto* c = qobject_cast<TF_Recebimento_Titulo_Cheque*>(w);
+        EXPECT_TRUE(c);
+        if (!c)
+            return 0;
+        adicionaCheque(*c, dialogs, u"000701"_s, QString());
+        dialogs.expectMessage(u"Deseja excluir registro?"_s, ui::Yes);
+        c->SpeedButton3->click();
+        adicionaCheque(*c, dialogs, u"000702"_s, QString());
+        EXPECT_TRUE(session().inTransaction());
+        c->B_OK->click();
+        EXPECT_FALSE(c->isVisible());
+        return 0;
+    });
+    tela->B_Baixar->click();
+    dialogs.verify();
+    const QString escritos = u"SELECT concat_ws('|', (SELECT count(*) FROM korva_fin.cheque_pre WHERE codigo_empresa = %1),"
+                             " (SELECT count(*) FROM korva_fin.recebimento_titulo_cheque r JOIN korva_fin.titulo_receber t"
+                             " USING (sequencial_titulo_receber) WHERE t.codigo_empresa = %1),"
+                             " (SELECT count(*) FROM korva_fin.titulo_receber WHERE codigo_empresa = %1 AND data_baixa IS NULL))"_s
+                                 .arg(txt(empresa));
+    EXPECT_TRUE(session().inTransaction());
+    EXPECT_EQ(scalar(escritos), u"1|2|1"_s);
+    session().rollback();
+    EXPECT_EQ(scalar(escritos), u"0|0|3"_s);
+}
+
+TEST_F(LiquidacaoTest, AConversionOverTwoCustomersStopsAndKeepsItsWorkRows)
+{
+    exec(u"INSERT INTO korva_fin.cliente (codigo_cliente, razao_social, cgc) VALUES (%1 + 2, 'Cliente Dois', '11444777000161');"
+         "INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) VALUES (%2 + 5, 'Conversão', 'V', 1);"
+         "INSERT INTO korva_fin.tipo_baixa_usuario VALUES (%2 + 5, upper(session_user))"_s.arg(txt(base), txt(tipos)));
+    const QByteArray outro = u"codigo_cliente = %1"_s.arg(txt(base + 2)).toLatin1();
+    titulo(4, "T4", "2026-12-28", 150, outro.constData());
+    auto tela = abreTela();
+    tela->ComboBox1->setCurrentIndex(0);
+    ASSERT_TRUE(tela->Edit1->isVisible());
+    for (int t : {1, 4}) {
+        tela->Edit1->setText(txt(base + t));
+        tela->Edit1Exit(tela->Edit1);
+    }
+    tipo(*tela, 5);
+    struct Caso {
+        QList<int> titulos;
+        const char* mensagem;
+        ui::MsgType tipo;
+    } casos[] = {
+        {{1, 4}, "ATENÇÃO: Os titulos devem ser do mesmo cliente !", ui::MsgType::Error},
+        {{1}, "A função \"Conversão\" ainda não está disponível nesta versão.", ui::MsgType::Information},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        tela->DBGrid1->clearSelectedRows();
+        marca(*tela, c.titulos);
+        test::ScriptedDialogs dialogs;
+        dialogs.expectMessage(QString::fromUtf8(c.mensagem), ui::Ok, c.tipo);
+        tela->B_Baixar->click();
+        dialogs.verify();
+        EXPECT_EQ(scalar(u"SELECT count(*) FROM work_recebimento"_s), QString::number(c.titulos.size()));
+    }
+}

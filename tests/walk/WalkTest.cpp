@@ -1573,6 +1573,70 @@ TEST_F(WalkTest, TheSettlementScreenSettlesTheDemoTitlesDirectlyAndByBank)
     expectFits();
 }
 
+// Boi Gordo's two titles paid by one post-dated cheque of Itaú, deposited
+// into Bradesco's account: the cheque comes prefilled with their net total.
+TEST_F(WalkTest, TheSettlementScreenSettlesTwoDemoTitlesByOnePostDatedCheque)
+{
+    korva::host::PgConnection connection = connect();
+    korva::host::HandOver::write(connection, 1, 1);
+    korva::host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
+    const korva::host::ScreenName* screen = korva::host::findScreen(QStringLiteral("liquidacao"));
+    ASSERT_NE(screen, nullptr);
+    Walker::onNextWindow(QStringLiteral("liquidação"), [](QWidget* tela) {
+        auto* criterio = tela->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+        ASSERT_TRUE(criterio && criterio->isVisible() && criterio->isEnabled());
+        criterio->setCurrentIndex(criterio->findText(QStringLiteral("Cliente")));
+        QWidget* tipo = Walker::field(tela, QStringLiteral("Edit3"));
+        QWidget* cliente = Walker::field(tela, QStringLiteral("Edit2"));
+        ASSERT_TRUE(tipo && cliente);
+        Walker::type(tipo, QStringLiteral("12"));
+        Walker::type(cliente, QStringLiteral("2"));
+        ASSERT_TRUE(Walker::click(tela, QStringLiteral("Pesquisa")));
+        QTableView* titulos = Walker::grid(tela, QStringLiteral("Valor Atualizado"));
+        ASSERT_NE(titulos, nullptr) << Walker::texts(tela).toStdString();
+        ASSERT_TRUE(Walker::row(titulos, QStringLiteral("Título"), QStringLiteral("LQ-4001"), true));
+        ASSERT_TRUE(Walker::row(titulos, QStringLiteral("Título"), QStringLiteral("LQ-4002"), true));
+        Walker::onNextWindow(QStringLiteral("recebimento por cheque"), [](QWidget* cheque) {
+            EXPECT_EQ(cheque->windowTitle(), QStringLiteral("Detalhes Recebimento"));
+            QTableView* selecionados = Walker::grid(cheque, QStringLiteral("Líquido"));
+            ASSERT_NE(selecionados, nullptr);
+            EXPECT_EQ(selecionados->model()->rowCount(), 2);
+            Walker::onNextWindow(QStringLiteral("detalhe do cheque"), [](QWidget* detalhe) {
+                EXPECT_EQ(detalhe->windowTitle(), QStringLiteral("Detalhe Recebimento Cheque"));
+                for (const auto& [rotulo, texto] : {std::pair{"Banco", "341"}, {"Agência", "0745"},
+                                                    {"Conta", "0012345"}, {"Cheque", "000871"}}) {
+                    QWidget* f = Walker::field(detalhe, QString::fromUtf8(rotulo));
+                    ASSERT_NE(f, nullptr) << rotulo;
+                    Walker::type(f, QString::fromUtf8(texto));
+                }
+                Walker::click(detalhe, QStringLiteral("&Grava"));
+            });
+            ASSERT_TRUE(Walker::click(cheque, QStringLiteral("Adiciona")));
+            EXPECT_TRUE(Walker::settled());
+            QTableView* cheques = Walker::grid(cheque, QStringLiteral("Sacado"));
+            ASSERT_NE(cheques, nullptr);
+            EXPECT_EQ(Walker::columnTexts(cheques, QStringLiteral("Cheque")), QStringList{QStringLiteral("000871")});
+            // One cheque pays both titles: no second one.
+            QAbstractButton* adiciona = Walker::button(cheque, QStringLiteral("Adiciona"));
+            EXPECT_TRUE(adiciona && !adiciona->isEnabled());
+            Walker::click(cheque, QStringLiteral("&OK"));
+        });
+        ASSERT_TRUE(Walker::click(tela, QStringLiteral("&Baixar")));
+        EXPECT_TRUE(Walker::settled());
+        const QStringList numeros = Walker::columnTexts(titulos, QStringLiteral("Título"));
+        EXPECT_FALSE(numeros.contains(QStringLiteral("LQ-4001")) || numeros.contains(QStringLiteral("LQ-4002")))
+            << numeros.join(u' ').toStdString();
+        EXPECT_TRUE(numeros.contains(QStringLiteral("LQ-4003"))) << numeros.join(u' ').toStdString();
+        tela->close();
+    });
+    EXPECT_EQ(korva::host::openScreen(module, connection, *screen, {}, [](const char* what) { ADD_FAILURE() << what; }), 0);
+    module.close();
+    EXPECT_TRUE(Walker::settled());
+    const QStringList messages = Walker::takeMessages();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectFits();
+}
+
 // Company 3's invoice 99021 on Tesvar's form: its print dialog, then its
 // preview of two forms, which marks it; DelvoSunta's export hands it to
 // Tesvar again (a reprint). The one-page forms show 99022, 99023 and 99024

@@ -12,6 +12,7 @@
 #include "finance/liquidacao/RecebimentoBanco.h"
 #include "finance/liquidacao/TravaTitulos.h"
 #include "finance/liquidacao/U_Recebimento_Titulo_Banco.h"
+#include "finance/liquidacao/U_Recebimento_Titulo_Cheque.h"
 #include "framework/C_EntryGrid2.h"
 #include "framework/NotAvailable.h"
 #include "ui/Abort.h"
@@ -171,6 +172,11 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(QWidget* parent) : TF_Single_Form(p
     DS_Empresa = new ui::DataSource(Q_Empresa, this);
     DS_Titulo_Aberto = new ui::DataSource(Q_Titulo_Aberto, this);
     DS_Recebimento_Titulo = new ui::DataSource(Q_Recebimento_Titulo, this);
+    Q_Cheque_Pre = new db::Query(this);
+    Q_Cheque_Pre->setObjectName(QStringLiteral("Q_Cheque_Pre"));
+    PreparaChequePre(*this);
+    DS_Cheque_Pre = new ui::DataSource(Q_Cheque_Pre, this);
+    sql_anterior_cheque = Q_Cheque_Pre->sqlText();
     sql_anterior = kSqlTrabalho;
     sql_anterior_titulo = SqlTitulosAbertos();
     montaTela();
@@ -834,12 +840,35 @@ void TF_Recebimento_Titulo::baixaPorFormulario()
             banco->operacao = QStringLiteral("N");
             ui::Dialogs::instance().showModal(banco.get());
             F_Recebimento_Titulo_Banco = nullptr;
+        } else if (v_tipo_baixa == QLatin1String("C")) {
+            // The list shows only the cheques this run adds.
+            const double ultima = sessao().nextval(QStringLiteral("korva_fin.sq_cheque_pre"));
+            db::Query& c = *Q_Cheque_Pre;
+            c.close();
+            c.setSql(sql_anterior_cheque);
+            c.paramByName(QStringLiteral("ultima_sequence")).setAsFloat(ultima);
+            c.paramByName(QStringLiteral("DATA")).setDataType(db::DataType::DateTime);
+            c.paramByName(QStringLiteral("DATA")).setAsDateTime(QDateTime(DataBase->date(), QTime()));
+            c.open();
+            auto cheque = std::make_unique<TF_Recebimento_Titulo_Cheque>(this);
+            F_Recebimento_Titulo_Cheque = cheque.get();
+            cheque->operacao_cheque = QStringLiteral("N");
+            ui::Dialogs::instance().showModal(cheque.get());
+            F_Recebimento_Titulo_Cheque = nullptr;
         } else {
-            throw NotAvailableYet(v_tipo_baixa == QLatin1String("C") ? QStringLiteral("Cheque Pré-Datado")
-                                                                     : QStringLiteral("Conversão"));
+            const db::Result r = sessao().exec(QStringLiteral(
+                "select distinct t.codigo_cliente from work_recebimento w, korva_fin.titulo_receber t"
+                " where t.sequencial_titulo_receber = w.sequencial_titulo_receber"));
+            if (r.rows() > 1) {
+                // The work rows stay until the next run.
+                ui::Dialogs::instance().error(QStringLiteral("ATENÇÃO: Os titulos devem ser do mesmo cliente !"));
+                throw ui::SilentAbort();
+            }
+            throw NotAvailableYet(QStringLiteral("Conversão"));
         }
     } catch (...) {
         F_Recebimento_Titulo_Banco = nullptr;
+        F_Recebimento_Titulo_Cheque = nullptr;
         Q_Recebimento_Titulo->setSql(sql_anterior);
         throw;
     }

@@ -34,6 +34,7 @@ public:
 
     QString sql_anterior;
     QString sql_anterior_titulo;
+    QString sql_anterior_cheque;
     QString clausula_in_titulo;
     QDate v_data_base;
     QString v_tipo_baixa;
@@ -48,10 +49,12 @@ public:
     db::Query* Q_Recebimento_Titulo;
     db::Query* Q_Parametros;
     db::Query* Q_Movimento;
+    db::Query* Q_Cheque_Pre;
     ui::DataSource* DS_Local;
     ui::DataSource* DS_Empresa;
     ui::DataSource* DS_Titulo_Aberto;
     ui::DataSource* DS_Recebimento_Titulo;
+    ui::DataSource* DS_Cheque_Pre;
 
     QTabWidget* PageControl1;
     ui::DBLookupComboBox* DBLookupComboBox1; // "&Local"

@@ -1,0 +1,65 @@
+-- ---- Settlement by post-dated cheque ----
+-- A cheque as the cheque dialog records it: drawee bank, agency and account,
+-- the CMC-7 line, the account it will be deposited into and the species.
+CREATE SEQUENCE IF NOT EXISTS korva_fin.sq_cheque_pre;
+ALTER TABLE korva_fin.cheque_pre
+  ADD COLUMN IF NOT EXISTS codigo_empresa_local      numeric,
+  ADD COLUMN IF NOT EXISTS tipo_pessoa               varchar(1),
+  ADD COLUMN IF NOT EXISTS codigo_agencia            varchar(10),
+  ADD COLUMN IF NOT EXISTS vencimento_original       timestamp(0) without time zone,
+  ADD COLUMN IF NOT EXISTS portador                  varchar(60),
+  ADD COLUMN IF NOT EXISTS sequencial_especie_titulo numeric REFERENCES korva_fin.especie_titulo,
+  ADD COLUMN IF NOT EXISTS codigo_empenho            numeric,
+  ADD COLUMN IF NOT EXISTS numero_cobranca           numeric,
+  ADD COLUMN IF NOT EXISTS codigo_barra              varchar(30),
+  ADD COLUMN IF NOT EXISTS sequencial_conta_corrente numeric REFERENCES korva_fin.conta_corrente,
+  ADD COLUMN IF NOT EXISTS data                      timestamp(0) without time zone,
+  ADD COLUMN IF NOT EXISTS codigo_representante      numeric;
+CREATE INDEX IF NOT EXISTS cheque_pre_data ON korva_fin.cheque_pre (date_trunc('day', data), sequencial_cheque_pre);
+
+-- The receipt of a title by cheques keeps the accounts of its amounts; each
+-- receipt is linked to each cheque of its settlement.
+ALTER TABLE korva_fin.recebimento_titulo_cheque
+  ALTER COLUMN id_recebimento_titulo_cheque SET DEFAULT nextval('korva_fin.sq_recebimento_titulo_cheque'),
+  ADD COLUMN IF NOT EXISTS conta_acrescimo1 numeric REFERENCES korva_fis.conta_contabil,
+  ADD COLUMN IF NOT EXISTS conta_acrescimo2 numeric REFERENCES korva_fis.conta_contabil,
+  ADD COLUMN IF NOT EXISTS conta_desconto1  numeric REFERENCES korva_fis.conta_contabil,
+  ADD COLUMN IF NOT EXISTS conta_desconto2  numeric REFERENCES korva_fis.conta_contabil;
+CREATE SEQUENCE IF NOT EXISTS korva_fin.sq_link_recebimento_cheque;
+ALTER TABLE korva_fin.link_recebimento_cheque
+  ADD COLUMN IF NOT EXISTS id_link_recebimento_cheque numeric NOT NULL UNIQUE
+    DEFAULT nextval('korva_fin.sq_link_recebimento_cheque');
+CREATE INDEX IF NOT EXISTS link_recebimento_cheque_cheque ON korva_fin.link_recebimento_cheque (sequencial_cheque_pre);
+
+-- The cheque list of the settlement: the cheque with the names it shows.
+CREATE VIEW korva_fin.v_cheque_pre AS
+SELECT c.sequencial_cheque_pre, c.codigo_empresa, c.codigo_empresa_local, c.tipo_pessoa, c.codigo_banco,
+       b.nome AS banco, c.codigo_agencia, c.sequencial_agencia, c.numero_conta, c.numero_cheque, c.valor,
+       c.vencimento_original, c.vencimento, c.portador, e.codigo_especie, e.descricao AS descricao_especie,
+       c.sequencial_especie_titulo, c.codigo_cliente, cl.razao_social AS cliente, c.codigo_empenho,
+       em.descricao AS empenho, c.numero_cobranca,
+       -- wide enough for a line typed with its separators, cut to its 30 digits before post
+       c.codigo_barra::varchar(60) AS codigo_barra, c.sequencial_conta_corrente, c.data,
+       c.codigo_representante, c.data_baixa
+  FROM korva_fin.cheque_pre c
+  LEFT JOIN korva_fin.banco b ON b.codigo_banco = c.codigo_banco
+  LEFT JOIN korva_fin.especie_titulo e ON e.sequencial_especie_titulo = c.sequencial_especie_titulo
+  LEFT JOIN korva_fin.cliente cl ON cl.codigo_cliente = c.codigo_cliente
+  LEFT JOIN korva_ger.empenho em ON em.codigo_empenho = c.codigo_empenho;
+
+-- The cheque reader of a workstation, per company and station (NOME_ESTACAO
+-- in upper case, as the module names it); TIPO_LEITOR 'S' serial, 'L' a
+-- reader that types.
+ALTER TABLE korva.config_korva ADD COLUMN IF NOT EXISTS utiliza_leitor_cheque numeric(1) DEFAULT 0;
+CREATE TABLE korva_pcp.parametro_balanca (
+  codigo_empresa        numeric NOT NULL,
+  nome_estacao          varchar(60) NOT NULL,
+  tipo_leitor           varchar(1),
+  porta_leitor          varchar(60),
+  bits_segundos_leitor  numeric,
+  bits_dados_leitor     numeric,
+  bits_parada_leitor    numeric(3,1),
+  paridade_leitor       varchar(20),
+  controle_fluxo_leitor varchar(20),
+  PRIMARY KEY (codigo_empresa, nome_estacao)
+);
