@@ -2,8 +2,8 @@
 -- account; cheques are titles of species CH; the drawee banks of the demo's
 -- customers (Banco do Brasil, Itaú) with an agency each.
 INSERT INTO korva_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao)
-VALUES (98, 'CH', 'Cheque pré-datado');
-UPDATE korva_fin.parametros SET sequencial_especie_cheque = 98 WHERE codigo_empresa = 1;
+VALUES (99, 'CH', 'Cheque pré-datado');
+UPDATE korva_fin.parametros SET sequencial_especie_cheque = 99 WHERE codigo_empresa = 1;
 UPDATE korva_fin.tipo_baixa SET sequencial_conta_corrente = 1 WHERE codigo_tipo_baixa = 12;
 INSERT INTO korva_fin.tipo_baixa_conta_corrente (codigo_tipo_baixa, sequencial_conta_corrente) VALUES (12, 1);
 INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (1, 'BANCO DO BRASIL'), (341, 'ITAÚ UNIBANCO')
