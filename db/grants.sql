@@ -496,3 +496,7 @@ GRANT SELECT ON korva_fin.v_titulo_receber_aberto, korva_fin.tipo_baixa_usuario,
 GRANT INSERT ON korva_fin.recebimento_titulo, korva_fin.recebimento_fatura, korva_fin.movimento_bancario TO korva_user;
 GRANT USAGE ON SEQUENCE korva_fin.sq_movimento_bancario, korva_fin.sq_recebimento_titulo, korva_fin.sq_recebimento_fatura
   TO korva_user;
+-- ---- Returns of customers ----
+-- A print marks a return: only its state and its form number change.
+GRANT SELECT, UPDATE (situacao, numero_nota_entrada) ON korva_ven.devolucao_cliente TO korva_user;
+GRANT SELECT ON korva_ven.devolucao_cliente_nota, korva_ven.devolucao_cliente_item TO korva_user;

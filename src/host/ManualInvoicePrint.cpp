@@ -13,7 +13,9 @@ bool manualInvoiceExport(const QString& name)
 {
     static const QRegularExpression pattern(
         QStringLiteral("^ex_(impressao_nota_avulsa_[a-z0-9_]+|ImpressaoNotaAvulsa[A-Za-z0-9]+|"
-                       "impressao_nota_saida_avulsa_servico_[A-Za-z0-9]+)$"));
+                       "impressao_nota_saida_avulsa_servico_[A-Za-z0-9]+|"
+                       // The return invoices, printed the same way for the host's return screen.
+                       "impressao_nota_devolucao_[a-z0-9_]+|ImpressaoNotaDevolucao[A-Za-z0-9]+)$"));
     return pattern.match(name).hasMatch();
 }
 

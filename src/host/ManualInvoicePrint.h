@@ -10,7 +10,8 @@
 
 namespace korva::host {
 
-// The manual-invoice exports only (the service invoices' too): no other
+// The manual-invoice exports only (the service invoices' and the return
+// invoices' too, which take the same owner and printer): no other
 // routine of the module is reachable by name from the command line.
 bool manualInvoiceExport(const QString& name);
 

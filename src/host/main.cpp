@@ -88,7 +88,9 @@ int main(int argc, char** argv)
          QStringLiteral("1")},
         {QStringLiteral("print"),
          QStringLiteral("Print the manual invoices whose keys follow (instead of a connection string) through the "
-                        "manual-invoice export EXPORT, as the manual-invoice screen does."),
+                        "manual-invoice export EXPORT, as the manual-invoice screen does; with a return-invoice "
+                        "export (ex_impressao_nota_devolucao_...), the returns whose keys follow, as the return "
+                        "screen does."),
          QStringLiteral("EXPORT")},
         {QStringLiteral("nota-saida"),
          QStringLiteral("With --demo: \"&Nota Fiscal\" prints the demo's invoices through the outbound-invoice layout "
@@ -159,7 +161,8 @@ int main(int argc, char** argv)
     }
     if (printing) {
         if (!manualInvoiceExport(exportName)) {
-            reportFailure("--print takes a manual-invoice print export (ex_impressao_nota_avulsa_...)");
+            reportFailure("--print takes a manual-invoice print export (ex_impressao_nota_avulsa_...) or a "
+                          "return-invoice one (ex_impressao_nota_devolucao_...)");
             return 2;
         }
         if (keys.isEmpty()) {

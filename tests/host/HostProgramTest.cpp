@@ -306,6 +306,14 @@ TEST_F(HostPrintTest, OnlyManualInvoiceExportsWithNumericKeys)
         {{u"--print"_s, u"ex_impressao_nota_avulsa_lumovask"_s}, 2, u"the keys of the invoices"_s},
         {{u"--print"_s, u"ex_impressao_nota_avulsa_inexistente"_s, u"700"_s}, 1,
          u"export missing: ex_impressao_nota_avulsa_inexistente"_s},
+        // Return-invoice exports are taken, other names of the family are not.
+        {{u"--print"_s, u"ex_impressao_nota_devolucao_inexistente"_s, u"700"_s}, 1,
+         u"export missing: ex_impressao_nota_devolucao_inexistente"_s},
+        {{u"--print"_s, u"ex_ImpressaoNotaDevolucaoInexistente"_s, u"700"_s}, 1,
+         u"export missing: ex_ImpressaoNotaDevolucaoInexistente"_s},
+        {{u"--print"_s, u"impressao_nota_devolucao_tolvereda"_s, u"1"_s}, 2, u"return-invoice one"_s},
+        {{u"--print"_s, u"ex_impressao_nota_devolucao_tolvereda;x"_s, u"1"_s}, 2, u"return-invoice one"_s},
+        {{u"--print"_s, u"ex_impressao_nota_devolucao_tolvereda"_s, u"1x"_s}, 2, u"an invoice key is a whole number"_s},
         {{u"--tela"_s, u"inexistente"_s}, 2, u"--tela takes one of the screens"_s},
         {{u"--tela"_s, u"ZAVede"_s}, 2, u"--tela takes one of the screens"_s},
         // The point of sale's stand-in is one of them.
