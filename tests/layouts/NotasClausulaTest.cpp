@@ -11,10 +11,12 @@
 #include "db/Session.h"
 #include "layouts/outbound/NotasPorClausula.h"
 #include "print/RecordingSink.h"
+#include "print/TRDprint.h"
 #include "support/FaturamentoRun.h"
 #include "support/Golden.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
+#include "ui/Abort.h"
 
 #include <QRegularExpression>
 #include <functional>

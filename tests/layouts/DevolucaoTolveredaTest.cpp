@@ -1,0 +1,304 @@
+#include "LayoutTest.h"
+#include "core/Excecao.h"
+#include "core/TabelaExportacoes.h"
+#include "core/U_KORVA.h"
+#include "print/RecordingSink.h"
+#include "print/TRDprint.h"
+#include "support/Golden.h"
+#include "support/TestDatabase.h"
+
+#include <QObject>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+#include <memory>
+
+using namespace korva;
+using namespace korva::test;
+
+namespace {
+
+const QString kDevolucaoTolvereda = QStringLiteral("ex_impressao_nota_devolucao_tolvereda");
+const QString kDevolucaoNovo = QStringLiteral("ex_ImpressaoNotaDevolucaoTolveredaNovo");
+
+// Returns of customer 500 (SP) of company 1, each over outbound invoice 900
+// of that customer: products of ICMS group 70 (12%, no remark) or 71 (a
+// remark, which takes a line of its own); the sequence at 700.
+class DevolucaoTest : public LayoutTest {
+protected:
+    DevolucaoTest() : LayoutTest(sink, "controla_formulario, calculo_faturamento", "0, 'METODO_A'") {}
+
+    void SetUp() override
+    {
+        LayoutTest::SetUp();
+        linha("korva_mat.estado", {{"uf", "SP"}, {"codigo_regiao_uf", "SE"}});
+        linha("korva_fin.cliente", {{"codigo_cliente", 500},
+                                    {"razao_social", "FRIGORIFICO BOA CARNE LTDA"},
+                                    {"endereco", "RUA DAS FLORES"},
+                                    {"numero", "120"},
+                                    {"bairro", "CENTRO"},
+                                    {"cidade", "MIRQUELHO"},
+                                    {"uf", "SP"},
+                                    {"cep", "13500000"},
+                                    {"fone", "(19) 3333-4444"},
+                                    {"cgc", "12345678000195"},
+                                    {"inscricao_estadual", "123456789012"},
+                                    {"tipo_pessoa", "J"}});
+        linha("korva_mat.natureza_operacao", {{"codigo_natureza_operacao", 1202}, {"nome", "DEVOLUCAO DE VENDA DE PRODUCAO"}});
+        for (int g : {70, 71}) {
+            linha("korva_ven.grupo_icms", {{"sequencial_grupo_icms", g}, {"codigo_grupo_icms", QString::number(g)}});
+            Campos regra{{"id_item_grupo_icms", g},
+                         {"sequencial_grupo_icms", g},
+                         {"sequencial_categoria_pedido", 3},
+                         {"destino", "SE"},
+                         {"codigo_situacao_tributaria", "000"},
+                         {"aliquota_icms", 12}};
+            if (g == 71)
+                regra.push_back({"observacao", "ICMS CONFORME\r\nDECRETO 45.490/00"});
+            linha("korva_ven.item_grupo_icms", regra);
+        }
+        linha("korva_mat.nota_saida", {{"sequencial_nota_saida", 900}, {"nota_saida", 4100}, {"codigo_empresa", 1},
+                                       {"codigo_cliente", 500}, {"sequencial_categoria_pedido", 3}, {"situacao", "I"}});
+        linha("korva_mat.nota_saida_sequencia", {{"codigo_empresa", 1}, {"sequencia_nota", 700}});
+    }
+
+    // A return of company empresa with comObservacao items with a remark,
+    // then simples items without; answers its key.
+    double devolucao(int simples, int comObservacao, const char* situacao = "P", const char* entrada = "N",
+                     double empresa = 1)
+    {
+        const double id = ++m_devolucoes;
+        const double entradaChave = 300 + id;
+        linha("korva_mat.nota_entrada", {{"sequencial_nota_entrada", entradaChave},
+                                         {"nota_entrada", 5000 + id},
+                                         {"codigo_empresa", empresa},
+                                         {"codigo_cliente", 500},
+                                         {"situacao", entrada},
+                                         {"data_entrada", "2026-12-16 14:20:00"},
+                                         {"data_emissao", "2026-12-15"},
+                                         {"total_produtos", 100 * id},
+                                         {"valor_total", 100 * id},
+                                         {"frete", 0},
+                                         {"especie_volumes", "CAIXAS"},
+                                         {"peso_bruto", 52.5},
+                                         {"peso_liquido", 50},
+                                         {"tipo_frete", "C"}});
+        linha("korva_mat.item_entrada", {{"sequencial_item_entrada", entradaChave},
+                                         {"sequencial_nota_entrada", entradaChave},
+                                         {"valor_total", 100 * id},
+                                         {"codigo_natureza_operacao", 1202}});
+        linha("korva_mat.tributacao_entrada", {{"id_tributacao_entrada", entradaChave},
+                                               {"sequencial_nota_entrada", entradaChave},
+                                               {"codigo_tipo_imposto", 1},
+                                               {"codigo_tipo_tributacao", 1},
+                                               {"base_calculo", 100 * id},
+                                               {"aliquota", 12},
+                                               {"imposto_creditado", 12 * id}});
+        linha("korva_ven.devolucao_cliente", {{"id_devolucao_cliente", id},
+                                              {"sequencial_nota_entrada", entradaChave},
+                                              {"situacao", situacao},
+                                              {"numero_nota_entrada", situacao == QLatin1String("I") ? QVariant(5000 + id) : QVariant()},
+                                              {"observacao", "MERCADORIA AVARIADA NO TRANSPORTE"}});
+        linha("korva_ven.devolucao_cliente_nota",
+              {{"id_devolucao_cliente_nota", id}, {"id_devolucao_cliente", id}, {"sequencial_nota_saida", 900}});
+        for (int k = 0; k < simples + comObservacao; ++k) {
+            const double produto = ++m_produtos;
+            linha("korva_ven.produto", {{"sequencial_produto", produto},
+                                        {"codigo_produto", QString::number(100 + produto)},
+                                        {"descricao_faturamento", QStringLiteral("CORTE BOVINO %1").arg(produto)},
+                                        {"sequencial_grupo_icms", k < comObservacao ? 71 : 70}});
+            linha("korva_mat.item_saida_produto", {{"sequencial_item_saida_produto", produto},
+                                                   {"sequencial_nota_saida", 900},
+                                                   {"sequencial_produto", produto},
+                                                   {"aliquota_ipi", 5},
+                                                   {"valor_ipi", 1.5}});
+            linha("korva_ven.devolucao_cliente_item", {{"id_devolucao_cliente_item", produto},
+                                                       {"id_devolucao_cliente_nota", id},
+                                                       {"sequencial_produto", produto},
+                                                       {"quantidade", 2.5},
+                                                       {"valor_unitario", 10}});
+        }
+        return id;
+    }
+
+    void seleciona(std::initializer_list<double> chaves)
+    {
+        LimpaClausulaIn(0);
+        for (double c : chaves)
+            InsereClausulaIn(0, c);
+    }
+
+    void imprime(const QString& exportacao)
+    {
+        QObject dono;
+        TRDprint rd;
+        TabelaExportacoes::Procura<RotinaDonoImpressora>(exportacao)(&dono, &rd);
+    }
+
+    QString estado(double id)
+    {
+        return scalar(QStringLiteral("SELECT concat(situacao, '/', numero_nota_entrada) FROM korva_ven.devolucao_cliente "
+                                     "WHERE id_devolucao_cliente = %1")
+                          .arg(id));
+    }
+    QString sequencia()
+    {
+        return scalar(QStringLiteral("SELECT sequencia_nota FROM korva_mat.nota_saida_sequencia WHERE codigo_empresa = 1"));
+    }
+    bool travaLivre()
+    {
+        auto outra = database().connect2();
+        PGresult* r = PQexec(outra.get(), "BEGIN; LOCK TABLE korva_mat.nota_saida_sequencia IN EXCLUSIVE MODE NOWAIT; "
+                                          "ROLLBACK;");
+        const bool livre = PQresultStatus(r) == PGRES_COMMAND_OK;
+        PQclear(r);
+        return livre;
+    }
+
+    print::RecordingSink sink;
+    int m_devolucoes = 0;
+    int m_produtos = 0;
+};
+
+// Each suite has a database of its own.
+class DevolucaoMapaTest : public DevolucaoTest {};
+class DevolucaoPaginasTest : public DevolucaoTest {};
+class DevolucaoNumeroTest : public DevolucaoTest {};
+class DevolucaoFalhaTest : public DevolucaoTest {};
+class DevolucaoContadorTest : public DevolucaoTest {};
+
+// Texts placed that begin so (the transcript's grid not counted).
+int ContaTrechos(const QString& texto, const QString& trecho) { return int(texto.count(QStringLiteral("{} \"") + trecho)); }
+
+TEST_F(DevolucaoMapaTest, TheFormsPrintAsTheirFieldMapsPlaceThem)
+{
+    struct Caso {
+        const char* golden;
+        QString exportacao;
+        int simples, comObservacao;
+    } casos[] = {
+        // 40 item lines: 19 and the carry, the brought-forward line and 18, then 3.
+        {"devolucao_tolvereda_40_linhas.txt", kDevolucaoTolvereda, 30, 5},
+        {"devolucao_tolvereda_novo.txt", kDevolucaoNovo, 2, 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.golden);
+        sink.jobs.clear();
+        exec(QStringLiteral("DELETE FROM korva_ven.devolucao_cliente_item; DELETE FROM korva_ven.devolucao_cliente_nota; "
+                            "DELETE FROM korva_ven.devolucao_cliente"));
+        seleciona({devolucao(c.simples, c.comObservacao)});
+        imprime(c.exportacao);
+        ASSERT_EQ(sink.jobs.size(), 1);
+        expectGoldenIn(goldenDir(QStringLiteral("layouts")), QString::fromLatin1(c.golden), sink.transcript().toUtf8());
+    }
+}
+
+// Pages and carried lines by the count of item lines (an item's remark is
+// one more); several returns of a run each have their own total.
+TEST_F(DevolucaoPaginasTest, ItemLinesBreakIntoPagesOnlyPastTwenty)
+{
+    struct Caso {
+        std::vector<std::pair<int, int>> devolucoes; // items without and with remark
+        int paginas, transportar, transporte;
+    } casos[] = {
+        {{{16, 2}}, 1, 0, 0},      // 20 lines: one page, rows 36 to 38 shared with the remark
+        {{{33, 2}}, 3, 2, 1},      // 37: the last page without item lines
+        {{{30, 5}}, 3, 2, 2},      // 40
+        {{{21, 0}, {1, 0}}, 3, 1, 1}, // two returns, the second on its own page
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.paginas);
+        sink.jobs.clear();
+        exec(QStringLiteral("DELETE FROM korva_ven.devolucao_cliente_item; DELETE FROM korva_ven.devolucao_cliente_nota; "
+                            "DELETE FROM korva_ven.devolucao_cliente"));
+        LimpaClausulaIn(0);
+        for (const auto& [simples, com] : c.devolucoes)
+            InsereClausulaIn(0, devolucao(simples, com));
+        imprime(kDevolucaoTolvereda);
+        ASSERT_EQ(sink.jobs.size(), 1);
+        const QString t = sink.transcript();
+        EXPECT_EQ(int(sink.jobs[0].job.pages.size()), c.paginas);
+        EXPECT_EQ(ContaTrechos(t, QStringLiteral("A TRANSPORTAR")), c.transportar);
+        EXPECT_EQ(ContaTrechos(t, QStringLiteral("DE TRANSPORTE")), c.transporte);
+        EXPECT_EQ(ContaTrechos(t, QStringLiteral("DIVERSAS")), c.transportar);
+    }
+}
+
+// The form number and what the run writes, the database read after each.
+TEST_F(DevolucaoNumeroTest, EachUnprintedReturnTakesTheNextNumberInTheRunsTransaction)
+{
+    struct Caso {
+        const char* nome;
+        double contador;      // < 0: the company has no counter row
+        const char* situacao; // of the return
+        const char* entrada;  // of its inbound invoice
+        QString impresso, depois, sequenciaDepois;
+    } casos[] = {
+        {"six zeros skipped", 999999, "P", "N", "000001", "I/1000001", "1000001"},
+        {"last six digits", 1234566, "P", "N", "234567", "I/1234567", "1234567"},
+        {"a reprint", 700, "I", "N", "5001", "I/5001", "700"},
+        {"inbound cancelled", 700, "P", "C", "5001", "P/", "700"},
+        {"inbound printed", 700, "P", "I", "5001", "P/", "700"},
+        {"no counter row", -1, "P", "N", "", "P/", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        sink.jobs.clear();
+        m_devolucoes = 0;
+        exec(QStringLiteral("DELETE FROM korva_ven.devolucao_cliente_item; DELETE FROM korva_ven.devolucao_cliente_nota; "
+                            "DELETE FROM korva_ven.devolucao_cliente; DELETE FROM korva_mat.tributacao_entrada; "
+                            "DELETE FROM korva_mat.item_entrada; DELETE FROM korva_mat.nota_entrada; "
+                            "DELETE FROM korva_mat.nota_saida_sequencia"));
+        if (c.contador >= 0)
+            linha("korva_mat.nota_saida_sequencia", {{"codigo_empresa", 1}, {"sequencia_nota", c.contador}});
+        const double id = devolucao(1, 0, c.situacao, c.entrada);
+        seleciona({id});
+        if (c.contador < 0) {
+            EXPECT_THROW(imprime(kDevolucaoTolvereda), Exception);
+            EXPECT_TRUE(sink.jobs.isEmpty());
+        } else {
+            imprime(kDevolucaoTolvereda);
+            ASSERT_EQ(sink.jobs.size(), 1);
+            const QString t = sink.transcript();
+            EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("r3 c130 left \\{\\} \"%1\"").arg(c.impresso)))) << t.left(400).toStdString();
+        }
+        EXPECT_EQ(estado(id), c.depois);
+        EXPECT_EQ(sequencia(), c.sequenciaDepois);
+        EXPECT_TRUE(travaLivre());
+    }
+}
+
+// An error in the run leaves nothing marked, the counter as it was, the lock
+// free and nothing on paper.
+TEST_F(DevolucaoFalhaTest, AFailureAtTheThirdReturnUndoesTheWholeRun)
+{
+    const double a = devolucao(2, 0);
+    const double b = devolucao(1, 1);
+    const double c = devolucao(1, 0, "P", "N", 9); // a company without a counter
+    seleciona({a, b, c});
+    EXPECT_THROW(imprime(kDevolucaoTolvereda), Exception);
+    EXPECT_TRUE(sink.jobs.isEmpty());
+    EXPECT_EQ(estado(a), QStringLiteral("P/"));
+    EXPECT_EQ(estado(b), QStringLiteral("P/"));
+    EXPECT_EQ(sequencia(), QStringLiteral("700"));
+    EXPECT_TRUE(travaLivre());
+}
+
+// The write-back never moves the counter back.
+TEST_F(DevolucaoContadorTest, TheWriteBackKeepsTheGreaterCounter)
+{
+    struct Caso {
+        int numero;
+        QString sequenciaDepois;
+    } casos[] = {{500, QStringLiteral("800")}, {900, QStringLiteral("900")}};
+    const double id = devolucao(1, 0);
+    for (const Caso& c : casos) {
+        exec(QStringLiteral("UPDATE korva_mat.nota_saida_sequencia SET sequencia_nota = 800"));
+        EXPECT_EQ(scalar(QStringLiteral("SELECT korva_ven.pkg_devolucao__marca_impressa(%1, %2, 1)").arg(id).arg(c.numero)),
+                  QStringLiteral("1"));
+        EXPECT_EQ(sequencia(), c.sequenciaDepois);
+        EXPECT_EQ(estado(id), QStringLiteral("I/%1").arg(c.numero));
+    }
+}
+
+} // namespace
