@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace korva::host {
 
@@ -18,7 +19,15 @@ bool manualInvoiceExport(const QString& name);
 // Stands for the host's manual-invoice screen: ZAVede, the invoices under
 // key 0 of the selection, the export with an owner and a text printer,
 // LibExit. Failures go to reportFailure; 1 after one, else 0.
+// What the calling screen hands the export: --propriedade and --devolucao
+// (a return export's selected return is the first key unless given).
+struct PrintContext {
+    std::optional<double> propriedade;
+    std::optional<double> devolucao;
+};
+bool returnInvoiceExport(const QString& name);
 int printManualInvoices(ModuleLibrary& module, const PgConnection& connection, const QString& exportName,
-                        const QStringList& keys, const std::function<void(const char*)>& reportFailure);
+                        const QStringList& keys, const std::function<void(const char*)>& reportFailure,
+                        const PrintContext& context = {});
 
 } // namespace korva::host

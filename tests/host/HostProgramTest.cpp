@@ -314,6 +314,13 @@ TEST_F(HostPrintTest, OnlyManualInvoiceExportsWithNumericKeys)
         {{u"--print"_s, u"impressao_nota_devolucao_tolvereda"_s, u"1"_s}, 2, u"return-invoice one"_s},
         {{u"--print"_s, u"ex_impressao_nota_devolucao_tolvereda;x"_s, u"1"_s}, 2, u"return-invoice one"_s},
         {{u"--print"_s, u"ex_impressao_nota_devolucao_tolvereda"_s, u"1x"_s}, 2, u"an invoice key is a whole number"_s},
+        {{u"--print"_s, u"ex_impressao_nota_devolucao_tolvereda"_s, u"--devolucao"_s, u"1x"_s, u"1"_s}, 2,
+         u"--devolucao takes a whole number"_s},
+        {{u"--print"_s, u"ex_impressao_nota_devolucao_tolvereda"_s, u"--propriedade"_s, u"-3"_s, u"1"_s}, 2,
+         u"--propriedade takes a whole number"_s},
+        {{u"--devolucao"_s, u"5"_s}, 2, u"--devolucao takes a whole number, with --print"_s},
+        {{u"--print"_s, u"ex_impressao_nota_avulsa_lumovask"_s, u"--devolucao"_s, u"5"_s, u"1"_s}, 2,
+         u"goes with a return-invoice export"_s},
         {{u"--tela"_s, u"inexistente"_s}, 2, u"--tela takes one of the screens"_s},
         {{u"--tela"_s, u"ZAVede"_s}, 2, u"--tela takes one of the screens"_s},
         // The point of sale's stand-in is one of them.
