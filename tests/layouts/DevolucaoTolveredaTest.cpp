@@ -5,13 +5,17 @@
 #include "print/RecordingSink.h"
 #include "print/TRDprint.h"
 #include "support/Golden.h"
+#include "support/SegundoProcesso.h"
 #include "support/TestDatabase.h"
 
 #include <QObject>
+#include <QScopeGuard>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 #include <memory>
+#include <sys/wait.h>
+#include <thread>
 
 using namespace korva;
 using namespace korva::test;
@@ -299,6 +303,86 @@ TEST_F(DevolucaoContadorTest, TheWriteBackKeepsTheGreaterCounter)
         EXPECT_EQ(sequencia(), c.sequenciaDepois);
         EXPECT_EQ(estado(id), QStringLiteral("I/%1").arg(c.numero));
     }
+}
+
+// This process prints returns 1 and 2 while a second one, this program run
+// again (SegundoProcessoDevolucaoTest), prints 3 and 4 of the same company; a
+// third connection holds the numbering lock until both wait for it.
+class DevolucaoDoisProcessosTest : public DevolucaoTest {};
+
+TEST_F(DevolucaoDoisProcessosTest, OneCompanysTwoProcessesNeverShareANumber)
+{
+    for (int k = 0; k < 4; ++k)
+        devolucao(1, 0);
+    auto trava = database().connect2();
+    auto observa = database().connect2();
+    PGresult* r = PQexec(trava.get(), "BEGIN; LOCK TABLE korva_mat.nota_saida_sequencia IN EXCLUSIVE MODE");
+    ASSERT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQerrorMessage(trava.get());
+    PQclear(r);
+    const pid_t filho = iniciaSegundoProcesso("SegundoProcessoDevolucaoTest.*", "KORVA_SEGUNDA_DEVOLUCAO",
+                                              database().name().toStdString());
+    ASSERT_NE(filho, 0);
+    bool esperado = false;
+    const auto espera = [&] {
+        if (esperado)
+            return;
+        esperado = true;
+        int estado = -1;
+        waitpid(filho, &estado, 0);
+        EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << "the second process's checks failed";
+    };
+    const auto aoSair = qScopeGuard([&] {
+        if (PQtransactionStatus(trava.get()) != PQTRANS_IDLE)
+            PQclear(PQexec(trava.get(), "ROLLBACK"));
+        espera();
+    });
+    ASSERT_TRUE(esperaTravas(observa.get(), 1));
+    bool ambas = false;
+    std::thread solta([&] {
+        ambas = esperaTravas(observa.get(), 2);
+        PQclear(PQexec(trava.get(), "ROLLBACK"));
+    });
+    seleciona({1, 2});
+    imprime(kDevolucaoTolvereda);
+    solta.join();
+    espera();
+    EXPECT_TRUE(ambas) << "both processes waited for the numbering at once";
+    QStringList numeros;
+    for (double k : {1, 2, 3, 4})
+        numeros << estado(k);
+    numeros.sort();
+    EXPECT_EQ(numeros.join(u' '), QStringLiteral("I/701 I/702 I/703 I/704"));
+    EXPECT_EQ(sequencia(), QStringLiteral("704"));
+}
+
+// The second process of the test above; skipped unless that test starts it.
+class SegundoProcessoDevolucaoTest : public ::testing::Test {};
+
+TEST_F(SegundoProcessoDevolucaoTest, PrintsTheOtherReturns)
+{
+    const QString banco = qEnvironmentVariable("KORVA_SEGUNDA_DEVOLUCAO");
+    if (banco.isEmpty())
+        GTEST_SKIP() << "run by DevolucaoDoisProcessosTest";
+    ConnPtr conn = connectAs(banco, testUser(), testPassword());
+    db::Session sessao;
+    sessao.attach(conn.get());
+    db::Session::setDefaultSession(&sessao);
+    print::RecordingSink sink;
+    print::JobSink::setInstance(&sink);
+    const auto fim = qScopeGuard([&] {
+        print::JobSink::setInstance(nullptr);
+        db::Session::setDefaultSession(nullptr);
+        sessao.detach();
+    });
+    sessao.exec(QStringLiteral("SELECT korva.pkg_korva__set_empresa(1)"));
+    LimpaClausulaIn(0);
+    InsereClausulaIn(0, 3.0);
+    InsereClausulaIn(0, 4.0);
+    QObject dono;
+    TRDprint rd;
+    TabelaExportacoes::Procura<RotinaDonoImpressora>(kDevolucaoTolvereda)(&dono, &rd);
+    ASSERT_EQ(sink.jobs.size(), 1);
+    EXPECT_EQ(sink.jobs[0].job.pages.size(), 2);
 }
 
 } // namespace
