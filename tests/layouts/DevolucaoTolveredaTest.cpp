@@ -2,6 +2,11 @@
 #include "core/Excecao.h"
 #include "core/TabelaExportacoes.h"
 #include "core/U_KORVA.h"
+#include "db/MemTable.h"
+#include "layouts/devolucao/FamiliaNotaDevolucao.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Tolvereda.h"
+#include "layouts/outbound/U_Impressao_Nota_Saida_Tolvereda.h"
+#include "print/JobSink.h"
 #include "print/RecordingSink.h"
 #include "print/TRDprint.h"
 #include "support/Golden.h"
@@ -13,7 +18,9 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
+#include <array>
 #include <memory>
+#include <tuple>
 #include <sys/wait.h>
 #include <thread>
 
@@ -383,6 +390,207 @@ TEST_F(SegundoProcessoDevolucaoTest, PrintsTheOtherReturns)
     TabelaExportacoes::Procura<RotinaDonoImpressora>(kDevolucaoTolvereda)(&dono, &rd);
     ASSERT_EQ(sink.jobs.size(), 1);
     EXPECT_EQ(sink.jobs[0].job.pages.size(), 2);
+}
+
+// The page logic on its own (no database): a return and its items as the
+// queries give them, composed on one job.
+class PaginasDevolucaoTest : public ::testing::Test {
+protected:
+    void SetUp() override { print::JobSink::setInstance(&sink); }
+    void TearDown() override { print::JobSink::setInstance(nullptr); }
+
+    static void campos(db::MemTable& t, std::initializer_list<const char*> textos, std::initializer_list<const char*> numeros)
+    {
+        for (const char* c : textos)
+            t.addFieldDef(QString::fromLatin1(c), db::DataType::String, 200);
+        for (const char* c : numeros)
+            t.addFieldDef(QString::fromLatin1(c), db::DataType::Float);
+        t.createDataset();
+    }
+
+    // Composes returns of (items with a remark, items without; the first
+    // without rate) on one job, each return on a new page.
+    void compoe(const std::vector<std::pair<int, int>>& devolucoes, bool semAliquota = false)
+    {
+        TRDprint rd;
+        rd.Abrir();
+        bool primeira = true;
+        for (const auto& [com, sem] : devolucoes) {
+            db::MemTable d, i;
+            campos(d, {"DESCRICAO_NATUREZA_OPERACAO", "CODIGO_NATUREZA_OPERACAO", "CODIGO_CLIENTE", "RAZAO_SOCIAL_CLIENTE",
+                       "CGC_CLIENTE", "DATA_EMISSAO", "ENDERECO_CLIENTE", "BAIRRO_CLIENTE", "CEP_CLIENTE", "DATA_ENTRADA",
+                       "CIDADE_CLIENTE", "FONE_CLIENTE", "UF_CLIENTE", "INSCRICAO_ESTADUAL_CLIENTE", "OBSERVACAO",
+                       "RAZAO_SOCIAL_TRANSPORTADORA", "TIPO_FRETE", "UF_TRANSPORTADORA", "CGC_TRANSPORTADORA",
+                       "ENDERECO_TRANSPORTADORA", "CIDADE_TRANSPORTADORA", "QUANTIDADE_VOLUMES", "ESPECIE_VOLUMES"},
+                   {"BASE_ICMS", "IMPOSTO_ICMS", "TOTAL_PRODUTOS", "FRETE", "VALOR_TOTAL", "PESO_BRUTO", "PESO_LIQUIDO"});
+            d.append();
+            d.fieldByName(QStringLiteral("CEP_CLIENTE")).setValue(QStringLiteral("13500000"));
+            d.fieldByName(QStringLiteral("OBSERVACAO")).setValue(QString(200, u'O'));
+            d.post();
+            campos(i, {"CODIGO_PRODUTO", "DESCRICAO_PRODUTO", "CODIGO_SITUACAO_TRIBUTARIA", "OBSERVACAO"},
+                   {"QUANTIDADE", "VALOR_UNITARIO", "VALOR_TOTAL_PRODUTO", "ALIQUOTA_ICMS"});
+            for (int k = 0; k < com + sem; ++k) {
+                i.append();
+                i.fieldByName(QStringLiteral("CODIGO_PRODUTO")).setValue(QString::number(100 + k));
+                i.fieldByName(QStringLiteral("VALOR_TOTAL_PRODUTO")).setValue(10.0);
+                if (!(semAliquota && k == 0))
+                    i.fieldByName(QStringLiteral("ALIQUOTA_ICMS")).setValue(12.0);
+                if (k < com)
+                    i.fieldByName(QStringLiteral("OBSERVACAO")).setValue(QStringLiteral("ICMS DIFERIDO"));
+                i.post();
+            }
+            i.first();
+            if (!primeira)
+                rd.Novapagina();
+            primeira = false;
+            familia_nota_devolucao::DevolucaoEmCurso em{rd, d, i, 1000001};
+            ImprimeDevolucaoTolvereda(em, LayoutTolvereda{});
+        }
+        rd.Fechar();
+    }
+
+    // The texts of a page placed at (row, column).
+    QString em(int pagina, int linha, int coluna)
+    {
+        for (const print::Placement& p : sink.jobs[0].job.pages[pagina - 1].placements())
+            if (p.linha == linha && p.coluna == coluna)
+                return p.texto;
+        return QStringLiteral("(nada)");
+    }
+    int conta(int pagina, const QString& inicio)
+    {
+        int n = 0;
+        for (const print::Placement& p : sink.jobs[0].job.pages[pagina - 1].placements())
+            n += p.texto.startsWith(inicio);
+        return n;
+    }
+
+    print::RecordingSink sink;
+};
+
+TEST_F(PaginasDevolucaoTest, LinesPagesAndCarriedTotals)
+{
+    struct Caso {
+        const char* nome;
+        std::vector<std::pair<int, int>> devolucoes;
+        // Per page: item lines (codes), "A TRANSPORTAR", "DE TRANSPORTE" texts.
+        std::vector<std::array<QString, 3>> paginas;
+    } casos[] = {
+        // Rows 36 to 38 hold item lines and the remark's slices alike.
+        {"20 lines on one page", {{2, 16}}, {{"18", "", ""}}},
+        {"37: a last page without item lines",
+         {{2, 33}},
+         {{"17", "A TRANSPORTAR....    170,00", ""}, {"18", "A TRANSPORTAR....    350,00", "DE TRANSPORTE .....  170,00"}, {"0", "", ""}}},
+        {"40 lines",
+         {{5, 30}},
+         {{"14", "A TRANSPORTAR....    140,00", ""},
+          {"18", "A TRANSPORTAR....    320,00", "DE TRANSPORTE .....  140,00"},
+          {"3", "", "DE TRANSPORTE .....  320,00"}}},
+        {"two returns, each its own total",
+         {{0, 21}, {0, 21}},
+         {{"19", "A TRANSPORTAR....    190,00", ""},
+          {"2", "", "DE TRANSPORTE .....  190,00"},
+          {"19", "A TRANSPORTAR....    190,00", ""},
+          {"2", "", "DE TRANSPORTE .....  190,00"}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        sink.jobs.clear();
+        compoe(c.devolucoes);
+        ASSERT_EQ(sink.jobs.size(), 1);
+        ASSERT_EQ(sink.jobs[0].job.pages.size(), qsizetype(c.paginas.size()));
+        for (int p = 1; p <= int(c.paginas.size()); ++p) {
+            SCOPED_TRACE(p);
+            const auto& [itens, transportar, transporte] = c.paginas[p - 1];
+            // Each item line has its code in seven columns at 24.
+            int linhas = 0;
+            for (const print::Placement& x : sink.jobs[0].job.pages[p - 1].placements())
+                linhas += x.coluna == 24 && x.texto.startsWith(QStringLiteral("    1"));
+            EXPECT_EQ(QString::number(linhas), itens);
+            EXPECT_EQ(conta(p, QStringLiteral("A TRANSPORTAR")), transportar.isEmpty() ? 0 : 1);
+            if (!transportar.isEmpty())
+                EXPECT_EQ(conta(p, transportar), 1);
+            EXPECT_EQ(conta(p, QStringLiteral("DE TRANSPORTE")), transporte.isEmpty() ? 0 : 1);
+            if (!transporte.isEmpty())
+                EXPECT_EQ(conta(p, transporte), 1);
+            const bool ultima = transportar.isEmpty();
+            EXPECT_EQ(em(p, 50, 64), ultima ? QStringLiteral("(nada)") : QStringLiteral("DIVERSAS"));
+            EXPECT_EQ(em(p, 41, 72), ultima ? QStringLiteral("0,00") : QStringLiteral("******"));
+            EXPECT_EQ(em(p, 64, 124), QStringLiteral("000001"));
+            EXPECT_EQ(em(p, 3, 130), QStringLiteral("000001"));
+        }
+    }
+}
+
+TEST_F(PaginasDevolucaoTest, TheRateTheRemarkAndThePostalCodeOfContinuedPages)
+{
+    compoe({{0, 21}}, true);
+    ASSERT_EQ(sink.jobs.size(), 1);
+    EXPECT_EQ(em(1, 19, 133), QStringLiteral("    %"));
+    EXPECT_EQ(em(1, 20, 133), QStringLiteral("  12%"));
+    EXPECT_EQ(em(1, 13, 109), QStringLiteral("13500000"));
+    EXPECT_EQ(em(2, 13, 109), QStringLiteral("13500-000"));
+    // The return's remark only on its last page.
+    EXPECT_EQ(conta(1, QStringLiteral("OOOO")), 0);
+    for (int linha : {36, 37, 38})
+        EXPECT_EQ(em(2, linha, 33), QString(linha == 38 ? 40 : 80, u'O'));
+}
+
+// The customer's and carrier's cells as the return query gives them.
+class DevolucaoClienteTest : public DevolucaoTest {};
+
+TEST_F(DevolucaoClienteTest, CustomerPropertyAndCarrierCells)
+{
+    linha("korva_coop.propriedade_rural", {{"id_propriedade_rural", 61},
+                                           {"endereco", "FAZENDA SANTA LUZIA, KM 12"},
+                                           {"bairro", "ZONA RURAL"},
+                                           {"cidade", "TAQUARAL"},
+                                           {"cep", "14765000"},
+                                           {"uf", "SP"},
+                                           {"cnpj", "11222333000181"},
+                                           {"inscricao_estadual", "987654321098"},
+                                           {"telefone", "(16) 3242-1000"}});
+    linha("korva_ven.transportadora", {{"sequencial_transportadora", 40},
+                                       {"razao_social", "TRANSPORTES RAPIDO LTDA"},
+                                       {"cgc", "98765432000198"},
+                                       {"endereco", "AV. BRASIL"},
+                                       {"numero", "900"},
+                                       {"cidade", "SAO JOSE DO RIO PRETO"},
+                                       {"uf", "SP"}});
+    struct Caso {
+        const char* nome;
+        const char* ajuste; // run on the return's inbound invoice %1 before the print
+        std::vector<std::tuple<int, int, QString>> celulas;
+    } casos[] = {
+        {"the customer, no carrier", "SELECT 1",
+         {{11, 101, "12345678000195"}, {13, 24, "RUA DAS FLORES 120"}, {13, 109, "13500000"}, {15, 92, "SP"},
+          {15, 102, "123456789012"}, {46, 24, "O PROPRIO"}, {46, 91, "1"}, {48, 24, " "}}},
+        {"a customer abroad", "UPDATE korva_fin.cliente SET uf = 'EX' WHERE codigo_cliente = 500",
+         {{13, 109, ""}, {15, 92, ""}, {15, 102, ""}, {15, 75, "(19) 3333-4444"}}},
+        {"the rural property and a carrier",
+         "UPDATE korva_mat.nota_entrada SET id_propriedade_rural = 61, sequencial_transportadora = 40, tipo_frete = 'F' "
+         "WHERE sequencial_nota_entrada = %1",
+         {{11, 101, "11222333000181"}, {13, 24, "FAZENDA SANTA LUZIA, KM 12"}, {13, 81, "ZONA RURAL"},
+          {13, 109, "14765000"}, {15, 24, "TAQUARAL"}, {15, 102, "987654321098"}, {46, 24, "TRANSPORTES RAPIDO LTDA"},
+          {46, 91, "2"}, {46, 114, "98765432000198"}, {48, 24, "AV. BRASIL 900"}, {48, 81, "SAO JOSE DO RIO PRETO"}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        sink.jobs.clear();
+        exec(QStringLiteral("UPDATE korva_fin.cliente SET uf = 'SP' WHERE codigo_cliente = 500"));
+        const double id = devolucao(0, 0);
+        exec(QString::fromLatin1(c.ajuste).arg(300 + id));
+        seleciona({id});
+        imprime(kDevolucaoTolvereda);
+        ASSERT_EQ(sink.jobs.size(), 1);
+        for (const auto& [linhaCelula, coluna, texto] : c.celulas) {
+            QString achado = QStringLiteral("(nada)");
+            for (const print::Placement& p : sink.jobs[0].job.pages[0].placements())
+                if (p.linha == linhaCelula && p.coluna == coluna)
+                    achado = p.texto;
+            EXPECT_EQ(achado, texto) << linhaCelula << ":" << coluna;
+        }
+    }
 }
 
 } // namespace

@@ -14,7 +14,7 @@ namespace korva {
 
 class TRDprint;
 namespace db {
-class Query;
+class Dataset;
 } // namespace db
 
 // What every return-invoice layout shares: the returns the host selected
@@ -42,8 +42,8 @@ QStringList SqlItens(const ConsultaItensDevolucao& c = {});
 // The return being printed, as a member's own steps see it.
 struct DevolucaoEmCurso {
     TRDprint& rd;
-    db::Query& devolucao;
-    db::Query& itens;
+    db::Dataset& devolucao;
+    db::Dataset& itens;
     double numero = 0;
 };
 

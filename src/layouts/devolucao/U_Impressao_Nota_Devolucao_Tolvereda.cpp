@@ -3,7 +3,7 @@
 #include "core/Configuracao.h"
 #include "core/TabelaExportacoes.h"
 #include "core/U_KORVA_Texto.h"
-#include "db/Query.h"
+#include "db/Dataset.h"
 #include "layouts/PaginadorTransporte.h"
 #include "layouts/devolucao/FamiliaNotaDevolucao.h"
 #include "layouts/manual/FamiliaNotaAvulsa.h"
@@ -91,7 +91,7 @@ private:
         m_rd.Imp(15, 126, entrada.mid(10, 20));
     }
 
-    void LinhaItem(db::Query& i, int r)
+    void LinhaItem(db::Dataset& i, int r)
     {
         m_rd.Imp(r, 24, CodigoProduto(Texto(i, "CODIGO_PRODUTO"), QStringLiteral("######"), 7));
         m_rd.Imp(r, 33, Texto(i, "DESCRICAO_PRODUTO").left(25));
@@ -113,7 +113,7 @@ private:
     // Each item and its rule's observation count a line each.
     void Itens()
     {
-        db::Query& i = m_d.itens;
+        db::Dataset& i = m_d.itens;
         const RegraQuebra regra = Regra();
         paginador::EstadoPagina& e = m_estado;
         e.LinhasItens = 0;
@@ -180,13 +180,18 @@ private:
 
 } // namespace
 
+void ImprimeDevolucaoTolvereda(familia_nota_devolucao::DevolucaoEmCurso& d, const LayoutTolvereda& layout)
+{
+    DevolucaoTolvereda(d, layout).Imprime();
+}
+
 void ImprimeDevolucoesTolvereda(QObject* Owner, TRDprint* RD, const LayoutTolvereda& layout)
 {
     familia_nota_devolucao::MembroDevolucao membro;
     if (layout.aliquotaIpi > 0)
         membro.consultaItens.acrescenta = {{QStringLiteral("ITEM_SAIDA_PRODUTO.ALIQUOTA_IPI"), QStringLiteral("ALIQUOTA_IPI")},
                                            {QStringLiteral("ITEM_SAIDA_PRODUTO.VALOR_IPI"), QStringLiteral("VALOR_IPI")}};
-    membro.imprime = [&](DevolucaoEmCurso& d) { DevolucaoTolvereda(d, layout).Imprime(); };
+    membro.imprime = [&](DevolucaoEmCurso& d) { ImprimeDevolucaoTolvereda(d, layout); };
     familia_nota_devolucao::ImprimeDevolucoes(Owner, *RD, membro);
 }
 

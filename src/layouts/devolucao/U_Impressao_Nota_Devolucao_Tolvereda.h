@@ -6,6 +6,12 @@ namespace korva {
 
 class TRDprint;
 struct LayoutTolvereda;
+namespace familia_nota_devolucao {
+struct DevolucaoEmCurso;
+} // namespace familia_nota_devolucao
+
+// The pages of one return (its items open, its number drawn).
+void ImprimeDevolucaoTolvereda(familia_nota_devolucao::DevolucaoEmCurso& d, const LayoutTolvereda& layout);
 
 // Prints the returns selected under key 0 on Tolvereda's 68-line invoice
 // form (its outbound form's item cells as the row gives them): 20 counted
