@@ -1,3 +1,4 @@
+#include "CadastroDevolucao.h"
 #include "LayoutTest.h"
 #include "core/Excecao.h"
 #include "core/TabelaExportacoes.h"
@@ -73,63 +74,10 @@ protected:
         linha("korva_mat.nota_saida_sequencia", {{"codigo_empresa", 1}, {"sequencia_nota", 700}});
     }
 
-    // A return of company empresa with comObservacao items with a remark,
-    // then simples items without; answers its key.
     double devolucao(int simples, int comObservacao, const char* situacao = "P", const char* entrada = "N",
                      double empresa = 1)
     {
-        const double id = ++m_devolucoes;
-        const double entradaChave = 300 + id;
-        linha("korva_mat.nota_entrada", {{"sequencial_nota_entrada", entradaChave},
-                                         {"nota_entrada", 5000 + id},
-                                         {"codigo_empresa", empresa},
-                                         {"codigo_cliente", 500},
-                                         {"situacao", entrada},
-                                         {"data_entrada", "2026-12-16 14:20:00"},
-                                         {"data_emissao", "2026-12-15"},
-                                         {"total_produtos", 100 * id},
-                                         {"valor_total", 100 * id},
-                                         {"frete", 0},
-                                         {"especie_volumes", "CAIXAS"},
-                                         {"peso_bruto", 52.5},
-                                         {"peso_liquido", 50},
-                                         {"tipo_frete", "C"}});
-        linha("korva_mat.item_entrada", {{"sequencial_item_entrada", entradaChave},
-                                         {"sequencial_nota_entrada", entradaChave},
-                                         {"valor_total", 100 * id},
-                                         {"codigo_natureza_operacao", 1202}});
-        linha("korva_mat.tributacao_entrada", {{"id_tributacao_entrada", entradaChave},
-                                               {"sequencial_nota_entrada", entradaChave},
-                                               {"codigo_tipo_imposto", 1},
-                                               {"codigo_tipo_tributacao", 1},
-                                               {"base_calculo", 100 * id},
-                                               {"aliquota", 12},
-                                               {"imposto_creditado", 12 * id}});
-        linha("korva_ven.devolucao_cliente", {{"id_devolucao_cliente", id},
-                                              {"sequencial_nota_entrada", entradaChave},
-                                              {"situacao", situacao},
-                                              {"numero_nota_entrada", situacao == QLatin1String("I") ? QVariant(5000 + id) : QVariant()},
-                                              {"observacao", "MERCADORIA AVARIADA NO TRANSPORTE"}});
-        linha("korva_ven.devolucao_cliente_nota",
-              {{"id_devolucao_cliente_nota", id}, {"id_devolucao_cliente", id}, {"sequencial_nota_saida", 900}});
-        for (int k = 0; k < simples + comObservacao; ++k) {
-            const double produto = ++m_produtos;
-            linha("korva_ven.produto", {{"sequencial_produto", produto},
-                                        {"codigo_produto", QString::number(100 + produto)},
-                                        {"descricao_faturamento", QStringLiteral("CORTE BOVINO %1").arg(produto)},
-                                        {"sequencial_grupo_icms", k < comObservacao ? 71 : 70}});
-            linha("korva_mat.item_saida_produto", {{"sequencial_item_saida_produto", produto},
-                                                   {"sequencial_nota_saida", 900},
-                                                   {"sequencial_produto", produto},
-                                                   {"aliquota_ipi", 5},
-                                                   {"valor_ipi", 1.5}});
-            linha("korva_ven.devolucao_cliente_item", {{"id_devolucao_cliente_item", produto},
-                                                       {"id_devolucao_cliente_nota", id},
-                                                       {"sequencial_produto", produto},
-                                                       {"quantidade", 2.5},
-                                                       {"valor_unitario", 10}});
-        }
-        return id;
+        return cadastro.devolucao({simples, comObservacao, situacao, entrada, empresa});
     }
 
     void seleciona(std::initializer_list<double> chaves)
@@ -167,8 +115,7 @@ protected:
     }
 
     print::RecordingSink sink;
-    int m_devolucoes = 0;
-    int m_produtos = 0;
+    CadastroDevolucao cadastro;
 };
 
 // Each suite has a database of its own.
@@ -255,7 +202,7 @@ TEST_F(DevolucaoNumeroTest, EachUnprintedReturnTakesTheNextNumberInTheRunsTransa
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         sink.jobs.clear();
-        m_devolucoes = 0;
+        cadastro.reinicia();
         exec(QStringLiteral("DELETE FROM korva_ven.devolucao_cliente_item; DELETE FROM korva_ven.devolucao_cliente_nota; "
                             "DELETE FROM korva_ven.devolucao_cliente; DELETE FROM korva_mat.tributacao_entrada; "
                             "DELETE FROM korva_mat.item_entrada; DELETE FROM korva_mat.nota_entrada; "
