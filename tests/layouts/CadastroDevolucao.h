@@ -23,6 +23,42 @@ public:
         double empresa = 1;
     };
 
+    // Customer 500 (SP, a company), the nature 1202, the ICMS groups 70 and
+    // 71 (12%) and outbound invoice 900; the state SP (region SE) unless the
+    // test has it already.
+    void base(bool estado = true)
+    {
+        if (estado)
+            linha("korva_mat.estado", {{"uf", "SP"}, {"codigo_regiao_uf", "SE"}});
+        linha("korva_fin.cliente", {{"codigo_cliente", 500},
+                                    {"razao_social", "FRIGORIFICO BOA CARNE LTDA"},
+                                    {"endereco", "RUA DAS FLORES"},
+                                    {"numero", "120"},
+                                    {"bairro", "CENTRO"},
+                                    {"cidade", "MIRQUELHO"},
+                                    {"uf", "SP"},
+                                    {"cep", "13500000"},
+                                    {"fone", "(19) 3333-4444"},
+                                    {"cgc", "12345678000195"},
+                                    {"inscricao_estadual", "123456789012"},
+                                    {"tipo_pessoa", "J"}});
+        linha("korva_mat.natureza_operacao", {{"codigo_natureza_operacao", 1202}, {"nome", "DEVOLUCAO DE VENDA DE PRODUCAO"}});
+        for (int g : {70, 71}) {
+            linha("korva_ven.grupo_icms", {{"sequencial_grupo_icms", g}, {"codigo_grupo_icms", QString::number(g)}});
+            Campos regra{{"id_item_grupo_icms", g},
+                         {"sequencial_grupo_icms", g},
+                         {"sequencial_categoria_pedido", 3},
+                         {"destino", "SE"},
+                         {"codigo_situacao_tributaria", "000"},
+                         {"aliquota_icms", 12}};
+            if (g == 71)
+                regra.push_back({"observacao", "ICMS CONFORME\r\nDECRETO 45.490/00"});
+            linha("korva_ven.item_grupo_icms", regra);
+        }
+        linha("korva_mat.nota_saida", {{"sequencial_nota_saida", 900}, {"nota_saida", 4100}, {"codigo_empresa", 1},
+                                       {"codigo_cliente", 500}, {"sequencial_categoria_pedido", 3}, {"situacao", "I"}});
+    }
+
     // The keys start again (after the test emptied the returns).
     void reinicia() { m_devolucoes = 0; }
 

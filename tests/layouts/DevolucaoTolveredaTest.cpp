@@ -1,5 +1,6 @@
 #include "CadastroDevolucao.h"
 #include "LayoutTest.h"
+#include "NotaAvulsa.h"
 #include "core/Excecao.h"
 #include "core/TabelaExportacoes.h"
 #include "core/U_KORVA.h"
@@ -11,6 +12,7 @@
 #include "print/RecordingSink.h"
 #include "print/TRDprint.h"
 #include "support/Golden.h"
+#include "support/ScriptedDialogs.h"
 #include "support/SegundoProcesso.h"
 #include "support/TestDatabase.h"
 
@@ -43,34 +45,7 @@ protected:
     void SetUp() override
     {
         LayoutTest::SetUp();
-        linha("korva_mat.estado", {{"uf", "SP"}, {"codigo_regiao_uf", "SE"}});
-        linha("korva_fin.cliente", {{"codigo_cliente", 500},
-                                    {"razao_social", "FRIGORIFICO BOA CARNE LTDA"},
-                                    {"endereco", "RUA DAS FLORES"},
-                                    {"numero", "120"},
-                                    {"bairro", "CENTRO"},
-                                    {"cidade", "MIRQUELHO"},
-                                    {"uf", "SP"},
-                                    {"cep", "13500000"},
-                                    {"fone", "(19) 3333-4444"},
-                                    {"cgc", "12345678000195"},
-                                    {"inscricao_estadual", "123456789012"},
-                                    {"tipo_pessoa", "J"}});
-        linha("korva_mat.natureza_operacao", {{"codigo_natureza_operacao", 1202}, {"nome", "DEVOLUCAO DE VENDA DE PRODUCAO"}});
-        for (int g : {70, 71}) {
-            linha("korva_ven.grupo_icms", {{"sequencial_grupo_icms", g}, {"codigo_grupo_icms", QString::number(g)}});
-            Campos regra{{"id_item_grupo_icms", g},
-                         {"sequencial_grupo_icms", g},
-                         {"sequencial_categoria_pedido", 3},
-                         {"destino", "SE"},
-                         {"codigo_situacao_tributaria", "000"},
-                         {"aliquota_icms", 12}};
-            if (g == 71)
-                regra.push_back({"observacao", "ICMS CONFORME\r\nDECRETO 45.490/00"});
-            linha("korva_ven.item_grupo_icms", regra);
-        }
-        linha("korva_mat.nota_saida", {{"sequencial_nota_saida", 900}, {"nota_saida", 4100}, {"codigo_empresa", 1},
-                                       {"codigo_cliente", 500}, {"sequencial_categoria_pedido", 3}, {"situacao", "I"}});
+        cadastro.base();
         linha("korva_mat.nota_saida_sequencia", {{"codigo_empresa", 1}, {"sequencia_nota", 700}});
     }
 
@@ -538,6 +513,105 @@ TEST_F(DevolucaoClienteTest, CustomerPropertyAndCarrierCells)
             EXPECT_EQ(achado, texto) << linhaCelula << ":" << coluna;
         }
     }
+}
+
+// This process prints returns 1 and 2 of company 1 while a second one prints
+// its manual invoice 600 through LumoVask, numbered from the same counter; a
+// third connection holds the lock until both wait for it.
+class DevolucaoENotaDoisProcessosTest : public NotaAvulsaTest {
+protected:
+    void SetUp() override
+    {
+        NotaAvulsaTest::SetUp();
+        cadastro.base(false);
+    }
+    CadastroDevolucao cadastro;
+};
+
+TEST_F(DevolucaoENotaDoisProcessosTest, AReturnAndAnInvoiceOfOneCompanyNeverShareANumber)
+{
+    nota(600, 2);
+    for (int k = 0; k < 2; ++k)
+        cadastro.devolucao({});
+    auto trava = database().connect2();
+    auto observa = database().connect2();
+    PGresult* r = PQexec(trava.get(), "BEGIN; LOCK TABLE korva_mat.nota_saida_sequencia IN EXCLUSIVE MODE");
+    ASSERT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQerrorMessage(trava.get());
+    PQclear(r);
+    const pid_t filho = iniciaSegundoProcesso("SegundoProcessoNotaDevolucaoTest.*", "KORVA_NOTA_E_DEVOLUCAO",
+                                              database().name().toStdString());
+    ASSERT_NE(filho, 0);
+    bool esperado = false;
+    const auto espera = [&] {
+        if (esperado)
+            return;
+        esperado = true;
+        int estado = -1;
+        waitpid(filho, &estado, 0);
+        EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << "the second process's checks failed";
+    };
+    const auto aoSair = qScopeGuard([&] {
+        if (PQtransactionStatus(trava.get()) != PQTRANS_IDLE)
+            PQclear(PQexec(trava.get(), "ROLLBACK"));
+        espera();
+    });
+    ASSERT_TRUE(esperaTravas(observa.get(), 1));
+    bool ambas = false;
+    std::thread solta([&] {
+        ambas = esperaTravas(observa.get(), 2);
+        PQclear(PQexec(trava.get(), "ROLLBACK"));
+    });
+    LimpaClausulaIn(0);
+    InsereClausulaIn(0, 1.0);
+    InsereClausulaIn(0, 2.0);
+    {
+        QObject dono;
+        TRDprint impressora;
+        TabelaExportacoes::Procura<RotinaDonoImpressora>(kDevolucaoTolvereda)(&dono, &impressora);
+    }
+    solta.join();
+    espera();
+    EXPECT_TRUE(ambas) << "both processes waited for the numbering at once";
+    QStringList numeros{scalar(QStringLiteral("SELECT nota_saida FROM korva_mat.nota_saida WHERE sequencial_nota_saida = 600"))};
+    for (int k : {1, 2})
+        numeros << scalar(QStringLiteral("SELECT numero_nota_entrada FROM korva_ven.devolucao_cliente "
+                                         "WHERE id_devolucao_cliente = %1")
+                              .arg(k));
+    numeros.sort();
+    EXPECT_EQ(numeros.join(u' '), QStringLiteral("4567 4568 4569"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT sequencia_nota FROM korva_mat.nota_saida_sequencia WHERE codigo_empresa = 1")),
+              QStringLiteral("4569"));
+}
+
+// The second process of the test above; skipped unless that test starts it.
+class SegundoProcessoNotaDevolucaoTest : public ::testing::Test {};
+
+TEST_F(SegundoProcessoNotaDevolucaoTest, PrintsTheManualInvoice)
+{
+    const QString banco = qEnvironmentVariable("KORVA_NOTA_E_DEVOLUCAO");
+    if (banco.isEmpty())
+        GTEST_SKIP() << "run by DevolucaoENotaDoisProcessosTest";
+    ConnPtr conn = connectAs(banco, testUser(), testPassword());
+    db::Session sessao;
+    sessao.attach(conn.get());
+    db::Session::setDefaultSession(&sessao);
+    print::RecordingSink sink;
+    print::JobSink::setInstance(&sink);
+    const auto fim = qScopeGuard([&] {
+        print::JobSink::setInstance(nullptr);
+        db::Session::setDefaultSession(nullptr);
+        sessao.detach();
+    });
+    sessao.exec(QStringLiteral("SELECT korva.pkg_korva__set_empresa(1)"));
+    LimpaClausulaIn(0);
+    InsereClausulaIn(0, 600.0);
+    ScriptedDialogs dialogs;
+    dialogs.expectPrintSetup(true);
+    QObject dono;
+    TRDprint impressora;
+    TabelaExportacoes::Procura<RotinaDonoImpressora>(QStringLiteral("ex_impressao_nota_avulsa_lumovask"))(&dono, &impressora);
+    dialogs.verify();
+    ASSERT_EQ(sink.jobs.size(), 1);
 }
 
 } // namespace
