@@ -552,3 +552,7 @@ GRANT INSERT ON korva_fin.recebimento_titulo_cheque, korva_fin.link_recebimento_
 GRANT USAGE ON SEQUENCE korva_fin.sq_cheque_pre, korva_fin.sq_recebimento_titulo_cheque,
   korva_fin.sq_link_recebimento_cheque TO korva_user;
 GRANT SELECT ON korva_pcp.parametro_balanca TO korva_user;
+-- ---- Returns of customers ----
+-- A print marks a return: only its state and its form number change.
+GRANT SELECT, UPDATE (situacao, numero_nota_entrada) ON korva_ven.devolucao_cliente TO korva_user;
+GRANT SELECT ON korva_ven.devolucao_cliente_nota, korva_ven.devolucao_cliente_item TO korva_user;

@@ -88,8 +88,16 @@ int main(int argc, char** argv)
          QStringLiteral("1")},
         {QStringLiteral("print"),
          QStringLiteral("Print the manual invoices whose keys follow (instead of a connection string) through the "
-                        "manual-invoice export EXPORT, as the manual-invoice screen does."),
+                        "manual-invoice export EXPORT, as the manual-invoice screen does; with a return-invoice "
+                        "export (ex_impressao_nota_devolucao_...), the returns whose keys follow, as the return "
+                        "screen does."),
          QStringLiteral("EXPORT")},
+        {QStringLiteral("devolucao"),
+         QStringLiteral("With --print and a return-invoice export: the return selected on the return screen "
+                        "(default: the first key)."),
+         QStringLiteral("N")},
+        {QStringLiteral("propriedade"),
+         QStringLiteral("With --print: the rural property chosen on the calling screen."), QStringLiteral("N")},
         {QStringLiteral("nota-saida"),
          QStringLiteral("With --demo: \"&Nota Fiscal\" prints the demo's invoices through the outbound-invoice layout "
                         "EXPORT (the configuration's imprime_nota_saida)."),
@@ -159,7 +167,8 @@ int main(int argc, char** argv)
     }
     if (printing) {
         if (!manualInvoiceExport(exportName)) {
-            reportFailure("--print takes a manual-invoice print export (ex_impressao_nota_avulsa_...)");
+            reportFailure("--print takes a manual-invoice print export (ex_impressao_nota_avulsa_...) or a "
+                          "return-invoice one (ex_impressao_nota_devolucao_...)");
             return 2;
         }
         if (keys.isEmpty()) {
@@ -171,6 +180,22 @@ int main(int argc, char** argv)
                 reportFailure("an invoice key is a whole number");
                 return 2;
             }
+    }
+    PrintContext printContext;
+    for (const char* option : {"devolucao", "propriedade"}) {
+        if (!parser.isSet(QString::fromLatin1(option)))
+            continue;
+        const QString value = parser.value(QString::fromLatin1(option));
+        if (!printing || !number.match(value).hasMatch()) {
+            const QByteArray message = "--" + QByteArray(option) + " takes a whole number, with --print";
+            reportFailure(message.constData());
+            return 2;
+        }
+        (QByteArray(option) == "devolucao" ? printContext.devolucao : printContext.propriedade) = value.toDouble();
+    }
+    if (printContext.devolucao && !returnInvoiceExport(exportName)) {
+        reportFailure("--devolucao goes with a return-invoice export");
+        return 2;
     }
     const bool embedded = positional.isEmpty() && !connectionSettingsInEnvironment();
     if (parser.isSet(QStringLiteral("demo")) && !embedded) {
@@ -243,7 +268,7 @@ int main(int argc, char** argv)
             reportFailure("--certificado and --guia take print exports of the module");
             return 2;
         }
-        int status = printing  ? printManualInvoices(module, connection, exportName, keys, reportFailure)
+        int status = printing  ? printManualInvoices(module, connection, exportName, keys, reportFailure, printContext)
                      : screen ? openScreen(module, connection, *screen, keys, reportFailure)
                               : runModule(app, module, connection, !parser.isSet(QStringLiteral("modeless")));
         // Unloaded while the application object still exists.

@@ -2138,3 +2138,24 @@ TEST_F(WalkTest, PaquimbeiraHandsCompanies3And7ToTheirFormsInThePreview)
     }
     expectFits();
 }
+
+// korva --print ex_impressao_nota_devolucao_tolvereda: the host's return
+// screen. Both of the demo's returns go to the session's printer (Tolvereda
+// asks no dialog), numbered from the cooperative's counter and marked.
+TEST_F(WalkTest, TheReturnsPrintThroughTheHostsReturnExport)
+{
+    korva::print::CurrentPrinter::setOutputFile(pdfFile());
+    printManualInvoices(QStringLiteral("ex_impressao_nota_devolucao_tolvereda"),
+                        {QStringLiteral("9861"), QStringLiteral("9862")});
+    EXPECT_TRUE(Walker::settled());
+    // The second return's 22 items run onto a second form.
+    EXPECT_EQ(korva::test::paginasPdf(pdfFile()), 3) << pdfFile().toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat(situacao, '/', numero_nota_entrada), ' ' ORDER BY "
+                                    "id_devolucao_cliente) FROM korva_ven.devolucao_cliente "
+                                    "WHERE id_devolucao_cliente IN (9861, 9862)")),
+              QStringLiteral("I/4501 I/4502"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT sequencia_nota FROM korva_mat.nota_saida_sequencia WHERE codigo_empresa = 7")),
+              QStringLiteral("4502"));
+    EXPECT_TRUE(Walker::takeMessages().isEmpty());
+    expectFits();
+}

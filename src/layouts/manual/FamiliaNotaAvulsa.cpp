@@ -331,12 +331,6 @@ void DespachaEmpresa(QObject* owner, TRDprint* rd, const std::vector<std::pair<d
         }
 }
 
-ContextoImpressao& Contexto()
-{
-    static ContextoImpressao contexto;
-    return contexto;
-}
-
 QString Texto(db::Dataset& q, const char* campo) { return familia_nota_saida::Texto(q, campo); }
 double Numero(db::Dataset& q, const char* campo) { return familia_nota_saida::Numero(q, campo); }
 bool Nulo(db::Dataset& q, const char* campo) { return familia_nota_saida::Nulo(q, campo); }

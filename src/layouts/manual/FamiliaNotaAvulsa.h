@@ -1,5 +1,6 @@
 #pragma once
 
+#include "layouts/ContextoImpressao.h"
 #include "layouts/PaginadorTransporte.h"
 #include "print/RDprintTypes.h"
 
@@ -132,18 +133,9 @@ void DespachaEmpresa(QObject* owner, TRDprint* rd, const std::vector<std::pair<d
 
 // ---- The caller's state ----
 
-// What the host may set before it calls a manual-invoice export: the rural
-// property chosen on its screen (null: none).
-struct ContextoImpressao {
-    QVariant propriedadeRural;
-    // The host screen's data sets of a service-invoice print: the invoices,
-    // their items and their tax lines (parameter sequencial_nota_saida);
-    // null: the layout's stand-ins over the selection under key 0.
-    db::Query* notasServico = nullptr;
-    db::Query* itensServico = nullptr;
-    db::Query* tributosServico = nullptr;
-};
-ContextoImpressao& Contexto();
+// What the host may set before it calls an export (src/layouts).
+using layouts::Contexto;
+using layouts::ContextoImpressao;
 
 // ---- Numbering and write-back ----
 

@@ -306,6 +306,8 @@ private:
 
 } // namespace
 
+paginador::RegraQuebra RegraTolvereda() { return Regra(); }
+
 void ImprimeNotasTolvereda(TRepasseImpressao& f, const LayoutTolvereda& layout)
 {
     TRDprint& rd = *f.RDprint1;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "layouts/PaginadorTransporte.h"
+
 namespace korva {
 
 class TRepasseImpressao;
@@ -20,6 +22,9 @@ struct LayoutTolvereda {
 // every page but the last filled with stars. Numbers and write-backs of the
 // run stand in one transaction committed when its last page is composed.
 void ImprimeNotasTolvereda(TRepasseImpressao& f, const LayoutTolvereda& layout);
+
+// The break of the Tolvereda form (its return form overrides some cells).
+paginador::RegraQuebra RegraTolvereda();
 
 void impressao_nota_saida_tolvereda(TRepasseImpressao** Form);
 

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "print/RDprintTypes.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <utility>
+#include <vector>
+
+class QObject;
+
+namespace korva {
+
+class TRDprint;
+namespace db {
+class Dataset;
+} // namespace db
+
+// What every return-invoice layout shares: the returns the host selected
+// under key 0 with their inbound invoice, customer and carrier, their items
+// over the returned outbound invoices, the form number and the write-back.
+namespace familia_nota_devolucao {
+
+// The return query's switches, as the family varies it.
+struct ConsultaDevolucao {
+    // Further columns (expression, alias).
+    std::vector<std::pair<QString, QString>> acrescenta;
+    QString ordem = QStringLiteral("NOTA_ENTRADA.NOTA_ENTRADA");
+};
+// The returns selected under key 0 (no bound value: the selection is the
+// session's own rows).
+QStringList SqlDevolucoes(const ConsultaDevolucao& c = {});
+
+struct ConsultaItensDevolucao {
+    std::vector<std::pair<QString, QString>> acrescenta;
+};
+// The items of :ID_DEVOLUCAO_CLIENTE, each on the outbound item of the same
+// product with its ICMS rule.
+QStringList SqlItens(const ConsultaItensDevolucao& c = {});
+
+// The return being printed, as a member's own steps see it.
+struct DevolucaoEmCurso {
+    TRDprint& rd;
+    db::Dataset& devolucao;
+    db::Dataset& itens;
+    double numero = 0;
+};
+
+struct MembroDevolucao {
+    int linhas = 68, colunas = 80;
+    TTamanhoQteLPP lpp = Oito;
+    TFonteTamanhoPadrao fonte = S17cpp;
+    ConsultaDevolucao consulta;
+    ConsultaItensDevolucao consultaItens;
+    // The pages of one return, its items open and its form number drawn.
+    std::function<void(DevolucaoEmCurso&)> imprime;
+};
+
+// Prints the selection on one job in one transaction: per return its form
+// number (a printed one its inbound invoice's number; one whose inbound
+// invoice is printed or cancelled that number too, nothing written; else
+// the company's counter under the lock, taken once, and the write-back), a
+// new page between returns, and the commit right before the job goes out.
+// An error rolls the whole run back and discards the job.
+void ImprimeDevolucoes(QObject* owner, TRDprint& rd, const MembroDevolucao& membro);
+
+} // namespace familia_nota_devolucao
+} // namespace korva
