@@ -5,6 +5,7 @@
 #include "db/Params.h"
 #include "db/Query.h"
 #include "db/Session.h"
+#include "finance/U_GerarParcelasContasReceber.h"
 #include "finance/U_Titulo_Receber_Novo.h"
 #include "finance/U_Titulo_Receber_Novo_Estilo.h"
 #include "framework/NotAvailable.h"
@@ -139,6 +140,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
     mainLayout()->addWidget(corpo, 1);
     resize(1180, 690);
 
+    F_GerarParcelasContasReceber = new TF_GerarParcelasContasReceber(this);
     ui::on(b_parcela, &QAbstractButton::clicked, this, [this] { b_parcelaClick(b_parcela); });
     ui::on(B_EnviarAprovacao, &QAbstractButton::clicked, this, [this] { B_EnviarAprovacaoClick(B_EnviarAprovacao); });
     ui::on(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(PageControl1); });
@@ -855,7 +857,27 @@ void TF_Titulo_Receber_Novo_Detalhe::B_NovoClick(QObject* Sender)
 
 void TF_Titulo_Receber_Novo_Detalhe::b_parcelaClick(QObject*)
 {
-    throw NotAvailableYet(QStringLiteral("Gerar Parcelas"));
+    if (DBEdit4->text().trimmed().isEmpty())
+        recusa(DBEdit4, QStringLiteral("Valor deve ser digitado !"), true);
+    db::Query& t = titulo();
+    if (editando())
+        Grava();
+    TF_GerarParcelasContasReceber& g = *F_GerarParcelasContasReceber;
+    g.ValorContrato = ValorContrato;
+    g.Prepara();
+    g.Label3->setText(AdrockDBDateTimeEdit2->date().toString(QStringLiteral("dd/MM/yyyy")));
+    ui::Dialogs::instance().showModal(&g);
+    const QVariant chave = g.v_new_sequencial != 0 ? QVariant(g.v_new_sequencial) : t.fieldByName(QStringLiteral("CHAVE")).value();
+    t.close();
+    t.paramByName(QStringLiteral("EMPRESA")).setAsFloat(0);
+    t.paramByName(QStringLiteral("CHAVE")).setValue(chave);
+    for (const char* p : {"ABERTO", "LIQUIDADO", "VENCIDO"})
+        t.paramByName(QString::fromLatin1(p)).setAsString(QStringLiteral("S"));
+    t.open();
+    t.edit();
+    PageControl1->setCurrentWidget(TabSheet1);
+    AdrockDBDateTimeEdit2->setFocus();
+    gerou_parcela = 1;
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::B_EnviarAprovacaoClick(QObject*)

@@ -30,6 +30,7 @@ class SpeedButton;
 }
 
 class TF_Titulo_Receber_Novo;
+class TF_GerarParcelasContasReceber;
 
 // The edit screen of one receivable title: every control of its header and
 // of "Documento" is bound to the list's DS_Titulo_Receber, so it edits the
@@ -49,6 +50,10 @@ public:
     double OldCodBanco = 0, NewCodBanco = 0;
     int plano_contas_unificado = 0;
     int nUtilizaEmpresaLocal = 0;
+    // The installments dialog, made once; a contract's value (set by whoever
+    // opens the title for its contract) puts it in contract mode.
+    TF_GerarParcelasContasReceber* F_GerarParcelasContasReceber;
+    QVariant ValorContrato;
 
     // Tool bar and strip.
     ui::SpeedButton* b_parcela;

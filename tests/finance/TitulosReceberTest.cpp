@@ -8,6 +8,7 @@
 #include "db/Format.h"
 #include "db/Query.h"
 #include "banking/ModeloPagina.h"
+#include "finance/U_GerarParcelasContasReceber.h"
 #include "finance/U_Titulo_Receber_Novo.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/U_Preview.h"
@@ -22,6 +23,7 @@
 #include "ui/DBGrid.h"
 #include "ui/DBLookupComboBox.h"
 #include "ui/DBRadioGroup.h"
+#include "ui/RadioGroup.h"
 #include "ui/DataSource.h"
 #include "ui/SpeedButton.h"
 
@@ -1176,3 +1178,142 @@ TEST_F(TitulosReceberTest, TheLastStatusBoxUncheckedChecksAnother)
 }
 
 } // namespace
+
+// "G&erar Parcelas" of a new title: the dialog's count, spacing and
+// contract mode, the parcel taken from the model's number, and a collision
+// stopping the run with the installments made before it kept.
+class ParcelasReceberTest : public TitulosReceberTest {
+protected:
+    // A new title numbered Numero, 100.00 due 20/01/2027, split by the driver.
+    void divide(const QString& Numero, const QVariant& Contrato, const std::function<void(TF_GerarParcelasContasReceber&, test::ScriptedDialogs&)>& Conduz)
+    {
+        auto lista = abreLista();
+        test::ScriptedDialogs dialogs;
+        dialogs.expectModal([&](QWidget* w) {
+            auto* d = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
+            db::Query& t = *lista->Q_Titulo_Receber;
+            t.fieldByName(QStringLiteral("CODIGO_ESPECIE")).setAsString(QStringLiteral("D%1").arg(n(empresa)));
+            t.fieldByName(QStringLiteral("NUMERO_TITULO")).setAsString(Numero);
+            t.fieldByName(QStringLiteral("CODIGO_CLIENTE")).setAsFloat(base + 1);
+            t.fieldByName(QStringLiteral("CODIGO_EMPENHO")).setAsFloat(base);
+            t.fieldByName(QStringLiteral("VALOR")).setAsFloat(100);
+            t.fieldByName(QStringLiteral("DATA_EMISSAO")).setAsDateTime(QDateTime(QDate(2026, 11, 1), QTime()));
+            t.fieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")).setAsDateTime(QDateTime(QDate(2027, 1, 20), QTime()));
+            t.fieldByName(QStringLiteral("DATA_VENCIMENTO")).setAsDateTime(QDateTime(QDate(2027, 1, 20), QTime()));
+            d->ValorContrato = Contrato;
+            dialogs.expectModal([&](QWidget* g) {
+                auto* p = qobject_cast<TF_GerarParcelasContasReceber*>(g);
+                EXPECT_EQ(p->Label3->text(), QStringLiteral("20/01/2027"));
+                EXPECT_EQ(p->Label7->text(), QStringLiteral("100,00"));
+                EXPECT_EQ(p->Label6->isVisibleTo(p), Contrato.isValid());
+                EXPECT_TRUE(p->B_OK->isVisible() && p->B_OK->isEnabled());
+                Conduz(*p, dialogs);
+                p->close();
+                return 0;
+            });
+            EXPECT_TRUE(d->b_parcela->isVisible() && d->b_parcela->isEnabled());
+            d->b_parcela->click();
+            t.cancel();
+            d->close();
+            return 0;
+        });
+        lista->B_Novo->click();
+        dialogs.verify();
+    }
+
+    // The company's titles but the fixture's three: number=due date.
+    QString novos()
+    {
+        return scalar(QStringLiteral("SELECT coalesce(string_agg(concat(numero_titulo, '=', to_char(data_vencimento, 'YYYY-MM-DD')), ' '"
+                                     " ORDER BY numero_titulo), '') FROM korva_fin.titulo_receber"
+                                     " WHERE codigo_empresa = %1 AND sequencial_titulo_receber NOT BETWEEN %2 AND %3"
+                                     " AND valor = 100 AND data_vencimento_original = data_vencimento")
+                          .arg(n(empresa), n(base + 1), n(base + 3)));
+    }
+};
+
+TEST_F(ParcelasReceberTest, TheInstallmentsFollowCountSpacingContractAndTheParcelOfTheNumber)
+{
+    exec(QStringLiteral("INSERT INTO korva_fin.parametros (codigo_empresa, separador_sufixo_parcela) VALUES (%1, '-')")
+             .arg(n(empresa)));
+    struct Caso {
+        const char* nome;
+        const char* numero;  // the model's number
+        QVariant contrato;   // contract mode when set
+        const char* quantidade;
+        int espacamento;     // 0 "Fixo", 1 "Projeção Dias"
+        const char* ocupado; // a number another title already has
+        const char* mensagem;
+        const char* titulos; // the model and its copies: number=due date
+        bool ultimo;         // v_new_sequencial names the last copy
+    } casos[] = {
+        {"3 x 30 dias", "NF9/1", {}, "3", 1, nullptr, "Parcelas geradas com sucesso !",
+         "NF9-2=2027-02-19 NF9-3=2027-03-21 NF9-4=2027-04-20 NF9/1=2027-01-20", true},
+        {"contrato 300 em 3", "CT-1", 300.0, "3", 0, nullptr, "Parcelas geradas com sucesso !",
+         "CT-1=2027-01-20 CT-2=2027-01-20 CT-3=2027-01-20", true},
+        {"contrato com 2", "CT-1", 300.0, "2", 0, nullptr, "Valor total parcelas diferente do valor do contrato !",
+         "CT-1=2027-01-20", false},
+        {"contrato com 1", "CT-1", 100.0, "1", 0, nullptr, "Parcelas geradas com sucesso !", "CT-1=2027-01-20", false},
+        {"fixo", "FX-7", {}, "2", 0, nullptr, "Parcelas geradas com sucesso !", "FX-7=2027-01-20 FX-8=2027-01-20 FX-9=2027-01-20",
+         true},
+        {"sem separador", "500", {}, "1", 1, nullptr, "Parcelas geradas com sucesso !", "-501=2027-02-19 500=2027-01-20", true},
+        {"não numérico", "ABC-X", {}, "1", 1, nullptr, "Parcelas geradas com sucesso !", "ABC-1=2027-02-19 ABC-X=2027-01-20",
+         true},
+        {"colisão na segunda", "CL-1", {}, "3", 1, "CL-3",
+         "Operação não permitida! Já existe um título a receber com este mesmo número, cliente, data emissão, espécie "
+         "e empresa!",
+         "CL-1=2027-01-20 CL-2=2027-02-19", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec(QStringLiteral("DELETE FROM korva_fin.titulo_receber WHERE codigo_empresa = %1 AND sequencial_titulo_receber"
+                            " NOT BETWEEN %2 AND %3;"
+                            "UPDATE korva_fin.titulo_receber SET numero_titulo = coalesce(%4, 'V')"
+                            " WHERE sequencial_titulo_receber = %5")
+                 .arg(n(empresa), n(base + 1), n(base + 3),
+                      c.ocupado ? QStringLiteral("'%1'").arg(QString::fromLatin1(c.ocupado)) : QStringLiteral("NULL"),
+                      n(base + 2)));
+        double criado = -1;
+        divide(QString::fromUtf8(c.numero), c.contrato, [&](TF_GerarParcelasContasReceber& p, test::ScriptedDialogs& d) {
+            p.Edit1->setText(QString::fromLatin1(c.quantidade));
+            p.AdrockRadioGroup1->setItemIndex(c.espacamento);
+            p.AdrockRadioGroup1Click(p.AdrockRadioGroup1);
+            EXPECT_EQ(p.Edit2->isVisibleTo(&p), c.espacamento == 1);
+            d.expectMessage(QStringLiteral("Confirma a criação das parcelas?"), ui::Yes);
+            d.expectMessage(QString::fromUtf8(c.mensagem));
+            p.B_OK->click();
+            criado = p.v_new_sequencial;
+        });
+        EXPECT_EQ(novos(), QString::fromUtf8(c.titulos));
+        const QString ultimo = scalar(QStringLiteral("SELECT max(sequencial_titulo_receber) FROM korva_fin.titulo_receber"
+                                                     " WHERE codigo_empresa = %1 AND sequencial_titulo_receber NOT BETWEEN %2 AND %3")
+                                      .arg(n(empresa), n(base + 1), n(base + 3)));
+        EXPECT_EQ(criado, c.ultimo ? ultimo.toDouble() : 0.0);
+    }
+}
+
+// A settled model whose bank gave it a nosso número: its copies are open
+// titles without that number.
+TEST_F(ParcelasReceberTest, InstallmentsOfASettledModelStartUnsettledAndWithoutItsBankNumber)
+{
+    exec(QStringLiteral("INSERT INTO korva_fin.parametros (codigo_empresa, separador_sufixo_parcela) VALUES (%1, '-')")
+             .arg(n(empresa)));
+    divide(QStringLiteral("LQ-1"), {}, [&](TF_GerarParcelasContasReceber& p, test::ScriptedDialogs& d) {
+        // Settled and numbered by the bank once saved, before the split.
+        exec(QStringLiteral("UPDATE korva_fin.titulo_receber SET numero_titulo_banco = '00000000042', valor_recebido = 100,"
+                            " data_baixa = '2026-12-05', usuario_baixa = 'FULANO', usuario_reabertura = 7,"
+                            " data_reabertura = '2026-12-06' WHERE numero_titulo = 'LQ-1' AND codigo_empresa = %1")
+                 .arg(n(empresa)));
+        p.Edit1->setText(QStringLiteral("2"));
+        d.expectMessage(QStringLiteral("Confirma a criação das parcelas?"), ui::Yes);
+        d.expectMessage(QStringLiteral("Parcelas geradas com sucesso !"));
+        p.B_OK->click();
+    });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat_ws('/', numero_titulo, valor, valor_recebido, data_baixa,"
+                                    " usuario_baixa, usuario_reabertura, data_reabertura, numero_titulo_banco), ' '"
+                                    " ORDER BY numero_titulo) FROM korva_fin.titulo_receber"
+                                    " WHERE codigo_empresa = %1 AND numero_titulo LIKE 'LQ-%'")
+                         .arg(n(empresa))),
+              QStringLiteral("LQ-1/100.00/100.00/2026-12-05 00:00:00/FULANO/7/2026-12-06 00:00:00/00000000042 LQ-2/100.00/0.00"
+                             " LQ-3/100.00/0.00"));
+}
