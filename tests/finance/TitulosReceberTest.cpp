@@ -37,6 +37,10 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+#include <chrono>
+#include <thread>
 
 using namespace korva;
 
@@ -1316,4 +1320,50 @@ TEST_F(ParcelasReceberTest, InstallmentsOfASettledModelStartUnsettledAndWithoutI
                          .arg(n(empresa))),
               QStringLiteral("LQ-1/100.00/100.00/2026-12-05 00:00:00/FULANO/7/2026-12-06 00:00:00/00000000042 LQ-2/100.00/0.00"
                              " LQ-3/100.00/0.00"));
+}
+
+// Another user splitting the same title holds its row until it has written
+// the next number: this run waits, finds that number and stops.
+TEST_F(ParcelasReceberTest, TwoUsersSplittingOneTitleNeverMakeOneNumberTwice)
+{
+    exec(QStringLiteral("INSERT INTO korva_fin.parametros (codigo_empresa, separador_sufixo_parcela) VALUES (%1, '-')")
+             .arg(n(empresa)));
+    test::ConnPtr outro = database().connect();
+    const auto roda = [&](const QString& sql) {
+        PGresult* r = PQexec(outro.get(), sql.toUtf8().constData());
+        const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
+        EXPECT_TRUE(ok) << PQerrorMessage(outro.get());
+        PQclear(r);
+    };
+    divide(QStringLiteral("CC-1"), {}, [&](TF_GerarParcelasContasReceber& p, test::ScriptedDialogs& d) {
+        const QString modelo = QStringLiteral("SELECT sequencial_titulo_receber FROM korva_fin.titulo_receber"
+                                              " WHERE codigo_empresa = %1 AND numero_titulo = 'CC-1'")
+                                   .arg(n(empresa));
+        roda(QStringLiteral("BEGIN"));
+        roda(modelo + QStringLiteral(" FOR UPDATE"));
+        roda(QStringLiteral("INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_empresa,"
+                            " codigo_empresa_local, codigo_cliente, sequencial_especie_titulo, codigo_empenho, data_emissao,"
+                            " data_vencimento_original, data_vencimento, valor, codigo_indice, origem)"
+                            " SELECT nextval('korva_fin.sq_titulo_receber'), 'CC-2', codigo_empresa, codigo_empresa_local,"
+                            " codigo_cliente, sequencial_especie_titulo, codigo_empenho, data_emissao, data_vencimento_original,"
+                            " data_vencimento, valor, codigo_indice, origem FROM korva_fin.titulo_receber"
+                            " WHERE sequencial_titulo_receber = (%1)")
+                 .arg(modelo));
+        std::thread fim([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            roda(QStringLiteral("COMMIT"));
+        });
+        p.Edit1->setText(QStringLiteral("2"));
+        d.expectMessage(QStringLiteral("Confirma a criação das parcelas?"), ui::Yes);
+        d.expectMessage(QStringLiteral("Operação não permitida! Já existe um título a receber com este mesmo número, "
+                                       "cliente, data emissão, espécie e empresa!"),
+                        ui::Ok, ui::MsgType::Warning);
+        p.B_OK->click();
+        fim.join();
+        EXPECT_EQ(p.v_new_sequencial, 0);
+    });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(numero_titulo, ' ' ORDER BY numero_titulo) FROM korva_fin.titulo_receber"
+                                    " WHERE codigo_empresa = %1 AND numero_titulo LIKE 'CC-%'")
+                         .arg(n(empresa))),
+              QStringLiteral("CC-1 CC-2"));
 }
