@@ -496,3 +496,7 @@ GRANT SELECT ON korva_fin.v_titulo_receber_aberto, korva_fin.tipo_baixa_usuario,
 GRANT INSERT ON korva_fin.recebimento_titulo, korva_fin.recebimento_fatura, korva_fin.movimento_bancario TO korva_user;
 GRANT USAGE ON SEQUENCE korva_fin.sq_movimento_bancario, korva_fin.sq_recebimento_titulo, korva_fin.sq_recebimento_fatura
   TO korva_user;
+-- ---- Receivable title detail ----
+-- The approval report is written with its title's new situation.
+GRANT SELECT, INSERT, UPDATE ON korva_fin.titulo_receber_anexo TO korva_user;
+GRANT USAGE ON SEQUENCE korva_fin.sq_titulo_receber_anexo TO korva_user;

@@ -880,11 +880,6 @@ void TF_Titulo_Receber_Novo_Detalhe::b_parcelaClick(QObject*)
     gerou_parcela = 1;
 }
 
-void TF_Titulo_Receber_Novo_Detalhe::B_EnviarAprovacaoClick(QObject*)
-{
-    throw NotAvailableYet(B_EnviarAprovacao->text());
-}
-
 void TF_Titulo_Receber_Novo_Detalhe::PageControl1Change(QObject*)
 {
     Pnl_ComissaoConversao->setVisible(false);

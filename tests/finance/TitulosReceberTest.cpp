@@ -1,6 +1,7 @@
 // The receivable titles list and its detail screen on the real database:
 // the list's status filter, a hand-entered title saved and refused, the
 // correspondent-bank account swap and the settlement history.
+#include "core/PastaPrivada.h"
 #include "core/RelogioLocal.h"
 #include "core/U_KORVA.h"
 #include "db/DbError.h"
@@ -1366,4 +1367,126 @@ TEST_F(ParcelasReceberTest, TwoUsersSplittingOneTitleNeverMakeOneNumberTwice)
                                     " WHERE codigo_empresa = %1 AND numero_titulo LIKE 'CC-%'")
                          .arg(n(empresa))),
               QStringLiteral("CC-1 CC-2"));
+}
+
+// "Enviar Aprovação" / "Retornar Edição" of a hand-entered title, by its
+// approval situation: the question, the refusal, the stored situation and
+// its one report row.
+TEST_F(TitulosReceberTest, SendingForApprovalAndBackFollowsTheSituationAndKeepsOneReport)
+{
+    exec(QStringLiteral("INSERT INTO korva_fin.parametros (codigo_empresa, obrig_aprov_receber_manuais) VALUES (%1, 1)")
+             .arg(n(empresa)));
+    const QString chave = n(base + 1);
+    struct Caso {
+        const char* nome;
+        const char* situacao;
+        bool baixado;
+        bool falhaRelatorio;
+        const char* legenda;  // the button's caption on showing
+        const char* pergunta; // nullptr: refused with erro
+        const char* erro;
+        const char* depois;   // situation/approval date/user/reports, as stored
+        const char* legendaDepois;
+    } casos[] = {
+        {"pendente envia", "P", false, false, "Enviar Aprovação", "Deseja Enviar para Aprovação o Título à Receber?", nullptr,
+         "N///1", "Retornar Edição"},
+        {"aguardando recusa", "N", false, false, "Retornar Edição", nullptr,
+         "Existem Solicitações Pendentes de Aprovação para este Título! Aguarde passar pelo processo de Aprovação para "
+         "Reabrir e realizar novas alterações!.",
+         "N/2026-12-10 00:00:00/APROVADOR/1", "Retornar Edição"},
+        {"aprovado retorna", "A", false, false, "Retornar Edição",
+         "Título a Receber já Aprovado! Deseja Deseja remover a aprovação?", nullptr, "P///1", "Enviar Aprovação"},
+        {"reenviado sobrescreve", "P", false, false, "Enviar Aprovação", "Deseja Enviar para Aprovação o Título à Receber?",
+         nullptr, "N///1", "Retornar Edição"},
+        {"reprovado retorna", "R", false, false, "Retornar Edição", "Deseja Retornar para Edição o Título à Receber?", nullptr,
+         "P///1", "Enviar Aprovação"},
+        {"baixado antes de pendente", "N", true, false, "Retornar Edição", nullptr,
+         "Operação não permitida! O Título já foi baixado.", "N/2026-12-10 00:00:00/APROVADOR/1", "Retornar Edição"},
+        {"relatório falha", "P", false, true, "Enviar Aprovação", "Deseja Enviar para Aprovação o Título à Receber?",
+         "Falha ao enviar o Título à Receber para Aprovação. Erro: armazenamento recusado",
+         "P/2026-12-10 00:00:00/APROVADOR/1", "Enviar Aprovação"},
+    };
+    auto lista = abreLista();
+    lista->CheckBox2->setChecked(true);
+    QByteArray primeiro;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec(QStringLiteral("UPDATE korva_fin.titulo_receber SET manual = 1, situacao_aprovacao = '%1',"
+                            " data_aprovacao = '2026-12-10', usuario_aprovacao = 'APROVADOR', data_baixa = %2"
+                            " WHERE sequencial_titulo_receber = %3")
+                 .arg(QString::fromLatin1(c.situacao), c.baixado ? QStringLiteral("'2026-12-05'") : QStringLiteral("NULL"),
+                      chave));
+        if (c.falhaRelatorio)
+            ownerExec(QStringLiteral("CREATE FUNCTION korva_fin.recusa_anexo() RETURNS trigger LANGUAGE plpgsql AS"
+                                     " $$BEGIN RAISE EXCEPTION 'armazenamento recusado'; END$$;"
+                                     "CREATE TRIGGER recusa_anexo BEFORE INSERT OR UPDATE ON korva_fin.titulo_receber_anexo"
+                                     " FOR EACH ROW EXECUTE FUNCTION korva_fin.recusa_anexo()"));
+        lista->B_Pesquisa->click();
+        ASSERT_TRUE(lista->Q_Titulo_Receber->locate(QStringLiteral("CHAVE"), base + 1));
+        test::ScriptedDialogs dialogs;
+        dialogs.expectModal([&](QWidget* w) {
+            auto* d = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
+            EXPECT_TRUE(d->B_EnviarAprovacao->isVisible() && d->B_EnviarAprovacao->isEnabled());
+            EXPECT_EQ(d->B_EnviarAprovacao->text(), QString::fromUtf8(c.legenda));
+            if (c.pergunta)
+                dialogs.expectMessage(QString::fromUtf8(c.pergunta), ui::Yes, ui::MsgType::Confirmation);
+            if (c.erro)
+                dialogs.expectMessage(QString::fromUtf8(c.erro), ui::Ok, ui::MsgType::Error);
+            d->B_EnviarAprovacao->click();
+            EXPECT_EQ(d->B_EnviarAprovacao->text(), QString::fromUtf8(c.legendaDepois));
+            EXPECT_EQ(lista->Q_Titulo_Receber->fieldByName(QStringLiteral("SITUACAO_APROVACAO")).asString(),
+                      QString::fromUtf8(c.depois).left(1));
+            // The header is locked while the title waits for approval.
+            if (c.pergunta && !c.erro)
+                EXPECT_EQ(d->b_cliente->isEnabled(), QString::fromUtf8(c.depois).startsWith(u'P'));
+            lista->Q_Titulo_Receber->cancel();
+            d->close();
+            return 0;
+        });
+        lista->B_Altera->click();
+        dialogs.verify();
+        if (c.falhaRelatorio)
+            ownerExec(QStringLiteral("DROP TRIGGER recusa_anexo ON korva_fin.titulo_receber_anexo;"
+                                     "DROP FUNCTION korva_fin.recusa_anexo()"));
+        EXPECT_EQ(scalar(QStringLiteral("SELECT concat_ws('/', situacao_aprovacao, coalesce(data_aprovacao::text, ''),"
+                                        " coalesce(usuario_aprovacao, ''), (SELECT count(*) FROM korva_fin.titulo_receber_anexo a"
+                                        " WHERE a.sequencial_titulo_receber = t.sequencial_titulo_receber))"
+                                        " FROM korva_fin.titulo_receber t WHERE sequencial_titulo_receber = %1")
+                             .arg(chave)),
+                  QString::fromUtf8(c.depois));
+        // The stored report is a PDF named after the title; sent again, the row is overwritten.
+        const QString nome = scalar(QStringLiteral("SELECT nome_relatorio FROM korva_fin.titulo_receber_anexo"
+                                                   " WHERE sequencial_titulo_receber = %1").arg(chave));
+        EXPECT_TRUE(nome.startsWith(QStringLiteral("TR%1_").arg(chave)) && nome.endsWith(QStringLiteral(".PDF"))) << nome.toStdString();
+        EXPECT_EQ(scalar(QStringLiteral("SELECT substr(encode(relatorio_aprovacao, 'escape'), 1, 4) FROM korva_fin.titulo_receber_anexo"
+                                        " WHERE sequencial_titulo_receber = %1").arg(chave)),
+                  QStringLiteral("%PDF"));
+        EXPECT_FALSE(QFile::exists(QDir(PastaPrivada()).filePath(nome)));
+    }
+}
+
+// The approval report's page, previewed (GeraArquivo 0), against its golden.
+TEST_F(TitulosReceberTest, TheApprovalReportShowsTheTitlesCaptionsAndValues)
+{
+    exec(QStringLiteral("UPDATE korva_fin.titulo_receber SET multa = 2, mora_diaria = 0.5, observacao = 'Cobrar na entrega',"
+                        " usuario_criacao = 'CRIADOR', data_criacao = '2026-11-01 08:00:00' WHERE sequencial_titulo_receber = %1")
+             .arg(n(base + 1)));
+    auto lista = abreLista();
+    test::ScriptedDialogs dialogs;
+    QString modelo;
+    dialogs.expectModal([&](QWidget* w) {
+        auto* p = qobject_cast<TF_Preview*>(w);
+        EXPECT_TRUE(p);
+        if (p)
+            modelo = test::modeloPaginas(p->ppViewer1->pages());
+        return 0;
+    });
+    lista->ppReport_Ocorrencia->printDateTime = QDateTime(QDate(2026, 12, 16), QTime(10, 30));
+    lista->GeraRelatorio(base + 1, QDate(2026, 12, 16), 0);
+    dialogs.verify();
+    for (int i = 3; i >= 0; --i)
+        modelo.replace(n(base + i), i ? QStringLiteral("B+%1").arg(i) : QStringLiteral("B"));
+    modelo.replace(n(empresa), QStringLiteral("E"));
+    test::expectGoldenIn(test::goldenDir(QStringLiteral("finance")), QStringLiteral("relatorio_aprovacao_titulo.txt"),
+                         modelo.replace(UsuarioBanco().trimmed(), QStringLiteral("USUARIO")).toUtf8());
 }
