@@ -500,3 +500,6 @@ GRANT USAGE ON SEQUENCE korva_fin.sq_movimento_bancario, korva_fin.sq_recebiment
 -- The approval report is written with its title's new situation.
 GRANT SELECT, INSERT, UPDATE ON korva_fin.titulo_receber_anexo TO korva_user;
 GRANT USAGE ON SEQUENCE korva_fin.sq_titulo_receber_anexo TO korva_user;
+-- The observation rows are typed in the title's detail and saved with it.
+GRANT INSERT, UPDATE, DELETE ON korva_fin.titulo_receber_observacao TO korva_user;
+GRANT USAGE ON SEQUENCE korva_fin.sq_titulo_receber_observacao TO korva_user;

@@ -8,3 +8,5 @@ CREATE TABLE korva_fin.titulo_receber_anexo (
   relatorio_aprovacao       bytea
 );
 CREATE UNIQUE INDEX titulo_receber_anexo_titulo ON korva_fin.titulo_receber_anexo (sequencial_titulo_receber);
+-- ---- Receivable title detail: observation rows ----
+CREATE SEQUENCE korva_fin.sq_titulo_receber_observacao;

@@ -131,11 +131,12 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
     TabSheet6 = aba("TabSheet6", "Comentários");
     TabSheet8 = aba("TabSheet8", "Comissão");
     TabSheet9 = aba("TabSheet9", "Hist. Cancelamento Baixa");
-    // Instructions, boletos, observations and comments are not built yet.
-    for (QWidget* w : {TabSheet5, TabBoleto, TabSheet3, TabSheet6})
+    // Instructions, boletos and comments are not built yet.
+    for (QWidget* w : {TabSheet5, TabBoleto, TabSheet6})
         PageControl1->setTabVisible(PageControl1->indexOf(w), false);
     montaDocumento(TabSheet1);
     montaHistorico();
+    montaObservacao();
     v->addWidget(PageControl1, 1);
     mainLayout()->addWidget(corpo, 1);
     resize(1180, 690);
@@ -711,6 +712,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(QObject* Sender)
     Panel8->setVisible(!f("SEQ_CONTA_CORRESPONDENTE").isNull());
     AbreHistorico();
     PageControl1->setTabVisible(PageControl1->indexOf(TabSheet4), !Q_Bordero->isEmpty());
+    AbreObservacao();
     Label32->setText(BuscaValor(QStringLiteral("KORVA_FIN.CLIENTE"), QStringLiteral("CGC"), QStringLiteral("CODIGO_CLIENTE"),
                                 {}, f("CODIGO_CLIENTE").value())
                          .toString());
@@ -831,6 +833,8 @@ void TF_Titulo_Receber_Novo_Detalhe::FormClose(QObject* Sender, TCloseAction& Ac
 
 void TF_Titulo_Receber_Novo_Detalhe::B_GravaClick(QObject* Sender)
 {
+    ExecutaOnExit();
+    GravaObservacao();
     if (m_lista->TituloDevolucao) {
         ExecutaOnExit();
         MainTable->post();

@@ -109,6 +109,17 @@ public:
     ui::DataSource *DS_Documento, *DSQ_Resumo, *DSQ_Baixa, *DSQ_Bordero, *DSQ_Comissao, *DSQ_HistCancelamentoBaixa,
         *DSQ_Origem, *DSQ_Destino, *DSQ_OrigemSerasa, *DSQ_BoletoSerasa, *DSQ_IndiceLucroPerda;
 
+    // "Observações": day, invoice, series and value rows, saved with the title.
+    db::Query* Q_Observacao;
+    ui::DataSource* DS_Observacao;
+    ui::DBGrid* DBGrid3;
+    ui::SpeedButton *b_add_pagar, *b_modifica_pagar, *b_exclui_pagar;
+    void b_add_pagarClick(QObject* Sender);
+    void b_modifica_pagarClick(QObject* Sender);
+    void b_exclui_pagarClick(QObject* Sender);
+    void AbreObservacao();
+    void GravaObservacao();
+
     void FormShow(QObject* Sender) override;
     void FormClose(QObject* Sender, TCloseAction& Action) override;
     void B_GravaClick(QObject* Sender) override;
@@ -177,6 +188,7 @@ private:
     void montaCabecalho(QWidget* pai);
     void montaDocumento(QWidget* pai);
     void montaHistorico();
+    void montaObservacao();
     db::Query& titulo() const;
     bool editando() const;
     bool inserindo() const;

@@ -1490,3 +1490,75 @@ TEST_F(TitulosReceberTest, TheApprovalReportShowsTheTitlesCaptionsAndValues)
     test::expectGoldenIn(test::goldenDir(QStringLiteral("finance")), QStringLiteral("relatorio_aprovacao_titulo.txt"),
                          modelo.replace(UsuarioBanco().trimmed(), QStringLiteral("USUARIO")).toUtf8());
 }
+
+// "Observações": rows typed in the grid are written with the title's save, a
+// row without its day or value is dropped (a stored one deleted), and
+// "Exclui" deletes at once.
+TEST_F(TitulosReceberTest, ObservationRowsAreSavedWithTheTitleAndEmptyOnesDropped)
+{
+    const QString chave = n(base + 1);
+    exec(QStringLiteral("UPDATE korva.config_korva SET codigo_cooperativa = 1;"
+                        "INSERT INTO korva_fin.titulo_receber_observacao (id_titulo_receber_observacao, sequencial_titulo_receber,"
+                        " observacao1, observacao2, observacao3, observacao4) VALUES (%1, %1, '05', '123', '1', 50),"
+                        " (%1 + 1, %1, '06', '124', '1', 60)")
+             .arg(chave));
+    const auto linhas = [&] {
+        return scalar(QStringLiteral("SELECT string_agg(concat_ws('/', observacao1, observacao2, observacao3, observacao4), ' '"
+                                     " ORDER BY observacao1) FROM korva_fin.titulo_receber_observacao"
+                                     " WHERE sequencial_titulo_receber = %1")
+                          .arg(chave));
+    };
+    struct Linha {
+        const char* dia;
+        const char* nota;
+        const char* serie;
+        QVariant valor;
+    } novas[] = {{"10", "555", "2", 75.0}, {nullptr, "999", nullptr, 10.0}, {"11", "777", "3", {}}};
+    auto lista = abreLista();
+    ASSERT_TRUE(lista->Q_Titulo_Receber->locate(QStringLiteral("CHAVE"), base + 1));
+    test::ScriptedDialogs dialogs;
+    dialogs.expectModal([&](QWidget* w) {
+        auto* d = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
+        EXPECT_TRUE(d->PageControl1->isTabVisible(d->PageControl1->indexOf(d->TabSheet3)));
+        d->PageControl1->setCurrentWidget(d->TabSheet3);
+        db::Query& o = *d->Q_Observacao;
+        EXPECT_EQ(o.recordCount(), 2);
+        for (const Linha& l : novas) {
+            EXPECT_TRUE(d->b_add_pagar->isVisible() && d->b_add_pagar->isEnabled());
+            d->b_add_pagar->click();
+            if (l.dia)
+                o.fieldByName(QStringLiteral("DIA")).setAsString(QString::fromLatin1(l.dia));
+            o.fieldByName(QStringLiteral("N_NOTA")).setAsString(QString::fromLatin1(l.nota));
+            if (l.serie)
+                o.fieldByName(QStringLiteral("SERIE")).setAsString(QString::fromLatin1(l.serie));
+            if (l.valor.isValid())
+                o.fieldByName(QStringLiteral("VALOR")).setAsFloat(l.valor.toDouble());
+            o.post();
+        }
+        // The stored second row loses its value.
+        EXPECT_TRUE(o.locate(QStringLiteral("DIA"), QStringLiteral("06")));
+        d->b_modifica_pagar->click();
+        o.fieldByName(QStringLiteral("VALOR")).clear();
+        d->B_Grava->click();
+        return 0;
+    });
+    lista->B_Altera->click();
+    dialogs.verify();
+    EXPECT_EQ(linhas(), QStringLiteral("05/123/1/50.00 10/555/2/75.00"));
+
+    dialogs.expectModal([&](QWidget* w) {
+        auto* d = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
+        db::Query& o = *d->Q_Observacao;
+        EXPECT_EQ(o.recordCount(), 2);
+        EXPECT_TRUE(o.locate(QStringLiteral("DIA"), QStringLiteral("05")));
+        EXPECT_EQ(o.fieldByName(QStringLiteral("VALOR")).displayText(), QStringLiteral("50,00"));
+        d->PageControl1->setCurrentWidget(d->TabSheet3);
+        d->b_exclui_pagar->click();
+        lista->Q_Titulo_Receber->cancel();
+        d->close();
+        return 0;
+    });
+    lista->B_Altera->click();
+    dialogs.verify();
+    EXPECT_EQ(linhas(), QStringLiteral("10/555/2/75.00"));
+}
