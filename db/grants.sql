@@ -503,3 +503,7 @@ GRANT USAGE ON SEQUENCE korva_fin.sq_titulo_receber_anexo TO korva_user;
 -- The observation rows are typed in the title's detail and saved with it.
 GRANT INSERT, UPDATE, DELETE ON korva_fin.titulo_receber_observacao TO korva_user;
 GRANT USAGE ON SEQUENCE korva_fin.sq_titulo_receber_observacao TO korva_user;
+-- Follow-up comments are written from the detail; who deletes them is read.
+GRANT SELECT, INSERT, UPDATE, DELETE ON korva_fin.comentario_titulo_receber TO korva_user;
+GRANT USAGE ON SEQUENCE korva_fin.sq_comentario_titulo_receber TO korva_user;
+GRANT SELECT ON korva_ven.parametros_usuario_cobranca TO korva_user;

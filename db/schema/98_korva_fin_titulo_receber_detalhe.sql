@@ -10,3 +10,25 @@ CREATE TABLE korva_fin.titulo_receber_anexo (
 CREATE UNIQUE INDEX titulo_receber_anexo_titulo ON korva_fin.titulo_receber_anexo (sequencial_titulo_receber);
 -- ---- Receivable title detail: observation rows ----
 CREATE SEQUENCE korva_fin.sq_titulo_receber_observacao;
+-- ---- Receivable title detail: collection follow-up comments ----
+CREATE SEQUENCE korva_fin.sq_comentario_titulo_receber;
+CREATE TABLE korva_fin.comentario_titulo_receber (
+  id_comentario_titulo_receber numeric PRIMARY KEY,
+  sequencial_titulo_receber    numeric NOT NULL REFERENCES korva_fin.titulo_receber ON DELETE CASCADE,
+  data_ocorrencia              timestamp(0) without time zone,
+  data_prox_ocorrencia         timestamp(0) without time zone,
+  comentario                   varchar(4000),
+  usuario                      varchar(30),
+  id_ocorrencia_titulo_receber numeric,
+  sequencial_cheque_pre        numeric
+);
+CREATE INDEX comentario_titulo_receber_titulo ON korva_fin.comentario_titulo_receber (sequencial_titulo_receber);
+-- Who may delete comments: their author, or the company's collection users.
+ALTER TABLE korva_ven.parametros
+  ADD COLUMN IF NOT EXISTS bo_permite_usuario_excluir numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS bo_permite_outros_excluir  numeric(1) DEFAULT 0;
+CREATE TABLE korva_ven.parametros_usuario_cobranca (
+  codigo_empresa numeric NOT NULL REFERENCES korva_fis.empresa,
+  usuario        varchar(30) NOT NULL,
+  PRIMARY KEY (codigo_empresa, usuario)
+);

@@ -131,12 +131,13 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
     TabSheet6 = aba("TabSheet6", "Comentários");
     TabSheet8 = aba("TabSheet8", "Comissão");
     TabSheet9 = aba("TabSheet9", "Hist. Cancelamento Baixa");
-    // Instructions, boletos and comments are not built yet.
-    for (QWidget* w : {TabSheet5, TabBoleto, TabSheet6})
+    // Instructions and boletos are not built yet.
+    for (QWidget* w : {TabSheet5, TabBoleto})
         PageControl1->setTabVisible(PageControl1->indexOf(w), false);
     montaDocumento(TabSheet1);
     montaHistorico();
     montaObservacao();
+    montaComentario();
     v->addWidget(PageControl1, 1);
     mainLayout()->addWidget(corpo, 1);
     resize(1180, 690);
@@ -888,7 +889,9 @@ void TF_Titulo_Receber_Novo_Detalhe::PageControl1Change(QObject*)
 {
     Pnl_ComissaoConversao->setVisible(false);
     QWidget* atual = PageControl1->currentWidget();
-    if (atual == TabConversao)
+    if (atual == TabSheet6)
+        AbreComentario();
+    else if (atual == TabConversao)
         AbreConversao();
     else if (atual == TabSerasa)
         AbreSerasa();

@@ -118,6 +118,15 @@ public:
     void b_modifica_pagarClick(QObject* Sender);
     void b_exclui_pagarClick(QObject* Sender);
     void AbreObservacao();
+    // "Comentários": the follow-up comments of the title.
+    db::Query *Q_Comentario, *QParametroVenda;
+    ui::DataSource* Ds_Comentario;
+    ui::DBGrid* DBGrid4;
+    ui::SpeedButton *b_add_adiciona, *b_Mod_Comentario, *b_Del_comentario;
+    void AbreComentario();
+    void b_add_adicionaClick(QObject* Sender);
+    void b_Mod_ComentarioClick(QObject* Sender);
+    void b_exclui_comentarioClick(QObject* Sender);
     void GravaObservacao();
 
     void FormShow(QObject* Sender) override;
@@ -189,6 +198,7 @@ private:
     void montaDocumento(QWidget* pai);
     void montaHistorico();
     void montaObservacao();
+    void montaComentario();
     db::Query& titulo() const;
     bool editando() const;
     bool inserindo() const;

@@ -9,6 +9,7 @@
 #include "db/Format.h"
 #include "db/Query.h"
 #include "banking/ModeloPagina.h"
+#include "finance/U_Acompanhamento_Titulo_Receber.h"
 #include "finance/U_GerarParcelasContasReceber.h"
 #include "finance/U_Titulo_Receber_Novo.h"
 #include "framework/C_PesquisaGlobal.h"
@@ -22,7 +23,10 @@
 #include "ui/DBEdit.h"
 #include "ui/Edit.h"
 #include "ui/DBGrid.h"
+#include "ui/CheckBox.h"
+#include "ui/DBDateEdit.h"
 #include "ui/DBLookupComboBox.h"
+#include "ui/DBMemo.h"
 #include "ui/DBRadioGroup.h"
 #include "ui/RadioGroup.h"
 #include "ui/DataSource.h"
@@ -1561,4 +1565,120 @@ TEST_F(TitulosReceberTest, ObservationRowsAreSavedWithTheTitleAndEmptyOnesDroppe
     lista->B_Altera->click();
     dialogs.verify();
     EXPECT_EQ(linhas(), QStringLiteral("10/555/2/75.00"));
+}
+
+// "Comentários": a long comment comes back whole into the follow-up form and
+// is kept whole when changed; only its author changes it; deleting follows
+// the sales parameters.
+TEST_F(TitulosReceberTest, CommentsKeepTheirWholeTextAndFollowTheirAuthorsRights)
+{
+    const QString chave = n(base + 1);
+    const QString eu = UsuarioBanco();
+    const QString longo = QString(1000, u'x');
+    auto lista = abreLista();
+    ASSERT_TRUE(lista->Q_Titulo_Receber->locate(QStringLiteral("CHAVE"), base + 1));
+    test::ScriptedDialogs dialogs;
+    const auto naTela = [&](const std::function<void(TF_Titulo_Receber_Novo_Detalhe&)>& conduz) {
+        dialogs.expectModal([&](QWidget* w) {
+            auto* d = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
+            EXPECT_TRUE(d->PageControl1->isTabVisible(d->PageControl1->indexOf(d->TabSheet6)));
+            d->PageControl1->setCurrentWidget(d->TabSheet6);
+            conduz(*d);
+            lista->Q_Titulo_Receber->cancel();
+            d->close();
+            return 0;
+        });
+        lista->B_Altera->click();
+        dialogs.verify();
+    };
+    const auto texto = [&] {
+        return scalar(QStringLiteral("SELECT string_agg(concat(usuario, ':', length(comentario), ':',"
+                                     " coalesce(to_char(data_prox_ocorrencia, 'YYYY-MM-DD'), '-')), ' ' ORDER BY usuario)"
+                                     " FROM korva_fin.comentario_titulo_receber WHERE sequencial_titulo_receber = %1")
+                          .arg(chave));
+    };
+
+    naTela([&](TF_Titulo_Receber_Novo_Detalhe& d) {
+        dialogs.expectModal([&](QWidget* w) {
+            auto* f = qobject_cast<TF_Acompanhamento_Titulo_Receber*>(w);
+            EXPECT_FALSE(f->cbProxAcompanhamento->isChecked());
+            EXPECT_FALSE(f->DBEDATA_PROX_OCORRENCIA->isEnabled());
+            d.Q_Comentario->fieldByName(QStringLiteral("TEXTO")).setAsString(longo);
+            f->cbProxAcompanhamento->click();
+            EXPECT_TRUE(f->DBEDATA_PROX_OCORRENCIA->isEnabled());
+            d.Q_Comentario->fieldByName(QStringLiteral("DATA_PROX_OCORRENCIA"))
+                .setAsDateTime(QDateTime(QDate(2026, 12, 20), QTime()));
+            f->B_Grava->click();
+            return 0;
+        });
+        EXPECT_TRUE(d.b_add_adiciona->isVisible() && d.b_add_adiciona->isEnabled());
+        d.b_add_adiciona->click();
+    });
+    EXPECT_EQ(texto(), QStringLiteral("%1:1000:2026-12-20").arg(eu));
+
+    naTela([&](TF_Titulo_Receber_Novo_Detalhe& d) {
+        EXPECT_EQ(d.Q_Comentario->fieldByName(QStringLiteral("COMENTARIO")).asString().size(), 200);
+        dialogs.expectModal([&](QWidget* w) {
+            auto* f = qobject_cast<TF_Acompanhamento_Titulo_Receber*>(w);
+            EXPECT_TRUE(f->cbProxAcompanhamento->isChecked());
+            EXPECT_EQ(f->DBRichEdit1->toPlainText(), longo);
+            d.Q_Comentario->fieldByName(QStringLiteral("TEXTO")).setAsString(longo + QStringLiteral("!"));
+            f->B_Grava->click();
+            return 0;
+        });
+        d.b_Mod_Comentario->click();
+    });
+    EXPECT_EQ(texto(), QStringLiteral("%1:1001:2026-12-20").arg(eu));
+
+    // Another user's comment: not changed here, not even by a double click.
+    exec(QStringLiteral("INSERT INTO korva_fin.comentario_titulo_receber (id_comentario_titulo_receber,"
+                        " sequencial_titulo_receber, data_ocorrencia, comentario, usuario)"
+                        " VALUES (%1, %1, '2026-12-17 09:00:00', 'de outro', 'OUTRO')")
+             .arg(chave));
+    naTela([&](TF_Titulo_Receber_Novo_Detalhe& d) {
+        ASSERT_TRUE(d.Q_Comentario->locate(QStringLiteral("USUARIO"), QStringLiteral("OUTRO")));
+        dialogs.expectMessage(QStringLiteral("Não foi possível alterar o comentário. Apenas o usuário de criação poderá altera-lo!"),
+                              ui::Ok, ui::MsgType::Information);
+        d.b_Mod_Comentario->click();
+    });
+
+    struct Caso {
+        const char* nome;
+        int proprio, outros;
+        bool cobranca;       // the user is a collection user of the company
+        const char* autor;   // whose comment is deleted
+        bool exclui;
+    } casos[] = {
+        {"o próprio apaga o seu", 1, 0, false, "EU", true},
+        {"o próprio não apaga o de outro", 1, 0, false, "OUTRO", false},
+        {"cobrança apaga o de outro", 0, 1, true, "OUTRO", true},
+        {"nenhum dos dois", 0, 0, false, "OUTRO", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString autor = QLatin1String(c.autor) == QLatin1String("EU") ? eu : QString::fromLatin1(c.autor);
+        exec(QStringLiteral("DELETE FROM korva_ven.parametros_usuario_cobranca; DELETE FROM korva_ven.parametros WHERE codigo_empresa = %1;"
+                            "INSERT INTO korva_ven.parametros (codigo_empresa, bo_permite_usuario_excluir, bo_permite_outros_excluir)"
+                            " VALUES (%1, %2, %3);"
+                            "DELETE FROM korva_fin.comentario_titulo_receber WHERE sequencial_titulo_receber = %4;"
+                            "INSERT INTO korva_fin.comentario_titulo_receber (id_comentario_titulo_receber, sequencial_titulo_receber,"
+                            " data_ocorrencia, comentario, usuario) VALUES (%4, %4, '2026-12-17 09:00:00', 'a apagar', '%5')")
+                 .arg(n(empresa))
+                 .arg(c.proprio)
+                 .arg(c.outros)
+                 .arg(chave, autor));
+        if (c.cobranca)
+            exec(QStringLiteral("INSERT INTO korva_ven.parametros_usuario_cobranca (codigo_empresa, usuario) VALUES (%1, '%2')")
+                     .arg(n(empresa), eu));
+        naTela([&](TF_Titulo_Receber_Novo_Detalhe& d) {
+            if (c.exclui)
+                dialogs.expectMessage(QStringLiteral("Deseja excluir registro?"), ui::Yes, ui::MsgType::Confirmation);
+            else
+                dialogs.expectMessage(QStringLiteral("Não foi possível excluir o comentário. Por favor, verifique os parametros"
+                                                     " de \"Crédito e Cobrança\" nos Parâmetros de Vendas!"),
+                                      ui::Ok, ui::MsgType::Information);
+            d.b_Del_comentario->click();
+        });
+        EXPECT_EQ(texto().isEmpty(), c.exclui);
+    }
 }
