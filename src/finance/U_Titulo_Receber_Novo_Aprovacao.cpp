@@ -17,6 +17,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
+
+#include <vector>
 
 namespace korva {
 
@@ -252,15 +255,27 @@ void TF_Titulo_Receber_Novo_Detalhe::B_EnviarAprovacaoClick(QObject*)
     B_EnviarAprovacao->setText(envia ? QStringLiteral("Retornar Edição") : QStringLiteral("Enviar Aprovação"));
     B_EnviarAprovacao->setToolTip(envia ? QStringLiteral("Retornar Enviar Título Edição")
                                         : QStringLiteral("Enviar Título para Aprovação"));
-    const bool editava = editando();
-    if (!editava)
-        t.edit();
-    t.fieldByName(QStringLiteral("SITUACAO_APROVACAO")).setAsString(nova);
-    t.fieldByName(QStringLiteral("DESCRICAO_SITUACAO_APROVACAO"))
-        .setAsString(envia ? QStringLiteral("Aguardando Aprovação") : QStringLiteral("Pendente"));
-    t.fieldByName(QStringLiteral("USUARIO_APROVA")).clear();
-    t.fieldByName(QStringLiteral("DATA_APROVA")).clear();
-    t.fieldByName(QStringLiteral("SITUACAO_APROVA")).setAsString(nova);
+    // The new state shown without a reload and without a pending change of
+    // the row (its own changes were saved above).
+    const QMap<QString, QVariant> novos{
+        {QStringLiteral("SITUACAO_APROVACAO"), nova},
+        {QStringLiteral("DESCRICAO_SITUACAO_APROVACAO"),
+         envia ? QStringLiteral("Aguardando Aprovação") : QStringLiteral("Pendente")},
+        {QStringLiteral("USUARIO_APROVA"), QVariant()},
+        {QStringLiteral("DATA_APROVA"), QVariant()},
+        {QStringLiteral("SITUACAO_APROVA"), nova},
+        {QStringLiteral("DATA_APROVACAO"), QVariant()},
+        {QStringLiteral("USUARIO_APROVACAO"), QVariant()},
+    };
+    if (editando())
+        t.cancel();
+    std::vector<QVariant> valores;
+    for (db::Field* campo : t.fields()) {
+        const auto it = novos.find(campo->fieldName().toUpper());
+        valores.push_back(it != novos.end() ? it.value() : campo->value());
+    }
+    t.refreshCurrentRow(valores);
+    t.edit();
     PintaSituacaoAprovacao();
     HabilitaCabecalho(!envia);
 }
