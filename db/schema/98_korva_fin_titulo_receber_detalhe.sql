@@ -32,3 +32,17 @@ CREATE TABLE korva_ven.parametros_usuario_cobranca (
   usuario        varchar(30) NOT NULL,
   PRIMARY KEY (codigo_empresa, usuario)
 );
+-- ---- Receivable title detail: boletos ----
+-- ATUALIZA_TITULO 1: the instruction changes the title's data. A conversion
+-- item of ORIGEM 'B' made its destination title from a substitute or
+-- complementary boleto.
+ALTER TABLE korva_fin.instrucao_cobranca
+  ADD COLUMN IF NOT EXISTS atualiza_titulo numeric(1) DEFAULT 0;
+ALTER TABLE korva_fin.item_conversao_receber
+  ADD COLUMN IF NOT EXISTS origem varchar(1);
+-- The code of the instruction that withdraws a title from the bank.
+ALTER TABLE korva_ven.parametros
+  ADD COLUMN IF NOT EXISTS codigo_instrucao_cancelamento numeric;
+-- The document number the boleto refusal names.
+ALTER TABLE korva_nfe.nota_fiscal
+  ADD COLUMN IF NOT EXISTS numero_documento numeric;

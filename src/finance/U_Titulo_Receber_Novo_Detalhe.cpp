@@ -131,13 +131,13 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
     TabSheet6 = aba("TabSheet6", "Comentários");
     TabSheet8 = aba("TabSheet8", "Comissão");
     TabSheet9 = aba("TabSheet9", "Hist. Cancelamento Baixa");
-    // Instructions and boletos are not built yet.
-    for (QWidget* w : {TabSheet5, TabBoleto})
-        PageControl1->setTabVisible(PageControl1->indexOf(w), false);
+    // Instructions are not built yet.
+    PageControl1->setTabVisible(PageControl1->indexOf(TabSheet5), false);
     montaDocumento(TabSheet1);
     montaHistorico();
     montaObservacao();
     montaComentario();
+    montaBoleto();
     v->addWidget(PageControl1, 1);
     mainLayout()->addWidget(corpo, 1);
     resize(1180, 690);
@@ -714,6 +714,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(QObject* Sender)
     AbreHistorico();
     PageControl1->setTabVisible(PageControl1->indexOf(TabSheet4), !Q_Bordero->isEmpty());
     AbreObservacao();
+    AbreBoleto();
     Label32->setText(BuscaValor(QStringLiteral("KORVA_FIN.CLIENTE"), QStringLiteral("CGC"), QStringLiteral("CODIGO_CLIENTE"),
                                 {}, f("CODIGO_CLIENTE").value())
                          .toString());
@@ -891,6 +892,8 @@ void TF_Titulo_Receber_Novo_Detalhe::PageControl1Change(QObject*)
     QWidget* atual = PageControl1->currentWidget();
     if (atual == TabSheet6)
         AbreComentario();
+    else if (atual == TabBoleto)
+        HabilitaBotoesBoleto();
     else if (atual == TabConversao)
         AbreConversao();
     else if (atual == TabSerasa)

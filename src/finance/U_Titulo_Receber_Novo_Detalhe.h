@@ -118,6 +118,18 @@ public:
     void b_modifica_pagarClick(QObject* Sender);
     void b_exclui_pagarClick(QObject* Sender);
     void AbreObservacao();
+    // "Boleto": the title's stored boletos, newest first.
+    db::Query* qryTituloReceberBoleto;
+    ui::DataSource* dsTituloReceberBoleto;
+    ui::DBGrid* grdBoleto;
+    ui::SpeedButton *btnVisualizaBoleto, *btnNovoBoleto, *btnComplementar, *btnSubstituirBoleto, *btnEnvia;
+    void AbreBoleto();
+    void HabilitaBotoesBoleto();
+    void VerificaSituacaoNota(double p_sequencial_titulo_receber);
+    void btnVisualizaBoletoClick(QObject* Sender);
+    void btnNovoBoletoClick(QObject* Sender);
+    void btnComplementarClick(QObject* Sender);
+    void btnSubstituirBoletoClick(QObject* Sender);
     // "Comentários": the follow-up comments of the title.
     db::Query *Q_Comentario, *QParametroVenda;
     ui::DataSource* Ds_Comentario;
@@ -199,6 +211,10 @@ private:
     void montaHistorico();
     void montaObservacao();
     void montaComentario();
+    void montaBoleto();
+    bool contaTitulo(const char* Sql);
+    int PossuiRetiradaBanco();
+    QString CodigoInstrucaoCancelamento();
     db::Query& titulo() const;
     bool editando() const;
     bool inserindo() const;

@@ -1682,3 +1682,128 @@ TEST_F(TitulosReceberTest, CommentsKeepTheirWholeTextAndFollowTheirAuthorsRights
         EXPECT_EQ(texto().isEmpty(), c.exclui);
     }
 }
+
+// The "Boleto" tab's refusals, by the title's state: the invoice's document,
+// the stored boletos, receipts, a value instruction, the withdrawal
+// instruction and the title's origin in a substitute boleto.
+TEST_F(TitulosReceberTest, TheBoletoButtonsRefuseByTheTitlesState)
+{
+    const QString chave = n(base + 1), b = n(base);
+    exec(QStringLiteral("UPDATE korva.config_korva SET calculo_faturamento = 'METODO_A';"
+                        "INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (%1, 'Carteira', 'CS');"
+                        "UPDATE korva_fin.titulo_receber SET id_especie_cobranca = %1 WHERE sequencial_titulo_receber = %2;"
+                        "INSERT INTO korva_ven.parametros (codigo_empresa, codigo_instrucao_cancelamento) VALUES (%3, %1)"
+                        " ON CONFLICT (codigo_empresa) DO UPDATE SET codigo_instrucao_cancelamento = %1;"
+                        "INSERT INTO korva_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao, campo_modificacao,"
+                        " tipo_complemento, atualiza_titulo) VALUES (%1, 'Pedido de baixa', 'B', 'C', 0),"
+                        " (%1 + 1, 'Alteração de valor', 'V', 'N', 1)")
+             .arg(b, chave, n(empresa)));
+    const QString semNota = QString(), historico = QStringLiteral(
+        "Operação não permitida porque o título já possui histórico de recebimento. Por favor utilize a opção Complementar!");
+    const QString semBoleto = QStringLiteral("Não é permitido gerar um complemento se não foi gerado boleto! Por favor, verifique!");
+    const QString nfe = QStringLiteral("Só é possível visualizar o boleto se a Nota Fiscal 4711 estiver Autorizada! Por favor, verifique!");
+    struct Caso {
+        const char* nome;
+        const char* estado;  // letters: N rejected NF-e, B boleto, R receipt, V value instruction,
+                             // W withdrawal instruction, C born from a substitute, Z nothing left to receive
+        const char* botao;
+        QString mensagem;
+        ui::MsgType tipo;
+    } casos[] = {
+        {"NF-e rejeitada visualiza", "NB", "Visualiza", nfe, ui::MsgType::Error},
+        {"NF-e rejeitada atualiza", "N", "Atualizar", nfe, ui::MsgType::Error},
+        {"NF-e rejeitada complementa", "NB", "Complementar", nfe, ui::MsgType::Error},
+        {"NF-e rejeitada substitui", "NB", "Substituir", nfe, ui::MsgType::Error},
+        {"sem nota complementa", "B", "Complementar",
+         QStringLiteral("Operação não permitida porque o título não possui histórico de recebimento! Por favor utilize a opção Substituir!"),
+         ui::MsgType::Information},
+        {"recebido atualiza", "R", "Atualizar", historico, ui::MsgType::Information},
+        {"recebido substitui", "BR", "Substituir", historico, ui::MsgType::Information},
+        {"instrução de valor", "BV", "Atualizar",
+         QStringLiteral("Operação não permitida porque o valor original do título já foi modificado. Por favor utilize a opção Substituir ou Complementar!"),
+         ui::MsgType::Information},
+        {"sem boleto complementa", "", "Complementar", semBoleto, ui::MsgType::Information},
+        {"sem boleto substitui", "", "Substituir", semBoleto, ui::MsgType::Information},
+        {"retirada e nada a receber substitui", "BWZ", "Substituir",
+         QStringLiteral("Operação não permitida porque o título já foi baixado. Por favor verifique!"), ui::MsgType::Information},
+        {"retirada e nada a receber complementa", "BRWZ", "Complementar",
+         QStringLiteral("Operação não permitida! O título não possui a instrução (%1) de retirada do banco, ou já está baixado. Por favor verifique!").arg(b),
+         ui::MsgType::Information},
+        {"sem retirada substitui", "B", "Substituir",
+         QStringLiteral("Operação não permitida! O título não possui a instrução (%1) de retirada do banco. Por favor verifique!").arg(b),
+         ui::MsgType::Information},
+        {"nascido de substituto complementa", "BC", "Complementar",
+         QStringLiteral("Não é permitido gerar um Boleto Complementar de um Título que foi originado de um Boleto Substituto ou Complementar! "),
+         ui::MsgType::Error},
+        {"nascido de substituto substitui", "BC", "Substituir",
+         QStringLiteral("Não é permitido gerar um Boleto Substituto de um Título que foi originado de um Boleto Substituto ou Complementar! "),
+         ui::MsgType::Error},
+    };
+    auto lista = abreLista();
+    lista->CheckBox2->setChecked(true);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString e = QString::fromLatin1(c.estado);
+        exec(QStringLiteral("DELETE FROM korva_fin.relacionamento_titulo_receber WHERE sequencial_titulo_receber = %1;"
+                            "DELETE FROM korva_fin.titulo_receber_boleto WHERE sequencial_titulo_receber = %1;"
+                            "DELETE FROM korva_ger.recebimento_fatura_wf WHERE sequencial_titulo_receber = %1;"
+                            "DELETE FROM korva_fin.instrucao_titulo WHERE sequencial_titulo_receber = %1;"
+                            "DELETE FROM korva_fin.item_conversao_receber WHERE sequencial_titulo_destino = %1;"
+                            "UPDATE korva_fin.titulo_receber SET valor = 100 WHERE sequencial_titulo_receber = %1")
+                 .arg(chave));
+        if (e.contains(u'N'))
+            exec(QStringLiteral("INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, situacao, numero_documento) VALUES (%1, 'R', 4711)"
+                                " ON CONFLICT DO NOTHING;"
+                                "INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal) VALUES (%1, %1) ON CONFLICT DO NOTHING;"
+                                "INSERT INTO korva_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receber,"
+                                " sequencial_titulo_receber, sequencial_nota_saida) VALUES (%1, %1, %1)")
+                     .arg(chave));
+        if (e.contains(u'B'))
+            exec(QStringLiteral("INSERT INTO korva_fin.titulo_receber_boleto (id_titulo_receber_boleto, sequencial_titulo_receber,"
+                                " nome_arquivo, boleto_impresso, data_criacao, origem, valor_boleto)"
+                                " VALUES (%1, %1, 'boleto.pdf', '%PDF-1.4', '2026-12-01 10:00:00', 'M', 100)")
+                     .arg(chave));
+        if (e.contains(u'R'))
+            exec(QStringLiteral("INSERT INTO korva_ger.recebimento_fatura_wf (id_recebimento_fatura_wf, sequencial_titulo_receber,"
+                                " situacao, data, valor_bruto, valor_liquido) VALUES (%1, %1, 'P', '2026-12-10', 50, 50)")
+                     .arg(chave));
+        if (e.contains(u'V'))
+            exec(QStringLiteral("INSERT INTO korva_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber,"
+                                " codigo_instrucao_cobranca) VALUES (%1 + 1, %1, %2 + 1)")
+                     .arg(chave, b));
+        if (e.contains(u'W'))
+            exec(QStringLiteral("INSERT INTO korva_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber,"
+                                " codigo_instrucao_cobranca) VALUES (%1, %1, %2)")
+                     .arg(chave, b));
+        if (e.contains(u'C'))
+            exec(QStringLiteral("INSERT INTO korva_fin.conversao_receber (sequencial_conversao) VALUES (%1) ON CONFLICT DO NOTHING;"
+                                "INSERT INTO korva_fin.item_conversao_receber (id_item_conversao_receber, sequencial_conversao,"
+                                " sequencial_titulo_origem, sequencial_titulo_destino, origem) VALUES (%1, %1, %2, %1, 'B')")
+                     .arg(chave, n(base + 2)));
+        lista->B_Pesquisa->click();
+        ASSERT_TRUE(lista->Q_Titulo_Receber->locate(QStringLiteral("CHAVE"), base + 1));
+        test::ScriptedDialogs dialogs;
+        dialogs.expectModal([&](QWidget* w) {
+            auto* d = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
+            db::Query& t = *lista->Q_Titulo_Receber;
+            if (e.contains(u'Z'))
+                t.fieldByName(QStringLiteral("VALOR_ATUALIZADO")).setAsFloat(0);
+            EXPECT_TRUE(d->PageControl1->isTabVisible(d->PageControl1->indexOf(d->TabBoleto)));
+            d->PageControl1->setCurrentWidget(d->TabBoleto);
+            ui::SpeedButton* botao = nullptr;
+            for (ui::SpeedButton* s : {d->btnVisualizaBoleto, d->btnNovoBoleto, d->btnComplementar, d->btnSubstituirBoleto})
+                if (s->text() == QString::fromLatin1(c.botao))
+                    botao = s;
+            EXPECT_TRUE(botao && botao->isVisible() && botao->isEnabled());
+            EXPECT_EQ(d->grdBoleto->model()->rowCount(), e.contains(u'B') ? 1 : 0);
+            dialogs.expectMessage(c.mensagem, ui::Ok, c.tipo);
+            if (botao)
+                botao->click();
+            t.cancel();
+            d->close();
+            return 0;
+        });
+        lista->B_Altera->click();
+        dialogs.verify();
+    }
+}
