@@ -507,3 +507,9 @@ GRANT USAGE ON SEQUENCE korva_fin.sq_titulo_receber_observacao TO korva_user;
 GRANT SELECT, INSERT, UPDATE, DELETE ON korva_fin.comentario_titulo_receber TO korva_user;
 GRANT USAGE ON SEQUENCE korva_fin.sq_comentario_titulo_receber TO korva_user;
 GRANT SELECT ON korva_ven.parametros_usuario_cobranca TO korva_user;
+-- An instruction is added, its observation changed, or deleted from the detail.
+GRANT INSERT, DELETE ON korva_fin.instrucao_titulo TO korva_user;
+GRANT UPDATE (observacao) ON korva_fin.instrucao_titulo TO korva_user;
+GRANT USAGE ON SEQUENCE korva_fin.sq_instrucao_titulo TO korva_user;
+GRANT SELECT ON korva_fin.instrucao_cobranca_usuario, korva_fin.remessa, korva_fin.retorno,
+  korva_fin.titulo_pagar_aprovacao TO korva_user;

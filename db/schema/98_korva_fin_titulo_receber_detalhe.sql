@@ -46,3 +46,51 @@ ALTER TABLE korva_ven.parametros
 -- The document number the boleto refusal names.
 ALTER TABLE korva_nfe.nota_fiscal
   ADD COLUMN IF NOT EXISTS numero_documento numeric;
+-- ---- Receivable title detail: collection instructions ----
+CREATE SEQUENCE korva_fin.sq_instrucao_titulo;
+ALTER TABLE korva_fin.instrucao_titulo
+  ADD COLUMN IF NOT EXISTS data                      timestamp(0) without time zone,
+  ADD COLUMN IF NOT EXISTS usuario                   numeric,
+  ADD COLUMN IF NOT EXISTS usuario_criacao           varchar(30) DEFAULT upper(session_user),
+  ADD COLUMN IF NOT EXISTS observacao                varchar(1024),
+  ADD COLUMN IF NOT EXISTS data_criacao              timestamp(0) without time zone,
+  ADD COLUMN IF NOT EXISTS situacao_aprovacao        varchar(1),
+  ADD COLUMN IF NOT EXISTS id_boletim_ocorrencia_dev numeric,
+  ADD COLUMN IF NOT EXISTS sequencial_remessa        numeric,
+  ADD COLUMN IF NOT EXISTS sequencial_retorno        numeric;
+-- NECESSITA_APROVACAO 1: its instructions are approved outside this module;
+-- COMPLEMENTO 1: the type takes a complement; VISIVEL_TITULO_RECEBER 1: it
+-- may be given to a single title.
+ALTER TABLE korva_fin.instrucao_cobranca
+  ADD COLUMN IF NOT EXISTS necessita_aprovacao    numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS complemento            numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS visivel_titulo_receber numeric(1) DEFAULT 1;
+-- A type listed here is the listed users' only; an unlisted type is everyone's.
+CREATE TABLE korva_fin.instrucao_cobranca_usuario (
+  codigo_instrucao_cobranca numeric NOT NULL REFERENCES korva_fin.instrucao_cobranca,
+  usuario                   varchar(30) NOT NULL,
+  PRIMARY KEY (codigo_instrucao_cobranca, usuario)
+);
+-- The remittances that carried instructions to the bank and the returns.
+CREATE TABLE korva_fin.remessa (
+  sequencial_remessa numeric PRIMARY KEY,
+  numero_remessa     numeric,
+  data_remessa       timestamp(0) without time zone
+);
+CREATE TABLE korva_fin.retorno (
+  sequencial_retorno numeric PRIMARY KEY,
+  data_retorno       timestamp(0) without time zone
+);
+-- Visas ('V') and approvals ('A') given to an instruction.
+CREATE TABLE korva_fin.titulo_pagar_aprovacao (
+  id_titulo_pagar_aprovacao    numeric PRIMARY KEY,
+  sequencial_instrucao_receber numeric,
+  tipo                         varchar(1),
+  usuario                      varchar(30),
+  data                         timestamp(0) without time zone
+);
+ALTER TABLE korva_rh.funcionario
+  ADD COLUMN IF NOT EXISTS permite_excluir_instrucoes numeric(1) DEFAULT 0;
+-- Not 0: an approved instruction of a type that needs approval is not changed.
+ALTER TABLE korva.config_korva
+  ADD COLUMN IF NOT EXISTS aprovacao_pagamento numeric(1) DEFAULT 0;

@@ -131,13 +131,12 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
     TabSheet6 = aba("TabSheet6", "Comentários");
     TabSheet8 = aba("TabSheet8", "Comissão");
     TabSheet9 = aba("TabSheet9", "Hist. Cancelamento Baixa");
-    // Instructions are not built yet.
-    PageControl1->setTabVisible(PageControl1->indexOf(TabSheet5), false);
     montaDocumento(TabSheet1);
     montaHistorico();
     montaObservacao();
     montaComentario();
     montaBoleto();
+    montaInstrucao();
     v->addWidget(PageControl1, 1);
     mainLayout()->addWidget(corpo, 1);
     resize(1180, 690);
@@ -715,6 +714,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(QObject* Sender)
     PageControl1->setTabVisible(PageControl1->indexOf(TabSheet4), !Q_Bordero->isEmpty());
     AbreObservacao();
     AbreBoleto();
+    AbreInstrucao();
     Label32->setText(BuscaValor(QStringLiteral("KORVA_FIN.CLIENTE"), QStringLiteral("CGC"), QStringLiteral("CODIGO_CLIENTE"),
                                 {}, f("CODIGO_CLIENTE").value())
                          .toString());

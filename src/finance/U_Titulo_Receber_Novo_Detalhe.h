@@ -15,6 +15,7 @@ class QWidget;
 namespace korva {
 
 namespace db {
+class Dataset;
 class Query;
 }
 namespace ui {
@@ -118,6 +119,18 @@ public:
     void b_modifica_pagarClick(QObject* Sender);
     void b_exclui_pagarClick(QObject* Sender);
     void AbreObservacao();
+    // "Instruções": the title's collection instructions.
+    db::Query* Q_Instrucao;
+    ui::DataSource* DSQ_Instrucao_Titulo;
+    ui::DBGrid* DBGrid2;
+    ui::SpeedButton *b_add_instrucao, *b_mod_Instrucao, *b_del_instrucao;
+    void AbreInstrucao();
+    void Q_InstrucaoAfterScroll();
+    void Q_InstrucaoBeforePost(db::Dataset& q);
+    void Q_InstrucaoBeforeDelete(db::Dataset& q);
+    void b_add_instrucaoClick(QObject* Sender);
+    void b_mod_InstrucaoClick(QObject* Sender);
+    void b_del_instrucaoClick(QObject* Sender);
     // "Boleto": the title's stored boletos, newest first.
     db::Query* qryTituloReceberBoleto;
     ui::DataSource* dsTituloReceberBoleto;
@@ -212,6 +225,8 @@ private:
     void montaObservacao();
     void montaComentario();
     void montaBoleto();
+    void montaInstrucao();
+    void depoisDaInstrucao();
     bool contaTitulo(const char* Sql);
     int PossuiRetiradaBanco();
     QString CodigoInstrucaoCancelamento();

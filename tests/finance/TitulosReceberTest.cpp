@@ -12,6 +12,7 @@
 #include "finance/U_Acompanhamento_Titulo_Receber.h"
 #include "finance/U_GerarParcelasContasReceber.h"
 #include "finance/U_Titulo_Receber_Novo.h"
+#include "finance/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/U_Preview.h"
 #include "print/ReportViewer.h"
@@ -1806,4 +1807,153 @@ TEST_F(TitulosReceberTest, TheBoletoButtonsRefuseByTheTitlesState)
         lista->B_Altera->click();
         dialogs.verify();
     }
+}
+
+// "Instruções": adding through the instruction form with its checks, and
+// deleting by the button's state, the user's right, the creation order of
+// title-updating instructions and a financial return's instruction.
+TEST_F(TitulosReceberTest, InstructionsAreAddedAndDeletedByTheirChecks)
+{
+    const QString chave = n(base + 1), b = n(base);
+    exec(QStringLiteral("INSERT INTO korva_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao, campo_modificacao,"
+                        " tipo_complemento, complemento, atualiza_titulo, visivel_titulo_receber) VALUES"
+                        " (%1, 'Protestar', 'P', 'C', 1, 0, 1), (%1 + 1, 'Troca de espécie', 'I', 'C', 0, 0, 1),"
+                        " (%1 + 2, 'Abatimento', 'A', 'N', 0, 1, 1), (%1 + 3, 'Só em lote', 'P', 'C', 0, 0, 0);"
+                        "INSERT INTO korva_rh.funcionario (username, permite_excluir_instrucoes) VALUES (upper(session_user), 1)"
+                        " ON CONFLICT (username) DO UPDATE SET permite_excluir_instrucoes = 1")
+             .arg(b));
+    auto lista = abreLista();
+    ASSERT_TRUE(lista->Q_Titulo_Receber->locate(QStringLiteral("CHAVE"), base + 1));
+    test::ScriptedDialogs dialogs;
+    const auto naAba = [&](const std::function<void(TF_Titulo_Receber_Novo_Detalhe&)>& conduz) {
+        dialogs.expectModal([&](QWidget* w) {
+            auto* d = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
+            EXPECT_TRUE(d->PageControl1->isTabVisible(d->PageControl1->indexOf(d->TabSheet5)));
+            d->PageControl1->setCurrentWidget(d->TabSheet5);
+            conduz(*d);
+            lista->Q_Titulo_Receber->cancel();
+            d->close();
+            return 0;
+        });
+        lista->B_Altera->click();
+        dialogs.verify();
+    };
+    const auto guardadas = [&] {
+        return scalar(QStringLiteral("SELECT coalesce(string_agg(concat(codigo_instrucao_cobranca - %1, '/', complemento), ' '"
+                                     " ORDER BY sequencial_instrucao_receber), '') FROM korva_fin.instrucao_titulo"
+                                     " WHERE sequencial_titulo_receber = %2")
+                          .arg(b, chave));
+    };
+
+    struct Novo {
+        const char* nome;
+        int tipo;             // offset of the type's code
+        const char* complemento;
+        QString erroCodigo;   // refused when leaving the code
+        QString erroGravar;   // refused when saving
+        ui::MsgType kind;
+    } novos[] = {
+        {"não visível no título", 3, nullptr, QStringLiteral("A instrução de cobrança informada não é válida."), {},
+         ui::MsgType::Error},
+        {"altera a espécie", 1, nullptr, {},
+         QStringLiteral("ATENÇÃO: Instrução que altera a espécie de cobrança do titulo deverá ser cadastrada a partir do "
+                        "programa específico para inclusão de instruções -> \"Cadastro de Instruções\""),
+         ui::MsgType::Information},
+        {"sem complemento", 0, nullptr, {},
+         QStringLiteral("É necessário preencher o complemento para esta instrução! Por Favor verifique! ."), ui::MsgType::Error},
+        {"com complemento", 0, "cartório", {}, {}, ui::MsgType::Error},
+        {"atualiza o título", 2, nullptr, {}, {}, ui::MsgType::Error},
+    };
+    for (const Novo& c : novos) {
+        SCOPED_TRACE(c.nome);
+        naAba([&](TF_Titulo_Receber_Novo_Detalhe& d) {
+            dialogs.expectModal([&](QWidget* w) {
+                auto* f = qobject_cast<TF_Titulo_Receber_Novo_Detalhe_Instrucao*>(w);
+                EXPECT_TRUE(f->DBEdit1->isEnabled());
+                db::Query& q = *d.Q_Instrucao;
+                q.fieldByName(QStringLiteral("CODIGO_INSTRUCAO_COBRANCA")).setAsFloat(base + c.tipo);
+                if (!c.erroCodigo.isEmpty()) {
+                    dialogs.expectMessage(c.erroCodigo, ui::Ok, c.kind);
+                    EXPECT_THROW(f->DBEdit1Exit(f->DBEdit1), ui::SilentAbort);
+                    q.cancel();
+                    f->close();
+                    return 0;
+                }
+                f->DBEdit1Exit(f->DBEdit1);
+                if (c.complemento)
+                    q.fieldByName(QStringLiteral("COMPLEMENTO")).setAsString(QString::fromUtf8(c.complemento));
+                if (!c.erroGravar.isEmpty()) {
+                    dialogs.expectMessage(c.erroGravar, ui::Ok, c.kind);
+                    f->B_Grava->click();
+                    q.cancel();
+                    f->close();
+                } else {
+                    f->B_Grava->click();
+                }
+                return 0;
+            });
+            EXPECT_TRUE(d.b_add_instrucao->isVisible() && d.b_add_instrucao->isEnabled());
+            d.b_add_instrucao->click();
+        });
+    }
+    EXPECT_EQ(guardadas(), QStringLiteral("0/cartório 2/."));
+
+    // A second title-updating instruction, later; one sent in a remittance;
+    // one of a financial return.
+    exec(QStringLiteral("INSERT INTO korva_fin.remessa (sequencial_remessa, numero_remessa, data_remessa) VALUES (%2, 77, '2026-12-15');"
+                        "INSERT INTO korva_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber,"
+                        " codigo_instrucao_cobranca, complemento, data_criacao, sequencial_remessa, id_boletim_ocorrencia_dev) VALUES"
+                        " (%2 + 10, %2, %1 + 2, '.', korva.sysdate() + interval '1 hour', NULL, NULL),"
+                        " (%2 + 11, %2, %1, 'enviada', korva.sysdate() + interval '2 hours', %2, NULL),"
+                        " (%2 + 12, %2, %1, 'devolução', korva.sysdate() + interval '3 hours', NULL, 5)")
+             .arg(b, chave));
+    const QString ordem = QStringLiteral("Exclusão Não Permitida! As instruções que estão configuradas para atualizar dados do "
+                                         "titulo devem ser excluídas de acordo com a ordem de criação das mesmas, a última "
+                                         "criada deverá ser a primeira a ser excluída.");
+    struct Exclusao {
+        const char* nome;
+        const char* complemento; // which instruction
+        int permite;
+        bool habilitado;
+        QString mensagem;        // empty: deleted
+        bool pergunta;
+    } exclusoes[] = {
+        {"enviada ao banco", "enviada", 1, false, {}, false},
+        {"sem direito", "cartório", 0, true, QStringLiteral("Usuário não possui permissão para excluir a Instrução !"), false},
+        {"devolução financeira", "devolução", 1, true,
+         QStringLiteral("Esta instrução foi gerada através da uma devolução financeira, utilize este programa (Devolução "
+                        "Financeira) para efetuar a manutenção da instrução."),
+         true},
+        {"a mais antiga das que atualizam", ".", 1, true, ordem, true},
+    };
+    for (const Exclusao& c : exclusoes) {
+        SCOPED_TRACE(c.nome);
+        exec(QStringLiteral("UPDATE korva_rh.funcionario SET permite_excluir_instrucoes = %1 WHERE username = upper(session_user)")
+                 .arg(c.permite));
+        const QString antes = guardadas();
+        naAba([&](TF_Titulo_Receber_Novo_Detalhe& d) {
+            db::Query& q = *d.Q_Instrucao;
+            ASSERT_TRUE(q.locate(QStringLiteral("COMPLEMENTO"), QString::fromUtf8(c.complemento)));
+            EXPECT_EQ(d.b_del_instrucao->isEnabled(), c.habilitado);
+            if (!c.habilitado)
+                return;
+            if (c.pergunta)
+                dialogs.expectMessage(QStringLiteral("Deseja excluir registro?"), ui::Yes, ui::MsgType::Confirmation);
+            dialogs.expectMessage(c.mensagem, ui::Ok);
+            d.b_del_instrucao->click();
+            q.cancelUpdates();
+        });
+        EXPECT_EQ(guardadas(), antes);
+    }
+    // The newest title-updating one goes first, then the older one.
+    for (const char* id : {static_cast<const char*>("10"), static_cast<const char*>(nullptr)}) {
+        naAba([&](TF_Titulo_Receber_Novo_Detalhe& d) {
+            db::Query& q = *d.Q_Instrucao;
+            ASSERT_TRUE(id ? q.locate(QStringLiteral("SEQUENCIAL_INSTRUCAO_RECEBER"), base + 1 + 10)
+                           : q.locate(QStringLiteral("CODIGO_INSTRUCAO_COBRANCA"), base + 2));
+            dialogs.expectMessage(QStringLiteral("Deseja excluir registro?"), ui::Yes, ui::MsgType::Confirmation);
+            d.b_del_instrucao->click();
+        });
+    }
+    EXPECT_EQ(guardadas(), QStringLiteral("0/cartório 0/enviada 0/devolução"));
 }
