@@ -228,6 +228,7 @@ private:
     void montaInstrucao();
     void depoisDaInstrucao();
     bool contaTitulo(const char* Sql);
+    bool podeDerivarBoleto(const QString& Tipo);
     int PossuiRetiradaBanco();
     QString CodigoInstrucaoCancelamento();
     db::Query& titulo() const;

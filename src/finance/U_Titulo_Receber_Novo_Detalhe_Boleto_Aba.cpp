@@ -8,10 +8,12 @@
 #include "db/Params.h"
 #include "db/Query.h"
 #include "finance/U_Titulo_Receber_Novo.h"
+#include "finance/U_Titulo_Receber_Novo_Aba.h"
 #include "finance/U_Titulo_Receber_Novo_Detalhe.h"
 #include "finance/U_Titulo_Receber_Novo_Estilo.h"
 #include "framework/NotAvailable.h"
 #include "ui/Abort.h"
+#include "ui/Coluna.h"
 #include "ui/Connect.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
@@ -71,33 +73,16 @@ void TF_Titulo_Receber_Novo_Detalhe::montaBoleto()
         q.fieldByName(QStringLiteral("VALOR_BOLETO")).setDisplayFormat(QStringLiteral(",0.00"));
     };
     dsTituloReceberBoleto = new ui::DataSource(qryTituloReceberBoleto, this);
-    auto* v = new QVBoxLayout(TabBoleto);
-    v->setContentsMargins(2, 2, 2, 2);
-    auto* botoes = new QHBoxLayout;
-    const auto botao = [this, botoes](const char* nome, const char* texto) {
-        auto* b = new ui::SpeedButton(QString::fromUtf8(texto), TabBoleto);
-        b->setObjectName(QString::fromLatin1(nome));
-        botoes->addWidget(b);
-        return b;
-    };
-    btnVisualizaBoleto = botao("btnVisualizaBoleto", "Visualiza");
-    btnNovoBoleto = botao("btnNovoBoleto", "Atualizar");
-    btnComplementar = botao("btnComplementar", "Complementar");
-    btnSubstituirBoleto = botao("btnSubstituirBoleto", "Substituir");
-    btnEnvia = botao("btnEnvia", "Envia");
-    botoes->addStretch(1);
-    v->addLayout(botoes);
-    grdBoleto = new ui::DBGrid(TabBoleto);
-    grdBoleto->setObjectName(QStringLiteral("grdBoleto"));
-    grdBoleto->setDataSource(dsTituloReceberBoleto);
-    grdBoleto->setReadOnly(true);
-    grdBoleto->setColumns({{QStringLiteral("ID_TITULO_RECEBER_BOLETO"), QStringLiteral("Id")},
-                           {QStringLiteral("DESCRICAO_ORIGEM"), QStringLiteral("Origem")},
-                           {QStringLiteral("DATA_CRIACAO"), QStringLiteral("Criação")},
-                           {QStringLiteral("USUARIO_CRIACAO"), QStringLiteral("Usuário")},
-                           {QStringLiteral("VALOR_BOLETO"), QStringLiteral("Valor Boleto")},
-                           {QStringLiteral("JUSTIFICATIVA"), QStringLiteral("Justificativa")}});
-    v->addWidget(grdBoleto, 1);
+    AbaGrade aba(TabBoleto);
+    btnVisualizaBoleto = aba.botao("btnVisualizaBoleto", "Visualiza");
+    btnNovoBoleto = aba.botao("btnNovoBoleto", "Atualizar");
+    btnComplementar = aba.botao("btnComplementar", "Complementar");
+    btnSubstituirBoleto = aba.botao("btnSubstituirBoleto", "Substituir");
+    btnEnvia = aba.botao("btnEnvia", "Envia");
+    grdBoleto = aba.grade("grdBoleto", dsTituloReceberBoleto,
+                          {ui::Coluna("ID_TITULO_RECEBER_BOLETO", "Id"), ui::Coluna("DESCRICAO_ORIGEM", "Origem"),
+                           ui::Coluna("DATA_CRIACAO", "Criação"), ui::Coluna("USUARIO_CRIACAO", "Usuário"),
+                           ui::Coluna("VALOR_BOLETO", "Valor Boleto"), ui::Coluna("JUSTIFICATIVA", "Justificativa")});
     ui::on(btnVisualizaBoleto, &QAbstractButton::clicked, this, [this] { btnVisualizaBoletoClick(btnVisualizaBoleto); });
     ui::on(btnNovoBoleto, &QAbstractButton::clicked, this, [this] { btnNovoBoletoClick(btnNovoBoleto); });
     ui::on(btnComplementar, &QAbstractButton::clicked, this, [this] { btnComplementarClick(btnComplementar); });
@@ -219,20 +204,31 @@ void TF_Titulo_Receber_Novo_Detalhe::btnNovoBoletoClick(QObject*)
         AbreBoleto();
 }
 
-void TF_Titulo_Receber_Novo_Detalhe::btnComplementarClick(QObject*)
+// The first steps of "Complementar" and "Substituir": a boleto exists, the
+// invoice is authorised and the title was not itself born from a boleto.
+bool TF_Titulo_Receber_Novo_Detalhe::podeDerivarBoleto(const QString& Tipo)
 {
     ui::Dialogs& d = ui::Dialogs::instance();
     if (qryTituloReceberBoleto->isEmpty()) {
         d.information(kSemBoleto);
-        return;
+        return false;
     }
-    db::Query& t = titulo();
-    VerificaSituacaoNota(t.fieldByName(QStringLiteral("CHAVE")).asFloat());
+    VerificaSituacaoNota(titulo().fieldByName(QStringLiteral("CHAVE")).asFloat());
     if (contaTitulo(kSqlConversao)) {
-        d.error(QStringLiteral("Não é permitido gerar um Boleto Complementar de um Título que foi originado de um "
-                               "Boleto Substituto ou Complementar! "));
+        d.error(QStringLiteral("Não é permitido gerar um Boleto %1 de um Título que foi originado de um Boleto Substituto "
+                               "ou Complementar! ")
+                    .arg(Tipo));
         ui::Abort();
     }
+    return true;
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::btnComplementarClick(QObject*)
+{
+    if (!podeDerivarBoleto(QStringLiteral("Complementar")))
+        return;
+    ui::Dialogs& d = ui::Dialogs::instance();
+    db::Query& t = titulo();
     if (Q_Baixa->isEmpty()) {
         d.information(QStringLiteral("Operação não permitida porque o título não possui histórico de recebimento! "
                                      "Por favor utilize a opção Substituir!"));
@@ -246,18 +242,10 @@ void TF_Titulo_Receber_Novo_Detalhe::btnComplementarClick(QObject*)
 
 void TF_Titulo_Receber_Novo_Detalhe::btnSubstituirBoletoClick(QObject*)
 {
-    ui::Dialogs& d = ui::Dialogs::instance();
-    if (qryTituloReceberBoleto->isEmpty()) {
-        d.information(kSemBoleto);
+    if (!podeDerivarBoleto(QStringLiteral("Substituto")))
         return;
-    }
+    ui::Dialogs& d = ui::Dialogs::instance();
     db::Query& t = titulo();
-    VerificaSituacaoNota(t.fieldByName(QStringLiteral("CHAVE")).asFloat());
-    if (contaTitulo(kSqlConversao)) {
-        d.error(QStringLiteral("Não é permitido gerar um Boleto Substituto de um Título que foi originado de um "
-                               "Boleto Substituto ou Complementar! "));
-        ui::Abort();
-    }
     if (!Q_Baixa->isEmpty()) {
         d.information(kHistorico);
         return;

@@ -5,7 +5,9 @@
 #include "db/Query.h"
 #include "finance/U_Acompanhamento_Titulo_Receber.h"
 #include "finance/U_Titulo_Receber_Novo.h"
+#include "finance/U_Titulo_Receber_Novo_Aba.h"
 #include "finance/U_Titulo_Receber_Novo_Detalhe.h"
+#include "ui/Coluna.h"
 #include "ui/Connect.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
@@ -75,30 +77,14 @@ void TF_Titulo_Receber_Novo_Detalhe::montaComentario()
     QParametroVenda->setObjectName(QStringLiteral("QParametroVenda"));
     QParametroVenda->setSql(QString::fromUtf8(kSqlParametroVenda));
 
-    auto* v = new QVBoxLayout(TabSheet6);
-    v->setContentsMargins(2, 2, 2, 2);
-    auto* botoes = new QHBoxLayout;
-    const auto botao = [this, botoes](const char* nome, const char* texto) {
-        auto* b = new ui::SpeedButton(QString::fromUtf8(texto), TabSheet6);
-        b->setObjectName(QString::fromLatin1(nome));
-        botoes->addWidget(b);
-        return b;
-    };
-    b_add_adiciona = botao("b_add_adiciona", "Adiciona");
-    b_Mod_Comentario = botao("b_Mod_Comentario", "Modifica");
-    b_Del_comentario = botao("b_Del_comentario", "Exclui");
-    botoes->addStretch(1);
-    v->addLayout(botoes);
-    DBGrid4 = new ui::DBGrid(TabSheet6);
-    DBGrid4->setObjectName(QStringLiteral("DBGrid4"));
+    titulo_receber::AbaGrade aba(TabSheet6);
+    b_add_adiciona = aba.botao("b_add_adiciona", "Adiciona");
+    b_Mod_Comentario = aba.botao("b_Mod_Comentario", "Modifica");
+    b_Del_comentario = aba.botao("b_Del_comentario", "Exclui");
+    DBGrid4 = aba.grade("DBGrid4", Ds_Comentario,
+                        {ui::Coluna("DATA_OCORRENCIA", "Data"), ui::Coluna("COMENTARIO", "Comentário"),
+                         ui::Coluna("DATA_PROX_OCORRENCIA", "Próx. Acompanhamento"), ui::Coluna("USUARIO", "Usuário")});
     DBGrid4->setToolTip(QStringLiteral("Duplo clique para visualizar o comentário"));
-    DBGrid4->setDataSource(Ds_Comentario);
-    DBGrid4->setReadOnly(true);
-    DBGrid4->setColumns({{QStringLiteral("DATA_OCORRENCIA"), QStringLiteral("Data")},
-                         {QStringLiteral("COMENTARIO"), QStringLiteral("Comentário")},
-                         {QStringLiteral("DATA_PROX_OCORRENCIA"), QStringLiteral("Próx. Acompanhamento")},
-                         {QStringLiteral("USUARIO"), QStringLiteral("Usuário")}});
-    v->addWidget(DBGrid4, 1);
     F_Acompanhamento_Titulo_Receber = new TF_Acompanhamento_Titulo_Receber(Ds_Comentario, this);
     ui::on(b_add_adiciona, &QAbstractButton::clicked, this, [this] { b_add_adicionaClick(b_add_adiciona); });
     ui::on(b_Mod_Comentario, &QAbstractButton::clicked, this, [this] { b_Mod_ComentarioClick(b_Mod_Comentario); });

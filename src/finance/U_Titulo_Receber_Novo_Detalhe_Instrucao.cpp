@@ -7,17 +7,18 @@
 #include "db/Params.h"
 #include "db/Query.h"
 #include "finance/U_Titulo_Receber_Novo.h"
+#include "finance/U_Titulo_Receber_Novo_Aba.h"
 #include "finance/U_Titulo_Receber_Novo_Detalhe.h"
 #include "finance/U_Titulo_Receber_Novo_Estilo.h"
 #include "framework/NotAvailable.h"
 #include "ui/Abort.h"
+#include "ui/Coluna.h"
 #include "ui/Connect.h"
 #include "ui/DBDateEdit.h"
 #include "ui/DBEdit.h"
 #include "ui/DBGrid.h"
 #include "ui/DBMemo.h"
 #include "ui/DataSource.h"
-#include "ui/DatasetModel.h"
 #include "ui/Dialogs.h"
 #include "ui/SpeedButton.h"
 
@@ -229,37 +230,21 @@ void TF_Titulo_Receber_Novo_Detalhe::montaInstrucao()
     Q_Instrucao->beforeDelete = [this](db::Dataset& q) { Q_InstrucaoBeforeDelete(q); };
     DSQ_Instrucao_Titulo = new ui::DataSource(Q_Instrucao, this);
 
-    auto* v = new QVBoxLayout(TabSheet5);
-    v->setContentsMargins(2, 2, 2, 2);
-    auto* botoes = new QHBoxLayout;
-    const auto botao = [this, botoes](const char* nome, const char* texto) {
-        auto* b = new ui::SpeedButton(QString::fromUtf8(texto), TabSheet5);
-        b->setObjectName(QString::fromLatin1(nome));
-        botoes->addWidget(b);
-        return b;
-    };
-    b_add_instrucao = botao("b_add_instrucao", "Adiciona");
-    b_mod_Instrucao = botao("b_mod_Instrucao", "Modifica");
-    b_del_instrucao = botao("b_del_instrucao", "Exclui");
-    botoes->addStretch(1);
-    v->addLayout(botoes);
-    DBGrid2 = new ui::DBGrid(TabSheet5);
-    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
+    AbaGrade aba(TabSheet5);
+    b_add_instrucao = aba.botao("b_add_instrucao", "Adiciona");
+    b_mod_Instrucao = aba.botao("b_mod_Instrucao", "Modifica");
+    b_del_instrucao = aba.botao("b_del_instrucao", "Exclui");
+    using ui::Coluna;
+    DBGrid2 = aba.grade("DBGrid2", DSQ_Instrucao_Titulo,
+                        {Coluna("SEQUENCIAL_INSTRUCAO_RECEBER", "Chave"), Coluna("DATA", "Data"), Coluna("USERNAME", "Usuário"),
+                         Coluna("CODIGO_INSTRUCAO_COBRANCA", "Instrução"), Coluna("DESCRICAO", "Descrição"),
+                         Coluna("COMPLEMENTO", "Complemento"), Coluna("OBSERVACAO_MOSTRAR", "Observação"),
+                         Coluna("NUMERO_REMESSA", "Remessa"), Coluna("SEQUENCIAL_RETORNO", "Retorno"),
+                         Coluna("DATA_REMESSA", "Data Remessa"), Coluna("DATA_RETORNO", "Data Retorno"),
+                         Coluna("USUARIO_VISTO", "Usuário Visto"), Coluna("DATA_VISTO", "Data Visto"),
+                         Coluna("USUARIO_APROVACAO", "Usuário Aprovação"), Coluna("DATA_APROVACAO", "Data Aprovação"),
+                         Coluna("DATA_CRIACAO", "Data Criação")});
     DBGrid2->setToolTip(QStringLiteral("Duplo clique para mostrar a observação"));
-    DBGrid2->setDataSource(DSQ_Instrucao_Titulo);
-    DBGrid2->setReadOnly(true);
-    const auto c = [](const char* campo, const char* titulo) {
-        return ui::DatasetModel::Column{QString::fromLatin1(campo), QString::fromUtf8(titulo)};
-    };
-    DBGrid2->setColumns({c("SEQUENCIAL_INSTRUCAO_RECEBER", "Chave"), c("DATA", "Data"), c("USERNAME", "Usuário"),
-                         c("CODIGO_INSTRUCAO_COBRANCA", "Instrução"), c("DESCRICAO", "Descrição"),
-                         c("COMPLEMENTO", "Complemento"), c("OBSERVACAO_MOSTRAR", "Observação"),
-                         c("NUMERO_REMESSA", "Remessa"), c("SEQUENCIAL_RETORNO", "Retorno"),
-                         c("DATA_REMESSA", "Data Remessa"), c("DATA_RETORNO", "Data Retorno"),
-                         c("USUARIO_VISTO", "Usuário Visto"), c("DATA_VISTO", "Data Visto"),
-                         c("USUARIO_APROVACAO", "Usuário Aprovação"), c("DATA_APROVACAO", "Data Aprovação"),
-                         c("DATA_CRIACAO", "Data Criação")});
-    v->addWidget(DBGrid2, 1);
     F_Titulo_Receber_Novo_Detalhe_Instrucao =
         new TF_Titulo_Receber_Novo_Detalhe_Instrucao(DSQ_Instrucao_Titulo, m_lista->Q_Titulo_Receber, this);
     ui::on(b_add_instrucao, &QAbstractButton::clicked, this, [this] { b_add_instrucaoClick(b_add_instrucao); });

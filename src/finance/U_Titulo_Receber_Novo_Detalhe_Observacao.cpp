@@ -4,8 +4,10 @@
 #include "db/Field.h"
 #include "db/Query.h"
 #include "finance/U_Titulo_Receber_Novo.h"
+#include "finance/U_Titulo_Receber_Novo_Aba.h"
 #include "finance/U_Titulo_Receber_Novo_Detalhe.h"
 #include "finance/U_Titulo_Receber_Novo_Estilo.h"
+#include "ui/Coluna.h"
 #include "ui/Connect.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
@@ -63,28 +65,14 @@ void TF_Titulo_Receber_Novo_Detalhe::montaObservacao()
     };
     DS_Observacao = new ui::DataSource(Q_Observacao, this);
 
-    auto* v = new QVBoxLayout(TabSheet3);
-    v->setContentsMargins(2, 2, 2, 2);
-    auto* botoes = new QHBoxLayout;
-    const auto botao = [this, botoes](const char* nome, const char* texto) {
-        auto* b = new ui::SpeedButton(QString::fromUtf8(texto), TabSheet3);
-        b->setObjectName(QString::fromLatin1(nome));
-        botoes->addWidget(b);
-        return b;
-    };
-    b_add_pagar = botao("b_add_pagar", "Adiciona");
-    b_modifica_pagar = botao("b_modifica_pagar", "Modifica");
-    b_exclui_pagar = botao("b_exclui_pagar", "Exclui");
-    botoes->addStretch(1);
-    v->addLayout(botoes);
-    DBGrid3 = new ui::DBGrid(TabSheet3);
-    DBGrid3->setObjectName(QStringLiteral("DBGrid3"));
-    DBGrid3->setDataSource(DS_Observacao);
-    DBGrid3->setColumns({{QStringLiteral("DIA"), QStringLiteral("Dia")},
-                         {QStringLiteral("N_NOTA"), QStringLiteral("Nota Nº")},
-                         {QStringLiteral("SERIE"), QStringLiteral("Série")},
-                         {QStringLiteral("VALOR"), QStringLiteral("Valor")}});
-    v->addWidget(DBGrid3, 1);
+    AbaGrade aba(TabSheet3);
+    b_add_pagar = aba.botao("b_add_pagar", "Adiciona");
+    b_modifica_pagar = aba.botao("b_modifica_pagar", "Modifica");
+    b_exclui_pagar = aba.botao("b_exclui_pagar", "Exclui");
+    DBGrid3 = aba.grade("DBGrid3", DS_Observacao,
+                        {ui::Coluna("DIA", "Dia"), ui::Coluna("N_NOTA", "Nota Nº"), ui::Coluna("SERIE", "Série"),
+                         ui::Coluna("VALOR", "Valor")},
+                        false);
     ui::on(b_add_pagar, &QAbstractButton::clicked, this, [this] { b_add_pagarClick(b_add_pagar); });
     ui::on(b_modifica_pagar, &QAbstractButton::clicked, this, [this] { b_modifica_pagarClick(b_modifica_pagar); });
     ui::on(b_exclui_pagar, &QAbstractButton::clicked, this, [this] { b_exclui_pagarClick(b_exclui_pagar); });

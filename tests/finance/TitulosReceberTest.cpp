@@ -146,6 +146,26 @@ protected:
         return r;
     }
 
+    // The list's current title opened by "&Altera" on one of its tabs; drive
+    // runs there, the row is then cancelled and the detail closed.
+    static void naAba(TF_Titulo_Receber_Novo& lista, test::ScriptedDialogs& dialogs,
+                      QWidget* TF_Titulo_Receber_Novo_Detalhe::*aba,
+                      const std::function<void(TF_Titulo_Receber_Novo_Detalhe&)>& drive)
+    {
+        dialogs.expectModal([&](QWidget* w) {
+            auto* d = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
+            QWidget* pagina = d->*aba;
+            EXPECT_TRUE(d->PageControl1->isTabVisible(d->PageControl1->indexOf(pagina)));
+            d->PageControl1->setCurrentWidget(pagina);
+            drive(*d);
+            lista.Q_Titulo_Receber->cancel();
+            d->close();
+            return 0;
+        });
+        lista.B_Altera->click();
+        dialogs.verify();
+    }
+
     void TearDown() override
     {
         F_Titulo_Receber_Novo = nullptr;
@@ -1580,17 +1600,7 @@ TEST_F(TitulosReceberTest, CommentsKeepTheirWholeTextAndFollowTheirAuthorsRights
     ASSERT_TRUE(lista->Q_Titulo_Receber->locate(QStringLiteral("CHAVE"), base + 1));
     test::ScriptedDialogs dialogs;
     const auto naTela = [&](const std::function<void(TF_Titulo_Receber_Novo_Detalhe&)>& conduz) {
-        dialogs.expectModal([&](QWidget* w) {
-            auto* d = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
-            EXPECT_TRUE(d->PageControl1->isTabVisible(d->PageControl1->indexOf(d->TabSheet6)));
-            d->PageControl1->setCurrentWidget(d->TabSheet6);
-            conduz(*d);
-            lista->Q_Titulo_Receber->cancel();
-            d->close();
-            return 0;
-        });
-        lista->B_Altera->click();
-        dialogs.verify();
+        naAba(*lista, dialogs, &TF_Titulo_Receber_Novo_Detalhe::TabSheet6, conduz);
     };
     const auto texto = [&] {
         return scalar(QStringLiteral("SELECT string_agg(concat(usuario, ':', length(comentario), ':',"
@@ -1825,18 +1835,8 @@ TEST_F(TitulosReceberTest, InstructionsAreAddedAndDeletedByTheirChecks)
     auto lista = abreLista();
     ASSERT_TRUE(lista->Q_Titulo_Receber->locate(QStringLiteral("CHAVE"), base + 1));
     test::ScriptedDialogs dialogs;
-    const auto naAba = [&](const std::function<void(TF_Titulo_Receber_Novo_Detalhe&)>& conduz) {
-        dialogs.expectModal([&](QWidget* w) {
-            auto* d = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
-            EXPECT_TRUE(d->PageControl1->isTabVisible(d->PageControl1->indexOf(d->TabSheet5)));
-            d->PageControl1->setCurrentWidget(d->TabSheet5);
-            conduz(*d);
-            lista->Q_Titulo_Receber->cancel();
-            d->close();
-            return 0;
-        });
-        lista->B_Altera->click();
-        dialogs.verify();
+    const auto naAbaInstrucoes = [&](const std::function<void(TF_Titulo_Receber_Novo_Detalhe&)>& conduz) {
+        naAba(*lista, dialogs, &TF_Titulo_Receber_Novo_Detalhe::TabSheet5, conduz);
     };
     const auto guardadas = [&] {
         return scalar(QStringLiteral("SELECT coalesce(string_agg(concat(codigo_instrucao_cobranca - %1, '/', complemento), ' '"
@@ -1866,7 +1866,7 @@ TEST_F(TitulosReceberTest, InstructionsAreAddedAndDeletedByTheirChecks)
     };
     for (const Novo& c : novos) {
         SCOPED_TRACE(c.nome);
-        naAba([&](TF_Titulo_Receber_Novo_Detalhe& d) {
+        naAbaInstrucoes([&](TF_Titulo_Receber_Novo_Detalhe& d) {
             dialogs.expectModal([&](QWidget* w) {
                 auto* f = qobject_cast<TF_Titulo_Receber_Novo_Detalhe_Instrucao*>(w);
                 EXPECT_TRUE(f->DBEdit1->isEnabled());
@@ -1931,7 +1931,7 @@ TEST_F(TitulosReceberTest, InstructionsAreAddedAndDeletedByTheirChecks)
         exec(QStringLiteral("UPDATE korva_rh.funcionario SET permite_excluir_instrucoes = %1 WHERE username = upper(session_user)")
                  .arg(c.permite));
         const QString antes = guardadas();
-        naAba([&](TF_Titulo_Receber_Novo_Detalhe& d) {
+        naAbaInstrucoes([&](TF_Titulo_Receber_Novo_Detalhe& d) {
             db::Query& q = *d.Q_Instrucao;
             ASSERT_TRUE(q.locate(QStringLiteral("COMPLEMENTO"), QString::fromUtf8(c.complemento)));
             EXPECT_EQ(d.b_del_instrucao->isEnabled(), c.habilitado);
@@ -1947,7 +1947,7 @@ TEST_F(TitulosReceberTest, InstructionsAreAddedAndDeletedByTheirChecks)
     }
     // The newest title-updating one goes first, then the older one.
     for (const char* id : {static_cast<const char*>("10"), static_cast<const char*>(nullptr)}) {
-        naAba([&](TF_Titulo_Receber_Novo_Detalhe& d) {
+        naAbaInstrucoes([&](TF_Titulo_Receber_Novo_Detalhe& d) {
             db::Query& q = *d.Q_Instrucao;
             ASSERT_TRUE(id ? q.locate(QStringLiteral("SEQUENCIAL_INSTRUCAO_RECEBER"), base + 1 + 10)
                            : q.locate(QStringLiteral("CODIGO_INSTRUCAO_COBRANCA"), base + 2));
