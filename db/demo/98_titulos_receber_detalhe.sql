@@ -25,3 +25,19 @@ INSERT INTO korva_fin.titulo_receber_observacao (id_titulo_receber_observacao, s
                                                  observacao2, observacao3, observacao4)
 VALUES (nextval('korva_fin.sq_titulo_receber_observacao'), 95001, '05', '18734', '1', 2400.00),
        (nextval('korva_fin.sq_titulo_receber_observacao'), 95001, '12', '18790', '1', 2400.00);
+
+-- AV-1001's collection instructions: a protest order already sent in
+-- remittance 41 (no longer deletable) and a due-date extension still here.
+INSERT INTO korva_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao, campo_modificacao, tipo_complemento,
+                                          complemento, atualiza_titulo, visivel_titulo_receber)
+VALUES (601, 'Protestar após 5 dias', 'P', 'C', 1, 0, 1), (602, 'Prorrogar vencimento', 'D', 'D', 1, 0, 1)
+ON CONFLICT (codigo_instrucao_cobranca) DO NOTHING;
+INSERT INTO korva_fin.remessa (sequencial_remessa, numero_remessa, data_remessa)
+VALUES (41, 41, date_trunc('day', korva.sysdate()) - interval '6 days');
+INSERT INTO korva_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber, codigo_instrucao_cobranca,
+                                        complemento, observacao, data, data_criacao, usuario_criacao, sequencial_remessa)
+VALUES (nextval('korva_fin.sq_instrucao_titulo'), 95001, 601, '5 dias', 'Pedido do gerente de crédito',
+        date_trunc('day', korva.sysdate()) - interval '7 days', date_trunc('day', korva.sysdate()) - interval '7 days', 'DEMO', 41),
+       (nextval('korva_fin.sq_instrucao_titulo'), 95001, 602, to_char(korva.sysdate() + interval '40 days', 'DD/MM/YYYY'), NULL,
+        date_trunc('day', korva.sysdate()) - interval '2 days', date_trunc('day', korva.sysdate()) - interval '2 days', 'DEMO', NULL);
+UPDATE korva_rh.funcionario SET permite_excluir_instrucoes = 1 WHERE username = 'DEMO';

@@ -1769,7 +1769,7 @@ TEST_F(WalkTest, CosvelantaMarksThroughItsPreview)
     expectFits();
 }
 
-// AV-1001's own tabs: its follow-up comments and invoice observations, and
+// AV-1001's own tabs: its instructions, follow-up comments and invoice observations, and
 // its trip to approval ("Enviar Aprovação" turns into "Retornar Edição").
 TEST_F(WalkTest, TheTitleDetailShowsCommentsObservationsAndGoesToApproval)
 {
@@ -1784,6 +1784,10 @@ TEST_F(WalkTest, TheTitleDetailShowsCommentsObservationsAndGoesToApproval)
         ASSERT_NE(titles, nullptr) << Walker::texts(list).toStdString();
         ASSERT_TRUE(Walker::row(titles, QStringLiteral("Número"), QStringLiteral("AV-1001")));
         Walker::onNextWindow(QStringLiteral("título AV-1001"), [](QWidget* title) {
+            ASSERT_TRUE(Walker::tab(title, QStringLiteral("Instruções")));
+            QTableView* instructions = Walker::grid(title, QStringLiteral("Remessa"));
+            ASSERT_NE(instructions, nullptr) << Walker::texts(title).toStdString();
+            EXPECT_EQ(instructions->model()->rowCount(), 2);
             ASSERT_TRUE(Walker::tab(title, QStringLiteral("Comentários")));
             QTableView* comments = Walker::grid(title, QStringLiteral("Próx. Acompanhamento"));
             ASSERT_NE(comments, nullptr) << Walker::texts(title).toStdString();
