@@ -556,3 +556,20 @@ GRANT SELECT ON korva_pcp.parametro_balanca TO korva_user;
 -- A print marks a return: only its state and its form number change.
 GRANT SELECT, UPDATE (situacao, numero_nota_entrada) ON korva_ven.devolucao_cliente TO korva_user;
 GRANT SELECT ON korva_ven.devolucao_cliente_nota, korva_ven.devolucao_cliente_item TO korva_user;
+-- ---- Receivable title detail ----
+-- The approval report is written with its title's new situation.
+GRANT SELECT, INSERT, UPDATE ON korva_fin.titulo_receber_anexo TO korva_user;
+GRANT USAGE ON SEQUENCE korva_fin.sq_titulo_receber_anexo TO korva_user;
+-- The observation rows are typed in the title's detail and saved with it.
+GRANT INSERT, UPDATE, DELETE ON korva_fin.titulo_receber_observacao TO korva_user;
+GRANT USAGE ON SEQUENCE korva_fin.sq_titulo_receber_observacao TO korva_user;
+-- Follow-up comments are written from the detail; who deletes them is read.
+GRANT SELECT, INSERT, UPDATE, DELETE ON korva_fin.comentario_titulo_receber TO korva_user;
+GRANT USAGE ON SEQUENCE korva_fin.sq_comentario_titulo_receber TO korva_user;
+GRANT SELECT ON korva_ven.parametros_usuario_cobranca TO korva_user;
+-- An instruction is added, its observation changed, or deleted from the detail.
+GRANT INSERT, DELETE ON korva_fin.instrucao_titulo TO korva_user;
+GRANT UPDATE (observacao) ON korva_fin.instrucao_titulo TO korva_user;
+GRANT USAGE ON SEQUENCE korva_fin.sq_instrucao_titulo TO korva_user;
+GRANT SELECT ON korva_fin.instrucao_cobranca_usuario, korva_fin.remessa, korva_fin.retorno,
+  korva_fin.titulo_pagar_aprovacao TO korva_user;

@@ -283,3 +283,15 @@ CREATE TRIGGER recebimento_fatura_titulo AFTER INSERT ON korva_fin.recebimento_f
   FOR EACH ROW EXECUTE FUNCTION korva_fin.recebimento_atualiza_titulo_depois();
 CREATE TRIGGER recebimento_fatura_remove AFTER UPDATE OR DELETE ON korva_fin.recebimento_fatura
   FOR EACH ROW EXECUTE FUNCTION korva_fin.recebimento_atualiza_titulo();
+
+-- Whether the title carries the instruction that withdraws it from the bank
+-- (the code its company's sales parameters name): 1, else 0.
+CREATE FUNCTION korva_fin.pkg_titulo_receber__possui_retirada_banco(p_sequencial_titulo_receber numeric) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT CASE WHEN EXISTS (SELECT 1
+                             FROM korva_fin.titulo_receber t
+                             JOIN korva_ven.parametros p ON p.codigo_empresa = t.codigo_empresa
+                             JOIN korva_fin.instrucao_titulo i ON i.sequencial_titulo_receber = t.sequencial_titulo_receber
+                                                              AND i.codigo_instrucao_cobranca = p.codigo_instrucao_cancelamento
+                            WHERE t.sequencial_titulo_receber = p_sequencial_titulo_receber) THEN 1 ELSE 0 END::numeric
+$$;

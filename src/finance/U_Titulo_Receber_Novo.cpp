@@ -247,6 +247,7 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(QWidget* parent) : TF_EntryGrid2(
     ui::on(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { B_AlteraClick(DBGrid1); });
 
     montaRelatorio();
+    montaRelatorioAprovacao();
 
     // Creation: the detail, the designed text, the companies, the installments' key.
     F_Titulo_Receber_Novo_Detalhe = new TF_Titulo_Receber_Novo_Detalhe(this);

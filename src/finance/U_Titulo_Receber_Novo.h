@@ -3,6 +3,8 @@
 #include "finance/U_Titulo_Receber_Novo_Detalhe.h"
 #include "framework/C_EntryGrid2.h"
 
+#include <QDate>
+#include <QMap>
 #include <QString>
 
 #include <memory>
@@ -82,6 +84,13 @@ public:
     print::ReportElement* ppTotalRecebido = nullptr;
     print::ReportElement* ppTotalAtualizado = nullptr;
 
+    // The approval report of one title: 0 previews it, 1 stores it as the
+    // title's PDF (in the caller's transaction).
+    std::unique_ptr<db::Query> Q_RelatorioTituloReceber;
+    std::unique_ptr<print::PageReport> ppReport_Ocorrencia;
+    print::ReportElement* ppLabelUsuarioAprovacao = nullptr;
+    void GeraRelatorio(double Chave, const QDate& Data, int GeraArquivo);
+
     void FormShow(QObject* Sender) override;
     void B_NovoClick(QObject* Sender) override;
     void B_AlteraClick(QObject* Sender) override;
@@ -111,6 +120,8 @@ private:
     void bindPesquisa(int Campo, const QString& Valor);
     QVariant corDaCelula(int row, int column, int role) const;
     void montaRelatorio();
+    void montaRelatorioAprovacao();
+    QMap<QString, QString> m_formatosAprovacao;
     void verificaAdiantamento();
     void vinculaNotaFaturamento();
 

@@ -5,6 +5,7 @@
 #include "db/Params.h"
 #include "db/Query.h"
 #include "db/Session.h"
+#include "finance/U_GerarParcelasContasReceber.h"
 #include "finance/U_Titulo_Receber_Novo.h"
 #include "finance/U_Titulo_Receber_Novo_Estilo.h"
 #include "framework/NotAvailable.h"
@@ -130,15 +131,17 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
     TabSheet6 = aba("TabSheet6", "Comentários");
     TabSheet8 = aba("TabSheet8", "Comissão");
     TabSheet9 = aba("TabSheet9", "Hist. Cancelamento Baixa");
-    // Instructions, boletos, observations and comments are not built yet.
-    for (QWidget* w : {TabSheet5, TabBoleto, TabSheet3, TabSheet6})
-        PageControl1->setTabVisible(PageControl1->indexOf(w), false);
     montaDocumento(TabSheet1);
     montaHistorico();
+    montaObservacao();
+    montaComentario();
+    montaBoleto();
+    montaInstrucao();
     v->addWidget(PageControl1, 1);
     mainLayout()->addWidget(corpo, 1);
     resize(1180, 690);
 
+    F_GerarParcelasContasReceber = new TF_GerarParcelasContasReceber(this);
     ui::on(b_parcela, &QAbstractButton::clicked, this, [this] { b_parcelaClick(b_parcela); });
     ui::on(B_EnviarAprovacao, &QAbstractButton::clicked, this, [this] { B_EnviarAprovacaoClick(B_EnviarAprovacao); });
     ui::on(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(PageControl1); });
@@ -709,6 +712,9 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(QObject* Sender)
     Panel8->setVisible(!f("SEQ_CONTA_CORRESPONDENTE").isNull());
     AbreHistorico();
     PageControl1->setTabVisible(PageControl1->indexOf(TabSheet4), !Q_Bordero->isEmpty());
+    AbreObservacao();
+    AbreBoleto();
+    AbreInstrucao();
     Label32->setText(BuscaValor(QStringLiteral("KORVA_FIN.CLIENTE"), QStringLiteral("CGC"), QStringLiteral("CODIGO_CLIENTE"),
                                 {}, f("CODIGO_CLIENTE").value())
                          .toString());
@@ -829,6 +835,8 @@ void TF_Titulo_Receber_Novo_Detalhe::FormClose(QObject* Sender, TCloseAction& Ac
 
 void TF_Titulo_Receber_Novo_Detalhe::B_GravaClick(QObject* Sender)
 {
+    ExecutaOnExit();
+    GravaObservacao();
     if (m_lista->TituloDevolucao) {
         ExecutaOnExit();
         MainTable->post();
@@ -855,19 +863,38 @@ void TF_Titulo_Receber_Novo_Detalhe::B_NovoClick(QObject* Sender)
 
 void TF_Titulo_Receber_Novo_Detalhe::b_parcelaClick(QObject*)
 {
-    throw NotAvailableYet(QStringLiteral("Gerar Parcelas"));
-}
-
-void TF_Titulo_Receber_Novo_Detalhe::B_EnviarAprovacaoClick(QObject*)
-{
-    throw NotAvailableYet(B_EnviarAprovacao->text());
+    if (DBEdit4->text().trimmed().isEmpty())
+        recusa(DBEdit4, QStringLiteral("Valor deve ser digitado !"), true);
+    db::Query& t = titulo();
+    if (editando())
+        Grava();
+    TF_GerarParcelasContasReceber& g = *F_GerarParcelasContasReceber;
+    g.ValorContrato = ValorContrato;
+    g.Prepara();
+    g.Label3->setText(AdrockDBDateTimeEdit2->date().toString(QStringLiteral("dd/MM/yyyy")));
+    ui::Dialogs::instance().showModal(&g);
+    const QVariant chave = g.v_new_sequencial != 0 ? QVariant(g.v_new_sequencial) : t.fieldByName(QStringLiteral("CHAVE")).value();
+    t.close();
+    t.paramByName(QStringLiteral("EMPRESA")).setAsFloat(0);
+    t.paramByName(QStringLiteral("CHAVE")).setValue(chave);
+    for (const char* p : {"ABERTO", "LIQUIDADO", "VENCIDO"})
+        t.paramByName(QString::fromLatin1(p)).setAsString(QStringLiteral("S"));
+    t.open();
+    t.edit();
+    PageControl1->setCurrentWidget(TabSheet1);
+    AdrockDBDateTimeEdit2->setFocus();
+    gerou_parcela = 1;
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::PageControl1Change(QObject*)
 {
     Pnl_ComissaoConversao->setVisible(false);
     QWidget* atual = PageControl1->currentWidget();
-    if (atual == TabConversao)
+    if (atual == TabSheet6)
+        AbreComentario();
+    else if (atual == TabBoleto)
+        HabilitaBotoesBoleto();
+    else if (atual == TabConversao)
         AbreConversao();
     else if (atual == TabSerasa)
         AbreSerasa();

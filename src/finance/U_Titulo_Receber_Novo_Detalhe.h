@@ -15,6 +15,7 @@ class QWidget;
 namespace korva {
 
 namespace db {
+class Dataset;
 class Query;
 }
 namespace ui {
@@ -30,6 +31,7 @@ class SpeedButton;
 }
 
 class TF_Titulo_Receber_Novo;
+class TF_GerarParcelasContasReceber;
 
 // The edit screen of one receivable title: every control of its header and
 // of "Documento" is bound to the list's DS_Titulo_Receber, so it edits the
@@ -49,6 +51,10 @@ public:
     double OldCodBanco = 0, NewCodBanco = 0;
     int plano_contas_unificado = 0;
     int nUtilizaEmpresaLocal = 0;
+    // The installments dialog, made once; a contract's value (set by whoever
+    // opens the title for its contract) puts it in contract mode.
+    TF_GerarParcelasContasReceber* F_GerarParcelasContasReceber;
+    QVariant ValorContrato;
 
     // Tool bar and strip.
     ui::SpeedButton* b_parcela;
@@ -103,6 +109,50 @@ public:
         *Q_Origem, *Q_Destino, *Q_OrigemSerasa, *Q_BoletoSerasa, *Q_IndiceLucroPerda;
     ui::DataSource *DS_Documento, *DSQ_Resumo, *DSQ_Baixa, *DSQ_Bordero, *DSQ_Comissao, *DSQ_HistCancelamentoBaixa,
         *DSQ_Origem, *DSQ_Destino, *DSQ_OrigemSerasa, *DSQ_BoletoSerasa, *DSQ_IndiceLucroPerda;
+
+    // "Observações": day, invoice, series and value rows, saved with the title.
+    db::Query* Q_Observacao;
+    ui::DataSource* DS_Observacao;
+    ui::DBGrid* DBGrid3;
+    ui::SpeedButton *b_add_pagar, *b_modifica_pagar, *b_exclui_pagar;
+    void b_add_pagarClick(QObject* Sender);
+    void b_modifica_pagarClick(QObject* Sender);
+    void b_exclui_pagarClick(QObject* Sender);
+    void AbreObservacao();
+    // "Instruções": the title's collection instructions.
+    db::Query* Q_Instrucao;
+    ui::DataSource* DSQ_Instrucao_Titulo;
+    ui::DBGrid* DBGrid2;
+    ui::SpeedButton *b_add_instrucao, *b_mod_Instrucao, *b_del_instrucao;
+    void AbreInstrucao();
+    void Q_InstrucaoAfterScroll();
+    void Q_InstrucaoBeforePost(db::Dataset& q);
+    void Q_InstrucaoBeforeDelete(db::Dataset& q);
+    void b_add_instrucaoClick(QObject* Sender);
+    void b_mod_InstrucaoClick(QObject* Sender);
+    void b_del_instrucaoClick(QObject* Sender);
+    // "Boleto": the title's stored boletos, newest first.
+    db::Query* qryTituloReceberBoleto;
+    ui::DataSource* dsTituloReceberBoleto;
+    ui::DBGrid* grdBoleto;
+    ui::SpeedButton *btnVisualizaBoleto, *btnNovoBoleto, *btnComplementar, *btnSubstituirBoleto, *btnEnvia;
+    void AbreBoleto();
+    void HabilitaBotoesBoleto();
+    void VerificaSituacaoNota(double p_sequencial_titulo_receber);
+    void btnVisualizaBoletoClick(QObject* Sender);
+    void btnNovoBoletoClick(QObject* Sender);
+    void btnComplementarClick(QObject* Sender);
+    void btnSubstituirBoletoClick(QObject* Sender);
+    // "Comentários": the follow-up comments of the title.
+    db::Query *Q_Comentario, *QParametroVenda;
+    ui::DataSource* Ds_Comentario;
+    ui::DBGrid* DBGrid4;
+    ui::SpeedButton *b_add_adiciona, *b_Mod_Comentario, *b_Del_comentario;
+    void AbreComentario();
+    void b_add_adicionaClick(QObject* Sender);
+    void b_Mod_ComentarioClick(QObject* Sender);
+    void b_exclui_comentarioClick(QObject* Sender);
+    void GravaObservacao();
 
     void FormShow(QObject* Sender) override;
     void FormClose(QObject* Sender, TCloseAction& Action) override;
@@ -172,6 +222,15 @@ private:
     void montaCabecalho(QWidget* pai);
     void montaDocumento(QWidget* pai);
     void montaHistorico();
+    void montaObservacao();
+    void montaComentario();
+    void montaBoleto();
+    void montaInstrucao();
+    void depoisDaInstrucao();
+    bool contaTitulo(const char* Sql);
+    bool podeDerivarBoleto(const QString& Tipo);
+    int PossuiRetiradaBanco();
+    QString CodigoInstrucaoCancelamento();
     db::Query& titulo() const;
     bool editando() const;
     bool inserindo() const;

@@ -1,6 +1,7 @@
 // The receivable titles list and its detail screen on the real database:
 // the list's status filter, a hand-entered title saved and refused, the
 // correspondent-bank account swap and the settlement history.
+#include "core/PastaPrivada.h"
 #include "core/RelogioLocal.h"
 #include "core/U_KORVA.h"
 #include "db/DbError.h"
@@ -8,7 +9,10 @@
 #include "db/Format.h"
 #include "db/Query.h"
 #include "banking/ModeloPagina.h"
+#include "finance/U_Acompanhamento_Titulo_Receber.h"
+#include "finance/U_GerarParcelasContasReceber.h"
 #include "finance/U_Titulo_Receber_Novo.h"
+#include "finance/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/U_Preview.h"
 #include "print/ReportViewer.h"
@@ -20,8 +24,12 @@
 #include "ui/DBEdit.h"
 #include "ui/Edit.h"
 #include "ui/DBGrid.h"
+#include "ui/CheckBox.h"
+#include "ui/DBDateEdit.h"
 #include "ui/DBLookupComboBox.h"
+#include "ui/DBMemo.h"
 #include "ui/DBRadioGroup.h"
+#include "ui/RadioGroup.h"
 #include "ui/DataSource.h"
 #include "ui/SpeedButton.h"
 
@@ -35,6 +43,10 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+#include <chrono>
+#include <thread>
 
 using namespace korva;
 
@@ -132,6 +144,26 @@ protected:
             r << q.fieldByName(QStringLiteral("NUMERO_TITULO")).valueAt(i).toString();
         r.sort();
         return r;
+    }
+
+    // The list's current title opened by "&Altera" on one of its tabs; drive
+    // runs there, the row is then cancelled and the detail closed.
+    static void naAba(TF_Titulo_Receber_Novo& lista, test::ScriptedDialogs& dialogs,
+                      QWidget* TF_Titulo_Receber_Novo_Detalhe::*aba,
+                      const std::function<void(TF_Titulo_Receber_Novo_Detalhe&)>& drive)
+    {
+        dialogs.expectModal([&](QWidget* w) {
+            auto* d = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
+            QWidget* pagina = d->*aba;
+            EXPECT_TRUE(d->PageControl1->isTabVisible(d->PageControl1->indexOf(pagina)));
+            d->PageControl1->setCurrentWidget(pagina);
+            drive(*d);
+            lista.Q_Titulo_Receber->cancel();
+            d->close();
+            return 0;
+        });
+        lista.B_Altera->click();
+        dialogs.verify();
     }
 
     void TearDown() override
@@ -1176,3 +1208,752 @@ TEST_F(TitulosReceberTest, TheLastStatusBoxUncheckedChecksAnother)
 }
 
 } // namespace
+
+// "G&erar Parcelas" of a new title: the dialog's count, spacing and
+// contract mode, the parcel taken from the model's number, and a collision
+// stopping the run with the installments made before it kept.
+class ParcelasReceberTest : public TitulosReceberTest {
+protected:
+    // A new title numbered Numero, 100.00 due 20/01/2027, split by the driver.
+    void divide(const QString& Numero, const QVariant& Contrato, const std::function<void(TF_GerarParcelasContasReceber&, test::ScriptedDialogs&)>& Conduz)
+    {
+        auto lista = abreLista();
+        test::ScriptedDialogs dialogs;
+        dialogs.expectModal([&](QWidget* w) {
+            auto* d = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
+            db::Query& t = *lista->Q_Titulo_Receber;
+            t.fieldByName(QStringLiteral("CODIGO_ESPECIE")).setAsString(QStringLiteral("D%1").arg(n(empresa)));
+            t.fieldByName(QStringLiteral("NUMERO_TITULO")).setAsString(Numero);
+            t.fieldByName(QStringLiteral("CODIGO_CLIENTE")).setAsFloat(base + 1);
+            t.fieldByName(QStringLiteral("CODIGO_EMPENHO")).setAsFloat(base);
+            t.fieldByName(QStringLiteral("VALOR")).setAsFloat(100);
+            t.fieldByName(QStringLiteral("DATA_EMISSAO")).setAsDateTime(QDateTime(QDate(2026, 11, 1), QTime()));
+            t.fieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")).setAsDateTime(QDateTime(QDate(2027, 1, 20), QTime()));
+            t.fieldByName(QStringLiteral("DATA_VENCIMENTO")).setAsDateTime(QDateTime(QDate(2027, 1, 20), QTime()));
+            d->ValorContrato = Contrato;
+            dialogs.expectModal([&](QWidget* g) {
+                auto* p = qobject_cast<TF_GerarParcelasContasReceber*>(g);
+                EXPECT_EQ(p->Label3->text(), QStringLiteral("20/01/2027"));
+                EXPECT_EQ(p->Label7->text(), QStringLiteral("100,00"));
+                EXPECT_EQ(p->Label6->isVisibleTo(p), Contrato.isValid());
+                EXPECT_TRUE(p->B_OK->isVisible() && p->B_OK->isEnabled());
+                Conduz(*p, dialogs);
+                p->close();
+                return 0;
+            });
+            EXPECT_TRUE(d->b_parcela->isVisible() && d->b_parcela->isEnabled());
+            d->b_parcela->click();
+            t.cancel();
+            d->close();
+            return 0;
+        });
+        lista->B_Novo->click();
+        dialogs.verify();
+    }
+
+    // The company's titles but the fixture's three: number=due date.
+    QString novos()
+    {
+        return scalar(QStringLiteral("SELECT coalesce(string_agg(concat(numero_titulo, '=', to_char(data_vencimento, 'YYYY-MM-DD')), ' '"
+                                     " ORDER BY numero_titulo), '') FROM korva_fin.titulo_receber"
+                                     " WHERE codigo_empresa = %1 AND sequencial_titulo_receber NOT BETWEEN %2 AND %3"
+                                     " AND valor = 100 AND data_vencimento_original = data_vencimento")
+                          .arg(n(empresa), n(base + 1), n(base + 3)));
+    }
+};
+
+TEST_F(ParcelasReceberTest, TheInstallmentsFollowCountSpacingContractAndTheParcelOfTheNumber)
+{
+    exec(QStringLiteral("INSERT INTO korva_fin.parametros (codigo_empresa, separador_sufixo_parcela) VALUES (%1, '-')")
+             .arg(n(empresa)));
+    struct Caso {
+        const char* nome;
+        const char* numero;  // the model's number
+        QVariant contrato;   // contract mode when set
+        const char* quantidade;
+        int espacamento;     // 0 "Fixo", 1 "Projeção Dias"
+        const char* ocupado; // a number another title already has
+        const char* mensagem;
+        const char* titulos; // the model and its copies: number=due date
+        bool ultimo;         // v_new_sequencial names the last copy
+    } casos[] = {
+        {"3 x 30 dias", "NF9/1", {}, "3", 1, nullptr, "Parcelas geradas com sucesso !",
+         "NF9-2=2027-02-19 NF9-3=2027-03-21 NF9-4=2027-04-20 NF9/1=2027-01-20", true},
+        {"contrato 300 em 3", "CT-1", 300.0, "3", 0, nullptr, "Parcelas geradas com sucesso !",
+         "CT-1=2027-01-20 CT-2=2027-01-20 CT-3=2027-01-20", true},
+        {"contrato com 2", "CT-1", 300.0, "2", 0, nullptr, "Valor total parcelas diferente do valor do contrato !",
+         "CT-1=2027-01-20", false},
+        {"contrato com 1", "CT-1", 100.0, "1", 0, nullptr, "Parcelas geradas com sucesso !", "CT-1=2027-01-20", false},
+        {"fixo", "FX-7", {}, "2", 0, nullptr, "Parcelas geradas com sucesso !", "FX-7=2027-01-20 FX-8=2027-01-20 FX-9=2027-01-20",
+         true},
+        {"sem separador", "500", {}, "1", 1, nullptr, "Parcelas geradas com sucesso !", "-501=2027-02-19 500=2027-01-20", true},
+        {"não numérico", "ABC-X", {}, "1", 1, nullptr, "Parcelas geradas com sucesso !", "ABC-1=2027-02-19 ABC-X=2027-01-20",
+         true},
+        {"colisão na segunda", "CL-1", {}, "3", 1, "CL-3",
+         "Operação não permitida! Já existe um título a receber com este mesmo número, cliente, data emissão, espécie "
+         "e empresa!",
+         "CL-1=2027-01-20 CL-2=2027-02-19", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec(QStringLiteral("DELETE FROM korva_fin.titulo_receber WHERE codigo_empresa = %1 AND sequencial_titulo_receber"
+                            " NOT BETWEEN %2 AND %3;"
+                            "UPDATE korva_fin.titulo_receber SET numero_titulo = coalesce(%4, 'V')"
+                            " WHERE sequencial_titulo_receber = %5")
+                 .arg(n(empresa), n(base + 1), n(base + 3),
+                      c.ocupado ? QStringLiteral("'%1'").arg(QString::fromLatin1(c.ocupado)) : QStringLiteral("NULL"),
+                      n(base + 2)));
+        double criado = -1;
+        divide(QString::fromUtf8(c.numero), c.contrato, [&](TF_GerarParcelasContasReceber& p, test::ScriptedDialogs& d) {
+            p.Edit1->setText(QString::fromLatin1(c.quantidade));
+            p.AdrockRadioGroup1->setItemIndex(c.espacamento);
+            p.AdrockRadioGroup1Click(p.AdrockRadioGroup1);
+            EXPECT_EQ(p.Edit2->isVisibleTo(&p), c.espacamento == 1);
+            d.expectMessage(QStringLiteral("Confirma a criação das parcelas?"), ui::Yes);
+            d.expectMessage(QString::fromUtf8(c.mensagem));
+            p.B_OK->click();
+            criado = p.v_new_sequencial;
+        });
+        EXPECT_EQ(novos(), QString::fromUtf8(c.titulos));
+        const QString ultimo = scalar(QStringLiteral("SELECT max(sequencial_titulo_receber) FROM korva_fin.titulo_receber"
+                                                     " WHERE codigo_empresa = %1 AND sequencial_titulo_receber NOT BETWEEN %2 AND %3")
+                                      .arg(n(empresa), n(base + 1), n(base + 3)));
+        EXPECT_EQ(criado, c.ultimo ? ultimo.toDouble() : 0.0);
+    }
+}
+
+// A settled model whose bank gave it a nosso número: its copies are open
+// titles without that number.
+TEST_F(ParcelasReceberTest, InstallmentsOfASettledModelStartUnsettledAndWithoutItsBankNumber)
+{
+    exec(QStringLiteral("INSERT INTO korva_fin.parametros (codigo_empresa, separador_sufixo_parcela) VALUES (%1, '-')")
+             .arg(n(empresa)));
+    divide(QStringLiteral("LQ-1"), {}, [&](TF_GerarParcelasContasReceber& p, test::ScriptedDialogs& d) {
+        // Settled and numbered by the bank once saved, before the split.
+        exec(QStringLiteral("UPDATE korva_fin.titulo_receber SET numero_titulo_banco = '00000000042', valor_recebido = 100,"
+                            " data_baixa = '2026-12-05', usuario_baixa = 'FULANO', usuario_reabertura = 7,"
+                            " data_reabertura = '2026-12-06' WHERE numero_titulo = 'LQ-1' AND codigo_empresa = %1")
+                 .arg(n(empresa)));
+        p.Edit1->setText(QStringLiteral("2"));
+        d.expectMessage(QStringLiteral("Confirma a criação das parcelas?"), ui::Yes);
+        d.expectMessage(QStringLiteral("Parcelas geradas com sucesso !"));
+        p.B_OK->click();
+    });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat_ws('/', numero_titulo, valor, valor_recebido, data_baixa,"
+                                    " usuario_baixa, usuario_reabertura, data_reabertura, numero_titulo_banco), ' '"
+                                    " ORDER BY numero_titulo) FROM korva_fin.titulo_receber"
+                                    " WHERE codigo_empresa = %1 AND numero_titulo LIKE 'LQ-%'")
+                         .arg(n(empresa))),
+              QStringLiteral("LQ-1/100.00/100.00/2026-12-05 00:00:00/FULANO/7/2026-12-06 00:00:00/00000000042 LQ-2/100.00/0.00"
+                             " LQ-3/100.00/0.00"));
+}
+
+// Another user splitting the same title holds its row until it has written
+// the next number: this run waits, finds that number and stops.
+TEST_F(ParcelasReceberTest, TwoUsersSplittingOneTitleNeverMakeOneNumberTwice)
+{
+    exec(QStringLiteral("INSERT INTO korva_fin.parametros (codigo_empresa, separador_sufixo_parcela) VALUES (%1, '-')")
+             .arg(n(empresa)));
+    test::ConnPtr outro = database().connect();
+    const auto roda = [&](const QString& sql) {
+        PGresult* r = PQexec(outro.get(), sql.toUtf8().constData());
+        const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
+        EXPECT_TRUE(ok) << PQerrorMessage(outro.get());
+        PQclear(r);
+    };
+    divide(QStringLiteral("CC-1"), {}, [&](TF_GerarParcelasContasReceber& p, test::ScriptedDialogs& d) {
+        const QString modelo = QStringLiteral("SELECT sequencial_titulo_receber FROM korva_fin.titulo_receber"
+                                              " WHERE codigo_empresa = %1 AND numero_titulo = 'CC-1'")
+                                   .arg(n(empresa));
+        roda(QStringLiteral("BEGIN"));
+        roda(modelo + QStringLiteral(" FOR UPDATE"));
+        roda(QStringLiteral("INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_empresa,"
+                            " codigo_empresa_local, codigo_cliente, sequencial_especie_titulo, codigo_empenho, data_emissao,"
+                            " data_vencimento_original, data_vencimento, valor, codigo_indice, origem)"
+                            " SELECT nextval('korva_fin.sq_titulo_receber'), 'CC-2', codigo_empresa, codigo_empresa_local,"
+                            " codigo_cliente, sequencial_especie_titulo, codigo_empenho, data_emissao, data_vencimento_original,"
+                            " data_vencimento, valor, codigo_indice, origem FROM korva_fin.titulo_receber"
+                            " WHERE sequencial_titulo_receber = (%1)")
+                 .arg(modelo));
+        std::thread fim([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            roda(QStringLiteral("COMMIT"));
+        });
+        p.Edit1->setText(QStringLiteral("2"));
+        d.expectMessage(QStringLiteral("Confirma a criação das parcelas?"), ui::Yes);
+        d.expectMessage(QStringLiteral("Operação não permitida! Já existe um título a receber com este mesmo número, "
+                                       "cliente, data emissão, espécie e empresa!"),
+                        ui::Ok, ui::MsgType::Warning);
+        p.B_OK->click();
+        fim.join();
+        EXPECT_EQ(p.v_new_sequencial, 0);
+    });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(numero_titulo, ' ' ORDER BY numero_titulo) FROM korva_fin.titulo_receber"
+                                    " WHERE codigo_empresa = %1 AND numero_titulo LIKE 'CC-%'")
+                         .arg(n(empresa))),
+              QStringLiteral("CC-1 CC-2"));
+}
+
+// "Enviar Aprovação" / "Retornar Edição" of a hand-entered title, by its
+// approval situation: the question, the refusal, the stored situation and
+// its one report row.
+TEST_F(TitulosReceberTest, SendingForApprovalAndBackFollowsTheSituationAndKeepsOneReport)
+{
+    exec(QStringLiteral("INSERT INTO korva_fin.parametros (codigo_empresa, obrig_aprov_receber_manuais) VALUES (%1, 1)")
+             .arg(n(empresa)));
+    const QString chave = n(base + 1);
+    struct Caso {
+        const char* nome;
+        const char* situacao;
+        bool baixado;
+        bool falhaRelatorio;
+        const char* legenda;  // the button's caption on showing
+        const char* pergunta; // nullptr: refused with erro
+        const char* erro;
+        const char* depois;   // situation/approval date/user/reports, as stored
+        const char* legendaDepois;
+    } casos[] = {
+        {"pendente envia", "P", false, false, "Enviar Aprovação", "Deseja Enviar para Aprovação o Título à Receber?", nullptr,
+         "N///1", "Retornar Edição"},
+        {"aguardando recusa", "N", false, false, "Retornar Edição", nullptr,
+         "Existem Solicitações Pendentes de Aprovação para este Título! Aguarde passar pelo processo de Aprovação para "
+         "Reabrir e realizar novas alterações!.",
+         "N/2026-12-10 00:00:00/APROVADOR/1", "Retornar Edição"},
+        {"aprovado retorna", "A", false, false, "Retornar Edição",
+         "Título a Receber já Aprovado! Deseja Deseja remover a aprovação?", nullptr, "P///1", "Enviar Aprovação"},
+        {"reenviado sobrescreve", "P", false, false, "Enviar Aprovação", "Deseja Enviar para Aprovação o Título à Receber?",
+         nullptr, "N///1", "Retornar Edição"},
+        {"reprovado retorna", "R", false, false, "Retornar Edição", "Deseja Retornar para Edição o Título à Receber?", nullptr,
+         "P///1", "Enviar Aprovação"},
+        {"baixado antes de pendente", "N", true, false, "Retornar Edição", nullptr,
+         "Operação não permitida! O Título já foi baixado.", "N/2026-12-10 00:00:00/APROVADOR/1", "Retornar Edição"},
+        {"relatório falha", "P", false, true, "Enviar Aprovação", "Deseja Enviar para Aprovação o Título à Receber?",
+         "Falha ao enviar o Título à Receber para Aprovação. Erro: armazenamento recusado",
+         "P/2026-12-10 00:00:00/APROVADOR/1", "Enviar Aprovação"},
+    };
+    auto lista = abreLista();
+    lista->CheckBox2->setChecked(true);
+    QByteArray primeiro;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec(QStringLiteral("UPDATE korva_fin.titulo_receber SET manual = 1, situacao_aprovacao = '%1',"
+                            " data_aprovacao = '2026-12-10', usuario_aprovacao = 'APROVADOR', data_baixa = %2"
+                            " WHERE sequencial_titulo_receber = %3")
+                 .arg(QString::fromLatin1(c.situacao), c.baixado ? QStringLiteral("'2026-12-05'") : QStringLiteral("NULL"),
+                      chave));
+        if (c.falhaRelatorio)
+            ownerExec(QStringLiteral("CREATE FUNCTION korva_fin.recusa_anexo() RETURNS trigger LANGUAGE plpgsql AS"
+                                     " $$BEGIN RAISE EXCEPTION 'armazenamento recusado'; END$$;"
+                                     "CREATE TRIGGER recusa_anexo BEFORE INSERT OR UPDATE ON korva_fin.titulo_receber_anexo"
+                                     " FOR EACH ROW EXECUTE FUNCTION korva_fin.recusa_anexo()"));
+        lista->B_Pesquisa->click();
+        ASSERT_TRUE(lista->Q_Titulo_Receber->locate(QStringLiteral("CHAVE"), base + 1));
+        test::ScriptedDialogs dialogs;
+        dialogs.expectModal([&](QWidget* w) {
+            auto* d = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
+            EXPECT_TRUE(d->B_EnviarAprovacao->isVisible() && d->B_EnviarAprovacao->isEnabled());
+            EXPECT_EQ(d->B_EnviarAprovacao->text(), QString::fromUtf8(c.legenda));
+            if (c.pergunta)
+                dialogs.expectMessage(QString::fromUtf8(c.pergunta), ui::Yes, ui::MsgType::Confirmation);
+            if (c.erro)
+                dialogs.expectMessage(QString::fromUtf8(c.erro), ui::Ok, ui::MsgType::Error);
+            d->B_EnviarAprovacao->click();
+            EXPECT_EQ(d->B_EnviarAprovacao->text(), QString::fromUtf8(c.legendaDepois));
+            EXPECT_EQ(lista->Q_Titulo_Receber->fieldByName(QStringLiteral("SITUACAO_APROVACAO")).asString(),
+                      QString::fromUtf8(c.depois).left(1));
+            // The header is locked while the title waits for approval.
+            if (c.pergunta && !c.erro)
+                EXPECT_EQ(d->b_cliente->isEnabled(), QString::fromUtf8(c.depois).startsWith(u'P'));
+            lista->Q_Titulo_Receber->cancel();
+            d->close();
+            return 0;
+        });
+        lista->B_Altera->click();
+        dialogs.verify();
+        if (c.falhaRelatorio)
+            ownerExec(QStringLiteral("DROP TRIGGER recusa_anexo ON korva_fin.titulo_receber_anexo;"
+                                     "DROP FUNCTION korva_fin.recusa_anexo()"));
+        EXPECT_EQ(scalar(QStringLiteral("SELECT concat_ws('/', situacao_aprovacao, coalesce(data_aprovacao::text, ''),"
+                                        " coalesce(usuario_aprovacao, ''), (SELECT count(*) FROM korva_fin.titulo_receber_anexo a"
+                                        " WHERE a.sequencial_titulo_receber = t.sequencial_titulo_receber))"
+                                        " FROM korva_fin.titulo_receber t WHERE sequencial_titulo_receber = %1")
+                             .arg(chave)),
+                  QString::fromUtf8(c.depois));
+        // The stored report is a PDF named after the title; sent again, the row is overwritten.
+        const QString nome = scalar(QStringLiteral("SELECT nome_relatorio FROM korva_fin.titulo_receber_anexo"
+                                                   " WHERE sequencial_titulo_receber = %1").arg(chave));
+        EXPECT_TRUE(nome.startsWith(QStringLiteral("TR%1_").arg(chave)) && nome.endsWith(QStringLiteral(".PDF"))) << nome.toStdString();
+        EXPECT_EQ(scalar(QStringLiteral("SELECT substr(encode(relatorio_aprovacao, 'escape'), 1, 4) FROM korva_fin.titulo_receber_anexo"
+                                        " WHERE sequencial_titulo_receber = %1").arg(chave)),
+                  QStringLiteral("%PDF"));
+        EXPECT_FALSE(QFile::exists(QDir(PastaPrivada()).filePath(nome)));
+    }
+}
+
+// The approval report's page, previewed (GeraArquivo 0), against its golden.
+TEST_F(TitulosReceberTest, TheApprovalReportShowsTheTitlesCaptionsAndValues)
+{
+    exec(QStringLiteral("UPDATE korva_fin.titulo_receber SET multa = 2, mora_diaria = 0.5, observacao = 'Cobrar na entrega',"
+                        " usuario_criacao = 'CRIADOR', data_criacao = '2026-11-01 08:00:00' WHERE sequencial_titulo_receber = %1")
+             .arg(n(base + 1)));
+    auto lista = abreLista();
+    test::ScriptedDialogs dialogs;
+    QString modelo;
+    dialogs.expectModal([&](QWidget* w) {
+        auto* p = qobject_cast<TF_Preview*>(w);
+        EXPECT_TRUE(p);
+        if (p)
+            modelo = test::modeloPaginas(p->ppViewer1->pages());
+        return 0;
+    });
+    lista->ppReport_Ocorrencia->printDateTime = QDateTime(QDate(2026, 12, 16), QTime(10, 30));
+    lista->GeraRelatorio(base + 1, QDate(2026, 12, 16), 0);
+    dialogs.verify();
+    for (int i = 3; i >= 0; --i)
+        modelo.replace(n(base + i), i ? QStringLiteral("B+%1").arg(i) : QStringLiteral("B"));
+    modelo.replace(n(empresa), QStringLiteral("E"));
+    test::expectGoldenIn(test::goldenDir(QStringLiteral("finance")), QStringLiteral("relatorio_aprovacao_titulo.txt"),
+                         modelo.replace(UsuarioBanco().trimmed(), QStringLiteral("USUARIO")).toUtf8());
+}
+
+// "Observações": rows typed in the grid are written with the title's save, a
+// row without its day or value is dropped (a stored one deleted), and
+// "Exclui" deletes at once.
+TEST_F(TitulosReceberTest, ObservationRowsAreSavedWithTheTitleAndEmptyOnesDropped)
+{
+    const QString chave = n(base + 1);
+    exec(QStringLiteral("UPDATE korva.config_korva SET codigo_cooperativa = 1;"
+                        "INSERT INTO korva_fin.titulo_receber_observacao (id_titulo_receber_observacao, sequencial_titulo_receber,"
+                        " observacao1, observacao2, observacao3, observacao4) VALUES (%1, %1, '05', '123', '1', 50),"
+                        " (%1 + 1, %1, '06', '124', '1', 60)")
+             .arg(chave));
+    const auto linhas = [&] {
+        return scalar(QStringLiteral("SELECT string_agg(concat_ws('/', observacao1, observacao2, observacao3, observacao4), ' '"
+                                     " ORDER BY observacao1) FROM korva_fin.titulo_receber_observacao"
+                                     " WHERE sequencial_titulo_receber = %1")
+                          .arg(chave));
+    };
+    struct Linha {
+        const char* dia;
+        const char* nota;
+        const char* serie;
+        QVariant valor;
+    } novas[] = {{"10", "555", "2", 75.0}, {nullptr, "999", nullptr, 10.0}, {"11", "777", "3", {}}};
+    auto lista = abreLista();
+    ASSERT_TRUE(lista->Q_Titulo_Receber->locate(QStringLiteral("CHAVE"), base + 1));
+    test::ScriptedDialogs dialogs;
+    dialogs.expectModal([&](QWidget* w) {
+        auto* d = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
+        EXPECT_TRUE(d->PageControl1->isTabVisible(d->PageControl1->indexOf(d->TabSheet3)));
+        d->PageControl1->setCurrentWidget(d->TabSheet3);
+        db::Query& o = *d->Q_Observacao;
+        EXPECT_EQ(o.recordCount(), 2);
+        for (const Linha& l : novas) {
+            EXPECT_TRUE(d->b_add_pagar->isVisible() && d->b_add_pagar->isEnabled());
+            d->b_add_pagar->click();
+            if (l.dia)
+                o.fieldByName(QStringLiteral("DIA")).setAsString(QString::fromLatin1(l.dia));
+            o.fieldByName(QStringLiteral("N_NOTA")).setAsString(QString::fromLatin1(l.nota));
+            if (l.serie)
+                o.fieldByName(QStringLiteral("SERIE")).setAsString(QString::fromLatin1(l.serie));
+            if (l.valor.isValid())
+                o.fieldByName(QStringLiteral("VALOR")).setAsFloat(l.valor.toDouble());
+            o.post();
+        }
+        // The stored second row loses its value.
+        EXPECT_TRUE(o.locate(QStringLiteral("DIA"), QStringLiteral("06")));
+        d->b_modifica_pagar->click();
+        o.fieldByName(QStringLiteral("VALOR")).clear();
+        d->B_Grava->click();
+        return 0;
+    });
+    lista->B_Altera->click();
+    dialogs.verify();
+    EXPECT_EQ(linhas(), QStringLiteral("05/123/1/50.00 10/555/2/75.00"));
+
+    dialogs.expectModal([&](QWidget* w) {
+        auto* d = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
+        db::Query& o = *d->Q_Observacao;
+        EXPECT_EQ(o.recordCount(), 2);
+        EXPECT_TRUE(o.locate(QStringLiteral("DIA"), QStringLiteral("05")));
+        EXPECT_EQ(o.fieldByName(QStringLiteral("VALOR")).displayText(), QStringLiteral("50,00"));
+        d->PageControl1->setCurrentWidget(d->TabSheet3);
+        d->b_exclui_pagar->click();
+        lista->Q_Titulo_Receber->cancel();
+        d->close();
+        return 0;
+    });
+    lista->B_Altera->click();
+    dialogs.verify();
+    EXPECT_EQ(linhas(), QStringLiteral("10/555/2/75.00"));
+}
+
+// "Comentários": a long comment comes back whole into the follow-up form and
+// is kept whole when changed; only its author changes it; deleting follows
+// the sales parameters.
+TEST_F(TitulosReceberTest, CommentsKeepTheirWholeTextAndFollowTheirAuthorsRights)
+{
+    const QString chave = n(base + 1);
+    const QString eu = UsuarioBanco();
+    const QString longo = QString(1000, u'x');
+    auto lista = abreLista();
+    ASSERT_TRUE(lista->Q_Titulo_Receber->locate(QStringLiteral("CHAVE"), base + 1));
+    test::ScriptedDialogs dialogs;
+    const auto naTela = [&](const std::function<void(TF_Titulo_Receber_Novo_Detalhe&)>& conduz) {
+        naAba(*lista, dialogs, &TF_Titulo_Receber_Novo_Detalhe::TabSheet6, conduz);
+    };
+    const auto texto = [&] {
+        return scalar(QStringLiteral("SELECT string_agg(concat(usuario, ':', length(comentario), ':',"
+                                     " coalesce(to_char(data_prox_ocorrencia, 'YYYY-MM-DD'), '-')), ' ' ORDER BY usuario)"
+                                     " FROM korva_fin.comentario_titulo_receber WHERE sequencial_titulo_receber = %1")
+                          .arg(chave));
+    };
+
+    naTela([&](TF_Titulo_Receber_Novo_Detalhe& d) {
+        dialogs.expectModal([&](QWidget* w) {
+            auto* f = qobject_cast<TF_Acompanhamento_Titulo_Receber*>(w);
+            EXPECT_FALSE(f->cbProxAcompanhamento->isChecked());
+            EXPECT_FALSE(f->DBEDATA_PROX_OCORRENCIA->isEnabled());
+            d.Q_Comentario->fieldByName(QStringLiteral("TEXTO")).setAsString(longo);
+            f->cbProxAcompanhamento->click();
+            EXPECT_TRUE(f->DBEDATA_PROX_OCORRENCIA->isEnabled());
+            d.Q_Comentario->fieldByName(QStringLiteral("DATA_PROX_OCORRENCIA"))
+                .setAsDateTime(QDateTime(QDate(2026, 12, 20), QTime()));
+            f->B_Grava->click();
+            return 0;
+        });
+        EXPECT_TRUE(d.b_add_adiciona->isVisible() && d.b_add_adiciona->isEnabled());
+        d.b_add_adiciona->click();
+    });
+    EXPECT_EQ(texto(), QStringLiteral("%1:1000:2026-12-20").arg(eu));
+
+    naTela([&](TF_Titulo_Receber_Novo_Detalhe& d) {
+        EXPECT_EQ(d.Q_Comentario->fieldByName(QStringLiteral("COMENTARIO")).asString().size(), 200);
+        dialogs.expectModal([&](QWidget* w) {
+            auto* f = qobject_cast<TF_Acompanhamento_Titulo_Receber*>(w);
+            EXPECT_TRUE(f->cbProxAcompanhamento->isChecked());
+            EXPECT_EQ(f->DBRichEdit1->toPlainText(), longo);
+            d.Q_Comentario->fieldByName(QStringLiteral("TEXTO")).setAsString(longo + QStringLiteral("!"));
+            f->B_Grava->click();
+            return 0;
+        });
+        d.b_Mod_Comentario->click();
+    });
+    EXPECT_EQ(texto(), QStringLiteral("%1:1001:2026-12-20").arg(eu));
+
+    // Another user's comment: not changed here, not even by a double click.
+    exec(QStringLiteral("INSERT INTO korva_fin.comentario_titulo_receber (id_comentario_titulo_receber,"
+                        " sequencial_titulo_receber, data_ocorrencia, comentario, usuario)"
+                        " VALUES (%1, %1, '2026-12-17 09:00:00', 'de outro', 'OUTRO')")
+             .arg(chave));
+    naTela([&](TF_Titulo_Receber_Novo_Detalhe& d) {
+        ASSERT_TRUE(d.Q_Comentario->locate(QStringLiteral("USUARIO"), QStringLiteral("OUTRO")));
+        dialogs.expectMessage(QStringLiteral("Não foi possível alterar o comentário. Apenas o usuário de criação poderá altera-lo!"),
+                              ui::Ok, ui::MsgType::Information);
+        d.b_Mod_Comentario->click();
+    });
+
+    struct Caso {
+        const char* nome;
+        int proprio, outros;
+        bool cobranca;       // the user is a collection user of the company
+        const char* autor;   // whose comment is deleted
+        bool exclui;
+    } casos[] = {
+        {"o próprio apaga o seu", 1, 0, false, "EU", true},
+        {"o próprio não apaga o de outro", 1, 0, false, "OUTRO", false},
+        {"cobrança apaga o de outro", 0, 1, true, "OUTRO", true},
+        {"nenhum dos dois", 0, 0, false, "OUTRO", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString autor = QLatin1String(c.autor) == QLatin1String("EU") ? eu : QString::fromLatin1(c.autor);
+        exec(QStringLiteral("DELETE FROM korva_ven.parametros_usuario_cobranca; DELETE FROM korva_ven.parametros WHERE codigo_empresa = %1;"
+                            "INSERT INTO korva_ven.parametros (codigo_empresa, bo_permite_usuario_excluir, bo_permite_outros_excluir)"
+                            " VALUES (%1, %2, %3);"
+                            "DELETE FROM korva_fin.comentario_titulo_receber WHERE sequencial_titulo_receber = %4;"
+                            "INSERT INTO korva_fin.comentario_titulo_receber (id_comentario_titulo_receber, sequencial_titulo_receber,"
+                            " data_ocorrencia, comentario, usuario) VALUES (%4, %4, '2026-12-17 09:00:00', 'a apagar', '%5')")
+                 .arg(n(empresa))
+                 .arg(c.proprio)
+                 .arg(c.outros)
+                 .arg(chave, autor));
+        if (c.cobranca)
+            exec(QStringLiteral("INSERT INTO korva_ven.parametros_usuario_cobranca (codigo_empresa, usuario) VALUES (%1, '%2')")
+                     .arg(n(empresa), eu));
+        naTela([&](TF_Titulo_Receber_Novo_Detalhe& d) {
+            if (c.exclui)
+                dialogs.expectMessage(QStringLiteral("Deseja excluir registro?"), ui::Yes, ui::MsgType::Confirmation);
+            else
+                dialogs.expectMessage(QStringLiteral("Não foi possível excluir o comentário. Por favor, verifique os parametros"
+                                                     " de \"Crédito e Cobrança\" nos Parâmetros de Vendas!"),
+                                      ui::Ok, ui::MsgType::Information);
+            d.b_Del_comentario->click();
+        });
+        EXPECT_EQ(texto().isEmpty(), c.exclui);
+    }
+}
+
+// The "Boleto" tab's refusals, by the title's state: the invoice's document,
+// the stored boletos, receipts, a value instruction, the withdrawal
+// instruction and the title's origin in a substitute boleto.
+TEST_F(TitulosReceberTest, TheBoletoButtonsRefuseByTheTitlesState)
+{
+    const QString chave = n(base + 1), b = n(base);
+    exec(QStringLiteral("UPDATE korva.config_korva SET calculo_faturamento = 'METODO_A';"
+                        "INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (%1, 'Carteira', 'CS');"
+                        "UPDATE korva_fin.titulo_receber SET id_especie_cobranca = %1 WHERE sequencial_titulo_receber = %2;"
+                        "INSERT INTO korva_ven.parametros (codigo_empresa, codigo_instrucao_cancelamento) VALUES (%3, %1)"
+                        " ON CONFLICT (codigo_empresa) DO UPDATE SET codigo_instrucao_cancelamento = %1;"
+                        "INSERT INTO korva_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao, campo_modificacao,"
+                        " tipo_complemento, atualiza_titulo) VALUES (%1, 'Pedido de baixa', 'B', 'C', 0),"
+                        " (%1 + 1, 'Alteração de valor', 'V', 'N', 1)")
+             .arg(b, chave, n(empresa)));
+    const QString semNota = QString(), historico = QStringLiteral(
+        "Operação não permitida porque o título já possui histórico de recebimento. Por favor utilize a opção Complementar!");
+    const QString semBoleto = QStringLiteral("Não é permitido gerar um complemento se não foi gerado boleto! Por favor, verifique!");
+    const QString nfe = QStringLiteral("Só é possível visualizar o boleto se a Nota Fiscal 4711 estiver Autorizada! Por favor, verifique!");
+    struct Caso {
+        const char* nome;
+        const char* estado;  // letters: N rejected NF-e, B boleto, R receipt, V value instruction,
+                             // W withdrawal instruction, C born from a substitute, Z nothing left to receive
+        const char* botao;
+        QString mensagem;
+        ui::MsgType tipo;
+    } casos[] = {
+        {"NF-e rejeitada visualiza", "NB", "Visualiza", nfe, ui::MsgType::Error},
+        {"NF-e rejeitada atualiza", "N", "Atualizar", nfe, ui::MsgType::Error},
+        {"NF-e rejeitada complementa", "NB", "Complementar", nfe, ui::MsgType::Error},
+        {"NF-e rejeitada substitui", "NB", "Substituir", nfe, ui::MsgType::Error},
+        {"sem nota complementa", "B", "Complementar",
+         QStringLiteral("Operação não permitida porque o título não possui histórico de recebimento! Por favor utilize a opção Substituir!"),
+         ui::MsgType::Information},
+        {"recebido atualiza", "R", "Atualizar", historico, ui::MsgType::Information},
+        {"recebido substitui", "BR", "Substituir", historico, ui::MsgType::Information},
+        {"instrução de valor", "BV", "Atualizar",
+         QStringLiteral("Operação não permitida porque o valor original do título já foi modificado. Por favor utilize a opção Substituir ou Complementar!"),
+         ui::MsgType::Information},
+        {"sem boleto complementa", "", "Complementar", semBoleto, ui::MsgType::Information},
+        {"sem boleto substitui", "", "Substituir", semBoleto, ui::MsgType::Information},
+        {"retirada e nada a receber substitui", "BWZ", "Substituir",
+         QStringLiteral("Operação não permitida porque o título já foi baixado. Por favor verifique!"), ui::MsgType::Information},
+        {"retirada e nada a receber complementa", "BRWZ", "Complementar",
+         QStringLiteral("Operação não permitida! O título não possui a instrução (%1) de retirada do banco, ou já está baixado. Por favor verifique!").arg(b),
+         ui::MsgType::Information},
+        {"sem retirada substitui", "B", "Substituir",
+         QStringLiteral("Operação não permitida! O título não possui a instrução (%1) de retirada do banco. Por favor verifique!").arg(b),
+         ui::MsgType::Information},
+        {"nascido de substituto complementa", "BC", "Complementar",
+         QStringLiteral("Não é permitido gerar um Boleto Complementar de um Título que foi originado de um Boleto Substituto ou Complementar! "),
+         ui::MsgType::Error},
+        {"nascido de substituto substitui", "BC", "Substituir",
+         QStringLiteral("Não é permitido gerar um Boleto Substituto de um Título que foi originado de um Boleto Substituto ou Complementar! "),
+         ui::MsgType::Error},
+    };
+    auto lista = abreLista();
+    lista->CheckBox2->setChecked(true);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString e = QString::fromLatin1(c.estado);
+        exec(QStringLiteral("DELETE FROM korva_fin.relacionamento_titulo_receber WHERE sequencial_titulo_receber = %1;"
+                            "DELETE FROM korva_fin.titulo_receber_boleto WHERE sequencial_titulo_receber = %1;"
+                            "DELETE FROM korva_ger.recebimento_fatura_wf WHERE sequencial_titulo_receber = %1;"
+                            "DELETE FROM korva_fin.instrucao_titulo WHERE sequencial_titulo_receber = %1;"
+                            "DELETE FROM korva_fin.item_conversao_receber WHERE sequencial_titulo_destino = %1;"
+                            "UPDATE korva_fin.titulo_receber SET valor = 100 WHERE sequencial_titulo_receber = %1")
+                 .arg(chave));
+        if (e.contains(u'N'))
+            exec(QStringLiteral("INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, situacao, numero_documento) VALUES (%1, 'R', 4711)"
+                                " ON CONFLICT DO NOTHING;"
+                                "INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal) VALUES (%1, %1) ON CONFLICT DO NOTHING;"
+                                "INSERT INTO korva_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receber,"
+                                " sequencial_titulo_receber, sequencial_nota_saida) VALUES (%1, %1, %1)")
+                     .arg(chave));
+        if (e.contains(u'B'))
+            exec(QStringLiteral("INSERT INTO korva_fin.titulo_receber_boleto (id_titulo_receber_boleto, sequencial_titulo_receber,"
+                                " nome_arquivo, boleto_impresso, data_criacao, origem, valor_boleto)"
+                                " VALUES (%1, %1, 'boleto.pdf', '%PDF-1.4', '2026-12-01 10:00:00', 'M', 100)")
+                     .arg(chave));
+        if (e.contains(u'R'))
+            exec(QStringLiteral("INSERT INTO korva_ger.recebimento_fatura_wf (id_recebimento_fatura_wf, sequencial_titulo_receber,"
+                                " situacao, data, valor_bruto, valor_liquido) VALUES (%1, %1, 'P', '2026-12-10', 50, 50)")
+                     .arg(chave));
+        if (e.contains(u'V'))
+            exec(QStringLiteral("INSERT INTO korva_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber,"
+                                " codigo_instrucao_cobranca) VALUES (%1 + 1, %1, %2 + 1)")
+                     .arg(chave, b));
+        if (e.contains(u'W'))
+            exec(QStringLiteral("INSERT INTO korva_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber,"
+                                " codigo_instrucao_cobranca) VALUES (%1, %1, %2)")
+                     .arg(chave, b));
+        if (e.contains(u'C'))
+            exec(QStringLiteral("INSERT INTO korva_fin.conversao_receber (sequencial_conversao) VALUES (%1) ON CONFLICT DO NOTHING;"
+                                "INSERT INTO korva_fin.item_conversao_receber (id_item_conversao_receber, sequencial_conversao,"
+                                " sequencial_titulo_origem, sequencial_titulo_destino, origem) VALUES (%1, %1, %2, %1, 'B')")
+                     .arg(chave, n(base + 2)));
+        lista->B_Pesquisa->click();
+        ASSERT_TRUE(lista->Q_Titulo_Receber->locate(QStringLiteral("CHAVE"), base + 1));
+        test::ScriptedDialogs dialogs;
+        dialogs.expectModal([&](QWidget* w) {
+            auto* d = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
+            db::Query& t = *lista->Q_Titulo_Receber;
+            if (e.contains(u'Z'))
+                t.fieldByName(QStringLiteral("VALOR_ATUALIZADO")).setAsFloat(0);
+            EXPECT_TRUE(d->PageControl1->isTabVisible(d->PageControl1->indexOf(d->TabBoleto)));
+            d->PageControl1->setCurrentWidget(d->TabBoleto);
+            ui::SpeedButton* botao = nullptr;
+            for (ui::SpeedButton* s : {d->btnVisualizaBoleto, d->btnNovoBoleto, d->btnComplementar, d->btnSubstituirBoleto})
+                if (s->text() == QString::fromLatin1(c.botao))
+                    botao = s;
+            EXPECT_TRUE(botao && botao->isVisible() && botao->isEnabled());
+            EXPECT_EQ(d->grdBoleto->model()->rowCount(), e.contains(u'B') ? 1 : 0);
+            dialogs.expectMessage(c.mensagem, ui::Ok, c.tipo);
+            if (botao)
+                botao->click();
+            t.cancel();
+            d->close();
+            return 0;
+        });
+        lista->B_Altera->click();
+        dialogs.verify();
+    }
+}
+
+// "Instruções": adding through the instruction form with its checks, and
+// deleting by the button's state, the user's right, the creation order of
+// title-updating instructions and a financial return's instruction.
+TEST_F(TitulosReceberTest, InstructionsAreAddedAndDeletedByTheirChecks)
+{
+    const QString chave = n(base + 1), b = n(base);
+    exec(QStringLiteral("INSERT INTO korva_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao, campo_modificacao,"
+                        " tipo_complemento, complemento, atualiza_titulo, visivel_titulo_receber) VALUES"
+                        " (%1, 'Protestar', 'P', 'C', 1, 0, 1), (%1 + 1, 'Troca de espécie', 'I', 'C', 0, 0, 1),"
+                        " (%1 + 2, 'Abatimento', 'A', 'N', 0, 1, 1), (%1 + 3, 'Só em lote', 'P', 'C', 0, 0, 0);"
+                        "INSERT INTO korva_rh.funcionario (username, permite_excluir_instrucoes) VALUES (upper(session_user), 1)"
+                        " ON CONFLICT (username) DO UPDATE SET permite_excluir_instrucoes = 1")
+             .arg(b));
+    auto lista = abreLista();
+    ASSERT_TRUE(lista->Q_Titulo_Receber->locate(QStringLiteral("CHAVE"), base + 1));
+    test::ScriptedDialogs dialogs;
+    const auto naAbaInstrucoes = [&](const std::function<void(TF_Titulo_Receber_Novo_Detalhe&)>& conduz) {
+        naAba(*lista, dialogs, &TF_Titulo_Receber_Novo_Detalhe::TabSheet5, conduz);
+    };
+    const auto guardadas = [&] {
+        return scalar(QStringLiteral("SELECT coalesce(string_agg(concat(codigo_instrucao_cobranca - %1, '/', complemento), ' '"
+                                     " ORDER BY sequencial_instrucao_receber), '') FROM korva_fin.instrucao_titulo"
+                                     " WHERE sequencial_titulo_receber = %2")
+                          .arg(b, chave));
+    };
+
+    struct Novo {
+        const char* nome;
+        int tipo;             // offset of the type's code
+        const char* complemento;
+        QString erroCodigo;   // refused when leaving the code
+        QString erroGravar;   // refused when saving
+        ui::MsgType kind;
+    } novos[] = {
+        {"não visível no título", 3, nullptr, QStringLiteral("A instrução de cobrança informada não é válida."), {},
+         ui::MsgType::Error},
+        {"altera a espécie", 1, nullptr, {},
+         QStringLiteral("ATENÇÃO: Instrução que altera a espécie de cobrança do titulo deverá ser cadastrada a partir do "
+                        "programa específico para inclusão de instruções -> \"Cadastro de Instruções\""),
+         ui::MsgType::Information},
+        {"sem complemento", 0, nullptr, {},
+         QStringLiteral("É necessário preencher o complemento para esta instrução! Por Favor verifique! ."), ui::MsgType::Error},
+        {"com complemento", 0, "cartório", {}, {}, ui::MsgType::Error},
+        {"atualiza o título", 2, nullptr, {}, {}, ui::MsgType::Error},
+    };
+    for (const Novo& c : novos) {
+        SCOPED_TRACE(c.nome);
+        naAbaInstrucoes([&](TF_Titulo_Receber_Novo_Detalhe& d) {
+            dialogs.expectModal([&](QWidget* w) {
+                auto* f = qobject_cast<TF_Titulo_Receber_Novo_Detalhe_Instrucao*>(w);
+                EXPECT_TRUE(f->DBEdit1->isEnabled());
+                db::Query& q = *d.Q_Instrucao;
+                q.fieldByName(QStringLiteral("CODIGO_INSTRUCAO_COBRANCA")).setAsFloat(base + c.tipo);
+                if (!c.erroCodigo.isEmpty()) {
+                    dialogs.expectMessage(c.erroCodigo, ui::Ok, c.kind);
+                    EXPECT_THROW(f->DBEdit1Exit(f->DBEdit1), ui::SilentAbort);
+                    q.cancel();
+                    f->close();
+                    return 0;
+                }
+                f->DBEdit1Exit(f->DBEdit1);
+                if (c.complemento)
+                    q.fieldByName(QStringLiteral("COMPLEMENTO")).setAsString(QString::fromUtf8(c.complemento));
+                if (!c.erroGravar.isEmpty()) {
+                    dialogs.expectMessage(c.erroGravar, ui::Ok, c.kind);
+                    f->B_Grava->click();
+                    q.cancel();
+                    f->close();
+                } else {
+                    f->B_Grava->click();
+                }
+                return 0;
+            });
+            EXPECT_TRUE(d.b_add_instrucao->isVisible() && d.b_add_instrucao->isEnabled());
+            d.b_add_instrucao->click();
+        });
+    }
+    EXPECT_EQ(guardadas(), QStringLiteral("0/cartório 2/."));
+
+    // A second title-updating instruction, later; one sent in a remittance;
+    // one of a financial return.
+    exec(QStringLiteral("INSERT INTO korva_fin.remessa (sequencial_remessa, numero_remessa, data_remessa) VALUES (%2, 77, '2026-12-15');"
+                        "INSERT INTO korva_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber,"
+                        " codigo_instrucao_cobranca, complemento, data_criacao, sequencial_remessa, id_boletim_ocorrencia_dev) VALUES"
+                        " (%2 + 10, %2, %1 + 2, '.', korva.sysdate() + interval '1 hour', NULL, NULL),"
+                        " (%2 + 11, %2, %1, 'enviada', korva.sysdate() + interval '2 hours', %2, NULL),"
+                        " (%2 + 12, %2, %1, 'devolução', korva.sysdate() + interval '3 hours', NULL, 5)")
+             .arg(b, chave));
+    const QString ordem = QStringLiteral("Exclusão Não Permitida! As instruções que estão configuradas para atualizar dados do "
+                                         "titulo devem ser excluídas de acordo com a ordem de criação das mesmas, a última "
+                                         "criada deverá ser a primeira a ser excluída.");
+    struct Exclusao {
+        const char* nome;
+        const char* complemento; // which instruction
+        int permite;
+        bool habilitado;
+        QString mensagem;        // empty: deleted
+        bool pergunta;
+    } exclusoes[] = {
+        {"enviada ao banco", "enviada", 1, false, {}, false},
+        {"sem direito", "cartório", 0, true, QStringLiteral("Usuário não possui permissão para excluir a Instrução !"), false},
+        {"devolução financeira", "devolução", 1, true,
+         QStringLiteral("Esta instrução foi gerada através da uma devolução financeira, utilize este programa (Devolução "
+                        "Financeira) para efetuar a manutenção da instrução."),
+         true},
+        {"a mais antiga das que atualizam", ".", 1, true, ordem, true},
+    };
+    for (const Exclusao& c : exclusoes) {
+        SCOPED_TRACE(c.nome);
+        exec(QStringLiteral("UPDATE korva_rh.funcionario SET permite_excluir_instrucoes = %1 WHERE username = upper(session_user)")
+                 .arg(c.permite));
+        const QString antes = guardadas();
+        naAbaInstrucoes([&](TF_Titulo_Receber_Novo_Detalhe& d) {
+            db::Query& q = *d.Q_Instrucao;
+            ASSERT_TRUE(q.locate(QStringLiteral("COMPLEMENTO"), QString::fromUtf8(c.complemento)));
+            EXPECT_EQ(d.b_del_instrucao->isEnabled(), c.habilitado);
+            if (!c.habilitado)
+                return;
+            if (c.pergunta)
+                dialogs.expectMessage(QStringLiteral("Deseja excluir registro?"), ui::Yes, ui::MsgType::Confirmation);
+            dialogs.expectMessage(c.mensagem, ui::Ok);
+            d.b_del_instrucao->click();
+            q.cancelUpdates();
+        });
+        EXPECT_EQ(guardadas(), antes);
+    }
+    // The newest title-updating one goes first, then the older one.
+    for (const char* id : {static_cast<const char*>("10"), static_cast<const char*>(nullptr)}) {
+        naAbaInstrucoes([&](TF_Titulo_Receber_Novo_Detalhe& d) {
+            db::Query& q = *d.Q_Instrucao;
+            ASSERT_TRUE(id ? q.locate(QStringLiteral("SEQUENCIAL_INSTRUCAO_RECEBER"), base + 1 + 10)
+                           : q.locate(QStringLiteral("CODIGO_INSTRUCAO_COBRANCA"), base + 2));
+            dialogs.expectMessage(QStringLiteral("Deseja excluir registro?"), ui::Yes, ui::MsgType::Confirmation);
+            d.b_del_instrucao->click();
+        });
+    }
+    EXPECT_EQ(guardadas(), QStringLiteral("0/cartório 0/enviada 0/devolução"));
+}

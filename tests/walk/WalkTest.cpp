@@ -2159,3 +2159,49 @@ TEST_F(WalkTest, TheReturnsPrintThroughTheHostsReturnExport)
     EXPECT_TRUE(Walker::takeMessages().isEmpty());
     expectFits();
 }
+
+// AV-1001's own tabs: its instructions, follow-up comments and invoice observations, and
+// its trip to approval ("Enviar Aprovação" turns into "Retornar Edição").
+TEST_F(WalkTest, TheTitleDetailShowsCommentsObservationsAndGoesToApproval)
+{
+    korva::host::PgConnection connection = connect();
+    korva::host::HandOver::write(connection, 1, 1);
+    korva::host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
+    const korva::host::ScreenName* screen = korva::host::findScreen(QStringLiteral("titulos-receber"));
+    ASSERT_NE(screen, nullptr);
+    Walker::onNextWindow(QStringLiteral("títulos a receber"), [](QWidget* list) {
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("Pesquisar")));
+        QTableView* titles = Walker::grid(list, QStringLiteral("Número"));
+        ASSERT_NE(titles, nullptr) << Walker::texts(list).toStdString();
+        ASSERT_TRUE(Walker::row(titles, QStringLiteral("Número"), QStringLiteral("AV-1001")));
+        Walker::onNextWindow(QStringLiteral("título AV-1001"), [](QWidget* title) {
+            ASSERT_TRUE(Walker::tab(title, QStringLiteral("Instruções")));
+            QTableView* instructions = Walker::grid(title, QStringLiteral("Remessa"));
+            ASSERT_NE(instructions, nullptr) << Walker::texts(title).toStdString();
+            EXPECT_EQ(instructions->model()->rowCount(), 2);
+            ASSERT_TRUE(Walker::tab(title, QStringLiteral("Comentários")));
+            QTableView* comments = Walker::grid(title, QStringLiteral("Próx. Acompanhamento"));
+            ASSERT_NE(comments, nullptr) << Walker::texts(title).toStdString();
+            EXPECT_EQ(comments->model()->rowCount(), 2);
+            ASSERT_TRUE(Walker::tab(title, QStringLiteral("Observações")));
+            QTableView* rows = Walker::grid(title, QStringLiteral("Nota Nº"));
+            ASSERT_NE(rows, nullptr) << Walker::texts(title).toStdString();
+            EXPECT_EQ(rows->model()->rowCount(), 2);
+            Walker::answer(QStringLiteral("Deseja Enviar para Aprovação o Título à Receber?"), QStringLiteral("Sim"));
+            ASSERT_TRUE(Walker::click(title, QStringLiteral("Enviar Aprovação")));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_NE(Walker::button(title, QStringLiteral("Retornar Edição")), nullptr) << Walker::texts(title).toStdString();
+            Walker::click(title, QStringLiteral("&Sair"));
+        });
+        Walker::click(list, QStringLiteral("&Altera"));
+        EXPECT_TRUE(Walker::settled());
+        list->close();
+    });
+    EXPECT_EQ(korva::host::openScreen(module, connection, *screen, {}, [](const char* what) { ADD_FAILURE() << what; }), 0);
+    module.close();
+    EXPECT_TRUE(Walker::settled());
+    const QStringList messages = Walker::takeMessages();
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Deseja Enviar para Aprovação o Título à Receber?")})
+        << messages.join(u'\n').toStdString();
+    expectFits();
+}
