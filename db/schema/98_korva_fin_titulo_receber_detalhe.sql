@@ -81,14 +81,13 @@ CREATE TABLE korva_fin.retorno (
   sequencial_retorno numeric PRIMARY KEY,
   data_retorno       timestamp(0) without time zone
 );
--- Visas ('V') and approvals ('A') given to an instruction.
-CREATE TABLE korva_fin.titulo_pagar_aprovacao (
-  id_titulo_pagar_aprovacao    numeric PRIMARY KEY,
-  sequencial_instrucao_receber numeric,
-  tipo                         varchar(1),
-  usuario                      varchar(30),
-  data                         timestamp(0) without time zone
-);
+-- Visas ('V') and approvals ('A') given to an instruction: rows of the
+-- payments' approval table, keyed by the instruction instead of a title.
+ALTER TABLE korva_fin.titulo_pagar_aprovacao
+  ADD COLUMN IF NOT EXISTS sequencial_instrucao_receber numeric,
+  ALTER COLUMN sequencial_titulo_pagar DROP NOT NULL;
+CREATE INDEX IF NOT EXISTS titulo_pagar_aprovacao_instrucao
+  ON korva_fin.titulo_pagar_aprovacao (sequencial_instrucao_receber, tipo);
 ALTER TABLE korva_rh.funcionario
   ADD COLUMN IF NOT EXISTS permite_excluir_instrucoes numeric(1) DEFAULT 0;
 -- Not 0: an approved instruction of a type that needs approval is not changed.
