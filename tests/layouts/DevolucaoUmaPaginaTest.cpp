@@ -486,7 +486,7 @@ TEST_F(UmaPaginaDespachoTest, TheSelectedReturnsCompanyChoosesTheForm)
         SCOPED_TRACE(c.nome);
         const double selecionada = devolucao({.empresa = c.empresa, .notas = c.notas});
         // Another company's return goes on the same form.
-        const double outra = devolucao({.empresa = c.empresa == 4 ? 5 : 4});
+        const double outra = devolucao({.empresa = c.empresa == 4 ? 5.0 : 4.0});
         seleciona({outra, selecionada}, selecionada);
         EXPECT_EQ(roda(c.exportacao), c.cancela);
         ASSERT_EQ(paginas(), 2);
