@@ -300,6 +300,7 @@ class UmaPaginaMapaTest : public UmaPaginaTest {};
 class UmaPaginaLimiteTest : public UmaPaginaTest {};
 class UmaPaginaCasosTest : public UmaPaginaTest {};
 class UmaPaginaPaginasTest : public UmaPaginaTest {};
+class UmaPaginaVaziaTest : public UmaPaginaTest {};
 class UmaPaginaDespachoTest : public UmaPaginaTest {};
 class UmaPaginaSemSelecaoTest : public UmaPaginaTest {};
 class UmaPaginaGravacaoTest : public UmaPaginaTest {};
@@ -447,6 +448,16 @@ TEST_F(UmaPaginaPaginasTest, EveryReturnHasAPageOfItsOwn)
     // In the order the database gives them.
     const QSet<QString> numeros{pagina(1)[std::make_pair(3, 120)], pagina(2)[std::make_pair(3, 120)]};
     EXPECT_EQ(numeros, (QSet<QString>{QStringLiteral("00%1").arg(5000 + a), QStringLiteral("00%1").arg(5000 + b)}));
+}
+
+// Nothing selected: the set-up is asked, the job goes out without a page.
+TEST_F(UmaPaginaVaziaTest, AnEmptySelectionComposesNoPage)
+{
+    devolucao({});
+    seleciona({});
+    EXPECT_FALSE(roda(kCaxeru));
+    EXPECT_EQ(paginas(), 0);
+    EXPECT_EQ(estado(1), QStringLiteral("P/"));
 }
 
 // ---- The company's form ----
