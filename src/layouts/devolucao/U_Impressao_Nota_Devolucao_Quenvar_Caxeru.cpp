@@ -34,32 +34,48 @@ void ListaInferior(familia_nota_devolucao::DevolucaoEmCurso& d)
     }
 }
 
-const FormularioUmaPagina& Caxeru()
+// The Caxeru plant's form and Suvedo's copy of it, each position as
+// (Caxeru, Suvedo). Suvedo's totals stand on row 39: its counted lines stop
+// above them (18, or 17 with the empty row before the observation slices).
+FormularioUmaPagina Formulario(bool suvedo)
 {
-    static const FormularioUmaPagina f{
-        .linhas = 96,
-        .colunas = 150,
-        .lpp = Oito,
-        .cabecalho = {.xx = {3, 100}, .numero = {3, 120}, .natureza = {8, 5}, .cfop = {8, 48}, .cliente = {11, 5},
-                      .documento = {11, 92}, .emissao = {11, 123}, .endereco = {13, 5}, .bairro = {13, 81},
-                      .cep = {13, 104}, .entrada = {13, 123}, .cidade = {15, 5}, .fone = {15, 61}, .uf = {15, 83},
-                      .inscricao = {15, 92}, .hora = {15, 123}},
-        .itens = {.antes = 21, .codigo = 6, .larguraCodigo = 7, .descricao = 16, .quantidade = 68, .classificacao = 0,
-                  .situacao = 78, .unidade = 82, .peso = 91, .unitario = 104, .total = 122, .aliquota = 134,
-                  .descontoTexto = 16, .descontoValor = 122, .linhasTexto = 16, .observacao = 16,
-                  .larguraObservacao = 122, .limite = 20, .limiteComObservacao = 20},
-        .totais = Totais(43, {21, 46, 75, 101, 126}, 45, {21, 46, 75, 101, 126}, true),
-        .transporte = Transporte({{{48, 5}, {48, 89}, {48, 92}, {48, 120}, {50, 5}, {50, 74}, {50, 102}, {50, 120},
-                                   {52, 11}, {52, 32}, {52, 100}, {52, 120}}}),
-        .notas = {.cabecalho = 55, .coluna = 5, .maximo = 5},
-        .rodape = {66, 118},
-        .depoisDoRodape = ListaInferior};
-    return f;
+    const auto p = [suvedo](Posicao c, Posicao s) { return suvedo ? s : c; };
+    const auto c = [suvedo](int cx, int s) { return suvedo ? s : cx; };
+    return {.linhas = 96,
+            .colunas = 150,
+            .lpp = Oito,
+            .programa = suvedo ? QStringLiteral("/*PRG#7920*/") : QString(),
+            .substituicao = !suvedo,
+            .cabecalho = {.xx = p({3, 100}, {2, 85}), .numero = p({3, 120}, {2, 120}), .natureza = p({8, 5}, {7, 5}),
+                          .cfop = p({8, 48}, {7, 47}), .cliente = p({11, 5}, {10, 5}),
+                          .documento = p({11, 92}, {11, 88}), .emissao = {11, 123}, .endereco = p({13, 5}, {12, 5}),
+                          .bairro = {13, 81}, .cep = p({13, 104}, {13, 103}), .entrada = {13, 123},
+                          .cidade = p({15, 5}, {14, 5}), .fone = {15, 61}, .uf = p({15, 83}, {15, 81}),
+                          .inscricao = {15, 92}, .hora = {15, 123}},
+            .itens = {.antes = c(21, 20), .codigo = 6, .larguraCodigo = 7, .descricao = 16, .quantidade = c(68, 72),
+                      .classificacao = 0, .situacao = c(78, 83), .unidade = c(82, 87), .peso = 91,
+                      .unitario = c(104, 100), .total = c(122, 118), .aliquota = c(134, 133), .descontoTexto = 16,
+                      .descontoValor = 122, .linhasTexto = 16, .observacao = 16, .larguraObservacao = 122,
+                      .limite = c(20, 18), .limiteComObservacao = c(20, 17)},
+            .totais = Totais(c(43, 39), {21, 46, 75, 101, 126}, c(45, 41), {21, 46, 75, 101, 126}, !suvedo),
+            .transporte = Transporte({{p({48, 5}, {44, 5}), p({48, 89}, {45, 89}), p({48, 92}, {45, 91}),
+                                       p({48, 120}, {45, 120}), p({50, 5}, {46, 5}), p({50, 74}, {47, 74}),
+                                       p({50, 102}, {47, 102}), p({50, 120}, {47, 120}), p({52, 11}, {48, 11}),
+                                       p({52, 32}, {48, 32}), p({52, 100}, {49, 100}), p({52, 120}, {49, 120})}}),
+            .notas = {.cabecalho = c(55, 51), .coluna = 5, .maximo = c(5, 9)},
+            .rodape = {66, 118},
+            .depoisDoRodape = suvedo ? nullptr : ListaInferior};
 }
 
 } // namespace
 
-void impressao_nota_devolucao_quenvar_caxeru(QObject* Owner, TRDprint* RD) { ImprimeUmaPagina(Owner, RD, Caxeru()); }
+void ImprimeCaxeruOuSuvedo(QObject* Owner, TRDprint* RD, bool suvedo)
+{
+    static const FormularioUmaPagina caxeru = Formulario(false), copiaSuvedo = Formulario(true);
+    ImprimeUmaPagina(Owner, RD, suvedo ? copiaSuvedo : caxeru);
+}
+
+void impressao_nota_devolucao_quenvar_caxeru(QObject* Owner, TRDprint* RD) { ImprimeCaxeruOuSuvedo(Owner, RD, false); }
 
 } // namespace korva
 
