@@ -2160,6 +2160,51 @@ TEST_F(WalkTest, TheReturnsPrintThroughTheHostsReturnExport)
     expectFits();
 }
 
+// The one-page return forms through their exports, each after RD's set-up:
+// 9871 of company 4 by the dispatcher onto the Caxeru form, 9872 of company
+// 5 by the Quenvar layout onto the Suvedo form, 9873 on the Quenvar form,
+// DelvoSunta's, Vurta's and CuxamBresto's; 9874's 21 lines are refused with
+// the message and it stays unprinted.
+TEST_F(WalkTest, TheOnePageReturnFormsPrintEachReturnOnItsPage)
+{
+    korva::print::CurrentPrinter::setOutputFile(pdfFile());
+    const struct {
+        const char* exportacao;
+        const char* chave;
+        const char* depois;
+        const char* mensagem;
+    } casos[] = {
+        {"ex_impressao_nota_devolucao_quenvar_continuo", "9871", "I/3201", nullptr},
+        {"ex_impressao_nota_devolucao_quenvar", "9872", "I/3202", nullptr},
+        {"ex_impressao_nota_devolucao_quenvar", "9873", "I/3203", nullptr},
+        {"ex_impressao_nota_devolucao_quenvar_caxeru", "9874", "P/", "A nota possui mais itens que o permitido!"},
+        {"ex_impressao_nota_devolucao_delvosunta", "9875", "I/3205", nullptr},
+        {"ex_ImpressaoNotaDevolucaoVurta", "9876", "I/3206", nullptr},
+        {"ex_ImpressaoNotaDevolucaoCuxamBresto", "9877", "I/3207", nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.chave);
+        QFile::remove(pdfFile());
+        acceptPrint(QStringLiteral("configuração da impressora"));
+        if (c.mensagem)
+            Walker::answer(QString::fromUtf8(c.mensagem), QStringLiteral("OK"));
+        printManualInvoices(QString::fromLatin1(c.exportacao), {QString::fromLatin1(c.chave)});
+        EXPECT_TRUE(Walker::settled());
+        if (c.mensagem)
+            EXPECT_FALSE(QFile::exists(pdfFile()));
+        else {
+            EXPECT_EQ(korva::test::paginasPdf(pdfFile()), 1) << pdfFile().toStdString();
+            EXPECT_TRUE(korva::test::textoPdf(pdfFile()).contains(QStringLiteral("TRASEIRO BOVINO RESFRIADO")));
+        }
+        EXPECT_EQ(scalar(QStringLiteral("SELECT concat(situacao, '/', numero_nota_entrada) FROM korva_ven.devolucao_cliente "
+                                        "WHERE id_devolucao_cliente = %1").arg(QString::fromLatin1(c.chave))),
+                  QString::fromLatin1(c.depois));
+        const QStringList mensagens = Walker::takeMessages();
+        EXPECT_EQ(mensagens.size(), c.mensagem ? 1 : 0) << mensagens.join(u'\n').toStdString();
+    }
+    expectFits();
+}
+
 // AV-1001's own tabs: its instructions, follow-up comments and invoice observations, and
 // its trip to approval ("Enviar Aprovação" turns into "Retornar Edição").
 TEST_F(WalkTest, TheTitleDetailShowsCommentsObservationsAndGoesToApproval)

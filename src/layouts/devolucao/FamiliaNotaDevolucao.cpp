@@ -9,6 +9,7 @@
 #include "layouts/outbound/NotasPorClausula.h"
 #include "print/PrintFormat.h"
 #include "print/TRDprint.h"
+#include "ui/Abort.h"
 
 #include <QObject>
 #include <memory>
@@ -64,6 +65,23 @@ double Numera(db::Query& d, bool& travada)
         throw Exception(QStringLiteral("A devolução %1 foi excluída durante a impressão.")
                             .arg(FormatFloat(QStringLiteral("0"), id)));
     return numero;
+}
+
+// The write-back of a return printed under its inbound invoice's number; a
+// printed or cancelled one is not written.
+void GravaNumeroDaEntrada(db::Query& d, const QString& programa)
+{
+    const QString situacao = Texto(d, "SITUACAO_DEVOLUCAO");
+    if (situacao == QLatin1String("I") || situacao == QLatin1String("C"))
+        return;
+    db::Query marca;
+    marca.setSql(QStringLiteral("SELECT %1korva_ven.pkg_devolucao__marca_impressa(:id_devolucao_cliente, :nota, "
+                                ":empresa) marcadas")
+                     .arg(programa.isEmpty() ? QString() : programa + u' '));
+    marca.paramByName(QStringLiteral("id_devolucao_cliente")).setAsFloat(Numero(d, "ID_DEVOLUCAO_CLIENTE"));
+    marca.paramByName(QStringLiteral("nota")).setAsFloat(Numero(d, "NOTA_ENTRADA"));
+    marca.paramByName(QStringLiteral("empresa")).setAsFloat(Numero(d, "CODIGO_EMPRESA"));
+    marca.open();
 }
 
 } // namespace
@@ -149,31 +167,43 @@ QStringList SqlItens(const ConsultaItensDevolucao& c)
 
 void ImprimeDevolucoes(QObject* owner, TRDprint& rd, const MembroDevolucao& membro)
 {
-    auto* devolucoes = new db::Query(owner);
-    devolucoes->setSql(SqlDevolucoes(membro.consulta));
-    devolucoes->open();
-    devolucoes->first();
     rd.FonteTamanhoPadrao = membro.fonte;
     rd.TamanhoQteLPP = membro.lpp;
     rd.TamanhoQteLinhas = membro.linhas;
     rd.TamanhoQteColunas = membro.colunas;
+    if (membro.spooler)
+        rd.UsaGerenciadorImpr = *membro.spooler;
     // The form's columns pass the declared ones, as the component prints them.
     rd.AceitaTextoLargo = true;
+    auto* devolucoes = new db::Query(owner);
+    if (membro.devolucoes)
+        membro.devolucoes(*devolucoes);
+    else
+        devolucoes->setSql(SqlDevolucoes(membro.consulta));
+    devolucoes->open();
+    devolucoes->first();
     rd.Abrir();
+    if (membro.setup && !rd.Setup()) {
+        rd.Descartar();
+        ui::Abort();
+    }
     TRepasseImpressao repasse;
     familia_nota_saida::CorridaTransacao corrida(repasse, rd);
     corrida.Executa([&] {
         bool travada = false;
         for (bool primeira = true; !devolucoes->eof(); devolucoes->next(), primeira = false) {
-            const double numero = Numera(*devolucoes, travada);
+            const double numero =
+                membro.numeroDaEntrada ? Numero(*devolucoes, "NOTA_ENTRADA") : Numera(*devolucoes, travada);
             auto* itens = new db::Query(owner);
-            itens->setSql(SqlItens(membro.consultaItens));
+            itens->setSql(membro.itens.isEmpty() ? SqlItens(membro.consultaItens) : membro.itens);
             itens->paramByName(QStringLiteral("ID_DEVOLUCAO_CLIENTE")).setAsFloat(Numero(*devolucoes, "ID_DEVOLUCAO_CLIENTE"));
             itens->open();
             if (!primeira)
                 rd.Novapagina();
             DevolucaoEmCurso d{rd, *devolucoes, *itens, numero};
             membro.imprime(d);
+            if (membro.numeroDaEntrada)
+                GravaNumeroDaEntrada(*devolucoes, membro.programa);
         }
     });
     devolucoes->close();

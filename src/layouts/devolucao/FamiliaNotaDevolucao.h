@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,7 @@ namespace korva {
 class TRDprint;
 namespace db {
 class Dataset;
+class Query;
 } // namespace db
 
 // What every return-invoice layout shares: the returns the host selected
@@ -55,6 +57,20 @@ struct MembroDevolucao {
     ConsultaItensDevolucao consultaItens;
     // The pages of one return, its items open and its form number drawn.
     std::function<void(DevolucaoEmCurso&)> imprime;
+
+    // ---- The one-page forms numbered by their inbound invoice ----
+    // The return query's text and bound values, and the item query's text
+    // (with :ID_DEVOLUCAO_CLIENTE), in place of the frame's.
+    std::function<void(db::Query&)> devolucoes;
+    QStringList itens;
+    // The form number is the inbound invoice's NOTA_ENTRADA: nothing drawn
+    // or locked; a return neither 'I' nor 'C' is written back after its page.
+    bool numeroDaEntrada = false;
+    QString programa; // comment of the write-back
+    // RD's set-up after Abrir: a refusal discards the job and ends in the
+    // silent cancel, nothing written.
+    bool setup = false;
+    std::optional<bool> spooler;
 };
 
 // Prints the selection on one job in one transaction: per return its form
