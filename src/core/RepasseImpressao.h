@@ -3,7 +3,9 @@
 #include "print/TExtenso.h"
 
 #include <QString>
+#include <map>
 #include <memory>
+#include <optional>
 
 namespace korva {
 
@@ -38,6 +40,16 @@ public:
     double controla_formulario = 0;
     bool VerificouCondEspeciais = false;
     QString CondEspeciais;
+
+    // What does not change while one print run goes through its invoices,
+    // read at the first invoice that needs it; the run's start forgets it.
+    struct LidoNaCorrida {
+        bool parametros = false; // Q_Parametros open on the session's company
+        std::optional<double> empresa;
+        std::optional<double> tabelaPauta;
+        // Load list -> its driver's name; none when it has no driver.
+        std::map<double, std::optional<QString>> motoristas;
+    } corrida;
 
     // The caller's list of invoices, on the current one.
     db::Query* Q_Nota_Fiscal = nullptr;

@@ -143,6 +143,11 @@ void Session::startTransaction()
         run("BEGIN");
 }
 
+void Session::startTransactionWith(const QByteArray& statement)
+{
+    run(inTransaction() ? statement : QByteArrayLiteral("BEGIN; ") + statement);
+}
+
 void Session::commit()
 {
     if (!inTransaction())

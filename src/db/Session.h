@@ -66,6 +66,9 @@ public:
     void clearSessionRows();
 
     void startTransaction();
+    // Opens a transaction and runs a first plain statement (no parameters) in
+    // the same round trip; inside an open transaction only the statement runs.
+    void startTransactionWith(const QByteArray& statement);
     void commit();
     void rollback();
     // True while a transaction is open, aborted or not (from the server's state).

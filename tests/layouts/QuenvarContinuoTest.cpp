@@ -603,6 +603,53 @@ TEST_F(ContinuoConcorrenciaTest, TwoConnectionsNeverPrintOneNumberAndTheLockHold
     EXPECT_EQ(sequencia(), "702");
 }
 
+// ---- What a run reads once ----
+
+class ContinuoCorridaTest : public ContinuoBase {
+protected:
+    bool naPagina(int job, const QString& texto) const
+    {
+        for (const auto& [lugar, t] : pagina(job))
+            if (t.contains(texto))
+                return true;
+        return false;
+    }
+};
+
+// The driver, the reference-price table and the company's parameters are read
+// once a run; the next run on the same screen reads them again.
+TEST_F(ContinuoCorridaTest, TheNextRunReadsTheDriverPricesAndParametersAgain)
+{
+    nota(500, 7, 3, 1);
+    nota(501, 8, 3, 1);
+    linha("korva_ven.romaneio", {{"sequencial_romaneio", 101}, {"codigo_empresa", empresa}, {"codigo_motorista", 1}});
+    exec(QStringLiteral("UPDATE korva_mat.nota_saida SET sequencial_romaneio = 101 WHERE sequencial_nota_saida = 501"));
+    imprimeTudo(kContinuo, {500, 501}, 500);
+    ASSERT_EQ(sink.jobs.size(), 2);
+    EXPECT_TRUE(naPagina(0, QStringLiteral("Motorista: JOAO DAS NEVES MOTORISTA")));
+    EXPECT_TRUE(naPagina(1, QStringLiteral("Motorista: FATURISTA")));
+    EXPECT_TRUE(naPagina(0, QStringLiteral("Pauta Fiscal:")));
+    EXPECT_EQ(estado(501), "I/NFF/U/701");
+
+    test::asData(session(), [&] {
+        session().exec(QStringLiteral("UPDATE korva_rh.funcionario SET nome = 'PEDRO MOTORISTA' WHERE codigo_funcionario = 900"));
+    });
+    exec(QStringLiteral("UPDATE korva.config_korva SET tabela_pauta = 6"));
+    exec(QStringLiteral("DELETE FROM korva_mat.nota_saida_sequencia WHERE codigo_empresa = %1").arg(empresa));
+    exec(QStringLiteral("INSERT INTO korva_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (%1, 899)")
+             .arg(empresa));
+    exec(QStringLiteral("UPDATE korva_mat.nota_saida SET situacao = 'G' WHERE sequencial_nota_saida IN (500, 501)"));
+    sink.jobs.clear();
+    imprimeTudo(kContinuo, {500, 501}, 500);
+    ASSERT_EQ(sink.jobs.size(), 2);
+    EXPECT_TRUE(naPagina(0, QStringLiteral("Motorista: PEDRO MOTORISTA")));
+    EXPECT_TRUE(naPagina(1, QStringLiteral("Motorista: FATURISTA")));
+    EXPECT_FALSE(naPagina(0, QStringLiteral("Pauta Fiscal:")));
+    EXPECT_EQ(estado(500), "I/NFF/U/900");
+    EXPECT_EQ(estado(501), "I/NFF/U/901");
+    EXPECT_FALSE(session().inTransaction());
+}
+
 // ---- A cancel from the print progress ----
 
 class ContinuoCancelamentoTest : public ContinuoBase {};

@@ -27,9 +27,19 @@ QString ComPrograma(const QString& programa) { return programa.isEmpty() ? QStri
 
 void TravaSequencia(db::Session& sessao, const QString& programa)
 {
-    sessao.startTransaction();
-    sessao.exec(ComPrograma(programa) + QStringLiteral("lock table korva_mat.nota_saida_sequencia in exclusive mode"));
+    sessao.startTransactionWith(
+        (ComPrograma(programa) + QStringLiteral("lock table korva_mat.nota_saida_sequencia in exclusive mode")).toUtf8());
 }
+
+namespace {
+Exception SemSequencia(double empresa)
+{
+    return Exception(QStringLiteral("A empresa %1 não tem sequência de notas fiscais "
+                                    "(KORVA_MAT.NOTA_SAIDA_SEQUENCIA): cadastre o último número de formulário "
+                                    "usado pela empresa antes de imprimir.")
+                         .arg(FormatFloat(QStringLiteral("0"), empresa)));
+}
+} // namespace
 
 double ProximaNota(double empresa, const QString& programa)
 {
@@ -42,10 +52,7 @@ double ProximaNota(double empresa, const QString& programa)
     q.open();
     const db::Field& proxima = q.fieldByName(QStringLiteral("proxima_nota"));
     if (proxima.isNull())
-        throw Exception(QStringLiteral("A empresa %1 não tem sequência de notas fiscais "
-                                       "(KORVA_MAT.NOTA_SAIDA_SEQUENCIA): cadastre o último número de formulário "
-                                       "usado pela empresa antes de imprimir.")
-                            .arg(FormatFloat(QStringLiteral("0"), empresa)));
+        throw SemSequencia(empresa);
     const double n = proxima.asFloat();
     q.close();
     return n;
@@ -152,6 +159,7 @@ QString DocumentoCliente(const QString& tipoPessoa, const QString& documento)
 
 void AbreNotasSelecionadas(TRepasseImpressao& f)
 {
+    f.corrida = {};
     db::Query& nota = *f.Q_Imprime_Nota;
     nota.close();
     nota.setSql(f.sql_impressao);
@@ -180,22 +188,38 @@ void AbreItensFrigorifico(TRepasseImpressao& f, double sequencialNota)
     item.open();
 }
 
-std::optional<QString> ImpressaPorOutra(TRepasseImpressao& f)
+std::optional<QString> ImpressaPorOutra(TRepasseImpressao& f, double* proxima, const QString& programa)
 {
     db::Query& nota = *f.Q_Imprime_Nota;
     db::Query agora;
-    agora.setSql(QStringList{QStringLiteral("SELECT situacao, nota_saida FROM korva_mat.nota_saida"),
-                             QStringLiteral(" WHERE sequencial_nota_saida = :sequencial_nota_saida FOR UPDATE")});
+    // The company's next number comes in the same statement when asked for
+    // (the sequence table is locked already).
+    if (proxima)
+        agora.setSql(QStringList{QStringLiteral("SELECT ") + ComPrograma(programa) + QStringLiteral("situacao, nota_saida,"),
+                                 QStringLiteral("       (SELECT Max(sequencia_nota) + 1 FROM korva_mat.nota_saida_sequencia"),
+                                 QStringLiteral("         WHERE codigo_empresa = :empresa) proxima_nota"),
+                                 QStringLiteral("  FROM korva_mat.nota_saida"),
+                                 QStringLiteral(" WHERE sequencial_nota_saida = :sequencial_nota_saida FOR UPDATE")});
+    else
+        agora.setSql(QStringList{QStringLiteral("SELECT situacao, nota_saida FROM korva_mat.nota_saida"),
+                                 QStringLiteral(" WHERE sequencial_nota_saida = :sequencial_nota_saida FOR UPDATE")});
     agora.paramByName(QStringLiteral("sequencial_nota_saida")).setAsFloat(Numero(nota, "SEQUENCIAL_NOTA_SAIDA"));
+    if (proxima)
+        agora.paramByName(QStringLiteral("empresa")).setAsFloat(Numero(nota, "CODIGO_EMPRESA"));
     agora.open();
     if (agora.isEmpty())
         return QString();
     const bool lida = Texto(agora, "situacao") == Texto(nota, "SITUACAO") &&
                       Nulo(agora, "nota_saida") == Nulo(nota, "NOTA_SAIDA") &&
                       Numero(agora, "nota_saida") == Numero(nota, "NOTA_SAIDA");
-    if (lida)
-        return std::nullopt;
-    return Texto(agora, "nota_saida");
+    if (!lida)
+        return Texto(agora, "nota_saida");
+    if (proxima) {
+        if (Nulo(agora, "proxima_nota"))
+            throw SemSequencia(Numero(nota, "CODIGO_EMPRESA"));
+        *proxima = Numero(agora, "proxima_nota");
+    }
+    return std::nullopt;
 }
 
 bool GravaNumeracao(TRepasseImpressao& f, db::Query& atualiza)
@@ -238,15 +262,31 @@ void AbreObservacoes(TRepasseImpressao& f, double sequencialNota)
 bool FreteZerado(TRepasseImpressao& f, double sequencialNota, const QString& tipoFrete)
 {
     db::Query& par = *f.Q_Parametros;
-    par.close();
-    par.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(EmpresaAtual().toDouble());
-    par.open();
+    if (!f.corrida.parametros || !par.active()) {
+        if (!f.corrida.empresa)
+            f.corrida.empresa = EmpresaAtual().toDouble();
+        par.close();
+        par.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(*f.corrida.empresa);
+        par.open();
+        f.corrida.parametros = true;
+    }
     db::Query& frete = *f.Q_Frete;
     frete.close();
     frete.paramByName(QStringLiteral("sequencial_nota_saida")).setAsFloat(sequencialNota);
     frete.paramByName(QStringLiteral("tipo_frete")).setAsString(tipoFrete);
     frete.open();
     return Numero(par, "imprime_frete_nota") == 0 && Numero(frete, "tipo_frete") != 1;
+}
+
+double TabelaPauta(TRepasseImpressao& f, const QString& programa)
+{
+    if (!f.corrida.tabelaPauta) {
+        const auto tabela = ConsultaAberta({QStringLiteral("SELECT ") + programa + QStringLiteral(" C.tabela_pauta  "),
+                                      QStringLiteral("  FROM korva.config_korva C")},
+                                     nullptr, 0);
+        f.corrida.tabelaPauta = tabela->isEmpty() ? 0 : Numero(*tabela, "tabela_pauta");
+    }
+    return *f.corrida.tabelaPauta;
 }
 
 void ImprimeObservacaoFatias(AreaItens& area, const QString& texto, int largura, int coluna)
@@ -335,15 +375,14 @@ void ImprimeNotasNumTrabalho(TRepasseImpressao& f, TRDprint& rd, const CorridaNo
                 TravaSequencia(sessao);
             else
                 sessao.startTransaction();
-            if (const auto outra = ImpressaPorOutra(f)) {
+            double proxima = 0;
+            if (const auto outra = ImpressaPorOutra(f, f.controla_formulario == 0 ? &proxima : nullptr)) {
                 sessao.rollback();
                 jaImpressas << *outra;
                 continue;
             }
-            if (f.controla_formulario == 0) {
-                const double proxima = ProximaNota(Numero(nota, "CODIGO_EMPRESA"));
+            if (f.controla_formulario == 0)
                 f.numero_nota_inicial = c.pulaSeisZeros ? PulaSeisZeros(proxima) : proxima;
-            }
             if (composta)
                 rd.Novapagina();
             composta = true;
@@ -574,10 +613,7 @@ int Resumo(NotaEmCurso& n, const PaginaFrigorifico& p)
 void Pauta(NotaEmCurso& n, const PaginaFrigorifico& p)
 {
     const BlocoPauta& b = p.pauta;
-    const auto tabela = Consulta({QStringLiteral("SELECT ") + p.programa + QStringLiteral(" C.tabela_pauta  "),
-                                  QStringLiteral("  FROM korva.config_korva C")},
-                                 nullptr, 0);
-    const double precos = Numero(*tabela, "tabela_pauta");
+    const double precos = TabelaPauta(n.f, p.programa);
     db::Query& item = *n.f.Q_Item_Nota;
     const std::map<double, double> precoPauta = PrecosPauta(*n.f.Q_VerificaPauta, item, precos);
     int linha = b.cabecalho, codigo = b.codigo, preco = b.preco, contados = 0;
@@ -619,16 +655,24 @@ void Motorista(NotaEmCurso& n, const PaginaFrigorifico& p)
 {
     if (p.motorista.linha == 0)
         return;
-    const auto q = Consulta({QStringLiteral(" SELECT ") + p.programa + QStringLiteral(" R.SEQUENCIAL_ROMANEIO, "),
-                             QStringLiteral("        R.CODIGO_MOTORISTA, F.NOME NOME_MOTORISTA "),
-                             QStringLiteral("   FROM KORVA_VEN.ROMANEIO R, "),
-                             QStringLiteral("        KORVA_RH.FUNCIONARIO F"),
-                             QStringLiteral("  WHERE R.CODIGO_MOTORISTA     = F.CODIGO_FUNCIONARIO "),
-                             QStringLiteral("    AND R.SEQUENCIAL_ROMANEIO  = :SEQUENCIAL_ROMANEIO ")},
-                            "SEQUENCIAL_ROMANEIO", Numero(n.nota, "SEQUENCIAL_ROMANEIO"));
-    if (!q->isEmpty())
-        Imprime(n.rd, p.motorista,
-                (QStringLiteral("Motorista: ") + Texto(*q, "NOME_MOTORISTA")).left(p.larguraMotorista));
+    // The invoices of a run mostly share their load list: its driver read once.
+    const double romaneio = Numero(n.nota, "SEQUENCIAL_ROMANEIO");
+    auto lido = n.f.corrida.motoristas.find(romaneio);
+    if (lido == n.f.corrida.motoristas.end()) {
+        const auto q = Consulta({QStringLiteral(" SELECT ") + p.programa + QStringLiteral(" R.SEQUENCIAL_ROMANEIO, "),
+                                 QStringLiteral("        R.CODIGO_MOTORISTA, F.NOME NOME_MOTORISTA "),
+                                 QStringLiteral("   FROM KORVA_VEN.ROMANEIO R, "),
+                                 QStringLiteral("        KORVA_RH.FUNCIONARIO F"),
+                                 QStringLiteral("  WHERE R.CODIGO_MOTORISTA     = F.CODIGO_FUNCIONARIO "),
+                                 QStringLiteral("    AND R.SEQUENCIAL_ROMANEIO  = :SEQUENCIAL_ROMANEIO ")},
+                                "SEQUENCIAL_ROMANEIO", romaneio);
+        std::optional<QString> nome;
+        if (!q->isEmpty())
+            nome = Texto(*q, "NOME_MOTORISTA");
+        lido = n.f.corrida.motoristas.emplace(romaneio, nome).first;
+    }
+    if (lido->second)
+        Imprime(n.rd, p.motorista, (QStringLiteral("Motorista: ") + *lido->second).left(p.larguraMotorista));
 }
 
 void Rodape(NotaEmCurso& n, const PaginaFrigorifico& p)
@@ -748,14 +792,16 @@ double NumeraNota(TRepasseImpressao& f, db::Session& sessao, const QString& prog
             throw NotaJaImpressa{*outra};
         return Numero(nota, "NOTA_SAIDA");
     }
-    if (f.controla_formulario == 0)
+    const bool numera = f.controla_formulario == 0;
+    if (numera)
         TravaSequencia(sessao, programa);
     else
         sessao.startTransaction();
-    if (const auto outra = ImpressaPorOutra(f))
+    double proxima = 0;
+    if (const auto outra = ImpressaPorOutra(f, numera ? &proxima : nullptr, programa))
         throw NotaJaImpressa{*outra};
-    if (f.controla_formulario == 0)
-        f.numero_nota_inicial = ProximaNota(Numero(nota, "CODIGO_EMPRESA"), programa);
+    if (numera)
+        f.numero_nota_inicial = proxima;
     return f.numero_nota_inicial;
 }
 

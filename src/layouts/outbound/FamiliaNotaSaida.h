@@ -94,7 +94,10 @@ void AbreItensFrigorifico(TRepasseImpressao& f, double sequencialNota);
 // Re-reads the invoice Q_Imprime_Nota stands on under its row lock (held by
 // the open transaction, the numbering's, until its commit): nothing while it
 // keeps what this print read, else the number it has now (empty: none).
-std::optional<QString> ImpressaPorOutra(TRepasseImpressao& f);
+// With proxima it also reads the company's next number (ProximaNota) in the
+// same statement; the sequence table must be locked already.
+std::optional<QString> ImpressaPorOutra(TRepasseImpressao& f, double* proxima = nullptr,
+                                        const QString& programa = QString());
 // Runs a write-back (Q_Atualiza_Nota, Q_Atualiza_NotaC) with the state and
 // number this print read; false when the invoice no longer has them and so
 // nothing was written.
@@ -109,6 +112,8 @@ void AbreObservacoes(TRepasseImpressao& f, double sequencialNota);
 // and the freight type; true when the freight total prints "0,00" (the
 // parameter does not print freight and the type is not 1; no price reads 0).
 bool FreteZerado(TRepasseImpressao& f, double sequencialNota, const QString& tipoFrete);
+// The reference-price table of the configuration, read once a run.
+double TabelaPauta(TRepasseImpressao& f, const QString& programa);
 
 using blocos_nota::Imprime;
 using blocos_nota::Posicao;

@@ -269,10 +269,7 @@ void Pauta(Nota& n, db::Query& item, int ultimaResumo)
     const PaginaNumeroGravado& p = n.p;
     const int titulo = std::max(p.linhaPauta, ultimaResumo + 1);
     const int limite = n.paginas > 1 ? p.limitePautaPaginas : p.limitePauta;
-    const auto tabela = Consulta({QStringLiteral("SELECT ") + p.programa + QStringLiteral(" C.tabela_pauta  "),
-                                  QStringLiteral("  FROM korva.config_korva C")},
-                                 nullptr, 0);
-    const double precos = tabela->isEmpty() ? 0 : Numero(*tabela, "tabela_pauta");
+    const double precos = TabelaPauta(n.f, p.programa);
     db::Query& reducao = *n.f.Q_VerificaReducao;
     const std::map<double, double> precoPauta = PrecosPauta(*n.f.Q_VerificaPauta, item, precos);
     int linha = titulo;
