@@ -2205,3 +2205,40 @@ TEST_F(WalkTest, TheTitleDetailShowsCommentsObservationsAndGoesToApproval)
         << messages.join(u'\n').toStdString();
     expectFits();
 }
+
+// korva --print through Zelmur's exports: 99061 of company 1 over two forms
+// after the print dialog and the printer set-up, marked under its own
+// number; 99062 of company 6 on its own form (no set-up); ZelmurCP's form
+// prints 99061 again.
+TEST_F(WalkTest, TheZelmurFormsPrintThroughTheHostsExport)
+{
+    const struct {
+        const char* exportacao;
+        const char* nota;
+        bool setup;
+        int paginas;
+        const char* estado;
+    } casos[] = {
+        {"ex_impressao_nota_avulsa_zelmur", "99061", true, 2, "I/6101"},
+        {"ex_impressao_nota_avulsa_zelmur", "99062", false, 1, "I/6102"},
+        {"ex_impressao_nota_avulsa_zelmurcp", "99061", false, 2, "I/6101"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nota);
+        QFile::remove(pdfFile());
+        const bool setup = c.setup;
+        Walker::onNextWindow(QStringLiteral("impressão das notas de Zelmur"), [setup](QWidget* w) {
+            if (setup)
+                acceptPrint(QStringLiteral("configuração da impressora"));
+            accept(w, QStringLiteral("impressão das notas de Zelmur"));
+        });
+        printManualInvoices(QString::fromLatin1(c.exportacao), {QString::fromLatin1(c.nota)});
+        EXPECT_TRUE(Walker::settled());
+        EXPECT_EQ(korva::test::paginasPdf(pdfFile()), c.paginas) << pdfFile().toStdString();
+        EXPECT_EQ(scalar(QStringLiteral("SELECT concat(situacao, '/', nota_saida) FROM korva_mat.nota_saida "
+                                        "WHERE sequencial_nota_saida = %1").arg(QString::fromLatin1(c.nota))),
+                  QString::fromLatin1(c.estado));
+        EXPECT_TRUE(Walker::takeMessages().isEmpty());
+    }
+    expectFits();
+}

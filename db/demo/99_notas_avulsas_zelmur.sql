@@ -1,0 +1,49 @@
+-- Zelmur's manual invoices, printed under their own number after the print
+-- dialog: `korva --demo --print ex_impressao_nota_avulsa_zelmur 99061` (company
+-- 1: thirteen cuts and a contract text of three lines over two forms, then the
+-- printer set-up), `... 99062` (company 6, handed to its own form: three titles
+-- listed by due date) and `korva --demo --print ex_impressao_nota_avulsa_zelmurcp 99061`
+-- (ZelmurCP's form, ten items a page).
+INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, codigo_empresa, origem, situacao, nota_saida, especie, serie,
+                                  codigo_cliente, sequencial_transportadora, sequencial_categoria_pedido,
+                                  data_emissao, data_saida, total_produtos, valor_total, frete, despesas_acessorias,
+                                  tipo_frete, placa_veiculo, quantidade_volumes, especie_volumes, peso_bruto,
+                                  peso_liquido, observacoes_corpo, observacoes_adicionais)
+VALUES (99061, 1, 'M', 'G', 6101, 'NF', '1', 3, 1, 1, date_trunc('day', korva.sysdate()),
+        date_trunc('day', korva.sysdate()), 7117.50, 7117.50, 0, 0, 'C', 'ABC1D23', 13, 'CAIXAS', 340, 325,
+        'ENTREGA NA CAMARA FRIA 2 DO CLIENTE, DESCARGA POR CONTA DO DESTINATARIO.',
+        'PEDIDO DO CLIENTE 6101 - PAGAMENTO EM TRES PARCELAS CONFORME CONTRATO DE FORNECIMENTO 2026/14.'),
+       (99062, 6, 'M', 'G', 6102, 'NF', '6', 3, 1, 1, date_trunc('day', korva.sysdate()),
+        date_trunc('day', korva.sysdate()), 2737.50, 2737.50, 0, 0, 'F', 'ABC1D23', 5, 'CAIXAS', 130, 125,
+        'MERCADORIA DA UNIDADE 6.', NULL);
+INSERT INTO korva_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, tipo, codigo_produto,
+                                         descricao, quantidade, valor_unitario, valor_total, peso, icms, ipi,
+                                         ipi_valor, codigo_situacao_tributaria, codigo_unidade_medida)
+SELECT 990600 + v.base + k, v.n, 'P', (ARRAY['101', '205', '310'])[1 + k % 3], 'CORTE BOVINO RESFRIADO ' || k,
+       25, 21.9, 547.50, 25, 12, 0, 0, '000', 'KG'
+  FROM (VALUES (99061, 0, 13), (99062, 20, 5)) v(n, base, itens), generate_series(1, v.itens) k;
+-- Zelmur's text line: no value, lines of 140.
+INSERT INTO korva_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, tipo, descricao,
+                                         quantidade, valor_unitario, valor_total, codigo_unidade_medida)
+VALUES (990614, 99061, 'P',
+        'MERCADORIA ACONDICIONADA EM CAIXAS DE PAPELAO ONDULADO COM SACO PLASTICO INTERNO, IDENTIFICADAS COM ETIQUETA '
+        || 'DO SIF, DATA DE PRODUCAO, VALIDADE E PESO LIQUIDO; TRANSPORTE EM VEICULO REFRIGERADO ENTRE 0 E 4 GRAUS, '
+        || 'CONFORME O CONTRATO DE FORNECIMENTO 2026/14 E A LEGISLACAO SANITARIA VIGENTE.',
+        0, 0, 0, '0');
+INSERT INTO korva_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto,
+                                        codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota,
+                                        imposto_debitado)
+VALUES (99061, 99061, 1, 1, 5101, 7117.50, 12, 854.10), (99062, 99062, 1, 1, 5101, 2737.50, 12, 328.50);
+INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, codigo_cliente, numero_titulo, valor, data_emissao,
+                                      data_vencimento)
+SELECT 992600 + (v.n - 99060) * 10 + k, 3, v.numero || '-' || k, round(v.total / v.titulos, 2),
+       date_trunc('day', korva.sysdate()), date_trunc('day', korva.sysdate()) + k * interval '30 days'
+  FROM (VALUES (99061, 6101, 7117.50, 3), (99062, 6102, 2737.50, 3)) v(n, numero, total, titulos),
+       generate_series(1, v.titulos) k;
+INSERT INTO korva_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receber, sequencial_titulo_receber,
+                                                     sequencial_nota_saida)
+SELECT t.sequencial_titulo_receber, t.sequencial_titulo_receber, 99060 + floor((t.sequencial_titulo_receber - 992600) / 10)
+  FROM korva_fin.titulo_receber t
+ WHERE t.sequencial_titulo_receber BETWEEN 992611 AND 992623;
+INSERT INTO korva_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota)
+SELECT 6, 6000 WHERE NOT EXISTS (SELECT 1 FROM korva_mat.nota_saida_sequencia WHERE codigo_empresa = 6);
