@@ -47,3 +47,32 @@ SELECT t.sequencial_titulo_receber, t.sequencial_titulo_receber, 99060 + floor((
  WHERE t.sequencial_titulo_receber BETWEEN 992611 AND 992623;
 INSERT INTO korva_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota)
 SELECT 6, 6000 WHERE NOT EXISTS (SELECT 1 FROM korva_mat.nota_saida_sequencia WHERE codigo_empresa = 6);
+
+-- Tolvereda's manual forms, numbered from the company's counter and marked
+-- before their pages, the host's rural property as the recipient:
+-- `korva --demo --print ex_impressao_nota_avulsa_tolvereda 99063 --propriedade 7102`
+-- (the cooperative's invoice of sixteen items over two forms, to a property
+-- that lacks its district, city and state) or `ex_ImpressaoNotaAvulsaTolveredaNovo`.
+INSERT INTO korva_coop.propriedade_rural (id_propriedade_rural, endereco, cep, inscricao_produtor)
+VALUES (7102, 'Sitio Sao Jose, estrada vicinal 4', '75902000', 'PR-7730');
+INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, codigo_empresa, origem, situacao, nota_saida, especie, serie,
+                                  codigo_cliente, sequencial_transportadora, sequencial_categoria_pedido,
+                                  data_emissao, data_saida, total_produtos, valor_total, frete, despesas_acessorias,
+                                  tipo_frete, placa_veiculo, quantidade_volumes, especie_volumes, peso_bruto,
+                                  peso_liquido, observacoes_corpo)
+VALUES (99063, 7, 'M', 'G', NULL, 'NF', '1', 3, 1, 1, date_trunc('day', korva.sysdate()),
+        date_trunc('day', korva.sysdate()), 8760.00, 8760.00, 0, 0, 'C', 'GOI7B89', 16, 'SACOS', 420, 400,
+        'ENTREGA NO SITIO SAO JOSE. MATERIAL PARA A SAFRA 2026/2027.');
+INSERT INTO korva_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, tipo, codigo_produto,
+                                         descricao, quantidade, valor_unitario, valor_total, icms, ipi, ipi_valor,
+                                         codigo_situacao_tributaria, codigo_unidade_medida)
+SELECT 990660 + k, 99063, 'P', (ARRAY['101', '205', '310'])[1 + k % 3],
+       CASE WHEN k = 3 THEN 'SEMENTE DE SOJA TRATADA CULTIVAR BRS 1010 IPRO, SACO DE 40 KG' ELSE 'INSUMO AGRICOLA ' || k END,
+       25, 21.9, 547.50, CASE WHEN k = 5 THEN NULL ELSE 12 END, 0, 0, '000', 'SC'
+  FROM generate_series(1, 16) k;
+INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, codigo_cliente, numero_titulo, valor, data_emissao,
+                                      data_vencimento)
+VALUES (992631, 3, '0-1', 8760.00, date_trunc('day', korva.sysdate()), date_trunc('day', korva.sysdate()) + interval '30 days');
+INSERT INTO korva_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receber, sequencial_titulo_receber,
+                                                     sequencial_nota_saida)
+VALUES (992631, 992631, 99063);

@@ -3,6 +3,7 @@
 #include "walk/WalkFixture.h"
 
 #include "host/HandOver.h"
+#include "host/ManualInvoicePrint.h"
 #include "host/ModuleLibrary.h"
 #include "host/ScreenByName.h"
 #include "print/CurrentPrinter.h"
@@ -2238,6 +2239,36 @@ TEST_F(WalkTest, TheZelmurFormsPrintThroughTheHostsExport)
         EXPECT_EQ(scalar(QStringLiteral("SELECT concat(situacao, '/', nota_saida) FROM korva_mat.nota_saida "
                                         "WHERE sequencial_nota_saida = %1").arg(QString::fromLatin1(c.nota))),
                   QString::fromLatin1(c.estado));
+        EXPECT_TRUE(Walker::takeMessages().isEmpty());
+    }
+    expectFits();
+}
+
+// korva --print ex_impressao_nota_avulsa_tolvereda 99063 --propriedade 7102:
+// no dialog, the cooperative's next number taken and marked before the two
+// forms, the property's "." where it lacks a city; a reprint keeps it.
+TEST_F(WalkTest, TolveredaNumbersTheCooperativesManualInvoiceBeforeItsForms)
+{
+    korva::print::CurrentPrinter::setOutputFile(pdfFile());
+    for (const char* exportacao : {"ex_impressao_nota_avulsa_tolvereda", "ex_ImpressaoNotaAvulsaTolveredaNovo"}) {
+        SCOPED_TRACE(exportacao);
+        QFile::remove(pdfFile());
+        korva::host::PgConnection connection = connect();
+        korva::host::HandOver::write(connection, 1, 7);
+        korva::host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
+        korva::host::PrintContext contexto;
+        contexto.propriedade = 7102;
+        EXPECT_EQ(korva::host::printManualInvoices(module, connection, QString::fromLatin1(exportacao),
+                                                   {QStringLiteral("99063")},
+                                                   [](const char* what) { ADD_FAILURE() << what; }, contexto),
+                  0);
+        module.close();
+        EXPECT_TRUE(Walker::settled());
+        EXPECT_EQ(korva::test::paginasPdf(pdfFile()), 2) << pdfFile().toStdString();
+        EXPECT_EQ(scalar(QStringLiteral("SELECT concat(situacao, '/', nota_saida, '/', (SELECT numero_titulo FROM "
+                                        "korva_fin.titulo_receber WHERE sequencial_titulo_receber = 992631)) "
+                                        "FROM korva_mat.nota_saida WHERE sequencial_nota_saida = 99063")),
+                  QStringLiteral("I/4501/4501-1"));
         EXPECT_TRUE(Walker::takeMessages().isEmpty());
     }
     expectFits();
