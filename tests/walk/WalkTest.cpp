@@ -2273,3 +2273,21 @@ TEST_F(WalkTest, TolveredaNumbersTheCooperativesManualInvoiceBeforeItsForms)
     }
     expectFits();
 }
+
+// korva --print ex_impressao_nota_avulsa_parovinque 99064: the print dialog,
+// the printer set-up, two forms under the invoice's own number, marked.
+TEST_F(WalkTest, ParovinquePrintsTheManualInvoiceOverTwoForms)
+{
+    Walker::onNextWindow(QStringLiteral("impressão da nota de Parovinque"), [](QWidget* w) {
+        acceptPrint(QStringLiteral("configuração da impressora"));
+        accept(w, QStringLiteral("impressão da nota de Parovinque"));
+    });
+    printManualInvoices(QStringLiteral("ex_impressao_nota_avulsa_parovinque"), {QStringLiteral("99064")});
+    EXPECT_TRUE(Walker::settled());
+    EXPECT_EQ(korva::test::paginasPdf(pdfFile()), 2) << pdfFile().toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat(situacao, '/', nota_saida) FROM korva_mat.nota_saida "
+                                    "WHERE sequencial_nota_saida = 99064")),
+              QStringLiteral("I/6104"));
+    EXPECT_TRUE(Walker::takeMessages().isEmpty());
+    expectFits();
+}

@@ -76,3 +76,28 @@ VALUES (992631, 3, '0-1', 8760.00, date_trunc('day', korva.sysdate()), date_trun
 INSERT INTO korva_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receber, sequencial_titulo_receber,
                                                      sequencial_nota_saida)
 VALUES (992631, 992631, 99063);
+
+-- Parovinque's manual form, after the print dialog and the printer set-up,
+-- under its own number: `korva --demo --print ex_impressao_nota_avulsa_parovinque 99064`
+-- (fifteen items in kilograms and boxes and a body text of three lines in the
+-- item area, over two forms with the stub on each).
+INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, codigo_empresa, origem, situacao, nota_saida, especie, serie,
+                                  codigo_cliente, sequencial_transportadora, sequencial_categoria_pedido,
+                                  data_emissao, data_saida, total_produtos, valor_total, frete, despesas_acessorias,
+                                  tipo_frete, placa_veiculo, quantidade_volumes, especie_volumes, peso_bruto,
+                                  peso_liquido, observacoes_corpo, observacoes_adicionais)
+VALUES (99064, 1, 'M', 'G', 6104, 'NF', '1', 3, 1, 1, date_trunc('day', korva.sysdate()),
+        date_trunc('day', korva.sysdate()), 8212.50, 8212.50, 0, 0, 'C', 'ABC1D23', 15, 'CAIXAS', 390, 375,
+        'ENTREGA NA CAMARA FRIA 2 DO CLIENTE' || chr(13) || chr(10) || 'DESCARGA POR CONTA DO DESTINATARIO'
+        || chr(13) || chr(10) || 'PEDIDO DO CLIENTE 6104, TEMPERATURA DE ENTREGA ENTRE 0 E 4 GRAUS',
+        'PAGAMENTO EM 30 DIAS POR BOLETO BANCARIO.');
+INSERT INTO korva_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, tipo, codigo_produto,
+                                         descricao, quantidade, valor_unitario, valor_total, peso, icms, ipi,
+                                         ipi_valor, codigo_situacao_tributaria, codigo_unidade_medida)
+SELECT 990680 + k, 99064, 'P', (ARRAY['101', '205', '310'])[1 + k % 3], 'CORTE BOVINO RESFRIADO ' || k,
+       25, 21.9, 547.50, 25, 12, 0, 0, '000', CASE WHEN k % 4 = 0 THEN 'CX' ELSE 'KG' END
+  FROM generate_series(1, 15) k;
+INSERT INTO korva_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto,
+                                        codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota,
+                                        imposto_debitado)
+VALUES (99064, 99064, 1, 1, 5101, 8212.50, 12, 985.50);
