@@ -143,6 +143,12 @@ TEST_F(AvulsaTolveredaCasosTest, BreaksItemsNumbersAndRecipient)
          {{2, 31, 33, QStringLiteral("TRASEIRO BOVINO RESFRIADO 27")}, {3, 19, 33, QStringLiteral("TRASEIRO BOVINO RESFRIADO 28")},
           {3, 31, 33, QStringLiteral("TRASEIRO BOVINO RESFRIADO 40")}, {4, 18, 32, TTransporte("420,00")},
           {4, 19, 33, QString()}, {4, 41, 105, QStringLiteral("               420,00")}}},
+        {"names of two lines past the estimate: still a new form", kAvulsaTolvereda, 14, 0,
+         "UPDATE korva_mat.item_nota_servico SET descricao = rpad('A', 41, 'b')", 3,
+         {{1, 31, 33, QStringLiteral("A") + QString(39, u'b')}, {1, 32, 33, QString()}, {1, 33, 32, TTransportar("73,50")},
+          {2, 19, 33, QStringLiteral("b")}, {2, 32, 33, QStringLiteral("A") + QString(39, u'b')},
+          {2, 34, 32, TTransportar("147,00")}, {3, 18, 32, TTransporte("147,00")}, {3, 19, 33, QStringLiteral("b")},
+          {3, 41, 105, QStringLiteral("               147,00")}}},
         {"a name of 41: two lines; of 250: five", kAvulsaTolvereda, 2, 0,
          "UPDATE korva_mat.item_nota_servico SET descricao = rpad('A', 41, 'b') WHERE sequencial_item_nota_servico = 80001; "
          "UPDATE korva_mat.item_nota_servico SET descricao = rpad('C', 250, 'd') WHERE sequencial_item_nota_servico = 80002",
