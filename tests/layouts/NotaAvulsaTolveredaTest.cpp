@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace korva;
 using namespace korva::test;
@@ -280,6 +281,48 @@ TEST_F(AvulsaTolveredaFalhaTest, AFailureAfterNumberingKeepsTheNumberAndSendsThe
     EXPECT_EQ(em(1, 3, 130), QStringLiteral("4567"));
     EXPECT_FALSE(session().inTransaction());
     EXPECT_TRUE(tabelaLivre());
+}
+
+// The lock lasts only while numbering: with the items' table held by
+// another connection, the run waits in composing the numbered invoice, and
+// a third connection takes the numbering lock meanwhile.
+class AvulsaTolveredaTravaTest : public AvulsaTolveredaTest {};
+
+TEST_F(AvulsaTolveredaTravaTest, TheLockIsFreeWhileTheInvoiceIsComposed)
+{
+    nota(800, 1);
+    seleciona({800});
+    auto bloqueia = database().connectOwner();
+    auto terceira = database().connect2();
+    PGresult* r = PQexec(bloqueia.get(), "BEGIN; LOCK TABLE korva_mat.item_nota_servico IN ACCESS EXCLUSIVE MODE");
+    ASSERT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQerrorMessage(bloqueia.get());
+    PQclear(r);
+    bool livre = false;
+    QString numerada;
+    std::thread sonda([&] {
+        for (int i = 0; i < 3000; ++i) {
+            PGresult* w = PQexec(terceira.get(), "SELECT count(*) FROM pg_locks l JOIN pg_class t ON t.oid = l.relation "
+                                                 "WHERE t.relname = 'item_nota_servico' AND NOT l.granted");
+            const bool esperando = PQresultStatus(w) == PGRES_TUPLES_OK && std::atoi(PQgetvalue(w, 0, 0)) > 0;
+            PQclear(w);
+            if (esperando)
+                break;
+            usleep(10000);
+        }
+        PGresult* n = PQexec(terceira.get(), "SELECT concat(situacao, '/', nota_saida) FROM korva_mat.nota_saida "
+                                             "WHERE sequencial_nota_saida = 800");
+        if (PQresultStatus(n) == PGRES_TUPLES_OK && PQntuples(n) == 1)
+            numerada = QString::fromUtf8(PQgetvalue(n, 0, 0));
+        PQclear(n);
+        livre = TravaLivre(terceira.get());
+        PQclear(PQexec(bloqueia.get(), "ROLLBACK"));
+    });
+    rodaTolvereda(kAvulsaTolvereda);
+    sonda.join();
+    EXPECT_EQ(numerada, QStringLiteral("I/4567")) << "numbered and committed before composing";
+    EXPECT_TRUE(livre) << "the numbering lock was held while composing";
+    EXPECT_EQ(paginas(), 1);
+    EXPECT_EQ(em(1, 19, 33), QStringLiteral("TRASEIRO BOVINO RESFRIADO 1"));
 }
 
 // This process prints invoices 800 and 801 while a second one, this
