@@ -1,3 +1,4 @@
+#include "core/U_KORVA.h"
 #include "billing/nota_faturada/U_Nota_Faturada.h"
 #include "db/Params.h"
 #include "db/Query.h"

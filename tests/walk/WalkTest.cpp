@@ -3,6 +3,7 @@
 #include "walk/WalkFixture.h"
 
 #include "host/HandOver.h"
+#include "host/ManualInvoicePrint.h"
 #include "host/ModuleLibrary.h"
 #include "host/ScreenByName.h"
 #include "print/CurrentPrinter.h"
@@ -2248,5 +2249,90 @@ TEST_F(WalkTest, TheTitleDetailShowsCommentsObservationsAndGoesToApproval)
     const QStringList messages = Walker::takeMessages();
     EXPECT_EQ(messages, QStringList{QStringLiteral("Deseja Enviar para Aprovação o Título à Receber?")})
         << messages.join(u'\n').toStdString();
+    expectFits();
+}
+
+// korva --print through Zelmur's exports: 99061 of company 1 over two forms
+// after the print dialog and the printer set-up, marked under its own
+// number; 99062 of company 6 on its own form (no set-up); ZelmurCP's form
+// prints 99061 again.
+TEST_F(WalkTest, TheZelmurFormsPrintThroughTheHostsExport)
+{
+    const struct {
+        const char* exportacao;
+        const char* nota;
+        bool setup;
+        int paginas;
+        const char* estado;
+    } casos[] = {
+        {"ex_impressao_nota_avulsa_zelmur", "99061", true, 2, "I/6101"},
+        {"ex_impressao_nota_avulsa_zelmur", "99062", false, 1, "I/6102"},
+        {"ex_impressao_nota_avulsa_zelmurcp", "99061", false, 2, "I/6101"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nota);
+        QFile::remove(pdfFile());
+        const bool setup = c.setup;
+        Walker::onNextWindow(QStringLiteral("impressão das notas de Zelmur"), [setup](QWidget* w) {
+            if (setup)
+                acceptPrint(QStringLiteral("configuração da impressora"));
+            accept(w, QStringLiteral("impressão das notas de Zelmur"));
+        });
+        printManualInvoices(QString::fromLatin1(c.exportacao), {QString::fromLatin1(c.nota)});
+        EXPECT_TRUE(Walker::settled());
+        EXPECT_EQ(korva::test::paginasPdf(pdfFile()), c.paginas) << pdfFile().toStdString();
+        EXPECT_EQ(scalar(QStringLiteral("SELECT concat(situacao, '/', nota_saida) FROM korva_mat.nota_saida "
+                                        "WHERE sequencial_nota_saida = %1").arg(QString::fromLatin1(c.nota))),
+                  QString::fromLatin1(c.estado));
+        EXPECT_TRUE(Walker::takeMessages().isEmpty());
+    }
+    expectFits();
+}
+
+// korva --print ex_impressao_nota_avulsa_tolvereda 99063 --propriedade 7102:
+// no dialog, the cooperative's next number taken and marked before the two
+// forms, the property's "." where it lacks a city; a reprint keeps it.
+TEST_F(WalkTest, TolveredaNumbersTheCooperativesManualInvoiceBeforeItsForms)
+{
+    korva::print::CurrentPrinter::setOutputFile(pdfFile());
+    for (const char* exportacao : {"ex_impressao_nota_avulsa_tolvereda", "ex_ImpressaoNotaAvulsaTolveredaNovo"}) {
+        SCOPED_TRACE(exportacao);
+        QFile::remove(pdfFile());
+        korva::host::PgConnection connection = connect();
+        korva::host::HandOver::write(connection, 1, 7);
+        korva::host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
+        korva::host::PrintContext contexto;
+        contexto.propriedade = 7102;
+        EXPECT_EQ(korva::host::printManualInvoices(module, connection, QString::fromLatin1(exportacao),
+                                                   {QStringLiteral("99063")},
+                                                   [](const char* what) { ADD_FAILURE() << what; }, contexto),
+                  0);
+        module.close();
+        EXPECT_TRUE(Walker::settled());
+        EXPECT_EQ(korva::test::paginasPdf(pdfFile()), 2) << pdfFile().toStdString();
+        EXPECT_EQ(scalar(QStringLiteral("SELECT concat(situacao, '/', nota_saida, '/', (SELECT numero_titulo FROM "
+                                        "korva_fin.titulo_receber WHERE sequencial_titulo_receber = 992631)) "
+                                        "FROM korva_mat.nota_saida WHERE sequencial_nota_saida = 99063")),
+                  QStringLiteral("I/4501/4501-1"));
+        EXPECT_TRUE(Walker::takeMessages().isEmpty());
+    }
+    expectFits();
+}
+
+// korva --print ex_impressao_nota_avulsa_parovinque 99064: the print dialog,
+// the printer set-up, two forms under the invoice's own number, marked.
+TEST_F(WalkTest, ParovinquePrintsTheManualInvoiceOverTwoForms)
+{
+    Walker::onNextWindow(QStringLiteral("impressão da nota de Parovinque"), [](QWidget* w) {
+        acceptPrint(QStringLiteral("configuração da impressora"));
+        accept(w, QStringLiteral("impressão da nota de Parovinque"));
+    });
+    printManualInvoices(QStringLiteral("ex_impressao_nota_avulsa_parovinque"), {QStringLiteral("99064")});
+    EXPECT_TRUE(Walker::settled());
+    EXPECT_EQ(korva::test::paginasPdf(pdfFile()), 2) << pdfFile().toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat(situacao, '/', nota_saida) FROM korva_mat.nota_saida "
+                                    "WHERE sequencial_nota_saida = 99064")),
+              QStringLiteral("I/6104"));
+    EXPECT_TRUE(Walker::takeMessages().isEmpty());
     expectFits();
 }

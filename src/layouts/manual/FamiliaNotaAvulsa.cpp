@@ -205,7 +205,9 @@ QStringList SqlNotas(const ConsultaNota& c)
         << QStringLiteral("  LEFT JOIN KORVA_FIN.CEP CEP ON CEP.CEP = PR.CEP")
         << QStringLiteral("  LEFT JOIN KORVA_FIN.CIDADE CID ON CID.CODIGO_CIDADE = CEP.CODIGO_CIDADE")
         << QStringLiteral("  JOIN KORVA_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO")
-        << QStringLiteral("  CROSS JOIN KORVA.CONFIG_KORVA CFG");
+        << (c.semConfiguracao ? QStringLiteral("  LEFT JOIN KORVA.CONFIG_KORVA CFG ON TRUE")
+                              : QStringLiteral("  CROSS JOIN KORVA.CONFIG_KORVA CFG"));
+    sql << c.juncoes;
     if (c.empresa)
         sql << QStringLiteral("  JOIN KORVA_FIS.EMPRESA EMP ON EMP.CODIGO_EMPRESA = NOTA_SAIDA.CODIGO_EMPRESA");
     sql << QStringLiteral(" WHERE NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM KORVA.CLAUSULA_IN WHERE CHAVE = 0)");
@@ -471,7 +473,7 @@ double NumeraAntesDaImpressao(db::Dataset& nota, const LayoutAvulsa& l)
         familia_nota_saida::PulaSeisZeros(familia_nota_saida::ProximaNota(Numero(nota, "CODIGO_EMPRESA"), l.programaNumero));
     const QString uf = Texto(nota, "UF_CLIENTE");
     MarcaImpressa(numero, Numero(nota, "CODIGO_EMPRESA"), Numero(nota, "SEQUENCIAL_NOTA_SAIDA"), true, l.programaMarca,
-                  true, uf.isEmpty() ? QVariant() : QVariant(uf));
+                  true, l.ufDaMarca ? l.ufDaMarca(nota) : std::optional<QVariant>(uf.isEmpty() ? QVariant() : QVariant(uf)));
     sessao.commit();
     return numero;
 }
@@ -525,6 +527,8 @@ void ImprimeNotasAvulsas(QObject* owner, TRDprint& rd, const LayoutAvulsa& l)
     familia_nota_saida::ComGuarda(sessao, rd, [&] {
         db::Query nota;
         nota.setSql(SqlNotas(l.consultaNota));
+        if (l.parametrosNota)
+            l.parametrosNota(nota);
         db::Query itens;
         itens.setSql(SqlItens(l.consultaItens));
         const bool controlaZero = NumeraSobTrava();
@@ -547,7 +551,7 @@ void ImprimeNotasAvulsas(QObject* owner, TRDprint& rd, const LayoutAvulsa& l)
             ImprimeNota(n, l);
             if (antes) {
                 // Read as not printed: marked again once its pages are out.
-                if (grava && !reimpressao)
+                if (grava && !reimpressao && l.marcaAposPaginas)
                     MarcaSimples(sequencial, false);
             } else if (grava && l.marcacao == LayoutAvulsa::Marcacao::Simples) {
                 MarcaSimples(sequencial, !controlaZero);

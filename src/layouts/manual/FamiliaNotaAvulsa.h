@@ -92,6 +92,10 @@ struct ConsultaNota {
     // Columns replaced by alias, and columns added (expression, alias).
     std::vector<std::pair<QString, QString>> substitui;
     std::vector<std::pair<QString, QString>> acrescenta;
+    // Further joins after the configuration's, and the invoices printed also
+    // without a configuration row.
+    QStringList juncoes;
+    bool semConfiguracao = false;
 };
 // The invoices selected under key 0, in key order.
 QStringList SqlNotas(const ConsultaNota& c);
@@ -203,6 +207,9 @@ struct LayoutAvulsa {
     // controla_formulario says, else only when it is 0 (then the own number).
     enum class Numeracao { Sequencia, Chamada, Propria, Antes } numeracao = Numeracao::Sequencia;
     bool numeraSempre = false;
+    // With Antes: the plain mark after the pages (off: a form numbered
+    // nothing writes nothing).
+    bool marcaAposPaginas = true;
     // The write-back: Avulsa, a first print's marking with the number, the
     // titles and the counter in the numbering transaction; Simples, the
     // plain mark of every invoice (SERIE 'U' with form control on).
@@ -233,6 +240,11 @@ struct LayoutAvulsa {
     // area of the layout's own in place of DistribuiItens over the items.
     std::function<void(NotaAvulsa&)> inicioNota;
     std::function<void(NotaAvulsa&, FolhaQuebra&)> areaItens;
+    // Optional: the invoice query's parameters, bound before it opens; and
+    // the state a numbering before the pages writes (none: UF untouched),
+    // else the client's.
+    std::function<void(db::Query&)> parametrosNota;
+    std::function<std::optional<QVariant>(db::Dataset&)> ufDaMarca;
 };
 
 // Prints the selection on one job: per invoice its form number (the

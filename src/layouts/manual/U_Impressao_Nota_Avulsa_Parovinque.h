@@ -1,0 +1,11 @@
+#pragma once
+
+class QObject;
+
+namespace korva {
+
+class TRDprint;
+
+void impressao_nota_avulsa_parovinque(QObject* Owner, TRDprint* RD);
+
+} // namespace korva
