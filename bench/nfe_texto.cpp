@@ -70,7 +70,7 @@ struct Base {
             INSERT INTO korva_fin.cliente (codigo_cliente, razao_social, cgc, tipo_pessoa, uf, cep)
             SELECT g, 'Cliente ' || g, '12345678000195', 'J', 'MS', '79002000' FROM generate_series(1, 100) g;
             INSERT INTO korva_ven.transportadora (sequencial_transportadora, razao_social, cgc)
-            VALUES (1, 'Transportes', '98765432000110');
+            VALUES (1, 'Transportes', '98765432000198');
             INSERT INTO korva_ven.romaneio (sequencial_romaneio, codigo_empresa, placa_veiculo) VALUES (1, 1, 'ABC1234');
             INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao_faturamento)
             VALUES (1, '1001', 'Traseiro');

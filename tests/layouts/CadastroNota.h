@@ -50,7 +50,7 @@ inline void CadastraClienteETransportadora(db::Session& s)
     insereLinha(s, "korva_fin.representante", {{"codigo_representante", 20}, {"id_entidade", 11}, {"nome_fantasia", "ZECA"}});
     insereLinha(s, "korva_ven.transportadora", {{"sequencial_transportadora", 40},
                                                 {"razao_social", "TRANSPORTES RAPIDO LTDA"},
-                                                {"cgc", "98765432000110"},
+                                                {"cgc", "98765432000198"},
                                                 {"endereco", "AV. BRASIL"},
                                                 {"numero", "900"},
                                                 {"cidade", "SAO JOSE DO RIO PRETO"},

@@ -109,7 +109,7 @@ protected:
                                              {"calcula_icms_sobre_frete", 0}});
         linha("korva_ven.transportadora", {{"sequencial_transportadora", 40},
                                            {"razao_social", "TRANSPORTES RAPIDO LTDA"},
-                                           {"cgc", "98765432000110"},
+                                           {"cgc", "98765432000198"},
                                            {"endereco", "AV. BRASIL"},
                                            {"numero", "900"},
                                            {"cidade", "SAO JOSE DO RIO PRETO"},

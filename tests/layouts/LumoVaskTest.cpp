@@ -525,7 +525,7 @@ TEST_F(LumoVaskRamosTest, FreightItemLinesObservationsMasksSealAndCategory)
          {{11, 62, QStringLiteral("123.456.789-01")}}},
         {"a carrier's number of other than 14 characters",
          sql(QStringLiteral("UPDATE korva_ven.transportadora SET cgc = '1234567' WHERE sequencial_transportadora = 40")),
-         sql(QStringLiteral("UPDATE korva_ven.transportadora SET cgc = '98765432000110' "
+         sql(QStringLiteral("UPDATE korva_ven.transportadora SET cgc = '98765432000198' "
                             "WHERE sequencial_transportadora = 40")),
          {{46, 75, QStringLiteral("1234567")}}},
         {"the fiscal seal line",

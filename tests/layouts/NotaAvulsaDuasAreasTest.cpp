@@ -203,7 +203,7 @@ TEST_F(DuasAreasCasosTest, ClientsCarriersObservationsAndOrigin)
         {"VunoTreb: a foreign client", kVunoTreb, "UPDATE korva_fin.cliente SET tipo_pessoa = 'E'",
          {{1, 15, 110, QStringLiteral("00.000.000/0000-00")}, {1, 20, 115, QStringLiteral("ISENTO")}}},
         {"TeboRuvi: the carrier's 14 digits formatted", kTeboRuvi, "",
-         {{1, 52, 65, QStringLiteral("98.765.432/0001-10")}, {1, 52, 2, QStringLiteral("TRANSPORTES RAPIDO LTDA")}}},
+         {{1, 52, 65, QStringLiteral("98.765.432/0001-98")}, {1, 52, 2, QStringLiteral("TRANSPORTES RAPIDO LTDA")}}},
         {"TeboRuvi: no carrier number: nothing", kTeboRuvi, "UPDATE korva_ven.transportadora SET cgc = ''",
          {{1, 52, 65, ""}}},
         {"VunoTreb: a dot as it is", kVunoTreb, "UPDATE korva_ven.transportadora SET cgc = '.'",

@@ -526,7 +526,7 @@ TEST_F(PaginasPropriasBordasTest, BillingTypesPersonsSuframaTaxLinesCodesCarrier
         {"a carrier \".\": as stored", Forma::TeboRuvi, 2,
          [this] { test::asData(session(), [&] { session().exec(QStringLiteral("UPDATE korva_ven.transportadora SET cgc = '.'")); }); },
          {}, nada, 0, 1, {{52, 65, "."}}},
-        {"a carrier \"J\": the company's mask", Forma::VunoTreb, 2, [] {}, {}, nada, 0, 1, {{67, 135, "98.765.432/0001-10"}}},
+        {"a carrier \"J\": the company's mask", Forma::VunoTreb, 2, [] {}, {}, nada, 0, 1, {{67, 135, "98.765.432/0001-98"}}},
         {"a carrier \"F\": the person's mask", Forma::Parovinque, 2,
          [this, pessoaF] {
              exec(pessoaF);
@@ -595,7 +595,7 @@ TEST_F(PaginasPropriasBordasTest, BillingTypesPersonsSuframaTaxLinesCodesCarrier
         exec(QStringLiteral("UPDATE korva_ven.entidade SET tipo_entidade = 'J' WHERE id_entidade = 12"));
         test::asData(session(), [&] {
             session().exec(QStringLiteral("UPDATE korva_fin.cliente SET tipo_pessoa = 'J', data_validade_suframa = '2026-03-10'"));
-            session().exec(QStringLiteral("UPDATE korva_ven.transportadora SET cgc = '98765432000110'"));
+            session().exec(QStringLiteral("UPDATE korva_ven.transportadora SET cgc = '98765432000198'"));
         });
     }
 }
