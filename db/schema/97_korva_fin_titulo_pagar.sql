@@ -291,3 +291,13 @@ ALTER TABLE korva_fin.movimento_bancario
 -- of a company's open titles reads the two columns together.
 CREATE STATISTICS IF NOT EXISTS titulo_pagar_empresa_baixa (mcv) ON codigo_empresa, data_baixa
   FROM korva_fin.titulo_pagar;
+
+-- Read by the payable title's save rules: the contract's kind, the payee account's two entities, the company's
+-- default collection place of payables.
+ALTER TABLE korva_fin.tipo_contrato
+  ADD COLUMN IF NOT EXISTS tipo varchar(2);
+ALTER TABLE korva_fin.conta_corrente_entidade
+  ADD COLUMN IF NOT EXISTS id_entidade            numeric,
+  ADD COLUMN IF NOT EXISTS id_entidade_favorecido numeric;
+ALTER TABLE korva_fin.parametros
+  ADD COLUMN IF NOT EXISTS codigo_empresa_local_tit_pagar numeric;

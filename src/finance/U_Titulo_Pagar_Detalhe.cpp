@@ -15,6 +15,11 @@
 #include "ui/DBRadioGroup.h"
 #include "ui/DataSource.h"
 #include "ui/SpeedButton.h"
+#include "ui/Dialogs.h"
+#include "ui/Abort.h"
+#include "db/Params.h"
+#include "db/Session.h"
+#include "framework/WaitCursor.h"
 
 #include <QColor>
 #include <QGridLayout>
@@ -29,6 +34,16 @@ TF_Titulo_Pagar_Detalhe* F_Titulo_Pagar_Detalhe = nullptr;
 namespace {
 
 // The origins in the group's order, with their codes.
+// The fields a user types into; the rest show names and derived amounts.
+const char* const kEditaveis[] = {"DBEdit20", "DBEdit15", "DBEdit1", "DBEdit2", "DBEdit13", "DBEdit18",
+                                  "dbdtDocumento", "DBDateEdit1", "DBDateEdit2", "DBDateEdit3", "DBEdit7",
+                                  "DBEdit4", "DBEdit14", "DBEdit8", "dbMultaPerc", "DBEdit9", "dbMoraPerc",
+                                  "DBEdit12", "AdrockDBCalcEdit4", "DBComboBox1", "DBDateEdit4", "DBEdit16",
+                                  "dbEdtTaxaBoleto"};
+// Locked on a title altered from the list: who it is owed to, its kind, dates, amount and discount.
+const char* const kCabecalho[] = {"DBEdit20", "DBEdit15",   "DBEdit1", "DBEdit2", "DBDateEdit2",      "DBDateEdit3",
+                                  "DBEdit4",  "DBEdit7", "AdrockDBCalcEdit4", "DBDateEdit4"};
+
 const char* const kOrigens[][2] = {{"Notas de Entradas", "M"}, {"Contratos", "T"},   {"Adiantamentos", "A"},
                                    {"Outras Despesas", "D"},   {"Previsões", "P"},   {"Acadêmico", "C"},
                                    {"Conversão", "O"},         {"Folha de Pagamento", "L"}};
@@ -171,6 +186,160 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista) : TF_De
     v->addWidget(PageControl1, 1);
     mainLayout()->addWidget(corpo, 1);
     resize(1000, 600);
+    if (auto* f = findChild<ui::DBEdit*>(QStringLiteral("DBEdit2")))
+        f->onExit = [this](QObject*) { FornecedorExit(); };
+    if (auto* f = findChild<ui::DBEdit*>(QStringLiteral("DBEdit15")))
+        f->onExit = [this](QObject*) { EspecieExit(); };
+    RG_Origem->onClick = [this](QObject*) { desabilita_origem_avulso(); };
+}
+
+namespace {
+
+db::Result leUm(const QString& sql, const char* nome, const QVariant& v)
+{
+    db::Params p;
+    p.add(QString::fromLatin1(nome), v.userType() == QMetaType::QString ? db::DataType::String : db::DataType::Float)
+        .setValue(v);
+    return db::Session::defaultSession()->exec(sql, p);
+}
+
+bool editando(const db::Query& q)
+{
+    return q.state() == db::DatasetState::Edit || q.state() == db::DatasetState::Insert;
+}
+
+} // namespace
+
+void TF_Titulo_Pagar_Detalhe::FornecedorExit()
+{
+    db::Query& q = *m_lista->Q_TituloPagar;
+    if (!editando(q))
+        return;
+    const db::Result r = leUm(QStringLiteral("SELECT /*PRG #4044*/ RAZAO_SOCIAL, CGC FROM KORVA_MAT.FORNECEDOR"
+                                             " WHERE CODIGO_FORNECEDOR = :FORNECEDOR"),
+                              "FORNECEDOR", q.fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).asFloat());
+    q.fieldByName(QStringLiteral("RAZAO_SOCIAL_FORNECEDOR")).setAsString(r.rows() > 0 ? r.text(0, 0) : QString());
+    q.fieldByName(QStringLiteral("CGC_FORNECEDOR")).setAsString(r.rows() > 0 ? r.text(0, 1) : QString());
+}
+
+void TF_Titulo_Pagar_Detalhe::EspecieExit()
+{
+    db::Query& q = *m_lista->Q_TituloPagar;
+    if (!editando(q))
+        return;
+    const db::Result r = leUm(QStringLiteral("SELECT /*PRG #4044*/ DESCRICAO FROM KORVA_FIN.ESPECIE_TITULO"
+                                             " WHERE CODIGO_ESPECIE = :CODIGO"),
+                              "CODIGO", q.fieldByName(QStringLiteral("CODIGO_ESPECIE")).asString());
+    q.fieldByName(QStringLiteral("DESCRICAO_ESPECIE_TITULO")).setAsString(r.rows() > 0 ? r.text(0, 0) : QString());
+}
+
+void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle()
+{
+    db::Query& q = *m_lista->Q_TituloPagar;
+    const bool ativo = AtivaOuDesativa && editando(q);
+    const bool novo = q.state() == db::DatasetState::Insert;
+    for (const char* nome : kEditaveis)
+        if (auto* w = findChild<QWidget*>(QString::fromLatin1(nome)); auto* e = dynamic_cast<ui::DBControl*>(w)) {
+            bool liga = ativo;
+            for (const char* c : kCabecalho)
+                if (!novo && qstrcmp(c, nome) == 0)
+                    liga = false;
+            if (qstrcmp(nome, "DBDateEdit1") == 0)
+                liga = ativo && (TF_Titulo_Pagar::habilitarDataEmissao(q) || !novo);
+            e->setReadOnly(!liga);
+            w->setStyleSheet(liga ? QString() : QStringLiteral("background-color: palette(button);"));
+        }
+    edmObservacao->setReadOnly(!ativo);
+    RG_Origem->setReadOnly(!(ativo && novo));
+}
+
+void TF_Titulo_Pagar_Detalhe::EscolhasOrigem()
+{
+    db::Query& q = *m_lista->Q_TituloPagar;
+    const bool academico = BuscaConfig(QStringLiteral("utiliza_academico")).toInt() == 1;
+    const QString origem = q.fieldByName(QStringLiteral("ORIGEM")).asString();
+    for (int i = 0; i < int(std::size(kOrigens)); ++i)
+        RG_Origem->button(i)->setEnabled(true);
+    if (origem != QLatin1String("O"))
+        RG_Origem->button(academico ? 6 : 5)->setEnabled(false);
+    else
+        RG_Origem->setEnabled(false);
+    RG_Origem->button(academico ? 7 : 6)->setEnabled(false);
+    RG_Origem->button(2)->setEnabled(AdiantamentoFornecedorDetalhe);
+    desabilita_origem_avulso();
+}
+
+void TF_Titulo_Pagar_Detalhe::desabilita_origem_avulso()
+{
+    // A manual title may only be "Outras Despesas"; the other origins have screens of their own.
+    const QString origem = m_lista->Q_TituloPagar->fieldByName(QStringLiteral("ORIGEM")).asString();
+    if (!m_lista->isVisible() || (origem != QLatin1String("D") && origem != QLatin1String("P")))
+        return;
+    for (int i = 0; i <= 6; ++i)
+        RG_Origem->button(i)->setEnabled(i == 3);
+}
+
+void TF_Titulo_Pagar_Detalhe::desligaDataEmissao()
+{
+    auto* w = findChild<QWidget*>(QStringLiteral("DBDateEdit1"));
+    if (auto* e = dynamic_cast<ui::DBControl*>(w)) {
+        e->setReadOnly(true);
+        w->setStyleSheet(QStringLiteral("background-color: palette(button);"));
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe::travaEmpresa()
+{
+    if (auto* e = findChild<ui::DBEdit*>(QStringLiteral("DBEdit20"))) {
+        e->setReadOnly(true);
+        e->setStyleSheet(QStringLiteral("background-color: palette(button);"));
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe::focaCampo(const char* Nome)
+{
+    if (auto* w = findChild<QWidget*>(QString::fromLatin1(Nome)); w && w->isVisible() && w->isEnabled())
+        w->setFocus();
+}
+
+void TF_Titulo_Pagar_Detalhe::B_GravaClick(QObject* Sender)
+{
+    ExecutaOnExit();
+    db::Query& q = *m_lista->Q_TituloPagar;
+    if (editando(q)) {
+        if (q.fieldByName(QStringLiteral("NUMERO_TITULO")).asString().trimmed().isEmpty()) {
+            ui::Dialogs::instance().error(QStringLiteral("Numero do Titulo Precisa Ser Preenchido !"));
+            focaCampo("DBEdit1");
+            return;
+        }
+        if (q.fieldByName(QStringLiteral("CODIGO_ESPECIE")).asString().trimmed().isEmpty()) {
+            ui::Dialogs::instance().error(QStringLiteral("Espécie de Título não permitida para o usuário! Por favor, verifique!"));
+            focaCampo("DBEdit15");
+            return;
+        }
+    }
+    TF_DetailGrid2::B_GravaClick(Sender);
+}
+
+void TF_Titulo_Pagar_Detalhe::FormClose(QObject*, TCloseAction& Action)
+{
+    db::Query& q = *m_lista->Q_TituloPagar;
+    if (!NO_Update && q.cachedUpdates() && (q.updatesPending() || RegistroAlterado(&q))) {
+        const int resposta = ui::Dialogs::instance().message(QStringLiteral("Dados alterados. Deseja gravar o registro?"),
+                                                             ui::MsgType::Confirmation, ui::Yes | ui::No | ui::Cancel);
+        if (resposta == ui::Cancel) {
+            Action = TCloseAction::caNone;
+            return;
+        }
+        if (resposta == ui::Yes) {
+            Grava();
+        } else {
+            Cancela();
+            nao_gravou = true;
+        }
+    }
+    if (editando(q))
+        q.cancel();
 }
 
 TF_Titulo_Pagar_Detalhe::~TF_Titulo_Pagar_Detalhe()
@@ -222,6 +391,10 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject* Sender)
     Q_Baixa->paramByName(QStringLiteral("HOJE")).setAsDateTime(QDateTime(DataServidor().date(), QTime()));
     Q_Baixa->open();
     lblValorLiquido->setText(db::formatFloat(QStringLiteral(",0.00"), CalculaValorAtualizado()));
+    if (editando(q) && q.fieldByName(QStringLiteral("ORIGEM")).asString().isEmpty())
+        q.fieldByName(QStringLiteral("ORIGEM")).setAsString(QStringLiteral("M"));
+    EscolhasOrigem();
+    AtivaDesativaControle();
 }
 
 } // namespace korva

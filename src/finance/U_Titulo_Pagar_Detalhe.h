@@ -46,10 +46,25 @@ public:
     ui::DBGrid* DBGrid1;
 
     void FormShow(QObject* Sender) override;
+    void B_GravaClick(QObject* Sender) override;
+    void FormClose(QObject* Sender, TCloseAction& Action) override;
+    // Which fields the title's state and context leave editable.
+    void AtivaDesativaControle();
+    // The origin items offered (the record's after-post and after-edit step).
+    void EscolhasOrigem();
+    void desabilita_origem_avulso();
+    void desligaDataEmissao();
+    void travaEmpresa();
+    void focaCampo(const char* Nome);
+    // Whether the "Adiantamento" origin may be chosen; no screen sets it.
+    bool AdiantamentoFornecedorDetalhe = false;
+    bool nao_gravou = false;
     // The net amount of today from the title's fields.
     double CalculaValorAtualizado() const;
 
 private:
+    void FornecedorExit();
+    void EspecieExit();
     QVariant estiloBaixa(int row, int column, int role) const;
     TF_Titulo_Pagar* m_lista;
 };
