@@ -301,3 +301,44 @@ ALTER TABLE korva_fin.conta_corrente_entidade
   ADD COLUMN IF NOT EXISTS id_entidade_favorecido numeric;
 ALTER TABLE korva_fin.parametros
   ADD COLUMN IF NOT EXISTS codigo_empresa_local_tit_pagar numeric;
+-- Occurrences of payable titles; those that update the title's rebate add up to it.
+CREATE TABLE IF NOT EXISTS korva_fin.ocorrencia_pagar (
+  id_ocorrencia_pagar numeric PRIMARY KEY,
+  descricao           varchar(60),
+  tipo_complemento    varchar(1),
+  campo_modificacao   varchar(1),
+  tipo_modificacao    varchar(1),
+  atualiza_titulo     numeric(1) DEFAULT 0
+);
+CREATE TABLE IF NOT EXISTS korva_fin.historico_ocorrencia (
+  id_historico_ocorrencia numeric PRIMARY KEY,
+  sequencial_titulo_pagar numeric NOT NULL REFERENCES korva_fin.titulo_pagar ON DELETE CASCADE,
+  id_ocorrencia_pagar     numeric NOT NULL REFERENCES korva_fin.ocorrencia_pagar,
+  complemento             varchar(100),
+  usuario                 varchar(30),
+  data                    timestamp(0) without time zone
+);
+CREATE INDEX IF NOT EXISTS historico_ocorrencia_titulo ON korva_fin.historico_ocorrencia (sequencial_titulo_pagar);
+-- The supplier's own state ("I" inactive), besides its entity's.
+ALTER TABLE korva_mat.fornecedor
+  ADD COLUMN IF NOT EXISTS situacao varchar(1);
+-- The detail screen's due-date terms, the user's collection place of inbound-invoice titles, the right to change
+-- the allocation of approved titles, and the titles linked by a conversion.
+ALTER TABLE korva_fin.parametros
+  ADD COLUMN IF NOT EXISTS dias_vencimento_futuro_pagar numeric,
+  ADD COLUMN IF NOT EXISTS dias_minimo_vencimento       numeric;
+CREATE TABLE IF NOT EXISTS korva_fin.parametro_local_cobranca (
+  codigo_empresa       numeric NOT NULL,
+  usuario              varchar(30) NOT NULL,
+  codigo_empresa_local numeric NOT NULL,
+  PRIMARY KEY (codigo_empresa, usuario)
+);
+ALTER TABLE korva_rh.funcionario
+  ADD COLUMN IF NOT EXISTS alterar_distribuicao numeric(1);
+CREATE TABLE IF NOT EXISTS korva_fin.item_conversao_pagar (
+  id_item_conversao_pagar   numeric PRIMARY KEY,
+  sequencial_conversao      numeric NOT NULL,
+  sequencial_titulo_origem  numeric REFERENCES korva_fin.titulo_pagar,
+  sequencial_titulo_destino numeric REFERENCES korva_fin.titulo_pagar
+);
+CREATE INDEX IF NOT EXISTS item_conversao_pagar_destino ON korva_fin.item_conversao_pagar (sequencial_titulo_destino);

@@ -147,7 +147,7 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost()
     if (campo(q, "RAZAO_SOCIAL_FORNECEDOR").asString().isEmpty())
         recusa("Fornecedor inexistente ou inativo!");
     const QVariant especie = BuscaValor(QStringLiteral("KORVA_FIN.ESPECIE_TITULO"), QStringLiteral("SEQUENCIAL_ESPECIE_TITULO"),
-                                        QStringLiteral("CODIGO_ESPECIE"), QStringLiteral("="),
+                                        QStringLiteral("CODIGO_ESPECIE"), QString(),
                                         campo(q, "CODIGO_ESPECIE").asString());
     if (especie.isNull())
         campo(q, "SEQUENCIAL_ESPECIE_TITULO").clear();
@@ -180,6 +180,18 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost()
             {{"CONTRATO", contrato}, {"FORNECEDOR", campo(q, "CODIGO_FORNECEDOR").asFloat()}});
         if (c.rows() == 0)
             recusa("Este contrato não pertence a este fornecedor !", ui::MsgType::Warning);
+    }
+    {
+        const db::Result r = consulta(
+            "SELECT /*PRG #4043*/ COALESCE(SUM(CAST(REPLACE(TRIM(H.COMPLEMENTO), ',', '.') AS numeric)), 0) FROM KORVA_FIN.HISTORICO_OCORRENCIA H"
+            " JOIN KORVA_FIN.OCORRENCIA_PAGAR O ON O.ID_OCORRENCIA_PAGAR = H.ID_OCORRENCIA_PAGAR"
+            " WHERE H.SEQUENCIAL_TITULO_PAGAR = :CHAVE AND O.TIPO_COMPLEMENTO = 'N' AND O.CAMPO_MODIFICACAO = 'A'"
+            " AND O.TIPO_MODIFICACAO = 'A' AND O.ATUALIZA_TITULO = 1"
+            " AND TRIM(H.COMPLEMENTO) ~ '^-?[0-9]+([.,][0-9]+)?$'",
+            {{"CHAVE", chave}});
+        const double abatimento = r.text(0, 0).toDouble();
+        if (campo(q, "ABATIMENTO").asFloat() != abatimento)
+            campo(q, "ABATIMENTO").setAsFloat(abatimento);
     }
     const auto permitida = [](double empresa) {
         return consulta("SELECT /*PRG #4043*/ 1 FROM KORVA.EMPRESAS_PERMITIDAS WHERE CODIGO_EMPRESA = :EMPRESA",

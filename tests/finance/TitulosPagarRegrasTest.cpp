@@ -1,0 +1,393 @@
+// Entering and changing a payable title from the list on the real database:
+// the record's defaults, each refusal before post with its box, the rebate
+// and the payee account recomputed, the issue-date window, the edit modes and
+// a save that fails midway.
+#include "core/RelogioLocal.h"
+#include "core/U_KORVA.h"
+#include "db/Field.h"
+#include "db/Query.h"
+#include "db/Session.h"
+#include "finance/U_Titulo_Pagar.h"
+#include "finance/U_Titulo_Pagar_Detalhe.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestDatabase.h"
+#include "support/UiDriver.h"
+#include "ui/Abort.h"
+#include "ui/DBEdit.h"
+#include "ui/DBLookupComboBox.h"
+#include "ui/DBMemo.h"
+#include "ui/DBRadioGroup.h"
+#include "ui/FocusTracker.h"
+#include "ui/SpeedButton.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <gtest/gtest.h>
+
+using namespace korva;
+
+namespace titulos_pagar_regras_teste {
+
+QString n(double v) { return QString::number(v, 'f', 0); }
+
+const QDate kHoje(2026, 12, 16);
+
+// Company k (its payables' collection place is company k + 50), the species
+// DUP and TIT (the user is linked to TIT and REC only), an active supplier, an
+// inactive one, a supplier whose entity is inactive, a payee with an account
+// between them, a stored title "D1" and a stored approved title "AP".
+class TitulosPagarRegrasTest : public test::DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        static int k = 0;
+        ++k;
+        empresa = 850 + k;
+        base = 8500000.0 + k * 1000;
+        usuario = UsuarioBanco().trimmed().toUpper();
+        RelogioLocal::Define([] { return QDateTime(kHoje, QTime(9, 0)); });
+        exec(QStringLiteral("SELECT set_config('korva.data_servidor', '2026-12-16 10:00:00', false)"));
+        if (scalar(QStringLiteral("SELECT count(*) FROM korva.config_korva")) == QLatin1String("0"))
+            exec(QStringLiteral("INSERT INTO korva.config_korva (ativa_log_auditoria) VALUES (0)"));
+        exec(QStringLiteral("INSERT INTO korva_fin.indice (codigo_indice, descricao, cifra) VALUES (1, 'Real', 'R$')"
+                            " ON CONFLICT DO NOTHING;"
+                            "DELETE FROM korva_fis.parametro_contabil WHERE nome = 'p$dias_emissao_titulo_avulso';"
+                            "DELETE FROM korva_rh.funcionario WHERE username = upper(session_user);"));
+        const QString e = n(empresa), b = n(base);
+        exec(QStringLiteral(
+                 "INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, codigo_indice) VALUES (%1, 'Empresa %1', 1),"
+                 " (%1 + 50, 'Local %1', 1);"
+                 "INSERT INTO korva.usuario_empresa (usuario, codigo_empresa) VALUES (upper(session_user), %1),"
+                 " (upper(session_user), %1 + 50) ON CONFLICT DO NOTHING;"
+                 "INSERT INTO korva_fin.parametros (codigo_empresa, codigo_empresa_local_tit_pagar) VALUES (%1, %1 + 50)"
+                 " ON CONFLICT (codigo_empresa) DO UPDATE SET codigo_empresa_local_tit_pagar = %1 + 50;"
+                 "INSERT INTO korva_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao)"
+                 " VALUES (%2, 'DUP', 'Duplicata'), (%2 + 1, 'TIT', 'Título'), (%2 + 2, 'REC', 'Recibo')"
+                 " ON CONFLICT DO NOTHING;"
+                 "DELETE FROM korva_fin.especie_titulo_usuario WHERE usuario = '%3';"
+                 "INSERT INTO korva_fin.especie_titulo_usuario (sequencial_especie_titulo, usuario)"
+                 " SELECT sequencial_especie_titulo, '%3' FROM korva_fin.especie_titulo WHERE codigo_especie IN ('TIT', 'REC');"
+                 "INSERT INTO korva_ven.entidade (id_entidade, ativa) VALUES (%2 + 1, 1), (%2 + 2, 1), (%2 + 3, 0),"
+                 " (%2 + 4, 1);"
+                 "INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, cgc, tipo_pessoa, situacao, id_entidade)"
+                 " VALUES (%2 + 1, 'FRIGORÍFICO SERRA AZUL LTDA', '11222333000181', 'J', 'A', %2 + 1),"
+                 " (%2 + 2, 'TRANSPORTES PARADO LTDA', '11444777000161', 'J', 'I', %2 + 2),"
+                 " (%2 + 3, 'CURTUME FECHADO LTDA', '45997418000153', 'J', 'A', %2 + 3),"
+                 " (%2 + 4, 'BANCO DO FAVORECIDO SA', '60701190000104', 'J', 'A', %2 + 4);"
+                 "INSERT INTO korva_fin.conta_corrente_entidade (id_conta_corrente_entidade, codigo_fornecedor,"
+                 " id_entidade, id_entidade_favorecido, codigo_banco, agencia, conta)"
+                 " VALUES (%2 + 7, %2 + 4, %2 + 1, %2 + 4, 341, '1234', '56789');")
+                 .arg(e, b, usuario));
+        titulo(1, "D1", "N");
+        titulo(2, "AP", "A");
+        exec(QStringLiteral("SELECT korva.pkg_korva__set_empresa(%1)").arg(e));
+    }
+
+    void titulo(int i, const char* numero, const char* situacao)
+    {
+        exec(QStringLiteral("INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local,"
+                            " codigo_fornecedor, sequencial_especie_titulo, numero_titulo, data_emissao,"
+                            " data_vencimento_original, data_vencimento, valor, codigo_indice, origem, usuario_criacao,"
+                            " situacao_aprovacao, abatimento, codigo_favorecido)"
+                            " VALUES (%1, %2, %2, %3 + 1, %3 + 1, '%4', '2026-12-01', '2027-01-15', '2027-01-15', 300, 1,"
+                            " 'D', '%5', '%6', 12, %3 + 4)")
+                 .arg(n(base + 100 + i), n(empresa), n(base), QString::fromLatin1(numero), usuario,
+                      QString::fromLatin1(situacao)));
+    }
+
+    std::unique_ptr<TF_Titulo_Pagar> abreLista()
+    {
+        auto lista = std::make_unique<TF_Titulo_Pagar>();
+        F_Titulo_Pagar = lista.get();
+        lista->show();
+        lista->Combo_Empresa->setKeyValue(empresa);
+        lista->Combo_EmpresaCloseUp(lista->Combo_Empresa);
+        return lista;
+    }
+
+    static ui::DBEdit* campo(QWidget* d, const char* nome)
+    {
+        return d->findChild<ui::DBEdit*>(QString::fromLatin1(nome));
+    }
+
+    // Types into an edit the user can reach, as a user does.
+    static void digita(QWidget* d, const char* nome, const QString& texto)
+    {
+        ui::DBEdit* e = campo(d, nome);
+        ASSERT_TRUE(e && e->isVisible() && e->isEnabled() && !e->isReadOnly()) << nome;
+        ASSERT_TRUE(ui::setActiveControl(d, e)) << nome;
+        e->selectAll();
+        test::UiDriver::type(texto, e);
+    }
+
+    QString linha(const QString& onde, const char* colunas)
+    {
+        return scalar(QStringLiteral("SELECT concat_ws('|', %1) FROM korva_fin.titulo_pagar WHERE %2")
+                          .arg(QString::fromLatin1(colunas), onde));
+    }
+
+    void TearDown() override
+    {
+        exec(QStringLiteral("DELETE FROM korva_fis.parametro_contabil WHERE nome = 'p$dias_emissao_titulo_avulso';"
+                            "DELETE FROM korva_fin.especie_titulo_usuario WHERE usuario = '%1'")
+                 .arg(usuario));
+        RelogioLocal::Define({});
+        F_Titulo_Pagar = nullptr;
+        DbTest::TearDown();
+    }
+
+    double empresa = 0, base = 0;
+    QString usuario;
+};
+
+// "&Novo" from the list: what the user types, the boxes the save shows and the
+// row stored (empty: nothing written).
+TEST_F(TitulosPagarRegrasTest, ANewTitleTakesItsDefaultsAndEachCheckRefusesWithItsBox)
+{
+    const QString b = n(base);
+    struct Caso {
+        const char* nome;
+        std::vector<std::pair<const char*, QString>> digitado;
+        int diasEmissao; // the accounting parameter; 0: no row
+        QString recusa;
+        ui::MsgType tipo;
+        QString guardado; // especie|origem|empresa|local|modalidade|emissao|abatimento|tipo_desconto|conta
+    } casos[] = {
+        {"defaults",
+         {{"DBEdit2", n(base + 1)}, {"DBEdit1", QStringLiteral("NF 10")}},
+         0,
+         {},
+         ui::MsgType::Error,
+         QStringLiteral("TIT|D|%1|%2|00|2026-12-16 00:00:00|0.00|P").arg(n(empresa), n(empresa + 50))},
+        {"payee account", {{"DBEdit2", n(base + 1)}, {"DBEdit1", QStringLiteral("NF 11")}}, 0, {}, ui::MsgType::Error, {}},
+        {"unknown supplier",
+         {{"DBEdit2", n(base + 9)}, {"DBEdit1", QStringLiteral("NF 12")}},
+         0,
+         QStringLiteral("Fornecedor inexistente ou inativo!"),
+         ui::MsgType::Error,
+         {}},
+        {"inactive supplier",
+         {{"DBEdit2", n(base + 2)}, {"DBEdit1", QStringLiteral("NF 13")}},
+         0,
+         QStringLiteral("ATENÇÃO: Este fornecedor está inativo !"),
+         ui::MsgType::Error,
+         {}},
+        {"inactive entity",
+         {{"DBEdit2", n(base + 3)}, {"DBEdit1", QStringLiteral("NF 14")}},
+         0,
+         QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "),
+         ui::MsgType::Error,
+         {}},
+        {"discount without date",
+         {{"DBEdit2", n(base + 1)}, {"DBEdit1", QStringLiteral("NF 15")}, {"AdrockDBCalcEdit4", QStringLiteral("5")}},
+         0,
+         QStringLiteral("Foi informado Desconto para este Título mas não foi informado a Data Limite do Desconto. Por "
+                        "favor, verifique!"),
+         ui::MsgType::Error,
+         {}},
+        {"species the user lacks",
+         {{"DBEdit2", n(base + 1)}, {"DBEdit1", QStringLiteral("NF 16")}, {"DBEdit15", QStringLiteral("DUP")}},
+         0,
+         QStringLiteral("Espécie de título não permitida para o usuário! Por favor, verifique!"),
+         ui::MsgType::Error,
+         {}},
+        {"empty number", {{"DBEdit2", n(base + 1)}}, 0, QStringLiteral("Numero do Titulo Precisa Ser Preenchido !"),
+         ui::MsgType::Error, {}},
+        {"issued 6 days ago, window 5",
+         {{"DBEdit2", n(base + 1)}, {"DBEdit1", QStringLiteral("NF 17")}, {"DBDateEdit1", QStringLiteral("10/12/2026")}},
+         5,
+         QStringLiteral("Data de Emissão não permitida!\r Informe uma data entre 11/12/2026 e 16/12/2026"),
+         ui::MsgType::Warning,
+         {}},
+        {"issued 5 days ago, window 5",
+         {{"DBEdit2", n(base + 1)}, {"DBEdit1", QStringLiteral("NF 18")}, {"DBDateEdit1", QStringLiteral("11/12/2026")}},
+         5,
+         {},
+         ui::MsgType::Error,
+         QStringLiteral("TIT|D|%1|%2|00|2026-12-11 00:00:00|0.00|P").arg(n(empresa), n(empresa + 50))},
+    };
+    auto lista = abreLista();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (c.diasEmissao > 0)
+            exec(QStringLiteral("INSERT INTO korva_fis.parametro_contabil (nome, valor_n) VALUES"
+                                " ('p$dias_emissao_titulo_avulso', %1) ON CONFLICT (nome) DO UPDATE SET valor_n = %1")
+                     .arg(c.diasEmissao));
+        const bool favorecido = QLatin1String(c.nome) == QLatin1String("payee account");
+        const QString antes = scalar(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_pagar WHERE codigo_empresa = %1")
+                                         .arg(n(empresa)));
+        test::ScriptedDialogs dialogs;
+        QString chave;
+        dialogs.expectModal([&](QWidget* w) {
+            auto* d = qobject_cast<TF_Titulo_Pagar_Detalhe*>(w);
+            EXPECT_TRUE(d);
+            if (!d)
+                return 0;
+            db::Query& q = *lista->Q_TituloPagar;
+            chave = q.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).asString();
+            EXPECT_EQ(campo(d, "DBText2")->text(), QStringLiteral("EMPRESA %1").arg(n(empresa)));
+            EXPECT_EQ(campo(d, "DBText16")->text(), QStringLiteral("LOCAL %1").arg(n(empresa)));
+            EXPECT_EQ(campo(d, "DBEdit15")->text(), QStringLiteral("TIT"));
+            EXPECT_EQ(campo(d, "DBText5")->text(), QStringLiteral("Real"));
+            EXPECT_EQ(d->RG_Origem->itemIndex(), 3);
+            EXPECT_FALSE(d->RG_Origem->button(0)->isEnabled());
+            EXPECT_TRUE(d->RG_Origem->button(3)->isEnabled());
+            EXPECT_FALSE(d->RG_Origem->button(2)->isEnabled());
+            EXPECT_EQ(campo(d, "DBDateEdit1")->isReadOnly(), c.diasEmissao == 0);
+            for (const auto& [nome, texto] : c.digitado)
+                digita(d, nome, texto);
+            if (favorecido)
+                q.fieldByName(QStringLiteral("CODIGO_FAVORECIDO")).setAsFloat(base + 4);
+            d->B_Grava->click();
+            if (!c.recusa.isEmpty()) {
+                EXPECT_TRUE(d->isVisible());
+                d->close();
+            }
+            return 0;
+        });
+        if (!c.recusa.isEmpty()) {
+            dialogs.expectMessage(c.recusa, ui::Ok, c.tipo);
+            dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
+        }
+        ASSERT_TRUE(lista->B_Novo->isVisible() && lista->B_Novo->isEnabled());
+        lista->B_Novo->click();
+        dialogs.verify();
+        if (c.recusa.isEmpty()) {
+            const QString onde = QStringLiteral("sequencial_titulo_pagar = %1").arg(chave);
+            if (favorecido)
+                EXPECT_EQ(linha(onde, "id_conta_corrente_entidade"), n(base + 7));
+            else
+                EXPECT_EQ(linha(onde, "(SELECT codigo_especie FROM korva_fin.especie_titulo e WHERE"
+                                      " e.sequencial_especie_titulo = titulo_pagar.sequencial_especie_titulo), origem,"
+                                      " codigo_empresa, codigo_empresa_local, modalidade_pagamento, data_emissao,"
+                                      " abatimento, tipo_desconto, id_conta_corrente_entidade"),
+                          c.guardado);
+            EXPECT_EQ(linha(onde, "usuario_criacao, codigo_fornecedor"), UsuarioBanco() + QStringLiteral("|") + n(base + 1));
+        } else {
+            EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_pagar WHERE codigo_empresa = %1")
+                                 .arg(n(empresa))),
+                      antes);
+        }
+    }
+    (void)b;
+}
+
+// "&Altera" from the list: the rebate follows the title's occurrences (none
+// here: 0), the stored due date comes back at the start of the edit, the
+// approved title keeps its payee, and the header is locked.
+TEST_F(TitulosPagarRegrasTest, AnAlterationLocksTheHeaderAndRecomputesTheRebateAndKeepsAnApprovedPayee)
+{
+    struct Caso {
+        const char* numero;
+        bool trocaFavorecido;
+        QString recusa;
+        QString guardado; // abatimento|observacao|codigo_favorecido
+    } casos[] = {
+        {"D1", true, {}, QStringLiteral("4.50|Conferido|%1").arg(n(base + 1))},
+        {"AP", true,
+         QStringLiteral("Atenção! O Favorecido não pode ser alterado com o Título Aprovado, caso necessário desfaça o "
+                        "processo de aprovação!"),
+         QStringLiteral("12.00|%1").arg(n(base + 4))},
+        {"AP", false, {}, QStringLiteral("0.00|Conferido|%1").arg(n(base + 4))},
+    };
+    // Two rebate occurrences of D1 (3,00 and 1,50) and one that does not update the title.
+    exec(QStringLiteral("INSERT INTO korva_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao, tipo_complemento,"
+                        " campo_modificacao, tipo_modificacao, atualiza_titulo) VALUES (%1 + 1, 'Abatimento', 'N', 'A', 'A', 1),"
+                        " (%1 + 2, 'Aviso', 'N', 'A', 'A', 0);"
+                        "INSERT INTO korva_fin.historico_ocorrencia (id_historico_ocorrencia, sequencial_titulo_pagar,"
+                        " id_ocorrencia_pagar, complemento) VALUES (%1 + 1, %1 + 101, %1 + 1, '3,00'),"
+                        " (%1 + 2, %1 + 101, %1 + 1, '1.50'), (%1 + 3, %1 + 101, %1 + 2, '9')")
+             .arg(n(base)));
+    auto lista = abreLista();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(c.numero)).arg(c.trocaFavorecido).toStdString());
+        lista->B_Pesquisa->click();
+        ASSERT_TRUE(lista->Q_TituloPagar->locate(QStringLiteral("NUMERO_TITULO"), QString::fromLatin1(c.numero)));
+        const QString chave = lista->Q_TituloPagar->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).asString();
+        // Changed meanwhile on another workstation: the edit starts from the stored due date.
+        exec(QStringLiteral("UPDATE korva_fin.titulo_pagar SET data_vencimento = '2027-02-01' WHERE sequencial_titulo_pagar = %1")
+                 .arg(chave));
+        test::ScriptedDialogs dialogs;
+        dialogs.expectModal([&](QWidget* w) {
+            auto* d = qobject_cast<TF_Titulo_Pagar_Detalhe*>(w);
+            EXPECT_TRUE(d);
+            if (!d)
+                return 0;
+            EXPECT_TRUE(d->AtivaOuDesativa);
+            EXPECT_EQ(campo(d, "DBDateEdit3")->text(), QStringLiteral("01/02/2027"));
+            for (const char* trava : {"DBEdit20", "DBEdit15", "DBEdit1", "DBEdit2", "DBEdit7", "DBDateEdit3"})
+                EXPECT_TRUE(campo(d, trava)->isReadOnly()) << trava;
+            for (const char* livre : {"DBEdit8", "DBEdit9", "DBEdit14", "DBEdit13"})
+                EXPECT_FALSE(campo(d, livre)->isReadOnly()) << livre;
+            EXPECT_TRUE(d->RG_Origem->readOnly());
+            ui::setActiveControl(d, d->edmObservacao);
+            test::UiDriver::type(QStringLiteral("Conferido"), d->edmObservacao);
+            if (c.trocaFavorecido)
+                lista->Q_TituloPagar->fieldByName(QStringLiteral("CODIGO_FAVORECIDO")).setAsFloat(base + 1);
+            d->B_Grava->click();
+            if (!c.recusa.isEmpty())
+                d->close();
+            return 0;
+        });
+        if (!c.recusa.isEmpty()) {
+            dialogs.expectMessage(c.recusa, ui::Ok, ui::MsgType::Error);
+            dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
+        }
+        ASSERT_TRUE(lista->B_Altera->isVisible() && lista->B_Altera->isEnabled());
+        lista->B_Altera->click();
+        dialogs.verify();
+        EXPECT_EQ(linha(QStringLiteral("sequencial_titulo_pagar = %1").arg(chave), "abatimento, observacao, codigo_favorecido"),
+                  c.guardado);
+    }
+}
+
+// A save whose statement fails midway (the stored row was removed under a
+// trigger that refuses the write) leaves the stored title as it was and the
+// typed values in edit.
+TEST_F(TitulosPagarRegrasTest, ASaveFailingMidwayKeepsTheStoredTitleAndTheTypedValues)
+{
+    ownerExec(QStringLiteral("CREATE OR REPLACE FUNCTION public.recusa_teste() RETURNS trigger LANGUAGE plpgsql AS"
+                             " $$ BEGIN RAISE EXCEPTION 'gravação recusada'; END $$;"
+                             "CREATE TRIGGER recusa_teste BEFORE UPDATE ON korva_fin.titulo_pagar FOR EACH ROW"
+                             " WHEN (NEW.observacao = 'Falha') EXECUTE FUNCTION public.recusa_teste()"));
+    // Database errors reach the application's handler, as in the running module.
+    QStringList erros;
+    ui::setExceptionHandler([&](std::exception_ptr e) {
+        if (!ui::isSilentAbort(e))
+            erros << ui::exceptionText(e);
+    });
+    struct Devolve {
+        ~Devolve() { ui::setExceptionHandler(nullptr); }
+    } devolve;
+    auto lista = abreLista();
+    lista->B_Pesquisa->click();
+    ASSERT_TRUE(lista->Q_TituloPagar->locate(QStringLiteral("NUMERO_TITULO"), QStringLiteral("D1")));
+    const QString chave = lista->Q_TituloPagar->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).asString();
+    test::ScriptedDialogs dialogs;
+    dialogs.expectModal([&](QWidget* w) {
+        auto* d = qobject_cast<TF_Titulo_Pagar_Detalhe*>(w);
+        EXPECT_TRUE(d);
+        if (!d)
+            return 0;
+        digita(d, "DBEdit8", QStringLiteral("7"));
+        ui::setActiveControl(d, d->edmObservacao);
+        test::UiDriver::type(QStringLiteral("Falha"), d->edmObservacao);
+        d->B_Grava->click();
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(lista->Q_TituloPagar->state(), db::DatasetState::Edit);
+        EXPECT_DOUBLE_EQ(lista->Q_TituloPagar->fieldByName(QStringLiteral("MULTA")).asFloat(), 7);
+        d->close();
+        return 0;
+    });
+    dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
+    lista->B_Altera->click();
+    dialogs.verify();
+    ASSERT_EQ(erros.size(), 1);
+    EXPECT_TRUE(erros[0].contains(QStringLiteral("gravação recusada"))) << erros[0].toStdString();
+    ownerExec(QStringLiteral("DROP TRIGGER recusa_teste ON korva_fin.titulo_pagar; DROP FUNCTION public.recusa_teste()"));
+    EXPECT_EQ(linha(QStringLiteral("sequencial_titulo_pagar = %1").arg(chave), "multa, observacao, abatimento"),
+              QStringLiteral("0.00|12.00"));
+}
+
+} // namespace titulos_pagar_regras_teste
