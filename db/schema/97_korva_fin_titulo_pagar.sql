@@ -342,3 +342,6 @@ CREATE TABLE IF NOT EXISTS korva_fin.item_conversao_pagar (
   sequencial_titulo_destino numeric REFERENCES korva_fin.titulo_pagar
 );
 CREATE INDEX IF NOT EXISTS item_conversao_pagar_destino ON korva_fin.item_conversao_pagar (sequencial_titulo_destino);
+-- A contract type's default supplier, shown for its contracts without one.
+ALTER TABLE korva_fin.tipo_contrato
+  ADD COLUMN IF NOT EXISTS codigo_fornecedor_tit numeric;

@@ -43,6 +43,7 @@ namespace korva {
 using namespace titulo_pagar;
 
 TF_Titulo_Pagar* F_Titulo_Pagar = nullptr;
+TF_Nota_Entrada_Detalhe_Novo* F_Nota_Entrada_Detalhe_Novo = nullptr;
 
 namespace {
 

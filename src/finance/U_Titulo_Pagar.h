@@ -122,4 +122,8 @@ private:
 };
 extern TF_Titulo_Pagar* F_Titulo_Pagar;
 
+// The inbound-invoice detail screen: while it is open the payable title is handled from an invoice.
+class TF_Nota_Entrada_Detalhe_Novo;
+extern TF_Nota_Entrada_Detalhe_Novo* F_Nota_Entrada_Detalhe_Novo;
+
 } // namespace korva

@@ -116,6 +116,7 @@ public:
     QWidget* controle(const char* Nome) const;
 
 private:
+    void RecarregaTituloFim();
     void montaCabecalho(ui::DataSource* ds);
     void montaDocumento(ui::DataSource* ds);
     void ligaSaidas();

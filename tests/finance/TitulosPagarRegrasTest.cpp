@@ -167,14 +167,15 @@ TEST_F(TitulosPagarRegrasTest, ANewTitleTakesItsDefaultsAndEachCheckRefusesWithI
          QStringLiteral("Fornecedor inexistente ou inativo!"),
          ui::MsgType::Error,
          {}},
+        // Leaving the code of a supplier not active clears its name: the save finds none.
         {"inactive supplier",
          {{"DBEdit2", n(base + 2)}, {"DBEdit1", QStringLiteral("NF 13")}},
          0,
-         QStringLiteral("ATENÇÃO: Este fornecedor está inativo !"),
+         QStringLiteral("Fornecedor inexistente ou inativo!"),
          ui::MsgType::Error,
          {}},
         {"inactive entity",
-         {{"DBEdit2", n(base + 3)}, {"DBEdit1", QStringLiteral("NF 14")}},
+         {{"DBEdit1", QStringLiteral("NF 14")}, {"DBEdit2", n(base + 3)}},
          0,
          QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "),
          ui::MsgType::Error,
@@ -190,7 +191,7 @@ TEST_F(TitulosPagarRegrasTest, ANewTitleTakesItsDefaultsAndEachCheckRefusesWithI
          {{"DBEdit2", n(base + 1)}, {"DBEdit1", QStringLiteral("NF 16")}, {"DBEdit15", QStringLiteral("DUP")}},
          0,
          QStringLiteral("Espécie de título não permitida para o usuário! Por favor, verifique!"),
-         ui::MsgType::Error,
+         ui::MsgType::Information,
          {}},
         {"empty number", {{"DBEdit2", n(base + 1)}}, 0, QStringLiteral("Numero do Titulo Precisa Ser Preenchido !"),
          ui::MsgType::Error, {}},
@@ -234,7 +235,7 @@ TEST_F(TitulosPagarRegrasTest, ANewTitleTakesItsDefaultsAndEachCheckRefusesWithI
             EXPECT_FALSE(d->RG_Origem->button(0)->isEnabled());
             EXPECT_TRUE(d->RG_Origem->button(3)->isEnabled());
             EXPECT_FALSE(d->RG_Origem->button(2)->isEnabled());
-            EXPECT_EQ(campo(d, "DBDateEdit1")->isReadOnly(), c.diasEmissao == 0);
+            EXPECT_EQ(campo(d, "DBDateEdit1")->isEnabled(), c.diasEmissao > 0);
             for (const auto& [nome, texto] : c.digitado)
                 digita(d, nome, texto);
             if (favorecido)
@@ -317,10 +318,10 @@ TEST_F(TitulosPagarRegrasTest, AnAlterationLocksTheHeaderAndRecomputesTheRebateA
             EXPECT_TRUE(d->AtivaOuDesativa);
             EXPECT_EQ(campo(d, "DBDateEdit3")->text(), QStringLiteral("01/02/2027"));
             for (const char* trava : {"DBEdit20", "DBEdit15", "DBEdit1", "DBEdit2", "DBEdit7", "DBDateEdit3"})
-                EXPECT_TRUE(campo(d, trava)->isReadOnly()) << trava;
+                EXPECT_FALSE(campo(d, trava)->isEnabled()) << trava;
             for (const char* livre : {"DBEdit8", "DBEdit9", "DBEdit14", "DBEdit13"})
-                EXPECT_FALSE(campo(d, livre)->isReadOnly()) << livre;
-            EXPECT_TRUE(d->RG_Origem->readOnly());
+                EXPECT_TRUE(campo(d, livre)->isEnabled() && !campo(d, livre)->isReadOnly()) << livre;
+            EXPECT_FALSE(d->RG_Origem->isEnabled());
             ui::setActiveControl(d, d->edmObservacao);
             test::UiDriver::type(QStringLiteral("Conferido"), d->edmObservacao);
             if (c.trocaFavorecido)
@@ -388,6 +389,84 @@ TEST_F(TitulosPagarRegrasTest, ASaveFailingMidwayKeepsTheStoredTitleAndTheTypedV
     ownerExec(QStringLiteral("DROP TRIGGER recusa_teste ON korva_fin.titulo_pagar; DROP FUNCTION public.recusa_teste()"));
     EXPECT_EQ(linha(QStringLiteral("sequencial_titulo_pagar = %1").arg(chave), "multa, observacao, abatimento"),
               QStringLiteral("0.00|12.00"));
+}
+
+} // namespace titulos_pagar_regras_teste
+
+namespace titulos_pagar_regras_teste {
+
+// Which controls each context leaves enabled, on the screen as "&Novo" or
+// "&Altera" of the list open it.
+TEST_F(TitulosPagarRegrasTest, EachContextLeavesItsOwnControlsEnabled)
+{
+    // AP is approved; L1 a payroll title; P1 a pending forecast.
+    titulo(3, "L1", "N");
+    titulo(4, "P1", "N");
+    ownerExec(QStringLiteral("UPDATE korva_fin.titulo_pagar SET origem = 'L' WHERE sequencial_titulo_pagar = %1;"
+                             "UPDATE korva_fin.titulo_pagar SET origem = 'P' WHERE sequencial_titulo_pagar = %2;"
+                             "INSERT INTO korva_fin.titulo_pagar_aprovacao (id_titulo_pagar_aprovacao,"
+                             " sequencial_titulo_pagar, tipo) VALUES (%3, %3, 'A')")
+                  .arg(n(base + 103), n(base + 104), n(base + 102)));
+    struct Caso {
+        const char* nome;
+        const char* numero; // empty: a new title
+        int alteraTitulo;    // ALTERA_TITULO_PAGAR of the company
+        std::vector<const char*> ligados, desligados;
+        bool observacaoGravavel;
+    } casos[] = {
+        {"new", "", 0,
+         {"DBEdit20", "DBEdit15", "DBEdit1", "DBEdit2", "DBEdit7", "DBDateEdit2", "DBDateEdit3", "DBEdit4", "DBEdit13",
+          "DBEdit8", "RG_Origem"},
+         {"DBDateEdit1"}, true},
+        {"alteration of a D title", "D1", 0,
+         {"DBEdit8", "dbMultaPerc", "DBEdit9", "dbMoraPerc", "DBEdit12", "DBEdit14", "DBEdit16", "DBEdit10",
+          "dbEdtTaxaBoleto", "DBEdit13"},
+         {"DBEdit20", "DBEdit15", "DBEdit1", "DBEdit2", "DBDateEdit2", "DBDateEdit3", "DBEdit4", "DBEdit7", "DBEdit11",
+          "RG_Origem", "AdrockDBCalcEdit4", "DBDateEdit4"},
+         true},
+        {"consultation of an approved title, alterations barred", "AP", 0, {},
+         {"DBEdit20", "DBEdit15", "DBEdit1", "DBEdit2", "DBDateEdit1", "DBDateEdit2", "DBDateEdit3", "DBEdit4",
+          "DBEdit7", "DBEdit8", "DBEdit9", "DBEdit13", "AdrockDBCalcEdit4", "DBDateEdit4", "dbEdtTaxaBoleto"},
+         false},
+        {"approved title, alterations allowed", "AP", 1, {"DBEdit8", "DBEdit9", "DBEdit14"},
+         {"DBEdit20", "DBEdit15", "DBEdit2", "DBDateEdit3", "DBEdit7", "RG_Origem"}, true},
+        {"payroll", "L1", 0, {"edmObservacaoPagEletronico"},
+         {"DBEdit1", "DBEdit2", "DBEdit8", "DBEdit9", "DBEdit13", "DBEdit14", "DBDateEdit2", "edmObservacao",
+          "RG_Origem"},
+         true},
+        {"pending forecast", "P1", 0, {"DBEdit7", "DBEdit1", "DBEdit15", "DBDateEdit2", "DBDateEdit3"},
+         {"DBEdit20", "DBEdit2", "DBEdit4"}, true},
+    };
+    auto lista = abreLista();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec(QStringLiteral("UPDATE korva_fin.parametros SET altera_titulo_pagar = %1 WHERE codigo_empresa = %2")
+                 .arg(c.alteraTitulo)
+                 .arg(n(empresa)));
+        test::ScriptedDialogs dialogs;
+        dialogs.expectModal([&](QWidget* w) {
+            auto* d = qobject_cast<TF_Titulo_Pagar_Detalhe*>(w);
+            EXPECT_TRUE(d);
+            if (!d)
+                return 0;
+            for (const char* nome : c.ligados)
+                EXPECT_TRUE(d->controle(nome)->isEnabled()) << nome;
+            for (const char* nome : c.desligados)
+                EXPECT_FALSE(d->controle(nome)->isEnabled()) << nome;
+            EXPECT_EQ(!d->edmObservacao->isReadOnly() && d->edmObservacao->isEnabled(), c.observacaoGravavel);
+            EXPECT_TRUE(d->b_parcela->isEnabled() || *c.numero);
+            d->close();
+            return 0;
+        });
+        if (!*c.numero) {
+            lista->B_Novo->click();
+        } else {
+            lista->B_Pesquisa->click();
+            ASSERT_TRUE(lista->Q_TituloPagar->locate(QStringLiteral("NUMERO_TITULO"), QString::fromLatin1(c.numero)));
+            lista->B_Altera->click();
+        }
+        dialogs.verify();
+    }
 }
 
 } // namespace titulos_pagar_regras_teste
