@@ -234,8 +234,9 @@ void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle()
     ativa({"DBEdit15", "DBEdit2", "B_Especie", "b_Fornecedor", "DBDateEdit2", "DBDateEdit3", "DBEdit7",
            "AdrockDBCalcEdit4", "DBComboBox1", "DBDateEdit4", "DBEdit1", "b_Matricula"},
           altera);
+    // Nothing of a barred title may be typed, its company neither.
     if (!altera)
-        ativa({"DBDateEdit1"}, false);
+        ativa({"DBDateEdit1", "DBEdit20", "b_Empresa"}, false);
     cor("DBComboBox1");
     escrita(edmObservacao, altera);
     escrita(edmObservacaoPagEletronico, false);

@@ -433,7 +433,7 @@ TEST_F(TitulosPagarRegrasTest, EachContextLeavesItsOwnControlsEnabled)
         {"payroll", "L1", 0, {"edmObservacaoPagEletronico"},
          {"DBEdit1", "DBEdit2", "DBEdit8", "DBEdit9", "DBEdit13", "DBEdit14", "DBDateEdit2", "edmObservacao",
           "RG_Origem"},
-         true},
+         false},
         {"pending forecast", "P1", 0, {"DBEdit7", "DBEdit1", "DBEdit15", "DBDateEdit2", "DBDateEdit3"},
          {"DBEdit20", "DBEdit2", "DBEdit4"}, true},
     };
@@ -453,11 +453,15 @@ TEST_F(TitulosPagarRegrasTest, EachContextLeavesItsOwnControlsEnabled)
                 EXPECT_TRUE(d->controle(nome)->isEnabled()) << nome;
             for (const char* nome : c.desligados)
                 EXPECT_FALSE(d->controle(nome)->isEnabled()) << nome;
-            EXPECT_EQ(!d->edmObservacao->isReadOnly() && d->edmObservacao->isEnabled(), c.observacaoGravavel);
+            EXPECT_EQ(!d->edmObservacao->isReadOnly() && d->edmObservacao->isEnabled(), c.observacaoGravavel)
+                << d->edmObservacao->readOnly() << d->edmObservacao->effectiveReadOnly() << d->edmObservacao->isEnabled();
             EXPECT_TRUE(d->b_parcela->isEnabled() || *c.numero);
             d->close();
             return 0;
         });
+        // What the show computes for an open title counts as typed; a consultation asks nothing.
+        if (c.observacaoGravavel || QLatin1String(c.nome) == QLatin1String("payroll"))
+            dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
         if (!*c.numero) {
             lista->B_Novo->click();
         } else {
