@@ -592,7 +592,7 @@ void TF_Titulo_Pagar_Detalhe::RecarregaTitulo()
     db::Query& q = titulo();
     const double chave = q.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).asFloat();
     try {
-        QStringList colunas;
+        QStringList colunas{QStringLiteral("T.OBSERVACAO")};
         for (const QString& c : titulo_pagar::ColunasTitulo())
             if (c != QLatin1String("ID_CONTA_CORRENTE_ENTIDADE") && c != QLatin1String("ID_CONTRATO_CAMBIO") &&
                 q.findField(c))

@@ -22,6 +22,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <variant>
 #include <gtest/gtest.h>
 
 using namespace korva;
@@ -116,7 +117,9 @@ protected:
     {
         ui::DBEdit* e = campo(d, nome);
         ASSERT_TRUE(e && e->isVisible() && e->isEnabled() && !e->isReadOnly()) << nome;
-        ASSERT_TRUE(ui::setActiveControl(d, e)) << nome;
+        // An exit may send the focus elsewhere first, as it does for the user, who clicks again.
+        if (!ui::setActiveControl(d, e) && ui::activeControl(d) != e)
+            ASSERT_TRUE(ui::setActiveControl(d, e)) << nome;
         e->selectAll();
         test::UiDriver::type(texto, e);
     }
@@ -471,6 +474,216 @@ TEST_F(TitulosPagarRegrasTest, EachContextLeavesItsOwnControlsEnabled)
         }
         dialogs.verify();
     }
+}
+
+} // namespace titulos_pagar_regras_teste
+
+namespace titulos_pagar_regras_teste {
+
+// Leaving a header or amount field of a new title: the box it shows, if any,
+// and what the title then holds.
+TEST_F(TitulosPagarRegrasTest, LeavingAFieldChecksItAndAdjustsTheOthers)
+{
+    exec(QStringLiteral("UPDATE korva.config_korva SET moeda_nacional = 1, moeda_estrangeira1 = NULL;"
+                        "INSERT INTO korva_fin.indice (codigo_indice, descricao, cifra) VALUES (2, 'Dólar', 'US$')"
+                        " ON CONFLICT DO NOTHING;"
+                        "INSERT INTO korva_fin.indice_valor (codigo_indice, data, valor) VALUES (2, '2026-12-16', 5)"
+                        " ON CONFLICT DO NOTHING;"));
+    ownerExec(QStringLiteral("INSERT INTO korva_ven.entidade (id_entidade, ativa) VALUES (%1 + 5, 1);"
+                             "INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, cgc, tipo_pessoa,"
+                             " situacao, id_entidade, bloqueado) VALUES (%1 + 5, 'FRIGORÍFICO BLOQUEADO LTDA',"
+                             " '11222333000181', 'J', 'A', %1 + 5, 1)")
+                  .arg(n(base)));
+    using Valor = std::variant<double, QString, std::nullptr_t>;
+    struct Caso {
+        const char* nome;
+        std::vector<std::pair<const char*, QString>> digitado; // the last one is left for the notes field
+        QString mensagem;
+        ui::MsgType tipo;
+        QString erro; // the application's error dialog
+        std::vector<std::pair<const char*, Valor>> campos;
+    } casos[] = {
+        {"number with accents and signs", {{"DBEdit1", QStringLiteral("NF-Ã$ Ç1")}}, {}, ui::MsgType::Error, {},
+         {{"NUMERO_TITULO", QStringLiteral("NF-A. Ç1")}}},
+        {"species left empty", {{"DBEdit15", QString()}},
+         QStringLiteral("Espécie de título não permitida para o usuário! Por favor, verifique!"), ui::MsgType::Information, {},
+         {{"CODIGO_ESPECIE", nullptr}, {"DESCRICAO_ESPECIE_TITULO", nullptr}}},
+        {"supplier not active", {{"DBEdit2", n(base + 2)}}, {}, ui::MsgType::Error, {},
+         {{"RAZAO_SOCIAL_FORNECEDOR", nullptr}, {"CODIGO_FORNECEDOR", base + 2}}},
+        {"supplier of an inactive entity", {{"DBEdit2", n(base + 3)}},
+         QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "),
+         ui::MsgType::Error, {}, {}},
+        {"blocked supplier", {{"DBEdit2", n(base + 5)}},
+         QStringLiteral("Não é possível realizar esta operação com um fornecedor bloqueado"), ui::MsgType::Warning, {},
+         {{"RAZAO_SOCIAL_FORNECEDOR", QStringLiteral("FRIGORÍFICO BLOQUEADO LTDA")}}},
+        {"company not permitted", {{"DBEdit20", QStringLiteral("999")}}, {}, ui::MsgType::Error,
+         QStringLiteral("Empresa não permitida!"), {}},
+        {"fine rate", {{"DBEdit7", QStringLiteral("300")}, {"dbMultaPerc", QStringLiteral("2")}}, {}, ui::MsgType::Error, {},
+         {{"MULTA", 6.0}}},
+        {"interest amount over a daily interest",
+         {{"DBEdit7", QStringLiteral("300")}, {"dbMoraPerc", QStringLiteral("1")}, {"DBEdit12", QStringLiteral("5")}}, {},
+         ui::MsgType::Error, {}, {{"MORA_DIARIA", 0.0}, {"JUROS_MORA", 0.0}, {"VALOR_JUROS", 5.0}}},
+        {"daily discount over a discount",
+         {{"AdrockDBCalcEdit4", QStringLiteral("5")}, {"DBDateEdit4", QStringLiteral("20/12/2026")},
+          {"DBEdit16", QStringLiteral("1")}},
+         {}, ui::MsgType::Error, {}, {{"DESCONTO", 0.0}, {"DATA_DESCONTO", nullptr}, {"DESCONTO_DIARIO", 1.0}}},
+        {"discount date after the due date",
+         {{"DBDateEdit2", QStringLiteral("10/01/2027")}, {"AdrockDBCalcEdit4", QStringLiteral("5")},
+          {"DBDateEdit4", QStringLiteral("15/01/2027")}},
+         QStringLiteral("ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de Vencimento do Título!"),
+         ui::MsgType::Information, {}, {{"DATA_DESCONTO", nullptr}, {"DATA_VENCIMENTO", QStringLiteral("10/01/2027")}}},
+        {"foreign currency at 5,00", {{"DBEdit4", QStringLiteral("2")}, {"DBEdit7", QStringLiteral("100")}}, {},
+         ui::MsgType::Error, {},
+         {{"DESCRICAO_INDICE", QStringLiteral("Dólar")}, {"VALOR_TOTAL", 100.0}, {"VALOR_TITULO", 500.0},
+          {"VALOR_ATUALIZADO", 500.0}, {"VALOR_ABERTO", 100.0}}},
+    };
+    QStringList erros;
+    ui::setExceptionHandler([&](std::exception_ptr e) {
+        if (!ui::isSilentAbort(e))
+            erros << ui::exceptionText(e);
+    });
+    struct Devolve {
+        ~Devolve() { ui::setExceptionHandler(nullptr); }
+    } devolve;
+    auto lista = abreLista();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        erros.clear();
+        test::ScriptedDialogs dialogs;
+        dialogs.expectModal([&](QWidget* w) {
+            auto* d = qobject_cast<TF_Titulo_Pagar_Detalhe*>(w);
+            EXPECT_TRUE(d);
+            if (!d)
+                return 0;
+            for (const auto& [nome, texto] : c.digitado) {
+                digita(d, nome, texto);
+                if (texto.isEmpty())
+                    test::UiDriver::press(Qt::Key_Backspace, campo(d, nome));
+            }
+            const bool saiu = ui::setActiveControl(d, d->edmObservacao);
+            EXPECT_EQ(saiu, c.mensagem.isEmpty() && c.erro.isEmpty()) << "the refused field keeps the focus";
+            db::Query& q = *lista->Q_TituloPagar;
+            for (const auto& [nome, valor] : c.campos) {
+                const db::Field& f = q.fieldByName(QString::fromLatin1(nome));
+                if (const double* v = std::get_if<double>(&valor))
+                    EXPECT_DOUBLE_EQ(f.asFloat(), *v) << nome;
+                else if (const QString* t = std::get_if<QString>(&valor))
+                    EXPECT_EQ(f.asString(), *t) << nome;
+                else
+                    EXPECT_TRUE(f.isNull() || f.asString().isEmpty()) << nome << " " << f.asString().toStdString();
+            }
+            q.cancel();
+            d->close();
+            return 0;
+        });
+        if (!c.mensagem.isEmpty())
+            dialogs.expectMessage(c.mensagem, ui::Ok, c.tipo);
+        lista->B_Novo->click();
+        dialogs.verify();
+        if (c.erro.isEmpty())
+            EXPECT_TRUE(erros.isEmpty()) << erros.join(QStringLiteral("; ")).toStdString();
+        else
+            EXPECT_EQ(erros, QStringList{c.erro});
+    }
+}
+
+// A contract of another supplier is refused on a contract title; an inbound-invoice title
+// takes the user's collection place and keeps it locked.
+TEST_F(TitulosPagarRegrasTest, AContractTitleRefusesAnotherSuppliersContractAndAnInvoiceTitleLocksItsPlace)
+{
+    titulo(3, "T1", "N");
+    titulo(4, "M1", "N");
+    ownerExec(QStringLiteral("UPDATE korva_fin.titulo_pagar SET origem = 'T', id_contrato = NULL"
+                             " WHERE sequencial_titulo_pagar = %1 + 103;"
+                             "UPDATE korva_fin.titulo_pagar SET origem = 'M' WHERE sequencial_titulo_pagar = %1 + 104;"
+                             "INSERT INTO korva_fin.tipo_contrato (id_tipo_contrato, descricao, tipo)"
+                             " VALUES (%1 + 1, 'Fornecimento', 'FO');"
+                             "INSERT INTO korva_fin.contrato (id_contrato, id_tipo_contrato, codigo_empresa, codigo_fornecedor)"
+                             " VALUES (%1 + 1, %1 + 1, %2, %1 + 4), (%1 + 2, %1 + 1, %2, %1 + 1);"
+                             "INSERT INTO korva_fin.parametro_local_cobranca (codigo_empresa, usuario, codigo_empresa_local)"
+                             " VALUES (%2, '%3', %2 + 50)")
+                  .arg(n(base), n(empresa), usuario));
+    auto lista = abreLista();
+    lista->B_Pesquisa->click();
+    struct Caso {
+        const char* numero;
+        QString contrato;
+        QString mensagem;
+    } casos[] = {
+        {"T1", n(base + 1), QStringLiteral("Este contrato não pertence a este fornecedor !")},
+        {"T1", n(base + 2), {}},
+        {"M1", {}, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(c.numero), c.contrato).toStdString());
+        ASSERT_TRUE(lista->Q_TituloPagar->locate(QStringLiteral("NUMERO_TITULO"), QString::fromLatin1(c.numero)));
+        test::ScriptedDialogs dialogs;
+        dialogs.expectModal([&](QWidget* w) {
+            auto* d = qobject_cast<TF_Titulo_Pagar_Detalhe*>(w);
+            EXPECT_TRUE(d);
+            if (!d)
+                return 0;
+            if (!c.contrato.isEmpty()) {
+                digita(d, "DBEdit18", c.contrato);
+                EXPECT_EQ(ui::setActiveControl(d, d->edmObservacao), c.mensagem.isEmpty());
+            } else {
+                EXPECT_FALSE(campo(d, "DBEdit18")->isVisible());
+                EXPECT_FALSE(campo(d, "DBEdit13")->isEnabled());
+                EXPECT_FALSE(d->B_Local->isEnabled());
+                EXPECT_EQ(campo(d, "DBEdit13")->text(), n(empresa));
+            }
+            lista->Q_TituloPagar->cancel();
+            d->close();
+            return 0;
+        });
+        if (!c.mensagem.isEmpty())
+            dialogs.expectMessage(c.mensagem, ui::Ok, ui::MsgType::Warning);
+        lista->B_Altera->click();
+        dialogs.verify();
+    }
+}
+
+// The reload after occurrences brings the stored title in and writes nothing;
+// a failing intermediate save leaves the title in edit and stops its command.
+TEST_F(TitulosPagarRegrasTest, TheReloadWritesNothingAndAFailingIntermediateSaveKeepsTheTitleInEdit)
+{
+    auto lista = abreLista();
+    lista->B_Pesquisa->click();
+    ASSERT_TRUE(lista->Q_TituloPagar->locate(QStringLiteral("NUMERO_TITULO"), QStringLiteral("D1")));
+    const QString chave = lista->Q_TituloPagar->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).asString();
+    const QString onde = QStringLiteral("sequencial_titulo_pagar = %1").arg(chave);
+    test::ScriptedDialogs dialogs;
+    dialogs.expectModal([&](QWidget* w) {
+        auto* d = qobject_cast<TF_Titulo_Pagar_Detalhe*>(w);
+        EXPECT_TRUE(d);
+        if (!d)
+            return 0;
+        db::Query& q = *lista->Q_TituloPagar;
+        // An occurrence changed the stored title meanwhile.
+        exec(QStringLiteral("UPDATE korva_fin.titulo_pagar SET abatimento = 7, observacao = 'Ocorrência' WHERE %1").arg(onde));
+        const QString antes = linha(onde, "abatimento, observacao, valor, multa, data_vencimento");
+        d->RecarregaTitulo();
+        EXPECT_EQ(linha(onde, "abatimento, observacao, valor, multa, data_vencimento"), antes);
+        EXPECT_DOUBLE_EQ(q.fieldByName(QStringLiteral("ABATIMENTO")).asFloat(), 7);
+        EXPECT_EQ(q.fieldByName(QStringLiteral("OBSERVACAO")).asString(), QStringLiteral("Ocorrência"));
+        EXPECT_EQ(d->edmObservacao->toPlainText(), QStringLiteral("Ocorrência"));
+        EXPECT_EQ(q.state(), db::DatasetState::Browse);
+        EXPECT_FALSE(q.updatesPending());
+        // The intermediate save: a title the record refuses stays in edit, nothing written.
+        q.edit();
+        q.fieldByName(QStringLiteral("RAZAO_SOCIAL_FORNECEDOR")).clear();
+        q.fieldByName(QStringLiteral("MULTA")).setAsFloat(9);
+        EXPECT_THROW(d->Gravar(q), ui::SilentAbort);
+        EXPECT_EQ(q.state(), db::DatasetState::Edit);
+        EXPECT_DOUBLE_EQ(q.fieldByName(QStringLiteral("MULTA")).asFloat(), 9);
+        EXPECT_EQ(linha(onde, "abatimento, observacao, valor, multa, data_vencimento"), antes);
+        q.cancel();
+        d->close();
+        return 0;
+    });
+    dialogs.expectMessage(QStringLiteral("Fornecedor inexistente ou inativo!"), ui::Ok, ui::MsgType::Error);
+    lista->B_Altera->click();
+    dialogs.verify();
 }
 
 } // namespace titulos_pagar_regras_teste
