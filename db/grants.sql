@@ -578,3 +578,4 @@ GRANT SELECT ON korva_fin.historico_ocorrencia, korva_fin.ocorrencia_pagar TO ko
 -- The payable detail: collection places by user, conversions, and unlinking a title's inbound invoices.
 GRANT SELECT ON korva_fin.parametro_local_cobranca, korva_fin.item_conversao_pagar TO korva_user;
 GRANT DELETE ON korva_mat.vencimentos_nota TO korva_user;
+GRANT SELECT ON korva_acad.pessoa, korva_acad.curso, korva_acad.serie, korva_acad.matricula TO korva_user;

@@ -345,3 +345,27 @@ CREATE INDEX IF NOT EXISTS item_conversao_pagar_destino ON korva_fin.item_conver
 -- A contract type's default supplier, shown for its contracts without one.
 ALTER TABLE korva_fin.tipo_contrato
   ADD COLUMN IF NOT EXISTS codigo_fornecedor_tit numeric;
+-- The academic module's enrolments, as far as an academic payable title reads them: the enrolled person, the
+-- class and its course, whose company the title must share.
+CREATE SCHEMA IF NOT EXISTS korva_acad;
+CREATE TABLE IF NOT EXISTS korva_acad.pessoa (
+  id_pessoa numeric PRIMARY KEY,
+  nome      varchar(100)
+);
+CREATE TABLE IF NOT EXISTS korva_acad.curso (
+  id_curso       numeric PRIMARY KEY,
+  descricao      varchar(60),
+  codigo_empresa numeric NOT NULL
+);
+CREATE TABLE IF NOT EXISTS korva_acad.serie (
+  id_serie  numeric PRIMARY KEY,
+  descricao varchar(60),
+  id_curso  numeric NOT NULL REFERENCES korva_acad.curso
+);
+CREATE TABLE IF NOT EXISTS korva_acad.matricula (
+  id_matricula           numeric PRIMARY KEY,
+  id_pessoa_contratante  numeric REFERENCES korva_acad.pessoa,
+  id_serie               numeric NOT NULL REFERENCES korva_acad.serie,
+  ano                    numeric(4),
+  situacao               varchar(20)
+);

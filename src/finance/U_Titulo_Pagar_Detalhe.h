@@ -2,6 +2,8 @@
 
 #include "framework/C_DetailGrid2.h"
 
+#include <QVariantMap>
+
 class QAbstractButton;
 class QLabel;
 class QTabWidget;
@@ -129,7 +131,7 @@ private:
     bool editando() const;
     db::Query& titulo() const;
     void pesquisaPalavra(const char* Edit, const char* Campo, const QString& Sql, int Resultado, int Padrao,
-                         void (TF_Titulo_Pagar_Detalhe::*Saida)());
+                         void (TF_Titulo_Pagar_Detalhe::*Saida)(), const QVariantMap& Valores = {});
     void pesquisaAntiga(const char* Edit, const char* Campo, const QString& Sql, int Resultado, bool PorPalavra,
                         void (TF_Titulo_Pagar_Detalhe::*Saida)());
     void DBEdit20Exit();

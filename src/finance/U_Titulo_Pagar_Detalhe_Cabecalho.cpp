@@ -103,11 +103,19 @@ void TF_Titulo_Pagar_Detalhe::ligaSaidas()
 }
 
 void TF_Titulo_Pagar_Detalhe::pesquisaPalavra(const char* Edit, const char* Campo, const QString& Sql, int Resultado,
-                                              int Padrao, void (TF_Titulo_Pagar_Detalhe::*Saida)())
+                                              int Padrao, void (TF_Titulo_Pagar_Detalhe::*Saida)(),
+                                              const QVariantMap& Valores)
 {
     focaCampo(Edit);
     if (!F_PesquisaGlobal5)
         F_PesquisaGlobal5 = new TF_PesquisaGlobal5();
+    if (!Valores.isEmpty()) {
+        db::Query* busca = F_PesquisaGlobal5->Query;
+        busca->close();
+        busca->setSql(Sql);
+        for (auto it = Valores.cbegin(); it != Valores.cend(); ++it)
+            busca->paramByName(it.key()).setValue(it.value());
+    }
     const QVariant escolhido = F_PesquisaGlobal5->Open(Sql, Resultado, Padrao, 1, pgWordSearch, QString());
     if (escolhido.isNull())
         return;
@@ -508,8 +516,6 @@ void TF_Titulo_Pagar_Detalhe::b_FornecedorClick()
 
 void TF_Titulo_Pagar_Detalhe::B_ContratoClick()
 {
-    // The title's supplier is a number read from the record, never typed text.
-    const double fornecedor = titulo().fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).asFloat();
     pesquisaPalavra("DBEdit18", "ID_CONTRATO",
                     QStringLiteral("SELECT /*PRG #4044*/ C.CODIGO_EMPRESA \"Empresa\", C.ID_CONTRATO \"Contrato\","
                                    " COALESCE(F.RAZAO_SOCIAL, D.RAZAO_SOCIAL) \"Fornecedor\", C.DATA_INICIO \"Emissão\","
@@ -518,15 +524,27 @@ void TF_Titulo_Pagar_Detalhe::B_ContratoClick()
                                    " LEFT JOIN KORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = C.CODIGO_FORNECEDOR"
                                    " LEFT JOIN KORVA_MAT.FORNECEDOR D ON D.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR_TIT"
                                    " WHERE T.TIPO IN ('FO', 'DP', 'CG') AND (C.CODIGO_FORNECEDOR IS NULL"
-                                   " OR C.CODIGO_FORNECEDOR = %1) ORDER BY C.ID_CONTRATO")
-                        .arg(QString::number(fornecedor, 'f', 0)),
-                    2, 1, nullptr);
+                                   " OR C.CODIGO_FORNECEDOR = :FORNECEDOR) ORDER BY C.ID_CONTRATO"),
+                    2, 1, nullptr,
+                    {{QStringLiteral("FORNECEDOR"), titulo().fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).asFloat()}});
 }
 
 void TF_Titulo_Pagar_Detalhe::b_MatriculaClick()
 {
-    // The enrolments come with the academic module, which this system does not carry.
-    ui::Dialogs::instance().information(QStringLiteral("A função \"Matrícula\" ainda não está disponível nesta versão."));
+    const QString escolhido = QStringLiteral("DOCUMENTO");
+    pesquisaPalavra("dbdtDocumento", "DOCUMENTO",
+                    QStringLiteral("SELECT /*PRG #4044*/ M.ID_MATRICULA \"Matricula\", M.ANO \"Ano\","
+                                   " P.ID_PESSOA \"Código\", P.NOME \"Aluno\", M.SITUACAO \"Situação\""
+                                   " FROM KORVA_ACAD.MATRICULA M JOIN KORVA_ACAD.PESSOA P ON P.ID_PESSOA = M.ID_PESSOA_CONTRATANTE"
+                                   " JOIN KORVA_ACAD.SERIE S ON S.ID_SERIE = M.ID_SERIE"
+                                   " JOIN KORVA_ACAD.CURSO C ON C.ID_CURSO = S.ID_CURSO"
+                                   " WHERE C.CODIGO_EMPRESA = :EMPRESA ORDER BY P.NOME, M.ANO"),
+                    1, 1, nullptr,
+                    {{QStringLiteral("EMPRESA"), titulo().fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat()}});
+    // The enrolment id goes in as text.
+    db::Field& f = titulo().fieldByName(escolhido);
+    if (!f.isNull())
+        f.setAsString(f.asString());
 }
 
 void TF_Titulo_Pagar_Detalhe::b_BancoClick()

@@ -1,6 +1,7 @@
 // The payable title record's rules: insert defaults, checks before post,
 // after post and at the start of an edit.
 #include "core/RelogioLocal.h"
+#include "core/EConvertError.h"
 #include "core/U_KORVA.h"
 #include "db/Field.h"
 #include "db/Format.h"
@@ -157,6 +158,18 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost()
         const db::Result f = consulta("SELECT /*PRG #4043*/ substr(KORVA_FIN.DESCRICAO_TITULO(:CHAVE), 1, 40)", {{"CHAVE", chave}});
         if (f.rows() > 0 && !f.isNull(0, 0))
             campo(q, "FAVORECIDO").setAsString(f.text(0, 0));
+    }
+    if (campo(q, "ORIGEM").asString() == QLatin1String("C")) {
+        bool inteiro = false;
+        const qlonglong matricula = campo(q, "DOCUMENTO").asString().trimmed().toLongLong(&inteiro);
+        if (!inteiro)
+            throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(campo(q, "DOCUMENTO").asString()));
+        if (consulta("SELECT /*PRG #4043*/ 1 FROM KORVA_ACAD.MATRICULA M JOIN KORVA_ACAD.SERIE S ON S.ID_SERIE = M.ID_SERIE"
+                     " JOIN KORVA_ACAD.CURSO C ON C.ID_CURSO = S.ID_CURSO WHERE M.ID_MATRICULA = :MATRICULA"
+                     " AND C.CODIGO_EMPRESA = :EMPRESA",
+                     {{"MATRICULA", double(matricula)}, {"EMPRESA", campo(q, "CODIGO_EMPRESA").asFloat()}})
+                .rows() == 0)
+            recusa("A matrícula informada não pertence a mesma empresa do título!");
     }
     // Cost allocation rows come with their own screen; without them the due-date window is not checked.
     {

@@ -687,3 +687,115 @@ TEST_F(TitulosPagarRegrasTest, TheReloadWritesNothingAndAFailingIntermediateSave
 }
 
 } // namespace titulos_pagar_regras_teste
+
+namespace titulos_pagar_regras_teste {
+
+// Stored titles changed from the list and saved: the enrolment of an academic
+// title and the contract of a contract title are checked before post.
+TEST_F(TitulosPagarRegrasTest, SavingChecksTheEnrolmentAndTheContractOfTheTitle)
+{
+    const QString b = n(base), e = n(empresa);
+    for (int i = 3; i <= 6; ++i)
+        titulo(i, QStringList{"C1", "C2", "T2", "T3"}.at(i - 3).toLatin1().constData(), "N");
+    ownerExec(QStringLiteral("INSERT INTO korva_acad.pessoa (id_pessoa, nome) VALUES (%1, 'ANA PEREIRA');"
+                             "INSERT INTO korva_acad.curso (id_curso, descricao, codigo_empresa) VALUES (%1, 'Técnico', %2),"
+                             " (%1 + 1, 'Técnico', %2 + 50);"
+                             "INSERT INTO korva_acad.serie (id_serie, descricao, id_curso) VALUES (%1, '1º ano', %1),"
+                             " (%1 + 1, '1º ano', %1 + 1);"
+                             "INSERT INTO korva_acad.matricula (id_matricula, id_pessoa_contratante, id_serie, ano)"
+                             " VALUES (%1, %1, %1, 2026), (%1 + 1, %1, %1 + 1, 2026);"
+                             "INSERT INTO korva_fin.tipo_contrato (id_tipo_contrato, descricao, tipo)"
+                             " VALUES (%1 + 1, 'Fornecimento', 'FO');"
+                             "INSERT INTO korva_fin.contrato (id_contrato, id_tipo_contrato, codigo_empresa, codigo_fornecedor)"
+                             " VALUES (%1 + 1, %1 + 1, %2, %1 + 4);"
+                             "UPDATE korva_fin.titulo_pagar SET origem = 'C', documento = '%1' WHERE sequencial_titulo_pagar = %1 + 103;"
+                             "UPDATE korva_fin.titulo_pagar SET origem = 'C', documento = '%3' WHERE sequencial_titulo_pagar = %1 + 104;"
+                             "UPDATE korva_fin.titulo_pagar SET origem = 'T' WHERE sequencial_titulo_pagar = %1 + 105;"
+                             "UPDATE korva_fin.titulo_pagar SET origem = 'T', id_contrato = %1 + 1 WHERE sequencial_titulo_pagar = %1 + 106")
+                  .arg(b, e, n(base + 1)));
+    struct Caso {
+        const char* numero;
+        QString recusa;
+        ui::MsgType tipo;
+    } casos[] = {
+        {"C1", {}, ui::MsgType::Error},
+        {"C2", QStringLiteral("A matrícula informada não pertence a mesma empresa do título!"), ui::MsgType::Error},
+        {"T2", QStringLiteral("É necessário informar o contrato !"), ui::MsgType::Warning},
+        {"T3", QStringLiteral("Este contrato não pertence a este fornecedor !"), ui::MsgType::Warning},
+    };
+    auto lista = abreLista();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.numero);
+        lista->B_Pesquisa->click();
+        ASSERT_TRUE(lista->Q_TituloPagar->locate(QStringLiteral("NUMERO_TITULO"), QString::fromLatin1(c.numero)));
+        const QString chave = lista->Q_TituloPagar->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).asString();
+        test::ScriptedDialogs dialogs;
+        dialogs.expectModal([&](QWidget* w) {
+            auto* d = qobject_cast<TF_Titulo_Pagar_Detalhe*>(w);
+            EXPECT_TRUE(d);
+            if (!d)
+                return 0;
+            ui::setActiveControl(d, d->edmObservacao);
+            test::UiDriver::type(QStringLiteral("Conferido"), d->edmObservacao);
+            d->B_Grava->click();
+            if (!c.recusa.isEmpty())
+                d->close();
+            return 0;
+        });
+        if (!c.recusa.isEmpty()) {
+            dialogs.expectMessage(c.recusa, ui::Ok, c.tipo);
+            dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
+        }
+        lista->B_Altera->click();
+        dialogs.verify();
+        EXPECT_EQ(linha(QStringLiteral("sequencial_titulo_pagar = %1").arg(chave), "observacao"),
+                  c.recusa.isEmpty() ? QStringLiteral("Conferido") : QString());
+    }
+}
+
+// A pending forecast linked to an inbound invoice changed to "Outras Despesas":
+// Yes unlinks the invoice at once, even if the title is not saved; No goes
+// back to the forecast.
+TEST_F(TitulosPagarRegrasTest, ChoosingOtherExpensesOnALinkedForecastAsksToUnlinkItsInvoices)
+{
+    for (const auto& [resposta, desligada] : {std::pair{ui::Yes, true}, std::pair{ui::No, false}}) {
+        SCOPED_TRACE(desligada ? "Yes" : "No");
+        const int i = desligada ? 3 : 4;
+        titulo(i, desligada ? "P1" : "P2", "N");
+        const QString chave = n(base + 100 + i);
+        ownerExec(QStringLiteral("UPDATE korva_fin.titulo_pagar SET origem = 'P', sequencial_nota_entrada = 77"
+                                 " WHERE sequencial_titulo_pagar = %1;"
+                                 "INSERT INTO korva_mat.vencimentos_nota (id_vencimento_nota, sequencial_titulo_pagar)"
+                                 " VALUES (%1, %1)")
+                      .arg(chave));
+        auto lista = abreLista();
+        lista->B_Pesquisa->click();
+        ASSERT_TRUE(lista->Q_TituloPagar->locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), chave.toDouble()));
+        test::ScriptedDialogs dialogs;
+        dialogs.expectModal([&](QWidget* w) {
+            auto* d = qobject_cast<TF_Titulo_Pagar_Detalhe*>(w);
+            EXPECT_TRUE(d);
+            if (!d)
+                return 0;
+            QAbstractButton* outras = d->RG_Origem->button(3);
+            EXPECT_TRUE(d->RG_Origem->isEnabled() && outras->isVisible() && outras->isEnabled());
+            EXPECT_FALSE(d->RG_Origem->button(0)->isEnabled());
+            test::UiDriver::click(d->RG_Origem->button(4));
+            test::UiDriver::click(outras);
+            EXPECT_EQ(d->RG_Origem->itemIndex(), desligada ? 3 : 4);
+            lista->Q_TituloPagar->cancel();
+            d->close();
+            return 0;
+        });
+        dialogs.expectMessage(QStringLiteral("As notas relacionadas ao título serão excluidas!\nConfirma a exclusão?"),
+                              resposta, ui::MsgType::Warning);
+        lista->B_Altera->click();
+        dialogs.verify();
+        EXPECT_EQ(linha(QStringLiteral("sequencial_titulo_pagar = %1").arg(chave),
+                        "coalesce(sequencial_nota_entrada, 0), (SELECT count(*) FROM korva_mat.vencimentos_nota v"
+                        " WHERE v.sequencial_titulo_pagar = titulo_pagar.sequencial_titulo_pagar)"),
+                  desligada ? QStringLiteral("0|0") : QStringLiteral("77|1"));
+    }
+}
+
+} // namespace titulos_pagar_regras_teste
