@@ -204,6 +204,7 @@ void TF_Titulo_Pagar_Detalhe::montaCabecalho(ui::DataSource* ds)
     };
     const auto linha = [&](int r, int c, QLabel* rotulo, std::initializer_list<QWidget*> ws) {
         g->addWidget(rotulo, r, c);
+        rotulo->setBuddy(*ws.begin());
         auto* h = new QHBoxLayout;
         h->setSpacing(3);
         for (QWidget* w : ws)
@@ -278,6 +279,7 @@ void TF_Titulo_Pagar_Detalhe::montaDocumento(ui::DataSource* ds)
     };
     const auto linha = [&](int r, int c, const char* texto, std::initializer_list<QWidget*> ws) {
         auto* l = new QLabel(QString::fromUtf8(texto), TabSheet1);
+        l->setBuddy(*ws.begin());
         d->addWidget(l, r, c);
         auto* h = new QHBoxLayout;
         h->setSpacing(3);
