@@ -497,8 +497,12 @@ void TF_Titulo_Pagar_Detalhe::FormClose(QObject*, TCloseAction& Action)
                           "DBEdit10", "dbEdtTaxaBoleto", "dbdtDocumento", "B_Local", "b_Empresa", "B_Especie",
                           "b_Fornecedor", "B_Contrato", "b_Matricula", "b_indice", "b_Banco", "DBDateEdit2", "DBDateEdit3",
                           "DBDateEdit4", "edmObservacao", "edmObservacaoPagEletronico", "DBComboBox1", "AdrockDBCalcEdit4",
-                          "RG_Origem"})
+                          "RG_Origem"}) {
+        // Enabled again with their design-time flags: every one of them is typed into.
         ativa({n}, true);
+        escrita(controle(n), true);
+    }
+    DBGrid1->setEnabled(true);
     if (editando())
         q.cancel();
 }

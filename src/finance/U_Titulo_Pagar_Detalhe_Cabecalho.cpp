@@ -447,8 +447,21 @@ void TF_Titulo_Pagar_Detalhe::DBEdit7Exit()
     }
     q.fieldByName(QStringLiteral("VALOR_ATUALIZADO")).setAsFloat(valor * taxa);
     q.fieldByName(QStringLiteral("VALOR_ABERTO")).setAsFloat(valor);
-    q.fieldByName(QStringLiteral("VALOR_CAMBIO")).setAsFloat(taxa);
-    q.fieldByName(QStringLiteral("COTACAO_HOJE")).setAsFloat(taxa);
+    // Q_Cotacao: a contract title keeps its own rate; the others take the index on the issue date.
+    const db::Field& emissao = q.fieldByName(QStringLiteral("DATA_EMISSAO"));
+    db::Params p;
+    p.add(QStringLiteral("ORIGEM"), db::DataType::String)
+        .setValue(RG_Origem->itemIndex() < 0 ? QString() : RG_Origem->values().value(RG_Origem->itemIndex()));
+    p.add(QStringLiteral("VALOR"), db::DataType::Float).setValue(q.fieldByName(QStringLiteral("VALOR_CAMBIO")).value());
+    p.add(QStringLiteral("CODIGO_INDICE"), db::DataType::Float).setValue(indice);
+    p.add(QStringLiteral("HOJE"), db::DataType::DateTime).setValue(emissao.isNull() ? QVariant() : QVariant(emissao.asDateTime()));
+    const db::Result c = db::Session::defaultSession()->exec(
+        QStringLiteral("SELECT /*PRG #4044*/ CASE WHEN :ORIGEM = 'T' THEN CAST(:VALOR AS numeric)"
+                       " ELSE KORVA_FIN.VALOR_INDICE(:CODIGO_INDICE, CAST(:HOJE AS timestamp)) END,"
+                       " KORVA_FIN.VALOR_INDICE(:CODIGO_INDICE, CAST(:HOJE AS timestamp))"),
+        p);
+    q.fieldByName(QStringLiteral("VALOR_CAMBIO")).setAsFloat(c.isNull(0, 0) ? 0 : c.text(0, 0).toDouble());
+    q.fieldByName(QStringLiteral("COTACAO_HOJE")).setAsFloat(c.isNull(0, 1) ? 0 : c.text(0, 1).toDouble());
 }
 
 void TF_Titulo_Pagar_Detalhe::DBEdit4Exit()

@@ -405,6 +405,9 @@ TEST_F(TitulosPagarRegrasTest, EachContextLeavesItsOwnControlsEnabled)
     // AP is approved; L1 a payroll title; P1 a pending forecast.
     titulo(3, "L1", "N");
     titulo(4, "P1", "N");
+    titulo(5, "E1", "N");
+    ownerExec(QStringLiteral("UPDATE korva_fin.titulo_pagar SET sequencial_tributacao_entrada = 1"
+                             " WHERE sequencial_titulo_pagar = %1").arg(n(base + 105)));
     ownerExec(QStringLiteral("UPDATE korva_fin.titulo_pagar SET origem = 'L' WHERE sequencial_titulo_pagar = %1;"
                              "UPDATE korva_fin.titulo_pagar SET origem = 'P' WHERE sequencial_titulo_pagar = %2;"
                              "INSERT INTO korva_fin.titulo_pagar_aprovacao (id_titulo_pagar_aprovacao,"
@@ -439,6 +442,11 @@ TEST_F(TitulosPagarRegrasTest, EachContextLeavesItsOwnControlsEnabled)
          false},
         {"pending forecast", "P1", 0, {"DBEdit7", "DBEdit1", "DBEdit15", "DBDateEdit2", "DBDateEdit3"},
          {"DBEdit20", "DBEdit2", "DBEdit4"}, true},
+        {"tax-entry title of an open invoice", "E1", 0, {"edmObservacaoPagEletronico"},
+         {"DBEdit8", "DBEdit9", "DBEdit13", "DBEdit14", "DBEdit10", "dbEdtTaxaBoleto", "b_Banco"}, true},
+        {"title of a closed invoice", "E1", 0, {},
+         {"DBEdit8", "DBEdit13", "AdrockDBCalcEdit4", "DBComboBox1", "edmObservacao", "b_parcela"}, false},
+        {"alteration after the closed invoice", "D1", 0, {"DBEdit8", "DBEdit13", "DBEdit14"}, {"DBEdit2"}, true},
     };
     auto lista = abreLista();
     for (const Caso& c : casos) {
@@ -446,16 +454,24 @@ TEST_F(TitulosPagarRegrasTest, EachContextLeavesItsOwnControlsEnabled)
         exec(QStringLiteral("UPDATE korva_fin.parametros SET altera_titulo_pagar = %1 WHERE codigo_empresa = %2")
                  .arg(c.alteraTitulo)
                  .arg(n(empresa)));
+        // Set by the inbound-invoice screen before it opens a title of a closed invoice.
+        F_Titulo_Pagar_Detalhe->v_nota_entrada_fechado = QLatin1String(c.nome) == QLatin1String("title of a closed invoice");
         test::ScriptedDialogs dialogs;
         dialogs.expectModal([&](QWidget* w) {
             auto* d = qobject_cast<TF_Titulo_Pagar_Detalhe*>(w);
             EXPECT_TRUE(d);
             if (!d)
                 return 0;
+            // What the user can type into or click.
+            const auto livre = [d](const char* nome) {
+                QWidget* w = d->controle(nome);
+                auto* c = dynamic_cast<ui::DBControl*>(w);
+                return w->isEnabled() && !(c && c->effectiveReadOnly());
+            };
             for (const char* nome : c.ligados)
-                EXPECT_TRUE(d->controle(nome)->isEnabled()) << nome;
+                EXPECT_TRUE(livre(nome)) << nome;
             for (const char* nome : c.desligados)
-                EXPECT_FALSE(d->controle(nome)->isEnabled()) << nome;
+                EXPECT_FALSE(livre(nome)) << nome;
             EXPECT_EQ(!d->edmObservacao->isReadOnly() && d->edmObservacao->isEnabled(), c.observacaoGravavel)
                 << d->edmObservacao->readOnly() << d->edmObservacao->effectiveReadOnly() << d->edmObservacao->isEnabled();
             EXPECT_TRUE(d->b_parcela->isEnabled() || *c.numero);
@@ -463,7 +479,7 @@ TEST_F(TitulosPagarRegrasTest, EachContextLeavesItsOwnControlsEnabled)
             return 0;
         });
         // What the show computes for an open title counts as typed; a consultation asks nothing.
-        if (c.observacaoGravavel || QLatin1String(c.nome) == QLatin1String("payroll"))
+        if (*c.numero != 'A' || c.alteraTitulo == 1)
             dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
         if (!*c.numero) {
             lista->B_Novo->click();
@@ -535,7 +551,7 @@ TEST_F(TitulosPagarRegrasTest, LeavingAFieldChecksItAndAdjustsTheOthers)
         {"foreign currency at 5,00", {{"DBEdit4", QStringLiteral("2")}, {"DBEdit7", QStringLiteral("100")}}, {},
          ui::MsgType::Error, {},
          {{"DESCRICAO_INDICE", QStringLiteral("Dólar")}, {"VALOR_TOTAL", 100.0}, {"VALOR_TITULO", 500.0},
-          {"VALOR_ATUALIZADO", 500.0}, {"VALOR_ABERTO", 100.0}}},
+          {"VALOR_ATUALIZADO", 500.0}, {"VALOR_ABERTO", 100.0}, {"VALOR_CAMBIO", 5.0}, {"COTACAO_HOJE", 5.0}}},
     };
     QStringList erros;
     ui::setExceptionHandler([&](std::exception_ptr e) {
