@@ -121,6 +121,23 @@ db::Result leUm(const QString& sql, const char* nome, const QVariant& v)
 
 const QString kCinza = QStringLiteral("background-color: palette(button);");
 
+// An edit on a field of the title; a shown-only one takes no focus and is grey.
+ui::DBEdit* novoEdit(QWidget* pai, ui::DataSource* ds, const char* nome, const char* campo, int largura, bool leitura)
+{
+    auto* e = new ui::DBEdit(pai);
+    e->setObjectName(QString::fromLatin1(nome));
+    e->setDataSource(ds);
+    e->setDataField(QString::fromLatin1(campo));
+    if (leitura) {
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+        e->setStyleSheet(kCinza);
+    }
+    if (largura > 0)
+        e->setFixedWidth(largura);
+    return e;
+}
+
 } // namespace
 
 db::Query& TF_Titulo_Pagar_Detalhe::titulo() const
@@ -182,18 +199,7 @@ void TF_Titulo_Pagar_Detalhe::montaCabecalho(ui::DataSource* ds)
     auto* g = new QGridLayout(Panel1);
     g->setContentsMargins(0, 0, 0, 0);
     const auto edit = [ds, this](const char* nome, const char* campo, int largura, bool leitura) {
-        auto* e = new ui::DBEdit(Panel1);
-        e->setObjectName(QString::fromLatin1(nome));
-        e->setDataSource(ds);
-        e->setDataField(QString::fromLatin1(campo));
-        if (leitura) {
-            e->setReadOnly(true);
-            e->setFocusPolicy(Qt::NoFocus);
-            e->setStyleSheet(kCinza);
-        }
-        if (largura > 0)
-            e->setFixedWidth(largura);
-        return e;
+        return novoEdit(Panel1, ds, nome, campo, largura, leitura);
     };
     const auto botao = [this](const char* nome) {
         auto* b = new ui::SpeedButton(QString(), Panel1);
@@ -264,18 +270,7 @@ void TF_Titulo_Pagar_Detalhe::montaDocumento(ui::DataSource* ds)
     TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
     auto* d = new QGridLayout(TabSheet1);
     const auto edit = [ds, this](const char* nome, const char* campo, int largura, bool leitura) {
-        auto* e = new ui::DBEdit(TabSheet1);
-        e->setObjectName(QString::fromLatin1(nome));
-        e->setDataSource(ds);
-        e->setDataField(QString::fromLatin1(campo));
-        if (leitura) {
-            e->setReadOnly(true);
-            e->setFocusPolicy(Qt::NoFocus);
-            e->setStyleSheet(kCinza);
-        }
-        if (largura > 0)
-            e->setFixedWidth(largura);
-        return e;
+        return novoEdit(TabSheet1, ds, nome, campo, largura, leitura);
     };
     const auto linha = [&](int r, int c, const char* texto, std::initializer_list<QWidget*> ws) {
         auto* l = new QLabel(QString::fromUtf8(texto), TabSheet1);
@@ -330,14 +325,8 @@ void TF_Titulo_Pagar_Detalhe::montaDocumento(ui::DataSource* ds)
     auto* fc = new QHBoxLayout(pnlFechamentoCambio);
     fc->setContentsMargins(0, 0, 0, 0);
     fc->addWidget(new QLabel(QStringLiteral("Fechamento Câmbio"), pnlFechamentoCambio));
-    for (const auto& [nome, campo] : {std::pair{"cxDBDateEdit1", "DATA_FECHAMENTO_CAMBIO"}, std::pair{"DBEdit3", "VALOR_FECHAMENTO_CAMBIO"}}) {
-        auto* e = new ui::DBEdit(pnlFechamentoCambio);
-        e->setObjectName(QString::fromLatin1(nome));
-        e->setDataSource(ds);
-        e->setDataField(QString::fromLatin1(campo));
-        e->setFixedWidth(100);
-        fc->addWidget(e);
-    }
+    fc->addWidget(novoEdit(pnlFechamentoCambio, ds, "cxDBDateEdit1", "DATA_FECHAMENTO_CAMBIO", 100, false));
+    fc->addWidget(novoEdit(pnlFechamentoCambio, ds, "DBEdit3", "VALOR_FECHAMENTO_CAMBIO", 100, false));
     fc->addStretch(1);
     d->addWidget(pnlFechamentoCambio, 6, 2, 1, 4);
     auto* pgcObservacao = new QTabWidget(TabSheet1);

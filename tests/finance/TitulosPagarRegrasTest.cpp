@@ -130,8 +130,19 @@ protected:
                           .arg(QString::fromLatin1(colunas), onde));
     }
 
+    // The application's error dialog, as texts; silent aborts are no error.
+    QStringList& capturaErros()
+    {
+        ui::setExceptionHandler([this](std::exception_ptr e) {
+            if (!ui::isSilentAbort(e))
+                m_erros << ui::exceptionText(e);
+        });
+        return m_erros;
+    }
+
     void TearDown() override
     {
+        ui::setExceptionHandler(nullptr);
         exec(QStringLiteral("DELETE FROM korva_fis.parametro_contabil WHERE nome = 'p$dias_emissao_titulo_avulso';"
                             "DELETE FROM korva_fin.especie_titulo_usuario WHERE usuario = '%1'")
                  .arg(usuario));
@@ -142,6 +153,7 @@ protected:
 
     double empresa = 0, base = 0;
     QString usuario;
+    QStringList m_erros;
 };
 
 // "&Novo" from the list: what the user types, the boxes the save shows and the
@@ -356,14 +368,7 @@ TEST_F(TitulosPagarRegrasTest, ASaveFailingMidwayKeepsTheStoredTitleAndTheTypedV
                              "CREATE TRIGGER recusa_teste BEFORE UPDATE ON korva_fin.titulo_pagar FOR EACH ROW"
                              " WHEN (NEW.observacao = 'Falha') EXECUTE FUNCTION public.recusa_teste()"));
     // Database errors reach the application's handler, as in the running module.
-    QStringList erros;
-    ui::setExceptionHandler([&](std::exception_ptr e) {
-        if (!ui::isSilentAbort(e))
-            erros << ui::exceptionText(e);
-    });
-    struct Devolve {
-        ~Devolve() { ui::setExceptionHandler(nullptr); }
-    } devolve;
+    QStringList& erros = capturaErros();
     auto lista = abreLista();
     lista->B_Pesquisa->click();
     ASSERT_TRUE(lista->Q_TituloPagar->locate(QStringLiteral("NUMERO_TITULO"), QStringLiteral("D1")));
@@ -553,14 +558,7 @@ TEST_F(TitulosPagarRegrasTest, LeavingAFieldChecksItAndAdjustsTheOthers)
          {{"DESCRICAO_INDICE", QStringLiteral("Dólar")}, {"VALOR_TOTAL", 100.0}, {"VALOR_TITULO", 500.0},
           {"VALOR_ATUALIZADO", 500.0}, {"VALOR_ABERTO", 100.0}, {"VALOR_CAMBIO", 5.0}, {"COTACAO_HOJE", 5.0}}},
     };
-    QStringList erros;
-    ui::setExceptionHandler([&](std::exception_ptr e) {
-        if (!ui::isSilentAbort(e))
-            erros << ui::exceptionText(e);
-    });
-    struct Devolve {
-        ~Devolve() { ui::setExceptionHandler(nullptr); }
-    } devolve;
+    QStringList& erros = capturaErros();
     auto lista = abreLista();
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -812,6 +810,40 @@ TEST_F(TitulosPagarRegrasTest, ChoosingOtherExpensesOnALinkedForecastAsksToUnlin
                         " WHERE v.sequencial_titulo_pagar = titulo_pagar.sequencial_titulo_pagar)"),
                   desligada ? QStringLiteral("0|0") : QStringLiteral("77|1"));
     }
+}
+
+} // namespace titulos_pagar_regras_teste
+
+namespace titulos_pagar_regras_teste {
+
+// With the academic module the origin group has eight items, "Acadêmico" the
+// sixth; a new title still offers only "Outras Despesas".
+TEST_F(TitulosPagarRegrasTest, TheAcademicModuleAddsItsOriginAsTheSixthItem)
+{
+    for (const int academico : {0, 1}) {
+        SCOPED_TRACE(academico);
+        exec(QStringLiteral("UPDATE korva.config_korva SET utiliza_academico = %1").arg(academico));
+        auto lista = abreLista();
+        test::ScriptedDialogs dialogs;
+        dialogs.expectModal([&](QWidget* w) {
+            auto* d = qobject_cast<TF_Titulo_Pagar_Detalhe*>(w);
+            EXPECT_TRUE(d);
+            if (!d)
+                return 0;
+            const QStringList itens = d->RG_Origem->items();
+            EXPECT_EQ(itens.size(), academico ? 8 : 7);
+            EXPECT_EQ(itens.indexOf(QStringLiteral("Acadêmico")), academico ? 5 : -1);
+            EXPECT_EQ(itens.last(), QStringLiteral("Folha Pagamento"));
+            for (int i = 0; i < itens.size(); ++i)
+                EXPECT_EQ(d->RG_Origem->button(i)->isEnabled(), i == 3) << itens[i].toStdString();
+            d->close();
+            return 0;
+        });
+        dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
+        lista->B_Novo->click();
+        dialogs.verify();
+    }
+    exec(QStringLiteral("UPDATE korva.config_korva SET utiliza_academico = NULL"));
 }
 
 } // namespace titulos_pagar_regras_teste
