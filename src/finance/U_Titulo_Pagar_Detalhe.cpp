@@ -73,12 +73,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista) : TF_De
     Q_Baixa = new db::Query(this);
     Q_Baixa->setObjectName(QStringLiteral("Q_Baixa"));
     Q_Baixa->setSql(titulo_pagar::SqlBaixa());
-    Q_Baixa->afterOpen = [this](db::Dataset&) {
-        for (const char* c : {"ACRESCIMOS", "DESCONTOS", "VALOR_LIQUIDO", "VALOR_BRUTO", "DESCONTO_DIARIO",
-                              "VALOR_ABERTO", "VALOR_COTACAO", "VALOR_LIQUIDADO"})
-            if (db::Field* f = Q_Baixa->findField(QString::fromLatin1(c)))
-                f->setDisplayFormat(QStringLiteral("##,###,##0.00"));
-    };
+    Q_Baixa->afterOpen = [this](db::Dataset&) { Q_BaixaAfterOpen(); };
     DSQ_Baixa = new ui::DataSource(Q_Baixa, this);
     DBGrid1 = new ui::DBGrid(TabSheet3);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
@@ -102,6 +97,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista) : TF_De
                          coluna("DATA_CRIACAO", "Data Criação", 110)});
     DBGrid1->datasetModel()->cellStyle = [this](int row, int column, int role) { return estiloBaixa(row, column, role); };
     h->addWidget(DBGrid1);
+    montaRodape(TabSheet3, ds);
     PageControl1->addTab(TabSheet3, QStringLiteral("Histórico Pagamento"));
     ui::on(PageControl1, &QTabWidget::currentChanged, this, [this](int) { PageControl1Change(); });
     mainLayout()->addWidget(corpo, 1);
@@ -492,6 +488,7 @@ void TF_Titulo_Pagar_Detalhe::FormClose(QObject*, TCloseAction& Action)
         escrita(controle(n), true);
     }
     DBGrid1->setEnabled(true);
+    LegendasSimples();
     if (editando())
         q.cancel();
 }
@@ -639,6 +636,7 @@ void TF_Titulo_Pagar_Detalhe::PageControl1Change()
     desabilita_origem_avulso();
     if (PageControl1->currentWidget() != TabSheet3)
         return;
+    PaineisMoeda();
     db::Query& q = titulo();
     // In browse the quotation stays as read.
     if (editando() && q.findField(QStringLiteral("VALOR_ABERTO")) && q.fieldByName(QStringLiteral("VALOR_ABERTO")).asFloat() == 0 &&

@@ -60,6 +60,14 @@ public:
     db::Query* Q_Baixa;
     ui::DataSource* DSQ_Baixa;
     ui::DBGrid* DBGrid1;
+    // The history's footer.
+    db::Query* Q_ConfigKorva;
+    db::Query* Q_Resumo;
+    ui::DataSource* DSQ_Resumo;
+    QLabel *lbMoedaNacional, *lbMoedaEstrangeira, *LbNacional, *LbEstrangeira1, *LbEstrangeira2;
+    ui::DBEdit* DBText11;
+    void ExibePaineisCotacao(bool Visivel);
+    QString BuscaCifraMoeda(double CodigoMoeda);
 
     void FormShow(QObject* Sender) override;
     void B_GravaClick(QObject* Sender) override;
@@ -119,6 +127,12 @@ public:
 
 private:
     void RecarregaTituloFim();
+    void montaRodape(QWidget* Aba, ui::DataSource* ds);
+    void PaineisMoeda();
+    void LegendasRodape();
+    void LegendasSimples();
+    void AbreResumo();
+    void Q_BaixaAfterOpen();
     void montaCabecalho(ui::DataSource* ds);
     void montaDocumento(ui::DataSource* ds);
     void ligaSaidas();

@@ -494,6 +494,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit4Exit()
     Label45->setVisible(cotacao);
     controle("DBText28")->setVisible(cotacao);
     AtualizaPainelFechamentoCambio();
+    PaineisMoeda();
 }
 
 void TF_Titulo_Pagar_Detalhe::b_EmpresaClick()

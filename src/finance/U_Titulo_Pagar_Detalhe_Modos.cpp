@@ -59,6 +59,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject* Sender)
     for (const char* c : {"MULTA", "MORA_DIARIA", "DESPESAS", "ABATIMENTO", "VALOR_PAGO", "VALOR_LIQUIDO", "DESCONTO",
                           "DESCONTO_DIARIO"})
         q.fieldByName(QString::fromLatin1(c)).setDisplayFormat(formato);
+    LegendasRodape();
     // The daily quotation as stored.
     const QString indice = texto(q, "CODIGO_INDICE");
     const bool cotacao = !indice.isEmpty() && indice != BuscaConfig(QStringLiteral("MOEDA_NACIONAL")).toString() &&
@@ -70,6 +71,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject* Sender)
     Q_Baixa->paramByName(QStringLiteral("sequencial")).setAsFloat(q.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).asFloat());
     Q_Baixa->paramByName(QStringLiteral("HOJE")).setAsDateTime(QDateTime(DataServidor().date(), QTime()));
     Q_Baixa->open();
+    AbreResumo();
     if (editando() && origem.isEmpty())
         q.fieldByName(QStringLiteral("ORIGEM")).setAsString(QStringLiteral("M"));
     const db::Result cheque = le(QStringLiteral("SELECT /*PRG #4044*/ PEDIDO_CHEQUE FROM KORVA_FIN.TITULO_PAGAR"

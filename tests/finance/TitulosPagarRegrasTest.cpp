@@ -22,6 +22,9 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
 #include <variant>
 #include <gtest/gtest.h>
 
@@ -844,6 +847,66 @@ TEST_F(TitulosPagarRegrasTest, TheAcademicModuleAddsItsOriginAsTheSixthItem)
         dialogs.verify();
     }
     exec(QStringLiteral("UPDATE korva.config_korva SET utiliza_academico = NULL"));
+}
+
+} // namespace titulos_pagar_regras_teste
+
+namespace titulos_pagar_regras_teste {
+
+// The payment history's footer: each caption carries its currency's symbol
+// once, however often the title is shown; a payment in dollars adds its
+// settled total and the dollar captions.
+TEST_F(TitulosPagarRegrasTest, TheHistoryFooterNamesEachCurrencyOnce)
+{
+    exec(QStringLiteral("UPDATE korva.config_korva SET moeda_nacional = 1, moeda_estrangeira1 = 2, conta_moeda_internacional = 0;"
+                        "INSERT INTO korva_fin.indice (codigo_indice, descricao, cifra) VALUES (2, 'Dólar', 'US$')"
+                        " ON CONFLICT DO NOTHING"));
+    const QString chave = n(base + 101);
+    struct Caso {
+        bool pago;
+        QString moedaEstrangeira, estrangeira1, liquidado1;
+    } casos[] = {
+        {false, QStringLiteral("R$"), QStringLiteral("Liquidado (US$) "), QStringLiteral("0,00")},
+        {false, QStringLiteral("R$"), QStringLiteral("Liquidado (US$) "), QStringLiteral("0,00")},
+        {true, QStringLiteral("R$ (US$) "), QStringLiteral("Liquidado (US$) "), QStringLiteral("40,00")},
+        {true, QStringLiteral("R$ (US$) "), QStringLiteral("Liquidado (US$) "), QStringLiteral("40,00")},
+    };
+    auto lista = abreLista();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.pago);
+        if (c.pago)
+            exec(QStringLiteral("INSERT INTO korva_fin.pagamento_titulo (id_pagamento_titulo, sequencial_titulo_pagar, data,"
+                                " moeda_pagamento, valor_bruto, valor_liquido) VALUES (%1, %1, '2026-12-10', 2, 40, 40)"
+                                " ON CONFLICT DO NOTHING")
+                     .arg(chave));
+        lista->B_Pesquisa->click();
+        ASSERT_TRUE(lista->Q_TituloPagar->locate(QStringLiteral("NUMERO_TITULO"), QStringLiteral("D1")));
+        test::ScriptedDialogs dialogs;
+        dialogs.expectModal([&](QWidget* w) {
+            auto* d = qobject_cast<TF_Titulo_Pagar_Detalhe*>(w);
+            EXPECT_TRUE(d);
+            if (!d)
+                return 0;
+            QTabBar* abas = d->PageControl1->tabBar();
+            for (int i = 0; i < abas->count(); ++i)
+                if (abas->tabText(i) == QStringLiteral("Histórico Pagamento"))
+                    QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(i).center());
+            EXPECT_EQ(d->PageControl1->currentWidget(), d->TabSheet3);
+            EXPECT_EQ(d->lbMoedaNacional->text(), QStringLiteral("Moeda Nacional (R$) "));
+            EXPECT_EQ(d->lbMoedaEstrangeira->text(), c.moedaEstrangeira);
+            EXPECT_EQ(d->LbEstrangeira1->text(), c.estrangeira1);
+            EXPECT_TRUE(d->LbEstrangeira1->isVisible());
+            EXPECT_EQ(campo(d, "DBText27")->text(), c.liquidado1);
+            // A title in reais shows no quotation.
+            EXPECT_FALSE(d->controle("pCotacao")->isVisible());
+            EXPECT_EQ(d->DBGrid1->model()->rowCount(), c.pago ? 1 : 0);
+            lista->Q_TituloPagar->cancel();
+            d->close();
+            return 0;
+        });
+        lista->B_Altera->click();
+        dialogs.verify();
+    }
 }
 
 } // namespace titulos_pagar_regras_teste
