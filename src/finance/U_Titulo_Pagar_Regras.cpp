@@ -283,12 +283,27 @@ void TF_Titulo_Pagar::Q_TituloPagarAfterEdit()
         {{"CHAVE", campo(q, "SEQUENCIAL_TITULO_PAGAR").asFloat()}});
     if (r.rows() == 0)
         return;
-    campo(q, "SITUACAO_APROVACAO").setAsString(r.text(0, 0));
-    campo(q, "SITUACAO").setAsString(r.text(0, 1));
+    // Read again from storage, not typed: the row takes them as read, so they count as no change.
     const QDateTime vencimento = r.isNull(0, 2) ? QDateTime() : QDateTime::fromString(r.text(0, 2), Qt::ISODate);
     const db::Field& atual = campo(q, "DATA_VENCIMENTO");
-    if (vencimento.isValid() && (atual.isNull() || atual.asDateTime() != vencimento))
-        campo(q, "DATA_VENCIMENTO").setAsDateTime(vencimento);
+    const bool outraData = vencimento.isValid() && (atual.isNull() || atual.asDateTime() != vencimento);
+    if (campo(q, "SITUACAO_APROVACAO").asString() == r.text(0, 0) && campo(q, "SITUACAO").asString() == r.text(0, 1) &&
+        !outraData)
+        return;
+    std::vector<QVariant> linha;
+    linha.reserve(q.fieldCount());
+    for (int i = 0; i < q.fieldCount(); ++i) {
+        const QString nome = q.field(i).fieldName().toUpper();
+        if (nome == QLatin1String("SITUACAO_APROVACAO"))
+            linha.push_back(r.isNull(0, 0) ? QVariant() : QVariant(r.text(0, 0)));
+        else if (nome == QLatin1String("SITUACAO"))
+            linha.push_back(r.isNull(0, 1) ? QVariant() : QVariant(r.text(0, 1)));
+        else if (nome == QLatin1String("DATA_VENCIMENTO") && outraData)
+            linha.push_back(vencimento);
+        else
+            linha.push_back(q.field(i).value());
+    }
+    q.refreshCurrentRow(linha);
 }
 
 } // namespace korva

@@ -910,3 +910,41 @@ TEST_F(TitulosPagarRegrasTest, TheHistoryFooterNamesEachCurrencyOnce)
 }
 
 } // namespace titulos_pagar_regras_teste
+
+namespace titulos_pagar_regras_teste {
+
+// Driven by the goods-return wizard: the new title takes the return's
+// company, customer and value, and "&Grava" stores it through the
+// intermediate save and closes.
+TEST_F(TitulosPagarRegrasTest, AReturnsTitleTakesTheReturnsValuesAndSavesWithTheIntermediateSave)
+{
+    auto lista = abreLista();
+    lista->utiliza_devolucao = 1;
+    lista->v_EmpresaDevolucao = empresa;
+    lista->v_ClienteDevolucao = base + 1;
+    lista->v_ValorDevolucao = 150;
+    QString chave;
+    test::ScriptedDialogs dialogs;
+    dialogs.expectModal([&](QWidget* w) {
+        auto* d = qobject_cast<TF_Titulo_Pagar_Detalhe*>(w);
+        EXPECT_TRUE(d);
+        if (!d)
+            return 0;
+        db::Query& q = *lista->Q_TituloPagar;
+        chave = q.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).asString();
+        EXPECT_EQ(campo(d, "DBText4")->text(), QStringLiteral("FRIGORÍFICO SERRA AZUL LTDA"));
+        EXPECT_DOUBLE_EQ(q.fieldByName(QStringLiteral("VALOR")).asFloat(), 150);
+        EXPECT_FALSE(d->B_Novo->isEnabled());
+        digita(d, "DBEdit1", QStringLiteral("DEV 1"));
+        d->B_Grava->click();
+        EXPECT_FALSE(d->isVisible());
+        return 0;
+    });
+    lista->B_Novo->click();
+    dialogs.verify();
+    lista->utiliza_devolucao = 0;
+    EXPECT_EQ(linha(QStringLiteral("sequencial_titulo_pagar = %1").arg(chave), "numero_titulo, codigo_fornecedor, valor, codigo_empresa"),
+              QStringLiteral("DEV 1|%1|150.00|%2").arg(n(base + 1), n(empresa)));
+}
+
+} // namespace titulos_pagar_regras_teste
