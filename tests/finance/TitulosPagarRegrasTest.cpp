@@ -9,6 +9,8 @@
 #include "db/Session.h"
 #include "finance/U_Titulo_Pagar.h"
 #include "finance/U_Titulo_Pagar_Detalhe.h"
+#include "framework/C_PesquisaGlobal.h"
+#include "framework/C_PesquisaGlobal5.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 #include "support/UiDriver.h"
@@ -24,6 +26,7 @@
 #include <QCheckBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QDialog>
 #include <QTest>
 #include <variant>
 #include <gtest/gtest.h>
@@ -945,6 +948,72 @@ TEST_F(TitulosPagarRegrasTest, AReturnsTitleTakesTheReturnsValuesAndSavesWithThe
     lista->utiliza_devolucao = 0;
     EXPECT_EQ(linha(QStringLiteral("sequencial_titulo_pagar = %1").arg(chave), "numero_titulo, codigo_fornecedor, valor, codigo_empresa"),
               QStringLiteral("DEV 1|%1|150.00|%2").arg(n(base + 1), n(empresa)));
+}
+
+} // namespace titulos_pagar_regras_teste
+
+namespace titulos_pagar_regras_teste {
+
+// F3 in a code field of a new title opens its look-up; the row chosen fills
+// the code and, through the field's exit, its name.
+TEST_F(TitulosPagarRegrasTest, FThreeInACodeFieldLooksItUpAndFillsTheName)
+{
+    struct Caso {
+        const char* campo;
+        QString coluna, escolhido;
+        std::vector<std::pair<const char*, QString>> preenchidos;
+        QStringList oferecidosSomente; // empty: not checked
+    } casos[] = {
+        {"DBEdit15", QStringLiteral("Código"), QStringLiteral("REC"),
+         {{"CODIGO_ESPECIE", QStringLiteral("REC")}, {"DESCRICAO_ESPECIE_TITULO", QStringLiteral("Recibo")}},
+         {QStringLiteral("REC"), QStringLiteral("TIT")}},
+        {"DBEdit2", QStringLiteral("Código"), n(base + 4),
+         {{"CODIGO_FORNECEDOR", n(base + 4)}, {"RAZAO_SOCIAL_FORNECEDOR", QStringLiteral("BANCO DO FAVORECIDO SA")}}, {}},
+        {"DBEdit20", QStringLiteral("Código Empresa"), n(empresa + 50),
+         {{"CODIGO_EMPRESA", n(empresa + 50)}, {"RAZAO_SOCIAL_EMPRESA", QStringLiteral("LOCAL %1").arg(n(empresa))}}, {}},
+        {"DBEdit4", QStringLiteral("Código"), QStringLiteral("1"), {{"DESCRICAO_INDICE", QStringLiteral("Real")}}, {}},
+    };
+    auto lista = abreLista();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.campo);
+        test::ScriptedDialogs dialogs;
+        dialogs.expectModal([&](QWidget* w) {
+            auto* d = qobject_cast<TF_Titulo_Pagar_Detalhe*>(w);
+            EXPECT_TRUE(d);
+            if (!d)
+                return 0;
+            dialogs.expectModal([&](QWidget* p) {
+                db::Query* q = nullptr;
+                if (auto* antiga = qobject_cast<TF_PesquisaGlobal*>(p))
+                    q = antiga->Query;
+                else if (auto* palavra = qobject_cast<TF_PesquisaGlobal5*>(p))
+                    q = palavra->Query;
+                EXPECT_TRUE(q);
+                if (!q)
+                    return int(QDialog::Rejected);
+                if (!c.oferecidosSomente.isEmpty()) {
+                    QStringList oferecidos;
+                    for (int r = 0; r < q->recordCount(); ++r)
+                        oferecidos << q->fieldByName(c.coluna).valueAt(r).toString();
+                    oferecidos.sort();
+                    EXPECT_EQ(oferecidos, c.oferecidosSomente);
+                }
+                EXPECT_TRUE(q->locate(c.coluna, c.escolhido));
+                return int(QDialog::Accepted);
+            });
+            ui::DBEdit* e = campo(d, c.campo);
+            EXPECT_TRUE(e->isVisible() && e->isEnabled());
+            ui::setActiveControl(d, e);
+            test::UiDriver::press(Qt::Key_F3, e);
+            for (const auto& [nome, valor] : c.preenchidos)
+                EXPECT_EQ(lista->Q_TituloPagar->fieldByName(QString::fromLatin1(nome)).asString(), valor) << nome;
+            lista->Q_TituloPagar->cancel();
+            d->close();
+            return 0;
+        });
+        lista->B_Novo->click();
+        dialogs.verify();
+    }
 }
 
 } // namespace titulos_pagar_regras_teste
