@@ -1017,3 +1017,30 @@ TEST_F(TitulosPagarRegrasTest, FThreeInACodeFieldLooksItUpAndFillsTheName)
 }
 
 } // namespace titulos_pagar_regras_teste
+
+namespace titulos_pagar_regras_teste {
+
+// A title whose cheque was already requested says so, and opens as any other.
+TEST_F(TitulosPagarRegrasTest, ATitleWithARequestedChequeSaysSoOnOpening)
+{
+    exec(QStringLiteral("UPDATE korva_fin.titulo_pagar SET pedido_cheque = 1 WHERE sequencial_titulo_pagar = %1")
+             .arg(n(base + 101)));
+    auto lista = abreLista();
+    lista->B_Pesquisa->click();
+    ASSERT_TRUE(lista->Q_TituloPagar->locate(QStringLiteral("NUMERO_TITULO"), QStringLiteral("D1")));
+    test::ScriptedDialogs dialogs;
+    dialogs.expectModal([&](QWidget* w) {
+        auto* d = qobject_cast<TF_Titulo_Pagar_Detalhe*>(w);
+        EXPECT_TRUE(d && campo(d, "DBEdit8")->isEnabled());
+        lista->Q_TituloPagar->cancel();
+        w->close();
+        return 0;
+    });
+    // The box shows as the screen opens.
+    dialogs.expectMessage(QStringLiteral("ATENÇÃO: Já foi efetuado um pedido de cheque para este título !"), ui::Ok,
+                          ui::MsgType::Information);
+    lista->B_Altera->click();
+    dialogs.verify();
+}
+
+} // namespace titulos_pagar_regras_teste
