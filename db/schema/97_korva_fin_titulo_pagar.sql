@@ -286,7 +286,7 @@ ALTER TABLE korva.config_korva
   ADD COLUMN IF NOT EXISTS aprovacao_pagamento numeric(1) DEFAULT 0;
 -- A reconciled bank movement is in situation 'C' (the payment history marks it).
 ALTER TABLE korva_fin.movimento_bancario
-  ADD COLUMN IF NOT EXISTS situacao varchar(1);
+  ADD COLUMN IF NOT EXISTS situacao varchar(1) DEFAULT 'A';
 -- Open titles are few beside settled ones in a company: the list's estimate
 -- of a company's open titles reads the two columns together.
 CREATE STATISTICS IF NOT EXISTS titulo_pagar_empresa_baixa (mcv) ON codigo_empresa, data_baixa
@@ -319,9 +319,9 @@ CREATE TABLE IF NOT EXISTS korva_fin.historico_ocorrencia (
   data                    timestamp(0) without time zone
 );
 CREATE INDEX IF NOT EXISTS historico_ocorrencia_titulo ON korva_fin.historico_ocorrencia (sequencial_titulo_pagar);
--- The supplier's own state ("I" inactive), besides its entity's.
+-- The supplier's own state ("A" active, "I" inactive), besides its entity's.
 ALTER TABLE korva_mat.fornecedor
-  ADD COLUMN IF NOT EXISTS situacao varchar(1);
+  ADD COLUMN IF NOT EXISTS situacao varchar(1) DEFAULT 'A';
 -- The detail screen's due-date terms, the user's collection place of inbound-invoice titles, the right to change
 -- the allocation of approved titles, and the titles linked by a conversion.
 ALTER TABLE korva_fin.parametros

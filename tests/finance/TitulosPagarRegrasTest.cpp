@@ -778,7 +778,8 @@ TEST_F(TitulosPagarRegrasTest, SavingChecksTheEnrolmentAndTheContractOfTheTitle)
 // back to the forecast.
 TEST_F(TitulosPagarRegrasTest, ChoosingOtherExpensesOnALinkedForecastAsksToUnlinkItsInvoices)
 {
-    for (const auto& [resposta, desligada] : {std::pair{ui::Yes, true}, std::pair{ui::No, false}}) {
+    for (const auto& [resposta, sim] : {std::pair{ui::Yes, true}, std::pair{ui::No, false}}) {
+        const bool desligada = sim;
         SCOPED_TRACE(desligada ? "Yes" : "No");
         const int i = desligada ? 3 : 4;
         titulo(i, desligada ? "P1" : "P2", "N");
