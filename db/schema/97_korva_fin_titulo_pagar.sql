@@ -286,7 +286,7 @@ ALTER TABLE korva.config_korva
   ADD COLUMN IF NOT EXISTS aprovacao_pagamento numeric(1) DEFAULT 0;
 -- A reconciled bank movement is in situation 'C' (the payment history marks it).
 ALTER TABLE korva_fin.movimento_bancario
-  ADD COLUMN IF NOT EXISTS situacao varchar(1) DEFAULT 'A';
+  ADD COLUMN IF NOT EXISTS situacao varchar(1);
 -- Open titles are few beside settled ones in a company: the list's estimate
 -- of a company's open titles reads the two columns together.
 CREATE STATISTICS IF NOT EXISTS titulo_pagar_empresa_baixa (mcv) ON codigo_empresa, data_baixa
