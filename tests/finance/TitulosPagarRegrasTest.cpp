@@ -996,7 +996,9 @@ TEST_F(TitulosPagarRegrasTest, FThreeInACodeFieldLooksItUpAndFillsTheName)
                     QStringList oferecidos;
                     for (int r = 0; r < q->recordCount(); ++r)
                         oferecidos << q->fieldByName(c.coluna).valueAt(r).toString();
+                    // Earlier fixtures leave species of the same codes: the codes count.
                     oferecidos.sort();
+                    oferecidos.removeDuplicates();
                     EXPECT_EQ(oferecidos, c.oferecidosSomente);
                 }
                 EXPECT_TRUE(q->locate(c.coluna, c.escolhido));
