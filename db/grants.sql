@@ -573,3 +573,9 @@ GRANT UPDATE (observacao) ON korva_fin.instrucao_titulo TO korva_user;
 GRANT USAGE ON SEQUENCE korva_fin.sq_instrucao_titulo TO korva_user;
 GRANT SELECT ON korva_fin.instrucao_cobranca_usuario, korva_fin.remessa, korva_fin.retorno,
   korva_fin.titulo_pagar_aprovacao TO korva_user;
+-- The payable title's rebate from its occurrences.
+GRANT SELECT ON korva_fin.historico_ocorrencia, korva_fin.ocorrencia_pagar TO korva_user;
+-- The payable detail: collection places by user, conversions, and unlinking a title's inbound invoices.
+GRANT SELECT ON korva_fin.parametro_local_cobranca, korva_fin.item_conversao_pagar TO korva_user;
+GRANT DELETE ON korva_mat.vencimentos_nota TO korva_user;
+GRANT SELECT ON korva_acad.pessoa, korva_acad.curso, korva_acad.serie, korva_acad.matricula TO korva_user;

@@ -93,3 +93,11 @@ INSERT INTO korva_fin.estorno_pagamento_titulo (id_estorno_pagamento_titulo, id_
                                                 sequencial_titulo_pagar, codigo_tipo_baixa, moeda_pagamento,
                                                 valor_bruto, valor_liquido, valor_cotacao)
 VALUES (96001, 96001, 96002, '1', 1, 500.00, 500.00, 1);
+
+-- The suppliers a new title is entered for are active, and the user's
+-- titles of inbound invoices of company 1 are collected at company 1.
+UPDATE korva_mat.fornecedor SET situacao = 'A' WHERE codigo_fornecedor IN (9601, 9602, 9603);
+INSERT INTO korva_fin.parametro_local_cobranca (codigo_empresa, usuario, codigo_empresa_local)
+VALUES (1, 'DEMO', 1) ON CONFLICT DO NOTHING;
+-- Company 1 keeps its books in reais, the currency its new payables take.
+UPDATE korva_fis.empresa SET codigo_indice = 1 WHERE codigo_empresa = 1 AND codigo_indice IS NULL;

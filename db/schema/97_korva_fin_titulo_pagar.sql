@@ -291,3 +291,81 @@ ALTER TABLE korva_fin.movimento_bancario
 -- of a company's open titles reads the two columns together.
 CREATE STATISTICS IF NOT EXISTS titulo_pagar_empresa_baixa (mcv) ON codigo_empresa, data_baixa
   FROM korva_fin.titulo_pagar;
+
+-- Read by the payable title's save rules: the contract's kind, the payee account's two entities, the company's
+-- default collection place of payables.
+ALTER TABLE korva_fin.tipo_contrato
+  ADD COLUMN IF NOT EXISTS tipo varchar(2);
+ALTER TABLE korva_fin.conta_corrente_entidade
+  ADD COLUMN IF NOT EXISTS id_entidade            numeric,
+  ADD COLUMN IF NOT EXISTS id_entidade_favorecido numeric;
+ALTER TABLE korva_fin.parametros
+  ADD COLUMN IF NOT EXISTS codigo_empresa_local_tit_pagar numeric;
+-- Occurrences of payable titles; those that update the title's rebate add up to it.
+CREATE TABLE IF NOT EXISTS korva_fin.ocorrencia_pagar (
+  id_ocorrencia_pagar numeric PRIMARY KEY,
+  descricao           varchar(60),
+  tipo_complemento    varchar(1),
+  campo_modificacao   varchar(1),
+  tipo_modificacao    varchar(1),
+  atualiza_titulo     numeric(1) DEFAULT 0
+);
+CREATE TABLE IF NOT EXISTS korva_fin.historico_ocorrencia (
+  id_historico_ocorrencia numeric PRIMARY KEY,
+  sequencial_titulo_pagar numeric NOT NULL REFERENCES korva_fin.titulo_pagar ON DELETE CASCADE,
+  id_ocorrencia_pagar     numeric NOT NULL REFERENCES korva_fin.ocorrencia_pagar,
+  complemento             varchar(100),
+  usuario                 varchar(30),
+  data                    timestamp(0) without time zone
+);
+CREATE INDEX IF NOT EXISTS historico_ocorrencia_titulo ON korva_fin.historico_ocorrencia (sequencial_titulo_pagar);
+-- The supplier's own state ("A" active, "I" inactive), besides its entity's.
+ALTER TABLE korva_mat.fornecedor
+  ADD COLUMN IF NOT EXISTS situacao varchar(1) DEFAULT 'A';
+-- The detail screen's due-date terms, the user's collection place of inbound-invoice titles, the right to change
+-- the allocation of approved titles, and the titles linked by a conversion.
+ALTER TABLE korva_fin.parametros
+  ADD COLUMN IF NOT EXISTS dias_vencimento_futuro_pagar numeric,
+  ADD COLUMN IF NOT EXISTS dias_minimo_vencimento       numeric;
+CREATE TABLE IF NOT EXISTS korva_fin.parametro_local_cobranca (
+  codigo_empresa       numeric NOT NULL,
+  usuario              varchar(30) NOT NULL,
+  codigo_empresa_local numeric NOT NULL,
+  PRIMARY KEY (codigo_empresa, usuario)
+);
+ALTER TABLE korva_rh.funcionario
+  ADD COLUMN IF NOT EXISTS alterar_distribuicao numeric(1);
+CREATE TABLE IF NOT EXISTS korva_fin.item_conversao_pagar (
+  id_item_conversao_pagar   numeric PRIMARY KEY,
+  sequencial_conversao      numeric NOT NULL,
+  sequencial_titulo_origem  numeric REFERENCES korva_fin.titulo_pagar,
+  sequencial_titulo_destino numeric REFERENCES korva_fin.titulo_pagar
+);
+CREATE INDEX IF NOT EXISTS item_conversao_pagar_destino ON korva_fin.item_conversao_pagar (sequencial_titulo_destino);
+-- A contract type's default supplier, shown for its contracts without one.
+ALTER TABLE korva_fin.tipo_contrato
+  ADD COLUMN IF NOT EXISTS codigo_fornecedor_tit numeric;
+-- The academic module's enrolments, as far as an academic payable title reads them: the enrolled person, the
+-- class and its course, whose company the title must share.
+CREATE SCHEMA IF NOT EXISTS korva_acad;
+CREATE TABLE IF NOT EXISTS korva_acad.pessoa (
+  id_pessoa numeric PRIMARY KEY,
+  nome      varchar(100)
+);
+CREATE TABLE IF NOT EXISTS korva_acad.curso (
+  id_curso       numeric PRIMARY KEY,
+  descricao      varchar(60),
+  codigo_empresa numeric NOT NULL
+);
+CREATE TABLE IF NOT EXISTS korva_acad.serie (
+  id_serie  numeric PRIMARY KEY,
+  descricao varchar(60),
+  id_curso  numeric NOT NULL REFERENCES korva_acad.curso
+);
+CREATE TABLE IF NOT EXISTS korva_acad.matricula (
+  id_matricula           numeric PRIMARY KEY,
+  id_pessoa_contratante  numeric REFERENCES korva_acad.pessoa,
+  id_serie               numeric NOT NULL REFERENCES korva_acad.serie,
+  ano                    numeric(4),
+  situacao               varchar(20)
+);

@@ -43,6 +43,7 @@ namespace korva {
 using namespace titulo_pagar;
 
 TF_Titulo_Pagar* F_Titulo_Pagar = nullptr;
+TF_Nota_Entrada_Detalhe_Novo* F_Nota_Entrada_Detalhe_Novo = nullptr;
 
 namespace {
 
@@ -153,6 +154,10 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget* parent) : TF_EntryGrid2(parent)
     Q_TituloPagar->beforeOpen = [this](db::Dataset&) { Q_TituloPagarBeforeOpen(); };
     Q_TituloPagar->afterOpen = [this](db::Dataset&) { Q_TituloPagarAfterOpen(); };
     Q_TituloPagar->beforeDelete = [this](db::Dataset&) { Q_TituloPagarBeforeDelete(); };
+    Q_TituloPagar->afterInsert = [this](db::Dataset&) { Q_TituloPagarAfterInsert(); };
+    Q_TituloPagar->beforePost = [this](db::Dataset&) { Q_TituloPagarBeforePost(); };
+    Q_TituloPagar->afterPost = [this](db::Dataset&) { Q_TituloPagarAfterPost(); };
+    Q_TituloPagar->afterEdit = [this](db::Dataset&) { Q_TituloPagarAfterEdit(); };
     MainTable = Q_TituloPagar;
 
     ToolBarBand::setButtonVisible(B_Filtro, false);
@@ -577,7 +582,10 @@ void TF_Titulo_Pagar::Registra_Log_Korva(QString& log, const QString& action, co
 
 void TF_Titulo_Pagar::B_NovoClick(QObject*)
 {
-    throw NotAvailableYet(QStringLiteral("Novo"));
+    TF_Titulo_Pagar_Detalhe& d = *F_Titulo_Pagar_Detalhe;
+    d.AtivaOuDesativa = true;
+    d.b_parcela->setEnabled(true);
+    d.NovoRegistro(*Q_TituloPagar);
 }
 
 void TF_Titulo_Pagar::B_AlteraClick(QObject*)
@@ -588,9 +596,11 @@ void TF_Titulo_Pagar::B_AlteraClick(QObject*)
     d.AtivaOuDesativa = AlteracaoPermitida();
     if (d.AtivaOuDesativa)
         Log_Korva = TextoLogAlteracao();
-    // The title is shown as it is stored; typing into it comes with the save rules.
     d.b_parcela->setEnabled(false);
-    d.ConsultaRegistro(*Q_TituloPagar);
+    if (d.AtivaOuDesativa)
+        d.AlteraRegistro(*Q_TituloPagar);
+    else
+        d.ConsultaRegistro(*Q_TituloPagar);
 }
 
 void TF_Titulo_Pagar::B_ExcluiClick(QObject*)

@@ -99,10 +99,20 @@ public:
     // Marks the titles of a cheque request, once it printed.
     static void MarcaPedidoCheque(const QList<double>& Chaves);
 
+    // The issue-date window of a new title of other expenses.
+    static int DiasEmissaoTituloAvulso();
+    static bool habilitarDataEmissao(db::Dataset& dataSet);
+    static bool ValidaDataEmissao(db::Dataset& dataSet);
+    void AtualizaTipoDesconto();
+
 private:
     void Q_TituloPagarBeforeOpen();
     void Q_TituloPagarAfterOpen();
     void Q_TituloPagarBeforeDelete();
+    void Q_TituloPagarAfterInsert();
+    void Q_TituloPagarBeforePost();
+    void Q_TituloPagarAfterPost();
+    void Q_TituloPagarAfterEdit();
     bool RestringeTitulosUsuario();
     void AplicaOperadorCriterio(const QString& Bloco, const QString& Operador);
     QString valorPesquisa(const QString& Operador) const;
@@ -111,5 +121,9 @@ private:
     void montaRelatorio();
 };
 extern TF_Titulo_Pagar* F_Titulo_Pagar;
+
+// The inbound-invoice detail screen: while it is open the payable title is handled from an invoice.
+class TF_Nota_Entrada_Detalhe_Novo;
+extern TF_Nota_Entrada_Detalhe_Novo* F_Nota_Entrada_Detalhe_Novo;
 
 } // namespace korva

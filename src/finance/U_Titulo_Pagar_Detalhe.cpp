@@ -6,16 +6,28 @@
 #include "db/Format.h"
 #include "db/Query.h"
 #include "finance/U_Titulo_Pagar.h"
+#include "finance/U_Titulo_Pagar_Sql.h"
 #include "finance/U_Titulo_Pagar_Valores.h"
 #include "framework/NotAvailable.h"
 #include "ui/Connect.h"
+#include "ui/ComboBox.h"
+#include "ui/DBComboBox.h"
+#include "ui/DBLookupComboBox.h"
+#include "ui/Edit.h"
 #include "ui/DBEdit.h"
 #include "ui/DBGrid.h"
 #include "ui/DBMemo.h"
 #include "ui/DBRadioGroup.h"
 #include "ui/DataSource.h"
 #include "ui/SpeedButton.h"
+#include "ui/Dialogs.h"
+#include "ui/Abort.h"
+#include "db/Params.h"
+#include "db/Session.h"
+#include "framework/WaitCursor.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QColor>
 #include <QGridLayout>
 #include <QLabel>
@@ -29,9 +41,10 @@ TF_Titulo_Pagar_Detalhe* F_Titulo_Pagar_Detalhe = nullptr;
 namespace {
 
 // The origins in the group's order, with their codes.
-const char* const kOrigens[][2] = {{"Notas de Entradas", "M"}, {"Contratos", "T"},   {"Adiantamentos", "A"},
+// The fields a user types into; the rest show names and derived amounts.
+const char* const kOrigens[][2] = {{"Notas de Entradas", "M"}, {"Contratos", "T"},   {"Adiantamento", "A"},
                                    {"Outras Despesas", "D"},   {"Previsões", "P"},   {"Acadêmico", "C"},
-                                   {"Conversão", "O"},         {"Folha de Pagamento", "L"}};
+                                   {"Conversão", "O"},         {"Folha Pagamento", "L"}};
 
 } // namespace
 
@@ -42,95 +55,17 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista) : TF_De
     b_parcela = Band.addButton(QStringLiteral("b_parcela"), QStringLiteral("G&erar Parcelas"));
     ui::on(b_parcela, &QAbstractButton::clicked, this, [] { throw NotAvailableYet(QStringLiteral("Gerar Parcelas")); });
     ui::DataSource* ds = lista->DS_TituloPagar;
-
     auto* corpo = new QWidget(this);
     auto* v = new QVBoxLayout(corpo);
     v->setContentsMargins(4, 4, 4, 4);
-    const auto edit = [ds](QWidget* pai, const char* nome, const char* campo, int largura) {
-        auto* e = new ui::DBEdit(pai);
-        e->setObjectName(QString::fromLatin1(nome));
-        e->setDataSource(ds);
-        e->setDataField(QString::fromLatin1(campo));
-        e->setReadOnly(true);
-        e->setStyleSheet(QStringLiteral("background-color: palette(button);"));
-        if (largura > 0)
-            e->setFixedWidth(largura);
-        return e;
-    };
-    const auto linha = [&](QGridLayout* g, int r, int c, const char* rotulo, QWidget* pai,
-                           std::initializer_list<std::tuple<const char*, const char*, int>> campos) {
-        g->addWidget(new QLabel(QString::fromUtf8(rotulo), pai), r, c);
-        auto* h = new QHBoxLayout;
-        h->setSpacing(3);
-        for (const auto& [nome, campo, largura] : campos)
-            h->addWidget(edit(pai, nome, campo, largura), largura > 0 ? 0 : 1);
-        g->addLayout(h, r, c + 1);
-    };
-
     Panel1 = new QWidget(corpo);
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    auto* g = new QGridLayout(Panel1);
-    g->setContentsMargins(0, 0, 0, 0);
-    linha(g, 0, 0, "Chave", Panel1, {{"DBText1", "SEQUENCIAL_TITULO_PAGAR", 80}});
-    linha(g, 0, 2, "Empresa", Panel1, {{"DBEdit20", "CODIGO_EMPRESA", 50}, {"DBText2", "RAZAO_SOCIAL_EMPRESA", 0}});
-    linha(g, 1, 0, "Espécie", Panel1, {{"DBEdit15", "CODIGO_ESPECIE", 50}, {"DBText3", "DESCRICAO_ESPECIE_TITULO", 0}});
-    linha(g, 1, 2, "Número", Panel1, {{"DBEdit1", "NUMERO_TITULO", 160}});
-    linha(g, 2, 0, "Fornecedor", Panel1,
-          {{"DBEdit2", "CODIGO_FORNECEDOR", 60}, {"DBText4", "RAZAO_SOCIAL_FORNECEDOR", 0}, {"DBText25", "CGC_FORNECEDOR", 120}});
-    linha(g, 2, 2, "Local Cobrança", Panel1, {{"DBEdit13", "CODIGO_EMPRESA_LOCAL", 50}, {"DBText16", "RAZAO_SOCIAL_LOCAL", 0}});
-    linha(g, 3, 0, "Contrato", Panel1, {{"DBEdit18", "ID_CONTRATO", 80}});
-    linha(g, 3, 2, "Documento", Panel1, {{"dbdtDocumento", "DOCUMENTO", 160}});
-    RG_Origem = new ui::DBRadioGroup(QStringLiteral("Origem"), Panel1);
-    RG_Origem->setObjectName(QStringLiteral("RG_Origem"));
-    QStringList itens, valores;
-    for (const auto& o : kOrigens) {
-        itens << QString::fromUtf8(o[0]);
-        valores << QString::fromLatin1(o[1]);
-    }
-    RG_Origem->setItems(itens);
-    RG_Origem->setValues(valores);
-    RG_Origem->setColumns(4);
-    RG_Origem->setDataSource(ds);
-    RG_Origem->setDataField(QStringLiteral("ORIGEM"));
-    RG_Origem->setReadOnly(true);
-    g->addWidget(RG_Origem, 4, 0, 1, 4);
     v->addWidget(Panel1);
-
     PageControl1 = new QTabWidget(corpo);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    TabSheet1 = new QWidget(PageControl1);
-    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
-    auto* d = new QGridLayout(TabSheet1);
-    linha(d, 0, 0, "Emissão", TabSheet1, {{"DBDateEdit1", "DATA_EMISSAO", 90}});
-    linha(d, 0, 2, "Vencimento Original", TabSheet1, {{"DBDateEdit2", "DATA_VENCIMENTO_ORIGINAL", 90}});
-    linha(d, 0, 4, "Vencimento", TabSheet1, {{"DBDateEdit3", "DATA_VENCIMENTO", 90}});
-    linha(d, 1, 0, "Valor", TabSheet1, {{"DBEdit7", "VALOR", 110}});
-    linha(d, 1, 2, "Moeda", TabSheet1, {{"DBEdit4", "CODIGO_INDICE", 40}, {"DBText5", "DESCRICAO_INDICE", 0}});
-    linha(d, 1, 4, "Despesas", TabSheet1, {{"DBEdit14", "DESPESAS", 90}});
-    linha(d, 2, 0, "Multa", TabSheet1, {{"DBEdit8", "MULTA", 90}, {"dbMultaPerc", "JUROS_MULTA", 60}});
-    linha(d, 2, 2, "Mora Diária", TabSheet1, {{"DBEdit9", "MORA_DIARIA", 90}, {"dbMoraPerc", "JUROS_MORA", 60}});
-    linha(d, 2, 4, "Juros", TabSheet1, {{"DBEdit12", "VALOR_JUROS", 90}});
-    linha(d, 3, 0, "Desconto", TabSheet1,
-          {{"AdrockDBCalcEdit4", "DESCONTO", 90}, {"DBComboBox1", "DESC_TIPO_DESCONTO", 30}});
-    linha(d, 3, 2, "Data Desconto", TabSheet1, {{"DBDateEdit4", "DATA_DESCONTO", 90}});
-    linha(d, 3, 4, "Desconto Diário", TabSheet1, {{"DBEdit16", "DESCONTO_DIARIO", 90}});
-    linha(d, 4, 0, "Taxa Boleto", TabSheet1, {{"dbEdtTaxaBoleto", "TAXA_BOLETO", 90}});
-    linha(d, 4, 2, "Abatimento", TabSheet1, {{"DBText26", "ABATIMENTO", 90}});
-    linha(d, 4, 4, "Valor Atualizado", TabSheet1, {{"DBText7", "VALOR_ATUALIZADO", 110}});
-    d->addWidget(new QLabel(QStringLiteral("Valor Líquido"), TabSheet1), 5, 0);
-    lblValorLiquido = new QLabel(TabSheet1);
-    lblValorLiquido->setObjectName(QStringLiteral("lblValorLiquido"));
-    d->addWidget(lblValorLiquido, 5, 1);
-    d->addWidget(new QLabel(QStringLiteral("Observação"), TabSheet1), 6, 0);
-    edmObservacao = new ui::DBMemo(TabSheet1);
-    edmObservacao->setObjectName(QStringLiteral("edmObservacao"));
-    edmObservacao->setDataSource(ds);
-    edmObservacao->setDataField(QStringLiteral("OBSERVACAO"));
-    edmObservacao->setReadOnly(true);
-    edmObservacao->setMaximumHeight(70);
-    d->addWidget(edmObservacao, 6, 1, 1, 5);
-    d->setRowStretch(7, 1);
-    PageControl1->addTab(TabSheet1, QStringLiteral("Documento"));
+    v->addWidget(PageControl1, 1);
+    montaCabecalho(ds);
+    montaDocumento(ds);
 
     TabSheet3 = new QWidget(PageControl1);
     TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
@@ -138,12 +73,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista) : TF_De
     Q_Baixa = new db::Query(this);
     Q_Baixa->setObjectName(QStringLiteral("Q_Baixa"));
     Q_Baixa->setSql(titulo_pagar::SqlBaixa());
-    Q_Baixa->afterOpen = [this](db::Dataset&) {
-        for (const char* c : {"ACRESCIMOS", "DESCONTOS", "VALOR_LIQUIDO", "VALOR_BRUTO", "DESCONTO_DIARIO",
-                              "VALOR_ABERTO", "VALOR_COTACAO", "VALOR_LIQUIDADO"})
-            if (db::Field* f = Q_Baixa->findField(QString::fromLatin1(c)))
-                f->setDisplayFormat(QStringLiteral("##,###,##0.00"));
-    };
+    Q_Baixa->afterOpen = [this](db::Dataset&) { Q_BaixaAfterOpen(); };
     DSQ_Baixa = new ui::DataSource(Q_Baixa, this);
     DBGrid1 = new ui::DBGrid(TabSheet3);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
@@ -167,10 +97,400 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista) : TF_De
                          coluna("DATA_CRIACAO", "Data Criação", 110)});
     DBGrid1->datasetModel()->cellStyle = [this](int row, int column, int role) { return estiloBaixa(row, column, role); };
     h->addWidget(DBGrid1);
+    montaRodape(TabSheet3, ds);
     PageControl1->addTab(TabSheet3, QStringLiteral("Histórico Pagamento"));
-    v->addWidget(PageControl1, 1);
+    ui::on(PageControl1, &QTabWidget::currentChanged, this, [this](int) { PageControl1Change(); });
     mainLayout()->addWidget(corpo, 1);
-    resize(1000, 600);
+    resize(1000, 620);
+    ligaSaidas();
+}
+
+namespace {
+
+db::Result leUm(const QString& sql, const char* nome, const QVariant& v)
+{
+    db::Params p;
+    p.add(QString::fromLatin1(nome), v.userType() == QMetaType::QString ? db::DataType::String : db::DataType::Float)
+        .setValue(v);
+    return db::Session::defaultSession()->exec(sql, p);
+}
+
+const QString kCinza = QStringLiteral("background-color: palette(button);");
+
+// An edit on a field of the title; a shown-only one takes no focus and is grey.
+ui::DBEdit* novoEdit(QWidget* pai, ui::DataSource* ds, const char* nome, const char* campo, int largura, bool leitura)
+{
+    auto* e = new ui::DBEdit(pai);
+    e->setObjectName(QString::fromLatin1(nome));
+    e->setDataSource(ds);
+    e->setDataField(QString::fromLatin1(campo));
+    if (leitura) {
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+        e->setStyleSheet(kCinza);
+    }
+    if (largura > 0)
+        e->setFixedWidth(largura);
+    return e;
+}
+
+} // namespace
+
+db::Query& TF_Titulo_Pagar_Detalhe::titulo() const
+{
+    return *m_lista->Q_TituloPagar;
+}
+
+bool TF_Titulo_Pagar_Detalhe::editando() const
+{
+    const db::Query& q = titulo();
+    return q.state() == db::DatasetState::Edit || q.state() == db::DatasetState::Insert;
+}
+
+bool TF_Titulo_Pagar_Detalhe::deNotaEntrada() const
+{
+    return F_Nota_Entrada_Detalhe_Novo != nullptr;
+}
+
+QWidget* TF_Titulo_Pagar_Detalhe::controle(const char* Nome) const
+{
+    return findChild<QWidget*>(QString::fromLatin1(Nome));
+}
+
+void TF_Titulo_Pagar_Detalhe::ativa(std::initializer_list<const char*> Nomes, bool Ativo)
+{
+    for (const char* n : Nomes)
+        if (QWidget* w = controle(n))
+            w->setEnabled(Ativo);
+}
+
+// Window colour when enabled, button face when not.
+void TF_Titulo_Pagar_Detalhe::cor(const char* Nome)
+{
+    if (QWidget* w = controle(Nome))
+        w->setStyleSheet(w->isEnabled() ? QString() : kCinza);
+}
+
+void TF_Titulo_Pagar_Detalhe::escrita(QWidget* Controle, bool Gravavel)
+{
+    if (auto* c = dynamic_cast<ui::DBControl*>(Controle))
+        c->setReadOnly(!Gravavel);
+}
+
+void TF_Titulo_Pagar_Detalhe::mostraNotaEntrada(bool Mostra)
+{
+    // The invoices of the title come with their own tab; the caption tells the link meanwhile.
+    m_notaEntradaVisivel = Mostra;
+    Label32->setVisible(Mostra);
+}
+
+QAbstractButton* TF_Titulo_Pagar_Detalhe::itemOrigem(const char* Valor) const
+{
+    const int i = RG_Origem->values().indexOf(QString::fromLatin1(Valor));
+    return i < 0 ? nullptr : RG_Origem->button(i);
+}
+
+void TF_Titulo_Pagar_Detalhe::montaCabecalho(ui::DataSource* ds)
+{
+    auto* g = new QGridLayout(Panel1);
+    g->setContentsMargins(0, 0, 0, 0);
+    const auto edit = [ds, this](const char* nome, const char* campo, int largura, bool leitura) {
+        return novoEdit(Panel1, ds, nome, campo, largura, leitura);
+    };
+    const auto botao = [this](const char* nome) {
+        auto* b = new ui::SpeedButton(QString(), Panel1);
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setText(QStringLiteral("..."));
+        b->setFixedWidth(24);
+        return b;
+    };
+    const auto linha = [&](int r, int c, QLabel* rotulo, std::initializer_list<QWidget*> ws) {
+        g->addWidget(rotulo, r, c);
+        rotulo->setBuddy(*ws.begin());
+        auto* h = new QHBoxLayout;
+        h->setSpacing(3);
+        for (QWidget* w : ws)
+            h->addWidget(w, w->maximumWidth() < 1000 ? 0 : 1);
+        g->addLayout(h, r, c + 1);
+    };
+    const auto rotulo = [this](const char* texto) { return new QLabel(QString::fromUtf8(texto), Panel1); };
+    b_Empresa = botao("b_Empresa");
+    B_Especie = botao("B_Especie");
+    b_Fornecedor = botao("b_Fornecedor");
+    B_Local = botao("B_Local");
+    B_Contrato = botao("B_Contrato");
+    b_Matricula = botao("b_Matricula");
+    linha(0, 0, rotulo("Chave"), {edit("DBText1", "SEQUENCIAL_TITULO_PAGAR", 80, true)});
+    linha(0, 2, rotulo("Empresa"),
+          {edit("DBEdit20", "CODIGO_EMPRESA", 50, false), b_Empresa, edit("DBText2", "RAZAO_SOCIAL_EMPRESA", 0, true)});
+    linha(1, 0, rotulo("Espécie"),
+          {edit("DBEdit15", "CODIGO_ESPECIE", 50, false), B_Especie, edit("DBText3", "DESCRICAO_ESPECIE_TITULO", 0, true)});
+    linha(1, 2, rotulo("Número"), {edit("DBEdit1", "NUMERO_TITULO", 160, false)});
+    linha(2, 0, rotulo("Fornecedor"),
+          {edit("DBEdit2", "CODIGO_FORNECEDOR", 60, false), b_Fornecedor, edit("DBText4", "RAZAO_SOCIAL_FORNECEDOR", 0, true),
+           edit("DBText25", "CGC_FORNECEDOR", 120, true)});
+    linha(2, 2, rotulo("Local Cobrança"),
+          {edit("DBEdit13", "CODIGO_EMPRESA_LOCAL", 50, false), B_Local, edit("DBText16", "RAZAO_SOCIAL_LOCAL", 0, true)});
+    Label40 = rotulo("Contrato");
+    Label40->setObjectName(QStringLiteral("Label40"));
+    linha(3, 0, Label40, {edit("DBEdit18", "ID_CONTRATO", 80, false), B_Contrato});
+    lblDocumento = rotulo("Documento");
+    lblDocumento->setObjectName(QStringLiteral("lblDocumento"));
+    linha(3, 2, lblDocumento, {edit("dbdtDocumento", "DOCUMENTO", 160, false), b_Matricula});
+    Label32 = rotulo("Título de Nota de Entrada");
+    Label32->setObjectName(QStringLiteral("Label32"));
+    g->addWidget(Label32, 4, 3);
+    RG_Origem = new ui::DBRadioGroup(QStringLiteral("Origem"), Panel1);
+    RG_Origem->setObjectName(QStringLiteral("RG_Origem"));
+    // Seven items without the academic module, eight with it.
+    const bool academico = BuscaConfig(QStringLiteral("utiliza_academico")).toInt() == 1;
+    QStringList itens, valores;
+    for (const auto& o : kOrigens) {
+        if (!academico && qstrcmp(o[1], "C") == 0)
+            continue;
+        itens << QString::fromUtf8(o[0]);
+        valores << QString::fromLatin1(o[1]);
+    }
+    RG_Origem->setItems(itens);
+    RG_Origem->setValues(valores);
+    RG_Origem->setColumns(4);
+    RG_Origem->setDataSource(ds);
+    RG_Origem->setDataField(QStringLiteral("ORIGEM"));
+    RG_Origem->button(2)->setEnabled(AdiantamentoFornecedorDetalhe);
+    g->addWidget(RG_Origem, 4, 0, 1, 3);
+}
+
+void TF_Titulo_Pagar_Detalhe::montaDocumento(ui::DataSource* ds)
+{
+    TabSheet1 = new QWidget(PageControl1);
+    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
+    auto* d = new QGridLayout(TabSheet1);
+    const auto edit = [ds, this](const char* nome, const char* campo, int largura, bool leitura) {
+        return novoEdit(TabSheet1, ds, nome, campo, largura, leitura);
+    };
+    const auto linha = [&](int r, int c, const char* texto, std::initializer_list<QWidget*> ws) {
+        auto* l = new QLabel(QString::fromUtf8(texto), TabSheet1);
+        l->setBuddy(*ws.begin());
+        d->addWidget(l, r, c);
+        auto* h = new QHBoxLayout;
+        h->setSpacing(3);
+        for (QWidget* w : ws)
+            h->addWidget(w, w->maximumWidth() < 1000 ? 0 : 1);
+        d->addLayout(h, r, c + 1);
+        return l;
+    };
+    b_indice = new ui::SpeedButton(QString(), TabSheet1);
+    b_indice->setObjectName(QStringLiteral("b_indice"));
+    b_indice->setText(QStringLiteral("..."));
+    b_Banco = new ui::SpeedButton(QString(), TabSheet1);
+    b_Banco->setObjectName(QStringLiteral("b_Banco"));
+    b_Banco->setText(QStringLiteral("..."));
+    QLabel* l6 = linha(0, 0, "Emissão", {edit("DBDateEdit1", "DATA_EMISSAO", 90, false)});
+    l6->setObjectName(QStringLiteral("Label6"));
+    linha(0, 2, "Vencimento Original", {edit("DBDateEdit2", "DATA_VENCIMENTO_ORIGINAL", 90, false)});
+    linha(0, 4, "Vencimento", {edit("DBDateEdit3", "DATA_VENCIMENTO", 90, false)});
+    linha(1, 0, "Valor", {edit("DBEdit7", "VALOR", 110, false)});
+    linha(1, 2, "Moeda", {edit("DBEdit4", "CODIGO_INDICE", 40, false), b_indice, edit("DBText5", "DESCRICAO_INDICE", 0, true)});
+    linha(1, 4, "Despesas", {edit("DBEdit14", "DESPESAS", 90, false)});
+    linha(2, 0, "Multa", {edit("DBEdit8", "MULTA", 90, false), edit("dbMultaPerc", "JUROS_MULTA", 60, false)});
+    linha(2, 2, "Mora Diária", {edit("DBEdit9", "MORA_DIARIA", 90, false), edit("dbMoraPerc", "JUROS_MORA", 60, false)});
+    linha(2, 4, "Juros", {edit("DBEdit12", "VALOR_JUROS", 90, false)});
+    auto* tipo = new ui::DBComboBox(TabSheet1);
+    tipo->setObjectName(QStringLiteral("DBComboBox1"));
+    tipo->addItems({QStringLiteral("%"), QStringLiteral("$")});
+    tipo->setEditable(false);
+    tipo->setDataSource(ds);
+    tipo->setDataField(QStringLiteral("DESC_TIPO_DESCONTO"));
+    tipo->setFixedWidth(45);
+    linha(3, 0, "Desconto", {edit("AdrockDBCalcEdit4", "DESCONTO", 90, false), tipo});
+    linha(3, 2, "Data Desconto", {edit("DBDateEdit4", "DATA_DESCONTO", 90, false)});
+    linha(3, 4, "Desconto Diário", {edit("DBEdit16", "DESCONTO_DIARIO", 90, false)});
+    linha(4, 0, "Taxa Boleto", {edit("dbEdtTaxaBoleto", "TAXA_BOLETO", 90, false)});
+    linha(4, 2, "Abatimento", {edit("DBText26", "ABATIMENTO", 90, true)});
+    linha(4, 4, "Valor Atualizado", {edit("DBText7", "VALOR_ATUALIZADO", 110, true)});
+    linha(5, 0, "Banco", {edit("DBEdit10", "CODIGO_BANCO", 50, false), b_Banco, edit("DBText6", "NOME_BANCO", 0, true)});
+    linha(5, 2, "Nº no Banco", {edit("DBEdit11", "NUMERO_TITULO_BANCO", 140, false)});
+    Label45 = linha(5, 4, "Cotação Dia", {edit("DBText28", "COTACAO_DIA", 150, true)});
+    Label45->setObjectName(QStringLiteral("Label45"));
+    d->addWidget(new QLabel(QStringLiteral("Valor Líquido"), TabSheet1), 6, 0);
+    lblValorLiquido = new QLabel(TabSheet1);
+    lblValorLiquido->setObjectName(QStringLiteral("lblValorLiquido"));
+    d->addWidget(lblValorLiquido, 6, 1);
+    pnlFechamentoCambio = new QWidget(TabSheet1);
+    pnlFechamentoCambio->setObjectName(QStringLiteral("pnlFechamentoCambio"));
+    auto* fc = new QHBoxLayout(pnlFechamentoCambio);
+    fc->setContentsMargins(0, 0, 0, 0);
+    fc->addWidget(new QLabel(QStringLiteral("Fechamento Câmbio"), pnlFechamentoCambio));
+    fc->addWidget(novoEdit(pnlFechamentoCambio, ds, "cxDBDateEdit1", "DATA_FECHAMENTO_CAMBIO", 100, false));
+    fc->addWidget(novoEdit(pnlFechamentoCambio, ds, "DBEdit3", "VALOR_FECHAMENTO_CAMBIO", 100, false));
+    fc->addStretch(1);
+    d->addWidget(pnlFechamentoCambio, 6, 2, 1, 4);
+    auto* pgcObservacao = new QTabWidget(TabSheet1);
+    pgcObservacao->setObjectName(QStringLiteral("pgcObservacao"));
+    edmObservacao = new ui::DBMemo(pgcObservacao);
+    edmObservacao->setObjectName(QStringLiteral("edmObservacao"));
+    edmObservacao->setDataSource(ds);
+    edmObservacao->setDataField(QStringLiteral("OBSERVACAO"));
+    pgcObservacao->addTab(edmObservacao, QStringLiteral("Observação"));
+    edmObservacaoPagEletronico = new ui::DBMemo(pgcObservacao);
+    edmObservacaoPagEletronico->setObjectName(QStringLiteral("edmObservacaoPagEletronico"));
+    edmObservacaoPagEletronico->setDataSource(ds);
+    edmObservacaoPagEletronico->setDataField(QStringLiteral("OBSERVACAO_PAGFOR"));
+    pgcObservacao->addTab(edmObservacaoPagEletronico, QStringLiteral("Observação Pagamento Eletrônico"));
+    pgcObservacao->setMaximumHeight(110);
+    d->addWidget(pgcObservacao, 7, 0, 1, 6);
+    d->setRowStretch(8, 1);
+    PageControl1->addTab(TabSheet1, QStringLiteral("Documento"));
+}
+
+void TF_Titulo_Pagar_Detalhe::desligaDataEmissao()
+{
+    ativa({"DBDateEdit1"}, false);
+    cor("DBDateEdit1");
+}
+
+void TF_Titulo_Pagar_Detalhe::travaEmpresa()
+{
+    escrita(controle("DBEdit20"), false);
+    ativa({"b_Empresa"}, false);
+    if (QWidget* w = controle("DBEdit20"))
+        w->setStyleSheet(kCinza);
+}
+
+void TF_Titulo_Pagar_Detalhe::focaCampo(const char* Nome)
+{
+    if (auto* w = controle(Nome); w && w->isVisible() && w->isEnabled())
+        w->setFocus();
+}
+
+void TF_Titulo_Pagar_Detalhe::B_GravaClick(QObject*)
+{
+    ExecutaOnExit();
+    db::Query& q = titulo();
+    if (q.fieldByName(QStringLiteral("NUMERO_TITULO")).asString().trimmed().isEmpty()) {
+        ui::Dialogs::instance().error(QStringLiteral("Numero do Titulo Precisa Ser Preenchido !"));
+        return;
+    }
+    if (q.fieldByName(QStringLiteral("CODIGO_ESPECIE")).asString().trimmed().isEmpty()) {
+        ui::Dialogs::instance().error(QStringLiteral("Espécie de Título não permitida para o usuário! Por favor, verifique!"));
+        return;
+    }
+    if (!editando())
+        q.edit();
+    if (m_lista->utiliza_devolucao == 1) {
+        Gravar(q);
+        close();
+        return;
+    }
+    Grava();
+    close();
+}
+
+void TF_Titulo_Pagar_Detalhe::Gravar(db::Query& Tabela)
+{
+    try {
+        Tabela.post();
+        Tabela.applyUpdates();
+        Tabela.commitUpdates();
+        Tabela.edit();
+    } catch (...) {
+        if (Tabela.state() == db::DatasetState::Browse)
+            Tabela.edit();
+        throw;
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe::B_NovoClick(QObject* Sender)
+{
+    // Cost generation and the allocation check come with the allocation tab.
+    db::Query& q = titulo();
+    if (!editando())
+        q.edit();
+    TF_DetailGrid2::B_NovoClick(Sender);
+    b_parcela->setEnabled(true);
+    if (B_Novo->isEnabled())
+        RG_Origem->setFocus();
+    ativa({"DBEdit20", "b_Empresa", "AdrockDBCalcEdit4", "DBDateEdit4"}, true);
+    escrita(controle("DBEdit20"), true);
+    cor("DBEdit20");
+    escrita(edmObservacao, true);
+    escrita(edmObservacaoPagEletronico, true);
+}
+
+void TF_Titulo_Pagar_Detalhe::FormClose(QObject*, TCloseAction& Action)
+{
+    db::Query& q = titulo();
+    const bool alterado = q.cachedUpdates() && (q.updatesPending() || RegistroAlterado(&q));
+    if (m_lista->utiliza_devolucao == 1) {
+        if (alterado && ui::Dialogs::instance().message(QStringLiteral("Dados alterados. Deseja gravar o registro?"),
+                                                        ui::MsgType::Confirmation, ui::Yes | ui::No) == ui::Yes) {
+            q.post();
+            q.applyUpdates();
+        }
+    } else if (alterado && !NO_Update) {
+        const int resposta = ui::Dialogs::instance().message(QStringLiteral("Dados alterados. Deseja gravar o registro?"),
+                                                             ui::MsgType::Confirmation, ui::Yes | ui::No | ui::Cancel);
+        if (resposta == ui::Cancel) {
+            Action = TCloseAction::caNone;
+            return;
+        }
+        if (resposta == ui::Yes) {
+            Grava();
+        } else {
+            Cancela();
+            nao_gravou = true;
+        }
+    }
+    if (AtivaOuDesativa) {
+        if (gerou_parcela == 1) {
+            m_lista->Q_TituloPagar->close();
+            m_lista->Combo_Empresa->setKeyValue(0);
+            m_lista->CheckBox1->setChecked(true);
+            m_lista->CheckBox2->setChecked(false);
+            m_lista->CheckBox3->setChecked(false);
+            m_lista->ComboBox1->setCurrentIndex(0);
+            m_lista->ComboBox2->setCurrentIndex(0);
+            m_lista->Word_Search->clear();
+            m_lista->B_PesquisaClick(m_lista->B_Pesquisa);
+        }
+        // Minimum term between issue and due date, by the collection place's company.
+        const db::Result p = leUm(QStringLiteral("SELECT /*PRG #4044*/ COALESCE(DIAS_MINIMO_VENCIMENTO, 0)"
+                                                 " FROM KORVA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :LOCAL"),
+                                  "LOCAL", q.fieldByName(QStringLiteral("CODIGO_EMPRESA_LOCAL")).asFloat());
+        const auto dia = [&q](const char* c) {
+            const db::Field& f = q.fieldByName(QString::fromLatin1(c));
+            return f.isNull() ? QDate() : f.asDateTime().date();
+        };
+        const int minimo = p.rows() > 0 ? p.text(0, 0).toDouble() : 0;
+        const QDate emissao = dia("DATA_EMISSAO"), vencimento = dia("DATA_VENCIMENTO");
+        const qint64 dias = p.rows() > 0 && emissao.isValid() && vencimento.isValid() ? emissao.daysTo(vencimento) : 0;
+        // The commitments' own terms come with the cost rows (none on this screen yet).
+        if (q.cachedUpdates() && (q.updatesPending() || RegistroAlterado(&q)) && minimo > 0 && dias < minimo &&
+            leUm(QStringLiteral("SELECT /*PRG #4044*/ 1 FROM KORVA_FIN.ITEM_CONVERSAO_PAGAR"
+                                " WHERE SEQUENCIAL_TITULO_DESTINO = :CHAVE LIMIT 1"),
+                 "CHAVE", q.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).asFloat())
+                    .rows() == 0) {
+            ui::Dialogs::instance().information(QStringLiteral("O prazo de vencimento deve ser maior que %1 dias!").arg(minimo));
+            PageControl1->setCurrentWidget(TabSheet1);
+            focaCampo("DBDateEdit2");
+            Action = TCloseAction::caNone;
+            return;
+        }
+    }
+    for (const char* n : {"DBEdit1", "DBEdit2", "DBEdit13", "DBEdit15", "DBEdit18", "DBEdit20", "DBEdit4", "DBEdit7",
+                          "dbMultaPerc", "dbMoraPerc", "DBEdit12", "DBEdit8", "DBEdit9", "DBEdit14", "DBEdit11", "DBEdit16",
+                          "DBEdit10", "dbEdtTaxaBoleto", "dbdtDocumento", "B_Local", "b_Empresa", "B_Especie",
+                          "b_Fornecedor", "B_Contrato", "b_Matricula", "b_indice", "b_Banco", "DBDateEdit2", "DBDateEdit3",
+                          "DBDateEdit4", "edmObservacao", "edmObservacaoPagEletronico", "DBComboBox1", "AdrockDBCalcEdit4",
+                          "RG_Origem"}) {
+        // Enabled again with their design-time flags: every one of them is typed into.
+        ativa({n}, true);
+        escrita(controle(n), true);
+    }
+    DBGrid1->setEnabled(true);
+    LegendasSimples();
+    if (editando())
+        q.cancel();
 }
 
 TF_Titulo_Pagar_Detalhe::~TF_Titulo_Pagar_Detalhe()
@@ -189,7 +509,7 @@ QVariant TF_Titulo_Pagar_Detalhe::estiloBaixa(int row, int, int role) const
 
 double TF_Titulo_Pagar_Detalhe::CalculaValorAtualizado() const
 {
-    db::Query& q = *m_lista->Q_TituloPagar;
+    db::Query& q = titulo();
     const auto num = [&q](const char* c) { return q.fieldByName(QString::fromLatin1(c)).asFloat(); };
     const auto dia = [&q](const char* c) {
         const db::Field& f = q.fieldByName(QString::fromLatin1(c));
@@ -212,16 +532,116 @@ double TF_Titulo_Pagar_Detalhe::CalculaValorAtualizado() const
     return titulo_pagar::CalculaValorAtualizado(v, RelogioLocal::Agora().date());
 }
 
-void TF_Titulo_Pagar_Detalhe::FormShow(QObject* Sender)
+void TF_Titulo_Pagar_Detalhe::Calcula_Valor_Liquido()
 {
-    TF_DetailGrid2::FormShow(Sender);
-    PageControl1->setCurrentIndex(0);
-    db::Query& q = *m_lista->Q_TituloPagar;
-    Q_Baixa->close();
-    Q_Baixa->paramByName(QStringLiteral("sequencial")).setAsFloat(q.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).asFloat());
-    Q_Baixa->paramByName(QStringLiteral("HOJE")).setAsDateTime(QDateTime(DataServidor().date(), QTime()));
-    Q_Baixa->open();
-    lblValorLiquido->setText(db::formatFloat(QStringLiteral(",0.00"), CalculaValorAtualizado()));
+    db::Query& q = titulo();
+    const double liquido = CalculaValorAtualizado();
+    lblValorLiquido->setText(db::formatFloat(QStringLiteral(",0.00"), liquido));
+    if (!editando())
+        return;
+    const db::Result r = leUm(QStringLiteral("SELECT /*PRG #4044*/ KORVA_FIN.PKG_TITULO_PAGAR__VALOR_ATUALIZADO(:CHAVE,"
+                                             " DATE_TRUNC('day', KORVA.SYSDATE()))"),
+                              "CHAVE", q.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).asFloat());
+    if (r.rows() > 0 && !r.isNull(0, 0))
+        q.fieldByName(QStringLiteral("VALOR_ATUALIZADO")).setAsFloat(r.text(0, 0).toDouble());
+    q.fieldByName(QStringLiteral("VALOR_LIQUIDO")).setAsFloat(liquido);
+}
+
+double TF_Titulo_Pagar_Detalhe::ValorIndiceHoje(double CodigoIndice)
+{
+    const db::Result r = leUm(QStringLiteral("SELECT /*PRG #4044*/ KORVA_FIN.VALOR_INDICE(:INDICE, DATE_TRUNC('day', KORVA.SYSDATE()))"),
+                              "INDICE", CodigoIndice);
+    return r.rows() == 0 || r.isNull(0, 0) ? 1 : r.text(0, 0).toDouble();
+}
+
+void TF_Titulo_Pagar_Detalhe::AtualizaPainelFechamentoCambio()
+{
+    db::Query& q = titulo();
+    bool mostra = false;
+    try {
+        const db::Result r = db::Session::defaultSession()->exec(
+            QStringLiteral("SELECT /*PRG #4044*/ MOEDA_NACIONAL FROM KORVA.CONFIG_KORVA LIMIT 1"));
+        mostra = r.rows() > 0 && q.fieldByName(QStringLiteral("CODIGO_INDICE")).asFloat() != r.text(0, 0).toDouble();
+    } catch (const std::exception&) {
+        mostra = false;
+    }
+    pnlFechamentoCambio->setVisible(mostra);
+    if (mostra)
+        return;
+    // Only a closing that is there to undo puts the title in edit: an empty one is no change.
+    db::Field& data = q.fieldByName(QStringLiteral("DATA_FECHAMENTO_CAMBIO"));
+    db::Field& taxa = q.fieldByName(QStringLiteral("VALOR_FECHAMENTO_CAMBIO"));
+    if (data.isNull() && (taxa.isNull() || taxa.asFloat() == 0))
+        return;
+    if (!editando())
+        q.edit();
+    data.clear();
+    taxa.setAsFloat(0);
+}
+
+void TF_Titulo_Pagar_Detalhe::RecarregaTitulo()
+{
+    db::Query& q = titulo();
+    const double chave = q.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).asFloat();
+    try {
+        QStringList colunas{QStringLiteral("T.OBSERVACAO")};
+        for (const QString& c : titulo_pagar::ColunasTitulo())
+            if (c != QLatin1String("ID_CONTA_CORRENTE_ENTIDADE") && c != QLatin1String("ID_CONTRATO_CAMBIO") &&
+                q.findField(c))
+                colunas << QStringLiteral("T.") + c;
+        db::Query r;
+        r.setSql(QStringLiteral("SELECT /*PRG #4044*/ %1, E.CODIGO_ESPECIE,"
+                                " KORVA_FIN.PKG_TITULO_PAGAR__VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR,"
+                                " DATE_TRUNC('day', KORVA.SYSDATE())) VALOR_LIQUIDO,"
+                                " KORVA_FIN.PKG_TITULO_PAGAR__VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR,"
+                                " DATE_TRUNC('day', KORVA.SYSDATE())) VALOR_ATUALIZADO"
+                                " FROM KORVA_FIN.TITULO_PAGAR T LEFT JOIN KORVA_FIN.ESPECIE_TITULO E"
+                                " ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO"
+                                " WHERE T.SEQUENCIAL_TITULO_PAGAR = :CHAVE")
+                     .arg(colunas.join(QStringLiteral(", "))));
+        r.paramByName(QStringLiteral("CHAVE")).setAsFloat(chave);
+        r.open();
+        if (!r.isEmpty() && q.state() != db::DatasetState::Insert) {
+            // What the occurrences stored replaces the row as read; nothing goes back to the title.
+            if (q.state() == db::DatasetState::Edit)
+                q.cancel();
+            std::vector<QVariant> valores;
+            valores.reserve(q.fieldCount());
+            for (int i = 0; i < q.fieldCount(); ++i) {
+                const db::Field* lido = r.findField(q.field(i).fieldName());
+                valores.push_back(lido ? lido->value() : q.field(i).value());
+            }
+            q.refreshCurrentRow(valores);
+        }
+    } catch (...) {
+        RecarregaTituloFim();
+        throw;
+    }
+    RecarregaTituloFim();
+}
+
+void TF_Titulo_Pagar_Detalhe::RecarregaTituloFim()
+{
+    if (deNotaEntrada())
+        return;
+    ativa({"RG_Origem", "DBEdit20", "b_Empresa", "DBEdit15", "B_Especie", "DBEdit1", "DBDateEdit2", "DBDateEdit3",
+           "DBEdit4", "b_indice", "DBEdit7", "DBEdit2", "b_Fornecedor"},
+          false);
+    const QString origem = titulo().fieldByName(QStringLiteral("ORIGEM")).asString();
+    mostraNotaEntrada(origem == QLatin1String("M") || origem == QLatin1String("T") || origem == QLatin1String("A"));
+}
+
+void TF_Titulo_Pagar_Detalhe::PageControl1Change()
+{
+    desabilita_origem_avulso();
+    if (PageControl1->currentWidget() != TabSheet3)
+        return;
+    PaineisMoeda();
+    db::Query& q = titulo();
+    // In browse the quotation stays as read.
+    if (editando() && q.findField(QStringLiteral("VALOR_ABERTO")) && q.fieldByName(QStringLiteral("VALOR_ABERTO")).asFloat() == 0 &&
+        q.findField(QStringLiteral("COTACAO_HOJE")))
+        q.fieldByName(QStringLiteral("COTACAO_HOJE")).setAsFloat(0);
 }
 
 } // namespace korva

@@ -2,6 +2,9 @@
 
 #include "framework/C_DetailGrid2.h"
 
+#include <QVariantMap>
+
+class QAbstractButton;
 class QLabel;
 class QTabWidget;
 
@@ -32,6 +35,12 @@ public:
     // True for a new title, an alteration and a deletion; False for consultation.
     bool AtivaOuDesativa = false;
     bool v_nota_entrada_fechado = false;
+    // Whether the "Adiantamento" origin may be chosen; no screen sets it.
+    bool AdiantamentoFornecedorDetalhe = false;
+    bool altera_distribuicao = false;
+    int plano_contas_unificado = 0;
+    int gerou_parcela = 0;
+    bool nao_gravou = false;
 
     QWidget* Panel1;
     QTabWidget* PageControl1;
@@ -39,19 +48,137 @@ public:
     QWidget* TabSheet3;
     ui::DBRadioGroup* RG_Origem;
     ui::DBMemo* edmObservacao;
+    ui::DBMemo* edmObservacaoPagEletronico;
     QLabel* lblValorLiquido;
+    QLabel* Label32;
+    QLabel* Label40;
+    QLabel* lblDocumento;
+    QLabel* Label45;
+    QWidget* pnlFechamentoCambio;
     ui::SpeedButton* b_parcela;
+    ui::SpeedButton *b_Empresa, *B_Especie, *b_Fornecedor, *B_Local, *B_Contrato, *b_Matricula, *b_indice, *b_Banco;
     db::Query* Q_Baixa;
     ui::DataSource* DSQ_Baixa;
     ui::DBGrid* DBGrid1;
+    // The history's footer.
+    db::Query* Q_ConfigKorva;
+    db::Query* Q_Resumo;
+    ui::DataSource* DSQ_Resumo;
+    QLabel *lbMoedaNacional, *lbMoedaEstrangeira, *LbNacional, *LbEstrangeira1, *LbEstrangeira2;
+    ui::DBEdit* DBText11;
+    void ExibePaineisCotacao(bool Visivel);
+    QString BuscaCifraMoeda(double CodigoMoeda);
 
     void FormShow(QObject* Sender) override;
-    // The net amount of today from the title's fields.
+    void B_GravaClick(QObject* Sender) override;
+    void B_NovoClick(QObject* Sender) override;
+    void FormClose(QObject* Sender, TCloseAction& Action) override;
+    // The intermediate save: post and apply without a transaction, back in edit.
+    void Gravar(db::Query& MainTable);
+    // The stored title back into the screen after its occurrences changed it; writes nothing.
+    void RecarregaTitulo();
+    void PageControl1Change();
+
+    // The edit-mode rules, in the order the show runs them (a later one wins).
+    void RegraSituacaoAprovacao();
+    void RegraIntegracao();
+    void AtivaDesativaControle();
+    void RegraLocalMetodoC();
+    void TravaMoeda();
+    void RegraEmpresaNovo();
+    void BotoesConversaoFolha();
+    void TravaFolha();
+    void RegraAdiantamento();
+    void desabilita_origem_avulso();
+    void TravaAlteracaoLista();
+    void TravaNotaFechada();
+    void habilita_origem_previsao();
+    void BarraContrato();
+    void TravaNotaEntrada();
+    void Cores();
+    void TravaCapitalGiro();
+    void AtualizaDataEmissao();
+    // The company rule that several of them share.
+    void RegraEmpresa();
+
+    // The origin items offered (the record's after-post and after-edit step).
+    void EscolhasOrigem();
+    void RG_OrigemEnter();
+    void RG_OrigemChange();
+    void RG_OrigemClick();
+    void RG_OrigemExit();
+    void desligaDataEmissao();
+    void travaEmpresa();
+    void focaCampo(const char* Nome);
+
+    // Amounts.
     double CalculaValorAtualizado() const;
+    void Calcula_Valor_Liquido();
+    void AtualizaPainelFechamentoCambio();
+    double ValorIndiceHoje(double CodigoIndice);
+
+    // Header look-ups and exits.
+    void SugereLocalCobranca();
+    void ValidaEmpresaPermitida(double CodigoEmpresa, QWidget* Controle);
+    static QString NormalizaNumero(const QString& Numero);
+
+    // The control of that name (the rules address them by name).
+    QWidget* controle(const char* Nome) const;
 
 private:
+    void RecarregaTituloFim();
+    void montaRodape(QWidget* Aba, ui::DataSource* ds);
+    void PaineisMoeda();
+    void LegendasRodape();
+    void LegendasSimples();
+    void AbreResumo();
+    void Q_BaixaAfterOpen();
+    void montaCabecalho(ui::DataSource* ds);
+    void montaDocumento(ui::DataSource* ds);
+    void ligaSaidas();
+    void ativa(std::initializer_list<const char*> Nomes, bool Ativo);
+    void cor(const char* Nome);
+    void escrita(QWidget* Controle, bool Gravavel);
+    void mostraNotaEntrada(bool Mostra);
+    QAbstractButton* itemOrigem(const char* Valor) const;
+    bool deNotaEntrada() const;
+    bool editando() const;
+    db::Query& titulo() const;
+    void pesquisaPalavra(const char* Edit, const char* Campo, const QString& Sql, int Resultado, int Padrao,
+                         void (TF_Titulo_Pagar_Detalhe::*Saida)(), const QVariantMap& Valores = {});
+    void pesquisaAntiga(const char* Edit, const char* Campo, const QString& Sql, int Resultado, bool PorPalavra,
+                        void (TF_Titulo_Pagar_Detalhe::*Saida)());
+    void DBEdit20Exit();
+    void DBEdit13Exit();
+    void DBEdit15Exit();
+    void DBEdit1Exit();
+    void DBEdit2Exit();
+    void DBEdit18Exit();
+    void DBEdit10Exit();
+    void DBEdit4Exit();
+    void DBDateEdit2Exit();
+    void DBDateEdit3Exit();
+    void dbMultaPercExit();
+    void DBEdit8Exit();
+    void dbMoraPercExit();
+    void DBEdit12Exit();
+    void DBEdit16Exit();
+    void AdrockDBCalcEdit4Exit();
+    void DBComboBox1Exit();
+    void dbEdtTaxaBoletoExit();
+    void DBEdit7Exit();
+    void b_EmpresaClick();
+    void B_LocalClick();
+    void B_EspecieClick();
+    void b_FornecedorClick();
+    void B_ContratoClick();
+    void b_MatriculaClick();
+    void b_BancoClick();
+    void b_indiceClick();
     QVariant estiloBaixa(int row, int column, int role) const;
     TF_Titulo_Pagar* m_lista;
+    int oldOrigem = -1;
+    bool m_notaEntradaVisivel = false;
 };
 extern TF_Titulo_Pagar_Detalhe* F_Titulo_Pagar_Detalhe;
 

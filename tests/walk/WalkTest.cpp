@@ -2107,6 +2107,46 @@ TEST_F(WalkTest, ThePayableTitlesByNameListTheDemoTitles)
     expectFits();
 }
 
+// A payable title entered by "&Novo" of the list: the supplier, number, due
+// date and value typed; the company, collection place, species and issue date
+// are the new title's own.
+TEST_F(WalkTest, ThePayableTitlesByNameEnterANewTitle)
+{
+    korva::host::PgConnection connection = connect();
+    korva::host::HandOver::write(connection, 1, 1);
+    korva::host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
+    const korva::host::ScreenName* screen = korva::host::findScreen(QStringLiteral("titulos-pagar"));
+    ASSERT_NE(screen, nullptr);
+    const QString vencimento = scalar(QStringLiteral("SELECT to_char(korva.sysdate() + interval '30 days', 'DD/MM/YYYY')"));
+    Walker::onNextWindow(QStringLiteral("título a pagar"), [&vencimento](QWidget* list) {
+        Walker::onNextWindow(QStringLiteral("novo título a pagar"), [&vencimento](QWidget* title) {
+            EXPECT_EQ(title->windowTitle(), QStringLiteral("Título Pagar Detalhe"));
+            Walker::type(Walker::field(title, QStringLiteral("Fornecedor")), QStringLiteral("9602"));
+            Walker::type(Walker::field(title, QStringLiteral("Número")), QStringLiteral("DESP-9001"));
+            Walker::type(Walker::field(title, QStringLiteral("Vencimento Original")), vencimento);
+            Walker::type(Walker::field(title, QStringLiteral("Valor")), QStringLiteral("1250"));
+            auto* nome = qobject_cast<QLineEdit*>(Walker::field(title, QStringLiteral("DBText4")));
+            ASSERT_NE(nome, nullptr);
+            EXPECT_EQ(nome->text(), QStringLiteral("TRANSPORTES RIO CLARO LTDA"));
+            Walker::click(title, QStringLiteral("&Grava"));
+        });
+        Walker::click(list, QStringLiteral("&Novo"));
+        EXPECT_TRUE(Walker::settled());
+        list->close();
+    });
+    EXPECT_EQ(korva::host::openScreen(module, connection, *screen, {}, [](const char* what) { ADD_FAILURE() << what; }), 0);
+    module.close();
+    EXPECT_TRUE(Walker::settled());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat_ws('|', origem, codigo_empresa, codigo_empresa_local, codigo_fornecedor,"
+                                    " valor, to_char(data_vencimento, 'DD/MM/YYYY'), (SELECT codigo_especie FROM"
+                                    " korva_fin.especie_titulo e WHERE e.sequencial_especie_titulo = t.sequencial_especie_titulo))"
+                                    " FROM korva_fin.titulo_pagar t WHERE numero_titulo = 'DESP-9001'")),
+              QStringLiteral("D|1|1|9602|1250.00|%1|DUP").arg(vencimento));
+    const QStringList messages = Walker::takeMessages();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectFits();
+}
+
 // The forms numbered before their pages, all through Paquimbeira's export:
 // 99041 of company 1 on its own form over two pages, 99042 of company 3 on
 // Nubrio's, 99043 of company 7 on VexDora's. With no printer queue the
