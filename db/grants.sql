@@ -573,3 +573,5 @@ GRANT UPDATE (observacao) ON korva_fin.instrucao_titulo TO korva_user;
 GRANT USAGE ON SEQUENCE korva_fin.sq_instrucao_titulo TO korva_user;
 GRANT SELECT ON korva_fin.instrucao_cobranca_usuario, korva_fin.remessa, korva_fin.retorno,
   korva_fin.titulo_pagar_aprovacao TO korva_user;
+GRANT SELECT ON korva_ven.tabela_preco_representante, korva_fin.cliente_tabela_preco,
+  korva_ven.ocorrencia_tabela_preco, korva_ven.tabela_preco_condicao TO korva_user;

@@ -13,6 +13,7 @@
 #include "sales/items/PrecoItem.h"
 #include "sales/orders/U_DigitacaoPedido.h"
 #include "sales/orders/U_DigitacaoPedidoDetalhe.h"
+#include "sales/orders/TermosPreco.h"
 #include "ui/Abort.h"
 #include "ui/Connect.h"
 #include "ui/DBCheckBox.h"
@@ -925,7 +926,22 @@ bool TF_DigitacaoPedidoDetalheProduto::ValidaPermissaoUsuario(double Value)
 
 bool TF_DigitacaoPedidoDetalheProduto::validaTabelaPrecoItem(QObject*)
 {
-    // The item's own price table comes with the price terms.
+    const QVariant numero = BuscaValor(QStringLiteral("KORVA_VEN.TABELA_PRECO"), QStringLiteral("NUMERO_TABELA"),
+                                       QStringLiteral("SEQUENCIAL_TABELA_PRECO"), {},
+                                       item("SEQUENCIAL_TABELA_PRECO").isNull() ? QVariant(vSequencialTabelaPreco)
+                                                                                : item("SEQUENCIAL_TABELA_PRECO").value());
+    const PartesPedido partes = cabecalho()->partesPedido();
+    const auto recusa = [](const char* texto) {
+        ui::Dialogs::instance().warning(S(texto));
+        ui::Abort();
+    };
+    if (!CondicaoDaTabela(pedido("SEQUENCIAL_CONDICAO_PAGAMENTO").value(), numero))
+        recusa("Esta Condição de Pagamento informada no Pedido não está cadastrada para a tabela de preço informada "
+               "neste Item !");
+    if (TabelaBloqueada(numero, partes))
+        recusa("Não é possível realizar esta operação com uma Tabela Bloqueada!");
+    if (!TabelaDoPedido(numero, partes).achou)
+        recusa("Essa Tabela de Preço não pertence ao Cliente ou ao Representante!");
     return true;
 }
 

@@ -18,6 +18,7 @@
 #include "ui/FocusControl.h"
 #include "ui/FocusTracker.h"
 #include "ui/SpeedButton.h"
+#include "ui/TeclaBusca.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -369,11 +370,16 @@ void TF_DigitacaoPedidoDetalhe::setupUi()
     ui::on(CheckBox1, &QAbstractButton::clicked, this, [this] { CheckBox1Click(); });
     ui::on(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
     // The coded fields' searches come with their checks.
-    for (ui::SpeedButton* b : {B_Cliente, b_representante, B_Categoria, B_TabelaPreco, B_CondicaoPagamento,
-                               B_EspeciePagamento})
+    for (ui::SpeedButton* b : {B_Cliente, b_representante, B_Categoria, B_EspeciePagamento})
         ui::on(b, &QAbstractButton::clicked, this, [b] { throw NotAvailableYet(b->toolTip().isEmpty() ? b->objectName() : b->toolTip()); });
     for (ui::DBEdit* e : cabecalho->findChildren<ui::DBEdit*>())
-        e->setReadOnly(true);
+        e->setReadOnly(e != edtNumeroTabela && e != edtCondicaoPagamento);
+    ui::on(B_TabelaPreco, &QAbstractButton::clicked, this, [this] { B_TabelaPrecoClick(); });
+    ui::on(B_CondicaoPagamento, &QAbstractButton::clicked, this, [this] { B_CondicaoPagamentoClick(); });
+    ui::ligaTeclaBusca(edtNumeroTabela, B_TabelaPreco);
+    ui::ligaTeclaBusca(edtCondicaoPagamento, B_CondicaoPagamento);
+    edtNumeroTabela->onExit = [this](QObject*) { DBEdit5Exit(); };
+    edtCondicaoPagamento->onExit = [this](QObject*) { DBEdit6Exit(); };
     FirstTabField = DBEdit1;
 }
 

@@ -2,6 +2,7 @@
 
 #include "db/Query.h"
 #include "framework/C_DetailGrid5.h"
+#include "sales/orders/TermosPreco.h"
 #include "ui/DataSource.h"
 
 #include <QString>
@@ -120,6 +121,19 @@ public:
     double Truncar(double Valor);
     bool ValidaTabelaPreco();
     void ValidaIndiceDolar();
+    // The price table and payment condition fields.
+    PartesPedido partesPedido() const;
+    QString alimentaSqlTabelaPreco(const QString& pTipo) const;
+    void B_TabelaPrecoClick();
+    void DBEdit5Exit();
+    void B_CondicaoPagamentoClick();
+    void DBEdit6Exit();
+    // The line's unit price over the maximum: refused, or accepted for
+    // approval when the category needs it under "METODO_O".
+    void ValidaPrecoMaximo(double ValorUnitario, double PrecoTabela, double PrecoLiberado, double PrecoMaximo);
+    bool necessitaAprovacao = false;
+    // A refused code: the message, the focus back on its edit, silent abort.
+    [[noreturn]] void recusaCampo(ui::DBEdit* e, const QString& texto, bool erro = false);
     void HabilitaCondicaoPagamento();
     // Opens the lines of the shown order and its weight.
     void AbreItensPedido();

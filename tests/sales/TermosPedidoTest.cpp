@@ -1,0 +1,267 @@
+#include "Pedidos.h"
+
+#include "sales/items/PrecoItem.h"
+#include "ui/DBEdit.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+
+using namespace korva;
+using test::Campos;
+using test::insereLinha;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The maximum price: exactly it passes, a ten-thousandth above fails, a
+// release above the maximum raises the limit, a FIFO line is exempt.
+TEST(PrecoMaximoTest, TheLimitAndWhatPasses)
+{
+    struct Caso {
+        const char* caso;
+        double unitario, liberado, maximo;
+        bool fifo;
+        bool excede;
+        double limite;
+    };
+    const Caso casos[] = {
+        {"exactly the maximum", 10.0, 0, 10.0, false, false, 10.0},
+        {"0.0001 above", 10.0001, 0, 10.0, false, true, 10.0},
+        {"rounded to 4 places first", 10.00004, 0, 10.0, false, false, 10.0},
+        {"release above the maximum raises it", 11.0, 12.0, 10.0, false, false, 12.0},
+        {"above the release too", 12.5, 12.0, 10.0, false, true, 12.0},
+        {"release under the maximum: the maximum decides", 9.5, 9.0, 10.0, false, false, 9.0},
+        {"FIFO line exempt", 20.0, 0, 10.0, true, false, 10.0},
+        {"no price", 0, 0, 10.0, false, false, 10.0},
+        {"no maximum", 50.0, 0, 0, false, false, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const LimitePreco l = ExcedePrecoMaximo(c.unitario, c.liberado, c.maximo, c.fifo);
+        EXPECT_EQ(l.excede, c.excede);
+        EXPECT_DOUBLE_EQ(l.limite, c.limite);
+    }
+}
+
+// The header's price table and payment condition, typed and left.
+class TermosPedidoTest : public test::PedidosFixture {
+protected:
+    void SetUp() override
+    {
+        PedidosFixture::SetUp();
+        static int empresa = 910;
+        mundo(empresa++);
+        exec(u"UPDATE korva_fin.cliente SET sequencial_situacao_cliente = id_situacao_cliente WHERE codigo_cliente = %1"_s
+                 .arg(QString::number(cliente, 'f', 0)));
+    }
+
+    double tabelaNova(double numero, const Campos& campos = {})
+    {
+        const double t = id();
+        insereLinha(session(), u"korva_ven.tabela_preco"_s,
+                    Campos{{"sequencial_tabela_preco", t}, {"descricao", u"Tabela %1"_s.arg(numero)},
+                           {"numero_tabela", numero}, {"codigo_empresa", m_empresa}}
+                        + campos);
+        return t;
+    }
+    void doAgente(double t)
+    {
+        insereLinha(session(), u"korva_ven.tabela_preco_representante"_s,
+                    {{"sequencial_tabela_preco", t}, {"codigo_representante", agente}});
+    }
+    void doCliente(double t)
+    {
+        insereLinha(session(), u"korva_fin.cliente_tabela_preco"_s,
+                    {{"sequencial_tabela_preco", t}, {"codigo_cliente", cliente}});
+    }
+    void ocorrencia(double t, int dia, const char* situacao)
+    {
+        insereLinha(session(), u"korva_ven.ocorrencia_tabela_preco"_s,
+                    {{"sequencial_tabela_preco", t}, {"data", QDateTime(QDate(2026, 1, dia), QTime(8, 0))},
+                     {"situacao", situacao}});
+    }
+
+    // The order shown by "&Altera"; look types into the header.
+    void mostra(double p, test::ScriptedDialogs& dialogs, const std::function<void(TF_DigitacaoPedidoDetalhe&)>& look)
+    {
+        tela.reset();
+        abre();
+        localiza();
+        ASSERT_TRUE(tela->MainTable.locate(u"SEQUENCIAL_PEDIDO"_s, p));
+        dialogs.expectModal([look](QWidget* w) {
+            look(*static_cast<TF_DigitacaoPedidoDetalhe*>(w));
+            return int(ui::Cancel);
+        });
+        tela->B_Altera->click();
+        dialogs.verify();
+    }
+
+    static void digita(QWidget* campo, const QString& texto)
+    {
+        campo->setFocus();
+        QCoreApplication::processEvents();
+        if (auto* e = qobject_cast<QLineEdit*>(campo))
+            e->selectAll();
+        test::UiDriver::type(texto, campo);
+        test::UiDriver::tab();
+        QCoreApplication::processEvents();
+    }
+};
+
+const QString kBloqueada = u"Não é possível realizar esta operação com uma Tabela Bloqueada!"_s;
+const QString kNaoPertence = u"Essa Tabela de Preço não pertence ao Cliente ou ao Representante!"_s;
+
+// Which tables the order may take: the agent's (even cancelled, typed), not
+// one of no party, not one whose latest occurrence blocks it, only the
+// customer's own once it has any; a refusal keeps the text and the focus.
+TEST_F(TermosPedidoTest, ThePriceTableTypedIsCheckedAndCopied)
+{
+    const double doAgente1 = tabelaNova(11, {{"tipo_preco", "UN"}, {"tipo_qtde_negociada", "P"},
+                                             {"variacao_unidade_vendida", 1}});
+    doAgente(doAgente1);
+    const double cancelada = tabelaNova(12, {{"tipo_preco", "CA"}, {"cancelado", 1}});
+    doAgente(cancelada);
+    tabelaNova(13, {{"tipo_preco", "UN"}});
+    const double bloqueada = tabelaNova(14, {{"tipo_preco", "UN"}});
+    doAgente(bloqueada);
+    ocorrencia(bloqueada, 2, "B");
+    ocorrencia(bloqueada, 1, "L");
+    const double liberada = tabelaNova(15, {{"tipo_preco", "UN"}});
+    doAgente(liberada);
+    ocorrencia(liberada, 1, "B");
+    ocorrencia(liberada, 2, "L");
+    const double p = pedido({{"situacao", "E"}, {"fechado", 0}});
+    struct Caso {
+        const char* caso;
+        const char* numero;
+        QString aviso; // empty: accepted
+        double tabela = 0;
+        const char* tipoPreco = "";
+    };
+    const Caso casos[] = {
+        {"the agent's, per order mix", "11", {}, doAgente1, "UN"},
+        {"the agent's cancelled, typed", "12", {}, cancelada, "CA"},
+        {"of no party", "13", kNaoPertence},
+        {"latest occurrence blocks", "14", kBloqueada},
+        {"blocked once, released since", "15", {}, liberada, "UN"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        test::ScriptedDialogs dialogs;
+        mostra(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+            if (!c.aviso.isEmpty())
+                dialogs.expectMessage(c.aviso, ui::Ok, ui::MsgType::Warning);
+            digita(h.edtNumeroTabela, QString::fromLatin1(c.numero));
+            db::Field& numero = h.lista()->MainTable.fieldByName(u"NUMERO_TABELA"_s);
+            EXPECT_EQ(numero.asString(), QString::fromLatin1(c.numero));
+            if (c.aviso.isEmpty()) {
+                EXPECT_TRUE(h.TabelaPreco_OK);
+                EXPECT_EQ(h.lista()->MainTable.fieldByName(u"SEQUENCIAL_TABELA_PRECO"_s).asFloat(), c.tabela);
+                EXPECT_EQ(h.lista()->MainTable.fieldByName(u"TIPO_PRECO"_s).asString(), QLatin1String(c.tipoPreco));
+                EXPECT_EQ(h.lista()->MainTable.fieldByName(u"DESCRICAO_TABELA_PRECO"_s).asString(),
+                          u"Tabela "_s + QLatin1String(c.numero));
+            } else {
+                EXPECT_FALSE(h.TabelaPreco_OK);
+                EXPECT_TRUE(h.edtNumeroTabela->hasFocus());
+            }
+        });
+    }
+    // The mix table switched the per-order negotiated quantity on.
+    test::ScriptedDialogs mix;
+    mostra(p, mix, [&](TF_DigitacaoPedidoDetalhe& h) {
+        digita(h.edtNumeroTabela, u"11"_s);
+        EXPECT_TRUE(h.lista()->vExibirQtdeNegociadaMixProduto);
+        EXPECT_FALSE(h.lista()->vQtdeNegociadaPorItem);
+    });
+    // A customer with a table of its own may use only its own.
+    const double propria = tabelaNova(16, {{"tipo_preco", "UN"}, {"cancelado", 1}});
+    doCliente(propria);
+    for (const auto& [numero, aviso] : {std::pair{"11", kNaoPertence}, std::pair{"16", QString()}}) {
+        SCOPED_TRACE(numero);
+        test::ScriptedDialogs dialogs;
+        mostra(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+            if (!aviso.isEmpty())
+                dialogs.expectMessage(aviso, ui::Ok, ui::MsgType::Warning);
+            digita(h.edtNumeroTabela, QString::fromLatin1(numero));
+            EXPECT_EQ(h.TabelaPreco_OK, aviso.isEmpty());
+        });
+    }
+}
+
+// The condition typed: "0" as typed, unknown or without instalments not
+// authorised, then the table's kind decides ("CA" its list, "CO" its item
+// prices, "UN" any).
+TEST_F(TermosPedidoTest, ThePaymentConditionTypedIsCheckedAgainstCustomerAndTable)
+{
+    const auto condicaoNova = [&](double codigo, bool parcelas, bool autorizada) {
+        const double c = id();
+        insereLinha(session(), u"korva_ven.condicao_pagamento"_s,
+                    {{"sequencial_condicao_pagamento", c}, {"codigo_condicao_pagamento", codigo},
+                     {"descricao", u"Condição %1"_s.arg(codigo)}});
+        if (parcelas)
+            insereLinha(session(), u"korva_ven.parcela_condicao"_s,
+                        {{"id_parcela_condicao", id()}, {"sequencial_condicao_pagamento", c}, {"numero_parcela", 1},
+                         {"quantidade_dias", 30}});
+        if (autorizada)
+            exec(u"INSERT INTO korva_fin.condicao_situacao (sequencial_situacao_cliente, sequencial_condicao_pagamento) "
+                 "SELECT sequencial_situacao_cliente, %1 FROM korva_fin.cliente WHERE codigo_cliente = %2"_s
+                     .arg(QString::number(c, 'f', 0), QString::number(cliente, 'f', 0)));
+        return c;
+    };
+    const double c30 = condicaoNova(30, true, true);
+    condicaoNova(31, false, true);
+    condicaoNova(32, true, false);
+    const double ca = tabelaNova(21, {{"tipo_preco", "CA"}});
+    const double co = tabelaNova(22, {{"tipo_preco", "CO"}});
+    const double un = tabelaNova(23, {{"tipo_preco", "UN"}});
+    const double caCom = tabelaNova(24, {{"tipo_preco", "CA"}});
+    insereLinha(session(), u"korva_ven.tabela_preco_condicao"_s,
+                {{"sequencial_tabela_preco", caCom}, {"sequencial_condicao_pagamento", c30}});
+    const double coCom = tabelaNova(25, {{"tipo_preco", "CO"}});
+    insereLinha(session(), u"korva_ven.item_preco"_s,
+                {{"sequencial_tabela_preco", coCom}, {"sequencial_produto", produto},
+                 {"sequencial_condicao_pagamento", c30}, {"preco", 10}});
+    const QString naoAutorizada = u"Esta Condição de Pagamento não é autorizada para este Cliente!"_s;
+    const QString naTabela = u"Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !"_s;
+    struct Caso {
+        const char* caso;
+        double tabela;
+        const char* codigo;
+        QString aviso;
+        ui::MsgType tipo = ui::MsgType::Warning;
+    };
+    const Caso casos[] = {
+        {"0 of no condition", un, "0", {}},
+        {"unknown", un, "99", naoAutorizada, ui::MsgType::Error},
+        {"without instalments", un, "31", naoAutorizada, ui::MsgType::Error},
+        {"not for the customer's situation", un, "32", naoAutorizada, ui::MsgType::Error},
+        {"UN takes any", un, "30", {}},
+        {"CA without it", ca, "30", naTabela},
+        {"CA listing it", caCom, "30", {}},
+        {"CO without its prices", co, "30", naTabela},
+        {"CO pricing items by it", coCom, "30", {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const double p = pedido({{"situacao", "E"}, {"fechado", 0}, {"sequencial_tabela_preco", c.tabela}});
+        test::ScriptedDialogs dialogs;
+        mostra(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+            ASSERT_TRUE(h.edtCondicaoPagamento->isEnabled());
+            if (!c.aviso.isEmpty())
+                dialogs.expectMessage(c.aviso, ui::Ok, c.tipo);
+            digita(h.edtCondicaoPagamento, QString::fromLatin1(c.codigo));
+            db::Dataset& m = h.lista()->MainTable;
+            EXPECT_EQ(m.fieldByName(u"CODIGO_CONDICAO_PAGAMENTO"_s).asString(), QString::fromLatin1(c.codigo));
+            const bool aceita = c.aviso.isEmpty() && QLatin1String(c.codigo) != QLatin1String("0");
+            EXPECT_EQ(h.CondicaoPagamento_OK, aceita);
+            if (aceita) {
+                EXPECT_EQ(m.fieldByName(u"SEQUENCIAL_CONDICAO_PAGAMENTO"_s).asFloat(), c30);
+                EXPECT_EQ(m.fieldByName(u"DESCRICAO_CONDICAO_PAGAMENTO"_s).asString(), u"Condição 30"_s);
+            }
+            if (!c.aviso.isEmpty())
+                EXPECT_TRUE(h.edtCondicaoPagamento->hasFocus());
+        });
+    }
+}
+
+} // namespace
