@@ -1,8 +1,10 @@
 -- Which price tables and payment conditions an order may use: the tables of
 -- a representative and of a customer, the situation history of a table and
 -- the conditions of a table priced by condition.
+-- The price kinds are two letters: "CA", "CO", "UN".
 ALTER TABLE korva_ven.tabela_preco
-  ADD COLUMN IF NOT EXISTS cancelado numeric(1) DEFAULT 0;
+  ADD COLUMN IF NOT EXISTS cancelado numeric(1) DEFAULT 0,
+  ALTER COLUMN tipo_preco TYPE varchar(2);
 CREATE TABLE IF NOT EXISTS korva_ven.tabela_preco_representante (
   sequencial_tabela_preco numeric NOT NULL REFERENCES korva_ven.tabela_preco,
   codigo_representante    numeric NOT NULL,

@@ -152,13 +152,13 @@ TEST_F(TermosPedidoTest, ThePriceTableTypedIsCheckedAndCopied)
             if (!c.aviso.isEmpty())
                 dialogs.expectMessage(c.aviso, ui::Ok, ui::MsgType::Warning);
             digita(h.edtNumeroTabela, QString::fromLatin1(c.numero));
-            db::Field& numero = h.lista()->MainTable.fieldByName(u"NUMERO_TABELA"_s);
+            db::Field& numero = tela->MainTable.fieldByName(u"NUMERO_TABELA"_s);
             EXPECT_EQ(numero.asString(), QString::fromLatin1(c.numero));
             if (c.aviso.isEmpty()) {
                 EXPECT_TRUE(h.TabelaPreco_OK);
-                EXPECT_EQ(h.lista()->MainTable.fieldByName(u"SEQUENCIAL_TABELA_PRECO"_s).asFloat(), c.tabela);
-                EXPECT_EQ(h.lista()->MainTable.fieldByName(u"TIPO_PRECO"_s).asString(), QLatin1String(c.tipoPreco));
-                EXPECT_EQ(h.lista()->MainTable.fieldByName(u"DESCRICAO_TABELA_PRECO"_s).asString(),
+                EXPECT_EQ(tela->MainTable.fieldByName(u"SEQUENCIAL_TABELA_PRECO"_s).asFloat(), c.tabela);
+                EXPECT_EQ(tela->MainTable.fieldByName(u"TIPO_PRECO"_s).asString(), QLatin1String(c.tipoPreco));
+                EXPECT_EQ(tela->MainTable.fieldByName(u"DESCRICAO_TABELA_PRECO"_s).asString(),
                           u"Tabela "_s + QLatin1String(c.numero));
             } else {
                 EXPECT_FALSE(h.TabelaPreco_OK);
@@ -170,8 +170,8 @@ TEST_F(TermosPedidoTest, ThePriceTableTypedIsCheckedAndCopied)
     test::ScriptedDialogs mix;
     mostra(p, mix, [&](TF_DigitacaoPedidoDetalhe& h) {
         digita(h.edtNumeroTabela, u"11"_s);
-        EXPECT_TRUE(h.lista()->vExibirQtdeNegociadaMixProduto);
-        EXPECT_FALSE(h.lista()->vQtdeNegociadaPorItem);
+        EXPECT_TRUE(tela->vExibirQtdeNegociadaMixProduto);
+        EXPECT_FALSE(tela->vQtdeNegociadaPorItem);
     });
     // A customer with a table of its own may use only its own.
     const double propria = tabelaNova(16, {{"tipo_preco", "UN"}, {"cancelado", 1}});
@@ -250,7 +250,7 @@ TEST_F(TermosPedidoTest, ThePaymentConditionTypedIsCheckedAgainstCustomerAndTabl
             if (!c.aviso.isEmpty())
                 dialogs.expectMessage(c.aviso, ui::Ok, c.tipo);
             digita(h.edtCondicaoPagamento, QString::fromLatin1(c.codigo));
-            db::Dataset& m = h.lista()->MainTable;
+            db::Dataset& m = tela->MainTable;
             EXPECT_EQ(m.fieldByName(u"CODIGO_CONDICAO_PAGAMENTO"_s).asString(), QString::fromLatin1(c.codigo));
             const bool aceita = c.aviso.isEmpty() && QLatin1String(c.codigo) != QLatin1String("0");
             EXPECT_EQ(h.CondicaoPagamento_OK, aceita);

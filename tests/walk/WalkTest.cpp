@@ -1945,6 +1945,37 @@ TEST_F(WalkTest, AnOrderLineIsAddedOnTheItemScreen)
     expectFits();
 }
 
+// On order 25720's header the blocked "Tabela Suspensa" (4) is refused and
+// "Tabela Prazo" (2) taken and saved.
+TEST_F(WalkTest, AnOrderTakesAnotherPriceTable)
+{
+    const QString bloqueada = QStringLiteral("Não é possível realizar esta operação com uma Tabela Bloqueada!");
+    openByName(QStringLiteral("pedidos"), 4, QStringLiteral("Digitação Pedido Venda"), [&](QWidget* screen) {
+        Walker::click(screen, QStringLiteral("&Localiza"));
+        QTableView* orders = Walker::grid(screen, QStringLiteral("Tabela de Preço"));
+        ASSERT_NE(orders, nullptr) << Walker::texts(screen).toStdString();
+        ASSERT_TRUE(Walker::row(orders, QStringLiteral("Nº Pedido"), QStringLiteral("25720")));
+        Walker::onNextWindow(QStringLiteral("Detalhe Pedido"), [&](QWidget* header) {
+            QWidget* tabela = Walker::field(header, QStringLiteral("edtNumeroTabela"));
+            ASSERT_NE(tabela, nullptr) << Walker::texts(header).toStdString();
+            Walker::answer(bloqueada, QStringLiteral("OK"));
+            // Tab leaves the edit, as a user does.
+            Walker::type(tabela, QStringLiteral("4"));
+            QTest::keyClick(tabela, Qt::Key_Tab);
+            Walker::type(tabela, QStringLiteral("2"));
+            QTest::keyClick(tabela, Qt::Key_Tab);
+            EXPECT_TRUE(Walker::texts(header).contains(QStringLiteral("Tabela Prazo"))) << Walker::texts(header).toStdString();
+            Walker::click(header, QStringLiteral("&Grava"));
+        });
+        Walker::click(screen, QStringLiteral("&Altera"));
+        EXPECT_TRUE(Walker::settled());
+    });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT sequencial_tabela_preco FROM korva_ven.pedido WHERE sequencial_pedido = 5720")),
+              QStringLiteral("902"));
+    EXPECT_EQ(Walker::takeMessages(), QStringList{bloqueada});
+    expectFits();
+}
+
 // `korva --tela cte 9104` cancels the lone authorised CT-e at the demo
 // manager; `korva --tela ordem-compra 1500` lists the cattle order's NF-e and
 // refuses its cancellation while the slaughter day is closed in SIGSIF.

@@ -11,7 +11,7 @@
 #include "ui/Abort.h"
 #include "ui/DBEdit.h"
 #include "ui/Dialogs.h"
-#include "ui/FocusControl.h"
+#include "ui/FocusTracker.h"
 
 namespace korva {
 
