@@ -575,3 +575,9 @@ GRANT SELECT ON korva_fin.instrucao_cobranca_usuario, korva_fin.remessa, korva_f
   korva_fin.titulo_pagar_aprovacao TO korva_user;
 GRANT SELECT ON korva_ven.tabela_preco_representante, korva_fin.cliente_tabela_preco,
   korva_ven.ocorrencia_tabela_preco, korva_ven.tabela_preco_condicao TO korva_user;
+GRANT SELECT, INSERT, DELETE ON korva_ven.liberacao_preco TO korva_user;
+GRANT UPDATE (preco_liberado, preco_custo_liberado, altera_preco_custo, altera_comissao, comissao, venda_liberada,
+  liberado_preco_fora_alcada, peso_minimo_liberacao, rede, usuario) ON korva_ven.liberacao_preco TO korva_user;
+GRANT USAGE ON SEQUENCE korva_ven.sq_liberacao_preco TO korva_user;
+GRANT SELECT ON korva_ven.faixa_liberacao_preco, korva_ven.faixa_liberacao_preco_user,
+  korva_ven.v_tabela_preco_variacao TO korva_user;

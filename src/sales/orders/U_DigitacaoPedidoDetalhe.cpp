@@ -8,6 +8,7 @@
 #include "db/Session.h"
 #include "framework/NotAvailable.h"
 #include "sales/orders/U_DigitacaoPedido.h"
+#include "sales/pricing/U_LiberacaoPreco.h"
 #include "ui/Abort.h"
 #include "ui/Connect.h"
 #include "ui/DBDateEdit.h"
@@ -103,11 +104,16 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(QWidget* parent) : TF_Detai
     FEdicaoDoRomaneio = false;
     v_gerado_automatico_ordem_transferencia = false;
     promocional_ate = especial_ate = financeiro_ate = 0;
-    // The price-release list comes with the price releases.
+    // The price-release list, hidden: the header drives it for one line.
+    F_LiberacaoPreco = new TF_LiberacaoPreco(this);
+    F_LiberacaoPreco->setWindowFlag(Qt::Window);
+    F_LiberacaoPreco->hide();
 }
 
 TF_DigitacaoPedidoDetalhe::~TF_DigitacaoPedidoDetalhe()
 {
+    if (F_LiberacaoPreco && F_LiberacaoPreco->parent() == this)
+        delete F_LiberacaoPreco;
     if (F_DigitacaoPedidoDetalhe == this)
         F_DigitacaoPedidoDetalhe = nullptr;
 }
