@@ -376,16 +376,19 @@ void TF_DigitacaoPedidoDetalhe::setupUi()
     ui::on(CheckBox1, &QAbstractButton::clicked, this, [this] { CheckBox1Click(); });
     ui::on(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
     // The coded fields' searches come with their checks.
-    for (ui::SpeedButton* b : {B_Cliente, b_representante, B_Categoria, B_EspeciePagamento})
+    for (ui::SpeedButton* b : {B_Cliente, b_representante, B_Categoria})
         ui::on(b, &QAbstractButton::clicked, this, [b] { throw NotAvailableYet(b->toolTip().isEmpty() ? b->objectName() : b->toolTip()); });
     for (ui::DBEdit* e : cabecalho->findChildren<ui::DBEdit*>())
-        e->setReadOnly(e != edtNumeroTabela && e != edtCondicaoPagamento);
+        e->setReadOnly(e != edtNumeroTabela && e != edtCondicaoPagamento && e != DBEdit11);
     ui::on(B_TabelaPreco, &QAbstractButton::clicked, this, [this] { B_TabelaPrecoClick(); });
     ui::on(B_CondicaoPagamento, &QAbstractButton::clicked, this, [this] { B_CondicaoPagamentoClick(); });
     ui::ligaTeclaBusca(edtNumeroTabela, B_TabelaPreco);
     ui::ligaTeclaBusca(edtCondicaoPagamento, B_CondicaoPagamento);
     edtNumeroTabela->onExit = [this](QObject*) { DBEdit5Exit(); };
     edtCondicaoPagamento->onExit = [this](QObject*) { DBEdit6Exit(); };
+    ui::on(B_EspeciePagamento, &QAbstractButton::clicked, this, [this] { B_EspeciePagamentoClick(); });
+    ui::ligaTeclaBusca(DBEdit11, B_EspeciePagamento);
+    DBEdit11->onExit = [this](QObject*) { DBEdit11Exit(); };
     FirstTabField = DBEdit1;
 }
 
@@ -596,6 +599,18 @@ void TF_DigitacaoPedidoDetalhe::FormShow(QObject* Sender)
     pnlSituacaoPagamento->setVisible(campo("TIPO_ESPECIE_COBRANCA").asString() == QLatin1String("CT"));
     vValidarCotaEstoqueComercial = campo("UTILIZA_COTA_ESTOQUE").asInteger() == 1;
     ValidaIndiceDolar();
+    // Species come from the customer when it has any for the condition.
+    if (editando()) {
+        db::Query e;
+        e.setSql(QStringLiteral("SELECT /*PRG#270*/ COUNT(DISTINCT X.ID_ESPECIE_COBRANCA) FROM "
+                                "KORVA_FIN.ESPECIE_COBRANCA_CLIENTE X WHERE X.CODIGO_CLIENTE = :CLIENTE AND "
+                                "KORVA_FIN.PKG_ESPECIE_COBRANCA__ESPECIE_COBRANCA_PERMITIDA(X.ID_ESPECIE_COBRANCA, "
+                                "NVL(CAST(:CONDICAO AS numeric), 0)) = 1"));
+        e.paramByName(QStringLiteral("CLIENTE")).setValue(campo("CODIGO_CLIENTE").value());
+        e.paramByName(QStringLiteral("CONDICAO")).setValue(campo("SEQUENCIAL_CONDICAO_PAGAMENTO").value());
+        e.open();
+        especie_pagamento_cliente = int(e.fields().at(0)->asInteger());
+    }
     AbreItensPedido();
 }
 
@@ -649,8 +664,9 @@ bool TF_DigitacaoPedidoDetalhe::FormCloseQuery(QObject*)
     GravandoPedido = true;
     if (campo("FECHADO").asInteger() == 1)
         return permiteFechar;
-    // The minimum value and the customer's order number are checked with
-    // their parts; then the abandon of a re-invoicing order.
+    // The customer's order number is checked with its part; then the
+    // abandon of a re-invoicing order.
+    ValidaPedidoMinimoEspecie();
     TF_DigitacaoPedido* l = lista();
     if (!l || l->origem != QLatin1String("BO"))
         return true;
@@ -726,7 +742,10 @@ void TF_DigitacaoPedidoDetalhe::gravaComAviso(const std::function<void()>& grava
 
 void TF_DigitacaoPedidoDetalhe::B_GravaClick(QObject* Sender)
 {
+    GravandoPedido = true;
+    ValidaPedidoMinimoEspecie();
     gravaComAviso([&] { TF_DetailGrid5::B_GravaClick(Sender); });
+    GravandoPedido = false;
 }
 
 void TF_DigitacaoPedidoDetalhe::B_SairClick(QObject* Sender)

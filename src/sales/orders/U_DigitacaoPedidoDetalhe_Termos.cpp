@@ -1,6 +1,9 @@
 // The order's price table and payment condition: what the user may choose
 // and what each choice copies into the order.
 #include "core/U_KORVA.h"
+#include "core/U_KORVA_Tela.h"
+#include "db/Params.h"
+#include "db/Session.h"
 #include "db/Field.h"
 #include "db/Format.h"
 #include "framework/C_PesquisaGlobal5.h"
@@ -12,6 +15,12 @@
 #include "ui/DBEdit.h"
 #include "ui/Dialogs.h"
 #include "ui/FocusTracker.h"
+#include "ui/SpeedButton.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
 
 namespace korva {
 
@@ -127,6 +136,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit5Exit()
         }
     }
     TabelaPreco_OK = true;
+    VerificaProntidao();
 }
 
 void TF_DigitacaoPedidoDetalhe::B_CondicaoPagamentoClick()
@@ -173,6 +183,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit6Exit()
         recusaCampo(edtCondicaoPagamento,
                     S("Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !"));
     CondicaoPagamento_OK = true;
+    VerificaProntidao();
 }
 
 void TF_DigitacaoPedidoDetalhe::ValidaPrecoMaximo(double ValorUnitario, double, double PrecoLiberado,
@@ -195,6 +206,252 @@ void TF_DigitacaoPedidoDetalhe::ValidaPrecoMaximo(double ValorUnitario, double, 
     }
     ui::Dialogs::instance().warning(texto);
     ui::Abort();
+}
+
+} // namespace korva
+
+namespace korva {
+
+namespace {
+
+QString numero(const QVariant& v) { return db::floatToStr(v.toDouble()); }
+
+// The species types as the search shows them.
+const char* const kTipoEspecie =
+    "CASE E.TIPO WHEN 'CO' THEN 'Cobrança' WHEN 'CA' THEN 'Carteira' WHEN 'CH' THEN 'Cheque-Pré' "
+    "WHEN 'AV' THEN 'À Vista' WHEN 'CT' THEN 'Cartão de Crédito' ELSE E.TIPO END";
+
+} // namespace
+
+int TF_DigitacaoPedidoDetalhe::parametroLista(const char* nome) const
+{
+    TF_DigitacaoPedido* l = lista();
+    if (!l || !l->Q_Parametros.active() || l->Q_Parametros.isEmpty())
+        return 0;
+    return int(l->Q_Parametros.fieldByName(QLatin1String(nome)).asInteger());
+}
+
+void TF_DigitacaoPedidoDetalhe::VerificaProntidao()
+{
+    if (inserindo() && Agente_OK && Cliente_OK && Categoria_OK && DataEntrega_OK && TabelaPreco_OK
+        && CondicaoPagamento_OK && EspeciePagamento_OK && NotaDevolucao_Ok && QuantidadePrevista_OK)
+        B_Adiciona->click();
+    if (!lista() || lista()->origem != QLatin1String("BO"))
+        return;
+    gbAdicionaItensBO->setVisible(true);
+    if (IncluirProdutoComposicao1)
+        IncluirProdutoComposicao1->setVisible(true);
+    HabilitaControles(gbAdicionaItensBO, campo("SITUACAO_PED").asString() != QLatin1String("Faturado"));
+}
+
+void TF_DigitacaoPedidoDetalhe::B_EspeciePagamentoClick()
+{
+    if (parametroLista("BUSCA_ESPECIE_COBRANCA_VENDA") != 0)
+        return;
+    ui::setActiveControl(this, DBEdit11);
+    const bool doCliente = especie_pagamento_cliente != 0;
+    const QString permitida =
+        QStringLiteral(" AND KORVA_FIN.PKG_ESPECIE_COBRANCA__ESPECIE_COBRANCA_PERMITIDA(E.ID_ESPECIE_COBRANCA, %1) = 1")
+            .arg(numero(campo("SEQUENCIAL_CONDICAO_PAGAMENTO").value()));
+    // The search dialog takes a whole text: the order's stored numbers.
+    const QString sql =
+        QStringLiteral("SELECT /*PRG#270*/ DISTINCT E.DESCRICAO \"Descrição\", E.ID_ESPECIE_COBRANCA \"Código\", ")
+        + QString::fromUtf8(kTipoEspecie) + QStringLiteral(" \"Tipo\" FROM KORVA_FIN.ESPECIE_COBRANCA E JOIN ")
+        + (doCliente ? QStringLiteral("KORVA_FIN.ESPECIE_COBRANCA_CLIENTE X ON X.ID_ESPECIE_COBRANCA = "
+                                      "E.ID_ESPECIE_COBRANCA WHERE X.CODIGO_CLIENTE = ")
+                           + numero(campo("CODIGO_CLIENTE").value())
+                     : QStringLiteral("KORVA_FIN.ESPECIE_COBRANCA_REPRES X ON X.ID_ESPECIE_COBRANCA = "
+                                      "E.ID_ESPECIE_COBRANCA WHERE X.CODIGO_REPRESENTANTE = ")
+                           + numero(campo("CODIGO_REPRESENTANTE").value()))
+        + permitida;
+    db::Query lista;
+    lista.setSql(sql);
+    lista.open();
+    if (lista.isEmpty()) {
+        ui::Dialogs::instance().warning(
+            doCliente ? S("As Espécies de Cobrança permitidas neste Cliente não estão cadastradas na Condição, verifique!")
+                      : S("As Espécies de Cobrança permitidas neste Representante não estão cadastradas na Condição, "
+                          "verifique!"));
+        ui::Abort();
+    }
+    const QVariant especie = pesquisa(sql, 2);
+    if (especie.isNull())
+        return;
+    campo("ID_ESPECIE_COBRANCA").setValue(especie);
+    DBEdit11Exit();
+}
+
+void TF_DigitacaoPedidoDetalhe::DBEdit11Exit()
+{
+    db::Field& especie = campo("ID_ESPECIE_COBRANCA");
+    if (DBEdit11->text().trimmed().isEmpty()) {
+        if (editando() || inserindo())
+            for (const char* c : {"DESCRICAO_ESPECIE_COBRANCA", "TIPO_ESPECIE_COBRANCA", "DESCR_VALOR_MIN_PARCELA"})
+                campo(c).clear();
+        return;
+    }
+    if (especie.isNull() || especie.asFloat() == 0 || !RegistroAlterado(&lista()->MainTable))
+        return;
+    if (campo("SEQUENCIAL_CONDICAO_PAGAMENTO").asFloat() > 0) {
+        db::Query e;
+        e.setSql(QStringLiteral("SELECT /*PRG#270*/ DESCRICAO, TIPO, VALIDA_MINIMO_PARCELAS, VALOR_MINIMO_PARCELA "
+                                "FROM KORVA_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = :ESPECIE AND "
+                                "KORVA_FIN.PKG_ESPECIE_COBRANCA__ESPECIE_COBRANCA_PERMITIDA(ID_ESPECIE_COBRANCA, "
+                                ":CONDICAO) = 1"));
+        e.paramByName(QStringLiteral("ESPECIE")).setValue(especie.value());
+        e.paramByName(QStringLiteral("CONDICAO")).setValue(campo("SEQUENCIAL_CONDICAO_PAGAMENTO").value());
+        e.open();
+        if (e.isEmpty()) {
+            campo("DESCRICAO_ESPECIE_COBRANCA").clear();
+            campo("DESCR_VALOR_MIN_PARCELA").clear();
+            recusaCampo(DBEdit11,
+                        S("Essa Espécie Cobrança não localizada ou não permitida para a Condição de Pagamento!"));
+        }
+        campo("DESCRICAO_ESPECIE_COBRANCA").setValue(e.fieldByName(QStringLiteral("DESCRICAO")).value());
+        campo("TIPO_ESPECIE_COBRANCA").setValue(e.fieldByName(QStringLiteral("TIPO")).value());
+        campo("DESCR_VALOR_MIN_PARCELA")
+            .setValue(e.fieldByName(QStringLiteral("VALIDA_MINIMO_PARCELAS")).asString() != QLatin1String("1")
+                          ? S("Não há")
+                          : db::formatFloat(QStringLiteral(",0.00"),
+                                            e.fieldByName(QStringLiteral("VALOR_MINIMO_PARCELA")).asFloat()));
+    }
+    if (parametroLista("BUSCA_ESPECIE_COBRANCA_VENDA") == 0) {
+        const bool doCliente = especie_pagamento_cliente != 0;
+        db::Query m;
+        m.setSql(doCliente ? QStringLiteral("SELECT /*PRG#270*/ 1 FROM KORVA_FIN.ESPECIE_COBRANCA_CLIENTE WHERE "
+                                            "ID_ESPECIE_COBRANCA = :ESPECIE AND CODIGO_CLIENTE = :PARTE")
+                           : QStringLiteral("SELECT /*PRG#270*/ 1 FROM KORVA_FIN.ESPECIE_COBRANCA_REPRES WHERE "
+                                            "ID_ESPECIE_COBRANCA = :ESPECIE AND CODIGO_REPRESENTANTE = :PARTE"));
+        m.paramByName(QStringLiteral("ESPECIE")).setValue(especie.value());
+        m.paramByName(QStringLiteral("PARTE"))
+            .setValue(campo(doCliente ? "CODIGO_CLIENTE" : "CODIGO_REPRESENTANTE").value());
+        m.open();
+        if (m.isEmpty())
+            recusaCampo(DBEdit11, doCliente ? S("Essa Espécie Cobrança não é autorizada para este Cliente!")
+                                            : S("Essa Espécie Cobrança não é deste Representante!"));
+    }
+    EspeciePagamento_OK = true;
+    const bool cartao = campo("TIPO_ESPECIE_COBRANCA").asString() == QLatin1String("CT");
+    pnlSituacaoPagamento->setVisible(cartao);
+    if (cartao && (editando() || inserindo()) && campo("DESCRICAO_CARTAO_SITUACAO").isNull())
+        campo("DESCRICAO_CARTAO_SITUACAO").setValue(S("Aguardando geração do link."));
+    VerificaProntidao();
+    if (CheckBox1->isVisible() && CheckBox1->isEnabled())
+        ui::setActiveControl(this, CheckBox1);
+}
+
+double TF_DigitacaoPedidoDetalhe::buscaEspecieCobrancaPadrao(double sequencialCondicaoPagamento,
+                                                             double codigoCategoria, double codigoCliente,
+                                                             double codigoEmpresa)
+{
+    db::Query q;
+    q.setSql(QStringLiteral(R"sql(SELECT /*PRG#270*/ COALESCE(
+         (SELECT X.ID_ESPECIE_COBRANCA FROM KORVA_FIN.ESPECIE_COBRANCA_CLIENTE X
+           WHERE X.CODIGO_CLIENTE = :CLIENTE
+             AND KORVA_FIN.PKG_ESPECIE_COBRANCA__ESPECIE_COBRANCA_PERMITIDA(X.ID_ESPECIE_COBRANCA, :CONDICAO) = 1
+           ORDER BY NVL(X.PADRAO, 0) DESC, X.ID_ESPECIE_COBRANCA LIMIT 1),
+         (SELECT NVL(P.ID_ESPECIE_COBRANCA, 0) FROM KORVA_VEN.PEDIDO P
+           WHERE P.CODIGO_CLIENTE = :CLIENTE AND P.SEQUENCIAL_CATEGORIA_PEDIDO = :CATEGORIA AND P.SITUACAO = 'F'
+             AND P.CODIGO_EMPRESA = :EMPRESA
+           ORDER BY P.DATA_CRIACAO DESC NULLS LAST, P.SEQUENCIAL_PEDIDO DESC LIMIT 1), 0) ESPECIE)sql"));
+    q.paramByName(QStringLiteral("CLIENTE")).setAsFloat(codigoCliente);
+    q.paramByName(QStringLiteral("CONDICAO")).setAsFloat(sequencialCondicaoPagamento);
+    q.paramByName(QStringLiteral("CATEGORIA")).setAsFloat(codigoCategoria);
+    q.paramByName(QStringLiteral("EMPRESA")).setAsFloat(codigoEmpresa);
+    q.open();
+    const double especie = q.fieldByName(QStringLiteral("ESPECIE")).asFloat();
+    if (especie != 0)
+        return especie;
+    return BuscaValor(QStringLiteral("KORVA_VEN.PARAMETROS"), QStringLiteral("ID_ESPECIE_COBRANCA_PADRAO"),
+                      QStringLiteral("CODIGO_EMPRESA"), {}, codigoEmpresa)
+        .toDouble();
+}
+
+bool TF_DigitacaoPedidoDetalhe::ValidaPedidoMinimoEspecie()
+{
+    qtd_item_expedido = 0;
+    exibeMensagem = true;
+    if (especie_pagamento_cliente != 0)
+        return true;
+    const QVariant pedido = campo("SEQUENCIAL_PEDIDO").value();
+    db::Query q;
+    q.setSql(QStringLiteral(R"sql(SELECT /*PRG#270*/
+       (SELECT COUNT(*) FROM KORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :PEDIDO AND EXPEDIDO = 1
+           AND QUANTIDADE_EXPEDIDO = 0) EXPEDIDOS,
+       (SELECT PEDIDO_MINIMO FROM KORVA_FIN.ESPECIE_COBRANCA_REPRES
+         WHERE ID_ESPECIE_COBRANCA = :ESPECIE AND CODIGO_REPRESENTANTE = :REPRESENTANTE) PEDIDO_MINIMO,
+       (SELECT COUNT(*) FROM KORVA_FIN.ESPECIE_COBRANCA_REPRES
+         WHERE ID_ESPECIE_COBRANCA = :ESPECIE AND CODIGO_REPRESENTANTE = :REPRESENTANTE) DO_REPRESENTANTE)sql"));
+    q.paramByName(QStringLiteral("PEDIDO")).setValue(pedido);
+    q.paramByName(QStringLiteral("ESPECIE")).setValue(campo("ID_ESPECIE_COBRANCA").value());
+    q.paramByName(QStringLiteral("REPRESENTANTE")).setValue(campo("CODIGO_REPRESENTANTE").value());
+    q.open();
+    qtd_item_expedido = int(q.fieldByName(QStringLiteral("EXPEDIDOS")).asInteger());
+    const bool semLinha = q.fieldByName(QStringLiteral("DO_REPRESENTANTE")).asInteger() == 0;
+    const bool semItens = !Q_Item_Pedido.active() || Q_Item_Pedido.isEmpty();
+    if ((semLinha || semItens) && qtd_item_expedido == 0)
+        return true;
+    const double total =
+        semItens ? 0 : Q_Item_Pedido.fieldByName(QStringLiteral("VALOR_TOTAL_GERAL_PEDIDO")).asFloat();
+    const double minimo = q.fieldByName(QStringLiteral("PEDIDO_MINIMO")).asFloat();
+    exibeMensagem = false;
+    if (minimo > total && qtd_item_expedido == 0 && (GravandoPedido || FechandoPedido)) {
+        const QString texto = S("O Valor do pedido está abaixo do valor mínimo ( ")
+                              + db::formatFloat(QStringLiteral("##,###,##0.00"), minimo)
+                              + S(" ) para a Espécie Pagamento ( ") + campo("ID_ESPECIE_COBRANCA").asString()
+                              + S(" )!");
+        if (!sair) {
+            ui::Dialogs::instance().error(texto);
+            GravandoPedido = permiteFechar = FechandoPedido = false;
+            ui::Abort();
+        }
+        if (ui::Dialogs::instance().message(texto + u'\n' + S("Deseja continuar digitando o pedido?"),
+                                            ui::MsgType::Error, ui::Ok | ui::Cancel)
+            == ui::Ok) {
+            GravandoPedido = sair = permiteFechar = FechandoPedido = false;
+            ui::Abort();
+        }
+        ExcluiItensPedido();
+        permiteFechar = true;
+        FechandoPedido = false;
+        return true;
+    }
+    if ((editando() || inserindo()) && !sair) {
+        gravaComAviso([this] { Grava(); });
+        MainTable->edit();
+    }
+    permiteFechar = true;
+    return true;
+}
+
+void TF_DigitacaoPedidoDetalhe::ExcluiItensPedido()
+{
+    // As a line delete does: the lines' export and chain rows go with them,
+    // in one transaction of its own.
+    db::Session& s = *db::Session::defaultSession();
+    db::Params p;
+    p.add(QStringLiteral("PEDIDO")).setValue(campo("SEQUENCIAL_PEDIDO").value());
+    const bool propria = !s.inTransaction();
+    if (propria)
+        s.startTransaction();
+    try {
+        s.exec(QStringLiteral("DELETE /*PRG#270*/ FROM KORVA_VEN.ITEM_PEDIDO_EXPORTACAO WHERE SEQUENCIAL_ITEM_PEDIDO IN "
+                              "(SELECT SEQUENCIAL_ITEM_PEDIDO FROM KORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :PEDIDO)"),
+               p);
+        s.exec(QStringLiteral("DELETE /*PRG#270*/ FROM KORVA_VEN.PEDIDO_DISTRIBUICAO_REDE WHERE SEQUENCIAL_ITEM_PEDIDO "
+                              "IN (SELECT SEQUENCIAL_ITEM_PEDIDO FROM KORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = "
+                              ":PEDIDO)"),
+               p);
+        s.exec(QStringLiteral("DELETE /*PRG#270*/ FROM KORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :PEDIDO"), p);
+        if (propria)
+            s.commit();
+    } catch (...) {
+        if (propria)
+            s.rollback();
+        throw;
+    }
+    if (Q_Item_Pedido.active())
+        Q_Item_Pedido.refresh();
 }
 
 } // namespace korva
