@@ -36,3 +36,40 @@ SELECT t.sequencial_tabela_preco, i.sequencial_produto, c.condicao, i.preco * t.
  WHERE i.sequencial_tabela_preco = 901
 ON CONFLICT DO NOTHING;
 UPDATE korva_ven.item_preco SET preco_maximo = 32 WHERE sequencial_tabela_preco = 901 AND sequencial_produto = 601;
+
+-- Price releases of company 4 for customer 2 and agent 10 on "Tabela Geral":
+-- Costela (605) released today at 20,5000 (a new line on order 25720 takes
+-- it), Picanha (601) above its maximum for the week, Cupim (604) yesterday
+-- only. Order 25712 still waits for the release it asked for. DEMO releases
+-- up to 5 % or up to R$ 2,00 off; agent 10's Duplicata asks for R$ 500,00 a
+-- order, and a card species shows the payment panel.
+INSERT INTO korva_ven.produto
+SELECT (jsonb_populate_record(NULL::korva_ven.produto,
+          to_jsonb(p) || jsonb_build_object('sequencial_produto', 605, 'codigo_produto', '605',
+                                            'descricao', 'Costela bovina resfriada'))).*
+  FROM korva_ven.produto p WHERE p.sequencial_produto = 601
+ON CONFLICT DO NOTHING;
+INSERT INTO korva_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco, preco_minimo)
+VALUES (901, 605, 22.0, 21.0) ON CONFLICT DO NOTHING;
+INSERT INTO korva_ven.liberacao_preco (id_liberacao_preco, codigo_empresa, codigo_cliente, codigo_representante,
+                                       sequencial_tabela_preco, sequencial_condicao_pagamento, sequencial_produto,
+                                       preco_anterior, preco_liberado, data_vencimento, data_vencimento_final,
+                                       altera_comissao, altera_preco_custo, venda_liberada, liberado_preco_fora_alcada,
+                                       peso_minimo_liberacao, rede, usuario)
+SELECT nextval('korva_ven.sq_liberacao_preco'), 4, 2, 10, 901, NULL, r.produto, r.anterior, r.liberado,
+       date_trunc('day', d.dia) + r.inicio, date_trunc('day', d.dia) + r.fim, 0, 0, 0, 0, 0, 0, 'DEMO'
+  FROM korva.demo_carga d
+ CROSS JOIN (VALUES (605, 22.0, 20.5, interval '0 days', NULL::interval),
+                    (601, 27.5, 33.0, interval '-1 day', interval '6 days'),
+                    (604, 24.0, 23.5, interval '-1 day', NULL::interval)) r (produto, anterior, liberado, inicio, fim);
+INSERT INTO korva_ven.faixa_liberacao_preco (id_faixa_liberacao_preco, percentual_minimo, percentual_maximo, tipo_faixa)
+VALUES (1, 0, 5, 'P'), (2, 0, 2, 'V') ON CONFLICT DO NOTHING;
+INSERT INTO korva_ven.faixa_liberacao_preco_user (id_faixa_liberacao_preco, usuario)
+VALUES (1, 'DEMO'), (2, 'DEMO') ON CONFLICT DO NOTHING;
+UPDATE korva_fin.especie_cobranca_repres SET pedido_minimo = 500
+ WHERE codigo_representante = 10 AND id_especie_cobranca = 2;
+INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (3, 'Cartão', 'CT')
+ON CONFLICT DO NOTHING;
+INSERT INTO korva_fin.especie_cobranca_repres (codigo_representante, id_especie_cobranca) VALUES (10, 3)
+ON CONFLICT DO NOTHING;
+UPDATE korva_ven.entidade SET fantasia = 'Carlos' WHERE id_entidade = 70100 AND fantasia IS NULL;

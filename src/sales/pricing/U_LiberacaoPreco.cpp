@@ -164,7 +164,8 @@ VALUES (:ID_LIBERACAO_PRECO, :CODIGO_CLIENTE, :CODIGO_EMPRESA, :CODIGO_REPRESENT
     // The detail screen comes with its own screen; the company's parameters
     // are those of the first company listed until the combo is closed.
     Q_Empresa.open();
-    abreParametros(Q_Empresa.isEmpty() ? QVariant() : Q_Empresa.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
+    abreParametros(empresaEscolhida());
+    MainTable.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresaEscolhida());
 }
 
 TF_LiberacaoPreco::~TF_LiberacaoPreco()
