@@ -264,4 +264,200 @@ TEST_F(TermosPedidoTest, ThePaymentConditionTypedIsCheckedAgainstCustomerAndTabl
     }
 }
 
+// The charge species typed: one of no species or not allowed for the
+// condition, one not the agent's, the customer's own once it has any; a
+// card species shows the payment panel awaiting its link.
+TEST_F(TermosPedidoTest, TheChargeSpeciesTypedIsChecked)
+{
+    const auto especieNova = [&](const char* tipo, const Campos& campos = {}) {
+        const double e = id();
+        insereLinha(session(), u"korva_fin.especie_cobranca"_s,
+                    Campos{{"id_especie_cobranca", e}, {"descricao", u"Espécie %1"_s.arg(e, 0, 'f', 0)}, {"tipo", tipo}}
+                        + campos);
+        return e;
+    };
+    const double cartao = especieNova("CT");
+    insereLinha(session(), u"korva_fin.especie_cobranca_repres"_s,
+                {{"codigo_representante", agente}, {"id_especie_cobranca", cartao}});
+    const double minimoParcela = especieNova("CH", {{"valida_minimo_parcelas", 1}, {"valor_minimo_parcela", 1250}});
+    insereLinha(session(), u"korva_fin.especie_cobranca_repres"_s,
+                {{"codigo_representante", agente}, {"id_especie_cobranca", minimoParcela}});
+    const double deOutro = especieNova("CA");
+    const auto texto = [](double v) { return QString::number(v, 'f', 0); };
+    const QString naoPermitida = u"Essa Espécie Cobrança não localizada ou não permitida para a Condição de Pagamento!"_s;
+    struct Caso {
+        const char* caso;
+        QString codigo;
+        QString aviso;
+        const char* valorMinimo = "";
+        bool painel = false;
+    };
+    const Caso casos[] = {
+        {"of no species", u"999999"_s, naoPermitida},
+        {"not the agent's", texto(deOutro), u"Essa Espécie Cobrança não é deste Representante!"_s},
+        {"the agent's card", texto(cartao), {}, "Não há", true},
+        {"a minimum per instalment", texto(minimoParcela), {}, "1.250,00"},
+    };
+    const double p = pedido({{"situacao", "E"}, {"fechado", 0}});
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        test::ScriptedDialogs dialogs;
+        mostra(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+            ASSERT_TRUE(h.DBEdit11->isEnabled());
+            if (!c.aviso.isEmpty())
+                dialogs.expectMessage(c.aviso, ui::Ok, ui::MsgType::Warning);
+            digita(h.DBEdit11, c.codigo);
+            db::Dataset& m = tela->MainTable;
+            EXPECT_EQ(m.fieldByName(u"ID_ESPECIE_COBRANCA"_s).asString(), c.codigo);
+            EXPECT_EQ(h.EspeciePagamento_OK, c.aviso.isEmpty());
+            if (!c.aviso.isEmpty()) {
+                EXPECT_TRUE(h.DBEdit11->hasFocus());
+                return;
+            }
+            EXPECT_EQ(m.fieldByName(u"DESCR_VALOR_MIN_PARCELA"_s).asString(), QString::fromUtf8(c.valorMinimo));
+            EXPECT_EQ(h.pnlSituacaoPagamento->isVisible(), c.painel);
+            EXPECT_EQ(m.fieldByName(u"DESCRICAO_CARTAO_SITUACAO"_s).asString(),
+                      c.painel ? u"Aguardando geração do link."_s : QString());
+        });
+    }
+    // A customer with species of its own (the order's among them): only those.
+    for (double e : {especie, deOutro})
+        insereLinha(session(), u"korva_fin.especie_cobranca_cliente"_s,
+                    {{"codigo_cliente", cliente}, {"id_especie_cobranca", e}});
+    for (const auto& [codigo, aviso] : {std::pair{texto(cartao), u"Essa Espécie Cobrança não é autorizada para este Cliente!"_s},
+                                        std::pair{texto(deOutro), QString()}}) {
+        SCOPED_TRACE(codigo.toStdString());
+        test::ScriptedDialogs dialogs;
+        mostra(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+            EXPECT_NE(h.especie_pagamento_cliente, 0);
+            if (!aviso.isEmpty())
+                dialogs.expectMessage(aviso, ui::Ok, ui::MsgType::Warning);
+            digita(h.DBEdit11, codigo);
+            EXPECT_EQ(h.EspeciePagamento_OK, aviso.isEmpty());
+        });
+    }
+}
+
+// The species search: with the condition emptied none is allowed, and the
+// message says whose species they were (the agent's, the customer's own);
+// with the species derived the button does nothing, even when enabled.
+TEST_F(TermosPedidoTest, TheChargeSpeciesSearch)
+{
+    const double p = pedido({{"situacao", "E"}, {"fechado", 0}});
+    const auto semCondicao = [&](const QString& aviso) {
+        test::ScriptedDialogs dialogs;
+        mostra(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+            ASSERT_TRUE(h.B_EspeciePagamento->isEnabled());
+            h.edtCondicaoPagamento->setFocus();
+            QCoreApplication::processEvents();
+            h.edtCondicaoPagamento->selectAll();
+            test::UiDriver::press(Qt::Key_Delete, h.edtCondicaoPagamento);
+            test::UiDriver::tab();
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(tela->MainTable.fieldByName(u"SEQUENCIAL_CONDICAO_PAGAMENTO"_s).isNull());
+            dialogs.expectMessage(aviso, ui::Ok, ui::MsgType::Warning);
+            h.B_EspeciePagamento->click();
+        });
+    };
+    semCondicao(u"As Espécies de Cobrança permitidas neste Representante não estão cadastradas na Condição, verifique!"_s);
+    insereLinha(session(), u"korva_fin.especie_cobranca_cliente"_s,
+                {{"codigo_cliente", cliente}, {"id_especie_cobranca", especie}});
+    semCondicao(u"As Espécies de Cobrança permitidas neste Cliente não estão cadastradas na Condição, verifique!"_s);
+    exec(u"UPDATE korva_ven.parametros SET busca_especie_cobranca_venda = 1 WHERE codigo_empresa = %1"_s.arg(
+        QString::number(m_empresa, 'f', 0)));
+    test::ScriptedDialogs derivada;
+    mostra(p, derivada, [&](TF_DigitacaoPedidoDetalhe& h) {
+        EXPECT_FALSE(h.B_EspeciePagamento->isEnabled());
+        h.B_EspeciePagamento->setEnabled(true);
+        h.B_EspeciePagamento->click();
+    });
+}
+
+// The default species: the customer's allowed for the condition (its
+// default first), else its last invoiced order's of the category in the
+// company, else the company's.
+TEST_F(TermosPedidoTest, TheDefaultChargeSpecies)
+{
+    exec(u"UPDATE korva_ven.parametros SET id_especie_cobranca_padrao = 77 WHERE codigo_empresa = %1"_s.arg(
+        QString::number(m_empresa, 'f', 0)));
+    const double p = pedido({{"situacao", "E"}, {"fechado", 0}});
+    const auto padrao = [&] {
+        double r = -1;
+        test::ScriptedDialogs dialogs;
+        mostra(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+            r = h.buscaEspecieCobrancaPadrao(condicao, categoria, cliente, m_empresa);
+        });
+        return r;
+    };
+    EXPECT_EQ(padrao(), 77) << "the company's";
+    const QDateTime ontem(QDate(2026, 3, 10), QTime(9, 0));
+    pedido({{"situacao", "F"}, {"id_especie_cobranca", 5}, {"data_criacao", ontem.addDays(-1)}});
+    pedido({{"situacao", "F"}, {"id_especie_cobranca", 6}, {"data_criacao", ontem}});
+    pedido({{"situacao", "A"}, {"id_especie_cobranca", 8}, {"data_criacao", ontem.addSecs(3600)}});
+    EXPECT_EQ(padrao(), 6) << "the last invoiced order's";
+    const double outra = id(), padraoCliente = id();
+    for (double e : {outra, padraoCliente})
+        insereLinha(session(), u"korva_fin.especie_cobranca"_s, {{"id_especie_cobranca", e}, {"descricao", "E"}, {"tipo", "CO"}});
+    // The order's own species is one of them, as the header asks.
+    for (double e : {especie, outra})
+        insereLinha(session(), u"korva_fin.especie_cobranca_cliente"_s,
+                    {{"codigo_cliente", cliente}, {"id_especie_cobranca", e}});
+    insereLinha(session(), u"korva_fin.especie_cobranca_cliente"_s,
+                {{"codigo_cliente", cliente}, {"id_especie_cobranca", padraoCliente}, {"padrao", 1}});
+    EXPECT_EQ(padrao(), padraoCliente) << "the customer's default";
+}
+
+// The species' minimum order value: a save below it is refused with the
+// value; leaving offers to go on typing (OK) or to drop the lines (Cancel),
+// which go with their export rows; a failure there leaves them all.
+TEST_F(TermosPedidoTest, TheMinimumOrderOfTheChargeSpecies)
+{
+    exec(u"UPDATE korva_fin.especie_cobranca_repres SET pedido_minimo = 1000 WHERE codigo_representante = %1"_s.arg(
+        QString::number(agente, 'f', 0)));
+    const auto aberto = [&] {
+        const double p = pedido({{"situacao", "E"}, {"fechado", 0}});
+        const double i = item(p, {{"valor_total", 20}});
+        insereLinha(session(), u"korva_ven.item_pedido_exportacao"_s,
+                    {{"id_item_pedido_exportacao", id()}, {"sequencial_item_pedido", i}});
+        return p;
+    };
+    const auto resta = [&](double p) {
+        return scalar(u"SELECT concat((SELECT count(*) FROM korva_ven.item_pedido WHERE sequencial_pedido = %1), '/', "
+                      "(SELECT count(*) FROM korva_ven.item_pedido_exportacao e JOIN korva_ven.item_pedido i USING "
+                      "(sequencial_item_pedido) WHERE i.sequencial_pedido = %1))"_s.arg(QString::number(p, 'f', 0)));
+    };
+    const QString abaixo = u"O Valor do pedido está abaixo do valor mínimo ( 1.000,00 ) para a Espécie Pagamento ( %1 )!"_s
+                               .arg(QString::number(especie, 'f', 0));
+    const QString continua = abaixo + u"\nDeseja continuar digitando o pedido?"_s;
+    const double p = aberto();
+    test::ScriptedDialogs dialogs;
+    mostra(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+        dialogs.expectMessage(abaixo, ui::Ok, ui::MsgType::Error);
+        h.B_Grava->click();
+        EXPECT_TRUE(h.isVisible());
+        dialogs.expectMessage(continua, ui::Ok, ui::MsgType::Error);
+        h.B_Sair->click();
+        EXPECT_TRUE(h.isVisible()) << "OK goes on typing";
+        EXPECT_EQ(resta(p), u"1/1"_s);
+        dialogs.expectMessage(continua, ui::Cancel, ui::MsgType::Error);
+        h.B_Sair->click();
+        EXPECT_FALSE(h.isVisible());
+    });
+    EXPECT_EQ(resta(p), u"0/0"_s);
+
+    // The database refuses the delete: nothing goes.
+    const double q = aberto();
+    ownerExec(u"CREATE FUNCTION korva_ven.falha_minimo() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+              "IF OLD.sequencial_pedido = %1 THEN RAISE EXCEPTION 'falha de teste'; END IF; RETURN OLD; END $$; "
+              "CREATE TRIGGER falha_minimo BEFORE DELETE ON korva_ven.item_pedido "
+              "FOR EACH ROW EXECUTE FUNCTION korva_ven.falha_minimo()"_s.arg(QString::number(q, 'f', 0)));
+    test::ScriptedDialogs falha;
+    mostra(q, falha, [&](TF_DigitacaoPedidoDetalhe& h) {
+        falha.expectMessage(continua, ui::Cancel, ui::MsgType::Error);
+        EXPECT_ANY_THROW(h.FormCloseQuery(&h));
+    });
+    ownerExec(u"DROP TRIGGER falha_minimo ON korva_ven.item_pedido; DROP FUNCTION korva_ven.falha_minimo()"_s);
+    EXPECT_EQ(resta(q), u"1/1"_s);
+}
+
 } // namespace
