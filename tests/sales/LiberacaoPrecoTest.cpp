@@ -7,6 +7,7 @@
 #include "ui/DBGrid.h"
 #include "ui/DBLookupComboBox.h"
 
+#include <QDir>
 #include <QHeaderView>
 
 using namespace korva;
@@ -175,6 +176,11 @@ TEST_F(LiberacaoPrecoTest, TheListShowsTheCompanysReleases)
     EXPECT_EQ(l.MainTable.fieldByName(u"Preço Liberado"_s).asFloat(), 9);
     EXPECT_EQ(l.MainTable.fieldByName(u"Preço Liberado"_s).displayText(), u"9,0000"_s);
     EXPECT_EQ(l.DBGrid1->model()->headerData(3, Qt::Horizontal).toString(), u"Anterior"_s);
+    EXPECT_LE(l.width(), 1366);
+    EXPECT_LE(l.height(), 768);
+    const QDir saida(QCoreApplication::applicationDirPath() + u"/output"_s);
+    EXPECT_TRUE(saida.mkpath(u"."_s));
+    EXPECT_TRUE(l.grab().save(saida.filePath(u"liberacao_preco.png"_s), "PNG"));
     // "Liberado" ascending.
     l.DBGrid1->onTitleClick(4);
     EXPECT_EQ(l.MainTable.fieldByName(u"Preço Liberado"_s).asFloat(), 8);

@@ -191,7 +191,9 @@ QVariant TF_LiberacaoPreco::empresaEscolhida()
 void TF_LiberacaoPreco::FormShow(QObject* Sender)
 {
     TF_EntryGrid5::FormShow(Sender);
+    // The list follows the key, as the lookup control's list does.
     DBLookupComboBox1->setKeyValue(EmpresaAtual());
+    Q_Empresa.locate(QStringLiteral("CODIGO_EMPRESA"), EmpresaAtual());
     B_Localiza->click();
 }
 
