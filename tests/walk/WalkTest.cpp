@@ -1978,9 +1978,11 @@ TEST_F(WalkTest, AnOrderTakesAnotherPriceTable)
     expectFits();
 }
 
-// `korva --tela liberacao-preco` lists company 4's releases; on order 25720
+// `korva --tela liberacao-preco` lists company 4's releases; the order list
+// narrowed to the orders awaiting a release shows 25712; on order 25720
 // Duplicata (2), whose minimum is R$ 500,00, cannot be saved on the order of
-// R$ 390,00, and Costela (605) takes its release of the day.
+// R$ 390,00, the card shows its payment panel, and Costela (605) takes its
+// release of the day.
 TEST_F(WalkTest, APriceReleasePricesAnOrderLine)
 {
     openByName(QStringLiteral("liberacao-preco"), 4, QStringLiteral("Liberação de Preço"), [](QWidget* screen) {
@@ -1997,6 +1999,11 @@ TEST_F(WalkTest, APriceReleasePricesAnOrderLine)
         Walker::click(screen, QStringLiteral("&Localiza"));
         QTableView* orders = Walker::grid(screen, QStringLiteral("Tabela de Preço"));
         ASSERT_NE(orders, nullptr) << Walker::texts(screen).toStdString();
+        // Only 25712 waits for a release.
+        const QString aguardando = QStringLiteral("Somente Pedidos aguardando li&beração de preço");
+        Walker::click(screen, aguardando);
+        EXPECT_EQ(Walker::columnTexts(orders, QStringLiteral("Nº Pedido")).join(u' '), QStringLiteral("25712"));
+        Walker::click(screen, aguardando);
         ASSERT_TRUE(Walker::row(orders, QStringLiteral("Nº Pedido"), QStringLiteral("25720")));
         Walker::onNextWindow(QStringLiteral("Detalhe Pedido"), [&](QWidget* header) {
             QWidget* especie = Walker::field(header, QStringLiteral("DBEdit11"));
@@ -2008,7 +2015,14 @@ TEST_F(WalkTest, APriceReleasePricesAnOrderLine)
             EXPECT_EQ(descricao->text(), QStringLiteral("Duplicata"));
             Walker::answer(minimo, QStringLiteral("OK"));
             Walker::click(header, QStringLiteral("&Grava"));
-            // Back to the boleto, which asks for no minimum.
+            // The card shows its payment panel; back to the boleto, which
+            // asks for no minimum.
+            Walker::type(especie, QStringLiteral("3"));
+            QTest::keyClick(especie, Qt::Key_Tab);
+            QWidget* pagamento = header->findChild<QWidget*>(QStringLiteral("pnlSituacaoPagamento"));
+            ASSERT_NE(pagamento, nullptr);
+            EXPECT_TRUE(pagamento->isVisible());
+            EXPECT_TRUE(Walker::texts(header).contains(QStringLiteral("Situação Pagamento"))) << Walker::texts(header).toStdString();
             Walker::type(especie, QStringLiteral("1"));
             QTest::keyClick(especie, Qt::Key_Tab);
             Walker::onNextWindow(QStringLiteral("Detalhe Itens"), [](QWidget* item) {

@@ -54,16 +54,19 @@ QString TabelasPrecoDoPedido(const QString& pTipo, const PartesPedido& p)
     return sql;
 }
 
+QString SqlTabelaBloqueada(bool descentralizada)
+{
+    return QStringLiteral("SELECT /*PRG#270*/ O.SITUACAO FROM KORVA_VEN.OCORRENCIA_TABELA_PRECO O WHERE "
+                          "O.SEQUENCIAL_TABELA_PRECO = (SELECT T.SEQUENCIAL_TABELA_PRECO FROM KORVA_VEN.TABELA_PRECO T "
+                          "WHERE T.NUMERO_TABELA = :NUMERO")
+           + (descentralizada ? QStringLiteral(" AND T.CODIGO_EMPRESA = :EMPRESA") : QString())
+           + QStringLiteral(" ORDER BY T.SEQUENCIAL_TABELA_PRECO LIMIT 1) ORDER BY O.DATA DESC LIMIT 1");
+}
+
 bool TabelaBloqueada(const QVariant& numero, const PartesPedido& p)
 {
     db::Query q;
-    abre(q,
-         QStringLiteral("SELECT /*PRG#270*/ O.SITUACAO FROM KORVA_VEN.OCORRENCIA_TABELA_PRECO O WHERE "
-                        "O.SEQUENCIAL_TABELA_PRECO = (SELECT T.SEQUENCIAL_TABELA_PRECO FROM KORVA_VEN.TABELA_PRECO T "
-                        "WHERE T.NUMERO_TABELA = :NUMERO")
-             + (p.descentralizada ? QStringLiteral(" AND T.CODIGO_EMPRESA = :EMPRESA") : QString())
-             + QStringLiteral(" ORDER BY T.SEQUENCIAL_TABELA_PRECO LIMIT 1) ORDER BY O.DATA DESC LIMIT 1"),
-         {{"NUMERO", numero}, {"EMPRESA", p.empresa}});
+    abre(q, SqlTabelaBloqueada(p.descentralizada), {{"NUMERO", numero}, {"EMPRESA", p.empresa}});
     return !q.isEmpty() && q.fields().at(0)->asString() == QLatin1String("B");
 }
 

@@ -21,6 +21,8 @@ QString TabelasPrecoDoPedido(const QString& pTipo, const PartesPedido& p);
 // The latest occurrence of the table with that number says "B". Of tables
 // sharing a number, the company's when decentralised, else the lowest key.
 bool TabelaBloqueada(const QVariant& numero, const PartesPedido& p);
+// Its query (":NUMERO", ":EMPRESA" when decentralised).
+QString SqlTabelaBloqueada(bool descentralizada);
 
 struct TabelaAceita {
     bool achou = false;
