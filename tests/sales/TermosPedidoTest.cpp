@@ -176,7 +176,9 @@ TEST_F(TermosPedidoTest, ThePriceTableTypedIsCheckedAndCopied)
     // A customer with a table of its own may use only its own.
     const double propria = tabelaNova(16, {{"tipo_preco", "UN"}, {"cancelado", 1}});
     doCliente(propria);
-    for (const auto& [numero, aviso] : {std::pair{"11", kNaoPertence}, std::pair{"16", QString()}}) {
+    for (const auto& caso : {std::pair{"11", kNaoPertence}, std::pair{"16", QString()}}) {
+        const char* numero = caso.first;
+        const QString aviso = caso.second;
         SCOPED_TRACE(numero);
         test::ScriptedDialogs dialogs;
         mostra(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
@@ -324,8 +326,9 @@ TEST_F(TermosPedidoTest, TheChargeSpeciesTypedIsChecked)
     for (double e : {especie, deOutro})
         insereLinha(session(), u"korva_fin.especie_cobranca_cliente"_s,
                     {{"codigo_cliente", cliente}, {"id_especie_cobranca", e}});
-    for (const auto& [codigo, aviso] : {std::pair{texto(cartao), u"Essa Espécie Cobrança não é autorizada para este Cliente!"_s},
+    for (const auto& caso : {std::pair{texto(cartao), u"Essa Espécie Cobrança não é autorizada para este Cliente!"_s},
                                         std::pair{texto(deOutro), QString()}}) {
+        const QString codigo = caso.first, aviso = caso.second;
         SCOPED_TRACE(codigo.toStdString());
         test::ScriptedDialogs dialogs;
         mostra(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
@@ -458,6 +461,46 @@ TEST_F(TermosPedidoTest, TheMinimumOrderOfTheChargeSpecies)
     });
     ownerExec(u"DROP TRIGGER falha_minimo ON korva_ven.item_pedido; DROP FUNCTION korva_ven.falha_minimo()"_s);
     EXPECT_EQ(resta(q), u"1/1"_s);
+}
+
+// Decentralised tables: an agent's table of another company is refused as
+// not the party's. Under "5860" the description carries the table's currency
+// index, which the lines then read; a per-item table switches the per-item
+// negotiated quantity on.
+TEST_F(TermosPedidoTest, AnotherCompanysTableAndTheCurrencyIndex)
+{
+    exec(u"UPDATE korva_ven.parametros SET tabela_preco_descentralizada = 1 WHERE codigo_empresa = %1"_s.arg(
+        QString::number(m_empresa, 'f', 0)));
+    const double outra = tabelaNova(31, {{"tipo_preco", "UN"}, {"codigo_empresa", m_empresa + 1000}});
+    doAgente(outra);
+    const double indice = id();
+    insereLinha(session(), u"korva_fin.indice"_s, {{"codigo_indice", indice}, {"descricao", "Dólar"}});
+    const double dolar = tabelaNova(32, {{"tipo_preco", "UN"}, {"codigo_indice", indice}, {"tipo_qtde_negociada", "I"},
+                                         {"variacao_unidade_vendida", 1}});
+    doAgente(dolar);
+    const double p = pedido({{"situacao", "E"}, {"fechado", 0}});
+    test::ScriptedDialogs dialogs;
+    mostra(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+        dialogs.expectMessage(kNaoPertence, ui::Ok, ui::MsgType::Warning);
+        digita(h.edtNumeroTabela, u"31"_s);
+        EXPECT_FALSE(h.TabelaPreco_OK);
+        digita(h.edtNumeroTabela, u"32"_s);
+        EXPECT_TRUE(h.TabelaPreco_OK);
+        EXPECT_EQ(tela->MainTable.fieldByName(u"DESCRICAO_TABELA_PRECO"_s).asString(), u"Tabela 32"_s);
+        EXPECT_EQ(tela->vCodigoIndiceTabelaPreco, 0) << "the index only under 5860";
+        EXPECT_TRUE(tela->vQtdeNegociadaPorItem);
+        EXPECT_FALSE(tela->vExibirQtdeNegociadaMixProduto);
+    });
+    ownerExec(u"INSERT INTO korva.config_korva (ativa_log_auditoria) SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM "
+              "korva.config_korva)"_s);
+    ownerExec(u"UPDATE korva.config_korva SET codigo_pais_empresa = 5860"_s);
+    test::ScriptedDialogs pais;
+    mostra(p, pais, [&](TF_DigitacaoPedidoDetalhe& h) {
+        digita(h.edtNumeroTabela, u"32"_s);
+        EXPECT_EQ(tela->MainTable.fieldByName(u"DESCRICAO_TABELA_PRECO"_s).asString(), u"Tabela 32 - Dólar"_s);
+        EXPECT_EQ(tela->vCodigoIndiceTabelaPreco, indice);
+    });
+    ownerExec(u"UPDATE korva.config_korva SET codigo_pais_empresa = NULL"_s);
 }
 
 } // namespace
