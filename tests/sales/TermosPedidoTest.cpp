@@ -412,7 +412,8 @@ TEST_F(TermosPedidoTest, TheDefaultChargeSpecies)
 
 // The species' minimum order value: a save below it is refused with the
 // value; leaving offers to go on typing (OK) or to drop the lines (Cancel),
-// which go with their export rows; a failure there leaves them all.
+// which go with their export rows; a failure there leaves them all. Above
+// it, leaving asks to save as any close does.
 TEST_F(TermosPedidoTest, TheMinimumOrderOfTheChargeSpecies)
 {
     exec(u"UPDATE korva_fin.especie_cobranca_repres SET pedido_minimo = 1000 WHERE codigo_representante = %1"_s.arg(
@@ -447,6 +448,23 @@ TEST_F(TermosPedidoTest, TheMinimumOrderOfTheChargeSpecies)
         EXPECT_FALSE(h.isVisible());
     });
     EXPECT_EQ(resta(p), u"0/0"_s);
+
+    // Above the minimum, leaving still asks to save what was changed.
+    exec(u"UPDATE korva_fin.especie_cobranca_repres SET pedido_minimo = 10 WHERE codigo_representante = %1"_s.arg(
+        QString::number(agente, 'f', 0)));
+    const double acima = aberto();
+    test::ScriptedDialogs acimaDialogs;
+    mostra(acima, acimaDialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+        tela->MainTable.fieldByName(u"PEDIDO_CLIENTE"_s).setValue(u"OC-77"_s);
+        acimaDialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::Yes);
+        h.B_Sair->click();
+        EXPECT_FALSE(h.isVisible());
+    });
+    EXPECT_EQ(scalar(u"SELECT pedido_cliente FROM korva_ven.pedido WHERE sequencial_pedido = %1"_s.arg(
+                  QString::number(acima, 'f', 0))),
+              u"OC-77"_s);
+    exec(u"UPDATE korva_fin.especie_cobranca_repres SET pedido_minimo = 1000 WHERE codigo_representante = %1"_s.arg(
+        QString::number(agente, 'f', 0)));
 
     // The database refuses the delete: nothing goes.
     const double q = aberto();

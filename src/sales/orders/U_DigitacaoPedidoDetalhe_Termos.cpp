@@ -394,12 +394,12 @@ bool TF_DigitacaoPedidoDetalhe::ValidaPedidoMinimoEspecie()
     const double total =
         semItens ? 0 : Q_Item_Pedido.fieldByName(QStringLiteral("VALOR_TOTAL_GERAL_PEDIDO")).asFloat();
     const double minimo = q.fieldByName(QStringLiteral("PEDIDO_MINIMO")).asFloat();
-    exibeMensagem = false;
     if (minimo > total && qtd_item_expedido == 0 && (GravandoPedido || FechandoPedido)) {
         const QString texto = S("O Valor do pedido está abaixo do valor mínimo ( ")
                               + db::formatFloat(QStringLiteral("##,###,##0.00"), minimo)
                               + S(" ) para a Espécie Pagamento ( ") + campo("ID_ESPECIE_COBRANCA").asString()
                               + S(" )!");
+        exibeMensagem = false;
         if (!sair) {
             ui::Dialogs::instance().error(texto);
             GravandoPedido = permiteFechar = FechandoPedido = false;
@@ -416,9 +416,13 @@ bool TF_DigitacaoPedidoDetalhe::ValidaPedidoMinimoEspecie()
         FechandoPedido = false;
         return true;
     }
-    if ((editando() || inserindo()) && !sair) {
-        gravaComAviso([this] { Grava(); });
-        MainTable->edit();
+    // Leaving, nothing was saved here: the close still asks to save.
+    if (!sair) {
+        exibeMensagem = false;
+        if (editando() || inserindo()) {
+            gravaComAviso([this] { Grava(); });
+            MainTable->edit();
+        }
     }
     permiteFechar = true;
     return true;
