@@ -579,3 +579,11 @@ GRANT SELECT ON korva_fin.historico_ocorrencia, korva_fin.ocorrencia_pagar TO ko
 GRANT SELECT ON korva_fin.parametro_local_cobranca, korva_fin.item_conversao_pagar TO korva_user;
 GRANT DELETE ON korva_mat.vencimentos_nota TO korva_user;
 GRANT SELECT ON korva_acad.pessoa, korva_acad.curso, korva_acad.serie, korva_acad.matricula TO korva_user;
+GRANT SELECT ON korva_ven.tabela_preco_representante, korva_fin.cliente_tabela_preco,
+  korva_ven.ocorrencia_tabela_preco, korva_ven.tabela_preco_condicao TO korva_user;
+GRANT SELECT, INSERT, DELETE ON korva_ven.liberacao_preco TO korva_user;
+GRANT UPDATE (preco_liberado, preco_custo_liberado, altera_preco_custo, altera_comissao, comissao, venda_liberada,
+  liberado_preco_fora_alcada, peso_minimo_liberacao, rede, usuario) ON korva_ven.liberacao_preco TO korva_user;
+GRANT USAGE ON SEQUENCE korva_ven.sq_liberacao_preco TO korva_user;
+GRANT SELECT ON korva_ven.faixa_liberacao_preco, korva_ven.faixa_liberacao_preco_user,
+  korva_ven.v_tabela_preco_variacao TO korva_user;

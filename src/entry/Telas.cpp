@@ -13,6 +13,7 @@
 #include "ui/Dialogs.h"
 
 #include "finance/U_Titulo_Pagar.h"
+#include "sales/pricing/U_LiberacaoPreco.h"
 
 #include <cstring>
 #include <memory>
@@ -82,6 +83,15 @@ void abreOrdemCompra()
     centro->gerenciarOrdemCompra(id.toInt());
 }
 
+// The price releases of the session's company, as the sales menu opens them.
+void abreLiberacaoPreco()
+{
+    std::unique_ptr<TF_LiberacaoPreco> tela(new TF_LiberacaoPreco());
+    F_LiberacaoPreco = tela.get();
+    ui::Dialogs::instance().showModal(tela.get());
+    F_LiberacaoPreco = nullptr;
+}
+
 // One row per screen; its opener does what the screen's own caller does
 // (creates it, sets its fields, calls its entry method, frees it).
 const Tela kTelas[] = {
@@ -100,6 +110,8 @@ const Tela kTelas[] = {
     // ---- Cattle purchase order: the centre on the order of key 26 (edoc) ----
     {"ordem-compra", &abreOrdemCompra},
     {"titulos-pagar", abreTitulosPagar},
+    // ---- Price releases: the company's list (sales/pricing) ----
+    {"liberacao-preco", abreLiberacaoPreco},
 };
 
 } // namespace

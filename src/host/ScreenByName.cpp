@@ -26,6 +26,8 @@ const ScreenName kScreens[] = {
     {"ordem-compra", 26},
     // Payable titles: the list opens with its own search, no keys.
     {"titulos-pagar", std::nullopt, std::nullopt, "korva::TF_Titulo_Pagar"},
+    // The price releases of the session's company: no keys.
+    {"liberacao-preco", std::nullopt, std::nullopt, "korva::TF_LiberacaoPreco"},
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "sales/items/U_DigitacaoPedidoDetalheProduto.h"
 #include "support/UiDriver.h"
 #include "ui/DBEdit.h"
+#include "ui/DBLookupComboBox.h"
 #include "ui/DBRadioGroup.h"
 #include "ui/DBTableView.h"
 #include "ui/FocusTracker.h"
@@ -741,7 +742,7 @@ TEST_F(ItensPedidoTest, TheItemButtonsFollowTheLine)
             EXPECT_EQ(h.Q_Item_Pedido.recordCount(), 1);
         });
     }
-    ownerExec(u"UPDATE korva.config_korva SET calculo_faturamento = NULL"_s);
+    ownerExec(u"UPDATE korva.config_korva SET calculo_faturamento = NULL, utiliza_tabela_preco = 0"_s);
 }
 
 } // namespace
@@ -941,7 +942,7 @@ TEST_F(ItensPedidoTest, TheDefaultsOfANewLine)
         tela->B_Altera->click();
         dialogs.verify();
     }
-    ownerExec(u"UPDATE korva.config_korva SET calculo_faturamento = NULL"_s);
+    ownerExec(u"UPDATE korva.config_korva SET calculo_faturamento = NULL, utiliza_tabela_preco = 0"_s);
 }
 
 // A shipped line takes no quantity below what was shipped.
@@ -966,6 +967,144 @@ TEST_F(ItensPedidoTest, AShippedLineKeepsItsShippedQuantity)
     });
     EXPECT_EQ(scalar(u"SELECT quantidade FROM korva_ven.item_pedido WHERE sequencial_item_pedido = %1"_s.arg(chave(i))),
               u"10.000"_s);
+}
+
+// A release of the day for the order's parties prices a new line, the label
+// telling where the price came from; over the maximum price a line is
+// refused, sent to approval under "METODO_O" for a category that needs it,
+// and a release above the maximum raises the limit to itself.
+TEST_F(ItensPedidoTest, ReleasedAndMaximumPricesOfANewLine)
+{
+    exec(u"UPDATE korva_ven.item_preco SET preco_maximo = 12 WHERE sequencial_tabela_preco = %1"_s.arg(chave(tabela)));
+    const auto libera = [&](double preco) {
+        insereLinha(session(), u"korva_ven.liberacao_preco"_s,
+                    {{"id_liberacao_preco", id()}, {"codigo_empresa", m_empresa}, {"codigo_cliente", cliente},
+                     {"codigo_representante", agente}, {"sequencial_tabela_preco", tabela},
+                     {"sequencial_produto", produto}, {"preco_anterior", 12.3456}, {"preco_liberado", preco},
+                     {"data_vencimento", QDateTime(QDate(2026, 3, 11), QTime(0, 0))}, {"usuario", "OUTRO"}});
+    };
+    ownerExec(u"UPDATE korva.config_korva SET utiliza_tabela_preco = 1"_s);
+    const QString maximo = u"O valor máximo permitido é de R$ 12,0000"_s;
+    struct Caso {
+        const char* caso;
+        double liberado;      // 0: none
+        const char* metodo;
+        const char* aprovacao;
+        QString aviso;        // empty: no message
+        QString preco, rotulo;
+        bool grava;
+    };
+    const Caso casos[] = {
+        {"over the maximum: refused", 0, "METODO_C", "N", maximo, u"12,3456"_s, {}, false},
+        {"to approval", 0, "METODO_O", "S", maximo + u". O Pedido será enviado para Aprovação!"_s, u"12,3456"_s, {},
+         true},
+        {"released under the table", 11.5, "METODO_C", "N", {}, u"11,5000"_s,
+         u"(*Preço Liberado*) - Valor Tabela: 12,3456"_s, true},
+        {"a release above the maximum raises it", 12.5, "METODO_C", "N", {}, u"12,5000"_s,
+         u"(*Preço Liberado*) - Valor Tabela: 12,3456"_s, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        exec(u"DELETE FROM korva_ven.liberacao_preco WHERE codigo_empresa = %1"_s.arg(chave(m_empresa)));
+        if (c.liberado > 0)
+            libera(c.liberado);
+        ownerExec(u"UPDATE korva.config_korva SET calculo_faturamento = '%1'"_s.arg(QLatin1String(c.metodo)));
+        exec(u"UPDATE korva_ven.categoria_pedido SET necessita_aprovacao = '%1' WHERE sequencial_categoria_pedido = %2"_s
+                 .arg(QLatin1String(c.aprovacao), chave(categoria)));
+        const double p = aberto();
+        test::ScriptedDialogs dialogs;
+        cabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+            dialogs.expectModal([&](QWidget* w) {
+                auto& t = *static_cast<TF_DigitacaoPedidoDetalheProduto*>(w);
+                digita(t.Codigo_Produto, codigo);
+                digita(t.DBEdit2, u"2"_s, false);
+                t.Codigo_Produto->setFocus();
+                QCoreApplication::processEvents();
+                EXPECT_EQ(t.DBEdit3->text(), c.preco);
+                EXPECT_EQ(t.lb_descricao_preco->text(), c.rotulo);
+                if (!c.aviso.isEmpty())
+                    dialogs.expectMessage(c.aviso, ui::Ok, ui::MsgType::Warning);
+                t.B_Grava->click();
+                if (!c.grava)
+                    sai(dialogs, t);
+                return int(ui::Ok);
+            });
+            h.B_Adiciona->click();
+        });
+        EXPECT_EQ(linhas(p).isEmpty(), !c.grava) << linhas(p).toStdString();
+    }
+    ownerExec(u"UPDATE korva.config_korva SET calculo_faturamento = NULL, utiliza_tabela_preco = 0"_s);
+}
+
+// Multi-table mode: the line takes one of the tables the order may use from
+// the panel's combo; the line's table is checked for the order's condition
+// by its kind, then blocked, then as the order's parties'.
+TEST_F(ItensPedidoTest, TheLinesOwnTableInMultiTableMode)
+{
+    ownerExec(u"UPDATE korva.config_korva SET multi_tabela_app_pedido = 1"_s);
+    exec(u"UPDATE korva_ven.tabela_preco SET tipo_preco = 'UN' WHERE sequencial_tabela_preco = %1"_s.arg(chave(tabela)));
+    const auto nova = [&](double numero, const char* tipo, const char* descricao) {
+        const double t = id();
+        insereLinha(session(), u"korva_ven.tabela_preco"_s,
+                    {{"sequencial_tabela_preco", t}, {"numero_tabela", numero}, {"tipo_preco", tipo},
+                     {"descricao", descricao}, {"variacao_unidade_vendida", 0}});
+        insereLinha(session(), u"korva_ven.tabela_preco_representante"_s,
+                    {{"sequencial_tabela_preco", t}, {"codigo_representante", agente}});
+        insereLinha(session(), u"korva_ven.item_preco"_s,
+                    {{"sequencial_tabela_preco", t}, {"sequencial_produto", produto}, {"preco", 11}});
+        return t;
+    };
+    insereLinha(session(), u"korva_ven.tabela_preco_representante"_s,
+                {{"sequencial_tabela_preco", tabela}, {"codigo_representante", agente}});
+    const double semCondicao = nova(2, "CA", "Prazo");
+    const double bloqueada = nova(3, "UN", "Suspensa");
+    insereLinha(session(), u"korva_ven.ocorrencia_tabela_preco"_s,
+                {{"sequencial_tabela_preco", bloqueada}, {"data", QDateTime(QDate(2026, 3, 1), QTime(8, 0))},
+                 {"situacao", "B"}});
+    const double outra = nova(4, "UN", "Outra");
+    exec(u"DELETE FROM korva_ven.tabela_preco_representante WHERE sequencial_tabela_preco = %1"_s.arg(chave(outra)));
+    struct Caso {
+        const char* caso;
+        double tabela;
+        QString aviso;
+    };
+    const Caso casos[] = {
+        {"CA without the order's condition", semCondicao,
+         u"Esta Condição de Pagamento informada no Pedido não está cadastrada para a tabela de preço informada neste Item !"_s},
+        {"blocked", bloqueada, u"Não é possível realizar esta operação com uma Tabela Bloqueada!"_s},
+        {"of no party", outra, u"Essa Tabela de Preço não pertence ao Cliente ou ao Representante!"_s},
+    };
+    const double p = aberto();
+    test::ScriptedDialogs dialogs;
+    cabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+        dialogs.expectModal([&](QWidget* w) {
+            auto& t = *static_cast<TF_DigitacaoPedidoDetalheProduto*>(w);
+            EXPECT_TRUE(t.pnlTabelaPreco->isVisible());
+            EXPECT_TRUE(t.cmbTabelaPreco->isEnabled());
+            EXPECT_EQ(t.cmbTabelaPreco->text(), u"Tabela"_s);
+            EXPECT_EQ(t.Q_TabelaPreco.recordCount(), 3) << "the agent's, the other one of no party left out";
+            for (const Caso& c : casos) {
+                SCOPED_TRACE(c.caso);
+                h.Q_Item_Pedido.fieldByName(u"SEQUENCIAL_TABELA_PRECO"_s).setValue(c.tabela);
+                dialogs.expectMessage(c.aviso, ui::Ok, ui::MsgType::Warning);
+                EXPECT_THROW(t.validaTabelaPrecoItem(&t), ui::SilentAbort);
+            }
+            // The combo on "Prazo": the product is asked again.
+            const int i = t.cmbTabelaPreco->findText(u"Prazo"_s);
+            EXPECT_GE(i, 0);
+            t.cmbTabelaPreco->setCurrentIndex(i);
+            dialogs.expectMessage(
+                u"Esta Condição de Pagamento informada no Pedido não está cadastrada para a tabela de preço informada neste Item !"_s,
+                ui::Ok, ui::MsgType::Warning);
+            emit t.cmbTabelaPreco->activated(i);
+            EXPECT_EQ(t.vSequencialTabelaPreco, semCondicao);
+            dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
+            t.B_Sair->click();
+            return int(ui::Cancel);
+        });
+        h.B_Adiciona->click();
+    });
+    ownerExec(u"UPDATE korva.config_korva SET multi_tabela_app_pedido = 0"_s);
 }
 
 } // namespace

@@ -1946,6 +1946,111 @@ TEST_F(WalkTest, AnOrderLineIsAddedOnTheItemScreen)
     expectFits();
 }
 
+// On order 25720's header the blocked "Tabela Suspensa" (4) is refused and
+// "Tabela Prazo" (2) taken and saved.
+TEST_F(WalkTest, AnOrderTakesAnotherPriceTable)
+{
+    const QString bloqueada = QStringLiteral("Não é possível realizar esta operação com uma Tabela Bloqueada!");
+    openByName(QStringLiteral("pedidos"), 4, QStringLiteral("Digitação Pedido Venda"), [&](QWidget* screen) {
+        Walker::click(screen, QStringLiteral("&Localiza"));
+        QTableView* orders = Walker::grid(screen, QStringLiteral("Tabela de Preço"));
+        ASSERT_NE(orders, nullptr) << Walker::texts(screen).toStdString();
+        ASSERT_TRUE(Walker::row(orders, QStringLiteral("Nº Pedido"), QStringLiteral("25720")));
+        Walker::onNextWindow(QStringLiteral("Detalhe Pedido"), [&](QWidget* header) {
+            QWidget* tabela = Walker::field(header, QStringLiteral("edtNumeroTabela"));
+            ASSERT_NE(tabela, nullptr) << Walker::texts(header).toStdString();
+            Walker::answer(bloqueada, QStringLiteral("OK"));
+            // Tab leaves the edit, as a user does.
+            Walker::type(tabela, QStringLiteral("4"));
+            QTest::keyClick(tabela, Qt::Key_Tab);
+            Walker::type(tabela, QStringLiteral("2"));
+            QTest::keyClick(tabela, Qt::Key_Tab);
+            auto* descricao = qobject_cast<QLineEdit*>(Walker::field(header, QStringLiteral("DBEdit_Tabela")));
+            ASSERT_NE(descricao, nullptr) << Walker::texts(header).toStdString();
+            EXPECT_EQ(descricao->text(), QStringLiteral("Tabela Prazo"));
+            Walker::click(header, QStringLiteral("&Grava"));
+        });
+        Walker::click(screen, QStringLiteral("&Altera"));
+        EXPECT_TRUE(Walker::settled());
+    });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT sequencial_tabela_preco FROM korva_ven.pedido WHERE sequencial_pedido = 5720")),
+              QStringLiteral("902"));
+    EXPECT_EQ(Walker::takeMessages(), QStringList{bloqueada});
+    expectFits();
+}
+
+// `korva --tela liberacao-preco` lists company 4's releases; the order list
+// narrowed to the orders awaiting a release shows 25712; on order 25720
+// Duplicata (2), whose minimum is R$ 500,00, cannot be saved on the order of
+// R$ 390,00, the card shows its payment panel, and Costela (605) takes its
+// release of the day.
+TEST_F(WalkTest, APriceReleasePricesAnOrderLine)
+{
+    openByName(QStringLiteral("liberacao-preco"), 4, QStringLiteral("Liberação de Preço"), [](QWidget* screen) {
+        QTableView* liberacoes = Walker::grid(screen, QStringLiteral("Liberado"));
+        ASSERT_NE(liberacoes, nullptr) << Walker::texts(screen).toStdString();
+        EXPECT_EQ(Walker::columnTexts(liberacoes, QStringLiteral("Liberado")).join(u' '),
+                  QStringLiteral("20,5000 23,5000 33,0000"));
+        EXPECT_EQ(Walker::columnTexts(liberacoes, QStringLiteral("Cliente")).join(u' '),
+                  QStringLiteral("Boi Gordo Boi Gordo Boi Gordo"));
+    });
+    const QString minimo = QStringLiteral("O Valor do pedido está abaixo do valor mínimo ( 500,00 ) para a Espécie "
+                                          "Pagamento ( 2 )!");
+    openByName(QStringLiteral("pedidos"), 4, QStringLiteral("Digitação Pedido Venda"), [&](QWidget* screen) {
+        Walker::click(screen, QStringLiteral("&Localiza"));
+        QTableView* orders = Walker::grid(screen, QStringLiteral("Tabela de Preço"));
+        ASSERT_NE(orders, nullptr) << Walker::texts(screen).toStdString();
+        // Only 25712 waits for a release.
+        const QString aguardando = QStringLiteral("Somente Pedidos aguardando li&beração de preço");
+        Walker::click(screen, aguardando);
+        EXPECT_EQ(Walker::columnTexts(orders, QStringLiteral("Nº Pedido")).join(u' '), QStringLiteral("25712"));
+        Walker::click(screen, aguardando);
+        ASSERT_TRUE(Walker::row(orders, QStringLiteral("Nº Pedido"), QStringLiteral("25720")));
+        Walker::onNextWindow(QStringLiteral("Detalhe Pedido"), [&](QWidget* header) {
+            QWidget* especie = Walker::field(header, QStringLiteral("DBEdit11"));
+            ASSERT_NE(especie, nullptr) << Walker::texts(header).toStdString();
+            Walker::type(especie, QStringLiteral("2"));
+            QTest::keyClick(especie, Qt::Key_Tab);
+            auto* descricao = qobject_cast<QLineEdit*>(Walker::field(header, QStringLiteral("DBEdit_Especie")));
+            ASSERT_NE(descricao, nullptr) << Walker::texts(header).toStdString();
+            EXPECT_EQ(descricao->text(), QStringLiteral("Duplicata"));
+            Walker::answer(minimo, QStringLiteral("OK"));
+            Walker::click(header, QStringLiteral("&Grava"));
+            // The card shows its payment panel; back to the boleto, which
+            // asks for no minimum.
+            Walker::type(especie, QStringLiteral("3"));
+            QTest::keyClick(especie, Qt::Key_Tab);
+            QWidget* pagamento = header->findChild<QWidget*>(QStringLiteral("pnlSituacaoPagamento"));
+            ASSERT_NE(pagamento, nullptr);
+            EXPECT_TRUE(pagamento->isVisible());
+            EXPECT_TRUE(Walker::texts(header).contains(QStringLiteral("Situação Pagamento"))) << Walker::texts(header).toStdString();
+            Walker::type(especie, QStringLiteral("1"));
+            QTest::keyClick(especie, Qt::Key_Tab);
+            Walker::onNextWindow(QStringLiteral("Detalhe Itens"), [](QWidget* item) {
+                QWidget* produto = Walker::field(item, QStringLiteral("Codigo_Produto"));
+                ASSERT_NE(produto, nullptr) << Walker::texts(item).toStdString();
+                Walker::type(produto, QStringLiteral("605"));
+                Walker::type(Walker::field(item, QStringLiteral("DBEdit2")), QStringLiteral("10"));
+                // The label's table value is the table's minimum.
+                EXPECT_TRUE(Walker::texts(item).contains(QStringLiteral("(*Preço Liberado*) - Valor Tabela: 21,0000")))
+                    << Walker::texts(item).toStdString();
+                Walker::click(item, QStringLiteral("&Grava"));
+            });
+            Walker::click(header, QStringLiteral("&Adiciona"));
+            Walker::click(header, QStringLiteral("&Grava"));
+        });
+        Walker::click(screen, QStringLiteral("&Altera"));
+        EXPECT_TRUE(Walker::settled());
+    });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat(quantidade, ':', valor_unitario) FROM korva_ven.item_pedido "
+                                    "WHERE sequencial_pedido = 5720 AND sequencial_produto = 605")),
+              QStringLiteral("10.000:20.5000"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT id_especie_cobranca FROM korva_ven.pedido WHERE sequencial_pedido = 5720")),
+              QStringLiteral("1"));
+    EXPECT_EQ(Walker::takeMessages(), QStringList{minimo});
+    expectFits();
+}
+
 // `korva --tela cte 9104` cancels the lone authorised CT-e at the demo
 // manager; `korva --tela ordem-compra 1500` lists the cattle order's NF-e and
 // refuses its cancellation while the slaughter day is closed in SIGSIF.

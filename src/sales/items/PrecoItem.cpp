@@ -34,6 +34,17 @@ PrecoEscolhido EscolhePrecoTabela(const PrecosTabela& p)
     return r;
 }
 
+LimitePreco ExcedePrecoMaximo(double ValorUnitario, double PrecoLiberado, double PrecoMaximo, bool CampanhaFifo)
+{
+    LimitePreco r;
+    const double u = Arredonda(ValorUnitario, 4);
+    const double maximo = Arredonda(PrecoMaximo, 4);
+    r.limite = Arredonda(PrecoLiberado, 4) > 0 ? Arredonda(PrecoLiberado, 4) : maximo;
+    // A table without a maximum (0) limits nothing.
+    r.excede = u != 0 && maximo > 0 && !CampanhaFifo && u > maximo && u > r.limite;
+    return r;
+}
+
 double TruncaCasas(int Casas, double Valor)
 {
     // The decimal value as typed, not the binary product's last digits.

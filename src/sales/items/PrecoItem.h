@@ -22,6 +22,16 @@ struct PrecoEscolhido {
 };
 PrecoEscolhido EscolhePrecoTabela(const PrecosTabela& p);
 
+// The maximum price of a line: the limit is the released price when there
+// is one, else the maximum; it is passed only above both (each taken to 4
+// places). A unit price of 0, a FIFO line or a table without a maximum
+// is never over.
+struct LimitePreco {
+    bool excede = false;
+    double limite = 0;
+};
+LimitePreco ExcedePrecoMaximo(double ValorUnitario, double PrecoLiberado, double PrecoMaximo, bool CampanhaFifo);
+
 // Cut to Casas places towards zero, the value first taken to 15
 // significant digits (19.99 * 10^4 must stay 199900).
 double TruncaCasas(int Casas, double Valor);

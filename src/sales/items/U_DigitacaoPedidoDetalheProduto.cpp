@@ -13,10 +13,12 @@
 #include "sales/items/PrecoItem.h"
 #include "sales/orders/U_DigitacaoPedido.h"
 #include "sales/orders/U_DigitacaoPedidoDetalhe.h"
+#include "sales/orders/TermosPreco.h"
 #include "ui/Abort.h"
 #include "ui/Connect.h"
 #include "ui/DBCheckBox.h"
 #include "ui/DBEdit.h"
+#include "ui/DBLookupComboBox.h"
 #include "ui/DBMemo.h"
 #include "ui/DBRadioGroup.h"
 #include "ui/Dialogs.h"
@@ -254,6 +256,21 @@ void TF_DigitacaoPedidoDetalheProduto::setupUi()
     pnlProdutoCliente->layout()->addWidget(new QLabel(S("Código Produto Cliente"), pnlProdutoCliente));
     pnlProdutoCliente->layout()->addWidget(edtCodigoProdutoCliente);
     pnlTabelaPreco = painel(TabGeral, "pnlTabelaPreco");
+    Q_TabelaPreco.setParent(this);
+    Q_TabelaPreco.setObjectName(QStringLiteral("Q_TabelaPreco"));
+    DS_TabelaPreco.setDataset(&Q_TabelaPreco);
+    cmbTabelaPreco = new ui::DBLookupComboBox(pnlTabelaPreco);
+    cmbTabelaPreco->setObjectName(QStringLiteral("cmbTabelaPreco"));
+    cmbTabelaPreco->setDataSource(ds);
+    cmbTabelaPreco->setDataField(QStringLiteral("SEQUENCIAL_TABELA_PRECO"));
+    cmbTabelaPreco->setListSource(&DS_TabelaPreco);
+    cmbTabelaPreco->setKeyField(QStringLiteral("SEQUENCIAL_TABELA_PRECO"));
+    cmbTabelaPreco->setListField(QStringLiteral("DESCRICAO"));
+    cmbTabelaPreco->setMinimumWidth(260);
+    cmbTabelaPreco->onExit = [this](QObject*) { cmbTabelaPrecoExit(); };
+    ui::on(cmbTabelaPreco, &QComboBox::activated, this, [this] { cmbTabelaPrecoCloseUp(); });
+    pnlTabelaPreco->layout()->addWidget(new QLabel(S("Tabela de Preço"), pnlTabelaPreco));
+    pnlTabelaPreco->layout()->addWidget(cmbTabelaPreco);
     gbEstoqueVendas = new QGroupBox(S("Estoque Vendas (Cota)"), TabGeral);
     gbEstoqueVendas->setObjectName(QStringLiteral("gbEstoqueVendas"));
     gbEstoqueComercial = new QGroupBox(S("Estoque Comercial"), TabGeral);
@@ -408,9 +425,13 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(QObject* Sender)
     TF_DetailGrid5::FormShow(Sender);
     setKeyPreview(true);
     vMultiTabelaAppPedido = BuscaConfig(QStringLiteral("MULTI_TABELA_APP_PEDIDO")).toInt() == 1;
-    // The item's own price table comes with the price terms: the order's.
-    pnlTabelaPreco->setVisible(false);
+    pnlTabelaPreco->setVisible(vMultiTabelaAppPedido);
     vSequencialTabelaPreco = pedido("SEQUENCIAL_TABELA_PRECO").asFloat();
+    if (vMultiTabelaAppPedido) {
+        AbreTabelasPrecoItem();
+        if (!Q_TabelaPreco.isEmpty() && !Q_TabelaPreco.fieldByName(QStringLiteral("SEQUENCIAL_TABELA_PRECO")).isNull())
+            vSequencialTabelaPreco = Q_TabelaPreco.fieldByName(QStringLiteral("SEQUENCIAL_TABELA_PRECO")).asFloat();
+    }
     Codigo_Almoxarifado =
         primeiro(QStringLiteral("SELECT /*PRG#270*/ A.CODIGO_ALMOXARIFADO FROM KORVA_VEN.PARAMETROS P "
                                 "JOIN KORVA_MAT.V_ALMOXARIFADO A ON A.CODIGO_ALMOXARIFADO = P.ALMOXARIFADO_PADRAO "
@@ -923,9 +944,69 @@ bool TF_DigitacaoPedidoDetalheProduto::ValidaPermissaoUsuario(double Value)
     return true;
 }
 
+void TF_DigitacaoPedidoDetalheProduto::AbreTabelasPrecoItem()
+{
+    const bool variacao = pedido("VARIACAO_UNIDADE_VENDIDA").asFloat() == 1;
+    Q_TabelaPreco.close();
+    Q_TabelaPreco.setSql(QStringLiteral("SELECT TMP.* FROM (") + cabecalho()->alimentaSqlTabelaPreco(QStringLiteral("P"))
+                         + QStringLiteral(") TMP WHERE TMP.VARIACAO_UNIDADE_VENDIDA = :VARIACAO_UNIDADE_VENDIDA")
+                         + (variacao ? QStringLiteral(" AND TMP.TIPO_QTDE_NEGOCIADA = :TIPO_QTDE_NEGOCIADA") : QString()));
+    Q_TabelaPreco.paramByName(QStringLiteral("VARIACAO_UNIDADE_VENDIDA"))
+        .setAsFloat(pedido("VARIACAO_UNIDADE_VENDIDA").asFloat());
+    if (variacao)
+        Q_TabelaPreco.paramByName(QStringLiteral("TIPO_QTDE_NEGOCIADA"))
+            .setAsString(pedido("TIPO_QTDE_NEGOCIADA").asString());
+    Q_TabelaPreco.open();
+    cmbTabelaPreco->refreshList();
+    cmbTabelaPreco->setEnabled(inserindo());
+    if (!inserindo())
+        return;
+    Q_TabelaPreco.locate(QStringLiteral("SEQUENCIAL_TABELA_PRECO"), pedido("SEQUENCIAL_TABELA_PRECO").value());
+    if (!Q_TabelaPreco.isEmpty())
+        item("SEQUENCIAL_TABELA_PRECO").setValue(Q_TabelaPreco.fieldByName(QStringLiteral("SEQUENCIAL_TABELA_PRECO")).value());
+}
+
+void TF_DigitacaoPedidoDetalheProduto::cmbTabelaPrecoCloseUp()
+{
+    const double t = Q_TabelaPreco.fieldByName(QStringLiteral("SEQUENCIAL_TABELA_PRECO")).asFloat();
+    if (Q_TabelaPreco.isEmpty() || t == vSequencialTabelaPreco)
+        return;
+    vSequencialTabelaPreco = t;
+    item("CODIGO_PRODUTO").clear();
+    item("NOME").clear();
+    Codigo_ProdutoExit();
+    validaTabelaPrecoItem(cmbTabelaPreco);
+}
+
+void TF_DigitacaoPedidoDetalheProduto::cmbTabelaPrecoExit()
+{
+    const double t = Q_TabelaPreco.fieldByName(QStringLiteral("SEQUENCIAL_TABELA_PRECO")).asFloat();
+    if (Q_TabelaPreco.isEmpty() || t == vSequencialTabelaPreco)
+        return;
+    vSequencialTabelaPreco = t;
+    item("CODIGO_PRODUTO").clear();
+    item("NOME").clear();
+    validaTabelaPrecoItem(cmbTabelaPreco);
+}
+
 bool TF_DigitacaoPedidoDetalheProduto::validaTabelaPrecoItem(QObject*)
 {
-    // The item's own price table comes with the price terms.
+    const QVariant numero = BuscaValor(QStringLiteral("KORVA_VEN.TABELA_PRECO"), QStringLiteral("NUMERO_TABELA"),
+                                       QStringLiteral("SEQUENCIAL_TABELA_PRECO"), {},
+                                       item("SEQUENCIAL_TABELA_PRECO").isNull() ? QVariant(vSequencialTabelaPreco)
+                                                                                : item("SEQUENCIAL_TABELA_PRECO").value());
+    const PartesPedido partes = cabecalho()->partesPedido();
+    const auto recusa = [](const char* texto) {
+        ui::Dialogs::instance().warning(S(texto));
+        ui::Abort();
+    };
+    if (!CondicaoDaTabela(pedido("SEQUENCIAL_CONDICAO_PAGAMENTO").value(), numero))
+        recusa("Esta Condição de Pagamento informada no Pedido não está cadastrada para a tabela de preço informada "
+               "neste Item !");
+    if (TabelaBloqueada(numero, partes))
+        recusa("Não é possível realizar esta operação com uma Tabela Bloqueada!");
+    if (!TabelaDoPedido(numero, partes).achou)
+        recusa("Essa Tabela de Preço não pertence ao Cliente ou ao Representante!");
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/Query.h"
+#include "ui/DataSource.h"
 #include "framework/C_DetailGrid5.h"
 
 #include <QString>
@@ -18,6 +19,7 @@ class DBEdit;
 class DBMemo;
 class DBRadioGroup;
 class DBCheckBox;
+class DBLookupComboBox;
 class SpeedButton;
 }
 class TF_DigitacaoPedido;
@@ -51,6 +53,13 @@ public:
 
     db::Query Q_Parametro_Funcionario;
     db::Query Q_Comissao;
+    // The tables a line may take in multi-table mode, and its combo.
+    db::Query Q_TabelaPreco;
+    ui::DataSource DS_TabelaPreco;
+    ui::DBLookupComboBox* cmbTabelaPreco = nullptr;
+    void AbreTabelasPrecoItem();
+    void cmbTabelaPrecoCloseUp();
+    void cmbTabelaPrecoExit();
 
     // ---- controls ----
     QTabWidget* PageControl1;

@@ -962,7 +962,8 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(db::Dataset& d)
         f("VALOR_UNITARIO_TABELA").setAsFloat(m);
         f("PESO_MINIMO_NEGOCIADO").setAsFloat(preco("PESO_MINIMO_NEGOCIADO"));
         f("VALOR_UNITARIO_MINIMO").setAsFloat(preco("PRECO_MINIMO"));
-        // The maximum price check comes with the price terms: it accepts.
+        ValidaPrecoMaximo(R4(f("VALOR_UNITARIO").asFloat()), R4(preco("PRECO_TABELA")), R4(preco("PRECO_LIBERADO")),
+                          R4(preco("PRECO_MAXIMO")));
     }
     // 15. A representative paid on composition takes the table price.
     const QString composicao =

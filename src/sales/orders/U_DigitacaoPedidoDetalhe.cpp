@@ -8,6 +8,7 @@
 #include "db/Session.h"
 #include "framework/NotAvailable.h"
 #include "sales/orders/U_DigitacaoPedido.h"
+#include "sales/pricing/U_LiberacaoPreco.h"
 #include "ui/Abort.h"
 #include "ui/Connect.h"
 #include "ui/DBDateEdit.h"
@@ -18,6 +19,7 @@
 #include "ui/FocusControl.h"
 #include "ui/FocusTracker.h"
 #include "ui/SpeedButton.h"
+#include "ui/TeclaBusca.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -102,11 +104,16 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(QWidget* parent) : TF_Detai
     FEdicaoDoRomaneio = false;
     v_gerado_automatico_ordem_transferencia = false;
     promocional_ate = especial_ate = financeiro_ate = 0;
-    // The price-release list comes with the price releases.
+    // The price-release list, hidden: the header drives it for one line.
+    F_LiberacaoPreco = new TF_LiberacaoPreco(this);
+    F_LiberacaoPreco->setWindowFlag(Qt::Window);
+    F_LiberacaoPreco->hide();
 }
 
 TF_DigitacaoPedidoDetalhe::~TF_DigitacaoPedidoDetalhe()
 {
+    if (F_LiberacaoPreco && F_LiberacaoPreco->parent() == this)
+        delete F_LiberacaoPreco;
     if (F_DigitacaoPedidoDetalhe == this)
         F_DigitacaoPedidoDetalhe = nullptr;
 }
@@ -369,11 +376,19 @@ void TF_DigitacaoPedidoDetalhe::setupUi()
     ui::on(CheckBox1, &QAbstractButton::clicked, this, [this] { CheckBox1Click(); });
     ui::on(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
     // The coded fields' searches come with their checks.
-    for (ui::SpeedButton* b : {B_Cliente, b_representante, B_Categoria, B_TabelaPreco, B_CondicaoPagamento,
-                               B_EspeciePagamento})
+    for (ui::SpeedButton* b : {B_Cliente, b_representante, B_Categoria})
         ui::on(b, &QAbstractButton::clicked, this, [b] { throw NotAvailableYet(b->toolTip().isEmpty() ? b->objectName() : b->toolTip()); });
     for (ui::DBEdit* e : cabecalho->findChildren<ui::DBEdit*>())
-        e->setReadOnly(true);
+        e->setReadOnly(e != edtNumeroTabela && e != edtCondicaoPagamento && e != DBEdit11);
+    ui::on(B_TabelaPreco, &QAbstractButton::clicked, this, [this] { B_TabelaPrecoClick(); });
+    ui::on(B_CondicaoPagamento, &QAbstractButton::clicked, this, [this] { B_CondicaoPagamentoClick(); });
+    ui::ligaTeclaBusca(edtNumeroTabela, B_TabelaPreco);
+    ui::ligaTeclaBusca(edtCondicaoPagamento, B_CondicaoPagamento);
+    edtNumeroTabela->onExit = [this](QObject*) { DBEdit5Exit(); };
+    edtCondicaoPagamento->onExit = [this](QObject*) { DBEdit6Exit(); };
+    ui::on(B_EspeciePagamento, &QAbstractButton::clicked, this, [this] { B_EspeciePagamentoClick(); });
+    ui::ligaTeclaBusca(DBEdit11, B_EspeciePagamento);
+    DBEdit11->onExit = [this](QObject*) { DBEdit11Exit(); };
     FirstTabField = DBEdit1;
 }
 
@@ -584,6 +599,18 @@ void TF_DigitacaoPedidoDetalhe::FormShow(QObject* Sender)
     pnlSituacaoPagamento->setVisible(campo("TIPO_ESPECIE_COBRANCA").asString() == QLatin1String("CT"));
     vValidarCotaEstoqueComercial = campo("UTILIZA_COTA_ESTOQUE").asInteger() == 1;
     ValidaIndiceDolar();
+    // Species come from the customer when it has any for the condition.
+    if (editando()) {
+        db::Query e;
+        e.setSql(QStringLiteral("SELECT /*PRG#270*/ COUNT(DISTINCT X.ID_ESPECIE_COBRANCA) FROM "
+                                "KORVA_FIN.ESPECIE_COBRANCA_CLIENTE X WHERE X.CODIGO_CLIENTE = :CLIENTE AND "
+                                "KORVA_FIN.PKG_ESPECIE_COBRANCA__ESPECIE_COBRANCA_PERMITIDA(X.ID_ESPECIE_COBRANCA, "
+                                "NVL(CAST(:CONDICAO AS numeric), 0)) = 1"));
+        e.paramByName(QStringLiteral("CLIENTE")).setValue(campo("CODIGO_CLIENTE").value());
+        e.paramByName(QStringLiteral("CONDICAO")).setValue(campo("SEQUENCIAL_CONDICAO_PAGAMENTO").value());
+        e.open();
+        especie_pagamento_cliente = int(e.fields().at(0)->asInteger());
+    }
     AbreItensPedido();
 }
 
@@ -637,8 +664,9 @@ bool TF_DigitacaoPedidoDetalhe::FormCloseQuery(QObject*)
     GravandoPedido = true;
     if (campo("FECHADO").asInteger() == 1)
         return permiteFechar;
-    // The minimum value and the customer's order number are checked with
-    // their parts; then the abandon of a re-invoicing order.
+    // The customer's order number is checked with its part; then the
+    // abandon of a re-invoicing order.
+    ValidaPedidoMinimoEspecie();
     TF_DigitacaoPedido* l = lista();
     if (!l || l->origem != QLatin1String("BO"))
         return true;
@@ -714,7 +742,10 @@ void TF_DigitacaoPedidoDetalhe::gravaComAviso(const std::function<void()>& grava
 
 void TF_DigitacaoPedidoDetalhe::B_GravaClick(QObject* Sender)
 {
+    GravandoPedido = true;
+    ValidaPedidoMinimoEspecie();
     gravaComAviso([&] { TF_DetailGrid5::B_GravaClick(Sender); });
+    GravandoPedido = false;
 }
 
 void TF_DigitacaoPedidoDetalhe::B_SairClick(QObject* Sender)

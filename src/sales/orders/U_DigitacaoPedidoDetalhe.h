@@ -2,6 +2,7 @@
 
 #include "db/Query.h"
 #include "framework/C_DetailGrid5.h"
+#include "sales/orders/TermosPreco.h"
 #include "ui/DataSource.h"
 
 #include <QString>
@@ -120,6 +121,32 @@ public:
     double Truncar(double Valor);
     bool ValidaTabelaPreco();
     void ValidaIndiceDolar();
+    // The price table and payment condition fields.
+    PartesPedido partesPedido() const;
+    QString alimentaSqlTabelaPreco(const QString& pTipo) const;
+    void B_TabelaPrecoClick();
+    void DBEdit5Exit();
+    void B_CondicaoPagamentoClick();
+    void DBEdit6Exit();
+    void B_EspeciePagamentoClick();
+    void DBEdit11Exit();
+    // The species a new order takes: the customer's allowed for the
+    // condition (its default first), else that of its last invoiced order of
+    // the category in the company, else the company's default.
+    double buscaEspecieCobrancaPadrao(double sequencialCondicaoPagamento, double codigoCategoria,
+                                      double codigoCliente, double codigoEmpresa);
+    // The species' minimum order value on saving or closing. True unless it
+    // aborted.
+    bool ValidaPedidoMinimoEspecie();
+    int qtd_item_expedido = 0;
+    // After an accepted coded field: item entry starts once all are ready.
+    void VerificaProntidao();
+    // The line's unit price over the maximum: refused, or accepted for
+    // approval when the category needs it under "METODO_O".
+    void ValidaPrecoMaximo(double ValorUnitario, double PrecoTabela, double PrecoLiberado, double PrecoMaximo);
+    bool necessitaAprovacao = false;
+    // A refused code: the message, the focus back on its edit, silent abort.
+    [[noreturn]] void recusaCampo(ui::DBEdit* e, const QString& texto, bool erro = false);
     void HabilitaCondicaoPagamento();
     // Opens the lines of the shown order and its weight.
     void AbreItensPedido();
@@ -221,6 +248,9 @@ private:
     db::Field& campo(const char* nome) const;
     bool inserindo() const;
     bool editando() const;
+    int parametroLista(const char* nome) const;
+    // The order's lines with their export and chain rows, committed alone.
+    void ExcluiItensPedido();
     // A save the database refuses because the order changed meanwhile.
     void gravaComAviso(const std::function<void()>& grava);
     void setupItens();

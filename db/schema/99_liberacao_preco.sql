@@ -1,0 +1,96 @@
+-- Price releases: a sale price other than the table's for one company,
+-- customer, representative, table, condition and product, valid on a date
+-- or a window; the discount bands a user may release within; and the
+-- table data the table price of a release is computed from.
+CREATE SEQUENCE IF NOT EXISTS korva_ven.sq_liberacao_preco;
+CREATE TABLE IF NOT EXISTS korva_ven.liberacao_preco (
+  id_liberacao_preco            numeric PRIMARY KEY,
+  codigo_empresa                numeric NOT NULL,
+  codigo_cliente                numeric NOT NULL,
+  codigo_representante          numeric NOT NULL,
+  sequencial_tabela_preco       numeric NOT NULL REFERENCES korva_ven.tabela_preco,
+  sequencial_condicao_pagamento numeric REFERENCES korva_ven.condicao_pagamento,
+  sequencial_produto            numeric NOT NULL,
+  preco_anterior                numeric(15,4),
+  preco_liberado                numeric(15,4),
+  data_vencimento               timestamp NOT NULL,
+  data_vencimento_final         timestamp,
+  comissao                      numeric(7,2),
+  altera_comissao               numeric(1) DEFAULT 0,
+  preco_custo_anterior          numeric(15,4),
+  preco_custo_liberado          numeric(15,4),
+  altera_preco_custo            numeric(1) DEFAULT 0,
+  venda_liberada                numeric(1),
+  liberado_preco_fora_alcada    numeric(1) DEFAULT 0,
+  peso_minimo_liberacao         numeric(15,3),
+  rede                          numeric(1) DEFAULT 0,
+  sequencial_item_pedido        numeric,
+  usuario                       varchar(30),
+  CHECK (data_vencimento_final IS NULL OR data_vencimento_final >= data_vencimento)
+);
+-- The price function's look-up: a product's releases of one party and
+-- table, by date; the list's: a company's, newest first.
+CREATE INDEX IF NOT EXISTS liberacao_preco_busca ON korva_ven.liberacao_preco
+  (sequencial_produto, codigo_cliente, sequencial_tabela_preco, codigo_empresa, data_vencimento);
+CREATE INDEX IF NOT EXISTS liberacao_preco_empresa ON korva_ven.liberacao_preco
+  (codigo_empresa, data_vencimento DESC, id_liberacao_preco DESC);
+CREATE INDEX IF NOT EXISTS liberacao_preco_item ON korva_ven.liberacao_preco (sequencial_item_pedido);
+
+-- Discount bands: "V" bounds a value in currency, any other kind a percentage.
+CREATE TABLE IF NOT EXISTS korva_ven.faixa_liberacao_preco (
+  id_faixa_liberacao_preco numeric PRIMARY KEY,
+  percentual_minimo        numeric(15,4) NOT NULL,
+  percentual_maximo        numeric(15,4) NOT NULL,
+  tipo_faixa               varchar(1) NOT NULL DEFAULT 'P'
+);
+CREATE TABLE IF NOT EXISTS korva_ven.faixa_liberacao_preco_user (
+  id_faixa_liberacao_preco numeric NOT NULL REFERENCES korva_ven.faixa_liberacao_preco,
+  usuario                  varchar(30) NOT NULL,
+  PRIMARY KEY (id_faixa_liberacao_preco, usuario)
+);
+ALTER TABLE korva_rh.funcionario
+  ADD COLUMN IF NOT EXISTS permite_prec_fora_fx_liberacao numeric(1) DEFAULT 0;
+
+-- Surcharge, rounding and discount limit of a table's condition.
+ALTER TABLE korva_ven.tabela_preco_condicao
+  ADD COLUMN IF NOT EXISTS acrescimo       numeric(7,4) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS precisao        numeric(2) DEFAULT 2,
+  ADD COLUMN IF NOT EXISTS limite_desconto numeric(7,4) DEFAULT 0;
+-- A product's discount, cost and the six quantity ranges of a table that
+-- varies by sold unit (each range adds its value to the discounted price).
+ALTER TABLE korva_ven.item_preco
+  ADD COLUMN IF NOT EXISTS permite_desconto     numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS desconto             numeric(7,4) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS preco_custo          numeric(15,4),
+  ADD COLUMN IF NOT EXISTS faixa1               numeric(15,3),
+  ADD COLUMN IF NOT EXISTS faixa2               numeric(15,3),
+  ADD COLUMN IF NOT EXISTS faixa3               numeric(15,3),
+  ADD COLUMN IF NOT EXISTS faixa4               numeric(15,3),
+  ADD COLUMN IF NOT EXISTS faixa5               numeric(15,3),
+  ADD COLUMN IF NOT EXISTS faixa6               numeric(15,3),
+  ADD COLUMN IF NOT EXISTS vlr_desconto_faixa   numeric(15,4) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS vlr_desconto_faixa2  numeric(15,4) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS vlr_desconto_faixa3  numeric(15,4) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS vlr_desconto_faixa4  numeric(15,4) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS vlr_desconto_faixa5  numeric(15,4) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS vlr_desconto_faixa6  numeric(15,4) DEFAULT 0;
+-- The main condition of a customer situation.
+ALTER TABLE korva_fin.condicao_situacao
+  ADD COLUMN IF NOT EXISTS principal numeric(1) DEFAULT 0;
+ALTER TABLE korva_fin.cliente_tabela_preco
+  ADD COLUMN IF NOT EXISTS padrao numeric(1) DEFAULT 0;
+ALTER TABLE korva_ven.parametros
+  ADD COLUMN IF NOT EXISTS liberar_preco_acordo_qtde_neg numeric(1) DEFAULT 0;
+
+-- One row per table and product: a table priced per condition shows its
+-- row of the lowest condition.
+CREATE OR REPLACE VIEW korva_ven.v_tabela_preco_variacao AS
+SELECT DISTINCT ON (i.sequencial_tabela_preco, i.sequencial_produto)
+       i.sequencial_tabela_preco, i.sequencial_produto, i.preco, i.permite_desconto, i.desconto, i.preco_custo,
+       i.faixa1, i.faixa2, i.faixa3, i.faixa4, i.faixa5, i.faixa6,
+       i.vlr_desconto_faixa, i.vlr_desconto_faixa2, i.vlr_desconto_faixa3, i.vlr_desconto_faixa4,
+       i.vlr_desconto_faixa5, i.vlr_desconto_faixa6,
+       coalesce(i.venda_liberada, 1) venda_liberada, coalesce(t.variacao_unidade_vendida, 0) variacao_unidade_vendida
+  FROM korva_ven.item_preco i
+  JOIN korva_ven.tabela_preco t ON t.sequencial_tabela_preco = i.sequencial_tabela_preco
+ ORDER BY i.sequencial_tabela_preco, i.sequencial_produto, i.sequencial_condicao_pagamento;

@@ -1,0 +1,417 @@
+#include "Pedidos.h"
+
+#include "sales/pricing/LiberacaoPreco.h"
+#include "sales/pricing/U_LiberacaoPreco.h"
+#include "framework/U_Preview.h"
+#include "print/ReportViewer.h"
+#include "ui/DBGrid.h"
+#include "ui/DBLookupComboBox.h"
+
+#include <QDir>
+#include <QHeaderView>
+
+using namespace korva;
+using test::Campos;
+using test::insereLinha;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kSemPermissao = u"Usuário não tem permissão para liberação de preço."_s;
+
+// The band walk of a release 10,00 -> 9,50 (5 %, R$ 0,50 off) unless the
+// case says otherwise.
+TEST(FaixaLiberacaoTest, TheBandsDecideByKindAndBounds)
+{
+    using F = FaixaLiberacao;
+    struct Caso {
+        const char* caso;
+        QList<F> faixas;
+        bool permiteFora;
+        double tabela, liberado;
+        ModoFaixa modo;
+        bool cancela, fora, registra;
+        QString mensagem;
+    };
+    const QString pct = u"Usuário não tem permissão de liberação de preço de 5%"_s;
+    const QString valor = u"Usuário não tem permissão de liberação de preço de R$ 9,5000"_s;
+    const Caso casos[] = {
+        {"released at the table price: no band", {}, false, 10, 10, ModoFaixa::Liberacao, false, false, false, {}},
+        {"released above the table price: no band", {}, false, 10, 11, ModoFaixa::Liberacao, false, false, false, {}},
+        {"percentage on the upper bound", {{0, 5, "P"}}, false, 10, 9.5, ModoFaixa::Liberacao, false, false, true, {}},
+        {"percentage on the lower bound", {{5, 8, "P"}}, false, 10, 9.5, ModoFaixa::Liberacao, false, false, true, {}},
+        {"5.004 % is 5 % once rounded", {{0, 5, "P"}}, false, 10, 9.4996, ModoFaixa::Liberacao, false, false, true, {}},
+        {"value on its bound", {{0, 0.5, "V"}}, false, 10, 9.5, ModoFaixa::Liberacao, false, false, true, {}},
+        {"percentage outside: its text", {{0, 4, "P"}}, false, 10, 9.5, ModoFaixa::Liberacao, true, false, false, pct},
+        {"value outside: the released price", {{0, 0.4, "V"}}, false, 10, 9.5, ModoFaixa::Liberacao, true, false, false,
+         valor},
+        {"either kind covering accepts", {{0, 1, "P"}, {0, 1, "V"}}, false, 10, 9.5, ModoFaixa::Liberacao, false, false,
+         true, {}},
+        {"outside with the right: marked", {{0, 4, "P"}}, true, 10, 9.5, ModoFaixa::Liberacao, false, true, true, {}},
+        {"no bands, no right", {}, false, 10, 9.5, ModoFaixa::Liberacao, true, false, false, kSemPermissao},
+        {"no bands, the right: marked", {}, true, 10, 9.5, ModoFaixa::Liberacao, false, true, true, {}},
+        {"warning: tells, cancels nothing", {{0, 4, "P"}}, false, 10, 9.5, ModoFaixa::Aviso, false, false, false, pct},
+        {"warning: covered is silent", {{0, 5, "P"}}, false, 10, 9.5, ModoFaixa::Aviso, false, false, false, {}},
+        {"warning: no bands", {}, false, 10, 9.5, ModoFaixa::Aviso, false, false, false, kSemPermissao},
+        {"per kind: the highest minimum decides", {{0, 10, "P"}, {1, 2, "V"}}, false, 10, 9.5, ModoFaixa::PorTipo, true,
+         false, false, valor},
+        {"per kind: the last covers", {{0, 0.1, "V"}, {1, 10, "P"}}, false, 10, 9.5, ModoFaixa::PorTipo, false, false,
+         false, {}},
+        {"per kind: the right marks, no user", {{0, 1, "P"}}, true, 10, 9.5, ModoFaixa::PorTipo, false, true, false, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const ResultadoFaixa r = AvaliaFaixas(c.faixas, c.permiteFora, c.tabela, c.liberado, c.modo);
+        EXPECT_EQ(r.cancela, c.cancela);
+        EXPECT_EQ(r.foraAlcada, c.fora);
+        EXPECT_EQ(r.registraUsuario, c.registra);
+        EXPECT_EQ(r.mensagem, c.mensagem);
+    }
+}
+
+class LiberacaoPrecoTest : public test::PedidosFixture {
+protected:
+    void SetUp() override
+    {
+        PedidosFixture::SetUp();
+        static int empresa = 940;
+        mundo(empresa++);
+        usuario = test::testUser().toUpper();
+        exec(u"UPDATE korva_fin.cliente SET sequencial_situacao_cliente = id_situacao_cliente WHERE codigo_cliente = %1"_s
+                 .arg(n(cliente)));
+        exec(u"UPDATE korva_ven.tabela_preco SET tipo_preco = 'UN', codigo_empresa = %1 WHERE sequencial_tabela_preco = %2"_s
+                 .arg(n(m_empresa), n(tabela)));
+        insereLinha(session(), u"korva_ven.item_preco"_s,
+                    {{"sequencial_tabela_preco", tabela}, {"sequencial_produto", produto}, {"preco", 10}}
+                        );
+    }
+    void TearDown() override
+    {
+        lista.reset();
+        ownerExec(u"UPDATE korva.config_korva SET calculo_faturamento = NULL"_s);
+        PedidosFixture::TearDown();
+    }
+
+    static QString n(double v) { return QString::number(v, 'f', 0); }
+
+    void faixa(double minimo, double maximo, const char* tipo)
+    {
+        const double f = id();
+        insereLinha(session(), u"korva_ven.faixa_liberacao_preco"_s,
+                    {{"id_faixa_liberacao_preco", f}, {"percentual_minimo", minimo}, {"percentual_maximo", maximo},
+                     {"tipo_faixa", tipo}});
+        insereLinha(session(), u"korva_ven.faixa_liberacao_preco_user"_s,
+                    {{"id_faixa_liberacao_preco", f}, {"usuario", usuario}});
+    }
+
+    double liberacao(const Campos& campos = {})
+    {
+        const double l = id();
+        insereLinha(session(), u"korva_ven.liberacao_preco"_s,
+                    Campos{{"id_liberacao_preco", l}, {"codigo_empresa", m_empresa}, {"codigo_cliente", cliente},
+                           {"codigo_representante", agente}, {"sequencial_tabela_preco", tabela},
+                           {"sequencial_produto", produto}, {"preco_anterior", 10}, {"preco_liberado", 9},
+                           {"data_vencimento", QDateTime(QDate(2026, 3, 11), QTime(0, 0))}, {"usuario", "OUTRO"}}
+                        + campos);
+        return l;
+    }
+
+    // The company's release list as the host opens it; with escolhe the
+    // user closes the combo on the company, which reads its parameters.
+    TF_LiberacaoPreco& mostraLista(bool escolhe = true)
+    {
+        lista = std::make_unique<TF_LiberacaoPreco>();
+        F_LiberacaoPreco = lista.get();
+        lista->show();
+        QCoreApplication::processEvents();
+        if (escolhe) {
+            ui::DBLookupComboBox* c = lista->DBLookupComboBox1;
+            const int i = c->findText(u"Empresa %1"_s.arg(n(m_empresa)), Qt::MatchEndsWith);
+            EXPECT_GE(i, 0);
+            c->setCurrentIndex(i);
+            emit c->activated(i);
+        }
+        return *lista;
+    }
+
+    // A new release of the fixture's parties, as the detail screen fills it.
+    void preenche(db::Dataset& m, const Campos& campos = {})
+    {
+        const Campos base{{"CODIGO_CLIENTE", cliente}, {"CODIGO_ENTIDADE_CLIENTE", cliente},
+                          {"CODIGO_REPRESENTANTE", agente}, {"SEQUENCIAL_TABELA_PRECO", tabela},
+                          {"Número Tabela", 1}, {"SEQUENCIAL_PRODUTO", produto}, {"Preço Liberado", 9.5},
+                          {"Preço Anterior", 10}, {"PESO_MINIMO_LIBERACAO", 0}};
+        for (const auto& [campo, valor] : base + campos)
+            m.fieldByName(campo).setValue(valor);
+    }
+
+    // Post and apply as the detail screen's save does; false when refused.
+    bool grava(db::Dataset& m)
+    {
+        try {
+            m.post();
+            m.applyUpdates();
+            m.commitUpdates();
+            return true;
+        } catch (const ui::SilentAbort&) {
+            return false;
+        }
+    }
+
+    QString usuario;
+    std::unique_ptr<TF_LiberacaoPreco> lista;
+};
+
+// The list: the session's company in the combo, its releases newest first,
+// the title click sorting and the buttons of the detail screen not yet.
+TEST_F(LiberacaoPrecoTest, TheListShowsTheCompanysReleases)
+{
+    liberacao({{"data_vencimento", QDateTime(QDate(2026, 3, 9), QTime(0, 0))}, {"preco_liberado", 8}});
+    liberacao({{"preco_liberado", 9}});
+    test::ScriptedDialogs dialogs;
+    TF_LiberacaoPreco& l = mostraLista(false);
+    EXPECT_EQ(l.DBLookupComboBox1->keyValue().toDouble(), m_empresa);
+    EXPECT_TRUE(l.DBLookupComboBox1->text().contains(u"Empresa %1"_s.arg(n(m_empresa)))) << l.DBLookupComboBox1->text().toStdString();
+    ASSERT_EQ(l.MainTable.recordCount(), 2);
+    EXPECT_EQ(l.MainTable.fieldByName(u"Preço Liberado"_s).asFloat(), 9);
+    EXPECT_EQ(l.MainTable.fieldByName(u"Preço Liberado"_s).displayText(), u"9,0000"_s);
+    EXPECT_EQ(l.DBGrid1->model()->headerData(3, Qt::Horizontal).toString(), u"Anterior"_s);
+    EXPECT_LE(l.width(), 1366);
+    EXPECT_LE(l.height(), 768);
+    const QDir saida(QCoreApplication::applicationDirPath() + u"/output"_s);
+    EXPECT_TRUE(saida.mkpath(u"."_s));
+    EXPECT_TRUE(l.grab().save(saida.filePath(u"liberacao_preco.png"_s), "PNG"));
+    // "Liberado" ascending.
+    l.DBGrid1->onTitleClick(4);
+    EXPECT_EQ(l.MainTable.fieldByName(u"Preço Liberado"_s).asFloat(), 8);
+    // The listing of the grid, in the preview.
+    QStringList titulos;
+    dialogs.expectModal([&](QWidget* w) {
+        if (auto* preview = qobject_cast<TF_Preview*>(w))
+            titulos = preview->ppViewer1->pages().at(0).textsOf(u"ColumnHeaderBand1"_s);
+        return int(QDialog::Accepted);
+    });
+    ASSERT_TRUE(l.B_Print->isVisible() && l.B_Print->isEnabled());
+    l.B_Print->click();
+    dialogs.verify();
+    EXPECT_TRUE(titulos.contains(u"Liberado"_s)) << titulos.join(u'|').toStdString();
+    EXPECT_TRUE(l.B_Novo->isEnabled());
+    dialogs.expectMessage(u"A função \"Novo\" ainda não está disponível nesta versão."_s, ui::Ok,
+                          ui::MsgType::Information);
+    l.B_Novo->click();
+    dialogs.verify();
+}
+
+// Every save of a release: the checks in their order, each refusal leaving
+// the record as typed.
+TEST_F(LiberacaoPrecoTest, TheSaveRulesOfARelease)
+{
+    const double inativa = id();
+    insereLinha(session(), u"korva_ven.entidade"_s, {{"id_entidade", inativa}, {"codigo_entidade", inativa},
+                                                     {"nome", "Inativo"}, {"ativa", 0}});
+    const double outraEmpresa = id();
+    insereLinha(session(), u"korva_ven.tabela_preco"_s,
+                {{"sequencial_tabela_preco", outraEmpresa}, {"numero_tabela", 77}, {"tipo_preco", "UN"},
+                 {"codigo_empresa", m_empresa + 1000}});
+    const double ca = id();
+    insereLinha(session(), u"korva_ven.tabela_preco"_s,
+                {{"sequencial_tabela_preco", ca}, {"numero_tabela", 78}, {"tipo_preco", "CA"},
+                 {"codigo_empresa", m_empresa}});
+    const double variavel = id();
+    insereLinha(session(), u"korva_ven.tabela_preco"_s,
+                {{"sequencial_tabela_preco", variavel}, {"numero_tabela", 79}, {"tipo_preco", "UN"},
+                 {"variacao_unidade_vendida", 1}, {"codigo_empresa", m_empresa}});
+    exec(u"UPDATE korva_ven.parametros SET tabela_preco_descentralizada = 1 WHERE codigo_empresa = %1"_s.arg(n(m_empresa)));
+    faixa(0, 5, "P");
+    struct Caso {
+        const char* caso;
+        Campos campos;
+        QString mensagem; // empty: saved
+        ui::MsgType tipo = ui::MsgType::Error;
+    };
+    const Caso casos[] = {
+        {"inactive customer", {{"CODIGO_ENTIDADE_CLIENTE", inativa}},
+         u"Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "_s},
+        {"customer of no entity", {{"CODIGO_ENTIDADE_CLIENTE", 999999}},
+         u"Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "_s},
+        {"inactive agent", {{"CODIGO_ENTIDADE_REPRESENTANTE", inativa}},
+         u"Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "_s},
+        {"no product", {{"SEQUENCIAL_PRODUTO", QVariant()}}, u"Não foi informado o produto. Por favor, verifique!"_s},
+        {"no price", {{"Preço Liberado", QVariant()}}, u"Não foi informado o Preço Liberado. Por favor, verifique!"_s},
+        {"outside the band", {{"Preço Liberado", 9}},
+         u"Usuário não tem permissão de liberação de preço de 10%"_s, ui::MsgType::Warning},
+        {"another company's table", {{"Número Tabela", 77}, {"SEQUENCIAL_TABELA_PRECO", outraEmpresa}},
+         u"Tabela de Preço não existente ou não permitida para a empresa selecionada! "_s},
+        {"CA without the condition", {{"Número Tabela", 78}, {"SEQUENCIAL_TABELA_PRECO", ca}},
+         u"Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !"_s, ui::MsgType::Warning},
+        {"quantity required", {{"Número Tabela", 79}, {"SEQUENCIAL_TABELA_PRECO", variavel}, {"VARIACAO_UNIDADE_VENDIDA", 1}},
+         u"A Tabela de Preço informada exige que seja informado a Quantidade Prevista. Por favor verifique."_s},
+        {"within the band", {{"SEQUENCIAL_CONDICAO_PAGAMENTO", condicao}}, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        test::ScriptedDialogs dialogs;
+        TF_LiberacaoPreco& l = mostraLista();
+        db::Dataset& m = l.MainTable;
+        m.append();
+        preenche(m, c.campos);
+        if (!c.mensagem.isEmpty())
+            dialogs.expectMessage(c.mensagem, ui::Ok, c.tipo);
+        const double chave = m.fieldByName(u"ID_LIBERACAO_PRECO"_s).asFloat();
+        EXPECT_EQ(grava(m), c.mensagem.isEmpty());
+        dialogs.verify();
+        if (!c.mensagem.isEmpty()) {
+            EXPECT_EQ(m.state(), db::DatasetState::Insert);
+            m.cancel();
+            EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_ven.liberacao_preco WHERE id_liberacao_preco = %1"_s.arg(n(chave))),
+                      u"0"_s);
+            continue;
+        }
+        // Saved: the user, the table price afresh, no mark, the "UN"
+        // table without a condition.
+        EXPECT_EQ(scalar(u"SELECT concat(usuario, ':', preco_anterior, ':', preco_liberado, ':', "
+                         "liberado_preco_fora_alcada, ':', coalesce(sequencial_condicao_pagamento, 0), ':', "
+                         "to_char(data_vencimento, 'YYYY-MM-DD')) FROM korva_ven.liberacao_preco "
+                         "WHERE id_liberacao_preco = %1"_s.arg(n(chave))),
+                  usuario + u":10.0000:9.5000:0:0:2026-03-11"_s);
+    }
+}
+
+// Out of the band with the right: saved, marked; at the table price: no
+// band asked, no mark.
+TEST_F(LiberacaoPrecoTest, OutOfTheBandWithTheRightIsMarked)
+{
+    exec(u"UPDATE korva_rh.funcionario SET permite_prec_fora_fx_liberacao = 1 WHERE username = '%1'"_s.arg(usuario));
+    for (const auto& [liberado, marca] : {std::pair{7.0, "1"}, std::pair{10.0, "0"}}) {
+        SCOPED_TRACE(liberado);
+        test::ScriptedDialogs dialogs;
+        TF_LiberacaoPreco& l = mostraLista();
+        db::Dataset& m = l.MainTable;
+        m.append();
+        preenche(m, {{"Preço Liberado", liberado}});
+        const double chave = m.fieldByName(u"ID_LIBERACAO_PRECO"_s).asFloat();
+        ASSERT_TRUE(grava(m));
+        EXPECT_EQ(scalar(u"SELECT liberado_preco_fora_alcada FROM korva_ven.liberacao_preco WHERE id_liberacao_preco = %1"_s
+                             .arg(n(chave))),
+                  QLatin1String(marca));
+    }
+}
+
+// "METODO_C": a new release repeats the newest one's parties and table;
+// otherwise they start empty.
+TEST_F(LiberacaoPrecoTest, UnderMetodoCANewReleaseRepeatsTheNewest)
+{
+    liberacao({{"data_vencimento", QDateTime(QDate(2026, 3, 1), QTime(0, 0))}});
+    const double nova = liberacao({{"codigo_representante", agente}});
+    Q_UNUSED(nova);
+    for (const auto& [metodo, copia] : {std::pair{"METODO_C", true}, std::pair{"METODO_O", false}}) {
+        SCOPED_TRACE(metodo);
+        ownerExec(u"INSERT INTO korva.config_korva (ativa_log_auditoria) SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM "
+                  "korva.config_korva)"_s);
+        ownerExec(u"UPDATE korva.config_korva SET calculo_faturamento = '%1'"_s.arg(QLatin1String(metodo)));
+        TF_LiberacaoPreco& l = mostraLista();
+        l.MainTable.append();
+        EXPECT_EQ(l.MainTable.fieldByName(u"CODIGO_CLIENTE"_s).asFloat(), copia ? cliente : 0);
+        EXPECT_EQ(l.MainTable.fieldByName(u"Número Tabela"_s).asFloat(), copia ? 1 : 0);
+        EXPECT_EQ(l.MainTable.fieldByName(u"Usuário Liberação"_s).asString(), usuario);
+        EXPECT_EQ(l.MainTable.fieldByName(u"CODIGO_EMPRESA"_s).asFloat(), m_empresa);
+        l.MainTable.cancel();
+    }
+}
+
+// An altered release keeps its product and table price as stored even when
+// the record's product was changed.
+TEST_F(LiberacaoPrecoTest, AnAlteredReleaseKeepsItsProductAndTablePrice)
+{
+    const double outro = id();
+    insereLinha(session(), u"korva_ven.produto"_s, {{"sequencial_produto", outro}, {"codigo_produto", "P2"},
+                                                    {"descricao", "Alcatra"}});
+    insereLinha(session(), u"korva_ven.item_preco"_s,
+                {{"sequencial_tabela_preco", tabela}, {"sequencial_produto", outro}, {"preco", 20}});
+    const double l0 = liberacao({{"preco_liberado", 10}});
+    TF_LiberacaoPreco& l = mostraLista();
+    ASSERT_TRUE(l.MainTable.locate(u"ID_LIBERACAO_PRECO"_s, l0));
+    l.MainTable.edit();
+    l.MainTable.fieldByName(u"SEQUENCIAL_PRODUTO"_s).setValue(outro);
+    l.MainTable.fieldByName(u"Preço Liberado"_s).setValue(21);
+    ASSERT_TRUE(grava(l.MainTable));
+    EXPECT_EQ(l.MainTable.fieldByName(u"Preço Anterior"_s).asFloat(), 20);
+    EXPECT_EQ(scalar(u"SELECT concat(sequencial_produto, ':', preco_anterior, ':', preco_liberado, ':', usuario) FROM "
+                     "korva_ven.liberacao_preco WHERE id_liberacao_preco = %1"_s.arg(n(l0))),
+              u"%1:10.0000:21.0000:OUTRO"_s.arg(n(produto)));
+}
+
+// The table price of a release: the quantity's range over the discounted
+// price when the table varies by sold unit, else the plain price; the
+// condition's surcharge and limit rounded to its places.
+TEST_F(LiberacaoPrecoTest, TheTablePriceOfARelease)
+{
+    const double t = id();
+    insereLinha(session(), u"korva_ven.tabela_preco"_s,
+                {{"sequencial_tabela_preco", t}, {"numero_tabela", 30}, {"tipo_preco", "CA"},
+                 {"variacao_unidade_vendida", 1}});
+    insereLinha(session(), u"korva_ven.item_preco"_s,
+                {{"sequencial_tabela_preco", t}, {"sequencial_produto", produto}, {"preco", 100},
+                 {"permite_desconto", 1}, {"desconto", 10}, {"preco_custo", 60}, {"faixa1", 10}, {"faixa2", 20},
+                 {"faixa3", 30}, {"faixa4", 40}, {"faixa5", 50}, {"faixa6", 60}, {"vlr_desconto_faixa", 1},
+                 {"vlr_desconto_faixa2", 2}, {"vlr_desconto_faixa3", 3}, {"vlr_desconto_faixa4", 4},
+                 {"vlr_desconto_faixa5", 5}, {"vlr_desconto_faixa6", 6}, {"venda_liberada", 0}});
+    const double c = id();
+    insereLinha(session(), u"korva_ven.condicao_pagamento"_s,
+                {{"sequencial_condicao_pagamento", c}, {"codigo_condicao_pagamento", 60}, {"descricao", "60"}});
+    insereLinha(session(), u"korva_ven.tabela_preco_condicao"_s,
+                {{"sequencial_tabela_preco", t}, {"sequencial_condicao_pagamento", c}, {"acrescimo", 3.333},
+                 {"precisao", 1}, {"limite_desconto", 1.111}});
+    struct Caso {
+        const char* caso;
+        double tabela, condicao, quantidade, preco;
+        bool achou = true;
+    };
+    const Caso casos[] = {
+        {"range 1", t, 0, 5, 91},     {"range 2, on its bound", t, 0, 20, 92}, {"range 3", t, 0, 25, 93},
+        {"range 4", t, 0, 40, 94},    {"range 5", t, 0, 45, 95},               {"range 6", t, 0, 99, 96},
+        // 96 + round(3.19968, 1) - round(1.06656, 1)
+        {"surcharge and limit rounded", t, c, 99, 96 + 3.2 - 1.1},
+        {"no variation: the plain price", tabela, 0, 99, 10},
+        {"not on the table", tabela + 999999, 0, 1, 0, false},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.caso);
+        const PrecoTabela p = ConsultaPrecoTabela(k.tabela, produto, k.condicao, k.quantidade);
+        EXPECT_EQ(p.achou, k.achou);
+        EXPECT_NEAR(p.preco, k.preco, 1e-9);
+        if (k.tabela == t) {
+            EXPECT_EQ(p.precoCusto, 60);
+            EXPECT_EQ(p.vendaLiberada, 0);
+        }
+    }
+}
+
+// The price function's released price: a release covering the order's date,
+// the line's own before one of no line; one without a final date covers its
+// day alone; a release forcing the sale opens a product the table blocks.
+TEST_F(LiberacaoPrecoTest, ThePriceFunctionReadsTheReleaseOfTheDay)
+{
+    const QDateTime dia(QDate(2026, 3, 11), QTime(0, 0));
+    const double outroItem = id();
+    liberacao({{"preco_liberado", 9.1}, {"data_vencimento", dia.addDays(-2)}, {"data_vencimento_final", dia.addDays(2)}});
+    liberacao({{"preco_liberado", 9.2}, {"data_vencimento", dia.addDays(-1)}});
+    liberacao({{"preco_liberado", 9.3}, {"sequencial_item_pedido", outroItem}});
+    const auto preco = [&](const QDateTime& data, double item) {
+        return scalar(u"SELECT concat(preco_liberado, ':', venda_liberada) FROM "
+                      "korva_ven.pkg_tabela_preco__ppl_tabela_preco(%1, %2, %3, %4, %5, '%6', 1, %7, %8, %9, NULL, 0, "
+                      "0, %10, 0)"_s
+                          .arg(n(tabela), n(produto), n(m_empresa), n(cliente), n(condicao),
+                               data.toString(u"yyyy-MM-dd hh:mm"_s), n(regiao), n(agente), n(especie), n(item)));
+    };
+    EXPECT_EQ(preco(dia.addSecs(3600 * 9), 0), u"9.1000:1"_s) << "the window; the other covers only yesterday";
+    EXPECT_EQ(preco(dia, outroItem), u"9.3000:1"_s) << "the line's own first";
+    EXPECT_EQ(preco(dia.addDays(-1), 0), u"9.2000:1"_s) << "the newest of the day";
+    EXPECT_EQ(preco(dia.addDays(5), 0), u"0:1"_s);
+    exec(u"UPDATE korva_ven.item_preco SET venda_liberada = 0 WHERE sequencial_tabela_preco = %1"_s.arg(n(tabela)));
+    EXPECT_EQ(preco(dia.addDays(5), 0), u"0:0"_s);
+    liberacao({{"preco_liberado", 9.4}, {"data_vencimento", dia.addDays(5)}, {"venda_liberada", 1}});
+    EXPECT_EQ(preco(dia.addDays(5), 0), u"9.4000:1"_s);
+}
+
+} // namespace
