@@ -370,6 +370,7 @@ void TF_eDoc::setupUi()
     layMDFe->addWidget(btnInserirCondutor);
     layMDFe->addStretch();
     setupMDFe();
+    setupNFSe();
 
     // Selection buttons.
     Panel4 = new QFrame(corpo);
@@ -759,6 +760,8 @@ db::Query* TF_eDoc::queryAtiva() const
         return Q_Viagem;
     if (aba == tsMDFe)
         return Q_MDFe;
+    if (aba == tsNFSe)
+        return Q_NFSe;
     return Q_NFe;
 }
 
@@ -1066,11 +1069,11 @@ void TF_eDoc::btnResolveClick(QObject*)
 {
     iniciaAcao(QStringLiteral("Atenção! \"Não poder ser efetuado o Evento de Resolver\"! Processo sem Controle."));
     QWidget* aba = PageControl1->currentWidget();
-    if (aba == tsNFSe)
-        throw NotAvailableYet(btnResolve->text());
     habilitarBotoes(false, false);
     const auto religa = qScopeGuard([this] { habilitarBotoes(true, false); });
-    if (aba == tsMDFe)
+    if (aba == tsNFSe)
+        resolverNFSe(*selecionarNFSe());
+    else if (aba == tsMDFe)
         resolverMDFe(*selecionarMDFe());
     else if (abaCTeAtiva())
         resolverCTe(*selecionarCTe());

@@ -676,6 +676,30 @@ public:
     double v_sequencial_viagem_selecionada = 0;
     QTableView* grdMDFe = nullptr;
     SelectionGridModel* modeloMDFe = nullptr;
+    // ---- NFS-e: list, status, resolve and outcomes (edoc/nfse) ----
+    // The NFS-e listed under this key of the selection table.
+    void gerenciarNFSe(int chave);
+    bool abaNFSeAtiva() const;
+    void carregarModosNFSe();
+    db::Query* selecionarNFSe();
+    void atualizarStatusNFSe();
+    void resolverNFSe(db::Query& selecao);
+    void resolverLoteNFSe(db::Query& selecao);
+    QString consultarNFSePorHandle(const QString& handle);
+    QString consultarNFSePorIntegracao(double id_nota_fiscal);
+    QString consultarNFSePorRPS(const QString& cnpj, const QString& numero, const QString& serie);
+    static bool nfseEncontrada(const QString& retorno);
+    QString tratarNFSeJaExistente(const QString& linha);
+    QString buscarHandleNFSe(double id);
+    void descartarNFSe(double id);
+    void lerRetornoNFSe(const QString& linha, TRetornoManager& retorno);
+    void aplicarRetornoNFSe(TRetornoManager& retorno);
+    QString cnpjNFSe() const;
+    bool empresaBirigui() const;
+    QString cidadeDescarteNFSe() const;
+    db::Query* Q_NFSe = nullptr;
+    QTableView* grdNFSe = nullptr;
+    SelectionGridModel* modeloNFSe = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -687,6 +711,9 @@ private:
     void setupCTe();
     // The MDF-e tab's grid.
     void setupMDFe();
+    // The NFS-e tab's grid.
+    void setupNFSe();
+    ui::DataSource* m_fonteNFSe = nullptr;
     ui::DataSource* m_fonteMDFe = nullptr;
     double m_romaneioMDFe = -1;
     double m_viagemMDFe = -1;

@@ -57,6 +57,14 @@ void abreTitulosPagar()
     F_Titulo_Pagar = nullptr;
 }
 
+// The centre on the NFS-e the host left under key 27, its list's own key.
+void abreNFSe()
+{
+    auto centro = std::make_unique<TF_eDoc>();
+    F_eDoc = centro.get();
+    centro->gerenciarNFSe(27);
+}
+
 struct Tela {
     const char* nome;
     void (*abre)();
@@ -100,6 +108,8 @@ const Tela kTelas[] = {
     // ---- Cattle purchase order: the centre on the order of key 26 (edoc) ----
     {"ordem-compra", &abreOrdemCompra},
     {"titulos-pagar", abreTitulosPagar},
+    // ---- NFS-e: the centre on the invoices of key 27 (edoc/nfse) ----
+    {"nfse", &abreNFSe},
 };
 
 } // namespace

@@ -26,6 +26,8 @@ const ScreenName kScreens[] = {
     {"ordem-compra", 26},
     // Payable titles: the list opens with its own search, no keys.
     {"titulos-pagar", std::nullopt, std::nullopt, "korva::TF_Titulo_Pagar"},
+    // ---- NFS-e: the invoices' ids under key 27, the centre's list key (edoc/nfse) ----
+    {"nfse", 27, std::nullopt, "korva::TF_eDoc"},
 };
 
 } // namespace

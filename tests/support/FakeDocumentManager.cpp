@@ -517,6 +517,9 @@ QByteArray FakeDocumentManager::defaultReply(const ManagerRequest& r)
     if (p.startsWith(QStringLiteral("mdfe/")))
         if (std::optional<QByteArray> mdfe = mdfeReply(r))
             return *mdfe;
+    if (p.startsWith(QStringLiteral("nfse/")))
+        if (std::optional<QByteArray> nfse = nfseReply(r))
+            return *nfse;
     if (p.endsWith(QStringLiteral("/modo"))) {
         if (r.query.contains(QStringLiteral("getvencimentocertificado")))
             return m_expiry.toUtf8();

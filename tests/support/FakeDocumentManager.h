@@ -239,7 +239,27 @@ public:
     // mdfe/encerra of the key answers this exception.
     void scriptClosing(const QString& key, const QString& exception);
 
+    // ---- NFS-e (nfse/...) ----
+    // One NFS-e the manager holds: its handle, integration id (the invoice's
+    // id), its company's CNPJ (digits), RPS number and series, and the other
+    // consultation fields by lower-case "Campos" name (situacao, motivo, ...).
+    struct Nfse {
+        QString handle;
+        QString idIntegracao;
+        QString cnpj;
+        QString nrps;
+        QString serie;
+        QMap<QString, QString> campos;
+    };
+    void storeNfse(const Nfse& nfse);
+    // Whether the manager still holds the NFS-e of this handle (descarta forgets it).
+    bool knowsNfse(const QString& handle) const;
+
 private:
+    // nfse/consulta (by handle, integration id, or CNPJ, RPS and series),
+    // resolve and descarta; nothing for the other nfse paths.
+    std::optional<QByteArray> nfseReply(const ManagerRequest& r);
+    QList<Nfse> m_nfse;
     // mdfe/envia (a reply line per key), resolve, descarta, encerra, email.
     std::optional<QByteArray> mdfeReply(const ManagerRequest& r);
     QMap<QString, QString> m_closingFailures;
