@@ -1273,6 +1273,22 @@ TEST_F(WalkTest, TheCTeAndTripScreensOpenByName)
     expectFits();
 }
 
+// `korva --tela nfse 9301 9302`: the centre's NFS-e tab on the demo's two
+// service invoices in typing, both ticked.
+TEST_F(WalkTest, TheNFSeTabOpensByName)
+{
+    ASSERT_NO_FATAL_FAILURE(startDocumentManager());
+    korva::host::PgConnection connection = connect();
+    screenByName(connection, "nfse", {QStringLiteral("9301"), QStringLiteral("9302")}, [&](QWidget* w) {
+        QTableView* grid = Walker::grid(w, QStringLiteral("Tomador"));
+        ASSERT_NE(grid, nullptr) << Walker::texts(w).toStdString();
+        EXPECT_EQ(ticked(grid), QStringLiteral("301 302"));
+    });
+    const QStringList messages = Walker::takeMessages();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectFits();
+}
+
 // korva --demo --tela certificado 99086 --certificado
 // ex_impressao_certificado_sanitario_quenvar --guia ex_impressao_guia_transito_rebuz:
 // the demo's invoice of both kinds previews its inedible Quenvar certificate

@@ -72,7 +72,7 @@ void TF_eDoc::setupNFSe()
     };
     QList<ui::DatasetModel::Column> colunas = {
         coluna("SEL", ""), coluna("ESPECIE", "Esp"), coluna("SERIE", "Série"),
-        coluna("NUMERO_DOCUMENTO", "Número"), coluna("SITUACAO_NOTA", "Situação"), coluna("MODO", "Modo"),
+        coluna("NUMERO_DOCUMENTO", "Documento"), coluna("SITUACAO_NOTA", "Situação"), coluna("MODO", "Modo"),
         coluna("CODIGO_ENTIDADE_DEST", "Entidade"), coluna("NOME_DEST", "Tomador"),
         coluna("DATA_EMISSAO", "Emissão"), coluna("VALOR_TOTAL", "Valor"), coluna("CRIACAO", "Criação")};
     colunas.front().readOnly = false;
