@@ -23,9 +23,9 @@ namespace {
 
 using test::FakeDocumentManager;
 
-const FakeDocumentManager::Credentials kManager{u"grupo 3"_s, u"33.444.555/0001-81"_s, u"envio"_s, u"s3gr3d0"_s};
-const QString kCnpj = u"33444555000181"_s;
-constexpr int kChave = 27;
+const FakeDocumentManager::Credentials kManagerNFSe{u"grupo 3"_s, u"33.444.555/0001-81"_s, u"envio"_s, u"s3gr3d0"_s};
+const QString kCnpjNFSe = u"33444555000181"_s;
+constexpr int kChaveNFSe = 27;
 
 TEST(NFSeRetornoTest, ConsultationLinesAreReadByTheirFieldNames)
 {
@@ -69,6 +69,16 @@ TEST(NFSeRetornoTest, TheRpsOfAnExistingNfseComesFromItsLine)
     }
 }
 
+// NFS-e n at the manager under the handle, in the state.
+FakeDocumentManager::Nfse nfseGuardada(int n, const QString& handle, const QString& estado, const QString& cnpj = kCnpjNFSe)
+{
+    return {handle, QString::number(7800 + n), cnpj, QString::number(n), u"1"_s,
+            {{u"nprotocolo"_s, u"NFSE%1"_s.arg(n)},
+             {u"situacao"_s, estado},
+             {u"motivo"_s, estado == u"Autorizada"_s ? u"NFS-e autorizada"_s : u"Lote recebido"_s},
+             {u"dtautorizacao"_s, estado == u"Autorizada"_s ? u"17/12/2026 10:05:00"_s : QString()}}};
+}
+
 // Company 3 (SP) resolves NFS-e ids 7800 + number through a fake manager.
 class NFSeTest : public test::DbTest {
 protected:
@@ -76,7 +86,7 @@ protected:
     {
         DbTest::SetUp();
         m_dialogos = std::make_unique<test::ScriptedDialogs>();
-        m_manager = std::make_unique<FakeDocumentManager>(kManager);
+        m_manager = std::make_unique<FakeDocumentManager>(kManagerNFSe);
         m_manager->start();
         m_manager->setCertificateExpiry(u"17/12/2027 10:00:00"_s);
         exec(u"DELETE FROM korva_nfe.nota_fiscal WHERE codigo_empresa = 3"_s);
@@ -90,7 +100,7 @@ protected:
              "edoc_senha, edoc_delimitador, edoc_motivos_contingencia) VALUES (3, 'http://127.0.0.1', %1, 'grupo 3', "
              "'envio', 's3gr3d0', '|', 'Falha na SEFAZ')"_s.arg(m_manager->port()));
         exec(u"SELECT set_config('korva.data_servidor', '2026-12-17 10:00:00', false)"_s);
-        LimpaClausulaIn(kChave);
+        LimpaClausulaIn(kChaveNFSe);
     }
 
     void TearDown() override
@@ -108,21 +118,12 @@ protected:
              "TIMESTAMP '2026-12-17 08:00:00', TIMESTAMP '2026-12-17 08:00:00', 1500)"_s.arg(7800 + n)
                  .arg(situacao)
                  .arg(n));
-        InsereClausulaIn(kChave, 7800 + n);
+        InsereClausulaIn(kChaveNFSe, 7800 + n);
     }
     QString situacao(int n)
     {
         return scalar(u"SELECT situacao FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = %1"_s.arg(7800 + n));
     }
-    FakeDocumentManager::Nfse guardada(int n, const QString& handle, const QString& estado, const QString& cnpj = kCnpj)
-    {
-        return {handle, QString::number(7800 + n), cnpj, QString::number(n), u"1"_s,
-                {{u"nprotocolo"_s, u"NFSE%1"_s.arg(n)},
-                 {u"situacao"_s, estado},
-                 {u"motivo"_s, estado == u"Autorizada"_s ? u"NFS-e autorizada"_s : u"Lote recebido"_s},
-                 {u"dtautorizacao"_s, estado == u"Autorizada"_s ? u"17/12/2026 10:05:00"_s : QString()}}};
-    }
-
     static QStringList log(const TF_eDoc& centro)
     {
         QStringList r;
@@ -139,7 +140,7 @@ protected:
             passos(centro);
             return 0;
         });
-        centro.gerenciarNFSe(kChave);
+        centro.gerenciarNFSe(kChaveNFSe);
         m_dialogos->verify();
     }
 
@@ -170,7 +171,7 @@ TEST_F(NFSeTest, AnEmptyKeyWarnsAndShowsNothing)
 {
     m_dialogos->expectMessage(u"Nenhum documento eletrônico (Próprio) a ser gerenciado"_s);
     TF_eDoc centro;
-    centro.gerenciarNFSe(kChave);
+    centro.gerenciarNFSe(kChaveNFSe);
     m_dialogos->verify();
 }
 
@@ -179,7 +180,7 @@ TEST_F(NFSeTest, ResolveFindsTheNfseByIntegrationIdThenByRpsElseSendsItBackToTyp
     struct Caso {
         const char* nome;
         int n;
-        std::function<void(FakeDocumentManager&, NFSeTest&)> manager;
+        std::function<void(FakeDocumentManager&)> manager;
         QString situacao;
         int consultas;
         bool descartada;
@@ -187,26 +188,26 @@ TEST_F(NFSeTest, ResolveFindsTheNfseByIntegrationIdThenByRpsElseSendsItBackToTyp
     };
     const QList<Caso> casos = {
         {"by integration id", 1,
-         [](FakeDocumentManager& m, NFSeTest& t) { m.storeNfse(t.guardada(1, u"H1"_s, u"Autorizada"_s)); }, u"A"_s, 1,
+         [](FakeDocumentManager& m) { m.storeNfse(nfseGuardada(1, u"H1"_s, u"Autorizada"_s)); }, u"A"_s, 1,
          false, u"NFS-e: 1 : NFS-e autorizada"_s},
         {"by RPS the second time", 2,
-         [](FakeDocumentManager& m, NFSeTest& t) {
-             auto n = t.guardada(2, u"H2"_s, u"Autorizada"_s);
+         [](FakeDocumentManager& m) {
+             auto n = nfseGuardada(2, u"H2"_s, u"Autorizada"_s);
              n.idIntegracao = u"999"_s;
              m.storeNfse(n);
          },
          u"A"_s, 2, false, u"NFS-e: 2 : NFS-e autorizada"_s},
         {"neither", 3, nullptr, u"D"_s, 2, false, u"  NFSe não localizada, envie-a novamente..."_s},
         {"registered: back to typing and discarded", 4,
-         [](FakeDocumentManager& m, NFSeTest& t) { m.storeNfse(t.guardada(4, u"H4"_s, u"Registrada"_s)); }, u"D"_s, 2,
+         [](FakeDocumentManager& m) { m.storeNfse(nfseGuardada(4, u"H4"_s, u"Registrada"_s)); }, u"D"_s, 2,
          true, u"NFS-e: 4 : Código   Lote recebido"_s},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        LimpaClausulaIn(kChave);
+        LimpaClausulaIn(kChaveNFSe);
         nfse(c.n, u"P"_s);
         if (c.manager)
-            c.manager(*m_manager, *this);
+            c.manager(*m_manager);
         const qsizetype consultasAntes = m_manager->requestsTo(u"nfse/consulta"_s).size();
         QStringList linhas;
         abre([&](TF_eDoc& centro) {
@@ -233,7 +234,7 @@ TEST_F(NFSeTest, AnNfseWhoseHandleTheManagerDoesNotKnowIsNotDiscarded)
     // finds nothing: the discard stops with its message and the invoice
     // stays in processing.
     nfse(5, u"P"_s);
-    auto n = guardada(5, u"H5"_s, u"Registrada"_s);
+    auto n = nfseGuardada(5, u"H5"_s, u"Registrada"_s);
     n.idIntegracao = u"998"_s;
     m_manager->storeNfse(n);
     QStringList linhas;

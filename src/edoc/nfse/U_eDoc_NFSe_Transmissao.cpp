@@ -327,6 +327,9 @@ void TF_eDoc::resolverLoteNFSe(db::Query& selecao)
                 exibirLog(QStringLiteral("Resolvendo NFSe..."), Qt::black);
                 TRetornoManager r;
                 lerRetornoNFSe(retorno.section(QStringLiteral("\r\n"), 0, 0), r);
+                // Found by RPS, the line may carry another integration id:
+                // the outcome is this invoice's.
+                r.id_documento = n.id;
                 aplicarRetornoNFSe(r);
                 exibirRetornoDocumento(r, QStringLiteral("NFS-e"));
             } else {
