@@ -1051,8 +1051,12 @@ void TF_eDoc::btnEnviaClick(QObject*)
         enviarMDFe(*selecionarMDFe());
         return;
     }
-    if (aba == tsNFSe)
-        throw NotAvailableYet(btnEnvia->text());
+    if (aba == tsNFSe) {
+        habilitarBotoes(false, false);
+        const auto religa = qScopeGuard([this] { habilitarBotoes(true, false); });
+        enviarNFSeFacade(*selecionarNFSe());
+        return;
+    }
     {
         // The buttons stay off while the action runs, so it cannot start twice.
         habilitarBotoes(false, false);

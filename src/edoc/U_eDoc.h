@@ -697,6 +697,14 @@ public:
     QString cnpjNFSe() const;
     bool empresaBirigui() const;
     QString cidadeDescarteNFSe() const;
+    // ---- NFS-e: the send (edoc/nfse) ----
+    void enviarNFSeFacade(db::Query& selecao);
+    void transmitirLoteNFSe(db::Query& selecao);
+    void gerarNFSe(TNFe& rNFe);
+    void incluirImpressoraNFSe(TNFe& registro);
+    void montarEmailsNFSe(TNFe& nfe);
+    QString cidadeNFSe() const;
+    QString cidadeResolveNFSe() const;
     db::Query* Q_NFSe = nullptr;
     QTableView* grdNFSe = nullptr;
     SelectionGridModel* modeloNFSe = nullptr;

@@ -2,6 +2,9 @@
 
 #include "core/U_KORVA.h"
 #include "edoc/nfse/U_eDoc_NFSe.h"
+#include "edoc/nfse/U_eDocSetaChaveNFSe.h"
+#include "support/Golden.h"
+#include "ui/SpeedButton.h"
 #include "support/FakeDocumentManager.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
@@ -89,12 +92,22 @@ protected:
         m_manager = std::make_unique<FakeDocumentManager>(kManagerNFSe);
         m_manager->start();
         m_manager->setCertificateExpiry(u"17/12/2027 10:00:00"_s);
+        exec(u"DELETE FROM korva_mat.item_nota_servico WHERE sequencial_nota_saida IN "
+             "(SELECT sequencial_nota_saida FROM korva_mat.nota_saida WHERE codigo_empresa = 3)"_s);
+        exec(u"DELETE FROM korva_mat.nota_saida WHERE codigo_empresa = 3"_s);
+        exec(u"DELETE FROM korva_fin.titulo_receber WHERE codigo_empresa = 3"_s);
+        exec(u"DELETE FROM korva.usuario_preferencias WHERE id_entidade = 7890"_s);
+        exec(u"DELETE FROM korva_rh.funcionario WHERE username = upper(session_user)"_s);
+        exec(u"DELETE FROM korva_ven.entidade_email WHERE id_entidade IN (7891, 7890)"_s);
+        exec(u"DELETE FROM korva_ven.entidade WHERE id_entidade IN (7891, 7890)"_s);
+        exec(u"DELETE FROM korva_fin.cliente WHERE codigo_cliente = 7891"_s);
         exec(u"DELETE FROM korva_nfe.nota_fiscal WHERE codigo_empresa = 3"_s);
         exec(u"DELETE FROM korva_nfe.parametros WHERE codigo_empresa = 3"_s);
         exec(u"DELETE FROM korva_ven.parametros WHERE codigo_empresa = 3"_s);
         exec(u"DELETE FROM korva_fis.empresa WHERE codigo_empresa = 3"_s);
-        exec(u"INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, cgc, uf, codigo_uf, cidade) "
-             "VALUES (3, 'TRES', '33.444.555/0001-81', 'SP', 35, 'ARACATUBA')"_s);
+        exec(u"INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, cgc, uf, codigo_uf, cidade, "
+             "codigo_municipio, inscricao_municipal, email_financeiro) VALUES (3, 'TRES', '33.444.555/0001-81', 'SP', "
+             "35, 'ARACATUBA', 3502804, '4471', 'financeiro@tres.com.br')"_s);
         exec(u"INSERT INTO korva_ven.parametros (codigo_empresa, utiliza_nfe) VALUES (3, 1)"_s);
         exec(u"INSERT INTO korva_nfe.parametros (codigo_empresa, edoc_host, edoc_porta, edoc_grupo, edoc_usuario, "
              "edoc_senha, edoc_delimitador, edoc_motivos_contingencia) VALUES (3, 'http://127.0.0.1', %1, 'grupo 3', "
@@ -123,6 +136,85 @@ protected:
     QString situacao(int n)
     {
         return scalar(u"SELECT situacao FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = %1"_s.arg(7800 + n));
+    }
+    // Service invoice n in typing to Tomador Exemplo (entity and customer
+    // 7891, two "FA" addresses): two service items and the given titles of
+    // R$ 600,00 each, due monthly from 15/01/2027.
+    void servico(int n, int titulos)
+    {
+        nfse(n, u"D"_s);
+        const int id = 7800 + n;
+        if (scalar(u"SELECT count(*) FROM korva_ven.entidade WHERE id_entidade = 7891"_s) == u"0"_s) {
+            exec(u"INSERT INTO korva_ven.entidade (id_entidade, nome, cpf_cnpj, inscricao_municipal) "
+                 "VALUES (7891, 'Tomador Exemplo Ltda', '11222333000181', '90210')"_s);
+            exec(u"INSERT INTO korva_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) VALUES "
+                 "(78911, 7891, 'FA', 'compras@tomador.com.br'), (78912, 7891, 'FA', 'fiscal@tomador.com.br')"_s);
+            exec(u"INSERT INTO korva_fin.cliente (codigo_cliente, id_entidade, razao_social, endereco, numero, bairro, "
+                 "cidade, uf, endereco_cobranca, numero_cobranca, bairro_cobranca, cidade_cobranca, uf_cobranca) "
+                 "VALUES (7891, 7891, 'Tomador Exemplo Ltda', 'Rua das Palmeiras', '120', 'Centro', 'BIRIGUI', 'SP', "
+                 "'Av. Nove de Julho', '45', 'Jardim', 'BIRIGUI', 'SP')"_s);
+        }
+        exec(u"UPDATE korva_nfe.nota_fiscal SET id_entidade_dest = 7891, razao_social = 'Tomador Exemplo Ltda', "
+             "documento_dest = '11222333000181', ie_dest = '110042490114', endereco_dest = 'Rua das Palmeiras', "
+             "numero_dest = '120', bairro_dest = 'Centro', codigo_municipio_dest = 3506508, cidade_dest = 'BIRIGUI', "
+             "uf_dest = 'SP', cep_dest = '16200000', fone_dest = '1836421000' WHERE id_nota_fiscal = %1"_s.arg(id));
+        exec(u"INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, codigo_empresa, numero_nota, "
+             "serie, codigo_cliente, codigo_atividade_servico, observacoes_corpo) VALUES (%1, %1, 3, %2, '1', 7891, "
+             "'0501', 'Abate de 40 bovinos')"_s.arg(id).arg(n));
+        exec(u"INSERT INTO korva_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, tipo, "
+             "descricao, quantidade, valor_unitario, valor_total, inss, irrf, csll, aliquota_issqn_nfe, base_pis, "
+             "aliquota_pis, base_cofins, aliquota_cofins, codigo_natureza_operacao) VALUES "
+             "(%1 * 10 + 1, %1, 'S', 'Abate de bovinos', 40, 25.50, 1020.00, 1.00, 1.50, 1.00, 2.00, 1020.00, 0.65, "
+             "1020.00, 3.00, 5933), "
+             "(%1 * 10 + 2, %1, 'S', 'Desossa de carcacas', 12, 15.00, 180.00, 1.00, 1.50, 1.00, 2.00, 180.00, 0.65, "
+             "180.00, 3.00, 5933)"_s.arg(id));
+        for (int t = 1; t <= titulos; ++t) {
+            exec(u"INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_cliente, "
+                 "numero_titulo, data_vencimento, valor) VALUES (%1 * 10 + %2, 3, 7891, '%3/%2', "
+                 "DATE '2026-12-15' + %2 * INTERVAL '1 month', 600.00)"_s.arg(id).arg(t).arg(n));
+            exec(u"INSERT INTO korva_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receber, "
+                 "sequencial_titulo_receber, sequencial_nota_saida) VALUES (%1 * 10 + %2, %1 * 10 + %2, %1)"_s.arg(id)
+                     .arg(t));
+        }
+    }
+    void birigui()
+    {
+        exec(u"UPDATE korva_fis.empresa SET cidade = 'BIRIGUI', codigo_municipio = 3506508 WHERE codigo_empresa = 3"_s);
+    }
+    // Each case after the first starts from a fresh set-up.
+    template <typename C>
+    void novoCaso(const C& caso, const QList<C>& casos)
+    {
+        if (&caso == &casos.front())
+            return;
+        TearDown();
+        SetUp();
+    }
+    // The lot of the n-th send (from 0) as the manager read it.
+    QString lote(int envio = 0)
+    {
+        return m_manager->requestsTo(u"nfse/envia"_s).value(envio).form.value(u"arquivo"_s);
+    }
+    // "Envia" on the ticked NFS-e; each key dialog closed by Cancel.
+    QStringList envia(int dialogos = 1)
+    {
+        QStringList linhas;
+        abre([&](TF_eDoc& centro) {
+            for (int i = 0; i < dialogos; ++i)
+                m_dialogos->expectModal([](QWidget* w) {
+                    auto* d = qobject_cast<TF_eDocSetaChaveNFSe*>(w);
+                    EXPECT_TRUE(d);
+                    if (d) {
+                        EXPECT_EQ(d->windowTitle(), u"Informe Chave NFSe"_s);
+                        d->B_Cancela->click();
+                    }
+                    return 0;
+                });
+            EXPECT_TRUE(centro.btnEnvia->isVisible() && centro.btnEnvia->isEnabled());
+            centro.btnEnvia->click();
+            linhas = log(centro);
+        });
+        return linhas;
     }
     static QStringList log(const TF_eDoc& centro)
     {
@@ -249,6 +341,121 @@ TEST_F(NFSeTest, AnNfseWhoseHandleTheManagerDoesNotKnowIsNotDiscarded)
         return l.startsWith(u"Problemas ao descartar NFse do Manager e-Doc!NFSe não encontrada no Manager e-Doc! "
                             "CNPJ 33444555000181Código Integração: 7805"_s);
     })) << linhas.join(u'\n').toStdString();
+}
+
+TEST_F(NFSeTest, TheLotsOfAStandardAndABiriguiCompanyAreTheReviewedOnes)
+{
+    struct Caso {
+        const char* nome;
+        bool birigui;
+        int titulos;
+        const char* golden;
+    };
+    const QList<Caso> casos = {{"standard, one title", false, 1, "nfse_lote_padrao.txt"},
+                               {"Birigui, two titles", true, 2, "nfse_lote_birigui.txt"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        novoCaso(c, casos);
+        if (c.birigui)
+            birigui();
+        servico(1, c.titulos);
+        const QStringList linhas = envia();
+        test::expectGoldenIn(test::goldenDir(u"edoc"_s), QString::fromLatin1(c.golden), lote().toUtf8());
+        // The manager authorised what it resolved, through the handle.
+        EXPECT_EQ(situacao(1), u"A"_s) << linhas.join(u'\n').toStdString();
+        const auto resolve = m_manager->requestsTo(u"nfse/resolve"_s);
+        ASSERT_EQ(resolve.size(), 1);
+        EXPECT_EQ(resolve[0].form.value(u"Handle"_s), u"5001"_s);
+        EXPECT_EQ(resolve[0].form.value(u"NomeCidade"_s), c.birigui ? u"BiriguiSP"_s : u"ARACATUBA"_s);
+        EXPECT_TRUE(linhas.contains(u"NFS-e: 1 : NFS-e autorizada"_s)) << linhas.join(u'\n').toStdString();
+    }
+}
+
+TEST_F(NFSeTest, TheRpsLinesFollowTitlesEnvironmentAndPrinter)
+{
+    struct Caso {
+        const char* nome;
+        bool birigui;
+        int titulos;
+        QStringList ajuste; // SQL before the invoice
+        QStringList tem;
+        QStringList naoTem;
+    };
+    const QList<Caso> casos = {
+        {"Birigui, one title: no instalments", true, 1, {}, {u"SALVARRPS"_s},
+         {u"INCLUIRFATURA"_s}},
+        {"Birigui, no title: no print data", true, 0, {}, {u"OBSERVACAO=Abate de 40 bovinos"_s},
+         {u"DADOSIMPRESSAO="_s}},
+        {"standard, no title: the observation alone", false, 0, {},
+         {u"DADOSIMPRESSAO=|Observacao=Abate de 40 bovinos"_s}, {}},
+        {"homologation", false, 0,
+         {u"UPDATE korva_nfe.parametros SET identificacao_ambiente_nfe = 2 WHERE codigo_empresa = 3"_s},
+         {u"INSCRICAOMUNICIPALPRESTADOR=555555"_s}, {u"INSCRICAOMUNICIPALPRESTADOR=4471"_s}},
+        {"the user's printer", false, 0,
+         {u"UPDATE korva_nfe.parametros SET impressoras_edoc = 'HP Expedição; HP Faturamento' WHERE codigo_empresa = 3"_s,
+          u"INSERT INTO korva_ven.entidade (id_entidade, nome) VALUES (7890, 'Usuário do teste')"_s,
+          u"INSERT INTO korva_rh.funcionario (username, id_entidade) VALUES (upper(session_user), 7890)"_s,
+          u"INSERT INTO korva.usuario_preferencias (id_usuario_preferencias, id_entidade, utiliza_impressao_edoc, "
+          "impressora) VALUES (7890, 7890, 2, 'HP Faturamento')"_s},
+         {u"IMPRESSORA=HP Faturamento"_s}, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        novoCaso(c, casos);
+        if (c.birigui)
+            birigui();
+        for (const QString& sql : c.ajuste)
+            exec(sql);
+        servico(1, c.titulos);
+        envia();
+        const QStringList linhas = lote().split(u"\r\n"_s);
+        for (const QString& l : c.tem)
+            EXPECT_TRUE(linhas.contains(l)) << l.toStdString() << "\n" << lote().toStdString();
+        for (const QString& l : c.naoTem)
+            EXPECT_FALSE(std::any_of(linhas.cbegin(), linhas.cend(), [&](const QString& x) { return x.startsWith(l); }))
+                << l.toStdString();
+    }
+}
+
+TEST_F(NFSeTest, ReplyLinesAreHandledOneByOne)
+{
+    // 1 exists at the manager (the reply names its RPS), 2 is new: the
+    // first line is read from the consultation by RPS, the second leads to
+    // the key dialog, the resolve and the consultation by handle.
+    servico(1, 0);
+    servico(2, 0);
+    m_manager->storeNfse(nfseGuardada(1, u"H1"_s, u"Autorizada"_s));
+    const QStringList linhas = envia();
+    EXPECT_EQ(situacao(1), u"A"_s);
+    EXPECT_EQ(situacao(2), u"A"_s);
+    const auto consultas = m_manager->requestsTo(u"nfse/consulta"_s);
+    EXPECT_TRUE(std::any_of(consultas.cbegin(), consultas.cend(), [](const FakeDocumentManager::ManagerRequest& r) {
+        return r.query.value(u"filtro"_s) == u"cnpj=33444555000181 and nrps=1 and serie=1"_s;
+    }));
+    EXPECT_TRUE(linhas.contains(u"NFS-e: 1 : NFS-e autorizada"_s)) << linhas.join(u'\n').toStdString();
+    EXPECT_TRUE(linhas.contains(u"NFS-e: 2 : NFS-e autorizada"_s)) << linhas.join(u'\n').toStdString();
+    EXPECT_EQ(m_manager->requestsTo(u"nfse/resolve"_s).size(), 1);
+}
+
+TEST_F(NFSeTest, AFailingReplyLineIsRedTheNextFollowsAndAnEmptyHandleStops)
+{
+    // The manager refuses the first RPS, takes the second, and its reply
+    // ends at an empty line before the third.
+    servico(1, 0);
+    servico(2, 0);
+    servico(3, 0);
+    m_manager->storeNfse(nfseGuardada(2, u"5002"_s, u"Registrada"_s));
+    m_manager->storeNfse(nfseGuardada(3, u"5003"_s, u"Registrada"_s));
+    m_manager->script(u"nfse/envia"_s, {200, "Erro|EspdManNFSeException|RPS inválido\r\n5002|7802|2|1\r\n\r\n5003|7803|3|1"});
+    const QStringList linhas = envia(1);
+    EXPECT_EQ(situacao(1), u"P"_s);
+    EXPECT_EQ(situacao(2), u"A"_s);
+    EXPECT_EQ(situacao(3), u"P"_s);
+    EXPECT_TRUE(std::any_of(linhas.cbegin(), linhas.cend(), [](const QString& l) { return l.contains(u"RPS inválido"_s); }))
+        << linhas.join(u'\n').toStdString();
+    const auto resolve = m_manager->requestsTo(u"nfse/resolve"_s);
+    ASSERT_EQ(resolve.size(), 1);
+    EXPECT_EQ(resolve[0].form.value(u"Handle"_s), u"5002"_s);
 }
 
 } // namespace

@@ -259,6 +259,8 @@ private:
     // nfse/consulta (by handle, integration id, or CNPJ, RPS and series),
     // resolve and descarta; nothing for the other nfse paths.
     std::optional<QByteArray> nfseReply(const ManagerRequest& r);
+    // nfse/envia: a line per RPS of the lot, its handle or the exception.
+    QByteArray nfseEnvia(const ManagerRequest& r);
     QList<Nfse> m_nfse;
     // mdfe/envia (a reply line per key), resolve, descarta, encerra, email.
     std::optional<QByteArray> mdfeReply(const ManagerRequest& r);

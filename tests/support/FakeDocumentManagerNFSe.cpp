@@ -1,7 +1,10 @@
 // The document manager's NFS-e routes: consultations of the TspdNFSe view by
 // handle, integration id, or CNPJ, RPS and series; the resolve of a handle;
-// the discard, which forgets the NFS-e.
+// the discard, which forgets the NFS-e; the send of a lot of RPS, each
+// refused when its company, number and series exist.
 #include "support/FakeDocumentManager.h"
+
+#include <QRegularExpression>
 
 namespace korva::test {
 
@@ -26,6 +29,51 @@ QMap<QString, QString> filtro(const QString& texto)
 }
 
 } // namespace
+
+QByteArray FakeDocumentManager::nfseEnvia(const ManagerRequest& r)
+{
+    const QStringList linhas = r.form.value(QStringLiteral("arquivo")).split(QStringLiteral("\r\n"));
+    if (!linhas.contains(QStringLiteral("formato=tx2")) ||
+        !std::any_of(linhas.cbegin(), linhas.cend(), [](const QString& l) { return l.startsWith(QStringLiteral("nomecidade=")); }))
+        return erro(m_delimiter, QStringLiteral("Lote sem formato ou cidade")).toUtf8();
+    const QString cnpj = QString(m_expected.cnpj).remove(QRegularExpression(QStringLiteral("[^0-9]")));
+    QStringList resposta;
+    QMap<QString, QString> rps;
+    bool aberto = false;
+    for (const QString& l : linhas) {
+        if (l == QLatin1String("INCLUIRRPS")) {
+            aberto = true;
+            rps.clear();
+            continue;
+        }
+        if (l != QLatin1String("SALVARRPS")) {
+            const qsizetype igual = l.indexOf(u'=');
+            if (aberto && igual > 0)
+                rps.insert(l.left(igual).toUpper(), l.mid(igual + 1));
+            continue;
+        }
+        aberto = false;
+        const QString nrps = rps.value(QStringLiteral("NUMERORPS"), rps.value(QStringLiteral("NUMERORT")));
+        const QString serie = rps.value(QStringLiteral("SERIERPS"), rps.value(QStringLiteral("CODIGOSERIERT")));
+        const QString id = rps.value(QStringLiteral("IDINTEGRACAO"));
+        if (nrps.isEmpty() || serie.isEmpty() || id.isEmpty()) {
+            resposta.append(erro(m_delimiter, QStringLiteral("RPS sem número, série ou código de integração")));
+            continue;
+        }
+        if (std::any_of(m_nfse.cbegin(), m_nfse.cend(),
+                        [&](const Nfse& n) { return n.cnpj == cnpj && n.nrps == nrps && n.serie == serie; })) {
+            resposta.append(QStringLiteral("Erro") + m_delimiter + QStringLiteral("EspdManNFSeJaExisteException") +
+                            m_delimiter + QStringLiteral("O RPS já existe: rps(%1) série(%2)").arg(nrps, serie));
+            continue;
+        }
+        const QString handle = QString::number(5000 + m_nfse.size() + 1);
+        m_nfse.append({handle, id, cnpj, nrps, serie,
+                       {{QStringLiteral("situacao"), QStringLiteral("Registrada")},
+                        {QStringLiteral("motivo"), QStringLiteral("RPS recebido")}}});
+        resposta.append(handle + m_delimiter + id + m_delimiter + nrps + m_delimiter + serie);
+    }
+    return resposta.join(QStringLiteral("\r\n")).toUtf8();
+}
 
 void FakeDocumentManager::storeNfse(const Nfse& nfse)
 {
@@ -77,12 +125,26 @@ std::optional<QByteArray> FakeDocumentManager::nfseReply(const ManagerRequest& r
             linhas = linhas.mid(0, limite);
         return linhas.join(QStringLiteral("\r\n")).toUtf8();
     }
+    if (p == QLatin1String("nfse/envia"))
+        return nfseEnvia(r);
     const QString handle = r.form.value(QStringLiteral("handle"), r.form.value(QStringLiteral("Handle")));
     const auto conhecida = [&] {
         return std::any_of(m_nfse.cbegin(), m_nfse.cend(), [&](const Nfse& n) { return n.handle == handle; });
     };
-    if (p == QLatin1String("nfse/resolve"))
+    if (p == QLatin1String("nfse/resolve")) {
+        if (r.form.value(QStringLiteral("NomeCidade")).isEmpty())
+            return erro(m_delimiter, QStringLiteral("Cidade não informada")).toUtf8();
+        for (Nfse& n : m_nfse) {
+            // The city hall's answer for a sent RPS: authorised.
+            if (n.handle != handle || n.campos.value(QStringLiteral("situacao")) != QLatin1String("Registrada"))
+                continue;
+            n.campos.insert(QStringLiteral("situacao"), QStringLiteral("Autorizada"));
+            n.campos.insert(QStringLiteral("motivo"), QStringLiteral("NFS-e autorizada"));
+            n.campos.insert(QStringLiteral("nprotocolo"), QStringLiteral("NFSE") + n.nrps);
+            n.campos.insert(QStringLiteral("dtautorizacao"), QStringLiteral("17/12/2026 10:05:00"));
+        }
         return conhecida() ? QByteArray("OK") : erro(m_delimiter, QStringLiteral("Handle não encontrado")).toUtf8();
+    }
     if (p == QLatin1String("nfse/descarta")) {
         if (!conhecida())
             return erro(m_delimiter, QStringLiteral("Handle não encontrado")).toUtf8();
