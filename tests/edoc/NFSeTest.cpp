@@ -9,7 +9,10 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 
+#include <QFile>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextBlock>
@@ -81,6 +84,63 @@ FakeDocumentManager::Nfse nfseGuardada(int n, const QString& handle, const QStri
              {u"motivo"_s, estado == u"Autorizada"_s ? u"NFS-e autorizada"_s : u"Lote recebido"_s},
              {u"dtautorizacao"_s, estado == u"Autorizada"_s ? u"17/12/2026 10:05:00"_s : QString()}}};
 }
+
+// The document manager's own database, reached through a libpq service
+// "EdocNFSe" of a service file and a password file of the test's own, as an
+// installation reaches it; its NFS-e table holds the rows given.
+class BancoManagerNFSe {
+public:
+    explicit BancoManagerNFSe(const QStringList& linhas)
+    {
+        auto owner = m_banco.connectOwner();
+        const auto roda = [&](const QString& sql) {
+            PGresult* r = PQexec(owner.get(), sql.toUtf8().constData());
+            if (PQresultStatus(r) != PGRES_COMMAND_OK)
+                ADD_FAILURE() << PQresultErrorMessage(r);
+            PQclear(r);
+        };
+        roda(u"CREATE TABLE public.tspdnfse (nrps varchar(20), situacao varchar(20), nprotocolo varchar(200), "
+             "dtautorizacao date, nnota varchar(20), codverificacao varchar(40))"_s);
+        roda(u"GRANT SELECT, UPDATE ON public.tspdnfse TO %1"_s.arg(test::testUser()));
+        for (const QString& l : linhas)
+            roda(u"INSERT INTO public.tspdnfse VALUES ("_s + l + u')');
+        escreve(u"pg_service.conf"_s, u"[EdocNFSe]\nhost=%1\nport=%2\ndbname=%3\nuser=%4\n"_s.arg(
+                                          test::testHost(), QString::fromLocal8Bit(qgetenv("KORVA_PGPORT")),
+                                          m_banco.name(), test::testUser()));
+        escreve(u"pgpass"_s, u"*:*:*:%1:%2\n"_s.arg(test::testUser(), test::testPassword()));
+        qputenv("PGSERVICEFILE", QFile::encodeName(m_pasta.filePath(u"pg_service.conf"_s)));
+        qputenv("PGPASSFILE", QFile::encodeName(m_pasta.filePath(u"pgpass"_s)));
+    }
+    ~BancoManagerNFSe()
+    {
+        qunsetenv("PGSERVICEFILE");
+        qunsetenv("PGPASSFILE");
+    }
+    // The rows as "nrps situacao nprotocolo dtautorizacao nnota codverificacao", in order of nrps and situacao.
+    QStringList linhas() const
+    {
+        auto c = m_banco.connect();
+        PGresult* r = PQexec(c.get(), "SELECT concat_ws(' ', nrps, situacao, nprotocolo, dtautorizacao, nnota, "
+                                      "'[' || codverificacao || ']') FROM public.tspdnfse ORDER BY nrps, situacao");
+        QStringList l;
+        for (int i = 0; i < PQntuples(r); ++i)
+            l.append(QString::fromUtf8(PQgetvalue(r, i, 0)));
+        PQclear(r);
+        return l;
+    }
+
+private:
+    void escreve(const QString& nome, const QString& texto)
+    {
+        QFile f(m_pasta.filePath(nome));
+        if (f.open(QIODevice::WriteOnly))
+            f.write(texto.toUtf8());
+        f.close();
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    test::TestDatabase m_banco;
+    QTemporaryDir m_pasta;
+};
 
 // Company 3 (SP) resolves NFS-e ids 7800 + number through a fake manager.
 class NFSeTest : public test::DbTest {
@@ -456,6 +516,58 @@ TEST_F(NFSeTest, AFailingReplyLineIsRedTheNextFollowsAndAnEmptyHandleStops)
     const auto resolve = m_manager->requestsTo(u"nfse/resolve"_s);
     ASSERT_EQ(resolve.size(), 1);
     EXPECT_EQ(resolve[0].form.value(u"Handle"_s), u"5002"_s);
+}
+
+TEST_F(NFSeTest, TheKeyDialogWritesTheTypedKeyOnTheRejectedRowsOfItsNumberOnce)
+{
+    // Two new RPS: each reply line opens the dialog on the lot's last
+    // number (2). A short key is refused; the full one changes the rejected
+    // row of RPS 2 alone; the second line's OK finds nothing more to change.
+    BancoManagerNFSe banco({u"'2', 'REJEITADA', NULL, NULL, NULL, 'X1'"_s, u"'2', 'AUTORIZADA', 'P1', NULL, '2', 'X2'"_s,
+                            u"'1', 'REJEITADA', NULL, NULL, NULL, 'X3'"_s});
+    servico(1, 0);
+    servico(2, 0);
+    const auto digita = [](TF_eDocSetaChaveNFSe& d, const QString& chave) {
+        d.edChave->clear();
+        QTest::keyClicks(d.edChave, chave);
+    };
+    QStringList linhas;
+    QStringList depoisDoPrimeiro;
+    abre([&](TF_eDoc& centro) {
+        m_dialogos->expectModal([&](QWidget* w) {
+            auto& d = *qobject_cast<TF_eDocSetaChaveNFSe*>(w);
+            EXPECT_EQ(d.edNFSe->text(), u"2"_s);
+            EXPECT_FALSE(d.edNFSe->isEnabled());
+            digita(d, u"abcd-xy"_s);
+            m_dialogos->expectMessage(u"Informe a chave!"_s);
+            d.B_OK->click();
+            EXPECT_TRUE(d.isVisible());
+            digita(d, u"abcd-xyzw"_s);
+            EXPECT_EQ(d.edChave->text(), u"ABCD-XYZW"_s);
+            m_dialogos->expectMessage(u"Ok, chave aplicada!"_s);
+            d.B_OK->click();
+            depoisDoPrimeiro = banco.linhas();
+            m_dialogos->expectModal([&](QWidget* w2) {
+                auto& d2 = *qobject_cast<TF_eDocSetaChaveNFSe*>(w2);
+                digita(d2, u"EFGH-IJKL"_s);
+                m_dialogos->expectMessage(u"Ok, chave aplicada!"_s);
+                d2.B_OK->click();
+                return 0;
+            });
+            return 0;
+        });
+        centro.btnEnvia->click();
+        linhas = log(centro);
+    });
+    const QStringList esperadas = {u"1 REJEITADA [X3]"_s, u"2 AUTORIZADA P1 2 [X2]"_s,
+                                   u"2 ENVIADA ABCD-XYZW_17/12/2026 00:00:00_1_2705101 2026-12-17 2 []"_s};
+    EXPECT_EQ(depoisDoPrimeiro, esperadas);
+    EXPECT_EQ(banco.linhas(), esperadas);
+    EXPECT_EQ(situacao(2), u"A"_s);
+    // The manager's password reaches neither the log nor a dialog.
+    const QString senha = test::testPassword();
+    EXPECT_FALSE(linhas.join(u'\n').contains(senha));
+    EXPECT_FALSE(m_dialogos->messages().join(u'\n').contains(senha));
 }
 
 } // namespace
