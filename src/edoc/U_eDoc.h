@@ -506,6 +506,10 @@ public:
     void enviarEmailDocumento(const QString& caminho, const QString& chave, const QString& nome, const QString& numero,
                               double id_entidade, const QString& assunto, const QString& texto,
                               const QString& semEmail, const QString& rotulo);
+    // The same with the request's fields for each address (empty ones stay out).
+    void enviarEmailDocumento(const QString& caminho, const QString& nome, const QString& numero, double id_entidade,
+                              const QString& semEmail, const QString& rotulo,
+                              const std::function<QList<QPair<QString, QString>>(const QString& email)>& campos);
 
     // ---- CT-e prints: freight letters and "Documentos" (edoc/cte) ----
     void btnDocumentosCTe();
@@ -705,6 +709,11 @@ public:
     void montarEmailsNFSe(TNFe& nfe);
     QString cidadeNFSe() const;
     QString cidadeResolveNFSe() const;
+    // ---- NFS-e: e-mail (edoc/nfse) ----
+    void gerenciaReenvioemailsNFSe(db::Query& selecao);
+    bool verificaSelecaoReenviarEmailNFSe(db::Query& selecao);
+    void gerenciaEnvioemailsNFSe(db::Query& lista);
+    void enviarEmailNFSe(int id_nota_fiscal, const QString& nome, const QString& numero, double id_entidade);
     db::Query* Q_NFSe = nullptr;
     QTableView* grdNFSe = nullptr;
     SelectionGridModel* modeloNFSe = nullptr;

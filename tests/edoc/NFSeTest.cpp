@@ -570,5 +570,59 @@ TEST_F(NFSeTest, TheKeyDialogWritesTheTypedKeyOnTheRejectedRowsOfItsNumberOnce)
     EXPECT_FALSE(m_dialogos->messages().join(u'\n').contains(senha));
 }
 
+TEST_F(NFSeTest, TheEmailGoesToEachAddressOfTheTakerByTheHandle)
+{
+    struct Caso {
+        const char* nome;
+        QString situacao;
+        bool conhecida;
+        QString aviso;
+        int envios;
+        QString linha;
+    };
+    const QList<Caso> casos = {
+        {"authorised, known to the manager", u"A"_s, true, {}, 2,
+         u"Email enviado com sucesso! Nota: 1 ! Destinatário :Tomador Exemplo Ltda"_s},
+        {"in typing", u"D"_s, true,
+         u"Para a(s) NFSe(s) 1 selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de "
+         "NFSes Autorizadas ou Canceladas! "_s,
+         0, {}},
+        {"unknown handle", u"C"_s, false, {}, 0,
+         u"NFSe não encontrada no Manager e-Doc! CNPJ 33444555000181Código Integração: 7801"_s},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        novoCaso(c, casos);
+        servico(1, 0);
+        exec(u"UPDATE korva_nfe.nota_fiscal SET situacao = '%1' WHERE id_nota_fiscal = 7801"_s.arg(c.situacao));
+        if (c.conhecida)
+            m_manager->storeNfse(nfseGuardada(1, u"H1"_s, u"Autorizada"_s));
+        QStringList linhas;
+        abre([&](TF_eDoc& centro) {
+            QAbstractItemModel* m = centro.grdNFSe->model();
+            m->setData(m->index(0, 0), Qt::Checked, Qt::CheckStateRole);
+            if (!c.aviso.isEmpty())
+                m_dialogos->expectMessage(c.aviso);
+            else
+                m_dialogos->expectMessage(u"Deseja reenviar o email da NFS-e?"_s, ui::Yes);
+            ASSERT_TRUE(centro.btnReenviaEmail->isVisible() && centro.btnReenviaEmail->isEnabled());
+            centro.btnReenviaEmail->click();
+            linhas = log(centro);
+        });
+        const auto envios = m_manager->requestsTo(u"nfse/email"_s);
+        ASSERT_EQ(envios.size(), c.envios);
+        if (c.envios > 0)
+            EXPECT_EQ(envios[1].text,
+                      QStringList({u"EmailTomador=fiscal@tomador.com.br"_s, u"Handle=H1"_s, u"CNPJ=33444555000181"_s,
+                                   u"NomeCidade=ARACATUBA"_s, u"Assunto=Envio de Nota de Serviço Eletronica - 1"_s,
+                                   u"Texto=Segue em anexo o XML e o PDF da Nota de Servico Eletronica, numero "
+                                   "documento: 1"_s,
+                                   QString()}));
+        if (!c.linha.isEmpty())
+            EXPECT_TRUE(std::any_of(linhas.cbegin(), linhas.cend(), [&](const QString& l) { return l.endsWith(c.linha); }))
+                << linhas.join(u'\n').toStdString();
+    }
+}
+
 } // namespace
 } // namespace korva

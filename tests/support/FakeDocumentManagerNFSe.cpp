@@ -145,6 +145,18 @@ std::optional<QByteArray> FakeDocumentManager::nfseReply(const ManagerRequest& r
         }
         return conhecida() ? QByteArray("OK") : erro(m_delimiter, QStringLiteral("Handle não encontrado")).toUtf8();
     }
+    // nfse/email: the fields as one encoded text; the handle must be known.
+    if (p == QLatin1String("nfse/email")) {
+        QMap<QString, QString> campos;
+        for (const QString& l : r.text)
+            if (const qsizetype igual = l.indexOf(u'='); igual > 0)
+                campos.insert(l.left(igual), l.mid(igual + 1));
+        const QString h = campos.value(QStringLiteral("Handle"));
+        if (campos.value(QStringLiteral("EmailTomador")).isEmpty() ||
+            !std::any_of(m_nfse.cbegin(), m_nfse.cend(), [&](const Nfse& n) { return n.handle == h; }))
+            return erro(m_delimiter, QStringLiteral("Handle ou tomador inválido")).toUtf8();
+        return QByteArray("OK,Email enviado com sucesso");
+    }
     if (p == QLatin1String("nfse/descarta")) {
         if (!conhecida())
             return erro(m_delimiter, QStringLiteral("Handle não encontrado")).toUtf8();
