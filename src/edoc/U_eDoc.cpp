@@ -1165,6 +1165,10 @@ db::Query* TF_eDoc::selecionarNFe()
     QWidget* aba = PageControl1->currentWidget();
     if (aba == tsNFe && Q_NFe->active() && !Q_NFe->isEmpty()) {
         InsereClausulaIn(1, Q_NFe->fieldByName(QStringLiteral("ID_NOTA_FISCAL")).asFloat());
+    } else if (aba == tsNFSe && Q_NFSe->active() && !Q_NFSe->isEmpty()) {
+        InsereClausulaIn(1, Q_NFSe->fieldByName(QStringLiteral("ID_NOTA_FISCAL")).asFloat());
+        if (!Q_NFSe->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).isNull())
+            InsereClausulaIn(10, Q_NFSe->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).asFloat());
     } else if (aba == tsOrdemCompra || aba == tsRomaneio) {
         db::Query* q = aba == tsRomaneio ? Q_Romaneio : Q_OrdemCompra;
         const QString id = aba == tsRomaneio ? QStringLiteral("ID") : QStringLiteral("ID_NOTA_FISCAL");

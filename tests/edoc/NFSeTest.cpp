@@ -1,6 +1,7 @@
 #include "edoc/U_eDoc.h"
 
 #include "core/U_KORVA.h"
+#include "edoc/actions/U_eDocCancelamento.h"
 #include "edoc/nfse/U_eDoc_NFSe.h"
 #include "edoc/nfse/U_eDocSetaChaveNFSe.h"
 #include "support/Golden.h"
@@ -10,6 +11,7 @@
 #include "support/TestDatabase.h"
 
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -621,6 +623,50 @@ TEST_F(NFSeTest, TheEmailGoesToEachAddressOfTheTakerByTheHandle)
         if (!c.linha.isEmpty())
             EXPECT_TRUE(std::any_of(linhas.cbegin(), linhas.cend(), [&](const QString& l) { return l.endsWith(c.linha); }))
                 << linhas.join(u'\n').toStdString();
+    }
+}
+
+TEST_F(NFSeTest, CancelPostsTheRpsAndTheManagersAnswerDecides)
+{
+    struct Caso {
+        const char* nome;
+        bool conhecida;
+        QString situacao;
+    };
+    const QList<Caso> casos = {{"cancelled at the manager", true, u"C"_s},
+                               {"the manager's exception: rolled back, left for the resolve", false, u"P"_s}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        novoCaso(c, casos);
+        servico(1, 0);
+        exec(u"UPDATE korva_nfe.nota_fiscal SET situacao = 'A', protocolo = 'NFSE1' WHERE id_nota_fiscal = 7801"_s);
+        if (c.conhecida)
+            m_manager->storeNfse(nfseGuardada(1, u"H1"_s, u"Autorizada"_s));
+        QStringList linhas;
+        abre([&](TF_eDoc& centro) {
+            m_dialogos->expectMessage(u"Deseja realmente Cancelar esta(s) NFe(s)?"_s, ui::Yes);
+            m_dialogos->expectModal([&](QWidget* w) {
+                auto& d = *qobject_cast<TF_eDocCancelamento*>(w);
+                d.MemoJustificativaCancelamento->setPlainText(u"Serviço faturado em duplicidade & valor=errado"_s);
+                if (!c.conhecida)
+                    m_dialogos->expectMessage(u"Ocorreu um erro durante o cancelamento da NFe.\rVerifique a mensagem "
+                                              "destacada em vermelho no campo \"Progresso\" !"_s);
+                d.B_OK->click();
+                return 0;
+            });
+            ASSERT_TRUE(centro.btnCancela->isVisible() && centro.btnCancela->isEnabled());
+            centro.btnCancela->click();
+            linhas = log(centro);
+        });
+        EXPECT_EQ(situacao(1), c.situacao) << linhas.join(u'\n').toStdString();
+        const auto pedidos = m_manager->requestsTo(u"nfse/cancela"_s);
+        ASSERT_EQ(pedidos.size(), 1);
+        const QMap<QString, QString> esperado{{u"NomeCidade"_s, u"ARACATUBA"_s}, {u"SerieRPS"_s, u"1"_s},
+                                              {u"NumRPS"_s, u"1"_s},           {u"IDIntegracao"_s, u"7801"_s},
+                                              {u"CNPJ"_s, u"33444555000181"_s}, {u"Grupo"_s, u"grupo 3"_s}};
+        EXPECT_EQ(pedidos[0].form, esperado);
+        EXPECT_EQ(linhas.contains(u"Cancelamento de NFSe feito com sucesso!"_s), c.conhecida)
+            << linhas.join(u'\n').toStdString();
     }
 }
 

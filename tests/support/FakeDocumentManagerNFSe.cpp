@@ -145,6 +145,18 @@ std::optional<QByteArray> FakeDocumentManager::nfseReply(const ManagerRequest& r
         }
         return conhecida() ? QByteArray("OK") : erro(m_delimiter, QStringLiteral("Handle não encontrado")).toUtf8();
     }
+    // nfse/cancela: the NFS-e of the company, RPS and integration id.
+    if (p == QLatin1String("nfse/cancela")) {
+        const QMap<QString, QString>& f = r.form;
+        for (Nfse& n : m_nfse)
+            if (n.idIntegracao == f.value(QStringLiteral("IDIntegracao")) && n.nrps == f.value(QStringLiteral("NumRPS")) &&
+                n.serie == f.value(QStringLiteral("SerieRPS")) && n.cnpj == f.value(QStringLiteral("CNPJ")) &&
+                !f.value(QStringLiteral("NomeCidade")).isEmpty() && f.value(QStringLiteral("Grupo")) == m_expected.grupo) {
+                n.campos.insert(QStringLiteral("situacao"), QStringLiteral("Cancelada"));
+                return QByteArray("NFS-e cancelada");
+            }
+        return erro(m_delimiter, QStringLiteral("NFS-e não encontrada para cancelamento")).toUtf8();
+    }
     // nfse/email: the fields as one encoded text; the handle must be known.
     if (p == QLatin1String("nfse/email")) {
         QMap<QString, QString> campos;
