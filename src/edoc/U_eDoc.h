@@ -709,6 +709,8 @@ public:
     void montarEmailsNFSe(TNFe& nfe);
     QString cidadeNFSe() const;
     QString cidadeResolveNFSe() const;
+    // The NFS-e's XML from the address the manager answers, as number + ".xml".
+    void exportarXmlNFSe(const QString& caminho, double id_nota_fiscal);
     // ---- NFS-e: e-mail (edoc/nfse) ----
     void gerenciaReenvioemailsNFSe(db::Query& selecao);
     bool verificaSelecaoReenviarEmailNFSe(db::Query& selecao);

@@ -6,6 +6,7 @@
 #include "edoc/nfse/U_eDocSetaChaveNFSe.h"
 #include "support/Golden.h"
 #include "ui/SpeedButton.h"
+#include "support/ConfiguracaoTeste.h"
 #include "support/FakeDocumentManager.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
@@ -667,6 +668,48 @@ TEST_F(NFSeTest, CancelPostsTheRpsAndTheManagersAnswerDecides)
         EXPECT_EQ(pedidos[0].form, esperado);
         EXPECT_EQ(linhas.contains(u"Cancelamento de NFSe feito com sucesso!"_s), c.conhecida)
             << linhas.join(u'\n').toStdString();
+    }
+}
+
+TEST_F(NFSeTest, ExportSavesTheXmlOfTheAddressTheManagerAnswersUnderTheNumber)
+{
+    // The XML downloads within the manager's time-out; past it, the box.
+    test::ConfiguracaoTeste tempos("[edoc]\ntempo_limite_ms=800\n");
+    const QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><CompNfse><Numero>1</Numero>"
+                           "<Discriminacao>Abate de bovinos — desossa</Discriminacao></CompNfse>";
+    struct Caso {
+        const char* nome;
+        bool lenta;
+    };
+    const QList<Caso> casos = {{"in time", false}, {"past its time-out", true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        novoCaso(c, casos);
+        servico(1, 0);
+        exec(u"UPDATE korva_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 7801"_s);
+        m_manager->storeNfse(nfseGuardada(1, u"H1"_s, u"Autorizada"_s));
+        m_manager->serveFile(u"nfse-1.xml"_s, xml, c.lenta ? 3000 : 0);
+        QTemporaryDir pasta;
+        abre([&](TF_eDoc& centro) {
+            m_dialogos->expectMessage(u"Deseja realmente Exportar o XML?"_s, ui::Yes);
+            m_dialogos->expectDirectory(pasta.path());
+            if (c.lenta)
+                m_dialogos->expectMessageStartingWith(u"Problemas ao exportar XML!\rOperation timed out"_s);
+            ASSERT_TRUE(centro.btnExportaXML->isVisible() && centro.btnExportaXML->isEnabled());
+            centro.btnExportaXML->click();
+        });
+        QFile f(pasta.filePath(u"1.xml"_s));
+        if (c.lenta) {
+            EXPECT_FALSE(f.exists());
+            continue;
+        }
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), xml);
+        const auto pedidos = m_manager->requestsTo(u"nfse/exportaxml"_s);
+        ASSERT_EQ(pedidos.size(), 1);
+        EXPECT_EQ(pedidos[0].text, QStringList({u"DtInicial=17/12/2026"_s, u"DtFinal=17/12/2026"_s, u"NInicial=1"_s,
+                                                u"NFinal=1"_s, u"Tipo=EMISSAO"_s, u"NomeCidade=ARACATUBA"_s, u"URL=1"_s,
+                                                u"CNPJ=33444555000181"_s, QString()}));
     }
 }
 

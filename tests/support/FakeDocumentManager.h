@@ -124,8 +124,8 @@ public:
     // A document any consulta answers, by its access key: its fields by
     // lower-case "Campos" name ("xmldestinatario" goes out in CDATA).
     void storeDocument(const QString& key, const QMap<QString, QString>& fields);
-    // A file served at baseUrl() + "/arquivos/" + name.
-    void serveFile(const QString& name, const QByteArray& content);
+    // A file served at baseUrl() + "/arquivos/" + name, after delayMs.
+    void serveFile(const QString& name, const QByteArray& content, int delayMs = 0);
     // Outcomes of the document with this key, in order. A document sent
     // with none left is checked as the authority checks it (refusal) and
     // authorised when it passes.
@@ -289,6 +289,7 @@ private:
     QString m_expiry;
     QMap<QString, QMap<QString, QString>> m_documents;
     QMap<QString, QByteArray> m_files;
+    QMap<QString, int> m_fileDelays;
     QMap<QString, std::deque<Outcome>> m_outcomes;
     QMap<QString, QString> m_discardFailures; // key -> "exception" + delimiter + "message"
     QMap<QString, QString> m_lotOf;

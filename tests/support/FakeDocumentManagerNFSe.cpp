@@ -157,6 +157,24 @@ std::optional<QByteArray> FakeDocumentManager::nfseReply(const ManagerRequest& r
             }
         return erro(m_delimiter, QStringLiteral("NFS-e não encontrada para cancelamento")).toUtf8();
     }
+    // nfse/exportaxml: the address of the XML put with serveFile as
+    // "nfse-" + number + ".xml", for an RPS of the company named by its range.
+    if (p == QLatin1String("nfse/exportaxml")) {
+        QMap<QString, QString> f;
+        for (const QString& l : r.text)
+            if (const qsizetype igual = l.indexOf(u'='); igual > 0)
+                f.insert(l.left(igual), l.mid(igual + 1));
+        const QString numero = f.value(QStringLiteral("NInicial"));
+        const QString nome = QStringLiteral("nfse-") + numero + QStringLiteral(".xml");
+        const bool conhecida = std::any_of(m_nfse.cbegin(), m_nfse.cend(), [&](const Nfse& n) {
+            return n.cnpj == f.value(QStringLiteral("CNPJ")) && n.nrps == numero;
+        });
+        if (!conhecida || f.value(QStringLiteral("NFinal")) != numero || f.value(QStringLiteral("Tipo")) != QLatin1String("EMISSAO") ||
+            f.value(QStringLiteral("DtInicial")).isEmpty() || f.value(QStringLiteral("NomeCidade")).isEmpty() ||
+            f.value(QStringLiteral("URL")) != QLatin1String("1") || !m_files.contains(nome))
+            return erro(m_delimiter, QStringLiteral("Nenhuma NFS-e para exportar")).toUtf8();
+        return (baseUrl() + QStringLiteral("/arquivos/") + nome).toUtf8();
+    }
     // nfse/email: the fields as one encoded text; the handle must be known.
     if (p == QLatin1String("nfse/email")) {
         QMap<QString, QString> campos;
