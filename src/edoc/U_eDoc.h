@@ -711,6 +711,10 @@ public:
     QString cidadeResolveNFSe() const;
     // The NFS-e's XML from the address the manager answers, as number + ".xml".
     void exportarXmlNFSe(const QString& caminho, double id_nota_fiscal);
+    // The NFS-e's print and PDF requests name the city, RPS and key.
+    QList<QPair<QString, QString>> consultaImpressaoNFSe(db::Query& selecao) const;
+    QString baixarPdfNFSe(db::Query& selecao);
+    void previewNFSe();
     // ---- NFS-e: e-mail (edoc/nfse) ----
     void gerenciaReenvioemailsNFSe(db::Query& selecao);
     bool verificaSelecaoReenviarEmailNFSe(db::Query& selecao);

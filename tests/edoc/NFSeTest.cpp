@@ -1,5 +1,6 @@
 #include "edoc/U_eDoc.h"
 
+#include "core/Shell.h"
 #include "core/U_KORVA.h"
 #include "edoc/actions/U_eDocCancelamento.h"
 #include "edoc/nfse/U_eDoc_NFSe.h"
@@ -8,12 +9,14 @@
 #include "ui/SpeedButton.h"
 #include "support/ConfiguracaoTeste.h"
 #include "support/FakeDocumentManager.h"
+#include "support/Pdf.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTabWidget>
@@ -143,6 +146,22 @@ private:
     }
     test::TestDatabase m_banco;
     QTemporaryDir m_pasta;
+};
+
+// Files the centre hands to the station's programs.
+class ShellNFSe : public Shell {
+public:
+    bool open(const QString& file) override
+    {
+        abertos << file;
+        return true;
+    }
+    bool print(const QString& file) override
+    {
+        impressos << file;
+        return true;
+    }
+    QStringList abertos, impressos;
 };
 
 // Company 3 (SP) resolves NFS-e ids 7800 + number through a fake manager.
@@ -710,6 +729,62 @@ TEST_F(NFSeTest, ExportSavesTheXmlOfTheAddressTheManagerAnswersUnderTheNumber)
         EXPECT_EQ(pedidos[0].text, QStringList({u"DtInicial=17/12/2026"_s, u"DtFinal=17/12/2026"_s, u"NInicial=1"_s,
                                                 u"NFinal=1"_s, u"Tipo=EMISSAO"_s, u"NomeCidade=ARACATUBA"_s, u"URL=1"_s,
                                                 u"CNPJ=33444555000181"_s, QString()}));
+    }
+}
+
+TEST_F(NFSeTest, PrintAndPreviewTakeTheNfseRoutesOfTheManager)
+{
+    struct Caso {
+        const char* nome;
+        bool pdf;
+        bool preview;
+    };
+    const QList<Caso> casos = {{"on the manager's printer", false, false},
+                               {"through the PDF", true, false},
+                               {"preview", false, true}};
+    QTemporaryDir temporaria;
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", temporaria.path().toLocal8Bit());
+    ShellNFSe shell;
+    Shell::setInstance(&shell);
+    const auto restaura = qScopeGuard([&] {
+        Shell::setInstance(nullptr);
+        qputenv("TMPDIR", tmpdir);
+    });
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        novoCaso(c, casos);
+        shell.abertos.clear();
+        shell.impressos.clear();
+        servico(1, 0);
+        exec(u"UPDATE korva_nfe.nota_fiscal SET situacao = 'A', chave_acesso = 'ABCD1234' WHERE id_nota_fiscal = 7801"_s);
+        exec(u"UPDATE korva_ven.parametros SET imprime_documento_pdf = %1 WHERE codigo_empresa = 3"_s.arg(c.pdf ? 1 : 0));
+        m_manager->storeNfse(nfseGuardada(1, u"H1"_s, u"Autorizada"_s));
+        m_manager->serveFile(u"nfse-1.pdf"_s, FakeDocumentManager::pdf(u"NFS-e 1"_s));
+        QStringList linhas;
+        abre([&](TF_eDoc& centro) {
+            QPushButton* botao = c.preview ? centro.btnPreview : centro.btnImprime;
+            if (!c.preview)
+                m_dialogos->expectMessage(u"Documentos impressos na impressora padrão!"_s);
+            ASSERT_TRUE(botao->isVisible() && botao->isEnabled());
+            botao->click();
+            linhas = log(centro);
+        });
+        const auto pedidos = m_manager->requestsTo(u"nfse/imprime"_s);
+        ASSERT_EQ(pedidos.size(), 1) << linhas.join(u'\n').toStdString();
+        EXPECT_EQ(pedidos[0].query.value(u"nomecidade"_s), u"ARACATUBA"_s);
+        EXPECT_EQ(pedidos[0].query.value(u"numrps"_s), u"1"_s);
+        EXPECT_EQ(pedidos[0].query.value(u"serierps"_s), u"1"_s);
+        EXPECT_EQ(pedidos[0].query.value(u"chavenota"_s), u"ABCD1234"_s);
+        EXPECT_EQ(pedidos[0].query.value(u"url"_s), c.pdf || c.preview ? u"1"_s : u"0"_s);
+        if (!c.pdf && !c.preview) {
+            EXPECT_EQ(pedidos[0].query.value(u"modoimpressao"_s), u"Impressora"_s);
+            EXPECT_TRUE(shell.abertos.isEmpty() && shell.impressos.isEmpty());
+            continue;
+        }
+        const QStringList& arquivos = c.preview ? shell.abertos : shell.impressos;
+        ASSERT_EQ(arquivos.size(), 1);
+        EXPECT_EQ(test::textoPdf(arquivos[0]).trimmed(), u"NFS-e 1"_s);
     }
 }
 

@@ -157,6 +157,22 @@ std::optional<QByteArray> FakeDocumentManager::nfseReply(const ManagerRequest& r
             }
         return erro(m_delimiter, QStringLiteral("NFS-e não encontrada para cancelamento")).toUtf8();
     }
+    // nfse/imprime of an NFS-e it holds: the address of the PDF put with
+    // serveFile as "nfse-" + number + ".pdf" (url=1), or a print on the
+    // manager's printer (Url=0).
+    if (p == QLatin1String("nfse/imprime")) {
+        const QString numero = r.query.value(QStringLiteral("numrps"));
+        const bool conhecida = std::any_of(m_nfse.cbegin(), m_nfse.cend(), [&](const Nfse& n) {
+            return n.nrps == numero && n.serie == r.query.value(QStringLiteral("serierps"));
+        });
+        const QString nome = QStringLiteral("nfse-") + numero + QStringLiteral(".pdf");
+        if (!conhecida || r.query.value(QStringLiteral("nomecidade")).isEmpty())
+            return erro(m_delimiter, QStringLiteral("NFS-e não encontrada para impressão")).toUtf8();
+        if (r.query.value(QStringLiteral("url")) == QLatin1String("1"))
+            return m_files.contains(nome) ? (baseUrl() + QStringLiteral("/arquivos/") + nome).toUtf8()
+                                          : erro(m_delimiter, QStringLiteral("PDF indisponível")).toUtf8();
+        return QByteArray("Impressão enviada");
+    }
     // nfse/exportaxml: the address of the XML put with serveFile as
     // "nfse-" + number + ".xml", for an RPS of the company named by its range.
     if (p == QLatin1String("nfse/exportaxml")) {

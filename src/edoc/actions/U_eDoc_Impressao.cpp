@@ -261,8 +261,7 @@ void TF_eDoc::imprimeFacade()
         imprimeCTe();
         return;
     }
-    if (PageControl1->isTabVisible(PageControl1->indexOf(tsNFSe)))
-        throw NotAvailableYet(btnImprime->text());
+    const bool nfse = PageControl1->isTabVisible(PageControl1->indexOf(tsNFSe));
     LimpaClausulaIn(5);
     habilitarBotoes(false, false);
     const auto religa = qScopeGuard([this] { habilitarBotoes(true, false); });
@@ -298,12 +297,14 @@ void TF_eDoc::imprimeFacade()
                     continue;
                 }
                 try {
-                    arquivos << baixaPdfNFe(*m_manager, GetNomeDiretorioTemp(),
-                                            selecao.fieldByName(QStringLiteral("CHAVE_ACESSO")).asString());
+                    arquivos << (nfse ? baixarPdfNFSe(selecao)
+                                      : baixaPdfNFe(*m_manager, GetNomeDiretorioTemp(),
+                                                    selecao.fieldByName(QStringLiteral("CHAVE_ACESSO")).asString()));
                 } catch (const ui::SilentAbort&) {
                     throw;
                 } catch (...) {
-                    exibirLog(QStringLiteral("Falha no download da NF-e ") + selecao.fieldByName(numero).asString() +
+                    exibirLog((nfse ? QStringLiteral("Falha no download da NFS-e ") : QStringLiteral("Falha no download da NF-e ")) +
+                                  selecao.fieldByName(numero).asString() +
                                   QStringLiteral(": ") + ui::exceptionText(std::current_exception()),
                               Qt::red);
                 }
@@ -322,13 +323,20 @@ void TF_eDoc::imprimeFacade()
                     continue;
                 }
                 try {
-                    m_manager->validaException(m_manager->get(
-                        QStringLiteral("/ManagerAPIWeb/nfe/imprime"),
-                        {{QStringLiteral("ChaveNota"), selecao.fieldByName(QStringLiteral("CHAVE_ACESSO")).asString()},
-                         {QStringLiteral("Impressora"), impressora},
-                         {QStringLiteral("ModoImpressao"), QStringLiteral("Impressora")},
-                         {QStringLiteral("quantidade"), QStringLiteral("1")},
-                         {QStringLiteral("Url"), QStringLiteral("0")}}));
+                    const QList<QPair<QString, QString>> naImpressora = {
+                        {QStringLiteral("Impressora"), impressora},
+                        {QStringLiteral("ModoImpressao"), QStringLiteral("Impressora")},
+                        {QStringLiteral("quantidade"), QStringLiteral("1")},
+                        {QStringLiteral("Url"), QStringLiteral("0")}};
+                    if (nfse)
+                        m_manager->validaException(m_manager->get(QStringLiteral("/ManagerAPIWeb/nfse/imprime"),
+                                                                  consultaImpressaoNFSe(selecao) + naImpressora));
+                    else
+                        m_manager->validaException(m_manager->get(
+                            QStringLiteral("/ManagerAPIWeb/nfe/imprime"),
+                            QList<QPair<QString, QString>>{{QStringLiteral("ChaveNota"),
+                                                            selecao.fieldByName(QStringLiteral("CHAVE_ACESSO")).asString()}} +
+                                naImpressora));
                     ++impressos;
                 } catch (const ui::SilentAbort&) {
                     throw;
@@ -368,8 +376,10 @@ void TF_eDoc::previewFacade()
             previewCTe();
             return;
         }
-        if (PageControl1->isTabVisible(PageControl1->indexOf(tsNFSe)))
-            throw NotAvailableYet(btnPreview->text());
+        if (abaNFSeAtiva()) {
+            previewNFSe();
+            return;
+        }
         previewNFe();
     } catch (const ui::SilentAbort&) {
         throw;
@@ -444,6 +454,56 @@ void TF_eDoc::previewNFe()
     std::unique_ptr<TF_Preview> libera(F_Preview);
     const auto esquece = qScopeGuard([] { F_Preview = nullptr; });
     F_Preview->Execute(r);
+}
+
+QList<QPair<QString, QString>> TF_eDoc::consultaImpressaoNFSe(db::Query& selecao) const
+{
+    return {{QStringLiteral("NomeCidade"), cidadeNFSe()},
+            {QStringLiteral("NumRPS"), selecao.fieldByName(QStringLiteral("NUMERO")).asString()},
+            {QStringLiteral("SerieRPS"), selecao.fieldByName(QStringLiteral("SERIE")).asString()},
+            {QStringLiteral("ChaveNota"), selecao.fieldByName(QStringLiteral("CHAVE_ACESSO")).asString()}};
+}
+
+void TF_eDoc::previewNFSe()
+{
+    LimpaClausulaIn(5);
+    habilitarBotoes(false, false);
+    const auto religa = qScopeGuard([this] { habilitarBotoes(true, false); });
+    db::Query& selecao = *selecionarNFe();
+    if (selecao.isEmpty()) {
+        ui::Dialogs::instance().warning(kNenhumSelecionado);
+        return;
+    }
+    QStringList arquivos;
+    int conferencia = 0;
+    for (selecao.first(); !selecao.eof(); selecao.next()) {
+        if (!imprimivel(selecao)) {
+            InsereClausulaIn(5, selecao.fieldByName(QStringLiteral("ID_NOTA_FISCAL")).asFloat());
+            ++conferencia;
+            continue;
+        }
+        try {
+            arquivos << baixarPdfNFSe(selecao);
+        } catch (const ui::SilentAbort&) {
+            throw;
+        } catch (...) {
+            exibirLog(QStringLiteral("Falha no download da NFS-e ") +
+                          selecao.fieldByName(QStringLiteral("NUMERO")).asString() + QStringLiteral(": ") +
+                          ui::exceptionText(std::current_exception()),
+                      Qt::red);
+        }
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (!arquivos.isEmpty()) {
+        const QString pdf = JuntaPDFs(arquivos, nomeArquivoJuncao());
+        if (!QFileInfo(pdf).isFile())
+            exibirLog(QStringLiteral("Não foi possível abrir o arquivo."), Qt::red);
+        else if (!Shell::instance().open(pdf))
+            exibirLog(QStringLiteral("Não foi possível abrir o arquivo; o PDF está em ") + pdf, Qt::red);
+    }
+    // The service invoices' own conference copy comes in a later version.
+    if (conferencia > 0)
+        throw NotAvailableYet(QStringLiteral("Cópia de conferência da NFS-e"));
 }
 
 } // namespace korva

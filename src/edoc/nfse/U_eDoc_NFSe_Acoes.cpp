@@ -76,4 +76,24 @@ void TF_eDoc::exportarXmlNFSe(const QString& caminho, double id_nota_fiscal)
     }
 }
 
+QString TF_eDoc::baixarPdfNFSe(db::Query& selecao)
+{
+    // Saved under the document's number: an NFS-e may have no access key.
+    const QString numero = selecao.fieldByName(QStringLiteral("NUMERO")).asString().trimmed();
+    if (numero.isEmpty() || !std::all_of(numero.cbegin(), numero.cend(), [](QChar c) { return c.isDigit(); }))
+        throw Exception(QStringLiteral("Número de NFS-e inválido para o arquivo PDF: \"") + numero + u'"');
+    const QString endereco = m_manager
+                                 ->get(QStringLiteral("/ManagerAPIWeb/nfse/imprime"),
+                                       consultaImpressaoNFSe(selecao) +
+                                           QList<QPair<QString, QString>>{{QStringLiteral("url"), QStringLiteral("1")}})
+                                 .trimmed();
+    m_manager->validaException(endereco);
+    const QByteArray pdf = baixa(endereco);
+    if (!pdf.startsWith("%PDF"))
+        throw Exception(QStringLiteral("O gerenciador não devolveu um PDF."));
+    const QString arquivo = QDir(GetNomeDiretorioTemp()).filePath(numero + QStringLiteral(".pdf"));
+    grava(arquivo, pdf);
+    return arquivo;
+}
+
 } // namespace korva
