@@ -889,7 +889,7 @@ TEST_F(ImpressaoObservacoesTest, TheNextNumberDialogClosesOnlyOnTheExpectedNumbe
     }
 }
 
-TEST_F(ImpressaoObservacoesTest, TheOtherDocumentTypesPrintInALaterVersion)
+TEST_F(ImpressaoObservacoesTest, TheNfseTabWithNothingSelectedPrintsNothing)
 {
     TF_eDoc centro;
     for (QWidget* aba : {centro.tsNFSe}) {
@@ -897,18 +897,11 @@ TEST_F(ImpressaoObservacoesTest, TheOtherDocumentTypesPrintInALaterVersion)
         for (int i = 0; i < centro.PageControl1->count(); ++i)
             centro.PageControl1->setTabVisible(i, centro.PageControl1->widget(i) == aba);
         centro.PageControl1->setCurrentWidget(aba);
-        try {
-            centro.btnImprimeClick(centro.btnImprime);
-            ADD_FAILURE() << "printed";
-        } catch (const NotAvailableYet& e) {
-            EXPECT_EQ(e.caption(), u"Imprime"_s);
-        }
-        try {
-            centro.btnPreviewClick(centro.btnPreview);
-            ADD_FAILURE() << "previewed";
-        } catch (const NotAvailableYet& e) {
-            EXPECT_EQ(e.caption(), u"Preview"_s);
-        }
+        m_dialogos->expectMessage(u"Nenhum Documento Selecionado para ser Impresso!"_s);
+        centro.btnImprimeClick(centro.btnImprime);
+        m_dialogos->expectMessage(u"Nenhum Documento Selecionado para ser Impresso!"_s);
+        centro.btnPreviewClick(centro.btnPreview);
+        m_dialogos->verify();
     }
     EXPECT_TRUE(impressoes().isEmpty());
 }
