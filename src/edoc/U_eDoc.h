@@ -11,12 +11,14 @@
 #include <QColor>
 #include <QTextCharFormat>
 #include <QDateTime>
+#include <QImage>
 #include <QList>
 #include <QString>
 #include <QVariant>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAbstractItemView;
 class QCheckBox;
@@ -715,6 +717,12 @@ public:
     QList<QPair<QString, QString>> consultaImpressaoNFSe(db::Query& selecao) const;
     QString baixarPdfNFSe(db::Query& selecao);
     void previewNFSe();
+    // The NFS-e conference copy of the invoices of key 5, built once.
+    print::PageReport& relatorioNFSe();
+    db::Query* Q_DanfeConferenciaNFSe = nullptr;
+    // Reads the logo for the NFS-e copy, once per report; none: the company's
+    // (tests count the reads).
+    std::function<std::optional<QImage>()> LogotipoNFSe;
     // ---- NFS-e: e-mail (edoc/nfse) ----
     void gerenciaReenvioemailsNFSe(db::Query& selecao);
     bool verificaSelecaoReenviarEmailNFSe(db::Query& selecao);
@@ -763,6 +771,7 @@ private:
     std::unique_ptr<EtapasEnvioNFe> m_etapas;
     // The conference DANFE, made on first use.
     std::shared_ptr<print::PageReport> m_relatorio;
+    std::shared_ptr<print::PageReport> m_relatorioNFSe;
     ui::DataSource* m_fonteRomaneio;
     ui::DataSource* m_fonteOrdemCompra;
     bool m_logEmMensagem = false;

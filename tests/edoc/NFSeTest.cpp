@@ -7,6 +7,9 @@
 #include "edoc/nfse/U_eDocSetaChaveNFSe.h"
 #include "support/Golden.h"
 #include "ui/SpeedButton.h"
+#include "ModeloPaginas.h"
+#include "framework/U_Preview.h"
+#include "print/ReportViewer.h"
 #include "support/ConfiguracaoTeste.h"
 #include "support/FakeDocumentManager.h"
 #include "support/Pdf.h"
@@ -786,6 +789,50 @@ TEST_F(NFSeTest, PrintAndPreviewTakeTheNfseRoutesOfTheManager)
         ASSERT_EQ(arquivos.size(), 1);
         EXPECT_EQ(test::textoPdf(arquivos[0]).trimmed(), u"NFS-e 1"_s);
     }
+}
+
+TEST_F(NFSeTest, PreviewOfNfseInTypingShowsTheConferenceCopyWithTheLogoReadOnce)
+{
+    // NFS-e 1 and 2 in typing (the manager prints nothing yet); each preview
+    // shows the current one's copy, the logo read for the first alone.
+    test::ConfiguracaoTeste prefeitura(
+        "[nfse]\nprefeitura=PREFEITURA DO MUNICIPIO DE ARACATUBA\nendereco_prefeitura=\"Rua Coelho Neto, 73 - Centro - "
+        "16010-900 - Aracatuba/SP\"\n");
+    exec(u"UPDATE korva_fis.empresa SET endereco = 'Rodovia Marechal Rondon', numero = 'km 532', bairro = 'Distrito "
+         "Industrial', cep = '16072-000', fone = '(18) 3622-4000', inscricao_estadual = '177001234110' "
+         "WHERE codigo_empresa = 3"_s);
+    servico(1, 2);
+    servico(2, 0);
+    int leituras = 0;
+    QList<QList<print::ReportPage>> copias;
+    abre([&](TF_eDoc& centro) {
+        centro.LogotipoNFSe = [&leituras] {
+            ++leituras;
+            QImage logo(40, 20, QImage::Format_RGB32);
+            logo.fill(Qt::darkRed);
+            return std::optional<QImage>(logo);
+        };
+        for (int linha : {0, 1}) {
+            centro.grdNFSe->setCurrentIndex(centro.grdNFSe->model()->index(linha, 3));
+            m_dialogos->expectModal([&](QWidget* w) {
+                auto* p = qobject_cast<TF_Preview*>(w);
+                EXPECT_TRUE(p);
+                if (p)
+                    copias.append(p->ppViewer1->pages());
+                return 0;
+            });
+            ASSERT_TRUE(centro.btnPreview->isVisible() && centro.btnPreview->isEnabled());
+            centro.btnPreview->click();
+        }
+    });
+    EXPECT_EQ(leituras, 1);
+    ASSERT_EQ(copias.size(), 2);
+    EXPECT_EQ(test::textosDe(copias[1], u"DBRPS"_s), QStringList{u"2"_s});
+    EXPECT_TRUE(m_manager->requestsTo(u"nfse/imprime"_s).isEmpty());
+    test::expectModeloPaginas(u"nfse_conferencia.txt"_s, copias[0]);
+    const print::PlacedItem* logo = copias[0].value(0).find(u"ppImageLogo"_s);
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(logo->image.size(), QSize(40, 20));
 }
 
 } // namespace

@@ -501,9 +501,24 @@ void TF_eDoc::previewNFSe()
         else if (!Shell::instance().open(pdf))
             exibirLog(QStringLiteral("Não foi possível abrir o arquivo; o PDF está em ") + pdf, Qt::red);
     }
-    // The service invoices' own conference copy comes in a later version.
-    if (conferencia > 0)
-        throw NotAvailableYet(QStringLiteral("Cópia de conferência da NFS-e"));
+    if (conferencia == 0)
+        return;
+    print::PageReport& r = relatorioNFSe();
+    Q_DanfeConferenciaNFSe->close();
+    Q_DanfeConferenciaNFSe->open();
+    if (Q_DanfeConferenciaNFSe->isEmpty())
+        return;
+    // A cancelled first copy is shown only by a company that asks for the stripe.
+    if (selecao.fieldByName(QStringLiteral("NFE_TARJA_CANCELADA")).asInteger() == 0 &&
+        Q_DanfeConferenciaNFSe->fieldByName(QStringLiteral("situacao")).asString() == QLatin1String("C")) {
+        ui::Dialogs::instance().warning(
+            QStringLiteral("ATENÇÃO! Somente é permitido visualizar uma nota que não esteja cancelada!"));
+        ui::Abort();
+    }
+    F_Preview = new TF_Preview(this);
+    std::unique_ptr<TF_Preview> libera(F_Preview);
+    const auto esquece = qScopeGuard([] { F_Preview = nullptr; });
+    F_Preview->Execute(r);
 }
 
 } // namespace korva

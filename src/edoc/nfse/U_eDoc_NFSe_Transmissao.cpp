@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -88,6 +89,11 @@ void TF_eDoc::setupNFSe()
     grdNFSe->setSelectionMode(QAbstractItemView::NoSelection);
     grdNFSe->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdNFSe->verticalHeader()->hide();
+    // The row the user is on is the list's current one (print, cancel, export).
+    connect(grdNFSe->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& i) {
+        if (i.isValid() && Q_NFSe->active() && i.row() < Q_NFSe->recordCount())
+            Q_NFSe->setRecNo(i.row() + 1);
+    });
     auto* lay = new QVBoxLayout(tsNFSe);
     lay->addWidget(grdNFSe, 1);
 }
