@@ -45,6 +45,7 @@ class SpeedButton;
 } // namespace ui
 namespace print {
 class PageReport;
+struct ReportElement;
 } // namespace print
 class SelectionGridModel;
 class EtapasEnvioNFe;
@@ -719,10 +720,12 @@ public:
     void previewNFSe();
     // The NFS-e conference copy of the invoices of key 5, built once.
     print::PageReport& relatorioNFSe();
+    // Loads the logo into the element once (its tag marks it); a failure is ignored.
+    void carregaLogotipoConferencia(print::ReportElement* logo);
     db::Query* Q_DanfeConferenciaNFSe = nullptr;
-    // Reads the logo for the NFS-e copy, once per report; none: the company's
-    // (tests count the reads).
-    std::function<std::optional<QImage>()> LogotipoNFSe;
+    // Reads the logo of the conference copies (NF-e and NFS-e), once per
+    // report; none: the company's (tests count the reads).
+    std::function<std::optional<QImage>()> LogotipoConferencia;
     // ---- NFS-e: e-mail (edoc/nfse) ----
     void gerenciaReenvioemailsNFSe(db::Query& selecao);
     bool verificaSelecaoReenviarEmailNFSe(db::Query& selecao);

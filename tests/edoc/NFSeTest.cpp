@@ -806,7 +806,7 @@ TEST_F(NFSeTest, PreviewOfNfseInTypingShowsTheConferenceCopyWithTheLogoReadOnce)
     int leituras = 0;
     QList<QList<print::ReportPage>> copias;
     abre([&](TF_eDoc& centro) {
-        centro.LogotipoNFSe = [&leituras] {
+        centro.LogotipoConferencia = [&leituras] {
             ++leituras;
             QImage logo(40, 20, QImage::Format_RGB32);
             logo.fill(Qt::darkRed);

@@ -104,9 +104,11 @@ print::PageReport& TF_eDoc::relatorioConferencia()
         tarja3->text = c ? QStringLiteral("Cancelado") : QStringLiteral("Conferência");
         return banda;
     };
-    r.beforePrint = [notas] {
+    print::ReportElement* logo = r.detail.find(QStringLiteral("ppImageLogo"));
+    r.beforePrint = [this, notas, logo] {
         notas->close();
         notas->open();
+        carregaLogotipoConferencia(logo);
     };
     return r;
 }

@@ -102,6 +102,19 @@ void campo(print::ReportBand& b, const QString& nome, const QString& titulo, dou
 
 } // namespace
 
+void TF_eDoc::carregaLogotipoConferencia(print::ReportElement* logo)
+{
+    if (!logo || !logo->enabled || logo->tag != 0)
+        return;
+    logo->tag = 1;
+    try {
+        if (const std::optional<QImage> l = LogotipoConferencia ? LogotipoConferencia() : LogotipoEmpresa())
+            logo->image = *l;
+    } catch (...) {
+        // A missing logo never stops the copy.
+    }
+}
+
 print::PageReport& TF_eDoc::relatorioNFSe()
 {
     if (m_relatorioNFSe)
@@ -243,15 +256,7 @@ print::PageReport& TF_eDoc::relatorioNFSe()
                                .toString() +
                            QStringLiteral(" - NOTA FISCAL DE SERVIÇOS ELETRÔNICA - NFS-e");
         enderecoPrefeitura->text = LeConfiguracao(QStringLiteral("nfse/endereco_prefeitura")).toString();
-        if (!imagem->enabled || imagem->tag != 0)
-            return;
-        imagem->tag = 1;
-        try {
-            if (const std::optional<QImage> l = LogotipoNFSe ? LogotipoNFSe() : LogotipoEmpresa())
-                imagem->image = *l;
-        } catch (...) {
-            // A missing logo never stops the copy.
-        }
+        carregaLogotipoConferencia(imagem);
     };
     // Each invoice reopens its instalments and services.
     r.bandOfRow = [&r, notas, faturas, itens, parcelas, totais](int row) -> const print::ReportBand* {
