@@ -28,7 +28,9 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -833,6 +835,46 @@ TEST_F(NFSeTest, PreviewOfNfseInTypingShowsTheConferenceCopyWithTheLogoReadOnce)
     const print::PlacedItem* logo = copias[0].value(0).find(u"ppImageLogo"_s);
     ASSERT_NE(logo, nullptr);
     EXPECT_EQ(logo->image.size(), QSize(40, 20));
+}
+
+TEST_F(NFSeTest, TwoUsersSendingOneNfsePostItOnce)
+{
+    // The other user's send holds the invoice's row while this one checks
+    // it (still in typing) and waits to take it; it commits 'P' and this
+    // send finds nothing left to post.
+    servico(1, 0);
+    auto outro = database().connect2();
+    const auto roda = [](PGconn* c, const char* sql) {
+        PGresult* r = PQexec(c, sql);
+        const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
+        if (!ok)
+            ADD_FAILURE() << PQresultErrorMessage(r);
+        PQclear(r);
+    };
+    roda(outro.get(), "BEGIN");
+    roda(outro.get(), "UPDATE korva_nfe.nota_fiscal SET situacao = 'P', usuario_transmissao = upper(session_user) "
+                      "WHERE id_nota_fiscal = 7801");
+    bool esperou = false;
+    std::thread libera([&] {
+        auto vigia = database().connect();
+        for (int i = 0; i < 6000 && !esperou; ++i) {
+            PGresult* r = PQexec(vigia.get(), "SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() "
+                                              "AND wait_event_type = 'Lock'");
+            esperou = PQntuples(r) == 1 && QByteArray(PQgetvalue(r, 0, 0)) != "0";
+            PQclear(r);
+            if (!esperou)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        roda(outro.get(), "COMMIT");
+    });
+    const QStringList linhas = envia(0);
+    libera.join();
+    EXPECT_TRUE(esperou) << "the claim waited for the other user's";
+    EXPECT_TRUE(m_manager->requestsTo(u"nfse/envia"_s).isEmpty());
+    EXPECT_EQ(scalar(u"SELECT concat(situacao, ' ', usuario_transmissao) FROM korva_nfe.nota_fiscal "
+                     "WHERE id_nota_fiscal = 7801"_s),
+              u"P "_s + test::testUser2().toUpper());
+    EXPECT_TRUE(linhas.contains(u"NFSe 1: já enviada por outro usuário."_s)) << linhas.join(u'\n').toStdString();
 }
 
 } // namespace
