@@ -93,12 +93,17 @@ void MontaDanfeConferencia(print::PageReport& r, db::Query& notas, db::Query& fa
     d.name = QStringLiteral("nota");
     d.height = 150;
 
-    // Issuer, number, entry or exit.
-    d.text(QStringLiteral("DBFANTASIA"), QRectF(0, 0, 110, 6), {}, fonte(11, true))->field =
+    // Issuer beside the logo (the screen that prints it loads it), number, entry or exit.
+    print::ReportElement logo;
+    logo.kind = print::ReportElement::Kind::Image;
+    logo.name = QStringLiteral("ppImageLogo");
+    logo.rect = QRectF(0, 0, 30, 18);
+    d.add(logo);
+    d.text(QStringLiteral("DBFANTASIA"), QRectF(32, 0, 78, 6), {}, fonte(11, true))->field =
         QStringLiteral("fantasia_emitente");
-    d.text(QStringLiteral("DBENDERECO"), QRectF(0, 6, 110, 4), {}, fonte(7))->field = QStringLiteral("endereco_emitente");
-    d.text(QStringLiteral("DBCIDADE"), QRectF(0, 10, 110, 4), {}, fonte(7))->field = QStringLiteral("cidade_emitente");
-    d.text(QStringLiteral("DBFONE"), QRectF(0, 14, 110, 4), {}, fonte(7))->field = QStringLiteral("fone_emitente");
+    d.text(QStringLiteral("DBENDERECO"), QRectF(32, 6, 78, 4), {}, fonte(7))->field = QStringLiteral("endereco_emitente");
+    d.text(QStringLiteral("DBCIDADE"), QRectF(32, 10, 78, 4), {}, fonte(7))->field = QStringLiteral("cidade_emitente");
+    d.text(QStringLiteral("DBFONE"), QRectF(32, 14, 78, 4), {}, fonte(7))->field = QStringLiteral("fone_emitente");
     d.text(QStringLiteral("LSaida"), QRectF(112, 0, 30, 4), QStringLiteral("Saída: 1"), fonte(7));
     d.text(QStringLiteral("LEntrada"), QRectF(112, 4, 30, 4), QStringLiteral("Entrada: 2"), fonte(7));
     d.text(QStringLiteral("DBTIPO"), QRectF(142, 0, 8, 8), {}, fonte(11, true))->field = QStringLiteral("tipo_nf");

@@ -370,6 +370,7 @@ void TF_eDoc::setupUi()
     layMDFe->addWidget(btnInserirCondutor);
     layMDFe->addStretch();
     setupMDFe();
+    setupNFSe();
 
     // Selection buttons.
     Panel4 = new QFrame(corpo);
@@ -759,6 +760,8 @@ db::Query* TF_eDoc::queryAtiva() const
         return Q_Viagem;
     if (aba == tsMDFe)
         return Q_MDFe;
+    if (aba == tsNFSe)
+        return Q_NFSe;
     return Q_NFe;
 }
 
@@ -1048,8 +1051,12 @@ void TF_eDoc::btnEnviaClick(QObject*)
         enviarMDFe(*selecionarMDFe());
         return;
     }
-    if (aba == tsNFSe)
-        throw NotAvailableYet(btnEnvia->text());
+    if (aba == tsNFSe) {
+        habilitarBotoes(false, false);
+        const auto religa = qScopeGuard([this] { habilitarBotoes(true, false); });
+        enviarNFSeFacade(*selecionarNFSe());
+        return;
+    }
     {
         // The buttons stay off while the action runs, so it cannot start twice.
         habilitarBotoes(false, false);
@@ -1066,11 +1073,11 @@ void TF_eDoc::btnResolveClick(QObject*)
 {
     iniciaAcao(QStringLiteral("Atenção! \"Não poder ser efetuado o Evento de Resolver\"! Processo sem Controle."));
     QWidget* aba = PageControl1->currentWidget();
-    if (aba == tsNFSe)
-        throw NotAvailableYet(btnResolve->text());
     habilitarBotoes(false, false);
     const auto religa = qScopeGuard([this] { habilitarBotoes(true, false); });
-    if (aba == tsMDFe)
+    if (aba == tsNFSe)
+        resolverNFSe(*selecionarNFSe());
+    else if (aba == tsMDFe)
         resolverMDFe(*selecionarMDFe());
     else if (abaCTeAtiva())
         resolverCTe(*selecionarCTe());
@@ -1158,6 +1165,10 @@ db::Query* TF_eDoc::selecionarNFe()
     QWidget* aba = PageControl1->currentWidget();
     if (aba == tsNFe && Q_NFe->active() && !Q_NFe->isEmpty()) {
         InsereClausulaIn(1, Q_NFe->fieldByName(QStringLiteral("ID_NOTA_FISCAL")).asFloat());
+    } else if (aba == tsNFSe && Q_NFSe->active() && !Q_NFSe->isEmpty()) {
+        InsereClausulaIn(1, Q_NFSe->fieldByName(QStringLiteral("ID_NOTA_FISCAL")).asFloat());
+        if (!Q_NFSe->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).isNull())
+            InsereClausulaIn(10, Q_NFSe->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).asFloat());
     } else if (aba == tsOrdemCompra || aba == tsRomaneio) {
         db::Query* q = aba == tsRomaneio ? Q_Romaneio : Q_OrdemCompra;
         const QString id = aba == tsRomaneio ? QStringLiteral("ID") : QStringLiteral("ID_NOTA_FISCAL");

@@ -11,12 +11,14 @@
 #include <QColor>
 #include <QTextCharFormat>
 #include <QDateTime>
+#include <QImage>
 #include <QList>
 #include <QString>
 #include <QVariant>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAbstractItemView;
 class QCheckBox;
@@ -43,6 +45,7 @@ class SpeedButton;
 } // namespace ui
 namespace print {
 class PageReport;
+struct ReportElement;
 } // namespace print
 class SelectionGridModel;
 class EtapasEnvioNFe;
@@ -506,6 +509,10 @@ public:
     void enviarEmailDocumento(const QString& caminho, const QString& chave, const QString& nome, const QString& numero,
                               double id_entidade, const QString& assunto, const QString& texto,
                               const QString& semEmail, const QString& rotulo);
+    // The same with the request's fields for each address (empty ones stay out).
+    void enviarEmailDocumento(const QString& caminho, const QString& nome, const QString& numero, double id_entidade,
+                              const QString& semEmail, const QString& rotulo,
+                              const std::function<QList<QPair<QString, QString>>(const QString& email)>& campos);
 
     // ---- CT-e prints: freight letters and "Documentos" (edoc/cte) ----
     void btnDocumentosCTe();
@@ -676,6 +683,57 @@ public:
     double v_sequencial_viagem_selecionada = 0;
     QTableView* grdMDFe = nullptr;
     SelectionGridModel* modeloMDFe = nullptr;
+    // ---- NFS-e: list, status, resolve and outcomes (edoc/nfse) ----
+    // The NFS-e listed under this key of the selection table.
+    void gerenciarNFSe(int chave);
+    bool abaNFSeAtiva() const;
+    void carregarModosNFSe();
+    db::Query* selecionarNFSe();
+    void atualizarStatusNFSe();
+    void resolverNFSe(db::Query& selecao);
+    void resolverLoteNFSe(db::Query& selecao);
+    QString consultarNFSePorHandle(const QString& handle);
+    QString consultarNFSePorIntegracao(double id_nota_fiscal);
+    QString consultarNFSePorRPS(const QString& cnpj, const QString& numero, const QString& serie);
+    static bool nfseEncontrada(const QString& retorno);
+    QString tratarNFSeJaExistente(const QString& linha);
+    QString buscarHandleNFSe(double id);
+    void descartarNFSe(double id);
+    void lerRetornoNFSe(const QString& linha, TRetornoManager& retorno);
+    void aplicarRetornoNFSe(TRetornoManager& retorno);
+    QString cnpjNFSe() const;
+    bool empresaBirigui() const;
+    QString cidadeDescarteNFSe() const;
+    // ---- NFS-e: the send (edoc/nfse) ----
+    void enviarNFSeFacade(db::Query& selecao);
+    void transmitirLoteNFSe(db::Query& selecao);
+    void gerarNFSe(TNFe& rNFe);
+    void incluirImpressoraNFSe(TNFe& registro);
+    void montarEmailsNFSe(TNFe& nfe);
+    QString cidadeNFSe() const;
+    QString cidadeResolveNFSe() const;
+    // The NFS-e's XML from the address the manager answers, as number + ".xml".
+    void exportarXmlNFSe(const QString& caminho, double id_nota_fiscal);
+    // The NFS-e's print and PDF requests name the city, RPS and key.
+    QList<QPair<QString, QString>> consultaImpressaoNFSe(db::Query& selecao) const;
+    QString baixarPdfNFSe(db::Query& selecao);
+    void previewNFSe();
+    // The NFS-e conference copy of the invoices of key 5, built once.
+    print::PageReport& relatorioNFSe();
+    // Loads the logo into the element once (its tag marks it); a failure is ignored.
+    void carregaLogotipoConferencia(print::ReportElement* logo);
+    db::Query* Q_DanfeConferenciaNFSe = nullptr;
+    // Reads the logo of the conference copies (NF-e and NFS-e), once per
+    // report; none: the company's (tests count the reads).
+    std::function<std::optional<QImage>()> LogotipoConferencia;
+    // ---- NFS-e: e-mail (edoc/nfse) ----
+    void gerenciaReenvioemailsNFSe(db::Query& selecao);
+    bool verificaSelecaoReenviarEmailNFSe(db::Query& selecao);
+    void gerenciaEnvioemailsNFSe(db::Query& lista);
+    void enviarEmailNFSe(int id_nota_fiscal, const QString& nome, const QString& numero, double id_entidade);
+    db::Query* Q_NFSe = nullptr;
+    QTableView* grdNFSe = nullptr;
+    SelectionGridModel* modeloNFSe = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -687,6 +745,9 @@ private:
     void setupCTe();
     // The MDF-e tab's grid.
     void setupMDFe();
+    // The NFS-e tab's grid.
+    void setupNFSe();
+    ui::DataSource* m_fonteNFSe = nullptr;
     ui::DataSource* m_fonteMDFe = nullptr;
     double m_romaneioMDFe = -1;
     double m_viagemMDFe = -1;
@@ -713,6 +774,7 @@ private:
     std::unique_ptr<EtapasEnvioNFe> m_etapas;
     // The conference DANFE, made on first use.
     std::shared_ptr<print::PageReport> m_relatorio;
+    std::shared_ptr<print::PageReport> m_relatorioNFSe;
     ui::DataSource* m_fonteRomaneio;
     ui::DataSource* m_fonteOrdemCompra;
     bool m_logEmMensagem = false;

@@ -58,6 +58,14 @@ void abreTitulosPagar()
     F_Titulo_Pagar = nullptr;
 }
 
+// The centre on the NFS-e the host left under key 27, its list's own key.
+void abreNFSe()
+{
+    auto centro = std::make_unique<TF_eDoc>();
+    F_eDoc = centro.get();
+    centro->gerenciarNFSe(27);
+}
+
 struct Tela {
     const char* nome;
     void (*abre)();
@@ -112,6 +120,8 @@ const Tela kTelas[] = {
     {"titulos-pagar", abreTitulosPagar},
     // ---- Price releases: the company's list (sales/pricing) ----
     {"liberacao-preco", abreLiberacaoPreco},
+    // ---- NFS-e: the centre on the invoices of key 27 (edoc/nfse) ----
+    {"nfse", &abreNFSe},
 };
 
 } // namespace

@@ -321,6 +321,50 @@ TEST_F(ImpressaoObservacoesTest, PreviewWithoutAProgramForPdfsSaysWhereTheFileIs
     m_dialogos->verify();
 }
 
+TEST_F(ImpressaoObservacoesTest, TheConferenceCopiesCarryTheLogoReadOncePerReport)
+{
+    // Two invoices in typing: both are the centre's own copies, each with the
+    // logo beside the issuer; a second preview reads it no more.
+    opcoes(0, 1);
+    nfe(1, u"D"_s);
+    nfe(2, u"D"_s);
+    int leituras = 0;
+    QList<QList<print::ReportPage>> previas;
+    abre([&](TF_eDoc& centro) {
+        centro.LogotipoConferencia = [&leituras] {
+            ++leituras;
+            QImage logo(30, 18, QImage::Format_RGB32);
+            logo.fill(Qt::darkBlue);
+            return std::optional<QImage>(logo);
+        };
+        for (int vez = 0; vez < 2; ++vez) {
+            m_dialogos->expectModal([&](QWidget* w) {
+                if (auto* p = qobject_cast<TF_Preview*>(w))
+                    previas.append(p->ppViewer1->pages());
+                return 0;
+            });
+            marca(centro, {1, 2});
+            centro.btnPreview->click();
+        }
+    });
+    m_dialogos->verify();
+    EXPECT_EQ(leituras, 1);
+    ASSERT_EQ(previas.size(), 2);
+    for (const QList<print::ReportPage>& paginas : previas) {
+        EXPECT_EQ(numerosDanfe(paginas), (QStringList{u"00000001"_s, u"00000002"_s}));
+        int logos = 0;
+        for (const print::ReportPage& p : paginas)
+            for (const print::PlacedItem& i : p.items)
+                if (i.name == u"ppImageLogo"_s) {
+                    ++logos;
+                    EXPECT_EQ(i.image.size(), QSize(30, 18));
+                    // The issuer's block starts right of it.
+                    EXPECT_LE(i.rect.right(), p.find(u"DBFANTASIA"_s)->rect.left());
+                }
+        EXPECT_EQ(logos, 2);
+    }
+}
+
 TEST_F(ImpressaoObservacoesTest, PreviewMergesTheDownloadedPdfsAndShowsTheCancelledCopyWithItsStripe)
 {
     opcoes(0, 1);
@@ -889,7 +933,7 @@ TEST_F(ImpressaoObservacoesTest, TheNextNumberDialogClosesOnlyOnTheExpectedNumbe
     }
 }
 
-TEST_F(ImpressaoObservacoesTest, TheOtherDocumentTypesPrintInALaterVersion)
+TEST_F(ImpressaoObservacoesTest, TheNfseTabWithNothingSelectedPrintsNothing)
 {
     TF_eDoc centro;
     for (QWidget* aba : {centro.tsNFSe}) {
@@ -897,18 +941,11 @@ TEST_F(ImpressaoObservacoesTest, TheOtherDocumentTypesPrintInALaterVersion)
         for (int i = 0; i < centro.PageControl1->count(); ++i)
             centro.PageControl1->setTabVisible(i, centro.PageControl1->widget(i) == aba);
         centro.PageControl1->setCurrentWidget(aba);
-        try {
-            centro.btnImprimeClick(centro.btnImprime);
-            ADD_FAILURE() << "printed";
-        } catch (const NotAvailableYet& e) {
-            EXPECT_EQ(e.caption(), u"Imprime"_s);
-        }
-        try {
-            centro.btnPreviewClick(centro.btnPreview);
-            ADD_FAILURE() << "previewed";
-        } catch (const NotAvailableYet& e) {
-            EXPECT_EQ(e.caption(), u"Preview"_s);
-        }
+        m_dialogos->expectMessage(u"Nenhum Documento Selecionado para ser Impresso!"_s);
+        centro.btnImprimeClick(centro.btnImprime);
+        m_dialogos->expectMessage(u"Nenhum Documento Selecionado para ser Impresso!"_s);
+        centro.btnPreviewClick(centro.btnPreview);
+        m_dialogos->verify();
     }
     EXPECT_TRUE(impressoes().isEmpty());
 }

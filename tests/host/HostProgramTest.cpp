@@ -330,6 +330,7 @@ TEST_F(HostPrintTest, OnlyManualInvoiceExportsWithNumericKeys)
         {{u"--tela"_s, u"CTE"_s}, 2, u"cte, viagem"_s},
         {{u"--tela"_s, u"ordem-compra"_s, u"1x"_s}, 2, u"a key is a whole number"_s},
         {{u"--tela"_s, u"viagem"_s, u"12a"_s}, 2, u"a key is a whole number"_s},
+        {{u"--tela"_s, u"nfse"_s, u"7x"_s}, 2, u"a key is a whole number"_s},
         {{u"--tela"_s, u"pedidos"_s, u"5704"_s}, 2, u"that screen takes no keys"_s},
         {{u"--tela"_s, u"titulos-receber"_s, u"1"_s}, 2, u"that screen takes no keys"_s},
         {{u"--tela"_s, u"liquidacao"_s, u"1"_s}, 2, u"that screen takes no keys"_s},

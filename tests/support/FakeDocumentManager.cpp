@@ -32,8 +32,15 @@ FakeDocumentManager::FakeDocumentManager(Credentials expected) : m_expected(std:
     server().Post(R"(/ManagerAPIWeb/(.+))", rota);
     server().Get(R"(/arquivos/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
         record(req);
-        std::lock_guard lock(m_lock);
         const QString nome = QString::fromStdString(req.matches[1]);
+        int espera = 0;
+        {
+            std::lock_guard lock(m_lock);
+            espera = m_fileDelays.value(nome);
+        }
+        if (espera > 0)
+            pause(std::chrono::milliseconds(espera));
+        std::lock_guard lock(m_lock);
         if (!m_files.contains(nome)) {
             res.status = 404;
             return;
@@ -136,8 +143,12 @@ void FakeDocumentManager::storeDocument(const QString& key, const QMap<QString, 
     m_documents.insert(key, fields);
 }
 
-void FakeDocumentManager::serveFile(const QString& name, const QByteArray& content)
+void FakeDocumentManager::serveFile(const QString& name, const QByteArray& content, int delayMs)
 {
+    {
+        std::lock_guard lock(m_lock);
+        m_fileDelays.insert(name, delayMs);
+    }
     std::lock_guard lock(m_lock);
     m_files.insert(name, content);
 }
@@ -517,6 +528,9 @@ QByteArray FakeDocumentManager::defaultReply(const ManagerRequest& r)
     if (p.startsWith(QStringLiteral("mdfe/")))
         if (std::optional<QByteArray> mdfe = mdfeReply(r))
             return *mdfe;
+    if (p.startsWith(QStringLiteral("nfse/")))
+        if (std::optional<QByteArray> nfse = nfseReply(r))
+            return *nfse;
     if (p.endsWith(QStringLiteral("/modo"))) {
         if (r.query.contains(QStringLiteral("getvencimentocertificado")))
             return m_expiry.toUtf8();

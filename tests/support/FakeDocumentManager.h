@@ -124,8 +124,8 @@ public:
     // A document any consulta answers, by its access key: its fields by
     // lower-case "Campos" name ("xmldestinatario" goes out in CDATA).
     void storeDocument(const QString& key, const QMap<QString, QString>& fields);
-    // A file served at baseUrl() + "/arquivos/" + name.
-    void serveFile(const QString& name, const QByteArray& content);
+    // A file served at baseUrl() + "/arquivos/" + name, after delayMs.
+    void serveFile(const QString& name, const QByteArray& content, int delayMs = 0);
     // Outcomes of the document with this key, in order. A document sent
     // with none left is checked as the authority checks it (refusal) and
     // authorised when it passes.
@@ -239,7 +239,29 @@ public:
     // mdfe/encerra of the key answers this exception.
     void scriptClosing(const QString& key, const QString& exception);
 
+    // ---- NFS-e (nfse/...) ----
+    // One NFS-e the manager holds: its handle, integration id (the invoice's
+    // id), its company's CNPJ (digits), RPS number and series, and the other
+    // consultation fields by lower-case "Campos" name (situacao, motivo, ...).
+    struct Nfse {
+        QString handle;
+        QString idIntegracao;
+        QString cnpj;
+        QString nrps;
+        QString serie;
+        QMap<QString, QString> campos;
+    };
+    void storeNfse(const Nfse& nfse);
+    // Whether the manager still holds the NFS-e of this handle (descarta forgets it).
+    bool knowsNfse(const QString& handle) const;
+
 private:
+    // nfse/consulta (by handle, integration id, or CNPJ, RPS and series),
+    // resolve and descarta; nothing for the other nfse paths.
+    std::optional<QByteArray> nfseReply(const ManagerRequest& r);
+    // nfse/envia: a line per RPS of the lot, its handle or the exception.
+    QByteArray nfseEnvia(const ManagerRequest& r);
+    QList<Nfse> m_nfse;
     // mdfe/envia (a reply line per key), resolve, descarta, encerra, email.
     std::optional<QByteArray> mdfeReply(const ManagerRequest& r);
     QMap<QString, QString> m_closingFailures;
@@ -267,6 +289,7 @@ private:
     QString m_expiry;
     QMap<QString, QMap<QString, QString>> m_documents;
     QMap<QString, QByteArray> m_files;
+    QMap<QString, int> m_fileDelays;
     QMap<QString, std::deque<Outcome>> m_outcomes;
     QMap<QString, QString> m_discardFailures; // key -> "exception" + delimiter + "message"
     QMap<QString, QString> m_lotOf;

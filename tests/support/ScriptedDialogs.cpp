@@ -72,6 +72,12 @@ QString ScriptedDialogs::kindName(Kind kind)
     return {};
 }
 
+ScriptedDialogs& ScriptedDialogs::expectMessageStartingWith(const QString& text, int answer)
+{
+    m_script.push_back(Step{Kind::Message, text, std::nullopt, answer, {}, true, {}, true});
+    return *this;
+}
+
 ScriptedDialogs& ScriptedDialogs::expectMessage(const QString& text, int answer, std::optional<ui::MsgType> type)
 {
     m_script.push_back(Step{Kind::Message, text, type, answer, {}, true, {}});
@@ -184,7 +190,7 @@ int ScriptedDialogs::message(const QString& text, ui::MsgType type, int buttons,
              neutralAnswer(buttons)};
     std::optional<Step> s = take(Kind::Message, text);
     if (s) {
-        if (s->text != text)
+        if (s->prefix ? !text.startsWith(s->text) : s->text != text)
             ADD_FAILURE() << "Expected the message \"" << s->text.toStdString() << "\", shown \""
                           << text.toStdString() << "\"";
         else if (s->type && *s->type != type)

@@ -45,6 +45,9 @@ public:
     // answer, which must be one of its buttons.
     ScriptedDialogs& expectMessage(const QString& text, int answer = ui::Ok,
                                    std::optional<ui::MsgType> type = std::nullopt);
+    // A message that begins with this text (its end names what varies, such
+    // as a time measured).
+    ScriptedDialogs& expectMessageStartingWith(const QString& text, int answer = ui::Ok);
     // A value prompt with exactly this prompt; nullopt cancels.
     ScriptedDialogs& expectInput(const QString& prompt, std::optional<QString> value);
     // File and folder choices: the name answered (empty cancels).
@@ -95,6 +98,7 @@ private:
         std::optional<QString> value;
         bool accepted = true;
         std::function<int(QWidget*)> drive;
+        bool prefix = false; // the message only begins with text
     };
     // The next step when it is of this kind; fails the test otherwise.
     std::optional<Step> take(Kind kind, const QString& shown);

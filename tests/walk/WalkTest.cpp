@@ -1274,6 +1274,36 @@ TEST_F(WalkTest, TheCTeAndTripScreensOpenByName)
     expectFits();
 }
 
+// `korva --tela nfse 9301 9302`: the centre's NFS-e tab on the demo's two
+// service invoices in typing, both ticked, sent and authorised.
+TEST_F(WalkTest, TheNFSeTabOpensByName)
+{
+    ASSERT_NO_FATAL_FAILURE(startDocumentManager());
+    korva::host::PgConnection connection = connect();
+    screenByName(connection, "nfse", {QStringLiteral("9301"), QStringLiteral("9302")}, [&](QWidget* w) {
+        QTableView* grid = Walker::grid(w, QStringLiteral("Tomador"));
+        ASSERT_NE(grid, nullptr) << Walker::texts(w).toStdString();
+        EXPECT_EQ(ticked(grid), QStringLiteral("301 302"));
+        // "Envia": the manager takes both RPS; each asks for its key, which
+        // the demo leaves to the city hall ("Cancela"), and the resolve after
+        // it authorises them.
+        for (int i = 0; i < 2; ++i)
+            Walker::onNextWindow(QStringLiteral("chave da NFS-e"), [](QWidget* chave) {
+                EXPECT_EQ(chave->windowTitle(), QStringLiteral("Informe Chave NFSe"));
+                EXPECT_TRUE(Walker::click(chave, QStringLiteral("&Cancela")));
+            });
+        ASSERT_TRUE(Walker::click(w, QStringLiteral("Envia")));
+        EXPECT_TRUE(Walker::settled());
+        const QStringList situacoes = Walker::columnTexts(grid, QStringLiteral("Situação"));
+        EXPECT_EQ(situacoes.size(), 2);
+        for (const QString& s : situacoes)
+            EXPECT_TRUE(s.startsWith(QStringLiteral("Autoriza"))) << s.toStdString();
+    });
+    const QStringList messages = Walker::takeMessages();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectFits();
+}
+
 // korva --demo --tela certificado 99086 --certificado
 // ex_impressao_certificado_sanitario_quenvar --guia ex_impressao_guia_transito_rebuz:
 // the demo's invoice of both kinds previews its inedible Quenvar certificate

@@ -94,9 +94,6 @@ void TF_eDoc::cancelarFacade()
         cancelarFacadeMDFe();
         return;
     }
-    // The NFS-e cancellation comes with that document.
-    if (aba == tsNFSe)
-        throw NotAvailableYet(btnCancela->text());
     if (abaCTeAtiva()) {
         cancelarCTeFacade();
         return;
@@ -248,8 +245,7 @@ QString TF_eDoc::situacaoMDFeDoDocumento(double IdNotaFiscal, double IdCTe)
 
 void TF_eDoc::cancelaNFe(const QString& ChaveAcesso, double IdNotaFiscal)
 {
-    if (PageControl1->currentWidget() == tsNFSe)
-        throw NotAvailableYet(btnCancela->text());
+    const bool nfse = PageControl1->currentWidget() == tsNFSe;
     ui::Dialogs& d = ui::Dialogs::instance();
     db::Query& canc = abreConsulta(this, Q_cancelamento, kSqlCancelamento);
     canc.paramByName(QStringLiteral("id_nota_fiscal")).setAsFloat(IdNotaFiscal);
@@ -289,6 +285,23 @@ void TF_eDoc::cancelaNFe(const QString& ChaveAcesso, double IdNotaFiscal)
         executaCancelamentoNFe(int(IdNotaFiscal), canc.fieldByName(QStringLiteral("DATA_CANCELAMENTO_NFE")).asDateTime());
         exibirLog(QStringLiteral("Carregando dados Cancelamento..."), Qt::black);
         exibirLog(QStringLiteral("Recebendo Retorno..."), Qt::black);
+        if (nfse) {
+            // A reply without the exception marker is the cancellation; the
+            // package routine has set the invoice cancelled.
+            m_manager->validaException(m_manager->post(
+                QStringLiteral("/ManagerAPIWeb/nfse/cancela"),
+                {{QStringLiteral("NomeCidade"), cidadeNFSe()},
+                 {QStringLiteral("SerieRPS"), canc.fieldByName(QStringLiteral("SERIE")).asString()},
+                 {QStringLiteral("NumRPS"), canc.fieldByName(QStringLiteral("NUMERO_DOCUMENTO")).asString()},
+                 {QStringLiteral("IDIntegracao"), QString::number(qint64(IdNotaFiscal))},
+                 {QStringLiteral("CNPJ"), cnpjNFSe()},
+                 {QStringLiteral("Grupo"), Q_Parametros->fieldByName(QStringLiteral("EDOC_GRUPO")).asString()}}));
+            s.commit();
+            exibirLog(QString(), Qt::darkGreen);
+            exibirLog(QStringLiteral("Cancelamento de NFSe feito com sucesso!"), Qt::darkGreen);
+            MensagemCancelamentoNFe.clear();
+            return;
+        }
         // Every value goes as a form field of its own, encoded: a typed "&"
         // or "=" stays in the justification.
         const QString retorno = m_manager->post(

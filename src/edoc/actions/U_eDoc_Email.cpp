@@ -58,9 +58,10 @@ void TF_eDoc::reenviarEmailFacade()
         gerenciaReenvioEmailsMDFe(*selecionarMDFe());
         return;
     }
-    // The NFS-e sender comes with that document.
-    if (PageControl1->currentWidget() == tsNFSe)
-        throw NotAvailableYet(btnReenviaEmail->text());
+    if (PageControl1->currentWidget() == tsNFSe) {
+        gerenciaReenvioemailsNFSe(*selecionarNFSe());
+        return;
+    }
     db::Query& selecao = *selecionarNFe();
     if (!verificaSelecaoReenviarEmail(selecao))
         return;
@@ -133,8 +134,23 @@ void TF_eDoc::enviarEmailDocumento(const QString& caminho, const QString& chave,
                                    const QString& numero, double id_entidade, const QString& assunto,
                                    const QString& texto, const QString& semEmail, const QString& rotulo)
 {
+    // The copies are never sent from here: an empty field stays out.
+    enviarEmailDocumento(caminho, nome, numero, id_entidade, semEmail, rotulo, [&](const QString& email) {
+        return QList<QPair<QString, QString>>{{QStringLiteral("EmailDestinatario"), email},
+                                              {QStringLiteral("ChaveNota"), chave},
+                                              {QStringLiteral("EmailCCo"), QString()},
+                                              {QStringLiteral("EmailCC"), QString()},
+                                              {QStringLiteral("Assunto"), assunto},
+                                              {QStringLiteral("Texto"), texto},
+                                              {QStringLiteral("AnexaPDF"), QStringLiteral("1")}};
+    });
+}
+
+void TF_eDoc::enviarEmailDocumento(const QString& caminho, const QString& nome, const QString& numero,
+                                   double id_entidade, const QString& semEmail, const QString& rotulo,
+                                   const std::function<QList<QPair<QString, QString>>(const QString&)>& campos)
+{
     try {
-        const QString anexa = QStringLiteral("1");
         exibirLog(QStringLiteral("Configurando envio de email..."), Qt::black);
         exibirLog(QStringLiteral("Carregando parâmetros..."), Qt::black);
         db::Query Q_email;
@@ -146,17 +162,8 @@ void TF_eDoc::enviarEmailDocumento(const QString& caminho, const QString& chave,
             return;
         }
         for (; !Q_email.eof(); Q_email.next()) {
-            // The copies are never sent from here: an empty field stays out.
-            const QList<QPair<QString, QString>> campos = {
-                {QStringLiteral("EmailDestinatario"), Q_email.fieldByName(QStringLiteral("EMAIL")).asString()},
-                {QStringLiteral("ChaveNota"), chave},
-                {QStringLiteral("EmailCCo"), QString()},
-                {QStringLiteral("EmailCC"), QString()},
-                {QStringLiteral("Assunto"), assunto},
-                {QStringLiteral("Texto"), texto},
-                {QStringLiteral("AnexaPDF"), anexa}};
             QString lista;
-            for (const auto& [campo, valor] : campos)
+            for (const auto& [campo, valor] : campos(Q_email.fieldByName(QStringLiteral("EMAIL")).asString()))
                 if (!valor.isEmpty())
                     lista += campo + QLatin1Char('=') + valor + QStringLiteral("\r\n");
             exibirLog(QStringLiteral("Enviando email..."), Qt::black);

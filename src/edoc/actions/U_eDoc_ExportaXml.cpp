@@ -30,9 +30,6 @@ void TF_eDoc::exportarXmlFacade()
         exportarXmlMDFeFacade();
         return;
     }
-    // The NFS-e export comes with that document.
-    if (PageControl1->currentWidget() == tsNFSe)
-        throw NotAvailableYet(btnExportaXML->text());
     ui::Dialogs& d = ui::Dialogs::instance();
     const bool cte = abaCTeAtiva();
     if (cte ? !verificaSelecaoExportaXMLCTe(*selecionarCTe()) : !verificaSelecaoExportaXml(*selecionarNFe()))
@@ -85,8 +82,12 @@ void TF_eDoc::gerenciaExportacao(db::Query& selecao, const QString& caminho)
     }
 }
 
-void TF_eDoc::exportarXmlNFe(const QString& chave, const QString& caminho, double)
+void TF_eDoc::exportarXmlNFe(const QString& chave, const QString& caminho, double id_nota_fiscal)
 {
+    if (PageControl1->currentWidget() == tsNFSe) {
+        exportarXmlNFSe(caminho, id_nota_fiscal);
+        return;
+    }
     exportarXmlDocumento(chave, caminho, QStringLiteral("/ManagerAPIWeb/nfe/xml"), {{QStringLiteral("ChaveNota"), chave}});
 }
 

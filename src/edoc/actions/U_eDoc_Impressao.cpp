@@ -104,9 +104,11 @@ print::PageReport& TF_eDoc::relatorioConferencia()
         tarja3->text = c ? QStringLiteral("Cancelado") : QStringLiteral("Conferência");
         return banda;
     };
-    r.beforePrint = [notas] {
+    print::ReportElement* logo = r.detail.find(QStringLiteral("ppImageLogo"));
+    r.beforePrint = [this, notas, logo] {
         notas->close();
         notas->open();
+        carregaLogotipoConferencia(logo);
     };
     return r;
 }
@@ -261,8 +263,7 @@ void TF_eDoc::imprimeFacade()
         imprimeCTe();
         return;
     }
-    if (PageControl1->isTabVisible(PageControl1->indexOf(tsNFSe)))
-        throw NotAvailableYet(btnImprime->text());
+    const bool nfse = PageControl1->isTabVisible(PageControl1->indexOf(tsNFSe));
     LimpaClausulaIn(5);
     habilitarBotoes(false, false);
     const auto religa = qScopeGuard([this] { habilitarBotoes(true, false); });
@@ -298,12 +299,14 @@ void TF_eDoc::imprimeFacade()
                     continue;
                 }
                 try {
-                    arquivos << baixaPdfNFe(*m_manager, GetNomeDiretorioTemp(),
-                                            selecao.fieldByName(QStringLiteral("CHAVE_ACESSO")).asString());
+                    arquivos << (nfse ? baixarPdfNFSe(selecao)
+                                      : baixaPdfNFe(*m_manager, GetNomeDiretorioTemp(),
+                                                    selecao.fieldByName(QStringLiteral("CHAVE_ACESSO")).asString()));
                 } catch (const ui::SilentAbort&) {
                     throw;
                 } catch (...) {
-                    exibirLog(QStringLiteral("Falha no download da NF-e ") + selecao.fieldByName(numero).asString() +
+                    exibirLog((nfse ? QStringLiteral("Falha no download da NFS-e ") : QStringLiteral("Falha no download da NF-e ")) +
+                                  selecao.fieldByName(numero).asString() +
                                   QStringLiteral(": ") + ui::exceptionText(std::current_exception()),
                               Qt::red);
                 }
@@ -322,13 +325,20 @@ void TF_eDoc::imprimeFacade()
                     continue;
                 }
                 try {
-                    m_manager->validaException(m_manager->get(
-                        QStringLiteral("/ManagerAPIWeb/nfe/imprime"),
-                        {{QStringLiteral("ChaveNota"), selecao.fieldByName(QStringLiteral("CHAVE_ACESSO")).asString()},
-                         {QStringLiteral("Impressora"), impressora},
-                         {QStringLiteral("ModoImpressao"), QStringLiteral("Impressora")},
-                         {QStringLiteral("quantidade"), QStringLiteral("1")},
-                         {QStringLiteral("Url"), QStringLiteral("0")}}));
+                    const QList<QPair<QString, QString>> naImpressora = {
+                        {QStringLiteral("Impressora"), impressora},
+                        {QStringLiteral("ModoImpressao"), QStringLiteral("Impressora")},
+                        {QStringLiteral("quantidade"), QStringLiteral("1")},
+                        {QStringLiteral("Url"), QStringLiteral("0")}};
+                    if (nfse)
+                        m_manager->validaException(m_manager->get(QStringLiteral("/ManagerAPIWeb/nfse/imprime"),
+                                                                  consultaImpressaoNFSe(selecao) + naImpressora));
+                    else
+                        m_manager->validaException(m_manager->get(
+                            QStringLiteral("/ManagerAPIWeb/nfe/imprime"),
+                            QList<QPair<QString, QString>>{{QStringLiteral("ChaveNota"),
+                                                            selecao.fieldByName(QStringLiteral("CHAVE_ACESSO")).asString()}} +
+                                naImpressora));
                     ++impressos;
                 } catch (const ui::SilentAbort&) {
                     throw;
@@ -368,8 +378,10 @@ void TF_eDoc::previewFacade()
             previewCTe();
             return;
         }
-        if (PageControl1->isTabVisible(PageControl1->indexOf(tsNFSe)))
-            throw NotAvailableYet(btnPreview->text());
+        if (abaNFSeAtiva()) {
+            previewNFSe();
+            return;
+        }
         previewNFe();
     } catch (const ui::SilentAbort&) {
         throw;
@@ -440,6 +452,71 @@ void TF_eDoc::previewNFe()
     }
     habilitarBotoes(false, false);
     const auto religa = qScopeGuard([this] { habilitarBotoes(true, false); });
+    F_Preview = new TF_Preview(this);
+    std::unique_ptr<TF_Preview> libera(F_Preview);
+    const auto esquece = qScopeGuard([] { F_Preview = nullptr; });
+    F_Preview->Execute(r);
+}
+
+QList<QPair<QString, QString>> TF_eDoc::consultaImpressaoNFSe(db::Query& selecao) const
+{
+    return {{QStringLiteral("NomeCidade"), cidadeNFSe()},
+            {QStringLiteral("NumRPS"), selecao.fieldByName(QStringLiteral("NUMERO")).asString()},
+            {QStringLiteral("SerieRPS"), selecao.fieldByName(QStringLiteral("SERIE")).asString()},
+            {QStringLiteral("ChaveNota"), selecao.fieldByName(QStringLiteral("CHAVE_ACESSO")).asString()}};
+}
+
+void TF_eDoc::previewNFSe()
+{
+    LimpaClausulaIn(5);
+    habilitarBotoes(false, false);
+    const auto religa = qScopeGuard([this] { habilitarBotoes(true, false); });
+    db::Query& selecao = *selecionarNFe();
+    if (selecao.isEmpty()) {
+        ui::Dialogs::instance().warning(kNenhumSelecionado);
+        return;
+    }
+    QStringList arquivos;
+    int conferencia = 0;
+    for (selecao.first(); !selecao.eof(); selecao.next()) {
+        if (!imprimivel(selecao)) {
+            InsereClausulaIn(5, selecao.fieldByName(QStringLiteral("ID_NOTA_FISCAL")).asFloat());
+            ++conferencia;
+            continue;
+        }
+        try {
+            arquivos << baixarPdfNFSe(selecao);
+        } catch (const ui::SilentAbort&) {
+            throw;
+        } catch (...) {
+            exibirLog(QStringLiteral("Falha no download da NFS-e ") +
+                          selecao.fieldByName(QStringLiteral("NUMERO")).asString() + QStringLiteral(": ") +
+                          ui::exceptionText(std::current_exception()),
+                      Qt::red);
+        }
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (!arquivos.isEmpty()) {
+        const QString pdf = JuntaPDFs(arquivos, nomeArquivoJuncao());
+        if (!QFileInfo(pdf).isFile())
+            exibirLog(QStringLiteral("Não foi possível abrir o arquivo."), Qt::red);
+        else if (!Shell::instance().open(pdf))
+            exibirLog(QStringLiteral("Não foi possível abrir o arquivo; o PDF está em ") + pdf, Qt::red);
+    }
+    if (conferencia == 0)
+        return;
+    print::PageReport& r = relatorioNFSe();
+    Q_DanfeConferenciaNFSe->close();
+    Q_DanfeConferenciaNFSe->open();
+    if (Q_DanfeConferenciaNFSe->isEmpty())
+        return;
+    // A cancelled first copy is shown only by a company that asks for the stripe.
+    if (selecao.fieldByName(QStringLiteral("NFE_TARJA_CANCELADA")).asInteger() == 0 &&
+        Q_DanfeConferenciaNFSe->fieldByName(QStringLiteral("situacao")).asString() == QLatin1String("C")) {
+        ui::Dialogs::instance().warning(
+            QStringLiteral("ATENÇÃO! Somente é permitido visualizar uma nota que não esteja cancelada!"));
+        ui::Abort();
+    }
     F_Preview = new TF_Preview(this);
     std::unique_ptr<TF_Preview> libera(F_Preview);
     const auto esquece = qScopeGuard([] { F_Preview = nullptr; });

@@ -56,6 +56,8 @@ public:
     void gerarItensNFe(QStringList& lista, int id);
     void gerarPagamentoNFe(QStringList& lista, int id);
     void montarEmailsNFe(TNFe& nfe);
+    // Keeps the document's text as sent (the NFS-e writer's too).
+    void gravarTx2NFe(const TNFe& nfe);
     void buscarEmailsNFe(int id_nota, QString& destinatarios, QString& numero, QString& transportadora);
 
     void validarCategoriaEntrada(int tpNF, int id);
@@ -86,7 +88,6 @@ private:
     void log(const QString& texto, const QColor& cor = Qt::black) const;
     // The environment of the payment parts: the label, else the manager's status.
     QString ambientePagamento();
-    void gravarTx2NFe(const TNFe& nfe);
 
     ContextoNFeTx2 m_c;
 };
