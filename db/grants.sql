@@ -573,3 +573,7 @@ GRANT UPDATE (observacao) ON korva_fin.instrucao_titulo TO korva_user;
 GRANT USAGE ON SEQUENCE korva_fin.sq_instrucao_titulo TO korva_user;
 GRANT SELECT ON korva_fin.instrucao_cobranca_usuario, korva_fin.remessa, korva_fin.retorno,
   korva_fin.titulo_pagar_aprovacao TO korva_user;
+-- ---- Returns numbered by the configuration ----
+-- The Paquimbeira return reads its items' batches and the material's family
+-- and group; its marking stamps the batches' documento (granted above).
+GRANT SELECT ON korva_ven.devolucao_cliente_item_lote, korva_mat.familia, korva_mat.grupo TO korva_user;

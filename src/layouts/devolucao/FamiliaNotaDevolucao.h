@@ -15,6 +15,7 @@ namespace korva {
 class TRDprint;
 namespace db {
 class Dataset;
+class Query;
 } // namespace db
 
 // What every return-invoice layout shares: the returns the host selected
@@ -26,7 +27,13 @@ namespace familia_nota_devolucao {
 struct ConsultaDevolucao {
     // Further columns (expression, alias).
     std::vector<std::pair<QString, QString>> acrescenta;
-    QString ordem = QStringLiteral("NOTA_ENTRADA.NOTA_ENTRADA");
+    QString ordem = QStringLiteral("NOTA_ENTRADA.NOTA_ENTRADA"); // empty: the database's order
+    // Columns read from another expression (alias, expression).
+    std::vector<std::pair<QString, QString>> troca;
+    // Further joins, after the customer's.
+    QStringList juncoes;
+    // The address columns the customer's own, without the property join.
+    bool semPropriedade = false;
 };
 // The returns selected under key 0 (no bound value: the selection is the
 // session's own rows).
@@ -34,6 +41,8 @@ QStringList SqlDevolucoes(const ConsultaDevolucao& c = {});
 
 struct ConsultaItensDevolucao {
     std::vector<std::pair<QString, QString>> acrescenta;
+    // The value of a product sold by the kilo by its weight.
+    bool valorPorPeso = false;
 };
 // The items of :ID_DEVOLUCAO_CLIENTE, each on the outbound item of the same
 // product with its ICMS rule.
@@ -55,7 +64,26 @@ struct MembroDevolucao {
     ConsultaItensDevolucao consultaItens;
     // The pages of one return, its items open and its form number drawn.
     std::function<void(DevolucaoEmCurso&)> imprime;
+    // The member's own numbering of the return on the current row (null: the
+    // frame's); travada tells whether the run holds the lock already.
+    std::function<double(db::Query& devolucao, bool& travada)> numera;
+    // Binds the member's values on the return query before it opens.
+    std::function<void(db::Query& devolucoes)> prepara;
+    // After the pages of a return, in the run's transaction.
+    std::function<void(DevolucaoEmCurso&)> depois;
+    // Setup after Abrir: refused, the job is discarded and the run ends in
+    // the silent cancel before anything is numbered or written.
+    bool setup = false;
 };
+
+// The frame's numbering: a printed return its inbound invoice's number; one
+// whose inbound invoice is printed or cancelled that number too, nothing
+// written; else the company's counter under the lock (taken once, at the
+// first number drawn, the six-zero number skipped) and the write-back.
+double NumeraSobTrava(db::Query& devolucao, bool& travada);
+// The write-back of a return printed under numero (the counter never moved
+// back); refuses a return deleted meanwhile.
+void MarcaImpressa(double devolucao, double numero, double empresa);
 
 // Prints the selection on one job in one transaction: per return its form
 // number (a printed one its inbound invoice's number; one whose inbound

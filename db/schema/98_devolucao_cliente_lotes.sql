@@ -1,0 +1,25 @@
+-- Returns numbered by the configuration: the weight of a returned item, the
+-- batches it came back from (each a row of the product's current account)
+-- and the material's family and group the Paquimbeira items are read over.
+ALTER TABLE korva_ven.devolucao_cliente_item
+  ADD COLUMN IF NOT EXISTS peso numeric(15,3);
+
+CREATE TABLE IF NOT EXISTS korva_ven.devolucao_cliente_item_lote (
+  id_devolucao_cliente_item_lote numeric PRIMARY KEY,
+  id_devolucao_cliente_item      numeric NOT NULL REFERENCES korva_ven.devolucao_cliente_item,
+  sequencial_conta_corrente      numeric NOT NULL REFERENCES korva_ven.conta_corrente_produto,
+  numero_lote                    varchar(30)
+);
+CREATE INDEX IF NOT EXISTS devolucao_cliente_item_lote_item
+  ON korva_ven.devolucao_cliente_item_lote (id_devolucao_cliente_item);
+
+CREATE TABLE IF NOT EXISTS korva_mat.familia (
+  codigo_familia numeric PRIMARY KEY,
+  descricao      varchar(60)
+);
+CREATE TABLE IF NOT EXISTS korva_mat.grupo (
+  codigo_grupo numeric PRIMARY KEY,
+  descricao    varchar(60)
+);
+ALTER TABLE korva_mat.material
+  ADD COLUMN IF NOT EXISTS codigo_familia numeric REFERENCES korva_mat.familia;
