@@ -34,3 +34,5 @@ ALTER TABLE korva_ven.linha
 ALTER TABLE korva_mat.tributacao_entrada
   ADD COLUMN IF NOT EXISTS codigo_natureza_operacao numeric,
   ADD COLUMN IF NOT EXISTS observacoes              varchar(200);
+ALTER TABLE korva_ven.produto
+  ADD COLUMN IF NOT EXISTS aliquota_ipi numeric(7,2);

@@ -43,6 +43,10 @@ struct ConsultaItensDevolucao {
     std::vector<std::pair<QString, QString>> acrescenta;
     // The value of a product sold by the kilo by its weight.
     bool valorPorPeso = false;
+    // The member's own item query (empty: the frame's), bound the same, and
+    // its further values of the return on the current row.
+    QStringList propria;
+    std::function<void(db::Query& itens, db::Dataset& devolucao)> prepara;
 };
 // The items of :ID_DEVOLUCAO_CLIENTE, each on the outbound item of the same
 // product with its ICMS rule.
