@@ -77,6 +77,11 @@ const QString kJuncoes = QStringLiteral(R"sql(
       AND ITEM_GRUPO_ICMS.DESTINO = ESTADO.CODIGO_REGIAO_UF
       AND ITEM_GRUPO_ICMS.SEQUENCIAL_CATEGORIA_PEDIDO = NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO)sql");
 
+// The product columns of a row that is no product.
+const QString kVazias = QStringLiteral(
+    "0, 0, 0, CAST(NULL AS VARCHAR), CAST(NULL AS VARCHAR), CAST(NULL AS VARCHAR), CAST(0 AS NUMERIC), "
+    "CAST(NULL AS VARCHAR), CAST(NULL AS VARCHAR), CAST(NULL AS VARCHAR), CAST(NULL AS NUMERIC), CAST(0 AS NUMERIC), ");
+
 // Product lines first, then the distinct remarks, then the reference line
 // (bound); a row with OBSERVACAO is no product.
 QStringList SqlItens()
@@ -96,11 +101,11 @@ QStringList SqlItens()
   JOIN KORVA_VEN.LINHA ON LINHA.SEQUENCIAL_LINHA = PRODUTO.SEQUENCIAL_LINHA
  WHERE DCN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE
 UNION ALL
-SELECT DISTINCT 0, 0, 0, NULL, NULL, NULL, 0, NULL, NULL, NULL, NULL, 0, CAST(ITEM_GRUPO_ICMS.OBSERVACAO AS VARCHAR))sql") +
+SELECT DISTINCT )sql") + kVazias + QStringLiteral(R"sql(CAST(ITEM_GRUPO_ICMS.OBSERVACAO AS VARCHAR))sql") +
                 kJuncoes + QStringLiteral(R"sql(
  WHERE DCN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE AND ITEM_GRUPO_ICMS.OBSERVACAO IS NOT NULL
 UNION ALL
-SELECT 0, 0, 0, NULL, NULL, NULL, 0, NULL, NULL, NULL, NULL, 0, CAST(:REFERENCIA AS VARCHAR))sql")};
+SELECT )sql") + kVazias + QStringLiteral("CAST(:REFERENCIA AS VARCHAR)")};
 }
 
 // The property's values, when the run found one, over the customer's.
