@@ -1,7 +1,4 @@
-#include "CadastroDevolucao.h"
-#include "CadastroNota.h"
-#include "LayoutTest.h"
-#include "TravaNumeracao.h"
+#include "DevolucaoNumerada.h"
 #include "core/Excecao.h"
 #include "core/TabelaExportacoes.h"
 #include "core/U_KORVA.h"
@@ -29,15 +26,11 @@ const QString kDevLumoVaskNorte = QStringLiteral("ex_impressao_nota_devolucao_lu
 // Returns of customer 500 (entity 7500, its CNPJ written with points) over
 // invoice 900, each item weighed; the counter of company 1 at 700. The return
 // screen's property, when a test chooses one, is property 40.
-class DevolucaoDusmeraTest : public LayoutTest {
+class DevolucaoDusmeraTest : public DevolucaoNumeradaTest {
 protected:
-    DevolucaoDusmeraTest() : LayoutTest(sink, "controla_formulario, calculo_faturamento", "0, 'METODO_A'") {}
-
     void SetUp() override
     {
-        LayoutTest::SetUp();
-        cadastro.base();
-        linha("korva_mat.nota_saida_sequencia", {{"codigo_empresa", 1}, {"sequencia_nota", 700}});
+        DevolucaoNumeradaTest::SetUp();
         linha("korva_ven.entidade", {{"id_entidade", 7500},
                                      {"codigo_entidade", 500},
                                      {"nome", "FRIGORIFICO BOA CARNE"},
@@ -55,7 +48,7 @@ protected:
     void TearDown() override
     {
         layouts::Contexto() = {};
-        LayoutTest::TearDown();
+        DevolucaoNumeradaTest::TearDown();
     }
 
     // A return of simples items, each 2,5 units of 12,340 kg at 10,00; its
@@ -80,23 +73,6 @@ protected:
         return id;
     }
 
-    void limpa()
-    {
-        sink.jobs.clear();
-        cadastro.reinicia();
-        exec(QStringLiteral("DELETE FROM korva_ven.devolucao_cliente_item; DELETE FROM korva_ven.devolucao_cliente_nota; "
-                            "DELETE FROM korva_ven.devolucao_cliente; DELETE FROM korva_mat.tributacao_entrada; "
-                            "DELETE FROM korva_mat.item_entrada; DELETE FROM korva_mat.nota_entrada"));
-        exec(QStringLiteral("UPDATE korva_mat.nota_saida_sequencia SET sequencia_nota = 700"));
-    }
-
-    void seleciona(std::initializer_list<double> chaves)
-    {
-        LimpaClausulaIn(0);
-        for (double c : chaves)
-            InsereClausulaIn(0, c);
-    }
-
     // The export as the host's return screen calls it: its print dialog
     // answered, then Dusmera's preview, whose print button sends the form.
     // sonda runs while the preview shows.
@@ -119,30 +95,6 @@ protected:
         const auto fim = qScopeGuard([&] { dialogs.verify(); });
         TabelaExportacoes::Procura<RotinaDonoImpressora>(exportacao)(&dono, &rd);
     }
-
-    QString estado(double id)
-    {
-        return scalar(QStringLiteral("SELECT concat(situacao, '/', numero_nota_entrada) FROM korva_ven.devolucao_cliente "
-                                     "WHERE id_devolucao_cliente = %1")
-                          .arg(id));
-    }
-    QString sequencia() { return scalar(QStringLiteral("SELECT sequencia_nota FROM korva_mat.nota_saida_sequencia WHERE codigo_empresa = 1")); }
-    QString celula(int linha, int coluna, int pagina = 1)
-    {
-        if (sink.jobs.isEmpty() || pagina > int(sink.jobs[0].job.pages.size()))
-            return QStringLiteral("<no page>");
-        const auto textos = TextosDaPagina(sink.jobs[0].job, pagina);
-        const auto it = textos.find({linha, coluna});
-        return it == textos.end() ? QStringLiteral("<none>") : it->second;
-    }
-    bool travaLivre()
-    {
-        auto outra = database().connect2();
-        return TravaLivre(outra.get());
-    }
-
-    print::RecordingSink sink;
-    CadastroDevolucao cadastro;
 };
 
 class DevDusmeraMapaTest : public DevolucaoDusmeraTest {};
@@ -329,14 +281,7 @@ TEST_F(DevDusmeraFalhaTest, ARefusalOrAFailedItemQueryLeavesNothing)
         EXPECT_EQ(sequencia(), "700");
     }
     // The items of a return read once another return of the run is marked.
-    ownerExec(QStringLiteral("ALTER TABLE korva_ven.devolucao_cliente_item ENABLE ROW LEVEL SECURITY; "
-                             "CREATE POLICY falha_segunda ON korva_ven.devolucao_cliente_item USING "
-                             "(CASE WHEN EXISTS (SELECT 1 FROM korva_ven.devolucao_cliente WHERE situacao = 'I') "
-                             "THEN 1 / (id_devolucao_cliente_item - id_devolucao_cliente_item) = 1 ELSE true END)"));
-    const auto fim = qScopeGuard([] {
-        ownerExec(QStringLiteral("DROP POLICY falha_segunda ON korva_ven.devolucao_cliente_item; "
-                                 "ALTER TABLE korva_ven.devolucao_cliente_item DISABLE ROW LEVEL SECURITY"));
-    });
+    const auto fim = itensFalhamQuando(QStringLiteral("SELECT 1 FROM korva_ven.devolucao_cliente WHERE situacao = 'I'"));
     for (const QString& e : {kDevDusmera, kDevLumoVaskNorte}) {
         SCOPED_TRACE(e.toStdString());
         ScriptedDialogs dialogs;
@@ -350,6 +295,53 @@ TEST_F(DevDusmeraFalhaTest, ARefusalOrAFailedItemQueryLeavesNothing)
         EXPECT_EQ(sequencia(), "700");
         EXPECT_TRUE(travaLivre());
     }
+}
+
+// Two processes print returns 1 and 2, and 3 and 4, of company 1 at once:
+// the second waits for the first's lock and no number is drawn twice.
+class DevDusmeraProcessosTest : public DevolucaoDusmeraTest {};
+
+TEST_F(DevDusmeraProcessosTest, TwoProcessesNeverShareANumber)
+{
+    for (int k = 0; k < 4; ++k)
+        devolucao(1);
+    EXPECT_TRUE(duasCorridas("SegundaDusmeraTest.*", "KORVA_SEGUNDA_DUSMERA", [&] {
+        seleciona({1, 2});
+        imprime(kDevDusmera);
+    }));
+    QStringList numeros;
+    for (double k : {1, 2, 3, 4})
+        numeros << estado(k);
+    numeros.sort();
+    EXPECT_EQ(numeros.join(u' '), QStringLiteral("I/701 I/702 I/703 I/704"));
+    EXPECT_EQ(sequencia(), QStringLiteral("704"));
+}
+
+// The second process of the test above; skipped unless that test starts it.
+class SegundaDusmeraTest : public ::testing::Test {};
+
+TEST_F(SegundaDusmeraTest, PrintsTheOtherReturns)
+{
+    const bool filho = SegundaCorrida("KORVA_SEGUNDA_DUSMERA", [](print::RecordingSink& sink) {
+        LimpaClausulaIn(0);
+        InsereClausulaIn(0, 3.0);
+        InsereClausulaIn(0, 4.0);
+        ScriptedDialogs dialogs;
+        dialogs.expectPrintSetup(true);
+        dialogs.expectModal([](QWidget* w) {
+            if (auto* p = qobject_cast<print::PreviewWindow*>(w))
+                p->printButton()->click();
+            return int(QDialog::Accepted);
+        });
+        QObject dono;
+        TRDprint rd;
+        TabelaExportacoes::Procura<RotinaDonoImpressora>(kDevDusmera)(&dono, &rd);
+        dialogs.verify();
+        ASSERT_EQ(sink.jobs.size(), 1);
+        EXPECT_EQ(sink.jobs[0].job.pages.size(), 2);
+    });
+    if (!filho)
+        GTEST_SKIP() << "run by DevDusmeraProcessosTest";
 }
 
 } // namespace

@@ -1,8 +1,5 @@
-#include "CadastroDevolucao.h"
-#include "CadastroNota.h"
-#include "LayoutTest.h"
+#include "DevolucaoNumerada.h"
 #include "RespostaSetup.h"
-#include "TravaNumeracao.h"
 #include "core/TabelaExportacoes.h"
 #include "core/U_KORVA.h"
 #include "print/RecordingSink.h"
@@ -32,15 +29,11 @@ const QByteArray kIniDevPaquimbeira = "[paquimbeira]\ntexto_registro=REG. MAPA G
 // (number 1005, no items of its own): each product its own base product
 // (material of the same key, family 1, group 1, line 1, boxes of one); the
 // counter of company 1 at 700.
-class DevolucaoPaquimbeiraTest : public LayoutTest {
+class DevolucaoPaquimbeiraTest : public DevolucaoNumeradaTest {
 protected:
-    DevolucaoPaquimbeiraTest() : LayoutTest(sink, "controla_formulario, calculo_faturamento", "0, 'METODO_A'") {}
-
     void SetUp() override
     {
-        LayoutTest::SetUp();
-        cadastro.base();
-        linha("korva_mat.nota_saida_sequencia", {{"codigo_empresa", 1}, {"sequencia_nota", 700}});
+        DevolucaoNumeradaTest::SetUp();
         exec(QStringLiteral("UPDATE korva_mat.nota_saida SET nota_saida = 1001 WHERE sequencial_nota_saida = 900"));
         linha("korva_mat.nota_saida", {{"sequencial_nota_saida", 905}, {"nota_saida", 1005}, {"codigo_empresa", 1},
                                        {"codigo_cliente", 500}, {"sequencial_categoria_pedido", 3}, {"situacao", "I"},
@@ -91,24 +84,6 @@ protected:
         return id;
     }
 
-    // The returns gone, their batches too; the next one is 1 again (inbound
-    // invoice 5001).
-    void limpa()
-    {
-        cadastro.reinicia();
-        exec(QStringLiteral("DELETE FROM korva_ven.devolucao_cliente_item_lote; DELETE FROM korva_ven.conta_corrente_produto; "
-                            "DELETE FROM korva_ven.devolucao_cliente_item; DELETE FROM korva_ven.devolucao_cliente_nota; "
-                            "DELETE FROM korva_ven.devolucao_cliente; DELETE FROM korva_mat.tributacao_entrada; "
-                            "DELETE FROM korva_mat.item_entrada; DELETE FROM korva_mat.nota_entrada"));
-    }
-
-    void seleciona(std::initializer_list<double> chaves)
-    {
-        LimpaClausulaIn(0);
-        for (double c : chaves)
-            InsereClausulaIn(0, c);
-    }
-
     // The export as the host calls it, the setup dialog answered.
     void imprime(bool confirma = true)
     {
@@ -120,12 +95,6 @@ protected:
         TabelaExportacoes::Procura<RotinaDonoImpressora>(kDevPaquimbeira)(&dono, &rd);
     }
 
-    QString estado(double id)
-    {
-        return scalar(QStringLiteral("SELECT concat(situacao, '/', numero_nota_entrada) FROM korva_ven.devolucao_cliente "
-                                     "WHERE id_devolucao_cliente = %1")
-                          .arg(id));
-    }
     // The documents stamped on the return's batches, distinct.
     QString lotes(double id)
     {
@@ -136,24 +105,7 @@ protected:
                                      " WHERE i.id_devolucao_cliente_nota = %1")
                           .arg(id));
     }
-    QString sequencia() { return scalar(QStringLiteral("SELECT sequencia_nota FROM korva_mat.nota_saida_sequencia WHERE codigo_empresa = 1")); }
-    QString celula(int linha, int coluna, int pagina = 1)
-    {
-        if (sink.jobs.isEmpty() || pagina > int(sink.jobs[0].job.pages.size()))
-            return QStringLiteral("<no page>");
-        const auto textos = TextosDaPagina(sink.jobs[0].job, pagina);
-        const auto it = textos.find({linha, coluna});
-        return it == textos.end() ? QStringLiteral("<none>") : it->second;
-    }
-    bool travaLivre()
-    {
-        auto outra = database().connect2();
-        return TravaLivre(outra.get());
-    }
-
     ConfiguracaoTeste ini{kIniDevPaquimbeira};
-    print::RecordingSink sink;
-    CadastroDevolucao cadastro;
 };
 
 class DevPaquimbeiraMapaTest : public DevolucaoPaquimbeiraTest {};
@@ -198,10 +150,9 @@ TEST_F(DevPaquimbeiraNumeroTest, TheConfigurationTheStateAndTheKindDecideTheNumb
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        sink.jobs.clear();
+        limpa();
         exec(QStringLiteral("UPDATE korva.config_korva SET controla_formulario = %1").arg(QLatin1String(c.controla)));
         exec(QStringLiteral("UPDATE korva_mat.nota_saida_sequencia SET sequencia_nota = %1").arg(c.contador));
-        limpa();
         const double id = devolucao(1, 0, 1, c.situacao, c.entrada);
         exec(QStringLiteral("UPDATE korva_ven.devolucao_cliente SET tipo_nota = '%1' WHERE id_devolucao_cliente = %2")
                  .arg(QLatin1String(c.tipo))
@@ -307,14 +258,8 @@ TEST_F(DevPaquimbeiraFalhaTest, ARefusalOrAFailedItemQueryLeavesNothing)
     EXPECT_TRUE(sink.jobs.isEmpty());
     EXPECT_EQ(estado(a), "P/");
     EXPECT_EQ(lotes(a), "-");
-    ownerExec(QStringLiteral("ALTER TABLE korva_ven.devolucao_cliente_item ENABLE ROW LEVEL SECURITY; "
-                             "CREATE POLICY falha_segunda ON korva_ven.devolucao_cliente_item USING "
-                             "(CASE WHEN EXISTS (SELECT 1 FROM korva_ven.conta_corrente_produto WHERE documento IS NOT NULL) "
-                             "THEN 1 / (id_devolucao_cliente_item - id_devolucao_cliente_item) = 1 ELSE true END)"));
-    const auto fim = qScopeGuard([] {
-        ownerExec(QStringLiteral("DROP POLICY falha_segunda ON korva_ven.devolucao_cliente_item; "
-                                 "ALTER TABLE korva_ven.devolucao_cliente_item DISABLE ROW LEVEL SECURITY"));
-    });
+    const auto fim =
+        itensFalhamQuando(QStringLiteral("SELECT 1 FROM korva_ven.conta_corrente_produto WHERE documento IS NOT NULL"));
     EXPECT_THROW(imprime(), std::exception);
     EXPECT_TRUE(sink.jobs.isEmpty());
     EXPECT_EQ(estado(a), "P/");
@@ -322,6 +267,48 @@ TEST_F(DevPaquimbeiraFalhaTest, ARefusalOrAFailedItemQueryLeavesNothing)
     EXPECT_EQ(lotes(a), "-");
     EXPECT_EQ(sequencia(), "700");
     EXPECT_TRUE(travaLivre());
+}
+
+// Two processes print returns 1 and 2, and 3 and 4, of company 1 at once:
+// the second waits for the first's lock and no number is drawn twice.
+class DevPaquimbeiraProcessosTest : public DevolucaoPaquimbeiraTest {};
+
+TEST_F(DevPaquimbeiraProcessosTest, TwoProcessesNeverShareANumber)
+{
+    for (int k = 0; k < 4; ++k)
+        devolucao(1, 0, 1);
+    EXPECT_TRUE(duasCorridas("SegundaPaquimbeiraTest.*", "KORVA_SEGUNDA_PAQUIMBEIRA", [&] {
+        seleciona({1, 2});
+        imprime();
+    }));
+    QStringList numeros;
+    for (double k : {1, 2, 3, 4})
+        numeros << estado(k) + u':' + lotes(k);
+    numeros.sort();
+    EXPECT_EQ(numeros.join(u' '), QStringLiteral("I/701:701 I/702:702 I/703:703 I/704:704"));
+    EXPECT_EQ(sequencia(), QStringLiteral("704"));
+}
+
+// The second process of the test above; skipped unless that test starts it.
+class SegundaPaquimbeiraTest : public ::testing::Test {};
+
+TEST_F(SegundaPaquimbeiraTest, PrintsTheOtherReturns)
+{
+    const bool filho = SegundaCorrida("KORVA_SEGUNDA_PAQUIMBEIRA", [](print::RecordingSink& sink) {
+        LimpaClausulaIn(0);
+        InsereClausulaIn(0, 3.0);
+        InsereClausulaIn(0, 4.0);
+        ScriptedDialogs dialogs;
+        dialogs.expectModal(respostaSetup(true));
+        QObject dono;
+        TRDprint rd;
+        TabelaExportacoes::Procura<RotinaDonoImpressora>(kDevPaquimbeira)(&dono, &rd);
+        dialogs.verify();
+        ASSERT_EQ(sink.jobs.size(), 1);
+        EXPECT_EQ(sink.jobs[0].job.pages.size(), 2);
+    });
+    if (!filho)
+        GTEST_SKIP() << "run by DevPaquimbeiraProcessosTest";
 }
 
 } // namespace

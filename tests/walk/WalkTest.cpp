@@ -3,6 +3,7 @@
 #include "walk/WalkFixture.h"
 
 #include "host/HandOver.h"
+#include "host/ManualInvoicePrint.h"
 #include "host/ModuleLibrary.h"
 #include "host/ScreenByName.h"
 #include "print/CurrentPrinter.h"
@@ -2203,5 +2204,52 @@ TEST_F(WalkTest, TheTitleDetailShowsCommentsObservationsAndGoesToApproval)
     const QStringList messages = Walker::takeMessages();
     EXPECT_EQ(messages, QStringList{QStringLiteral("Deseja Enviar para Aprovação o Título à Receber?")})
         << messages.join(u'\n').toStdString();
+    expectFits();
+}
+
+// korva --print for the returns numbered by the configuration: 9871 on
+// Dusmera's form after the return screen's print dialog, with the screen's
+// property, paper only through the preview's "Imprimir" (then "Fechar"); 9872 on
+// Paquimbeira's after its set-up, its batches stamped with its number.
+TEST_F(WalkTest, TheReturnsNumberedByTheConfigurationPrintOnDusmerasAndPaquimbeirasForms)
+{
+    korva::print::CurrentPrinter::setOutputFile(pdfFile());
+    korva::host::PgConnection connection = connect();
+    korva::host::HandOver::write(connection, 1, 1);
+    korva::host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
+    QString preview;
+    Walker::onNextWindow(QStringLiteral("impressão da devolução"), [&preview](QWidget* w) {
+        Walker::onNextWindow(QStringLiteral("visualização da devolução"), [&preview](QWidget* p) {
+            preview = Walker::texts(p);
+            Walker::click(p, QStringLiteral("Imprimir"));
+            Walker::click(p, QStringLiteral("Fechar"));
+        });
+        accept(w, QStringLiteral("impressão da devolução"));
+    });
+    korva::host::PrintContext contexto;
+    contexto.propriedade = 9871;
+    EXPECT_EQ(korva::host::printManualInvoices(module, connection, QStringLiteral("ex_impressao_nota_devolucao_dusmera"),
+                                               {QStringLiteral("9871")}, [](const char* what) { ADD_FAILURE() << what; },
+                                               contexto),
+              0);
+    EXPECT_TRUE(Walker::settled());
+    EXPECT_TRUE(preview.contains(QStringLiteral("Página 1 de 1"))) << preview.toStdString();
+    EXPECT_EQ(korva::test::paginasPdf(pdfFile()), 1) << pdfFile().toStdString();
+    Walker::onNextWindow(QStringLiteral("configuração da impressora"),
+                         [](QWidget* setup) { accept(setup, QStringLiteral("configuração da impressora")); });
+    EXPECT_EQ(korva::host::printManualInvoices(module, connection, QStringLiteral("ex_impressao_nota_devolucao_paquimbeira"),
+                                               {QStringLiteral("9872")}, [](const char* what) { ADD_FAILURE() << what; }),
+              0);
+    module.close();
+    EXPECT_TRUE(Walker::settled());
+    EXPECT_EQ(korva::test::paginasPdf(pdfFile()), 1) << pdfFile().toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat(situacao, '/', numero_nota_entrada), ' ' ORDER BY "
+                                    "id_devolucao_cliente) FROM korva_ven.devolucao_cliente "
+                                    "WHERE id_devolucao_cliente IN (9871, 9872)")),
+              QStringLiteral("I/4501 I/4502"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(DISTINCT documento::text, ',') FROM korva_ven.conta_corrente_produto "
+                                    "WHERE seq_conta_corrente BETWEEN 987200 AND 987299")),
+              QStringLiteral("4502"));
+    EXPECT_TRUE(Walker::takeMessages().isEmpty());
     expectFits();
 }
