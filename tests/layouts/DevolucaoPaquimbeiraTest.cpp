@@ -190,6 +190,9 @@ TEST_F(DevPaquimbeiraBordaTest, RemarksObservationsAndTheDeclaration)
          {{25, 2, r55}, {26, 2, QStringLiteral("DEVOLUCAO REFERENTE NF(s): 1001/1005")}}},
         {"a remark of 56", QString(), r56, 2, 1,
          {{25, 2, r56.left(55)}, {26, 2, QStringLiteral(".")}, {27, 2, QStringLiteral("DEVOLUCAO REFERENTE NF(s): 1001/1005")}}},
+        // 14 products and the remark fill the page: the carried line below it.
+        {"a page closed after a remark", QString(), r55, 14, 2,
+         {{37, 2, r55}, {38, 28, QStringLiteral("A TRANSPORTAR....    350,00")}}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
