@@ -317,15 +317,32 @@ TEST_F(DevDusmeraProcessosTest, TwoProcessesNeverShareANumber)
     EXPECT_EQ(sequencia(), QStringLiteral("704"));
 }
 
-// The second process of the test above; skipped unless that test starts it.
-class SegundaDusmeraTest : public ::testing::Test {};
+// Both print return 1: the one that waited finds it printed, prints its
+// number and writes nothing.
+class DevDusmeraMesmaTest : public DevolucaoDusmeraTest {};
 
-TEST_F(SegundaDusmeraTest, PrintsTheOtherReturns)
+TEST_F(DevDusmeraMesmaTest, AReturnPrintedMeanwhileKeepsItsNumber)
 {
-    const bool filho = SegundaCorrida("KORVA_SEGUNDA_DUSMERA", [](print::RecordingSink& sink) {
+    devolucao(1);
+    EXPECT_TRUE(duasCorridas("SegundaDusmeraTest.*", "KORVA_SEGUNDA_DUSMERA_MESMA", [&] {
+        seleciona({1});
+        imprime(kDevDusmera);
+    }));
+    EXPECT_EQ(celula(7, 144), "701");
+    EXPECT_EQ(estado(1), "I/701");
+    EXPECT_EQ(sequencia(), QStringLiteral("701"));
+}
+
+// The second process of the tests above; skipped unless one starts it.
+class SegundaDusmeraTest : public ::testing::Test {
+protected:
+    // The returns, from this process's session, on Dusmera's form after its
+    // dialog and preview.
+    static void imprime(print::RecordingSink& sink, std::initializer_list<double> chaves)
+    {
         LimpaClausulaIn(0);
-        InsereClausulaIn(0, 3.0);
-        InsereClausulaIn(0, 4.0);
+        for (double c : chaves)
+            InsereClausulaIn(0, c);
         ScriptedDialogs dialogs;
         dialogs.expectPrintSetup(true);
         dialogs.expectModal([](QWidget* w) {
@@ -338,7 +355,27 @@ TEST_F(SegundaDusmeraTest, PrintsTheOtherReturns)
         TabelaExportacoes::Procura<RotinaDonoImpressora>(kDevDusmera)(&dono, &rd);
         dialogs.verify();
         ASSERT_EQ(sink.jobs.size(), 1);
+    }
+};
+
+TEST_F(SegundaDusmeraTest, PrintsTheOtherReturns)
+{
+    const bool filho = SegundaCorrida("KORVA_SEGUNDA_DUSMERA", [](print::RecordingSink& sink) {
+        imprime(sink, {3, 4});
         EXPECT_EQ(sink.jobs[0].job.pages.size(), 2);
+    });
+    if (!filho)
+        GTEST_SKIP() << "run by DevDusmeraProcessosTest";
+}
+
+TEST_F(SegundaDusmeraTest, PrintsTheSameReturn)
+{
+    const bool filho = SegundaCorrida("KORVA_SEGUNDA_DUSMERA_MESMA", [](print::RecordingSink& sink) {
+        imprime(sink, {1});
+        const auto textos = TextosDaPagina(sink.jobs[0].job);
+        const auto numero = textos.find({7, 144});
+        ASSERT_NE(numero, textos.end());
+        EXPECT_EQ(numero->second, "701");
     });
     if (!filho)
         GTEST_SKIP() << "run by DevDusmeraProcessosTest";

@@ -44,7 +44,16 @@ double NumeraSobTrava(db::Query& d, bool& travada)
         travada = true;
     }
     const double id = Numero(d, "ID_DEVOLUCAO_CLIENTE");
-    // Another workstation may have printed it since the query read it.
+    if (const auto gravado = NumeroGravado(id))
+        return *gravado;
+    const double empresa = Numero(d, "CODIGO_EMPRESA");
+    const double numero = familia_nota_saida::PulaSeisZeros(familia_nota_saida::ProximaNota(empresa));
+    MarcaImpressa(id, numero, empresa);
+    return numero;
+}
+
+std::optional<double> NumeroGravado(double id)
+{
     db::Query atual;
     atual.setSql(QStringLiteral("SELECT situacao, numero_nota_entrada FROM korva_ven.devolucao_cliente "
                                 "WHERE id_devolucao_cliente = :id_devolucao_cliente"));
@@ -52,10 +61,7 @@ double NumeraSobTrava(db::Query& d, bool& travada)
     atual.open();
     if (!atual.isEmpty() && Texto(atual, "situacao") == QLatin1String("I"))
         return Numero(atual, "numero_nota_entrada");
-    const double empresa = Numero(d, "CODIGO_EMPRESA");
-    const double numero = familia_nota_saida::PulaSeisZeros(familia_nota_saida::ProximaNota(empresa));
-    MarcaImpressa(id, numero, empresa);
-    return numero;
+    return std::nullopt;
 }
 
 void MarcaImpressa(double id, double numero, double empresa)

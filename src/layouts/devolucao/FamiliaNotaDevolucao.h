@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -85,6 +86,9 @@ struct MembroDevolucao {
 // written; else the company's counter under the lock (taken once, at the
 // first number drawn, the six-zero number skipped) and the write-back.
 double NumeraSobTrava(db::Query& devolucao, bool& travada);
+// The number of a return another workstation printed since the run's query
+// read it (read under the lock); none while it is not printed.
+std::optional<double> NumeroGravado(double devolucao);
 // The write-back of a return printed under numero (the counter never moved
 // back); refuses a return deleted meanwhile.
 void MarcaImpressa(double devolucao, double numero, double empresa);

@@ -13,6 +13,8 @@
 #include "print/PrintFormat.h"
 #include "print/TRDprint.h"
 
+#include <set>
+
 namespace korva {
 
 namespace {
@@ -212,7 +214,9 @@ bool Mantem(const LayoutDevolucaoDusmera& l, db::Dataset& d)
 // inbound invoice's number (a number drawn for a return never written back
 // would be drawn again by the next); else the counter's next, whole, under
 // the run's lock.
-double Numera(const LayoutDevolucaoDusmera& l, db::Query& d, bool& travada)
+// A return another workstation printed meanwhile prints its stored number
+// and is not written again (jaImpressas).
+double Numera(const LayoutDevolucaoDusmera& l, db::Query& d, bool& travada, std::set<double>& jaImpressas)
 {
     const QVariant controla = BuscaConfig(QStringLiteral("controla_formulario"));
     if (controla.isNull() || controla.toDouble() != 0 || Mantem(l, d))
@@ -220,6 +224,11 @@ double Numera(const LayoutDevolucaoDusmera& l, db::Query& d, bool& travada)
     if (!travada) {
         familia_nota_saida::TravaSequencia(*db::Session::defaultSession());
         travada = true;
+    }
+    const double id = Numero(d, "ID_DEVOLUCAO_CLIENTE");
+    if (const auto gravado = familia_nota_devolucao::NumeroGravado(id)) {
+        jaImpressas.insert(id);
+        return *gravado;
     }
     return familia_nota_saida::ProximaNota(Numero(d, "CODIGO_EMPRESA"));
 }
@@ -252,11 +261,12 @@ void ImprimeDevolucoesDusmera(QObject* Owner, TRDprint* RD, const LayoutDevoluca
             for (const auto& [alias, campo] : kEnderecoPropriedade)
                 q.paramByName(QStringLiteral("p_") + QLatin1String(campo)).setAsString(Texto(*propriedade, campo));
     };
-    m.numera = [&](db::Query& d, bool& travada) { return Numera(l, d, travada); };
+    std::set<double> jaImpressas;
+    m.numera = [&](db::Query& d, bool& travada) { return Numera(l, d, travada, jaImpressas); };
     m.imprime = [&](DevolucaoEmCurso& d) { DevolucaoDusmera(d, l, Owner).Imprime(); };
     // After the page, whichever way the number came.
     m.depois = [&](DevolucaoEmCurso& d) {
-        if (Mantem(l, d.devolucao))
+        if (Mantem(l, d.devolucao) || jaImpressas.count(Numero(d.devolucao, "ID_DEVOLUCAO_CLIENTE")))
             return;
         familia_nota_devolucao::MarcaImpressa(Numero(d.devolucao, "ID_DEVOLUCAO_CLIENTE"), d.numero,
                                               Numero(d.devolucao, "CODIGO_EMPRESA"));
