@@ -209,11 +209,10 @@ void ImprimeDevolucoes(QObject* owner, TRDprint& rd, const MembroDevolucao& memb
         for (bool primeira = true; !devolucoes->eof(); devolucoes->next(), primeira = false) {
             const double numero = membro.numera ? membro.numera(*devolucoes, travada) : NumeraSobTrava(*devolucoes, travada);
             auto* itens = new db::Query(owner);
-            const ConsultaItensDevolucao& ci = membro.consultaItens;
-            itens->setSql(ci.propria.isEmpty() ? SqlItens(ci) : ci.propria);
+            itens->setSql(membro.itens.isEmpty() ? SqlItens(membro.consultaItens) : membro.itens);
             itens->paramByName(QStringLiteral("ID_DEVOLUCAO_CLIENTE")).setAsFloat(Numero(*devolucoes, "ID_DEVOLUCAO_CLIENTE"));
-            if (ci.prepara)
-                ci.prepara(*itens, *devolucoes);
+            if (membro.preparaItens)
+                membro.preparaItens(*itens, *devolucoes);
             itens->open();
             if (!primeira)
                 rd.Novapagina();

@@ -44,10 +44,6 @@ struct ConsultaItensDevolucao {
     std::vector<std::pair<QString, QString>> acrescenta;
     // The value of a product sold by the kilo by its weight.
     bool valorPorPeso = false;
-    // The member's own item query (empty: the frame's), bound the same, and
-    // its further values of the return on the current row.
-    QStringList propria;
-    std::function<void(db::Query& itens, db::Dataset& devolucao)> prepara;
 };
 // The items of :ID_DEVOLUCAO_CLIENTE, each on the outbound item of the same
 // product with its ICMS rule.
@@ -76,6 +72,10 @@ struct MembroDevolucao {
     std::function<void(db::Query& devolucoes)> prepara;
     // After the pages of a return, in the run's transaction.
     std::function<void(DevolucaoEmCurso&)> depois;
+    // The item query's text (with :ID_DEVOLUCAO_CLIENTE) in place of the
+    // frame's, and its further values of the return on the current row.
+    QStringList itens;
+    std::function<void(db::Query& itens, db::Dataset& devolucao)> preparaItens;
     // Setup after Abrir: refused, the job is discarded and the run ends in
     // the silent cancel before anything is numbered or written.
     bool setup = false;

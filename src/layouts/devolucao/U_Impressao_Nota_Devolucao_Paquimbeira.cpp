@@ -356,8 +356,8 @@ void impressao_nota_devolucao_paquimbeira(QObject* Owner, TRDprint* RD)
     m.consulta.semPropriedade = true;
     m.consulta.acrescenta = {{QStringLiteral("DEVOLUCAO_CLIENTE.TIPO_NOTA"), QStringLiteral("TIPO_NOTA")},
                              {QStringLiteral("NOTA_ENTRADA.PLACA_VEICULO"), QStringLiteral("PLACA_VEICULO")}};
-    m.consultaItens.propria = SqlItens();
-    m.consultaItens.prepara = [&](db::Query& itens, db::Dataset& d) {
+    m.itens = SqlItens();
+    m.preparaItens = [&](db::Query& itens, db::Dataset& d) {
         notas->close();
         notas->paramByName(QStringLiteral("ID_DEVOLUCAO_CLIENTE")).setAsFloat(Numero(d, "ID_DEVOLUCAO_CLIENTE"));
         notas->open();
