@@ -587,3 +587,7 @@ GRANT UPDATE (preco_liberado, preco_custo_liberado, altera_preco_custo, altera_c
 GRANT USAGE ON SEQUENCE korva_ven.sq_liberacao_preco TO korva_user;
 GRANT SELECT ON korva_ven.faixa_liberacao_preco, korva_ven.faixa_liberacao_preco_user,
   korva_ven.v_tabela_preco_variacao TO korva_user;
+-- ---- Returns numbered by the configuration ----
+-- The Paquimbeira return reads its items' batches and the material's family
+-- and group; its marking stamps the batches' documento (granted above).
+GRANT SELECT ON korva_ven.devolucao_cliente_item_lote, korva_mat.familia, korva_mat.grupo TO korva_user;

@@ -1,5 +1,6 @@
 #include "core/U_KORVA.h"
 #include "billing/nota_faturada/U_Nota_Faturada.h"
+#include "core/U_KORVA.h"
 #include "db/Params.h"
 #include "db/Query.h"
 #include "db/Session.h"

@@ -2511,3 +2511,50 @@ TEST_F(WalkTest, ParovinquePrintsTheManualInvoiceOverTwoForms)
     EXPECT_TRUE(Walker::takeMessages().isEmpty());
     expectFits();
 }
+
+// korva --print for the returns numbered by the configuration: 9891 on
+// Dusmera's form after the return screen's print dialog, with the screen's
+// property, paper only through the preview's "Imprimir" (then "Fechar"); 9892 on
+// Paquimbeira's after its set-up, its batches stamped with its number.
+TEST_F(WalkTest, TheReturnsNumberedByTheConfigurationPrintOnDusmerasAndPaquimbeirasForms)
+{
+    korva::print::CurrentPrinter::setOutputFile(pdfFile());
+    korva::host::PgConnection connection = connect();
+    korva::host::HandOver::write(connection, 1, 1);
+    korva::host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
+    QString preview;
+    Walker::onNextWindow(QStringLiteral("impressão da devolução"), [&preview](QWidget* w) {
+        Walker::onNextWindow(QStringLiteral("visualização da devolução"), [&preview](QWidget* p) {
+            preview = Walker::texts(p);
+            Walker::click(p, QStringLiteral("Imprimir"));
+            Walker::click(p, QStringLiteral("Fechar"));
+        });
+        accept(w, QStringLiteral("impressão da devolução"));
+    });
+    korva::host::PrintContext contexto;
+    contexto.propriedade = 9891;
+    EXPECT_EQ(korva::host::printManualInvoices(module, connection, QStringLiteral("ex_impressao_nota_devolucao_dusmera"),
+                                               {QStringLiteral("9891")}, [](const char* what) { ADD_FAILURE() << what; },
+                                               contexto),
+              0);
+    EXPECT_TRUE(Walker::settled());
+    EXPECT_TRUE(preview.contains(QStringLiteral("Página 1 de 1"))) << preview.toStdString();
+    EXPECT_EQ(korva::test::paginasPdf(pdfFile()), 1) << pdfFile().toStdString();
+    Walker::onNextWindow(QStringLiteral("configuração da impressora"),
+                         [](QWidget* setup) { accept(setup, QStringLiteral("configuração da impressora")); });
+    EXPECT_EQ(korva::host::printManualInvoices(module, connection, QStringLiteral("ex_impressao_nota_devolucao_paquimbeira"),
+                                               {QStringLiteral("9892")}, [](const char* what) { ADD_FAILURE() << what; }),
+              0);
+    module.close();
+    EXPECT_TRUE(Walker::settled());
+    EXPECT_EQ(korva::test::paginasPdf(pdfFile()), 1) << pdfFile().toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat(situacao, '/', numero_nota_entrada), ' ' ORDER BY "
+                                    "id_devolucao_cliente) FROM korva_ven.devolucao_cliente "
+                                    "WHERE id_devolucao_cliente IN (9891, 9892)")),
+              QStringLiteral("I/4501 I/4502"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(DISTINCT documento::text, ',') FROM korva_ven.conta_corrente_produto "
+                                    "WHERE seq_conta_corrente BETWEEN 989200 AND 989299")),
+              QStringLiteral("4502"));
+    EXPECT_TRUE(Walker::takeMessages().isEmpty());
+    expectFits();
+}

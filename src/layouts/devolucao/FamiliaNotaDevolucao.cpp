@@ -28,9 +28,9 @@ QStringList Acrescenta(QStringList sql, const std::vector<std::pair<QString, QSt
     return sql;
 }
 
-// The form number of the return on the current row of d; the lock is taken
-// at the first number drawn and held to the run's commit.
-double Numera(db::Query& d, bool& travada)
+} // namespace
+
+double NumeraSobTrava(db::Query& d, bool& travada)
 {
     if (Texto(d, "SITUACAO_DEVOLUCAO") == QLatin1String("I"))
         return Numero(d, "NOTA_ENTRADA");
@@ -44,7 +44,16 @@ double Numera(db::Query& d, bool& travada)
         travada = true;
     }
     const double id = Numero(d, "ID_DEVOLUCAO_CLIENTE");
-    // Another workstation may have printed it since the query read it.
+    if (const auto gravado = NumeroGravado(id))
+        return *gravado;
+    const double empresa = Numero(d, "CODIGO_EMPRESA");
+    const double numero = familia_nota_saida::PulaSeisZeros(familia_nota_saida::ProximaNota(empresa));
+    MarcaImpressa(id, numero, empresa);
+    return numero;
+}
+
+std::optional<double> NumeroGravado(double id)
+{
     db::Query atual;
     atual.setSql(QStringLiteral("SELECT situacao, numero_nota_entrada FROM korva_ven.devolucao_cliente "
                                 "WHERE id_devolucao_cliente = :id_devolucao_cliente"));
@@ -52,8 +61,11 @@ double Numera(db::Query& d, bool& travada)
     atual.open();
     if (!atual.isEmpty() && Texto(atual, "situacao") == QLatin1String("I"))
         return Numero(atual, "numero_nota_entrada");
-    const double empresa = Numero(d, "CODIGO_EMPRESA");
-    const double numero = familia_nota_saida::PulaSeisZeros(familia_nota_saida::ProximaNota(empresa));
+    return std::nullopt;
+}
+
+void MarcaImpressa(double id, double numero, double empresa)
+{
     db::Query marca;
     marca.setSql(QStringLiteral("SELECT korva_ven.pkg_devolucao__marca_impressa(:id_devolucao_cliente, :nota, "
                                 ":empresa) marcadas"));
@@ -64,8 +76,9 @@ double Numera(db::Query& d, bool& travada)
     if (Numero(marca, "marcadas") != 1)
         throw Exception(QStringLiteral("A devolução %1 foi excluída durante a impressão.")
                             .arg(FormatFloat(QStringLiteral("0"), id)));
-    return numero;
 }
+
+namespace {
 
 // The write-back of a return printed under its inbound invoice's number; a
 // printed or cancelled one is not written.
@@ -88,6 +101,21 @@ void GravaNumeroDaEntrada(db::Query& d, const QString& programa)
 
 QStringList SqlDevolucoes(const ConsultaDevolucao& c)
 {
+    // An address column: the property's value over the customer's, or the
+    // customer's alone; abroad, the marked ones empty; another expression
+    // where the member gives one.
+    const auto P = [&](const char* alias, const char* cliente, const char* propriedade, bool exterior = false) {
+        const QString nome = QLatin1String(alias);
+        for (const auto& [a, expressao] : c.troca)
+            if (a == nome)
+                return QStringLiteral("       %1 %2,").arg(expressao, nome);
+        QString e = c.semPropriedade || !propriedade ? QLatin1String(cliente)
+                                     : QStringLiteral("NVL(PROPRIEDADE_RURAL.%1, %2)").arg(QLatin1String(propriedade),
+                                                                                         QLatin1String(cliente));
+        if (exterior)
+            e = QStringLiteral("DECODE(CLIENTE.UF, 'EX', '', %1)").arg(e);
+        return QStringLiteral("       %1 %2,").arg(e, nome);
+    };
     QStringList sql{
         QStringLiteral("SELECT DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE, DEVOLUCAO_CLIENTE.SITUACAO SITUACAO_DEVOLUCAO,"),
         QStringLiteral("       DEVOLUCAO_CLIENTE.OBSERVACAO, NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA.NOTA_ENTRADA,"),
@@ -97,17 +125,16 @@ QStringList SqlDevolucoes(const ConsultaDevolucao& c)
         QStringLiteral("       NOTA_ENTRADA.PESO_BRUTO, NOTA_ENTRADA.PESO_LIQUIDO, NOTA_ENTRADA.DESCONTOS DESCONTO,"),
         QStringLiteral("       NOTA_ENTRADA.CODIGO_FORNECEDOR, NOTA_ENTRADA.SERIE, NOTA_ENTRADA.SEQUENCIAL_TRANSPORTADORA,"),
         QStringLiteral("       DECODE(NOTA_ENTRADA.TIPO_FRETE, 'C', '1', '2') TIPO_FRETE, 0 QUANTIDADE_VOLUMES,"),
-        QStringLiteral("       CLIENTE.CODIGO_CLIENTE, CLIENTE.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE, CLIENTE.TIPO_PESSOA,"),
-        QStringLiteral("       NVL(PROPRIEDADE_RURAL.ENDERECO, CAST(concat(CLIENTE.ENDERECO, ' ', CLIENTE.NUMERO) AS VARCHAR))"
-                       " ENDERECO_CLIENTE,"),
-        QStringLiteral("       NVL(PROPRIEDADE_RURAL.BAIRRO, CLIENTE.BAIRRO) BAIRRO_CLIENTE,"),
-        QStringLiteral("       NVL(PROPRIEDADE_RURAL.CIDADE, CLIENTE.CIDADE) CIDADE_CLIENTE,"),
-        QStringLiteral("       NVL(PROPRIEDADE_RURAL.CNPJ, CLIENTE.CGC) CGC_CLIENTE,"),
-        QStringLiteral("       NVL(PROPRIEDADE_RURAL.TELEFONE, CLIENTE.FONE) FONE_CLIENTE,"),
-        QStringLiteral("       DECODE(CLIENTE.UF, 'EX', '', NVL(PROPRIEDADE_RURAL.INSCRICAO_ESTADUAL, CLIENTE.INSCRICAO_ESTADUAL))"
-                       " INSCRICAO_ESTADUAL_CLIENTE,"),
-        QStringLiteral("       DECODE(CLIENTE.UF, 'EX', '', NVL(PROPRIEDADE_RURAL.CEP, CLIENTE.CEP)) CEP_CLIENTE,"),
-        QStringLiteral("       DECODE(CLIENTE.UF, 'EX', '', NVL(PROPRIEDADE_RURAL.UF, CLIENTE.UF)) UF_CLIENTE,"),
+        QStringLiteral("       CLIENTE.CODIGO_CLIENTE, CLIENTE.TIPO_PESSOA,"),
+        P("RAZAO_SOCIAL_CLIENTE", "CLIENTE.RAZAO_SOCIAL", nullptr),
+        P("ENDERECO_CLIENTE", "CAST(concat(CLIENTE.ENDERECO, ' ', CLIENTE.NUMERO) AS VARCHAR)", "ENDERECO"),
+        P("BAIRRO_CLIENTE", "CLIENTE.BAIRRO", "BAIRRO"),
+        P("CIDADE_CLIENTE", "CLIENTE.CIDADE", "CIDADE"),
+        P("CGC_CLIENTE", "CLIENTE.CGC", "CNPJ"),
+        P("FONE_CLIENTE", "CLIENTE.FONE", "TELEFONE"),
+        P("INSCRICAO_ESTADUAL_CLIENTE", "CLIENTE.INSCRICAO_ESTADUAL", "INSCRICAO_ESTADUAL", true),
+        P("CEP_CLIENTE", "CLIENTE.CEP", "CEP", true),
+        P("UF_CLIENTE", "CLIENTE.UF", "UF", true),
         QStringLiteral("       TIPO_CLIENTE.DESCRICAO RAMO_ATIVIDADE,"),
         QStringLiteral("       DECODE(TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA, NULL, 'O PROPRIO', TRANSPORTADORA.RAZAO_SOCIAL)"
                        " RAZAO_SOCIAL_TRANSPORTADORA,"),
@@ -127,13 +154,20 @@ QStringList SqlDevolucoes(const ConsultaDevolucao& c)
         QStringLiteral("  LEFT JOIN KORVA_VEN.TRANSPORTADORA"),
         QStringLiteral("       ON TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA = NOTA_ENTRADA.SEQUENCIAL_TRANSPORTADORA"),
         QStringLiteral("  LEFT JOIN KORVA_FIN.TIPO_CLIENTE ON TIPO_CLIENTE.SEQUENCIAL_TIPO_CLIENTE = CLIENTE.SEQUENCIAL_TIPO_CLIENTE"),
-        QStringLiteral("  LEFT JOIN KORVA_COOP.PROPRIEDADE_RURAL"),
-        QStringLiteral("       ON PROPRIEDADE_RURAL.ID_PROPRIEDADE_RURAL = NOTA_ENTRADA.ID_PROPRIEDADE_RURAL"),
         QStringLiteral("  LEFT JOIN KORVA_MAT.NATUREZA_OPERACAO ON NATUREZA_OPERACAO.CODIGO_NATUREZA_OPERACAO ="),
         QStringLiteral("       KORVA_MAT.NATUREZA_DEVOLUCAO(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA)"),
         QStringLiteral(" WHERE DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE IN"),
         QStringLiteral("       (SELECT NUMERO FROM KORVA.CLAUSULA_IN WHERE CHAVE = 0)"),
-        QStringLiteral(" ORDER BY ") + c.ordem};
+    };
+    if (!c.ordem.isEmpty())
+        sql << QStringLiteral(" ORDER BY ") + c.ordem;
+    QStringList juncoes = c.juncoes;
+    if (!c.semPropriedade)
+        juncoes << QStringLiteral("  LEFT JOIN KORVA_COOP.PROPRIEDADE_RURAL")
+                << QStringLiteral("       ON PROPRIEDADE_RURAL.ID_PROPRIEDADE_RURAL = NOTA_ENTRADA.ID_PROPRIEDADE_RURAL");
+    int depoisCliente = int(sql.indexOf(QStringLiteral("  JOIN KORVA_FIN.CLIENTE ON CLIENTE.CODIGO_CLIENTE = NOTA_ENTRADA.CODIGO_CLIENTE"))) + 1;
+    for (const QString& j : juncoes)
+        sql.insert(depoisCliente++, j);
     return Acrescenta(sql, c.acrescenta, int(sql.indexOf(QStringLiteral("  FROM KORVA_VEN.DEVOLUCAO_CLIENTE"))));
 }
 
@@ -141,7 +175,12 @@ QStringList SqlItens(const ConsultaItensDevolucao& c)
 {
     QStringList sql{
         QStringLiteral("SELECT DEVOLUCAO_CLIENTE_ITEM.*,"),
-        QStringLiteral("       DEVOLUCAO_CLIENTE_ITEM.QUANTIDADE * DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO VALOR_TOTAL_PRODUTO,"),
+        c.valorPorPeso
+            ? QStringLiteral("       DECODE(PRODUTO.CODIGO_UNIDADE_MEDIDA, 'KG', DEVOLUCAO_CLIENTE_ITEM.PESO * "
+                             "DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO,\n"
+                             "              DEVOLUCAO_CLIENTE_ITEM.QUANTIDADE * DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO)"
+                             " VALOR_TOTAL_PRODUTO,")
+            : QStringLiteral("       DEVOLUCAO_CLIENTE_ITEM.QUANTIDADE * DEVOLUCAO_CLIENTE_ITEM.VALOR_UNITARIO VALOR_TOTAL_PRODUTO,"),
         QStringLiteral("       PRODUTO.CODIGO_PRODUTO, PRODUTO.DESCRICAO_FATURAMENTO DESCRICAO_PRODUTO,"),
         QStringLiteral("       PRODUTO.CODIGO_UNIDADE_MEDIDA, ITEM_GRUPO_ICMS.CODIGO_SITUACAO_TRIBUTARIA,"),
         QStringLiteral("       ITEM_GRUPO_ICMS.OBSERVACAO, ITEM_SAIDA_PRODUTO.DESCONTO,"),
@@ -180,6 +219,8 @@ void ImprimeDevolucoes(QObject* owner, TRDprint& rd, const MembroDevolucao& memb
         membro.devolucoes(*devolucoes);
     else
         devolucoes->setSql(SqlDevolucoes(membro.consulta));
+    if (membro.prepara)
+        membro.prepara(*devolucoes);
     devolucoes->open();
     devolucoes->first();
     rd.Abrir();
@@ -192,11 +233,14 @@ void ImprimeDevolucoes(QObject* owner, TRDprint& rd, const MembroDevolucao& memb
     corrida.Executa([&] {
         bool travada = false;
         for (bool primeira = true; !devolucoes->eof(); devolucoes->next(), primeira = false) {
-            const double numero =
-                membro.numeroDaEntrada ? Numero(*devolucoes, "NOTA_ENTRADA") : Numera(*devolucoes, travada);
+            const double numero = membro.numeroDaEntrada ? Numero(*devolucoes, "NOTA_ENTRADA")
+                                  : membro.numera         ? membro.numera(*devolucoes, travada)
+                                                          : NumeraSobTrava(*devolucoes, travada);
             auto* itens = new db::Query(owner);
             itens->setSql(membro.itens.isEmpty() ? SqlItens(membro.consultaItens) : membro.itens);
             itens->paramByName(QStringLiteral("ID_DEVOLUCAO_CLIENTE")).setAsFloat(Numero(*devolucoes, "ID_DEVOLUCAO_CLIENTE"));
+            if (membro.preparaItens)
+                membro.preparaItens(*itens, *devolucoes);
             itens->open();
             if (!primeira)
                 rd.Novapagina();
@@ -204,6 +248,8 @@ void ImprimeDevolucoes(QObject* owner, TRDprint& rd, const MembroDevolucao& memb
             membro.imprime(d);
             if (membro.numeroDaEntrada)
                 GravaNumeroDaEntrada(*devolucoes, membro.programa);
+            if (membro.depois)
+                membro.depois(d);
         }
     });
     devolucoes->close();

@@ -28,7 +28,13 @@ namespace familia_nota_devolucao {
 struct ConsultaDevolucao {
     // Further columns (expression, alias).
     std::vector<std::pair<QString, QString>> acrescenta;
-    QString ordem = QStringLiteral("NOTA_ENTRADA.NOTA_ENTRADA");
+    QString ordem = QStringLiteral("NOTA_ENTRADA.NOTA_ENTRADA"); // empty: the database's order
+    // Columns read from another expression (alias, expression).
+    std::vector<std::pair<QString, QString>> troca;
+    // Further joins, after the customer's.
+    QStringList juncoes;
+    // The address columns the customer's own, without the property join.
+    bool semPropriedade = false;
 };
 // The returns selected under key 0 (no bound value: the selection is the
 // session's own rows).
@@ -36,6 +42,8 @@ QStringList SqlDevolucoes(const ConsultaDevolucao& c = {});
 
 struct ConsultaItensDevolucao {
     std::vector<std::pair<QString, QString>> acrescenta;
+    // The value of a product sold by the kilo by its weight.
+    bool valorPorPeso = false;
 };
 // The items of :ID_DEVOLUCAO_CLIENTE, each on the outbound item of the same
 // product with its ICMS rule.
@@ -71,7 +79,31 @@ struct MembroDevolucao {
     // silent cancel, nothing written.
     bool setup = false;
     std::optional<bool> spooler;
+
+    // ---- The members numbered by the configuration ----
+    // The member's own numbering of the return on the current row (null: the
+    // frame's); travada tells whether the run holds the lock already.
+    std::function<double(db::Query& devolucao, bool& travada)> numera;
+    // Binds the member's values on the return query before it opens.
+    std::function<void(db::Query& devolucoes)> prepara;
+    // After the pages of a return, in the run's transaction.
+    std::function<void(DevolucaoEmCurso&)> depois;
+    // Further values of the member's item query (itens) from the return on
+    // the current row.
+    std::function<void(db::Query& itens, db::Dataset& devolucao)> preparaItens;
 };
+
+// The frame's numbering: a printed return its inbound invoice's number; one
+// whose inbound invoice is printed or cancelled that number too, nothing
+// written; else the company's counter under the lock (taken once, at the
+// first number drawn, the six-zero number skipped) and the write-back.
+double NumeraSobTrava(db::Query& devolucao, bool& travada);
+// The number of a return another workstation printed since the run's query
+// read it (read under the lock); none while it is not printed.
+std::optional<double> NumeroGravado(double devolucao);
+// The write-back of a return printed under numero (the counter never moved
+// back); refuses a return deleted meanwhile.
+void MarcaImpressa(double devolucao, double numero, double empresa);
 
 // Prints the selection on one job in one transaction: per return its form
 // number (a printed one its inbound invoice's number; one whose inbound

@@ -1,0 +1,38 @@
+-- Returns numbered by the configuration: the weight of a returned item, the
+-- batches it came back from (each a row of the product's current account),
+-- the material's family and group the Paquimbeira items are read over, the
+-- product's line by its key, and the remark of an inbound tax line.
+ALTER TABLE korva_ven.devolucao_cliente_item
+  ADD COLUMN IF NOT EXISTS peso numeric(15,3);
+
+CREATE TABLE IF NOT EXISTS korva_ven.devolucao_cliente_item_lote (
+  id_devolucao_cliente_item_lote numeric PRIMARY KEY,
+  id_devolucao_cliente_item      numeric NOT NULL REFERENCES korva_ven.devolucao_cliente_item,
+  sequencial_conta_corrente      numeric NOT NULL REFERENCES korva_ven.conta_corrente_produto,
+  numero_lote                    varchar(30)
+);
+CREATE INDEX IF NOT EXISTS devolucao_cliente_item_lote_item
+  ON korva_ven.devolucao_cliente_item_lote (id_devolucao_cliente_item);
+
+CREATE TABLE IF NOT EXISTS korva_mat.familia (
+  codigo_familia numeric PRIMARY KEY,
+  nome           varchar(60)
+);
+CREATE TABLE IF NOT EXISTS korva_mat.grupo (
+  codigo_familia numeric NOT NULL REFERENCES korva_mat.familia,
+  codigo_grupo   numeric NOT NULL,
+  nome           varchar(60),
+  PRIMARY KEY (codigo_familia, codigo_grupo)
+);
+ALTER TABLE korva_mat.material
+  ADD COLUMN IF NOT EXISTS codigo_familia numeric REFERENCES korva_mat.familia,
+  ADD COLUMN IF NOT EXISTS codigo_grupo   numeric;
+
+ALTER TABLE korva_ven.linha
+  ADD COLUMN IF NOT EXISTS sequencial_linha numeric UNIQUE;
+
+ALTER TABLE korva_mat.tributacao_entrada
+  ADD COLUMN IF NOT EXISTS codigo_natureza_operacao numeric,
+  ADD COLUMN IF NOT EXISTS observacoes              varchar(200);
+ALTER TABLE korva_ven.produto
+  ADD COLUMN IF NOT EXISTS aliquota_ipi numeric(7,2);
