@@ -573,3 +573,8 @@ GRANT UPDATE (observacao) ON korva_fin.instrucao_titulo TO korva_user;
 GRANT USAGE ON SEQUENCE korva_fin.sq_instrucao_titulo TO korva_user;
 GRANT SELECT ON korva_fin.instrucao_cobranca_usuario, korva_fin.remessa, korva_fin.retorno,
   korva_fin.titulo_pagar_aprovacao TO korva_user;
+-- ---- Expedition files and carrier e-mails of the e-document centre ----
+-- The layouts and their data are read; the field names are checked against
+-- the available fields before the module pastes them.
+GRANT SELECT ON korva_ven.layout_arquivo_exp_rec, korva_ven.layout_exp_rec_campos, korva_ven.v_arquivo_expedicao,
+  korva_ven.v_exp_expedicao_campos_disp, korva_ven.v_dados_layout_arquivo_exp_rec TO korva_user;
