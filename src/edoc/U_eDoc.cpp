@@ -1,6 +1,7 @@
 #include "edoc/U_eDoc.h"
 
 #include "edoc/U_eDoc_Etapas.h"
+#include "edoc/actions/U_eDoc_Documentos.h"
 
 #include "core/Excecao.h"
 #include "core/PastaPrivada.h"
@@ -567,8 +568,7 @@ void TF_eDoc::setupUi()
 
     ui::on(btnEncerra, &QAbstractButton::clicked, this, [this] { btnEncerraClick(btnEncerra); });
     // The actions of later versions name themselves.
-    for (QPushButton* b : {btnCertificados, btnMonitoramento, btnTermoCompromisso, btnImprimeFormulario,
-                           btnCancelaImpressaoFormulario})
+    for (QPushButton* b : {btnMonitoramento, btnTermoCompromisso, btnImprimeFormulario, btnCancelaImpressaoFormulario})
         ui::on(b, &QAbstractButton::clicked, this, [b] { throw NotAvailableYet(b->text()); });
     ui::on(btnExportaRomaneioExcel, &QAbstractButton::clicked, this,
            [this] { btnExportaRomaneioExcelClick(btnExportaRomaneioExcel); });
@@ -576,14 +576,18 @@ void TF_eDoc::setupUi()
     ui::on(btnDesfazerFaturamento, &QAbstractButton::clicked, this,
            [this] { btnDesfazerClick(btnDesfazerFaturamento); });
     ui::on(btnComprovantes, &QAbstractButton::clicked, this, [this] { btnComprovanteClick(btnComprovantes); });
-    // "Documentos" of CT-e; those of invoices come with the load-list steps.
+    // "Documentos" of CT-e, else of the invoices (duplicates, boletos).
     ui::on(btnDocumentos, &QAbstractButton::clicked, this, [this] {
         const bool cte = PageControl1->isTabVisible(PageControl1->indexOf(tsCTe)) ||
                          (PageControl1->currentWidget() == tsViagem || PageControl1->currentWidget() == tsMDFe);
-        if (!cte)
+        if (cte)
+            btnDocumentosCTe();
+        else if (PageControl1->currentWidget() == tsNFSe)
             throw NotAvailableYet(btnDocumentos->text());
-        btnDocumentosCTe();
+        else
+            DocumentosCentro(*this).documentosNotas();
     });
+    ui::on(btnCertificados, &QAbstractButton::clicked, this, [this] { DocumentosCentro(*this).certificados(); });
 }
 
 void TF_eDoc::FormCreate(QObject* Sender)

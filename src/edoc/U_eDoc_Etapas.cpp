@@ -3,6 +3,8 @@
 #include "db/Field.h"
 #include "db/Query.h"
 #include "edoc/U_eDoc.h"
+#include "edoc/actions/U_eDoc_Documentos.h"
+#include "edoc/actions/U_eDoc_Expedicao.h"
 #include "framework/NotAvailable.h"
 
 namespace korva {
@@ -16,13 +18,23 @@ public:
     void antesDoEnvio(TF_eDoc&) override {}
     void depoisDoEnvio(TF_eDoc&) override {}
     void cancelarSupplierPay(TF_eDoc&, double) override {}
-    void expedicao(TF_eDoc&) override {}
-
-    void iniciarGeracaoBoletos(TF_eDoc& centro, db::Query&) override
+    // The carrier's e-mail, then the customers' files, each on a fresh
+    // selection of the ticked NF-e.
+    void expedicao(TF_eDoc& centro) override
     {
-        db::Query& p = *centro.Q_Parametros;
-        if (p.active() && !p.isEmpty() && p.fieldByName(QStringLiteral("ENVIAR_EMAIL_BOLETO")).asInteger() == 1)
-            throw NotAvailableYet(QStringLiteral("Boletos"));
+        ExpedicaoCentro expedicao(centro);
+        expedicao.EnviarEmailTransportadora(*centro.selecionarNFe());
+        expedicao.enviarArquivosExpedicao(*centro.selecionarNFe());
+    }
+
+    void iniciarGeracaoBoletos(TF_eDoc& centro, db::Query& notas) override
+    {
+        DocumentosCentro(centro).iniciarGeracaoBoletos(notas);
+    }
+
+    void reenviarBoletos(TF_eDoc& centro, db::Query& notas) override
+    {
+        DocumentosCentro(centro).gerarBoletosNotas(notas, BoletosCentro::Reenviar);
     }
 
     void integracoesRomaneio(TF_eDoc& centro) override
