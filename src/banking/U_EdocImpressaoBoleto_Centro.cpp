@@ -65,20 +65,22 @@ public:
         GravarPDFBoletosPlugBoleto(titulos, u"GESTAO_VENDAS"_s, u"E-DOC"_s, QString());
     }
     void imprimirLoteServico(db::Dataset& titulos) override { ImprimirLoteBoletosPlugBoleto(titulos, u"Print"_s); }
-    QString sqlTitulosServico() const override
-    {
-        return u"select /*PRG# 8152*/ q.*, 'Brasil'::text \"SacadoEnderecoPais\", trp.id_integracao_plugboleto,\n"
-               "       trp.codigo_banco, trp.sequencial_conta_corrente seq_conta_corrente_default\n"
-               "  from ("_s +
-               boleto_sql::BoletoLaser() +
-               u") q\n  join korva_fin.titulo_receber trp on trp.sequencial_titulo_receber = q.sequencial_titulo_receber"_s;
-    }
+    QString sqlTitulosServico() const override { return SqlTitulosServicoCentro(); }
 
 private:
     std::unique_ptr<TF_eDocImpressaoBoleto> m_form;
 };
 
 } // namespace
+
+QString SqlTitulosServicoCentro()
+{
+    return u"select /*PRG# 8152*/ q.*, 'Brasil'::text \"SacadoEnderecoPais\", trp.id_integracao_plugboleto,\n"
+           "       trp.codigo_banco, trp.sequencial_conta_corrente seq_conta_corrente_default\n"
+           "  from ("_s +
+           boleto_sql::BoletoLaser() +
+           u") q\n  join korva_fin.titulo_receber trp on trp.sequencial_titulo_receber = q.sequencial_titulo_receber"_s;
+}
 
 void InstalaBoletosCentro()
 {

@@ -1,5 +1,6 @@
 #include "edoc/actions/U_eDoc_Documentos.h"
 
+#include "banking/U_EdocImpressaoBoleto_Centro.h"
 #include "core/U_KORVA.h"
 #include "core/Versao.h"
 #include "db/Field.h"
@@ -55,10 +56,17 @@ public:
         m_chamadas << u"duplicatas ["_s + q.field(0).asString() + u']';
         return true;
     }
-    void enviarServico(db::Dataset&, db::Dataset&, QTextEdit*) override { m_chamadas << u"servico"_s; }
-    void gravarPdfServico(db::Dataset&) override { m_chamadas << u"pdf"_s; }
-    void imprimirLoteServico(db::Dataset&) override { m_chamadas << u"lote"_s; }
-    QString sqlTitulosServico() const override { return {}; }
+    void enviarServico(db::Dataset& titulos, db::Dataset&, QTextEdit*) override
+    {
+        QStringList t;
+        for (titulos.first(); !titulos.eof(); titulos.next())
+            t << titulos.fieldByName(u"SEQUENCIAL_TITULO_RECEBER"_s).asString() + u':' +
+                     titulos.fieldByName(u"NUMERO_TITULO_BANCO"_s).asString();
+        m_chamadas << u"servico "_s + t.join(u',');
+    }
+    void gravarPdfServico(db::Dataset& t) override { m_chamadas << u"pdf %1"_s.arg(t.recordCount()); }
+    void imprimirLoteServico(db::Dataset& t) override { m_chamadas << u"lote %1"_s.arg(t.recordCount()); }
+    QString sqlTitulosServico() const override { return SqlTitulosServicoCentro(); }
 
 private:
     QStringList& m_chamadas;
@@ -84,6 +92,10 @@ protected:
         exec(u"DELETE FROM korva_fin.banco WHERE codigo_banco = 341"_s);
         exec(u"DELETE FROM korva_fin.conta_corrente WHERE sequencial_conta_corrente = 1170"_s);
         exec(u"DELETE FROM korva_fin.especie_cobranca WHERE id_especie_cobranca IN (117, 118)"_s);
+        exec(u"DELETE FROM korva_fin.cliente WHERE codigo_cliente = 1170"_s);
+        exec(u"INSERT INTO korva_fin.cliente (codigo_cliente, razao_social, cgc, endereco, numero, cep, cidade, uf) "
+             "VALUES (1170, 'CLIENTE', '%1', 'RUA A', '10', '01305000', 'SAO PAULO', 'SP')"_s.arg(
+                 test::cnpjDe(u"445556660001"_s)));
         exec(u"DELETE FROM korva_nfe.parametros WHERE codigo_empresa = 3"_s);
         exec(u"DELETE FROM korva_ven.parametros WHERE codigo_empresa = 3"_s);
         exec(u"DELETE FROM korva_fis.empresa WHERE codigo_empresa = 3"_s);
@@ -136,8 +148,9 @@ protected:
                  .arg(kRomaneio)
                  .arg(n));
         exec(u"INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, "
-             "id_especie_cobranca, codigo_banco, sequencial_conta_corrente, valor) "
-             "VALUES (%1, 3, '%2/1', %3, 341, 1170, 100)"_s.arg(id)
+             "id_especie_cobranca, codigo_banco, sequencial_conta_corrente, valor, codigo_cliente, data_emissao, "
+             "data_vencimento) VALUES (%1, 3, '%2/1', %3, 341, 1170, 100, 1170, DATE '2026-12-17', "
+             "DATE '2027-01-16')"_s.arg(id)
                  .arg(n)
                  .arg(especie));
         exec(u"INSERT INTO korva_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receber, "
@@ -285,6 +298,41 @@ TEST_F(DocumentosBoletosTest, CertificadosOpensOneScreenForTheInvoiceWithItsComp
     c.gerenciarNFe(11701);
     m_dialogos->verify();
     EXPECT_EQ(telas, (QStringList{u"11701 1 3 FRIGORIFICO TRES BAURU - SP"_s}));
+}
+
+TEST_F(DocumentosBoletosTest, AServiceAccountOnlySendsAndPrintsThroughTheBoletoService)
+{
+    exec(u"UPDATE korva_fin.conta_corrente SET tipo_remessa = 'PM'"_s);
+    exec(u"UPDATE korva_fin.titulo_receber SET numero_titulo_banco = '.'"_s);
+    centro([&](TF_eDoc& c) {
+        c.btnDocumentos->click();
+        EXPECT_EQ(log(c), (QStringList{u"Incluindo Boletos no PlugBoleto. Por Favor, Aguarde..."_s}));
+    });
+    // The collection title is numbered before it goes; no duplicate is shown.
+    EXPECT_EQ(m_chamadas, (QStringList{u"servico 11701:00000000001"_s, u"pdf 1"_s, u"lote 1"_s}));
+    EXPECT_EQ(scalar(u"SELECT count(*) FROM korva.clausula_in WHERE chave IN (9, 10, 12, 13)"_s), u"0"_s);
+}
+
+TEST_F(DocumentosBoletosTest, AFailedNossoNumeroSendsNothing)
+{
+    exec(u"UPDATE korva_fin.conta_corrente SET tipo_remessa = 'PA'"_s);
+    exec(u"UPDATE korva_fin.titulo_receber SET numero_titulo_banco = NULL"_s);
+    // Another title of the bank and account already holds the next number.
+    exec(u"INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, "
+         "id_especie_cobranca, codigo_banco, sequencial_conta_corrente, valor, numero_titulo_banco) "
+         "VALUES (11799, 3, '99/1', 117, 341, 1170, 10, '00000000001')"_s);
+    centro([&](TF_eDoc& c) {
+        c.etapas().iniciarGeracaoBoletos(c, *c.selecionarNFe());
+        const QStringList linhas = log(c);
+        ASSERT_EQ(linhas.size(), 1) << linhas.join(u'\n').toStdString();
+        EXPECT_TRUE(linhas[0].startsWith(u"Falha ao gerar o nosso número do título 11701: "_s));
+        EXPECT_EQ(c.RichProgresso->document()->begin().begin().fragment().charFormat().foreground().color(),
+                  QColor(Qt::red));
+    });
+    EXPECT_TRUE(m_chamadas.isEmpty()) << m_chamadas.join(u"; "_s).toStdString();
+    EXPECT_EQ(scalar(u"SELECT coalesce(numero_titulo_banco, '-') FROM korva_fin.titulo_receber "
+                     "WHERE sequencial_titulo_receber = 11701"_s),
+              u"-"_s);
 }
 
 } // namespace documentos_t

@@ -225,7 +225,7 @@ void DocumentosCentro::enviarBoletosServico()
     const bool romaneio = m_centro.PageControl1->currentWidget() == m_centro.tsRomaneio;
     db::Query titulos;
     titulos.setSql(semBloco(boletos().sqlTitulosServico(), romaneio ? u"00"_s : u"01"_s) +
-                   u"\n order by nota_saida, numero_titulo"_s);
+                   u"\n order by q.nota_saida, q.sequencial_titulo_receber"_s);
     const auto abre = [&] {
         titulos.close();
         titulos.paramByName(u"DATA_BASE"_s).setAsDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
