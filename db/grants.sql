@@ -578,3 +578,5 @@ GRANT SELECT ON korva_fin.instrucao_cobranca_usuario, korva_fin.remessa, korva_f
 -- the available fields before the module pastes them.
 GRANT SELECT ON korva_ven.layout_arquivo_exp_rec, korva_ven.layout_exp_rec_campos, korva_ven.v_arquivo_expedicao,
   korva_ven.v_exp_expedicao_campos_disp, korva_ven.v_dados_layout_arquivo_exp_rec TO korva_user;
+-- The card checks read the checkout's history.
+GRANT SELECT ON korva_ven.historico_transacao_cartao TO korva_user;

@@ -2,6 +2,7 @@
 
 #include "edoc/U_eDoc_Etapas.h"
 #include "edoc/actions/U_eDoc_Documentos.h"
+#include "edoc/actions/U_eDoc_Integracoes.h"
 
 #include "core/Excecao.h"
 #include "core/PastaPrivada.h"
@@ -569,7 +570,7 @@ void TF_eDoc::setupUi()
 
     ui::on(btnEncerra, &QAbstractButton::clicked, this, [this] { btnEncerraClick(btnEncerra); });
     // The actions of later versions name themselves.
-    for (QPushButton* b : {btnMonitoramento, btnTermoCompromisso, btnImprimeFormulario, btnCancelaImpressaoFormulario})
+    for (QPushButton* b : {btnMonitoramento, btnImprimeFormulario, btnCancelaImpressaoFormulario})
         ui::on(b, &QAbstractButton::clicked, this, [b] { throw NotAvailableYet(b->text()); });
     ui::on(btnExportaRomaneioExcel, &QAbstractButton::clicked, this,
            [this] { btnExportaRomaneioExcelClick(btnExportaRomaneioExcel); });
@@ -589,6 +590,8 @@ void TF_eDoc::setupUi()
             DocumentosCentro(*this).documentosNotas();
     });
     ui::on(btnCertificados, &QAbstractButton::clicked, this, [this] { DocumentosCentro(*this).certificados(); });
+    ui::on(btnTermoCompromisso, &QAbstractButton::clicked, this,
+           [this] { IntegracoesCentro(*this).btnTermoCompromissoClick(); });
 }
 
 void TF_eDoc::FormCreate(QObject* Sender)

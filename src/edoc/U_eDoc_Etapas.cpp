@@ -5,6 +5,7 @@
 #include "edoc/U_eDoc.h"
 #include "edoc/actions/U_eDoc_Documentos.h"
 #include "edoc/actions/U_eDoc_Expedicao.h"
+#include "edoc/actions/U_eDoc_Integracoes.h"
 #include "framework/NotAvailable.h"
 
 namespace korva {
@@ -13,10 +14,10 @@ namespace {
 
 class EtapasVersao : public EtapasEnvioNFe {
 public:
-    // Supplier Pay and the card checkout find no customer or charging species
-    // of theirs in this version's data: nothing to do.
-    void antesDoEnvio(TF_eDoc&) override {}
-    void depoisDoEnvio(TF_eDoc&) override {}
+    // The card checkout around the lot; Supplier Pay finds no customer of
+    // its own in this version's data.
+    void antesDoEnvio(TF_eDoc& centro) override { IntegracoesCentro(centro).verificarPreAutorizacaoCartao(); }
+    void depoisDoEnvio(TF_eDoc& centro) override { IntegracoesCentro(centro).capturarVendasCartao(); }
     void cancelarSupplierPay(TF_eDoc&, double) override {}
     // The carrier's e-mail, then the customers' files, each on a fresh
     // selection of the ticked NF-e.

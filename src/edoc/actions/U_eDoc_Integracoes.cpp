@@ -1,0 +1,174 @@
+#include "edoc/actions/U_eDoc_Integracoes.h"
+
+#include "core/U_KORVA.h"
+#include "db/Field.h"
+#include "db/Format.h"
+#include "db/Params.h"
+#include "db/Query.h"
+#include "db/Session.h"
+#include "edoc/U_eDoc.h"
+#include "edoc/nfe/U_eDoc_NFe_Situacao.h"
+#include "framework/U_ImprimeDocumento.h"
+#include "integrations/clientes/ClientesIntegracao.h"
+#include "ui/Abort.h"
+#include "ui/Dialogs.h"
+#include "ui/SpeedButton.h"
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace korva {
+
+namespace {
+
+db::Session& sessao() { return *db::Session::defaultSession(); }
+
+// The authorised invoices of the selection sold by an integrated card.
+const QString kSqlVendasCartao = uR"sql(SELECT DISTINCT /*PRG# 8125*/ NF.ID_NOTA_FISCAL,
+       concat(NF.ESPECIE, ' ', NF.NUMERO) DOCUMENTO, NS.SEQUENCIAL_PEDIDO, EC.TIPO_INTEGRACAO_API, NF.VALOR_TOTAL
+  FROM KORVA_NFE.NOTA_FISCAL NF
+  JOIN KORVA_MAT.NOTA_SAIDA NS ON NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL
+  JOIN KORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO
+  JOIN KORVA_FIN.ESPECIE_COBRANCA EC ON EC.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA
+ WHERE NF.ID_NOTA_FISCAL IN (SELECT CI.NUMERO FROM KORVA.CLAUSULA_IN CI WHERE CI.CHAVE = 1)
+   AND NF.SITUACAO = 'A'
+   AND EC.TIPO = 'CT'
+   AND EC.TIPO_INTEGRACAO_API = 1
+ ORDER BY NF.ID_NOTA_FISCAL)sql"_s;
+
+const QString kSqlHistoricoCartao = uR"sql(SELECT H.VIGENCIA_AUTORIZACAO, H.VALOR, H.STATUS,
+       CASE H.STATUS WHEN 1 THEN 'Pendente' WHEN 2 THEN 'Pago' WHEN 3 THEN 'Negado' WHEN 4 THEN 'Expirado'
+                     WHEN 5 THEN 'Cancelado' WHEN 6 THEN 'Não Finalizado' WHEN 7 THEN 'Autorizado'
+                     ELSE 'Chargeback' END DESCRICAO_STATUS
+  FROM KORVA_VEN.HISTORICO_TRANSACAO_CARTAO H
+ WHERE H.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+   AND H.OPERACAO = 'F'
+ ORDER BY H.DATA_TRANSACAO DESC, H.ID_HISTORICO_TRANSACAO_CARTAO DESC
+ LIMIT 1)sql"_s;
+
+QString texto(const std::exception& e) { return QString::fromUtf8(e.what()); }
+
+} // namespace
+
+void IntegracoesCentro::verificarPreAutorizacaoCartao()
+{
+    db::Query vendas;
+    vendas.setSql(kSqlVendasCartao);
+    vendas.open();
+    if (vendas.isEmpty())
+        return;
+    // One checkout for every invoice of the run.
+    const std::unique_ptr<CheckoutCartao> checkout = criaCheckoutCartao();
+    for (; !vendas.eof(); vendas.next()) {
+        const double id = vendas.fieldByName(u"ID_NOTA_FISCAL"_s).asFloat();
+        const double pedido = vendas.fieldByName(u"SEQUENCIAL_PEDIDO"_s).asFloat();
+        const QString textoPedido = db::floatToStr(pedido);
+        m_centro.exibirLog(u"Integração Vendas Cartão - Consultando Pagamento ..."_s +
+                               vendas.fieldByName(u"DOCUMENTO"_s).asString(),
+                           Qt::black);
+        const auto recusa = [&](const QString& linha) {
+            setarSituacaoNFeProcessamento(id);
+            m_centro.exibirLog(linha, Qt::red);
+        };
+        try {
+            const QString resposta = checkout->ConsultarPagamentoCheckoutOrderNumber(pedido);
+            if (resposta != u"OK"_s)
+                throw std::runtime_error(resposta.toStdString());
+            db::Query h;
+            h.setSql(kSqlHistoricoCartao);
+            h.paramByName(u"SEQUENCIAL_PEDIDO"_s).setAsFloat(pedido);
+            h.open();
+            const db::Field& vigencia = h.fieldByName(u"VIGENCIA_AUTORIZACAO"_s);
+            const int status = int(h.fieldByName(u"STATUS"_s).asInteger());
+            const double total = vendas.fieldByName(u"VALOR_TOTAL"_s).asFloat();
+            const double valor = h.fieldByName(u"VALOR"_s).asFloat();
+            if (!vigencia.isNull() && DataServidor() > vigencia.asDateTime())
+                recusa(u"A Pré Autorização do Cartão de Crédito do Pedido "_s + textoPedido + u" expirou!"_s);
+            else if (status != 2 && status != 7)
+                recusa(u"A Pré Autorização do Cartão de Crédito do Pedido "_s + textoPedido + u" está com status ("_s +
+                       h.fieldByName(u"DESCRICAO_STATUS"_s).asString() + u')');
+            else if (total > valor)
+                recusa(u"O Valor da Nota Fiscal ("_s + db::formatFloat(u"#,##0.00"_s, total) +
+                       u") ultrapassa o valor Pré Autorizado no Cartão de Crédito ("_s +
+                       db::formatFloat(u"#,##0.00"_s, valor) + u')');
+        } catch (const ui::SilentAbort&) {
+            throw;
+        } catch (const std::exception& e) {
+            recusa(MensagemPacote(texto(e)));
+        }
+    }
+}
+
+void IntegracoesCentro::capturarVendasCartao()
+{
+    db::Query vendas;
+    vendas.setSql(kSqlVendasCartao);
+    vendas.open();
+    if (vendas.isEmpty())
+        return;
+    const std::unique_ptr<CheckoutCartao> checkout = criaCheckoutCartao();
+    for (; !vendas.eof(); vendas.next()) {
+        const double id = vendas.fieldByName(u"ID_NOTA_FISCAL"_s).asFloat();
+        m_centro.exibirLog(u"Integração Vendas Cartão - Atualizando valor da transação ..."_s +
+                               vendas.fieldByName(u"DOCUMENTO"_s).asString(),
+                           Qt::black);
+        QString resposta;
+        try {
+            resposta = checkout->CapturarTransacao(vendas.fieldByName(u"SEQUENCIAL_PEDIDO"_s).asFloat());
+        } catch (const ui::SilentAbort&) {
+            throw;
+        } catch (const std::exception& e) {
+            resposta = texto(e);
+        }
+        if (resposta == u"OK"_s) {
+            m_centro.exibirLog(u"Integração Vendas Cartão - Transação OK"_s, QColor(Qt::darkGreen));
+        } else {
+            setarSituacaoNFeProcessamento(id);
+            m_centro.exibirLog(MensagemPacote(resposta), Qt::red);
+        }
+    }
+}
+
+QString IntegracoesCentro::romaneiosDaSelecao()
+{
+    const db::Result r = sessao().exec(
+        u"SELECT DISTINCT NS.SEQUENCIAL_ROMANEIO FROM KORVA_MAT.NOTA_SAIDA NS "
+        u"WHERE NS.ID_NOTA_FISCAL IN (SELECT CI.NUMERO FROM KORVA.CLAUSULA_IN CI WHERE CI.CHAVE = 1) "
+        u"AND NS.SEQUENCIAL_ROMANEIO IS NOT NULL ORDER BY NS.SEQUENCIAL_ROMANEIO"_s);
+    QStringList romaneios;
+    for (int i = 0; i < r.rows(); ++i)
+        romaneios << r.text(i, 0);
+    return romaneios.join(u"\r\n"_s);
+}
+
+void IntegracoesCentro::btnTermoCompromissoClick()
+{
+    db::Query& p = *m_centro.Q_ParametrosVendas;
+    if (!p.active()) {
+        db::Query* lista = m_centro.queryAtiva();
+        p.paramByName(u"codigo_empresa"_s)
+            .setAsFloat(lista && lista->active() && !lista->isEmpty()
+                            ? lista->fieldByName(u"CODIGO_EMPRESA"_s).asFloat()
+                            : m_centro.vCodigoEmpresa);
+        p.open();
+    }
+    const db::Field* documento = p.findField(u"ID_DOCUMENTO_TERMO_COMPROMISSO"_s);
+    if (p.isEmpty() || !documento || documento->isNull()) {
+        ui::Dialogs::instance().warning(
+            u"É necessário parametrizar o documento referente ao Termo de Compromisso nos Parâmetros Comerciais aba "
+            u"Faturamento. Verifique!"_s);
+        return;
+    }
+    const double id = documento->asFloat();
+    m_centro.selecionarNFe();
+    const QString romaneios = romaneiosDaSelecao();
+    if (romaneios.isEmpty())
+        return;
+    db::Params parametros;
+    parametros.add(u"SEQUENCIAL_ROMANEIO"_s).setAsString(romaneios);
+    TF_ImprimeDocumento tela(&m_centro);
+    tela.ImprimeDocumentoSemTela(id, parametros, tela.B_Imprime);
+}
+
+} // namespace korva

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+namespace korva {
+
+class TF_eDoc;
+
+// The integration steps the centre runs around a load list's send and
+// resolve, and its commitment term.
+class IntegracoesCentro {
+public:
+    explicit IntegracoesCentro(TF_eDoc& centro) : m_centro(centro) {}
+
+    // Before the lot: a card invoice whose pre-authorisation expired, is not
+    // paid or authorised, or is under its invoice's value goes to processing.
+    void verificarPreAutorizacaoCartao();
+    // After the lot: the card transactions take the invoiced values.
+    void capturarVendasCartao();
+    // "Termo Compromisso": the configured document model with the selection's
+    // load lists, one per line.
+    void btnTermoCompromissoClick();
+    // The distinct load lists of the invoices of selection key 1, joined by CR LF.
+    static QString romaneiosDaSelecao();
+
+private:
+    TF_eDoc& m_centro;
+};
+
+} // namespace korva
