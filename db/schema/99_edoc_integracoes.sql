@@ -14,3 +14,11 @@ CREATE TABLE IF NOT EXISTS korva_ven.historico_transacao_cartao (
 );
 CREATE INDEX IF NOT EXISTS historico_transacao_cartao_pedido
   ON korva_ven.historico_transacao_cartao (sequencial_pedido, operacao);
+
+-- ---- Trip monitoring and traceability of a load list ----
+ALTER TABLE korva_ven.transportadora
+  ADD COLUMN IF NOT EXISTS utiliza_sistema_monitoramento numeric(1) DEFAULT 0;
+ALTER TABLE korva_ven.romaneio
+  ADD COLUMN IF NOT EXISTS protocolo_envio_moni varchar(60);
+ALTER TABLE korva_fin.cliente
+  ADD COLUMN IF NOT EXISTS ativo_safe_trace numeric(1) DEFAULT 0;

@@ -570,7 +570,7 @@ void TF_eDoc::setupUi()
 
     ui::on(btnEncerra, &QAbstractButton::clicked, this, [this] { btnEncerraClick(btnEncerra); });
     // The actions of later versions name themselves.
-    for (QPushButton* b : {btnMonitoramento, btnImprimeFormulario, btnCancelaImpressaoFormulario})
+    for (QPushButton* b : {btnImprimeFormulario, btnCancelaImpressaoFormulario})
         ui::on(b, &QAbstractButton::clicked, this, [b] { throw NotAvailableYet(b->text()); });
     ui::on(btnExportaRomaneioExcel, &QAbstractButton::clicked, this,
            [this] { btnExportaRomaneioExcelClick(btnExportaRomaneioExcel); });
@@ -592,6 +592,7 @@ void TF_eDoc::setupUi()
     ui::on(btnCertificados, &QAbstractButton::clicked, this, [this] { DocumentosCentro(*this).certificados(); });
     ui::on(btnTermoCompromisso, &QAbstractButton::clicked, this,
            [this] { IntegracoesCentro(*this).btnTermoCompromissoClick(); });
+    ui::on(btnMonitoramento, &QAbstractButton::clicked, this, [this] { IntegracoesCentro(*this).btnMonitoramentoClick(); });
 }
 
 void TF_eDoc::FormCreate(QObject* Sender)

@@ -38,12 +38,21 @@ public:
         DocumentosCentro(centro).gerarBoletosNotas(notas, BoletosCentro::Reenviar);
     }
 
+    // The SOAP trip, the traceability and the REST trip, each under its switch.
     void integracoesRomaneio(TF_eDoc& centro) override
     {
+        IntegracoesCentro integracoes(centro);
         if (centro.utilizaSistemaMonitoramento)
-            throw NotAvailableYet(QStringLiteral("Monitoramento"));
+            integracoes.enviarXmlViagemMonitoramento();
         if (centro.utilizaIntegracaoSafeTrace)
-            throw NotAvailableYet(QStringLiteral("Safe Trace"));
+            integracoes.enviarSafeTrace();
+        if (centro.utilizaSistemaMonitoramento)
+            integracoes.enviarViagemMonitoramento();
+    }
+
+    void monitoramentoCancelamento(TF_eDoc& centro) override
+    {
+        IntegracoesCentro(centro).cancelarViagemMonitoramento();
     }
 };
 

@@ -32,8 +32,7 @@ public:
     // The boleto e-mails of the ticked invoices sent again.
     virtual void reenviarBoletos(TF_eDoc& centro, db::Query& notas);
     // Trip monitoring after a cancellation run (the centre calls it only
-    // when the company uses monitoring; this version answers "A função
-    // "Monitoramento" ainda não está disponível nesta versão.").
+    // when the company uses monitoring).
     virtual void monitoramentoCancelamento(TF_eDoc& centro);
 };
 

@@ -53,6 +53,40 @@ private:
 
 // Company 3's load lists 1180 and 1181; NF-e 11801 of order 11801 paid by
 // the integrated card kind 119, of 1.000,01.
+// A monitoring system that records each trip it is given.
+class ViagemGravada : public ViagemMonitoramento {
+public:
+    explicit ViagemGravada(QStringList& chamadas) : m_chamadas(chamadas) {}
+    RetornoViagem EnviaViagemMonitoramento(double romaneio, double empresa) override
+    {
+        m_chamadas << u"envia %1 %2"_s.arg(romaneio).arg(empresa);
+        return {1, u"Viagem %1 recebida"_s.arg(romaneio)};
+    }
+    RetornoViagem CancelaViagemMonitoramento(const QString& protocolo, double romaneio, const QString&, bool,
+                                             double) override
+    {
+        m_chamadas << u"cancela %1 %2"_s.arg(protocolo).arg(romaneio);
+        return {1, u"ok"_s};
+    }
+
+private:
+    QStringList& m_chamadas;
+};
+
+class ViagensRestGravadas : public IntegracaoViagens {
+public:
+    explicit ViagensRestGravadas(QStringList& chamadas) : m_chamadas(chamadas) {}
+    bool enviar(double empresa, double romaneio, QString& retorno) override
+    {
+        m_chamadas << u"rest %1 %2"_s.arg(empresa).arg(romaneio);
+        retorno = u"Viagem criada"_s;
+        return true;
+    }
+
+private:
+    QStringList& m_chamadas;
+};
+
 class IntegracoesTest : public test::DbTest {
 protected:
     void SetUp() override
@@ -65,6 +99,8 @@ protected:
         for (const char* t : {"korva_ven.historico_transacao_cartao", "korva_mat.nota_saida", "korva_nfe.nota_fiscal"})
             exec(u"DELETE FROM "_s + QString::fromLatin1(t));
         exec(u"DELETE FROM korva_ven.pedido WHERE sequencial_pedido BETWEEN 11800 AND 11899"_s);
+        exec(u"DELETE FROM korva_ven.romaneio WHERE sequencial_romaneio IN (1180, 1181)"_s);
+        exec(u"DELETE FROM korva_ven.transportadora WHERE sequencial_transportadora = 118"_s);
         exec(u"DELETE FROM korva_fin.especie_cobranca WHERE id_especie_cobranca = 119"_s);
         exec(u"DELETE FROM korva_nfe.parametros WHERE codigo_empresa = 3"_s);
         exec(u"DELETE FROM korva_ven.parametros WHERE codigo_empresa = 3"_s);
@@ -72,6 +108,10 @@ protected:
         exec(u"INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, cgc, uf) VALUES (3, 'TRES', '%1', 'SP')"_s
                  .arg(kCnpj));
         exec(u"INSERT INTO korva_ven.parametros (codigo_empresa, utiliza_nfe) VALUES (3, 1)"_s);
+        exec(u"INSERT INTO korva_ven.transportadora (sequencial_transportadora, razao_social, "
+             "utiliza_sistema_monitoramento) VALUES (118, 'MONITORADA', 1)"_s);
+        exec(u"INSERT INTO korva_ven.romaneio (sequencial_romaneio, codigo_empresa, sequencial_transportadora, "
+             "protocolo_envio_moni) VALUES (1180, 3, 118, 'PR-1180'), (1181, 3, 118, 'PR-1181')"_s);
         exec(u"INSERT INTO korva_nfe.parametros (codigo_empresa, edoc_host, edoc_porta, edoc_grupo, edoc_usuario, "
              "edoc_senha, edoc_delimitador) VALUES (3, 'http://127.0.0.1', %1, 'grupo 3', 'integra', '1nt#g', '|')"_s
                  .arg(m_manager->port()));
@@ -85,6 +125,8 @@ protected:
     void TearDown() override
     {
         clientesIntegracao().checkout = nullptr;
+        clientesIntegracao().viagem = nullptr;
+        clientesIntegracao().viagensRest = nullptr;
         m_manager.reset();
         m_dialogos.reset();
         DbTest::TearDown();
@@ -103,8 +145,8 @@ protected:
                  .arg(test::chaveAcesso(35, QDate(2026, 12, 17), u"33444555000181"_s, 55, 1, n, 1, 40000000 + n))
                  .arg(total));
         exec(u"INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, codigo_empresa, "
-             "sequencial_romaneio, sequencial_pedido, nota_saida, serie, data_saida, valor_total) "
-             "VALUES (%1, %1, 3, %2, %1, %3, '1', TIMESTAMP '2026-12-17 08:00:00', %4)"_s.arg(id)
+             "sequencial_romaneio, sequencial_pedido, nota_saida, serie, data_saida, valor_total, situacao) "
+             "VALUES (%1, %1, 3, %2, %1, %3, '1', TIMESTAMP '2026-12-17 08:00:00', %4, 'I')"_s.arg(id)
                  .arg(romaneio)
                  .arg(n)
                  .arg(total));
@@ -249,6 +291,56 @@ TEST_F(IntegracoesTest, TheCommitmentTermNeedsItsDocumentAndNamesEachLoadListOnA
             EXPECT_EQ(IntegracoesCentro::romaneiosDaSelecao(), u"1180\r\n1181"_s);
         },
         {kRomaneio, kRomaneio + 1});
+}
+
+TEST_F(IntegracoesTest, OnlyALoadListWithoutOpenInvoicesHasItsTripSentAndOnlyOneWithoutPrintedOnesCancelled)
+{
+    nota(2, kRomaneio + 1, u"10"_s);
+    nota(3, kRomaneio, u"10"_s);
+    exec(u"UPDATE korva_mat.nota_saida SET situacao = 'G' WHERE nota_saida = 3"_s);
+    clientesIntegracao().viagem = [&] { return std::make_unique<ViagemGravada>(m_chamadas); };
+    centro(
+        [&](TF_eDoc& c) {
+            c.selecionarNFe();
+            IntegracoesCentro(c).enviarXmlViagemMonitoramento();
+        },
+        {kRomaneio, kRomaneio + 1});
+    EXPECT_EQ(m_chamadas, QStringList{u"envia 1181 3"_s});
+
+    // Trips in 'A' and 'M': 1180 still has a printed invoice, 1181's is cancelled.
+    m_chamadas.clear();
+    exec(u"UPDATE korva_mat.nota_saida SET situacao = 'I' WHERE nota_saida = 3"_s);
+    exec(u"UPDATE korva_mat.nota_saida SET situacao = 'C' WHERE sequencial_romaneio = 1181"_s);
+    exec(u"UPDATE korva_ven.romaneio SET status_monitoramento = CASE sequencial_romaneio WHEN 1180 THEN 'A' "
+         "ELSE 'M' END"_s);
+    centro(
+        [&](TF_eDoc& c) {
+            c.selecionarNFe();
+            IntegracoesCentro(c).cancelarViagemMonitoramento();
+        },
+        {kRomaneio, kRomaneio + 1});
+    EXPECT_EQ(m_chamadas, QStringList{u"cancela PR-1181 1181"_s});
+}
+
+TEST_F(IntegracoesTest, TheRestTripGoesOnlyForATripNotSentYet)
+{
+    nota(2, kRomaneio + 1, u"10"_s);
+    exec(u"UPDATE korva_ven.parametros SET utiliza_monitoramento_viagem = 1"_s);
+    exec(u"UPDATE korva_ven.romaneio SET status_monitoramento = CASE sequencial_romaneio WHEN 1180 THEN '0' "
+         "ELSE 'A' END"_s);
+    clientesIntegracao().viagensRest = [&] { return std::make_unique<ViagensRestGravadas>(m_chamadas); };
+    centro(
+        [&](TF_eDoc& c) {
+            c.selecionarNFe();
+            IntegracoesCentro(c).enviarViagemMonitoramento();
+            const QList<Linha> linhas = log(c);
+            ASSERT_EQ(linhas.size(), 4);
+            EXPECT_EQ(linhas[0].texto, u"Iniciando Integração Trafegus"_s);
+            EXPECT_EQ(linhas[2].texto, u"Envio da Integração da Viagem Concluída!"_s);
+            EXPECT_EQ(linhas[3].texto, u"Viagem criada"_s);
+        },
+        {kRomaneio, kRomaneio + 1});
+    EXPECT_EQ(m_chamadas, QStringList{u"rest 3 1180"_s});
 }
 
 } // namespace integracoes_t

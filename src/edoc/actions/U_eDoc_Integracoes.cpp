@@ -47,7 +47,66 @@ const QString kSqlHistoricoCartao = uR"sql(SELECT H.VIGENCIA_AUTORIZACAO, H.VALO
  ORDER BY H.DATA_TRANSACAO DESC, H.ID_HISTORICO_TRANSACAO_CARTAO DESC
  LIMIT 1)sql"_s;
 
+// Per load list of the selection's invoices (its master for a cargo
+// transfer): the switches, its open and printed invoices and its trip's state.
+const QString kSqlViagens = uR"sql(SELECT /*PRG# 8125*/ R.SEQUENCIAL_ROMANEIO, R.CODIGO_EMPRESA,
+       NVL(PV.UTILIZA_MONITORAMENTO_VIAGEM, 0) UTILIZA_MONITORAMENTO_VIAGEM,
+       NVL(T.UTILIZA_SISTEMA_MONITORAMENTO, 0) UTILIZA_SISTEMA_MONITORAMENTO,
+       (SELECT count(*) FROM KORVA_MAT.NOTA_SAIDA N
+         WHERE N.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO AND NVL(N.SITUACAO, 'G') = 'G') POSSUI_NOTA_PENDENTES,
+       (SELECT count(*) FROM KORVA_MAT.NOTA_SAIDA N
+         WHERE N.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO AND N.SITUACAO = 'I') POSSUI_NOTA_APROVADAS,
+       NVL(R.STATUS_MONITORAMENTO, 'P') STATUS_MONITORAMENTO, R.PROTOCOLO_ENVIO_MONI
+  FROM KORVA_VEN.ROMANEIO R
+  LEFT JOIN KORVA_VEN.TRANSPORTADORA T ON T.SEQUENCIAL_TRANSPORTADORA = R.SEQUENCIAL_TRANSPORTADORA
+  LEFT JOIN KORVA_VEN.PARAMETROS PV ON PV.CODIGO_EMPRESA = R.CODIGO_EMPRESA
+ WHERE R.SEQUENCIAL_ROMANEIO IN (
+         SELECT CASE WHEN NVL(RS.TRANSBORDO_CARGA, 0) = 1 AND RS.SEQUENCIAL_ROMANEIO_MESTRE IS NOT NULL
+                     THEN RS.SEQUENCIAL_ROMANEIO_MESTRE ELSE RS.SEQUENCIAL_ROMANEIO END
+           FROM KORVA_MAT.NOTA_SAIDA NS
+           JOIN KORVA_VEN.ROMANEIO RS ON RS.SEQUENCIAL_ROMANEIO = NS.SEQUENCIAL_ROMANEIO
+          WHERE NS.ID_NOTA_FISCAL IN (SELECT CI.NUMERO FROM KORVA.CLAUSULA_IN CI WHERE CI.CHAVE = 1))
+ ORDER BY R.SEQUENCIAL_ROMANEIO)sql"_s;
+
+const QString kSqlSafeTrace = uR"sql(SELECT DISTINCT NS.SEQUENCIAL_ROMANEIO
+  FROM KORVA_MAT.NOTA_SAIDA NS
+  JOIN KORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE
+ WHERE NS.ID_NOTA_FISCAL IN (SELECT CI.NUMERO FROM KORVA.CLAUSULA_IN CI WHERE CI.CHAVE = 1)
+   AND NS.SITUACAO = 'I'
+   AND NVL(C.ATIVO_SAFE_TRACE, 0) = 1
+ ORDER BY NS.SEQUENCIAL_ROMANEIO)sql"_s;
+
 QString texto(const std::exception& e) { return QString::fromUtf8(e.what()); }
+
+struct Viagem {
+    double romaneio = 0;
+    double empresa = 0;
+    bool rest = false;
+    bool soap = false;
+    int pendentes = 0;
+    int impressas = 0;
+    QString status;
+    QString protocolo;
+};
+
+QList<Viagem> viagens()
+{
+    const db::Result r = sessao().exec(kSqlViagens);
+    QList<Viagem> v;
+    for (int i = 0; i < r.rows(); ++i)
+        v.append({r.text(i, 0).toDouble(), r.text(i, 1).toDouble(), r.text(i, 2) == u"1"_s, r.text(i, 3) == u"1"_s,
+                  r.text(i, 4).toInt(), r.text(i, 5).toInt(), r.text(i, 6), r.text(i, 7)});
+    return v;
+}
+
+// The company of the active list's current row.
+double empresaAtual(TF_eDoc& centro)
+{
+    db::Query* lista = centro.queryAtiva();
+    if (lista && lista->active() && !lista->isEmpty() && lista->findField(u"CODIGO_EMPRESA"_s))
+        return lista->fieldByName(u"CODIGO_EMPRESA"_s).asFloat();
+    return centro.vCodigoEmpresa;
+}
 
 } // namespace
 
@@ -128,6 +187,133 @@ void IntegracoesCentro::capturarVendasCartao()
             m_centro.exibirLog(MensagemPacote(resposta), Qt::red);
         }
     }
+}
+
+void IntegracoesCentro::enviarXmlViagemMonitoramento()
+{
+    QList<Viagem> lista;
+    for (const Viagem& v : viagens())
+        if (v.soap && v.pendentes == 0 && v.status == u"P"_s)
+            lista.append(v);
+    if (lista.isEmpty())
+        return;
+    const std::unique_ptr<ViagemMonitoramento> cliente = criaViagemMonitoramento();
+    const double empresa = empresaAtual(m_centro);
+    for (const Viagem& v : lista) {
+        const QString romaneio = db::floatToStr(v.romaneio);
+        m_centro.exibirLog(u" "_s, Qt::black);
+        m_centro.exibirLog(u"Iniciando o envio do XML da Viagem... Romaneio: "_s + romaneio, Qt::black);
+        try {
+            const RetornoViagem r = cliente->EnviaViagemMonitoramento(v.romaneio, empresa);
+            if (r.status < 1) {
+                m_centro.exibirLog(u"Erro: "_s + r.mensagem, Qt::red);
+            } else {
+                m_centro.exibirLog(u"Envio do XML Concluído!"_s, QColor(Qt::darkGreen));
+                m_centro.exibirLog(r.mensagem, QColor(Qt::darkGreen));
+            }
+        } catch (const ui::SilentAbort&) {
+            throw;
+        } catch (const std::exception& e) {
+            m_centro.exibirLog(u"Falha ao enviar o XML da Viagem Monitoramento do Romaneio: "_s + romaneio +
+                                   u". Erro: "_s + texto(e),
+                               Qt::red);
+        }
+    }
+}
+
+void IntegracoesCentro::enviarViagemMonitoramento()
+{
+    QList<Viagem> lista;
+    // A trip in any other state was sent before (or is on its way): not again.
+    for (const Viagem& v : viagens())
+        if (v.rest && v.pendentes == 0 && (v.status == u"P"_s || v.status.trimmed() == u"0"_s))
+            lista.append(v);
+    m_centro.exibirLog(u"Iniciando Integração Trafegus"_s, Qt::black);
+    if (lista.isEmpty())
+        return;
+    const std::unique_ptr<IntegracaoViagens> cliente = criaIntegracaoViagens();
+    const double empresa = empresaAtual(m_centro);
+    for (const Viagem& v : lista) {
+        const QString romaneio = db::floatToStr(v.romaneio);
+        m_centro.exibirLog(u" "_s, Qt::black);
+        try {
+            QString retorno;
+            if (cliente->enviar(empresa, v.romaneio, retorno)) {
+                m_centro.exibirLog(u"Envio da Integração da Viagem Concluída!"_s, QColor(Qt::darkGreen));
+                m_centro.exibirLog(retorno, QColor(Qt::darkGreen));
+            } else {
+                m_centro.exibirLog(u"Erro: "_s + retorno, Qt::red);
+            }
+        } catch (const ui::SilentAbort&) {
+            throw;
+        } catch (const std::exception& e) {
+            m_centro.exibirLog(u"Falha ao enviar o integração da Viagem Monitoramento do Romaneio: "_s + romaneio +
+                                   u". Erro: "_s + texto(e),
+                               Qt::red);
+        }
+    }
+}
+
+void IntegracoesCentro::cancelarViagemMonitoramento()
+{
+    QList<Viagem> lista;
+    for (const Viagem& v : viagens())
+        if (v.soap && v.pendentes == 0 && (v.status == u"A"_s || v.status == u"M"_s) && v.impressas == 0)
+            lista.append(v);
+    if (lista.isEmpty())
+        return;
+    const std::unique_ptr<ViagemMonitoramento> cliente = criaViagemMonitoramento();
+    const double empresa = empresaAtual(m_centro);
+    for (const Viagem& v : lista) {
+        const QString romaneio = db::floatToStr(v.romaneio);
+        m_centro.exibirLog(QString(), Qt::black);
+        m_centro.exibirLog(u"Iniciando o cancelamento da Integração da Viagem..."_s, Qt::black);
+        try {
+            const RetornoViagem r = cliente->CancelaViagemMonitoramento(v.protocolo, v.romaneio, QString(), true,
+                                                                        empresa);
+            if (r.status < 1) {
+                m_centro.exibirLog(u"Erro: "_s + r.mensagem, Qt::red);
+            } else {
+                m_centro.exibirLog(u"Integração Viagem Cancelada! "_s + r.mensagem, QColor(Qt::darkGreen));
+                m_centro.exibirLog(r.mensagem, QColor(Qt::darkGreen));
+            }
+        } catch (const ui::SilentAbort&) {
+            throw;
+        } catch (const std::exception& e) {
+            m_centro.exibirLog(u"Falha ao enviar o XML da Viagem Monitoramento do Romaneio: "_s + romaneio +
+                                   u". Erro: "_s + texto(e),
+                               Qt::red);
+        }
+    }
+}
+
+void IntegracoesCentro::enviarSafeTrace()
+{
+    const db::Result r = sessao().exec(kSqlSafeTrace);
+    if (r.rows() == 0)
+        return;
+    const std::unique_ptr<RastreabilidadeSafeTrace> cliente = criaSafeTrace();
+    const double empresa = empresaAtual(m_centro);
+    for (int i = 0; i < r.rows(); ++i) {
+        m_centro.exibirLog(u" "_s, Qt::black);
+        m_centro.exibirLog(u"Iniciando o envio do XML da Safe Trace... Romaneio: "_s + r.text(i, 0), Qt::black);
+        try {
+            cliente->EnviaRomaneioSafeTrace(r.text(i, 0).toDouble(), empresa);
+            m_centro.exibirLog(u"Envio do XML Concluído!"_s, QColor(Qt::darkGreen));
+        } catch (const ui::SilentAbort&) {
+            throw;
+        } catch (const std::exception&) {
+            // The traceability service's failures do not stop the send.
+        }
+    }
+}
+
+void IntegracoesCentro::btnMonitoramentoClick()
+{
+    if (!ui::Dialogs::instance().question(u"Confirma o envio do XML Viagem para Monitoramento?"_s))
+        return;
+    m_centro.selecionarNFe();
+    enviarXmlViagemMonitoramento();
 }
 
 QString IntegracoesCentro::romaneiosDaSelecao()

@@ -17,6 +17,17 @@ public:
     void verificarPreAutorizacaoCartao();
     // After the lot: the card transactions take the invoiced values.
     void capturarVendasCartao();
+    // The SOAP trip of each load list whose carrier uses the monitoring
+    // system, with no open invoice, still to be sent ('P').
+    void enviarXmlViagemMonitoramento();
+    // The REST trip of each load list of a company that monitors trips.
+    void enviarViagemMonitoramento();
+    // After a cancellation: the trip of a load list left without printed invoices.
+    void cancelarViagemMonitoramento();
+    // The traceability of the load lists of printed invoices of its customers.
+    void enviarSafeTrace();
+    // "Monitoramento": the SOAP trip on the user's Yes.
+    void btnMonitoramentoClick();
     // "Termo Compromisso": the configured document model with the selection's
     // load lists, one per line.
     void btnTermoCompromissoClick();

@@ -17,4 +17,25 @@ std::unique_ptr<CheckoutCartao> criaCheckoutCartao()
     return clientesIntegracao().checkout();
 }
 
+std::unique_ptr<ViagemMonitoramento> criaViagemMonitoramento()
+{
+    if (!clientesIntegracao().viagem)
+        throw NotAvailableYet(QStringLiteral("Monitoramento"));
+    return clientesIntegracao().viagem();
+}
+
+std::unique_ptr<IntegracaoViagens> criaIntegracaoViagens()
+{
+    if (!clientesIntegracao().viagensRest)
+        throw NotAvailableYet(QStringLiteral("Monitoramento"));
+    return clientesIntegracao().viagensRest();
+}
+
+std::unique_ptr<RastreabilidadeSafeTrace> criaSafeTrace()
+{
+    if (!clientesIntegracao().safeTrace)
+        throw NotAvailableYet(QStringLiteral("Safe Trace"));
+    return clientesIntegracao().safeTrace();
+}
+
 } // namespace korva
