@@ -580,3 +580,5 @@ GRANT SELECT ON korva_ven.layout_arquivo_exp_rec, korva_ven.layout_exp_rec_campo
   korva_ven.v_exp_expedicao_campos_disp, korva_ven.v_dados_layout_arquivo_exp_rec TO korva_user;
 -- The card checks read the checkout's history.
 GRANT SELECT ON korva_ven.historico_transacao_cartao TO korva_user;
+-- Supplier Pay's credit types are read; its queue is written by its routines.
+GRANT SELECT ON korva_fin.tipo_analise_credito TO korva_user;

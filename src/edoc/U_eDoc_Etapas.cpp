@@ -14,11 +14,21 @@ namespace {
 
 class EtapasVersao : public EtapasEnvioNFe {
 public:
-    // The card checkout around the lot; Supplier Pay finds no customer of
-    // its own in this version's data.
-    void antesDoEnvio(TF_eDoc& centro) override { IntegracoesCentro(centro).verificarPreAutorizacaoCartao(); }
-    void depoisDoEnvio(TF_eDoc& centro) override { IntegracoesCentro(centro).capturarVendasCartao(); }
-    void cancelarSupplierPay(TF_eDoc&, double) override {}
+    // Supplier Pay and the card checkout around the lot.
+    void antesDoEnvio(TF_eDoc& centro) override
+    {
+        IntegracoesCentro integracoes(centro);
+        integracoes.revalidarSupplierPay();
+        integracoes.verificarPreAutorizacaoCartao();
+    }
+    void depoisDoEnvio(TF_eDoc& centro) override
+    {
+        IntegracoesCentro integracoes(centro);
+        integracoes.enviarFaturamentoSupplierPay();
+        integracoes.solicitarBoletosSupplierPay();
+        integracoes.capturarVendasCartao();
+    }
+    void cancelarSupplierPay(TF_eDoc& centro, double id) override { IntegracoesCentro(centro).cancelarSupplierPay(id); }
     // The carrier's e-mail, then the customers' files, each on a fresh
     // selection of the ticked NF-e.
     void expedicao(TF_eDoc& centro) override

@@ -102,6 +102,15 @@ protected:
         exec(u"DELETE FROM korva_ven.romaneio WHERE sequencial_romaneio IN (1180, 1181)"_s);
         exec(u"DELETE FROM korva_ven.transportadora WHERE sequencial_transportadora = 118"_s);
         exec(u"DELETE FROM korva_fin.especie_cobranca WHERE id_especie_cobranca = 119"_s);
+        exec(u"DELETE FROM korva_fin.relacionamento_titulo_receber WHERE sequencial_titulo_receber BETWEEN 11800 AND "
+             "11899"_s);
+        exec(u"DELETE FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber BETWEEN 11800 AND 11899"_s);
+        exec(u"DELETE FROM korva_fin.cliente WHERE codigo_cliente = 1180"_s);
+        exec(u"DELETE FROM korva_fin.tipo_analise_credito"_s);
+        exec(u"INSERT INTO korva_fin.cliente (codigo_cliente, razao_social, cgc, forma_analise_credito) "
+             "VALUES (1180, 'CLIENTE SUPPLIER', '%1', 0)"_s.arg(test::cnpjDe(u"556667770001"_s)));
+        exec(u"INSERT INTO korva_fin.tipo_analise_credito (forma_analise_credito, descricao) "
+             "VALUES (2, 'SUPPLIER PAY')"_s);
         exec(u"DELETE FROM korva_nfe.parametros WHERE codigo_empresa = 3"_s);
         exec(u"DELETE FROM korva_ven.parametros WHERE codigo_empresa = 3"_s);
         exec(u"DELETE FROM korva_fis.empresa WHERE codigo_empresa = 3"_s);
@@ -145,8 +154,9 @@ protected:
                  .arg(test::chaveAcesso(35, QDate(2026, 12, 17), u"33444555000181"_s, 55, 1, n, 1, 40000000 + n))
                  .arg(total));
         exec(u"INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, codigo_empresa, "
-             "sequencial_romaneio, sequencial_pedido, nota_saida, serie, data_saida, valor_total, situacao) "
-             "VALUES (%1, %1, 3, %2, %1, %3, '1', TIMESTAMP '2026-12-17 08:00:00', %4, 'I')"_s.arg(id)
+             "sequencial_romaneio, sequencial_pedido, nota_saida, serie, data_saida, valor_total, situacao, "
+             "codigo_cliente) VALUES (%1, %1, 3, %2, %1, %3, '1', TIMESTAMP '2026-12-17 08:00:00', %4, 'I', 1180)"_s
+                 .arg(id)
                  .arg(romaneio)
                  .arg(n)
                  .arg(total));
@@ -341,6 +351,71 @@ TEST_F(IntegracoesTest, TheRestTripGoesOnlyForATripNotSentYet)
         },
         {kRomaneio, kRomaneio + 1});
     EXPECT_EQ(m_chamadas, QStringList{u"rest 3 1180"_s});
+}
+
+TEST_F(IntegracoesTest, SupplierPayChecksSendsAndCancelsTheInvoicesOfItsCustomers)
+{
+    exec(u"UPDATE korva_fin.cliente SET forma_analise_credito = 2 WHERE codigo_cliente = 1180"_s);
+    exec(u"DELETE FROM korva_fin.especie_cobranca WHERE id_especie_cobranca = 119"_s);
+    exec(u"INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, valor) "
+         "VALUES (11801, 3, '1/1', 1000.01)"_s);
+    exec(u"INSERT INTO korva_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receber, "
+         "sequencial_titulo_receber, sequencial_nota_saida) VALUES (11801, 11801, 11801)"_s);
+    // Without a transaction on the order the revalidation stops.
+    centro([&](TF_eDoc& c) {
+        c.selecionarNFe();
+        try {
+            IntegracoesCentro(c).revalidarSupplierPay();
+            ADD_FAILURE() << "no error";
+        } catch (const std::exception& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(u"não possui pré-autorização Supplier Pay"_s))
+                << e.what();
+        }
+    });
+    exec(u"UPDATE korva_ven.pedido SET supplier_codigo_transacao = 'TX-11801' WHERE sequencial_pedido = 11801"_s);
+    centro([&](TF_eDoc& c) {
+        c.selecionarNFe();
+        IntegracoesCentro i(c);
+        i.revalidarSupplierPay();
+        i.enviarFaturamentoSupplierPay();
+        i.solicitarBoletosSupplierPay();
+        QStringList textos;
+        for (const Linha& l : log(c))
+            textos << l.texto;
+        EXPECT_EQ(textos, (QStringList{u"Supplier Pay - Validando Pré-Autorizações...NFE 1"_s,
+                                       u"Supplier Pay - Pré-Autorizações - Ok"_s,
+                                       u"Supplier Pay - Enviando Faturamento ...NFE 1"_s,
+                                       u"Supplier Pay - Faturamento OK"_s,
+                                       u"Supplier Pay - Solicitando Boletos ...NFE 1"_s,
+                                       u"Supplier Pay - Boletos Ok"_s}));
+    });
+    EXPECT_EQ(scalar(u"SELECT supplier_codigo_autorizacao FROM korva_fin.titulo_receber "
+                     "WHERE sequencial_titulo_receber = 11801"_s),
+              u"TX-11801"_s);
+    // The cancelled invoice is cancelled at the service once.
+    exec(u"UPDATE korva_nfe.nota_fiscal SET situacao = 'C', data_cancelamento = TIMESTAMP '2026-12-17 09:00:00'"_s);
+    centro([&](TF_eDoc& c) {
+        IntegracoesCentro(c).cancelarSupplierPay(11801);
+        IntegracoesCentro(c).cancelarSupplierPay(11801);
+    });
+    EXPECT_EQ(scalar(u"SELECT concat_ws(' ', supplier_pay_data_faturamento IS NOT NULL, "
+                     "supplier_pay_data_cancelada) FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 11801"_s),
+              u"t 2026-12-17 10:00:00"_s);
+}
+
+TEST_F(IntegracoesTest, AFailedRevalidationSendsNoLot)
+{
+    exec(u"UPDATE korva_fin.cliente SET forma_analise_credito = 2 WHERE codigo_cliente = 1180"_s);
+    exec(u"UPDATE korva_nfe.nota_fiscal SET situacao = 'D'"_s);
+    centro([&](TF_eDoc& c) {
+        c.btnEnvia->click();
+        bool vermelho = false;
+        for (const Linha& l : log(c))
+            vermelho = vermelho || (l.cor == QColor(Qt::red) && l.texto.contains(u"pré-autorização Supplier Pay"_s));
+        EXPECT_TRUE(vermelho);
+    });
+    EXPECT_TRUE(m_manager->lots().isEmpty());
+    EXPECT_EQ(scalar(u"SELECT situacao FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 11801"_s), u"D"_s);
 }
 
 } // namespace integracoes_t

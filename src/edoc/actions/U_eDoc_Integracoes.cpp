@@ -76,7 +76,43 @@ const QString kSqlSafeTrace = uR"sql(SELECT DISTINCT NS.SEQUENCIAL_ROMANEIO
    AND NVL(C.ATIVO_SAFE_TRACE, 0) = 1
  ORDER BY NS.SEQUENCIAL_ROMANEIO)sql"_s;
 
+// The selection's invoices of customers whose credit Supplier Pay analyses;
+// :FILTRAR_AUTORIZADA 1 only those the service takes (authorised, FS-DA by
+// the credit type's rule).
+const QString kSqlSupplierPayClientes = uR"sql(SELECT DISTINCT /*PRG# 8125*/ NF.ID_NOTA_FISCAL,
+       concat(NF.ESPECIE, ' ', NF.NUMERO) DOCUMENTO
+  FROM KORVA_NFE.NOTA_FISCAL NF
+  JOIN KORVA_MAT.NOTA_SAIDA NS ON NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL
+  JOIN KORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE
+  LEFT JOIN KORVA_FIN.TIPO_ANALISE_CREDITO T ON T.FORMA_ANALISE_CREDITO = NVL(C.FORMA_ANALISE_CREDITO, 0)
+ WHERE NF.ID_NOTA_FISCAL IN (SELECT CI.NUMERO FROM KORVA.CLAUSULA_IN CI WHERE CI.CHAVE = 1)
+   AND NVL(C.FORMA_ANALISE_CREDITO, 0) = 2
+   AND (:FILTRAR_AUTORIZADA = 0
+        OR (NF.SITUACAO = 'A' AND NF.FORMA_EMISSAO <> 5)
+        OR (NVL(T.SUPPLIER_ENVIO_NFE_FSDA, 0) = 0 AND NF.SITUACAO = 'A' AND NF.FORMA_EMISSAO = 5)
+        OR (NVL(T.SUPPLIER_ENVIO_NFE_FSDA, 0) = 1 AND NF.FORMA_EMISSAO = 5 AND NF.SITUACAO IN ('P', 'A')))
+ ORDER BY NF.ID_NOTA_FISCAL)sql"_s;
+
+const QString kSqlSupplierNotaCancelamento = uR"sql(SELECT NF.ID_NOTA_FISCAL
+  FROM KORVA_NFE.NOTA_FISCAL NF
+  JOIN KORVA_MAT.NOTA_SAIDA NS ON NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL
+  JOIN KORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE
+  JOIN KORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO
+ WHERE NF.ID_NOTA_FISCAL = :ID_NOTA_FISCAL
+   AND NVL(C.FORMA_ANALISE_CREDITO, 0) = 2
+   AND P.SUPPLIER_CODIGO_TRANSACAO IS NOT NULL
+   AND NF.DATA_CANCELAMENTO IS NOT NULL
+   AND NF.SUPPLIER_PAY_DATA_CANCELADA IS NULL
+ LIMIT 1)sql"_s;
+
 QString texto(const std::exception& e) { return QString::fromUtf8(e.what()); }
+
+db::Result notasSupplierPay(int filtrarAutorizada)
+{
+    db::Params p;
+    p.add(u"FILTRAR_AUTORIZADA"_s).setAsInteger(filtrarAutorizada);
+    return sessao().exec(kSqlSupplierPayClientes, p);
+}
 
 struct Viagem {
     double romaneio = 0;
@@ -187,6 +223,77 @@ void IntegracoesCentro::capturarVendasCartao()
             m_centro.exibirLog(MensagemPacote(resposta), Qt::red);
         }
     }
+}
+
+void IntegracoesCentro::revalidarSupplierPay()
+{
+    const db::Result notas = notasSupplierPay(0);
+    for (int i = 0; i < notas.rows(); ++i) {
+        m_centro.exibirLog(u"Supplier Pay - Validando Pré-Autorizações..."_s + notas.text(i, 1), Qt::black);
+        try {
+            sessao().call(u"korva_ven.pkg_supplier_pay__revalidarpreautorizacao"_s, {notas.text(i, 0).toDouble()});
+        } catch (const ui::SilentAbort&) {
+            throw;
+        } catch (const std::exception& e) {
+            // The lot does not go.
+            throw std::runtime_error(MensagemPacote(texto(e)).toStdString());
+        }
+        m_centro.exibirLog(QString(), QColor(Qt::darkGreen));
+        m_centro.exibirLog(u"Supplier Pay - Pré-Autorizações - Ok"_s, QColor(Qt::darkGreen));
+    }
+}
+
+void IntegracoesCentro::enviarFaturamentoSupplierPay()
+{
+    const db::Result notas = notasSupplierPay(1);
+    for (int i = 0; i < notas.rows(); ++i) {
+        const double id = notas.text(i, 0).toDouble();
+        m_centro.exibirLog(u"Supplier Pay - Enviando Faturamento ..."_s + notas.text(i, 1), Qt::black);
+        try {
+            sessao().call(u"korva_ven.pkg_supplier_pay__enviarfaturamento"_s, {id});
+            m_centro.exibirLog(u"Supplier Pay - Faturamento OK"_s, QColor(Qt::darkGreen));
+        } catch (const ui::SilentAbort&) {
+            throw;
+        } catch (const std::exception& e) {
+            setarSituacaoNFeProcessamento(id);
+            m_centro.exibirLog(MensagemPacote(texto(e)), Qt::red);
+        }
+    }
+}
+
+void IntegracoesCentro::solicitarBoletosSupplierPay()
+{
+    const db::Result notas = notasSupplierPay(1);
+    for (int i = 0; i < notas.rows(); ++i) {
+        m_centro.exibirLog(u"Supplier Pay - Solicitando Boletos ..."_s + notas.text(i, 1), Qt::black);
+        try {
+            sessao().call(u"korva_ven.pkg_supplier_pay__solicitarboletos"_s, {notas.text(i, 0).toDouble()});
+            m_centro.exibirLog(u"Supplier Pay - Boletos Ok"_s, QColor(Qt::darkGreen));
+        } catch (const ui::SilentAbort&) {
+            throw;
+        } catch (const std::exception& e) {
+            m_centro.exibirLog(MensagemPacote(texto(e)), Qt::red);
+        }
+    }
+}
+
+void IntegracoesCentro::cancelarSupplierPay(double id_nota_fiscal)
+{
+    db::Params p;
+    p.add(u"ID_NOTA_FISCAL"_s).setAsFloat(id_nota_fiscal);
+    if (sessao().exec(kSqlSupplierNotaCancelamento, p).rows() == 0)
+        return;
+    m_centro.exibirLog(u"Supplier Pay - Solicitando Cancelamento ..."_s, Qt::black);
+    try {
+        sessao().transact(
+            [&] { sessao().call(u"korva_ven.pkg_supplier_pay__cancelarfaturamento"_s, {id_nota_fiscal}); });
+    } catch (const ui::SilentAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        setarSituacaoNFeProcessamento(id_nota_fiscal);
+        throw std::runtime_error(MensagemPacote(texto(e)).toStdString());
+    }
+    m_centro.exibirLog(u"Supplier Pay - Cancelamento Ok"_s, QColor(Qt::darkGreen));
 }
 
 void IntegracoesCentro::enviarXmlViagemMonitoramento()

@@ -28,6 +28,13 @@ public:
     void enviarSafeTrace();
     // "Monitoramento": the SOAP trip on the user's Yes.
     void btnMonitoramentoClick();
+    // Supplier Pay: the pre-authorisations before the lot (an error stops the
+    // send), the invoicing and the boletos after it, the cancellation of one
+    // resolved or cancelled invoice (an error is raised).
+    void revalidarSupplierPay();
+    void enviarFaturamentoSupplierPay();
+    void solicitarBoletosSupplierPay();
+    void cancelarSupplierPay(double id_nota_fiscal);
     // "Termo Compromisso": the configured document model with the selection's
     // load lists, one per line.
     void btnTermoCompromissoClick();
