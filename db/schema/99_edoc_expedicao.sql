@@ -83,3 +83,12 @@ ALTER TABLE korva_ven.parametros
 
 -- A notification's attachment is read by the sender with its notification.
 CREATE INDEX IF NOT EXISTS nota_saida_romaneio_nota ON korva_mat.nota_saida (sequencial_romaneio, nota_saida);
+
+-- A return occurrence settled by a credit voucher (OPCAO_DEVOLUCAO 'C'): the
+-- inbound return invoice, the outbound invoice it returns and whether the
+-- voucher was used.
+ALTER TABLE korva_ven.boletim_ocorrencia_dev
+  ADD COLUMN IF NOT EXISTS opcao_devolucao         varchar(1),
+  ADD COLUMN IF NOT EXISTS sequencial_nota_entrada numeric,
+  ADD COLUMN IF NOT EXISTS sequencial_nota_saida   numeric,
+  ADD COLUMN IF NOT EXISTS voucher_utilizado       numeric(1) DEFAULT 0;

@@ -7,7 +7,11 @@
 #include "db/Query.h"
 #include "edoc/U_eDoc.h"
 #include "edoc/U_eDoc_Etapas.h"
+#include "framework/U_Preview.h"
+#include "print/ReportViewer.h"
 #include "support/FakeDocumentManager.h"
+#include "support/Golden.h"
+#include "ModeloPaginas.h"
 #include "support/NFe.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
@@ -333,6 +337,49 @@ TEST_F(DocumentosBoletosTest, AFailedNossoNumeroSendsNothing)
     EXPECT_EQ(scalar(u"SELECT coalesce(numero_titulo_banco, '-') FROM korva_fin.titulo_receber "
                      "WHERE sequencial_titulo_receber = 11701"_s),
               u"-"_s);
+}
+
+TEST_F(DocumentosBoletosTest, DocumentosOnAReturnNFePreviewsItsCreditVoucher)
+{
+    // NF-e 11705 is company 3's inbound return of invoice 1 (NF-e 11701).
+    exec(u"DELETE FROM korva_ven.boletim_ocorrencia_dev WHERE id_boletim_ocorrencia_dev = 1170"_s);
+    exec(u"DELETE FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = 11705"_s);
+    exec(u"INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, forma_emissao, "
+         "tipo_documento, numero, serie, chave_acesso, origem, sequencial_nota, data_criacao, razao_social) "
+         "VALUES (11705, 3, 'A', 1, 'E', 5, '1', '%1', 'D', 11705, TIMESTAMP '2026-12-17 09:00:00', 'CLIENTE')"_s.arg(
+             test::chaveAcesso(35, QDate(2026, 12, 17), u"33444555000181"_s, 55, 1, 5, 1, 30000005)));
+    exec(u"INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, id_nota_fiscal, codigo_empresa, "
+         "codigo_cliente, nota_entrada, serie, data_entrada, valor_total) VALUES (11705, 11705, 3, 1170, 5, '1', "
+         "DATE '2026-12-17', 1234.5)"_s);
+    exec(u"INSERT INTO korva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, "
+         "opcao_devolucao, sequencial_nota_entrada, sequencial_nota_saida) VALUES (1170, 11701, 'C', 11705, 11701)"_s);
+    QList<print::ReportPage> paginas;
+    TF_eDoc c;
+    m_dialogos->expectModal([&](QWidget*) {
+        EXPECT_TRUE(c.btnDocumentos->isVisible());
+        m_dialogos->expectModal([&](QWidget* w) {
+            if (auto* p = qobject_cast<TF_Preview*>(w))
+                paginas = p->ppViewer1->pages();
+            return 0;
+        });
+        c.btnDocumentos->click();
+        return 0;
+    });
+    c.gerenciarNFe(11705);
+    m_dialogos->verify();
+    ASSERT_EQ(paginas.size(), 1);
+    test::expectGoldenIn(test::goldenDir(u"edoc"_s), u"voucher_credito.txt"_s, test::modeloPaginas(paginas));
+    EXPECT_TRUE(m_chamadas.isEmpty());
+
+    // A used voucher is not shown again.
+    exec(u"UPDATE korva_ven.boletim_ocorrencia_dev SET voucher_utilizado = 1 WHERE id_boletim_ocorrencia_dev = 1170"_s);
+    TF_eDoc d;
+    m_dialogos->expectModal([&](QWidget*) {
+        d.btnDocumentos->click();
+        return 0;
+    });
+    d.gerenciarNFe(11705);
+    m_dialogos->verify();
 }
 
 } // namespace documentos_t

@@ -8,10 +8,14 @@
 #include "db/Query.h"
 #include "db/Session.h"
 #include "edoc/U_eDoc.h"
+#include "edoc/cte/U_eDoc_CTe_Relatorios.h"
+#include "framework/U_Preview.h"
+#include "print/PageReport.h"
 #include "ui/Abort.h"
 #include "ui/Dialogs.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTabWidget>
@@ -80,6 +84,22 @@ const QString kSqlSolicita = uR"sql(SELECT TR.SEQUENCIAL_TITULO_RECEBER, TR.VALO
 const QString kSqlEmpresa = uR"sql(SELECT E.RAZAO_SOCIAL, E.CIDADE || ' - ' || E.UF CIDADE
   FROM KORVA_FIS.EMPRESA E
  WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA)sql"_s;
+
+// The unused credit voucher of the return whose inbound invoice is the NF-e's.
+const QString kSqlVoucher = uR"sql(SELECT /*PRG# 8152*/ BO.ID_BOLETIM_OCORRENCIA_DEV, E.RAZAO_SOCIAL EMPRESA,
+       C.RAZAO_SOCIAL CLIENTE, concat(NE.NOTA_ENTRADA, ' / ', NE.SERIE) NOTA_ENTRADA,
+       concat(NS.NOTA_SAIDA, ' / ', NS.SERIE) NOTA_SAIDA, to_char(NE.DATA_ENTRADA, 'DD/MM/YYYY') DATA_ENTRADA,
+       replace(replace(replace(to_char(coalesce(NE.VALOR_TOTAL, 0), 'FM999,999,999,990.00'), ',', '#'), '.', ','),
+               '#', '.') VALOR_TOTAL
+  FROM KORVA_VEN.BOLETIM_OCORRENCIA_DEV BO
+  JOIN KORVA_MAT.NOTA_ENTRADA NE ON NE.SEQUENCIAL_NOTA_ENTRADA = BO.SEQUENCIAL_NOTA_ENTRADA
+  LEFT JOIN KORVA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = BO.SEQUENCIAL_NOTA_SAIDA
+  LEFT JOIN KORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = NE.CODIGO_CLIENTE
+  LEFT JOIN KORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = NE.CODIGO_EMPRESA
+ WHERE BO.OPCAO_DEVOLUCAO = 'C'
+   AND NVL(BO.VOUCHER_UTILIZADO, 0) = 0
+   AND NE.ID_NOTA_FISCAL = :ID_NOTA_FISCAL
+ ORDER BY BO.ID_BOLETIM_OCORRENCIA_DEV)sql"_s;
 
 // One of the service text's two criteria blocks left out.
 QString semBloco(QString sql, const QString& bloco)
@@ -364,6 +384,53 @@ void DocumentosCentro::documentosNotas()
             boletos().gerenciarGeracaoBoleto(BoletosCentro::Visualizar, true, false);
         }
     }
+    // The voucher is looked for only for the last NF-e.
+    selecao.last();
+    voucher(selecao.fieldByName(u"ID_NOTA_FISCAL"_s).asFloat());
+}
+
+bool DocumentosCentro::voucher(double id_nota_fiscal)
+{
+    db::Query dados;
+    dados.setSql(kSqlVoucher);
+    dados.paramByName(u"ID_NOTA_FISCAL"_s).setAsFloat(id_nota_fiscal);
+    dados.open();
+    if (dados.isEmpty())
+        return false;
+    using namespace cte_relatorio;
+    print::PageReport r;
+    preparaRelatorio(r, u"ppVoucher"_s, &dados, 120);
+    r.paperSize = QSizeF(127, 297);
+    print::ReportBand& b = r.detail;
+    const print::ReportFont negrito = fonte(10, true);
+    print::ReportElement* logo = logotipo(b, u"imgLogo"_s, QRectF(0, 0, 40, 20));
+    campo(b, u"EMPRESA"_s, QRectF(42, 2, 65, 6), fonte(9, true));
+    b.text(u"lblTitulo"_s, QRectF(0, 24, 107, 8), u"VOUCHER DE CRÉDITO"_s, fonte(14, true), Qt::AlignCenter);
+    int y = 38;
+    for (const auto& [nome, titulo] : {std::pair{"CLIENTE", "Cliente:"}, std::pair{"NOTA_ENTRADA", "Nota de Devolução:"},
+                                       std::pair{"NOTA_SAIDA", "Nota de Origem:"},
+                                       std::pair{"DATA_ENTRADA", "Data da Devolução:"},
+                                       std::pair{"VALOR_TOTAL", "Valor do Crédito: R$"}}) {
+        b.text(u"lbl"_s + QLatin1String(nome), QRectF(0, y, 40, 6), QString::fromUtf8(titulo), negrito);
+        campo(b, QLatin1String(nome), QRectF(41, y, 66, 6), fonte(10));
+        y += 8;
+    }
+    b.line(u"linAssinatura"_s, QRectF(20, 100, 67, 0));
+    b.text(u"lblAssinatura"_s, QRectF(20, 101, 67, 5), u"Assinatura"_s, fonte(8), Qt::AlignCenter);
+    // The logo is read once per run.
+    r.beforePrint = [logo] { logo->tag = 0; };
+    r.bandOfRow = [logo, &b](int) -> const print::ReportBand* {
+        if (logo->tag == 0) {
+            logo->tag = 1;
+            logo->image = LogotipoEmpresa().value_or(QImage());
+        }
+        return &b;
+    };
+    F_Preview = new TF_Preview(&m_centro);
+    std::unique_ptr<TF_Preview> libera(F_Preview);
+    const auto esquece = qScopeGuard([] { F_Preview = nullptr; });
+    F_Preview->Execute(r);
+    return true;
 }
 
 void DocumentosCentro::certificados()

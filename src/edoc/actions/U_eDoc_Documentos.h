@@ -35,6 +35,9 @@ public:
     static bool verificaSelecaoAutorizada(db::Query& selecao);
     // A certificate screen per ticked invoice.
     void certificados();
+    // The credit voucher of the return whose inbound invoice is the NF-e's, in
+    // the preview; false when there is none.
+    bool voucher(double id_nota_fiscal);
 
 private:
     BoletosCentro& boletos();
