@@ -582,3 +582,5 @@ GRANT SELECT ON korva_ven.layout_arquivo_exp_rec, korva_ven.layout_exp_rec_campo
 GRANT SELECT ON korva_ven.historico_transacao_cartao TO korva_user;
 -- Supplier Pay's credit types are read; its queue is written by its routines.
 GRANT SELECT ON korva_fin.tipo_analise_credito TO korva_user;
+-- The pending-stub list reads the stubs that came back.
+GRANT SELECT ON korva_mat.nota_saida_canhoto TO korva_user;

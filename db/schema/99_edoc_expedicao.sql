@@ -92,3 +92,17 @@ ALTER TABLE korva_ven.boletim_ocorrencia_dev
   ADD COLUMN IF NOT EXISTS sequencial_nota_entrada numeric,
   ADD COLUMN IF NOT EXISTS sequencial_nota_saida   numeric,
   ADD COLUMN IF NOT EXISTS voucher_utilizado       numeric(1) DEFAULT 0;
+
+-- ---- Pending delivery stubs ----
+-- The stub number typed when an invoice's signed stub comes back.
+CREATE TABLE IF NOT EXISTS korva_mat.nota_saida_canhoto (
+  sequencial_nota_saida numeric PRIMARY KEY,
+  numero_canhoto        varchar(30),
+  data_recebimento      timestamp(0) without time zone,
+  usuario_recebimento   varchar(30)
+);
+-- A company that lists, with "Documentos", the invoices of the load lists'
+-- customers whose stubs are missing after so many days.
+ALTER TABLE korva_ven.parametros
+  ADD COLUMN IF NOT EXISTS imprime_canhoto_pendente_fat numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS canhoto_pendente_dias       numeric(4) DEFAULT 0;

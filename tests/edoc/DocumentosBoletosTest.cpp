@@ -382,5 +382,29 @@ TEST_F(DocumentosBoletosTest, DocumentosOnAReturnNFePreviewsItsCreditVoucher)
     m_dialogos->verify();
 }
 
+TEST_F(DocumentosBoletosTest, DocumentosListsTheCustomersInvoicesWhoseStubsDidNotComeBack)
+{
+    exec(u"UPDATE korva_ven.parametros SET imprime_canhoto_pendente_fat = 1, canhoto_pendente_dias = 5"_s);
+    exec(u"SELECT set_config('korva.data_servidor', '2026-12-30 10:00:00', false)"_s);
+    exec(u"UPDATE korva_mat.nota_saida SET codigo_cliente = 1170"_s);
+    exec(u"DELETE FROM korva_mat.nota_saida_canhoto"_s);
+    // Invoice 1's stub came back; invoice 3 of 26/12 is too recent.
+    exec(u"INSERT INTO korva_mat.nota_saida_canhoto (sequencial_nota_saida, numero_canhoto) VALUES (11701, 'C-1')"_s);
+    nota(3, 117);
+    exec(u"UPDATE korva_mat.nota_saida SET codigo_cliente = 1170, data_saida = TIMESTAMP '2026-12-26 08:00:00' "
+         "WHERE sequencial_nota_saida = 11703"_s);
+    QList<print::ReportPage> paginas;
+    centro([&](TF_eDoc& c) {
+        m_dialogos->expectModal([&](QWidget* w) {
+            if (auto* p = qobject_cast<TF_Preview*>(w))
+                paginas = p->ppViewer1->pages();
+            return 0;
+        });
+        c.btnDocumentos->click();
+    });
+    ASSERT_EQ(paginas.size(), 1);
+    test::expectGoldenIn(test::goldenDir(u"edoc"_s), u"canhotos_pendentes.txt"_s, test::modeloPaginas(paginas));
+}
+
 } // namespace documentos_t
 } // namespace korva

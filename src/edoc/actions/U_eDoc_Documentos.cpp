@@ -101,6 +101,33 @@ const QString kSqlVoucher = uR"sql(SELECT /*PRG# 8152*/ BO.ID_BOLETIM_OCORRENCIA
    AND NE.ID_NOTA_FISCAL = :ID_NOTA_FISCAL
  ORDER BY BO.ID_BOLETIM_OCORRENCIA_DEV)sql"_s;
 
+// The customers' outbound invoices, of the load lists of key 14, without a
+// stub after the company's days: of orders, and of origins other than the run.
+#define KORVA_CANHOTO_COLUNAS \
+    "C.RAZAO_SOCIAL CLIENTE, NS.NOTA_SAIDA, NS.SERIE, to_char(NS.DATA_SAIDA, 'DD/MM/YYYY') DATA_SAIDA, " \
+    "replace(replace(replace(to_char(coalesce(NS.VALOR_TOTAL, 0), 'FM999,999,999,990.00'), ',', '#'), '.', ','), " \
+    "'#', '.') VALOR_TOTAL, E.RAZAO_SOCIAL EMPRESA, trim(upper(session_user)) USUARIO, NS.DATA_SAIDA ORDEM_DATA"
+#define KORVA_CANHOTO_FILTRO \
+    "  JOIN KORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE" \
+    "  JOIN KORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = NS.CODIGO_EMPRESA" \
+    "  JOIN KORVA_VEN.PARAMETROS PV ON PV.CODIGO_EMPRESA = NS.CODIGO_EMPRESA AND PV.IMPRIME_CANHOTO_PENDENTE_FAT = 1" \
+    " WHERE NS.CODIGO_CLIENTE IN (SELECT X.CODIGO_CLIENTE FROM KORVA_MAT.NOTA_SAIDA X" \
+    "                              WHERE X.SEQUENCIAL_ROMANEIO IN (SELECT CI.NUMERO FROM KORVA.CLAUSULA_IN CI" \
+    "                                                               WHERE CI.CHAVE = 14))" \
+    "   AND korva.permissao_empresa(NS.CODIGO_EMPRESA) = 1" \
+    "   AND NVL(NS.SITUACAO, 'I') <> 'C'" \
+    "   AND NS.DATA_SAIDA <= korva.sysdate() - NVL(PV.CANHOTO_PENDENTE_DIAS, 0) * interval '1 day'" \
+    "   AND NOT EXISTS (SELECT 1 FROM KORVA_MAT.NOTA_SAIDA_CANHOTO K" \
+    "                    WHERE K.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA" \
+    "                      AND nullif(trim(K.NUMERO_CANHOTO), '') IS NOT NULL)"
+const QString kSqlCanhotosPendentes = QStringLiteral(
+    "SELECT * FROM (SELECT /*PRG# 8152*/ " KORVA_CANHOTO_COLUNAS " FROM KORVA_MAT.NOTA_SAIDA NS" KORVA_CANHOTO_FILTRO
+    "   AND NS.SEQUENCIAL_PEDIDO IS NOT NULL"
+    " UNION"
+    " SELECT " KORVA_CANHOTO_COLUNAS " FROM KORVA_MAT.NOTA_SAIDA NS" KORVA_CANHOTO_FILTRO
+    "   AND NVL(NS.ORIGEM, ' ') <> 'A') R"
+    " ORDER BY R.CLIENTE, R.ORDEM_DATA, R.NOTA_SAIDA");
+
 // One of the service text's two criteria blocks left out.
 QString semBloco(QString sql, const QString& bloco)
 {
@@ -387,6 +414,48 @@ void DocumentosCentro::documentosNotas()
     // The voucher is looked for only for the last NF-e.
     selecao.last();
     voucher(selecao.fieldByName(u"ID_NOTA_FISCAL"_s).asFloat());
+    limpa({7, 8, 9});
+    try {
+        canhotosPendentes();
+    } catch (const ui::SilentAbort&) {
+        throw;
+    } catch (const std::exception&) {
+        // The stub list does not stop the documents.
+    }
+}
+
+bool DocumentosCentro::canhotosPendentes()
+{
+    db::Query dados;
+    dados.setSql(kSqlCanhotosPendentes);
+    dados.open();
+    if (dados.isEmpty())
+        return false;
+    using namespace cte_relatorio;
+    print::PageReport r;
+    preparaRelatorio(r, u"ppRelatorio"_s, &dados, 5);
+    r.pageHeader.height = 22;
+    const print::ReportFont negrito = fonte(8, true);
+    // The header names the first row's company and the user.
+    dados.first();
+    r.pageHeader.text(u"EMPRESA"_s, QRectF(0, 0, 190, 5), dados.fieldByName(u"EMPRESA"_s).asString(), fonte(10, true));
+    r.pageHeader.text(u"lblTitulo"_s, QRectF(0, 6, 140, 6), u"Relação de Notas com Canhotos Pendentes"_s, fonte(12, true));
+    r.pageHeader.text(u"USUARIO"_s, QRectF(140, 6, 50, 6), dados.fieldByName(u"USUARIO"_s).asString(), fonte(8),
+                      Qt::AlignRight | Qt::AlignVCenter);
+    for (const auto& [nome, titulo, x, w] :
+         {std::tuple{"CLIENTE", "Cliente", 0.0, 95.0}, std::tuple{"NOTA_SAIDA", "Nota", 96.0, 22.0},
+          std::tuple{"SERIE", "Série", 119.0, 12.0}, std::tuple{"DATA_SAIDA", "Saída", 132.0, 24.0},
+          std::tuple{"VALOR_TOTAL", "Valor", 157.0, 33.0}}) {
+        r.pageHeader.text(u"lbl"_s + QLatin1String(nome), QRectF(x, 16, w, 5), QString::fromUtf8(titulo), negrito);
+        print::ReportElement* e = campo(r.detail, QLatin1String(nome), QRectF(x, 0, w, 5));
+        if (x >= 157)
+            e->alignment = Qt::AlignRight | Qt::AlignVCenter;
+    }
+    F_Preview = new TF_Preview(&m_centro);
+    std::unique_ptr<TF_Preview> libera(F_Preview);
+    const auto esquece = qScopeGuard([] { F_Preview = nullptr; });
+    F_Preview->Execute(r);
+    return true;
 }
 
 bool DocumentosCentro::voucher(double id_nota_fiscal)

@@ -38,6 +38,9 @@ public:
     // The credit voucher of the return whose inbound invoice is the NF-e's, in
     // the preview; false when there is none.
     bool voucher(double id_nota_fiscal);
+    // The invoices of the customers of key 14's load lists whose stubs did not
+    // come back, in the preview; false when there is none.
+    bool canhotosPendentes();
 
 private:
     BoletosCentro& boletos();
