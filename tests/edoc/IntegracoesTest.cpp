@@ -4,6 +4,7 @@
 #include "db/Field.h"
 #include "db/Query.h"
 #include "edoc/U_eDoc.h"
+#include "edoc/U_eDoc_Etapas.h"
 #include "integrations/clientes/ClientesIntegracao.h"
 #include "support/FakeDocumentManager.h"
 #include "support/NFe.h"
@@ -87,6 +88,15 @@ private:
     QStringList& m_chamadas;
 };
 
+class SafeTraceGravado : public RastreabilidadeSafeTrace {
+public:
+    explicit SafeTraceGravado(QStringList& chamadas) : m_chamadas(chamadas) {}
+    void EnviaRomaneioSafeTrace(double romaneio, double) override { m_chamadas << u"safetrace %1"_s.arg(romaneio); }
+
+private:
+    QStringList& m_chamadas;
+};
+
 class IntegracoesTest : public test::DbTest {
 protected:
     void SetUp() override
@@ -136,6 +146,7 @@ protected:
         clientesIntegracao().checkout = nullptr;
         clientesIntegracao().viagem = nullptr;
         clientesIntegracao().viagensRest = nullptr;
+        clientesIntegracao().safeTrace = nullptr;
         m_manager.reset();
         m_dialogos.reset();
         DbTest::TearDown();
@@ -416,6 +427,42 @@ TEST_F(IntegracoesTest, AFailedRevalidationSendsNoLot)
     });
     EXPECT_TRUE(m_manager->lots().isEmpty());
     EXPECT_EQ(scalar(u"SELECT situacao FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 11801"_s), u"D"_s);
+}
+
+TEST_F(IntegracoesTest, WithEverySwitchOnTheStepsRunInTheSendsOrder)
+{
+    exec(u"UPDATE korva_fin.cliente SET forma_analise_credito = 2, ativo_safe_trace = 1 WHERE codigo_cliente = 1180"_s);
+    exec(u"UPDATE korva_ven.pedido SET supplier_codigo_transacao = 'TX-11801' WHERE sequencial_pedido = 11801"_s);
+    exec(u"UPDATE korva_ven.parametros SET utiliza_monitoramento_viagem = 1, layout_integracao = 'R', "
+         "integra_safe_trace = 1"_s);
+    historico(u"2026-12-18 10:00:00"_s, 7, u"2000"_s);
+    clientesIntegracao().checkout = [&] { return std::make_unique<CheckoutGravado>(m_chamadas, u"OK"_s, u"OK"_s); };
+    clientesIntegracao().viagem = [&] { return std::make_unique<ViagemGravada>(m_chamadas); };
+    clientesIntegracao().viagensRest = [&] { return std::make_unique<ViagensRestGravadas>(m_chamadas); };
+    clientesIntegracao().safeTrace = [&] { return std::make_unique<SafeTraceGravado>(m_chamadas); };
+    QStringList passos;
+    centro([&](TF_eDoc& c) {
+        ASSERT_TRUE(c.utilizaSistemaMonitoramento);
+        ASSERT_TRUE(c.utilizaIntegracaoSafeTrace);
+        c.selecionarNFe();
+        // As the send runs them around its lot.
+        c.etapas().antesDoEnvio(c);
+        c.etapas().depoisDoEnvio(c);
+        c.etapas().integracoesRomaneio(c);
+        for (const Linha& l : log(c))
+            if (l.texto.contains(u"..."_s) || l.texto.startsWith(u"Iniciando"_s))
+                passos << l.texto;
+    });
+    EXPECT_EQ(passos, (QStringList{u"Supplier Pay - Validando Pré-Autorizações...NFE 1"_s,
+                                   u"Integração Vendas Cartão - Consultando Pagamento ...NFE 1"_s,
+                                   u"Supplier Pay - Enviando Faturamento ...NFE 1"_s,
+                                   u"Supplier Pay - Solicitando Boletos ...NFE 1"_s,
+                                   u"Integração Vendas Cartão - Atualizando valor da transação ...NFE 1"_s,
+                                   u"Iniciando o envio do XML da Viagem... Romaneio: 1180"_s,
+                                   u"Iniciando o envio do XML da Safe Trace... Romaneio: 1180"_s,
+                                   u"Iniciando Integração Trafegus"_s}));
+    EXPECT_EQ(m_chamadas, (QStringList{u"consulta 11801"_s, u"captura 11801"_s, u"envia 1180 3"_s,
+                                       u"safetrace 1180"_s, u"rest 3 1180"_s}));
 }
 
 } // namespace integracoes_t
