@@ -591,3 +591,14 @@ GRANT SELECT ON korva_ven.faixa_liberacao_preco, korva_ven.faixa_liberacao_preco
 -- The Paquimbeira return reads its items' batches and the material's family
 -- and group; its marking stamps the batches' documento (granted above).
 GRANT SELECT ON korva_ven.devolucao_cliente_item_lote, korva_mat.familia, korva_mat.grupo TO korva_user;
+-- ---- Expedition files and carrier e-mails of the e-document centre ----
+-- The layouts and their data are read; the field names are checked against
+-- the available fields before the module pastes them.
+GRANT SELECT ON korva_ven.layout_arquivo_exp_rec, korva_ven.layout_exp_rec_campos, korva_ven.v_arquivo_expedicao,
+  korva_ven.v_exp_expedicao_campos_disp, korva_ven.v_dados_layout_arquivo_exp_rec TO korva_user;
+-- The card checks read the checkout's history.
+GRANT SELECT ON korva_ven.historico_transacao_cartao TO korva_user;
+-- Supplier Pay's credit types are read; its queue is written by its routines.
+GRANT SELECT ON korva_fin.tipo_analise_credito TO korva_user;
+-- The pending-stub list reads the stubs that came back.
+GRANT SELECT ON korva_mat.nota_saida_canhoto TO korva_user;

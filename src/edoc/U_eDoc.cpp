@@ -1,6 +1,8 @@
 #include "edoc/U_eDoc.h"
 
 #include "edoc/U_eDoc_Etapas.h"
+#include "edoc/actions/U_eDoc_Documentos.h"
+#include "edoc/actions/U_eDoc_Integracoes.h"
 
 #include "core/Excecao.h"
 #include "core/PastaPrivada.h"
@@ -107,6 +109,7 @@ const QString kSqlOrdemCompra = QStringLiteral(R"sql(SELECT /*PRG# 8103*/ CASE W
 const QString kSqlNFeSelecionada = QStringLiteral(R"sql(SELECT /*PRG# 8104*/ NF.ID_NOTA_FISCAL, NF.CODIGO_EMPRESA, NF.NUMERO,
        NF.SERIE, NF.SITUACAO, NF.FORMA_EMISSAO, NF.CHAVE_ACESSO, NF.TIPO_DOCUMENTO,
        NF.NUMERO NUMERO_DOCUMENTO, NF.SEQUENCIAL_NOTA, NF.ID_ENTIDADE_DEST, NF.RAZAO_SOCIAL NOME_DEST,
+       NF.LINHA_DIGITAVEL,
        (SELECT count(*) FROM KORVA_MAT.NOTA_SAIDA NS
           JOIN KORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO
           JOIN KORVA_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO
@@ -568,8 +571,7 @@ void TF_eDoc::setupUi()
 
     ui::on(btnEncerra, &QAbstractButton::clicked, this, [this] { btnEncerraClick(btnEncerra); });
     // The actions of later versions name themselves.
-    for (QPushButton* b : {btnCertificados, btnMonitoramento, btnTermoCompromisso, btnImprimeFormulario,
-                           btnCancelaImpressaoFormulario})
+    for (QPushButton* b : {btnImprimeFormulario, btnCancelaImpressaoFormulario})
         ui::on(b, &QAbstractButton::clicked, this, [b] { throw NotAvailableYet(b->text()); });
     ui::on(btnExportaRomaneioExcel, &QAbstractButton::clicked, this,
            [this] { btnExportaRomaneioExcelClick(btnExportaRomaneioExcel); });
@@ -577,14 +579,21 @@ void TF_eDoc::setupUi()
     ui::on(btnDesfazerFaturamento, &QAbstractButton::clicked, this,
            [this] { btnDesfazerClick(btnDesfazerFaturamento); });
     ui::on(btnComprovantes, &QAbstractButton::clicked, this, [this] { btnComprovanteClick(btnComprovantes); });
-    // "Documentos" of CT-e; those of invoices come with the load-list steps.
+    // "Documentos" of CT-e, else of the invoices (duplicates, boletos).
     ui::on(btnDocumentos, &QAbstractButton::clicked, this, [this] {
         const bool cte = PageControl1->isTabVisible(PageControl1->indexOf(tsCTe)) ||
                          (PageControl1->currentWidget() == tsViagem || PageControl1->currentWidget() == tsMDFe);
-        if (!cte)
+        if (cte)
+            btnDocumentosCTe();
+        else if (PageControl1->currentWidget() == tsNFSe)
             throw NotAvailableYet(btnDocumentos->text());
-        btnDocumentosCTe();
+        else
+            DocumentosCentro(*this).documentosNotas();
     });
+    ui::on(btnCertificados, &QAbstractButton::clicked, this, [this] { DocumentosCentro(*this).certificados(); });
+    ui::on(btnTermoCompromisso, &QAbstractButton::clicked, this,
+           [this] { IntegracoesCentro(*this).btnTermoCompromissoClick(); });
+    ui::on(btnMonitoramento, &QAbstractButton::clicked, this, [this] { IntegracoesCentro(*this).btnMonitoramentoClick(); });
 }
 
 void TF_eDoc::FormCreate(QObject* Sender)

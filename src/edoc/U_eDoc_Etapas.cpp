@@ -3,6 +3,9 @@
 #include "db/Field.h"
 #include "db/Query.h"
 #include "edoc/U_eDoc.h"
+#include "edoc/actions/U_eDoc_Documentos.h"
+#include "edoc/actions/U_eDoc_Expedicao.h"
+#include "edoc/actions/U_eDoc_Integracoes.h"
 #include "framework/NotAvailable.h"
 
 namespace korva {
@@ -11,26 +14,55 @@ namespace {
 
 class EtapasVersao : public EtapasEnvioNFe {
 public:
-    // Supplier Pay and the card checkout find no customer or charging species
-    // of theirs in this version's data: nothing to do.
-    void antesDoEnvio(TF_eDoc&) override {}
-    void depoisDoEnvio(TF_eDoc&) override {}
-    void cancelarSupplierPay(TF_eDoc&, double) override {}
-    void expedicao(TF_eDoc&) override {}
-
-    void iniciarGeracaoBoletos(TF_eDoc& centro, db::Query&) override
+    // Supplier Pay and the card checkout around the lot.
+    void antesDoEnvio(TF_eDoc& centro) override
     {
-        db::Query& p = *centro.Q_Parametros;
-        if (p.active() && !p.isEmpty() && p.fieldByName(QStringLiteral("ENVIAR_EMAIL_BOLETO")).asInteger() == 1)
-            throw NotAvailableYet(QStringLiteral("Boletos"));
+        IntegracoesCentro integracoes(centro);
+        integracoes.revalidarSupplierPay();
+        integracoes.verificarPreAutorizacaoCartao();
+    }
+    void depoisDoEnvio(TF_eDoc& centro) override
+    {
+        IntegracoesCentro integracoes(centro);
+        integracoes.enviarFaturamentoSupplierPay();
+        integracoes.solicitarBoletosSupplierPay();
+        integracoes.capturarVendasCartao();
+    }
+    void cancelarSupplierPay(TF_eDoc& centro, double id) override { IntegracoesCentro(centro).cancelarSupplierPay(id); }
+    // The carrier's e-mail, then the customers' files, each on a fresh
+    // selection of the ticked NF-e.
+    void expedicao(TF_eDoc& centro) override
+    {
+        ExpedicaoCentro expedicao(centro);
+        expedicao.EnviarEmailTransportadora(*centro.selecionarNFe());
+        expedicao.enviarArquivosExpedicao(*centro.selecionarNFe());
     }
 
+    void iniciarGeracaoBoletos(TF_eDoc& centro, db::Query& notas) override
+    {
+        DocumentosCentro(centro).iniciarGeracaoBoletos(notas);
+    }
+
+    void reenviarBoletos(TF_eDoc& centro, db::Query& notas) override
+    {
+        DocumentosCentro(centro).gerarBoletosNotas(notas, BoletosCentro::Reenviar);
+    }
+
+    // The SOAP trip, the traceability and the REST trip, each under its switch.
     void integracoesRomaneio(TF_eDoc& centro) override
     {
+        IntegracoesCentro integracoes(centro);
         if (centro.utilizaSistemaMonitoramento)
-            throw NotAvailableYet(QStringLiteral("Monitoramento"));
+            integracoes.enviarXmlViagemMonitoramento();
         if (centro.utilizaIntegracaoSafeTrace)
-            throw NotAvailableYet(QStringLiteral("Safe Trace"));
+            integracoes.enviarSafeTrace();
+        if (centro.utilizaSistemaMonitoramento)
+            integracoes.enviarViagemMonitoramento();
+    }
+
+    void monitoramentoCancelamento(TF_eDoc& centro) override
+    {
+        IntegracoesCentro(centro).cancelarViagemMonitoramento();
     }
 };
 

@@ -29,17 +29,16 @@ public:
     virtual void cancelarSupplierPay(TF_eDoc& centro, double id_nota_fiscal) = 0;
     // The carrier's e-mail and the customers' expedition files of a load list's send.
     virtual void expedicao(TF_eDoc& centro) = 0;
-    // The boleto e-mails of the ticked invoices sent again (this version
-    // answers "A função "Boletos" ainda não está disponível nesta versão.").
+    // The boleto e-mails of the ticked invoices sent again.
     virtual void reenviarBoletos(TF_eDoc& centro, db::Query& notas);
     // Trip monitoring after a cancellation run (the centre calls it only
-    // when the company uses monitoring; this version answers "A função
-    // "Monitoramento" ainda não está disponível nesta versão.").
+    // when the company uses monitoring).
     virtual void monitoramentoCancelamento(TF_eDoc& centro);
 };
 
-// This version's steps: a step whose switch is on answers "A função "<step>"
-// ainda não está disponível nesta versão."; the others have nothing to do.
+// This version's steps: boletos, the carrier's e-mail and the expedition
+// files; an integration step whose switch is on answers "A função "<step>"
+// ainda não está disponível nesta versão.".
 std::unique_ptr<EtapasEnvioNFe> EtapasEnvioNFeVersao();
 
 } // namespace korva

@@ -7,6 +7,7 @@
 #include "core/U_Datamodule_Library.h"
 #include "core/U_KORVA.h"
 #include "db/Session.h"
+#include "entry/ServicosCentro.h"
 #include "forms/U_Erro.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal2.h"
@@ -143,6 +144,7 @@ void CarregaModulo()
     Cria(F_PesquisaGlobal5Report);
     Cria(F_Erro);
     Cria(DataModule_Library);
+    InstalaServicosCentro();
     // The format settings (decimal ",", thousands ".", short date
     // "dd/mm/yyyy") are the module's constants (db::FormatSettings).
     s_carregado = true;

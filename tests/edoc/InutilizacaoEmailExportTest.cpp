@@ -576,11 +576,10 @@ TEST_F(AcoesNFeTest, TheBoletosAndTheExpeditionFollowTheMail)
     EXPECT_EQ(chamadas, (QStringList{u"boletos 9301,9302"_s, u"expedicao"_s}));
     EXPECT_TRUE(pedidos(u"nfe/email"_s).isEmpty());
 
-    // This version's boleto e-mail says it is not there yet.
+    // Invoices without boleto titles: the boleto re-send has nothing to send.
     centro({1}, [&](TF_eDoc& c) {
         m_dialogos->expectMessage(u"Deseja reenviar o email da nota Fiscal eletrônica?"_s, ui::No);
         m_dialogos->expectMessage(u"Deseja reenviar o email dos boletos das nota Fiscal eletrônica?"_s, ui::Yes);
-        m_dialogos->expectMessage(u"A função \"Boletos\" ainda não está disponível nesta versão."_s, ui::Ok);
         c.btnReenviaEmail->click();
         EXPECT_TRUE(c.btnReenviaEmail->isEnabled());
     });

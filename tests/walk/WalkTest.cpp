@@ -1067,6 +1067,12 @@ TEST_F(WalkTest, LoadList1089IsInvoicedAuthorisedAndPreviewed)
             EXPECT_TRUE(Walker::settled());
             EXPECT_EQ(scalar(states1089), QStringLiteral("A A")) << progress(w).toStdString();
             EXPECT_EQ(ticked(invoices(w)), both);
+            // The carrier's e-mail and the customer's expedition file are queued.
+            EXPECT_TRUE(progress(w).contains(QStringLiteral("E-mail do Romaneio (1089) enviado para Transportadora (1).")))
+                << progress(w).toStdString();
+            EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM korva.notificacao_anexo WHERE nome_arquivo LIKE "
+                                            "'EXPEDICAO_NF%.csv'")),
+                      QStringLiteral("1"));
             Walker::click(w, QStringLiteral("Preview"));
             EXPECT_TRUE(Walker::settled());
             const QString where = QStringLiteral("o PDF está em ");

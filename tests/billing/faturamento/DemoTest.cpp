@@ -34,6 +34,8 @@
 #include <QPixmap>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QRegularExpression>
+#include <QTextEdit>
 #include <QScopeGuard>
 #include <map>
 #include <set>
@@ -685,6 +687,7 @@ TEST_F(DemoNFeTest, TheAptLoadListIsInvoicedSentAuthorisedAndItsDanfePreviewed)
     ASSERT_NO_FATAL_FAILURE(marcaSo(1089, QStringLiteral("F")));
     test::ScriptedDialogs dialogs;
     QString erro;
+    QString logEnvio;
     const ui::ExceptionHandler antes = ui::exceptionHandler();
     const auto restaura = qScopeGuard([&antes] { ui::setExceptionHandler(antes); });
     ui::setExceptionHandler([&erro](std::exception_ptr e) { erro = ui::exceptionText(e); });
@@ -692,6 +695,7 @@ TEST_F(DemoNFeTest, TheAptLoadListIsInvoicedSentAuthorisedAndItsDanfePreviewed)
         auto& centro = *qobject_cast<TF_eDoc*>(w);
         EXPECT_EQ(centro.Q_Romaneio->recordCount(), 2);
         centro.btnEnvia->click();
+        logEnvio = centro.RichProgresso->toPlainText();
         db::Query& q = *centro.Q_Romaneio;
         for (q.first(); !q.eof(); q.next()) {
             q.edit();
@@ -712,6 +716,16 @@ TEST_F(DemoNFeTest, TheAptLoadListIsInvoicedSentAuthorisedAndItsDanfePreviewed)
                   .count(QStringLiteral("A:")),
               2);
     EXPECT_EQ(manager.lots().size(), 1);
+    // The customer's expedition file and the carrier's e-mail are queued.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(n.destinatario || ' ' || coalesce(a.nome_arquivo, '-'), ', ' "
+                                    "ORDER BY n.id_notificacao) FROM korva.notificacao n LEFT JOIN "
+                                    "korva.notificacao_anexo a ON a.id_notificacao = n.id_notificacao "
+                                    "WHERE n.destinatario IN ('trafego@transportespantanal.com.br', "
+                                    "'expedicao@supermercadoexemplo.com.br')"))
+                  .replace(QRegularExpression(QStringLiteral("NF[0-9]+")), QStringLiteral("NF#")),
+              QStringLiteral("trafego@transportespantanal.com.br -, expedicao@supermercadoexemplo.com.br "
+                             "EXPEDICAO_NF#.csv"))
+        << logEnvio.toStdString();
     ASSERT_EQ(m_shell.abertos.size(), 1);
     EXPECT_EQ(test::paginasPdf(m_shell.abertos.front()), 2);
     const QString danfe = test::textoPdf(m_shell.abertos.front());

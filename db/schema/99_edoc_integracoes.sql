@@ -1,0 +1,55 @@
+-- ---- Card sales of the e-document centre's send ----
+-- The checkout's history of an order's card transactions: the invoicing
+-- pre-authorisations (OPERACAO 'F') with their validity, value and status
+-- (1 pending, 2 paid, 3 denied, 4 expired, 5 cancelled, 6 unfinished,
+-- 7 authorised).
+CREATE TABLE IF NOT EXISTS korva_ven.historico_transacao_cartao (
+  id_historico_transacao_cartao numeric PRIMARY KEY,
+  sequencial_pedido             numeric NOT NULL,
+  operacao                      varchar(1),
+  data_transacao                timestamp(0) without time zone,
+  vigencia_autorizacao          timestamp(0) without time zone,
+  valor                         numeric(15,2),
+  status                        numeric(2)
+);
+CREATE INDEX IF NOT EXISTS historico_transacao_cartao_pedido
+  ON korva_ven.historico_transacao_cartao (sequencial_pedido, operacao);
+
+-- ---- Trip monitoring and traceability of a load list ----
+ALTER TABLE korva_ven.transportadora
+  ADD COLUMN IF NOT EXISTS utiliza_sistema_monitoramento numeric(1) DEFAULT 0;
+ALTER TABLE korva_ven.romaneio
+  ADD COLUMN IF NOT EXISTS protocolo_envio_moni varchar(60);
+ALTER TABLE korva_fin.cliente
+  ADD COLUMN IF NOT EXISTS ativo_safe_trace numeric(1) DEFAULT 0;
+
+-- ---- Supplier Pay credit of a load list's invoices ----
+-- A customer analysed by Supplier Pay has FORMA_ANALISE_CREDITO 2; its
+-- type says whether FS-DA invoices go to the service before authorisation.
+ALTER TABLE korva_fin.cliente
+  ADD COLUMN IF NOT EXISTS forma_analise_credito numeric(1);
+CREATE TABLE IF NOT EXISTS korva_fin.tipo_analise_credito (
+  forma_analise_credito   numeric(1) PRIMARY KEY,
+  descricao               varchar(60),
+  supplier_envio_nfe_fsda numeric(1) DEFAULT 0
+);
+-- The order's Supplier Pay transaction (its pre-authorisation) and the
+-- invoice's cancellation at the service.
+ALTER TABLE korva_ven.pedido
+  ADD COLUMN IF NOT EXISTS supplier_codigo_transacao varchar(60),
+  ADD COLUMN IF NOT EXISTS supplier_validade_transacao timestamp(0) without time zone;
+ALTER TABLE korva_nfe.nota_fiscal
+  ADD COLUMN IF NOT EXISTS supplier_pay_data_faturamento timestamp(0) without time zone,
+  ADD COLUMN IF NOT EXISTS supplier_pay_data_cancelada timestamp(0) without time zone;
+-- The requests to the service, sent by the integration process in order.
+CREATE SEQUENCE IF NOT EXISTS korva_ven.sq_supplier_pay_solicitacao;
+CREATE TABLE IF NOT EXISTS korva_ven.supplier_pay_solicitacao (
+  id_supplier_pay_solicitacao numeric PRIMARY KEY,
+  id_nota_fiscal              numeric NOT NULL,
+  operacao                    varchar(20) NOT NULL,
+  codigo_transacao            varchar(60),
+  data_criacao                timestamp(0) without time zone,
+  usuario_criacao             varchar(30),
+  enviado                     numeric(1) DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS supplier_pay_solicitacao_nota ON korva_ven.supplier_pay_solicitacao (id_nota_fiscal);

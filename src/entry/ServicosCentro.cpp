@@ -1,0 +1,23 @@
+#include "entry/ServicosCentro.h"
+
+#include "banking/U_EdocImpressaoBoleto_Centro.h"
+#include "edoc/actions/U_eDoc_Servicos.h"
+#include "layouts/certificados/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "ui/Dialogs.h"
+
+#include <memory>
+
+namespace korva {
+
+void InstalaServicosCentro()
+{
+    InstalaBoletosCentro();
+    servicosCentro().certificado = [](const CertificadoNota& nota) {
+        const DocumentoCertificado documento{nota.SequencialNotaSaida, nota.NotaSaida, nota.CodigoEmpresa,
+                                             nota.NomeEmpresa, nota.Cidade};
+        auto tela = std::make_unique<TF_Rel_Nota_Avulsa_Certificado_Inspecao>(documento);
+        ui::Dialogs::instance().showModal(tela.get());
+    };
+}
+
+} // namespace korva

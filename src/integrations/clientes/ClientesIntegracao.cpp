@@ -1,0 +1,41 @@
+#include "integrations/clientes/ClientesIntegracao.h"
+
+#include "framework/NotAvailable.h"
+
+namespace korva {
+
+ClientesIntegracao& clientesIntegracao()
+{
+    static ClientesIntegracao c;
+    return c;
+}
+
+std::unique_ptr<CheckoutCartao> criaCheckoutCartao()
+{
+    if (!clientesIntegracao().checkout)
+        throw NotAvailableYet(QStringLiteral("Vendas Cartão"));
+    return clientesIntegracao().checkout();
+}
+
+std::unique_ptr<ViagemMonitoramento> criaViagemMonitoramento()
+{
+    if (!clientesIntegracao().viagem)
+        throw NotAvailableYet(QStringLiteral("Monitoramento"));
+    return clientesIntegracao().viagem();
+}
+
+std::unique_ptr<IntegracaoViagens> criaIntegracaoViagens()
+{
+    if (!clientesIntegracao().viagensRest)
+        throw NotAvailableYet(QStringLiteral("Monitoramento"));
+    return clientesIntegracao().viagensRest();
+}
+
+std::unique_ptr<RastreabilidadeSafeTrace> criaSafeTrace()
+{
+    if (!clientesIntegracao().safeTrace)
+        throw NotAvailableYet(QStringLiteral("Safe Trace"));
+    return clientesIntegracao().safeTrace();
+}
+
+} // namespace korva

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace korva {
+
+// The card-sales checkout as the e-document centre calls it.
+class CheckoutCartao {
+public:
+    virtual ~CheckoutCartao() = default;
+    // "OK" when the order's payment is found; otherwise the checkout's text.
+    virtual QString ConsultarPagamentoCheckoutOrderNumber(double sequencial_pedido) = 0;
+    // "OK" when the order's transaction took the invoiced value.
+    virtual QString CapturarTransacao(double sequencial_pedido) = 0;
+};
+
+// A trip monitoring answer: status below 1 is a refusal.
+struct RetornoViagem {
+    int status = 0;
+    QString mensagem;
+};
+
+// The trip monitoring system's SOAP trip of a load list.
+class ViagemMonitoramento {
+public:
+    virtual ~ViagemMonitoramento() = default;
+    virtual RetornoViagem EnviaViagemMonitoramento(double sequencial_romaneio, double codigo_empresa) = 0;
+    virtual RetornoViagem CancelaViagemMonitoramento(const QString& protocolo, double sequencial_romaneio,
+                                                     const QString& cnpj, bool gravaStatus, double codigo_empresa) = 0;
+};
+
+// The REST trip integration (the monitoring screen run without showing it):
+// true when the trip was invoiced; retorno is the screen's reply text.
+class IntegracaoViagens {
+public:
+    virtual ~IntegracaoViagens() = default;
+    virtual bool enviar(double codigo_empresa, double sequencial_romaneio, QString& retorno) = 0;
+};
+
+// The traceability service's load list.
+class RastreabilidadeSafeTrace {
+public:
+    virtual ~RastreabilidadeSafeTrace() = default;
+    virtual void EnviaRomaneioSafeTrace(double sequencial_romaneio, double codigo_empresa) = 0;
+};
+
+// The outside clients the centre's integration steps use. The clients are
+// built with the integrations; until one is installed, a step that needs it
+// says it is not available yet.
+struct ClientesIntegracao {
+    std::function<std::unique_ptr<CheckoutCartao>()> checkout;
+    std::function<std::unique_ptr<ViagemMonitoramento>()> viagem;
+    std::function<std::unique_ptr<IntegracaoViagens>()> viagensRest;
+    std::function<std::unique_ptr<RastreabilidadeSafeTrace>()> safeTrace;
+};
+
+ClientesIntegracao& clientesIntegracao();
+// The installed checkout; throws NotAvailableYet("Vendas Cartão") when none.
+std::unique_ptr<CheckoutCartao> criaCheckoutCartao();
+// The same for "Monitoramento" (SOAP and REST trips) and "Safe Trace".
+std::unique_ptr<ViagemMonitoramento> criaViagemMonitoramento();
+std::unique_ptr<IntegracaoViagens> criaIntegracaoViagens();
+std::unique_ptr<RastreabilidadeSafeTrace> criaSafeTrace();
+
+} // namespace korva
