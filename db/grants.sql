@@ -573,3 +573,7 @@ GRANT UPDATE (observacao) ON korva_fin.instrucao_titulo TO korva_user;
 GRANT USAGE ON SEQUENCE korva_fin.sq_instrucao_titulo TO korva_user;
 GRANT SELECT ON korva_fin.instrucao_cobranca_usuario, korva_fin.remessa, korva_fin.retorno,
   korva_fin.titulo_pagar_aprovacao TO korva_user;
+-- ---- Collection instructions of many titles and their returns mode ----
+-- Species changes rewrite the titles' fine and interest (UPDATE on the title
+-- above); a return's instructions are tied to it, and read back on closing.
+GRANT SELECT, INSERT ON korva_ven.devolucao_pedido_instrucao TO korva_user;

@@ -14,6 +14,8 @@
 
 #include "finance/U_Titulo_Pagar.h"
 
+#include "finance/instrucao/U_Instrucao_Titulo.h"
+
 #include <cstring>
 #include <memory>
 
@@ -55,6 +57,15 @@ void abreTitulosPagar()
     F_Titulo_Pagar = lista.get();
     ui::Dialogs::instance().showModal(lista.get());
     F_Titulo_Pagar = nullptr;
+}
+
+// The collection instructions of many titles, normal mode.
+void abreInstrucoes()
+{
+    std::unique_ptr<TF_Instrucao_Titulo> tela(new TF_Instrucao_Titulo());
+    F_Instrucao_Titulo = tela.get();
+    ui::Dialogs::instance().showModal(tela.get());
+    F_Instrucao_Titulo = nullptr;
 }
 
 struct Tela {
@@ -100,6 +111,8 @@ const Tela kTelas[] = {
     // ---- Cattle purchase order: the centre on the order of key 26 (edoc) ----
     {"ordem-compra", &abreOrdemCompra},
     {"titulos-pagar", abreTitulosPagar},
+    // ---- Collection instructions of many titles, normal mode (finance/instrucao) ----
+    {"instrucoes", abreInstrucoes},
 };
 
 } // namespace

@@ -26,6 +26,8 @@ const ScreenName kScreens[] = {
     {"ordem-compra", 26},
     // Payable titles: the list opens with its own search, no keys.
     {"titulos-pagar", std::nullopt, std::nullopt, "korva::TF_Titulo_Pagar"},
+    // ---- Collection instructions: the screen clears its own keys 0 and 5 ----
+    {"instrucoes", std::nullopt, std::nullopt, "korva::TF_Instrucao_Titulo"},
 };
 
 } // namespace
