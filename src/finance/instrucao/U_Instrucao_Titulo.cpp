@@ -49,29 +49,33 @@ const QString kNenhum = QStringLiteral("< Nenhum >");
 const char* const kOperadores[] = {"Contendo", "Iniciado", "Finalizado", "=", "<", "<=", ">", ">=", "<>"};
 
 // The result columns every base of the title list returns, in the grid's order.
-QString colunasTitulo(const QString& Especie, const QString& Favorecido)
+QString colunasTitulo(const QString& Especie, const QString& Favorecido,
+                      const QString& Bordero = QStringLiteral("T.SEQUENCIAL_BORDERO"))
 {
     return QStringLiteral(
                "SELECT /*PRG# 4075*/ T.SEQUENCIAL_TITULO_RECEBER \"Chave\", T.NUMERO_TITULO \"Numero\",\n"
                "       T.CODIGO_EMPRESA \"Codigo Empresa\", %1 \"Especie\", %2 \"Favorecido\",\n"
                "       T.DATA_VENCIMENTO \"Vencimento\", T.VALOR \"Valor\", T.CODIGO_CLIENTE \"Codigo Cliente\",\n"
                "       T.DATA_EMISSAO \"Data Emissão\", T.ORIGEM \"Origem\", T.CODIGO_BANCO \"Codigo Banco\",\n"
-               "       T.ABATIMENTO, T.NUMERO_TITULO_BANCO, T.SEQUENCIAL_BORDERO \"Borderô\",\n"
-               "       korva_fin.pkg_titulo_receber__valor_aberto(T.SEQUENCIAL_TITULO_RECEBER, SYSDATE) VALOR_ABERTO\n")
-        .arg(Especie, Favorecido);
+               "       T.ABATIMENTO, T.NUMERO_TITULO_BANCO, %3 \"Borderô\",\n"
+               "       korva_fin.pkg_titulo_receber__valor_aberto(T.SEQUENCIAL_TITULO_RECEBER, korva.sysdate()) VALOR_ABERTO\n")
+        .arg(Especie, Favorecido, Bordero);
 }
 
 const QString kFavorecido = QStringLiteral(
     "(SELECT SUBSTR(C.RAZAO_SOCIAL, 1, 40) FROM KORVA_FIN.CLIENTE C WHERE C.CODIGO_CLIENTE = T.CODIGO_CLIENTE)");
 
 const QString kFiltroEmpresa = QStringLiteral(
-    "   AND T.CODIGO_EMPRESA = DECODE(:empresa::numeric, 0, T.CODIGO_EMPRESA, :empresa::numeric)\n"
-    "   AND T.CODIGO_EMPRESA_LOCAL = DECODE(:codigo_empresa_local::numeric, 0, T.CODIGO_EMPRESA_LOCAL,"
+    "   AND T.CODIGO_EMPRESA = DECODE(:empresa::numeric, 0::numeric, T.CODIGO_EMPRESA, :empresa::numeric)\n"
+    "   AND T.CODIGO_EMPRESA_LOCAL = DECODE(:codigo_empresa_local::numeric, 0::numeric, T.CODIGO_EMPRESA_LOCAL,"
     " :codigo_empresa_local::numeric)\n");
 
 QString sqlProjetada()
 {
-    return colunasTitulo(QStringLiteral("T.CODIGO_ESPECIE"), kFavorecido) +
+    // The view predates the bordereau column of the title.
+    return colunasTitulo(QStringLiteral("T.CODIGO_ESPECIE"), kFavorecido,
+                         QStringLiteral("(SELECT B.SEQUENCIAL_BORDERO FROM KORVA_FIN.TITULO_RECEBER B"
+                                        " WHERE B.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER)")) +
            QStringLiteral("  FROM KORVA_FIN.V_TITULO_RECEBER T\n WHERE T.DATA_BAIXA IS NULL\n") + kFiltroEmpresa;
 }
 
@@ -409,6 +413,8 @@ void TF_Instrucao_Titulo::montaTela()
     ui::on(b_remove, &QAbstractButton::clicked, this, [this] { b_removeClick(b_remove); });
     ui::on(b_confirmar, &QAbstractButton::clicked, this, [this] { b_confirmarClick(b_confirmar); });
     DBGrid1->onTitleClick = [this](int c) { OrdenaTituloColuna(c); };
+    for (QWidget* w : std::initializer_list<QWidget*>{b_adiciona, b_remove, b_confirmar, Edit_Especie, b_especie})
+        w->setEnabled(false);
     CheckBox1Click(CheckBox1);
     CheckBox2Click(CheckBox2);
 }

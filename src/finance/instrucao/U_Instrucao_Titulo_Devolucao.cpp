@@ -36,7 +36,7 @@ const QString kSqlDevolucao = QStringLiteral(
     "       T.DATA_VENCIMENTO \"Vencimento\", T.VALOR \"Valor\", T.CODIGO_CLIENTE \"Codigo Cliente\",\n"
     "       T.DATA_EMISSAO \"Data Emissão\", T.ORIGEM \"Origem\", T.CODIGO_BANCO \"Codigo Banco\",\n"
     "       T.ABATIMENTO, T.NUMERO_TITULO_BANCO,\n"
-    "       korva_fin.pkg_titulo_receber__valor_aberto(T.SEQUENCIAL_TITULO_RECEBER, SYSDATE) VALOR_ABERTO\n"
+    "       korva_fin.pkg_titulo_receber__valor_aberto(T.SEQUENCIAL_TITULO_RECEBER, korva.sysdate()) VALOR_ABERTO\n"
     "  FROM KORVA_FIN.V_TITULO_RECEBER T\n"
     " WHERE T.DATA_BAIXA IS NULL\n"
     "   AND T.SEQUENCIAL_TITULO_RECEBER IN (SELECT R.SEQUENCIAL_TITULO_RECEBER\n"
