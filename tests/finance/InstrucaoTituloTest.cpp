@@ -485,8 +485,9 @@ TEST_F(InstrucaoTituloTest, SearchesGatherTitlesTheCapLimitsTypesAndSortsReplace
     } casos[] = {{"%1 + 3", false}, {"NULL", true}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.limite);
+        const QString limite = QString::fromLatin1(c.limite);
         exec(u"UPDATE korva_fin.parametros SET codigo_instrucao_cobranca = %1 WHERE codigo_empresa = %2"_s.arg(
-            QString::fromLatin1(c.limite).arg(n(codigo)), n(empresa)));
+            limite.contains(u'%') ? limite.arg(n(codigo)) : limite, n(empresa)));
         tela->hide();
         tela->show();
         test::ScriptedDialogs d;
