@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace korva;
@@ -512,6 +513,215 @@ TEST_F(InstrucaoTituloTest, SearchesGatherTitlesTheCapLimitsTypesAndSortsReplace
         EXPECT_EQ(tela->Edit_Instrucao->text(), n(codigo + 3));
         EXPECT_EQ(tela->Lb_Instrucao->text(), u"Prorrogação"_s);
     }
+}
+
+// Returns mode: order 1 of the company holds titles R11 (100.00, abatement
+// 10.00), R12 (2000.00) and R13 (1000.00); return 1 is being recorded, return
+// 2 is an earlier one; the financial parameters name codes +1 to +8.
+class InstrucaoDevolucaoTest : public InstrucaoTituloTest {
+protected:
+    void SetUp() override
+    {
+        InstrucaoTituloTest::SetUp();
+        const QString b = n(base);
+        exec(QStringLiteral(
+                 "INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, numero_pedido) VALUES (%1, %2, %1);"
+                 "INSERT INTO korva_ven.devolucao_pedido (id_devolucao_pedido, sequencial_pedido) VALUES (%1 + 1, %1),"
+                 " (%1 + 2, %1);"
+                 "UPDATE korva_fin.parametros SET classificacao_com_envio = %3 + 1, codigo_instrucao_parcial = %3 + 2,"
+                 " codigo_instrucao_integral = %3 + 3, devolucao_outra_venda_c_envio = %3 + 4,"
+                 " classificacao_sem_envio = %3 + 5, instrucao_parcial_deposito = %3 + 6,"
+                 " instrucao_integral_deposito = %3 + 7, devolucao_outra_venda_s_envio = %3 + 8 WHERE codigo_empresa = %2")
+                 .arg(b, n(empresa), n(codigo)));
+        const struct {
+            int k;
+            double valor, abatimento;
+        } titulos[] = {{11, 100, 10}, {12, 2000, 0}, {13, 1000, 0}};
+        for (const auto& t : titulos)
+            exec(QStringLiteral("INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa,"
+                                " codigo_empresa_local, codigo_cliente, sequencial_especie_titulo, codigo_especie,"
+                                " numero_titulo, data_emissao, data_vencimento, valor, valor_recebido, abatimento,"
+                                " codigo_indice, id_especie_cobranca, codigo_banco, origem)"
+                                " VALUES (%1 + %3, %2, %2, %1 + 1, %1, 'DP', 'R%3', '2026-11-01', '2026-12-30', %4, 0, %5,"
+                                " 1, %1 + 2, %1 + 2, 'F');"
+                                "INSERT INTO korva_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receber,"
+                                " sequencial_titulo_receber, sequencial_pedido) VALUES (%1 + %3, %1 + %3, %1)")
+                     .arg(b, n(empresa))
+                     .arg(t.k)
+                     .arg(t.valor)
+                     .arg(t.abatimento));
+    }
+
+    TContextoDevolucao contexto(int tipo, int extensao)
+    {
+        TContextoDevolucao c;
+        c.tipo = tipo;
+        c.extensao = extensao;
+        c.sequencialPedido = base;
+        c.idDevolucaoPedido = base + 1;
+        c.codigoInstrucaoIntegral = codigo + 1;
+        return c;
+    }
+
+    // The screen as the returns process opens it, driven while it is shown.
+    void abreDevolucao(const TContextoDevolucao& c, test::ScriptedDialogs& d,
+                       const std::function<void(TF_Instrucao_Titulo&)>& drive)
+    {
+        auto tela = std::make_unique<TF_Instrucao_Titulo>();
+        d.expectModalDriven([&](QWidget* w) {
+            auto* t = qobject_cast<TF_Instrucao_Titulo*>(w);
+            ASSERT_TRUE(t);
+            EXPECT_TRUE(t->devolucao);
+            EXPECT_FALSE(t->B_Pesquisa->isEnabled());
+            drive(*t);
+        });
+        tela->AbreDevolucao(c, codigo + 1, false);
+        EXPECT_FALSE(tela->devolucao);
+    }
+};
+
+TEST_F(InstrucaoDevolucaoTest, TheSpeciesProposesTheInstructionOfTheReturnsKindAndExtent)
+{
+    using C = TContextoDevolucao;
+    struct Caso {
+        const char* nome;
+        int tipo, extensao;
+        bool quebra;
+        int especie; // 2 electronic, 3 not
+        int proposta;
+    } casos[] = {
+        {"partial return, electronic", C::Devolucao, C::Parcial, false, 2, 2},
+        {"partial return with weight loss", C::Devolucao, C::Parcial, true, 2, 1},
+        {"partial return, deposit", C::Devolucao, C::Parcial, false, 3, 6},
+        {"classification, deposit", C::Classificacao, C::Parcial, false, 3, 5},
+        {"integral re-invoicing, electronic", C::Refaturamento, C::Integral, false, 2, 3},
+        {"integral return, deposit", C::Devolucao, C::Integral, false, 3, 7},
+        {"abatement on another sale", C::DevolucaoAbatimentoOutraVenda, C::Parcial, false, 2, 4},
+        {"abatement on another sale, deposit", C::DevolucaoAbatimentoOutraVenda, C::Parcial, false, 3, 8},
+        {"bonus: the instruction stays", C::Bonificacao, C::Parcial, false, 2, 2},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TContextoDevolucao r = contexto(c.tipo, c.extensao);
+        r.quebraPeso = c.quebra;
+        test::ScriptedDialogs d;
+        abreDevolucao(r, d, [&](TF_Instrucao_Titulo& t) {
+            EXPECT_EQ(chavesLista(*t.Q_Titulo, u"Chave"_s), (QStringList{"11", "12", "13"}));
+            instrucao(t, 2);
+            t.Edit_Especie->setText(n(base + c.especie));
+            t.Edit_EspecieExit(t.Edit_Especie);
+            EXPECT_EQ(n(t.Edit_Instrucao->text().toDouble() - codigo), n(c.proposta));
+        });
+        d.verify();
+    }
+}
+
+// The complement proposed for a title, as the dialog shows it.
+TEST_F(InstrucaoDevolucaoTest, TheComplementIsProposedFromTheReturnByTheFirstRuleThatApplies)
+{
+    using C = TContextoDevolucao;
+    struct Caso {
+        const char* nome;
+        int titulo;
+        std::function<void(TContextoDevolucao&)> prepara;
+        const char* proposta;
+    } casos[] = {
+        {"composition O", 12, [](C& r) { r.composicao = u"O"_s, r.descontoSobrepreco = 0.005; }, "0,01"},
+        {"composition O, down", 12, [](C& r) { r.composicao = u"O"_s, r.descontoSobrepreco = 12.344; }, "12,34"},
+        {"composition O, half up", 12, [](C& r) { r.composicao = u"O"_s, r.descontoSobrepreco = 2.675; }, "2,68"},
+        {"grouped, above the value", 11, [](C& r) { r.pedidoAgrupado = 1, r.totalDesconto = 95; }, "90"},
+        {"grouped, within the value", 11, [](C& r) { r.pedidoAgrupado = 1, r.totalDesconto = 50; }, "50"},
+        {"integral within the open value", 12,
+         [](C& r) { r.extensao = C::Integral, r.totalDesconto2 = 1200, r.totalValorIcmsSt = 34.5; }, "1.234,50"},
+        {"integral over the open value", 13,
+         [](C& r) { r.extensao = C::Integral, r.totalDesconto2 = 1200, r.totalValorIcmsSt = 34.5; }, "1000"},
+        {"otherwise the total", 13, [](C& r) { r.totalGeral = 321.5; }, "321,5"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TContextoDevolucao r = contexto(C::Devolucao, C::Parcial);
+        c.prepara(r);
+        test::ScriptedDialogs d;
+        abreDevolucao(r, d, [&](TF_Instrucao_Titulo& t) {
+            ASSERT_TRUE(t.Q_Titulo->locate(u"Chave"_s, base + c.titulo));
+            d.expectModalDriven([&](QWidget* w) {
+                auto* f = qobject_cast<TF_Instrucao_Titulo_Detalhe*>(w);
+                ASSERT_TRUE(f);
+                EXPECT_EQ(f->DBEdit1->text(), QString::fromLatin1(c.proposta));
+                f->B_Cancela->click();
+            });
+            t.b_adiciona->click();
+            EXPECT_TRUE(t.Q_Instrucao->isEmpty());
+        });
+        d.verify();
+    }
+    EXPECT_DOUBLE_EQ(Truncar(2.674), 2.67);
+}
+
+// Inside the returns process's transaction: every row tied to the return and
+// under key 5, the instructed titles leave the list; its rollback undoes all.
+TEST_F(InstrucaoDevolucaoTest, AConfirmationInsideTheReturnsTransactionTiesEveryRowAndARollbackLeavesNothing)
+{
+    const QString ligados = QStringLiteral(
+        "SELECT concat_ws('|', (SELECT string_agg((i.sequencial_titulo_receber - %1)::text, ',' ORDER BY 1)"
+        "   FROM korva_fin.instrucao_titulo i JOIN korva_ven.devolucao_pedido_instrucao l USING (sequencial_instrucao_receber)"
+        "  WHERE l.id_devolucao_pedido = %1 + 1),"
+        " (SELECT string_agg((numero - %1)::text, ',' ORDER BY numero) FROM korva.clausula_in WHERE chave = 5))")
+                                .arg(n(base));
+    session().startTransaction();
+    test::ScriptedDialogs d;
+    abreDevolucao(contexto(TContextoDevolucao::Devolucao, TContextoDevolucao::Parcial), d, [&](TF_Instrucao_Titulo& t) {
+        marca(t, {11, 13});
+        detalhe(d, u"40"_s, u"Devolução parcial"_s);
+        t.b_adiciona->click();
+        EXPECT_EQ(t.Q_Titulo->recordCount(), 3) << "the list keeps the titles until confirmed";
+        d.expectMessage(u"Operação confirmada !"_s);
+        ASSERT_TRUE(t.b_confirmar->isEnabled());
+        t.b_confirmar->click();
+        EXPECT_EQ(chavesLista(*t.Q_Titulo, u"Chave"_s), QStringList{u"12"_s});
+        EXPECT_EQ(t.Edit_Instrucao->text(), n(codigo + 1)) << "the code stays for the next titles";
+        t.close();
+    });
+    d.verify();
+    EXPECT_TRUE(session().inTransaction()) << "the screen neither commits nor rolls back";
+    EXPECT_EQ(scalar(ligados), u"11,13|11,13"_s);
+    session().rollback();
+    EXPECT_EQ(scalar(ligados), QString());
+}
+
+// An integral return whose instructed total differs from its value: "No"
+// removes what this screen recorded and keeps it open; another return's
+// instruction stays.
+TEST_F(InstrucaoDevolucaoTest, NoOnClosingRemovesOnlyThisReturnsInstructions)
+{
+    exec(QStringLiteral("INSERT INTO korva_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber,"
+                        " codigo_instrucao_cobranca, data, complemento) VALUES (%1 + 50, %1 + 12, %2 + 1, '2026-12-10', '100');"
+                        "INSERT INTO korva_ven.devolucao_pedido_instrucao VALUES (%1 + 2, %1 + 50)")
+             .arg(n(base), n(codigo)));
+    TContextoDevolucao r = contexto(TContextoDevolucao::Devolucao, TContextoDevolucao::Integral);
+    r.totalDesconto = 500;
+    test::ScriptedDialogs d;
+    abreDevolucao(r, d, [&](TF_Instrucao_Titulo& t) {
+        ASSERT_TRUE(t.Q_Titulo->locate(u"Chave"_s, base + 13));
+        detalhe(d, u"200"_s, {});
+        t.b_adiciona->click();
+        d.expectMessage(u"Operação confirmada !"_s);
+        t.b_confirmar->click();
+        d.expectMessage(u"Valor da Instrução (R$ 300,00) não confere com o Valor Total da Devolução (R$ 500,00)."
+                        " Deseja Continuar!"_s,
+                        ui::No);
+        t.close();
+        EXPECT_TRUE(t.isVisible()) << "No keeps the screen open";
+        d.expectMessage(u"Valor da Instrução (R$ 100,00) não confere com o Valor Total da Devolução (R$ 500,00)."
+                        " Deseja Continuar!"_s,
+                        ui::Yes);
+        t.close();
+        EXPECT_FALSE(t.isVisible());
+    });
+    d.verify();
+    EXPECT_EQ(scalar(u"SELECT string_agg((sequencial_instrucao_receber - %1)::text, ',') FROM korva_fin.instrucao_titulo"
+                     " WHERE sequencial_titulo_receber BETWEEN %1 + 11 AND %1 + 13"_s.arg(n(base))),
+              u"50"_s);
 }
 
 } // namespace instrucao_teste
