@@ -2260,3 +2260,51 @@ TEST_F(WalkTest, TheInstructionScreenMovesADemoTitleToAnotherBanksSpecies)
               QStringLiteral("612|3|45678|2.00|1.59"));
     expectFits();
 }
+
+// CB-7001, partly received and withdrawn from the bank: "Complementar" on its
+// boleto tab proposes CB-7002 for the rest, records it and undoes it.
+TEST_F(WalkTest, TheTitleDetailIssuesAComplementaryTitleAndUndoesIt)
+{
+    korva::host::PgConnection connection = connect();
+    korva::host::HandOver::write(connection, 1, 1);
+    korva::host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
+    const korva::host::ScreenName* screen = korva::host::findScreen(QStringLiteral("titulos-receber"));
+    ASSERT_NE(screen, nullptr);
+    Walker::onNextWindow(QStringLiteral("títulos a receber"), [](QWidget* list) {
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("Pesquisar")));
+        QTableView* titles = Walker::grid(list, QStringLiteral("Número"));
+        ASSERT_NE(titles, nullptr) << Walker::texts(list).toStdString();
+        ASSERT_TRUE(Walker::row(titles, QStringLiteral("Número"), QStringLiteral("CB-7001")));
+        Walker::onNextWindow(QStringLiteral("título CB-7001"), [](QWidget* title) {
+            ASSERT_TRUE(Walker::tab(title, QStringLiteral("Boleto")));
+            Walker::onNextWindow(QStringLiteral("boleto complementar"), [](QWidget* tela) {
+                EXPECT_EQ(tela->windowTitle(), QStringLiteral("Título a Receber Detalhe - Boleto Complementar"));
+                auto* numero = tela->findChild<QLineEdit*>(QStringLiteral("edtTitulo"));
+                ASSERT_NE(numero, nullptr);
+                EXPECT_EQ(numero->text(), QStringLiteral("CB-7002"));
+                Walker::answer(QStringLiteral("Conversão realizada com sucesso! Gerado a Chave"), QStringLiteral("OK"));
+                ASSERT_TRUE(Walker::click(tela, QStringLiteral("&Gravar")));
+                EXPECT_TRUE(Walker::settled());
+                Walker::answer(QStringLiteral("Deseja realmente desfazer a Conversão do Título?"), QStringLiteral("Sim"));
+                Walker::answer(QStringLiteral("Conversão desfeita com sucesso!"), QStringLiteral("OK"));
+                ASSERT_TRUE(Walker::click(tela, QStringLiteral("&Desfazer")));
+                EXPECT_TRUE(Walker::settled());
+                tela->close();
+            });
+            ASSERT_TRUE(Walker::click(title, QStringLiteral("Complementar")));
+            EXPECT_TRUE(Walker::settled());
+            Walker::click(title, QStringLiteral("&Sair"));
+        });
+        Walker::click(list, QStringLiteral("&Altera"));
+        EXPECT_TRUE(Walker::settled());
+        list->close();
+    });
+    EXPECT_EQ(korva::host::openScreen(module, connection, *screen, {}, [](const char* what) { ADD_FAILURE() << what; }), 0);
+    module.close();
+    EXPECT_TRUE(Walker::settled());
+    const QStringList messages = Walker::takeMessages();
+    EXPECT_EQ(messages.size(), 3) << messages.join(u'\n').toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_receber WHERE numero_titulo = 'CB-7002'")),
+              QStringLiteral("0"));
+    expectFits();
+}
