@@ -65,10 +65,10 @@ QString colunasTitulo(const QString& Especie, const QString& Favorecido,
 const QString kFavorecido = QStringLiteral(
     "(SELECT SUBSTR(C.RAZAO_SOCIAL, 1, 40) FROM KORVA_FIN.CLIENTE C WHERE C.CODIGO_CLIENTE = T.CODIGO_CLIENTE)");
 
+// 0 means any; written so that a bound company reaches the company's index.
 const QString kFiltroEmpresa = QStringLiteral(
-    "   AND T.CODIGO_EMPRESA = DECODE(:empresa::numeric, 0::numeric, T.CODIGO_EMPRESA, :empresa::numeric)\n"
-    "   AND T.CODIGO_EMPRESA_LOCAL = DECODE(:codigo_empresa_local::numeric, 0::numeric, T.CODIGO_EMPRESA_LOCAL,"
-    " :codigo_empresa_local::numeric)\n");
+    "   AND (:empresa::numeric = 0 OR T.CODIGO_EMPRESA = :empresa::numeric)\n"
+    "   AND (:codigo_empresa_local::numeric = 0 OR T.CODIGO_EMPRESA_LOCAL = :codigo_empresa_local::numeric)\n");
 
 QString sqlProjetada()
 {
@@ -85,9 +85,11 @@ QString sqlPeriodo(bool Vencimento)
                                 .arg(Vencimento ? QStringLiteral("DATA_VENCIMENTO") : QStringLiteral("DATA_EMISSAO"));
 }
 
+} // namespace
+
 // Open bank-collection titles of orders in a closed load list that were not
 // yet sent to the bank by an instruction.
-QString sqlPastasFechadas()
+QString SqlPastasFechadas()
 {
     return colunasTitulo(QStringLiteral("E.CODIGO_ESPECIE"), kFavorecido) +
            QStringLiteral(
@@ -107,6 +109,8 @@ QString sqlPastasFechadas()
                "                      AND IC.GERA_REMESSA = 1)\n") +
            kFiltroEmpresa;
 }
+
+namespace {
 
 QString numeroTexto(double v) { return QString::number(v, 'f', 0); }
 
@@ -496,7 +500,7 @@ QString TF_Instrucao_Titulo::baseTitulo() const
     if (CheckBox1->isChecked())
         return sqlPeriodo(RadioVencimento->isChecked());
     if (CheckBox2->isChecked())
-        return sqlPastasFechadas() +
+        return SqlPastasFechadas() +
                (cbEspecie->isChecked() ? QStringLiteral(" AND E.CODIGO_ESPECIE = :CODIGO_ESPECIE\n") : QString());
     return sql_anterior_titulo;
 }

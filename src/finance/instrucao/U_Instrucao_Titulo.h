@@ -78,6 +78,10 @@ struct TContextoDevolucao {
     double codigoInstrucaoIntegral = 0;
 };
 
+// The title list of "Todos os Títulos de Pastas Fechadas" (:empresa and
+// :codigo_empresa_local, 0 meaning any).
+QString SqlPastasFechadas();
+
 // Rounds to cents, half up on the third decimal, tolerant of the binary
 // representation of the value.
 double Truncar(double Valor);
