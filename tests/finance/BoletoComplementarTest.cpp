@@ -2,6 +2,8 @@
 // from the receivable title's boleto tab: the proposed number, due date,
 // bank and account, the new title and its conversion, the undo refused once
 // its boleto is stored, also when another session stores it meanwhile.
+#include "banking/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
+#include "core/Shell.h"
 #include "core/U_KORVA.h"
 #include "db/Field.h"
 #include "db/Query.h"
@@ -18,6 +20,8 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTabWidget>
 #include <QThread>
@@ -296,6 +300,54 @@ TEST_F(BoletoComplementarTest, TheUndoWaitsForAnotherSessionsBoletoAndRefuses)
     EXPECT_EQ(erro, u"Operação não permitida o boleto já foi impresso!"_s);
     EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = %1"_s.arg(novo)),
               u"1"_s);
+}
+
+// Shell calls kept instead of opening files.
+class ShellAnotado : public Shell {
+public:
+    ShellAnotado() { Shell::setInstance(this); }
+    ~ShellAnotado() override { Shell::setInstance(nullptr); }
+    bool open(const QString& file) override
+    {
+        chamadas << u"open "_s + QFileInfo(file).suffix();
+        return true;
+    }
+    bool print(const QString& file) override
+    {
+        chamadas << u"print "_s + QFileInfo(file).suffix();
+        return true;
+    }
+    QStringList chamadas;
+};
+
+// Printing the new title: without a stored boleto, the boleto dialog of one
+// title once its account and species are approved; with one, the stored file.
+TEST_F(BoletoComplementarTest, PrintingOpensTheBoletoDialogFirstAndTheStoredBoletoAfter)
+{
+    ShellAnotado shell;
+    test::ScriptedDialogs d;
+    substitui(d, [&](TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar& t) {
+        const QString chave = proximaChave();
+        d.expectMessage(u"Conversão realizada com sucesso! Gerado a Chave "_s + chave);
+        t.B_Gravar->click();
+        exec(u"INSERT INTO korva_fin.homologacao_boleto (id_especie_cobranca, sequencial_conta_corrente, homologado,"
+             " versao_chave_boleto) VALUES (%1 + 2, %1 + 1, 1, 1)"_s.arg(n(base)));
+        d.expectModal([](QWidget* w) {
+            EXPECT_TRUE(qobject_cast<TF_Titulo_Receber_Novo_Detalhe_Boleto*>(w));
+            return int(QDialog::Rejected);
+        });
+        ASSERT_TRUE(t.b_imprime->isEnabled());
+        t.b_imprime->click();
+        EXPECT_TRUE(shell.chamadas.isEmpty());
+        exec(QStringLiteral("INSERT INTO korva_fin.titulo_receber_boleto (id_titulo_receber_boleto, sequencial_titulo_receber,"
+                            " nome_arquivo, boleto_impresso, data_criacao, origem, valor_boleto)"
+                            " VALUES (%1, %1, 'novo.pdf', '%PDF-1.4', '2026-12-16 10:00:00', 'M', 500)")
+                 .arg(chave));
+        t.b_imprime->click();
+        EXPECT_EQ(shell.chamadas, QStringList{u"open pdf"_s});
+        t.close();
+    });
+    d.verify();
 }
 
 } // namespace complementar_teste
