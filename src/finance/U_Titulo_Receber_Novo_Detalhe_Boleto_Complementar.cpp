@@ -28,6 +28,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QToolBar>
 
 #include <memory>
 
@@ -103,8 +104,11 @@ TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::TF_Titulo_Receber_Novo_Detal
     resize(760, 380);
     F_Titulo_Receber_Novo_Detalhe_Boleto_Complementar = this;
     ToolBarBand::setButtonVisible(B_Localiza, false);
-    B_Gravar = Band.addButton(QStringLiteral("B_Gravar"), QStringLiteral("&Gravar"),
-                              QStringLiteral("Gravar boleto complementar"));
+    // "&Gravar" goes first in the tool bar.
+    B_Gravar = new ui::SpeedButton(QStringLiteral("&Gravar"), ToolBar1);
+    B_Gravar->setObjectName(QStringLiteral("B_Gravar"));
+    B_Gravar->setToolTip(QStringLiteral("Gravar boleto complementar"));
+    ToolBar1->insertWidget(ToolBar1->actions().value(0), B_Gravar);
     Q_TituloReceberGerado = new db::Query(this);
     Q_TituloReceberGerado->setObjectName(QStringLiteral("Q_TituloReceberGerado"));
     Q_TituloReceberGerado->setSql(kSqlGerados);
