@@ -12,6 +12,7 @@
 #include "framework/C_PesquisaGlobal2.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
+#include "support/UiDriver.h"
 #include "ui/Abort.h"
 #include "ui/ComboBox.h"
 #include "ui/DBDateEdit.h"
@@ -307,6 +308,27 @@ TEST_F(InstrucaoTituloTest, OneTitleAtATimeLeavesTheListAndComesBackWhenRemoved)
     tela->b_adiciona->click();
     d.verify();
     EXPECT_TRUE(tela->Q_Instrucao->isEmpty());
+}
+
+// The grids' keys: Insert adds the current title, Ctrl+Delete removes the row.
+TEST_F(InstrucaoTituloTest, TheGridsKeysAddAndRemove)
+{
+    auto tela = abreTela();
+    instrucao(*tela, 4);
+    test::UiDriver::activate(tela.get());
+    ASSERT_TRUE(tela->Q_Titulo->locate(u"Chave"_s, base + 3));
+    {
+        test::ScriptedDialogs d;
+        detalhe(d, {}, u"Pelo teclado"_s);
+        tela->DBGrid1->setFocus();
+        test::UiDriver::press(Qt::Key_Insert, tela->DBGrid1);
+        d.verify();
+    }
+    ASSERT_EQ(chavesLista(*tela->Q_Instrucao, u"SEQUENCIAL_TITULO_RECEBER"_s), QStringList{u"3"_s});
+    tela->DBGrid2->setFocus();
+    test::UiDriver::press(Qt::Key_Delete, tela->DBGrid2, Qt::ControlModifier);
+    EXPECT_TRUE(tela->Q_Instrucao->isEmpty());
+    EXPECT_TRUE(tela->Q_Titulo->locate(u"Chave"_s, base + 3));
 }
 
 // The species and account fields by instruction type and species, as a table.

@@ -9,6 +9,7 @@
 #include "finance/U_Titulo_Receber_Novo_Estilo.h"
 #include "finance/instrucao/U_Instrucao_Titulo_Detalhe.h"
 #include "framework/C_PesquisaGlobal2.h"
+#include "framework/FormKeyboard.h"
 #include "ui/Abort.h"
 #include "ui/ComboBox.h"
 #include "ui/Connect.h"
@@ -29,6 +30,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QRadioButton>
 
 #include <cmath>
@@ -417,6 +419,26 @@ void TF_Instrucao_Titulo::montaTela()
     ui::on(b_remove, &QAbstractButton::clicked, this, [this] { b_removeClick(b_remove); });
     ui::on(b_confirmar, &QAbstractButton::clicked, this, [this] { b_confirmarClick(b_confirmar); });
     DBGrid1->onTitleClick = [this](int c) { OrdenaTituloColuna(c); };
+    // The grids' pop-up items press the buttons while they are enabled.
+    const auto popup = [this](ui::DBGrid* grade, const char* nome, const QString& legenda, const QKeySequence& tecla,
+                              ui::SpeedButton* botao, void (TF_Instrucao_Titulo::*acao)(QObject*)) {
+        auto* menu = new QMenu(grade);
+        QAction* item = menu->addAction(legenda);
+        item->setObjectName(QString::fromLatin1(nome));
+        item->setShortcut(tecla);
+        FormKeyboard::setPopupMenu(grade, menu);
+        grade->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(grade, &QWidget::customContextMenuRequested, menu,
+                [grade, menu](const QPoint& p) { menu->popup(grade->viewport()->mapToGlobal(p)); });
+        ui::on(item, &QAction::triggered, this, [this, botao, acao] {
+            if (botao->isEnabled())
+                (this->*acao)(botao);
+        });
+    };
+    popup(DBGrid1, "Adiciona1", QStringLiteral("&Adiciona"), QKeySequence(Qt::Key_Insert), b_adiciona,
+          &TF_Instrucao_Titulo::b_adicionaClick);
+    popup(DBGrid2, "Remove1", QStringLiteral("&Remove"), QKeySequence(Qt::CTRL | Qt::Key_Delete), b_remove,
+          &TF_Instrucao_Titulo::b_removeClick);
     for (QWidget* w : std::initializer_list<QWidget*>{b_adiciona, b_remove, b_confirmar, Edit_Especie, b_especie})
         w->setEnabled(false);
     CheckBox1Click(CheckBox1);
