@@ -13,6 +13,7 @@
 #include "finance/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
+#include "ui/Abort.h"
 #include "ui/DBLookupComboBox.h"
 #include "ui/Edit.h"
 #include "ui/RadioGroup.h"
@@ -300,6 +301,34 @@ TEST_F(BoletoComplementarTest, TheUndoWaitsForAnotherSessionsBoletoAndRefuses)
     EXPECT_EQ(erro, u"Operação não permitida o boleto já foi impresso!"_s);
     EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = %1"_s.arg(novo)),
               u"1"_s);
+}
+
+// The accounting account of the new title must be active and for finance.
+TEST_F(BoletoComplementarTest, TheAccountingAccountMustBeActiveAndForFinance)
+{
+    exec(u"INSERT INTO korva_ger.empenho (codigo_empenho, descricao, sequencial_grupo_empenho, ativo,"
+         " tipo_empenho_financeiro) VALUES (%1 + 1, 'Inativa', %1, 0, 1), (%1 + 2, 'Só contábil', %1, 1, 0)"_s.arg(n(base)));
+    struct Caso {
+        int conta;
+        const char* aviso;
+    } casos[] = {{0, nullptr}, {1, "Empenho Desativado!!"}, {2, "Empenho não ativado para Financeiro!!"},
+                 {9, "Empenho Desativado!!"}};
+    test::ScriptedDialogs d;
+    substitui(d, [&](TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar& t) {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.conta);
+            t.edtContaContabil->setText(n(base + c.conta));
+            if (c.aviso) {
+                d.expectMessage(QString::fromUtf8(c.aviso), ui::Ok, ui::MsgType::Warning);
+                EXPECT_THROW(t.edtContaContabilExit(t.edtContaContabil), ui::SilentAbort);
+            } else {
+                t.edtContaContabilExit(t.edtContaContabil);
+                EXPECT_EQ(t.lblContaContabil->text(), u"Vendas"_s);
+            }
+        }
+        t.close();
+    });
+    d.verify();
 }
 
 // Shell calls kept instead of opening files.
