@@ -319,7 +319,13 @@ TEST_F(InstrucaoTituloTest, TheGridsKeysAddAndRemove)
     ASSERT_TRUE(tela->Q_Titulo->locate(u"Chave"_s, base + 3));
     {
         test::ScriptedDialogs d;
-        detalhe(d, {}, u"Pelo teclado"_s);
+        d.expectModalDriven([](QWidget* w) {
+            auto* f = qobject_cast<TF_Instrucao_Titulo_Detalhe*>(w);
+            ASSERT_TRUE(f);
+            f->DBMemo1->setPlainText(u"Pelo teclado"_s);
+            test::UiDriver::press(Qt::Key_Insert, f->DBMemo1);
+            EXPECT_FALSE(f->isVisible()) << "Insert presses OK";
+        });
         tela->DBGrid1->setFocus();
         test::UiDriver::press(Qt::Key_Insert, tela->DBGrid1);
         d.verify();

@@ -5,7 +5,9 @@
 #include "db/Params.h"
 #include "db/Session.h"
 #include "finance/instrucao/U_Instrucao_Titulo.h"
+#include "framework/FormKeyboard.h"
 #include "ui/Abort.h"
+#include "ui/Connect.h"
 #include "ui/DBDateEdit.h"
 #include "ui/DBEdit.h"
 #include "ui/DBMemo.h"
@@ -13,10 +15,14 @@
 #include "ui/Dialogs.h"
 #include "ui/EditMask.h"
 #include "ui/Edit.h"
+#include "ui/SpeedButton.h"
 
 #include <QDate>
 #include <QFormLayout>
 #include <QLocale>
+#include <QMenu>
+
+#include <tuple>
 
 namespace korva {
 
@@ -45,6 +51,21 @@ TF_Instrucao_Titulo_Detalhe::TF_Instrucao_Titulo_Detalhe(ui::DataSource* Instruc
     campos->addRow(QStringLiteral("Complemento"), DBEdit1);
     campos->addRow(QStringLiteral("Observação"), DBMemo1);
     mainLayout()->addLayout(campos);
+    // Insert and Esc press the buttons while they are enabled.
+    auto* menu = new QMenu(this);
+    for (auto [nome, legenda, tecla, botao] :
+         {std::tuple{"OK1", QStringLiteral("&OK"), QKeySequence(Qt::Key_Insert), B_OK},
+          std::tuple{"Cancela1", QStringLiteral("&Cancela"), QKeySequence(Qt::Key_Escape), B_Cancela}}) {
+        QAction* item = menu->addAction(legenda);
+        item->setObjectName(QString::fromLatin1(nome));
+        item->setShortcut(tecla);
+        ui::SpeedButton* b = botao;
+        ui::on(item, &QAction::triggered, this, [b] {
+            if (b->isEnabled())
+                b->click();
+        });
+    }
+    FormKeyboard::setPopupMenu(this, menu);
 }
 
 void TF_Instrucao_Titulo_Detalhe::setMascaraComplemento(const QString& Mascara)
