@@ -11,6 +11,8 @@
 #include "finance/U_Titulo_Receber_Novo.h"
 #include "finance/U_Titulo_Receber_Novo_Detalhe.h"
 #include "finance/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
+#include "support/ConfiguracaoTeste.h"
+#include "support/FakeHttpServer.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 #include "ui/Abort.h"
@@ -377,6 +379,78 @@ TEST_F(BoletoComplementarTest, PrintingOpensTheBoletoDialogFirstAndTheStoredBole
         t.close();
     });
     d.verify();
+}
+
+// The boleto web service: one reply per route; a request without the
+// installation's token is refused as the service refuses it.
+class ServicoBoletos : public test::FakeHttpServer {
+public:
+    static constexpr const char* Token = "0123456789abcdef0123456789abcdef";
+    ServicoBoletos()
+    {
+        const auto rota = [this](const char* corpo, const char* tipo) {
+            return [this, corpo, tipo](const httplib::Request& req, httplib::Response& res) {
+                record(req);
+                if (req.get_header_value("token-sh") != Token) {
+                    res.status = 401;
+                    res.set_content(R"({"_status":"erro","_mensagem":"Token inválido"})", "application/json");
+                    return;
+                }
+                res.set_content(corpo, tipo);
+            };
+        };
+        server().Post("/api/v1/boletos/lote",
+                      rota(R"({"_status":"sucesso","_dados":{"_sucesso":[{"idintegracao":"PB-77"}],"_falha":[]}})",
+                           "application/json"));
+        server().Get("/api/v1/boletos",
+                     rota(R"({"_dados":[{"idintegracao":"PB-77","situacao":"REGISTRADO"}]})", "application/json"));
+        server().Post("/api/v1/boletos/impressao/lote",
+                      rota(R"({"_dados":{"protocolo":"L77"}})", "application/json"));
+        server().Get(R"(/api/v1/boletos/impressao/lote/(.+))", rota("%PDF-lote", "application/pdf"));
+        start();
+    }
+};
+
+// An account that remits through the web service: its stored boleto is
+// registered there and its lot printed, not the stored file.
+TEST_F(BoletoComplementarTest, AWebServiceAccountPrintsTheTitleThroughTheService)
+{
+    ShellAnotado shell;
+    ServicoBoletos servico;
+    test::ConfiguracaoTeste config("[plugboleto]\nurl_base=" + servico.baseUrl().toUtf8() + "\nurl_download="
+                                   + servico.baseUrl().toUtf8() + "\ncnpj_software_house=11222333000181\n"
+                                   + "token_software_house=" + ServicoBoletos::Token
+                                   + "\nespera_pdf_ms=1\nespera_lote_ms=1\ntempo_limite_ms=1500\n");
+    exec(u"UPDATE korva_fin.conta_corrente SET tipo_remessa = 'PA' WHERE sequencial_conta_corrente = %1 + 3"_s.arg(n(base)));
+    test::ScriptedDialogs d;
+    QString chave;
+    substitui(d, [&](TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar& t) {
+        t.edtEspecieCobranca->setText(n(base + 1));
+        t.edtEspecieCobrancaExit(t.edtEspecieCobranca);
+        EXPECT_EQ(t.edtContaCorrente->text(), u"33333"_s);
+        chave = proximaChave();
+        d.expectMessage(u"Conversão realizada com sucesso! Gerado a Chave "_s + chave);
+        t.B_Gravar->click();
+        exec(QStringLiteral("INSERT INTO korva_fin.titulo_receber_boleto (id_titulo_receber_boleto, sequencial_titulo_receber,"
+                            " nome_arquivo, boleto_impresso, data_criacao, origem, valor_boleto)"
+                            " VALUES (%1, %1, 'novo.pdf', '%PDF-1.4', '2026-12-16 10:00:00', 'M', 500)")
+                 .arg(chave));
+        ASSERT_TRUE(t.b_imprime->isEnabled());
+        t.b_imprime->click();
+        t.close();
+    });
+    d.verify();
+    EXPECT_EQ(shell.chamadas, QStringList{u"print pdf"_s});
+    QStringList rotas;
+    for (const auto& r : servico.requests())
+        rotas << r.method + u' ' + r.path;
+    EXPECT_EQ(rotas, (QStringList{u"POST /api/v1/boletos/lote"_s, u"GET /api/v1/boletos"_s,
+                                  u"POST /api/v1/boletos/impressao/lote"_s, u"GET /api/v1/boletos/impressao/lote/L77"_s}));
+    ASSERT_FALSE(servico.requests().isEmpty());
+    EXPECT_TRUE(servico.requests().first().body.contains("123-3")) << servico.requests().first().body.toStdString();
+    EXPECT_EQ(scalar(u"SELECT id_integracao_plugboleto || '|' || tipo_remessa FROM korva_fin.titulo_receber"
+                     " WHERE sequencial_titulo_receber = %1"_s.arg(chave)),
+              u"PB-77|PA"_s);
 }
 
 } // namespace complementar_teste
