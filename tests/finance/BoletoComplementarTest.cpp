@@ -26,6 +26,7 @@
 #include <QDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -122,7 +123,9 @@ protected:
     // The model's detail on its boleto tab, "Substituir" pressed, drive run
     // on the screen it opens.
     void substitui(test::ScriptedDialogs& d,
-                   const std::function<void(TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar&)>& drive)
+                   const std::function<void(TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar&)>& drive,
+                   ui::SpeedButton* TF_Titulo_Receber_Novo_Detalhe::*botao =
+                       &TF_Titulo_Receber_Novo_Detalhe::btnSubstituirBoleto)
     {
         auto lista = std::make_unique<TF_Titulo_Receber_Novo>();
         F_Titulo_Receber_Novo = lista.get();
@@ -144,8 +147,9 @@ protected:
                 ASSERT_TRUE(tela);
                 drive(*tela);
             });
-            EXPECT_TRUE(detalhe->btnSubstituirBoleto->isVisible() && detalhe->btnSubstituirBoleto->isEnabled());
-            detalhe->btnSubstituirBoleto->click();
+            ui::SpeedButton* b = detalhe->*botao;
+            EXPECT_TRUE(b->isVisible() && b->isEnabled());
+            b->click();
             lista->Q_Titulo_Receber->cancel();
             detalhe->close();
             return 0;
@@ -154,10 +158,10 @@ protected:
     }
 
     // The key the next title will take, inside this company's range.
-    QString proximaChave()
+    QString proximaChave(int depois = 0)
     {
-        ownerExec(u"SELECT setval('korva_fin.sq_titulo_receber', %1)"_s.arg(n(base + 500)));
-        return n(base + 501);
+        ownerExec(u"SELECT setval('korva_fin.sq_titulo_receber', %1)"_s.arg(n(base + 500 + depois)));
+        return n(base + 501 + depois);
     }
 
     double empresa = 0, base = 0;
@@ -331,6 +335,56 @@ TEST_F(BoletoComplementarTest, TheAccountingAccountMustBeActiveAndForFinance)
         t.close();
     });
     d.verify();
+}
+
+// "Complementar" of a title received in part (100 of 500): the new title is
+// worth its value updated to today (open 400, the 2% fine of 10 and 0,10 a
+// day for 16 days) or, with "Aberto", what is open.
+TEST_F(BoletoComplementarTest, TheComplementaryTitleIsWorthTheUpdatedOrTheOpenValue)
+{
+    exec(QStringLiteral("UPDATE korva_fin.titulo_receber SET multa = 2, mora_diaria = 0.10 WHERE sequencial_titulo_receber = %1;"
+                        "INSERT INTO korva_fin.recebimento_titulo (id_recebimento_titulo, sequencial_titulo_receber,"
+                        " valor_liquido, valor_bruto, data, usuario, data_criacao, acrescimo1, desconto1)"
+                        " VALUES (%1, %1, 100, 100, '2026-12-10', 'TESTE', '2026-12-10', 0, 0)")
+             .arg(n(base + 1)));
+    const struct {
+        const char* opcao;
+        const char* mostrado;
+        const char* numero;
+        const char* gravado;
+        int chave;
+    } casos[] = {
+        {"Atualizado", "411,60", "123-3", "411.60", 0},
+        {"Aberto", "400,00", "123-4", "400.00", 1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.opcao);
+        test::ScriptedDialogs d;
+        QString chave;
+        substitui(
+            d,
+            [&](TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar& t) {
+                EXPECT_EQ(t.windowTitle(), u"Título a Receber Detalhe - Boleto Complementar"_s);
+                EXPECT_EQ(t.edtTitulo->text(), QString::fromLatin1(c.numero));
+                QRadioButton* opcao = nullptr;
+                for (QRadioButton* r : t.cxRadioGroupValor->findChildren<QRadioButton*>())
+                    if (r->text() == QString::fromLatin1(c.opcao))
+                        opcao = r;
+                ASSERT_TRUE(opcao && opcao->isVisible() && opcao->isEnabled());
+                opcao->click();
+                EXPECT_EQ(t.txtValor->text(), QString::fromLatin1(c.mostrado));
+                chave = proximaChave(c.chave);
+                d.expectMessage(u"Conversão realizada com sucesso! Gerado a Chave "_s + chave);
+                t.B_Gravar->click();
+                t.close();
+            },
+            &TF_Titulo_Receber_Novo_Detalhe::btnComplementar);
+        d.verify();
+        EXPECT_EQ(scalar(u"SELECT numero_titulo || '|' || valor || '|' || observacao FROM korva_fin.titulo_receber"
+                         " WHERE sequencial_titulo_receber = %1"_s.arg(chave)),
+                  QString::fromLatin1(c.numero) + u'|' + QString::fromLatin1(c.gravado)
+                      + u"|Boleto complementar do título 123/1"_s);
+    }
 }
 
 // Shell calls kept instead of opening files.
