@@ -465,46 +465,66 @@ public:
     }
 };
 
-// An account that remits through the web service: its stored boleto is
-// registered there and its lot printed, not the stored file.
-TEST_F(BoletoComplementarTest, AWebServiceAccountPrintsTheTitleThroughTheService)
+// A stored boleto by the account's remittance: "PM" and "PA" register it at
+// the web service and print its lot, none opens the stored file.
+TEST_F(BoletoComplementarTest, AStoredBoletoPrintsByItsAccountsRoute)
 {
-    ShellAnotado shell;
-    ServicoBoletos servico;
-    test::ConfiguracaoTeste config("[plugboleto]\nurl_base=" + servico.baseUrl().toUtf8() + "\nurl_download="
-                                   + servico.baseUrl().toUtf8() + "\ncnpj_software_house=11222333000181\n"
-                                   + "token_software_house=" + ServicoBoletos::Token
-                                   + "\nespera_pdf_ms=1\nespera_lote_ms=1\ntempo_limite_ms=1500\n");
-    exec(u"UPDATE korva_fin.conta_corrente SET tipo_remessa = 'PA' WHERE sequencial_conta_corrente = %1 + 3"_s.arg(n(base)));
-    test::ScriptedDialogs d;
-    QString chave;
-    substitui(d, [&](TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar& t) {
-        t.edtEspecieCobranca->setText(n(base + 1));
-        t.edtEspecieCobrancaExit(t.edtEspecieCobranca);
-        EXPECT_EQ(t.edtContaCorrente->text(), u"33333"_s);
-        chave = proximaChave();
-        d.expectMessage(u"Conversão realizada com sucesso! Gerado a Chave "_s + chave);
-        t.B_Gravar->click();
-        exec(QStringLiteral("INSERT INTO korva_fin.titulo_receber_boleto (id_titulo_receber_boleto, sequencial_titulo_receber,"
-                            " nome_arquivo, boleto_impresso, data_criacao, origem, valor_boleto)"
-                            " VALUES (%1, %1, 'novo.pdf', '%PDF-1.4', '2026-12-16 10:00:00', 'M', 500)")
-                 .arg(chave));
-        ASSERT_TRUE(t.b_imprime->isEnabled());
-        t.b_imprime->click();
-        t.close();
-    });
-    d.verify();
-    EXPECT_EQ(shell.chamadas, QStringList{u"print pdf"_s});
-    QStringList rotas;
-    for (const auto& r : servico.requests())
-        rotas << r.method + u' ' + r.path;
-    EXPECT_EQ(rotas, (QStringList{u"POST /api/v1/boletos/lote"_s, u"GET /api/v1/boletos"_s,
-                                  u"POST /api/v1/boletos/impressao/lote"_s, u"GET /api/v1/boletos/impressao/lote/L77"_s}));
-    ASSERT_FALSE(servico.requests().isEmpty());
-    EXPECT_TRUE(servico.requests().first().body.contains("123-3")) << servico.requests().first().body.toStdString();
-    EXPECT_EQ(scalar(u"SELECT id_integracao_plugboleto || '|' || tipo_remessa FROM korva_fin.titulo_receber"
-                     " WHERE sequencial_titulo_receber = %1"_s.arg(chave)),
-              u"PB-77|PA"_s);
+    const QStringList rotasServico = {u"POST /api/v1/boletos/lote"_s, u"GET /api/v1/boletos"_s,
+                                  u"POST /api/v1/boletos/impressao/lote"_s,
+                                  u"GET /api/v1/boletos/impressao/lote/L77"_s};
+    const struct {
+        const char* remessa;
+        const char* numero;
+        int chave;
+        const char* chamada;
+        QStringList rotas;
+        const char* integracao;
+    } casos[] = {
+        {"PM", "123-3", 0, "print pdf", rotasServico, "PB-77|PM"},
+        {"PA", "123-4", 1, "print pdf", rotasServico, "PB-77|PA"},
+        {nullptr, "123-5", 2, "open pdf", {}, "-|-"},
+    };
+    for (const auto& c : casos) {
+        const QString remessa = c.remessa ? u'\'' + QString::fromLatin1(c.remessa) + u'\'' : u"NULL"_s;
+        SCOPED_TRACE(remessa.toStdString());
+        ShellAnotado shell;
+        ServicoBoletos servico;
+        test::ConfiguracaoTeste config("[plugboleto]\nurl_base=" + servico.baseUrl().toUtf8() + "\nurl_download="
+                                       + servico.baseUrl().toUtf8() + "\ncnpj_software_house=11222333000181\n"
+                                       + "token_software_house=" + ServicoBoletos::Token
+                                       + "\nespera_pdf_ms=1\nespera_lote_ms=1\ntempo_limite_ms=1500\n");
+        exec(u"UPDATE korva_fin.conta_corrente SET tipo_remessa = %2 WHERE sequencial_conta_corrente = %1 + 3"_s.arg(
+            n(base), remessa));
+        test::ScriptedDialogs d;
+        QString chave;
+        substitui(d, [&](TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar& t) {
+            EXPECT_EQ(t.edtTitulo->text(), QString::fromLatin1(c.numero));
+            t.edtEspecieCobranca->setText(n(base + 1));
+            t.edtEspecieCobrancaExit(t.edtEspecieCobranca);
+            EXPECT_EQ(t.edtContaCorrente->text(), u"33333"_s);
+            chave = proximaChave(c.chave);
+            d.expectMessage(u"Conversão realizada com sucesso! Gerado a Chave "_s + chave);
+            t.B_Gravar->click();
+            exec(QStringLiteral("INSERT INTO korva_fin.titulo_receber_boleto (id_titulo_receber_boleto,"
+                                " sequencial_titulo_receber, nome_arquivo, boleto_impresso, data_criacao, origem, valor_boleto)"
+                                " VALUES (%1, %1, 'novo.pdf', '%PDF-1.4', '2026-12-16 10:00:00', 'M', 500)")
+                     .arg(chave));
+            ASSERT_TRUE(t.b_imprime->isEnabled());
+            t.b_imprime->click();
+            t.close();
+        });
+        d.verify();
+        EXPECT_EQ(shell.chamadas, QStringList{QString::fromLatin1(c.chamada)});
+        QStringList rotas;
+        for (const auto& r : servico.requests())
+            rotas << r.method + u' ' + r.path;
+        EXPECT_EQ(rotas, c.rotas);
+        if (!c.rotas.isEmpty())
+            EXPECT_TRUE(servico.requests().first().body.contains(c.numero)) << servico.requests().first().body.toStdString();
+        EXPECT_EQ(scalar(u"SELECT coalesce(id_integracao_plugboleto, '-') || '|' || coalesce(tipo_remessa, '-')"
+                         " FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = %1"_s.arg(chave)),
+                  QString::fromLatin1(c.integracao));
+    }
 }
 
 } // namespace complementar_teste
