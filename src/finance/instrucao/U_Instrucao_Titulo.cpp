@@ -8,6 +8,7 @@
 #include "db/Session.h"
 #include "finance/U_Titulo_Receber_Novo_Estilo.h"
 #include "finance/instrucao/U_Instrucao_Titulo_Detalhe.h"
+#include "finance/instrucao/U_Instrucao_Titulo_Pesquisa.h"
 #include "framework/C_PesquisaGlobal2.h"
 #include "framework/FormKeyboard.h"
 #include "ui/Abort.h"
@@ -48,7 +49,6 @@ const QString kMarcaOrdem = QStringLiteral("/* Clausula ORDER BY T */");
 const QString kMarcaWhere = QStringLiteral("/* Clausula WHERE */");
 const QString kMarcaOrderBy = QStringLiteral("/* Clausula ORDER BY */");
 const QString kNenhum = QStringLiteral("< Nenhum >");
-const char* const kOperadores[] = {"Contendo", "Iniciado", "Finalizado", "=", "<", "<=", ">", ">=", "<>"};
 
 // The result columns every base of the title list returns, in the grid's order.
 QString colunasTitulo(const QString& Especie, const QString& Favorecido,
@@ -115,12 +115,6 @@ QString SqlPastasFechadas()
 namespace {
 
 QString numeroTexto(double v) { return QString::number(v, 'f', 0); }
-
-QString quoted(const QString& Coluna)
-{
-    QString c = Coluna;
-    return u'"' + c.replace(u'"', QStringLiteral("\"\"")) + u'"';
-}
 
 } // namespace
 
@@ -327,8 +321,7 @@ void TF_Instrucao_Titulo::montaTela()
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox2 = new ui::ComboBox(this);
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    for (const char* o : kOperadores)
-        ComboBox2->addItem(QString::fromUtf8(o));
+    ComboBox2->addItems(OperadoresPesquisaTitulo());
     Word_Search = edit("Word_Search", 220);
     Word_Search->setCharCase(ui::CharCase::Upper);
     RadioMaiuscula = new QRadioButton(QStringLiteral("&Maiúsculas"), this);
@@ -530,20 +523,9 @@ QString TF_Instrucao_Titulo::baseTitulo() const
 // The predicate's value goes as a bound parameter, patterns included.
 QString TF_Instrucao_Titulo::Predicado(const QString& Operador, const QString& Valor)
 {
-    if (Operador == QLatin1String("Contendo")) {
-        m_valor_pesquisa = u'%' + Valor + u'%';
-        return QStringLiteral("LIKE :valor_pesquisa");
-    }
-    if (Operador == QLatin1String("Iniciado")) {
-        m_valor_pesquisa = Valor + u'%';
-        return QStringLiteral("LIKE :valor_pesquisa");
-    }
-    if (Operador == QLatin1String("Finalizado")) {
-        m_valor_pesquisa = u'%' + Valor;
-        return QStringLiteral("LIKE :valor_pesquisa");
-    }
-    m_valor_pesquisa = Valor;
-    return Operador + QStringLiteral(" :valor_pesquisa");
+    const CondicaoTitulo c = CondicaoPesquisaTitulo(ComboBox1->currentText(), Operador, Valor);
+    m_valor_pesquisa = c.valor;
+    return c.condicao;
 }
 
 // The base with the search filter of the column, operator and value chosen.
@@ -555,12 +537,8 @@ QString TF_Instrucao_Titulo::comFiltro(const QString& Base)
     else if (RadioMinuscula->isChecked())
         valor = valor.toLower();
     const QString predicado = Predicado(ComboBox2->currentText(), valor);
-    // LIKE reads the column as text, whatever its type.
-    const QString coluna = predicado.startsWith(QLatin1String("LIKE"))
-                               ? QStringLiteral("CAST(%1 AS VARCHAR)").arg(quoted(ComboBox1->currentText()))
-                               : quoted(ComboBox1->currentText());
     return QStringLiteral("SELECT * FROM (") + Base + QStringLiteral(") X\n") + kMarcaWhere + u'\n' +
-           QStringLiteral("WHERE ") + coluna + u' ' + predicado + u'\n' + kMarcaOrderBy + u'\n';
+           (predicado.isEmpty() ? QString() : QStringLiteral("WHERE ") + predicado + u'\n') + kMarcaOrderBy + u'\n';
 }
 
 QString TF_Instrucao_Titulo::chavesInstrucao() const
@@ -639,7 +617,7 @@ void TF_Instrucao_Titulo::OrdenaTituloColuna(int Coluna)
         sql.truncate(marca);
     else
         sql = QStringLiteral("SELECT * FROM (") + sql + QStringLiteral(") X\n");
-    sql += kMarcaOrdem + QStringLiteral("\nORDER BY ") + quoted(campo);
+    sql += kMarcaOrdem + QStringLiteral("\nORDER BY ") + ColunaTitulo(campo);
     try {
         abreTitulo(sql);
     } catch (...) {
