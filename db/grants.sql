@@ -602,3 +602,7 @@ GRANT SELECT ON korva_ven.historico_transacao_cartao TO korva_user;
 GRANT SELECT ON korva_fin.tipo_analise_credito TO korva_user;
 -- The pending-stub list reads the stubs that came back.
 GRANT SELECT ON korva_mat.nota_saida_canhoto TO korva_user;
+-- ---- Collection instructions of many titles and their returns mode ----
+-- Species changes rewrite the titles' fine and interest (UPDATE on the title
+-- above); a return's instructions are tied to it, and read back on closing.
+GRANT SELECT, INSERT ON korva_ven.devolucao_pedido_instrucao TO korva_user;

@@ -15,6 +15,8 @@
 #include "finance/U_Titulo_Pagar.h"
 #include "sales/pricing/U_LiberacaoPreco.h"
 
+#include "finance/instrucao/U_Instrucao_Titulo.h"
+
 #include <cstring>
 #include <memory>
 
@@ -64,6 +66,15 @@ void abreNFSe()
     auto centro = std::make_unique<TF_eDoc>();
     F_eDoc = centro.get();
     centro->gerenciarNFSe(27);
+}
+
+// The collection instructions of many titles, normal mode.
+void abreInstrucoes()
+{
+    std::unique_ptr<TF_Instrucao_Titulo> tela(new TF_Instrucao_Titulo());
+    F_Instrucao_Titulo = tela.get();
+    ui::Dialogs::instance().showModal(tela.get());
+    F_Instrucao_Titulo = nullptr;
 }
 
 struct Tela {
@@ -122,6 +133,8 @@ const Tela kTelas[] = {
     {"liberacao-preco", abreLiberacaoPreco},
     // ---- NFS-e: the centre on the invoices of key 27 (edoc/nfse) ----
     {"nfse", &abreNFSe},
+    // ---- Collection instructions of many titles, normal mode (finance/instrucao) ----
+    {"instrucoes", abreInstrucoes},
 };
 
 } // namespace

@@ -229,6 +229,7 @@ private:
     void depoisDaInstrucao();
     bool contaTitulo(const char* Sql);
     bool podeDerivarBoleto(const QString& Tipo);
+    void abreComplementar(const QString& Origem);
     int PossuiRetiradaBanco();
     QString CodigoInstrucaoCancelamento();
     db::Query& titulo() const;

@@ -10,6 +10,7 @@
 #include "finance/U_Titulo_Receber_Novo.h"
 #include "finance/U_Titulo_Receber_Novo_Aba.h"
 #include "finance/U_Titulo_Receber_Novo_Detalhe.h"
+#include "finance/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
 #include "finance/U_Titulo_Receber_Novo_Estilo.h"
 #include "framework/NotAvailable.h"
 #include "ui/Abort.h"
@@ -223,6 +224,15 @@ bool TF_Titulo_Receber_Novo_Detalhe::podeDerivarBoleto(const QString& Tipo)
     return true;
 }
 
+// The new title's screen; the model's open value is read again after it.
+void TF_Titulo_Receber_Novo_Detalhe::abreComplementar(const QString& Origem)
+{
+    auto tela = std::make_unique<TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar>(this, Origem, this);
+    ui::Dialogs::instance().showModal(tela.get());
+    tela.reset();
+    AtualizaTituloReceber();
+}
+
 void TF_Titulo_Receber_Novo_Detalhe::btnComplementarClick(QObject*)
 {
     if (!podeDerivarBoleto(QStringLiteral("Complementar")))
@@ -234,8 +244,10 @@ void TF_Titulo_Receber_Novo_Detalhe::btnComplementarClick(QObject*)
                                      "Por favor utilize a opção Substituir!"));
         return;
     }
-    if (PossuiRetiradaBanco() == 1 && t.fieldByName(QStringLiteral("VALOR_ATUALIZADO")).asFloat() > 0)
-        throw NotAvailableYet(QStringLiteral("Complementar"));
+    if (PossuiRetiradaBanco() == 1 && t.fieldByName(QStringLiteral("VALOR_ATUALIZADO")).asFloat() > 0) {
+        abreComplementar(QStringLiteral("C"));
+        return;
+    }
     d.information(QStringLiteral("Operação não permitida! O título não possui a instrução (") + CodigoInstrucaoCancelamento() +
                   QStringLiteral(") de retirada do banco, ou já está baixado. Por favor verifique!"));
 }
@@ -252,8 +264,10 @@ void TF_Titulo_Receber_Novo_Detalhe::btnSubstituirBoletoClick(QObject*)
     }
     const int retirada = PossuiRetiradaBanco();
     const double atualizado = t.fieldByName(QStringLiteral("VALOR_ATUALIZADO")).asFloat();
-    if (retirada == 1 && atualizado > 0)
-        throw NotAvailableYet(QStringLiteral("Substituir"));
+    if (retirada == 1 && atualizado > 0) {
+        abreComplementar(QStringLiteral("S"));
+        return;
+    }
     if (retirada != 0) {
         if (atualizado == 0)
             d.information(QStringLiteral("Operação não permitida porque o título já foi baixado. Por favor verifique!"));

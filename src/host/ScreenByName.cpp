@@ -30,6 +30,8 @@ const ScreenName kScreens[] = {
     {"liberacao-preco", std::nullopt, std::nullopt, "korva::TF_LiberacaoPreco"},
     // ---- NFS-e: the invoices' ids under key 27, the centre's list key (edoc/nfse) ----
     {"nfse", 27, std::nullopt, "korva::TF_eDoc"},
+    // ---- Collection instructions: the screen clears its own keys 0 and 5 ----
+    {"instrucoes", std::nullopt, std::nullopt, "korva::TF_Instrucao_Titulo"},
 };
 
 } // namespace

@@ -123,7 +123,8 @@ TEST_F(EmbeddedHostTest, TheListsOpenByName)
     for (const auto& [tela, empresa] : {std::pair{u"pedidos"_s, u"4"_s}, std::pair{u"titulos-receber"_s, u"1"_s},
                                          std::pair{u"liquidacao"_s, u"1"_s},
                                          std::pair{u"titulos-pagar"_s, u"1"_s},
-                                         std::pair{u"liberacao-preco"_s, u"4"_s}}) {
+                                         std::pair{u"liberacao-preco"_s, u"4"_s},
+                                         std::pair{u"instrucoes"_s, u"1"_s}}) {
         SCOPED_TRACE(tela.toStdString());
         const Execucao aberta =
             korva({u"--demo"_s, u"--company"_s, empresa, u"--tela"_s, tela, u"--screenshot"_s, imagem(tela)}, s_ambiente);

@@ -2564,3 +2564,106 @@ TEST_F(WalkTest, TheReturnsNumberedByTheConfigurationPrintOnDusmerasAndPaquimbei
     EXPECT_TRUE(Walker::takeMessages().isEmpty());
     expectFits();
 }
+
+// The collection instructions by name: the open titles of company 1; IN-5001
+// moves from Bradesco's boleto to Itaú's, on Itaú's account of company 1, and
+// its fine and daily interest follow Itaú's species.
+TEST_F(WalkTest, TheInstructionScreenMovesADemoTitleToAnotherBanksSpecies)
+{
+    korva::host::PgConnection connection = connect();
+    korva::host::HandOver::write(connection, 1, 1);
+    korva::host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
+    const korva::host::ScreenName* screen = korva::host::findScreen(QStringLiteral("instrucoes"));
+    ASSERT_NE(screen, nullptr);
+    Walker::onNextWindow(QStringLiteral("instruções"), [](QWidget* tela) {
+        EXPECT_EQ(tela->windowTitle(), QStringLiteral("Instruções"));
+        QTableView* titulos = Walker::grid(tela, QStringLiteral("Favorecido"));
+        ASSERT_NE(titulos, nullptr) << Walker::texts(tela).toStdString();
+        const QStringList numeros = Walker::columnTexts(titulos, QStringLiteral("Número"));
+        for (const char* n : {"IN-5001", "IN-5002", "AV-1001"})
+            EXPECT_TRUE(numeros.contains(QLatin1String(n))) << n << ": " << numeros.join(u' ').toStdString();
+        const auto digita = [tela](const char* campo, const char* texto) {
+            QWidget* f = Walker::field(tela, QString::fromLatin1(campo));
+            ASSERT_NE(f, nullptr) << campo;
+            Walker::type(f, QString::fromUtf8(texto));
+            QTest::keyClick(f, Qt::Key_Tab);
+            QApplication::processEvents();
+        };
+        digita("Edit_Instrucao", "612");
+        digita("Edit_Especie", "3");
+        digita("EdtEmpresaLocal", "1");
+        digita("EdtContaCorrente", "45678");
+        ASSERT_TRUE(Walker::row(titulos, QStringLiteral("Número"), QStringLiteral("IN-5001")));
+        ASSERT_TRUE(Walker::click(tela, QStringLiteral("&Adiciona")));
+        QTableView* lista = Walker::grid(tela, QStringLiteral("Instrução"));
+        ASSERT_NE(lista, nullptr);
+        EXPECT_EQ(Walker::columnTexts(lista, QStringLiteral("Número")), QStringList{QStringLiteral("IN-5001")});
+        EXPECT_FALSE(Walker::columnTexts(titulos, QStringLiteral("Número")).contains(QStringLiteral("IN-5001")));
+        Walker::answer(QStringLiteral("Operação confirmada !"), QStringLiteral("OK"));
+        ASSERT_TRUE(Walker::click(tela, QStringLiteral("&Confirmar")));
+        EXPECT_TRUE(Walker::settled());
+        EXPECT_TRUE(Walker::columnTexts(lista, QStringLiteral("Número")).isEmpty());
+        tela->close();
+    });
+    EXPECT_EQ(korva::host::openScreen(module, connection, *screen, {}, [](const char* what) { ADD_FAILURE() << what; }), 0);
+    module.close();
+    EXPECT_TRUE(Walker::settled());
+    const QStringList messages = Walker::takeMessages();
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Operação confirmada !")}) << messages.join(u'\n').toStdString();
+    EXPECT_EQ(scalar(QStringLiteral(
+                  "SELECT concat_ws('|', i.codigo_instrucao_cobranca, i.complemento, c.numero_conta,"
+                  " to_char(t.multa, 'FM990.00'), to_char(t.mora_diaria, 'FM990.00'))"
+                  "  FROM korva_fin.instrucao_titulo i JOIN korva_fin.titulo_receber t USING (sequencial_titulo_receber)"
+                  "  JOIN korva_fin.conta_corrente c ON c.sequencial_conta_corrente = i.seq_conta_corrente"
+                  " WHERE t.numero_titulo = 'IN-5001'")),
+              QStringLiteral("612|3|45678|2.00|1.59"));
+    expectFits();
+}
+
+// CB-7001, partly received and withdrawn from the bank: "Complementar" on its
+// boleto tab proposes CB-7002 for the rest, records it and undoes it.
+TEST_F(WalkTest, TheTitleDetailIssuesAComplementaryTitleAndUndoesIt)
+{
+    korva::host::PgConnection connection = connect();
+    korva::host::HandOver::write(connection, 1, 1);
+    korva::host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
+    const korva::host::ScreenName* screen = korva::host::findScreen(QStringLiteral("titulos-receber"));
+    ASSERT_NE(screen, nullptr);
+    Walker::onNextWindow(QStringLiteral("títulos a receber"), [](QWidget* list) {
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("Pesquisar")));
+        QTableView* titles = Walker::grid(list, QStringLiteral("Número"));
+        ASSERT_NE(titles, nullptr) << Walker::texts(list).toStdString();
+        ASSERT_TRUE(Walker::row(titles, QStringLiteral("Número"), QStringLiteral("CB-7001")));
+        Walker::onNextWindow(QStringLiteral("título CB-7001"), [](QWidget* title) {
+            ASSERT_TRUE(Walker::tab(title, QStringLiteral("Boleto")));
+            Walker::onNextWindow(QStringLiteral("boleto complementar"), [](QWidget* tela) {
+                EXPECT_EQ(tela->windowTitle(), QStringLiteral("Título a Receber Detalhe - Boleto Complementar"));
+                auto* numero = tela->findChild<QLineEdit*>(QStringLiteral("edtTitulo"));
+                ASSERT_NE(numero, nullptr);
+                EXPECT_EQ(numero->text(), QStringLiteral("CB-7002"));
+                Walker::answer(QStringLiteral("Conversão realizada com sucesso! Gerado a Chave"), QStringLiteral("OK"));
+                ASSERT_TRUE(Walker::click(tela, QStringLiteral("&Gravar")));
+                EXPECT_TRUE(Walker::settled());
+                Walker::answer(QStringLiteral("Deseja realmente desfazer a Conversão do Título?"), QStringLiteral("Sim"));
+                Walker::answer(QStringLiteral("Conversão desfeita com sucesso!"), QStringLiteral("OK"));
+                ASSERT_TRUE(Walker::click(tela, QStringLiteral("&Desfazer")));
+                EXPECT_TRUE(Walker::settled());
+                tela->close();
+            });
+            ASSERT_TRUE(Walker::click(title, QStringLiteral("Complementar")));
+            EXPECT_TRUE(Walker::settled());
+            Walker::click(title, QStringLiteral("&Sair"));
+        });
+        Walker::click(list, QStringLiteral("&Altera"));
+        EXPECT_TRUE(Walker::settled());
+        list->close();
+    });
+    EXPECT_EQ(korva::host::openScreen(module, connection, *screen, {}, [](const char* what) { ADD_FAILURE() << what; }), 0);
+    module.close();
+    EXPECT_TRUE(Walker::settled());
+    const QStringList messages = Walker::takeMessages();
+    EXPECT_EQ(messages.size(), 3) << messages.join(u'\n').toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_receber WHERE numero_titulo = 'CB-7002'")),
+              QStringLiteral("0"));
+    expectFits();
+}
