@@ -68,8 +68,8 @@ INSERT INTO korva_ven.faixa_liberacao_preco_user (id_faixa_liberacao_preco, usua
 VALUES (1, 'DEMO'), (2, 'DEMO') ON CONFLICT DO NOTHING;
 UPDATE korva_fin.especie_cobranca_repres SET pedido_minimo = 500
  WHERE codigo_representante = 10 AND id_especie_cobranca = 2;
-INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (3, 'Cartão', 'CT')
+INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (4, 'Cartão', 'CT')
 ON CONFLICT DO NOTHING;
-INSERT INTO korva_fin.especie_cobranca_repres (codigo_representante, id_especie_cobranca) VALUES (10, 3)
+INSERT INTO korva_fin.especie_cobranca_repres (codigo_representante, id_especie_cobranca) VALUES (10, 4)
 ON CONFLICT DO NOTHING;
 UPDATE korva_ven.entidade SET fantasia = 'Carlos' WHERE id_entidade = 70100 AND fantasia IS NULL;

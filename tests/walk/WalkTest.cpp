@@ -2054,7 +2054,7 @@ TEST_F(WalkTest, APriceReleasePricesAnOrderLine)
             Walker::click(header, QStringLiteral("&Grava"));
             // The card shows its payment panel; back to the boleto, which
             // asks for no minimum.
-            Walker::type(especie, QStringLiteral("3"));
+            Walker::type(especie, QStringLiteral("4"));
             QTest::keyClick(especie, Qt::Key_Tab);
             QWidget* pagamento = header->findChild<QWidget*>(QStringLiteral("pnlSituacaoPagamento"));
             ASSERT_NE(pagamento, nullptr);
