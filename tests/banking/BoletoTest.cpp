@@ -69,7 +69,7 @@ void preencheTitulo(TgbTitulo& t, const QString& banco)
     t.Cedente.Endereco.Estado = u"SP"_qs;
     t.Sacado.Nome = u"Açougue São José"_qs;
     t.Sacado.TipoInscricao = tiPessoaJuridica;
-    t.Sacado.NumeroCPFCGC = u"44555666000172"_qs;
+    t.Sacado.NumeroCPFCGC = u"44555666000181"_qs;
     t.Sacado.Endereco.Rua = u"Av. Brasil"_qs;
     t.Sacado.Endereco.Numero = u"2000"_qs;
     t.Sacado.Endereco.Complemento = u"sala 3"_qs;

@@ -45,7 +45,7 @@ protected:
         ASSERT_TRUE(pasta.isValid());
         QFile ini(pasta.filePath(QStringLiteral("korva.ini")));
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write("[lumovask]\ncnpj_planta_1=11222333000181\ncnpj_planta_2=44555666000172\n");
+        ini.write("[lumovask]\ncnpj_planta_1=11222333000181\ncnpj_planta_2=44555666000181\n");
         ini.close();
         configAnterior = qgetenv("KORVA_CONFIG");
         qputenv("KORVA_CONFIG", ini.fileName().toLocal8Bit());

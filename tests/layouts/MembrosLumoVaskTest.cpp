@@ -37,7 +37,7 @@ protected:
     {
         LayoutNotaSaidaTest::SetUp();
         configuracao = std::make_unique<ConfiguracaoTeste>(
-            "[lumovask]\ncnpj_planta_1=11222333000181\ncnpj_planta_2=44555666000172\n");
+            "[lumovask]\ncnpj_planta_1=11222333000181\ncnpj_planta_2=44555666000181\n");
         ASSERT_TRUE(configuracao->valida());
         exec(QStringLiteral("SELECT korva.pkg_korva__set_empresa(1)"));
         exec(QStringLiteral("DELETE FROM korva.config_korva"));
@@ -150,7 +150,7 @@ TEST_F(LumoVaskNorteVencimentosTest, DueDatesAndStatementByCompanyAndCollectionK
         {"company 2: the second plant", "2", "CO",
          {{55, 1, vencimentos},
           {56, 1, QStringLiteral("GADO ABATIDO NO FRIGORIFICO SORVEN PILO LTDA ")},
-          {57, 1, QStringLiteral("TULIMBESA/SP - CNPJ 44.555.666/0001-72")}}},
+          {57, 1, QStringLiteral("TULIMBESA/SP - CNPJ 44.555.666/0001-81")}}},
         {"company 3: no statement, the dates on 57", "3", "CO", {{55, 1, QString()}, {56, 1, QString()}, {57, 1, vencimentos}}},
         {"an order not 'CO': no dates", "1", "CA", {{55, 1, QString()}, {57, 1, QStringLiteral("MIRQUELHO/SP - CNPJ 11.222.333/0001-81")}}},
     };
