@@ -518,11 +518,11 @@ TEST_F(LumoVaskRamosTest, FreightItemLinesObservationsMasksSealAndCategory)
           {56, 2, QStringLiteral("SEXTA PARTE QUE NUNCA CABE NAS LINHAS DO FORMULARIO DE NOTA,")},
           {57, 2, QString()}}},
         {"an individual customer's tax number",
-         sql(QStringLiteral("UPDATE korva_fin.cliente SET tipo_pessoa = 'F', cgc = '12345678901' "
+         sql(QStringLiteral("UPDATE korva_fin.cliente SET tipo_pessoa = 'F', cgc = '12345678909' "
                             "WHERE codigo_cliente = 310")),
          sql(QStringLiteral("UPDATE korva_fin.cliente SET tipo_pessoa = 'J', cgc = '12345678000195' "
                             "WHERE codigo_cliente = 310")),
-         {{11, 62, QStringLiteral("123.456.789-01")}}},
+         {{11, 62, QStringLiteral("123.456.789-09")}}},
         {"a carrier's number of other than 14 characters",
          sql(QStringLiteral("UPDATE korva_ven.transportadora SET cgc = '1234567' WHERE sequencial_transportadora = 40")),
          sql(QStringLiteral("UPDATE korva_ven.transportadora SET cgc = '98765432000198' "
@@ -622,7 +622,7 @@ TEST(FamiliaNotaSaida, RetRecAndWrap)
         EXPECT_EQ(familia_nota_saida::QuebraTexto(c.texto, 8), c.linhas);
     }
     EXPECT_EQ(familia_nota_saida::MascaraCNPJ("12345678000195"), "12.345.678/0001-95");
-    EXPECT_EQ(familia_nota_saida::MascaraCPF("12345678901"), "123.456.789-01");
+    EXPECT_EQ(familia_nota_saida::MascaraCPF("12345678909"), "123.456.789-09");
 }
 
 } // namespace
