@@ -9,6 +9,7 @@
 #include "db/Format.h"
 #include "db/Query.h"
 #include "db/Session.h"
+#include "layouts/outbound/NotasPorClausula.h"
 #include "print/PrintFormat.h"
 #include "print/TRDprint.h"
 #include "ui/Abort.h"
@@ -361,51 +362,41 @@ bool GravaAtualizaNotaC(TRepasseImpressao& f, double numero)
 void ImprimeNotasNumTrabalho(TRepasseImpressao& f, TRDprint& rd, const CorridaNotas& c)
 {
     db::Session& sessao = f.sessao();
-    VerificaImpressora(rd);
     db::Query& nota = *f.Q_Imprime_Nota;
-    QStringList jaImpressas;
-    bool composta = false;
-    ComGuarda(sessao, rd, [&] {
-        AbreNotasSelecionadas(f);
-        for (; !nota.eof(); nota.next()) {
-            // One transaction per invoice, from the numbering lock to the
-            // commit after its write-back; an invoice another print numbered
-            // meanwhile is left as that print left it, and takes no number.
-            if (f.controla_formulario == 0)
-                TravaSequencia(sessao);
-            else
-                sessao.startTransaction();
-            double proxima = 0;
-            if (const auto outra = ImpressaPorOutra(f, f.controla_formulario == 0 ? &proxima : nullptr)) {
-                sessao.rollback();
-                jaImpressas << *outra;
-                continue;
-            }
-            if (f.controla_formulario == 0)
-                f.numero_nota_inicial = c.pulaSeisZeros ? PulaSeisZeros(proxima) : proxima;
-            if (composta)
-                rd.Novapagina();
-            composta = true;
-            c.pagina(f.numero_nota_inicial);
-
-            // Under the row lock taken above nothing else changes it; a false
-            // here is a fault, which the guard rolls back. Its commit ends
-            // the numbering lock.
-            if (!(c.grava ? c.grava : GravaAtualizaNota)(f, f.numero_nota_inicial))
-                throw Exception(QStringLiteral("A nota fiscal %1 foi alterada durante a impressão.")
-                                    .arg(Texto(nota, "NOTA_SAIDA")));
-            sessao.commit();
-            if (f.controla_formulario > 0)
-                f.numero_nota_inicial += 1;
+    PaginaTrabalho pagina;
+    pagina.geometria = false;
+    pagina.abreTrabalho = false;
+    pagina.abre = [&] { AbreNotasSelecionadas(f); };
+    pagina.nota = [&](const std::function<void()>& comeca) -> std::optional<QString> {
+        // One transaction per invoice, from the numbering lock to the commit
+        // after its write-back; an invoice another print numbered meanwhile
+        // is left as that print left it, and takes no number.
+        if (f.controla_formulario == 0)
+            TravaSequencia(sessao);
+        else
+            sessao.startTransaction();
+        double proxima = 0;
+        if (const auto outra = ImpressaPorOutra(f, f.controla_formulario == 0 ? &proxima : nullptr)) {
+            sessao.rollback();
+            return outra;
         }
-        nota.close();
-    });
-    // Every invoice numbered elsewhere: no empty form goes out.
-    if (!composta && !jaImpressas.isEmpty())
-        rd.Descartar();
-    else
-        rd.Fechar();
-    AvisaJaImpressas(jaImpressas);
+        if (f.controla_formulario == 0)
+            f.numero_nota_inicial = c.pulaSeisZeros ? PulaSeisZeros(proxima) : proxima;
+        comeca();
+        c.pagina(f.numero_nota_inicial);
+
+        // Under the row lock taken above nothing else changes it; a false
+        // here is a fault, which the guard rolls back. Its commit ends the
+        // numbering lock.
+        if (!(c.grava ? c.grava : GravaAtualizaNota)(f, f.numero_nota_inicial))
+            throw Exception(QStringLiteral("A nota fiscal %1 foi alterada durante a impressão.")
+                                .arg(Texto(nota, "NOTA_SAIDA")));
+        sessao.commit();
+        if (f.controla_formulario > 0)
+            f.numero_nota_inicial += 1;
+        return std::nullopt;
+    };
+    ImprimeNotasTrabalho(f, rd, pagina);
 }
 
 namespace {

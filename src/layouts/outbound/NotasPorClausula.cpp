@@ -35,32 +35,45 @@ void AbreNotasClausula(TRepasseImpressao& f, const QString& sql, const QString& 
     nota.first();
 }
 
-void ImprimeNotasClausula(TRepasseImpressao& f, TRDprint& rd, const PaginaClausula& pagina)
+void ImprimeNotasTrabalho(TRepasseImpressao& f, TRDprint& rd, const PaginaTrabalho& pagina)
 {
-    rd.TamanhoQteLinhas = pagina.linhas;
-    rd.TamanhoQteColunas = pagina.colunas;
-    rd.FonteTamanhoPadrao = pagina.fonte;
-    // The form's columns pass the declared ones, as the component prints them.
-    rd.AceitaTextoLargo = true;
-    rd.Abrir();
-    if (!rd.Setup()) {
-        rd.Descartar();
-        ui::Abort();
+    if (pagina.geometria) {
+        rd.TamanhoQteLinhas = pagina.linhas;
+        rd.TamanhoQteColunas = pagina.colunas;
+        rd.FonteTamanhoPadrao = pagina.fonte;
+        // The form's columns pass the declared ones, as the component prints them.
+        rd.AceitaTextoLargo = true;
+    }
+    if (pagina.abreTrabalho) {
+        rd.Abrir();
+        if (!rd.Setup()) {
+            rd.Descartar();
+            ui::Abort();
+        }
     }
     VerificaImpressora(rd);
     db::Query& nota = *f.Q_Imprime_Nota;
+    QStringList jaImpressas;
+    bool composta = false;
     ComGuarda(f.sessao(), rd, [&] {
-        bool composta = false;
+        if (pagina.abre)
+            pagina.abre();
         const auto comeca = [&] {
             if (composta)
                 rd.Novapagina();
             composta = true;
         };
         for (; !nota.eof(); nota.next())
-            pagina.nota(comeca);
+            if (const auto outra = pagina.nota(comeca))
+                jaImpressas << *outra;
         nota.close();
     });
-    rd.Fechar();
+    // Every invoice numbered elsewhere: no empty form goes out.
+    if (!composta && !jaImpressas.isEmpty())
+        rd.Descartar();
+    else
+        rd.Fechar();
+    AvisaJaImpressas(jaImpressas);
 }
 
 CorridaTransacao::CorridaTransacao(TRepasseImpressao& f, TRDprint& rd) : m_f(f), m_rd(rd) {}

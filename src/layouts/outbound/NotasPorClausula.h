@@ -25,19 +25,27 @@ QString ChavesClausula(const QString& clausula);
 // clausula_in on coluna, in the order of ordem; on its first row.
 void AbreNotasClausula(TRepasseImpressao& f, const QString& sql, const QString& coluna, const QString& ordem);
 
-// The frame of the forms over clausula_in: rd set to linhas x colunas at
-// fonte, Abrir and Setup (a refusal discards the job and ends in the silent
-// cancel, before anything is numbered or written), then nota for each invoice
-// of Q_Imprime_Nota (opened by the caller), a new page between invoices, all
-// under ComGuarda, and the job closed.
-struct PaginaClausula {
+// The frame of the invoices printed one after the other on one job (the
+// Dusmera frame, the forms over clausula_in, and the run of key 0): rd set to
+// linhas x colunas at fonte unless the form's design stands, Abrir and Setup
+// unless the caller opened the job (a refusal discards the job and ends in
+// the silent cancel, before anything is numbered or written), the printer
+// checked, then under ComGuarda the invoices opened (abre, or by the caller)
+// and nota for each row of Q_Imprime_Nota, a new page between invoices. The
+// job is closed, or discarded when every invoice was numbered by another
+// print, whose numbers are named at the end.
+struct PaginaTrabalho {
+    bool geometria = true; // false: the form's design of rd stands
     int linhas = 66, colunas = 80;
     TFonteTamanhoPadrao fonte = S17cpp;
+    bool abreTrabalho = true; // false: the caller opened and confirmed the job
+    std::function<void()> abre;
     // Composes the invoice Q_Imprime_Nota stands on, calling comeca right
-    // before its first page (an invoice with no page does not call it).
-    std::function<void(const std::function<void()>& comeca)> nota;
+    // before its first page (an invoice with no page does not call it); the
+    // number another print gave it when it takes no page for that reason.
+    std::function<std::optional<QString>(const std::function<void()>& comeca)> nota;
 };
-void ImprimeNotasClausula(TRepasseImpressao& f, TRDprint& rd, const PaginaClausula& pagina);
+void ImprimeNotasTrabalho(TRepasseImpressao& f, TRDprint& rd, const PaginaTrabalho& pagina);
 
 // A print run in one transaction: the printer checked, the sequence locked
 // once (at the first number it draws), each number and write-back in it, and

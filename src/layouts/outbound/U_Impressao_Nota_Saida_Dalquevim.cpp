@@ -269,12 +269,13 @@ void impressao_nota_saida_dalquevim(TRepasseImpressao** Form)
     TRepasseImpressao& f = **Form;
     AbreNotasClausula(f, kNotas, QStringLiteral("NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA"),
                       QStringLiteral("NOTA_SAIDA.NOTA_SAIDA"));
-    PaginaClausula pagina;
-    pagina.nota = [&](const std::function<void()>& comeca) {
+    PaginaTrabalho pagina;
+    pagina.nota = [&](const std::function<void()>& comeca) -> std::optional<QString> {
         comeca();
         NotaDalquevim(f).Imprime();
+        return std::nullopt;
     };
-    ImprimeNotasClausula(f, *f.RDprint2, pagina);
+    ImprimeNotasTrabalho(f, *f.RDprint2, pagina);
 }
 
 } // namespace korva

@@ -314,10 +314,9 @@ void impressao_nota_saida_paquimbeira(TRepasseImpressao** Form)
     db::Session& sessao = f.sessao();
     db::Query& nota = *f.Q_Imprime_Nota;
     AbreNotasClausula(f, kNotas, QStringLiteral("N.SEQUENCIAL_NOTA_SAIDA"), QStringLiteral("N.NOTA_SAIDA"));
-    QStringList jaImpressas;
-    PaginaClausula pagina;
+    PaginaTrabalho pagina;
     pagina.fonte = S12cpp;
-    pagina.nota = [&](const std::function<void()>& comeca) {
+    pagina.nota = [&](const std::function<void()>& comeca) -> std::optional<QString> {
         // Numbered and committed before the page: the lock is held only
         // while one invoice takes its number.
         if (f.controla_formulario == 0) {
@@ -327,8 +326,7 @@ void impressao_nota_saida_paquimbeira(TRepasseImpressao** Form)
                 TravaSequencia(sessao);
                 if (const auto outra = ImpressaPorOutra(f)) {
                     sessao.rollback();
-                    jaImpressas << *outra;
-                    return;
+                    return outra;
                 }
                 f.numero_nota_inicial = PulaSeisZeros(ProximaNota(Numero(nota, "CODIGO_EMPRESA")));
                 if (!GravaAtualizaNota(f, f.numero_nota_inicial))
@@ -352,9 +350,9 @@ void impressao_nota_saida_paquimbeira(TRepasseImpressao** Form)
             f.numero_nota_inicial += 1;
         if (BuscaConfig(QStringLiteral("controla_formulario")).toDouble() > 0)
             f.numero_nota_inicial += 1;
+        return std::nullopt;
     };
-    ImprimeNotasClausula(f, *f.RDprint3, pagina);
-    AvisaJaImpressas(jaImpressas);
+    ImprimeNotasTrabalho(f, *f.RDprint3, pagina);
 }
 
 } // namespace korva
