@@ -192,8 +192,9 @@ void ImprimeDevolucoes(QObject* owner, TRDprint& rd, const MembroDevolucao& memb
     corrida.Executa([&] {
         bool travada = false;
         for (bool primeira = true; !devolucoes->eof(); devolucoes->next(), primeira = false) {
-            const double numero =
-                membro.numeroDaEntrada ? Numero(*devolucoes, "NOTA_ENTRADA") : Numera(*devolucoes, travada);
+            const double numero = membro.numeraNoMembro    ? 0
+                                  : membro.numeroDaEntrada ? Numero(*devolucoes, "NOTA_ENTRADA")
+                                                           : Numera(*devolucoes, travada);
             auto* itens = new db::Query(owner);
             itens->setSql(membro.itens.isEmpty() ? SqlItens(membro.consultaItens) : membro.itens);
             itens->paramByName(QStringLiteral("ID_DEVOLUCAO_CLIENTE")).setAsFloat(Numero(*devolucoes, "ID_DEVOLUCAO_CLIENTE"));
@@ -202,7 +203,7 @@ void ImprimeDevolucoes(QObject* owner, TRDprint& rd, const MembroDevolucao& memb
                 rd.Novapagina();
             DevolucaoEmCurso d{rd, *devolucoes, *itens, numero};
             membro.imprime(d);
-            if (membro.numeroDaEntrada)
+            if (membro.numeroDaEntrada && !membro.numeraNoMembro)
                 GravaNumeroDaEntrada(*devolucoes, membro.programa);
         }
     });

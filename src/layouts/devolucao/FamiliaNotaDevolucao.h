@@ -71,6 +71,9 @@ struct MembroDevolucao {
     // silent cancel, nothing written.
     bool setup = false;
     std::optional<bool> spooler;
+    // The member draws and writes back each return's number itself, in
+    // imprime, inside the run's transaction: the frame draws nothing.
+    bool numeraNoMembro = false;
 };
 
 // Prints the selection on one job in one transaction: per return its form

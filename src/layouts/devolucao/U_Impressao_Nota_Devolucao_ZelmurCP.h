@@ -1,0 +1,14 @@
+#pragma once
+
+class QObject;
+
+namespace korva {
+
+class TRDprint;
+
+// The ZelmurCP return invoice on its outbound form: with form control off
+// ("controla_formulario" 0) an unprinted return takes the company's next
+// series '6' number under the numbering lock, else its inbound invoice's.
+void impressao_nota_devolucao_zelmurcp(QObject* Owner, TRDprint* RD);
+
+} // namespace korva
