@@ -42,14 +42,19 @@ MembroZelmur Membro()
 
 } // namespace
 
+const MembroZelmur& FormularioDevolucaoZelmur()
+{
+    static const MembroZelmur m = Membro();
+    return m;
+}
+
 void impressao_nota_devolucao_zelmur(QObject* Owner, TRDprint* RD)
 {
     if (devolucao_uma_pagina::EmpresaDaDevolucaoSelecionada(QStringLiteral("/*PRG#6214*/")) == 6) {
         impressao_nota_devolucao_zelmur_quimica(Owner, RD);
         ui::Abort();
     }
-    static const MembroZelmur membro = Membro();
-    ImprimeZelmur(Owner, RD, membro);
+    ImprimeZelmur(Owner, RD, FormularioDevolucaoZelmur());
 }
 
 } // namespace korva

@@ -39,10 +39,15 @@ MembroZelmur Membro()
 
 } // namespace
 
+const MembroZelmur& FormularioDevolucaoZelmurCP()
+{
+    static const MembroZelmur m = Membro();
+    return m;
+}
+
 void impressao_nota_devolucao_zelmurcp(QObject* Owner, TRDprint* RD)
 {
-    static const MembroZelmur membro = Membro();
-    ImprimeZelmur(Owner, RD, membro);
+    ImprimeZelmur(Owner, RD, FormularioDevolucaoZelmurCP());
 }
 
 } // namespace korva

@@ -46,10 +46,15 @@ MembroZelmur Membro()
 
 } // namespace
 
+const MembroZelmur& FormularioDevolucaoZelmurQuimica()
+{
+    static const MembroZelmur m = Membro();
+    return m;
+}
+
 void impressao_nota_devolucao_zelmur_quimica(QObject* Owner, TRDprint* RD)
 {
-    static const MembroZelmur membro = Membro();
-    ImprimeZelmur(Owner, RD, membro);
+    ImprimeZelmur(Owner, RD, FormularioDevolucaoZelmurQuimica());
 }
 
 } // namespace korva
