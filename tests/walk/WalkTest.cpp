@@ -2336,3 +2336,37 @@ TEST_F(WalkTest, ParovinquePrintsTheManualInvoiceOverTwoForms)
     EXPECT_TRUE(Walker::takeMessages().isEmpty());
     expectFits();
 }
+
+// korva --print ex_impressao_nota_devolucao_zelmurcp 9793 and
+// ex_impressao_nota_devolucao_zelmur 9791, 9792: the return screen's print
+// dialog, the forms with the total carried, each return marked; 9792 of
+// company 6 prints on that company's form. ZelmurCP draws the number after
+// the company's series '6' invoice 7120.
+TEST_F(WalkTest, TheZelmurReturnFormsPrintThroughTheirExports)
+{
+    const struct {
+        const char* exportacao;
+        const char* chave;
+        int paginas;
+        const char* depois;
+    } casos[] = {
+        {"ex_impressao_nota_devolucao_zelmurcp", "9793", 2, "I/7121"},
+        {"ex_impressao_nota_devolucao_zelmur", "9791", 3, "I/3791"},
+        {"ex_impressao_nota_devolucao_zelmur", "9792", 2, "I/3792"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.chave);
+        QFile::remove(pdfFile());
+        Walker::onNextWindow(QStringLiteral("impressão das devoluções de Zelmur"),
+                             [](QWidget* w) { accept(w, QStringLiteral("impressão das devoluções de Zelmur")); });
+        printManualInvoices(QString::fromLatin1(c.exportacao), {QString::fromLatin1(c.chave)});
+        EXPECT_TRUE(Walker::settled());
+        EXPECT_EQ(korva::test::paginasPdf(pdfFile()), c.paginas) << pdfFile().toStdString();
+        EXPECT_TRUE(korva::test::textoPdf(pdfFile()).contains(QStringLiteral("TRASEIRO BOVINO RESFRIADO")));
+        EXPECT_EQ(scalar(QStringLiteral("SELECT concat(situacao, '/', numero_nota_entrada) FROM korva_ven.devolucao_cliente "
+                                        "WHERE id_devolucao_cliente = %1").arg(QString::fromLatin1(c.chave))),
+                  QString::fromLatin1(c.depois));
+        EXPECT_TRUE(Walker::takeMessages().isEmpty());
+    }
+    expectFits();
+}

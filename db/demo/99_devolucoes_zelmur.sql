@@ -1,0 +1,71 @@
+-- Unprinted returns for the Zelmur return forms, over printed invoices of
+-- beef cuts to the Goiás butcher of the one-page returns' demo:
+--   9791 company 1 (Zelmur): 24 items, a promotional and a granted discount
+--        and the invoice's body observation, 27 lines over three forms;
+--   9792 company 6 (the Quimica form, through the Zelmur export): 16 items
+--        with their IPI;
+--   9793 company 1 (ZelmurCP): 14 items; with form control off it draws the
+--        number after the company's series '6' invoice 7120.
+-- korva --demo --print ex_impressao_nota_devolucao_zelmur 9791 (or 9792) and
+-- korva --demo --print ex_impressao_nota_devolucao_zelmurcp 9793.
+INSERT INTO korva_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota)
+SELECT 6, 6000 WHERE NOT EXISTS (SELECT 1 FROM korva_mat.nota_saida_sequencia WHERE codigo_empresa = 6);
+UPDATE korva_ven.produto SET aliquota_ipi = 5 WHERE sequencial_produto = 1;
+INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, codigo_empresa, origem, situacao, numero_nota, nota_saida, serie,
+                                  especie, codigo_cliente, sequencial_categoria_pedido, data_emissao, data_saida)
+VALUES (97999, 1, 'A', 'I', 7120, 7120, '6', 'NF', 9870, 1, date_trunc('day', korva.sysdate()) - interval '30 days',
+        date_trunc('day', korva.sysdate()) - interval '30 days');
+
+DO $$
+DECLARE
+  hoje timestamp := date_trunc('day', korva.sysdate());
+  empresas integer[] := ARRAY[1, 6, 1];
+  itens integer[] := ARRAY[24, 16, 14];
+  preco numeric;
+  total numeric;
+  id integer;
+BEGIN
+  FOR d IN 1..3 LOOP
+    id := 9790 + d;
+    total := 0;
+    FOR k IN 1..itens[d] LOOP
+      total := total + 2 * k * CASE 1 + (k - 1) % 3 WHEN 1 THEN 28.5 WHEN 2 THEN 19.9 ELSE 17.4 END;
+    END LOOP;
+    INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, codigo_empresa, codigo_cliente, situacao,
+                                        data_entrada, data_emissao, total_produtos, valor_total, frete,
+                                        despesas_acessorias, sequencial_transportadora, tipo_frete, especie_volumes,
+                                        peso_bruto, peso_liquido)
+    VALUES (id, 3790 + d, empresas[d], 9870, 'N', hoje + interval '10 hours', hoje - interval '1 day', total, total, 0, 0,
+            2, 'C', 'CAIXAS', 2.1 * 2 * itens[d], 2 * 2 * itens[d]);
+    INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, valor_total,
+                                        codigo_natureza_operacao)
+    VALUES (id, id, total, 1202);
+    INSERT INTO korva_mat.tributacao_entrada (id_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto,
+                                              codigo_tipo_tributacao, base_calculo, aliquota, imposto_creditado)
+    VALUES (id, id, 1, 1, total, 17, round(total * 0.17, 2));
+    INSERT INTO korva_ven.devolucao_cliente (id_devolucao_cliente, sequencial_nota_entrada, situacao, tipo_nota)
+    VALUES (id, id, 'P', 'D');
+    INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, codigo_empresa, origem, situacao, numero_nota, nota_saida,
+                                      serie, especie, codigo_cliente, sequencial_categoria_pedido, data_emissao,
+                                      data_saida, observacoes_corpo)
+    VALUES (97900 + d, empresas[d], 'A', 'I', 4790 + d, 4790 + d, '1', 'NF', 9870, 1, hoje - interval '6 days',
+            hoje - interval '6 days',
+            CASE d WHEN 1 THEN 'MERCADORIA TRANSPORTADA SOB REFRIGERACAO ENTRE 0 E 4 GRAUS. LOTES 4471 A 4476.' END);
+    INSERT INTO korva_ven.devolucao_cliente_nota (id_devolucao_cliente_nota, id_devolucao_cliente, sequencial_nota_saida)
+    VALUES (97900 + d, id, 97900 + d);
+    INSERT INTO korva_mat.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida, sequencial_produto,
+                                              quantidade, codigo_unidade_medida, valor_unitario, valor_total,
+                                              peso_liquido, aliquota_ipi, valor_ipi)
+    SELECT 979000 + 10 * d + p, 97900 + d, p, 100, 'KG', 20, 2000, 100, CASE p WHEN 1 THEN 5 ELSE 0 END,
+           CASE p WHEN 1 THEN 100 ELSE 0 END
+      FROM generate_series(1, 3) p;
+    FOR k IN 1..itens[d] LOOP
+      preco := CASE 1 + (k - 1) % 3 WHEN 1 THEN 28.5 WHEN 2 THEN 19.9 ELSE 17.4 END;
+      INSERT INTO korva_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente_nota,
+                                                    sequencial_produto, quantidade, peso, valor_unitario)
+      VALUES (979000 + 100 * d + k, 97900 + d, 1 + (k - 1) % 3, 2 * k, 2 * k, preco);
+    END LOOP;
+  END LOOP;
+  INSERT INTO korva_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, tipo, percentual, valor)
+  VALUES (97901, 97901, 'PR', 3, 41.13), (97902, 97901, 'CO', 1.5, 20.57);
+END $$;
