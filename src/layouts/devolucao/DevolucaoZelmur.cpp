@@ -169,22 +169,6 @@ double Numera(db::Dataset& d, const MembroZelmur& m, bool& travada)
     return ProximoNumeroCP(Numero(d, "CODIGO_EMPRESA"));
 }
 
-// A return whose inbound invoice is printed or cancelled is not written.
-void Grava(db::Dataset& d, double numero, const QString& programa)
-{
-    const QString situacao = Texto(d, "SITUACAO");
-    if (situacao == QLatin1String("I") || situacao == QLatin1String("C"))
-        return;
-    db::Query marca;
-    marca.setSql(QStringLiteral("SELECT %1korva_ven.pkg_devolucao__marca_impressa(:id_devolucao_cliente, :nota, "
-                                ":empresa) marcadas")
-                     .arg(programa.isEmpty() ? QString() : programa + u' '));
-    marca.paramByName(QStringLiteral("id_devolucao_cliente")).setAsFloat(Numero(d, "ID_DEVOLUCAO_CLIENTE"));
-    marca.paramByName(QStringLiteral("nota")).setAsFloat(numero);
-    marca.paramByName(QStringLiteral("empresa")).setAsFloat(Numero(d, "CODIGO_EMPRESA"));
-    marca.open();
-}
-
 } // namespace
 
 devolucao_uma_pagina::Cabecalho CabecalhoDe(const blocos_nota::BlocoCabecalho& b)
@@ -296,7 +280,7 @@ void ImprimeZelmur(QObject* owner, TRDprint* rd, const MembroZelmur& m)
         notas->paramByName(QStringLiteral("ID_DEVOLUCAO_CLIENTE")).setAsFloat(Numero(d.devolucao, "ID_DEVOLUCAO_CLIENTE"));
         notas->open();
         ImprimeDevolucao(d, m, *notas);
-        Grava(d.devolucao, d.numero, m.programa);
+        familia_nota_devolucao::GravaPelaEntrada(d.devolucao, d.numero, m.programa);
     };
     familia_nota_devolucao::ImprimeDevolucoes(owner, *rd, membro);
 }

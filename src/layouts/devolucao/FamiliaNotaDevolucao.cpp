@@ -67,6 +67,19 @@ double Numera(db::Query& d, bool& travada)
     return numero;
 }
 
+// The return on d's current row marked printed under numero.
+void Marca(db::Dataset& d, double numero, const QString& programa)
+{
+    db::Query marca;
+    marca.setSql(QStringLiteral("SELECT %1korva_ven.pkg_devolucao__marca_impressa(:id_devolucao_cliente, :nota, "
+                                ":empresa) marcadas")
+                     .arg(programa.isEmpty() ? QString() : programa + u' '));
+    marca.paramByName(QStringLiteral("id_devolucao_cliente")).setAsFloat(Numero(d, "ID_DEVOLUCAO_CLIENTE"));
+    marca.paramByName(QStringLiteral("nota")).setAsFloat(numero);
+    marca.paramByName(QStringLiteral("empresa")).setAsFloat(Numero(d, "CODIGO_EMPRESA"));
+    marca.open();
+}
+
 // The write-back of a return printed under its inbound invoice's number; a
 // printed or cancelled one is not written.
 void GravaNumeroDaEntrada(db::Query& d, const QString& programa)
@@ -74,14 +87,7 @@ void GravaNumeroDaEntrada(db::Query& d, const QString& programa)
     const QString situacao = Texto(d, "SITUACAO_DEVOLUCAO");
     if (situacao == QLatin1String("I") || situacao == QLatin1String("C"))
         return;
-    db::Query marca;
-    marca.setSql(QStringLiteral("SELECT %1korva_ven.pkg_devolucao__marca_impressa(:id_devolucao_cliente, :nota, "
-                                ":empresa) marcadas")
-                     .arg(programa.isEmpty() ? QString() : programa + u' '));
-    marca.paramByName(QStringLiteral("id_devolucao_cliente")).setAsFloat(Numero(d, "ID_DEVOLUCAO_CLIENTE"));
-    marca.paramByName(QStringLiteral("nota")).setAsFloat(Numero(d, "NOTA_ENTRADA"));
-    marca.paramByName(QStringLiteral("empresa")).setAsFloat(Numero(d, "CODIGO_EMPRESA"));
-    marca.open();
+    Marca(d, Numero(d, "NOTA_ENTRADA"), programa);
 }
 
 } // namespace
@@ -163,6 +169,14 @@ QStringList SqlItens(const ConsultaItensDevolucao& c)
         QStringLiteral(" WHERE DEVOLUCAO_CLIENTE_NOTA.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE"),
         QStringLiteral(" ORDER BY DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_ITEM, PRODUTO.DESCRICAO_FATURAMENTO")};
     return Acrescenta(sql, c.acrescenta, int(sql.indexOf(QStringLiteral("  FROM KORVA_VEN.DEVOLUCAO_CLIENTE_ITEM"))));
+}
+
+void GravaPelaEntrada(db::Dataset& d, double numero, const QString& programa)
+{
+    const QString situacao = Texto(d, "SITUACAO");
+    if (situacao == QLatin1String("I") || situacao == QLatin1String("C"))
+        return;
+    Marca(d, numero, programa);
 }
 
 void ImprimeDevolucoes(QObject* owner, TRDprint& rd, const MembroDevolucao& membro)

@@ -76,6 +76,11 @@ struct MembroDevolucao {
     bool numeraNoMembro = false;
 };
 
+// The write-back of the return on d's current row under numero, unless its
+// inbound invoice is printed or cancelled ('I', 'C'); programa is the
+// statement's comment.
+void GravaPelaEntrada(db::Dataset& d, double numero, const QString& programa);
+
 // Prints the selection on one job in one transaction: per return its form
 // number (a printed one its inbound invoice's number; one whose inbound
 // invoice is printed or cancelled that number too, nothing written; else

@@ -198,6 +198,8 @@ QStringList SqlDevolucoes(const FormularioUmaPagina& f, bool propriedade)
     if (f.substituicao)
         sql << QStringLiteral("       , KORVA_FIS.BASE_ICMS_SUBSTITUICAO_ENTR(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) BASE_ICMS_SUBSTITUICAO")
             << QStringLiteral("       , KORVA_FIS.VALOR_ICMS_SUBSTITUICAO_ENTR(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) IMPOSTO_ICMS_SUBSTITUICAO");
+    for (const QString& coluna : f.colunasDevolucao)
+        sql << QStringLiteral("       , ") + coluna;
     sql << QStringList{
         QStringLiteral("  FROM KORVA_VEN.DEVOLUCAO_CLIENTE"),
         QStringLiteral("  JOIN KORVA_MAT.NOTA_ENTRADA ON NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA = DEVOLUCAO_CLIENTE.SEQUENCIAL_NOTA_ENTRADA"),

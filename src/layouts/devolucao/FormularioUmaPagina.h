@@ -64,6 +64,8 @@ struct FormularioUmaPagina {
     QString programa{}; // comment after the first word of every query
     // The return query's time of entry and its ICMS substitution columns.
     bool hora = true, substituicao = true;
+    // Further columns of the return query (expression and alias).
+    QStringList colunasDevolucao{};
     Cabecalho cabecalho;
     Itens itens;
     blocos_nota::BlocoTotais totais;
