@@ -1,16 +1,21 @@
 #include "CadastroNota.h"
 #include "LayoutTest.h"
+#include "RespostaSetup.h"
 #include "core/Excecao.h"
 #include "core/TabelaExportacoes.h"
 #include "core/U_KORVA.h"
 #include "db/MemTable.h"
 #include "db/Session.h"
 #include "layouts/ContextoImpressao.h"
+#include "layouts/devolucao/DevolucaoTeboRuvi.h"
 #include "layouts/devolucao/DevolucaoZelmur.h"
 #include "layouts/devolucao/FamiliaNotaDevolucao.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Zelmur.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_TeboRuvi.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_VunoTreb.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_ZelmurCP.h"
 #include "print/JobSink.h"
+#include "print/PreviewWindow.h"
 #include "print/RecordingSink.h"
 #include "print/TRDprint.h"
 #include "support/Golden.h"
@@ -19,6 +24,8 @@
 #include "support/TestDatabase.h"
 #include "ui/Abort.h"
 
+#include <QPushButton>
+#include <QDialog>
 #include <QObject>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -37,6 +44,8 @@ namespace devolucao_zelmur_teste {
 
 const QString kZelmur = QStringLiteral("ex_impressao_nota_devolucao_zelmur");
 const QString kZelmurCP = QStringLiteral("ex_impressao_nota_devolucao_zelmurcp");
+const QString kTeboRuvi = QStringLiteral("ex_impressao_nota_devolucao_teboruvi");
+const QString kVunoTreb = QStringLiteral("ex_impressao_nota_devolucao_vunotreb");
 
 struct Desconto {
     const char* tipo;
@@ -56,6 +65,14 @@ struct Devolucao {
     const char* situacao = "P"; // of the return
     const char* entrada = "N";  // of its inbound invoice
     double cliente = 500;
+    // For the TeboRuvi forms: the returned invoices' customer, the order
+    // items' billing description (a second order item of the first product
+    // with the same one when repetido), the ICMS base, the carrier (0: none).
+    double clienteNotas = 500;
+    const char* descricaoPedido = nullptr;
+    bool repetido = false;
+    double base = 250;
+    double transportadora = 1;
 };
 
 // Customers 500 (a company), 501 (a person) and 502 (abroad) on their
@@ -119,6 +136,42 @@ protected:
                                            {"placa_veiculo", "ABC1D23"}});
         for (double e : {1, 6, 8})
             linha("korva_mat.nota_saida_sequencia", {{"codigo_empresa", e}, {"sequencia_nota", 100}});
+        // The orders of the returned invoices (TeboRuvi's item query): their
+        // category checks SUFRAMA; the rules' natures and their reverse ones.
+        linha("korva_ven.transportadora", {{"sequencial_transportadora", 2}, {"razao_social", "O PROPRIO CLIENTE"}, {"cgc", "."}});
+        exec(QStringLiteral("INSERT INTO korva_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'FRIGORIFICO TESTE') "
+                            "ON CONFLICT DO NOTHING"));
+        linha("korva_ven.categoria_pedido", {{"sequencial_categoria_pedido", 3}, {"valida_suframa", 1}});
+        linha("korva_mat.natureza_operacao", {{"codigo_natureza_operacao", 5102}, {"codigo_natureza_reversa", 1202}});
+        linha("korva_mat.natureza_operacao", {{"codigo_natureza_operacao", 6102}, {"codigo_natureza_reversa", 2202.5}});
+        exec(QStringLiteral("UPDATE korva_ven.item_grupo_icms SET codigo_natureza_operacao = "
+                            "CASE sequencial_grupo_icms WHEN 70 THEN 5102 ELSE 6102 END"));
+        linha("korva_ven.entidade", {{"id_entidade", 1503}, {"codigo_entidade", 503}, {"nome", "MERCADO AMAZONAS LTDA"},
+                                     {"uf", "SP"}, {"cpf_cnpj", "45.678.901/0001-75"}});
+        linha("korva_fin.cliente", {{"codigo_cliente", 503},
+                                    {"id_entidade", 1503},
+                                    {"razao_social", "MERCADO AMAZONAS LTDA"},
+                                    {"endereco", "AV EDUARDO RIBEIRO"},
+                                    {"numero", "520"},
+                                    {"bairro", "CENTRO"},
+                                    {"cidade", "MIRQUELHO"},
+                                    {"uf", "SP"},
+                                    {"cep", "13500000"},
+                                    {"cgc", "45678901000175"},
+                                    {"inscricao_estadual", "110042490114"},
+                                    {"tipo_pessoa", "J"},
+                                    {"suframa", "200123456"},
+                                    {"data_validade_suframa", "2026-12-31"}});
+        linha("korva_ven.entidade", {{"id_entidade", 1504}, {"codigo_entidade", 504}, {"nome", "PRODUTOR RURAL ISENTO"},
+                                     {"uf", "SP"}, {"cpf_cnpj", ""}});
+        linha("korva_fin.cliente", {{"codigo_cliente", 504},
+                                    {"id_entidade", 1504},
+                                    {"razao_social", "PRODUTOR RURAL ISENTO"},
+                                    {"endereco", "ESTRADA VELHA"},
+                                    {"numero", "1"},
+                                    {"cidade", "MIRQUELHO"},
+                                    {"uf", "SP"},
+                                    {"tipo_pessoa", "E"}});
     }
 
     void TearDown() override
@@ -147,7 +200,7 @@ protected:
                                          {"peso_bruto", 1252.5},
                                          {"peso_liquido", 1250},
                                          {"tipo_frete", "C"},
-                                         {"sequencial_transportadora", 1}});
+                                         {"sequencial_transportadora", d.transportadora > 0 ? QVariant(d.transportadora) : QVariant()}});
         linha("korva_mat.item_entrada", {{"sequencial_item_entrada", entrada},
                                          {"sequencial_nota_entrada", entrada},
                                          {"valor_total", 250},
@@ -156,7 +209,7 @@ protected:
                                                {"sequencial_nota_entrada", entrada},
                                                {"codigo_tipo_imposto", 1},
                                                {"codigo_tipo_tributacao", 1},
-                                               {"base_calculo", 250},
+                                               {"base_calculo", d.base},
                                                {"aliquota", 12},
                                                {"imposto_creditado", 30}});
         const bool impressa = QString::fromLatin1(d.situacao) == u"I";
@@ -166,8 +219,11 @@ protected:
                                               {"numero_nota_entrada", impressa ? QVariant(5000 + id) : QVariant()}});
         for (int k = 0; k < d.notas; ++k) {
             const double nota = ++m_notas;
+            linha("korva_ven.pedido", {{"sequencial_pedido", 9000 + nota}, {"codigo_empresa", 1},
+                                       {"sequencial_categoria_pedido", 3}, {"codigo_cliente", k == 0 ? d.clienteNotas : 500}});
             linha("korva_mat.nota_saida", {{"sequencial_nota_saida", 9000 + nota}, {"nota_saida", 4100 + nota},
-                                           {"codigo_empresa", d.empresa}, {"codigo_cliente", 500},
+                                           {"codigo_empresa", d.empresa}, {"codigo_cliente", k == 0 ? d.clienteNotas : 500},
+                                           {"sequencial_pedido", 9000 + nota},
                                            {"sequencial_categoria_pedido", 3}, {"situacao", "I"},
                                            {"data_emissao", "2026-12-01"},
                                            {"observacoes_corpo", k == 0 && !d.corpo.isEmpty() ? QVariant(d.corpo) : QVariant()}});
@@ -191,6 +247,11 @@ protected:
                                         {"codigo_unidade_medida", k % 2 ? "CX" : "KG"},
                                         {"aliquota_ipi", k % 2 ? QVariant() : QVariant(5)},
                                         {"sequencial_grupo_icms", k % 3 ? 70 : 71}});
+            for (int vez = 0; vez < (d.repetido && k == 0 ? 2 : 1); ++vez)
+                linha("korva_ven.item_pedido", {{"sequencial_item_pedido", 100 * produto + vez},
+                                                {"sequencial_pedido", 9000 + primeira},
+                                                {"sequencial_produto", produto},
+                                                {"descricao_faturamento", d.descricaoPedido ? QVariant(d.descricaoPedido) : QVariant()}});
             linha("korva_mat.item_saida_produto", {{"sequencial_item_saida_produto", produto},
                                                    {"sequencial_nota_saida", 9000 + primeira},
                                                    {"sequencial_produto", produto},
@@ -217,9 +278,37 @@ protected:
     // answers whether it ended in the silent cancel.
     bool imprime(const QString& exportacao, bool confirma = true)
     {
-        sink.jobs.clear();
         ScriptedDialogs dialogs;
         dialogs.expectPrintSetup(confirma);
+        return chama(exportacao, dialogs);
+    }
+    // TeboRuvi: the print dialog, then RD's set-up; VunoTreb: the set-up with
+    // the preview kept, then the preview, printed or closed.
+    bool imprimeTeboRuvi(bool confirma = true, bool setup = true)
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expectPrintSetup(confirma);
+        if (confirma)
+            dialogs.expectModal(respostaSetup(setup));
+        return chama(kTeboRuvi, dialogs);
+    }
+    bool imprimeVunoTreb(bool setup = true, bool imprimePrevia = true)
+    {
+        ScriptedDialogs dialogs;
+        dialogs.expectModal(respostaSetup(setup, true));
+        if (setup)
+            dialogs.expectModal([imprimePrevia](QWidget* w) {
+                auto* p = qobject_cast<print::PreviewWindow*>(w);
+                EXPECT_NE(p, nullptr);
+                if (p && imprimePrevia)
+                    p->printButton()->click();
+                return int(QDialog::Accepted);
+            });
+        return chama(kVunoTreb, dialogs);
+    }
+    bool chama(const QString& exportacao, ScriptedDialogs& dialogs)
+    {
+        sink.jobs.clear();
         QObject dono;
         TRDprint rd;
         bool abortou = false;
@@ -266,7 +355,8 @@ protected:
                             "DELETE FROM korva_ven.devolucao_cliente; DELETE FROM korva_mat.tributacao_entrada; "
                             "DELETE FROM korva_mat.item_entrada; DELETE FROM korva_mat.nota_entrada; "
                             "DELETE FROM korva_mat.nota_saida_desconto; DELETE FROM korva_mat.item_saida_produto; "
-                            "DELETE FROM korva_mat.nota_saida; DELETE FROM korva_ven.produto; "
+                            "DELETE FROM korva_mat.nota_saida; DELETE FROM korva_ven.item_pedido; "
+                            "DELETE FROM korva_ven.pedido; DELETE FROM korva_ven.produto; "
                             "UPDATE korva_mat.nota_saida_sequencia SET sequencia_nota = 100"));
         m_devolucoes = m_notas = m_descontos = m_produtos = 0;
     }
@@ -714,6 +804,199 @@ TEST_F(SegundoProcessoDevolucaoZelmurTest, PrintsTheOtherReturns)
     TabelaExportacoes::Procura<RotinaDonoImpressora>(kZelmurCP)(&dono, &rd);
     ASSERT_EQ(segundo.jobs.size(), 1);
     EXPECT_EQ(segundo.jobs[0].job.pages.size(), 2);
+}
+
+// ---- TeboRuvi and VunoTreb ----
+
+class DevolucaoTeboRuviMapaTest : public DevolucaoZelmurTest {};
+class DevolucaoTeboRuviCasosTest : public DevolucaoZelmurTest {};
+class DevolucaoTeboRuviGravacaoTest : public DevolucaoZelmurTest {};
+
+TEST_F(DevolucaoTeboRuviMapaTest, TheFormsPrintAsTheirFieldMapsPlaceThem)
+{
+    // 10 products, an SF discount and the SUFRAMA line of the first of four
+    // returned invoices; the products differ from the ICMS base: remarks.
+    seleciona({devolucao({.produtos = 10, .notas = 4, .descontos = {{"SF", 7, 17.5}}, .cliente = 503,
+                          .clienteNotas = 503, .descricaoPedido = "CORTE ESPECIAL DO PEDIDO", .base = 200})});
+    EXPECT_FALSE(imprimeTeboRuvi());
+    ASSERT_EQ(sink.jobs.size(), 1);
+    expectGoldenIn(goldenDir(QStringLiteral("layouts")), QStringLiteral("devolucao_teboruvi.txt"), sink.transcript().toUtf8());
+    // 14 products and two discounts.
+    seleciona({devolucao({.produtos = 14, .notas = 2, .descontos = {{"PR", 5, 12.5}, {"CO", 2, 3}}})});
+    EXPECT_FALSE(imprimeVunoTreb());
+    ASSERT_EQ(sink.jobs.size(), 1);
+    expectGoldenIn(goldenDir(QStringLiteral("layouts")), QStringLiteral("devolucao_vunotreb.txt"), sink.transcript().toUtf8());
+}
+
+// The pages without a database: a return of linhas lines valued valor.
+class DevolucaoTeboRuviPaginasTest : public DevolucaoZelmurPaginasTest {
+protected:
+    void compoe(const devolucao_teboruvi::MembroTeboRuvi& m, int linhas, double valor)
+    {
+        db::MemTable d, i, notas;
+        campos(d, {"DESCRICAO_NATUREZA_OPERACAO", "CODIGO_NATUREZA_OPERACAO", "RAZAO_SOCIAL_CLIENTE", "TIPO_PESSOA",
+                   "CGC_CLIENTE", "DATA_EMISSAO", "ENDERECO_CLIENTE", "BAIRRO_CLIENTE", "CEP_CLIENTE", "DATA_ENTRADA",
+                   "CIDADE_CLIENTE", "FONE_CLIENTE", "UF_CLIENTE", "INSCRICAO_ESTADUAL_CLIENTE", "SUFRAMA",
+                   "RAZAO_SOCIAL_TRANSPORTADORA", "TIPO_FRETE", "PLACA_VEICULO", "CGC_TRANSPORTADORA",
+                   "ENDERECO_TRANSPORTADORA", "CIDADE_TRANSPORTADORA", "UF_TRANSPORTADORA", "INSCRICAO_ESTADUAL_TRANSP",
+                   "QUANTIDADE_VOLUMES", "ESPECIE_VOLUMES"},
+               {"BASE_ICMS", "IMPOSTO_ICMS", "TOTAL_PRODUTOS", "FRETE", "DESPESAS_ACESSORIAS", "VALOR_TOTAL_IPI",
+                "VALOR_TOTAL", "PESO_BRUTO", "PESO_LIQUIDO"});
+        d.append();
+        d.post();
+        campos(i, {"CODIGO_PRODUTO", "DESCRICAO_PRODUTO", "CODIGO_SITUACAO_TRIBUTARIA", "CODIGO_UNIDADE_MEDIDA",
+                   "CODIGO_NATUREZA_OPERACAO", "CLASSIFICACAO_FISCAL"},
+               {"PESO", "QUANTIDADE", "VALOR_UNITARIO", "VALOR_TOTAL_PRODUTO", "ALIQUOTA_ICMS"});
+        for (int k = 0; k < linhas; ++k) {
+            i.append();
+            i.fieldByName(QStringLiteral("CODIGO_PRODUTO")).setValue(QString::number(100 + k));
+            i.fieldByName(QStringLiteral("VALOR_TOTAL_PRODUTO")).setValue(valor);
+            i.post();
+        }
+        campos(notas, {"NOTA_SAIDA", "DATA_EMISSAO"}, {});
+        TRDprint rd;
+        rd.TamanhoQteLinhas = m.pagina.linhas;
+        rd.TamanhoQteColunas = m.pagina.colunas;
+        rd.TamanhoQteLPP = m.pagina.lpp;
+        rd.FonteTamanhoPadrao = m.pagina.fonte;
+        rd.AceitaTextoLargo = true;
+        rd.Abrir();
+        familia_nota_devolucao::DevolucaoEmCurso em{rd, d, i, 5001};
+        devolucao_teboruvi::ImprimeDevolucao(em, m, notas, nullptr);
+        rd.Fechar();
+    }
+};
+
+TEST_F(DevolucaoTeboRuviPaginasTest, PagesHoldTheirCountAndAFullLastPageBreaks)
+{
+    const auto& tebo = FormularioDevolucaoTeboRuvi();
+    const auto& vuno = FormularioDevolucaoVunoTreb();
+    const QString autorizada = QStringLiteral("EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32");
+    const QString pontos(43, u'.');
+    using Textos = std::vector<std::tuple<int, int, int, QString>>; // page, row, column, text
+    struct Caso {
+        const char* nome;
+        const devolucao_teboruvi::MembroTeboRuvi& m;
+        int linhas;
+        double valor;
+        int paginas;
+        Textos esperado;
+    } casos[] = {
+        {"teboruvi 11: one page", tebo, 11, 10, 1,
+         {{1, 25, 2, "  100"}, {1, 35, 2, "  110"}, {1, 36, 8, ""}, {1, 65, 13, ""}, {1, 69, 71, "005001"}}},
+        {"teboruvi 12", tebo, 12, 10, 2,
+         {{1, 36, 8, "A TRANSPORTAR" + pontos + "     110,00"}, {1, 37, 8, autorizada}, {1, 47, 2, QString(10, u'*')},
+          {1, 65, 13, "Folha 01 / 02 - Continua..."}, {1, 69, 71, "005001"}, {2, 25, 8, "DE TRANSPORTE" + pontos + "     110,00"},
+          {2, 26, 2, "  111"}, {2, 65, 13, "Folha 02 / 02"}, {2, 69, 71, "005001"}}},
+        {"teboruvi 22: a third page without lines", tebo, 22, 10, 3,
+         {{2, 26, 2, "  111"}, {2, 36, 2, "  121"}, {2, 65, 13, "Folha 02 / 02 - Continua..."}, {3, 25, 8, ""},
+          {3, 65, 13, "Folha 02 / 02"}}},
+        {"teboruvi 23: row 37 the authorisation after the carry line", tebo, 23, 10, 3,
+         {{2, 37, 8, autorizada}, {3, 25, 8, "DE TRANSPORTE" + pontos + "     220,00"}, {3, 26, 2, "  122"}}},
+        {"teboruvi 12 of no value: no brought-forward line", tebo, 12, 0, 2, {{2, 25, 2, "  111"}, {2, 25, 8, ""}}},
+        {"vunotreb 15: one page", vuno, 15, 10, 1, {{1, 32, 1, "  100"}, {1, 46, 1, "  114"}, {1, 89, 153, ""}, {1, 90, 151, "005001"}}},
+        {"vunotreb 16", vuno, 16, 10, 2,
+         {{1, 47, 8, "A TRANSPORTAR" + pontos + "     150,00"}, {1, 60, 3, QString(10, u'*')}, {1, 89, 153, "01 / 02"},
+          {1, 90, 151, "005001"}, {2, 32, 8, "DE TRANSPORTE" + pontos + "     150,00"}, {2, 33, 1, "  115"},
+          {2, 89, 153, "02 / 02"}, {2, 90, 151, "005001"}}},
+        {"vunotreb 30: a third page without lines", vuno, 30, 10, 3,
+         {{2, 47, 1, "  129"}, {2, 89, 153, "02 / 02"}, {3, 32, 8, ""}, {3, 60, 3, "      0,00"}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        sink.jobs.clear();
+        compoe(c.m, c.linhas, c.valor);
+        ASSERT_EQ(sink.jobs.size(), 1);
+        ASSERT_EQ(sink.jobs[0].job.pages.size(), c.paginas);
+        for (const auto& [p, r, col, texto] : c.esperado) {
+            const auto textos = TextosDaPagina(sink.jobs[0].job, p);
+            const auto it = textos.find({r, col});
+            EXPECT_EQ(it == textos.end() ? QString() : it->second, texto) << "page " << p << " r" << r << " c" << col;
+        }
+    }
+}
+
+TEST_F(DevolucaoTeboRuviCasosTest, EachReturnShowsWhatItsRowsHold)
+{
+    using Textos = std::vector<std::tuple<int, int, QString>>;
+    struct Caso {
+        const char* nome;
+        Devolucao d;
+        QString observacao; // the rule's remark (group 71)
+        Textos esperado;
+    } casos[] = {
+        {"equal product lines print once", {.produtos = 1, .descricaoPedido = "CORTE ESPECIAL", .repetido = true}, {},
+         {{25, 8, "CORTE ESPECIAL - 002,5"}, {26, 2, ""}}},
+        {"the reverse natures", {.produtos = 2}, {}, {{25, 31, " 2202.5"}, {26, 31, " 1202"}}},
+        {"a PR discount adds its value", {.produtos = 1, .descontos = {{"PR", 5, 12.5}}}, {},
+         {{26, 8, "DESCONTO PROMOCIONAL.....:  5.00%"}, {26, 65, "     12,50"}, {36, 8, ""}}},
+        {"an E customer", {.cliente = 504}, {},
+         {{14, 53, "00.000.000/0000-00"}, {18, 53, "ISENTO"}, {56, 56, "   1252,50"}, {56, 70, "   1250,00"}}},
+        {"a company's gross weight is left out", {}, {}, {{56, 56, ""}, {14, 53, "11.222.333/0001-81"}}},
+        {"a SUFRAMA customer: its line, no rates", {.produtos = 1, .cliente = 503, .clienteNotas = 503}, {},
+         {{25, 76, ""}, {26, 8, "Cod. Suframa: 200123456"}, {26, 65, ""}}},
+        {"a remark cut at 210", {.base = 200}, QString(300, u'R'),
+         {{62, 2, QString(70, u'R')}, {64, 2, QString(70, u'R')}, {65, 2, ""}}},
+        {"no remarks when the products are the ICMS base", {}, {}, {{62, 2, ""}}},
+        {"four returned invoices: three listed, remarks from 64", {.notas = 4, .base = 200}, {},
+         {{59, 2, "ENTRADA DEVOLUCAO REFERENTE A:"}, {63, 2, ""}, {64, 2, "ICMS DIFERIDO"}}},
+        {"the carrier's tax number punctuated", {}, {}, {{52, 2, "TRANSPORTES RAPIDO SUL LTDA"}, {52, 65, "11.444.777/0001-61"}}},
+        {"a carrier \".\"", {.transportadora = 2}, {}, {{52, 65, "."}}},
+        {"no carrier", {.transportadora = 0}, {}, {{52, 2, "O PROPRIO"}, {52, 65, ""}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec(QStringLiteral("UPDATE korva_ven.item_grupo_icms SET observacao = %1 WHERE sequencial_grupo_icms = 71")
+                 .arg(c.observacao.isEmpty() ? QStringLiteral("'ICMS DIFERIDO'") : u'\'' + c.observacao + u'\''));
+        seleciona({devolucao(c.d)});
+        EXPECT_FALSE(imprimeTeboRuvi());
+        ASSERT_EQ(paginas(), 1);
+        const auto p = pagina();
+        for (const auto& [r, col, texto] : c.esperado) {
+            const auto it = p.find({r, col});
+            EXPECT_EQ(it == p.end() ? QString() : it->second, texto) << "r" << r << " c" << col;
+        }
+    }
+}
+
+// The write-back by the inbound invoice's state; VunoTreb's preview run is
+// marked before the preview shows, printed or not; a refusal writes nothing.
+TEST_F(DevolucaoTeboRuviGravacaoTest, APrintedReturnIsMarkedUnderItsInboundNumber)
+{
+    enum Forma { TeboRuvi, TeboRuviSemDialogo, TeboRuviSemSetup, VunoTreb, VunoTrebSemImprimir, VunoTrebSemSetup };
+    struct Caso {
+        const char* nome;
+        Forma forma;
+        const char* situacao;
+        const char* entrada;
+        QString depois;
+        int trabalhos;
+    } casos[] = {
+        {"teboruvi printed", TeboRuvi, "P", "N", "I/5001", 1},
+        {"teboruvi a reprint written again", TeboRuvi, "I", "N", "I/5001", 1},
+        {"teboruvi its inbound invoice cancelled", TeboRuvi, "P", "C", "P/", 1},
+        {"teboruvi the print dialog refused", TeboRuviSemDialogo, "P", "N", "P/", 0},
+        {"teboruvi the set-up refused", TeboRuviSemSetup, "P", "N", "P/", 0},
+        {"vunotreb printed from the preview", VunoTreb, "P", "N", "I/5001", 1},
+        {"vunotreb the preview closed", VunoTrebSemImprimir, "P", "N", "I/5001", 0},
+        {"vunotreb its inbound invoice printed", VunoTreb, "P", "I", "P/", 1},
+        {"vunotreb the set-up refused", VunoTrebSemSetup, "P", "N", "P/", 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        esvazia();
+        const double id = devolucao({.situacao = c.situacao, .entrada = c.entrada});
+        seleciona({id});
+        const bool abortou = c.forma == TeboRuvi              ? imprimeTeboRuvi()
+                             : c.forma == TeboRuviSemDialogo  ? imprimeTeboRuvi(false)
+                             : c.forma == TeboRuviSemSetup    ? imprimeTeboRuvi(true, false)
+                             : c.forma == VunoTreb            ? imprimeVunoTreb()
+                             : c.forma == VunoTrebSemImprimir ? imprimeVunoTreb(true, false)
+                                                              : imprimeVunoTreb(false);
+        EXPECT_EQ(abortou, c.forma == TeboRuviSemSetup || c.forma == VunoTrebSemSetup);
+        EXPECT_EQ(sink.jobs.size(), c.trabalhos);
+        EXPECT_EQ(estado(id), c.depois);
+    }
 }
 
 } // namespace devolucao_zelmur_teste
