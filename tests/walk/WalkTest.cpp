@@ -2370,3 +2370,57 @@ TEST_F(WalkTest, TheZelmurReturnFormsPrintThroughTheirExports)
     }
     expectFits();
 }
+
+// korva --print ex_impressao_nota_devolucao_teboruvi 9794 and
+// ex_impressao_nota_devolucao_vunotreb 9795: TeboRuvi's print dialog and
+// printer set-up; VunoTreb's set-up and its preview, printed from it; both
+// over two forms, the traseiro under its order item's description, the
+// reverse nature 1.202 in the heading, each return marked under its inbound
+// number.
+TEST_F(WalkTest, TheTeboRuviAndVunoTrebReturnFormsPrintThroughTheirExports)
+{
+    const struct {
+        const char* exportacao;
+        const char* chave;
+        bool previa;
+        const char* depois;
+    } casos[] = {
+        {"ex_impressao_nota_devolucao_teboruvi", "9794", false, "I/3794"},
+        {"ex_impressao_nota_devolucao_vunotreb", "9795", true, "I/3795"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.chave);
+        QFile::remove(pdfFile());
+        const bool previa = c.previa;
+        const auto setup = [previa] {
+            Walker::onNextWindow(QStringLiteral("configuração da impressora"), [previa](QWidget* w) {
+                if (previa)
+                    Walker::onNextWindow(QStringLiteral("visualização da devolução"), [](QWidget* p) {
+                        EXPECT_STREQ(p->metaObject()->className(), "korva::print::PreviewWindow");
+                        EXPECT_TRUE(Walker::texts(p).contains(QStringLiteral("de 2"))) << Walker::texts(p).toStdString();
+                        Walker::click(p, QStringLiteral("Imprimir"));
+                        Walker::click(p, QStringLiteral("Fechar"));
+                    });
+                accept(w, QStringLiteral("configuração da impressora"));
+            });
+        };
+        if (previa)
+            setup();
+        else
+            Walker::onNextWindow(QStringLiteral("impressão da devolução de TeboRuvi"), [setup](QWidget* w) {
+                setup();
+                accept(w, QStringLiteral("impressão da devolução de TeboRuvi"));
+            });
+        printManualInvoices(QString::fromLatin1(c.exportacao), {QString::fromLatin1(c.chave)});
+        EXPECT_TRUE(Walker::settled());
+        EXPECT_EQ(korva::test::paginasPdf(pdfFile()), 2) << pdfFile().toStdString();
+        const QString texto = korva::test::textoPdf(pdfFile());
+        EXPECT_TRUE(texto.contains(QStringLiteral("PECA TRASEIRA BOVINA"))) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(QStringLiteral("1.202"))) << texto.toStdString();
+        EXPECT_EQ(scalar(QStringLiteral("SELECT concat(situacao, '/', numero_nota_entrada) FROM korva_ven.devolucao_cliente "
+                                        "WHERE id_devolucao_cliente = %1").arg(QString::fromLatin1(c.chave))),
+                  QString::fromLatin1(c.depois));
+        EXPECT_TRUE(Walker::takeMessages().isEmpty());
+    }
+    expectFits();
+}
