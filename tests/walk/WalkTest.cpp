@@ -2374,19 +2374,20 @@ TEST_F(WalkTest, TheZelmurReturnFormsPrintThroughTheirExports)
 // korva --print ex_impressao_nota_devolucao_teboruvi 9794 and
 // ex_impressao_nota_devolucao_vunotreb 9795: TeboRuvi's print dialog and
 // printer set-up; VunoTreb's set-up and its preview, printed from it; both
-// over two forms, the traseiro under its order item's description, the
-// reverse nature 1.202 in the heading, each return marked under its inbound
-// number.
+// over two forms, the traseiro under its order item's description
+// (TeboRuvi's lines with the reverse nature of its sale, 1202), each return
+// marked under its inbound number.
 TEST_F(WalkTest, TheTeboRuviAndVunoTrebReturnFormsPrintThroughTheirExports)
 {
     const struct {
         const char* exportacao;
         const char* chave;
         bool previa;
+        const char* natureza; // the lines' reverse nature, else the heading's
         const char* depois;
     } casos[] = {
-        {"ex_impressao_nota_devolucao_teboruvi", "9794", false, "I/3794"},
-        {"ex_impressao_nota_devolucao_vunotreb", "9795", true, "I/3795"},
+        {"ex_impressao_nota_devolucao_teboruvi", "9794", false, "1202", "I/3794"},
+        {"ex_impressao_nota_devolucao_vunotreb", "9795", true, "1.202", "I/3795"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.chave);
@@ -2416,7 +2417,7 @@ TEST_F(WalkTest, TheTeboRuviAndVunoTrebReturnFormsPrintThroughTheirExports)
         EXPECT_EQ(korva::test::paginasPdf(pdfFile()), 2) << pdfFile().toStdString();
         const QString texto = korva::test::textoPdf(pdfFile());
         EXPECT_TRUE(texto.contains(QStringLiteral("PECA TRASEIRA BOVINA"))) << texto.toStdString();
-        EXPECT_TRUE(texto.contains(QStringLiteral("1.202"))) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(QString::fromLatin1(c.natureza))) << texto.toStdString();
         EXPECT_EQ(scalar(QStringLiteral("SELECT concat(situacao, '/', numero_nota_entrada) FROM korva_ven.devolucao_cliente "
                                         "WHERE id_devolucao_cliente = %1").arg(QString::fromLatin1(c.chave))),
                   QString::fromLatin1(c.depois));
