@@ -9,7 +9,7 @@
 --   9794 company 1 (TeboRuvi): 14 items of an invoice billed from an order,
 --        the traseiro under the order item's description, the reverse nature
 --        1202, a discount under the free-zone article and the tax rule's
---        remark, over two forms of 11 lines;
+--        remark on its reduced ICMS base, over two forms of 11 lines;
 --   9795 company 1 (VunoTreb): 18 items of such an invoice, two forms of 15.
 -- korva --demo --print ex_impressao_nota_devolucao_zelmur 9791 (or 9792),
 -- korva --demo --print ex_impressao_nota_devolucao_zelmurcp 9793,
@@ -30,7 +30,7 @@ INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao, tipo_natureza
 VALUES (5102, 'S', 'VENDA DE MERCADORIA ADQUIRIDA DE TERCEIROS', 1202);
 INSERT INTO korva_ven.item_grupo_icms (id_item_grupo_icms, sequencial_grupo_icms, sequencial_categoria_pedido, destino,
                                        codigo_situacao_tributaria, aliquota_icms, codigo_natureza_operacao, observacao)
-VALUES (979, 1, 979, 'CO', '000', 17, 5102, 'PRODUTO DE ORIGEM ANIMAL INSPECIONADO SOB SIF 4471.');
+VALUES (979, 1, 979, 'CO', '000', 17, 5102, 'BASE DE CALCULO DO ICMS REDUZIDA EM 40%.');
 
 DO $$
 DECLARE
@@ -59,7 +59,8 @@ BEGIN
     VALUES (id, id, total, 1202);
     INSERT INTO korva_mat.tributacao_entrada (id_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto,
                                               codigo_tipo_tributacao, base_calculo, aliquota, imposto_creditado)
-    VALUES (id, id, 1, 1, total, 17, round(total * 0.17, 2));
+    VALUES (id, id, 1, 1, CASE WHEN d > 3 THEN round(total * 0.6, 2) ELSE total END, 17,
+            round(CASE WHEN d > 3 THEN total * 0.6 ELSE total END * 0.17, 2));
     INSERT INTO korva_ven.devolucao_cliente (id_devolucao_cliente, sequencial_nota_entrada, situacao, tipo_nota)
     VALUES (id, id, 'P', 'D');
     pedido := CASE WHEN d > 3 THEN 97900 + d END;

@@ -2375,8 +2375,8 @@ TEST_F(WalkTest, TheZelmurReturnFormsPrintThroughTheirExports)
 // ex_impressao_nota_devolucao_vunotreb 9795: TeboRuvi's print dialog and
 // printer set-up; VunoTreb's set-up and its preview, printed from it; both
 // over two forms, the traseiro under its order item's description
-// (TeboRuvi's lines with the reverse nature of its sale, 1202), each return
-// marked under its inbound number.
+// (TeboRuvi's lines with the reverse nature of its sale, 1202, and its tax
+// rule's remark), each return marked under its inbound number.
 TEST_F(WalkTest, TheTeboRuviAndVunoTrebReturnFormsPrintThroughTheirExports)
 {
     const struct {
@@ -2418,6 +2418,7 @@ TEST_F(WalkTest, TheTeboRuviAndVunoTrebReturnFormsPrintThroughTheirExports)
         const QString texto = korva::test::textoPdf(pdfFile());
         EXPECT_TRUE(texto.contains(QStringLiteral("PECA TRASEIRA BOVINA"))) << texto.toStdString();
         EXPECT_TRUE(texto.contains(QString::fromLatin1(c.natureza))) << texto.toStdString();
+        EXPECT_EQ(texto.contains(QStringLiteral("BASE DE CALCULO DO ICMS REDUZIDA")), !previa) << texto.toStdString();
         EXPECT_EQ(scalar(QStringLiteral("SELECT concat(situacao, '/', numero_nota_entrada) FROM korva_ven.devolucao_cliente "
                                         "WHERE id_devolucao_cliente = %1").arg(QString::fromLatin1(c.chave))),
                   QString::fromLatin1(c.depois));
