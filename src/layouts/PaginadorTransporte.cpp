@@ -48,7 +48,7 @@ void NovaFolha(FolhaQuebra& folha)
 void FechaPaginaItens(EstadoPagina& e, const RegraQuebra& r, FolhaQuebra& folha)
 {
     const int acima = r.quebraAcima > 0 ? r.quebraAcima : r.limite;
-    if (e.ItensNaPagina >= r.limite - e.LinhaDeTransporte && e.LinhasItens > acima &&
+    if (e.ItensNaPagina >= r.limite - (r.umaMenosAposTransporte ? e.LinhaDeTransporte : 0) && e.LinhasItens > acima &&
         (!r.soAntesDoFim || e.ItensNaPagina < e.LinhasItens)) {
         e.TransportePendente = QStringLiteral("S");
         e.LinhaAtual += 1;

@@ -63,9 +63,9 @@ struct RegraQuebra {
     // the carried total stays readable.
     std::vector<Marca> anulacao;
     // With the budget, the forms that hold limite lines after the
-    // brought-forward line too and whose full last page does not break
-    // (TeboRuvi, VunoTreb); the carried totals preceded by blanks up to these
-    // widths (0: as formatted).
+    // brought-forward line too (in FechaPaginaItens as well) and whose full
+    // last page does not break (TeboRuvi, VunoTreb); the carried totals
+    // preceded by blanks up to these widths (0: as formatted).
     bool umaMenosAposTransporte = true;
     bool quebraNoFim = true;
     int larguraTransportar = 0, larguraTransporte = 0;

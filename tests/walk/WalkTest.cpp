@@ -2667,3 +2667,93 @@ TEST_F(WalkTest, TheTitleDetailIssuesAComplementaryTitleAndUndoesIt)
               QStringLiteral("0"));
     expectFits();
 }
+
+// korva --print ex_impressao_nota_devolucao_zelmurcp 9793 and
+// ex_impressao_nota_devolucao_zelmur 9791, 9792: the return screen's print
+// dialog, the forms with the total carried, each return marked; 9792 of
+// company 6 prints on that company's form. ZelmurCP draws the number after
+// the company's series '6' invoice 7120.
+TEST_F(WalkTest, TheZelmurReturnFormsPrintThroughTheirExports)
+{
+    const struct {
+        const char* exportacao;
+        const char* chave;
+        int paginas;
+        const char* depois;
+    } casos[] = {
+        {"ex_impressao_nota_devolucao_zelmurcp", "9793", 2, "I/7121"},
+        {"ex_impressao_nota_devolucao_zelmur", "9791", 3, "I/3791"},
+        {"ex_impressao_nota_devolucao_zelmur", "9792", 2, "I/3792"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.chave);
+        QFile::remove(pdfFile());
+        Walker::onNextWindow(QStringLiteral("impressão das devoluções de Zelmur"),
+                             [](QWidget* w) { accept(w, QStringLiteral("impressão das devoluções de Zelmur")); });
+        printManualInvoices(QString::fromLatin1(c.exportacao), {QString::fromLatin1(c.chave)});
+        EXPECT_TRUE(Walker::settled());
+        EXPECT_EQ(korva::test::paginasPdf(pdfFile()), c.paginas) << pdfFile().toStdString();
+        EXPECT_TRUE(korva::test::textoPdf(pdfFile()).contains(QStringLiteral("TRASEIRO BOVINO RESFRIADO")));
+        EXPECT_EQ(scalar(QStringLiteral("SELECT concat(situacao, '/', numero_nota_entrada) FROM korva_ven.devolucao_cliente "
+                                        "WHERE id_devolucao_cliente = %1").arg(QString::fromLatin1(c.chave))),
+                  QString::fromLatin1(c.depois));
+        EXPECT_TRUE(Walker::takeMessages().isEmpty());
+    }
+    expectFits();
+}
+
+// korva --print ex_impressao_nota_devolucao_teboruvi 9794 and
+// ex_impressao_nota_devolucao_vunotreb 9795: TeboRuvi's print dialog and
+// printer set-up; VunoTreb's set-up and its preview, printed from it; both
+// over two forms, the traseiro under its order item's description
+// (TeboRuvi's lines with the reverse nature of its sale, 1202, and its tax
+// rule's remark), each return marked under its inbound number.
+TEST_F(WalkTest, TheTeboRuviAndVunoTrebReturnFormsPrintThroughTheirExports)
+{
+    const struct {
+        const char* exportacao;
+        const char* chave;
+        bool previa;
+        const char* natureza; // the lines' reverse nature, else the heading's
+        const char* depois;
+    } casos[] = {
+        {"ex_impressao_nota_devolucao_teboruvi", "9794", false, "1202", "I/3794"},
+        {"ex_impressao_nota_devolucao_vunotreb", "9795", true, "1.202", "I/3795"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.chave);
+        QFile::remove(pdfFile());
+        const bool previa = c.previa;
+        const auto setup = [previa] {
+            Walker::onNextWindow(QStringLiteral("configuração da impressora"), [previa](QWidget* w) {
+                if (previa)
+                    Walker::onNextWindow(QStringLiteral("visualização da devolução"), [](QWidget* p) {
+                        EXPECT_STREQ(p->metaObject()->className(), "korva::print::PreviewWindow");
+                        EXPECT_TRUE(Walker::texts(p).contains(QStringLiteral("de 2"))) << Walker::texts(p).toStdString();
+                        Walker::click(p, QStringLiteral("Imprimir"));
+                        Walker::click(p, QStringLiteral("Fechar"));
+                    });
+                accept(w, QStringLiteral("configuração da impressora"));
+            });
+        };
+        if (previa)
+            setup();
+        else
+            Walker::onNextWindow(QStringLiteral("impressão da devolução de TeboRuvi"), [setup](QWidget* w) {
+                setup();
+                accept(w, QStringLiteral("impressão da devolução de TeboRuvi"));
+            });
+        printManualInvoices(QString::fromLatin1(c.exportacao), {QString::fromLatin1(c.chave)});
+        EXPECT_TRUE(Walker::settled());
+        EXPECT_EQ(korva::test::paginasPdf(pdfFile()), 2) << pdfFile().toStdString();
+        const QString texto = korva::test::textoPdf(pdfFile());
+        EXPECT_TRUE(texto.contains(QStringLiteral("PECA TRASEIRA BOVINA"))) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(QString::fromLatin1(c.natureza))) << texto.toStdString();
+        EXPECT_EQ(texto.contains(QStringLiteral("BASE DE CALCULO DO ICMS REDUZIDA")), !previa) << texto.toStdString();
+        EXPECT_EQ(scalar(QStringLiteral("SELECT concat(situacao, '/', numero_nota_entrada) FROM korva_ven.devolucao_cliente "
+                                        "WHERE id_devolucao_cliente = %1").arg(QString::fromLatin1(c.chave))),
+                  QString::fromLatin1(c.depois));
+        EXPECT_TRUE(Walker::takeMessages().isEmpty());
+    }
+    expectFits();
+}

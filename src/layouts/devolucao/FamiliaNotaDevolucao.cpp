@@ -80,6 +80,19 @@ void MarcaImpressa(double id, double numero, double empresa)
 
 namespace {
 
+// The return on d's current row marked printed under numero.
+void Marca(db::Dataset& d, double numero, const QString& programa)
+{
+    db::Query marca;
+    marca.setSql(QStringLiteral("SELECT %1korva_ven.pkg_devolucao__marca_impressa(:id_devolucao_cliente, :nota, "
+                                ":empresa) marcadas")
+                     .arg(programa.isEmpty() ? QString() : programa + u' '));
+    marca.paramByName(QStringLiteral("id_devolucao_cliente")).setAsFloat(Numero(d, "ID_DEVOLUCAO_CLIENTE"));
+    marca.paramByName(QStringLiteral("nota")).setAsFloat(numero);
+    marca.paramByName(QStringLiteral("empresa")).setAsFloat(Numero(d, "CODIGO_EMPRESA"));
+    marca.open();
+}
+
 // The write-back of a return printed under its inbound invoice's number; a
 // printed or cancelled one is not written.
 void GravaNumeroDaEntrada(db::Query& d, const QString& programa)
@@ -87,14 +100,7 @@ void GravaNumeroDaEntrada(db::Query& d, const QString& programa)
     const QString situacao = Texto(d, "SITUACAO_DEVOLUCAO");
     if (situacao == QLatin1String("I") || situacao == QLatin1String("C"))
         return;
-    db::Query marca;
-    marca.setSql(QStringLiteral("SELECT %1korva_ven.pkg_devolucao__marca_impressa(:id_devolucao_cliente, :nota, "
-                                ":empresa) marcadas")
-                     .arg(programa.isEmpty() ? QString() : programa + u' '));
-    marca.paramByName(QStringLiteral("id_devolucao_cliente")).setAsFloat(Numero(d, "ID_DEVOLUCAO_CLIENTE"));
-    marca.paramByName(QStringLiteral("nota")).setAsFloat(Numero(d, "NOTA_ENTRADA"));
-    marca.paramByName(QStringLiteral("empresa")).setAsFloat(Numero(d, "CODIGO_EMPRESA"));
-    marca.open();
+    Marca(d, Numero(d, "NOTA_ENTRADA"), programa);
 }
 
 } // namespace
@@ -204,6 +210,14 @@ QStringList SqlItens(const ConsultaItensDevolucao& c)
     return Acrescenta(sql, c.acrescenta, int(sql.indexOf(QStringLiteral("  FROM KORVA_VEN.DEVOLUCAO_CLIENTE_ITEM"))));
 }
 
+void GravaPelaEntrada(db::Dataset& d, double numero, const QString& programa)
+{
+    const QString situacao = Texto(d, "SITUACAO");
+    if (situacao == QLatin1String("I") || situacao == QLatin1String("C"))
+        return;
+    Marca(d, numero, programa);
+}
+
 void ImprimeDevolucoes(QObject* owner, TRDprint& rd, const MembroDevolucao& membro)
 {
     rd.FonteTamanhoPadrao = membro.fonte;
@@ -233,9 +247,10 @@ void ImprimeDevolucoes(QObject* owner, TRDprint& rd, const MembroDevolucao& memb
     corrida.Executa([&] {
         bool travada = false;
         for (bool primeira = true; !devolucoes->eof(); devolucoes->next(), primeira = false) {
-            const double numero = membro.numeroDaEntrada ? Numero(*devolucoes, "NOTA_ENTRADA")
-                                  : membro.numera         ? membro.numera(*devolucoes, travada)
-                                                          : NumeraSobTrava(*devolucoes, travada);
+            const double numero = membro.numeraNoMembro    ? 0
+                                  : membro.numeroDaEntrada ? Numero(*devolucoes, "NOTA_ENTRADA")
+                                  : membro.numera          ? membro.numera(*devolucoes, travada)
+                                                           : NumeraSobTrava(*devolucoes, travada);
             auto* itens = new db::Query(owner);
             itens->setSql(membro.itens.isEmpty() ? SqlItens(membro.consultaItens) : membro.itens);
             itens->paramByName(QStringLiteral("ID_DEVOLUCAO_CLIENTE")).setAsFloat(Numero(*devolucoes, "ID_DEVOLUCAO_CLIENTE"));
@@ -246,7 +261,7 @@ void ImprimeDevolucoes(QObject* owner, TRDprint& rd, const MembroDevolucao& memb
                 rd.Novapagina();
             DevolucaoEmCurso d{rd, *devolucoes, *itens, numero};
             membro.imprime(d);
-            if (membro.numeroDaEntrada)
+            if (membro.numeroDaEntrada && !membro.numeraNoMembro)
                 GravaNumeroDaEntrada(*devolucoes, membro.programa);
             if (membro.depois)
                 membro.depois(d);

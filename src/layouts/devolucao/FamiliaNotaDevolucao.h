@@ -91,6 +91,9 @@ struct MembroDevolucao {
     // Further values of the member's item query (itens) from the return on
     // the current row.
     std::function<void(db::Query& itens, db::Dataset& devolucao)> preparaItens;
+    // The member draws and writes back each return's number itself, in
+    // imprime, inside the run's transaction: the frame draws nothing.
+    bool numeraNoMembro = false;
 };
 
 // The frame's numbering: a printed return its inbound invoice's number; one
@@ -104,6 +107,10 @@ std::optional<double> NumeroGravado(double devolucao);
 // The write-back of a return printed under numero (the counter never moved
 // back); refuses a return deleted meanwhile.
 void MarcaImpressa(double devolucao, double numero, double empresa);
+// The write-back of the return on d's current row under numero, unless its
+// inbound invoice is printed or cancelled ('I', 'C'); programa is the
+// statement's comment.
+void GravaPelaEntrada(db::Dataset& d, double numero, const QString& programa);
 
 // Prints the selection on one job in one transaction: per return its form
 // number (a printed one its inbound invoice's number; one whose inbound

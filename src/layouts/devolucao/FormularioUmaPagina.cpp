@@ -47,19 +47,6 @@ QStringList Endereco(bool propriedade)
             QStringLiteral("       DECODE(CLIENTE.UF, 'EX', '', CLIENTE.UF) UF_CLIENTE,")};
 }
 
-// The returned invoices, heading first; none: nothing.
-void NotasDaDevolucao(TRDprint& rd, db::Query& notas, const NotasDevolvidas& b)
-{
-    if (b.cabecalho == 0 || notas.isEmpty())
-        return;
-    rd.Imp(b.cabecalho, b.coluna, QStringLiteral("ENTRADA DEVOLUCAO REFERENTE A:"));
-    notas.first();
-    for (int k = 1; k <= b.maximo && !notas.eof(); ++k, notas.next())
-        rd.Imp(b.cabecalho + k, b.coluna,
-               QStringLiteral("NOTA FISCAL Nro. ") + Texto(notas, "NOTA_SAIDA") + QStringLiteral(" EMITIDA EM: ") +
-                   Texto(notas, "DATA_EMISSAO"));
-}
-
 void LinhaProduto(TRDprint& rd, int r, db::Dataset& i, const Itens& c)
 {
     rd.Imp(r, c.codigo,
@@ -110,25 +97,9 @@ std::pair<int, bool> AreaDeItens(TRDprint& rd, db::Dataset& devolucao, db::Datas
 
 void Cabecalho(TRDprint& rd, db::Dataset& v, const FormularioUmaPagina& f, double numero)
 {
-    const auto& c = f.cabecalho;
-    const auto t = [&](const char* campo) { return Texto(v, campo); };
-    Imprime(rd, c.xx, QStringLiteral("XX"));
-    Imprime(rd, c.numero, FormatFloat(QStringLiteral("000000"), numero), TFontes{TFonte::expandido});
-    Imprime(rd, c.natureza, t("DESCRICAO_NATUREZA_OPERACAO").left(40), c.fonteNatureza);
-    Imprime(rd, c.cfop, t("CODIGO_NATUREZA_OPERACAO"));
-    Imprime(rd, c.cliente, t("RAZAO_SOCIAL_CLIENTE"));
-    Imprime(rd, c.documento, familia_nota_saida::DocumentoCliente(t("TIPO_PESSOA"), t("CGC_CLIENTE")));
-    Imprime(rd, c.emissao, t("DATA_EMISSAO"));
-    Imprime(rd, c.endereco, t("ENDERECO_CLIENTE"));
-    Imprime(rd, c.bairro, t("BAIRRO_CLIENTE"));
-    Imprime(rd, c.cep, t("CEP_CLIENTE"));
-    Imprime(rd, c.entrada, t("DATA_ENTRADA"));
-    Imprime(rd, c.cidade, t("CIDADE_CLIENTE"));
-    Imprime(rd, c.fone, t("FONE_CLIENTE"));
-    Imprime(rd, c.uf, t("UF_CLIENTE"));
-    Imprime(rd, c.inscricao, t("INSCRICAO_ESTADUAL_CLIENTE"));
+    ImprimeCabecalho(rd, v, f.cabecalho, numero);
     if (f.hora)
-        Imprime(rd, c.hora, t("HORA_ENTRADA"));
+        Imprime(rd, f.cabecalho.hora, Texto(v, "HORA_ENTRADA"));
 }
 
 void Pagina(DevolucaoEmCurso& d, const FormularioUmaPagina& f, db::Query& notas)
@@ -144,7 +115,7 @@ void Pagina(DevolucaoEmCurso& d, const FormularioUmaPagina& f, db::Query& notas)
         notas.close();
         notas.paramByName(QStringLiteral("ID_DEVOLUCAO_CLIENTE")).setAsFloat(Numero(d.devolucao, "ID_DEVOLUCAO_CLIENTE"));
         notas.open();
-        NotasDaDevolucao(rd, notas, f.notas);
+        ImprimeNotasDevolvidas(rd, notas, f.notas);
     }
     Imprime(rd, f.rodape, FormatFloat(QStringLiteral("000000"), d.numero), TFontes{TFonte::expandido});
     if (f.depoisDoRodape)
@@ -227,6 +198,8 @@ QStringList SqlDevolucoes(const FormularioUmaPagina& f, bool propriedade)
     if (f.substituicao)
         sql << QStringLiteral("       , KORVA_FIS.BASE_ICMS_SUBSTITUICAO_ENTR(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) BASE_ICMS_SUBSTITUICAO")
             << QStringLiteral("       , KORVA_FIS.VALOR_ICMS_SUBSTITUICAO_ENTR(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) IMPOSTO_ICMS_SUBSTITUICAO");
+    for (const QString& coluna : f.colunasDevolucao)
+        sql << QStringLiteral("       , ") + coluna;
     sql << QStringList{
         QStringLiteral("  FROM KORVA_VEN.DEVOLUCAO_CLIENTE"),
         QStringLiteral("  JOIN KORVA_MAT.NOTA_ENTRADA ON NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA = DEVOLUCAO_CLIENTE.SEQUENCIAL_NOTA_ENTRADA"),
@@ -284,6 +257,51 @@ QStringList SqlNotasDevolvidas(const QString& programa)
             QStringLiteral(" WHERE DCN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE")};
 }
 
+void ImprimeCabecalho(TRDprint& rd, db::Dataset& v, const struct Cabecalho& c, double numero)
+{
+    const auto t = [&](const char* campo) { return Texto(v, campo); };
+    Imprime(rd, c.xx, QStringLiteral("XX"));
+    Imprime(rd, c.numero, FormatFloat(QStringLiteral("000000"), numero), TFontes{TFonte::expandido});
+    Imprime(rd, c.natureza, t("DESCRICAO_NATUREZA_OPERACAO").left(40), c.fonteNatureza);
+    Imprime(rd, c.cfop, t("CODIGO_NATUREZA_OPERACAO"));
+    Imprime(rd, c.cliente, t("RAZAO_SOCIAL_CLIENTE"));
+    Imprime(rd, c.documento, familia_nota_saida::DocumentoCliente(t("TIPO_PESSOA"), t("CGC_CLIENTE")));
+    Imprime(rd, c.emissao, t("DATA_EMISSAO"));
+    Imprime(rd, c.endereco, t("ENDERECO_CLIENTE"));
+    Imprime(rd, c.bairro, t("BAIRRO_CLIENTE"));
+    Imprime(rd, c.cep, t("CEP_CLIENTE"));
+    Imprime(rd, c.entrada, t("DATA_ENTRADA"));
+    Imprime(rd, c.cidade, t("CIDADE_CLIENTE"));
+    Imprime(rd, c.fone, t("FONE_CLIENTE"));
+    Imprime(rd, c.uf, t("UF_CLIENTE"));
+    Imprime(rd, c.inscricao, t("INSCRICAO_ESTADUAL_CLIENTE"));
+}
+
+void ImprimeNotasDevolvidas(TRDprint& rd, db::Dataset& notas, const NotasDevolvidas& b)
+{
+    if (b.cabecalho == 0 || notas.isEmpty())
+        return;
+    rd.Imp(b.cabecalho, b.coluna, QStringLiteral("ENTRADA DEVOLUCAO REFERENTE A:"));
+    notas.first();
+    for (int k = 1; k <= b.maximo && !notas.eof(); ++k, notas.next())
+        rd.Imp(b.cabecalho + k, b.coluna,
+               QStringLiteral("NOTA FISCAL Nro. ") + Texto(notas, "NOTA_SAIDA") + QStringLiteral(" EMITIDA EM: ") +
+                   Texto(notas, "DATA_EMISSAO"));
+}
+
+void PreparaDevolucoes(QObject* owner, db::Query& devolucoes, const FormularioUmaPagina& f)
+{
+    auto* propriedade = new db::Query(owner);
+    propriedade->setSql(SqlPropriedade(f.programa));
+    propriedade->paramByName(QStringLiteral("propriedade")).setAsFloat(layouts::Contexto().propriedadeRural.toDouble());
+    propriedade->open();
+    const bool daPropriedade = !propriedade->isEmpty();
+    devolucoes.setSql(SqlDevolucoes(f, daPropriedade));
+    if (daPropriedade)
+        for (const char* campo : {"endereco", "bairro", "inscricao_produtor", "cidade", "cep", "uf"})
+            devolucoes.paramByName(QString::fromLatin1(campo)).setAsString(Texto(*propriedade, campo));
+}
+
 void ImprimeUmaPagina(QObject* owner, TRDprint* rd, const FormularioUmaPagina& f)
 {
     familia_nota_devolucao::MembroDevolucao membro;
@@ -295,17 +313,7 @@ void ImprimeUmaPagina(QObject* owner, TRDprint* rd, const FormularioUmaPagina& f
     membro.setup = true;
     membro.numeroDaEntrada = true;
     membro.programa = f.programa;
-    membro.devolucoes = [owner, &f](db::Query& devolucoes) {
-        auto* propriedade = new db::Query(owner);
-        propriedade->setSql(SqlPropriedade(f.programa));
-        propriedade->paramByName(QStringLiteral("propriedade")).setAsFloat(layouts::Contexto().propriedadeRural.toDouble());
-        propriedade->open();
-        const bool daPropriedade = !propriedade->isEmpty();
-        devolucoes.setSql(SqlDevolucoes(f, daPropriedade));
-        if (daPropriedade)
-            for (const char* campo : {"endereco", "bairro", "inscricao_produtor", "cidade", "cep", "uf"})
-                devolucoes.paramByName(QString::fromLatin1(campo)).setAsString(Texto(*propriedade, campo));
-    };
+    membro.devolucoes = [owner, &f](db::Query& devolucoes) { PreparaDevolucoes(owner, devolucoes, f); };
     membro.itens = SqlItens(f.programa);
     auto* notas = new db::Query(owner);
     notas->setSql(SqlNotasDevolvidas(f.programa));

@@ -16,6 +16,7 @@ namespace korva {
 class TRDprint;
 namespace db {
 class Dataset;
+class Query;
 } // namespace db
 namespace familia_nota_devolucao {
 struct DevolucaoEmCurso;
@@ -63,6 +64,8 @@ struct FormularioUmaPagina {
     QString programa{}; // comment after the first word of every query
     // The return query's time of entry and its ICMS substitution columns.
     bool hora = true, substituicao = true;
+    // Further columns of the return query (expression and alias).
+    QStringList colunasDevolucao{};
     Cabecalho cabecalho;
     Itens itens;
     blocos_nota::BlocoTotais totais;
@@ -89,6 +92,13 @@ QStringList SqlPropriedade(const QString& programa);
 QStringList SqlDevolucoes(const FormularioUmaPagina& f, bool propriedade);
 QStringList SqlItens(const QString& programa);
 QStringList SqlNotasDevolvidas(const QString& programa);
+
+// The header's cells of a return under its form number; the returned
+// invoices' block; the return query with the calling screen's property's
+// address when it has a row, else the customer's.
+void ImprimeCabecalho(TRDprint& rd, db::Dataset& devolucao, const Cabecalho& c, double numero);
+void ImprimeNotasDevolvidas(TRDprint& rd, db::Dataset& notas, const NotasDevolvidas& b);
+void PreparaDevolucoes(QObject* owner, db::Query& devolucoes, const FormularioUmaPagina& f);
 
 // Prints the returns selected under key 0 on the form, in one run: RD's
 // set-up after Abrir (a refusal prints and writes nothing), the customer's
