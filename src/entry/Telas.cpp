@@ -14,6 +14,8 @@
 
 #include "finance/U_Titulo_Pagar.h"
 
+#include "shipping/fretes/U_Fretes_CTRC.h"
+
 #include <cstring>
 #include <memory>
 
@@ -55,6 +57,15 @@ void abreTitulosPagar()
     F_Titulo_Pagar = lista.get();
     ui::Dialogs::instance().showModal(lista.get());
     F_Titulo_Pagar = nullptr;
+}
+
+// The freight bills of the current company, as billing's freight options open them.
+void abreFretesCtrc()
+{
+    std::unique_ptr<TF_Fretes_CTRC> lista(new TF_Fretes_CTRC());
+    F_Fretes_CTRC = lista.get();
+    ui::Dialogs::instance().showModal(lista.get());
+    F_Fretes_CTRC = nullptr;
 }
 
 struct Tela {
@@ -100,6 +111,8 @@ const Tela kTelas[] = {
     // ---- Cattle purchase order: the centre on the order of key 26 (edoc) ----
     {"ordem-compra", &abreOrdemCompra},
     {"titulos-pagar", abreTitulosPagar},
+    // The freight bills (CTRC) of the current company.
+    {"fretes-ctrc", abreFretesCtrc},
 };
 
 } // namespace

@@ -26,6 +26,8 @@ const ScreenName kScreens[] = {
     {"ordem-compra", 26},
     // Payable titles: the list opens with its own search, no keys.
     {"titulos-pagar", std::nullopt, std::nullopt, "korva::TF_Titulo_Pagar"},
+    // The freight bills: the list opens on the current company, no keys.
+    {"fretes-ctrc", std::nullopt, std::nullopt, "korva::TF_Fretes_CTRC"},
 };
 
 } // namespace

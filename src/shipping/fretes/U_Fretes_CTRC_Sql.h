@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace korva::fretes_ctrc {
+
+// Q_Fretes: a company's bills of the ticked states over a period, as an inline
+// view whose derived columns a caller may filter (the outer WHERE).
+QString SqlFretes();
+// upd_Fretes.
+QStringList InsertFretes();
+QStringList ModifyFretes();
+QStringList DeleteFretes();
+
+// Q_Empresa and Q_Parametros of the list.
+QString SqlEmpresa();
+QString SqlParametros();
+// The title conditions of the focused bill (bound ID_FRETE_CTRC).
+QString SqlVerificaColigada();
+QString SqlTerceiros();
+
+// Q_FreteCTRCNota of the detail and its update statements.
+QString SqlFreteCTRCNota();
+QStringList InsertFreteCTRCNota();
+QStringList ModifyFreteCTRCNota();
+QStringList DeleteFreteCTRCNota();
+
+} // namespace korva::fretes_ctrc
