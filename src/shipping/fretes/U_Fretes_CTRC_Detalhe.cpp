@@ -1,5 +1,6 @@
 #include "shipping/fretes/U_Fretes_CTRC_Detalhe.h"
 
+#include "core/RelogioLocal.h"
 #include "core/U_KORVA.h"
 #include "core/Utilitarios.h"
 #include "db/Field.h"
@@ -28,6 +29,7 @@
 #include "ui/EditMask.h"
 #include "ui/SpeedButton.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QGridLayout>
 #include <QScopeGuard>
@@ -682,7 +684,8 @@ void TF_Fretes_CTRC_Detalhe::MostraCampo(const QString& Campo)
     for (ui::DBRadioGroup* r : findChildren<ui::DBRadioGroup*>())
         if (r->dataField().compare(Campo, Qt::CaseInsensitive) == 0) {
             PageControl1->setCurrentIndex(0);
-            r->setFocus();
+            if (QAbstractButton* b = r->button(qMax(0, r->itemIndex())))
+                b->setFocus();
             return;
         }
 }
@@ -740,7 +743,7 @@ void TF_Fretes_CTRC_Detalhe::FormShow(QObject* Sender)
     if (novo()) {
         f.fieldByName(QStringLiteral("ID_FRETE_CTRC")).setAsFloat(ProximoSequencial(QStringLiteral("KORVA_PEC.SQ_FRETE_CTRC")));
         numera();
-        f.fieldByName(QStringLiteral("DATA_EMISSAO")).setValue(QDateTime(QDate::currentDate(), QTime()));
+        f.fieldByName(QStringLiteral("DATA_EMISSAO")).setValue(QDateTime(RelogioLocal::Agora().date(), QTime()));
         DBEdit_Placa->setInputMask(ui::EditMask::parse(QStringLiteral(">lll 9a99;1; ")).inputMask);
         f.fieldByName(QStringLiteral("QUEMPAGA")).setAsFloat(0);
         f.fieldByName(QStringLiteral("TIPO_PRECO")).setAsFloat(3);

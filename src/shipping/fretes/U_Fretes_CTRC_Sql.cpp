@@ -34,14 +34,6 @@ const char* const kZero[] = {"VALOR_SUBTOTAL", "VALOR_SEC_CAT", "VALOR_DESPESAS"
                              "VALOR_TOTAL", "BASE_CALCULO", "ALIQUOTA", "VALOR_ICMS", "CODIGO_FRETE",
                              "PROPRIEDADE_RURAL_REMETENTE", "PROPRIEDADE_RURAL_DESTINATARIO"};
 
-bool em(const char* c, std::initializer_list<const char*> lista)
-{
-    for (const char* x : lista)
-        if (qstrcmp(c, x) == 0)
-            return true;
-    return false;
-}
-
 template <std::size_t N>
 bool em(const char* c, const char* const (&lista)[N])
 {

@@ -1,0 +1,591 @@
+// The freight-bill list, its detail and carried invoices on the demo's
+// company 1 (fixed clock), as a user reaches them from the list.
+#include "core/RelogioLocal.h"
+#include "core/U_KORVA.h"
+#include "db/Field.h"
+#include "db/Query.h"
+#include "db/Session.h"
+#include "shipping/fretes/U_Frete_CTRC_Nota.h"
+#include "shipping/fretes/U_Fretes_CTRC.h"
+#include "shipping/fretes/U_Fretes_CTRC_Detalhe.h"
+#include "shipping/fretes/U_Fretes_CTRC_Titulo.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestDatabase.h"
+#include "support/UiDriver.h"
+#include "ui/Abort.h"
+#include "ui/DBEdit.h"
+#include "ui/DBGrid.h"
+#include "ui/DBRadioGroup.h"
+#include "ui/DataSource.h"
+#include "ui/DBLineEdit.h"
+#include "ui/Edit.h"
+#include "ui/SpeedButton.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QGroupBox>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+using namespace korva;
+using namespace Qt::Literals::StringLiterals;
+
+namespace fretes_teste {
+
+const QString kRelogio = u"2026-12-16 10:00:00"_s;
+
+class FretesCtrcTest : public test::DbTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        DbTest::SetUpTestSuite();
+        loadDemo(kRelogio);
+    }
+
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        exec(u"SELECT set_config('korva.data_servidor', '%1', false)"_s.arg(kRelogio));
+        exec(u"SELECT korva.pkg_korva__set_empresa(1)"_s);
+        RelogioLocal::Define([] { return QDateTime(QDate(2026, 12, 16), QTime(10, 0)); });
+        ui::setExceptionHandler([this](std::exception_ptr e) {
+            if (!ui::isSilentAbort(e))
+                erros << ui::exceptionText(e);
+        });
+    }
+
+    void TearDown() override
+    {
+        ui::setExceptionHandler(nullptr);
+        RelogioLocal::Define({});
+        EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+        DbTest::TearDown();
+    }
+
+    // A bill copied from the demo's first one with other values (JSON of columns).
+    void frete(int id, const QString& valores = u"{}"_s)
+    {
+        exec(u"INSERT INTO korva_pec.frete_ctrc SELECT (jsonb_populate_record(NULL::korva_pec.frete_ctrc,"
+             " to_jsonb(f) || jsonb_build_object('id_frete_ctrc', %1, 'numero_ctrc', %1) || '%2'::jsonb)).*"
+             " FROM korva_pec.frete_ctrc f WHERE f.id_frete_ctrc = 99701"_s
+                 .arg(id)
+                 .arg(valores));
+    }
+
+    void notaTransportada(int idNota, int idFrete, const char* modelo = "55")
+    {
+        exec(u"INSERT INTO korva_pec.frete_ctrc_nota (id_frete_ctrc_nota, id_frete_ctrc, modelo_nf,"
+             " nota_fiscal_propria, sequencial_nota_saida, numero_documento, serie, data_emissao, valor_total_nf)"
+             " VALUES (%1, %2, '%3', 1, 99701, 4801, '1', '2026-12-15', 18420)"_s.arg(idNota)
+                 .arg(idFrete)
+                 .arg(QLatin1String(modelo)));
+    }
+
+    std::unique_ptr<TF_Fretes_CTRC> abreLista()
+    {
+        auto lista = std::make_unique<TF_Fretes_CTRC>();
+        F_Fretes_CTRC = lista.get();
+        test::UiDriver::activate(lista.get());
+        return lista;
+    }
+
+    // Marks the grid rows of these bills, in this order.
+    static void seleciona(TF_Fretes_CTRC& l, std::initializer_list<int> ids)
+    {
+        l.DBGrid1->clearSelectedRows();
+        for (int id : ids) {
+            ASSERT_TRUE(l.Q_Fretes->locate(u"ID_FRETE_CTRC"_s, id)) << id;
+            l.DBGrid1->setCurrentRowSelected(true);
+        }
+    }
+
+    static void clica(ui::SpeedButton* b)
+    {
+        ASSERT_TRUE(b->isVisible() && b->isEnabled()) << b->objectName().toStdString();
+        test::UiDriver::click(b);
+    }
+
+    QString situacao(int id)
+    {
+        return scalar(u"SELECT situacao || '/' || coalesce(liberado, 0) || '/' || coalesce(situacao_cte, '')"
+                      " FROM korva_pec.frete_ctrc WHERE id_frete_ctrc = %1"_s.arg(id));
+    }
+
+    QStringList erros;
+};
+
+void digita(QLineEdit* e, const QString& texto)
+{
+    ASSERT_TRUE(e->isVisible() && e->isEnabled() && !e->isReadOnly()) << e->objectName().toStdString();
+    test::UiDriver::click(e);
+    e->selectAll();
+    test::UiDriver::type(texto, e);
+}
+
+QString campoFocado()
+{
+    if (auto* e = qobject_cast<ui::DBLineEdit*>(QApplication::focusWidget()))
+        return e->dataField();
+    if (auto* r = qobject_cast<ui::DBRadioGroup*>(QApplication::focusWidget()))
+        return r->dataField();
+    if (QWidget* w = QApplication::focusWidget())
+        if (auto* r = qobject_cast<ui::DBRadioGroup*>(w->parentWidget()))
+            return r->dataField();
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+}
+
+TEST_F(FretesCtrcTest, TheListOpensOnTheCompanysPendingBillsOfTodayWithTheirButtons)
+{
+    test::ScriptedDialogs dialogs;
+    auto lista = abreLista();
+    db::Query& q = *lista->Q_Fretes;
+    QStringList numeros;
+    for (q.first(); !q.eof(); q.next())
+        numeros << q.fieldByName(u"NUMERO_CTRC"_s).asString();
+    EXPECT_EQ(numeros, (QStringList{u"1"_s, u"2"_s, u"5"_s, u"6"_s}));
+    ASSERT_TRUE(q.locate(u"ID_FRETE_CTRC"_s, 99701));
+    EXPECT_EQ(q.fieldByName(u"NOME_REMETENTE"_s).asString(), u"FRIGORIFICO DEMONSTRACAO LTDA"_s);
+    EXPECT_EQ(q.fieldByName(u"PAGO_PAGAR"_s).asString(), u"Pago"_s);
+    EXPECT_EQ(q.fieldByName(u"CODIGO_NATUREZA_OPERACAO"_s).asString(), u"6353"_s);
+    EXPECT_EQ(q.fieldByName(u"UF_PLACA_V"_s).asString(), u"MS"_s);
+    EXPECT_EQ(q.fieldByName(u"DESCRICAO_UNIDADE"_s).asString(), u"KG"_s);
+    EXPECT_EQ(q.fieldByName(u"VALOR_TOTAL"_s).displayText(), u"149,13"_s);
+    // The plant issues CT-e in homologation: the release button shows, rule 3 governs the rest.
+    EXPECT_TRUE(lista->b_liberar_emissao->isVisible());
+    EXPECT_TRUE(lista->B_Exclui->isEnabled());
+    EXPECT_TRUE(lista->B_Imprime->isEnabled());
+    EXPECT_FALSE(lista->B_Cancela->isEnabled());
+    EXPECT_FALSE(lista->B_Libera->isEnabled());
+
+    // All boxes cleared: nothing; the printed and cancelled ones once ticked.
+    lista->CheckBox_Pendentes->click();
+    EXPECT_EQ(q.recordCount(), 0);
+    lista->CheckBox_Impressos->click();
+    lista->CheckBox_Cancelados->click();
+    EXPECT_EQ(q.recordCount(), 2);
+    ASSERT_TRUE(q.locate(u"ID_FRETE_CTRC"_s, 99703));
+    EXPECT_FALSE(lista->B_Exclui->isEnabled());
+    EXPECT_FALSE(lista->B_Imprime->isEnabled());
+    EXPECT_TRUE(lista->B_Cancela->isEnabled());
+    EXPECT_TRUE(lista->B_Libera->isEnabled());
+    dialogs.verify();
+}
+
+// Rules 1-4 of the toolbar by the company's CT-e setting and environment.
+TEST_F(FretesCtrcTest, TheToolbarFollowsTheBillAndTheCompanysCTeSettings)
+{
+    struct Caso {
+        const char* nome;
+        QString utiliza, ambiente;
+        int frete;
+        bool imprime, visualiza, cancela, libera, emissao;
+        const char* legenda;
+    };
+    const Caso casos[] = {
+        {"sem CT-e, pendente", u"0"_s, u"NULL"_s, 99701, true, true, false, false, true, "Libera&r p/ Emissão"},
+        {"sem CT-e, impresso", u"0"_s, u"NULL"_s, 99703, false, true, true, true, true, "Libera&r p/ Emissão"},
+        {"homologação, liberado", u"1"_s, u"2"_s, 99705, true, true, false, false, true, "Libera&r p/ Alteração"},
+        {"homologação, autorizado", u"1"_s, u"2"_s, 99706, true, true, false, false, true, "Libera&r p/ Alteração"},
+        {"produção, impresso", u"1"_s, u"1"_s, 99703, false, false, false, false, true, "Libera&r p/ Emissão"},
+        {"produção, pendente", u"1"_s, u"1"_s, 99701, true, false, false, false, true, "Libera&r p/ Emissão"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec(u"UPDATE korva_ven.parametros SET utiliza_cte = %1, identificacao_ambiente_cte = %2"
+             " WHERE codigo_empresa = 1"_s.arg(c.utiliza, c.ambiente));
+        test::ScriptedDialogs dialogs;
+        auto lista = abreLista();
+        lista->CheckBox_Impressos->click();
+        ASSERT_TRUE(lista->Q_Fretes->locate(u"ID_FRETE_CTRC"_s, c.frete));
+        EXPECT_EQ(lista->b_liberar_emissao->isVisible(), c.utiliza == u"1"_s);
+        EXPECT_EQ(lista->B_Imprime->isEnabled(), c.imprime);
+        EXPECT_EQ(lista->B_Visualiza->isEnabled(), c.visualiza);
+        EXPECT_EQ(lista->B_Cancela->isEnabled(), c.cancela);
+        EXPECT_EQ(lista->B_Libera->isEnabled(), c.libera);
+        EXPECT_EQ(lista->b_liberar_emissao->isEnabled(), c.emissao);
+        EXPECT_EQ(lista->b_liberar_emissao->text(), QString::fromUtf8(c.legenda));
+    }
+    exec(u"UPDATE korva_ven.parametros SET utiliza_cte = 1, identificacao_ambiente_cte = 2 WHERE codigo_empresa = 1"_s);
+}
+
+// A new bill through "&Novo": numbered, priced (1250 kg at 85.30 gives
+// 106.62, the first price's toll not copied), saved.
+TEST_F(FretesCtrcTest, ANewBillIsNumberedPricedAndSaved)
+{
+    const QString antes = scalar(u"SELECT max(id_frete_ctrc) FROM korva_pec.frete_ctrc"_s);
+    test::ScriptedDialogs dialogs;
+    auto lista = abreLista();
+    dialogs.expectModal([&](QWidget* w) {
+        auto* d = qobject_cast<TF_Fretes_CTRC_Detalhe*>(w);
+        EXPECT_TRUE(d);
+        if (!d)
+            return 0;
+        db::Query& f = *lista->Q_Fretes;
+        EXPECT_EQ(f.fieldByName(u"NUMERO_CTRC"_s).asString(), u"7"_s);
+        EXPECT_EQ(f.fieldByName(u"SERIE"_s).asString(), u"U"_s);
+        EXPECT_EQ(f.fieldByName(u"DATA_EMISSAO"_s).asDateTime().date(), QDate(2026, 12, 16));
+        EXPECT_EQ(f.fieldByName(u"TIPO_PRECO"_s).asString(), u"3"_s);
+        EXPECT_EQ(d->PageControl1->currentIndex(), 0);
+        for (auto [campo, valor] : {std::pair{"ID_ENTIDADE_REMETENTE", QVariant(99701)},
+                                    std::pair{"ID_ENTIDADE_DESTINATARIO", QVariant(99702)},
+                                    std::pair{"ID_CIDADE_COLETA", QVariant(5003702)},
+                                    std::pair{"ID_CIDADE_ENTREGA", QVariant(3550308)},
+                                    std::pair{"ID_NATUREZA_CARGA", QVariant(99701)},
+                                    std::pair{"TOTAL_FATURA", QVariant(18420)},
+                                    std::pair{"SITUACAO_TRIBUTACAO_ICMS", QVariant(u"00"_s)},
+                                    std::pair{"CODIGO_NATUREZA_OPERACAO", QVariant(u"6353"_s)}})
+            f.fieldByName(QString::fromLatin1(campo)).setValue(valor);
+        digita(d->DBEdit22, u"99701"_s);
+        test::UiDriver::tab();
+        EXPECT_EQ(f.fieldByName(u"PLACA"_s).asString(), u"RVA2E47"_s);
+        EXPECT_EQ(f.fieldByName(u"MARCA_VEICULO"_s).asString(), u"SCANIA"_s);
+        EXPECT_FALSE(d->DBEdit_Placa->isEnabled());
+        digita(d->DBEdit_PesoFrete, u"1250"_s);
+        digita(d->DBNumEdit7, u"99701"_s);
+        test::UiDriver::tab();
+        EXPECT_DOUBLE_EQ(f.fieldByName(u"VALOR_SUBTOTAL"_s).asFloat(), 106.62);
+        EXPECT_EQ(f.fieldByName(u"TIPO_PRECO"_s).asString(), u"1"_s);
+        EXPECT_EQ(d->L_ValorTonelada->text(), u"85,30"_s);
+        EXPECT_DOUBLE_EQ(f.fieldByName(u"VALOR_PEDAGIO"_s).asFloat(), 0);
+        // A second price copies its toll ("Farinha").
+        digita(d->DBNumEdit7, u"99702"_s);
+        test::UiDriver::tab();
+        EXPECT_EQ(f.fieldByName(u"TIPO_PRECO"_s).asString(), u"2"_s);
+        EXPECT_DOUBLE_EQ(f.fieldByName(u"VALOR_PEDAGIO"_s).asFloat(), 96);
+        EXPECT_DOUBLE_EQ(f.fieldByName(u"VALOR_SUBTOTAL"_s).asFloat(), 150);
+        EXPECT_DOUBLE_EQ(f.fieldByName(u"BASE_CALCULO"_s).asFloat(), 246);
+        // The ICMS of a rate follows a later change of the base.
+        digita(d->DBNumEdit16, u"12"_s);
+        test::UiDriver::tab();
+        EXPECT_NEAR(f.fieldByName(u"VALOR_ICMS"_s).asFloat(), 29.52, 1e-9);
+        digita(d->DBEdit_Outros, u"4"_s);
+        test::UiDriver::tab();
+        EXPECT_NEAR(f.fieldByName(u"VALOR_ICMS"_s).asFloat(), 30.0, 1e-9);
+        clica(d->B_Grava);
+        return 0;
+    });
+    clica(lista->B_Novo);
+    dialogs.verify();
+    const QString id = scalar(u"SELECT max(id_frete_ctrc) FROM korva_pec.frete_ctrc"_s);
+    EXPECT_NE(id, antes);
+    EXPECT_EQ(scalar(u"SELECT concat_ws('|', numero_ctrc, serie, situacao, liberado, situacao_cte, codigo_empresa,"
+                     " valor_subtotal, valor_pedagio, valor_outros, base_calculo, valor_total, codigo_natureza_operacao,"
+                     " to_char(data_emissao, 'DD/MM/YYYY'), to_char(data_retorno, 'DD/MM/YYYY'), placa, nota_propria)"
+                     " FROM korva_pec.frete_ctrc WHERE id_frete_ctrc = %1"_s.arg(id)),
+              u"7|U|P|0|D|1|150.00|96.00|4.00|250.00|250.0000|6353|16/12/2026|16/12/2026|RVA2E47|1"_s);
+}
+
+// The checks before a bill is posted, in order: each refusal names its
+// field, brings its page forward, focuses it, and writes nothing.
+TEST_F(FretesCtrcTest, TheChecksBeforePostRefuseWithTheirFieldFocused)
+{
+    struct Caso {
+        const char* texto;
+        QString campos; // JSON of the bill's values changed from a valid one
+        const char* campo;
+        int pagina;
+        ui::MsgType tipo = ui::MsgType::Information;
+        const char* preparo = nullptr;
+    };
+    const ui::MsgType erro = ui::MsgType::Error;
+    const Caso casos[] = {
+        {"É necessário Informar o número CTRC!", u"{\"NUMERO_CTRC\": null}"_s, "NUMERO_CTRC", 0},
+        {"É necessário Informar a data de Emissão!", u"{\"DATA_EMISSAO\": null}"_s, "DATA_EMISSAO", 0},
+        {"É necessário Informar o Local de Coleta!", u"{\"ID_CIDADE_COLETA\": null}"_s, "ID_CIDADE_COLETA", 1},
+        {"É necessário Informar o Valor da Fatura!", u"{\"TOTAL_FATURA\": null}"_s, "TOTAL_FATURA", 2},
+        {"É necessário Informar o Local da Entrega!", u"{\"ID_CIDADE_ENTREGA\": null}"_s, "ID_CIDADE_ENTREGA", 1},
+        {"É necessário Informar dados do Remetente!", u"{\"ID_ENTIDADE_REMETENTE\": null}"_s, "ID_ENTIDADE_REMETENTE", 0},
+        {"É necessário Informar dados do Destinatário!", u"{\"ID_ENTIDADE_DESTINATARIO\": null}"_s,
+         "ID_ENTIDADE_DESTINATARIO", 0},
+        {"É necessário Informar a Situação Tributária do ICMS!", u"{\"SITUACAO_TRIBUTACAO_ICMS\": null}"_s,
+         "SITUACAO_TRIBUTACAO_ICMS", 0},
+        {"É necessário informar o campo Alíquota de Redução!", u"{\"SITUACAO_TRIBUTACAO_ICMS\": \"20\"}"_s,
+         "ALIQUOTA_REDUCAO", 0},
+        {"É necessário Informar o CFOP.", u"{\"CODIGO_NATUREZA_OPERACAO\": null}"_s, "CODIGO_NATUREZA_OPERACAO", 0},
+        {"É necessário Informar o campo Quem Paga do Frete!", u"{\"QUEMPAGA\": null}"_s, "QUEMPAGA", 0},
+        {"É necessário Informar o campo Código Veículo!", u"{\"CODIGO_VEICULO\": null}"_s, "CODIGO_VEICULO", 0},
+        {"Situação Tributária ICMS inexistente !", u"{\"SITUACAO_TRIBUTACAO_ICMS\": \"99\"}"_s,
+         "SITUACAO_TRIBUTACAO_ICMS", 0, erro},
+        {"O campo Entidade do Remetente não foi informado!", u"{\"ID_ENTIDADE_REMETENTE\": 0}"_s,
+         "ID_ENTIDADE_REMETENTE", 0},
+        {"O campo Entidade do Destinatário não foi informado!", u"{\"ID_ENTIDADE_DESTINATARIO\": 0}"_s,
+         "ID_ENTIDADE_DESTINATARIO", 0},
+        {"O campo Natureza Carga não foi informado!", u"{\"ID_NATUREZA_CARGA\": null}"_s, "ID_NATUREZA_CARGA", 2},
+        {"O campo Local de Coleta não foi informado!", u"{\"ID_CIDADE_COLETA\": 0}"_s, "ID_CIDADE_COLETA", 1},
+        {"O campo Local de Entrega não foi informado!", u"{\"ID_CIDADE_ENTREGA\": 0}"_s, "ID_CIDADE_ENTREGA", 1},
+        {"O campo CFOP não foi informado!", u"{\"CODIGO_NATUREZA_OPERACAO\": null}"_s, "CODIGO_NATUREZA_OPERACAO", 0,
+         ui::MsgType::Information, "UPDATE korva_ven.parametros SET utiliza_cte = 0 WHERE codigo_empresa = 1"},
+        {"Natureza de Operação inexistente !", u"{\"CODIGO_NATUREZA_OPERACAO\": \"5101\"}"_s,
+         "CODIGO_NATUREZA_OPERACAO", 0, erro},
+        {"Esta viagem não possui a mesma placa e motorista informados no CTRC. Deseja Continuar? ",
+         u"{\"ID_VIAGEM_TRANSPORTADORA\": 99701, \"CODIGO_MOTORISTA\": 102}"_s, "ID_VIAGEM_TRANSPORTADORA", 0,
+         ui::MsgType::Confirmation},
+        {"É necessário cadastrar Registro Nacional de Transportadores(RNTRC) no cadastro de Bens!",
+         u"{\"CODIGO_VEICULO\": 99702}"_s, "CODIGO_VEICULO", 0, erro},
+        {"A Categoria de pedido dos parâmetros de venda referente a saídas de fretes está parametrizada para gerar o "
+         "arquivo 70 do Sintegra,e está faltando informar alguns campos referente a nota fiscal transportada, essas "
+         "informações são necessárias para geração do Sintegra. Deseja Continuar? ",
+         u"{\"MODELO_NF_TRANSPORTADA\": null}"_s, "SERIE_NF_TRANSPORTADA", 0, ui::MsgType::Confirmation,
+         "INSERT INTO korva_ven.categoria_pedido (sequencial_categoria_pedido, descricao, registro_70)"
+         " VALUES (99701, 'SAÍDA DE FRETES', 1) ON CONFLICT DO NOTHING;"
+         "UPDATE korva_ven.parametros SET categoria_frete_saida = 99701 WHERE codigo_empresa = 1"},
+    };
+    const QString contagem = u"SELECT count(*) || '/' || sum(coalesce(alterado, 0)) FROM korva_pec.frete_ctrc"_s;
+    const QString antes = scalar(contagem);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        if (c.preparo)
+            exec(QString::fromUtf8(c.preparo));
+        test::ScriptedDialogs dialogs;
+        auto lista = abreLista();
+        ASSERT_TRUE(lista->Q_Fretes->locate(u"ID_FRETE_CTRC"_s, 99701));
+        dialogs.expectModal([&](QWidget* w) {
+            auto* d = qobject_cast<TF_Fretes_CTRC_Detalhe*>(w);
+            EXPECT_TRUE(d);
+            if (!d)
+                return 0;
+            db::Query& f = *lista->Q_Fretes;
+            const QJsonObject o = QJsonDocument::fromJson(c.campos.toUtf8()).object();
+            for (auto it = o.begin(); it != o.end(); ++it)
+                if (it.value().isNull())
+                    f.fieldByName(it.key()).clear();
+                else
+                    f.fieldByName(it.key()).setValue(it.value().toVariant());
+            d->PageControl1->setCurrentIndex(c.pagina == 0 ? 1 : 0);
+            dialogs.expectMessage(QString::fromUtf8(c.texto),
+                                  c.tipo == ui::MsgType::Confirmation ? ui::No : ui::Ok, c.tipo);
+            clica(d->B_Grava);
+            EXPECT_EQ(d->PageControl1->currentIndex(), c.pagina);
+            EXPECT_EQ(campoFocado(), QString::fromLatin1(c.campo));
+            EXPECT_TRUE(d->isVisible());
+            dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
+            d->close();
+            return 0;
+        });
+        clica(lista->B_Altera);
+        dialogs.verify();
+        EXPECT_EQ(scalar(contagem), antes);
+        exec(u"UPDATE korva_ven.parametros SET utiliza_cte = 1, categoria_frete_saida = NULL WHERE codigo_empresa = 1"_s);
+    }
+}
+
+// Deleting, cancelling, back to pending and alteration, rows read back.
+TEST_F(FretesCtrcTest, TheListsActionsChangeTheSelectedBills)
+{
+    frete(99711);
+    frete(99712, u"{\"situacao\": \"I\"}"_s);
+    frete(99713);
+    {
+        SCOPED_TRACE("a selection with a printed bill deletes none");
+        test::ScriptedDialogs dialogs;
+        auto lista = abreLista();
+        lista->CheckBox_Impressos->click();
+        seleciona(*lista, {99711, 99712});
+        ASSERT_TRUE(lista->Q_Fretes->locate(u"ID_FRETE_CTRC"_s, 99711));
+        dialogs.expectMessage(u"Deseja excluir registro?"_s, ui::Yes);
+        dialogs.expectMessage(u"Não é possível excluir o CTRC 99712, pois ele não está pendente!"_s, ui::Ok,
+                              ui::MsgType::Error);
+        clica(lista->B_Exclui);
+        dialogs.verify();
+        EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_pec.frete_ctrc WHERE id_frete_ctrc IN (99711, 99712)"_s), u"2"_s);
+    }
+    {
+        SCOPED_TRACE("two pending bills go in one transaction");
+        test::ScriptedDialogs dialogs;
+        auto lista = abreLista();
+        seleciona(*lista, {99711, 99713});
+        dialogs.expectMessage(u"Deseja excluir registro?"_s, ui::Yes);
+        clica(lista->B_Exclui);
+        dialogs.verify();
+        EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_pec.frete_ctrc WHERE id_frete_ctrc IN (99711, 99713)"_s), u"0"_s);
+    }
+    {
+        SCOPED_TRACE("cancel, then back to pending");
+        test::ScriptedDialogs dialogs;
+        auto lista = abreLista();
+        lista->CheckBox_Impressos->click();
+        lista->CheckBox_Cancelados->click();
+        seleciona(*lista, {99712});
+        dialogs.expectMessage(u"Deseja Realmente Cancelar o CTRC ???"_s, ui::Yes);
+        clica(lista->B_Cancela);
+        dialogs.verify();
+        EXPECT_EQ(situacao(99712), u"C/0/D"_s);
+        EXPECT_EQ(scalar(u"SELECT usuario_cancelamento || to_char(data_cancelamento, ' DD/MM/YYYY HH24:MI')"
+                         " FROM korva_pec.frete_ctrc WHERE id_frete_ctrc = 99712"_s),
+                  UsuarioBanco().trimmed() + u" 16/12/2026 10:00"_s);
+        seleciona(*lista, {99712});
+        dialogs.expectMessage(u"Deseja Voltar o Frete para a Situação Pendente ???"_s, ui::Yes);
+        clica(lista->B_Libera);
+        dialogs.verify();
+        EXPECT_EQ(situacao(99712), u"P/0/D"_s);
+        EXPECT_EQ(scalar(u"SELECT alterado FROM korva_pec.frete_ctrc WHERE id_frete_ctrc = 99712"_s), u"1"_s);
+    }
+    {
+        SCOPED_TRACE("alteration stops at an authorised second bill, the first released");
+        frete(99714, u"{\"liberado\": 1}"_s);
+        frete(99715, u"{\"liberado\": 1, \"situacao_cte\": \"A\"}"_s);
+        frete(99716, u"{\"liberado\": 1}"_s);
+        test::ScriptedDialogs dialogs;
+        auto lista = abreLista();
+        seleciona(*lista, {99714, 99715, 99716});
+        ASSERT_TRUE(lista->Q_Fretes->locate(u"ID_FRETE_CTRC"_s, 99714));
+        ASSERT_EQ(lista->b_liberar_emissao->text(), u"Libera&r p/ Alteração"_s);
+        dialogs.expectMessage(u"Deseja Liberar o Frete para alteração ???"_s, ui::Yes);
+        dialogs.expectMessage(u"Não é possível Alterar o CTRC, pois o CTRC já está autorizado!"_s, ui::Ok,
+                              ui::MsgType::Error);
+        clica(lista->b_liberar_emissao);
+        dialogs.verify();
+        EXPECT_EQ(situacao(99714), u"P/0/D"_s);
+        EXPECT_EQ(situacao(99715), u"P/1/A"_s);
+        EXPECT_EQ(situacao(99716), u"P/1/D"_s);
+    }
+}
+
+// "Libera&r p/ Emissão": every bill of the run carries an invoice; the title
+// dialog by the bill's payer; the documents made and undone.
+TEST_F(FretesCtrcTest, TheReleaseForEmissionGeneratesTheDocumentsOfThePayersSide)
+{
+    frete(99721, u"{\"quempaga\": 1, \"id_entidade_destinatario\": 99702}"_s);
+    frete(99722, u"{\"quempaga\": 1}"_s);
+    notaTransportada(99721, 99721);
+    {
+        SCOPED_TRACE("a bill without invoice stops the run; none generated");
+        test::ScriptedDialogs dialogs;
+        auto lista = abreLista();
+        seleciona(*lista, {99721, 99722});
+        dialogs.expectMessage(u"Não é possível liberar o CTRC para emissão, pois não há notas transportadas cadastradas!"
+                              "\rCTRC: 99722"_s,
+                              ui::Ok, ui::MsgType::Error);
+        clica(lista->b_liberar_emissao);
+        dialogs.verify();
+        EXPECT_EQ(situacao(99721), u"P/0/D"_s);
+    }
+    {
+        SCOPED_TRACE("an outside payer: the receivable side alone");
+        test::ScriptedDialogs dialogs;
+        auto lista = abreLista();
+        seleciona(*lista, {99721});
+        dialogs.expectModal([&](QWidget* w) {
+            auto* t = qobject_cast<TF_Fretes_CTRC_Titulo*>(w);
+            EXPECT_TRUE(t);
+            if (!t)
+                return 0;
+            EXPECT_FALSE(t->Panel1->isVisible());
+            EXPECT_TRUE(t->Panel2->isVisible());
+            EXPECT_EQ(t->height(), 239);
+            EXPECT_EQ(t->Edit3->text(), u"1"_s);
+            EXPECT_EQ(t->L_Edit3->text(), u"Boleto"_s);
+            EXPECT_EQ(t->Edit4->text(), u"99702"_s);
+            EXPECT_EQ(t->Label_Empenho->text(), u"Empenho"_s);
+            t->Vencimento_Receber->setDateTime(QDateTime(QDate(2027, 1, 15), QTime()));
+            clica(t->B_OK);
+            return 0;
+        });
+        clica(lista->b_liberar_emissao);
+        dialogs.verify();
+        EXPECT_EQ(situacao(99721), u"P/1/D"_s);
+        EXPECT_EQ(scalar(u"SELECT concat_ws('|', s.especie, s.serie, s.nota_saida, s.codigo_cliente, t.codigo_cliente,"
+                         " t.valor, t.id_especie_cobranca, t.codigo_empenho, t.codigo_objeto_custo,"
+                         " to_char(t.data_vencimento, 'DD/MM/YYYY'), f.sequencial_nota_entrada IS NULL)"
+                         " FROM korva_pec.frete_ctrc f JOIN korva_mat.nota_saida s"
+                         "   ON s.sequencial_nota_saida = f.sequencial_nota_saida_frete"
+                         " JOIN korva_fin.titulo_receber t ON t.sequencial_nota_saida = s.sequencial_nota_saida"
+                         " WHERE f.id_frete_ctrc = 99721"_s),
+                  u"NFS|U|99721|99702|99702|149.1300|1|99702|99701|15/01/2027|true"_s);
+
+        SCOPED_TRACE("back for alteration: its documents go");
+        ASSERT_TRUE(lista->Q_Fretes->locate(u"ID_FRETE_CTRC"_s, 99721));
+        seleciona(*lista, {99721});
+        dialogs.expectMessage(u"Deseja Liberar o Frete para alteração ???"_s, ui::Yes);
+        clica(lista->b_liberar_emissao);
+        dialogs.verify();
+        EXPECT_EQ(situacao(99721), u"P/0/D"_s);
+        EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_fin.titulo_receber WHERE numero_titulo = '99721'"_s), u"0"_s);
+        EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_mat.nota_saida WHERE nota_saida = 99721"_s), u"0"_s);
+    }
+    {
+        SCOPED_TRACE("an affiliated payer: the inbound invoice, its cost object required");
+        exec(u"UPDATE korva_pec.frete_ctrc SET quempaga = 0 WHERE id_frete_ctrc = 99721"_s);
+        test::ScriptedDialogs dialogs;
+        auto lista = abreLista();
+        seleciona(*lista, {99721});
+        const auto abre = [&](bool comObjeto) {
+            dialogs.expectModal([&, comObjeto](QWidget* w) {
+                auto* t = qobject_cast<TF_Fretes_CTRC_Titulo*>(w);
+                EXPECT_TRUE(t);
+                if (!t)
+                    return 0;
+                EXPECT_TRUE(t->Panel1->isVisible());
+                EXPECT_EQ(t->Panel1->title(), u"Nota de Entrada"_s);
+                EXPECT_FALSE(t->Panel2->isVisible());
+                EXPECT_FALSE(t->Vencimento_Pagar->isVisible());
+                EXPECT_EQ(t->height(), 242);
+                EXPECT_EQ(t->Edit5->text(), u"99701"_s);
+                if (comObjeto) {
+                    digita(t->Edit1, u"99701"_s);
+                    test::UiDriver::tab();
+                    EXPECT_EQ(t->L_Edit1->text(), u"EXPEDIÇÃO"_s);
+                }
+                clica(t->B_OK);
+                return 0;
+            });
+        };
+        abre(false);
+        dialogs.expectMessage(u"Objeto de custo do Titulo a Pagar/Nota Entrada não informado!\r"
+                              "O frete não será impresso."_s,
+                              ui::Ok, ui::MsgType::Error);
+        clica(lista->b_liberar_emissao);
+        dialogs.verify();
+        EXPECT_EQ(situacao(99721), u"P/0/D"_s);
+        abre(true);
+        clica(lista->b_liberar_emissao);
+        dialogs.verify();
+        EXPECT_EQ(situacao(99721), u"P/1/D"_s);
+        EXPECT_EQ(scalar(u"SELECT concat_ws('|', e.codigo_fornecedor, e.numero_nota, e.valor_total,"
+                         " (SELECT count(*) FROM korva_fin.titulo_pagar t"
+                         "   WHERE t.sequencial_nota_entrada = e.sequencial_nota_entrada),"
+                         " f.sequencial_nota_saida_frete IS NULL)"
+                         " FROM korva_pec.frete_ctrc f JOIN korva_mat.nota_entrada e"
+                         "   ON e.sequencial_nota_entrada = f.sequencial_nota_entrada WHERE f.id_frete_ctrc = 99721"_s),
+                  u"99704|99721|149.1300|0|true"_s);
+    }
+    {
+        SCOPED_TRACE("cancelling the dialog stops");
+        frete(99723, u"{\"quempaga\": 1, \"id_entidade_destinatario\": 99705}"_s);
+        notaTransportada(99723, 99723);
+        test::ScriptedDialogs dialogs;
+        auto lista = abreLista();
+        seleciona(*lista, {99723});
+        dialogs.expectModal([&](QWidget* w) {
+            auto* t = qobject_cast<TF_Fretes_CTRC_Titulo*>(w);
+            EXPECT_TRUE(t);
+            if (t)
+                clica(t->B_Cancela);
+            return 0;
+        });
+        dialogs.expectMessage(u"Processo Cancelado!\rO frete não será impresso."_s, ui::Ok, ui::MsgType::Information);
+        clica(lista->b_liberar_emissao);
+        dialogs.verify();
+        EXPECT_EQ(situacao(99723), u"P/0/D"_s);
+    }
+    {
+        SCOPED_TRACE("no title condition: released without dialog, nothing made");
+        exec(u"UPDATE korva_ven.parametros SET gerar_receber_frete_terceiro = 0 WHERE codigo_empresa = 1"_s);
+        test::ScriptedDialogs dialogs;
+        auto lista = abreLista();
+        seleciona(*lista, {99723});
+        clica(lista->b_liberar_emissao);
+        dialogs.verify();
+        exec(u"UPDATE korva_ven.parametros SET gerar_receber_frete_terceiro = 1 WHERE codigo_empresa = 1"_s);
+        EXPECT_EQ(situacao(99723), u"P/1/D"_s);
+        EXPECT_EQ(scalar(u"SELECT concat_ws('|', sequencial_nota_entrada IS NULL, sequencial_nota_saida_frete IS NULL)"
+                         " FROM korva_pec.frete_ctrc WHERE id_frete_ctrc = 99723"_s),
+                  u"true|true"_s);
+    }
+}
+
+} // namespace fretes_teste
