@@ -116,9 +116,9 @@ SELECT 99700 + k, 1, k, 'U', date_trunc('day', korva.sysdate()), date_trunc('day
        situacao, liberado, cte, 'N', 0, 'P', 1, quem, 'I',
        99701, dest, 0, 0, endereco, cidade, uf, 5003702, entrega, 99701,
        volumes, 'CAIXAS', peso, fatura, 1, 1, 99701, 'SCANIA',
-       'RVA2E47', 'MS', 'QAZ7B12', 5003702, 101, 99701, peso, round(peso / 1000 * 85.30, 2),
-       42.50, round(peso / 1000 * 85.30, 2) + 42.50, 12, round((round(peso / 1000 * 85.30, 2) + 42.50) * 0.12, 2), '00',
-       round(peso / 1000 * 85.30, 2) + 42.50, cfop,
+       'RVA2E47', 'MS', 'QAZ7B12', 5003702, 101, 99701, peso, round(peso / 1000.0 * 85.30, 2),
+       42.50, round(peso / 1000.0 * 85.30, 2) + 42.50, 12, round((round(peso / 1000.0 * 85.30, 2) + 42.50) * 0.12, 2), '00',
+       round(peso / 1000.0 * 85.30, 2) + 42.50, cfop,
        0, 1, nota, numero, '1', date_trunc('day', korva.sysdate()) - interval '1 day', fatura, '55', '045871236',
        NULL, 'DEMO'
   FROM (VALUES (1, 'P', 0, 'D', 0, 99702, 'AVENIDA DO ESTADO 4100', 'SAO PAULO', 'SP', 3550308, 1250, 18420.00, 62, 6353, 99701, 4801),

@@ -681,6 +681,12 @@ void TF_Fretes_CTRC_Detalhe::MostraCampo(const QString& Campo)
             w->setFocus();
             return;
         }
+    // The carried invoice's columns have no field of their own here: its page and grid.
+    if (Campo.endsWith(QLatin1String("_NF_TRANSPORTADA"))) {
+        PageControl1->setCurrentIndex(2);
+        DBGrid_Notas->setFocus();
+        return;
+    }
     for (ui::DBRadioGroup* r : findChildren<ui::DBRadioGroup*>())
         if (r->dataField().compare(Campo, Qt::CaseInsensitive) == 0) {
             PageControl1->setCurrentIndex(0);
@@ -780,7 +786,7 @@ void TF_Fretes_CTRC_Detalhe::Grava()
     }
     ExecutaOnExit();
     // Two new bills of one numbering may have read one number: the save
-    // holds the numbering's parameter rows and moves on past a number taken.
+    // holds the numbering's lock and moves on past a number taken.
     db::Session& s = sessao();
     const bool propria = !s.inTransaction();
     if (propria)
@@ -788,10 +794,9 @@ void TF_Fretes_CTRC_Detalhe::Grava()
     try {
         const double empresa = Lista->Empresa();
         const double controla = Lista->Parametro(QStringLiteral("CONTROLA_CTRC_EMPRESA"));
-        consulta(QStringLiteral("SELECT /*PRG# 5112*/ 1 FROM KORVA_VEN.PARAMETROS P"
-                                " WHERE (:CONTROLA = 1 AND P.CODIGO_EMPRESA = :EMPRESA)"
-                                "    OR (NVL(:CONTROLA, 0) = 0 AND NVL(P.CONTROLA_CTRC_EMPRESA, 0) = 0)"
-                                " ORDER BY P.CODIGO_EMPRESA FOR UPDATE"),
+        // One lock per numbering: the company's own, or the one all companies without it share.
+        consulta(QStringLiteral("SELECT /*PRG# 5112*/ PG_ADVISORY_XACT_LOCK(5112, CASE WHEN :CONTROLA = 1"
+                                " THEN CAST(:EMPRESA AS integer) ELSE 0 END)"),
                  {{"EMPRESA", empresa}, {"CONTROLA", controla}});
         const QString escopo = QStringLiteral(
             " FROM KORVA_PEC.FRETE_CTRC F WHERE ((:CONTROLA = 1 AND F.CODIGO_EMPRESA = :EMPRESA)"

@@ -24,7 +24,7 @@ const char* const kGravadas[] = {
 // Written only by the modify statement (set by the checks before post).
 const char* const kSoModify[] = {"ALTERADO", "USUARIO_ALTERACAO", "USUARIO_CANCELAMENTO"};
 // Columns the list reads as they are stored but never writes.
-const char* const kSoLeitura[] = {"SITUACAO", "DATA_CANCELAMENTO", "DATA_INCLUSAO", "USUARIO_INCLUSAO",
+const char* const kSoLeitura[] = {"SITUACAO", "LIBERADO", "DATA_CANCELAMENTO", "DATA_INCLUSAO", "USUARIO_INCLUSAO",
                                   "SEQUENCIAL_NOTA_ENTRADA", "SEQUENCIAL_NOTA_SAIDA_FRETE", "NOTAS_MANIFESTO"};
 // Read under a derived value of the same name (the table's value is written).
 const char* const kDerivadas[] = {"DATA_EMISSAO", "VALOR_SUBTOTAL", "VALOR_TOTAL", "BASE_CALCULO",
