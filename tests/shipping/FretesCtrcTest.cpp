@@ -29,6 +29,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QTabWidget>
+#include <QThread>
 #include <gtest/gtest.h>
 
 using namespace korva;
@@ -584,6 +585,99 @@ TEST_F(FretesCtrcTest, TheReleaseForEmissionGeneratesTheDocumentsOfThePayersSide
                          " FROM korva_pec.frete_ctrc WHERE id_frete_ctrc = 99723"_s),
                   u"t|t"_s);
     }
+}
+
+// The generation's documents by side, as the list hands the sides over
+// (a side left out comes as zeros); undoing removes exactly them.
+TEST_F(FretesCtrcTest, TheGenerationMakesEachSidesDocumentsAndTheUndoRemovesThem)
+{
+    struct Caso {
+        const char* nome;
+        int titulos;         // gerar_titulo_frete_ctrc
+        int quempaga;        // 0 sender (the plant), 1 recipient (an outside customer)
+        double empenhoPagar; // 0: no payable side
+        const char* especie; // "0": no receivable side
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {"affiliated, titles configured: both sides", 1, 0, 99701, "1",
+         "entrada 99704 149.13 | pagar 99704 149.13 20/12/2026 99701 | saida 99701 149.13 | receber 99701 149.13 "
+         "15/01/2027"},
+        {"affiliated, no titles: the inbound invoice alone", 0, 0, 99701, "0", "entrada 99704 149.13"},
+        {"outside payer: the receivable side alone", 0, 1, 0, "1",
+         "saida 99702 149.13 | receber 99702 149.13 15/01/2027"},
+        {"none: nothing", 0, 1, 0, "0", ""},
+    };
+    // The documents present, each side's as a pair (what is absent is left out).
+    const QString documentos = uR"sql(SELECT concat_ws(' | ',
+  (SELECT 'entrada ' || e.codigo_fornecedor || ' ' || e.valor_total FROM korva_mat.nota_entrada e
+    WHERE e.sequencial_nota_entrada = f.sequencial_nota_entrada),
+  (SELECT string_agg('pagar ' || t.codigo_fornecedor || ' ' || t.valor || ' ' || to_char(t.data_vencimento, 'DD/MM/YYYY')
+          || ' ' || t.codigo_empenho, ',') FROM korva_fin.titulo_pagar t WHERE t.sequencial_nota_entrada = f.sequencial_nota_entrada),
+  (SELECT 'saida ' || s.codigo_cliente || ' ' || s.valor_total FROM korva_mat.nota_saida s
+    WHERE s.sequencial_nota_saida = f.sequencial_nota_saida_frete),
+  (SELECT string_agg('receber ' || t.codigo_cliente || ' ' || t.valor || ' ' || to_char(t.data_vencimento, 'DD/MM/YYYY'), ',')
+     FROM korva_fin.titulo_receber t WHERE t.sequencial_nota_saida = f.sequencial_nota_saida_frete))
+  FROM korva_pec.frete_ctrc f WHERE f.id_frete_ctrc = %1)sql"_s;
+    const QString totais = u"SELECT (SELECT count(*) FROM korva_mat.nota_entrada) || '/' || (SELECT count(*) FROM"
+                           " korva_fin.titulo_pagar) || '/' || (SELECT count(*) FROM korva_mat.nota_saida) || '/' ||"
+                           " (SELECT count(*) FROM korva_fin.titulo_receber)"_s;
+    int id = 99730;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ++id;
+        exec(u"UPDATE korva.config_korva SET gerar_titulo_frete_ctrc = %1"_s.arg(c.titulos));
+        frete(id, u"{\"quempaga\": %1}"_s.arg(c.quempaga));
+        const QString antes = scalar(totais);
+        exec(u"SELECT korva_pec.pkg_frete_ctrc__gera_nota(%1, NULL, 'OBS', '2026-12-20', 99701, '%2', '2027-01-15',"
+             " 'OBS R', '99702', %3)"_s.arg(id).arg(QLatin1String(c.especie)).arg(c.empenhoPagar));
+        EXPECT_EQ(scalar(documentos.arg(id)).simplified(), QString::fromLatin1(c.esperado).simplified());
+        exec(u"SELECT korva_pec.pkg_frete_ctrc__desfazer_nota(%1)"_s.arg(id));
+        EXPECT_EQ(scalar(totais), antes);
+        EXPECT_EQ(scalar(documentos.arg(id)), QString());
+    }
+    exec(u"UPDATE korva.config_korva SET gerar_titulo_frete_ctrc = 0"_s);
+
+    SCOPED_TRACE("a settled title refuses the undo, named");
+    frete(99739, u"{\"quempaga\": 1}"_s);
+    exec(u"SELECT korva_pec.pkg_frete_ctrc__gera_nota(99739, 0, '', '2026-12-16', NULL, '1', '2027-01-15', '', '0', 0)"_s);
+    exec(u"UPDATE korva_fin.titulo_receber SET data_baixa = '2026-12-16', valor_recebido = 149.13"
+         " WHERE numero_titulo = '99739'"_s);
+    try {
+        exec(u"SELECT korva_pec.pkg_frete_ctrc__desfazer_nota(99739)"_s);
+        ADD_FAILURE() << "the undo went through";
+    } catch (const std::exception& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(u"O título a receber 99739 do CTRC 99739 já foi baixado!"_s))
+            << e.what();
+    }
+    EXPECT_EQ(scalar(u"SELECT sequencial_nota_saida_frete IS NOT NULL FROM korva_pec.frete_ctrc"
+                     " WHERE id_frete_ctrc = 99739"_s),
+              u"t"_s);
+}
+
+// Two users releasing one bill: the later one finds it generated and leaves it.
+TEST_F(FretesCtrcTest, TwoConnectionsGeneratingOneBillMakeOneSetOfDocuments)
+{
+    frete(99741, u"{\"quempaga\": 1}"_s);
+    const QString chamada = u"SELECT korva_pec.pkg_frete_ctrc__gera_nota(99741, 0, '', '2026-12-16', NULL, '1',"
+                            " '2027-01-15', '', '0', 0)"_s;
+    test::ConnPtr outra = database().connect2();
+    db::Session& s = session();
+    s.startTransaction();
+    EXPECT_EQ(s.exec(chamada).text(0, 0), u"1"_s);
+    ASSERT_TRUE(PQsendQuery(outra.get(), chamada.toUtf8().constData()));
+    // The second waits on the bill's row lock.
+    QThread::msleep(300);
+    ASSERT_TRUE(PQconsumeInput(outra.get()));
+    EXPECT_TRUE(PQisBusy(outra.get()));
+    s.commit();
+    PGresult* r = PQgetResult(outra.get());
+    ASSERT_EQ(PQresultStatus(r), PGRES_TUPLES_OK) << PQresultErrorMessage(r);
+    EXPECT_EQ(QString::fromUtf8(PQgetvalue(r, 0, 0)), u"0"_s);
+    PQclear(r);
+    while ((r = PQgetResult(outra.get())))
+        PQclear(r);
+    EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_fin.titulo_receber WHERE numero_titulo = '99741'"_s), u"1"_s);
 }
 
 } // namespace fretes_teste
