@@ -680,4 +680,77 @@ TEST_F(FretesCtrcTest, TwoConnectionsGeneratingOneBillMakeOneSetOfDocuments)
     EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_fin.titulo_receber WHERE numero_titulo = '99741'"_s), u"1"_s);
 }
 
+// The carried invoices of a bill, from its detail's third page: an own NF-e
+// by its number, then a model 1A refused while an NF-e is stored; an add
+// refused by the bill's own checks opens nothing.
+TEST_F(FretesCtrcTest, TheCarriedInvoicesKeepOneModelPerBill)
+{
+    frete(99751);
+    test::ScriptedDialogs dialogs;
+    auto lista = abreLista();
+    ASSERT_TRUE(lista->Q_Fretes->locate(u"ID_FRETE_CTRC"_s, 99751));
+    dialogs.expectModal([&](QWidget* w) {
+        auto* d = qobject_cast<TF_Fretes_CTRC_Detalhe*>(w);
+        EXPECT_TRUE(d);
+        if (!d)
+            return 0;
+        d->PageControl1->setCurrentIndex(2);
+        dialogs.expectModal([&](QWidget* w2) {
+            auto* n = qobject_cast<TF_Frete_CTRC_Nota*>(w2);
+            EXPECT_TRUE(n);
+            if (!n)
+                return 0;
+            EXPECT_TRUE(n->Panel_NFe->isVisible());
+            EXPECT_FALSE(n->Panel_1A->isVisible());
+            EXPECT_TRUE(n->DBEdit1->isVisible());
+            digita(n->DBEdit1, u"4802"_s);
+            test::UiDriver::tab();
+            EXPECT_EQ(n->L_Chave->text(), u"50261211222333000181550010000048021100048026"_s);
+            clica(n->B_Grava);
+            return 0;
+        });
+        clica(d->B_Adiciona);
+        EXPECT_EQ(d->Q_FreteCTRCNota->recordCount(), 1);
+        EXPECT_EQ(d->Q_FreteCTRCNota->fieldByName(u"NF_PROPRIA_DESCRICAO"_s).asString(), u"PRÓPRIA"_s);
+        EXPECT_EQ(d->Q_FreteCTRCNota->fieldByName(u"CHAVE_ACESSO_NFE"_s).asString(), QString());
+
+        dialogs.expectModal([&](QWidget* w2) {
+            auto* n = qobject_cast<TF_Frete_CTRC_Nota*>(w2);
+            EXPECT_TRUE(n);
+            if (!n)
+                return 0;
+            QAbstractButton* modelo1A = n->RG_Especie->button(1);
+            EXPECT_TRUE(modelo1A->isVisible() && modelo1A->isEnabled());
+            modelo1A->click();
+            EXPECT_TRUE(n->Panel_1A->isVisible());
+            EXPECT_FALSE(n->Panel_NFe->isVisible());
+            EXPECT_TRUE(n->MainTable->fieldByName(u"NUMERO_DOCUMENTO"_s).isNull());
+            digita(n->findChild<ui::DBEdit*>(u"DBEdit_Documento"_s), u"1190"_s);
+            dialogs.expectMessage(u"Não é possível inserir a nota com a espécie informada, pois já existe(m) nota(s) "
+                                  "cadastras com a espécie NFe!\rSomente é possível inserir notas com a mesma espécie."_s,
+                                  ui::Ok, ui::MsgType::Error);
+            clica(n->B_Grava);
+            EXPECT_TRUE(n->isVisible());
+            dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
+            n->close();
+            return 0;
+        });
+        clica(d->B_Adiciona);
+        EXPECT_EQ(d->Q_FreteCTRCNota->recordCount(), 1);
+
+        // The bill's own checks refuse before the invoice screen opens.
+        lista->Q_Fretes->fieldByName(u"SITUACAO_TRIBUTACAO_ICMS"_s).setValue(u"99"_s);
+        dialogs.expectMessage(u"Situação Tributária ICMS inexistente !"_s, ui::Ok, ui::MsgType::Error);
+        clica(d->B_Adiciona);
+        dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
+        d->close();
+        return 0;
+    });
+    clica(lista->B_Altera);
+    dialogs.verify();
+    EXPECT_EQ(scalar(u"SELECT string_agg(concat_ws('/', modelo_nf, nota_fiscal_propria, sequencial_nota_saida,"
+                     " numero_documento), ',') FROM korva_pec.frete_ctrc_nota WHERE id_frete_ctrc = 99751"_s),
+              u"55/1/4802"_s);
+}
+
 } // namespace fretes_teste

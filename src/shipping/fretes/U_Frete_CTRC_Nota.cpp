@@ -142,7 +142,8 @@ void TF_Frete_CTRC_Nota::FormClose(QObject* Sender, TCloseAction& Action)
 
 void TF_Frete_CTRC_Nota::AplicaEspecie()
 {
-    const bool modelo1A = MainTable && MainTable->fieldByName(QStringLiteral("MODELO_NF")).asString() == QLatin1String("1A");
+    // The radio's choice: the field takes it when the radio is left.
+    const bool modelo1A = RG_Especie->itemIndex() == 1;
     Panel_1A->setVisible(modelo1A);
     Panel_NFe->setVisible(!modelo1A);
     resize(width(), modelo1A ? 300 : 200);
