@@ -117,7 +117,7 @@ SELECT 99700 + k, 1, k, 'U', date_trunc('day', korva.sysdate()), date_trunc('day
        99701, dest, 0, 0, endereco, cidade, uf, 5003702, entrega, 99701,
        volumes, 'CAIXAS', peso, fatura, 1, 1, 99701, 'SCANIA',
        'RVA2E47', 'MS', 'QAZ7B12', 5003702, 101, 99701, peso, round(peso / 1000.0 * 85.30, 2),
-       42.50, round(peso / 1000.0 * 85.30, 2) + 42.50, 12, round((round(peso / 1000.0 * 85.30, 2) + 42.50) * 0.12, 2), '00',
+       42.50, round(peso / 1000.0 * 85.30, 2) + 42.50, 12, round((round(peso / 1000.0 * 85.30, 2) + 42.50) * 0.12, 4), '00',
        round(peso / 1000.0 * 85.30, 2) + 42.50, cfop,
        0, 1, nota, numero, '1', date_trunc('day', korva.sysdate()) - interval '1 day', fatura, '55', '045871236',
        NULL, 'DEMO'
@@ -138,7 +138,11 @@ VALUES (99701, 99703, '55', 1, 99703, 4803, '1', date_trunc('day', korva.sysdate
        (99702, 99705, '55', 0, NULL, 3307, '1', date_trunc('day', korva.sysdate()) - interval '2 days', 6101,
         8800.00, 1056.00, 8800.00, 8800.00, '52261211222333000262550010000033071100033071'),
        (99703, 99706, '1A', 0, NULL, 1187, 'D1', date_trunc('day', korva.sysdate()) - interval '2 days', 6101,
-        15100.00, 1812.00, 15100.00, 15100.00, NULL);
+        15100.00, 1812.00, 15100.00, 15100.00, NULL),
+       (99704, 99701, '55', 1, 99701, 4801, '1', date_trunc('day', korva.sysdate()) - interval '1 day', 6101,
+        18420.00, 2210.40, 18420.00, 18420.00, NULL),
+       (99705, 99702, '55', 1, 99702, 4802, '1', date_trunc('day', korva.sysdate()) - interval '1 day', 6101,
+        9875.40, 1185.05, 9875.40, 9875.40, NULL);
 -- The demo's other invoices and titles were keyed by hand: the freight
 -- documents draw their keys past them.
 DO $$
