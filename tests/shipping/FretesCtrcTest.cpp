@@ -753,4 +753,56 @@ TEST_F(FretesCtrcTest, TheCarriedInvoicesKeepOneModelPerBill)
               u"55/1/4802"_s);
 }
 
+// A new bill's number and series by the company's numbering: its own bills,
+// the bills of every company that shares one numbering, the CT-e counter in
+// production, or 1 when the company issues neither way.
+TEST_F(FretesCtrcTest, TheNewBillsNumberFollowsTheCompanysNumbering)
+{
+    // Numbers above any other test's bills.
+    frete(99761, u"{\"numero_ctrc\": 199000}"_s);
+    frete(99762, u"{\"codigo_empresa\": 2, \"numero_ctrc\": 299000}"_s);
+    exec(u"INSERT INTO korva_mat.numero_cte (codigo_empresa, ultimo_numero) VALUES (1, 500)"
+         " ON CONFLICT (codigo_empresa) DO UPDATE SET ultimo_numero = 500"_s);
+    struct Caso {
+        const char* nome;
+        int controla;
+        int utiliza;
+        int ambiente;
+        const char* numero;
+        const char* serie;
+        const char* contador; // the CT-e counter afterwards
+    };
+    const Caso casos[] = {
+        {"the company's own bills, CT-e in homologation", 1, 1, 2, "199001", "U", "500"},
+        {"one numbering shared with company 2", 0, 1, 2, "299001", "U", "500"},
+        {"CT-e in production: the counter", 1, 1, 1, "501", "1", "501"},
+        {"no CT-e environment: 1", 1, 0, 0, "1", "U", "501"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec(u"UPDATE korva_ven.parametros SET controla_ctrc_empresa = %1, utiliza_cte = %2,"
+             " identificacao_ambiente_cte = %3 WHERE codigo_empresa = 1"_s.arg(c.controla).arg(c.utiliza).arg(c.ambiente));
+        test::ScriptedDialogs dialogs;
+        auto lista = abreLista();
+        dialogs.expectModal([&](QWidget* w) {
+            auto* d = qobject_cast<TF_Fretes_CTRC_Detalhe*>(w);
+            EXPECT_TRUE(d);
+            if (!d)
+                return 0;
+            EXPECT_EQ(lista->Q_Fretes->fieldByName(u"NUMERO_CTRC"_s).asString(), QString::fromLatin1(c.numero));
+            EXPECT_EQ(lista->Q_Fretes->fieldByName(u"SERIE"_s).asString(), QString::fromLatin1(c.serie));
+            dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
+            clica(d->B_Sair);
+            return 0;
+        });
+        clica(lista->B_Novo);
+        dialogs.verify();
+        EXPECT_EQ(scalar(u"SELECT ultimo_numero FROM korva_mat.numero_cte WHERE codigo_empresa = 1"_s),
+                  QString::fromLatin1(c.contador));
+    }
+    exec(u"UPDATE korva_ven.parametros SET controla_ctrc_empresa = 1, utiliza_cte = 1, identificacao_ambiente_cte = 2"
+         " WHERE codigo_empresa = 1"_s);
+    exec(u"DELETE FROM korva_pec.frete_ctrc WHERE id_frete_ctrc IN (99761, 99762)"_s);
+}
+
 } // namespace fretes_teste
