@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QThread>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace korva;
@@ -803,6 +804,90 @@ TEST_F(FretesCtrcTest, TheNewBillsNumberFollowsTheCompanysNumbering)
     exec(u"UPDATE korva_ven.parametros SET controla_ctrc_empresa = 1, utiliza_cte = 1, identificacao_ambiente_cte = 2"
          " WHERE codigo_empresa = 1"_s);
     exec(u"DELETE FROM korva_pec.frete_ctrc WHERE id_frete_ctrc IN (99761, 99762)"_s);
+}
+
+// The title dialog of an outside payer's bill, as the release opens it:
+// what the cargo nature fixes is locked, the species is required, and a due
+// date left as prepared is refused once the server's clock has moved on.
+TEST_F(FretesCtrcTest, TheTitleDialogLocksWhatTheNatureFixesAndChecksSpeciesAndDueDate)
+{
+    struct Caso {
+        const char* nome;
+        const char* natureza; // the cargo nature's columns for the case
+        std::function<void(TF_Fretes_CTRC_Titulo&, test::ScriptedDialogs&)> passos;
+        const char* mensagem; // after OK, empty when none
+        const char* situacao;
+    };
+    const Caso casos[] = {
+        {"the nature fixes the receivable account and cost object", "codigo_empenho_receber = 99701, objeto_custo_receber = 99701",
+         [](TF_Fretes_CTRC_Titulo& t, test::ScriptedDialogs&) {
+             EXPECT_EQ(t.Edit4->text(), u"99701"_s);
+             EXPECT_EQ(t.Edit2->text(), u"99701"_s);
+             EXPECT_EQ(t.L_Edit2->text(), u"EXPEDIÇÃO"_s);
+             for (QWidget* w : std::initializer_list<QWidget*>{t.Edit4, t.Edit2, t.b_edit4, t.b_edit2})
+                 EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+             EXPECT_TRUE(t.Edit3->isEnabled());
+             t.Vencimento_Receber->setDateTime(QDateTime(QDate(2027, 1, 15), QTime()));
+         },
+         "", "P/1/D"},
+        {"no species", "codigo_empenho_receber = NULL, objeto_custo_receber = NULL",
+         [](TF_Fretes_CTRC_Titulo& t, test::ScriptedDialogs&) {
+             EXPECT_TRUE(t.Edit4->isEnabled() && t.b_edit2->isEnabled());
+             digita(t.Edit3, QString());
+             test::UiDriver::press(Qt::Key_Delete, t.Edit3);
+             test::UiDriver::tab();
+             EXPECT_EQ(t.L_Edit3->text(), QString());
+         },
+         "Dados para o Titulo a Receber não informados!\rO frete não será impresso.", "P/0/D"},
+        {"the due date as prepared, the clock moved on", "codigo_empenho_receber = NULL, objeto_custo_receber = NULL",
+         [this](TF_Fretes_CTRC_Titulo& t, test::ScriptedDialogs& dialogs) {
+             EXPECT_EQ(t.Vencimento_Receber->dateTime(), QDateTime(QDate(2026, 12, 16), QTime(10, 0)));
+             exec(u"SELECT set_config('korva.data_servidor', '2026-12-16 10:05:00', false)"_s);
+             dialogs.expectMessage(u"Data Inválida para o Vencimento"_s, ui::Ok, ui::MsgType::Information);
+             // Into the date and out to the species, as a user clicks.
+             test::UiDriver::click(t.Vencimento_Receber);
+             test::UiDriver::click(t.Edit3);
+             EXPECT_TRUE(t.Vencimento_Receber->hasFocus());
+             t.Vencimento_Receber->setDateTime(QDateTime(QDate(2027, 1, 15), QTime()));
+         },
+         "", "P/1/D"},
+    };
+    int id = 99770;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ++id;
+        exec(u"SELECT set_config('korva.data_servidor', '%1', false)"_s.arg(kRelogio));
+        exec(u"UPDATE korva_pec.natureza_carga SET %1 WHERE id_natureza_carga = 99701"_s.arg(QLatin1String(c.natureza)));
+        frete(id, u"{\"quempaga\": 1, \"id_entidade_destinatario\": 99702}"_s);
+        notaTransportada(id, id);
+        test::ScriptedDialogs dialogs;
+        auto lista = abreLista();
+        seleciona(*lista, {id});
+        dialogs.expectModal([&](QWidget* w) {
+            auto* t = qobject_cast<TF_Fretes_CTRC_Titulo*>(w);
+            EXPECT_TRUE(t);
+            if (!t)
+                return 0;
+            EXPECT_FALSE(t->Panel1->isVisible());
+            EXPECT_TRUE(t->Panel2->isVisible());
+            c.passos(*t, dialogs);
+            clica(t->B_OK);
+            return 0;
+        });
+        if (*c.mensagem)
+            dialogs.expectMessage(QString::fromUtf8(c.mensagem), ui::Ok, ui::MsgType::Error);
+        clica(lista->b_liberar_emissao);
+        dialogs.verify();
+        EXPECT_EQ(situacao(id), QString::fromLatin1(c.situacao));
+        if (QLatin1String(c.situacao) == "P/1/D")
+            EXPECT_EQ(scalar(u"SELECT concat_ws('|', t.codigo_empenho, t.codigo_objeto_custo, to_char(t.data_vencimento, 'DD/MM/YYYY'))"
+                             " FROM korva_pec.frete_ctrc f JOIN korva_fin.titulo_receber t"
+                             "   ON t.sequencial_nota_saida = f.sequencial_nota_saida_frete WHERE f.id_frete_ctrc = %1"_s.arg(id)),
+                      id == 99771 ? u"99701|99701|15/01/2027"_s : u"99702|99701|15/01/2027"_s);
+    }
+    exec(u"SELECT set_config('korva.data_servidor', '%1', false)"_s.arg(kRelogio));
+    exec(u"UPDATE korva_pec.natureza_carga SET codigo_empenho_receber = NULL, objeto_custo_receber = NULL"
+         " WHERE id_natureza_carga = 99701"_s);
 }
 
 } // namespace fretes_teste
