@@ -102,7 +102,9 @@ INSERT INTO korva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota
 VALUES (99701, 99701, 99701, 1250, 1250, 14.736, 18420.00), (99702, 99702, 99702, 640, 640, 15.43, 9875.40),
        (99703, 99703, 99701, 980, 980, 12.58, 12330.00);
 
--- The bills, dated today so that the list shows them as it opens.
+-- The bills, dated today so that the list shows them as it opens; the
+-- freight value (sub) as the screen rounds weight times rate, the half to
+-- the even neighbour (1,250 kg at 85.30 makes 106.62).
 INSERT INTO korva_pec.frete_ctrc (id_frete_ctrc, codigo_empresa, numero_ctrc, serie, data_emissao, data_retorno,
   situacao, liberado, situacao_cte, tipo_conhecimento, tipo_servico, tipo_frete, tipo_preco, quempaga, tipo_viagem,
   id_entidade_remetente, id_entidade_destinatario, propriedade_rural_remetente, propriedade_rural_destinatario,
@@ -116,18 +118,19 @@ SELECT 99700 + k, 1, k, 'U', date_trunc('day', korva.sysdate()), date_trunc('day
        situacao, liberado, cte, 'N', 0, 'P', 1, quem, 'I',
        99701, dest, 0, 0, endereco, cidade, uf, 5003702, entrega, 99701,
        volumes, 'CAIXAS', peso, fatura, 1, 1, 99701, 'SCANIA',
-       'RVA2E47', 'MS', 'QAZ7B12', 5003702, 101, 99701, peso, round(peso / 1000.0 * 85.30, 2),
-       42.50, round(peso / 1000.0 * 85.30, 2) + 42.50, 12, round((round(peso / 1000.0 * 85.30, 2) + 42.50) * 0.12, 4), '00',
-       round(peso / 1000.0 * 85.30, 2) + 42.50, cfop,
+       'RVA2E47', 'MS', 'QAZ7B12', 5003702, 101, 99701, peso, sub,
+       42.50, sub + 42.50, 12, round((sub + 42.50) * 0.12, 4), '00',
+       sub + 42.50, cfop,
        0, 1, nota, numero, '1', date_trunc('day', korva.sysdate()) - interval '1 day', fatura, '55', '045871236',
        NULL, 'DEMO'
-  FROM (VALUES (1, 'P', 0, 'D', 0, 99702, 'AVENIDA DO ESTADO 4100', 'SAO PAULO', 'SP', 3550308, 1250, 18420.00, 62, 6353, 99701, 4801),
-               (2, 'P', 0, 'D', 1, 99705, 'AVENIDA FERNANDO CORREA 1200', 'CUIABA', 'MT', 5103403, 640, 9875.40, 32, 6353, 99702, 4802),
-               (3, 'I', 0, 'D', 1, 99702, 'AVENIDA DO ESTADO 4100', 'SAO PAULO', 'SP', 3550308, 980, 12330.00, 49, 6353, 99703, 4803),
-               (4, 'C', 0, 'D', 1, 99702, 'AVENIDA DO ESTADO 4100', 'SAO PAULO', 'SP', 3550308, 500, 6200.00, 25, 6353, NULL, NULL),
-               (5, 'P', 1, 'D', 1, 99705, 'AVENIDA FERNANDO CORREA 1200', 'CUIABA', 'MT', 5103403, 720, 8800.00, 36, 6353, NULL, NULL),
-               (6, 'P', 1, 'A', 1, 99702, 'AVENIDA DO ESTADO 4100', 'SAO PAULO', 'SP', 3550308, 1100, 15100.00, 55, 6353, NULL, NULL))
-       AS t(k, situacao, liberado, cte, quem, dest, endereco, cidade, uf, entrega, peso, fatura, volumes, cfop, nota, numero);
+  FROM (VALUES (1, 'P', 0, 'D', 0, 99702, 'AVENIDA DO ESTADO 4100', 'SAO PAULO', 'SP', 3550308, 1250, 18420.00, 62, 6353, 99701, 4801, 106.62),
+               (2, 'P', 0, 'D', 1, 99705, 'AVENIDA FERNANDO CORREA 1200', 'CUIABA', 'MT', 5103403, 640, 9875.40, 32, 6353, 99702, 4802, 54.59),
+               (3, 'I', 0, 'D', 1, 99702, 'AVENIDA DO ESTADO 4100', 'SAO PAULO', 'SP', 3550308, 980, 12330.00, 49, 6353, 99703, 4803, 83.59),
+               (4, 'C', 0, 'D', 1, 99702, 'AVENIDA DO ESTADO 4100', 'SAO PAULO', 'SP', 3550308, 500, 6200.00, 25, 6353, NULL, NULL, 42.65),
+               (5, 'P', 1, 'D', 1, 99705, 'AVENIDA FERNANDO CORREA 1200', 'CUIABA', 'MT', 5103403, 720, 8800.00, 36, 6353, NULL, NULL, 61.42),
+               (6, 'P', 1, 'A', 1, 99702, 'AVENIDA DO ESTADO 4100', 'SAO PAULO', 'SP', 3550308, 1100, 15100.00, 55, 6353, NULL, NULL, 93.83))
+       AS t(k, situacao, liberado, cte, quem, dest, endereco, cidade, uf, entrega, peso, fatura, volumes, cfop, nota, numero,
+             sub);
 UPDATE korva_pec.frete_ctrc SET usuario_cancelamento = 'DEMO', data_cancelamento = korva.sysdate()
  WHERE id_frete_ctrc = 99704;
 INSERT INTO korva_pec.frete_ctrc_nota (id_frete_ctrc_nota, id_frete_ctrc, modelo_nf, nota_fiscal_propria,

@@ -18,6 +18,7 @@
 #include "ui/DBRadioGroup.h"
 #include "ui/DataSource.h"
 #include "ui/DBLineEdit.h"
+#include "ui/DBMemo.h"
 #include "ui/Edit.h"
 #include "ui/SpeedButton.h"
 
@@ -155,7 +156,7 @@ TEST_F(FretesCtrcTest, TheListOpensOnTheCompanysPendingBillsOfTodayWithTheirButt
     EXPECT_EQ(q.fieldByName(u"CODIGO_NATUREZA_OPERACAO"_s).asString(), u"6353"_s);
     EXPECT_EQ(q.fieldByName(u"UF_PLACA_V"_s).asString(), u"MS"_s);
     EXPECT_EQ(q.fieldByName(u"DESCRICAO_UNIDADE"_s).asString(), u"KG"_s);
-    EXPECT_EQ(q.fieldByName(u"VALOR_TOTAL"_s).displayText(), u"149,13"_s);
+    EXPECT_EQ(q.fieldByName(u"VALOR_TOTAL"_s).displayText(), u"149,12"_s);
     // The plant issues CT-e in homologation: the release button shows, rule 3 governs the rest.
     EXPECT_TRUE(lista->b_liberar_emissao->isVisible());
     EXPECT_TRUE(lista->B_Exclui->isEnabled());
@@ -496,7 +497,7 @@ TEST_F(FretesCtrcTest, TheReleaseForEmissionGeneratesTheDocumentsOfThePayersSide
                          "   ON s.sequencial_nota_saida = f.sequencial_nota_saida_frete"
                          " JOIN korva_fin.titulo_receber t ON t.sequencial_nota_saida = s.sequencial_nota_saida"
                          " WHERE f.id_frete_ctrc = 99721"_s),
-                  u"NFS|U|99721|99702|99702|149.13|1|99702|99701|15/01/2027|t"_s);
+                  u"NFS|U|99721|99702|99702|149.12|1|99702|99701|15/01/2027|t"_s);
 
         SCOPED_TRACE("back for alteration: its documents go");
         ASSERT_TRUE(lista->Q_Fretes->locate(u"ID_FRETE_CTRC"_s, 99721));
@@ -551,7 +552,7 @@ TEST_F(FretesCtrcTest, TheReleaseForEmissionGeneratesTheDocumentsOfThePayersSide
                          " f.sequencial_nota_saida_frete IS NULL)"
                          " FROM korva_pec.frete_ctrc f JOIN korva_mat.nota_entrada e"
                          "   ON e.sequencial_nota_entrada = f.sequencial_nota_entrada WHERE f.id_frete_ctrc = 99721"_s),
-                  u"99704|99721|149.13|0|t"_s);
+                  u"99704|99721|149.12|0|t"_s);
     }
     {
         SCOPED_TRACE("cancelling the dialog stops");
@@ -602,11 +603,11 @@ TEST_F(FretesCtrcTest, TheGenerationMakesEachSidesDocumentsAndTheUndoRemovesThem
     };
     const Caso casos[] = {
         {"affiliated, titles configured: both sides", 1, 0, 99701, "1",
-         "entrada 99704 149.13 | pagar 99704 149.13 20/12/2026 99701 | saida 99701 149.13 | receber 99701 149.13 "
+         "entrada 99704 149.12 | pagar 99704 149.12 20/12/2026 99701 | saida 99701 149.12 | receber 99701 149.12 "
          "15/01/2027"},
-        {"affiliated, no titles: the inbound invoice alone", 0, 0, 99701, "0", "entrada 99704 149.13"},
+        {"affiliated, no titles: the inbound invoice alone", 0, 0, 99701, "0", "entrada 99704 149.12"},
         {"outside payer: the receivable side alone", 0, 1, 0, "1",
-         "saida 99702 149.13 | receber 99702 149.13 15/01/2027"},
+         "saida 99702 149.12 | receber 99702 149.12 15/01/2027"},
         {"none: nothing", 0, 1, 0, "0", ""},
     };
     // The documents present, each side's as a pair (what is absent is left out).
@@ -642,7 +643,7 @@ TEST_F(FretesCtrcTest, TheGenerationMakesEachSidesDocumentsAndTheUndoRemovesThem
     SCOPED_TRACE("a settled title refuses the undo, named");
     frete(99739, u"{\"quempaga\": 1}"_s);
     exec(u"SELECT korva_pec.pkg_frete_ctrc__gera_nota(99739, 0, '', '2026-12-16', NULL, '1', '2027-01-15', '', '0', 0)"_s);
-    exec(u"UPDATE korva_fin.titulo_receber SET data_baixa = '2026-12-16', valor_recebido = 149.13"
+    exec(u"UPDATE korva_fin.titulo_receber SET data_baixa = '2026-12-16', valor_recebido = 149.12"
          " WHERE numero_titulo = '99739'"_s);
     try {
         exec(u"SELECT korva_pec.pkg_frete_ctrc__desfazer_nota(99739)"_s);
@@ -888,6 +889,124 @@ TEST_F(FretesCtrcTest, TheTitleDialogLocksWhatTheNatureFixesAndChecksSpeciesAndD
     exec(u"SELECT set_config('korva.data_servidor', '%1', false)"_s.arg(kRelogio));
     exec(u"UPDATE korva_pec.natureza_carga SET codigo_empenho_receber = NULL, objeto_custo_receber = NULL"
          " WHERE id_natureza_carga = 99701"_s);
+}
+
+// The observation's aids on the second page: the standard line while the
+// memo holds at most 92 characters, the conservation line of the carried
+// invoice's products; and the recipient's address, editable only for an
+// entity of type "E".
+TEST_F(FretesCtrcTest, TheDetailsAidsFillTheObservationAndTheRecipientsAddress)
+{
+    const QString padrao = u"TRANSPORTE DE CARGA PROPRIA."_s;
+    struct Caso {
+        const char* nome;
+        QString observacao;
+        const char* nota; // NOTA_SAIDA_TRANSPORTADA
+        int propria;
+        bool condicoes; // the conservation button, else the standard one
+        const char* mensagem;
+        QString esperada;
+    };
+    const QString a92(92, u'A'), a93(93, u'A');
+    const Caso casos[] = {
+        {"92 characters take the standard line", a92, "4801", 1, false, "", a92 + u'\n' + padrao},
+        {"93 refuse it", a93, "4801", 1, false, "Não há espaço suficiente para colar a Observação padrão!!!", a93},
+        {"an empty memo takes it alone", QString(), "4801", 1, false, "", padrao},
+        {"a chilled product's invoice", u"OBS"_s, "4801", 1, true, "", u"OBS\nMANTER RESFRIADO DE 0C A 5C "_s},
+        {"a frozen product's invoice", QString(), "4802", 1, true, "", u"MANTER CONGELADO DE -25C A -15C "_s},
+        {"an invoice of others: an empty line", u"OBS"_s, "4802", 0, true, "", u"OBS\n"_s},
+    };
+    int id = 99780;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ++id;
+        QJsonObject valores{{u"nota_saida_transportada"_s, QString::fromLatin1(c.nota).toInt()}, {u"nota_propria"_s, c.propria}};
+        if (!c.observacao.isNull())
+            valores.insert(u"observacao"_s, c.observacao);
+        frete(id, QString::fromUtf8(QJsonDocument(valores).toJson(QJsonDocument::Compact)));
+        test::ScriptedDialogs dialogs;
+        auto lista = abreLista();
+        ASSERT_TRUE(lista->Q_Fretes->locate(u"ID_FRETE_CTRC"_s, id));
+        dialogs.expectModal([&](QWidget* w) {
+            auto* d = qobject_cast<TF_Fretes_CTRC_Detalhe*>(w);
+            EXPECT_TRUE(d);
+            if (!d)
+                return 0;
+            d->PageControl1->setCurrentIndex(1);
+            if (*c.mensagem)
+                dialogs.expectMessage(QString::fromUtf8(c.mensagem));
+            clica(c.condicoes ? d->b_condicoes : d->b_observacao);
+            EXPECT_EQ(lista->Q_Fretes->fieldByName(u"OBSERVACAO"_s).asString(), c.esperada);
+            EXPECT_EQ(d->DBMemo1->toPlainText(), c.esperada);
+            clica(d->B_Grava);
+            return 0;
+        });
+        clica(lista->B_Altera);
+        dialogs.verify();
+        EXPECT_EQ(scalar(u"SELECT coalesce(observacao, '') FROM korva_pec.frete_ctrc WHERE id_frete_ctrc = %1"_s.arg(id)),
+                  c.esperada);
+    }
+
+    SCOPED_TRACE("the recipient's address");
+    frete(99789);
+    test::ScriptedDialogs dialogs;
+    auto lista = abreLista();
+    ASSERT_TRUE(lista->Q_Fretes->locate(u"ID_FRETE_CTRC"_s, 99789));
+    dialogs.expectModal([&](QWidget* w) {
+        auto* d = qobject_cast<TF_Fretes_CTRC_Detalhe*>(w);
+        EXPECT_TRUE(d);
+        if (!d)
+            return 0;
+        db::Query& f = *lista->Q_Fretes;
+        EXPECT_TRUE(d->DBEdit_EndDest->isReadOnly());
+        digita(d->DBEdit_Destinatario, u"99703"_s);
+        test::UiDriver::tab();
+        EXPECT_EQ(f.fieldByName(u"ENDERECO_DESTINATARIO"_s).asString(), u"ESTRADA DA BOA VISTA KM 8"_s);
+        EXPECT_EQ(f.fieldByName(u"CIDADE_DESTINATARIO"_s).asString(), u"DOURADOS"_s);
+        for (ui::DBEdit* e : {d->DBEdit_EndDest, d->DBEdit_CidDest, d->DBEdit_UFDest})
+            EXPECT_FALSE(e->isReadOnly()) << e->objectName().toStdString();
+        digita(d->DBEdit_EndDest, u"SITIO SAO JOSE"_s);
+        test::UiDriver::tab();
+        EXPECT_EQ(f.fieldByName(u"ENDERECO_DESTINATARIO"_s).asString(), u"SITIO SAO JOSE"_s);
+        digita(d->DBEdit_Destinatario, u"99705"_s);
+        test::UiDriver::tab();
+        EXPECT_EQ(f.fieldByName(u"UF_DESTINATARIO"_s).asString(), u"MT"_s);
+        for (ui::DBEdit* e : {d->DBEdit_EndDest, d->DBEdit_CidDest, d->DBEdit_UFDest})
+            EXPECT_TRUE(e->isReadOnly()) << e->objectName().toStdString();
+        dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
+        clica(d->B_Sair);
+        return 0;
+    });
+    clica(lista->B_Altera);
+    dialogs.verify();
+}
+
+// Opening a bill re-prices it from the current table: the changed value per
+// ton makes the record changed; leaving without saving keeps the stored one.
+TEST_F(FretesCtrcTest, OpeningABillRepricesItFromTheCurrentTable)
+{
+    frete(99791);
+    exec(u"UPDATE korva_pec.preco_frete SET valor_frete = 90.00 WHERE id_preco_frete = 99701"_s);
+    test::ScriptedDialogs dialogs;
+    auto lista = abreLista();
+    ASSERT_TRUE(lista->Q_Fretes->locate(u"ID_FRETE_CTRC"_s, 99791));
+    dialogs.expectModal([&](QWidget* w) {
+        auto* d = qobject_cast<TF_Fretes_CTRC_Detalhe*>(w);
+        EXPECT_TRUE(d);
+        if (!d)
+            return 0;
+        db::Query& f = *lista->Q_Fretes;
+        EXPECT_DOUBLE_EQ(f.fieldByName(u"VALOR_SUBTOTAL"_s).asFloat(), 112.50);
+        EXPECT_EQ(f.fieldByName(u"TIPO_PRECO"_s).asString(), u"1"_s);
+        EXPECT_EQ(d->L_ValorTonelada->text(), u"90,00"_s);
+        dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
+        clica(d->B_Sair);
+        return 0;
+    });
+    clica(lista->B_Altera);
+    dialogs.verify();
+    exec(u"UPDATE korva_pec.preco_frete SET valor_frete = 85.30 WHERE id_preco_frete = 99701"_s);
+    EXPECT_EQ(scalar(u"SELECT valor_subtotal FROM korva_pec.frete_ctrc WHERE id_frete_ctrc = 99791"_s), u"106.62"_s);
 }
 
 } // namespace fretes_teste
