@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QDateTimeEdit>
 #include <QGroupBox>
 #include <QJsonDocument>
@@ -63,6 +64,8 @@ protected:
 
     void TearDown() override
     {
+        // The bills a test added go, so that each test meets the demo's.
+        exec(u"DELETE FROM korva_pec.frete_ctrc WHERE id_frete_ctrc > 99706"_s);
         ui::setExceptionHandler(nullptr);
         RelogioLocal::Define({});
         EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
@@ -1007,6 +1010,35 @@ TEST_F(FretesCtrcTest, OpeningABillRepricesItFromTheCurrentTable)
     dialogs.verify();
     exec(u"UPDATE korva_pec.preco_frete SET valor_frete = 85.30 WHERE id_preco_frete = 99701"_s);
     EXPECT_EQ(scalar(u"SELECT valor_subtotal FROM korva_pec.frete_ctrc WHERE id_frete_ctrc = 99791"_s), u"106.62"_s);
+}
+
+// The period: the start date alone changes nothing until the list is read
+// again; the end date takes effect when it is left.
+TEST_F(FretesCtrcTest, ThePeriodTakesEffectWhenTheEndDateIsLeft)
+{
+    frete(99795, u"{\"data_emissao\": \"2026-12-10T00:00:00\"}"_s);
+    test::ScriptedDialogs dialogs;
+    auto lista = abreLista();
+    db::Query& q = *lista->Q_Fretes;
+    const auto chaves = [&q] {
+        QStringList l;
+        for (q.first(); !q.eof(); q.next())
+            l << q.fieldByName(u"ID_FRETE_CTRC"_s).asString();
+        return l.join(u' ');
+    };
+    const QString hoje = u"99701 99702 99705 99706"_s;
+    EXPECT_EQ(chaves(), hoje);
+    const auto muda = [&](QDateEdit* campo, QDate data) {
+        ASSERT_TRUE(campo->isVisible() && campo->isEnabled());
+        test::UiDriver::click(campo);
+        campo->setDate(data);
+        test::UiDriver::click(lista->DBGrid1);
+    };
+    muda(lista->DateEdit1, QDate(2026, 12, 1));
+    EXPECT_EQ(chaves(), hoje);
+    muda(lista->DateEdit2, QDate(2026, 12, 15));
+    EXPECT_EQ(chaves(), u"99795"_s);
+    dialogs.verify();
 }
 
 } // namespace fretes_teste
