@@ -1041,4 +1041,49 @@ TEST_F(FretesCtrcTest, ThePeriodTakesEffectWhenTheEndDateIsLeft)
     dialogs.verify();
 }
 
+// The only stored invoice of a bill keeps its model too: changed to the
+// other one it is refused, and the stored row stays as it was.
+TEST_F(FretesCtrcTest, TheOnlyCarriedInvoiceKeepsItsModelWhenAltered)
+{
+    frete(99797);
+    notaTransportada(99797, 99797);
+    test::ScriptedDialogs dialogs;
+    auto lista = abreLista();
+    ASSERT_TRUE(lista->Q_Fretes->locate(u"ID_FRETE_CTRC"_s, 99797));
+    dialogs.expectModal([&](QWidget* w) {
+        auto* d = qobject_cast<TF_Fretes_CTRC_Detalhe*>(w);
+        EXPECT_TRUE(d);
+        if (!d)
+            return 0;
+        d->PageControl1->setCurrentIndex(2);
+        EXPECT_EQ(d->Q_FreteCTRCNota->recordCount(), 1);
+        dialogs.expectModal([&](QWidget* w2) {
+            auto* n = qobject_cast<TF_Frete_CTRC_Nota*>(w2);
+            EXPECT_TRUE(n);
+            if (!n)
+                return 0;
+            EXPECT_TRUE(n->Panel_NFe->isVisible());
+            n->RG_Especie->button(1)->click();
+            digita(n->findChild<ui::DBEdit*>(u"DBEdit_Documento"_s), u"1191"_s);
+            dialogs.expectMessage(u"Não é possível inserir a nota com a espécie informada, pois já existe(m) nota(s) "
+                                  "cadastras com a espécie NFe!\rSomente é possível inserir notas com a mesma espécie."_s,
+                                  ui::Ok, ui::MsgType::Error);
+            clica(n->B_Grava);
+            EXPECT_TRUE(n->isVisible());
+            dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
+            clica(n->B_Sair);
+            return 0;
+        });
+        clica(d->B_Altera);
+        // The bill itself was not changed: it leaves without a question.
+        clica(d->B_Sair);
+        return 0;
+    });
+    clica(lista->B_Altera);
+    dialogs.verify();
+    EXPECT_EQ(scalar(u"SELECT string_agg(concat_ws('/', modelo_nf, numero_documento), ',') FROM korva_pec.frete_ctrc_nota"
+                     " WHERE id_frete_ctrc = 99797"_s),
+              u"55/4801"_s);
+}
+
 } // namespace fretes_teste
