@@ -124,6 +124,19 @@ protected:
     QStringList erros;
 };
 
+// Runs corpo on the next modal window, which must be a Tela.
+template <class Tela>
+void naJanela(test::ScriptedDialogs& dialogs, std::function<void(Tela*)> corpo)
+{
+    dialogs.expectModal([corpo = std::move(corpo)](QWidget* w) {
+        auto* t = qobject_cast<Tela*>(w);
+        EXPECT_TRUE(t) << (w ? w->metaObject()->className() : "nenhuma janela");
+        if (t)
+            corpo(t);
+        return 0;
+    });
+}
+
 void digita(QLineEdit* e, const QString& texto)
 {
     ASSERT_TRUE(e->isVisible() && e->isEnabled() && !e->isReadOnly()) << e->objectName().toStdString();
@@ -225,11 +238,7 @@ TEST_F(FretesCtrcTest, ANewBillIsNumberedPricedAndSaved)
     const QString antes = scalar(u"SELECT max(id_frete_ctrc) FROM korva_pec.frete_ctrc"_s);
     test::ScriptedDialogs dialogs;
     auto lista = abreLista();
-    dialogs.expectModal([&](QWidget* w) {
-        auto* d = qobject_cast<TF_Fretes_CTRC_Detalhe*>(w);
-        EXPECT_TRUE(d);
-        if (!d)
-            return 0;
+    naJanela<TF_Fretes_CTRC_Detalhe>(dialogs, [&](TF_Fretes_CTRC_Detalhe* d) {
         db::Query& f = *lista->Q_Fretes;
         EXPECT_EQ(f.fieldByName(u"NUMERO_CTRC"_s).asString(), u"7"_s);
         EXPECT_EQ(f.fieldByName(u"SERIE"_s).asString(), u"U"_s);
@@ -272,7 +281,6 @@ TEST_F(FretesCtrcTest, ANewBillIsNumberedPricedAndSaved)
         test::UiDriver::tab();
         EXPECT_NEAR(f.fieldByName(u"VALOR_ICMS"_s).asFloat(), 30.0, 1e-9);
         clica(d->B_Grava);
-        return 0;
     });
     clica(lista->B_Novo);
     dialogs.verify();
@@ -349,11 +357,7 @@ TEST_F(FretesCtrcTest, TheChecksBeforePostRefuseWithTheirFieldFocused)
         test::ScriptedDialogs dialogs;
         auto lista = abreLista();
         ASSERT_TRUE(lista->Q_Fretes->locate(u"ID_FRETE_CTRC"_s, 99701));
-        dialogs.expectModal([&](QWidget* w) {
-            auto* d = qobject_cast<TF_Fretes_CTRC_Detalhe*>(w);
-            EXPECT_TRUE(d);
-            if (!d)
-                return 0;
+        naJanela<TF_Fretes_CTRC_Detalhe>(dialogs, [&](TF_Fretes_CTRC_Detalhe* d) {
             db::Query& f = *lista->Q_Fretes;
             const QJsonObject o = QJsonDocument::fromJson(c.campos.toUtf8()).object();
             for (auto it = o.begin(); it != o.end(); ++it)
@@ -370,7 +374,6 @@ TEST_F(FretesCtrcTest, TheChecksBeforePostRefuseWithTheirFieldFocused)
             EXPECT_TRUE(d->isVisible());
             dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
             d->close();
-            return 0;
         });
         clica(lista->B_Altera);
         dialogs.verify();
@@ -475,11 +478,7 @@ TEST_F(FretesCtrcTest, TheReleaseForEmissionGeneratesTheDocumentsOfThePayersSide
         test::ScriptedDialogs dialogs;
         auto lista = abreLista();
         seleciona(*lista, {99721});
-        dialogs.expectModal([&](QWidget* w) {
-            auto* t = qobject_cast<TF_Fretes_CTRC_Titulo*>(w);
-            EXPECT_TRUE(t);
-            if (!t)
-                return 0;
+        naJanela<TF_Fretes_CTRC_Titulo>(dialogs, [&](TF_Fretes_CTRC_Titulo* t) {
             EXPECT_FALSE(t->Panel1->isVisible());
             EXPECT_TRUE(t->Panel2->isVisible());
             EXPECT_EQ(t->Edit3->text(), u"1"_s);
@@ -488,7 +487,6 @@ TEST_F(FretesCtrcTest, TheReleaseForEmissionGeneratesTheDocumentsOfThePayersSide
             EXPECT_EQ(t->Label_Empenho->text(), u"Empenho"_s);
             t->Vencimento_Receber->setDateTime(QDateTime(QDate(2027, 1, 15), QTime()));
             clica(t->B_OK);
-            return 0;
         });
         clica(lista->b_liberar_emissao);
         dialogs.verify();
@@ -519,11 +517,7 @@ TEST_F(FretesCtrcTest, TheReleaseForEmissionGeneratesTheDocumentsOfThePayersSide
         auto lista = abreLista();
         seleciona(*lista, {99721});
         const auto abre = [&](bool comObjeto) {
-            dialogs.expectModal([&, comObjeto](QWidget* w) {
-                auto* t = qobject_cast<TF_Fretes_CTRC_Titulo*>(w);
-                EXPECT_TRUE(t);
-                if (!t)
-                    return 0;
+            naJanela<TF_Fretes_CTRC_Titulo>(dialogs, [&, comObjeto](TF_Fretes_CTRC_Titulo* t) {
                 EXPECT_TRUE(t->Panel1->isVisible());
                 EXPECT_EQ(t->Panel1->title(), u"Nota de Entrada"_s);
                 EXPECT_FALSE(t->Panel2->isVisible());
@@ -535,7 +529,6 @@ TEST_F(FretesCtrcTest, TheReleaseForEmissionGeneratesTheDocumentsOfThePayersSide
                     EXPECT_EQ(t->L_Edit1->text(), u"EXPEDIÇÃO"_s);
                 }
                 clica(t->B_OK);
-                return 0;
             });
         };
         abre(false);
@@ -564,13 +557,7 @@ TEST_F(FretesCtrcTest, TheReleaseForEmissionGeneratesTheDocumentsOfThePayersSide
         test::ScriptedDialogs dialogs;
         auto lista = abreLista();
         seleciona(*lista, {99723});
-        dialogs.expectModal([&](QWidget* w) {
-            auto* t = qobject_cast<TF_Fretes_CTRC_Titulo*>(w);
-            EXPECT_TRUE(t);
-            if (t)
-                clica(t->B_Cancela);
-            return 0;
-        });
+        naJanela<TF_Fretes_CTRC_Titulo>(dialogs, [&](TF_Fretes_CTRC_Titulo* t) { clica(t->B_Cancela); });
         dialogs.expectMessage(u"Processo Cancelado!\rO frete não será impresso."_s, ui::Ok, ui::MsgType::Information);
         clica(lista->b_liberar_emissao);
         dialogs.verify();
@@ -694,17 +681,9 @@ TEST_F(FretesCtrcTest, TheCarriedInvoicesKeepOneModelPerBill)
     test::ScriptedDialogs dialogs;
     auto lista = abreLista();
     ASSERT_TRUE(lista->Q_Fretes->locate(u"ID_FRETE_CTRC"_s, 99751));
-    dialogs.expectModal([&](QWidget* w) {
-        auto* d = qobject_cast<TF_Fretes_CTRC_Detalhe*>(w);
-        EXPECT_TRUE(d);
-        if (!d)
-            return 0;
+    naJanela<TF_Fretes_CTRC_Detalhe>(dialogs, [&](TF_Fretes_CTRC_Detalhe* d) {
         d->PageControl1->setCurrentIndex(2);
-        dialogs.expectModal([&](QWidget* w2) {
-            auto* n = qobject_cast<TF_Frete_CTRC_Nota*>(w2);
-            EXPECT_TRUE(n);
-            if (!n)
-                return 0;
+        naJanela<TF_Frete_CTRC_Nota>(dialogs, [&](TF_Frete_CTRC_Nota* n) {
             EXPECT_TRUE(n->Panel_NFe->isVisible());
             EXPECT_FALSE(n->Panel_1A->isVisible());
             EXPECT_TRUE(n->DBEdit1->isVisible());
@@ -712,18 +691,13 @@ TEST_F(FretesCtrcTest, TheCarriedInvoicesKeepOneModelPerBill)
             test::UiDriver::tab();
             EXPECT_EQ(n->L_Chave->text(), u"50261211222333000181550010000048021100048026"_s);
             clica(n->B_Grava);
-            return 0;
         });
         clica(d->B_Adiciona);
         EXPECT_EQ(d->Q_FreteCTRCNota->recordCount(), 1);
         EXPECT_EQ(d->Q_FreteCTRCNota->fieldByName(u"NF_PROPRIA_DESCRICAO"_s).asString(), u"PRÓPRIA"_s);
         EXPECT_EQ(d->Q_FreteCTRCNota->fieldByName(u"CHAVE_ACESSO_NFE"_s).asString(), QString());
 
-        dialogs.expectModal([&](QWidget* w2) {
-            auto* n = qobject_cast<TF_Frete_CTRC_Nota*>(w2);
-            EXPECT_TRUE(n);
-            if (!n)
-                return 0;
+        naJanela<TF_Frete_CTRC_Nota>(dialogs, [&](TF_Frete_CTRC_Nota* n) {
             QAbstractButton* modelo1A = n->RG_Especie->button(1);
             EXPECT_TRUE(modelo1A->isVisible() && modelo1A->isEnabled());
             modelo1A->click();
@@ -738,7 +712,6 @@ TEST_F(FretesCtrcTest, TheCarriedInvoicesKeepOneModelPerBill)
             EXPECT_TRUE(n->isVisible());
             dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
             n->close();
-            return 0;
         });
         clica(d->B_Adiciona);
         EXPECT_EQ(d->Q_FreteCTRCNota->recordCount(), 1);
@@ -749,7 +722,6 @@ TEST_F(FretesCtrcTest, TheCarriedInvoicesKeepOneModelPerBill)
         clica(d->B_Adiciona);
         dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
         d->close();
-        return 0;
     });
     clica(lista->B_Altera);
     dialogs.verify();
@@ -789,16 +761,11 @@ TEST_F(FretesCtrcTest, TheNewBillsNumberFollowsTheCompanysNumbering)
              " identificacao_ambiente_cte = %3 WHERE codigo_empresa = 1"_s.arg(c.controla).arg(c.utiliza).arg(c.ambiente));
         test::ScriptedDialogs dialogs;
         auto lista = abreLista();
-        dialogs.expectModal([&](QWidget* w) {
-            auto* d = qobject_cast<TF_Fretes_CTRC_Detalhe*>(w);
-            EXPECT_TRUE(d);
-            if (!d)
-                return 0;
+        naJanela<TF_Fretes_CTRC_Detalhe>(dialogs, [&](TF_Fretes_CTRC_Detalhe* d) {
             EXPECT_EQ(lista->Q_Fretes->fieldByName(u"NUMERO_CTRC"_s).asString(), QString::fromLatin1(c.numero));
             EXPECT_EQ(lista->Q_Fretes->fieldByName(u"SERIE"_s).asString(), QString::fromLatin1(c.serie));
             dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
             clica(d->B_Sair);
-            return 0;
         });
         clica(lista->B_Novo);
         dialogs.verify();
@@ -867,16 +834,11 @@ TEST_F(FretesCtrcTest, TheTitleDialogLocksWhatTheNatureFixesAndChecksSpeciesAndD
         test::ScriptedDialogs dialogs;
         auto lista = abreLista();
         seleciona(*lista, {id});
-        dialogs.expectModal([&](QWidget* w) {
-            auto* t = qobject_cast<TF_Fretes_CTRC_Titulo*>(w);
-            EXPECT_TRUE(t);
-            if (!t)
-                return 0;
+        naJanela<TF_Fretes_CTRC_Titulo>(dialogs, [&](TF_Fretes_CTRC_Titulo* t) {
             EXPECT_FALSE(t->Panel1->isVisible());
             EXPECT_TRUE(t->Panel2->isVisible());
             c.passos(*t, dialogs);
             clica(t->B_OK);
-            return 0;
         });
         if (*c.mensagem)
             dialogs.expectMessage(QString::fromUtf8(c.mensagem), ui::Ok, ui::MsgType::Error);
@@ -930,11 +892,7 @@ TEST_F(FretesCtrcTest, TheDetailsAidsFillTheObservationAndTheRecipientsAddress)
         test::ScriptedDialogs dialogs;
         auto lista = abreLista();
         ASSERT_TRUE(lista->Q_Fretes->locate(u"ID_FRETE_CTRC"_s, id));
-        dialogs.expectModal([&](QWidget* w) {
-            auto* d = qobject_cast<TF_Fretes_CTRC_Detalhe*>(w);
-            EXPECT_TRUE(d);
-            if (!d)
-                return 0;
+        naJanela<TF_Fretes_CTRC_Detalhe>(dialogs, [&](TF_Fretes_CTRC_Detalhe* d) {
             d->PageControl1->setCurrentIndex(1);
             if (*c.mensagem)
                 dialogs.expectMessage(QString::fromUtf8(c.mensagem));
@@ -942,7 +900,6 @@ TEST_F(FretesCtrcTest, TheDetailsAidsFillTheObservationAndTheRecipientsAddress)
             EXPECT_EQ(lista->Q_Fretes->fieldByName(u"OBSERVACAO"_s).asString(), c.esperada);
             EXPECT_EQ(d->DBMemo1->toPlainText(), c.esperada);
             clica(d->B_Grava);
-            return 0;
         });
         clica(lista->B_Altera);
         dialogs.verify();
@@ -955,11 +912,7 @@ TEST_F(FretesCtrcTest, TheDetailsAidsFillTheObservationAndTheRecipientsAddress)
     test::ScriptedDialogs dialogs;
     auto lista = abreLista();
     ASSERT_TRUE(lista->Q_Fretes->locate(u"ID_FRETE_CTRC"_s, 99789));
-    dialogs.expectModal([&](QWidget* w) {
-        auto* d = qobject_cast<TF_Fretes_CTRC_Detalhe*>(w);
-        EXPECT_TRUE(d);
-        if (!d)
-            return 0;
+    naJanela<TF_Fretes_CTRC_Detalhe>(dialogs, [&](TF_Fretes_CTRC_Detalhe* d) {
         db::Query& f = *lista->Q_Fretes;
         EXPECT_TRUE(d->DBEdit_EndDest->isReadOnly());
         digita(d->DBEdit_Destinatario, u"99703"_s);
@@ -978,7 +931,6 @@ TEST_F(FretesCtrcTest, TheDetailsAidsFillTheObservationAndTheRecipientsAddress)
             EXPECT_TRUE(e->isReadOnly()) << e->objectName().toStdString();
         dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
         clica(d->B_Sair);
-        return 0;
     });
     clica(lista->B_Altera);
     dialogs.verify();
@@ -993,18 +945,13 @@ TEST_F(FretesCtrcTest, OpeningABillRepricesItFromTheCurrentTable)
     test::ScriptedDialogs dialogs;
     auto lista = abreLista();
     ASSERT_TRUE(lista->Q_Fretes->locate(u"ID_FRETE_CTRC"_s, 99791));
-    dialogs.expectModal([&](QWidget* w) {
-        auto* d = qobject_cast<TF_Fretes_CTRC_Detalhe*>(w);
-        EXPECT_TRUE(d);
-        if (!d)
-            return 0;
+    naJanela<TF_Fretes_CTRC_Detalhe>(dialogs, [&](TF_Fretes_CTRC_Detalhe* d) {
         db::Query& f = *lista->Q_Fretes;
         EXPECT_DOUBLE_EQ(f.fieldByName(u"VALOR_SUBTOTAL"_s).asFloat(), 112.50);
         EXPECT_EQ(f.fieldByName(u"TIPO_PRECO"_s).asString(), u"1"_s);
         EXPECT_EQ(d->L_ValorTonelada->text(), u"90,00"_s);
         dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
         clica(d->B_Sair);
-        return 0;
     });
     clica(lista->B_Altera);
     dialogs.verify();
@@ -1050,18 +997,10 @@ TEST_F(FretesCtrcTest, TheOnlyCarriedInvoiceKeepsItsModelWhenAltered)
     test::ScriptedDialogs dialogs;
     auto lista = abreLista();
     ASSERT_TRUE(lista->Q_Fretes->locate(u"ID_FRETE_CTRC"_s, 99797));
-    dialogs.expectModal([&](QWidget* w) {
-        auto* d = qobject_cast<TF_Fretes_CTRC_Detalhe*>(w);
-        EXPECT_TRUE(d);
-        if (!d)
-            return 0;
+    naJanela<TF_Fretes_CTRC_Detalhe>(dialogs, [&](TF_Fretes_CTRC_Detalhe* d) {
         d->PageControl1->setCurrentIndex(2);
         EXPECT_EQ(d->Q_FreteCTRCNota->recordCount(), 1);
-        dialogs.expectModal([&](QWidget* w2) {
-            auto* n = qobject_cast<TF_Frete_CTRC_Nota*>(w2);
-            EXPECT_TRUE(n);
-            if (!n)
-                return 0;
+        naJanela<TF_Frete_CTRC_Nota>(dialogs, [&](TF_Frete_CTRC_Nota* n) {
             EXPECT_TRUE(n->Panel_NFe->isVisible());
             n->RG_Especie->button(1)->click();
             digita(n->findChild<ui::DBEdit*>(u"DBEdit_Documento"_s), u"1191"_s);
@@ -1072,12 +1011,10 @@ TEST_F(FretesCtrcTest, TheOnlyCarriedInvoiceKeepsItsModelWhenAltered)
             EXPECT_TRUE(n->isVisible());
             dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
             clica(n->B_Sair);
-            return 0;
         });
         clica(d->B_Altera);
         // The bill itself was not changed: it leaves without a question.
         clica(d->B_Sair);
-        return 0;
     });
     clica(lista->B_Altera);
     dialogs.verify();
