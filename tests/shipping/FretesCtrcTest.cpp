@@ -1023,4 +1023,33 @@ TEST_F(FretesCtrcTest, TheOnlyCarriedInvoiceKeepsItsModelWhenAltered)
               u"55/4801"_s);
 }
 
+// A generation failing on the second bill of a release (its payer is no
+// customer) leaves that bill as it was; the first stays released.
+TEST_F(FretesCtrcTest, AReleaseFailingOnItsSecondBillKeepsTheFirstReleased)
+{
+    frete(99798, u"{\"quempaga\": 1, \"id_entidade_destinatario\": 99702}"_s);
+    frete(99799, u"{\"quempaga\": 1, \"id_entidade_destinatario\": 99703}"_s);
+    notaTransportada(99798, 99798);
+    notaTransportada(99799, 99799);
+    test::ScriptedDialogs dialogs;
+    auto lista = abreLista();
+    seleciona(*lista, {99798, 99799});
+    naJanela<TF_Fretes_CTRC_Titulo>(dialogs, [&](TF_Fretes_CTRC_Titulo* t) {
+        t->Vencimento_Receber->setDateTime(QDateTime(QDate(2027, 1, 15), QTime()));
+        clica(t->B_OK);
+    });
+    clica(lista->b_liberar_emissao);
+    dialogs.verify();
+    ASSERT_EQ(erros.size(), 1);
+    EXPECT_TRUE(erros.front().contains(u"A entidade 99703 que paga o frete não está cadastrada como cliente!"_s))
+        << erros.front().toStdString();
+    erros.clear();
+    EXPECT_EQ(situacao(99798), u"P/1/D"_s);
+    EXPECT_EQ(situacao(99799), u"P/0/D"_s);
+    EXPECT_EQ(scalar(u"SELECT concat_ws('|', (SELECT count(*) FROM korva_fin.titulo_receber t JOIN korva_pec.frete_ctrc f"
+                     "   ON t.sequencial_nota_saida = f.sequencial_nota_saida_frete WHERE f.id_frete_ctrc = 99798),"
+                     " (SELECT sequencial_nota_saida_frete IS NULL FROM korva_pec.frete_ctrc WHERE id_frete_ctrc = 99799))"_s),
+              u"1|t"_s);
+}
+
 } // namespace fretes_teste
