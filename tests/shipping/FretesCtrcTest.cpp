@@ -115,6 +115,20 @@ protected:
         test::UiDriver::click(b);
     }
 
+    // The parties, places, nature, invoice total and taxes of a new bill.
+    static void partes(db::Query& f)
+    {
+        for (auto [campo, valor] : {std::pair{"ID_ENTIDADE_REMETENTE", QVariant(99701)},
+                                    std::pair{"ID_ENTIDADE_DESTINATARIO", QVariant(99702)},
+                                    std::pair{"ID_CIDADE_COLETA", QVariant(5003702)},
+                                    std::pair{"ID_CIDADE_ENTREGA", QVariant(3550308)},
+                                    std::pair{"ID_NATUREZA_CARGA", QVariant(99701)},
+                                    std::pair{"TOTAL_FATURA", QVariant(18420)},
+                                    std::pair{"SITUACAO_TRIBUTACAO_ICMS", QVariant(u"00"_s)},
+                                    std::pair{"CODIGO_NATUREZA_OPERACAO", QVariant(u"6353"_s)}})
+            f.fieldByName(QString::fromLatin1(campo)).setValue(valor);
+    }
+
     QString situacao(int id)
     {
         return scalar(u"SELECT situacao || '/' || coalesce(liberado, 0) || '/' || coalesce(situacao_cte, '')"
@@ -245,15 +259,7 @@ TEST_F(FretesCtrcTest, ANewBillIsNumberedPricedAndSaved)
         EXPECT_EQ(f.fieldByName(u"DATA_EMISSAO"_s).asDateTime().date(), QDate(2026, 12, 16));
         EXPECT_EQ(f.fieldByName(u"TIPO_PRECO"_s).asString(), u"3"_s);
         EXPECT_EQ(d->PageControl1->currentIndex(), 0);
-        for (auto [campo, valor] : {std::pair{"ID_ENTIDADE_REMETENTE", QVariant(99701)},
-                                    std::pair{"ID_ENTIDADE_DESTINATARIO", QVariant(99702)},
-                                    std::pair{"ID_CIDADE_COLETA", QVariant(5003702)},
-                                    std::pair{"ID_CIDADE_ENTREGA", QVariant(3550308)},
-                                    std::pair{"ID_NATUREZA_CARGA", QVariant(99701)},
-                                    std::pair{"TOTAL_FATURA", QVariant(18420)},
-                                    std::pair{"SITUACAO_TRIBUTACAO_ICMS", QVariant(u"00"_s)},
-                                    std::pair{"CODIGO_NATUREZA_OPERACAO", QVariant(u"6353"_s)}})
-            f.fieldByName(QString::fromLatin1(campo)).setValue(valor);
+        partes(f);
         digita(d->DBEdit22, u"99701"_s);
         test::UiDriver::tab();
         EXPECT_EQ(f.fieldByName(u"PLACA"_s).asString(), u"RVA2E47"_s);
@@ -1050,6 +1056,39 @@ TEST_F(FretesCtrcTest, AReleaseFailingOnItsSecondBillKeepsTheFirstReleased)
                      "   ON t.sequencial_nota_saida = f.sequencial_nota_saida_frete WHERE f.id_frete_ctrc = 99798),"
                      " (SELECT sequencial_nota_saida_frete IS NULL FROM korva_pec.frete_ctrc WHERE id_frete_ctrc = 99799))"_s),
               u"1|t"_s);
+}
+
+// Two users' new bills of one numbering read one number: the one who saves
+// later takes the next, and the screen shows it.
+TEST_F(FretesCtrcTest, TwoNewBillsOfOneNumberingGetTwoNumbers)
+{
+    test::ConnPtr outra = database().connect2();
+    test::ScriptedDialogs dialogs;
+    auto lista = abreLista();
+    QString numero, gravado;
+    naJanela<TF_Fretes_CTRC_Detalhe>(dialogs, [&](TF_Fretes_CTRC_Detalhe* d) {
+        db::Query& f = *lista->Q_Fretes;
+        numero = f.fieldByName(u"NUMERO_CTRC"_s).asString();
+        // The other user saves a bill under the same number first.
+        PGresult* r = PQexec(outra.get(),
+                             u"INSERT INTO korva_pec.frete_ctrc SELECT (jsonb_populate_record(NULL::korva_pec.frete_ctrc,"
+                             " to_jsonb(f) || jsonb_build_object('id_frete_ctrc', 99742, 'numero_ctrc', %1))).*"
+                             " FROM korva_pec.frete_ctrc f WHERE f.id_frete_ctrc = 99701"_s.arg(numero).toUtf8().constData());
+        EXPECT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQresultErrorMessage(r);
+        PQclear(r);
+        partes(f);
+        digita(d->DBEdit22, u"99701"_s);
+        test::UiDriver::tab();
+        clica(d->B_Grava);
+        gravado = f.fieldByName(u"NUMERO_CTRC"_s).asString();
+    });
+    clica(lista->B_Novo);
+    dialogs.verify();
+    ASSERT_FALSE(numero.isEmpty());
+    EXPECT_EQ(gravado, QString::number(numero.toInt() + 1));
+    EXPECT_EQ(scalar(u"SELECT string_agg(numero_ctrc::text, ' ' ORDER BY numero_ctrc) FROM korva_pec.frete_ctrc"
+                     " WHERE codigo_empresa = 1 AND numero_ctrc >= %1"_s.arg(numero)),
+              numero + u' ' + gravado);
 }
 
 } // namespace fretes_teste
