@@ -1091,4 +1091,90 @@ TEST_F(FretesCtrcTest, TwoNewBillsOfOneNumberingGetTwoNumbers)
               numero + u' ' + gravado);
 }
 
+// The dialog's groups by the bill's payer, the titles' setting and the cargo
+// nature; cancelling stops the release. Under the unified chart a lone cost
+// object of the account is taken and locked, and an account with children
+// is refused.
+TEST_F(FretesCtrcTest, TheTitleDialogShowsTheGroupsOfThePayersSides)
+{
+    struct Caso {
+        const char* nome;
+        int titulos;
+        const char* frete; // the bill's columns
+        bool pagar;
+        const char* legenda;
+        bool receber, vencimentoPagar;
+    };
+    const Caso casos[] = {
+        {"affiliated, titles configured", 1, "{\"quempaga\": 0}", true, "Título a Pagar", true, true},
+        {"affiliated, the nature makes no payable", 1, "{\"quempaga\": 0, \"id_natureza_carga\": 99702}", false, "", true,
+         true},
+        {"affiliated, no titles", 0, "{\"quempaga\": 0}", true, "Nota de Entrada", false, false},
+        {"outside payer", 1, "{\"quempaga\": 1, \"id_entidade_destinatario\": 99702}", false, "", true, true},
+    };
+    int id = 99810;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ++id;
+        exec(u"UPDATE korva.config_korva SET gerar_titulo_frete_ctrc = %1"_s.arg(c.titulos));
+        frete(id, QString::fromLatin1(c.frete));
+        notaTransportada(id, id);
+        test::ScriptedDialogs dialogs;
+        auto lista = abreLista();
+        seleciona(*lista, {id});
+        naJanela<TF_Fretes_CTRC_Titulo>(dialogs, [&](TF_Fretes_CTRC_Titulo* t) {
+            EXPECT_EQ(t->Panel1->isVisible(), c.pagar);
+            if (c.pagar)
+                EXPECT_EQ(t->Panel1->title(), QString::fromUtf8(c.legenda));
+            EXPECT_EQ(t->Panel2->isVisible(), c.receber);
+            EXPECT_EQ(t->Vencimento_Pagar->isVisible(), c.pagar && c.vencimentoPagar);
+            clica(t->B_Cancela);
+        });
+        dialogs.expectMessage(u"Processo Cancelado!\rO frete não será impresso."_s, ui::Ok, ui::MsgType::Information);
+        clica(lista->b_liberar_emissao);
+        dialogs.verify();
+        EXPECT_EQ(situacao(id), u"P/0/D"_s);
+    }
+    exec(u"UPDATE korva.config_korva SET gerar_titulo_frete_ctrc = 0"_s);
+
+    SCOPED_TRACE("the unified chart");
+    exec(u"UPDATE korva.config_korva SET plano_contas_unificado = 1"_s);
+    exec(u"INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, codigo_conta_pai,"
+         " possui_centro_custo) VALUES (99701, 1, 99702, 'RECEITA DE FRETES', NULL, 1),"
+         " (99702, 1, 99701, 'DESPESAS COMERCIAIS', NULL, 0), (99704, 1, 99709, 'FRETES', NULL, 1),"
+         " (99703, 1, 99703, 'FRETES SOBRE COMPRAS', 99704, 1)"_s);
+    ownerExec(u"INSERT INTO korva_ger.empenho (codigo_empenho, descricao, sequencial_grupo_empenho, ativo,"
+              " tipo_empenho_financeiro) VALUES (99709, 'FRETES', 99701, 1, 1)"_s);
+    exec(u"INSERT INTO korva_fis.conta_contabil_objeto_custo (codigo_conta_contabil, codigo_objeto_custo)"
+         " VALUES (99701, 99701)"_s);
+    frete(99819, u"{\"quempaga\": 1, \"id_entidade_destinatario\": 99702}"_s);
+    notaTransportada(99819, 99819);
+    test::ScriptedDialogs dialogs;
+    auto lista = abreLista();
+    seleciona(*lista, {99819});
+    naJanela<TF_Fretes_CTRC_Titulo>(dialogs, [&](TF_Fretes_CTRC_Titulo* t) {
+        EXPECT_EQ(t->Label_Empenho->text(), u"Conta Contábil"_s);
+        EXPECT_EQ(t->Edit4->text(), u"99702"_s);
+        EXPECT_EQ(t->Edit2->text(), u"99701"_s);
+        EXPECT_EQ(t->L_Edit2->text(), u"EXPEDIÇÃO"_s);
+        EXPECT_TRUE(t->Edit2->isReadOnly());
+        EXPECT_FALSE(t->b_edit2->isEnabled());
+        // An account with children is no account of the unified chart.
+        dialogs.expectMessage(u"Conta Contábil Desativada!!"_s, ui::Ok, ui::MsgType::Warning);
+        digita(t->Edit4, u"99709"_s);
+        test::UiDriver::tab();
+        EXPECT_TRUE(t->Edit4->hasFocus());
+        digita(t->Edit4, u"99702"_s);
+        test::UiDriver::tab();
+        dialogs.expectMessage(u"Processo Cancelado!\rO frete não será impresso."_s, ui::Ok, ui::MsgType::Information);
+        clica(t->B_Cancela);
+    });
+    clica(lista->b_liberar_emissao);
+    dialogs.verify();
+    exec(u"UPDATE korva.config_korva SET plano_contas_unificado = NULL"_s);
+    exec(u"DELETE FROM korva_fis.conta_contabil_objeto_custo WHERE codigo_conta_contabil = 99701"_s);
+    exec(u"DELETE FROM korva_fis.conta_contabil WHERE codigo_conta_contabil IN (99703, 99704, 99702, 99701)"_s);
+    ownerExec(u"DELETE FROM korva_ger.empenho WHERE codigo_empenho = 99709"_s);
+}
+
 } // namespace fretes_teste
