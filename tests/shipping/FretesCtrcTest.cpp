@@ -1177,4 +1177,49 @@ TEST_F(FretesCtrcTest, TheTitleDialogShowsTheGroupsOfThePayersSides)
     ownerExec(u"DELETE FROM korva_ger.empenho WHERE codigo_empenho = 99709"_s);
 }
 
+// Another cargo nature sets the CFOP from the sender's and recipient's
+// states; missing states or an unknown payer refuse the exit, the focus
+// kept on the nature and the CFOP as it was.
+TEST_F(FretesCtrcTest, AnotherCargoNatureSetsTheCfopFromTheStates)
+{
+    struct Caso {
+        const char* nome;
+        const char* frete;
+        const char* mensagem;
+        const char* cfop;
+    };
+    const Caso casos[] = {
+        {"MS to SP", "{\"uf_destinatario\": \"SP\", \"codigo_natureza_operacao\": 5353}", "", "6353"},
+        {"MS to MS", "{\"uf_destinatario\": \"MS\"}", "", "5353"},
+        {"a pair without a row keeps it", "{\"uf_destinatario\": \"RJ\"}", "", "6353"},
+        {"no recipient state", "{\"uf_destinatario\": \"\"}", "U.F. do Destinatário inexistente ou não Informado!", "6353"},
+        {"the recipient state a dash", "{\"uf_destinatario\": \"-\"}", "U.F. do Destinatário inexistente ou não Informado!",
+         "6353"},
+        {"an unknown payer", "{\"quempaga\": 5}", "Tipo de Frete(Pago/A Pagar) não Informado!", "6353"},
+    };
+    int id = 99820;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ++id;
+        frete(id, QString::fromLatin1(c.frete));
+        test::ScriptedDialogs dialogs;
+        auto lista = abreLista();
+        ASSERT_TRUE(lista->Q_Fretes->locate(u"ID_FRETE_CTRC"_s, id));
+        naJanela<TF_Fretes_CTRC_Detalhe>(dialogs, [&](TF_Fretes_CTRC_Detalhe* d) {
+            d->PageControl1->setCurrentIndex(2);
+            if (*c.mensagem)
+                dialogs.expectMessage(QString::fromUtf8(c.mensagem));
+            digita(d->DBNumEdit9, u"99703"_s);
+            test::UiDriver::tab();
+            EXPECT_EQ(lista->Q_Fretes->fieldByName(u"CODIGO_NATUREZA_OPERACAO"_s).asString(), QString::fromLatin1(c.cfop));
+            if (*c.mensagem)
+                EXPECT_TRUE(d->DBNumEdit9->hasFocus());
+            dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
+            clica(d->B_Sair);
+        });
+        clica(lista->B_Altera);
+        dialogs.verify();
+    }
+}
+
 } // namespace fretes_teste
