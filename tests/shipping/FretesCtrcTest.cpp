@@ -1,6 +1,7 @@
 // The freight-bill list, its detail and carried invoices on the demo's
 // company 1 (fixed clock), as a user reaches them from the list.
 #include "core/RelogioLocal.h"
+#include "framework/C_PesquisaGlobal.h"
 #include "core/U_KORVA.h"
 #include "db/Field.h"
 #include "db/Query.h"
@@ -1220,6 +1221,39 @@ TEST_F(FretesCtrcTest, AnotherCargoNatureSetsTheCfopFromTheStates)
         clica(lista->B_Altera);
         dialogs.verify();
     }
+}
+
+// An own NF-e chosen in the search of authorised invoices: its outbound
+// invoice, number and key.
+TEST_F(FretesCtrcTest, TheOwnInvoiceIsChosenAmongTheAuthorisedNFe)
+{
+    frete(99831);
+    test::ScriptedDialogs dialogs;
+    auto lista = abreLista();
+    ASSERT_TRUE(lista->Q_Fretes->locate(u"ID_FRETE_CTRC"_s, 99831));
+    naJanela<TF_Fretes_CTRC_Detalhe>(dialogs, [&](TF_Fretes_CTRC_Detalhe* d) {
+        d->PageControl1->setCurrentIndex(2);
+        naJanela<TF_Frete_CTRC_Nota>(dialogs, [&](TF_Frete_CTRC_Nota* n) {
+            dialogs.expectModalDriven([&](QWidget* p) {
+                auto* pesquisa = qobject_cast<TF_PesquisaGlobal*>(p);
+                ASSERT_TRUE(pesquisa);
+                ASSERT_TRUE(pesquisa->Query->locate(u"Sequencial"_s, 99702));
+                EXPECT_EQ(pesquisa->Query->fieldByName(u"Nota Saida"_s).asString(), u"4802"_s);
+                pesquisa->B_OK->click();
+            });
+            clica(n->b_nota_saida);
+            EXPECT_EQ(n->MainTable->fieldByName(u"NUMERO_DOCUMENTO"_s).asString(), u"4802"_s);
+            EXPECT_EQ(n->L_Chave->text(), u"50261211222333000181550010000048021100048026"_s);
+            clica(n->B_Grava);
+        });
+        clica(d->B_Adiciona);
+        clica(d->B_Sair);
+    });
+    clica(lista->B_Altera);
+    dialogs.verify();
+    EXPECT_EQ(scalar(u"SELECT concat_ws('/', modelo_nf, nota_fiscal_propria, sequencial_nota_saida, numero_documento,"
+                     " coalesce(chave_acesso_nfe, '')) FROM korva_pec.frete_ctrc_nota WHERE id_frete_ctrc = 99831"_s),
+              u"55/1/99702/4802/"_s);
 }
 
 } // namespace fretes_teste
