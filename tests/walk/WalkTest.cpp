@@ -2224,6 +2224,13 @@ TEST_F(WalkTest, TheFreightBillsListReleasesTheDemosSecondBillWithItsTitle)
         ASSERT_TRUE(Walker::row(bills, QStringLiteral("N.° CTRC"), QStringLiteral("2")));
         Walker::onNextWindow(QStringLiteral("detalhe do CTRC 2"), [](QWidget* detail) {
             EXPECT_EQ(detail->windowTitle(), QStringLiteral("Detalhes Fretes"));
+            // Weights with 3 decimals, money with 2.
+            for (auto [rotulo, texto] : {std::pair{"Frete Peso/Vol", "640,000"}, std::pair{"Pedágio", "42,50"},
+                                         std::pair{"Valor do ICMS", "11,65"}, std::pair{"Total Prestação", "97,09"}}) {
+                auto* campo = qobject_cast<QLineEdit*>(Walker::field(detail, QString::fromUtf8(rotulo)));
+                ASSERT_NE(campo, nullptr) << rotulo;
+                EXPECT_EQ(campo->text(), QString::fromUtf8(texto)) << rotulo;
+            }
             ASSERT_TRUE(Walker::tab(detail, QStringLiteral("Nota Fiscal Transportada")));
             QTableView* notes = Walker::grid(detail, QStringLiteral("Documento"));
             ASSERT_NE(notes, nullptr) << Walker::texts(detail).toStdString();

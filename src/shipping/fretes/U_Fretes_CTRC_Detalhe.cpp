@@ -738,9 +738,34 @@ SELECT KORVA_MAT.GERAR_NUMERO_CTE(:EMPRESA) FROM DUAL WHERE :UTILIZA = 1 AND :AM
     f.fieldByName(QStringLiteral("SERIE")).setValue(serie);
 }
 
+// The edits show money with 2 decimals and weights with 3; the list's grid
+// has its weight with 2 again once the screen closes.
+void TF_Fretes_CTRC_Detalhe::formatos(bool tela)
+{
+    db::Query& f = Frete();
+    for (const char* c : {"VALOR_SUBTOTAL", "VALOR_SEC_CAT", "VALOR_DESPESAS", "VALOR_PEDAGIO", "VALOR_OUTROS",
+                          "BASE_CALCULO", "VALOR_ICMS", "VALOR_TOTAL", "TOTAL_FATURA"})
+        if (db::Field* x = f.findField(QString::fromLatin1(c)))
+            x->setDisplayFormat(QStringLiteral(",0.00"));
+    for (const char* c : {"PESO_FRETE", "PESO_FATURA"})
+        if (db::Field* x = f.findField(QString::fromLatin1(c)))
+            x->setDisplayFormat(tela ? QStringLiteral(",0.000") : QStringLiteral(",0.00"));
+    // The bound edits show the row again in the formats.
+    if (f.active())
+        emit f.dataChanged(nullptr);
+}
+
+void TF_Fretes_CTRC_Detalhe::FormClose(QObject* Sender, TCloseAction& Action)
+{
+    TF_DetailGrid2::FormClose(Sender, Action);
+    if (Action != TCloseAction::caNone)
+        formatos(false);
+}
+
 void TF_Fretes_CTRC_Detalhe::FormShow(QObject* Sender)
 {
     TF_DetailGrid2::FormShow(Sender);
+    formatos(true);
     db::Query& f = Frete();
     AbreNotas();
     InicForm = true;

@@ -148,6 +148,8 @@ public:
     QVariant v_new_natureza_carga;
 
     void FormShow(QObject* Sender) override;
+    void FormClose(QObject* Sender, TCloseAction& Action) override;
+    void formatos(bool tela);
     void Grava() override;
     // Brings the page of the control bound to Campo to the front and focuses it.
     void MostraCampo(const QString& Campo);

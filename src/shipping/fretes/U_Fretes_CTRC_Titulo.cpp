@@ -21,6 +21,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QScopeGuard>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -247,7 +248,10 @@ void TF_Fretes_CTRC_Titulo::FormShow(QObject*)
         Panel2->setVisible(true);
         altura = 239;
     }
-    resize(width(), altura);
+    // The groups hidden or shown first, so that the window may shrink to them.
+    if (layout())
+        layout()->activate();
+    resize(width(), qMax(altura, minimumSizeHint().height()));
 }
 
 void TF_Fretes_CTRC_Titulo::objetoCustoExit(ui::Edit* Edit, QLabel* Rotulo)
