@@ -18,6 +18,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QVBoxLayout>
 
 namespace korva {
@@ -146,9 +147,12 @@ void TF_Frete_CTRC_Nota::AplicaEspecie()
     const bool modelo1A = RG_Especie->itemIndex() == 1;
     Panel_1A->setVisible(modelo1A);
     Panel_NFe->setVisible(!modelo1A);
-    resize(width(), modelo1A ? 300 : 200);
     if (!modelo1A)
         AplicaPropria();
+    // The panel shown first, so that the window may shrink to it.
+    if (layout())
+        layout()->activate();
+    resize(width(), qMax(modelo1A ? 300 : 200, minimumSizeHint().height()));
 }
 
 void TF_Frete_CTRC_Nota::AplicaPropria()
