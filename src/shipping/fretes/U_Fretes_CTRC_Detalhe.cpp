@@ -84,19 +84,6 @@ void semAbort(const std::function<void()>& passo)
     }
 }
 
-db::Result consulta(const QString& sql, std::initializer_list<std::pair<const char*, QVariant>> valores)
-{
-    db::Params p;
-    for (const auto& [nome, valor] : valores) {
-        db::Param& x = p.add(QString::fromLatin1(nome));
-        if (valor.typeId() == QMetaType::QString)
-            x.setAsString(valor.toString());
-        else
-            x.setAsFloat(valor.toDouble());
-    }
-    return sessao().exec(sql, p);
-}
-
 // The entities of the user's entity setup, as the party searches list them.
 const char* const kSqlEntidades =
     "SELECT /*PRG# 5112*/ DISTINCT E.ID_ENTIDADE \"Entidade\", E.NOME \"Razão Social\", E.FANTASIA \"Fantasia\","

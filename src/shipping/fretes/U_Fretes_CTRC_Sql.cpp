@@ -1,5 +1,7 @@
 #include "shipping/fretes/U_Fretes_CTRC_Sql.h"
 
+#include "db/Params.h"
+
 namespace korva::fretes_ctrc {
 
 namespace {
@@ -266,6 +268,19 @@ QStringList DeleteFreteCTRCNota()
 {
     return {QStringLiteral("/*PRG# 5116*/ DELETE FROM KORVA_PEC.FRETE_CTRC_NOTA"),
             QStringLiteral(" WHERE ID_FRETE_CTRC_NOTA = :OLD_ID_FRETE_CTRC_NOTA")};
+}
+
+db::Result consulta(const QString& sql, std::initializer_list<std::pair<const char*, QVariant>> valores)
+{
+    db::Params p;
+    for (const auto& [nome, valor] : valores) {
+        db::Param& x = p.add(QString::fromLatin1(nome));
+        if (valor.typeId() == QMetaType::QString)
+            x.setAsString(valor.toString());
+        else
+            x.setAsFloat(valor.toDouble());
+    }
+    return db::Session::defaultSession()->exec(sql, p);
 }
 
 } // namespace korva::fretes_ctrc

@@ -1,7 +1,13 @@
 #pragma once
 
+#include "db/Session.h"
+
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+
+#include <initializer_list>
+#include <utility>
 
 namespace korva::fretes_ctrc {
 
@@ -25,5 +31,9 @@ QString SqlFreteCTRCNota();
 QStringList InsertFreteCTRCNota();
 QStringList ModifyFreteCTRCNota();
 QStringList DeleteFreteCTRCNota();
+
+// A statement of the freight screens on the default session, its values
+// bound by name: texts as strings, the rest as numbers.
+db::Result consulta(const QString& sql, std::initializer_list<std::pair<const char*, QVariant>> valores);
 
 } // namespace korva::fretes_ctrc

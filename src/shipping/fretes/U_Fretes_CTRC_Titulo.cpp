@@ -8,6 +8,7 @@
 #include "db/Session.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "shipping/fretes/U_Fretes_CTRC.h"
+#include "shipping/fretes/U_Fretes_CTRC_Sql.h"
 #include "ui/Abort.h"
 #include "ui/Connect.h"
 #include "ui/DataSource.h"
@@ -30,6 +31,8 @@
 
 namespace korva {
 
+using fretes_ctrc::consulta;
+
 TF_Fretes_CTRC_Titulo* F_Fretes_CTRC_Titulo = nullptr;
 
 namespace {
@@ -41,19 +44,6 @@ const QString kNaoImpresso = QStringLiteral("\rO frete não será impresso.");
 db::Session& sessao()
 {
     return *db::Session::defaultSession();
-}
-
-db::Result consulta(const QString& sql, std::initializer_list<std::pair<const char*, QVariant>> valores)
-{
-    db::Params p;
-    for (const auto& [nome, valor] : valores) {
-        db::Param& x = p.add(QString::fromLatin1(nome));
-        if (valor.typeId() == QMetaType::QString)
-            x.setAsString(valor.toString());
-        else
-            x.setAsFloat(valor.toDouble());
-    }
-    return sessao().exec(sql, p);
 }
 
 QString texto(const db::Result& r, int coluna)
