@@ -160,6 +160,26 @@ void digita(QLineEdit* e, const QString& texto)
     test::UiDriver::type(texto, e);
 }
 
+// Model 1A chosen and typed where the bill's stored invoice is an NF-e:
+// refused on saving, the window kept open, then left without saving.
+void recusaModelo1A(TF_Frete_CTRC_Nota* n, test::ScriptedDialogs& dialogs, const QString& documento)
+{
+    QAbstractButton* modelo1A = n->RG_Especie->button(1);
+    ASSERT_TRUE(modelo1A->isVisible() && modelo1A->isEnabled());
+    modelo1A->click();
+    EXPECT_TRUE(n->Panel_1A->isVisible());
+    EXPECT_FALSE(n->Panel_NFe->isVisible());
+    digita(n->findChild<ui::DBEdit*>(u"DBEdit_Documento"_s), documento);
+    dialogs.expectMessage(u"Não é possível inserir a nota com a espécie informada, pois já existe(m) nota(s) "
+                          "cadastras com a espécie NFe!\rSomente é possível inserir notas com a mesma espécie."_s,
+                          ui::Ok, ui::MsgType::Error);
+    ASSERT_TRUE(n->B_Grava->isVisible() && n->B_Grava->isEnabled());
+    test::UiDriver::click(n->B_Grava);
+    EXPECT_TRUE(n->isVisible());
+    dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
+    test::UiDriver::click(n->B_Sair);
+}
+
 QString campoFocado()
 {
     if (auto* e = qobject_cast<ui::DBLineEdit*>(QApplication::focusWidget()))
@@ -705,20 +725,8 @@ TEST_F(FretesCtrcTest, TheCarriedInvoicesKeepOneModelPerBill)
         EXPECT_EQ(d->Q_FreteCTRCNota->fieldByName(u"CHAVE_ACESSO_NFE"_s).asString(), QString());
 
         naJanela<TF_Frete_CTRC_Nota>(dialogs, [&](TF_Frete_CTRC_Nota* n) {
-            QAbstractButton* modelo1A = n->RG_Especie->button(1);
-            EXPECT_TRUE(modelo1A->isVisible() && modelo1A->isEnabled());
-            modelo1A->click();
-            EXPECT_TRUE(n->Panel_1A->isVisible());
-            EXPECT_FALSE(n->Panel_NFe->isVisible());
             EXPECT_TRUE(n->MainTable->fieldByName(u"NUMERO_DOCUMENTO"_s).isNull());
-            digita(n->findChild<ui::DBEdit*>(u"DBEdit_Documento"_s), u"1190"_s);
-            dialogs.expectMessage(u"Não é possível inserir a nota com a espécie informada, pois já existe(m) nota(s) "
-                                  "cadastras com a espécie NFe!\rSomente é possível inserir notas com a mesma espécie."_s,
-                                  ui::Ok, ui::MsgType::Error);
-            clica(n->B_Grava);
-            EXPECT_TRUE(n->isVisible());
-            dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
-            n->close();
+            recusaModelo1A(n, dialogs, u"1190"_s);
         });
         clica(d->B_Adiciona);
         EXPECT_EQ(d->Q_FreteCTRCNota->recordCount(), 1);
@@ -1009,15 +1017,7 @@ TEST_F(FretesCtrcTest, TheOnlyCarriedInvoiceKeepsItsModelWhenAltered)
         EXPECT_EQ(d->Q_FreteCTRCNota->recordCount(), 1);
         naJanela<TF_Frete_CTRC_Nota>(dialogs, [&](TF_Frete_CTRC_Nota* n) {
             EXPECT_TRUE(n->Panel_NFe->isVisible());
-            n->RG_Especie->button(1)->click();
-            digita(n->findChild<ui::DBEdit*>(u"DBEdit_Documento"_s), u"1191"_s);
-            dialogs.expectMessage(u"Não é possível inserir a nota com a espécie informada, pois já existe(m) nota(s) "
-                                  "cadastras com a espécie NFe!\rSomente é possível inserir notas com a mesma espécie."_s,
-                                  ui::Ok, ui::MsgType::Error);
-            clica(n->B_Grava);
-            EXPECT_TRUE(n->isVisible());
-            dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
-            clica(n->B_Sair);
+            recusaModelo1A(n, dialogs, u"1191"_s);
         });
         clica(d->B_Altera);
         // The bill itself was not changed: it leaves without a question.
