@@ -606,3 +606,13 @@ GRANT SELECT ON korva_mat.nota_saida_canhoto TO korva_user;
 -- Species changes rewrite the titles' fine and interest (UPDATE on the title
 -- above); a return's instructions are tied to it, and read back on closing.
 GRANT SELECT, INSERT ON korva_ven.devolucao_pedido_instrucao TO korva_user;
+-- ---- Freight bills ----
+-- The list and its detail write the bill and its carried invoices; the
+-- note generation makes the bill's inbound invoice and titles and removes them.
+GRANT SELECT, INSERT, UPDATE, DELETE ON korva_pec.frete_ctrc, korva_pec.frete_ctrc_nota TO korva_user;
+GRANT USAGE ON SEQUENCE korva_pec.sq_frete_ctrc, korva_pec.sq_frete_ctrc_nota, korva_mat.sq_nota_entrada TO korva_user;
+GRANT SELECT ON korva_pec.natureza_carga, korva_pec.preco_frete, korva_fro.marca, korva_ven.setup_entidade,
+  korva_ven.item_setup_entidade, korva_ven.relacionamento_entidade, korva_ven.viagem_transportadora,
+  korva_ven.natureza_operacao_frete, korva_ven.tipo_conservacao TO korva_user;
+GRANT SELECT, INSERT, UPDATE ON korva_mat.numero_cte TO korva_user;
+GRANT INSERT, DELETE ON korva_mat.nota_entrada TO korva_user;

@@ -17,6 +17,8 @@
 
 #include "finance/instrucao/U_Instrucao_Titulo.h"
 
+#include "shipping/fretes/U_Fretes_CTRC.h"
+
 #include <cstring>
 #include <memory>
 
@@ -77,6 +79,15 @@ void abreInstrucoes()
     F_Instrucao_Titulo = nullptr;
 }
 
+// The freight bills of the current company, as billing's freight options open them.
+void abreFretesCtrc()
+{
+    std::unique_ptr<TF_Fretes_CTRC> lista(new TF_Fretes_CTRC());
+    F_Fretes_CTRC = lista.get();
+    ui::Dialogs::instance().showModal(lista.get());
+    F_Fretes_CTRC = nullptr;
+}
+
 struct Tela {
     const char* nome;
     void (*abre)();
@@ -135,6 +146,8 @@ const Tela kTelas[] = {
     {"nfse", &abreNFSe},
     // ---- Collection instructions of many titles, normal mode (finance/instrucao) ----
     {"instrucoes", abreInstrucoes},
+    // The freight bills (CTRC) of the current company.
+    {"fretes-ctrc", abreFretesCtrc},
 };
 
 } // namespace

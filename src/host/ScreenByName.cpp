@@ -32,6 +32,8 @@ const ScreenName kScreens[] = {
     {"nfse", 27, std::nullopt, "korva::TF_eDoc"},
     // ---- Collection instructions: the screen clears its own keys 0 and 5 ----
     {"instrucoes", std::nullopt, std::nullopt, "korva::TF_Instrucao_Titulo"},
+    // The freight bills: the list opens on the current company, no keys.
+    {"fretes-ctrc", std::nullopt, std::nullopt, "korva::TF_Fretes_CTRC"},
 };
 
 } // namespace

@@ -2757,3 +2757,63 @@ TEST_F(WalkTest, TheTeboRuviAndVunoTrebReturnFormsPrintThroughTheirExports)
     }
     expectFits();
 }
+
+// korva --tela fretes-ctrc: company 1's pending freight bills of today; the
+// second one's detail shows the NF-e it carries, and released for emission
+// its recipient, an outside customer, gets the freight invoice and its title.
+TEST_F(WalkTest, TheFreightBillsListReleasesTheDemosSecondBillWithItsTitle)
+{
+    korva::host::PgConnection connection = connect();
+    korva::host::HandOver::write(connection, 1, 1);
+    korva::host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
+    const korva::host::ScreenName* screen = korva::host::findScreen(QStringLiteral("fretes-ctrc"));
+    ASSERT_NE(screen, nullptr);
+    Walker::onNextWindow(QStringLiteral("conhecimentos de frete"), [](QWidget* list) {
+        EXPECT_EQ(list->windowTitle(), QStringLiteral("Conhecimento de Transportes Rodoviário de Cargas"));
+        QTableView* bills = Walker::grid(list, QStringLiteral("N.° CTRC"));
+        ASSERT_NE(bills, nullptr) << Walker::texts(list).toStdString();
+        EXPECT_EQ(Walker::columnTexts(bills, QStringLiteral("N.° CTRC")).join(u' '), QStringLiteral("1 2 5 6"));
+        ASSERT_TRUE(Walker::row(bills, QStringLiteral("N.° CTRC"), QStringLiteral("2")));
+        Walker::onNextWindow(QStringLiteral("detalhe do CTRC 2"), [](QWidget* detail) {
+            EXPECT_EQ(detail->windowTitle(), QStringLiteral("Detalhes Fretes"));
+            // Weights with 3 decimals, money with 2.
+            for (auto [rotulo, texto] : {std::pair{"Frete Peso/Vol", "640,000"}, std::pair{"Pedágio", "42,50"},
+                                         std::pair{"Valor do ICMS", "11,65"}, std::pair{"Total Prestação", "97,09"}}) {
+                auto* campo = qobject_cast<QLineEdit*>(Walker::field(detail, QString::fromUtf8(rotulo)));
+                ASSERT_NE(campo, nullptr) << rotulo;
+                EXPECT_EQ(campo->text(), QString::fromUtf8(texto)) << rotulo;
+            }
+            ASSERT_TRUE(Walker::tab(detail, QStringLiteral("Nota Fiscal Transportada")));
+            QTableView* notes = Walker::grid(detail, QStringLiteral("Documento"));
+            ASSERT_NE(notes, nullptr) << Walker::texts(detail).toStdString();
+            EXPECT_EQ(Walker::columnTexts(notes, QStringLiteral("Documento")).join(u' '), QStringLiteral("4802"));
+            Walker::click(detail, QStringLiteral("&Sair"));
+        });
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("&Altera")));
+        EXPECT_TRUE(Walker::settled());
+        ASSERT_TRUE(Walker::row(bills, QStringLiteral("N.° CTRC"), QStringLiteral("2")));
+        Walker::onNextWindow(QStringLiteral("informações para o título"), [](QWidget* title) {
+            EXPECT_EQ(title->windowTitle(), QStringLiteral("Informações para o Título"));
+            EXPECT_TRUE(Walker::texts(title).contains(QStringLiteral("Boleto"))) << Walker::texts(title).toStdString();
+            Walker::click(title, QStringLiteral("&OK"));
+        });
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("Libera&r p/ Emissão")));
+        EXPECT_TRUE(Walker::settled());
+        // Back on the released bill, the button offers it back for alteration.
+        ASSERT_TRUE(Walker::row(bills, QStringLiteral("N.° CTRC"), QStringLiteral("2")));
+        EXPECT_NE(Walker::button(list, QStringLiteral("Libera&r p/ Alteração")), nullptr) << Walker::texts(list).toStdString();
+        list->close();
+    });
+    EXPECT_EQ(korva::host::openScreen(module, connection, *screen, {}, [](const char* what) { ADD_FAILURE() << what; }), 0);
+    module.close();
+    EXPECT_TRUE(Walker::settled());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat_ws('|', f.liberado, s.codigo_cliente, s.valor_total, t.codigo_cliente, t.valor)"
+                                    " FROM korva_pec.frete_ctrc f JOIN korva_mat.nota_saida s"
+                                    "   ON s.sequencial_nota_saida = f.sequencial_nota_saida_frete"
+                                    " JOIN korva_fin.titulo_receber t ON t.sequencial_nota_saida = s.sequencial_nota_saida"
+                                    " WHERE f.id_frete_ctrc = 99702")),
+              QStringLiteral("1|99705|97.09|99705|97.09"));
+    const QStringList messages = Walker::takeMessages();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectFits();
+}
