@@ -33,8 +33,10 @@ QString Inicio(const char* palavra, const QString& programa)
     return programa.isEmpty() ? p : p + u' ' + programa;
 }
 
+} // namespace
+
 // The six address aliases from the customer, or from the property's values.
-QStringList Endereco(bool propriedade)
+QStringList SqlEndereco(bool propriedade)
 {
     if (propriedade)
         return {QStringLiteral("       CAST(:endereco AS VARCHAR) ENDERECO_CLIENTE, CAST(:bairro AS VARCHAR) BAIRRO_CLIENTE,"),
@@ -59,6 +61,8 @@ void NotasDaDevolucao(TRDprint& rd, db::Query& notas, const NotasDevolvidas& b)
                QStringLiteral("NOTA FISCAL Nro. ") + Texto(notas, "NOTA_SAIDA") + QStringLiteral(" EMITIDA EM: ") +
                    Texto(notas, "DATA_EMISSAO"));
 }
+
+namespace {
 
 void LinhaProduto(TRDprint& rd, int r, db::Dataset& i, const Itens& c)
 {
@@ -204,7 +208,7 @@ QStringList SqlDevolucoes(const FormularioUmaPagina& f, bool propriedade)
         QStringLiteral("       NOTA_ENTRADA.ESPECIE_VOLUMES, NOTA_ENTRADA.PESO_BRUTO, NOTA_ENTRADA.PESO_LIQUIDO,"),
         QStringLiteral("       DECODE(NOTA_ENTRADA.TIPO_FRETE, 'C', '1', '2') TIPO_FRETE,"),
         QStringLiteral("       concat(ENTIDADE.CODIGO_ENTIDADE, ' - ', ENTIDADE.NOME) RAZAO_SOCIAL_CLIENTE,")};
-    sql << Endereco(propriedade);
+    sql << SqlEndereco(propriedade);
     sql << QStringList{
         QStringLiteral("       CASE WHEN CONFIG_KORVA.CALCULO_FATURAMENTO = 'METODO_C'"),
         QStringLiteral("            THEN DECODE(ENTIDADE.UF, 'EX', '', TRANSLATE(ENTIDADE.CPF_CNPJ, '0123456789.-/', '0123456789'))"),
@@ -284,6 +288,20 @@ QStringList SqlNotasDevolvidas(const QString& programa)
             QStringLiteral(" WHERE DCN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE")};
 }
 
+void DevolucoesDaPropriedade(QObject* owner, db::Query& devolucoes, const QString& programa,
+                             const std::function<QStringList(bool)>& sql)
+{
+    auto* propriedade = new db::Query(owner);
+    propriedade->setSql(SqlPropriedade(programa));
+    propriedade->paramByName(QStringLiteral("propriedade")).setAsFloat(layouts::Contexto().propriedadeRural.toDouble());
+    propriedade->open();
+    const bool daPropriedade = !propriedade->isEmpty();
+    devolucoes.setSql(sql(daPropriedade));
+    if (daPropriedade)
+        for (const char* campo : {"endereco", "bairro", "inscricao_produtor", "cidade", "cep", "uf"})
+            devolucoes.paramByName(QString::fromLatin1(campo)).setAsString(Texto(*propriedade, campo));
+}
+
 void ImprimeUmaPagina(QObject* owner, TRDprint* rd, const FormularioUmaPagina& f)
 {
     familia_nota_devolucao::MembroDevolucao membro;
@@ -296,15 +314,8 @@ void ImprimeUmaPagina(QObject* owner, TRDprint* rd, const FormularioUmaPagina& f
     membro.numeroDaEntrada = true;
     membro.programa = f.programa;
     membro.devolucoes = [owner, &f](db::Query& devolucoes) {
-        auto* propriedade = new db::Query(owner);
-        propriedade->setSql(SqlPropriedade(f.programa));
-        propriedade->paramByName(QStringLiteral("propriedade")).setAsFloat(layouts::Contexto().propriedadeRural.toDouble());
-        propriedade->open();
-        const bool daPropriedade = !propriedade->isEmpty();
-        devolucoes.setSql(SqlDevolucoes(f, daPropriedade));
-        if (daPropriedade)
-            for (const char* campo : {"endereco", "bairro", "inscricao_produtor", "cidade", "cep", "uf"})
-                devolucoes.paramByName(QString::fromLatin1(campo)).setAsString(Texto(*propriedade, campo));
+        DevolucoesDaPropriedade(owner, devolucoes, f.programa,
+                                [&f](bool daPropriedade) { return SqlDevolucoes(f, daPropriedade); });
     };
     membro.itens = SqlItens(f.programa);
     auto* notas = new db::Query(owner);

@@ -16,6 +16,7 @@ namespace korva {
 class TRDprint;
 namespace db {
 class Dataset;
+class Query;
 } // namespace db
 namespace familia_nota_devolucao {
 struct DevolucaoEmCurso;
@@ -89,6 +90,15 @@ QStringList SqlPropriedade(const QString& programa);
 QStringList SqlDevolucoes(const FormularioUmaPagina& f, bool propriedade);
 QStringList SqlItens(const QString& programa);
 QStringList SqlNotasDevolvidas(const QString& programa);
+// The return query's six address aliases, the customer's or the bound
+// property's values.
+QStringList SqlEndereco(bool propriedade);
+// The return query from sql(whether the calling screen's rural property has
+// a row), the property's address bound when it has.
+void DevolucoesDaPropriedade(QObject* owner, db::Query& devolucoes, const QString& programa,
+                             const std::function<QStringList(bool)>& sql);
+// The returned invoices of the open query at the block's place.
+void NotasDaDevolucao(TRDprint& rd, db::Query& notas, const NotasDevolvidas& b);
 
 // Prints the returns selected under key 0 on the form, in one run: RD's
 // set-up after Abrir (a refusal prints and writes nothing), the customer's

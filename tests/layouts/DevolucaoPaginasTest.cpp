@@ -1,0 +1,168 @@
+#include "DevolucaoPaginas.h"
+#include "db/MemTable.h"
+#include "layouts/devolucao/FamiliaNotaDevolucao.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Dalquevime.h"
+#include "print/JobSink.h"
+#include "support/Golden.h"
+
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+using namespace korva;
+using namespace korva::test;
+
+namespace devolucao_paginas_teste {
+
+const QString kDalquevime = QStringLiteral("ex_impressao_nota_devolucao_dalquevime");
+
+const QString k200 = QStringLiteral("MERCADORIA DEVOLVIDA POR AVARIA NO TRANSPORTE, CONFORME LAUDO DA TRANSPORTADORA ") +
+                     QString(120, u'.');
+
+// ---- The pages of one return, without a database ----
+
+// A body's rows: the items' values (0 unless given) and which carry an
+// observation.
+struct Corpo {
+    int itens = 0;
+    std::vector<int> comObservacao{};
+    int zerados = 0; // the first items of value 0
+};
+
+class Paginas {
+public:
+    explicit Paginas(const Corpo& c)
+    {
+        print::JobSink::setInstance(&sink);
+        campos(devolucao, {"DESCRICAO_NATUREZA_OPERACAO", "CODIGO_NATUREZA_OPERACAO", "RAZAO_SOCIAL_CLIENTE", "CGC_CLIENTE",
+                           "TIPO_PESSOA", "DATA_EMISSAO", "ENDERECO_CLIENTE", "BAIRRO_CLIENTE", "CEP_CLIENTE",
+                           "DATA_ENTRADA", "CIDADE_CLIENTE", "UF_CLIENTE", "INSCRICAO_ESTADUAL_CLIENTE", "OBSERVACAO",
+                           "RAZAO_SOCIAL_TRANSPORTADORA", "TIPO_FRETE", "PLACA_VEICULO", "CGC_TRANSPORTADORA",
+                           "ENDERECO_TRANSPORTADORA", "CIDADE_TRANSPORTADORA", "UF_TRANSPORTADORA",
+                           "INSCRICAO_ESTADUAL_TRANSP", "ESPECIE_VOLUMES"},
+               {"BASE_ICMS", "IMPOSTO_ICMS", "TOTAL_PRODUTOS", "FRETE", "VALOR_TOTAL_IPI", "VALOR_TOTAL", "PESO_BRUTO",
+                "PESO_LIQUIDO"});
+        devolucao.append();
+        devolucao.fieldByName(QStringLiteral("CEP_CLIENTE")).setValue(QStringLiteral("13500000"));
+        devolucao.fieldByName(QStringLiteral("DATA_ENTRADA")).setValue(QStringLiteral("16/12/2026 14:20:00"));
+        devolucao.post();
+        campos(itens, {"CODIGO_PRODUTO", "DESCRICAO_PRODUTO", "CODIGO_CLASSIFICACAO", "CODIGO_SITUACAO_TRIBUTARIA",
+                       "CODIGO_UNIDADE_MEDIDA", "OBSERVACAO"},
+               {"QUANTIDADE", "VALOR_UNITARIO", "VALOR_TOTAL_PRODUTO", "ALIQUOTA_ICMS"});
+        for (int k = 1; k <= c.itens; ++k) {
+            itens.append();
+            itens.fieldByName(QStringLiteral("CODIGO_PRODUTO")).setValue(QString::number(1000 + k));
+            itens.fieldByName(QStringLiteral("VALOR_TOTAL_PRODUTO")).setValue(k <= c.zerados ? 0.0 : 10.0);
+            if (std::find(c.comObservacao.begin(), c.comObservacao.end(), k) != c.comObservacao.end())
+                itens.fieldByName(QStringLiteral("OBSERVACAO")).setValue(QStringLiteral("ICMS DIFERIDO"));
+            itens.post();
+        }
+    }
+    ~Paginas() { print::JobSink::setInstance(nullptr); }
+
+    void Dalquevime()
+    {
+        TRDprint rd;
+        rd.Abrir();
+        familia_nota_devolucao::DevolucaoEmCurso d{rd, devolucao, itens, 5001};
+        ImprimeDevolucaoDalquevime(d, QStringLiteral("15"));
+        rd.Fechar();
+    }
+
+    // Each page's rows holding a text that starts with prefixo.
+    std::vector<std::vector<int>> linhas(const QString& prefixo) const
+    {
+        std::vector<std::vector<int>> r;
+        for (int p = 1; p <= int(sink.jobs[0].job.pages.size()); ++p) {
+            r.emplace_back();
+            for (const auto& [lugar, texto] : TextosDaPagina(sink.jobs[0].job, p))
+                if (texto.startsWith(prefixo))
+                    r.back().push_back(lugar.first);
+        }
+        return r;
+    }
+
+    print::RecordingSink sink;
+    db::MemTable devolucao, itens;
+
+private:
+    static void campos(db::MemTable& t, std::initializer_list<const char*> textos,
+                       std::initializer_list<const char*> numeros)
+    {
+        for (const char* c : textos)
+            t.addFieldDef(QString::fromLatin1(c), db::DataType::String, 200);
+        for (const char* c : numeros)
+            t.addFieldDef(QString::fromLatin1(c), db::DataType::Float);
+        t.createDataset();
+    }
+};
+
+using Linhas = std::vector<std::vector<int>>;
+
+TEST(PaginadorDevolucoes, ItemsCarryTheirTotalOverAsManyPagesAsTheyNeed)
+{
+    struct Caso {
+        const char* nome;
+        Corpo corpo;
+        // Per page: the rows of item codes, of the carry line, of the
+        // brought-forward line.
+        Linhas itens, transportar, transporte;
+    } casos[] = {
+        {"dalquevime 17", {17}, {{21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37}}, {{}}, {{}}},
+        {"dalquevime 18: a second page without item lines",
+         {18},
+         {{21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38}, {}},
+         {{39}, {}},
+         {{}, {}}},
+        {"dalquevime 36",
+         {36},
+         {{21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38},
+          {22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38},
+          {22}},
+         {{39}, {39}, {}},
+         {{}, {21}, {21}}},
+        {"dalquevime observations count on the page",
+         {19, {1, 2}},
+         {{21, 23, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38}, {22, 23, 24}},
+         {{39}, {}},
+         {{}, {21}}},
+        // Two pages allowed: the third goes on down its page.
+        {"dalquevime the budget used up",
+         {28, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28}},
+         {{21, 23, 25, 27, 29, 31, 33, 35, 37},
+          {22, 24, 26, 28, 30, 32, 34, 36, 38},
+          {22, 24, 26, 28, 30, 32, 34, 36, 38, 42}},
+         {{39}, {40}, {40, 44}},
+         {{}, {21}, {21, 41}}},
+        {"dalquevime a zero total waits for a line that makes it one",
+         {19, {}, 18},
+         {{21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38}, {21}},
+         {{39}, {}},
+         {{}, {}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Paginas p(c.corpo);
+        p.Dalquevime();
+        EXPECT_EQ(p.linhas(QStringLiteral("    10")), c.itens);
+        EXPECT_EQ(p.linhas(QStringLiteral("A TRANSPORTAR")), c.transportar);
+        EXPECT_EQ(p.linhas(QStringLiteral("DE TRANSPORTE")), c.transporte);
+    }
+}
+
+// ---- On the database ----
+
+class DalquevimeMapaTest : public PaginasTest {};
+class DalquevimeCasosTest : public PaginasTest {};
+class DalquevimeGravacaoTest : public PaginasTest {};
+
+TEST_F(DalquevimeMapaTest, ThirtySixItemsPrintOverThreePagesAsTheFieldMapPlacesThem)
+{
+    seleciona({devolucao({.produtos = 36, .comObservacao = 3, .notas = 2, .observacao = k200})});
+    EXPECT_FALSE(imprime(kDalquevime));
+    ASSERT_EQ(sink.jobs.size(), 1);
+    EXPECT_EQ(paginas(), 3);
+    expectGoldenIn(goldenDir(QStringLiteral("layouts")), QStringLiteral("devolucao_dalquevime.txt"),
+                   sink.transcript().toUtf8());
+}
+
+} // namespace devolucao_paginas_teste
