@@ -17,6 +17,7 @@
 #include <QObject>
 #include <QVariant>
 #include <map>
+#include <tuple>
 #include <vector>
 
 namespace korva::test {
@@ -261,6 +262,13 @@ protected:
         const auto p = TextosDaPagina(sink.jobs[0].job, pagina);
         const auto it = p.find({linha, coluna});
         return it == p.end() ? QString() : it->second;
+    }
+    using Textos = std::vector<std::tuple<int, int, QString>>;
+    // Each (row, column, text) on the page; an empty text: nothing starts there.
+    void confere(int pagina, const Textos& esperado)
+    {
+        for (const auto& [r, col, texto] : esperado)
+            EXPECT_EQ(em(pagina, r, col), texto) << "page " << pagina << " r" << r << " c" << col;
     }
     int paginas() const { return sink.jobs.isEmpty() ? 0 : int(sink.jobs[0].job.pages.size()); }
 

@@ -154,6 +154,7 @@ TEST(PaginadorDevolucoes, ItemsCarryTheirTotalOverAsManyPagesAsTheyNeed)
 class DalquevimeMapaTest : public PaginasTest {};
 class DalquevimeCasosTest : public PaginasTest {};
 class DalquevimeGravacaoTest : public PaginasTest {};
+class DalquevimeErroTest : public PaginasTest {};
 
 TEST_F(DalquevimeMapaTest, ThirtySixItemsPrintOverThreePagesAsTheFieldMapPlacesThem)
 {
@@ -163,6 +164,85 @@ TEST_F(DalquevimeMapaTest, ThirtySixItemsPrintOverThreePagesAsTheFieldMapPlacesT
     EXPECT_EQ(paginas(), 3);
     expectGoldenIn(goldenDir(QStringLiteral("layouts")), QStringLiteral("devolucao_dalquevime.txt"),
                    sink.transcript().toUtf8());
+}
+
+TEST_F(DalquevimeCasosTest, EachReturnShowsWhatItsRowsHold)
+{
+    struct Caso {
+        const char* nome;
+        DevolucaoPaginas d;
+        const char* controla;
+        Textos esperado;
+    } casos[] = {
+        {"a seven-digit number prints its last six", {.numero = 1234567}, "0",
+         {{3, 124, "234567"}, {62, 124, "234567"}}},
+        // Left open by the form: the inbound invoice's number under the
+        // form's numbering too.
+        {"the form's numbering", {}, "1", {{3, 124, "5002"}, {62, 124, "5002"}}},
+        {"twelve returned invoices list four", {.notas = 12}, "0",
+         {{53, 23, "ENTRADA DEVOLUCAO REFERENTE A:"}, {57, 23, "NOTA FISCAL Nro. 4106 EMITIDA EM: 01/12/2026"},
+          {58, 23, ""}, {51, 4, "186"}}},
+        {"no returned invoices", {.notas = 0}, "0", {{53, 23, ""}, {21, 1, ""}, {51, 4, ""}}},
+        {"a person's tax id", {.cliente = 501}, "0", {{10, 90, "529.982.247-25"}}},
+        {"a customer abroad: its tax id as stored", {.cliente = 502}, "0",
+         {{10, 90, "../-"}, {12, 104, ""}, {14, 84, ""}, {14, 90, ""}}},
+        {"no carrier", {.transportadora = 0}, "0", {{47, 2, "O PROPRIO"}, {47, 107, ""}, {49, 2, " "}}},
+        {"a product by the kilogram: quantity times price", {.kg = true}, "0",
+         {{21, 74, "KG"}, {21, 84, "     2,500"}, {21, 115, "      25,00"}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec(QStringLiteral("UPDATE korva.config_korva SET controla_formulario = %1").arg(QLatin1String(c.controla)));
+        seleciona({devolucao(c.d)});
+        EXPECT_FALSE(imprime(kDalquevime));
+        ASSERT_EQ(paginas(), 1);
+        confere(1, c.esperado);
+    }
+}
+
+// The state alone is written, in the run: no number, the counter left.
+TEST_F(DalquevimeGravacaoTest, APrintedReturnIsMarkedUnlessItsInboundInvoiceIsCancelled)
+{
+    struct Caso {
+        const char* nome;
+        const char* situacao;
+        const char* entrada;
+        QString depois;
+    } casos[] = {
+        {"printed", "P", "N", "I/"},
+        {"a reprint is marked again", "I", "N", "I/5001"},
+        {"an inbound invoice printed", "P", "I", "I/"},
+        {"an inbound invoice cancelled", "P", "C", "P/"},
+        {"a reprint of a cancelled one", "I", "C", "I/5001"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        limpa();
+        const double id = devolucao({.situacao = c.situacao, .entrada = c.entrada});
+        seleciona({id});
+        EXPECT_FALSE(imprime(kDalquevime));
+        EXPECT_EQ(paginas(), 1);
+        EXPECT_EQ(em(1, 3, 124), QStringLiteral("5001"));
+        EXPECT_EQ(estado(id), c.depois);
+        EXPECT_EQ(contador(7), QStringLiteral("100"));
+        EXPECT_FALSE(db::Session::defaultSession()->inTransaction());
+    }
+}
+
+// An error at the second return: nothing printed, neither return marked.
+TEST_F(DalquevimeErroTest, AnErrorInTheSecondReturnKeepsNothingOfTheRun)
+{
+    const double primeira = devolucao({});
+    const double segunda = devolucao({});
+    ownerExec(QStringLiteral("ALTER TABLE korva_ven.devolucao_cliente ADD CONSTRAINT teste_segunda "
+                        "CHECK (id_devolucao_cliente <> %1 OR situacao <> 'I')")
+             .arg(segunda));
+    seleciona({primeira, segunda});
+    EXPECT_ANY_THROW(imprime(kDalquevime));
+    EXPECT_EQ(paginas(), 0);
+    EXPECT_EQ(estado(primeira), QStringLiteral("P/"));
+    EXPECT_EQ(estado(segunda), QStringLiteral("P/"));
+    EXPECT_FALSE(db::Session::defaultSession()->inTransaction());
 }
 
 } // namespace devolucao_paginas_teste
