@@ -2,6 +2,7 @@
 #include "db/MemTable.h"
 #include "layouts/devolucao/FamiliaNotaDevolucao.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Dalquevime.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Quenvar_Lacurova.h"
 #include "print/JobSink.h"
 #include "support/Golden.h"
 
@@ -20,12 +21,15 @@ const QString k200 = QStringLiteral("MERCADORIA DEVOLVIDA POR AVARIA NO TRANSPOR
 
 // ---- The pages of one return, without a database ----
 
-// A body's rows: the items' values (0 unless given) and which carry an
-// observation.
+// A body's rows: the items' values (10 unless zeroed), those whose product
+// row carries an observation, a row without product holding a three-line
+// remark, and the characters of the return's own observation.
 struct Corpo {
     int itens = 0;
     std::vector<int> comObservacao{};
     int zerados = 0; // the first items of value 0
+    int observacao = 0;
+    int textoEm = 0; // 0: none; else the row's place, from 1
 };
 
 class Paginas {
@@ -35,36 +39,53 @@ public:
         print::JobSink::setInstance(&sink);
         campos(devolucao, {"DESCRICAO_NATUREZA_OPERACAO", "CODIGO_NATUREZA_OPERACAO", "RAZAO_SOCIAL_CLIENTE", "CGC_CLIENTE",
                            "TIPO_PESSOA", "DATA_EMISSAO", "ENDERECO_CLIENTE", "BAIRRO_CLIENTE", "CEP_CLIENTE",
-                           "DATA_ENTRADA", "CIDADE_CLIENTE", "UF_CLIENTE", "INSCRICAO_ESTADUAL_CLIENTE", "OBSERVACAO",
-                           "RAZAO_SOCIAL_TRANSPORTADORA", "TIPO_FRETE", "PLACA_VEICULO", "CGC_TRANSPORTADORA",
-                           "ENDERECO_TRANSPORTADORA", "CIDADE_TRANSPORTADORA", "UF_TRANSPORTADORA",
-                           "INSCRICAO_ESTADUAL_TRANSP", "ESPECIE_VOLUMES"},
-               {"BASE_ICMS", "IMPOSTO_ICMS", "TOTAL_PRODUTOS", "FRETE", "VALOR_TOTAL_IPI", "VALOR_TOTAL", "PESO_BRUTO",
-                "PESO_LIQUIDO"});
+                           "DATA_ENTRADA", "CIDADE_CLIENTE", "FONE_CLIENTE", "UF_CLIENTE", "INSCRICAO_ESTADUAL_CLIENTE",
+                           "HORA_ENTRADA", "OBSERVACAO", "OBSERVACOES", "RAZAO_SOCIAL_TRANSPORTADORA", "TIPO_FRETE",
+                           "PLACA_VEICULO", "CGC_TRANSPORTADORA", "ENDERECO_TRANSPORTADORA", "CIDADE_TRANSPORTADORA",
+                           "UF_TRANSPORTADORA", "INSCRICAO_ESTADUAL_TRANSP", "ESPECIE_VOLUMES", "QUANTIDADE_VOLUMES"},
+               {"BASE_ICMS", "IMPOSTO_ICMS", "BASE_ICMS_SUBSTITUICAO", "IMPOSTO_ICMS_SUBSTITUICAO", "TOTAL_PRODUTOS",
+                "FRETE", "DESPESAS_ACESSORIAS", "VALOR_TOTAL_IPI", "VALOR_TOTAL", "PESO_BRUTO", "PESO_LIQUIDO"});
         devolucao.append();
         devolucao.fieldByName(QStringLiteral("CEP_CLIENTE")).setValue(QStringLiteral("13500000"));
         devolucao.fieldByName(QStringLiteral("DATA_ENTRADA")).setValue(QStringLiteral("16/12/2026 14:20:00"));
+        QString observacao;
+        while (observacao.size() < c.observacao)
+            observacao += QStringLiteral("OBS").leftJustified(141, u'.');
+        devolucao.fieldByName(QStringLiteral("OBSERVACOES")).setValue(observacao.left(c.observacao));
         devolucao.post();
-        campos(itens, {"CODIGO_PRODUTO", "DESCRICAO_PRODUTO", "CODIGO_CLASSIFICACAO", "CODIGO_SITUACAO_TRIBUTARIA",
-                       "CODIGO_UNIDADE_MEDIDA", "OBSERVACAO"},
-               {"QUANTIDADE", "VALOR_UNITARIO", "VALOR_TOTAL_PRODUTO", "ALIQUOTA_ICMS"});
-        for (int k = 1; k <= c.itens; ++k) {
+        campos(itens, {"CODIGO_PRODUTO", "DESCRICAO_PRODUTO", "CLASSIFICACAO_FISCAL", "CODIGO_CLASSIFICACAO",
+                       "CODIGO_SITUACAO_TRIBUTARIA", "CODIGO_UNIDADE_MEDIDA", "OBSERVACAO"},
+               {"QUANTIDADE", "PESO", "VALOR_UNITARIO", "VALOR_TOTAL_PRODUTO", "ALIQUOTA_ICMS", "VALOR_DESCONTO",
+                "QTD_ITENS"});
+        const int linhas = c.itens + (c.textoEm > 0 ? 1 : 0);
+        for (int k = 1, produto = 0; k <= linhas; ++k) {
             itens.append();
-            itens.fieldByName(QStringLiteral("CODIGO_PRODUTO")).setValue(QString::number(1000 + k));
-            itens.fieldByName(QStringLiteral("VALOR_TOTAL_PRODUTO")).setValue(k <= c.zerados ? 0.0 : 10.0);
-            if (std::find(c.comObservacao.begin(), c.comObservacao.end(), k) != c.comObservacao.end())
+            itens.fieldByName(QStringLiteral("QTD_ITENS")).setValue(double(linhas));
+            if (k == c.textoEm) {
+                itens.fieldByName(QStringLiteral("OBSERVACAO")).setValue(QStringLiteral("LINHA 1\r\nLINHA 2\r\nLINHA 3"));
+                itens.post();
+                continue;
+            }
+            ++produto;
+            itens.fieldByName(QStringLiteral("CODIGO_PRODUTO")).setValue(QString::number(1000 + produto));
+            itens.fieldByName(QStringLiteral("VALOR_TOTAL_PRODUTO")).setValue(produto <= c.zerados ? 0.0 : 10.0);
+            if (std::find(c.comObservacao.begin(), c.comObservacao.end(), produto) != c.comObservacao.end())
                 itens.fieldByName(QStringLiteral("OBSERVACAO")).setValue(QStringLiteral("ICMS DIFERIDO"));
             itens.post();
         }
     }
     ~Paginas() { print::JobSink::setInstance(nullptr); }
 
-    void Dalquevime()
+    enum Layout { Dalquevime, Lacurova, Tevoluma };
+    void Imprime(Layout layout)
     {
         TRDprint rd;
         rd.Abrir();
         familia_nota_devolucao::DevolucaoEmCurso d{rd, devolucao, itens, 5001};
-        ImprimeDevolucaoDalquevime(d, QStringLiteral("15"));
+        if (layout == Dalquevime)
+            ImprimeDevolucaoDalquevime(d, QStringLiteral("15"));
+        else
+            ImprimeDevolucaoLacurovaOuTevoluma(d, layout == Tevoluma);
         rd.Fechar();
     }
 
@@ -89,7 +110,7 @@ private:
                        std::initializer_list<const char*> numeros)
     {
         for (const char* c : textos)
-            t.addFieldDef(QString::fromLatin1(c), db::DataType::String, 200);
+            t.addFieldDef(QString::fromLatin1(c), db::DataType::String, 4000);
         for (const char* c : numeros)
             t.addFieldDef(QString::fromLatin1(c), db::DataType::Float);
         t.createDataset();
@@ -98,54 +119,67 @@ private:
 
 using Linhas = std::vector<std::vector<int>>;
 
+// Rows from..to.
+std::vector<int> De(int de, int ate, int passo = 1)
+{
+    std::vector<int> r;
+    for (int k = de; k <= ate; k += passo)
+        r.push_back(k);
+    return r;
+}
+
 TEST(PaginadorDevolucoes, ItemsCarryTheirTotalOverAsManyPagesAsTheyNeed)
 {
+    using L = Paginas::Layout;
+    const std::vector<int> todas = De(1, 28);
     struct Caso {
         const char* nome;
+        L layout;
         Corpo corpo;
         // Per page: the rows of item codes, of the carry line, of the
-        // brought-forward line.
-        Linhas itens, transportar, transporte;
+        // brought-forward line, and of remark and observation lines.
+        Linhas itens, transportar, transporte, textos{};
     } casos[] = {
-        {"dalquevime 17", {17}, {{21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37}}, {{}}, {{}}},
-        {"dalquevime 18: a second page without item lines",
-         {18},
-         {{21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38}, {}},
-         {{39}, {}},
+        {"dalquevime 17", L::Dalquevime, {17}, {De(21, 37)}, {{}}, {{}}},
+        {"dalquevime 18: a second page without item lines", L::Dalquevime, {18}, {De(21, 38), {}}, {{39}, {}},
          {{}, {}}},
-        {"dalquevime 36",
-         {36},
-         {{21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38},
-          {22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38},
-          {22}},
-         {{39}, {39}, {}},
-         {{}, {21}, {21}}},
-        {"dalquevime observations count on the page",
-         {19, {1, 2}},
-         {{21, 23, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38}, {22, 23, 24}},
-         {{39}, {}},
-         {{}, {21}}},
+        {"dalquevime 36", L::Dalquevime, {36}, {De(21, 38), De(22, 38), {22}}, {{39}, {39}, {}}, {{}, {21}, {21}}},
+        {"dalquevime observations count on the page", L::Dalquevime, {19, {1, 2}},
+         {{21, 23, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38}, {22, 23, 24}}, {{39}, {}}, {{}, {21}}},
         // Two pages allowed: the third goes on down its page.
-        {"dalquevime the budget used up",
-         {28, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28}},
-         {{21, 23, 25, 27, 29, 31, 33, 35, 37},
-          {22, 24, 26, 28, 30, 32, 34, 36, 38},
-          {22, 24, 26, 28, 30, 32, 34, 36, 38, 42}},
-         {{39}, {40}, {40, 44}},
+        {"dalquevime the budget used up", L::Dalquevime, {28, todas},
+         {De(21, 37, 2), De(22, 38, 2), {22, 24, 26, 28, 30, 32, 34, 36, 38, 42}}, {{39}, {40}, {40, 44}},
          {{}, {21}, {21, 41}}},
-        {"dalquevime a zero total waits for a line that makes it one",
-         {19, {}, 18},
-         {{21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38}, {21}},
-         {{39}, {}},
-         {{}, {}}},
+        {"dalquevime a zero total waits for a line that makes it one", L::Dalquevime, {19, {}, 18},
+         {De(21, 38), {21}}, {{39}, {}}, {{}, {}}},
+        {"lacurova 24", L::Lacurova, {24}, {De(28, 51)}, {{}}, {{}}, {{}}},
+        // The last row and its observation line do not fit together.
+        {"lacurova 24 and an observation", L::Lacurova, {24, {}, 0, 141}, {De(28, 50), {29}}, {{51}, {}},
+         {{}, {28}}, {{}, {30}}},
+        {"lacurova 25", L::Lacurova, {25}, {De(28, 51), {29}}, {{52}, {}}, {{}, {28}}},
+        {"tevoluma 25", L::Tevoluma, {25}, {De(27, 51)}, {{}}, {{}}},
+        {"tevoluma 26", L::Tevoluma, {26}, {De(27, 51), {28}}, {{52}, {}}, {{}, {27}}},
+        // Its later lines count as rows, the break tested before each.
+        {"lacurova a three-line remark", L::Lacurova, {22, {}, 0, 0, 23}, {De(28, 49), {}}, {{52}, {}}, {{}, {28}},
+         {{50, 51}, {29}}},
+        // Continued after a break with its carry lines, not over the totals.
+        {"lacurova an observation longer than the page's rest", L::Lacurova, {3, {}, 0, 24 * 141},
+         {{28, 29}, {29}, {}}, {{30}, {52}, {}}, {{}, {28}, {28}}, {{}, De(30, 51), {29, 30}}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         Paginas p(c.corpo);
-        p.Dalquevime();
-        EXPECT_EQ(p.linhas(QStringLiteral("    10")), c.itens);
+        p.Imprime(c.layout);
+        EXPECT_EQ(p.linhas(c.layout == L::Dalquevime ? QStringLiteral("    10") : QStringLiteral("   10")), c.itens);
         EXPECT_EQ(p.linhas(QStringLiteral("A TRANSPORTAR")), c.transportar);
         EXPECT_EQ(p.linhas(QStringLiteral("DE TRANSPORTE")), c.transporte);
+        if (!c.textos.empty()) {
+            Linhas textos = p.linhas(QStringLiteral("LINHA "));
+            const Linhas observacoes = p.linhas(QStringLiteral("OBS"));
+            for (size_t k = 0; k < textos.size(); ++k)
+                textos[k].insert(textos[k].end(), observacoes[k].begin(), observacoes[k].end());
+            EXPECT_EQ(textos, c.textos);
+        }
     }
 }
 

@@ -112,7 +112,9 @@ std::pair<int, bool> AreaDeItens(TRDprint& rd, db::Dataset& devolucao, db::Datas
     return {area.contagem, !observacoes.isEmpty()};
 }
 
-void Cabecalho(TRDprint& rd, db::Dataset& v, const FormularioUmaPagina& f, double numero)
+} // namespace
+
+void ImprimeCabecalho(TRDprint& rd, db::Dataset& v, const FormularioUmaPagina& f, double numero)
 {
     const auto& c = f.cabecalho;
     const auto t = [&](const char* campo) { return Texto(v, campo); };
@@ -135,10 +137,12 @@ void Cabecalho(TRDprint& rd, db::Dataset& v, const FormularioUmaPagina& f, doubl
         Imprime(rd, c.hora, t("HORA_ENTRADA"));
 }
 
+namespace {
+
 void Pagina(DevolucaoEmCurso& d, const FormularioUmaPagina& f, db::Query& notas)
 {
     TRDprint& rd = d.rd;
-    Cabecalho(rd, d.devolucao, f, d.numero);
+    ImprimeCabecalho(rd, d.devolucao, f, d.numero);
     const auto [contagem, comObservacao] = AreaDeItens(rd, d.devolucao, d.itens, f.itens);
     // Refused before anything of the run is kept (the run's transaction).
     familia_nota_avulsa::RecusaAreaFixa(contagem, comObservacao ? f.itens.limiteComObservacao : f.itens.limite);

@@ -97,6 +97,9 @@ QStringList SqlEndereco(bool propriedade);
 // a row), the property's address bound when it has.
 void DevolucoesDaPropriedade(QObject* owner, db::Query& devolucoes, const QString& programa,
                              const std::function<QStringList(bool)>& sql);
+// The form's header of the return on v's row under its number ("000000",
+// expanded).
+void ImprimeCabecalho(TRDprint& rd, db::Dataset& v, const FormularioUmaPagina& f, double numero);
 // The returned invoices of the open query at the block's place.
 void NotasDaDevolucao(TRDprint& rd, db::Query& notas, const NotasDevolvidas& b);
 
