@@ -15,6 +15,7 @@
 #include "ui/Abort.h"
 
 #include <QObject>
+#include <QRegularExpression>
 #include <QVariant>
 #include <map>
 #include <tuple>
@@ -36,6 +37,7 @@ struct DevolucaoPaginas {
     const char* entrada = "N";
     double cliente = 500;
     QString observacao{};
+    QString observacoes{}; // of the inbound invoice
     bool kg = false;
     std::vector<std::pair<const char*, double>> descontos{}; // kind, value (5%)
     double transportadora = 1; // 0: none
@@ -150,7 +152,8 @@ protected:
                {"peso_bruto", 1252.5},
                {"peso_liquido", 1250},
                {"tipo_frete", "C"},
-               {"sequencial_transportadora", d.transportadora > 0 ? QVariant(d.transportadora) : QVariant()}});
+               {"sequencial_transportadora", d.transportadora > 0 ? QVariant(d.transportadora) : QVariant()},
+               {"observacoes", d.observacoes.isEmpty() ? QVariant() : QVariant(d.observacoes)}});
         linha("korva_mat.item_entrada", {{"sequencial_item_entrada", entrada}, {"sequencial_nota_entrada", entrada},
                                          {"valor_total", 1250}, {"codigo_natureza_operacao", 1202}});
         linha("korva_mat.tributacao_entrada", {{"id_tributacao_entrada", entrada},
@@ -255,6 +258,7 @@ protected:
         return scalar(QStringLiteral("SELECT sequencia_nota FROM korva_mat.nota_saida_sequencia WHERE codigo_empresa = %1")
                           .arg(empresa));
     }
+public:
     QString em(int pagina, int linha, int coluna)
     {
         if (sink.jobs.isEmpty())
@@ -272,6 +276,7 @@ protected:
     }
     int paginas() const { return sink.jobs.isEmpty() ? 0 : int(sink.jobs[0].job.pages.size()); }
 
+protected:
     print::RecordingSink sink;
     int m_devolucoes = 0, m_notas = 0, m_descontos = 0, m_produtos = 0;
 };

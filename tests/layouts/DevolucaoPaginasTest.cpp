@@ -15,6 +15,8 @@ using namespace korva::test;
 namespace devolucao_paginas_teste {
 
 const QString kDalquevime = QStringLiteral("ex_impressao_nota_devolucao_dalquevime");
+const QString kLacurova = QStringLiteral("ex_impressao_nota_devolucao_quenvar_lacurova");
+const QString kTevoluma = QStringLiteral("ex_impressao_nota_devolucao_quenvar_tevoluma");
 
 const QString k200 = QStringLiteral("MERCADORIA DEVOLVIDA POR AVARIA NO TRANSPORTE, CONFORME LAUDO DA TRANSPORTADORA ") +
                      QString(120, u'.');
@@ -189,6 +191,10 @@ class DalquevimeMapaTest : public PaginasTest {};
 class DalquevimeCasosTest : public PaginasTest {};
 class DalquevimeGravacaoTest : public PaginasTest {};
 class DalquevimeErroTest : public PaginasTest {};
+class LacurovaMapaTest : public PaginasTest {};
+class LacurovaDespachoTest : public PaginasTest {};
+class LacurovaCasosTest : public PaginasTest {};
+class LacurovaGravacaoTest : public PaginasTest {};
 
 TEST_F(DalquevimeMapaTest, ThirtySixItemsPrintOverThreePagesAsTheFieldMapPlacesThem)
 {
@@ -277,6 +283,182 @@ TEST_F(DalquevimeErroTest, AnErrorInTheSecondReturnKeepsNothingOfTheRun)
     EXPECT_EQ(estado(primeira), QStringLiteral("P/"));
     EXPECT_EQ(estado(segunda), QStringLiteral("P/"));
     EXPECT_FALSE(db::Session::defaultSession()->inTransaction());
+}
+
+// ---- Lacurova and Tevoluma ----
+
+QString SemHora(QString t)
+{
+    // The time of entry is the server's clock.
+    t.replace(QRegularExpression(QStringLiteral("\\b\\d\\d:\\d\\d:\\d\\d\\b")), QStringLiteral("HH:MM:SS"));
+    return t;
+}
+
+TEST_F(LacurovaMapaTest, TheTwoFormsPrintAsTheirFieldMapsPlaceThem)
+{
+    struct Caso {
+        const char* golden;
+        QString exportacao;
+        DevolucaoPaginas d;
+        int paginas;
+    } casos[] = {
+        // The last row does not fit with the observation's line.
+        {"devolucao_lacurova.txt", kLacurova,
+         {.produtos = 24, .notas = 2, .observacoes = QString(141, u'O')}, 2},
+        {"devolucao_tevoluma.txt", kTevoluma, {.produtos = 26, .notas = 12}, 2},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.golden);
+        seleciona({devolucao(c.d)});
+        EXPECT_FALSE(imprime(c.exportacao, true));
+        ASSERT_EQ(sink.jobs.size(), 1);
+        EXPECT_EQ(paginas(), c.paginas);
+        expectGoldenIn(goldenDir(QStringLiteral("layouts")), QString::fromLatin1(c.golden),
+                       SemHora(sink.transcript()).toUtf8());
+    }
+}
+
+// The form a run took, by where it prints the number.
+QString Formulario(PaginasTest& t, int pagina)
+{
+    if (!t.em(pagina, 1, 147).isEmpty())
+        return QStringLiteral("lacurova");
+    if (!t.em(pagina, 83, 147).isEmpty())
+        return QStringLiteral("tevoluma");
+    if (!t.em(pagina, 3, 120).isEmpty())
+        return QStringLiteral("caxeru");
+    if (!t.em(pagina, 2, 120).isEmpty())
+        return QStringLiteral("suvedo");
+    return QStringLiteral("none");
+}
+
+TEST_F(LacurovaDespachoTest, TheSelectedReturnsCompanyChoosesTheForm)
+{
+    struct Caso {
+        const char* nome;
+        QString exportacao;
+        double empresa;
+        int notas;
+        bool semSelecao;
+        QString formulario;
+        bool cancela;
+    } casos[] = {
+        {"lacurova 4", kLacurova, 4, 1, false, "caxeru", true},
+        {"lacurova 5", kLacurova, 5, 1, false, "suvedo", true},
+        {"lacurova 7", kLacurova, 7, 1, false, "lacurova", false},
+        {"lacurova without returned invoices", kLacurova, 4, 0, false, "lacurova", false},
+        {"lacurova without a selected return", kLacurova, 4, 1, true, "lacurova", false},
+        {"tevoluma 4", kTevoluma, 4, 1, false, "caxeru", true},
+        {"tevoluma 5", kTevoluma, 5, 1, false, "suvedo", true},
+        {"tevoluma 7", kTevoluma, 7, 1, false, "tevoluma", false},
+        {"tevoluma without returned invoices", kTevoluma, 5, 0, false, "tevoluma", false},
+        {"tevoluma without a selected return", kTevoluma, 5, 1, true, "tevoluma", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const double selecionada = devolucao({.notas = c.notas, .empresa = c.empresa});
+        // Another company's return goes on the same form.
+        const double outra = devolucao({.empresa = 9});
+        seleciona({outra, selecionada}, c.semSelecao ? QVariant() : QVariant(selecionada));
+        if (c.semSelecao)
+            layouts::Contexto().devolucao = QVariant();
+        sink.jobs.clear();
+        ScriptedDialogs dialogs;
+        if (c.semSelecao)
+            dialogs.expectMessage(QStringLiteral("Nota Fiscal não encontrada para impressão."), ui::Ok,
+                                  ui::MsgType::Warning);
+        dialogs.expectModal(respostaSetup(true));
+        QObject dono;
+        TRDprint rd;
+        bool cancelada = false;
+        try {
+            TabelaExportacoes::Procura<RotinaDonoImpressora>(c.exportacao)(&dono, &rd);
+        } catch (const ui::SilentAbort&) {
+            cancelada = true;
+        }
+        dialogs.verify();
+        if (c.semSelecao) {
+            ASSERT_FALSE(dialogs.records().isEmpty());
+            EXPECT_EQ(dialogs.records().front().caption, QStringLiteral(".:: Advertência ::."));
+        }
+        EXPECT_EQ(cancelada, c.cancela);
+        ASSERT_EQ(paginas(), 2);
+        EXPECT_EQ(Formulario(*this, 1), c.formulario);
+        EXPECT_EQ(Formulario(*this, 2), c.formulario);
+        EXPECT_EQ(estado(selecionada), QStringLiteral("I/%1").arg(5000 + selecionada));
+        EXPECT_EQ(estado(outra), QStringLiteral("I/%1").arg(5000 + outra));
+    }
+}
+
+TEST_F(LacurovaCasosTest, EachReturnShowsWhatItsRowsHold)
+{
+    struct Caso {
+        const char* nome;
+        QString exportacao;
+        DevolucaoPaginas d;
+        Textos esperado;
+    } casos[] = {
+        {"a number of three digits", kLacurova, {.numero = 123}, {{1, 147, "000123"}, {81, 147, "000123"}}},
+        {"a seven-digit number prints whole", kLacurova, {.numero = 1234567},
+         {{1, 147, "1234567"}, {81, 147, "1234567"}}},
+        {"tevoluma's number beside the volumes", kTevoluma, {.numero = 1234567},
+         {{3, 147, "1234567"}, {83, 147, "1234567"}, {69, 108, "1234567"}}},
+        {"lacurova lists nine of twelve invoices", kLacurova, {.notas = 12},
+         {{68, 3, "ENTRADA DEVOLUCAO REFERENTE A:"}, {77, 3, "NOTA FISCAL Nro. 4112 EMITIDA EM: 01/12/2026"},
+          {78, 3, ""}}},
+        {"tevoluma lists all twelve", kTevoluma, {.notas = 12},
+         {{64, 3, "ENTRADA DEVOLUCAO REFERENTE A:"}, {76, 3, "NOTA FISCAL Nro. 4127 EMITIDA EM: 01/12/2026"},
+          {77, 3, ""}}},
+        {"no returned invoices", kLacurova, {.notas = 0}, {{68, 3, ""}, {28, 1, ""}}},
+        {"a company's tax id", kLacurova, {}, {{13, 104, "11.222.333/0001-81"}}},
+        {"a person's tax id", kTevoluma, {.cliente = 501}, {{12, 104, "529.982.247-25"}}},
+        {"a customer abroad: the punctuation alone", kLacurova, {.cliente = 502},
+         {{13, 104, "../-"}, {16, 119, ""}, {19, 95, ""}}},
+        {"a product by the kilogram: weight times price", kLacurova, {.kg = true},
+         {{28, 75, "KG"}, {28, 79, "    25,500"}, {28, 110, "    255,00"}}},
+        {"a discount", kTevoluma, {.produtos = 0, .descontos = {{"PR", 12.5}}},
+         {{27, 14, "DESCONTO PROMOCIONAL.....:  5.00%"}, {27, 135, "     12,50"}}},
+        {"a discount of 0 prints its text alone", kLacurova, {.produtos = 0, .descontos = {{"CO", 0}}},
+         {{28, 10, "DESCONTO CONCEDIDO.......:  5.00%"}, {28, 135, ""}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        seleciona({devolucao(c.d)});
+        EXPECT_FALSE(imprime(c.exportacao, true));
+        ASSERT_EQ(paginas(), 1);
+        confere(1, c.esperado);
+    }
+}
+
+TEST_F(LacurovaGravacaoTest, APrintedReturnKeepsItsInboundNumberAndARefusedSetupWritesNothing)
+{
+    struct Caso {
+        const char* nome;
+        QString exportacao;
+        const char* situacao;
+        bool confirma;
+        QString depois, contadorDepois;
+        int paginas;
+    } casos[] = {
+        {"lacurova printed", kLacurova, "P", true, "I/5001", "5001", 1},
+        {"lacurova a reprint", kLacurova, "I", true, "I/5001", "100", 1},
+        {"lacurova cancelled", kLacurova, "C", true, "C/", "100", 1},
+        {"lacurova set-up refused", kLacurova, "P", false, "P/", "100", 0},
+        {"tevoluma printed", kTevoluma, "P", true, "I/5001", "5001", 1},
+        {"tevoluma set-up refused", kTevoluma, "P", false, "P/", "100", 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        limpa();
+        exec(QStringLiteral("UPDATE korva_mat.nota_saida_sequencia SET sequencia_nota = 100"));
+        const double id = devolucao({.situacao = c.situacao});
+        seleciona({id});
+        EXPECT_EQ(imprime(c.exportacao, c.confirma), !c.confirma);
+        EXPECT_EQ(paginas(), c.paginas);
+        EXPECT_EQ(estado(id), c.depois);
+        EXPECT_EQ(contador(7), c.contadorDepois);
+        EXPECT_FALSE(db::Session::defaultSession()->inTransaction());
+    }
 }
 
 } // namespace devolucao_paginas_teste
