@@ -2387,6 +2387,43 @@ TEST_F(WalkTest, TheOnePageReturnFormsPrintEachReturnOnItsPage)
     expectFits();
 }
 
+// The multi-page return forms through their exports: 9781's 36 items on
+// Dalquevime's form (no set-up, the state alone written), 9782 on Lacurova's
+// and 9783 on Tevoluma's after RD's set-up, each marked under its inbound
+// invoice's number.
+TEST_F(WalkTest, TheMultiPageReturnFormsCarryTheirItemsOverThePages)
+{
+    korva::print::CurrentPrinter::setOutputFile(pdfFile());
+    const struct {
+        const char* exportacao;
+        const char* chave;
+        bool setup;
+        int paginas;
+        const char* depois;
+    } casos[] = {
+        {"ex_impressao_nota_devolucao_dalquevime", "9781", false, 3, "I/"},
+        {"ex_impressao_nota_devolucao_quenvar_lacurova", "9782", true, 2, "I/3782"},
+        {"ex_impressao_nota_devolucao_quenvar_tevoluma", "9783", true, 2, "I/3783"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.chave);
+        QFile::remove(pdfFile());
+        if (c.setup)
+            acceptPrint(QStringLiteral("configuração da impressora"));
+        printManualInvoices(QString::fromLatin1(c.exportacao), {QString::fromLatin1(c.chave)});
+        EXPECT_TRUE(Walker::settled());
+        EXPECT_EQ(korva::test::paginasPdf(pdfFile()), c.paginas) << pdfFile().toStdString();
+        const QString texto = korva::test::textoPdf(pdfFile());
+        EXPECT_TRUE(texto.contains(QStringLiteral("DE TRANSPORTE"))) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(QStringLiteral("FIGADO BOVINO CONGELADO")));
+        EXPECT_EQ(scalar(QStringLiteral("SELECT concat(situacao, '/', numero_nota_entrada) FROM korva_ven.devolucao_cliente "
+                                        "WHERE id_devolucao_cliente = %1").arg(QString::fromLatin1(c.chave))),
+                  QString::fromLatin1(c.depois));
+        EXPECT_TRUE(Walker::takeMessages().isEmpty());
+    }
+    expectFits();
+}
+
 // AV-1001's own tabs: its instructions, follow-up comments and invoice observations, and
 // its trip to approval ("Enviar Aprovação" turns into "Retornar Edição").
 TEST_F(WalkTest, TheTitleDetailShowsCommentsObservationsAndGoesToApproval)
