@@ -2,6 +2,7 @@
 #include "db/MemTable.h"
 #include "layouts/devolucao/FamiliaNotaDevolucao.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Dalquevime.h"
+#include "layouts/devolucao/U_Impressao_Nota_Devolucao_Parovinque.h"
 #include "layouts/devolucao/U_Impressao_Nota_Devolucao_Quenvar_Lacurova.h"
 #include "print/JobSink.h"
 #include "support/Golden.h"
@@ -43,6 +44,7 @@ public:
                            "TIPO_PESSOA", "DATA_EMISSAO", "ENDERECO_CLIENTE", "BAIRRO_CLIENTE", "CEP_CLIENTE",
                            "DATA_ENTRADA", "CIDADE_CLIENTE", "FONE_CLIENTE", "UF_CLIENTE", "INSCRICAO_ESTADUAL_CLIENTE",
                            "HORA_ENTRADA", "OBSERVACAO", "OBSERVACOES", "RAZAO_SOCIAL_TRANSPORTADORA", "TIPO_FRETE",
+                           "TIPO_PESSOA_TRANSP",
                            "PLACA_VEICULO", "CGC_TRANSPORTADORA", "ENDERECO_TRANSPORTADORA", "CIDADE_TRANSPORTADORA",
                            "UF_TRANSPORTADORA", "INSCRICAO_ESTADUAL_TRANSP", "ESPECIE_VOLUMES", "QUANTIDADE_VOLUMES"},
                {"BASE_ICMS", "IMPOSTO_ICMS", "BASE_ICMS_SUBSTITUICAO", "IMPOSTO_ICMS_SUBSTITUICAO", "TOTAL_PRODUTOS",
@@ -78,7 +80,7 @@ public:
     }
     ~Paginas() { print::JobSink::setInstance(nullptr); }
 
-    enum Layout { Dalquevime, Lacurova, Tevoluma };
+    enum Layout { Dalquevime, Lacurova, Tevoluma, Parovinque };
     void Imprime(Layout layout)
     {
         TRDprint rd;
@@ -86,6 +88,8 @@ public:
         familia_nota_devolucao::DevolucaoEmCurso d{rd, devolucao, itens, 5001};
         if (layout == Dalquevime)
             ImprimeDevolucaoDalquevime(d, QStringLiteral("15"));
+        else if (layout == Parovinque)
+            ImprimeDevolucaoParovinque(d);
         else
             ImprimeDevolucaoLacurovaOuTevoluma(d, layout == Tevoluma);
         rd.Fechar();
@@ -139,8 +143,10 @@ TEST(PaginadorDevolucoes, ItemsCarryTheirTotalOverAsManyPagesAsTheyNeed)
         L layout;
         Corpo corpo;
         // Per page: the rows of item codes, of the carry line, of the
-        // brought-forward line, and of remark and observation lines.
+        // brought-forward line, and of remark and observation lines; the
+        // page counters.
         Linhas itens, transportar, transporte, textos{};
+        std::vector<QString> folhas{};
     } casos[] = {
         {"dalquevime 17", L::Dalquevime, {17}, {De(21, 37)}, {{}}, {{}}},
         {"dalquevime 18: a second page without item lines", L::Dalquevime, {18}, {De(21, 38), {}}, {{39}, {}},
@@ -167,11 +173,22 @@ TEST(PaginadorDevolucoes, ItemsCarryTheirTotalOverAsManyPagesAsTheyNeed)
         // Continued after a break with its carry lines, not over the totals.
         {"lacurova an observation longer than the page's rest", L::Lacurova, {3, {}, 0, 24 * 141},
          {{28, 29}, {29}, {}}, {{30}, {52}, {}}, {{}, {28}, {28}}, {{}, De(30, 51), {29, 30}}},
+        {"parovinque 17", L::Parovinque, {17}, {De(19, 35)}, {{}}, {{}}, {}, {""}},
+        {"parovinque 18", L::Parovinque, {18}, {De(19, 35), {20}}, {{36}, {}}, {{}, {19}}, {},
+         {"Folha 01 / 02 - Continua...", "Folha 02 / 02"}},
+        // Two pages counted, three printed.
+        {"parovinque 34", L::Parovinque, {34}, {De(19, 35), De(20, 35), {20}}, {{36}, {36}, {}}, {{}, {19}, {19}}, {},
+         {"Folha 01 / 02 - Continua...", "Folha 02 / 02 - Continua...", "Folha 02 / 02"}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         Paginas p(c.corpo);
         p.Imprime(c.layout);
+        for (size_t k = 0; k < c.folhas.size(); ++k) {
+            const auto textos = TextosDaPagina(p.sink.jobs[0].job, int(k) + 1);
+            const auto it = textos.find({59, 2});
+            EXPECT_EQ(it == textos.end() ? QString() : it->second, c.folhas[k]) << "page " << k + 1;
+        }
         EXPECT_EQ(p.linhas(c.layout == L::Dalquevime ? QStringLiteral("    10") : QStringLiteral("   10")), c.itens);
         EXPECT_EQ(p.linhas(QStringLiteral("A TRANSPORTAR")), c.transportar);
         EXPECT_EQ(p.linhas(QStringLiteral("DE TRANSPORTE")), c.transporte);
