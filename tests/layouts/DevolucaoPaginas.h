@@ -44,8 +44,9 @@ struct DevolucaoPaginas {
 };
 
 // Customers 500 (a company), 501 (a person) and 502 (abroad); ICMS groups 70
-// and 71 (with a remark), classification 02013, carriers 1 to 4 (a company,
-// a person, one without digits of each kind, their entities' kinds), the
+// and 71 (with a remark), classification 02013, carriers 1 to 5 (a company,
+// a person, one without digits of each kind, one whose number is "."; their
+// entities' kinds), the
 // counters of companies 4, 5, 7 and 9 at 100; the workstation's clock at
 // 09:41:07.
 class PaginasTest : public LayoutTest {
@@ -104,7 +105,8 @@ protected:
         } transportadoras[] = {{1, "TRANSPORTES RAPIDO SUL LTDA", "11444777000161", "J"},
                                {2, "JOSE CARRETEIRO", "39053344705", "F"},
                                {3, "TRANSPORTADORA SEM CNPJ", "", "J"},
-                               {4, "CARRETEIRO SEM CPF", "", "F"}};
+                               {4, "CARRETEIRO SEM CPF", "", "F"},
+                               {5, "TRANSPORTADORA DO PONTO", ".", "J"}};
         for (const auto& t : transportadoras) {
             linha("korva_ven.entidade", {{"id_entidade", 2000 + t.chave}, {"codigo_entidade", 2000 + t.chave},
                                          {"nome", t.nome}, {"uf", "SP"}, {"cpf_cnpj", t.documento},
@@ -216,12 +218,15 @@ protected:
         layouts::Contexto().devolucao = selecionada.isNull() && !chaves.empty() ? QVariant(chaves.front()) : selecionada;
     }
 
-    // The host's call, RD's set-up answered when asked; answers whether it
-    // ended in the silent cancel.
-    bool imprime(const QString& exportacao, std::optional<bool> setup = std::nullopt)
+    // The host's call, the return screen's print dialog and RD's set-up
+    // answered when asked; answers whether it ended in the silent cancel.
+    bool imprime(const QString& exportacao, std::optional<bool> setup = std::nullopt,
+                 std::optional<bool> confirma = std::nullopt)
     {
         sink.jobs.clear();
         ScriptedDialogs dialogs;
+        if (confirma)
+            dialogs.expectPrintSetup(*confirma);
         if (setup)
             dialogs.expectModal(respostaSetup(*setup));
         QObject dono;

@@ -18,6 +18,7 @@ namespace devolucao_paginas_teste {
 const QString kDalquevime = QStringLiteral("ex_impressao_nota_devolucao_dalquevime");
 const QString kLacurova = QStringLiteral("ex_impressao_nota_devolucao_quenvar_lacurova");
 const QString kTevoluma = QStringLiteral("ex_impressao_nota_devolucao_quenvar_tevoluma");
+const QString kParovinque = QStringLiteral("ex_impressao_nota_devolucao_parovinque");
 
 const QString k200 = QStringLiteral("MERCADORIA DEVOLVIDA POR AVARIA NO TRANSPORTE, CONFORME LAUDO DA TRANSPORTADORA ") +
                      QString(120, u'.');
@@ -212,6 +213,9 @@ class LacurovaMapaTest : public PaginasTest {};
 class LacurovaDespachoTest : public PaginasTest {};
 class LacurovaCasosTest : public PaginasTest {};
 class LacurovaGravacaoTest : public PaginasTest {};
+class ParovinqueMapaTest : public PaginasTest {};
+class ParovinqueCasosTest : public PaginasTest {};
+class ParovinqueGravacaoTest : public PaginasTest {};
 
 TEST_F(DalquevimeMapaTest, ThirtySixItemsPrintOverThreePagesAsTheFieldMapPlacesThem)
 {
@@ -472,6 +476,86 @@ TEST_F(LacurovaGravacaoTest, APrintedReturnKeepsItsInboundNumberAndARefusedSetup
         seleciona({id});
         EXPECT_EQ(imprime(c.exportacao, c.confirma), !c.confirma);
         EXPECT_EQ(paginas(), c.paginas);
+        EXPECT_EQ(estado(id), c.depois);
+        EXPECT_EQ(contador(7), c.contadorDepois);
+        EXPECT_FALSE(db::Session::defaultSession()->inTransaction());
+    }
+}
+
+// ---- Parovinque ----
+
+TEST_F(ParovinqueMapaTest, EighteenRowsWithADiscountPrintAsTheFieldMapPlacesThem)
+{
+    seleciona({devolucao({.produtos = 17, .notas = 2, .observacao = k200, .kg = true, .descontos = {{"PR", 12.5}}})});
+    EXPECT_FALSE(imprime(kParovinque, std::nullopt, true));
+    ASSERT_EQ(sink.jobs.size(), 1);
+    EXPECT_EQ(paginas(), 2);
+    expectGoldenIn(goldenDir(QStringLiteral("layouts")), QStringLiteral("devolucao_parovinque.txt"),
+                   sink.transcript().toUtf8());
+}
+
+TEST_F(ParovinqueCasosTest, EachReturnShowsWhatItsRowsHold)
+{
+    struct Caso {
+        const char* nome;
+        DevolucaoPaginas d;
+        Textos esperado;
+    } casos[] = {
+        {"a product by the kilogram", {.kg = true},
+         {{19, 14, "CORTE BOVINO 01 - 002,5"}, {19, 91, "      25,500"}, {19, 94, ""}, {19, 126, "    255,00"}}},
+        {"another product: its quantity at 94", {},
+         {{19, 14, "CORTE BOVINO 02"}, {19, 91, ""}, {19, 94, "  002,5"}, {19, 126, "     25,00"}}},
+        {"a discount adds nothing", {.produtos = 0, .descontos = {{"CO", 3}, {"PR", 0}}},
+         {{19, 14, "DESCONTO CONCEDIDO.......:  5.00%"}, {19, 126, "      3,00"},
+          {20, 14, "DESCONTO PROMOCIONAL.....:  5.00%"}, {20, 126, ""}}},
+        {"five returned invoices list four", {.notas = 5},
+         {{54, 23, "ENTRADA DEVOLUCAO REFERENTE A:"}, {58, 23, "NOTA FISCAL Nro. 4107 EMITIDA EM: 01/12/2026"},
+          {59, 2, ""}}},
+        {"a person's tax id", {.cliente = 501}, {{11, 104, "529.982.247-25"}}},
+        {"a customer abroad", {.cliente = 502}, {{11, 104, "../-"}, {13, 124, ""}}},
+        {"a company carrier", {.transportadora = 1}, {{47, 128, "11.444.777/0001-61"}}},
+        {"a person carrier", {.transportadora = 2}, {{47, 128, "390.533.447-05"}}},
+        // Left open by the form: as stored, where reading it would end the run.
+        {"a company carrier without digits", {.transportadora = 3}, {{47, 128, ""}}},
+        {"a person carrier without digits", {.transportadora = 4}, {{47, 128, ""}}},
+        {"a carrier's number of a point", {.transportadora = 5}, {{47, 128, "."}}},
+        {"no carrier", {.transportadora = 0}, {{47, 1, "O PROPRIO"}, {47, 128, ""}}},
+        {"the footer", {.numero = 1234567},
+         {{63, 40, "Cliente: 500 - FRIGORIFICO BOA CARNE LTDA"}, {63, 105, "Valor Total: 1.312,50"},
+          {63, 144, "1234567"}, {3, 144, "1234567"}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        seleciona({devolucao(c.d)});
+        EXPECT_FALSE(imprime(kParovinque, std::nullopt, true));
+        ASSERT_EQ(paginas(), 1);
+        confere(1, c.esperado);
+    }
+}
+
+// Written by the inbound invoice's state; a dialog refused opens nothing.
+TEST_F(ParovinqueGravacaoTest, APrintedReturnKeepsItsInboundNumberUnlessItsInboundInvoiceIsPrintedOrCancelled)
+{
+    struct Caso {
+        const char* nome;
+        const char* entrada;
+        bool confirma;
+        QString depois, contadorDepois;
+        int trabalhos;
+    } casos[] = {
+        {"printed", "N", true, "I/5001", "5001", 1},
+        {"an inbound invoice printed", "I", true, "P/", "100", 1},
+        {"an inbound invoice cancelled", "C", true, "P/", "100", 1},
+        {"the print dialog refused", "N", false, "P/", "100", 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        limpa();
+        exec(QStringLiteral("UPDATE korva_mat.nota_saida_sequencia SET sequencia_nota = 100"));
+        const double id = devolucao({.entrada = c.entrada});
+        seleciona({id});
+        EXPECT_FALSE(imprime(kParovinque, std::nullopt, c.confirma));
+        EXPECT_EQ(int(sink.jobs.size()), c.trabalhos);
         EXPECT_EQ(estado(id), c.depois);
         EXPECT_EQ(contador(7), c.contadorDepois);
         EXPECT_FALSE(db::Session::defaultSession()->inTransaction());

@@ -107,7 +107,7 @@ public:
         Cabecalho(false);
         Itens();
         const QString observacao = UmaLinha(T("OBSERVACAO"));
-        for (int k = 0; k < 3; ++k)
+        for (int k = 0; k < 3 && 80 * k < observacao.size(); ++k)
             m_rd.Imp(36 + k, 30, observacao.mid(80 * k, 80));
         Totais();
         Transporte(volumes);

@@ -95,7 +95,7 @@ public:
         ImprimeCabecalho(m_rd, m_d.devolucao, Pagina(false), m_d.numero);
         Itens();
         const QString observacao = UmaLinha(T("OBSERVACAO"));
-        for (int k = 0; k < 3; ++k)
+        for (int k = 0; k < 3 && 152 * k < observacao.size(); ++k)
             m_rd.Imp(37 + k, 1, observacao.mid(152 * k, 152));
         const FormularioUmaPagina& f = Pagina(false);
         Totais(m_rd, m_d.devolucao, f.totais, true);
