@@ -5,9 +5,11 @@
 --        volumes, the return's own observation;
 --   9782 company 7 (Lacurova): 30 items, a promotional discount and the
 --        inbound invoice's observation; 9783 company 1 (Tevoluma): 26 items
---        over three invoices, the person's CPF.
+--        over three invoices, the person's CPF;
+--   9784 company 7 (Parovinque): 17 items and a promotional discount, 18
+--        rows, and the return's own observation.
 -- korva --demo --print ex_impressao_nota_devolucao_dalquevime 9781, and the
--- Lacurova and Tevoluma exports with 9782 and 9783.
+-- Lacurova, Tevoluma and Parovinque exports with 9782, 9783 and 9784.
 INSERT INTO korva_ven.grupo_icms (sequencial_grupo_icms, codigo_grupo_icms) VALUES (9781, 'MIUDOS');
 INSERT INTO korva_ven.item_grupo_icms (id_item_grupo_icms, sequencial_grupo_icms, sequencial_categoria_pedido, destino,
                                        codigo_situacao_tributaria, aliquota_icms, codigo_natureza_operacao, observacao)
@@ -22,17 +24,17 @@ DO $$
 DECLARE
   hoje timestamp := date_trunc('day', korva.sysdate());
   -- return: company, customer, items, returned invoices
-  empresas integer[] := ARRAY[7, 7, 1];
-  clientes integer[] := ARRAY[9870, 9870, 9871];
-  itens integer[] := ARRAY[36, 30, 26];
-  notas integer[] := ARRAY[2, 1, 3];
+  empresas integer[] := ARRAY[7, 7, 1, 7];
+  clientes integer[] := ARRAY[9870, 9870, 9871, 9870];
+  itens integer[] := ARRAY[36, 30, 26, 17];
+  notas integer[] := ARRAY[2, 1, 3, 1];
   produto integer;
   preco numeric;
   total numeric;
   id integer;
   nota integer := 0;
 BEGIN
-  FOR d IN 1..3 LOOP
+  FOR d IN 1..4 LOOP
     id := 9780 + d;
     total := 0;
     FOR k IN 1..itens[d] LOOP
@@ -57,7 +59,9 @@ BEGIN
                                              observacao)
     VALUES (id, id, 'P', 'D',
             CASE d WHEN 1 THEN 'MERCADORIA DEVOLVIDA PELO CLIENTE POR ATRASO NA ENTREGA SUPERIOR A 48 HORAS, '
-                               || 'RECEBIDA NA DOCA 3 E CONFERIDA PELO SETOR DE EXPEDICAO' END);
+                               || 'RECEBIDA NA DOCA 3 E CONFERIDA PELO SETOR DE EXPEDICAO'
+                   WHEN 4 THEN 'RETORNO DE MERCADORIA POR DESACORDO COMERCIAL: PRECO FATURADO DIFERENTE DO '
+                               || 'NEGOCIADO NO PEDIDO, CONFORME E-MAIL DO COMPRADOR' END);
     FOR n IN 1..notas[d] LOOP
       nota := nota + 1;
       INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, codigo_empresa, origem, situacao, numero_nota, nota_saida,
@@ -85,5 +89,5 @@ BEGIN
     END LOOP;
   END LOOP;
   INSERT INTO korva_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, tipo, percentual, valor)
-  VALUES (97801, 97803, 'PR', 2.5, 38.40);
+  VALUES (97801, 97803, 'PR', 2.5, 38.40), (97802, 97807, 'PR', 3, 45.10);
 END $$;
