@@ -293,17 +293,33 @@ TEST_F(DalquevimeGravacaoTest, APrintedReturnIsMarkedUnlessItsInboundInvoiceIsCa
 // An error at the second return: nothing printed, neither return marked.
 TEST_F(DalquevimeErroTest, AnErrorInTheSecondReturnKeepsNothingOfTheRun)
 {
-    const double primeira = devolucao({});
-    const double segunda = devolucao({});
-    ownerExec(QStringLiteral("ALTER TABLE korva_ven.devolucao_cliente ADD CONSTRAINT teste_segunda "
-                        "CHECK (id_devolucao_cliente <> %1 OR situacao <> 'I')")
-             .arg(segunda));
-    seleciona({primeira, segunda});
-    EXPECT_ANY_THROW(imprime(kDalquevime));
-    EXPECT_EQ(paginas(), 0);
-    EXPECT_EQ(estado(primeira), QStringLiteral("P/"));
-    EXPECT_EQ(estado(segunda), QStringLiteral("P/"));
-    EXPECT_FALSE(db::Session::defaultSession()->inTransaction());
+    struct Caso {
+        const char* nome;
+        QString exportacao;
+        std::optional<bool> setup, confirma;
+    } casos[] = {
+        {"dalquevime", kDalquevime, std::nullopt, std::nullopt},
+        {"lacurova", kLacurova, true, std::nullopt},
+        {"tevoluma", kTevoluma, true, std::nullopt},
+        {"parovinque", kParovinque, std::nullopt, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        limpa();
+        ownerExec(QStringLiteral("ALTER TABLE korva_ven.devolucao_cliente DROP CONSTRAINT IF EXISTS teste_segunda"));
+        const double primeira = devolucao({});
+        const double segunda = devolucao({});
+        ownerExec(QStringLiteral("ALTER TABLE korva_ven.devolucao_cliente ADD CONSTRAINT teste_segunda "
+                                 "CHECK (id_devolucao_cliente <> %1 OR situacao <> 'I')")
+                      .arg(segunda));
+        seleciona({primeira, segunda});
+        EXPECT_ANY_THROW(imprime(c.exportacao, c.setup, c.confirma));
+        EXPECT_EQ(paginas(), 0);
+        EXPECT_EQ(estado(primeira), QStringLiteral("P/"));
+        EXPECT_EQ(estado(segunda), QStringLiteral("P/"));
+        EXPECT_EQ(contador(7), QStringLiteral("100"));
+        EXPECT_FALSE(db::Session::defaultSession()->inTransaction());
+    }
 }
 
 // ---- Lacurova and Tevoluma ----
@@ -508,7 +524,7 @@ TEST_F(ParovinqueCasosTest, EachReturnShowsWhatItsRowsHold)
         {"a discount adds nothing", {.produtos = 0, .descontos = {{"CO", 3}, {"PR", 0}}},
          {{19, 14, "DESCONTO CONCEDIDO.......:  5.00%"}, {19, 126, "      3,00"},
           {20, 14, "DESCONTO PROMOCIONAL.....:  5.00%"}, {20, 126, ""}}},
-        {"five returned invoices list four", {.notas = 5},
+        {"twelve returned invoices list four", {.notas = 12},
          {{54, 23, "ENTRADA DEVOLUCAO REFERENTE A:"}, {58, 23, "NOTA FISCAL Nro. 4107 EMITIDA EM: 01/12/2026"},
           {59, 2, ""}}},
         {"a person's tax id", {.cliente = 501}, {{11, 104, "529.982.247-25"}}},
