@@ -43,7 +43,7 @@ struct Corpo {
     paginador::RegraTransporte regra;
 };
 
-struct Plant {
+struct FormularioPlanta {
     FormularioUmaPagina formulario;
     Corpo corpo;
 };
@@ -63,11 +63,11 @@ paginador::RegraTransporte RegraTevoluma()
 }
 
 // Each position as (Lacurova, Tevoluma).
-Plant Formulario(bool tevoluma)
+FormularioPlanta Formulario(bool tevoluma)
 {
     const auto p = [tevoluma](Posicao l, Posicao t) { return tevoluma ? t : l; };
     const auto c = [tevoluma](int l, int t) { return tevoluma ? t : l; };
-    Plant f{
+    FormularioPlanta f{
         .formulario =
             {.linhas = 88,
              .colunas = 165,
@@ -97,9 +97,9 @@ Plant Formulario(bool tevoluma)
     return f;
 }
 
-const Plant& Planta(bool tevoluma)
+const FormularioPlanta& Planta(bool tevoluma)
 {
-    static const Plant lacurova = Formulario(false), copiaTevoluma = Formulario(true);
+    static const FormularioPlanta lacurova = Formulario(false), copiaTevoluma = Formulario(true);
     return tevoluma ? copiaTevoluma : lacurova;
 }
 
@@ -114,7 +114,7 @@ QStringList SqlItens()
 
 class Paginas : public paginador::FolhaQuebra {
 public:
-    Paginas(DevolucaoEmCurso& d, const Plant& f) : m_d(d), m_rd(d.rd), m_f(f.formulario), m_c(f.corpo) {}
+    Paginas(DevolucaoEmCurso& d, const FormularioPlanta& f) : m_d(d), m_rd(d.rd), m_f(f.formulario), m_c(f.corpo) {}
 
     void Imprime(const std::function<void()>& notas)
     {
@@ -246,7 +246,7 @@ void ImprimeLacurovaOuTevoluma(QObject* Owner, TRDprint* RD, bool tevoluma)
         impressao_nota_devolucao_quenvar_suvedo(Owner, RD);
         ui::Abort();
     }
-    const Plant& f = Planta(tevoluma);
+    const FormularioPlanta& f = Planta(tevoluma);
     familia_nota_devolucao::MembroDevolucao membro;
     membro.linhas = f.formulario.linhas;
     membro.colunas = f.formulario.colunas;
