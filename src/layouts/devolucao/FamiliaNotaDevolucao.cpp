@@ -246,9 +246,7 @@ void ImprimeDevolucoes(QObject* owner, TRDprint& rd, const MembroDevolucao& memb
                 rd.Novapagina();
             DevolucaoEmCurso d{rd, *devolucoes, *itens, numero};
             membro.imprime(d);
-            if (membro.grava)
-                membro.grava(*devolucoes);
-            else if (membro.numeroDaEntrada)
+            if (membro.numeroDaEntrada)
                 GravaNumeroDaEntrada(*devolucoes, membro.programa);
             if (membro.depois)
                 membro.depois(d);

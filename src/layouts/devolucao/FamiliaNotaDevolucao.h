@@ -75,9 +75,6 @@ struct MembroDevolucao {
     // or locked; a return neither 'I' nor 'C' is written back after its page.
     bool numeroDaEntrada = false;
     QString programa; // comment of the write-back
-    // The member's own write-back in place of that one (the return query on
-    // the printed return's row), inside the run.
-    std::function<void(db::Query&)> grava;
     // RD's set-up after Abrir: a refusal discards the job and ends in the
     // silent cancel, nothing written.
     bool setup = false;

@@ -235,12 +235,12 @@ QString Volumes(double devolucao)
 
 // The state alone, inside the run: no number is stored and the counter is
 // left as it is. A cancelled inbound invoice's return is not written.
-void Marca(db::Query& d)
+void Marca(DevolucaoEmCurso& d)
 {
-    if (Texto(d, "SITUACAO") == QLatin1String("C"))
+    if (Texto(d.devolucao, "SITUACAO") == QLatin1String("C"))
         return;
     db::Params p;
-    p.add(QStringLiteral("id_devolucao_cliente")).setAsFloat(Numero(d, "ID_DEVOLUCAO_CLIENTE"));
+    p.add(QStringLiteral("id_devolucao_cliente")).setAsFloat(Numero(d.devolucao, "ID_DEVOLUCAO_CLIENTE"));
     db::Session::defaultSession()->exec(kMarca, p);
 }
 
@@ -259,13 +259,13 @@ void impressao_nota_devolucao_dalquevime(QObject* Owner, TRDprint* RD)
     membro.lpp = Seis;
     membro.fonte = S12cpp;
     // Under either setting of controla_formulario the form carries its
-    // inbound invoice's number.
-    membro.numeroDaEntrada = true;
+    // inbound invoice's number; nothing is locked.
+    membro.numera = [](db::Query& d, bool&) { return Numero(d, "NOTA_ENTRADA"); };
     membro.devolucoes = [Owner](db::Query& devolucoes) {
         devolucao_uma_pagina::DevolucoesDaPropriedade(Owner, devolucoes, QString(), SqlDevolucoes);
     };
     membro.itens = SqlItens();
-    membro.grava = Marca;
+    membro.depois = Marca;
     // The table's having a row is all the block asks of it, the same for
     // every return of the run.
     auto* classificacao = new db::Query(Owner);
