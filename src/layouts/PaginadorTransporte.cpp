@@ -83,7 +83,8 @@ void QuebraPaginaItens(EstadoPagina& e, const RegraQuebra& r, FolhaQuebra& folha
 
 void QuebraPaginaTransporte(EstadoPagina& e, const RegraQuebra& r, FolhaQuebra& folha)
 {
-    if (e.ItensNaPagina <= r.limite)
+    const int adiante = r.olhaAdiante ? e.LinhasAdiante : 0;
+    if (e.ItensNaPagina + adiante <= r.limite)
         return;
     const int linhaCarga = r.linhaTransportar > 0 ? r.linhaTransportar : e.LinhaAtual;
     AnulaTotais(r, folha, linhaCarga, Transportar(e, r, folha, linhaCarga));

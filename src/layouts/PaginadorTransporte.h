@@ -25,6 +25,9 @@ struct EstadoPagina {
     double PaginasRestantes = 0;
     QString TransportePendente = QStringLiteral("N");
     int LinhaDeTransporte = 0;
+    // With the rule's look-ahead: the lines that must stand on the page of
+    // the current one (the last row's observation block), else 0.
+    int LinhasAdiante = 0;
 };
 
 // One layout's row of the carried-totals table.
@@ -54,6 +57,9 @@ struct RegraQuebra {
     // is printed.
     int linhaTransportar = 0;
     int reinicio = 0;
+    // Without the budget: the look-ahead, which breaks before a line when
+    // the lines that must follow it on its page would not fit with it.
+    bool olhaAdiante = false;
     // With the budget in PaginadorTransporte: the page breaks once it holds
     // limite lines (one less after a brought-forward line) and a further
     // line follows, or the document has more than limite lines; the break is

@@ -2387,6 +2387,44 @@ TEST_F(WalkTest, TheOnePageReturnFormsPrintEachReturnOnItsPage)
     expectFits();
 }
 
+// The multi-page return forms through their exports: 9781's 36 items on
+// Dalquevime's form (no set-up, the state alone written), 9782 on Lacurova's
+// and 9783 on Tevoluma's after RD's set-up, 9784's 18 rows on Parovinque's
+// after the print dialog, each marked under its inbound invoice's number.
+TEST_F(WalkTest, TheMultiPageReturnFormsCarryTheirItemsOverThePages)
+{
+    korva::print::CurrentPrinter::setOutputFile(pdfFile());
+    const struct {
+        const char* exportacao;
+        const char* chave;
+        const char* dialogo;
+        int paginas;
+        const char* depois;
+    } casos[] = {
+        {"ex_impressao_nota_devolucao_dalquevime", "9781", nullptr, 3, "I/"},
+        {"ex_impressao_nota_devolucao_quenvar_lacurova", "9782", "configuração da impressora", 2, "I/3782"},
+        {"ex_impressao_nota_devolucao_quenvar_tevoluma", "9783", "configuração da impressora", 2, "I/3783"},
+        {"ex_impressao_nota_devolucao_parovinque", "9784", "Imprimir", 2, "I/3784"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.chave);
+        QFile::remove(pdfFile());
+        if (c.dialogo)
+            acceptPrint(QString::fromUtf8(c.dialogo));
+        printManualInvoices(QString::fromLatin1(c.exportacao), {QString::fromLatin1(c.chave)});
+        EXPECT_TRUE(Walker::settled());
+        EXPECT_EQ(korva::test::paginasPdf(pdfFile()), c.paginas) << pdfFile().toStdString();
+        const QString texto = korva::test::textoPdf(pdfFile());
+        EXPECT_TRUE(texto.contains(QStringLiteral("DE TRANSPORTE"))) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(QStringLiteral("FIGADO BOVINO CONGELADO"))) << texto.toStdString();
+        EXPECT_EQ(scalar(QStringLiteral("SELECT concat(situacao, '/', numero_nota_entrada) FROM korva_ven.devolucao_cliente "
+                                        "WHERE id_devolucao_cliente = %1").arg(QString::fromLatin1(c.chave))),
+                  QString::fromLatin1(c.depois));
+        EXPECT_TRUE(Walker::takeMessages().isEmpty());
+    }
+    expectFits();
+}
+
 // AV-1001's own tabs: its instructions, follow-up comments and invoice observations, and
 // its trip to approval ("Enviar Aprovação" turns into "Retornar Edição").
 TEST_F(WalkTest, TheTitleDetailShowsCommentsObservationsAndGoesToApproval)

@@ -33,19 +33,6 @@ QString Inicio(const char* palavra, const QString& programa)
     return programa.isEmpty() ? p : p + u' ' + programa;
 }
 
-// The six address aliases from the customer, or from the property's values.
-QStringList Endereco(bool propriedade)
-{
-    if (propriedade)
-        return {QStringLiteral("       CAST(:endereco AS VARCHAR) ENDERECO_CLIENTE, CAST(:bairro AS VARCHAR) BAIRRO_CLIENTE,"),
-                QStringLiteral("       CAST(:inscricao_produtor AS VARCHAR) INSCRICAO_ESTADUAL_CLIENTE,"),
-                QStringLiteral("       CAST(:cidade AS VARCHAR) CIDADE_CLIENTE, CAST(:cep AS VARCHAR) CEP_CLIENTE,"),
-                QStringLiteral("       CAST(:uf AS VARCHAR) UF_CLIENTE,")};
-    return {QStringLiteral("       concat(CLIENTE.ENDERECO, ' ', CLIENTE.NUMERO) ENDERECO_CLIENTE, CLIENTE.BAIRRO BAIRRO_CLIENTE,"),
-            QStringLiteral("       DECODE(CLIENTE.UF, 'EX', '', CLIENTE.INSCRICAO_ESTADUAL) INSCRICAO_ESTADUAL_CLIENTE,"),
-            QStringLiteral("       CLIENTE.CIDADE CIDADE_CLIENTE, DECODE(CLIENTE.UF, 'EX', '', CLIENTE.CEP) CEP_CLIENTE,"),
-            QStringLiteral("       DECODE(CLIENTE.UF, 'EX', '', CLIENTE.UF) UF_CLIENTE,")};
-}
 
 void LinhaProduto(TRDprint& rd, int r, db::Dataset& i, const Itens& c)
 {
@@ -95,17 +82,10 @@ std::pair<int, bool> AreaDeItens(TRDprint& rd, db::Dataset& devolucao, db::Datas
     return {area.contagem, !observacoes.isEmpty()};
 }
 
-void Cabecalho(TRDprint& rd, db::Dataset& v, const FormularioUmaPagina& f, double numero)
-{
-    ImprimeCabecalho(rd, v, f.cabecalho, numero);
-    if (f.hora)
-        Imprime(rd, f.cabecalho.hora, Texto(v, "HORA_ENTRADA"));
-}
-
 void Pagina(DevolucaoEmCurso& d, const FormularioUmaPagina& f, db::Query& notas)
 {
     TRDprint& rd = d.rd;
-    Cabecalho(rd, d.devolucao, f, d.numero);
+    ImprimeCabecalho(rd, d.devolucao, f, d.numero);
     const auto [contagem, comObservacao] = AreaDeItens(rd, d.devolucao, d.itens, f.itens);
     // Refused before anything of the run is kept (the run's transaction).
     familia_nota_avulsa::RecusaAreaFixa(contagem, comObservacao ? f.itens.limiteComObservacao : f.itens.limite);
@@ -150,6 +130,19 @@ blocos_nota::BlocoTransporte Transporte(const std::array<Posicao, 12>& campos)
     return b;
 }
 
+QStringList SqlEndereco(bool propriedade)
+{
+    if (propriedade)
+        return {QStringLiteral("       CAST(:endereco AS VARCHAR) ENDERECO_CLIENTE, CAST(:bairro AS VARCHAR) BAIRRO_CLIENTE,"),
+                QStringLiteral("       CAST(:inscricao_produtor AS VARCHAR) INSCRICAO_ESTADUAL_CLIENTE,"),
+                QStringLiteral("       CAST(:cidade AS VARCHAR) CIDADE_CLIENTE, CAST(:cep AS VARCHAR) CEP_CLIENTE,"),
+                QStringLiteral("       CAST(:uf AS VARCHAR) UF_CLIENTE,")};
+    return {QStringLiteral("       concat(CLIENTE.ENDERECO, ' ', CLIENTE.NUMERO) ENDERECO_CLIENTE, CLIENTE.BAIRRO BAIRRO_CLIENTE,"),
+            QStringLiteral("       DECODE(CLIENTE.UF, 'EX', '', CLIENTE.INSCRICAO_ESTADUAL) INSCRICAO_ESTADUAL_CLIENTE,"),
+            QStringLiteral("       CLIENTE.CIDADE CIDADE_CLIENTE, DECODE(CLIENTE.UF, 'EX', '', CLIENTE.CEP) CEP_CLIENTE,"),
+            QStringLiteral("       DECODE(CLIENTE.UF, 'EX', '', CLIENTE.UF) UF_CLIENTE,")};
+}
+
 QStringList SqlPropriedade(const QString& programa)
 {
     return {Inicio("select", programa) + QStringLiteral(" nvl(endereco,'0') endereco, nvl(bairro,'0') bairro,"),
@@ -175,7 +168,7 @@ QStringList SqlDevolucoes(const FormularioUmaPagina& f, bool propriedade)
         QStringLiteral("       NOTA_ENTRADA.ESPECIE_VOLUMES, NOTA_ENTRADA.PESO_BRUTO, NOTA_ENTRADA.PESO_LIQUIDO,"),
         QStringLiteral("       DECODE(NOTA_ENTRADA.TIPO_FRETE, 'C', '1', '2') TIPO_FRETE,"),
         QStringLiteral("       concat(ENTIDADE.CODIGO_ENTIDADE, ' - ', ENTIDADE.NOME) RAZAO_SOCIAL_CLIENTE,")};
-    sql << Endereco(propriedade);
+    sql << SqlEndereco(propriedade);
     sql << QStringList{
         QStringLiteral("       CASE WHEN CONFIG_KORVA.CALCULO_FATURAMENTO = 'METODO_C'"),
         QStringLiteral("            THEN DECODE(ENTIDADE.UF, 'EX', '', TRANSLATE(ENTIDADE.CPF_CNPJ, '0123456789.-/', '0123456789'))"),
@@ -289,17 +282,30 @@ void ImprimeNotasDevolvidas(TRDprint& rd, db::Dataset& notas, const NotasDevolvi
                    Texto(notas, "DATA_EMISSAO"));
 }
 
-void PreparaDevolucoes(QObject* owner, db::Query& devolucoes, const FormularioUmaPagina& f)
+void DevolucoesDaPropriedade(QObject* owner, db::Query& devolucoes, const QString& programa,
+                             const std::function<QStringList(bool)>& sql)
 {
     auto* propriedade = new db::Query(owner);
-    propriedade->setSql(SqlPropriedade(f.programa));
+    propriedade->setSql(SqlPropriedade(programa));
     propriedade->paramByName(QStringLiteral("propriedade")).setAsFloat(layouts::Contexto().propriedadeRural.toDouble());
     propriedade->open();
     const bool daPropriedade = !propriedade->isEmpty();
-    devolucoes.setSql(SqlDevolucoes(f, daPropriedade));
+    devolucoes.setSql(sql(daPropriedade));
     if (daPropriedade)
         for (const char* campo : {"endereco", "bairro", "inscricao_produtor", "cidade", "cep", "uf"})
             devolucoes.paramByName(QString::fromLatin1(campo)).setAsString(Texto(*propriedade, campo));
+}
+
+void PreparaDevolucoes(QObject* owner, db::Query& devolucoes, const FormularioUmaPagina& f)
+{
+    DevolucoesDaPropriedade(owner, devolucoes, f.programa, [&](bool propriedade) { return SqlDevolucoes(f, propriedade); });
+}
+
+void ImprimeCabecalho(TRDprint& rd, db::Dataset& v, const FormularioUmaPagina& f, double numero)
+{
+    ImprimeCabecalho(rd, v, f.cabecalho, numero);
+    if (f.hora)
+        Imprime(rd, f.cabecalho.hora, Texto(v, "HORA_ENTRADA"));
 }
 
 void ImprimeUmaPagina(QObject* owner, TRDprint* rd, const FormularioUmaPagina& f)

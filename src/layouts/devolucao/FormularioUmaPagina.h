@@ -92,6 +92,16 @@ QStringList SqlPropriedade(const QString& programa);
 QStringList SqlDevolucoes(const FormularioUmaPagina& f, bool propriedade);
 QStringList SqlItens(const QString& programa);
 QStringList SqlNotasDevolvidas(const QString& programa);
+// The return query's six address aliases, the customer's or the bound
+// property's values.
+QStringList SqlEndereco(bool propriedade);
+// The return query from sql(whether the calling screen's rural property has
+// a row), the property's address bound when it has.
+void DevolucoesDaPropriedade(QObject* owner, db::Query& devolucoes, const QString& programa,
+                             const std::function<QStringList(bool)>& sql);
+// The form's header of the return on v's row under its number ("000000",
+// expanded).
+void ImprimeCabecalho(TRDprint& rd, db::Dataset& v, const FormularioUmaPagina& f, double numero);
 
 // The header's cells of a return under its form number; the returned
 // invoices' block; the return query with the calling screen's property's

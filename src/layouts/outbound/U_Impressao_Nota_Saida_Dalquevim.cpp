@@ -23,7 +23,6 @@ namespace {
 
 using namespace familia_nota_saida;
 using paginador::EstadoPagina;
-using paginador::Marca;
 using paginador::RegraQuebra;
 
 const QString kValor = QStringLiteral("###,###,##0.00");
@@ -66,24 +65,6 @@ const QStringList kEntidadeTransportadora{
     QStringLiteral("  FROM KORVA_VEN.TRANSPORTADORA T, KORVA_VEN.ENTIDADE E"),
     QStringLiteral(" WHERE T.ID_ENTIDADE = E.ID_ENTIDADE"),
     QStringLiteral("   AND T.SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSP")};
-
-RegraQuebra Regra()
-{
-    RegraQuebra r;
-    r.limite = 18;
-    r.quebraAcima = 17;
-    r.primeiraLinha = 21;
-    r.linhaContinuada = 20;
-    const auto m = [&](int linha, int coluna, int n) { r.anulacao.push_back(Marca{linha, coluna, QString(n, u'*')}); };
-    for (int c : {14, 40, 63, 93, 123}) {
-        m(42, c, 6);
-        m(44, c, 6);
-    }
-    m(47, 6, 16), m(47, 82, 3), m(47, 87, 8), m(47, 102, 3), m(47, 114, 8);
-    m(49, 6, 16), m(49, 65, 16), m(49, 102, 3), m(49, 114, 9);
-    m(51, 6, 3), m(51, 28, 5), m(51, 103, 7), m(51, 127, 7);
-    return r;
-}
 
 class NotaDalquevim : public paginador::FolhaQuebra {
 public:
@@ -169,7 +150,7 @@ private:
         i.close();
         i.paramByName(QStringLiteral("seq_nota")).setAsFloat(Numero(m_nota, "SEQUENCIAL_NOTA_SAIDA"));
         i.open();
-        const RegraQuebra regra = Regra();
+        const RegraQuebra regra = RegraDalquevim();
         EstadoPagina& e = m_estado;
         e.LinhasItens = i.recordCount();
         e.PaginasRestantes = std::ceil(e.LinhasItens / regra.limite);
@@ -263,6 +244,26 @@ private:
 };
 
 } // namespace
+
+paginador::RegraQuebra RegraDalquevim()
+{
+    paginador::RegraQuebra r;
+    r.limite = 18;
+    r.quebraAcima = 17;
+    r.primeiraLinha = 21;
+    r.linhaContinuada = 20;
+    const auto m = [&](int linha, int coluna, int n) {
+        r.anulacao.push_back(paginador::Marca{linha, coluna, QString(n, u'*')});
+    };
+    for (int c : {14, 40, 63, 93, 123}) {
+        m(42, c, 6);
+        m(44, c, 6);
+    }
+    m(47, 6, 16), m(47, 82, 3), m(47, 87, 8), m(47, 102, 3), m(47, 114, 8);
+    m(49, 6, 16), m(49, 65, 16), m(49, 102, 3), m(49, 114, 9);
+    m(51, 6, 3), m(51, 28, 5), m(51, 103, 7), m(51, 127, 7);
+    return r;
+}
 
 void impressao_nota_saida_dalquevim(TRepasseImpressao** Form)
 {
