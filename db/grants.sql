@@ -591,3 +591,7 @@ GRANT SELECT ON korva_ven.faixa_liberacao_preco, korva_ven.faixa_liberacao_preco
 -- The Paquimbeira return reads its items' batches and the material's family
 -- and group; its marking stamps the batches' documento (granted above).
 GRANT SELECT ON korva_ven.devolucao_cliente_item_lote, korva_mat.familia, korva_mat.grupo TO korva_user;
+-- Conversion of receivable titles: the header and items the dialog writes;
+-- cancelling goes through korva_fin.pkg_conversao_receber__cancelar.
+GRANT INSERT ON korva_fin.conversao_receber, korva_fin.item_conversao_receber TO korva_user;
+GRANT USAGE ON SEQUENCE korva_fin.sq_conversao_titulo_receber, korva_fin.sq_item_conversao_receber TO korva_user;

@@ -13,8 +13,8 @@
 #include "finance/liquidacao/TravaTitulos.h"
 #include "finance/liquidacao/U_Recebimento_Titulo_Banco.h"
 #include "finance/liquidacao/U_Recebimento_Titulo_Cheque.h"
+#include "finance/liquidacao/U_Recebimento_Titulo_Conversao.h"
 #include "framework/C_EntryGrid2.h"
-#include "framework/NotAvailable.h"
 #include "ui/Abort.h"
 #include "ui/ComboBox.h"
 #include "ui/Connect.h"
@@ -864,11 +864,17 @@ void TF_Recebimento_Titulo::baixaPorFormulario()
                 ui::Dialogs::instance().error(QStringLiteral("ATENÇÃO: Os titulos devem ser do mesmo cliente !"));
                 throw ui::SilentAbort();
             }
-            throw NotAvailableYet(QStringLiteral("Conversão"));
+            auto conversao = std::make_unique<TF_Recebimento_Titulo_Conversao>(this);
+            F_Recebimento_Titulo_Conversao = conversao.get();
+            conversao->Q_Titulo_Destino->close();
+            conversao->Q_Titulo_Destino->open();
+            ui::Dialogs::instance().showModal(conversao.get());
+            F_Recebimento_Titulo_Conversao = nullptr;
         }
     } catch (...) {
         F_Recebimento_Titulo_Banco = nullptr;
         F_Recebimento_Titulo_Cheque = nullptr;
+        F_Recebimento_Titulo_Conversao = nullptr;
         Q_Recebimento_Titulo->setSql(sql_anterior);
         throw;
     }
