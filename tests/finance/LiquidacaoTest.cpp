@@ -12,6 +12,7 @@
 #include "finance/liquidacao/U_Recebimento_Titulo.h"
 #include "finance/liquidacao/U_Recebimento_Titulo_Banco.h"
 #include "finance/liquidacao/U_Recebimento_Titulo_Cheque.h"
+#include "finance/liquidacao/U_Recebimento_Titulo_Conversao.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 #include "support/UiDriver.h"
@@ -1228,7 +1229,6 @@ TEST_F(LiquidacaoTest, AConversionOverTwoCustomersStopsAndKeepsItsWorkRows)
         ui::MsgType tipo;
     } casos[] = {
         {{1, 4}, "ATENÇÃO: Os titulos devem ser do mesmo cliente !", ui::MsgType::Error},
-        {{1}, "A função \"Conversão\" ainda não está disponível nesta versão.", ui::MsgType::Information},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.mensagem);
@@ -1240,4 +1240,148 @@ TEST_F(LiquidacaoTest, AConversionOverTwoCustomersStopsAndKeepsItsWorkRows)
         dialogs.verify();
         EXPECT_EQ(scalar(u"SELECT count(*) FROM work_recebimento"_s), QString::number(c.titulos.size()));
     }
+    // One customer's title opens the conversion dialog.
+    tela->DBGrid1->clearSelectedRows();
+    marca(*tela, {1});
+    test::ScriptedDialogs dialogs;
+    dialogs.expectModal([&](QWidget* w) {
+        auto* c = qobject_cast<TF_Recebimento_Titulo_Conversao*>(w);
+        EXPECT_TRUE(c);
+        if (c)
+            c->B_Cancela->click();
+        return 0;
+    });
+    tela->B_Baixar->click();
+    dialogs.verify();
+}
+
+// ---- Conversion into new titles ----
+
+namespace {
+
+// Type 5 converts; species NPR; commitment base + 60 of a revenue group (the
+// titles' own), base + 61 of an expense group, base + 62 a revenue group's
+// code that is also a leaf account of the company.
+QString conversao(double tipos, double base, double empresa)
+{
+    return u"INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) VALUES (%1 + 5, 'Conversão', 'V', 1);"
+           "INSERT INTO korva_fin.tipo_baixa_usuario VALUES (%1 + 5, upper(session_user));"
+           "INSERT INTO korva_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao)"
+           " VALUES (%2 + 8, 'NPR', 'Nota promissória');"
+           "INSERT INTO korva_ger.grupo_empenho (sequencial_grupo_empenho, descricao, tipo) VALUES"
+           " (%2 + 60, 'Receitas', 'R'), (%2 + 61, 'Despesas', 'D');"
+           "INSERT INTO korva_ger.empenho (codigo_empenho, descricao, sequencial_grupo_empenho) VALUES"
+           " (%2 + 60, 'Vendas', %2 + 60), (%2 + 61, 'Fretes', %2 + 61), (%2 + 62, 'Renegociações', %2 + 60);"
+           "INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao)"
+           " VALUES (%2 + 62, %3, %2 + 62, 'Renegociações');"
+           "UPDATE korva_fin.titulo_receber SET codigo_empenho = %2 + 60 WHERE codigo_empresa = %3"_s
+        .arg(txt(tipos), txt(base), txt(empresa));
+}
+
+void digitaData(ui::DBDateEdit* e, const QString& texto)
+{
+    ASSERT_TRUE(e->isVisible() && e->isEnabled()) << e->objectName().toStdString();
+    test::UiDriver::click(e);
+    e->selectAll();
+    test::UiDriver::type(texto, e);
+}
+
+// One new title through "&Adiciona": the value typed unless empty (the
+// proposed one kept), due on vencimento; check sees the dialog first.
+void adicionaTitulo(TF_Recebimento_Titulo_Conversao& c, test::ScriptedDialogs& d, const QString& valor,
+                    const QString& vencimento,
+                    const std::function<void(TF_Recebimento_Titulo_Conversao_Detalhe&)>& check = {})
+{
+    d.expectModal([&](QWidget* w) {
+        auto* e = qobject_cast<TF_Recebimento_Titulo_Conversao_Detalhe*>(w);
+        EXPECT_TRUE(e);
+        if (!e)
+            return 0;
+        if (check)
+            check(*e);
+        digitaData(e->DBDateEdit_VencOriginal, vencimento);
+        test::UiDriver::tab();
+        if (!valor.isEmpty())
+            digita(e->DBEdit_Valor, valor);
+        EXPECT_TRUE(e->B_Grava->isVisible() && e->B_Grava->isEnabled());
+        e->B_Grava->click();
+        return 0;
+    });
+    ASSERT_TRUE(c.b_adiciona->isVisible() && c.b_adiciona->isEnabled());
+    c.b_adiciona->click();
+}
+
+} // namespace
+
+TEST_F(LiquidacaoTest, AConversionProposesTheRestAndRecordsItsItemsWhenTheTotalsAgree)
+{
+    exec(conversao(tipos, base, empresa));
+    const QString novos = u"SELECT concat_ws('|', count(*), sum(t.valor), min(e.codigo_especie), min(t.origem),"
+                          " min(t.numero_titulo_banco), bool_and(t.numero_titulo = t.sequencial_titulo_receber::text),"
+                          " min(t.codigo_cliente) - %1, min(to_char(t.data_vencimento, 'DD/MM')),"
+                          " max(to_char(t.data_vencimento, 'DD/MM')), min(t.codigo_empenho) - %1)"
+                          " FROM korva_fin.titulo_receber t JOIN korva_fin.especie_titulo e USING (sequencial_especie_titulo)"
+                          " WHERE t.codigo_empresa = %2 AND t.sequencial_especie_titulo = %1 + 8"_s
+                              .arg(txt(base), txt(empresa));
+    const QString conversoes = u"SELECT concat_ws('|', count(DISTINCT c.sequencial_conversao), min(c.codigo_cliente) - %1,"
+                               " min(to_char(c.data, 'DD/MM/YYYY')), count(i.sequencial_titulo_origem),"
+                               " count(i.sequencial_titulo_destino), sum(i.valor), min(i.tipo_baixa) - %2)"
+                               " FROM korva_fin.conversao_receber c JOIN korva_fin.item_conversao_receber i"
+                               " USING (sequencial_conversao) WHERE c.codigo_cliente = %1 + 1"_s
+                                   .arg(txt(base), txt(tipos));
+    auto tela = abreTela();
+    tipo(*tela, 5);
+    marca(*tela, {2, 3});
+    test::ScriptedDialogs dialogs;
+    dialogs.expectModal([&](QWidget* w) {
+        auto* c = qobject_cast<TF_Recebimento_Titulo_Conversao*>(w);
+        EXPECT_TRUE(c);
+        if (!c)
+            return 0;
+        EXPECT_EQ(c->windowTitle(), u"Detalhes Recebimento"_s);
+        EXPECT_EQ(c->Label_Cliente->text(), txt(base + 1) + u" - Cliente Um"_s);
+        EXPECT_EQ(c->Label_Origem->text(), u"500,00"_s);
+        adicionaTitulo(*c, dialogs, u"250,00"_s, u"15/01/2027"_s, [&](TF_Recebimento_Titulo_Conversao_Detalhe& e) {
+            EXPECT_EQ(e.DBEdit_Valor->text(), u"500,00"_s);
+            EXPECT_EQ(e.DBEdit_Especie->text(), u"NPR"_s);
+            EXPECT_EQ(e.DBEdit_Numero->text(), e.DBEdit_Chave->text());
+            EXPECT_EQ(e.DBEdit_NumeroBanco->text(), u"."_s);
+            EXPECT_EQ(e.Label_Cliente->text(), u"Cliente Um"_s);
+            EXPECT_EQ(e.Label_Empenho->text(), u"Empenho"_s);
+            EXPECT_EQ(e.DBDateEdit_Emissao->text(), u"16/12/2026"_s);
+        });
+        EXPECT_EQ(c->Label_Destino->text(), u"250,00"_s);
+        adicionaTitulo(*c, dialogs, u"249,99"_s, u"15/02/2027"_s, [](TF_Recebimento_Titulo_Conversao_Detalhe& e) {
+            EXPECT_EQ(e.DBEdit_Valor->text(), u"250,00"_s);
+            // Due on its original date: the due date is not typed here.
+            EXPECT_FALSE(e.DBDateEdit_Vencimento->isEnabled());
+        });
+        dialogs.expectMessage(u"Valores do(s) Recebimento(s) e do(s) Títulos(s) não podem ser diferentes !\r"
+                              "Processamento Cancelado."_s,
+                              ui::Ok, ui::MsgType::Warning);
+        c->B_OK->click();
+        EXPECT_TRUE(c->isVisible());
+        EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_fin.conversao_receber WHERE codigo_cliente = %1 + 1"_s.arg(txt(base))),
+                  u"0"_s);
+        adicionaTitulo(*c, dialogs, QString(), u"15/03/2027"_s, [](TF_Recebimento_Titulo_Conversao_Detalhe& e) {
+            EXPECT_EQ(e.DBEdit_Valor->text(), u"0,01"_s);
+        });
+        adicionaTitulo(*c, dialogs, QString(), u"15/04/2027"_s, [](TF_Recebimento_Titulo_Conversao_Detalhe& e) {
+            EXPECT_EQ(e.DBEdit_Valor->text(), u"0,00"_s);
+        });
+        dialogs.expectMessage(u"Deseja excluir registro?"_s, ui::Yes);
+        EXPECT_TRUE(c->b_exclui->isEnabled());
+        c->b_exclui->click();
+        EXPECT_EQ(c->Label_Destino->text(), u"500,00"_s);
+        c->B_OK->click();
+        EXPECT_FALSE(c->isVisible());
+        return 0;
+    });
+    tela->B_Baixar->click();
+    dialogs.verify();
+    EXPECT_EQ(scalar(novos), u"3|500.00|NPR|D|.|t|1|15/01|15/03|60"_s);
+    EXPECT_EQ(scalar(conversoes), u"1|1|16/12/2026|2|3|1000.00|5"_s);
+    EXPECT_EQ(baixa(2), u"16/12/2026|5|200.00"_s);
+    EXPECT_EQ(baixa(3), u"16/12/2026|5|300.00"_s);
+    EXPECT_EQ(baixa(1), u"0.00"_s);
 }
