@@ -1259,7 +1259,7 @@ TEST_F(LiquidacaoTest, AConversionOverTwoCustomersStopsAndKeepsItsWorkRows)
 
 namespace {
 
-// Type 5 converts; species NPR; commitment base + 60 of a revenue group (the
+// Type 5 converts; species NPR (one for all); commitment base + 60 of a revenue group (the
 // titles' own), base + 61 of an expense group, base + 62 a revenue group's
 // code that is also a leaf account of the company.
 QString conversao(double tipos, double base, double empresa)
@@ -1267,7 +1267,8 @@ QString conversao(double tipos, double base, double empresa)
     return u"INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) VALUES (%1 + 5, 'Conversão', 'V', 1);"
            "INSERT INTO korva_fin.tipo_baixa_usuario VALUES (%1 + 5, upper(session_user));"
            "INSERT INTO korva_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao)"
-           " VALUES (%2 + 8, 'NPR', 'Nota promissória');"
+           " SELECT %2 + 8, 'NPR', 'Nota promissória'"
+           "  WHERE NOT EXISTS (SELECT 1 FROM korva_fin.especie_titulo WHERE codigo_especie = 'NPR');"
            "INSERT INTO korva_ger.grupo_empenho (sequencial_grupo_empenho, descricao, tipo) VALUES"
            " (%2 + 60, 'Receitas', 'R'), (%2 + 61, 'Despesas', 'D');"
            "INSERT INTO korva_ger.empenho (codigo_empenho, descricao, sequencial_grupo_empenho) VALUES"
@@ -1317,11 +1318,11 @@ TEST_F(LiquidacaoTest, AConversionProposesTheRestAndRecordsItsItemsWhenTheTotals
 {
     exec(conversao(tipos, base, empresa));
     const QString novos = u"SELECT concat_ws('|', count(*), sum(t.valor), min(e.codigo_especie), min(t.origem),"
-                          " min(t.numero_titulo_banco), bool_and(t.numero_titulo = t.sequencial_titulo_receber::text),"
+                          " min(t.numero_titulo_banco), bool_and(t.numero_titulo = abs(t.sequencial_titulo_receber)::text),"
                           " min(t.codigo_cliente) - %1, min(to_char(t.data_vencimento, 'DD/MM')),"
                           " max(to_char(t.data_vencimento, 'DD/MM')), min(t.codigo_empenho) - %1)"
                           " FROM korva_fin.titulo_receber t JOIN korva_fin.especie_titulo e USING (sequencial_especie_titulo)"
-                          " WHERE t.codigo_empresa = %2 AND t.sequencial_especie_titulo = %1 + 8"_s
+                          " WHERE t.codigo_empresa = %2 AND t.codigo_cliente = %1 + 1 AND t.numero_titulo = abs(t.sequencial_titulo_receber)::text"_s
                               .arg(txt(base), txt(empresa));
     const QString conversoes = u"SELECT concat_ws('|', count(DISTINCT c.sequencial_conversao), min(c.codigo_cliente) - %1,"
                                " min(to_char(c.data, 'DD/MM/YYYY')), count(i.sequencial_titulo_origem),"
@@ -1383,5 +1384,240 @@ TEST_F(LiquidacaoTest, AConversionProposesTheRestAndRecordsItsItemsWhenTheTotals
     EXPECT_EQ(scalar(conversoes), u"1|1|16/12/2026|2|3|1000.00|5"_s);
     EXPECT_EQ(baixa(2), u"16/12/2026|5|200.00"_s);
     EXPECT_EQ(baixa(3), u"16/12/2026|5|300.00"_s);
+    EXPECT_EQ(baixa(1), u"0.00"_s);
+}
+
+TEST_F(LiquidacaoTest, CancellingAConversionDeletesItsNewTitlesTogetherOrKeepsThemAll)
+{
+    exec(conversao(tipos, base, empresa));
+    QStringList erros;
+    ui::setExceptionHandler([&](std::exception_ptr e) {
+        if (!ui::isSilentAbort(e))
+            erros << ui::exceptionText(e);
+    });
+    struct Devolve {
+        ~Devolve() { ui::setExceptionHandler(nullptr); }
+    } devolve;
+    const QString novos = u"SELECT count(*) FROM korva_fin.titulo_receber WHERE codigo_cliente = %1 + 1 AND numero_titulo = abs(sequencial_titulo_receber)::text"_s.arg(txt(base));
+    auto tela = abreTela();
+    tipo(*tela, 5);
+    marca(*tela, {3});
+    test::ScriptedDialogs dialogs;
+    dialogs.expectModal([&](QWidget* w) {
+        auto* c = qobject_cast<TF_Recebimento_Titulo_Conversao*>(w);
+        EXPECT_TRUE(c);
+        if (!c)
+            return 0;
+        adicionaTitulo(*c, dialogs, u"100,00"_s, u"10/01/2027"_s);
+        adicionaTitulo(*c, dialogs, QString(), u"10/02/2027"_s);
+        EXPECT_EQ(scalar(novos), u"2"_s);
+        // The second title was received meanwhile: it cannot go.
+        exec(u"INSERT INTO korva_fin.recebimento_fatura (id_recebimento_fatura, sequencial_titulo_receber, valor_bruto,"
+             " valor_liquido) SELECT %1 + 70, max(sequencial_titulo_receber), 1, 1 FROM korva_fin.titulo_receber"
+             "  WHERE codigo_cliente = %1 + 1 AND numero_titulo = abs(sequencial_titulo_receber)::text"_s.arg(txt(base)));
+        c->B_Cancela->click();
+        EXPECT_TRUE(c->isVisible());
+        EXPECT_EQ(erros.size(), 1);
+        EXPECT_EQ(scalar(novos), u"2"_s);
+        EXPECT_EQ(c->Label_Destino->text(), u"300,00"_s);
+        exec(u"DELETE FROM korva_fin.recebimento_fatura WHERE id_recebimento_fatura = %1 + 70"_s.arg(txt(base)));
+        c->B_Cancela->click();
+        EXPECT_FALSE(c->isVisible());
+        return 0;
+    });
+    tela->B_Baixar->click();
+    dialogs.verify();
+    EXPECT_EQ(scalar(novos), u"0"_s);
+    EXPECT_EQ(baixa(3), u"0.00"_s);
+    EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_fin.conversao_receber WHERE codigo_cliente = %1 + 1"_s.arg(txt(base))), u"0"_s);
+}
+
+TEST_F(LiquidacaoTest, AConversionItemFailingMidwayLeavesNoHeaderAndKeepsTheDialogAndTheNewTitles)
+{
+    exec(conversao(tipos, base, empresa));
+    QStringList erros;
+    ui::setExceptionHandler([&](std::exception_ptr e) {
+        if (!ui::isSilentAbort(e))
+            erros << ui::exceptionText(e);
+    });
+    struct Devolve {
+        ~Devolve() { ui::setExceptionHandler(nullptr); }
+    } devolve;
+    const QString escritos = u"SELECT concat_ws('|', (SELECT count(*) FROM korva_fin.conversao_receber WHERE codigo_cliente = %1 + 1),"
+                             " (SELECT count(*) FROM korva_fin.recebimento_fatura WHERE sequencial_titulo_receber IN (%1 + 1, %1 + 2)),"
+                             " (SELECT count(*) FROM korva_fin.titulo_receber WHERE codigo_cliente = %1 + 1 AND numero_titulo = abs(sequencial_titulo_receber)::text))"_s
+                                 .arg(txt(base));
+    auto tela = abreTela();
+    tipo(*tela, 5);
+    marca(*tela, {1, 2});
+    test::ScriptedDialogs dialogs;
+    dialogs.expectModal([&](QWidget* w) {
+        auto* c = qobject_cast<TF_Recebimento_Titulo_Conversao*>(w);
+        EXPECT_TRUE(c);
+        if (!c)
+            return 0;
+        EXPECT_EQ(c->Label_Origem->text(), u"300,00"_s);
+        adicionaTitulo(*c, dialogs, u"120,00"_s, u"10/01/2027"_s);
+        adicionaTitulo(*c, dialogs, QString(), u"10/02/2027"_s);
+        // The second new title is taken away behind the dialog's back: its item fails.
+        exec(u"UPDATE korva_fin.titulo_receber SET sequencial_titulo_receber = -sequencial_titulo_receber"
+             " WHERE sequencial_titulo_receber = (SELECT max(sequencial_titulo_receber) FROM korva_fin.titulo_receber"
+             "                                     WHERE codigo_cliente = %1 + 1 AND numero_titulo = abs(sequencial_titulo_receber)::text)"_s.arg(txt(base)));
+        c->B_OK->click();
+        EXPECT_TRUE(c->isVisible());
+        EXPECT_EQ(erros.size(), 1);
+        EXPECT_TRUE(erros.value(0).contains(u"foreign key"_s)) << erros.join(u' ').toStdString();
+        EXPECT_EQ(scalar(escritos), u"0|0|2"_s);
+        exec(u"UPDATE korva_fin.titulo_receber SET sequencial_titulo_receber = -sequencial_titulo_receber"
+             " WHERE sequencial_titulo_receber < 0 AND codigo_cliente = %1 + 1 AND numero_titulo = abs(sequencial_titulo_receber)::text"_s.arg(txt(base)));
+        c->B_OK->click();
+        EXPECT_FALSE(c->isVisible());
+        return 0;
+    });
+    tela->B_Baixar->click();
+    dialogs.verify();
+    EXPECT_EQ(scalar(escritos), u"1|2|2"_s);
+    EXPECT_EQ(baixa(2), u"16/12/2026|5|200.00"_s);
+}
+
+TEST_F(LiquidacaoTest, ANewTitlesCommitmentMustBeARevenueOrALeafAccountOfTheCompany)
+{
+    exec(conversao(tipos, base, empresa));
+    const QString grupo = u"O empenho deve pertencer a um grupo de empenho do tipo 'Receitas' ou 'Não Operacionais' !"_s;
+    const QString grupoConta = u"A conta Contábil deve pertencer a um grupo do tipo 'Receitas' ou 'Não Operacionais' !"_s;
+    const QString conta = u"Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! "
+                          "É necessário configurá-la no cadastro de Plano de Contas! "_s;
+    struct Caso {
+        const char* nome;
+        int unificado;
+        QString empenho;
+        QString recusa;
+        const char* rotulo;
+    } casos[] = {
+        {"expense group", 0, txt(base + 61), grupo, "Empenho"},
+        {"empty", 0, QString(), grupo, "Empenho"},
+        {"unified chart, expense group", 1, txt(base + 61), grupoConta, "Conta Contábil"},
+        {"unified chart, revenue but no account", 1, txt(base + 60), conta, "Conta Contábil"},
+        {"unified chart, the company's leaf account", 1, txt(base + 62), QString(), "Conta Contábil"},
+        {"revenue group", 0, txt(base + 60), QString(), "Empenho"},
+    };
+    auto tela = abreTela();
+    tipo(*tela, 5);
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        exec(u"UPDATE korva.config_korva SET plano_contas_unificado = %1"_s.arg(caso.unificado));
+        tela->DBGrid1->clearSelectedRows();
+        marca(*tela, {3});
+        test::ScriptedDialogs dialogs;
+        dialogs.expectModal([&](QWidget* w) {
+            auto* c = qobject_cast<TF_Recebimento_Titulo_Conversao*>(w);
+            EXPECT_TRUE(c);
+            if (!c)
+                return 0;
+            dialogs.expectModal([&](QWidget* w2) {
+                auto* e = qobject_cast<TF_Recebimento_Titulo_Conversao_Detalhe*>(w2);
+                EXPECT_TRUE(e);
+                if (!e)
+                    return 0;
+                EXPECT_EQ(e->Label_Empenho->text(), QString::fromUtf8(caso.rotulo));
+                digitaData(e->DBDateEdit_VencOriginal, u"10/01/2027"_s);
+                test::UiDriver::tab();
+                if (caso.empenho.isEmpty()) {
+                    test::UiDriver::click(e->DBEdit_Empenho);
+                    e->DBEdit_Empenho->selectAll();
+                    test::UiDriver::press(Qt::Key_Delete, e->DBEdit_Empenho);
+                } else {
+                    digita(e->DBEdit_Empenho, caso.empenho);
+                }
+                if (!caso.recusa.isEmpty()) {
+                    dialogs.expectMessage(caso.recusa, ui::Ok, ui::MsgType::Error);
+                    e->B_Grava->click();
+                    EXPECT_TRUE(e->isVisible());
+                    dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
+                    e->B_Sair->click();
+                } else {
+                    e->B_Grava->click();
+                    EXPECT_FALSE(e->isVisible());
+                }
+                return 0;
+            });
+            c->b_adiciona->click();
+            EXPECT_EQ(c->Q_Titulo_Destino->recordCount(), caso.recusa.isEmpty() ? 1 : 0);
+            c->B_Cancela->click();
+            return 0;
+        });
+        tela->B_Baixar->click();
+        dialogs.verify();
+        EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_fin.titulo_receber WHERE codigo_cliente = %1 + 1 AND numero_titulo = abs(sequencial_titulo_receber)::text"_s.arg(txt(base))),
+                  u"0"_s);
+    }
+    exec(u"UPDATE korva.config_korva SET plano_contas_unificado = 0"_s);
+}
+
+TEST_F(LiquidacaoTest, RemovingEveryOriginLeavesNothingToConvert)
+{
+    exec(conversao(tipos, base, empresa));
+    auto tela = abreTela();
+    tipo(*tela, 5);
+    marca(*tela, {2, 3});
+    test::ScriptedDialogs dialogs;
+    dialogs.expectModal([&](QWidget* w) {
+        auto* c = qobject_cast<TF_Recebimento_Titulo_Conversao*>(w);
+        EXPECT_TRUE(c);
+        if (!c)
+            return 0;
+        dialogs.expectMessage(u"Deseja excluir registro?"_s, ui::No);
+        c->b_exclui_origem->click();
+        EXPECT_EQ(c->Label_Origem->text(), u"500,00"_s);
+        dialogs.expectMessage(u"Deseja excluir registro?"_s, ui::Yes);
+        c->b_exclui_origem->click();
+        EXPECT_EQ(c->Label_Origem->text(), u"300,00"_s);
+        dialogs.expectMessage(u"Deseja excluir registro?"_s, ui::Yes);
+        c->b_exclui_origem->click();
+        EXPECT_EQ(c->Label_Origem->text(), u"0,00"_s);
+        EXPECT_EQ(scalar(u"SELECT count(*) FROM work_recebimento"_s), u"0"_s);
+        dialogs.expectMessage(u"Dados inválidos ! Processo Cancelado."_s, ui::Ok, ui::MsgType::Error);
+        c->B_OK->click();
+        EXPECT_TRUE(c->isVisible());
+        c->B_Cancela->click();
+        return 0;
+    });
+    tela->B_Baixar->click();
+    dialogs.verify();
+    EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_fin.conversao_receber WHERE codigo_cliente = %1 + 1"_s.arg(txt(base))), u"0"_s);
+}
+
+TEST_F(LiquidacaoTest, AConversionOfATitleAnotherConnectionIsSettlingIsRefused)
+{
+    exec(conversao(tipos, base, empresa));
+    auto outra = database().connect();
+    db::Session a;
+    a.attach(outra.get());
+    a.startTransaction();
+    TravaTitulosLiquidacao(a, {base + 1});
+
+    auto tela = abreTela();
+    tipo(*tela, 5);
+    marca(*tela, {1});
+    test::ScriptedDialogs dialogs;
+    dialogs.expectModal([&](QWidget* w) {
+        auto* c = qobject_cast<TF_Recebimento_Titulo_Conversao*>(w);
+        EXPECT_TRUE(c);
+        if (!c)
+            return 0;
+        adicionaTitulo(*c, dialogs, QString(), u"10/01/2027"_s);
+        dialogs.expectMessage(u"O título T1 está sendo liquidado por outro usuário."_s, ui::Ok, ui::MsgType::Error);
+        c->B_OK->click();
+        EXPECT_TRUE(c->isVisible());
+        c->B_Cancela->click();
+        return 0;
+    });
+    tela->B_Baixar->click();
+    dialogs.verify();
+    a.rollback();
+    a.detach();
+    EXPECT_EQ(scalar(u"SELECT concat_ws('|', (SELECT count(*) FROM korva_fin.conversao_receber WHERE codigo_cliente = %1 + 1),"
+                     " (SELECT count(*) FROM korva_fin.titulo_receber WHERE codigo_cliente = %1 + 1 AND numero_titulo = abs(sequencial_titulo_receber)::text))"_s.arg(txt(base))),
+              u"0|0"_s);
     EXPECT_EQ(baixa(1), u"0.00"_s);
 }
