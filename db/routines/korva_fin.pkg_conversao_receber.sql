@@ -38,21 +38,19 @@ CREATE TRIGGER item_conversao_receber_baixa BEFORE INSERT ON korva_fin.item_conv
 
 -- Whether the session's user may cancel settlements.
 CREATE FUNCTION korva_fin.pode_cancelar_liquidacao() RETURNS boolean
-LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+LANGUAGE sql STABLE AS $$
   SELECT coalesce((SELECT f.cancelar_liquidacao = 1 FROM korva_rh.funcionario f
                     WHERE f.username = upper(session_user) LIMIT 1), false)
 $$;
 
--- Removing an item undoes it, under its conversion's lock: an origin's
+-- Removing an item (the user role may not: it cancels through the routine
+-- below) undoes it, under its conversion's lock: an origin's
 -- receipt goes (the title reopens by the receipt trigger); a new title goes
 -- with it, refused once anything of it was received, so the customer never
 -- owes both the origins and the new titles.
 CREATE FUNCTION korva_fin.conversao_item_desfaz() RETURNS trigger
-LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+LANGUAGE plpgsql AS $$
 BEGIN
-  IF NOT korva_fin.pode_cancelar_liquidacao() THEN
-    RAISE EXCEPTION 'Usuário sem permissão para cancelar liquidações.' USING ERRCODE = '42501';
-  END IF;
   PERFORM 1 FROM korva_fin.conversao_receber c WHERE c.sequencial_conversao = OLD.sequencial_conversao FOR UPDATE;
   IF OLD.sequencial_titulo_destino IS NOT NULL AND OLD.sequencial_titulo_origem IS NULL THEN
     PERFORM 1 FROM korva_fin.titulo_receber t WHERE t.sequencial_titulo_receber = OLD.sequencial_titulo_destino FOR UPDATE;
@@ -70,7 +68,7 @@ BEGIN
   RETURN OLD;
 END $$;
 CREATE FUNCTION korva_fin.conversao_item_desfaz_depois() RETURNS trigger
-LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+LANGUAGE plpgsql AS $$
 BEGIN
   IF OLD.id_recebimento_fatura IS NOT NULL THEN
     DELETE FROM korva_fin.recebimento_fatura r WHERE r.id_recebimento_fatura = OLD.id_recebimento_fatura;

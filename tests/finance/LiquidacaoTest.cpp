@@ -4,15 +4,20 @@
 #include "core/PortaSerial.h"
 #include "core/QuadroSerial.h"
 #include "core/U_KORVA.h"
+#include "db/DbError.h"
 #include "db/Field.h"
 #include "db/Query.h"
 #include "db/Session.h"
+#include "banking/ModeloPagina.h"
 #include "finance/liquidacao/LeitorCheque.h"
 #include "finance/liquidacao/TravaTitulos.h"
 #include "finance/liquidacao/U_Recebimento_Titulo.h"
 #include "finance/liquidacao/U_Recebimento_Titulo_Banco.h"
 #include "finance/liquidacao/U_Recebimento_Titulo_Cheque.h"
 #include "finance/liquidacao/U_Recebimento_Titulo_Conversao.h"
+#include "framework/U_Preview.h"
+#include "print/ReportViewer.h"
+#include "support/Golden.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 #include "support/UiDriver.h"
@@ -1569,6 +1574,7 @@ TEST_F(LiquidacaoTest, RemovingEveryOriginLeavesNothingToConvert)
         dialogs.expectMessage(u"Deseja excluir registro?"_s, ui::No);
         c->b_exclui_origem->click();
         EXPECT_EQ(c->Label_Origem->text(), u"500,00"_s);
+        EXPECT_TRUE(tela->Q_Recebimento_Titulo->locate(u"SEQUENCIAL_TITULO_RECEBER"_s, base + 2));
         dialogs.expectMessage(u"Deseja excluir registro?"_s, ui::Yes);
         c->b_exclui_origem->click();
         EXPECT_EQ(c->Label_Origem->text(), u"300,00"_s);
@@ -1620,4 +1626,131 @@ TEST_F(LiquidacaoTest, AConversionOfATitleAnotherConnectionIsSettlingIsRefused)
                      " (SELECT count(*) FROM korva_fin.titulo_receber WHERE codigo_cliente = %1 + 1 AND numero_titulo = abs(sequencial_titulo_receber)::text))"_s.arg(txt(base))),
               u"0|0"_s);
     EXPECT_EQ(baixa(1), u"0.00"_s);
+}
+
+// "Im&prime" prints the promissory note of the new title under the cursor only.
+TEST_F(LiquidacaoTest, PrintingShowsTheNoteOfTheCurrentNewTitleOnly)
+{
+    exec(conversao(tipos, base, empresa));
+    auto tela = abreTela();
+    tipo(*tela, 5);
+    marca(*tela, {2, 3});
+    QString modelo, chave;
+    test::ScriptedDialogs dialogs;
+    dialogs.expectModal([&](QWidget* w) {
+        auto* c = qobject_cast<TF_Recebimento_Titulo_Conversao*>(w);
+        EXPECT_TRUE(c);
+        if (!c)
+            return 0;
+        adicionaTitulo(*c, dialogs, u"123,45"_s, u"10/01/2027"_s);
+        adicionaTitulo(*c, dialogs, QString(), u"10/02/2027"_s);
+        // Back on the first new title.
+        EXPECT_TRUE(c->Q_Titulo_Destino->locate(u"VALOR"_s, 123.45));
+        chave = c->Q_Titulo_Destino->fieldByName(u"SEQUENCIAL_TITULO_RECEBER"_s).asString();
+        dialogs.expectModal([&](QWidget* p) {
+            auto* preview = qobject_cast<TF_Preview*>(p);
+            EXPECT_TRUE(preview);
+            if (preview)
+                modelo = test::modeloPaginas(preview->ppViewer1->pages());
+            return 0;
+        });
+        EXPECT_TRUE(c->B_Imprime->isVisible() && c->B_Imprime->isEnabled());
+        c->B_Imprime->click();
+        c->B_Cancela->click();
+        return 0;
+    });
+    tela->B_Baixar->click();
+    dialogs.verify();
+    ASSERT_FALSE(chave.isEmpty());
+    EXPECT_EQ(modelo.count(u"QRShapeMoldura"_s), 1);
+    test::expectGoldenIn(test::goldenDir(u"finance"_s), u"nota_promissoria_conversao.txt"_s,
+                         modelo.replace(u'"' + chave + u'"', u"\"CHAVE\""_s)
+                             .replace(u"Empresa "_s + txt(empresa), u"Empresa EMPRESA"_s)
+                             .toUtf8());
+}
+
+namespace {
+
+// The user's own statement (not test data): its error, or empty.
+QString recusaDe(db::Session& s, const QString& sql)
+{
+    try {
+        s.exec(sql);
+    } catch (const db::DbError& e) {
+        return e.message();
+    }
+    return {};
+}
+
+} // namespace
+
+// Cancelling a conversion reopens its origins and drops its new titles, only
+// for a user who may cancel and while no new title was received; a cheque's
+// deletion takes its links and receipts, and its titles reopen.
+TEST_F(LiquidacaoTest, TheDatabaseUndoesAConversionOrAChequeAsAWhole)
+{
+    exec(conversao(tipos, base, empresa));
+    exec(tipoCheque(tipos, base, empresa));
+    auto tela = abreTela();
+    tipo(*tela, 5);
+    marca(*tela, {2, 3});
+    test::ScriptedDialogs dialogs;
+    dialogs.expectModal([&](QWidget* w) {
+        auto* c = qobject_cast<TF_Recebimento_Titulo_Conversao*>(w);
+        EXPECT_TRUE(c);
+        if (!c)
+            return 0;
+        adicionaTitulo(*c, dialogs, u"250,00"_s, u"10/01/2027"_s);
+        adicionaTitulo(*c, dialogs, QString(), u"10/02/2027"_s);
+        c->B_OK->click();
+        return 0;
+    });
+    tela->B_Baixar->click();
+    dialogs.verify();
+    const QString chave =
+        scalar(u"SELECT max(sequencial_conversao) FROM korva_fin.conversao_receber WHERE codigo_cliente = %1 + 1"_s.arg(txt(base)));
+    ASSERT_FALSE(chave.isEmpty());
+    const QString estado = u"SELECT concat_ws('|', (SELECT count(*) FROM korva_fin.item_conversao_receber WHERE sequencial_conversao = %1),"
+                           " (SELECT count(*) FROM korva_fin.titulo_receber WHERE codigo_cliente = %2 + 1"
+                           "   AND numero_titulo = sequencial_titulo_receber::text),"
+                           " (SELECT count(*) FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber IN (%2 + 2, %2 + 3)"
+                           "   AND data_baixa IS NULL))"_s.arg(chave, txt(base));
+    EXPECT_EQ(scalar(estado), u"4|2|0"_s);
+    const QString cancela = u"SELECT korva_fin.pkg_conversao_receber__cancelar(%1)"_s.arg(chave);
+    const QString direito = u"INSERT INTO korva_rh.funcionario (username, cancelar_liquidacao) VALUES (upper(session_user), %1)"
+                            " ON CONFLICT (username) DO UPDATE SET cancelar_liquidacao = %1"_s;
+    exec(direito.arg(0));
+    EXPECT_EQ(recusaDe(session(), cancela), u"Usuário sem permissão para cancelar liquidações."_s);
+    exec(direito.arg(1));
+    // One new title received: the customer would owe both.
+    const QString recebido = scalar(u"SELECT min(sequencial_titulo_receber) FROM korva_fin.titulo_receber"
+                                    " WHERE codigo_cliente = %1 + 1 AND numero_titulo = sequencial_titulo_receber::text"_s
+                                        .arg(txt(base)));
+    exec(u"INSERT INTO korva_fin.recebimento_fatura (id_recebimento_fatura, sequencial_titulo_receber, valor_bruto, valor_liquido)"
+         " VALUES (%1 + 71, %2, 10, 10)"_s.arg(txt(base), recebido));
+    EXPECT_EQ(recusaDe(session(), cancela),
+              u"A conversão %1 não pode ser cancelada: o título %2 já foi recebido."_s.arg(chave, recebido));
+    EXPECT_EQ(scalar(estado), u"4|2|0"_s);
+    exec(u"DELETE FROM korva_fin.recebimento_fatura WHERE id_recebimento_fatura = %1 + 71"_s.arg(txt(base)));
+    EXPECT_EQ(recusaDe(session(), cancela), QString());
+    EXPECT_EQ(scalar(estado), u"0|0|2"_s);
+    EXPECT_EQ(baixa(2), u"0.00"_s);
+
+    // A cheque paying titles 1 and 2: deleting it reopens both.
+    exec(u"INSERT INTO korva_fin.cheque_pre (sequencial_cheque_pre, codigo_empresa, valor) VALUES (%1 + 72, %2, 303);"
+         "INSERT INTO korva_fin.recebimento_titulo_cheque (id_recebimento_titulo_cheque, sequencial_titulo_receber,"
+         " codigo_tipo_baixa, valor_bruto, valor_liquido, data) VALUES (%1 + 72, %1 + 1, %3 + 4, 103, 103, '2026-12-16'),"
+         " (%1 + 73, %1 + 2, %3 + 4, 200, 200, '2026-12-16');"
+         "INSERT INTO korva_fin.link_recebimento_cheque (id_recebimento_titulo_cheque, sequencial_cheque_pre)"
+         " VALUES (%1 + 72, %1 + 72), (%1 + 73, %1 + 72)"_s.arg(txt(base), txt(empresa), txt(tipos)));
+    EXPECT_EQ(baixa(1), u"16/12/2026|4|103.00"_s);
+    EXPECT_EQ(recusaDe(session(), u"SELECT korva_fin.pkg_cheque_pre__excluir(%1 + 72)"_s.arg(txt(base))), QString());
+    EXPECT_EQ(scalar(u"SELECT concat_ws('|', (SELECT count(*) FROM korva_fin.cheque_pre WHERE sequencial_cheque_pre = %1 + 72),"
+                     " (SELECT count(*) FROM korva_fin.recebimento_titulo_cheque WHERE id_recebimento_titulo_cheque IN (%1 + 72, %1 + 73)),"
+                     " (SELECT count(*) FROM korva_fin.link_recebimento_cheque WHERE sequencial_cheque_pre = %1 + 72))"_s
+                         .arg(txt(base))),
+              u"0|0|0"_s);
+    EXPECT_EQ(baixa(1), u"0.00"_s);
+    EXPECT_EQ(baixa(2), u"0.00"_s);
+    exec(direito.arg(0));
 }
