@@ -454,7 +454,8 @@ void TF_Recebimento_Titulo_Conversao_Detalhe::MoedaExit(QObject*)
     const QString mascara = BuscaValor(QStringLiteral("KORVA_FIN.INDICE"), QStringLiteral("MASCARA"),
                                        QStringLiteral("CODIGO_INDICE"), {}, indice)
                                 .toString();
-    if (mascara.isEmpty())
+    // A mask without a digit placeholder (a bare currency sign) would hide the amount.
+    if (!mascara.contains(u'0') && !mascara.contains(u'#'))
         return;
     for (const char* c : {"VALOR", "MULTA", "DESPESAS"})
         m_destino->fieldByName(QString::fromLatin1(c)).setDisplayFormat(mascara);
