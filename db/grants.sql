@@ -595,3 +595,7 @@ GRANT SELECT ON korva_ven.devolucao_cliente_item_lote, korva_mat.familia, korva_
 -- cancelling goes through korva_fin.pkg_conversao_receber__cancelar.
 GRANT INSERT ON korva_fin.conversao_receber, korva_fin.item_conversao_receber TO korva_user;
 GRANT USAGE ON SEQUENCE korva_fin.sq_conversao_titulo_receber, korva_fin.sq_item_conversao_receber TO korva_user;
+-- Settled records: "&Modifica" changes only a receipt's four accounts; the
+-- cancellations go through the korva_fin.pkg_liquidacao__* routines.
+GRANT UPDATE (conta_acrescimo1, conta_acrescimo2, conta_desconto1, conta_desconto2)
+  ON korva_fin.recebimento_fatura, korva_fin.recebimento_titulo, korva_fin.recebimento_titulo_cheque TO korva_user;

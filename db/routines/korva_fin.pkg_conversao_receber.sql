@@ -117,3 +117,62 @@ BEGIN
   DELETE FROM korva_fin.recebimento_titulo_cheque r WHERE r.id_recebimento_titulo_cheque = ANY (recebimentos);
   DELETE FROM korva_fin.cheque_pre c WHERE c.sequencial_cheque_pre = p_sequencial_cheque_pre;
 END $$;
+
+-- ---- Cancelling settlements (the settled records' tab) ----
+-- Each runs in the caller's transaction, for a user who may cancel.
+
+-- A direct settlement: its receipt (the title reopens by the receipt trigger).
+CREATE FUNCTION korva_fin.pkg_liquidacao__cancela_fatura(p_id_recebimento_fatura numeric) RETURNS void
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+  IF NOT korva_fin.pode_cancelar_liquidacao() THEN
+    RAISE EXCEPTION 'Usuário sem permissão para cancelar liquidações.' USING ERRCODE = '42501';
+  END IF;
+  DELETE FROM korva_fin.recebimento_fatura r WHERE r.id_recebimento_fatura = p_id_recebimento_fatura;
+END $$;
+
+-- A bank movement with every receipt it carries.
+CREATE FUNCTION korva_fin.pkg_liquidacao__cancela_movimento(p_sequencial_movimento_bancario numeric) RETURNS void
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+  IF NOT korva_fin.pode_cancelar_liquidacao() THEN
+    RAISE EXCEPTION 'Usuário sem permissão para cancelar liquidações.' USING ERRCODE = '42501';
+  END IF;
+  PERFORM 1 FROM korva_fin.movimento_bancario m
+   WHERE m.sequencial_movimento_bancario = p_sequencial_movimento_bancario FOR UPDATE;
+  DELETE FROM korva_fin.recebimento_titulo r WHERE r.sequencial_movimento_bancario = p_sequencial_movimento_bancario;
+  DELETE FROM korva_fin.movimento_bancario m WHERE m.sequencial_movimento_bancario = p_sequencial_movimento_bancario;
+END $$;
+
+-- One title of a bank movement: its receipt goes and the title reopens; the
+-- movement, locked first so two users cancelling two of its titles see each
+-- other's deletion, keeps the sum of what remains, or goes with the last.
+-- Answers how many receipts the movement keeps.
+CREATE FUNCTION korva_fin.pkg_liquidacao__cancela_titulo_movimento(p_sequencial_movimento_bancario numeric,
+                                                                  p_sequencial_titulo_receber numeric) RETURNS numeric
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+  contador numeric;
+  soma     numeric;
+BEGIN
+  IF NOT korva_fin.pode_cancelar_liquidacao() THEN
+    RAISE EXCEPTION 'Usuário sem permissão para cancelar liquidações.' USING ERRCODE = '42501';
+  END IF;
+  PERFORM 1 FROM korva_fin.movimento_bancario m
+   WHERE m.sequencial_movimento_bancario = p_sequencial_movimento_bancario FOR UPDATE;
+  DELETE FROM korva_fin.recebimento_titulo rt
+   WHERE rt.sequencial_movimento_bancario = p_sequencial_movimento_bancario
+     AND rt.sequencial_titulo_receber = p_sequencial_titulo_receber;
+  UPDATE korva_fin.titulo_receber t
+     SET valor_recebido = 0, codigo_tipo_baixa = NULL, data_baixa = NULL, usuario_baixa = NULL
+   WHERE t.sequencial_titulo_receber = p_sequencial_titulo_receber;
+  SELECT count(*), coalesce(sum(rt.valor_liquido), 0) INTO contador, soma
+    FROM korva_fin.recebimento_titulo rt WHERE rt.sequencial_movimento_bancario = p_sequencial_movimento_bancario;
+  IF contador = 0 THEN
+    DELETE FROM korva_fin.movimento_bancario m WHERE m.sequencial_movimento_bancario = p_sequencial_movimento_bancario;
+  ELSE
+    UPDATE korva_fin.movimento_bancario m SET valor = soma
+     WHERE m.sequencial_movimento_bancario = p_sequencial_movimento_bancario;
+  END IF;
+  RETURN contador;
+END $$;

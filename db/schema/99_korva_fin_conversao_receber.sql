@@ -20,3 +20,12 @@ ALTER TABLE korva_fin.titulo_receber
   ADD COLUMN IF NOT EXISTS juros_cheque          numeric(15,2) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS juros_dinheiro        numeric(15,2) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS situacao              varchar(1);
+
+-- ---- Settled records ----
+-- The settled list reads each kind of settlement of a period by its date.
+CREATE INDEX IF NOT EXISTS recebimento_fatura_data ON korva_fin.recebimento_fatura (data);
+CREATE INDEX IF NOT EXISTS recebimento_titulo_data ON korva_fin.recebimento_titulo (data);
+CREATE INDEX IF NOT EXISTS recebimento_titulo_cheque_data ON korva_fin.recebimento_titulo_cheque (data);
+CREATE INDEX IF NOT EXISTS conversao_receber_data ON korva_fin.conversao_receber (data);
+CREATE INDEX IF NOT EXISTS link_recebimento_cheque_recebimento
+  ON korva_fin.link_recebimento_cheque (id_recebimento_titulo_cheque);

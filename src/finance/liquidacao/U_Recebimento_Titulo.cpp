@@ -14,6 +14,7 @@
 #include "finance/liquidacao/U_Recebimento_Titulo_Banco.h"
 #include "finance/liquidacao/U_Recebimento_Titulo_Cheque.h"
 #include "finance/liquidacao/U_Recebimento_Titulo_Conversao.h"
+#include "finance/liquidacao/U_Recebimento_Titulo_Liquidados.h"
 #include "framework/C_EntryGrid2.h"
 #include "ui/Abort.h"
 #include "ui/ComboBox.h"
@@ -282,6 +283,16 @@ void TF_Recebimento_Titulo::montaTela()
                          {QStringLiteral("VALOR_ABERTO"), QStringLiteral("Valor Aberto")},
                          {QStringLiteral("VALOR_ATUALIZADO"), QStringLiteral("Valor Atualizado")}});
     PageControl1->addTab(DBGrid1, QStringLiteral("Títulos Pendentes"));
+    Liquidados = new TS_Titulos_Liquidados(this, PageControl1);
+    PageControl1->addTab(Liquidados, QStringLiteral("Títulos Liquidados"));
+    ui::on(PageControl1, &QTabWidget::currentChanged, this, [this](int pagina) {
+        if (pagina == 0) {
+            B_Detalhes->setEnabled(Q_Titulo_Aberto->active() && !Q_Titulo_Aberto->isEmpty());
+            return;
+        }
+        B_Detalhes->setEnabled(false);
+        Liquidados->Entra();
+    });
     mainLayout()->addWidget(PageControl1, 1);
 
     DBGrid1->onTitleClick = [this](int c) { TF_EntryGrid2::OrdenaGridColuna(DBGrid1, c); };
