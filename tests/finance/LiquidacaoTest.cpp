@@ -15,6 +15,7 @@
 #include "finance/liquidacao/U_Recebimento_Titulo_Banco.h"
 #include "finance/liquidacao/U_Recebimento_Titulo_Cheque.h"
 #include "finance/liquidacao/U_Recebimento_Titulo_Conversao.h"
+#include "finance/liquidacao/U_Recebimento_Titulo_Liquidados.h"
 #include "framework/U_Preview.h"
 #include "print/ReportViewer.h"
 #include "support/Golden.h"
@@ -34,10 +35,13 @@
 #include <QDateEdit>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QTabWidget>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include <fcntl.h>
 #include <stdlib.h>
@@ -1753,4 +1757,235 @@ TEST_F(LiquidacaoTest, TheDatabaseUndoesAConversionOrAChequeAsAWhole)
     EXPECT_EQ(baixa(1), u"0.00"_s);
     EXPECT_EQ(baixa(2), u"0.00"_s);
     exec(direito.arg(0));
+}
+
+// ---- The settled records ----
+
+namespace {
+
+// The settled tab as a user reaches it: its tab, the day 16/12/2026, a type.
+TS_Titulos_Liquidados& liquidados(TF_Recebimento_Titulo& t, double tipo = 0)
+{
+    t.PageControl1->setCurrentIndex(1);
+    TS_Titulos_Liquidados& l = *t.Liquidados;
+    l.DateEdit3->setDate(QDate(2026, 12, 16));
+    l.DateEdit4->setDate(QDate(2026, 12, 16));
+    l.ComboBox_Tipo->setKeyValue(tipo);
+    EXPECT_TRUE(l.SpeedButton1->isVisible() && l.SpeedButton1->isEnabled());
+    l.SpeedButton1->click();
+    return l;
+}
+
+QString linhas(TS_Titulos_Liquidados& l)
+{
+    QStringList r;
+    db::Query& q = *l.Q_Baixa;
+    for (int i = 0; i < q.recordCount(); ++i) {
+        QStringList c;
+        for (const char* f : {"ESPECIE", "DOCUMENTO", "VALOR", "DESCRICAO_HISTORICO"})
+            c << q.fieldByName(QString::fromLatin1(f)).valueAt(i).toString();
+        r << c.join(u'|');
+    }
+    r.sort();
+    return r.join(u' ');
+}
+
+} // namespace
+
+// A movement of three titles, one of them of another type: listed once per
+// type; its titles cancelled one by one leave the movement the rest, the
+// last takes it away.
+TEST_F(LiquidacaoTest, TheSettledTabListsAMovementPerTypeAndCancelsItsTitlesOneByOne)
+{
+    const QString b = txt(base), t = txt(tipos);
+    exec(u"INSERT INTO korva_rh.funcionario (username, cancelar_liquidacao) VALUES (upper(session_user), 1)"
+         " ON CONFLICT (username) DO UPDATE SET cancelar_liquidacao = 1;"
+         "INSERT INTO korva_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente,"
+         " codigo_especie_movimento, documento, data, valor, codigo_historico, codigo_empresa)"
+         " VALUES (%1 + 80, %1, 'DEP', 'DOC-80', '2026-12-16', 583, %1 + 5, %3);"
+         "INSERT INTO korva_fin.recebimento_titulo (id_recebimento_titulo, sequencial_titulo_receber,"
+         " sequencial_movimento_bancario, codigo_tipo_baixa, valor_bruto, valor_liquido, data) VALUES"
+         " (%1 + 81, %1 + 1, %1 + 80, %2 + 1, 100, 103, '2026-12-16'), (%1 + 82, %1 + 2, %1 + 80, %2 + 1, 200, 180, '2026-12-16'),"
+         " (%1 + 83, %1 + 3, %1 + 80, %2 + 2, 300, 300, '2026-12-16')"_s.arg(b, t, txt(empresa)));
+    auto tela = abreTela();
+    TS_Titulos_Liquidados& l = liquidados(*tela);
+    EXPECT_EQ(linhas(l), u"DEP|DOC-80|583|Recebimento DEP|DOC-80|583|Recebimento"_s);
+    EXPECT_EQ(l.Label_Quantidade->text(), u"2"_s);
+    liquidados(*tela, tipos + 1);
+    EXPECT_EQ(linhas(l), u"DEP|DOC-80|583|Recebimento"_s);
+    EXPECT_EQ(l.Label_Valor_Total->text(), u"583,00"_s);
+    EXPECT_EQ(l.Q_Recebimento->recordCount(), 3);
+    EXPECT_TRUE(l.b_cancelar->isEnabled());
+    EXPECT_FALSE(l.B_Imprime->isVisible());
+    const QString movimento = u"SELECT concat_ws('|', (SELECT valor FROM korva_fin.movimento_bancario"
+                              " WHERE sequencial_movimento_bancario = %1 + 80), (SELECT count(*) FROM korva_fin.titulo_receber"
+                              " WHERE sequencial_titulo_receber BETWEEN %1 + 1 AND %1 + 3 AND data_baixa IS NULL))"_s.arg(b);
+    struct Passo {
+        int titulo;
+        const char* lista;
+        const char* banco;
+    } passos[] = {
+        {1, "DEP|DOC-80|480|Recebimento", "480.00|1"},
+        {3, "DEP|DOC-80|180|Recebimento", "180.00|2"},
+        {2, "", "3"},
+    };
+    for (const Passo& p : passos) {
+        SCOPED_TRACE(p.titulo);
+        ASSERT_TRUE(l.Q_Recebimento->locate(u"SEQUENCIAL_TITULO_RECEBER"_s, base + p.titulo));
+        ASSERT_TRUE(l.SpeedButton2->isVisible() && l.SpeedButton2->isEnabled());
+        l.SpeedButton2->click();
+        EXPECT_EQ(linhas(l), QString::fromUtf8(p.lista));
+        EXPECT_EQ(scalar(movimento), QString::fromUtf8(p.banco));
+    }
+    // Nothing left: nothing to cancel, change or show.
+    EXPECT_FALSE(l.b_cancelar->isEnabled());
+    EXPECT_FALSE(l.b_modifica->isEnabled());
+    EXPECT_FALSE(l.Q_Recebimento->active());
+    exec(u"UPDATE korva_rh.funcionario SET cancelar_liquidacao = 0 WHERE username = upper(session_user)"_s);
+}
+
+// Two users cancelling two titles of one movement: the second waits for the
+// first and leaves the movement the third title's net.
+TEST_F(LiquidacaoTest, TwoUsersCancellingTwoTitlesOfOneMovementLeaveItTheThirdsNet)
+{
+    const QString b = txt(base), t = txt(tipos);
+    exec(u"INSERT INTO korva_rh.funcionario (username, cancelar_liquidacao) VALUES (upper(session_user), 1)"
+         " ON CONFLICT (username) DO UPDATE SET cancelar_liquidacao = 1;"
+         "INSERT INTO korva_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente,"
+         " codigo_especie_movimento, documento, data, valor, codigo_historico, codigo_empresa)"
+         " VALUES (%1 + 80, %1, 'DEP', 'DOC-80', '2026-12-16', 583, %1 + 5, %3);"
+         "INSERT INTO korva_fin.recebimento_titulo (id_recebimento_titulo, sequencial_titulo_receber,"
+         " sequencial_movimento_bancario, codigo_tipo_baixa, valor_bruto, valor_liquido, data) VALUES"
+         " (%1 + 81, %1 + 1, %1 + 80, %2 + 1, 100, 103, '2026-12-16'), (%1 + 82, %1 + 2, %1 + 80, %2 + 1, 200, 180, '2026-12-16'),"
+         " (%1 + 83, %1 + 3, %1 + 80, %2 + 1, 300, 300, '2026-12-16')"_s.arg(b, t, txt(empresa)));
+    auto outra = database().connect();
+    db::Session a;
+    a.attach(outra.get());
+    a.startTransaction();
+    a.exec(u"SELECT korva_fin.pkg_liquidacao__cancela_titulo_movimento(%1 + 80, %1 + 1)"_s.arg(b));
+    auto tela = abreTela();
+    TS_Titulos_Liquidados& l = liquidados(*tela, tipos + 1);
+    ASSERT_TRUE(l.Q_Recebimento->locate(u"SEQUENCIAL_TITULO_RECEBER"_s, base + 2));
+    // The other user commits while this one waits on the movement.
+    std::thread confirma([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        a.commit();
+    });
+    l.SpeedButton2->click();
+    confirma.join();
+    a.detach();
+    EXPECT_EQ(scalar(u"SELECT valor FROM korva_fin.movimento_bancario WHERE sequencial_movimento_bancario = %1 + 80"_s.arg(b)),
+              u"300.00"_s);
+    EXPECT_EQ(linhas(l), u"DEP|DOC-80|300|Recebimento"_s);
+    exec(u"UPDATE korva_rh.funcionario SET cancelar_liquidacao = 0 WHERE username = upper(session_user)"_s);
+}
+
+// Without the right to cancel the accounts still change, and only they:
+// the detail's amounts stay as recorded.
+TEST_F(LiquidacaoTest, WithoutTheRightToCancelADirectSettlementsAccountsStillChangeAndOnlyThey)
+{
+    const QString b = txt(base), t = txt(tipos);
+    exec(u"INSERT INTO korva_rh.funcionario (username, cancelar_liquidacao) VALUES (upper(session_user), 0)"
+         " ON CONFLICT (username) DO UPDATE SET cancelar_liquidacao = 0;"
+         "INSERT INTO korva_fin.recebimento_fatura (id_recebimento_fatura, sequencial_titulo_receber, codigo_tipo_baixa,"
+         " valor_bruto, acrescimo1, valor_liquido, data, conta_acrescimo1) VALUES (%1 + 84, %1 + 1, %2 + 2, 100, 3, 103,"
+         " '2026-12-16', %1 + 1)"_s.arg(b, t));
+    auto tela = abreTela();
+    TS_Titulos_Liquidados& l = liquidados(*tela);
+    EXPECT_EQ(linhas(l), u"T I T|T1|103|A Vista"_s);
+    EXPECT_FALSE(l.b_cancelar->isEnabled());
+    EXPECT_FALSE(l.SpeedButton2->isEnabled());
+    ASSERT_TRUE(l.b_modifica->isVisible() && l.b_modifica->isEnabled());
+    test::ScriptedDialogs dialogs;
+    dialogs.expectModal([&](QWidget* w) {
+        auto* d = qobject_cast<TF_Recebimento_Titulo_Banco_Detalhe*>(w);
+        EXPECT_TRUE(d);
+        if (!d)
+            return 0;
+        EXPECT_TRUE(d->DBEdit1->isReadOnly() && d->DBEdit6->isReadOnly() && d->DBEdit7->isReadOnly());
+        digita(d->DBEdit11, u"3102"_s);
+        digita(d->DBEdit13, u"4101"_s);
+        d->B_Grava->click();
+        return 0;
+    });
+    l.b_modifica->click();
+    dialogs.verify();
+    // A zero discount keeps no account.
+    EXPECT_EQ(scalar(u"SELECT concat_ws('|', conta_acrescimo1 - %1, coalesce((conta_desconto1 - %1)::text, '-'), valor_bruto,"
+                     " acrescimo1, valor_liquido,"
+                     " to_char(data, 'DD/MM/YYYY')) FROM korva_fin.recebimento_fatura WHERE id_recebimento_fatura = %1 + 84"_s.arg(b)),
+              u"2|-|100.00|3.00|103.00|16/12/2026"_s);
+    // The next run works on the work table again.
+    EXPECT_TRUE(tela->Q_Recebimento_Titulo->sqlText().contains(u"FROM WORK_RECEBIMENTO W"_s));
+}
+
+// A conversion is listed with its new titles' total; its notes print; it
+// cancels only while no new title was received.
+TEST_F(LiquidacaoTest, TheSettledTabPrintsAndCancelsAConversion)
+{
+    exec(conversao(tipos, base, empresa));
+    exec(u"INSERT INTO korva_rh.funcionario (username, cancelar_liquidacao) VALUES (upper(session_user), 1)"
+         " ON CONFLICT (username) DO UPDATE SET cancelar_liquidacao = 1"_s);
+    QStringList erros;
+    ui::setExceptionHandler([&](std::exception_ptr e) {
+        if (!ui::isSilentAbort(e))
+            erros << ui::exceptionText(e);
+    });
+    struct Devolve {
+        ~Devolve() { ui::setExceptionHandler(nullptr); }
+    } devolve;
+    auto tela = abreTela();
+    tipo(*tela, 5);
+    marca(*tela, {2, 3});
+    test::ScriptedDialogs dialogs;
+    dialogs.expectModal([&](QWidget* w) {
+        auto* c = qobject_cast<TF_Recebimento_Titulo_Conversao*>(w);
+        EXPECT_TRUE(c);
+        if (!c)
+            return 0;
+        adicionaTitulo(*c, dialogs, u"200,00"_s, u"10/01/2027"_s);
+        adicionaTitulo(*c, dialogs, QString(), u"10/02/2027"_s);
+        c->B_OK->click();
+        return 0;
+    });
+    tela->B_Baixar->click();
+    dialogs.verify();
+    TS_Titulos_Liquidados& l = liquidados(*tela, tipos + 5);
+    const QString chave =
+        scalar(u"SELECT max(sequencial_conversao) FROM korva_fin.conversao_receber WHERE codigo_cliente = %1 + 1"_s.arg(txt(base)));
+    EXPECT_EQ(linhas(l), u"CONV.|%1|500|CONVERSÃO DE TÍTULOS"_s.arg(chave));
+    EXPECT_EQ(l.Q_Recebimento_Conversao->recordCount(), 2);
+    EXPECT_FALSE(l.b_modifica->isEnabled());
+    ASSERT_TRUE(l.B_Imprime->isVisible() && l.B_Imprime->isEnabled());
+    int notas = 0;
+    dialogs.expectModal([&](QWidget* w) {
+        if (auto* p = qobject_cast<TF_Preview*>(w))
+            notas = int(test::modeloPaginas(p->ppViewer1->pages()).count(u"QRShapeMoldura"_s));
+        return 0;
+    });
+    l.B_Imprime->click();
+    dialogs.verify();
+    EXPECT_EQ(notas, 2);
+
+    const QString novo = scalar(u"SELECT min(sequencial_titulo_destino) FROM korva_fin.item_conversao_receber"
+                                " WHERE sequencial_conversao = %1"_s.arg(chave));
+    exec(u"INSERT INTO korva_fin.recebimento_fatura (id_recebimento_fatura, sequencial_titulo_receber, valor_bruto, valor_liquido)"
+         " VALUES (%1 + 85, %2, 10, 10)"_s.arg(txt(base), novo));
+    dialogs.expectMessage(u"Deseja Realmente Cancelar a Baixa ?"_s, ui::Yes);
+    ASSERT_TRUE(l.b_cancelar->isEnabled());
+    l.b_cancelar->click();
+    dialogs.verify();
+    EXPECT_EQ(erros.size(), 1);
+    EXPECT_TRUE(erros.value(0).contains(u"já foi recebido"_s)) << erros.join(u' ').toStdString();
+    EXPECT_EQ(l.Q_Baixa->recordCount(), 1);
+    exec(u"DELETE FROM korva_fin.recebimento_fatura WHERE id_recebimento_fatura = %1 + 85"_s.arg(txt(base)));
+    dialogs.expectMessage(u"Deseja Realmente Cancelar a Baixa ?"_s, ui::Yes);
+    l.b_cancelar->click();
+    dialogs.verify();
+    EXPECT_TRUE(l.Q_Baixa->isEmpty());
+    EXPECT_EQ(scalar(u"SELECT concat_ws('|', (SELECT count(*) FROM korva_fin.titulo_receber WHERE codigo_cliente = %1 + 1"
+                     " AND numero_titulo = sequencial_titulo_receber::text), (SELECT count(*) FROM korva_fin.titulo_receber"
+                     " WHERE sequencial_titulo_receber IN (%1 + 2, %1 + 3) AND data_baixa IS NULL))"_s.arg(txt(base))),
+              u"0|2"_s);
+    exec(u"UPDATE korva_rh.funcionario SET cancelar_liquidacao = 0 WHERE username = upper(session_user)"_s);
 }

@@ -212,7 +212,7 @@ TS_Titulos_Liquidados::TS_Titulos_Liquidados(TF_Recebimento_Titulo* Tela, QWidge
     ComboBox_Tipo->setKeyField(QStringLiteral("CODIGO_TIPO_BAIXA"));
     ComboBox_Tipo->setListField(QStringLiteral("DESCRICAO"));
     ComboBox_Tipo->setMinimumWidth(220);
-    SpeedButton1 = botao("SpeedButton1", "Pesquisa");
+    SpeedButton1 = botao("SpeedButton1", "Consulta");
     topo->addWidget(new QLabel(QStringLiteral("Período"), this));
     topo->addWidget(DateEdit3);
     topo->addWidget(new QLabel(QStringLiteral("a"), this));
