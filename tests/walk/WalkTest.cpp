@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTableView>
@@ -1670,7 +1671,7 @@ TEST_F(WalkTest, TheSettlementScreenSettlesTwoDemoTitlesByOnePostDatedCheque)
 
 // Boi Gordo's CV-5001 and CV-5002 (2.000,00) converted into two promissory
 // notes of 1.000,00 due next month and the month after; the first note is
-// previewed before the conversion is recorded.
+// previewed before the conversion is recorded, both from the settled tab.
 TEST_F(WalkTest, TheSettlementScreenConvertsTwoDemoTitlesIntoTwoPromissoryNotes)
 {
     korva::host::PgConnection connection = connect();
@@ -1734,6 +1735,33 @@ TEST_F(WalkTest, TheSettlementScreenConvertsTwoDemoTitlesIntoTwoPromissoryNotes)
             << numeros.join(u' ').toStdString();
         // The two notes are open in their place.
         EXPECT_EQ(titulos->model()->rowCount(), antes) << numeros.join(u' ').toStdString();
+        // The settled tab lists the conversion of the day with its notes' total.
+        ASSERT_TRUE(Walker::tab(tela, QStringLiteral("Títulos Liquidados")));
+        auto* dataBase = tela->findChild<QDateEdit*>(QStringLiteral("DataBase"));
+        ASSERT_NE(dataBase, nullptr);
+        const QString hoje = dataBase->date().toString(QStringLiteral("dd/MM/yyyy"));
+        for (const char* nome : {"DateEdit3", "DateEdit4"}) {
+            QWidget* data = Walker::field(tela, QString::fromLatin1(nome));
+            ASSERT_NE(data, nullptr) << nome;
+            Walker::type(data, hoje);
+            EXPECT_EQ(qobject_cast<QDateEdit*>(data)->date(), dataBase->date()) << nome;
+        }
+        ASSERT_TRUE(Walker::click(tela, QStringLiteral("Consulta")));
+        QTableView* liquidados = Walker::grid(tela, QStringLiteral("Histórico"));
+        ASSERT_NE(liquidados, nullptr) << Walker::texts(tela).toStdString();
+        ASSERT_TRUE(Walker::row(liquidados, QStringLiteral("Esp."), QStringLiteral("CONV.")))
+            << Walker::columnTexts(liquidados, QStringLiteral("Esp.")).join(u' ').toStdString();
+        QTableView* detalhes = Walker::grid(tela, QStringLiteral("Sacado"));
+        ASSERT_NE(detalhes, nullptr);
+        const QStringList convertidos = Walker::columnTexts(detalhes, QStringLiteral("Título"));
+        EXPECT_TRUE(convertidos.contains(QStringLiteral("CV-5001")) && convertidos.contains(QStringLiteral("CV-5002")))
+            << convertidos.join(u' ').toStdString();
+        Walker::onNextWindow(QStringLiteral("notas da conversão"), [](QWidget* nota) {
+            EXPECT_EQ(nota->windowTitle(), QStringLiteral("Visualização"));
+            Walker::click(nota, QStringLiteral("&Sair"));
+        });
+        ASSERT_TRUE(Walker::click(tela, QStringLiteral("Im&prime")));
+        EXPECT_TRUE(Walker::settled());
         tela->close();
     });
     EXPECT_EQ(korva::host::openScreen(module, connection, *screen, {}, [](const char* what) { ADD_FAILURE() << what; }), 0);

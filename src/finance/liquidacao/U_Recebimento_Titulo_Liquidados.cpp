@@ -129,6 +129,24 @@ void formato(db::Dataset& d, std::initializer_list<const char*> campos, const ch
             f->setDisplayFormat(QString::fromLatin1(mascara));
 }
 
+// A period date that starts empty; entered empty it takes the base date, so
+// that the user types over a date.
+class DataPeriodo : public QDateEdit {
+public:
+    DataPeriodo(std::function<QDate()> base, QWidget* parent) : QDateEdit(parent), m_base(std::move(base)) {}
+
+protected:
+    void focusInEvent(QFocusEvent* e) override
+    {
+        if (date() == minimumDate())
+            setDate(m_base());
+        QDateEdit::focusInEvent(e);
+    }
+
+private:
+    std::function<QDate()> m_base;
+};
+
 db::Query* detalhe(QObject* dono, const char* nome, const QString& sql)
 {
     auto* q = new db::Query(dono);
@@ -193,7 +211,7 @@ TS_Titulos_Liquidados::TS_Titulos_Liquidados(TF_Recebimento_Titulo* Tela, QWidge
         return b;
     };
     const auto data = [&](const char* nome) {
-        auto* d = new QDateEdit(this);
+        auto* d = new DataPeriodo([this] { return m_tela->DataBase->date(); }, this);
         d->setObjectName(QString::fromLatin1(nome));
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         d->setCalendarPopup(true);
