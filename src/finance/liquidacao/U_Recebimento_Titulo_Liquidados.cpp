@@ -41,7 +41,10 @@ const QDate kVazia(1900, 1, 1);
 const char* const kCondicoes = "   AND (:EMPRESA = 0 OR T.CODIGO_EMPRESA = :EMPRESA) AND T.CODIGO_EMPRESA_LOCAL = :LOCAL"
                                "   AND TB.RECEBER = 1 AND KORVA_FIN.PKG_TIPO_BAIXA__PERMISSAO_USUARIO(TB.CODIGO_TIPO_BAIXA) = 1\n";
 
-QString sqlBaixa()
+} // namespace
+
+// The settled list of Q_Baixa: the four kinds of a period.
+QString SqlTitulosLiquidados()
 {
     const QString c = QString::fromLatin1(kCondicoes);
     return QStringLiteral(
@@ -93,6 +96,8 @@ QString sqlBaixa()
            c +
            QStringLiteral(") B WHERE (:TIPO_BAIXA = 0 OR B.CODIGO_TIPO_BAIXA = :TIPO_BAIXA) ORDER BY B.DATA");
 }
+
+namespace {
 
 // The settled titles of one settlement: its table, its condition and key.
 QString sqlDetalhe(const char* tabela, const char* junta, const char* onde, const char* chave)
@@ -168,7 +173,7 @@ TS_Titulos_Liquidados::TS_Titulos_Liquidados(TF_Recebimento_Titulo* Tela, QWidge
     setObjectName(QStringLiteral("TabSheet_Liquidados"));
     Q_Baixa = new db::Query(this);
     Q_Baixa->setObjectName(QStringLiteral("Q_Baixa"));
-    Q_Baixa->setSql(sqlBaixa());
+    Q_Baixa->setSql(SqlTitulosLiquidados());
     Q_Baixa->afterOpen = [this](db::Dataset& d) {
         formato(d, {"VALOR", "VALOR_TOTAL"}, "##,###,##0.00");
         aposAbrir();

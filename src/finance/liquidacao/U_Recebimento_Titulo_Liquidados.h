@@ -77,6 +77,10 @@ private:
     double chave(const char* Campo) const;
 };
 
+// The settled list: :EMPRESA (0 all), :LOCAL, :DATA_INICIAL, :DATA_FINAL and
+// :TIPO_BAIXA (0 all).
+QString SqlTitulosLiquidados();
+
 // A date edit that may be left empty (its minimum shows blank).
 bool DataVazia(const QDateEdit* Data);
 
