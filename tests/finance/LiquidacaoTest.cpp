@@ -1989,3 +1989,56 @@ TEST_F(LiquidacaoTest, TheSettledTabPrintsAndCancelsAConversion)
               u"0|2"_s);
     exec(u"UPDATE korva_rh.funcionario SET cancelar_liquidacao = 0 WHERE username = upper(session_user)"_s);
 }
+
+// "C&ancelar" takes a whole settlement of each kind in one go; "No" keeps it.
+TEST_F(LiquidacaoTest, CancellingASettlementOfEachKindReopensItsTitles)
+{
+    const QString b = txt(base), t = txt(tipos);
+    exec(tipoCheque(tipos, base, empresa));
+    exec(u"INSERT INTO korva_rh.funcionario (username, cancelar_liquidacao) VALUES (upper(session_user), 1)"
+         " ON CONFLICT (username) DO UPDATE SET cancelar_liquidacao = 1;"
+         "INSERT INTO korva_fin.recebimento_fatura (id_recebimento_fatura, sequencial_titulo_receber, codigo_tipo_baixa,"
+         " valor_bruto, valor_liquido, data) VALUES (%1 + 84, %1 + 1, %2 + 2, 100, 103, '2026-12-16');"
+         "INSERT INTO korva_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente,"
+         " codigo_especie_movimento, documento, data, valor, codigo_historico, codigo_empresa)"
+         " VALUES (%1 + 80, %1, 'DEP', 'DOC-80', '2026-12-16', 180, %1 + 5, %3);"
+         "INSERT INTO korva_fin.recebimento_titulo (id_recebimento_titulo, sequencial_titulo_receber,"
+         " sequencial_movimento_bancario, codigo_tipo_baixa, valor_bruto, valor_liquido, data)"
+         " VALUES (%1 + 82, %1 + 2, %1 + 80, %2 + 1, 200, 180, '2026-12-16');"
+         "INSERT INTO korva_fin.cheque_pre (sequencial_cheque_pre, codigo_empresa, numero_cheque, valor, data)"
+         " VALUES (%1 + 72, %3, '000901', 300, '2026-12-16');"
+         "INSERT INTO korva_fin.recebimento_titulo_cheque (id_recebimento_titulo_cheque, sequencial_titulo_receber,"
+         " codigo_tipo_baixa, valor_bruto, valor_liquido, data) VALUES (%1 + 73, %1 + 3, %2 + 4, 300, 300, '2026-12-16');"
+         "INSERT INTO korva_fin.link_recebimento_cheque (id_recebimento_titulo_cheque, sequencial_cheque_pre)"
+         " VALUES (%1 + 73, %1 + 72)"_s.arg(b, t, txt(empresa)));
+    auto tela = abreTela();
+    TS_Titulos_Liquidados& l = liquidados(*tela);
+    EXPECT_EQ(linhas(l), u"DEP|DOC-80|180|Recebimento P R E|000901|300|Cheque Pré-Datado T I T|T1|103|A Vista"_s);
+    struct Caso {
+        const char* especie;
+        int titulo;
+        const char* resta;
+    } casos[] = {
+        {"DEP", 2, "P R E|000901|300|Cheque Pré-Datado T I T|T1|103|A Vista"},
+        {"P R E", 3, "T I T|T1|103|A Vista"},
+        {"T I T", 1, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.especie);
+        ASSERT_TRUE(l.Q_Baixa->locate(u"ESPECIE"_s, QString::fromUtf8(c.especie)));
+        ASSERT_TRUE(l.b_cancelar->isVisible() && l.b_cancelar->isEnabled());
+        test::ScriptedDialogs dialogs;
+        dialogs.expectMessage(u"Deseja Realmente Cancelar a Baixa ?"_s, ui::No);
+        l.b_cancelar->click();
+        EXPECT_EQ(baixa(c.titulo).section(u'|', 0, 0), u"16/12/2026"_s);
+        dialogs.expectMessage(u"Deseja Realmente Cancelar a Baixa ?"_s, ui::Yes);
+        l.b_cancelar->click();
+        dialogs.verify();
+        EXPECT_EQ(linhas(l), QString::fromUtf8(c.resta));
+        EXPECT_EQ(baixa(c.titulo), u"0.00"_s);
+    }
+    EXPECT_EQ(scalar(u"SELECT concat_ws('|', (SELECT count(*) FROM korva_fin.movimento_bancario WHERE sequencial_movimento_bancario = %1 + 80),"
+                     " (SELECT count(*) FROM korva_fin.cheque_pre WHERE sequencial_cheque_pre = %1 + 72))"_s.arg(b)),
+              u"0|0"_s);
+    exec(u"UPDATE korva_rh.funcionario SET cancelar_liquidacao = 0 WHERE username = upper(session_user)"_s);
+}
