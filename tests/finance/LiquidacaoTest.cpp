@@ -2042,3 +2042,54 @@ TEST_F(LiquidacaoTest, CancellingASettlementOfEachKindReopensItsTitles)
               u"0|0"_s);
     exec(u"UPDATE korva_rh.funcionario SET cancelar_liquidacao = 0 WHERE username = upper(session_user)"_s);
 }
+
+// "&Modifica" on a title of a bank movement and of a cheque writes that
+// receipt's accounts.
+TEST_F(LiquidacaoTest, TheAccountsOfABankAndAChequeReceiptChange)
+{
+    const QString b = txt(base), t = txt(tipos);
+    exec(tipoCheque(tipos, base, empresa));
+    exec(u"INSERT INTO korva_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente,"
+         " codigo_especie_movimento, documento, data, valor, codigo_historico, codigo_empresa)"
+         " VALUES (%1 + 80, %1, 'DEP', 'DOC-80', '2026-12-16', 183, %1 + 5, %3);"
+         "INSERT INTO korva_fin.recebimento_titulo (id_recebimento_titulo, sequencial_titulo_receber,"
+         " sequencial_movimento_bancario, codigo_tipo_baixa, valor_bruto, acrescimo1, valor_liquido, data)"
+         " VALUES (%1 + 82, %1 + 2, %1 + 80, %2 + 1, 180, 3, 183, '2026-12-16');"
+         "INSERT INTO korva_fin.cheque_pre (sequencial_cheque_pre, codigo_empresa, numero_cheque, valor, data)"
+         " VALUES (%1 + 72, %3, '000901', 303, '2026-12-16');"
+         "INSERT INTO korva_fin.recebimento_titulo_cheque (id_recebimento_titulo_cheque, sequencial_titulo_receber,"
+         " codigo_tipo_baixa, valor_bruto, acrescimo1, valor_liquido, data)"
+         " VALUES (%1 + 73, %1 + 3, %2 + 4, 300, 3, 303, '2026-12-16');"
+         "INSERT INTO korva_fin.link_recebimento_cheque (id_recebimento_titulo_cheque, sequencial_cheque_pre)"
+         " VALUES (%1 + 73, %1 + 72)"_s.arg(b, t, txt(empresa)));
+    auto tela = abreTela();
+    TS_Titulos_Liquidados& l = liquidados(*tela);
+    struct Caso {
+        const char* especie;
+        const char* tabela;
+        const char* chave;
+    } casos[] = {
+        {"DEP", "recebimento_titulo", "id_recebimento_titulo = %1 + 82"},
+        {"P R E", "recebimento_titulo_cheque", "id_recebimento_titulo_cheque = %1 + 73"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.especie);
+        ASSERT_TRUE(l.Q_Baixa->locate(u"ESPECIE"_s, QString::fromUtf8(c.especie)));
+        ASSERT_TRUE(l.b_modifica->isVisible() && l.b_modifica->isEnabled());
+        test::ScriptedDialogs dialogs;
+        dialogs.expectModal([&](QWidget* w) {
+            auto* d = qobject_cast<TF_Recebimento_Titulo_Banco_Detalhe*>(w);
+            EXPECT_TRUE(d);
+            if (!d)
+                return 0;
+            digita(d->DBEdit11, u"3102"_s);
+            d->B_Grava->click();
+            return 0;
+        });
+        l.b_modifica->click();
+        dialogs.verify();
+        EXPECT_EQ(scalar(u"SELECT concat_ws('|', conta_acrescimo1 - %1, valor_liquido) FROM korva_fin.%2 WHERE %3"_s.arg(
+                      b, QString::fromLatin1(c.tabela), QString::fromLatin1(c.chave).arg(b))),
+                  u"2|%1.00"_s.arg(c.especie[0] == 'D' ? 183 : 303));
+    }
+}
