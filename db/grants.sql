@@ -616,3 +616,11 @@ GRANT SELECT ON korva_pec.natureza_carga, korva_pec.preco_frete, korva_fro.marca
   korva_ven.natureza_operacao_frete, korva_ven.tipo_conservacao TO korva_user;
 GRANT SELECT, INSERT, UPDATE ON korva_mat.numero_cte TO korva_user;
 GRANT INSERT, DELETE ON korva_mat.nota_entrada TO korva_user;
+-- Conversion of receivable titles: the header and items the dialog writes;
+-- cancelling goes through korva_fin.pkg_conversao_receber__cancelar.
+GRANT INSERT ON korva_fin.conversao_receber, korva_fin.item_conversao_receber TO korva_user;
+GRANT USAGE ON SEQUENCE korva_fin.sq_conversao_titulo_receber, korva_fin.sq_item_conversao_receber TO korva_user;
+-- Settled records: "&Modifica" changes only a receipt's four accounts; the
+-- cancellations go through the korva_fin.pkg_liquidacao__* routines.
+GRANT UPDATE (conta_acrescimo1, conta_acrescimo2, conta_desconto1, conta_desconto2)
+  ON korva_fin.recebimento_fatura, korva_fin.recebimento_titulo, korva_fin.recebimento_titulo_cheque TO korva_user;

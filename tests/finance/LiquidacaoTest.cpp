@@ -4,14 +4,21 @@
 #include "core/PortaSerial.h"
 #include "core/QuadroSerial.h"
 #include "core/U_KORVA.h"
+#include "db/DbError.h"
 #include "db/Field.h"
 #include "db/Query.h"
 #include "db/Session.h"
+#include "banking/ModeloPagina.h"
 #include "finance/liquidacao/LeitorCheque.h"
 #include "finance/liquidacao/TravaTitulos.h"
 #include "finance/liquidacao/U_Recebimento_Titulo.h"
 #include "finance/liquidacao/U_Recebimento_Titulo_Banco.h"
 #include "finance/liquidacao/U_Recebimento_Titulo_Cheque.h"
+#include "finance/liquidacao/U_Recebimento_Titulo_Conversao.h"
+#include "finance/liquidacao/U_Recebimento_Titulo_Liquidados.h"
+#include "framework/U_Preview.h"
+#include "print/ReportViewer.h"
+#include "support/Golden.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 #include "support/UiDriver.h"
@@ -28,10 +35,13 @@
 #include <QDateEdit>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QTabWidget>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include <fcntl.h>
 #include <stdlib.h>
@@ -1228,7 +1238,6 @@ TEST_F(LiquidacaoTest, AConversionOverTwoCustomersStopsAndKeepsItsWorkRows)
         ui::MsgType tipo;
     } casos[] = {
         {{1, 4}, "ATENÇÃO: Os titulos devem ser do mesmo cliente !", ui::MsgType::Error},
-        {{1}, "A função \"Conversão\" ainda não está disponível nesta versão.", ui::MsgType::Information},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.mensagem);
@@ -1239,5 +1248,848 @@ TEST_F(LiquidacaoTest, AConversionOverTwoCustomersStopsAndKeepsItsWorkRows)
         tela->B_Baixar->click();
         dialogs.verify();
         EXPECT_EQ(scalar(u"SELECT count(*) FROM work_recebimento"_s), QString::number(c.titulos.size()));
+    }
+    // One customer's title opens the conversion dialog.
+    tela->DBGrid1->clearSelectedRows();
+    marca(*tela, {1});
+    test::ScriptedDialogs dialogs;
+    dialogs.expectModal([&](QWidget* w) {
+        auto* c = qobject_cast<TF_Recebimento_Titulo_Conversao*>(w);
+        EXPECT_TRUE(c);
+        if (c)
+            c->B_Cancela->click();
+        return 0;
+    });
+    tela->B_Baixar->click();
+    dialogs.verify();
+}
+
+// ---- Conversion into new titles ----
+
+namespace {
+
+// Type 5 converts; species NPR (one for all); commitment base + 60 of a revenue group (the
+// titles' own), base + 61 of an expense group, base + 62 a revenue group's
+// code that is also a leaf account of the company.
+QString conversao(double tipos, double base, double empresa)
+{
+    return u"INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) VALUES (%1 + 5, 'Conversão', 'V', 1);"
+           "INSERT INTO korva_fin.tipo_baixa_usuario VALUES (%1 + 5, upper(session_user));"
+           "INSERT INTO korva_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao)"
+           " SELECT %2 + 8, 'NPR', 'Nota promissória'"
+           "  WHERE NOT EXISTS (SELECT 1 FROM korva_fin.especie_titulo WHERE codigo_especie = 'NPR');"
+           "INSERT INTO korva_ger.grupo_empenho (sequencial_grupo_empenho, descricao, tipo) VALUES"
+           " (%2 + 60, 'Receitas', 'R'), (%2 + 61, 'Despesas', 'D');"
+           "INSERT INTO korva_ger.empenho (codigo_empenho, descricao, sequencial_grupo_empenho) VALUES"
+           " (%2 + 60, 'Vendas', %2 + 60), (%2 + 61, 'Fretes', %2 + 61), (%2 + 62, 'Renegociações', %2 + 60);"
+           "INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao)"
+           " VALUES (%2 + 62, %3, %2 + 62, 'Renegociações');"
+           "UPDATE korva_fin.titulo_receber SET codigo_empenho = %2 + 60 WHERE codigo_empresa = %3"_s
+        .arg(txt(tipos), txt(base), txt(empresa));
+}
+
+void digitaData(ui::DBDateEdit* e, const QString& texto)
+{
+    ASSERT_TRUE(e->isVisible() && e->isEnabled()) << e->objectName().toStdString();
+    test::UiDriver::click(e);
+    e->selectAll();
+    test::UiDriver::type(texto, e);
+}
+
+// One new title through "&Adiciona": the value typed unless empty (the
+// proposed one kept), due on vencimento; check sees the dialog first.
+void adicionaTitulo(TF_Recebimento_Titulo_Conversao& c, test::ScriptedDialogs& d, const QString& valor,
+                    const QString& vencimento,
+                    const std::function<void(TF_Recebimento_Titulo_Conversao_Detalhe&)>& check = {})
+{
+    d.expectModal([&](QWidget* w) {
+        auto* e = qobject_cast<TF_Recebimento_Titulo_Conversao_Detalhe*>(w);
+        EXPECT_TRUE(e);
+        if (!e)
+            return 0;
+        if (check)
+            check(*e);
+        digitaData(e->DBDateEdit_VencOriginal, vencimento);
+        test::UiDriver::tab();
+        if (!valor.isEmpty())
+            digita(e->DBEdit_Valor, valor);
+        EXPECT_TRUE(e->B_Grava->isVisible() && e->B_Grava->isEnabled());
+        e->B_Grava->click();
+        return 0;
+    });
+    ASSERT_TRUE(c.b_adiciona->isVisible() && c.b_adiciona->isEnabled());
+    c.b_adiciona->click();
+}
+
+} // namespace
+
+TEST_F(LiquidacaoTest, AConversionProposesTheRestAndRecordsItsItemsWhenTheTotalsAgree)
+{
+    exec(conversao(tipos, base, empresa));
+    const QString novos = u"SELECT concat_ws('|', count(*), sum(t.valor), min(e.codigo_especie), min(t.origem),"
+                          " min(t.numero_titulo_banco), bool_and(t.numero_titulo = abs(t.sequencial_titulo_receber)::text),"
+                          " min(t.codigo_cliente) - %1, min(to_char(t.data_vencimento, 'DD/MM')),"
+                          " max(to_char(t.data_vencimento, 'DD/MM')), min(t.codigo_empenho) - %1)"
+                          " FROM korva_fin.titulo_receber t JOIN korva_fin.especie_titulo e USING (sequencial_especie_titulo)"
+                          " WHERE t.codigo_empresa = %2 AND t.codigo_cliente = %1 + 1 AND t.numero_titulo = abs(t.sequencial_titulo_receber)::text"_s
+                              .arg(txt(base), txt(empresa));
+    const QString conversoes = u"SELECT concat_ws('|', count(DISTINCT c.sequencial_conversao), min(c.codigo_cliente) - %1,"
+                               " min(to_char(c.data, 'DD/MM/YYYY')), count(i.sequencial_titulo_origem),"
+                               " count(i.sequencial_titulo_destino), sum(i.valor), min(i.tipo_baixa) - %2)"
+                               " FROM korva_fin.conversao_receber c JOIN korva_fin.item_conversao_receber i"
+                               " USING (sequencial_conversao) WHERE c.codigo_cliente = %1 + 1"_s
+                                   .arg(txt(base), txt(tipos));
+    auto tela = abreTela();
+    tipo(*tela, 5);
+    marca(*tela, {2, 3});
+    test::ScriptedDialogs dialogs;
+    dialogs.expectModal([&](QWidget* w) {
+        auto* c = qobject_cast<TF_Recebimento_Titulo_Conversao*>(w);
+        EXPECT_TRUE(c);
+        if (!c)
+            return 0;
+        EXPECT_EQ(c->windowTitle(), u"Detalhes Recebimento"_s);
+        EXPECT_EQ(c->Label_Cliente->text(), txt(base + 1) + u" - Cliente Um"_s);
+        EXPECT_EQ(c->Label_Origem->text(), u"500,00"_s);
+        adicionaTitulo(*c, dialogs, u"250,00"_s, u"15/01/2027"_s, [&](TF_Recebimento_Titulo_Conversao_Detalhe& e) {
+            EXPECT_EQ(e.DBEdit_Valor->text(), u"500,00"_s);
+            EXPECT_EQ(e.DBEdit_Especie->text(), u"NPR"_s);
+            EXPECT_EQ(e.DBEdit_Numero->text(), e.DBEdit_Chave->text());
+            EXPECT_EQ(e.DBEdit_NumeroBanco->text(), u"."_s);
+            EXPECT_EQ(e.Label_Cliente->text(), u"Cliente Um"_s);
+            EXPECT_EQ(e.Label_Empenho->text(), u"Empenho"_s);
+            EXPECT_EQ(e.DBDateEdit_Emissao->text(), u"16/12/2026"_s);
+        });
+        EXPECT_EQ(c->Label_Destino->text(), u"250,00"_s);
+        adicionaTitulo(*c, dialogs, u"249,99"_s, u"15/02/2027"_s, [](TF_Recebimento_Titulo_Conversao_Detalhe& e) {
+            EXPECT_EQ(e.DBEdit_Valor->text(), u"250,00"_s);
+            // Due on its original date: the due date is not typed here.
+            EXPECT_FALSE(e.DBDateEdit_Vencimento->isEnabled());
+        });
+        dialogs.expectMessage(u"Valores do(s) Recebimento(s) e do(s) Títulos(s) não podem ser diferentes !\r"
+                              "Processamento Cancelado."_s,
+                              ui::Ok, ui::MsgType::Warning);
+        c->B_OK->click();
+        EXPECT_TRUE(c->isVisible());
+        EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_fin.conversao_receber WHERE codigo_cliente = %1 + 1"_s.arg(txt(base))),
+                  u"0"_s);
+        adicionaTitulo(*c, dialogs, QString(), u"15/03/2027"_s, [](TF_Recebimento_Titulo_Conversao_Detalhe& e) {
+            EXPECT_EQ(e.DBEdit_Valor->text(), u"0,01"_s);
+        });
+        adicionaTitulo(*c, dialogs, QString(), u"15/04/2027"_s, [](TF_Recebimento_Titulo_Conversao_Detalhe& e) {
+            EXPECT_EQ(e.DBEdit_Valor->text(), u"0,00"_s);
+        });
+        dialogs.expectMessage(u"Deseja excluir registro?"_s, ui::Yes);
+        EXPECT_TRUE(c->b_exclui->isEnabled());
+        c->b_exclui->click();
+        EXPECT_EQ(c->Label_Destino->text(), u"500,00"_s);
+        c->B_OK->click();
+        EXPECT_FALSE(c->isVisible());
+        return 0;
+    });
+    tela->B_Baixar->click();
+    dialogs.verify();
+    EXPECT_EQ(scalar(novos), u"3|500.00|NPR|D|.|t|1|15/01|15/03|60"_s);
+    EXPECT_EQ(scalar(conversoes), u"1|1|16/12/2026|2|3|1000.00|5"_s);
+    EXPECT_EQ(baixa(2), u"16/12/2026|5|200.00"_s);
+    EXPECT_EQ(baixa(3), u"16/12/2026|5|300.00"_s);
+    EXPECT_EQ(baixa(1), u"0.00"_s);
+}
+
+TEST_F(LiquidacaoTest, CancellingAConversionDeletesItsNewTitlesTogetherOrKeepsThemAll)
+{
+    exec(conversao(tipos, base, empresa));
+    QStringList erros;
+    ui::setExceptionHandler([&](std::exception_ptr e) {
+        if (!ui::isSilentAbort(e))
+            erros << ui::exceptionText(e);
+    });
+    struct Devolve {
+        ~Devolve() { ui::setExceptionHandler(nullptr); }
+    } devolve;
+    const QString novos = u"SELECT count(*) FROM korva_fin.titulo_receber WHERE codigo_cliente = %1 + 1 AND numero_titulo = abs(sequencial_titulo_receber)::text"_s.arg(txt(base));
+    auto tela = abreTela();
+    tipo(*tela, 5);
+    marca(*tela, {3});
+    test::ScriptedDialogs dialogs;
+    dialogs.expectModal([&](QWidget* w) {
+        auto* c = qobject_cast<TF_Recebimento_Titulo_Conversao*>(w);
+        EXPECT_TRUE(c);
+        if (!c)
+            return 0;
+        adicionaTitulo(*c, dialogs, u"100,00"_s, u"10/01/2027"_s);
+        adicionaTitulo(*c, dialogs, QString(), u"10/02/2027"_s);
+        EXPECT_EQ(scalar(novos), u"2"_s);
+        // The second title was received meanwhile: it cannot go.
+        exec(u"INSERT INTO korva_fin.recebimento_fatura (id_recebimento_fatura, sequencial_titulo_receber, valor_bruto,"
+             " valor_liquido) SELECT %1 + 70, max(sequencial_titulo_receber), 1, 1 FROM korva_fin.titulo_receber"
+             "  WHERE codigo_cliente = %1 + 1 AND numero_titulo = abs(sequencial_titulo_receber)::text"_s.arg(txt(base)));
+        c->B_Cancela->click();
+        EXPECT_TRUE(c->isVisible());
+        EXPECT_EQ(erros.size(), 1);
+        EXPECT_EQ(scalar(novos), u"2"_s);
+        EXPECT_EQ(c->Label_Destino->text(), u"300,00"_s);
+        exec(u"DELETE FROM korva_fin.recebimento_fatura WHERE id_recebimento_fatura = %1 + 70"_s.arg(txt(base)));
+        c->B_Cancela->click();
+        EXPECT_FALSE(c->isVisible());
+        return 0;
+    });
+    tela->B_Baixar->click();
+    dialogs.verify();
+    EXPECT_EQ(scalar(novos), u"0"_s);
+    EXPECT_EQ(baixa(3), u"0.00"_s);
+    EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_fin.conversao_receber WHERE codigo_cliente = %1 + 1"_s.arg(txt(base))), u"0"_s);
+}
+
+TEST_F(LiquidacaoTest, AConversionItemFailingMidwayLeavesNoHeaderAndKeepsTheDialogAndTheNewTitles)
+{
+    exec(conversao(tipos, base, empresa));
+    QStringList erros;
+    ui::setExceptionHandler([&](std::exception_ptr e) {
+        if (!ui::isSilentAbort(e))
+            erros << ui::exceptionText(e);
+    });
+    struct Devolve {
+        ~Devolve() { ui::setExceptionHandler(nullptr); }
+    } devolve;
+    const QString escritos = u"SELECT concat_ws('|', (SELECT count(*) FROM korva_fin.conversao_receber WHERE codigo_cliente = %1 + 1),"
+                             " (SELECT count(*) FROM korva_fin.recebimento_fatura WHERE sequencial_titulo_receber IN (%1 + 1, %1 + 2)),"
+                             " (SELECT count(*) FROM korva_fin.titulo_receber WHERE codigo_cliente = %1 + 1 AND numero_titulo = abs(sequencial_titulo_receber)::text))"_s
+                                 .arg(txt(base));
+    auto tela = abreTela();
+    tipo(*tela, 5);
+    marca(*tela, {1, 2});
+    test::ScriptedDialogs dialogs;
+    dialogs.expectModal([&](QWidget* w) {
+        auto* c = qobject_cast<TF_Recebimento_Titulo_Conversao*>(w);
+        EXPECT_TRUE(c);
+        if (!c)
+            return 0;
+        EXPECT_EQ(c->Label_Origem->text(), u"300,00"_s);
+        adicionaTitulo(*c, dialogs, u"120,00"_s, u"10/01/2027"_s);
+        adicionaTitulo(*c, dialogs, QString(), u"10/02/2027"_s);
+        // The second new title is taken away behind the dialog's back: its item fails.
+        exec(u"UPDATE korva_fin.titulo_receber SET sequencial_titulo_receber = -sequencial_titulo_receber"
+             " WHERE sequencial_titulo_receber = (SELECT max(sequencial_titulo_receber) FROM korva_fin.titulo_receber"
+             "                                     WHERE codigo_cliente = %1 + 1 AND numero_titulo = abs(sequencial_titulo_receber)::text)"_s.arg(txt(base)));
+        c->B_OK->click();
+        EXPECT_TRUE(c->isVisible());
+        EXPECT_EQ(erros.size(), 1);
+        EXPECT_TRUE(erros.value(0).contains(u"foreign key"_s)) << erros.join(u' ').toStdString();
+        EXPECT_EQ(scalar(escritos), u"0|0|2"_s);
+        exec(u"UPDATE korva_fin.titulo_receber SET sequencial_titulo_receber = -sequencial_titulo_receber"
+             " WHERE sequencial_titulo_receber < 0 AND codigo_cliente = %1 + 1 AND numero_titulo = abs(sequencial_titulo_receber)::text"_s.arg(txt(base)));
+        c->B_OK->click();
+        EXPECT_FALSE(c->isVisible());
+        return 0;
+    });
+    tela->B_Baixar->click();
+    dialogs.verify();
+    EXPECT_EQ(scalar(escritos), u"1|2|2"_s);
+    EXPECT_EQ(baixa(2), u"16/12/2026|5|200.00"_s);
+}
+
+TEST_F(LiquidacaoTest, ANewTitlesCommitmentMustBeARevenueOrALeafAccountOfTheCompany)
+{
+    exec(conversao(tipos, base, empresa));
+    const QString grupo = u"O empenho deve pertencer a um grupo de empenho do tipo 'Receitas' ou 'Não Operacionais' !"_s;
+    const QString grupoConta = u"A conta Contábil deve pertencer a um grupo do tipo 'Receitas' ou 'Não Operacionais' !"_s;
+    const QString conta = u"Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! "
+                          "É necessário configurá-la no cadastro de Plano de Contas! "_s;
+    struct Caso {
+        const char* nome;
+        int unificado;
+        QString empenho;
+        QString recusa;
+        const char* rotulo;
+    } casos[] = {
+        {"expense group", 0, txt(base + 61), grupo, "Empenho"},
+        {"empty", 0, QString(), grupo, "Empenho"},
+        {"unified chart, expense group", 1, txt(base + 61), grupoConta, "Conta Contábil"},
+        {"unified chart, revenue but no account", 1, txt(base + 60), conta, "Conta Contábil"},
+        {"unified chart, the company's leaf account", 1, txt(base + 62), QString(), "Conta Contábil"},
+        {"revenue group", 0, txt(base + 60), QString(), "Empenho"},
+    };
+    auto tela = abreTela();
+    tipo(*tela, 5);
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        exec(u"UPDATE korva.config_korva SET plano_contas_unificado = %1"_s.arg(caso.unificado));
+        tela->DBGrid1->clearSelectedRows();
+        marca(*tela, {3});
+        test::ScriptedDialogs dialogs;
+        dialogs.expectModal([&](QWidget* w) {
+            auto* c = qobject_cast<TF_Recebimento_Titulo_Conversao*>(w);
+            EXPECT_TRUE(c);
+            if (!c)
+                return 0;
+            dialogs.expectModal([&](QWidget* w2) {
+                auto* e = qobject_cast<TF_Recebimento_Titulo_Conversao_Detalhe*>(w2);
+                EXPECT_TRUE(e);
+                if (!e)
+                    return 0;
+                EXPECT_EQ(e->Label_Empenho->text(), QString::fromUtf8(caso.rotulo));
+                digitaData(e->DBDateEdit_VencOriginal, u"10/01/2027"_s);
+                test::UiDriver::tab();
+                if (caso.empenho.isEmpty()) {
+                    test::UiDriver::click(e->DBEdit_Empenho);
+                    e->DBEdit_Empenho->selectAll();
+                    test::UiDriver::press(Qt::Key_Delete, e->DBEdit_Empenho);
+                } else {
+                    digita(e->DBEdit_Empenho, caso.empenho);
+                }
+                if (!caso.recusa.isEmpty()) {
+                    dialogs.expectMessage(caso.recusa, ui::Ok, ui::MsgType::Error);
+                    e->B_Grava->click();
+                    EXPECT_TRUE(e->isVisible());
+                    dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
+                    e->B_Sair->click();
+                } else {
+                    e->B_Grava->click();
+                    EXPECT_FALSE(e->isVisible());
+                }
+                return 0;
+            });
+            c->b_adiciona->click();
+            EXPECT_EQ(c->Q_Titulo_Destino->recordCount(), caso.recusa.isEmpty() ? 1 : 0);
+            c->B_Cancela->click();
+            return 0;
+        });
+        tela->B_Baixar->click();
+        dialogs.verify();
+        EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_fin.titulo_receber WHERE codigo_cliente = %1 + 1 AND numero_titulo = abs(sequencial_titulo_receber)::text"_s.arg(txt(base))),
+                  u"0"_s);
+    }
+    exec(u"UPDATE korva.config_korva SET plano_contas_unificado = 0"_s);
+}
+
+TEST_F(LiquidacaoTest, RemovingEveryOriginLeavesNothingToConvert)
+{
+    exec(conversao(tipos, base, empresa));
+    auto tela = abreTela();
+    tipo(*tela, 5);
+    marca(*tela, {2, 3});
+    test::ScriptedDialogs dialogs;
+    dialogs.expectModal([&](QWidget* w) {
+        auto* c = qobject_cast<TF_Recebimento_Titulo_Conversao*>(w);
+        EXPECT_TRUE(c);
+        if (!c)
+            return 0;
+        dialogs.expectMessage(u"Deseja excluir registro?"_s, ui::No);
+        c->b_exclui_origem->click();
+        EXPECT_EQ(c->Label_Origem->text(), u"500,00"_s);
+        EXPECT_TRUE(tela->Q_Recebimento_Titulo->locate(u"SEQUENCIAL_TITULO_RECEBER"_s, base + 2));
+        dialogs.expectMessage(u"Deseja excluir registro?"_s, ui::Yes);
+        c->b_exclui_origem->click();
+        EXPECT_EQ(c->Label_Origem->text(), u"300,00"_s);
+        dialogs.expectMessage(u"Deseja excluir registro?"_s, ui::Yes);
+        c->b_exclui_origem->click();
+        EXPECT_EQ(c->Label_Origem->text(), u"0,00"_s);
+        EXPECT_EQ(scalar(u"SELECT count(*) FROM work_recebimento"_s), u"0"_s);
+        dialogs.expectMessage(u"Dados inválidos ! Processo Cancelado."_s, ui::Ok, ui::MsgType::Error);
+        c->B_OK->click();
+        EXPECT_TRUE(c->isVisible());
+        c->B_Cancela->click();
+        return 0;
+    });
+    tela->B_Baixar->click();
+    dialogs.verify();
+    EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_fin.conversao_receber WHERE codigo_cliente = %1 + 1"_s.arg(txt(base))), u"0"_s);
+}
+
+TEST_F(LiquidacaoTest, AConversionOfATitleAnotherConnectionIsSettlingIsRefused)
+{
+    exec(conversao(tipos, base, empresa));
+    auto outra = database().connect();
+    db::Session a;
+    a.attach(outra.get());
+    a.startTransaction();
+    TravaTitulosLiquidacao(a, {base + 1});
+
+    auto tela = abreTela();
+    tipo(*tela, 5);
+    marca(*tela, {1});
+    test::ScriptedDialogs dialogs;
+    dialogs.expectModal([&](QWidget* w) {
+        auto* c = qobject_cast<TF_Recebimento_Titulo_Conversao*>(w);
+        EXPECT_TRUE(c);
+        if (!c)
+            return 0;
+        adicionaTitulo(*c, dialogs, QString(), u"10/01/2027"_s);
+        dialogs.expectMessage(u"O título T1 está sendo liquidado por outro usuário."_s, ui::Ok, ui::MsgType::Error);
+        c->B_OK->click();
+        EXPECT_TRUE(c->isVisible());
+        c->B_Cancela->click();
+        return 0;
+    });
+    tela->B_Baixar->click();
+    dialogs.verify();
+    a.rollback();
+    a.detach();
+    EXPECT_EQ(scalar(u"SELECT concat_ws('|', (SELECT count(*) FROM korva_fin.conversao_receber WHERE codigo_cliente = %1 + 1),"
+                     " (SELECT count(*) FROM korva_fin.titulo_receber WHERE codigo_cliente = %1 + 1 AND numero_titulo = abs(sequencial_titulo_receber)::text))"_s.arg(txt(base))),
+              u"0|0"_s);
+    EXPECT_EQ(baixa(1), u"0.00"_s);
+}
+
+// "Im&prime" prints the promissory note of the new title under the cursor only.
+TEST_F(LiquidacaoTest, PrintingShowsTheNoteOfTheCurrentNewTitleOnly)
+{
+    exec(conversao(tipos, base, empresa));
+    auto tela = abreTela();
+    tipo(*tela, 5);
+    marca(*tela, {2, 3});
+    QString modelo, chave;
+    test::ScriptedDialogs dialogs;
+    dialogs.expectModal([&](QWidget* w) {
+        auto* c = qobject_cast<TF_Recebimento_Titulo_Conversao*>(w);
+        EXPECT_TRUE(c);
+        if (!c)
+            return 0;
+        adicionaTitulo(*c, dialogs, u"123,45"_s, u"10/01/2027"_s);
+        adicionaTitulo(*c, dialogs, QString(), u"10/02/2027"_s);
+        // Back on the first new title.
+        EXPECT_TRUE(c->Q_Titulo_Destino->locate(u"VALOR"_s, 123.45));
+        chave = c->Q_Titulo_Destino->fieldByName(u"SEQUENCIAL_TITULO_RECEBER"_s).asString();
+        dialogs.expectModal([&](QWidget* p) {
+            auto* preview = qobject_cast<TF_Preview*>(p);
+            EXPECT_TRUE(preview);
+            if (preview)
+                modelo = test::modeloPaginas(preview->ppViewer1->pages());
+            return 0;
+        });
+        EXPECT_TRUE(c->B_Imprime->isVisible() && c->B_Imprime->isEnabled());
+        c->B_Imprime->click();
+        c->B_Cancela->click();
+        return 0;
+    });
+    tela->B_Baixar->click();
+    dialogs.verify();
+    ASSERT_FALSE(chave.isEmpty());
+    EXPECT_EQ(modelo.count(u"QRShapeMoldura"_s), 1);
+    test::expectGoldenIn(test::goldenDir(u"finance"_s), u"nota_promissoria_conversao.txt"_s,
+                         modelo.replace(u'"' + chave + u'"', u"\"CHAVE\""_s)
+                             .replace(u"Empresa "_s + txt(empresa), u"Empresa EMPRESA"_s)
+                             .toUtf8());
+}
+
+namespace {
+
+// The user's own statement (not test data): its error, or empty.
+QString recusaDe(db::Session& s, const QString& sql)
+{
+    try {
+        s.exec(sql);
+    } catch (const db::DbError& e) {
+        return e.message();
+    }
+    return {};
+}
+
+} // namespace
+
+// Cancelling a conversion reopens its origins and drops its new titles, only
+// for a user who may cancel and while no new title was received; a cheque's
+// deletion takes its links and receipts, and its titles reopen.
+TEST_F(LiquidacaoTest, TheDatabaseUndoesAConversionOrAChequeAsAWhole)
+{
+    exec(conversao(tipos, base, empresa));
+    exec(tipoCheque(tipos, base, empresa));
+    auto tela = abreTela();
+    tipo(*tela, 5);
+    marca(*tela, {2, 3});
+    test::ScriptedDialogs dialogs;
+    dialogs.expectModal([&](QWidget* w) {
+        auto* c = qobject_cast<TF_Recebimento_Titulo_Conversao*>(w);
+        EXPECT_TRUE(c);
+        if (!c)
+            return 0;
+        adicionaTitulo(*c, dialogs, u"250,00"_s, u"10/01/2027"_s);
+        adicionaTitulo(*c, dialogs, QString(), u"10/02/2027"_s);
+        c->B_OK->click();
+        return 0;
+    });
+    tela->B_Baixar->click();
+    dialogs.verify();
+    const QString chave =
+        scalar(u"SELECT max(sequencial_conversao) FROM korva_fin.conversao_receber WHERE codigo_cliente = %1 + 1"_s.arg(txt(base)));
+    ASSERT_FALSE(chave.isEmpty());
+    const QString estado = u"SELECT concat_ws('|', (SELECT count(*) FROM korva_fin.item_conversao_receber WHERE sequencial_conversao = %1),"
+                           " (SELECT count(*) FROM korva_fin.titulo_receber WHERE codigo_cliente = %2 + 1"
+                           "   AND numero_titulo = sequencial_titulo_receber::text),"
+                           " (SELECT count(*) FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber IN (%2 + 2, %2 + 3)"
+                           "   AND data_baixa IS NULL))"_s.arg(chave, txt(base));
+    EXPECT_EQ(scalar(estado), u"4|2|0"_s);
+    const QString cancela = u"SELECT korva_fin.pkg_conversao_receber__cancelar(%1)"_s.arg(chave);
+    const QString direito = u"INSERT INTO korva_rh.funcionario (username, cancelar_liquidacao) VALUES (upper(session_user), %1)"
+                            " ON CONFLICT (username) DO UPDATE SET cancelar_liquidacao = %1"_s;
+    exec(direito.arg(0));
+    EXPECT_EQ(recusaDe(session(), cancela), u"Usuário sem permissão para cancelar liquidações."_s);
+    exec(direito.arg(1));
+    // One new title received: the customer would owe both.
+    const QString recebido = scalar(u"SELECT min(sequencial_titulo_receber) FROM korva_fin.titulo_receber"
+                                    " WHERE codigo_cliente = %1 + 1 AND numero_titulo = sequencial_titulo_receber::text"_s
+                                        .arg(txt(base)));
+    exec(u"INSERT INTO korva_fin.recebimento_fatura (id_recebimento_fatura, sequencial_titulo_receber, valor_bruto, valor_liquido)"
+         " VALUES (%1 + 71, %2, 10, 10)"_s.arg(txt(base), recebido));
+    EXPECT_EQ(recusaDe(session(), cancela),
+              u"A conversão %1 não pode ser cancelada: o título %2 já foi recebido."_s.arg(chave, recebido));
+    EXPECT_EQ(scalar(estado), u"4|2|0"_s);
+    exec(u"DELETE FROM korva_fin.recebimento_fatura WHERE id_recebimento_fatura = %1 + 71"_s.arg(txt(base)));
+    EXPECT_EQ(recusaDe(session(), cancela), QString());
+    EXPECT_EQ(scalar(estado), u"0|0|2"_s);
+    EXPECT_EQ(baixa(2), u"0.00"_s);
+
+    // A cheque paying titles 1 and 2: deleting it reopens both.
+    exec(u"INSERT INTO korva_fin.cheque_pre (sequencial_cheque_pre, codigo_empresa, valor) VALUES (%1 + 72, %2, 303);"
+         "INSERT INTO korva_fin.recebimento_titulo_cheque (id_recebimento_titulo_cheque, sequencial_titulo_receber,"
+         " codigo_tipo_baixa, valor_bruto, valor_liquido, data) VALUES (%1 + 72, %1 + 1, %3 + 4, 103, 103, '2026-12-16'),"
+         " (%1 + 73, %1 + 2, %3 + 4, 200, 200, '2026-12-16');"
+         "INSERT INTO korva_fin.link_recebimento_cheque (id_recebimento_titulo_cheque, sequencial_cheque_pre)"
+         " VALUES (%1 + 72, %1 + 72), (%1 + 73, %1 + 72)"_s.arg(txt(base), txt(empresa), txt(tipos)));
+    EXPECT_EQ(baixa(1), u"16/12/2026|4|103.00"_s);
+    EXPECT_EQ(recusaDe(session(), u"SELECT korva_fin.pkg_cheque_pre__excluir(%1 + 72)"_s.arg(txt(base))), QString());
+    EXPECT_EQ(scalar(u"SELECT concat_ws('|', (SELECT count(*) FROM korva_fin.cheque_pre WHERE sequencial_cheque_pre = %1 + 72),"
+                     " (SELECT count(*) FROM korva_fin.recebimento_titulo_cheque WHERE id_recebimento_titulo_cheque IN (%1 + 72, %1 + 73)),"
+                     " (SELECT count(*) FROM korva_fin.link_recebimento_cheque WHERE sequencial_cheque_pre = %1 + 72))"_s
+                         .arg(txt(base))),
+              u"0|0|0"_s);
+    EXPECT_EQ(baixa(1), u"0.00"_s);
+    EXPECT_EQ(baixa(2), u"0.00"_s);
+    exec(direito.arg(0));
+}
+
+// ---- The settled records ----
+
+namespace {
+
+// The settled tab as a user reaches it: its tab, the day 16/12/2026, a type.
+TS_Titulos_Liquidados& liquidados(TF_Recebimento_Titulo& t, double tipo = 0)
+{
+    t.PageControl1->setCurrentIndex(1);
+    TS_Titulos_Liquidados& l = *t.Liquidados;
+    l.DateEdit3->setDate(QDate(2026, 12, 16));
+    l.DateEdit4->setDate(QDate(2026, 12, 16));
+    l.ComboBox_Tipo->setKeyValue(tipo);
+    EXPECT_TRUE(l.SpeedButton1->isVisible() && l.SpeedButton1->isEnabled());
+    l.SpeedButton1->click();
+    return l;
+}
+
+QString linhas(TS_Titulos_Liquidados& l)
+{
+    QStringList r;
+    db::Query& q = *l.Q_Baixa;
+    for (int i = 0; i < q.recordCount(); ++i) {
+        QStringList c;
+        for (const char* f : {"ESPECIE", "DOCUMENTO", "VALOR", "DESCRICAO_HISTORICO"})
+            c << q.fieldByName(QString::fromLatin1(f)).valueAt(i).toString();
+        r << c.join(u'|');
+    }
+    r.sort();
+    return r.join(u' ');
+}
+
+} // namespace
+
+// A movement of three titles, one of them of another type: listed once per
+// type; its titles cancelled one by one leave the movement the rest, the
+// last takes it away.
+TEST_F(LiquidacaoTest, TheSettledTabListsAMovementPerTypeAndCancelsItsTitlesOneByOne)
+{
+    const QString b = txt(base), t = txt(tipos);
+    exec(u"INSERT INTO korva_rh.funcionario (username, cancelar_liquidacao) VALUES (upper(session_user), 1)"
+         " ON CONFLICT (username) DO UPDATE SET cancelar_liquidacao = 1;"
+         "INSERT INTO korva_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente,"
+         " codigo_especie_movimento, documento, data, valor, codigo_historico, codigo_empresa)"
+         " VALUES (%1 + 80, %1, 'DEP', 'DOC-80', '2026-12-16', 583, %1 + 5, %3);"
+         "INSERT INTO korva_fin.recebimento_titulo (id_recebimento_titulo, sequencial_titulo_receber,"
+         " sequencial_movimento_bancario, codigo_tipo_baixa, valor_bruto, valor_liquido, data) VALUES"
+         " (%1 + 81, %1 + 1, %1 + 80, %2 + 1, 100, 103, '2026-12-16'), (%1 + 82, %1 + 2, %1 + 80, %2 + 1, 200, 180, '2026-12-16'),"
+         " (%1 + 83, %1 + 3, %1 + 80, %2 + 2, 300, 300, '2026-12-16')"_s.arg(b, t, txt(empresa)));
+    auto tela = abreTela();
+    TS_Titulos_Liquidados& l = liquidados(*tela);
+    EXPECT_EQ(linhas(l), u"DEP|DOC-80|583|Recebimento DEP|DOC-80|583|Recebimento"_s);
+    EXPECT_EQ(l.Label_Quantidade->text(), u"2"_s);
+    liquidados(*tela, tipos + 1);
+    EXPECT_EQ(linhas(l), u"DEP|DOC-80|583|Recebimento"_s);
+    EXPECT_EQ(l.Label_Valor_Total->text(), u"583,00"_s);
+    EXPECT_EQ(l.Q_Recebimento->recordCount(), 3);
+    EXPECT_TRUE(l.b_cancelar->isEnabled());
+    EXPECT_FALSE(l.B_Imprime->isVisible());
+    const QString movimento = u"SELECT concat_ws('|', (SELECT valor FROM korva_fin.movimento_bancario"
+                              " WHERE sequencial_movimento_bancario = %1 + 80), (SELECT count(*) FROM korva_fin.titulo_receber"
+                              " WHERE sequencial_titulo_receber BETWEEN %1 + 1 AND %1 + 3 AND data_baixa IS NULL))"_s.arg(b);
+    struct Passo {
+        int titulo;
+        const char* lista;
+        const char* banco;
+    } passos[] = {
+        {1, "DEP|DOC-80|480|Recebimento", "480.00|1"},
+        {3, "DEP|DOC-80|180|Recebimento", "180.00|2"},
+        {2, "", "3"},
+    };
+    for (const Passo& p : passos) {
+        SCOPED_TRACE(p.titulo);
+        ASSERT_TRUE(l.Q_Recebimento->locate(u"SEQUENCIAL_TITULO_RECEBER"_s, base + p.titulo));
+        ASSERT_TRUE(l.SpeedButton2->isVisible() && l.SpeedButton2->isEnabled());
+        l.SpeedButton2->click();
+        EXPECT_EQ(linhas(l), QString::fromUtf8(p.lista));
+        EXPECT_EQ(scalar(movimento), QString::fromUtf8(p.banco));
+    }
+    // Nothing left: nothing to cancel, change or show.
+    EXPECT_FALSE(l.b_cancelar->isEnabled());
+    EXPECT_FALSE(l.b_modifica->isEnabled());
+    EXPECT_FALSE(l.Q_Recebimento->active());
+    exec(u"UPDATE korva_rh.funcionario SET cancelar_liquidacao = 0 WHERE username = upper(session_user)"_s);
+}
+
+// Two users cancelling two titles of one movement: the second waits for the
+// first and leaves the movement the third title's net.
+TEST_F(LiquidacaoTest, TwoUsersCancellingTwoTitlesOfOneMovementLeaveItTheThirdsNet)
+{
+    const QString b = txt(base), t = txt(tipos);
+    exec(u"INSERT INTO korva_rh.funcionario (username, cancelar_liquidacao) VALUES (upper(session_user), 1)"
+         " ON CONFLICT (username) DO UPDATE SET cancelar_liquidacao = 1;"
+         "INSERT INTO korva_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente,"
+         " codigo_especie_movimento, documento, data, valor, codigo_historico, codigo_empresa)"
+         " VALUES (%1 + 80, %1, 'DEP', 'DOC-80', '2026-12-16', 583, %1 + 5, %3);"
+         "INSERT INTO korva_fin.recebimento_titulo (id_recebimento_titulo, sequencial_titulo_receber,"
+         " sequencial_movimento_bancario, codigo_tipo_baixa, valor_bruto, valor_liquido, data) VALUES"
+         " (%1 + 81, %1 + 1, %1 + 80, %2 + 1, 100, 103, '2026-12-16'), (%1 + 82, %1 + 2, %1 + 80, %2 + 1, 200, 180, '2026-12-16'),"
+         " (%1 + 83, %1 + 3, %1 + 80, %2 + 1, 300, 300, '2026-12-16')"_s.arg(b, t, txt(empresa)));
+    auto outra = database().connect();
+    db::Session a;
+    a.attach(outra.get());
+    a.startTransaction();
+    a.exec(u"SELECT korva_fin.pkg_liquidacao__cancela_titulo_movimento(%1 + 80, %1 + 1)"_s.arg(b));
+    auto tela = abreTela();
+    TS_Titulos_Liquidados& l = liquidados(*tela, tipos + 1);
+    ASSERT_TRUE(l.Q_Recebimento->locate(u"SEQUENCIAL_TITULO_RECEBER"_s, base + 2));
+    // The other user commits while this one waits on the movement.
+    std::thread confirma([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        a.commit();
+    });
+    l.SpeedButton2->click();
+    confirma.join();
+    a.detach();
+    EXPECT_EQ(scalar(u"SELECT valor FROM korva_fin.movimento_bancario WHERE sequencial_movimento_bancario = %1 + 80"_s.arg(b)),
+              u"300.00"_s);
+    EXPECT_EQ(linhas(l), u"DEP|DOC-80|300|Recebimento"_s);
+    exec(u"UPDATE korva_rh.funcionario SET cancelar_liquidacao = 0 WHERE username = upper(session_user)"_s);
+}
+
+// Without the right to cancel the accounts still change, and only they:
+// the detail's amounts stay as recorded.
+TEST_F(LiquidacaoTest, WithoutTheRightToCancelADirectSettlementsAccountsStillChangeAndOnlyThey)
+{
+    const QString b = txt(base), t = txt(tipos);
+    exec(u"INSERT INTO korva_rh.funcionario (username, cancelar_liquidacao) VALUES (upper(session_user), 0)"
+         " ON CONFLICT (username) DO UPDATE SET cancelar_liquidacao = 0;"
+         "INSERT INTO korva_fin.recebimento_fatura (id_recebimento_fatura, sequencial_titulo_receber, codigo_tipo_baixa,"
+         " valor_bruto, acrescimo1, valor_liquido, data, conta_acrescimo1) VALUES (%1 + 84, %1 + 1, %2 + 2, 100, 3, 103,"
+         " '2026-12-16', %1 + 1)"_s.arg(b, t));
+    auto tela = abreTela();
+    TS_Titulos_Liquidados& l = liquidados(*tela);
+    EXPECT_EQ(linhas(l), u"T I T|T1|103|A Vista"_s);
+    EXPECT_FALSE(l.b_cancelar->isEnabled());
+    EXPECT_FALSE(l.SpeedButton2->isEnabled());
+    ASSERT_TRUE(l.b_modifica->isVisible() && l.b_modifica->isEnabled());
+    test::ScriptedDialogs dialogs;
+    dialogs.expectModal([&](QWidget* w) {
+        auto* d = qobject_cast<TF_Recebimento_Titulo_Banco_Detalhe*>(w);
+        EXPECT_TRUE(d);
+        if (!d)
+            return 0;
+        EXPECT_TRUE(d->DBEdit1->isReadOnly() && d->DBEdit6->isReadOnly() && d->DBEdit7->isReadOnly());
+        digita(d->DBEdit11, u"3102"_s);
+        digita(d->DBEdit13, u"4101"_s);
+        d->B_Grava->click();
+        return 0;
+    });
+    l.b_modifica->click();
+    dialogs.verify();
+    // A zero discount keeps no account.
+    EXPECT_EQ(scalar(u"SELECT concat_ws('|', conta_acrescimo1 - %1, coalesce((conta_desconto1 - %1)::text, '-'), valor_bruto,"
+                     " acrescimo1, valor_liquido,"
+                     " to_char(data, 'DD/MM/YYYY')) FROM korva_fin.recebimento_fatura WHERE id_recebimento_fatura = %1 + 84"_s.arg(b)),
+              u"2|-|100.00|3.00|103.00|16/12/2026"_s);
+    // The next run works on the work table again.
+    EXPECT_TRUE(tela->Q_Recebimento_Titulo->sqlText().contains(u"FROM WORK_RECEBIMENTO W"_s));
+}
+
+// A conversion is listed with its new titles' total; its notes print; it
+// cancels only while no new title was received.
+TEST_F(LiquidacaoTest, TheSettledTabPrintsAndCancelsAConversion)
+{
+    exec(conversao(tipos, base, empresa));
+    exec(u"INSERT INTO korva_rh.funcionario (username, cancelar_liquidacao) VALUES (upper(session_user), 1)"
+         " ON CONFLICT (username) DO UPDATE SET cancelar_liquidacao = 1"_s);
+    QStringList erros;
+    ui::setExceptionHandler([&](std::exception_ptr e) {
+        if (!ui::isSilentAbort(e))
+            erros << ui::exceptionText(e);
+    });
+    struct Devolve {
+        ~Devolve() { ui::setExceptionHandler(nullptr); }
+    } devolve;
+    auto tela = abreTela();
+    tipo(*tela, 5);
+    marca(*tela, {2, 3});
+    test::ScriptedDialogs dialogs;
+    dialogs.expectModal([&](QWidget* w) {
+        auto* c = qobject_cast<TF_Recebimento_Titulo_Conversao*>(w);
+        EXPECT_TRUE(c);
+        if (!c)
+            return 0;
+        adicionaTitulo(*c, dialogs, u"200,00"_s, u"10/01/2027"_s);
+        adicionaTitulo(*c, dialogs, QString(), u"10/02/2027"_s);
+        c->B_OK->click();
+        return 0;
+    });
+    tela->B_Baixar->click();
+    dialogs.verify();
+    TS_Titulos_Liquidados& l = liquidados(*tela, tipos + 5);
+    const QString chave =
+        scalar(u"SELECT max(sequencial_conversao) FROM korva_fin.conversao_receber WHERE codigo_cliente = %1 + 1"_s.arg(txt(base)));
+    EXPECT_EQ(linhas(l), u"CONV.|%1|500|CONVERSÃO DE TÍTULOS"_s.arg(chave));
+    EXPECT_EQ(l.Q_Recebimento_Conversao->recordCount(), 2);
+    EXPECT_FALSE(l.b_modifica->isEnabled());
+    ASSERT_TRUE(l.B_Imprime->isVisible() && l.B_Imprime->isEnabled());
+    int notas = 0;
+    dialogs.expectModal([&](QWidget* w) {
+        if (auto* p = qobject_cast<TF_Preview*>(w))
+            notas = int(test::modeloPaginas(p->ppViewer1->pages()).count(u"QRShapeMoldura"_s));
+        return 0;
+    });
+    l.B_Imprime->click();
+    dialogs.verify();
+    EXPECT_EQ(notas, 2);
+
+    const QString novo = scalar(u"SELECT min(sequencial_titulo_destino) FROM korva_fin.item_conversao_receber"
+                                " WHERE sequencial_conversao = %1"_s.arg(chave));
+    exec(u"INSERT INTO korva_fin.recebimento_fatura (id_recebimento_fatura, sequencial_titulo_receber, valor_bruto, valor_liquido)"
+         " VALUES (%1 + 85, %2, 10, 10)"_s.arg(txt(base), novo));
+    dialogs.expectMessage(u"Deseja Realmente Cancelar a Baixa ?"_s, ui::Yes);
+    ASSERT_TRUE(l.b_cancelar->isEnabled());
+    l.b_cancelar->click();
+    dialogs.verify();
+    EXPECT_EQ(erros.size(), 1);
+    EXPECT_TRUE(erros.value(0).contains(u"já foi recebido"_s)) << erros.join(u' ').toStdString();
+    EXPECT_EQ(l.Q_Baixa->recordCount(), 1);
+    exec(u"DELETE FROM korva_fin.recebimento_fatura WHERE id_recebimento_fatura = %1 + 85"_s.arg(txt(base)));
+    dialogs.expectMessage(u"Deseja Realmente Cancelar a Baixa ?"_s, ui::Yes);
+    l.b_cancelar->click();
+    dialogs.verify();
+    EXPECT_TRUE(l.Q_Baixa->isEmpty());
+    EXPECT_EQ(scalar(u"SELECT concat_ws('|', (SELECT count(*) FROM korva_fin.titulo_receber WHERE codigo_cliente = %1 + 1"
+                     " AND numero_titulo = sequencial_titulo_receber::text), (SELECT count(*) FROM korva_fin.titulo_receber"
+                     " WHERE sequencial_titulo_receber IN (%1 + 2, %1 + 3) AND data_baixa IS NULL))"_s.arg(txt(base))),
+              u"0|2"_s);
+    exec(u"UPDATE korva_rh.funcionario SET cancelar_liquidacao = 0 WHERE username = upper(session_user)"_s);
+}
+
+// "C&ancelar" takes a whole settlement of each kind in one go; "No" keeps it.
+TEST_F(LiquidacaoTest, CancellingASettlementOfEachKindReopensItsTitles)
+{
+    const QString b = txt(base), t = txt(tipos);
+    exec(tipoCheque(tipos, base, empresa));
+    exec(u"INSERT INTO korva_rh.funcionario (username, cancelar_liquidacao) VALUES (upper(session_user), 1)"
+         " ON CONFLICT (username) DO UPDATE SET cancelar_liquidacao = 1;"
+         "INSERT INTO korva_fin.recebimento_fatura (id_recebimento_fatura, sequencial_titulo_receber, codigo_tipo_baixa,"
+         " valor_bruto, valor_liquido, data) VALUES (%1 + 84, %1 + 1, %2 + 2, 100, 103, '2026-12-16');"
+         "INSERT INTO korva_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente,"
+         " codigo_especie_movimento, documento, data, valor, codigo_historico, codigo_empresa)"
+         " VALUES (%1 + 80, %1, 'DEP', 'DOC-80', '2026-12-16', 180, %1 + 5, %3);"
+         "INSERT INTO korva_fin.recebimento_titulo (id_recebimento_titulo, sequencial_titulo_receber,"
+         " sequencial_movimento_bancario, codigo_tipo_baixa, valor_bruto, valor_liquido, data)"
+         " VALUES (%1 + 82, %1 + 2, %1 + 80, %2 + 1, 200, 180, '2026-12-16');"
+         "INSERT INTO korva_fin.cheque_pre (sequencial_cheque_pre, codigo_empresa, numero_cheque, valor, data)"
+         " VALUES (%1 + 72, %3, '000901', 300, '2026-12-16');"
+         "INSERT INTO korva_fin.recebimento_titulo_cheque (id_recebimento_titulo_cheque, sequencial_titulo_receber,"
+         " codigo_tipo_baixa, valor_bruto, valor_liquido, data) VALUES (%1 + 73, %1 + 3, %2 + 4, 300, 300, '2026-12-16');"
+         "INSERT INTO korva_fin.link_recebimento_cheque (id_recebimento_titulo_cheque, sequencial_cheque_pre)"
+         " VALUES (%1 + 73, %1 + 72)"_s.arg(b, t, txt(empresa)));
+    auto tela = abreTela();
+    TS_Titulos_Liquidados& l = liquidados(*tela);
+    EXPECT_EQ(linhas(l), u"DEP|DOC-80|180|Recebimento P R E|000901|300|Cheque Pré-Datado T I T|T1|103|A Vista"_s);
+    struct Caso {
+        const char* especie;
+        int titulo;
+        const char* resta;
+    } casos[] = {
+        {"DEP", 2, "P R E|000901|300|Cheque Pré-Datado T I T|T1|103|A Vista"},
+        {"P R E", 3, "T I T|T1|103|A Vista"},
+        {"T I T", 1, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.especie);
+        ASSERT_TRUE(l.Q_Baixa->locate(u"ESPECIE"_s, QString::fromUtf8(c.especie)));
+        ASSERT_TRUE(l.b_cancelar->isVisible() && l.b_cancelar->isEnabled());
+        test::ScriptedDialogs dialogs;
+        dialogs.expectMessage(u"Deseja Realmente Cancelar a Baixa ?"_s, ui::No);
+        l.b_cancelar->click();
+        EXPECT_EQ(baixa(c.titulo).section(u'|', 0, 0), u"16/12/2026"_s);
+        dialogs.expectMessage(u"Deseja Realmente Cancelar a Baixa ?"_s, ui::Yes);
+        l.b_cancelar->click();
+        dialogs.verify();
+        EXPECT_EQ(linhas(l), QString::fromUtf8(c.resta));
+        EXPECT_EQ(baixa(c.titulo), u"0.00"_s);
+    }
+    EXPECT_EQ(scalar(u"SELECT concat_ws('|', (SELECT count(*) FROM korva_fin.movimento_bancario WHERE sequencial_movimento_bancario = %1 + 80),"
+                     " (SELECT count(*) FROM korva_fin.cheque_pre WHERE sequencial_cheque_pre = %1 + 72))"_s.arg(b)),
+              u"0|0"_s);
+    exec(u"UPDATE korva_rh.funcionario SET cancelar_liquidacao = 0 WHERE username = upper(session_user)"_s);
+}
+
+// "&Modifica" on a title of a bank movement and of a cheque writes that
+// receipt's accounts.
+TEST_F(LiquidacaoTest, TheAccountsOfABankAndAChequeReceiptChange)
+{
+    const QString b = txt(base), t = txt(tipos);
+    exec(tipoCheque(tipos, base, empresa));
+    exec(u"INSERT INTO korva_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente,"
+         " codigo_especie_movimento, documento, data, valor, codigo_historico, codigo_empresa)"
+         " VALUES (%1 + 80, %1, 'DEP', 'DOC-80', '2026-12-16', 183, %1 + 5, %3);"
+         "INSERT INTO korva_fin.recebimento_titulo (id_recebimento_titulo, sequencial_titulo_receber,"
+         " sequencial_movimento_bancario, codigo_tipo_baixa, valor_bruto, acrescimo1, valor_liquido, data)"
+         " VALUES (%1 + 82, %1 + 2, %1 + 80, %2 + 1, 180, 3, 183, '2026-12-16');"
+         "INSERT INTO korva_fin.cheque_pre (sequencial_cheque_pre, codigo_empresa, numero_cheque, valor, data)"
+         " VALUES (%1 + 72, %3, '000901', 303, '2026-12-16');"
+         "INSERT INTO korva_fin.recebimento_titulo_cheque (id_recebimento_titulo_cheque, sequencial_titulo_receber,"
+         " codigo_tipo_baixa, valor_bruto, acrescimo1, valor_liquido, data)"
+         " VALUES (%1 + 73, %1 + 3, %2 + 4, 300, 3, 303, '2026-12-16');"
+         "INSERT INTO korva_fin.link_recebimento_cheque (id_recebimento_titulo_cheque, sequencial_cheque_pre)"
+         " VALUES (%1 + 73, %1 + 72)"_s.arg(b, t, txt(empresa)));
+    auto tela = abreTela();
+    TS_Titulos_Liquidados& l = liquidados(*tela);
+    struct Caso {
+        const char* especie;
+        const char* tabela;
+        const char* chave;
+    } casos[] = {
+        {"DEP", "recebimento_titulo", "id_recebimento_titulo = %1 + 82"},
+        {"P R E", "recebimento_titulo_cheque", "id_recebimento_titulo_cheque = %1 + 73"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.especie);
+        ASSERT_TRUE(l.Q_Baixa->locate(u"ESPECIE"_s, QString::fromUtf8(c.especie)));
+        ASSERT_TRUE(l.b_modifica->isVisible() && l.b_modifica->isEnabled());
+        test::ScriptedDialogs dialogs;
+        dialogs.expectModal([&](QWidget* w) {
+            auto* d = qobject_cast<TF_Recebimento_Titulo_Banco_Detalhe*>(w);
+            EXPECT_TRUE(d);
+            if (!d)
+                return 0;
+            digita(d->DBEdit11, u"3102"_s);
+            d->B_Grava->click();
+            return 0;
+        });
+        l.b_modifica->click();
+        dialogs.verify();
+        EXPECT_EQ(scalar(u"SELECT concat_ws('|', conta_acrescimo1 - %1, valor_liquido) FROM korva_fin.%2 WHERE %3"_s.arg(
+                      b, QString::fromLatin1(c.tabela), QString::fromLatin1(c.chave).arg(b))),
+                  u"2|%1.00"_s.arg(c.especie[0] == 'D' ? 183 : 303));
     }
 }

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTableView>
@@ -1664,6 +1665,109 @@ TEST_F(WalkTest, TheSettlementScreenSettlesTwoDemoTitlesByOnePostDatedCheque)
         EXPECT_FALSE(numeros.contains(QStringLiteral("LQ-4001")) || numeros.contains(QStringLiteral("LQ-4002")))
             << numeros.join(u' ').toStdString();
         EXPECT_TRUE(numeros.contains(QStringLiteral("LQ-4003"))) << numeros.join(u' ').toStdString();
+        tela->close();
+    });
+    EXPECT_EQ(korva::host::openScreen(module, connection, *screen, {}, [](const char* what) { ADD_FAILURE() << what; }), 0);
+    module.close();
+    EXPECT_TRUE(Walker::settled());
+    const QStringList messages = Walker::takeMessages();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectFits();
+}
+
+// Boi Gordo's CV-5001 and CV-5002 (2.000,00) converted into two promissory
+// notes of 1.000,00 due next month and the month after; the first note is
+// previewed before the conversion is recorded, both from the settled tab.
+TEST_F(WalkTest, TheSettlementScreenConvertsTwoDemoTitlesIntoTwoPromissoryNotes)
+{
+    korva::host::PgConnection connection = connect();
+    korva::host::HandOver::write(connection, 1, 1);
+    korva::host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
+    const korva::host::ScreenName* screen = korva::host::findScreen(QStringLiteral("liquidacao"));
+    ASSERT_NE(screen, nullptr);
+    Walker::onNextWindow(QStringLiteral("liquidação"), [](QWidget* tela) {
+        auto* criterio = tela->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+        ASSERT_TRUE(criterio && criterio->isVisible() && criterio->isEnabled());
+        criterio->setCurrentIndex(criterio->findText(QStringLiteral("Cliente")));
+        QWidget* tipo = Walker::field(tela, QStringLiteral("Edit3"));
+        QWidget* cliente = Walker::field(tela, QStringLiteral("Edit2"));
+        ASSERT_TRUE(tipo && cliente);
+        Walker::type(tipo, QStringLiteral("16"));
+        Walker::type(cliente, QStringLiteral("2"));
+        ASSERT_TRUE(Walker::click(tela, QStringLiteral("Pesquisa")));
+        QTableView* titulos = Walker::grid(tela, QStringLiteral("Valor Atualizado"));
+        ASSERT_NE(titulos, nullptr) << Walker::texts(tela).toStdString();
+        const int antes = titulos->model()->rowCount();
+        ASSERT_TRUE(Walker::row(titulos, QStringLiteral("Título"), QStringLiteral("CV-5001"), true));
+        ASSERT_TRUE(Walker::row(titulos, QStringLiteral("Título"), QStringLiteral("CV-5002"), true));
+        Walker::onNextWindow(QStringLiteral("conversão"), [](QWidget* conversao) {
+            EXPECT_EQ(conversao->windowTitle(), QStringLiteral("Detalhes Recebimento"));
+            QTableView* origem = Walker::grid(conversao, QStringLiteral("Número Titulo"));
+            ASSERT_NE(origem, nullptr) << Walker::texts(conversao).toStdString();
+            EXPECT_EQ(origem->model()->rowCount(), 2);
+            EXPECT_TRUE(Walker::texts(conversao).contains(QStringLiteral("2.000,00"))) << Walker::texts(conversao).toStdString();
+            const QDate hoje = QDate::currentDate();
+            for (int mes : {1, 2}) {
+                Walker::onNextWindow(QStringLiteral("novo título"), [&](QWidget* detalhe) {
+                    EXPECT_EQ(detalhe->windowTitle(), QStringLiteral("Detalhe Novo Título"));
+                    auto* especie = qobject_cast<QLineEdit*>(Walker::field(detalhe, QStringLiteral("Espécie")));
+                    ASSERT_NE(especie, nullptr);
+                    EXPECT_EQ(especie->text(), QStringLiteral("NPR"));
+                    QWidget* vencimento = Walker::field(detalhe, QStringLiteral("Vencimento Original"));
+                    QWidget* valor = Walker::field(detalhe, QStringLiteral("Valor"));
+                    ASSERT_TRUE(vencimento && valor);
+                    Walker::type(vencimento, hoje.addMonths(mes).toString(QStringLiteral("dd/MM/yyyy")));
+                    Walker::type(valor, QStringLiteral("1000,00"));
+                    Walker::click(detalhe, QStringLiteral("&Grava"));
+                });
+                ASSERT_TRUE(Walker::click(conversao, QStringLiteral("&Adiciona")));
+                EXPECT_TRUE(Walker::settled());
+            }
+            QTableView* destino = Walker::grid(conversao, QStringLiteral("Número Título"));
+            ASSERT_NE(destino, nullptr);
+            EXPECT_EQ(destino->model()->rowCount(), 2);
+            Walker::onNextWindow(QStringLiteral("nota promissória"), [](QWidget* nota) {
+                EXPECT_EQ(nota->windowTitle(), QStringLiteral("Visualização"));
+                Walker::click(nota, QStringLiteral("&Sair"));
+            });
+            ASSERT_TRUE(Walker::click(conversao, QStringLiteral("Im&prime")));
+            EXPECT_TRUE(Walker::settled());
+            Walker::click(conversao, QStringLiteral("&OK"));
+        });
+        ASSERT_TRUE(Walker::click(tela, QStringLiteral("&Baixar")));
+        EXPECT_TRUE(Walker::settled());
+        const QStringList numeros = Walker::columnTexts(titulos, QStringLiteral("Título"));
+        EXPECT_FALSE(numeros.contains(QStringLiteral("CV-5001")) || numeros.contains(QStringLiteral("CV-5002")))
+            << numeros.join(u' ').toStdString();
+        // The two notes are open in their place.
+        EXPECT_EQ(titulos->model()->rowCount(), antes) << numeros.join(u' ').toStdString();
+        // The settled tab lists the conversion of the day with its notes' total.
+        ASSERT_TRUE(Walker::tab(tela, QStringLiteral("Títulos Liquidados")));
+        auto* dataBase = tela->findChild<QDateEdit*>(QStringLiteral("DataBase"));
+        ASSERT_NE(dataBase, nullptr);
+        const QString hoje = dataBase->date().toString(QStringLiteral("dd/MM/yyyy"));
+        for (const char* nome : {"DateEdit3", "DateEdit4"}) {
+            QWidget* data = Walker::field(tela, QString::fromLatin1(nome));
+            ASSERT_NE(data, nullptr) << nome;
+            Walker::type(data, hoje);
+            EXPECT_EQ(qobject_cast<QDateEdit*>(data)->date(), dataBase->date()) << nome;
+        }
+        ASSERT_TRUE(Walker::click(tela, QStringLiteral("Consulta")));
+        QTableView* liquidados = Walker::grid(tela, QStringLiteral("Histórico"));
+        ASSERT_NE(liquidados, nullptr) << Walker::texts(tela).toStdString();
+        ASSERT_TRUE(Walker::row(liquidados, QStringLiteral("Esp."), QStringLiteral("CONV.")))
+            << Walker::columnTexts(liquidados, QStringLiteral("Esp.")).join(u' ').toStdString();
+        QTableView* detalhes = Walker::grid(tela, QStringLiteral("Sacado"));
+        ASSERT_NE(detalhes, nullptr);
+        const QStringList convertidos = Walker::columnTexts(detalhes, QStringLiteral("Título"));
+        EXPECT_TRUE(convertidos.contains(QStringLiteral("CV-5001")) && convertidos.contains(QStringLiteral("CV-5002")))
+            << convertidos.join(u' ').toStdString();
+        Walker::onNextWindow(QStringLiteral("notas da conversão"), [](QWidget* nota) {
+            EXPECT_EQ(nota->windowTitle(), QStringLiteral("Visualização"));
+            Walker::click(nota, QStringLiteral("&Sair"));
+        });
+        ASSERT_TRUE(Walker::click(tela, QStringLiteral("Im&prime")));
+        EXPECT_TRUE(Walker::settled());
         tela->close();
     });
     EXPECT_EQ(korva::host::openScreen(module, connection, *screen, {}, [](const char* what) { ADD_FAILURE() << what; }), 0);

@@ -13,8 +13,9 @@
 #include "finance/liquidacao/TravaTitulos.h"
 #include "finance/liquidacao/U_Recebimento_Titulo_Banco.h"
 #include "finance/liquidacao/U_Recebimento_Titulo_Cheque.h"
+#include "finance/liquidacao/U_Recebimento_Titulo_Conversao.h"
+#include "finance/liquidacao/U_Recebimento_Titulo_Liquidados.h"
 #include "framework/C_EntryGrid2.h"
-#include "framework/NotAvailable.h"
 #include "ui/Abort.h"
 #include "ui/ComboBox.h"
 #include "ui/Connect.h"
@@ -282,6 +283,16 @@ void TF_Recebimento_Titulo::montaTela()
                          {QStringLiteral("VALOR_ABERTO"), QStringLiteral("Valor Aberto")},
                          {QStringLiteral("VALOR_ATUALIZADO"), QStringLiteral("Valor Atualizado")}});
     PageControl1->addTab(DBGrid1, QStringLiteral("Títulos Pendentes"));
+    Liquidados = new TS_Titulos_Liquidados(this, PageControl1);
+    PageControl1->addTab(Liquidados, QStringLiteral("Títulos Liquidados"));
+    ui::on(PageControl1, &QTabWidget::currentChanged, this, [this](int pagina) {
+        if (pagina == 0) {
+            B_Detalhes->setEnabled(Q_Titulo_Aberto->active() && !Q_Titulo_Aberto->isEmpty());
+            return;
+        }
+        B_Detalhes->setEnabled(false);
+        Liquidados->Entra();
+    });
     mainLayout()->addWidget(PageControl1, 1);
 
     DBGrid1->onTitleClick = [this](int c) { TF_EntryGrid2::OrdenaGridColuna(DBGrid1, c); };
@@ -864,11 +875,17 @@ void TF_Recebimento_Titulo::baixaPorFormulario()
                 ui::Dialogs::instance().error(QStringLiteral("ATENÇÃO: Os titulos devem ser do mesmo cliente !"));
                 throw ui::SilentAbort();
             }
-            throw NotAvailableYet(QStringLiteral("Conversão"));
+            auto conversao = std::make_unique<TF_Recebimento_Titulo_Conversao>(this);
+            F_Recebimento_Titulo_Conversao = conversao.get();
+            conversao->Q_Titulo_Destino->close();
+            conversao->Q_Titulo_Destino->open();
+            ui::Dialogs::instance().showModal(conversao.get());
+            F_Recebimento_Titulo_Conversao = nullptr;
         }
     } catch (...) {
         F_Recebimento_Titulo_Banco = nullptr;
         F_Recebimento_Titulo_Cheque = nullptr;
+        F_Recebimento_Titulo_Conversao = nullptr;
         Q_Recebimento_Titulo->setSql(sql_anterior);
         throw;
     }

@@ -26,6 +26,8 @@ class SpeedButton;
 // The settlement screen: the open titles of a local company at a base date,
 // chosen by one of six criteria, settled by the type typed in Edit3; the work
 // rows of a run live in WORK_RECEBIMENTO, private to the session.
+class TS_Titulos_Liquidados;
+
 class TF_Recebimento_Titulo : public TF_Single_Form {
     Q_OBJECT
 public:
@@ -77,6 +79,7 @@ public:
     ui::SpeedButton* B_Baixar;
     ui::SpeedButton* B_Detalhes;
     ui::DBGrid* DBGrid1;
+    TS_Titulos_Liquidados* Liquidados; // "Títulos Liquidados"
 
     void FormShow(QObject* Sender) override;
     void Reativa_Sql(QObject* Sender);
