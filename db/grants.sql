@@ -606,3 +606,5 @@ GRANT SELECT ON korva_mat.nota_saida_canhoto TO korva_user;
 -- Species changes rewrite the titles' fine and interest (UPDATE on the title
 -- above); a return's instructions are tied to it, and read back on closing.
 GRANT SELECT, INSERT ON korva_ven.devolucao_pedido_instrucao TO korva_user;
+-- ---- Credit-bureau boleto of a receivable title ----
+GRANT UPDATE (sequencial_titulo_gerado) ON korva_fin.serasa_pefin_item TO korva_user;
