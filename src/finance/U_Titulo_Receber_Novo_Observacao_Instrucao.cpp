@@ -1,5 +1,6 @@
 #include "finance/U_Titulo_Receber_Novo_Observacao_Instrucao.h"
 
+#include "framework/ToolBarBand.h"
 #include "ui/DBMemo.h"
 #include "ui/DataSource.h"
 #include "ui/SpeedButton.h"
@@ -21,7 +22,7 @@ TF_Titulo_Receber_Novo_Observacao_Instrucao::TF_Titulo_Receber_Novo_Observacao_I
     DBMemo1->setDataField(QStringLiteral("OBSERVACAO"));
     mainLayout()->addWidget(DBMemo1, 1);
     B_OK->setText(QStringLiteral("&Sair"));
-    B_Cancela->setVisible(false);
+    ToolBarBand::setButtonVisible(B_Cancela, false);
 }
 
 void TF_Titulo_Receber_Novo_Observacao_Instrucao::showEvent(QShowEvent* event)
