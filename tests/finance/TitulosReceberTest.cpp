@@ -9,6 +9,8 @@
 #include "db/Format.h"
 #include "db/Query.h"
 #include "banking/ModeloPagina.h"
+#include "banking/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
+#include "core/Shell.h"
 #include "finance/U_Acompanhamento_Titulo_Receber.h"
 #include "finance/U_GerarParcelasContasReceber.h"
 #include "finance/U_Titulo_Receber_Novo.h"
@@ -18,6 +20,7 @@
 #include "framework/U_Notify.h"
 #include "framework/U_Preview.h"
 #include "print/ReportViewer.h"
+#include "support/ConfiguracaoTeste.h"
 #include "support/Golden.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
@@ -42,6 +45,7 @@
 #include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QTest>
@@ -59,6 +63,20 @@ using namespace korva;
 namespace {
 
 QString n(double v) { return QString::number(v, 'f', 0); }
+
+// The files the module opens, by their kind, instead of opening them.
+class Abridor : public Shell {
+public:
+    Abridor() { Shell::setInstance(this); }
+    ~Abridor() override { Shell::setInstance(nullptr); }
+    bool open(const QString& file) override
+    {
+        abertos << QFileInfo(file).suffix();
+        return true;
+    }
+    bool print(const QString&) override { return false; }
+    QStringList abertos;
+};
 
 int colunaDoCampo(const ui::DBGrid& grade, const QString& campo)
 {
@@ -176,6 +194,29 @@ protected:
     {
         F_Titulo_Receber_Novo = nullptr;
         DbTest::TearDown();
+    }
+
+    // Bank 341's collection for this company (agency 1234-5, account 67890-1,
+    // beneficiary 7654321-8, wallet 109 as species base, an account still
+    // being approved) on title Titulo, nosso número 12345678.
+    void cobranca341(double Titulo)
+    {
+        exec(QStringLiteral("INSERT INTO korva_fin.banco (codigo_banco, nome, tipo_numeracao_boleto) VALUES (341, 'BANCO 341', 'C')"
+                            " ON CONFLICT DO NOTHING;"
+                            "INSERT INTO korva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia, digito, nome)"
+                            " VALUES (%1 + 341, 341, '1234', '5', 'AGÊNCIA 341');"
+                            "INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, numero_conta,"
+                            " digito, nome, codigo_empresa, codigo_cedente, digito_cedente, codigo_empresa_banco)"
+                            " VALUES (%1 + 341, %1 + 341, '67890', '1', 'CONTA 341', %3, '7654321', '8', '1234567');"
+                            "INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, codigo_carteira, multa)"
+                            " VALUES (%1, 'COBRANÇA REGISTRADA', 'CO', '109', 2) ON CONFLICT DO NOTHING;"
+                            "INSERT INTO korva_fin.homologacao_boleto (id_especie_cobranca, sequencial_conta_corrente, homologado,"
+                            " versao_chave_boleto) VALUES (%1, %1 + 341, 0, 1);"
+                            "INSERT INTO korva_ven.parametros (codigo_empresa, desconto_abatimento_boleto) VALUES (%3, 0)"
+                            " ON CONFLICT (codigo_empresa) DO UPDATE SET desconto_abatimento_boleto = 0;"
+                            "UPDATE korva_fin.titulo_receber SET codigo_banco = 341, sequencial_conta_corrente = %1 + 341,"
+                            " id_especie_cobranca = %1, numero_titulo_banco = '12345678' WHERE sequencial_titulo_receber = %2")
+                 .arg(n(base), n(Titulo), n(empresa)));
     }
 
     double empresa = 0, base = 0;
@@ -2165,9 +2206,10 @@ TEST_F(TitulosReceberTest, TheInstructionSearchAndTheLongObservationViewer)
 }
 
 // "Serasa/PEFIN": the item's boleto waits for its batch to be closed; a run
-// whose boleto fails (the reported title has no bank) leaves neither the
-// temporary title nor the item's reference to it.
-TEST_F(TitulosReceberTest, TheCreditBureauBoletoWaitsForTheBatchAndAFailureLeavesNoTemporaryTitle)
+// whose boleto fails (the reported title has no bank) and one that stores it
+// on the item both leave neither the temporary title nor the item's
+// reference to it.
+TEST_F(TitulosReceberTest, TheCreditBureauBoletoWaitsForTheBatchAndLeavesNoTemporaryTitle)
 {
     const QString b = n(base), a = n(base + 1), v = n(base + 2), e = n(empresa);
     exec(QStringLiteral("INSERT INTO korva_fin.serasa_pefin (id_serasa_pefin, numero_remessa) VALUES (%1, 55);"
@@ -2176,7 +2218,8 @@ TEST_F(TitulosReceberTest, TheCreditBureauBoletoWaitsForTheBatchAndAFailureLeave
                         " data_base) VALUES (%1, %2, %1, 'B', %4, '2026-12-16', '2026-12-30', 300, 'PEFIN-55', '2026-12-16');"
                         "INSERT INTO korva_fin.serasa_pefin_item_documento (id_serasa_pefin_item, sequencial_titulo_receber)"
                         " VALUES (%1, %2), (%1, %3);"
-                        "INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (%1, 'Cobrança', 'CO');"
+                        "INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, codigo_carteira, multa)"
+                        " VALUES (%1, 'COBRANÇA REGISTRADA', 'CO', '109', 2);"
                         "UPDATE korva_fin.serasa_pefin_item SET id_especie_cobranca = %1 WHERE id_serasa_pefin_item = %1")
              .arg(b, a, v, e));
     const auto titulos = [&] {
@@ -2207,9 +2250,69 @@ TEST_F(TitulosReceberTest, TheCreditBureauBoletoWaitsForTheBatchAndAFailureLeave
         dialogs.expectMessage(QStringLiteral("O título referente a nota  não esta relacionado a nenhum banco!"), ui::Ok,
                               ui::MsgType::Error);
     });
+    const auto item = [&] {
+        return scalar(QStringLiteral("SELECT concat(coalesce(sequencial_titulo_gerado::text, 'nenhum'), ' ', nome_arquivo)"
+                                     "  FROM korva_fin.serasa_pefin_item WHERE id_serasa_pefin_item = %1")
+                          .arg(b));
+    };
     EXPECT_EQ(titulos(), antes);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT coalesce(sequencial_titulo_gerado::text, 'nenhum') FROM korva_fin.serasa_pefin_item"
-                                    " WHERE id_serasa_pefin_item = %1")
-                         .arg(b)),
-              QStringLiteral("nenhum"));
+    EXPECT_EQ(item(), QStringLiteral("nenhum "));
+
+    // With the reported title's bank the boleto is stored on the item and
+    // shown; the temporary title is gone as well.
+    cobranca341(base + 1);
+    Abridor shell;
+    test::ConfiguracaoTeste config("[cipher]\nchave=ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstu\n");
+    naAbaSerasa([&] {
+        dialogs.expectMessage(QStringLiteral("ATENÇÃO! Conta Corrente em Homologação!"), ui::Ok, ui::MsgType::Warning);
+    });
+    EXPECT_EQ(shell.abertos, QStringList{QStringLiteral("pdf")});
+    EXPECT_EQ(titulos(), antes);
+    EXPECT_TRUE(item().startsWith(QStringLiteral("nenhum Tit"))) << item().toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_receber_boleto b"
+                                    "  JOIN korva_fin.titulo_receber t ON t.sequencial_titulo_receber = b.sequencial_titulo_receber"
+                                    " WHERE t.codigo_empresa = %1")
+                         .arg(e)),
+              QStringLiteral("0"));
+}
+
+// "Atualizar" on a title being edited saves it first; the boleto its dialog
+// makes (an account still being approved: its key is recorded) is then
+// listed on the tab.
+TEST_F(TitulosReceberTest, AtualizarSavesTheEditedTitleAndListsTheNewBoleto)
+{
+    Abridor shell;
+    test::ConfiguracaoTeste config("[cipher]\nchave=ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstu\n");
+    const QString chave = n(base + 1), b = n(base), e = n(empresa);
+    exec(QStringLiteral("UPDATE korva.config_korva SET calculo_faturamento = 'METODO_A';"));
+    cobranca341(base + 1);
+    auto lista = abreLista();
+    ASSERT_TRUE(lista->Q_Titulo_Receber->locate(QStringLiteral("CHAVE"), base + 1));
+    test::ScriptedDialogs dialogs;
+    naAba(*lista, dialogs, &TF_Titulo_Receber_Novo_Detalhe::TabBoleto, [&](TF_Titulo_Receber_Novo_Detalhe& d) {
+        EXPECT_EQ(d.grdBoleto->model()->rowCount(), 0);
+        db::Query& t = *lista->Q_Titulo_Receber;
+        t.edit();
+        t.fieldByName(QStringLiteral("OBSERVACAO")).setAsString(QStringLiteral("Editado antes do boleto"));
+        dialogs.expectModal([&](QWidget* w) {
+            auto* boleto = qobject_cast<TF_Titulo_Receber_Novo_Detalhe_Boleto*>(w);
+            EXPECT_TRUE(boleto);
+            EXPECT_EQ(scalar(QStringLiteral("SELECT observacao FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = %1")
+                                 .arg(chave)),
+                      QStringLiteral("Editado antes do boleto"));
+            boleto->mmJustificativa->setPlainText(QStringLiteral("Boleto pedido pelo cliente"));
+            dialogs.expectMessage(QStringLiteral("ATENÇÃO! Conta Corrente em Homologação!"), ui::Ok, ui::MsgType::Warning);
+            boleto->B_Visualiza->click();
+            return 0;
+        });
+        ASSERT_TRUE(d.btnNovoBoleto->isVisible() && d.btnNovoBoleto->isEnabled());
+        d.btnNovoBoleto->click();
+        EXPECT_EQ(d.grdBoleto->model()->rowCount(), 1);
+        EXPECT_TRUE(t.state() == db::DatasetState::Edit);
+    });
+    EXPECT_EQ(shell.abertos, QStringList{QStringLiteral("pdf")});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat(count(*), ' ', min(justificativa)) FROM korva_fin.titulo_receber_boleto"
+                                    " WHERE sequencial_titulo_receber = %1")
+                         .arg(chave)),
+              QStringLiteral("1 Boleto pedido pelo cliente"));
 }
