@@ -2316,3 +2316,51 @@ TEST_F(TitulosReceberTest, AtualizarSavesTheEditedTitleAndListsTheNewBoleto)
                          .arg(chave)),
               QStringLiteral("1 Boleto pedido pelo cliente"));
 }
+
+// The title is read again inside the instruction's save: when that reading
+// fails the instruction is rolled back and its form stays open in edit.
+TEST_F(TitulosReceberTest, AFailingReloadRollsTheNewInstructionBack)
+{
+    const QString chave = n(base + 1), b = n(base);
+    exec(QStringLiteral("INSERT INTO korva_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao, campo_modificacao,"
+                        " tipo_complemento, complemento, atualiza_titulo, visivel_titulo_receber)"
+                        " VALUES (%1, 'Protestar', 'P', 'C', 1, 0, 1)")
+             .arg(b));
+    const auto instrucoes = [&] {
+        return scalar(QStringLiteral("SELECT count(*) FROM korva_fin.instrucao_titulo WHERE sequencial_titulo_receber = %1")
+                          .arg(chave));
+    };
+    auto lista = abreLista();
+    ASSERT_TRUE(lista->Q_Titulo_Receber->locate(QStringLiteral("CHAVE"), base + 1));
+    test::ScriptedDialogs dialogs;
+    naAba(*lista, dialogs, &TF_Titulo_Receber_Novo_Detalhe::TabSheet5, [&](TF_Titulo_Receber_Novo_Detalhe& d) {
+        dialogs.expectModal([&](QWidget* w) {
+            auto* f = qobject_cast<TF_Titulo_Receber_Novo_Detalhe_Instrucao*>(w);
+            db::Query& q = *d.Q_Instrucao;
+            q.fieldByName(QStringLiteral("CODIGO_INSTRUCAO_COBRANCA")).setAsFloat(base);
+            f->DBEdit1Exit(f->DBEdit1);
+            q.fieldByName(QStringLiteral("COMPLEMENTO")).setAsString(QStringLiteral("cartório"));
+            ownerExec(QStringLiteral("ALTER FUNCTION korva_fin.pkg_titulo_receber__valor_atualizado(numeric, timestamp)"
+                                     " RENAME TO pkg_titulo_receber__valor_atualizado_fora"));
+            QStringList erros;
+            const ui::ExceptionHandler anterior = ui::exceptionHandler();
+            ui::setExceptionHandler([&erros](std::exception_ptr e) { erros << ui::exceptionText(e); });
+            f->B_Grava->click();
+            ui::setExceptionHandler(anterior);
+            EXPECT_EQ(erros.size(), 1);
+            EXPECT_TRUE(erros.join(u'|').contains(QStringLiteral("pkg_titulo_receber__valor_atualizado")))
+                << erros.join(u'|').toStdString();
+            ownerExec(QStringLiteral("ALTER FUNCTION korva_fin.pkg_titulo_receber__valor_atualizado_fora(numeric, timestamp)"
+                                     " RENAME TO pkg_titulo_receber__valor_atualizado"));
+            EXPECT_EQ(instrucoes(), QStringLiteral("0"));
+            EXPECT_TRUE(f->isVisible());
+            EXPECT_TRUE(q.state() == db::DatasetState::Edit || q.state() == db::DatasetState::Insert);
+            q.cancel();
+            q.cancelUpdates();
+            f->close();
+            return 0;
+        });
+        d.b_add_instrucao->click();
+    });
+    EXPECT_EQ(instrucoes(), QStringLiteral("0"));
+}
