@@ -206,6 +206,7 @@ void TF_Titulo_Receber_Novo_Detalhe::btnNovoBoletoClick(QObject*)
         BuscaValor(QStringLiteral("KORVA_VEN.PARAMETROS"), QStringLiteral("DESCONTO_ABATIMENTO_BOLETO"),
                    QStringLiteral("CODIGO_EMPRESA"), {}, t.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value())
             .toDouble() == 1);
+    dialogo->ReabreBoletosTitulo = [this] { AbreBoleto(); };
     d.showModal(dialogo.get());
     if (dialogo->getNovoBoletoGerado())
         AbreBoleto();
