@@ -2671,7 +2671,8 @@ TEST_F(WalkTest, TheTitleDetailIssuesAComplementaryTitleAndUndoesIt)
 
 // BL-8001's boleto tab lists its two stored boletos; "Envia" opens the
 // notification composer with the newer one attached and company 1's boleto
-// text, and sending queues the e-mail to the butcher's financial address.
+// text, and sending queues the e-mail to the butcher's financial address; a
+// double click on its protest order shows the order's whole observation.
 TEST_F(WalkTest, TheTitlesNewestBoletoIsSentToTheClient)
 {
     korva::host::PgConnection connection = connect();
@@ -2702,6 +2703,21 @@ TEST_F(WalkTest, TheTitlesNewestBoletoIsSentToTheClient)
                 EXPECT_TRUE(Walker::settled());
             });
             ASSERT_TRUE(Walker::click(title, QStringLiteral("Envia")));
+            EXPECT_TRUE(Walker::settled());
+            // The protest order's observation, whole, from its row.
+            ASSERT_TRUE(Walker::tab(title, QStringLiteral("Instruções")));
+            QTableView* instructions = Walker::grid(title, QStringLiteral("Remessa"));
+            ASSERT_NE(instructions, nullptr) << Walker::texts(title).toStdString();
+            ASSERT_TRUE(Walker::row(instructions, QStringLiteral("Remessa"), QStringLiteral("81")));
+            Walker::onNextWindow(QStringLiteral("observação da instrução"), [](QWidget* tela) {
+                EXPECT_EQ(tela->windowTitle(), QStringLiteral("Observação Instrução"));
+                EXPECT_TRUE(Walker::texts(tela).contains(QStringLiteral("cinco dias após o vencimento")))
+                    << Walker::texts(tela).toStdString();
+                ASSERT_TRUE(Walker::click(tela, QStringLiteral("&Sair")));
+            });
+            const QModelIndex celula = instructions->currentIndex();
+            QTest::mouseDClick(instructions->viewport(), Qt::LeftButton, Qt::NoModifier,
+                               instructions->visualRect(celula).center());
             EXPECT_TRUE(Walker::settled());
             Walker::click(title, QStringLiteral("&Sair"));
         });
