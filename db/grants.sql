@@ -624,3 +624,5 @@ GRANT USAGE ON SEQUENCE korva_fin.sq_conversao_titulo_receber, korva_fin.sq_item
 -- cancellations go through the korva_fin.pkg_liquidacao__* routines.
 GRANT UPDATE (conta_acrescimo1, conta_acrescimo2, conta_desconto1, conta_desconto2)
   ON korva_fin.recebimento_fatura, korva_fin.recebimento_titulo, korva_fin.recebimento_titulo_cheque TO korva_user;
+-- ---- Credit-bureau boleto of a receivable title ----
+GRANT UPDATE (sequencial_titulo_gerado) ON korva_fin.serasa_pefin_item TO korva_user;

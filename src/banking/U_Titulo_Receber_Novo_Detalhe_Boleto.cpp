@@ -302,6 +302,8 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::visualizaOuImprime(bool visualizar)
         GravarPDFBoletosPlugBoleto(*Q_SolicitaPlugBoleto, u"FINANCEIRO"_s, u"TITULOS_RECEBER"_s,
                                    mmJustificativa->text());
         ImprimirLoteBoletosPlugBoleto(*Q_SolicitaPlugBoleto, visualizar ? u"Open"_s : u"Print"_s);
+        if (ReabreBoletosTitulo)
+            ReabreBoletosTitulo();
     }
     rdgValorDocumento->setEnabled(false);
 }

@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
+
 class QDateEdit;
 
 namespace korva {
@@ -36,6 +38,9 @@ public:
     db::Query* Q_SolicitaPlugBoleto;
     db::Query* Q_ParametrosPlugBoleto;
     QString FSQLPlugBoleto;
+    // The caller's list of the title's stored boletos (the title detail's),
+    // reopened once the web service stored one; nothing when unset.
+    std::function<void()> ReabreBoletosTitulo;
 
     void setSequencialTitulo(double vSequencialTitulo);
     void habilitaOpcaoValorDocumento(bool habilitar);

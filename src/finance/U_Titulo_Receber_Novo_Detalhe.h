@@ -131,6 +131,7 @@ public:
     void b_add_instrucaoClick(QObject* Sender);
     void b_mod_InstrucaoClick(QObject* Sender);
     void b_del_instrucaoClick(QObject* Sender);
+    void DBGrid2DblClick(QObject* Sender);
     // "Boleto": the title's stored boletos, newest first.
     db::Query* qryTituloReceberBoleto;
     ui::DataSource* dsTituloReceberBoleto;
@@ -143,6 +144,8 @@ public:
     void btnNovoBoletoClick(QObject* Sender);
     void btnComplementarClick(QObject* Sender);
     void btnSubstituirBoletoClick(QObject* Sender);
+    void btnEnviaClick(QObject* Sender);
+    void btnVisualizaBoletoSerasaClick(QObject* Sender);
     // "Comentários": the follow-up comments of the title.
     db::Query *Q_Comentario, *QParametroVenda;
     ui::DataSource* Ds_Comentario;
@@ -230,6 +233,7 @@ private:
     bool contaTitulo(const char* Sql);
     bool podeDerivarBoleto(const QString& Tipo);
     void abreComplementar(const QString& Origem);
+    void removeTituloPefin(const QVariant& Item, const QVariant& Titulo);
     int PossuiRetiradaBanco();
     QString CodigoInstrucaoCancelamento();
     db::Query& titulo() const;

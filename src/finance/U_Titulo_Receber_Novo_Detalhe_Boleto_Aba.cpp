@@ -2,6 +2,9 @@
 // the checks before one is shown, generated, complemented or substituted.
 #include "banking/U_EdocImpressaoBoleto.h"
 #include "banking/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
+#include "banking/engine/TBoleto.h"
+#include "core/Excecao.h"
+#include "core/PastaPrivada.h"
 #include "core/U_KORVA.h"
 #include "core/U_KORVA_Fiscal.h"
 #include "db/Field.h"
@@ -12,13 +15,16 @@
 #include "finance/U_Titulo_Receber_Novo_Detalhe.h"
 #include "finance/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
 #include "finance/U_Titulo_Receber_Novo_Estilo.h"
-#include "framework/NotAvailable.h"
+#include "framework/PreencheDocumento.h"
+#include "framework/U_Notify.h"
 #include "ui/Abort.h"
 #include "ui/Coluna.h"
 #include "ui/Connect.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
+#include "ui/Edit.h"
+#include "ui/Memo.h"
 #include "ui/SpeedButton.h"
 
 #include <QAbstractButton>
@@ -88,7 +94,7 @@ void TF_Titulo_Receber_Novo_Detalhe::montaBoleto()
     ui::on(btnNovoBoleto, &QAbstractButton::clicked, this, [this] { btnNovoBoletoClick(btnNovoBoleto); });
     ui::on(btnComplementar, &QAbstractButton::clicked, this, [this] { btnComplementarClick(btnComplementar); });
     ui::on(btnSubstituirBoleto, &QAbstractButton::clicked, this, [this] { btnSubstituirBoletoClick(btnSubstituirBoleto); });
-    ui::on(btnEnvia, &QAbstractButton::clicked, this, [] { throw NotAvailableYet(QStringLiteral("Envia")); });
+    ui::on(btnEnvia, &QAbstractButton::clicked, this, [this] { btnEnviaClick(btnEnvia); });
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::AbreBoleto()
@@ -200,6 +206,7 @@ void TF_Titulo_Receber_Novo_Detalhe::btnNovoBoletoClick(QObject*)
         BuscaValor(QStringLiteral("KORVA_VEN.PARAMETROS"), QStringLiteral("DESCONTO_ABATIMENTO_BOLETO"),
                    QStringLiteral("CODIGO_EMPRESA"), {}, t.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value())
             .toDouble() == 1);
+    dialogo->ReabreBoletosTitulo = [this] { AbreBoleto(); };
     d.showModal(dialogo.get());
     if (dialogo->getNovoBoletoGerado())
         AbreBoleto();
@@ -275,6 +282,162 @@ void TF_Titulo_Receber_Novo_Detalhe::btnSubstituirBoletoClick(QObject*)
     }
     d.information(QStringLiteral("Operação não permitida! O título não possui a instrução (") + CodigoInstrucaoCancelamento() +
                   QStringLiteral(") de retirada do banco. Por favor verifique!"));
+}
+
+// The client is notified with the newest boleto attached. The file goes
+// under its bare stored name into the boleto folder (the module's own), so a
+// stored name with folders cannot write elsewhere.
+void TF_Titulo_Receber_Novo_Detalhe::btnEnviaClick(QObject*)
+{
+    if (!btnEnvia->isEnabled())
+        return;
+    ui::Dialogs& d = ui::Dialogs::instance();
+    if (qryTituloReceberBoleto->isEmpty()) {
+        if (d.message(QStringLiteral("ATENÇÃO: Não existe Boleto Gerado. Deseja gerar?"), ui::MsgType::Warning,
+                      ui::Yes | ui::No) == ui::Yes)
+            btnNovoBoletoClick(btnNovoBoleto);
+        return;
+    }
+    if (d.message(QStringLiteral("Deseja Gerar Notificação para o Título Selecionado?"), ui::MsgType::Confirmation,
+                  ui::Yes | ui::No) != ui::Yes)
+        return;
+    db::Query& b = *qryTituloReceberBoleto;
+    b.first();
+    const QString nome = NomeArquivoSimples(b.fieldByName(QStringLiteral("NOME_ARQUIVO")).asString());
+    if (nome.isEmpty())
+        throw Exception(QStringLiteral("Nome de arquivo do boleto inválido."));
+    const QString caminho = PastaBoletos() + nome;
+    const QString erro = GravaSemSeguirLink(caminho, b.fieldByName(QStringLiteral("BOLETO_IMPRESSO")).asBytes());
+    if (!erro.isEmpty())
+        throw Exception(erro);
+
+    db::Query& t = titulo();
+    const auto campo = [&t](const char* c) { return t.fieldByName(QString::fromLatin1(c)).value(); };
+    auto notify = std::make_unique<TF_Notify>(this);
+    ListaObjetos<TEntidade> entidades;
+    const QString id = t.fieldByName(QStringLiteral("ID_ENTIDADE")).asString();
+    TEntidade* entidade = entidades.add(id, std::make_unique<TEntidade>());
+    entidade->idEntidade = id;
+    const auto tag = [entidade](const char* variavel, const QVariant& valor) {
+        entidade->adicionarTag(QString::fromLatin1(variavel), valor);
+    };
+    tag("<EMPRESA_CNPJ>", campo("EMPRESA_CNPJ"));
+    tag("<EMPRESA_RAZAO_SOCIAL>", campo("EMPRESA_RAZAO_SOCIAL"));
+    tag("<EMPRESA_ENDERECO>", campo("EMPRESA_ENDERECO"));
+    tag("<EMPRESA_CEP>", campo("EMPRESA_CEP"));
+    tag("<EMPRESA_UF>", campo("EMPRESA_UF"));
+    tag("<EMPRESA_CIDADE>", campo("EMPRESA_CIDADE"));
+    tag("<LISTA_ANEXO>", nome);
+    tag("<CLIENTE_CNPJ>", campo("CLIENTE_CNPJ"));
+    tag("<CLIENTE_RAZAO_SOCIAL>", campo("RAZAO_SOCIAL_CLIENTE"));
+    for (const char* vazia : {"<CLIENTE_LISTA_ATRASADOS>", "<CLIENTE_TOTAL_ATRASADOS>", "<CLIENTE_LISTA_VENCER>",
+                              "<CLIENTE_TOTAL_VENCER>", "<CLIENTE_LISTA_ABERTOS>", "<CLIENTE_TOTAL_ABERTOS>",
+                              "<CLIENTE_LIMITE_CREDITO>", "<CLIENTE_SALDO_LIMITE_CREDITO>", "<DATA_REMESSA>",
+                              "<CONTA_REMESSA>", "<AGENCIA_REMESSA>", "<CLIENTE_TITULOS_VENCIMENTO_DIA>"})
+        tag(vazia, QString());
+    tag("<RAZAO_SOCIAL_REPRESENTANTE>", campo("RAZAO_SOCIAL_REPRESENTANTE"));
+    tag("<TITULO_NUMERO_NOTA>", campo("NOTA_SAIDA"));
+    const db::Field& vencimento = t.fieldByName(QStringLiteral("DATA_VENCIMENTO"));
+    tag("<TITULO_DATA_VENCIMENTO>",
+        vencimento.isNull() ? QString() : vencimento.asDateTime().date().toString(QStringLiteral("dd/MM/yyyy")));
+
+    notify->gerenciarNotificacoes(1, QStringLiteral("KORVA_VEN.ENTIDADE"), &entidades, campo("CODIGO_EMPRESA").toDouble(),
+                                  true);
+    TAnexo anexo;
+    anexo.caminhoArquivo = caminho;
+    anexo.nomeArquivo = nome;
+    anexo.tamanhoArquivo = TF_Notify::getTamanhoArquivoFormatado(caminho);
+    notify->adicionarAnexo(anexo, 0);
+
+    Q_Parametro->close();
+    Q_Parametro->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(campo("CODIGO_EMPRESA"));
+    Q_Parametro->open();
+    if (!Q_Parametro->isEmpty() && Q_Parametro->fieldByName(QStringLiteral("ENVIAR_EMAIL_BOLETO")).asFloat() == 1) {
+        const QVariant texto = Q_Parametro->fieldByName(QStringLiteral("ID_AUTO_TEXTO")).value();
+        const QString condicao = QStringLiteral("id_processo_notificacao = 1");
+        notify->edtAssunto->setText(BuscaValor(QStringLiteral("korva.auto_texto"), QStringLiteral("assunto"),
+                                               QStringLiteral("id_auto_texto"), condicao, texto)
+                                        .toString());
+        notify->meMensagens->appendPlainText(BuscaValor(QStringLiteral("korva.auto_texto"), QStringLiteral("mensagem"),
+                                                        QStringLiteral("id_auto_texto"), condicao, texto)
+                                                 .toString());
+    }
+    d.showModal(notify.get());
+}
+
+// "Serasa/PEFIN": the item's boleto is printed through a temporary title,
+// removed afterwards. A failure once the title exists removes it too, so no
+// open receivable is left behind.
+void TF_Titulo_Receber_Novo_Detalhe::btnVisualizaBoletoSerasaClick(QObject*)
+{
+    if (!btnVisualizaBoletoSerasa->isEnabled())
+        return;
+    db::Query& q = *Q_BoletoSerasa;
+    if (q.fieldByName(QStringLiteral("DATA_FECHAMENTO")).isNull() &&
+        q.fieldByName(QStringLiteral("USUARIO_FECHAMENTO")).isNull()) {
+        ui::Dialogs::instance().error(QStringLiteral("Atenção! Não é possivel visualizar o boleto pois a remessa ") +
+                                      q.fieldByName(QStringLiteral("NUMERO_REMESSA")).asString() +
+                                      QStringLiteral(" ainda não foi fechada. Por favor, verifique!"));
+        ui::Abort();
+    }
+    const QVariant item = q.fieldByName(QStringLiteral("ID_SERASA_PEFIN_ITEM")).value();
+    const QDate base = q.fieldByName(QStringLiteral("DATA_BASE")).isNull()
+                           ? QDate()
+                           : q.fieldByName(QStringLiteral("DATA_BASE")).asDateTime().date();
+    db::Session& s = sessao();
+    QVariant temporario;
+    try {
+        if (!s.inTransaction())
+            s.startTransaction();
+        temporario = s.call(QStringLiteral("korva_fin.pkg_serasa_pefin_item__gera_boleto_pefin"), {item});
+        s.commit();
+        AbreSerasa();
+        LimpaClausulaIn(10);
+        InsereClausulaIn(10, temporario);
+        {
+            auto boleto = std::make_unique<TF_eDocImpressaoBoleto>(this);
+            boleto->ID_SERASA_PEFIN_ITEM = item.toDouble();
+            boleto->Imprimir = 0;
+            boleto->Empresa = titulo().fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat();
+            boleto->GerarBoleto(QStringLiteral("M"), QStringLiteral("N"), 0, base, QString(), true, true, false);
+        }
+        if (!s.inTransaction())
+            s.startTransaction();
+        removeTituloPefin(item, temporario);
+        Q_BoletoSerasa->applyUpdates();
+        if (s.inTransaction())
+            s.commit();
+        Q_BoletoSerasa->commitUpdates();
+    } catch (...) {
+        if (s.inTransaction())
+            s.rollback();
+        Q_BoletoSerasa->cancelUpdates();
+        if (!temporario.isNull()) {
+            try {
+                s.startTransaction();
+                removeTituloPefin(item, temporario);
+                s.commit();
+            } catch (...) {
+                if (s.inTransaction())
+                    s.rollback();
+            }
+            AbreSerasa();
+        }
+        throw;
+    }
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::removeTituloPefin(const QVariant& Item, const QVariant& Titulo)
+{
+    db::Params t;
+    t.add(QStringLiteral("TITULO")).setValue(Titulo);
+    sessao().exec(QStringLiteral("DELETE /*PRG #4050*/ FROM KORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :TITULO"),
+                  t);
+    db::Params i;
+    i.add(QStringLiteral("ITEM")).setValue(Item);
+    sessao().exec(QStringLiteral("UPDATE /*PRG #4050*/ KORVA_FIN.SERASA_PEFIN_ITEM SET SEQUENCIAL_TITULO_GERADO = NULL"
+                                 " WHERE ID_SERASA_PEFIN_ITEM = :ITEM"),
+                  i);
 }
 
 } // namespace korva

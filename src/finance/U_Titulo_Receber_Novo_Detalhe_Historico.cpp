@@ -9,7 +9,6 @@
 #include "db/Query.h"
 #include "finance/U_Titulo_Receber_Novo.h"
 #include "finance/U_Titulo_Receber_Novo_Estilo.h"
-#include "framework/NotAvailable.h"
 #include "ui/Connect.h"
 #include "ui/DBCheckBox.h"
 #include "ui/DBEdit.h"
@@ -298,12 +297,11 @@ const char* const kSqlOrigemSerasa = R"sql(SELECT /*PRG #4050*/ T.CODIGO_EMPRESA
                                     AND SI.INDICADOR_TIPO_COMUNICADO = 'B')
  ORDER BY T.CODIGO_EMPRESA, T.SEQUENCIAL_TITULO_RECEBER)sql";
 
-const char* const kSqlBoletoSerasa = R"sql(SELECT /*PRG #4050*/ SI.ID_SERASA_PEFIN_ITEM, T.CODIGO_EMPRESA, T.NUMERO_TITULO,
-       T.NUMERO_TITULO_BANCO, T.DATA_EMISSAO, T.DATA_VENCIMENTO, SI.VALOR_BOLETO, S.DATA_FECHAMENTO,
-       S.USUARIO_FECHAMENTO, S.NUMERO_REMESSA
+const char* const kSqlBoletoSerasa = R"sql(SELECT /*PRG #4050*/ SI.ID_SERASA_PEFIN_ITEM, SI.CODIGO_EMPRESA, SI.DATA_EMISSAO,
+       SI.DATA_VENCIMENTO, SI.VALOR_BOLETO, SI.ID_ESPECIE_COBRANCA, SI.SEQUENCIAL_TITULO_GERADO, SI.NUMERO_TITULO,
+       SI.NUMERO_TITULO_BANCO, SI.DATA_BASE, S.DATA_FECHAMENTO, S.USUARIO_FECHAMENTO, S.NUMERO_REMESSA
   FROM KORVA_FIN.SERASA_PEFIN_ITEM_DOCUMENTO D
   JOIN KORVA_FIN.SERASA_PEFIN_ITEM SI ON SI.ID_SERASA_PEFIN_ITEM = D.ID_SERASA_PEFIN_ITEM
-  JOIN KORVA_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = D.SEQUENCIAL_TITULO_RECEBER
   LEFT JOIN KORVA_FIN.SERASA_PEFIN S ON S.ID_SERASA_PEFIN = SI.ID_SERASA_PEFIN
  WHERE D.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER AND SI.INDICADOR_TIPO_COMUNICADO = 'B'
  ORDER BY SI.ID_SERASA_PEFIN_ITEM)sql";
@@ -358,6 +356,10 @@ void TF_Titulo_Receber_Novo_Detalhe::montaHistorico()
     Q_OrigemSerasa = consulta("Q_OrigemSerasa", kSqlOrigemSerasa);
     DSQ_OrigemSerasa = new ui::DataSource(Q_OrigemSerasa, this);
     Q_BoletoSerasa = consulta("Q_BoletoSerasa", kSqlBoletoSerasa);
+    Q_BoletoSerasa->setCachedUpdates(true);
+    Q_BoletoSerasa->updateSql().modifySQL = QStringList{QStringLiteral(
+        "UPDATE /*PRG #4050*/ KORVA_FIN.SERASA_PEFIN_ITEM SET SEQUENCIAL_TITULO_GERADO = :SEQUENCIAL_TITULO_GERADO"
+        " WHERE ID_SERASA_PEFIN_ITEM = :OLD_ID_SERASA_PEFIN_ITEM")};
     DSQ_BoletoSerasa = new ui::DataSource(Q_BoletoSerasa, this);
 
     // "Histórico Recebimento": the grid over the totals panel.
@@ -506,7 +508,7 @@ void TF_Titulo_Receber_Novo_Detalhe::montaHistorico()
     btnVisualizaBoletoSerasa->setObjectName(QStringLiteral("btnVisualizaBoletoSerasa"));
     btnVisualizaBoletoSerasa->setEnabled(false);
     ui::on(btnVisualizaBoletoSerasa, &QAbstractButton::clicked, this,
-           [] { throw NotAvailableYet(QStringLiteral("Visualizar Boleto")); });
+           [this] { btnVisualizaBoletoSerasaClick(btnVisualizaBoletoSerasa); });
     vs->addWidget(btnVisualizaBoletoSerasa, 0, Qt::AlignLeft);
 
     // "Comissão": the transfer notice collapses over the grid.

@@ -10,7 +10,7 @@
 #include "finance/U_Titulo_Receber_Novo_Aba.h"
 #include "finance/U_Titulo_Receber_Novo_Detalhe.h"
 #include "finance/U_Titulo_Receber_Novo_Estilo.h"
-#include "framework/NotAvailable.h"
+#include "finance/U_Titulo_Receber_Novo_Observacao_Instrucao.h"
 #include "ui/Abort.h"
 #include "ui/Coluna.h"
 #include "ui/Connect.h"
@@ -21,12 +21,15 @@
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
 #include "ui/SpeedButton.h"
+#include "ui/TeclaBusca.h"
 
 #include <QAbstractButton>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace korva {
 
@@ -123,7 +126,8 @@ TF_Titulo_Receber_Novo_Detalhe_Instrucao::TF_Titulo_Receber_Novo_Detalhe_Instruc
     mainLayout()->addWidget(corpo, 1);
     resize(560, 320);
     DBEdit1->onExit = [this](QObject* s) { DBEdit1Exit(s); };
-    ui::on(b_instrucao, &QAbstractButton::clicked, this, [] { throw NotAvailableYet(QStringLiteral("Pesquisa de Instrução")); });
+    ui::on(b_instrucao, &QAbstractButton::clicked, this, [this] { b_instrucaoClick(b_instrucao); });
+    ui::ligaTeclaBusca(DBEdit1, b_instrucao);
 }
 
 // An append, not an insert at the cursor.
@@ -154,6 +158,27 @@ void TF_Titulo_Receber_Novo_Detalhe_Instrucao::FormShow(QObject* Sender)
     }
     if (DBEdit1->isEnabled())
         DBEdit1->setFocus();
+}
+
+// The types meant for single titles that the user may use.
+void TF_Titulo_Receber_Novo_Detalhe_Instrucao::b_instrucaoClick(QObject*)
+{
+    DBEdit1->setFocus();
+    TF_PesquisaGlobal& p = pesquisaGlobal();
+    p.Query->close();
+    p.Query->setSql(QStringLiteral(
+        "SELECT /*PRG #4050*/ DESCRICAO \"Descrição\", CODIGO_INSTRUCAO_COBRANCA \"Código\""
+        "  FROM KORVA_FIN.INSTRUCAO_COBRANCA"
+        " WHERE upper(DESCRICAO) LIKE :wordsearch AND VISIVEL_TITULO_RECEBER = 1"
+        "   AND KORVA_FIN.PKG_INSTRUCAO_COBRANCA__PERMISSAO_USUARIO(CODIGO_INSTRUCAO_COBRANCA) = 1"
+        " ORDER BY 1"));
+    p.ResultField = 2;
+    p.WordSearch = true;
+    const QVariant escolhido = p.Open();
+    if (escolhido.isNull())
+        return;
+    MainTable->fieldByName(QStringLiteral("CODIGO_INSTRUCAO_COBRANCA")).setValue(escolhido);
+    DBEdit1Exit(DBEdit1);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe_Instrucao::DBEdit1Exit(QObject*)
@@ -245,6 +270,7 @@ void TF_Titulo_Receber_Novo_Detalhe::montaInstrucao()
                          Coluna("USUARIO_APROVACAO", "Usuário Aprovação"), Coluna("DATA_APROVACAO", "Data Aprovação"),
                          Coluna("DATA_CRIACAO", "Data Criação")});
     DBGrid2->setToolTip(QStringLiteral("Duplo clique para mostrar a observação"));
+    ui::on(DBGrid2, &QAbstractItemView::doubleClicked, this, [this] { DBGrid2DblClick(DBGrid2); });
     F_Titulo_Receber_Novo_Detalhe_Instrucao =
         new TF_Titulo_Receber_Novo_Detalhe_Instrucao(DSQ_Instrucao_Titulo, m_lista->Q_Titulo_Receber, this);
     ui::on(b_add_instrucao, &QAbstractButton::clicked, this, [this] { b_add_instrucaoClick(b_add_instrucao); });
@@ -396,6 +422,18 @@ void TF_Titulo_Receber_Novo_Detalhe::b_del_instrucaoClick(QObject*)
     f.OnCommit = RecarregaTituloReceber;
     f.ExcluiRegistro(*Q_Instrucao);
     depoisDaInstrucao();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::DBGrid2DblClick(QObject*)
+{
+    if (!Q_Instrucao->active() || Q_Instrucao->isEmpty() ||
+        Q_Instrucao->fieldByName(QStringLiteral("OBSERVACAO")).asString().isEmpty())
+        return;
+    auto tela = std::make_unique<TF_Titulo_Receber_Novo_Observacao_Instrucao>(DSQ_Instrucao_Titulo, this);
+    F_Titulo_Receber_Novo_Observacao_Instrucao = tela.get();
+    tela->DBMemo1->setReadOnly(true);
+    ui::Dialogs::instance().showModal(tela.get());
+    F_Titulo_Receber_Novo_Observacao_Instrucao = nullptr;
 }
 
 } // namespace korva

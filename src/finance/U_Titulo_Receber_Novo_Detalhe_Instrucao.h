@@ -28,6 +28,7 @@ public:
     void B_NovoClick(QObject* Sender) override;
     void FormShow(QObject* Sender) override;
     void DBEdit1Exit(QObject* Sender);
+    void b_instrucaoClick(QObject* Sender);
 
 private:
     db::Query* m_titulo;

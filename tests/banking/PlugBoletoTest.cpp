@@ -529,9 +529,15 @@ FOR EACH ROW EXECUTE FUNCTION korva_fin.teste_recusa_numero();
     servico.script("POST /api/v1/boletos/impressao/lote", {200, R"({"_dados":{"protocolo":"B"}})"});
     servico.script("DOWNLOAD", {200, "%PDF-lote"});
     auto d = dialogo.abre(1);
+    int listasReabertas = 0;
+    d->ReabreBoletosTitulo = [&] {
+        ++listasReabertas;
+        EXPECT_EQ(dialogo.boletosGuardados(), 1) << "reopened after the boleto is stored";
+    };
     d->mmJustificativa->setText(u"justificativa do boleto"_s);
     d->B_Imprime->click();
     dialogs.verify();
+    EXPECT_EQ(listasReabertas, 1);
     const QString numero = session()
                                .exec(u"SELECT numero_titulo_banco FROM korva_fin.titulo_receber "
                                      "WHERE sequencial_titulo_receber = 1"_s)

@@ -9,13 +9,18 @@
 #include "db/Format.h"
 #include "db/Query.h"
 #include "banking/ModeloPagina.h"
+#include "banking/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
+#include "core/Shell.h"
 #include "finance/U_Acompanhamento_Titulo_Receber.h"
 #include "finance/U_GerarParcelasContasReceber.h"
 #include "finance/U_Titulo_Receber_Novo.h"
 #include "finance/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
+#include "finance/U_Titulo_Receber_Novo_Observacao_Instrucao.h"
 #include "framework/C_PesquisaGlobal.h"
+#include "framework/U_Notify.h"
 #include "framework/U_Preview.h"
 #include "print/ReportViewer.h"
+#include "support/ConfiguracaoTeste.h"
 #include "support/Golden.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
@@ -23,6 +28,7 @@
 #include "ui/ComboBox.h"
 #include "ui/DBEdit.h"
 #include "ui/Edit.h"
+#include "ui/Memo.h"
 #include "ui/DBGrid.h"
 #include "ui/CheckBox.h"
 #include "ui/DBDateEdit.h"
@@ -34,11 +40,15 @@
 #include "ui/SpeedButton.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QTest>
 #include <QFrame>
 #include <QLabel>
 #include <QTabWidget>
@@ -53,6 +63,20 @@ using namespace korva;
 namespace {
 
 QString n(double v) { return QString::number(v, 'f', 0); }
+
+// The files the module opens, by their kind, instead of opening them.
+class Abridor : public Shell {
+public:
+    Abridor() { Shell::setInstance(this); }
+    ~Abridor() override { Shell::setInstance(nullptr); }
+    bool open(const QString& file) override
+    {
+        abertos << QFileInfo(file).suffix();
+        return true;
+    }
+    bool print(const QString&) override { return false; }
+    QStringList abertos;
+};
 
 int colunaDoCampo(const ui::DBGrid& grade, const QString& campo)
 {
@@ -170,6 +194,29 @@ protected:
     {
         F_Titulo_Receber_Novo = nullptr;
         DbTest::TearDown();
+    }
+
+    // Bank 341's collection for this company (agency 1234-5, account 67890-1,
+    // beneficiary 7654321-8, wallet 109 as species base, an account still
+    // being approved) on title Titulo, nosso número 12345678.
+    void cobranca341(double Titulo)
+    {
+        exec(QStringLiteral("INSERT INTO korva_fin.banco (codigo_banco, nome, tipo_numeracao_boleto) VALUES (341, 'BANCO 341', 'C')"
+                            " ON CONFLICT DO NOTHING;"
+                            "INSERT INTO korva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia, digito, nome)"
+                            " VALUES (%1 + 341, 341, '1234', '5', 'AGÊNCIA 341');"
+                            "INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, numero_conta,"
+                            " digito, nome, codigo_empresa, codigo_cedente, digito_cedente, codigo_empresa_banco)"
+                            " VALUES (%1 + 341, %1 + 341, '67890', '1', 'CONTA 341', %3, '7654321', '8', '1234567');"
+                            "INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, codigo_carteira, multa)"
+                            " VALUES (%1, 'COBRANÇA REGISTRADA', 'CO', '109', 2) ON CONFLICT DO NOTHING;"
+                            "INSERT INTO korva_fin.homologacao_boleto (id_especie_cobranca, sequencial_conta_corrente, homologado,"
+                            " versao_chave_boleto) VALUES (%1, %1 + 341, 0, 1);"
+                            "INSERT INTO korva_ven.parametros (codigo_empresa, desconto_abatimento_boleto) VALUES (%3, 0)"
+                            " ON CONFLICT (codigo_empresa) DO UPDATE SET desconto_abatimento_boleto = 0;"
+                            "UPDATE korva_fin.titulo_receber SET codigo_banco = 341, sequencial_conta_corrente = %1 + 341,"
+                            " id_especie_cobranca = %1, numero_titulo_banco = '12345678' WHERE sequencial_titulo_receber = %2")
+                 .arg(n(base), n(Titulo), n(empresa)));
     }
 
     double empresa = 0, base = 0;
@@ -1956,4 +2003,364 @@ TEST_F(TitulosReceberTest, InstructionsAreAddedAndDeletedByTheirChecks)
         });
     }
     EXPECT_EQ(guardadas(), QStringLiteral("0/cartório 0/enviada 0/devolução"));
+}
+
+// "Envia" on the boleto tab: without a boleto it offers "Atualizar"; with
+// two, the newer one is written under its bare stored name into the private
+// folder, attached, and the company's template (when its switch is on) fills
+// the composer; sending queues the notification with every variable filled.
+TEST_F(TitulosReceberTest, EnviaNotifiesTheClientWithTheNewestBoletoAndTheCompanysTemplate)
+{
+    const QString chave = n(base + 1), b = n(base), e = n(empresa);
+    const QString tags = QStringLiteral(
+        "<EMPRESA_CNPJ>|<EMPRESA_RAZAO_SOCIAL>|<EMPRESA_ENDERECO>|<EMPRESA_CEP>|<EMPRESA_UF>|<EMPRESA_CIDADE>|"
+        "<LISTA_ANEXO>|<CLIENTE_CNPJ>|<CLIENTE_RAZAO_SOCIAL>|<CLIENTE_LISTA_ATRASADOS>|<CLIENTE_TOTAL_ATRASADOS>|"
+        "<CLIENTE_LISTA_VENCER>|<CLIENTE_TOTAL_VENCER>|<CLIENTE_LISTA_ABERTOS>|<CLIENTE_TOTAL_ABERTOS>|"
+        "<CLIENTE_LIMITE_CREDITO>|<CLIENTE_SALDO_LIMITE_CREDITO>|<DATA_REMESSA>|<CONTA_REMESSA>|<AGENCIA_REMESSA>|"
+        "<CLIENTE_TITULOS_VENCIMENTO_DIA>|<RAZAO_SOCIAL_REPRESENTANTE>|<TITULO_NUMERO_NOTA>|<TITULO_DATA_VENCIMENTO>");
+    exec(QStringLiteral("UPDATE korva.config_korva SET calculo_faturamento = 'METODO_A';"
+                        "INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (%1, 'Carteira', 'CS');"
+                        "UPDATE korva_fin.titulo_receber SET id_especie_cobranca = %1 WHERE sequencial_titulo_receber = %2;"
+                        "UPDATE korva_fis.empresa SET cgc = '11444777000161', endereco = 'Rua do Frigorífico, 10',"
+                        " cep = '79000000', uf = 'MS', cidade = 'Campo Grande' WHERE codigo_empresa = %3;"
+                        "INSERT INTO korva.processo_notificacao (id_processo_notificacao, remetente_default)"
+                        " VALUES (1, 'cobranca@korva.com.br') ON CONFLICT DO NOTHING;"
+                        "INSERT INTO korva.auto_texto (id_auto_texto, id_processo_notificacao, assunto, mensagem)"
+                        " VALUES (%1, 1, 'Boleto <EMPRESA_RAZAO_SOCIAL>', '%4');"
+                        "INSERT INTO korva_fin.parametros (codigo_empresa, enviar_email_boleto, id_auto_texto) VALUES (%3, 1, %1);"
+                        "INSERT INTO korva_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email)"
+                        " VALUES (%1, %1 + 1, 'FI', 'financeiro@cliente%3.com.br')")
+             .arg(b, chave, e, tags));
+    const QString remetente = scalar(QStringLiteral("SELECT remetente_default FROM korva.processo_notificacao"
+                                                    " WHERE id_processo_notificacao = 1"));
+    const QString guardado = PastaPrivada() + QStringLiteral("x.pdf");
+    const QString fora = QDir::cleanPath(PastaPrivada() + QStringLiteral("../../x.pdf"));
+    QFile::remove(guardado);
+    QFile::remove(fora);
+    auto lista = abreLista();
+    ASSERT_TRUE(lista->Q_Titulo_Receber->locate(QStringLiteral("CHAVE"), base + 1));
+    test::ScriptedDialogs dialogs;
+    const QString semBoleto = QStringLiteral("ATENÇÃO: Não existe Boleto Gerado. Deseja gerar?");
+    const QString pergunta = QStringLiteral("Deseja Gerar Notificação para o Título Selecionado?");
+    const auto naAbaBoleto = [&](const std::function<void(TF_Titulo_Receber_Novo_Detalhe&)>& conduz) {
+        naAba(*lista, dialogs, &TF_Titulo_Receber_Novo_Detalhe::TabBoleto, [&](TF_Titulo_Receber_Novo_Detalhe& d) {
+            EXPECT_TRUE(d.btnEnvia->isVisible() && d.btnEnvia->isEnabled());
+            conduz(d);
+        });
+    };
+
+    // No boleto: No ends; Yes runs "Atualizar", refused here by the receipt.
+    exec(QStringLiteral("INSERT INTO korva_ger.recebimento_fatura_wf (id_recebimento_fatura_wf, sequencial_titulo_receber,"
+                        " situacao, data, valor_bruto, valor_liquido) VALUES (%1, %1, 'P', '2026-12-10', 50, 50)")
+             .arg(chave));
+    naAbaBoleto([&](TF_Titulo_Receber_Novo_Detalhe& d) {
+        dialogs.expectMessage(semBoleto, ui::No, ui::MsgType::Warning);
+        d.btnEnvia->click();
+        dialogs.expectMessage(semBoleto, ui::Yes, ui::MsgType::Warning);
+        dialogs.expectMessage(QStringLiteral("Operação não permitida porque o título já possui histórico de recebimento. "
+                                             "Por favor utilize a opção Complementar!"),
+                              ui::Ok, ui::MsgType::Information);
+        d.btnEnvia->click();
+    });
+    exec(QStringLiteral("DELETE FROM korva_ger.recebimento_fatura_wf WHERE sequencial_titulo_receber = %1;"
+                        "INSERT INTO korva_fin.titulo_receber_boleto (id_titulo_receber_boleto, sequencial_titulo_receber,"
+                        " nome_arquivo, boleto_impresso, data_criacao, origem, valor_boleto) VALUES"
+                        " (%1, %1, 'velho.pdf', '%PDF-1.4 velho', '2026-12-01 10:00:00', 'M', 100),"
+                        " (%1 + 1, %1, '  ../../x.pdf ', '%PDF-1.4 novo', '2026-12-02 10:00:00', 'M', 100)")
+             .arg(chave));
+
+    struct Caso {
+        const char* nome;
+        int chave;       // ENVIAR_EMAIL_BOLETO
+        bool envia;
+        QString assunto; // the composer's subject when it opens
+    } casos[] = {
+        {"modelo desligado", 0, false, QString()},
+        {"modelo ligado, enviado", 1, true, QStringLiteral("Boleto <EMPRESA_RAZAO_SOCIAL>")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec(QStringLiteral("UPDATE korva_fin.parametros SET enviar_email_boleto = %1 WHERE codigo_empresa = %2")
+                 .arg(c.chave)
+                 .arg(e));
+        naAbaBoleto([&](TF_Titulo_Receber_Novo_Detalhe& d) {
+            dialogs.expectMessage(pergunta, ui::No, ui::MsgType::Confirmation);
+            d.btnEnvia->click();
+            dialogs.expectMessage(pergunta, ui::Yes, ui::MsgType::Confirmation);
+            dialogs.expectModal([&](QWidget* w) {
+                auto* notify = qobject_cast<TF_Notify*>(w);
+                EXPECT_TRUE(notify->lvAnexos->isVisible());
+                EXPECT_EQ(notify->lvAnexos->topLevelItemCount(), 1);
+                if (notify->lvAnexos->topLevelItemCount() == 1)
+                    EXPECT_EQ(notify->lvAnexos->topLevelItem(0)->text(0), QStringLiteral("x.pdf"));
+                EXPECT_EQ(notify->edtAssunto->text(), c.assunto);
+                EXPECT_EQ(notify->meMensagens->toPlainText(), c.chave ? tags : QString());
+                if (c.envia) {
+                    dialogs.expectMessage(QStringLiteral("Deseja Enviar as Notificações?"), ui::Yes, ui::MsgType::Confirmation);
+                    dialogs.expectMessage(QStringLiteral("Notificações Geradas com Sucesso!"), ui::Ok);
+                    notify->btnEnviar->click();
+                }
+                return 0;
+            });
+            d.btnEnvia->click();
+        });
+        QFile f(guardado);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("%PDF-1.4 novo"));
+        EXPECT_FALSE(QFile::exists(fora));
+    }
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat_ws('#', remetente, destinatario, tabela, codigo_empresa, assunto, mensagem)"
+                                    "  FROM korva.notificacao WHERE destinatario = 'financeiro@cliente%1.com.br'")
+                         .arg(e)),
+              QStringList({remetente, QStringLiteral("financeiro@cliente%1.com.br").arg(e), QStringLiteral("KORVA_VEN.ENTIDADE"), e,
+                           QStringLiteral("Boleto Empresa %1").arg(e),
+                           QStringLiteral("11444777000161|Empresa %1|Rua do Frigorífico, 10|79000000|MS|Campo Grande|x.pdf|"
+                                          "11222333000181|Cliente Ativo|||||||||||||||20/01/2027")
+                               .arg(e)})
+                  .join(u'#'));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat(a.nome_arquivo, ' ', convert_from(a.anexo, 'UTF8'))"
+                                    "  FROM korva.notificacao_anexo a JOIN korva.notificacao n ON n.id_notificacao = a.id_notificacao"
+                                    " WHERE n.destinatario = 'financeiro@cliente%1.com.br'")
+                         .arg(e)),
+              QStringLiteral("x.pdf %PDF-1.4 novo"));
+}
+
+// The instruction form's search lists the types meant for single titles the
+// user may use and fills the chosen one as typing its code would; a double
+// click on an instruction shows its whole observation, scrolled past 500
+// characters, and nothing for an instruction without one.
+TEST_F(TitulosReceberTest, TheInstructionSearchAndTheLongObservationViewer)
+{
+    const QString chave = n(base + 1), b = n(base);
+    exec(QStringLiteral("INSERT INTO korva_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao, campo_modificacao,"
+                        " tipo_complemento, complemento, atualiza_titulo, visivel_titulo_receber) VALUES"
+                        " (%1, 'Protestar', 'P', 'C', 1, 0, 1), (%1 + 1, 'Baixar', 'B', 'V', 0, 0, 1),"
+                        " (%1 + 2, 'Só em lote', 'P', 'C', 0, 0, 0), (%1 + 3, 'Só do gerente', 'P', 'C', 0, 0, 1);"
+                        "INSERT INTO korva_fin.instrucao_cobranca_usuario (codigo_instrucao_cobranca, usuario)"
+                        " VALUES (%1 + 3, 'GERENTE');"
+                        "INSERT INTO korva_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber,"
+                        " codigo_instrucao_cobranca, complemento, observacao, data_criacao) VALUES"
+                        " (%1, %2, %1, 'a', repeat('x', 500), '2026-12-01 10:00'),"
+                        " (%1 + 1, %2, %1, 'b', repeat('y', 501), '2026-12-02 10:00'),"
+                        " (%1 + 2, %2, %1, 'c', NULL, '2026-12-03 10:00')")
+             .arg(b, chave));
+    auto lista = abreLista();
+    ASSERT_TRUE(lista->Q_Titulo_Receber->locate(QStringLiteral("CHAVE"), base + 1));
+    test::ScriptedDialogs dialogs;
+    naAba(*lista, dialogs, &TF_Titulo_Receber_Novo_Detalhe::TabSheet5, [&](TF_Titulo_Receber_Novo_Detalhe& d) {
+        dialogs.expectModal([&](QWidget* w) {
+            auto* f = qobject_cast<TF_Titulo_Receber_Novo_Detalhe_Instrucao*>(w);
+            EXPECT_TRUE(f->b_instrucao->isVisible() && f->b_instrucao->isEnabled());
+            QStringList listadas;
+            dialogs.expectModalDriven([&](QWidget* p) {
+                auto* pesquisa = qobject_cast<TF_PesquisaGlobal*>(p);
+                ASSERT_TRUE(pesquisa);
+                db::Query& q = *pesquisa->Query;
+                for (q.first(); !q.eof(); q.next()) {
+                    const double codigo = q.fieldByName(QStringLiteral("Código")).asFloat();
+                    if (codigo >= base && codigo < base + 10)
+                        listadas << q.fieldByName(QStringLiteral("Descrição")).asString();
+                }
+                ASSERT_TRUE(q.locate(QStringLiteral("Código"), base));
+                pesquisa->B_OK->click();
+            });
+            f->b_instrucao->click();
+            EXPECT_EQ(listadas, QStringList({QStringLiteral("Baixar"), QStringLiteral("Protestar")}));
+            db::Query& i = *d.Q_Instrucao;
+            EXPECT_EQ(i.fieldByName(QStringLiteral("CODIGO_INSTRUCAO_COBRANCA")).asFloat(), base);
+            EXPECT_EQ(i.fieldByName(QStringLiteral("DESCRICAO")).asString(), QStringLiteral("Protestar"));
+            EXPECT_TRUE(f->DBEdit2->isEnabled());
+            i.cancel();
+            f->close();
+            return 0;
+        });
+        d.b_add_instrucao->click();
+
+        struct Caso {
+            int linha;
+            bool abre;
+            Qt::ScrollBarPolicy vertical;
+        } casos[] = {{0, true, Qt::ScrollBarAlwaysOff}, {1, true, Qt::ScrollBarAlwaysOn}, {2, false, {}}};
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.linha);
+            if (c.abre)
+                dialogs.expectModal([&](QWidget* w) {
+                    auto* o = qobject_cast<TF_Titulo_Receber_Novo_Observacao_Instrucao*>(w);
+                    EXPECT_TRUE(o->DBMemo1->isReadOnly());
+                    EXPECT_EQ(o->DBMemo1->toPlainText().size(), 500 + c.linha);
+                    EXPECT_EQ(o->DBMemo1->verticalScrollBarPolicy(), c.vertical);
+                    EXPECT_EQ(o->DBMemo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+                    EXPECT_EQ(o->B_OK->text(), QStringLiteral("&Sair"));
+                    EXPECT_FALSE(o->B_Cancela->isVisible());
+                    o->B_OK->click();
+                    return 0;
+                });
+            const QModelIndex celula = d.DBGrid2->model()->index(c.linha, 0);
+            d.DBGrid2->scrollTo(celula);
+            QApplication::processEvents();
+            QTest::mouseClick(d.DBGrid2->viewport(), Qt::LeftButton, {}, d.DBGrid2->visualRect(celula).center());
+            QTest::mouseDClick(d.DBGrid2->viewport(), Qt::LeftButton, {}, d.DBGrid2->visualRect(celula).center());
+            dialogs.verify();
+        }
+    });
+}
+
+// "Serasa/PEFIN": the item's boleto waits for its batch to be closed; a run
+// whose boleto fails (the reported title has no bank) and one that stores it
+// on the item both leave neither the temporary title nor the item's
+// reference to it.
+TEST_F(TitulosReceberTest, TheCreditBureauBoletoWaitsForTheBatchAndLeavesNoTemporaryTitle)
+{
+    const QString b = n(base), a = n(base + 1), v = n(base + 2), e = n(empresa);
+    exec(QStringLiteral("INSERT INTO korva_fin.serasa_pefin (id_serasa_pefin, numero_remessa) VALUES (%1, 55);"
+                        "INSERT INTO korva_fin.serasa_pefin_item (id_serasa_pefin_item, sequencial_titulo_receber, id_serasa_pefin,"
+                        " indicador_tipo_comunicado, codigo_empresa, data_emissao, data_vencimento, valor_boleto, numero_titulo,"
+                        " data_base) VALUES (%1, %2, %1, 'B', %4, '2026-12-16', '2026-12-30', 300, 'PEFIN-55', '2026-12-16');"
+                        "INSERT INTO korva_fin.serasa_pefin_item_documento (id_serasa_pefin_item, sequencial_titulo_receber)"
+                        " VALUES (%1, %2), (%1, %3);"
+                        "INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, codigo_carteira, multa)"
+                        " VALUES (%1, 'COBRANÇA REGISTRADA', 'CO', '109', 2);"
+                        "UPDATE korva_fin.serasa_pefin_item SET id_especie_cobranca = %1 WHERE id_serasa_pefin_item = %1")
+             .arg(b, a, v, e));
+    const auto titulos = [&] {
+        return scalar(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_receber WHERE codigo_empresa = %1").arg(e));
+    };
+    const QString antes = titulos();
+    auto lista = abreLista();
+    ASSERT_TRUE(lista->Q_Titulo_Receber->locate(QStringLiteral("CHAVE"), base + 1));
+    test::ScriptedDialogs dialogs;
+    const auto naAbaSerasa = [&](const std::function<void()>& roteiro) {
+        naAba(*lista, dialogs, &TF_Titulo_Receber_Novo_Detalhe::TabSerasa, [&](TF_Titulo_Receber_Novo_Detalhe& d) {
+            EXPECT_EQ(d.Grd_BoletoSerasa->model()->rowCount(), 1);
+            EXPECT_TRUE(d.btnVisualizaBoletoSerasa->isVisible() && d.btnVisualizaBoletoSerasa->isEnabled());
+            roteiro();
+            d.btnVisualizaBoletoSerasa->click();
+        });
+    };
+    naAbaSerasa([&] {
+        dialogs.expectMessage(QStringLiteral("Atenção! Não é possivel visualizar o boleto pois a remessa 55 ainda não foi "
+                                             "fechada. Por favor, verifique!"),
+                              ui::Ok, ui::MsgType::Error);
+    });
+    exec(QStringLiteral("UPDATE korva_fin.serasa_pefin SET data_fechamento = '2026-12-15', usuario_fechamento = 'FULANO'"
+                        " WHERE id_serasa_pefin = %1")
+             .arg(b));
+    // The boleto form found the temporary title and refused it for its bank.
+    naAbaSerasa([&] {
+        dialogs.expectMessage(QStringLiteral("O título referente a nota  não esta relacionado a nenhum banco!"), ui::Ok,
+                              ui::MsgType::Error);
+    });
+    const auto item = [&] {
+        return scalar(QStringLiteral("SELECT concat(coalesce(sequencial_titulo_gerado::text, 'nenhum'), ' ', nome_arquivo)"
+                                     "  FROM korva_fin.serasa_pefin_item WHERE id_serasa_pefin_item = %1")
+                          .arg(b));
+    };
+    EXPECT_EQ(titulos(), antes);
+    EXPECT_EQ(item(), QStringLiteral("nenhum "));
+
+    // With the reported title's bank the boleto is stored on the item and
+    // shown; the temporary title is gone as well.
+    cobranca341(base + 1);
+    Abridor shell;
+    test::ConfiguracaoTeste config("[cipher]\nchave=ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstu\n");
+    naAbaSerasa([&] {
+        dialogs.expectMessage(QStringLiteral("ATENÇÃO! Conta Corrente em Homologação!"), ui::Ok, ui::MsgType::Warning);
+    });
+    EXPECT_EQ(shell.abertos, QStringList{QStringLiteral("pdf")});
+    EXPECT_EQ(titulos(), antes);
+    EXPECT_TRUE(item().startsWith(QStringLiteral("nenhum Tit"))) << item().toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_receber_boleto b"
+                                    "  JOIN korva_fin.titulo_receber t ON t.sequencial_titulo_receber = b.sequencial_titulo_receber"
+                                    " WHERE t.codigo_empresa = %1")
+                         .arg(e)),
+              QStringLiteral("0"));
+}
+
+// "Atualizar" on a title being edited saves it first; the boleto its dialog
+// makes (an account still being approved: its key is recorded) is then
+// listed on the tab.
+TEST_F(TitulosReceberTest, AtualizarSavesTheEditedTitleAndListsTheNewBoleto)
+{
+    Abridor shell;
+    test::ConfiguracaoTeste config("[cipher]\nchave=ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstu\n");
+    const QString chave = n(base + 1), b = n(base), e = n(empresa);
+    exec(QStringLiteral("UPDATE korva.config_korva SET calculo_faturamento = 'METODO_A';"));
+    cobranca341(base + 1);
+    auto lista = abreLista();
+    ASSERT_TRUE(lista->Q_Titulo_Receber->locate(QStringLiteral("CHAVE"), base + 1));
+    test::ScriptedDialogs dialogs;
+    naAba(*lista, dialogs, &TF_Titulo_Receber_Novo_Detalhe::TabBoleto, [&](TF_Titulo_Receber_Novo_Detalhe& d) {
+        EXPECT_EQ(d.grdBoleto->model()->rowCount(), 0);
+        db::Query& t = *lista->Q_Titulo_Receber;
+        t.edit();
+        t.fieldByName(QStringLiteral("OBSERVACAO")).setAsString(QStringLiteral("Editado antes do boleto"));
+        dialogs.expectModal([&](QWidget* w) {
+            auto* boleto = qobject_cast<TF_Titulo_Receber_Novo_Detalhe_Boleto*>(w);
+            EXPECT_TRUE(boleto);
+            EXPECT_EQ(scalar(QStringLiteral("SELECT observacao FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = %1")
+                                 .arg(chave)),
+                      QStringLiteral("Editado antes do boleto"));
+            boleto->mmJustificativa->setPlainText(QStringLiteral("Boleto pedido pelo cliente"));
+            dialogs.expectMessage(QStringLiteral("ATENÇÃO! Conta Corrente em Homologação!"), ui::Ok, ui::MsgType::Warning);
+            boleto->B_Visualiza->click();
+            return 0;
+        });
+        ASSERT_TRUE(d.btnNovoBoleto->isVisible() && d.btnNovoBoleto->isEnabled());
+        d.btnNovoBoleto->click();
+        EXPECT_EQ(d.grdBoleto->model()->rowCount(), 1);
+        EXPECT_TRUE(t.state() == db::DatasetState::Edit);
+    });
+    EXPECT_EQ(shell.abertos, QStringList{QStringLiteral("pdf")});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat(count(*), ' ', min(justificativa)) FROM korva_fin.titulo_receber_boleto"
+                                    " WHERE sequencial_titulo_receber = %1")
+                         .arg(chave)),
+              QStringLiteral("1 Boleto pedido pelo cliente"));
+}
+
+// The title is read again inside the instruction's save: when that reading
+// fails the instruction is rolled back and its form stays open in edit.
+TEST_F(TitulosReceberTest, AFailingReloadRollsTheNewInstructionBack)
+{
+    const QString chave = n(base + 1), b = n(base);
+    exec(QStringLiteral("INSERT INTO korva_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao, campo_modificacao,"
+                        " tipo_complemento, complemento, atualiza_titulo, visivel_titulo_receber)"
+                        " VALUES (%1, 'Protestar', 'P', 'C', 1, 0, 1)")
+             .arg(b));
+    const auto instrucoes = [&] {
+        return scalar(QStringLiteral("SELECT count(*) FROM korva_fin.instrucao_titulo WHERE sequencial_titulo_receber = %1")
+                          .arg(chave));
+    };
+    auto lista = abreLista();
+    ASSERT_TRUE(lista->Q_Titulo_Receber->locate(QStringLiteral("CHAVE"), base + 1));
+    test::ScriptedDialogs dialogs;
+    naAba(*lista, dialogs, &TF_Titulo_Receber_Novo_Detalhe::TabSheet5, [&](TF_Titulo_Receber_Novo_Detalhe& d) {
+        dialogs.expectModal([&](QWidget* w) {
+            auto* f = qobject_cast<TF_Titulo_Receber_Novo_Detalhe_Instrucao*>(w);
+            db::Query& q = *d.Q_Instrucao;
+            q.fieldByName(QStringLiteral("CODIGO_INSTRUCAO_COBRANCA")).setAsFloat(base);
+            f->DBEdit1Exit(f->DBEdit1);
+            q.fieldByName(QStringLiteral("COMPLEMENTO")).setAsString(QStringLiteral("cartório"));
+            ownerExec(QStringLiteral("ALTER FUNCTION korva_fin.pkg_titulo_receber__valor_atualizado(numeric, timestamp)"
+                                     " RENAME TO pkg_titulo_receber__valor_atualizado_fora"));
+            QStringList erros;
+            const ui::ExceptionHandler anterior = ui::exceptionHandler();
+            ui::setExceptionHandler([&erros](std::exception_ptr e) { erros << ui::exceptionText(e); });
+            f->B_Grava->click();
+            ui::setExceptionHandler(anterior);
+            EXPECT_EQ(erros.size(), 1);
+            EXPECT_TRUE(erros.join(u'|').contains(QStringLiteral("pkg_titulo_receber__valor_atualizado")))
+                << erros.join(u'|').toStdString();
+            ownerExec(QStringLiteral("ALTER FUNCTION korva_fin.pkg_titulo_receber__valor_atualizado_fora(numeric, timestamp)"
+                                     " RENAME TO pkg_titulo_receber__valor_atualizado"));
+            EXPECT_EQ(instrucoes(), QStringLiteral("0"));
+            EXPECT_TRUE(f->isVisible());
+            EXPECT_TRUE(q.state() == db::DatasetState::Edit || q.state() == db::DatasetState::Insert);
+            q.cancel();
+            q.cancelUpdates();
+            f->close();
+            return 0;
+        });
+        d.b_add_instrucao->click();
+    });
+    EXPECT_EQ(instrucoes(), QStringLiteral("0"));
 }

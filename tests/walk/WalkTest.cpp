@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QTableView>
+#include <QTreeWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -2957,5 +2958,77 @@ TEST_F(WalkTest, TheFreightBillsListReleasesTheDemosSecondBillWithItsTitle)
               QStringLiteral("1|99705|97.09|99705|97.09"));
     const QStringList messages = Walker::takeMessages();
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectFits();
+}
+
+// BL-8001's boleto tab lists its two stored boletos; "Envia" opens the
+// notification composer with the newer one attached and company 1's boleto
+// text, and sending queues the e-mail to the butcher's financial address; a
+// double click on its protest order shows the order's whole observation.
+TEST_F(WalkTest, TheTitlesNewestBoletoIsSentToTheClient)
+{
+    korva::host::PgConnection connection = connect();
+    korva::host::HandOver::write(connection, 1, 1);
+    korva::host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
+    const korva::host::ScreenName* screen = korva::host::findScreen(QStringLiteral("titulos-receber"));
+    ASSERT_NE(screen, nullptr);
+    Walker::onNextWindow(QStringLiteral("títulos a receber"), [](QWidget* list) {
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("Pesquisar")));
+        QTableView* titles = Walker::grid(list, QStringLiteral("Número"));
+        ASSERT_NE(titles, nullptr) << Walker::texts(list).toStdString();
+        ASSERT_TRUE(Walker::row(titles, QStringLiteral("Número"), QStringLiteral("BL-8001")));
+        Walker::onNextWindow(QStringLiteral("título BL-8001"), [](QWidget* title) {
+            ASSERT_TRUE(Walker::tab(title, QStringLiteral("Boleto")));
+            QTableView* boletos = Walker::grid(title, QStringLiteral("Justificativa"));
+            ASSERT_NE(boletos, nullptr) << Walker::texts(title).toStdString();
+            EXPECT_EQ(boletos->model()->rowCount(), 2);
+            Walker::answer(QStringLiteral("Deseja Gerar Notificação para o Título Selecionado?"), QStringLiteral("Sim"));
+            Walker::onNextWindow(QStringLiteral("notificação"), [](QWidget* notify) {
+                EXPECT_EQ(notify->windowTitle(), QStringLiteral("Notificação"));
+                auto* anexos = notify->findChild<QTreeWidget*>();
+                ASSERT_NE(anexos, nullptr);
+                ASSERT_EQ(anexos->topLevelItemCount(), 1);
+                EXPECT_EQ(anexos->topLevelItem(0)->text(0), QStringLiteral("BL-8001-2via.pdf"));
+                Walker::answer(QStringLiteral("Deseja Enviar as Notificações?"), QStringLiteral("Sim"));
+                Walker::answer(QStringLiteral("Notificações Geradas com Sucesso!"), QStringLiteral("OK"));
+                ASSERT_TRUE(Walker::click(notify, QStringLiteral("&Enviar")));
+                EXPECT_TRUE(Walker::settled());
+            });
+            ASSERT_TRUE(Walker::click(title, QStringLiteral("Envia")));
+            EXPECT_TRUE(Walker::settled());
+            // The protest order's observation, whole, from its row.
+            ASSERT_TRUE(Walker::tab(title, QStringLiteral("Instruções")));
+            QTableView* instructions = Walker::grid(title, QStringLiteral("Remessa"));
+            ASSERT_NE(instructions, nullptr) << Walker::texts(title).toStdString();
+            ASSERT_TRUE(Walker::row(instructions, QStringLiteral("Remessa"), QStringLiteral("81")));
+            Walker::onNextWindow(QStringLiteral("observação da instrução"), [](QWidget* tela) {
+                EXPECT_EQ(tela->windowTitle(), QStringLiteral("Observação Instrução"));
+                EXPECT_TRUE(Walker::texts(tela).contains(QStringLiteral("cinco dias após o vencimento")))
+                    << Walker::texts(tela).toStdString();
+                ASSERT_TRUE(Walker::click(tela, QStringLiteral("&Sair")));
+            });
+            const QModelIndex celula = instructions->currentIndex();
+            QTest::mouseDClick(instructions->viewport(), Qt::LeftButton, Qt::NoModifier,
+                               instructions->visualRect(celula).center());
+            EXPECT_TRUE(Walker::settled());
+            Walker::click(title, QStringLiteral("&Sair"));
+        });
+        Walker::click(list, QStringLiteral("&Altera"));
+        EXPECT_TRUE(Walker::settled());
+        list->close();
+    });
+    EXPECT_EQ(korva::host::openScreen(module, connection, *screen, {}, [](const char* what) { ADD_FAILURE() << what; }), 0);
+    module.close();
+    EXPECT_TRUE(Walker::settled());
+    const QStringList messages = Walker::takeMessages();
+    EXPECT_EQ(messages.size(), 3) << messages.join(u'\n').toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat_ws('|', remetente, destinatario, assunto, enviado)"
+                                    "  FROM korva.notificacao WHERE destinatario = 'financeiro@boigordo.com.br'")),
+              QStringLiteral("cobranca@frigorificokorva.com.br|financeiro@boigordo.com.br|Boleto - %1|0")
+                  .arg(scalar(QStringLiteral("SELECT razao_social FROM korva_fis.empresa WHERE codigo_empresa = 1"))));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT a.nome_arquivo FROM korva.notificacao_anexo a"
+                                    "  JOIN korva.notificacao n ON n.id_notificacao = a.id_notificacao"
+                                    " WHERE n.destinatario = 'financeiro@boigordo.com.br'")),
+              QStringLiteral("BL-8001-2via.pdf"));
     expectFits();
 }
