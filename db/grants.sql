@@ -591,3 +591,10 @@ GRANT SELECT ON korva_ven.faixa_liberacao_preco, korva_ven.faixa_liberacao_preco
 -- The Paquimbeira return reads its items' batches and the material's family
 -- and group; its marking stamps the batches' documento (granted above).
 GRANT SELECT ON korva_ven.devolucao_cliente_item_lote, korva_mat.familia, korva_mat.grupo TO korva_user;
+-- ---- Payment instructions of payable titles ----
+-- Each instruction is added, changed or deleted from the modality form; its
+-- paying banks, codes and the station's reader row are read.
+GRANT INSERT, UPDATE, DELETE ON korva_fin.titulo_pagar_modalidade TO korva_user;
+GRANT USAGE ON SEQUENCE korva_fin.sq_titulo_pagar_modalidade TO korva_user;
+GRANT SELECT ON korva_rh.parametro_pagamento_inss, korva_fin.v_descricao_modalidade_pagto,
+  korva_fin.v_finalidade_doc_pagto, korva_fin.v_comp_tipo_servico_pagto, korva_fin.v_finalidade_ted_pagto TO korva_user;

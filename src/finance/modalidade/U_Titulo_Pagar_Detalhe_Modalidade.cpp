@@ -1,0 +1,691 @@
+#include "finance/modalidade/U_Titulo_Pagar_Detalhe_Modalidade.h"
+
+#include "core/PortaSerial.h"
+#include "core/U_KORVA.h"
+#include "db/Field.h"
+#include "db/Query.h"
+#include "finance/U_Titulo_Pagar.h"
+#include "finance/liquidacao/LeitorCheque.h"
+#include "finance/modalidade/Bancos.h"
+#include "framework/NotAvailable.h"
+#include "ui/Abort.h"
+#include "ui/ComboBox.h"
+#include "ui/Connect.h"
+#include "ui/DBEdit.h"
+#include "ui/DBMemo.h"
+#include "ui/DBRadioGroup.h"
+#include "ui/DataSource.h"
+#include "ui/Dialogs.h"
+#include "ui/SpeedButton.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace korva {
+
+TF_Titulo_Pagar_Detalhe_Modalidade* F_Titulo_Pagar_Detalhe_Modalidade = nullptr;
+
+namespace {
+
+const QString kCinza = QStringLiteral("background-color: palette(button);");
+
+// The Banco do Brasil combo follows the mouse only.
+class SurdoAoTeclado : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        return e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease;
+    }
+};
+
+QWidget* painel(QWidget* pai, const char* nome)
+{
+    auto* p = new QWidget(pai);
+    p->setObjectName(QString::fromLatin1(nome));
+    return p;
+}
+
+} // namespace
+
+struct TF_Titulo_Pagar_Detalhe_Modalidade::Aba {
+    const modalidade::Banco* banco = nullptr;
+    QWidget* aba = nullptr;
+    QComboBox* combo = nullptr;
+    ui::DBEdit* valor = nullptr;
+    QTabWidget* subAbas = nullptr;
+    QStringList codigosBanco; // the database-driven list: codes by position
+    QStringList tiposBanco;
+};
+
+TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* parent, TF_Titulo_Pagar* lista,
+                                                                       db::Query* Modalidades, ui::DataSource* ds)
+    : TF_DetailGrid2(parent), m_lista(lista), m_linha(Modalidades)
+{
+    setObjectName(QStringLiteral("F_Titulo_Pagar_Detalhe_Modalidade"));
+    setWindowTitle(QStringLiteral("Modalidade de Pagamento"));
+    B_AtualizaCadForn = Band.addButton(QStringLiteral("B_AtualizaCadForn"), QStringLiteral("&Atualizar Fornecedor"));
+    ui::on(B_AtualizaCadForn, &QAbstractButton::clicked, this,
+           [] { throw NotAvailableYet(QStringLiteral("Atualizar Fornecedor")); });
+    B_Leitor = Band.addButton(QStringLiteral("B_Leitor"), QStringLiteral("&Leitor"));
+    ui::on(B_Leitor, &QAbstractButton::clicked, this, [] { throw NotAvailableYet(QStringLiteral("Leitor")); });
+    auto* corpo = new QWidget(this);
+    auto* v = new QVBoxLayout(corpo);
+    auto* cab = new QGroupBox(QStringLiteral("Banco"), corpo);
+    auto* h = new QHBoxLayout(cab);
+    DBEdit2 = new ui::DBEdit(cab);
+    DBEdit2->setObjectName(QStringLiteral("DBEdit2"));
+    DBEdit2->setDataSource(ds);
+    DBEdit2->setDataField(QStringLiteral("CODIGO_BANCO_MODALIDADE"));
+    DBEdit2->setFixedWidth(60);
+    DBEdit2->onExit = [this](QObject*) { DBEdit2Exit(); };
+    SpeedButton6 = new ui::SpeedButton(QStringLiteral("..."), cab);
+    SpeedButton6->setObjectName(QStringLiteral("SpeedButton6"));
+    ui::on(SpeedButton6, &QAbstractButton::clicked, this, [] { throw NotAvailableYet(QStringLiteral("Banco")); });
+    SpeedButton7 = new ui::SpeedButton(QStringLiteral("Cadastro"), cab);
+    SpeedButton7->setObjectName(QStringLiteral("SpeedButton7"));
+    ui::on(SpeedButton7, &QAbstractButton::clicked, this, [] { throw NotAvailableYet(QStringLiteral("Cadastro de Bancos")); });
+    auto* nome = new ui::DBEdit(cab);
+    nome->setObjectName(QStringLiteral("DBText2"));
+    nome->setDataSource(ds);
+    nome->setDataField(QStringLiteral("BANCO_MODALIDADE"));
+    nome->setReadOnly(true);
+    nome->setFocusPolicy(Qt::NoFocus);
+    nome->setStyleSheet(kCinza);
+    h->addWidget(DBEdit2);
+    h->addWidget(SpeedButton6);
+    h->addWidget(SpeedButton7);
+    h->addWidget(nome, 1);
+    v->addWidget(cab);
+    PageControl1 = new QTabWidget(corpo);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    v->addWidget(PageControl1, 1);
+    for (const modalidade::Banco& b : modalidade::Bancos())
+        montaAba(b, ds);
+    ui::on(PageControl1, &QTabWidget::currentChanged, this, [this](int) { AjustaTelaModalidade(); });
+    mainLayout()->addWidget(corpo, 1);
+    ComPortLeitor = new PortaSerial(this);
+    ComPortLeitor->setObjectName(QStringLiteral("ComPortLeitor"));
+    Q_ModalidadePagFor = new db::Query(this);
+    Q_ModalidadePagFor->setObjectName(QStringLiteral("Q_ModalidadePagFor"));
+    Q_ModalidadePagFor->setSql(QStringLiteral(
+        "SELECT /*PRG #6018 */ modalidade_pagamento, descricao_modalidade, codigo_banco, tipo, eviar_observacao"
+        " FROM KORVA_FIN.v_descricao_modalidade_pagto WHERE codigo_banco = :codigo_banco ORDER BY descricao_modalidade"));
+    resize(900, 600);
+}
+
+TF_Titulo_Pagar_Detalhe_Modalidade::~TF_Titulo_Pagar_Detalhe_Modalidade()
+{
+    for (auto& [n, a] : m_abas)
+        delete a;
+    if (F_Titulo_Pagar_Detalhe_Modalidade == this)
+        F_Titulo_Pagar_Detalhe_Modalidade = nullptr;
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::montaAba(const modalidade::Banco& b, ui::DataSource* ds)
+{
+    auto* a = new Aba;
+    a->banco = &b;
+    a->aba = painel(PageControl1, b.aba);
+    m_abas[QString::fromLatin1(b.aba)] = a;
+    auto* v = new QVBoxLayout(a->aba);
+    const QString sufixo = QString::fromLatin1(b.aba);
+    const auto edit = [&](QWidget* pai, const QString& nome, const char* campo, int largura) {
+        auto* e = new ui::DBEdit(pai);
+        e->setObjectName(nome);
+        e->setDataSource(ds);
+        e->setDataField(QString::fromLatin1(campo));
+        if (largura)
+            e->setFixedWidth(largura);
+        return e;
+    };
+    // The top panel: the combo and the value.
+    auto* topo = new QHBoxLayout;
+    topo->addWidget(new QLabel(QStringLiteral("Forma de Lançamento"), a->aba));
+    auto* combo = new ui::ComboBox(a->aba);
+    combo->setObjectName(QString::fromLatin1(b.combo));
+    combo->setMinimumWidth(360);
+    for (const modalidade::Item& i : b.itens)
+        combo->addItem(QString::fromUtf8(i.texto).trimmed().isEmpty() ? QStringLiteral(" ")
+                                                                       : QString::fromUtf8(i.texto).remove(u'\t'));
+    a->combo = combo;
+    if (b.codigo == 1)
+        combo->installEventFilter(new SurdoAoTeclado(combo));
+    ui::on(combo, &QComboBox::activated, this, [this, a](int i) { escolheItem(*a, i); });
+    topo->addWidget(combo, 1);
+    topo->addWidget(new QLabel(QStringLiteral("Valor"), a->aba));
+    a->valor = edit(a->aba, QStringLiteral("edValor") + sufixo, "VALOR", 110);
+    topo->addWidget(a->valor);
+    v->addLayout(topo);
+    // The payee: name panel and document panel (one panel for some banks, the tab itself for others).
+    auto* favorecido = new QHBoxLayout;
+    const QString nomePainel = QString::fromLatin1(b.painelNome), docPainel = QString::fromLatin1(b.painelDocumento);
+    QWidget* pNome = nomePainel == sufixo ? nullptr : painel(a->aba, b.painelNome);
+    QWidget* pDoc = docPainel == sufixo || docPainel == nomePainel ? pNome : painel(a->aba, b.painelDocumento);
+    QWidget* alvoNome = pNome ? pNome : a->aba;
+    QWidget* alvoDoc = pDoc ? pDoc : a->aba;
+    auto* ln = new QHBoxLayout;
+    ln->setContentsMargins(0, 0, 0, 0);
+    ln->addWidget(new QLabel(QStringLiteral("Favorecido"), alvoNome));
+    ln->addWidget(edit(alvoNome, QStringLiteral("edFavorecido") + sufixo, "RAZAO_SOCIAL_FAVORECIDO", 0), 1);
+    auto* tipo = new ui::DBRadioGroup(QStringLiteral("Tipo Pessoa"), alvoDoc);
+    tipo->setObjectName(QStringLiteral("rgTipoPessoa") + sufixo);
+    tipo->setItems({QStringLiteral("Física"), QStringLiteral("Jurídica")});
+    tipo->setValues({QStringLiteral("F"), QStringLiteral("J")});
+    tipo->setColumns(2);
+    tipo->setDataSource(ds);
+    tipo->setDataField(QStringLiteral("TIPO_PESSOA_FAVORECIDO"));
+    auto* ld = new QHBoxLayout;
+    ld->setContentsMargins(0, 0, 0, 0);
+    ld->addWidget(tipo);
+    ld->addWidget(new QLabel(QStringLiteral("CPF/CNPJ"), alvoDoc));
+    ld->addWidget(edit(alvoDoc, QStringLiteral("edCnpjCpf") + sufixo, "CNPJ_CPF_FAVORECIDO", 140));
+    if (pNome && pNome == pDoc) {
+        auto* l = new QHBoxLayout(pNome);
+        l->addLayout(ln, 1);
+        l->addLayout(ld);
+        favorecido->addWidget(pNome, 1);
+    } else {
+        if (pNome) {
+            pNome->setLayout(ln);
+            favorecido->addWidget(pNome, 1);
+        } else {
+            favorecido->addLayout(ln, 1);
+        }
+        if (pDoc) {
+            pDoc->setLayout(ld);
+            favorecido->addWidget(pDoc);
+        } else {
+            favorecido->addLayout(ld);
+        }
+    }
+    v->addLayout(favorecido);
+    // The payee's bank account.
+    auto* conta = new QHBoxLayout;
+    conta->addWidget(new QLabel(QStringLiteral("Banco"), a->aba));
+    conta->addWidget(edit(a->aba, QStringLiteral("edBancoFornecedor") + sufixo, "CODIGO_BANCO_FORNECEDOR", 50));
+    auto* busca = new ui::SpeedButton(QStringLiteral("..."), a->aba);
+    busca->setObjectName(QStringLiteral("psqBanco") + sufixo);
+    ui::on(busca, &QAbstractButton::clicked, this, [] { throw NotAvailableYet(QStringLiteral("Banco")); });
+    conta->addWidget(busca);
+    auto* nomeBanco = edit(a->aba, QStringLiteral("edBancoCredito") + sufixo, "BANCO_CREDITO", 0);
+    nomeBanco->setReadOnly(true);
+    nomeBanco->setFocusPolicy(Qt::NoFocus);
+    conta->addWidget(nomeBanco, 1);
+    conta->addWidget(new QLabel(QStringLiteral("Agência"), a->aba));
+    conta->addWidget(edit(a->aba, QStringLiteral("edAgencia") + sufixo, "CODIGO_AGENCIA_FORNECEDOR", 60));
+    conta->addWidget(edit(a->aba, QStringLiteral("edDigitoAgencia") + sufixo, "DIGITO_AGENCIA_FORNECEDOR", 30));
+    conta->addWidget(new QLabel(QStringLiteral("Conta"), a->aba));
+    conta->addWidget(edit(a->aba, QStringLiteral("edConta") + sufixo, "CONTA_CORRENTE_FORNECEDOR", 100));
+    conta->addWidget(edit(a->aba, QStringLiteral("edDigitoConta") + sufixo, "DIGITO_CONTA_FORNECEDOR", 30));
+    v->addLayout(conta);
+    a->subAbas = new QTabWidget(a->aba);
+    a->subAbas->setObjectName(QStringLiteral("pgc") + sufixo);
+    for (const modalidade::SubAba& s : b.subAbas) {
+        QWidget* p = painel(a->subAbas, s.nome);
+        auto* g = new QGridLayout(p);
+        g->addWidget(new QLabel(QStringLiteral("Tipo de serviço"), p), 0, 0);
+        g->addWidget(edit(p, QStringLiteral("edFinalidade") + QString::fromLatin1(s.nome), "FINALIDADE_DOC", 60), 0, 1);
+        g->setRowStretch(1, 1);
+        g->setColumnStretch(2, 1);
+        a->subAbas->addTab(p, QString::fromUtf8(s.titulo));
+    }
+    v->addWidget(a->subAbas, 1);
+    if (b.codigo == 41) {
+        // Banrisul's clearing chamber and PIX key, read by its save.
+        auto* camara = new ui::DBRadioGroup(QStringLiteral("Câmara de Compensação"), a->aba);
+        camara->setObjectName(QStringLiteral("rgpBanrisulCamaraCompensacao"));
+        camara->setItems({QStringLiteral("DOC"), QStringLiteral("TED"), QStringLiteral("PIX")});
+        camara->setValues({QStringLiteral("700"), QStringLiteral("018"), QStringLiteral("009")});
+        camara->setColumns(3);
+        camara->setDataSource(ds);
+        camara->setDataField(QStringLiteral("CODIGO_COMPENSACAO"));
+        auto* chave = new ui::DBRadioGroup(QStringLiteral("Tipo PIX"), a->aba);
+        chave->setObjectName(QStringLiteral("ckb_Banrisul_tipo_chave_pix"));
+        chave->setItems({QStringLiteral("Telefone"), QStringLiteral("E-mail"), QStringLiteral("CPF/CNPJ"),
+                         QStringLiteral("Aleatória"), QStringLiteral("Dados Bancários")});
+        chave->setValues({QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"), QStringLiteral("04"),
+                          QStringLiteral("05")});
+        chave->setColumns(5);
+        chave->setDataSource(ds);
+        chave->setDataField(QStringLiteral("TIPO_CHAVE"));
+        auto* memo = new ui::DBMemo(a->aba);
+        memo->setObjectName(QStringLiteral("edt_Banrisul_chave_pix"));
+        memo->setDataSource(ds);
+        memo->setDataField(QStringLiteral("CHAVE_PIX"));
+        memo->setMaximumHeight(40);
+        v->addWidget(camara);
+        v->addWidget(chave);
+        v->addWidget(memo);
+    }
+    PageControl1->addTab(a->aba, QString::fromUtf8(b.titulo));
+}
+
+// A paying bank is one that sends electronic payments; its name and layout come with it.
+void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit()
+{
+    db::Query& q = *m_linha;
+    if (!DetailSave::editing(&q))
+        return;
+    db::Field& banco = q.fieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE"));
+    if (!banco.isNull() && banco.asFloat() != 0) {
+        db::Query b;
+        b.setSql(QStringLiteral("SELECT /*PRG #6018 */ NOME, LEIAUTE_PAGFOR FROM KORVA_FIN.BANCO"
+                                " WHERE CODIGO_BANCO = :BANCO AND REMESSA_PAGAMENTO_ELETRONICO IS NOT NULL"));
+        b.paramByName(QStringLiteral("BANCO")).setAsFloat(banco.asFloat());
+        b.open();
+        q.fieldByName(QStringLiteral("BANCO_MODALIDADE")).setAsString(b.fieldByName(QStringLiteral("NOME")).asString());
+        leiaute_pagfor = b.fieldByName(QStringLiteral("LEIAUTE_PAGFOR")).asString();
+        q.fieldByName(QStringLiteral("LEIAUTE_PAGFOR")).setAsString(leiaute_pagfor);
+        if (leiaute_pagfor.trimmed().isEmpty()) {
+            ui::Dialogs::instance().error(QStringLiteral("Banco não Localizado! Por favor, verifique!"));
+            for (auto& [nome, a] : m_abas)
+                PageControl1->setTabVisible(PageControl1->indexOf(a->aba), false);
+            ui::Abort();
+        }
+    }
+    MostraTabBanco();
+}
+
+bool TF_Titulo_Pagar_Detalhe_Modalidade::inserindo() const
+{
+    return m_linha->state() == db::DatasetState::Insert;
+}
+
+const modalidade::Banco* TF_Titulo_Pagar_Detalhe_Modalidade::bancoDaLinha() const
+{
+    if (!m_linha->active())
+        return nullptr;
+    return modalidade::BancoDe(int(m_linha->fieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE")).asFloat()),
+                               leiaute_pagfor);
+}
+
+QWidget* TF_Titulo_Pagar_Detalhe_Modalidade::abaAtual() const
+{
+    const modalidade::Banco* b = bancoDaLinha();
+    return b ? m_abas.at(QString::fromLatin1(b->aba))->aba : nullptr;
+}
+
+QWidget* TF_Titulo_Pagar_Detalhe_Modalidade::campoValor() const
+{
+    const modalidade::Banco* b = bancoDaLinha();
+    return b ? m_abas.at(QString::fromLatin1(b->aba))->valor : nullptr;
+}
+
+QComboBox* TF_Titulo_Pagar_Detalhe_Modalidade::comboModalidade() const
+{
+    const modalidade::Banco* b = bancoDaLinha();
+    return b ? m_abas.at(QString::fromLatin1(b->aba))->combo : nullptr;
+}
+
+namespace {
+
+// "FIELD=VALUE;..." into the row.
+void escreve(db::Query& q, const char* Atribuicoes)
+{
+    for (const QString& par : QString::fromUtf8(Atribuicoes).split(u';', Qt::SkipEmptyParts)) {
+        const int i = par.indexOf(u'=');
+        db::Field& f = q.fieldByName(par.left(i));
+        const QString v = par.mid(i + 1);
+        if (v.isEmpty())
+            f.clear();
+        else
+            f.setAsString(v);
+    }
+}
+
+void limpa(db::Query& q, const char* Lista)
+{
+    static const std::pair<const char*, const char*> kGrupos[] = {
+        {"conta", "CODIGO_AGENCIA_FORNECEDOR;DIGITO_AGENCIA_FORNECEDOR;CONTA_CORRENTE_FORNECEDOR;DIGITO_CONTA_FORNECEDOR"},
+        {"contribuinte", "TIPO_CONTRIBUINTE;ID_CONTRIBUINTE"},
+        {"banco", "CODIGO_BANCO_FORNECEDOR;BANCO_CREDITO"},
+        {"pagamento", "CODIGO_PARAMETRO_PAG_INSS;ID_PARAMETRO_PAGAMENTO_INSS"}};
+    for (const QString& n : QString::fromUtf8(Lista).split(u';', Qt::SkipEmptyParts)) {
+        QString campos = n;
+        for (const auto& [g, c] : kGrupos)
+            if (n == QLatin1String(g))
+                campos = QString::fromLatin1(c);
+        for (const QString& c : campos.split(u';'))
+            q.fieldByName(c).clear();
+    }
+}
+
+} // namespace
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::escolheItem(Aba& a, int Indice)
+{
+    db::Query& q = *m_linha;
+    if (q.state() == db::DatasetState::Browse)
+        q.edit();
+    const modalidade::Banco& b = *a.banco;
+    if (b.itens.empty()) {
+        if (Indice < 0 || Indice >= a.codigosBanco.size())
+            return;
+        q.fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).setAsString(a.codigosBanco.at(Indice));
+        q.fieldByName(QStringLiteral("DESCRICAO_MODALIDADE")).setAsString(a.combo->itemText(Indice));
+        AjustaTelaModalidade();
+        return;
+    }
+    if (Indice < 0 || Indice >= int(b.itens.size()))
+        return;
+    const modalidade::Item& i = b.itens.at(Indice);
+    // The blank HSBC item writes nothing.
+    if (!*i.codigo)
+        return;
+    limpa(q, b.limpaPrimeiro);
+    if (inserindo())
+        escreve(q, b.primeiro);
+    q.fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).setAsString(QString::fromLatin1(i.codigo));
+    q.fieldByName(QStringLiteral("DESCRICAO_MODALIDADE")).setAsString(QString::fromUtf8(i.texto));
+    if (inserindo())
+        escreve(q, i.naInsercao);
+    escreve(q, i.sempre);
+    limpa(q, i.limpa);
+    if (b.codigo == 33 && QLatin1String(i.codigo) == QLatin1String("01") &&
+        int(q.fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).asFloat()) != 33) {
+        ui::Dialogs::instance().information(
+            QStringLiteral("Atenção !\r\n\r\nÉ necessário que o fornecedor, possua uma conta no Banco Santander para efetuar o "
+                           "pagamento!!"),
+            QStringLiteral(".:: Somente Transferência Bancária ::."));
+        q.fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).setAsFloat(33);
+    }
+    AjustaTelaModalidade();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::mostraSubAba(Aba& a, int Indice)
+{
+    if (Indice < 0)
+        return;
+    for (int i = 0; i < a.subAbas->count(); ++i)
+        a.subAbas->setTabVisible(i, i == Indice);
+    a.subAbas->setCurrentIndex(Indice);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::AbreConsultasModalidade()
+{
+    const modalidade::Banco* b = bancoDaLinha();
+    if (!b || !b->itens.empty())
+        return;
+    Aba& a = *m_abas.at(QString::fromLatin1(b->aba));
+    Q_ModalidadePagFor->close();
+    Q_ModalidadePagFor->paramByName(QStringLiteral("codigo_banco")).setAsFloat(b->codigo);
+    Q_ModalidadePagFor->open();
+    enchePorBanco(a);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::enchePorBanco(Aba& a)
+{
+    const QSignalBlocker bloqueio(a.combo);
+    a.combo->clear();
+    a.codigosBanco.clear();
+    a.tiposBanco.clear();
+    for (Q_ModalidadePagFor->first(); !Q_ModalidadePagFor->eof(); Q_ModalidadePagFor->next()) {
+        a.codigosBanco << Q_ModalidadePagFor->fieldByName(QStringLiteral("modalidade_pagamento")).asString();
+        a.tiposBanco << Q_ModalidadePagFor->fieldByName(QStringLiteral("tipo")).asString();
+        a.combo->addItem(Q_ModalidadePagFor->fieldByName(QStringLiteral("descricao_modalidade")).asString());
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco()
+{
+    const modalidade::Banco* atual = bancoDaLinha();
+    for (auto& [nome, a] : m_abas)
+        PageControl1->setTabVisible(PageControl1->indexOf(a->aba), atual == a->banco);
+    if (atual)
+        PageControl1->setCurrentWidget(m_abas.at(QString::fromLatin1(atual->aba))->aba);
+    if (atual && atual->itens.empty())
+        AbreConsultasModalidade();
+    AjustaTelaModalidade();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::SetaModalidadeBB()
+{
+    // Its defaults come with the combo's choice; at show only the sub-tab follows the code.
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::SetaValorCampoBoleto(bool)
+{
+    // The bar-code field grid is not on this screen yet: nothing to copy.
+}
+
+bool TF_Titulo_Pagar_Detalhe_Modalidade::painelMostra(const QString& Nome) const
+{
+    QWidget* w = findChild<QWidget*>(Nome);
+    if (!w)
+        return false;
+    if (auto* t = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr);
+        t == PageControl1)
+        return PageControl1->isTabVisible(PageControl1->indexOf(w));
+    return !w->isHidden() && abaAtual() && abaAtual()->isAncestorOf(w);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaTelaModalidade()
+{
+    if (!m_linha->active())
+        return;
+    db::Query& q = *m_linha;
+    const modalidade::Banco* b = bancoDaLinha();
+    const auto txt = [&q](const char* c) { return q.fieldByName(QString::fromLatin1(c)).asString(); };
+    const auto poe = [&q](const char* c, const QVariant& v) { q.fieldByName(QString::fromLatin1(c)).setValue(v); };
+    if (b) {
+        Aba& a = *m_abas.at(QString::fromLatin1(b->aba));
+        const QString codigo = txt("MODALIDADE_PAGAMENTO");
+        const QSignalBlocker bloqueio(a.combo);
+        if (b->itens.empty()) {
+            const int i = a.codigosBanco.indexOf(codigo);
+            a.combo->setCurrentIndex(i);
+            mostraSubAba(a, i < 0 ? -1 : modalidade::SubAbaDoTipo(a.tiposBanco.at(i)));
+        } else {
+            int pos = -1;
+            for (int i = 0; i < int(b->itens.size()); ++i)
+                if (*b->itens[i].codigo && codigo == QLatin1String(b->itens[i].codigo))
+                    pos = i;
+            a.combo->setCurrentIndex(pos);
+            if (pos >= 0)
+                mostraSubAba(a, b->itens[pos].subAba);
+        }
+    }
+    if (!DetailSave::editing(&q))
+        return;
+    const bool ins = inserindo();
+    db::Query& t = *m_lista->Q_TituloPagar;
+    const auto tit = [&t](const char* c) {
+        const db::Field* f = t.findField(QString::fromLatin1(c));
+        return f ? f->value() : QVariant();
+    };
+    const QString nomePainel = b ? QString::fromLatin1(b->painelNome) : QString();
+    const QString docPainel = b ? QString::fromLatin1(b->painelDocumento) : QString();
+    // T1 and T3: the supplier as payee where the bank's panels show.
+    if (ins && txt("RAZAO_SOCIAL_FAVORECIDO").isEmpty() && b && painelMostra(nomePainel))
+        poe("RAZAO_SOCIAL_FAVORECIDO", tit("RAZAO_SOCIAL_FORNECEDOR"));
+    if (b && b->codigo == 341 && painelMostra(nomePainel)) {
+        // T2 and T4: Itaú's drawer and payer.
+        if (txt("RAZAO_SOCIAL_SACADOR").isEmpty())
+            poe("RAZAO_SOCIAL_SACADOR", q.fieldByName(QStringLiteral("RAZAO_SOCIAL_FAVORECIDO")).value());
+        if (txt("RAZAO_SOCIAL_PAGADOR").isEmpty()) {
+            db::Query e;
+            e.setSql(QStringLiteral("SELECT /*PRG #6018 */ cgc, razao_social, tipo_pessoa FROM KORVA_FIS.empresa"
+                                    " WHERE codigo_empresa = :codigo_empresa"));
+            e.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(tit("CODIGO_EMPRESA_LOCAL").toDouble());
+            e.open();
+            if (!e.isEmpty()) {
+                poe("RAZAO_SOCIAL_PAGADOR", e.fieldByName(QStringLiteral("razao_social")).value());
+                poe("TIPO_PESSOA_PAGADOR", e.fieldByName(QStringLiteral("tipo_pessoa")).value());
+                poe("CNPJ_CPF_PAGADOR", e.fieldByName(QStringLiteral("cgc")).value());
+            }
+        }
+    }
+    if (ins && txt("CNPJ_CPF_FAVORECIDO").isEmpty() && b && painelMostra(docPainel)) {
+        poe("TIPO_PESSOA_FAVORECIDO", tit("TIPO_PESSOA_FORNECEDOR"));
+        poe("CNPJ_CPF_FAVORECIDO", tit("CGC_FORNECEDOR"));
+    }
+    if (b && b->codigo == 341 && painelMostra(nomePainel) && txt("CNPJ_CPF_SACADOR").isEmpty()) {
+        poe("TIPO_PESSOA_SACADOR", q.fieldByName(QStringLiteral("TIPO_PESSOA_FAVORECIDO")).value());
+        poe("CNPJ_CPF_SACADOR", q.fieldByName(QStringLiteral("CNPJ_CPF_FAVORECIDO")).value());
+    }
+    // T5: a title with a payee of its own gives the row its payee.
+    if (ins && tit("CODIGO_FAVORECIDO").toDouble() != 0) {
+        poe("TIPO_PESSOA_FAVORECIDO", tit("TIPO_PESSOA_FAVORECIDO_CCE"));
+        poe("CNPJ_CPF_FAVORECIDO", tit("CGC_FAVORECIDO"));
+        poe("CODIGO_BANCO_FORNECEDOR", tit("CODIGO_BANCO_FAVORECIDO_CCE"));
+        poe("CODIGO_AGENCIA_FORNECEDOR", tit("AGENCIA_FAVORECIDO_CCE"));
+        poe("CONTA_CORRENTE_FORNECEDOR", tit("CONTA_FAVORECIDO_CCE"));
+        poe("DIGITO_AGENCIA_FORNECEDOR", tit("DIGITO_AGENCIA_CCE"));
+        poe("DIGITO_CONTA_FORNECEDOR", tit("DIGITO_CONTA_FAVORECIDO_CCE"));
+        poe("RAZAO_SOCIAL_FAVORECIDO", tit("RAZAO_FAVORECIDO"));
+    }
+    // T6 and T7: what the bank's panels do not show is not sent. A bank outside the table empties nothing.
+    if (ins && b && !txt("RAZAO_SOCIAL_FAVORECIDO").isEmpty() && !painelMostra(nomePainel))
+        q.fieldByName(QStringLiteral("RAZAO_SOCIAL_FAVORECIDO")).clear();
+    if (ins && b && !txt("CNPJ_CPF_FAVORECIDO").isEmpty() && !painelMostra(docPainel)) {
+        q.fieldByName(QStringLiteral("TIPO_PESSOA_FAVORECIDO")).clear();
+        q.fieldByName(QStringLiteral("CNPJ_CPF_FAVORECIDO")).clear();
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::ConectaLeitor()
+{
+    if (ComPortLeitor->aberta())
+        ComPortLeitor->fecha();
+    try {
+        ParametroLeitor l;
+        if (!LeParametroLeitor(EmpresaAtual().toDouble(), NomeEstacao().toUpper(), l))
+            return;
+        // The design settings stand where the row names none of the known values.
+        ConfiguracaoSerial c;
+        c.velocidade = 9600;
+        c.dados = QSerialPort::Data8;
+        ComPortLeitor->configuracao = AplicaParametroLeitor(c, l);
+        ComPortLeitor->setMarcas(QByteArray(), QByteArrayLiteral("\r\n"));
+        ComPortLeitor->abre();
+    } catch (const std::exception&) {
+        ui::Dialogs::instance().error(
+            QStringLiteral("Problemas ao abrir conexão com o leitor de CodBar!\rVerifique as suas configurações no cadastro "
+                           "de parâmetros ou no botão \"Leitor\" desta Tela!"));
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(QObject* Sender)
+{
+    MainTable = m_linha;
+    FirstTabField = DBEdit2;
+    db::Query& q = *m_linha;
+    B_Novo->setEnabled(m_lista->utiliza_devolucao == 0);
+    if (q.state() == db::DatasetState::Edit)
+        leiaute_pagfor = q.fieldByName(QStringLiteral("LEIAUTE_PAGFOR")).asString();
+    MostraTabBanco();
+    TF_DetailGrid2::FormShow(Sender);
+    SetaModalidadeBB();
+    AjustaTelaModalidade();
+    db::Query& t = *m_lista->Q_TituloPagar;
+    const QString modalidade = q.fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).asString();
+    if (inserindo()) {
+        // The supplier's account where the row has none.
+        static const char* const kConta[][2] = {{"CODIGO_BANCO_FORNECEDOR", "codigo_banco"},
+                                                {"CONTA_CORRENTE_FORNECEDOR", "conta_corrente"},
+                                                {"DIGITO_CONTA_FORNECEDOR", "digito_conta_corrente"},
+                                                {"CODIGO_AGENCIA_FORNECEDOR", "codigo_agencia"},
+                                                {"DIGITO_AGENCIA_FORNECEDOR", "digito_agencia"}};
+        for (const auto& [campo, coluna] : kConta) {
+            db::Field& f = q.fieldByName(QString::fromLatin1(campo));
+            if (!f.asString().isEmpty())
+                continue;
+            try {
+                const QVariant v = BuscaValor(QStringLiteral("KORVA_MAT.FORNECEDOR"), QString::fromLatin1(coluna),
+                                              QStringLiteral("CODIGO_FORNECEDOR"), QString(),
+                                              t.fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).asFloat());
+                if (!v.isNull() && !v.toString().isEmpty())
+                    f.setValue(v);
+            } catch (const std::exception&) {
+            }
+        }
+    }
+    if (modalidade == QLatin1String("45") || (modalidade == QLatin1String("47") && q.state() == db::DatasetState::Edit)) {
+        for (const char* c : {"CODIGO_BANCO_FORNECEDOR", "BANCO_CREDITO", "CODIGO_AGENCIA_FORNECEDOR",
+                              "DIGITO_AGENCIA_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR"})
+            q.fieldByName(QString::fromLatin1(c)).clear();
+        if (modalidade == QLatin1String("45"))
+            q.fieldByName(QStringLiteral("PIX_QRCODE")).clear();
+        else
+            for (const char* c : {"TIPO_CHAVE", "CHAVE_PIX"})
+                q.fieldByName(QString::fromLatin1(c)).clear();
+    }
+    const bool favorecidoProprio = t.fieldByName(QStringLiteral("CODIGO_FAVORECIDO")).asFloat() > 0;
+    B_AtualizaCadForn->setEnabled(!favorecidoProprio);
+    ConectaLeitor();
+    if (v_nota_entrada_fechado) {
+        for (QWidget* w : {static_cast<QWidget*>(PageControl1), static_cast<QWidget*>(DBEdit2), static_cast<QWidget*>(SpeedButton6),
+                           static_cast<QWidget*>(SpeedButton7), static_cast<QWidget*>(B_Novo), static_cast<QWidget*>(B_Grava),
+                           static_cast<QWidget*>(B_AtualizaCadForn), static_cast<QWidget*>(B_Leitor)})
+            w->setEnabled(false);
+    }
+    // The payee of the title is the only one: its fields are read-only.
+    static const QStringList kFavorecido = {"CODIGO_BANCO_FORNECEDOR",   "CODIGO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA_FORNECEDOR",
+                                            "DIGITO_CONTA_FORNECEDOR",   "RAZAO_SOCIAL_FAVORECIDO",   "CONTA_CORRENTE_FORNECEDOR",
+                                            "CNPJ_CPF_FAVORECIDO"};
+    for (ui::DBEdit* e : findChildren<ui::DBEdit*>()) {
+        if (favorecidoProprio && kFavorecido.contains(e->dataField()))
+            e->setReadOnly(true);
+        if (e->readOnly())
+            e->setStyleSheet(kCinza);
+    }
+    for (ui::DBRadioGroup* r : findChildren<ui::DBRadioGroup*>())
+        if (favorecidoProprio && r->dataField() == QLatin1String("TIPO_PESSOA_FAVORECIDO"))
+            r->setReadOnly(true);
+    for (ui::SpeedButton* s : findChildren<ui::SpeedButton*>())
+        if (favorecidoProprio && s->objectName().startsWith(QLatin1String("psqBanco")))
+            s->setEnabled(false);
+    NovoCodBanco = q.fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).asFloat();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::B_GravaClick(QObject* Sender)
+{
+    if (m_lista->utiliza_devolucao == 1) {
+        db::Query& q = *m_linha;
+        try {
+            q.post();
+            q.applyUpdates();
+            q.commitUpdates();
+        } catch (...) {
+            if (q.state() == db::DatasetState::Browse)
+                q.edit();
+            throw;
+        }
+        close();
+        return;
+    }
+    TF_DetailGrid2::B_GravaClick(Sender);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::Grava()
+{
+    db::Query& q = *m_linha;
+    if (int(q.fieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE")).asFloat()) == 41) {
+        const QString modalidade = q.fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).asString();
+        const QString tipo = q.fieldByName(QStringLiteral("TIPO_CHAVE")).asString();
+        const auto recusa = [](const QString& t) {
+            ui::Dialogs::instance().information(t, QStringLiteral(".:: Opção Não Disponível ::."));
+            ui::Abort();
+        };
+        const QString pix = QStringLiteral("\"Transferências via PIX\"");
+        if (q.fieldByName(QStringLiteral("CODIGO_COMPENSACAO")).asString() == QLatin1String("009") &&
+            modalidade != QLatin1String("45"))
+            recusa(QStringLiteral("Atenção: Somente é permitido PIX para Forma de Lançamento = ") + pix);
+        if (modalidade == QLatin1String("45") && tipo.isEmpty())
+            recusa(QStringLiteral("Atenção: para Forma de Lançamento = ") + pix +
+                   QStringLiteral(" é obrigatório o campo \"Tipo PIX\" prenchido! Por favor verifique"));
+        if (modalidade == QLatin1String("45") && tipo != QLatin1String("05") &&
+            q.fieldByName(QStringLiteral("CHAVE_PIX")).asString().trimmed().isEmpty())
+            recusa(QStringLiteral("Atenção: para Forma de Lançamento = ") + pix +
+                   QStringLiteral(" é obrigatório o campo \"CHAVE PIX\" prenchido! Por favor verifique"));
+    }
+    TF_DetailGrid2::Grava();
+}
+
+} // namespace korva
