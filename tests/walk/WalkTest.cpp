@@ -2582,6 +2582,8 @@ TEST_F(WalkTest, ThePayableTitlesPaymentInstructionsAreAddedOnTheModalityForm)
             Walker::onNextWindow(QStringLiteral("modalidade de pagamento"), [](QWidget* form) {
                 EXPECT_EQ(form->windowTitle(), QStringLiteral("Modalidade de Pagamento"));
                 Walker::type(Walker::field(form, QStringLiteral("DBEdit2")), QStringLiteral("237"));
+                // Leaving the paying bank shows its tab.
+                QTest::keyClick(Walker::field(form, QStringLiteral("DBEdit2")), Qt::Key_Tab);
                 Walker::type(Walker::field(form, QStringLiteral("edValorTabBradescoCNAB240")), QStringLiteral("500"));
                 Walker::click(form, QStringLiteral("&Grava"));
             });
