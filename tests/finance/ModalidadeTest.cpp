@@ -91,9 +91,9 @@ protected:
                  .arg(e, b, usuario));
         ownerExec(QStringLiteral(
             "INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (237, 'BRADESCO'), (399, 'HSBC'), (409, 'UNIBANCO'),"
-            " (33, 'SANTANDER'), (756, 'SICOOB'), (104, 'CAIXA') ON CONFLICT DO NOTHING;"
+            " (33, 'SANTANDER'), (756, 'SICOOB'), (341, 'ITAÚ'), (104, 'CAIXA') ON CONFLICT DO NOTHING;"
             "UPDATE korva_fin.banco SET leiaute_pagfor = 'CNAB 240', remessa_pagamento_eletronico = 1"
-            " WHERE codigo_banco IN (237, 399, 409, 33, 756);"
+            " WHERE codigo_banco IN (237, 399, 409, 33, 756, 341);"
             "UPDATE korva_fin.banco SET leiaute_pagfor = NULL, remessa_pagamento_eletronico = NULL WHERE codigo_banco = 104"));
         titulo = n(base + 101);
         exec(QStringLiteral("SELECT korva.pkg_korva__set_empresa(%1)").arg(e));
@@ -130,7 +130,7 @@ protected:
     }
 
     // The detail of M1 on its "Modalidade Pagamento" tab; Passo runs there, then the detail closes unsaved.
-    void naAba(TF_Titulo_Pagar& lista, test::ScriptedDialogs& dialogs, const std::function<void(TF_Titulo_Pagar_Detalhe*)>& Passo)
+    void naAba(test::ScriptedDialogs& dialogs, const std::function<void(TF_Titulo_Pagar_Detalhe*)>& Passo)
     {
         dialogs.expectModal([&](QWidget* w) {
             auto* d = qobject_cast<TF_Titulo_Pagar_Detalhe*>(w);
@@ -161,7 +161,7 @@ TEST_F(ModalidadeTest, AnInstructionIsAddedChangedAndDeletedFromTheDetail)
 {
     auto lista = abreLista();
     test::ScriptedDialogs dialogs;
-    naAba(*lista, dialogs, [&](TF_Titulo_Pagar_Detalhe* d) {
+    naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) {
         AbaModalidade& aba = *d->Modalidade;
         EXPECT_DOUBLE_EQ(lista->Q_TituloPagar->fieldByName(QStringLiteral("VALOR_CARTEIRA")).asFloat(), 1000);
         ASSERT_TRUE(aba.SpeedButton1->isVisible() && aba.SpeedButton1->isEnabled());
@@ -229,6 +229,189 @@ TEST_F(ModalidadeTest, AnInstructionIsAddedChangedAndDeletedFromTheDetail)
     ASSERT_TRUE(lista->B_Altera->isEnabled());
     lista->B_Altera->click();
     dialogs.verify();
+}
+
+// Each rule before post on a new row of M1: the paying bank typed, the row's
+// fields as the bank's sub-tab would hold them, "&Grava"; a refusal keeps the
+// form open and nothing is written, a pass stores the row as the rule leaves it.
+TEST_F(ModalidadeTest, EachCheckBeforePostRefusesWithItsBoxOrStoresTheRowAsItLeavesIt)
+{
+    using Campos = std::vector<std::pair<const char*, const char*>>;
+    struct Caso {
+        const char* nome;
+        const char* banco;
+        Campos campos;
+        const char* recusa; // empty: stored
+        ui::MsgType tipo;
+        const char* colunas; // read back when stored
+        const char* guardado;
+        int validar = 0;
+    } casos[] = {
+        {"237 PIX e-mail without @", "237",
+         {{"MODALIDADE_PAGAMENTO", "45"}, {"TIPO_CHAVE", "02"}, {"CHAVE_PIX", "financeiro.serraazul.com.br"},
+          {"FINALIDADE_DOC", "01"}},
+         "O padrão do Tipo Chave E-mail está incorreto\r\nFavor verificar.", ui::MsgType::Error, "", ""},
+        {"237 PIX CPF of 12 digits", "237",
+         {{"MODALIDADE_PAGAMENTO", "45"}, {"TIPO_CHAVE", "03"}, {"CHAVE_PIX", "529982247251"}, {"FINALIDADE_DOC", "01"}},
+         "Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar.", ui::MsgType::Error, "", ""},
+        {"237 PIX key type without key", "237",
+         {{"MODALIDADE_PAGAMENTO", "45"}, {"TIPO_CHAVE", "04"}, {"CHAVE_PIX", ""}, {"FINALIDADE_DOC", "01"}},
+         "O tipo de chave está marcado, necessário informar a chave pix.", ui::MsgType::Warning, "", ""},
+        {"237 PIX without account type", "237",
+         {{"MODALIDADE_PAGAMENTO", "45"}, {"TIPO_CHAVE", "03"}, {"CHAVE_PIX", "52998224725"}, {"TIPO_CONTA", ""},
+          {"FINALIDADE_DOC", "01"}},
+         "Os Campos: Tipo de Chave, Chave Pix, Tipo de Conta e Tipo de serviço são obrigatórios para a modalidade "
+         "45.\r\nFavor Verificar!",
+         ui::MsgType::Warning, "", ""},
+        {"341 PIX without account type is stored", "341",
+         {{"MODALIDADE_PAGAMENTO", "45"}, {"TIPO_CHAVE", "03"}, {"CHAVE_PIX", "52998224725"}, {"TIPO_CONTA", ""},
+          {"FINALIDADE_DOC", "20"}},
+         "", ui::MsgType::Error, "tipo_chave, chave_pix, tipo_conta", "03|52998224725"},
+        {"341 PIX account type 1 becomes 01", "341",
+         {{"MODALIDADE_PAGAMENTO", "45"}, {"TIPO_CHAVE", "01"}, {"CHAVE_PIX", "+5511987654321"}, {"TIPO_CONTA", "1"},
+          {"FINALIDADE_DOC", ""}},
+         "Os Campos: Tipo de Chave, Chave Pix e Tipo de serviço são obrigatórios para a modalidade 45.\r\nFavor Verificar!",
+         ui::MsgType::Warning, "", ""},
+        {"341 QR without service type", "341", {{"MODALIDADE_PAGAMENTO", "47"}, {"PIX_QRCODE", "00020126580014br.gov.bcb.pix"}},
+         "Os Campos: Pix QR-CODE e Tipo de serviço são obrigatórios para a modalidade 47.\r\nFavor Verificar!",
+         ui::MsgType::Warning, "", ""},
+        {"237 QR without account type", "237",
+         {{"MODALIDADE_PAGAMENTO", "47"}, {"PIX_QRCODE", "00020126580014br.gov.bcb.pix"}, {"TIPO_CONTA", ""},
+          {"FINALIDADE_DOC", "01"}},
+         "Os Campos: Pix QR-CODE, Tipo de Conta e Tipo de serviço são obrigatórios para a modalidade 47.\r\nFavor Verificar!",
+         ui::MsgType::Warning, "", ""},
+        {"Santander 01 drops the bar code", "33",
+         {{"MODALIDADE_PAGAMENTO", "01"}, {"CODIGO_BARRA_BOLETO", "23797000000100000001234567890123456789012345"}},
+         "", ui::MsgType::Error, "modalidade_pagamento, codigo_barra_boleto", "01"},
+        {"Santander 11 keeps the bar code", "33",
+         {{"MODALIDADE_PAGAMENTO", "11"}, {"CODIGO_BARRA_BOLETO", "23797000000100000001234567890123456789012345"}},
+         "", ui::MsgType::Error, "modalidade_pagamento, codigo_barra_boleto",
+         "11|23797000000100000001234567890123456789012345"},
+        {"HSBC 03 to the same bank", "399", {{"MODALIDADE_PAGAMENTO", "03"}, {"CODIGO_BANCO_FORNECEDOR", "399"}},
+         "Atenção! Esta modalidade de pagamento só é permitida entre contas de bancos diferentes", ui::MsgType::Warning, "", ""},
+        {"HSBC 01 to another bank", "399", {{"MODALIDADE_PAGAMENTO", "01"}, {"CODIGO_BANCO_FORNECEDOR", "341"}},
+         "Atenção! Esta modalidade de pagamento só é permitida entre contas do mesmo banco", ui::MsgType::Warning, "", ""},
+        {"Unibanco 02 to bank 341", "409", {{"MODALIDADE_PAGAMENTO", "02"}, {"CODIGO_BANCO_FORNECEDOR", "341"}},
+         "Atenção! Esta modalidade de pagamento só é permitida entre contas do banco 409-Unibanco!.", ui::MsgType::Warning,
+         "", ""},
+        {"Sicoob 11 without payment date", "756",
+         {{"MODALIDADE_PAGAMENTO", "11"}, {"CODIGO_BARRA_BOLETO", "75691000000100000001234567890123456789012345"},
+          {"DATA_VENCIMENTO_BOLETO", "15/01/2027"}},
+         "Atenção! É obrigatório o preenchimento da data pagamento Por favor verique.", ui::MsgType::Error, "", ""},
+        {"Sicoob 11 without bar code", "756", {{"MODALIDADE_PAGAMENTO", "11"}},
+         "Atenção! É obrigatório o preenchimento do código de barras. Por favor verique.", ui::MsgType::Error, "", ""},
+        {"Sicoob 01 drops its social-security fields", "756",
+         {{"MODALIDADE_PAGAMENTO", "01"}, {"NUMERO_REFERENCIA_TRIBUTO", "12345"}, {"ID_PARAMETRO_PAGAMENTO_INSS", "1"}},
+         "", ui::MsgType::Error, "modalidade_pagamento, numero_referencia_tributo, id_parametro_pagamento_inss, codigo_banco",
+         "01|756"},
+        {"document not checked", "237", {{"CNPJ_CPF_FAVORECIDO", "11222333000182"}}, "", ui::MsgType::Error,
+         "cnpj_cpf_favorecido", "11222333000182"},
+        {"a wrong CNPJ digit", "237", {{"CNPJ_CPF_FAVORECIDO", "11222333000182"}}, "CNPJ do Favorecido inválido !",
+         ui::MsgType::Error, "", "", 1},
+        {"a valid CNPJ with its punctuation", "237", {{"CNPJ_CPF_FAVORECIDO", "11.222.333/0001-81"}}, "",
+         ui::MsgType::Error, "cnpj_cpf_favorecido", "11.222.333/0001-81", 1},
+        {"237 31 with a dotted account", "237",
+         {{"MODALIDADE_PAGAMENTO", "31"}, {"CODIGO_BANCO_FORNECEDOR", "237"}, {"CONTA_CORRENTE_FORNECEDOR", "98.765"}},
+         "Atenção! A Conta Corrente informada(98.765) possui caracteres especiais. Verifique o cadastro de Entidades!",
+         ui::MsgType::Warning, "", ""},
+        {"237 31 computes the digits", "237",
+         {{"MODALIDADE_PAGAMENTO", "31"}, {"CODIGO_BANCO_FORNECEDOR", "237"}, {"CODIGO_AGENCIA_FORNECEDOR", "1234"},
+          {"DIGITO_AGENCIA_FORNECEDOR", "9"}, {"CONTA_CORRENTE_FORNECEDOR", "98765"}, {"DIGITO_CONTA_FORNECEDOR", "9"}},
+         "", ui::MsgType::Error, "digito_agencia_fornecedor, digito_conta_fornecedor", "3|4"},
+        {"a boleto of another value", "237", {{"VALOR_DOCUMENTO", "777"}},
+         "Atenção! O valor aberto do título é diferente do valor contido na linha digitável do Boleto. Verifique!",
+         ui::MsgType::Warning, "", ""},
+        {"no paying bank", "", {}, "É necessário informar o Banco! ", ui::MsgType::Error, "", ""},
+    };
+    auto lista = abreLista();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ownerExec(QStringLiteral("UPDATE korva.config_korva SET validar_cnpj_cpf = %1").arg(c.validar));
+        exec(QStringLiteral("DELETE FROM korva_fin.titulo_pagar_modalidade WHERE sequencial_titulo_pagar = %1").arg(titulo));
+        test::ScriptedDialogs dialogs;
+        naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) {
+            ASSERT_TRUE(d->Modalidade->SpeedButton1->isEnabled());
+            d->Modalidade->SpeedButton1->click();
+        });
+        dialogs.expectModal([&](QWidget* w) {
+            auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
+            EXPECT_TRUE(m);
+            if (!m)
+                return 0;
+            if (*c.banco)
+                digita(m, m->DBEdit2, QString::fromLatin1(c.banco));
+            db::Query& q = *m->MainTable;
+            for (const auto& [campo, valor] : c.campos) {
+                db::Field& f = q.fieldByName(QString::fromLatin1(campo));
+                if (*valor)
+                    f.setAsString(QString::fromUtf8(valor));
+                else
+                    f.clear();
+            }
+            q.fieldByName(QStringLiteral("VALOR")).setAsFloat(400);
+            m->B_Grava->click();
+            EXPECT_EQ(m->isVisible(), *c.recusa != 0);
+            if (*c.recusa)
+                m->close();
+            return 0;
+        });
+        if (*c.recusa) {
+            dialogs.expectMessage(QString::fromUtf8(c.recusa), ui::Ok, c.tipo);
+            dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
+        }
+        lista->B_Altera->click();
+        dialogs.verify();
+        const QString guardado =
+            scalar(QStringLiteral("SELECT string_agg(concat_ws('|', %1), ';') FROM korva_fin.titulo_pagar_modalidade"
+                                  " WHERE sequencial_titulo_pagar = %2")
+                       .arg(*c.colunas ? QString::fromLatin1(c.colunas) : QStringLiteral("valor"), titulo));
+        EXPECT_EQ(guardado, *c.recusa ? QString() : QString::fromUtf8(c.guardado));
+    }
+}
+
+// The total never passes the title's net value: 900.00 stored, a row of
+// 100.00 changed to 150.00 is refused, kept at 100.00 it passes; with the
+// title covered "Ad&iciona" is disabled.
+TEST_F(ModalidadeTest, TheRowsNeverCommitMoreThanTheTitlesNetValue)
+{
+    exec(QStringLiteral("INSERT INTO korva_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar,"
+                        " valor, codigo_banco_modalidade, modalidade_pagamento, descricao_modalidade)"
+                        " VALUES (%1 + 1, %1, 900, 237, '01', 'Crédito em Conta Corrente'),"
+                        " (%1 + 2, %1, 100, 237, '01', 'Crédito em Conta Corrente')")
+             .arg(titulo));
+    auto lista = abreLista();
+    for (const char* valor : {"150", "100"}) {
+        SCOPED_TRACE(valor);
+        const bool recusa = QLatin1String(valor) == QLatin1String("150");
+        test::ScriptedDialogs dialogs;
+        naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) {
+            AbaModalidade& aba = *d->Modalidade;
+            EXPECT_FALSE(aba.SpeedButton1->isEnabled());
+            EXPECT_DOUBLE_EQ(lista->Q_TituloPagar->fieldByName(QStringLiteral("VALOR_CARTEIRA")).asFloat(), 0);
+            ASSERT_TRUE(aba.Q_Titulo_Modalidade->locate(QStringLiteral("VALOR"), 100));
+            aba.SpeedButton2->click();
+        });
+        dialogs.expectModal([&](QWidget* w) {
+            auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
+            EXPECT_TRUE(m);
+            if (!m)
+                return 0;
+            digita(m, static_cast<ui::DBEdit*>(m->campoValor()), QString::fromLatin1(valor));
+            m->B_Grava->click();
+            EXPECT_EQ(m->isVisible(), recusa);
+            if (recusa)
+                m->close();
+            return 0;
+        });
+        if (recusa) {
+            dialogs.expectMessage(QStringLiteral("O valor a pagar não pode ser maior que o valor do título!"), ui::Ok,
+                                  ui::MsgType::Warning);
+            dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
+        }
+        lista->B_Altera->click();
+        dialogs.verify();
+        EXPECT_EQ(modalidades(), QStringLiteral("237|01|900.00;237|01|100.00"));
+    }
 }
 
 } // namespace modalidade_teste
