@@ -21,6 +21,8 @@
 #include <QComboBox>
 #include <QTabWidget>
 #include <functional>
+#include <thread>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 using namespace korva;
@@ -412,6 +414,115 @@ TEST_F(ModalidadeTest, TheRowsNeverCommitMoreThanTheTitlesNetValue)
         dialogs.verify();
         EXPECT_EQ(modalidades(), QStringLiteral("237|01|900.00;237|01|100.00"));
     }
+}
+
+// A save whose write fails midway (a trigger refuses the row) leaves no row,
+// the stored title as it was and the form open with the row in edit.
+TEST_F(ModalidadeTest, ASaveFailingMidwayLeavesNoRowAndTheTitleUntouched)
+{
+    ownerExec(QStringLiteral("CREATE OR REPLACE FUNCTION public.recusa_modalidade() RETURNS trigger LANGUAGE plpgsql AS"
+                             " $$ BEGIN RAISE EXCEPTION 'gravação recusada'; END $$;"
+                             "CREATE TRIGGER recusa_modalidade BEFORE INSERT ON korva_fin.titulo_pagar_modalidade FOR EACH ROW"
+                             " EXECUTE FUNCTION public.recusa_modalidade()"));
+    QStringList erros;
+    ui::setExceptionHandler([&erros](std::exception_ptr e) {
+        if (!ui::isSilentAbort(e))
+            erros << ui::exceptionText(e);
+    });
+    auto lista = abreLista();
+    QString antes;
+    test::ScriptedDialogs dialogs;
+    naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) {
+        antes = scalar(QStringLiteral("SELECT row_to_json(t)::text FROM korva_fin.titulo_pagar t WHERE sequencial_titulo_pagar = %1")
+                           .arg(titulo));
+        d->Modalidade->SpeedButton1->click();
+    });
+    dialogs.expectModal([&](QWidget* w) {
+        auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
+        EXPECT_TRUE(m);
+        if (!m)
+            return 0;
+        digita(m, m->DBEdit2, QStringLiteral("237"));
+        m->B_Grava->click();
+        EXPECT_TRUE(m->isVisible());
+        // Back in edit, the row still cached.
+        EXPECT_EQ(m->MainTable->state(), db::DatasetState::Edit);
+        m->close();
+        return 0;
+    });
+    dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
+    lista->B_Altera->click();
+    dialogs.verify();
+    ownerExec(QStringLiteral("DROP TRIGGER recusa_modalidade ON korva_fin.titulo_pagar_modalidade;"
+                             "DROP FUNCTION public.recusa_modalidade()"));
+    ASSERT_EQ(erros.size(), 1);
+    EXPECT_TRUE(erros[0].contains(QStringLiteral("gravação recusada"))) << erros[0].toStdString();
+    EXPECT_EQ(modalidades(), QString());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT row_to_json(t)::text FROM korva_fin.titulo_pagar t WHERE sequencial_titulo_pagar = %1")
+                         .arg(titulo)),
+              antes);
+}
+
+// Two workstations each adding a row of 600.00 to the title of 1,000.00: the
+// other one's save holds the title while this one saves; this one waits, reads
+// the other's row and is refused.
+TEST_F(ModalidadeTest, TwoWorkstationsCannotCommitMoreThanTheTitle)
+{
+    test::ConnPtr outra = database().connect();
+    const auto roda = [&outra](const QString& sql) {
+        PGresult* r = PQexec(outra.get(), sql.toUtf8().constData());
+        const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
+        EXPECT_TRUE(ok) << PQerrorMessage(outra.get());
+        PQclear(r);
+    };
+    auto lista = abreLista();
+    const int pid = PQbackendPID(conn());
+    std::thread outraEstacao;
+    test::ScriptedDialogs dialogs;
+    naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton1->click(); });
+    dialogs.expectModal([&](QWidget* w) {
+        auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
+        EXPECT_TRUE(m);
+        if (!m)
+            return 0;
+        digita(m, m->DBEdit2, QStringLiteral("237"));
+        digita(m, static_cast<ui::DBEdit*>(m->campoValor()), QStringLiteral("600"));
+        // The other workstation's save is under way: the title held, its row written, not committed.
+        roda(QStringLiteral("BEGIN"));
+        roda(QStringLiteral("SELECT 1 FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = %1 FOR UPDATE").arg(titulo));
+        roda(QStringLiteral("INSERT INTO korva_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar,"
+                            " valor, codigo_banco_modalidade, modalidade_pagamento, descricao_modalidade)"
+                            " VALUES (%1 + 9, %1, 600, 237, '01', 'Crédito em Conta Corrente')")
+                 .arg(titulo));
+        outraEstacao = std::thread([&outra, pid] {
+            test::ConnPtr olho = database().connect();
+            for (int i = 0; i < 6000; ++i) {
+                PGresult* r = PQexec(olho.get(), QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = %1"
+                                                                " AND wait_event_type = 'Lock'")
+                                                     .arg(pid)
+                                                     .toUtf8()
+                                                     .constData());
+                const bool espera = PQresultStatus(r) == PGRES_TUPLES_OK && std::atoi(PQgetvalue(r, 0, 0)) > 0;
+                PQclear(r);
+                if (espera)
+                    break;
+                usleep(10000);
+            }
+            PQclear(PQexec(outra.get(), "COMMIT"));
+        });
+        m->B_Grava->click();
+        EXPECT_TRUE(m->isVisible());
+        m->close();
+        return 0;
+    });
+    dialogs.expectMessage(QStringLiteral("O valor a pagar não pode ser maior que o valor do título!"), ui::Ok,
+                          ui::MsgType::Warning);
+    dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
+    lista->B_Altera->click();
+    dialogs.verify();
+    if (outraEstacao.joinable())
+        outraEstacao.join();
+    EXPECT_EQ(modalidades(), QStringLiteral("237|01|600.00"));
 }
 
 } // namespace modalidade_teste
