@@ -12,7 +12,7 @@ struct Item {
     int subAba;            // the sub-tab it shows (-1: unchanged)
     const char* naInsercao; // "FIELD=VALUE;..." written only while inserting
     const char* sempre;     // "FIELD=VALUE;..." written on every choice
-    const char* limpa;      // fields or groups (conta, contribuinte, banco, pagamento) emptied
+    const char* limpa;      // fields or groups (conta, contribuinte, banco, pagamento, favorecido) emptied
 };
 
 struct SubAba {

@@ -20,6 +20,7 @@
 
 #include <QEvent>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -33,6 +34,8 @@ TF_Titulo_Pagar_Detalhe_Modalidade* F_Titulo_Pagar_Detalhe_Modalidade = nullptr;
 namespace {
 
 const QString kCinza = QStringLiteral("background-color: palette(button);");
+// Santander's items that may carry the title's electronic-payment observation.
+const QStringList kObservacaoSantander = {"01", "03", "05", "10", "20"};
 
 // The Banco do Brasil combo follows the mouse only.
 class SurdoAoTeclado : public QObject {
@@ -236,6 +239,35 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaAba(const modalidade::Banco& b, ui
         a->subAbas->addTab(p, QString::fromUtf8(s.titulo));
     }
     v->addWidget(a->subAbas, 1);
+    if (b.codigo == 399) {
+        auto* inss = painel(a->aba, "pnlInssHSBC");
+        auto* l = new QHBoxLayout(inss);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(new QLabel(QStringLiteral("Código Pagamento INSS"), inss));
+        l->addWidget(edit(inss, QStringLiteral("DBEdit11"), "CODIGO_PARAMETRO_PAG_INSS", 60));
+        auto* descricao = edit(inss, QStringLiteral("DBText_InssHSBC"), "DESCRICAO_PARAMETRO_PAG_INSS", 0);
+        descricao->setReadOnly(true);
+        descricao->setFocusPolicy(Qt::NoFocus);
+        l->addWidget(descricao, 1);
+        auto* busca = new ui::SpeedButton(QStringLiteral("..."), inss);
+        busca->setObjectName(QStringLiteral("psqInssHSBC"));
+        ui::on(busca, &QAbstractButton::clicked, this, [] { throw NotAvailableYet(QStringLiteral("Código Pagamento INSS")); });
+        l->addWidget(busca);
+        v->addWidget(inss);
+    }
+    if (b.codigo == 33) {
+        auto* obs = new QGroupBox(QStringLiteral("Observação"), a->aba);
+        obs->setObjectName(QStringLiteral("pnlObservacao"));
+        auto* l = new QVBoxLayout(obs);
+        auto* memo = new ui::DBMemo(obs);
+        memo->setObjectName(QStringLiteral("edmObservacaoPagFor"));
+        memo->setDataSource(m_lista->DS_TituloPagar);
+        memo->setDataField(QStringLiteral("OBSERVACAO_PAGFOR"));
+        memo->setReadOnly(true);
+        memo->setMaximumHeight(50);
+        l->addWidget(memo);
+        v->addWidget(obs);
+    }
     if (b.codigo == 41) {
         // Banrisul's clearing chamber and PIX key, read by its save.
         auto* camara = new ui::DBRadioGroup(QStringLiteral("Câmara de Compensação"), a->aba);
@@ -345,7 +377,8 @@ void limpa(db::Query& q, const char* Lista)
         {"conta", "CODIGO_AGENCIA_FORNECEDOR;DIGITO_AGENCIA_FORNECEDOR;CONTA_CORRENTE_FORNECEDOR;DIGITO_CONTA_FORNECEDOR"},
         {"contribuinte", "TIPO_CONTRIBUINTE;ID_CONTRIBUINTE"},
         {"banco", "CODIGO_BANCO_FORNECEDOR;BANCO_CREDITO"},
-        {"pagamento", "CODIGO_PARAMETRO_PAG_INSS;ID_PARAMETRO_PAGAMENTO_INSS"}};
+        {"pagamento", "CODIGO_PARAMETRO_PAG_INSS;ID_PARAMETRO_PAGAMENTO_INSS"},
+        {"favorecido", "RAZAO_SOCIAL_FAVORECIDO;TIPO_PESSOA_FAVORECIDO"}};
     for (const QString& n : QString::fromUtf8(Lista).split(u';', Qt::SkipEmptyParts)) {
         QString campos = n;
         for (const auto& [g, c] : kGrupos)
@@ -387,6 +420,23 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::escolheItem(Aba& a, int Indice)
         escreve(q, i.naInsercao);
     escreve(q, i.sempre);
     limpa(q, i.limpa);
+    const QString codigo = QString::fromLatin1(i.codigo);
+    // A PIX transfer takes the supplier's registered key where the row has none.
+    if (codigo == QLatin1String("45") && (b.codigo == 237 || b.codigo == 341)) {
+        const QVariant fornecedor = m_lista->Q_TituloPagar->fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).value();
+        for (const char* c : {"CHAVE_PIX", "TIPO_CHAVE"}) {
+            db::Field& f = q.fieldByName(QString::fromLatin1(c));
+            if (f.asString().isEmpty())
+                f.setValue(BuscaValor(QStringLiteral("KORVA_MAT.FORNECEDOR"), QString::fromLatin1(c),
+                                      QStringLiteral("CODIGO_FORNECEDOR"), QString(), fornecedor));
+        }
+    }
+    if (b.codigo == 33 && codigo != QLatin1String("16"))
+        limpa(q, "pagamento");
+    if (b.codigo == 33 && !kObservacaoSantander.contains(codigo) &&
+        !m_lista->Q_TituloPagar->fieldByName(QStringLiteral("OBSERVACAO_PAGFOR")).asString().isEmpty())
+        ui::Dialogs::instance().warning(QStringLiteral("Atenção! O Título possui observação Pagamento Eletrônico e a "
+                                                       "Modalidade selecionada não permite o envio.\r\nPor Favor verificar."));
     if (b.codigo == 33 && QLatin1String(i.codigo) == QLatin1String("01") &&
         int(q.fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).asFloat()) != 33) {
         ui::Dialogs::instance().information(
@@ -473,6 +523,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaTelaModalidade()
     const modalidade::Banco* b = bancoDaLinha();
     const auto txt = [&q](const char* c) { return q.fieldByName(QString::fromLatin1(c)).asString(); };
     const auto poe = [&q](const char* c, const QVariant& v) { q.fieldByName(QString::fromLatin1(c)).setValue(v); };
+    if (QWidget* obs = findChild<QWidget*>(QStringLiteral("pnlObservacao")))
+        obs->setVisible(b && b->codigo == 33 && kObservacaoSantander.contains(txt("MODALIDADE_PAGAMENTO")));
     if (b) {
         Aba& a = *m_abas.at(QString::fromLatin1(b->aba));
         const QString codigo = txt("MODALIDADE_PAGAMENTO");
@@ -491,6 +543,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaTelaModalidade()
                 mostraSubAba(a, b->itens[pos].subAba);
         }
     }
+    if (b)
+        regrasLeiauteAntigo(*m_abas.at(QString::fromLatin1(b->aba)));
     if (!DetailSave::editing(&q))
         return;
     const bool ins = inserindo();
@@ -546,6 +600,55 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaTelaModalidade()
     if (ins && b && !txt("CNPJ_CPF_FAVORECIDO").isEmpty() && !painelMostra(docPainel)) {
         q.fieldByName(QStringLiteral("TIPO_PESSOA_FAVORECIDO")).clear();
         q.fieldByName(QStringLiteral("CNPJ_CPF_FAVORECIDO")).clear();
+    }
+}
+
+// The first Bradesco tab and HSBC: the sub-tab's caption, the value and the payee account by code.
+void TF_Titulo_Pagar_Detalhe_Modalidade::regrasLeiauteAntigo(Aba& a)
+{
+    const QString codigo = m_linha->fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).asString();
+    const QString sufixo = QString::fromLatin1(a.banco->aba);
+    const auto gravavel = [&](const QString& nome, bool sim, const QString& corLeitura) {
+        if (auto* e = findChild<ui::DBEdit*>(nome + sufixo)) {
+            e->setReadOnly(!sim);
+            e->setStyleSheet(sim ? QString() : corLeitura);
+        }
+    };
+    const auto titulo = [&](int i, const char* texto) {
+        if (*texto)
+            a.subAbas->setTabText(i, QString::fromUtf8(texto));
+    };
+    if (a.banco->codigo == 237 && a.banco->leiaute == 0) {
+        static const char* const kTitulos[][3] = {{"01", "0", "Crédito em Conta Corrente"},
+                                                  {"05", "0", "Crédito em Conta Corrente Real Time"},
+                                                  {"03", "1", "DOC - Documento de Ordem de Crédito"},
+                                                  {"07", "1", "TED CIP"},
+                                                  {"08", "1", "TED STR"}};
+        for (const auto& t : kTitulos)
+            if (codigo == QLatin1String(t[0]))
+                titulo(QString::fromLatin1(t[1]).toInt(), t[2]);
+        if (modalidade::ItemDe(*a.banco, codigo))
+            gravavel(QStringLiteral("edValor"), !QStringList{"02", "07", "31"}.contains(codigo), kCinza);
+    }
+    if (a.banco->codigo == 399 && modalidade::ItemDe(*a.banco, codigo)) {
+        static const char* const kHsbc[][4] = {{"01", "1", "1", "Crédito em Conta Corrente"},
+                                               {"02", "1", "0", "Crédito Administrativo"},
+                                               {"03", "1", "1", "DOC - Documento de Ordem de Crédito"},
+                                               {"05", "0", "1", "Crédito em Conta Poupança"},
+                                               {"07", "0", "0", "Emissão de Cheque Salário"},
+                                               {"34", "0", "0", "Arrecadação de Tributos Federeais"}};
+        const QString menu = QStringLiteral("background-color: palette(window);");
+        for (const auto& h : kHsbc) {
+            if (codigo != QLatin1String(h[0]))
+                continue;
+            titulo(0, h[3]);
+            gravavel(QStringLiteral("edAgencia"), *h[1] == '1', menu);
+            gravavel(QStringLiteral("edDigitoAgencia"), *h[1] == '1', menu);
+            gravavel(QStringLiteral("edConta"), *h[2] == '1', menu);
+            gravavel(QStringLiteral("edDigitoConta"), *h[2] == '1', menu);
+        }
+        if (QWidget* inss = findChild<QWidget*>(QStringLiteral("pnlInssHSBC")))
+            inss->setVisible(codigo == QLatin1String("34"));
     }
 }
 

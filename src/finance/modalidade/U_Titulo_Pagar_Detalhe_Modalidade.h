@@ -72,6 +72,7 @@ private:
     void escolheItem(Aba& a, int Indice);
     void mostraSubAba(Aba& a, int Indice);
     void enchePorBanco(Aba& a);
+    void regrasLeiauteAntigo(Aba& a);
     const modalidade::Banco* bancoDaLinha() const;
     bool inserindo() const;
     bool painelMostra(const QString& Nome) const;
