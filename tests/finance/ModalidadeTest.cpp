@@ -1,6 +1,7 @@
 // Payment instructions of a payable title on the real database, reached as a
 // user does: the list's "&Altera", the detail's "Modalidade Pagamento" tab,
 // "Ad&iciona" / "&Modifica" / "Excl&ui" and the modality form.
+#include "core/PortaSerial.h"
 #include "core/RelogioLocal.h"
 #include "core/U_KORVA.h"
 #include "db/Field.h"
@@ -19,6 +20,9 @@
 #include "ui/SpeedButton.h"
 
 #include <QComboBox>
+#include <QSerialPort>
+#include <fcntl.h>
+#include <stdlib.h>
 #include <QTabWidget>
 #include <functional>
 #include <thread>
@@ -523,6 +527,189 @@ TEST_F(ModalidadeTest, TwoWorkstationsCannotCommitMoreThanTheTitle)
     if (outraEstacao.joinable())
         outraEstacao.join();
     EXPECT_EQ(modalidades(), QStringLiteral("237|01|600.00"));
+}
+
+// The payee a new row starts with, by paying bank (the supplier's where the
+// bank's payee panels name it, none where they do not), a bank outside the
+// table showing no tab, and an unknown one refused.
+TEST_F(ModalidadeTest, TheSetUpGivesEachPayingBankItsTabAndItsPayee)
+{
+    ownerExec(QStringLiteral("INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (41, 'BANRISUL') ON CONFLICT DO NOTHING;"
+                             "UPDATE korva_fin.banco SET leiaute_pagfor = 'CNAB 240', remessa_pagamento_eletronico = 1"
+                             " WHERE codigo_banco IN (41, 104)"));
+    ownerExec(QStringLiteral("UPDATE korva_fis.empresa SET razao_social = 'FRIGORÍFICO PAGADOR SA', cgc = '60701190000104',"
+                             " tipo_pessoa = 'J' WHERE codigo_empresa = %1").arg(n(empresa)));
+    struct Caso {
+        const char* banco;
+        const char* aba; // empty: none
+        const char* favorecido;
+        const char* documento;
+        const char* pagador;
+        const char* recusa;
+    } casos[] = {
+        {"237", "TabBradescoCNAB240", "FRIGORÍFICO SERRA AZUL LTDA", "11222333000181", "", ""},
+        {"399", "TabHSBC", "FRIGORÍFICO SERRA AZUL LTDA", "11222333000181", "", ""},
+        {"33", "TabSantander", "FRIGORÍFICO SERRA AZUL LTDA", "11222333000181", "", ""},
+        {"341", "TabItau", "", "", "FRIGORÍFICO PAGADOR SA", ""},
+        {"41", "tabBanrisul", "", "", "", ""},
+        {"104", "", "", "", "", ""},
+        {"999", "", "", "", "", "Banco não Localizado! Por favor, verifique!"},
+    };
+    auto lista = abreLista();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.banco);
+        test::ScriptedDialogs dialogs;
+        naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton1->click(); });
+        dialogs.expectModal([&](QWidget* w) {
+            auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
+            EXPECT_TRUE(m);
+            if (!m)
+                return 0;
+            digita(m, m->DBEdit2, QString::fromLatin1(c.banco));
+            QWidget* aba = m->abaAtual();
+            EXPECT_EQ(aba ? aba->objectName() : QString(), QString::fromLatin1(c.aba));
+            int visiveis = 0;
+            for (int i = 0; i < m->PageControl1->count(); ++i)
+                visiveis += m->PageControl1->isTabVisible(i);
+            EXPECT_EQ(visiveis, *c.aba ? 1 : 0);
+            db::Query& q = *m->MainTable;
+            EXPECT_EQ(q.fieldByName(QStringLiteral("RAZAO_SOCIAL_FAVORECIDO")).asString(), QString::fromUtf8(c.favorecido));
+            EXPECT_EQ(q.fieldByName(QStringLiteral("CNPJ_CPF_FAVORECIDO")).asString(), QString::fromUtf8(c.documento));
+            EXPECT_EQ(q.fieldByName(QStringLiteral("RAZAO_SOCIAL_PAGADOR")).asString(), QString::fromUtf8(c.pagador));
+            EXPECT_TRUE(m->B_AtualizaCadForn->isEnabled());
+            m->close();
+            return 0;
+        });
+        if (*c.recusa)
+            dialogs.expectMessage(QString::fromUtf8(c.recusa), ui::Ok, ui::MsgType::Error);
+        dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
+        lista->B_Altera->click();
+        dialogs.verify();
+    }
+}
+
+// A title with a payee of its own gives a new row the payee's data, read-only
+// in the button-face colour, and "&Atualizar Fornecedor" is disabled.
+TEST_F(ModalidadeTest, ATitleWithItsOwnPayeeGivesTheRowItsPayeeReadOnly)
+{
+    const QString b = n(base);
+    exec(QStringLiteral("INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, cgc, tipo_pessoa, situacao)"
+                        " VALUES (%1 + 4, 'COOPERATIVA FAVORECIDA', '45997418000153', 'J', 'A');"
+                        "INSERT INTO korva_fin.conta_corrente_entidade (id_conta_corrente_entidade, codigo_fornecedor,"
+                        " cgc, tipo_pessoa, codigo_banco, agencia, digito_agencia, conta, digito_conta)"
+                        " VALUES (%1 + 7, %1 + 4, '45997418000153', 'J', 399, '0456', '1', '334455', '7');"
+                        "UPDATE korva_fin.titulo_pagar SET codigo_favorecido = %1 + 4, id_conta_corrente_entidade = %1 + 7"
+                        " WHERE sequencial_titulo_pagar = %1 + 101")
+             .arg(b));
+    auto lista = abreLista();
+    test::ScriptedDialogs dialogs;
+    naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton1->click(); });
+    dialogs.expectModal([&](QWidget* w) {
+        auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
+        EXPECT_TRUE(m);
+        if (!m)
+            return 0;
+        digita(m, m->DBEdit2, QStringLiteral("399"));
+        db::Query& q = *m->MainTable;
+        EXPECT_EQ(QStringList({q.fieldByName(QStringLiteral("RAZAO_SOCIAL_FAVORECIDO")).asString(),
+                               q.fieldByName(QStringLiteral("TIPO_PESSOA_FAVORECIDO")).asString(),
+                               q.fieldByName(QStringLiteral("CNPJ_CPF_FAVORECIDO")).asString(),
+                               q.fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).asString(),
+                               q.fieldByName(QStringLiteral("CODIGO_AGENCIA_FORNECEDOR")).asString(),
+                               q.fieldByName(QStringLiteral("DIGITO_AGENCIA_FORNECEDOR")).asString(),
+                               q.fieldByName(QStringLiteral("CONTA_CORRENTE_FORNECEDOR")).asString(),
+                               q.fieldByName(QStringLiteral("DIGITO_CONTA_FORNECEDOR")).asString()})
+                      .join(u'|'),
+                  QStringLiteral("COOPERATIVA FAVORECIDA|J|45997418000153|399|0456|1|334455|7"));
+        for (const char* nome : {"edFavorecidoTabHSBC", "edCnpjCpfTabHSBC", "edBancoFornecedorTabHSBC", "edContaTabHSBC"}) {
+            auto* e = m->findChild<ui::DBEdit*>(QString::fromLatin1(nome));
+            if (!e) {
+                ADD_FAILURE() << nome;
+                continue;
+            }
+            EXPECT_TRUE(e->readOnly()) << nome;
+            EXPECT_EQ(e->styleSheet(), QStringLiteral("background-color: palette(button);")) << nome;
+        }
+        EXPECT_FALSE(m->findChild<QWidget*>(QStringLiteral("psqBancoTabHSBC"))->isEnabled());
+        EXPECT_FALSE(m->B_AtualizaCadForn->isEnabled());
+        m->close();
+        return 0;
+    });
+    dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
+    lista->B_Altera->click();
+    dialogs.verify();
+}
+
+// The station's reader row through a pseudo-terminal: a speed not in the list
+// keeps the design's 9600, a stop-bit value other than 1 and 1.5 is two, an
+// empty parity is space; no row leaves the port closed without a message; a
+// port that cannot open shows the reader's message.
+TEST_F(ModalidadeTest, TheReaderOpensWithTheStationsRow)
+{
+    const int mestre = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(mestre, 0);
+    ASSERT_EQ(grantpt(mestre), 0);
+    ASSERT_EQ(unlockpt(mestre), 0);
+    const QString escravo = QString::fromLatin1(ptsname(mestre));
+    struct Fecha {
+        int fd;
+        ~Fecha() { ::close(fd); }
+    } fecha{mestre};
+    struct Caso {
+        const char* nome;
+        QString linha; // empty: no row
+        bool aberta;
+        qint32 velocidade;
+        QSerialPort::DataBits dados;
+        QSerialPort::StopBits parada;
+        QSerialPort::Parity paridade;
+        const char* mensagem;
+    } casos[] = {
+        {"115200, 2 stop bits, no parity named", QStringLiteral("'%1', 115200, 8, 2, '', 'Nenhum'").arg(escravo), true, 9600,
+         QSerialPort::Data8, QSerialPort::TwoStop, QSerialPort::SpaceParity, ""},
+        {"19200, one stop bit, none", QStringLiteral("'%1', 19200, 8, 1, 'Nenhum', 'Nenhum'").arg(escravo), true, 19200,
+         QSerialPort::Data8, QSerialPort::OneStop, QSerialPort::NoParity, ""},
+        {"no row", QString(), false, 0, QSerialPort::Data8, QSerialPort::OneStop, QSerialPort::NoParity, ""},
+        {"a port that is not there", QStringLiteral("'/dev/korva-sem-leitor', 9600, 8, 1, 'Nenhum', 'Nenhum'"), false, 0,
+         QSerialPort::Data8, QSerialPort::OneStop, QSerialPort::NoParity,
+         "Problemas ao abrir conexão com o leitor de CodBar!\rVerifique as suas configurações no cadastro de parâmetros "
+         "ou no botão \"Leitor\" desta Tela!"},
+    };
+    auto lista = abreLista();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec(QStringLiteral("DELETE FROM korva_pcp.parametro_balanca WHERE codigo_empresa = %1 AND nome_estacao = '%2'")
+                 .arg(n(EmpresaAtual().toDouble()), NomeEstacao().toUpper()));
+        if (!c.linha.isEmpty())
+            exec(QStringLiteral("INSERT INTO korva_pcp.parametro_balanca (codigo_empresa, nome_estacao, tipo_leitor,"
+                                " porta_leitor, bits_segundos_leitor, bits_dados_leitor, bits_parada_leitor, paridade_leitor,"
+                                " controle_fluxo_leitor) VALUES (%1, '%2', 'S', %3)")
+                     .arg(n(EmpresaAtual().toDouble()), NomeEstacao().toUpper(), c.linha));
+        test::ScriptedDialogs dialogs;
+        naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton1->click(); });
+        dialogs.expectModal([&](QWidget* w) {
+            auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
+            EXPECT_TRUE(m);
+            if (!m)
+                return 0;
+            EXPECT_EQ(m->ComPortLeitor->aberta(), c.aberta);
+            if (c.aberta) {
+                const ConfiguracaoSerial& s = m->ComPortLeitor->configuracao;
+                EXPECT_EQ(s.porta, escravo);
+                EXPECT_EQ(s.velocidade, c.velocidade);
+                EXPECT_EQ(s.dados, c.dados);
+                EXPECT_EQ(s.parada, c.parada);
+                EXPECT_EQ(s.paridade, c.paridade);
+            }
+            m->B_Sair->click();
+            return 0;
+        });
+        if (*c.mensagem)
+            dialogs.expectMessage(QString::fromUtf8(c.mensagem), ui::Ok, ui::MsgType::Error);
+        dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
+        lista->B_Altera->click();
+        dialogs.verify();
+    }
 }
 
 } // namespace modalidade_teste

@@ -555,8 +555,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaTelaModalidade()
     };
     const QString nomePainel = b ? QString::fromLatin1(b->painelNome) : QString();
     const QString docPainel = b ? QString::fromLatin1(b->painelDocumento) : QString();
-    // T1 and T3: the supplier as payee where the bank's panels show.
-    if (ins && txt("RAZAO_SOCIAL_FAVORECIDO").isEmpty() && b && painelMostra(nomePainel))
+    // T1 and T3: the supplier as payee on the tabs whose own payee panels name it; Itaú,
+    // Banrisul, Safra and Sofisa take the payee elsewhere.
+    const bool propoeFornecedor = b && !QList<int>{341, 41, 422, 637}.contains(b->codigo) && painelMostra(nomePainel);
+    if (ins && txt("RAZAO_SOCIAL_FAVORECIDO").isEmpty() && propoeFornecedor)
         poe("RAZAO_SOCIAL_FAVORECIDO", tit("RAZAO_SOCIAL_FORNECEDOR"));
     if (b && b->codigo == 341 && painelMostra(nomePainel)) {
         // T2 and T4: Itaú's drawer and payer.
@@ -575,7 +577,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaTelaModalidade()
             }
         }
     }
-    if (ins && txt("CNPJ_CPF_FAVORECIDO").isEmpty() && b && painelMostra(docPainel)) {
+    if (ins && txt("CNPJ_CPF_FAVORECIDO").isEmpty() && propoeFornecedor && painelMostra(docPainel)) {
         poe("TIPO_PESSOA_FAVORECIDO", tit("TIPO_PESSOA_FORNECEDOR"));
         poe("CNPJ_CPF_FAVORECIDO", tit("CGC_FORNECEDOR"));
     }
@@ -608,7 +610,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::regrasLeiauteAntigo(Aba& a)
 {
     const QString codigo = m_linha->fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).asString();
     const QString sufixo = QString::fromLatin1(a.banco->aba);
+    // The account of a payee of the title's own stays as the title has it.
+    const bool favorecidoProprio = m_lista->Q_TituloPagar->fieldByName(QStringLiteral("CODIGO_FAVORECIDO")).asFloat() > 0;
     const auto gravavel = [&](const QString& nome, bool sim, const QString& corLeitura) {
+        if (nome != QLatin1String("edValor") && favorecidoProprio)
+            return;
         if (auto* e = findChild<ui::DBEdit*>(nome + sufixo)) {
             e->setReadOnly(!sim);
             e->setStyleSheet(sim ? QString() : corLeitura);
