@@ -16,6 +16,7 @@
 #include "support/UiDriver.h"
 #include "ui/Abort.h"
 #include "ui/DBEdit.h"
+#include "ui/DBRadioGroup.h"
 #include "ui/FocusTracker.h"
 #include "ui/SpeedButton.h"
 
@@ -709,6 +710,224 @@ TEST_F(ModalidadeTest, TheReaderOpensWithTheStationsRow)
         dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
         lista->B_Altera->click();
         dialogs.verify();
+    }
+}
+
+// Each paying bank's "Forma de Lançamento" as the user picks it: the code and
+// text written, the defaults (on a new row only), the fields cleared, the
+// sub-tab shown and the service types enabled.
+TEST_F(ModalidadeTest, EachBanksItemsWriteTheirCodeDefaultsAndSubTab)
+{
+    using Campos = std::vector<std::pair<const char*, const char*>>;
+    struct Caso {
+        const char* nome;
+        const char* banco;
+        const char* item;
+        bool editar;     // a stored row of the bank, with its preparation
+        Campos preparo;  // set before the choice
+        Campos esperado; // "" for empty
+        const char* subAba;
+        const char* habilitados;   // service types enabled
+        const char* desabilitados; // and disabled
+        const char* aviso;         // an information box first
+    } casos[] = {
+        {"BB savings on a new row", "1", "Crédito em Conta Poupança", false, {},
+         {{"MODALIDADE_PAGAMENTO", "05"}, {"FINALIDADE_DOC", "20"}, {"TIPO_PESSOA_FAVORECIDO", "F"}}, "TabCreditoCCBB", "", "", ""},
+        {"BB savings on a stored row", "1", "Crédito em Conta Poupança", true, {{"FINALIDADE_DOC", "30"}},
+         {{"MODALIDADE_PAGAMENTO", "05"}, {"FINALIDADE_DOC", "30"}}, "TabCreditoCCBB", "", "", ""},
+        {"BB order at disposal", "1", "OP à disposição", false, {},
+         {{"MODALIDADE_PAGAMENTO", "10"}, {"CODIGO_BANCO_FORNECEDOR", ""}, {"CONTA_CORRENTE_FORNECEDOR", ""},
+          {"CODIGO_AGENCIA_FORNECEDOR", ""}},
+         "TabCreditoCCBB", "", "", ""},
+        {"BB DARF Simples", "1", "Tributo - DARF Simples", false, {},
+         {{"MODALIDADE_PAGAMENTO", "18"}, {"FINALIDADE_DOC", "98"}, {"CODIGO_RECEITA_TRIBUTO", "6106"}}, "TabTributoBB", "", "",
+         ""},
+        {"Bradesco IPVA", "237", "Tributo - IPVA", false, {}, {{"MODALIDADE_PAGAMENTO", "25"}}, "TabIpvaBradeco", "04",
+         "01 03 09", ""},
+        {"Bradesco licensing keeps the sub-tab", "237", "Tributo - Licenciamento", false, {},
+         {{"MODALIDADE_PAGAMENTO", "26"}}, "TabCreditoCCBradesco", "", "01 04", ""},
+        {"Bradesco PIX takes the supplier's key", "237", "Pix Transferência", false, {},
+         {{"MODALIDADE_PAGAMENTO", "45"}, {"CHAVE_PIX", "financeiro@serraazul.com.br"}, {"TIPO_CHAVE", "02"},
+          {"CODIGO_BANCO_FORNECEDOR", ""}, {"CONTA_CORRENTE_FORNECEDOR", ""}},
+         "TabPix", "", "", ""},
+        {"Bradesco credit", "237", "Crédito em Conta Corrente", false, {},
+         {{"MODALIDADE_PAGAMENTO", "01"}, {"DESCRICAO_MODALIDADE", "Crédito em Conta Corrente\t"}}, "TabCreditoCCBradesco",
+         "01 02 03 05 06 07 08 09", "04", ""},
+        {"Itaú PIX", "341", "PIX TRANSFERÊNCIA", false, {}, {{"MODALIDADE_PAGAMENTO", "45"}, {"FINALIDADE_DOC", "20"}},
+         "tbPIX", "", "", ""},
+        {"Itaú salaries card", "341", "CARTÃO SALÁRIO", false, {}, {{"MODALIDADE_PAGAMENTO", "60"}}, "TabCreditoCCItau",
+         "30", "10 20", ""},
+        {"Real DARF empties the payee", "356", "Tributo - DARF Normal", false, {},
+         {{"MODALIDADE_PAGAMENTO", "16"}, {"RAZAO_SOCIAL_FAVORECIDO", ""}, {"TIPO_PESSOA_FAVORECIDO", ""}},
+         "TabTributoReal", "", "", ""},
+        {"Real other banks' titles keep the payee", "356", "Pagamento de Títulos de Outros Bancos", false, {},
+         {{"MODALIDADE_PAGAMENTO", "31"}, {"RAZAO_SOCIAL_FAVORECIDO", "FRIGORÍFICO SERRA AZUL LTDA"},
+          {"FINALIDADE_DOC", "98"}},
+         "TabDupBancariaReal", "", "", ""},
+        {"Santander credit to a supplier of another bank", "33", "Crédito em Conta Corrente", false, {},
+         {{"MODALIDADE_PAGAMENTO", "01"}, {"CODIGO_BANCO_FORNECEDOR", "33"}, {"CODIGO_COMPENSACAO", "000"}},
+         "TabCreditoCCSantander", "", "", "Atenção !\r\n\r\nÉ necessário que o fornecedor, possua uma conta no Banco Santander para efetuar o pagamento!!"},
+        {"HSBC federal taxes", "399", "Arrecadação de Tributos Federais", false, {},
+         {{"MODALIDADE_PAGAMENTO", "34"}, {"FINALIDADE_DOC", "95"}}, "TabSheet1", "", "", ""},
+        {"HSBC other banks with 399", "399", "Liquidação de Títulos em Carteira em outros Bancos", false,
+         {{"CODIGO_BANCO_FORNECEDOR", "399"}}, {{"MODALIDADE_PAGAMENTO", "31"}, {"CODIGO_BANCO_FORNECEDOR", ""}}, "TabSheet2",
+         "", "", ""},
+        {"HSBC other banks with 341", "399", "Liquidação de Títulos em Carteira em outros Bancos", false,
+         {{"CODIGO_BANCO_FORNECEDOR", "341"}}, {{"MODALIDADE_PAGAMENTO", "31"}, {"CODIGO_BANCO_FORNECEDOR", "341"}},
+         "TabSheet2", "", "", ""},
+        {"HSBC DOC leaves an empty bank empty", "399", "DOC - Documento de Crédito", false, {{"CODIGO_BANCO_FORNECEDOR", ""}},
+         {{"MODALIDADE_PAGAMENTO", "03"}, {"CODIGO_BANCO_FORNECEDOR", ""}}, "TabSheet1", "", "", ""},
+        {"HSBC credit fills an empty bank", "399", "Crédito Conta Corrente", false, {{"CODIGO_BANCO_FORNECEDOR", ""}},
+         {{"MODALIDADE_PAGAMENTO", "01"}, {"CODIGO_BANCO_FORNECEDOR", "399"}, {"TIPO_CONTA", "1"}}, "TabSheet1", "", "", ""},
+        {"Unibanco administrative cheque", "409", "Ordem Pagamento/Cheque Administrativo", false, {},
+         {{"MODALIDADE_PAGAMENTO", "04"}, {"CODIGO_BANCO_FORNECEDOR", "409"}, {"FINALIDADE_DOC", "7"},
+          {"CODIGO_COMPENSACAO", "5"}},
+         "TabCreditoCCUnb", "", "", ""},
+        {"Citibank administrative cheque keeps the branch", "745", "Cheque administrativo", false, {{"CODIGO_FILIAL", "004"}},
+         {{"MODALIDADE_PAGAMENTO", "073"}, {"CODIGO_FILIAL", "004"}}, "TabCreditoCCCtb", "", "", ""},
+        {"Citibank DOC clears the branch", "745", "DOC COMPE", false, {{"CODIGO_FILIAL", "004"}},
+         {{"MODALIDADE_PAGAMENTO", "071"}, {"CODIGO_FILIAL", ""}}, "TabCreditoCCCtb", "", "", ""},
+        {"Sicoob tax from the database", "756", "Tributo - DARF Normal", false, {}, {{"MODALIDADE_PAGAMENTO", "16"}},
+         "TbSTributoSicoob", "", "", ""},
+    };
+    ownerExec(QStringLiteral("INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (1, 'BANCO DO BRASIL'), (356, 'REAL'),"
+                             " (745, 'CITIBANK') ON CONFLICT DO NOTHING;"
+                             "UPDATE korva_fin.banco SET leiaute_pagfor = 'CNAB 240', remessa_pagamento_eletronico = 1"
+                             " WHERE codigo_banco IN (1, 356, 745);"
+                             "INSERT INTO korva_fin.codigo_pagamento_banco (codigo_banco, lista, codigo, descricao, tipo)"
+                             " VALUES (756, 'M', '01', 'Crédito em Conta Corrente', 'CC'),"
+                             " (756, 'M', '16', 'Tributo - DARF Normal', 'TR') ON CONFLICT DO NOTHING"));
+    exec(QStringLiteral("UPDATE korva_mat.fornecedor SET tipo_chave = '02', chave_pix = 'financeiro@serraazul.com.br'"
+                        " WHERE codigo_fornecedor = %1 + 1")
+             .arg(n(base)));
+    auto lista = abreLista();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec(QStringLiteral("DELETE FROM korva_fin.titulo_pagar_modalidade WHERE sequencial_titulo_pagar = %1").arg(titulo));
+        if (c.editar)
+            exec(QStringLiteral("INSERT INTO korva_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade,"
+                                " sequencial_titulo_pagar, valor, codigo_banco_modalidade, modalidade_pagamento,"
+                                " descricao_modalidade) VALUES (%1 + 5, %1, 100, %2, '01', 'Crédito em Conta Corrente')")
+                     .arg(titulo, QString::fromLatin1(c.banco)));
+        test::ScriptedDialogs dialogs;
+        naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) {
+            (c.editar ? d->Modalidade->SpeedButton2 : d->Modalidade->SpeedButton1)->click();
+        });
+        dialogs.expectModal([&](QWidget* w) {
+            auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
+            EXPECT_TRUE(m);
+            if (!m)
+                return 0;
+            if (!c.editar)
+                digita(m, m->DBEdit2, QString::fromLatin1(c.banco));
+            db::Query& q = *m->MainTable;
+            for (const auto& [campo, valor] : c.preparo) {
+                if (*valor)
+                    q.fieldByName(QString::fromLatin1(campo)).setAsString(QString::fromLatin1(valor));
+                else
+                    q.fieldByName(QString::fromLatin1(campo)).clear();
+            }
+            QComboBox* combo = m->comboModalidade();
+            if (!combo || !combo->isVisible() || !combo->isEnabled()) {
+                ADD_FAILURE() << "no modality combo";
+                return 0;
+            }
+            const int i = combo->findText(QString::fromUtf8(c.item));
+            EXPECT_GE(i, 0);
+            combo->setCurrentIndex(i);
+            emit combo->activated(i);
+            for (const auto& [campo, valor] : c.esperado)
+                EXPECT_EQ(q.fieldByName(QString::fromLatin1(campo)).asString(), QString::fromUtf8(valor)) << campo;
+            QTabWidget* sub = m->abaAtual()->findChild<QTabWidget*>();
+            EXPECT_EQ(sub->currentWidget()->objectName(), QString::fromLatin1(c.subAba));
+            int visiveis = 0;
+            for (int k = 0; k < sub->count(); ++k)
+                visiveis += sub->isTabVisible(k);
+            EXPECT_EQ(visiveis, 1);
+            if (auto* r = m->abaAtual()->findChild<ui::DBRadioGroup*>(QStringLiteral("rgTipoServico") + m->abaAtual()->objectName())) {
+                for (const QString& v : QString::fromLatin1(c.habilitados).split(u' ', Qt::SkipEmptyParts))
+                    EXPECT_TRUE(r->button(r->values().indexOf(v))->isEnabled()) << v.toStdString();
+                for (const QString& v : QString::fromLatin1(c.desabilitados).split(u' ', Qt::SkipEmptyParts))
+                    EXPECT_FALSE(r->button(r->values().indexOf(v))->isEnabled()) << v.toStdString();
+            }
+            m->close();
+            return 0;
+        });
+        if (*c.aviso)
+            dialogs.expectMessage(QString::fromUtf8(c.aviso), ui::Ok, ui::MsgType::Information);
+        dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
+        lista->B_Altera->click();
+        dialogs.verify();
+    }
+}
+
+// Banrisul's save refuses PIX as the clearing chamber of another item, a PIX
+// row without its key type, and a key type other than bank data without its key.
+TEST_F(ModalidadeTest, BanrisulsSaveRefusesAnIncompletePix)
+{
+    ownerExec(QStringLiteral("INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (41, 'BANRISUL') ON CONFLICT DO NOTHING;"
+                             "UPDATE korva_fin.banco SET leiaute_pagfor = 'CNAB 240', remessa_pagamento_eletronico = 1"
+                             " WHERE codigo_banco = 41;"
+                             "INSERT INTO korva_fin.codigo_pagamento_banco (codigo_banco, lista, codigo, descricao, tipo)"
+                             " VALUES (41, 'M', '01', 'Crédito em Conta Corrente', 'CC'),"
+                             " (41, 'M', '45', 'Transferências via PIX', 'CC') ON CONFLICT DO NOTHING"));
+    using Campos = std::vector<std::pair<const char*, const char*>>;
+    const QString pix = QStringLiteral("\"Transferências via PIX\"");
+    struct Caso {
+        const char* item;
+        Campos campos;
+        QString recusa;
+    } casos[] = {
+        {"Crédito em Conta Corrente", {{"CODIGO_COMPENSACAO", "009"}},
+         QStringLiteral("Atenção: Somente é permitido PIX para Forma de Lançamento = ") + pix},
+        {"Transferências via PIX", {{"CODIGO_COMPENSACAO", "009"}, {"TIPO_CHAVE", ""}},
+         QStringLiteral("Atenção: para Forma de Lançamento = ") + pix +
+             QStringLiteral(" é obrigatório o campo \"Tipo PIX\" prenchido! Por favor verifique")},
+        {"Transferências via PIX", {{"TIPO_CHAVE", "01"}, {"CHAVE_PIX", "  "}},
+         QStringLiteral("Atenção: para Forma de Lançamento = ") + pix +
+             QStringLiteral(" é obrigatório o campo \"CHAVE PIX\" prenchido! Por favor verifique")},
+        {"Transferências via PIX", {{"TIPO_CHAVE", "05"}, {"CHAVE_PIX", ""}}, QString()},
+    };
+    auto lista = abreLista();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.recusa.toStdString());
+        exec(QStringLiteral("DELETE FROM korva_fin.titulo_pagar_modalidade WHERE sequencial_titulo_pagar = %1").arg(titulo));
+        test::ScriptedDialogs dialogs;
+        naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton1->click(); });
+        dialogs.expectModal([&](QWidget* w) {
+            auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
+            EXPECT_TRUE(m);
+            if (!m)
+                return 0;
+            digita(m, m->DBEdit2, QStringLiteral("41"));
+            QComboBox* combo = m->comboModalidade();
+            if (!combo) {
+                ADD_FAILURE() << "no modality combo";
+                return 0;
+            }
+            const int i = combo->findText(QString::fromUtf8(c.item));
+            combo->setCurrentIndex(i);
+            emit combo->activated(i);
+            for (const auto& [campo, valor] : c.campos) {
+                if (*valor)
+                    m->MainTable->fieldByName(QString::fromLatin1(campo)).setAsString(QString::fromLatin1(valor));
+                else
+                    m->MainTable->fieldByName(QString::fromLatin1(campo)).clear();
+            }
+            m->MainTable->fieldByName(QStringLiteral("VALOR")).setAsFloat(250);
+            m->B_Grava->click();
+            EXPECT_EQ(m->isVisible(), !c.recusa.isEmpty());
+            if (!c.recusa.isEmpty())
+                m->close();
+            return 0;
+        });
+        if (!c.recusa.isEmpty()) {
+            dialogs.expectMessage(c.recusa, ui::Ok, ui::MsgType::Information);
+            dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
+        }
+        lista->B_Altera->click();
+        dialogs.verify();
+        EXPECT_EQ(modalidades(), c.recusa.isEmpty() ? QStringLiteral("41|45|250.00|2") : QString());
     }
 }
 

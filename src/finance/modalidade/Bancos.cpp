@@ -225,6 +225,51 @@ const std::vector<Banco>& Bancos()
     return b;
 }
 
+const std::vector<TipoServico>& TiposServico(int Banco)
+{
+    static const std::vector<TipoServico> bradesco = {
+        {"01", "Crédito em Conta", "01 02 03 05 10 41"},
+        {"02", "Pagamento de Aluguel/Condomínio", "01 02 03 10 41"},
+        {"03", "Pagamento de Duplicata/Títulos", "01 02 03 05 10 30 31 41 43"},
+        {"04", "Pagamento de Dividendos", "16 17 18 19 21 22 25 27"},
+        {"05", "Pagamento de Mensalidade Escolar", "01 02 03 04 10 41"},
+        {"06", "Pagamento de Salários", "01 02 03 05 10 41"},
+        {"07", "Pagamento a Fornecedores", "01 02 03 10 41"},
+        {"08", "Operações de Câmbios/Fundos/Bolsa de Valores", "01 02 03 10 41"},
+        {"09", "Repasse de Arrecadação/Pagamento de Tributos", "01 02 03 05 06 10 30 31 41 43"},
+        {"10", "Transferência Internacional em Real", nullptr},
+        {"11", "DOC para Poupança", nullptr},
+        {"12", "DOC para Depósito Judicial", nullptr},
+        {"13", "Outros", nullptr},
+        {"16", "Pagamento de bolsa auxílio", nullptr},
+        {"17", "Remuneração à cooperado", nullptr},
+        {"18", "Pagamento de honorários", nullptr},
+        {"19", "Pagamento de prebenda (Remuneração a padres e sacerdotes)", nullptr}};
+    static const std::vector<TipoServico> itau = {
+        {"10", "Dividendos", "01 02 03 05 10 41"},
+        {"15", "Debêntures", "01 02 03 10 41"},
+        {"20", "Fornecedores", "01 02 03 05 06 07 10 13 30 31 41 43"},
+        {"22", "Tributos", "16 17 18 19 21 22 25 27 28 29"},
+        {"30", "Salários", "01 02 03 10 41 60"},
+        {"40", "Fundos De Investimentos", "01 02 03 05 10 41"},
+        {"50", "Sinistros De Seguros", "01 02 03 10 41"},
+        {"60", "Despesas Viajante Em Trânsito", "01 02 03 10 41"},
+        {"80", "Representantes Autorizados", "01 02 03 05 06 07 10 13 30 31 41 43"},
+        {"90", "Benefícios", nullptr},
+        {"98", "Diversos", nullptr}};
+    static const std::vector<TipoServico> nenhum;
+    return Banco == 237 ? bradesco : Banco == 341 ? itau : nenhum;
+}
+
+const std::vector<std::pair<const char*, const char*>>& FiliaisCitibank()
+{
+    static const std::vector<std::pair<const char*, const char*>> f = {
+        {"001", "SÃO PAULO"}, {"003", "RIO DE JANEIRO"}, {"004", "CAMPINAS"},      {"006", "RECIFE"},
+        {"007", "SALVADOR"},  {"008", "BRASILIA"},       {"009", "BELO HORIZONTE"}, {"010", "CURITUBA"},
+        {"011", "PORTO ALEGRE"}, {"016", "RIBEIRÃO PRETO"}, {"021", "CAMPO GRANDE"}};
+    return f;
+}
+
 const Banco* BancoDe(int Codigo, const QString& Leiaute)
 {
     for (const Banco& b : Bancos())

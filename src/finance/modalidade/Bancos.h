@@ -35,6 +35,18 @@ struct Banco {
     std::vector<Item> itens;     // empty: the list comes from the database
 };
 
+// A service-type option of a credit sub-tab and the codes that enable it (null: never switched).
+struct TipoServico {
+    const char* valor;
+    const char* texto;
+    const char* codigos;
+};
+// The credit sub-tab's service types of a paying bank (Bradesco CNAB 240 and Itaú); empty for the others.
+const std::vector<TipoServico>& TiposServico(int Banco);
+
+// Citibank's branches ("Código", "Filial"), in their order.
+const std::vector<std::pair<const char*, const char*>>& FiliaisCitibank();
+
 const std::vector<Banco>& Bancos();
 // The tab of a paying bank with its layout; null for a bank outside the table.
 const Banco* BancoDe(int Codigo, const QString& Leiaute);

@@ -229,12 +229,43 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaAba(const modalidade::Banco& b, ui
     v->addLayout(conta);
     a->subAbas = new QTabWidget(a->aba);
     a->subAbas->setObjectName(QStringLiteral("pgc") + sufixo);
+    const auto& servicos = modalidade::TiposServico(b.codigo);
     for (const modalidade::SubAba& s : b.subAbas) {
         QWidget* p = painel(a->subAbas, s.nome);
         auto* g = new QGridLayout(p);
-        g->addWidget(new QLabel(QStringLiteral("Tipo de serviço"), p), 0, 0);
-        g->addWidget(edit(p, QStringLiteral("edFinalidade") + QString::fromLatin1(s.nome), "FINALIDADE_DOC", 60), 0, 1);
-        g->setRowStretch(1, 1);
+        if (&s == &b.subAbas.front() && !servicos.empty() && b.leiaute != 0) {
+            // The credit sub-tab's service types, each enabled by the codes of its row.
+            auto* r = new ui::DBRadioGroup(QStringLiteral("Tipo de Serviço"), p);
+            r->setObjectName(QStringLiteral("rgTipoServico") + sufixo);
+            QStringList itens, valores;
+            for (const modalidade::TipoServico& t : servicos) {
+                itens << QString::fromUtf8(t.texto);
+                valores << QString::fromLatin1(t.valor);
+            }
+            r->setItems(itens);
+            r->setValues(valores);
+            r->setColumns(3);
+            r->setDataSource(ds);
+            r->setDataField(QStringLiteral("FINALIDADE_DOC"));
+            g->addWidget(r, 0, 0, 1, 3);
+        } else {
+            g->addWidget(new QLabel(QStringLiteral("Tipo de serviço"), p), 0, 0);
+            g->addWidget(edit(p, QStringLiteral("edFinalidade") + QString::fromLatin1(s.nome), "FINALIDADE_DOC", 60), 0, 1);
+        }
+        if (b.codigo == 745 && &s == &b.subAbas.front()) {
+            auto* filial = painel(p, "pnlFilialCtb");
+            auto* l = new QHBoxLayout(filial);
+            l->setContentsMargins(0, 0, 0, 0);
+            l->addWidget(new QLabel(QStringLiteral("Filial"), filial));
+            auto* codigo = edit(filial, QStringLiteral("edFilialCtb"), "CODIGO_FILIAL", 50);
+            l->addWidget(codigo);
+            auto* nome = new QLabel(filial);
+            nome->setObjectName(QStringLiteral("lblFilialCtb"));
+            l->addWidget(nome, 1);
+            codigo->onExit = [this](QObject*) { FilialCitibank(); };
+            g->addWidget(filial, 1, 0, 1, 3);
+        }
+        g->setRowStretch(2, 1);
         g->setColumnStretch(2, 1);
         a->subAbas->addTab(p, QString::fromUtf8(s.titulo));
     }
@@ -431,6 +462,14 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::escolheItem(Aba& a, int Indice)
                                       QStringLiteral("CODIGO_FORNECEDOR"), QString(), fornecedor));
         }
     }
+    if (b.codigo == 399) {
+        // The HSBC items between accounts of the bank propose it; the one to other banks drops it.
+        db::Field& banco = q.fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR"));
+        if (QStringList{"01", "02", "05", "07", "34", "30"}.contains(codigo) && banco.isNull())
+            banco.setAsFloat(399);
+        if (codigo == QLatin1String("31") && int(banco.asFloat()) == 399)
+            banco.clear();
+    }
     if (b.codigo == 33 && codigo != QLatin1String("16"))
         limpa(q, "pagamento");
     if (b.codigo == 33 && !kObservacaoSantander.contains(codigo) &&
@@ -545,6 +584,22 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaTelaModalidade()
     }
     if (b)
         regrasLeiauteAntigo(*m_abas.at(QString::fromLatin1(b->aba)));
+    if (b)
+        paineisFavorecido(*m_abas.at(QString::fromLatin1(b->aba)));
+    if (b && (b->codigo == 341 || (b->codigo == 237 && b->leiaute == 1))) {
+        const QString codigo = txt("MODALIDADE_PAGAMENTO");
+        if (auto* r = findChild<ui::DBRadioGroup*>(QStringLiteral("rgTipoServico") + QString::fromLatin1(b->aba))) {
+            const auto& servicos = modalidade::TiposServico(b->codigo);
+            for (int i = 0; i < int(servicos.size()); ++i)
+                if (servicos[i].codigos)
+                    r->button(i)->setEnabled(QString::fromLatin1(servicos[i].codigos).split(u' ').contains(codigo));
+        }
+    }
+    if (b && b->codigo == 745) {
+        if (QWidget* filial = findChild<QWidget*>(QStringLiteral("pnlFilialCtb")))
+            filial->setVisible(txt("MODALIDADE_PAGAMENTO") == QLatin1String("073"));
+        FilialCitibank();
+    }
     if (!DetailSave::editing(&q))
         return;
     const bool ins = inserindo();
@@ -603,6 +658,45 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaTelaModalidade()
         q.fieldByName(QStringLiteral("TIPO_PESSOA_FAVORECIDO")).clear();
         q.fieldByName(QStringLiteral("CNPJ_CPF_FAVORECIDO")).clear();
     }
+}
+
+// Taxes and vehicle taxes have no payee on Banco do Brasil, Real and Santander, and no payee
+// document on Bradesco CNAB 240 and Itaú; bills with bar code none on Banco do Brasil and Real.
+void TF_Titulo_Pagar_Detalhe_Modalidade::paineisFavorecido(Aba& a)
+{
+    const modalidade::Banco& b = *a.banco;
+    const QString codigo = m_linha->fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).asString();
+    const modalidade::Item* item = modalidade::ItemDe(b, codigo);
+    const int sub = item ? item->subAba : -1;
+    const bool imposto = sub == 2 || sub == 3;
+    bool nome = true, documento = true;
+    if (b.codigo == 1 || b.codigo == 356 || b.codigo == 33) {
+        nome = documento = !imposto;
+        if (b.codigo != 33 && codigo == QLatin1String("11"))
+            documento = false;
+    } else if (b.codigo == 341 || (b.codigo == 237 && b.leiaute == 1)) {
+        documento = !imposto;
+    }
+    const QString aba = QString::fromLatin1(b.aba);
+    if (QString::fromLatin1(b.painelNome) != aba)
+        if (QWidget* w = a.aba->findChild<QWidget*>(QString::fromLatin1(b.painelNome)))
+            w->setVisible(nome);
+    if (QString::fromLatin1(b.painelDocumento) != aba && qstrcmp(b.painelDocumento, b.painelNome) != 0)
+        if (QWidget* w = a.aba->findChild<QWidget*>(QString::fromLatin1(b.painelDocumento)))
+            w->setVisible(documento);
+}
+
+// The branch's name beside its code.
+void TF_Titulo_Pagar_Detalhe_Modalidade::FilialCitibank()
+{
+    auto* nome = findChild<QLabel*>(QStringLiteral("lblFilialCtb"));
+    if (!nome || !m_linha->active())
+        return;
+    const QString codigo = m_linha->fieldByName(QStringLiteral("CODIGO_FILIAL")).asString();
+    nome->clear();
+    for (const auto& [c, f] : modalidade::FiliaisCitibank())
+        if (codigo == QLatin1String(c))
+            nome->setText(QString::fromUtf8(f));
 }
 
 // The first Bradesco tab and HSBC: the sub-tab's caption, the value and the payee account by code.

@@ -59,6 +59,7 @@ public:
     // The boleto field grid into the row; the grid comes with the bar codes.
     void SetaValorCampoBoleto(bool Todos);
     void DBEdit2Exit();
+    void FilialCitibank();
 
     // The value field and the modality combo of the shown bank tab.
     QWidget* campoValor() const;
@@ -73,6 +74,7 @@ private:
     void mostraSubAba(Aba& a, int Indice);
     void enchePorBanco(Aba& a);
     void regrasLeiauteAntigo(Aba& a);
+    void paineisFavorecido(Aba& a);
     const modalidade::Banco* bancoDaLinha() const;
     bool inserindo() const;
     bool painelMostra(const QString& Nome) const;
