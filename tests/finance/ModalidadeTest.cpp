@@ -931,4 +931,58 @@ TEST_F(ModalidadeTest, BanrisulsSaveRefusesAnIncompletePix)
     }
 }
 
+// A new Banrisul row changing its code: from a title code to a TED the bar-code
+// type goes, from a DOC it stays; the TED takes clearing house "018" and the
+// group is disabled.
+TEST_F(ModalidadeTest, BanrisulsClearingKeepsTheBarCodeTypeBetweenAccountCodes)
+{
+    ownerExec(QStringLiteral("INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (41, 'BANRISUL') ON CONFLICT DO NOTHING;"
+                             "UPDATE korva_fin.banco SET leiaute_pagfor = 'CNAB 240', remessa_pagamento_eletronico = 1"
+                             " WHERE codigo_banco = 41;"
+                             "INSERT INTO korva_fin.codigo_pagamento_banco (codigo_banco, lista, codigo, descricao)"
+                             " VALUES (41, 'M', '03', 'DOC/TED'), (41, 'M', '31', 'Pagamento de Títulos de Outros Bancos'),"
+                             " (41, 'M', '41', 'TED - Outra Titularidade') ON CONFLICT DO NOTHING"));
+    struct Caso {
+        const char* antes;
+        const char* tipoCodBar; // after the change to "41"
+        const char* finalidade; // Banrisul's defaults go only into empty fields
+    } casos[] = {{"Pagamento de Títulos de Outros Bancos", "", "3"}, {"DOC/TED", "5", "20"}};
+    auto lista = abreLista();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.antes);
+        test::ScriptedDialogs dialogs;
+        naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton1->click(); });
+        dialogs.expectModal([&](QWidget* w) {
+            auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
+            EXPECT_TRUE(m);
+            if (!m)
+                return 0;
+            digita(m, m->DBEdit2, QStringLiteral("41"));
+            QComboBox* combo = m->comboModalidade();
+            const auto escolhe = [combo](const QString& texto) {
+                const int i = combo->findText(texto);
+                EXPECT_GE(i, 0) << texto.toStdString();
+                combo->setCurrentIndex(i);
+                emit combo->activated(i);
+            };
+            escolhe(QString::fromUtf8(c.antes));
+            m->MainTable->fieldByName(QStringLiteral("ID_TIPO_CODBAR")).setAsFloat(5);
+            escolhe(QStringLiteral("TED - Outra Titularidade"));
+            db::Query& q = *m->MainTable;
+            EXPECT_EQ(q.fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).asString(), QStringLiteral("41"));
+            EXPECT_EQ(q.fieldByName(QStringLiteral("ID_TIPO_CODBAR")).asString(), QString::fromLatin1(c.tipoCodBar));
+            EXPECT_EQ(q.fieldByName(QStringLiteral("CODIGO_COMPENSACAO")).asString(), QStringLiteral("018"));
+            EXPECT_EQ(q.fieldByName(QStringLiteral("FINALIDADE_DOC")).asString(), QString::fromLatin1(c.finalidade));
+            EXPECT_FALSE(m->findChild<QWidget*>(QStringLiteral("rgpBanrisulCamaraCompensacao"))->isEnabled());
+            EXPECT_EQ(m->abaAtual()->findChild<QTabWidget*>()->currentWidget()->objectName(),
+                      QStringLiteral("tabBanrisulContaCorrente"));
+            m->close();
+            return 0;
+        });
+        dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
+        lista->B_Altera->click();
+        dialogs.verify();
+    }
+}
+
 } // namespace modalidade_teste

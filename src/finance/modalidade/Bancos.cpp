@@ -286,14 +286,4 @@ const Item* ItemDe(const Banco& b, const QString& Codigo)
     return nullptr;
 }
 
-int SubAbaDoTipo(const QString& Tipo)
-{
-    // The kinds the code table gives its codes: account credit, titles, bills with bar code, taxes, PIX.
-    static const char* const kTipos[] = {"CC", "TT", "CB", "TR", "PX"};
-    for (int i = 0; i < 5; ++i)
-        if (Tipo.trimmed().toUpper() == QLatin1String(kTipos[i]))
-            return i;
-    return -1;
-}
-
 } // namespace korva::modalidade

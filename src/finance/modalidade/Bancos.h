@@ -52,7 +52,5 @@ const std::vector<Banco>& Bancos();
 const Banco* BancoDe(int Codigo, const QString& Leiaute);
 // The item of a code; null when the bank's combo has none.
 const Item* ItemDe(const Banco& b, const QString& Codigo);
-// The sub-tab a database-driven code shows, by its kind.
-int SubAbaDoTipo(const QString& Tipo);
 
 } // namespace korva::modalidade

@@ -7,6 +7,7 @@
 #include "finance/U_Titulo_Pagar.h"
 #include "finance/liquidacao/LeitorCheque.h"
 #include "finance/modalidade/Bancos.h"
+#include "finance/modalidade/BancosBanco.h"
 #include "framework/NotAvailable.h"
 #include "ui/Abort.h"
 #include "ui/ComboBox.h"
@@ -63,7 +64,6 @@ struct TF_Titulo_Pagar_Detalhe_Modalidade::Aba {
     ui::DBEdit* valor = nullptr;
     QTabWidget* subAbas = nullptr;
     QStringList codigosBanco; // the database-driven list: codes by position
-    QStringList tiposBanco;
 };
 
 TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* parent, TF_Titulo_Pagar* lista,
@@ -513,10 +513,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::enchePorBanco(Aba& a)
     const QSignalBlocker bloqueio(a.combo);
     a.combo->clear();
     a.codigosBanco.clear();
-    a.tiposBanco.clear();
     for (Q_ModalidadePagFor->first(); !Q_ModalidadePagFor->eof(); Q_ModalidadePagFor->next()) {
         a.codigosBanco << Q_ModalidadePagFor->fieldByName(QStringLiteral("modalidade_pagamento")).asString();
-        a.tiposBanco << Q_ModalidadePagFor->fieldByName(QStringLiteral("tipo")).asString();
         a.combo->addItem(Q_ModalidadePagFor->fieldByName(QStringLiteral("descricao_modalidade")).asString());
     }
 }
@@ -528,6 +526,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco()
         PageControl1->setTabVisible(PageControl1->indexOf(a->aba), atual == a->banco);
     if (atual)
         PageControl1->setCurrentWidget(m_abas.at(QString::fromLatin1(atual->aba))->aba);
+    V_ModalidadePagamento.clear();
     if (atual && atual->itens.empty())
         AbreConsultasModalidade();
     AjustaTelaModalidade();
@@ -569,9 +568,18 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaTelaModalidade()
         const QString codigo = txt("MODALIDADE_PAGAMENTO");
         const QSignalBlocker bloqueio(a.combo);
         if (b->itens.empty()) {
-            const int i = a.codigosBanco.indexOf(codigo);
-            a.combo->setCurrentIndex(i);
-            mostraSubAba(a, i < 0 ? -1 : modalidade::SubAbaDoTipo(a.tiposBanco.at(i)));
+            a.combo->setCurrentIndex(a.codigosBanco.indexOf(codigo));
+            const modalidade::Arranjo arranjo = modalidade::MostraTabBancoBD(q, b->codigo);
+            mostraSubAba(a, arranjo.subAba);
+            if (b->codigo == 41) {
+                if (QWidget* camara = findChild<QWidget*>(QStringLiteral("rgpBanrisulCamaraCompensacao")))
+                    camara->setEnabled(arranjo.camaraHabilitada);
+                for (const char* n : {"ckb_Banrisul_tipo_chave_pix", "edt_Banrisul_chave_pix"})
+                    if (QWidget* w = findChild<QWidget*>(QString::fromLatin1(n)))
+                        w->setEnabled(arranjo.pix);
+            }
+            modalidade::LimpaCamposBancoBD(q, b->codigo, V_ModalidadePagamento,
+                                           m_lista->Q_TituloPagar->fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).value());
         } else {
             int pos = -1;
             for (int i = 0; i < int(b->itens.size()); ++i)

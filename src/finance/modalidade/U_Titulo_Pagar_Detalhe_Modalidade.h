@@ -35,6 +35,8 @@ public:
     ~TF_Titulo_Pagar_Detalhe_Modalidade() override;
 
     QString leiaute_pagfor;
+    // The code the database-driven banks' clearing routine handled last.
+    QString V_ModalidadePagamento;
     double NovoCodBanco = 0;
     // The title belongs to a closed inbound invoice: the form only shows.
     bool v_nota_entrada_fechado = false;
