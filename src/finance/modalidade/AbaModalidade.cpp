@@ -13,6 +13,7 @@
 #include "ui/DBEdit.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
+#include "ui/Dialogs.h"
 #include "ui/SpeedButton.h"
 
 #include <QAction>
@@ -236,44 +237,95 @@ void AbaModalidade::Q_Titulo_ModalidadeBeforePost()
     modalidade::VerificaAntesGravar(*Q_Titulo_Modalidade, c);
 }
 
-void AbaModalidade::SpeedButton1Click()
+void AbaModalidade::depois()
 {
     db::Query& t = *m_lista->Q_TituloPagar;
-    // The rows refer to a stored title.
-    if (DetailSave::editing(&t))
+    if (!m_detalhe->v_nota_entrada_fechado && !DetailSave::editing(&t) && t.active() && !t.isEmpty())
+        t.edit();
+    Abre();
+    comprometido();
+}
+
+// The title as stored first: the rows refer to it.
+void AbaModalidade::gravaTitulo(bool SoInserindo)
+{
+    db::Query& t = *m_lista->Q_TituloPagar;
+    if (SoInserindo ? t.state() != db::DatasetState::Insert : !DetailSave::editing(&t))
+        return;
+    if (m_lista->utiliza_devolucao == 1)
         m_detalhe->Gravar(t);
+    else
+        m_detalhe->Grava();
+    if (!DetailSave::editing(&t))
+        t.edit();
+}
+
+void AbaModalidade::comando(const std::function<void()>& Passo)
+{
+    try {
+        Passo();
+    } catch (...) {
+        depois();
+        throw;
+    }
+    depois();
+}
+
+void AbaModalidade::SpeedButton1Click()
+{
+    if (!SpeedButton1->isEnabled() || !DetailSave::editing(m_lista->Q_TituloPagar))
+        return;
+    gravaTitulo(false);
     TF_Titulo_Pagar_Detalhe_Modalidade* f = Formulario();
     f->leiaute_pagfor.clear();
     if (!Q_Titulo_Modalidade->active())
         Abre();
-    try {
-        f->NovoRegistro(*Q_Titulo_Modalidade);
-    } catch (...) {
-        Abre();
-        throw;
-    }
-    Abre();
+    comando([&] {
+        if (m_lista->utiliza_devolucao == 1) {
+            // The returns flow posts the row itself (the form's save button).
+            f->MainTable = Q_Titulo_Modalidade;
+            Q_Titulo_Modalidade->insert();
+            ui::Dialogs::instance().showModal(f);
+            if (DetailSave::editing(Q_Titulo_Modalidade))
+                Q_Titulo_Modalidade->cancel();
+        } else {
+            f->NovoRegistro(*Q_Titulo_Modalidade);
+        }
+    });
 }
 
 void AbaModalidade::SpeedButton2Click()
 {
     if (!Q_Titulo_Modalidade->active() || Q_Titulo_Modalidade->isEmpty())
         return;
-    try {
-        Formulario()->AlteraRegistro(*Q_Titulo_Modalidade);
-    } catch (...) {
-        Abre();
-        throw;
-    }
-    Abre();
+    gravaTitulo(true);
+    TF_Titulo_Pagar_Detalhe_Modalidade* f = Formulario();
+    comando([&] {
+        if (m_lista->utiliza_devolucao == 1) {
+            f->MainTable = Q_Titulo_Modalidade;
+            Q_Titulo_Modalidade->edit();
+            ui::Dialogs::instance().showModal(f);
+            if (DetailSave::editing(Q_Titulo_Modalidade))
+                Q_Titulo_Modalidade->cancel();
+        } else {
+            f->AlteraRegistro(*Q_Titulo_Modalidade);
+        }
+    });
 }
 
 void AbaModalidade::SpeedButton3Click()
 {
-    if (!Q_Titulo_Modalidade->active() || Q_Titulo_Modalidade->isEmpty())
+    if (!SpeedButton3->isEnabled() || !Q_Titulo_Modalidade->active() || Q_Titulo_Modalidade->isEmpty())
         return;
-    Formulario()->ExcluiRegistro(*Q_Titulo_Modalidade);
-    Abre();
+    comando([&] {
+        if (m_lista->utiliza_devolucao == 1) {
+            Q_Titulo_Modalidade->remove();
+            Q_Titulo_Modalidade->applyUpdates();
+            Q_Titulo_Modalidade->commitUpdates();
+        } else {
+            Formulario()->ExcluiRegistro(*Q_Titulo_Modalidade);
+        }
+    });
 }
 
 } // namespace korva

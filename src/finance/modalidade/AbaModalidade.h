@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class QWidget;
 
 namespace korva {
@@ -46,6 +48,10 @@ private:
     void Q_Titulo_ModalidadeBeforePost();
     double comprometido();
     double chave() const;
+    // After each command: the title back in edit, the rows and their total read again.
+    void depois();
+    void gravaTitulo(bool SoInserindo);
+    void comando(const std::function<void()>& Passo);
     TF_Titulo_Pagar_Detalhe* m_detalhe;
     TF_Titulo_Pagar* m_lista;
     TF_Titulo_Pagar_Detalhe_Modalidade* m_form = nullptr;

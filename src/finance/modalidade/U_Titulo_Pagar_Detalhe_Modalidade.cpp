@@ -2,6 +2,7 @@
 
 #include "core/PortaSerial.h"
 #include "core/U_KORVA.h"
+#include "core/U_KORVA_Tela.h"
 #include "db/Field.h"
 #include "db/Query.h"
 #include "finance/U_Titulo_Pagar.h"
@@ -831,7 +832,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(QObject* Sender)
     B_AtualizaCadForn->setEnabled(!favorecidoProprio);
     ConectaLeitor();
     if (v_nota_entrada_fechado) {
-        for (QWidget* w : {static_cast<QWidget*>(PageControl1), static_cast<QWidget*>(DBEdit2), static_cast<QWidget*>(SpeedButton6),
+        HabilitaControles(PageControl1, false);
+        for (QWidget* w : {static_cast<QWidget*>(DBEdit2), static_cast<QWidget*>(SpeedButton6),
                            static_cast<QWidget*>(SpeedButton7), static_cast<QWidget*>(B_Novo), static_cast<QWidget*>(B_Grava),
                            static_cast<QWidget*>(B_AtualizaCadForn), static_cast<QWidget*>(B_Leitor)})
             w->setEnabled(false);
