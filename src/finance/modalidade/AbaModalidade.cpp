@@ -172,7 +172,7 @@ void AbaModalidade::Q_Titulo_ModalidadeAfterOpen()
         }
     }
     // The payee of the title is chosen before its instructions.
-    for (const char* n : {"DBEdit_Favorecido", "b_Favorecido"})
+    for (const char* n : {"edtFavorecido", "btnFavorecido"})
         if (QWidget* w = m_detalhe->controle(n))
             w->setEnabled(m.isEmpty());
 }
