@@ -305,6 +305,10 @@ TEST_F(ModalidadeTest, EachCheckBeforePostRefusesWithItsBoxOrStoresTheRowAsItLea
          {{"MODALIDADE_PAGAMENTO", "11"}, {"CODIGO_BARRA_BOLETO", "75691000000100000001234567890123456789012345"},
           {"DATA_VENCIMENTO_BOLETO", "15/01/2027"}},
          "Atenção! É obrigatório o preenchimento da data pagamento Por favor verique.", ui::MsgType::Error, "", ""},
+        {"Sicoob 11 without due date", "756",
+         {{"MODALIDADE_PAGAMENTO", "11"}, {"CODIGO_BARRA_BOLETO", "75691000000100000001234567890123456789012345"},
+          {"DATA_PAGAMENTO_BOLETO", "15/01/2027"}},
+         "Atenção! É obrigatório o preenchimento da data vencimento Por favor verique.", ui::MsgType::Error, "", ""},
         {"Sicoob 11 without bar code", "756", {{"MODALIDADE_PAGAMENTO", "11"}},
          "Atenção! É obrigatório o preenchimento do código de barras. Por favor verique.", ui::MsgType::Error, "", ""},
         {"Sicoob 01 drops its social-security fields", "756",
@@ -976,6 +980,78 @@ TEST_F(ModalidadeTest, BanrisulsClearingKeepsTheBarCodeTypeBetweenAccountCodes)
             EXPECT_FALSE(m->findChild<QWidget*>(QStringLiteral("rgpBanrisulCamaraCompensacao"))->isEnabled());
             EXPECT_EQ(m->abaAtual()->findChild<QTabWidget*>()->currentWidget()->objectName(),
                       QStringLiteral("tabBanrisulContaCorrente"));
+            m->close();
+            return 0;
+        });
+        dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
+        lista->B_Altera->click();
+        dialogs.verify();
+    }
+}
+
+// Bradesco with a layout other than CNAB 240 opens its own tab; TED CIP shows
+// its page with the value read-only and "C" on a new row, TED STR the value
+// editable. HSBC's federal taxes lock the account and show the social-security code.
+TEST_F(ModalidadeTest, TheOlderLayoutsShowTheirPagesAndLockTheirFields)
+{
+    ownerExec(QStringLiteral("UPDATE korva_fin.banco SET leiaute_pagfor = 'PAGFOR 500' WHERE codigo_banco = 237"));
+    struct Caso {
+        const char* banco;
+        const char* aba;
+        const char* item;
+        const char* codigo;
+        const char* pagina;
+        const char* titulo;
+        std::vector<std::pair<const char*, bool>> gravaveis; // edit name (tab suffix added) and editable
+        const char* campoLivre;
+    } casos[] = {
+        {"237", "TabBradesco", "TED CIP", "07", "TabSheet_doc", "TED CIP", {{"edValor", false}}, "C"},
+        {"237", "TabBradesco", "TED STR", "08", "TabSheet_doc", "TED STR", {{"edValor", true}}, ""},
+        {"237", "TabBradesco", "Crédito Conta Corrente Real Time", "05", "TabSheet_cc", "Crédito em Conta Corrente Real Time",
+         {{"edValor", true}}, ""},
+        {"399", "TabHSBC", "Arrecadação de Tributos Federais", "34", "TabSheet1", "Arrecadação de Tributos Federeais",
+         {{"edAgencia", false}, {"edConta", false}}, ""},
+        {"399", "TabHSBC", "Crédito em Conta Poupança", "05", "TabSheet1", "Crédito em Conta Poupança",
+         {{"edAgencia", false}, {"edConta", true}}, ""},
+    };
+    auto lista = abreLista();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.item);
+        test::ScriptedDialogs dialogs;
+        naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton1->click(); });
+        dialogs.expectModal([&](QWidget* w) {
+            auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
+            EXPECT_TRUE(m);
+            if (!m)
+                return 0;
+            digita(m, m->DBEdit2, QString::fromLatin1(c.banco));
+            QWidget* aba = m->abaAtual();
+            if (!aba || aba->objectName() != QLatin1String(c.aba)) {
+                ADD_FAILURE() << "tab " << (aba ? aba->objectName().toStdString() : std::string("none"));
+                return 0;
+            }
+            QComboBox* combo = m->comboModalidade();
+            const int i = combo->findText(QString::fromUtf8(c.item));
+            EXPECT_GE(i, 0);
+            combo->setCurrentIndex(i);
+            emit combo->activated(i);
+            db::Query& q = *m->MainTable;
+            EXPECT_EQ(q.fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).asString(), QString::fromLatin1(c.codigo));
+            EXPECT_EQ(q.fieldByName(QStringLiteral("CAMPO_LIVRE")).asString(), QString::fromLatin1(c.campoLivre));
+            auto* sub = aba->findChild<QTabWidget*>();
+            EXPECT_EQ(sub->currentWidget()->objectName(), QString::fromLatin1(c.pagina));
+            EXPECT_EQ(sub->tabText(sub->currentIndex()), QString::fromUtf8(c.titulo));
+            for (const auto& [nome, gravavel] : c.gravaveis) {
+                auto* e = m->findChild<ui::DBEdit*>(QString::fromLatin1(nome) + QString::fromLatin1(c.aba));
+                if (!e) {
+                    ADD_FAILURE() << nome;
+                    continue;
+                }
+                EXPECT_EQ(!e->readOnly(), gravavel) << nome;
+            }
+            if (QLatin1String(c.banco) == QLatin1String("399"))
+                EXPECT_EQ(m->findChild<QWidget*>(QStringLiteral("pnlInssHSBC"))->isVisible(),
+                          QLatin1String(c.codigo) == QLatin1String("34"));
             m->close();
             return 0;
         });
