@@ -107,11 +107,11 @@ CREATE OR REPLACE VIEW korva_fin.v_descricao_modalidade_pagto AS
 SELECT codigo modalidade_pagamento, descricao descricao_modalidade, codigo_banco, tipo, eviar_observacao
   FROM korva_fin.codigo_pagamento_banco WHERE lista = 'M';
 CREATE OR REPLACE VIEW korva_fin.v_finalidade_doc_pagto AS
-SELECT codigo finalidade_doc, descricao, codigo_banco FROM korva_fin.codigo_pagamento_banco WHERE lista = 'D';
+SELECT codigo finalidade_doc, descricao descricao_finalidade_doc, codigo_banco FROM korva_fin.codigo_pagamento_banco WHERE lista = 'D';
 CREATE OR REPLACE VIEW korva_fin.v_comp_tipo_servico_pagto AS
-SELECT codigo comp_tipo_servico, descricao, codigo_banco FROM korva_fin.codigo_pagamento_banco WHERE lista = 'C';
+SELECT codigo comp_tipo_servico, descricao descricao_comp_tipo_servico, codigo_banco FROM korva_fin.codigo_pagamento_banco WHERE lista = 'C';
 CREATE OR REPLACE VIEW korva_fin.v_finalidade_ted_pagto AS
-SELECT codigo finalidade_ted, descricao, codigo_banco FROM korva_fin.codigo_pagamento_banco WHERE lista = 'T';
+SELECT codigo finalidade_ted, descricao descricao_finalidade_ted, codigo_banco FROM korva_fin.codigo_pagamento_banco WHERE lista = 'T';
 -- Whether payee documents are checked.
 ALTER TABLE korva.config_korva
   ADD COLUMN IF NOT EXISTS validar_cnpj_cpf numeric(1) DEFAULT 0;

@@ -945,7 +945,8 @@ TEST_F(ModalidadeTest, BanrisulsClearingKeepsTheBarCodeTypeBetweenAccountCodes)
                              " WHERE codigo_banco = 41;"
                              "INSERT INTO korva_fin.codigo_pagamento_banco (codigo_banco, lista, codigo, descricao)"
                              " VALUES (41, 'M', '03', 'DOC/TED'), (41, 'M', '31', 'Pagamento de Títulos de Outros Bancos'),"
-                             " (41, 'M', '41', 'TED - Outra Titularidade') ON CONFLICT DO NOTHING"));
+                             " (41, 'M', '41', 'TED - Outra Titularidade'), (41, 'D', '20', 'Pagamento Fornecedor')"
+                             " ON CONFLICT DO NOTHING"));
     struct Caso {
         const char* antes;
         const char* tipoCodBar; // after the change to "41"
@@ -978,6 +979,12 @@ TEST_F(ModalidadeTest, BanrisulsClearingKeepsTheBarCodeTypeBetweenAccountCodes)
             EXPECT_EQ(q.fieldByName(QStringLiteral("CODIGO_COMPENSACAO")).asString(), QStringLiteral("018"));
             EXPECT_EQ(q.fieldByName(QStringLiteral("FINALIDADE_DOC")).asString(), QString::fromLatin1(c.finalidade));
             EXPECT_FALSE(m->findChild<QWidget*>(QStringLiteral("rgpBanrisulCamaraCompensacao"))->isEnabled());
+            // The bank's own payment types from the database.
+            auto* tipo = m->findChild<QComboBox*>(QStringLiteral("lkpFINALIDADE_DOCtabBanrisul"));
+            EXPECT_TRUE(tipo && tipo->isVisible());
+            if (tipo)
+                EXPECT_EQ(tipo->currentText(),
+                          QLatin1String(c.finalidade) == QLatin1String("20") ? QStringLiteral("Pagamento Fornecedor") : QString());
             EXPECT_EQ(m->abaAtual()->findChild<QTabWidget*>()->currentWidget()->objectName(),
                       QStringLiteral("tabBanrisulContaCorrente"));
             m->close();

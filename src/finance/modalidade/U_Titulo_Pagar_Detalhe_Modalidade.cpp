@@ -14,6 +14,7 @@
 #include "ui/ComboBox.h"
 #include "ui/Connect.h"
 #include "ui/DBEdit.h"
+#include "ui/DBLookupComboBox.h"
 #include "ui/DBMemo.h"
 #include "ui/DBRadioGroup.h"
 #include "ui/DataSource.h"
@@ -120,6 +121,44 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* 
     Q_ModalidadePagFor->setSql(QStringLiteral(
         "SELECT /*PRG #6018 */ modalidade_pagamento, descricao_modalidade, codigo_banco, tipo, eviar_observacao"
         " FROM KORVA_FIN.v_descricao_modalidade_pagto WHERE codigo_banco = :codigo_banco ORDER BY descricao_modalidade"));
+    // The payment types, service complements and TED purposes of the database-driven banks.
+    const auto consulta = [this](const char* nome, const char* coluna, const char* visao) {
+        auto* q = new db::Query(this);
+        q->setObjectName(QString::fromLatin1(nome));
+        q->setSql(QStringLiteral("SELECT /*PRG #6018 */ %1, descricao_%1, codigo_banco FROM KORVA_FIN.%2"
+                                 " WHERE codigo_banco = :codigo_banco ORDER BY %1")
+                      .arg(QLatin1String(coluna), QLatin1String(visao)));
+        return q;
+    };
+    Q_FinalidadeDocPagto = consulta("Q_FinalidadeDocPagto", "finalidade_doc", "v_finalidade_doc_pagto");
+    Q_CompTipoServicoPagto = consulta("Q_CompTipoServicoPagto", "comp_tipo_servico", "v_comp_tipo_servico_pagto");
+    Q_FinalidadeTedPagto = consulta("Q_FinalidadeTedPagto", "finalidade_ted", "v_finalidade_ted_pagto");
+    const std::pair<db::Query*, const char*> listas[] = {
+        {Q_FinalidadeDocPagto, "FINALIDADE_DOC"}, {Q_CompTipoServicoPagto, "COMP_TIPO_SERVICO"}, {Q_FinalidadeTedPagto, "FINALIDADE_TED"}};
+    for (const modalidade::Banco& b : modalidade::Bancos()) {
+        if (!b.itens.empty())
+            continue;
+        QWidget* credito = m_abas.at(QString::fromLatin1(b.aba))->subAbas->widget(0);
+        auto* g = static_cast<QGridLayout*>(credito->layout());
+        int linha = 3;
+        for (const auto& [lista, campo] : listas) {
+            auto* fonte = new ui::DataSource(lista, this);
+            auto* c = new ui::DBLookupComboBox(credito);
+            c->setObjectName(QStringLiteral("lkp") + QString::fromLatin1(campo) + QString::fromLatin1(b.aba));
+            c->setListSource(fonte);
+            c->setKeyField(QString::fromLatin1(campo).toLower());
+            c->setListField(QStringLiteral("descricao_") + QString::fromLatin1(campo).toLower());
+            c->setDataSource(ds);
+            c->setDataField(QString::fromLatin1(campo));
+            g->addWidget(new QLabel(QString::fromLatin1(campo) == QLatin1String("FINALIDADE_DOC") ? QStringLiteral("Tipo Pagamento")
+                                    : QString::fromLatin1(campo) == QLatin1String("COMP_TIPO_SERVICO")
+                                        ? QStringLiteral("Complemento Tipo Serviço")
+                                        : QStringLiteral("Finalidade TED"),
+                                    credito),
+                         linha, 0);
+            g->addWidget(c, linha++, 1, 1, 2);
+        }
+    }
     resize(900, 600);
 }
 
@@ -266,7 +305,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaAba(const modalidade::Banco& b, ui
             codigo->onExit = [this](QObject*) { FilialCitibank(); };
             g->addWidget(filial, 1, 0, 1, 3);
         }
-        g->setRowStretch(2, 1);
+        g->setRowStretch(9, 1);
         g->setColumnStretch(2, 1);
         a->subAbas->addTab(p, QString::fromUtf8(s.titulo));
     }
@@ -503,9 +542,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AbreConsultasModalidade()
     if (!b || !b->itens.empty())
         return;
     Aba& a = *m_abas.at(QString::fromLatin1(b->aba));
-    Q_ModalidadePagFor->close();
-    Q_ModalidadePagFor->paramByName(QStringLiteral("codigo_banco")).setAsFloat(b->codigo);
-    Q_ModalidadePagFor->open();
+    for (db::Query* q : {Q_ModalidadePagFor, Q_FinalidadeDocPagto, Q_CompTipoServicoPagto, Q_FinalidadeTedPagto}) {
+        q->close();
+        q->paramByName(QStringLiteral("codigo_banco")).setAsFloat(b->codigo);
+        q->open();
+    }
+    for (ui::DBLookupComboBox* c : a.aba->findChildren<ui::DBLookupComboBox*>())
+        c->refreshList();
     enchePorBanco(a);
 }
 

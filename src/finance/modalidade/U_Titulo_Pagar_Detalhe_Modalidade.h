@@ -49,6 +49,9 @@ public:
     QTabWidget* PageControl1;
     PortaSerial* ComPortLeitor;
     db::Query* Q_ModalidadePagFor;
+    db::Query* Q_FinalidadeDocPagto;
+    db::Query* Q_CompTipoServicoPagto;
+    db::Query* Q_FinalidadeTedPagto;
 
     void FormShow(QObject* Sender) override;
     void Grava() override;
