@@ -55,7 +55,7 @@ ALTER TABLE korva_fin.titulo_pagar_modalidade
   ADD COLUMN IF NOT EXISTS codigo_divida_ativa           varchar(20),
   ADD COLUMN IF NOT EXISTS inscricao_estadual            varchar(20),
   ADD COLUMN IF NOT EXISTS numero_parcela_notificacao    varchar(20),
-  ADD COLUMN IF NOT EXISTS exercicio                     varchar(4),
+  ADD COLUMN IF NOT EXISTS exercicio                     varchar(8),
   ADD COLUMN IF NOT EXISTS renavam                       varchar(11),
   ADD COLUMN IF NOT EXISTS novo_renavam                  varchar(11),
   ADD COLUMN IF NOT EXISTS unidade_federativa            varchar(2),
