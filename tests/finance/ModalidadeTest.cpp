@@ -21,6 +21,7 @@
 #include "ui/SpeedButton.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QSerialPort>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -137,9 +138,10 @@ protected:
     }
 
     // The detail of M1 on its "Modalidade Pagamento" tab; Passo runs there, then the detail closes unsaved.
-    void naAba(test::ScriptedDialogs& dialogs, const std::function<void(TF_Titulo_Pagar_Detalhe*)>& Passo)
+    void naAba(test::ScriptedDialogs& dialogs, std::function<void(TF_Titulo_Pagar_Detalhe*)> Passo)
     {
-        dialogs.expectModal([&](QWidget* w) {
+        // The step runs when the detail shows, after this returns: it is kept by value.
+        dialogs.expectModal([Passo = std::move(Passo)](QWidget* w) {
             auto* d = qobject_cast<TF_Titulo_Pagar_Detalhe*>(w);
             EXPECT_TRUE(d);
             if (!d)
@@ -786,7 +788,9 @@ TEST_F(ModalidadeTest, EachBanksItemsWriteTheirCodeDefaultsAndSubTab)
         {"Unibanco administrative cheque", "409", "Ordem Pagamento/Cheque Administrativo", false, {},
          {{"MODALIDADE_PAGAMENTO", "04"}, {"CODIGO_BANCO_FORNECEDOR", "409"}, {"FINALIDADE_DOC", "7"},
           {"CODIGO_COMPENSACAO", "5"}},
-         "TabCreditoCCUnb", "", "", ""},
+         "TabCreditoCCUnb", "7 8", "1 2 3 4", ""},
+        {"Unibanco credit of another bank", "409", "Crédito em Conta Corrente de Outros Bancos (DOC / TED)", false, {},
+         {{"MODALIDADE_PAGAMENTO", "01"}, {"FINALIDADE_DOC", "2"}}, "TabCreditoCCUnb", "1 2 3 4", "7 8", ""},
         {"Citibank administrative cheque keeps the branch", "745", "Cheque administrativo", false, {{"CODIGO_FILIAL", "004"}},
          {{"MODALIDADE_PAGAMENTO", "073"}, {"CODIGO_FILIAL", "004"}}, "TabCreditoCCCtb", "", "", ""},
         {"Citibank DOC clears the branch", "745", "DOC COMPE", false, {{"CODIGO_FILIAL", "004"}},
@@ -848,7 +852,10 @@ TEST_F(ModalidadeTest, EachBanksItemsWriteTheirCodeDefaultsAndSubTab)
             for (int k = 0; k < sub->count(); ++k)
                 visiveis += sub->isTabVisible(k);
             EXPECT_EQ(visiveis, 1);
-            if (auto* r = m->abaAtual()->findChild<ui::DBRadioGroup*>(QStringLiteral("rgTipoServico") + m->abaAtual()->objectName())) {
+            auto* r = m->abaAtual()->findChild<ui::DBRadioGroup*>(QStringLiteral("rgTipoServico") + m->abaAtual()->objectName());
+            if (!r)
+                r = m->abaAtual()->findChild<ui::DBRadioGroup*>(QStringLiteral("rgTipoServicoUnb"));
+            if (r) {
                 for (const QString& v : QString::fromLatin1(c.habilitados).split(u' ', Qt::SkipEmptyParts))
                     EXPECT_TRUE(r->button(r->values().indexOf(v))->isEnabled()) << v.toStdString();
                 for (const QString& v : QString::fromLatin1(c.desabilitados).split(u' ', Qt::SkipEmptyParts))
@@ -1059,6 +1066,133 @@ TEST_F(ModalidadeTest, TheOlderLayoutsShowTheirPagesAndLockTheirFields)
             if (QLatin1String(c.banco) == QLatin1String("399"))
                 EXPECT_EQ(m->findChild<QWidget*>(QStringLiteral("pnlInssHSBC"))->isVisible(),
                           QLatin1String(c.codigo) == QLatin1String("34"));
+            m->close();
+            return 0;
+        });
+        dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
+        lista->B_Altera->click();
+        dialogs.verify();
+    }
+}
+
+// A tax code shows its own panels on the tax sub-tab, with the exercise's format in
+// its caption; a code paid without an account leaves the payee's account closed;
+// Safra's cheque has no clearing house.
+TEST_F(ModalidadeTest, EachCodeShowsItsTaxPanelsAndLeavesTheAccountItUses)
+{
+    struct Caso {
+        const char* banco;
+        const char* item;
+        const char* subAba;
+        const char* exercicio; // caption; null: not a tax code
+        const char* mostra;
+        const char* esconde;
+        int referencia; // reference number enabled (1), disabled (0), not looked at (-1)
+        const char* fechados; // payee-account edits disabled (tab suffix added)
+        const char* abertos;
+    } casos[] = {
+        {"1", "Tributo - DARF Normal", "TabTributoBB", "Exercício (DDMMAAAA)", "exercicio outras",
+         "receita inscricao parcela divida servico", -1, "", ""},
+        {"1", "Tributo - DARJ", "TabTributoBB", "Exercício (MMAAAA) / N° Parcela", "exercicio inscricao",
+         "outras receita parcela divida", -1, "", ""},
+        {"1", "OP à disposição", "TabCreditoCCBB", nullptr, "", "", -1,
+         "edBancoFornecedor edAgencia edDigitoAgencia edConta edDigitoConta", ""},
+        {"1", "Crédito Administrativo", "TabCreditoCCBB", nullptr, "", "", -1, "edAgencia edConta",
+         "edBancoFornecedor"},
+        {"356", "Tributo - GPS (Guia da Previdência Social)", "TabTributoReal", "Exercício (\"MMAAAA\")",
+         "exercicio outras referencia servico", "receita parcela", 0, "", ""},
+        {"356", "Crédito em Conta Corrente", "TabCreditoCCReal", nullptr, "", "", -1, "edBancoFornecedor",
+         "edAgencia edConta"},
+        {"33", "Tributo - DARF Normal", "TabTributoSantander", "Exercício (\"DDMMAAAA\")",
+         "exercicio outras referencia servico", "receita inscricao", 1, "", ""},
+        {"237", "Tributo - GARE-SP ICMS", "TabTributoBradesco", "Exercício (MMAAAA)",
+         "exercicio parcela inscricao divida honorario servico", "outras receita pagamento referencia", -1, "", ""},
+        {"237", "Cheque Pagamento / Administrativo", "TabCreditoCCBradesco", nullptr, "", "", -1, "edAgencia edConta",
+         "edBancoFornecedor"},
+        {"341", "DARF SIMPLES", "TabTributoItau", "Exercício (DDMMAAAA)", "exercicio receita outras servico",
+         "pagamento referencia parcela honorario", -1, "", ""},
+        {"409", "Tributo - DARF Simples", "TabTributoUnb", "Exercício (AAAAMMDD)", "exercicio receita outras servico",
+         "tipoDocumento parcela inscricao divida fgts", 0, "", ""},
+        {"409", "Tributo - GPS (Guia da Previdência Social)", "TabTributoUnb", "Exercício (AAAAMM)",
+         "exercicio tipoDocumento pagamento", "receita", 1, "", ""},
+        {"756", "Tributo - GPS", "TbSTributoSicoob", "Exercício (MMAAAA)", "exercicio", "referencia pagamento", -1, "", ""},
+    };
+    ownerExec(QStringLiteral("INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (1, 'BANCO DO BRASIL'), (356, 'REAL'),"
+                             " (422, 'SAFRA') ON CONFLICT DO NOTHING;"
+                             "UPDATE korva_fin.banco SET leiaute_pagfor = 'CNAB 240', remessa_pagamento_eletronico = 1"
+                             " WHERE codigo_banco IN (1, 356, 422);"
+                             "INSERT INTO korva_fin.codigo_pagamento_banco (codigo_banco, lista, codigo, descricao, tipo)"
+                             " VALUES (756, 'M', '17', 'Tributo - GPS', 'TR'), (422, 'M', 'CHQ', 'Cheque Administrativo', 'CC'),"
+                             " (422, 'M', 'TED', 'TED', 'CC') ON CONFLICT DO NOTHING"));
+    auto lista = abreLista();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.item);
+        test::ScriptedDialogs dialogs;
+        naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton1->click(); });
+        dialogs.expectModal([&](QWidget* w) {
+            auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
+            EXPECT_TRUE(m);
+            if (!m)
+                return 0;
+            digita(m, m->DBEdit2, QString::fromLatin1(c.banco));
+            QComboBox* combo = m->comboModalidade();
+            if (!combo) {
+                ADD_FAILURE() << "no combo";
+                return 0;
+            }
+            const int i = combo->findText(QString::fromUtf8(c.item));
+            EXPECT_GE(i, 0);
+            combo->setCurrentIndex(i);
+            emit combo->activated(i);
+            auto* sub = m->abaAtual()->findChild<QTabWidget*>();
+            QWidget* pagina = sub->currentWidget();
+            EXPECT_EQ(pagina->objectName(), QString::fromLatin1(c.subAba));
+            const QString nome = pagina->objectName();
+            if (c.exercicio) {
+                EXPECT_EQ(pagina->findChild<QLabel*>(QStringLiteral("lblexercicio") + nome)->text(), QString::fromUtf8(c.exercicio));
+                for (const QString& p : QString::fromLatin1(c.mostra).split(u' ', Qt::SkipEmptyParts))
+                    EXPECT_TRUE(pagina->findChild<QWidget*>(QStringLiteral("pnl") + p + nome)->isVisible()) << p.toStdString();
+                for (const QString& p : QString::fromLatin1(c.esconde).split(u' ', Qt::SkipEmptyParts))
+                    EXPECT_FALSE(pagina->findChild<QWidget*>(QStringLiteral("pnl") + p + nome)->isVisible()) << p.toStdString();
+                if (c.referencia >= 0)
+                    EXPECT_EQ(pagina->findChild<QWidget*>(QStringLiteral("edreferencia") + nome)->isEnabled(), c.referencia == 1);
+            }
+            const QString aba = m->abaAtual()->objectName();
+            for (const QString& e : QString::fromLatin1(c.fechados).split(u' ', Qt::SkipEmptyParts))
+                EXPECT_FALSE(m->findChild<QWidget*>(e + aba)->isEnabled()) << e.toStdString();
+            for (const QString& e : QString::fromLatin1(c.abertos).split(u' ', Qt::SkipEmptyParts))
+                EXPECT_TRUE(m->findChild<QWidget*>(e + aba)->isEnabled()) << e.toStdString();
+            m->close();
+            return 0;
+        });
+        dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
+        lista->B_Altera->click();
+        dialogs.verify();
+    }
+    // Safra: a TED sets its clearing house; the cheque shows none.
+    for (const char* codigo : {"TED", "CHQ"}) {
+        SCOPED_TRACE(codigo);
+        test::ScriptedDialogs dialogs;
+        naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton1->click(); });
+        dialogs.expectModal([&](QWidget* w) {
+            auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
+            if (!m)
+                return 0;
+            digita(m, m->DBEdit2, QStringLiteral("422"));
+            QComboBox* combo = m->comboModalidade();
+            const int i = combo->findText(QLatin1String(codigo) == QLatin1String("CHQ") ? QStringLiteral("Cheque Administrativo")
+                                                                                         : QStringLiteral("TED"));
+            EXPECT_GE(i, 0);
+            combo->setCurrentIndex(i);
+            emit combo->activated(i);
+            const bool cheque = QLatin1String(codigo) == QLatin1String("CHQ");
+            auto* sub = m->abaAtual()->findChild<QTabWidget*>();
+            EXPECT_EQ(sub->tabText(sub->currentIndex()),
+                      cheque ? QStringLiteral("Cheque Administrativo") : QStringLiteral("DOC / TED / Crédito em Conta"));
+            EXPECT_EQ(m->findChild<QWidget*>(QStringLiteral("pnlSafraCamaraCompensacao"))->isVisible(), !cheque);
+            EXPECT_EQ(m->MainTable->fieldByName(QStringLiteral("CODIGO_COMPENSACAO")).asString(),
+                      cheque ? QString() : QStringLiteral("02"));
+            EXPECT_EQ(m->MainTable->fieldByName(QStringLiteral("TIPO_DOCUMENTO")).asString(), QStringLiteral("OUT"));
             m->close();
             return 0;
         });

@@ -9,6 +9,7 @@
 #include "finance/liquidacao/LeitorCheque.h"
 #include "finance/modalidade/Bancos.h"
 #include "finance/modalidade/BancosBanco.h"
+#include "finance/modalidade/CamposAba.h"
 #include "framework/NotAvailable.h"
 #include "ui/Abort.h"
 #include "ui/ComboBox.h"
@@ -288,10 +289,56 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaAba(const modalidade::Banco& b, ui
             r->setDataSource(ds);
             r->setDataField(QStringLiteral("FINALIDADE_DOC"));
             g->addWidget(r, 0, 0, 1, 3);
+        } else if (b.codigo == 409 && &s == &b.subAbas.front()) {
+            // Unibanco's service types and clearing houses, some options only for some codes.
+            auto* r = new ui::DBRadioGroup(QStringLiteral("Tipo de Serviço"), p);
+            r->setObjectName(QStringLiteral("rgTipoServicoUnb"));
+            r->setItems({QStringLiteral("Pagamento Salários"), QStringLiteral("Pagamento de Fornecedores"),
+                         QStringLiteral("Pagamento de Terceiros"), QStringLiteral("Seviços"),
+                         QStringLiteral("Ordem de Pagamento"), QStringLiteral("Cheque Administrativo")});
+            r->setValues({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+                          QStringLiteral("7"), QStringLiteral("8")});
+            r->setColumns(3);
+            r->setDataSource(ds);
+            r->setDataField(QStringLiteral("FINALIDADE_DOC"));
+            g->addWidget(r, 0, 0, 1, 3);
+            auto* c = new ui::DBRadioGroup(QStringLiteral("Câmara de Compensação"), p);
+            c->setObjectName(QStringLiteral("rgCamaraCompensacaoUnb"));
+            c->setItems({QStringLiteral("DOC"), QStringLiteral("TED"), QStringLiteral("TED Especial")});
+            c->setValues({QStringLiteral("5"), QStringLiteral("7"), QStringLiteral("8")});
+            c->setColumns(3);
+            c->setDataSource(ds);
+            c->setDataField(QStringLiteral("CODIGO_COMPENSACAO"));
+            g->addWidget(c, 1, 0, 1, 3);
         } else {
-            g->addWidget(new QLabel(QStringLiteral("Tipo de serviço"), p), 0, 0);
-            g->addWidget(edit(p, QStringLiteral("edFinalidade") + QString::fromLatin1(s.nome), "FINALIDADE_DOC", 60), 0, 1);
+            QWidget* servico = painel(p, "");
+            servico->setObjectName(QStringLiteral("pnlservico") + QString::fromLatin1(s.nome));
+            auto* l = new QHBoxLayout(servico);
+            l->setContentsMargins(0, 0, 0, 0);
+            l->addWidget(new QLabel(QStringLiteral("Tipo de serviço"), servico));
+            l->addWidget(edit(servico, QStringLiteral("edFinalidade") + QString::fromLatin1(s.nome), "FINALIDADE_DOC", 60));
+            l->addStretch(1);
+            g->addWidget(servico, 0, 0, 1, 3);
         }
+        if (b.codigo == 422 && &s == &b.subAbas.front()) {
+            // Safra's clearing house follows the code.
+            auto* camara = painel(p, "pnlSafraCamaraCompensacao");
+            auto* l = new QHBoxLayout(camara);
+            l->setContentsMargins(0, 0, 0, 0);
+            auto* r = new ui::DBRadioGroup(QStringLiteral("Câmara de Compensação"), camara);
+            r->setObjectName(QStringLiteral("rgSafraCamaraCompensacao"));
+            r->setItems({QStringLiteral("DOC"), QStringLiteral("TED"), QStringLiteral("CC")});
+            r->setValues({QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03")});
+            r->setColumns(3);
+            r->setDataSource(ds);
+            r->setDataField(QStringLiteral("CODIGO_COMPENSACAO"));
+            r->setEnabled(false);
+            l->addWidget(r);
+            g->addWidget(camara, 1, 0, 1, 3);
+        }
+        const QString nomeSub = QString::fromLatin1(s.nome);
+        if (nomeSub.contains(QLatin1String("Tributo")) && !nomeSub.contains(QLatin1String("CodigoBarra")))
+            montaTributo(p, g, nomeSub, ds);
         if (b.codigo == 745 && &s == &b.subAbas.front()) {
             auto* filial = painel(p, "pnlFilialCtb");
             auto* l = new QHBoxLayout(filial);
@@ -367,6 +414,135 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaAba(const modalidade::Banco& b, ui
         v->addWidget(memo);
     }
     PageControl1->addTab(a->aba, QString::fromUtf8(b.titulo));
+}
+
+// The tax sub-tab: the taxpayer and the revenue code, then one panel per tax field; each code shows its panels.
+void TF_Titulo_Pagar_Detalhe_Modalidade::montaTributo(QWidget* p, QGridLayout* g, const QString& Nome, ui::DataSource* ds)
+{
+    const auto edit = [&](QWidget* pai, const QString& nome, const char* campo, int largura) {
+        auto* e = new ui::DBEdit(pai);
+        e->setObjectName(nome + Nome);
+        e->setDataSource(ds);
+        e->setDataField(QString::fromLatin1(campo));
+        if (largura)
+            e->setFixedWidth(largura);
+        return e;
+    };
+    auto* contribuinte = new QHBoxLayout;
+    contribuinte->addWidget(new QLabel(QStringLiteral("Tipo Contribuinte"), p));
+    contribuinte->addWidget(edit(p, QStringLiteral("edTipoContribuinte"), "TIPO_CONTRIBUINTE", 30));
+    contribuinte->addWidget(new QLabel(QStringLiteral("Identificação"), p));
+    contribuinte->addWidget(edit(p, QStringLiteral("edIdContribuinte"), "ID_CONTRIBUINTE", 140));
+    contribuinte->addWidget(new QLabel(QStringLiteral("Nome"), p));
+    contribuinte->addWidget(edit(p, QStringLiteral("edNomeContribuinte"), "NOME_CONTRIBUINTE", 0), 1);
+    contribuinte->addWidget(new QLabel(QStringLiteral("Código Receita"), p));
+    contribuinte->addWidget(edit(p, QStringLiteral("edCodigoReceita"), "CODIGO_RECEITA_TRIBUTO", 60));
+    g->addLayout(contribuinte, 2, 0, 1, 3);
+    struct Campo {
+        const char* chave;
+        const char* rotulo;
+        const char* campo;
+    };
+    static const Campo kCampos[] = {
+        {"exercicio", "Exercício", "EXERCICIO"},
+        {"outras", "Valor Outras Entidades", "VALOR_OUTRAS_ENTIDADES"},
+        {"receita", "Receita Bruta Acumulada", "VALOR_RECEITA_BRUTA_ACUMULADA"},
+        {"inscricao", "Inscrição Estadual", "INSCRICAO_ESTADUAL"},
+        {"parcela", "Nº Parcela / Notificação", "NUMERO_PARCELA_NOTIFICACAO"},
+        {"divida", "Dívida Ativa", "CODIGO_DIVIDA_ATIVA"},
+        {"honorario", "Valor Honorário", "VALOR_HONORARIO"},
+        {"pagamento", "Código Pagamento", "CODIGO_PARAMETRO_PAG_INSS"},
+        {"referencia", "Nº Referência (Tributo)", "NUMERO_REFERENCIA_TRIBUTO"},
+        {"tipoDocumento", "Tipo Documento", "TIPO_DOCUMENTO"},
+        {"fgts", "Identificador FGTS", "ID_FGTS"},
+    };
+    int i = 0;
+    for (const Campo& c : kCampos) {
+        QWidget* pn = painel(p, "");
+        pn->setObjectName(QStringLiteral("pnl") + QString::fromLatin1(c.chave) + Nome);
+        auto* l = new QHBoxLayout(pn);
+        l->setContentsMargins(0, 0, 0, 0);
+        auto* rotulo = new QLabel(QString::fromUtf8(c.rotulo), pn);
+        rotulo->setObjectName(QStringLiteral("lbl") + QString::fromLatin1(c.chave) + Nome);
+        l->addWidget(rotulo);
+        l->addWidget(edit(pn, QStringLiteral("ed") + QString::fromLatin1(c.chave), c.campo, 120));
+        if (QLatin1String(c.chave) == QLatin1String("pagamento")) {
+            auto* descricao = edit(pn, QStringLiteral("edDescricaoPagamento"), "DESCRICAO_PARAMETRO_PAG_INSS", 0);
+            descricao->setReadOnly(true);
+            descricao->setFocusPolicy(Qt::NoFocus);
+            l->addWidget(descricao, 1);
+            auto* busca = new ui::SpeedButton(QStringLiteral("..."), pn);
+            busca->setObjectName(QStringLiteral("psqPagamento") + Nome);
+            ui::on(busca, &QAbstractButton::clicked, this, [] { throw NotAvailableYet(QStringLiteral("Código Pagamento")); });
+            l->addWidget(busca);
+        }
+        if (QLatin1String(c.chave) == QLatin1String("fgts")) {
+            l->addWidget(new QLabel(QStringLiteral("Lacre"), pn));
+            l->addWidget(edit(pn, QStringLiteral("edLacre"), "NUMERO_LACRE_CONECT_SOCIAL", 100));
+            l->addWidget(edit(pn, QStringLiteral("edDigitoLacre"), "DIGITO_LACRE_CONECT_SOCIAL", 30));
+        }
+        l->addStretch(1);
+        g->addWidget(pn, 3 + i / 2, i % 2, 1, i % 2 ? 2 : 1);
+        ++i;
+    }
+}
+
+// The tax panels of the code and the payee account it leaves open.
+void TF_Titulo_Pagar_Detalhe_Modalidade::camposPorCodigo(Aba& a)
+{
+    const modalidade::Banco& b = *a.banco;
+    const QString codigo = m_linha->fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).asString();
+    const int leiaute = b.leiaute < 0 ? -1 : b.leiaute;
+    for (int i = 0; i < a.subAbas->count(); ++i) {
+        const QString nome = a.subAbas->widget(i)->objectName();
+        if (!nome.contains(QLatin1String("Tributo")) || nome.contains(QLatin1String("CodigoBarra")))
+            continue;
+        const modalidade::PaineisTributo t = modalidade::PaineisDoTributo(b.codigo, leiaute, codigo);
+        if (!t.trata)
+            continue;
+        QWidget* sub = a.subAbas->widget(i);
+        for (const QString& chave : modalidade::ChavesPaineisTributo())
+            if (QWidget* pn = sub->findChild<QWidget*>(QStringLiteral("pnl") + chave + nome))
+                pn->setVisible(t.paineis.contains(chave));
+        if (auto* l = sub->findChild<QLabel*>(QStringLiteral("lblexercicio") + nome))
+            l->setText(t.exercicio);
+        if (auto* e = sub->findChild<ui::DBEdit*>(QStringLiteral("edexercicio") + nome))
+            e->setMaxLength(t.tamanhoExercicio ? t.tamanhoExercicio : 8);
+        if (t.referencia >= 0)
+            if (QWidget* r = sub->findChild<QWidget*>(QStringLiteral("edreferencia") + nome))
+                r->setEnabled(t.referencia == 1);
+    }
+    const modalidade::ContaHabilitada c = modalidade::ContaDoCodigo(b.codigo, leiaute, codigo);
+    const QString sufixo = QString::fromLatin1(b.aba);
+    const bool favorecidoProprio = m_lista->Q_TituloPagar->fieldByName(QStringLiteral("CODIGO_FAVORECIDO")).asFloat() > 0;
+    const std::pair<const char*, bool> kHabilita[] = {
+        {"edBancoFornecedor", c.banco && !(b.codigo == 33 && favorecidoProprio)},
+        {"psqBanco", c.banco && !favorecidoProprio},
+        {"edAgencia", c.agencia},
+        {"edDigitoAgencia", c.agencia},
+        {"edConta", c.conta},
+        {"edDigitoConta", c.conta}};
+    for (const auto& [nome, sim] : kHabilita)
+        if (QWidget* w = a.aba->findChild<QWidget*>(QString::fromLatin1(nome) + sufixo))
+            w->setEnabled(sim);
+    if (b.codigo == 409) {
+        for (const modalidade::OpcaoPorCodigo& o : modalidade::OpcoesUnibanco())
+            if (auto* r = a.aba->findChild<ui::DBRadioGroup*>(QString::fromLatin1(o.grupo)))
+                if (QAbstractButton* botao = r->button(r->values().indexOf(QString::fromLatin1(o.valor))))
+                    botao->setEnabled(
+                        QString::fromLatin1(o.codigos).split(u' ').contains(codigo.isEmpty() ? QStringLiteral("-") : codigo));
+    }
+    if (b.codigo == 422) {
+        // Safra: the cheque goes without a clearing house.
+        const bool credito = QStringList{"CC", "DOC", "TED", "CHQ"}.contains(codigo);
+        if (QWidget* camara = a.aba->findChild<QWidget*>(QStringLiteral("pnlSafraCamaraCompensacao")))
+            camara->setVisible(codigo != QLatin1String("CHQ"));
+        if (credito)
+            a.subAbas->setTabText(0, codigo == QLatin1String("CHQ") ? QStringLiteral("Cheque Administrativo")
+                                                                   : QStringLiteral("DOC / TED / Crédito em Conta"));
+        if (QStringList{"CAB", "COB"}.contains(codigo))
+            a.subAbas->setTabText(1, QStringLiteral("Liquidação de cobrança"));
+    }
 }
 
 // A paying bank is one that sends electronic payments; its name and layout come with it.
@@ -638,6 +814,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaTelaModalidade()
         regrasLeiauteAntigo(*m_abas.at(QString::fromLatin1(b->aba)));
     if (b)
         paineisFavorecido(*m_abas.at(QString::fromLatin1(b->aba)));
+    if (b)
+        camposPorCodigo(*m_abas.at(QString::fromLatin1(b->aba)));
     if (b && (b->codigo == 341 || (b->codigo == 237 && b->leiaute == 1))) {
         const QString codigo = txt("MODALIDADE_PAGAMENTO");
         if (auto* r = findChild<ui::DBRadioGroup*>(QStringLiteral("rgTipoServico") + QString::fromLatin1(b->aba))) {

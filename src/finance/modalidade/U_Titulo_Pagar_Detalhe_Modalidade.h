@@ -6,6 +6,7 @@
 #include <map>
 
 class QComboBox;
+class QGridLayout;
 class QTabWidget;
 
 namespace korva {
@@ -80,6 +81,8 @@ private:
     void enchePorBanco(Aba& a);
     void regrasLeiauteAntigo(Aba& a);
     void paineisFavorecido(Aba& a);
+    void montaTributo(QWidget* p, QGridLayout* g, const QString& Nome, ui::DataSource* ds);
+    void camposPorCodigo(Aba& a);
     const modalidade::Banco* bancoDaLinha() const;
     bool inserindo() const;
     bool painelMostra(const QString& Nome) const;
