@@ -1202,4 +1202,57 @@ TEST_F(ModalidadeTest, EachCodeShowsItsTaxPanelsAndLeavesTheAccountItUses)
     }
 }
 
+// The bar-code field grid reaches the row on save: each named field takes the
+// grid's value, a row without a name writes nothing, and typing never adds a
+// grid row. The Citibank branches come back from the server in their order.
+TEST_F(ModalidadeTest, TheBarCodeGridReachesTheRowOnSave)
+{
+    auto lista = abreLista();
+    test::ScriptedDialogs dialogs;
+    naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton1->click(); });
+    dialogs.expectModal([&](QWidget* w) {
+        auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
+        EXPECT_TRUE(m);
+        if (!m)
+            return 0;
+        db::Query filiais;
+        filiais.setSql(m->SQL_FilialCitiBank);
+        filiais.open();
+        EXPECT_EQ(filiais.recordCount(), 11);
+        EXPECT_EQ(filiais.fields().at(1)->asString(), QStringLiteral("SÃO PAULO"));
+        filiais.last();
+        EXPECT_EQ(filiais.fields().at(0)->asString(), QStringLiteral("021"));
+        digita(m, m->DBEdit2, QStringLiteral("237"));
+        const auto linha = [&](const char* descricao, const char* valor, const char* nome) {
+            return QString(m->SQL_Boleto)
+                .replace(QStringLiteral("/*DESCRICAO_CAMPO*/"), QString::fromUtf8(descricao))
+                .replace(QStringLiteral("/*VALOR_CAMPO*/"), QString::fromLatin1(valor))
+                .replace(QStringLiteral("/*NOME_CAMPO*/"), QString::fromLatin1(nome));
+        };
+        m->Q_Grid->setSql(linha("Nosso Número", "12345678901", "NOSSO_NUMERO") + QStringLiteral(" UNION ALL ") +
+                          linha("Carteira", "09", "CARTEIRA") + QStringLiteral(" UNION ALL ") +
+                          linha("Livre", "999", ""));
+        m->Q_Grid->open();
+        EXPECT_THROW(m->Q_Grid->append(), ui::SilentAbort);
+        EXPECT_EQ(m->Q_Grid->recordCount(), 3);
+        m->Q_Grid->next();
+        m->Q_Grid->edit();
+        m->Q_Grid->fieldByName(QStringLiteral("VALOR_CAMPO")).setAsString(QStringLiteral("06"));
+        m->Q_Grid->post();
+        m->Q_Grid->first();
+        EXPECT_EQ(m->MainTable->fieldByName(QStringLiteral("CARTEIRA")).asString(), QStringLiteral("06"));
+        m->MainTable->fieldByName(QStringLiteral("NOSSO_NUMERO")).clear();
+        digita(m, static_cast<ui::DBEdit*>(m->campoValor()), QStringLiteral("300,00"));
+        m->B_Grava->click();
+        EXPECT_FALSE(m->isVisible());
+        return 0;
+    });
+    lista->B_Altera->click();
+    dialogs.verify();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat_ws('|', nosso_numero, carteira, valor) FROM korva_fin.titulo_pagar_modalidade"
+                                    " WHERE sequencial_titulo_pagar = %1")
+                         .arg(titulo)),
+              QStringLiteral("12345678901|06|300.00"));
+}
+
 } // namespace modalidade_teste

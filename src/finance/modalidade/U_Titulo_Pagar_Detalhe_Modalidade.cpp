@@ -160,6 +160,23 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* 
             g->addWidget(c, linha++, 1, 1, 2);
         }
     }
+    // The grid of the fields a bar code fills; rows come only from the bar code.
+    Q_Grid = new db::Query(this);
+    Q_Grid->setObjectName(QStringLiteral("Q_Grid"));
+    Q_Grid->setCachedUpdates(true);
+    Q_Grid->onUpdateRecord = [](db::Dataset&, db::UpdateKind) {};
+    Q_Grid->beforeInsert = [](db::Dataset&) { ui::Abort(); };
+    Q_Grid->beforeScroll = [this](db::Dataset&) { SetaValorCampoBoleto(false); };
+    Q_Grid->afterScroll = [this](db::Dataset&) { SetaValorCampoBoleto(false); };
+    SQL_Boleto = QStringLiteral("SELECT /*PRG #6018 */ '/*DESCRICAO_CAMPO*/' DESCRICAO_CAMPO, '/*VALOR_CAMPO*/' VALOR_CAMPO,"
+                                " '/*NOME_CAMPO*/' NOME_CAMPO FROM DUAL");
+    QStringList filiais;
+    for (const auto& [codigo, filial] : modalidade::FiliaisCitibank())
+        filiais << QStringLiteral("SELECT '%1' \"Código\", '%2' \"Filial\", %3 ORDEM FROM DUAL")
+                       .arg(QLatin1String(codigo), QString::fromUtf8(filial))
+                       .arg(filiais.size());
+    SQL_FilialCitiBank = QStringLiteral("SELECT /*PRG #6018 */ \"Código\", \"Filial\" FROM (") +
+                         filiais.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") F ORDER BY ORDEM");
     resize(900, 600);
 }
 
@@ -757,9 +774,25 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetaModalidadeBB()
     // Its defaults come with the combo's choice; at show only the sub-tab follows the code.
 }
 
-void TF_Titulo_Pagar_Detalhe_Modalidade::SetaValorCampoBoleto(bool)
+// The values typed in the bar-code field grid into the row's fields that the grid names.
+void TF_Titulo_Pagar_Detalhe_Modalidade::SetaValorCampoBoleto(bool Todos)
 {
-    // The bar-code field grid is not on this screen yet: nothing to copy.
+    db::Query& q = *m_linha;
+    if (!DetailSave::editing(&q) || !Q_Grid->active() || Q_Grid->isEmpty())
+        return;
+    const int nome = Q_Grid->fieldByName(QStringLiteral("NOME_CAMPO")).index();
+    const int valor = Q_Grid->fieldByName(QStringLiteral("VALOR_CAMPO")).index();
+    const auto copia = [&](int linha) {
+        const QString campo = Q_Grid->valueAt(linha, nome).toString();
+        if (!campo.isEmpty())
+            q.fieldByName(campo).setAsString(Q_Grid->valueAt(linha, valor).toString());
+    };
+    if (!Todos) {
+        copia(Q_Grid->recNo() - 1);
+        return;
+    }
+    for (int i = 0; i < Q_Grid->recordCount(); ++i)
+        copia(i);
 }
 
 bool TF_Titulo_Pagar_Detalhe_Modalidade::painelMostra(const QString& Nome) const
@@ -1014,6 +1047,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(QObject* Sender)
         leiaute_pagfor = q.fieldByName(QStringLiteral("LEIAUTE_PAGFOR")).asString();
     MostraTabBanco();
     TF_DetailGrid2::FormShow(Sender);
+    Q_Grid->close();
     SetaModalidadeBB();
     AjustaTelaModalidade();
     db::Query& t = *m_lista->Q_TituloPagar;

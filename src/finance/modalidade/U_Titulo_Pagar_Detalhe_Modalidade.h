@@ -53,6 +53,11 @@ public:
     db::Query* Q_FinalidadeDocPagto;
     db::Query* Q_CompTipoServicoPagto;
     db::Query* Q_FinalidadeTedPagto;
+    // The bar-code field grid (DESCRICAO_CAMPO, VALOR_CAMPO, NOME_CAMPO): never gains rows by typing.
+    db::Query* Q_Grid;
+    // One grid row's text, its placeholders replaced per field; the Citibank branches in their order.
+    QString SQL_Boleto;
+    QString SQL_FilialCitiBank;
 
     void FormShow(QObject* Sender) override;
     void Grava() override;
