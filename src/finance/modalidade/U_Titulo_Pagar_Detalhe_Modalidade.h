@@ -71,6 +71,7 @@ public:
     void SetaValorCampoBoleto(bool Todos);
     void DBEdit2Exit();
     void FilialCitibank();
+    void rgpBanrisulCamaraCompensacaoClick();
 
     // The value field and the modality combo of the shown bank tab.
     QWidget* campoValor() const;
@@ -86,6 +87,7 @@ private:
     void enchePorBanco(Aba& a);
     void regrasLeiauteAntigo(Aba& a);
     void paineisFavorecido(Aba& a);
+    void camposPorCodigo(Aba& a);
     void montaTributo(QWidget* p, QGridLayout* g, const QString& Nome, ui::DataSource* ds);
     void camposPorCodigo(Aba& a);
     const modalidade::Banco* bancoDaLinha() const;
