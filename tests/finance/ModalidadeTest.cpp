@@ -1255,4 +1255,45 @@ TEST_F(ModalidadeTest, TheBarCodeGridReachesTheRowOnSave)
               QStringLiteral("12345678901|06|300.00"));
 }
 
+// Banrisul's clearing house chosen as PIX on a credit item is refused with its
+// box; on the PIX item it opens the key panel.
+TEST_F(ModalidadeTest, BanrisulsPixClearingHouseIsOnlyForThePixItem)
+{
+    ownerExec(QStringLiteral("INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (41, 'BANRISUL') ON CONFLICT DO NOTHING;"
+                             "UPDATE korva_fin.banco SET leiaute_pagfor = 'CNAB 240', remessa_pagamento_eletronico = 1"
+                             " WHERE codigo_banco = 41;"
+                             "INSERT INTO korva_fin.codigo_pagamento_banco (codigo_banco, lista, codigo, descricao)"
+                             " VALUES (41, 'M', '01', 'Crédito em Conta Corrente'), (41, 'M', '10', 'OP à Disposição')"
+                             " ON CONFLICT DO NOTHING"));
+    auto lista = abreLista();
+    test::ScriptedDialogs dialogs;
+    naAba(dialogs, [](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton1->click(); });
+    dialogs.expectModal([&](QWidget* w) {
+        auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
+        EXPECT_TRUE(m);
+        if (!m)
+            return 0;
+        digita(m, m->DBEdit2, QStringLiteral("41"));
+        QComboBox* combo = m->comboModalidade();
+        const int i = combo->findText(QStringLiteral("Crédito em Conta Corrente"));
+        combo->setCurrentIndex(i);
+        emit combo->activated(i);
+        auto* camara = m->findChild<ui::DBRadioGroup*>(QStringLiteral("rgpBanrisulCamaraCompensacao"));
+        if (!camara || !camara->isEnabled()) {
+            ADD_FAILURE() << "clearing house not enabled for 01";
+            return 0;
+        }
+        camara->button(2)->click();
+        EXPECT_FALSE(m->findChild<QWidget*>(QStringLiteral("edt_Banrisul_chave_pix"))->isEnabled() &&
+                     m->MainTable->fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).asString() != QLatin1String("01"));
+        m->close();
+        return 0;
+    });
+    dialogs.expectMessage(QStringLiteral("Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\""),
+                          ui::Ok, ui::MsgType::Information);
+    dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
+    lista->B_Altera->click();
+    dialogs.verify();
+}
+
 } // namespace modalidade_teste

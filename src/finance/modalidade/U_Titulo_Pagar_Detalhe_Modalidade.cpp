@@ -422,7 +422,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaAba(const modalidade::Banco& b, ui
         camara->setColumns(3);
         camara->setDataSource(ds);
         camara->setDataField(QStringLiteral("CODIGO_COMPENSACAO"));
-        ui::on(camara, &ui::DBRadioGroup::clicked, this, [this](int) { rgpBanrisulCamaraCompensacaoClick(); });
+        camara->onClick = [this](QObject*) { ui::guard([this] { rgpBanrisulCamaraCompensacaoClick(); }); };
         auto* chave = new ui::DBRadioGroup(QStringLiteral("Tipo PIX"), a->aba);
         chave->setObjectName(QStringLiteral("ckb_Banrisul_tipo_chave_pix"));
         chave->setItems({QStringLiteral("Telefone"), QStringLiteral("E-mail"), QStringLiteral("CPF/CNPJ"),
@@ -571,6 +571,18 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::camposPorCodigo(Aba& a)
         if (QStringList{"CAB", "COB"}.contains(codigo))
             a.subAbas->setTabText(1, QStringLiteral("Liquidação de cobrança"));
     }
+    if (b.codigo == 33 && modalidade::ItemDe(b, codigo)) {
+        // Santander: the sub-tab shows the chosen item.
+        const int atual = a.subAbas->currentIndex();
+        const QString texto = a.combo->currentIndex() >= 0
+                                  ? a.combo->currentText()
+                                  : m_linha->fieldByName(QStringLiteral("DESCRICAO_MODALIDADE")).asString();
+        a.subAbas->setTabText(atual, atual == 2 || atual == 3 ? QStringLiteral("Tributos e Impostos SEM código de barras - ") + texto
+                                                              : texto);
+    }
+    if (b.codigo == 341)
+        if (QWidget* pagador = findChild<QWidget*>(QStringLiteral("pnlPagadorItau")))
+            pagador->setVisible(codigo == QLatin1String("30") || codigo == QLatin1String("31"));
 }
 
 // A paying bank is one that sends electronic payments; its name and layout come with it.
@@ -860,8 +872,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaTelaModalidade()
         paineisFavorecido(*m_abas.at(QString::fromLatin1(b->aba)));
     if (b)
         camposPorCodigo(*m_abas.at(QString::fromLatin1(b->aba)));
-    if (b)
-        camposPorCodigo(*m_abas.at(QString::fromLatin1(b->aba)));
     if (b && (b->codigo == 341 || (b->codigo == 237 && b->leiaute == 1))) {
         const QString codigo = txt("MODALIDADE_PAGAMENTO");
         if (auto* r = findChild<ui::DBRadioGroup*>(QStringLiteral("rgTipoServico") + QString::fromLatin1(b->aba))) {
@@ -960,61 +970,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::paineisFavorecido(Aba& a)
     if (QString::fromLatin1(b.painelDocumento) != aba && qstrcmp(b.painelDocumento, b.painelNome) != 0)
         if (QWidget* w = a.aba->findChild<QWidget*>(QString::fromLatin1(b.painelDocumento)))
             w->setVisible(documento);
-}
-
-// The fields each code uses: the payee's bank and account, Santander's and Safra's sub-tab
-// captions, Itaú's payer panel.
-void TF_Titulo_Pagar_Detalhe_Modalidade::camposPorCodigo(Aba& a)
-{
-    const modalidade::Banco& b = *a.banco;
-    const QString codigo = m_linha->fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).asString();
-    const QString sufixo = QString::fromLatin1(b.aba);
-    const bool favorecidoProprio = m_lista->Q_TituloPagar->fieldByName(QStringLiteral("CODIGO_FAVORECIDO")).asFloat() > 0;
-    const auto habilita = [&](std::initializer_list<const char*> nomes, bool sim) {
-        for (const char* n : nomes)
-            if (QWidget* w = a.aba->findChild<QWidget*>(QString::fromLatin1(n) + sufixo))
-                w->setEnabled(sim);
-    };
-    const bool semConta = codigo == QLatin1String("02") || codigo == QLatin1String("10");
-    switch (b.codigo) {
-    case 1:
-        habilita({"edBancoFornecedor"}, codigo != QLatin1String("10"));
-        habilita({"edAgencia", "edDigitoAgencia", "edConta", "edDigitoConta"}, !semConta);
-        break;
-    case 356:
-        habilita({"edBancoFornecedor", "psqBanco"}, codigo != QLatin1String("01"));
-        habilita({"edConta", "edDigitoConta"}, !semConta);
-        break;
-    case 33:
-        habilita({"edBancoFornecedor", "psqBanco"}, codigo != QLatin1String("01") && !favorecidoProprio);
-        break;
-    case 237:
-    case 341:
-        if (b.leiaute != 0)
-            habilita({"edAgencia", "edDigitoAgencia", "edConta", "edDigitoConta"}, !semConta);
-        break;
-    default:
-        break;
-    }
-    const int atual = a.subAbas->currentIndex();
-    if (b.codigo == 33 && modalidade::ItemDe(b, codigo)) {
-        const QString texto = a.combo->currentIndex() >= 0
-                                  ? a.combo->currentText()
-                                  : m_linha->fieldByName(QStringLiteral("DESCRICAO_MODALIDADE")).asString();
-        a.subAbas->setTabText(atual, atual == 2 || atual == 3 ? QStringLiteral("Tributos e Impostos SEM código de barras - ") + texto
-                                                              : texto);
-    }
-    if (b.codigo == 422) {
-        if (QStringList{"CC", "DOC", "TED"}.contains(codigo))
-            a.subAbas->setTabText(0, QStringLiteral("DOC / TED / Crédito em Conta"));
-        else if (codigo == QLatin1String("CHQ"))
-            a.subAbas->setTabText(0, QStringLiteral("Cheque Administrativo"));
-        else if (codigo == QLatin1String("CAB") || codigo == QLatin1String("COB"))
-            a.subAbas->setTabText(1, QStringLiteral("Liquidação de cobrança"));
-    }
-    if (b.codigo == 341)
-        if (QWidget* pagador = findChild<QWidget*>(QStringLiteral("pnlPagadorItau")))
-            pagador->setVisible(codigo == QLatin1String("30") || codigo == QLatin1String("31"));
 }
 
 // Banrisul's clearing house: PIX opens the key panel, and only for the PIX item.

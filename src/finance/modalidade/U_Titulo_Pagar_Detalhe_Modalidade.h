@@ -89,7 +89,6 @@ private:
     void paineisFavorecido(Aba& a);
     void camposPorCodigo(Aba& a);
     void montaTributo(QWidget* p, QGridLayout* g, const QString& Nome, ui::DataSource* ds);
-    void camposPorCodigo(Aba& a);
     const modalidade::Banco* bancoDaLinha() const;
     bool inserindo() const;
     bool painelMostra(const QString& Nome) const;
