@@ -626,3 +626,10 @@ GRANT UPDATE (conta_acrescimo1, conta_acrescimo2, conta_desconto1, conta_descont
   ON korva_fin.recebimento_fatura, korva_fin.recebimento_titulo, korva_fin.recebimento_titulo_cheque TO korva_user;
 -- ---- Credit-bureau boleto of a receivable title ----
 GRANT UPDATE (sequencial_titulo_gerado) ON korva_fin.serasa_pefin_item TO korva_user;
+-- ---- Payment instructions of payable titles ----
+-- Each instruction is added, changed or deleted from the modality form; its
+-- paying banks, codes and the station's reader row are read.
+GRANT INSERT, UPDATE, DELETE ON korva_fin.titulo_pagar_modalidade TO korva_user;
+GRANT USAGE ON SEQUENCE korva_fin.sq_titulo_pagar_modalidade TO korva_user;
+GRANT SELECT ON korva_rh.parametro_pagamento_inss, korva_fin.v_descricao_modalidade_pagto,
+  korva_fin.v_finalidade_doc_pagto, korva_fin.v_comp_tipo_servico_pagto, korva_fin.v_finalidade_ted_pagto TO korva_user;

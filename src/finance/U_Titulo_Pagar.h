@@ -43,6 +43,8 @@ public:
     bool titulo = false;
     int utiliza_devolucao = 0;
     double v_EmpresaDevolucao = 0, v_ClienteDevolucao = 0, v_ValorDevolucao = 0;
+    // Raised while the title is saved from its payment instructions.
+    bool v_atualiza_modalidade = false;
 
     db::Query* Q_Empresa;
     db::Query* Q_TituloPagar;

@@ -8,6 +8,7 @@
 #include "finance/U_Titulo_Pagar.h"
 #include "finance/U_Titulo_Pagar_Sql.h"
 #include "finance/U_Titulo_Pagar_Valores.h"
+#include "finance/modalidade/AbaModalidade.h"
 #include "framework/NotAvailable.h"
 #include "ui/Connect.h"
 #include "ui/ComboBox.h"
@@ -99,6 +100,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista) : TF_De
     h->addWidget(DBGrid1);
     montaRodape(TabSheet3, ds);
     PageControl1->addTab(TabSheet3, QStringLiteral("Histórico Pagamento"));
+    Modalidade = new AbaModalidade(this, lista);
     ui::on(PageControl1, &QTabWidget::currentChanged, this, [this](int) { PageControl1Change(); });
     mainLayout()->addWidget(corpo, 1);
     resize(1000, 620);
@@ -633,6 +635,8 @@ void TF_Titulo_Pagar_Detalhe::RecarregaTituloFim()
 
 void TF_Titulo_Pagar_Detalhe::PageControl1Change()
 {
+    if (Modalidade && PageControl1->currentWidget() == Modalidade->TabSheet4)
+        Modalidade->Abre();
     desabilita_origem_avulso();
     if (PageControl1->currentWidget() != TabSheet3)
         return;

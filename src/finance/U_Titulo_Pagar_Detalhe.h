@@ -22,6 +22,7 @@ class DataSource;
 class SpeedButton;
 }
 class TF_Titulo_Pagar;
+class AbaModalidade;
 
 // The payable title detail over the list's record (F_Titulo_Pagar's
 // DS_TituloPagar): the header, the "Documento" tab with the amounts and the
@@ -46,6 +47,8 @@ public:
     QTabWidget* PageControl1;
     QWidget* TabSheet1;
     QWidget* TabSheet3;
+    // The "Modalidade Pagamento" tab.
+    AbaModalidade* Modalidade = nullptr;
     ui::DBRadioGroup* RG_Origem;
     ui::DBMemo* edmObservacao;
     ui::DBMemo* edmObservacaoPagEletronico;

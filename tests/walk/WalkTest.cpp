@@ -3032,3 +3032,51 @@ TEST_F(WalkTest, TheTitlesNewestBoletoIsSentToTheClient)
               QStringLiteral("BL-8001-2via.pdf"));
     expectFits();
 }
+
+// The payment instructions of PAG-2026/77: "&Altera", the tab "Modalidade
+// Pagamento" with its three rows (paid, rejected, to go), and "Ad&iciona"
+// on the modality form with paying bank 237 for 500,00.
+TEST_F(WalkTest, ThePayableTitlesPaymentInstructionsAreAddedOnTheModalityForm)
+{
+    korva::host::PgConnection connection = connect();
+    korva::host::HandOver::write(connection, 1, 1);
+    korva::host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
+    const korva::host::ScreenName* screen = korva::host::findScreen(QStringLiteral("titulos-pagar"));
+    ASSERT_NE(screen, nullptr);
+    Walker::onNextWindow(QStringLiteral("título a pagar"), [](QWidget* list) {
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("Pesquisar")));
+        QTableView* titles = Walker::grid(list, QStringLiteral("Número"));
+        ASSERT_NE(titles, nullptr) << Walker::texts(list).toStdString();
+        ASSERT_TRUE(Walker::row(titles, QStringLiteral("Número"), QStringLiteral("PAG-2026/77")));
+        Walker::onNextWindow(QStringLiteral("título PAG-2026/77"), [](QWidget* title) {
+            ASSERT_TRUE(Walker::tab(title, QStringLiteral("Modalidade Pagamento")));
+            QTableView* rows = Walker::grid(title, QStringLiteral("Modalidade"));
+            ASSERT_NE(rows, nullptr) << Walker::texts(title).toStdString();
+            EXPECT_EQ(rows->model()->rowCount(), 3);
+            Walker::onNextWindow(QStringLiteral("modalidade de pagamento"), [](QWidget* form) {
+                EXPECT_EQ(form->windowTitle(), QStringLiteral("Modalidade de Pagamento"));
+                Walker::type(Walker::field(form, QStringLiteral("DBEdit2")), QStringLiteral("237"));
+                // Leaving the paying bank shows its tab.
+                QTest::keyClick(Walker::field(form, QStringLiteral("DBEdit2")), Qt::Key_Tab);
+                Walker::type(Walker::field(form, QStringLiteral("edValorTabBradescoCNAB240")), QStringLiteral("500"));
+                Walker::click(form, QStringLiteral("&Grava"));
+            });
+            Walker::click(title, QStringLiteral("Ad&iciona"));
+            EXPECT_EQ(rows->model()->rowCount(), 4);
+            Walker::click(title, QStringLiteral("&Sair"));
+        });
+        Walker::click(list, QStringLiteral("&Altera"));
+        EXPECT_TRUE(Walker::settled());
+        list->close();
+    });
+    EXPECT_EQ(korva::host::openScreen(module, connection, *screen, {}, [](const char* what) { ADD_FAILURE() << what; }), 0);
+    module.close();
+    EXPECT_TRUE(Walker::settled());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat_ws('|', codigo_banco_modalidade, modalidade_pagamento, valor),"
+                                    " ';' ORDER BY id_titulo_pagar_modalidade) FROM korva_fin.titulo_pagar_modalidade"
+                                    " WHERE sequencial_titulo_pagar = 96901 AND id_titulo_pagar_modalidade > 96903")),
+              QStringLiteral("237|01|500.00"));
+    const QStringList messages = Walker::takeMessages();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectFits();
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "framework/C_DetailGrid2.h"
+
+#include <QString>
+#include <map>
+
+class QComboBox;
+class QGridLayout;
+class QTabWidget;
+
+namespace korva {
+
+class PortaSerial;
+class TF_Titulo_Pagar;
+namespace db {
+class Query;
+}
+namespace ui {
+class DataSource;
+class DBEdit;
+class SpeedButton;
+}
+
+namespace modalidade {
+struct Banco;
+}
+
+// The edit form of one payment instruction of a payable title: the paying
+// bank's tab, the sub-tab of the chosen "Forma de Lançamento" and the payee.
+class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
+    Q_OBJECT
+public:
+    TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* parent, TF_Titulo_Pagar* lista, db::Query* Modalidades,
+                                       ui::DataSource* ds);
+    ~TF_Titulo_Pagar_Detalhe_Modalidade() override;
+
+    QString leiaute_pagfor;
+    // The code the database-driven banks' clearing routine handled last.
+    QString V_ModalidadePagamento;
+    double NovoCodBanco = 0;
+    // The title belongs to a closed inbound invoice: the form only shows.
+    bool v_nota_entrada_fechado = false;
+
+    ui::SpeedButton* B_AtualizaCadForn;
+    ui::SpeedButton* B_Leitor;
+    ui::DBEdit* DBEdit2;
+    ui::SpeedButton* SpeedButton6;
+    ui::SpeedButton* SpeedButton7;
+    QTabWidget* PageControl1;
+    PortaSerial* ComPortLeitor;
+    db::Query* Q_ModalidadePagFor;
+    db::Query* Q_FinalidadeDocPagto;
+    db::Query* Q_CompTipoServicoPagto;
+    db::Query* Q_FinalidadeTedPagto;
+    // The bar-code field grid (DESCRICAO_CAMPO, VALOR_CAMPO, NOME_CAMPO): never gains rows by typing.
+    db::Query* Q_Grid;
+    // One grid row's text, its placeholders replaced per field; the Citibank branches in their order.
+    QString SQL_Boleto;
+    QString SQL_FilialCitiBank;
+
+    void FormShow(QObject* Sender) override;
+    void Grava() override;
+    void B_GravaClick(QObject* Sender) override;
+    void MostraTabBanco();
+    void AjustaTelaModalidade();
+    void ConectaLeitor();
+    void SetaModalidadeBB();
+    void AbreConsultasModalidade();
+    // The boleto field grid into the row; the grid comes with the bar codes.
+    void SetaValorCampoBoleto(bool Todos);
+    void DBEdit2Exit();
+    void FilialCitibank();
+    void rgpBanrisulCamaraCompensacaoClick();
+
+    // The value field and the modality combo of the shown bank tab.
+    QWidget* campoValor() const;
+    QComboBox* comboModalidade() const;
+    // The bank tab shown for the row; null when its bank has none.
+    QWidget* abaAtual() const;
+
+private:
+    struct Aba;
+    void montaAba(const modalidade::Banco& b, ui::DataSource* ds);
+    void escolheItem(Aba& a, int Indice);
+    void mostraSubAba(Aba& a, int Indice);
+    void enchePorBanco(Aba& a);
+    void regrasLeiauteAntigo(Aba& a);
+    void paineisFavorecido(Aba& a);
+    void camposPorCodigo(Aba& a);
+    void montaTributo(QWidget* p, QGridLayout* g, const QString& Nome, ui::DataSource* ds);
+    const modalidade::Banco* bancoDaLinha() const;
+    bool inserindo() const;
+    bool painelMostra(const QString& Nome) const;
+    TF_Titulo_Pagar* m_lista;
+    db::Query* m_linha;
+    std::map<QString, Aba*> m_abas; // by tab name
+};
+extern TF_Titulo_Pagar_Detalhe_Modalidade* F_Titulo_Pagar_Detalhe_Modalidade;
+
+} // namespace korva

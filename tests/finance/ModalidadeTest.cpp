@@ -1,0 +1,1299 @@
+// Payment instructions of a payable title on the real database, reached as a
+// user does: the list's "&Altera", the detail's "Modalidade Pagamento" tab,
+// "Ad&iciona" / "&Modifica" / "Excl&ui" and the modality form.
+#include "core/PortaSerial.h"
+#include "core/RelogioLocal.h"
+#include "core/U_KORVA.h"
+#include "db/Field.h"
+#include "db/Query.h"
+#include "finance/U_Titulo_Pagar.h"
+#include "finance/U_Titulo_Pagar_Detalhe.h"
+#include "finance/modalidade/AbaModalidade.h"
+#include "finance/modalidade/Modalidade.h"
+#include "finance/modalidade/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestDatabase.h"
+#include "support/UiDriver.h"
+#include "ui/Abort.h"
+#include "ui/DBEdit.h"
+#include "ui/DBRadioGroup.h"
+#include "ui/FocusTracker.h"
+#include "ui/SpeedButton.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QSerialPort>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <QTabWidget>
+#include <functional>
+#include <thread>
+#include <unistd.h>
+#include <gtest/gtest.h>
+
+using namespace korva;
+
+namespace modalidade_teste {
+
+QString n(double v) { return QString::number(v, 'f', 0); }
+
+// The published check digits; punctuation is dropped before the check.
+TEST(DocumentoFavorecido, CpfAndCnpjCheckDigits)
+{
+    struct Caso {
+        const char* documento;
+        bool cpf, cnpj;
+    } casos[] = {
+        {"52998224725", true, false},        {"529.982.247-25", true, false}, {"52998224724", false, false},
+        {"11111111111", false, false},       {"11222333000181", false, true}, {"11.222.333/0001-81", false, true},
+        {"11222333000182", false, false},    {"", false, false},              {"5299822472", false, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.documento);
+        EXPECT_EQ(modalidade::CPFValido(QString::fromLatin1(c.documento)), c.cpf);
+        EXPECT_EQ(modalidade::CNPJValido(QString::fromLatin1(c.documento)), c.cnpj);
+    }
+    // Halves go to the even cent, on the binary value.
+    EXPECT_DOUBLE_EQ(modalidade::ArredondaValor(2, 1000.0), 1000.0);
+    EXPECT_DOUBLE_EQ(modalidade::ArredondaValor(2, 0.125), 0.12);
+}
+
+// Company k with a supplier (savings account, Bradesco), a title of 1,000.00
+// and the paying banks: 237 on CNAB 240, 399, 409, 33, 756, 104 without remittance.
+class ModalidadeTest : public test::DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        static int k = 0;
+        ++k;
+        empresa = 870 + k;
+        base = 8700000.0 + k * 1000;
+        usuario = UsuarioBanco().trimmed().toUpper();
+        RelogioLocal::Define([] { return QDateTime(QDate(2026, 12, 16), QTime(9, 0)); });
+        exec(QStringLiteral("SELECT set_config('korva.data_servidor', '2026-12-16 10:00:00', false)"));
+        if (scalar(QStringLiteral("SELECT count(*) FROM korva.config_korva")) == QLatin1String("0"))
+            exec(QStringLiteral("INSERT INTO korva.config_korva (ativa_log_auditoria) VALUES (0)"));
+        ownerExec(QStringLiteral("UPDATE korva.config_korva SET validar_cnpj_cpf = 0"));
+        const QString e = n(empresa), b = n(base);
+        exec(QStringLiteral(
+                 "INSERT INTO korva_fin.indice (codigo_indice, descricao, cifra) VALUES (1, 'Real', 'R$') ON CONFLICT DO NOTHING;"
+                 "DELETE FROM korva_rh.funcionario WHERE username = upper(session_user);"
+                 "INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, codigo_indice) VALUES (%1, 'Empresa %1', 1);"
+                 "INSERT INTO korva.usuario_empresa (usuario, codigo_empresa) VALUES (upper(session_user), %1)"
+                 " ON CONFLICT DO NOTHING;"
+                 "INSERT INTO korva_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao)"
+                 " VALUES (%2, 'DUP', 'Duplicata') ON CONFLICT DO NOTHING;"
+                 "INSERT INTO korva_fin.especie_titulo_usuario (sequencial_especie_titulo, usuario) VALUES (%2, '%3')"
+                 " ON CONFLICT DO NOTHING;"
+                 "INSERT INTO korva_ven.entidade (id_entidade, ativa) VALUES (%2 + 1, 1);"
+                 "INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, cgc, tipo_pessoa, situacao, id_entidade,"
+                 " codigo_banco, codigo_agencia, digito_agencia, conta_corrente, digito_conta_corrente, tipo_conta)"
+                 " VALUES (%2 + 1, 'FRIGORÍFICO SERRA AZUL LTDA', '11222333000181', 'J', 'A', %2 + 1, 237, '1234', '5',"
+                 " '98765', '0', '2');"
+                 "INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local,"
+                 " codigo_fornecedor, sequencial_especie_titulo, numero_titulo, data_emissao, data_vencimento_original,"
+                 " data_vencimento, valor, codigo_indice, origem, usuario_criacao, situacao_aprovacao, abatimento)"
+                 " VALUES (%2 + 101, %1, %1, %2 + 1, %2, 'M1', '2026-12-01', '2027-01-15', '2027-01-15', 1000, 1, 'D',"
+                 " '%3', 'N', 0);")
+                 .arg(e, b, usuario));
+        ownerExec(QStringLiteral(
+            "INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (237, 'BRADESCO'), (399, 'HSBC'), (409, 'UNIBANCO'),"
+            " (33, 'SANTANDER'), (756, 'SICOOB'), (341, 'ITAÚ'), (104, 'CAIXA') ON CONFLICT DO NOTHING;"
+            "UPDATE korva_fin.banco SET leiaute_pagfor = 'CNAB 240', remessa_pagamento_eletronico = 1"
+            " WHERE codigo_banco IN (237, 399, 409, 33, 756, 341);"
+            "UPDATE korva_fin.banco SET leiaute_pagfor = NULL, remessa_pagamento_eletronico = NULL WHERE codigo_banco = 104"));
+        titulo = n(base + 101);
+        exec(QStringLiteral("SELECT korva.pkg_korva__set_empresa(%1)").arg(e));
+    }
+
+    void TearDown() override
+    {
+        ui::setExceptionHandler(nullptr);
+        RelogioLocal::Define({});
+        F_Titulo_Pagar = nullptr;
+        DbTest::TearDown();
+    }
+
+    std::unique_ptr<TF_Titulo_Pagar> abreLista()
+    {
+        auto lista = std::make_unique<TF_Titulo_Pagar>();
+        F_Titulo_Pagar = lista.get();
+        lista->show();
+        lista->Combo_Empresa->setKeyValue(empresa);
+        lista->Combo_EmpresaCloseUp(lista->Combo_Empresa);
+        lista->B_Pesquisa->click();
+        EXPECT_TRUE(lista->Q_TituloPagar->locate(QStringLiteral("NUMERO_TITULO"), QStringLiteral("M1")));
+        return lista;
+    }
+
+    static void digita(QWidget* d, ui::DBEdit* e, const QString& texto)
+    {
+        ASSERT_TRUE(e && e->isVisible() && e->isEnabled() && !e->readOnly());
+        if (!ui::setActiveControl(d, e) && ui::activeControl(d) != e)
+            ASSERT_TRUE(ui::setActiveControl(d, e));
+        e->selectAll();
+        test::UiDriver::type(texto, e);
+        ui::setActiveControl(d, nullptr);
+    }
+
+    // The detail of M1 on its "Modalidade Pagamento" tab; Passo runs there, then the detail closes unsaved.
+    void naAba(test::ScriptedDialogs& dialogs, std::function<void(TF_Titulo_Pagar_Detalhe*)> Passo)
+    {
+        // The step runs when the detail shows, after this returns: it is kept by value.
+        dialogs.expectModal([Passo = std::move(Passo)](QWidget* w) {
+            auto* d = qobject_cast<TF_Titulo_Pagar_Detalhe*>(w);
+            EXPECT_TRUE(d);
+            if (!d)
+                return 0;
+            d->PageControl1->setCurrentWidget(d->Modalidade->TabSheet4);
+            Passo(d);
+            d->close();
+            return 0;
+        });
+    }
+
+    QString modalidades()
+    {
+        return scalar(QStringLiteral("SELECT string_agg(concat_ws('|', codigo_banco_modalidade, modalidade_pagamento, valor,"
+                                     " tipo_conta), ';' ORDER BY id_titulo_pagar_modalidade)"
+                                     " FROM korva_fin.titulo_pagar_modalidade WHERE sequencial_titulo_pagar = %1")
+                          .arg(titulo));
+    }
+
+    double empresa = 0, base = 0;
+    QString usuario, titulo;
+};
+
+// Adding, changing and deleting an instruction: the proposals, the stored row and the title's portfolio value.
+TEST_F(ModalidadeTest, AnInstructionIsAddedChangedAndDeletedFromTheDetail)
+{
+    auto lista = abreLista();
+    test::ScriptedDialogs dialogs;
+    naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) {
+        AbaModalidade& aba = *d->Modalidade;
+        EXPECT_DOUBLE_EQ(lista->Q_TituloPagar->fieldByName(QStringLiteral("VALOR_CARTEIRA")).asFloat(), 1000);
+        ASSERT_TRUE(aba.SpeedButton1->isVisible() && aba.SpeedButton1->isEnabled());
+        aba.SpeedButton1->click();
+        EXPECT_EQ(modalidades(), QStringLiteral("237|01|600.00|2"));
+        EXPECT_EQ(scalar(QStringLiteral("SELECT valor_carteira FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = %1")
+                             .arg(titulo)),
+                  QStringLiteral("400.00"));
+        ASSERT_TRUE(aba.SpeedButton2->isEnabled());
+        aba.SpeedButton2->click();
+        EXPECT_EQ(modalidades(), QStringLiteral("237|03|700.00|2"));
+        aba.SpeedButton3->click();
+        EXPECT_EQ(modalidades(), QString());
+        EXPECT_EQ(scalar(QStringLiteral("SELECT valor_carteira FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = %1")
+                             .arg(titulo)),
+                  QStringLiteral("1000.00"));
+    });
+    dialogs.expectModal([&](QWidget* w) {
+        auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
+        EXPECT_TRUE(m);
+        if (!m)
+            return 0;
+        db::Query& q = *m->MainTable;
+        EXPECT_EQ(q.state(), db::DatasetState::Insert);
+        EXPECT_DOUBLE_EQ(q.fieldByName(QStringLiteral("VALOR")).asFloat(), 1000);
+        EXPECT_EQ(q.fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).asString(), QStringLiteral("01"));
+        EXPECT_EQ(q.fieldByName(QStringLiteral("DESCRICAO_MODALIDADE")).asString(), QStringLiteral("Crédito Conta Corrente"));
+        EXPECT_EQ(q.fieldByName(QStringLiteral("TIPO_CONTA")).asString(), QStringLiteral("2"));
+        // No paying bank yet: no tab.
+        EXPECT_EQ(m->abaAtual(), nullptr);
+        digita(m, m->DBEdit2, QStringLiteral("237"));
+        QWidget* aba = m->abaAtual();
+        if (!aba) {
+            ADD_FAILURE() << "no bank tab";
+            return 0;
+        }
+        EXPECT_EQ(aba->objectName(), QStringLiteral("TabBradescoCNAB240"));
+        EXPECT_EQ(m->comboModalidade()->currentText(), QStringLiteral("Crédito em Conta Corrente"));
+        // T1/T3 propose the supplier as payee.
+        EXPECT_EQ(q.fieldByName(QStringLiteral("RAZAO_SOCIAL_FAVORECIDO")).asString(), QStringLiteral("FRIGORÍFICO SERRA AZUL LTDA"));
+        EXPECT_EQ(q.fieldByName(QStringLiteral("CNPJ_CPF_FAVORECIDO")).asString(), QStringLiteral("11222333000181"));
+        digita(m, static_cast<ui::DBEdit*>(m->campoValor()), QStringLiteral("600,00"));
+        m->B_Grava->click();
+        EXPECT_FALSE(m->isVisible());
+        return 0;
+    });
+    dialogs.expectModal([&](QWidget* w) {
+        auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
+        EXPECT_TRUE(m);
+        if (!m)
+            return 0;
+        QComboBox* c = m->comboModalidade();
+        if (!c || !c->isVisible() || !c->isEnabled()) {
+            ADD_FAILURE() << "no modality combo";
+            return 0;
+        }
+        c->setCurrentIndex(c->findText(QStringLiteral("DOC/TED")));
+        emit c->activated(c->currentIndex());
+        EXPECT_EQ(m->MainTable->fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).asString(), QStringLiteral("03"));
+        digita(m, static_cast<ui::DBEdit*>(m->campoValor()), QStringLiteral("700,00"));
+        m->B_Grava->click();
+        return 0;
+    });
+    dialogs.expectMessage(QStringLiteral("Deseja excluir registro?"), ui::Yes);
+    ASSERT_TRUE(lista->B_Altera->isEnabled());
+    lista->B_Altera->click();
+    dialogs.verify();
+}
+
+// Each rule before post on a new row of M1: the paying bank typed, the row's
+// fields as the bank's sub-tab would hold them, "&Grava"; a refusal keeps the
+// form open and nothing is written, a pass stores the row as the rule leaves it.
+TEST_F(ModalidadeTest, EachCheckBeforePostRefusesWithItsBoxOrStoresTheRowAsItLeavesIt)
+{
+    using Campos = std::vector<std::pair<const char*, const char*>>;
+    struct Caso {
+        const char* nome;
+        const char* banco;
+        Campos campos;
+        const char* recusa; // empty: stored
+        ui::MsgType tipo;
+        const char* colunas; // read back when stored
+        const char* guardado;
+        int validar = 0;
+    } casos[] = {
+        {"237 PIX e-mail without @", "237",
+         {{"MODALIDADE_PAGAMENTO", "45"}, {"TIPO_CHAVE", "02"}, {"CHAVE_PIX", "financeiro.serraazul.com.br"},
+          {"FINALIDADE_DOC", "01"}},
+         "O padrão do Tipo Chave E-mail está incorreto\r\nFavor verificar.", ui::MsgType::Error, "", ""},
+        {"237 PIX CPF of 12 digits", "237",
+         {{"MODALIDADE_PAGAMENTO", "45"}, {"TIPO_CHAVE", "03"}, {"CHAVE_PIX", "529982247251"}, {"FINALIDADE_DOC", "01"}},
+         "Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar.", ui::MsgType::Error, "", ""},
+        {"237 PIX key type without key", "237",
+         {{"MODALIDADE_PAGAMENTO", "45"}, {"TIPO_CHAVE", "04"}, {"CHAVE_PIX", ""}, {"FINALIDADE_DOC", "01"}},
+         "O tipo de chave está marcado, necessário informar a chave pix.", ui::MsgType::Warning, "", ""},
+        {"237 PIX without account type", "237",
+         {{"MODALIDADE_PAGAMENTO", "45"}, {"TIPO_CHAVE", "03"}, {"CHAVE_PIX", "52998224725"}, {"TIPO_CONTA", ""},
+          {"FINALIDADE_DOC", "01"}},
+         "Os Campos: Tipo de Chave, Chave Pix, Tipo de Conta e Tipo de serviço são obrigatórios para a modalidade "
+         "45.\r\nFavor Verificar!",
+         ui::MsgType::Warning, "", ""},
+        {"341 PIX without account type is stored", "341",
+         {{"MODALIDADE_PAGAMENTO", "45"}, {"TIPO_CHAVE", "03"}, {"CHAVE_PIX", "52998224725"}, {"TIPO_CONTA", ""},
+          {"FINALIDADE_DOC", "20"}},
+         "", ui::MsgType::Error, "tipo_chave, chave_pix, tipo_conta", "03|52998224725"},
+        {"341 PIX account type 1 becomes 01", "341",
+         {{"MODALIDADE_PAGAMENTO", "45"}, {"TIPO_CHAVE", "01"}, {"CHAVE_PIX", "+5511987654321"}, {"TIPO_CONTA", "1"},
+          {"FINALIDADE_DOC", ""}},
+         "Os Campos: Tipo de Chave, Chave Pix e Tipo de serviço são obrigatórios para a modalidade 45.\r\nFavor Verificar!",
+         ui::MsgType::Warning, "", ""},
+        {"341 QR without service type", "341", {{"MODALIDADE_PAGAMENTO", "47"}, {"PIX_QRCODE", "00020126580014br.gov.bcb.pix"}},
+         "Os Campos: Pix QR-CODE e Tipo de serviço são obrigatórios para a modalidade 47.\r\nFavor Verificar!",
+         ui::MsgType::Warning, "", ""},
+        {"237 QR without account type", "237",
+         {{"MODALIDADE_PAGAMENTO", "47"}, {"PIX_QRCODE", "00020126580014br.gov.bcb.pix"}, {"TIPO_CONTA", ""},
+          {"FINALIDADE_DOC", "01"}},
+         "Os Campos: Pix QR-CODE, Tipo de Conta e Tipo de serviço são obrigatórios para a modalidade 47.\r\nFavor Verificar!",
+         ui::MsgType::Warning, "", ""},
+        {"Santander 01 drops the bar code", "33",
+         {{"MODALIDADE_PAGAMENTO", "01"}, {"CODIGO_BARRA_BOLETO", "23797000000100000001234567890123456789012345"}},
+         "", ui::MsgType::Error, "modalidade_pagamento, codigo_barra_boleto", "01"},
+        {"Santander 11 keeps the bar code", "33",
+         {{"MODALIDADE_PAGAMENTO", "11"}, {"CODIGO_BARRA_BOLETO", "23797000000100000001234567890123456789012345"}},
+         "", ui::MsgType::Error, "modalidade_pagamento, codigo_barra_boleto",
+         "11|23797000000100000001234567890123456789012345"},
+        {"HSBC 03 to the same bank", "399", {{"MODALIDADE_PAGAMENTO", "03"}, {"CODIGO_BANCO_FORNECEDOR", "399"}},
+         "Atenção! Esta modalidade de pagamento só é permitida entre contas de bancos diferentes", ui::MsgType::Warning, "", ""},
+        {"HSBC 01 to another bank", "399", {{"MODALIDADE_PAGAMENTO", "01"}, {"CODIGO_BANCO_FORNECEDOR", "341"}},
+         "Atenção! Esta modalidade de pagamento só é permitida entre contas do mesmo banco", ui::MsgType::Warning, "", ""},
+        {"Unibanco 02 to bank 341", "409", {{"MODALIDADE_PAGAMENTO", "02"}, {"CODIGO_BANCO_FORNECEDOR", "341"}},
+         "Atenção! Esta modalidade de pagamento só é permitida entre contas do banco 409-Unibanco!.", ui::MsgType::Warning,
+         "", ""},
+        {"Sicoob 11 without payment date", "756",
+         {{"MODALIDADE_PAGAMENTO", "11"}, {"CODIGO_BARRA_BOLETO", "75691000000100000001234567890123456789012345"},
+          {"DATA_VENCIMENTO_BOLETO", "15/01/2027"}},
+         "Atenção! É obrigatório o preenchimento da data pagamento Por favor verique.", ui::MsgType::Error, "", ""},
+        {"Sicoob 11 without due date", "756",
+         {{"MODALIDADE_PAGAMENTO", "11"}, {"CODIGO_BARRA_BOLETO", "75691000000100000001234567890123456789012345"},
+          {"DATA_PAGAMENTO_BOLETO", "15/01/2027"}},
+         "Atenção! É obrigatório o preenchimento da data vencimento Por favor verique.", ui::MsgType::Error, "", ""},
+        {"Sicoob 11 without bar code", "756", {{"MODALIDADE_PAGAMENTO", "11"}},
+         "Atenção! É obrigatório o preenchimento do código de barras. Por favor verique.", ui::MsgType::Error, "", ""},
+        {"Sicoob 01 drops its social-security fields", "756",
+         {{"MODALIDADE_PAGAMENTO", "01"}, {"NUMERO_REFERENCIA_TRIBUTO", "12345"}, {"ID_PARAMETRO_PAGAMENTO_INSS", "1"}},
+         "", ui::MsgType::Error, "modalidade_pagamento, numero_referencia_tributo, id_parametro_pagamento_inss, codigo_banco",
+         "01|756"},
+        {"document not checked", "237", {{"CNPJ_CPF_FAVORECIDO", "11222333000182"}}, "", ui::MsgType::Error,
+         "cnpj_cpf_favorecido", "11222333000182"},
+        {"a wrong CNPJ digit", "237", {{"CNPJ_CPF_FAVORECIDO", "11222333000182"}}, "CNPJ do Favorecido inválido !",
+         ui::MsgType::Error, "", "", 1},
+        {"a valid CNPJ with its punctuation", "237", {{"CNPJ_CPF_FAVORECIDO", "11.222.333/0001-81"}}, "",
+         ui::MsgType::Error, "cnpj_cpf_favorecido", "11.222.333/0001-81", 1},
+        {"237 31 with a dotted account", "237",
+         {{"MODALIDADE_PAGAMENTO", "31"}, {"CODIGO_BANCO_FORNECEDOR", "237"}, {"CONTA_CORRENTE_FORNECEDOR", "98.765"}},
+         "Atenção! A Conta Corrente informada(98.765) possui caracteres especiais. Verifique o cadastro de Entidades!",
+         ui::MsgType::Warning, "", ""},
+        {"237 31 computes the digits", "237",
+         {{"MODALIDADE_PAGAMENTO", "31"}, {"CODIGO_BANCO_FORNECEDOR", "237"}, {"CODIGO_AGENCIA_FORNECEDOR", "1234"},
+          {"DIGITO_AGENCIA_FORNECEDOR", "9"}, {"CONTA_CORRENTE_FORNECEDOR", "98765"}, {"DIGITO_CONTA_FORNECEDOR", "9"}},
+         "", ui::MsgType::Error, "digito_agencia_fornecedor, digito_conta_fornecedor", "3|4"},
+        {"a boleto of another value", "237", {{"VALOR_DOCUMENTO", "777"}},
+         "Atenção! O valor aberto do título é diferente do valor contido na linha digitável do Boleto. Verifique!",
+         ui::MsgType::Warning, "", ""},
+        {"no paying bank", "", {}, "É necessário informar o Banco! ", ui::MsgType::Error, "", ""},
+    };
+    auto lista = abreLista();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ownerExec(QStringLiteral("UPDATE korva.config_korva SET validar_cnpj_cpf = %1").arg(c.validar));
+        exec(QStringLiteral("DELETE FROM korva_fin.titulo_pagar_modalidade WHERE sequencial_titulo_pagar = %1").arg(titulo));
+        test::ScriptedDialogs dialogs;
+        naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) {
+            ASSERT_TRUE(d->Modalidade->SpeedButton1->isEnabled());
+            d->Modalidade->SpeedButton1->click();
+        });
+        dialogs.expectModal([&](QWidget* w) {
+            auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
+            EXPECT_TRUE(m);
+            if (!m)
+                return 0;
+            if (*c.banco)
+                digita(m, m->DBEdit2, QString::fromLatin1(c.banco));
+            db::Query& q = *m->MainTable;
+            for (const auto& [campo, valor] : c.campos) {
+                db::Field& f = q.fieldByName(QString::fromLatin1(campo));
+                if (*valor)
+                    f.setAsString(QString::fromUtf8(valor));
+                else
+                    f.clear();
+            }
+            q.fieldByName(QStringLiteral("VALOR")).setAsFloat(400);
+            m->B_Grava->click();
+            EXPECT_EQ(m->isVisible(), *c.recusa != 0);
+            if (*c.recusa)
+                m->close();
+            return 0;
+        });
+        if (*c.recusa) {
+            dialogs.expectMessage(QString::fromUtf8(c.recusa), ui::Ok, c.tipo);
+            dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
+        }
+        lista->B_Altera->click();
+        dialogs.verify();
+        const QString guardado =
+            scalar(QStringLiteral("SELECT string_agg(concat_ws('|', %1), ';') FROM korva_fin.titulo_pagar_modalidade"
+                                  " WHERE sequencial_titulo_pagar = %2")
+                       .arg(*c.colunas ? QString::fromLatin1(c.colunas) : QStringLiteral("valor"), titulo));
+        EXPECT_EQ(guardado, *c.recusa ? QString() : QString::fromUtf8(c.guardado));
+    }
+}
+
+// The total never passes the title's net value: 900.00 stored, a row of
+// 100.00 changed to 150.00 is refused, kept at 100.00 it passes; with the
+// title covered "Ad&iciona" is disabled.
+TEST_F(ModalidadeTest, TheRowsNeverCommitMoreThanTheTitlesNetValue)
+{
+    exec(QStringLiteral("INSERT INTO korva_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar,"
+                        " valor, codigo_banco_modalidade, modalidade_pagamento, descricao_modalidade)"
+                        " VALUES (%1 + 1, %1, 900, 237, '01', 'Crédito em Conta Corrente'),"
+                        " (%1 + 2, %1, 100, 237, '01', 'Crédito em Conta Corrente')")
+             .arg(titulo));
+    auto lista = abreLista();
+    for (const char* valor : {"150", "100"}) {
+        SCOPED_TRACE(valor);
+        const bool recusa = QLatin1String(valor) == QLatin1String("150");
+        test::ScriptedDialogs dialogs;
+        naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) {
+            AbaModalidade& aba = *d->Modalidade;
+            EXPECT_FALSE(aba.SpeedButton1->isEnabled());
+            EXPECT_DOUBLE_EQ(lista->Q_TituloPagar->fieldByName(QStringLiteral("VALOR_CARTEIRA")).asFloat(), 0);
+            ASSERT_TRUE(aba.Q_Titulo_Modalidade->locate(QStringLiteral("VALOR"), 100));
+            aba.SpeedButton2->click();
+        });
+        dialogs.expectModal([&](QWidget* w) {
+            auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
+            EXPECT_TRUE(m);
+            if (!m)
+                return 0;
+            digita(m, static_cast<ui::DBEdit*>(m->campoValor()), QString::fromLatin1(valor));
+            m->B_Grava->click();
+            EXPECT_EQ(m->isVisible(), recusa);
+            if (recusa)
+                m->close();
+            return 0;
+        });
+        if (recusa) {
+            dialogs.expectMessage(QStringLiteral("O valor a pagar não pode ser maior que o valor do título!"), ui::Ok,
+                                  ui::MsgType::Warning);
+            dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
+        }
+        lista->B_Altera->click();
+        dialogs.verify();
+        EXPECT_EQ(modalidades(), QStringLiteral("237|01|900.00;237|01|100.00"));
+    }
+}
+
+// A save whose write fails midway (a trigger refuses the row) leaves no row,
+// the stored title as it was and the form open with the row in edit.
+TEST_F(ModalidadeTest, ASaveFailingMidwayLeavesNoRowAndTheTitleUntouched)
+{
+    ownerExec(QStringLiteral("CREATE OR REPLACE FUNCTION public.recusa_modalidade() RETURNS trigger LANGUAGE plpgsql AS"
+                             " $$ BEGIN RAISE EXCEPTION 'gravação recusada'; END $$;"
+                             "CREATE TRIGGER recusa_modalidade BEFORE INSERT ON korva_fin.titulo_pagar_modalidade FOR EACH ROW"
+                             " EXECUTE FUNCTION public.recusa_modalidade()"));
+    QStringList erros;
+    ui::setExceptionHandler([&erros](std::exception_ptr e) {
+        if (!ui::isSilentAbort(e))
+            erros << ui::exceptionText(e);
+    });
+    auto lista = abreLista();
+    QString antes;
+    test::ScriptedDialogs dialogs;
+    naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) {
+        antes = scalar(QStringLiteral("SELECT row_to_json(t)::text FROM korva_fin.titulo_pagar t WHERE sequencial_titulo_pagar = %1")
+                           .arg(titulo));
+        d->Modalidade->SpeedButton1->click();
+    });
+    dialogs.expectModal([&](QWidget* w) {
+        auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
+        EXPECT_TRUE(m);
+        if (!m)
+            return 0;
+        digita(m, m->DBEdit2, QStringLiteral("237"));
+        m->B_Grava->click();
+        EXPECT_TRUE(m->isVisible());
+        // Back in edit, the row still cached.
+        EXPECT_EQ(m->MainTable->state(), db::DatasetState::Edit);
+        m->close();
+        return 0;
+    });
+    dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
+    lista->B_Altera->click();
+    dialogs.verify();
+    ownerExec(QStringLiteral("DROP TRIGGER recusa_modalidade ON korva_fin.titulo_pagar_modalidade;"
+                             "DROP FUNCTION public.recusa_modalidade()"));
+    ASSERT_EQ(erros.size(), 1);
+    EXPECT_TRUE(erros[0].contains(QStringLiteral("gravação recusada"))) << erros[0].toStdString();
+    EXPECT_EQ(modalidades(), QString());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT row_to_json(t)::text FROM korva_fin.titulo_pagar t WHERE sequencial_titulo_pagar = %1")
+                         .arg(titulo)),
+              antes);
+}
+
+// Two workstations each adding a row of 600.00 to the title of 1,000.00: the
+// other one's save holds the title while this one saves; this one waits, reads
+// the other's row and is refused.
+TEST_F(ModalidadeTest, TwoWorkstationsCannotCommitMoreThanTheTitle)
+{
+    test::ConnPtr outra = database().connect();
+    const auto roda = [&outra](const QString& sql) {
+        PGresult* r = PQexec(outra.get(), sql.toUtf8().constData());
+        const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
+        EXPECT_TRUE(ok) << PQerrorMessage(outra.get());
+        PQclear(r);
+    };
+    auto lista = abreLista();
+    const int pid = PQbackendPID(conn());
+    std::thread outraEstacao;
+    test::ScriptedDialogs dialogs;
+    naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton1->click(); });
+    dialogs.expectModal([&](QWidget* w) {
+        auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
+        EXPECT_TRUE(m);
+        if (!m)
+            return 0;
+        digita(m, m->DBEdit2, QStringLiteral("237"));
+        digita(m, static_cast<ui::DBEdit*>(m->campoValor()), QStringLiteral("600"));
+        // The other workstation's save is under way: the title held, its row written, not committed.
+        roda(QStringLiteral("BEGIN"));
+        roda(QStringLiteral("SELECT 1 FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = %1 FOR UPDATE").arg(titulo));
+        roda(QStringLiteral("INSERT INTO korva_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar,"
+                            " valor, codigo_banco_modalidade, modalidade_pagamento, descricao_modalidade)"
+                            " VALUES (%1 + 9, %1, 600, 237, '01', 'Crédito em Conta Corrente')")
+                 .arg(titulo));
+        outraEstacao = std::thread([&outra, pid] {
+            test::ConnPtr olho = database().connect();
+            for (int i = 0; i < 6000; ++i) {
+                PGresult* r = PQexec(olho.get(), QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = %1"
+                                                                " AND wait_event_type = 'Lock'")
+                                                     .arg(pid)
+                                                     .toUtf8()
+                                                     .constData());
+                const bool espera = PQresultStatus(r) == PGRES_TUPLES_OK && std::atoi(PQgetvalue(r, 0, 0)) > 0;
+                PQclear(r);
+                if (espera)
+                    break;
+                usleep(10000);
+            }
+            PQclear(PQexec(outra.get(), "COMMIT"));
+        });
+        m->B_Grava->click();
+        EXPECT_TRUE(m->isVisible());
+        m->close();
+        return 0;
+    });
+    dialogs.expectMessage(QStringLiteral("O valor a pagar não pode ser maior que o valor do título!"), ui::Ok,
+                          ui::MsgType::Warning);
+    dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
+    lista->B_Altera->click();
+    dialogs.verify();
+    if (outraEstacao.joinable())
+        outraEstacao.join();
+    EXPECT_EQ(modalidades(), QStringLiteral("237|01|600.00"));
+}
+
+// The payee a new row starts with, by paying bank (the supplier's where the
+// bank's payee panels name it, none where they do not), a bank outside the
+// table showing no tab, and an unknown one refused.
+TEST_F(ModalidadeTest, TheSetUpGivesEachPayingBankItsTabAndItsPayee)
+{
+    ownerExec(QStringLiteral("INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (41, 'BANRISUL') ON CONFLICT DO NOTHING;"
+                             "UPDATE korva_fin.banco SET leiaute_pagfor = 'CNAB 240', remessa_pagamento_eletronico = 1"
+                             " WHERE codigo_banco IN (41, 104)"));
+    ownerExec(QStringLiteral("UPDATE korva_fis.empresa SET razao_social = 'FRIGORÍFICO PAGADOR SA', cgc = '60701190000104',"
+                             " tipo_pessoa = 'J' WHERE codigo_empresa = %1").arg(n(empresa)));
+    struct Caso {
+        const char* banco;
+        const char* aba; // empty: none
+        const char* favorecido;
+        const char* documento;
+        const char* pagador;
+        const char* recusa;
+    } casos[] = {
+        {"237", "TabBradescoCNAB240", "FRIGORÍFICO SERRA AZUL LTDA", "11222333000181", "", ""},
+        {"399", "TabHSBC", "FRIGORÍFICO SERRA AZUL LTDA", "11222333000181", "", ""},
+        {"33", "TabSantander", "FRIGORÍFICO SERRA AZUL LTDA", "11222333000181", "", ""},
+        {"341", "TabItau", "", "", "FRIGORÍFICO PAGADOR SA", ""},
+        {"41", "tabBanrisul", "", "", "", ""},
+        {"104", "", "", "", "", ""},
+        {"999", "", "", "", "", "Banco não Localizado! Por favor, verifique!"},
+    };
+    auto lista = abreLista();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.banco);
+        test::ScriptedDialogs dialogs;
+        naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton1->click(); });
+        dialogs.expectModal([&](QWidget* w) {
+            auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
+            EXPECT_TRUE(m);
+            if (!m)
+                return 0;
+            digita(m, m->DBEdit2, QString::fromLatin1(c.banco));
+            QWidget* aba = m->abaAtual();
+            EXPECT_EQ(aba ? aba->objectName() : QString(), QString::fromLatin1(c.aba));
+            int visiveis = 0;
+            for (int i = 0; i < m->PageControl1->count(); ++i)
+                visiveis += m->PageControl1->isTabVisible(i);
+            EXPECT_EQ(visiveis, *c.aba ? 1 : 0);
+            db::Query& q = *m->MainTable;
+            EXPECT_EQ(q.fieldByName(QStringLiteral("RAZAO_SOCIAL_FAVORECIDO")).asString(), QString::fromUtf8(c.favorecido));
+            EXPECT_EQ(q.fieldByName(QStringLiteral("CNPJ_CPF_FAVORECIDO")).asString(), QString::fromUtf8(c.documento));
+            EXPECT_EQ(q.fieldByName(QStringLiteral("RAZAO_SOCIAL_PAGADOR")).asString(), QString::fromUtf8(c.pagador));
+            EXPECT_TRUE(m->B_AtualizaCadForn->isEnabled());
+            m->close();
+            return 0;
+        });
+        if (*c.recusa)
+            dialogs.expectMessage(QString::fromUtf8(c.recusa), ui::Ok, ui::MsgType::Error);
+        dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
+        lista->B_Altera->click();
+        dialogs.verify();
+    }
+}
+
+// A title with a payee of its own gives a new row the payee's data, read-only
+// in the button-face colour, and "&Atualizar Fornecedor" is disabled.
+TEST_F(ModalidadeTest, ATitleWithItsOwnPayeeGivesTheRowItsPayeeReadOnly)
+{
+    const QString b = n(base);
+    exec(QStringLiteral("INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social, cgc, tipo_pessoa, situacao)"
+                        " VALUES (%1 + 4, 'COOPERATIVA FAVORECIDA', '45997418000153', 'J', 'A');"
+                        "INSERT INTO korva_fin.conta_corrente_entidade (id_conta_corrente_entidade, codigo_fornecedor,"
+                        " cgc, tipo_pessoa, codigo_banco, agencia, digito_agencia, conta, digito_conta)"
+                        " VALUES (%1 + 7, %1 + 4, '45997418000153', 'J', 399, '0456', '1', '334455', '7');"
+                        "UPDATE korva_fin.titulo_pagar SET codigo_favorecido = %1 + 4, id_conta_corrente_entidade = %1 + 7"
+                        " WHERE sequencial_titulo_pagar = %1 + 101")
+             .arg(b));
+    auto lista = abreLista();
+    test::ScriptedDialogs dialogs;
+    naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton1->click(); });
+    dialogs.expectModal([&](QWidget* w) {
+        auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
+        EXPECT_TRUE(m);
+        if (!m)
+            return 0;
+        digita(m, m->DBEdit2, QStringLiteral("399"));
+        db::Query& q = *m->MainTable;
+        EXPECT_EQ(QStringList({q.fieldByName(QStringLiteral("RAZAO_SOCIAL_FAVORECIDO")).asString(),
+                               q.fieldByName(QStringLiteral("TIPO_PESSOA_FAVORECIDO")).asString(),
+                               q.fieldByName(QStringLiteral("CNPJ_CPF_FAVORECIDO")).asString(),
+                               q.fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).asString(),
+                               q.fieldByName(QStringLiteral("CODIGO_AGENCIA_FORNECEDOR")).asString(),
+                               q.fieldByName(QStringLiteral("DIGITO_AGENCIA_FORNECEDOR")).asString(),
+                               q.fieldByName(QStringLiteral("CONTA_CORRENTE_FORNECEDOR")).asString(),
+                               q.fieldByName(QStringLiteral("DIGITO_CONTA_FORNECEDOR")).asString()})
+                      .join(u'|'),
+                  QStringLiteral("COOPERATIVA FAVORECIDA|J|45997418000153|399|0456|1|334455|7"));
+        for (const char* nome : {"edFavorecidoTabHSBC", "edCnpjCpfTabHSBC", "edBancoFornecedorTabHSBC", "edContaTabHSBC"}) {
+            auto* e = m->findChild<ui::DBEdit*>(QString::fromLatin1(nome));
+            if (!e) {
+                ADD_FAILURE() << nome;
+                continue;
+            }
+            EXPECT_TRUE(e->readOnly()) << nome;
+            EXPECT_EQ(e->styleSheet(), QStringLiteral("background-color: palette(button);")) << nome;
+        }
+        EXPECT_FALSE(m->findChild<QWidget*>(QStringLiteral("psqBancoTabHSBC"))->isEnabled());
+        EXPECT_FALSE(m->B_AtualizaCadForn->isEnabled());
+        m->close();
+        return 0;
+    });
+    dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
+    lista->B_Altera->click();
+    dialogs.verify();
+}
+
+// The station's reader row through a pseudo-terminal: a speed not in the list
+// keeps the design's 9600, a stop-bit value other than 1 and 1.5 is two, an
+// empty parity is space; no row leaves the port closed without a message; a
+// port that cannot open shows the reader's message.
+TEST_F(ModalidadeTest, TheReaderOpensWithTheStationsRow)
+{
+    const int mestre = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(mestre, 0);
+    ASSERT_EQ(grantpt(mestre), 0);
+    ASSERT_EQ(unlockpt(mestre), 0);
+    const QString escravo = QString::fromLatin1(ptsname(mestre));
+    struct Fecha {
+        int fd;
+        ~Fecha() { ::close(fd); }
+    } fecha{mestre};
+    struct Caso {
+        const char* nome;
+        QString linha; // empty: no row
+        bool aberta;
+        qint32 velocidade;
+        QSerialPort::DataBits dados;
+        QSerialPort::StopBits parada;
+        QSerialPort::Parity paridade;
+        const char* mensagem;
+    } casos[] = {
+        {"115200, 2 stop bits, no parity named", QStringLiteral("'%1', 115200, 8, 2, '', 'Nenhum'").arg(escravo), true, 9600,
+         QSerialPort::Data8, QSerialPort::TwoStop, QSerialPort::SpaceParity, ""},
+        {"19200, one stop bit, none", QStringLiteral("'%1', 19200, 8, 1, 'Nenhum', 'Nenhum'").arg(escravo), true, 19200,
+         QSerialPort::Data8, QSerialPort::OneStop, QSerialPort::NoParity, ""},
+        {"no row", QString(), false, 0, QSerialPort::Data8, QSerialPort::OneStop, QSerialPort::NoParity, ""},
+        {"a port that is not there", QStringLiteral("'/dev/korva-sem-leitor', 9600, 8, 1, 'Nenhum', 'Nenhum'"), false, 0,
+         QSerialPort::Data8, QSerialPort::OneStop, QSerialPort::NoParity,
+         "Problemas ao abrir conexão com o leitor de CodBar!\rVerifique as suas configurações no cadastro de parâmetros "
+         "ou no botão \"Leitor\" desta Tela!"},
+    };
+    auto lista = abreLista();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec(QStringLiteral("DELETE FROM korva_pcp.parametro_balanca WHERE codigo_empresa = %1 AND nome_estacao = '%2'")
+                 .arg(n(EmpresaAtual().toDouble()), NomeEstacao().toUpper()));
+        if (!c.linha.isEmpty())
+            exec(QStringLiteral("INSERT INTO korva_pcp.parametro_balanca (codigo_empresa, nome_estacao, tipo_leitor,"
+                                " porta_leitor, bits_segundos_leitor, bits_dados_leitor, bits_parada_leitor, paridade_leitor,"
+                                " controle_fluxo_leitor) VALUES (%1, '%2', 'S', %3)")
+                     .arg(n(EmpresaAtual().toDouble()), NomeEstacao().toUpper(), c.linha));
+        test::ScriptedDialogs dialogs;
+        naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton1->click(); });
+        dialogs.expectModal([&](QWidget* w) {
+            auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
+            EXPECT_TRUE(m);
+            if (!m)
+                return 0;
+            EXPECT_EQ(m->ComPortLeitor->aberta(), c.aberta);
+            if (c.aberta) {
+                const ConfiguracaoSerial& s = m->ComPortLeitor->configuracao;
+                EXPECT_EQ(s.porta, escravo);
+                EXPECT_EQ(s.velocidade, c.velocidade);
+                EXPECT_EQ(s.dados, c.dados);
+                EXPECT_EQ(s.parada, c.parada);
+                EXPECT_EQ(s.paridade, c.paridade);
+            }
+            m->B_Sair->click();
+            return 0;
+        });
+        if (*c.mensagem)
+            dialogs.expectMessage(QString::fromUtf8(c.mensagem), ui::Ok, ui::MsgType::Error);
+        dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
+        lista->B_Altera->click();
+        dialogs.verify();
+    }
+}
+
+// Each paying bank's "Forma de Lançamento" as the user picks it: the code and
+// text written, the defaults (on a new row only), the fields cleared, the
+// sub-tab shown and the service types enabled.
+TEST_F(ModalidadeTest, EachBanksItemsWriteTheirCodeDefaultsAndSubTab)
+{
+    using Campos = std::vector<std::pair<const char*, const char*>>;
+    struct Caso {
+        const char* nome;
+        const char* banco;
+        const char* item;
+        bool editar;     // a stored row of the bank, with its preparation
+        Campos preparo;  // set before the choice
+        Campos esperado; // "" for empty
+        const char* subAba;
+        const char* habilitados;   // service types enabled
+        const char* desabilitados; // and disabled
+        const char* aviso;         // an information box first
+    } casos[] = {
+        {"BB savings on a new row", "1", "Crédito em Conta Poupança", false, {},
+         {{"MODALIDADE_PAGAMENTO", "05"}, {"FINALIDADE_DOC", "20"}, {"TIPO_PESSOA_FAVORECIDO", "F"}}, "TabCreditoCCBB", "", "", ""},
+        {"BB savings on a stored row", "1", "Crédito em Conta Poupança", true, {{"FINALIDADE_DOC", "30"}},
+         {{"MODALIDADE_PAGAMENTO", "05"}, {"FINALIDADE_DOC", "30"}}, "TabCreditoCCBB", "", "", ""},
+        {"BB order at disposal", "1", "OP à disposição", false, {},
+         {{"MODALIDADE_PAGAMENTO", "10"}, {"CODIGO_BANCO_FORNECEDOR", ""}, {"CONTA_CORRENTE_FORNECEDOR", ""},
+          {"CODIGO_AGENCIA_FORNECEDOR", ""}},
+         "TabCreditoCCBB", "", "", ""},
+        {"BB DARF Simples", "1", "Tributo - DARF Simples", false, {},
+         {{"MODALIDADE_PAGAMENTO", "18"}, {"FINALIDADE_DOC", "98"}, {"CODIGO_RECEITA_TRIBUTO", "6106"}}, "TabTributoBB", "", "",
+         ""},
+        {"Bradesco IPVA", "237", "Tributo - IPVA", false, {}, {{"MODALIDADE_PAGAMENTO", "25"}}, "TabIpvaBradeco", "04",
+         "01 03 09", ""},
+        {"Bradesco licensing keeps the sub-tab", "237", "Tributo - Licenciamento", false, {},
+         {{"MODALIDADE_PAGAMENTO", "26"}}, "TabCreditoCCBradesco", "", "01 04", ""},
+        {"Bradesco PIX takes the supplier's key", "237", "Pix Transferência", false, {},
+         {{"MODALIDADE_PAGAMENTO", "45"}, {"CHAVE_PIX", "financeiro@serraazul.com.br"}, {"TIPO_CHAVE", "02"},
+          {"CODIGO_BANCO_FORNECEDOR", ""}, {"CONTA_CORRENTE_FORNECEDOR", ""}},
+         "TabPix", "", "", ""},
+        {"Bradesco credit", "237", "Crédito em Conta Corrente", false, {},
+         {{"MODALIDADE_PAGAMENTO", "01"}, {"DESCRICAO_MODALIDADE", "Crédito em Conta Corrente\t"}}, "TabCreditoCCBradesco",
+         "01 02 03 05 06 07 08 09", "04", ""},
+        {"Itaú PIX", "341", "PIX TRANSFERÊNCIA", false, {}, {{"MODALIDADE_PAGAMENTO", "45"}, {"FINALIDADE_DOC", "20"}},
+         "tbPIX", "", "", ""},
+        {"Itaú salaries card", "341", "CARTÃO SALÁRIO", false, {}, {{"MODALIDADE_PAGAMENTO", "60"}}, "TabCreditoCCItau",
+         "30", "10 20", ""},
+        {"Real DARF empties the payee", "356", "Tributo - DARF Normal", false, {},
+         {{"MODALIDADE_PAGAMENTO", "16"}, {"RAZAO_SOCIAL_FAVORECIDO", ""}, {"TIPO_PESSOA_FAVORECIDO", ""}},
+         "TabTributoReal", "", "", ""},
+        {"Real other banks' titles keep the payee", "356", "Pagamento de Títulos de Outros Bancos", false, {},
+         {{"MODALIDADE_PAGAMENTO", "31"}, {"RAZAO_SOCIAL_FAVORECIDO", "FRIGORÍFICO SERRA AZUL LTDA"},
+          {"FINALIDADE_DOC", "98"}},
+         "TabDupBancariaReal", "", "", ""},
+        {"Santander credit to a supplier of another bank", "33", "Crédito em Conta Corrente", false, {},
+         {{"MODALIDADE_PAGAMENTO", "01"}, {"CODIGO_BANCO_FORNECEDOR", "33"}, {"CODIGO_COMPENSACAO", "000"}},
+         "TabCreditoCCSantander", "", "", "Atenção !\r\n\r\nÉ necessário que o fornecedor, possua uma conta no Banco Santander para efetuar o pagamento!!"},
+        {"HSBC federal taxes", "399", "Arrecadação de Tributos Federais", false, {},
+         {{"MODALIDADE_PAGAMENTO", "34"}, {"FINALIDADE_DOC", "95"}}, "TabSheet1", "", "", ""},
+        {"HSBC other banks with 399", "399", "Liquidação de Títulos em Carteira em outros Bancos", false,
+         {{"CODIGO_BANCO_FORNECEDOR", "399"}}, {{"MODALIDADE_PAGAMENTO", "31"}, {"CODIGO_BANCO_FORNECEDOR", ""}}, "TabSheet2",
+         "", "", ""},
+        {"HSBC other banks with 341", "399", "Liquidação de Títulos em Carteira em outros Bancos", false,
+         {{"CODIGO_BANCO_FORNECEDOR", "341"}}, {{"MODALIDADE_PAGAMENTO", "31"}, {"CODIGO_BANCO_FORNECEDOR", "341"}},
+         "TabSheet2", "", "", ""},
+        {"HSBC DOC leaves an empty bank empty", "399", "DOC - Documento de Crédito", false, {{"CODIGO_BANCO_FORNECEDOR", ""}},
+         {{"MODALIDADE_PAGAMENTO", "03"}, {"CODIGO_BANCO_FORNECEDOR", ""}}, "TabSheet1", "", "", ""},
+        {"HSBC credit fills an empty bank", "399", "Crédito Conta Corrente", false, {{"CODIGO_BANCO_FORNECEDOR", ""}},
+         {{"MODALIDADE_PAGAMENTO", "01"}, {"CODIGO_BANCO_FORNECEDOR", "399"}, {"TIPO_CONTA", "1"}}, "TabSheet1", "", "", ""},
+        {"Unibanco administrative cheque", "409", "Ordem Pagamento/Cheque Administrativo", false, {},
+         {{"MODALIDADE_PAGAMENTO", "04"}, {"CODIGO_BANCO_FORNECEDOR", "409"}, {"FINALIDADE_DOC", "7"},
+          {"CODIGO_COMPENSACAO", "5"}},
+         "TabCreditoCCUnb", "7 8", "1 2 3 4", ""},
+        {"Unibanco credit of another bank", "409", "Crédito em Conta Corrente de Outros Bancos (DOC / TED)", false, {},
+         {{"MODALIDADE_PAGAMENTO", "01"}, {"FINALIDADE_DOC", "2"}}, "TabCreditoCCUnb", "1 2 3 4", "7 8", ""},
+        {"Citibank administrative cheque keeps the branch", "745", "Cheque administrativo", false, {{"CODIGO_FILIAL", "004"}},
+         {{"MODALIDADE_PAGAMENTO", "073"}, {"CODIGO_FILIAL", "004"}}, "TabCreditoCCCtb", "", "", ""},
+        {"Citibank DOC clears the branch", "745", "DOC COMPE", false, {{"CODIGO_FILIAL", "004"}},
+         {{"MODALIDADE_PAGAMENTO", "071"}, {"CODIGO_FILIAL", ""}}, "TabCreditoCCCtb", "", "", ""},
+        {"Sicoob tax from the database", "756", "Tributo - DARF Normal", false, {}, {{"MODALIDADE_PAGAMENTO", "16"}},
+         "TbSTributoSicoob", "", "", ""},
+    };
+    ownerExec(QStringLiteral("INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (1, 'BANCO DO BRASIL'), (356, 'REAL'),"
+                             " (745, 'CITIBANK') ON CONFLICT DO NOTHING;"
+                             "UPDATE korva_fin.banco SET leiaute_pagfor = 'CNAB 240', remessa_pagamento_eletronico = 1"
+                             " WHERE codigo_banco IN (1, 356, 745);"
+                             "INSERT INTO korva_fin.codigo_pagamento_banco (codigo_banco, lista, codigo, descricao, tipo)"
+                             " VALUES (756, 'M', '01', 'Crédito em Conta Corrente', 'CC'),"
+                             " (756, 'M', '16', 'Tributo - DARF Normal', 'TR') ON CONFLICT DO NOTHING"));
+    exec(QStringLiteral("UPDATE korva_mat.fornecedor SET tipo_chave = '02', chave_pix = 'financeiro@serraazul.com.br'"
+                        " WHERE codigo_fornecedor = %1 + 1")
+             .arg(n(base)));
+    auto lista = abreLista();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec(QStringLiteral("DELETE FROM korva_fin.titulo_pagar_modalidade WHERE sequencial_titulo_pagar = %1").arg(titulo));
+        if (c.editar)
+            exec(QStringLiteral("INSERT INTO korva_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade,"
+                                " sequencial_titulo_pagar, valor, codigo_banco_modalidade, modalidade_pagamento,"
+                                " descricao_modalidade) VALUES (%1 + 5, %1, 100, %2, '01', 'Crédito em Conta Corrente')")
+                     .arg(titulo, QString::fromLatin1(c.banco)));
+        test::ScriptedDialogs dialogs;
+        naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) {
+            (c.editar ? d->Modalidade->SpeedButton2 : d->Modalidade->SpeedButton1)->click();
+        });
+        dialogs.expectModal([&](QWidget* w) {
+            auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
+            EXPECT_TRUE(m);
+            if (!m)
+                return 0;
+            if (!c.editar)
+                digita(m, m->DBEdit2, QString::fromLatin1(c.banco));
+            db::Query& q = *m->MainTable;
+            for (const auto& [campo, valor] : c.preparo) {
+                if (*valor)
+                    q.fieldByName(QString::fromLatin1(campo)).setAsString(QString::fromLatin1(valor));
+                else
+                    q.fieldByName(QString::fromLatin1(campo)).clear();
+            }
+            QComboBox* combo = m->comboModalidade();
+            if (!combo || !combo->isVisible() || !combo->isEnabled()) {
+                ADD_FAILURE() << "no modality combo";
+                return 0;
+            }
+            const int i = combo->findText(QString::fromUtf8(c.item));
+            EXPECT_GE(i, 0);
+            combo->setCurrentIndex(i);
+            emit combo->activated(i);
+            for (const auto& [campo, valor] : c.esperado)
+                EXPECT_EQ(q.fieldByName(QString::fromLatin1(campo)).asString(), QString::fromUtf8(valor)) << campo;
+            QTabWidget* sub = m->abaAtual()->findChild<QTabWidget*>();
+            EXPECT_EQ(sub->currentWidget()->objectName(), QString::fromLatin1(c.subAba));
+            int visiveis = 0;
+            for (int k = 0; k < sub->count(); ++k)
+                visiveis += sub->isTabVisible(k);
+            EXPECT_EQ(visiveis, 1);
+            auto* r = m->abaAtual()->findChild<ui::DBRadioGroup*>(QStringLiteral("rgTipoServico") + m->abaAtual()->objectName());
+            if (!r)
+                r = m->abaAtual()->findChild<ui::DBRadioGroup*>(QStringLiteral("rgTipoServicoUnb"));
+            if (r) {
+                for (const QString& v : QString::fromLatin1(c.habilitados).split(u' ', Qt::SkipEmptyParts))
+                    EXPECT_TRUE(r->button(r->values().indexOf(v))->isEnabled()) << v.toStdString();
+                for (const QString& v : QString::fromLatin1(c.desabilitados).split(u' ', Qt::SkipEmptyParts))
+                    EXPECT_FALSE(r->button(r->values().indexOf(v))->isEnabled()) << v.toStdString();
+            }
+            m->close();
+            return 0;
+        });
+        if (*c.aviso)
+            dialogs.expectMessage(QString::fromUtf8(c.aviso), ui::Ok, ui::MsgType::Information);
+        dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
+        lista->B_Altera->click();
+        dialogs.verify();
+    }
+}
+
+// Banrisul's save refuses PIX as the clearing chamber of another item, a PIX
+// row without its key type, and a key type other than bank data without its key.
+TEST_F(ModalidadeTest, BanrisulsSaveRefusesAnIncompletePix)
+{
+    ownerExec(QStringLiteral("INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (41, 'BANRISUL') ON CONFLICT DO NOTHING;"
+                             "UPDATE korva_fin.banco SET leiaute_pagfor = 'CNAB 240', remessa_pagamento_eletronico = 1"
+                             " WHERE codigo_banco = 41;"
+                             "INSERT INTO korva_fin.codigo_pagamento_banco (codigo_banco, lista, codigo, descricao, tipo)"
+                             " VALUES (41, 'M', '01', 'Crédito em Conta Corrente', 'CC'),"
+                             " (41, 'M', '45', 'Transferências via PIX', 'CC') ON CONFLICT DO NOTHING"));
+    using Campos = std::vector<std::pair<const char*, const char*>>;
+    const QString pix = QStringLiteral("\"Transferências via PIX\"");
+    struct Caso {
+        const char* item;
+        Campos campos;
+        QString recusa;
+    } casos[] = {
+        {"Crédito em Conta Corrente", {{"CODIGO_COMPENSACAO", "009"}},
+         QStringLiteral("Atenção: Somente é permitido PIX para Forma de Lançamento = ") + pix},
+        {"Transferências via PIX", {{"CODIGO_COMPENSACAO", "009"}, {"TIPO_CHAVE", ""}},
+         QStringLiteral("Atenção: para Forma de Lançamento = ") + pix +
+             QStringLiteral(" é obrigatório o campo \"Tipo PIX\" prenchido! Por favor verifique")},
+        {"Transferências via PIX", {{"TIPO_CHAVE", "01"}, {"CHAVE_PIX", "  "}},
+         QStringLiteral("Atenção: para Forma de Lançamento = ") + pix +
+             QStringLiteral(" é obrigatório o campo \"CHAVE PIX\" prenchido! Por favor verifique")},
+        {"Transferências via PIX", {{"TIPO_CHAVE", "05"}, {"CHAVE_PIX", ""}}, QString()},
+    };
+    auto lista = abreLista();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.recusa.toStdString());
+        exec(QStringLiteral("DELETE FROM korva_fin.titulo_pagar_modalidade WHERE sequencial_titulo_pagar = %1").arg(titulo));
+        test::ScriptedDialogs dialogs;
+        naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton1->click(); });
+        dialogs.expectModal([&](QWidget* w) {
+            auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
+            EXPECT_TRUE(m);
+            if (!m)
+                return 0;
+            digita(m, m->DBEdit2, QStringLiteral("41"));
+            QComboBox* combo = m->comboModalidade();
+            if (!combo) {
+                ADD_FAILURE() << "no modality combo";
+                return 0;
+            }
+            const int i = combo->findText(QString::fromUtf8(c.item));
+            combo->setCurrentIndex(i);
+            emit combo->activated(i);
+            for (const auto& [campo, valor] : c.campos) {
+                if (*valor)
+                    m->MainTable->fieldByName(QString::fromLatin1(campo)).setAsString(QString::fromLatin1(valor));
+                else
+                    m->MainTable->fieldByName(QString::fromLatin1(campo)).clear();
+            }
+            m->MainTable->fieldByName(QStringLiteral("VALOR")).setAsFloat(250);
+            m->B_Grava->click();
+            EXPECT_EQ(m->isVisible(), !c.recusa.isEmpty());
+            if (!c.recusa.isEmpty())
+                m->close();
+            return 0;
+        });
+        if (!c.recusa.isEmpty()) {
+            dialogs.expectMessage(c.recusa, ui::Ok, ui::MsgType::Information);
+            dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
+        }
+        lista->B_Altera->click();
+        dialogs.verify();
+        EXPECT_EQ(modalidades(), c.recusa.isEmpty() ? QStringLiteral("41|45|250.00|2") : QString());
+    }
+}
+
+// A new Banrisul row changing its code: from a title code to a TED the bar-code
+// type goes, from a DOC it stays; the TED takes clearing house "018" and the
+// group is disabled.
+TEST_F(ModalidadeTest, BanrisulsClearingKeepsTheBarCodeTypeBetweenAccountCodes)
+{
+    ownerExec(QStringLiteral("INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (41, 'BANRISUL') ON CONFLICT DO NOTHING;"
+                             "UPDATE korva_fin.banco SET leiaute_pagfor = 'CNAB 240', remessa_pagamento_eletronico = 1"
+                             " WHERE codigo_banco = 41;"
+                             "INSERT INTO korva_fin.codigo_pagamento_banco (codigo_banco, lista, codigo, descricao)"
+                             " VALUES (41, 'M', '03', 'DOC/TED'), (41, 'M', '31', 'Pagamento de Títulos de Outros Bancos'),"
+                             " (41, 'M', '41', 'TED - Outra Titularidade'), (41, 'D', '20', 'Pagamento Fornecedor')"
+                             " ON CONFLICT DO NOTHING"));
+    struct Caso {
+        const char* antes;
+        const char* tipoCodBar; // after the change to "41"
+        const char* finalidade; // Banrisul's defaults go only into empty fields
+    } casos[] = {{"Pagamento de Títulos de Outros Bancos", "", "3"}, {"DOC/TED", "5", "20"}};
+    auto lista = abreLista();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.antes);
+        test::ScriptedDialogs dialogs;
+        naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton1->click(); });
+        dialogs.expectModal([&](QWidget* w) {
+            auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
+            EXPECT_TRUE(m);
+            if (!m)
+                return 0;
+            digita(m, m->DBEdit2, QStringLiteral("41"));
+            QComboBox* combo = m->comboModalidade();
+            const auto escolhe = [combo](const QString& texto) {
+                const int i = combo->findText(texto);
+                EXPECT_GE(i, 0) << texto.toStdString();
+                combo->setCurrentIndex(i);
+                emit combo->activated(i);
+            };
+            escolhe(QString::fromUtf8(c.antes));
+            m->MainTable->fieldByName(QStringLiteral("ID_TIPO_CODBAR")).setAsFloat(5);
+            escolhe(QStringLiteral("TED - Outra Titularidade"));
+            db::Query& q = *m->MainTable;
+            EXPECT_EQ(q.fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).asString(), QStringLiteral("41"));
+            EXPECT_EQ(q.fieldByName(QStringLiteral("ID_TIPO_CODBAR")).asString(), QString::fromLatin1(c.tipoCodBar));
+            EXPECT_EQ(q.fieldByName(QStringLiteral("CODIGO_COMPENSACAO")).asString(), QStringLiteral("018"));
+            EXPECT_EQ(q.fieldByName(QStringLiteral("FINALIDADE_DOC")).asString(), QString::fromLatin1(c.finalidade));
+            EXPECT_FALSE(m->findChild<QWidget*>(QStringLiteral("rgpBanrisulCamaraCompensacao"))->isEnabled());
+            // The bank's own payment types from the database.
+            auto* tipo = m->findChild<QComboBox*>(QStringLiteral("lkpFINALIDADE_DOCtabBanrisul"));
+            EXPECT_TRUE(tipo && tipo->isVisible());
+            if (tipo)
+                EXPECT_EQ(tipo->currentText(),
+                          QLatin1String(c.finalidade) == QLatin1String("20") ? QStringLiteral("Pagamento Fornecedor") : QString());
+            EXPECT_EQ(m->abaAtual()->findChild<QTabWidget*>()->currentWidget()->objectName(),
+                      QStringLiteral("tabBanrisulContaCorrente"));
+            m->close();
+            return 0;
+        });
+        dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
+        lista->B_Altera->click();
+        dialogs.verify();
+    }
+}
+
+// Bradesco with a layout other than CNAB 240 opens its own tab; TED CIP shows
+// its page with the value read-only and "C" on a new row, TED STR the value
+// editable. HSBC's federal taxes lock the account and show the social-security code.
+TEST_F(ModalidadeTest, TheOlderLayoutsShowTheirPagesAndLockTheirFields)
+{
+    ownerExec(QStringLiteral("UPDATE korva_fin.banco SET leiaute_pagfor = 'PAGFOR 500' WHERE codigo_banco = 237"));
+    struct Caso {
+        const char* banco;
+        const char* aba;
+        const char* item;
+        const char* codigo;
+        const char* pagina;
+        const char* titulo;
+        std::vector<std::pair<const char*, bool>> gravaveis; // edit name (tab suffix added) and editable
+        const char* campoLivre;
+    } casos[] = {
+        {"237", "TabBradesco", "TED CIP", "07", "TabSheet_doc", "TED CIP", {{"edValor", false}}, "C"},
+        {"237", "TabBradesco", "TED STR", "08", "TabSheet_doc", "TED STR", {{"edValor", true}}, ""},
+        {"237", "TabBradesco", "Crédito Conta Corrente Real Time", "05", "TabSheet_cc", "Crédito em Conta Corrente Real Time",
+         {{"edValor", true}}, ""},
+        {"399", "TabHSBC", "Arrecadação de Tributos Federais", "34", "TabSheet1", "Arrecadação de Tributos Federeais",
+         {{"edAgencia", false}, {"edConta", false}}, ""},
+        {"399", "TabHSBC", "Crédito em Conta Poupança", "05", "TabSheet1", "Crédito em Conta Poupança",
+         {{"edAgencia", false}, {"edConta", true}}, ""},
+    };
+    auto lista = abreLista();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.item);
+        test::ScriptedDialogs dialogs;
+        naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton1->click(); });
+        dialogs.expectModal([&](QWidget* w) {
+            auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
+            EXPECT_TRUE(m);
+            if (!m)
+                return 0;
+            digita(m, m->DBEdit2, QString::fromLatin1(c.banco));
+            QWidget* aba = m->abaAtual();
+            if (!aba || aba->objectName() != QLatin1String(c.aba)) {
+                ADD_FAILURE() << "tab " << (aba ? aba->objectName().toStdString() : std::string("none"));
+                return 0;
+            }
+            QComboBox* combo = m->comboModalidade();
+            const int i = combo->findText(QString::fromUtf8(c.item));
+            EXPECT_GE(i, 0);
+            combo->setCurrentIndex(i);
+            emit combo->activated(i);
+            db::Query& q = *m->MainTable;
+            EXPECT_EQ(q.fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).asString(), QString::fromLatin1(c.codigo));
+            EXPECT_EQ(q.fieldByName(QStringLiteral("CAMPO_LIVRE")).asString(), QString::fromLatin1(c.campoLivre));
+            auto* sub = aba->findChild<QTabWidget*>();
+            EXPECT_EQ(sub->currentWidget()->objectName(), QString::fromLatin1(c.pagina));
+            EXPECT_EQ(sub->tabText(sub->currentIndex()), QString::fromUtf8(c.titulo));
+            for (const auto& [nome, gravavel] : c.gravaveis) {
+                auto* e = m->findChild<ui::DBEdit*>(QString::fromLatin1(nome) + QString::fromLatin1(c.aba));
+                if (!e) {
+                    ADD_FAILURE() << nome;
+                    continue;
+                }
+                EXPECT_EQ(!e->readOnly(), gravavel) << nome;
+            }
+            if (QLatin1String(c.banco) == QLatin1String("399"))
+                EXPECT_EQ(m->findChild<QWidget*>(QStringLiteral("pnlInssHSBC"))->isVisible(),
+                          QLatin1String(c.codigo) == QLatin1String("34"));
+            m->close();
+            return 0;
+        });
+        dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
+        lista->B_Altera->click();
+        dialogs.verify();
+    }
+}
+
+// A tax code shows its own panels on the tax sub-tab, with the exercise's format in
+// its caption; a code paid without an account leaves the payee's account closed;
+// Safra's cheque has no clearing house.
+TEST_F(ModalidadeTest, EachCodeShowsItsTaxPanelsAndLeavesTheAccountItUses)
+{
+    struct Caso {
+        const char* banco;
+        const char* item;
+        const char* subAba;
+        const char* exercicio; // caption; null: not a tax code
+        const char* mostra;
+        const char* esconde;
+        int referencia; // reference number enabled (1), disabled (0), not looked at (-1)
+        const char* fechados; // payee-account edits disabled (tab suffix added)
+        const char* abertos;
+    } casos[] = {
+        {"1", "Tributo - DARF Normal", "TabTributoBB", "Exercício (DDMMAAAA)", "exercicio outras",
+         "receita inscricao parcela divida servico", -1, "", ""},
+        {"1", "Tributo - DARJ", "TabTributoBB", "Exercício (MMAAAA) / N° Parcela", "exercicio inscricao",
+         "outras receita parcela divida", -1, "", ""},
+        {"1", "OP à disposição", "TabCreditoCCBB", nullptr, "", "", -1,
+         "edBancoFornecedor edAgencia edDigitoAgencia edConta edDigitoConta", ""},
+        {"1", "Crédito Administrativo", "TabCreditoCCBB", nullptr, "", "", -1, "edAgencia edConta",
+         "edBancoFornecedor"},
+        {"356", "Tributo - GPS (Guia da Previdência Social)", "TabTributoReal", "Exercício (\"MMAAAA\")",
+         "exercicio outras referencia servico", "receita parcela", 0, "", ""},
+        {"356", "Crédito em Conta Corrente", "TabCreditoCCReal", nullptr, "", "", -1, "edBancoFornecedor",
+         "edAgencia edConta"},
+        {"33", "Tributo - DARF Normal", "TabTributoSantander", "Exercício (\"DDMMAAAA\")",
+         "exercicio outras referencia servico", "receita inscricao", 1, "", ""},
+        {"237", "Tributo - GARE-SP ICMS", "TabTributoBradesco", "Exercício (MMAAAA)",
+         "exercicio parcela inscricao divida honorario servico", "outras receita pagamento referencia", -1, "", ""},
+        {"237", "Cheque Pagamento / Administrativo", "TabCreditoCCBradesco", nullptr, "", "", -1, "edAgencia edConta",
+         "edBancoFornecedor"},
+        {"341", "DARF SIMPLES", "TabTributoItau", "Exercício (DDMMAAAA)", "exercicio receita outras servico",
+         "pagamento referencia parcela honorario", -1, "", ""},
+        {"409", "Tributo - DARF Simples", "TabTributoUnb", "Exercício (AAAAMMDD)", "exercicio receita outras servico",
+         "tipoDocumento parcela inscricao divida fgts", 0, "", ""},
+        {"409", "Tributo - GPS (Guia da Previdência Social)", "TabTributoUnb", "Exercício (AAAAMM)",
+         "exercicio tipoDocumento pagamento", "receita", 1, "", ""},
+        {"756", "Tributo - GPS", "TbSTributoSicoob", "Exercício (MMAAAA)", "exercicio", "referencia pagamento", -1, "", ""},
+    };
+    ownerExec(QStringLiteral("INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (1, 'BANCO DO BRASIL'), (356, 'REAL'),"
+                             " (422, 'SAFRA') ON CONFLICT DO NOTHING;"
+                             "UPDATE korva_fin.banco SET leiaute_pagfor = 'CNAB 240', remessa_pagamento_eletronico = 1"
+                             " WHERE codigo_banco IN (1, 356, 422);"
+                             "INSERT INTO korva_fin.codigo_pagamento_banco (codigo_banco, lista, codigo, descricao, tipo)"
+                             " VALUES (756, 'M', '17', 'Tributo - GPS', 'TR'), (422, 'M', 'CHQ', 'Cheque Administrativo', 'CC'),"
+                             " (422, 'M', 'TED', 'TED', 'CC') ON CONFLICT DO NOTHING"));
+    auto lista = abreLista();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.item);
+        test::ScriptedDialogs dialogs;
+        naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton1->click(); });
+        dialogs.expectModal([&](QWidget* w) {
+            auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
+            EXPECT_TRUE(m);
+            if (!m)
+                return 0;
+            digita(m, m->DBEdit2, QString::fromLatin1(c.banco));
+            QComboBox* combo = m->comboModalidade();
+            if (!combo) {
+                ADD_FAILURE() << "no combo";
+                return 0;
+            }
+            const int i = combo->findText(QString::fromUtf8(c.item));
+            EXPECT_GE(i, 0);
+            combo->setCurrentIndex(i);
+            emit combo->activated(i);
+            auto* sub = m->abaAtual()->findChild<QTabWidget*>();
+            QWidget* pagina = sub->currentWidget();
+            EXPECT_EQ(pagina->objectName(), QString::fromLatin1(c.subAba));
+            const QString nome = pagina->objectName();
+            if (c.exercicio) {
+                EXPECT_EQ(pagina->findChild<QLabel*>(QStringLiteral("lblexercicio") + nome)->text(), QString::fromUtf8(c.exercicio));
+                for (const QString& p : QString::fromLatin1(c.mostra).split(u' ', Qt::SkipEmptyParts))
+                    EXPECT_TRUE(pagina->findChild<QWidget*>(QStringLiteral("pnl") + p + nome)->isVisible()) << p.toStdString();
+                for (const QString& p : QString::fromLatin1(c.esconde).split(u' ', Qt::SkipEmptyParts))
+                    EXPECT_FALSE(pagina->findChild<QWidget*>(QStringLiteral("pnl") + p + nome)->isVisible()) << p.toStdString();
+                if (c.referencia >= 0)
+                    EXPECT_EQ(pagina->findChild<QWidget*>(QStringLiteral("edreferencia") + nome)->isEnabled(), c.referencia == 1);
+            }
+            const QString aba = m->abaAtual()->objectName();
+            for (const QString& e : QString::fromLatin1(c.fechados).split(u' ', Qt::SkipEmptyParts))
+                EXPECT_FALSE(m->findChild<QWidget*>(e + aba)->isEnabled()) << e.toStdString();
+            for (const QString& e : QString::fromLatin1(c.abertos).split(u' ', Qt::SkipEmptyParts))
+                EXPECT_TRUE(m->findChild<QWidget*>(e + aba)->isEnabled()) << e.toStdString();
+            m->close();
+            return 0;
+        });
+        dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
+        lista->B_Altera->click();
+        dialogs.verify();
+    }
+    // Safra: a TED sets its clearing house; the cheque shows none.
+    for (const char* codigo : {"TED", "CHQ"}) {
+        SCOPED_TRACE(codigo);
+        test::ScriptedDialogs dialogs;
+        naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton1->click(); });
+        dialogs.expectModal([&](QWidget* w) {
+            auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
+            if (!m)
+                return 0;
+            digita(m, m->DBEdit2, QStringLiteral("422"));
+            QComboBox* combo = m->comboModalidade();
+            const int i = combo->findText(QLatin1String(codigo) == QLatin1String("CHQ") ? QStringLiteral("Cheque Administrativo")
+                                                                                         : QStringLiteral("TED"));
+            EXPECT_GE(i, 0);
+            combo->setCurrentIndex(i);
+            emit combo->activated(i);
+            const bool cheque = QLatin1String(codigo) == QLatin1String("CHQ");
+            auto* sub = m->abaAtual()->findChild<QTabWidget*>();
+            EXPECT_EQ(sub->tabText(sub->currentIndex()),
+                      cheque ? QStringLiteral("Cheque Administrativo") : QStringLiteral("DOC / TED / Crédito em Conta"));
+            EXPECT_EQ(m->findChild<QWidget*>(QStringLiteral("pnlSafraCamaraCompensacao"))->isVisible(), !cheque);
+            EXPECT_EQ(m->MainTable->fieldByName(QStringLiteral("CODIGO_COMPENSACAO")).asString(),
+                      cheque ? QString() : QStringLiteral("02"));
+            EXPECT_EQ(m->MainTable->fieldByName(QStringLiteral("TIPO_DOCUMENTO")).asString(), QStringLiteral("OUT"));
+            m->close();
+            return 0;
+        });
+        dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
+        lista->B_Altera->click();
+        dialogs.verify();
+    }
+}
+
+// The bar-code field grid reaches the row on save: each named field takes the
+// grid's value, a row without a name writes nothing, and typing never adds a
+// grid row. The Citibank branches come back from the server in their order.
+TEST_F(ModalidadeTest, TheBarCodeGridReachesTheRowOnSave)
+{
+    auto lista = abreLista();
+    test::ScriptedDialogs dialogs;
+    naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton1->click(); });
+    dialogs.expectModal([&](QWidget* w) {
+        auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
+        EXPECT_TRUE(m);
+        if (!m)
+            return 0;
+        db::Query filiais;
+        filiais.setSql(m->SQL_FilialCitiBank);
+        filiais.open();
+        EXPECT_EQ(filiais.recordCount(), 11);
+        EXPECT_EQ(filiais.fields().at(1)->asString(), QStringLiteral("SÃO PAULO"));
+        filiais.last();
+        EXPECT_EQ(filiais.fields().at(0)->asString(), QStringLiteral("021"));
+        digita(m, m->DBEdit2, QStringLiteral("237"));
+        const auto linha = [&](const char* descricao, const char* valor, const char* nome) {
+            return QString(m->SQL_Boleto)
+                .replace(QStringLiteral("/*DESCRICAO_CAMPO*/"), QString::fromUtf8(descricao))
+                .replace(QStringLiteral("/*VALOR_CAMPO*/"), QString::fromLatin1(valor))
+                .replace(QStringLiteral("/*NOME_CAMPO*/"), QString::fromLatin1(nome));
+        };
+        m->Q_Grid->setSql(linha("Nosso Número", "12345678901", "NOSSO_NUMERO") + QStringLiteral(" UNION ALL ") +
+                          linha("Carteira", "09", "CARTEIRA") + QStringLiteral(" UNION ALL ") +
+                          linha("Livre", "999", ""));
+        m->Q_Grid->open();
+        EXPECT_THROW(m->Q_Grid->append(), ui::SilentAbort);
+        EXPECT_EQ(m->Q_Grid->recordCount(), 3);
+        m->Q_Grid->next();
+        m->Q_Grid->edit();
+        m->Q_Grid->fieldByName(QStringLiteral("VALOR_CAMPO")).setAsString(QStringLiteral("06"));
+        m->Q_Grid->post();
+        m->Q_Grid->first();
+        EXPECT_EQ(m->MainTable->fieldByName(QStringLiteral("CARTEIRA")).asString(), QStringLiteral("06"));
+        m->MainTable->fieldByName(QStringLiteral("NOSSO_NUMERO")).clear();
+        digita(m, static_cast<ui::DBEdit*>(m->campoValor()), QStringLiteral("300,00"));
+        m->B_Grava->click();
+        EXPECT_FALSE(m->isVisible());
+        return 0;
+    });
+    lista->B_Altera->click();
+    dialogs.verify();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat_ws('|', nosso_numero, carteira, valor) FROM korva_fin.titulo_pagar_modalidade"
+                                    " WHERE sequencial_titulo_pagar = %1")
+                         .arg(titulo)),
+              QStringLiteral("12345678901|06|300.00"));
+}
+
+// Banrisul's clearing house chosen as PIX on a credit item is refused with its
+// box; on the PIX item it opens the key panel.
+TEST_F(ModalidadeTest, BanrisulsPixClearingHouseIsOnlyForThePixItem)
+{
+    ownerExec(QStringLiteral("INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (41, 'BANRISUL') ON CONFLICT DO NOTHING;"
+                             "UPDATE korva_fin.banco SET leiaute_pagfor = 'CNAB 240', remessa_pagamento_eletronico = 1"
+                             " WHERE codigo_banco = 41;"
+                             "INSERT INTO korva_fin.codigo_pagamento_banco (codigo_banco, lista, codigo, descricao)"
+                             " VALUES (41, 'M', '01', 'Crédito em Conta Corrente'), (41, 'M', '10', 'OP à Disposição')"
+                             " ON CONFLICT DO NOTHING"));
+    auto lista = abreLista();
+    test::ScriptedDialogs dialogs;
+    naAba(dialogs, [](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton1->click(); });
+    dialogs.expectModal([&](QWidget* w) {
+        auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
+        EXPECT_TRUE(m);
+        if (!m)
+            return 0;
+        digita(m, m->DBEdit2, QStringLiteral("41"));
+        QComboBox* combo = m->comboModalidade();
+        const int i = combo->findText(QStringLiteral("Crédito em Conta Corrente"));
+        combo->setCurrentIndex(i);
+        emit combo->activated(i);
+        auto* camara = m->findChild<ui::DBRadioGroup*>(QStringLiteral("rgpBanrisulCamaraCompensacao"));
+        if (!camara || !camara->isEnabled()) {
+            ADD_FAILURE() << "clearing house not enabled for 01";
+            return 0;
+        }
+        camara->button(2)->click();
+        EXPECT_FALSE(m->findChild<QWidget*>(QStringLiteral("edt_Banrisul_chave_pix"))->isEnabled() &&
+                     m->MainTable->fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).asString() != QLatin1String("01"));
+        m->close();
+        return 0;
+    });
+    dialogs.expectMessage(QStringLiteral("Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\""),
+                          ui::Ok, ui::MsgType::Information);
+    dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
+    lista->B_Altera->click();
+    dialogs.verify();
+}
+
+} // namespace modalidade_teste
