@@ -587,3 +587,10 @@ GRANT UPDATE (preco_liberado, preco_custo_liberado, altera_preco_custo, altera_c
 GRANT USAGE ON SEQUENCE korva_ven.sq_liberacao_preco TO korva_user;
 GRANT SELECT ON korva_ven.faixa_liberacao_preco, korva_ven.faixa_liberacao_preco_user,
   korva_ven.v_tabela_preco_variacao TO korva_user;
+-- ---- Payable title: cost allocation and installments ----
+-- Cost rows are typed, generated and copied to installments by the users.
+GRANT SELECT, INSERT, UPDATE, DELETE ON korva_fin.custo_titulo_pagar TO korva_user;
+GRANT USAGE ON SEQUENCE korva_fin.sq_custo_titulo_pagar TO korva_user;
+GRANT SELECT ON korva_fis.historico, korva_ger.empenho_conta, korva_ger.objeto_custo_funcionario,
+  korva_fin.parametros_empenho, korva_ger.tabela_rateio, korva_ger.tabela_rateio_item,
+  korva_mat.nota_entrada_custo TO korva_user;

@@ -11,6 +11,7 @@ class QTabWidget;
 namespace korva {
 
 namespace db {
+class Dataset;
 class Query;
 }
 namespace ui {
@@ -19,6 +20,7 @@ class DBGrid;
 class DBMemo;
 class DBRadioGroup;
 class DataSource;
+class Edit;
 class SpeedButton;
 }
 class TF_Titulo_Pagar;
@@ -122,10 +124,43 @@ public:
     void ValidaEmpresaPermitida(double CodigoEmpresa, QWidget* Controle);
     static QString NormalizaNumero(const QString& Numero);
 
+    // "Distribuição Financeira" (U_Titulo_Pagar_Detalhe_Custo.cpp).
+    QWidget* TabSheet2;
+    db::Query* Q_Custo_Titulo_Pagar;
+    db::Query* Q_Total_Custo;
+    ui::DataSource* DSQ_Custo_Titulo_Pagar;
+    ui::DBGrid* DBGrid2;
+    QLabel *lblValorTitulo, *lblDistribuido, *lblADistribuir;
+    ui::SpeedButton *b_adiciona, *b_modifica, *b_exclui;
+    QWidget* Panel12;
+    ui::Edit* Edit2;
+    ui::SpeedButton *SpeedButton4, *SpeedButton5;
+    QLabel* Label44;
+    void AbreCusto();
+    // Reads the totals again and shows the remainder; false when no row is stored.
+    bool LeTotaisCusto();
+    QString FormataMoeda(double Valor) const;
+    void b_adicionaClick();
+    void b_modificaClick();
+    void b_excluiClick();
+    void PermissaoDistribuicao(const QString& Palavra);
+    void GeraCustoTituloPagar();
+    void Verifica_Rateio();
+    void Edit2Exit();
+    void SpeedButton4Click();
+    void SpeedButton5Click();
+    // A title of a hand-entered inbound invoice whose costs the invoice holds.
+    bool CustoDaNotaEntrada();
+    void b_parcelaClick();
+
     // The control of that name (the rules address them by name).
     QWidget* controle(const char* Nome) const;
 
 private:
+    void montaCusto();
+    void Q_CustoAfterInsert(db::Dataset& q);
+    void Q_CustoBeforePost(db::Dataset& q);
+    void Q_CustoBeforeDelete(db::Dataset& q);
     void RecarregaTituloFim();
     void montaRodape(QWidget* Aba, ui::DataSource* ds);
     void PaineisMoeda();
