@@ -281,7 +281,7 @@ void TF_GerarParcelasContasPagar::EditEmpresaLocalExit()
     if (!ok)
         return;
     Label10->setText(BuscaValor(QStringLiteral("KORVA_FIS.EMPRESA"), QStringLiteral("RAZAO_SOCIAL"),
-                                QStringLiteral("CODIGO_EMPRESA"), {}, codigo)
+                                QStringLiteral("CODIGO_EMPRESA"), {}, QString::number(codigo, 'f', 0))
                          .toString());
 }
 

@@ -329,7 +329,7 @@ void TF_Titulo_Pagar_Detalhe_Custo::DBEdit3Exit()
         ui::Abort();
     }
     const QVariant descricao = BuscaValor(QStringLiteral("KORVA_GER.EMPENHO"), QStringLiteral("DESCRICAO"),
-                                          QStringLiteral("CODIGO_EMPENHO"), {}, empenho.asFloat());
+                                          QStringLiteral("CODIGO_EMPENHO"), {}, numero(empenho.asFloat()));
     c.fieldByName(QStringLiteral("DESCRICAO_EMPENHO"))
         .setAsString(QStringLiteral("(%1) %2").arg(empenho.asString().trimmed(), descricao.toString().trimmed()));
 }
@@ -451,7 +451,7 @@ void TF_Titulo_Pagar_Detalhe_Custo::DBEdit4Exit()
     c.fieldByName(QStringLiteral("DESCRICAO_HISTORICO"))
         .setValue(codigo.isNull() ? QVariant()
                                   : BuscaValor(QStringLiteral("KORVA_FIS.HISTORICO"), QStringLiteral("DESCRICAO"),
-                                               QStringLiteral("CODIGO_HISTORICO"), {}, codigo.asFloat()));
+                                               QStringLiteral("CODIGO_HISTORICO"), {}, numero(codigo.asFloat())));
 }
 
 void TF_Titulo_Pagar_Detalhe_Custo::B_GravaClick(QObject* Sender)
@@ -892,7 +892,7 @@ void TF_Titulo_Pagar_Detalhe::Q_CustoBeforePost(db::Dataset& q)
     q.fieldByName(QStringLiteral("ID_HISTORICO"))
         .setValue(historico.isNull() ? QVariant()
                                      : BuscaValor(QStringLiteral("KORVA_FIS.HISTORICO"), QStringLiteral("ID_HISTORICO"),
-                                                  QStringLiteral("CODIGO_HISTORICO"), {}, historico.asFloat()));
+                                                  QStringLiteral("CODIGO_HISTORICO"), {}, numero(historico.asFloat())));
 }
 
 void TF_Titulo_Pagar_Detalhe::Q_CustoBeforeDelete(db::Dataset&)
@@ -997,7 +997,7 @@ void TF_Titulo_Pagar_Detalhe::Edit2Exit()
     bool ok = false;
     const double codigo = Edit2->text().trimmed().toDouble(&ok);
     Label44->setText(ok ? BuscaValor(QStringLiteral("KORVA_GER.TABELA_RATEIO"), QStringLiteral("DESCRICAO"),
-                                     QStringLiteral("ID_TABELA_RATEIO"), {}, codigo)
+                                     QStringLiteral("ID_TABELA_RATEIO"), {}, numero(codigo))
                               .toString()
                         : QString());
 }
