@@ -246,10 +246,11 @@ void TF_Titulo_Pagar_Detalhe_Custo::FormShow(QObject* Sender)
         w->setEnabled(!automatica);
     DBEdit1->setEnabled(true);
     GroupBox1->setEnabled(true);
+    // A stored row shows its account; its object is checked again only when the user leaves the field.
     if (c.state() == db::DatasetState::Insert)
         L_Conta_Contabil->clear();
     else
-        DBEdit2Exit();
+        MostraConta();
     if (c.state() == db::DatasetState::Edit && plano_contas_unificado == 1)
         verifica_conta_contabil();
     lblEmpenho->setText(plano_contas_unificado == 1 ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho"));
@@ -609,7 +610,12 @@ void TF_Titulo_Pagar_Detalhe::AbreCusto()
 QString TF_Titulo_Pagar_Detalhe::FormataMoeda(double Valor) const
 {
     const db::Field* m = titulo().findField(QStringLiteral("MASCARA"));
-    const QString mascara = m && !m->asString().trimmed().isEmpty() ? m->asString().trimmed() : QStringLiteral(",0.00");
+    const QString mascara = m ? m->asString().trimmed() : QString();
+    // A currency whose mask is only its symbol shows the symbol before the amount.
+    if (!mascara.contains(QLatin1Char('0')) && !mascara.contains(QLatin1Char('#'))) {
+        const QString valor = db::formatFloat(QStringLiteral(",0.00"), Valor);
+        return mascara.isEmpty() ? valor : mascara + QLatin1Char(' ') + valor;
+    }
     return db::formatFloat(mascara, Valor);
 }
 

@@ -2252,6 +2252,60 @@ TEST_F(WalkTest, ThePayableTitlesByNameEnterANewTitle)
     expectFits();
 }
 
+// The demo forecast PREV-01/27 by "&Altera": its cost rows add up to the
+// title, a row opens in the editor, and "G&erar Parcelas" writes one
+// installment carrying the rows.
+TEST_F(WalkTest, APayableTitlesCostRowsAndAnInstallmentOfIt)
+{
+    korva::host::PgConnection connection = connect();
+    korva::host::HandOver::write(connection, 1, 1);
+    korva::host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
+    const korva::host::ScreenName* screen = korva::host::findScreen(QStringLiteral("titulos-pagar"));
+    ASSERT_NE(screen, nullptr);
+    Walker::onNextWindow(QStringLiteral("título a pagar"), [](QWidget* list) {
+        QTableView* titulos = Walker::grid(list, QStringLiteral("Número"));
+        ASSERT_NE(titulos, nullptr);
+        ASSERT_TRUE(Walker::row(titulos, QStringLiteral("Número"), QStringLiteral("PREV-01/27")));
+        Walker::onNextWindow(QStringLiteral("título a pagar PREV-01/27"), [](QWidget* title) {
+            ASSERT_TRUE(Walker::tab(title, QStringLiteral("Distribuição Financeira")));
+            QTableView* custos = Walker::grid(title, QStringLiteral("Objeto Custo"));
+            ASSERT_NE(custos, nullptr);
+            EXPECT_EQ(Walker::columnTexts(custos, QStringLiteral("Objeto Custo")),
+                      QStringList({QStringLiteral("(9681) Abate"), QStringLiteral("(9682) Desossa")}));
+            EXPECT_TRUE(Walker::texts(title).contains(QStringLiteral("2.100,00")));
+            Walker::onNextWindow(QStringLiteral("distribuição financeira"), [](QWidget* custo) {
+                EXPECT_EQ(custo->windowTitle(), QStringLiteral("Distribuição Financeira"));
+                EXPECT_TRUE(Walker::texts(custo).contains(QStringLiteral("Destino")));
+                Walker::click(custo, QStringLiteral("&Sair"));
+            });
+            Walker::click(title, QStringLiteral("M&odifica"));
+            Walker::onNextWindow(QStringLiteral("gerar parcelas"), [](QWidget* parcelas) {
+                EXPECT_EQ(parcelas->windowTitle(), QStringLiteral("Gerar Parcelas Contas Pagar"));
+                Walker::answer(QStringLiteral("Confirma a criação das parcelas?"), QStringLiteral("Sim"));
+                Walker::answer(QStringLiteral("Parcelas geradas com sucesso !"), QStringLiteral("OK"));
+                Walker::click(parcelas, QStringLiteral("&OK"));
+                parcelas->close();
+            });
+            Walker::click(title, QStringLiteral("G&erar Parcelas"));
+            Walker::click(title, QStringLiteral("&Sair"));
+        });
+        Walker::click(list, QStringLiteral("&Altera"));
+        EXPECT_TRUE(Walker::settled());
+        list->close();
+    });
+    EXPECT_EQ(korva::host::openScreen(module, connection, *screen, {}, [](const char* what) { ADD_FAILURE() << what; }), 0);
+    module.close();
+    EXPECT_TRUE(Walker::settled());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(c.valor::text, ' ' ORDER BY c.valor) FROM korva_fin.titulo_pagar t"
+                                    " JOIN korva_fin.custo_titulo_pagar c ON c.sequencial_titulo_pagar = t.sequencial_titulo_pagar"
+                                    " WHERE t.numero_titulo = 'PREV-2/27'")),
+              QStringLiteral("700.0000 1400.0000"));
+    const QStringList messages = Walker::takeMessages();
+    EXPECT_EQ(messages, QStringList({QStringLiteral("Confirma a criação das parcelas?"),
+                                     QStringLiteral("Parcelas geradas com sucesso !")}));
+    expectFits();
+}
+
 // The forms numbered before their pages, all through Paquimbeira's export:
 // 99041 of company 1 on its own form over two pages, 99042 of company 3 on
 // Nubrio's, 99043 of company 7 on VexDora's. With no printer queue the
