@@ -80,3 +80,20 @@ CREATE TABLE IF NOT EXISTS korva_mat.nota_entrada_custo (
   id_historico            numeric REFERENCES korva_fis.historico
 );
 CREATE INDEX IF NOT EXISTS nota_entrada_custo_nota ON korva_mat.nota_entrada_custo (sequencial_nota_entrada);
+-- ---- Payable title: payment receipts ----
+-- The receipt's layout ("LAYOUT_B" .. "LAYOUT_F"; anything else the default one).
+ALTER TABLE korva.config_korva
+  ADD COLUMN IF NOT EXISTS imprime_recibo_pagar varchar(20);
+-- Settlement types that pay a title (1), as the receipts count them.
+ALTER TABLE korva_fin.tipo_baixa
+  ADD COLUMN IF NOT EXISTS pagar numeric(1) DEFAULT 0;
+-- The supplier's address, printed as the payee of a receipt.
+ALTER TABLE korva_mat.fornecedor
+  ADD COLUMN IF NOT EXISTS endereco varchar(100),
+  ADD COLUMN IF NOT EXISTS numero   varchar(20),
+  ADD COLUMN IF NOT EXISTS cidade   varchar(60),
+  ADD COLUMN IF NOT EXISTS uf       varchar(2),
+  ADD COLUMN IF NOT EXISTS fone     varchar(30);
+-- An occurrence kind whose numeric complement is an amount (1).
+ALTER TABLE korva_fin.ocorrencia_pagar
+  ADD COLUMN IF NOT EXISTS complemento numeric(1) DEFAULT 0;
