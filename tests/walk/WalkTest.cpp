@@ -2306,6 +2306,40 @@ TEST_F(WalkTest, APayableTitlesCostRowsAndAnInstallmentOfIt)
     expectFits();
 }
 
+// The payment receipt of a settled title chosen in the list: layout B of
+// the demo, in the preview.
+TEST_F(WalkTest, TheReceiptOfAPaidTitleOpensInThePreview)
+{
+    korva::host::PgConnection connection = connect();
+    korva::host::HandOver::write(connection, 1, 1);
+    korva::host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
+    const korva::host::ScreenName* screen = korva::host::findScreen(QStringLiteral("titulos-pagar"));
+    ASSERT_NE(screen, nullptr);
+    Walker::onNextWindow(QStringLiteral("título a pagar"), [](QWidget* list) {
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("Liquidados")));
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("Pesquisar")));
+        QTableView* titulos = Walker::grid(list, QStringLiteral("Número"));
+        ASSERT_NE(titulos, nullptr);
+        Walker::answer(QStringLiteral("ATENÇÃO: É necessário selecionar o(s) Título(s) !"), QStringLiteral("OK"));
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("&Recibo")));
+        EXPECT_TRUE(Walker::settled());
+        ASSERT_TRUE(Walker::row(titulos, QStringLiteral("Número"), QStringLiteral("DESP-7781"), true));
+        Walker::onNextWindow(QStringLiteral("visualização do recibo"), [](QWidget* preview) {
+            EXPECT_EQ(preview->windowTitle(), QStringLiteral("Visualização"));
+            EXPECT_TRUE(Walker::texts(preview).contains(QStringLiteral("1 de 1"))) << Walker::texts(preview).toStdString();
+            Walker::click(preview, QStringLiteral("&Sair"));
+        });
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("&Recibo")));
+        EXPECT_TRUE(Walker::settled());
+        list->close();
+    });
+    EXPECT_EQ(korva::host::openScreen(module, connection, *screen, {}, [](const char* what) { ADD_FAILURE() << what; }), 0);
+    module.close();
+    EXPECT_TRUE(Walker::settled());
+    EXPECT_EQ(Walker::takeMessages(), QStringList{QStringLiteral("ATENÇÃO: É necessário selecionar o(s) Título(s) !")});
+    expectFits();
+}
+
 // The forms numbered before their pages, all through Paquimbeira's export:
 // 99041 of company 1 on its own form over two pages, 99042 of company 3 on
 // Nubrio's, 99043 of company 7 on VexDora's. With no printer queue the
