@@ -266,6 +266,16 @@ TEST_F(TitulosPagarReciboTest, LayoutCPrintsWhatWasPaidOnTheConfirmedDateAndLayo
     const QString b = recibo(*lista, dialogs);
     EXPECT_TRUE(b.contains(QStringLiteral("CAMPO GRANDE, 5 de Dezembro de 2026"))) << b.toStdString();
     golden(b, QStringLiteral("recibo_pagar_layout_b.txt"));
+
+    // The later date: only R1 was paid on it, its last payment on the settlement day.
+    layout(QStringLiteral("LAYOUT_C"));
+    dataDialogo(dialogs, proposta, QStringLiteral("10/12/2026"));
+    const QString dia10 = recibo(*lista, dialogs);
+    EXPECT_TRUE(dia10.contains(QStringLiteral("10pt bold \"200,00\""))) << dia10.toStdString();
+    EXPECT_TRUE(dia10.contains(QStringLiteral("8pt \"R1\""))) << dia10.toStdString();
+    EXPECT_FALSE(dia10.contains(QStringLiteral("R2"))) << dia10.toStdString();
+    EXPECT_TRUE(dia10.contains(QStringLiteral("\"referente ao pagamento final do(s):\""))) << dia10.toStdString();
+    EXPECT_TRUE(dia10.contains(QStringLiteral("\"Cheque Nº 1002 do Banco 1 - BANCO DO BRASIL\""))) << dia10.toStdString();
 }
 
 TEST_F(TitulosPagarReciboTest, EachLayoutPrintsThePayeesOfTheSelection)
