@@ -594,3 +594,8 @@ GRANT USAGE ON SEQUENCE korva_fin.sq_custo_titulo_pagar TO korva_user;
 GRANT SELECT ON korva_fis.historico, korva_ger.empenho_conta, korva_ger.objeto_custo_funcionario,
   korva_fin.parametros_empenho, korva_ger.tabela_rateio, korva_ger.tabela_rateio_item,
   korva_mat.nota_entrada_custo TO korva_user;
+-- ---- Payable title: occurrences ----
+-- History rows are added and deleted from the title's detail.
+GRANT INSERT, DELETE ON korva_fin.historico_ocorrencia TO korva_user;
+GRANT USAGE ON SEQUENCE korva_fin.sq_historico_ocorrencia TO korva_user;
+GRANT SELECT ON korva_fin.ocorrencia_pagar_usuario, korva_fin.ocorrencia_logistica TO korva_user;

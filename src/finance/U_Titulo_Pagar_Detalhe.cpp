@@ -8,6 +8,7 @@
 #include "finance/U_GerarParcelasContasPagar.h"
 #include "finance/U_Titulo_Pagar.h"
 #include "finance/U_Titulo_Pagar_Detalhe_Custo.h"
+#include "finance/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 #include "finance/U_Titulo_Pagar_Sql.h"
 #include "finance/U_Titulo_Pagar_Valores.h"
 #include "ui/Connect.h"
@@ -101,6 +102,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista) : TF_De
     h->addWidget(DBGrid1);
     montaRodape(TabSheet3, ds);
     PageControl1->addTab(TabSheet3, QStringLiteral("Histórico Pagamento"));
+    montaOcorrencia();
     ui::on(PageControl1, &QTabWidget::currentChanged, this, [this](int) { PageControl1Change(); });
     mainLayout()->addWidget(corpo, 1);
     resize(1000, 620);
@@ -525,6 +527,8 @@ TF_Titulo_Pagar_Detalhe::~TF_Titulo_Pagar_Detalhe()
     F_GerarParcelasContasPagar = nullptr;
     delete F_Titulo_Pagar_Detalhe_Custo;
     F_Titulo_Pagar_Detalhe_Custo = nullptr;
+    delete F_Titulo_Pagar_Detalhe_Ocorrencia;
+    F_Titulo_Pagar_Detalhe_Ocorrencia = nullptr;
     if (F_Titulo_Pagar_Detalhe == this)
         F_Titulo_Pagar_Detalhe = nullptr;
 }

@@ -5,6 +5,7 @@
 #include <QVariantMap>
 
 class QAbstractButton;
+class QAction;
 class QLabel;
 class QTabWidget;
 
@@ -153,11 +154,29 @@ public:
     bool CustoDaNotaEntrada();
     void b_parcelaClick();
 
+    // "Ocorrências" (U_Titulo_Pagar_Detalhe_Ocorrencia.cpp).
+    QWidget* TabSheet5;
+    db::Query* Q_HistoricoOcorrencia;
+    ui::DataSource* DSQ_HistoricoOcorrencia;
+    ui::DBGrid* DBGrid4;
+    ui::SpeedButton *b_add_ocorrencia, *b_del_ocorrencia;
+    QAction *Adiciona2, *Exclui2;
+    void AbreOcorrencia();
+    void b_add_ocorrenciaClick();
+    void b_del_ocorrenciaClick();
+    // The observation of the row in a viewer, when it has one.
+    void DBGrid4CellClick(int Coluna);
+
     // The control of that name (the rules address them by name).
     QWidget* controle(const char* Nome) const;
 
 private:
     void montaCusto();
+    void montaOcorrencia();
+    void Q_HistoricoOcorrenciaBeforePost(db::Dataset& q);
+    void Q_HistoricoOcorrenciaBeforeDelete(db::Dataset& q);
+    // Saves an open title that is not settled (also a new one) and edits it again.
+    void gravaParaOcorrencia(bool Inclusao);
     void Q_CustoAfterInsert(db::Dataset& q);
     void Q_CustoBeforePost(db::Dataset& q);
     void Q_CustoBeforeDelete(db::Dataset& q);

@@ -73,6 +73,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject* Sender)
     Q_Baixa->open();
     AbreResumo();
     AbreCusto();
+    AbreOcorrencia();
     if (editando() && origem.isEmpty())
         q.fieldByName(QStringLiteral("ORIGEM")).setAsString(QStringLiteral("M"));
     const db::Result cheque = le(QStringLiteral("SELECT /*PRG #4044*/ PEDIDO_CHEQUE FROM KORVA_FIN.TITULO_PAGAR"
@@ -214,6 +215,7 @@ void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle()
             ativa({n}, true);
         escrita(edmObservacao, true);
         escrita(edmObservacaoPagEletronico, true);
+        ativa({"b_add_ocorrencia", "b_del_ocorrencia"}, true);
         ativa({"DBEdit1", "b_Matricula", "dbEdtTaxaBoleto"}, true);
         return;
     }
@@ -366,7 +368,7 @@ void TF_Titulo_Pagar_Detalhe::TravaNotaFechada()
     } else {
         escrita(edmObservacao, true);
         escrita(edmObservacaoPagEletronico, true);
-        ativa({"edmObservacao", "edmObservacaoPagEletronico"}, true);
+        ativa({"edmObservacao", "edmObservacaoPagEletronico", "TabSheet5", "b_add_ocorrencia", "b_del_ocorrencia"}, true);
     }
 }
 
