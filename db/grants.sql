@@ -599,3 +599,7 @@ GRANT SELECT ON korva_fis.historico, korva_ger.empenho_conta, korva_ger.objeto_c
 GRANT INSERT, DELETE ON korva_fin.historico_ocorrencia TO korva_user;
 GRANT USAGE ON SEQUENCE korva_fin.sq_historico_ocorrencia TO korva_user;
 GRANT SELECT ON korva_fin.ocorrencia_pagar_usuario, korva_fin.ocorrencia_logistica TO korva_user;
+-- ---- Payable title: inbound invoices paid and advance compensation ----
+-- Read by the detail's invoice and advance tabs.
+GRANT SELECT ON korva_mat.ordem_compra_entregue, korva_pec.acerto_forma_pagamento, korva_ven.adiantamento_viagem,
+  korva_fin.pagamento_tit_com_adiantamento TO korva_user;

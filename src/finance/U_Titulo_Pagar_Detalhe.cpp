@@ -103,6 +103,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista) : TF_De
     montaRodape(TabSheet3, ds);
     PageControl1->addTab(TabSheet3, QStringLiteral("Histórico Pagamento"));
     montaOcorrencia();
+    montaNotaEntrada();
     ui::on(PageControl1, &QTabWidget::currentChanged, this, [this](int) { PageControl1Change(); });
     mainLayout()->addWidget(corpo, 1);
     resize(1000, 620);
@@ -183,9 +184,10 @@ void TF_Titulo_Pagar_Detalhe::escrita(QWidget* Controle, bool Gravavel)
 
 void TF_Titulo_Pagar_Detalhe::mostraNotaEntrada(bool Mostra)
 {
-    // The invoices of the title come with their own tab; the caption tells the link meanwhile.
+    // The invoices of the title, in their own tab.
     m_notaEntradaVisivel = Mostra;
     Label32->setVisible(Mostra);
+    PageControl1->setTabVisible(PageControl1->indexOf(TabSheet6), Mostra);
 }
 
 QAbstractButton* TF_Titulo_Pagar_Detalhe::itemOrigem(const char* Valor) const

@@ -167,11 +167,28 @@ public:
     // The observation of the row in a viewer, when it has one.
     void DBGrid4CellClick(int Coluna);
 
+    // "Nota Entrada"/"Compensação" and "Títulos de Adiantamento" (U_Titulo_Pagar_Detalhe_NotaEntrada.cpp).
+    QWidget *TabSheet6, *tabTitulosAdiantamento;
+    QWidget *gbNotaEntrada, *gbTipoBaixa, *p_Total;
+    db::Query *Q_NotaEntrada, *Q_Total, *Q_TipoBaixa, *Q_TitulosAdiantamento;
+    ui::DBGrid *DBGrid5, *DBGrid6, *DBGrid7;
+    ui::SpeedButton *SpeedButton6, *B_AnexosNotaEntrada;
+    QAction* Vencimentos1;
+    QLabel *lblTotalValorPago, *lblTotalTipoBaixa, *lblTotalPago;
+    QLabel *lblValorAdiantamento, *lblCompensado, *lblRessarcido, *lblSaldo;
+    // Opens the four lists for the title and lays the tab out by its origin.
+    void AbreNotaEntrada();
+    void SpeedButton6Click();
+    // The invoice's attachments; their window comes with the title's attachments.
+    void B_AnexosNotaEntradaClick();
+
     // The control of that name (the rules address them by name).
     QWidget* controle(const char* Nome) const;
 
 private:
     void montaCusto();
+    void montaNotaEntrada();
+    void Q_NotaEntradaAfterScroll();
     void montaOcorrencia();
     void Q_HistoricoOcorrenciaBeforePost(db::Dataset& q);
     void Q_HistoricoOcorrenciaBeforeDelete(db::Dataset& q);
