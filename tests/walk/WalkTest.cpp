@@ -2306,6 +2306,52 @@ TEST_F(WalkTest, APayableTitlesCostRowsAndAnInstallmentOfIt)
     expectFits();
 }
 
+// The forecast's occurrences: the one of the demo, and one more recorded
+// through the editor, with the type that takes no complement.
+TEST_F(WalkTest, APayableTitlesOccurrencesAndOneMoreRecorded)
+{
+    korva::host::PgConnection connection = connect();
+    korva::host::HandOver::write(connection, 1, 1);
+    korva::host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
+    const korva::host::ScreenName* screen = korva::host::findScreen(QStringLiteral("titulos-pagar"));
+    ASSERT_NE(screen, nullptr);
+    Walker::onNextWindow(QStringLiteral("título a pagar"), [](QWidget* list) {
+        QTableView* titulos = Walker::grid(list, QStringLiteral("Número"));
+        ASSERT_NE(titulos, nullptr);
+        ASSERT_TRUE(Walker::row(titulos, QStringLiteral("Número"), QStringLiteral("PREV-01/27")));
+        Walker::onNextWindow(QStringLiteral("título a pagar PREV-01/27"), [](QWidget* title) {
+            ASSERT_TRUE(Walker::tab(title, QStringLiteral("Ocorrências")));
+            QTableView* ocorrencias = Walker::grid(title, QStringLiteral("Complemento"));
+            ASSERT_NE(ocorrencias, nullptr);
+            EXPECT_EQ(Walker::columnTexts(ocorrencias, QStringLiteral("Descrição")),
+                      QStringList{QStringLiteral("Cobrança do fornecedor")});
+            Walker::onNextWindow(QStringLiteral("detalhes ocorrências"), [](QWidget* editor) {
+                EXPECT_EQ(editor->windowTitle(), QStringLiteral("Detalhes Ocorrências"));
+                Walker::type(Walker::field(editor, QStringLiteral("Ocorrência")), QStringLiteral("9682"));
+                Walker::type(Walker::field(editor, QStringLiteral("Observação")), QStringLiteral("Nova cobrança"));
+                Walker::click(editor, QStringLiteral("&Grava"));
+                if (editor->isVisible())
+                    Walker::click(editor, QStringLiteral("&Sair"));
+            });
+            Walker::click(title, QStringLiteral("Adiciona"));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_EQ(Walker::columnTexts(ocorrencias, QStringLiteral("Descrição")).size(), 2);
+            Walker::click(title, QStringLiteral("&Sair"));
+        });
+        Walker::click(list, QStringLiteral("&Altera"));
+        EXPECT_TRUE(Walker::settled());
+        list->close();
+    });
+    EXPECT_EQ(korva::host::openScreen(module, connection, *screen, {}, [](const char* what) { ADD_FAILURE() << what; }), 0);
+    module.close();
+    EXPECT_TRUE(Walker::settled());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(h.complemento || ':' || coalesce(h.observacao, ''), ' | '"
+                                    " ORDER BY h.data_criacao) FROM korva_fin.historico_ocorrencia h"
+                                    " WHERE h.sequencial_titulo_pagar = 96005")),
+              QStringLiteral(".:Fornecedor ligou cobrando a previsão de fretes de janeiro. | .:Nova cobrança"));
+    expectFits();
+}
+
 // The payment receipt of a settled title chosen in the list: layout B of
 // the demo, in the preview.
 TEST_F(WalkTest, TheReceiptOfAPaidTitleOpensInThePreview)
