@@ -103,6 +103,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista) : TF_De
     montaRodape(TabSheet3, ds);
     PageControl1->addTab(TabSheet3, QStringLiteral("Histórico Pagamento"));
     montaOcorrencia();
+    montaImpressaoHistorico();
     montaNotaEntrada();
     ui::on(PageControl1, &QTabWidget::currentChanged, this, [this](int) { PageControl1Change(); });
     mainLayout()->addWidget(corpo, 1);

@@ -4,6 +4,8 @@
 
 #include <QVariantMap>
 
+#include <memory>
+
 class QAbstractButton;
 class QAction;
 class QLabel;
@@ -11,6 +13,9 @@ class QTabWidget;
 
 namespace korva {
 
+namespace print {
+class PageReport;
+}
 namespace db {
 class Dataset;
 class Query;
@@ -182,12 +187,21 @@ public:
     // The invoice's attachments; their window comes with the title's attachments.
     void B_AnexosNotaEntradaClick();
 
+    // "Im&prime" of "Histórico Pagamento" (U_Titulo_Pagar_Detalhe_Impressao.cpp).
+    ui::SpeedButton* b_imprimir;
+    QAction* MenuItem6;
+    std::shared_ptr<print::PageReport> RB_Relatorio;
+    void b_imprimirClick();
+    // The header's title fields, the amounts' format and the summary lines the screen's currencies call for.
+    void PreparaRelatorioHistorico();
+
     // The control of that name (the rules address them by name).
     QWidget* controle(const char* Nome) const;
 
 private:
     void montaCusto();
     void montaNotaEntrada();
+    void montaImpressaoHistorico();
     void Q_NotaEntradaAfterScroll();
     void montaOcorrencia();
     void Q_HistoricoOcorrenciaBeforePost(db::Dataset& q);
