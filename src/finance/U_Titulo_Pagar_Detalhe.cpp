@@ -104,6 +104,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista) : TF_De
     PageControl1->addTab(TabSheet3, QStringLiteral("Histórico Pagamento"));
     montaOcorrencia();
     montaImpressaoHistorico();
+    montaFavorecido(ds);
     montaNotaEntrada();
     ui::on(PageControl1, &QTabWidget::currentChanged, this, [this](int) { PageControl1Change(); });
     mainLayout()->addWidget(corpo, 1);

@@ -195,6 +195,17 @@ public:
     // The header's title fields, the amounts' format and the summary lines the screen's currencies call for.
     void PreparaRelatorioHistorico();
 
+    // "Favorecido" (U_Titulo_Pagar_Detalhe_Favorecido.cpp).
+    QWidget* tbFavorecido;
+    ui::DBEdit *edtFavorecido, *edtCgcFavorecido;
+    ui::SpeedButton* btnFavorecido;
+    QLabel* lblCNPJ;
+    void AbreFavorecido();
+    void btnFavorecidoClick();
+    void edtFavorecidoExit();
+    // "CNPJ" or "CPF" and the configured mask of the payee's document, by its person type.
+    void MascaraFavorecido(const QString& TipoPessoa);
+
     // The control of that name (the rules address them by name).
     QWidget* controle(const char* Nome) const;
 
@@ -202,6 +213,7 @@ private:
     void montaCusto();
     void montaNotaEntrada();
     void montaImpressaoHistorico();
+    void montaFavorecido(ui::DataSource* ds);
     void Q_NotaEntradaAfterScroll();
     void montaOcorrencia();
     void Q_HistoricoOcorrenciaBeforePost(db::Dataset& q);
