@@ -603,3 +603,6 @@ GRANT SELECT ON korva_fin.ocorrencia_pagar_usuario, korva_fin.ocorrencia_logisti
 -- Read by the detail's invoice and advance tabs.
 GRANT SELECT ON korva_mat.ordem_compra_entregue, korva_pec.acerto_forma_pagamento, korva_ven.adiantamento_viagem,
   korva_fin.pagamento_tit_com_adiantamento TO korva_user;
+-- ---- Payable title: payee, conversions and cancellation histories ----
+GRANT SELECT ON korva_fin.conversao_titulo_pagar, korva_fin.historico_cancelamento_liquida,
+  korva_fin.pagamento_eletronico, korva_fin.historico_cancelamento_pagfor TO korva_user;

@@ -106,6 +106,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista) : TF_De
     montaImpressaoHistorico();
     montaFavorecido(ds);
     montaNotaEntrada();
+    montaHistoricos();
     ui::on(PageControl1, &QTabWidget::currentChanged, this, [this](int) { PageControl1Change(); });
     mainLayout()->addWidget(corpo, 1);
     resize(1000, 620);

@@ -206,6 +206,14 @@ public:
     // "CNPJ" or "CPF" and the configured mask of the payee's document, by its person type.
     void MascaraFavorecido(const QString& TipoPessoa);
 
+    // Conversion and cancellation histories (U_Titulo_Pagar_Detalhe_Historicos.cpp).
+    QWidget *TabSheet7, *tbs_Conversao, *tbHistoricoCancelamentoBaixa;
+    db::Query *Q_ConversaoOrigem, *Q_ConversaoDestino, *Q_HistoricoCancelamento, *Q_HistoricoCancelamentoPagFor;
+    ui::DBGrid *DBGridOrigem, *DBGridDestino, *DBGridCancelamento, *DBGridPagFor;
+    QLabel *lblConversao, *lblDataConversao, *lblValorConversao;
+    // Opens them for the title; the conversion and PagFor tabs show only with rows.
+    void AbreHistoricos();
+
     // The control of that name (the rules address them by name).
     QWidget* controle(const char* Nome) const;
 
@@ -214,6 +222,10 @@ private:
     void montaNotaEntrada();
     void montaImpressaoHistorico();
     void montaFavorecido(ui::DataSource* ds);
+    void montaHistoricos();
+    void MostraConversao();
+    // Navy and bold for the title's own row, white on the focused selection.
+    QVariant estiloConversao(QWidget* Grade, db::Query& q, int row, int role) const;
     void Q_NotaEntradaAfterScroll();
     void montaOcorrencia();
     void Q_HistoricoOcorrenciaBeforePost(db::Dataset& q);

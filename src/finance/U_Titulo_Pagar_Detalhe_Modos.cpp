@@ -76,6 +76,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject* Sender)
     AbreOcorrencia();
     AbreNotaEntrada();
     AbreFavorecido();
+    AbreHistoricos();
     if (editando() && origem.isEmpty())
         q.fieldByName(QStringLiteral("ORIGEM")).setAsString(QStringLiteral("M"));
     const db::Result cheque = le(QStringLiteral("SELECT /*PRG #4044*/ PEDIDO_CHEQUE FROM KORVA_FIN.TITULO_PAGAR"

@@ -15,8 +15,12 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 #include "ui/Abort.h"
+#include "ui/DBGrid.h"
+#include "ui/DataSource.h"
 #include "ui/SpeedButton.h"
 
+#include <QColor>
+#include <QFont>
 #include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
@@ -194,6 +198,79 @@ TEST_F(TitulosPagarHistoricoTest, ATitleWithoutPaymentsCannotPrintItsHistory)
         EXPECT_TRUE(d.b_imprimir->isVisible());
         EXPECT_FALSE(d.b_imprimir->isEnabled());
         d.MenuItem6->trigger();
+    });
+}
+
+// H1 came from a conversion of H2 and H3 (the items' amounts) into H1 and H4; its cancelled
+// settlements newest first; a cancelled electronic payment shows its tab. H2 has neither history.
+TEST_F(TitulosPagarHistoricoTest, TheConversionAndTheCancelledPaymentsOfATitle)
+{
+    const QString b = n(base), e = n(empresa);
+    for (int i : {3, 4})
+        exec(QStringLiteral("INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local,"
+                            " codigo_fornecedor, sequencial_especie_titulo, numero_titulo, data_emissao,"
+                            " data_vencimento_original, data_vencimento, valor, codigo_indice, origem, usuario_criacao,"
+                            " situacao_aprovacao) VALUES (%1 + 100 + %3, %2, %2 + 50, %1 + 1, %1 + 1, 'H%3', '2026-11-2%3',"
+                            " '2027-04-10', '2027-04-10', 250, 1, 'O', upper(session_user), 'N')")
+                 .arg(b, e, QString::number(i)));
+    exec(QStringLiteral(
+             "INSERT INTO korva_fin.conversao_titulo_pagar (sequencial_conversao, codigo_empresa, data_conversao, usuario)"
+             " VALUES (%1 + 1, %2, '2026-11-25', 'ANA');"
+             "INSERT INTO korva_fin.item_conversao_pagar (id_item_conversao_pagar, sequencial_conversao,"
+             " sequencial_titulo_origem, sequencial_titulo_destino, valor) VALUES (%1 + 1, %1 + 1, %1 + 102, %1 + 101, 600),"
+             " (%1 + 2, %1 + 1, %1 + 103, %1 + 104, 250);"
+             "INSERT INTO korva_fin.historico_cancelamento_liquida (id_historico_cancelamento_liquida, tipo, id_documento,"
+             " data, valor, usuario, data_criacao) VALUES (%1 + 1, 'P', %1 + 101, '2026-12-01', 150, 'ANA', '2026-12-02 10:00'),"
+             " (%1 + 2, 'P', %1 + 101, '2026-12-03', 1200.5, 'RUI', '2026-12-04 08:30'), (%1 + 3, 'R', %1 + 101, NULL, 9, 'X',"
+             " '2026-12-05');"
+             "INSERT INTO korva_fin.pagamento_eletronico (id_pagamento_eletronico, numero_pagamento, data_pagamento)"
+             " VALUES (%1 + 1, 4471, '2026-12-06');"
+             "INSERT INTO korva_fin.historico_cancelamento_pagfor (id_historico_cancelamento_pagfor, sequencial_titulo_pagar,"
+             " id_pagamento_eletronico, retorno, usuario, data_cancelamento) VALUES (%1 + 1, %1 + 101, %1 + 1, 'R', 'ANA',"
+             " '2026-12-07 11:00')")
+             .arg(b, e));
+    const auto linhas = [](ui::DBGrid* g) {
+        QStringList r;
+        QAbstractItemModel* m = g->model();
+        for (int i = 0; i < m->rowCount(); ++i) {
+            QStringList c;
+            for (int j = 0; j < m->columnCount(); ++j)
+                c << m->index(i, j).data().toString();
+            r << c.join(QLatin1Char('|'));
+        }
+        return r.join(QLatin1Char('\n'));
+    };
+    const auto visivel = [](TF_Titulo_Pagar_Detalhe& d, QWidget* aba) {
+        return d.PageControl1->isTabVisible(d.PageControl1->indexOf(aba));
+    };
+    test::ScriptedDialogs dialogs;
+    historico(QStringLiteral("H1"), dialogs, [&](TF_Titulo_Pagar_Detalhe& d) {
+        EXPECT_TRUE(visivel(d, d.tbHistoricoCancelamentoBaixa));
+        EXPECT_EQ(linhas(d.DBGridCancelamento), QStringLiteral("04/12/2026 08:30:00|RUI|03/12/2026|1.200,50\n"
+                                                               "02/12/2026 10:00:00|ANA|01/12/2026|150,00"));
+        ASSERT_TRUE(visivel(d, d.TabSheet7));
+        EXPECT_EQ(linhas(d.DBGridPagFor), QStringLiteral("%1|4471|06/12/2026||Rejeitado||ANA|07/12/2026 11:00:00").arg(n(base + 101)));
+        ASSERT_TRUE(visivel(d, d.tbs_Conversao));
+        EXPECT_EQ(linhas(d.DBGridOrigem), QStringLiteral("%1|%2|%3|D%5|H2|20/11/2026|10/03/2027|600,00\n"
+                                                         "%1|%2|%4|D%5|H3|23/11/2026|10/04/2027|250,00")
+                                              .arg(n(empresa + 50), n(empresa), n(base + 102), n(base + 103),
+                                                   QString::number(int(empresa) - 970)));
+        EXPECT_EQ(linhas(d.DBGridDestino).section(QLatin1Char('\n'), 0, 0),
+                  QStringLiteral("%1|%2|%3|D%4|H1|20/11/2026|10/03/2027|1.000,00")
+                      .arg(n(empresa + 50), n(empresa), n(base + 101), QString::number(int(empresa) - 970)));
+        EXPECT_EQ(d.lblConversao->text(), n(base + 1));
+        EXPECT_EQ(d.lblValorConversao->text(), QStringLiteral("1.000,00"));
+        // The title's own row stands out; the other destination does not.
+        QAbstractItemModel* m = d.DBGridDestino->model();
+        EXPECT_TRUE(m->index(0, 0).data(Qt::FontRole).value<QFont>().bold());
+        EXPECT_FALSE(m->index(1, 0).data(Qt::FontRole).value<QFont>().bold());
+        EXPECT_EQ(m->index(0, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(0, 0, 128));
+    });
+    historico(QStringLiteral("H2"), dialogs, [&](TF_Titulo_Pagar_Detalhe& d) {
+        EXPECT_FALSE(visivel(d, d.TabSheet7));
+        EXPECT_EQ(d.Q_HistoricoCancelamento->recordCount(), 0);
+        // An origin of the conversion sees it too.
+        EXPECT_TRUE(visivel(d, d.tbs_Conversao));
     });
 }
 
