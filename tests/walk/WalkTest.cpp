@@ -2352,6 +2352,94 @@ TEST_F(WalkTest, APayableTitlesOccurrencesAndOneMoreRecorded)
     expectFits();
 }
 
+// The satellites of the demo titles: NF-55120/1's invoice with its purchase
+// orders and due dates, and its payee typed; the advance AD-0091's
+// compensation; CONV-0012's origin titles; DESP-7781's payment history
+// printed and its cancelled settlement.
+TEST_F(WalkTest, APayableTitlesInvoicesAdvancePayeeConversionAndHistoryPrint)
+{
+    korva::host::PgConnection connection = connect();
+    korva::host::HandOver::write(connection, 1, 1);
+    korva::host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
+    const korva::host::ScreenName* screen = korva::host::findScreen(QStringLiteral("titulos-pagar"));
+    ASSERT_NE(screen, nullptr);
+    Walker::onNextWindow(QStringLiteral("título a pagar"), [](QWidget* list) {
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("Liquidados")));
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("Pesquisar")));
+        QTableView* titulos = Walker::grid(list, QStringLiteral("Número"));
+        ASSERT_NE(titulos, nullptr);
+        ASSERT_TRUE(Walker::row(titulos, QStringLiteral("Número"), QStringLiteral("NF-55120/1")));
+        Walker::onNextWindow(QStringLiteral("título a pagar NF-55120/1"), [](QWidget* title) {
+            ASSERT_TRUE(Walker::tab(title, QStringLiteral("Nota Entrada")));
+            QTableView* notas = Walker::grid(title, QStringLiteral("Ordem Compra"));
+            ASSERT_NE(notas, nullptr);
+            EXPECT_EQ(Walker::columnTexts(notas, QStringLiteral("Ordem Compra")), QStringList{QStringLiteral("4471, 4480")});
+            Walker::onNextWindow(QStringLiteral("vencimentos da nota"), [](QWidget* vencimentos) {
+                EXPECT_EQ(vencimentos->windowTitle(), QStringLiteral("Vencimentos da Nota de Entrada"));
+                QTableView* titulosNota = Walker::grid(vencimentos, QStringLiteral("Número Título"));
+                ASSERT_NE(titulosNota, nullptr);
+                EXPECT_EQ(Walker::columnTexts(titulosNota, QStringLiteral("Número Título")),
+                          QStringList({QStringLiteral("NF-55120/1"), QStringLiteral("NF-55120/2")}));
+                Walker::click(vencimentos, QStringLiteral("&Sair"));
+            });
+            Walker::click(title, QStringLiteral("&Vencimentos"));
+            ASSERT_TRUE(Walker::tab(title, QStringLiteral("Favorecido")));
+            Walker::type(Walker::field(title, QStringLiteral("Favorecido")), QStringLiteral("9691"));
+            ASSERT_TRUE(Walker::tab(title, QStringLiteral("Documento")));
+            ASSERT_TRUE(Walker::tab(title, QStringLiteral("Favorecido")));
+            EXPECT_TRUE(Walker::texts(title).contains(QStringLiteral("CPF"))) << Walker::texts(title).toStdString();
+            Walker::answer(QStringLiteral("Dados alterados. Deseja gravar o registro?"), QStringLiteral("Não"));
+            Walker::click(title, QStringLiteral("&Sair"));
+        });
+        Walker::click(list, QStringLiteral("&Altera"));
+        EXPECT_TRUE(Walker::settled());
+        ASSERT_TRUE(Walker::row(titulos, QStringLiteral("Número"), QStringLiteral("AD-0091")));
+        Walker::onNextWindow(QStringLiteral("título a pagar AD-0091"), [](QWidget* title) {
+            ASSERT_TRUE(Walker::tab(title, QStringLiteral("Compensação")));
+            const QString textos = Walker::texts(title);
+            EXPECT_TRUE(textos.contains(QStringLiteral("5.200,00")) && textos.contains(QStringLiteral("9.800,00")))
+                << textos.toStdString();
+            Walker::click(title, QStringLiteral("&Sair"));
+        });
+        Walker::click(list, QStringLiteral("&Altera"));
+        EXPECT_TRUE(Walker::settled());
+        ASSERT_TRUE(Walker::row(titulos, QStringLiteral("Número"), QStringLiteral("CONV-0012")));
+        Walker::onNextWindow(QStringLiteral("título a pagar CONV-0012"), [](QWidget* title) {
+            ASSERT_TRUE(Walker::tab(title, QStringLiteral("Conversão")));
+            QTableView* origem = Walker::grid(title, QStringLiteral("Número Título"));
+            ASSERT_NE(origem, nullptr);
+            EXPECT_EQ(Walker::columnTexts(origem, QStringLiteral("Número Título")),
+                      QStringList({QStringLiteral("DESP-7790"), QStringLiteral("DESP-7791")}));
+            Walker::click(title, QStringLiteral("&Sair"));
+        });
+        Walker::click(list, QStringLiteral("&Altera"));
+        EXPECT_TRUE(Walker::settled());
+        ASSERT_TRUE(Walker::row(titulos, QStringLiteral("Número"), QStringLiteral("DESP-7781")));
+        Walker::onNextWindow(QStringLiteral("título a pagar DESP-7781"), [](QWidget* title) {
+            ASSERT_TRUE(Walker::tab(title, QStringLiteral("Histórico Pagamento")));
+            Walker::onNextWindow(QStringLiteral("histórico impresso"), [](QWidget* preview) {
+                EXPECT_EQ(preview->windowTitle(), QStringLiteral("Visualização"));
+                EXPECT_TRUE(Walker::texts(preview).contains(QStringLiteral("1 de 1"))) << Walker::texts(preview).toStdString();
+                Walker::click(preview, QStringLiteral("&Sair"));
+            });
+            Walker::click(title, QStringLiteral("Im&prime"));
+            ASSERT_TRUE(Walker::tab(title, QStringLiteral("Hist. Cancelamento Baixa")));
+            QTableView* cancelados = Walker::grid(title, QStringLiteral("Cancelamento"));
+            ASSERT_NE(cancelados, nullptr);
+            EXPECT_EQ(Walker::columnTexts(cancelados, QStringLiteral("Valor")), QStringList{QStringLiteral("640,00")});
+            Walker::click(title, QStringLiteral("&Sair"));
+        });
+        Walker::click(list, QStringLiteral("&Altera"));
+        EXPECT_TRUE(Walker::settled());
+        list->close();
+    });
+    EXPECT_EQ(korva::host::openScreen(module, connection, *screen, {}, [](const char* what) { ADD_FAILURE() << what; }), 0);
+    module.close();
+    EXPECT_TRUE(Walker::settled());
+    EXPECT_EQ(Walker::takeMessages(), QStringList{QStringLiteral("Dados alterados. Deseja gravar o registro?")});
+    expectFits();
+}
+
 // The payment receipt of a settled title chosen in the list: layout B of
 // the demo, in the preview.
 TEST_F(WalkTest, TheReceiptOfAPaidTitleOpensInThePreview)
