@@ -633,3 +633,22 @@ GRANT INSERT, UPDATE, DELETE ON korva_fin.titulo_pagar_modalidade TO korva_user;
 GRANT USAGE ON SEQUENCE korva_fin.sq_titulo_pagar_modalidade TO korva_user;
 GRANT SELECT ON korva_rh.parametro_pagamento_inss, korva_fin.v_descricao_modalidade_pagto,
   korva_fin.v_finalidade_doc_pagto, korva_fin.v_comp_tipo_servico_pagto, korva_fin.v_finalidade_ted_pagto TO korva_user;
+-- ---- Payable title: cost allocation and installments ----
+-- Cost rows are typed, generated and copied to installments by the users.
+GRANT SELECT, INSERT, UPDATE, DELETE ON korva_fin.custo_titulo_pagar TO korva_user;
+GRANT USAGE ON SEQUENCE korva_fin.sq_custo_titulo_pagar TO korva_user;
+GRANT SELECT ON korva_fis.historico, korva_ger.empenho_conta, korva_ger.objeto_custo_funcionario,
+  korva_fin.parametros_empenho, korva_ger.tabela_rateio, korva_ger.tabela_rateio_item,
+  korva_mat.nota_entrada_custo TO korva_user;
+-- ---- Payable title: occurrences ----
+-- History rows are added and deleted from the title's detail.
+GRANT INSERT, DELETE ON korva_fin.historico_ocorrencia TO korva_user;
+GRANT USAGE ON SEQUENCE korva_fin.sq_historico_ocorrencia TO korva_user;
+GRANT SELECT ON korva_fin.ocorrencia_pagar_usuario, korva_fin.ocorrencia_logistica TO korva_user;
+-- ---- Payable title: inbound invoices paid and advance compensation ----
+-- Read by the detail's invoice and advance tabs.
+GRANT SELECT ON korva_mat.ordem_compra_entregue, korva_pec.acerto_forma_pagamento, korva_ven.adiantamento_viagem,
+  korva_fin.pagamento_tit_com_adiantamento TO korva_user;
+-- ---- Payable title: payee, conversions and cancellation histories ----
+GRANT SELECT ON korva_fin.conversao_titulo_pagar, korva_fin.historico_cancelamento_liquida,
+  korva_fin.pagamento_eletronico, korva_fin.historico_cancelamento_pagfor TO korva_user;

@@ -9,10 +9,10 @@
 #include "db/Params.h"
 #include "db/Query.h"
 #include "db/Session.h"
+#include "finance/U_Titulo_Pagar_DataPagamento.h"
 #include "finance/U_Titulo_Pagar_Detalhe.h"
 #include "finance/U_Titulo_Pagar_Sql.h"
 #include "framework/FormKeyboard.h"
-#include "framework/NotAvailable.h"
 #include "framework/ToolBarBand.h"
 #include "framework/WaitCursor.h"
 #include "print/PageReport.h"
@@ -269,12 +269,13 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget* parent) : TF_EntryGrid2(parent)
     ui::on(CheckBox4, &QAbstractButton::clicked, this, [this] { CheckBox4Click(CheckBox4); });
     ui::on(CheckBox2, &QAbstractButton::clicked, this, [this] { CheckBox2Click(CheckBox2); });
     ui::on(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { B_AlteraClick(DBGrid1); });
-    ui::on(B_Recibo, &QAbstractButton::clicked, this, [] { throw NotAvailableYet(QStringLiteral("Recibo")); });
+    ui::on(B_Recibo, &QAbstractButton::clicked, this, [this] { B_ReciboClick(B_Recibo); });
     ui::on(b_solicitacao, &QAbstractButton::clicked, this, [this] { b_solicitacaoClick(b_solicitacao); });
 
     montaRelatorio();
     F_Titulo_Pagar_Detalhe = new TF_Titulo_Pagar_Detalhe(this);
     F_Titulo_Pagar_Detalhe->MainTable = Q_TituloPagar;
+    F_Titulo_Pagar_DataPagamento = new TF_Titulo_Pagar_DataPagamento(this);
     sql_titulo_pagar = Q_TituloPagar->sqlText();
 }
 

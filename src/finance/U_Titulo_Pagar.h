@@ -90,6 +90,8 @@ public:
     void CheckBox4Click(QObject* Sender);
     void CheckBox2Click(QObject* Sender);
     void b_solicitacaoClick(QObject* Sender);
+    // The payment receipt of the selected titles, in the configured layout.
+    void B_ReciboClick(QObject* Sender);
 
     // Whether the current title opens for editing (the alteration rule):
     // one without visa and approval always, else as ALTERA_TITULO_PAGAR of its company.

@@ -5,11 +5,13 @@
 #include "db/Field.h"
 #include "db/Format.h"
 #include "db/Query.h"
+#include "finance/U_GerarParcelasContasPagar.h"
 #include "finance/U_Titulo_Pagar.h"
+#include "finance/U_Titulo_Pagar_Detalhe_Custo.h"
+#include "finance/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 #include "finance/U_Titulo_Pagar_Sql.h"
 #include "finance/U_Titulo_Pagar_Valores.h"
 #include "finance/modalidade/AbaModalidade.h"
-#include "framework/NotAvailable.h"
 #include "ui/Connect.h"
 #include "ui/ComboBox.h"
 #include "ui/DBComboBox.h"
@@ -54,7 +56,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista) : TF_De
     setObjectName(QStringLiteral("F_Titulo_Pagar_Detalhe"));
     setWindowTitle(QStringLiteral("Título Pagar Detalhe"));
     b_parcela = Band.addButton(QStringLiteral("b_parcela"), QStringLiteral("G&erar Parcelas"));
-    ui::on(b_parcela, &QAbstractButton::clicked, this, [] { throw NotAvailableYet(QStringLiteral("Gerar Parcelas")); });
+    ui::on(b_parcela, &QAbstractButton::clicked, this, [this] { b_parcelaClick(); });
     ui::DataSource* ds = lista->DS_TituloPagar;
     auto* corpo = new QWidget(this);
     auto* v = new QVBoxLayout(corpo);
@@ -67,6 +69,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista) : TF_De
     v->addWidget(PageControl1, 1);
     montaCabecalho(ds);
     montaDocumento(ds);
+    montaCusto();
 
     TabSheet3 = new QWidget(PageControl1);
     TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
@@ -101,6 +104,11 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista) : TF_De
     montaRodape(TabSheet3, ds);
     PageControl1->addTab(TabSheet3, QStringLiteral("Histórico Pagamento"));
     Modalidade = new AbaModalidade(this, lista);
+    montaOcorrencia();
+    montaImpressaoHistorico();
+    montaFavorecido(ds);
+    montaNotaEntrada();
+    montaHistoricos();
     ui::on(PageControl1, &QTabWidget::currentChanged, this, [this](int) { PageControl1Change(); });
     mainLayout()->addWidget(corpo, 1);
     resize(1000, 620);
@@ -181,9 +189,10 @@ void TF_Titulo_Pagar_Detalhe::escrita(QWidget* Controle, bool Gravavel)
 
 void TF_Titulo_Pagar_Detalhe::mostraNotaEntrada(bool Mostra)
 {
-    // The invoices of the title come with their own tab; the caption tells the link meanwhile.
+    // The invoices of the title, in their own tab.
     m_notaEntradaVisivel = Mostra;
     Label32->setVisible(Mostra);
+    PageControl1->setTabVisible(PageControl1->indexOf(TabSheet6), Mostra);
 }
 
 QAbstractButton* TF_Titulo_Pagar_Detalhe::itemOrigem(const char* Valor) const
@@ -404,7 +413,8 @@ void TF_Titulo_Pagar_Detalhe::Gravar(db::Query& Tabela)
 
 void TF_Titulo_Pagar_Detalhe::B_NovoClick(QObject* Sender)
 {
-    // Cost generation and the allocation check come with the allocation tab.
+    GeraCustoTituloPagar();
+    Verifica_Rateio();
     db::Query& q = titulo();
     if (!editando())
         q.edit();
@@ -444,6 +454,14 @@ void TF_Titulo_Pagar_Detalhe::FormClose(QObject*, TCloseAction& Action)
         }
     }
     if (AtivaOuDesativa) {
+        if (!deNotaEntrada()) {
+            try {
+                Verifica_Rateio();
+            } catch (const ui::SilentAbort&) {
+                Action = TCloseAction::caNone;
+                return;
+            }
+        }
         if (gerou_parcela == 1) {
             m_lista->Q_TituloPagar->close();
             m_lista->Combo_Empresa->setKeyValue(0);
@@ -463,11 +481,26 @@ void TF_Titulo_Pagar_Detalhe::FormClose(QObject*, TCloseAction& Action)
             const db::Field& f = q.fieldByName(QString::fromLatin1(c));
             return f.isNull() ? QDate() : f.asDateTime().date();
         };
-        const int minimo = p.rows() > 0 ? p.text(0, 0).toDouble() : 0;
+        int minimo = p.rows() > 0 ? p.text(0, 0).toDouble() : 0;
         const QDate emissao = dia("DATA_EMISSAO"), vencimento = dia("DATA_VENCIMENTO");
         const qint64 dias = p.rows() > 0 && emissao.isValid() && vencimento.isValid() ? emissao.daysTo(vencimento) : 0;
-        // The commitments' own terms come with the cost rows (none on this screen yet).
-        if (q.cachedUpdates() && (q.updatesPending() || RegistroAlterado(&q)) && minimo > 0 && dias < minimo &&
+        const bool alterado = q.cachedUpdates() && (q.updatesPending() || RegistroAlterado(&q));
+        if (alterado) {
+            // The cost rows' commitments may ask a term of their own.
+            db::Params pe;
+            pe.add(QStringLiteral("EMPRESA"), db::DataType::Float).setValue(q.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat());
+            pe.add(QStringLiteral("CHAVE"), db::DataType::Float)
+                .setValue(q.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).asFloat());
+            const db::Result r = db::Session::defaultSession()->exec(
+                QStringLiteral("SELECT /*PRG #4044*/ MIN(PE.DIAS_MINIMO_VENCIMENTO) FROM KORVA_FIN.PARAMETROS_EMPENHO PE"
+                               " JOIN KORVA_FIN.PARAMETROS P ON P.ID_PARAMETRO = PE.ID_PARAMETRO"
+                               " JOIN KORVA_FIN.CUSTO_TITULO_PAGAR C ON C.CODIGO_EMPENHO = PE.CODIGO_EMPENHO"
+                               " WHERE P.CODIGO_EMPRESA = :EMPRESA AND C.SEQUENCIAL_TITULO_PAGAR = :CHAVE"),
+                pe);
+            if (r.rows() > 0 && !r.isNull(0, 0))
+                minimo = int(r.text(0, 0).toDouble());
+        }
+        if (alterado && minimo > 0 && dias < minimo &&
             leUm(QStringLiteral("SELECT /*PRG #4044*/ 1 FROM KORVA_FIN.ITEM_CONVERSAO_PAGAR"
                                 " WHERE SEQUENCIAL_TITULO_DESTINO = :CHAVE LIMIT 1"),
                  "CHAVE", q.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).asFloat())
@@ -497,6 +530,12 @@ void TF_Titulo_Pagar_Detalhe::FormClose(QObject*, TCloseAction& Action)
 
 TF_Titulo_Pagar_Detalhe::~TF_Titulo_Pagar_Detalhe()
 {
+    delete F_GerarParcelasContasPagar;
+    F_GerarParcelasContasPagar = nullptr;
+    delete F_Titulo_Pagar_Detalhe_Custo;
+    F_Titulo_Pagar_Detalhe_Custo = nullptr;
+    delete F_Titulo_Pagar_Detalhe_Ocorrencia;
+    F_Titulo_Pagar_Detalhe_Ocorrencia = nullptr;
     if (F_Titulo_Pagar_Detalhe == this)
         F_Titulo_Pagar_Detalhe = nullptr;
 }
@@ -635,6 +674,8 @@ void TF_Titulo_Pagar_Detalhe::RecarregaTituloFim()
 
 void TF_Titulo_Pagar_Detalhe::PageControl1Change()
 {
+    if (PageControl1->currentWidget() == TabSheet2)
+        GeraCustoTituloPagar();
     if (Modalidade && PageControl1->currentWidget() == Modalidade->TabSheet4)
         Modalidade->Abre();
     desabilita_origem_avulso();

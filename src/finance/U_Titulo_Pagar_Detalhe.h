@@ -4,13 +4,20 @@
 
 #include <QVariantMap>
 
+#include <memory>
+
 class QAbstractButton;
+class QAction;
 class QLabel;
 class QTabWidget;
 
 namespace korva {
 
+namespace print {
+class PageReport;
+}
 namespace db {
+class Dataset;
 class Query;
 }
 namespace ui {
@@ -19,6 +26,7 @@ class DBGrid;
 class DBMemo;
 class DBRadioGroup;
 class DataSource;
+class Edit;
 class SpeedButton;
 }
 class TF_Titulo_Pagar;
@@ -125,10 +133,111 @@ public:
     void ValidaEmpresaPermitida(double CodigoEmpresa, QWidget* Controle);
     static QString NormalizaNumero(const QString& Numero);
 
+    // "Distribuição Financeira" (U_Titulo_Pagar_Detalhe_Custo.cpp).
+    QWidget* TabSheet2;
+    db::Query* Q_Custo_Titulo_Pagar;
+    db::Query* Q_Total_Custo;
+    ui::DataSource* DSQ_Custo_Titulo_Pagar;
+    ui::DBGrid* DBGrid2;
+    QLabel *lblValorTitulo, *lblDistribuido, *lblADistribuir;
+    ui::SpeedButton *b_adiciona, *b_modifica, *b_exclui;
+    QWidget* Panel12;
+    ui::Edit* Edit2;
+    ui::SpeedButton *SpeedButton4, *SpeedButton5;
+    QLabel* Label44;
+    void AbreCusto();
+    // Reads the totals again and shows the remainder; false when no row is stored.
+    bool LeTotaisCusto();
+    QString FormataMoeda(double Valor) const;
+    void b_adicionaClick();
+    void b_modificaClick();
+    void b_excluiClick();
+    void PermissaoDistribuicao(const QString& Palavra);
+    void GeraCustoTituloPagar();
+    void Verifica_Rateio();
+    void Edit2Exit();
+    void SpeedButton4Click();
+    void SpeedButton5Click();
+    // A title of a hand-entered inbound invoice whose costs the invoice holds.
+    bool CustoDaNotaEntrada();
+    void b_parcelaClick();
+
+    // "Ocorrências" (U_Titulo_Pagar_Detalhe_Ocorrencia.cpp).
+    QWidget* TabSheet5;
+    db::Query* Q_HistoricoOcorrencia;
+    ui::DataSource* DSQ_HistoricoOcorrencia;
+    ui::DBGrid* DBGrid4;
+    ui::SpeedButton *b_add_ocorrencia, *b_del_ocorrencia;
+    QAction *Adiciona2, *Exclui2;
+    void AbreOcorrencia();
+    void b_add_ocorrenciaClick();
+    void b_del_ocorrenciaClick();
+    // The observation of the row in a viewer, when it has one.
+    void DBGrid4CellClick(int Coluna);
+
+    // "Nota Entrada"/"Compensação" and "Títulos de Adiantamento" (U_Titulo_Pagar_Detalhe_NotaEntrada.cpp).
+    QWidget *TabSheet6, *tabTitulosAdiantamento;
+    QWidget *gbNotaEntrada, *gbTipoBaixa, *p_Total;
+    db::Query *Q_NotaEntrada, *Q_Total, *Q_TipoBaixa, *Q_TitulosAdiantamento;
+    ui::DBGrid *DBGrid5, *DBGrid6, *DBGrid7;
+    ui::SpeedButton *SpeedButton6, *B_AnexosNotaEntrada;
+    QAction* Vencimentos1;
+    QLabel *lblTotalValorPago, *lblTotalTipoBaixa, *lblTotalPago;
+    QLabel *lblValorAdiantamento, *lblCompensado, *lblRessarcido, *lblSaldo;
+    // Opens the four lists for the title and lays the tab out by its origin.
+    void AbreNotaEntrada();
+    void SpeedButton6Click();
+    // The invoice's attachments; their window comes with the title's attachments.
+    void B_AnexosNotaEntradaClick();
+
+    // "Im&prime" of "Histórico Pagamento" (U_Titulo_Pagar_Detalhe_Impressao.cpp).
+    ui::SpeedButton* b_imprimir;
+    QAction* MenuItem6;
+    std::shared_ptr<print::PageReport> RB_Relatorio;
+    void b_imprimirClick();
+    // The header's title fields, the amounts' format and the summary lines the screen's currencies call for.
+    void PreparaRelatorioHistorico();
+
+    // "Favorecido" (U_Titulo_Pagar_Detalhe_Favorecido.cpp).
+    QWidget* tbFavorecido;
+    ui::DBEdit *edtFavorecido, *edtCgcFavorecido;
+    ui::SpeedButton* btnFavorecido;
+    QLabel* lblCNPJ;
+    void AbreFavorecido();
+    void btnFavorecidoClick();
+    void edtFavorecidoExit();
+    // "CNPJ" or "CPF" and the configured mask of the payee's document, by its person type.
+    void MascaraFavorecido(const QString& TipoPessoa);
+
+    // Conversion and cancellation histories (U_Titulo_Pagar_Detalhe_Historicos.cpp).
+    QWidget *TabSheet7, *tbs_Conversao, *tbHistoricoCancelamentoBaixa;
+    db::Query *Q_ConversaoOrigem, *Q_ConversaoDestino, *Q_HistoricoCancelamento, *Q_HistoricoCancelamentoPagFor;
+    ui::DBGrid *DBGridOrigem, *DBGridDestino, *DBGridCancelamento, *DBGridPagFor;
+    QLabel *lblConversao, *lblDataConversao, *lblValorConversao;
+    // Opens them for the title; the conversion and PagFor tabs show only with rows.
+    void AbreHistoricos();
+
     // The control of that name (the rules address them by name).
     QWidget* controle(const char* Nome) const;
 
 private:
+    void montaCusto();
+    void montaNotaEntrada();
+    void montaImpressaoHistorico();
+    void montaFavorecido(ui::DataSource* ds);
+    void montaHistoricos();
+    void MostraConversao();
+    // Navy and bold for the title's own row, white on the focused selection.
+    QVariant estiloConversao(QWidget* Grade, db::Query& q, int row, int role) const;
+    void Q_NotaEntradaAfterScroll();
+    void montaOcorrencia();
+    void Q_HistoricoOcorrenciaBeforePost(db::Dataset& q);
+    void Q_HistoricoOcorrenciaBeforeDelete(db::Dataset& q);
+    // Saves an open title that is not settled (also a new one) and edits it again.
+    void gravaParaOcorrencia(bool Inclusao);
+    void Q_CustoAfterInsert(db::Dataset& q);
+    void Q_CustoBeforePost(db::Dataset& q);
+    void Q_CustoBeforeDelete(db::Dataset& q);
     void RecarregaTituloFim();
     void montaRodape(QWidget* Aba, ui::DataSource* ds);
     void PaineisMoeda();

@@ -429,7 +429,7 @@ void TF_Titulo_Pagar_Detalhe::dbEdtTaxaBoletoExit()
 
 void TF_Titulo_Pagar_Detalhe::DBEdit7Exit()
 {
-    // Cost generation from the invoice comes with the allocation tab.
+    GeraCustoTituloPagar();
     dbMultaPercExit();
     dbMoraPercExit();
     db::Query& q = titulo();

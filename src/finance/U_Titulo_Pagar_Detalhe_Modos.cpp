@@ -72,6 +72,11 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject* Sender)
     Q_Baixa->paramByName(QStringLiteral("HOJE")).setAsDateTime(QDateTime(DataServidor().date(), QTime()));
     Q_Baixa->open();
     AbreResumo();
+    AbreCusto();
+    AbreOcorrencia();
+    AbreNotaEntrada();
+    AbreFavorecido();
+    AbreHistoricos();
     if (editando() && origem.isEmpty())
         q.fieldByName(QStringLiteral("ORIGEM")).setAsString(QStringLiteral("M"));
     const db::Result cheque = le(QStringLiteral("SELECT /*PRG #4044*/ PEDIDO_CHEQUE FROM KORVA_FIN.TITULO_PAGAR"
@@ -178,9 +183,10 @@ void TF_Titulo_Pagar_Detalhe::RegraSituacaoAprovacao()
             p.add(QStringLiteral("USUARIO"), db::DataType::String).setValue(UsuarioBanco());
             return p;
         }());
-    // The allocation buttons come with the allocation tab; the right is kept for it.
-    if (f.rows() > 0)
+    if (f.rows() > 0) {
         altera_distribuicao = f.text(0, 0).toDouble() != 0;
+        ativa({"b_adiciona", "b_modifica", "b_exclui"}, altera_distribuicao);
+    }
 }
 
 void TF_Titulo_Pagar_Detalhe::RegraIntegracao()
@@ -204,6 +210,7 @@ void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle()
             Novo1->setEnabled(true);
         }
         b_parcela->setEnabled(true);
+        ativa({"b_adiciona", "b_modifica", "b_exclui"}, true);
         Adiciona1->setEnabled(true);
         Modifica1->setEnabled(true);
         Exclui1->setEnabled(true);
@@ -211,6 +218,7 @@ void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle()
             ativa({n}, true);
         escrita(edmObservacao, true);
         escrita(edmObservacaoPagEletronico, true);
+        ativa({"b_add_ocorrencia", "b_del_ocorrencia"}, true);
         ativa({"DBEdit1", "b_Matricula", "dbEdtTaxaBoleto"}, true);
         return;
     }
@@ -218,6 +226,8 @@ void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle()
     if (!deNotaEntrada())
         RG_Origem->setReadOnly(true);
     b_parcela->setEnabled(true);
+    if (!altera_distribuicao)
+        ativa({"b_adiciona", "b_modifica", "b_exclui"}, false);
     Novo1->setEnabled(false);
     Adiciona1->setEnabled(false);
     Modifica1->setEnabled(false);
@@ -354,13 +364,14 @@ void TF_Titulo_Pagar_Detalhe::TravaNotaFechada()
         return;
     HabilitaControles(Panel1, false);
     HabilitaControles(PageControl1, false);
-    b_parcela->setEnabled(false);
+    ativa({"b_modifica"}, true);
+    ativa({"b_adiciona", "b_parcela", "b_exclui"}, false);
     if (v_nota_entrada_fechado) {
         ativa({"AdrockDBCalcEdit4", "DBComboBox1"}, false);
     } else {
         escrita(edmObservacao, true);
         escrita(edmObservacaoPagEletronico, true);
-        ativa({"edmObservacao", "edmObservacaoPagEletronico"}, true);
+        ativa({"edmObservacao", "edmObservacaoPagEletronico", "TabSheet5", "b_add_ocorrencia", "b_del_ocorrencia"}, true);
     }
 }
 
@@ -376,6 +387,7 @@ void TF_Titulo_Pagar_Detalhe::habilita_origem_previsao()
         cor(n);
     escrita(edmObservacao, true);
     escrita(edmObservacaoPagEletronico, true);
+    ativa({"b_adiciona", "b_modifica", "b_exclui"}, true);
     for (int i = 0; i <= 6; ++i)
         RG_Origem->button(i)->setEnabled(i == 3);
 }

@@ -265,8 +265,10 @@ void TF_Titulo_Pagar::Q_TituloPagarAfterPost()
     if (BuscaConfig(QStringLiteral("utiliza_replicacao_dados")).toInt() == 1 &&
         !campo(*Q_TituloPagar, "CODIGO_EMPRESA").isNull() && F_Titulo_Pagar_Detalhe)
         F_Titulo_Pagar_Detalhe->travaEmpresa();
-    if (F_Titulo_Pagar_Detalhe)
+    if (F_Titulo_Pagar_Detalhe) {
         F_Titulo_Pagar_Detalhe->EscolhasOrigem();
+        F_Titulo_Pagar_Detalhe->GeraCustoTituloPagar();
+    }
 }
 
 void TF_Titulo_Pagar::Q_TituloPagarAfterEdit()

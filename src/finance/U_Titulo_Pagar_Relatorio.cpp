@@ -1,4 +1,5 @@
 #include "finance/U_Titulo_Pagar.h"
+#include "finance/U_Titulo_Pagar_DataPagamento.h"
 #include "finance/U_Titulo_Pagar_Solicitacao_Cheque.h"
 
 #include "core/U_KORVA.h"
@@ -15,6 +16,7 @@
 #include "ui/DBLookupComboBox.h"
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
+#include "ui/Edit.h"
 #include "ui/SpeedButton.h"
 
 #include <QCheckBox>
@@ -151,6 +153,67 @@ void TF_Titulo_Pagar::B_PrintClick(QObject* Sender)
         throw;
     }
     q.enableControls();
+}
+
+namespace {
+
+// The latest payment date of a title by a paying settlement type; none without one.
+const char* const kSqlUltimoPagamento = R"sql(SELECT /*PRG #4043*/ TO_CHAR(GREATEST(
+       (SELECT MAX(P.DATA) FROM KORVA_FIN.PAGAMENTO_TITULO P JOIN KORVA_FIN.TIPO_BAIXA TB ON CAST(TB.CODIGO_TIPO_BAIXA AS varchar) = P.CODIGO_TIPO_BAIXA
+         WHERE P.SEQUENCIAL_TITULO_PAGAR = :CHAVE AND TB.PAGAR = 1 AND TB.TIPO IN ('B', 'C', 'D')),
+       (SELECT MAX(P.DATA) FROM KORVA_FIN.PAGAMENTO_FATURA P JOIN KORVA_FIN.TIPO_BAIXA TB ON CAST(TB.CODIGO_TIPO_BAIXA AS varchar) = P.CODIGO_TIPO_BAIXA
+         WHERE P.SEQUENCIAL_TITULO_PAGAR = :CHAVE AND TB.PAGAR = 1 AND TB.TIPO IN ('B', 'C', 'D'))), 'DD/MM/YYYY') DATA)sql";
+
+} // namespace
+
+void TF_Titulo_Pagar::B_ReciboClick(QObject*)
+{
+    db::Query& q = *Q_TituloPagar;
+    if (!q.active() || q.isEmpty())
+        ui::Abort();
+    if (DBGrid1->selectedCount() == 0 || !DBGrid1->currentRowSelected()) {
+        ui::Dialogs::instance().information(QStringLiteral("ATENÇÃO: É necessário selecionar o(s) Título(s) !"));
+        DBGrid1->setFocus();
+        ui::Abort();
+    }
+    LimpaClausulaIn(0);
+    for (const QVariant& k : DBGrid1->selectedKeys())
+        InsereClausulaIn(0, k.toDouble());
+    TF_Titulo_Pagar_DataPagamento& d = *F_Titulo_Pagar_DataPagamento;
+    const QVariant chave = q.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).value();
+    const QString numero = q.fieldByName(QStringLiteral("NUMERO_TITULO")).asString();
+    for (db::Query* e : {d.Q_Empresa_Report, d.Q_Firma}) {
+        e->close();
+        e->paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(q.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat());
+        e->open();
+    }
+    const titulo_pagar::LayoutRecibo& layout =
+        titulo_pagar::LayoutDoRecibo(BuscaConfig(QStringLiteral("IMPRIME_RECIBO_PAGAR")).toString());
+    if (layout.data) {
+        db::Params p;
+        p.add(QStringLiteral("CHAVE"), db::DataType::Float).setValue(chave.toDouble());
+        const db::Result r = db::Session::defaultSession()->exec(QString::fromUtf8(kSqlUltimoPagamento), p);
+        if (r.rows() == 0 || r.isNull(0, 0)) {
+            ui::Dialogs::instance().warning(QStringLiteral("Não existe Pagamento nesta data!"));
+            ui::Abort();
+        }
+        d.data_pagamento->setText(r.text(0, 0));
+        if (ui::Dialogs::instance().showModal(&d) != QDialog::Accepted)
+            return;
+    }
+    if (*layout.valor) {
+        d.AbreRecibo();
+        d.AbrePagamento(d.Q_Recibo->fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).value());
+        if (d.Q_Pagamento->fieldByName(QStringLiteral("VALOR_PAGO")).asFloat() <= 0) {
+            ui::Dialogs::instance().warning(QStringLiteral("Não existe pagamento para o título ") + numero + QStringLiteral("!"));
+            ui::Abort();
+        }
+    } else {
+        d.Q_Recibo_layoutA->close();
+        d.Q_Recibo_layoutA->open();
+    }
+    TF_Preview preview(this);
+    preview.Execute(d.Relatorio(layout));
 }
 
 void TF_Titulo_Pagar::b_solicitacaoClick(QObject*)

@@ -16,6 +16,7 @@
 #include "support/UiDriver.h"
 #include "ui/Abort.h"
 #include "ui/DBEdit.h"
+#include "ui/DBGrid.h"
 #include "ui/DBLookupComboBox.h"
 #include "ui/DBMemo.h"
 #include "ui/DBRadioGroup.h"

@@ -2393,6 +2393,228 @@ TEST_F(WalkTest, ThePayableTitlesByNameEnterANewTitle)
     expectFits();
 }
 
+// The demo forecast PREV-01/27 by "&Altera": its cost rows add up to the
+// title, a row opens in the editor, and "G&erar Parcelas" writes one
+// installment carrying the rows.
+TEST_F(WalkTest, APayableTitlesCostRowsAndAnInstallmentOfIt)
+{
+    korva::host::PgConnection connection = connect();
+    korva::host::HandOver::write(connection, 1, 1);
+    korva::host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
+    const korva::host::ScreenName* screen = korva::host::findScreen(QStringLiteral("titulos-pagar"));
+    ASSERT_NE(screen, nullptr);
+    Walker::onNextWindow(QStringLiteral("título a pagar"), [](QWidget* list) {
+        QTableView* titulos = Walker::grid(list, QStringLiteral("Número"));
+        ASSERT_NE(titulos, nullptr);
+        ASSERT_TRUE(Walker::row(titulos, QStringLiteral("Número"), QStringLiteral("PREV-01/27")));
+        Walker::onNextWindow(QStringLiteral("título a pagar PREV-01/27"), [](QWidget* title) {
+            ASSERT_TRUE(Walker::tab(title, QStringLiteral("Distribuição Financeira")));
+            QTableView* custos = Walker::grid(title, QStringLiteral("Objeto Custo"));
+            ASSERT_NE(custos, nullptr);
+            EXPECT_EQ(Walker::columnTexts(custos, QStringLiteral("Objeto Custo")),
+                      QStringList({QStringLiteral("(9681) Abate"), QStringLiteral("(9682) Desossa")}));
+            EXPECT_TRUE(Walker::texts(title).contains(QStringLiteral("2.100,00")));
+            Walker::onNextWindow(QStringLiteral("distribuição financeira"), [](QWidget* custo) {
+                EXPECT_EQ(custo->windowTitle(), QStringLiteral("Distribuição Financeira"));
+                EXPECT_TRUE(Walker::texts(custo).contains(QStringLiteral("Destino")));
+                Walker::click(custo, QStringLiteral("&Sair"));
+            });
+            Walker::click(title, QStringLiteral("M&odifica"));
+            Walker::onNextWindow(QStringLiteral("gerar parcelas"), [](QWidget* parcelas) {
+                EXPECT_EQ(parcelas->windowTitle(), QStringLiteral("Gerar Parcelas Contas Pagar"));
+                Walker::answer(QStringLiteral("Confirma a criação das parcelas?"), QStringLiteral("Sim"));
+                Walker::answer(QStringLiteral("Parcelas geradas com sucesso !"), QStringLiteral("OK"));
+                Walker::click(parcelas, QStringLiteral("&OK"));
+                parcelas->close();
+            });
+            Walker::click(title, QStringLiteral("G&erar Parcelas"));
+            Walker::click(title, QStringLiteral("&Sair"));
+        });
+        Walker::click(list, QStringLiteral("&Altera"));
+        EXPECT_TRUE(Walker::settled());
+        list->close();
+    });
+    EXPECT_EQ(korva::host::openScreen(module, connection, *screen, {}, [](const char* what) { ADD_FAILURE() << what; }), 0);
+    module.close();
+    EXPECT_TRUE(Walker::settled());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(c.valor::text, ' ' ORDER BY c.valor) FROM korva_fin.titulo_pagar t"
+                                    " JOIN korva_fin.custo_titulo_pagar c ON c.sequencial_titulo_pagar = t.sequencial_titulo_pagar"
+                                    " WHERE t.numero_titulo = 'PREV-2/27'")),
+              QStringLiteral("700.0000 1400.0000"));
+    const QStringList messages = Walker::takeMessages();
+    EXPECT_EQ(messages, QStringList({QStringLiteral("Confirma a criação das parcelas?"),
+                                     QStringLiteral("Parcelas geradas com sucesso !")}));
+    expectFits();
+}
+
+// The forecast's occurrences: the one of the demo, and one more recorded
+// through the editor, with the type that takes no complement.
+TEST_F(WalkTest, APayableTitlesOccurrencesAndOneMoreRecorded)
+{
+    korva::host::PgConnection connection = connect();
+    korva::host::HandOver::write(connection, 1, 1);
+    korva::host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
+    const korva::host::ScreenName* screen = korva::host::findScreen(QStringLiteral("titulos-pagar"));
+    ASSERT_NE(screen, nullptr);
+    Walker::onNextWindow(QStringLiteral("título a pagar"), [](QWidget* list) {
+        QTableView* titulos = Walker::grid(list, QStringLiteral("Número"));
+        ASSERT_NE(titulos, nullptr);
+        ASSERT_TRUE(Walker::row(titulos, QStringLiteral("Número"), QStringLiteral("PREV-01/27")));
+        Walker::onNextWindow(QStringLiteral("título a pagar PREV-01/27"), [](QWidget* title) {
+            ASSERT_TRUE(Walker::tab(title, QStringLiteral("Ocorrências")));
+            QTableView* ocorrencias = Walker::grid(title, QStringLiteral("Complemento"));
+            ASSERT_NE(ocorrencias, nullptr);
+            EXPECT_EQ(Walker::columnTexts(ocorrencias, QStringLiteral("Descrição")),
+                      QStringList{QStringLiteral("Cobrança do fornecedor")});
+            Walker::onNextWindow(QStringLiteral("detalhes ocorrências"), [](QWidget* editor) {
+                EXPECT_EQ(editor->windowTitle(), QStringLiteral("Detalhes Ocorrências"));
+                Walker::type(Walker::field(editor, QStringLiteral("Ocorrência")), QStringLiteral("9682"));
+                Walker::type(Walker::field(editor, QStringLiteral("Observação")), QStringLiteral("Nova cobrança"));
+                Walker::click(editor, QStringLiteral("&Grava"));
+                if (editor->isVisible())
+                    Walker::click(editor, QStringLiteral("&Sair"));
+            });
+            Walker::click(title, QStringLiteral("Adiciona"));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_EQ(Walker::columnTexts(ocorrencias, QStringLiteral("Descrição")).size(), 2);
+            Walker::click(title, QStringLiteral("&Sair"));
+        });
+        Walker::click(list, QStringLiteral("&Altera"));
+        EXPECT_TRUE(Walker::settled());
+        list->close();
+    });
+    EXPECT_EQ(korva::host::openScreen(module, connection, *screen, {}, [](const char* what) { ADD_FAILURE() << what; }), 0);
+    module.close();
+    EXPECT_TRUE(Walker::settled());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(h.complemento || ':' || coalesce(h.observacao, ''), ' | '"
+                                    " ORDER BY h.data_criacao) FROM korva_fin.historico_ocorrencia h"
+                                    " WHERE h.sequencial_titulo_pagar = 96005")),
+              QStringLiteral(".:Fornecedor ligou cobrando a previsão de fretes de janeiro. | .:Nova cobrança"));
+    expectFits();
+}
+
+// The satellites of the demo titles: NF-55120/1's invoice with its purchase
+// orders and due dates, and its payee typed; the advance AD-0091's
+// compensation; CONV-0012's origin titles; DESP-7781's payment history
+// printed and its cancelled settlement.
+TEST_F(WalkTest, APayableTitlesInvoicesAdvancePayeeConversionAndHistoryPrint)
+{
+    korva::host::PgConnection connection = connect();
+    korva::host::HandOver::write(connection, 1, 1);
+    korva::host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
+    const korva::host::ScreenName* screen = korva::host::findScreen(QStringLiteral("titulos-pagar"));
+    ASSERT_NE(screen, nullptr);
+    Walker::onNextWindow(QStringLiteral("título a pagar"), [](QWidget* list) {
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("Liquidados")));
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("Pesquisar")));
+        QTableView* titulos = Walker::grid(list, QStringLiteral("Número"));
+        ASSERT_NE(titulos, nullptr);
+        ASSERT_TRUE(Walker::row(titulos, QStringLiteral("Número"), QStringLiteral("NF-55120/1")));
+        Walker::onNextWindow(QStringLiteral("título a pagar NF-55120/1"), [](QWidget* title) {
+            ASSERT_TRUE(Walker::tab(title, QStringLiteral("Nota Entrada")));
+            QTableView* notas = Walker::grid(title, QStringLiteral("Ordem Compra"));
+            ASSERT_NE(notas, nullptr);
+            EXPECT_EQ(Walker::columnTexts(notas, QStringLiteral("Ordem Compra")), QStringList{QStringLiteral("4471, 4480")});
+            Walker::onNextWindow(QStringLiteral("vencimentos da nota"), [](QWidget* vencimentos) {
+                EXPECT_EQ(vencimentos->windowTitle(), QStringLiteral("Vencimentos da Nota de Entrada"));
+                QTableView* titulosNota = Walker::grid(vencimentos, QStringLiteral("Número Título"));
+                ASSERT_NE(titulosNota, nullptr);
+                EXPECT_EQ(Walker::columnTexts(titulosNota, QStringLiteral("Número Título")),
+                          QStringList({QStringLiteral("NF-55120/1"), QStringLiteral("NF-55120/2")}));
+                Walker::click(vencimentos, QStringLiteral("&Sair"));
+            });
+            Walker::click(title, QStringLiteral("&Vencimentos"));
+            ASSERT_TRUE(Walker::tab(title, QStringLiteral("Favorecido")));
+            Walker::type(Walker::field(title, QStringLiteral("Favorecido")), QStringLiteral("9691"));
+            ASSERT_TRUE(Walker::tab(title, QStringLiteral("Documento")));
+            ASSERT_TRUE(Walker::tab(title, QStringLiteral("Favorecido")));
+            EXPECT_TRUE(Walker::texts(title).contains(QStringLiteral("CPF"))) << Walker::texts(title).toStdString();
+            Walker::answer(QStringLiteral("Dados alterados. Deseja gravar o registro?"), QStringLiteral("Não"));
+            Walker::click(title, QStringLiteral("&Sair"));
+        });
+        Walker::click(list, QStringLiteral("&Altera"));
+        EXPECT_TRUE(Walker::settled());
+        ASSERT_TRUE(Walker::row(titulos, QStringLiteral("Número"), QStringLiteral("AD-0091")));
+        Walker::onNextWindow(QStringLiteral("título a pagar AD-0091"), [](QWidget* title) {
+            ASSERT_TRUE(Walker::tab(title, QStringLiteral("Compensação")));
+            const QString textos = Walker::texts(title);
+            EXPECT_TRUE(textos.contains(QStringLiteral("5.200,00")) && textos.contains(QStringLiteral("9.800,00")))
+                << textos.toStdString();
+            Walker::click(title, QStringLiteral("&Sair"));
+        });
+        Walker::click(list, QStringLiteral("&Altera"));
+        EXPECT_TRUE(Walker::settled());
+        ASSERT_TRUE(Walker::row(titulos, QStringLiteral("Número"), QStringLiteral("CONV-0012")));
+        Walker::onNextWindow(QStringLiteral("título a pagar CONV-0012"), [](QWidget* title) {
+            ASSERT_TRUE(Walker::tab(title, QStringLiteral("Conversão")));
+            QTableView* origem = Walker::grid(title, QStringLiteral("Número Título"));
+            ASSERT_NE(origem, nullptr);
+            EXPECT_EQ(Walker::columnTexts(origem, QStringLiteral("Número Título")),
+                      QStringList({QStringLiteral("DESP-7790"), QStringLiteral("DESP-7791")}));
+            Walker::click(title, QStringLiteral("&Sair"));
+        });
+        Walker::click(list, QStringLiteral("&Altera"));
+        EXPECT_TRUE(Walker::settled());
+        ASSERT_TRUE(Walker::row(titulos, QStringLiteral("Número"), QStringLiteral("DESP-7781")));
+        Walker::onNextWindow(QStringLiteral("título a pagar DESP-7781"), [](QWidget* title) {
+            ASSERT_TRUE(Walker::tab(title, QStringLiteral("Histórico Pagamento")));
+            Walker::onNextWindow(QStringLiteral("histórico impresso"), [](QWidget* preview) {
+                EXPECT_EQ(preview->windowTitle(), QStringLiteral("Visualização"));
+                EXPECT_TRUE(Walker::texts(preview).contains(QStringLiteral("1 de 1"))) << Walker::texts(preview).toStdString();
+                Walker::click(preview, QStringLiteral("&Sair"));
+            });
+            Walker::click(title, QStringLiteral("Im&prime"));
+            ASSERT_TRUE(Walker::tab(title, QStringLiteral("Hist. Cancelamento Baixa")));
+            QTableView* cancelados = Walker::grid(title, QStringLiteral("Cancelamento"));
+            ASSERT_NE(cancelados, nullptr);
+            EXPECT_EQ(Walker::columnTexts(cancelados, QStringLiteral("Valor")), QStringList{QStringLiteral("640,00")});
+            Walker::click(title, QStringLiteral("&Sair"));
+        });
+        Walker::click(list, QStringLiteral("&Altera"));
+        EXPECT_TRUE(Walker::settled());
+        list->close();
+    });
+    EXPECT_EQ(korva::host::openScreen(module, connection, *screen, {}, [](const char* what) { ADD_FAILURE() << what; }), 0);
+    module.close();
+    EXPECT_TRUE(Walker::settled());
+    EXPECT_EQ(Walker::takeMessages(), QStringList{QStringLiteral("Dados alterados. Deseja gravar o registro?")});
+    expectFits();
+}
+
+// The payment receipt of a settled title chosen in the list: layout B of
+// the demo, in the preview.
+TEST_F(WalkTest, TheReceiptOfAPaidTitleOpensInThePreview)
+{
+    korva::host::PgConnection connection = connect();
+    korva::host::HandOver::write(connection, 1, 1);
+    korva::host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
+    const korva::host::ScreenName* screen = korva::host::findScreen(QStringLiteral("titulos-pagar"));
+    ASSERT_NE(screen, nullptr);
+    Walker::onNextWindow(QStringLiteral("título a pagar"), [](QWidget* list) {
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("Liquidados")));
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("Pesquisar")));
+        QTableView* titulos = Walker::grid(list, QStringLiteral("Número"));
+        ASSERT_NE(titulos, nullptr);
+        Walker::answer(QStringLiteral("ATENÇÃO: É necessário selecionar o(s) Título(s) !"), QStringLiteral("OK"));
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("&Recibo")));
+        EXPECT_TRUE(Walker::settled());
+        ASSERT_TRUE(Walker::row(titulos, QStringLiteral("Número"), QStringLiteral("DESP-7781"), true));
+        Walker::onNextWindow(QStringLiteral("visualização do recibo"), [](QWidget* preview) {
+            EXPECT_EQ(preview->windowTitle(), QStringLiteral("Visualização"));
+            EXPECT_TRUE(Walker::texts(preview).contains(QStringLiteral("1 de 1"))) << Walker::texts(preview).toStdString();
+            Walker::click(preview, QStringLiteral("&Sair"));
+        });
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("&Recibo")));
+        EXPECT_TRUE(Walker::settled());
+        list->close();
+    });
+    EXPECT_EQ(korva::host::openScreen(module, connection, *screen, {}, [](const char* what) { ADD_FAILURE() << what; }), 0);
+    module.close();
+    EXPECT_TRUE(Walker::settled());
+    EXPECT_EQ(Walker::takeMessages(), QStringList{QStringLiteral("ATENÇÃO: É necessário selecionar o(s) Título(s) !")});
+    expectFits();
+}
+
 // The forms numbered before their pages, all through Paquimbeira's export:
 // 99041 of company 1 on its own form over two pages, 99042 of company 3 on
 // Nubrio's, 99043 of company 7 on VexDora's. With no printer queue the

@@ -1,0 +1,91 @@
+-- The cost rows of a payable title made from elsewhere: from its inbound
+-- invoice's distribution and from an allocation table. Both replace the
+-- title's rows and make them add up to the title's value (the last row takes
+-- what rounding left).
+
+-- The account a commitment posts to in a company for a cost object: the
+-- link of that object, else the commitment's link without object.
+CREATE FUNCTION korva_fin.procura_conta_empenho(p_codigo_empenho numeric, p_codigo_empresa numeric,
+                                                p_codigo_objeto_custo numeric) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT ec.codigo_conta_contabil
+    FROM korva_ger.empenho_conta ec
+   WHERE ec.codigo_empenho = p_codigo_empenho AND ec.codigo_empresa = p_codigo_empresa
+     AND ec.codigo_objeto_custo IN (coalesce(p_codigo_objeto_custo, 0), 0)
+     AND ec.codigo_conta_contabil IS NOT NULL
+   ORDER BY (ec.codigo_objeto_custo = coalesce(p_codigo_objeto_custo, 0)) DESC
+   LIMIT 1
+$$;
+
+-- Rows (commitment, object, history, weight) spread over the title's value.
+
+CREATE FUNCTION korva_fin.custo_titulo_pagar__reparte(p_sequencial_titulo_pagar numeric, p_origem varchar,
+                                                      p_empenhos numeric[], p_objetos numeric[], p_historicos numeric[],
+                                                      p_pesos numeric[], p_total_pesos numeric) RETURNS void
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_valor numeric;
+  v_parte numeric;
+  v_dado  numeric := 0;
+  n       integer := coalesce(array_length(p_pesos, 1), 0);
+BEGIN
+  SELECT valor INTO v_valor FROM korva_fin.titulo_pagar
+   WHERE sequencial_titulo_pagar = p_sequencial_titulo_pagar FOR UPDATE;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'Título a pagar % não encontrado!', p_sequencial_titulo_pagar;
+  END IF;
+  IF n = 0 OR coalesce(p_total_pesos, 0) <= 0 THEN
+    RAISE EXCEPTION 'Não há distribuição a repartir para o título %!', p_sequencial_titulo_pagar;
+  END IF;
+  DELETE FROM korva_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = p_sequencial_titulo_pagar;
+  FOR i IN 1 .. n LOOP
+    IF i < n THEN
+      v_parte := round(coalesce(v_valor, 0) * p_pesos[i] / p_total_pesos, 2);
+    ELSE
+      v_parte := coalesce(v_valor, 0) - v_dado;
+    END IF;
+    v_dado := v_dado + v_parte;
+    INSERT INTO korva_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_objeto_custo,
+                                              codigo_empenho, valor, origem, id_historico)
+    VALUES (nextval('korva_fin.sq_custo_titulo_pagar'), p_sequencial_titulo_pagar, p_objetos[i], p_empenhos[i],
+            v_parte, p_origem, p_historicos[i]);
+  END LOOP;
+END $$;
+
+-- The invoice's distribution in proportion to the title's value. The due
+-- date is taken for callers that pass it; the shares do not depend on it.
+CREATE FUNCTION korva_mat.pkg_nota_entrada_custo__gera_custo_titulo_pagar(p_sequencial_nota_entrada numeric,
+                                                                          p_sequencial_titulo_pagar numeric,
+                                                                          p_data_vencimento timestamp DEFAULT NULL)
+RETURNS void
+LANGUAGE plpgsql AS $$
+DECLARE
+  e numeric[]; o numeric[]; h numeric[]; p numeric[]; t numeric;
+BEGIN
+  SELECT array_agg(codigo_empenho ORDER BY valor, id_nota_entrada_custo),
+         array_agg(codigo_objeto_custo ORDER BY valor, id_nota_entrada_custo),
+         array_agg(id_historico ORDER BY valor, id_nota_entrada_custo),
+         array_agg(valor ORDER BY valor, id_nota_entrada_custo), sum(valor)
+    INTO e, o, h, p, t
+    FROM korva_mat.nota_entrada_custo
+   WHERE sequencial_nota_entrada = p_sequencial_nota_entrada AND valor > 0;
+  PERFORM korva_fin.custo_titulo_pagar__reparte(p_sequencial_titulo_pagar, 'A', e, o, h, p, t);
+END $$;
+
+-- An allocation table's items by their percentages of the title's value.
+CREATE FUNCTION korva_ger.pkg_tabela_rateio_item__incluir_custo_titulo_pagar(p_id_tabela_rateio numeric,
+                                                                             p_sequencial_titulo_pagar numeric)
+RETURNS void
+LANGUAGE plpgsql AS $$
+DECLARE
+  e numeric[]; o numeric[]; h numeric[]; p numeric[]; t numeric;
+BEGIN
+  SELECT array_agg(codigo_empenho ORDER BY id_tabela_rateio_item),
+         array_agg(codigo_objeto_custo ORDER BY id_tabela_rateio_item),
+         array_agg(id_historico ORDER BY id_tabela_rateio_item),
+         array_agg(percentual ORDER BY id_tabela_rateio_item), sum(percentual)
+    INTO e, o, h, p, t
+    FROM korva_ger.tabela_rateio_item
+   WHERE id_tabela_rateio = p_id_tabela_rateio;
+  PERFORM korva_fin.custo_titulo_pagar__reparte(p_sequencial_titulo_pagar, 'T', e, o, h, p, t);
+END $$;

@@ -1,0 +1,99 @@
+-- ---- Payable title: cost allocation and installments ----
+-- Accounting histories a cost row may carry.
+CREATE TABLE IF NOT EXISTS korva_fis.historico (
+  id_historico     numeric PRIMARY KEY,
+  codigo_historico numeric NOT NULL UNIQUE,
+  descricao        varchar(100)
+);
+-- A commitment allowed in a company for a cost object (0: without object),
+-- with the account it posts to.
+CREATE TABLE IF NOT EXISTS korva_ger.empenho_conta (
+  codigo_empenho        numeric NOT NULL REFERENCES korva_ger.empenho,
+  codigo_empresa        numeric NOT NULL REFERENCES korva_fis.empresa,
+  codigo_objeto_custo   numeric NOT NULL DEFAULT 0,
+  codigo_conta_contabil numeric REFERENCES korva_fis.conta_contabil,
+  PRIMARY KEY (codigo_empenho, codigo_empresa, codigo_objeto_custo)
+);
+CREATE INDEX IF NOT EXISTS empenho_conta_objeto ON korva_ger.empenho_conta (codigo_objeto_custo);
+-- The cost objects a staff member may post to.
+CREATE TABLE IF NOT EXISTS korva_ger.objeto_custo_funcionario (
+  codigo_objeto_custo numeric NOT NULL REFERENCES korva_ger.objeto_custo,
+  codigo_funcionario  numeric NOT NULL,
+  PRIMARY KEY (codigo_objeto_custo, codigo_funcionario)
+);
+CREATE INDEX IF NOT EXISTS objeto_custo_funcionario_funcionario
+  ON korva_ger.objeto_custo_funcionario (codigo_funcionario);
+ALTER TABLE korva_rh.funcionario
+  ADD COLUMN IF NOT EXISTS permite_excluir_distrib_fin numeric(1) DEFAULT 0;
+ALTER TABLE korva.config_korva
+  ADD COLUMN IF NOT EXISTS data_sistema_custo_ne timestamp(0) without time zone;
+ALTER TABLE korva_fin.especie_titulo
+  ADD COLUMN IF NOT EXISTS obrigatorio_rateio_custo_pagar numeric(1) DEFAULT 0;
+-- A commitment's own minimum term under a company's parameters.
+ALTER TABLE korva_fin.parametros
+  ADD COLUMN IF NOT EXISTS id_parametro numeric UNIQUE;
+CREATE TABLE IF NOT EXISTS korva_fin.parametros_empenho (
+  id_parametro           numeric NOT NULL REFERENCES korva_fin.parametros (id_parametro),
+  codigo_empenho         numeric NOT NULL REFERENCES korva_ger.empenho,
+  dias_minimo_vencimento numeric,
+  PRIMARY KEY (id_parametro, codigo_empenho)
+);
+-- The share of a payable title's value given to a commitment and cost object.
+-- ORIGEM 'A': generated from the inbound invoice (commitment and object stay
+-- as generated), 'T': from an allocation table, empty: typed.
+CREATE SEQUENCE IF NOT EXISTS korva_fin.sq_custo_titulo_pagar;
+CREATE TABLE IF NOT EXISTS korva_fin.custo_titulo_pagar (
+  id_custo_titulo_pagar   numeric PRIMARY KEY,
+  sequencial_titulo_pagar numeric NOT NULL REFERENCES korva_fin.titulo_pagar ON DELETE CASCADE,
+  codigo_objeto_custo     numeric REFERENCES korva_ger.objeto_custo,
+  codigo_empenho          numeric NOT NULL REFERENCES korva_ger.empenho,
+  valor                   numeric(15,4) NOT NULL DEFAULT 0,
+  origem                  varchar(1),
+  observacao              varchar(500),
+  id_historico            numeric REFERENCES korva_fis.historico
+);
+CREATE INDEX IF NOT EXISTS custo_titulo_pagar_titulo ON korva_fin.custo_titulo_pagar (sequencial_titulo_pagar);
+-- Allocation tables: each item's percentage of the title's value.
+CREATE TABLE IF NOT EXISTS korva_ger.tabela_rateio (
+  id_tabela_rateio numeric PRIMARY KEY,
+  descricao        varchar(100)
+);
+CREATE TABLE IF NOT EXISTS korva_ger.tabela_rateio_item (
+  id_tabela_rateio_item numeric PRIMARY KEY,
+  id_tabela_rateio      numeric NOT NULL REFERENCES korva_ger.tabela_rateio ON DELETE CASCADE,
+  codigo_empenho        numeric NOT NULL REFERENCES korva_ger.empenho,
+  codigo_objeto_custo   numeric REFERENCES korva_ger.objeto_custo,
+  percentual            numeric(7,4) NOT NULL CHECK (percentual > 0),
+  id_historico          numeric REFERENCES korva_fis.historico
+);
+CREATE INDEX IF NOT EXISTS tabela_rateio_item_tabela ON korva_ger.tabela_rateio_item (id_tabela_rateio);
+-- An inbound invoice's own cost distribution, from which its titles take theirs.
+ALTER TABLE korva_mat.nota_entrada
+  ADD COLUMN IF NOT EXISTS origem      varchar(1),
+  ADD COLUMN IF NOT EXISTS valor_total numeric(15,2);
+CREATE TABLE IF NOT EXISTS korva_mat.nota_entrada_custo (
+  id_nota_entrada_custo   numeric PRIMARY KEY,
+  sequencial_nota_entrada numeric NOT NULL REFERENCES korva_mat.nota_entrada ON DELETE CASCADE,
+  codigo_empenho          numeric NOT NULL REFERENCES korva_ger.empenho,
+  codigo_objeto_custo     numeric REFERENCES korva_ger.objeto_custo,
+  valor                   numeric(15,2) NOT NULL,
+  id_historico            numeric REFERENCES korva_fis.historico
+);
+CREATE INDEX IF NOT EXISTS nota_entrada_custo_nota ON korva_mat.nota_entrada_custo (sequencial_nota_entrada);
+-- ---- Payable title: payment receipts ----
+-- The receipt's layout ("LAYOUT_B" .. "LAYOUT_F"; anything else the default one).
+ALTER TABLE korva.config_korva
+  ADD COLUMN IF NOT EXISTS imprime_recibo_pagar varchar(20);
+-- Settlement types that pay a title (1), as the receipts count them.
+ALTER TABLE korva_fin.tipo_baixa
+  ADD COLUMN IF NOT EXISTS pagar numeric(1) DEFAULT 0;
+-- The supplier's address, printed as the payee of a receipt.
+ALTER TABLE korva_mat.fornecedor
+  ADD COLUMN IF NOT EXISTS endereco varchar(100),
+  ADD COLUMN IF NOT EXISTS numero   varchar(20),
+  ADD COLUMN IF NOT EXISTS cidade   varchar(60),
+  ADD COLUMN IF NOT EXISTS uf       varchar(2),
+  ADD COLUMN IF NOT EXISTS fone     varchar(30);
+-- An occurrence kind whose numeric complement is an amount (1).
+ALTER TABLE korva_fin.ocorrencia_pagar
+  ADD COLUMN IF NOT EXISTS complemento numeric(1) DEFAULT 0;

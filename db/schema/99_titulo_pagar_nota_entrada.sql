@@ -1,0 +1,48 @@
+-- ---- Payable title: inbound invoices paid and advance compensation ----
+ALTER TABLE korva_mat.nota_entrada
+  ADD COLUMN IF NOT EXISTS especie varchar(5);
+-- A due-date row ties a payable title to the inbound invoice it pays (an
+-- advance title's rows are the invoices that compensate it).
+ALTER TABLE korva_mat.vencimentos_nota
+  ADD COLUMN IF NOT EXISTS sequencial_nota_entrada numeric REFERENCES korva_mat.nota_entrada;
+CREATE INDEX IF NOT EXISTS vencimentos_nota_nota ON korva_mat.vencimentos_nota (sequencial_nota_entrada);
+-- Purchase orders an inbound invoice delivers.
+CREATE TABLE IF NOT EXISTS korva_mat.ordem_compra_entregue (
+  id_ordem_compra_entregue numeric PRIMARY KEY,
+  sequencial_nota_entrada  numeric NOT NULL REFERENCES korva_mat.nota_entrada ON DELETE CASCADE,
+  numero_ordem_compra      numeric NOT NULL
+);
+CREATE INDEX IF NOT EXISTS ordem_compra_entregue_nota ON korva_mat.ordem_compra_entregue (sequencial_nota_entrada);
+-- A livestock settlement: its date, the advance already paid to the
+-- producer, and the payable titles that pay it.
+ALTER TABLE korva_pec.acerto
+  ADD COLUMN IF NOT EXISTS data_acerto        timestamp(0) without time zone,
+  ADD COLUMN IF NOT EXISTS valor_adiantamento numeric(15,2);
+CREATE TABLE IF NOT EXISTS korva_pec.acerto_forma_pagamento (
+  id_acerto_forma_pagamento numeric PRIMARY KEY,
+  id_acerto                 numeric NOT NULL REFERENCES korva_pec.acerto,
+  sequencial_titulo_pagar   numeric REFERENCES korva_fin.titulo_pagar
+);
+CREATE INDEX IF NOT EXISTS acerto_forma_pagamento_titulo ON korva_pec.acerto_forma_pagamento (sequencial_titulo_pagar);
+CREATE INDEX IF NOT EXISTS acerto_forma_pagamento_acerto ON korva_pec.acerto_forma_pagamento (id_acerto);
+-- Advances of a sales trip (no supplier compensation is counted for them).
+CREATE TABLE IF NOT EXISTS korva_ven.adiantamento_viagem (
+  id_adiantamento_viagem  numeric PRIMARY KEY,
+  sequencial_titulo_pagar numeric REFERENCES korva_fin.titulo_pagar
+);
+CREATE INDEX IF NOT EXISTS adiantamento_viagem_titulo ON korva_ven.adiantamento_viagem (sequencial_titulo_pagar);
+-- The occurrence kind that compensates an advance, by company.
+ALTER TABLE korva_fin.parametros
+  ADD COLUMN IF NOT EXISTS ocorrencia_adiantamento numeric;
+-- Part of a title's payment taken from an advance title of the supplier.
+CREATE TABLE IF NOT EXISTS korva_fin.pagamento_tit_com_adiantamento (
+  id_pagamento_tit_com_adiantamento numeric PRIMARY KEY,
+  sequencial_titulo_pagar           numeric NOT NULL REFERENCES korva_fin.titulo_pagar,
+  sequencial_titulo_adiantamento    numeric NOT NULL REFERENCES korva_fin.titulo_pagar,
+  codigo_fornecedor                 numeric REFERENCES korva_mat.fornecedor,
+  valor_pago                        numeric(15,2) NOT NULL
+);
+CREATE INDEX IF NOT EXISTS pagamento_tit_com_adiantamento_titulo
+  ON korva_fin.pagamento_tit_com_adiantamento (sequencial_titulo_pagar);
+CREATE INDEX IF NOT EXISTS pagamento_tit_com_adiantamento_adiantamento
+  ON korva_fin.pagamento_tit_com_adiantamento (sequencial_titulo_adiantamento);

@@ -1,0 +1,25 @@
+-- ---- Payable title: occurrences ----
+-- An occurrence row as the detail records it: the observation, the moment of
+-- creation (the delete order of title-changing kinds), and the inbound
+-- invoice and origin of rows written by the invoice's due-date rules.
+CREATE SEQUENCE IF NOT EXISTS korva_fin.sq_historico_ocorrencia;
+ALTER TABLE korva_fin.historico_ocorrencia
+  ADD COLUMN IF NOT EXISTS observacao              varchar(1024),
+  ADD COLUMN IF NOT EXISTS data_criacao            timestamp(0) without time zone,
+  ADD COLUMN IF NOT EXISTS sequencial_nota_entrada numeric,
+  ADD COLUMN IF NOT EXISTS origem                  varchar(1);
+-- The users an occurrence kind is restricted to; a kind without rows here is open to all.
+CREATE TABLE IF NOT EXISTS korva_fin.ocorrencia_pagar_usuario (
+  id_ocorrencia_pagar numeric NOT NULL REFERENCES korva_fin.ocorrencia_pagar ON DELETE CASCADE,
+  usuario             varchar(30) NOT NULL CHECK (usuario = upper(usuario)),
+  PRIMARY KEY (id_ocorrencia_pagar, usuario)
+);
+-- Occurrences written by the logistics screen, which alone removes them.
+CREATE TABLE IF NOT EXISTS korva_fin.ocorrencia_logistica (
+  id_ocorrencia_logistica numeric PRIMARY KEY,
+  id_historico_ocorrencia numeric NOT NULL REFERENCES korva_fin.historico_ocorrencia ON DELETE CASCADE,
+  descricao               varchar(100)
+);
+CREATE INDEX IF NOT EXISTS ocorrencia_logistica_historico ON korva_fin.ocorrencia_logistica (id_historico_ocorrencia);
+ALTER TABLE korva_rh.funcionario
+  ADD COLUMN IF NOT EXISTS permite_excluir_ocorrencia numeric(1) DEFAULT 0;
