@@ -587,3 +587,9 @@ GRANT UPDATE (preco_liberado, preco_custo_liberado, altera_preco_custo, altera_c
 GRANT USAGE ON SEQUENCE korva_ven.sq_liberacao_preco TO korva_user;
 GRANT SELECT ON korva_ven.faixa_liberacao_preco, korva_ven.faixa_liberacao_preco_user,
   korva_ven.v_tabela_preco_variacao TO korva_user;
+-- The order's parties: categories by agent, customer and company, team members, regions of agents and their
+-- species, agreements, sections of customers; the reserved number and the enabling occurrence go with the save.
+GRANT SELECT ON korva_ven.categoria_pedido_representante, korva_ven.categoria_pedido_cliente,
+  korva_ven.categoria_pedido_empresa, korva_ven.equipe_venda_membro, korva_fin.regiao_representante,
+  korva_fin.regiao_especie_cobranca, korva_ven.condicao_desconto, korva_ven.secao_comercial_cliente,
+  korva_ven.v_entidade TO korva_user;
