@@ -26,6 +26,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QTabWidget>
 #include <QThread>
 
@@ -274,15 +275,15 @@ void TF_DigitacaoPedidoDetalhe::propoeCategoria()
     default: return; // no candidates outside the four modes
     }
     db::Query q;
-    abreCom(q,
-            QStringLiteral("SELECT /*PRG#270*/ T.*, COUNT(DISTINCT T.SEQUENCIAL_CATEGORIA_PEDIDO) OVER () "
-                           "CATEGORIA_PEDIDO FROM (")
-                + candidatas + QStringLiteral(") T"),
+    abreCom(q, QStringLiteral("SELECT /*PRG#270*/ T.* FROM (") + candidatas + QStringLiteral(") T"),
             {{"REPRESENTANTE", campo("CODIGO_REPRESENTANTE").value()}, {"CLIENTE", campo("CODIGO_CLIENTE").value()}});
     if (q.isEmpty())
         return;
-    if ((q.fieldByName(QStringLiteral("CATEGORIA_PEDIDO")).asInteger() == 1
-         || q.fieldByName(QStringLiteral("PADRAO")).asInteger() == 1)
+    QSet<QString> distintas;
+    for (int r = 0; r < q.recordCount(); ++r)
+        distintas.insert(q.fieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO")).valueAt(r).toString());
+    q.first();
+    if ((distintas.size() == 1 || q.fieldByName(QStringLiteral("PADRAO")).asInteger() == 1)
         && (inserindo() || campo("SEQUENCIAL_CATEGORIA_PEDIDO").isNull())) {
         campo("SEQUENCIAL_CATEGORIA_PEDIDO").setValue(q.fieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO")).value());
         campo("DESCRICAO_CATEGORIA").setValue(q.fieldByName(QStringLiteral("DESCRICAO")).value());

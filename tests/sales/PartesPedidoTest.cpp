@@ -1,0 +1,366 @@
+#include "Pedidos.h"
+
+#include "sales/items/U_DigitacaoPedidoDetalheProduto.h"
+#include "support/UiDriver.h"
+#include "ui/DBEdit.h"
+#include "ui/DBMemo.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QTest>
+
+#include <chrono>
+#include <thread>
+
+using namespace korva;
+using test::Campos;
+using test::operator+;
+using test::insereLinha;
+using test::UiDriver;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString chave(double v) { return QString::number(v, 'f', 0); }
+
+// The order's parties on a world whose user is the agent's own entity.
+class PartesPedidoTest : public test::PedidosFixture {
+protected:
+    void SetUp() override
+    {
+        PedidosFixture::SetUp();
+        novoMundo();
+    }
+
+    void novoMundo(const Campos& parametros = {})
+    {
+        static int empresa = 700;
+        mundo(empresa++, parametros);
+        exec(u"UPDATE korva_rh.funcionario SET id_entidade = (SELECT id_entidade FROM korva_fin.representante WHERE "
+             "codigo_representante = %1) WHERE username = upper(session_user)"_s.arg(chave(agente)));
+        entidadeAgente = scalar(u"SELECT e.codigo_entidade FROM korva_ven.entidade e JOIN korva_fin.representante r ON "
+                                "r.id_entidade = e.id_entidade WHERE r.codigo_representante = %1"_s.arg(chave(agente)))
+                             .toDouble();
+        // No registry query unless a test asks for one.
+        exec(u"UPDATE korva_ven.categoria_pedido SET consulta_sit_cliente_sefaz = 0 WHERE sequencial_categoria_pedido = %1"_s
+                 .arg(chave(categoria)));
+        linha = id();
+        exec(u"UPDATE korva_ven.produto SET sequencial_linha = %1, tipo_unidade_expedicao = 'U', "
+             "forma_expedicao_padrao = 'L', codigo_unidade_peso = NULL, codigo_produto = 'P%2' WHERE sequencial_produto = %2"_s
+                 .arg(chave(linha), chave(produto)));
+        insereLinha(session(), u"korva_ven.linha_representante"_s,
+                    {{"sequencial_linha", linha}, {"codigo_representante", agente}});
+        insereLinha(session(), u"korva_ven.item_preco"_s,
+                    {{"sequencial_tabela_preco", tabela}, {"sequencial_produto", produto}, {"preco", 20}});
+        // The table's price is the line's.
+        const double tipo = id();
+        insereLinha(session(), u"korva_ven.tipo_tabela"_s, {{"id_tipo_tabela", tipo}, {"permitir_alterar_preco", 0}});
+        exec(u"UPDATE korva_ven.tabela_preco SET id_tipo_tabela = %1 WHERE sequencial_tabela_preco = %2"_s.arg(
+            chave(tipo), chave(tabela)));
+        ownerExec(u"INSERT INTO korva.config_korva (ativa_log_auditoria) SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM "
+                  "korva.config_korva)"_s);
+        ownerExec(u"UPDATE korva.config_korva SET utiliza_tabela_preco = 0, limite_itens_pedido = NULL, "
+                  "controla_numeracao_pedido = 0"_s);
+    }
+
+    // Types into a field and leaves it with Tab, as a user does.
+    static void digita(QWidget* campo, const QString& texto, bool sai = true)
+    {
+        campo->setFocus();
+        QCoreApplication::processEvents();
+        if (auto* e = qobject_cast<QLineEdit*>(campo))
+            e->selectAll();
+        UiDriver::type(texto, campo);
+        if (sai)
+            UiDriver::tab();
+        QCoreApplication::processEvents();
+    }
+
+    // "&Altera" on the order; drive works the header.
+    void altera(double p, test::ScriptedDialogs& dialogs, const std::function<void(TF_DigitacaoPedidoDetalhe&)>& drive)
+    {
+        tela.reset();
+        abre();
+        localiza();
+        ASSERT_TRUE(tela->MainTable.locate(u"SEQUENCIAL_PEDIDO"_s, p));
+        dialogs.expectModal([drive](QWidget* w) {
+            drive(*static_cast<TF_DigitacaoPedidoDetalhe*>(w));
+            return int(ui::Cancel);
+        });
+        tela->B_Altera->click();
+    }
+
+    // "&Novo" on the list; drive works the new order's header.
+    void novo(test::ScriptedDialogs& dialogs, const std::function<void(TF_DigitacaoPedidoDetalhe&)>& drive)
+    {
+        tela.reset();
+        abre();
+        dialogs.expectModal([drive](QWidget* w) {
+            drive(*static_cast<TF_DigitacaoPedidoDetalhe*>(w));
+            return int(ui::Cancel);
+        });
+        ASSERT_TRUE(tela->B_Novo->isVisible() && tela->B_Novo->isEnabled());
+        tela->B_Novo->click();
+    }
+
+    QString coluna(double p, const char* c)
+    {
+        return scalar(u"SELECT %1 FROM korva_ven.pedido WHERE sequencial_pedido = %2"_s.arg(QLatin1String(c), chave(p)));
+    }
+
+    int conta(const QString& sql) { return scalar(sql).toInt(); }
+
+    static QString doDono(const QString& sql)
+    {
+        test::ConnPtr c = database().connectOwner();
+        PGresult* r = PQexec(c.get(), sql.toUtf8().constData());
+        const QString v = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) ? QString::fromUtf8(PQgetvalue(r, 0, 0))
+                                                                                : QString::fromUtf8(PQresultErrorMessage(r));
+        PQclear(r);
+        return v;
+    }
+
+    double entidadeAgente = 0;
+    double linha = 0;
+};
+
+// "&Novo": the agent of the user's entity; the customer typed proposes its
+// region, category, table, condition and species, and with all ready the
+// first line opens; the header is saved through every check, its number
+// from the sequence, its order occurrence written.
+TEST_F(PartesPedidoTest, ANewOrderFromNovoToItsFirstLine)
+{
+    ownerExec(u"UPDATE korva.config_korva SET controla_numeracao_pedido = 1"_s);
+    test::ScriptedDialogs dialogs;
+    double numero = 0;
+    novo(dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+        EXPECT_LE(h.width(), 1366);
+        EXPECT_LE(h.height(), 768);
+        EXPECT_EQ(h.DBEdit1->text(), chave(entidadeAgente));
+        EXPECT_EQ(h.MainTable->fieldByName(u"NOME_FANTASIA_REPRESENTANTE"_s).asString(), u"Agente"_s);
+        ASSERT_TRUE(h.DBEdit4->isVisible() && h.DBEdit4->isEnabled());
+        dialogs.expectModal([&](QWidget* w) {
+            auto& t = *static_cast<TF_DigitacaoPedidoDetalheProduto*>(w);
+            // The header was stored before its first line.
+            numero = h.MainTable->fieldByName(u"SEQUENCIAL_PEDIDO"_s).asFloat();
+            EXPECT_EQ(coluna(numero, "codigo_cliente"), chave(cliente));
+            digita(t.Codigo_Produto, u"P"_s + chave(produto));
+            digita(t.DBEdit2, u"10"_s, false);
+            t.Codigo_Produto->setFocus();
+            QCoreApplication::processEvents();
+            t.B_Grava->click();
+            return int(ui::Ok);
+        });
+        digita(h.DBEdit4, chave(cliente));
+        EXPECT_EQ(h.MainTable->fieldByName(u"REGIAO_VENDA"_s).asString(), u"Capital"_s);
+        EXPECT_EQ(h.DBEdit3->text(), chave(categoria));
+        EXPECT_EQ(h.edtNumeroTabela->text(), chave(tabela));
+        EXPECT_FALSE(h.edtNumeroTabela->isEnabled());
+        EXPECT_EQ(h.edtCondicaoPagamento->text(), chave(condicao));
+        EXPECT_EQ(h.DBEdit11->text(), chave(especie));
+        EXPECT_EQ(h.Q_Item_Pedido.recordCount(), 1);
+        const QDir saida(QCoreApplication::applicationDirPath() + u"/output"_s);
+        EXPECT_TRUE(saida.mkpath(u"."_s));
+        EXPECT_TRUE(h.grab().save(saida.filePath(u"novo_pedido.png"_s), "PNG"));
+    });
+    dialogs.verify();
+    // The number is the sequence's last.
+    ASSERT_EQ(chave(numero), doDono(u"SELECT last_value FROM korva_ven.sq_pedido"_s));
+    EXPECT_EQ(scalar(u"SELECT concat_ws('|', codigo_cliente, codigo_representante, sequencial_categoria_pedido, "
+                     "sequencial_tabela_preco, sequencial_condicao_pagamento, id_especie_cobranca, sequencial_regiao_venda, "
+                     "situacao_sintegra) FROM korva_ven.pedido WHERE sequencial_pedido = %1"_s.arg(chave(numero))),
+              QStringList({chave(cliente), chave(agente), chave(categoria), chave(tabela), chave(condicao), chave(especie),
+                           chave(regiao), u"H"_s})
+                  .join(u'|'));
+    EXPECT_EQ(conta(u"SELECT count(*) FROM korva_ven.item_pedido WHERE sequencial_pedido = %1"_s.arg(chave(numero))), 1);
+    EXPECT_EQ(doDono(u"SELECT count(*) FROM korva_ven.ocorrencia_pedido WHERE sequencial_pedido = %1"_s.arg(chave(numero))),
+              u"1"_s);
+}
+
+// Each check of a save, in the chain's order, refusing an order: its
+// message, the row still editing, nothing written.
+TEST_F(PartesPedidoTest, EachCheckOfTheSaveRefusesWithItsMessage)
+{
+    struct Caso {
+        const char* caso;
+        std::function<void()> prepara;
+        const char* mensagem;
+    };
+    // The world's keys are read when the case runs, on its own world.
+    const auto sql = [this](QString texto) {
+        return [this, texto] {
+            QString s = texto;
+            s.replace(u"{cliente}"_s, chave(cliente))
+                .replace(u"{agente}"_s, chave(agente))
+                .replace(u"{cidade}"_s, chave(cidade))
+                .replace(u"{tabela}"_s, chave(tabela))
+                .replace(u"{condicao}"_s, chave(condicao))
+                .replace(u"{categoria}"_s, chave(categoria))
+                .replace(u"{empresa}"_s, chave(m_empresa));
+            for (const QString& comando : s.split(u"; "_s))
+                exec(comando);
+        };
+    };
+    const std::vector<Caso> casos = {
+        {"entity without CEP", sql(u"UPDATE korva_ven.entidade SET cep = NULL WHERE codigo_entidade = {cliente}"_s),
+         "Verifique o cadastro de entidade!\nCEP da entidade do cliente não informado!"},
+        {"CEP without city",
+         sql(u"INSERT INTO korva_fin.cep (cep) VALUES ('99999999'); UPDATE korva_ven.entidade SET cep = '99999999' "
+             "WHERE codigo_entidade = {cliente}"_s),
+         "Verifique o cadastro de CEP!\nCidade não informada para o CEP da entidade do cliente!\nCEP: 99999999"},
+        {"city without IBGE code", sql(u"UPDATE korva_fin.cidade SET codigo_municipio_ibge = NULL WHERE codigo_cidade = {cidade}"_s),
+         nullptr},
+        {"customer without CEP", sql(u"UPDATE korva_fin.cliente SET cep = NULL WHERE codigo_cliente = {cliente}"_s),
+         "Verifique o detalhe do cliente no cadastro de entidade!\nCEP do cliente não informado!"},
+        {"blocked customer",
+         sql(u"INSERT INTO korva_fin.historico_bloqueio_cliente (id_historico_bloqueio, codigo_cliente, data, tipo) "
+             "VALUES (nextval('korva_fin.sq_historico_bloqueio_cliente'), {cliente}, '2026-03-01', 'L'), "
+             "(nextval('korva_fin.sq_historico_bloqueio_cliente'), {cliente}, '2026-03-02', 'B')"_s),
+         "Não é possível realizar esta operação com um Cliente Bloqueado!"},
+        {"customer of another agent",
+         sql(u"DELETE FROM korva_fin.cliente_representante WHERE codigo_cliente = {cliente}"_s),
+         "Esse Cliente não é deste Representante!"},
+        {"blocked table",
+         sql(u"INSERT INTO korva_ven.ocorrencia_tabela_preco (sequencial_tabela_preco, data, situacao) VALUES "
+             "({tabela}, '2026-03-01', 'B')"_s),
+         "Não é possível realizar esta operação com uma Tabela Bloqueada!"},
+        {"condition not of the customer's situation",
+         sql(u"DELETE FROM korva_fin.condicao_situacao WHERE sequencial_condicao_pagamento = {condicao}"_s),
+         "Esta Condição de Pagamento não é autorizada para este Cliente!"},
+        {"category not of the agent",
+         sql(u"DELETE FROM korva_ven.categoria_pedido_representante WHERE codigo_representante = {agente}"_s),
+         "Categoria de Pedido inválida para o Agente ou não permitida para a empresa do  Pedido!"},
+        {"category of other companies only",
+         sql(u"UPDATE korva_ven.categoria_pedido SET permissao_empresa = 1 WHERE sequencial_categoria_pedido = {categoria}"_s),
+         "Categoria de Pedido inválida para o Agente ou não permitida para a empresa do  Pedido!"},
+        {"SUFRAMA expired",
+         sql(u"UPDATE korva_ven.categoria_pedido SET valida_suframa = 1 WHERE sequencial_categoria_pedido = {categoria}; "
+             "UPDATE korva_fin.cliente SET suframa = '200100500', data_validade_suframa = '2026-03-10' WHERE "
+             "codigo_cliente = {cliente}"_s),
+         "A data de validade SUFRAMA deste cliente venceu dia 10/03/2026!\nAtualize o cadastro do Cliente ou escolha "
+         "outra Categoria de Pedido que não valide clientes suframa."},
+        {"delivery date the export layout needs",
+         sql(u"UPDATE korva_ven.parametros SET layout_exportacao_dados = 5 WHERE codigo_empresa = {empresa}"_s),
+         "É necessário informar a data de entrega!"},
+        {"inactive customer", sql(u"UPDATE korva_ven.entidade SET ativa = 0 WHERE codigo_entidade = {cliente}"_s),
+         "Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
+        {"inactive agent",
+         sql(u"UPDATE korva_ven.entidade SET ativa = 0 WHERE id_entidade = (SELECT id_entidade FROM "
+             "korva_fin.representante WHERE codigo_representante = {agente})"_s),
+         "Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        novoMundo();
+        const double p = pedido({{"situacao", "E"}, {"fechado", 0}, {"observacao_pedido", "antes"}});
+        c.prepara();
+        const QString esperada = c.mensagem ? QString::fromUtf8(c.mensagem)
+                                            : u"Verifique o cadastro de cidade!\nCódigo do município no IBGE não "
+                                              "informado!\nCidade: %1 - Campinas"_s.arg(chave(cidade));
+        test::ScriptedDialogs dialogs;
+        altera(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+            digita(h.DBMemo5, u"depois"_s, false);
+            dialogs.expectMessage(esperada);
+            h.B_Grava->click();
+            EXPECT_TRUE(h.isVisible());
+            EXPECT_EQ(h.MainTable->state(), db::DatasetState::Edit);
+            dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
+            h.B_Sair->click();
+        });
+        dialogs.verify();
+        EXPECT_EQ(coluna(p, "observacao_pedido"), u"antes"_s);
+    }
+}
+
+// The same order saved twice keeps one reservation; 0 only clears it; a
+// number another order holds is refused naming that order.
+TEST_F(PartesPedidoTest, TheReservedNumberOfAnOrder)
+{
+    const double p = pedido({{"situacao", "E"}, {"fechado", 0}});
+    const double outro = pedido({{"situacao", "E"}, {"fechado", 0}});
+    abre();
+    localiza();
+    db::Query& m = tela->MainTable;
+    db::Session& s = session();
+    const auto reserva = [&](double pedido, const QVariant& numero) {
+        EXPECT_TRUE(m.locate(u"SEQUENCIAL_PEDIDO"_s, pedido));
+        m.edit();
+        m.fieldByName(u"SERIE_RESERVADO_NOTA"_s).setAsString(u"1"_s);
+        m.fieldByName(u"NUMERO_RESERVADO_NOTA"_s).setValue(numero);
+        s.startTransaction();
+        try {
+            tela->geraRegistroNumeroReservado();
+            s.commit();
+        } catch (...) {
+            s.rollback();
+            m.cancel();
+            throw;
+        }
+        m.cancel();
+    };
+    const auto reservas = [&](double pedido) {
+        return scalar(u"SELECT string_agg(concat(serie, ':', numero_inicial, ':', numero_final, ':', motivo), ',') FROM "
+                      "korva_mat.inutilizacao_nfe WHERE sequencial_pedido = %1"_s.arg(chave(pedido)));
+    };
+    reserva(p, 501);
+    reserva(p, 501);
+    EXPECT_EQ(reservas(p), u"1:501:501:Numeração Reservada para o Pedido %1"_s.arg(chave(p)));
+    {
+        test::ScriptedDialogs dialogs;
+        dialogs.expectMessage(u"Numeração de Nota Fiscal Reservada não permitida! Numeração Reservada para o Pedido %1! "
+                              "Verifique!"_s.arg(chave(p)));
+        EXPECT_THROW(reserva(outro, 501), ui::SilentAbort);
+        dialogs.verify();
+    }
+    EXPECT_EQ(reservas(outro), QString());
+    reserva(p, 0);
+    EXPECT_EQ(reservas(p), QString());
+}
+
+// Two workstations reserving one number at once: the look-up of the second
+// does not see the first's uncommitted row, the index does; it is warned
+// naming the first order, and one reservation stays.
+TEST_F(PartesPedidoTest, TwoSavesReservingOneNumberAtOnce)
+{
+    const double p = pedido({{"situacao", "E"}, {"fechado", 0}});
+    const double primeiro = pedido({{"situacao", "E"}, {"fechado", 0}});
+    test::ConnPtr outra = database().connect();
+    const auto roda = [&](const QString& sql) {
+        PGresult* r = PQexec(outra.get(), sql.toUtf8().constData());
+        const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
+        PQclear(r);
+        return ok;
+    };
+    ASSERT_TRUE(roda(u"BEGIN"_s));
+    ASSERT_TRUE(roda(u"INSERT INTO korva_mat.inutilizacao_nfe (id_inutilizacao_nfe, serie, numero_inicial, numero_final, "
+                     "motivo, codigo_empresa, sequencial_pedido) VALUES (nextval('korva_mat.sq_inutilizacao_nfe'), '1', 777, "
+                     "777, 'Numeração Reservada para o Pedido %1', %2, %1)"_s.arg(chave(primeiro), chave(m_empresa))));
+    abre();
+    localiza();
+    db::Query& m = tela->MainTable;
+    ASSERT_TRUE(m.locate(u"SEQUENCIAL_PEDIDO"_s, p));
+    m.edit();
+    m.fieldByName(u"SERIE_RESERVADO_NOTA"_s).setAsString(u"1"_s);
+    m.fieldByName(u"NUMERO_RESERVADO_NOTA"_s).setAsFloat(777);
+    // The other workstation commits while this one waits on the index.
+    std::thread confirma([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        roda(u"COMMIT"_s);
+    });
+    db::Session& s = session();
+    s.startTransaction();
+    test::ScriptedDialogs dialogs;
+    dialogs.expectMessage(u"Numeração de Nota Fiscal Reservada não permitida! Numeração Reservada para o Pedido %1! "
+                          "Verifique!"_s.arg(chave(primeiro)));
+    EXPECT_THROW(tela->geraRegistroNumeroReservado(), ui::SilentAbort);
+    confirma.join();
+    s.rollback();
+    m.cancel();
+    dialogs.verify();
+    EXPECT_EQ(scalar(u"SELECT string_agg(sequencial_pedido::text, ',') FROM korva_mat.inutilizacao_nfe WHERE serie = '1' "
+                     "AND numero_inicial = 777"_s),
+              chave(primeiro));
+}
+
+} // namespace
