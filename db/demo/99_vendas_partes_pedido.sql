@@ -63,35 +63,35 @@ UPDATE korva_fin.representante SET venda_padrao = 'V' WHERE codigo_representante
 UPDATE korva_ven.entidade SET fantasia = 'Carlos' WHERE id_entidade = 70100 AND fantasia IS NULL;
 
 -- New-order customers of agent 10 (entity code = customer code):
---  9101 Mercado Bom Preço: one table, one condition, one species, all
+--  86101 Mercado Bom Preço: one table, one condition, one species, all
 --       proposed and locked; typing it opens the first line.
---  9102 Casa de Carnes Duas Tabelas: two tables, the default proposed.
---  9103 Açougue Sem Região: refused, no sales region.
---  9104 Empório CEP Sem Cidade: refused, its CEP has no city.
-INSERT INTO korva_fin.situacao_cliente (id_situacao_cliente, descricao) VALUES (9101, 'Venda à vista') ON CONFLICT DO NOTHING;
+--  86102 Casa de Carnes Duas Tabelas: two tables, the default proposed.
+--  86103 Açougue Sem Região: refused, no sales region.
+--  86104 Empório CEP Sem Cidade: refused, its CEP has no city.
+INSERT INTO korva_fin.situacao_cliente (id_situacao_cliente, descricao) VALUES (86101, 'Venda à vista') ON CONFLICT DO NOTHING;
 INSERT INTO korva_fin.cep (cep, codigo_cidade, logradouro) VALUES ('13010-100', 3509502, 'Rua Barão de Jaguara'),
   ('13999-999', NULL, 'Sem cidade')
 ON CONFLICT DO NOTHING;
 INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, nome, fantasia, cpf_cnpj, cidade, uf, cep, ativa)
-SELECT 990000 + n, n, r, f, korva.demo_cnpj('33444555' || lpad(n::text, 4, '0')), 'CAMPINAS', 'SP', cep, 1
-  FROM (VALUES (9101, 'Mercado Bom Preço Ltda', 'Mercado Bom Preço', '13010-100'),
-               (9102, 'Casa de Carnes Duas Tabelas Ltda', 'Duas Tabelas', '13010-100'),
-               (9103, 'Açougue Sem Região Ltda', 'Sem Região', '13010-100'),
-               (9104, 'Empório CEP Sem Cidade Ltda', 'CEP Sem Cidade', '13999-999')) v (n, r, f, cep);
+SELECT 900000 + n, n, r, f, korva.demo_cnpj('3344455' || n::text), 'CAMPINAS', 'SP', cep, 1
+  FROM (VALUES (86101, 'Mercado Bom Preço Ltda', 'Mercado Bom Preço', '13010-100'),
+               (86102, 'Casa de Carnes Duas Tabelas Ltda', 'Duas Tabelas', '13010-100'),
+               (86103, 'Açougue Sem Região Ltda', 'Sem Região', '13010-100'),
+               (86104, 'Empório CEP Sem Cidade Ltda', 'CEP Sem Cidade', '13999-999')) v (n, r, f, cep);
 INSERT INTO korva_fin.cliente (codigo_cliente, id_entidade, razao_social, nome_fantazia, cidade, uf, cep, cgc,
                                tipo_pessoa, id_situacao_cliente, sequencial_situacao_cliente, sequencial_regiao_venda,
                                bairro)
 SELECT e.codigo_entidade, e.id_entidade, e.nome, e.fantasia, e.cidade, e.uf, e.cep, e.cpf_cnpj, 'J',
-       CASE WHEN e.codigo_entidade = 9101 THEN 9101 ELSE 901 END,
-       CASE WHEN e.codigo_entidade = 9101 THEN 9101 ELSE 901 END,
-       CASE WHEN e.codigo_entidade = 9103 THEN NULL ELSE 1 END, 'Centro'
-  FROM korva_ven.entidade e WHERE e.id_entidade BETWEEN 999101 AND 999104;
+       CASE WHEN e.codigo_entidade = 86101 THEN 86101 ELSE 901 END,
+       CASE WHEN e.codigo_entidade = 86101 THEN 86101 ELSE 901 END,
+       CASE WHEN e.codigo_entidade = 86103 THEN NULL ELSE 1 END, 'Centro'
+  FROM korva_ven.entidade e WHERE e.id_entidade BETWEEN 986101 AND 986104;
 INSERT INTO korva_fin.cliente_representante (codigo_cliente, codigo_representante)
-VALUES (9101, 10), (9102, 10), (9103, 10), (9104, 10);
+VALUES (86101, 10), (86102, 10), (86103, 10), (86104, 10);
 INSERT INTO korva_fin.cliente_tabela_preco (codigo_cliente, sequencial_tabela_preco, padrao)
-VALUES (9101, 901, 1), (9102, 901, 0), (9102, 902, 1);
+VALUES (86101, 901, 1), (86102, 901, 0), (86102, 902, 1);
 INSERT INTO korva_fin.condicao_situacao (sequencial_situacao_cliente, sequencial_condicao_pagamento, principal)
-VALUES (9101, 901, 1) ON CONFLICT DO NOTHING;
-INSERT INTO korva_fin.especie_cobranca_cliente (codigo_cliente, id_especie_cobranca, padrao) VALUES (9101, 1, 1);
+VALUES (86101, 901, 1) ON CONFLICT DO NOTHING;
+INSERT INTO korva_fin.especie_cobranca_cliente (codigo_cliente, id_especie_cobranca, padrao) VALUES (86101, 1, 1);
 UPDATE korva_fin.condicao_situacao SET principal = 1 WHERE sequencial_situacao_cliente = 901
    AND sequencial_condicao_pagamento = 901;

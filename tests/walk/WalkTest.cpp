@@ -2481,3 +2481,43 @@ TEST_F(WalkTest, ParovinquePrintsTheManualInvoiceOverTwoForms)
     EXPECT_TRUE(Walker::takeMessages().isEmpty());
     expectFits();
 }
+
+// korva --tela pedidos for company 4, "&Novo": DEMO types as agent Carlos;
+// customer 86101 (Mercado Bom Preço) brings its region, category, table,
+// condition and species, and "Detalhe Itens" opens for the first line:
+// product 601, 10 kg. The order is stored with its line.
+TEST_F(WalkTest, ANewOrderIsTypedFromTheList)
+{
+    openByName(QStringLiteral("pedidos"), 4, QStringLiteral("Digitação Pedido Venda"), [](QWidget* screen) {
+        Walker::onNextWindow(QStringLiteral("Detalhe Pedido"), [](QWidget* header) {
+            auto* agente = qobject_cast<QLineEdit*>(Walker::field(header, QStringLiteral("DBEdit_NomeAgente")));
+            ASSERT_NE(agente, nullptr) << Walker::texts(header).toStdString();
+            EXPECT_EQ(agente->text(), QStringLiteral("Carlos"));
+            QWidget* cliente = Walker::field(header, QStringLiteral("DBEdit4"));
+            ASSERT_NE(cliente, nullptr) << Walker::texts(header).toStdString();
+            Walker::onNextWindow(QStringLiteral("Detalhe Itens"), [](QWidget* item) {
+                QWidget* produto = Walker::field(item, QStringLiteral("Codigo_Produto"));
+                ASSERT_NE(produto, nullptr) << Walker::texts(item).toStdString();
+                Walker::type(produto, QStringLiteral("601"));
+                Walker::type(Walker::field(item, QStringLiteral("DBEdit2")), QStringLiteral("10"));
+                Walker::click(item, QStringLiteral("&Grava"));
+            });
+            Walker::type(cliente, QStringLiteral("86101"));
+            QTest::keyClick(cliente, Qt::Key_Tab);
+            auto* tabela = qobject_cast<QLineEdit*>(Walker::field(header, QStringLiteral("DBEdit_Tabela")));
+            ASSERT_NE(tabela, nullptr);
+            EXPECT_EQ(tabela->text(), QStringLiteral("Tabela Geral"));
+            Walker::click(header, QStringLiteral("&Grava"));
+        });
+        Walker::click(screen, QStringLiteral("&Novo"));
+        EXPECT_TRUE(Walker::settled());
+    });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat(p.codigo_representante, ':', p.sequencial_tabela_preco, ':', "
+                                    "p.sequencial_condicao_pagamento, ':', p.id_especie_cobranca, ':', i.sequencial_produto) "
+                                    "FROM korva_ven.pedido p JOIN korva_ven.item_pedido i ON i.sequencial_pedido = "
+                                    "p.sequencial_pedido WHERE p.codigo_cliente = 86101")),
+              QStringLiteral("10:901:901:1:601"));
+    const QStringList messages = Walker::takeMessages();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectFits();
+}
