@@ -2521,3 +2521,30 @@ TEST_F(WalkTest, ANewOrderIsTypedFromTheList)
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
     expectFits();
 }
+
+// korva --tela pedidos for company 4, "&Novo": customer 86104's CEP has no
+// city, so typing it is refused with the CEP named; leaving the header
+// without saving stores no order.
+TEST_F(WalkTest, ANewOrderRefusesACustomerWhoseCepHasNoCity)
+{
+    openByName(QStringLiteral("pedidos"), 4, QStringLiteral("Digitação Pedido Venda"), [](QWidget* screen) {
+        Walker::onNextWindow(QStringLiteral("Detalhe Pedido"), [](QWidget* header) {
+            QWidget* cliente = Walker::field(header, QStringLiteral("DBEdit4"));
+            ASSERT_NE(cliente, nullptr) << Walker::texts(header).toStdString();
+            Walker::answer(QStringLiteral("Cidade não informada para o CEP da entidade do cliente!\nCEP: 13999-999"),
+                           QStringLiteral("OK"));
+            Walker::type(cliente, QStringLiteral("86104"));
+            QTest::keyClick(cliente, Qt::Key_Tab);
+            EXPECT_TRUE(Walker::settled());
+            Walker::answer(QStringLiteral("Deseja gravar o registro?"), QStringLiteral("Não"));
+            Walker::click(header, QStringLiteral("&Sair"));
+        });
+        Walker::click(screen, QStringLiteral("&Novo"));
+        EXPECT_TRUE(Walker::settled());
+    });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM korva_ven.pedido WHERE codigo_cliente = 86104")),
+              QStringLiteral("0"));
+    const QStringList messages = Walker::takeMessages();
+    EXPECT_EQ(messages.size(), 2) << messages.join(u'\n').toStdString();
+    expectFits();
+}
