@@ -1,6 +1,8 @@
 #include "Pedidos.h"
 
 #include "sales/items/U_DigitacaoPedidoDetalheProduto.h"
+#include "support/ConfiguracaoTeste.h"
+#include "support/FakeDocumentManager.h"
 #include "support/UiDriver.h"
 #include "ui/DBEdit.h"
 #include "ui/DBMemo.h"
@@ -361,6 +363,78 @@ TEST_F(PartesPedidoTest, TwoSavesReservingOneNumberAtOnce)
     EXPECT_EQ(scalar(u"SELECT string_agg(sequencial_pedido::text, ',') FROM korva_mat.inutilizacao_nfe WHERE serie = '1' "
                      "AND numero_inicial = 777"_s),
               chave(primeiro));
+}
+
+// The customer's registry answer on saving a new order whose category asks
+// for it, through the e-document manager: enabled marks the order "H" with
+// the reply kept as an occurrence, not enabled marks it "B" and blocks the
+// customer (its first line is refused), a failed query leaves it "N" with
+// nothing written and "&Habilitar Pedido" enabled; the order is stored in each.
+TEST_F(PartesPedidoTest, TheRegistryAnswerMarksTheNewOrder)
+{
+    using test::FakeDocumentManager;
+    const FakeDocumentManager::Credentials acesso{u"grupo 1"_s, u"11.444.777/0001-61"_s, u"manager"_s,
+                                                 u"s3gr3do:manager"_s};
+    test::ConfiguracaoTeste config("[sefaz]\ntempo_limite_ms=500\n");
+    ASSERT_TRUE(config.valida());
+    FakeDocumentManager manager(acesso);
+    manager.start();
+    FakeDocumentManager::Cadastro habilitado;
+    habilitado.cnpj = u"11222333000181"_s;
+    FakeDocumentManager::Cadastro inativo = habilitado;
+    inativo.cSit = u"0"_s;
+    struct Caso {
+        const char* caso;
+        FakeDocumentManager::Reply resposta;
+        const char* situacao;
+        int ocorrencias; // automatic queries kept
+        int bloqueios;
+        const char* texto; // shown on the header
+    };
+    const Caso casos[] = {
+        {"habilitado", {200, FakeDocumentManager::consCad(u"111"_s, u"Consulta cadastro com uma ocorrência"_s, {habilitado}), 0},
+         "H", 1, 0, "HABILITADO"},
+        {"não habilitado", {200, FakeDocumentManager::consCad(u"111"_s, u"x"_s, {inativo}), 0}, "B", 1, 1,
+         "NÃO HABILITADO - VENDA BLOQUEADA!"},
+        {"erro do servidor", {500, "erro", 0}, "N", 0, 0, "Não foi possível consultar..."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        novoMundo();
+        exec(u"UPDATE korva_ven.categoria_pedido SET consulta_sit_cliente_sefaz = 1 WHERE sequencial_categoria_pedido = %1"_s
+                 .arg(chave(categoria)));
+        exec(u"DELETE FROM korva.cache_cadastro"_s);
+        exec(u"DELETE FROM korva_nfe.parametros WHERE codigo_empresa = %1"_s.arg(chave(m_empresa)));
+        exec(u"INSERT INTO korva_nfe.parametros (codigo_empresa, cgc, edoc_host, edoc_porta, edoc_grupo, edoc_usuario, "
+             "edoc_senha) VALUES (%1, '11.444.777/0001-61', 'http://127.0.0.1', %2, 'grupo 1', 'manager', "
+             "'s3gr3do:manager')"_s.arg(chave(m_empresa))
+                 .arg(manager.port()));
+        manager.enqueue(c.resposta);
+        test::ScriptedDialogs dialogs;
+        double numero = 0;
+        novo(dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+            if (c.bloqueios)
+                dialogs.expectMessage(u"Operação não permitida! O Cliente está com a Situação Bloqueado na Sefaz"_s);
+            else
+                dialogs.expectModal([](QWidget*) { return int(ui::Cancel); });
+            digita(h.DBEdit4, chave(cliente));
+            numero = h.MainTable->fieldByName(u"SEQUENCIAL_PEDIDO"_s).asFloat();
+            EXPECT_EQ(h.txtSituacaoConsultaSefaz->text(), QString::fromUtf8(c.texto));
+            EXPECT_EQ(h.btnHabilitaPedido->isEnabled(), *c.situacao == 'N');
+        });
+        dialogs.verify();
+        ASSERT_NE(numero, 0);
+        EXPECT_EQ(coluna(numero, "situacao_sintegra"), QString::fromUtf8(c.situacao));
+        const QString arquivo = u"11222333000181"_s + QDate::currentDate().toString(u"ddMMyyyy"_s) + u".xml"_s;
+        EXPECT_EQ(conta(u"SELECT count(*) FROM korva_fin.ocorrencia_cliente WHERE codigo_cliente = %1 AND tipo_consulta = "
+                        "'Z' AND nome_arquivo = '%2' AND arquivo LIKE '%retConsCad%'"_s.arg(chave(cliente), arquivo)),
+                  c.ocorrencias);
+        EXPECT_EQ(conta(u"SELECT count(*) FROM korva_fin.historico_bloqueio_cliente WHERE codigo_cliente = %1 AND tipo = 'B' "
+                        "AND motivo = 'NEGATIVADO - INATIVO NA SEFAZ'"_s.arg(chave(cliente))),
+                  c.bloqueios);
+    }
+    EXPECT_EQ(manager.requestCount(), 3);
+    EXPECT_TRUE(manager.problems().isEmpty()) << manager.problems().join(u"; "_s).toStdString();
 }
 
 } // namespace
