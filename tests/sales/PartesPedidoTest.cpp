@@ -1,11 +1,15 @@
 #include "Pedidos.h"
 
+#include "forms/U_Login_Confirmacao.h"
 #include "sales/items/U_DigitacaoPedidoDetalheProduto.h"
+#include "sales/orders/U_MotivoSintegra.h"
 #include "support/ConfiguracaoTeste.h"
 #include "support/FakeDocumentManager.h"
+#include "support/FakeHttpServer.h"
 #include "support/UiDriver.h"
 #include "ui/DBEdit.h"
 #include "ui/DBMemo.h"
+#include "ui/Memo.h"
 
 #include <QApplication>
 #include <QDir>
@@ -435,6 +439,65 @@ TEST_F(PartesPedidoTest, TheRegistryAnswerMarksTheNewOrder)
     }
     EXPECT_EQ(manager.requestCount(), 3);
     EXPECT_TRUE(manager.problems().isEmpty()) << manager.problems().join(u"; "_s).toStdString();
+}
+
+// An order the registry did not answer: "&Habilitar Pedido" refuses a user
+// without the right; with it, a confirmed login and a reason (an empty one
+// is asked again) store the order enabled by the user and the reason as the
+// customer's occurrence, and the button goes off.
+TEST_F(PartesPedidoTest, TheUserEnablesAnOrderTheRegistryDidNotAnswer)
+{
+    exec(u"UPDATE korva_ven.categoria_pedido SET consulta_sit_cliente_sefaz = 1 WHERE sequencial_categoria_pedido = %1"_s
+             .arg(chave(categoria)));
+    exec(u"DELETE FROM korva.cache_cadastro"_s);
+    exec(u"DELETE FROM korva_nfe.parametros WHERE codigo_empresa = %1"_s.arg(chave(m_empresa)));
+    exec(u"INSERT INTO korva_nfe.parametros (codigo_empresa, cgc, edoc_host, edoc_porta, edoc_grupo, edoc_usuario, "
+         "edoc_senha) VALUES (%1, '11.444.777/0001-61', 'http://127.0.0.1', %2, 'grupo 1', 'manager', "
+         "'s3gr3do:manager')"_s.arg(chave(m_empresa))
+             .arg(test::FakeHttpServer::closedPort()));
+    const auto direito = [this](int v) {
+        exec(u"UPDATE korva_rh.funcionario SET libera_pedido_sem_sintegra = %1 WHERE username = upper(session_user)"_s.arg(v));
+    };
+    direito(0);
+    test::ScriptedDialogs dialogs;
+    double numero = 0;
+    novo(dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+        dialogs.expectModal([](QWidget*) { return int(ui::Cancel); });
+        digita(h.DBEdit4, chave(cliente));
+        numero = h.MainTable->fieldByName(u"SEQUENCIAL_PEDIDO"_s).asFloat();
+        EXPECT_EQ(h.txtSituacaoConsultaSefaz->text(), u"Não foi possível consultar..."_s);
+        ASSERT_TRUE(h.btnHabilitaPedido->isVisible() && h.btnHabilitaPedido->isEnabled());
+
+        dialogs.expectMessage(u"Usuário sem permissão para Habilitar o Pedido"_s);
+        h.btnHabilitaPedido->click();
+        dialogs.verify();
+
+        direito(1);
+        dialogs.expectModalDriven([](QWidget* w) {
+            auto* l = static_cast<TF_Login_Confirmacao*>(w);
+            l->Usuario->setText(test::testUser2());
+            l->Senha->setText(test::testPassword2());
+            l->B_OKClick(l->B_OK);
+        });
+        dialogs.expectModalDriven([&](QWidget* w) {
+            auto* m = qobject_cast<TF_MotivoSintegra*>(w);
+            ASSERT_NE(m, nullptr);
+            dialogs.expectMessage(u"Informe um Motivo!"_s);
+            m->B_Sair->click();
+            EXPECT_TRUE(m->isVisible());
+            m->Memo1->setPlainText(u"Sefaz fora do ar, cliente conhecido"_s);
+            m->B_Sair->click();
+        });
+        h.btnHabilitaPedido->click();
+        EXPECT_EQ(h.txtSituacaoConsultaSefaz->text(), u"HABILITADO PELO USUÁRIO"_s);
+        EXPECT_FALSE(h.btnHabilitaPedido->isEnabled());
+    });
+    dialogs.verify();
+    ASSERT_NE(numero, 0);
+    EXPECT_EQ(coluna(numero, "situacao_sintegra"), u"F"_s);
+    EXPECT_EQ(conta(u"SELECT count(*) FROM korva_fin.ocorrencia_cliente WHERE codigo_cliente = %1 AND tipo_consulta = 'O' "
+                    "AND historico = 'Sefaz fora do ar, cliente conhecido'"_s.arg(chave(cliente))),
+              1);
 }
 
 } // namespace
