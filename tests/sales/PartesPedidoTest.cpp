@@ -127,6 +127,9 @@ protected:
         return v;
     }
 
+    // A CEP of this world that no city has.
+    QString semCidade() const { return u"2%1"_s.arg(qint64(cidade) % 10000000, 7, 10, QLatin1Char('0')); }
+
     double entidadeAgente = 0;
     double linha = 0;
 };
@@ -498,6 +501,84 @@ TEST_F(PartesPedidoTest, TheUserEnablesAnOrderTheRegistryDidNotAnswer)
     EXPECT_EQ(conta(u"SELECT count(*) FROM korva_fin.ocorrencia_cliente WHERE codigo_cliente = %1 AND tipo_consulta = 'O' "
                     "AND historico = 'Sefaz fora do ar, cliente conhecido'"_s.arg(chave(cliente))),
               1);
+}
+
+// The new order's header refuses a customer or a category as it is typed:
+// its message, the typed value kept and the focus back on it where the field
+// is refused, no order stored.
+TEST_F(PartesPedidoTest, TheHeaderRefusesACustomerOrCategoryAsTyped)
+{
+    struct Caso {
+        const char* caso;
+        std::function<QString()> prepara; // the value typed
+        bool categoria;                   // typed on the category, else on the customer
+        std::function<QString()> mensagem;
+        bool foco;
+    };
+    const auto oCliente = [this] { return chave(cliente); };
+    const Caso casos[] = {
+        {"vínculo com o agente excluído",
+         [&] {
+             exec(u"UPDATE korva_fin.cliente_representante SET data_exclusao = current_date, usuario_exclusao = 'X' "
+                  "WHERE codigo_cliente = %1"_s.arg(chave(cliente)));
+             return oCliente();
+         },
+         false, [] { return u"Este Cliente não é deste Representante!"_s; }, true},
+        {"cliente sem região",
+         [&] {
+             exec(u"UPDATE korva_fin.cliente SET sequencial_regiao_venda = NULL WHERE codigo_cliente = %1"_s.arg(
+                 chave(cliente)));
+             return oCliente();
+         },
+         false,
+         [] {
+             return u" Este cliente não tem uma região de venda cadastrada.\n Cadastre uma região para o cliente ou "
+                    "informe uma região \n na tela de seleção de pedidos."_s;
+         },
+         false},
+        {"CEP do cliente sem cidade",
+         [&] {
+             exec(u"INSERT INTO korva_fin.cep (cep, codigo_cidade) VALUES ('%1', NULL)"_s.arg(semCidade()));
+             exec(u"UPDATE korva_fin.cliente SET cep = '%1' WHERE codigo_cliente = %2"_s.arg(semCidade(), chave(cliente)));
+             return oCliente();
+         },
+         false,
+         [&] { return u"Verifique o cadastro de CEP!\nCidade não informada para o CEP do cliente!\nCEP: %1"_s.arg(semCidade()); },
+         false},
+        {"categoria sem o agente nem o cliente",
+         [&] {
+             const double outra = id();
+             insereLinha(session(), u"korva_ven.categoria_pedido"_s,
+                         {{"sequencial_categoria_pedido", outra}, {"descricao", "Outra"}, {"ativa", 1}});
+             return chave(outra);
+         },
+         true,
+         [] {
+             return u"Categoria não localizada! Verifique se a Categoria pertence a este Cliente ou Representante, ou "
+                    "se está ativa!"_s;
+         },
+         true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        novoMundo();
+        const QString valor = c.prepara();
+        test::ScriptedDialogs dialogs;
+        novo(dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+            ui::DBEdit* campo = c.categoria ? h.DBEdit3 : h.DBEdit4;
+            ASSERT_TRUE(campo->isVisible() && campo->isEnabled());
+            dialogs.expectMessage(c.mensagem());
+            digita(campo, valor);
+            dialogs.verify();
+            EXPECT_EQ(campo->text(), valor);
+            if (c.foco) {
+                EXPECT_EQ(QApplication::focusWidget(), campo);
+            }
+            EXPECT_EQ(h.Q_Item_Pedido.recordCount(), 0);
+        });
+        dialogs.verify();
+        EXPECT_EQ(conta(u"SELECT count(*) FROM korva_ven.pedido WHERE codigo_empresa = %1"_s.arg(chave(m_empresa))), 0);
+    }
 }
 
 } // namespace

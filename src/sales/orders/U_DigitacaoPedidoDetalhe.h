@@ -43,6 +43,8 @@ public:
     bool FEdicaoDoRomaneio = false;
     bool realiza_consulta = false;
     bool sair = false;
+    // The customer's exit is proposing its parties: no item entry yet.
+    bool propondoCliente = false;
     // The customer and species last refused: the message box's own closing
     // activates the window again, which must not ask again.
     QString especieRecusada;

@@ -221,10 +221,21 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit()
                 campo("REGIAO_VENDA").setValue(BuscaValor(QStringLiteral("KORVA_FIN.REGIAO_VENDA"), QStringLiteral("NOME"),
                                                           QStringLiteral("SEQUENCIAL_REGIAO_VENDA"), {}, regiao));
             }
-            propoeCategoria();
-            propoeTabelaPreco();
-            propoeCondicaoPagamento();
-            propoeEspecieCobranca();
+            {
+                // Item entry starts after the address is checked, not from
+                // a proposal.
+                const bool antes = propondoCliente;
+                propondoCliente = true;
+                struct Volta {
+                    bool& b;
+                    bool v;
+                    ~Volta() { b = v; }
+                } volta{propondoCliente, antes};
+                propoeCategoria();
+                propoeTabelaPreco();
+                propoeCondicaoPagamento();
+                propoeEspecieCobranca();
+            }
             verificaEnderecoCliente();
             pnlSituacaoPagamento->setVisible(campo("TIPO_ESPECIE_COBRANCA").asString() == QLatin1String("CT"));
             if (inserindo() && Agente_OK)
