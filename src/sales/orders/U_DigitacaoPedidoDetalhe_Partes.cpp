@@ -9,8 +9,10 @@
 #include "db/Session.h"
 #include "forms/U_Login_Confirmacao.h"
 #include "framework/C_PesquisaGlobal5.h"
+#include "sales/orders/PedidoSql.h"
 #include "sales/orders/TermosPreco.h"
 #include "sales/orders/U_DigitacaoPedido.h"
+#include "sales/orders/PedidoSql.h"
 #include "sales/orders/U_DigitacaoPedidoDetalhe.h"
 #include "sales/orders/U_MotivoSintegra.h"
 #include "ui/Abort.h"
@@ -97,22 +99,18 @@ const char kSemRegiao[] = " Este cliente não tem uma região de venda cadastrad
 void TF_DigitacaoPedidoDetalhe::B_ClienteClick()
 {
     ui::setActiveControl(this, DBEdit4);
-    QString sql = QStringLiteral(
-        "SELECT /*PRG#270*/ DISTINCT E.CODIGO_ENTIDADE \"Código\", E.FANTASIA \"Fantasia\", E.NOME \"Razão Social\", "
-        "E.CPF_CNPJ \"CNPJ\" FROM KORVA_VEN.V_ENTIDADE E JOIN KORVA_FIN.CLIENTE C ON C.ID_ENTIDADE = E.ID_ENTIDADE JOIN "
-        "KORVA_FIN.CLIENTE_REPRESENTANTE CR ON CR.CODIGO_CLIENTE = C.CODIGO_CLIENTE");
-    const QString ativo = QStringLiteral(" WHERE CR.DATA_EXCLUSAO IS NULL AND CR.USUARIO_EXCLUSAO IS NULL");
+    QString sql = pedido_sql::PesquisaClientes();
     const bool regiao = vFiltro_digitacao_pedido == QLatin1String("R");
     bool saidaCompleta = false;
     if (!regiao) {
         if (!campo("CODIGO_REPRESENTANTE").isNull()) {
             bool ok = false;
             const int r = campo("CODIGO_REPRESENTANTE").asString().toInt(&ok);
-            sql += ativo + QStringLiteral(" AND CR.CODIGO_REPRESENTANTE = ") + QString::number(ok ? r : 0);
+            sql += pedido_sql::VinculoAtivoDoRepresentante() + QString::number(ok ? r : 0);
         }
     } else if (!campo("CODIGO_ENTIDADE_REPRESENTANTE").isNull()) {
         saidaCompleta = true;
-        sql += ativo + QStringLiteral(" AND CR.CODIGO_REPRESENTANTE = ") + n(campo("CODIGO_REPRESENTANTE").value());
+        sql += pedido_sql::VinculoAtivoDoRepresentante() + n(campo("CODIGO_REPRESENTANTE").value());
         if (!campo("SEQUENCIAL_REGIAO_VENDA").isNull() && campo("SEQUENCIAL_REGIAO_VENDA").asFloat() != 0) {
             sql += QStringLiteral(" AND C.SEQUENCIAL_REGIAO_VENDA = ") + n(campo("SEQUENCIAL_REGIAO_VENDA").value());
         } else {

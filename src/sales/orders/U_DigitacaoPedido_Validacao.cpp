@@ -11,6 +11,7 @@
 #include "db/Query.h"
 #include "db/Session.h"
 #include "sales/orders/ConsultaCadastro.h"
+#include "sales/orders/PedidoSql.h"
 #include "sales/orders/U_DigitacaoPedidoDetalhe.h"
 #include "ui/Abort.h"
 #include "ui/DBDateEdit.h"
@@ -250,9 +251,7 @@ void TF_DigitacaoPedido::MainTableBeforePost(db::Dataset& d)
     }
     // Blocked customer, unless the charge is by card.
     if (campo("TIPO_ESPECIE_COBRANCA").asString() != QLatin1String("CT")
-        && primeiro(QStringLiteral("SELECT /*PRG# 0263*/ TIPO FROM KORVA_FIN.HISTORICO_BLOQUEIO_CLIENTE WHERE CODIGO_CLIENTE "
-                                   "= :CLIENTE ORDER BY DATA DESC, ID_HISTORICO_BLOQUEIO DESC LIMIT 1"),
-                    {{"CLIENTE", cliente}})
+        && primeiro(pedido_sql::UltimoBloqueioCliente(), {{"CLIENTE", cliente}})
                    .toString()
                == QLatin1String("B"))
         recusa(ui::MsgType::Error, S("Não é possível realizar esta operação com um Cliente Bloqueado!"));
