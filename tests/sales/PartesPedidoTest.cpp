@@ -7,6 +7,7 @@
 #include "support/FakeDocumentManager.h"
 #include "support/FakeHttpServer.h"
 #include "support/UiDriver.h"
+#include "ui/Abort.h"
 #include "ui/DBEdit.h"
 #include "ui/DBMemo.h"
 #include "ui/Memo.h"
@@ -125,6 +126,24 @@ protected:
                                                                                 : QString::fromUtf8(PQresultErrorMessage(r));
         PQclear(r);
         return v;
+    }
+
+    // The category asks the registry, whose manager does not answer.
+    void registroSemResposta()
+    {
+        exec(u"UPDATE korva_ven.categoria_pedido SET consulta_sit_cliente_sefaz = 1 WHERE sequencial_categoria_pedido = %1"_s
+                 .arg(chave(categoria)));
+        exec(u"DELETE FROM korva.cache_cadastro"_s);
+        exec(u"DELETE FROM korva_nfe.parametros WHERE codigo_empresa = %1"_s.arg(chave(m_empresa)));
+        exec(u"INSERT INTO korva_nfe.parametros (codigo_empresa, cgc, edoc_host, edoc_porta, edoc_grupo, edoc_usuario, "
+             "edoc_senha) VALUES (%1, '11.444.777/0001-61', 'http://127.0.0.1', %2, 'grupo 1', 'manager', "
+             "'s3gr3do:manager')"_s.arg(chave(m_empresa))
+                 .arg(test::FakeHttpServer::closedPort()));
+    }
+
+    void direitoDeHabilitar(int v)
+    {
+        exec(u"UPDATE korva_rh.funcionario SET libera_pedido_sem_sintegra = %1 WHERE username = upper(session_user)"_s.arg(v));
     }
 
     // A CEP of this world that no city has.
@@ -579,6 +598,80 @@ TEST_F(PartesPedidoTest, TheHeaderRefusesACustomerOrCategoryAsTyped)
         dialogs.verify();
         EXPECT_EQ(conta(u"SELECT count(*) FROM korva_ven.pedido WHERE codigo_empresa = %1"_s.arg(chave(m_empresa))), 0);
     }
+}
+
+// Enabling an order the registry did not answer: a wrong password changes
+// nothing; a save that fails after the reason takes its error to the error
+// handler, keeps the
+// row editing as enabled by the user with the reason stored, and the next
+// "&Grava" stores it.
+TEST_F(PartesPedidoTest, AWrongPasswordOrAFailedSaveWhileEnabling)
+{
+    registroSemResposta();
+    direitoDeHabilitar(1);
+    const auto ocorrencias = [this] {
+        return conta(u"SELECT count(*) FROM korva_fin.ocorrencia_cliente WHERE codigo_cliente = %1 AND tipo_consulta = 'O'"_s
+                         .arg(chave(cliente)));
+    };
+    test::ScriptedDialogs dialogs;
+    double numero = 0;
+    novo(dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+        dialogs.expectModal([](QWidget*) { return int(ui::Cancel); });
+        digita(h.DBEdit4, chave(cliente));
+        numero = h.MainTable->fieldByName(u"SEQUENCIAL_PEDIDO"_s).asFloat();
+        ASSERT_NE(numero, 0);
+        ASSERT_TRUE(h.btnHabilitaPedido->isVisible() && h.btnHabilitaPedido->isEnabled());
+
+        dialogs.expectModalDriven([&](QWidget* w) {
+            auto* l = static_cast<TF_Login_Confirmacao*>(w);
+            l->Usuario->setText(test::testUser2());
+            l->Senha->setText(test::testPassword2() + u"x"_s);
+            dialogs.expectMessage(u"Senha e usuário não combinam !"_s);
+            l->B_OKClick(l->B_OK);
+            EXPECT_TRUE(l->isVisible());
+            l->B_Cancela->click();
+        });
+        h.btnHabilitaPedido->click();
+        dialogs.verify();
+        EXPECT_EQ(h.MainTable->fieldByName(u"SITUACAO_SINTEGRA"_s).asString(), u"N"_s);
+        EXPECT_EQ(h.txtSituacaoConsultaSefaz->text(), u"Não foi possível consultar..."_s);
+        EXPECT_TRUE(h.btnHabilitaPedido->isEnabled());
+        EXPECT_EQ(ocorrencias(), 0);
+
+        // The save is refused by the database while enabling.
+        ownerExec(u"CREATE FUNCTION korva_ven.recusa_habilitado() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE "
+                  "EXCEPTION 'gravação recusada'; END $$; CREATE TRIGGER recusa_habilitado BEFORE UPDATE ON "
+                  "korva_ven.pedido FOR EACH ROW WHEN (NEW.situacao_sintegra = 'F') EXECUTE FUNCTION "
+                  "korva_ven.recusa_habilitado()"_s);
+        dialogs.expectModalDriven([](QWidget* w) {
+            auto* l = static_cast<TF_Login_Confirmacao*>(w);
+            l->Usuario->setText(test::testUser2());
+            l->Senha->setText(test::testPassword2());
+            l->B_OKClick(l->B_OK);
+        });
+        dialogs.expectModalDriven([](QWidget* w) {
+            auto* m = static_cast<TF_MotivoSintegra*>(w);
+            m->Memo1->setPlainText(u"Cliente antigo"_s);
+            m->B_Sair->click();
+        });
+        QStringList erros;
+        const ui::ExceptionHandler antes = ui::exceptionHandler();
+        ui::setExceptionHandler([&erros](std::exception_ptr e) { erros.append(ui::exceptionText(e)); });
+        h.btnHabilitaPedido->click();
+        ui::setExceptionHandler(antes);
+        EXPECT_EQ(erros.join(u'|'), u"gravação recusada"_s);
+        ownerExec(u"DROP TRIGGER recusa_habilitado ON korva_ven.pedido; DROP FUNCTION korva_ven.recusa_habilitado()"_s);
+        dialogs.verify();
+        EXPECT_EQ(h.MainTable->state(), db::DatasetState::Edit);
+        EXPECT_EQ(h.MainTable->fieldByName(u"SITUACAO_SINTEGRA"_s).asString(), u"F"_s);
+        EXPECT_EQ(h.txtSituacaoConsultaSefaz->text(), u"HABILITADO PELO USUÁRIO"_s);
+        EXPECT_EQ(coluna(numero, "situacao_sintegra"), u"N"_s);
+        EXPECT_EQ(ocorrencias(), 1);
+
+        h.B_Grava->click();
+        EXPECT_EQ(coluna(numero, "situacao_sintegra"), u"F"_s);
+    });
+    dialogs.verify();
 }
 
 } // namespace
