@@ -602,9 +602,8 @@ TEST_F(PartesPedidoTest, TheHeaderRefusesACustomerOrCategoryAsTyped)
 
 // Enabling an order the registry did not answer: a wrong password changes
 // nothing; a save that fails after the reason takes its error to the error
-// handler, keeps the
-// row editing as enabled by the user with the reason stored, and the next
-// "&Grava" stores it.
+// handler and keeps the row editing as enabled by the user, with the reason
+// stored; the next "&Grava" stores it.
 TEST_F(PartesPedidoTest, AWrongPasswordOrAFailedSaveWhileEnabling)
 {
     registroSemResposta();
