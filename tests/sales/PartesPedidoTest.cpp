@@ -1,5 +1,6 @@
 #include "Pedidos.h"
 
+#include "core/CreditoCliente.h"
 #include "forms/U_Login_Confirmacao.h"
 #include "sales/items/U_DigitacaoPedidoDetalheProduto.h"
 #include "sales/orders/U_MotivoSintegra.h"
@@ -393,9 +394,11 @@ TEST_F(PartesPedidoTest, TwoSavesReservingOneNumberAtOnce)
 
 // The customer's registry answer on saving a new order whose category asks
 // for it, through the e-document manager: enabled marks the order "H" with
-// the reply kept as an occurrence, not enabled marks it "B" and blocks the
-// customer (its first line is refused), a failed query leaves it "N" with
-// nothing written and "&Habilitar Pedido" enabled; the order is stored in each.
+// the reply kept as an occurrence (so does the manager's exception), not
+// enabled marks it "B" and blocks the customer (its first line and its next
+// save are refused), a failed or late query leaves it "N" with nothing
+// written and "&Habilitar Pedido" enabled, a person is "H" without a query;
+// the order is stored in each.
 TEST_F(PartesPedidoTest, TheRegistryAnswerMarksTheNewOrder)
 {
     using test::FakeDocumentManager;
@@ -416,6 +419,7 @@ TEST_F(PartesPedidoTest, TheRegistryAnswerMarksTheNewOrder)
         int ocorrencias; // automatic queries kept
         int bloqueios;
         const char* texto; // shown on the header
+        bool fisica = false; // a person: no query
     };
     const Caso casos[] = {
         {"habilitado", {200, FakeDocumentManager::consCad(u"111"_s, u"Consulta cadastro com uma ocorrência"_s, {habilitado}), 0},
@@ -423,7 +427,12 @@ TEST_F(PartesPedidoTest, TheRegistryAnswerMarksTheNewOrder)
         {"não habilitado", {200, FakeDocumentManager::consCad(u"111"_s, u"x"_s, {inativo}), 0}, "B", 1, 1,
          "NÃO HABILITADO - VENDA BLOQUEADA!"},
         {"erro do servidor", {500, "erro", 0}, "N", 0, 0, "Não foi possível consultar..."},
+        {"exceção do manager", {200, FakeDocumentManager::exception(u"CNPJ inválido"_s), 0}, "H", 1, 0, "HABILITADO"},
+        {"sem resposta a tempo", {200, FakeDocumentManager::consCad(u"111"_s, u"x"_s, {habilitado}), 3000}, "N", 0, 0,
+         "Não foi possível consultar..."},
+        {"pessoa física", {}, "H", 0, 0, "HABILITADO", true},
     };
+    int consultas = 0;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caso);
         novoMundo();
@@ -435,7 +444,13 @@ TEST_F(PartesPedidoTest, TheRegistryAnswerMarksTheNewOrder)
              "edoc_senha) VALUES (%1, '11.444.777/0001-61', 'http://127.0.0.1', %2, 'grupo 1', 'manager', "
              "'s3gr3do:manager')"_s.arg(chave(m_empresa))
                  .arg(manager.port()));
-        manager.enqueue(c.resposta);
+        if (c.fisica) {
+            exec(u"UPDATE korva_fin.cliente SET tipo_pessoa = 'F' WHERE codigo_cliente = %1"_s.arg(chave(cliente)));
+        } else {
+            manager.enqueue(c.resposta);
+            ++consultas;
+        }
+        const int pedidos = manager.requestCount();
         test::ScriptedDialogs dialogs;
         double numero = 0;
         novo(dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
@@ -447,19 +462,32 @@ TEST_F(PartesPedidoTest, TheRegistryAnswerMarksTheNewOrder)
             numero = h.MainTable->fieldByName(u"SEQUENCIAL_PEDIDO"_s).asFloat();
             EXPECT_EQ(h.txtSituacaoConsultaSefaz->text(), QString::fromUtf8(c.texto));
             EXPECT_EQ(h.btnHabilitaPedido->isEnabled(), *c.situacao == 'N');
+            if (c.bloqueios) {
+                // The next save of the blocked customer's order is refused.
+                dialogs.expectMessage(u"Não é possível realizar esta operação com um Cliente Bloqueado!"_s);
+                digita(h.DBMemo5, u"depois"_s, false);
+                h.B_Grava->click();
+                EXPECT_EQ(h.MainTable->state(), db::DatasetState::Edit);
+            }
         });
+        EXPECT_EQ(manager.requestCount() - pedidos, c.fisica ? 0 : 1);
         dialogs.verify();
         ASSERT_NE(numero, 0);
         EXPECT_EQ(coluna(numero, "situacao_sintegra"), QString::fromUtf8(c.situacao));
         const QString arquivo = u"11222333000181"_s + QDate::currentDate().toString(u"ddMMyyyy"_s) + u".xml"_s;
         EXPECT_EQ(conta(u"SELECT count(*) FROM korva_fin.ocorrencia_cliente WHERE codigo_cliente = %1 AND tipo_consulta = "
-                        "'Z' AND nome_arquivo = '%2' AND arquivo LIKE '%retConsCad%'"_s.arg(chave(cliente), arquivo)),
+                        "'Z' AND nome_arquivo = '%2'"_s.arg(chave(cliente), arquivo)),
                   c.ocorrencias);
+        // The registry's reply is the occurrence's file.
+        if (c.ocorrencias && c.resposta.body.contains("retConsCad"))
+            EXPECT_EQ(conta(u"SELECT count(*) FROM korva_fin.ocorrencia_cliente WHERE codigo_cliente = %1 AND arquivo LIKE "
+                            "'%retConsCad%'"_s.arg(chave(cliente))),
+                      1);
         EXPECT_EQ(conta(u"SELECT count(*) FROM korva_fin.historico_bloqueio_cliente WHERE codigo_cliente = %1 AND tipo = 'B' "
                         "AND motivo = 'NEGATIVADO - INATIVO NA SEFAZ'"_s.arg(chave(cliente))),
                   c.bloqueios);
     }
-    EXPECT_EQ(manager.requestCount(), 3);
+    EXPECT_EQ(manager.requestCount(), consultas);
     EXPECT_TRUE(manager.problems().isEmpty()) << manager.problems().join(u"; "_s).toStdString();
 }
 
@@ -469,17 +497,8 @@ TEST_F(PartesPedidoTest, TheRegistryAnswerMarksTheNewOrder)
 // customer's occurrence, and the button goes off.
 TEST_F(PartesPedidoTest, TheUserEnablesAnOrderTheRegistryDidNotAnswer)
 {
-    exec(u"UPDATE korva_ven.categoria_pedido SET consulta_sit_cliente_sefaz = 1 WHERE sequencial_categoria_pedido = %1"_s
-             .arg(chave(categoria)));
-    exec(u"DELETE FROM korva.cache_cadastro"_s);
-    exec(u"DELETE FROM korva_nfe.parametros WHERE codigo_empresa = %1"_s.arg(chave(m_empresa)));
-    exec(u"INSERT INTO korva_nfe.parametros (codigo_empresa, cgc, edoc_host, edoc_porta, edoc_grupo, edoc_usuario, "
-         "edoc_senha) VALUES (%1, '11.444.777/0001-61', 'http://127.0.0.1', %2, 'grupo 1', 'manager', "
-         "'s3gr3do:manager')"_s.arg(chave(m_empresa))
-             .arg(test::FakeHttpServer::closedPort()));
-    const auto direito = [this](int v) {
-        exec(u"UPDATE korva_rh.funcionario SET libera_pedido_sem_sintegra = %1 WHERE username = upper(session_user)"_s.arg(v));
-    };
+    registroSemResposta();
+    const auto direito = [this](int v) { direitoDeHabilitar(v); };
     direito(0);
     test::ScriptedDialogs dialogs;
     double numero = 0;
@@ -671,6 +690,47 @@ TEST_F(PartesPedidoTest, AWrongPasswordOrAFailedSaveWhileEnabling)
         EXPECT_EQ(coluna(numero, "situacao_sintegra"), u"F"_s);
     });
     dialogs.verify();
+}
+
+// The replicated credit refresh inside a save that is not its own: three
+// failed attempts, a second apart, leave the caller's transaction open, not
+// aborted and uncommitted; outside any transaction a working refresh commits
+// its own.
+TEST_F(PartesPedidoTest, TheCreditRefreshInsideAnOpenSaveLeavesItsTransaction)
+{
+    const QString rotina = u"korva_ven.atualiza_hist_credito_cliente(numeric, numeric, numeric)"_s;
+    const QString original = doDono(u"SELECT pg_get_functiondef('%1'::regprocedure)"_s.arg(rotina));
+    ASSERT_TRUE(original.startsWith(u"CREATE OR REPLACE FUNCTION"_s)) << original.toStdString();
+    ownerExec(u"CREATE OR REPLACE FUNCTION %1 RETURNS numeric LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION "
+              "'indisponível'; END $$"_s.arg(u"korva_ven.atualiza_hist_credito_cliente(p_codigo_cliente numeric, "
+                                             "p_atualizou numeric, p_empresa_local numeric)"_s));
+    const double p = pedido({{"situacao", "E"}, {"fechado", 0}, {"observacao_pedido", "antes"}});
+    const auto observacao = [&] {
+        return doDono(u"SELECT observacao_pedido FROM korva_ven.pedido WHERE sequencial_pedido = %1"_s.arg(chave(p)));
+    };
+    const auto historicos = [&] {
+        return doDono(u"SELECT count(*) FROM korva_ven.historico_limite_credito_rpl WHERE codigo_cliente = %1"_s.arg(
+            chave(cliente)));
+    };
+    db::Session& s = session();
+    std::vector<int> esperas;
+    const auto espera = [&esperas](int ms) { esperas.push_back(ms); };
+    s.startTransaction();
+    s.exec(u"UPDATE korva_ven.pedido SET observacao_pedido = 'depois' WHERE sequencial_pedido = %1"_s.arg(chave(p)));
+    EXPECT_FALSE(AtualizaHistoricoCreditoCliente(cliente, m_empresa, espera));
+    EXPECT_EQ(esperas, (std::vector<int>{1000, 1000, 1000}));
+    EXPECT_TRUE(s.inTransaction());
+    EXPECT_FALSE(s.transactionAborted());
+    EXPECT_EQ(observacao(), u"antes"_s);
+    s.commit();
+    EXPECT_EQ(observacao(), u"depois"_s);
+
+    ownerExec(original);
+    esperas.clear();
+    EXPECT_TRUE(AtualizaHistoricoCreditoCliente(cliente, m_empresa, espera));
+    EXPECT_TRUE(esperas.empty());
+    EXPECT_FALSE(s.inTransaction());
+    EXPECT_EQ(historicos(), u"1"_s);
 }
 
 } // namespace
