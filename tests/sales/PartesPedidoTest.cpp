@@ -733,4 +733,42 @@ TEST_F(PartesPedidoTest, TheCreditRefreshInsideAnOpenSaveLeavesItsTransaction)
     EXPECT_EQ(historicos(), u"1"_s);
 }
 
+// A refusal after the registry's answer undoes its rows: the customer not
+// enabled, then the category's return invoice missing; no occurrence, no
+// block row, no order.
+TEST_F(PartesPedidoTest, ARefusalAfterTheRegistryLeavesNoRowOfIt)
+{
+    using test::FakeDocumentManager;
+    test::ConfiguracaoTeste config("[sefaz]\ntempo_limite_ms=500\n");
+    ASSERT_TRUE(config.valida());
+    FakeDocumentManager manager({u"grupo 1"_s, u"11.444.777/0001-61"_s, u"manager"_s, u"s3gr3do:manager"_s});
+    manager.start();
+    registroSemResposta();
+    exec(u"UPDATE korva_nfe.parametros SET edoc_porta = %1 WHERE codigo_empresa = %2"_s.arg(manager.port()).arg(
+        chave(m_empresa)));
+    exec(u"UPDATE korva_ven.categoria_pedido SET faturamento_produto_falta = 1 WHERE sequencial_categoria_pedido = %1"_s.arg(
+        chave(categoria)));
+    FakeDocumentManager::Cadastro inativo;
+    inativo.cnpj = u"11222333000181"_s;
+    inativo.cSit = u"0"_s;
+    manager.enqueue(FakeDocumentManager::consCad(u"111"_s, u"x"_s, {inativo}));
+    test::ScriptedDialogs dialogs;
+    novo(dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+        digita(h.DBEdit4, chave(cliente));
+        ASSERT_TRUE(h.pnlNotaDevolucao->isVisible());
+        dialogs.expectMessage(
+            u"Atenção! Categoria utilizada exige que a nota de devolução seja informada! Por Favor verifique!"_s);
+        h.B_Grava->click();
+        dialogs.verify();
+        EXPECT_EQ(h.MainTable->state(), db::DatasetState::Insert);
+    });
+    dialogs.verify();
+    EXPECT_EQ(manager.requestCount(), 1);
+    EXPECT_EQ(conta(u"SELECT count(*) FROM korva_fin.ocorrencia_cliente WHERE codigo_cliente = %1"_s.arg(chave(cliente))), 0);
+    EXPECT_EQ(conta(u"SELECT count(*) FROM korva_fin.historico_bloqueio_cliente WHERE codigo_cliente = %1"_s.arg(
+                  chave(cliente))),
+              0);
+    EXPECT_EQ(conta(u"SELECT count(*) FROM korva_ven.pedido WHERE codigo_empresa = %1"_s.arg(chave(m_empresa))), 0);
+}
+
 } // namespace
