@@ -771,4 +771,55 @@ TEST_F(PartesPedidoTest, ARefusalAfterTheRegistryLeavesNoRowOfIt)
     EXPECT_EQ(conta(u"SELECT count(*) FROM korva_ven.pedido WHERE codigo_empresa = %1"_s.arg(chave(m_empresa))), 0);
 }
 
+// The agent typed on a new order's header (entity code): the row's agent,
+// its name and sale form after the exit; an entity that is no agent leaves
+// the agent empty with the entity's name; an inactive agent is refused.
+TEST_F(PartesPedidoTest, TheAgentTypedOnTheHeader)
+{
+    struct Caso {
+        const char* caso;
+        std::function<QString()> prepara; // the entity code typed
+        const char* mensagem;             // nullptr: none
+        bool representante;               // CODIGO_REPRESENTANTE is the world's agent
+        const char* nome;
+        const char* forma;
+    };
+    const Caso casos[] = {
+        {"o agente",
+         [&] {
+             exec(u"UPDATE korva_fin.representante SET venda_padrao = 'V' WHERE codigo_representante = %1"_s.arg(chave(agente)));
+             return chave(entidadeAgente);
+         },
+         nullptr, true, "Agente", "V"},
+        {"entidade que não é agente", [&] { return chave(cliente); }, nullptr, false, "Cliente", ""},
+        {"agente inativo",
+         [&] {
+             exec(u"UPDATE korva_ven.entidade SET ativa = 0 WHERE codigo_entidade = %1"_s.arg(chave(entidadeAgente)));
+             return chave(entidadeAgente);
+         },
+         "Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ", true, "Agente", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        novoMundo();
+        // The header starts without the user's agent.
+        exec(u"UPDATE korva_rh.funcionario SET id_entidade = NULL WHERE username = upper(session_user)"_s);
+        const QString valor = c.prepara();
+        test::ScriptedDialogs dialogs;
+        novo(dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+            ASSERT_TRUE(h.DBEdit1->isVisible() && h.DBEdit1->isEnabled());
+            if (c.mensagem)
+                dialogs.expectMessage(QString::fromUtf8(c.mensagem));
+            digita(h.DBEdit1, valor);
+            dialogs.verify();
+            const auto f = [&h](const char* nome) { return h.MainTable->fieldByName(QLatin1String(nome)).asString(); };
+            EXPECT_EQ(f("CODIGO_REPRESENTANTE"), c.representante ? chave(agente) : QString());
+            EXPECT_EQ(f("NOME_FANTASIA_REPRESENTANTE"), QString::fromUtf8(c.nome));
+            if (!c.mensagem)
+                EXPECT_EQ(f("FORMA_PEDIDO"), QString::fromUtf8(c.forma));
+        });
+        dialogs.verify();
+    }
+}
+
 } // namespace
