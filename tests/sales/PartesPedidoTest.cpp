@@ -479,10 +479,11 @@ TEST_F(PartesPedidoTest, TheRegistryAnswerMarksTheNewOrder)
                         "'Z' AND nome_arquivo = '%2'"_s.arg(chave(cliente), arquivo)),
                   c.ocorrencias);
         // The registry's reply is the occurrence's file.
-        if (c.ocorrencias && c.resposta.body.contains("retConsCad"))
+        if (c.ocorrencias && c.resposta.body.contains("retConsCad")) {
             EXPECT_EQ(conta(u"SELECT count(*) FROM korva_fin.ocorrencia_cliente WHERE codigo_cliente = %1 AND arquivo LIKE "
                             "'%retConsCad%'"_s.arg(chave(cliente))),
                       1);
+        }
         EXPECT_EQ(conta(u"SELECT count(*) FROM korva_fin.historico_bloqueio_cliente WHERE codigo_cliente = %1 AND tipo = 'B' "
                         "AND motivo = 'NEGATIVADO - INATIVO NA SEFAZ'"_s.arg(chave(cliente))),
                   c.bloqueios);
@@ -815,8 +816,9 @@ TEST_F(PartesPedidoTest, TheAgentTypedOnTheHeader)
             const auto f = [&h](const char* nome) { return h.MainTable->fieldByName(QLatin1String(nome)).asString(); };
             EXPECT_EQ(f("CODIGO_REPRESENTANTE"), c.representante ? chave(agente) : QString());
             EXPECT_EQ(f("NOME_FANTASIA_REPRESENTANTE"), QString::fromUtf8(c.nome));
-            if (!c.mensagem)
+            if (!c.mensagem) {
                 EXPECT_EQ(f("FORMA_PEDIDO"), QString::fromUtf8(c.forma));
+            }
         });
         dialogs.verify();
     }
