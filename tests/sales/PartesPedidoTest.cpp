@@ -824,4 +824,35 @@ TEST_F(PartesPedidoTest, TheAgentTypedOnTheHeader)
     }
 }
 
+// Typing by sales team: the user's agent brings his only team; another team
+// of the user typed shows its name; the agent typed again is refused as no
+// member of it.
+TEST_F(PartesPedidoTest, TheSalesTeamOfTheAgent)
+{
+    novoMundo({{"filtro_digitacao_pedido", "E"}});
+    const double norte = id(), sul = id();
+    insereLinha(session(), u"korva_ven.equipe_venda"_s,
+                {{"id_equipe_venda", norte}, {"codigo_equipe_venda", norte}, {"descricao", "Equipe Norte"}});
+    insereLinha(session(), u"korva_ven.equipe_venda"_s,
+                {{"id_equipe_venda", sul}, {"codigo_equipe_venda", sul}, {"descricao", "Equipe Sul"}});
+    exec(u"INSERT INTO korva_ven.equipe_venda_usuario (id_equipe_venda, username) VALUES (%1, upper(session_user)), "
+         "(%2, upper(session_user))"_s.arg(chave(norte), chave(sul)));
+    insereLinha(session(), u"korva_ven.equipe_venda_membro"_s,
+                {{"id_equipe_venda", norte}, {"codigo_representante", agente}});
+    test::ScriptedDialogs dialogs;
+    novo(dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+        const auto f = [&h](const char* nome) { return h.MainTable->fieldByName(QLatin1String(nome)).asString(); };
+        ASSERT_TRUE(h.dbEquipeVenda->isVisible() && h.dbEquipeVenda->isEnabled());
+        EXPECT_EQ(f("CODIGO_EQUIPE_VENDA"), chave(norte));
+        EXPECT_EQ(f("DESCRICAO_EQUIPE_VENDA"), u"Equipe Norte"_s);
+        digita(h.dbEquipeVenda, chave(sul));
+        EXPECT_EQ(f("DESCRICAO_EQUIPE_VENDA"), u"Equipe Sul"_s);
+        dialogs.expectMessage(u"Este representante não existe ou não está relacionado\ncom a Equipe de Venda informada !"_s);
+        digita(h.DBEdit1, chave(entidadeAgente));
+        dialogs.verify();
+        EXPECT_EQ(QApplication::focusWidget(), h.DBEdit1);
+    });
+    dialogs.verify();
+}
+
 } // namespace
