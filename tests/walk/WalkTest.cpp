@@ -2548,3 +2548,66 @@ TEST_F(WalkTest, ANewOrderRefusesACustomerWhoseCepHasNoCity)
     EXPECT_EQ(messages.size(), 2) << messages.join(u'\n').toStdString();
     expectFits();
 }
+
+// korva --tela pedidos for company 3, whose customers' category asks the
+// registry through the demo's document manager: customer 86105 is reported
+// not enabled, its order stored "B" and its first line refused; for 86106 the
+// manager does not answer, and "&Habilitar Pedido" with DEMO's password and
+// a reason stores the order enabled by the user.
+TEST_F(WalkTest, TheRegistryBlocksOneNewOrderAndTheUserEnablesAnother)
+{
+    ASSERT_NO_FATAL_FAILURE(startDocumentManager());
+    openByName(QStringLiteral("pedidos"), 3, QStringLiteral("Digitação Pedido Venda"), [](QWidget* screen) {
+        Walker::onNextWindow(QStringLiteral("Detalhe Pedido"), [](QWidget* header) {
+            QWidget* cliente = Walker::field(header, QStringLiteral("DBEdit4"));
+            ASSERT_NE(cliente, nullptr) << Walker::texts(header).toStdString();
+            Walker::answer(QStringLiteral("O Cliente está com a Situação Bloqueado na Sefaz"), QStringLiteral("OK"));
+            Walker::type(cliente, QStringLiteral("86105"));
+            QTest::keyClick(cliente, Qt::Key_Tab);
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_TRUE(Walker::texts(header).contains(QStringLiteral("NÃO HABILITADO - VENDA BLOQUEADA!")))
+                << Walker::texts(header).toStdString();
+            Walker::click(header, QStringLiteral("&Sair"));
+        });
+        Walker::click(screen, QStringLiteral("&Novo"));
+        EXPECT_TRUE(Walker::settled());
+
+        Walker::onNextWindow(QStringLiteral("Detalhe Pedido"), [](QWidget* header) {
+            QWidget* cliente = Walker::field(header, QStringLiteral("DBEdit4"));
+            ASSERT_NE(cliente, nullptr);
+            Walker::onNextWindow(QStringLiteral("Detalhe Itens"),
+                                 [](QWidget* item) { Walker::click(item, QStringLiteral("&Sair")); });
+            Walker::type(cliente, QStringLiteral("86106"));
+            QTest::keyClick(cliente, Qt::Key_Tab);
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_TRUE(Walker::texts(header).contains(QStringLiteral("Não foi possível consultar...")))
+                << Walker::texts(header).toStdString();
+            Walker::onNextWindow(QStringLiteral("Login"), [](QWidget* login) {
+                Walker::type(Walker::field(login, QStringLiteral("Senha")), test::testPassword());
+                Walker::click(login, QStringLiteral("OK"));
+            });
+            Walker::onNextWindow(QStringLiteral("Motivo para Liberação do Pedido"), [](QWidget* motivo) {
+                Walker::type(Walker::field(motivo, QStringLiteral("Memo1")), QStringLiteral("Sefaz fora do ar"));
+                Walker::click(motivo, QStringLiteral("&Ok"));
+            });
+            Walker::click(header, QStringLiteral("&Habilitar Pedido"));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_TRUE(Walker::texts(header).contains(QStringLiteral("HABILITADO PELO USUÁRIO")));
+            Walker::click(header, QStringLiteral("&Sair"));
+        });
+        Walker::click(screen, QStringLiteral("&Novo"));
+        EXPECT_TRUE(Walker::settled());
+    });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(codigo_cliente || ':' || situacao_sintegra, ' ' ORDER BY "
+                                    "codigo_cliente) FROM korva_ven.pedido WHERE codigo_cliente IN (86105, 86106)")),
+              QStringLiteral("86105:B 86106:F"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM korva_fin.historico_bloqueio_cliente WHERE codigo_cliente = 86105 "
+                                    "AND tipo = 'B'")),
+              QStringLiteral("1"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(tipo_consulta || ':' || historico, ' ') FROM "
+                                    "korva_fin.ocorrencia_cliente WHERE codigo_cliente = 86106")),
+              QStringLiteral("O:Sefaz fora do ar"));
+    const QStringList messages = Walker::takeMessages();
+    EXPECT_EQ(messages.size(), 1) << messages.join(u'\n').toStdString();
+    expectFits();
+}
