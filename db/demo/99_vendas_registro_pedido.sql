@@ -6,8 +6,10 @@
 INSERT INTO korva_ven.categoria_pedido (sequencial_categoria_pedido, descricao, ativa, permissao_empresa,
                                         consulta_sit_cliente_sefaz)
 VALUES (8610, 'Venda com Consulta Sefaz', 1, 0, 1);
--- Company 3 proposes the customer's category before the agent's.
+-- Company 3 proposes the customer's category before the agent's, and asks
+-- the registry under its own CNPJ, as the manager knows it.
 UPDATE korva_ven.parametros SET filtro_categoria_pedido = 3 WHERE codigo_empresa = 3;
+UPDATE korva_nfe.parametros SET cgc = '33222111000100' WHERE codigo_empresa = 3 AND cgc IS NULL;
 
 INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, nome, fantasia, cpf_cnpj, cidade, uf, cep, ativa)
 SELECT 900000 + n, n, r, f, korva.demo_cnpj('3344455' || n::text), 'CAMPINAS', 'SP', '13010-100', 1

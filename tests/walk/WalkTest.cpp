@@ -2575,15 +2575,18 @@ TEST_F(WalkTest, TheRegistryBlocksOneNewOrderAndTheUserEnablesAnother)
         Walker::onNextWindow(QStringLiteral("Detalhe Pedido"), [](QWidget* header) {
             QWidget* cliente = Walker::field(header, QStringLiteral("DBEdit4"));
             ASSERT_NE(cliente, nullptr);
-            Walker::onNextWindow(QStringLiteral("Detalhe Itens"),
-                                 [](QWidget* item) { Walker::click(item, QStringLiteral("&Sair")); });
+            // The first line is left for later.
+            Walker::onNextWindow(QStringLiteral("Detalhe Itens"), [](QWidget* item) {
+                Walker::answer(QStringLiteral("Deseja gravar o registro?"), QStringLiteral("Não"));
+                Walker::click(item, QStringLiteral("&Sair"));
+            });
             Walker::type(cliente, QStringLiteral("86106"));
             QTest::keyClick(cliente, Qt::Key_Tab);
             EXPECT_TRUE(Walker::settled());
             EXPECT_TRUE(Walker::texts(header).contains(QStringLiteral("Não foi possível consultar...")))
                 << Walker::texts(header).toStdString();
             Walker::onNextWindow(QStringLiteral("Login"), [](QWidget* login) {
-                Walker::type(Walker::field(login, QStringLiteral("Senha")), test::testPassword());
+                Walker::type(Walker::field(login, QStringLiteral("Senha")), korva::test::testPassword());
                 Walker::click(login, QStringLiteral("OK"));
             });
             Walker::onNextWindow(QStringLiteral("Motivo para Liberação do Pedido"), [](QWidget* motivo) {
@@ -2608,6 +2611,6 @@ TEST_F(WalkTest, TheRegistryBlocksOneNewOrderAndTheUserEnablesAnother)
                                     "korva_fin.ocorrencia_cliente WHERE codigo_cliente = 86106")),
               QStringLiteral("O:Sefaz fora do ar"));
     const QStringList messages = Walker::takeMessages();
-    EXPECT_EQ(messages.size(), 1) << messages.join(u'\n').toStdString();
+    EXPECT_EQ(messages.size(), 2) << messages.join(u'\n').toStdString();
     expectFits();
 }
