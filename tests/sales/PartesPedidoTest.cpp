@@ -855,4 +855,170 @@ TEST_F(PartesPedidoTest, TheSalesTeamOfTheAgent)
     dialogs.verify();
 }
 
+// The customer typed on a new order's header proposes its parties: the
+// row's region, category, table, condition and species after the exit, the
+// table field locked only for a single table, the export page only for a
+// foreign customer; with both lists the category of the agent comes first
+// in mode 2 and the customer's in mode 3, each marked default.
+TEST_F(PartesPedidoTest, TheCustomerTypedProposesItsParties)
+{
+    struct Caso {
+        const char* caso;
+        int modoCategoria;
+        std::function<void()> prepara;
+        bool tabelaDois;      // the customer's default second table, else the agent's only one
+        bool tabelaTravada;   // the table field is locked
+        bool categoriaDoCliente;
+        bool exportacao;
+        bool condicaoUnica = true; // else nothing is proposed and the first line waits
+    };
+    double segunda = 0, doCliente = 0;
+    const auto duasTabelas = [&] {
+        segunda = id();
+        insereLinha(session(), u"korva_ven.tabela_preco"_s,
+                    {{"sequencial_tabela_preco", segunda}, {"descricao", "Tabela Dois"}, {"numero_tabela", segunda},
+                     {"variacao_unidade_vendida", 0}, {"tipo_preco", "UN"}});
+        insereLinha(session(), u"korva_fin.cliente_tabela_preco"_s,
+                    {{"codigo_cliente", cliente}, {"sequencial_tabela_preco", tabela}, {"padrao", 0}});
+        insereLinha(session(), u"korva_fin.cliente_tabela_preco"_s,
+                    {{"codigo_cliente", cliente}, {"sequencial_tabela_preco", segunda}, {"padrao", 1}});
+        // Two conditions, none principal: the header is not ready, no line
+        // opens and the table is not stored yet.
+        const double outra = id();
+        insereLinha(session(), u"korva_ven.condicao_pagamento"_s,
+                    {{"sequencial_condicao_pagamento", outra}, {"codigo_condicao_pagamento", outra}, {"descricao", "14 dias"}});
+        insereLinha(session(), u"korva_ven.parcela_condicao"_s,
+                    {{"id_parcela_condicao", id()}, {"sequencial_condicao_pagamento", outra}, {"numero_parcela", 1},
+                     {"quantidade_dias", 14}});
+        exec(u"INSERT INTO korva_fin.condicao_situacao (sequencial_situacao_cliente, sequencial_condicao_pagamento) SELECT "
+             "sequencial_situacao_cliente, %1 FROM korva_fin.cliente WHERE codigo_cliente = %2"_s.arg(chave(outra),
+                                                                                                     chave(cliente)));
+    };
+    const auto categoriaDoCliente = [&] {
+        doCliente = id();
+        insereLinha(session(), u"korva_ven.categoria_pedido"_s,
+                    {{"sequencial_categoria_pedido", doCliente}, {"descricao", "Do Cliente"}, {"ativa", 1},
+                     {"consulta_sit_cliente_sefaz", 0}});
+        insereLinha(session(), u"korva_ven.categoria_pedido_cliente"_s,
+                    {{"sequencial_categoria_pedido", doCliente}, {"codigo_cliente", cliente}, {"\"DEFAULT\"", 1}});
+    };
+    const Caso casos[] = {
+        {"uma tabela do agente", 0, [] {}, false, true, false, false},
+        {"duas tabelas do cliente", 0, duasTabelas, true, false, false, false, false},
+        {"cliente estrangeiro", 0,
+         [&] { exec(u"UPDATE korva_fin.cliente SET uf = 'EX' WHERE codigo_cliente = %1"_s.arg(chave(cliente))); }, false,
+         true, false, true},
+        {"modo 2: a do agente primeiro", 2, categoriaDoCliente, false, true, false, false},
+        {"modo 3: a do cliente primeiro", 3, categoriaDoCliente, false, true, true, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        novoMundo({{"filtro_categoria_pedido", c.modoCategoria}});
+        c.prepara();
+        test::ScriptedDialogs dialogs;
+        novo(dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+            // Everything ready: the first line opens, and is left.
+            if (c.condicaoUnica)
+                dialogs.expectModal([](QWidget*) { return int(ui::Cancel); });
+            digita(h.DBEdit4, chave(cliente));
+            dialogs.verify();
+            const auto f = [&h](const char* nome) { return h.MainTable->fieldByName(QLatin1String(nome)).asString(); };
+            EXPECT_EQ(f("CODIGO_CLIENTE"), chave(cliente));
+            EXPECT_EQ(f("NOME_CLIENTE"), u"Cliente"_s);
+            EXPECT_EQ(f("SEQUENCIAL_REGIAO_VENDA"), chave(regiao));
+            EXPECT_EQ(f("SEQUENCIAL_CATEGORIA_PEDIDO"), chave(c.categoriaDoCliente ? doCliente : categoria));
+            EXPECT_EQ(f("DESCRICAO_CATEGORIA"), c.categoriaDoCliente ? u"Do Cliente"_s : u"Venda"_s);
+            EXPECT_EQ(h.edtNumeroTabela->text(), chave(c.tabelaDois ? segunda : tabela));
+            EXPECT_EQ(f("DESCRICAO_TABELA_PRECO"), c.tabelaDois ? u"Tabela Dois"_s : u"Tabela"_s);
+            EXPECT_EQ(h.edtNumeroTabela->isEnabled(), !c.tabelaTravada);
+            EXPECT_EQ(f("CODIGO_CONDICAO_PAGAMENTO"), c.condicaoUnica ? chave(condicao) : QString());
+            EXPECT_EQ(h.edtCondicaoPagamento->isEnabled(), !c.condicaoUnica);
+            if (!c.condicaoUnica) {
+                // The first flag not ready is the condition's: the field before it.
+                EXPECT_EQ(QApplication::focusWidget(), h.edtNumeroTabela);
+                EXPECT_EQ(h.Q_Item_Pedido.recordCount(), 0);
+            }
+            EXPECT_EQ(f("ID_ESPECIE_COBRANCA"), chave(especie));
+            EXPECT_EQ(h.PageControl1->isTabVisible(h.PageControl1->indexOf(h.Tab_Exp)), c.exportacao);
+        });
+        dialogs.verify();
+    }
+}
+
+// The category typed on a new order's header, after the exit: its
+// description, whether it was accepted and the return-invoice panel; an
+// unknown or inactive category is refused with its message, an emptied one
+// only loses its description, one of other companies passes as typed.
+TEST_F(PartesPedidoTest, TheCategoryTypedOnTheHeader)
+{
+    const auto outra = [this](const Campos& campos) {
+        const double c = id();
+        insereLinha(session(), u"korva_ven.categoria_pedido"_s,
+                    Campos{{"sequencial_categoria_pedido", c}, {"descricao", "Outra"}, {"consulta_sit_cliente_sefaz", 0}}
+                        + campos);
+        insereLinha(session(), u"korva_ven.categoria_pedido_representante"_s,
+                    {{"sequencial_categoria_pedido", c}, {"codigo_representante", agente}});
+        return chave(c);
+    };
+    struct Caso {
+        const char* caso;
+        std::function<QString()> prepara; // the value typed
+        bool antes;                       // the world's category typed first
+        bool recusa;
+        const char* descricao;
+        bool aceita; // Categoria_OK
+        bool devolucao;
+    };
+    const Caso casos[] = {
+        {"apagada", [] { return QString(); }, true, false, "", true, false},
+        {"desconhecida", [this] { return chave(id()); }, false, true, "", false, false},
+        {"inativa do agente", [&] { return outra({{"ativa", 0}}); }, false, true, "", false, false},
+        {"só de outra empresa",
+         [&] {
+             const QString c = outra({{"ativa", 1}, {"permissao_empresa", 1}});
+             exec(u"INSERT INTO korva_ven.categoria_pedido_empresa (sequencial_categoria_pedido, codigo_empresa) VALUES "
+                  "(%1, 1)"_s.arg(c));
+             return c;
+         },
+         false, false, "Outra", true, false},
+        {"faturamento de produto em falta", [&] { return outra({{"ativa", 1}, {"faturamento_produto_falta", 1}}); },
+         false, false, "Outra", true, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        novoMundo();
+        const QString valor = c.prepara();
+        test::ScriptedDialogs dialogs;
+        novo(dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+            ASSERT_TRUE(h.DBEdit3->isVisible() && h.DBEdit3->isEnabled());
+            if (c.antes) {
+                digita(h.DBEdit3, chave(categoria));
+                ASSERT_TRUE(h.Categoria_OK);
+            }
+            if (c.recusa)
+                dialogs.expectMessage(u"Categoria não localizada! Verifique se a Categoria pertence a este Cliente ou "
+                                      "Representante, ou se está ativa!"_s);
+            if (valor.isEmpty()) {
+                h.DBEdit3->setFocus();
+                QCoreApplication::processEvents();
+                h.DBEdit3->selectAll();
+                QTest::keyClick(h.DBEdit3, Qt::Key_Delete);
+                UiDriver::tab();
+                QCoreApplication::processEvents();
+            } else {
+                digita(h.DBEdit3, valor);
+            }
+            dialogs.verify();
+            EXPECT_EQ(h.MainTable->fieldByName(u"DESCRICAO_CATEGORIA"_s).asString(), QString::fromUtf8(c.descricao));
+            EXPECT_EQ(h.Categoria_OK, c.aceita);
+            EXPECT_EQ(h.pnlNotaDevolucao->isVisible(), c.devolucao);
+            EXPECT_EQ(h.NotaDevolucao_Ok, !c.devolucao);
+            if (c.recusa) {
+                EXPECT_EQ(QApplication::focusWidget(), h.DBEdit3);
+            }
+        });
+        dialogs.verify();
+    }
+}
+
 } // namespace
