@@ -1021,4 +1021,78 @@ TEST_F(PartesPedidoTest, TheCategoryTypedOnTheHeader)
     }
 }
 
+// The save's completions and the refusals that depend on a mode: a card
+// species passes a blocked customer, freight is charged only under
+// modalities 0 and 3 and its type follows the modality, a section the
+// customer has none of and a team outside team mode are dropped, mode 3
+// takes the customer's category like mode 2, team mode needs a team.
+TEST_F(PartesPedidoTest, TheSavesCompletionsAndItsModes)
+{
+    struct Caso {
+        const char* caso;
+        Campos parametros;
+        Campos pedido;
+        std::function<void()> prepara;
+        const char* mensagem; // nullptr: saved
+        const char* coluna;   // of the stored order, after the save
+        const char* valor;
+    };
+    const auto nada = [] {};
+    const Caso casos[] = {
+        {"cartão com o cliente bloqueado", {}, {},
+         [&] {
+             exec(u"UPDATE korva_fin.especie_cobranca SET tipo = 'CT' WHERE id_especie_cobranca = %1"_s.arg(chave(especie)));
+             exec(u"INSERT INTO korva_fin.historico_bloqueio_cliente (id_historico_bloqueio, codigo_cliente, data, tipo) "
+                  "VALUES (nextval('korva_fin.sq_historico_bloqueio_cliente'), %1, '2026-03-02', 'B')"_s.arg(chave(cliente)));
+         },
+         nullptr, "observacao_pedido", "depoisantes"},
+        {"frete cobrado na modalidade 3", {}, {{"cobrar_frete_venda", 1}, {"codigo_modalidade_frete", 3}}, nada, nullptr,
+         "tipo_frete", "C"},
+        {"frete cobrado na modalidade 1", {}, {{"cobrar_frete_venda", 1}, {"codigo_modalidade_frete", 1}}, nada,
+         "Atenção! Só é permitido cobrar frete do cliente caso a modalidade for ZERO ou TRÊS! ", "observacao_pedido",
+         "antes"},
+        {"modalidade 2", {}, {{"codigo_modalidade_frete", 2}}, nada, nullptr, "tipo_frete", "F"},
+        {"seção sem seções do cliente", {}, {{"id_secao_comercial", 5}}, nada, nullptr,
+         "coalesce(id_secao_comercial::text, 'nula')", "nula"},
+        {"equipe fora do modo equipe", {}, {{"id_equipe_venda", 77}},
+         [&] {
+             insereLinha(session(), u"korva_ven.equipe_venda"_s,
+                         {{"id_equipe_venda", 77}, {"codigo_equipe_venda", 77}, {"descricao", "Equipe"}});
+             exec(u"INSERT INTO korva_ven.equipe_venda_usuario (id_equipe_venda, username) VALUES (77, upper(session_user))"_s);
+         },
+         nullptr,
+         "coalesce(id_equipe_venda::text, 'nula')", "nula"},
+        {"modo 3 com a categoria do cliente", {{"filtro_categoria_pedido", 3}}, {},
+         [&] {
+             exec(u"DELETE FROM korva_ven.categoria_pedido_representante WHERE codigo_representante = %1"_s.arg(chave(agente)));
+             insereLinha(session(), u"korva_ven.categoria_pedido_cliente"_s,
+                         {{"sequencial_categoria_pedido", categoria}, {"codigo_cliente", cliente}});
+         },
+         nullptr, "observacao_pedido", "depoisantes"},
+        {"modo equipe sem equipe", {{"filtro_digitacao_pedido", "E"}}, {}, nada,
+         "Atenção! É Obrigatório informar a Equipe de Venda. Por favor verifique.", "observacao_pedido", "antes"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        novoMundo(c.parametros);
+        const double p = pedido(Campos{{"situacao", "E"}, {"fechado", 0}, {"observacao_pedido", "antes"}} + c.pedido);
+        c.prepara();
+        test::ScriptedDialogs dialogs;
+        altera(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+            digita(h.DBMemo5, u"depois"_s, false);
+            if (c.mensagem)
+                dialogs.expectMessage(QString::fromUtf8(c.mensagem));
+            h.B_Grava->click();
+            dialogs.verify();
+            if (c.mensagem) {
+                EXPECT_EQ(h.MainTable->state(), db::DatasetState::Edit);
+                dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
+                h.B_Sair->click();
+            }
+        });
+        dialogs.verify();
+        EXPECT_EQ(coluna(p, c.coluna), QString::fromUtf8(c.valor));
+    }
+}
+
 } // namespace
