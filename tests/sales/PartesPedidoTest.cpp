@@ -2,6 +2,7 @@
 
 #include "core/CreditoCliente.h"
 #include "forms/U_Login_Confirmacao.h"
+#include "framework/C_PesquisaGlobal5.h"
 #include "sales/items/U_DigitacaoPedidoDetalheProduto.h"
 #include "sales/orders/U_MotivoSintegra.h"
 #include "support/ConfiguracaoTeste.h"
@@ -1092,6 +1093,71 @@ TEST_F(PartesPedidoTest, TheSavesCompletionsAndItsModes)
         });
         dialogs.verify();
         EXPECT_EQ(coluna(p, c.coluna), QString::fromUtf8(c.valor));
+    }
+}
+
+// The category search in its four modes: the agent's, the customer's, both
+// with the agent's first or the customer's first (a category of both listed
+// once for each), defaults first; never an inactive one nor one of other
+// companies only. The chosen one passes the exit as a typed one.
+TEST_F(PartesPedidoTest, TheCategorySearchByMode)
+{
+    for (int modo = 0; modo <= 3; ++modo) {
+        SCOPED_TRACE(modo);
+        novoMundo({{"filtro_categoria_pedido", modo}});
+        // No species for the agent: the header stays short of ready.
+        exec(u"DELETE FROM korva_fin.especie_cobranca_repres WHERE codigo_representante = %1"_s.arg(chave(agente)));
+        const auto nova = [this](const char* descricao, int ativa, bool doAgente, bool doCliente) {
+            const double c = id();
+            insereLinha(session(), u"korva_ven.categoria_pedido"_s,
+                        {{"sequencial_categoria_pedido", c}, {"descricao", descricao}, {"ativa", ativa},
+                         {"consulta_sit_cliente_sefaz", 0}});
+            if (doAgente)
+                insereLinha(session(), u"korva_ven.categoria_pedido_representante"_s,
+                            {{"sequencial_categoria_pedido", c}, {"codigo_representante", agente}});
+            if (doCliente)
+                insereLinha(session(), u"korva_ven.categoria_pedido_cliente"_s,
+                            {{"sequencial_categoria_pedido", c}, {"codigo_cliente", cliente}, {"\"DEFAULT\"", 1}});
+            return chave(c);
+        };
+        const QString doCliente = nova("Do Cliente", 1, false, true);
+        const QString ambas = nova("De Ambos", 1, true, false);
+        insereLinha(session(), u"korva_ven.categoria_pedido_cliente"_s,
+                    {{"sequencial_categoria_pedido", ambas.toDouble()}, {"codigo_cliente", cliente}});
+        const QString inativa = nova("Inativa", 0, true, true);
+        const QString outraEmpresa = nova("De Outra Empresa", 1, true, true);
+        // Only "Do Cliente" is the customer's default, which the customer proposes.
+        exec(u"UPDATE korva_ven.categoria_pedido_cliente SET \"DEFAULT\" = 0 WHERE sequencial_categoria_pedido IN (%1, %2)"_s
+                 .arg(inativa, outraEmpresa));
+        exec(u"UPDATE korva_ven.categoria_pedido SET permissao_empresa = 1 WHERE sequencial_categoria_pedido = %1"_s.arg(
+            outraEmpresa));
+        exec(u"INSERT INTO korva_ven.categoria_pedido_empresa (sequencial_categoria_pedido, codigo_empresa) VALUES (%1, 1)"_s
+                 .arg(outraEmpresa));
+        const QString doAgente = chave(categoria);
+        const QList<QStringList> esperados = {{doAgente, ambas},
+                                              {doCliente, ambas},
+                                              {doAgente, ambas, doCliente, ambas},
+                                              {doCliente, ambas, doAgente, ambas}};
+        test::ScriptedDialogs dialogs;
+        novo(dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+            digita(h.DBEdit4, chave(cliente));
+            ASSERT_TRUE(h.B_Categoria->isVisible() && h.B_Categoria->isEnabled());
+            QStringList oferecidos;
+            dialogs.expectModal([&](QWidget*) {
+                db::Query& q = *F_PesquisaGlobal5->Query;
+                for (int r = 0; r < q.recordCount(); ++r)
+                    oferecidos << chave(q.fields().at(0)->valueAt(r).toDouble());
+                EXPECT_TRUE(q.locate(q.fields().at(0)->fieldName(), ambas.toDouble()));
+                return int(QDialog::Accepted);
+            });
+            h.B_Categoria->click();
+            dialogs.verify();
+            EXPECT_EQ(oferecidos, esperados.at(modo));
+            EXPECT_EQ(h.MainTable->fieldByName(u"SEQUENCIAL_CATEGORIA_PEDIDO"_s).asString(), ambas);
+            EXPECT_EQ(h.MainTable->fieldByName(u"DESCRICAO_CATEGORIA"_s).asString(), u"De Ambos"_s);
+            EXPECT_TRUE(h.Categoria_OK);
+        });
+        dialogs.verify();
     }
 }
 
