@@ -1161,4 +1161,61 @@ TEST_F(PartesPedidoTest, TheCategorySearchByMode)
     }
 }
 
+// Typing by sales region: the customer must be the agent's in one of the
+// agent's regions; the order takes the customer's region, another region of
+// the agent too; a customer of a region the agent does not serve is
+// refused and emptied.
+TEST_F(PartesPedidoTest, TheCustomerTypedByRegion)
+{
+    struct Caso {
+        const char* caso;
+        int regiaoDoCliente; // 0 the world's, 1 another of the agent, 2 one the agent does not serve
+    };
+    const Caso casos[] = {{"região do agente", 0}, {"outra região do agente", 1}, {"região que o agente não atende", 2}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        novoMundo({{"filtro_digitacao_pedido", "R"}});
+        const double outra = id(), alheia = id();
+        insereLinha(session(), u"korva_fin.regiao_venda"_s,
+                    {{"sequencial_regiao_venda", outra}, {"descricao", "Interior"}, {"nome", "Interior"}});
+        insereLinha(session(), u"korva_fin.regiao_venda"_s,
+                    {{"sequencial_regiao_venda", alheia}, {"descricao", "Litoral"}, {"nome", "Litoral"}});
+        for (double r : {regiao, outra}) {
+            insereLinha(session(), u"korva_fin.regiao_representante"_s,
+                        {{"codigo_representante", agente}, {"sequencial_regiao_venda", r}});
+        }
+        for (double r : {regiao, outra, alheia})
+            exec(u"INSERT INTO korva_fin.regiao_usuario (username, sequencial_regiao_venda) VALUES (upper(session_user), %1)"_s
+                     .arg(chave(r)));
+        const double doCliente = c.regiaoDoCliente == 0 ? regiao : c.regiaoDoCliente == 1 ? outra : alheia;
+        exec(u"UPDATE korva_fin.cliente SET sequencial_regiao_venda = %1 WHERE codigo_cliente = %2"_s.arg(chave(doCliente),
+                                                                                                      chave(cliente)));
+        const bool aceito = c.regiaoDoCliente != 2;
+        test::ScriptedDialogs dialogs;
+        novo(dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+            EXPECT_EQ(h.MainTable->fieldByName(u"CODIGO_REPRESENTANTE"_s).asString(), chave(agente));
+            if (aceito)
+                dialogs.expectModal([](QWidget*) { return int(ui::Cancel); });
+            else
+                dialogs.expectMessage(u"Este Cliente não é deste Representante ou o Cliente não pertence a Região de Venda "
+                                      "informada!"_s);
+            digita(h.DBEdit4, chave(cliente));
+            dialogs.verify();
+            if (aceito) {
+                EXPECT_EQ(h.MainTable->fieldByName(u"SEQUENCIAL_REGIAO_VENDA"_s).asString(), chave(doCliente));
+                EXPECT_EQ(h.MainTable->fieldByName(u"REGIAO_VENDA"_s).asString(),
+                          c.regiaoDoCliente == 0 ? u"Capital"_s : u"Interior"_s);
+            } else {
+                EXPECT_TRUE(h.MainTable->fieldByName(u"CODIGO_ENTIDADE_CLIENTE"_s).isNull());
+                EXPECT_EQ(QApplication::focusWidget(), h.DBEdit4);
+            }
+        });
+        dialogs.verify();
+        // An accepted customer's order was stored before its first line.
+        EXPECT_EQ(conta(u"SELECT count(*) FROM korva_ven.pedido WHERE codigo_empresa = %1 AND sequencial_regiao_venda = %2"_s
+                            .arg(chave(m_empresa), chave(doCliente))),
+                  aceito ? 1 : 0);
+    }
+}
+
 } // namespace
