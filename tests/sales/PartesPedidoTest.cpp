@@ -1218,4 +1218,39 @@ TEST_F(PartesPedidoTest, TheCustomerTypedByRegion)
     }
 }
 
+// F3 in the customer field searches the agent's customers, those whose link
+// is in force only; a cancelled search changes nothing; Esc goes to the
+// agent's field.
+TEST_F(PartesPedidoTest, F3AndEscInTheCustomerField)
+{
+    const double excluido = id();
+    insereLinha(session(), u"korva_ven.entidade"_s,
+                {{"id_entidade", excluido}, {"codigo_entidade", excluido}, {"nome", "Antigo"}, {"fantasia", "Antigo"}});
+    insereLinha(session(), u"korva_fin.cliente"_s,
+                {{"codigo_cliente", excluido}, {"id_entidade", excluido}, {"razao_social", "Antigo Ltda"}, {"tipo_pessoa", "J"}});
+    exec(u"INSERT INTO korva_fin.cliente_representante (codigo_cliente, codigo_representante, data_exclusao, "
+         "usuario_exclusao) VALUES (%1, %2, current_date, 'X')"_s.arg(chave(excluido), chave(agente)));
+    test::ScriptedDialogs dialogs;
+    novo(dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+        ASSERT_TRUE(h.B_Cliente->isVisible() && h.B_Cliente->isEnabled());
+        QStringList oferecidos;
+        dialogs.expectModal([&](QWidget*) {
+            db::Query& q = *F_PesquisaGlobal5->Query;
+            for (int r = 0; r < q.recordCount(); ++r)
+                oferecidos << chave(q.fields().at(0)->valueAt(r).toDouble());
+            return int(QDialog::Rejected);
+        });
+        h.DBEdit4->setFocus();
+        QCoreApplication::processEvents();
+        QTest::keyClick(h.DBEdit4, Qt::Key_F3);
+        dialogs.verify();
+        EXPECT_EQ(oferecidos, QStringList{chave(cliente)});
+        EXPECT_TRUE(h.MainTable->fieldByName(u"CODIGO_ENTIDADE_CLIENTE"_s).isNull());
+        QTest::keyClick(h.DBEdit4, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), h.DBEdit1);
+    });
+    dialogs.verify();
+}
+
 } // namespace

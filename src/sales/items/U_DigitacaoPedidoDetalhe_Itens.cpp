@@ -29,7 +29,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTabWidget>
-#include <QKeyEvent>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -222,11 +221,6 @@ void TF_DigitacaoPedidoDetalhe::setupItens()
 
 bool TF_DigitacaoPedidoDetalhe::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == DBEdit4 && event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        ui::guard([this] { DBEdit4KeyDown(Qt::Key_Escape); });
-        return true;
-    }
     if (cxGridItens && watched == cxGridItens->viewport()) {
         if (event->type() == QEvent::ToolTip) {
             auto* e = static_cast<QHelpEvent*>(event);

@@ -25,7 +25,9 @@
 #include "ui/Connect.h"
 #include "ui/TeclaBusca.h"
 
+#include <QApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSet>
@@ -65,6 +67,27 @@ db::Query& abreCom(db::Query& q, const QString& sql, std::initializer_list<std::
     q.open();
     return q;
 }
+
+// Esc in a field, seen before the form's own key dispatch, which would take
+// it as "&Sair".
+class TeclaEsc final : public QObject {
+public:
+    TeclaEsc(QWidget* campo, std::function<void()> acao) : QObject(campo), m_campo(campo), m_acao(std::move(acao))
+    {
+        qApp->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (watched != m_campo || e->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(e)->key() != Qt::Key_Escape)
+            return false;
+        ui::guard(m_acao);
+        return true;
+    }
+
+private:
+    QWidget* m_campo;
+    std::function<void()> m_acao;
+};
 
 void trava(QWidget* edit, QWidget* botao, bool travado)
 {
@@ -1102,7 +1125,7 @@ void TF_DigitacaoPedidoDetalhe::setupPartes()
     DBEdit1->onExit = [this](QObject*) { DBEdit1Exit(); };
     DBEdit3->onExit = [this](QObject*) { DBEdit3Exit(); };
     dbEquipeVenda->onExit = [this](QObject*) { dbEquipeVendaExit(); };
-    DBEdit4->installEventFilter(this);
+    new TeclaEsc(DBEdit4, [this] { DBEdit4KeyDown(Qt::Key_Escape); });
 }
 
 void TF_DigitacaoPedidoDetalhe::propoeAgenteLogado(db::Query& agente)
