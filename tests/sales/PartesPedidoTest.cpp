@@ -1253,4 +1253,47 @@ TEST_F(PartesPedidoTest, F3AndEscInTheCustomerField)
     dialogs.verify();
 }
 
+// A new order takes the discount of its most specific commercial agreement:
+// the company's for the customer before the company's for anyone; without
+// own ones, the one its head office extends to the chain.
+TEST_F(PartesPedidoTest, ANewOrderTakesItsCommercialAgreement)
+{
+    struct Caso {
+        const char* caso;
+        bool proprios;
+        const char* valor; // CONDICAO_DESCONTO_VALOR:CONDICAO_DESCONTO_ACRESCER stored
+    };
+    const Caso casos[] = {{"o do cliente antes do da empresa", true, "3.00:0.50"}, {"o da matriz à rede", false, "2.00:0.00"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        novoMundo();
+        const auto acordo = [this](const Campos& campos) {
+            insereLinha(session(), u"korva_ven.condicao_desconto"_s, Campos{{"id_condicao_desconto", id()}} + campos);
+        };
+        if (c.proprios) {
+            acordo({{"codigo_empresa", m_empresa}, {"desconto_instrucao", 1}});
+            acordo({{"codigo_empresa", m_empresa}, {"codigo_cliente", cliente}, {"desconto_financeiro", 3},
+                    {"desconto_financeiro_acrescido", 0.5}});
+        }
+        // The head office, another customer, extends its agreement to its chain.
+        const double matriz = id();
+        insereLinha(session(), u"korva_fin.cliente"_s,
+                    {{"codigo_cliente", matriz}, {"razao_social", "Matriz Ltda"}, {"tipo_pessoa", "J"},
+                     {"cgc", "11222333000262"}});
+        exec(u"UPDATE korva_fin.cliente SET cgc_matriz = '11222333000262' WHERE codigo_cliente = %1"_s.arg(chave(cliente)));
+        acordo({{"codigo_cliente", matriz}, {"desconto_instrucao", 2}, {"desconto_instrucao_acrescido", 0}, {"incluir_rede", 1}});
+        test::ScriptedDialogs dialogs;
+        double numero = 0;
+        novo(dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+            dialogs.expectModal([](QWidget*) { return int(ui::Cancel); });
+            digita(h.DBEdit4, chave(cliente));
+            numero = h.MainTable->fieldByName(u"SEQUENCIAL_PEDIDO"_s).asFloat();
+        });
+        dialogs.verify();
+        ASSERT_NE(numero, 0);
+        EXPECT_EQ(coluna(numero, "concat(round(condicao_desconto_valor, 2), ':', round(condicao_desconto_acrescer, 2))"),
+                  QString::fromUtf8(c.valor));
+    }
+}
+
 } // namespace
