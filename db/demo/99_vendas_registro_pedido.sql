@@ -27,3 +27,8 @@ VALUES (8610, 86105, 1), (8610, 86106, 1);
 INSERT INTO korva_fin.cliente_tabela_preco (codigo_cliente, sequencial_tabela_preco, padrao)
 VALUES (86105, 901, 1), (86106, 901, 1);
 INSERT INTO korva_fin.especie_cobranca_cliente (codigo_cliente, id_especie_cobranca, padrao) VALUES (86105, 1, 1), (86106, 1, 1);
+
+-- The regions of agent 10 are DEMO's too: a customer found with F3 on a new
+-- order brings its agent in the region.
+INSERT INTO korva_fin.regiao_usuario (username, sequencial_regiao_venda) VALUES ('DEMO', 1), ('DEMO', 2)
+ON CONFLICT DO NOTHING;

@@ -2614,3 +2614,37 @@ TEST_F(WalkTest, TheRegistryBlocksOneNewOrderAndTheUserEnablesAnother)
     EXPECT_EQ(messages.size(), 2) << messages.join(u'\n').toStdString();
     expectFits();
 }
+
+// korva --tela pedidos for company 4, "&Novo": F3 in the customer field
+// finds Casa de Carnes Duas Tabelas (86102) by a word of its trade name;
+// the order takes it with its default table of the two, "Tabela Prazo".
+TEST_F(WalkTest, ANewOrderFindsItsCustomerWithF3)
+{
+    openByName(QStringLiteral("pedidos"), 4, QStringLiteral("Digitação Pedido Venda"), [](QWidget* screen) {
+        Walker::onNextWindow(QStringLiteral("Detalhe Pedido"), [](QWidget* header) {
+            QWidget* cliente = Walker::field(header, QStringLiteral("DBEdit4"));
+            ASSERT_NE(cliente, nullptr) << Walker::texts(header).toStdString();
+            // The word searched in the trade names, the one customer found taken.
+            Walker::onNextWindow(QStringLiteral("Pesquisa"), [](QWidget* pesquisa) {
+                QWidget* palavra = Walker::field(pesquisa, QStringLiteral("Word_Search"));
+                ASSERT_NE(palavra, nullptr) << Walker::texts(pesquisa).toStdString();
+                Walker::type(palavra, QStringLiteral("Duas"));
+                Walker::click(pesquisa, QStringLiteral("&Localizar"));
+            });
+            cliente->setFocus();
+            QTest::keyClick(cliente, Qt::Key_F3);
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_EQ(qobject_cast<QLineEdit*>(cliente)->text(), QStringLiteral("86102"));
+            auto* tabela = qobject_cast<QLineEdit*>(Walker::field(header, QStringLiteral("DBEdit_Tabela")));
+            ASSERT_NE(tabela, nullptr);
+            EXPECT_EQ(tabela->text(), QStringLiteral("Tabela Prazo"));
+            Walker::answer(QStringLiteral("Deseja gravar o registro?"), QStringLiteral("Não"));
+            Walker::click(header, QStringLiteral("&Sair"));
+        });
+        Walker::click(screen, QStringLiteral("&Novo"));
+        EXPECT_TRUE(Walker::settled());
+    });
+    const QStringList messages = Walker::takeMessages();
+    EXPECT_EQ(messages.size(), 1) << messages.join(u'\n').toStdString();
+    expectFits();
+}
