@@ -1296,4 +1296,84 @@ TEST_F(PartesPedidoTest, ANewOrderTakesItsCommercialAgreement)
     }
 }
 
+// The agent search: by sales region, the agents of regions someone sees
+// (all of them when the user sees every region, else the user's own); by
+// sales team, the members of the user's teams, of the order's team once it
+// has one.
+TEST_F(PartesPedidoTest, TheAgentSearchByRegionAndByTeam)
+{
+    struct Caso {
+        const char* caso;
+        const char* filtro;
+        int visualizarPedidos;
+        bool semEquipe; // the team proposed is emptied before the search
+        bool ambos;     // both agents offered, else the world's only
+    };
+    const Caso casos[] = {
+        {"região, vê todas", "R", 1, false, true},
+        {"região, só as suas", "R", 0, false, false},
+        {"equipe do pedido", "E", 1, false, false},
+        {"equipes do usuário", "E", 1, true, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        novoMundo({{"filtro_digitacao_pedido", c.filtro}});
+        exec(u"UPDATE korva_rh.funcionario SET visualizar_pedidos = %1 WHERE username = upper(session_user)"_s.arg(
+            c.visualizarPedidos));
+        // The user is a supervising agent: he may search for others.
+        exec(u"UPDATE korva_fin.representante SET tipo_agente = 'S' WHERE codigo_representante = %1"_s.arg(chave(agente)));
+        const double entidadeDois = id(), dois = id(), outraRegiao = id(), norte = id(), sul = id();
+        insereLinha(session(), u"korva_ven.entidade"_s,
+                    {{"id_entidade", entidadeDois}, {"codigo_entidade", entidadeDois}, {"nome", "Agente Dois"},
+                     {"fantasia", "Agente Dois"}});
+        insereLinha(session(), u"korva_fin.representante"_s,
+                    {{"codigo_representante", dois}, {"id_entidade", entidadeDois}, {"nome_fantasia", "Agente Dois"}});
+        insereLinha(session(), u"korva_fin.regiao_venda"_s,
+                    {{"sequencial_regiao_venda", outraRegiao}, {"descricao", "Interior"}, {"nome", "Interior"}});
+        insereLinha(session(), u"korva_fin.regiao_representante"_s,
+                    {{"codigo_representante", agente}, {"sequencial_regiao_venda", regiao}});
+        insereLinha(session(), u"korva_fin.regiao_representante"_s,
+                    {{"codigo_representante", dois}, {"sequencial_regiao_venda", outraRegiao}});
+        exec(u"INSERT INTO korva_fin.regiao_usuario (username, sequencial_regiao_venda) VALUES (upper(session_user), %1), "
+             "('OUTRO', %2)"_s.arg(chave(regiao), chave(outraRegiao)));
+        for (const auto& [equipe, membro] : {std::pair{norte, agente}, std::pair{sul, dois}}) {
+            insereLinha(session(), u"korva_ven.equipe_venda"_s,
+                        {{"id_equipe_venda", equipe}, {"codigo_equipe_venda", equipe}, {"descricao", "Equipe"}});
+            exec(u"INSERT INTO korva_ven.equipe_venda_usuario (id_equipe_venda, username) VALUES (%1, upper(session_user))"_s
+                     .arg(chave(equipe)));
+            insereLinha(session(), u"korva_ven.equipe_venda_membro"_s,
+                        {{"id_equipe_venda", equipe}, {"codigo_representante", membro}});
+        }
+        const QStringList esperados =
+            c.ambos ? QStringList{chave(entidadeAgente), chave(entidadeDois)} : QStringList{chave(entidadeAgente)};
+        test::ScriptedDialogs dialogs;
+        novo(dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+            if (c.semEquipe) {
+                h.dbEquipeVenda->setFocus();
+                QCoreApplication::processEvents();
+                h.dbEquipeVenda->selectAll();
+                QTest::keyClick(h.dbEquipeVenda, Qt::Key_Delete);
+                UiDriver::tab();
+                QCoreApplication::processEvents();
+            }
+            ASSERT_TRUE(h.b_representante->isVisible() && h.b_representante->isEnabled());
+            QStringList oferecidos;
+            dialogs.expectModal([&](QWidget*) {
+                db::Query& q = *F_PesquisaGlobal5->Query;
+                // Agents of other worlds' regions and teams are not this one's concern.
+                for (int r = 0; r < q.recordCount(); ++r) {
+                    const QString e = chave(q.fields().at(0)->valueAt(r).toDouble());
+                    if (e == chave(entidadeAgente) || e == chave(entidadeDois))
+                        oferecidos << e;
+                }
+                return int(QDialog::Rejected);
+            });
+            h.b_representante->click();
+            dialogs.verify();
+            EXPECT_EQ(oferecidos, esperados);
+        });
+        dialogs.verify();
+    }
+}
+
 } // namespace
