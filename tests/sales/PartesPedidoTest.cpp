@@ -1376,4 +1376,28 @@ TEST_F(PartesPedidoTest, TheAgentSearchByRegionAndByTeam)
     }
 }
 
+// A customer who buys in commercial sections: the section decides the
+// table, so none is proposed and its field is locked; the section panel
+// shows and the header waits, the focus back on the customer.
+TEST_F(PartesPedidoTest, ACustomerWithSectionsLeavesTheTableToTheSection)
+{
+    const double secao = id();
+    insereLinha(session(), u"korva_ven.secao_comercial"_s, {{"id_secao_comercial", secao}, {"descricao", "Açougue"}});
+    insereLinha(session(), u"korva_ven.secao_comercial_cliente"_s,
+                {{"codigo_cliente", cliente}, {"id_secao_comercial", secao}});
+    test::ScriptedDialogs dialogs;
+    novo(dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+        EXPECT_FALSE(h.Panel_Secao->isVisible());
+        digita(h.DBEdit4, chave(cliente));
+        EXPECT_TRUE(h.Panel_Secao->isVisible());
+        EXPECT_TRUE(h.MainTable->fieldByName(u"NUMERO_TABELA"_s).isNull());
+        EXPECT_FALSE(h.edtNumeroTabela->isEnabled());
+        EXPECT_FALSE(h.B_TabelaPreco->isEnabled());
+        EXPECT_FALSE(h.Secao_OK);
+        EXPECT_EQ(QApplication::focusWidget(), h.DBEdit4);
+        EXPECT_EQ(h.Q_Item_Pedido.recordCount(), 0);
+    });
+    dialogs.verify();
+}
+
 } // namespace
