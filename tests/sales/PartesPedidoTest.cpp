@@ -1400,4 +1400,49 @@ TEST_F(PartesPedidoTest, ACustomerWithSectionsLeavesTheTableToTheSection)
     dialogs.verify();
 }
 
+// An open order's category changed on the header checks the ICMS group of
+// each line for the new category: a line without one is named and the save
+// refused; a save that keeps the category does not look.
+TEST_F(PartesPedidoTest, ANewCategoryNeedsTheICMSGroupOfEachLine)
+{
+    for (const bool muda : {true, false}) {
+        SCOPED_TRACE(muda ? "categoria trocada" : "categoria mantida");
+        novoMundo();
+        const double grupo = id();
+        insereLinha(session(), u"korva_ven.grupo_icms"_s, {{"sequencial_grupo_icms", grupo}, {"codigo_grupo_icms", "G7"}});
+        exec(u"UPDATE korva_ven.produto SET sequencial_grupo_icms = %1, descricao = 'Picanha maturada especial' WHERE "
+             "sequencial_produto = %2"_s.arg(chave(grupo), chave(produto)));
+        const double nova = id();
+        insereLinha(session(), u"korva_ven.categoria_pedido"_s,
+                    {{"sequencial_categoria_pedido", nova}, {"descricao", "Bonificação"}, {"ativa", 1},
+                     {"consulta_sit_cliente_sefaz", 0}});
+        insereLinha(session(), u"korva_ven.categoria_pedido_representante"_s,
+                    {{"sequencial_categoria_pedido", nova}, {"codigo_representante", agente}});
+        const double p = pedido({{"situacao", "E"}, {"fechado", 0}, {"observacao_pedido", "antes"}});
+        item(p);
+        test::ScriptedDialogs dialogs;
+        altera(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+            digita(h.DBMemo5, u"depois"_s, false);
+            if (muda) {
+                ASSERT_TRUE(h.DBEdit3->isVisible() && h.DBEdit3->isEnabled());
+                digita(h.DBEdit3, chave(nova));
+                dialogs.expectMessage(u"Operação cancelada! Os seguintes itens não possuem grupo de icms informado para a "
+                                      "categoria %1 e destino %2\nGrupo ICMS: G7\nProdutos: \nP%3 Picanha maturada esp"_s
+                                          .arg(chave(nova), h.MainTable->fieldByName(u"CODIGO_REGIAO_UF"_s).asString(),
+                                               chave(produto)));
+            }
+            h.B_Grava->click();
+            dialogs.verify();
+            if (muda) {
+                EXPECT_EQ(h.MainTable->state(), db::DatasetState::Edit);
+                dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
+                h.B_Sair->click();
+            }
+        });
+        dialogs.verify();
+        EXPECT_EQ(coluna(p, "concat(sequencial_categoria_pedido, ':', observacao_pedido)"),
+                  muda ? u"%1:antes"_s.arg(chave(categoria)) : u"%1:depoisantes"_s.arg(chave(categoria)));
+    }
+}
+
 } // namespace
