@@ -652,3 +652,9 @@ GRANT SELECT ON korva_mat.ordem_compra_entregue, korva_pec.acerto_forma_pagament
 -- ---- Payable title: payee, conversions and cancellation histories ----
 GRANT SELECT ON korva_fin.conversao_titulo_pagar, korva_fin.historico_cancelamento_liquida,
   korva_fin.pagamento_eletronico, korva_fin.historico_cancelamento_pagfor TO korva_user;
+-- The order's parties: categories by agent, customer and company, team members, regions of agents and their
+-- species, agreements, sections of customers; the reserved number and the enabling occurrence go with the save.
+GRANT SELECT ON korva_ven.categoria_pedido_representante, korva_ven.categoria_pedido_cliente,
+  korva_ven.categoria_pedido_empresa, korva_ven.equipe_venda_membro, korva_fin.regiao_representante,
+  korva_fin.regiao_especie_cobranca, korva_ven.condicao_desconto, korva_ven.secao_comercial_cliente,
+  korva_ven.v_entidade TO korva_user;

@@ -1054,8 +1054,7 @@ TEST_F(ItensPedidoTest, TheLinesOwnTableInMultiTableMode)
                     {{"sequencial_tabela_preco", t}, {"sequencial_produto", produto}, {"preco", 11}});
         return t;
     };
-    insereLinha(session(), u"korva_ven.tabela_preco_representante"_s,
-                {{"sequencial_tabela_preco", tabela}, {"codigo_representante", agente}});
+    // The order's own table is the agent's already (the fixture's).
     const double semCondicao = nova(2, "CA", "Prazo");
     const double bloqueada = nova(3, "UN", "Suspensa");
     insereLinha(session(), u"korva_ven.ocorrencia_tabela_preco"_s,

@@ -139,7 +139,7 @@ protected:
     {
         const Campos base{{"CODIGO_CLIENTE", cliente}, {"CODIGO_ENTIDADE_CLIENTE", cliente},
                           {"CODIGO_REPRESENTANTE", agente}, {"SEQUENCIAL_TABELA_PRECO", tabela},
-                          {"Número Tabela", 1}, {"SEQUENCIAL_PRODUTO", produto}, {"Preço Liberado", 9.5},
+                          {"Número Tabela", tabela}, {"SEQUENCIAL_PRODUTO", produto}, {"Preço Liberado", 9.5},
                           {"Preço Anterior", 10}, {"PESO_MINIMO_LIBERACAO", 0}};
         for (const auto& [campo, valor] : base + campos)
             m.fieldByName(campo).setValue(valor);
@@ -312,7 +312,7 @@ TEST_F(LiberacaoPrecoTest, UnderMetodoCANewReleaseRepeatsTheNewest)
         TF_LiberacaoPreco& l = mostraLista();
         l.MainTable.append();
         EXPECT_EQ(l.MainTable.fieldByName(u"CODIGO_CLIENTE"_s).asFloat(), copia ? cliente : 0);
-        EXPECT_EQ(l.MainTable.fieldByName(u"Número Tabela"_s).asFloat(), copia ? 1 : 0);
+        EXPECT_EQ(l.MainTable.fieldByName(u"Número Tabela"_s).asFloat(), copia ? tabela : 0);
         EXPECT_EQ(l.MainTable.fieldByName(u"Usuário Liberação"_s).asString(), usuario);
         EXPECT_EQ(l.MainTable.fieldByName(u"CODIGO_EMPRESA"_s).asFloat(), m_empresa);
         l.MainTable.cancel();

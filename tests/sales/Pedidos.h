@@ -81,11 +81,11 @@ protected:
                     {{"codigo_representante", agente}, {"id_entidade", entAgente}, {"nome_fantasia", "Agente"}});
         tabela = id();
         insereLinha(session(), QStringLiteral("korva_ven.tabela_preco"),
-                    {{"sequencial_tabela_preco", tabela}, {"descricao", "Tabela"}, {"numero_tabela", 1},
+                    {{"sequencial_tabela_preco", tabela}, {"descricao", "Tabela"}, {"numero_tabela", tabela},
                      {"variacao_unidade_vendida", 0}});
         condicao = id();
         insereLinha(session(), QStringLiteral("korva_ven.condicao_pagamento"),
-                    {{"sequencial_condicao_pagamento", condicao}, {"codigo_condicao_pagamento", 28},
+                    {{"sequencial_condicao_pagamento", condicao}, {"codigo_condicao_pagamento", condicao},
                      {"descricao", "28 dias"}});
         categoria = id();
         insereLinha(session(), QStringLiteral("korva_ven.categoria_pedido"),
@@ -106,6 +106,36 @@ protected:
         insereLinha(session(), QStringLiteral("korva_fin.cliente"),
                     {{"codigo_cliente", cliente}, {"id_entidade", entCliente}, {"razao_social", "Cliente Ltda"},
                      {"nome_fantazia", "Cliente"}, {"id_situacao_cliente", situacao}, {"tipo_pessoa", "J"}});
+        // What a save checks: the customer's address down to its IBGE code,
+        // its link to the agent, the category of the agent, the condition
+        // the customer's situation allows with its instalment, a table of any
+        // condition.
+        cidade = id();
+        insereLinha(session(), QStringLiteral("korva_fin.cidade"),
+                    {{"codigo_cidade", cidade}, {"descricao", "Campinas"}, {"uf", "SP"},
+                     {"codigo_municipio_ibge", "3509502"}});
+        cep = QStringLiteral("1%1").arg(qint64(cidade) % 10000000, 7, 10, QLatin1Char('0'));
+        insereLinha(session(), QStringLiteral("korva_fin.cep"), {{"cep", cep}, {"codigo_cidade", cidade}});
+        exec(QStringLiteral("UPDATE korva_ven.entidade SET cep = '%1' WHERE id_entidade = %2").arg(cep).arg(entCliente, 0, 'f', 0));
+        exec(QStringLiteral("UPDATE korva_fin.cliente SET cep = '%1', uf = 'SP', cgc = '11222333000181', "
+                            "sequencial_situacao_cliente = %2, sequencial_regiao_venda = %3 WHERE codigo_cliente = %4")
+                 .arg(cep)
+                 .arg(situacao, 0, 'f', 0)
+                 .arg(regiao, 0, 'f', 0)
+                 .arg(cliente, 0, 'f', 0));
+        insereLinha(session(), QStringLiteral("korva_fin.cliente_representante"),
+                    {{"codigo_cliente", cliente}, {"codigo_representante", agente}});
+        insereLinha(session(), QStringLiteral("korva_ven.categoria_pedido_representante"),
+                    {{"sequencial_categoria_pedido", categoria}, {"codigo_representante", agente}, {"\"DEFAULT\"", 1}});
+        insereLinha(session(), QStringLiteral("korva_ven.parcela_condicao"),
+                    {{"id_parcela_condicao", id()}, {"sequencial_condicao_pagamento", condicao}, {"numero_parcela", 1},
+                     {"quantidade_dias", 28}});
+        insereLinha(session(), QStringLiteral("korva_fin.condicao_situacao"),
+                    {{"sequencial_situacao_cliente", situacao}, {"sequencial_condicao_pagamento", condicao}});
+        exec(QStringLiteral("UPDATE korva_ven.tabela_preco SET tipo_preco = 'UN' WHERE sequencial_tabela_preco = %1")
+                 .arg(tabela, 0, 'f', 0));
+        insereLinha(session(), QStringLiteral("korva_ven.tabela_preco_representante"),
+                    {{"sequencial_tabela_preco", tabela}, {"codigo_representante", agente}});
         produto = id();
         insereLinha(session(), QStringLiteral("korva_ven.produto"),
                     {{"sequencial_produto", produto}, {"codigo_produto", "P1"}, {"descricao", "Picanha"},
@@ -181,6 +211,8 @@ protected:
     double m_empresa = 0;
     double m_id = 0;
     double regiao = 0, agente = 0, tabela = 0, condicao = 0, categoria = 0, especie = 0, cliente = 0, produto = 0;
+    double cidade = 0;
+    QString cep;
     std::unique_ptr<TF_DigitacaoPedido> tela;
 };
 

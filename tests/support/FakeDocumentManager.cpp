@@ -4,6 +4,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QUrl>
 
 #include <algorithm>
@@ -106,6 +107,10 @@ void FakeDocumentManager::conscad(const httplib::Request& req, httplib::Response
         if (!m_replies.empty()) {
             reply = std::move(m_replies.front());
             m_replies.pop_front();
+        } else {
+            const QString cnpj = r.query.value(QStringLiteral("CNPJConsCad")).remove(QRegularExpression(QStringLiteral("\\D")));
+            if (m_registry.contains(cnpj))
+                reply = m_registry.value(cnpj);
         }
     }
     if (!reply) {
@@ -117,6 +122,12 @@ void FakeDocumentManager::conscad(const httplib::Request& req, httplib::Response
         pause(std::chrono::milliseconds(reply->delayMs));
     res.status = reply->status;
     res.set_content(reply->body.toStdString(), "text/plain; charset=utf-8");
+}
+
+void FakeDocumentManager::answerRegistry(const QString& cnpj, Reply reply)
+{
+    std::lock_guard lock(m_lock);
+    m_registry.insert(QString(cnpj).remove(QRegularExpression(QStringLiteral("\\D"))), std::move(reply));
 }
 
 void FakeDocumentManager::script(const QString& path, Reply reply)

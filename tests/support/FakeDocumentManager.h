@@ -114,6 +114,9 @@ public:
 
     void enqueue(Reply reply);
     void enqueue(const QByteArray& body) { enqueue(Reply{200, body, 0}); }
+    // The conscad reply for one consulted CNPJ (its digits), each time it is
+    // asked while no enqueued reply is left.
+    void answerRegistry(const QString& cnpj, Reply reply);
 
     // Replies for one path ("nfe/modo"), used in order before the defaults.
     void script(const QString& path, Reply reply);
@@ -284,6 +287,7 @@ private:
 
     Credentials m_expected;
     std::deque<Reply> m_replies;
+    QMap<QString, Reply> m_registry;
     QMap<QString, std::deque<Reply>> m_scripts;
     QString m_delimiter = QStringLiteral("|");
     QString m_expiry;

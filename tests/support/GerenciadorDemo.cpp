@@ -67,6 +67,17 @@ void preparaGerenciadorDemo(FakeDocumentManager& manager)
                                   {u"nprotenvio"_s, u"150260000009105"_s}});
         manager.servePrintPdf(k, FakeDocumentManager::pdf(u"DACTE do CT-e 9105"_s));
     }
+    // The registry of company 3's new-order customers (db/demo/99_vendas_registro_pedido.sql):
+    // 86105 not enabled, 86106 not answered.
+    {
+        FakeDocumentManager::Cadastro bloqueado;
+        bloqueado.cnpj = cnpjDe(u"334445586105"_s);
+        bloqueado.cSit = u"0"_s;
+        bloqueado.xNome = u"FRIGOBAR SEM INSCRICAO LTDA"_s;
+        manager.answerRegistry(bloqueado.cnpj,
+                               {200, FakeDocumentManager::consCad(u"111"_s, u"Consulta cadastro com uma ocorrência"_s, {bloqueado}), 0});
+        manager.answerRegistry(cnpjDe(u"334445586106"_s), {503, "Serviço indisponível", 0});
+    }
 }
 
 FakeDocumentManager::Credentials credenciaisSATDemo()

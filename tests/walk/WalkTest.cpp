@@ -3302,3 +3302,170 @@ TEST_F(WalkTest, ThePayableTitlesPaymentInstructionsAreAddedOnTheModalityForm)
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
     expectFits();
 }
+
+// korva --tela pedidos for company 4, "&Novo": DEMO types as agent Carlos;
+// customer 86101 (Mercado Bom Preço) brings its region, category, table,
+// condition and species, and "Detalhe Itens" opens for the first line:
+// product 601, 10 kg. The order is stored with its line.
+TEST_F(WalkTest, ANewOrderIsTypedFromTheList)
+{
+    openByName(QStringLiteral("pedidos"), 4, QStringLiteral("Digitação Pedido Venda"), [](QWidget* screen) {
+        Walker::onNextWindow(QStringLiteral("Detalhe Pedido"), [](QWidget* header) {
+            auto* agente = qobject_cast<QLineEdit*>(Walker::field(header, QStringLiteral("DBEdit_NomeAgente")));
+            ASSERT_NE(agente, nullptr) << Walker::texts(header).toStdString();
+            EXPECT_EQ(agente->text(), QStringLiteral("Carlos"));
+            QWidget* cliente = Walker::field(header, QStringLiteral("DBEdit4"));
+            ASSERT_NE(cliente, nullptr) << Walker::texts(header).toStdString();
+            Walker::onNextWindow(QStringLiteral("Detalhe Itens"), [](QWidget* item) {
+                QWidget* produto = Walker::field(item, QStringLiteral("Codigo_Produto"));
+                ASSERT_NE(produto, nullptr) << Walker::texts(item).toStdString();
+                Walker::type(produto, QStringLiteral("601"));
+                Walker::type(Walker::field(item, QStringLiteral("DBEdit2")), QStringLiteral("10"));
+                Walker::click(item, QStringLiteral("&Grava"));
+            });
+            Walker::type(cliente, QStringLiteral("86101"));
+            QTest::keyClick(cliente, Qt::Key_Tab);
+            auto* tabela = qobject_cast<QLineEdit*>(Walker::field(header, QStringLiteral("DBEdit_Tabela")));
+            ASSERT_NE(tabela, nullptr);
+            EXPECT_EQ(tabela->text(), QStringLiteral("Tabela Geral"));
+            Walker::click(header, QStringLiteral("&Grava"));
+        });
+        Walker::click(screen, QStringLiteral("&Novo"));
+        EXPECT_TRUE(Walker::settled());
+    });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat(p.codigo_representante, ':', p.sequencial_tabela_preco, ':', "
+                                    "p.sequencial_condicao_pagamento, ':', p.id_especie_cobranca, ':', i.sequencial_produto) "
+                                    "FROM korva_ven.pedido p JOIN korva_ven.item_pedido i ON i.sequencial_pedido = "
+                                    "p.sequencial_pedido WHERE p.codigo_cliente = 86101")),
+              QStringLiteral("10:901:901:1:601"));
+    const QStringList messages = Walker::takeMessages();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectFits();
+}
+
+// korva --tela pedidos for company 4, "&Novo": customer 86104's CEP has no
+// city, so typing it is refused with the CEP named; leaving the header
+// without saving stores no order.
+TEST_F(WalkTest, ANewOrderRefusesACustomerWhoseCepHasNoCity)
+{
+    openByName(QStringLiteral("pedidos"), 4, QStringLiteral("Digitação Pedido Venda"), [](QWidget* screen) {
+        Walker::onNextWindow(QStringLiteral("Detalhe Pedido"), [](QWidget* header) {
+            QWidget* cliente = Walker::field(header, QStringLiteral("DBEdit4"));
+            ASSERT_NE(cliente, nullptr) << Walker::texts(header).toStdString();
+            Walker::answer(QStringLiteral("Cidade não informada para o CEP da entidade do cliente!\nCEP: 13999-999"),
+                           QStringLiteral("OK"));
+            Walker::type(cliente, QStringLiteral("86104"));
+            QTest::keyClick(cliente, Qt::Key_Tab);
+            EXPECT_TRUE(Walker::settled());
+            Walker::answer(QStringLiteral("Deseja gravar o registro?"), QStringLiteral("Não"));
+            Walker::click(header, QStringLiteral("&Sair"));
+        });
+        Walker::click(screen, QStringLiteral("&Novo"));
+        EXPECT_TRUE(Walker::settled());
+    });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM korva_ven.pedido WHERE codigo_cliente = 86104")),
+              QStringLiteral("0"));
+    const QStringList messages = Walker::takeMessages();
+    EXPECT_EQ(messages.size(), 2) << messages.join(u'\n').toStdString();
+    expectFits();
+}
+
+// korva --tela pedidos for company 3, whose customers' category asks the
+// registry through the demo's document manager: customer 86105 is reported
+// not enabled, its order stored "B" and its first line refused; for 86106 the
+// manager does not answer, and "&Habilitar Pedido" with DEMO's password and
+// a reason stores the order enabled by the user.
+TEST_F(WalkTest, TheRegistryBlocksOneNewOrderAndTheUserEnablesAnother)
+{
+    ASSERT_NO_FATAL_FAILURE(startDocumentManager());
+    openByName(QStringLiteral("pedidos"), 3, QStringLiteral("Digitação Pedido Venda"), [](QWidget* screen) {
+        Walker::onNextWindow(QStringLiteral("Detalhe Pedido"), [](QWidget* header) {
+            QWidget* cliente = Walker::field(header, QStringLiteral("DBEdit4"));
+            ASSERT_NE(cliente, nullptr) << Walker::texts(header).toStdString();
+            Walker::answer(QStringLiteral("O Cliente está com a Situação Bloqueado na Sefaz"), QStringLiteral("OK"));
+            Walker::type(cliente, QStringLiteral("86105"));
+            QTest::keyClick(cliente, Qt::Key_Tab);
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_TRUE(Walker::texts(header).contains(QStringLiteral("NÃO HABILITADO - VENDA BLOQUEADA!")))
+                << Walker::texts(header).toStdString();
+            Walker::click(header, QStringLiteral("&Sair"));
+        });
+        Walker::click(screen, QStringLiteral("&Novo"));
+        EXPECT_TRUE(Walker::settled());
+
+        Walker::onNextWindow(QStringLiteral("Detalhe Pedido"), [](QWidget* header) {
+            QWidget* cliente = Walker::field(header, QStringLiteral("DBEdit4"));
+            ASSERT_NE(cliente, nullptr);
+            // The first line is left for later.
+            Walker::onNextWindow(QStringLiteral("Detalhe Itens"), [](QWidget* item) {
+                Walker::answer(QStringLiteral("Deseja gravar o registro?"), QStringLiteral("Não"));
+                Walker::click(item, QStringLiteral("&Sair"));
+            });
+            Walker::type(cliente, QStringLiteral("86106"));
+            QTest::keyClick(cliente, Qt::Key_Tab);
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_TRUE(Walker::texts(header).contains(QStringLiteral("Não foi possível consultar...")))
+                << Walker::texts(header).toStdString();
+            Walker::onNextWindow(QStringLiteral("Login"), [](QWidget* login) {
+                Walker::type(Walker::field(login, QStringLiteral("Senha")), korva::test::testPassword());
+                Walker::click(login, QStringLiteral("OK"));
+            });
+            Walker::onNextWindow(QStringLiteral("Motivo para Liberação do Pedido"), [](QWidget* motivo) {
+                Walker::type(Walker::field(motivo, QStringLiteral("Memo1")), QStringLiteral("Sefaz fora do ar"));
+                Walker::click(motivo, QStringLiteral("&Ok"));
+            });
+            Walker::click(header, QStringLiteral("&Habilitar Pedido"));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_TRUE(Walker::texts(header).contains(QStringLiteral("HABILITADO PELO USUÁRIO")));
+            Walker::click(header, QStringLiteral("&Sair"));
+        });
+        Walker::click(screen, QStringLiteral("&Novo"));
+        EXPECT_TRUE(Walker::settled());
+    });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(codigo_cliente || ':' || situacao_sintegra, ' ' ORDER BY "
+                                    "codigo_cliente) FROM korva_ven.pedido WHERE codigo_cliente IN (86105, 86106)")),
+              QStringLiteral("86105:B 86106:F"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM korva_fin.historico_bloqueio_cliente WHERE codigo_cliente = 86105 "
+                                    "AND tipo = 'B'")),
+              QStringLiteral("1"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(tipo_consulta || ':' || historico, ' ') FROM "
+                                    "korva_fin.ocorrencia_cliente WHERE codigo_cliente = 86106")),
+              QStringLiteral("O:Sefaz fora do ar"));
+    const QStringList messages = Walker::takeMessages();
+    EXPECT_EQ(messages.size(), 2) << messages.join(u'\n').toStdString();
+    expectFits();
+}
+
+// korva --tela pedidos for company 4, "&Novo": F3 in the customer field
+// finds Casa de Carnes Duas Tabelas (86102) by a word of its trade name;
+// the order takes it with its default table of the two, "Tabela Prazo".
+TEST_F(WalkTest, ANewOrderFindsItsCustomerWithF3)
+{
+    openByName(QStringLiteral("pedidos"), 4, QStringLiteral("Digitação Pedido Venda"), [](QWidget* screen) {
+        Walker::onNextWindow(QStringLiteral("Detalhe Pedido"), [](QWidget* header) {
+            QWidget* cliente = Walker::field(header, QStringLiteral("DBEdit4"));
+            ASSERT_NE(cliente, nullptr) << Walker::texts(header).toStdString();
+            // The word searched in the trade names, the one customer found taken.
+            Walker::onNextWindow(QStringLiteral("Pesquisa"), [](QWidget* pesquisa) {
+                QWidget* palavra = Walker::field(pesquisa, QStringLiteral("Word_Search"));
+                ASSERT_NE(palavra, nullptr) << Walker::texts(pesquisa).toStdString();
+                Walker::type(palavra, QStringLiteral("Duas"));
+                Walker::click(pesquisa, QStringLiteral("&Localizar"));
+            });
+            cliente->setFocus();
+            QTest::keyClick(cliente, Qt::Key_F3);
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_EQ(qobject_cast<QLineEdit*>(cliente)->text(), QStringLiteral("86102"));
+            auto* tabela = qobject_cast<QLineEdit*>(Walker::field(header, QStringLiteral("DBEdit_Tabela")));
+            ASSERT_NE(tabela, nullptr);
+            EXPECT_EQ(tabela->text(), QStringLiteral("Tabela Prazo"));
+            Walker::answer(QStringLiteral("Deseja gravar o registro?"), QStringLiteral("Não"));
+            Walker::click(header, QStringLiteral("&Sair"));
+        });
+        Walker::click(screen, QStringLiteral("&Novo"));
+        EXPECT_TRUE(Walker::settled());
+    });
+    const QStringList messages = Walker::takeMessages();
+    EXPECT_EQ(messages.size(), 1) << messages.join(u'\n').toStdString();
+    expectFits();
+}

@@ -4,6 +4,7 @@
 #include "billing/detalhe_romaneio/U_Faturamento_Detalhe_Romaneio.h"
 
 #include "billing/detalhe_romaneio/DetalheRomaneioComum.h"
+#include "core/CreditoCliente.h"
 #include "core/U_KORVA.h"
 #include "core/Utilitarios.h"
 #include "db/Query.h"
@@ -235,29 +236,7 @@ void TF_Faturamento_Detalhe_Romaneio::AbreCreditoCliente()
     } else {
         Q_Credito_Cliente->setSql(Q_CreditoClienteRPL->sql());
         if (!vExecutouAtualizacaoLimiteCredCliente && !cliente.toString().trimmed().isEmpty()) {
-            db::Session& s = sessao();
-            const QVariant empresa = campo(*Q_Item_Pedido, "CODIGO_EMPRESA").value();
-            for (int tentativa = 0; tentativa < 3; ++tentativa) {
-                // Only a transaction this refresh starts is committed here.
-                const bool minha = !s.inTransaction();
-                if (minha)
-                    s.startTransaction();
-                bool atualizou = false;
-                try {
-                    s.savepointCall([&] {
-                        atualizou = s.call(QStringLiteral("korva_ven.atualiza_hist_credito_cliente"),
-                                           {cliente, 0, empresa})
-                                        .toDouble()
-                                    == 1;
-                    });
-                } catch (const std::exception&) {
-                    Espera(1000);
-                }
-                if (minha && s.inTransaction())
-                    s.commit();
-                if (atualizou)
-                    break;
-            }
+            AtualizaHistoricoCreditoCliente(cliente, campo(*Q_Item_Pedido, "CODIGO_EMPRESA").value(), Espera);
             vExecutouAtualizacaoLimiteCredCliente = true;
         }
     }

@@ -431,4 +431,23 @@ QString Funcionario()
  WHERE USERNAME = upper(session_user))sql");
 }
 
+QString UltimoBloqueioCliente()
+{
+    return QStringLiteral("SELECT /*PRG# 0263*/ TIPO FROM KORVA_FIN.HISTORICO_BLOQUEIO_CLIENTE WHERE CODIGO_CLIENTE = "
+                          ":CLIENTE ORDER BY DATA DESC, ID_HISTORICO_BLOQUEIO DESC LIMIT 1");
+}
+
+QString PesquisaClientes()
+{
+    return QStringLiteral(
+        "SELECT /*PRG#270*/ DISTINCT E.CODIGO_ENTIDADE \"Código\", E.FANTASIA \"Fantasia\", E.NOME \"Razão Social\", "
+        "E.CPF_CNPJ \"CNPJ\" FROM KORVA_VEN.V_ENTIDADE E JOIN KORVA_FIN.CLIENTE C ON C.ID_ENTIDADE = E.ID_ENTIDADE JOIN "
+        "KORVA_FIN.CLIENTE_REPRESENTANTE CR ON CR.CODIGO_CLIENTE = C.CODIGO_CLIENTE");
+}
+
+QString VinculoAtivoDoRepresentante()
+{
+    return QStringLiteral(" WHERE CR.DATA_EXCLUSAO IS NULL AND CR.USUARIO_EXCLUSAO IS NULL AND CR.CODIGO_REPRESENTANTE = ");
+}
+
 } // namespace korva::pedido_sql

@@ -29,4 +29,12 @@ QString Parametros();
 QString VerificaPermissao();
 QString Funcionario();
 
+// The customer's latest block-history row (:CLIENTE): its TIPO.
+QString UltimoBloqueioCliente();
+// The header's customer search over the agents' links; the caller appends
+// its conditions and the order.
+QString PesquisaClientes();
+// The condition of an agent's links not removed; the agent's number follows.
+QString VinculoAtivoDoRepresentante();
+
 } // namespace korva::pedido_sql

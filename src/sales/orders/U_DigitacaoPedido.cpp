@@ -9,6 +9,7 @@
 #include "db/Format.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/NotAvailable.h"
+#include "sales/orders/ConsultaCadastro.h"
 #include "sales/orders/PedidoSql.h"
 #include "sales/orders/PesquisaPedido.h"
 #include "sales/orders/U_DigitacaoPedidoDetalhe.h"
@@ -909,8 +910,9 @@ void TF_DigitacaoPedido::B_PrintClick(QObject*)
 
 void TF_DigitacaoPedido::B_NovoClick(QObject*)
 {
-    // Typing a new order waits for its checks on saving.
-    throw NotAvailableYet(B_Novo->text());
+    novo = true;
+    altera = false;
+    abreDetalhe(true);
 }
 
 void TF_DigitacaoPedido::B_AlteraClick(QObject*)
@@ -950,7 +952,7 @@ void TF_DigitacaoPedido::B_AlteraClick(QObject*)
     abreDetalhe(false);
 }
 
-void TF_DigitacaoPedido::abreDetalhe(bool)
+void TF_DigitacaoPedido::abreDetalhe(bool comoNovo)
 {
     // The header binds to the list through the global.
     F_DigitacaoPedido = this;
@@ -958,13 +960,17 @@ void TF_DigitacaoPedido::abreDetalhe(bool)
     F_DigitacaoPedidoDetalhe = tela.get();
     tela->realiza_consulta = true;
     tela->btnHabilitaPedido->setEnabled(false);
-    const QVariant chave = MainTable.fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).value();
+    const QVariant chave = MainTable.active() && !MainTable.isEmpty() ? MainTable.fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).value() : QVariant();
     struct Depois {
         TF_DigitacaoPedido* lista;
         QVariant chave;
         std::unique_ptr<TF_DigitacaoPedidoDetalhe>& tela;
         ~Depois()
         {
+            // The row shown now: a new order once saved.
+            if (lista->MainTable.active() && !lista->MainTable.isEmpty()
+                && !lista->MainTable.fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).isNull())
+                chave = lista->MainTable.fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).value();
             lista->ChamadaTelaDetalhe = true;
             ui::guard([this] {
                 lista->B_LocalizaClick(lista);
@@ -975,7 +981,13 @@ void TF_DigitacaoPedido::abreDetalhe(bool)
             F_DigitacaoPedidoDetalhe = nullptr;
         }
     } depois{this, chave, tela};
-    tela->AlteraRegistro(MainTable);
+    if (comoNovo) {
+        if (!MainTable.active())
+            B_LocalizaClick(this);
+        tela->NovoRegistro(MainTable);
+    } else {
+        tela->AlteraRegistro(MainTable);
+    }
 }
 
 void TF_DigitacaoPedido::ReabreListaPedidos()

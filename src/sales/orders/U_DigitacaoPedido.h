@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <memory>
 #include <utility>
 
 class QCheckBox;
@@ -23,6 +24,7 @@ class Edit;
 class SpeedButton;
 }
 class TF_DigitacaoPedidoDetalhe;
+class ConsultaCadastro;
 
 // The sales orders of one company: search by field, period and situation,
 // the orders with their items, and the order header screen opened on one.
@@ -56,6 +58,9 @@ public:
     QDateTime dataInclusaoRomaneio;
     // The price table's currency index, shared with the header and item screens.
     double vCodigoIndiceTabelaPreco = 0;
+
+    // The registry query the save asks (made on first use).
+    std::unique_ptr<ConsultaCadastro> F_SEFAZ;
 
     // ---- datasets ----
     db::Query Q_Empresa;
@@ -123,6 +128,11 @@ public:
     void HabilitaFiltrosPeriodo(bool Habilita);
     void Registra_Log_Korva(QString& log, const QString& action, const QString& form);
     void MarcaOrigemRefaturamento(db::Dataset& DataSet);
+    // The customer's registry status for the order: "H", "B" or "N". A
+    // company's reply is recorded, a block also blocks the customer.
+    QString ConsultaSituacaoSefazCliente(double CodigoCliente, double CodigoEmpresa);
+    // The current order's reserved invoice number, refused when another order holds it.
+    void geraRegistroNumeroReservado();
     // The period's first and last day for a period combo item, D the server's day.
     static std::pair<QDate, QDate> Periodo(int item, const QDate& D);
     // The first valid due date n times after the date (the company's calendar).

@@ -143,7 +143,7 @@ void TF_DigitacaoPedidoDetalhe::setupUi()
     ui::DataSource* ds = F_DigitacaoPedido ? &F_DigitacaoPedido->DS_MainTable : nullptr;
     ui::DataSource* obs = F_DigitacaoPedido ? &F_DigitacaoPedido->DS_Observacoes : nullptr;
     B_FecharPedido = Band.addButton(QStringLiteral("B_FecharPedido"), S("&Fechar"));
-    btnHabilitaPedido = Band.addButton(QStringLiteral("btnHabilitaPedido"), S("Habilitar Pedido"));
+    btnHabilitaPedido = Band.addButton(QStringLiteral("btnHabilitaPedido"), S("&Habilitar Pedido"));
     B_SolicitaCredito = Band.addButton(QStringLiteral("B_SolicitaCredito"), S("Solicitar Crédito"));
 
     auto* cabecalho = new QWidget(this);
@@ -208,6 +208,8 @@ void TF_DigitacaoPedidoDetalhe::setupUi()
     dbEquipeVenda = edit(Panel_EquipeVenda, "dbEquipeVenda", "CODIGO_EQUIPE_VENDA", ds);
     he->addWidget(new QLabel(S("Equipe de Venda"), Panel_EquipeVenda));
     he->addWidget(dbEquipeVenda);
+    b_EquipeVenda = botao(Panel_EquipeVenda, "b_EquipeVenda", QStringLiteral("..."), S("Pesquisa a equipe de venda"));
+    he->addWidget(b_EquipeVenda);
     he->addWidget(edit(Panel_EquipeVenda, "DBEdit_Equipe", "DESCRICAO_EQUIPE_VENDA", ds, 200));
     g->addWidget(Panel_EquipeVenda, 2, 2, 1, 2);
 
@@ -369,17 +371,13 @@ void TF_DigitacaoPedidoDetalhe::setupUi()
     resize(1320, 720);
 
     ui::on(B_FecharPedido, &QAbstractButton::clicked, this, [this] { throw NotAvailableYet(B_FecharPedido->text()); });
-    ui::on(btnHabilitaPedido, &QAbstractButton::clicked, this,
-           [this] { throw NotAvailableYet(btnHabilitaPedido->text()); });
     ui::on(B_SolicitaCredito, &QAbstractButton::clicked, this,
            [this] { throw NotAvailableYet(B_SolicitaCredito->text()); });
     ui::on(CheckBox1, &QAbstractButton::clicked, this, [this] { CheckBox1Click(); });
     ui::on(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
-    // The coded fields' searches come with their checks.
-    for (ui::SpeedButton* b : {B_Cliente, b_representante, B_Categoria})
-        ui::on(b, &QAbstractButton::clicked, this, [b] { throw NotAvailableYet(b->toolTip().isEmpty() ? b->objectName() : b->toolTip()); });
     for (ui::DBEdit* e : cabecalho->findChildren<ui::DBEdit*>())
         e->setReadOnly(e != edtNumeroTabela && e != edtCondicaoPagamento && e != DBEdit11);
+    setupPartes();
     ui::on(B_TabelaPreco, &QAbstractButton::clicked, this, [this] { B_TabelaPrecoClick(); });
     ui::on(B_CondicaoPagamento, &QAbstractButton::clicked, this, [this] { B_CondicaoPagamentoClick(); });
     ui::ligaTeclaBusca(edtNumeroTabela, B_TabelaPreco);
@@ -528,12 +526,19 @@ void TF_DigitacaoPedidoDetalhe::FormShow(QObject* Sender)
                             && campo("PEDIDO_REFATURADO").asInteger() != 1;
         if (vRepresentanteDigitando) {
             vTipoRepresentante = q.fieldByName(QStringLiteral("TIPO_AGENTE")).asString();
+            if (inserindo())
+                propoeAgenteLogado(q);
             if (vFiltro_digitacao_pedido == QLatin1String("E") && aberto) {
                 const bool pode = vTipoRepresentante == QLatin1String("S") || vTipoRepresentante == QLatin1String("G");
                 b_representante->setEnabled(pode);
             }
-        } else if (aberto) {
-            b_representante->setEnabled(true);
+        } else {
+            if (inserindo())
+                for (const char* c : {"CODIGO_ENTIDADE_REPRESENTANTE", "NOME_FANTASIA_REPRESENTANTE", "CODIGO_REPRESENTANTE",
+                                      "FORMA_PEDIDO"})
+                    campo(c).clear();
+            if (aberto)
+                b_representante->setEnabled(true);
         }
     }
     // An existing order keeps its customer and representative.
@@ -553,7 +558,14 @@ void TF_DigitacaoPedidoDetalhe::FormShow(QObject* Sender)
     mostraColunaItem(11, bo);
     HabilitaControles(gbAdicionaItensBO, bo && (editando() || inserindo())
                                               && campo("SITUACAO_PED").asString() != QLatin1String("Faturado"));
-    gbConsultaSefaz->setVisible(false);
+    // Any error while deciding hides the registry box.
+    bool sefaz = false;
+    try {
+        sefaz = ativaConsultaSEFAZ(campo("SEQUENCIAL_CATEGORIA_PEDIDO").asFloat());
+    } catch (const std::exception&) {
+        sefaz = false;
+    }
+    gbConsultaSefaz->setVisible(sefaz);
     v_codigo_pais_empresa = BuscaConfig(QStringLiteral("codigo_pais_empresa")).toDouble();
     v_total_itens_nota = BuscaConfig(QStringLiteral("total_itens_nota")).toDouble();
     const bool devolucao = editando() && !campo("NOTA_DEVOLUCAO").isNull();

@@ -43,6 +43,8 @@ public:
     bool FEdicaoDoRomaneio = false;
     bool realiza_consulta = false;
     bool sair = false;
+    // The customer's exit is proposing its parties: no item entry yet.
+    bool propondoCliente = false;
     // The customer and species last refused: the message box's own closing
     // activates the window again, which must not ask again.
     QString especieRecusada;
@@ -154,6 +156,45 @@ public:
     // A column of the item grid shown or hidden, kept over reopenings.
     void mostraColunaItem(int coluna, bool visivel);
 
+    // ---- the order's parties: customer, agent, category, sales team ----
+    db::Query Q_Cliente;
+    db::Query Q_Entidade;
+    db::Query Q_Categoria;
+    void B_ClienteClick();
+    void DBEdit4Enter();
+    void DBEdit4Exit();
+    void DBEdit4KeyDown(int Key);
+    // The customer's data and region, and its one agent there.
+    void BuscaRepresentanteCliente();
+    void Q_ClienteAfterOpen(db::Dataset& d);
+    void AtualizaDadosCreditoCliente();
+    void btnAtualizaLimiteCreditoClick();
+    void B_CategoriaClick();
+    void DBEdit3Exit();
+    void Q_CategoriaAfterOpen(db::Dataset& d);
+    void b_representanteClick();
+    void DBEdit1Exit();
+    void b_EquipeVendaClick();
+    void dbEquipeVendaExit();
+    // The user's one sales team with the agent in it, else empty.
+    QString EquipeVendaRepresentante(double CodigoRepresentante);
+    // The registry status box and the enabling of an order it could not check.
+    bool ativaConsultaSEFAZ(double categoriaPedido);
+    static bool ConsultaSefazDaCategoria(double categoriaPedido);
+    static QString TextoSituacaoSintegra(const QString& situacao);
+    void btnHabilitaPedidoClick();
+    void InsereOcorrenciaCliente(const QString& Historico, double CodigoCliente);
+    // The credit checks answer "not exceeded" until the customer's credit comes.
+    bool UltrapassouLimiteCredito(bool Mensagem, double Valor);
+    bool UltrapassouLimitePedido(double Valor);
+    // The delivery place chosen on the header; none until the header shows the places.
+    QVariant localEntregaEscolhido() const;
+    // Shown by the reserved-number rules; none yet.
+    QFrame* pnlNumeroReservado = nullptr;
+    ui::SpeedButton* b_EquipeVenda = nullptr;
+    // How a failed credit refresh waits (tests do not).
+    std::function<void(int ms)> Espera;
+
     // ---- controls ----
     QFrame* Panel7;
     QFrame* Panel_Agente_Cliente;
@@ -243,6 +284,17 @@ protected:
 
 private:
     void setupUi();
+    void setupPartes();
+    // What the customer's exit proposes, in its order.
+    void propoeCategoria();
+    void propoeTabelaPreco();
+    void propoeCondicaoPagamento();
+    void propoeEspecieCobranca();
+    void verificaEnderecoCliente();
+    // After the customer of a new order: item entry, or the first field not ready.
+    void VerificaProntidaoCliente();
+    // The logged-in agent proposed for a new order.
+    void propoeAgenteLogado(db::Query& agente);
     QString vCalculoFaturamentoLista() const;
     TF_DigitacaoPedido* lista() const;
     db::Field& campo(const char* nome) const;

@@ -233,7 +233,7 @@ int TF_DigitacaoPedidoDetalhe::parametroLista(const char* nome) const
 
 void TF_DigitacaoPedidoDetalhe::VerificaProntidao()
 {
-    if (inserindo() && Agente_OK && Cliente_OK && Categoria_OK && DataEntrega_OK && TabelaPreco_OK
+    if (!propondoCliente && inserindo() && Agente_OK && Cliente_OK && Categoria_OK && DataEntrega_OK && TabelaPreco_OK
         && CondicaoPagamento_OK && EspeciePagamento_OK && NotaDevolucao_Ok && QuantidadePrevista_OK)
         B_Adiciona->click();
     if (!lista() || lista()->origem != QLatin1String("BO"))

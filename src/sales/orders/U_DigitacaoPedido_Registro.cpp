@@ -161,14 +161,6 @@ void TF_DigitacaoPedido::verificaPedidoEntregaFutura()
                                           "verifique os pedidos para evitar futuros problemas!"));
 }
 
-void TF_DigitacaoPedido::MainTableBeforePost(db::Dataset&)
-{
-    // The header's checks on saving come with the header's validation; a
-    // tick of the selection is never checked.
-    if (vSelecao)
-        return;
-}
-
 QDateTime TF_DigitacaoPedido::SomaDiasUteis(int n, const QDateTime& data, double empresa)
 {
     QDateTime d = data;

@@ -1,0 +1,115 @@
+-- The parties of a sales order (customer, agent, category, sales team) and
+-- what the order's save checks about them.
+
+ALTER TABLE korva_ven.categoria_pedido
+  ADD COLUMN IF NOT EXISTS permissao_empresa              numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS categoria_default              numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS faturamento_produto_falta      numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS gerar_nota_remessa             numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS utiliza_numeracao_nf_reservada numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS retorno_benef_terceiro         numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS gera_consistencia_entrada      numeric(1) DEFAULT 0;
+
+-- Which categories an agent, a customer, a company may use; "DEFAULT" marks
+-- the one proposed.
+CREATE TABLE IF NOT EXISTS korva_ven.categoria_pedido_representante (
+  sequencial_categoria_pedido numeric NOT NULL REFERENCES korva_ven.categoria_pedido,
+  codigo_representante        numeric NOT NULL,
+  "DEFAULT"                   numeric(1) DEFAULT 0,
+  PRIMARY KEY (codigo_representante, sequencial_categoria_pedido)
+);
+CREATE TABLE IF NOT EXISTS korva_ven.categoria_pedido_cliente (
+  sequencial_categoria_pedido numeric NOT NULL REFERENCES korva_ven.categoria_pedido,
+  codigo_cliente              numeric NOT NULL,
+  "DEFAULT"                   numeric(1) DEFAULT 0,
+  PRIMARY KEY (codigo_cliente, sequencial_categoria_pedido)
+);
+CREATE TABLE IF NOT EXISTS korva_ven.categoria_pedido_empresa (
+  sequencial_categoria_pedido numeric NOT NULL REFERENCES korva_ven.categoria_pedido,
+  codigo_empresa              numeric NOT NULL,
+  PRIMARY KEY (sequencial_categoria_pedido, codigo_empresa)
+);
+
+-- The agents of a sales team.
+CREATE TABLE IF NOT EXISTS korva_ven.equipe_venda_membro (
+  id_equipe_venda      numeric NOT NULL REFERENCES korva_ven.equipe_venda,
+  codigo_representante numeric NOT NULL,
+  PRIMARY KEY (id_equipe_venda, codigo_representante)
+);
+CREATE INDEX IF NOT EXISTS equipe_venda_membro_representante ON korva_ven.equipe_venda_membro (codigo_representante);
+
+-- The sales regions an agent serves and the charge species of a region.
+CREATE TABLE IF NOT EXISTS korva_fin.regiao_representante (
+  codigo_representante    numeric NOT NULL,
+  sequencial_regiao_venda numeric NOT NULL,
+  PRIMARY KEY (codigo_representante, sequencial_regiao_venda)
+);
+CREATE INDEX IF NOT EXISTS regiao_representante_regiao ON korva_fin.regiao_representante (sequencial_regiao_venda);
+CREATE TABLE IF NOT EXISTS korva_fin.regiao_especie_cobranca (
+  sequencial_regiao_venda numeric NOT NULL,
+  id_especie_cobranca     numeric NOT NULL,
+  PRIMARY KEY (sequencial_regiao_venda, id_especie_cobranca)
+);
+
+-- Commercial agreements: a discount for the parties that match (an empty
+-- party matches any); INCLUIR_REDE 1 extends a head office's to its chain.
+CREATE SEQUENCE IF NOT EXISTS korva_ven.sq_condicao_desconto;
+CREATE TABLE IF NOT EXISTS korva_ven.condicao_desconto (
+  id_condicao_desconto          numeric PRIMARY KEY,
+  codigo_empresa                numeric,
+  codigo_cliente                numeric,
+  codigo_representante          numeric,
+  sequencial_especie_cobranca   numeric,
+  sequencial_condicao_pagamento numeric,
+  id_secao_comercial            numeric,
+  desconto_financeiro           numeric(7,4),
+  desconto_instrucao            numeric(7,4),
+  desconto_financeiro_acrescido numeric(7,4),
+  desconto_instrucao_acrescido  numeric(7,4),
+  incluir_rede                  numeric(1) DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS condicao_desconto_cliente ON korva_ven.condicao_desconto (codigo_cliente);
+
+-- The commercial sections a customer buys in.
+CREATE TABLE IF NOT EXISTS korva_ven.secao_comercial_cliente (
+  codigo_cliente     numeric NOT NULL,
+  id_secao_comercial numeric NOT NULL REFERENCES korva_ven.secao_comercial,
+  PRIMARY KEY (codigo_cliente, id_secao_comercial)
+);
+
+-- A customer's link to an agent is in force while it has no exclusion.
+ALTER TABLE korva_fin.cliente_representante
+  ADD COLUMN IF NOT EXISTS data_exclusao    timestamp(0) without time zone,
+  ADD COLUMN IF NOT EXISTS usuario_exclusao varchar(30);
+CREATE INDEX IF NOT EXISTS cliente_representante_representante
+  ON korva_fin.cliente_representante (codigo_representante, codigo_cliente);
+CREATE INDEX IF NOT EXISTS cliente_id_entidade ON korva_fin.cliente (id_entidade);
+CREATE INDEX IF NOT EXISTS entidade_codigo_entidade ON korva_ven.entidade (codigo_entidade);
+
+-- The customer's block in force is its latest history row.
+CREATE INDEX IF NOT EXISTS historico_bloqueio_cliente_ultimo
+  ON korva_fin.historico_bloqueio_cliente (codigo_cliente, data DESC, id_historico_bloqueio DESC);
+
+-- One order per reserved number: two saves at once cannot both keep it.
+CREATE UNIQUE INDEX IF NOT EXISTS inutilizacao_nfe_reserva_pedido
+  ON korva_mat.inutilizacao_nfe (serie, numero_inicial) WHERE sequencial_pedido IS NOT NULL;
+
+-- Entities as the searches list them.
+CREATE OR REPLACE VIEW korva_ven.v_entidade AS
+  SELECT e.id_entidade, e.codigo_entidade, coalesce(e.fantasia, e.nome) fantasia, e.nome, e.cpf_cnpj, e.ativa
+    FROM korva_ven.entidade e;
+
+-- A third party's own stock lives in a warehouse tied to its entity.
+ALTER TABLE korva_mat.almoxarifado
+  ADD COLUMN IF NOT EXISTS id_entidade_relacionada numeric;
+CREATE OR REPLACE VIEW korva_mat.v_almoxarifado AS
+  SELECT codigo_almoxarifado, codigo_empresa, descricao, id_entidade_relacionada
+    FROM korva_mat.almoxarifado
+   WHERE coalesce(ativo, 1) = 1;
+
+-- The customer's default table and its situation's principal condition are
+-- proposed first.
+ALTER TABLE korva_fin.cliente_tabela_preco
+  ADD COLUMN IF NOT EXISTS padrao numeric(1) DEFAULT 0;
+ALTER TABLE korva_fin.condicao_situacao
+  ADD COLUMN IF NOT EXISTS principal numeric(1) DEFAULT 0;
