@@ -616,3 +616,12 @@ GRANT SELECT ON korva_pec.natureza_carga, korva_pec.preco_frete, korva_fro.marca
   korva_ven.natureza_operacao_frete, korva_ven.tipo_conservacao TO korva_user;
 GRANT SELECT, INSERT, UPDATE ON korva_mat.numero_cte TO korva_user;
 GRANT INSERT, DELETE ON korva_mat.nota_entrada TO korva_user;
+-- ---- Return reasons and the goods-return wizard ----
+-- The reasons register writes the reasons; the wizard registers the return
+-- and its payable title's link, and updates the returned lines.
+GRANT SELECT, INSERT, UPDATE, DELETE ON korva_ven.motivo_devolucao_venda TO korva_user;
+GRANT USAGE ON SEQUENCE korva_ven.sq_motivo_devolucao_venda, korva_ven.sq_devolucao_pedido,
+  korva_ven.sq_devolucao_pedido_pagar TO korva_user;
+GRANT SELECT ON korva_ven.setor_ocorrencia_devolucao TO korva_user;
+GRANT INSERT ON korva_ven.devolucao_pedido TO korva_user;
+GRANT SELECT, INSERT ON korva_ven.devolucao_pedido_pagar TO korva_user;
