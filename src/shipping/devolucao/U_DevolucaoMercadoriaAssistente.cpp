@@ -356,7 +356,12 @@ void TF_DevolucaoMercadoriaAssistente::montaTela()
         ui::on(b, &QAbstractButton::clicked, this, [this] { Conclui(); });
     ui::on(SpeedButton37, &QAbstractButton::clicked, this, [this] { TituloPagar(9); });
     // The return order entry and the box transfers come with their own screens.
-    ui::on(b_Pedido, &QAbstractButton::clicked, this, [] { throw NotAvailableYet(QStringLiteral("Gerar Pedido")); });
+    // The page moves on after the step, also when it fails.
+    ui::on(b_Pedido, &QAbstractButton::clicked, this, [this] {
+        SpeedButton16->setEnabled(false);
+        SpeedButton15->setEnabled(true);
+        throw NotAvailableYet(QStringLiteral("Gerar Pedido"));
+    });
     ui::on(SpeedButton22, &QAbstractButton::clicked, this,
            [] { throw NotAvailableYet(QStringLiteral("Exportação dos Produtos Expedidos")); });
     ui::on(b_ExpManual, &QAbstractButton::clicked, this,
@@ -367,6 +372,8 @@ void TF_DevolucaoMercadoriaAssistente::montaTela()
     ui::ligaTeclaBusca(CurrencyEdit1, SpeedButton17);
     ui::ligaTeclaBusca(CurrencyEdit2, SpeedButton38);
     new EnterRunsExit(CurrencyEdit1, [this] { CurrencyEdit1Exit(CurrencyEdit1); });
+    // No other control of page 10 takes the focus: Enter checks the typed order.
+    new EnterRunsExit(CurrencyEdit2, [this] { CurrencyEdit2Exit(CurrencyEdit2); });
 }
 
 int TF_DevolucaoMercadoriaAssistente::tipo() const
