@@ -76,6 +76,11 @@ private:
 
 } // namespace
 
+QString SqlValidaPedido()
+{
+    return kSqlValidaPedido + QStringLiteral("\n   AND P.SEQUENCIAL_PEDIDO = :sequencial_pedido");
+}
+
 QWidget* CriaDevolucaoMercadoriaAssistente(QWidget* Dono)
 {
     if (!F_DevolucaoMercadoriaAssistente)
@@ -101,7 +106,7 @@ TF_DevolucaoMercadoriaAssistente::TF_DevolucaoMercadoriaAssistente(QWidget* pare
 
     Q_ValidaPedido = new db::Query(this);
     Q_ValidaPedido->setObjectName(QStringLiteral("Q_ValidaPedido"));
-    Q_ValidaPedido->setSql(kSqlValidaPedido + QStringLiteral("\n   AND P.SEQUENCIAL_PEDIDO = :sequencial_pedido"));
+    Q_ValidaPedido->setSql(SqlValidaPedido());
     Q_PedidoAgrupado = new db::Query(this);
     Q_PedidoAgrupado->setObjectName(QStringLiteral("Q_PedidoAgrupado"));
     // The lowest order of the distribution first.

@@ -142,6 +142,10 @@ private:
 };
 extern TF_DevolucaoMercadoriaAssistente* F_DevolucaoMercadoriaAssistente;
 
+// The abatement order's check (Q_ValidaPedido): the order :sequencial_pedido
+// when it has an open title of :codigo_cliente and :codigo_representante.
+QString SqlValidaPedido();
+
 // Makes the wizard into F_DevolucaoMercadoriaAssistente when none exists (the
 // receivable detail's creation calls it); registered at load.
 QWidget* CriaDevolucaoMercadoriaAssistente(QWidget* Dono);
