@@ -461,6 +461,10 @@ TEST_F(DevolucaoTest, TheReasonPageRefusesZeroAndLetsAnUnknownCodePass)
         EXPECT_EQ(a.Label16->text(), QString());
         motivo(a, "97503");
         EXPECT_EQ(a.Label16->text(), u"Quebra de peso no transporte"_s);
+        // The border offers no close: closing the window leaves it shown.
+        EXPECT_FALSE(a.windowFlags() & Qt::WindowCloseButtonHint);
+        a.close();
+        EXPECT_TRUE(a.isVisible());
         clica(a.SpeedButton13);
     });
 }
