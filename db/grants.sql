@@ -658,3 +658,12 @@ GRANT SELECT ON korva_ven.categoria_pedido_representante, korva_ven.categoria_pe
   korva_ven.categoria_pedido_empresa, korva_ven.equipe_venda_membro, korva_fin.regiao_representante,
   korva_fin.regiao_especie_cobranca, korva_ven.condicao_desconto, korva_ven.secao_comercial_cliente,
   korva_ven.v_entidade TO korva_user;
+-- ---- Return reasons and the goods-return wizard ----
+-- The reasons register writes the reasons; the wizard registers the return
+-- and its payable title's link, and updates the returned lines.
+GRANT SELECT, INSERT, UPDATE, DELETE ON korva_ven.motivo_devolucao_venda TO korva_user;
+GRANT USAGE ON SEQUENCE korva_ven.sq_motivo_devolucao_venda, korva_ven.sq_devolucao_pedido,
+  korva_ven.sq_devolucao_pedido_pagar TO korva_user;
+GRANT SELECT ON korva_ven.setor_ocorrencia_devolucao TO korva_user;
+GRANT INSERT ON korva_ven.devolucao_pedido TO korva_user;
+GRANT SELECT, INSERT ON korva_ven.devolucao_pedido_pagar TO korva_user;

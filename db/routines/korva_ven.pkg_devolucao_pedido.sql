@@ -7,3 +7,65 @@ LANGUAGE sql AS $$
   VALUES (p_id_devolucao_pedido, p_sequencial_instrucao_receber)
   ON CONFLICT DO NOTHING
 $$;
+
+-- Registers a goods return (order, invoice, reason, type, abatement order,
+-- user, date) and gives its id back.
+CREATE FUNCTION korva_ven.pkg_devolucao_pedido__inclui_devolucao(p_sequencial_pedido numeric,
+                                                                 p_sequencial_nota_saida numeric,
+                                                                 p_codigo_motivo_devolucao numeric,
+                                                                 p_tipo_devolucao varchar,
+                                                                 p_sequencial_pedido_abatimento numeric)
+RETURNS numeric
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_id numeric := nextval('korva_ven.sq_devolucao_pedido');
+BEGIN
+  IF p_tipo_devolucao IS NULL OR p_tipo_devolucao NOT IN ('Q', 'B', 'R', 'O', 'D') THEN
+    RAISE EXCEPTION 'Tipo de devolução inválido: %', p_tipo_devolucao;
+  END IF;
+  INSERT INTO korva_ven.devolucao_pedido (id_devolucao_pedido, sequencial_pedido, sequencial_nota_saida,
+                                          codigo_motivo_devolucao, tipo_devolucao, sequencial_pedido_abatimento,
+                                          usuario, data)
+  VALUES (v_id, p_sequencial_pedido, p_sequencial_nota_saida, p_codigo_motivo_devolucao, p_tipo_devolucao,
+          nullif(p_sequencial_pedido_abatimento, 0), upper(session_user), korva.sysdate());
+  RETURN v_id;
+END
+$$;
+
+-- Applies one returned product to the returned order's line (quantity added
+-- to what was returned before, discount, reason and type) and, for an
+-- abatement, the discount to the abatement order's line of that product.
+CREATE FUNCTION korva_ven.pkg_devolucao_pedido__atualiza_pedido(p_id_devolucao_pedido numeric,
+                                                                p_sequencial_pedido numeric,
+                                                                p_codigo_motivo_devolucao numeric,
+                                                                p_sequencial_produto numeric,
+                                                                p_tipo_devolucao varchar,
+                                                                p_desconto numeric,
+                                                                p_quantidade_devolvida numeric,
+                                                                p_sequencial_pedido_abatimento numeric)
+RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+  PERFORM 1 FROM korva_ven.devolucao_pedido
+   WHERE id_devolucao_pedido = p_id_devolucao_pedido AND sequencial_pedido = p_sequencial_pedido;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'Devolução % não pertence ao pedido %', p_id_devolucao_pedido, p_sequencial_pedido;
+  END IF;
+  UPDATE korva_ven.item_pedido
+     SET quantidade_devolvida = coalesce(quantidade_devolvida, 0) + coalesce(p_quantidade_devolvida, 0),
+         desconto = coalesce(p_desconto, 0),
+         codigo_motivo_devolucao = p_codigo_motivo_devolucao,
+         tipo_devolucao = p_tipo_devolucao
+   WHERE sequencial_pedido = p_sequencial_pedido AND sequencial_produto = p_sequencial_produto;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'Produto % não consta do pedido %', p_sequencial_produto, p_sequencial_pedido;
+  END IF;
+  IF coalesce(p_sequencial_pedido_abatimento, 0) <> 0 THEN
+    UPDATE korva_ven.item_pedido
+       SET desconto = coalesce(desconto, 0) + coalesce(p_desconto, 0),
+           codigo_motivo_devolucao = p_codigo_motivo_devolucao,
+           tipo_devolucao = p_tipo_devolucao
+     WHERE sequencial_pedido = p_sequencial_pedido_abatimento AND sequencial_produto = p_sequencial_produto;
+  END IF;
+END
+$$;

@@ -19,6 +19,8 @@
 
 #include "shipping/fretes/U_Fretes_CTRC.h"
 
+#include "shipping/devolucao/U_DevolucaoMercadoria.h"
+
 #include <cstring>
 #include <memory>
 
@@ -88,6 +90,15 @@ void abreFretesCtrc()
     F_Fretes_CTRC = nullptr;
 }
 
+// The returns screen: an invoice chosen there walks the goods-return wizard.
+void abreDevolucao()
+{
+    std::unique_ptr<TF_DevolucaoMercadoria> tela(new TF_DevolucaoMercadoria());
+    F_DevolucaoMercadoria = tela.get();
+    ui::Dialogs::instance().showModal(tela.get());
+    F_DevolucaoMercadoria = nullptr;
+}
+
 struct Tela {
     const char* nome;
     void (*abre)();
@@ -148,6 +159,8 @@ const Tela kTelas[] = {
     {"instrucoes", abreInstrucoes},
     // The freight bills (CTRC) of the current company.
     {"fretes-ctrc", abreFretesCtrc},
+    // ---- Returns of goods and their wizard (shipping/devolucao) ----
+    {"devolucao", abreDevolucao},
 };
 
 } // namespace

@@ -160,6 +160,8 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
     AdrockDBRadioGroup1->setItems(itens);
     AdrockDBRadioGroup1->setValues(valores);
     AdrockDBRadioGroup1->setColumns(itens.size());
+    if (CriaAssistenteDevolucao)
+        CriaAssistenteDevolucao(this);
 }
 
 TF_Titulo_Receber_Novo_Detalhe::~TF_Titulo_Receber_Novo_Detalhe()
@@ -954,5 +956,8 @@ void TF_Titulo_Receber_Novo_Detalhe::AtualizaTituloReceber()
     if (!editando())
         t.edit();
 }
+
+// Returns mode: the wizard's maker, registered by the returns screens.
+QWidget* (*CriaAssistenteDevolucao)(QWidget* Dono) = nullptr;
 
 } // namespace korva

@@ -279,4 +279,9 @@ extern TF_Titulo_Receber_Novo_Detalhe* F_Titulo_Receber_Novo_Detalhe;
 // OnCommit of the instruction form (the argument is not read).
 void RecarregaTituloReceber(bool Excluiu);
 
+// Returns mode: the goods-return wizard belongs to shipping, above this
+// floor, which registers its maker here; each detail makes one at its creation
+// when none exists (a child of the detail, released with it).
+extern QWidget* (*CriaAssistenteDevolucao)(QWidget* Dono);
+
 } // namespace korva

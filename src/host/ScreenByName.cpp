@@ -34,6 +34,8 @@ const ScreenName kScreens[] = {
     {"instrucoes", std::nullopt, std::nullopt, "korva::TF_Instrucao_Titulo"},
     // The freight bills: the list opens on the current company, no keys.
     {"fretes-ctrc", std::nullopt, std::nullopt, "korva::TF_Fretes_CTRC"},
+    // ---- Returns of goods: the screen chooses its invoice, no keys (shipping/devolucao) ----
+    {"devolucao", std::nullopt, std::nullopt, "korva::TF_DevolucaoMercadoria"},
 };
 
 } // namespace

@@ -3469,3 +3469,74 @@ TEST_F(WalkTest, ANewOrderFindsItsCustomerWithF3)
     EXPECT_EQ(messages.size(), 1) << messages.join(u'\n').toStdString();
     expectFits();
 }
+
+// korva --tela devolucao: NF 7501 of Fogo Bravo, its three items returned in
+// part, the wizard walked from the reason to the instruction on the order's
+// open titles and "&Concluir"; the return and its quantities are stored.
+TEST_F(WalkTest, TheReturnsScreenWalksAPartialReturnThroughItsWizard)
+{
+    korva::host::PgConnection connection = connect();
+    korva::host::HandOver::write(connection, 1, 1);
+    korva::host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
+    const korva::host::ScreenName* screen = korva::host::findScreen(QStringLiteral("devolucao"));
+    ASSERT_NE(screen, nullptr);
+    Walker::onNextWindow(QStringLiteral("devolução de produtos"), [](QWidget* tela) {
+        EXPECT_EQ(tela->windowTitle(), QStringLiteral("Devolução de Produtos"));
+        Walker::type(Walker::field(tela, QStringLiteral("Nota Saída")), QStringLiteral("7501"));
+        // Leaving the invoice's field reads it.
+        Walker::type(Walker::field(tela, QStringLiteral("Fornecedor")), QString());
+        QTableView* itens = Walker::grid(tela, QStringLiteral("Valor Total"));
+        ASSERT_NE(itens, nullptr) << Walker::texts(tela).toStdString();
+        EXPECT_EQ(Walker::columnTexts(itens, QStringLiteral("Produto")).join(u' '), QStringLiteral("1 601 602"));
+        for (const char* produto : {"1", "601", "602"}) {
+            ASSERT_TRUE(Walker::row(itens, QStringLiteral("Produto"), QString::fromLatin1(produto)));
+            ASSERT_TRUE(Walker::click(tela, QStringLiteral("&Adiciona Item")));
+        }
+        QTableView* devolvidos = Walker::grid(tela, QStringLiteral("Qtde Devolvida"));
+        ASSERT_NE(devolvidos, nullptr);
+        ASSERT_TRUE(Walker::editCell(devolvidos, 1, QStringLiteral("Qtde Devolvida"), QStringLiteral("10")));
+        Walker::onNextWindow(QStringLiteral("assistente de devolução"), [](QWidget* a) {
+            EXPECT_EQ(a->windowTitle(), QStringLiteral("Assistente - Devolução Mercadoria"));
+            QWidget* motivo = Walker::field(a, QStringLiteral("Motivo"));
+            ASSERT_NE(motivo, nullptr) << Walker::texts(a).toStdString();
+            Walker::type(motivo, QStringLiteral("97501"));
+            QTest::keyClick(motivo, Qt::Key_Return);
+            EXPECT_TRUE(Walker::texts(a).contains(QStringLiteral("Produto avariado"))) << Walker::texts(a).toStdString();
+            ASSERT_TRUE(Walker::click(a, QStringLiteral("&Avançar>")));
+            Walker::answer(QStringLiteral("Confirma atualização do pedido? "), QStringLiteral("Sim"));
+            Walker::answer(QStringLiteral("Processamento Concluído!"), QStringLiteral("OK"));
+            ASSERT_TRUE(Walker::click(a, QStringLiteral("&Atualiza Pedido Devolvido")));
+            EXPECT_TRUE(Walker::settled());
+            ASSERT_TRUE(Walker::click(a, QStringLiteral("&Avançar >")));
+            Walker::onNextWindow(QStringLiteral("instruções da devolução"), [](QWidget* i) {
+                EXPECT_EQ(i->windowTitle(), QStringLiteral("Instruções"));
+                QTableView* titulos = Walker::grid(i, QStringLiteral("Empresa"));
+                ASSERT_NE(titulos, nullptr) << Walker::texts(i).toStdString();
+                EXPECT_EQ(Walker::columnTexts(titulos, QStringLiteral("Número")).join(u' '),
+                          QStringLiteral("7501-1 7501-2"));
+                EXPECT_TRUE(Walker::texts(i).contains(QStringLiteral("Abatimento parcial por devolução")))
+                    << Walker::texts(i).toStdString();
+                Walker::click(i, QStringLiteral("&Sair"));
+            });
+            ASSERT_TRUE(Walker::click(a, QStringLiteral("&Instrução")));
+            EXPECT_TRUE(Walker::settled());
+            ASSERT_TRUE(Walker::click(a, QStringLiteral("&Concluir")));
+        });
+        ASSERT_TRUE(Walker::click(tela, QStringLiteral("A&ssistente de Devolução")));
+        EXPECT_TRUE(Walker::settled());
+        EXPECT_TRUE(Walker::texts(tela).contains(QStringLiteral("concluída"))) << Walker::texts(tela).toStdString();
+        tela->close();
+    });
+    EXPECT_EQ(korva::host::openScreen(module, connection, *screen, {}, [](const char* what) { ADD_FAILURE() << what; }), 0);
+    module.close();
+    EXPECT_TRUE(Walker::settled());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat_ws('|', d.sequencial_nota_saida, d.tipo_devolucao,"
+                                    " (SELECT string_agg(concat(i.sequencial_produto, '=', i.quantidade_devolvida), ' '"
+                                    "   ORDER BY i.sequencial_produto) FROM korva_ven.item_pedido i"
+                                    "  WHERE i.sequencial_pedido = d.sequencial_pedido))"
+                                    " FROM korva_ven.devolucao_pedido d WHERE d.sequencial_pedido = 97501")),
+              QStringLiteral("97501|D|1=35.000 601=10.000 602=40.000"));
+    EXPECT_EQ(Walker::takeMessages(),
+              QStringList({QStringLiteral("Confirma atualização do pedido? "), QStringLiteral("Processamento Concluído!")}));
+    expectFits();
+}

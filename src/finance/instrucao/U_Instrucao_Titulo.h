@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -17,6 +18,7 @@ class QRadioButton;
 namespace korva {
 
 namespace db {
+class Dataset;
 class MemTable;
 class Query;
 class Session;
@@ -76,11 +78,34 @@ struct TContextoDevolucao {
     double totalValorIcmsSt = 0;
     double descontoSobrepreco = 0;
     double codigoInstrucaoIntegral = 0;
+
+    // The returns screen's side of the context, which the goods-return wizard
+    // reads and writes (the indexes above are its radio groups' and box's).
+    double CodigoEmpresa = 0;
+    db::MemTable* Q_WorkItemPedido = nullptr;
+    // Takes the current worked item out of the list.
+    std::function<void()> RemoveItem;
+    db::Dataset* Q_Parametros = nullptr;
+    QString Q_InstrucaoTitulo;
+    QString Q_Titulo_Aberto;
+    double SequencialNotaSaida = 0;
+    double CodigoCliente = 0;
+    double ClienteDevolucao = 0;
+    double ValorDevolucao = 0;
+    QString PlacaVeiculo;
+    QString NumeroLacre;
+    double SequencialTransportadora = 0;
+    bool AssistenteConcluido = false;
+    int AssistenteAtivo = 0;
 };
 
 // The title list of "Todos os Títulos de Pastas Fechadas" (:empresa and
 // :codigo_empresa_local, 0 meaning any).
 QString SqlPastasFechadas();
+
+// The open titles of one sales order (:SEQUENCIAL_PEDIDO) that the returns
+// process hands to the screen.
+QString SqlInstrucaoTituloDevolucao();
 
 // Rounds to cents, half up on the third decimal, tolerant of the binary
 // representation of the value.

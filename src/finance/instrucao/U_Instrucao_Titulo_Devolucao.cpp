@@ -67,7 +67,7 @@ void TF_Instrucao_Titulo::AbreDevolucao(const TContextoDevolucao& Contexto, doub
 {
     devolucao = true;
     contextoDevolucao = Contexto;
-    m_sql_devolucao = kSqlDevolucao;
+    m_sql_devolucao = Contexto.Q_InstrucaoTitulo.isEmpty() ? kSqlDevolucao : Contexto.Q_InstrucaoTitulo;
     Q_Titulo->close();
     Q_Titulo->setSql(m_sql_devolucao);
     Q_Titulo->paramByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setAsFloat(Contexto.sequencialPedido);
@@ -81,10 +81,13 @@ void TF_Instrucao_Titulo::AbreDevolucao(const TContextoDevolucao& Contexto, doub
         DBLookupComboBox1->setEnabled(false);
         b_seleciona->setEnabled(false);
     }
-    Edit_Instrucao->setText(QString::number(CodigoInstrucao, 'f', 0));
-    Lb_Instrucao->setText(BuscaValor(QStringLiteral("KORVA_FIN.INSTRUCAO_COBRANCA"), QStringLiteral("DESCRICAO"),
-                                     QStringLiteral("CODIGO_INSTRUCAO_COBRANCA"), {}, CodigoInstrucao)
-                              .toString());
+    // No code proposed: the screen's own fields stay.
+    if (CodigoInstrucao != 0) {
+        Edit_Instrucao->setText(QString::number(CodigoInstrucao, 'f', 0));
+        Lb_Instrucao->setText(BuscaValor(QStringLiteral("KORVA_FIN.INSTRUCAO_COBRANCA"), QStringLiteral("DESCRICAO"),
+                                         QStringLiteral("CODIGO_INSTRUCAO_COBRANCA"), {}, CodigoInstrucao)
+                                  .toString());
+    }
     ui::Dialogs::instance().showModal(this);
     devolucao = false;
 }
@@ -181,6 +184,11 @@ bool TF_Instrucao_Titulo::FormCloseQuery()
                                  "         WHERE CHAVE = 5)"),
                   d);
     return false;
+}
+
+QString SqlInstrucaoTituloDevolucao()
+{
+    return kSqlDevolucao;
 }
 
 } // namespace korva

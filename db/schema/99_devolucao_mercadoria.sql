@@ -1,0 +1,70 @@
+-- ---- Return reasons, the goods-return wizard and the returns screen ----
+
+-- Sectors to which a return's occurrence is charged.
+CREATE TABLE IF NOT EXISTS korva_ven.setor_ocorrencia_devolucao (
+  id_setor_ocorrencia_devolucao numeric PRIMARY KEY,
+  descricao                     varchar(100) NOT NULL
+);
+
+-- Reasons for which customers return goods.
+CREATE SEQUENCE IF NOT EXISTS korva_ven.sq_motivo_devolucao_venda;
+CREATE TABLE IF NOT EXISTS korva_ven.motivo_devolucao_venda (
+  codigo_motivo_devolucao_venda numeric PRIMARY KEY
+);
+ALTER TABLE korva_ven.motivo_devolucao_venda
+  ADD COLUMN IF NOT EXISTS descricao                     varchar(100),
+  ADD COLUMN IF NOT EXISTS quebra_peso                   numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS confirmar_motivo              numeric(1) DEFAULT 1,
+  ADD COLUMN IF NOT EXISTS id_setor_ocorrencia_devolucao numeric
+    REFERENCES korva_ven.setor_ocorrencia_devolucao,
+  ADD COLUMN IF NOT EXISTS ativo                         numeric(1) DEFAULT 1,
+  ADD COLUMN IF NOT EXISTS gera_entrada_estoque          numeric(1),
+  ADD COLUMN IF NOT EXISTS efetua_abatimento_titulo      numeric(1),
+  ADD COLUMN IF NOT EXISTS codigo_baixa_devolucao        numeric,
+  ADD COLUMN IF NOT EXISTS deduzir_cota_venda            numeric(1),
+  ADD COLUMN IF NOT EXISTS gera_debito_comissao_agente   numeric(1),
+  ADD COLUMN IF NOT EXISTS instrucao_cobranca_com_envio  numeric,
+  ADD COLUMN IF NOT EXISTS instrucao_cobranca_sem_envio  numeric;
+CREATE INDEX IF NOT EXISTS motivo_devolucao_venda_ativo
+  ON korva_ven.motivo_devolucao_venda (ativo, codigo_motivo_devolucao_venda);
+
+-- A registered return: the order and invoice returned, why, how, and the
+-- order whose titles take the abatement.
+CREATE SEQUENCE IF NOT EXISTS korva_ven.sq_devolucao_pedido;
+ALTER TABLE korva_ven.devolucao_pedido
+  ADD COLUMN IF NOT EXISTS sequencial_nota_saida          numeric,
+  ADD COLUMN IF NOT EXISTS codigo_motivo_devolucao        numeric
+    REFERENCES korva_ven.motivo_devolucao_venda,
+  ADD COLUMN IF NOT EXISTS tipo_devolucao                 varchar(1),
+  ADD COLUMN IF NOT EXISTS sequencial_pedido_abatimento   numeric,
+  ADD COLUMN IF NOT EXISTS usuario                        varchar(30);
+CREATE INDEX IF NOT EXISTS devolucao_pedido_pedido ON korva_ven.devolucao_pedido (sequencial_pedido);
+
+-- What a return did to an order's line.
+ALTER TABLE korva_ven.item_pedido
+  ADD COLUMN IF NOT EXISTS quantidade_devolvida    numeric(15,3),
+  ADD COLUMN IF NOT EXISTS codigo_motivo_devolucao numeric,
+  ADD COLUMN IF NOT EXISTS tipo_devolucao          varchar(1);
+
+-- The invoice's lines, as the returns screen reads them.
+ALTER TABLE korva_mat.item_nota_saida
+  ADD COLUMN IF NOT EXISTS sequencial_produto numeric,
+  ADD COLUMN IF NOT EXISTS quantidade         numeric(15,3),
+  ADD COLUMN IF NOT EXISTS quantidade_caixa   numeric(15,3),
+  ADD COLUMN IF NOT EXISTS valor_unitario     numeric(15,4),
+  ADD COLUMN IF NOT EXISTS valor_total        numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_desconto     numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_icms_st      numeric(15,2);
+
+-- The instruction the returns process proposes for bonuses.
+ALTER TABLE korva_fin.parametros
+  ADD COLUMN IF NOT EXISTS codigo_bonificacao numeric;
+
+-- The payable title launched for a return.
+CREATE SEQUENCE IF NOT EXISTS korva_ven.sq_devolucao_pedido_pagar;
+CREATE TABLE IF NOT EXISTS korva_ven.devolucao_pedido_pagar (
+  id_devolucao_pedido_pagar numeric PRIMARY KEY,
+  id_devolucao_pedido       numeric NOT NULL REFERENCES korva_ven.devolucao_pedido,
+  sequencial_titulo_pagar   numeric NOT NULL REFERENCES korva_fin.titulo_pagar
+);
+CREATE INDEX IF NOT EXISTS devolucao_pedido_pagar_devolucao ON korva_ven.devolucao_pedido_pagar (id_devolucao_pedido);
