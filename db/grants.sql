@@ -616,3 +616,12 @@ GRANT SELECT ON korva_pec.natureza_carga, korva_pec.preco_frete, korva_fro.marca
   korva_ven.natureza_operacao_frete, korva_ven.tipo_conservacao TO korva_user;
 GRANT SELECT, INSERT, UPDATE ON korva_mat.numero_cte TO korva_user;
 GRANT INSERT, DELETE ON korva_mat.nota_entrada TO korva_user;
+-- ---- Invoices printed on pre-printed forms ----
+-- A layout is a template the print runs: users read it, and only those who
+-- maintain templates (korva_admin) write it through the layout editor. The
+-- IVA withholding receipts, ships and incoterms are only read by the layouts.
+GRANT SELECT ON korva_fis.layout_nota_fiscal TO korva_user;
+GRANT SELECT, INSERT, UPDATE, DELETE ON korva_fis.layout_nota_fiscal TO korva_admin;
+GRANT USAGE ON SEQUENCE korva_fis.sq_layout_nota_fiscal TO korva_admin;
+GRANT SELECT ON korva_ven.navio, korva_ven.incoterms, korva_fis.parametro_retencao_iva,
+  korva_fis.comprovante_retencao_iva, korva_fis.relacionamento_retencao_iva TO korva_user;

@@ -19,6 +19,8 @@
 
 #include "shipping/fretes/U_Fretes_CTRC.h"
 
+#include "edoc/actions/U_LayoutNotaFiscal.h"
+
 #include <cstring>
 #include <memory>
 
@@ -122,6 +124,13 @@ void abreLiberacaoPreco()
     F_LiberacaoPreco = nullptr;
 }
 
+// The layouts of invoices printed on pre-printed forms.
+void abreLayoutNotaFiscal()
+{
+    TF_LayoutNotaFiscal tela;
+    ui::Dialogs::instance().showModal(&tela);
+}
+
 // One row per screen; its opener does what the screen's own caller does
 // (creates it, sets its fields, calls its entry method, frees it).
 const Tela kTelas[] = {
@@ -148,6 +157,8 @@ const Tela kTelas[] = {
     {"instrucoes", abreInstrucoes},
     // The freight bills (CTRC) of the current company.
     {"fretes-ctrc", abreFretesCtrc},
+    // ---- Layouts of invoices printed on forms, as the centre's editor (edoc/actions) ----
+    {"layout-nota-fiscal", abreLayoutNotaFiscal},
 };
 
 } // namespace

@@ -34,6 +34,8 @@ const ScreenName kScreens[] = {
     {"instrucoes", std::nullopt, std::nullopt, "korva::TF_Instrucao_Titulo"},
     // The freight bills: the list opens on the current company, no keys.
     {"fretes-ctrc", std::nullopt, std::nullopt, "korva::TF_Fretes_CTRC"},
+    // ---- Layouts of invoices printed on forms: the list reads no keys (edoc/actions) ----
+    {"layout-nota-fiscal", std::nullopt, std::nullopt, "korva::TF_LayoutNotaFiscal"},
 };
 
 } // namespace
