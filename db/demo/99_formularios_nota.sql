@@ -80,7 +80,7 @@ BEGIN
     INSERT INTO korva_mat.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida,
                                               sequencial_item_pedido, sequencial_produto, quantidade, peso_liquido,
                                               peso_bruto, valor_unitario, valor_total, codigo_unidade_medida)
-    VALUES (c.n, c.n, c.n, 1, 5, c.peso, c.peso + 6, c.valor / c.peso, c.valor, 'KG');
+    VALUES (c.n, c.n, c.n, 1, c.peso, c.peso, c.peso + 6, c.valor / c.peso, c.valor, 'KG');
     PERFORM korva_nfe.pkg_nota_fiscal__gerar_nfe(c.n, 'A', 0);
     UPDATE korva_nfe.nota_fiscal SET situacao = 'D', numero = c.numero WHERE id_nota_fiscal = c.n;
   END LOOP;

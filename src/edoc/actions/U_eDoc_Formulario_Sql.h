@@ -113,8 +113,9 @@ SELECT /*PRG# 8184*/ 1 SEL,
      ORDER BY C.ID_CONTAINER
      LIMIT 1) X ON TRUE)sql");
 
-// Its items: for a unit "KG" the quantity is the linked sale (or service)
-// item's and the item's own is the weight; otherwise the other way round.
+// Its items: for a unit "KG" the quantity is the linked order (or service)
+// item's, in pieces, and the item's own is the weight; otherwise the other
+// way round.
 inline const QString kSqlItemNotaFormulario = QStringLiteral(R"sql(SELECT /*PRG# 8185*/ Q.CODIGO_PRODUTO, Q.QUANTIDADE,
        Q.PESO, Q.QUANTIDADECOMERCIAL, Q.DESCRICAO,
        TO_CHAR(Q.VALOR_UNITARIO, 'FM999999999990D00') VALOR_UNITARIO,
@@ -128,10 +129,10 @@ inline const QString kSqlItemNotaFormulario = QStringLiteral(R"sql(SELECT /*PRG#
        Q.CLASSIFICACAO_FISCAL, Q.SITUACAO_TRIBUTARIA,
        sum(Q.QUANTIDADE) OVER () QUANTIDADE_TOTAL, sum(Q.PESO) OVER () PESO_TOTAL
   FROM (SELECT I.SEQUENCIA, I.CODIGO_PRODUTO,
-               CASE WHEN upper(I.UNIDADE_MEDIDA) = 'KG' THEN COALESCE(ISP.QUANTIDADE, INS.QUANTIDADE)
+               CASE WHEN upper(I.UNIDADE_MEDIDA) = 'KG' THEN COALESCE(IP.QUANTIDADE, INS.QUANTIDADE)
                     ELSE I.QUANTIDADE END QUANTIDADE,
                CASE WHEN upper(I.UNIDADE_MEDIDA) = 'KG' THEN I.QUANTIDADE
-                    ELSE COALESCE(ISP.QUANTIDADE, INS.QUANTIDADE) END PESO,
+                    ELSE COALESCE(IP.QUANTIDADE, INS.QUANTIDADE) END PESO,
                I.QUANTIDADE_COMERCIAL QUANTIDADECOMERCIAL, I.DESCRICAO, I.VALOR_UNITARIO,
                CASE WHEN COALESCE(I.ALIQUOTA_ICMS, 0) = 0 THEN I.VALOR_TOTAL ELSE 0 END BASE_IVA_ISENTAS,
                CASE WHEN I.ALIQUOTA_ICMS = 5 THEN I.VALOR_TOTAL ELSE 0 END BASE_IVA_5,
@@ -140,8 +141,8 @@ inline const QString kSqlItemNotaFormulario = QStringLiteral(R"sql(SELECT /*PRG#
                lpad(concat(COALESCE(I.ORIGEM::varchar, '0'), lpad(COALESCE(I.CST_ICMS, ''), 2, '0')), 3, '0')
                  SITUACAO_TRIBUTARIA
           FROM KORVA_NFE.ITEM_NOTA_FISCAL I
-          LEFT JOIN KORVA_MAT.ITEM_SAIDA_PRODUTO ISP ON ISP.SEQUENCIAL_ITEM_SAIDA_PRODUTO = I.SEQUENCIAL_ITEM_ORIGEM
-          LEFT JOIN KORVA_MAT.ITEM_NOTA_SERVICO INS ON ISP.SEQUENCIAL_ITEM_SAIDA_PRODUTO IS NULL
+          LEFT JOIN KORVA_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO
+          LEFT JOIN KORVA_MAT.ITEM_NOTA_SERVICO INS ON IP.SEQUENCIAL_ITEM_PEDIDO IS NULL
                 AND INS.SEQUENCIAL_ITEM_NOTA_SERVICO = I.SEQUENCIAL_ITEM_ORIGEM
          WHERE I.ID_NOTA_FISCAL = :id_nota_fiscal) Q
  ORDER BY Q.SEQUENCIA)sql");

@@ -1,0 +1,397 @@
+// Invoices of a company without NF-e printed on pre-printed forms from the
+// centre's form panel, and the editor of their layouts.
+#include "edoc/U_eDoc.h"
+
+#include "core/Excecao.h"
+#include "core/U_KORVA.h"
+#include "db/Field.h"
+#include "db/Query.h"
+#include "edoc/actions/U_LayoutNotaFiscal.h"
+#include "edoc/actions/U_eDocCancelamento.h"
+#include "edoc/actions/U_eDocValidaNumeroNota.h"
+#include "print/CurrentPrinter.h"
+#include "print/FormularioPapel.h"
+#include "print/PageReport.h"
+#include "print/ReportPrinter.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestDatabase.h"
+#include "ui/DBEdit.h"
+#include "ui/DBGrid.h"
+#include "ui/SpeedButton.h"
+#include "Centro.h"
+#include "ModeloPaginas.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextEdit>
+
+using namespace Qt::StringLiterals;
+
+namespace korva {
+namespace formulario_t {
+
+// Reports sent to the printer, kept as their pages; a set failure refuses them.
+class Impressora : public print::ReportPrinter {
+public:
+    void print(const QList<print::ReportPage>& pages, const QString&, int) override
+    {
+        if (!falha.isEmpty())
+            throw Exception(falha);
+        trabalhos << pages;
+    }
+    QList<QList<print::ReportPage>> trabalhos;
+    QString falha;
+};
+
+struct LinhaLog {
+    QString texto;
+    QColor cor;
+};
+
+QList<LinhaLog> log(TF_eDoc& centro)
+{
+    QList<LinhaLog> r;
+    for (QTextBlock b = centro.RichProgresso->document()->begin(); b.isValid(); b = b.next())
+        if (!b.text().isEmpty())
+            r << LinhaLog{b.text(), b.begin().fragment().charFormat().foreground().color()};
+    return r;
+}
+
+// Only these documents of the load list ticked.
+void marca(TF_eDoc& centro, const QList<int>& ids)
+{
+    db::Query& q = *centro.Q_Romaneio;
+    for (q.first(); !q.eof(); q.next()) {
+        q.edit();
+        q.fieldByName(u"SEL"_s).setAsInteger(ids.contains(q.fieldByName(u"ID_NOTA_FISCAL"_s).asInteger()) ? 1 : 0);
+        q.post();
+    }
+}
+
+// The number dialog answered with the number typed and its OK.
+void confirmaNumero(test::ScriptedDialogs& d, const QString& numero)
+{
+    d.expectModalDriven([numero](QWidget* w) {
+        auto* dialogo = qobject_cast<TF_eDocValidaNumeroNota*>(w);
+        ASSERT_NE(dialogo, nullptr);
+        dialogo->Edit1->setText(numero);
+        dialogo->SpeedButton2->click();
+    });
+}
+
+// Company 1 of the demo has no NF-e: its load list 1580 holds invoices 15801
+// and 15802 (numbers 5801, 5802) in typing, category "Venda" with the demo's
+// layout; load list 1581 holds 51 more (ids 15901 to 15951, numbers 5901 on).
+class FormularioTest : public test::DbTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        DbTest::SetUpTestSuite();
+        loadDemo(u"2026-12-17 10:00:00"_s);
+        ownerExec(uR"sql(
+INSERT INTO korva_ven.romaneio (sequencial_romaneio, codigo_empresa, data, situacao, sequencial_transportadora)
+VALUES (1581, 1, '2026-12-17 07:00', 'A', 1);
+INSERT INTO korva_nfe.nota_fiscal
+SELECT (jsonb_populate_record(nf, jsonb_build_object('id_nota_fiscal', 15900 + g, 'numero', 5900 + g))).*
+  FROM korva_nfe.nota_fiscal nf, generate_series(1, 51) g WHERE nf.id_nota_fiscal = 15801;
+INSERT INTO korva_mat.nota_saida
+SELECT (jsonb_populate_record(ns, jsonb_build_object('sequencial_nota_saida', 15900 + g, 'id_nota_fiscal', 15900 + g,
+         'nota_saida', 5900 + g, 'numero_nota', 5900 + g, 'sequencial_romaneio', 1581))).*
+  FROM korva_mat.nota_saida ns, generate_series(1, 51) g WHERE ns.sequencial_nota_saida = 15801;
+INSERT INTO korva_nfe.item_nota_fiscal
+SELECT (jsonb_populate_record(i, jsonb_build_object('id_item_nota_fiscal', nextval('korva_nfe.sq_item_nota_fiscal'),
+         'id_nota_fiscal', 15900 + g))).*
+  FROM korva_nfe.item_nota_fiscal i, generate_series(1, 51) g WHERE i.id_nota_fiscal = 15801;
+)sql"_s);
+    }
+
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        ASSERT_TRUE(m_pasta.isValid());
+        print::ReportPrinter::setInstance(&m_impressora);
+        print::CurrentPrinter::setOutputFile(m_pasta.filePath(u"formularios.pdf"_s));
+        exec(u"UPDATE korva_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal BETWEEN 15801 AND 15999"_s);
+        exec(u"UPDATE korva_mat.nota_saida SET sequencial_categoria_pedido = 1 WHERE sequencial_nota_saida = 15802"_s);
+    }
+
+    void TearDown() override
+    {
+        print::ReportPrinter::setInstance(nullptr);
+        print::CurrentPrinter::reset();
+        print::FormulariosPapel::limpa();
+        DbTest::TearDown();
+    }
+
+    QString situacoes(int de, int ate)
+    {
+        return scalar(u"SELECT string_agg(situacao, '' ORDER BY id_nota_fiscal) FROM korva_nfe.nota_fiscal "
+                      "WHERE id_nota_fiscal BETWEEN %1 AND %2"_s.arg(de).arg(ate));
+    }
+
+    QTemporaryDir m_pasta;
+    Impressora m_impressora;
+};
+
+// The demo's two invoices: both on the 18 x 18 cm form with the demo layout,
+// in the selection's order, then printed; the list shows them so.
+TEST_F(FormularioTest, TheLoadListsInvoicesPrintOnTheFormAndAreMarkedPrinted)
+{
+    test::ScriptedDialogs dialogos;
+    test::abreCentroNoRomaneio(dialogos, 1580, [&](TF_eDoc& centro) {
+        EXPECT_FALSE(centro.Pnl_Impressao->isHidden());
+        ASSERT_TRUE(centro.btnImprimeFormulario->isEnabled());
+        EXPECT_EQ(centro.btnImprimeFormulario->text(), u"Imprime"_s);
+        confirmaNumero(dialogos, u"5801"_s);
+        centro.btnImprimeFormulario->click();
+        EXPECT_EQ(centro.Q_Romaneio->recordCount(), 2);
+        for (centro.Q_Romaneio->first(); !centro.Q_Romaneio->eof(); centro.Q_Romaneio->next()) {
+            EXPECT_EQ(centro.Q_Romaneio->fieldByName(u"SITUACAO"_s).asString(), u"A"_s);
+            EXPECT_EQ(centro.Q_Romaneio->fieldByName(u"SEL"_s).asInteger(), 1);
+        }
+        EXPECT_TRUE(log(centro).isEmpty());
+    });
+    EXPECT_EQ(situacoes(15801, 15802), u"AA"_s);
+    ASSERT_EQ(m_impressora.trabalhos.size(), 2);
+    ASSERT_EQ(m_impressora.trabalhos[0].size(), 1);
+    EXPECT_EQ(m_impressora.trabalhos[0][0].size, QSizeF(180, 180));
+    test::expectModeloPaginas(u"formulario_nota_5801.txt"_s, m_impressora.trabalhos[0]);
+    EXPECT_EQ(test::textosDe(m_impressora.trabalhos[1], QString()).filter(u"Nº "_s), QStringList{u"Nº 5802"_s});
+}
+
+// The checks before anything prints: each refusal leaves every invoice in typing.
+TEST_F(FormularioTest, ARefusedSelectionPrintsNothing)
+{
+    struct Caso {
+        const char* nome;
+        QList<int> marcadas;
+        QString mensagem;    // the check's warning; empty: the number dialog comes
+        QString antes;       // SQL run first
+    };
+    QList<int> cinquentaEUma;
+    for (int i = 15901; i <= 15951; ++i)
+        cinquentaEUma << i;
+    const Caso casos[] = {
+        {"nothing ticked", {}, u"Atenção! Selecione uma nota para prosseguir! "_s, {}},
+        {"51 invoices", cinquentaEUma, u"Atenção! Envio não permitido, selecione no máximo 50 Notas"_s, {}},
+        {"one printed among them", cinquentaEUma.mid(0, 3),
+         u"Atenção! Somente é permitido imprimir Notas em Digitação!"_s,
+         u"UPDATE korva_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 15902"_s},
+        {"the number not confirmed", cinquentaEUma.mid(0, 3), {}, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec(u"UPDATE korva_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal BETWEEN 15901 AND 15951"_s);
+        if (!c.antes.isEmpty())
+            exec(c.antes);
+        const QString estado = situacoes(15901, 15951);
+        test::ScriptedDialogs dialogos;
+        test::abreCentroNoRomaneio(dialogos, 1581, [&](TF_eDoc& centro) {
+            marca(centro, c.marcadas);
+            if (c.mensagem.isEmpty())
+                dialogos.expectModal([](QWidget*) { return QDialog::Rejected; });
+            else
+                dialogos.expectMessage(c.mensagem, ui::Ok, ui::MsgType::Warning);
+            centro.btnImprimeFormulario->click();
+        });
+        EXPECT_TRUE(m_impressora.trabalhos.isEmpty());
+        EXPECT_EQ(situacoes(15901, 15951), estado);
+    }
+}
+
+TEST_F(FormularioTest, FiftyInvoicesPrintInOneRun)
+{
+    QList<int> cinquenta;
+    for (int i = 15901; i <= 15950; ++i)
+        cinquenta << i;
+    test::ScriptedDialogs dialogos;
+    test::abreCentroNoRomaneio(dialogos, 1581, [&](TF_eDoc& centro) {
+        marca(centro, cinquenta);
+        confirmaNumero(dialogos, u"5901"_s);
+        centro.btnImprimeFormulario->click();
+    });
+    EXPECT_EQ(m_impressora.trabalhos.size(), 50);
+    EXPECT_EQ(situacoes(15901, 15951), QString(50, u'A') + u'D');
+}
+
+// A category without a layout stops the run at its invoice after the
+// message; a refused print stops it with the printer's error in red. The
+// invoices before the stop stay printed, the rest in typing.
+TEST_F(FormularioTest, TheRunStopsAtAnInvoiceItCannotPrint)
+{
+    {
+        exec(u"UPDATE korva_mat.nota_saida SET sequencial_categoria_pedido = 66 WHERE sequencial_nota_saida = 15802"_s);
+        test::ScriptedDialogs dialogos;
+        test::abreCentroNoRomaneio(dialogos, 1580, [&](TF_eDoc& centro) {
+            confirmaNumero(dialogos, u"5801"_s);
+            dialogos.expectMessage(u"Layout não cadastrado na Categoria Exportação formação de lote! Por favor, verifique!"_s,
+                                   ui::Ok, ui::MsgType::Warning);
+            centro.btnImprimeFormulario->click();
+            EXPECT_TRUE(log(centro).isEmpty());
+        });
+        EXPECT_EQ(m_impressora.trabalhos.size(), 1);
+        EXPECT_EQ(situacoes(15801, 15802), u"AD"_s);
+    }
+    exec(u"UPDATE korva_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal IN (15801, 15802)"_s);
+    m_impressora.trabalhos.clear();
+    m_impressora.falha = u"A impressora recusou o trabalho"_s;
+    test::ScriptedDialogs dialogos;
+    test::abreCentroNoRomaneio(dialogos, 1580, [&](TF_eDoc& centro) {
+        confirmaNumero(dialogos, u"5801"_s);
+        centro.btnImprimeFormulario->click();
+        const QList<LinhaLog> linhas = log(centro);
+        ASSERT_EQ(linhas.size(), 1);
+        EXPECT_EQ(linhas[0].texto, u"A impressora recusou o trabalho"_s);
+        EXPECT_EQ(linhas[0].cor, QColor(Qt::red));
+    });
+    EXPECT_EQ(situacoes(15801, 15802), u"DD"_s);
+}
+
+// "Formulário" comes back enabled after a cancellation only on the load-list
+// tab, and hands the cancellation dialog its re-print flag 1.
+TEST_F(FormularioTest, FormularioIsEnabledOnlyOnTheLoadListTab)
+{
+    exec(u"UPDATE korva_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 15801"_s);
+    test::ScriptedDialogs dialogos;
+    test::abreCentroNoRomaneio(dialogos, 1580, [&](TF_eDoc& centro) {
+        EXPECT_FALSE(centro.btnCancelaImpressaoFormulario->isEnabled());
+        marca(centro, {15801});
+        dialogos.expectMessage(u"Deseja realmente Cancelar esta(s) Nota(s)?"_s, ui::Yes);
+        int reimpressao = -1;
+        dialogos.expectModal([&](QWidget* w) {
+            if (auto* d = qobject_cast<TF_eDocCancelamento*>(w))
+                reimpressao = d->imprime;
+            return 0;
+        });
+        centro.BtnCancelaIntegral->click();
+        EXPECT_EQ(reimpressao, 0);
+        ASSERT_TRUE(centro.btnCancelaImpressaoFormulario->isEnabled());
+        marca(centro, {15801});
+        dialogos.expectMessage(u"Deseja realmente Cancelar esta(s) Nota(s)?"_s, ui::Yes);
+        dialogos.expectModal([&](QWidget* w) {
+            if (auto* d = qobject_cast<TF_eDocCancelamento*>(w))
+                reimpressao = d->imprime;
+            return 0;
+        });
+        centro.btnCancelaImpressaoFormulario->click();
+        EXPECT_EQ(reimpressao, 1);
+    });
+    EXPECT_EQ(situacoes(15801, 15801), u"A"_s);
+
+    // On one invoice's tab the same step leaves it disabled.
+    TF_eDoc centro;
+    dialogos.expectModal([&](QWidget*) {
+        dialogos.expectMessage(u"Deseja realmente Cancelar esta(s) Nota(s)?"_s, ui::No);
+        centro.BtnCancelaIntegral->click();
+        EXPECT_TRUE(centro.BtnCancelaIntegral->isEnabled());
+        EXPECT_FALSE(centro.btnCancelaImpressaoFormulario->isEnabled());
+        return 0;
+    });
+    centro.gerenciarNFe(15801);
+    dialogos.verify();
+}
+
+// The editor reached from its list: "A&brir Arquivo" opens the designer on
+// the stored template; on closing a changed one Yes saves it (a text the
+// print cannot read is refused and the designer stays), No keeps the old
+// one, Cancel stays in the designer.
+TEST_F(FormularioTest, TheDesignerSavesOnlyWhatTheUserKeeps)
+{
+    const QString original = scalar(u"SELECT convert_from(layout, 'UTF8') FROM korva_fis.layout_nota_fiscal "
+                                    "WHERE id_layout_nota_fiscal = 1580"_s);
+    const QString novo = uR"({"formato": "korva-relatorio", "versao": 1,
+ "bandas": [{"consulta": "RBpp_ItemNota", "altura": 5, "elementos": [{"campo": "desc_item", "largura": 100, "altura": 5}]}]})"_s;
+    struct Caso {
+        const char* nome;
+        QString texto;
+        QList<int> respostas; // to "Deseja salvar as alterações?", in order
+        bool recusado;        // the text is refused once before the No
+        QString gravado;
+    };
+    const Caso casos[] = {
+        {"No keeps the old template", novo, {ui::No}, false, original},
+        {"Cancel stays, then Yes saves", novo, {ui::Cancel, ui::Yes}, false, novo},
+        {"another format is refused", u"<?xml version=\"1.0\"?><report/>"_s, {ui::Yes, ui::No}, true, novo},
+        {"a band naming another query is refused", QString(novo).replace(u"RBpp_ItemNota"_s, u"RBpp_Outra"_s),
+         {ui::Yes, ui::No}, true, novo},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        test::ScriptedDialogs dialogos;
+        test::asData(session(), [&] {
+            TF_LayoutNotaFiscal lista;
+            dialogos.expectModal([&](QWidget*) {
+                EXPECT_TRUE(lista.B_Print->isHidden());
+                EXPECT_TRUE(lista.MainTable.locate(u"ID_LAYOUT_NOTA_FISCAL"_s, 1580));
+                dialogos.expectModal([&](QWidget* w) {
+                    auto* detalhe = qobject_cast<TF_LayoutNotaFiscalDetalhe*>(w);
+                    EXPECT_NE(detalhe, nullptr);
+                    if (!detalhe)
+                        return 0;
+                    EXPECT_EQ(detalhe->DBEdit2->text(), u"NOTA FISCAL FORMULARIO 18X18"_s);
+                    dialogos.expectModal([&](QWidget* g) {
+                        auto* gerador = qobject_cast<TF_GeradorRelatorios*>(g);
+                        EXPECT_NE(gerador, nullptr);
+                        if (!gerador)
+                            return 0;
+                        EXPECT_EQ(gerador->windowTitle(), u"Gerador de Relatórios"_s);
+                        EXPECT_EQ(gerador->Memo->toPlainText(), scalar(u"SELECT convert_from(layout, 'UTF8') FROM "
+                                                                      "korva_fis.layout_nota_fiscal WHERE "
+                                                                      "id_layout_nota_fiscal = 1580"_s));
+                        // What the user types over the template.
+                        gerador->Memo->selectAll();
+                        gerador->Memo->insertPlainText(c.texto);
+                        for (int resposta : c.respostas) {
+                            dialogos.expectMessage(u"Deseja salvar as alterações?"_s, resposta);
+                            if (resposta == ui::Yes && c.recusado)
+                                dialogos.expectMessageStartingWith(
+                                    u"O formato do modelo de relatório não é suportado: "_s);
+                            gerador->B_Fechar->click();
+                            EXPECT_EQ(gerador->isVisible(), resposta == ui::Cancel || c.recusado && resposta == ui::Yes);
+                        }
+                        return 0;
+                    });
+                    detalhe->B_AbrirArquivo->click();
+                    return 0;
+                });
+                lista.B_Altera->click();
+                return 0;
+            });
+            ui::Dialogs::instance().showModal(&lista);
+        });
+        dialogos.verify();
+        EXPECT_EQ(scalar(u"SELECT convert_from(layout, 'UTF8') FROM korva_fis.layout_nota_fiscal "
+                         "WHERE id_layout_nota_fiscal = 1580"_s),
+                  c.gravado);
+    }
+}
+
+// The amounts in words the layouts print abroad.
+TEST_F(FormularioTest, AmountsInSpanishAndEnglishWords)
+{
+    struct Caso {
+        const char* valor;
+        QString espanhol, ingles;
+    };
+    const Caso casos[] = {
+        {"0", u"REAL CERO"_s, u"REAL ZERO"_s},
+        {"21000", u"REAL VEINTIÚN MIL"_s, u"REAL TWENTY-ONE THOUSAND"_s},
+        {"1001.5", u"REAL MIL UNO CON 50/100"_s, u"REAL ONE THOUSAND ONE AND 50/100"_s},
+        {"1234567.89", u"REAL UN MILLÓN DOSCIENTOS TREINTA Y CUATRO MIL QUINIENTOS SESENTA Y SIETE CON 89/100"_s,
+         u"REAL ONE MILLION TWO HUNDRED THIRTY-FOUR THOUSAND FIVE HUNDRED SIXTY-SEVEN AND 89/100"_s},
+        {"100", u"REAL CIEN"_s, u"REAL ONE HUNDRED"_s},
+        {"2000000115", u"REAL DOS MIL MILLONES CIENTO QUINCE"_s, u"REAL TWO BILLION ONE HUNDRED FIFTEEN"_s},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.valor);
+        EXPECT_EQ(scalar(u"SELECT korva.extenso_espanhol(%1, 1)"_s.arg(QLatin1String(c.valor))), c.espanhol);
+        EXPECT_EQ(scalar(u"SELECT korva.extenso_ingles(%1, 1)"_s.arg(QLatin1String(c.valor))), c.ingles);
+    }
+    // An unknown index names no currency.
+    EXPECT_EQ(scalar(u"SELECT korva.extenso_espanhol(5, 999)"_s), u"CINCO"_s);
+}
+
+} // namespace formulario_t
+} // namespace korva
