@@ -395,3 +395,133 @@ TEST_F(FormularioTest, AmountsInSpanishAndEnglishWords)
 
 } // namespace formulario_t
 } // namespace korva
+
+namespace korva {
+namespace formulario_t {
+
+// What a layout reads: the export order of the invoice's container, the
+// driver and vehicle of its load list, the payment terms and the IVA of its
+// items; an inbound invoice reaches the same through its return occurrence.
+TEST_F(FormularioTest, TheLayoutsQueriesReadTheInvoicesSurroundings)
+{
+    exec(uR"sql(
+INSERT INTO korva_ven.navio (id_navio, nome) VALUES (1599, 'MSC ARIANE');
+INSERT INTO korva_ven.incoterms (id_incoterms, codigo, descricao) VALUES (1599, 'FOB', 'Free on board');
+INSERT INTO korva_ven.ordem_venda (id_ordem_venda, descricao, numero_referencia_frigorifico, valor_adiantamento,
+                                   id_navio, id_incoterms)
+VALUES (1599, 'OV 1599 HARBOUR', 'REF-77', 250, 1599, 1599);
+INSERT INTO korva_ven.invoice (id_invoice, numero_invoice, id_ordem_venda) VALUES (1599, 'INV-1599', 1599);
+INSERT INTO korva_ven.container (id_container, sequencial_pedido, numero_container, id_invoice)
+VALUES (1599, 15801, 'MSCU1234566', 1599);
+INSERT INTO korva_ven.entidade (id_entidade, nome, rg_inscricao, endereco, numero)
+VALUES (1599, 'João Motorista', '123456789', 'Rua das Palmeiras', '10');
+INSERT INTO korva_rh.funcionario (codigo_funcionario, username, nome, id_entidade) VALUES (1599, 'JOAO.MOTORISTA', 'JOAO', 1599);
+INSERT INTO korva_fro.marca (codigo_marca, descricao) VALUES (1599, 'VOLVO');
+INSERT INTO korva_fro.equipamento (codigo_equipamento, descricao_equipamento, placa, codigo_marca)
+VALUES (1599, 'CAVALO 1599', 'QAZ5F80', 1599);
+UPDATE korva_ven.romaneio SET codigo_motorista = 1599, codigo_veiculo = 1599 WHERE sequencial_romaneio = 1580;
+INSERT INTO korva_ven.condicao_pagamento (sequencial_condicao_pagamento, codigo_condicao_pagamento, descricao,
+                                          tipo_condicao)
+VALUES (1599, 1599, '30/60 DIAS', 1);
+INSERT INTO korva_ven.parcela_condicao (id_parcela_condicao, sequencial_condicao_pagamento, numero_parcela,
+                                        quantidade_dias)
+VALUES (15991, 1599, 1, 30), (15992, 1599, 2, 60);
+UPDATE korva_mat.nota_saida SET sequencial_condicao_pagamento = 1599 WHERE sequencial_nota_saida = 15801;
+UPDATE korva_ven.pedido SET codigo_indice = 2 WHERE sequencial_pedido = 15801;
+UPDATE korva_nfe.item_nota_fiscal SET aliquota_icms = 10, valor_icms = 125 WHERE id_nota_fiscal = 15801;
+-- Invoice 5990 came back: inbound, its category with the same layout.
+INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria, descricao, id_layout_nota_fiscal)
+VALUES (1599, 'Devolução de venda', 1580);
+INSERT INTO korva_nfe.nota_fiscal
+SELECT (jsonb_populate_record(nf, jsonb_build_object('id_nota_fiscal', 15990, 'numero', 5990,
+         'tipo_documento', 'E'))).*
+  FROM korva_nfe.nota_fiscal nf WHERE nf.id_nota_fiscal = 15801;
+INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, id_nota_fiscal, codigo_empresa, numero_nota,
+                                    sequencial_categoria)
+VALUES (15990, 15990, 1, 5990, 1599);
+INSERT INTO korva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, sequencial_nota_entrada)
+VALUES (1599, 15801, 15990);
+)sql"_s);
+    struct Caso {
+        int nota;
+        QMap<QString, QString> campos;
+    };
+    const Caso casos[] = {
+        {15801,
+         {{u"TIPO"_s, u"Saída"_s}, {u"SAIDA"_s, u"X"_s}, {u"ENTRADA"_s, QString()},
+          {u"DESC_CATEGORIA"_s, u"Venda"_s}, {u"ID_LAYOUT_NOTA_FISCAL"_s, u"1580"_s},
+          {u"FORMA_PAGAMENTO"_s, u"30/60 DIAS"_s}, {u"CONDICAO_VENDA"_s, u"CREDITO"_s}, {u"PRAZO"_s, u"60"_s},
+          {u"VALOR_TOTAL_EXTENSO"_s, u"DÓLAR COMERCIAL MIL DOSCIENTOS CINCUENTA"_s},
+          {u"VALOR_TOTAL_EXTENSO_INGLES"_s, u"DÓLAR COMERCIAL ONE THOUSAND TWO HUNDRED FIFTY"_s},
+          {u"VALOR_IVA_5"_s, u"0"_s}, {u"VALOR_IVA_10"_s, u"125"_s}, {u"VALOR_IVA"_s, u"125"_s},
+          {u"NOME_MOTORISTA"_s, u"João Motorista"_s}, {u"RG_MOTORISTA"_s, u"123456789"_s},
+          {u"ENDERECO_MOTORISTA"_s, u"Rua das Palmeiras, 10"_s}, {u"DESC_MARCA_VEICULO"_s, u"VOLVO"_s},
+          {u"VALOR_LIQUIDO"_s, u"1000"_s}, {u"VALOR_ADIANTAMENTO"_s, u"250"_s},
+          {u"NUMERO_REFERENCIA_FRIGORIFICO"_s, u"REF-77"_s}, {u"DESC_ORDEM_VENDA"_s, u"OV 1599 HARBOUR"_s},
+          {u"NOME_NAVIO"_s, u"MSC ARIANE"_s}, {u"CODIGO_INCOTERMS"_s, u"FOB"_s},
+          {u"DESC_INCOTERMS"_s, u"Free on board"_s}, {u"NUMERO_CONTAINER"_s, u"MSCU1234566"_s},
+          {u"NUMERO_INVOICE"_s, u"INV-1599"_s}, {u"CODIGO_NATUREZA_OPERACAO"_s, u"5101"_s},
+          {u"DESC_NATUREZA_OPERACAO"_s, u"VENDA DE PRODUCAO DO ESTABELECIMENTO"_s},
+          {u"RODAPE"_s, u"EMBARQUE No.: 1580 Pedido: 15801 NF: 5801"_s},
+          {u"OBSERVACOES_CORPO"_s, u"Pedido 15801 - formulário pré-impresso"_s}}},
+        {15990,
+         {{u"TIPO"_s, u"Entrada"_s}, {u"SAIDA"_s, QString()}, {u"ENTRADA"_s, u"X"_s},
+          {u"DESC_CATEGORIA"_s, u"Devolução de venda"_s}, {u"ID_LAYOUT_NOTA_FISCAL"_s, u"1580"_s},
+          {u"VALOR_TOTAL_EXTENSO"_s, u"REAL MIL DOSCIENTOS CINCUENTA"_s}, {u"OBSERVACOES_CORPO"_s, QString()},
+          {u"RODAPE"_s, u"EMBARQUE No.: 1580 Pedido: 15801 NF: 5990"_s}, {u"NOME_NAVIO"_s, u"MSC ARIANE"_s}}},
+    };
+    TF_eDoc centro;
+    test::ScriptedDialogs dialogos;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nota);
+        // Printed as the run prints it: the layout's pages carry the invoice.
+        exec(u"UPDATE korva_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = %1"_s.arg(c.nota));
+        m_impressora.trabalhos.clear();
+        dialogos.expectModal([&](QWidget*) {
+            confirmaNumero(dialogos, QString::number(c.nota == 15801 ? 5801 : 5990));
+            centro.btnImprimeFormulario->click();
+            return 0;
+        });
+        centro.gerenciarNFe(c.nota);
+        dialogos.verify();
+        ASSERT_EQ(m_impressora.trabalhos.size(), 1);
+        ASSERT_NE(centro.Q_NotaFiscal, nullptr);
+        db::Query& nota = *centro.Q_NotaFiscal;
+        ASSERT_EQ(nota.recordCount(), 1);
+        for (auto it = c.campos.begin(); it != c.campos.end(); ++it)
+            EXPECT_EQ(nota.fieldByName(it.key()).displayText(), it.value()) << it.key().toStdString();
+        if (c.nota != 15801)
+            continue;
+        // The item's IVA base by its rate, with the invoice's sums.
+        db::Query& itens = *centro.Q_ItemNota;
+        ASSERT_EQ(itens.recordCount(), 1);
+        itens.first();
+        EXPECT_EQ(itens.fieldByName(u"BASE_IVA_10"_s).displayText(), u"1250"_s);
+        EXPECT_EQ(itens.fieldByName(u"TOTAL_IVA_10"_s).displayText(), u"1250"_s);
+        EXPECT_EQ(itens.fieldByName(u"TOTAL_IVA_ISENTAS"_s).displayText(), u"0"_s);
+        EXPECT_EQ(itens.fieldByName(u"SITUACAO_TRIBUTARIA"_s).displayText(), u"000"_s);
+    }
+}
+
+// The titles an IVA withholding receipt relates, for the receipts' layouts.
+TEST_F(FormularioTest, AWithholdingReceiptListsItsTitlesByDueDate)
+{
+    exec(uR"sql(
+INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor, numero_titulo,
+                                    data_vencimento, valor)
+VALUES (159901, 1, 1, 'NF 7001-2', '2026-12-30', 100), (159902, 1, 1, 'NF 7001-1', '2026-12-20', 100);
+INSERT INTO korva_fis.comprovante_retencao_iva (id_comprovante_retencao_iva, codigo_empresa, numero_comprovante,
+                                                data_comprovante, codigo_fornecedor)
+VALUES (1599, 1, '001-001-0000015', '2026-12-17', 1), (1600, 1, '001-001-0000016', '2026-12-17', 1);
+INSERT INTO korva_fis.relacionamento_retencao_iva (id_relacionamento_retencao_iva, id_comprovante_retencao_iva,
+                                                   sequencial_titulo_pagar)
+VALUES (15991, 1599, 159901), (15992, 1599, 159902);
+)sql"_s);
+    EXPECT_EQ(scalar(u"SELECT korva_fis.pkg_comprovante_retencao_iva__retorna_titulos_comprovante(1599)"_s),
+              u"NF 7001-1, NF 7001-2"_s);
+    EXPECT_EQ(scalar(u"SELECT korva_fis.pkg_comprovante_retencao_iva__retorna_titulos_comprovante(1600) = ''"_s),
+              u"t"_s);
+}
+
+} // namespace formulario_t
+} // namespace korva
