@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
 
@@ -520,6 +521,55 @@ VALUES (15991, 1599, 159901), (15992, 1599, 159902);
     EXPECT_EQ(scalar(u"SELECT korva_fis.pkg_comprovante_retencao_iva__retorna_titulos_comprovante(1599)"_s),
               u"NF 7001-1, NF 7001-2"_s);
     EXPECT_EQ(scalar(u"SELECT korva_fis.pkg_comprovante_retencao_iva__retorna_titulos_comprovante(1600) = ''"_s),
+              u"t"_s);
+}
+
+} // namespace formulario_t
+} // namespace korva
+
+namespace korva {
+namespace formulario_t {
+
+// A new layout: "A&brir Arquivo" asks its name first, then stores the row
+// (its id from the layouts' sequence, the name in capitals) before the
+// designer opens on an empty template.
+TEST_F(FormularioTest, ANewLayoutIsStoredByItsNameBeforeItsDesign)
+{
+    test::ScriptedDialogs dialogos;
+    QString idNovo;
+    test::asData(session(), [&] {
+        TF_LayoutNotaFiscal lista;
+        dialogos.expectModal([&](QWidget*) {
+            dialogos.expectModal([&](QWidget* w) {
+                auto* detalhe = qobject_cast<TF_LayoutNotaFiscalDetalhe*>(w);
+                EXPECT_NE(detalhe, nullptr);
+                if (!detalhe)
+                    return 0;
+                dialogos.expectMessage(u"É necessário preencher o campo Descrição! Por favor, verifique!"_s, ui::Ok,
+                                       ui::MsgType::Warning);
+                detalhe->B_AbrirArquivo->click();
+                QTest::keyClicks(detalhe->DBEdit2, u"nota de exportacao"_s);
+                dialogos.expectModal([&](QWidget* g) {
+                    auto* gerador = qobject_cast<TF_GeradorRelatorios*>(g);
+                    EXPECT_NE(gerador, nullptr);
+                    if (gerador)
+                        EXPECT_TRUE(gerador->Memo->toPlainText().isEmpty());
+                    idNovo = scalar(u"SELECT id_layout_nota_fiscal FROM korva_fis.layout_nota_fiscal "
+                                    "WHERE descricao = 'NOTA DE EXPORTACAO'"_s);
+                    return 0;
+                });
+                detalhe->B_AbrirArquivo->click();
+                return 0;
+            });
+            lista.B_Novo->click();
+            return 0;
+        });
+        ui::Dialogs::instance().showModal(&lista);
+    });
+    dialogos.verify();
+    EXPECT_FALSE(idNovo.isEmpty());
+    EXPECT_NE(idNovo, u"1580"_s);
+    EXPECT_EQ(scalar(u"SELECT layout IS NULL FROM korva_fis.layout_nota_fiscal WHERE id_layout_nota_fiscal = "_s + idNovo),
               u"t"_s);
 }
 

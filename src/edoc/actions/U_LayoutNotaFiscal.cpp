@@ -321,14 +321,16 @@ void TF_LayoutNotaFiscalDetalhe::DesignReport()
 
 void TF_LayoutNotaFiscalDetalhe::B_AbrirArquivoClick(QObject*)
 {
-    if (DetailSave::editing(MainTable)) {
+    if (DetailSave::editing(MainTable))
         ExecutaOnExit();
-        Grava();
-        Altera();
-    }
+    // The name is asked before the row is saved: a layout is stored by it.
     if (MainTable->fieldByName(QStringLiteral("DESCRICAO")).asString().trimmed().isEmpty()) {
         ui::Dialogs::instance().warning(QStringLiteral("É necessário preencher o campo Descrição! Por favor, verifique!"));
         ui::Abort();
+    }
+    if (DetailSave::editing(MainTable)) {
+        Grava();
+        Altera();
     }
     NewReport();
     DestroiFonteDados();
