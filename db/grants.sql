@@ -667,3 +667,12 @@ GRANT USAGE ON SEQUENCE korva_ven.sq_motivo_devolucao_venda, korva_ven.sq_devolu
 GRANT SELECT ON korva_ven.setor_ocorrencia_devolucao TO korva_user;
 GRANT INSERT ON korva_ven.devolucao_pedido TO korva_user;
 GRANT SELECT, INSERT ON korva_ven.devolucao_pedido_pagar TO korva_user;
+-- ---- Invoices printed on pre-printed forms ----
+-- A layout is a template the print runs: users read it, and only those who
+-- maintain templates (korva_admin) write it through the layout editor. The
+-- IVA withholding receipts, ships and incoterms are only read by the layouts.
+GRANT SELECT ON korva_fis.layout_nota_fiscal TO korva_user;
+GRANT SELECT, INSERT, UPDATE, DELETE ON korva_fis.layout_nota_fiscal TO korva_admin;
+GRANT USAGE ON SEQUENCE korva_fis.sq_layout_nota_fiscal TO korva_admin;
+GRANT SELECT ON korva_ven.navio, korva_ven.incoterms, korva_fis.parametro_retencao_iva,
+  korva_fis.comprovante_retencao_iva, korva_fis.relacionamento_retencao_iva TO korva_user;

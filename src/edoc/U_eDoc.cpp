@@ -517,11 +517,22 @@ void TF_eDoc::setupUi()
     Pnl_Impressao = new QFrame(this);
     Pnl_Impressao->setObjectName(QStringLiteral("Pnl_Impressao"));
     auto* layForm = new QHBoxLayout(Pnl_Impressao);
-    btnImprimeFormulario = botao(QStringLiteral("btnImprimeFormulario"), QStringLiteral("Imprimir"), Pnl_Impressao);
-    btnCancelaImpressaoFormulario =
-        botao(QStringLiteral("btnCancelaImpressaoFormulario"), QStringLiteral("Cancelar"), Pnl_Impressao);
+    btnImprimeFormulario = botao(QStringLiteral("btnImprimeFormulario"), QStringLiteral("Imprime"), Pnl_Impressao);
     layForm->addWidget(btnImprimeFormulario);
-    layForm->addWidget(btnCancelaImpressaoFormulario);
+    auto* grpCancelaFormulario = new QGroupBox(QStringLiteral("Cancela"), Pnl_Impressao);
+    grpCancelaFormulario->setObjectName(QStringLiteral("grpCancelaFormulario"));
+    auto* layCancela = new QHBoxLayout(grpCancelaFormulario);
+    BtnCancelaIntegral = botao(QStringLiteral("BtnCancelaIntegral"), QStringLiteral("Integral"), grpCancelaFormulario);
+    btnCancelaImpressaoFormulario =
+        botao(QStringLiteral("btnCancelaImpressaoFormulario"), QStringLiteral("Formulário"), grpCancelaFormulario);
+    layCancela->addWidget(BtnCancelaIntegral);
+    layCancela->addWidget(btnCancelaImpressaoFormulario);
+    layForm->addWidget(grpCancelaFormulario);
+    btnComprovanteFormulario =
+        botao(QStringLiteral("btnComprovanteFormulario"), QStringLiteral("Comprovante"), Pnl_Impressao);
+    btnDocumentosFormulario = botao(QStringLiteral("btnDocumentosFormulario"), QStringLiteral("Documentos"), Pnl_Impressao);
+    layForm->addWidget(btnComprovanteFormulario);
+    layForm->addWidget(btnDocumentosFormulario);
     layForm->addStretch();
     Pnl_Impressao->setVisible(false);
     mainLayout()->addWidget(Pnl_Impressao);
@@ -570,9 +581,13 @@ void TF_eDoc::setupUi()
            [this] { ComboBoxImpressorasCloseUp(cbImpressoras); });
 
     ui::on(btnEncerra, &QAbstractButton::clicked, this, [this] { btnEncerraClick(btnEncerra); });
-    // The actions of later versions name themselves.
-    for (QPushButton* b : {btnImprimeFormulario, btnCancelaImpressaoFormulario})
-        ui::on(b, &QAbstractButton::clicked, this, [b] { throw NotAvailableYet(b->text()); });
+    ui::on(btnImprimeFormulario, &QAbstractButton::clicked, this, [this] { btnImprimeNotaClick(btnImprimeFormulario); });
+    ui::on(BtnCancelaIntegral, &QAbstractButton::clicked, this, [this] { BtnCancelaIntegralClick(BtnCancelaIntegral); });
+    ui::on(btnCancelaImpressaoFormulario, &QAbstractButton::clicked, this,
+           [this] { BtnCancelaFormularioClick(btnCancelaImpressaoFormulario); });
+    // The panel's receipts and documents are the centre's own.
+    ui::on(btnComprovanteFormulario, &QAbstractButton::clicked, this, [this] { btnComprovanteClick(btnComprovanteFormulario); });
+    ui::on(btnDocumentosFormulario, &QAbstractButton::clicked, this, [this] { btnDocumentos->click(); });
     ui::on(btnExportaRomaneioExcel, &QAbstractButton::clicked, this,
            [this] { btnExportaRomaneioExcelClick(btnExportaRomaneioExcel); });
     ui::on(btnAverbarSeguro, &QAbstractButton::clicked, this, [this] { btnAverbarSeguroClick(btnAverbarSeguro); });

@@ -7,6 +7,7 @@
 #include "edoc/mdfe/U_eDoc_MDFe.h"
 #include "edoc/nfe/U_eDoc_NFe.h"
 #include "framework/C_Form5.h"
+#include "framework/RelatorioModelo.h"
 
 #include <QColor>
 #include <QTextCharFormat>
@@ -347,6 +348,7 @@ public:
     QPushButton* btnExportaRomaneioExcel;
 
     QFrame* Pnl_Impressao;
+    // "Imprime" and the cancellation's "Formulário" of the form panel.
     QPushButton* btnImprimeFormulario;
     QPushButton* btnCancelaImpressaoFormulario;
 
@@ -734,6 +736,29 @@ public:
     db::Query* Q_NFSe = nullptr;
     QTableView* grdNFSe = nullptr;
     SelectionGridModel* modeloNFSe = nullptr;
+    // ---- Invoices printed on pre-printed forms (edoc/actions/U_eDoc_Formulario.cpp) ----
+    // "Imprime" of the form panel: each selected invoice in typing through its
+    // category's stored layout, then in 'A'.
+    void btnImprimeNotaClick(QObject* Sender);
+    // The paper form "Custom" (18 x 18 cm) on the printer.
+    void AtribuiPropriedadesImpressora();
+    // The layout report of the next invoice, empty.
+    void CriaNovoReport();
+    // Cancellation of printed invoices: pImprime 0 "Integral", 1 "Formulário".
+    void cancelarImpressao(int pImprime);
+    void BtnCancelaIntegralClick(QObject* Sender);
+    void BtnCancelaFormularioClick(QObject* Sender);
+    void habilitaControlesImpressao(bool habilitar, bool habilitarCasoException);
+    QPushButton* BtnCancelaIntegral;
+    QPushButton* btnComprovanteFormulario;
+    QPushButton* btnDocumentosFormulario;
+    db::Query* Q_NotaFiscal = nullptr;
+    db::Query* Q_ItemNota = nullptr;
+    db::Query* ppQ_Reports = nullptr;
+    // The layout report of the invoice printing (rebuilt for every invoice).
+    std::unique_ptr<RelatorioModelo> m_relatorioLayout;
+    // The printer of the user's preference the layouts print on; empty: the current one.
+    QString m_impressoraLayout;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -20,6 +20,7 @@
 #include "shipping/fretes/U_Fretes_CTRC.h"
 
 #include "shipping/devolucao/U_DevolucaoMercadoria.h"
+#include "edoc/actions/U_LayoutNotaFiscal.h"
 
 #include <cstring>
 #include <memory>
@@ -133,6 +134,13 @@ void abreLiberacaoPreco()
     F_LiberacaoPreco = nullptr;
 }
 
+// The layouts of invoices printed on pre-printed forms.
+void abreLayoutNotaFiscal()
+{
+    TF_LayoutNotaFiscal tela;
+    ui::Dialogs::instance().showModal(&tela);
+}
+
 // One row per screen; its opener does what the screen's own caller does
 // (creates it, sets its fields, calls its entry method, frees it).
 const Tela kTelas[] = {
@@ -161,6 +169,8 @@ const Tela kTelas[] = {
     {"fretes-ctrc", abreFretesCtrc},
     // ---- Returns of goods and their wizard (shipping/devolucao) ----
     {"devolucao", abreDevolucao},
+    // ---- Layouts of invoices printed on forms, as the centre's editor (edoc/actions) ----
+    {"layout-nota-fiscal", abreLayoutNotaFiscal},
 };
 
 } // namespace

@@ -117,6 +117,20 @@ RelatorioModelo::RelatorioModelo(const QByteArray& modelo, const ModeloDocumento
                                  const QString& titulo)
     : m_linhas(std::make_unique<db::MemTable>())
 {
+    ConsultasNomeadas nomeadas;
+    for (db::Query* q : consultas.todas())
+        nomeadas.emplace_back(ModeloDocumento::Consultas::nome(q), q);
+    monta(modelo, nomeadas, titulo);
+}
+
+RelatorioModelo::RelatorioModelo(const QByteArray& modelo, const ConsultasNomeadas& consultas, const QString& titulo)
+    : m_linhas(std::make_unique<db::MemTable>())
+{
+    monta(modelo, consultas, titulo);
+}
+
+void RelatorioModelo::monta(const QByteArray& modelo, const ConsultasNomeadas& consultas, const QString& titulo)
+{
     const json raiz = json::parse(modelo.constBegin(), modelo.constEnd(), nullptr, false);
     if (raiz.is_discarded() || !raiz.is_object() || raiz.value("formato", json()) != marcaFormato)
         invalido("o modelo não está no formato de relatório do sistema");
@@ -140,8 +154,8 @@ RelatorioModelo::RelatorioModelo(const QByteArray& modelo, const ModeloDocumento
 
     // The data bands and the query each one names.
     std::map<QString, db::Query*> porNome;
-    for (db::Query* q : consultas.todas())
-        porNome[ModeloDocumento::Consultas::nome(q).toUpper()] = q;
+    for (const auto& [nome, q] : consultas)
+        porNome[nome.toUpper()] = q;
     std::vector<db::Query*> consultaDaBanda;
     const auto bandas = raiz.find("bandas");
     if (bandas == raiz.end() || !bandas->is_array() || bandas->empty())

@@ -7,12 +7,14 @@
 
 #include <memory>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace korva {
 
 namespace db {
 class MemTable;
+class Query;
 } // namespace db
 
 namespace ModeloDocumento {
@@ -33,6 +35,10 @@ public:
 
     // Reads the template and the queries' rows (opening them as needed).
     RelatorioModelo(const QByteArray& modelo, const ModeloDocumento::Consultas& consultas, const QString& titulo);
+    // The same over queries the caller names (a band's "consulta" is one of
+    // the names, in any letter case).
+    using ConsultasNomeadas = std::vector<std::pair<QString, db::Query*>>;
+    RelatorioModelo(const QByteArray& modelo, const ConsultasNomeadas& consultas, const QString& titulo);
     ~RelatorioModelo();
     RelatorioModelo(const RelatorioModelo&) = delete;
     RelatorioModelo& operator=(const RelatorioModelo&) = delete;
@@ -40,6 +46,8 @@ public:
     print::PageReport& relatorio() { return m_relatorio; }
 
 private:
+    void monta(const QByteArray& modelo, const ConsultasNomeadas& consultas, const QString& titulo);
+
     print::PageReport m_relatorio;
     std::unique_ptr<db::MemTable> m_linhas;
     std::vector<std::unique_ptr<print::ReportBand>> m_bandas;

@@ -36,6 +36,8 @@ const ScreenName kScreens[] = {
     {"fretes-ctrc", std::nullopt, std::nullopt, "korva::TF_Fretes_CTRC"},
     // ---- Returns of goods: the screen chooses its invoice, no keys (shipping/devolucao) ----
     {"devolucao", std::nullopt, std::nullopt, "korva::TF_DevolucaoMercadoria"},
+    // ---- Layouts of invoices printed on forms: the list reads no keys (edoc/actions) ----
+    {"layout-nota-fiscal", std::nullopt, std::nullopt, "korva::TF_LayoutNotaFiscal"},
 };
 
 } // namespace

@@ -232,6 +232,7 @@ TEST_F(DireitosTest, APlantedDefinitionOrStoredSqlIsRefused)
         {"model", u"UPDATE korva.modelo_documento SET modelo = NULL"_s},
         {"service's routine", u"UPDATE korva_mat.integracao_recurso SET stored_procedure = 'x'"_s},
         {"service's address", u"UPDATE korva_mat.integracao_api SET url = 'http://x'"_s},
+        {"form layout", u"UPDATE korva_fis.layout_nota_fiscal SET layout = NULL"_s},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

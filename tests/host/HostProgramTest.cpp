@@ -126,7 +126,8 @@ TEST_F(EmbeddedHostTest, TheListsOpenByName)
                                          std::pair{u"liberacao-preco"_s, u"4"_s},
                                          std::pair{u"instrucoes"_s, u"1"_s},
                                          std::pair{u"fretes-ctrc"_s, u"1"_s},
-                                         std::pair{u"devolucao"_s, u"1"_s}}) {
+                                         std::pair{u"devolucao"_s, u"1"_s},
+                                         std::pair{u"layout-nota-fiscal"_s, u"1"_s}}) {
         SCOPED_TRACE(tela.toStdString());
         const Execucao aberta =
             korva({u"--demo"_s, u"--company"_s, empresa, u"--tela"_s, tela, u"--screenshot"_s, imagem(tela)}, s_ambiente);
@@ -338,6 +339,7 @@ TEST_F(HostPrintTest, OnlyManualInvoiceExportsWithNumericKeys)
         {{u"--tela"_s, u"titulos-receber"_s, u"1"_s}, 2, u"that screen takes no keys"_s},
         {{u"--tela"_s, u"liquidacao"_s, u"1"_s}, 2, u"that screen takes no keys"_s},
         {{u"--tela"_s, u"fretes-ctrc"_s, u"99701"_s}, 2, u"that screen takes no keys"_s},
+        {{u"--tela"_s, u"layout-nota-fiscal"_s, u"1"_s}, 2, u"that screen takes no keys"_s},
         {{u"--print"_s, u"ex_impressao_nota_avulsa_lumovask"_s, u"--tela"_s, u"x"_s, u"1"_s}, 2,
          u"go alone"_s},
         {{u"--nota-saida"_s, u"ex_impressao_nota_saida_lumovask"_s}, 2, u"embedded demo database only"_s},

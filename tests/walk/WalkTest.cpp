@@ -999,6 +999,46 @@ TEST_F(WalkTest, LoadList1400PreviewsTheDanfeOfItsAuthorisedNFe)
     expectFits();
 }
 
+// Company 1 has no NF-e: "&eDoc" on load list 1580 shows the form panel,
+// whose "Imprime" (the first number confirmed) prints both invoices with
+// their category's layout, each into the file the print dialog offers, and
+// leaves them printed; the layout list opens by name.
+TEST_F(WalkTest, LoadList1580PrintsItsInvoicesOnPrePrintedForms)
+{
+    const QString states1580 = QStringLiteral("SELECT string_agg(situacao, ' ' ORDER BY id_nota_fiscal) FROM "
+                                              "korva_nfe.nota_fiscal WHERE id_nota_fiscal IN (15801, 15802)");
+    open(1, [&](QWidget* screen) {
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Faturados"), QStringLiteral("Autorizados")}));
+        centre(screen, QStringLiteral("1580"), [&](QWidget* w) {
+            QTableView* grid = invoices(w);
+            ASSERT_NE(grid, nullptr) << Walker::texts(w).toStdString();
+            EXPECT_EQ(ticked(grid), QStringLiteral("5801 5802"));
+            Walker::onNextWindow(QStringLiteral("confirmação do número"), [](QWidget* d) {
+                Walker::type(Walker::field(d, QStringLiteral("Número")), QStringLiteral("5801"));
+                Walker::click(d, QStringLiteral("&OK"));
+            });
+            acceptPrint(QStringLiteral("impressão da nota 5801"));
+            acceptPrint(QStringLiteral("impressão da nota 5802"));
+            // The second goes over the first one's file.
+            Walker::answer(QStringLiteral("já existe"), QStringLiteral("&Sim"));
+            Walker::click(w, QStringLiteral("Imprime"));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_EQ(scalar(states1580), QStringLiteral("A A")) << progress(w).toStdString();
+            EXPECT_EQ(ticked(invoices(w)), QStringLiteral("5801 5802"));
+        });
+    });
+    EXPECT_EQ(korva::test::paginasPdf(pdfFile()), 1) << pdfFile().toStdString();
+    const QStringList messages = Walker::takeMessages();
+    EXPECT_EQ(messages.size(), 1) << messages.join(u'\n').toStdString();
+    openByName("layout-nota-fiscal", 1, QStringLiteral("Layout Nota Fiscal"), [](QWidget* w) {
+        QTableView* grid = Walker::grid(w, QStringLiteral("Descrição"));
+        ASSERT_NE(grid, nullptr) << Walker::texts(w).toStdString();
+        EXPECT_EQ(Walker::columnTexts(grid, QStringLiteral("Descrição")),
+                  QStringList{QStringLiteral("NOTA FISCAL FORMULARIO 18X18")});
+    });
+    expectFits();
+}
+
 // Load list 1085 sent, its authorised 8501 mailed again ("Reenvia Email")
 // and its XML exported ("Exporta XML") into the folder the user picks.
 TEST_F(WalkTest, LoadList1085IsMailedAndExportedInTheCentre)

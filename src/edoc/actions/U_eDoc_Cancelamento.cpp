@@ -494,3 +494,50 @@ bool TF_eDoc::titulosReceberBaixados()
 }
 
 } // namespace korva
+
+namespace korva {
+
+// ---- Cancellation from the form panel ----
+
+void TF_eDoc::BtnCancelaIntegralClick(QObject*) { cancelarImpressao(0); }
+
+void TF_eDoc::BtnCancelaFormularioClick(QObject*) { cancelarImpressao(1); }
+
+void TF_eDoc::cancelarImpressao(int pImprime)
+{
+    const auto religa = qScopeGuard([this] { habilitaControlesImpressao(true, false); });
+    db::Query& selecao = *selecionarNFe();
+    try {
+        if (!verificaSelecaoCancelamento(selecao))
+            return;
+        if (!ui::Dialogs::instance().question(QStringLiteral("Deseja realmente Cancelar esta(s) Nota(s)?")))
+            return;
+        DialogoDaExecucao execucao(this);
+        execucao.dialogo->imprime = pImprime;
+        JustificativaCancelamento.clear();
+        CancelamentoConfirmado = false;
+        habilitaControlesImpressao(false, false);
+        gerenciaCancelamento(selecao);
+        if (CancelamentoConfirmado && PageControl1->isTabVisible(PageControl1->indexOf(tsNFe)))
+            grpCancelamento->setVisible(true);
+    } catch (const ui::SilentAbort&) {
+        throw;
+    } catch (...) {
+        const QString erro = texto(std::current_exception());
+        marcarSelecionados(selecao);
+        exibirLog(QString(), Qt::red);
+        exibirLog(erro, Qt::red);
+    }
+}
+
+void TF_eDoc::habilitaControlesImpressao(bool habilitar, bool habilitarCasoException)
+{
+    for (QWidget* b : {BtnCancelaIntegral, btnComprovanteFormulario, btnDocumentosFormulario})
+        b->setEnabled(habilitar);
+    btnCancelaImpressaoFormulario->setEnabled(habilitar && PageControl1->currentWidget() == tsRomaneio);
+    if (habilitarCasoException)
+        for (QWidget* b : {btnComprovanteFormulario, btnDocumentosFormulario})
+            b->setEnabled(true);
+}
+
+} // namespace korva

@@ -360,8 +360,16 @@ void DocumentosCentro::documentosNotas()
     }
     if (tipo != u"SM"_s)
         return;
-    m_centro.habilitarBotoes(false, false);
-    const auto religa = qScopeGuard([this] { m_centro.habilitarBotoes(true, false); });
+    // The plants abroad print on forms: the buttons of the form panel.
+    const bool formulario = BuscaConfig(u"CODIGO_PAIS_EMPRESA"_s).toInt() == 5860;
+    const auto habilita = [this, formulario](bool habilitar) {
+        if (formulario)
+            m_centro.habilitaControlesImpressao(habilitar, false);
+        else
+            m_centro.habilitarBotoes(habilitar, false);
+    };
+    habilita(false);
+    const auto religa = qScopeGuard([&habilita] { habilita(true); });
     db::Query& selecao = *m_centro.selecionarNFe();
     LimpaClausulaIn(7);
     for (selecao.first(); !selecao.eof(); selecao.next())

@@ -29,6 +29,8 @@ const QString kCancelada = QStringLiteral(
     "xml_cancelamento = :xml, data_cancelamento = COALESCE(TO_DATE(NULLIF(:data_cancelamento, ''), "
     "'dd/MM/YYYY HH24:MI:ss'), data_cancelamento) "
     "WHERE id_nota_fiscal = :id_nota AND chave_acesso = :chave");
+const QString kImpressa =
+    QStringLiteral("UPDATE /*PRG# 8183*/ korva_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = :id_nota");
 const QString kArquivo =
     QStringLiteral("UPDATE /*PRG# 8174*/ korva_nfe.nota_fiscal SET arquivo_nfe = :xml WHERE id_nota_fiscal = :id_nota");
 
@@ -69,6 +71,12 @@ bool reservarNFeProcessamento(double id)
     const db::Result r = comCommit(QStringLiteral("Problemas ao setar a NFe em processamento\r"),
                                    [&](db::Session& s) { return s.exec(kReserva, idNota(id)); });
     return r.affected() > 0;
+}
+
+void setarSituacaoNotaImpressa(double id)
+{
+    comCommit(QStringLiteral("Problemas ao setar a situação da Nota para Impressa! \r"),
+              [&](db::Session& s) { return s.exec(kImpressa, idNota(id)); });
 }
 
 void setarSituacaoNFeAutorizada(const TRetornoManager& retorno)

@@ -17,6 +17,8 @@ bool reservarNFeProcessamento(double id);
 // Only for a record in 'A': the authorisation's date and protocol.
 void setarSituacaoNFeAutorizada(const TRetornoManager& retorno);
 void setarSituacaoNFeDenegada(double id);
+// An invoice printed on its paper form ('A').
+void setarSituacaoNotaImpressa(double id);
 // The cancellation's protocol, date and XML, in the open transaction (no
 // commit of its own); replication mode is on only for the update.
 void gravarNFeCancelada(const QString& chave, const QString& protocolo, const QString& data, double id,

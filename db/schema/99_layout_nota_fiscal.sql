@@ -1,0 +1,60 @@
+-- ---- Invoices printed on pre-printed forms ----
+-- A company without NF-e prints its invoices on paper forms, each with the
+-- layout its category names. A layout is a report template of the module's
+-- own format (JSON), found by its name.
+CREATE SEQUENCE IF NOT EXISTS korva_fis.sq_layout_nota_fiscal;
+CREATE TABLE IF NOT EXISTS korva_fis.layout_nota_fiscal (
+  id_layout_nota_fiscal numeric PRIMARY KEY,
+  descricao             varchar(40) NOT NULL UNIQUE,
+  layout                bytea
+);
+ALTER TABLE korva_ven.categoria_pedido
+  ADD COLUMN IF NOT EXISTS id_layout_nota_fiscal numeric REFERENCES korva_fis.layout_nota_fiscal;
+ALTER TABLE korva_mat.categoria_nota_entrada
+  ADD COLUMN IF NOT EXISTS id_layout_nota_fiscal numeric REFERENCES korva_fis.layout_nota_fiscal;
+
+-- The export sales order's ship, incoterms, the plant's reference and the
+-- advance the buyer paid (the printed invoice shows the net amount).
+CREATE TABLE IF NOT EXISTS korva_ven.navio (
+  id_navio  numeric PRIMARY KEY,
+  nome      varchar(60) NOT NULL
+);
+CREATE TABLE IF NOT EXISTS korva_ven.incoterms (
+  id_incoterms numeric PRIMARY KEY,
+  codigo       varchar(3) NOT NULL,
+  descricao    varchar(60)
+);
+ALTER TABLE korva_ven.ordem_venda
+  ADD COLUMN IF NOT EXISTS numero_referencia_frigorifico varchar(30),
+  ADD COLUMN IF NOT EXISTS valor_adiantamento            numeric(15,2),
+  ADD COLUMN IF NOT EXISTS id_navio                      numeric REFERENCES korva_ven.navio,
+  ADD COLUMN IF NOT EXISTS id_incoterms                  numeric REFERENCES korva_ven.incoterms;
+
+-- IVA withholding receipts: one receipt per supplier payment, over the
+-- payable titles it relates; the withholding rates and the receipt's layout
+-- are the company's.
+CREATE TABLE IF NOT EXISTS korva_fis.parametro_retencao_iva (
+  codigo_empresa                 numeric PRIMARY KEY,
+  id_layout_comprovante_retencao numeric REFERENCES korva_fis.layout_nota_fiscal,
+  percentual_retencao_5          numeric(7,4),
+  percentual_retencao_10         numeric(7,4)
+);
+CREATE TABLE IF NOT EXISTS korva_fis.comprovante_retencao_iva (
+  id_comprovante_retencao_iva numeric PRIMARY KEY,
+  codigo_empresa              numeric NOT NULL,
+  numero_comprovante          varchar(20) NOT NULL,
+  data_comprovante            date NOT NULL,
+  data_pagamento              date,
+  codigo_fornecedor           numeric NOT NULL,
+  codigo_indice               numeric,
+  valor_transacao             numeric(15,2),
+  valor_iva_incluido          numeric(15,2),
+  valor_total_transacao       numeric(15,2),
+  valor_retido_5              numeric(15,2),
+  valor_retido_10             numeric(15,2)
+);
+CREATE TABLE IF NOT EXISTS korva_fis.relacionamento_retencao_iva (
+  id_relacionamento_retencao_iva numeric PRIMARY KEY,
+  id_comprovante_retencao_iva    numeric NOT NULL REFERENCES korva_fis.comprovante_retencao_iva ON DELETE CASCADE,
+  sequencial_titulo_pagar        numeric NOT NULL
+);
