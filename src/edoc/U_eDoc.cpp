@@ -519,9 +519,14 @@ void TF_eDoc::setupUi()
     auto* layForm = new QHBoxLayout(Pnl_Impressao);
     btnImprimeFormulario = botao(QStringLiteral("btnImprimeFormulario"), QStringLiteral("Imprimir"), Pnl_Impressao);
     btnCancelaImpressaoFormulario =
-        botao(QStringLiteral("btnCancelaImpressaoFormulario"), QStringLiteral("Cancelar"), Pnl_Impressao);
-    layForm->addWidget(btnImprimeFormulario);
-    layForm->addWidget(btnCancelaImpressaoFormulario);
+        botao(QStringLiteral("btnCancelaImpressaoFormulario"), QStringLiteral("Formulário"), Pnl_Impressao);
+    BtnCancelaIntegral = botao(QStringLiteral("BtnCancelaIntegral"), QStringLiteral("Integral"), Pnl_Impressao);
+    btnComprovanteImpressao =
+        botao(QStringLiteral("btnComprovanteImpressao"), QStringLiteral("Comprovante"), Pnl_Impressao);
+    btnDocumentosImpressao = botao(QStringLiteral("btnDocumentosImpressao"), QStringLiteral("Documentos"), Pnl_Impressao);
+    for (QPushButton* b : {btnImprimeFormulario, BtnCancelaIntegral, btnCancelaImpressaoFormulario,
+                           btnComprovanteImpressao, btnDocumentosImpressao})
+        layForm->addWidget(b);
     layForm->addStretch();
     Pnl_Impressao->setVisible(false);
     mainLayout()->addWidget(Pnl_Impressao);
@@ -571,7 +576,7 @@ void TF_eDoc::setupUi()
 
     ui::on(btnEncerra, &QAbstractButton::clicked, this, [this] { btnEncerraClick(btnEncerra); });
     // The actions of later versions name themselves.
-    for (QPushButton* b : {btnImprimeFormulario, btnCancelaImpressaoFormulario})
+    for (QPushButton* b : {btnImprimeFormulario, BtnCancelaIntegral, btnCancelaImpressaoFormulario})
         ui::on(b, &QAbstractButton::clicked, this, [b] { throw NotAvailableYet(b->text()); });
     ui::on(btnExportaRomaneioExcel, &QAbstractButton::clicked, this,
            [this] { btnExportaRomaneioExcelClick(btnExportaRomaneioExcel); });
@@ -579,17 +584,24 @@ void TF_eDoc::setupUi()
     ui::on(btnDesfazerFaturamento, &QAbstractButton::clicked, this,
            [this] { btnDesfazerClick(btnDesfazerFaturamento); });
     ui::on(btnComprovantes, &QAbstractButton::clicked, this, [this] { btnComprovanteClick(btnComprovantes); });
-    // "Documentos" of CT-e, else of the invoices (duplicates, boletos).
-    ui::on(btnDocumentos, &QAbstractButton::clicked, this, [this] {
-        const bool cte = PageControl1->isTabVisible(PageControl1->indexOf(tsCTe)) ||
-                         (PageControl1->currentWidget() == tsViagem || PageControl1->currentWidget() == tsMDFe);
-        if (cte)
-            btnDocumentosCTe();
-        else if (PageControl1->currentWidget() == tsNFSe)
-            throw NotAvailableYet(btnDocumentos->text());
-        else
-            DocumentosCentro(*this).documentosNotas();
-    });
+    ui::on(btnComprovanteImpressao, &QAbstractButton::clicked, this,
+           [this] { btnComprovanteClick(btnComprovanteImpressao); });
+    // "Documentos" of CT-e, else of the invoices (duplicates, boletos); the
+    // form-printing panel's does the same.
+    for (QPushButton* botaoDocumentos : {btnDocumentos, btnDocumentosImpressao})
+        ui::on(botaoDocumentos, &QAbstractButton::clicked, this, [this] {
+            const bool cte = PageControl1->isTabVisible(PageControl1->indexOf(tsCTe)) ||
+                             (PageControl1->currentWidget() == tsViagem || PageControl1->currentWidget() == tsMDFe);
+            if (cte) {
+                habilitaBotoesDocumentos(false);
+                const auto religa = qScopeGuard([this] { habilitaBotoesDocumentos(true); });
+                btnDocumentosCTe();
+            } else if (PageControl1->currentWidget() == tsNFSe) {
+                throw NotAvailableYet(btnDocumentos->text());
+            } else {
+                DocumentosCentro(*this).documentosNotas();
+            }
+        });
     ui::on(btnCertificados, &QAbstractButton::clicked, this, [this] { DocumentosCentro(*this).certificados(); });
     ui::on(btnTermoCompromisso, &QAbstractButton::clicked, this,
            [this] { IntegracoesCentro(*this).btnTermoCompromissoClick(); });
@@ -1206,6 +1218,24 @@ void TF_eDoc::habilitarBotoes(bool habilitar, bool manterExtras)
         for (QWidget* b : {btnDocumentos, btnTermoCompromisso, btnObservacoesOrdemCompra, btnComprovantes,
                            btnObservacoesRomaneio})
             b->setEnabled(true);
+}
+
+void TF_eDoc::habilitaControlesImpressao(bool habilitar, bool habilitarCasoException)
+{
+    for (QWidget* b : {BtnCancelaIntegral, btnComprovanteImpressao, btnDocumentosImpressao})
+        b->setEnabled(habilitar);
+    btnCancelaImpressaoFormulario->setEnabled(habilitar && PageControl1->currentWidget() == tsRomaneio);
+    if (habilitarCasoException)
+        for (QWidget* b : {btnComprovanteImpressao, btnDocumentosImpressao})
+            b->setEnabled(true);
+}
+
+void TF_eDoc::habilitaBotoesDocumentos(bool habilitar)
+{
+    if (BuscaConfig(QStringLiteral("CODIGO_PAIS_EMPRESA")).toInt() == 5860)
+        habilitaControlesImpressao(habilitar, false);
+    else
+        habilitarBotoes(habilitar, false);
 }
 
 void TF_eDoc::exibirLog(const QString& texto, const QColor& cor)

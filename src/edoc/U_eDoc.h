@@ -83,6 +83,13 @@ public:
     bool abaMDFeAtiva() const;
     db::Query* selecionarNFe();
     void habilitarBotoes(bool habilitar, bool manterExtras);
+    // The form-printing panel's "Integral", "Formulário" (only on the load-list
+    // tab), "Comprovante" and "Documentos"; the last two stay on when
+    // habilitarCasoException.
+    void habilitaControlesImpressao(bool habilitar, bool habilitarCasoException);
+    // The buttons a documents run turns off: the form-printing panel's under
+    // country code 5860, else the manager panel's.
+    void habilitaBotoesDocumentos(bool habilitar);
     void carregarMotivosContingencia(const QString& texto);
     QString textoMotivoContingencia() const;
     void VerificaVencimentoCertificado(const QString& tipo);
@@ -348,7 +355,10 @@ public:
 
     QFrame* Pnl_Impressao;
     QPushButton* btnImprimeFormulario;
-    QPushButton* btnCancelaImpressaoFormulario;
+    QPushButton* btnCancelaImpressaoFormulario; // "Formulário"
+    QPushButton* BtnCancelaIntegral;
+    QPushButton* btnComprovanteImpressao;
+    QPushButton* btnDocumentosImpressao;
 
     QPushButton* btnObservacoesRomaneio;
     QPushButton* btnDesfazerFaturamento;

@@ -369,8 +369,8 @@ void DocumentosCentro::documentosNotas()
     }
     if (tipo != u"SM"_s)
         return;
-    m_centro.habilitarBotoes(false, false);
-    const auto religa = qScopeGuard([this] { m_centro.habilitarBotoes(true, false); });
+    m_centro.habilitaBotoesDocumentos(false);
+    const auto religa = qScopeGuard([this] { m_centro.habilitaBotoesDocumentos(true); });
     db::Query& selecao = *m_centro.selecionarNFe();
     LimpaClausulaIn(7);
     for (selecao.first(); !selecao.eof(); selecao.next())
