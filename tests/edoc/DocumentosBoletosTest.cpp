@@ -545,5 +545,37 @@ TEST_F(DocumentosBoletosTest, TheDocumentsRunTurnsOffThePanelOfItsCountry)
         EXPECT_EQ(m_chamadas.value(1), u"duplicatas [11702]"_s);
     }
 }
+// Each ticked NF-e of the load list has an unused voucher: only the last one's
+// is shown.
+TEST_F(DocumentosBoletosTest, OnlyTheLastNFesVoucherIsShown)
+{
+    exec(u"DELETE FROM korva_ven.boletim_ocorrencia_dev WHERE id_boletim_ocorrencia_dev IN (1170, 1171, 1172)"_s);
+    exec(u"DELETE FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada IN (11705, 11706, 11707)"_s);
+    for (int n : {1, 2}) {
+        exec(u"INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, id_nota_fiscal, codigo_empresa, "
+             "codigo_cliente, nota_entrada, serie, data_entrada, valor_total) VALUES (%1, %2, 3, 1170, %3, '1', "
+             "DATE '2026-12-17', 10)"_s.arg(11705 + n).arg(11700 + n).arg(80 + n));
+        exec(u"INSERT INTO korva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, "
+             "opcao_devolucao, sequencial_nota_entrada, sequencial_nota_saida) VALUES (%1, %2, 'C', %3, %2)"_s
+                 .arg(1170 + n)
+                 .arg(11700 + n)
+                 .arg(11705 + n));
+    }
+    QStringList textos;
+    centro([&](TF_eDoc& c) {
+        m_dialogos->expectModal([&](QWidget* w) {
+            if (auto* p = qobject_cast<TF_Preview*>(w))
+                textos << QString::fromUtf8(test::modeloPaginas(p->ppViewer1->pages()));
+            return 0;
+        });
+        c.btnDocumentos->click();
+    });
+    ASSERT_EQ(textos.size(), 1);
+    EXPECT_TRUE(textos[0].contains(u"82 / 1"_s)) << textos[0].toStdString();
+    EXPECT_FALSE(textos[0].contains(u"81 / 1"_s));
+    exec(u"DELETE FROM korva_ven.boletim_ocorrencia_dev WHERE id_boletim_ocorrencia_dev IN (1171, 1172)"_s);
+    exec(u"DELETE FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada IN (11706, 11707)"_s);
+}
+
 } // namespace documentos_t
 } // namespace korva
