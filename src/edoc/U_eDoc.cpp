@@ -592,15 +592,12 @@ void TF_eDoc::setupUi()
         ui::on(botaoDocumentos, &QAbstractButton::clicked, this, [this] {
             const bool cte = PageControl1->isTabVisible(PageControl1->indexOf(tsCTe)) ||
                              (PageControl1->currentWidget() == tsViagem || PageControl1->currentWidget() == tsMDFe);
-            if (cte) {
-                habilitaBotoesDocumentos(false);
-                const auto religa = qScopeGuard([this] { habilitaBotoesDocumentos(true); });
+            if (cte)
                 btnDocumentosCTe();
-            } else if (PageControl1->currentWidget() == tsNFSe) {
+            else if (PageControl1->currentWidget() == tsNFSe)
                 throw NotAvailableYet(btnDocumentos->text());
-            } else {
+            else
                 DocumentosCentro(*this).documentosNotas();
-            }
         });
     ui::on(btnCertificados, &QAbstractButton::clicked, this, [this] { DocumentosCentro(*this).certificados(); });
     ui::on(btnTermoCompromisso, &QAbstractButton::clicked, this,
