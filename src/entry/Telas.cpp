@@ -113,6 +113,18 @@ void abreOrdemCompra()
     centro->gerenciarOrdemCompra(id.toInt());
 }
 
+// The centre on the one NF-e whose id the host left under key 28, as the
+// inbound-invoice list's "eDoc" opens it.
+void abreNFe()
+{
+    const QVariant id = BuscaValor(QStringLiteral("KORVA.CLAUSULA_IN"), QStringLiteral("NUMERO"), QStringLiteral("CHAVE"),
+                                   QString(), 28);
+    LimpaClausulaIn(28);
+    auto centro = std::make_unique<TF_eDoc>();
+    F_eDoc = centro.get();
+    centro->gerenciarNFe(id.toInt());
+}
+
 // The price releases of the session's company, as the sales menu opens them.
 void abreLiberacaoPreco()
 {
@@ -148,6 +160,8 @@ const Tela kTelas[] = {
     {"instrucoes", abreInstrucoes},
     // The freight bills (CTRC) of the current company.
     {"fretes-ctrc", abreFretesCtrc},
+    // ---- One NF-e: the centre on the NF-e of key 28 (edoc) ----
+    {"nfe", &abreNFe},
 };
 
 } // namespace

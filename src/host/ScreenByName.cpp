@@ -34,6 +34,8 @@ const ScreenName kScreens[] = {
     {"instrucoes", std::nullopt, std::nullopt, "korva::TF_Instrucao_Titulo"},
     // The freight bills: the list opens on the current company, no keys.
     {"fretes-ctrc", std::nullopt, std::nullopt, "korva::TF_Fretes_CTRC"},
+    // ---- One NF-e: its id under key 28, as the inbound-invoice list's "eDoc" hands it (edoc) ----
+    {"nfe", 28, 1, "korva::TF_eDoc"},
 };
 
 } // namespace
