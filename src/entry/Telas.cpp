@@ -125,6 +125,18 @@ void abreOrdemCompra()
     centro->gerenciarOrdemCompra(id.toInt());
 }
 
+// The centre on the one NF-e whose id the host left under key 28, as the
+// inbound-invoice list's "eDoc" opens it.
+void abreNFe()
+{
+    const QVariant id = BuscaValor(QStringLiteral("KORVA.CLAUSULA_IN"), QStringLiteral("NUMERO"), QStringLiteral("CHAVE"),
+                                   QString(), 28);
+    LimpaClausulaIn(28);
+    auto centro = std::make_unique<TF_eDoc>();
+    F_eDoc = centro.get();
+    centro->gerenciarNFe(id.toInt());
+}
+
 // The price releases of the session's company, as the sales menu opens them.
 void abreLiberacaoPreco()
 {
@@ -171,6 +183,8 @@ const Tela kTelas[] = {
     {"devolucao", abreDevolucao},
     // ---- Layouts of invoices printed on forms, as the centre's editor (edoc/actions) ----
     {"layout-nota-fiscal", abreLayoutNotaFiscal},
+    // ---- One NF-e: the centre on the NF-e of key 28 (edoc) ----
+    {"nfe", &abreNFe},
 };
 
 } // namespace

@@ -38,6 +38,8 @@ const ScreenName kScreens[] = {
     {"devolucao", std::nullopt, std::nullopt, "korva::TF_DevolucaoMercadoria"},
     // ---- Layouts of invoices printed on forms: the list reads no keys (edoc/actions) ----
     {"layout-nota-fiscal", std::nullopt, std::nullopt, "korva::TF_LayoutNotaFiscal"},
+    // ---- One NF-e: its id under key 28, as the inbound-invoice list's "eDoc" hands it (edoc) ----
+    {"nfe", 28, 1, "korva::TF_eDoc"},
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "edoc/actions/U_eDoc_Documentos.h"
 
 #include "banking/U_EdocImpressaoBoleto_Centro.h"
+#include "core/Exportacao.h"
 #include "core/U_KORVA.h"
 #include "core/Versao.h"
 #include "db/Field.h"
@@ -8,6 +9,9 @@
 #include "edoc/U_eDoc.h"
 #include "edoc/U_eDoc_Etapas.h"
 #include "framework/U_Preview.h"
+#include "layouts/RespostaSetup.h"
+#include "print/JobSink.h"
+#include "print/RecordingSink.h"
 #include "print/ReportViewer.h"
 #include "support/FakeDocumentManager.h"
 #include "support/Golden.h"
@@ -17,6 +21,7 @@
 #include "support/TestDatabase.h"
 
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -36,7 +41,10 @@ const test::FakeDocumentManager::Credentials kManager{u"grupo 3"_s, kCnpj, u"doc
 // Records what the centre asks of the boleto form.
 class BoletosGravados : public BoletosCentro {
 public:
-    BoletosGravados(QStringList& chamadas, bool resultado) : m_chamadas(chamadas), m_resultado(resultado) {}
+    BoletosGravados(QStringList& chamadas, bool resultado, const std::function<void()>* durante = nullptr)
+        : m_chamadas(chamadas), m_resultado(resultado), m_durante(durante)
+    {
+    }
     void preparar(double empresa, int apenas) override
     {
         m_chamadas << u"preparar %1 %2"_s.arg(empresa).arg(apenas);
@@ -58,6 +66,8 @@ public:
         q.setSql(u"SELECT string_agg(numero::text, ',' ORDER BY numero) FROM korva.clausula_in WHERE chave = 8"_s);
         q.open();
         m_chamadas << u"duplicatas ["_s + q.field(0).asString() + u']';
+        if (m_durante && *m_durante)
+            (*m_durante)();
         return true;
     }
     void enviarServico(db::Dataset& titulos, db::Dataset&, QTextEdit*) override
@@ -75,6 +85,7 @@ public:
 private:
     QStringList& m_chamadas;
     bool m_resultado;
+    const std::function<void()>* m_durante;
 };
 
 // Company 3's load list 1152: NF-e 11701 of an order collected by boleto
@@ -92,7 +103,7 @@ protected:
         for (const char* t : {"korva_fin.relacionamento_titulo_receber", "korva_fin.titulo_receber",
                               "korva_fin.homologacao_boleto", "korva_mat.nota_saida", "korva_nfe.nota_fiscal"})
             exec(u"DELETE FROM "_s + QString::fromLatin1(t));
-        exec(u"DELETE FROM korva_ven.pedido WHERE sequencial_pedido IN (11701, 11702)"_s);
+        exec(u"DELETE FROM korva_ven.pedido WHERE sequencial_pedido BETWEEN 11701 AND 11709"_s);
         exec(u"DELETE FROM korva_fin.banco WHERE codigo_banco = 341"_s);
         exec(u"DELETE FROM korva_fin.conta_corrente WHERE sequencial_conta_corrente = 1170"_s);
         exec(u"DELETE FROM korva_fin.especie_cobranca WHERE id_especie_cobranca IN (117, 118)"_s);
@@ -122,7 +133,12 @@ protected:
         nota(1, 117);
         nota(2, 118);
         exec(u"SELECT korva.pkg_korva__set_empresa(3)"_s);
-        servicosCentro().boletos = [this] { return std::make_unique<BoletosGravados>(m_chamadas, m_resultado); };
+        instalaBoletos();
+    }
+
+    void instalaBoletos()
+    {
+        servicosCentro().boletos = [this] { return std::make_unique<BoletosGravados>(m_chamadas, m_resultado, &m_durante); };
     }
 
     void TearDown() override
@@ -193,6 +209,8 @@ protected:
     std::unique_ptr<test::FakeDocumentManager> m_manager;
     QStringList m_chamadas;
     bool m_resultado = true;
+    // Runs while the standard duplicates are in the preview.
+    std::function<void()> m_durante;
 };
 
 TEST_F(DocumentosBoletosTest, TheBoletoStartGoesByTheDigitableLineAndTheApproval)
@@ -404,6 +422,159 @@ TEST_F(DocumentosBoletosTest, DocumentosListsTheCustomersInvoicesWhoseStubsDidNo
     });
     ASSERT_EQ(paginas.size(), 1);
     test::expectGoldenIn(test::goldenDir(u"edoc"_s), u"canhotos_pendentes.txt"_s, test::modeloPaginas(paginas));
+}
+
+// The per-client duplicate layouts get the centre's invoices of key 8 (NF-e
+// 2's invoice 11702, whose title 2/1 is of kind "CA"), never the boleto one.
+TEST_F(DocumentosBoletosTest, AnAcceptedDuplicateNamePrintsThroughItsLayout)
+{
+    // A layout's export starts the module, which installs the real services:
+    // the recording boleto form goes in after it.
+    CarregaModulo();
+    instalaBoletos();
+    print::RecordingSink sink;
+    print::JobSink::setInstance(&sink);
+    const auto solta = qScopeGuard([] { print::JobSink::setInstance(nullptr); });
+    exec(u"INSERT INTO korva_fin.cidade (codigo_cidade, descricao, uf) VALUES (1170, 'SAO PAULO', 'SP') "
+         "ON CONFLICT DO NOTHING"_s);
+    exec(u"UPDATE korva_mat.nota_saida SET codigo_cliente = 1170"_s);
+    // The titles belong to the invoices' orders too.
+    exec(u"UPDATE korva_fin.relacionamento_titulo_receber SET sequencial_pedido = sequencial_nota_saida"_s);
+    struct Caso {
+        const char* nome;
+        const char* ramo;   // the company's activity chooses the duplicate text
+        const char* cidade; // the standard text joins the customer's city, method C does not need it
+        bool titulos;     // the layout that reads titles asks the conditions and a setup per title
+    };
+    const Caso casos[] = {
+        {"ex_edoc_impressao_duplicata_sorvenpilo", "NULL", "1170", false},
+        {"EX_IMPRESSAO_DUPLICATA_SORVENPILO", "'FRIG'", "NULL", false},
+        {" EX_EDOC_IMPRESSAO_DUPLICATA_TOLVEREDA", "'SOAP'", "NULL", true},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        sink.jobs.clear();
+        sink.raw.clear();
+        m_chamadas.clear();
+        exec(u"UPDATE korva_fin.titulo_receber SET situacao_duplicata = 'G'"_s);
+        exec(u"UPDATE korva_fin.cliente SET codigo_cidade = %1 WHERE codigo_cliente = 1170"_s.arg(
+            QString::fromLatin1(k.cidade)));
+        exec(u"UPDATE korva_fis.empresa SET ramo_atividade = %1 WHERE codigo_empresa = 3"_s.arg(
+            QString::fromLatin1(k.ramo)));
+        exec(u"UPDATE korva.config_korva SET imprime_duplicata = '%1'"_s.arg(QString::fromLatin1(k.nome)));
+        centro([&](TF_eDoc& c) {
+            if (k.titulos) {
+                m_dialogos->expectInput(QString(), u"2%"_s);
+                m_dialogos->expectModal(test::respostaSetup(true));
+            }
+            c.btnDocumentos->click();
+        });
+        if (k.titulos) {
+            ASSERT_EQ(sink.jobs.size(), 1);
+            EXPECT_TRUE(sink.transcript().contains(u"\"2/1\""_s)) << sink.transcript().toStdString();
+            EXPECT_TRUE(sink.transcript().contains(u"PERMANEN.DE 2% AO MES"_s));
+        } else {
+            ASSERT_EQ(sink.raw.size(), 1);
+            EXPECT_EQ(sink.raw[0].porta, u"PRN"_s);
+            const QByteArray bytes = sink.raw[0].bytes;
+            EXPECT_TRUE(bytes.contains("000002") && bytes.contains("2/1") && bytes.contains("CLIENTE")) << bytes.data();
+            EXPECT_FALSE(bytes.contains("000001") || bytes.contains("1/1")) << bytes.data();
+        }
+        EXPECT_EQ(scalar(u"SELECT string_agg(situacao_duplicata, ' ' ORDER BY sequencial_titulo_receber) "
+                         "FROM korva_fin.titulo_receber"_s),
+                  u"G I"_s);
+        // The run goes on to the boleto of NF-e 1; the layouts' keys are cleared.
+        EXPECT_EQ(m_chamadas, (QStringList{u"preparar 3 0"_s, u"gerar Visualizar 1 0 [11701]"_s}));
+        EXPECT_EQ(scalar(u"SELECT count(*) FROM korva.clausula_in WHERE chave IN (0, 2, 7, 8, 9)"_s), u"0"_s);
+    }
+}
+
+// Under country code 5860 the documents run turns off the form-printing
+// panel's buttons, elsewhere the manager panel's; "Formulário" comes back only
+// on the load-list tab.
+TEST_F(DocumentosBoletosTest, TheDocumentsRunTurnsOffThePanelOfItsCountry)
+{
+    struct Caso {
+        const char* nome;
+        int pais;
+        int utilizaNfe;
+        bool painelImpressao; // the button clicked and the buttons turned off
+        bool porNFe;          // the centre opened on NF-e 2 instead of the load list
+    };
+    const Caso casos[] = {
+        {"country 5860 without NF-e, on the load list", 5860, 0, true, false},
+        {"country 5860 without NF-e, on an invoice", 5860, 0, true, true},
+        {"another country", 1058, 1, false, false},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        m_chamadas.clear();
+        exec(u"UPDATE korva.config_korva SET codigo_pais_empresa = %1"_s.arg(k.pais));
+        exec(u"UPDATE korva_ven.parametros SET utiliza_nfe = %1 WHERE codigo_empresa = 3"_s.arg(k.utilizaNfe));
+        const auto documentos = [&](TF_eDoc& c) {
+            QPushButton* botao = k.painelImpressao ? c.btnDocumentosFormulario : c.btnDocumentos;
+            ASSERT_TRUE(botao->isVisible());
+            ASSERT_TRUE(botao->isEnabled());
+            const QList<QPushButton*> impressao{c.BtnCancelaIntegral, c.btnCancelaImpressaoFormulario,
+                                                c.btnComprovanteFormulario, c.btnDocumentosFormulario};
+            const QList<QPushButton*> manager{c.btnEnvia, c.btnDocumentos, c.btnComprovantes};
+            c.btnCancelaImpressaoFormulario->setEnabled(true);
+            m_durante = [&] {
+                for (QPushButton* b : impressao)
+                    EXPECT_EQ(b->isEnabled(), !k.painelImpressao) << b->objectName().toStdString();
+                for (QPushButton* b : manager)
+                    EXPECT_EQ(b->isEnabled(), k.painelImpressao) << b->objectName().toStdString();
+            };
+            botao->click();
+            m_durante = nullptr;
+            for (QPushButton* b : impressao + manager)
+                EXPECT_EQ(b->isEnabled(), b != c.btnCancelaImpressaoFormulario || !k.porNFe)
+                    << b->objectName().toStdString();
+        };
+        if (k.porNFe) {
+            TF_eDoc c;
+            m_dialogos->expectModal([&](QWidget*) {
+                documentos(c);
+                return 0;
+            });
+            c.gerenciarNFe(11702);
+            m_dialogos->verify();
+        } else {
+            centro(documentos);
+        }
+        EXPECT_EQ(m_chamadas.value(1), u"duplicatas [11702]"_s);
+    }
+}
+// Each ticked NF-e of the load list has an unused voucher: only the last one's
+// is shown.
+TEST_F(DocumentosBoletosTest, OnlyTheLastNFesVoucherIsShown)
+{
+    exec(u"DELETE FROM korva_ven.boletim_ocorrencia_dev WHERE id_boletim_ocorrencia_dev IN (1170, 1171, 1172)"_s);
+    exec(u"DELETE FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada IN (11705, 11706, 11707)"_s);
+    for (int n : {1, 2}) {
+        exec(u"INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, id_nota_fiscal, codigo_empresa, "
+             "codigo_cliente, nota_entrada, serie, data_entrada, valor_total) VALUES (%1, %2, 3, 1170, %3, '1', "
+             "DATE '2026-12-17', 10)"_s.arg(11705 + n).arg(11700 + n).arg(80 + n));
+        exec(u"INSERT INTO korva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, "
+             "opcao_devolucao, sequencial_nota_entrada, sequencial_nota_saida) VALUES (%1, %2, 'C', %3, %2)"_s
+                 .arg(1170 + n)
+                 .arg(11700 + n)
+                 .arg(11705 + n));
+    }
+    QStringList textos;
+    centro([&](TF_eDoc& c) {
+        m_dialogos->expectModal([&](QWidget* w) {
+            if (auto* p = qobject_cast<TF_Preview*>(w))
+                textos << QString::fromUtf8(test::modeloPaginas(p->ppViewer1->pages()));
+            return 0;
+        });
+        c.btnDocumentos->click();
+    });
+    ASSERT_EQ(textos.size(), 1);
+    EXPECT_TRUE(textos[0].contains(u"82 / 1"_s)) << textos[0].toStdString();
+    EXPECT_FALSE(textos[0].contains(u"81 / 1"_s));
+    exec(u"DELETE FROM korva_ven.boletim_ocorrencia_dev WHERE id_boletim_ocorrencia_dev IN (1171, 1172)"_s);
+    exec(u"DELETE FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada IN (11706, 11707)"_s);
 }
 
 } // namespace documentos_t

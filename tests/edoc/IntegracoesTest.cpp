@@ -449,9 +449,12 @@ TEST_F(IntegracoesTest, WithEverySwitchOnTheStepsRunInTheSendsOrder)
         c.etapas().antesDoEnvio(c);
         c.etapas().depoisDoEnvio(c);
         c.etapas().integracoesRomaneio(c);
-        for (const Linha& l : log(c))
+        for (const Linha& l : log(c)) {
             if (l.texto.contains(u"..."_s) || l.texto.startsWith(u"Iniciando"_s))
                 passos << l.texto;
+            // The manager's password, plain or as the cookie carries it, is in no line.
+            EXPECT_FALSE(l.texto.contains(u"1nt#g"_s) || l.texto.contains(u"1nt%23g"_s)) << l.texto.toStdString();
+        }
     });
     EXPECT_EQ(passos, (QStringList{u"Supplier Pay - Validando Pré-Autorizações...NFE 1"_s,
                                    u"Integração Vendas Cartão - Consultando Pagamento ...NFE 1"_s,

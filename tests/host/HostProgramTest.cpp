@@ -340,6 +340,8 @@ TEST_F(HostPrintTest, OnlyManualInvoiceExportsWithNumericKeys)
         {{u"--tela"_s, u"liquidacao"_s, u"1"_s}, 2, u"that screen takes no keys"_s},
         {{u"--tela"_s, u"fretes-ctrc"_s, u"99701"_s}, 2, u"that screen takes no keys"_s},
         {{u"--tela"_s, u"layout-nota-fiscal"_s, u"1"_s}, 2, u"that screen takes no keys"_s},
+        {{u"--tela"_s, u"nfe"_s, u"9971"_s, u"9972"_s}, 2, u"that screen takes one key"_s},
+        {{u"--tela"_s, u"nfe"_s, u"99x"_s}, 2, u"a key is a whole number"_s},
         {{u"--print"_s, u"ex_impressao_nota_avulsa_lumovask"_s, u"--tela"_s, u"x"_s, u"1"_s}, 2,
          u"go alone"_s},
         {{u"--nota-saida"_s, u"ex_impressao_nota_saida_lumovask"_s}, 2, u"embedded demo database only"_s},

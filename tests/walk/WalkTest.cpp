@@ -1352,6 +1352,31 @@ TEST_F(WalkTest, TheNFSeTabOpensByName)
     expectFits();
 }
 
+// `korva --tela nfe 9971`: the centre on company 3's authorised return NF-e
+// 3971; "Documentos" previews its credit voucher, which stays unused.
+TEST_F(WalkTest, TheReturnNFeOpensByNameAndDocumentosPreviewsItsVoucher)
+{
+    ASSERT_NO_FATAL_FAILURE(startDocumentManager());
+    korva::host::PgConnection connection = connect();
+    int previas = 0;
+    screenByName(connection, "nfe", {QStringLiteral("9971")}, [&](QWidget* w) {
+        EXPECT_TRUE(Walker::texts(w).contains(QStringLiteral("3971"))) << Walker::texts(w).toStdString();
+        Walker::onNextWindow(QStringLiteral("Visualização"), [&](QWidget* p) {
+            ++previas;
+            p->close();
+        });
+        ASSERT_TRUE(Walker::click(w, QStringLiteral("Documentos")));
+        EXPECT_TRUE(Walker::settled());
+    });
+    EXPECT_EQ(previas, 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT voucher_utilizado FROM korva_ven.boletim_ocorrencia_dev "
+                                    "WHERE id_boletim_ocorrencia_dev = 9971")),
+              QStringLiteral("0"));
+    const QStringList messages = Walker::takeMessages();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectFits();
+}
+
 // korva --demo --tela certificado 99086 --certificado
 // ex_impressao_certificado_sanitario_quenvar --guia ex_impressao_guia_transito_rebuz:
 // the demo's invoice of both kinds previews its inedible Quenvar certificate

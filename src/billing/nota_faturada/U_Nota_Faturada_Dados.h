@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/DuplicataSql.h"
+
 #include <QString>
 
 namespace korva::nota_faturada_sql {
@@ -14,7 +16,7 @@ QString observacao();
 QString observacaoMetodoC();
 QString observacaoMarchant();
 QString parametros();
-QString verificaMarchant();
+using duplicata_sql::verificaMarchant;
 QString verificaDistribuicao();
 QString frete();
 QString pesoNota();
@@ -32,11 +34,11 @@ QString resumo();
 QString pesquisaEmpresa();
 QString verificaPauta();
 QString verificaReducao();
-QString impressaoDuplicata();
-QString impressaoDuplicataMetodoC();
-QString impressaoDuplicataPaquimbeira();
-QString duplicataSemTitulo();
-QString duplicataMarchant();
+using duplicata_sql::impressaoDuplicata;
+using duplicata_sql::impressaoDuplicataMetodoC;
+using duplicata_sql::impressaoDuplicataPaquimbeira;
+using duplicata_sql::duplicataSemTitulo;
+using duplicata_sql::duplicataMarchant;
 QString atualizaNotaC();
 QString atualizaTitulo();
 

@@ -8,6 +8,7 @@
 #include "db/Query.h"
 #include "db/Session.h"
 #include "edoc/U_eDoc.h"
+#include "edoc/actions/U_eDoc_Duplicatas.h"
 #include "edoc/cte/U_eDoc_CTe_Relatorios.h"
 #include "framework/U_Preview.h"
 #include "print/PageReport.h"
@@ -32,7 +33,15 @@ db::Session& sessao() { return *db::Session::defaultSession(); }
 // One row per outbound invoice of key 7's NF-e; duplicata "S" when the
 // order's collection kind is of type "CA".
 const QString kSqlDocumentosFinanceiros = uR"sql(SELECT /*PRG# 8152*/ NS.CODIGO_EMPRESA, R.DISTRIBUIR, NS.SEQUENCIAL_ROMANEIO,
-       CASE WHEN EC.TIPO = 'CA' THEN 'S' ELSE 'N' END DUPLICATA, NS.SEQUENCIAL_NOTA_SAIDA
+       CASE WHEN EC.TIPO = 'CA' THEN 'S' ELSE 'N' END DUPLICATA, NS.SEQUENCIAL_NOTA_SAIDA,
+       (SELECT COUNT(*)
+          FROM KORVA_VEN.PEDIDO PM
+          JOIN KORVA_FIN.CLIENTE CM ON CM.CODIGO_CLIENTE = PM.CODIGO_CLIENTE
+          JOIN KORVA_FIN.REPRESENTANTE RM ON RM.CODIGO_REPRESENTANTE = PM.CODIGO_REPRESENTANTE
+          JOIN KORVA_FIN.TIPO_COMISSAO TC ON TC.ID_TIPO_COMISSAO = RM.ID_TIPO_COMISSAO
+         WHERE PM.SEQUENCIAL_ROMANEIO = NS.SEQUENCIAL_ROMANEIO
+           AND RM.ID_ENTIDADE = CM.ID_ENTIDADE
+           AND TC.COMPOSICAO = 'R') MARCHANT
   FROM KORVA_MAT.NOTA_SAIDA NS
   LEFT JOIN KORVA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = NS.SEQUENCIAL_ROMANEIO
   LEFT JOIN KORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO
@@ -395,16 +404,13 @@ void DocumentosCentro::documentosNotas()
             boletos().preparar(empresa, 0);
             boletos().visualizarDuplicatas();
         } else if (!layout.isEmpty()) {
-            static const QStringList kAceitos{u"EX_EDOC_IMPRESSAO_DUPLICATA_SORVENPILO"_s,
-                                              u"EX_EDOC_IMPRESSAO_DUPLICATA_TOLVEREDA"_s,
-                                              u"EX_IMPRESSAO_DUPLICATA_SORVENPILO"_s};
-            if (!kAceitos.contains(layout)) {
+            const QString exportacao = ExportacaoDuplicataCentro(layout);
+            if (exportacao.isEmpty()) {
                 d.warning(u"Layout de Duplicata ("_s + layout +
                           u") não homologado para o eDoc! Verifique os parametros de configuração do sistema."_s);
                 return;
             }
-            // The client layouts read the invoicing screen: not reached from here.
-            d.warning(u"Não foi possível executar a impressão da(s) duplicata(s)!"_s);
+            ImprimeDuplicatasCentro(exportacao, docs);
         }
     }
     selecao.first();
