@@ -1296,4 +1296,117 @@ TEST_F(ModalidadeTest, BanrisulsPixClearingHouseIsOnlyForThePixItem)
     dialogs.verify();
 }
 
+// The first Bradesco tab's and HSBC's groups as the user leaves them: the DDA
+// details only for another bank, same ownership narrowing the purposes, the
+// one-digit account types made "01", the real-time credit's balance-check time,
+// HSBC's service type locked for federal taxes and proposed on leaving the account type.
+TEST_F(ModalidadeTest, TheOlderLayoutsGroupsFollowTheCodeAndTheirExits)
+{
+    ownerExec(QStringLiteral("UPDATE korva_fin.banco SET leiaute_pagfor = 'PAGFOR 500' WHERE codigo_banco = 237"));
+    using Campos = std::vector<std::pair<const char*, const char*>>;
+    using Passo = std::function<void(TF_Titulo_Pagar_Detalhe_Modalidade*)>;
+    const auto sai = [](TF_Titulo_Pagar_Detalhe_Modalidade* m, const char* nome) {
+        auto* g = m->findChild<QWidget*>(QString::fromLatin1(nome));
+        ASSERT_TRUE(g && g->isVisible() && g->isEnabled()) << nome;
+        ui::setActiveControl(m, g);
+        // On to the value, as a Tab would; an exit rule may send the focus elsewhere.
+        ui::setActiveControl(m, m->campoValor());
+    };
+    const auto visivel = [](TF_Titulo_Pagar_Detalhe_Modalidade* m, const char* nome) {
+        auto* w = m->findChild<QWidget*>(QString::fromLatin1(nome));
+        return w && w->isVisible();
+    };
+    struct Caso {
+        const char* nome;
+        const char* banco;
+        const char* item;
+        Campos preparo;
+        Passo acao;
+        Campos esperado;
+        Passo verifica;
+    } casos[] = {
+        {"DDA of bank 237", "237", "Rastreamento de Titulo (DDA)", {{"CODIGO_BANCO_FORNECEDOR", "237"}}, {}, {},
+         [&](TF_Titulo_Pagar_Detalhe_Modalidade* m) { EXPECT_FALSE(visivel(m, "pnlDDA")); }},
+        {"DDA of bank 1", "237", "Rastreamento de Titulo (DDA)", {{"CODIGO_BANCO_FORNECEDOR", "1"}}, {}, {},
+         [&](TF_Titulo_Pagar_Detalhe_Modalidade* m) { EXPECT_TRUE(visivel(m, "pnlDDA")); }},
+        {"DDA without a bank", "237", "Rastreamento de Titulo (DDA)", {{"CODIGO_BANCO_FORNECEDOR", ""}}, {}, {},
+         [&](TF_Titulo_Pagar_Detalhe_Modalidade* m) { EXPECT_FALSE(visivel(m, "pnlDDA")); }},
+        {"DOC of the same owner", "237", "DOC - Documento Ordem de Crédito", {{"FINALIDADE_DOC", ""}},
+         [&](TF_Titulo_Pagar_Detalhe_Modalidade* m) {
+             m->findChild<ui::DBRadioGroup*>(QStringLiteral("AdrockRadioGroup2"))->button(1)->click();
+             sai(m, "AdrockRadioGroup2");
+         },
+         {{"CAMPO_LIVRE", "D"}, {"FINALIDADE_DOC", "1"}},
+         [&](TF_Titulo_Pagar_Detalhe_Modalidade* m) {
+             EXPECT_FALSE(visivel(m, "AdrockRadioGroup3"));
+             EXPECT_TRUE(visivel(m, "AdrockRadioGroup4"));
+             EXPECT_EQ(m->findChild<ui::DBRadioGroup*>(QStringLiteral("AdrockRadioGroup4"))->values(),
+                       QStringList({QStringLiteral("1"), QStringLiteral("12")}));
+             QWidget* reduzida = m->findChild<QWidget*>(QStringLiteral("AdrockRadioGroup4"));
+             EXPECT_TRUE(ui::activeControl(m) == reduzida || reduzida->isAncestorOf(ui::activeControl(m)));
+         }},
+        {"DOC purposes leaving a savings account", "237", "DOC - Documento Ordem de Crédito",
+         {{"TIPO_CONTA", "2"}, {"FINALIDADE_DOC", "3"}}, [&](TF_Titulo_Pagar_Detalhe_Modalidade* m) { sai(m, "AdrockRadioGroup3"); },
+         {{"TIPO_CONTA", "01"}}, [&](TF_Titulo_Pagar_Detalhe_Modalidade* m) { EXPECT_TRUE(visivel(m, "AdrockRadioGroup3")); }},
+        {"DOC purposes leaving a joint account", "237", "DOC - Documento Ordem de Crédito",
+         {{"TIPO_CONTA", "11"}, {"FINALIDADE_DOC", "3"}}, [&](TF_Titulo_Pagar_Detalhe_Modalidade* m) { sai(m, "AdrockRadioGroup3"); },
+         {{"TIPO_CONTA", "11"}}, {}},
+        {"real-time credit", "237", "Crédito Conta Corrente Real Time", {}, {}, {},
+         [&](TF_Titulo_Pagar_Detalhe_Modalidade* m) {
+             EXPECT_TRUE(visivel(m, "edHoraConsultaSaldoCC"));
+             EXPECT_FALSE(visivel(m, "AdrockRadioGroup5"));
+         }},
+        {"account credit", "237", "Crédito Conta Corrente", {}, {}, {{"TIPO_DOCUMENTO", "05"}},
+         [&](TF_Titulo_Pagar_Detalhe_Modalidade* m) {
+             EXPECT_FALSE(visivel(m, "edHoraConsultaSaldoCC"));
+             EXPECT_TRUE(visivel(m, "AdrockRadioGroup5"));
+         }},
+        {"HSBC federal taxes", "399", "Arrecadação de Tributos Federais", {}, {}, {{"FINALIDADE_DOC", "95"}},
+         [&](TF_Titulo_Pagar_Detalhe_Modalidade* m) { EXPECT_TRUE(m->findChild<ui::DBRadioGroup*>(QStringLiteral("AdrockDBRadioGroup12"))->readOnly()); }},
+        {"HSBC account credit", "399", "Crédito Conta Corrente", {{"FINALIDADE_DOC", ""}},
+         [&](TF_Titulo_Pagar_Detalhe_Modalidade* m) { sai(m, "AdrockDBRadioGroup6"); }, {{"FINALIDADE_DOC", "20"}},
+         [&](TF_Titulo_Pagar_Detalhe_Modalidade* m) { EXPECT_FALSE(m->findChild<ui::DBRadioGroup*>(QStringLiteral("AdrockDBRadioGroup12"))->readOnly()); }},
+    };
+    auto lista = abreLista();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        test::ScriptedDialogs dialogs;
+        naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton1->click(); });
+        dialogs.expectModal([&](QWidget* w) {
+            auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
+            EXPECT_TRUE(m);
+            if (!m)
+                return 0;
+            digita(m, m->DBEdit2, QString::fromLatin1(c.banco));
+            db::Query& q = *m->MainTable;
+            QComboBox* combo = m->comboModalidade();
+            if (!combo) {
+                ADD_FAILURE() << "no combo";
+                return 0;
+            }
+            for (const auto& [campo, valor] : c.preparo) {
+                if (*valor)
+                    q.fieldByName(QString::fromLatin1(campo)).setAsString(QString::fromLatin1(valor));
+                else
+                    q.fieldByName(QString::fromLatin1(campo)).clear();
+            }
+            const int i = combo->findText(QString::fromUtf8(c.item));
+            EXPECT_GE(i, 0);
+            combo->setCurrentIndex(i);
+            emit combo->activated(i);
+            if (c.acao)
+                c.acao(m);
+            for (const auto& [campo, valor] : c.esperado)
+                EXPECT_EQ(q.fieldByName(QString::fromLatin1(campo)).asString(), QString::fromUtf8(valor)) << campo;
+            if (c.verifica)
+                c.verifica(m);
+            m->close();
+            return 0;
+        });
+        dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
+        lista->B_Altera->click();
+        dialogs.verify();
+    }
+}
+
 } // namespace modalidade_teste

@@ -10,6 +10,7 @@
 #include "finance/modalidade/Bancos.h"
 #include "finance/modalidade/BancosBanco.h"
 #include "finance/modalidade/CamposAba.h"
+#include "finance/modalidade/LeiautesAntigos.h"
 #include "framework/NotAvailable.h"
 #include "ui/Abort.h"
 #include "ui/ComboBox.h"
@@ -374,6 +375,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaAba(const modalidade::Banco& b, ui
         a->subAbas->addTab(p, QString::fromUtf8(s.titulo));
     }
     v->addWidget(a->subAbas, 1);
+    if (b.codigo == 237 && b.leiaute == 0)
+        modalidade::MontaGruposBradesco(this, a->subAbas, *m_linha, ds);
+    if (b.codigo == 399)
+        modalidade::MontaGruposHsbc(this, a->subAbas, *m_linha, ds);
     if (b.codigo == 341) {
         QWidget* titulo = a->subAbas->widget(1);
         auto* pagador = painel(titulo, "pnlPagadorItau");
@@ -1059,6 +1064,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::regrasLeiauteAntigo(Aba& a)
         if (QWidget* inss = findChild<QWidget*>(QStringLiteral("pnlInssHSBC")))
             inss->setVisible(codigo == QLatin1String("34"));
     }
+    if (a.banco->codigo == 237 && a.banco->leiaute == 0)
+        modalidade::ArrumaBradesco(a.subAbas, *m_linha);
+    if (a.banco->codigo == 399)
+        modalidade::ArrumaHsbc(a.subAbas, *m_linha);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::ConectaLeitor()
