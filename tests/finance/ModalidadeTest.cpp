@@ -20,6 +20,7 @@
 #include "ui/FocusTracker.h"
 #include "ui/SpeedButton.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QSerialPort>
@@ -773,6 +774,14 @@ TEST_F(ModalidadeTest, EachBanksItemsWriteTheirCodeDefaultsAndSubTab)
         {"Santander credit to a supplier of another bank", "33", "Crédito em Conta Corrente", false, {},
          {{"MODALIDADE_PAGAMENTO", "01"}, {"CODIGO_BANCO_FORNECEDOR", "33"}, {"CODIGO_COMPENSACAO", "000"}},
          "TabCreditoCCSantander", "", "", "Atenção !\r\n\r\nÉ necessário que o fornecedor, possua uma conta no Banco Santander para efetuar o pagamento!!"},
+        {"Santander savings restores the supplier's bank", "33", "Crédito em Conta Poupança", false,
+         {{"CODIGO_BANCO_FORNECEDOR", "1"}, {"BANCO_CREDITO", ""}},
+         {{"MODALIDADE_PAGAMENTO", "05"}, {"CODIGO_BANCO_FORNECEDOR", "237"}, {"BANCO_CREDITO", "BRADESCO"}},
+         "TabCreditoCCSantander", "", "", ""},
+        {"Santander transfer restores the stored row's bank", "33", "Transferências para outros bancos (DOC, TED CIP e TED STR)",
+         true, {{"CODIGO_BANCO_FORNECEDOR", "1"}},
+         {{"MODALIDADE_PAGAMENTO", "03"}, {"CODIGO_BANCO_FORNECEDOR", "341"}, {"CODIGO_COMPENSACAO", "700"}},
+         "TabCreditoCCSantander", "", "", ""},
         {"HSBC federal taxes", "399", "Arrecadação de Tributos Federais", false, {},
          {{"MODALIDADE_PAGAMENTO", "34"}, {"FINALIDADE_DOC", "95"}}, "TabSheet1", "", "", ""},
         {"HSBC other banks with 399", "399", "Liquidação de Títulos em Carteira em outros Bancos", false,
@@ -815,7 +824,8 @@ TEST_F(ModalidadeTest, EachBanksItemsWriteTheirCodeDefaultsAndSubTab)
         if (c.editar)
             exec(QStringLiteral("INSERT INTO korva_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade,"
                                 " sequencial_titulo_pagar, valor, codigo_banco_modalidade, modalidade_pagamento,"
-                                " descricao_modalidade) VALUES (%1 + 5, %1, 100, %2, '01', 'Crédito em Conta Corrente')")
+                                " descricao_modalidade, codigo_banco_fornecedor)"
+                                " VALUES (%1 + 5, %1, 100, %2, '01', 'Crédito em Conta Corrente', 341)")
                      .arg(titulo, QString::fromLatin1(c.banco)));
         test::ScriptedDialogs dialogs;
         naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) {
@@ -1400,6 +1410,62 @@ TEST_F(ModalidadeTest, TheOlderLayoutsGroupsFollowTheCodeAndTheirExits)
                 EXPECT_EQ(q.fieldByName(QString::fromLatin1(campo)).asString(), QString::fromUtf8(valor)) << campo;
             if (c.verifica)
                 c.verifica(m);
+            m->close();
+            return 0;
+        });
+        dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
+        lista->B_Altera->click();
+        dialogs.verify();
+    }
+}
+
+// A bill with bar code on Banco do Brasil and Real: "98" as service type while it
+// is no FGTS payment; ticked as FGTS, the tax sub-tab shows beside it with only
+// its FGTS panel.
+TEST_F(ModalidadeTest, AnFgtsBillShowsTheTaxSubTabWithItsFgtsPanel)
+{
+    ownerExec(QStringLiteral("INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (1, 'BANCO DO BRASIL'), (356, 'REAL')"
+                             " ON CONFLICT DO NOTHING;"
+                             "UPDATE korva_fin.banco SET leiaute_pagfor = 'CNAB 240', remessa_pagamento_eletronico = 1"
+                             " WHERE codigo_banco IN (1, 356)"));
+    const std::pair<const char*, const char*> bancos[] = {{"1", "TabBrasil"}, {"356", "TabReal"}};
+    auto lista = abreLista();
+    for (const auto& [banco, aba] : bancos) {
+        SCOPED_TRACE(banco);
+        test::ScriptedDialogs dialogs;
+        naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton1->click(); });
+        dialogs.expectModal([&](QWidget* w) {
+            auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
+            EXPECT_TRUE(m);
+            if (!m)
+                return 0;
+            digita(m, m->DBEdit2, QString::fromLatin1(banco));
+            QComboBox* combo = m->comboModalidade();
+            const int i = combo->findText(QStringLiteral("Pagamento de Contas e Tributos com Código de Barras"));
+            EXPECT_GE(i, 0);
+            combo->setCurrentIndex(i);
+            emit combo->activated(i);
+            db::Query& q = *m->MainTable;
+            auto* sub = m->abaAtual()->findChild<QTabWidget*>();
+            EXPECT_EQ(q.fieldByName(QStringLiteral("FINALIDADE_DOC")).asString(), QStringLiteral("98"));
+            EXPECT_FALSE(sub->isTabVisible(2));
+            auto* fgts = m->findChild<QCheckBox*>(QStringLiteral("ckbFGTS") + QString::fromLatin1(aba));
+            if (!fgts || !fgts->isVisible()) {
+                ADD_FAILURE() << "no FGTS box";
+                return 0;
+            }
+            ui::setActiveControl(m, fgts);
+            fgts->click();
+            ui::setActiveControl(m, m->campoValor());
+            EXPECT_EQ(q.fieldByName(QStringLiteral("PAGAMENTO_FGTS")).asString(), QStringLiteral("1"));
+            EXPECT_TRUE(sub->isTabVisible(1));
+            EXPECT_TRUE(sub->isTabVisible(2));
+            QWidget* tributo = sub->widget(2);
+            for (const char* p : {"fgts", "exercicio", "outras", "receita"})
+                EXPECT_EQ(tributo->findChild<QWidget*>(QStringLiteral("pnl") + QString::fromLatin1(p) + tributo->objectName())
+                              ->isVisibleTo(tributo),
+                          QLatin1String(p) == QLatin1String("fgts"))
+                    << p;
             m->close();
             return 0;
         });

@@ -15,6 +15,7 @@
 #include "ui/Abort.h"
 #include "ui/ComboBox.h"
 #include "ui/Connect.h"
+#include "ui/DBCheckBox.h"
 #include "ui/DBEdit.h"
 #include "ui/DBLookupComboBox.h"
 #include "ui/DBMemo.h"
@@ -375,6 +376,17 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaAba(const modalidade::Banco& b, ui
         a->subAbas->addTab(p, QString::fromUtf8(s.titulo));
     }
     v->addWidget(a->subAbas, 1);
+    if (b.codigo == 1 || b.codigo == 356) {
+        // A bill with bar code may be an FGTS payment: the tax sub-tab then shows its FGTS panel.
+        auto* fgts = new ui::DBCheckBox(QStringLiteral("Pagamento FGTS"), a->subAbas->widget(1));
+        fgts->setObjectName(QStringLiteral("ckbFGTS") + sufixo);
+        fgts->setValueChecked(QStringLiteral("1"));
+        fgts->setValueUnchecked(QStringLiteral("0"));
+        fgts->setDataSource(ds);
+        fgts->setDataField(QStringLiteral("PAGAMENTO_FGTS"));
+        fgts->onExit = [this](QObject*) { AjustaTelaModalidade(); };
+        static_cast<QGridLayout*>(a->subAbas->widget(1)->layout())->addWidget(fgts, 1, 0, 1, 3);
+    }
     if (b.codigo == 237 && b.leiaute == 0)
         modalidade::MontaGruposBradesco(this, a->subAbas, *m_linha, ds);
     if (b.codigo == 399)
@@ -585,9 +597,52 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::camposPorCodigo(Aba& a)
         a.subAbas->setTabText(atual, atual == 2 || atual == 3 ? QStringLiteral("Tributos e Impostos SEM código de barras - ") + texto
                                                               : texto);
     }
+    if (b.codigo == 1 || b.codigo == 356) {
+        if (QWidget* fgts = a.aba->findChild<QWidget*>(QStringLiteral("ckbFGTS") + sufixo))
+            fgts->setVisible(codigo == QLatin1String("11"));
+        if (codigo == QLatin1String("11")) {
+            const bool fgts = m_linha->fieldByName(QStringLiteral("PAGAMENTO_FGTS")).asFloat() == 1;
+            QWidget* tributo = a.subAbas->widget(2);
+            a.subAbas->setTabVisible(2, fgts);
+            for (const QString& chave : modalidade::ChavesPaineisTributo())
+                if (QWidget* pn = tributo->findChild<QWidget*>(QStringLiteral("pnl") + chave + tributo->objectName()))
+                    pn->setVisible(fgts && chave == QLatin1String("fgts"));
+            if (!fgts && DetailSave::editing(m_linha))
+                m_linha->fieldByName(QStringLiteral("FINALIDADE_DOC")).setAsString(QStringLiteral("98"));
+        }
+    }
     if (b.codigo == 341)
         if (QWidget* pagador = findChild<QWidget*>(QStringLiteral("pnlPagadorItau")))
             pagador->setVisible(codigo == QLatin1String("30") || codigo == QLatin1String("31"));
+}
+
+// Santander's items other than the account credit pay the supplier's own bank: the stored
+// row's, else the supplier's, else its entity's first active account's.
+void TF_Titulo_Pagar_Detalhe_Modalidade::BancoFornecedorSantander()
+{
+    db::Query& q = *m_linha;
+    if (!DetailSave::editing(&q))
+        return;
+    db::Query b;
+    b.setSql(QStringLiteral(
+        "SELECT /*PRG #6018 */ COALESCE((SELECT M.CODIGO_BANCO_FORNECEDOR FROM KORVA_FIN.TITULO_PAGAR_MODALIDADE M"
+        " WHERE M.ID_TITULO_PAGAR_MODALIDADE = :ID),"
+        " (SELECT F.CODIGO_BANCO FROM KORVA_FIN.TITULO_PAGAR T JOIN KORVA_MAT.FORNECEDOR F"
+        " ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR WHERE T.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL),"
+        " (SELECT C.CODIGO_BANCO FROM KORVA_FIN.TITULO_PAGAR T JOIN KORVA_MAT.FORNECEDOR F"
+        " ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR JOIN KORVA_FIN.CONTA_CORRENTE_ENTIDADE C"
+        " ON C.ID_ENTIDADE = F.ID_ENTIDADE AND C.ATIVO = 1 WHERE T.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL"
+        " ORDER BY C.ID_CONTA_CORRENTE_ENTIDADE LIMIT 1)) BANCO"));
+    b.paramByName(QStringLiteral("ID")).setAsFloat(q.fieldByName(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE")).asFloat());
+    b.paramByName(QStringLiteral("SEQUENCIAL")).setAsFloat(q.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).asFloat());
+    b.open();
+    const db::Field& banco = b.fieldByName(QStringLiteral("BANCO"));
+    if (banco.isNull())
+        return;
+    q.fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).setAsFloat(banco.asFloat());
+    q.fieldByName(QStringLiteral("BANCO_CREDITO"))
+        .setValue(BuscaValor(QStringLiteral("KORVA_FIN.BANCO"), QStringLiteral("NOME"), QStringLiteral("CODIGO_BANCO"), QString(),
+                             banco.asFloat()));
 }
 
 // A paying bank is one that sends electronic payments; its name and layout come with it.
@@ -731,6 +786,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::escolheItem(Aba& a, int Indice)
         if (codigo == QLatin1String("31") && int(banco.asFloat()) == 399)
             banco.clear();
     }
+    if (b.codigo == 33 && Indice != 0)
+        BancoFornecedorSantander();
     if (b.codigo == 33 && codigo != QLatin1String("16"))
         limpa(q, "pagamento");
     if (b.codigo == 33 && !kObservacaoSantander.contains(codigo) &&

@@ -71,6 +71,7 @@ public:
     void SetaValorCampoBoleto(bool Todos);
     void DBEdit2Exit();
     void FilialCitibank();
+    void BancoFornecedorSantander();
     void rgpBanrisulCamaraCompensacaoClick();
 
     // The value field and the modality combo of the shown bank tab.
