@@ -16,6 +16,7 @@
 #include "support/UiDriver.h"
 #include "ui/Abort.h"
 #include "ui/DBEdit.h"
+#include "ui/DBMemo.h"
 #include "ui/DBRadioGroup.h"
 #include "ui/FocusTracker.h"
 #include "ui/SpeedButton.h"
@@ -1466,6 +1467,74 @@ TEST_F(ModalidadeTest, AnFgtsBillShowsTheTaxSubTabWithItsFgtsPanel)
                               ->isVisibleTo(tributo),
                           QLatin1String(p) == QLatin1String("fgts"))
                     << p;
+            m->close();
+            return 0;
+        });
+        dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
+        lista->B_Altera->click();
+        dialogs.verify();
+    }
+}
+
+// The PIX sub-tab takes the key and its type for a transfer and the QR code for a
+// QR payment, on Bradesco CNAB 240, Itaú and Sofisa; Bradesco pays both as a credit in account.
+TEST_F(ModalidadeTest, ThePixSubTabOpensTheKeyOrTheQrCode)
+{
+    ownerExec(QStringLiteral("INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (637, 'SOFISA') ON CONFLICT DO NOTHING;"
+                             "UPDATE korva_fin.banco SET leiaute_pagfor = 'CNAB 240', remessa_pagamento_eletronico = 1"
+                             " WHERE codigo_banco = 637;"
+                             "INSERT INTO korva_fin.codigo_pagamento_banco (codigo_banco, lista, codigo, descricao, tipo)"
+                             " VALUES (637, 'M', '45', 'PIX Transferência', 'PX'), (637, 'M', '47', 'PIX QR-CODE', 'PX')"
+                             " ON CONFLICT DO NOTHING"));
+    struct Caso {
+        const char* banco;
+        const char* item;
+        const char* subAba;
+        bool chave; // key and key type editable, QR code read-only; the reverse otherwise
+        const char* finalidade;
+    } casos[] = {
+        {"237", "Pix Transferência", "TabPix", true, "01"},
+        {"237", "Pix QR-CODE", "TabPix", false, "01"},
+        {"341", "PIX TRANSFERÊNCIA", "tbPIX", true, "20"},
+        {"341", "PIX QR-CODE", "tbPIX", false, "20"},
+        {"637", "PIX Transferência", "tabSofisaPIX", true, "01"},
+        {"637", "PIX QR-CODE", "tabSofisaPIX", false, "01"},
+    };
+    auto lista = abreLista();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.item);
+        test::ScriptedDialogs dialogs;
+        naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton1->click(); });
+        dialogs.expectModal([&](QWidget* w) {
+            auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
+            EXPECT_TRUE(m);
+            if (!m)
+                return 0;
+            digita(m, m->DBEdit2, QString::fromLatin1(c.banco));
+            QComboBox* combo = m->comboModalidade();
+            const int i = combo ? combo->findText(QString::fromUtf8(c.item)) : -1;
+            if (i < 0) {
+                ADD_FAILURE() << "no item";
+                return 0;
+            }
+            combo->setCurrentIndex(i);
+            emit combo->activated(i);
+            auto* sub = m->abaAtual()->findChild<QTabWidget*>();
+            QWidget* pix = sub->currentWidget();
+            EXPECT_EQ(pix->objectName(), QString::fromLatin1(c.subAba));
+            const QString nome = pix->objectName();
+            auto* tipo = pix->findChild<ui::DBRadioGroup*>(QStringLiteral("rgTipoChave") + nome);
+            auto* chave = pix->findChild<ui::DBMemo*>(QStringLiteral("edChavePix") + nome);
+            auto* qr = pix->findChild<ui::DBMemo*>(QStringLiteral("edQrCode") + nome);
+            if (!tipo || !chave || !qr) {
+                ADD_FAILURE() << "no PIX fields";
+                return 0;
+            }
+            EXPECT_TRUE(tipo->isVisible() && chave->isVisible() && qr->isVisible());
+            EXPECT_EQ(tipo->readOnly(), !c.chave);
+            EXPECT_EQ(chave->readOnly(), !c.chave);
+            EXPECT_EQ(qr->readOnly(), c.chave);
+            EXPECT_EQ(m->MainTable->fieldByName(QStringLiteral("FINALIDADE_DOC")).asString(), QString::fromLatin1(c.finalidade));
             m->close();
             return 0;
         });

@@ -40,6 +40,8 @@ TF_Titulo_Pagar_Detalhe_Modalidade* F_Titulo_Pagar_Detalhe_Modalidade = nullptr;
 namespace {
 
 const QString kCinza = QStringLiteral("background-color: palette(button);");
+// The PIX sub-tabs of Bradesco CNAB 240, Itaú and Sofisa.
+const QStringList kAbasPix = {"TabPix", "tbPIX", "tabSofisaPIX"};
 // Santander's items that may carry the title's electronic-payment observation.
 const QStringList kObservacaoSantander = {"01", "03", "05", "10", "20"};
 
@@ -358,6 +360,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaAba(const modalidade::Banco& b, ui
         const QString nomeSub = QString::fromLatin1(s.nome);
         if (nomeSub.contains(QLatin1String("Tributo")) && !nomeSub.contains(QLatin1String("CodigoBarra")))
             montaTributo(p, g, nomeSub, ds);
+        if (kAbasPix.contains(nomeSub))
+            montaPix(p, g, nomeSub, b.codigo == 237, ds);
         if (b.codigo == 745 && &s == &b.subAbas.front()) {
             auto* filial = painel(p, "pnlFilialCtb");
             auto* l = new QHBoxLayout(filial);
@@ -532,6 +536,41 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaTributo(QWidget* p, QGridLayout* g
     }
 }
 
+// A PIX sub-tab: the key with its type, or the QR code; Bradesco asks the account type as well.
+void TF_Titulo_Pagar_Detalhe_Modalidade::montaPix(QWidget* p, QGridLayout* g, const QString& Nome, bool Conta, ui::DataSource* ds)
+{
+    auto* tipo = new ui::DBRadioGroup(QStringLiteral("Tipo de Chave"), p);
+    tipo->setObjectName(QStringLiteral("rgTipoChave") + Nome);
+    tipo->setItems({QStringLiteral("Telefone"), QStringLiteral("E-mail"), QStringLiteral("CPF/CNPJ"),
+                    QStringLiteral("Chave Aleatória"), QStringLiteral("Dados Bancários")});
+    tipo->setValues({QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"), QStringLiteral("04"), QStringLiteral("05")});
+    tipo->setColumns(5);
+    tipo->setDataSource(ds);
+    tipo->setDataField(QStringLiteral("TIPO_CHAVE"));
+    g->addWidget(tipo, 1, 0, 1, 3);
+    const auto memo = [&](const char* nome, const char* rotulo, const char* campo, int linha) {
+        g->addWidget(new QLabel(QString::fromUtf8(rotulo), p), linha, 0);
+        auto* m = new ui::DBMemo(p);
+        m->setObjectName(QString::fromLatin1(nome) + Nome);
+        m->setDataSource(ds);
+        m->setDataField(QString::fromLatin1(campo));
+        m->setMaximumHeight(45);
+        g->addWidget(m, linha, 1, 1, 2);
+    };
+    memo("edChavePix", "Chave Pix", "CHAVE_PIX", 2);
+    memo("edQrCode", "Pix QR-CODE", "PIX_QRCODE", 3);
+    if (Conta) {
+        auto* conta = new ui::DBRadioGroup(QStringLiteral("Tipo de Conta"), p);
+        conta->setObjectName(QStringLiteral("rgTipoConta") + Nome);
+        conta->setItems({QStringLiteral("Conta Corrente"), QStringLiteral("Conta Poupança")});
+        conta->setValues({QStringLiteral("01"), QStringLiteral("02")});
+        conta->setColumns(2);
+        conta->setDataSource(ds);
+        conta->setDataField(QStringLiteral("TIPO_CONTA"));
+        g->addWidget(conta, 4, 0, 1, 3);
+    }
+}
+
 // The tax panels of the code and the payee account it leaves open.
 void TF_Titulo_Pagar_Detalhe_Modalidade::camposPorCodigo(Aba& a)
 {
@@ -596,6 +635,18 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::camposPorCodigo(Aba& a)
                                   : m_linha->fieldByName(QStringLiteral("DESCRICAO_MODALIDADE")).asString();
         a.subAbas->setTabText(atual, atual == 2 || atual == 3 ? QStringLiteral("Tributos e Impostos SEM código de barras - ") + texto
                                                               : texto);
+    }
+    for (int i = 0; i < a.subAbas->count(); ++i) {
+        // The key for a PIX transfer, the QR code for a QR payment; Bradesco pays it as a credit in account.
+        const QString nome = a.subAbas->widget(i)->objectName();
+        if (!kAbasPix.contains(nome) || (codigo != QLatin1String("45") && codigo != QLatin1String("47")))
+            continue;
+        const bool chave = codigo == QLatin1String("45");
+        for (const auto& [n, sim] : {std::pair{"rgTipoChave", chave}, {"edChavePix", chave}, {"edQrCode", !chave}})
+            if (auto* c = dynamic_cast<ui::DBControl*>(a.subAbas->widget(i)->findChild<QWidget*>(QString::fromLatin1(n) + nome)))
+                c->setReadOnly(!sim);
+        if (b.codigo == 237 && DetailSave::editing(m_linha))
+            m_linha->fieldByName(QStringLiteral("FINALIDADE_DOC")).setAsString(QStringLiteral("01"));
     }
     if (b.codigo == 1 || b.codigo == 356) {
         if (QWidget* fgts = a.aba->findChild<QWidget*>(QStringLiteral("ckbFGTS") + sufixo))
