@@ -21,6 +21,7 @@
 #include "ui/FocusTracker.h"
 #include "ui/SpeedButton.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -740,13 +741,18 @@ TEST_F(ModalidadeTest, EachBanksItemsWriteTheirCodeDefaultsAndSubTab)
         const char* aviso;         // an information box first
     } casos[] = {
         {"BB savings on a new row", "1", "Crédito em Conta Poupança", false, {},
-         {{"MODALIDADE_PAGAMENTO", "05"}, {"FINALIDADE_DOC", "20"}, {"TIPO_PESSOA_FAVORECIDO", "F"}}, "TabCreditoCCBB", "", "", ""},
+         {{"MODALIDADE_PAGAMENTO", "05"}, {"FINALIDADE_DOC", "20"}, {"TIPO_PESSOA_FAVORECIDO", "F"}}, "TabCreditoCCBB", "30",
+         "20", ""},
         {"BB savings on a stored row", "1", "Crédito em Conta Poupança", true, {{"FINALIDADE_DOC", "30"}},
          {{"MODALIDADE_PAGAMENTO", "05"}, {"FINALIDADE_DOC", "30"}}, "TabCreditoCCBB", "", "", ""},
         {"BB order at disposal", "1", "OP à disposição", false, {},
          {{"MODALIDADE_PAGAMENTO", "10"}, {"CODIGO_BANCO_FORNECEDOR", ""}, {"CONTA_CORRENTE_FORNECEDOR", ""},
           {"CODIGO_AGENCIA_FORNECEDOR", ""}},
-         "TabCreditoCCBB", "", "", ""},
+         "TabCreditoCCBB", "20 30", "", ""},
+        {"Bradesco own bank's titles", "237", "Liquidação de Títulos do Próprio Banco", false, {},
+         {{"MODALIDADE_PAGAMENTO", "30"}}, "TabDupBancariaBradesco", "20 98", "22", ""},
+        {"Itaú property tax", "341", "IPTU", false, {}, {{"MODALIDADE_PAGAMENTO", "19"}}, "TabDupBancariaItau", "22",
+         "20 98", ""},
         {"BB DARF Simples", "1", "Tributo - DARF Simples", false, {},
          {{"MODALIDADE_PAGAMENTO", "18"}, {"FINALIDADE_DOC", "98"}, {"CODIGO_RECEITA_TRIBUTO", "6106"}}, "TabTributoBB", "", "",
          ""},
@@ -863,14 +869,26 @@ TEST_F(ModalidadeTest, EachBanksItemsWriteTheirCodeDefaultsAndSubTab)
             for (int k = 0; k < sub->count(); ++k)
                 visiveis += sub->isTabVisible(k);
             EXPECT_EQ(visiveis, 1);
-            auto* r = m->abaAtual()->findChild<ui::DBRadioGroup*>(QStringLiteral("rgTipoServico") + m->abaAtual()->objectName());
+            // The service types of the shown sub-tab, else the tab's.
+            auto* r = sub->currentWidget()->findChild<ui::DBRadioGroup*>(QStringLiteral("rgTipoServico") +
+                                                                        sub->currentWidget()->objectName());
+            if (!r)
+                r = m->abaAtual()->findChild<ui::DBRadioGroup*>(QStringLiteral("rgTipoServico") + m->abaAtual()->objectName());
             if (!r)
                 r = m->abaAtual()->findChild<ui::DBRadioGroup*>(QStringLiteral("rgTipoServicoUnb"));
+            const auto botao = [&](const QString& v) {
+                QAbstractButton* b = r->button(r->values().indexOf(v));
+                if (!b)
+                    ADD_FAILURE() << "no service type " << v.toStdString();
+                return b;
+            };
             if (r) {
                 for (const QString& v : QString::fromLatin1(c.habilitados).split(u' ', Qt::SkipEmptyParts))
-                    EXPECT_TRUE(r->button(r->values().indexOf(v))->isEnabled()) << v.toStdString();
+                    if (QAbstractButton* b = botao(v))
+                        EXPECT_TRUE(b->isEnabled()) << v.toStdString();
                 for (const QString& v : QString::fromLatin1(c.desabilitados).split(u' ', Qt::SkipEmptyParts))
-                    EXPECT_FALSE(r->button(r->values().indexOf(v))->isEnabled()) << v.toStdString();
+                    if (QAbstractButton* b = botao(v))
+                        EXPECT_FALSE(b->isEnabled()) << v.toStdString();
             }
             m->close();
             return 0;
@@ -1535,6 +1553,68 @@ TEST_F(ModalidadeTest, ThePixSubTabOpensTheKeyOrTheQrCode)
             EXPECT_EQ(chave->readOnly(), !c.chave);
             EXPECT_EQ(qr->readOnly(), c.chave);
             EXPECT_EQ(m->MainTable->fieldByName(QStringLiteral("FINALIDADE_DOC")).asString(), QString::fromLatin1(c.finalidade));
+            m->close();
+            return 0;
+        });
+        dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
+        lista->B_Altera->click();
+        dialogs.verify();
+    }
+}
+
+// Whole groups that a code locks or hides: Banco do Brasil's and Real's title
+// service types for the title codes, Banco do Brasil's credit service types for
+// the salary card, Santander's clearing house and account type outside transfers.
+TEST_F(ModalidadeTest, SomeCodesLockOrHideTheirSubTabsGroups)
+{
+    ownerExec(QStringLiteral("INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (1, 'BANCO DO BRASIL'), (356, 'REAL')"
+                             " ON CONFLICT DO NOTHING;"
+                             "UPDATE korva_fin.banco SET leiaute_pagfor = 'CNAB 240', remessa_pagamento_eletronico = 1"
+                             " WHERE codigo_banco IN (1, 356)"));
+    struct Caso {
+        const char* banco;
+        const char* item;
+        const char* grupo;
+        bool visivel;
+        bool habilitado;
+    } casos[] = {
+        {"1", "Liquidação de Títulos do próprio Banco", "rgTipoServicoTabDupBancariaBB", true, false},
+        {"1", "Pagamento de Contas e Tributos com Código de Barras", "rgTipoServicoTabDupBancariaBB", true, true},
+        {"1", "Cartão Salário", "rgTipoServicoTabCreditoCCBB", false, true},
+        {"1", "DOC/TED - Documento de Crédito", "rgTipoServicoTabCreditoCCBB", true, true},
+        {"356", "Pagamento de Títulos de Outros Bancos", "rgTipoServicoTabDupBancariaReal", true, false},
+        {"33", "Transferências para outros bancos (DOC, TED CIP e TED STR)", "rgCamaraCompensacaoTabCreditoCCSantander", true,
+         true},
+        {"33", "Transferências para outros bancos (DOC, TED CIP e TED STR)", "rgTipoContaTabCreditoCCSantander", true, true},
+        {"33", "Crédito em Conta Poupança", "rgCamaraCompensacaoTabCreditoCCSantander", false, true},
+        {"33", "Crédito em Conta Poupança", "rgTipoServicoTabCreditoCCSantander", true, true},
+    };
+    auto lista = abreLista();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.item) + " " + c.grupo);
+        test::ScriptedDialogs dialogs;
+        naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton1->click(); });
+        dialogs.expectModal([&](QWidget* w) {
+            auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
+            EXPECT_TRUE(m);
+            if (!m)
+                return 0;
+            digita(m, m->DBEdit2, QString::fromLatin1(c.banco));
+            QComboBox* combo = m->comboModalidade();
+            const int i = combo ? combo->findText(QString::fromUtf8(c.item)) : -1;
+            if (i < 0) {
+                ADD_FAILURE() << "no item";
+                return 0;
+            }
+            combo->setCurrentIndex(i);
+            emit combo->activated(i);
+            auto* g = m->findChild<ui::DBRadioGroup*>(QString::fromLatin1(c.grupo));
+            if (!g) {
+                ADD_FAILURE() << "no group";
+                return 0;
+            }
+            EXPECT_EQ(g->isVisible(), c.visivel);
+            EXPECT_EQ(g->isEnabled(), c.habilitado);
             m->close();
             return 0;
         });

@@ -380,6 +380,33 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaAba(const modalidade::Banco& b, ui
         a->subAbas->addTab(p, QString::fromUtf8(s.titulo));
     }
     v->addWidget(a->subAbas, 1);
+    // The service types, clearing houses and account types that some codes switch.
+    for (const modalidade::GrupoPorCodigo& gr : modalidade::GruposPorCodigo()) {
+        if (gr.banco != b.codigo || (gr.leiaute >= 0 && gr.leiaute != b.leiaute))
+            continue;
+        QWidget* p = a->subAbas->findChild<QWidget*>(QString::fromLatin1(gr.subAba));
+        auto* r = new ui::DBRadioGroup(QString::fromUtf8(gr.titulo), p);
+        r->setObjectName(QString::fromLatin1(gr.nome));
+        QStringList itens, valores;
+        for (const char* o : gr.opcoes) {
+            const QStringList partes = QString::fromUtf8(o).split(u'=');
+            valores << partes.at(0);
+            itens << partes.at(1);
+        }
+        r->setItems(itens);
+        r->setValues(valores);
+        r->setColumns(itens.size() > 4 ? 3 : itens.size());
+        r->setDataSource(ds);
+        r->setDataField(QString::fromLatin1(gr.campo));
+        auto* g = static_cast<QGridLayout*>(p->layout());
+        if (QLatin1String(gr.campo) == QLatin1String("FINALIDADE_DOC")) {
+            if (QWidget* simples = p->findChild<QWidget*>(QStringLiteral("pnlservico") + QString::fromLatin1(gr.subAba)))
+                simples->hide();
+            g->addWidget(r, 0, 0, 1, 3);
+        } else {
+            g->addWidget(r, g->rowCount() < 9 ? g->rowCount() : 8, 0, 1, 3);
+        }
+    }
     if (b.codigo == 1 || b.codigo == 356) {
         // A bill with bar code may be an FGTS payment: the tax sub-tab then shows its FGTS panel.
         auto* fgts = new ui::DBCheckBox(QStringLiteral("Pagamento FGTS"), a->subAbas->widget(1));
@@ -635,6 +662,20 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::camposPorCodigo(Aba& a)
                                   : m_linha->fieldByName(QStringLiteral("DESCRICAO_MODALIDADE")).asString();
         a.subAbas->setTabText(atual, atual == 2 || atual == 3 ? QStringLiteral("Tributos e Impostos SEM código de barras - ") + texto
                                                               : texto);
+    }
+    for (const modalidade::GrupoPorCodigo& gr : modalidade::GruposPorCodigo()) {
+        if (gr.banco != b.codigo || (gr.leiaute >= 0 && gr.leiaute != leiaute))
+            continue;
+        auto* r = a.aba->findChild<ui::DBRadioGroup*>(QString::fromLatin1(gr.nome));
+        if (!r)
+            continue;
+        for (int i = 0; i < int(gr.opcoes.size()); ++i) {
+            const QString codigos = QString::fromUtf8(gr.opcoes[i]).section(u'=', 2);
+            if (!codigos.isEmpty())
+                r->button(i)->setEnabled(modalidade::OpcaoHabilitada(codigos, codigo));
+        }
+        r->setEnabled(!modalidade::OpcaoHabilitada(QString::fromLatin1(gr.desabilitaGrupo), codigo));
+        r->setVisible(!modalidade::OpcaoHabilitada(QString::fromLatin1(gr.ocultaGrupo), codigo));
     }
     for (int i = 0; i < a.subAbas->count(); ++i) {
         // The key for a PIX transfer, the QR code for a QR payment; Bradesco pays it as a credit in account.
