@@ -1564,7 +1564,9 @@ TEST_F(ModalidadeTest, ThePixSubTabOpensTheKeyOrTheQrCode)
 
 // Whole groups that a code locks or hides: Banco do Brasil's and Real's title
 // service types for the title codes, Banco do Brasil's credit service types for
-// the salary card, Santander's clearing house and account type outside transfers.
+// the salary card, Santander's clearing house and account type outside transfers,
+// Sofisa's clearing house fixed for a TED, Banrisul's account type only for PIX,
+// Sicoob's payee panel hidden for a tax.
 TEST_F(ModalidadeTest, SomeCodesLockOrHideTheirSubTabsGroups)
 {
     ownerExec(QStringLiteral("INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (1, 'BANCO DO BRASIL'), (356, 'REAL')"
@@ -1588,7 +1590,22 @@ TEST_F(ModalidadeTest, SomeCodesLockOrHideTheirSubTabsGroups)
         {"33", "Transferências para outros bancos (DOC, TED CIP e TED STR)", "rgTipoContaTabCreditoCCSantander", true, true},
         {"33", "Crédito em Conta Poupança", "rgCamaraCompensacaoTabCreditoCCSantander", false, true},
         {"33", "Crédito em Conta Poupança", "rgTipoServicoTabCreditoCCSantander", true, true},
+        {"637", "TED - Outra Titularidade", "rgSofisaCamaraCompensacao", true, false},
+        {"637", "Crédito em Conta Corrente", "rgSofisaCamaraCompensacao", true, true},
+        {"41", "Transferências via PIX", "rgBanrisulTipoConta", true, true},
+        {"41", "Crédito em Conta Corrente", "rgBanrisulTipoConta", true, false},
+        {"756", "Tributo - DARF Normal", "PnlFavorecidoCPF_CNPJSicoob", false, true},
+        {"756", "Crédito em Conta Corrente", "PnlFavorecidoCPF_CNPJSicoob", true, true},
     };
+    ownerExec(QStringLiteral("INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (41, 'BANRISUL'), (637, 'SOFISA')"
+                             " ON CONFLICT DO NOTHING;"
+                             "UPDATE korva_fin.banco SET leiaute_pagfor = 'CNAB 240', remessa_pagamento_eletronico = 1"
+                             " WHERE codigo_banco IN (41, 637);"
+                             "INSERT INTO korva_fin.codigo_pagamento_banco (codigo_banco, lista, codigo, descricao, tipo)"
+                             " VALUES (41, 'M', '01', 'Crédito em Conta Corrente', 'CC'),"
+                             " (41, 'M', '45', 'Transferências via PIX', 'CC'), (637, 'M', '01', 'Crédito em Conta Corrente', 'CC'),"
+                             " (637, 'M', '41', 'TED - Outra Titularidade', 'CC'), (756, 'M', '01', 'Crédito em Conta Corrente', 'CC'),"
+                             " (756, 'M', '16', 'Tributo - DARF Normal', 'TR') ON CONFLICT DO NOTHING"));
     auto lista = abreLista();
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.item) + " " + c.grupo);
@@ -1608,7 +1625,7 @@ TEST_F(ModalidadeTest, SomeCodesLockOrHideTheirSubTabsGroups)
             }
             combo->setCurrentIndex(i);
             emit combo->activated(i);
-            auto* g = m->findChild<ui::DBRadioGroup*>(QString::fromLatin1(c.grupo));
+            auto* g = m->findChild<QWidget*>(QString::fromLatin1(c.grupo));
             if (!g) {
                 ADD_FAILURE() << "no group";
                 return 0;

@@ -144,6 +144,10 @@ const std::vector<GrupoPorCodigo>& GruposPorCodigo()
     static const std::vector<const char*> kTitulo = {"14=Consulta de Tributos a pagar=", "22=Pagamento de Contas, Tributos e Impostos=",
                                                      "90=Pagamento Benefícios=", "98=Pagamentos Diversos="};
     static const std::vector<const char*> kCamara = {"700=DOC=", "018=TED="};
+    static const std::vector<const char*> kSafraDocumento = {"DUP=Duplicata=", "NF=Nota Fiscal=", "REC=Recibo=", "NFF=NFF=",
+                                                             "BLQ=Bloqueto=", "OUT=Outros=", "NP=Nota Promissória="};
+    static const std::vector<const char*> kSafraOcorrencia = {"01=Inclusão=", "02=Alteração=", "03=Exclusão=",
+                                                              "04=Autorização=", "05=Bloqueio=", "06=Desbloqueio="};
     static std::vector<const char*> santander;
     if (santander.empty())
         for (const char* o : kRealCredito)
@@ -176,6 +180,13 @@ const std::vector<GrupoPorCodigo>& GruposPorCodigo()
          "FINALIDADE_DOC", {"20=Pagamento Fornecedores=30 31", "98=Pagamentos Diversos=13 30 31", "22=Tributos=19 28"}, "", ""},
         {341, -1, "TabDupBancariaItau", "rgTipoServicoTabDupBancariaItau", "Tipo do Serviço / Tipo do Pagamento",
          "FINALIDADE_DOC", {"20=Pagamento Fornecedores=13 30 31", "98=Pagamentos Diversos=13 30 31", "22=Tributos=19 28"}, "",
+         ""},
+        // Safra's document type and occurrence, on its credit and its title pages.
+        {422, -1, "tabSafraContaCorrente", "rgSafraTipoDocumento", "Tipo Documento", "TIPO_DOCUMENTO", kSafraDocumento, "", ""},
+        {422, -1, "tabSafraContaCorrente", "rgSafraOcorrencia", "Ocorrência", "INDICATIVO_FORMA_PAGAMENTO", kSafraOcorrencia, "",
+         ""},
+        {422, -1, "tabSafraTitulo", "rgSafraTipoDocumentoTitulo", "Tipo Documento", "TIPO_DOCUMENTO", kSafraDocumento, "", ""},
+        {422, -1, "tabSafraTitulo", "rgSafraOcorrenciaTitulo", "Ocorrência", "INDICATIVO_FORMA_PAGAMENTO", kSafraOcorrencia, "",
          ""},
     };
     return g;

@@ -37,7 +37,7 @@ struct OpcaoPorCodigo {
 // Unibanco's service types and clearing houses.
 const std::vector<OpcaoPorCodigo>& OpcoesUnibanco();
 
-// A radio group of a sub-tab of the banks with fixed lists, with the codes that switch it.
+// A radio group of a paying bank's sub-tab, with the codes that switch it.
 struct GrupoPorCodigo {
     int banco;
     int leiaute; // 237: 1 CNAB 240; -1 the other banks

@@ -485,9 +485,28 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaAba(const modalidade::Banco& b, ui
         memo->setDataSource(ds);
         memo->setDataField(QStringLiteral("CHAVE_PIX"));
         memo->setMaximumHeight(40);
+        auto* conta = new ui::DBRadioGroup(QStringLiteral("Tipo Conta"), a->aba);
+        conta->setObjectName(QStringLiteral("rgBanrisulTipoConta"));
+        conta->setItems({QStringLiteral("Conta Corrente"), QStringLiteral("Conta Pagamento"), QStringLiteral("Conta Poupança")});
+        conta->setValues({QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03")});
+        conta->setColumns(3);
+        conta->setDataSource(ds);
+        conta->setDataField(QStringLiteral("TIPO_CONTA"));
         v->addWidget(camara);
         v->addWidget(chave);
         v->addWidget(memo);
+        v->addWidget(conta);
+    }
+    if (b.codigo == 637 || b.codigo == 756) {
+        // Sofisa's and Sicoob's clearing house, fixed by the transfer codes.
+        auto* camara = new ui::DBRadioGroup(QStringLiteral("Câmara de Compensação"), a->subAbas->widget(0));
+        camara->setObjectName(b.codigo == 637 ? QStringLiteral("rgSofisaCamaraCompensacao") : QStringLiteral("rgSicoobCamaraCompensacao"));
+        camara->setItems({QStringLiteral("DOC"), QStringLiteral("TED")});
+        camara->setValues({QStringLiteral("700"), QStringLiteral("018")});
+        camara->setColumns(2);
+        camara->setDataSource(ds);
+        camara->setDataField(QStringLiteral("CODIGO_COMPENSACAO"));
+        static_cast<QGridLayout*>(a->subAbas->widget(0)->layout())->addWidget(camara, 1, 0, 1, 3);
     }
     PageControl1->addTab(a->aba, QString::fromUtf8(b.titulo));
 }
@@ -1004,10 +1023,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaTelaModalidade()
             if (b->codigo == 41) {
                 if (QWidget* camara = findChild<QWidget*>(QStringLiteral("rgpBanrisulCamaraCompensacao")))
                     camara->setEnabled(arranjo.camaraHabilitada);
-                for (const char* n : {"ckb_Banrisul_tipo_chave_pix", "edt_Banrisul_chave_pix"})
+                for (const char* n : {"ckb_Banrisul_tipo_chave_pix", "edt_Banrisul_chave_pix", "rgBanrisulTipoConta"})
                     if (QWidget* w = findChild<QWidget*>(QString::fromLatin1(n)))
                         w->setEnabled(arranjo.pix);
             }
+            for (const char* n : {"rgSofisaCamaraCompensacao", "rgSicoobCamaraCompensacao"})
+                if (QWidget* w = a.aba->findChild<QWidget*>(QString::fromLatin1(n)))
+                    w->setEnabled(arranjo.camaraHabilitada);
             modalidade::LimpaCamposBancoBD(q, b->codigo, V_ModalidadePagamento,
                                            m_lista->Q_TituloPagar->fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).value());
         } else {
@@ -1116,6 +1138,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::paineisFavorecido(Aba& a)
             documento = false;
     } else if (b.codigo == 341 || (b.codigo == 237 && b.leiaute == 1)) {
         documento = !imposto;
+    } else if (b.codigo == 41 || b.codigo == 637 || b.codigo == 756) {
+        // Their tax sub-tab (the fourth) goes without a payee.
+        nome = documento = !(a.subAbas->currentIndex() == 3 && a.subAbas->isTabVisible(3));
     }
     const QString aba = QString::fromLatin1(b.aba);
     if (QString::fromLatin1(b.painelNome) != aba)
