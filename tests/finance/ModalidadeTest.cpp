@@ -1449,7 +1449,9 @@ TEST_F(ModalidadeTest, AnFgtsBillShowsTheTaxSubTabWithItsFgtsPanel)
                              " WHERE codigo_banco IN (1, 356)"));
     const std::pair<const char*, const char*> bancos[] = {{"1", "TabBrasil"}, {"356", "TabReal"}};
     auto lista = abreLista();
-    for (const auto& [banco, aba] : bancos) {
+    for (const auto& par : bancos) {
+        const char* const banco = par.first;
+        const char* const aba = par.second;
         SCOPED_TRACE(banco);
         test::ScriptedDialogs dialogs;
         naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton1->click(); });
@@ -1638,6 +1640,38 @@ TEST_F(ModalidadeTest, SomeCodesLockOrHideTheirSubTabsGroups)
         dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
         lista->B_Altera->click();
         dialogs.verify();
+    }
+}
+
+// Without rows the portfolio value is what is still open after the settlements
+// made outside any instruction, never below zero, and a row may be added only
+// while something is open.
+TEST_F(ModalidadeTest, WithoutRowsThePortfolioIsTheOpenAmountNeverNegative)
+{
+    struct Caso {
+        const char* pago;
+        double carteira;
+        bool adiciona;
+    } casos[] = {{"300", 700, true}, {"1000", 0, false}, {"1200", 0, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.pago);
+        ownerExec(QStringLiteral("DELETE FROM korva_fin.pagamento_titulo WHERE sequencial_titulo_pagar = %1;"
+                                 "INSERT INTO korva_fin.pagamento_titulo (id_pagamento_titulo, sequencial_titulo_pagar, data,"
+                                 " codigo_tipo_baixa, usuario, data_criacao, moeda_pagamento, valor_bruto, valor_liquido,"
+                                 " valor_cotacao) VALUES (%1, %1, '2026-12-10', '1', 'TESTE', '2026-12-10', 1, %2, %2, 1)")
+                      .arg(titulo, QString::fromLatin1(c.pago)));
+        auto lista = abreLista();
+        test::ScriptedDialogs dialogs;
+        naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) {
+            EXPECT_DOUBLE_EQ(lista->Q_TituloPagar->fieldByName(QStringLiteral("VALOR_CARTEIRA")).asFloat(), c.carteira);
+            EXPECT_EQ(d->Modalidade->SpeedButton1->isEnabled(), c.adiciona);
+        });
+        lista->B_Altera->click();
+        dialogs.verify();
+        EXPECT_EQ(scalar(QStringLiteral("SELECT valor_carteira FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = %1")
+                             .arg(titulo))
+                      .toDouble(),
+                  c.carteira);
     }
 }
 

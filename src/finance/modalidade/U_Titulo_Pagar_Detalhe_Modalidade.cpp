@@ -395,7 +395,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaAba(const modalidade::Banco& b, ui
         }
         r->setItems(itens);
         r->setValues(valores);
-        r->setColumns(itens.size() > 4 ? 3 : itens.size());
+        // Short lists on one line, so that every tab fits the screen.
+        r->setColumns(itens.size() > 7 ? 3 : itens.size());
         r->setDataSource(ds);
         r->setDataField(QString::fromLatin1(gr.campo));
         auto* g = static_cast<QGridLayout*>(p->layout());
@@ -493,9 +494,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaAba(const modalidade::Banco& b, ui
         conta->setDataSource(ds);
         conta->setDataField(QStringLiteral("TIPO_CONTA"));
         v->addWidget(camara);
-        v->addWidget(chave);
+        auto* pix = new QHBoxLayout;
+        pix->addWidget(chave, 1);
+        pix->addWidget(conta);
+        v->addLayout(pix);
         v->addWidget(memo);
-        v->addWidget(conta);
     }
     if (b.codigo == 637 || b.codigo == 756) {
         // Sofisa's and Sicoob's clearing house, fixed by the transfer codes.
