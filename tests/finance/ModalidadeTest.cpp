@@ -1675,4 +1675,50 @@ TEST_F(ModalidadeTest, WithoutRowsThePortfolioIsTheOpenAmountNeverNegative)
     }
 }
 
+// Every paying bank's every "Forma de Lançamento" leaves the form within the screen.
+TEST_F(ModalidadeTest, EveryBanksEveryItemFitsTheScreen)
+{
+    ownerExec(QStringLiteral("INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (1, 'BANCO DO BRASIL'), (41, 'BANRISUL'),"
+                             " (356, 'REAL'), (422, 'SAFRA'), (637, 'SOFISA'), (745, 'CITIBANK') ON CONFLICT DO NOTHING;"
+                             "UPDATE korva_fin.banco SET leiaute_pagfor = 'CNAB 240', remessa_pagamento_eletronico = 1"
+                             " WHERE codigo_banco IN (1, 41, 356, 422, 637, 745);"
+                             "INSERT INTO korva_fin.codigo_pagamento_banco (codigo_banco, lista, codigo, descricao, tipo)"
+                             " VALUES (41, 'M', '16', 'Tributo - DARF Normal', 'TR'), (41, 'M', '45', 'Transferências via PIX', 'CC'),"
+                             " (422, 'M', 'CHQ', 'Cheque Administrativo', 'CC'), (422, 'M', 'COB', 'Cobrança', 'TT'),"
+                             " (637, 'M', '18', 'Tributo - DARF Simples', 'TR'), (637, 'M', '47', 'PIX QR-CODE', 'PX'),"
+                             " (756, 'M', '16', 'Tributo - DARF Normal', 'TR') ON CONFLICT DO NOTHING"));
+    const char* const bancos[] = {"1", "33", "41", "237", "341", "356", "399", "409", "422", "637", "745", "756"};
+    auto lista = abreLista();
+    for (const char* banco : bancos) {
+        SCOPED_TRACE(banco);
+        test::ScriptedDialogs dialogs;
+        naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton1->click(); });
+        dialogs.expectModal([&](QWidget* w) {
+            auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
+            if (!m)
+                return 0;
+            digita(m, m->DBEdit2, QString::fromLatin1(banco));
+            QComboBox* combo = m->comboModalidade();
+            if (!combo) {
+                ADD_FAILURE() << "no combo";
+                return 0;
+            }
+            for (int i = 0; i < combo->count(); ++i) {
+                combo->setCurrentIndex(i);
+                emit combo->activated(i);
+                const QSize minimo = m->minimumSizeHint();
+                EXPECT_LE(minimo.width(), 1366) << combo->itemText(i).toStdString();
+                EXPECT_LE(minimo.height(), 740) << combo->itemText(i).toStdString();
+            }
+            m->close();
+            return 0;
+        });
+        if (QLatin1String(banco) == QLatin1String("33"))
+            dialogs.expectMessageStartingWith(QStringLiteral("Atenção !\r\n\r\nÉ necessário que o fornecedor"));
+        dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
+        lista->B_Altera->click();
+        dialogs.verify();
+    }
+}
+
 } // namespace modalidade_teste

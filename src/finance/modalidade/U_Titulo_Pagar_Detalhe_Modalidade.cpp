@@ -580,7 +580,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaTributo(QWidget* p, QGridLayout* g
             l->addWidget(edit(pn, QStringLiteral("edDigitoLacre"), "DIGITO_LACRE_CONECT_SOCIAL", 30));
         }
         l->addStretch(1);
-        g->addWidget(pn, 3 + i / 2, i % 2, 1, i % 2 ? 2 : 1);
+        // Three panels a line: the tallest tax code still fits the screen.
+        g->addWidget(pn, 3 + i / 3, i % 3);
         ++i;
     }
 }
