@@ -1568,7 +1568,7 @@ TEST_F(ModalidadeTest, ThePixSubTabOpensTheKeyOrTheQrCode)
 // service types for the title codes, Banco do Brasil's credit service types for
 // the salary card, Santander's clearing house and account type outside transfers,
 // Sofisa's clearing house fixed for a TED, Banrisul's account type only for PIX,
-// Sicoob's payee panel hidden for a tax.
+// Sicoob's payee panel hidden for a tax, Real's DPVAT without a parcel.
 TEST_F(ModalidadeTest, SomeCodesLockOrHideTheirSubTabsGroups)
 {
     ownerExec(QStringLiteral("INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (1, 'BANCO DO BRASIL'), (356, 'REAL')"
@@ -1598,6 +1598,9 @@ TEST_F(ModalidadeTest, SomeCodesLockOrHideTheirSubTabsGroups)
         {"41", "Crédito em Conta Corrente", "rgBanrisulTipoConta", true, false},
         {"756", "Tributo - DARF Normal", "PnlFavorecidoCPF_CNPJSicoob", false, true},
         {"756", "Crédito em Conta Corrente", "PnlFavorecidoCPF_CNPJSicoob", true, true},
+        {"356", "Tributo - DPVAT SP", "pnlParcelaIpvaTabIpvaReal", false, true},
+        {"356", "Tributo - IPVA SP", "pnlParcelaIpvaTabIpvaReal", true, true},
+        {"356", "Tributo - IPVA SP", "edRenavamTabIpvaReal", true, true},
     };
     ownerExec(QStringLiteral("INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (41, 'BANRISUL'), (637, 'SOFISA')"
                              " ON CONFLICT DO NOTHING;"

@@ -362,6 +362,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaAba(const modalidade::Banco& b, ui
             montaTributo(p, g, nomeSub, ds);
         if (kAbasPix.contains(nomeSub))
             montaPix(p, g, nomeSub, b.codigo == 237, ds);
+        if (nomeSub.startsWith(QLatin1String("TabIpva")))
+            montaIpva(p, g, nomeSub, ds);
         if (b.codigo == 745 && &s == &b.subAbas.front()) {
             auto* filial = painel(p, "pnlFilialCtb");
             auto* l = new QHBoxLayout(filial);
@@ -586,6 +588,35 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaTributo(QWidget* p, QGridLayout* g
     }
 }
 
+// A vehicle tax: the vehicle, where it is registered, the period and the parcel.
+void TF_Titulo_Pagar_Detalhe_Modalidade::montaIpva(QWidget* p, QGridLayout* g, const QString& Nome, ui::DataSource* ds)
+{
+    static const char* const kCampos[][3] = {{"Renavam", "RENAVAM", "edRenavam"},
+                                             {"Novo Renavam", "NOVO_RENAVAM", "edNovoRenavam"},
+                                             {"Placa", "PLACA", "edPlaca"},
+                                             {"UF", "UNIDADE_FEDERATIVA", "edUF"},
+                                             {"Município", "CODIGO_MUNICIPIO", "edMunicipio"},
+                                             {"Exercício", "EXERCICIO", "edExercicioIpva"},
+                                             {"Parcela", "NUMERO_PARCELA_NOTIFICACAO", "edParcelaIpva"}};
+    int i = 0;
+    for (const auto& c : kCampos) {
+        QWidget* pn = painel(p, "");
+        pn->setObjectName(QStringLiteral("pnl") + QString::fromLatin1(c[2]).mid(2) + Nome);
+        auto* l = new QHBoxLayout(pn);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(new QLabel(QString::fromUtf8(c[0]), pn));
+        auto* e = new ui::DBEdit(pn);
+        e->setObjectName(QString::fromLatin1(c[2]) + Nome);
+        e->setDataSource(ds);
+        e->setDataField(QString::fromLatin1(c[1]));
+        e->setFixedWidth(110);
+        l->addWidget(e);
+        l->addStretch(1);
+        g->addWidget(pn, 1 + i / 3, i % 3);
+        ++i;
+    }
+}
+
 // A PIX sub-tab: the key with its type, or the QR code; Bradesco asks the account type as well.
 void TF_Titulo_Pagar_Detalhe_Modalidade::montaPix(QWidget* p, QGridLayout* g, const QString& Nome, bool Conta, ui::DataSource* ds)
 {
@@ -712,6 +743,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::camposPorCodigo(Aba& a)
         if (b.codigo == 237 && DetailSave::editing(m_linha))
             m_linha->fieldByName(QStringLiteral("FINALIDADE_DOC")).setAsString(QStringLiteral("01"));
     }
+    // Real's DPVAT is paid in one go: no parcel.
+    if (b.codigo == 356)
+        if (QWidget* parcela = a.aba->findChild<QWidget*>(QStringLiteral("pnlParcelaIpvaTabIpvaReal")))
+            parcela->setVisible(codigo != QLatin1String("27"));
     if (b.codigo == 1 || b.codigo == 356) {
         if (QWidget* fgts = a.aba->findChild<QWidget*>(QStringLiteral("ckbFGTS") + sufixo))
             fgts->setVisible(codigo == QLatin1String("11"));

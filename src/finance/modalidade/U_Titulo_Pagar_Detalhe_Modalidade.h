@@ -89,6 +89,7 @@ private:
     void regrasLeiauteAntigo(Aba& a);
     void paineisFavorecido(Aba& a);
     void camposPorCodigo(Aba& a);
+    void montaIpva(QWidget* p, QGridLayout* g, const QString& Nome, ui::DataSource* ds);
     void montaPix(QWidget* p, QGridLayout* g, const QString& Nome, bool Conta, ui::DataSource* ds);
     void montaTributo(QWidget* p, QGridLayout* g, const QString& Nome, ui::DataSource* ds);
     const modalidade::Banco* bancoDaLinha() const;
