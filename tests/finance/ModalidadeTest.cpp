@@ -16,10 +16,13 @@
 #include "support/UiDriver.h"
 #include "ui/Abort.h"
 #include "ui/DBEdit.h"
+#include "ui/DBMemo.h"
 #include "ui/DBRadioGroup.h"
 #include "ui/FocusTracker.h"
 #include "ui/SpeedButton.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QSerialPort>
@@ -738,13 +741,18 @@ TEST_F(ModalidadeTest, EachBanksItemsWriteTheirCodeDefaultsAndSubTab)
         const char* aviso;         // an information box first
     } casos[] = {
         {"BB savings on a new row", "1", "Crédito em Conta Poupança", false, {},
-         {{"MODALIDADE_PAGAMENTO", "05"}, {"FINALIDADE_DOC", "20"}, {"TIPO_PESSOA_FAVORECIDO", "F"}}, "TabCreditoCCBB", "", "", ""},
+         {{"MODALIDADE_PAGAMENTO", "05"}, {"FINALIDADE_DOC", "20"}, {"TIPO_PESSOA_FAVORECIDO", "F"}}, "TabCreditoCCBB", "30",
+         "20", ""},
         {"BB savings on a stored row", "1", "Crédito em Conta Poupança", true, {{"FINALIDADE_DOC", "30"}},
          {{"MODALIDADE_PAGAMENTO", "05"}, {"FINALIDADE_DOC", "30"}}, "TabCreditoCCBB", "", "", ""},
         {"BB order at disposal", "1", "OP à disposição", false, {},
          {{"MODALIDADE_PAGAMENTO", "10"}, {"CODIGO_BANCO_FORNECEDOR", ""}, {"CONTA_CORRENTE_FORNECEDOR", ""},
           {"CODIGO_AGENCIA_FORNECEDOR", ""}},
-         "TabCreditoCCBB", "", "", ""},
+         "TabCreditoCCBB", "20 30", "", ""},
+        {"Bradesco own bank's titles", "237", "Liquidação de Títulos do Próprio Banco", false, {},
+         {{"MODALIDADE_PAGAMENTO", "30"}}, "TabDupBancariaBradesco", "20 98", "22", ""},
+        {"Itaú property tax", "341", "IPTU", false, {}, {{"MODALIDADE_PAGAMENTO", "19"}}, "TabDupBancariaItau", "22",
+         "20 98", ""},
         {"BB DARF Simples", "1", "Tributo - DARF Simples", false, {},
          {{"MODALIDADE_PAGAMENTO", "18"}, {"FINALIDADE_DOC", "98"}, {"CODIGO_RECEITA_TRIBUTO", "6106"}}, "TabTributoBB", "", "",
          ""},
@@ -773,6 +781,14 @@ TEST_F(ModalidadeTest, EachBanksItemsWriteTheirCodeDefaultsAndSubTab)
         {"Santander credit to a supplier of another bank", "33", "Crédito em Conta Corrente", false, {},
          {{"MODALIDADE_PAGAMENTO", "01"}, {"CODIGO_BANCO_FORNECEDOR", "33"}, {"CODIGO_COMPENSACAO", "000"}},
          "TabCreditoCCSantander", "", "", "Atenção !\r\n\r\nÉ necessário que o fornecedor, possua uma conta no Banco Santander para efetuar o pagamento!!"},
+        {"Santander savings restores the supplier's bank", "33", "Crédito em Conta Poupança", false,
+         {{"CODIGO_BANCO_FORNECEDOR", "1"}, {"BANCO_CREDITO", ""}},
+         {{"MODALIDADE_PAGAMENTO", "05"}, {"CODIGO_BANCO_FORNECEDOR", "237"}, {"BANCO_CREDITO", "BRADESCO"}},
+         "TabCreditoCCSantander", "", "", ""},
+        {"Santander transfer restores the stored row's bank", "33", "Transferências para outros bancos (DOC, TED CIP e TED STR)",
+         true, {{"CODIGO_BANCO_FORNECEDOR", "1"}},
+         {{"MODALIDADE_PAGAMENTO", "03"}, {"CODIGO_BANCO_FORNECEDOR", "341"}, {"CODIGO_COMPENSACAO", "700"}},
+         "TabCreditoCCSantander", "", "", ""},
         {"HSBC federal taxes", "399", "Arrecadação de Tributos Federais", false, {},
          {{"MODALIDADE_PAGAMENTO", "34"}, {"FINALIDADE_DOC", "95"}}, "TabSheet1", "", "", ""},
         {"HSBC other banks with 399", "399", "Liquidação de Títulos em Carteira em outros Bancos", false,
@@ -815,7 +831,8 @@ TEST_F(ModalidadeTest, EachBanksItemsWriteTheirCodeDefaultsAndSubTab)
         if (c.editar)
             exec(QStringLiteral("INSERT INTO korva_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade,"
                                 " sequencial_titulo_pagar, valor, codigo_banco_modalidade, modalidade_pagamento,"
-                                " descricao_modalidade) VALUES (%1 + 5, %1, 100, %2, '01', 'Crédito em Conta Corrente')")
+                                " descricao_modalidade, codigo_banco_fornecedor)"
+                                " VALUES (%1 + 5, %1, 100, %2, '01', 'Crédito em Conta Corrente', 341)")
                      .arg(titulo, QString::fromLatin1(c.banco)));
         test::ScriptedDialogs dialogs;
         naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) {
@@ -852,14 +869,26 @@ TEST_F(ModalidadeTest, EachBanksItemsWriteTheirCodeDefaultsAndSubTab)
             for (int k = 0; k < sub->count(); ++k)
                 visiveis += sub->isTabVisible(k);
             EXPECT_EQ(visiveis, 1);
-            auto* r = m->abaAtual()->findChild<ui::DBRadioGroup*>(QStringLiteral("rgTipoServico") + m->abaAtual()->objectName());
+            // The service types of the shown sub-tab, else the tab's.
+            auto* r = sub->currentWidget()->findChild<ui::DBRadioGroup*>(QStringLiteral("rgTipoServico") +
+                                                                        sub->currentWidget()->objectName());
+            if (!r)
+                r = m->abaAtual()->findChild<ui::DBRadioGroup*>(QStringLiteral("rgTipoServico") + m->abaAtual()->objectName());
             if (!r)
                 r = m->abaAtual()->findChild<ui::DBRadioGroup*>(QStringLiteral("rgTipoServicoUnb"));
+            const auto botao = [&](const QString& v) {
+                QAbstractButton* b = r->button(r->values().indexOf(v));
+                if (!b)
+                    ADD_FAILURE() << "no service type " << v.toStdString();
+                return b;
+            };
             if (r) {
                 for (const QString& v : QString::fromLatin1(c.habilitados).split(u' ', Qt::SkipEmptyParts))
-                    EXPECT_TRUE(r->button(r->values().indexOf(v))->isEnabled()) << v.toStdString();
+                    if (QAbstractButton* b = botao(v))
+                        EXPECT_TRUE(b->isEnabled()) << v.toStdString();
                 for (const QString& v : QString::fromLatin1(c.desabilitados).split(u' ', Qt::SkipEmptyParts))
-                    EXPECT_FALSE(r->button(r->values().indexOf(v))->isEnabled()) << v.toStdString();
+                    if (QAbstractButton* b = botao(v))
+                        EXPECT_FALSE(b->isEnabled()) << v.toStdString();
             }
             m->close();
             return 0;
@@ -1294,6 +1323,405 @@ TEST_F(ModalidadeTest, BanrisulsPixClearingHouseIsOnlyForThePixItem)
     dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
     lista->B_Altera->click();
     dialogs.verify();
+}
+
+// The first Bradesco tab's and HSBC's groups as the user leaves them: the DDA
+// details only for another bank, same ownership narrowing the purposes, the
+// one-digit account types made "01", the real-time credit's balance-check time,
+// HSBC's service type locked for federal taxes and proposed on leaving the account type.
+TEST_F(ModalidadeTest, TheOlderLayoutsGroupsFollowTheCodeAndTheirExits)
+{
+    ownerExec(QStringLiteral("UPDATE korva_fin.banco SET leiaute_pagfor = 'PAGFOR 500' WHERE codigo_banco = 237"));
+    using Campos = std::vector<std::pair<const char*, const char*>>;
+    using Passo = std::function<void(TF_Titulo_Pagar_Detalhe_Modalidade*)>;
+    const auto sai = [](TF_Titulo_Pagar_Detalhe_Modalidade* m, const char* nome) {
+        auto* g = m->findChild<QWidget*>(QString::fromLatin1(nome));
+        ASSERT_TRUE(g && g->isVisible() && g->isEnabled()) << nome;
+        ui::setActiveControl(m, g);
+        // On to the value, as a Tab would; an exit rule may send the focus elsewhere.
+        ui::setActiveControl(m, m->campoValor());
+    };
+    const auto visivel = [](TF_Titulo_Pagar_Detalhe_Modalidade* m, const char* nome) {
+        auto* w = m->findChild<QWidget*>(QString::fromLatin1(nome));
+        return w && w->isVisible();
+    };
+    struct Caso {
+        const char* nome;
+        const char* banco;
+        const char* item;
+        Campos preparo;
+        Passo acao;
+        Campos esperado;
+        Passo verifica;
+    } casos[] = {
+        {"DDA of bank 237", "237", "Rastreamento de Titulo (DDA)", {{"CODIGO_BANCO_FORNECEDOR", "237"}}, {}, {},
+         [&](TF_Titulo_Pagar_Detalhe_Modalidade* m) { EXPECT_FALSE(visivel(m, "pnlDDA")); }},
+        {"DDA of bank 1", "237", "Rastreamento de Titulo (DDA)", {{"CODIGO_BANCO_FORNECEDOR", "1"}}, {}, {},
+         [&](TF_Titulo_Pagar_Detalhe_Modalidade* m) { EXPECT_TRUE(visivel(m, "pnlDDA")); }},
+        {"DDA without a bank", "237", "Rastreamento de Titulo (DDA)", {{"CODIGO_BANCO_FORNECEDOR", ""}}, {}, {},
+         [&](TF_Titulo_Pagar_Detalhe_Modalidade* m) { EXPECT_FALSE(visivel(m, "pnlDDA")); }},
+        {"DOC of the same owner", "237", "DOC - Documento Ordem de Crédito", {{"FINALIDADE_DOC", ""}},
+         [&](TF_Titulo_Pagar_Detalhe_Modalidade* m) {
+             m->findChild<ui::DBRadioGroup*>(QStringLiteral("AdrockRadioGroup2"))->button(1)->click();
+             sai(m, "AdrockRadioGroup2");
+         },
+         {{"CAMPO_LIVRE", "D"}, {"FINALIDADE_DOC", "1"}},
+         [&](TF_Titulo_Pagar_Detalhe_Modalidade* m) {
+             EXPECT_FALSE(visivel(m, "AdrockRadioGroup3"));
+             EXPECT_TRUE(visivel(m, "AdrockRadioGroup4"));
+             EXPECT_EQ(m->findChild<ui::DBRadioGroup*>(QStringLiteral("AdrockRadioGroup4"))->values(),
+                       QStringList({QStringLiteral("1"), QStringLiteral("12")}));
+             QWidget* reduzida = m->findChild<QWidget*>(QStringLiteral("AdrockRadioGroup4"));
+             EXPECT_TRUE(ui::activeControl(m) == reduzida || reduzida->isAncestorOf(ui::activeControl(m)));
+         }},
+        {"DOC purposes leaving a savings account", "237", "DOC - Documento Ordem de Crédito",
+         {{"TIPO_CONTA", "2"}, {"FINALIDADE_DOC", "3"}}, [&](TF_Titulo_Pagar_Detalhe_Modalidade* m) { sai(m, "AdrockRadioGroup3"); },
+         {{"TIPO_CONTA", "01"}}, [&](TF_Titulo_Pagar_Detalhe_Modalidade* m) { EXPECT_TRUE(visivel(m, "AdrockRadioGroup3")); }},
+        {"DOC purposes leaving a joint account", "237", "DOC - Documento Ordem de Crédito",
+         {{"TIPO_CONTA", "11"}, {"FINALIDADE_DOC", "3"}}, [&](TF_Titulo_Pagar_Detalhe_Modalidade* m) { sai(m, "AdrockRadioGroup3"); },
+         {{"TIPO_CONTA", "11"}}, {}},
+        {"real-time credit", "237", "Crédito Conta Corrente Real Time", {}, {}, {},
+         [&](TF_Titulo_Pagar_Detalhe_Modalidade* m) {
+             EXPECT_TRUE(visivel(m, "edHoraConsultaSaldoCC"));
+             EXPECT_FALSE(visivel(m, "AdrockRadioGroup5"));
+         }},
+        {"account credit", "237", "Crédito Conta Corrente", {}, {}, {{"TIPO_DOCUMENTO", "05"}},
+         [&](TF_Titulo_Pagar_Detalhe_Modalidade* m) {
+             EXPECT_FALSE(visivel(m, "edHoraConsultaSaldoCC"));
+             EXPECT_TRUE(visivel(m, "AdrockRadioGroup5"));
+         }},
+        {"HSBC federal taxes", "399", "Arrecadação de Tributos Federais", {}, {}, {{"FINALIDADE_DOC", "95"}},
+         [&](TF_Titulo_Pagar_Detalhe_Modalidade* m) { EXPECT_TRUE(m->findChild<ui::DBRadioGroup*>(QStringLiteral("AdrockDBRadioGroup12"))->readOnly()); }},
+        {"HSBC account credit", "399", "Crédito Conta Corrente", {{"FINALIDADE_DOC", ""}},
+         [&](TF_Titulo_Pagar_Detalhe_Modalidade* m) { sai(m, "AdrockDBRadioGroup6"); }, {{"FINALIDADE_DOC", "20"}},
+         [&](TF_Titulo_Pagar_Detalhe_Modalidade* m) { EXPECT_FALSE(m->findChild<ui::DBRadioGroup*>(QStringLiteral("AdrockDBRadioGroup12"))->readOnly()); }},
+    };
+    auto lista = abreLista();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        test::ScriptedDialogs dialogs;
+        naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton1->click(); });
+        dialogs.expectModal([&](QWidget* w) {
+            auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
+            EXPECT_TRUE(m);
+            if (!m)
+                return 0;
+            digita(m, m->DBEdit2, QString::fromLatin1(c.banco));
+            db::Query& q = *m->MainTable;
+            QComboBox* combo = m->comboModalidade();
+            if (!combo) {
+                ADD_FAILURE() << "no combo";
+                return 0;
+            }
+            for (const auto& [campo, valor] : c.preparo) {
+                if (*valor)
+                    q.fieldByName(QString::fromLatin1(campo)).setAsString(QString::fromLatin1(valor));
+                else
+                    q.fieldByName(QString::fromLatin1(campo)).clear();
+            }
+            const int i = combo->findText(QString::fromUtf8(c.item));
+            EXPECT_GE(i, 0);
+            combo->setCurrentIndex(i);
+            emit combo->activated(i);
+            if (c.acao)
+                c.acao(m);
+            for (const auto& [campo, valor] : c.esperado)
+                EXPECT_EQ(q.fieldByName(QString::fromLatin1(campo)).asString(), QString::fromUtf8(valor)) << campo;
+            if (c.verifica)
+                c.verifica(m);
+            m->close();
+            return 0;
+        });
+        dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
+        lista->B_Altera->click();
+        dialogs.verify();
+    }
+}
+
+// A bill with bar code on Banco do Brasil and Real: "98" as service type while it
+// is no FGTS payment; ticked as FGTS, the tax sub-tab shows beside it with only
+// its FGTS panel.
+TEST_F(ModalidadeTest, AnFgtsBillShowsTheTaxSubTabWithItsFgtsPanel)
+{
+    ownerExec(QStringLiteral("INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (1, 'BANCO DO BRASIL'), (356, 'REAL')"
+                             " ON CONFLICT DO NOTHING;"
+                             "UPDATE korva_fin.banco SET leiaute_pagfor = 'CNAB 240', remessa_pagamento_eletronico = 1"
+                             " WHERE codigo_banco IN (1, 356)"));
+    const std::pair<const char*, const char*> bancos[] = {{"1", "TabBrasil"}, {"356", "TabReal"}};
+    auto lista = abreLista();
+    for (const auto& par : bancos) {
+        const char* const banco = par.first;
+        const char* const aba = par.second;
+        SCOPED_TRACE(banco);
+        test::ScriptedDialogs dialogs;
+        naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton1->click(); });
+        dialogs.expectModal([&](QWidget* w) {
+            auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
+            EXPECT_TRUE(m);
+            if (!m)
+                return 0;
+            digita(m, m->DBEdit2, QString::fromLatin1(banco));
+            QComboBox* combo = m->comboModalidade();
+            const int i = combo->findText(QStringLiteral("Pagamento de Contas e Tributos com Código de Barras"));
+            EXPECT_GE(i, 0);
+            combo->setCurrentIndex(i);
+            emit combo->activated(i);
+            db::Query& q = *m->MainTable;
+            auto* sub = m->abaAtual()->findChild<QTabWidget*>();
+            EXPECT_EQ(q.fieldByName(QStringLiteral("FINALIDADE_DOC")).asString(), QStringLiteral("98"));
+            EXPECT_FALSE(sub->isTabVisible(2));
+            auto* fgts = m->findChild<QCheckBox*>(QStringLiteral("ckbFGTS") + QString::fromLatin1(aba));
+            if (!fgts || !fgts->isVisible()) {
+                ADD_FAILURE() << "no FGTS box";
+                return 0;
+            }
+            ui::setActiveControl(m, fgts);
+            fgts->click();
+            ui::setActiveControl(m, m->campoValor());
+            EXPECT_EQ(q.fieldByName(QStringLiteral("PAGAMENTO_FGTS")).asString(), QStringLiteral("1"));
+            EXPECT_TRUE(sub->isTabVisible(1));
+            EXPECT_TRUE(sub->isTabVisible(2));
+            QWidget* tributo = sub->widget(2);
+            for (const char* p : {"fgts", "exercicio", "outras", "receita"})
+                EXPECT_EQ(tributo->findChild<QWidget*>(QStringLiteral("pnl") + QString::fromLatin1(p) + tributo->objectName())
+                              ->isVisibleTo(tributo),
+                          QLatin1String(p) == QLatin1String("fgts"))
+                    << p;
+            m->close();
+            return 0;
+        });
+        dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
+        lista->B_Altera->click();
+        dialogs.verify();
+    }
+}
+
+// The PIX sub-tab takes the key and its type for a transfer and the QR code for a
+// QR payment, on Bradesco CNAB 240, Itaú and Sofisa; Bradesco pays both as a credit in account.
+TEST_F(ModalidadeTest, ThePixSubTabOpensTheKeyOrTheQrCode)
+{
+    ownerExec(QStringLiteral("INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (637, 'SOFISA') ON CONFLICT DO NOTHING;"
+                             "UPDATE korva_fin.banco SET leiaute_pagfor = 'CNAB 240', remessa_pagamento_eletronico = 1"
+                             " WHERE codigo_banco = 637;"
+                             "INSERT INTO korva_fin.codigo_pagamento_banco (codigo_banco, lista, codigo, descricao, tipo)"
+                             " VALUES (637, 'M', '45', 'PIX Transferência', 'PX'), (637, 'M', '47', 'PIX QR-CODE', 'PX')"
+                             " ON CONFLICT DO NOTHING"));
+    struct Caso {
+        const char* banco;
+        const char* item;
+        const char* subAba;
+        bool chave; // key and key type editable, QR code read-only; the reverse otherwise
+        const char* finalidade;
+    } casos[] = {
+        {"237", "Pix Transferência", "TabPix", true, "01"},
+        {"237", "Pix QR-CODE", "TabPix", false, "01"},
+        {"341", "PIX TRANSFERÊNCIA", "tbPIX", true, "20"},
+        {"341", "PIX QR-CODE", "tbPIX", false, "20"},
+        {"637", "PIX Transferência", "tabSofisaPIX", true, "01"},
+        {"637", "PIX QR-CODE", "tabSofisaPIX", false, "01"},
+    };
+    auto lista = abreLista();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.item);
+        test::ScriptedDialogs dialogs;
+        naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton1->click(); });
+        dialogs.expectModal([&](QWidget* w) {
+            auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
+            EXPECT_TRUE(m);
+            if (!m)
+                return 0;
+            digita(m, m->DBEdit2, QString::fromLatin1(c.banco));
+            QComboBox* combo = m->comboModalidade();
+            const int i = combo ? combo->findText(QString::fromUtf8(c.item)) : -1;
+            if (i < 0) {
+                ADD_FAILURE() << "no item";
+                return 0;
+            }
+            combo->setCurrentIndex(i);
+            emit combo->activated(i);
+            auto* sub = m->abaAtual()->findChild<QTabWidget*>();
+            QWidget* pix = sub->currentWidget();
+            EXPECT_EQ(pix->objectName(), QString::fromLatin1(c.subAba));
+            const QString nome = pix->objectName();
+            auto* tipo = pix->findChild<ui::DBRadioGroup*>(QStringLiteral("rgTipoChave") + nome);
+            auto* chave = pix->findChild<ui::DBMemo*>(QStringLiteral("edChavePix") + nome);
+            auto* qr = pix->findChild<ui::DBMemo*>(QStringLiteral("edQrCode") + nome);
+            if (!tipo || !chave || !qr) {
+                ADD_FAILURE() << "no PIX fields";
+                return 0;
+            }
+            EXPECT_TRUE(tipo->isVisible() && chave->isVisible() && qr->isVisible());
+            EXPECT_EQ(tipo->readOnly(), !c.chave);
+            EXPECT_EQ(chave->readOnly(), !c.chave);
+            EXPECT_EQ(qr->readOnly(), c.chave);
+            EXPECT_EQ(m->MainTable->fieldByName(QStringLiteral("FINALIDADE_DOC")).asString(), QString::fromLatin1(c.finalidade));
+            m->close();
+            return 0;
+        });
+        dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
+        lista->B_Altera->click();
+        dialogs.verify();
+    }
+}
+
+// Whole groups that a code locks or hides: Banco do Brasil's and Real's title
+// service types for the title codes, Banco do Brasil's credit service types for
+// the salary card, Santander's clearing house and account type outside transfers,
+// Sofisa's clearing house fixed for a TED, Banrisul's account type only for PIX,
+// Sicoob's payee panel hidden for a tax, Real's DPVAT without a parcel.
+TEST_F(ModalidadeTest, SomeCodesLockOrHideTheirSubTabsGroups)
+{
+    ownerExec(QStringLiteral("INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (1, 'BANCO DO BRASIL'), (356, 'REAL')"
+                             " ON CONFLICT DO NOTHING;"
+                             "UPDATE korva_fin.banco SET leiaute_pagfor = 'CNAB 240', remessa_pagamento_eletronico = 1"
+                             " WHERE codigo_banco IN (1, 356)"));
+    struct Caso {
+        const char* banco;
+        const char* item;
+        const char* grupo;
+        bool visivel;
+        bool habilitado;
+    } casos[] = {
+        {"1", "Liquidação de Títulos do próprio Banco", "rgTipoServicoTabDupBancariaBB", true, false},
+        {"1", "Pagamento de Contas e Tributos com Código de Barras", "rgTipoServicoTabDupBancariaBB", true, true},
+        {"1", "Cartão Salário", "rgTipoServicoTabCreditoCCBB", false, true},
+        {"1", "DOC/TED - Documento de Crédito", "rgTipoServicoTabCreditoCCBB", true, true},
+        {"356", "Pagamento de Títulos de Outros Bancos", "rgTipoServicoTabDupBancariaReal", true, false},
+        {"33", "Transferências para outros bancos (DOC, TED CIP e TED STR)", "rgCamaraCompensacaoTabCreditoCCSantander", true,
+         true},
+        {"33", "Transferências para outros bancos (DOC, TED CIP e TED STR)", "rgTipoContaTabCreditoCCSantander", true, true},
+        {"33", "Crédito em Conta Poupança", "rgCamaraCompensacaoTabCreditoCCSantander", false, true},
+        {"33", "Crédito em Conta Poupança", "rgTipoServicoTabCreditoCCSantander", true, true},
+        {"637", "TED - Outra Titularidade", "rgSofisaCamaraCompensacao", true, false},
+        {"637", "Crédito em Conta Corrente", "rgSofisaCamaraCompensacao", true, true},
+        {"41", "Transferências via PIX", "rgBanrisulTipoConta", true, true},
+        {"41", "Crédito em Conta Corrente", "rgBanrisulTipoConta", true, false},
+        {"756", "Tributo - DARF Normal", "PnlFavorecidoCPF_CNPJSicoob", false, true},
+        {"756", "Crédito em Conta Corrente", "PnlFavorecidoCPF_CNPJSicoob", true, true},
+        {"356", "Tributo - DPVAT SP", "pnlParcelaIpvaTabIpvaReal", false, true},
+        {"356", "Tributo - IPVA SP", "pnlParcelaIpvaTabIpvaReal", true, true},
+        {"356", "Tributo - IPVA SP", "edRenavamTabIpvaReal", true, true},
+    };
+    ownerExec(QStringLiteral("INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (41, 'BANRISUL'), (637, 'SOFISA')"
+                             " ON CONFLICT DO NOTHING;"
+                             "UPDATE korva_fin.banco SET leiaute_pagfor = 'CNAB 240', remessa_pagamento_eletronico = 1"
+                             " WHERE codigo_banco IN (41, 637);"
+                             "INSERT INTO korva_fin.codigo_pagamento_banco (codigo_banco, lista, codigo, descricao, tipo)"
+                             " VALUES (41, 'M', '01', 'Crédito em Conta Corrente', 'CC'),"
+                             " (41, 'M', '45', 'Transferências via PIX', 'CC'), (637, 'M', '01', 'Crédito em Conta Corrente', 'CC'),"
+                             " (637, 'M', '41', 'TED - Outra Titularidade', 'CC'), (756, 'M', '01', 'Crédito em Conta Corrente', 'CC'),"
+                             " (756, 'M', '16', 'Tributo - DARF Normal', 'TR') ON CONFLICT DO NOTHING"));
+    auto lista = abreLista();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.item) + " " + c.grupo);
+        test::ScriptedDialogs dialogs;
+        naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton1->click(); });
+        dialogs.expectModal([&](QWidget* w) {
+            auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
+            EXPECT_TRUE(m);
+            if (!m)
+                return 0;
+            digita(m, m->DBEdit2, QString::fromLatin1(c.banco));
+            QComboBox* combo = m->comboModalidade();
+            const int i = combo ? combo->findText(QString::fromUtf8(c.item)) : -1;
+            if (i < 0) {
+                ADD_FAILURE() << "no item";
+                return 0;
+            }
+            combo->setCurrentIndex(i);
+            emit combo->activated(i);
+            auto* g = m->findChild<QWidget*>(QString::fromLatin1(c.grupo));
+            if (!g) {
+                ADD_FAILURE() << "no group";
+                return 0;
+            }
+            EXPECT_EQ(g->isVisible(), c.visivel);
+            EXPECT_EQ(g->isEnabled(), c.habilitado);
+            m->close();
+            return 0;
+        });
+        dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
+        lista->B_Altera->click();
+        dialogs.verify();
+    }
+}
+
+// Without rows the portfolio value is what is still open after the settlements
+// made outside any instruction, never below zero, and a row may be added only
+// while something is open.
+TEST_F(ModalidadeTest, WithoutRowsThePortfolioIsTheOpenAmountNeverNegative)
+{
+    struct Caso {
+        const char* pago;
+        double carteira;
+        bool adiciona;
+    } casos[] = {{"300", 700, true}, {"1000", 0, false}, {"1200", 0, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.pago);
+        ownerExec(QStringLiteral("DELETE FROM korva_fin.pagamento_titulo WHERE sequencial_titulo_pagar = %1;"
+                                 "INSERT INTO korva_fin.pagamento_titulo (id_pagamento_titulo, sequencial_titulo_pagar, data,"
+                                 " codigo_tipo_baixa, usuario, data_criacao, moeda_pagamento, valor_bruto, valor_liquido,"
+                                 " valor_cotacao) VALUES (%1, %1, '2026-12-10', '1', 'TESTE', '2026-12-10', 1, %2, %2, 1)")
+                      .arg(titulo, QString::fromLatin1(c.pago)));
+        auto lista = abreLista();
+        test::ScriptedDialogs dialogs;
+        naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) {
+            EXPECT_DOUBLE_EQ(lista->Q_TituloPagar->fieldByName(QStringLiteral("VALOR_CARTEIRA")).asFloat(), c.carteira);
+            EXPECT_EQ(d->Modalidade->SpeedButton1->isEnabled(), c.adiciona);
+        });
+        lista->B_Altera->click();
+        dialogs.verify();
+        EXPECT_EQ(scalar(QStringLiteral("SELECT valor_carteira FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = %1")
+                             .arg(titulo))
+                      .toDouble(),
+                  c.carteira);
+    }
+}
+
+// Every paying bank's every "Forma de Lançamento" leaves the form within the screen.
+TEST_F(ModalidadeTest, EveryBanksEveryItemFitsTheScreen)
+{
+    ownerExec(QStringLiteral("INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (1, 'BANCO DO BRASIL'), (41, 'BANRISUL'),"
+                             " (356, 'REAL'), (422, 'SAFRA'), (637, 'SOFISA'), (745, 'CITIBANK') ON CONFLICT DO NOTHING;"
+                             "UPDATE korva_fin.banco SET leiaute_pagfor = 'CNAB 240', remessa_pagamento_eletronico = 1"
+                             " WHERE codigo_banco IN (1, 41, 356, 422, 637, 745);"
+                             "INSERT INTO korva_fin.codigo_pagamento_banco (codigo_banco, lista, codigo, descricao, tipo)"
+                             " VALUES (41, 'M', '16', 'Tributo - DARF Normal', 'TR'), (41, 'M', '45', 'Transferências via PIX', 'CC'),"
+                             " (422, 'M', 'CHQ', 'Cheque Administrativo', 'CC'), (422, 'M', 'COB', 'Cobrança', 'TT'),"
+                             " (637, 'M', '18', 'Tributo - DARF Simples', 'TR'), (637, 'M', '47', 'PIX QR-CODE', 'PX'),"
+                             " (756, 'M', '16', 'Tributo - DARF Normal', 'TR') ON CONFLICT DO NOTHING"));
+    const char* const bancos[] = {"1", "33", "41", "237", "341", "356", "399", "409", "422", "637", "745", "756"};
+    auto lista = abreLista();
+    for (const char* banco : bancos) {
+        SCOPED_TRACE(banco);
+        test::ScriptedDialogs dialogs;
+        naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton1->click(); });
+        dialogs.expectModal([&](QWidget* w) {
+            auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
+            if (!m)
+                return 0;
+            digita(m, m->DBEdit2, QString::fromLatin1(banco));
+            QComboBox* combo = m->comboModalidade();
+            if (!combo) {
+                ADD_FAILURE() << "no combo";
+                return 0;
+            }
+            for (int i = 0; i < combo->count(); ++i) {
+                combo->setCurrentIndex(i);
+                emit combo->activated(i);
+                const QSize minimo = m->minimumSizeHint();
+                EXPECT_LE(minimo.width(), 1366) << combo->itemText(i).toStdString();
+                EXPECT_LE(minimo.height(), 740) << combo->itemText(i).toStdString();
+            }
+            m->close();
+            return 0;
+        });
+        if (QLatin1String(banco) == QLatin1String("33"))
+            dialogs.expectMessageStartingWith(QStringLiteral("Atenção !\r\n\r\nÉ necessário que o fornecedor"));
+        dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
+        lista->B_Altera->click();
+        dialogs.verify();
+    }
 }
 
 } // namespace modalidade_teste

@@ -3350,6 +3350,26 @@ TEST_F(WalkTest, ThePayableTitlesPaymentInstructionsAreAddedOnTheModalityForm)
             });
             Walker::click(title, QStringLiteral("Ad&iciona"));
             EXPECT_EQ(rows->model()->rowCount(), 4);
+            // The new row becomes a state tax: its sub-tab shows the panels of the code.
+            ASSERT_TRUE(Walker::row(rows, QStringLiteral("Valor"), QStringLiteral("500,00")));
+            Walker::onNextWindow(QStringLiteral("modalidade de pagamento"), [](QWidget* form) {
+                auto* combo = form->findChild<QComboBox*>(QStringLiteral("DBCBFormaLancamentoBradesco"));
+                ASSERT_TRUE(combo && combo->isVisible() && combo->isEnabled());
+                const int i = combo->findText(QStringLiteral("Tributo - GARE-SP ICMS"));
+                ASSERT_GE(i, 0);
+                combo->setCurrentIndex(i);
+                emit combo->activated(i);
+                const QString textos = Walker::texts(form);
+                EXPECT_TRUE(textos.contains(QStringLiteral("Exercício (MMAAAA)"))) << textos.toStdString();
+                EXPECT_TRUE(textos.contains(QStringLiteral("Inscrição Estadual")));
+                Walker::click(form, QStringLiteral("&Grava"));
+            });
+            Walker::click(title, QStringLiteral("&Modifica"));
+            EXPECT_TRUE(Walker::columnTexts(rows, QStringLiteral("Modalidade")).join(u'|').contains(QStringLiteral("GARE-SP ICMS")));
+            ASSERT_TRUE(Walker::row(rows, QStringLiteral("Valor"), QStringLiteral("500,00")));
+            Walker::answer(QStringLiteral("Deseja excluir registro?"), QStringLiteral("Sim"));
+            Walker::click(title, QStringLiteral("Excl&ui"));
+            EXPECT_EQ(rows->model()->rowCount(), 3);
             Walker::click(title, QStringLiteral("&Sair"));
         });
         Walker::click(list, QStringLiteral("&Altera"));
@@ -3361,10 +3381,9 @@ TEST_F(WalkTest, ThePayableTitlesPaymentInstructionsAreAddedOnTheModalityForm)
     EXPECT_TRUE(Walker::settled());
     EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat_ws('|', codigo_banco_modalidade, modalidade_pagamento, valor),"
                                     " ';' ORDER BY id_titulo_pagar_modalidade) FROM korva_fin.titulo_pagar_modalidade"
-                                    " WHERE sequencial_titulo_pagar = 96901 AND id_titulo_pagar_modalidade > 96903")),
-              QStringLiteral("237|01|500.00"));
-    const QStringList messages = Walker::takeMessages();
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+                                    " WHERE sequencial_titulo_pagar = 96901")),
+              QStringLiteral("237|01|2000.00;237|03|1500.00;399|01|1000.00"));
+    EXPECT_EQ(Walker::takeMessages(), QStringList{QStringLiteral("Deseja excluir registro?")});
     expectFits();
 }
 

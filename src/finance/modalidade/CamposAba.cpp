@@ -124,4 +124,79 @@ const std::vector<OpcaoPorCodigo>& OpcoesUnibanco()
     return o;
 }
 
+const std::vector<GrupoPorCodigo>& GruposPorCodigo()
+{
+    static const std::vector<const char*> kRealCredito = {
+        "03=Bloqueto Eletrônico=",
+        "10=Pagamento Dividendos=",
+        "14=Consulta de Tributos a pagar=",
+        "20=Pagamento Fornecedor=",
+        "22=Pagamento de Contas, Tributos e Impostos=",
+        "29=Alegação do Sacado=",
+        "30=Pagamento Salários=",
+        "50=Pagamento Sinistros Segurados=",
+        "60=Pagamento Despesas Viajante em Trânsito=",
+        "70=Pagamento Autorizado=",
+        "75=Pagamento Credenciados=",
+        "80=Pagamento Representantes/Vendedores Autorizados=",
+        "90=Pagamento Benefícios=",
+        "98=Pagamentos Diversos="};
+    static const std::vector<const char*> kTitulo = {"14=Consulta de Tributos a pagar=", "22=Pagamento de Contas, Tributos e Impostos=",
+                                                     "90=Pagamento Benefícios=", "98=Pagamentos Diversos="};
+    static const std::vector<const char*> kCamara = {"700=DOC=", "018=TED="};
+    static const std::vector<const char*> kSafraDocumento = {"DUP=Duplicata=", "NF=Nota Fiscal=", "REC=Recibo=", "NFF=NFF=",
+                                                             "BLQ=Bloqueto=", "OUT=Outros=", "NP=Nota Promissória="};
+    static const std::vector<const char*> kSafraOcorrencia = {"01=Inclusão=", "02=Alteração=", "03=Exclusão=",
+                                                              "04=Autorização=", "05=Bloqueio=", "06=Desbloqueio="};
+    static std::vector<const char*> santander;
+    if (santander.empty())
+        for (const char* o : kRealCredito)
+            if (QLatin1String(o).left(3) != QLatin1String("30="))
+                santander.push_back(o);
+    static const std::vector<GrupoPorCodigo> g = {
+        {1, -1, "TabCreditoCCBB", "rgTipoServicoTabCreditoCCBB", "Tipo do Serviço / Tipo do Pagamento", "FINALIDADE_DOC",
+         {"20=Pagamento Fornecedor=!05", "30=Pagamento Salários=", "50=Pagamento Sinistros Segurados=",
+          "60=Pagamento Despesas Viajante em Trânsito=", "70=Pagamento Autorizado=", "75=Pagamento Credenciados=",
+          "80=Pagto Representantes/Vendedores Autorizados=", "90=Pagamento Benefícios=", "98=Pagamento Diversos=",
+          "22=Pagamento de Contas, Tributos e Impostos="},
+         "", "04"},
+        {1, -1, "TabCreditoCCBB", "rgCamaraCompensacaoTabCreditoCCBB", "Câmara de Compensação", "CODIGO_COMPENSACAO", kCamara,
+         "", ""},
+        {1, -1, "TabDupBancariaBB", "rgTipoServicoTabDupBancariaBB", "Tipo do Serviço / Tipo do Pagamento", "FINALIDADE_DOC",
+         kTitulo, "30 31", ""},
+        {356, -1, "TabCreditoCCReal", "rgTipoServicoTabCreditoCCReal", "Tipo do Serviço / Tipo do Pagamento", "FINALIDADE_DOC",
+         kRealCredito, "", ""},
+        {356, -1, "TabCreditoCCReal", "rgCamaraCompensacaoTabCreditoCCReal", "Câmara de Compensação", "CODIGO_COMPENSACAO",
+         kCamara, "", ""},
+        {356, -1, "TabDupBancariaReal", "rgTipoServicoTabDupBancariaReal", "Tipo do Serviço / Tipo do Pagamento",
+         "FINALIDADE_DOC", kTitulo, "30 31", ""},
+        {33, -1, "TabCreditoCCSantander", "rgTipoServicoTabCreditoCCSantander", "Tipo do Serviço / Tipo do Pagamento",
+         "FINALIDADE_DOC", santander, "", ""},
+        {33, -1, "TabCreditoCCSantander", "rgCamaraCompensacaoTabCreditoCCSantander", "Câmara de Compensação",
+         "CODIGO_COMPENSACAO", {"018=TED CIP=", "810=TED STR=", "700=DOC=", "888=TED CIP ou STR="}, "", "01 05 10 20 35"},
+        {33, -1, "TabCreditoCCSantander", "rgTipoContaTabCreditoCCSantander", "Tipo de Conta", "TIPO_CONTA",
+         {"1=Conta Corrente=", "2=Conta Poupança="}, "", "01 05 10 20 35"},
+        {237, 1, "TabDupBancariaBradesco", "rgTipoServicoTabDupBancariaBradesco", "Tipo do Serviço / Tipo do Pagamento",
+         "FINALIDADE_DOC", {"20=Pagamento Fornecedores=30 31", "98=Pagamentos Diversos=13 30 31", "22=Tributos=19 28"}, "", ""},
+        {341, -1, "TabDupBancariaItau", "rgTipoServicoTabDupBancariaItau", "Tipo do Serviço / Tipo do Pagamento",
+         "FINALIDADE_DOC", {"20=Pagamento Fornecedores=13 30 31", "98=Pagamentos Diversos=13 30 31", "22=Tributos=19 28"}, "",
+         ""},
+        // Safra's document type and occurrence, on its credit and its title pages.
+        {422, -1, "tabSafraContaCorrente", "rgSafraTipoDocumento", "Tipo Documento", "TIPO_DOCUMENTO", kSafraDocumento, "", ""},
+        {422, -1, "tabSafraContaCorrente", "rgSafraOcorrencia", "Ocorrência", "INDICATIVO_FORMA_PAGAMENTO", kSafraOcorrencia, "",
+         ""},
+        {422, -1, "tabSafraTitulo", "rgSafraTipoDocumentoTitulo", "Tipo Documento", "TIPO_DOCUMENTO", kSafraDocumento, "", ""},
+        {422, -1, "tabSafraTitulo", "rgSafraOcorrenciaTitulo", "Ocorrência", "INDICATIVO_FORMA_PAGAMENTO", kSafraOcorrencia, "",
+         ""},
+    };
+    return g;
+}
+
+bool OpcaoHabilitada(const QString& Codigos, const QString& Codigo)
+{
+    if (Codigos.startsWith(u'!'))
+        return !Codigos.mid(1).split(u' ', Qt::SkipEmptyParts).contains(Codigo);
+    return Codigos.split(u' ', Qt::SkipEmptyParts).contains(Codigo);
+}
+
 } // namespace korva::modalidade

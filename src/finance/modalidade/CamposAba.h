@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace korva::modalidade {
 
@@ -35,5 +36,22 @@ struct OpcaoPorCodigo {
 };
 // Unibanco's service types and clearing houses.
 const std::vector<OpcaoPorCodigo>& OpcoesUnibanco();
+
+// A radio group of a paying bank's sub-tab, with the codes that switch it.
+struct GrupoPorCodigo {
+    int banco;
+    int leiaute; // 237: 1 CNAB 240; -1 the other banks
+    const char* subAba;
+    const char* nome;
+    const char* titulo;
+    const char* campo;
+    // "value=caption=codes": enabled for the codes; "!codes" for all codes but these; no codes: never switched.
+    std::vector<const char*> opcoes;
+    const char* desabilitaGrupo; // codes disabling the whole group
+    const char* ocultaGrupo;     // codes hiding it
+};
+const std::vector<GrupoPorCodigo>& GruposPorCodigo();
+// Whether an option's codes ("" never switched, "!..." all but) enable it for a code.
+bool OpcaoHabilitada(const QString& Codigos, const QString& Codigo);
 
 } // namespace korva::modalidade

@@ -10,10 +10,12 @@
 #include "finance/modalidade/Bancos.h"
 #include "finance/modalidade/BancosBanco.h"
 #include "finance/modalidade/CamposAba.h"
+#include "finance/modalidade/LeiautesAntigos.h"
 #include "framework/NotAvailable.h"
 #include "ui/Abort.h"
 #include "ui/ComboBox.h"
 #include "ui/Connect.h"
+#include "ui/DBCheckBox.h"
 #include "ui/DBEdit.h"
 #include "ui/DBLookupComboBox.h"
 #include "ui/DBMemo.h"
@@ -38,6 +40,8 @@ TF_Titulo_Pagar_Detalhe_Modalidade* F_Titulo_Pagar_Detalhe_Modalidade = nullptr;
 namespace {
 
 const QString kCinza = QStringLiteral("background-color: palette(button);");
+// The PIX sub-tabs of Bradesco CNAB 240, Itaú and Sofisa.
+const QStringList kAbasPix = {"TabPix", "tbPIX", "tabSofisaPIX"};
 // Santander's items that may carry the title's electronic-payment observation.
 const QStringList kObservacaoSantander = {"01", "03", "05", "10", "20"};
 
@@ -356,6 +360,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaAba(const modalidade::Banco& b, ui
         const QString nomeSub = QString::fromLatin1(s.nome);
         if (nomeSub.contains(QLatin1String("Tributo")) && !nomeSub.contains(QLatin1String("CodigoBarra")))
             montaTributo(p, g, nomeSub, ds);
+        if (kAbasPix.contains(nomeSub))
+            montaPix(p, g, nomeSub, b.codigo == 237, ds);
+        if (nomeSub.startsWith(QLatin1String("TabIpva")))
+            montaIpva(p, g, nomeSub, ds);
         if (b.codigo == 745 && &s == &b.subAbas.front()) {
             auto* filial = painel(p, "pnlFilialCtb");
             auto* l = new QHBoxLayout(filial);
@@ -374,6 +382,49 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaAba(const modalidade::Banco& b, ui
         a->subAbas->addTab(p, QString::fromUtf8(s.titulo));
     }
     v->addWidget(a->subAbas, 1);
+    // The service types, clearing houses and account types that some codes switch.
+    for (const modalidade::GrupoPorCodigo& gr : modalidade::GruposPorCodigo()) {
+        if (gr.banco != b.codigo || (gr.leiaute >= 0 && gr.leiaute != b.leiaute))
+            continue;
+        QWidget* p = a->subAbas->findChild<QWidget*>(QString::fromLatin1(gr.subAba));
+        auto* r = new ui::DBRadioGroup(QString::fromUtf8(gr.titulo), p);
+        r->setObjectName(QString::fromLatin1(gr.nome));
+        QStringList itens, valores;
+        for (const char* o : gr.opcoes) {
+            const QStringList partes = QString::fromUtf8(o).split(u'=');
+            valores << partes.at(0);
+            itens << partes.at(1);
+        }
+        r->setItems(itens);
+        r->setValues(valores);
+        // Short lists on one line, so that every tab fits the screen.
+        r->setColumns(itens.size() > 7 ? 3 : itens.size());
+        r->setDataSource(ds);
+        r->setDataField(QString::fromLatin1(gr.campo));
+        auto* g = static_cast<QGridLayout*>(p->layout());
+        if (QLatin1String(gr.campo) == QLatin1String("FINALIDADE_DOC")) {
+            if (QWidget* simples = p->findChild<QWidget*>(QStringLiteral("pnlservico") + QString::fromLatin1(gr.subAba)))
+                simples->hide();
+            g->addWidget(r, 0, 0, 1, 3);
+        } else {
+            g->addWidget(r, g->rowCount() < 9 ? g->rowCount() : 8, 0, 1, 3);
+        }
+    }
+    if (b.codigo == 1 || b.codigo == 356) {
+        // A bill with bar code may be an FGTS payment: the tax sub-tab then shows its FGTS panel.
+        auto* fgts = new ui::DBCheckBox(QStringLiteral("Pagamento FGTS"), a->subAbas->widget(1));
+        fgts->setObjectName(QStringLiteral("ckbFGTS") + sufixo);
+        fgts->setValueChecked(QStringLiteral("1"));
+        fgts->setValueUnchecked(QStringLiteral("0"));
+        fgts->setDataSource(ds);
+        fgts->setDataField(QStringLiteral("PAGAMENTO_FGTS"));
+        fgts->onExit = [this](QObject*) { AjustaTelaModalidade(); };
+        static_cast<QGridLayout*>(a->subAbas->widget(1)->layout())->addWidget(fgts, 1, 0, 1, 3);
+    }
+    if (b.codigo == 237 && b.leiaute == 0)
+        modalidade::MontaGruposBradesco(this, a->subAbas, *m_linha, ds);
+    if (b.codigo == 399)
+        modalidade::MontaGruposHsbc(this, a->subAbas, *m_linha, ds);
     if (b.codigo == 341) {
         QWidget* titulo = a->subAbas->widget(1);
         auto* pagador = painel(titulo, "pnlPagadorItau");
@@ -437,9 +488,30 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaAba(const modalidade::Banco& b, ui
         memo->setDataSource(ds);
         memo->setDataField(QStringLiteral("CHAVE_PIX"));
         memo->setMaximumHeight(40);
+        auto* conta = new ui::DBRadioGroup(QStringLiteral("Tipo Conta"), a->aba);
+        conta->setObjectName(QStringLiteral("rgBanrisulTipoConta"));
+        conta->setItems({QStringLiteral("Conta Corrente"), QStringLiteral("Conta Pagamento"), QStringLiteral("Conta Poupança")});
+        conta->setValues({QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03")});
+        conta->setColumns(3);
+        conta->setDataSource(ds);
+        conta->setDataField(QStringLiteral("TIPO_CONTA"));
         v->addWidget(camara);
-        v->addWidget(chave);
+        auto* pix = new QHBoxLayout;
+        pix->addWidget(chave, 1);
+        pix->addWidget(conta);
+        v->addLayout(pix);
         v->addWidget(memo);
+    }
+    if (b.codigo == 637 || b.codigo == 756) {
+        // Sofisa's and Sicoob's clearing house, fixed by the transfer codes.
+        auto* camara = new ui::DBRadioGroup(QStringLiteral("Câmara de Compensação"), a->subAbas->widget(0));
+        camara->setObjectName(b.codigo == 637 ? QStringLiteral("rgSofisaCamaraCompensacao") : QStringLiteral("rgSicoobCamaraCompensacao"));
+        camara->setItems({QStringLiteral("DOC"), QStringLiteral("TED")});
+        camara->setValues({QStringLiteral("700"), QStringLiteral("018")});
+        camara->setColumns(2);
+        camara->setDataSource(ds);
+        camara->setDataField(QStringLiteral("CODIGO_COMPENSACAO"));
+        static_cast<QGridLayout*>(a->subAbas->widget(0)->layout())->addWidget(camara, 1, 0, 1, 3);
     }
     PageControl1->addTab(a->aba, QString::fromUtf8(b.titulo));
 }
@@ -510,8 +582,73 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaTributo(QWidget* p, QGridLayout* g
             l->addWidget(edit(pn, QStringLiteral("edDigitoLacre"), "DIGITO_LACRE_CONECT_SOCIAL", 30));
         }
         l->addStretch(1);
-        g->addWidget(pn, 3 + i / 2, i % 2, 1, i % 2 ? 2 : 1);
+        // Three panels a line: the tallest tax code still fits the screen.
+        g->addWidget(pn, 3 + i / 3, i % 3);
         ++i;
+    }
+}
+
+// A vehicle tax: the vehicle, where it is registered, the period and the parcel.
+void TF_Titulo_Pagar_Detalhe_Modalidade::montaIpva(QWidget* p, QGridLayout* g, const QString& Nome, ui::DataSource* ds)
+{
+    static const char* const kCampos[][3] = {{"Renavam", "RENAVAM", "edRenavam"},
+                                             {"Novo Renavam", "NOVO_RENAVAM", "edNovoRenavam"},
+                                             {"Placa", "PLACA", "edPlaca"},
+                                             {"UF", "UNIDADE_FEDERATIVA", "edUF"},
+                                             {"Município", "CODIGO_MUNICIPIO", "edMunicipio"},
+                                             {"Exercício", "EXERCICIO", "edExercicioIpva"},
+                                             {"Parcela", "NUMERO_PARCELA_NOTIFICACAO", "edParcelaIpva"}};
+    int i = 0;
+    for (const auto& c : kCampos) {
+        QWidget* pn = painel(p, "");
+        pn->setObjectName(QStringLiteral("pnl") + QString::fromLatin1(c[2]).mid(2) + Nome);
+        auto* l = new QHBoxLayout(pn);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(new QLabel(QString::fromUtf8(c[0]), pn));
+        auto* e = new ui::DBEdit(pn);
+        e->setObjectName(QString::fromLatin1(c[2]) + Nome);
+        e->setDataSource(ds);
+        e->setDataField(QString::fromLatin1(c[1]));
+        e->setFixedWidth(110);
+        l->addWidget(e);
+        l->addStretch(1);
+        g->addWidget(pn, 1 + i / 3, i % 3);
+        ++i;
+    }
+}
+
+// A PIX sub-tab: the key with its type, or the QR code; Bradesco asks the account type as well.
+void TF_Titulo_Pagar_Detalhe_Modalidade::montaPix(QWidget* p, QGridLayout* g, const QString& Nome, bool Conta, ui::DataSource* ds)
+{
+    auto* tipo = new ui::DBRadioGroup(QStringLiteral("Tipo de Chave"), p);
+    tipo->setObjectName(QStringLiteral("rgTipoChave") + Nome);
+    tipo->setItems({QStringLiteral("Telefone"), QStringLiteral("E-mail"), QStringLiteral("CPF/CNPJ"),
+                    QStringLiteral("Chave Aleatória"), QStringLiteral("Dados Bancários")});
+    tipo->setValues({QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"), QStringLiteral("04"), QStringLiteral("05")});
+    tipo->setColumns(5);
+    tipo->setDataSource(ds);
+    tipo->setDataField(QStringLiteral("TIPO_CHAVE"));
+    g->addWidget(tipo, 1, 0, 1, 3);
+    const auto memo = [&](const char* nome, const char* rotulo, const char* campo, int linha) {
+        g->addWidget(new QLabel(QString::fromUtf8(rotulo), p), linha, 0);
+        auto* m = new ui::DBMemo(p);
+        m->setObjectName(QString::fromLatin1(nome) + Nome);
+        m->setDataSource(ds);
+        m->setDataField(QString::fromLatin1(campo));
+        m->setMaximumHeight(45);
+        g->addWidget(m, linha, 1, 1, 2);
+    };
+    memo("edChavePix", "Chave Pix", "CHAVE_PIX", 2);
+    memo("edQrCode", "Pix QR-CODE", "PIX_QRCODE", 3);
+    if (Conta) {
+        auto* conta = new ui::DBRadioGroup(QStringLiteral("Tipo de Conta"), p);
+        conta->setObjectName(QStringLiteral("rgTipoConta") + Nome);
+        conta->setItems({QStringLiteral("Conta Corrente"), QStringLiteral("Conta Poupança")});
+        conta->setValues({QStringLiteral("01"), QStringLiteral("02")});
+        conta->setColumns(2);
+        conta->setDataSource(ds);
+        conta->setDataField(QStringLiteral("TIPO_CONTA"));
+        g->addWidget(conta, 4, 0, 1, 3);
     }
 }
 
@@ -580,9 +717,82 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::camposPorCodigo(Aba& a)
         a.subAbas->setTabText(atual, atual == 2 || atual == 3 ? QStringLiteral("Tributos e Impostos SEM código de barras - ") + texto
                                                               : texto);
     }
+    for (const modalidade::GrupoPorCodigo& gr : modalidade::GruposPorCodigo()) {
+        if (gr.banco != b.codigo || (gr.leiaute >= 0 && gr.leiaute != leiaute))
+            continue;
+        auto* r = a.aba->findChild<ui::DBRadioGroup*>(QString::fromLatin1(gr.nome));
+        if (!r)
+            continue;
+        for (int i = 0; i < int(gr.opcoes.size()); ++i) {
+            const QString codigos = QString::fromUtf8(gr.opcoes[i]).section(u'=', 2);
+            if (!codigos.isEmpty())
+                r->button(i)->setEnabled(modalidade::OpcaoHabilitada(codigos, codigo));
+        }
+        r->setEnabled(!modalidade::OpcaoHabilitada(QString::fromLatin1(gr.desabilitaGrupo), codigo));
+        r->setVisible(!modalidade::OpcaoHabilitada(QString::fromLatin1(gr.ocultaGrupo), codigo));
+    }
+    for (int i = 0; i < a.subAbas->count(); ++i) {
+        // The key for a PIX transfer, the QR code for a QR payment; Bradesco pays it as a credit in account.
+        const QString nome = a.subAbas->widget(i)->objectName();
+        if (!kAbasPix.contains(nome) || (codigo != QLatin1String("45") && codigo != QLatin1String("47")))
+            continue;
+        const bool chave = codigo == QLatin1String("45");
+        for (const auto& [n, sim] : {std::pair{"rgTipoChave", chave}, {"edChavePix", chave}, {"edQrCode", !chave}})
+            if (auto* c = dynamic_cast<ui::DBControl*>(a.subAbas->widget(i)->findChild<QWidget*>(QString::fromLatin1(n) + nome)))
+                c->setReadOnly(!sim);
+        if (b.codigo == 237 && DetailSave::editing(m_linha))
+            m_linha->fieldByName(QStringLiteral("FINALIDADE_DOC")).setAsString(QStringLiteral("01"));
+    }
+    // Real's DPVAT is paid in one go: no parcel.
+    if (b.codigo == 356)
+        if (QWidget* parcela = a.aba->findChild<QWidget*>(QStringLiteral("pnlParcelaIpvaTabIpvaReal")))
+            parcela->setVisible(codigo != QLatin1String("27"));
+    if (b.codigo == 1 || b.codigo == 356) {
+        if (QWidget* fgts = a.aba->findChild<QWidget*>(QStringLiteral("ckbFGTS") + sufixo))
+            fgts->setVisible(codigo == QLatin1String("11"));
+        if (codigo == QLatin1String("11")) {
+            const bool fgts = m_linha->fieldByName(QStringLiteral("PAGAMENTO_FGTS")).asFloat() == 1;
+            QWidget* tributo = a.subAbas->widget(2);
+            a.subAbas->setTabVisible(2, fgts);
+            for (const QString& chave : modalidade::ChavesPaineisTributo())
+                if (QWidget* pn = tributo->findChild<QWidget*>(QStringLiteral("pnl") + chave + tributo->objectName()))
+                    pn->setVisible(fgts && chave == QLatin1String("fgts"));
+            if (!fgts && DetailSave::editing(m_linha))
+                m_linha->fieldByName(QStringLiteral("FINALIDADE_DOC")).setAsString(QStringLiteral("98"));
+        }
+    }
     if (b.codigo == 341)
         if (QWidget* pagador = findChild<QWidget*>(QStringLiteral("pnlPagadorItau")))
             pagador->setVisible(codigo == QLatin1String("30") || codigo == QLatin1String("31"));
+}
+
+// Santander's items other than the account credit pay the supplier's own bank: the stored
+// row's, else the supplier's, else its entity's first active account's.
+void TF_Titulo_Pagar_Detalhe_Modalidade::BancoFornecedorSantander()
+{
+    db::Query& q = *m_linha;
+    if (!DetailSave::editing(&q))
+        return;
+    db::Query b;
+    b.setSql(QStringLiteral(
+        "SELECT /*PRG #6018 */ COALESCE((SELECT M.CODIGO_BANCO_FORNECEDOR FROM KORVA_FIN.TITULO_PAGAR_MODALIDADE M"
+        " WHERE M.ID_TITULO_PAGAR_MODALIDADE = :ID),"
+        " (SELECT F.CODIGO_BANCO FROM KORVA_FIN.TITULO_PAGAR T JOIN KORVA_MAT.FORNECEDOR F"
+        " ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR WHERE T.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL),"
+        " (SELECT C.CODIGO_BANCO FROM KORVA_FIN.TITULO_PAGAR T JOIN KORVA_MAT.FORNECEDOR F"
+        " ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR JOIN KORVA_FIN.CONTA_CORRENTE_ENTIDADE C"
+        " ON C.ID_ENTIDADE = F.ID_ENTIDADE AND C.ATIVO = 1 WHERE T.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL"
+        " ORDER BY C.ID_CONTA_CORRENTE_ENTIDADE LIMIT 1)) BANCO"));
+    b.paramByName(QStringLiteral("ID")).setAsFloat(q.fieldByName(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE")).asFloat());
+    b.paramByName(QStringLiteral("SEQUENCIAL")).setAsFloat(q.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).asFloat());
+    b.open();
+    const db::Field& banco = b.fieldByName(QStringLiteral("BANCO"));
+    if (banco.isNull())
+        return;
+    q.fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).setAsFloat(banco.asFloat());
+    q.fieldByName(QStringLiteral("BANCO_CREDITO"))
+        .setValue(BuscaValor(QStringLiteral("KORVA_FIN.BANCO"), QStringLiteral("NOME"), QStringLiteral("CODIGO_BANCO"), QString(),
+                             banco.asFloat()));
 }
 
 // A paying bank is one that sends electronic payments; its name and layout come with it.
@@ -726,6 +936,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::escolheItem(Aba& a, int Indice)
         if (codigo == QLatin1String("31") && int(banco.asFloat()) == 399)
             banco.clear();
     }
+    if (b.codigo == 33 && Indice != 0)
+        BancoFornecedorSantander();
     if (b.codigo == 33 && codigo != QLatin1String("16"))
         limpa(q, "pagamento");
     if (b.codigo == 33 && !kObservacaoSantander.contains(codigo) &&
@@ -850,10 +1062,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaTelaModalidade()
             if (b->codigo == 41) {
                 if (QWidget* camara = findChild<QWidget*>(QStringLiteral("rgpBanrisulCamaraCompensacao")))
                     camara->setEnabled(arranjo.camaraHabilitada);
-                for (const char* n : {"ckb_Banrisul_tipo_chave_pix", "edt_Banrisul_chave_pix"})
+                for (const char* n : {"ckb_Banrisul_tipo_chave_pix", "edt_Banrisul_chave_pix", "rgBanrisulTipoConta"})
                     if (QWidget* w = findChild<QWidget*>(QString::fromLatin1(n)))
                         w->setEnabled(arranjo.pix);
             }
+            for (const char* n : {"rgSofisaCamaraCompensacao", "rgSicoobCamaraCompensacao"})
+                if (QWidget* w = a.aba->findChild<QWidget*>(QString::fromLatin1(n)))
+                    w->setEnabled(arranjo.camaraHabilitada);
             modalidade::LimpaCamposBancoBD(q, b->codigo, V_ModalidadePagamento,
                                            m_lista->Q_TituloPagar->fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).value());
         } else {
@@ -962,6 +1177,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::paineisFavorecido(Aba& a)
             documento = false;
     } else if (b.codigo == 341 || (b.codigo == 237 && b.leiaute == 1)) {
         documento = !imposto;
+    } else if (b.codigo == 41 || b.codigo == 637 || b.codigo == 756) {
+        // Their tax sub-tab (the fourth) goes without a payee.
+        nome = documento = !(a.subAbas->currentIndex() == 3 && a.subAbas->isTabVisible(3));
     }
     const QString aba = QString::fromLatin1(b.aba);
     if (QString::fromLatin1(b.painelNome) != aba)
@@ -1059,6 +1277,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::regrasLeiauteAntigo(Aba& a)
         if (QWidget* inss = findChild<QWidget*>(QStringLiteral("pnlInssHSBC")))
             inss->setVisible(codigo == QLatin1String("34"));
     }
+    if (a.banco->codigo == 237 && a.banco->leiaute == 0)
+        modalidade::ArrumaBradesco(a.subAbas, *m_linha);
+    if (a.banco->codigo == 399)
+        modalidade::ArrumaHsbc(a.subAbas, *m_linha);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::ConectaLeitor()

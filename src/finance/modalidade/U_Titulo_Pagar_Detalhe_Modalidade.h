@@ -71,6 +71,7 @@ public:
     void SetaValorCampoBoleto(bool Todos);
     void DBEdit2Exit();
     void FilialCitibank();
+    void BancoFornecedorSantander();
     void rgpBanrisulCamaraCompensacaoClick();
 
     // The value field and the modality combo of the shown bank tab.
@@ -88,6 +89,8 @@ private:
     void regrasLeiauteAntigo(Aba& a);
     void paineisFavorecido(Aba& a);
     void camposPorCodigo(Aba& a);
+    void montaIpva(QWidget* p, QGridLayout* g, const QString& Nome, ui::DataSource* ds);
+    void montaPix(QWidget* p, QGridLayout* g, const QString& Nome, bool Conta, ui::DataSource* ds);
     void montaTributo(QWidget* p, QGridLayout* g, const QString& Nome, ui::DataSource* ds);
     const modalidade::Banco* bancoDaLinha() const;
     bool inserindo() const;
