@@ -652,3 +652,9 @@ GRANT SELECT ON korva_mat.ordem_compra_entregue, korva_pec.acerto_forma_pagament
 -- ---- Payable title: payee, conversions and cancellation histories ----
 GRANT SELECT ON korva_fin.conversao_titulo_pagar, korva_fin.historico_cancelamento_liquida,
   korva_fin.pagamento_eletronico, korva_fin.historico_cancelamento_pagfor TO korva_user;
+-- ---- Payable title: attachments ----
+-- A title's files are added, changed and deleted from its detail; an inbound
+-- invoice's own files are only read there.
+GRANT SELECT, INSERT, UPDATE, DELETE ON korva_fin.titulo_pagar_anexos TO korva_user;
+GRANT USAGE ON SEQUENCE korva_fin.sq_titulo_pagar_anexos TO korva_user;
+GRANT SELECT ON korva_mat.nota_entrada_anexos TO korva_user;
