@@ -136,8 +136,10 @@ TF_Titulo_Pagar_Detalhe_Anexos::TF_Titulo_Pagar_Detalhe_Anexos(ui::DataSource* A
     setWindowTitle(QStringLiteral("Título Pagar Detalhe Anexos"));
     auto* corpo = new QWidget(this);
     auto* g = new QGridLayout(corpo);
-    g->addWidget(new QLabel(QStringLiteral("Arquivo"), corpo), 0, 0);
+    auto* rotuloArquivo = new QLabel(QStringLiteral("Arquivo"), corpo);
+    g->addWidget(rotuloArquivo, 0, 0);
     DBEdit1 = new ui::DBEdit(corpo);
+    rotuloArquivo->setBuddy(DBEdit1);
     DBEdit1->setObjectName(QStringLiteral("DBEdit1"));
     DBEdit1->setDataSource(Anexos);
     DBEdit1->setDataField(QStringLiteral("NOME_ARQUIVO"));
@@ -146,8 +148,10 @@ TF_Titulo_Pagar_Detalhe_Anexos::TF_Titulo_Pagar_Detalhe_Anexos(ui::DataSource* A
     B_Anexo = new ui::SpeedButton(QStringLiteral("..."), corpo);
     B_Anexo->setObjectName(QStringLiteral("B_Anexo"));
     g->addWidget(B_Anexo, 0, 2);
-    g->addWidget(new QLabel(QStringLiteral("Descrição"), corpo), 1, 0, Qt::AlignTop);
+    auto* rotuloDescricao = new QLabel(QStringLiteral("Descrição"), corpo);
+    g->addWidget(rotuloDescricao, 1, 0, Qt::AlignTop);
     DBMemo1 = new ui::DBMemo(corpo);
+    rotuloDescricao->setBuddy(DBMemo1);
     DBMemo1->setObjectName(QStringLiteral("DBMemo1"));
     DBMemo1->setDataSource(Anexos);
     DBMemo1->setDataField(QStringLiteral("DESCRICAO"));
