@@ -658,3 +658,8 @@ GRANT SELECT ON korva_fin.conversao_titulo_pagar, korva_fin.historico_cancelamen
 GRANT SELECT, INSERT, UPDATE, DELETE ON korva_fin.titulo_pagar_anexos TO korva_user;
 GRANT USAGE ON SEQUENCE korva_fin.sq_titulo_pagar_anexos TO korva_user;
 GRANT SELECT ON korva_mat.nota_entrada_anexos TO korva_user;
+-- ---- Payable title: payment transactions read by the receipts ----
+-- A caller lists its session's transaction values; the payments a
+-- transaction made are only read here.
+GRANT SELECT, INSERT, DELETE ON korva_fin.temp_transacao_titulo_pagar TO korva_user;
+GRANT SELECT ON korva_fin.transacao_pagar_efetuada TO korva_user;

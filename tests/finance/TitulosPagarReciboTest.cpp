@@ -306,4 +306,47 @@ TEST_F(TitulosPagarReciboTest, EachLayoutPrintsThePayeesOfTheSelection)
     }
 }
 
+// A caller that lists its payment transactions' values ('S'): each title its
+// own receipt row with what the transactions pay of it, and of the payments
+// only those the transactions made.
+TEST_F(TitulosPagarReciboTest, ATransactionsListPrintsWhatItsTransactionsPaid)
+{
+    layout(QStringLiteral("LAYOUT_B"));
+    // Transaction 7 pays 300 of R1 and 100 of R2 by payments 1 and 3; transaction 8, not listed, 200 of R1.
+    exec(QStringLiteral("INSERT INTO korva_fin.temp_transacao_titulo_pagar (id_transacao_titulo_pagar, sequencial_titulo_pagar,"
+                        " valor_liquido) VALUES (7, %1 + 101, 300), (7, %1 + 102, 100), (8, %1 + 101, 200);"
+                        "INSERT INTO korva_fin.transacao_pagar_efetuada (id_transacao_pagar_efetuada, id_transacao_titulo_pagar,"
+                        " id_pagamento_titulo) VALUES (%1 + 1, 7, %1 + 1), (%1 + 2, 7, %1 + 3), (%1 + 3, 8, %1 + 2)")
+             .arg(n(base)));
+    LimpaClausulaIn(99);
+    LimpaClausulaIn(12);
+    InsereClausulaIn(99, 7);
+    InsereClausulaIn(12, 7);
+    const struct Caso {
+        const char* lista;
+        const char* linhas; // title key - base: net value, the open R2 first
+        double pago;
+    } casos[] = {
+        {"N", "0:300 0:500", 600},
+        {"S", "102:100 101:300", 400},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.lista);
+        auto lista = abreLista({QStringLiteral("R1"), QStringLiteral("R2")});
+        F_Titulo_Pagar_DataPagamento->v_lista_valor_liquidado = QString::fromLatin1(c.lista);
+        test::ScriptedDialogs dialogs;
+        const QString modelo = recibo(*lista, dialogs);
+        EXPECT_FALSE(modelo.isEmpty());
+        db::Query& r = *F_Titulo_Pagar_DataPagamento->Q_Recibo;
+        QStringList linhas;
+        for (r.first(); !r.eof(); r.next()) {
+            const double chave = r.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).asFloat();
+            linhas << QStringLiteral("%1:%2").arg(chave == 0 ? QStringLiteral("0") : n(chave - base),
+                                                   QString::number(r.fieldByName(QStringLiteral("VALOR_LIQUIDO")).asFloat()));
+        }
+        EXPECT_EQ(linhas.join(u' '), QString::fromLatin1(c.linhas));
+        EXPECT_EQ(F_Titulo_Pagar_DataPagamento->Q_Pagamento->fieldByName(QStringLiteral("VALOR_PAGO")).asFloat(), c.pago);
+    }
+}
+
 } // namespace titulos_pagar_recibo_teste
