@@ -683,4 +683,9 @@ std::unique_ptr<print::PageReport> TF_Titulo_Pagar_DataPagamento::montaLayoutA()
     return r;
 }
 
+QString titulo_pagar::SqlRecibo()
+{
+    return QString::fromUtf8(kSqlRecibo);
+}
+
 } // namespace korva
