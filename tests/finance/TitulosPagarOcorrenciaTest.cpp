@@ -304,6 +304,16 @@ TEST_F(TitulosPagarOcorrenciaTest, DeletingFollowsTheUsersRightAndTheRowsOrigin)
         clica(d.b_del_ocorrencia);
     });
     EXPECT_EQ(ocorrencias(), QStringLiteral("2:. 2:."));
+
+    // Nor for a user without an employee row.
+    exec(QStringLiteral("DELETE FROM korva_rh.funcionario WHERE username = upper(session_user)"));
+    test::ScriptedDialogs semFuncionario;
+    altera(*lista, semFuncionario, [&](TF_Titulo_Pagar_Detalhe& d) {
+        semFuncionario.expectMessage(QStringLiteral("Usuário não possui permissão para excluir a Ocorrência !"), ui::Ok,
+                                     ui::MsgType::Information);
+        clica(d.b_del_ocorrencia);
+    });
+    EXPECT_EQ(ocorrencias(), QStringLiteral("2:. 2:."));
 }
 
 TEST_F(TitulosPagarOcorrenciaTest, AClickOnTheDescriptionShowsALongObservation)

@@ -349,4 +349,44 @@ TEST_F(TitulosPagarReciboTest, ATransactionsListPrintsWhatItsTransactionsPaid)
     }
 }
 
+// Five payments of R5 on one date: layout C lists four of them in each copy,
+// layout D all five in its one copy, each marked with its value; R6, settled
+// by its only payment on its date, is paid in total.
+TEST_F(TitulosPagarReciboTest, LayoutCShowsFourOfFivePaymentsOnTheDateAndLayoutDAllOfThem)
+{
+    titulo(5, "R5", 1000, 1, "data_baixa", "'2026-12-15'");
+    for (int i = 0; i < 5; ++i)
+        pagamento(11 + i, 5, "2026-12-15", 200, 2001 + i);
+    titulo(6, "R6", 150, 1, "data_baixa", "'2026-12-20'");
+    pagamento(16, 6, "2026-12-20", 150, 2006);
+    const struct Caso {
+        const char* layout;
+        const char* numero;
+        const char* data;
+        int linhas; // payment lines printed, both copies together
+        const char* frase;
+        const char* valor;
+    } casos[] = {
+        {"LAYOUT_C", "R5", "15/12/2026", 8, "referente ao pagamento final do(s):", "1.000,00"},
+        {"LAYOUT_D", "R5", "15/12/2026", 5, "referente ao pagamento final do(s):", "1.000,00"},
+        {"LAYOUT_C", "R6", "20/12/2026", 2, "referente ao pagamento total do(s):", "150,00"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(c.layout), QLatin1String(c.numero)).toStdString());
+        layout(QString::fromLatin1(c.layout));
+        auto lista = abreLista({QString::fromLatin1(c.numero)});
+        test::ScriptedDialogs dialogs;
+        QString proposta;
+        dataDialogo(dialogs, proposta, QString::fromLatin1(c.data));
+        const QString modelo = recibo(*lista, dialogs);
+        EXPECT_EQ(proposta, QString::fromLatin1(c.data));
+        EXPECT_EQ(modelo.count(QStringLiteral("Cheque Nº 200")), c.linhas) << modelo.toStdString();
+        EXPECT_TRUE(modelo.contains(QLatin1String(c.frase))) << modelo.toStdString();
+        EXPECT_TRUE(modelo.contains(QStringLiteral("10pt bold \"%1\"").arg(QLatin1String(c.valor)))) << modelo.toStdString();
+        // Only a title with several payments in the list marks each with its value.
+        EXPECT_EQ(modelo.count(QStringLiteral(" no valor de R$200,00")), c.numero[1] == '5' ? c.linhas : 0)
+            << modelo.toStdString();
+    }
+}
+
 } // namespace titulos_pagar_recibo_teste
