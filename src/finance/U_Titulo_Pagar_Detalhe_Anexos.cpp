@@ -390,7 +390,8 @@ void TF_Titulo_Pagar_Detalhe::voltaAoTitulo()
 
 void TF_Titulo_Pagar_Detalhe::B_AdicionaAnexosClick()
 {
-    if (B_AdicionaAnexos->isEnabled() && B_AdicionaAnexos->isVisible()) {
+    // A consulted title takes no new file; it goes back into editing all the same.
+    if (B_AdicionaAnexos->isEnabled() && B_AdicionaAnexos->isVisible() && editando()) {
         gravaParaAnexo();
         F_Titulo_Pagar_Detalhe_Anexos->NovoRegistro(*Q_TituloPagarAnexos);
     }
