@@ -676,3 +676,14 @@ GRANT SELECT, INSERT, UPDATE, DELETE ON korva_fis.layout_nota_fiscal TO korva_ad
 GRANT USAGE ON SEQUENCE korva_fis.sq_layout_nota_fiscal TO korva_admin;
 GRANT SELECT ON korva_ven.navio, korva_ven.incoterms, korva_fis.parametro_retencao_iva,
   korva_fis.comprovante_retencao_iva, korva_fis.relacionamento_retencao_iva TO korva_user;
+-- ---- Payable title: attachments ----
+-- A title's files are added, changed and deleted from its detail; an inbound
+-- invoice's own files are only read there.
+GRANT SELECT, INSERT, UPDATE, DELETE ON korva_fin.titulo_pagar_anexos TO korva_user;
+GRANT USAGE ON SEQUENCE korva_fin.sq_titulo_pagar_anexos TO korva_user;
+GRANT SELECT ON korva_mat.nota_entrada_anexos TO korva_user;
+-- ---- Payable title: payment transactions read by the receipts ----
+-- A caller lists its session's transaction values; the payments a
+-- transaction made are only read here.
+GRANT SELECT, INSERT, DELETE ON korva_fin.temp_transacao_titulo_pagar TO korva_user;
+GRANT SELECT ON korva_fin.transacao_pagar_efetuada TO korva_user;

@@ -13,8 +13,8 @@ LANGUAGE sql IMMUTABLE AS $$
 $$;
 
 -- The net value of a title: what its payments paid once it is settled, else
--- what it owes today. ('S' lists are the payment transactions' own values,
--- which no screen of this module sets; they read as 'N'.)
+-- what it owes today. An 'S' list reads what the session's payment
+-- transactions listed under selection key 99 pay of it instead.
 CREATE FUNCTION korva_fin.valor_liquido_pagar(p_sequencial_titulo_pagar numeric, p_lista_valor_liquidado varchar DEFAULT 'N')
 RETURNS numeric
 LANGUAGE plpgsql STABLE AS $$
@@ -25,6 +25,11 @@ BEGIN
   SELECT * INTO t FROM korva_fin.titulo_pagar x WHERE x.sequencial_titulo_pagar = p_sequencial_titulo_pagar;
   IF NOT FOUND THEN
     RETURN NULL;
+  END IF;
+  IF coalesce(nullif(p_lista_valor_liquidado, ''), 'N') = 'S' THEN
+    RETURN (SELECT coalesce(sum(x.valor_liquido), 0) FROM korva_fin.temp_transacao_titulo_pagar x
+             WHERE x.sequencial_titulo_pagar = p_sequencial_titulo_pagar
+               AND x.id_transacao_titulo_pagar IN (SELECT c.numero FROM korva.clausula_in c WHERE c.chave = 99));
   END IF;
   IF t.data_baixa IS NOT NULL THEN
     v_pago := korva_fin.pkg_titulo_pagar__valor_pago(p_sequencial_titulo_pagar);

@@ -35,6 +35,9 @@ struct LayoutRecibo {
 };
 // The layout of a configuration value; the default one for any other.
 const LayoutRecibo& LayoutDoRecibo(const QString& Valor);
+// Q_Recibo's text: one row per payee, date and settlement of the titles under
+// selection key 0 (parameters DATA, LISTA_VALOR_LIQUIDADO, POR_DATA).
+QString SqlRecibo();
 
 } // namespace titulo_pagar
 

@@ -7,6 +7,7 @@
 #include "db/Query.h"
 #include "finance/U_GerarParcelasContasPagar.h"
 #include "finance/U_Titulo_Pagar.h"
+#include "finance/U_Titulo_Pagar_Detalhe_Anexos.h"
 #include "finance/U_Titulo_Pagar_Detalhe_Custo.h"
 #include "finance/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 #include "finance/U_Titulo_Pagar_Sql.h"
@@ -108,6 +109,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista) : TF_De
     montaImpressaoHistorico();
     montaFavorecido(ds);
     montaNotaEntrada();
+    montaAnexos();
     montaHistoricos();
     ui::on(PageControl1, &QTabWidget::currentChanged, this, [this](int) { PageControl1Change(); });
     mainLayout()->addWidget(corpo, 1);
@@ -536,6 +538,8 @@ TF_Titulo_Pagar_Detalhe::~TF_Titulo_Pagar_Detalhe()
     F_Titulo_Pagar_Detalhe_Custo = nullptr;
     delete F_Titulo_Pagar_Detalhe_Ocorrencia;
     F_Titulo_Pagar_Detalhe_Ocorrencia = nullptr;
+    delete F_Titulo_Pagar_Detalhe_Anexos;
+    F_Titulo_Pagar_Detalhe_Anexos = nullptr;
     if (F_Titulo_Pagar_Detalhe == this)
         F_Titulo_Pagar_Detalhe = nullptr;
 }
@@ -678,6 +682,10 @@ void TF_Titulo_Pagar_Detalhe::PageControl1Change()
         GeraCustoTituloPagar();
     if (Modalidade && PageControl1->currentWidget() == Modalidade->TabSheet4)
         Modalidade->Abre();
+    if (PageControl1->currentWidget() == tabAnexos) {
+        B_AdicionaAnexos->setEnabled(true);
+        BotoesAnexos();
+    }
     desabilita_origem_avulso();
     if (PageControl1->currentWidget() != TabSheet3)
         return;

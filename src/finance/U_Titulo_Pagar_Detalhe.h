@@ -175,6 +175,22 @@ public:
     // The observation of the row in a viewer, when it has one.
     void DBGrid4CellClick(int Coluna);
 
+    // "Anexos" (U_Titulo_Pagar_Detalhe_Anexos.cpp).
+    QWidget* tabAnexos;
+    db::Query* Q_TituloPagarAnexos;
+    ui::DataSource* DSQ_TituloPagarAnexos;
+    ui::DBGrid* cxGridAnexos;
+    ui::SpeedButton *B_AdicionaAnexos, *B_ModificaAnexos, *B_ExcluiAnexos;
+    QAction *MenuItem4, *MenuItem5, *MenuItem7;
+    void AbreAnexos();
+    // "Modifica" and "Exclui" enabled exactly when the list has rows.
+    void BotoesAnexos();
+    void B_AdicionaAnexosClick();
+    void B_ModificaAnexosClick();
+    void B_ExcluiAnexosClick();
+    // The current row's file, opened by a click on its name.
+    void AbreArquivoAnexo();
+
     // "Nota Entrada"/"Compensação" and "Títulos de Adiantamento" (U_Titulo_Pagar_Detalhe_NotaEntrada.cpp).
     QWidget *TabSheet6, *tabTitulosAdiantamento;
     QWidget *gbNotaEntrada, *gbTipoBaixa, *p_Total;
@@ -187,7 +203,7 @@ public:
     // Opens the four lists for the title and lays the tab out by its origin.
     void AbreNotaEntrada();
     void SpeedButton6Click();
-    // The invoice's attachments; their window comes with the title's attachments.
+    // The invoice's attachments and those of its titles (U_Titulo_Pagar_Detalhe_Anexos.cpp).
     void B_AnexosNotaEntradaClick();
 
     // "Im&prime" of "Histórico Pagamento" (U_Titulo_Pagar_Detalhe_Impressao.cpp).
@@ -231,6 +247,9 @@ private:
     QVariant estiloConversao(QWidget* Grade, db::Query& q, int row, int role) const;
     void Q_NotaEntradaAfterScroll();
     void montaOcorrencia();
+    void montaAnexos();
+    void gravaParaAnexo();
+    void voltaAoTitulo();
     void Q_HistoricoOcorrenciaBeforePost(db::Dataset& q);
     void Q_HistoricoOcorrenciaBeforeDelete(db::Dataset& q);
     // Saves an open title that is not settled (also a new one) and edits it again.

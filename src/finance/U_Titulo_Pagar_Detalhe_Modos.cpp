@@ -9,8 +9,10 @@
 #include "finance/U_Titulo_Pagar.h"
 #include "finance/U_Titulo_Pagar_Detalhe.h"
 #include "finance/U_Titulo_Pagar_Valores.h"
+#include "ui/DBGrid.h"
 #include "ui/DBMemo.h"
 #include "ui/DBRadioGroup.h"
+#include "ui/DataSource.h"
 #include "ui/Dialogs.h"
 #include "ui/SpeedButton.h"
 
@@ -74,6 +76,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject* Sender)
     AbreResumo();
     AbreCusto();
     AbreOcorrencia();
+    AbreAnexos();
     AbreNotaEntrada();
     AbreFavorecido();
     AbreHistoricos();
@@ -220,6 +223,7 @@ void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle()
         escrita(edmObservacaoPagEletronico, true);
         ativa({"b_add_ocorrencia", "b_del_ocorrencia"}, true);
         ativa({"DBEdit1", "b_Matricula", "dbEdtTaxaBoleto"}, true);
+        cxGridAnexos->setEnabled(true);
         return;
     }
     ativa({"DBEdit13", "B_Local"}, false);

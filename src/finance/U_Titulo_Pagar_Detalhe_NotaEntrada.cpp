@@ -6,7 +6,6 @@
 #include "finance/U_Titulo_Pagar.h"
 #include "finance/U_Titulo_Pagar_Detalhe.h"
 #include "finance/U_Titulo_Pagar_Vencimentos_Notas_Entrada.h"
-#include "framework/NotAvailable.h"
 #include "ui/Coluna.h"
 #include "ui/Connect.h"
 #include "ui/DBGrid.h"
@@ -357,11 +356,6 @@ void TF_Titulo_Pagar_Detalhe::SpeedButton6Click()
     janela->pb_Sequencial_Nota_Entrada = int(nota.asFloat());
     ui::Dialogs::instance().showModal(janela.get());
     F_Titulo_Pagar_Vencimentos_Notas_Entrada = nullptr;
-}
-
-void TF_Titulo_Pagar_Detalhe::B_AnexosNotaEntradaClick()
-{
-    throw NotAvailableYet(QStringLiteral("Anexos"));
 }
 
 } // namespace korva

@@ -16,6 +16,7 @@
 #include "support/TestDatabase.h"
 #include "ui/Abort.h"
 #include "ui/DBGrid.h"
+#include "ui/DBLookupComboBox.h"
 #include "ui/DataSource.h"
 #include "ui/SpeedButton.h"
 

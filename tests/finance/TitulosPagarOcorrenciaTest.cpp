@@ -304,6 +304,16 @@ TEST_F(TitulosPagarOcorrenciaTest, DeletingFollowsTheUsersRightAndTheRowsOrigin)
         clica(d.b_del_ocorrencia);
     });
     EXPECT_EQ(ocorrencias(), QStringLiteral("2:. 2:."));
+
+    // Nor for a user without an employee row.
+    exec(QStringLiteral("DELETE FROM korva_rh.funcionario WHERE username = upper(session_user)"));
+    test::ScriptedDialogs semFuncionario;
+    altera(*lista, semFuncionario, [&](TF_Titulo_Pagar_Detalhe& d) {
+        semFuncionario.expectMessage(QStringLiteral("Usuário não possui permissão para excluir a Ocorrência !"), ui::Ok,
+                                     ui::MsgType::Information);
+        clica(d.b_del_ocorrencia);
+    });
+    EXPECT_EQ(ocorrencias(), QStringLiteral("2:. 2:."));
 }
 
 TEST_F(TitulosPagarOcorrenciaTest, AClickOnTheDescriptionShowsALongObservation)
@@ -335,6 +345,52 @@ TEST_F(TitulosPagarOcorrenciaTest, AClickOnTheDescriptionShowsALongObservation)
         // Without an observation nothing opens.
         clicaDescricao(1);
     });
+}
+
+// A rebate occurrence: the database makes the title's rebate the sum of its
+// rebate occurrences; the screen re-reads the title and writes nothing of it.
+TEST_F(TitulosPagarOcorrenciaTest, ARebateOccurrenceChangesTheTitlesRebateWhichTheScreenReReads)
+{
+    exec(QStringLiteral("INSERT INTO korva_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao, complemento, tipo_complemento,"
+                        " campo_modificacao, tipo_modificacao, atualiza_titulo) VALUES (%1 + 7, 'Abatimento concedido', 1, 'N',"
+                        " 'A', 'A', 1)")
+             .arg(n(tipo)));
+    const QString abatimento = QStringLiteral("SELECT abatimento FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = %1")
+                                   .arg(n(base + 101));
+    auto lista = abreLista();
+    const struct Caso {
+        const char* complemento; // typed; null: the last row deleted
+        const char* guardado;
+    } casos[] = {{"50,00", "50.00"}, {"25.50", "75.50"}, {nullptr, "50.00"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.guardado);
+        test::ScriptedDialogs dialogs;
+        altera(*lista, dialogs, [&](TF_Titulo_Pagar_Detalhe& d) {
+            if (c.complemento) {
+                dialogs.expectModal([&](QWidget* w) {
+                    auto* e = qobject_cast<TF_Titulo_Pagar_Detalhe_Ocorrencia*>(w);
+                    if (!e)
+                        return 0;
+                    digita(e, e->DBEdit1, n(tipo + 7));
+                    ui::setActiveControl(e, e->DBMemo1);
+                    digita(e, e->edtComplemento, QString::fromLatin1(c.complemento));
+                    e->B_Grava->click();
+                    return 0;
+                });
+                clica(d.b_add_ocorrencia);
+            } else {
+                d.Q_HistoricoOcorrencia->last();
+                dialogs.expectMessage(QStringLiteral("Deseja excluir registro?"), ui::Yes);
+                clica(d.b_del_ocorrencia);
+            }
+            EXPECT_EQ(scalar(abatimento), QLatin1String(c.guardado));
+            // The shown title holds the stored rebate and nothing of it waits to be written.
+            EXPECT_DOUBLE_EQ(d.MainTable->fieldByName(QStringLiteral("ABATIMENTO")).asFloat(),
+                             QString::fromLatin1(c.guardado).toDouble());
+            EXPECT_FALSE(RegistroAlterado(d.MainTable));
+        });
+        EXPECT_EQ(scalar(abatimento), QLatin1String(c.guardado));
+    }
 }
 
 } // namespace titulos_pagar_ocorrencia_teste

@@ -306,4 +306,87 @@ TEST_F(TitulosPagarReciboTest, EachLayoutPrintsThePayeesOfTheSelection)
     }
 }
 
+// A caller that lists its payment transactions' values ('S'): each title its
+// own receipt row with what the transactions pay of it, and of the payments
+// only those the transactions made.
+TEST_F(TitulosPagarReciboTest, ATransactionsListPrintsWhatItsTransactionsPaid)
+{
+    layout(QStringLiteral("LAYOUT_B"));
+    // Transaction 7 pays 300 of R1 and 100 of R2 by payments 1 and 3; transaction 8, not listed, 200 of R1.
+    exec(QStringLiteral("INSERT INTO korva_fin.temp_transacao_titulo_pagar (id_transacao_titulo_pagar, sequencial_titulo_pagar,"
+                        " valor_liquido) VALUES (7, %1 + 101, 300), (7, %1 + 102, 100), (8, %1 + 101, 200);"
+                        "INSERT INTO korva_fin.transacao_pagar_efetuada (id_transacao_pagar_efetuada, id_transacao_titulo_pagar,"
+                        " id_pagamento_titulo) VALUES (%1 + 1, 7, %1 + 1), (%1 + 2, 7, %1 + 3), (%1 + 3, 8, %1 + 2)")
+             .arg(n(base)));
+    LimpaClausulaIn(99);
+    LimpaClausulaIn(12);
+    InsereClausulaIn(99, 7);
+    InsereClausulaIn(12, 7);
+    const struct Caso {
+        const char* lista;
+        const char* linhas; // title key - base: net value, the open R2 first
+        double pago;
+    } casos[] = {
+        {"N", "0:300 0:500", 600},
+        {"S", "102:100 101:300", 400},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.lista);
+        auto lista = abreLista({QStringLiteral("R1"), QStringLiteral("R2")});
+        F_Titulo_Pagar_DataPagamento->v_lista_valor_liquidado = QString::fromLatin1(c.lista);
+        test::ScriptedDialogs dialogs;
+        const QString modelo = recibo(*lista, dialogs);
+        EXPECT_FALSE(modelo.isEmpty());
+        db::Query& r = *F_Titulo_Pagar_DataPagamento->Q_Recibo;
+        QStringList linhas;
+        for (r.first(); !r.eof(); r.next()) {
+            const double chave = r.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).asFloat();
+            linhas << QStringLiteral("%1:%2").arg(chave == 0 ? QStringLiteral("0") : n(chave - base),
+                                                   QString::number(r.fieldByName(QStringLiteral("VALOR_LIQUIDO")).asFloat()));
+        }
+        EXPECT_EQ(linhas.join(u' '), QString::fromLatin1(c.linhas));
+        EXPECT_EQ(F_Titulo_Pagar_DataPagamento->Q_Pagamento->fieldByName(QStringLiteral("VALOR_PAGO")).asFloat(), c.pago);
+    }
+}
+
+// Five payments of R5 on one date: layout C lists four of them in each copy,
+// layout D all five in its one copy, each marked with its value; R6, settled
+// by its only payment on its date, is paid in total.
+TEST_F(TitulosPagarReciboTest, LayoutCShowsFourOfFivePaymentsOnTheDateAndLayoutDAllOfThem)
+{
+    titulo(5, "R5", 1000, 1, "data_baixa", "'2026-12-15'");
+    for (int i = 0; i < 5; ++i)
+        pagamento(11 + i, 5, "2026-12-15", 200, 2001 + i);
+    titulo(6, "R6", 150, 1, "data_baixa", "'2026-12-20'");
+    pagamento(16, 6, "2026-12-20", 150, 2006);
+    const struct Caso {
+        const char* layout;
+        const char* numero;
+        const char* data;
+        int linhas; // payment lines printed, both copies together
+        const char* frase;
+        const char* valor;
+    } casos[] = {
+        {"LAYOUT_C", "R5", "15/12/2026", 8, "referente ao pagamento final do(s):", "1.000,00"},
+        {"LAYOUT_D", "R5", "15/12/2026", 5, "referente ao pagamento final do(s):", "1.000,00"},
+        {"LAYOUT_C", "R6", "20/12/2026", 2, "referente ao pagamento total do(s):", "150,00"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(c.layout), QLatin1String(c.numero)).toStdString());
+        layout(QString::fromLatin1(c.layout));
+        auto lista = abreLista({QString::fromLatin1(c.numero)});
+        test::ScriptedDialogs dialogs;
+        QString proposta;
+        dataDialogo(dialogs, proposta, QString::fromLatin1(c.data));
+        const QString modelo = recibo(*lista, dialogs);
+        EXPECT_EQ(proposta, QString::fromLatin1(c.data));
+        EXPECT_EQ(modelo.count(QStringLiteral("Cheque Nº 200")), c.linhas) << modelo.toStdString();
+        EXPECT_TRUE(modelo.contains(QLatin1String(c.frase))) << modelo.toStdString();
+        EXPECT_TRUE(modelo.contains(QStringLiteral("10pt bold \"%1\"").arg(QLatin1String(c.valor)))) << modelo.toStdString();
+        // Only a title with several payments in the list marks each with its value.
+        EXPECT_EQ(modelo.count(QStringLiteral(" no valor de R$200,00")), c.numero[1] == '5' ? c.linhas : 0)
+            << modelo.toStdString();
+    }
+}
+
 } // namespace titulos_pagar_recibo_teste

@@ -9,6 +9,7 @@
 #include "db/Session.h"
 #include "finance/U_Titulo_Pagar.h"
 #include "finance/U_Titulo_Pagar_Detalhe.h"
+#include "finance/U_Titulo_Pagar_Detalhe_Anexos.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "support/ScriptedDialogs.h"
@@ -28,6 +29,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QDialog>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <variant>
 #include <gtest/gtest.h>
@@ -1045,6 +1048,69 @@ TEST_F(TitulosPagarRegrasTest, ATitleWithARequestedChequeSaysSoOnOpening)
                           ui::MsgType::Information);
     lista->B_Altera->click();
     dialogs.verify();
+}
+
+// A file added to a title still being entered: the title is saved first, so
+// the file's row carries the new title's key.
+TEST_F(TitulosPagarRegrasTest, AFileAddedToANewTitleSavesTheTitleFirst)
+{
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("orcamento.txt"));
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("orcamento de frete");
+    }
+    auto lista = abreLista();
+    test::ScriptedDialogs dialogs;
+    QString chave;
+    dialogs.expectModal([&](QWidget* w) {
+        auto* d = qobject_cast<TF_Titulo_Pagar_Detalhe*>(w);
+        EXPECT_TRUE(d);
+        if (!d)
+            return 0;
+        db::Query& q = *lista->Q_TituloPagar;
+        chave = q.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).asString();
+        digita(d, "DBEdit2", n(base + 1));
+        digita(d, "DBEdit1", QStringLiteral("NF 40"));
+        QTabBar* abas = d->PageControl1->tabBar();
+        for (int i = 0; i < abas->count(); ++i)
+            if (abas->tabText(i) == QStringLiteral("Anexos"))
+                QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(i).center());
+        EXPECT_EQ(d->PageControl1->currentWidget(), d->tabAnexos);
+        EXPECT_EQ(q.state(), db::DatasetState::Insert);
+        dialogs.expectModal([&](QWidget* e) {
+            auto* a = qobject_cast<TF_Titulo_Pagar_Detalhe_Anexos*>(e);
+            EXPECT_TRUE(a);
+            if (!a)
+                return 0;
+            // The title is stored before the editor shows.
+            EXPECT_EQ(scalar(QStringLiteral("SELECT numero_titulo FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = %1")
+                                 .arg(chave)),
+                      QStringLiteral("NF 40"));
+            dialogs.expectOpenFile(arquivo);
+            a->B_Anexo->click();
+            ui::setActiveControl(a, a->DBMemo1);
+            test::UiDriver::type(QStringLiteral("Orçamento do frete"), a->DBMemo1);
+            a->B_Grava->click();
+            return 0;
+        });
+        EXPECT_TRUE(d->B_AdicionaAnexos->isVisible() && d->B_AdicionaAnexos->isEnabled());
+        d->B_AdicionaAnexos->click();
+        EXPECT_EQ(q.state(), db::DatasetState::Edit);
+        q.cancel();
+        d->close();
+        return 0;
+    });
+    ASSERT_TRUE(lista->B_Novo->isVisible() && lista->B_Novo->isEnabled());
+    lista->B_Novo->click();
+    dialogs.verify();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat_ws('|', sequencial_titulo_pagar, descricao, nome_arquivo,"
+                                    " convert_from(arquivo, 'UTF8')), ' ') FROM korva_fin.titulo_pagar_anexos t"
+                                    " WHERE EXISTS (SELECT 1 FROM korva_fin.titulo_pagar p WHERE p.sequencial_titulo_pagar"
+                                    " = t.sequencial_titulo_pagar AND p.codigo_empresa = %1)")
+                         .arg(n(empresa))),
+              QStringLiteral("%1|Orçamento do frete|orcamento.txt|orcamento de frete").arg(chave));
 }
 
 } // namespace titulos_pagar_regras_teste

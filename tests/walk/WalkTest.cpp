@@ -3624,3 +3624,55 @@ TEST_F(WalkTest, TheReturnsScreenWalksAPartialReturnThroughItsWizard)
               QStringList({QStringLiteral("Confirma atualização do pedido? "), QStringLiteral("Processamento Concluído!")}));
     expectFits();
 }
+
+TEST_F(WalkTest, APayableTitlesFilesAndThoseOfItsInboundInvoice)
+{
+    korva::host::PgConnection connection = connect();
+    korva::host::HandOver::write(connection, 1, 1);
+    korva::host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
+    const korva::host::ScreenName* screen = korva::host::findScreen(QStringLiteral("titulos-pagar"));
+    ASSERT_NE(screen, nullptr);
+    Walker::onNextWindow(QStringLiteral("título a pagar"), [](QWidget* list) {
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("Liquidados")));
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("Pesquisar")));
+        QTableView* titulos = Walker::grid(list, QStringLiteral("Número"));
+        ASSERT_NE(titulos, nullptr);
+        ASSERT_TRUE(Walker::row(titulos, QStringLiteral("Número"), QStringLiteral("NF-55120/1")));
+        Walker::onNextWindow(QStringLiteral("título a pagar NF-55120/1"), [](QWidget* title) {
+            ASSERT_TRUE(Walker::tab(title, QStringLiteral("Anexos")));
+            QTableView* anexos = Walker::grid(title, QStringLiteral("Arquivo"));
+            ASSERT_NE(anexos, nullptr);
+            EXPECT_EQ(Walker::columnTexts(anexos, QStringLiteral("Arquivo")),
+                      QStringList{QStringLiteral("contrato_fornecimento.txt")});
+            Walker::onNextWindow(QStringLiteral("anexo do título"), [](QWidget* editor) {
+                EXPECT_EQ(editor->windowTitle(), QStringLiteral("Título Pagar Detalhe Anexos"));
+                auto* arquivo = qobject_cast<QLineEdit*>(Walker::field(editor, QStringLiteral("Arquivo")));
+                ASSERT_NE(arquivo, nullptr);
+                EXPECT_EQ(arquivo->text(), QStringLiteral("contrato_fornecimento.txt"));
+                Walker::click(editor, QStringLiteral("&Sair"));
+            });
+            Walker::click(title, QStringLiteral("&Modifica"));
+            EXPECT_TRUE(Walker::settled());
+            ASSERT_TRUE(Walker::tab(title, QStringLiteral("Nota Entrada")));
+            Walker::onNextWindow(QStringLiteral("anexos da nota"), [](QWidget* janela) {
+                QTableView* arquivos = Walker::grid(janela, QStringLiteral("Origem"));
+                ASSERT_NE(arquivos, nullptr);
+                EXPECT_EQ(Walker::columnTexts(arquivos, QStringLiteral("Origem")),
+                          QStringList({QStringLiteral("Nota Entrada"), QStringLiteral("Título - NF-55120/1")}));
+                Walker::click(janela, QStringLiteral("&Sair"));
+            });
+            Walker::click(title, QStringLiteral(" &Anexos"));
+            EXPECT_TRUE(Walker::settled());
+            Walker::click(title, QStringLiteral("&Sair"));
+        });
+        Walker::click(list, QStringLiteral("&Altera"));
+        EXPECT_TRUE(Walker::settled());
+        list->close();
+    });
+    EXPECT_EQ(korva::host::openScreen(module, connection, *screen, {}, [](const char* what) { ADD_FAILURE() << what; }), 0);
+    module.close();
+    EXPECT_TRUE(Walker::settled());
+    const QStringList messages = Walker::takeMessages();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectFits();
+}
