@@ -616,3 +616,9 @@ GRANT SELECT ON korva_pec.natureza_carga, korva_pec.preco_frete, korva_fro.marca
   korva_ven.natureza_operacao_frete, korva_ven.tipo_conservacao TO korva_user;
 GRANT SELECT, INSERT, UPDATE ON korva_mat.numero_cte TO korva_user;
 GRANT INSERT, DELETE ON korva_mat.nota_entrada TO korva_user;
+-- ---- Freight bills from invoiced notes and cargo manifests ----
+-- The automatic freight reads the entry batches' tares; the manifest screens
+-- write the manifests and their invoices.
+GRANT SELECT ON korva_pcp.lote_entrada TO korva_user;
+GRANT SELECT, INSERT, UPDATE, DELETE ON korva_pec.manifesto_carga, korva_pec.item_manifesto_carga TO korva_user;
+GRANT USAGE ON SEQUENCE korva_pec.sq_manifesto_carga, korva_pec.sq_item_manifesto_carga TO korva_user;
