@@ -327,7 +327,7 @@ void TF_ManifestoCarga::B_CancelaClick(QObject*)
         p.add(QStringLiteral("USUARIO")).setAsString(UsuarioBanco().trimmed());
         p.add(QStringLiteral("ID")).setAsFloat(q.fieldByName(QStringLiteral("ID_MANIFESTO_CARGA")).asFloat());
         sessao().exec(QStringLiteral("UPDATE /*PRG# 5124*/ KORVA_PEC.MANIFESTO_CARGA SET SITUACAO = 'C',"
-                                     " DATA_CANCELAMENTO = SYSDATE, USUARIO_CANCELAMENTO = :USUARIO"
+                                     " DATA_CANCELAMENTO = KORVA.SYSDATE(), USUARIO_CANCELAMENTO = :USUARIO"
                                      " WHERE ID_MANIFESTO_CARGA = :ID"),
                       p);
     }
