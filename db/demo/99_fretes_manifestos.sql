@@ -2,8 +2,7 @@
 -- (billing's "&Detalhes" on load list 99711): three NF-e of the plant to
 -- São Paulo and Cuiabá, one with its bill already; the plant as the
 -- sender; a carrier that subcontracts; manifests generated, printed and
--- cancelled of the printed bill 99703; and company 71, whose freight is
--- reckoned from the orders' gross weights (batches with entry tares).
+-- cancelled of the printed bill 99703.
 INSERT INTO korva_ven.entidade (id_entidade, nome, fantasia, cpf_cnpj, tipo_entidade, endereco, numero, cidade, uf, ativa)
 SELECT 99711, 'FRIGORIFICO DEMONSTRACAO LTDA', 'FRIGODEMO', cgc, 'J', 'RODOVIA MS-156 KM 12', 'S/N', 'DOURADOS', 'MS', 1
   FROM korva_fis.empresa WHERE codigo_empresa = 1;
@@ -13,12 +12,15 @@ SELECT 99711, 99711, 'FRIGORIFICO DEMONSTRACAO LTDA', cgc, 'J', 'MS', 'DOURADOS'
 INSERT INTO korva_ven.transportadora (sequencial_transportadora, razao_social, cnpj, aceita_obs_subcontrato)
 VALUES (99711, 'TRANSPORTES RIO BRILHANTE LTDA', korva.demo_cnpj('447199110001'), 1);
 
+-- The invoiced documents list offers the freight bills of its invoices.
+UPDATE korva.config_korva SET exportacao_frete = 1;
+
 -- The invoiced load list: its truck and carrier, three orders and invoices.
 INSERT INTO korva_ven.romaneio (sequencial_romaneio, codigo_empresa, data, data_saida, situacao, placa_veiculo, uf_placa,
                                 marca_veiculo, codigo_veiculo, codigo_motorista, sequencial_transportadora, frete,
                                 numero_lacre, observacoes)
 VALUES (99711, 1, date_trunc('day', korva.sysdate()) + interval '6 hours 30 minutes', date_trunc('day', korva.sysdate()),
-        'A', 'RVA2E47', 'MS', 'SCANIA', 99701, 101, 99711, 'C', 'L-9971', 'Carga para São Paulo e Cuiabá');
+        'F', 'RVA2E47', 'MS', 'SCANIA', 99701, 101, 99711, 'C', 'L-9971', 'Carga para São Paulo e Cuiabá');
 INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, numero_pedido, sequencial_romaneio, situacao,
                               id_especie_cobranca, sequencial_categoria_pedido, codigo_cliente, data_emissao, valor_total)
 SELECT 99710 + k, 1, 29710 + k, 99711, 'F', 1, 1, cliente, date_trunc('day', korva.sysdate()) - interval '1 day', valor
@@ -41,9 +43,9 @@ SELECT 99710 + k, 'A', 1, 1, base || korva_nfe.digito_chave(base), '1', numero, 
 INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, codigo_empresa, sequencial_pedido,
                                   sequencial_romaneio, origem, situacao, numero_nota, nota_saida, serie, especie,
                                   codigo_modelo_documento, codigo_cliente, data_emissao, data_saida, total_produtos,
-                                  valor_total, peso_liquido)
+                                  valor_total, peso_liquido, sequencial_categoria_pedido, sequencial_transportadora)
 SELECT 99710 + k, 99710 + k, 1, 99710 + k, 99711, 'A', 'G', numero, numero, '1', 'NFe', 55, cliente,
-       date_trunc('day', korva.sysdate()), date_trunc('day', korva.sysdate()), valor, valor, peso
+       date_trunc('day', korva.sysdate()), date_trunc('day', korva.sysdate()), valor, valor, peso, 1, 99711
   FROM (VALUES (1, 4811, 99702, 16450.00, 1120), (2, 4812, 99705, 7220.50, 470), (3, 4813, 99702, 11380.00, 905))
        AS t(k, numero, cliente, valor, peso);
 INSERT INTO korva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, quantidade,
