@@ -6,6 +6,7 @@
 #include "db/Query.h"
 #include "db/Session.h"
 #include "shipping/fretes/U_Fretes_CTRC.h"
+#include "shipping/fretes/U_Fretes_CTRC_Sql.h"
 #include "shipping/fretes/U_GerarFrete.h"
 #include "ui/DBLookupComboBox.h"
 #include "ui/DataSource.h"
@@ -59,15 +60,7 @@ void TF_Nota_Faturada_CTRC::EditarCTRC()
     const double romaneio = F_Faturamento ? F_Faturamento->RomaneioCorrente() : 0;
     db::Params p;
     p.add(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(romaneio);
-    const db::Result fretes = db::Session::defaultSession()->exec(
-        QStringLiteral("SELECT /*PRG# 5114*/ F.CODIGO_EMPRESA, TO_CHAR(F.DATA_EMISSAO, 'YYYY-MM-DD'), V.DATA"
-                       "  FROM KORVA_PEC.FRETE_CTRC F"
-                       "  JOIN KORVA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = F.SEQUENCIAL_NOTA_SAIDA"
-                       "  LEFT JOIN KORVA_VEN.VIAGEM_TRANSPORTADORA V"
-                       "    ON V.ID_VIAGEM_TRANSPORTADORA = F.ID_VIAGEM_TRANSPORTADORA"
-                       " WHERE N.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"
-                       " ORDER BY F.DATA_EMISSAO, F.NUMERO_CTRC"),
-        p);
+    const db::Result fretes = db::Session::defaultSession()->exec(fretes_ctrc::SqlFretesDoRomaneio(), p);
     auto lista = std::make_unique<TF_Fretes_CTRC>(this);
     F_Fretes_CTRC = lista.get();
     struct Solta {
@@ -76,7 +69,7 @@ void TF_Nota_Faturada_CTRC::EditarCTRC()
     TF_Fretes_CTRC& l = *lista;
     l.editar_frete = true;
     db::Query& q = *l.Q_Fretes;
-    q.setSql(q.sqlText() + QStringLiteral(" WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO "));
+    q.setSql(q.sqlText() + fretes_ctrc::FiltroRomaneio());
     q.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(romaneio);
     const QDate hoje = DataServidor().date();
     // No bill: company 0, which shows none.
