@@ -2,7 +2,8 @@
 -- (billing's "&Detalhes" on load list 99711): three NF-e of the plant to
 -- São Paulo and Cuiabá, one with its bill already; the plant as the
 -- sender; a carrier that subcontracts; manifests generated, printed and
--- cancelled of the printed bill 99703.
+-- cancelled of the printed bill 99703; and company 71, whose freight is
+-- reckoned from the orders' gross weights (batches with entry tares).
 INSERT INTO korva_ven.entidade (id_entidade, nome, fantasia, cpf_cnpj, tipo_entidade, endereco, numero, cidade, uf, ativa)
 SELECT 99711, 'FRIGORIFICO DEMONSTRACAO LTDA', 'FRIGODEMO', cgc, 'J', 'RODOVIA MS-156 KM 12', 'S/N', 'DOURADOS', 'MS', 1
   FROM korva_fis.empresa WHERE codigo_empresa = 1;
@@ -82,3 +83,55 @@ BEGIN
   PERFORM setval('korva_pec.sq_item_manifesto_carga', 99800);
 END;
 $$;
+
+-- Company 71 reckons the freight from the orders' gross weights: load list
+-- 99721's two invoiced orders, one line with batches (an entry batch with
+-- its tare, one without), one without batches (the unit tare per unit) and
+-- a "CCO" line (no tare): 127 kg and 30 kg, freights 300.00 and 120.00.
+INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, nome_fantasia, cnpj, cgc, ramo_atividade, cep, uf, id_pais)
+VALUES (71, 'Frigorífico Frete Automático Ltda', 'Frete Automático', korva.demo_cnpj('112223330071'),
+        korva.demo_cnpj('112223330071'), 'FRIG', '79804-970', 'MS', 1);
+INSERT INTO korva_ven.parametros (codigo_empresa, pesquisa_automatica_romaneio, calcula_frete_automatico)
+VALUES (71, 0, 1);
+INSERT INTO korva_nfe.parametros (codigo_empresa) VALUES (71);
+INSERT INTO korva_ven.entidade (id_entidade, nome, fantasia, cpf_cnpj, tipo_entidade, endereco, numero, cidade, uf, ativa)
+SELECT 99721, 'FRIGORIFICO FRETE AUTOMATICO LTDA', 'FRETE AUTOMATICO', cgc, 'J', 'RODOVIA MS-156 KM 14', 'S/N',
+       'DOURADOS', 'MS', 1
+  FROM korva_fis.empresa WHERE codigo_empresa = 71;
+INSERT INTO korva_fin.cliente (codigo_cliente, id_entidade, razao_social, cgc, tipo_pessoa, uf, cidade, codigo_cidade, cep)
+SELECT 99721, 99721, 'FRIGORIFICO FRETE AUTOMATICO LTDA', cgc, 'J', 'MS', 'DOURADOS', 5003702, '79804970'
+  FROM korva_fis.empresa WHERE codigo_empresa = 71;
+INSERT INTO korva_ven.embalagem (id_embalagem, descricao, peso) VALUES (99721, 'CAIXA PAPELAO', 0.5);
+INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao, tipo_classificacao, embalagem_individual,
+                               quantidade_embalagem, id_embalagem, tara_producao)
+VALUES (99721, 99721, 'CONTRAFILE RESFRIADO', 'PA', 0.1, 2, 99721, 0.3),
+       (99722, 99722, 'CARNE INDUSTRIAL CCO', 'CCO', 0.1, 2, 99721, 0.3);
+INSERT INTO korva_ven.romaneio (sequencial_romaneio, codigo_empresa, data, data_saida, situacao, placa_veiculo, uf_placa,
+                                marca_veiculo, codigo_veiculo, codigo_motorista, sequencial_transportadora, frete)
+VALUES (99721, 71, date_trunc('day', korva.sysdate()) + interval '7 hours', date_trunc('day', korva.sysdate()), 'F',
+        'RVA2E47', 'MS', 'SCANIA', 99701, 101, 99711, 'E');
+INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, numero_pedido, sequencial_romaneio, situacao,
+                              id_especie_cobranca, sequencial_categoria_pedido, codigo_cliente, data_emissao, valor_total,
+                              valor_frete)
+SELECT 99720 + k, 71, 29720 + k, 99721, 'F', 1, 1, 99702, date_trunc('day', korva.sysdate()) - interval '1 day', valor,
+       frete
+  FROM (VALUES (1, 1800.00, 300.00), (2, 450.00, 120.00)) AS t(k, valor, frete);
+INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,
+                                   quantidade_faturar, quantidade_peso, expedido)
+VALUES (99721, 99721, 99721, 2, 2, 40, 1), (99722, 99721, 99721, 4, 4, 80, 1), (99723, 99722, 99722, 3, 3, 30, 1);
+INSERT INTO korva_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_produto, numero_lote,
+                                        quantidade, peso)
+VALUES (99721, 99721, 99721, 'L-99721', 1, 20), (99722, 99721, 99721, 'L-99722', 1, 19),
+       (99723, 99723, 99722, 'L-99723', 3, 30);
+INSERT INTO korva_pcp.lote_entrada (id_lote_entrada, numero_lote, tara_total)
+VALUES (99721, 'L-99721', 3), (99722, 'L-99722', 0), (99723, 'L-99723', 5);
+INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, codigo_empresa, sequencial_pedido, sequencial_romaneio, origem,
+                                  situacao, numero_nota, nota_saida, serie, especie, codigo_modelo_documento,
+                                  codigo_cliente, data_emissao, data_saida, total_produtos, valor_total, peso_liquido,
+                                  sequencial_categoria_pedido, sequencial_transportadora)
+SELECT 99720 + k, 71, 99720 + k, 99721, 'A', 'G', numero, numero, '1', 'NF', 1, 99702,
+       date_trunc('day', korva.sysdate()), date_trunc('day', korva.sysdate()), valor, valor, peso, 1, 99711
+  FROM (VALUES (1, 7101, 1800.00, 120), (2, 7102, 450.00, 30)) AS t(k, numero, valor, peso);
+INSERT INTO korva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, quantidade,
+                                          peso, valor_unitario, valor_total)
+VALUES (99721, 99721, 99721, 6, 120, 15.0000, 1800.00), (99722, 99722, 99722, 3, 30, 15.0000, 450.00);

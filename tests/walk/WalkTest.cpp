@@ -2971,3 +2971,51 @@ TEST_F(WalkTest, TheFreightBillsListPreviewsAPrintedBillsManifestsAndMakesAnothe
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
     expectFits();
 }
+
+// Company 71 reckons the freight from the orders: "Gerar CTRC" on load list
+// 99721's two invoices asks only the cargo nature; the 157 kg weighed
+// (batches with their entry tares, the unit tare, no tare for "CCO") and the
+// orders' 420.00 are shared by the invoices' weights.
+TEST_F(WalkTest, LoadList99721BillsTheOrdersGrossWeights)
+{
+    open(71, [](QWidget* screen) {
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Faturados")}));
+        QTableView* grid = loadLists(screen);
+        ASSERT_TRUE(Walker::row(grid, QStringLiteral("Romaneio"), QStringLiteral("99721")))
+            << Walker::columnTexts(grid, QStringLiteral("Romaneio")).join(u' ').toStdString();
+        Walker::onNextWindow(QStringLiteral("notas do romaneio 99721"), [](QWidget* list) {
+            QTableView* notes = Walker::grid(list, QStringLiteral("Nota Fiscal"));
+            ASSERT_NE(notes, nullptr) << Walker::texts(list).toStdString();
+            for (const QString& nota : {QStringLiteral("7101"), QStringLiteral("7102")})
+                ASSERT_TRUE(Walker::row(notes, QStringLiteral("Nota Fiscal"), nota, true)) << nota.toStdString();
+            Walker::onNextWindow(QStringLiteral("geração do frete"), [](QWidget* gerar) {
+                EXPECT_EQ(Walker::field(gerar, QStringLiteral("Preço Frete")), nullptr) << "the manual box is hidden";
+                QWidget* natureza = Walker::field(gerar, QStringLiteral("Natureza Carga"));
+                ASSERT_NE(natureza, nullptr) << Walker::texts(gerar).toStdString();
+                Walker::type(natureza, QStringLiteral("99701"));
+                QTest::keyClick(natureza, Qt::Key_Tab);
+                EXPECT_TRUE(Walker::texts(gerar).contains(QStringLiteral("CARNE BOVINA RESFRIADA")))
+                    << Walker::texts(gerar).toStdString();
+                Walker::onNextWindow(QStringLiteral("conhecimentos de frete"), [](QWidget* bills) {
+                    QTableView* g = Walker::grid(bills, QStringLiteral("N.° CTRC"));
+                    ASSERT_NE(g, nullptr) << Walker::texts(bills).toStdString();
+                    EXPECT_EQ(g->model()->rowCount(), 2);
+                    bills->close();
+                });
+                ASSERT_TRUE(Walker::click(gerar, QStringLiteral("Gerar Frete")));
+            });
+            ASSERT_TRUE(Walker::click(list, QStringLiteral("Gerar CTRC")));
+            EXPECT_TRUE(Walker::settled());
+            list->close();
+        });
+        Walker::menu(grid, QStringLiteral("&Detalhes"));
+        EXPECT_TRUE(Walker::settled());
+    });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat_ws(';', f.codigo_empresa, f.transportadora, f.peso_frete,"
+                                    " f.valor_subtotal), '|' ORDER BY f.sequencial_nota_saida) FROM korva_pec.frete_ctrc f"
+                                    " WHERE f.sequencial_nota_saida IN (99721, 99722)")),
+              QStringLiteral("71;99711;120.000;50.40|71;99711;30.000;12.60"));
+    const QStringList messages = Walker::takeMessages();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectFits();
+}
