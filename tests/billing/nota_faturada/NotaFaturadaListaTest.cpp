@@ -1091,7 +1091,9 @@ TEST_F(FreteNotaFaturadaTest, EditarCTRCShowsOnlyTheLoadListsBillsOrNone)
                         " VALUES (%1, %2, %3)")
              .arg(n(cenario->novaChave()), n(m_empresa), n(nota(p))));
     telaNoRomaneio(r);
-    for (auto [romaneio, esperados] : {std::pair{r, 2}, std::pair{vazio, 0}}) {
+    for (const auto& caso : {std::pair{r, 2}, std::pair{vazio, 0}}) {
+        const double romaneio = caso.first;
+        const int esperados = caso.second;
         SCOPED_TRACE(romaneio);
         ASSERT_TRUE(tela->Q_Romaneio->locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), romaneio));
         test::ScriptedDialogs dialogs;
