@@ -687,3 +687,9 @@ GRANT SELECT ON korva_mat.nota_entrada_anexos TO korva_user;
 -- transaction made are only read here.
 GRANT SELECT, INSERT, DELETE ON korva_fin.temp_transacao_titulo_pagar TO korva_user;
 GRANT SELECT ON korva_fin.transacao_pagar_efetuada TO korva_user;
+-- ---- Freight bills from invoiced notes and cargo manifests ----
+-- The automatic freight reads the entry batches' tares; the manifest screens
+-- write the manifests and their invoices.
+GRANT SELECT ON korva_pcp.lote_entrada TO korva_user;
+GRANT SELECT, INSERT, UPDATE, DELETE ON korva_pec.manifesto_carga, korva_pec.item_manifesto_carga TO korva_user;
+GRANT USAGE ON SEQUENCE korva_pec.sq_manifesto_carga, korva_pec.sq_item_manifesto_carga TO korva_user;

@@ -14,6 +14,7 @@ class QObject;
 namespace korva {
 
 class TRepasseImpressao;
+struct TRepasseCtrc;
 class TF_Rel_Nota_Avulsa_Certificado_Inspecao;
 class TRDprint;
 namespace db {
@@ -24,12 +25,15 @@ class Query;
 // A: the address of the variable that holds the calling screen.
 using RotinaNotaFaturada = void (*)(TRepasseImpressao**);
 using RotinaCertificadoInspecao = void (*)(TF_Rel_Nota_Avulsa_Certificado_Inspecao**);
+// A_Ctrc: the address of the freight-bill list's hand-over record.
+using RotinaCtrc = void (*)(TRepasseCtrc**);
 // B: the caller's boleto query and text printer, both by reference.
 using RotinaBoleto = void (*)(db::Query**, TRDprint**);
 // C: an owner and a text printer, by value; only hosts call these.
 using RotinaDonoImpressora = void (*)(QObject*, TRDprint*);
 
-using RotinaExportada = std::variant<RotinaNotaFaturada, RotinaCertificadoInspecao, RotinaBoleto, RotinaDonoImpressora>;
+using RotinaExportada =
+    std::variant<RotinaNotaFaturada, RotinaCertificadoInspecao, RotinaBoleto, RotinaDonoImpressora, RotinaCtrc>;
 
 // What a caller shows when the stored name does not resolve.
 struct FalhaImpressao {
@@ -110,6 +114,8 @@ void TabelaExportacoes::Imprime(const QString& Nome, const FalhaImpressao& Falha
 #define KORVA_ARGUMENTOS_A_NotaFaturada Form
 #define KORVA_PARAMETROS_A_CertificadoInspecao ::korva::TF_Rel_Nota_Avulsa_Certificado_Inspecao** Form
 #define KORVA_ARGUMENTOS_A_CertificadoInspecao Form
+#define KORVA_PARAMETROS_A_Ctrc ::korva::TRepasseCtrc** Form
+#define KORVA_ARGUMENTOS_A_Ctrc Form
 #define KORVA_PARAMETROS_B ::korva::db::Query** Query, ::korva::TRDprint** RDprint
 #define KORVA_ARGUMENTOS_B Query, RDprint
 #define KORVA_PARAMETROS_C ::QObject* Owner, ::korva::TRDprint* RDprint
@@ -118,7 +124,7 @@ void TabelaExportacoes::Imprime(const QString& Nome, const FalhaImpressao& Falha
 // One declaration gives a print export and its row: the extern "C" forwarder
 // Exportacao, which passes its arguments unchanged to korva::Rotina, and the
 // row (its name, its kind, the forwarder). Kinds: A_NotaFaturada,
-// A_CertificadoInspecao, B, C. At namespace scope, once per export.
+// A_CertificadoInspecao, A_Ctrc, B, C. At namespace scope, once per export.
 #define KORVA_EXPORTACAO_PARA(Tipo, Exportacao, Rotina)                                                        \
     extern "C" KORVA_EXPORTA void Exportacao(KORVA_PARAMETROS_##Tipo)                                          \
     {                                                                                                          \

@@ -18,6 +18,7 @@ public:
     PreviewWindow(const PrintJob& job, const QString& caption, TBotaoImprimir botao, QWidget* parent = nullptr);
 
     int pageCount() const { return int(m_job.pages.size()); }
+    const PrintJob& job() const { return m_job; }
     int currentPage() const { return m_page; }
     void showPage(int page);
     QPushButton* printButton() const { return m_print; }

@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QTableView>
 #include <QTreeWidget>
@@ -3672,6 +3673,169 @@ TEST_F(WalkTest, APayableTitlesFilesAndThoseOfItsInboundInvoice)
     EXPECT_EQ(korva::host::openScreen(module, connection, *screen, {}, [](const char* what) { ADD_FAILURE() << what; }), 0);
     module.close();
     EXPECT_TRUE(Walker::settled());
+    const QStringList messages = Walker::takeMessages();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectFits();
+}
+
+// Load list 99711's invoiced NF-e 4811 and 4812 get a freight bill each from
+// "Gerar CTRC": the plant as the sender, the price, cargo nature and carrier
+// typed, the subcontracting text of the load list's truck; the bills list
+// then shows today's pending bills with the two new ones, and with every
+// valid invoice billed the button reads "CTRC".
+TEST_F(WalkTest, LoadList99711GetsAFreightBillPerChosenInvoice)
+{
+    open(1, [](QWidget* screen) {
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Faturados")}));
+        QTableView* grid = loadLists(screen);
+        ASSERT_TRUE(Walker::row(grid, QStringLiteral("Romaneio"), QStringLiteral("99711")))
+            << Walker::columnTexts(grid, QStringLiteral("Romaneio")).join(u' ').toStdString();
+        Walker::onNextWindow(QStringLiteral("notas do romaneio 99711"), [](QWidget* list) {
+            QTableView* notes = Walker::grid(list, QStringLiteral("Nota Fiscal"));
+            ASSERT_NE(notes, nullptr) << Walker::texts(list).toStdString();
+            EXPECT_EQ(Walker::columnTexts(notes, QStringLiteral("Nota Fiscal")).join(u' '),
+                      QStringLiteral("4811 4812 4813"));
+            ASSERT_TRUE(Walker::row(notes, QStringLiteral("Nota Fiscal"), QStringLiteral("4811"), true));
+            ASSERT_TRUE(Walker::row(notes, QStringLiteral("Nota Fiscal"), QStringLiteral("4812"), true));
+            Walker::onNextWindow(QStringLiteral("geração do frete"), [](QWidget* gerar) {
+                EXPECT_EQ(gerar->windowTitle(), QStringLiteral("Gerar Frete"));
+                const QString shown = Walker::texts(gerar);
+                EXPECT_TRUE(shown.contains(QStringLiteral("FRIGORIFICO DEMONSTRACAO LTDA"))) << shown.toStdString();
+                for (auto [rotulo, texto] : {std::pair{"Preço Frete", "99701"}, std::pair{"Natureza Carga", "99701"},
+                                             std::pair{"Transportadora", "99711"}}) {
+                    QWidget* campo = Walker::field(gerar, QString::fromUtf8(rotulo));
+                    ASSERT_NE(campo, nullptr) << rotulo << ": " << shown.toStdString();
+                    Walker::type(campo, QString::fromUtf8(texto));
+                    QTest::keyClick(campo, Qt::Key_Tab);
+                }
+                EXPECT_TRUE(Walker::texts(gerar).contains(QStringLiteral("TRANSPORTES RIO BRILHANTE LTDA")))
+                    << Walker::texts(gerar).toStdString();
+                ASSERT_TRUE(Walker::click(gerar, QStringLiteral("Insere Observação de Transporte")));
+                auto* memo = gerar->findChild<QPlainTextEdit*>();
+                ASSERT_NE(memo, nullptr);
+                EXPECT_EQ(memo->toPlainText(),
+                          QStringLiteral("TRANSPORTE SUBCONTRATADO COM TRANSPORTES RIO BRILHANTE LTDA, PROPRIETARIA DO"
+                                         " VEICULO MARCA SCANIA, PLACA RVA2E47, UF MS"));
+                Walker::onNextWindow(QStringLiteral("conhecimentos de frete"), [](QWidget* bills) {
+                    QTableView* g = Walker::grid(bills, QStringLiteral("N.° CTRC"));
+                    ASSERT_NE(g, nullptr) << Walker::texts(bills).toStdString();
+                    EXPECT_EQ(Walker::columnTexts(g, QStringLiteral("N.° CTRC")).join(u' '),
+                              QStringLiteral("1 2 5 6 8 9"));
+                    bills->close();
+                });
+                ASSERT_TRUE(Walker::click(gerar, QStringLiteral("Gerar Frete")));
+            });
+            ASSERT_TRUE(Walker::click(list, QStringLiteral("Gerar CTRC")));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_NE(Walker::button(list, QStringLiteral("CTRC")), nullptr) << Walker::texts(list).toStdString();
+            list->close();
+        });
+        Walker::menu(grid, QStringLiteral("&Detalhes"));
+        EXPECT_TRUE(Walker::settled());
+    });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat_ws(';', f.numero_ctrc, f.situacao, f.transportadora,"
+                                    " f.placa, f.id_preco_frete, f.id_natureza_carga, c.numero_documento), '|'"
+                                    " ORDER BY f.numero_ctrc) FROM korva_pec.frete_ctrc f"
+                                    " JOIN korva_pec.frete_ctrc_nota c ON c.id_frete_ctrc = f.id_frete_ctrc"
+                                    " WHERE f.sequencial_nota_saida IN (99711, 99712)")),
+              QStringLiteral("8;P;99711;RVA2E47;99701;99701;4811|9;P;99711;RVA2E47;99701;99701;4812"));
+    const QStringList messages = Walker::takeMessages();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectFits();
+}
+
+// The printed bill 3 previews its two manifests on a page, and "&Manifesto" makes the
+// fourth of it with the invoice it carries.
+TEST_F(WalkTest, TheFreightBillsListPreviewsAPrintedBillsManifestsAndMakesAnother)
+{
+    korva::host::PgConnection connection = connect();
+    korva::host::HandOver::write(connection, 1, 1);
+    korva::host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
+    const korva::host::ScreenName* screen = korva::host::findScreen(QStringLiteral("fretes-ctrc"));
+    ASSERT_NE(screen, nullptr);
+    Walker::onNextWindow(QStringLiteral("conhecimentos de frete"), [](QWidget* list) {
+        auto* printed = qobject_cast<QCheckBox*>(Walker::button(list, QStringLiteral("Impressos")));
+        ASSERT_NE(printed, nullptr) << Walker::texts(list).toStdString();
+        Walker::click(printed, QStringLiteral("Impressos"));
+        QTableView* bills = Walker::grid(list, QStringLiteral("N.° CTRC"));
+        ASSERT_NE(bills, nullptr);
+        ASSERT_TRUE(Walker::row(bills, QStringLiteral("N.° CTRC"), QStringLiteral("3"), true))
+            << Walker::columnTexts(bills, QStringLiteral("N.° CTRC")).join(u' ').toStdString();
+        Walker::onNextWindow(QStringLiteral("visualização dos manifestos"), [](QWidget* p) {
+            EXPECT_STREQ(p->metaObject()->className(), "korva::print::PreviewWindow");
+            EXPECT_TRUE(Walker::texts(p).contains(QStringLiteral("Página 1 de 1"))) << Walker::texts(p).toStdString();
+            static_cast<QDialog*>(p)->reject();
+        });
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("&Imprime Manifesto")));
+        EXPECT_TRUE(Walker::settled());
+        Walker::onNextWindow(QStringLiteral("manifesto novo"), [](QWidget* m) {
+            EXPECT_EQ(m->windowTitle(), QStringLiteral("Manifesto Carga Detalhe"));
+            ASSERT_TRUE(Walker::click(m, QStringLiteral("Adiciona (F8)")));
+            QTableView* notes = Walker::grid(m, QStringLiteral("Nota Fiscal"));
+            ASSERT_NE(notes, nullptr) << Walker::texts(m).toStdString();
+            EXPECT_EQ(Walker::columnTexts(notes, QStringLiteral("Nota Fiscal")).join(u' '), QStringLiteral("4803"));
+            ASSERT_TRUE(Walker::click(m, QStringLiteral("&Grava")));
+        });
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("&Manifesto")));
+        EXPECT_TRUE(Walker::settled());
+        list->close();
+    });
+    EXPECT_EQ(korva::host::openScreen(module, connection, *screen, {}, [](const char* what) { ADD_FAILURE() << what; }), 0);
+    module.close();
+    EXPECT_TRUE(Walker::settled());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat_ws(';', m.numero_manifesto, m.situacao, i.sequencial_nota_saida),"
+                                    " '|' ORDER BY m.numero_manifesto) FROM korva_pec.manifesto_carga m"
+                                    " JOIN korva_pec.item_manifesto_carga i ON i.id_manifesto_carga = m.id_manifesto_carga"
+                                    " WHERE m.id_frete_ctrc = 99703")),
+              QStringLiteral("1;I;99703|2;I;99703|4;G;99703"));
+    const QStringList messages = Walker::takeMessages();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectFits();
+}
+
+// Company 71 reckons the freight from the orders: "Gerar CTRC" on load list
+// 99721's two invoices asks only the cargo nature; the 157 kg weighed
+// (batches with their entry tares, the unit tare, no tare for "CCO") and the
+// orders' 420.00 are shared by the invoices' weights.
+TEST_F(WalkTest, LoadList99721BillsTheOrdersGrossWeights)
+{
+    open(71, [](QWidget* screen) {
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Faturados")}));
+        QTableView* grid = loadLists(screen);
+        ASSERT_TRUE(Walker::row(grid, QStringLiteral("Romaneio"), QStringLiteral("99721")))
+            << Walker::columnTexts(grid, QStringLiteral("Romaneio")).join(u' ').toStdString();
+        Walker::onNextWindow(QStringLiteral("notas do romaneio 99721"), [](QWidget* list) {
+            QTableView* notes = Walker::grid(list, QStringLiteral("Nota Fiscal"));
+            ASSERT_NE(notes, nullptr) << Walker::texts(list).toStdString();
+            for (const QString& nota : {QStringLiteral("7101"), QStringLiteral("7102")})
+                ASSERT_TRUE(Walker::row(notes, QStringLiteral("Nota Fiscal"), nota, true)) << nota.toStdString();
+            Walker::onNextWindow(QStringLiteral("geração do frete"), [](QWidget* gerar) {
+                EXPECT_EQ(Walker::field(gerar, QStringLiteral("Preço Frete")), nullptr) << "the manual box is hidden";
+                QWidget* natureza = Walker::field(gerar, QStringLiteral("Natureza Carga"));
+                ASSERT_NE(natureza, nullptr) << Walker::texts(gerar).toStdString();
+                Walker::type(natureza, QStringLiteral("99701"));
+                QTest::keyClick(natureza, Qt::Key_Tab);
+                EXPECT_TRUE(Walker::texts(gerar).contains(QStringLiteral("CARNE BOVINA RESFRIADA")))
+                    << Walker::texts(gerar).toStdString();
+                Walker::onNextWindow(QStringLiteral("conhecimentos de frete"), [](QWidget* bills) {
+                    QTableView* g = Walker::grid(bills, QStringLiteral("N.° CTRC"));
+                    ASSERT_NE(g, nullptr) << Walker::texts(bills).toStdString();
+                    EXPECT_EQ(g->model()->rowCount(), 2);
+                    bills->close();
+                });
+                ASSERT_TRUE(Walker::click(gerar, QStringLiteral("Gerar Frete")));
+            });
+            ASSERT_TRUE(Walker::click(list, QStringLiteral("Gerar CTRC")));
+            EXPECT_TRUE(Walker::settled());
+            list->close();
+        });
+        Walker::menu(grid, QStringLiteral("&Detalhes"));
+        EXPECT_TRUE(Walker::settled());
+    });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat_ws(';', f.codigo_empresa, f.transportadora, f.peso_frete,"
+                                    " f.valor_subtotal), '|' ORDER BY f.sequencial_nota_saida) FROM korva_pec.frete_ctrc f"
+                                    " WHERE f.sequencial_nota_saida IN (99721, 99722)")),
+              QStringLiteral("71;99711;120.000;50.40|71;99711;30.000;12.60"));
     const QStringList messages = Walker::takeMessages();
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
     expectFits();

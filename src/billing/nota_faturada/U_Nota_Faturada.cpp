@@ -13,9 +13,10 @@
 #include "db/Query.h"
 #include "db/Session.h"
 #include "framework/FormKeyboard.h"
-#include "framework/NotAvailable.h"
 #include "print/PrintFormat.h"
 #include "print/TRDprint.h"
+#include "shipping/fretes/U_AtualizaObservacaoNota.h"
+#include "shipping/fretes/U_Nota_Faturada_CTRC.h"
 #include "ui/Abort.h"
 #include "ui/Coluna.h"
 #include "ui/Connect.h"
@@ -34,6 +35,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPalette>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 namespace korva {
@@ -1146,8 +1148,9 @@ void TF_Nota_Faturada::b_ordem_entregaClick(QObject*)
     OrdemCarregamento->Imprime(chaves, this);
 }
 
-// The freight screens are not built yet: after its checks the button says
-// so in its information box, naming its own caption.
+// "Gerar CTRC" opens the freight generation, "CTRC" the options of the
+// invoices that have freight bills; the caption follows the database after
+// either.
 void TF_Nota_Faturada::b_Exportacao_FreteClick(QObject*)
 {
     if (!b_Exportacao_Frete->isEnabled())
@@ -1156,18 +1159,24 @@ void TF_Nota_Faturada::b_Exportacao_FreteClick(QObject*)
         ui::Dialogs::instance().information(kSelecione);
         return;
     }
-    // "Gerar CTRC" would open the freight generation, "CTRC" the options of
-    // the invoices that have freight bills; the caption follows the database
-    // after either.
-    const QString legenda = b_Exportacao_Frete->text();
-    if (visivel(b_Exportacao_Frete))
-        legendaCTRC();
-    throw NotAvailableYet(legenda);
+    const auto legenda = qScopeGuard([this] {
+        if (visivel(b_Exportacao_Frete))
+            legendaCTRC();
+    });
+    if (b_Exportacao_Frete->text() == QLatin1String("Gerar CTRC")) {
+        AbreGerarFrete(this);
+        return;
+    }
+    TF_Nota_Faturada_CTRC opcoes(this);
+    ui::Dialogs::instance().showModal(&opcoes);
 }
 
 void TF_Nota_Faturada::SpeedButton2Click(QObject*)
 {
-    throw NotAvailableYet(SpeedButton2->text());
+    F_AtualizaObservacaoNota = new TF_AtualizaObservacaoNota(this);
+    const std::unique_ptr<TF_AtualizaObservacaoNota> dialogo(F_AtualizaObservacaoNota);
+    const auto solta = qScopeGuard([] { F_AtualizaObservacaoNota = nullptr; });
+    ui::Dialogs::instance().showModal(F_AtualizaObservacaoNota);
 }
 
 void TF_Nota_Faturada::b_volumesClick(QObject*)

@@ -5,8 +5,8 @@
 #include "db/Params.h"
 #include "db/Query.h"
 #include "db/Session.h"
-#include "framework/NotAvailable.h"
 #include "framework/ToolBarBand.h"
+#include "print/TRDprint.h"
 #include "shipping/fretes/U_Fretes_CTRC_Detalhe.h"
 #include "shipping/fretes/U_Fretes_CTRC_Sql.h"
 #include "ui/Abort.h"
@@ -79,8 +79,11 @@ TF_Fretes_CTRC::TF_Fretes_CTRC(QWidget* parent) : TF_EntryGrid2(parent)
     Q_Verifica_Coligada = consulta(this, "Q_Verifica_Coligada", SqlVerificaColigada());
     Q_Terceiros = consulta(this, "Q_Terceiros", SqlTerceiros());
     Q_PropriedadeRural = consulta(this, "Q_PropriedadeRural", QStringLiteral(R"sql(SELECT /*PRG# 5111*/ P.ID_PROPRIEDADE_RURAL,
-       P.DESCRICAO, C.DESCRICAO CIDADE, C.UF, P.CPF_CNPJ, P.INSCRICAO_PRODUTOR
+       P.DESCRICAO, C.DESCRICAO CIDADE, C.UF, P.CPF_CNPJ, P.INSCRICAO_PRODUTOR,
+       P.DESCRICAO "Propriedade", C.DESCRICAO "Cidade", C.UF "UF", TRIM(CONCAT(P.ENDERECO, ' ', P.NUMERO)) "Endereco",
+       P.INSCRICAO_PRODUTOR "Inscricao", COALESCE(P.CPF_CNPJ, E.CPF_CNPJ) "CPF"
   FROM KORVA_PEC.PROPRIEDADE_RURAL P
+  LEFT JOIN KORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = P.ID_ENTIDADE
   LEFT JOIN KORVA_FIN.CEP CE ON CE.CEP = P.CEP
   LEFT JOIN KORVA_FIN.CIDADE C ON C.CODIGO_CIDADE = CE.CODIGO_CIDADE
  WHERE P.ID_PROPRIEDADE_RURAL = :ID)sql"));
@@ -205,12 +208,11 @@ TF_Fretes_CTRC::TF_Fretes_CTRC(QWidget* parent) : TF_EntryGrid2(parent)
     ui::on(B_Cancela, &QAbstractButton::clicked, this, [this] { B_CancelaClick(B_Cancela); });
     ui::on(B_Libera, &QAbstractButton::clicked, this, [this] { B_LiberaClick(B_Libera); });
     ui::on(b_liberar_emissao, &QAbstractButton::clicked, this, [this] { b_liberar_emissaoClick(b_liberar_emissao); });
-    // The prints and the cargo manifests come with their own screens.
-    ui::on(B_Imprime, &QAbstractButton::clicked, this, [] { throw NotAvailableYet(QStringLiteral("Imprime")); });
-    ui::on(B_Visualiza, &QAbstractButton::clicked, this, [] { throw NotAvailableYet(QStringLiteral("Visualiza")); });
-    ui::on(SpeedButton1, &QAbstractButton::clicked, this, [] { throw NotAvailableYet(QStringLiteral("Manifesto")); });
-    ui::on(B_ImprimeManifesto, &QAbstractButton::clicked, this,
-           [] { throw NotAvailableYet(QStringLiteral("Imprime Manifesto")); });
+    ui::on(B_Imprime, &QAbstractButton::clicked, this, [this] { B_PrintClick(B_Imprime); });
+    ui::on(B_Visualiza, &QAbstractButton::clicked, this, [this] { B_PrintClick(B_Visualiza); });
+    ui::on(SpeedButton1, &QAbstractButton::clicked, this, [this] { SpeedButton1Click(SpeedButton1); });
+    ui::on(B_ImprimeManifesto, &QAbstractButton::clicked, this, [this] { SpeedButton2Click(B_ImprimeManifesto); });
+    criaImpressoras();
 }
 
 TF_Fretes_CTRC::~TF_Fretes_CTRC()

@@ -1,15 +1,18 @@
 #pragma once
 
+#include "core/RepasseCtrc.h"
 #include "framework/C_EntryGrid2.h"
 
 #include <QDateTime>
 #include <QString>
+#include <memory>
 
 class QCheckBox;
 class QDateEdit;
 
 namespace korva {
 
+class TRDprint;
 namespace db {
 class Query;
 }
@@ -79,6 +82,22 @@ public:
     bool EtapaTitulo();
     void GerarNotaFrete(int Modo);
 
+    // ---- prints ----
+    // The bills' text printer and the manifests'.
+    std::unique_ptr<TRDprint> RDprint1;
+    std::unique_ptr<TRDprint> RDprint;
+    // What a print named by imprime_ctrc reads.
+    TRepasseCtrc Repasse;
+    // "&Imprime" (Sender B_Imprime) and "&Visualiza".
+    void B_PrintClick(QObject* Sender) override;
+    // The built-in bill page of the current bill.
+    void ImprimeFrete();
+    static QString RemoveChar(const QString& Texto);
+    // "&Manifesto": a new manifest of the current bill.
+    void SpeedButton1Click(QObject* Sender);
+    // "&Imprime Manifesto": the manifests of the current bill.
+    void SpeedButton2Click(QObject* Sender);
+
     void Q_FretesAfterScroll();
     void Q_FretesAfterInsert();
     void Q_FretesBeforePost();
@@ -87,6 +106,7 @@ public:
     double Parametro(const QString& Campo) const;
 
 private:
+    void criaImpressoras();
     QVariantList selecionados() const;
     QVariant estiloCelula(int row, int column, int role) const;
     // Runs one bill's statements in one transaction under its row lock.

@@ -129,6 +129,19 @@ QString SqlFretes()
         .replace(QStringLiteral("%COLUNAS%"), colunasTabela());
 }
 
+QString SqlFretesDoRomaneio()
+{
+    return QStringLiteral("SELECT /*PRG# 5114*/ F.CODIGO_EMPRESA, TO_CHAR(F.DATA_EMISSAO, 'YYYY-MM-DD'), V.DATA"
+                          "  FROM KORVA_PEC.FRETE_CTRC F"
+                          "  JOIN KORVA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = F.SEQUENCIAL_NOTA_SAIDA"
+                          "  LEFT JOIN KORVA_VEN.VIAGEM_TRANSPORTADORA V"
+                          "    ON V.ID_VIAGEM_TRANSPORTADORA = F.ID_VIAGEM_TRANSPORTADORA"
+                          " WHERE N.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"
+                          " ORDER BY F.DATA_EMISSAO, F.NUMERO_CTRC");
+}
+
+QString FiltroRomaneio() { return QStringLiteral(" WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO "); }
+
 QStringList InsertFretes()
 {
     QStringList colunas{QStringLiteral("ID_FRETE_CTRC")}, valores{QStringLiteral(":ID_FRETE_CTRC")};

@@ -14,6 +14,11 @@ namespace korva::fretes_ctrc {
 // Q_Fretes: a company's bills of the ticked states over a period, as an inline
 // view whose derived columns a caller may filter (the outer WHERE).
 QString SqlFretes();
+// "Editar CTRC": the load list's bills (bound SEQUENCIAL_ROMANEIO), the
+// first giving the list's company and period, and the filter appended to
+// SqlFretes.
+QString SqlFretesDoRomaneio();
+QString FiltroRomaneio();
 // upd_Fretes.
 QStringList InsertFretes();
 QStringList ModifyFretes();

@@ -4,17 +4,29 @@
 #include "billing/nota_faturada/U_Faturamento_Nota_Saida.h"
 #include "billing/nota_faturada/U_Nota_Faturada.h"
 #include "billing/nota_faturada/U_Nota_Faturada_Volumes.h"
+#include "framework/NumEdit.h"
+#include "shipping/fretes/U_AtualizaObservacaoNota.h"
+#include "shipping/fretes/U_Fretes_CTRC.h"
+#include "shipping/fretes/U_Fretes_CTRC_Detalhe.h"
+#include "shipping/fretes/U_GerarFrete.h"
+#include "shipping/fretes/U_Nota_Faturada_CTRC.h"
 #include "db/Field.h"
 #include "db/Params.h"
 #include "support/FaturamentoRun.h"
 #include "support/UiDriver.h"
 #include "ui/Abort.h"
 #include "ui/DBGrid.h"
+#include "ui/Edit.h"
+#include "ui/Memo.h"
+#include "ui/RadioGroup.h"
+#include "ui/SpeedButton.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QColor>
+#include <QGroupBox>
 #include <QLabel>
+#include <cmath>
 #include <QSignalBlocker>
 #include <gtest/gtest.h>
 
@@ -549,21 +561,14 @@ TEST_F(NotaFaturadaListaTest, EachButtonReachesItsFunctionOrSaysItIsNotAvailable
     telaNoRomaneio(r);
     test::ScriptedDialogs dialogs;
     detalhes(dialogs, [&](TF_Nota_Faturada& l) {
-        // Each names its function by the button's caption.
-        const std::pair<ui::SpeedButton*, const char*> botoes[] = {
-            {l.SpeedButton2, "Alterar Obs"},
-        };
-        for (const auto& [b, funcao] : botoes) {
-            SCOPED_TRACE(b->objectName().toStdString());
-            erros.clear();
-            dialogs.expectMessage(QStringLiteral("A função \"%1\" ainda não está disponível nesta versão.")
-                                      .arg(QString::fromUtf8(funcao)),
-                                  ui::Ok, ui::MsgType::Information);
-            b->setEnabled(true);
-            b->click();
-            EXPECT_EQ(dialogs.remaining(), 0);
-            EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
-        }
+        // "Alterar Obs" opens the observation dialog.
+        dialogs.expectModal([](QWidget* w) {
+            EXPECT_TRUE(qobject_cast<TF_AtualizaObservacaoNota*>(w));
+            return 0;
+        });
+        l.SpeedButton2->setEnabled(true);
+        l.SpeedButton2->click();
+        EXPECT_EQ(dialogs.remaining(), 0);
         // "&Boleto" opens the boleto print screen; "&Duplicata" with nothing
         // chosen asks for a choice.
         dialogs.expectModal([](QWidget* w) {
@@ -619,8 +624,15 @@ TEST_F(NotaFaturadaListaTest, FreightBillsCheckTheSelectionAndTheCaptionFollowsT
         exec(QStringLiteral("INSERT INTO korva_pec.frete_ctrc (id_frete_ctrc, sequencial_nota_saida) VALUES (%1, %1)")
                  .arg(n(nota)));
     };
-    const auto standIn = [](const char* botao) {
-        return QStringLiteral("A função \"%1\" ainda não está disponível nesta versão.").arg(QString::fromUtf8(botao));
+    // "Gerar CTRC" opens the generation screen, "CTRC" the options.
+    const auto abre = [](test::ScriptedDialogs& d, bool gera) {
+        d.expectModal([gera](QWidget* w) {
+            if (gera)
+                EXPECT_TRUE(qobject_cast<TF_GerarFrete*>(w)) << w->metaObject()->className();
+            else
+                EXPECT_TRUE(qobject_cast<TF_Nota_Faturada_CTRC*>(w)) << w->metaObject()->className();
+            return 0;
+        });
     };
     test::ScriptedDialogs dialogs;
     detalhes(dialogs, [&](TF_Nota_Faturada& l) {
@@ -632,20 +644,20 @@ TEST_F(NotaFaturadaListaTest, FreightBillsCheckTheSelectionAndTheCaptionFollowsT
         l.b_Exportacao_Frete->click();
         EXPECT_EQ(dialogs.remaining(), 0);
         l.DBGrid1->setCurrentRowSelected(true);
-        dialogs.expectMessage(standIn("Gerar CTRC"), ui::Ok, ui::MsgType::Information);
+        abre(dialogs, true);
         l.b_Exportacao_Frete->click();
         EXPECT_EQ(dialogs.remaining(), 0);
         // One valid invoice left without a freight bill keeps "Gerar CTRC";
         // the cancelled one does not count.
         frete(nota(p1));
-        dialogs.expectMessage(standIn("Gerar CTRC"), ui::Ok, ui::MsgType::Information);
+        abre(dialogs, true);
         l.b_Exportacao_Frete->click();
         EXPECT_EQ(l.b_Exportacao_Frete->text(), QStringLiteral("Gerar CTRC"));
         frete(nota(p2));
-        dialogs.expectMessage(standIn("Gerar CTRC"), ui::Ok, ui::MsgType::Information);
+        abre(dialogs, true);
         l.b_Exportacao_Frete->click();
         EXPECT_EQ(l.b_Exportacao_Frete->text(), QStringLiteral("CTRC"));
-        dialogs.expectMessage(standIn("CTRC"), ui::Ok, ui::MsgType::Information);
+        abre(dialogs, false);
         l.b_Exportacao_Frete->click();
         EXPECT_EQ(dialogs.remaining(), 0);
         // A cancelled invoice disables the button: a click does nothing.
@@ -653,6 +665,583 @@ TEST_F(NotaFaturadaListaTest, FreightBillsCheckTheSelectionAndTheCaptionFollowsT
         EXPECT_FALSE(l.b_Exportacao_Frete->isEnabled());
         l.b_Exportacao_FreteClick(l.b_Exportacao_Frete);
         EXPECT_EQ(dialogs.remaining(), 0);
+    });
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+}
+
+
+// ---- Freight bills and observations of the chosen invoices ----
+
+using namespace Qt::Literals::StringLiterals;
+
+// A CNPJ with its check digits, from its first twelve digits.
+QString cnpj(const QString& base)
+{
+    QString c = base;
+    for (const auto& pesos : {std::vector<int>{5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2},
+                              std::vector<int>{6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2}}) {
+        int soma = 0;
+        for (size_t i = 0; i < pesos.size(); ++i)
+            soma += c.at(int(i)).digitValue() * pesos[i];
+        const int r = soma % 11;
+        c += QString::number(r < 2 ? 0 : 11 - r);
+    }
+    return c;
+}
+
+class FreteNotaFaturadaTest : public NotaFaturadaListaTest {
+protected:
+    // The company's sender entity (its CNPJ), a customer entity in SP for the
+    // invoices, the MS to SP CFOP, a price, a cargo nature, a subcontracting
+    // carrier and the load list's vehicle; CT-e on, so that the detail runs
+    // every check.
+    void SetUp() override
+    {
+        NotaFaturadaListaTest::SetUp();
+        configura(QStringLiteral("exportacao_frete = 1"));
+        const QString doc = cnpj(QStringLiteral("4471") + QStringLiteral("%1").arg(int(m_empresa), 4, 10, QLatin1Char('0')) +
+                                 QStringLiteral("0001"));
+        exec(QStringLiteral("UPDATE korva_fis.empresa SET cgc = '%1' WHERE codigo_empresa = %2").arg(doc, n(m_empresa)));
+        exec(u"INSERT INTO korva_fin.cidade (codigo_cidade, descricao, uf) VALUES (5003702, 'DOURADOS', 'MS'),"
+             " (3550308, 'SAO PAULO', 'SP') ON CONFLICT DO NOTHING"_s);
+        exec(u"INSERT INTO korva_fin.cep (cep, codigo_cidade) VALUES ('79804970', 5003702) ON CONFLICT DO NOTHING"_s);
+        exec(u"INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao, operacao) VALUES (6353, 'S')"
+             " ON CONFLICT DO NOTHING"_s);
+        exec(u"INSERT INTO korva_ven.natureza_operacao_frete (uf_remetente, uf_destinatario, codigo_natureza_operacao)"
+             " VALUES ('MS', 'SP', 6353) ON CONFLICT DO NOTHING"_s);
+        exec(u"INSERT INTO korva_fis.situacao_tributaria (codigo_situacao_tributaria, descricao, codigo_tipo_reducao)"
+             " VALUES ('00', 'TRIBUTADA INTEGRALMENTE', 0) ON CONFLICT DO NOTHING"_s);
+        remetente = cenario->novaChave();
+        destinatario = cenario->novaChave();
+        exec(QStringLiteral("INSERT INTO korva_ven.entidade (id_entidade, nome, cpf_cnpj, uf, ativa) VALUES"
+                            " (%1, 'FRIGORIFICO %3', '%4', 'MS', 1), (%2, 'DISTRIBUIDORA %3', '33845172000115', 'SP', 1)")
+                 .arg(n(remetente), n(destinatario), n(m_empresa), doc));
+        exec(QStringLiteral("INSERT INTO korva_fin.cliente (codigo_cliente, id_entidade, razao_social, cep,"
+                            " codigo_cidade, uf) VALUES (%1, %2, 'FRIGORIFICO', '79804970', 5003702, 'MS')")
+                 .arg(n(cenario->novaChave()), n(remetente)));
+        fornecedor = cenario->novaChave();
+        exec(QStringLiteral("INSERT INTO korva_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social)"
+                            " VALUES (%1, %2, 'FROTA')")
+                 .arg(n(fornecedor), n(remetente)));
+        exec(QStringLiteral("UPDATE korva_ven.parametros SET fornecedor_frete = %1, utiliza_cte = 1,"
+                            " identificacao_ambiente_cte = 2, controla_ctrc_empresa = 1,"
+                            " observacao_ctrc = 'CARGA PROPRIA.' WHERE codigo_empresa = %2")
+                 .arg(n(fornecedor), n(m_empresa)));
+        preco = cenario->novaChave();
+        exec(QStringLiteral("INSERT INTO korva_pec.preco_frete (id_preco_frete, codigo_empresa, complemento_cidade,"
+                            " tipo_frete, valor_frete, valor_pedagio) VALUES (%1, %2, 'DOURADOS - SAO PAULO', 1,"
+                            " 85.30, 42.50)")
+                 .arg(n(preco), n(m_empresa)));
+        natureza = cenario->novaChave();
+        exec(QStringLiteral("INSERT INTO korva_pec.natureza_carga (id_natureza_carga, descricao, situacao)"
+                            " VALUES (%1, 'CARNE BOVINA RESFRIADA', 'A')")
+                 .arg(n(natureza)));
+        transportadora = cenario->novaChave();
+        exec(QStringLiteral("INSERT INTO korva_ven.transportadora (sequencial_transportadora, razao_social,"
+                            " aceita_obs_subcontrato) VALUES (%1, 'TRANSPORTES RAPIDO', 1), (%2, 'TRANSPORTES LENTO', 0)")
+                 .arg(n(transportadora), n(transportadora + 0.5)));
+        veiculo = cenario->novaChave();
+        exec(QStringLiteral("INSERT INTO korva_fro.equipamento (codigo_equipamento, descricao_equipamento, placa,"
+                            " numero_placa, uf_placa, rntrc) VALUES (%1, 'CAMINHAO', 'RVA2E47', 'RVA2E47', 'MS',"
+                            " '045871236')")
+                 .arg(n(veiculo)));
+    }
+
+    // A load list of three invoiced orders (their customer in SP); the third
+    // returned.
+    double romaneioFaturado(const QString& frete = QStringLiteral("C"))
+    {
+        const double r = cenario->romaneio(m_empresa, {},
+                                           {{QStringLiteral("frete"), frete},
+                                            {QStringLiteral("codigo_veiculo"), veiculo},
+                                            {QStringLiteral("placa_veiculo"), QStringLiteral("RVA2E47")},
+                                            {QStringLiteral("uf_placa"), QStringLiteral("MS")},
+                                            {QStringLiteral("marca_veiculo"), QStringLiteral("SCANIA")}});
+        pedidos = {pedido(r, 10, 5), pedido(r, 20, 6), pedido(r, 5, 7)};
+        fatura(r);
+        situacao(nota(pedidos[2]), "R");
+        exec(QStringLiteral("UPDATE korva_fin.cliente SET id_entidade = %1, codigo_cidade = 3550308, uf = 'SP'"
+                            " WHERE codigo_cliente IN (SELECT codigo_cliente FROM korva_mat.nota_saida"
+                            " WHERE sequencial_romaneio = %2)")
+                 .arg(n(destinatario), n(r)));
+        return r;
+    }
+
+    static void escolhe(TF_Nota_Faturada& l, std::initializer_list<double> notas)
+    {
+        l.DBGrid1->clearSelectedRows();
+        for (double x : notas) {
+            ASSERT_TRUE(vai(l, x)) << x;
+            l.DBGrid1->setCurrentRowSelected(true);
+        }
+    }
+
+    static void digita(QWidget* e, const QString& texto)
+    {
+        ASSERT_TRUE(e->isVisible() && e->isEnabled()) << e->objectName().toStdString();
+        test::UiDriver::click(e);
+        if (auto* l = qobject_cast<QLineEdit*>(e))
+            l->selectAll();
+        test::UiDriver::type(texto, e);
+    }
+
+    static void clica(QAbstractButton* b)
+    {
+        ASSERT_TRUE(b->isVisible() && b->isEnabled()) << b->objectName().toStdString();
+        test::UiDriver::click(b);
+    }
+
+    // The bill's stored row without the stamps a save writes.
+    QString fretes(double romaneio)
+    {
+        return scalar(QStringLiteral("SELECT string_agg((to_jsonb(f) - 'alterado' - 'usuario_alteracao')::text, '|'"
+                                     " ORDER BY f.numero_ctrc) FROM korva_pec.frete_ctrc f JOIN korva_mat.nota_saida n"
+                                     " ON n.sequencial_nota_saida = f.sequencial_nota_saida"
+                                     " WHERE n.sequencial_romaneio = %1")
+                          .arg(n(romaneio)));
+    }
+
+    double remetente = 0, destinatario = 0, fornecedor = 0, preco = 0, natureza = 0, transportadora = 0, veiculo = 0;
+    std::vector<double> pedidos;
+};
+
+TEST_F(FreteNotaFaturadaTest, GerarCTRCMakesOneBillPerChosenInvoiceThatTheListShowsAndTheDetailSavesUnchanged)
+{
+    const double r = romaneioFaturado();
+    const double n1 = nota(pedidos[0]), n2 = nota(pedidos[1]);
+    const double peso = scalar(QStringLiteral("SELECT sum(peso) FROM korva_ven.item_saida_produto"
+                                              " WHERE sequencial_nota_saida IN (%1, %2)")
+                                   .arg(n(n1), n(n2)))
+                            .toDouble();
+    ASSERT_GT(peso, 0);
+    telaNoRomaneio(r);
+    test::ScriptedDialogs dialogs;
+    detalhes(dialogs, [&](TF_Nota_Faturada& l) {
+        escolhe(l, {n1, n2});
+        EXPECT_EQ(l.b_Exportacao_Frete->text(), QStringLiteral("Gerar CTRC"));
+        dialogs.expectModal([&](QWidget* w) {
+            auto* g = qobject_cast<TF_GerarFrete*>(w);
+            EXPECT_TRUE(g);
+            if (!g)
+                return 0;
+            // The sender is the company's own entity, locked; the freight is
+            // to pay (not the issuer's); the weights are the invoices'.
+            EXPECT_EQ(g->NumEdit1->Value(), remetente);
+            EXPECT_FALSE(g->NumEdit1->isEnabled());
+            EXPECT_FALSE(g->b_remetente->isEnabled());
+            EXPECT_EQ(g->L_UF->text(), QStringLiteral("MS"));
+            EXPECT_EQ(g->AdrockRadioGroup1->itemIndex(), 1);
+            EXPECT_TRUE(g->GB_Manual->isVisible());
+            EXPECT_FALSE(g->GB_Automatico->isVisible());
+            EXPECT_DOUBLE_EQ(g->NumEdit4->Value(), peso);
+            EXPECT_DOUBLE_EQ(g->NumEdit5->Value(), peso);
+            EXPECT_DOUBLE_EQ(g->NumEdit7->Value(), 30);
+            digita(g->NumEdit2, n(preco));
+            digita(g->NumEdit3, n(natureza));
+            EXPECT_EQ(g->L_Preco->text(), QStringLiteral("DOURADOS - SAO PAULO"));
+            EXPECT_EQ(g->L_TipoFrete->text(), QStringLiteral("CARNE"));
+            EXPECT_DOUBLE_EQ(g->NumEdit6->Value(), 85.30);
+            digita(g->Edit1, n(transportadora));
+            digita(g->Memo1, QStringLiteral("Carga refrigerada."));
+            EXPECT_EQ(g->L_Natureza->text(), QStringLiteral("CARNE BOVINA RESFRIADA"));
+            EXPECT_EQ(g->L_Transportadora->text(), QStringLiteral("TRANSPORTES RAPIDO"));
+            // The transport text follows the memo's without a blank.
+            clica(g->b_obs_transporte);
+            EXPECT_EQ(g->Memo1->toPlainText(),
+                      QStringLiteral("Carga refrigerada.TRANSPORTE SUBCONTRATADO COM TRANSPORTES RAPIDO, PROPRIETARIA"
+                                     " DO VEICULO MARCA SCANIA, PLACA RVA2E47, UF MS"));
+            // After the generation the bill list opens on today's pending
+            // bills of the company: the two new ones; the detail saves the
+            // first with every check and changes nothing.
+            dialogs.expectModal([&](QWidget* w2) {
+                auto* lista = qobject_cast<TF_Fretes_CTRC*>(w2);
+                EXPECT_TRUE(lista);
+                if (!lista)
+                    return 0;
+                EXPECT_EQ(lista->Q_Fretes->recordCount(), 2);
+                const QString antes = fretes(r);
+                dialogs.expectModal([&](QWidget* w3) {
+                    auto* d = qobject_cast<TF_Fretes_CTRC_Detalhe*>(w3);
+                    EXPECT_TRUE(d);
+                    if (d)
+                        clica(d->B_Grava);
+                    return 0;
+                });
+                clica(lista->B_Altera);
+                EXPECT_EQ(dialogs.remaining(), 0);
+                EXPECT_EQ(fretes(r), antes);
+                return 0;
+            });
+            clica(g->SpeedButton1);
+            return 0;
+        });
+        clica(l.b_Exportacao_Frete);
+        EXPECT_EQ(dialogs.remaining(), 0);
+        // The returned invoice does not count: every valid one has its bill.
+        EXPECT_EQ(l.b_Exportacao_Frete->text(), QStringLiteral("CTRC"));
+    });
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+    // Numbered 1 and 2 of the company; the invoice's share of the weight at
+    // 85.30 a ton with the toll; the customer in SP; the carried invoice.
+    const double p1 = scalar(QStringLiteral("SELECT sum(peso) FROM korva_ven.item_saida_produto"
+                                            " WHERE sequencial_nota_saida = %1")
+                                 .arg(n(n1)))
+                          .toDouble();
+    const double sub1 = std::round(p1 / 1000 * 85.30 * 100) / 100;
+    EXPECT_EQ(scalar(QStringLiteral(
+                  "SELECT string_agg(concat_ws(';', f.numero_ctrc, f.serie, f.situacao, f.quempaga, f.id_entidade_remetente,"
+                  " f.id_entidade_destinatario, f.id_cidade_coleta, f.id_cidade_entrega, f.codigo_natureza_operacao,"
+                  " f.transportadora, f.codigo_veiculo, f.placa, f.marca_veiculo, f.id_natureza_carga, f.id_preco_frete,"
+                  " f.peso_frete, f.valor_subtotal, f.valor_pedagio, f.valor_total, f.modelo_nf_transportada,"
+                  " f.notas_manifesto = f.nota_saida_transportada::text, n.modelo_nf, n.numero_documento = f.nota_saida_transportada,"
+                  " f.observacao), '|' ORDER BY f.numero_ctrc)"
+                  "  FROM korva_pec.frete_ctrc f JOIN korva_pec.frete_ctrc_nota n ON n.id_frete_ctrc = f.id_frete_ctrc"
+                  " WHERE f.sequencial_nota_saida = %1")
+                  .arg(n(n1))),
+              QStringLiteral("1;U;P;1;%1;%2;5003702;3550308;6353;%3;%4;RVA2E47;SCANIA;%5;%6;%7;%8;42.50;%9;1A;t;1A;t;"
+                             "CARGA REFRIGERADA.TRANSPORTE SUBCONTRATADO COM TRANSPORTES RAPIDO, PROPRIETARIA DO VEICULO"
+                             " MARCA SCANIA, PLACA RVA2E47, UF MS")
+                  .arg(n(remetente), n(destinatario), n(transportadora), n(veiculo), n(natureza), n(preco))
+                  .arg(QString::number(p1, 'f', 3), QString::number(sub1, 'f', 2), QString::number(sub1 + 42.50, 'f', 4)));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT numero_ctrc FROM korva_pec.frete_ctrc WHERE sequencial_nota_saida = %1")
+                         .arg(n(n2))),
+              QStringLiteral("2"));
+}
+
+TEST_F(FreteNotaFaturadaTest, ARefusedGenerationWritesNoBillAndABadCarrierStopsBeforeTheDatabase)
+{
+    const double r = romaneioFaturado();
+    const double n1 = nota(pedidos[0]), n2 = nota(pedidos[1]);
+    // The second invoice's customer has no city: the routine refuses.
+    exec(QStringLiteral("UPDATE korva_fin.cliente SET codigo_cidade = NULL WHERE codigo_cliente ="
+                        " (SELECT codigo_cliente FROM korva_mat.nota_saida WHERE sequencial_nota_saida = %1)")
+             .arg(n(n2)));
+    exec(QStringLiteral("UPDATE korva_mat.nota_saida SET codigo_cliente = %1 WHERE sequencial_nota_saida = %2")
+             .arg(n(cenario->cliente()), n(n2)));
+    telaNoRomaneio(r);
+    test::ScriptedDialogs dialogs;
+    detalhes(dialogs, [&](TF_Nota_Faturada& l) {
+        escolhe(l, {n1, n2});
+        dialogs.expectModal([&](QWidget* w) {
+            auto* g = qobject_cast<TF_GerarFrete*>(w);
+            EXPECT_TRUE(g);
+            if (!g)
+                return 0;
+            digita(g->NumEdit2, n(preco));
+            digita(g->NumEdit3, n(natureza));
+            // An empty carrier: the number conversion's error, key 1 filled.
+            digita(g->Edit1, QString());
+            clica(g->SpeedButton1);
+            EXPECT_EQ(erros, QStringList{QStringLiteral("'' não é um valor numérico válido.")});
+            EXPECT_EQ(scalar(u"SELECT string_agg(numero::text, ',' ORDER BY numero) FROM korva.clausula_in"
+                             " WHERE chave = 1"_s),
+                      QStringLiteral("%1,%2").arg(n(std::min(n1, n2)), n(std::max(n1, n2))));
+            erros.clear();
+            digita(g->Edit1, n(transportadora));
+            clica(g->SpeedButton1);
+            EXPECT_EQ(erros.size(), 1);
+            EXPECT_TRUE(g->isVisible());
+            erros.clear();
+            return 0;
+        });
+        clica(l.b_Exportacao_Frete);
+        EXPECT_EQ(dialogs.remaining(), 0);
+        EXPECT_EQ(l.b_Exportacao_Frete->text(), QStringLiteral("Gerar CTRC"));
+    });
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+    EXPECT_EQ(fretes(r), QString());
+}
+
+TEST_F(FreteNotaFaturadaTest, AutomaticFreightWeighsTheOrdersWithTheirTares)
+{
+    // Four lines: batches with an entry batch's tare, with the unit tare
+    // (entry tare 0), a line without batches (unit tare per unit) and a
+    // "CCO" product (no tare).
+    exec(QStringLiteral("UPDATE korva_ven.parametros SET calcula_frete_automatico = 1 WHERE codigo_empresa = %1")
+             .arg(n(m_empresa)));
+    const double r = cenario->romaneio(m_empresa, {}, {{QStringLiteral("frete"), QStringLiteral("E")},
+                                                       {QStringLiteral("sequencial_transportadora"), transportadora}});
+    const double p1 = cenario->pedido(m_empresa, r, m_categoria, {}, {{QStringLiteral("valor_frete"), 300}});
+    const double p2 = cenario->pedido(m_empresa, r, m_categoria, {}, {{QStringLiteral("valor_frete"), 120}});
+    const double embalagem = cenario->novaChave();
+    exec(QStringLiteral("INSERT INTO korva_ven.embalagem (id_embalagem, descricao, peso) VALUES (%1, 'CAIXA', 0.5)")
+             .arg(n(embalagem)));
+    struct Linha {
+        double pedido, quantidade, peso;
+        const char* classificacao;
+        std::vector<std::pair<double, double>> lotes; // peso, tara do lote de entrada
+    };
+    const std::vector<Linha> linhas = {
+        {p1, 2, 40, "PA", {{20, 3}, {19, 0}}}, // 20 + 3, 19 + unit tare
+        {p1, 4, 80, "PA", {}},                  // 80 + 4 x unit tare
+        {p2, 3, 30, "CCO", {{30, 5}}},          // no tare
+    };
+    // Unit tare: 0.1 x 2 + 0.5 + 0.3 = 1.0.
+    for (const Linha& x : linhas) {
+        const double item = cenario->item(x.pedido, x.quantidade, 10, x.peso);
+        exec(QStringLiteral("INSERT INTO korva_ven.produto (sequencial_produto, descricao, tipo_classificacao,"
+                            " embalagem_individual, quantidade_embalagem, id_embalagem, tara_producao)"
+                            " VALUES (%1, 'PRODUTO', '%2', 0.1, 2, %3, 0.3)")
+                 .arg(n(item), QLatin1String(x.classificacao), n(embalagem)));
+        for (const auto& [pesoLote, tara] : x.lotes) {
+            const QString numero = QStringLiteral("L%1").arg(n(cenario->novaChave()));
+            cenario->lote(item, numero, 1, pesoLote);
+            exec(QStringLiteral("INSERT INTO korva_pcp.lote_entrada (id_lote_entrada, numero_lote, tara_total)"
+                                " VALUES (%1, '%2', %3)")
+                     .arg(n(cenario->novaChave()), numero, n(tara)));
+        }
+    }
+    fatura(r);
+    telaNoRomaneio(r);
+    test::ScriptedDialogs dialogs;
+    detalhes(dialogs, [&](TF_Nota_Faturada& l) {
+        // Only the first order's invoice: its weights alone.
+        escolhe(l, {nota(p1)});
+        dialogs.expectModal([&](QWidget* w) {
+            auto* g = qobject_cast<TF_GerarFrete*>(w);
+            EXPECT_TRUE(g);
+            if (!g)
+                return 0;
+            EXPECT_FALSE(g->GB_Manual->isVisible());
+            EXPECT_TRUE(g->GB_Automatico->isVisible());
+            EXPECT_EQ(g->cxRadioGroup1->itemIndex(), 0);
+            EXPECT_EQ(g->AdrockRadioGroup1->itemIndex(), 0);
+            EXPECT_NEAR(g->NumEdit4->Value(), 20 + 3 + 19 + 1 + 80 + 4 * 1.0, 1e-9);
+            EXPECT_NEAR(g->NumEdit5->Value(), g->NumEdit4->Value(), 1e-9);
+            EXPECT_DOUBLE_EQ(g->NumEdit6->Value(), 300);
+            EXPECT_EQ(g->Edit1->text(), n(transportadora));
+            EXPECT_EQ(g->L_Transportadora->text(), QStringLiteral("TRANSPORTES RAPIDO"));
+            return 0;
+        });
+        clica(l.b_Exportacao_Frete);
+        // Both orders: the CCO one adds its batch's weight only, and its freight.
+        escolhe(l, {nota(p1), nota(p2)});
+        dialogs.expectModal([&](QWidget* w) {
+            auto* g = qobject_cast<TF_GerarFrete*>(w);
+            if (g) {
+                EXPECT_NEAR(g->NumEdit4->Value(), 127 + 30, 1e-9);
+                EXPECT_DOUBLE_EQ(g->NumEdit6->Value(), 420);
+            }
+            return 0;
+        });
+        clica(l.b_Exportacao_Frete);
+        EXPECT_EQ(dialogs.remaining(), 0);
+    });
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+}
+
+TEST_F(FreteNotaFaturadaTest, TheTransportTextNeedsACarrierThatAcceptsItAndTheStandardTextNeedsOne)
+{
+    const double r = romaneioFaturado();
+    telaNoRomaneio(r);
+    test::ScriptedDialogs dialogs;
+    detalhes(dialogs, [&](TF_Nota_Faturada& l) {
+        escolhe(l, {nota(pedidos[0])});
+        dialogs.expectModal([&](QWidget* w) {
+            auto* g = qobject_cast<TF_GerarFrete*>(w);
+            EXPECT_TRUE(g);
+            if (!g)
+                return 0;
+            dialogs.expectMessage(QStringLiteral("Informe a Transportadora!"), ui::Ok, ui::MsgType::Warning);
+            clica(g->b_obs_transporte);
+            EXPECT_EQ(g->focusWidget(), g->Edit1);
+            digita(g->Edit1, n(transportadora + 0.5));
+            dialogs.expectMessage(QStringLiteral("Observação não permitida para esta Transportadora! "), ui::Ok,
+                                  ui::MsgType::Information);
+            clica(g->b_obs_transporte);
+            EXPECT_TRUE(g->Memo1->toPlainText().isEmpty());
+            clica(g->b_obs_padrao);
+            EXPECT_EQ(g->Memo1->toPlainText(), QStringLiteral("CARGA PROPRIA."));
+            exec(QStringLiteral("UPDATE korva_ven.parametros SET observacao_ctrc = NULL WHERE codigo_empresa = %1")
+                     .arg(n(m_empresa)));
+            dialogs.expectMessage(QStringLiteral("Observação não cadastrada"), ui::Ok, ui::MsgType::Error);
+            clica(g->b_obs_padrao);
+            EXPECT_EQ(g->Memo1->toPlainText(), QStringLiteral("CARGA PROPRIA."));
+            // An unknown price is refused and focused again.
+            dialogs.expectMessage(QStringLiteral("Código preço frete inválido!"), ui::Ok, ui::MsgType::Error);
+            digita(g->NumEdit2, QStringLiteral("999"));
+            digita(g->NumEdit3, n(natureza));
+            EXPECT_EQ(g->focusWidget(), g->NumEdit2);
+            return 0;
+        });
+        clica(l.b_Exportacao_Frete);
+        EXPECT_EQ(dialogs.remaining(), 0);
+    });
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+}
+
+TEST_F(FreteNotaFaturadaTest, EditarCTRCShowsOnlyTheLoadListsBillsOrNone)
+{
+    const double r = romaneioFaturado();
+    const double outro = romaneioFaturado();
+    // One bill on each load list, generated by the routine as the screen calls it.
+    for (double x : {r, outro}) {
+        exec(u"DELETE FROM korva.clausula_in WHERE chave = 1"_s);
+        exec(QStringLiteral("INSERT INTO korva.clausula_in (chave, numero) SELECT 1, sequencial_nota_saida"
+                            " FROM korva_mat.nota_saida WHERE sequencial_romaneio = %1").arg(n(x)));
+        exec(QStringLiteral("SELECT korva_pec.pkg_frete_ctrc__gerar_frete(%1, %2, %3, %4, 0, 'X', %5, 0, 85.30, 0, 1)")
+                 .arg(n(x), n(remetente), n(preco), n(natureza), n(transportadora)));
+    }
+    // A load list whose one bill another user deletes after the caption was
+    // read: the options still open, the list shows no bill.
+    const double vazio = cenario->romaneio(m_empresa);
+    const double p = pedido(vazio, 1, 5);
+    fatura(vazio);
+    exec(QStringLiteral("INSERT INTO korva_pec.frete_ctrc (id_frete_ctrc, codigo_empresa, sequencial_nota_saida)"
+                        " VALUES (%1, %2, %3)")
+             .arg(n(cenario->novaChave()), n(m_empresa), n(nota(p))));
+    telaNoRomaneio(r);
+    for (const auto& caso : {std::pair{r, 2}, std::pair{vazio, 0}}) {
+        const double romaneio = caso.first;
+        const int esperados = caso.second;
+        SCOPED_TRACE(romaneio);
+        ASSERT_TRUE(tela->Q_Romaneio->locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), romaneio));
+        test::ScriptedDialogs dialogs;
+        detalhes(dialogs, [&](TF_Nota_Faturada& l) {
+            l.DBGrid1->clearSelectedRows();
+            ASSERT_TRUE(l.Q_Nota_Fiscal->recordCount() > 0);
+            l.DBGrid1->setCurrentRowSelected(true);
+            EXPECT_EQ(l.b_Exportacao_Frete->text(), QStringLiteral("CTRC"));
+            if (romaneio == vazio)
+                exec(QStringLiteral("DELETE FROM korva_pec.frete_ctrc WHERE sequencial_nota_saida = %1").arg(n(nota(p))));
+            dialogs.expectModal([&](QWidget* w) {
+                auto* o = qobject_cast<TF_Nota_Faturada_CTRC*>(w);
+                EXPECT_TRUE(o);
+                if (!o)
+                    return 0;
+                EXPECT_EQ(o->RadioGroup1->itemIndex(), 0);
+                dialogs.expectModal([&](QWidget* w2) {
+                    auto* lista = qobject_cast<TF_Fretes_CTRC*>(w2);
+                    EXPECT_TRUE(lista);
+                    if (!lista)
+                        return 0;
+                    EXPECT_TRUE(lista->CheckBox_Cancelados->isChecked());
+                    EXPECT_EQ(lista->Q_Fretes->recordCount(), esperados);
+                    for (int k = 0; k < lista->Q_Fretes->recordCount(); ++k)
+                        EXPECT_EQ(lista->Q_Fretes->fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).valueAt(k).toDouble(),
+                                  romaneio);
+                    EXPECT_EQ(lista->Empresa(), esperados ? m_empresa : 0);
+                    return 0;
+                });
+                clica(o->SpeedButton2);
+                return 0;
+            });
+            clica(l.b_Exportacao_Frete);
+            EXPECT_EQ(dialogs.remaining(), 0);
+        });
+    }
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+}
+
+TEST_F(FreteNotaFaturadaTest, AlterarObsReplacesOrAppendsToTheStoredTextOfGeneratedInvoicesOnly)
+{
+    const double r = romaneioFaturado();
+    const double n1 = nota(pedidos[0]), n2 = nota(pedidos[1]);
+    const auto obs = [this](double x) {
+        return scalar(QStringLiteral("SELECT coalesce(observacoes_corpo, '<nulo>') FROM korva_mat.nota_saida"
+                                     " WHERE sequencial_nota_saida = %1")
+                          .arg(n(x)));
+    };
+    struct Caso {
+        const char* nome;
+        int opcao;              // 0 Sobrepor, 1 Acrescentar
+        const char* situacao2;  // the second invoice's state
+        QVariant antes1;        // stored text of the first
+        const char* esperado1;
+        const char* esperado2;
+    };
+    const Caso casos[] = {
+        {"sobrepor", 0, "G", QStringLiteral("ANTIGA"), "NOVA", "NOVA"},
+        {"sobrepor sem texto", 0, "G", QVariant(), "NOVA", "NOVA"},
+        {"acrescentar", 1, "G", QStringLiteral("ANTIGA"), "ANTIGA NOVA", " NOVA"},
+        {"acrescentar a impressa", 1, "I", QStringLiteral("ANTIGA"), "ANTIGA NOVA", "<nulo>"},
+        {"sobrepor a impressa", 0, "I", QVariant(), "NOVA", "<nulo>"},
+    };
+    telaNoRomaneio(r);
+    test::ScriptedDialogs dialogs;
+    detalhes(dialogs, [&](TF_Nota_Faturada& l) {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.nome);
+            exec(QStringLiteral("UPDATE korva_mat.nota_saida SET observacoes_corpo = NULL, situacao = 'G'"
+                                " WHERE sequencial_nota_saida IN (%1, %2)").arg(n(n1), n(n2)));
+            if (!c.antes1.isNull())
+                exec(QStringLiteral("UPDATE korva_mat.nota_saida SET observacoes_corpo = '%1'"
+                                    " WHERE sequencial_nota_saida = %2")
+                         .arg(c.antes1.toString(), n(n1)));
+            situacao(n2, c.situacao2);
+            l.Ativa_Query(r);
+            escolhe(l, {n2, n1});
+            dialogs.expectModal([&](QWidget* w) {
+                auto* o = qobject_cast<TF_AtualizaObservacaoNota*>(w);
+                EXPECT_TRUE(o);
+                if (!o)
+                    return 0;
+                // The memo starts with the focused invoice's text.
+                EXPECT_EQ(o->Memo1->toPlainText(), c.antes1.toString());
+                o->Memo1->clear();
+                digita(o->Memo1, QStringLiteral("NOVA"));
+                o->RadioGroup1->setItemIndex(c.opcao);
+                clica(o->B_OK);
+                return 0;
+            });
+            l.SpeedButton2->setEnabled(true);
+            clica(l.SpeedButton2);
+            EXPECT_EQ(dialogs.remaining(), 0);
+            EXPECT_EQ(obs(n1), QString::fromLatin1(c.esperado1));
+            EXPECT_EQ(obs(n2), QString::fromLatin1(c.esperado2));
+        }
+    });
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+}
+
+TEST_F(FreteNotaFaturadaTest, ASecondAppendAndAnotherUsersChangeAreKeptAndAFailingUpdateChangesNone)
+{
+    const double r = romaneioFaturado();
+    const double n1 = nota(pedidos[0]), n2 = nota(pedidos[1]);
+    const auto obs = [this](double x) {
+        return scalar(QStringLiteral("SELECT observacoes_corpo FROM korva_mat.nota_saida WHERE sequencial_nota_saida = %1")
+                          .arg(n(x)));
+    };
+    telaNoRomaneio(r);
+    test::ScriptedDialogs dialogs;
+    const auto acrescenta = [&](TF_Nota_Faturada& l, const QString& texto) {
+        dialogs.expectModal([&, texto](QWidget* w) {
+            auto* o = qobject_cast<TF_AtualizaObservacaoNota*>(w);
+            EXPECT_TRUE(o);
+            if (!o)
+                return 0;
+            o->Memo1->clear();
+            digita(o->Memo1, texto);
+            o->RadioGroup1->setItemIndex(1);
+            clica(o->B_OK);
+            return 0;
+        });
+        l.SpeedButton2->setEnabled(true);
+        clica(l.SpeedButton2);
+        EXPECT_EQ(dialogs.remaining(), 0);
+    };
+    detalhes(dialogs, [&](TF_Nota_Faturada& l) {
+        escolhe(l, {n1, n2});
+        acrescenta(l, QStringLiteral("A"));
+        // Another user's change between the two, on another connection.
+        {
+            const test::ConnPtr outra = database().connect();
+            test::runAsData(outra.get(), QStringLiteral("UPDATE korva_mat.nota_saida SET observacoes_corpo ="
+                                                        " observacoes_corpo || ' OUTRO' WHERE sequencial_nota_saida = %1")
+                                             .arg(n(n2)));
+        }
+        acrescenta(l, QStringLiteral("B"));
+        EXPECT_EQ(obs(n1), QStringLiteral(" A B"));
+        EXPECT_EQ(obs(n2), QStringLiteral(" A OUTRO B"));
+        // The third would pass the column's size on the second invoice:
+        // neither changes.
+        exec(QStringLiteral("UPDATE korva_mat.nota_saida SET observacoes_corpo = repeat('X', 1998)"
+                            " WHERE sequencial_nota_saida = %1").arg(n(n2)));
+        acrescenta(l, QStringLiteral("CCC"));
+        EXPECT_EQ(erros.size(), 1);
+        erros.clear();
+        EXPECT_EQ(obs(n1), QStringLiteral(" A B"));
+        EXPECT_EQ(obs(n2).size(), 1998);
     });
     EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
 }
