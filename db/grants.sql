@@ -616,3 +616,10 @@ GRANT SELECT ON korva_pec.natureza_carga, korva_pec.preco_frete, korva_fro.marca
   korva_ven.natureza_operacao_frete, korva_ven.tipo_conservacao TO korva_user;
 GRANT SELECT, INSERT, UPDATE ON korva_mat.numero_cte TO korva_user;
 GRANT INSERT, DELETE ON korva_mat.nota_entrada TO korva_user;
+-- ---- Order print, stock balance and the postal-code lookup ----
+-- The stock balance reads the allocations; the postal-code lookup adds the
+-- cities and postal codes the service returns.
+GRANT SELECT ON korva_ven.disponibilidade_venda, korva_ven.disponibilidade_produto, korva_ven.disponibilidade_regiao,
+  korva_ven.disponibilidade_equipe_venda TO korva_user;
+GRANT INSERT ON korva_fin.cidade, korva_fin.cep TO korva_user;
+GRANT USAGE ON SEQUENCE korva_fin.sq_cidade TO korva_user;

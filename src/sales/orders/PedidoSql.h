@@ -29,4 +29,8 @@ QString Parametros();
 QString VerificaPermissao();
 QString Funcionario();
 
+// The print's orders: the list's projection over every company and date, no
+// parameters, each branch ending in /*FILTRO*/, with the print's own texts.
+QString PedidosImpressao();
+
 } // namespace korva::pedido_sql
