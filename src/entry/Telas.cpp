@@ -19,6 +19,8 @@
 
 #include "shipping/fretes/U_Fretes_CTRC.h"
 
+#include "sales/U_CEP.h"
+
 #include <cstring>
 #include <memory>
 
@@ -88,6 +90,13 @@ void abreFretesCtrc()
     F_Fretes_CTRC = nullptr;
 }
 
+// The postal-code search by address; the chosen code is looked up.
+void abreCep()
+{
+    TF_CEP cep;
+    cep.Pesquisa();
+}
+
 struct Tela {
     const char* nome;
     void (*abre)();
@@ -148,6 +157,8 @@ const Tela kTelas[] = {
     {"instrucoes", abreInstrucoes},
     // The freight bills (CTRC) of the current company.
     {"fretes-ctrc", abreFretesCtrc},
+    // The postal-code search by address (sales).
+    {"cep", abreCep},
 };
 
 } // namespace

@@ -34,6 +34,8 @@ const ScreenName kScreens[] = {
     {"instrucoes", std::nullopt, std::nullopt, "korva::TF_Instrucao_Titulo"},
     // The freight bills: the list opens on the current company, no keys.
     {"fretes-ctrc", std::nullopt, std::nullopt, "korva::TF_Fretes_CTRC"},
+    // The postal-code search by address: no keys.
+    {"cep", std::nullopt, std::nullopt, "korva::TF_CEP"},
 };
 
 } // namespace

@@ -125,7 +125,8 @@ TEST_F(EmbeddedHostTest, TheListsOpenByName)
                                          std::pair{u"titulos-pagar"_s, u"1"_s},
                                          std::pair{u"liberacao-preco"_s, u"4"_s},
                                          std::pair{u"instrucoes"_s, u"1"_s},
-                                         std::pair{u"fretes-ctrc"_s, u"1"_s}}) {
+                                         std::pair{u"fretes-ctrc"_s, u"1"_s},
+                                         std::pair{u"cep"_s, u"1"_s}}) {
         SCOPED_TRACE(tela.toStdString());
         const Execucao aberta =
             korva({u"--demo"_s, u"--company"_s, empresa, u"--tela"_s, tela, u"--screenshot"_s, imagem(tela)}, s_ambiente);

@@ -16,6 +16,8 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include <map>
+
 namespace korva {
 
 TF_DigitacaoPedidoParametroRelatorio* F_DigitacaoPedidoParametroRelatorio = nullptr;
@@ -167,6 +169,8 @@ struct TF_DigitacaoPedidoParametroRelatorio::Totais {
     std::vector<Um> totais;
     std::vector<print::ReportElement*> divergencias;
     print::ReportElement* contador = nullptr;
+    // Each report's item formats (field, format).
+    std::map<const print::PageReport*, std::vector<std::pair<QString, QString>>> formatos;
 };
 
 TF_DigitacaoPedidoParametroRelatorio::TF_DigitacaoPedidoParametroRelatorio(TF_DigitacaoPedido* lista, QWidget* parent)
@@ -342,6 +346,10 @@ void TF_DigitacaoPedidoParametroRelatorio::imprimeRelatorio(print::PageReport& r
             }
         vQtdePedidos = 1;
         m_ordensColocadas = 0;
+        if (print::ReportElement* u = r.pageFooter.find(QStringLiteral("lblUsuario")))
+            u->text = S("Usuário: ")
+                      + (Q_Pedidos.isEmpty() ? QString()
+                                             : Q_Pedidos.fieldByName(QStringLiteral("USUARIO_DIGITACAO")).valueAt(0).toString());
     };
     // Other reports' logos come from the first one that loaded it.
     if (m_logoCarregado)
@@ -360,6 +368,13 @@ void TF_DigitacaoPedidoParametroRelatorio::imprimeRelatorio(print::PageReport& r
         if (formato == fDoisPorPagina && ++vQtdePedidos == 3)
             vQtdePedidos = 1;
         abreItens(row);
+        for (const auto& [campo, formato] : m_totais->formatos[&r])
+            Q_ItemPedido.fieldByName(campo).setDisplayFormat(formato);
+        if (print::ReportElement* obs = r.sub.footer.find(QStringLiteral("dbObservacoes")))
+            obs->text = Q_Pedidos.fieldByName(QStringLiteral("OBSERVACOES_CONCATENADAS"))
+                            .valueAt(row)
+                            .toString()
+                            .replace(QLatin1Char('\r'), QLatin1Char('\n'));
         const bool quatroCasas = !Q_ItemPedido.isEmpty()
                                  && Q_ItemPedido.fieldByName(QStringLiteral("QTDE_DECIMAL")).asInteger() >= 3
                                  && &r == &Report1;
@@ -435,6 +450,8 @@ void TF_DigitacaoPedidoParametroRelatorio::montaRelatorio(print::PageReport& r, 
         print::ReportElement* e =
             r.sub.detail.text(QStringLiteral("it_%1").arg(S(c.titulo)), QRectF(c.x, 0, c.largura, 4), {}, fonte(7), a);
         e->field = QString::fromLatin1(c.campo);
+        if (*c.formato)
+            m_totais->formatos[&r].push_back({QString::fromLatin1(c.campo), QString::fromLatin1(c.formato)});
         if (layout == lModeloB && S(c.titulo) == S("Item"))
             m_totais->contador = e;
     }
@@ -461,22 +478,19 @@ void TF_DigitacaoPedidoParametroRelatorio::montaRelatorio(print::PageReport& r, 
                                                     fonte(8, true), Qt::AlignRight | Qt::AlignVCenter);
         m_totais->totais.push_back({e, QString::fromLatin1(tt.campo), QString::fromLatin1(tt.formato)});
     }
-    r.sub.footer.text(QStringLiteral("lblObservacoes"), QRectF(0, 6, 30, 4),
-                      layout == lDistribuicao ? S("Observações:") : S("Observações"), fonte(8, true));
-    double rodape = 10;
+    // The divergence label above the observations, which grow with their text.
+    double topo = 6;
     if (layout != lDistribuicao) {
-        print::ReportElement* obs =
-            r.sub.footer.text(QStringLiteral("dbObservacoes"), QRectF(0, 10, r.bandWidth(), 4), {}, fonte(8));
-        obs->wordWrap = true;
-        obs->stretch = true;
-        // The observations belong to the order, not to an item.
-        obs->text = QString();
-        rodape = 15;
-        print::ReportElement* div =
-            r.sub.footer.text(QStringLiteral("lblDivergencia"), QRectF(0, rodape, r.bandWidth(), 4), S(kDivergencia), fonte(8, true));
-        m_totais->divergencias.push_back(div);
-        rodape += 5;
+        m_totais->divergencias.push_back(r.sub.footer.text(QStringLiteral("lblDivergencia"), QRectF(0, topo, r.bandWidth(), 4),
+                                                           S(kDivergencia), fonte(8, true)));
+        topo += 5;
     }
+    r.sub.footer.text(QStringLiteral("lblObservacoes"), QRectF(0, topo, 30, 4),
+                      layout == lDistribuicao ? S("Observações:") : S("Observações"), fonte(8, true));
+    print::ReportElement* obs = r.sub.footer.text(QStringLiteral("dbObservacoes"), QRectF(0, topo + 4, r.bandWidth(), 4), {}, fonte(8));
+    obs->wordWrap = true;
+    obs->stretch = true;
+    const double rodape = topo + 9;
     r.sub.footer.height = rodape;
     // Page footer.
     r.pageFooter.height = 6;
@@ -504,8 +518,7 @@ void TF_DigitacaoPedidoParametroRelatorio::montaRelatorio(print::PageReport& r, 
     total.font = fonte(7);
     r.pageFooter.add(total);
     if (layout == lModeloB) {
-        print::ReportElement* u = r.pageFooter.text(QStringLiteral("lblUsuario"), QRectF(110, 1, 40, 4), S("Usuário: "), fonte(7));
-        u->field = QStringLiteral("USUARIO_DIGITACAO");
+        r.pageFooter.text(QStringLiteral("lblUsuario"), QRectF(110, 1, 40, 4), S("Usuário: "), fonte(7));
     }
 }
 
