@@ -1,8 +1,8 @@
 -- The order print, the stock still for sale and the postal-code lookup.
--- Company 4 gets order 25790 of three items (a sausage outside every ICMS
+-- Company 5 gets order 25790 of three items (a sausage outside every ICMS
 -- group, a price of three decimals, freight on the customer) and order
 -- 25791 of 25 items; company 2 prints on model B (orders 25792 and 25793).
--- Today's stock allocated to region 1 and to team 10 of company 4 (its list
+-- Today's stock allocated to region 1 and to team 10 of company 5 (its list
 -- searches by region: "Est&oque" after a search on "Região de Venda" 1).
 INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_unidade_medida, peso_liquido,
                                codigo_unidade_peso, tipo_classificacao, peso_bruto)
@@ -11,7 +11,7 @@ VALUES (5790, '5790', 'Picanha porcionada resfriada', 'KG', 1.2, 'KG', NULL, 1.2
        (5792, '5792', 'Costela janela congelada cx 20 kg', 'CX', 20, NULL, NULL, 21),
        (5793, '5793', 'Fraldinha resfriada', 'KG', 1.1, 'KG', NULL, 1.16),
        (5794, '5794', 'Linguiça toscana resfriada', 'KG', 1, 'KG', 'CCO', 1.05);
--- The ICMS group of the beef cuts, for company 4's customers of region 1 in MS.
+-- The ICMS group of the beef cuts, for the customers of region 1 in MS.
 INSERT INTO korva_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_classificacao, codigo_ncm, descricao, aliquota_ipi)
 VALUES (5790, 'A', '02013000', 'Carnes desossadas de bovino, frescas ou refrigeradas', 0) ON CONFLICT DO NOTHING;
 INSERT INTO korva_ven.grupo_icms (sequencial_grupo_icms, codigo_grupo_icms) VALUES (5790, 'CB') ON CONFLICT DO NOTHING;
@@ -34,7 +34,7 @@ SELECT codigo_entidade, id_entidade, nome, split_part(nome, ' Ltda', 1), enderec
        'J', 901, 1
   FROM korva_ven.entidade WHERE id_entidade IN (885790, 885791);
 UPDATE korva_ven.parametros SET modelo_impressao_pedido = 'B' WHERE codigo_empresa = 2;
-UPDATE korva_ven.parametros SET filtro_digitacao_pedido = coalesce(filtro_digitacao_pedido, 'R') WHERE codigo_empresa = 4;
+UPDATE korva_ven.parametros SET filtro_digitacao_pedido = coalesce(filtro_digitacao_pedido, 'R') WHERE codigo_empresa = 5;
 
 DO $$
 DECLARE
@@ -46,9 +46,9 @@ BEGIN
                                 sequencial_regiao_venda, codigo_modalidade_frete, data_emissao, data_entrega,
                                 data_criacao, usuario_digitacao, usuario_criacao, desconto_promocional, tipo_frete,
                                 valor_frete, observacao_pedido, observacao, impresso)
-  VALUES (5790, 4, 25790, 'A', 1, 1, 1, 5790, 10, 901, 901, 1, 0, hoje, hoje + interval '1 day',
+  VALUES (5790, 5, 25790, 'A', 1, 1, 1, 5790, 10, 901, 901, 1, 0, hoje, hoje + interval '1 day',
           hoje + interval '8 hours', 'DEMO', 'DEMO', 0, 'C', 35, 'Cliente recebe até as 11h.', 'Doca 3.', 0),
-         (5791, 4, 25791, 'A', 1, 1, 1, 5791, 10, 901, 901, 1, 0, hoje, hoje + interval '2 days',
+         (5791, 5, 25791, 'A', 1, 1, 1, 5791, 10, 901, 901, 1, 0, hoje, hoje + interval '2 days',
           hoje + interval '9 hours', 'DEMO', 'DEMO', 0, NULL, 0, NULL, NULL, 0),
          (5792, 2, 25792, 'A', 1, 1, 1, 5790, 10, 901, 901, 1, 0, hoje, hoje + interval '1 day',
           hoje + interval '8 hours', 'DEMO', 'DEMO', 0, NULL, 0, NULL, NULL, 0),
@@ -72,8 +72,8 @@ BEGIN
          'L', CASE WHEN k % 5 = 2 THEN 'U' ELSE 'P' END, 0
     FROM generate_series(0, 24) k;
 
-  -- Today's allocation: region 1 and team 10 of company 4.
-  INSERT INTO korva_ven.disponibilidade_venda (id_disponibilidade_venda, codigo_empresa, data) VALUES (5790, 4, hoje);
+  -- Today's allocation: region 1 and team 10 of company 5.
+  INSERT INTO korva_ven.disponibilidade_venda (id_disponibilidade_venda, codigo_empresa, data) VALUES (5790, 5, hoje);
   INSERT INTO korva_ven.disponibilidade_produto (id_disponibilidade_produto, id_disponibilidade_venda, sequencial_produto)
   VALUES (57901, 5790, 5790), (57902, 5790, 5791), (57903, 5790, 5792), (57904, 5790, 5793), (57905, 5790, 5794);
   INSERT INTO korva_ven.disponibilidade_regiao (id_disponibilidade_produto, sequencial_regiao_venda, quantidade_inicial,

@@ -2,6 +2,8 @@
 
 #include "net/HttpClient.h"
 
+#include <QScopeGuard>
+
 #include <pugixml.hpp>
 
 #include <cstring>
@@ -127,7 +129,12 @@ Elemento leResposta(const QByteArray& xml, const QString& operacao)
     if (!retorno)
         throw FormatError(QStringLiteral("Resposta do serviço sem valor de retorno."));
     std::set<std::string> caminho; // references being followed: a cycle is malformed
+    // A reply nested deeper than any message class is refused, not followed down.
+    int profundidade = 0;
     std::function<Elemento(pugi::xml_node, const QString&)> le = [&](pugi::xml_node n, const QString& nome) {
+        if (++profundidade > 32)
+            throw FormatError(QStringLiteral("Resposta do serviço aninhada demais."));
+        const auto sobe = qScopeGuard([&] { --profundidade; });
         if (pugi::xml_attribute href = n.attribute("href")) {
             std::string id = href.value();
             if (id.empty() || id[0] != '#')

@@ -69,6 +69,9 @@ TEST(SoapTest, RepliesReadOrRefused)
          "formato"},
         {"unknown member", envelope(QByteArray(resposta).replace("%1", "<item><c>1</c></item>")), "formato"},
         {"item with text only", envelope(QByteArray(resposta).replace("%1", "<item>solto</item>")), "formato"},
+        {"nested too deep",
+         envelope(QByteArray(resposta).replace("%1", QByteArray("<x>").repeated(40) + QByteArray("</x>").repeated(40))),
+         "formato"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caso);
