@@ -67,7 +67,7 @@ BEGIN
   INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,
                                      quantidade_original, valor_unitario, valor_unitario_tabela, modo_embarque,
                                      tipo_unidade_medida, expedido)
-  SELECT 57910 + k, 5791, (ARRAY[5790, 5791, 5792, 5793, 5794])[1 + k % 5], 2 + k, 2 + k,
+  SELECT 57940 + k, 5791, (ARRAY[5790, 5791, 5792, 5793, 5794])[1 + k % 5], 2 + k, 2 + k,
          (ARRAY[27.5, 29.9, 15.0, 24.0, 18.125])[1 + k % 5], (ARRAY[27.5, 29.9, 15.0, 24.0, 18.125])[1 + k % 5],
          'L', CASE WHEN k % 5 = 2 THEN 'U' ELSE 'P' END, 0
     FROM generate_series(0, 24) k;

@@ -434,6 +434,7 @@ void TF_DigitacaoPedido::setupGrid()
         col("SELECIONA", "Imprime", 55),
     };
     cols.last().readOnly = false;
+    cols.last().checkBox = true;
     grd_Pedido->setColumns(cols);
     grd_Pedido->setBands({{S("Pedido")}, {S("Pedido")}, {S("Condições Comerciais")}, {S("Cliente")},
                           {S("Faturamento")}, {S("Criação")}, {S("Alteração")}, {S("Cancelamento")}, {S("Imprime")}});
