@@ -12,6 +12,9 @@
 #include <QLineEdit>
 #include <QSpinBox>
 
+#include <chrono>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -94,6 +97,40 @@ TEST_F(CepTest, AFoundCodeFillsTheRecordAndTheLocalTablesOnce)
         EXPECT_EQ(r.headers.value(u"soapaction"_s), u"\"urn:U_QVR-IQVRCep#ConsultaCep\""_s);
         EXPECT_TRUE(r.body.contains("<cep xsi:type=\"xsd:string\">8")) << r.body.constData();
     }
+}
+
+// Another user's look-up of the same new city, still in its transaction:
+// this one waits for it and then takes the city it made, not a second one.
+TEST_F(CepTest, TwoLookUpsOfOneNewCityMakeItOnce)
+{
+    servico.adiciona({u"4202404"_s, u"89010000"_s, u"RUA XV DE NOVEMBRO"_s, u"SC"_s, u"CIDADE CORRIDA"_s, u"CENTRO"_s});
+    ConnPtr outro = database().connect();
+    const auto roda = [&](const char* sql) {
+        PGresult* r = PQexec(outro.get(), sql);
+        const ExecStatusType st = PQresultStatus(r);
+        const std::string erro = PQresultErrorMessage(r);
+        PQclear(r);
+        return st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK ? std::string() : erro;
+    };
+    ASSERT_EQ(roda("BEGIN"), "");
+    ASSERT_EQ(roda("SELECT pg_advisory_xact_lock(hashtext('SC/CIDADE CORRIDA'))"), "");
+    ASSERT_EQ(roda("INSERT INTO korva_fin.cidade (codigo_cidade, descricao, uf, codigo_municipio_ibge) "
+                   "VALUES (nextval('korva_fin.sq_cidade'), 'CIDADE CORRIDA', 'SC', 4202404)"),
+              "");
+    std::string fim;
+    std::thread outroUsuario([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        fim = roda("COMMIT");
+    });
+    ScriptedDialogs dialogs;
+    const int r = cep.Consulta(u"89010-000"_s);
+    outroUsuario.join();
+    EXPECT_EQ(fim, "");
+    ASSERT_EQ(r, 0);
+    EXPECT_EQ(cidades(u"CIDADE CORRIDA"_s), 1);
+    EXPECT_EQ(scalar(u"SELECT codigo_cidade FROM korva_fin.cidade WHERE descricao = 'CIDADE CORRIDA'"_s).toDouble(),
+              cep.Dados.IDCidade);
+    EXPECT_EQ(ceps(u"89010-000"_s), 1);
 }
 
 // What gives -1 and what gives 9, and which of them reach the service.
