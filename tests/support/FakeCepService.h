@@ -33,6 +33,8 @@ public:
     static constexpr const char* kCaminho = "/WS/ConsultaCepWS.dll/soap/IQVRCep";
 
     FakeCepService(QString hashAut, QString info);
+    // Stopped before its members go: a late request still in its handler ends first.
+    ~FakeCepService() override { stop(); }
 
     // Addresses the service knows (a code may have several).
     void adiciona(const Endereco& e);
