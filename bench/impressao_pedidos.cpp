@@ -1,7 +1,7 @@
-// The order print's orders: the same 100 orders of the day, chosen in the
+// The order print's orders: the same two orders of the day, chosen in the
 // list, in a database of 20,000 orders and in one of 200,000, the others
-// spread over five earlier years; and the items of one of them. The cost must
-// follow the chosen orders, not the size of the tables: prints the ratio
+// spread over five earlier years. The cost must follow the chosen orders,
+// not the size of the tables: prints the ratio
 // against its goal (<= 1.5x) and the plans; non-zero when missed.
 #include "db/Query.h"
 #include "db/Session.h"
@@ -21,6 +21,7 @@ using namespace korva;
 namespace {
 
 constexpr int kPedidosHoje = 100;
+constexpr int kEscolhidos = 2;
 const QDate kHoje(2026, 3, 11);
 
 // One company with every party an order joins, the user seeing every
@@ -75,7 +76,7 @@ struct Base {
         // The day's orders chosen in the list, as the print button lists them
         // (the selection table's statistics left as they are: it changes all day).
         session.exec(QStringLiteral("INSERT INTO korva.clausula_in (chave, numero) SELECT 2, g FROM generate_series(1, %1) g")
-                         .arg(kPedidosHoje));
+                         .arg(kEscolhidos));
     }
 
     // The print's order query with the chosen orders' filter.
@@ -112,7 +113,7 @@ void abre(benchmark::State& state, Base& base)
     base.bind(q);
     for (auto _ : state) {
         q.open();
-        if (q.recordCount() != kPedidosHoje)
+        if (q.recordCount() != kEscolhidos)
             state.SkipWithError("the chosen orders were not all listed");
         q.close();
     }

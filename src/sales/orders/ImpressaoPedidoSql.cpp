@@ -74,11 +74,8 @@ QString ItemPedido()
 
 QString FiltroClausula()
 {
-    // A condition on the order's own key, read once: the orders are found by
-    // their key before the list's many joins, however many orders there are
-    // (as a semi-join it would come after them all).
     return QStringLiteral(
-        " AND PEDIDO.SEQUENCIAL_PEDIDO = ANY (ARRAY(SELECT NUMERO FROM KORVA.CLAUSULA_IN WHERE CHAVE = 2)) ");
+        " AND EXISTS (SELECT 1 FROM KORVA.CLAUSULA_IN WHERE CHAVE = 2 AND NUMERO = PEDIDO.SEQUENCIAL_PEDIDO) ");
 }
 
 QString MarcaImpressos()

@@ -447,7 +447,11 @@ QString PedidosImpressao()
           "WHERE CNT.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO))\n",
           "");
     troca(" /*FILTRO*/\n /*FILTRO_SITUACAO*/\n", "");
-    troca("/*FILTRO_DATA*/\n   /*FILTRO_PEDIDO*/\n   /*FILTRO_ROMANEIO*/", "/*FILTRO*/");
+    troca("/*FILTRO_DATA*/\n   /*FILTRO_PEDIDO*/\n   /*FILTRO_ROMANEIO*/", "");
+    // The orders' filter on the order table alone: the chosen orders are found
+    // first, before the many joins (as a condition of the whole join it is
+    // applied after them all, over every order of the table).
+    troca("  FROM KORVA_VEN.PEDIDO PEDIDO\n", "  FROM (SELECT * FROM KORVA_VEN.PEDIDO PEDIDO WHERE TRUE /*FILTRO*/) PEDIDO\n");
     troca("ORDER BY U.NUMERO_PEDIDO DESC, U.SEQUENCIAL_PEDIDO DESC", "ORDER BY U.SEQUENCIAL_PEDIDO");
     troca("THEN concat(TP.DESCRICAO, ' - ', IND.DESCRICAO)",
           "THEN concat(TP.NUMERO_TABELA, ' - ', TP.DESCRICAO, ' - ', IND.DESCRICAO)");
