@@ -118,6 +118,42 @@ TEST_F(WalkTest, TheOrderListPrintsTheTickedOrdersAndShowsTheStockForSale)
     expectFits();
 }
 
+// korva --tela pedidos for company 2, whose orders print on model B: the
+// layout and page choices locked, 25792 and 25793 previewed one per page.
+TEST_F(WalkTest, TheOrderListOfAModelBCompanyPrintsEachOrderOnItsPage)
+{
+    openByName(QStringLiteral("pedidos"), 2, QStringLiteral("Digitação Pedido Venda"), [](QWidget* screen) {
+        Walker::click(screen, QStringLiteral("&Localiza"));
+        QTableView* orders = Walker::grid(screen, QStringLiteral("Tabela de Preço"));
+        ASSERT_NE(orders, nullptr) << Walker::texts(screen).toStdString();
+        for (const char* pedido : {"25792", "25793"})
+            ASSERT_NO_FATAL_FAILURE(walk_pedidos_impressao::marcaImprime(orders, QString::fromLatin1(pedido)));
+        Walker::onNextWindow(QStringLiteral("Impressão de Pedidos"), [](QWidget* dialog) {
+            for (const char* opcao : {"Distribuição", "Venda (Matricial)", "Dois por Página"}) {
+                QAbstractButton* b = Walker::button(dialog, QString::fromUtf8(opcao));
+                ASSERT_NE(b, nullptr) << opcao;
+                EXPECT_FALSE(b->isEnabled()) << opcao;
+            }
+            Walker::onNextWindow(QStringLiteral("Visualização"), [](QWidget* preview) {
+                const QString textos = Walker::texts(preview);
+                EXPECT_TRUE(textos.contains(QStringLiteral("Página 1 de 2"))) << textos.toStdString();
+                Walker::click(preview, QStringLiteral("&Sair"));
+            });
+            Walker::click(dialog, QStringLiteral("&Visualiza"));
+            EXPECT_TRUE(Walker::settled());
+            Walker::click(dialog, QStringLiteral("&Sair"));
+        });
+        Walker::click(screen, QStringLiteral("&Imprime"));
+        EXPECT_TRUE(Walker::settled());
+    });
+    // A preview marks nothing.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM korva_ven.pedido WHERE codigo_empresa = 2 AND impresso = 1")),
+              QStringLiteral("0"));
+    const QStringList messages = Walker::takeMessages();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectFits();
+}
+
 // korva --tela cep: the city typed, "&Localizar" lists its addresses from the
 // demo's postal-code service, "&OK" looks the chosen code up and keeps it.
 TEST_F(WalkTest, ThePostalCodeSearchListsTheServicesAddressesAndKeepsTheChosenOne)
