@@ -693,3 +693,10 @@ GRANT SELECT ON korva_fin.transacao_pagar_efetuada TO korva_user;
 GRANT SELECT ON korva_pcp.lote_entrada TO korva_user;
 GRANT SELECT, INSERT, UPDATE, DELETE ON korva_pec.manifesto_carga, korva_pec.item_manifesto_carga TO korva_user;
 GRANT USAGE ON SEQUENCE korva_pec.sq_manifesto_carga, korva_pec.sq_item_manifesto_carga TO korva_user;
+-- ---- Order print, stock balance and the postal-code lookup ----
+-- The stock balance reads the allocations; the postal-code lookup adds the
+-- cities and postal codes the service returns.
+GRANT SELECT ON korva_ven.disponibilidade_venda, korva_ven.disponibilidade_produto, korva_ven.disponibilidade_regiao,
+  korva_ven.disponibilidade_equipe_venda TO korva_user;
+GRANT INSERT ON korva_fin.cidade, korva_fin.cep TO korva_user;
+GRANT USAGE ON SEQUENCE korva_fin.sq_cidade TO korva_user;

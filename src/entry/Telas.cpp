@@ -21,6 +21,7 @@
 
 #include "shipping/devolucao/U_DevolucaoMercadoria.h"
 #include "edoc/actions/U_LayoutNotaFiscal.h"
+#include "sales/U_CEP.h"
 
 #include <cstring>
 #include <memory>
@@ -98,6 +99,13 @@ void abreDevolucao()
     F_DevolucaoMercadoria = tela.get();
     ui::Dialogs::instance().showModal(tela.get());
     F_DevolucaoMercadoria = nullptr;
+}
+
+// The postal-code search by address; the chosen code is looked up.
+void abreCep()
+{
+    TF_CEP cep;
+    cep.Pesquisa();
 }
 
 struct Tela {
@@ -185,6 +193,8 @@ const Tela kTelas[] = {
     {"layout-nota-fiscal", abreLayoutNotaFiscal},
     // ---- One NF-e: the centre on the NF-e of key 28 (edoc) ----
     {"nfe", &abreNFe},
+    // The postal-code search by address (sales).
+    {"cep", abreCep},
 };
 
 } // namespace

@@ -40,6 +40,8 @@ const ScreenName kScreens[] = {
     {"layout-nota-fiscal", std::nullopt, std::nullopt, "korva::TF_LayoutNotaFiscal"},
     // ---- One NF-e: its id under key 28, as the inbound-invoice list's "eDoc" hands it (edoc) ----
     {"nfe", 28, 1, "korva::TF_eDoc"},
+    // The postal-code search by address: no keys.
+    {"cep", std::nullopt, std::nullopt, "korva::TF_CEP"},
 };
 
 } // namespace

@@ -238,6 +238,10 @@ QList<ReportPage> PageReport::generate()
         const ReportBand* band = bandOfRow ? bandOfRow(row) : &detail;
         if (!band || !band->enabled)
             continue;
+        if (rowsOnPage && newPageBefore && newPageBefore(row)) {
+            startPage();
+            rowsOnPage = false;
+        }
         lay(*band, row, dataset);
         if (sub.dataset)
             laySub();

@@ -176,6 +176,9 @@ public:
     // When set, each row prints with the band it answers in place of detail
     // (nullptr: nothing), so one dataset can carry rows of several bands.
     std::function<const ReportBand*(int row)> bandOfRow;
+    // When set and true for a row, that row begins a new page (groups of one
+    // or two per page).
+    std::function<bool(int row)> newPageBefore;
     SubDetail sub;
 
     QSizeF pageSize() const; // by the orientation

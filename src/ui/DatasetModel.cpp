@@ -148,6 +148,11 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const
         if (own.isValid())
             return own;
     }
+    const bool check = index.column() < m_shown.size() && m_shown[index.column()].checkBox;
+    if (check && role == Qt::CheckStateRole)
+        return f->displayTextAt(index.row()).trimmed() == QLatin1String("1") ? Qt::Checked : Qt::Unchecked;
+    if (check && (role == Qt::DisplayRole || role == Qt::EditRole))
+        return {};
     switch (role) {
     case Qt::DisplayRole:
         return f->displayTextAt(index.row());
@@ -181,12 +186,24 @@ Qt::ItemFlags DatasetModel::flags(const QModelIndex& index) const
     db::Dataset* ds = dataset();
     if (f && !m_readOnly && !m_shown[index.column()].readOnly && !f->readOnly() && !f->calculated() &&
         ds->canModify() && (ds->state() != db::DatasetState::Browse || m_source->autoEdit()))
-        fl |= Qt::ItemIsEditable;
+        fl |= m_shown[index.column()].checkBox ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable;
     return fl;
 }
 
 bool DatasetModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
+    if (role == Qt::CheckStateRole && (flags(index) & Qt::ItemIsUserCheckable)) {
+        db::Dataset* ds = dataset();
+        db::Field* f = fieldOf(index.column());
+        return guard([&] {
+            if (ds->recNo() - 1 != index.row())
+                ds->setRecNo(index.row() + 1);
+            if (ds->state() == db::DatasetState::Browse)
+                m_source->edit();
+            f->setAsTyped(value.toInt() == Qt::Checked ? QStringLiteral("1") : QStringLiteral("0"));
+            ds->post();
+        });
+    }
     if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
         return false;
     db::Dataset* ds = dataset();

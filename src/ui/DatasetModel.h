@@ -34,6 +34,7 @@ public:
         int width = 0;                // pixels; 0: the view's default
         bool visible = true;          // an invisible column stays in the model, hidden by the view
         QString editMask = {};        // the cell editor's edit mask (ui/EditMask.h); empty: none
+        bool checkBox = false;        // a check box: ticked for "1"; a click or Space writes "1" or "0" and posts
     };
 
     explicit DatasetModel(DataSource* source = nullptr, QObject* parent = nullptr);

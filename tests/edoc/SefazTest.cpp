@@ -1,10 +1,16 @@
 #include "edoc/actions/U_SEFAZ.h"
 
 #include "support/ConfiguracaoTeste.h"
+#include "support/FakeCepService.h"
 #include "support/FakeDocumentManager.h"
+#include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -174,6 +180,79 @@ TEST_F(SefazTest, EachReplyGivesItsResultAndRecord)
     EXPECT_EQ(x.CNAE, u"1011201"_s);
     EXPECT_TRUE(x.XML.startsWith(u"<?xml"_s));
     EXPECT_EQ(sefaz.L_cep->text(), u"01001-000"_s);
+}
+
+// The query screen as a user works it: the UF chosen, "&Prosseguir" asks the
+// registry and then the postal-code service for the registry's code; the
+// service's address offered beside the registry's and, chosen, kept on
+// "Confirmar"; a code the service does not know, and a service that fails.
+TEST_F(SefazTest, ProsseguirChecksTheRegistrysPostalCodeAndOffersItsAddress)
+{
+    test::FakeCepService servico(u"hash-sefaz-5b1e"_s, u"info-sefaz-c07d"_s);
+    servico.adiciona({u"3550308"_s, u"01001000"_s, u"PRACA DA SE"_s, u"SP"_s, u"SAO PAULO"_s, u"SE"_s});
+    servico.start();
+    m_config.reset();
+    m_config = std::make_unique<test::ConfiguracaoTeste>(
+        "[sefaz]\ntempo_limite_ms=" + QByteArray::number(kTempoLimiteSefazMs) + "\n[cep]\nendereco=" +
+        servico.endereco().toUtf8() + "\ntempo_limite_ms=2000\nhash_aut=hash-sefaz-5b1e\ninfo=info-sefaz-c07d\n");
+    Cadastro desconhecido;
+    desconhecido.cep = u"01009000"_s;
+    struct Caso {
+        const char* nome;
+        Cadastro cadastro;
+        test::FakeCepService::Modo modo;
+        int resultado;
+        QString progresso;
+        QString oferecido; // the second address's text; empty: none offered
+        QString endereco;  // the record's address after "Confirmar"
+    } casos[] = {
+        {"found", Cadastro{}, test::FakeCepService::Modo::Normal, 0,
+         u"Escolha o endereço e clique em \"Confirmar\"."_s, u"PRACA DA SE SE SAO PAULO-SP"_s, u"PRACA DA SE"_s},
+        {"not found", desconhecido, test::FakeCepService::Modo::Normal, 3, u"CEP não encontrado!"_s, {},
+         u"RUA DAS FLORES"_s},
+        {"service fails", Cadastro{}, test::FakeCepService::Modo::Fault, 9, {}, {}, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec(u"DELETE FROM korva.cache_cadastro"_s);
+        m_manager->enqueue(FakeDocumentManager::consCad(u"111"_s, u"x"_s, {c.cadastro}));
+        servico.setModo(c.modo);
+        TF_SEFAZ sefaz;
+        test::ScriptedDialogs dialogs;
+        QString progresso, oferecido;
+        bool oferecidoHabilitado = false;
+        dialogs.expectModalDriven([&](QWidget* tela) {
+            auto* uf = tela->findChild<QComboBox*>(u"cmbUF"_s);
+            ASSERT_NE(uf, nullptr);
+            uf->setCurrentIndex(uf->findText(u"SP"_s));
+            auto* prosseguir = tela->findChild<QPushButton*>(u"btnProsseguir"_s);
+            ASSERT_TRUE(prosseguir && prosseguir->isVisible() && prosseguir->isEnabled());
+            if (c.resultado == 9)
+                dialogs.expectMessage(u"Deseja efetuar nova consulta?"_s, ui::No);
+            QTest::mouseClick(prosseguir, Qt::LeftButton);
+            if (c.resultado == 9)
+                return;
+            progresso = sefaz.LProgresso->text();
+            oferecido = sefaz.R_endereco2->text();
+            oferecidoHabilitado = sefaz.R_endereco2->isEnabled();
+            if (oferecidoHabilitado)
+                QTest::mouseClick(sefaz.R_endereco2, Qt::LeftButton);
+            ASSERT_TRUE(sefaz.btnConfirmar->isVisible() && sefaz.btnConfirmar->isEnabled());
+            QTest::mouseClick(sefaz.btnConfirmar, Qt::LeftButton);
+        });
+        EXPECT_EQ(sefaz.ConsultaNovoCNPJ(1, u"12.345.678/0001-95"_s), c.resultado);
+        if (c.resultado == 9) {
+            EXPECT_TRUE(sefaz.LProgresso->text().startsWith(u"Problema de comunicação com WebService CEP"_s))
+                << sefaz.LProgresso->text().toStdString();
+            continue;
+        }
+        EXPECT_EQ(progresso, c.progresso);
+        EXPECT_EQ(oferecidoHabilitado, !c.oferecido.isEmpty());
+        if (!c.oferecido.isEmpty())
+            EXPECT_EQ(oferecido, c.oferecido);
+        EXPECT_EQ(sefaz.XMLCadastro.Endereco, c.endereco);
+    }
+    EXPECT_EQ(servico.requestCount(), 3);
 }
 
 TEST_F(SefazTest, RefusedConnectionIsNotConsulted)

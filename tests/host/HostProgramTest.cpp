@@ -127,7 +127,8 @@ TEST_F(EmbeddedHostTest, TheListsOpenByName)
                                          std::pair{u"instrucoes"_s, u"1"_s},
                                          std::pair{u"fretes-ctrc"_s, u"1"_s},
                                          std::pair{u"devolucao"_s, u"1"_s},
-                                         std::pair{u"layout-nota-fiscal"_s, u"1"_s}}) {
+                                         std::pair{u"layout-nota-fiscal"_s, u"1"_s},
+                                         std::pair{u"cep"_s, u"1"_s}}) {
         SCOPED_TRACE(tela.toStdString());
         const Execucao aberta =
             korva({u"--demo"_s, u"--company"_s, empresa, u"--tela"_s, tela, u"--screenshot"_s, imagem(tela)}, s_ambiente);

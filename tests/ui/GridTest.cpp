@@ -12,6 +12,8 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -137,6 +139,62 @@ TEST_F(Grid, EditingACellEditsTheCurrentRow)
     grid.setReadOnly(false);
     items.setReadOnly(true);
     EXPECT_FALSE(model->flags(model->index(1, 1)) & Qt::ItemIsEditable);
+}
+
+// A check box column: Space on its cell and a click on its box tick and
+// clear the row as "1" and "0", posted at once; letters type nothing into
+// it; a read-only grid does not tick.
+TEST_F(Grid, ACheckBoxColumnTicksTheRowWithSpaceAndAClick)
+{
+    ui::DatasetModel::Column descricao;
+    descricao.fieldName = u"DESCRICAO"_s;
+    ui::DatasetModel::Column marca;
+    marca.fieldName = u"CODIGO"_s;
+    marca.title = u"Imprime"_s;
+    marca.checkBox = true;
+    for (int r = 1; r <= 3; ++r) {
+        items.setRecNo(r);
+        items.edit();
+        items.fieldByName(u"CODIGO"_s).setAsInteger(0);
+        items.post();
+    }
+    grid.setColumns({descricao, marca});
+    QAbstractItemModel* model = grid.model();
+    const auto codigos = [&] {
+        QStringList v;
+        for (int r = 0; r < 3; ++r)
+            v << items.fieldByName(u"CODIGO"_s).valueAt(r).toString();
+        return v.join(u' ');
+    };
+    EXPECT_EQ(cell(0, 1), QString()) << "a box, no text";
+    EXPECT_TRUE(model->flags(model->index(0, 1)) & Qt::ItemIsUserCheckable);
+    EXPECT_FALSE(model->flags(model->index(0, 1)) & Qt::ItemIsEditable);
+
+    grid.setCurrentIndex(model->index(1, 1));
+    UiDriver::press(Qt::Key_Space, &grid);
+    EXPECT_EQ(codigos(), u"0 1 0"_s);
+    EXPECT_EQ(items.state(), db::DatasetState::Browse) << "posted at once";
+    EXPECT_EQ(model->index(1, 1).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    UiDriver::press(Qt::Key_A, &grid);
+    EXPECT_EQ(codigos(), u"0 1 0"_s);
+    EXPECT_EQ(grid.findChild<QLineEdit*>(), nullptr) << "no editor opens on a box";
+
+    // The box of the third row, clicked where the style draws it.
+    QStyleOptionViewItem option;
+    option.initFrom(&grid);
+    option.rect = cellRect(2, 1);
+    option.features = QStyleOptionViewItem::HasCheckIndicator;
+    const QRect box = grid.style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, &grid);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, box.center());
+    EXPECT_EQ(codigos(), u"0 1 1"_s);
+    grid.setCurrentIndex(model->index(1, 1));
+    UiDriver::press(Qt::Key_Space, &grid);
+    EXPECT_EQ(codigos(), u"0 0 1"_s);
+
+    grid.setReadOnly(true);
+    UiDriver::press(Qt::Key_Space, &grid);
+    EXPECT_EQ(codigos(), u"0 0 1"_s);
+    EXPECT_TRUE(handled.isEmpty()) << handled.join(u'\n').toStdString();
 }
 
 TEST(EditMask, TranslatesTheScreensMasksAndStoresTheirText)

@@ -450,4 +450,52 @@ QString VinculoAtivoDoRepresentante()
     return QStringLiteral(" WHERE CR.DATA_EXCLUSAO IS NULL AND CR.USUARIO_EXCLUSAO IS NULL AND CR.CODIGO_REPRESENTANTE = ");
 }
 
+QString PedidosImpressao()
+{
+    QString s = ListaPedidos();
+    const auto troca = [&s](const char* antigo, const char* novo) {
+        Q_ASSERT(s.contains(QString::fromUtf8(antigo)));
+        s.replace(QString::fromUtf8(antigo), QString::fromUtf8(novo));
+    };
+    troca("CAST(:DATA AS timestamp(0)) DATA, CAST(:DATA_FINAL AS timestamp(0)) DATA_FINAL,\n"
+          "       CAST(:REGIAO_VENDA AS numeric) RE, CAST(:CODIGO_EQUIPE_VENDA AS numeric) EV",
+          "CAST(NULL AS numeric) RE");
+    troca("CAST(:SOMENTE_AGUARDANDO_LIBERACAO AS numeric)", "0");
+    troca("   AND PEDIDO.CODIGO_EMPRESA = CAST(:CODIGO_EMPRESA AS numeric)\n", "");
+    troca("   AND (CAST(:CONSULTA AS numeric) = 1\n        OR NOT EXISTS (SELECT 1 FROM KORVA_VEN.CONTAINER CNT "
+          "WHERE CNT.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO))\n",
+          "");
+    troca(" /*FILTRO*/\n /*FILTRO_SITUACAO*/\n", "");
+    troca("/*FILTRO_DATA*/\n   /*FILTRO_PEDIDO*/\n   /*FILTRO_ROMANEIO*/", "");
+    // The orders' filter on the order table alone: the chosen orders are found
+    // first, before the many joins (as a condition of the whole join it is
+    // applied after them all, over every order of the table).
+    troca("  FROM KORVA_VEN.PEDIDO PEDIDO\n", "  FROM (SELECT * FROM KORVA_VEN.PEDIDO PEDIDO WHERE TRUE /*FILTRO*/) PEDIDO\n");
+    troca("ORDER BY U.NUMERO_PEDIDO DESC, U.SEQUENCIAL_PEDIDO DESC", "ORDER BY U.SEQUENCIAL_PEDIDO");
+    troca("THEN concat(TP.DESCRICAO, ' - ', IND.DESCRICAO)",
+          "THEN concat(TP.NUMERO_TABELA, ' - ', TP.DESCRICAO, ' - ', IND.DESCRICAO)");
+    troca("ELSE TP.DESCRICAO END DESCRICAO_TABELA_PRECO",
+          "ELSE concat(TP.NUMERO_TABELA, ' - ', TP.DESCRICAO) END DESCRICAO_TABELA_PRECO");
+    troca("CP.DESCRICAO DESCRICAO_CONDICAO_PAGAMENTO",
+          "concat(CP.CODIGO_CONDICAO_PAGAMENTO, ' - ', CP.DESCRICAO) DESCRICAO_CONDICAO_PAGAMENTO");
+    troca("REP.RAZAO_SOCIAL RAZAO_SOCIAL_REPRESENTANTE",
+          "concat(ER.CODIGO_ENTIDADE, ' - ', REP.RAZAO_SOCIAL) RAZAO_SOCIAL_REPRESENTANTE");
+    troca("EC.DESCRICAO DESCRICAO_ESPECIE_COBRANCA",
+          "concat(EC.ID_ESPECIE_COBRANCA, ' - ', EC.DESCRICAO) DESCRICAO_ESPECIE_COBRANCA, EC.DESCRICAO ESPECIE_COBRANCA");
+    troca("CAT.DESCRICAO DESCRICAO_CATEGORIA,",
+          "concat(CAT.SEQUENCIAL_CATEGORIA_PEDIDO, ' - ', CAT.DESCRICAO) DESCRICAO_CATEGORIA,");
+    troca("CASE WHEN NS.ID_NOTA_FISCAL IS NULL THEN NULL\n            ELSE CASE NF.SITUACAO",
+          "CASE WHEN NS.ID_NOTA_FISCAL IS NULL THEN 'Divergente'\n            ELSE CASE NF.SITUACAO");
+    troca("EMP.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA", R"sql(concat(PEDIDO.CODIGO_EMPRESA, ' - ', EMP.RAZAO_SOCIAL) RAZAO_SOCIAL_EMPRESA,
+       EMP.CGC CNPJ_EMPRESA, ENT.FONE FONE_CLIENTE, C.BAIRRO CLIENTE_BAIRRO,
+       concat(C.ENDERECO, ', ', C.NUMERO) CLIENTE_ENDERECO_NUMERO,
+       concat(CASE WHEN NULLIF(TRIM(PEDIDO.OBSERVACAO_PEDIDO), '') IS NOT NULL
+                   THEN concat('PEDIDO: ', PEDIDO.OBSERVACAO_PEDIDO) END,
+              CASE WHEN NULLIF(TRIM(PEDIDO.OBSERVACAO), '') IS NOT NULL
+                   THEN concat(chr(13), chr(13), 'EXPEDIÇÃO: ', PEDIDO.OBSERVACAO) END,
+              CASE WHEN NULLIF(TRIM(PEDIDO.OBSERVACAO_NOTA), '') IS NOT NULL
+                   THEN concat(chr(13), chr(13), 'FATURAMENTO: ', PEDIDO.OBSERVACAO_NOTA) END) OBSERVACOES_CONCATENADAS)sql");
+    return s;
+}
+
 } // namespace korva::pedido_sql

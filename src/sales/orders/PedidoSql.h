@@ -36,5 +36,8 @@ QString UltimoBloqueioCliente();
 QString PesquisaClientes();
 // The condition of an agent's links not removed; the agent's number follows.
 QString VinculoAtivoDoRepresentante();
+// The print's orders: the list's projection over every company and date, no
+// parameters, each branch ending in /*FILTRO*/, with the print's own texts.
+QString PedidosImpressao();
 
 } // namespace korva::pedido_sql

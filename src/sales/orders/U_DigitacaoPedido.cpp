@@ -386,8 +386,7 @@ void TF_DigitacaoPedido::setupUi()
     ui::on(b_Expandir, &QAbstractButton::clicked, this, [this] { grd_Pedido->expandAll(); });
     ui::on(b_Retrair, &QAbstractButton::clicked, this, [this] { grd_Pedido->collapseAll(); });
     ui::on(btnExportaExcel, &QAbstractButton::clicked, this, [this] { ExportaGrid(grd_Pedido); });
-    ui::on(B_Pesquisa_Principal, &QAbstractButton::clicked, this,
-           [this] { throw NotAvailableYet(B_Pesquisa_Principal->text()); });
+    ui::on(B_Pesquisa_Principal, &QAbstractButton::clicked, this, [this] { B_Pesquisa_PrincipalClick(); });
     ui::on(B_Carregamento, &QAbstractButton::clicked, this, [this] { throw NotAvailableYet(B_Carregamento->text()); });
     ui::on(B_Cancela, &QAbstractButton::clicked, this, [this] { throw NotAvailableYet(B_Cancela->text()); });
     ui::on(B_MoverPedido, &QAbstractButton::clicked, this, [this] { throw NotAvailableYet(B_MoverPedido->text()); });
@@ -436,6 +435,7 @@ void TF_DigitacaoPedido::setupGrid()
         col("SELECIONA", "Imprime", 55),
     };
     cols.last().readOnly = false;
+    cols.last().checkBox = true;
     grd_Pedido->setColumns(cols);
     grd_Pedido->setBands({{S("Pedido")}, {S("Pedido")}, {S("Condições Comerciais")}, {S("Cliente")},
                           {S("Faturamento")}, {S("Criação")}, {S("Alteração")}, {S("Cancelamento")}, {S("Imprime")}});
@@ -902,11 +902,6 @@ void TF_DigitacaoPedido::Altera1Click(QObject*)
 }
 
 void TF_DigitacaoPedido::B_ExcluiClick(QObject*) {}
-
-void TF_DigitacaoPedido::B_PrintClick(QObject*)
-{
-    throw NotAvailableYet(B_Print->text());
-}
 
 void TF_DigitacaoPedido::B_NovoClick(QObject*)
 {

@@ -148,6 +148,8 @@ public:
     void B_ExcluiClick(QObject* Sender) override;
     void Altera1Click(QObject* Sender) override;
     void B_PrintClick(QObject* Sender) override;
+    // "Est&oque": the stock still for sale (U_DigitacaoPedido_Impressao.cpp).
+    void B_Pesquisa_PrincipalClick();
     void ComboEmpresaCloseUp();
     void cbCampoCloseUp();
     void cbPeriodoCloseUp();

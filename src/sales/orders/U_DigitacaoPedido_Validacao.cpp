@@ -97,6 +97,16 @@ void TF_DigitacaoPedido::MainTableBeforePost(db::Dataset& d)
 {
     if (vSelecao || !validarGravacaoPedido)
         return;
+    // A tick of "Imprime" in the list is the user's choice, not an order's change.
+    if (d.state() == db::DatasetState::Edit) {
+        bool marca = false, outro = false;
+        for (const db::Field* f : d.fields()) {
+            const bool esta = f->fieldName().compare(QLatin1String("SELECIONA"), Qt::CaseInsensitive) == 0;
+            (esta ? marca : outro) |= mudou(*f);
+        }
+        if (marca && !outro)
+            return;
+    }
     TF_DigitacaoPedidoDetalhe* h = F_DigitacaoPedidoDetalhe;
     const auto campo = [&d](const char* n) -> db::Field& { return d.fieldByName(QLatin1String(n)); };
     const bool inserindo = d.state() == db::DatasetState::Insert;

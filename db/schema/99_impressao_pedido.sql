@@ -1,0 +1,65 @@
+-- ---- Order print, stock balance for sale and the postal-code lookup ----
+
+-- The company's order print model is a letter ('B': the model B layout).
+DO $$
+BEGIN
+  IF (SELECT data_type FROM information_schema.columns
+       WHERE table_schema = 'korva_ven' AND table_name = 'parametros'
+         AND column_name = 'modelo_impressao_pedido') = 'numeric' THEN
+    ALTER TABLE korva_ven.parametros ALTER COLUMN modelo_impressao_pedido TYPE varchar(1)
+      USING CAST(modelo_impressao_pedido AS varchar);
+  END IF;
+END $$;
+ALTER TABLE korva_ven.parametros
+  ADD COLUMN IF NOT EXISTS modelo_impressao_pedido varchar(1),
+  ADD COLUMN IF NOT EXISTS filtro_digitacao_pedido varchar(1);
+ALTER TABLE korva_ven.pedido ADD COLUMN IF NOT EXISTS impresso numeric(1) DEFAULT 0;
+-- IPI on the order print: only for a company it falls on.
+ALTER TABLE korva_fis.empresa ADD COLUMN IF NOT EXISTS incide_ipi numeric(1) DEFAULT 0;
+ALTER TABLE korva.config_korva ADD COLUMN IF NOT EXISTS recupera_ipi numeric(1) DEFAULT 0;
+ALTER TABLE korva_mat.estado ADD COLUMN IF NOT EXISTS codigo_regiao_uf varchar(10);
+ALTER TABLE korva_fin.cliente ADD COLUMN IF NOT EXISTS sequencial_regiao_venda numeric;
+ALTER TABLE korva_ven.produto
+  ADD COLUMN IF NOT EXISTS sequencial_grupo_icms numeric,
+  ADD COLUMN IF NOT EXISTS id_classificacao_fiscal numeric,
+  ADD COLUMN IF NOT EXISTS tipo_classificacao varchar(5),
+  ADD COLUMN IF NOT EXISTS codigo_unidade_peso varchar(5),
+  ADD COLUMN IF NOT EXISTS peso_bruto numeric(15,3);
+
+-- Stock allocated for sale per day, product and region or sales team.
+CREATE TABLE IF NOT EXISTS korva_ven.disponibilidade_venda (
+  id_disponibilidade_venda numeric PRIMARY KEY,
+  codigo_empresa           numeric NOT NULL,
+  data                     timestamp(0) without time zone NOT NULL
+);
+CREATE INDEX IF NOT EXISTS disponibilidade_venda_dia ON korva_ven.disponibilidade_venda (codigo_empresa, data);
+CREATE TABLE IF NOT EXISTS korva_ven.disponibilidade_produto (
+  id_disponibilidade_produto numeric PRIMARY KEY,
+  id_disponibilidade_venda   numeric NOT NULL REFERENCES korva_ven.disponibilidade_venda,
+  sequencial_produto         numeric NOT NULL REFERENCES korva_ven.produto
+);
+CREATE INDEX IF NOT EXISTS disponibilidade_produto_venda
+  ON korva_ven.disponibilidade_produto (id_disponibilidade_venda);
+CREATE TABLE IF NOT EXISTS korva_ven.disponibilidade_regiao (
+  id_disponibilidade_produto numeric NOT NULL REFERENCES korva_ven.disponibilidade_produto,
+  sequencial_regiao_venda    numeric NOT NULL REFERENCES korva_fin.regiao_venda,
+  quantidade_inicial         numeric(15,3),
+  quantidade_realocada       numeric(15,3),
+  vendido                    numeric(15,3),
+  PRIMARY KEY (id_disponibilidade_produto, sequencial_regiao_venda)
+);
+CREATE TABLE IF NOT EXISTS korva_ven.disponibilidade_equipe_venda (
+  id_disponibilidade_produto numeric NOT NULL REFERENCES korva_ven.disponibilidade_produto,
+  id_equipe_venda            numeric NOT NULL REFERENCES korva_ven.equipe_venda,
+  quantidade_inicial         numeric(15,3),
+  quantidade_realocada       numeric(15,3),
+  vendido                    numeric(15,3),
+  PRIMARY KEY (id_disponibilidade_produto, id_equipe_venda)
+);
+
+-- Cities and postal codes the postal-code service returns are kept here.
+CREATE SEQUENCE IF NOT EXISTS korva_fin.sq_cidade START WITH 100000;
+ALTER TABLE korva_fin.cep
+  ADD COLUMN IF NOT EXISTS logradouro varchar(200),
+  ADD COLUMN IF NOT EXISTS bairro     varchar(100);
+CREATE INDEX IF NOT EXISTS cidade_nome ON korva_fin.cidade (uf, descricao);
