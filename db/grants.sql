@@ -700,3 +700,5 @@ GRANT SELECT ON korva_ven.disponibilidade_venda, korva_ven.disponibilidade_produ
   korva_ven.disponibilidade_equipe_venda TO korva_user;
 GRANT INSERT ON korva_fin.cidade, korva_fin.cep TO korva_user;
 GRANT USAGE ON SEQUENCE korva_fin.sq_cidade TO korva_user;
+-- Closing a re-invoicing order marks its latest occurrence report as waiting for re-invoicing.
+GRANT UPDATE (pendente_refaturamento) ON korva_ven.boletim_ocorrencia_dev TO korva_user;

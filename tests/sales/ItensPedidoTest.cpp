@@ -259,6 +259,43 @@ TEST_F(ItensPedidoTest, ALineIsAddedOnTheItemScreen)
     EXPECT_EQ(linhas(p), codigo + u":50.000:12.3456:U:L:null"_s);
 }
 
+// A line beyond the customer's per-order limit is refused on "Grava" and
+// not written; under the limit it is.
+TEST_F(ItensPedidoTest, ALineBeyondThePerOrderLimitIsRefused)
+{
+    exec(u"UPDATE korva_ven.produto SET peso_liquido = 2.5, codigo_unidade_medida = 'KG' WHERE sequencial_produto = %1"_s
+             .arg(chave(produto)));
+    exec(u"UPDATE korva_fin.cliente SET limite_pedido = 1000 WHERE codigo_cliente = %1"_s.arg(chave(cliente)));
+    const double p = aberto();
+    // 100 and 20 units of 2.5 kg at 12.3456: 3,086.40 and 617.28.
+    for (const char* quantidade : {"100", "20"}) {
+        SCOPED_TRACE(quantidade);
+        const bool recusa = QLatin1String(quantidade) == QLatin1String("100");
+        test::ScriptedDialogs dialogs;
+        cabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+            dialogs.expectModal([&](QWidget* w) {
+                auto& t = *static_cast<TF_DigitacaoPedidoDetalheProduto*>(w);
+                digita(t.Codigo_Produto, codigo);
+                digita(t.DBEdit2, QLatin1String(quantidade), false);
+                t.Codigo_Produto->setFocus();
+                QCoreApplication::processEvents();
+                if (recusa)
+                    dialogs.expectMessage(u"Valor do Pedido Ultrapassou o limite por Pedido do Cliente !"_s, ui::Ok,
+                                          ui::MsgType::Warning);
+                t.B_Grava->click();
+                if (recusa) {
+                    EXPECT_TRUE(t.isVisible());
+                    sai(dialogs, t);
+                }
+                return int(ui::Ok);
+            });
+            h.B_Adiciona->click();
+        });
+        dialogs.verify();
+        EXPECT_EQ(linhas(p), recusa ? QString() : codigo + u":20.000:12.3456:U:L:null"_s);
+    }
+}
+
 // Enter on an empty product leaves the screen; nothing is written.
 TEST_F(ItensPedidoTest, EnterOnAnEmptyProductLeaves)
 {

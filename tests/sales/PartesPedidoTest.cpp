@@ -291,6 +291,7 @@ TEST_F(PartesPedidoTest, EachCheckOfTheSaveRefusesWithItsMessage)
         test::ScriptedDialogs dialogs;
         altera(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
             digita(h.DBMemo5, u"depois"_s, false);
+            dialogs.expectMessage(u"Fechar o pedido?"_s, ui::No, ui::MsgType::Confirmation);
             dialogs.expectMessage(esperada);
             h.B_Grava->click();
             EXPECT_TRUE(h.isVisible());
@@ -465,6 +466,7 @@ TEST_F(PartesPedidoTest, TheRegistryAnswerMarksTheNewOrder)
             EXPECT_EQ(h.btnHabilitaPedido->isEnabled(), *c.situacao == 'N');
             if (c.bloqueios) {
                 // The next save of the blocked customer's order is refused.
+                dialogs.expectMessage(u"Fechar o pedido?"_s, ui::No, ui::MsgType::Confirmation);
                 dialogs.expectMessage(u"Não é possível realizar esta operação com um Cliente Bloqueado!"_s);
                 digita(h.DBMemo5, u"depois"_s, false);
                 h.B_Grava->click();
@@ -688,6 +690,7 @@ TEST_F(PartesPedidoTest, AWrongPasswordOrAFailedSaveWhileEnabling)
         EXPECT_EQ(coluna(numero, "situacao_sintegra"), u"N"_s);
         EXPECT_EQ(ocorrencias(), 1);
 
+        dialogs.expectMessage(u"Fechar o pedido?"_s, ui::No, ui::MsgType::Confirmation);
         h.B_Grava->click();
         EXPECT_EQ(coluna(numero, "situacao_sintegra"), u"F"_s);
     });
@@ -758,6 +761,7 @@ TEST_F(PartesPedidoTest, ARefusalAfterTheRegistryLeavesNoRowOfIt)
     novo(dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
         digita(h.DBEdit4, chave(cliente));
         ASSERT_TRUE(h.pnlNotaDevolucao->isVisible());
+        dialogs.expectMessage(u"Fechar o pedido?"_s, ui::No, ui::MsgType::Confirmation);
         dialogs.expectMessage(
             u"Atenção! Categoria utilizada exige que a nota de devolução seja informada! Por Favor verifique!"_s);
         h.B_Grava->click();
@@ -1081,6 +1085,7 @@ TEST_F(PartesPedidoTest, TheSavesCompletionsAndItsModes)
         test::ScriptedDialogs dialogs;
         altera(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
             digita(h.DBMemo5, u"depois"_s, false);
+            dialogs.expectMessage(u"Fechar o pedido?"_s, ui::No, ui::MsgType::Confirmation);
             if (c.mensagem)
                 dialogs.expectMessage(QString::fromUtf8(c.mensagem));
             h.B_Grava->click();
@@ -1423,6 +1428,8 @@ TEST_F(PartesPedidoTest, ANewCategoryNeedsTheICMSGroupOfEachLine)
         test::ScriptedDialogs dialogs;
         altera(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
             digita(h.DBMemo5, u"depois"_s, false);
+            if (!muda)
+                dialogs.expectMessage(u"Fechar o pedido?"_s, ui::No, ui::MsgType::Confirmation);
             if (muda) {
                 ASSERT_TRUE(h.DBEdit3->isVisible() && h.DBEdit3->isEnabled());
                 digita(h.DBEdit3, chave(nova));

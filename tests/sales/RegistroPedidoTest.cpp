@@ -110,6 +110,9 @@ TEST_F(RegistroPedidoTest, TheDeliveryDateLimitOnSaving)
         altera(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
             ASSERT_TRUE(h.CheckBox1->isChecked());
             digita(h.dtDataEntrega, c.entrega.toString(u"ddMMyyyy"_s));
+            // A refused save stops before the question.
+            if (!c.recusa)
+                dialogs.expectMessage(u"Fechar o pedido?"_s, ui::No, ui::MsgType::Confirmation);
             if (c.recusa)
                 dialogs.expectMessage(u"Data de Entrega ultrapassou o limite permitido de "_s + QString::fromUtf8(c.recusa)
                                           + u"! Verificar o Parametro \"Dias Máximo Entrega\" nos cadastro de "
@@ -152,6 +155,7 @@ TEST_F(RegistroPedidoTest, SavingOverAnotherUsersChangeIsRefusedAndWritesNothing
     test::ScriptedDialogs de_novo;
     altera(outro, de_novo, [&](TF_DigitacaoPedidoDetalhe& h) {
         digita(h.DBMemo5, u"Entregar cedo"_s);
+        de_novo.expectMessage(u"Fechar o pedido?"_s, ui::No, ui::MsgType::Confirmation);
         h.B_Grava->click();
         EXPECT_FALSE(h.isVisible());
     });
@@ -174,6 +178,7 @@ TEST_F(RegistroPedidoTest, TickedRowsAreNotWrittenWithTheSavedOrder)
     test::ScriptedDialogs dialogs;
     altera(salvo, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
         digita(h.DBMemo5, u"Retira"_s);
+        dialogs.expectMessage(u"Fechar o pedido?"_s, ui::No, ui::MsgType::Confirmation);
         h.B_Grava->click();
     });
     dialogs.verify();

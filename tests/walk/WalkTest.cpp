@@ -1465,6 +1465,7 @@ TEST_F(WalkTest, TheShippingTabEditsTheOrdersObservationOnItsHeader)
             QWidget* memo = Walker::field(header, QStringLiteral("DBMemo5"));
             ASSERT_NE(memo, nullptr) << texts.toStdString();
             Walker::type(memo, QStringLiteral("Entregar pela tarde, doca 3."));
+            Walker::answer(QStringLiteral("Fechar o pedido?"), QStringLiteral("Não"));
             Walker::click(header, QStringLiteral("&Grava"));
         });
         Walker::click(screen, QStringLiteral("&Editar Pedido"));
@@ -1477,7 +1478,7 @@ TEST_F(WalkTest, TheShippingTabEditsTheOrdersObservationOnItsHeader)
     EXPECT_EQ(scalar(QStringLiteral("SELECT observacao_pedido FROM korva_ven.pedido WHERE sequencial_pedido = 5704")),
               QStringLiteral("Entregar pela tarde, doca 3."));
     const QStringList messages = Walker::takeMessages();
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Fechar o pedido?")}) << messages.join(u'\n').toStdString();
     expectFits();
 }
 
@@ -1498,15 +1499,17 @@ TEST_F(WalkTest, TheOrderListShowsTodaysOrdersAndChangesOneOnItsHeader)
         // 25714 has two invoices, a row each; 25716 is the sales team's.
         EXPECT_EQ(rows.join(u'|'), QStringLiteral("25703 Expedido|25704 Incompleto|25710 Pendente|25711 Em Expedição|"
                                                   "25712 Aprovado|25713 Cancelado|25714 Faturado|25714 Faturado|"
-                                                  "25715 Reprovado|25716 Aprovado|25720 Incompleto"));
+                                                  "25715 Reprovado|25716 Aprovado|25720 Incompleto|25921 Incompleto|"
+                                                  "25922 Aprovado|25923 Incompleto|25924 Cancelado|25925 Aprovado|"
+                                                  "25926 Aprovado|25927 Aprovado|25928 Incompleto|25929 Incompleto"));
         // The items under their orders: 25704's two products.
         Walker::click(screen, QStringLiteral("Expandir Ítens"));
         QStringList products;
         for (QTableView* g : screen->findChildren<QTableView*>())
             if (g != orders && g->isVisible() && Walker::column(g, QStringLiteral("Qtde Original")) >= 0)
                 products << Walker::columnTexts(g, QStringLiteral("Produto")).join(u' ').trimmed();
-        // Eleven orders' rows, each with its items (the last row is the footer).
-        EXPECT_EQ(products.size(), 11);
+        // Twenty orders' rows, each with its items (the last row is the footer).
+        EXPECT_EQ(products.size(), 20);
         EXPECT_TRUE(products.contains(QStringLiteral("601 602"))) << products.join(u'|').toStdString();
         Walker::click(screen, QStringLiteral("Retrair Ítens"));
         // An open order: the closed ones are only shown.
@@ -1515,6 +1518,7 @@ TEST_F(WalkTest, TheOrderListShowsTodaysOrdersAndChangesOneOnItsHeader)
             QWidget* memo = Walker::field(header, QStringLiteral("DBMemo5"));
             ASSERT_NE(memo, nullptr) << Walker::texts(header).toStdString();
             Walker::type(memo, QStringLiteral("Cliente retira."));
+            Walker::answer(QStringLiteral("Fechar o pedido?"), QStringLiteral("Não"));
             Walker::click(header, QStringLiteral("&Grava"));
         });
         Walker::click(screen, QStringLiteral("&Altera"));
@@ -1523,7 +1527,7 @@ TEST_F(WalkTest, TheOrderListShowsTodaysOrdersAndChangesOneOnItsHeader)
     EXPECT_EQ(scalar(QStringLiteral("SELECT observacao_pedido FROM korva_ven.pedido WHERE sequencial_pedido = 5704")),
               QStringLiteral("Cliente retira."));
     const QStringList messages = Walker::takeMessages();
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Fechar o pedido?")}) << messages.join(u'\n').toStdString();
     expectFits();
 }
 
@@ -2140,6 +2144,7 @@ TEST_F(WalkTest, AnOrderLineIsAddedOnTheItemScreen)
             });
             Walker::click(header, QStringLiteral("&Adiciona"));
             EXPECT_EQ(Walker::columnTexts(itens, QStringLiteral("Produto")).join(u' '), QStringLiteral("601 603 602"));
+            Walker::answer(QStringLiteral("Fechar o pedido?"), QStringLiteral("Não"));
             Walker::click(header, QStringLiteral("&Grava"));
         });
         Walker::click(screen, QStringLiteral("&Altera"));
@@ -2149,7 +2154,7 @@ TEST_F(WalkTest, AnOrderLineIsAddedOnTheItemScreen)
                                     "korva_ven.item_pedido WHERE sequencial_pedido = 5720 AND sequencial_produto = 602")),
               QStringLiteral("10.000:28.5000:P"));
     const QStringList messages = Walker::takeMessages();
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Fechar o pedido?")}) << messages.join(u'\n').toStdString();
     expectFits();
 }
 
@@ -2175,6 +2180,7 @@ TEST_F(WalkTest, AnOrderTakesAnotherPriceTable)
             auto* descricao = qobject_cast<QLineEdit*>(Walker::field(header, QStringLiteral("DBEdit_Tabela")));
             ASSERT_NE(descricao, nullptr) << Walker::texts(header).toStdString();
             EXPECT_EQ(descricao->text(), QStringLiteral("Tabela Prazo"));
+            Walker::answer(QStringLiteral("Fechar o pedido?"), QStringLiteral("Não"));
             Walker::click(header, QStringLiteral("&Grava"));
         });
         Walker::click(screen, QStringLiteral("&Altera"));
@@ -2182,7 +2188,7 @@ TEST_F(WalkTest, AnOrderTakesAnotherPriceTable)
     });
     EXPECT_EQ(scalar(QStringLiteral("SELECT sequencial_tabela_preco FROM korva_ven.pedido WHERE sequencial_pedido = 5720")),
               QStringLiteral("902"));
-    EXPECT_EQ(Walker::takeMessages(), QStringList{bloqueada});
+    EXPECT_EQ(Walker::takeMessages(), (QStringList{bloqueada, QStringLiteral("Fechar o pedido?")}));
     expectFits();
 }
 
@@ -2244,6 +2250,7 @@ TEST_F(WalkTest, APriceReleasePricesAnOrderLine)
                 Walker::click(item, QStringLiteral("&Grava"));
             });
             Walker::click(header, QStringLiteral("&Adiciona"));
+            Walker::answer(QStringLiteral("Fechar o pedido?"), QStringLiteral("Não"));
             Walker::click(header, QStringLiteral("&Grava"));
         });
         Walker::click(screen, QStringLiteral("&Altera"));
@@ -2254,7 +2261,7 @@ TEST_F(WalkTest, APriceReleasePricesAnOrderLine)
               QStringLiteral("10.000:20.5000"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT id_especie_cobranca FROM korva_ven.pedido WHERE sequencial_pedido = 5720")),
               QStringLiteral("1"));
-    EXPECT_EQ(Walker::takeMessages(), QStringList{minimo});
+    EXPECT_EQ(Walker::takeMessages(), (QStringList{minimo, QStringLiteral("Fechar o pedido?")}));
     expectFits();
 }
 
@@ -3413,6 +3420,7 @@ TEST_F(WalkTest, ANewOrderIsTypedFromTheList)
             auto* tabela = qobject_cast<QLineEdit*>(Walker::field(header, QStringLiteral("DBEdit_Tabela")));
             ASSERT_NE(tabela, nullptr);
             EXPECT_EQ(tabela->text(), QStringLiteral("Tabela Geral"));
+            Walker::answer(QStringLiteral("Fechar o pedido?"), QStringLiteral("Não"));
             Walker::click(header, QStringLiteral("&Grava"));
         });
         Walker::click(screen, QStringLiteral("&Novo"));
@@ -3424,7 +3432,7 @@ TEST_F(WalkTest, ANewOrderIsTypedFromTheList)
                                     "p.sequencial_pedido WHERE p.codigo_cliente = 86101")),
               QStringLiteral("10:901:901:1:601"));
     const QStringList messages = Walker::takeMessages();
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Fechar o pedido?")}) << messages.join(u'\n').toStdString();
     expectFits();
 }
 
@@ -3838,5 +3846,52 @@ TEST_F(WalkTest, LoadList99721BillsTheOrdersGrossWeights)
               QStringLiteral("71;99711;120.000;50.40|71;99711;30.000;12.60"));
     const QStringList messages = Walker::takeMessages();
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+}
+
+// korva --tela pedidos for company 4: "&Fechar" on the open order 25921
+// closes it (validated in the database) and its header; opened again it is
+// only shown, "&Reabrir" opens it again. 25922's sealed load list refuses
+// the reopening; the credit of 25928's customer shows its per-day limit.
+TEST_F(WalkTest, AnOrderIsClosedAndReopenedOnItsHeader)
+{
+    const auto altera = [](QWidget* screen, const QString& numero, std::function<void(QWidget*)> acao) {
+        QTableView* orders = Walker::grid(screen, QStringLiteral("Tabela de Preço"));
+        ASSERT_NE(orders, nullptr) << Walker::texts(screen).toStdString();
+        ASSERT_TRUE(Walker::row(orders, QStringLiteral("Nº Pedido"), numero));
+        Walker::onNextWindow(QStringLiteral("Detalhe Pedido"), std::move(acao));
+        Walker::click(screen, QStringLiteral("&Altera"));
+        EXPECT_TRUE(Walker::settled());
+    };
+    openByName(QStringLiteral("pedidos"), 4, QStringLiteral("Digitação Pedido Venda"), [&](QWidget* screen) {
+        Walker::click(screen, QStringLiteral("&Localiza"));
+        altera(screen, QStringLiteral("25921"), [](QWidget* header) { Walker::click(header, QStringLiteral("&Fechar")); });
+        altera(screen, QStringLiteral("25921"), [](QWidget* header) {
+            EXPECT_FALSE(Walker::field(header, QStringLiteral("DBMemo5"))->isEnabled());
+            Walker::click(header, QStringLiteral("&Reabrir"));
+            EXPECT_TRUE(Walker::field(header, QStringLiteral("DBMemo5"))->isEnabled());
+            Walker::click(header, QStringLiteral("&Sair"));
+        });
+        altera(screen, QStringLiteral("25922"), [](QWidget* header) {
+            Walker::answer(QStringLiteral("Operação não permitida! O Pedido 25922 já teve seu romaneio encerrado ao "
+                                          "receber o lacre."),
+                           QStringLiteral("OK"));
+            Walker::click(header, QStringLiteral("&Reabrir"));
+            Walker::click(header, QStringLiteral("&Sair"));
+        });
+        altera(screen, QStringLiteral("25928"), [](QWidget* header) {
+            const QString texts = Walker::texts(header);
+            EXPECT_TRUE(texts.contains(QStringLiteral("Situação do Cliente ")) && texts.contains(QStringLiteral("Limite p/ Dia")))
+                << texts.toStdString();
+            Walker::click(header, QStringLiteral("&Sair"));
+        });
+    });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat(fechado, '/', revalidar_pedido) FROM korva_ven.pedido WHERE "
+                                    "sequencial_pedido = 5921")),
+              QStringLiteral("0/1"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT fechado FROM korva_ven.pedido WHERE sequencial_pedido = 5922")),
+              QStringLiteral("1"));
+    EXPECT_EQ(Walker::takeMessages(),
+              QStringList{QStringLiteral("Operação não permitida! O Pedido 25922 já teve seu romaneio encerrado ao receber o "
+                                         "lacre.")});
     expectFits();
 }

@@ -40,4 +40,14 @@ QString VinculoAtivoDoRepresentante();
 // parameters, each branch ending in /*FILTRO*/, with the print's own texts.
 QString PedidosImpressao();
 
+// The header's situation of one order (:SEQUENCIAL_PEDIDO; none for keys of
+// 0 or less or without price table): SITUACAO_PED, SITUACAO_PEDIDO and
+// CONDICAO_PEDIDO by the header's rule.
+QString BuscaSituacao();
+// The customer's credit record, direct and from the replicated history.
+QString CreditoCliente();
+QString CreditoClienteRPL();
+// The value of the customer's (or its chain's) other orders of a day.
+QString PedidosDia();
+
 } // namespace korva::pedido_sql

@@ -7,6 +7,7 @@
 #include "db/Field.h"
 #include "db/Session.h"
 #include "framework/NotAvailable.h"
+#include "sales/orders/PedidoSql.h"
 #include "sales/orders/U_DigitacaoPedido.h"
 #include "sales/pricing/U_LiberacaoPreco.h"
 #include "ui/Abort.h"
@@ -156,9 +157,9 @@ void TF_DigitacaoPedidoDetalhe::setupUi()
     h7->setContentsMargins(0, 0, 0, 0);
     h7->addWidget(new QLabel(S("Pedido"), Panel7));
     auto* numero = edit(Panel7, "DBEdit_Numero", "NUMERO_PEDIDO", ds, 90);
-    auto* situacao = edit(Panel7, "DBEdit_Situacao", "SITUACAO_PED", ds, 120);
+    txtSituacaoPedido = edit(Panel7, "txtSituacaoPedido", "SITUACAO_PED", ds, 120);
     h7->addWidget(numero);
-    h7->addWidget(situacao);
+    h7->addWidget(txtSituacaoPedido);
     Panel_Agente_Cliente = new QFrame(cabecalho);
     Panel_Agente_Cliente->setObjectName(QStringLiteral("Panel_Agente_Cliente"));
     auto* hac = new QHBoxLayout(Panel_Agente_Cliente);
@@ -332,6 +333,7 @@ void TF_DigitacaoPedidoDetalhe::setupUi()
     txtSituacaoConsultaSefaz = new QLabel(gbConsultaSefaz);
     txtSituacaoConsultaSefaz->setObjectName(QStringLiteral("txtSituacaoConsultaSefaz"));
     hsf->addWidget(txtSituacaoConsultaSefaz);
+    setupCredito();
 
     pnObervacao = new QFrame(this);
     pnObervacao->setObjectName(QStringLiteral("pnObervacao"));
@@ -370,9 +372,13 @@ void TF_DigitacaoPedidoDetalhe::setupUi()
     mainLayout()->addWidget(pnObervacao);
     resize(1320, 720);
 
-    ui::on(B_FecharPedido, &QAbstractButton::clicked, this, [this] { throw NotAvailableYet(B_FecharPedido->text()); });
+    B_FecharPedido->setToolTip(S("Fechar Pedido"));
+    ui::on(B_FecharPedido, &QAbstractButton::clicked, this, [this] { B_FecharPedidoClick(); });
     ui::on(B_SolicitaCredito, &QAbstractButton::clicked, this,
            [this] { throw NotAvailableYet(B_SolicitaCredito->text()); });
+    Q_BuscaSituacao.setParent(this);
+    Q_BuscaSituacao.setObjectName(QStringLiteral("Q_BuscaSituacao"));
+    Q_BuscaSituacao.setSql(pedido_sql::BuscaSituacao());
     ui::on(CheckBox1, &QAbstractButton::clicked, this, [this] { CheckBox1Click(); });
     ui::on(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
     for (ui::DBEdit* e : cabecalho->findChildren<ui::DBEdit*>())
@@ -578,7 +584,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(QObject* Sender)
     }
     VerificaOrdemTransferencia();
     BloqueiaPedidoTransferencia();
-    B_FecharPedido->setText(campo("FECHADO").asInteger() != 1 ? S("&Fechar") : S("&Reabrir"));
+    AtualizaControlesFechamento();
     vPERMITE_LIBERAR_PRECO_VENDA =
         BuscaValor(QStringLiteral("KORVA_RH.FUNCIONARIO"), QStringLiteral("NVL(PERMITE_LIBERAR_PRECO_VENDA, 0)"),
                    QStringLiteral("USERNAME"), {}, UsuarioBanco())
@@ -589,7 +595,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(QObject* Sender)
     btnLiberarPrecoVenda->setEnabled(B_FecharPedido->text() == S("&Fechar") && campo("SEQUENCIAL_PEDIDO_ORIGEM").isNull());
     btnLiberarPrecoVenda->setVisible(vPERMITE_LIBERAR_PRECO_VENDA);
     ckbDistribuicaoRede->setChecked(campo("DISTRIBUICAO_REDE").asInteger() == 1);
-    HabilitaTelaPorSituacao();
+    atualizaCorSituacaoPedido();
     // The credit request, by the company's control and the user's right.
     Q_ValidaBotaoSolicitaCredito.close();
     Q_ValidaBotaoSolicitaCredito.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(EmpresaAtual());
@@ -624,6 +630,16 @@ void TF_DigitacaoPedidoDetalhe::FormShow(QObject* Sender)
         especie_pagamento_cliente = int(e.fields().at(0)->asInteger());
     }
     AbreItensPedido();
+    // A derived order's customer-order number stays writable until invoiced.
+    if (PermiteAlterarPedidoCliente()) {
+        DBEdit12->setReadOnly(false);
+        DBEdit12->setEnabled(true);
+    }
+    vExecutouAtualizacaoLimiteCredCliente = false;
+    AtualizaDadosCreditoCliente();
+    ExibeLimitesMatriz();
+    AjustaPainelSituacaoCliente();
+    HabilitaTelaPorSituacao();
 }
 
 QString TF_DigitacaoPedidoDetalhe::vCalculoFaturamentoLista() const
@@ -756,8 +772,38 @@ void TF_DigitacaoPedidoDetalhe::B_GravaClick(QObject* Sender)
 {
     GravandoPedido = true;
     ValidaPedidoMinimoEspecie();
+    ValidaFecharAutomatico();
+    if (B_FecharPedido->text() == S("&Fechar"))
+        perguntaFechar();
     gravaComAviso([&] { TF_DetailGrid5::B_GravaClick(Sender); });
     GravandoPedido = false;
+}
+
+void TF_DigitacaoPedidoDetalhe::B_NovoClick(QObject* Sender)
+{
+    for (QWidget* w : {static_cast<QWidget*>(DBEdit1), static_cast<QWidget*>(b_representante),
+                       static_cast<QWidget*>(DBEdit4), static_cast<QWidget*>(B_Cliente)})
+        w->setEnabled(true);
+    GravandoPedido = true;
+    ValidaPedidoMinimoEspecie();
+    if (lista())
+        lista()->altera = false;
+    ui::setActiveControl(this, vFiltro_digitacao_pedido == QLatin1String("R") || !dbEquipeVenda->isVisibleTo(this)
+                                   ? static_cast<QWidget*>(DBEdit1)
+                                   : static_cast<QWidget*>(dbEquipeVenda));
+    realiza_consulta = !Q_Item_Pedido.active() || Q_Item_Pedido.isEmpty();
+    AtualizaControlesFechamento();
+    ValidaFecharAutomatico();
+    if (B_FecharPedido->text() == S("&Fechar"))
+        perguntaFechar();
+    gravaComAviso([&] { TF_DetailGrid5::B_NovoClick(Sender); });
+    realiza_consulta = true;
+    GravandoPedido = false;
+    if (lista()) {
+        lista()->novo = true;
+        lista()->altera = false;
+    }
+    vExecutouAtualizacaoLimiteCredCliente = false;
 }
 
 void TF_DigitacaoPedidoDetalhe::B_SairClick(QObject* Sender)
@@ -796,12 +842,6 @@ void TF_DigitacaoPedidoDetalhe::GravaObservacoesPedido(bool Exclusao)
     }
 }
 
-bool TF_DigitacaoPedidoDetalhe::PossuiPedidosDistribuidos()
-{
-    // The chain distribution's generated orders come with the closing.
-    return false;
-}
-
 bool TF_DigitacaoPedidoDetalhe::alterarPedido()
 {
     TF_DigitacaoPedido* l = lista();
@@ -822,15 +862,6 @@ bool TF_DigitacaoPedidoDetalhe::alterarPedido()
     if (origem != QLatin1String("CA") && origem != QLatin1String("BO"))
         return false;
     return campo("NUMERO_LACRE").isNull();
-}
-
-void TF_DigitacaoPedidoDetalhe::HabilitaTelaPorSituacao()
-{
-    if (alterarPedido() && !v_gerado_automatico_ordem_transferencia)
-        return;
-    HabilitaControles(this, false);
-    B_Sair->setEnabled(true);
-    Sair1->setEnabled(true);
 }
 
 void TF_DigitacaoPedidoDetalhe::VerificaOrdemTransferencia()

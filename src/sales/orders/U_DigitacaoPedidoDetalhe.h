@@ -5,6 +5,8 @@
 #include "sales/orders/TermosPreco.h"
 #include "ui/DataSource.h"
 
+#include <QHash>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -184,9 +186,9 @@ public:
     static QString TextoSituacaoSintegra(const QString& situacao);
     void btnHabilitaPedidoClick();
     void InsereOcorrenciaCliente(const QString& Historico, double CodigoCliente);
-    // The credit checks answer "not exceeded" until the customer's credit comes.
-    bool UltrapassouLimiteCredito(bool Mensagem, double Valor);
-    bool UltrapassouLimitePedido(double Valor);
+    // The customer's credit and per-order limit against a value being added.
+    bool UltrapassouLimiteCredito(bool atualizaItem, double valorPendente);
+    bool UltrapassouLimitePedido(double valorPendente);
     // The delivery place chosen on the header; none until the header shows the places.
     QVariant localEntregaEscolhido() const;
     // Shown by the reserved-number rules; none yet.
@@ -270,11 +272,52 @@ public:
     // Whether the order's items may be changed.
     bool alterarPedido();
     bool PossuiPedidosDistribuidos();
-    // Until the order's situation rules: an order whose items may not
-    // change, or of a transfer order, is only shown.
+    // The screen by the order's origin, closed flag and condition.
     void HabilitaTelaPorSituacao();
     void VerificaOrdemTransferencia();
     void BloqueiaPedidoTransferencia();
+
+    // ---- situation, closing and reopening ----
+    db::Query Q_BuscaSituacao;
+    ui::DBEdit* txtSituacaoPedido = nullptr;
+    // The situation recomputed by the database, its colour, the screen.
+    void atualizaSituacao();
+    void atualizaCorSituacaoPedido();
+    void AtualizaControlesFechamento();
+    bool PermiteAlterarPedidoCliente();
+    void B_FecharPedidoClick();
+    void FecharPedido();
+    void ReabrirPedido();
+    void ValidaFecharAutomatico();
+    void B_NovoClick(QObject* Sender) override;
+    // Asks "Fechar o pedido?" for an order without load list; Yes closes it.
+    void perguntaFechar();
+    void geraLinkCartao();
+
+    // ---- the customer's credit ----
+    db::Query Q_Credito_Cliente;
+    ui::DataSource DsQ_Credito_Cliente;
+    db::Query Q_Pedidos_Dia;
+    db::Query Q_LogoAnaliseCredito;
+    // The two statements the credit record takes.
+    QString Q_CreditoCliente, Q_CreditoClienteRPL;
+    bool UltrapassouLimiteDia(double valorPendente);
+    void ExibeLimitesMatriz();
+    void AjustaPainelSituacaoCliente();
+    void Q_Credito_ClienteAfterOpen(db::Dataset& d);
+    // Opens the credit record for the order's customer.
+    void AbreCreditoCliente();
+    QFrame* pnlVencimentos = nullptr;
+    QFrame* pnlSituacao = nullptr;
+    QFrame* pnlLogoAnaliseCredito = nullptr;
+    QLabel* imgLogoAnaliseCredito = nullptr;
+    QLabel* Label20 = nullptr;
+    ui::DBEdit* dbObsAtualizacaoLimiteCredito = nullptr;
+    ui::SpeedButton* btnAtualizaLimiteCredito = nullptr;
+    ui::DBEdit *dbLimitePedidoC = nullptr, *dbLimiteCreditoC = nullptr, *dbTolLimiteCreditoC = nullptr,
+               *dbDebitoC = nullptr, *dbSaldoC = nullptr, *dbPedPendenteC = nullptr;
+    ui::DBEdit *dbLimitePedidoR = nullptr, *dbLimiteCreditoR = nullptr, *dbTolLimiteCreditoR = nullptr,
+               *dbDebitoR = nullptr, *dbSaldoR = nullptr, *dbPedPendenteR = nullptr;
     // The first header control that takes the focus.
     void FocaPrimeiroControle();
 
@@ -313,6 +356,22 @@ private:
     void acaoItem(ui::SpeedButton* botao, const std::function<void()>& acao);
     bool m_acaoItem = false;
     int m_registroDica = -1;
+    // The screen locked by its situation: each control's state before.
+    void travaTela(bool trava);
+    struct EstadoControle {
+        QPointer<QWidget> w;
+        bool habilitado;
+        bool somenteLeitura;
+    };
+    std::vector<EstadoControle> m_estadoAntesTrava;
+    bool m_travada = false;
+    // The stored closed flag, situation and cancellation into the header
+    // row, which stays as it was read otherwise.
+    void tomaSituacaoGravada(QHash<QString, QVariant> novos = {});
+    // Values into the row as if read so (a row with changes takes them as changes).
+    void refazLinha(const QHash<QString, QVariant>& novos);
+    void setupCredito();
+    double limitePedido();
 };
 
 extern TF_DigitacaoPedidoDetalhe* F_DigitacaoPedidoDetalhe;

@@ -643,16 +643,19 @@ void TF_DigitacaoPedidoDetalhe::AtualizaDadosCreditoCliente()
     Q_Cliente.paramByName(QStringLiteral("CODIGO_ENTIDADE")).setValue(campo("CODIGO_ENTIDADE_CLIENTE").value());
     Q_Cliente.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(campo("CODIGO_EMPRESA").value());
     Q_Cliente.open();
-    if (Q_Cliente.isEmpty())
+    if (Q_Cliente.isEmpty()) {
+        Q_Credito_Cliente.close();
         return;
-    // The replicated credit history, once per screen and customer; the
-    // panel that shows the credit comes with the customer's credit checks.
+    }
+    // The replicated credit history, once per screen and customer.
     if (vUtilizaLimiteCreditoRpl.toInt() == 1 && !vExecutouAtualizacaoLimiteCredCliente
         && !campo("CODIGO_ENTIDADE_CLIENTE").asString().trimmed().isEmpty()) {
         AtualizaHistoricoCreditoCliente(Q_Cliente.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value(),
                                         campo("CODIGO_EMPRESA").value(), Espera);
         vExecutouAtualizacaoLimiteCredCliente = true;
     }
+    AbreCreditoCliente();
+    AjustaPainelSituacaoCliente();
 }
 
 void TF_DigitacaoPedidoDetalhe::btnAtualizaLimiteCreditoClick()
@@ -1066,16 +1069,6 @@ void TF_DigitacaoPedidoDetalhe::btnHabilitaPedidoClick()
     Grava();
     if (!editando() && !inserindo())
         MainTable->edit();
-}
-
-bool TF_DigitacaoPedidoDetalhe::UltrapassouLimiteCredito(bool, double)
-{
-    return false;
-}
-
-bool TF_DigitacaoPedidoDetalhe::UltrapassouLimitePedido(double)
-{
-    return false;
 }
 
 QVariant TF_DigitacaoPedidoDetalhe::localEntregaEscolhido() const

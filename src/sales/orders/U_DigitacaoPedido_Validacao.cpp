@@ -452,7 +452,7 @@ void TF_DigitacaoPedido::MainTableBeforePost(db::Dataset& d)
                            "\nseja necessário gere um novo pedido com a categoria desejada, e transfira as caixas "
                            "expedidas pelo programa de \"Exportação Produtos Expedidos\"."));
     }
-    // Credit limits: the customer's checks answer "not exceeded" until they come.
+    // The customer's credit and per-order limit.
     if (h) {
         const bool testaCredito = (inserindo && campo("VALOR_TOTAL").asFloat() != 0)
                                   || (editando && (mudou(campo("VALOR_TOTAL")) || mudou(campo("CODIGO_CLIENTE")) || categoriaMudou));

@@ -1,0 +1,101 @@
+-- korva_ven.pkg_pedido__valor_itens(pedido): the order's value, each line rounded to cents (a unit line of a
+-- product sold by the kilogram counts its weight; a shipped line its weighed or shipped quantity).
+CREATE FUNCTION korva_ven.pkg_pedido__valor_itens(p_sequencial_pedido numeric) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT coalesce(sum(round(coalesce(
+           CASE WHEN i.tipo_unidade_medida = 'U' AND coalesce(p.codigo_unidade_peso, p.codigo_unidade_medida) = 'KG' THEN
+                  CASE WHEN i.expedido = 1 AND coalesce(i.quantidade_peso, 0) <> 0 THEN i.quantidade_peso
+                       ELSE i.quantidade * coalesce(i.peso_medio_estoque, p.peso_liquido, 0) END * i.valor_unitario
+                WHEN i.tipo_unidade_medida = 'U' THEN
+                  CASE WHEN i.expedido = 1 AND coalesce(i.quantidade_expedido, 0) <> 0 THEN i.quantidade_expedido
+                       ELSE i.quantidade END * i.valor_unitario
+                WHEN i.expedido = 1 AND coalesce(i.quantidade_peso, 0) <> 0 THEN i.quantidade_peso * i.valor_unitario
+                ELSE coalesce(i.quantidade, 0) * i.valor_unitario END, 0), 2)), 0)
+    FROM korva_ven.item_pedido i
+    LEFT JOIN korva_ven.produto p ON p.sequencial_produto = i.sequencial_produto
+   WHERE i.sequencial_pedido = p_sequencial_pedido
+$$;
+
+-- korva_ven.pkg_pedido__validar_pedido(pedido): why the order may not be closed, or null: an order without
+-- lines; above its customer's per-order limit (its own when above 0, else its head office's; a negative
+-- limit is none); above the customer's credit when both the customer and the category are held to it (the
+-- order itself out of the pending orders).
+CREATE FUNCTION korva_ven.pkg_pedido__validar_pedido(p_sequencial_pedido numeric) RETURNS varchar
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+  v_limite numeric;
+  v_disponivel numeric;
+BEGIN
+  IF NOT EXISTS (SELECT 1 FROM korva_ven.item_pedido WHERE sequencial_pedido = p_sequencial_pedido) THEN
+    RETURN 'O pedido não possui itens.';
+  END IF;
+  SELECT CASE WHEN coalesce(c.limite_pedido, 0) > 0 THEN c.limite_pedido
+              WHEN coalesce(c.limite_pedido, 0) = 0
+              THEN greatest(coalesce((SELECT max(m.limite_pedido) FROM korva_fin.cliente m WHERE m.cgc = c.cgc_matriz), 0), 0)
+              ELSE 0 END
+    INTO v_limite
+    FROM korva_ven.pedido pe
+    JOIN korva_fin.cliente c ON c.codigo_cliente = pe.codigo_cliente
+   WHERE pe.sequencial_pedido = p_sequencial_pedido;
+  IF coalesce(v_limite, 0) > 0 AND korva_ven.pkg_pedido__valor_itens(p_sequencial_pedido) > v_limite THEN
+    RETURN 'O valor do pedido ultrapassa o limite por pedido do cliente.';
+  END IF;
+  SELECT korva_fin.pkg_cliente__limite_credito(c.codigo_cliente) * (1 + coalesce(cat.tolerancia, 0) / 100)
+         - korva_fin.pkg_cliente__valor_debito(c.codigo_cliente)
+         - korva_fin.pkg_cliente__pedidos_pendentes(c.codigo_cliente, 0, 0)
+         + CASE WHEN pe.situacao = 'A' AND pe.data_faturamento IS NULL THEN coalesce(pe.valor_total, 0) ELSE 0 END
+    INTO v_disponivel
+    FROM korva_ven.pedido pe
+    JOIN korva_fin.cliente c ON c.codigo_cliente = pe.codigo_cliente
+    JOIN korva_ven.categoria_pedido cat ON cat.sequencial_categoria_pedido = pe.sequencial_categoria_pedido
+   WHERE pe.sequencial_pedido = p_sequencial_pedido
+     AND coalesce(c.bloqueio_limite, 0) = 1 AND coalesce(cat.bloqueio_por_limite, 0) = 1;
+  IF FOUND AND korva_ven.pkg_pedido__valor_itens(p_sequencial_pedido) > v_disponivel THEN
+    RETURN 'O valor do pedido ultrapassa o limite de crédito do cliente.';
+  END IF;
+  RETURN NULL;
+END $$;
+
+-- korva_ven.pkg_pedido__vencimento_titulos(entrega, condicao, empresa): the order's instalment due dates from
+-- the delivery date (today without one), "dd/mm/yyyy" joined by " - ".
+CREATE FUNCTION korva_ven.pkg_pedido__vencimento_titulos(p_data_entrega timestamp, p_sequencial_condicao_pagamento numeric,
+                                                       p_codigo_empresa numeric) RETURNS varchar
+LANGUAGE sql STABLE AS $$
+  SELECT string_agg(to_char(date_trunc('day', coalesce(p_data_entrega, korva.sysdate()))
+                            + make_interval(days => pc.quantidade_dias::int), 'DD/MM/YYYY'), ' - '
+                    ORDER BY pc.numero_parcela)
+    FROM korva_ven.parcela_condicao pc
+   WHERE pc.sequencial_condicao_pagamento = p_sequencial_condicao_pagamento
+$$;
+
+-- korva_ven.pkg_pedido__gera_pedido_distribuicao_rede(pedido): nothing for an order without chain
+-- distribution; a distributed one is refused until the distribution over the chain's stores exists.
+CREATE FUNCTION korva_ven.pkg_pedido__gera_pedido_distribuicao_rede(p_sequencial_pedido numeric) RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+  IF EXISTS (SELECT 1 FROM korva_ven.pedido
+              WHERE sequencial_pedido = p_sequencial_pedido AND coalesce(distribuicao_rede, 0) = 1) THEN
+    RAISE EXCEPTION 'A função "Distribuição Rede" ainda não está disponível nesta versão.' USING ERRCODE = 'P0001';
+  END IF;
+END $$;
+
+-- korva_ven.pkg_pedido__desfaz_pedido_distrib_rede(pedido): deletes the orders the chain distribution made
+-- from the order, with their lines; refused when one of them was invoiced.
+CREATE FUNCTION korva_ven.pkg_pedido__desfaz_pedido_distrib_rede(p_sequencial_pedido numeric) RETURNS void
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_numero numeric;
+BEGIN
+  SELECT g.numero_pedido INTO v_numero
+    FROM korva_ven.pedido g
+   WHERE g.sequencial_pedido_origem = p_sequencial_pedido
+     AND (g.situacao = 'F' OR EXISTS (SELECT 1 FROM korva_mat.nota_saida n WHERE n.sequencial_pedido = g.sequencial_pedido))
+   LIMIT 1;
+  IF FOUND THEN
+    RAISE EXCEPTION 'O pedido % gerado pela distribuição já foi faturado: a distribuição não pode ser desfeita.', v_numero
+      USING ERRCODE = 'P0001';
+  END IF;
+  DELETE FROM korva_ven.item_pedido
+   WHERE sequencial_pedido IN (SELECT sequencial_pedido FROM korva_ven.pedido WHERE sequencial_pedido_origem = p_sequencial_pedido);
+  DELETE FROM korva_ven.pedido WHERE sequencial_pedido_origem = p_sequencial_pedido;
+END $$;

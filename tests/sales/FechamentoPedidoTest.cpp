@@ -1,0 +1,391 @@
+#include "Pedidos.h"
+
+#include "db/Params.h"
+#include "db/Session.h"
+#include "sales/orders/PedidoSql.h"
+#include "ui/DBEdit.h"
+#include "ui/DBMemo.h"
+
+#include <QGroupBox>
+
+#include <chrono>
+#include <thread>
+
+using namespace korva;
+using test::Campos;
+using test::operator+;
+using test::insereLinha;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// An order's situation, its closing and reopening, from the header that
+// "&Altera" on the list opens.
+class FechamentoPedidoTest : public test::PedidosFixture {
+protected:
+    void SetUp() override
+    {
+        PedidosFixture::SetUp();
+        static int empresa = 920;
+        mundo(empresa++, {}, {{"permite_reabrir_pedido", 1}});
+    }
+
+    // The list found again and "&Altera" on the order; work runs on the
+    // header shown, which it may close.
+    void noCabecalho(double p, test::ScriptedDialogs& dialogs, const std::function<void(TF_DigitacaoPedidoDetalhe&)>& work,
+                     const QString& aviso = {})
+    {
+        tela.reset();
+        abre();
+        localiza();
+        ASSERT_TRUE(tela->MainTable.locate(u"SEQUENCIAL_PEDIDO"_s, p));
+        dialogs.expectModal([work](QWidget* w) {
+            auto& h = *static_cast<TF_DigitacaoPedidoDetalhe*>(w);
+            work(h);
+            if (h.isVisible())
+                h.B_Sair->click();
+            return int(ui::Cancel);
+        });
+        // Said while the header shows.
+        if (!aviso.isEmpty())
+            dialogs.expectMessage(aviso, ui::Ok, ui::MsgType::Information);
+        tela->B_Altera->click();
+    }
+
+    QString coluna(double p, const char* c)
+    {
+        return scalar(u"SELECT %1 FROM korva_ven.pedido WHERE sequencial_pedido = %2"_s.arg(QLatin1String(c)).arg(p, 0, 'f', 0));
+    }
+
+    // The database errors the application's handler shows.
+    QStringList erros(const std::function<void()>& work)
+    {
+        QStringList r;
+        const ui::ExceptionHandler antes = ui::exceptionHandler();
+        ui::setExceptionHandler([&r](std::exception_ptr e) { r.append(ui::exceptionText(e)); });
+        work();
+        ui::setExceptionHandler(antes);
+        return r;
+    }
+
+    double romaneio(const QString& placa, const QString& lacre)
+    {
+        const double r = id();
+        insereLinha(session(), u"korva_ven.romaneio"_s,
+                    {{"sequencial_romaneio", r}, {"placa_veiculo", placa.isEmpty() ? QVariant() : QVariant(placa)},
+                     {"numero_lacre", lacre.isEmpty() ? QVariant() : QVariant(lacre)}});
+        return r;
+    }
+};
+
+// The situation the header recomputes beside the list's own rule, with the
+// order's condition.
+TEST_F(FechamentoPedidoTest, TheHeaderAndTheListDeriveTheSituationByTheirOwnRules)
+{
+    const double mixNulo = id();
+    insereLinha(session(), u"korva_ven.tabela_preco"_s,
+                {{"sequencial_tabela_preco", mixNulo}, {"descricao", "Variação 2"}, {"numero_tabela", mixNulo},
+                 {"variacao_unidade_vendida", 2}, {"tipo_preco", "UN"}});
+    struct Caso {
+        const char* caso;
+        Campos pedido;
+        Campos item; // empty: no line
+        QVariant cabecalho, lista;
+        const char* condicao;
+    };
+    const Caso casos[] = {
+        {"closed, typed, mix 0, registry not consulted", {{"situacao", "E"}, {"situacao_sintegra", "N"}}, {},
+         u"Pendente"_s, u"Pendente"_s, "ABERTO"},
+        {"closed, typed, table of no mix type", {{"situacao", "E"}, {"sequencial_tabela_preco", mixNulo}}, {},
+         QVariant(), QVariant(), "ABERTO"},
+        {"approved, all shipped with quantities", {},
+         {{"expedido", 1}, {"quantidade_peso", 10}, {"quantidade_expedido", 10}}, u"Em Expedição"_s, u"Expedido"_s,
+         "ABERTO"},
+        {"approved, all shipped, no quantities", {}, {{"expedido", 1}}, u"Expedido"_s, u"Expedido"_s, "ABERTO"},
+        {"invoiced, not closed", {{"situacao", "F"}, {"fechado", 0}}, {}, u"Incompleto"_s, u"Faturado"_s, "ABERTO"},
+        {"discount 100, invoiced, no invoice", {{"situacao", "F"}, {"desconto_especial", 100}}, {}, u"Faturado"_s,
+         u"Faturado"_s, "FATURADO"},
+        {"discount 100, approved", {{"desconto_especial", 100}}, {{"expedido", 0}}, u"Aprovado"_s, u"Aprovado"_s,
+         "ABERTO"},
+    };
+    std::vector<double> pedidos;
+    for (const Caso& c : casos) {
+        const double p = pedido(c.pedido);
+        item(p, c.item);
+        pedidos.push_back(p);
+    }
+    abre();
+    localiza();
+    for (size_t i = 0; i < std::size(casos); ++i) {
+        const Caso& c = casos[i];
+        SCOPED_TRACE(c.caso);
+        db::Query q;
+        q.setSql(pedido_sql::BuscaSituacao());
+        q.paramByName(u"SEQUENCIAL_PEDIDO"_s).setValue(pedidos[i]);
+        q.open();
+        ASSERT_EQ(q.recordCount(), 1);
+        EXPECT_EQ(q.fieldByName(u"SITUACAO_PED"_s).value().toString(), c.cabecalho.toString());
+        EXPECT_EQ(q.fieldByName(u"SITUACAO_PED"_s).isNull(), c.cabecalho.isNull());
+        EXPECT_EQ(valor(pedidos[i], "SITUACAO_PED").toString(), c.lista.toString());
+        EXPECT_EQ(q.fieldByName(u"CONDICAO_PEDIDO"_s).asString(), QLatin1String(c.condicao));
+    }
+    // No row for a key of 0 or less.
+    db::Query q;
+    q.setSql(pedido_sql::BuscaSituacao());
+    q.paramByName(u"SEQUENCIAL_PEDIDO"_s).setValue(0);
+    q.open();
+    EXPECT_TRUE(q.isEmpty());
+}
+
+// "&Fechar" on an open order: saved with the delivery date unticked,
+// validated and closed in the database, the screen closed; opened again it
+// is only shown, "&Reabrir" on and its situation coloured.
+TEST_F(FechamentoPedidoTest, ClosingValidatesInTheDatabaseAndLocksTheScreen)
+{
+    const double p = pedido({{"fechado", 0}, {"data_entrega", QDateTime(QDate(2026, 3, 12), QTime(0, 0))}});
+    item(p);
+    test::ScriptedDialogs dialogs;
+    bool fechou = false;
+    noCabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+        EXPECT_EQ(h.B_FecharPedido->text(), u"&Fechar"_s);
+        ASSERT_TRUE(h.B_FecharPedido->isVisible() && h.B_FecharPedido->isEnabled());
+        h.CheckBox1->click();
+        ASSERT_FALSE(h.CheckBox1->isChecked());
+        h.B_FecharPedido->click();
+        fechou = !h.isVisible();
+    });
+    dialogs.verify();
+    EXPECT_TRUE(fechou);
+    EXPECT_EQ(coluna(p, "fechado"), u"1"_s);
+    EXPECT_EQ(coluna(p, "revalidar_pedido"), u"0"_s);
+    EXPECT_EQ(coluna(p, "data_entrega"), QString());
+    test::ScriptedDialogs again;
+    noCabecalho(p, again, [&](TF_DigitacaoPedidoDetalhe& h) {
+        EXPECT_EQ(h.B_FecharPedido->text(), u"&Reabrir"_s);
+        EXPECT_TRUE(h.B_FecharPedido->isEnabled());
+        EXPECT_FALSE(h.DBMemo5->isEnabled());
+        EXPECT_FALSE(h.B_Grava->isEnabled());
+        EXPECT_TRUE(h.B_Sair->isEnabled());
+        EXPECT_TRUE(h.cxGridItens->isEnabled());
+        EXPECT_EQ(h.MainTable->fieldByName(u"SITUACAO_PED"_s).asString(), u"Aprovado"_s);
+        EXPECT_EQ(h.txtSituacaoPedido->palette().color(QPalette::Text), QColor(0, 0, 255));
+        EXPECT_FALSE(h.alterarPedido());
+    });
+    again.verify();
+}
+
+// A reason of the database's validation reaches the error form: the header
+// stays saved and open.
+TEST_F(FechamentoPedidoTest, AValidationReasonLeavesTheOrderOpenWithTheHeaderSaved)
+{
+    // Credit 100, held by customer and category, 90 already pending: the
+    // save passes, the 20 of the order do not.
+    exec(u"UPDATE korva_fin.cliente SET limite_credito = 100, bloqueio_limite = 1 WHERE codigo_cliente = %1"_s.arg(cliente, 0, 'f', 0));
+    exec(u"UPDATE korva_ven.categoria_pedido SET bloqueio_por_limite = 1 WHERE sequencial_categoria_pedido = %1"_s.arg(categoria, 0, 'f', 0));
+    pedido({{"valor_total", 90}});
+    const double p = pedido({{"fechado", 0}, {"data_entrega", QDateTime(QDate(2026, 3, 12), QTime(0, 0))}});
+    item(p);
+    test::ScriptedDialogs dialogs;
+    QStringList vistos;
+    noCabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+        h.CheckBox1->click();
+        vistos = erros([&] { h.B_FecharPedido->click(); });
+        EXPECT_TRUE(h.isVisible());
+        EXPECT_EQ(h.B_FecharPedido->text(), u"&Fechar"_s);
+        EXPECT_EQ(h.MainTable->state(), db::DatasetState::Edit);
+    });
+    dialogs.verify();
+    EXPECT_EQ(vistos, QStringList{u"O valor do pedido ultrapassa o limite de crédito do cliente."_s});
+    EXPECT_EQ(coluna(p, "fechado"), u"0"_s);
+    EXPECT_EQ(coluna(p, "data_entrega"), QString());
+}
+
+// "&Grava" asks whether to close an order without load list; No saves it
+// open.
+TEST_F(FechamentoPedidoTest, AnsweringNoToClosingSavesTheOrderOpen)
+{
+    const double p = pedido({{"fechado", 0}});
+    item(p);
+    test::ScriptedDialogs dialogs;
+    noCabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+        dialogs.expectMessage(u"Fechar o pedido?"_s, ui::No, ui::MsgType::Confirmation);
+        h.B_Grava->click();
+    });
+    dialogs.verify();
+    EXPECT_EQ(coluna(p, "fechado"), u"0"_s);
+}
+
+// An open order on a load list closes without a question when saved.
+TEST_F(FechamentoPedidoTest, AnOpenOrderOnALoadListClosesWhenSaved)
+{
+    const double p = pedido({{"fechado", 0}, {"sequencial_romaneio", romaneio({}, {})}});
+    item(p);
+    test::ScriptedDialogs dialogs;
+    noCabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) { h.B_Grava->click(); });
+    dialogs.verify();
+    EXPECT_EQ(coluna(p, "fechado"), u"1"_s);
+}
+
+// Reopening: each check refuses in its order and writes nothing; a plate
+// without seal is allowed, and the order is open and editable again.
+TEST_F(FechamentoPedidoTest, ReopeningIsRefusedByEachCheckInOrder)
+{
+    const double cartao = id();
+    insereLinha(session(), u"korva_fin.especie_cobranca"_s,
+                {{"id_especie_cobranca", cartao}, {"descricao", "Cartão"}, {"tipo", "CT"}});
+    insereLinha(session(), u"korva_fin.especie_cobranca_repres"_s,
+                {{"codigo_representante", agente}, {"id_especie_cobranca", cartao}});
+    const double semDireito = pedido();
+    const double comCartao = pedido({{"id_especie_cobranca", cartao}, {"cartao_situacao", "P"}});
+    const double transferido = pedido();
+    insereLinha(session(), u"korva_pcp.ordem_transferencia"_s,
+                {{"id_ordem_transferencia", id()}, {"transf_sequencial_pedido", transferido}});
+    const double lacrado = pedido({{"sequencial_romaneio", romaneio(u"ABC1D23"_s, u"L-77"_s)}});
+    const double soPlaca = pedido({{"sequencial_romaneio", romaneio(u"ABC1D23"_s, {})}});
+    for (double p : {semDireito, comCartao, transferido, lacrado, soPlaca})
+        item(p);
+    const QString usuario = test::testUser().toUpper();
+    struct Caso {
+        const char* caso;
+        double pedido;
+        QString aviso;
+        ui::MsgType tipo;
+    };
+    const auto n = [](double p) { return QString::number(p, 'f', 0); };
+    const Caso casos[] = {
+        {"no right", semDireito, u"Atenção! Usuário sem permissão para Reabrir pedido. Verifique!"_s, ui::MsgType::Warning},
+        {"card pre-authorisation sent", comCartao,
+         u"Operação não permitida! Não é permitido Reabrir e/ou Alterar um Pedido que possui Pagamento por meio de "
+         "Cartão de Crédito, porque já foi enviado Requisição de Pré-Autorização para a Operadora do Cartão!"_s,
+         ui::MsgType::Error},
+        {"of a transfer order", transferido, {}, ui::MsgType::Error},
+        {"sealed load list", lacrado,
+         u"Operação não permitida! O Pedido "_s + n(lacrado) + u" já teve seu romaneio encerrado ao receber o lacre."_s,
+         ui::MsgType::Error},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        exec(u"UPDATE korva_rh.funcionario SET permite_reabrir_pedido = %1 WHERE username = '%2'"_s
+                 .arg(c.pedido == semDireito ? 0 : 1)
+                 .arg(usuario));
+        test::ScriptedDialogs dialogs;
+        const QString aviso = c.pedido == transferido ? u"Pedido Gerado Automaticamente através do processo de Ordem de "
+                                                        "Transferência. Somente é permitido visualizar os dados"_s
+                                                      : QString();
+        noCabecalho(c.pedido, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+            if (c.pedido == transferido) {
+                // The whole screen shown only: reopening is not reachable.
+                EXPECT_FALSE(h.B_FecharPedido->isEnabled());
+                return;
+            }
+            ASSERT_TRUE(h.B_FecharPedido->isEnabled());
+            dialogs.expectMessage(c.aviso, ui::Ok, c.tipo);
+            h.B_FecharPedido->click();
+            EXPECT_EQ(h.B_FecharPedido->text(), u"&Reabrir"_s);
+        }, aviso);
+        dialogs.verify();
+        EXPECT_EQ(coluna(c.pedido, "fechado"), u"1"_s);
+        EXPECT_EQ(coluna(c.pedido, "revalidar_pedido"), u"0"_s);
+    }
+    test::ScriptedDialogs dialogs;
+    noCabecalho(soPlaca, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+        h.B_FecharPedido->click();
+        EXPECT_EQ(h.B_FecharPedido->text(), u"&Fechar"_s);
+        EXPECT_TRUE(h.DBMemo5->isEnabled());
+        EXPECT_TRUE(h.B_Grava->isEnabled());
+        EXPECT_FALSE(h.MainTable->modified());
+        EXPECT_TRUE(h.alterarPedido());
+        // The next save matches the stored situation.
+        h.MainTable->fieldByName(u"PEDIDO_CLIENTE"_s).setValue(u"OC-9"_s);
+        h.Grava();
+    });
+    dialogs.verify();
+    EXPECT_EQ(coluna(soPlaca, "fechado"), u"0"_s);
+    EXPECT_EQ(coluna(soPlaca, "revalidar_pedido"), u"1"_s);
+    EXPECT_EQ(coluna(soPlaca, "pedido_cliente"), u"OC-9"_s);
+}
+
+// A cancelled distributed order keeps "&Reabrir"; reopening takes it back
+// to approved and deletes its generated orders in one commit.
+TEST_F(FechamentoPedidoTest, ReopeningACancelledDistributedOrderUndoesItsDistribution)
+{
+    exec(u"UPDATE korva_fin.cliente SET cgc_matriz = '11222333000181' WHERE codigo_cliente = %1"_s.arg(cliente, 0, 'f', 0));
+    const double p = pedido({{"situacao", "C"}, {"distribuicao_rede", 1},
+                             {"data_cancelamento", QDateTime(QDate(2026, 3, 11), QTime(9, 0))}});
+    item(p);
+    for (int i = 0; i < 2; ++i)
+        item(pedido({{"sequencial_pedido_origem", p}}));
+    const double semDistribuicao = pedido({{"situacao", "C"}});
+    item(semDistribuicao);
+    test::ScriptedDialogs cancelado;
+    noCabecalho(semDistribuicao, cancelado, [&](TF_DigitacaoPedidoDetalhe& h) {
+        EXPECT_EQ(h.B_FecharPedido->text(), u"&Reabrir"_s);
+        EXPECT_FALSE(h.B_FecharPedido->isEnabled());
+    });
+    cancelado.verify();
+    test::ScriptedDialogs dialogs;
+    noCabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+        ASSERT_TRUE(h.B_FecharPedido->isEnabled());
+        EXPECT_TRUE(h.PossuiPedidosDistribuidos());
+        h.B_FecharPedido->click();
+        EXPECT_EQ(h.B_FecharPedido->text(), u"&Fechar"_s);
+    });
+    dialogs.verify();
+    EXPECT_EQ(coluna(p, "concat(situacao, '/', fechado, '/', data_cancelamento)"), u"A/0/"_s);
+    EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_ven.pedido WHERE sequencial_pedido_origem = %1"_s.arg(p, 0, 'f', 0)),
+              u"0"_s);
+}
+
+// Another session holds the load list's row as the invoicing run does and
+// seals it or invoices the order: the reopening waits for it, then is
+// refused with nothing written.
+TEST_F(FechamentoPedidoTest, AReopeningWaitsForTheRunAndSeesTheSealOrTheInvoice)
+{
+    struct Caso {
+        const char* caso;
+        const char* corrida; // what the run writes, {R} the load list, {P} the order
+        bool lacre;
+    };
+    const Caso casos[] = {
+        {"sealed", "UPDATE korva_ven.romaneio SET numero_lacre = 'L-9' WHERE sequencial_romaneio = {R}", true},
+        {"invoiced", "UPDATE korva_ven.pedido SET situacao = 'F' WHERE sequencial_pedido = {P}", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const double r = romaneio(u"ABC1D23"_s, {});
+        const double p = pedido({{"sequencial_romaneio", r}});
+        item(p);
+        test::ConnPtr outra = database().connect();
+        PQclear(PQexec(outra.get(), "BEGIN"));
+        PGresult* trava = PQexec(outra.get(), QStringLiteral("SELECT 1 FROM korva_ven.romaneio WHERE sequencial_romaneio = "
+                                                             "%1 FOR UPDATE")
+                                                  .arg(r, 0, 'f', 0)
+                                                  .toUtf8()
+                                                  .constData());
+        ASSERT_EQ(PQresultStatus(trava), PGRES_TUPLES_OK);
+        PQclear(trava);
+        const QByteArray escrita = QString::fromLatin1(c.corrida)
+                                      .replace(u"{R}"_s, QString::number(r, 'f', 0))
+                                      .replace(u"{P}"_s, QString::number(p, 'f', 0))
+                                      .toUtf8();
+        std::thread corrida([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            PQclear(PQexec(outra.get(), escrita.constData()));
+            PQclear(PQexec(outra.get(), "COMMIT"));
+        });
+        test::ScriptedDialogs dialogs;
+        noCabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+            dialogs.expectMessage(c.lacre ? u"Operação não permitida! O Pedido "_s + QString::number(p, 'f', 0)
+                                                + u" já teve seu romaneio encerrado ao receber o lacre."_s
+                                          : u"Alteração não permitida! O Pedido já foi faturado!"_s,
+                                  ui::Ok, ui::MsgType::Error);
+            h.B_FecharPedido->click();
+            EXPECT_EQ(h.B_FecharPedido->text(), u"&Reabrir"_s);
+        });
+        corrida.join();
+        dialogs.verify();
+        EXPECT_EQ(coluna(p, "concat(fechado, '/', revalidar_pedido)"), u"1/0"_s);
+    }
+}
+
+} // namespace
