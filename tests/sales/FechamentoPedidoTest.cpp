@@ -3,6 +3,7 @@
 #include "db/Params.h"
 #include "db/Session.h"
 #include "sales/orders/PedidoSql.h"
+#include "ui/DBDateEdit.h"
 #include "ui/DBEdit.h"
 #include "ui/DBMemo.h"
 
@@ -135,6 +136,64 @@ TEST_F(FechamentoPedidoTest, TheHeaderAndTheListDeriveTheSituationByTheirOwnRule
     q.paramByName(u"SEQUENCIAL_PEDIDO"_s).setValue(0);
     q.open();
     EXPECT_TRUE(q.isEmpty());
+}
+
+// The header's state by the order's situation, and whether its lines may
+// change: each row fails one condition of the change rule.
+TEST_F(FechamentoPedidoTest, TheScreenStateAndTheChangeRuleFollowTheSituation)
+{
+    const double origem = pedido();
+    const double nota = id();
+    struct Caso {
+        const char* caso;
+        Campos pedido;
+        bool nota; // an invoice of the order, its NF-e in "D"
+        bool refaturado; // linked to an occurrence report
+        const char* botao;
+        bool fecharHabilitado, memoHabilitado;
+        int dataEntrega; // enabled 1, disabled 0, -1 as the set-up left it
+        bool alterar;
+    };
+    const Caso casos[] = {
+        {"open", {{"fechado", 0}}, false, false, "&Fechar", true, true, 1, true},
+        {"closed", {}, false, false, "&Reabrir", true, false, 0, false},
+        // Only the delivery date is opened on a derived order.
+        {"derived from a chain distribution", {{"fechado", 0}, {"sequencial_pedido_origem", origem}}, false, false,
+         "&Fechar", false, true, 1, false},
+        {"re-invoicing order", {{"fechado", 0}}, false, true, "&Fechar", true, true, -1, false},
+        {"invoiced, its NF-e in typing", {{"fechado", 0}, {"situacao", "F"}}, true, false, "&Fechar", false, true, -1,
+         false},
+        {"cancelled, not distributed", {{"situacao", "C"}}, false, false, "&Reabrir", false, false, 0, false},
+        {"sealed load list", {{"fechado", 0}, {"sequencial_romaneio", romaneio(u"ABC1D23"_s, u"L-5"_s)}}, false, false,
+         "&Fechar", true, true, -1, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const double p = pedido(Campos{{"data_entrega", QDateTime(QDate(2026, 3, 12), QTime(0, 0))}} + c.pedido);
+        item(p);
+        if (c.refaturado)
+            insereLinha(session(), u"korva_ven.boletim_pedido_refaturado"_s,
+                        {{"sequencial_pedido", p}, {"id_boletim_ocorrencia_dev", id()}});
+        if (c.nota) {
+            const double n = nota + p;
+            insereLinha(session(), u"korva_mat.nota_saida"_s,
+                        {{"sequencial_nota_saida", n}, {"codigo_empresa", m_empresa}, {"sequencial_pedido", p},
+                         {"numero_nota", 700}, {"serie", "1"}});
+            insereLinha(session(), u"korva_nfe.nota_fiscal"_s,
+                        {{"id_nota_fiscal", n}, {"sequencial_nota", n}, {"situacao", "D"}});
+        }
+        test::ScriptedDialogs dialogs;
+        noCabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+            EXPECT_EQ(h.B_FecharPedido->text(), QString::fromUtf8(c.botao));
+            EXPECT_EQ(h.B_FecharPedido->isEnabled(), c.fecharHabilitado);
+            EXPECT_EQ(h.DBMemo5->isEnabled() && !h.DBMemo5->readOnly(), c.memoHabilitado);
+            if (c.dataEntrega >= 0)
+                EXPECT_EQ(h.dtDataEntrega->isEnabled(), c.dataEntrega == 1);
+            EXPECT_TRUE(h.B_Sair->isEnabled());
+            EXPECT_EQ(h.alterarPedido(), c.alterar);
+        });
+        dialogs.verify();
+    }
 }
 
 // "&Fechar" on an open order: saved with the delivery date unticked,

@@ -3851,7 +3851,9 @@ TEST_F(WalkTest, LoadList99721BillsTheOrdersGrossWeights)
 // korva --tela pedidos for company 4: "&Fechar" on the open order 25921
 // closes it (validated in the database) and its header; opened again it is
 // only shown, "&Reabrir" opens it again. 25922's sealed load list refuses
-// the reopening; the credit of 25928's customer shows its per-day limit.
+// the reopening; the cancelled 25924 reopens and its distribution goes; the
+// credit of 25928's customer shows its per-day limit, which refuses a line,
+// and the branch's 25929 its head office's limit per order.
 TEST_F(WalkTest, AnOrderIsClosedAndReopenedOnItsHeader)
 {
     const auto altera = [](QWidget* screen, const QString& numero, std::function<void(QWidget*)> acao) {
@@ -3878,20 +3880,54 @@ TEST_F(WalkTest, AnOrderIsClosedAndReopenedOnItsHeader)
             Walker::click(header, QStringLiteral("&Reabrir"));
             Walker::click(header, QStringLiteral("&Sair"));
         });
-        altera(screen, QStringLiteral("25928"), [](QWidget* header) {
+        altera(screen, QStringLiteral("25924"), [](QWidget* header) {
+            Walker::click(header, QStringLiteral("&Reabrir"));
+            Walker::click(header, QStringLiteral("&Sair"));
+        });
+        // A line beyond the customer's limit is refused on the item screen.
+        const auto recusada = [](QWidget* header, const QString& quantidade, const QString& aviso) {
+            Walker::onNextWindow(QStringLiteral("Detalhe Itens"), [quantidade, aviso](QWidget* item) {
+                Walker::type(Walker::field(item, QStringLiteral("Codigo_Produto")), QStringLiteral("601"));
+                Walker::type(Walker::field(item, QStringLiteral("DBEdit2")), quantidade);
+                Walker::answer(aviso, QStringLiteral("OK"));
+                Walker::click(item, QStringLiteral("&Grava"));
+                Walker::answer(QStringLiteral("Dados alterados. Deseja gravar o registro?"), QStringLiteral("Não"));
+                Walker::click(item, QStringLiteral("&Sair"));
+            });
+            Walker::click(header, QStringLiteral("&Adiciona"));
+        };
+        altera(screen, QStringLiteral("25928"), [&](QWidget* header) {
             const QString texts = Walker::texts(header);
             EXPECT_TRUE(texts.contains(QStringLiteral("Situação do Cliente ")) && texts.contains(QStringLiteral("Limite p/ Dia")))
                 << texts.toStdString();
+            recusada(header, QStringLiteral("5"), QStringLiteral("Valor do Pedido Ultrapassou o limite por Dia do Cliente !"));
+            Walker::click(header, QStringLiteral("&Sair"));
+        });
+        altera(screen, QStringLiteral("25929"), [&](QWidget* header) {
+            recusada(header, QStringLiteral("20"),
+                     QStringLiteral("Valor do Pedido Ultrapassou o limite por Pedido do Cliente !"));
             Walker::click(header, QStringLiteral("&Sair"));
         });
     });
+    // 25924 approved again, the orders of its distribution gone.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat(situacao, '/', fechado, '/', (SELECT count(*) FROM korva_ven.pedido WHERE "
+                                    "sequencial_pedido_origem = 5924)) FROM korva_ven.pedido WHERE sequencial_pedido = 5924")),
+              QStringLiteral("A/0/0"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat(sequencial_pedido, ':', n), ',' ORDER BY sequencial_pedido) FROM "
+                                    "(SELECT sequencial_pedido, count(*) n FROM korva_ven.item_pedido WHERE sequencial_pedido "
+                                    "IN (5928, 5929) GROUP BY sequencial_pedido) t")),
+              QStringLiteral("5928:1,5929:1"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT concat(fechado, '/', revalidar_pedido) FROM korva_ven.pedido WHERE "
                                     "sequencial_pedido = 5921")),
               QStringLiteral("0/1"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT fechado FROM korva_ven.pedido WHERE sequencial_pedido = 5922")),
               QStringLiteral("1"));
     EXPECT_EQ(Walker::takeMessages(),
-              QStringList{QStringLiteral("Operação não permitida! O Pedido 25922 já teve seu romaneio encerrado ao receber o "
-                                         "lacre.")});
+              (QStringList{QStringLiteral("Operação não permitida! O Pedido 25922 já teve seu romaneio encerrado ao receber o "
+                                          "lacre."),
+                           QStringLiteral("Valor do Pedido Ultrapassou o limite por Dia do Cliente !"),
+                           QStringLiteral("Dados alterados. Deseja gravar o registro?"),
+                           QStringLiteral("Valor do Pedido Ultrapassou o limite por Pedido do Cliente !"),
+                           QStringLiteral("Dados alterados. Deseja gravar o registro?")}));
     expectFits();
 }

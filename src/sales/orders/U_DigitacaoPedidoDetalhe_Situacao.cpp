@@ -294,7 +294,7 @@ bool TF_DigitacaoPedidoDetalhe::PermiteAlterarPedidoCliente()
     if (campo("SEQUENCIAL_PEDIDO_ORIGEM").isNull())
         return false;
     return primeiroValor(QStringLiteral("SELECT /*PRG#270*/ 1 FROM KORVA_NFE.NOTA_FISCAL WHERE SEQUENCIAL_NOTA = :NOTA AND "
-                                        "TIPO_DOCUMENTO = 1 AND SITUACAO = 'A' LIMIT 1"),
+                                        "TIPO_DOCUMENTO = '1' AND SITUACAO = 'A' LIMIT 1"),
                          {{"NOTA", campo("NOTA_SAIDA").value()}})
         .isNull();
 }
