@@ -22,8 +22,8 @@ using TEnviarAverbacaoCTe = std::function<void(int operacao, TXMLAverbacao& resp
 void EnviarAverbacaoCTe(int operacao, TXMLAverbacao& resposta, double idCte);
 
 // The service the calls go to: shipping's, installed when the module starts.
-// Empty (the centre alone, without the module's start): a stand-in that
-// knows the insurer settings but reaches no insurer.
+// Empty (the centre alone, without the module's start): the insurer's
+// settings answer the cases without a service; a web-service insurer raises.
 void definirEnviarAverbacaoCTe(TEnviarAverbacaoCTe servico);
 
 } // namespace korva
