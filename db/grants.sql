@@ -528,6 +528,8 @@ GRANT USAGE ON SEQUENCE korva_mat.sq_nota_entrada_carta_frete TO korva_user;
 -- ---- CT-e cargo-insurance endorsement ----
 GRANT SELECT (id_seguradora, utiliza_web_service, bo_enviar_averbacao_pendente, numero_dia_envio)
   ON korva_fis.seguradora TO korva_user;
+-- The insurer's service access, without its password (korva.segredo).
+GRANT SELECT (usuario_web_service, codigo_atm) ON korva_fis.seguradora TO korva_user;
 GRANT UPDATE (origem_averbacao, xml_retorno_averbacao, xml_retorno_cancelamento, numero_averbacao, usuario_averbacao,
   usuario_cancelamento, data_averbacao, data_cancelamento) ON korva_fis.cte_seguro TO korva_user;
 GRANT SELECT, UPDATE (numero_averbacao) ON korva_fis.cte_viagem_pedido_seguro TO korva_user;

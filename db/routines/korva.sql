@@ -119,7 +119,9 @@ END $$;
 -- (korva.permissao_empresa): the company's mail password (SENHA_FATURAMENTO)
 -- and its document-manager password (EDOC_SENHA) of the session's company or
 -- of the company id, or the password (API_SENHA) or token (API_TOKEN) of the
--- outside service with id, when one of its resources is such a company's.
+-- outside service with id, when one of its resources is such a company's, or
+-- the endorsement-service password (SENHA_WEB_SERVICE) of the insurer with id,
+-- when it insures a CT-e of such a company.
 -- Any other call raises; nothing is written.
 CREATE FUNCTION korva.segredo(p_coluna varchar, p_id numeric DEFAULT NULL) RETURNS varchar
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
@@ -155,6 +157,16 @@ BEGIN
     END IF;
     RETURN (SELECT CASE WHEN p_coluna = 'API_SENHA' THEN a.senha ELSE a.token END
               FROM korva_mat.integracao_api a WHERE a.id_integracao_api = p_id);
+  WHEN 'SENHA_WEB_SERVICE' THEN
+    -- The insurer's endorsement-service password, for a user of a company
+    -- one of whose CT-e it insures.
+    IF NOT EXISTS (SELECT 1 FROM korva_fis.cte_seguro s JOIN korva_fis.cte c ON c.id_cte = s.id_cte
+                    WHERE s.id_seguradora = p_id
+                      AND korva.permissao_empresa(c.codigo_empresa) = 1) THEN
+      RAISE EXCEPTION 'Usuário % sem permissão na seguradora %', upper(session_user), coalesce(p_id::text, '(nenhuma)')
+        USING ERRCODE = '42501';
+    END IF;
+    RETURN (SELECT sg.senha_web_service FROM korva_fis.seguradora sg WHERE sg.id_seguradora = p_id);
   ELSE
     RAISE EXCEPTION 'Segredo desconhecido: %', p_coluna;
   END CASE;

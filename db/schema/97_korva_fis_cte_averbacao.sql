@@ -1,5 +1,6 @@
 -- ---- Cargo-insurance endorsement of CT-e ----
--- The insurer's endorsement-service settings; its user and password stay with the owner.
+-- The insurer's endorsement-service settings; its password stays with the
+-- owner (read through korva.segredo).
 CREATE TABLE IF NOT EXISTS korva_fis.seguradora (
   id_seguradora numeric PRIMARY KEY
 );
@@ -7,8 +8,8 @@ ALTER TABLE korva_fis.seguradora
   ADD COLUMN IF NOT EXISTS nome                          varchar(60),
   ADD COLUMN IF NOT EXISTS utiliza_web_service           numeric(1) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS codigo_atm                    varchar(20),
-  ADD COLUMN IF NOT EXISTS usuario                       varchar(60),
-  ADD COLUMN IF NOT EXISTS senha                         varchar(60),
+  ADD COLUMN IF NOT EXISTS usuario_web_service           varchar(60),
+  ADD COLUMN IF NOT EXISTS senha_web_service             varchar(60),
   ADD COLUMN IF NOT EXISTS bo_enviar_averbacao_pendente  numeric(1) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS numero_dia_envio              numeric(4) DEFAULT 0;
 

@@ -3,6 +3,8 @@
 #include "banking/U_EdocImpressaoBoleto_Centro.h"
 #include "edoc/actions/U_eDoc_Servicos.h"
 #include "layouts/certificados/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "shipping/U_AverbacaoSeguro.h"
+#include "shipping/WS_PamCard.h"
 #include "ui/Dialogs.h"
 
 #include <memory>
@@ -12,6 +14,9 @@ namespace korva {
 void InstalaServicosCentro()
 {
     InstalaBoletosCentro();
+    InstalaAverbacaoSeguro();
+    // The freight-payment-card messages, for a caller to come.
+    RegistraWS_PamCard();
     servicosCentro().certificado = [](const CertificadoNota& nota) {
         const DocumentoCertificado documento{nota.SequencialNotaSaida, nota.NotaSaida, nota.CodigoEmpresa,
                                              nota.NomeEmpresa, nota.Cidade};

@@ -2,6 +2,7 @@
 
 #include "net/HttpClient.h"
 
+#include <QRegularExpression>
 #include <QScopeGuard>
 
 #include <pugixml.hpp>
@@ -74,10 +75,31 @@ const Elemento* Elemento::filho(const QString& n) const
     return nullptr;
 }
 
-QByteArray envelopeRpc(const QString& ns, const QString& operacao, const QList<Parametro>& parametros,
-                       const QString& encoding)
+namespace {
+
+bool latin1(const QString& encoding) { return encoding.compare(QLatin1String("ISO-8859-1"), Qt::CaseInsensitive) == 0; }
+
+// The envelope's text in its declared encoding: UTF-8 as pugixml writes it,
+// or Latin-1 with every other character as a reference (names are ASCII).
+QByteArray codifica(const QByteArray& utf8, const QString& encoding)
 {
-    pugi::xml_document doc;
+    if (encoding.compare(QLatin1String("utf-8"), Qt::CaseInsensitive) == 0)
+        return utf8;
+    if (!latin1(encoding))
+        throw FormatError(QStringLiteral("Codificação não suportada: %1.").arg(encoding));
+    QByteArray r;
+    r.reserve(utf8.size());
+    for (char32_t c : QString::fromUtf8(utf8).toUcs4()) {
+        if (c <= 0xFF)
+            r.append(char(c));
+        else
+            r.append("&#" + QByteArray::number(uint(c)) + ';');
+    }
+    return r;
+}
+
+pugi::xml_node abreEnvelope(pugi::xml_document& doc, const QString& encoding)
+{
     pugi::xml_node decl = doc.append_child(pugi::node_declaration);
     decl.append_attribute("version") = "1.0";
     decl.append_attribute("encoding") = encoding.toUtf8().constData();
@@ -86,7 +108,39 @@ QByteArray envelopeRpc(const QString& ns, const QString& operacao, const QList<P
     env.append_attribute("xmlns:xsd") = "http://www.w3.org/2001/XMLSchema";
     env.append_attribute("xmlns:xsi") = "http://www.w3.org/2001/XMLSchema-instance";
     env.append_attribute("xmlns:SOAP-ENC") = kEncoding;
-    pugi::xml_node body = env.append_child("SOAP-ENV:Body");
+    return env.append_child("SOAP-ENV:Body");
+}
+
+QByteArray fecha(const pugi::xml_document& doc, const QString& encoding)
+{
+    struct Escritor : pugi::xml_writer {
+        QByteArray saida;
+        void write(const void* data, size_t size) override { saida.append(static_cast<const char*>(data), qsizetype(size)); }
+    } w;
+    doc.save(w, "", pugi::format_raw, pugi::encoding_utf8);
+    return codifica(w.saida, encoding);
+}
+
+void escreve(pugi::xml_node pai, const Elemento& e)
+{
+    pugi::xml_node n = pai.append_child(e.nome.toUtf8().constData());
+    if (e.nulo) {
+        n.append_attribute("xsi:nil") = "true";
+        return;
+    }
+    if (!e.texto.isEmpty())
+        n.text().set(e.texto.toUtf8().constData());
+    for (const Elemento& f : e.filhos)
+        escreve(n, f);
+}
+
+} // namespace
+
+QByteArray envelopeRpc(const QString& ns, const QString& operacao, const QList<Parametro>& parametros,
+                       const QString& encoding)
+{
+    pugi::xml_document doc;
+    pugi::xml_node body = abreEnvelope(doc, encoding);
     body.append_attribute("SOAP-ENV:encodingStyle") = kEncoding;
     pugi::xml_node op = body.append_child(("NS1:" + operacao.toStdString()).c_str());
     op.append_attribute("xmlns:NS1") = ns.toUtf8().constData();
@@ -95,15 +149,22 @@ QByteArray envelopeRpc(const QString& ns, const QString& operacao, const QList<P
         n.append_attribute("xsi:type") = ("xsd:" + p.tipo.toStdString()).c_str();
         n.text().set(p.valor.toUtf8().constData());
     }
-    struct Escritor : pugi::xml_writer {
-        QByteArray saida;
-        void write(const void* data, size_t size) override { saida.append(static_cast<const char*>(data), qsizetype(size)); }
-    } w;
-    doc.save(w, "", pugi::format_raw);
-    return w.saida;
+    return fecha(doc, encoding);
 }
 
-Elemento leResposta(const QByteArray& xml, const QString& operacao)
+QByteArray envelopeDocumento(const QString& ns, const QString& operacao, const QList<Elemento>& partes,
+                             const QString& encoding)
+{
+    pugi::xml_document doc;
+    pugi::xml_node body = abreEnvelope(doc, encoding);
+    pugi::xml_node op = body.append_child(("NS1:" + operacao.toStdString()).c_str());
+    op.append_attribute("xmlns:NS1") = ns.toUtf8().constData();
+    for (const Elemento& p : partes)
+        escreve(op, p);
+    return fecha(doc, encoding);
+}
+
+Elemento leResposta(const QByteArray& xml, const QString& operacao, const QString& nomeRetorno)
 {
     pugi::xml_document doc;
     if (!doc.load_buffer(xml.constData(), size_t(xml.size()), pugi::parse_default, pugi::encoding_auto))
@@ -126,7 +187,7 @@ Elemento leResposta(const QByteArray& xml, const QString& operacao)
     if (!resposta)
         throw FormatError(QStringLiteral("Resposta do serviço sem %1Response.").arg(operacao));
     pugi::xml_node retorno = resposta.find_child([](pugi::xml_node n) { return n.type() == pugi::node_element; });
-    if (!retorno)
+    if (!retorno || (!nomeRetorno.isEmpty() && local(retorno.name()) != nomeRetorno))
         throw FormatError(QStringLiteral("Resposta do serviço sem valor de retorno."));
     std::set<std::string> caminho; // references being followed: a cycle is malformed
     // A reply nested deeper than any message class is refused, not followed down.
@@ -180,19 +241,110 @@ QList<Registro> leArray(const Elemento& array, const DescricaoClasse& classe)
     return r;
 }
 
+Catalogo& Catalogo::instancia()
+{
+    static Catalogo c;
+    return c;
+}
+
+namespace {
+
+template <typename T, typename Igual>
+void substitui(QList<T>& lista, const T& novo, Igual igual)
+{
+    for (T& x : lista)
+        if (igual(x)) {
+            x = novo;
+            return;
+        }
+    lista.append(novo);
+}
+
+} // namespace
+
+void Catalogo::registraInterface(const Interface& i)
+{
+    substitui(m_interfaces, i, [&](const Interface& x) { return x.nome == i.nome; });
+    m_ordem.append(QStringLiteral("interface ") + i.nome);
+}
+
+void Catalogo::registraMetodo(const Metodo& m)
+{
+    substitui(m_metodos, m, [&](const Metodo& x) { return x.interface == m.interface && x.operacao == m.operacao; });
+    m_ordem.append(QStringLiteral("metodo ") + m.interface + u'.' + m.operacao);
+}
+
+void Catalogo::registraTipo(const Tipo& t)
+{
+    substitui(m_tipos, t, [&](const Tipo& x) { return x.nome == t.nome; });
+    m_ordem.append(QStringLiteral("tipo ") + t.nome);
+}
+
+const Interface* Catalogo::interface(const QString& nome) const
+{
+    for (const Interface& i : m_interfaces)
+        if (i.nome == nome)
+            return &i;
+    return nullptr;
+}
+
+const Metodo* Catalogo::metodo(const QString& interface, const QString& operacao) const
+{
+    for (const Metodo& m : m_metodos)
+        if (m.interface == interface && m.operacao == operacao)
+            return &m;
+    return nullptr;
+}
+
+const Tipo* Catalogo::tipo(const QString& nome) const
+{
+    for (const Tipo& t : m_tipos)
+        if (t.nome == nome)
+            return &t;
+    return nullptr;
+}
+
+QString nomeItemArray(const QString& opcoes)
+{
+    static const QRegularExpression re(QStringLiteral("ArrayItemName\\s*=\\s*\"([^\"]*)\""));
+    const QRegularExpressionMatch m = re.match(opcoes);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
 Cliente::Cliente(HttpClient& http, QString endereco, QString ns, QString acaoPrefixo)
-    : m_http(http), m_endereco(std::move(endereco)), m_ns(std::move(ns)), m_acaoPrefixo(std::move(acaoPrefixo))
+    : m_http(http), m_endereco(std::move(endereco)),
+      m_interface{QString(), std::move(ns), std::move(acaoPrefixo), Estilo::Rpc, QStringLiteral("utf-8")}
+{
+}
+
+Cliente::Cliente(HttpClient& http, QString endereco, const Interface& interface)
+    : m_http(http), m_endereco(std::move(endereco)), m_interface(interface)
 {
 }
 
 Elemento Cliente::chama(const QString& operacao, const QList<Parametro>& parametros)
 {
+    return envia(operacao, envelopeRpc(m_interface.ns, operacao, parametros, m_interface.encoding), QString());
+}
+
+Elemento Cliente::chamaDocumento(const QString& operacao, const QList<Elemento>& partes, const QString& retorno)
+{
+    return envia(operacao, envelopeDocumento(m_interface.ns, operacao, partes, m_interface.encoding), retorno);
+}
+
+Elemento Cliente::envia(const QString& operacao, const QByteArray& envelope, const QString& retorno)
+{
+    QString acao = m_interface.acao;
+    if (acao.contains(QLatin1String("%operationName%")))
+        acao.replace(QLatin1String("%operationName%"), operacao);
+    else if (!acao.isEmpty())
+        acao += operacao;
     HttpRequest req;
     req.method = "POST";
     req.url = m_endereco;
-    req.body = envelopeRpc(m_ns, operacao, parametros);
-    req.contentType = "text/xml; charset=utf-8";
-    req.headers.append({"SOAPAction", (QStringLiteral("\"") + m_acaoPrefixo + operacao + QStringLiteral("\"")).toUtf8()});
+    req.body = envelope;
+    req.contentType = "text/xml; charset=" + m_interface.encoding.toLatin1();
+    req.headers.append({"SOAPAction", (QStringLiteral("\"") + acao + QStringLiteral("\"")).toUtf8()});
     req.timeoutMs = tempoLimiteMs;
     req.connectTimeoutMs = std::min(tempoLimiteMs, req.connectTimeoutMs);
     req.secrets = segredos;
@@ -200,7 +352,7 @@ Elemento Cliente::chama(const QString& operacao, const QList<Parametro>& paramet
     req.failOnErrorStatus = false;
     const HttpResponse resp = m_http.send(req);
     try {
-        return leResposta(resp.body, operacao);
+        return leResposta(resp.body, operacao, retorno);
     } catch (const Fault& f) {
         throw Fault(masca(f.code(), segredos), masca(f.text(), segredos));
     } catch (const FormatError& e) {

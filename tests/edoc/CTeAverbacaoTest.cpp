@@ -203,7 +203,9 @@ TEST_F(CTeAverbacaoTest, APendingCancelledCTeIsRetriedWithinItsInsurersWindow)
     }
 }
 
-TEST_F(CTeAverbacaoTest, TheStandInKnowsTheInsurerButNoService)
+// Without the module's start (shipping's call not installed) the centre knows
+// the insurer but reaches no service: a web-service insurer is an error.
+TEST_F(CTeAverbacaoTest, WithoutTheModulesStartTheCentreKnowsTheInsurerButNoService)
 {
     struct Caso {
         const char* nome;
@@ -223,7 +225,7 @@ TEST_F(CTeAverbacaoTest, TheStandInKnowsTheInsurerButNoService)
         exec(u"INSERT INTO korva_fis.cte_seguro (id_cte_seguro, id_cte, responsavel_seguro, id_seguradora) "
              "VALUES (7001, 9001, 4, %1)"_s.arg(c.seguradora));
         const auto log = averba({9001});
-        EXPECT_EQ(temLinha(log, u"A função \"Averbar Seguro\" ainda não está disponível nesta versão."_s, kVermelho),
+        EXPECT_EQ(temLinha(log, u"O serviço de averbação do seguro não foi instalado no início do módulo."_s, kVermelho),
                   c.aviso);
         EXPECT_EQ(comTexto(log), c.aviso ? 1 : 0);
         EXPECT_TRUE(seguro(1, u"situacao_averbacao"_s).isEmpty());

@@ -124,5 +124,52 @@ TEST(SoapTest, TheClientPostsWithItsActionAndMasksSecrets)
     EXPECT_EQ(leArray(cliente.chama(u"Op"_s, {}), kPar).size(), 1);
 }
 
+// ISO-8859-1: the declaration says so, Latin-1 characters go as their bytes,
+// others as references; the reply is read by its own declaration.
+TEST(SoapTest, Latin1RequestsAndRepliesKeepEveryCharacter)
+{
+    const QByteArray xml = envelopeRpc(u"urn:ATMWebSvr"_s, u"averbaCTe20"_s,
+                                       {{u"xmlCTe"_s, u"string"_s, u"<São José — 10 €>"_s}}, u"ISO-8859-1"_s);
+    EXPECT_TRUE(xml.startsWith("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>")) << xml.constData();
+    EXPECT_TRUE(xml.contains("S\xe3o Jos\xe9 &#8212; 10 &#8364;"));
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_buffer(xml.constData(), size_t(xml.size())));
+    EXPECT_EQ(QString::fromUtf8(doc.child("SOAP-ENV:Envelope").child("SOAP-ENV:Body").child("NS1:averbaCTe20")
+                                    .child_value("xmlCTe")),
+              u"<São José — 10 €>"_s);
+    EXPECT_THROW(envelopeRpc(u"urn:t"_s, u"Op"_s, {}, u"KOI8-R"_s), FormatError);
+
+    const QByteArray resposta = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"
+                                "<S:Envelope xmlns:S=\"http://schemas.xmlsoap.org/soap/envelope/\"><S:Body>"
+                                "<N:OpResponse xmlns:N=\"urn:t\"><return>Jos\xe9 &#8364;</return></N:OpResponse>"
+                                "</S:Body></S:Envelope>";
+    EXPECT_EQ(leResposta(resposta, u"Op"_s).texto, u"José €"_s);
+}
+
+// Document style: the operation's element wraps unqualified parts; a nil part
+// says so; the reply's return element must have the method's name.
+TEST(SoapTest, DocumentStyleWrapsUnqualifiedParts)
+{
+    Elemento arg0;
+    arg0.nome = u"arg0"_s;
+    Elemento campo;
+    campo.nome = u"fields"_s;
+    campo.filhos.append(Elemento{u"key"_s, u"a&b"_s, {}});
+    arg0.filhos.append(campo);
+    Elemento nulo;
+    nulo.nome = u"fields"_s;
+    nulo.nulo = true;
+    arg0.filhos.append(nulo);
+    const QByteArray xml = envelopeDocumento(u"urn:d"_s, u"execute"_s, {arg0});
+    EXPECT_TRUE(xml.contains("<NS1:execute xmlns:NS1=\"urn:d\"><arg0><fields><key>a&amp;b</key></fields>"
+                             "<fields xsi:nil=\"true\"/></arg0></NS1:execute>"))
+        << xml.constData();
+    EXPECT_FALSE(xml.contains("encodingStyle"));
+    const QByteArray resposta = envelope("<N:executeResponse xmlns:N=\"urn:d\"><return><fields><key>k</key></fields>"
+                                         "</return></N:executeResponse>");
+    EXPECT_EQ(leResposta(resposta, u"execute"_s, u"return"_s).filhos.size(), 1);
+    EXPECT_THROW(leResposta(resposta, u"execute"_s, u"resultado"_s), FormatError);
+}
+
 } // namespace
 } // namespace korva::net::soap

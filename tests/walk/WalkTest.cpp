@@ -7,6 +7,7 @@
 #include "host/ModuleLibrary.h"
 #include "host/ScreenByName.h"
 #include "print/CurrentPrinter.h"
+#include "support/FakeAverbacaoService.h"
 #include "support/Pdf.h"
 
 #include <QAbstractButton>
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QSettings>
 #include <QTableView>
 #include <QTreeWidget>
 #include <QTemporaryDir>
@@ -2262,6 +2264,54 @@ TEST_F(WalkTest, APriceReleasePricesAnOrderLine)
     EXPECT_EQ(scalar(QStringLiteral("SELECT id_especie_cobranca FROM korva_ven.pedido WHERE sequencial_pedido = 5720")),
               QStringLiteral("1"));
     EXPECT_EQ(Walker::takeMessages(), (QStringList{minimo, QStringLiteral("Fechar o pedido?")}));
+    expectFits();
+}
+
+// `korva --tela cte 9106 9107 9108 9109 9110`, all ticked: "Averbar Seguro" endorses
+// 9106 at the demo insurer's service; the taker's insurance, the
+// complementary CT-e, the cancelled endorsement and the insurer without the
+// service send nothing.
+TEST_F(WalkTest, AverbarSeguroEndorsesTheDemoCTeAtTheInsurersService)
+{
+    ASSERT_NO_FATAL_FAILURE(startDocumentManager());
+    // The demo's insurer service, as scripts/run starts it, here on a port of its own.
+    korva::test::FakeAverbacaoService servico(korva::test::FakeAverbacaoService::acessoDemo());
+    servico.start();
+    QSettings ajustes(qEnvironmentVariable("KORVA_CONFIG"), QSettings::IniFormat);
+    const QVariant antes = ajustes.value(QStringLiteral("averbacao/endereco"));
+    ajustes.setValue(QStringLiteral("averbacao/endereco"), servico.endereco());
+    ajustes.sync();
+    const QString chave = scalar(QStringLiteral("SELECT chave_acesso FROM korva_fis.cte WHERE id_cte = 9106"));
+    const QString protocolo = korva::test::FakeAverbacaoService::protocolo(chave);
+    korva::host::PgConnection connection = connect();
+    screenByName(connection, "cte",
+                 {QStringLiteral("9106"), QStringLiteral("9107"), QStringLiteral("9108"), QStringLiteral("9109"),
+                  QStringLiteral("9110")},
+                 [&](QWidget* w) {
+                     QTableView* grid = Walker::grid(w, QStringLiteral("Tipo Cte"));
+                     ASSERT_NE(grid, nullptr) << Walker::texts(w).toStdString();
+                     for (const char* documento : {"9106", "9107", "9108", "9109", "9110"})
+                         ASSERT_NO_FATAL_FAILURE(tickRow(grid, QStringLiteral("Documento"), QString::fromLatin1(documento)));
+                     EXPECT_EQ(ticked(grid), QStringLiteral("9106 9107 9108 9109 9110"));
+                     ASSERT_TRUE(Walker::click(w, QStringLiteral("Averbar Seguro")));
+                     EXPECT_TRUE(Walker::settled());
+                     const QString log = progress(w);
+                     EXPECT_TRUE(log.contains(QStringLiteral("Averbação Seguro. CTe 9106 Averbado com Sucesso! "
+                                                             "Protocolo Averbação: ") + protocolo))
+                         << log.toStdString();
+                     EXPECT_EQ(log.count(QStringLiteral("Averbação Seguro. CTe")), 1) << log.toStdString();
+                 });
+    ajustes.setValue(QStringLiteral("averbacao/endereco"), antes);
+    ajustes.sync();
+    ASSERT_EQ(servico.averbacoes().size(), 1);
+    EXPECT_EQ(servico.averbacoes().first().usuario, QStringLiteral("korva.demo"));
+    EXPECT_TRUE(servico.averbacoes().first().xmlCTe.contains(QStringLiteral("CARNE BOVINA — RESFRIADA")));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat(id_cte, '/', situacao_averbacao, '/', numero_averbacao), "
+                                    "' ' ORDER BY id_cte) FROM korva_fis.cte_seguro WHERE id_cte BETWEEN 9106 AND 9110")),
+              QStringLiteral("9106/A/") + protocolo +
+                  QStringLiteral(" 9107// 9108// 9109/C/06253322211100009109 9110//"));
+    const QStringList messages = Walker::takeMessages();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
     expectFits();
 }
 

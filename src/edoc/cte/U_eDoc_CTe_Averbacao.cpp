@@ -8,11 +8,12 @@
 #include "db/Query.h"
 #include "db/Session.h"
 #include "edoc/U_eDoc.h"
-#include "framework/NotAvailable.h"
 #include "ui/Abort.h"
 #include "ui/Dialogs.h"
 
 #include <QPushButton>
+
+#include <stdexcept>
 
 namespace korva {
 
@@ -24,9 +25,10 @@ TEnviarAverbacaoCTe& servico()
     return s;
 }
 
-// Without a web-service insurer the answer says which case it is; the
-// insurers' services come with the shipping subsystem.
-void standIn(int, TXMLAverbacao& resposta, double idCte)
+// Before the module's start has installed shipping's call (the centre's own
+// tests): without a web-service insurer the answer says which case it is; a
+// web-service insurer's CT-e is an error, never a silent skip.
+void semServico(int, TXMLAverbacao& resposta, double idCte)
 {
     db::Query q;
     q.setSql(QStringLiteral("SELECT /*PRG# 8395*/ count(sg.id_seguradora) N, "
@@ -41,7 +43,7 @@ void standIn(int, TXMLAverbacao& resposta, double idCte)
     else if (q.fieldByName(QStringLiteral("WS")).asInteger() != 1)
         resposta.tipoRetorno = TTipoRetorno::trNaoUtilizaWebService;
     else
-        throw NotAvailableYet(QStringLiteral("Averbar Seguro"));
+        throw std::runtime_error("O serviço de averbação do seguro não foi instalado no início do módulo.");
 }
 
 const QString kSqlPendentes = QStringLiteral(R"sql(SELECT /*PRG# 8396*/ DISTINCT ON (S.ID_CTE) S.ID_CTE
@@ -68,7 +70,7 @@ void EnviarAverbacaoCTe(int operacao, TXMLAverbacao& resposta, double idCte)
     if (servico())
         servico()(operacao, resposta, idCte);
     else
-        standIn(operacao, resposta, idCte);
+        semServico(operacao, resposta, idCte);
 }
 
 void TF_eDoc::btnAverbarSeguroClick(QObject*)

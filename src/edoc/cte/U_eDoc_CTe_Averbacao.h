@@ -13,7 +13,7 @@ enum class TTipoRetorno { trAverbado, trErroAverbacao, trTeste, trNaoUtilizaWebS
 struct TXMLAverbacao {
     QString XML, NumDoc, SerieDoc, FilialDoc, CNPJEmissor, DataAverbacao, HoraAverbacao, ProtocoloAverbacao,
         CodigoErro, ValorEnviado, ValorEsperado, Limite, DescCompletaErro;
-    TTipoRetorno tipoRetorno = TTipoRetorno::trNaoPossuiSeguradora;
+    TTipoRetorno tipoRetorno = TTipoRetorno::trAverbado;
 };
 
 // operacao: 0 endorsement, 1 cancellation.
@@ -21,8 +21,9 @@ using TEnviarAverbacaoCTe = std::function<void(int operacao, TXMLAverbacao& resp
 
 void EnviarAverbacaoCTe(int operacao, TXMLAverbacao& resposta, double idCte);
 
-// The service the calls go to; empty: the stand-in, which knows the insurer
-// settings but no insurer's service yet.
+// The service the calls go to: shipping's, installed when the module starts.
+// Empty (the centre alone, without the module's start): the insurer's
+// settings answer the cases without a service; a web-service insurer raises.
 void definirEnviarAverbacaoCTe(TEnviarAverbacaoCTe servico);
 
 } // namespace korva
