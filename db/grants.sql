@@ -704,3 +704,11 @@ GRANT INSERT ON korva_fin.cidade, korva_fin.cep TO korva_user;
 GRANT USAGE ON SEQUENCE korva_fin.sq_cidade TO korva_user;
 -- Closing a re-invoicing order marks its latest occurrence report as waiting for re-invoicing.
 GRANT UPDATE (pendente_refaturamento) ON korva_ven.boletim_ocorrencia_dev TO korva_user;
+-- ---- The order list's actions: cancelling, moving, the card link ----
+-- The reasons and the router's rows are read; the list's public deletions
+-- remove the router's and the integrations' rows of an order; the checkout
+-- records each card operation in the order's history.
+GRANT SELECT ON korva_ven.motivo_cancelamento, korva_fin.motivo_devolucao TO korva_user;
+GRANT SELECT, DELETE ON korva_ven.retorno_roteirizador_pedido, korva_ven.pedido_integracao TO korva_user;
+GRANT INSERT ON korva_ven.historico_transacao_cartao TO korva_user;
+GRANT USAGE ON SEQUENCE korva_ven.sq_historico_transacao_cartao TO korva_user;

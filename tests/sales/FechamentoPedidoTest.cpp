@@ -4,6 +4,7 @@
 #include "db/Session.h"
 #include "sales/orders/PedidoSql.h"
 #include "ui/DBDateEdit.h"
+#include "support/CheckoutGravador.h"
 #include "ui/DBEdit.h"
 #include "ui/DBMemo.h"
 
@@ -445,6 +446,155 @@ TEST_F(FechamentoPedidoTest, AReopeningWaitsForTheRunAndSeesTheSealOrTheInvoice)
         dialogs.verify();
         EXPECT_EQ(coluna(p, "concat(fechado, '/', revalidar_pedido)"), u"1/0"_s);
     }
+}
+
+// The card link on closing: asked of the checkout only for a card species it
+// serves, before the closing; a refusal or failure keeps the order open
+// with the header saved; the stand-in without the client.
+TEST_F(FechamentoPedidoTest, ClosingACardOrderAsksTheCheckoutForItsLink)
+{
+    const auto especieCartao = [&](int integracao, QVariant api) {
+        const double e = id();
+        insereLinha(session(), u"korva_fin.especie_cobranca"_s,
+                    {{"id_especie_cobranca", e}, {"descricao", "Cartão"}, {"tipo", "CT"},
+                     {"tipo_integracao_api", integracao}, {"id_integracao_api", api}});
+        insereLinha(session(), u"korva_fin.especie_cobranca_repres"_s,
+                    {{"codigo_representante", agente}, {"id_especie_cobranca", e}});
+        return e;
+    };
+    // The checkout's API, its link resource switched on or not.
+    const double apiLigada = id(), apiDesligada = id();
+    for (double api : {apiLigada, apiDesligada})
+        insereLinha(session(), u"korva_mat.integracao_api"_s,
+                    {{"id_integracao_api", api}, {"nome", "Cielo Checkout"}, {"url", "https://cielo.example"}});
+    insereLinha(session(), u"korva_mat.integracao_recurso"_s,
+                {{"id_integracao_recurso", id()}, {"id_integracao_api", apiLigada}, {"nome_recurso", "CriarLinkPagamento"}});
+    const double integrado = especieCartao(1, apiLigada), fora = especieCartao(0, QVariant());
+    const double desligado = especieCartao(1, apiDesligada);
+    struct Caso {
+        const char* caso;
+        double especie;   // 0: the fixture's bill
+        bool gravador;    // the recording checkout installed (else the stand-in)
+        QString resposta; // of CriarLinkPagamento
+        QStringList chamadas;
+        QString erro;
+        bool painel;
+        const char* fechado;
+        const char* link;
+    };
+    const QString criar = u"CriarLinkPagamento {P}"_s;
+    const Caso casos[] = {
+        {"a bill", 0, true, {}, {}, {}, false, "1", ""},
+        {"a card outside the checkout", fora, true, {}, {}, {}, true, "1", ""},
+        {"the checkout makes the link", integrado, true, {}, {criar}, {}, true, "1", "lnk-{P}"},
+        {"an unreachable checkout", integrado, true, u"!Sem conexão com o servidor"_s, {criar},
+         u"Erro ao comunicar com a Cielo \rSem conexão com o servidor"_s, true, "0", ""},
+        {"the stand-in, the resource on", integrado, false, {}, {},
+         u"Erro ao comunicar com a Cielo \rA função \"Checkout\" ainda não está disponível nesta versão."_s, true, "0", ""},
+        {"the stand-in, the resource off", desligado, false, {}, {}, {}, true, "1", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const double p = pedido({{"fechado", 0}, {"situacao", "E"}, {"id_especie_cobranca", c.especie ? c.especie : especie},
+                                 {"data_entrega", QDateTime(QDate(2026, 3, 12), QTime(0, 0))}});
+        item(p);
+        std::unique_ptr<test::CheckoutGravador> checkout;
+        if (c.gravador) {
+            checkout = std::make_unique<test::CheckoutGravador>();
+            if (!c.resposta.isEmpty())
+                checkout->respostas[u"CriarLinkPagamento"_s] = c.resposta;
+        }
+        test::ScriptedDialogs dialogs;
+        QStringList vistos;
+        noCabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+            EXPECT_EQ(h.pnlSituacaoPagamento->isVisible(), c.painel);
+            h.CheckBox1->click();
+            h.MainTable->fieldByName(u"PEDIDO_CLIENTE"_s).setValue(u"OC-42"_s);
+            vistos = erros([&] { h.B_FecharPedido->click(); });
+        });
+        dialogs.verify();
+        const QString chave = QString::number(p, 'f', 0);
+        QStringList esperadas;
+        for (const QString& s : c.chamadas)
+            esperadas << QString(s).replace(u"{P}"_s, chave);
+        if (checkout)
+            EXPECT_EQ(checkout->chamadas, esperadas);
+        EXPECT_EQ(vistos, c.erro.isEmpty() ? QStringList() : QStringList{c.erro});
+        EXPECT_EQ(coluna(p, "fechado"), QLatin1String(c.fechado));
+        EXPECT_EQ(coluna(p, "pedido_cliente"), u"OC-42"_s);
+        EXPECT_EQ(coluna(p, "id_link"), QString::fromLatin1(c.link).replace(u"{P}"_s, chave));
+    }
+}
+
+// A closing refused after the link was made: the next one asks for the link
+// again, and its save finds the order as the checkout left it.
+TEST_F(FechamentoPedidoTest, ASecondClosingAsksForTheLinkAgain)
+{
+    const double cartao = id();
+    insereLinha(session(), u"korva_fin.especie_cobranca"_s,
+                {{"id_especie_cobranca", cartao}, {"descricao", "Cartão"}, {"tipo", "CT"}, {"tipo_integracao_api", 1}});
+    insereLinha(session(), u"korva_fin.especie_cobranca_repres"_s,
+                {{"codigo_representante", agente}, {"id_especie_cobranca", cartao}});
+    exec(u"UPDATE korva_fin.cliente SET limite_credito = 100, bloqueio_limite = 1 WHERE codigo_cliente = %1"_s.arg(cliente, 0, 'f', 0));
+    exec(u"UPDATE korva_ven.categoria_pedido SET bloqueio_por_limite = 1 WHERE sequencial_categoria_pedido = %1"_s.arg(categoria, 0, 'f', 0));
+    pedido({{"valor_total", 90}});
+    // Approved before: the checkout's "E" must not make the closing's save miss the row.
+    const double p = pedido({{"fechado", 0}, {"situacao", "A"}, {"id_especie_cobranca", cartao},
+                             {"data_entrega", QDateTime(QDate(2026, 3, 12), QTime(0, 0))}});
+    item(p);
+    test::CheckoutGravador checkout;
+    test::ScriptedDialogs dialogs;
+    QStringList primeira, segunda;
+    bool fechou = false;
+    noCabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+        h.CheckBox1->click();
+        primeira = erros([&] { h.B_FecharPedido->click(); });
+        EXPECT_TRUE(h.isVisible());
+        // The card state shown stays as it was read.
+        EXPECT_EQ(h.MainTable->fieldByName(u"CARTAO_SITUACAO"_s).asString(), QString());
+        exec(u"UPDATE korva_fin.cliente SET limite_credito = 1000 WHERE codigo_cliente = %1"_s.arg(cliente, 0, 'f', 0));
+        segunda = erros([&] { h.B_FecharPedido->click(); });
+        fechou = !h.isVisible();
+    });
+    dialogs.verify();
+    const QString chave = QString::number(p, 'f', 0);
+    EXPECT_EQ(primeira, QStringList{u"O valor do pedido ultrapassa o limite de crédito do cliente."_s});
+    EXPECT_EQ(segunda, QStringList());
+    EXPECT_TRUE(fechou);
+    EXPECT_EQ(checkout.chamadas, (QStringList{u"CriarLinkPagamento "_s + chave, u"CriarLinkPagamento "_s + chave}));
+    EXPECT_EQ(coluna(p, "concat(fechado, '/', situacao, '/', cartao_situacao)"), u"1/E/P"_s);
+}
+
+// Deleting the link, a public routine no button reaches: refused once a
+// payment was started, otherwise asked of the checkout; always False.
+TEST_F(FechamentoPedidoTest, DeletingTheLinkIsRefusedOnceAPaymentStarted)
+{
+    const double cartao = id();
+    insereLinha(session(), u"korva_fin.especie_cobranca"_s,
+                {{"id_especie_cobranca", cartao}, {"descricao", "Cartão"}, {"tipo", "CT"}, {"tipo_integracao_api", 1}});
+    insereLinha(session(), u"korva_fin.especie_cobranca_repres"_s,
+                {{"codigo_representante", agente}, {"id_especie_cobranca", cartao}});
+    const double pago = pedido({{"id_especie_cobranca", cartao}, {"id_link", "L-1"}, {"order_number_link", "ON-1"}});
+    const double semPagamento = pedido({{"id_especie_cobranca", cartao}, {"id_link", "L-2"}});
+    item(pago);
+    item(semPagamento);
+    test::CheckoutGravador checkout;
+    test::ScriptedDialogs dialogs;
+    noCabecalho(pago, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+        try {
+            h.ExcluiSuperLinkCartao();
+            ADD_FAILURE() << "not refused";
+        } catch (const std::exception& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()),
+                      u"Operação não permitida! Não é permitido Reabrir e/ou Alterar um Pedido que possui Pagamento por "
+                      "meio de Cartão de Crédito, porque já foi enviado Requisição de Pré-Autorização para a Operadora do "
+                      "Cartão!"_s);
+        }
+    });
+    noCabecalho(semPagamento, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) { EXPECT_FALSE(h.ExcluiSuperLinkCartao()); });
+    dialogs.verify();
+    EXPECT_EQ(checkout.chamadas, QStringList{u"ExcluirLinkPagamento "_s + QString::number(semPagamento, 'f', 0)});
+    EXPECT_EQ(coluna(semPagamento, "cartao_situacao"), u"C"_s);
 }
 
 } // namespace

@@ -1503,15 +1503,17 @@ TEST_F(WalkTest, TheOrderListShowsTodaysOrdersAndChangesOneOnItsHeader)
                                                   "25712 Aprovado|25713 Cancelado|25714 Faturado|25714 Faturado|"
                                                   "25715 Reprovado|25716 Aprovado|25720 Incompleto|25921 Incompleto|"
                                                   "25922 Aprovado|25923 Incompleto|25924 Cancelado|25925 Aprovado|"
-                                                  "25926 Aprovado|25927 Aprovado|25928 Incompleto|25929 Incompleto"));
+                                                  "25926 Aprovado|25927 Aprovado|25928 Incompleto|25929 Incompleto|"
+                                                  "25941 Pendente|25942 Faturado|25943 Aprovado|25944 Aprovado|"
+                                                  "25945 Incompleto"));
         // The items under their orders: 25704's two products.
         Walker::click(screen, QStringLiteral("Expandir Ítens"));
         QStringList products;
         for (QTableView* g : screen->findChildren<QTableView*>())
             if (g != orders && g->isVisible() && Walker::column(g, QStringLiteral("Qtde Original")) >= 0)
                 products << Walker::columnTexts(g, QStringLiteral("Produto")).join(u' ').trimmed();
-        // Twenty orders' rows, each with its items (the last row is the footer).
-        EXPECT_EQ(products.size(), 20);
+        // Twenty-five orders' rows, each with its items (the last row is the footer).
+        EXPECT_EQ(products.size(), 25);
         EXPECT_TRUE(products.contains(QStringLiteral("601 602"))) << products.join(u'|').toStdString();
         Walker::click(screen, QStringLiteral("Retrair Ítens"));
         // An open order: the closed ones are only shown.
@@ -3979,5 +3981,83 @@ TEST_F(WalkTest, AnOrderIsClosedAndReopenedOnItsHeader)
                            QStringLiteral("Dados alterados. Deseja gravar o registro?"),
                            QStringLiteral("Valor do Pedido Ultrapassou o limite por Pedido do Cliente !"),
                            QStringLiteral("Dados alterados. Deseja gravar o registro?")}));
+    expectFits();
+}
+
+// korva --tela pedidos for company 4: "&Cancela" on the card order 25941
+// with a reason (its link deleted at the checkout), on the invoiced 25942
+// (asked once more) and on the routed 25943 (answered No); "&Mover" makes
+// 25944 again in company 1; "&Gerar Romaneio" hands the order over to the
+// load lists still to come; "&Fechar" on the card order 25945 asks the
+// checkout for its link and closes it.
+TEST_F(WalkTest, TheOrderListCancelsMovesAndClosesACardOrder)
+{
+    const auto cancela = [](QWidget* screen, const QString& numero, const QString& motivo) {
+        QTableView* orders = Walker::grid(screen, QStringLiteral("Tabela de Preço"));
+        ASSERT_NE(orders, nullptr) << Walker::texts(screen).toStdString();
+        ASSERT_TRUE(Walker::row(orders, QStringLiteral("Nº Pedido"), numero));
+        Walker::answer(QStringLiteral("Deseja cancelar o pedido selecionado ?"), QStringLiteral("Sim"));
+        if (numero == QLatin1String("25942"))
+            Walker::answer(QStringLiteral("Confirma o cancelamento do pedido?"), QStringLiteral("Sim"));
+        if (motivo.isEmpty()) {
+            Walker::answer(QStringLiteral("vinculado ao roteirizador 7701"), QStringLiteral("Não"));
+        } else {
+            Walker::onNextWindow(QStringLiteral("Motivo Cancelamento Pedido"), [motivo](QWidget* dialog) {
+                auto* combo = dialog->findChild<QComboBox*>(QStringLiteral("cmbMotivo"));
+                ASSERT_NE(combo, nullptr) << Walker::texts(dialog).toStdString();
+                combo->setCurrentIndex(combo->findText(motivo));
+                ASSERT_GE(combo->currentIndex(), 0) << motivo.toStdString();
+                Walker::click(dialog, QStringLiteral("&Confirmar"));
+            });
+        }
+        Walker::click(screen, QStringLiteral("&Cancela"));
+        EXPECT_TRUE(Walker::settled());
+    };
+    openByName(QStringLiteral("pedidos"), 4, QStringLiteral("Digitação Pedido Venda"), [&](QWidget* screen) {
+        Walker::click(screen, QStringLiteral("&Localiza"));
+        cancela(screen, QStringLiteral("25941"), QStringLiteral("Desistência do cliente"));
+        cancela(screen, QStringLiteral("25942"), QStringLiteral("Pedido em duplicidade"));
+        cancela(screen, QStringLiteral("25943"), {});
+        QTableView* orders = Walker::grid(screen, QStringLiteral("Tabela de Preço"));
+        ASSERT_TRUE(Walker::row(orders, QStringLiteral("Nº Pedido"), QStringLiteral("25944")));
+        Walker::onNextWindow(QStringLiteral("Mover Pedido"), [](QWidget* dialog) {
+            const QString texts = Walker::texts(dialog);
+            EXPECT_TRUE(texts.contains(QStringLiteral("25944")) && texts.contains(QStringLiteral("Empresa Destino")))
+                << texts.toStdString();
+            auto* combo = dialog->findChild<QComboBox*>(QStringLiteral("ComboEmpresa"));
+            ASSERT_NE(combo, nullptr);
+            EXPECT_TRUE(combo->currentText().startsWith(QStringLiteral("( 01) "))) << combo->currentText().toStdString();
+            Walker::answer(QStringLiteral("O Pedido 25944 será cancelado na Empresa 4 e será movido para a Empresa 1. "
+                                          "Confirma a operação?"),
+                           QStringLiteral("Sim"));
+            Walker::click(dialog, QStringLiteral("&Confirmar"));
+        });
+        Walker::click(screen, QStringLiteral("&Mover"));
+        EXPECT_TRUE(Walker::settled());
+        Walker::answer(QStringLiteral("A função \"Gerar Romaneio\" ainda não está disponível nesta versão."),
+                       QStringLiteral("OK"));
+        Walker::click(screen, QStringLiteral("&Gerar Romaneio"));
+        EXPECT_TRUE(Walker::settled());
+        ASSERT_TRUE(Walker::row(orders, QStringLiteral("Nº Pedido"), QStringLiteral("25945")));
+        Walker::onNextWindow(QStringLiteral("Detalhe Pedido"), [](QWidget* header) {
+            QWidget* pagamento = header->findChild<QWidget*>(QStringLiteral("pnlSituacaoPagamento"));
+            ASSERT_NE(pagamento, nullptr);
+            EXPECT_TRUE(pagamento->isVisible());
+            Walker::click(header, QStringLiteral("&Fechar"));
+        });
+        Walker::click(screen, QStringLiteral("&Altera"));
+        EXPECT_TRUE(Walker::settled());
+    });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat(numero_pedido, ':', situacao, ':', "
+                                    "sequencial_motivo_cancelamento, ':', cartao_situacao), '|' ORDER BY numero_pedido) "
+                                    "FROM korva_ven.pedido WHERE sequencial_pedido BETWEEN 5941 AND 5945")),
+              QStringLiteral("25941:C:2:P|25942:C:4:|25943:A::|25944:C::|25945:A::"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat(count(*), ':', max(situacao)) FROM korva_ven.pedido "
+                                    "WHERE codigo_empresa = 1 AND numero_pedido = 25944")),
+              QStringLiteral("1:A"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT fechado FROM korva_ven.pedido WHERE sequencial_pedido = 5945")),
+              QStringLiteral("1"));
+    const QStringList messages = Walker::takeMessages();
+    EXPECT_EQ(messages.size(), 7) << messages.join(u'\n').toStdString();
     expectFits();
 }

@@ -12,7 +12,7 @@
 #include "db/Format.h"
 #include "db/MemTable.h"
 #include "db/Query.h"
-#include "forms/U_Login_Confirmacao.h"
+#include "forms/ClienteInadimplente.h"
 #include "framework/FormKeyboard.h"
 #include "framework/SelectionGridModel.h"
 #include "framework/ToolBarBand.h"
@@ -1793,44 +1793,21 @@ void TF_Faturamento::CarregaPermissoesUsuario()
 
 bool TF_Faturamento::ValidaClienteInadimplente(double CodigoEmpresa, double CodigoCliente)
 {
-    db::Query q;
-    q.setSql(faturamento_sql::clienteInadimplente());
-    q.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(CodigoEmpresa);
-    q.paramByName(QStringLiteral("CODIGO_CLIENTE")).setAsFloat(CodigoCliente);
-    q.open();
-    if (q.isEmpty()) {
-        usuarioInclusaoRomaneio = UsuarioBanco();
-        dataInclusaoRomaneio = DataServidor();
-        return true;
-    }
-    db::Query nome;
-    nome.setSql(QStringLiteral("SELECT korva_fin.pkg_cliente__retorna_nome_cliente(:cliente::numeric) NOME FROM DUAL"));
-    nome.paramByName(QStringLiteral("cliente")).setAsFloat(CodigoCliente);
-    nome.open();
-    const QString pergunta = S("O cliente \"") + textoNumero(CodigoCliente) + S(" - ")
-                           + nome.fieldByName(QStringLiteral("NOME")).asString() + S("\" possui título vencido desde ")
-                           + q.fieldByName(QStringLiteral("VENCIMENTO")).asDate().toString(QStringLiteral("dd/MM/yyyy"))
-                           + S(". Confirma a inclusão deste pedido no Romaneio?");
-    if (!ui::Dialogs::instance().question(pergunta, S(".:Aviso:.")))
+    const ConsultaInadimplencia consulta{faturamento_sql::clienteInadimplente(), QStringLiteral("VENCIMENTO"),
+                                         [CodigoCliente](db::Query&) {
+                                             db::Query nome;
+                                             nome.setSql(QStringLiteral("SELECT korva_fin.pkg_cliente__retorna_nome_cliente(:cliente::numeric) NOME FROM DUAL"));
+                                             nome.paramByName(QStringLiteral("cliente")).setAsFloat(CodigoCliente);
+                                             nome.open();
+                                             return textoNumero(CodigoCliente) + S(" - ")
+                                                    + nome.fieldByName(QStringLiteral("NOME")).asString();
+                                         }};
+    InclusaoRomaneio inclusao{usuarioInclusaoRomaneio, dataInclusaoRomaneio};
+    if (!korva::ValidaClienteInadimplente(consulta, CodigoEmpresa, CodigoCliente, inclusao))
         return false;
-    auto login = std::make_unique<TF_Login_Confirmacao>(nullptr);
-    // An error while the login is shown ends the calling action silently.
-    try {
-        ui::Dialogs::instance().showModal(login.get());
-    } catch (...) {
-        ui::Abort();
-    }
-    if (!login->conectou)
-        return false;
-    if (login->permiteClienteDevRomaneio()) {
-        usuarioInclusaoRomaneio = login->current_user;
-        dataInclusaoRomaneio = DataServidor();
-        return true;
-    }
-    ui::Dialogs::instance().error(
-        S("O usuário informado não possue permissão para incluir Cliente Inadimplente na Montagem de Romaneio!"),
-        S(".:Aviso:."));
-    return false;
+    usuarioInclusaoRomaneio = inclusao.usuario;
+    dataInclusaoRomaneio = inclusao.data;
+    return true;
 }
 
 bool TF_Faturamento::ValidaModalidadeFreteRomaneio(double Romaneio)

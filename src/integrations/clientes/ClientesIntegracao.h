@@ -7,7 +7,8 @@
 
 namespace korva {
 
-// The card-sales checkout as the e-document centre calls it.
+// The card-sales checkout: the e-document centre's payment steps and the
+// order screens' payment link.
 class CheckoutCartao {
 public:
     virtual ~CheckoutCartao() = default;
@@ -15,6 +16,19 @@ public:
     virtual QString ConsultarPagamentoCheckoutOrderNumber(double sequencial_pedido) = 0;
     // "OK" when the order's transaction took the invoiced value.
     virtual QString CapturarTransacao(double sequencial_pedido) = 0;
+
+    // The link operations take the order's key as text, leave the checkout's
+    // reply in resposta and answer "OK" or the failure's text; none raises.
+    // Until the client is built they refuse as it does (the order, its
+    // species, the operation's own data) and then answer "OK" with nothing
+    // sent when the API's resource of the operation is off; on, the
+    // "Checkout" is not available yet.
+    virtual QString CriarLinkPagamento(const QString& pedido, QString& resposta);
+    virtual QString ExcluirLinkPagamento(const QString& pedido, QString& resposta);
+    virtual QString ConsultarPagamentoIDLink(const QString& pedido, QString& resposta);
+    virtual QString CancelarTransacao(const QString& pedido, QString& resposta);
+    // The text of a member of a JSON reply; empty on any failure.
+    static QString getCamposJsonString(const QString& json, const QString& campo);
 };
 
 // A trip monitoring answer: status below 1 is a refusal.
@@ -60,6 +74,9 @@ struct ClientesIntegracao {
 ClientesIntegracao& clientesIntegracao();
 // The installed checkout; throws NotAvailableYet("Vendas Cartão") when none.
 std::unique_ptr<CheckoutCartao> criaCheckoutCartao();
+// The checkout of the order screens' payment link: the installed one, or the
+// link operations' stand-in (whose centre steps are not available yet).
+std::unique_ptr<CheckoutCartao> criaCheckoutLinkPagamento();
 // The same for "Monitoramento" (SOAP and REST trips) and "Safe Trace".
 std::unique_ptr<ViagemMonitoramento> criaViagemMonitoramento();
 std::unique_ptr<IntegracaoViagens> criaIntegracaoViagens();

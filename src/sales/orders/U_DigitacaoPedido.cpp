@@ -8,7 +8,6 @@
 #include "db/Field.h"
 #include "db/Format.h"
 #include "framework/C_PesquisaGlobal5.h"
-#include "framework/NotAvailable.h"
 #include "sales/orders/ConsultaCadastro.h"
 #include "sales/orders/PedidoSql.h"
 #include "sales/orders/PesquisaPedido.h"
@@ -114,6 +113,11 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(QWidget* parent)
     Q_Parametros.setSql(pedido_sql::Parametros());
     Q_VerificaPermissao.setSql(pedido_sql::VerificaPermissao());
     Q_Funcionario.setSql(pedido_sql::Funcionario());
+    Q_VerificaBoletimOcorrencia.setSql(QStringLiteral(
+        "SELECT /*PRG# 0263*/ ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_PEDIDO FROM KORVA_VEN.BOLETIM_PEDIDO_REFATURADO "
+        "WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"));
+    Q_Nota_Saida.setSql(QStringLiteral("SELECT /*PRG# 0263*/ COUNT(1) QUANTIDADE FROM KORVA_MAT.NOTA_SAIDA "
+                                       "WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND SITUACAO <> 'C'"));
     Q_Observacoes.setSql(pedido_sql::Observacoes());
     Q_Observacoes.setCachedUpdates(true);
     Q_Observacoes.updateSql().modifySQL = pedido_sql::ModifyObservacoes();
@@ -220,9 +224,9 @@ void TF_DigitacaoPedido::setupUi()
 {
     B_Pesquisa_Principal->setText(S("Est&oque"));
     ToolBarBand::setButtonVisible(B_Pesquisa_Principal, true);
-    B_Carregamento = Band.addButton(QStringLiteral("B_Carregamento"), S("&Gerar Romaneio"));
-    B_Cancela = Band.addButton(QStringLiteral("B_Cancela"), S("&Cancela"));
-    B_MoverPedido = Band.addButton(QStringLiteral("B_MoverPedido"), S("&Mover"));
+    B_Carregamento = Band.addButton(QStringLiteral("B_Carregamento"), S("&Gerar Romaneio"), S("Gerar Romaneio"));
+    B_Cancela = Band.addButton(QStringLiteral("B_Cancela"), S("&Cancela"), S("Cancelar Pedido"));
+    B_MoverPedido = Band.addButton(QStringLiteral("B_MoverPedido"), S("&Mover"), S("Mover o pedido para outra Empresa"));
     cxButton1 = Band.addButton(QStringLiteral("cxButton1"), S("Salvar Filtros"),
                                S("Salva as situações marcadas como preferência"));
 
@@ -387,9 +391,9 @@ void TF_DigitacaoPedido::setupUi()
     ui::on(b_Retrair, &QAbstractButton::clicked, this, [this] { grd_Pedido->collapseAll(); });
     ui::on(btnExportaExcel, &QAbstractButton::clicked, this, [this] { ExportaGrid(grd_Pedido); });
     ui::on(B_Pesquisa_Principal, &QAbstractButton::clicked, this, [this] { B_Pesquisa_PrincipalClick(); });
-    ui::on(B_Carregamento, &QAbstractButton::clicked, this, [this] { throw NotAvailableYet(B_Carregamento->text()); });
-    ui::on(B_Cancela, &QAbstractButton::clicked, this, [this] { throw NotAvailableYet(B_Cancela->text()); });
-    ui::on(B_MoverPedido, &QAbstractButton::clicked, this, [this] { throw NotAvailableYet(B_MoverPedido->text()); });
+    ui::on(B_Carregamento, &QAbstractButton::clicked, this, [this] { B_CarregamentoClick(); });
+    ui::on(B_Cancela, &QAbstractButton::clicked, this, [this] { B_CancelaClick(); });
+    ui::on(B_MoverPedido, &QAbstractButton::clicked, this, [this] { B_MoverPedidoClick(); });
     ui::on(grd_Pedido, &QAbstractItemView::doubleClicked, this, [this] { view_PedidoDblClick(); });
     connect(&MainTable, &db::Dataset::recordChanged, this, [this] { ui::guard([this] { view_PedidoFocusedRecordChanged(); }); });
 }

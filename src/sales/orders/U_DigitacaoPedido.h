@@ -69,6 +69,8 @@ public:
     db::Query Q_Funcionario;
     db::Query Q_ItemPedido;
     db::Query Q_Observacoes;
+    db::Query Q_VerificaBoletimOcorrencia;
+    db::Query Q_Nota_Saida;
     ui::DataSource DS_ItemPedido;
     ui::DataSource DS_Observacoes;
 
@@ -139,6 +141,27 @@ public:
     static QDateTime SomaDiasUteis(int n, const QDateTime& data, double empresa);
     // The font colour of an order row by its SITUACAO_PED (invalid: default).
     static QColor CorSituacao(const QString& situacao);
+
+    // ---- the list's actions (U_DigitacaoPedido_Acoes.cpp) ----
+    // The order's routing result; zeros when it has none.
+    struct TRetornoPedido {
+        int idRoteirizador = 0;
+        int idRoteirizadorPedido = 0;
+    };
+    // "&Gerar Romaneio": the right, the focused order handed over in key 2.
+    void B_CarregamentoClick();
+    // One freight modality per load list (orders without one are a modality).
+    bool ValidaTipoFretePedidoRomaneio(double pSequencialRomaneio);
+    // An overdue customer's order goes on a load list on a second login's
+    // right; on True usuarioInclusaoRomaneio and dataInclusaoRomaneio say who and when.
+    bool validaClienteInadimplenteRomaneio(double codigoEmpresa, double codigoCliente);
+    void B_CancelaClick();
+    void Cancela_Pedido(double pedido);
+    void verificaPedidoTemRoteirizador(int codigoEmpresa, int pedido, TRetornoPedido& retorno);
+    void excluiPedidoRoteirizador(int codigoEmpresa, int idRoteirizadorPedido);
+    void excluiPedido(int codigoEmpresa, int sequencialPedido);
+    void excluiIntegracao(int codigoEmpresa, int sequencialPedido);
+    void B_MoverPedidoClick();
 
     // ---- handlers ----
     void FormShow(QObject* Sender) override;

@@ -326,6 +326,13 @@ void TF_DigitacaoPedidoDetalhe::setupUi()
     hsp->setContentsMargins(6, 0, 6, 0);
     hsp->addWidget(new QLabel(S("Situação Pagamento"), pnlSituacaoPagamento));
     hsp->addWidget(edit(pnlSituacaoPagamento, "DBEdit_CartaoSituacao", "DESCRICAO_CARTAO_SITUACAO", ds, 260));
+    btnSituacaoPagamento = botao(pnlSituacaoPagamento, "btnSituacaoPagamento", S("Histórico"),
+                                 S("Consultar Histórico das Transações de Pagamento"));
+    hsp->addWidget(btnSituacaoPagamento);
+    ui::on(btnSituacaoPagamento, &QAbstractButton::clicked, this, [this] { btnSituacaoPagamentoClick(); });
+    Q_EspecieCobranca.setSql(S("SELECT /*PRG#270*/ TIPO, NVL(TIPO_INTEGRACAO_API, 0) TIPO_INTEGRACAO_API, ID_INTEGRACAO_API, "
+                               "ID_AUTO_TEXTO_INTEGRACAO FROM KORVA_FIN.ESPECIE_COBRANCA "
+                               "WHERE ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA"));
     hsp->addStretch(1);
     gbConsultaSefaz = new QGroupBox(S("Situação Cliente Sefaz"), this);
     gbConsultaSefaz->setObjectName(QStringLiteral("gbConsultaSefaz"));

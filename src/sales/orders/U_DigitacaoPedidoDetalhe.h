@@ -292,7 +292,16 @@ public:
     void B_NovoClick(QObject* Sender) override;
     // Asks "Fechar o pedido?" for an order without load list; Yes closes it.
     void perguntaFechar();
-    void geraLinkCartao();
+
+    // ---- the card payment (U_DigitacaoPedidoDetalhe_Cartao.cpp) ----
+    db::Query Q_EspecieCobranca;
+    ui::SpeedButton* btnSituacaoPagamento = nullptr;
+    // The checkout's payment link of a card order, the header saved first;
+    // raises "Erro ao comunicar com a Cielo" with the checkout's text.
+    void GeraSuperLinkCartao();
+    // Deletes the link; refused once a payment was started. Always False.
+    bool ExcluiSuperLinkCartao();
+    void btnSituacaoPagamentoClick();
 
     // ---- the customer's credit ----
     db::Query Q_Credito_Cliente;
@@ -372,6 +381,7 @@ private:
     void refazLinha(const QHash<QString, QVariant>& novos);
     void setupCredito();
     double limitePedido();
+    void abreEspecieCobranca();
 };
 
 extern TF_DigitacaoPedidoDetalhe* F_DigitacaoPedidoDetalhe;

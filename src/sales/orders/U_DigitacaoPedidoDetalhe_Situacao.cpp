@@ -5,7 +5,6 @@
 #include "db/Field.h"
 #include "db/Params.h"
 #include "db/Session.h"
-#include "framework/NotAvailable.h"
 #include "sales/orders/PedidoSql.h"
 #include "sales/orders/U_DigitacaoPedido.h"
 #include "sales/orders/U_DigitacaoPedidoDetalhe.h"
@@ -127,17 +126,6 @@ void transacao(const std::function<void(db::Session&)>& work)
 
 } // namespace
 
-void TF_DigitacaoPedidoDetalhe::geraLinkCartao()
-{
-    // The card checkout's payment link comes with the checkout service.
-    if (campo("TIPO_ESPECIE_COBRANCA").asString() == QLatin1String("CT")
-        && BuscaValor(QStringLiteral("KORVA_FIN.ESPECIE_COBRANCA"), QStringLiteral("NVL(TIPO_INTEGRACAO_API, 0)"),
-                      QStringLiteral("ID_ESPECIE_COBRANCA"), {}, campo("ID_ESPECIE_COBRANCA").value())
-                   .toInt()
-               == 1)
-        throw NotAvailableYet(S("Link de Pagamento"));
-}
-
 // ---- the situation ----
 
 void TF_DigitacaoPedidoDetalhe::atualizaSituacao()
@@ -214,6 +202,7 @@ void TF_DigitacaoPedidoDetalhe::HabilitaTelaPorSituacao()
         B_Sair->setEnabled(true);
         Sair1->setEnabled(true);
         pnlSituacaoPagamento->setEnabled(true);
+        btnSituacaoPagamento->setEnabled(true);
         return;
     }
     const bool fechado = campo("FECHADO").asInteger() == 1;
@@ -238,6 +227,7 @@ void TF_DigitacaoPedidoDetalhe::HabilitaTelaPorSituacao()
             travaTela(true);
             cxGridItens->setEnabled(true);
             pnlSituacaoPagamento->setEnabled(true);
+            btnSituacaoPagamento->setEnabled(true);
         }
         B_Sair->setEnabled(true);
         Sair1->setEnabled(true);
@@ -350,7 +340,7 @@ void TF_DigitacaoPedidoDetalhe::B_FecharPedidoClick()
     } else {
         FechandoPedido = true;
         ValidaPedidoMinimoEspecie();
-        geraLinkCartao();
+        GeraSuperLinkCartao();
         FecharPedido();
         if (campo("FECHADO").asInteger() == 1) {
             if (campo("DISTRIBUICAO_REDE").asInteger() == 1) {
@@ -548,7 +538,7 @@ void TF_DigitacaoPedidoDetalhe::perguntaFechar()
         return;
     if (!ui::Dialogs::instance().question(S("Fechar o pedido?")))
         return;
-    geraLinkCartao();
+    GeraSuperLinkCartao();
     FecharPedido();
 }
 

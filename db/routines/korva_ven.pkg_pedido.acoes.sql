@@ -1,0 +1,114 @@
+-- korva_ven.pkg_pedido__cancelar(pedido, data, motivo): cancels the order on its reason. It waits for the
+-- order's row, as the invoicing run takes it, and checks again under the lock what the list checked from a
+-- row that may be stale: an order of a re-invoicing occurrence report, or with valid invoices, stays.
+CREATE FUNCTION korva_ven.pkg_pedido__cancelar(p_sequencial_pedido numeric, p_data timestamp,
+                                               p_sequencial_motivo numeric) RETURNS void
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_boletim numeric;
+BEGIN
+  PERFORM 1 FROM korva_ven.pedido WHERE sequencial_pedido = p_sequencial_pedido FOR UPDATE;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'Pedido % não encontrado.', p_sequencial_pedido USING ERRCODE = 'P0001';
+  END IF;
+  SELECT b.id_boletim_ocorrencia_dev INTO v_boletim
+    FROM korva_ven.boletim_pedido_refaturado b WHERE b.sequencial_pedido = p_sequencial_pedido LIMIT 1;
+  IF FOUND THEN
+    RAISE EXCEPTION 'Não é possivel Cancelar o Pedido %, ele esta vinculado ao Boletim de Ocorrencia %',
+      trim_scale(p_sequencial_pedido), trim_scale(v_boletim) USING ERRCODE = 'P0001';
+  END IF;
+  IF EXISTS (SELECT 1 FROM korva_mat.nota_saida n
+              WHERE n.sequencial_pedido = p_sequencial_pedido AND n.situacao <> 'C') THEN
+    RAISE EXCEPTION 'É necessário cancelar a(s) nota(s) referente(s) a este pedido! ' USING ERRCODE = 'P0001';
+  END IF;
+  UPDATE korva_ven.pedido
+     SET situacao = 'C', data_cancelamento = p_data, usuario_cancelamento = upper(session_user),
+         sequencial_motivo_cancelamento = p_sequencial_motivo
+   WHERE sequencial_pedido = p_sequencial_pedido;
+END $$;
+
+-- korva_ven.pkg_pedido__mover_pedido_empresa(pedido, empresa): cancels the closed order in its company and
+-- makes it again, with its lines, in the destination (a permitted company other than its own), under a new
+-- key and the same number; the copy carries no load list, card link or reserved invoice number of the
+-- origin. Under the order's row it checks again what the list checked, with the list's messages.
+CREATE FUNCTION korva_ven.pkg_pedido__mover_pedido_empresa(p_sequencial_pedido_origem numeric,
+                                                           p_codigo_empresa_destino numeric) RETURNS numeric
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_pedido korva_ven.pedido%ROWTYPE;
+  v_item korva_ven.item_pedido%ROWTYPE;
+  v_novo numeric;
+BEGIN
+  SELECT * INTO v_pedido FROM korva_ven.pedido WHERE sequencial_pedido = p_sequencial_pedido_origem FOR UPDATE;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'Pedido % não encontrado.', p_sequencial_pedido_origem USING ERRCODE = 'P0001';
+  END IF;
+  IF coalesce(v_pedido.sequencial_romaneio, 0) > 0 THEN
+    RAISE EXCEPTION 'Atenção! Não é possível mover este pedido pois o mesmo já foi adicionado no Romaneio %! Por favor verifique.',
+      trim_scale(v_pedido.sequencial_romaneio) USING ERRCODE = 'P0001';
+  END IF;
+  IF v_pedido.situacao = 'C' THEN
+    RAISE EXCEPTION 'Atenção! Não é possível mover este pedido pois o mesmo encontra-se cancelado! Por favor verifique.'
+      USING ERRCODE = 'P0001';
+  END IF;
+  IF coalesce(v_pedido.fechado, 0) = 0 THEN
+    RAISE EXCEPTION 'Atenção! Não é possível mover este pedido pois o mesmo encontra-se aberto! Por favor verifique.'
+      USING ERRCODE = 'P0001';
+  END IF;
+  IF p_codigo_empresa_destino IS NULL OR p_codigo_empresa_destino = v_pedido.codigo_empresa
+     OR NOT EXISTS (SELECT 1 FROM korva.empresas_permitidas e WHERE e.codigo_empresa = p_codigo_empresa_destino) THEN
+    RAISE EXCEPTION 'A empresa destino % não é permitida para este pedido.', coalesce(trim_scale(p_codigo_empresa_destino)::text, '')
+      USING ERRCODE = 'P0001';
+  END IF;
+
+  UPDATE korva_ven.pedido
+     SET situacao = 'C', data_cancelamento = korva.sysdate(), usuario_cancelamento = upper(session_user),
+         codigo_empresa_destino = p_codigo_empresa_destino
+   WHERE sequencial_pedido = p_sequencial_pedido_origem;
+
+  v_novo := nextval('korva_ven.sq_pedido');
+  v_pedido.sequencial_pedido := v_novo;
+  v_pedido.codigo_empresa := p_codigo_empresa_destino;
+  v_pedido.sequencial_romaneio := NULL;
+  v_pedido.usuario_inclusao_romaneio := NULL;
+  v_pedido.data_inclusao_romaneio := NULL;
+  v_pedido.ordem_carregamento := NULL;
+  v_pedido.id_link := NULL;
+  v_pedido.url_link := NULL;
+  v_pedido.order_number_link := NULL;
+  v_pedido.cartao_situacao := NULL;
+  v_pedido.valor_enviado := NULL;
+  v_pedido.serie_reservado_nota := NULL;
+  v_pedido.numero_reservado_nota := NULL;
+  v_pedido.codigo_empresa_destino := NULL;
+  v_pedido.data_criacao := korva.sysdate();
+  v_pedido.usuario_criacao := upper(session_user);
+  INSERT INTO korva_ven.pedido SELECT (v_pedido).*;
+
+  FOR v_item IN SELECT * FROM korva_ven.item_pedido WHERE sequencial_pedido = p_sequencial_pedido_origem
+                 ORDER BY sequencial_item_pedido LOOP
+    v_item.sequencial_item_pedido := nextval('korva_ven.sq_item_pedido');
+    v_item.sequencial_pedido := v_novo;
+    INSERT INTO korva_ven.item_pedido SELECT (v_item).*;
+  END LOOP;
+  RETURN v_novo;
+END $$;
+
+-- korva_ven.pkg_pedido__inserir_notificacao_link_pgto(pedido): a message to the order's customer with its
+-- card payment link, for the notification sender; nothing for an order without link or customer e-mail.
+CREATE FUNCTION korva_ven.pkg_pedido__inserir_notificacao_link_pgto(p_sequencial_pedido numeric) RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+  INSERT INTO korva.notificacao (id_notificacao, data_criacao, usuario_criacao, tipo, destinatario, assunto, mensagem,
+                                 enviado, tabela, chave, codigo_empresa)
+  SELECT nextval('korva.sq_notificacao'), korva.sysdate(), upper(session_user), 'E', c.e_mail,
+         'Link de pagamento do pedido ' || trim_scale(coalesce(p.numero_pedido, p.sequencial_pedido)),
+         'Prezado cliente, o pagamento do pedido ' || trim_scale(coalesce(p.numero_pedido, p.sequencial_pedido))
+           || ' pode ser feito pelo link ' || p.url_link,
+         0, 'KORVA_VEN.PEDIDO', trim_scale(p.sequencial_pedido)::varchar, p.codigo_empresa
+    FROM korva_ven.pedido p
+    JOIN korva_fin.cliente c ON c.codigo_cliente = p.codigo_cliente
+   WHERE p.sequencial_pedido = p_sequencial_pedido
+     AND p.url_link IS NOT NULL
+     AND c.e_mail IS NOT NULL;
+END $$;

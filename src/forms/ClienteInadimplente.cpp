@@ -1,0 +1,53 @@
+#include "forms/ClienteInadimplente.h"
+
+#include "core/U_KORVA.h"
+#include "db/Field.h"
+#include "db/Query.h"
+#include "forms/U_Login_Confirmacao.h"
+#include "ui/Abort.h"
+#include "ui/Dialogs.h"
+
+#include <memory>
+
+namespace korva {
+
+namespace {
+QString S(const char* s) { return QString::fromUtf8(s); }
+} // namespace
+
+bool ValidaClienteInadimplente(const ConsultaInadimplencia& consulta, double CodigoEmpresa, double CodigoCliente,
+                               InclusaoRomaneio& inclusao)
+{
+    db::Query q;
+    q.setSql(consulta.sql);
+    q.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(CodigoEmpresa);
+    q.paramByName(QStringLiteral("CODIGO_CLIENTE")).setAsFloat(CodigoCliente);
+    q.open();
+    if (q.isEmpty()) {
+        inclusao = {UsuarioBanco(), DataServidor()};
+        return true;
+    }
+    const QString pergunta = S("O cliente \"") + consulta.cliente(q) + S("\" possui título vencido desde ")
+                           + q.fieldByName(consulta.campoVencimento).asDate().toString(QStringLiteral("dd/MM/yyyy"))
+                           + S(". Confirma a inclusão deste pedido no Romaneio?");
+    if (!ui::Dialogs::instance().question(pergunta, S(".:Aviso:.")))
+        return false;
+    auto login = std::make_unique<TF_Login_Confirmacao>(nullptr);
+    try {
+        ui::Dialogs::instance().showModal(login.get());
+    } catch (...) {
+        ui::Abort();
+    }
+    if (!login->conectou)
+        return false;
+    if (login->permiteClienteDevRomaneio()) {
+        inclusao = {login->current_user, DataServidor()};
+        return true;
+    }
+    ui::Dialogs::instance().error(
+        S("O usuário informado não possue permissão para incluir Cliente Inadimplente na Montagem de Romaneio!"),
+        S(".:Aviso:."));
+    return false;
+}
+
+} // namespace korva
