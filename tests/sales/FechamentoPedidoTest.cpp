@@ -3,8 +3,8 @@
 #include "db/Params.h"
 #include "db/Session.h"
 #include "sales/orders/PedidoSql.h"
-#include "ui/DBDateEdit.h"
 #include "support/CheckoutGravador.h"
+#include "ui/DBDateEdit.h"
 #include "ui/DBEdit.h"
 #include "ui/DBMemo.h"
 
