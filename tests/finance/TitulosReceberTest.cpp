@@ -13,6 +13,7 @@
 #include "core/Shell.h"
 #include "finance/U_Acompanhamento_Titulo_Receber.h"
 #include "finance/U_GerarParcelasContasReceber.h"
+#include "finance/U_Titulo_Receber_Aprovacao.h"
 #include "finance/U_Titulo_Receber_Novo.h"
 #include "finance/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
 #include "finance/U_Titulo_Receber_Novo_Observacao_Instrucao.h"
@@ -47,6 +48,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QTest>
 #include <QFrame>
@@ -2363,4 +2365,61 @@ TEST_F(TitulosReceberTest, AFailingReloadRollsTheNewInstructionBack)
         d.b_add_instrucao->click();
     });
     EXPECT_EQ(instrucoes(), QStringLiteral("0"));
+}
+
+// The payables approval screen (a stand-in: its row's two values and its
+// refresh timer, stopped while it hands the row over) shows the row's
+// receivable title read-only, settled or not; the list goes and the timer
+// runs again, also when showing fails.
+TEST_F(TitulosReceberTest, TheApprovalRowsTitleShowsReadOnlyAndTheTimerRunsAgain)
+{
+    QWidget aprovacao;
+    QTimer timer(&aprovacao);
+    timer.setInterval(300000);
+    struct Caso {
+        const char* nome;
+        int titulo;
+        const char* numero;
+        bool falha;
+    } casos[] = {
+        {"em aberto", 1, "A", false},
+        {"liquidado", 3, "L", false},
+        {"falha ao mostrar", 1, "A", true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        timer.stop();
+        test::ScriptedDialogs dialogs;
+        bool mostrou = false;
+        dialogs.expectModal([&](QWidget* w) {
+            auto* d = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
+            EXPECT_TRUE(d);
+            if (!d)
+                return 0;
+            mostrou = true;
+            EXPECT_EQ(d->MainTable->fieldByName(QStringLiteral("NUMERO_TITULO")).asString(), QString::fromLatin1(c.numero));
+            EXPECT_TRUE(d->B_Sair->isEnabled());
+            EXPECT_FALSE(d->B_Grava->isEnabled());
+            EXPECT_FALSE(d->Novo1->isVisible());
+            EXPECT_FALSE(d->Grava1->isVisible());
+            EXPECT_FALSE(d->b_parcela->isVisible());
+            EXPECT_TRUE(d->AdrockDBRadioGroup1->effectiveReadOnly() || !d->AdrockDBRadioGroup1->isEnabled());
+            for (QLineEdit* e : {static_cast<QLineEdit*>(d->DBEdit1), static_cast<QLineEdit*>(d->DBEdit4)})
+                EXPECT_TRUE(e->isReadOnly() || !e->isEnabled()) << e->objectName().toStdString();
+            if (c.falha)
+                throw std::runtime_error("falha ao mostrar");
+            d->B_Sair->click();
+            return 0;
+        });
+        const LinhaAprovacaoPagamento linha{&aprovacao, int(empresa), base + c.titulo, &timer};
+        if (c.falha)
+            EXPECT_THROW(ExibeTituloReceberAprovacao(linha), std::runtime_error);
+        else
+            ExibeTituloReceberAprovacao(linha);
+        dialogs.verify();
+        EXPECT_TRUE(mostrou);
+        EXPECT_TRUE(timer.isActive());
+        EXPECT_EQ(F_Titulo_Receber_Novo, nullptr);
+        EXPECT_TRUE(aprovacao.findChildren<TF_Titulo_Receber_Novo*>().isEmpty());
+    }
 }
