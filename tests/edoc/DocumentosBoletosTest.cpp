@@ -322,6 +322,19 @@ TEST_F(DocumentosBoletosTest, CertificadosOpensOneScreenForTheInvoiceWithItsComp
     EXPECT_EQ(telas, (QStringList{u"11701 1 3 FRIGORIFICO TRES BAURU - SP"_s}));
 }
 
+TEST_F(DocumentosBoletosTest, CertificadosOpensAScreenForEachAuthorisedInvoiceOfTheLoadList)
+{
+    QStringList telas;
+    servicosCentro().certificado = [&](const CertificadoNota& n) {
+        telas << u"%1 %2 %3"_s.arg(n.SequencialNotaSaida).arg(n.NotaSaida).arg(n.CodigoEmpresa);
+    };
+    centro([&](TF_eDoc& c) {
+        ASSERT_TRUE(c.btnCertificados->isVisible() && c.btnCertificados->isEnabled());
+        c.btnCertificados->click();
+    });
+    EXPECT_EQ(telas, (QStringList{u"11701 1 3"_s, u"11702 2 3"_s}));
+}
+
 TEST_F(DocumentosBoletosTest, AServiceAccountOnlySendsAndPrintsThroughTheBoletoService)
 {
     exec(u"UPDATE korva_fin.conta_corrente SET tipo_remessa = 'PM'"_s);

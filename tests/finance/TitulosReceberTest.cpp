@@ -2005,6 +2005,39 @@ TEST_F(TitulosReceberTest, InstructionsAreAddedAndDeletedByTheirChecks)
         });
     }
     EXPECT_EQ(guardadas(), QStringLiteral("0/cartório 0/enviada 0/devolução"));
+
+    // Changing an instruction: an approved one of a type that needs approval
+    // is locked while payments are approved (aprovacao_pagamento not 0).
+    exec(QStringLiteral("INSERT INTO korva_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao, campo_modificacao,"
+                        " tipo_complemento, complemento, atualiza_titulo, visivel_titulo_receber, necessita_aprovacao)"
+                        " VALUES (%1 + 4, 'Prorrogar', 'P', 'C', 1, 0, 1, 1);"
+                        "INSERT INTO korva_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber,"
+                        " codigo_instrucao_cobranca, complemento, data_criacao, situacao_aprovacao) VALUES"
+                        " (%2 + 20, %2, %1 + 4, 'aprovada', korva.sysdate(), 'A'),"
+                        " (%2 + 21, %2, %1 + 4, 'pendente', korva.sysdate(), 'P'),"
+                        " (%2 + 22, %2, %1, 'sem aprovação', korva.sysdate(), 'A')")
+             .arg(b, chave));
+    struct Alteracao {
+        const char* nome;
+        int aprovacaoPagamento;
+        const char* complemento;
+        bool habilitado;
+    } alteracoes[] = {
+        {"approved, payments approved", 1, "aprovada", false},
+        {"approved, no payment approval", 0, "aprovada", true},
+        {"pending, payments approved", 1, "pendente", true},
+        {"a type without approval, payments approved", 1, "sem aprovação", true},
+    };
+    for (const Alteracao& c : alteracoes) {
+        SCOPED_TRACE(c.nome);
+        ownerExec(QStringLiteral("UPDATE korva.config_korva SET aprovacao_pagamento = %1").arg(c.aprovacaoPagamento));
+        naAbaInstrucoes([&](TF_Titulo_Receber_Novo_Detalhe& d) {
+            ASSERT_TRUE(d.Q_Instrucao->locate(QStringLiteral("COMPLEMENTO"), QString::fromUtf8(c.complemento)));
+            EXPECT_TRUE(d.b_mod_Instrucao->isVisible());
+            EXPECT_EQ(d.b_mod_Instrucao->isEnabled(), c.habilitado);
+        });
+    }
+    ownerExec(QStringLiteral("UPDATE korva.config_korva SET aprovacao_pagamento = 0"));
 }
 
 // "Envia" on the boleto tab: without a boleto it offers "Atualizar"; with
