@@ -18,8 +18,7 @@ namespace korva {
 
 void ExibeTituloReceberAprovacao(const LinhaAprovacaoPagamento& Aprovacao)
 {
-    auto lista = std::make_unique<TF_Titulo_Receber_Novo>(Aprovacao.Tela);
-    F_Titulo_Receber_Novo = lista.get();
+    std::unique_ptr<TF_Titulo_Receber_Novo> lista;
     // The approval screen refreshes again whether the title showed or not.
     const auto libera = [&] {
         lista.reset();
@@ -28,6 +27,8 @@ void ExibeTituloReceberAprovacao(const LinhaAprovacaoPagamento& Aprovacao)
             Aprovacao.Timer->start();
     };
     try {
+        lista = std::make_unique<TF_Titulo_Receber_Novo>(Aprovacao.Tela);
+        F_Titulo_Receber_Novo = lista.get();
         db::Query& q = *lista->Q_Titulo_Receber;
         q.close();
         q.paramByName(QStringLiteral("EMPRESA")).setAsFloat(Aprovacao.CodigoEmpresa);

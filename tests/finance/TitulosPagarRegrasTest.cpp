@@ -502,16 +502,20 @@ TEST_F(TitulosPagarRegrasTest, EachContextLeavesItsOwnControlsEnabled)
         // What the show computes for an open title counts as typed; a consultation asks nothing.
         if (*c.numero != 'A' || c.alteraTitulo == 1)
             dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
-        if (c.pago)
-            exec(QStringLiteral("INSERT INTO korva_fin.pagamento_titulo (id_pagamento_titulo, sequencial_titulo_pagar, data,"
-                                " moeda_pagamento, valor_bruto, valor_liquido, usuario)"
-                                " VALUES (%1, %1, '2026-12-10', 1, 300, 300, 'ANA')")
-                     .arg(n(base + 101)));
         if (!*c.numero) {
             lista->B_Novo->click();
         } else {
             lista->B_Pesquisa->click();
-            ASSERT_TRUE(lista->Q_TituloPagar->locate(QStringLiteral("NUMERO_TITULO"), QString::fromLatin1(c.numero)));
+            // The list holds earlier tests' D1 too: these rows take this test's own by its key.
+            if (c.listaOculta)
+                ASSERT_TRUE(lista->Q_TituloPagar->locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), base + 101));
+            else
+                ASSERT_TRUE(lista->Q_TituloPagar->locate(QStringLiteral("NUMERO_TITULO"), QString::fromLatin1(c.numero)));
+            if (c.pago)
+                exec(QStringLiteral("INSERT INTO korva_fin.pagamento_titulo (id_pagamento_titulo, sequencial_titulo_pagar,"
+                                    " data, moeda_pagamento, valor_bruto, valor_liquido, usuario)"
+                                    " VALUES (%1, %1, '2026-12-10', 1, 300, 300, 'ANA')")
+                         .arg(n(base + 101)));
             // The calling screen presses the alter button of the list it keeps hidden.
             if (c.listaOculta)
                 lista->hide();
