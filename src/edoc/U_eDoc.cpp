@@ -109,7 +109,8 @@ const QString kSqlOrdemCompra = QStringLiteral(R"sql(SELECT /*PRG# 8103*/ CASE W
 const QString kSqlNFeSelecionada = QStringLiteral(R"sql(SELECT /*PRG# 8104*/ NF.ID_NOTA_FISCAL, NF.CODIGO_EMPRESA, NF.NUMERO,
        NF.SERIE, NF.SITUACAO, NF.FORMA_EMISSAO, NF.CHAVE_ACESSO, NF.TIPO_DOCUMENTO,
        NF.NUMERO NUMERO_DOCUMENTO, NF.SEQUENCIAL_NOTA, NF.ID_ENTIDADE_DEST, NF.RAZAO_SOCIAL NOME_DEST,
-       NF.LINHA_DIGITAVEL,
+       CASE WHEN :nfse::integer = 1 THEN korva_nfe.pkg_nota_fiscal__linha_digitavel_nota(NF.ID_NOTA_FISCAL)
+            ELSE NF.LINHA_DIGITAVEL END LINHA_DIGITAVEL,
        (SELECT count(*) FROM KORVA_MAT.NOTA_SAIDA NS
           JOIN KORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO
           JOIN KORVA_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO
@@ -243,6 +244,9 @@ void TF_eDoc::setupUi()
     // Its ticks are edits of the list, as the load list's.
     Q_OrdemCompra->setCachedUpdates(true);
     Q_NFeSelecionada = query("Q_NFeSelecionada", kSqlNFeSelecionada);
+    // An NFS-e's boleto line is read from its titles; an NF-e's is the one
+    // stored at invoicing. Each selection says which it is.
+    Q_NFeSelecionada->paramByName(QStringLiteral("nfse")).setAsInteger(0);
     Q_Parametros = query("Q_Parametros", kSqlParametros);
     Q_ParametrosVendas = query("Q_ParametrosVendas", kSqlParametrosVendas);
     Q_UsuarioPreferencias = query("Q_UsuarioPreferencias", kSqlUsuarioPreferencias);
@@ -1206,6 +1210,7 @@ db::Query* TF_eDoc::selecionarNFe()
                     ++V_QtdeReentradaSelecionado;
             }
     }
+    Q_NFeSelecionada->paramByName(QStringLiteral("nfse")).setAsInteger(aba == tsNFSe ? 1 : 0);
     Q_NFeSelecionada->close();
     Q_NFeSelecionada->open();
     return Q_NFeSelecionada;

@@ -275,6 +275,7 @@ void TF_eDocContingenciaEPEC::processarSelecionadas(bool regerar)
     qtdEnvio = 0;
     RichProgresso->clear();
     exibirLogEPEC(QStringLiteral("Aguarde o processamento em vermelho"), Qt::red);
+    m_centro->Q_NFeSelecionada->paramByName(QStringLiteral("nfse")).setAsInteger(0);
     m_centro->Q_NFeSelecionada->close();
     m_centro->Q_NFeSelecionada->open();
     m_centro->resolverNFeFacade(*Q_Nota);

@@ -322,6 +322,20 @@ TEST_F(DocumentosBoletosTest, CertificadosOpensOneScreenForTheInvoiceWithItsComp
     EXPECT_EQ(telas, (QStringList{u"11701 1 3 FRIGORIFICO TRES BAURU - SP"_s}));
 }
 
+// "Certificados" shows on the NF-e tab, which holds one invoice; the run
+// itself walks the whole selection: the load list's two authorised invoices
+// open a screen each, in the selection's order.
+TEST_F(DocumentosBoletosTest, CertificadosOpensAScreenForEachAuthorisedInvoiceOfTheSelection)
+{
+    QStringList telas;
+    servicosCentro().certificado = [&](const CertificadoNota& n) {
+        telas << u"%1 %2 %3 %4 %5"_s.arg(n.SequencialNotaSaida).arg(n.NotaSaida).arg(n.CodigoEmpresa).arg(
+                     n.NomeEmpresa, n.Cidade);
+    };
+    centro([&](TF_eDoc& c) { DocumentosCentro(c).certificados(); });
+    EXPECT_EQ(telas, (QStringList{u"11701 1 3 FRIGORIFICO TRES BAURU - SP"_s, u"11702 2 3 FRIGORIFICO TRES BAURU - SP"_s}));
+}
+
 TEST_F(DocumentosBoletosTest, AServiceAccountOnlySendsAndPrintsThroughTheBoletoService)
 {
     exec(u"UPDATE korva_fin.conta_corrente SET tipo_remessa = 'PM'"_s);

@@ -363,6 +363,8 @@ TEST_F(ImpressaoObservacoesTest, TheConferenceCopiesCarryTheLogoReadOncePerRepor
                 }
         EXPECT_EQ(logos, 2);
     }
+    // The reviewed page model of the copies with the logo (the image's place and size, no overlap).
+    test::expectModeloPaginas(u"danfe_conferencia_logo.txt"_s, previas.front());
 }
 
 TEST_F(ImpressaoObservacoesTest, PreviewMergesTheDownloadedPdfsAndShowsTheCancelledCopyWithItsStripe)

@@ -2,6 +2,8 @@
 
 #include "core/Shell.h"
 #include "core/U_KORVA.h"
+#include "db/Field.h"
+#include "db/Query.h"
 #include "edoc/actions/U_eDocCancelamento.h"
 #include "edoc/nfse/U_eDoc_NFSe.h"
 #include "edoc/nfse/U_eDocSetaChaveNFSe.h"
@@ -344,6 +346,46 @@ TEST_F(NFSeTest, TheTabListsTheNfseOfItsKeyTickingThoseStillOpen)
         EXPECT_EQ(m->index(0, 9).data().toString(), u"1.500,00"_s);
         EXPECT_TRUE(!centro.btnResolve->isHidden() && centro.btnResolve->isEnabled());
     });
+}
+
+// The selection of the tab carries the boleto lines of the NFS-e's titles
+// (what "Envia" asks before generating boletos again); the list's column
+// stays empty and a line stored on the document is not the NFS-e's.
+TEST_F(NFSeTest, TheSelectionCarriesTheBoletoLinesOfTheNfseTitlesByDueDate)
+{
+    const QString l1 = u"34191.09008 00000.010001 00000.000000 1 93350000060000"_s;
+    const QString l2 = u"34191.09008 00000.020002 00000.000000 2 93660000060000"_s;
+    const QString boleto =
+        u"UPDATE korva_fin.titulo_receber SET linha_digitavel_boleto = '%1' WHERE sequencial_titulo_receber = %2"_s;
+    const QString faturamento = u"UPDATE korva_fin.titulo_receber SET linha_digitavel = '%1', linha_digitavel_boleto = ' '"
+                                " WHERE sequencial_titulo_receber = %2"_s;
+    struct Caso {
+        const char* nome;
+        int titulos;
+        QStringList ajuste;
+        QString linha;
+    };
+    const QList<Caso> casos = {
+        {"no title", 0, {}, QString()},
+        {"a title without a boleto", 1, {}, QString()},
+        {"the boleto's line", 1, {boleto.arg(l1, u"78011"_s)}, l1},
+        {"two titles by due date, one with the line of the invoicing", 2,
+         {boleto.arg(l2, u"78012"_s), faturamento.arg(l1, u"78011"_s)}, l1 + u' ' + l2},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        novoCaso(c, casos);
+        servico(1, c.titulos);
+        exec(u"UPDATE korva_nfe.nota_fiscal SET linha_digitavel = 'GRAVADA NA NOTA' WHERE id_nota_fiscal = 7801"_s);
+        for (const QString& sql : c.ajuste)
+            exec(sql);
+        abre([&](TF_eDoc& centro) {
+            EXPECT_TRUE(centro.Q_NFSe->fieldByName(u"LINHA_DIGITAVEL"_s).isNull());
+            db::Query& selecao = *centro.selecionarNFSe();
+            ASSERT_EQ(selecao.recordCount(), 1);
+            EXPECT_EQ(selecao.fieldByName(u"LINHA_DIGITAVEL"_s).asString(), c.linha);
+        });
+    }
 }
 
 TEST_F(NFSeTest, AnEmptyKeyWarnsAndShowsNothing)

@@ -434,6 +434,9 @@ TEST_F(TitulosPagarRegrasTest, EachContextLeavesItsOwnControlsEnabled)
         int alteraTitulo;    // ALTERA_TITULO_PAGAR of the company
         std::vector<const char*> ligados, desligados;
         bool observacaoGravavel;
+        // Opened by a screen that keeps the list hidden (the inbound invoice's change of a due date).
+        bool listaOculta = false;
+        bool pago = false; // a payment in its history
     } casos[] = {
         {"new", "", 0,
          {"DBEdit20", "DBEdit15", "DBEdit1", "DBEdit2", "DBEdit7", "DBDateEdit2", "DBDateEdit3", "DBEdit4", "DBEdit13",
@@ -462,6 +465,9 @@ TEST_F(TitulosPagarRegrasTest, EachContextLeavesItsOwnControlsEnabled)
         {"title of a closed invoice", "E1", 0, {},
          {"DBEdit8", "DBEdit13", "AdrockDBCalcEdit4", "DBComboBox1", "edmObservacao", "b_parcela"}, false},
         {"alteration after the closed invoice", "D1", 0, {"DBEdit8", "DBEdit13", "DBEdit14"}, {"DBEdit2"}, true},
+        {"list hidden: the currency can change", "D1", 0, {"DBEdit4", "b_indice"}, {}, true, true},
+        {"list hidden, a settled title: its currency is locked", "D1", 0, {"DBEdit8"}, {"DBEdit4", "b_indice"}, true,
+         true, true},
     };
     auto lista = abreLista();
     for (const Caso& c : casos) {
@@ -500,8 +506,21 @@ TEST_F(TitulosPagarRegrasTest, EachContextLeavesItsOwnControlsEnabled)
             lista->B_Novo->click();
         } else {
             lista->B_Pesquisa->click();
-            ASSERT_TRUE(lista->Q_TituloPagar->locate(QStringLiteral("NUMERO_TITULO"), QString::fromLatin1(c.numero)));
+            // The list holds earlier tests' D1 too: these rows take this test's own by its key.
+            if (c.listaOculta)
+                ASSERT_TRUE(lista->Q_TituloPagar->locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), base + 101));
+            else
+                ASSERT_TRUE(lista->Q_TituloPagar->locate(QStringLiteral("NUMERO_TITULO"), QString::fromLatin1(c.numero)));
+            if (c.pago)
+                exec(QStringLiteral("INSERT INTO korva_fin.pagamento_titulo (id_pagamento_titulo, sequencial_titulo_pagar,"
+                                    " data, moeda_pagamento, valor_bruto, valor_liquido, usuario)"
+                                    " VALUES (%1, %1, '2026-12-10', 1, 300, 300, 'ANA')")
+                         .arg(n(base + 101)));
+            // The calling screen presses the alter button of the list it keeps hidden.
+            if (c.listaOculta)
+                lista->hide();
             lista->B_Altera->click();
+            lista->show();
         }
         dialogs.verify();
     }

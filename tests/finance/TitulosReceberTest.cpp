@@ -13,6 +13,7 @@
 #include "core/Shell.h"
 #include "finance/U_Acompanhamento_Titulo_Receber.h"
 #include "finance/U_GerarParcelasContasReceber.h"
+#include "finance/U_Titulo_Receber_Aprovacao.h"
 #include "finance/U_Titulo_Receber_Novo.h"
 #include "finance/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
 #include "finance/U_Titulo_Receber_Novo_Observacao_Instrucao.h"
@@ -47,6 +48,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QTest>
 #include <QFrame>
@@ -2003,6 +2005,39 @@ TEST_F(TitulosReceberTest, InstructionsAreAddedAndDeletedByTheirChecks)
         });
     }
     EXPECT_EQ(guardadas(), QStringLiteral("0/cartório 0/enviada 0/devolução"));
+
+    // Changing an instruction: an approved one of a type that needs approval
+    // is locked while payments are approved (aprovacao_pagamento not 0).
+    exec(QStringLiteral("INSERT INTO korva_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao, campo_modificacao,"
+                        " tipo_complemento, complemento, atualiza_titulo, visivel_titulo_receber, necessita_aprovacao)"
+                        " VALUES (%1 + 4, 'Prorrogar', 'P', 'C', 1, 0, 1, 1);"
+                        "INSERT INTO korva_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber,"
+                        " codigo_instrucao_cobranca, complemento, data_criacao, situacao_aprovacao) VALUES"
+                        " (%2 + 20, %2, %1 + 4, 'aprovada', korva.sysdate(), 'A'),"
+                        " (%2 + 21, %2, %1 + 4, 'pendente', korva.sysdate(), 'P'),"
+                        " (%2 + 22, %2, %1, 'sem aprovação', korva.sysdate(), 'A')")
+             .arg(b, chave));
+    struct Alteracao {
+        const char* nome;
+        int aprovacaoPagamento;
+        const char* complemento;
+        bool habilitado;
+    } alteracoes[] = {
+        {"approved, payments approved", 1, "aprovada", false},
+        {"approved, no payment approval", 0, "aprovada", true},
+        {"pending, payments approved", 1, "pendente", true},
+        {"a type without approval, payments approved", 1, "sem aprovação", true},
+    };
+    for (const Alteracao& c : alteracoes) {
+        SCOPED_TRACE(c.nome);
+        ownerExec(QStringLiteral("UPDATE korva.config_korva SET aprovacao_pagamento = %1").arg(c.aprovacaoPagamento));
+        naAbaInstrucoes([&](TF_Titulo_Receber_Novo_Detalhe& d) {
+            ASSERT_TRUE(d.Q_Instrucao->locate(QStringLiteral("COMPLEMENTO"), QString::fromUtf8(c.complemento)));
+            EXPECT_TRUE(d.b_mod_Instrucao->isVisible());
+            EXPECT_EQ(d.b_mod_Instrucao->isEnabled(), c.habilitado);
+        });
+    }
+    ownerExec(QStringLiteral("UPDATE korva.config_korva SET aprovacao_pagamento = 0"));
 }
 
 // "Envia" on the boleto tab: without a boleto it offers "Atualizar"; with
@@ -2363,4 +2398,61 @@ TEST_F(TitulosReceberTest, AFailingReloadRollsTheNewInstructionBack)
         d.b_add_instrucao->click();
     });
     EXPECT_EQ(instrucoes(), QStringLiteral("0"));
+}
+
+// The payables approval screen (a stand-in: its row's two values and its
+// refresh timer, stopped while it hands the row over) shows the row's
+// receivable title read-only, settled or not; the list goes and the timer
+// runs again, also when showing fails.
+TEST_F(TitulosReceberTest, TheApprovalRowsTitleShowsReadOnlyAndTheTimerRunsAgain)
+{
+    QWidget aprovacao;
+    QTimer timer(&aprovacao);
+    timer.setInterval(300000);
+    struct Caso {
+        const char* nome;
+        int titulo;
+        const char* numero;
+        bool falha;
+    } casos[] = {
+        {"em aberto", 1, "A", false},
+        {"liquidado", 3, "L", false},
+        {"falha ao mostrar", 1, "A", true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        timer.stop();
+        test::ScriptedDialogs dialogs;
+        bool mostrou = false;
+        dialogs.expectModal([&](QWidget* w) {
+            auto* d = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
+            EXPECT_TRUE(d);
+            if (!d)
+                return 0;
+            mostrou = true;
+            EXPECT_EQ(d->MainTable->fieldByName(QStringLiteral("NUMERO_TITULO")).asString(), QString::fromLatin1(c.numero));
+            EXPECT_TRUE(d->B_Sair->isEnabled());
+            EXPECT_FALSE(d->B_Grava->isEnabled());
+            EXPECT_FALSE(d->Novo1->isVisible());
+            EXPECT_FALSE(d->Grava1->isVisible());
+            EXPECT_FALSE(d->b_parcela->isVisible());
+            EXPECT_TRUE(d->AdrockDBRadioGroup1->effectiveReadOnly() || !d->AdrockDBRadioGroup1->isEnabled());
+            for (QLineEdit* e : {static_cast<QLineEdit*>(d->DBEdit1), static_cast<QLineEdit*>(d->DBEdit4)})
+                EXPECT_TRUE(e->isReadOnly() || !e->isEnabled()) << e->objectName().toStdString();
+            if (c.falha)
+                throw std::runtime_error("falha ao mostrar");
+            d->B_Sair->click();
+            return 0;
+        });
+        const LinhaAprovacaoPagamento linha{&aprovacao, int(empresa), base + c.titulo, &timer};
+        if (c.falha)
+            EXPECT_THROW(ExibeTituloReceberAprovacao(linha), std::runtime_error);
+        else
+            ExibeTituloReceberAprovacao(linha);
+        dialogs.verify();
+        EXPECT_TRUE(mostrou);
+        EXPECT_TRUE(timer.isActive());
+        EXPECT_EQ(F_Titulo_Receber_Novo, nullptr);
+        EXPECT_TRUE(aprovacao.findChildren<TF_Titulo_Receber_Novo*>().isEmpty());
+    }
 }

@@ -156,6 +156,7 @@ db::Query* TF_eDoc::selecionarNFSe()
             if (sel.displayTextAt(r) == QLatin1String("1"))
                 InsereClausulaIn(1, id.valueAt(r).toDouble());
     }
+    Q_NFeSelecionada->paramByName(QStringLiteral("nfse")).setAsInteger(1);
     Q_NFeSelecionada->close();
     Q_NFeSelecionada->open();
     return Q_NFeSelecionada;
