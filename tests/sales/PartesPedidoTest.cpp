@@ -224,6 +224,8 @@ TEST_F(PartesPedidoTest, EachCheckOfTheSaveRefusesWithItsMessage)
         Campos pedido = {};
         Tela naTela = {}; // what the user or another workstation does on the open header
         const char* aoSair = nullptr; // what the focused field says as "&Sair" takes the focus, keeping it
+        bool comLinhas = false;        // an order with lines: no closing question before the checks
+        const char* pagina = nullptr;  // the header's page the step shows
     };
     // The world's keys are read when the case runs, on its own world.
     double outro = 0; // a key the case makes
@@ -237,6 +239,7 @@ TEST_F(PartesPedidoTest, EachCheckOfTheSaveRefusesWithItsMessage)
             .replace(u"{regiao}"_s, chave(regiao))
             .replace(u"{especie}"_s, chave(especie))
             .replace(u"{outro}"_s, chave(outro))
+            .replace(u"{produto}"_s, chave(produto))
             .replace(u"{usuario}"_s, test::testUser().toUpper())
             .replace(u"{empresa}"_s, chave(m_empresa));
     };
@@ -378,6 +381,21 @@ TEST_F(PartesPedidoTest, EachCheckOfTheSaveRefusesWithItsMessage)
               "korva_ven.secao_comercial_cliente (codigo_cliente, id_secao_comercial) VALUES ({cliente}, {outro}); UPDATE "
               "korva_ven.pedido SET id_secao_comercial = {outro} + 1 WHERE codigo_empresa = {empresa}"_s),
          "Seção inválida para o cliente informado !"},
+        {"export port that is none",
+         sql(u"UPDATE korva_fin.cliente SET uf = 'EX' WHERE codigo_cliente = {cliente}; UPDATE korva_ven.categoria_pedido "
+             "SET venda_exportacao_indireta = 1 WHERE sequencial_categoria_pedido = {categoria}; INSERT INTO "
+             "korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade, "
+             "valor_unitario, tipo_unidade_medida, expedido) SELECT sequencial_pedido + 1, sequencial_pedido, {produto}, "
+             "10, 2, 'P', 0 FROM korva_ven.pedido WHERE codigo_empresa = {empresa}"_s),
+         "ATENÇÃO: O campo Porto de Origem na aba Exportação precisa ser preenchido com um valor válido! Por favor "
+         "verifique.",
+         // The page shown; its port field comes with the export page's other fields.
+         "PageControl1", {}, {{"sequencial_porto", 999999}},
+         [&](TF_DigitacaoPedidoDetalhe& h) {
+             // A foreign customer's stored order shows its export page.
+             EXPECT_TRUE(h.PageControl1->isTabVisible(h.PageControl1->indexOf(h.Tab_Exp)));
+         },
+         nullptr, true, "Tab_Exp"},
         {"SUFRAMA expired",
          sql(u"UPDATE korva_ven.categoria_pedido SET valida_suframa = 1 WHERE sequencial_categoria_pedido = {categoria}; "
              "UPDATE korva_fin.cliente SET suframa = '200100500', data_validade_suframa = '2026-03-10' WHERE "
@@ -404,7 +422,8 @@ TEST_F(PartesPedidoTest, EachCheckOfTheSaveRefusesWithItsMessage)
             if (c.naTela)
                 c.naTela(h);
             digita(h.DBMemo5, u"depois"_s, false);
-            dialogs.expectMessage(u"Fechar o pedido?"_s, ui::No, ui::MsgType::Confirmation);
+            if (!c.comLinhas)
+                dialogs.expectMessage(u"Fechar o pedido?"_s, ui::No, ui::MsgType::Confirmation);
             dialogs.expectMessage(troca(QString::fromUtf8(c.mensagem)));
             h.B_Grava->click();
             dialogs.verify();
@@ -418,6 +437,8 @@ TEST_F(PartesPedidoTest, EachCheckOfTheSaveRefusesWithItsMessage)
                                            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
                                                                            : QString())
                                                   .toStdString();
+            if (c.pagina)
+                EXPECT_EQ(h.PageControl1->currentWidget()->objectName(), QLatin1String(c.pagina));
             if (c.aoSair)
                 dialogs.expectMessage(QString::fromUtf8(c.aoSair));
             else
