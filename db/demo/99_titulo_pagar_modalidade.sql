@@ -69,3 +69,9 @@ INSERT INTO korva_fin.pagamento_titulo (id_pagamento_titulo, sequencial_titulo_p
 VALUES (96901, 96901, 96901, date_trunc('day', korva.sysdate()) - interval '2 days', '1', 'DEMO',
         korva.sysdate() - interval '2 days', 1, 2000.00, 2000.00, 1, 96901);
 SELECT setval('korva_fin.sq_titulo_pagar_modalidade', GREATEST(96903, (SELECT last_value FROM korva_fin.sq_titulo_pagar_modalidade)));
+-- The demo station's bar-code reader (the station is named by ClientName, as
+-- a terminal session names it): a serial reader on the first USB adapter.
+INSERT INTO korva_pcp.parametro_balanca (codigo_empresa, nome_estacao, tipo_leitor, porta_leitor, bits_segundos_leitor,
+                                         bits_dados_leitor, bits_parada_leitor, paridade_leitor, controle_fluxo_leitor)
+VALUES (1, 'KORVA-DEMO', 'S', '/dev/ttyUSB0', 9600, 8, 1, 'Nenhum', 'Nenhum')
+ON CONFLICT DO NOTHING;

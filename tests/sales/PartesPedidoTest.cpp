@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFrame>
 #include <QLabel>
 #include <QTest>
 
@@ -209,30 +210,70 @@ TEST_F(PartesPedidoTest, ANewOrderFromNovoToItsFirstLine)
 }
 
 // Each check of a save, in the chain's order, refusing an order: its
-// message, the row still editing, nothing written.
+// message, the field it focuses (else the focus stays where the user typed),
+// the row still editing, nothing written.
 TEST_F(PartesPedidoTest, EachCheckOfTheSaveRefusesWithItsMessage)
 {
+    using Tela = std::function<void(TF_DigitacaoPedidoDetalhe&)>;
     struct Caso {
         const char* caso;
         std::function<void()> prepara;
-        const char* mensagem;
+        const char* mensagem; // with the world's keys as in the SQL
+        const char* foco = "DBMemo5";
+        Campos parametros = {}; // the company's sales parameters
+        Campos pedido = {};
+        Tela naTela = {}; // what the user or another workstation does on the open header
+        const char* aoSair = nullptr; // what the focused field says as "&Sair" takes the focus, keeping it
+        bool comLinhas = false;        // an order with lines: no closing question before the checks
+        const char* pagina = nullptr;  // the header's page the step shows
     };
     // The world's keys are read when the case runs, on its own world.
-    const auto sql = [this](QString texto) {
-        return [this, texto] {
-            QString s = texto;
-            s.replace(u"{cliente}"_s, chave(cliente))
-                .replace(u"{agente}"_s, chave(agente))
-                .replace(u"{cidade}"_s, chave(cidade))
-                .replace(u"{tabela}"_s, chave(tabela))
-                .replace(u"{condicao}"_s, chave(condicao))
-                .replace(u"{categoria}"_s, chave(categoria))
-                .replace(u"{empresa}"_s, chave(m_empresa));
-            for (const QString& comando : s.split(u"; "_s))
-                exec(comando);
+    double outro = 0; // a key the case makes
+    const auto troca = [this, &outro](QString s) {
+        return s.replace(u"{cliente}"_s, chave(cliente))
+            .replace(u"{agente}"_s, chave(agente))
+            .replace(u"{cidade}"_s, chave(cidade))
+            .replace(u"{tabela}"_s, chave(tabela))
+            .replace(u"{condicao}"_s, chave(condicao))
+            .replace(u"{categoria}"_s, chave(categoria))
+            .replace(u"{regiao}"_s, chave(regiao))
+            .replace(u"{especie}"_s, chave(especie))
+            .replace(u"{outro}"_s, chave(outro))
+            .replace(u"{produto}"_s, chave(produto))
+            .replace(u"{usuario}"_s, test::testUser().toUpper())
+            .replace(u"{empresa}"_s, chave(m_empresa));
+    };
+    const auto roda = [this, troca](const QString& texto) {
+        for (const QString& comando : troca(texto).split(u"; "_s))
+            exec(comando);
+    };
+    const auto sql = [roda](QString texto) { return [roda, texto] { roda(texto); }; };
+    const auto naTelaSql = [roda](QString texto) { return [roda, texto](TF_DigitacaoPedidoDetalhe&) { roda(texto); }; };
+    // A key of this world for the case's own rows, then its SQL.
+    const auto novo = [this, &outro, roda](QString texto) {
+        return [this, &outro, roda, texto] {
+            outro = id();
+            roda(texto);
         };
     };
+    const auto nada = [] {};
+    const Campos regiaoAgente = {{"filtro_digitacao_pedido", "R"}};
+    const Campos modoEquipe = {{"filtro_digitacao_pedido", "E"}};
+    const QString equipe = u"INSERT INTO korva_ven.equipe_venda (id_equipe_venda, codigo_equipe_venda, descricao) VALUES "
+                           "({outro}, {outro}, 'Equipe'); INSERT INTO korva_ven.equipe_venda_usuario (id_equipe_venda, "
+                           "username) VALUES ({outro}, upper(session_user)); UPDATE korva_ven.pedido SET "
+                           "id_equipe_venda = {outro} WHERE codigo_empresa = {empresa}"_s;
     const std::vector<Caso> casos = {
+        {"category deactivated after it was typed",
+         novo(u"INSERT INTO korva_ven.categoria_pedido (sequencial_categoria_pedido, descricao) VALUES ({outro}, 'Outra'); "
+              "INSERT INTO korva_ven.categoria_pedido_representante (sequencial_categoria_pedido, codigo_representante) "
+              "VALUES ({outro}, {agente})"_s),
+         "Atenção! Esta categoria está desativada!", "DBEdit3", {}, {},
+         [&](TF_DigitacaoPedidoDetalhe& h) {
+             digita(h.DBEdit3, chave(outro));
+             roda(u"UPDATE korva_ven.categoria_pedido SET ativa = 0 WHERE sequencial_categoria_pedido = {outro}"_s);
+         },
+         "Categoria não localizada! Verifique se a Categoria pertence a este Cliente ou Representante, ou se está ativa!"},
         {"entity without CEP", sql(u"UPDATE korva_ven.entidade SET cep = NULL WHERE codigo_entidade = {cliente}"_s),
          "Verifique o cadastro de entidade!\nCEP da entidade do cliente não informado!"},
         {"CEP without city",
@@ -240,9 +281,37 @@ TEST_F(PartesPedidoTest, EachCheckOfTheSaveRefusesWithItsMessage)
              "WHERE codigo_entidade = {cliente}"_s),
          "Verifique o cadastro de CEP!\nCidade não informada para o CEP da entidade do cliente!\nCEP: 99999999"},
         {"city without IBGE code", sql(u"UPDATE korva_fin.cidade SET codigo_municipio_ibge = NULL WHERE codigo_cidade = {cidade}"_s),
-         nullptr},
+         "Verifique o cadastro de cidade!\nCódigo do município no IBGE não informado!\nCidade: {cidade} - Campinas"},
         {"customer without CEP", sql(u"UPDATE korva_fin.cliente SET cep = NULL WHERE codigo_cliente = {cliente}"_s),
          "Verifique o detalhe do cliente no cadastro de entidade!\nCEP do cliente não informado!"},
+        {"customer's CEP without city",
+         sql(u"INSERT INTO korva_fin.cep (cep) VALUES ('99999998'); UPDATE korva_fin.cliente SET cep = '99999998' "
+             "WHERE codigo_cliente = {cliente}"_s),
+         "Verifique o cadastro de CEP!\nCidade não informada para o CEP do cliente!\nCEP: 99999998"},
+        {"reserved number without a series", nada,
+         "O Campo Número Nota  Fiscal Reservado foi preenchido e o campo série está vazio! Por Favor Verifique!", "DBMemo5",
+         {}, {},
+         [](TF_DigitacaoPedidoDetalhe& h) {
+             // The panel's stand-in, until the header shows its own.
+             auto* painel = new QFrame(&h);
+             painel->show();
+             h.pnlNumeroReservado = painel;
+             h.MainTable->fieldByName(u"NUMERO_RESERVADO_NOTA"_s).setAsFloat(501);
+         }},
+        {"region no longer the user's",
+         sql(u"UPDATE korva_rh.funcionario SET visualizar_pedidos = 0 WHERE username = upper(session_user); INSERT INTO "
+             "korva_fin.regiao_usuario (username, sequencial_regiao_venda) VALUES (upper(session_user), {regiao})"_s),
+         "Região de Venda não permitida para o usuário! ", "DBMemo5", regiaoAgente, {},
+         naTelaSql(u"DELETE FROM korva_fin.regiao_usuario WHERE sequencial_regiao_venda = {regiao}"_s)},
+        {"team no longer the user's", novo(equipe),
+         "O usuário \"{usuario}\" não possui permissão de cadastro de pedidos\nna Equipe de Venda informada ou a equipe "
+         "de venda não existe.\n\nInforme uma Equipe de Venda válida!",
+         "dbEquipeVenda", modoEquipe, {},
+         naTelaSql(u"DELETE FROM korva_ven.equipe_venda_usuario WHERE id_equipe_venda = {outro}"_s)},
+        {"agent no member of the team", novo(equipe),
+         // The agent's field is locked on a stored order: the pages take the focus.
+         "Este representante não existe ou não está relacionado\ncom a Equipe de Venda informada !", "PageControl1",
+         modoEquipe},
         {"blocked customer",
          sql(u"INSERT INTO korva_fin.historico_bloqueio_cliente (id_historico_bloqueio, codigo_cliente, data, tipo) "
              "VALUES (nextval('korva_fin.sq_historico_bloqueio_cliente'), {cliente}, '2026-03-01', 'L'), "
@@ -255,15 +324,78 @@ TEST_F(PartesPedidoTest, EachCheckOfTheSaveRefusesWithItsMessage)
          sql(u"INSERT INTO korva_ven.ocorrencia_tabela_preco (sequencial_tabela_preco, data, situacao) VALUES "
              "({tabela}, '2026-03-01', 'B')"_s),
          "Não é possível realizar esta operação com uma Tabela Bloqueada!"},
+        {"table no longer of the agent", nada, "Essa Tabela de Preço não pertence a este Representante!", "DBMemo5", {},
+         {}, naTelaSql(u"DELETE FROM korva_ven.tabela_preco_representante WHERE codigo_representante = {agente}"_s)},
         {"condition not of the customer's situation",
          sql(u"DELETE FROM korva_fin.condicao_situacao WHERE sequencial_condicao_pagamento = {condicao}"_s),
          "Esta Condição de Pagamento não é autorizada para este Cliente!"},
+        {"table of conditions without the order's",
+         sql(u"UPDATE korva_ven.tabela_preco SET tipo_preco = 'CA' WHERE sequencial_tabela_preco = {tabela}"_s),
+         "Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !"},
+        {"species no longer of the agent", nada,
+         "Essa Espécie Cobrança não é desse Representante ou não permitida para a Condição de Pagamento!", "DBMemo5", {},
+         {}, naTelaSql(u"DELETE FROM korva_fin.especie_cobranca_repres WHERE codigo_representante = {agente}"_s)},
+        {"species not of the region",
+         novo(u"INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES ({outro}, 'Cheque', "
+              "'CH'); INSERT INTO korva_fin.regiao_especie_cobranca (sequencial_regiao_venda, id_especie_cobranca) VALUES "
+              "({regiao}, {outro})"_s),
+         "Espécie de Cobrança não permitida para esta Região de Venda! ", "DBMemo5", regiaoAgente},
+        {"agent not of the region", nada, "Este agente não é permitido para a região do cliente!", "DBMemo5",
+         regiaoAgente},
+        {"region not the user's, who sees not all",
+         sql(u"INSERT INTO korva_fin.regiao_representante (codigo_representante, sequencial_regiao_venda) VALUES "
+             "({agente}, {regiao}); UPDATE korva_rh.funcionario SET visualizar_regioes = 0 WHERE username = "
+             "upper(session_user)"_s),
+         "Região de Venda não permitida para o usuário!\nUsuário sem permissão de visualizar todas as regiões de venda",
+         "DBMemo5", regiaoAgente},
+        {"agent not of the user's region",
+         sql(u"UPDATE korva_rh.funcionario SET visualizar_pedidos = 0 WHERE username = upper(session_user); INSERT INTO "
+             "korva_fin.regiao_usuario (username, sequencial_regiao_venda) VALUES (upper(session_user), {regiao})"_s),
+         "Este não é um agente válido ou \nRegião de Venda não permitida para o usuário! ", "DBMemo5", regiaoAgente},
         {"category not of the agent",
          sql(u"DELETE FROM korva_ven.categoria_pedido_representante WHERE codigo_representante = {agente}"_s),
          "Categoria de Pedido inválida para o Agente ou não permitida para a empresa do  Pedido!"},
+        {"category not of the customer", nada,
+         "Categoria de Pedido inválida para o Cliente ou não permitida para a empresa do  Pedido!", "DBMemo5",
+         {{"filtro_categoria_pedido", 1}}},
+        {"category of neither",
+         sql(u"DELETE FROM korva_ven.categoria_pedido_representante WHERE codigo_representante = {agente}"_s),
+         "Categoria de Pedido inválida para o Agente/Cliente! ou não permitida para a empresa do  Pedido!", "DBMemo5",
+         {{"filtro_categoria_pedido", 2}}},
         {"category of other companies only",
          sql(u"UPDATE korva_ven.categoria_pedido SET permissao_empresa = 1 WHERE sequencial_categoria_pedido = {categoria}"_s),
          "Categoria de Pedido inválida para o Agente ou não permitida para a empresa do  Pedido!"},
+        {"customer's entity recoded meanwhile", nada, "Este Cliente não pertence ao Agente informado! ", "DBMemo5", {}, {},
+         [&](TF_DigitacaoPedidoDetalhe&) {
+             outro = id();
+             roda(u"UPDATE korva_ven.entidade SET codigo_entidade = {outro} WHERE id_entidade = (SELECT id_entidade FROM "
+                  "korva_fin.cliente WHERE codigo_cliente = {cliente})"_s);
+         }},
+        {"return of third-party goods without their warehouse",
+         sql(u"UPDATE korva_ven.categoria_pedido SET retorno_benef_terceiro = 1 WHERE sequencial_categoria_pedido = "
+             "{categoria}"_s),
+         "Não existe almoxarifado cadastrado com o tipo 'Estoque de Terceiro' para o terceiro {cliente} - Cliente"},
+        {"section not of the customer",
+         novo(u"INSERT INTO korva_ven.secao_comercial (id_secao_comercial, descricao) VALUES ({outro}, 'Açougue'); INSERT "
+              "INTO korva_ven.secao_comercial (id_secao_comercial, descricao) VALUES ({outro} + 1, 'Frios'); INSERT INTO "
+              "korva_ven.secao_comercial_cliente (codigo_cliente, id_secao_comercial) VALUES ({cliente}, {outro}); UPDATE "
+              "korva_ven.pedido SET id_secao_comercial = {outro} + 1 WHERE codigo_empresa = {empresa}"_s),
+         "Seção inválida para o cliente informado !"},
+        {"export port that is none",
+         sql(u"UPDATE korva_fin.cliente SET uf = 'EX' WHERE codigo_cliente = {cliente}; UPDATE korva_ven.categoria_pedido "
+             "SET venda_exportacao_indireta = 1 WHERE sequencial_categoria_pedido = {categoria}; INSERT INTO "
+             "korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade, "
+             "valor_unitario, tipo_unidade_medida, expedido) SELECT sequencial_pedido + 1, sequencial_pedido, {produto}, "
+             "10, 2, 'P', 0 FROM korva_ven.pedido WHERE codigo_empresa = {empresa}"_s),
+         "ATENÇÃO: O campo Porto de Origem na aba Exportação precisa ser preenchido com um valor válido! Por favor "
+         "verifique.",
+         // The page shown; its port field comes with the export page's other fields.
+         "PageControl1", {}, {{"sequencial_porto", 999999}},
+         [&](TF_DigitacaoPedidoDetalhe& h) {
+             // A foreign customer's stored order shows its export page.
+             EXPECT_TRUE(h.PageControl1->isTabVisible(h.PageControl1->indexOf(h.Tab_Exp)));
+         },
+         nullptr, true, "Tab_Exp"},
         {"SUFRAMA expired",
          sql(u"UPDATE korva_ven.categoria_pedido SET valida_suframa = 1 WHERE sequencial_categoria_pedido = {categoria}; "
              "UPDATE korva_fin.cliente SET suframa = '200100500', data_validade_suframa = '2026-03-10' WHERE "
@@ -272,7 +404,7 @@ TEST_F(PartesPedidoTest, EachCheckOfTheSaveRefusesWithItsMessage)
          "outra Categoria de Pedido que não valide clientes suframa."},
         {"delivery date the export layout needs",
          sql(u"UPDATE korva_ven.parametros SET layout_exportacao_dados = 5 WHERE codigo_empresa = {empresa}"_s),
-         "É necessário informar a data de entrega!"},
+         "É necessário informar a data de entrega!", "dtDataEntrega"},
         {"inactive customer", sql(u"UPDATE korva_ven.entidade SET ativa = 0 WHERE codigo_entidade = {cliente}"_s),
          "Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
         {"inactive agent",
@@ -282,21 +414,35 @@ TEST_F(PartesPedidoTest, EachCheckOfTheSaveRefusesWithItsMessage)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caso);
-        novoMundo();
-        const double p = pedido({{"situacao", "E"}, {"fechado", 0}, {"observacao_pedido", "antes"}});
+        novoMundo(c.parametros);
+        const double p = pedido(Campos{{"situacao", "E"}, {"fechado", 0}, {"observacao_pedido", "antes"}} + c.pedido);
         c.prepara();
-        const QString esperada = c.mensagem ? QString::fromUtf8(c.mensagem)
-                                            : u"Verifique o cadastro de cidade!\nCódigo do município no IBGE não "
-                                              "informado!\nCidade: %1 - Campinas"_s.arg(chave(cidade));
         test::ScriptedDialogs dialogs;
         altera(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+            if (c.naTela)
+                c.naTela(h);
             digita(h.DBMemo5, u"depois"_s, false);
-            dialogs.expectMessage(u"Fechar o pedido?"_s, ui::No, ui::MsgType::Confirmation);
-            dialogs.expectMessage(esperada);
+            if (!c.comLinhas)
+                dialogs.expectMessage(u"Fechar o pedido?"_s, ui::No, ui::MsgType::Confirmation);
+            dialogs.expectMessage(troca(QString::fromUtf8(c.mensagem)));
             h.B_Grava->click();
+            dialogs.verify();
             EXPECT_TRUE(h.isVisible());
             EXPECT_EQ(h.MainTable->state(), db::DatasetState::Edit);
-            dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
+            // The focused control, or the one it is part of.
+            const QWidget* foco = QApplication::focusWidget();
+            while (foco && foco != &h && foco->objectName() != QLatin1String(c.foco))
+                foco = foco->parentWidget();
+            EXPECT_TRUE(foco && foco != &h) << "foco em "
+                                           << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                                           : QString())
+                                                  .toStdString();
+            if (c.pagina)
+                EXPECT_EQ(h.PageControl1->currentWidget()->objectName(), QLatin1String(c.pagina));
+            if (c.aoSair)
+                dialogs.expectMessage(QString::fromUtf8(c.aoSair));
+            else
+                dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
             h.B_Sair->click();
         });
         dialogs.verify();
@@ -738,9 +884,10 @@ TEST_F(PartesPedidoTest, TheCreditRefreshInsideAnOpenSaveLeavesItsTransaction)
     EXPECT_EQ(historicos(), u"1"_s);
 }
 
-// A refusal after the registry's answer undoes its rows: the customer not
-// enabled, then the category's return invoice missing; no occurrence, no
-// block row, no order.
+// A refusal after the reservation and the registry's answer undoes their
+// rows: a number reserved, the customer not enabled, then the category's
+// return invoice missing; no reservation, no occurrence, no block row, no
+// order.
 TEST_F(PartesPedidoTest, ARefusalAfterTheRegistryLeavesNoRowOfIt)
 {
     using test::FakeDocumentManager;
@@ -757,10 +904,22 @@ TEST_F(PartesPedidoTest, ARefusalAfterTheRegistryLeavesNoRowOfIt)
     inativo.cnpj = u"11222333000181"_s;
     inativo.cSit = u"0"_s;
     manager.enqueue(FakeDocumentManager::consCad(u"111"_s, u"x"_s, {inativo}));
+    // The reservation takes its key from a sequence, which no rollback turns back.
+    const auto reservas = [] {
+        return doDono(u"SELECT CASE WHEN is_called THEN last_value ELSE 0 END FROM korva_mat.sq_inutilizacao_nfe"_s)
+            .toLongLong();
+    };
+    const qint64 antes = reservas();
     test::ScriptedDialogs dialogs;
     novo(dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
         digita(h.DBEdit4, chave(cliente));
         ASSERT_TRUE(h.pnlNotaDevolucao->isVisible());
+        // The reserved-number panel's stand-in, until the header shows its own.
+        auto* painel = new QFrame(&h);
+        painel->show();
+        h.pnlNumeroReservado = painel;
+        h.MainTable->fieldByName(u"SERIE_RESERVADO_NOTA"_s).setAsString(u"1"_s);
+        h.MainTable->fieldByName(u"NUMERO_RESERVADO_NOTA"_s).setAsFloat(601);
         dialogs.expectMessage(u"Fechar o pedido?"_s, ui::No, ui::MsgType::Confirmation);
         dialogs.expectMessage(
             u"Atenção! Categoria utilizada exige que a nota de devolução seja informada! Por Favor verifique!"_s);
@@ -770,6 +929,8 @@ TEST_F(PartesPedidoTest, ARefusalAfterTheRegistryLeavesNoRowOfIt)
     });
     dialogs.verify();
     EXPECT_EQ(manager.requestCount(), 1);
+    EXPECT_GT(reservas(), antes);
+    EXPECT_EQ(doDono(u"SELECT count(*) FROM korva_mat.inutilizacao_nfe WHERE serie = '1' AND numero_inicial = 601"_s), u"0"_s);
     EXPECT_EQ(conta(u"SELECT count(*) FROM korva_fin.ocorrencia_cliente WHERE codigo_cliente = %1"_s.arg(chave(cliente))), 0);
     EXPECT_EQ(conta(u"SELECT count(*) FROM korva_fin.historico_bloqueio_cliente WHERE codigo_cliente = %1"_s.arg(
                   chave(cliente))),

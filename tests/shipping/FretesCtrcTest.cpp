@@ -1105,13 +1105,14 @@ TEST_F(FretesCtrcTest, TheTitleDialogShowsTheGroupsOfThePayersSides)
         bool pagar;
         const char* legenda;
         bool receber, vencimentoPagar;
+        int altura; // of the window, as the groups shown ask
     };
     const Caso casos[] = {
-        {"affiliated, titles configured", 1, "{\"quempaga\": 0}", true, "Título a Pagar", true, true},
+        {"affiliated, titles configured", 1, "{\"quempaga\": 0}", true, "Título a Pagar", true, true, 399},
         {"affiliated, the nature makes no payable", 1, "{\"quempaga\": 0, \"id_natureza_carga\": 99702}", false, "", true,
-         true},
-        {"affiliated, no titles", 0, "{\"quempaga\": 0}", true, "Nota de Entrada", false, false},
-        {"outside payer", 1, "{\"quempaga\": 1, \"id_entidade_destinatario\": 99702}", false, "", true, true},
+         true, 242},
+        {"affiliated, no titles", 0, "{\"quempaga\": 0}", true, "Nota de Entrada", false, false, 242},
+        {"outside payer", 1, "{\"quempaga\": 1, \"id_entidade_destinatario\": 99702}", false, "", true, true, 239},
     };
     int id = 99810;
     for (const Caso& c : casos) {
@@ -1129,6 +1130,7 @@ TEST_F(FretesCtrcTest, TheTitleDialogShowsTheGroupsOfThePayersSides)
                 EXPECT_EQ(t->Panel1->title(), QString::fromUtf8(c.legenda));
             EXPECT_EQ(t->Panel2->isVisible(), c.receber);
             EXPECT_EQ(t->Vencimento_Pagar->isVisible(), c.pagar && c.vencimentoPagar);
+            EXPECT_EQ(t->height(), c.altura);
             clica(t->B_Cancela);
         });
         dialogs.expectMessage(u"Processo Cancelado!\rO frete não será impresso."_s, ui::Ok, ui::MsgType::Information);

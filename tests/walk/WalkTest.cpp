@@ -22,6 +22,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
 #include <QTableView>
@@ -3382,24 +3383,30 @@ TEST_F(WalkTest, TheTitlesNewestBoletoIsSentToTheClient)
 
 // The payment instructions of PAG-2026/77: "&Altera", the tab "Modalidade
 // Pagamento" with its three rows (paid, rejected, to go), and "Ad&iciona"
-// on the modality form with paying bank 237 for 500,00.
+// on the modality form with paying bank 237 for 500,00. On the demo
+// station the form opens the demo's reader row, whose adapter this machine
+// has not: it says so and goes on.
 TEST_F(WalkTest, ThePayableTitlesPaymentInstructionsAreAddedOnTheModalityForm)
 {
+    qputenv("ClientName", "KORVA-DEMO");
+    const auto estacao = qScopeGuard([] { qunsetenv("ClientName"); });
+    const QString leitor = QStringLiteral("Problemas ao abrir conexão com o leitor de CodBar!");
     korva::host::PgConnection connection = connect();
     korva::host::HandOver::write(connection, 1, 1);
     korva::host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
     const korva::host::ScreenName* screen = korva::host::findScreen(QStringLiteral("titulos-pagar"));
     ASSERT_NE(screen, nullptr);
-    Walker::onNextWindow(QStringLiteral("título a pagar"), [](QWidget* list) {
+    Walker::onNextWindow(QStringLiteral("título a pagar"), [&leitor](QWidget* list) {
         ASSERT_TRUE(Walker::click(list, QStringLiteral("Pesquisar")));
         QTableView* titles = Walker::grid(list, QStringLiteral("Número"));
         ASSERT_NE(titles, nullptr) << Walker::texts(list).toStdString();
         ASSERT_TRUE(Walker::row(titles, QStringLiteral("Número"), QStringLiteral("PAG-2026/77")));
-        Walker::onNextWindow(QStringLiteral("título PAG-2026/77"), [](QWidget* title) {
+        Walker::onNextWindow(QStringLiteral("título PAG-2026/77"), [&leitor](QWidget* title) {
             ASSERT_TRUE(Walker::tab(title, QStringLiteral("Modalidade Pagamento")));
             QTableView* rows = Walker::grid(title, QStringLiteral("Modalidade"));
             ASSERT_NE(rows, nullptr) << Walker::texts(title).toStdString();
             EXPECT_EQ(rows->model()->rowCount(), 3);
+            Walker::answer(leitor, QStringLiteral("OK"));
             Walker::onNextWindow(QStringLiteral("modalidade de pagamento"), [](QWidget* form) {
                 EXPECT_EQ(form->windowTitle(), QStringLiteral("Modalidade de Pagamento"));
                 Walker::type(Walker::field(form, QStringLiteral("DBEdit2")), QStringLiteral("237"));
@@ -3412,6 +3419,7 @@ TEST_F(WalkTest, ThePayableTitlesPaymentInstructionsAreAddedOnTheModalityForm)
             EXPECT_EQ(rows->model()->rowCount(), 4);
             // The new row becomes a state tax: its sub-tab shows the panels of the code.
             ASSERT_TRUE(Walker::row(rows, QStringLiteral("Valor"), QStringLiteral("500,00")));
+            Walker::answer(leitor, QStringLiteral("OK"));
             Walker::onNextWindow(QStringLiteral("modalidade de pagamento"), [](QWidget* form) {
                 auto* combo = form->findChild<QComboBox*>(QStringLiteral("DBCBFormaLancamentoBradesco"));
                 ASSERT_TRUE(combo && combo->isVisible() && combo->isEnabled());
@@ -3443,7 +3451,10 @@ TEST_F(WalkTest, ThePayableTitlesPaymentInstructionsAreAddedOnTheModalityForm)
                                     " ';' ORDER BY id_titulo_pagar_modalidade) FROM korva_fin.titulo_pagar_modalidade"
                                     " WHERE sequencial_titulo_pagar = 96901")),
               QStringLiteral("237|01|2000.00;237|03|1500.00;399|01|1000.00"));
-    EXPECT_EQ(Walker::takeMessages(), QStringList{QStringLiteral("Deseja excluir registro?")});
+    const QStringList mensagens = Walker::takeMessages();
+    ASSERT_EQ(mensagens.size(), 3);
+    EXPECT_TRUE(mensagens[0].startsWith(leitor) && mensagens[1].startsWith(leitor)) << mensagens.join(u'|').toStdString();
+    EXPECT_EQ(mensagens[2], QStringLiteral("Deseja excluir registro?"));
     expectFits();
 }
 

@@ -433,6 +433,8 @@ void TF_DigitacaoPedidoDetalhe::FormShow(QObject* Sender)
         vUf_Cliente = BuscaValor(QStringLiteral("KORVA_FIN.CLIENTE"), QStringLiteral("UF"),
                                  QStringLiteral("CODIGO_CLIENTE"), {}, campo("CODIGO_CLIENTE").value())
                           .toString();
+        // A stored order of a foreign customer shows its export page, as the customer's exit does.
+        PageControl1->setTabVisible(PageControl1->indexOf(Tab_Exp), vUf_Cliente == QLatin1String("EX"));
     }
     // Product cuts.
     const auto parametro = [l](const char* nome) {

@@ -87,6 +87,13 @@ TF_Fretes_CTRC_Titulo::TF_Fretes_CTRC_Titulo(TF_Fretes_CTRC* lista) : TFilter(li
             h->addWidget(d, 1);
         g->addLayout(h, r, 1);
     };
+    // Tight rows, so that both groups fit the window's 399 and one its 242.
+    const auto grade = [](QGroupBox* grupo) {
+        auto* g = new QGridLayout(grupo);
+        g->setContentsMargins(6, 2, 6, 2);
+        g->setVerticalSpacing(2);
+        return g;
+    };
     const auto data = [](QWidget* pai, const char* nome) {
         auto* d = new QDateTimeEdit(pai);
         d->setObjectName(QString::fromLatin1(nome));
@@ -99,7 +106,7 @@ TF_Fretes_CTRC_Titulo::TF_Fretes_CTRC_Titulo(TF_Fretes_CTRC* lista) : TFilter(li
     v->setContentsMargins(4, 2, 4, 2);
     Panel1 = new QGroupBox(QStringLiteral("Título a Pagar"), corpo);
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    auto* g1 = new QGridLayout(Panel1);
+    auto* g1 = grade(Panel1);
     Edit5 = edit(Panel1, "Edit5", b_edit5, L_Edit5);
     Edit1 = edit(Panel1, "Edit1", b_edit1, L_Edit1);
     Memo1 = new ui::Memo(Panel1);
@@ -114,7 +121,7 @@ TF_Fretes_CTRC_Titulo::TF_Fretes_CTRC_Titulo(TF_Fretes_CTRC* lista) : TFilter(li
     v->addWidget(Panel1);
     Panel2 = new QGroupBox(QStringLiteral("Título a Receber"), corpo);
     Panel2->setObjectName(QStringLiteral("Panel2"));
-    auto* g2 = new QGridLayout(Panel2);
+    auto* g2 = grade(Panel2);
     Edit4 = edit(Panel2, "Edit4", b_edit4, L_Edit4);
     Edit2 = edit(Panel2, "Edit2", b_edit2, L_Edit2);
     Edit3 = edit(Panel2, "Edit3", b_edit3, L_Edit3);
