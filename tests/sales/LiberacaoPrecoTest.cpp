@@ -2,6 +2,9 @@
 
 #include "sales/pricing/LiberacaoPreco.h"
 #include "sales/pricing/U_LiberacaoPreco.h"
+#include "sales/pricing/U_LiberacaoPrecoDetalhe.h"
+#include "support/UiDriver.h"
+#include "ui/DBEdit.h"
 #include "framework/U_Preview.h"
 #include "print/ReportViewer.h"
 #include "ui/DBGrid.h"
@@ -196,10 +199,15 @@ TEST_F(LiberacaoPrecoTest, TheListShowsTheCompanysReleases)
     dialogs.verify();
     EXPECT_TRUE(titulos.contains(u"Liberado"_s)) << titulos.join(u'|').toStdString();
     EXPECT_TRUE(l.B_Novo->isEnabled());
-    dialogs.expectMessage(u"A função \"Novo\" ainda não está disponível nesta versão."_s, ui::Ok,
-                          ui::MsgType::Information);
+    QString titulo;
+    dialogs.expectModal([&](QWidget* w) {
+        titulo = w->windowTitle();
+        return int(ui::Cancel);
+    });
     l.B_Novo->click();
     dialogs.verify();
+    EXPECT_EQ(titulo, u"Detalhes da Liberação de Preço"_s);
+    EXPECT_EQ(l.MainTable.state(), db::DatasetState::Browse);
 }
 
 // Every save of a release: the checks in their order, each refusal leaving
@@ -412,6 +420,112 @@ TEST_F(LiberacaoPrecoTest, ThePriceFunctionReadsTheReleaseOfTheDay)
     EXPECT_EQ(preco(dia.addDays(5), 0), u"0:0"_s);
     liberacao({{"preco_liberado", 9.4}, {"data_vencimento", dia.addDays(5)}, {"venda_liberada", 1}});
     EXPECT_EQ(preco(dia.addDays(5), 0), u"9.4000:1"_s);
+}
+
+// Types into a field of the detail screen and leaves it with Tab.
+void digitaDetalhe(QWidget* campo, const QString& texto)
+{
+    campo->setFocus();
+    QCoreApplication::processEvents();
+    if (auto* e = qobject_cast<QLineEdit*>(campo))
+        e->selectAll();
+    test::UiDriver::type(texto, campo);
+    test::UiDriver::tab();
+    QCoreApplication::processEvents();
+}
+
+// A new release on the detail screen: representative 0 looks nothing up,
+// customer 0 is not registered; the customer suggests its default table and
+// the one valid condition; a "UN" table clears and locks the condition; the
+// band warning tells and lets the user go on.
+TEST_F(LiberacaoPrecoTest, TheDetailLooksUpAndSuggests)
+{
+    const QString agenteEntidade = scalar(u"SELECT e.codigo_entidade FROM korva_fin.representante r JOIN "
+                                          "korva_ven.entidade e ON e.id_entidade = r.id_entidade WHERE "
+                                          "r.codigo_representante = %1"_s.arg(n(agente)));
+    const double outra = id(), padrao = id();
+    insereLinha(session(), u"korva_ven.tabela_preco"_s,
+                {{"sequencial_tabela_preco", outra}, {"numero_tabela", 81}, {"descricao", "Outra"}, {"tipo_preco", "UN"},
+                 {"codigo_empresa", m_empresa}});
+    insereLinha(session(), u"korva_ven.tabela_preco"_s,
+                {{"sequencial_tabela_preco", padrao}, {"numero_tabela", 82}, {"descricao", "Padrão"},
+                 {"tipo_preco", "CA"}, {"codigo_empresa", m_empresa}});
+    insereLinha(session(), u"korva_fin.cliente_tabela_preco"_s,
+                {{"codigo_cliente", cliente}, {"sequencial_tabela_preco", outra}, {"padrao", 0}});
+    insereLinha(session(), u"korva_fin.cliente_tabela_preco"_s,
+                {{"codigo_cliente", cliente}, {"sequencial_tabela_preco", padrao}, {"padrao", 1}});
+    insereLinha(session(), u"korva_ven.tabela_preco_condicao"_s,
+                {{"sequencial_tabela_preco", padrao}, {"sequencial_condicao_pagamento", condicao}});
+    faixa(0, 5, "P");
+    // Product codes are unique in a real registry: one per test here.
+    const QString codigo = u"L%1"_s.arg(n(produto));
+    exec(u"UPDATE korva_ven.produto SET codigo_produto = '%1' WHERE sequencial_produto = %2"_s.arg(codigo, n(produto)));
+    test::ScriptedDialogs dialogs;
+    TF_LiberacaoPreco& l = mostraLista();
+    dialogs.expectModal([&](QWidget* w) {
+        auto& d = *static_cast<TF_LiberacaoPrecoDetalhe*>(w);
+        db::Dataset& r = l.MainTable;
+        const auto f = [&r](const char* c) { return r.fieldByName(QString::fromUtf8(c)).asString(); };
+        const auto v = [&r](const char* c) { return r.fieldByName(QString::fromUtf8(c)).asFloat(); };
+        digitaDetalhe(d.DBEdit3, u"0"_s);
+        EXPECT_TRUE(r.fieldByName(u"CODIGO_REPRESENTANTE"_s).isNull());
+        dialogs.expectMessage(u"Cliente não cadastrado!"_s, ui::Ok, ui::MsgType::Warning);
+        digitaDetalhe(d.DBEdit1, u"0"_s);
+        dialogs.verify();
+        // The user stays on the customer.
+        digitaDetalhe(d.DBEdit1, n(cliente));
+        digitaDetalhe(d.DBEdit3, agenteEntidade);
+        EXPECT_EQ(v("CODIGO_REPRESENTANTE"), agente);
+        EXPECT_EQ(v("Número Tabela"), 82);
+        EXPECT_EQ(v("CODIGO_CONDICAO_PAGAMENTO"), condicao);
+        EXPECT_EQ(f("Condição Pagamento"), u"28 dias"_s);
+        // The fixture's table is "UN": no condition.
+        digitaDetalhe(d.DBEdit5, n(tabela));
+        EXPECT_TRUE(r.fieldByName(u"SEQUENCIAL_CONDICAO_PAGAMENTO"_s).isNull());
+        EXPECT_TRUE(d.DBEdit6->readOnly());
+        EXPECT_FALSE(d.SpeedButton4->isEnabled());
+        digitaDetalhe(d.DBEdit2, codigo);
+        EXPECT_EQ(v("Preço Anterior"), 10);
+        dialogs.expectMessage(u"Usuário não tem permissão de liberação de preço de 20%"_s, ui::Ok, ui::MsgType::Warning);
+        digitaDetalhe(d.DBEdit4, u"8"_s);
+        dialogs.verify();
+        EXPECT_EQ(r.state(), db::DatasetState::Insert);
+        dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
+        d.B_Sair->click();
+        return int(ui::Cancel);
+    });
+    l.B_Novo->click();
+    dialogs.verify();
+    EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_ven.liberacao_preco WHERE codigo_empresa = %1"_s.arg(n(m_empresa))),
+              u"0"_s);
+}
+
+// Altering keeps the stored table price on leaving the quantity; a release
+// made for an order line, opened from the shown list, is only viewed.
+TEST_F(LiberacaoPrecoTest, AnAlteredReleaseKeepsItsTablePriceAndALinesIsOnlyViewed)
+{
+    const double guardada = liberacao({{"preco_anterior", 12}, {"peso_minimo_liberacao", 5}});
+    const double daLinha = liberacao({{"sequencial_item_pedido", id()}, {"preco_liberado", 8}});
+    test::ScriptedDialogs dialogs;
+    TF_LiberacaoPreco& l = mostraLista();
+    for (const double chave : {guardada, daLinha}) {
+        SCOPED_TRACE(chave == guardada ? "stored" : "of a line");
+        ASSERT_TRUE(l.MainTable.locate(u"ID_LIBERACAO_PRECO"_s, chave));
+        dialogs.expectModal([&](QWidget* w) {
+            auto& d = *static_cast<TF_LiberacaoPrecoDetalhe*>(w);
+            EXPECT_EQ(d.Panel1->isEnabled(), chave == guardada);
+            EXPECT_EQ(d.Panel3->isEnabled(), chave == guardada);
+            if (chave == guardada) {
+                EXPECT_TRUE(d.DBEdit1->readOnly());
+                digitaDetalhe(d.DBEdit9, u"7"_s);
+                EXPECT_EQ(l.MainTable.fieldByName(u"Preço Anterior"_s).asFloat(), 12);
+                EXPECT_EQ(l.MainTable.fieldByName(u"PESO_MINIMO_LIBERACAO"_s).asFloat(), 5);
+            }
+            return int(ui::Cancel);
+        });
+        l.B_Altera->click();
+        dialogs.verify();
+    }
 }
 
 } // namespace
