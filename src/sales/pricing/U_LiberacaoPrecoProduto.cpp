@@ -107,18 +107,23 @@ SELECT LP.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, P.DESCRICAO, 0, 0,
            + QStringLiteral(") X ORDER BY TO_NUMBER(SUBSTR(KORVA.SO_NUMERO(X.CODIGO_PRODUTO), 1, 50)), X.CODIGO_PRODUTO");
 }
 
+void TF_LiberacaoPrecoProduto::TravaChave(db::Session& s, const Liberacao& l)
+{
+    db::Params k;
+    chave(k, l);
+    s.exec(QStringLiteral("SELECT /*PRG #6575*/ pg_advisory_xact_lock(hashtextextended(concat_ws(':', "
+                          "'liberacao_preco', CAST(:EMPRESA AS numeric), CAST(:CLIENTE AS numeric), "
+                          "CAST(:REPRESENTANTE AS numeric), CAST(:TABELA AS numeric), CAST(:CONDICAO AS numeric), "
+                          "CAST(:PRODUTO AS numeric)), 0))"),
+           k);
+}
+
 void TF_LiberacaoPrecoProduto::Q_Atualiza(const Liberacao& l)
 {
     db::Session& s = *db::Session::defaultSession();
     s.transact([&] {
-        db::Params k;
-        chave(k, l);
         // Two sheets posting one key at once: the second waits, then updates.
-        s.exec(QStringLiteral("SELECT /*PRG #6575*/ pg_advisory_xact_lock(hashtextextended(concat_ws(':', "
-                              "'liberacao_preco', CAST(:EMPRESA AS numeric), CAST(:CLIENTE AS numeric), "
-                              "CAST(:REPRESENTANTE AS numeric), CAST(:TABELA AS numeric), CAST(:CONDICAO AS numeric), "
-                              "CAST(:PRODUTO AS numeric)), 0))"),
-               k);
+        TravaChave(s, l);
         db::Params p;
         chave(p, l);
         p.add(QStringLiteral("PRECO_ANTERIOR")).setAsFloat(l.precoAnterior);

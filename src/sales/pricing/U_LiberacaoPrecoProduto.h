@@ -13,6 +13,9 @@ class QMenu;
 
 namespace korva {
 
+namespace db {
+class Session;
+}
 class TNumEdit;
 namespace ui {
 class DBGrid;
@@ -109,6 +112,9 @@ public:
         double id = 0;
     };
     static void Q_Atualiza(const Liberacao& l);
+    // The transaction's lock of a key (company, customer, representative,
+    // table, condition, product), held until it ends.
+    static void TravaChave(db::Session& s, const Liberacao& l);
     // The grid query's text (three parts).
     static QString SqlProdutos();
 
