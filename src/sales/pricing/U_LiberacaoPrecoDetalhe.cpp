@@ -292,7 +292,12 @@ void TF_LiberacaoPrecoDetalhe::FormShow(QObject* Sender)
 void TF_LiberacaoPrecoDetalhe::FormClose(QObject* Sender, TCloseAction& Action)
 {
     TF_DetailGrid5::FormClose(Sender, Action);
+    if (Action == TCloseAction::caNone)
+        return;
     Ativo = false;
+    // The list's panel is this screen's flag while it shows; the list keeps
+    // its sheet button.
+    m_lista->Panel2->setVisible(true);
 }
 
 void TF_LiberacaoPrecoDetalhe::AdrockDBCheckBox1Click()
