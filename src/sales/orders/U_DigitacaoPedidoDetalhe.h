@@ -388,6 +388,10 @@ private:
     double limitePedido();
 };
 
+// The release of an order line's key, date and planned quantity
+// (Q_LiberacaoPreco): the line's own first.
+QString SqlLiberacaoPrecoItem();
+
 extern TF_DigitacaoPedidoDetalhe* F_DigitacaoPedidoDetalhe;
 
 } // namespace korva

@@ -37,17 +37,22 @@ const char kRestante[] = "Não é permitido lançar Liberação de Preço enquan
 
 } // namespace
 
-void TF_DigitacaoPedidoDetalhe::setupLiberacao(QBoxLayout* linha)
+QString SqlLiberacaoPrecoItem()
 {
-    Q_LiberacaoPreco.setParent(this);
-    Q_LiberacaoPreco.setObjectName(QStringLiteral("Q_LiberacaoPreco"));
-    Q_LiberacaoPreco.setSql(QStringLiteral(R"sql(SELECT /*PRG#270*/ ID_LIBERACAO_PRECO FROM KORVA_VEN.LIBERACAO_PRECO
+    return QStringLiteral(R"sql(SELECT /*PRG#270*/ ID_LIBERACAO_PRECO FROM KORVA_VEN.LIBERACAO_PRECO
  WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE AND CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE
    AND SEQUENCIAL_TABELA_PRECO = :SEQUENCIAL_TABELA_PRECO AND SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO
    AND CODIGO_EMPRESA = :CODIGO_EMPRESA AND DATA_VENCIMENTO = :DATA_VENCIMENTO
    AND PESO_MINIMO_LIBERACAO = :QUANTIDADE
    AND (SEQUENCIAL_ITEM_PEDIDO IS NULL OR SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO)
- ORDER BY SEQUENCIAL_ITEM_PEDIDO)sql"));
+ ORDER BY SEQUENCIAL_ITEM_PEDIDO)sql");
+}
+
+void TF_DigitacaoPedidoDetalhe::setupLiberacao(QBoxLayout* linha)
+{
+    Q_LiberacaoPreco.setParent(this);
+    Q_LiberacaoPreco.setObjectName(QStringLiteral("Q_LiberacaoPreco"));
+    Q_LiberacaoPreco.setSql(SqlLiberacaoPrecoItem());
 
     gbQtdeNegociadaMixProduto = new QGroupBox(S("Quantidade Negociada Por Pedido (Mix de Produtos)"), Tab_Produto);
     gbQtdeNegociadaMixProduto->setObjectName(QStringLiteral("gbQtdeNegociadaMixProduto"));
