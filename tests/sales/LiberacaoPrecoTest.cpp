@@ -8,6 +8,7 @@
 #include "framework/NumEdit.h"
 #include "ui/Edit.h"
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <thread>
 #include "support/UiDriver.h"
 #include "ui/DBEdit.h"
@@ -722,6 +723,39 @@ TEST_F(PlanilhaLiberacaoTest, TwoSheetsPostingOneKeyLeaveOneRelease)
     EXPECT_EQ(scalar(u"SELECT concat(count(*), ':', max(preco_liberado)) FROM korva_ven.liberacao_preco WHERE "
                      "sequencial_produto = %1"_s.arg(n(produto))),
               u"1:10.0000"_s);
+}
+
+// A new row: the product typed in "Código" brings its description and
+// minimum price; Tab let go on "Comissão" writes it and begins the next row.
+TEST_F(PlanilhaLiberacaoTest, ANewRowIsWrittenFromItsCommission)
+{
+    faixa(0, 100, "P");
+    const double outro = id();
+    insereLinha(session(), u"korva_ven.produto"_s, {{"sequencial_produto", outro}, {"codigo_produto", n(outro)},
+                                                    {"descricao", "Fraldinha"}});
+    insereLinha(session(), u"korva_ven.item_preco"_s,
+                {{"sequencial_tabela_preco", tabela}, {"sequencial_produto", outro}, {"preco", 20}});
+    test::ScriptedDialogs dialogs;
+    planilha(dialogs, [&](TF_LiberacaoPrecoProduto& p) {
+        ASSERT_TRUE(p.B_Adiciona->isEnabled());
+        p.B_Adiciona->click();
+        const int linhaNova = p.Q_Produtos.recNo() - 1;
+        const auto digita = [&](int coluna, const QString& texto) {
+            const QModelIndex i = p.DTVProduto->model()->index(linhaNova, coluna);
+            p.DTVProduto->setCurrentIndex(i);
+            p.DTVProduto->model()->setData(i, texto);
+        };
+        digita(0, n(outro));
+        EXPECT_EQ(p.Q_Produtos.fieldByName(u"DESCRICAO"_s).asString(), u"Fraldinha"_s);
+        EXPECT_EQ(p.Q_Produtos.fieldByName(u"PRECO_ANTERIOR"_s).asFloat(), 20);
+        digita(4, u"20"_s);
+        digita(7, u"1,5"_s);
+        QKeyEvent solta(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier);
+        QCoreApplication::sendEvent(p.DTVProduto, &solta);
+        EXPECT_EQ(p.Q_Produtos.state(), db::DatasetState::Insert);
+        EXPECT_EQ(p.DTVProduto->currentIndex().column(), 0);
+    });
+    EXPECT_EQ(liberacoes(outro), u"20.0000:20.0000:0.000:11-11"_s);
 }
 
 } // namespace

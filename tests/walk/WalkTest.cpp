@@ -1499,17 +1499,18 @@ TEST_F(WalkTest, TheOrderListShowsTodaysOrdersAndChangesOneOnItsHeader)
         // 25714 has two invoices, a row each; 25716 is the sales team's.
         EXPECT_EQ(rows.join(u'|'), QStringLiteral("25703 Expedido|25704 Incompleto|25710 Pendente|25711 Em Expedição|"
                                                   "25712 Aprovado|25713 Cancelado|25714 Faturado|25714 Faturado|"
-                                                  "25715 Reprovado|25716 Aprovado|25720 Incompleto|25921 Incompleto|"
-                                                  "25922 Aprovado|25923 Incompleto|25924 Cancelado|25925 Aprovado|"
-                                                  "25926 Aprovado|25927 Aprovado|25928 Incompleto|25929 Incompleto"));
+                                                  "25715 Reprovado|25716 Aprovado|25720 Incompleto|25730 Incompleto|"
+                                                  "25921 Incompleto|25922 Aprovado|25923 Incompleto|25924 Cancelado|"
+                                                  "25925 Aprovado|25926 Aprovado|25927 Aprovado|25928 Incompleto|"
+                                                  "25929 Incompleto"));
         // The items under their orders: 25704's two products.
         Walker::click(screen, QStringLiteral("Expandir Ítens"));
         QStringList products;
         for (QTableView* g : screen->findChildren<QTableView*>())
             if (g != orders && g->isVisible() && Walker::column(g, QStringLiteral("Qtde Original")) >= 0)
                 products << Walker::columnTexts(g, QStringLiteral("Produto")).join(u' ').trimmed();
-        // Twenty orders' rows, each with its items (the last row is the footer).
-        EXPECT_EQ(products.size(), 20);
+        // Twenty-one orders' rows, each with its items (the last row is the footer).
+        EXPECT_EQ(products.size(), 21);
         EXPECT_TRUE(products.contains(QStringLiteral("601 602"))) << products.join(u'|').toStdString();
         Walker::click(screen, QStringLiteral("Retrair Ítens"));
         // An open order: the closed ones are only shown.

@@ -25,6 +25,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QScopeGuard>
@@ -343,6 +344,7 @@ TF_LiberacaoPrecoProduto::TF_LiberacaoPrecoProduto(QWidget* parent) : TF_Single_
     auto* f3 = new QShortcut(QKeySequence(Qt::Key_F3), DTVProduto, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
     ui::on(f3, &QShortcut::activated, this, [this] { DTVProdutoCODIGO_PRODUTOPropertiesButtonClick(); });
 
+    DTVProduto->installEventFilter(this);
     Q_Produtos.beforeOpen = [this](db::Dataset& d) { Q_ProdutosBeforeOpen(d); };
     Q_Produtos.afterOpen = [this](db::Dataset& d) { Q_ProdutosAfterOpen(d); };
     Q_Produtos.afterScroll = [this](db::Dataset& d) { Q_ProdutosAfterScroll(d); };
@@ -632,8 +634,9 @@ void TF_LiberacaoPrecoProduto::dblEmpresaClick() { b_executeClick(); }
 
 void TF_LiberacaoPrecoProduto::CheckBox1Click()
 {
-    if (db::Field* f = Q_Produtos.findField(QStringLiteral("PESO_MINIMO_LIBERACAO")))
-        f->setReadOnly(CheckBox1->isChecked() || !parametroQuantidade());
+    QList<ui::DatasetModel::Column> colunas = DTVProduto->columns();
+    colunas[2].readOnly = CheckBox1->isChecked() || !parametroQuantidade();
+    DTVProduto->setColumns(colunas);
 }
 
 void TF_LiberacaoPrecoProduto::Q_ProdutosBeforeOpen(db::Dataset&)
@@ -671,8 +674,9 @@ void TF_LiberacaoPrecoProduto::Q_ProdutosAfterOpen(db::Dataset& d)
     db::Field& peso = d.fieldByName(QStringLiteral("PESO_MINIMO_LIBERACAO"));
     peso.setDisplayFormat(QStringLiteral(",0.000"));
     const bool porQuantidade = !CheckBox1->isChecked() && parametroQuantidade();
-    peso.setReadOnly(!(porQuantidade || v_variacao_unidade_vendida != 0));
     QList<ui::DatasetModel::Column> colunas = DTVProduto->columns();
+    // Read-only in the grid: the row's own rules still write the column.
+    colunas[2].readOnly = !(porQuantidade || v_variacao_unidade_vendida != 0);
     if (v_variacao_unidade_vendida == 1) {
         colunas[2].title = S("Qtde Prevista");
         peso.setDisplayFormat(QStringLiteral(",0"));
@@ -680,8 +684,6 @@ void TF_LiberacaoPrecoProduto::Q_ProdutosAfterOpen(db::Dataset& d)
         colunas[2].title = S("Peso Mínimo");
     }
     DTVProduto->setColumns(colunas);
-    for (const char* f : {"DESCRICAO", "PRECO_ANTERIOR"})
-        d.fieldByName(QLatin1String(f)).setReadOnly(true);
     d.fieldByName(QStringLiteral("CODIGO_PRODUTO")).onChange = [this](db::Field& f) {
         if (!m_validando)
             CarregaProdutoGrade(f.asString());
@@ -756,6 +758,26 @@ void TF_LiberacaoPrecoProduto::DTVProdutoCODIGO_PRODUTOPropertiesButtonClick()
     if (Q_Produtos.state() == db::DatasetState::Browse)
         Q_Produtos.edit();
     Q_Produtos.fieldByName(QStringLiteral("CODIGO_PRODUTO")).setValue(v);
+}
+
+bool TF_LiberacaoPrecoProduto::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == DTVProduto && event->type() == QEvent::KeyRelease)
+        ui::guard([&] { FormKeyUp(static_cast<QKeyEvent*>(event)->key()); });
+    return TF_Single_Form5::eventFilter(watched, event);
+}
+
+void TF_LiberacaoPrecoProduto::FormKeyUp(int Key)
+{
+    if (Key != Qt::Key_Tab && Key != Qt::Key_Return && Key != Qt::Key_Enter)
+        return;
+    const QString campo = DTVProduto->columnFieldName(DTVProduto->currentIndex().column());
+    if (campo.compare(QLatin1String("COMISSAO"), Qt::CaseInsensitive) != 0
+        || Q_Produtos.state() != db::DatasetState::Insert)
+        return;
+    Q_Produtos.post();
+    Q_Produtos.append();
+    DTVProduto->setCurrentIndex(DTVProduto->model()->index(Q_Produtos.recNo() - 1, 0));
 }
 
 void TF_LiberacaoPrecoProduto::DTVProdutoFocusedItemChanged()

@@ -99,6 +99,8 @@ public:
     void DTVProdutoCODIGO_PRODUTOPropertiesButtonClick();
     void DTVProdutoFocusedItemChanged();
     void CarregaProdutoGrade(const QString& codigo);
+    // Tab or Enter let go on "Comissão" of a new row: posted, and the next one begun.
+    void FormKeyUp(int Key);
 
     // The statements of one posted row, in one transaction under a lock of
     // its key (the sheet's own and the benchmark's).
@@ -117,6 +119,9 @@ public:
     static void TravaChave(db::Session& s, const Liberacao& l);
     // The grid query's text (three parts).
     static QString SqlProdutos();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     double empresaCombo();
