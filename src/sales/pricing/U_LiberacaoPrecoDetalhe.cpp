@@ -260,9 +260,13 @@ void TF_LiberacaoPrecoDetalhe::FormShow(QObject* Sender)
 {
     TF_DetailGrid5::FormShow(Sender);
     const bool altera = editando();
-    for (ui::DBEdit* e : {DBEdit3, DBEdit1, DBEdit5, DBEdit6, DBEdit2, DBEdit9})
+    // An order's fill left them disabled and grey.
+    for (ui::DBLineEdit* e : std::initializer_list<ui::DBLineEdit*>{DBEdit3, DBEdit1, DBEdit5, DBEdit6, DBEdit2, DBEdit9,
+                                                                    AdrockDBDateTimeEdit1}) {
         e->setReadOnly(altera);
-    AdrockDBDateTimeEdit1->setReadOnly(altera);
+        e->setEnabled(true);
+        pinta(e, kJanela);
+    }
     for (ui::SpeedButton* b : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton8})
         b->setEnabled(!altera);
     Ativo = true;
