@@ -587,6 +587,10 @@ GRANT SELECT, INSERT, DELETE ON korva_ven.liberacao_preco TO korva_user;
 GRANT UPDATE (preco_liberado, preco_custo_liberado, altera_preco_custo, altera_comissao, comissao, venda_liberada,
   liberado_preco_fora_alcada, peso_minimo_liberacao, rede, usuario) ON korva_ven.liberacao_preco TO korva_user;
 GRANT USAGE ON SEQUENCE korva_ven.sq_liberacao_preco TO korva_user;
+-- The release sheet moves a key's window and table price; its standard products.
+GRANT UPDATE (preco_anterior, data_vencimento, data_vencimento_final) ON korva_ven.liberacao_preco TO korva_user;
+GRANT SELECT, INSERT, DELETE ON korva_ven.liberacao_preco_produto TO korva_user;
+GRANT USAGE ON SEQUENCE korva_ven.sq_liberacao_preco_produto TO korva_user;
 GRANT SELECT ON korva_ven.faixa_liberacao_preco, korva_ven.faixa_liberacao_preco_user,
   korva_ven.v_tabela_preco_variacao TO korva_user;
 -- ---- Returns numbered by the configuration ----

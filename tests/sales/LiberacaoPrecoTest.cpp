@@ -2,6 +2,16 @@
 
 #include "sales/pricing/LiberacaoPreco.h"
 #include "sales/pricing/U_LiberacaoPreco.h"
+#include "sales/pricing/U_LiberacaoPrecoDetalhe.h"
+#include "sales/pricing/U_LiberacaoPrecoProduto.h"
+#include "db/Session.h"
+#include "framework/NumEdit.h"
+#include "ui/Edit.h"
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <thread>
+#include "support/UiDriver.h"
+#include "ui/DBEdit.h"
 #include "framework/U_Preview.h"
 #include "print/ReportViewer.h"
 #include "ui/DBGrid.h"
@@ -196,10 +206,15 @@ TEST_F(LiberacaoPrecoTest, TheListShowsTheCompanysReleases)
     dialogs.verify();
     EXPECT_TRUE(titulos.contains(u"Liberado"_s)) << titulos.join(u'|').toStdString();
     EXPECT_TRUE(l.B_Novo->isEnabled());
-    dialogs.expectMessage(u"A função \"Novo\" ainda não está disponível nesta versão."_s, ui::Ok,
-                          ui::MsgType::Information);
+    QString titulo;
+    dialogs.expectModal([&](QWidget* w) {
+        titulo = w->windowTitle();
+        return int(ui::Cancel);
+    });
     l.B_Novo->click();
     dialogs.verify();
+    EXPECT_EQ(titulo, u"Detalhes da Liberação de Preço"_s);
+    EXPECT_EQ(l.MainTable.state(), db::DatasetState::Browse);
 }
 
 // Every save of a release: the checks in their order, each refusal leaving
@@ -412,6 +427,335 @@ TEST_F(LiberacaoPrecoTest, ThePriceFunctionReadsTheReleaseOfTheDay)
     EXPECT_EQ(preco(dia.addDays(5), 0), u"0:0"_s);
     liberacao({{"preco_liberado", 9.4}, {"data_vencimento", dia.addDays(5)}, {"venda_liberada", 1}});
     EXPECT_EQ(preco(dia.addDays(5), 0), u"9.4000:1"_s);
+}
+
+// Types into a field of the detail screen and leaves it with Tab.
+void digitaDetalhe(QWidget* campo, const QString& texto)
+{
+    campo->setFocus();
+    QCoreApplication::processEvents();
+    if (auto* e = qobject_cast<QLineEdit*>(campo))
+        e->selectAll();
+    test::UiDriver::type(texto, campo);
+    test::UiDriver::tab();
+    QCoreApplication::processEvents();
+}
+
+// A new release on the detail screen: representative 0 looks nothing up,
+// customer 0 is not registered; the customer suggests its default table and
+// the one valid condition; a "UN" table clears and locks the condition; the
+// band warning tells and lets the user go on.
+TEST_F(LiberacaoPrecoTest, TheDetailLooksUpAndSuggests)
+{
+    const QString agenteEntidade = scalar(u"SELECT e.codigo_entidade FROM korva_fin.representante r JOIN "
+                                          "korva_ven.entidade e ON e.id_entidade = r.id_entidade WHERE "
+                                          "r.codigo_representante = %1"_s.arg(n(agente)));
+    const double outra = id(), padrao = id();
+    insereLinha(session(), u"korva_ven.tabela_preco"_s,
+                {{"sequencial_tabela_preco", outra}, {"numero_tabela", 81}, {"descricao", "Outra"}, {"tipo_preco", "UN"},
+                 {"codigo_empresa", m_empresa}});
+    insereLinha(session(), u"korva_ven.tabela_preco"_s,
+                {{"sequencial_tabela_preco", padrao}, {"numero_tabela", 82}, {"descricao", "Padrão"},
+                 {"tipo_preco", "CA"}, {"codigo_empresa", m_empresa}});
+    insereLinha(session(), u"korva_fin.cliente_tabela_preco"_s,
+                {{"codigo_cliente", cliente}, {"sequencial_tabela_preco", outra}, {"padrao", 0}});
+    insereLinha(session(), u"korva_fin.cliente_tabela_preco"_s,
+                {{"codigo_cliente", cliente}, {"sequencial_tabela_preco", padrao}, {"padrao", 1}});
+    insereLinha(session(), u"korva_ven.tabela_preco_condicao"_s,
+                {{"sequencial_tabela_preco", padrao}, {"sequencial_condicao_pagamento", condicao}});
+    faixa(0, 5, "P");
+    // Product codes are unique in a real registry: one per test here.
+    const QString codigo = u"L%1"_s.arg(n(produto));
+    exec(u"UPDATE korva_ven.produto SET codigo_produto = '%1' WHERE sequencial_produto = %2"_s.arg(codigo, n(produto)));
+    test::ScriptedDialogs dialogs;
+    TF_LiberacaoPreco& l = mostraLista();
+    dialogs.expectModal([&](QWidget* w) {
+        auto& d = *static_cast<TF_LiberacaoPrecoDetalhe*>(w);
+        db::Dataset& r = l.MainTable;
+        const auto f = [&r](const char* c) { return r.fieldByName(QString::fromUtf8(c)).asString(); };
+        const auto v = [&r](const char* c) { return r.fieldByName(QString::fromUtf8(c)).asFloat(); };
+        digitaDetalhe(d.DBEdit3, u"0"_s);
+        EXPECT_TRUE(r.fieldByName(u"CODIGO_REPRESENTANTE"_s).isNull());
+        dialogs.expectMessage(u"Cliente não cadastrado!"_s, ui::Ok, ui::MsgType::Warning);
+        digitaDetalhe(d.DBEdit1, u"0"_s);
+        dialogs.verify();
+        // The user stays on the customer.
+        digitaDetalhe(d.DBEdit1, n(cliente));
+        digitaDetalhe(d.DBEdit3, agenteEntidade);
+        EXPECT_EQ(v("CODIGO_REPRESENTANTE"), agente);
+        EXPECT_EQ(v("Número Tabela"), 82);
+        EXPECT_EQ(v("CODIGO_CONDICAO_PAGAMENTO"), condicao);
+        EXPECT_EQ(f("Condição Pagamento"), u"28 dias"_s);
+        // The fixture's table is "UN": no condition.
+        digitaDetalhe(d.DBEdit5, n(tabela));
+        EXPECT_TRUE(r.fieldByName(u"SEQUENCIAL_CONDICAO_PAGAMENTO"_s).isNull());
+        EXPECT_TRUE(d.DBEdit6->readOnly());
+        EXPECT_FALSE(d.SpeedButton4->isEnabled());
+        digitaDetalhe(d.DBEdit2, codigo);
+        EXPECT_EQ(v("Preço Anterior"), 10);
+        dialogs.expectMessage(u"Usuário não tem permissão de liberação de preço de 20%"_s, ui::Ok, ui::MsgType::Warning);
+        digitaDetalhe(d.DBEdit4, u"8"_s);
+        dialogs.verify();
+        EXPECT_EQ(r.state(), db::DatasetState::Insert);
+        dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
+        d.B_Sair->click();
+        return int(ui::Cancel);
+    });
+    l.B_Novo->click();
+    dialogs.verify();
+    EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_ven.liberacao_preco WHERE codigo_empresa = %1"_s.arg(n(m_empresa))),
+              u"0"_s);
+}
+
+// Altering keeps the stored table price on leaving the quantity; a release
+// made for an order line, opened from the shown list, is only viewed.
+TEST_F(LiberacaoPrecoTest, AnAlteredReleaseKeepsItsTablePriceAndALinesIsOnlyViewed)
+{
+    const double guardada = liberacao({{"preco_anterior", 12}, {"peso_minimo_liberacao", 5}});
+    const double daLinha = liberacao({{"sequencial_item_pedido", id()}, {"preco_liberado", 8}});
+    test::ScriptedDialogs dialogs;
+    TF_LiberacaoPreco& l = mostraLista();
+    for (const double chave : {guardada, daLinha}) {
+        SCOPED_TRACE(chave == guardada ? "stored" : "of a line");
+        ASSERT_TRUE(l.MainTable.locate(u"ID_LIBERACAO_PRECO"_s, chave));
+        dialogs.expectModal([&](QWidget* w) {
+            auto& d = *static_cast<TF_LiberacaoPrecoDetalhe*>(w);
+            EXPECT_EQ(d.Panel1->isEnabled(), chave == guardada);
+            EXPECT_EQ(d.Panel3->isEnabled(), chave == guardada);
+            if (chave == guardada) {
+                EXPECT_TRUE(d.DBEdit1->readOnly());
+                digitaDetalhe(d.DBEdit9, u"7"_s);
+                EXPECT_EQ(l.MainTable.fieldByName(u"Preço Anterior"_s).asFloat(), 12);
+                EXPECT_EQ(l.MainTable.fieldByName(u"PESO_MINIMO_LIBERACAO"_s).asFloat(), 5);
+            }
+            return int(ui::Cancel);
+        });
+        l.B_Altera->click();
+        dialogs.verify();
+    }
+}
+
+// The release sheet of the list's "Planilha de Liberação", on the fixture's
+// customer (its agent and table proposed) and the standard product.
+class PlanilhaLiberacaoTest : public LiberacaoPrecoTest {
+protected:
+    void SetUp() override
+    {
+        LiberacaoPrecoTest::SetUp();
+        exec(u"INSERT INTO korva_ven.liberacao_preco_produto (id_liberacao_preco_produto, sequencial_produto) "
+             "VALUES (%1, %2)"_s.arg(n(id()), n(produto)));
+    }
+    void TearDown() override
+    {
+        exec(u"DELETE FROM korva_ven.liberacao_preco_produto"_s);
+        LiberacaoPrecoTest::TearDown();
+    }
+
+    void planilha(test::ScriptedDialogs& dialogs, const std::function<void(TF_LiberacaoPrecoProduto&)>& work)
+    {
+        TF_LiberacaoPreco& l = mostraLista();
+        dialogs.expectModal([&](QWidget* w) {
+            auto& p = *static_cast<TF_LiberacaoPrecoProduto*>(w);
+            digitaDetalhe(p.NumEdit2, n(cliente));
+            p.b_execute->click();
+            work(p);
+            return int(ui::Cancel);
+        });
+        ASSERT_TRUE(l.SpeedButton1->isVisible() && l.SpeedButton1->isEnabled());
+        l.SpeedButton1->click();
+        dialogs.verify();
+    }
+
+    // A cell typed over, as the grid's editor writes it.
+    static void celula(TF_LiberacaoPrecoProduto& p, double prod, int coluna, const QString& texto)
+    {
+        ASSERT_TRUE(p.Q_Produtos.locate(u"SEQUENCIAL_PRODUTO"_s, prod));
+        const QModelIndex i = p.DTVProduto->model()->index(p.Q_Produtos.recNo() - 1, coluna);
+        p.DTVProduto->setCurrentIndex(i);
+        p.DTVProduto->model()->setData(i, texto);
+    }
+
+    QString liberacoes(double prod)
+    {
+        return scalar(u"SELECT string_agg(concat(preco_anterior, ':', preco_liberado, ':', coalesce(peso_minimo_liberacao::text, "
+                      "'null'), ':', to_char(data_vencimento, 'DD'), '-', to_char(data_vencimento_final, 'DD')), ' ' "
+                      "ORDER BY id_liberacao_preco) FROM korva_ven.liberacao_preco WHERE sequencial_produto = %1"_s
+                          .arg(n(prod)));
+    }
+};
+
+// Each posted row, the database after it: the standard product at 0 writes
+// nothing (a key is still drawn), at its minimum it is released; a higher
+// price moves every release whose window holds the new one; "Rede" writes
+// no quantity.
+TEST_F(PlanilhaLiberacaoTest, EachPostedRowWritesItsRelease)
+{
+    faixa(0, 100, "P");
+    test::ScriptedDialogs dialogs;
+    planilha(dialogs, [&](TF_LiberacaoPrecoProduto& p) {
+        EXPECT_EQ(p.v_codigo_representante, agente);
+        EXPECT_EQ(p.v_sequencial_tabela_preco, tabela);
+        ASSERT_TRUE(p.Q_Produtos.locate(u"SEQUENCIAL_PRODUTO"_s, produto));
+        EXPECT_EQ(p.Q_Produtos.fieldByName(u"PRECO_ANTERIOR"_s).asFloat(), 10);
+        EXPECT_EQ(p.Q_Produtos.fieldByName(u"PADRAO"_s).asInteger(), 1);
+        EXPECT_TRUE(p.B_Adiciona->isEnabled());
+        EXPECT_FALSE(p.B_Exclui->isEnabled());
+        const double antes = scalar(u"SELECT nextval('korva_ven.sq_liberacao_preco')"_s).toDouble();
+        celula(p, produto, 7, u"1"_s);
+        p.b_execute->click();
+        EXPECT_EQ(scalar(u"SELECT currval('korva_ven.sq_liberacao_preco')"_s).toDouble(), antes + 1);
+        EXPECT_EQ(liberacoes(produto), QString());
+        celula(p, produto, 4, u"10"_s);
+        p.b_execute->click();
+        EXPECT_EQ(liberacoes(produto), u"10.0000:10.0000:0.000:11-11"_s);
+        liberacao({{"data_vencimento", QDateTime(QDate(2026, 3, 6), QTime(0, 0))},
+                   {"data_vencimento_final", QDateTime(QDate(2026, 3, 16), QTime(0, 0))}, {"preco_liberado", 9}});
+        celula(p, produto, 4, u"11"_s);
+        p.b_execute->click();
+        EXPECT_EQ(liberacoes(produto), u"10.0000:11.0000:0.000:11-11 10.0000:11.0000:0.000:11-11"_s);
+        p.CheckBox1->click();
+        celula(p, produto, 4, u"12"_s);
+        p.b_execute->click();
+        EXPECT_EQ(liberacoes(produto), u"10.0000:12.0000:null:11-11 10.0000:12.0000:null:11-11"_s);
+    });
+}
+
+// Delete removes the key's releases whose window encloses the sheet's;
+// "<Todas>" shows only the standard products and edits nothing; a condition
+// the table does not take leaves the table's key at 0.
+TEST_F(PlanilhaLiberacaoTest, DeleteOtherCompaniesAndAnInvalidCondition)
+{
+    const double outro = id();
+    insereLinha(session(), u"korva_ven.produto"_s, {{"sequencial_produto", outro}, {"codigo_produto", n(outro)},
+                                                    {"descricao", "Cupim"}});
+    liberacao({{"sequencial_produto", outro}, {"data_vencimento", QDateTime(QDate(2026, 3, 1), QTime(0, 0))},
+               {"data_vencimento_final", QDateTime(QDate(2026, 3, 20), QTime(0, 0))}});
+    liberacao({{"sequencial_produto", outro}, {"data_vencimento", QDateTime(QDate(2026, 3, 12), QTime(0, 0))}});
+    const double ca = id();
+    insereLinha(session(), u"korva_ven.tabela_preco"_s,
+                {{"sequencial_tabela_preco", ca}, {"numero_tabela", 83}, {"descricao", "Prazo"}, {"tipo_preco", "CA"},
+                 {"codigo_empresa", m_empresa}});
+    test::ScriptedDialogs dialogs;
+    planilha(dialogs, [&](TF_LiberacaoPrecoProduto& p) {
+        ASSERT_EQ(p.Q_Produtos.recordCount(), 2);
+        ASSERT_TRUE(p.Q_Produtos.locate(u"SEQUENCIAL_PRODUTO"_s, outro));
+        ASSERT_TRUE(p.B_Exclui->isEnabled());
+        dialogs.expectMessage(u"Deseja excluir registro?"_s, ui::Yes);
+        p.B_Exclui->click();
+        EXPECT_EQ(liberacoes(outro), u"10.0000:9.0000:null:12-"_s);
+        EXPECT_EQ(p.Q_Produtos.recordCount(), 1);
+        const int todas = p.dblEmpresa->findText(u"<Todas>"_s);
+        ASSERT_GE(todas, 0);
+        p.dblEmpresa->setCurrentIndex(todas);
+        emit p.dblEmpresa->activated(todas);
+        ASSERT_EQ(p.Q_Produtos.recordCount(), 1);
+        EXPECT_EQ(p.Q_Produtos.fieldByName(u"PADRAO"_s).asInteger(), 1);
+        EXPECT_FALSE(p.B_Adiciona->isEnabled());
+        EXPECT_TRUE(p.DTVProduto->readOnly());
+        dialogs.expectMessage(u"Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !"_s,
+                              ui::Ok, ui::MsgType::Warning);
+        const int propria = p.dblEmpresa->findText(u"Empresa %1"_s.arg(n(m_empresa)), Qt::MatchEndsWith);
+        p.dblEmpresa->setCurrentIndex(propria);
+        emit p.dblEmpresa->activated(propria);
+        exec(u"INSERT INTO korva_ven.tabela_preco_representante (sequencial_tabela_preco, codigo_representante) "
+             "VALUES (%1, %2)"_s.arg(n(ca), n(agente)));
+        digitaDetalhe(p.NumEdit3, u"83"_s);
+        EXPECT_EQ(p.v_sequencial_tabela_preco, 0);
+    });
+}
+
+// Bands of both kinds: the kind whose aggregated minimum is highest decides,
+// refusing with its own text; nothing is written.
+TEST_F(PlanilhaLiberacaoTest, TheKindWithTheHighestMinimumDecides)
+{
+    faixa(0, 3, "P");
+    faixa(1, 2, "V");
+    test::ScriptedDialogs dialogs;
+    planilha(dialogs, [&](TF_LiberacaoPrecoProduto& p) {
+        dialogs.expectMessage(u"Usuário não tem permissão de liberação de preço de R$ 9,5000"_s, ui::Ok,
+                              ui::MsgType::Warning);
+        celula(p, produto, 4, u"9,5"_s);
+        p.b_execute->click();
+        dialogs.verify();
+        exec(u"DELETE FROM korva_ven.faixa_liberacao_preco_user WHERE usuario = '%1'"_s.arg(usuario));
+        faixa(0, 1, "V");
+        faixa(2, 4, "P");
+        dialogs.expectMessage(u"Usuário não tem permissão de liberação de preço de 5%"_s, ui::Ok, ui::MsgType::Warning);
+        p.b_execute->click();
+        dialogs.verify();
+        EXPECT_EQ(p.Q_Produtos.state(), db::DatasetState::Edit);
+    });
+    EXPECT_EQ(liberacoes(produto), QString());
+}
+
+// Two sheets posting one product and key at once: the second waits for the
+// first's lock and then updates its release; one release is left.
+TEST_F(PlanilhaLiberacaoTest, TwoSheetsPostingOneKeyLeaveOneRelease)
+{
+    TF_LiberacaoPrecoProduto::Liberacao l;
+    l.empresa = m_empresa;
+    l.cliente = cliente;
+    l.representante = agente;
+    l.tabela = tabela;
+    l.produto = produto;
+    l.precoAnterior = 10;
+    l.precoLiberado = 10;
+    l.quantidade = 0.0;
+    l.inicio = l.fim = QDate(2026, 3, 11);
+    test::ConnPtr outra = database().connect();
+    db::Session segunda;
+    segunda.attach(outra.get());
+    segunda.startTransaction();
+    TF_LiberacaoPrecoProduto::TravaChave(segunda, l);
+    std::thread outraPlanilha([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        segunda.exec(u"INSERT INTO korva_ven.liberacao_preco (id_liberacao_preco, codigo_empresa, codigo_cliente, "
+                     "codigo_representante, sequencial_tabela_preco, sequencial_produto, preco_anterior, preco_liberado, "
+                     "data_vencimento, data_vencimento_final) VALUES (%1, %2, %3, %4, %5, %6, 10, 9.9, "
+                     "'2026-03-11', '2026-03-11')"_s
+                         .arg(n(id()), n(m_empresa), n(cliente), n(agente), n(tabela), n(produto)));
+        segunda.commit();
+    });
+    l.id = id();
+    TF_LiberacaoPrecoProduto::Q_Atualiza(l);
+    outraPlanilha.join();
+    segunda.detach();
+    EXPECT_EQ(scalar(u"SELECT concat(count(*), ':', max(preco_liberado)) FROM korva_ven.liberacao_preco WHERE "
+                     "sequencial_produto = %1"_s.arg(n(produto))),
+              u"1:10.0000"_s);
+}
+
+// A new row: the product typed in "Código" brings its description and
+// minimum price; Tab let go on "Comissão" writes it and begins the next row.
+TEST_F(PlanilhaLiberacaoTest, ANewRowIsWrittenFromItsCommission)
+{
+    faixa(0, 100, "P");
+    const double outro = id();
+    insereLinha(session(), u"korva_ven.produto"_s, {{"sequencial_produto", outro}, {"codigo_produto", n(outro)},
+                                                    {"descricao", "Fraldinha"}});
+    insereLinha(session(), u"korva_ven.item_preco"_s,
+                {{"sequencial_tabela_preco", tabela}, {"sequencial_produto", outro}, {"preco", 20}});
+    test::ScriptedDialogs dialogs;
+    planilha(dialogs, [&](TF_LiberacaoPrecoProduto& p) {
+        ASSERT_TRUE(p.B_Adiciona->isEnabled());
+        p.B_Adiciona->click();
+        const int linhaNova = p.Q_Produtos.recNo() - 1;
+        const auto digita = [&](int coluna, const QString& texto) {
+            const QModelIndex i = p.DTVProduto->model()->index(linhaNova, coluna);
+            p.DTVProduto->setCurrentIndex(i);
+            p.DTVProduto->model()->setData(i, texto);
+        };
+        digita(0, n(outro));
+        EXPECT_EQ(p.Q_Produtos.fieldByName(u"DESCRICAO"_s).asString(), u"Fraldinha"_s);
+        EXPECT_EQ(p.Q_Produtos.fieldByName(u"PRECO_ANTERIOR"_s).asFloat(), 20);
+        digita(4, u"20"_s);
+        digita(7, u"1,5"_s);
+        QKeyEvent solta(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier);
+        QCoreApplication::sendEvent(p.DTVProduto, &solta);
+        EXPECT_EQ(p.Q_Produtos.state(), db::DatasetState::Insert);
+        EXPECT_EQ(p.DTVProduto->currentIndex().column(), 0);
+    });
+    EXPECT_EQ(liberacoes(outro), u"20.0000:20.0000:0.000:11-11"_s);
 }
 
 } // namespace

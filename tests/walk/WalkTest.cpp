@@ -1502,19 +1502,19 @@ TEST_F(WalkTest, TheOrderListShowsTodaysOrdersAndChangesOneOnItsHeader)
         // 25714 has two invoices, a row each; 25716 is the sales team's.
         EXPECT_EQ(rows.join(u'|'), QStringLiteral("25703 Expedido|25704 Incompleto|25710 Pendente|25711 Em Expedição|"
                                                   "25712 Aprovado|25713 Cancelado|25714 Faturado|25714 Faturado|"
-                                                  "25715 Reprovado|25716 Aprovado|25720 Incompleto|25921 Incompleto|"
-                                                  "25922 Aprovado|25923 Incompleto|25924 Cancelado|25925 Aprovado|"
-                                                  "25926 Aprovado|25927 Aprovado|25928 Incompleto|25929 Incompleto|"
-                                                  "25941 Pendente|25942 Faturado|25943 Aprovado|25944 Aprovado|"
-                                                  "25945 Incompleto"));
+                                                  "25715 Reprovado|25716 Aprovado|25720 Incompleto|25730 Incompleto|"
+                                                  "25921 Incompleto|25922 Aprovado|25923 Incompleto|25924 Cancelado|"
+                                                  "25925 Aprovado|25926 Aprovado|25927 Aprovado|25928 Incompleto|"
+                                                  "25929 Incompleto|25941 Pendente|25942 Faturado|25943 Aprovado|"
+                                                  "25944 Aprovado|25945 Incompleto"));
         // The items under their orders: 25704's two products.
         Walker::click(screen, QStringLiteral("Expandir Ítens"));
         QStringList products;
         for (QTableView* g : screen->findChildren<QTableView*>())
             if (g != orders && g->isVisible() && Walker::column(g, QStringLiteral("Qtde Original")) >= 0)
                 products << Walker::columnTexts(g, QStringLiteral("Produto")).join(u' ').trimmed();
-        // Twenty-five orders' rows, each with its items (the last row is the footer).
-        EXPECT_EQ(products.size(), 25);
+        // Twenty-six orders' rows, each with its items (the last row is the footer).
+        EXPECT_EQ(products.size(), 26);
         EXPECT_TRUE(products.contains(QStringLiteral("601 602"))) << products.join(u'|').toStdString();
         Walker::click(screen, QStringLiteral("Retrair Ítens"));
         // An open order: the closed ones are only shown.
@@ -2315,6 +2315,122 @@ TEST_F(WalkTest, AverbarSeguroEndorsesTheDemoCTeAtTheInsurersService)
                   QStringLiteral(" 9107// 9108// 9109/C/06253322211100009109 9110//"));
     const QStringList messages = Walker::takeMessages();
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+// `korva --tela liberacao-preco`: "&Novo" releases Cupim (604) for customer
+// 2 at 23,5000 on "Tabela Geral", "&Altera" raises it, "&Exclui" removes it;
+// "Planilha de Liberação" releases the standard Picanha (601) at its minimum
+// on "Tabela Mix" for customer 2 and agent 100. On order 25730 (planned 100, reached 98.5) "&Calcular"
+// takes 98 and reprices its lines to the minimum, and "Liberar Preço Venda"
+// releases the first line's price, filled from the order.
+TEST_F(WalkTest, PricesAreReleasedFromTheListTheSheetAndAnOrder)
+{
+    const QString titulo = QStringLiteral("Detalhes da Liberação de Preço");
+    openByName(QStringLiteral("liberacao-preco"), 4, QStringLiteral("Liberação de Preço"), [&](QWidget* screen) {
+        QTableView* liberacoes = Walker::grid(screen, QStringLiteral("Liberado"));
+        ASSERT_NE(liberacoes, nullptr) << Walker::texts(screen).toStdString();
+        Walker::onNextWindow(titulo, [](QWidget* detalhe) {
+            for (const auto& [campo, texto] : {std::pair{"DBEdit3", "100"}, std::pair{"DBEdit1", "2"},
+                                               std::pair{"DBEdit5", "1"}, std::pair{"DBEdit2", "604"},
+                                               std::pair{"DBEdit4", "23,5"}}) {
+                QWidget* e = Walker::field(detalhe, QLatin1String(campo));
+                ASSERT_NE(e, nullptr) << campo << Walker::texts(detalhe).toStdString();
+                Walker::type(e, QLatin1String(texto));
+                QTest::keyClick(e, Qt::Key_Tab);
+            }
+            auto* anterior = qobject_cast<QLineEdit*>(Walker::field(detalhe, QStringLiteral("DBText4")));
+            ASSERT_NE(anterior, nullptr);
+            EXPECT_EQ(anterior->text(), QStringLiteral("24,0000"));
+            Walker::click(detalhe, QStringLiteral("&Grava"));
+        });
+        Walker::click(screen, QStringLiteral("&Novo"));
+        EXPECT_TRUE(Walker::settled());
+        // Today's, the newest first.
+        EXPECT_EQ(Walker::columnTexts(liberacoes, QStringLiteral("Liberado")).join(u' '),
+                  QStringLiteral("23,5000 20,5000 23,5000 33,0000"));
+        Walker::onNextWindow(titulo, [](QWidget* detalhe) {
+            QWidget* preco = Walker::field(detalhe, QStringLiteral("DBEdit4"));
+            ASSERT_NE(preco, nullptr);
+            Walker::type(preco, QStringLiteral("23,8"));
+            QTest::keyClick(preco, Qt::Key_Tab);
+            Walker::click(detalhe, QStringLiteral("&Grava"));
+        });
+        Walker::click(screen, QStringLiteral("&Altera"));
+        EXPECT_TRUE(Walker::settled());
+        ASSERT_TRUE(Walker::row(liberacoes, QStringLiteral("Liberado"), QStringLiteral("23,8000")));
+        Walker::answer(QStringLiteral("Deseja excluir registro?"), QStringLiteral("Sim"));
+        Walker::click(screen, QStringLiteral("&Exclui"));
+        EXPECT_TRUE(Walker::settled());
+        EXPECT_EQ(Walker::columnTexts(liberacoes, QStringLiteral("Liberado")).join(u' '),
+                  QStringLiteral("20,5000 23,5000 33,0000"));
+        // The sheet: customer 2 brings agent 100 and "Tabela Mix".
+        Walker::onNextWindow(QStringLiteral("Planilha de Liberação"), [](QWidget* planilha) {
+            QWidget* cliente = Walker::field(planilha, QStringLiteral("NumEdit2"));
+            ASSERT_NE(cliente, nullptr) << Walker::texts(planilha).toStdString();
+            Walker::type(cliente, QStringLiteral("2"));
+            QTest::keyClick(cliente, Qt::Key_Tab);
+            // Customer 2's other agent comes first: agent 100 and "Tabela Mix" by hand.
+            // (Tab from the agent would pass the customer again, which proposes anew.)
+            QWidget* agente = Walker::field(planilha, QStringLiteral("NumEdit1"));
+            QWidget* tabela = Walker::field(planilha, QStringLiteral("NumEdit3"));
+            ASSERT_TRUE(agente && tabela);
+            Walker::type(agente, QStringLiteral("100"));
+            Walker::type(tabela, QStringLiteral("6"));
+            QTest::keyClick(tabela, Qt::Key_Tab);
+            EXPECT_TRUE(Walker::texts(planilha).contains(QStringLiteral("Tabela Mix"))) << Walker::texts(planilha).toStdString();
+            Walker::click(planilha, QStringLiteral("Execute"));
+            QTableView* produtos = Walker::grid(planilha, QStringLiteral("Preço Liberado"));
+            ASSERT_NE(produtos, nullptr) << Walker::texts(planilha).toStdString();
+            EXPECT_EQ(Walker::columnTexts(produtos, QStringLiteral("Preço Tabela")).join(u' '), QStringLiteral("26,50 28,40"));
+            Walker::editCell(produtos, 0, QStringLiteral("Preço Liberado"), QStringLiteral("26,5"));
+            Walker::click(planilha, QStringLiteral("Execute"));
+            Walker::onNextWindow(QStringLiteral("Produtos Padrão"), [](QWidget* padrao) {
+                QTableView* padroes = Walker::grid(padrao, QStringLiteral("Produto"));
+                ASSERT_NE(padroes, nullptr) << Walker::texts(padrao).toStdString();
+                EXPECT_EQ(Walker::columnTexts(padroes, QStringLiteral("Produto")).join(u' '), QStringLiteral("601 602"));
+                Walker::click(padrao, QStringLiteral("&Sair"));
+            });
+            Walker::click(planilha, QStringLiteral("&Produtos Padrão"));
+            Walker::click(planilha, QStringLiteral("&Sair"));
+        });
+        Walker::click(screen, QStringLiteral("Planilha de Liberação"));
+        EXPECT_TRUE(Walker::settled());
+    });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat(preco_anterior, ':', preco_liberado, ':', codigo_representante) FROM "
+                                    "korva_ven.liberacao_preco WHERE sequencial_tabela_preco = 906")),
+              QStringLiteral("26.5000:26.5000:10"));
+    const QString calcula = QStringLiteral("ATENÇÃO! A Quantidade Prevista Negociada não foi atingida.");
+    openByName(QStringLiteral("pedidos"), 4, QStringLiteral("Digitação Pedido Venda"), [&](QWidget* screen) {
+        Walker::click(screen, QStringLiteral("&Localiza"));
+        QTableView* orders = Walker::grid(screen, QStringLiteral("Tabela de Preço"));
+        ASSERT_NE(orders, nullptr) << Walker::texts(screen).toStdString();
+        ASSERT_TRUE(Walker::row(orders, QStringLiteral("Nº Pedido"), QStringLiteral("25730")));
+        Walker::onNextWindow(QStringLiteral("Detalhe Pedido"), [&](QWidget* header) {
+            auto* restante = qobject_cast<QLineEdit*>(Walker::field(header, QStringLiteral("edtRestante")));
+            ASSERT_NE(restante, nullptr) << Walker::texts(header).toStdString();
+            EXPECT_EQ(restante->text().toDouble(), 2) << restante->text().toStdString();
+            Walker::answer(calcula, QStringLiteral("Sim"));
+            Walker::click(header, QStringLiteral("&Calcular"));
+            EXPECT_EQ(restante->text().toDouble(), 0) << restante->text().toStdString();
+            Walker::onNextWindow(titulo, [](QWidget* detalhe) {
+                QWidget* cliente = detalhe->findChild<QWidget*>(QStringLiteral("DBEdit1"));
+                ASSERT_NE(cliente, nullptr);
+                EXPECT_FALSE(cliente->isEnabled()) << "the order's parties are locked";
+                Walker::click(detalhe, QStringLiteral("&Grava"));
+            });
+            Walker::click(header, QStringLiteral("Liberar Preço Venda"));
+            EXPECT_TRUE(Walker::settled());
+            Walker::answer(QStringLiteral("Fechar o pedido?"), QStringLiteral("Não"));
+            Walker::click(header, QStringLiteral("&Grava"));
+        });
+        Walker::click(screen, QStringLiteral("&Altera"));
+        EXPECT_TRUE(Walker::settled());
+    });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat(quantidade_prevista, ':', (SELECT string_agg(valor_unitario::text, ' ' "
+                                    "ORDER BY sequencial_item_pedido) FROM korva_ven.item_pedido WHERE sequencial_pedido "
+                                    "= 5730)) FROM korva_ven.pedido WHERE sequencial_pedido = 5730")),
+              QStringLiteral("98.000:26.5000 28.4000 23.2000"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat(preco_liberado, ':', peso_minimo_liberacao, ':', sequencial_item_pedido) "
+                                    "FROM korva_ven.liberacao_preco WHERE sequencial_item_pedido IS NOT NULL")),
+              QStringLiteral("26.5000:98.000:5730"));
     expectFits();
 }
 

@@ -398,7 +398,8 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterOpen(db::Dataset& d)
                                     == lista()->vCodigoIndiceTabelaPreco;
     formato("VALOR_TOTAL", estrangeira ? "###,###0.000" : "#,###,###,##0.00");
     formato("VALOR_TOTAL_GERAL_PEDIDO", estrangeira ? "###,##0.000" : "###,##0.00");
-    // The negotiated-quantity remainder comes with the negotiated quantities.
+    if (MainTable && lista() && lista()->vExibirQtdeNegociadaMixProduto)
+        AtualizaRestante();
     AtualizaPrecoMinimoGrade();
 }
 
@@ -549,7 +550,8 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterScroll(db::Dataset&)
             }
         }
     }
-    // btnCalcular comes with the negotiated quantities.
+    if (l && l->vExibirQtdeNegociadaMixProduto)
+        btnCalcular->setEnabled(Q_Item_Pedido.active() && !Q_Item_Pedido.isEmpty());
 }
 
 void TF_DigitacaoPedidoDetalhe::gravaCabecalho()

@@ -292,8 +292,9 @@ void TF_DigitacaoPedidoDetalhe::setupUi()
     for (ui::SpeedButton* b : {B_Adiciona, B_Altera, B_Exclui, btnListaCortesProdutos, btnCortarProdutoPedido,
                                btnLiberarPrecoVenda})
         botoes->addWidget(b);
-    for (ui::SpeedButton* b : {btnListaCortesProdutos, btnCortarProdutoPedido, btnLiberarPrecoVenda})
+    for (ui::SpeedButton* b : {btnListaCortesProdutos, btnCortarProdutoPedido})
         ui::on(b, &QAbstractButton::clicked, this, [b] { throw NotAvailableYet(b->text()); });
+    setupLiberacao(botoes);
     ckbDistribuicaoRede = new QCheckBox(S("Distribuição Rede"), Tab_Produto);
     ckbDistribuicaoRede->setObjectName(QStringLiteral("ckbDistribuicaoRede"));
     ckbDistribuicaoRede->setEnabled(false);

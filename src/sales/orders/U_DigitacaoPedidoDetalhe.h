@@ -18,6 +18,7 @@ class QGroupBox;
 class QLabel;
 class QMenu;
 class QAction;
+class QBoxLayout;
 class QTabWidget;
 class QWidget;
 
@@ -330,6 +331,18 @@ public:
     // The first header control that takes the focus.
     void FocaPrimeiroControle();
 
+    // ---- the quantity negotiated per order and the price release ----
+    QGroupBox* gbQtdeNegociadaMixProduto = nullptr;
+    ui::DBEdit* edtQuantidadePrevista = nullptr;
+    ui::DBEdit* edtRestante = nullptr;
+    ui::SpeedButton* btnCalcular = nullptr;
+    db::Query Q_LiberacaoPreco;
+    void edtQuantidadePrevistaExit();
+    void btnCalcularClick();
+    void btnLiberarPrecoVendaClick();
+    // RESTANTE_MIX_PRODUTO: what the lines still miss of the planned total.
+    void AtualizaRestante();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -380,9 +393,14 @@ private:
     // Values into the row as if read so (a row with changes takes them as changes).
     void refazLinha(const QHash<QString, QVariant>& novos);
     void setupCredito();
+    void setupLiberacao(QBoxLayout* linha);
     double limitePedido();
     void abreEspecieCobranca();
 };
+
+// The release of an order line's key, date and planned quantity
+// (Q_LiberacaoPreco): the line's own first.
+QString SqlLiberacaoPrecoItem();
 
 extern TF_DigitacaoPedidoDetalhe* F_DigitacaoPedidoDetalhe;
 

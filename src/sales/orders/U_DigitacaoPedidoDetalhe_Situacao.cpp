@@ -263,10 +263,21 @@ void TF_DigitacaoPedidoDetalhe::HabilitaTelaPorSituacao()
 
 void TF_DigitacaoPedidoDetalhe::AtualizaControlesFechamento()
 {
-    // The planned-quantity group comes with the negotiated quantities; it
-    // stays hidden, so nothing holds the closing back.
-    QuantidadePrevista_OK = true;
-    B_FecharPedido->setText(campo("FECHADO").asInteger() != 1 ? S(kFechar) : S(kReabrir));
+    TF_DigitacaoPedido* l = lista();
+    const bool mix = campo("SEQUENCIAL_PEDIDO_ORIGEM").isNull() && l && l->vExibirQtdeNegociadaMixProduto;
+    gbQtdeNegociadaMixProduto->setVisible(mix);
+    const bool fechado = campo("FECHADO").asInteger() == 1;
+    if (mix) {
+        QuantidadePrevista_OK = campo("QUANTIDADE_PREVISTA").asFloat() > 0;
+        btnCalcular->setEnabled(!fechado && Q_Item_Pedido.active() && !Q_Item_Pedido.isEmpty());
+        edtQuantidadePrevista->setReadOnly(fechado);
+        QPalette p = edtQuantidadePrevista->palette();
+        p.setColor(QPalette::Base, fechado ? QColor(240, 240, 240) : QColor(Qt::white));
+        edtQuantidadePrevista->setPalette(p);
+    } else {
+        QuantidadePrevista_OK = true;
+    }
+    B_FecharPedido->setText(!fechado ? S(kFechar) : S(kReabrir));
 }
 
 bool TF_DigitacaoPedidoDetalhe::PossuiPedidosDistribuidos()
@@ -401,6 +412,8 @@ void TF_DigitacaoPedidoDetalhe::FecharPedido()
             }
         }
         TF_DigitacaoPedido* l = lista();
+        if (l && l->vExibirQtdeNegociadaMixProduto)
+            edtQuantidadePrevistaExit();
         if (l && l->vExibirQtdeNegociadaMixProduto
             && campo("QUANTIDADE_PREVISTA").asFloat()
                    > Q_Item_Pedido.fieldByName(QStringLiteral("TOTAL_QUANTIDADE_ITEM")).asFloat()) {
@@ -427,6 +440,7 @@ void TF_DigitacaoPedidoDetalhe::FecharPedido()
             campo("QUANTIDADE_PREVISTA")
                 .setAsFloat(std::nearbyint(Q_Item_Pedido.fieldByName(QStringLiteral("TOTAL_QUANTIDADE_ITEM")).asFloat()));
         tomaSituacaoGravada();
+        btnCalcular->setEnabled(false);
         B_FecharPedido->setText(S(kReabrir));
     }
     AtualizaPrecoMinimoGrade();
@@ -512,6 +526,7 @@ void TF_DigitacaoPedidoDetalhe::ReabrirPedido()
         } else {
             pnlDataEntrega->setEnabled(true);
         }
+        btnCalcular->setEnabled(false);
     }
     B_FecharPedido->setText(S(kFechar));
     exibeMensagem = true;

@@ -169,23 +169,33 @@ void VerificaFaixaLiberacao(double precoTabela, double precoLiberado, ModoFaixa 
         foraAlcada->setValue(1);
 }
 
-bool CondicaoValida(const QVariant& cliente, const QVariant& tabela, const QVariant& condicao)
+QString SqlCondicoesValidas(const QString& cliente, const QString& tabela, bool pesquisa)
 {
-    db::Query q;
-    q.setSql(QStringLiteral(R"sql(SELECT /*PRG#295*/ 1
+    const QString colunas = pesquisa ? QStringLiteral("DISTINCT CP.DESCRICAO \"Descrição\", CP.CODIGO_CONDICAO_PAGAMENTO \"Código\"")
+                                     : QStringLiteral("CP.CODIGO_CONDICAO_PAGAMENTO, CP.DESCRICAO, NVL(CS.PRINCIPAL, 0) PRINCIPAL, "
+                                                      "CP.SEQUENCIAL_CONDICAO_PAGAMENTO");
+    return QStringLiteral(R"sql(SELECT /*PRG#295*/ %1
   FROM KORVA_FIN.CLIENTE C
   JOIN KORVA_FIN.CONDICAO_SITUACAO CS ON CS.SEQUENCIAL_SITUACAO_CLIENTE = C.SEQUENCIAL_SITUACAO_CLIENTE
   JOIN KORVA_VEN.CONDICAO_PAGAMENTO CP ON CP.SEQUENCIAL_CONDICAO_PAGAMENTO = CS.SEQUENCIAL_CONDICAO_PAGAMENTO
-  JOIN KORVA_VEN.TABELA_PRECO T ON T.SEQUENCIAL_TABELA_PRECO = :TABELA
- WHERE C.CODIGO_CLIENTE = :CLIENTE AND CS.SEQUENCIAL_CONDICAO_PAGAMENTO = :CONDICAO
+  JOIN KORVA_VEN.TABELA_PRECO T ON T.SEQUENCIAL_TABELA_PRECO = %3
+ WHERE C.CODIGO_CLIENTE = %2
    AND ((T.TIPO_PRECO = 'CA' AND EXISTS (SELECT 1 FROM KORVA_VEN.TABELA_PRECO_CONDICAO TC
                                           WHERE TC.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO
                                             AND TC.SEQUENCIAL_CONDICAO_PAGAMENTO = CP.SEQUENCIAL_CONDICAO_PAGAMENTO))
      OR (T.TIPO_PRECO = 'CO' AND EXISTS (SELECT 1 FROM KORVA_VEN.ITEM_PRECO IP
                                           WHERE IP.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO
                                             AND IP.SEQUENCIAL_CONDICAO_PAGAMENTO = CP.SEQUENCIAL_CONDICAO_PAGAMENTO))
-     OR T.TIPO_PRECO = 'UN')
- LIMIT 1)sql"));
+     OR T.TIPO_PRECO = 'UN'))sql")
+               .arg(colunas, cliente, tabela)
+           + (pesquisa ? QString() : QStringLiteral(" ORDER BY NVL(CS.PRINCIPAL, 0) DESC, CP.SEQUENCIAL_CONDICAO_PAGAMENTO"));
+}
+
+bool CondicaoValida(const QVariant& cliente, const QVariant& tabela, const QVariant& condicao)
+{
+    db::Query q;
+    q.setSql(QStringLiteral("SELECT 1 FROM (") + SqlCondicoesValidas(QStringLiteral(":CLIENTE"), QStringLiteral(":TABELA"), false)
+             + QStringLiteral(") V WHERE V.SEQUENCIAL_CONDICAO_PAGAMENTO = :CONDICAO LIMIT 1"));
     q.paramByName(QStringLiteral("CLIENTE")).setAsFloat(cliente.toDouble());
     q.paramByName(QStringLiteral("TABELA")).setAsFloat(tabela.toDouble());
     q.paramByName(QStringLiteral("CONDICAO")).setAsFloat(condicao.isNull() ? 0 : condicao.toDouble());

@@ -72,5 +72,9 @@ void VerificaFaixaLiberacao(double precoTabela, double precoLiberado, ModoFaixa 
 // the table ("CA" its list, "CO" its item prices, "UN" any); a missing
 // condition is never valid.
 bool CondicaoValida(const QVariant& cliente, const QVariant& tabela, const QVariant& condicao);
+// The conditions valid for the customer and table (SQL expressions: binds
+// or stored numbers): for a search "Descrição" and "Código", otherwise
+// CODIGO_CONDICAO_PAGAMENTO, DESCRICAO and PRINCIPAL, the main ones first.
+QString SqlCondicoesValidas(const QString& cliente, const QString& tabela, bool pesquisa);
 
 } // namespace korva

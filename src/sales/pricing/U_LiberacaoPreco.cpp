@@ -3,8 +3,9 @@
 
 #include "core/U_KORVA.h"
 #include "db/Field.h"
-#include "framework/NotAvailable.h"
 #include "sales/pricing/LiberacaoPreco.h"
+#include "sales/pricing/U_LiberacaoPrecoDetalhe.h"
+#include "sales/pricing/U_LiberacaoPrecoProduto.h"
 #include "ui/Abort.h"
 #include "ui/Connect.h"
 #include "ui/DBGrid.h"
@@ -101,8 +102,7 @@ TCF_LiberacaoPreco::TCF_LiberacaoPreco(QWidget* parent)
     SpeedButton1->setText(S("Planilha de Liberação"));
     h2->addWidget(SpeedButton1);
     h2->addStretch(1);
-    // The detail screen shows it for tables that vary by sold unit.
-    Panel2->setVisible(false);
+    // The detail screen hides it for tables that do not vary by sold unit.
 
     mainLayout()->addWidget(Panel1);
     mainLayout()->addWidget(DBGrid1, 1);
@@ -163,6 +163,8 @@ VALUES (:ID_LIBERACAO_PRECO, :CODIGO_CLIENTE, :CODIGO_EMPRESA, :CODIGO_REPRESENT
 
     // The detail screen comes with its own screen; the company's parameters
     // are those of the first company listed until the combo is closed.
+    m_detalhe = new TF_LiberacaoPrecoDetalhe(this);
+    F_LiberacaoPrecoDetalhe = m_detalhe;
     Q_Empresa.open();
     abreParametros(empresaEscolhida());
     MainTable.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresaEscolhida());
@@ -213,11 +215,13 @@ void TF_LiberacaoPreco::DBLookupComboBox1CloseUp()
 
 void TF_LiberacaoPreco::B_NovoClick(QObject* Sender)
 {
-    // The release's own screen is not there yet.
-    if (Sender == B_Exclui && !B_Exclui->isEnabled())
-        return;
-    auto* b = qobject_cast<ui::SpeedButton*>(Sender);
-    throw NotAvailableYet(b ? b->text() : B_Altera->text());
+    TF_LiberacaoPrecoDetalhe* detalhe = m_detalhe;
+    if (Sender == B_Novo)
+        detalhe->NovoRegistro(MainTable);
+    else if (Sender == B_Altera || Sender == DBGrid1)
+        detalhe->AlteraRegistro(MainTable);
+    else if (Sender == B_Exclui && B_Exclui->isEnabled())
+        detalhe->ExcluiRegistro(MainTable, true, 0);
 }
 
 void TF_LiberacaoPreco::B_AlteraClick(QObject*) { B_NovoClick(B_Altera); }
@@ -232,7 +236,24 @@ void TF_LiberacaoPreco::B_PrintClick(QObject* Sender)
 
 void TF_LiberacaoPreco::DBGrid1TitleClick(int Column) { CliqueTitulo(DBGrid1, Column); }
 
-void TF_LiberacaoPreco::SpeedButton1Click() { throw NotAvailableYet(SpeedButton1->text()); }
+void TF_LiberacaoPreco::SpeedButton1Click()
+{
+    auto* planilha = new TF_LiberacaoPrecoProduto(this);
+    F_LiberacaoPrecoProduto = planilha;
+    const auto libera = [&] {
+        F_LiberacaoPrecoProduto = nullptr;
+        delete planilha;
+    };
+    try {
+        ui::Dialogs::instance().showModal(planilha);
+    } catch (...) {
+        libera();
+        throw;
+    }
+    libera();
+    MainTable.close();
+    MainTable.open();
+}
 
 void TF_LiberacaoPreco::MainTableAfterInsert(db::Dataset& d)
 {

@@ -13,6 +13,7 @@ class DBGrid;
 class DBLookupComboBox;
 class SpeedButton;
 }
+class TF_LiberacaoPrecoDetalhe;
 
 // The grid and the company combo of the release list; no code of its own.
 class TCF_LiberacaoPreco : public TF_EntryGrid5 {
@@ -54,6 +55,7 @@ public:
     void MainTableBeforePost(db::Dataset& d);
 
 private:
+    TF_LiberacaoPrecoDetalhe* m_detalhe = nullptr;
     void abreParametros(const QVariant& empresa);
     QVariant empresaEscolhida();
 };
