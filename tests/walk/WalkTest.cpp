@@ -2315,6 +2315,9 @@ TEST_F(WalkTest, AverbarSeguroEndorsesTheDemoCTeAtTheInsurersService)
                   QStringLiteral(" 9107// 9108// 9109/C/06253322211100009109 9110//"));
     const QStringList messages = Walker::takeMessages();
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectFits();
+}
+
 // `korva --tela liberacao-preco`: "&Novo" releases Cupim (604) for customer
 // 2 at 23,5000 on "Tabela Geral", "&Altera" raises it, "&Exclui" removes it;
 // "Planilha de Liberação" releases the standard Picanha (601) at its minimum
