@@ -702,3 +702,6 @@ GRANT INSERT ON korva_fin.cidade, korva_fin.cep TO korva_user;
 GRANT USAGE ON SEQUENCE korva_fin.sq_cidade TO korva_user;
 -- Closing a re-invoicing order marks its latest occurrence report as waiting for re-invoicing.
 GRANT UPDATE (pendente_refaturamento) ON korva_ven.boletim_ocorrencia_dev TO korva_user;
+-- ---- The return order: its link to the return ----
+GRANT INSERT, DELETE ON korva_ven.devolucao_pedido_refaturado TO korva_user;
+GRANT USAGE ON SEQUENCE korva_ven.sq_devolucao_pedido_refaturado TO korva_user;
