@@ -197,6 +197,12 @@ protected:
     }
 
     QString texto(const QString& sql) { return scalar(sql); }
+    // A value the module's role may not read (its rows are written only).
+    QString comoDados(const QString& sql)
+    {
+        exec(u"SELECT set_config('teste.valor', (%1)::text, false)"_s.arg(sql));
+        return scalar(u"SELECT current_setting('teste.valor')"_s);
+    }
 
     double pedido = 0;
     double idDevolucao = 0;
@@ -243,6 +249,399 @@ TEST_F(DevolucaoPedidoTest, ARefaturamentoSavesItsOrderWithItsLoadList)
                     " JOIN korva_ven.romaneio r ON r.sequencial_romaneio = p.sequencial_romaneio"
                     " WHERE p.sequencial_pedido = %1"_s.arg(numero)),
               u"1|RBV2C31|LC-976011|1|1|Refaturamento da NF 7601|KORVA_TESTE|0"_s);
+}
+
+// Leaving the screen: an order without items goes with its link, one with a
+// zero price asks first, one with prices stays without a load list.
+TEST_F(DevolucaoPedidoTest, ClosingWithoutSavingDeletesAnOrderLeftEmptyOrAtZero)
+{
+    struct Caso {
+        const char* nome;
+        bool excluiItens;
+        double preco602; // 0 leaves the copied zero
+        std::vector<ui::Button> respostas;
+        const char* pedidos; // orders, items, links and load lists left
+    };
+    const Caso casos[] = {
+        {"sem itens", true, 0, {}, "0/0/0/0"},
+        {"valor zerado, Sim", false, 0, {ui::Yes}, "0/0/0/0"},
+        {"valor zerado, Não e depois com preço", false, 0, {ui::No}, "1/2/1/0"},
+        {"com preços", false, 40, {}, "1/2/1/0"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        test::ScriptedDialogs d;
+        geraPedido(d, [&](TF_DevolucaoDigitacaoPedido& t, test::ScriptedDialogs& d) {
+            cabecalho(t);
+            clica(t.b_adiciona);
+            if (c.excluiItens)
+                while (!t.Q_Item_Pedido->isEmpty()) {
+                    d.expectMessage(u"Deseja excluir registro?"_s, ui::Yes);
+                    clica(t.b_exclui);
+                }
+            if (c.preco602 > 0)
+                unitario(t, 602, c.preco602);
+            if (!t.Q_Item_Pedido->isEmpty() && t.Q_Item_Pedido->state() == db::DatasetState::Edit)
+                t.Q_Item_Pedido->cancel();
+            for (ui::Button r : c.respostas)
+                d.expectMessage(kZerado, r, ui::MsgType::Confirmation);
+            clica(t.B_Sair);
+            if (!c.respostas.empty() && c.respostas.front() == ui::No) {
+                // The screen stays: the price typed, it closes keeping the order.
+                EXPECT_TRUE(t.isVisible());
+                unitario(t, 602, 40);
+                t.Q_Item_Pedido->cancel();
+                clica(t.B_Sair);
+            }
+            EXPECT_FALSE(t.isVisible());
+        });
+        const QString n = QString::number(pedido, 'f', 0);
+        EXPECT_EQ(texto(u"SELECT concat_ws('/', (SELECT count(*) FROM korva_ven.pedido WHERE sequencial_pedido = %1),"
+                        " (SELECT count(*) FROM korva_ven.item_pedido WHERE sequencial_pedido = %1),"
+                        " (SELECT count(*) FROM korva_ven.devolucao_pedido_refaturado WHERE sequencial_pedido = %1),"
+                        " (SELECT count(*) FROM korva_ven.pedido WHERE sequencial_pedido = %1 AND sequencial_romaneio IS NOT NULL))"_s
+                            .arg(n)),
+                  QString::fromLatin1(c.pedidos));
+        TearDown();
+        SetUp();
+    }
+}
+
+// The header's checks on saving, each refusal with its text; the order's key
+// goes under selection key 0 only once the checks before it have passed.
+TEST_F(DevolucaoPedidoTest, TheHeaderChecksRefuseWithTheirTexts)
+{
+    struct Caso {
+        const char* nome;
+        const char* preparo;
+        const char* depois; // after the header is typed
+        const char* equipe; // typed in the team field (filter "E")
+        const char* secao;  // typed in the section field
+        const char* mensagem;
+        int chave0; // rows of the order under key 0: one per save that passed the checks before it
+        bool grava;
+    };
+    const Caso casos[] = {
+        {"cliente sem região", "UPDATE korva_fin.cliente SET sequencial_regiao_venda = NULL WHERE codigo_cliente = 97601",
+         nullptr, nullptr, nullptr,
+         " Este cliente não tem uma região de venda cadastrada.\r Cadastre uma região para o cliente ou informe uma região"
+         " \r na tela de seleção de pedidos.",
+         0, false},
+        {"categoria do cliente (filtro 1)", "", "UPDATE korva_ven.parametros SET filtro_categoria_pedido = 1 WHERE codigo_empresa = 1",
+         nullptr, nullptr, "Esta não é uma Categoria válida para o Cliente, ou não permitida para a Empresa do Pedido!!",
+         0, false},
+        {"categoria sem a empresa (filtro 0)", "",
+         "UPDATE korva_ven.categoria_pedido SET permissao_empresa = 1 WHERE sequencial_categoria_pedido = 1", nullptr,
+         nullptr, "Esta não é uma Categoria válida para o Agente, ou não permitida para a Empresa do Pedido!", 0, false},
+        {"categoria com a empresa", "",
+         "UPDATE korva_ven.categoria_pedido SET permissao_empresa = 1 WHERE sequencial_categoria_pedido = 1;"
+         "INSERT INTO korva_ven.categoria_pedido_empresa (sequencial_categoria_pedido, codigo_empresa) VALUES (1, 1)",
+         nullptr, nullptr, nullptr, 2, true},
+        {"seção de outro cliente",
+         "INSERT INTO korva_ven.secao_comercial (id_secao_comercial, descricao) VALUES (97601, 'Restaurantes'),"
+         " (97602, 'Varejo') ON CONFLICT DO NOTHING;"
+         "INSERT INTO korva_ven.secao_comercial_cliente (codigo_cliente, id_secao_comercial) VALUES (97601, 97601)",
+         nullptr, nullptr, "97602", "Seção inválida para o cliente informado !", 1, false},
+        {"equipe: uma",
+         "UPDATE korva_ven.parametros SET filtro_digitacao_pedido = 'E' WHERE codigo_empresa = 1;"
+         "INSERT INTO korva_ven.equipe_venda (id_equipe_venda, codigo_equipe_venda, descricao) VALUES (97601, 761, 'Food Service');"
+         "INSERT INTO korva_ven.equipe_venda_usuario (id_equipe_venda, username) VALUES (97601, upper(session_user))",
+         nullptr, "", nullptr, nullptr, 2, true},
+        {"equipe: duas",
+         "UPDATE korva_ven.parametros SET filtro_digitacao_pedido = 'E' WHERE codigo_empresa = 1;"
+         "INSERT INTO korva_ven.equipe_venda (id_equipe_venda, codigo_equipe_venda, descricao) VALUES (97601, 761, 'Food Service'),"
+         " (97602, 762, 'Varejo');"
+         "INSERT INTO korva_ven.equipe_venda_usuario (id_equipe_venda, username) VALUES (97601, upper(session_user)),"
+         " (97602, upper(session_user))",
+         nullptr, "", nullptr,
+         "O usuário \"KORVA_TESTE\" possui permissão de cadastro de pedidos \nem várias Equipes de Vendas. Informe a Equipe de "
+         "Vendas para continuar.",
+         0, false},
+        {"equipe: digitada desconhecida",
+         "UPDATE korva_ven.parametros SET filtro_digitacao_pedido = 'E' WHERE codigo_empresa = 1;"
+         "INSERT INTO korva_ven.equipe_venda (id_equipe_venda, codigo_equipe_venda, descricao) VALUES (97601, 761, 'Food Service');"
+         "INSERT INTO korva_ven.equipe_venda_usuario (id_equipe_venda, username) VALUES (97601, upper(session_user))",
+         nullptr, "999", nullptr,
+         "O usuário \"KORVA_TESTE\" não possui permissão de cadastro de pedidos\nna Equipe de Venda informada ou a equipe de "
+         "venda não existe.\n\nInforme uma Equipe de Venda válida!",
+         0, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (*c.preparo)
+            exec(QString::fromUtf8(c.preparo));
+        test::ScriptedDialogs d;
+        geraPedido(d, [&](TF_DevolucaoDigitacaoPedido& t, test::ScriptedDialogs& d) {
+            const bool porEquipe = c.equipe != nullptr;
+            EXPECT_EQ(t.Panel_EquipeVenda->isVisible(), porEquipe);
+            EXPECT_EQ(t.Panel_RegiaoVenda->isVisible(), !porEquipe);
+            // The agent is one of the user's teams' in this mode: the demo's agent joins them.
+            if (porEquipe)
+                exec(u"INSERT INTO korva_ven.equipe_venda_membro (id_equipe_venda, codigo_representante)"
+                     " SELECT id_equipe_venda, 97601 FROM korva_ven.equipe_venda WHERE id_equipe_venda > 97600"_s);
+            cabecalho(t);
+            // The category's own exit refuses it too: changed after it, so that the save checks it.
+            if (c.depois && *c.depois)
+                exec(QString::fromUtf8(c.depois));
+            if (c.secao) {
+                EXPECT_TRUE(t.Panel_Secao->isVisible());
+                preenche(t.DBEdit9, QString::fromLatin1(c.secao));
+            }
+            if (c.equipe && *c.equipe)
+                preenche(t.dbEquipeVenda, QString::fromLatin1(c.equipe));
+            // Leaving the customer again before the save goes on to the category, whose exit checks it too.
+            if (c.depois && QByteArray(c.depois).contains("permissao_empresa = 1") && c.mensagem)
+                d.expectMessage(u"Essa Categoria não pertence a este Cliente ou Representante!"_s, ui::Ok);
+            if (c.mensagem)
+                d.expectMessage(QString::fromUtf8(c.mensagem), ui::Ok);
+            clica(t.b_adiciona);
+            EXPECT_EQ(t.Q_Item_Pedido->recordCount(), c.grava ? 2 : 0);
+            if (!c.grava) {
+                d.expectMessage(kGravar, ui::No);
+                clica(t.B_Sair);
+            } else {
+                unitario(t, 602, 40);
+                clica(t.B_Grava);
+            }
+            EXPECT_EQ(texto(u"SELECT count(*) FROM korva.clausula_in WHERE chave = 0 AND numero = %1"_s.arg(
+                          QString::number(t.Assistente->pedido, 'f', 0))),
+                      QString::number(c.chave0));
+        });
+        exec(u"DELETE FROM korva_ven.equipe_venda_membro WHERE id_equipe_venda > 97600"_s);
+        TearDown();
+        SetUp();
+    }
+}
+
+// The company's own order sequence, the occurrence row written before the
+// order, and a sequence name that does not exist.
+TEST_F(DevolucaoPedidoTest, ANewOrderTakesTheCompanysSequenceAndItsOccurrence)
+{
+    ownerExec(u"CREATE SEQUENCE IF NOT EXISTS korva_ven.sq_pedido_teste START 880001;"
+              "GRANT USAGE ON SEQUENCE korva_ven.sq_pedido_teste TO korva_user"_s);
+    exec(u"UPDATE korva_ven.parametros SET sq_pedido = 'korva_ven.sq_pedido_teste' WHERE codigo_empresa = 1;"
+         "UPDATE korva.config_korva SET controla_numeracao_pedido = 1"_s);
+    test::ScriptedDialogs d;
+    geraPedido(d, [&](TF_DevolucaoDigitacaoPedido& t, test::ScriptedDialogs& d) {
+        EXPECT_EQ(t.Assistente->pedido, 880001);
+        // Written at once, before the order exists.
+        EXPECT_EQ(comoDados(u"SELECT concat_ws('/', codigo_empresa, usuario_ult_alt_pedido, status_pedido, status_faturamento)"
+                            " FROM korva_ven.ocorrencia_pedido WHERE sequencial_pedido = 880001"_s),
+                  u"1/KORVA_TESTE/0/0"_s);
+        EXPECT_EQ(texto(u"SELECT count(*) FROM korva_ven.pedido WHERE sequencial_pedido = 880001"_s), u"0"_s);
+        d.expectMessage(kGravar, ui::No);
+        clica(t.B_Sair);
+    });
+    exec(u"DELETE FROM korva_ven.ocorrencia_pedido WHERE sequencial_pedido = 880001;"
+         "UPDATE korva_ven.parametros SET sq_pedido = 'korva_ven.sq_nao_existe' WHERE codigo_empresa = 1;"
+         "UPDATE korva.config_korva SET controla_numeracao_pedido = 0"_s);
+    // The insert fails with the sequence's own message: no entry screen.
+    auto tela = std::make_unique<TF_DevolucaoMercadoria>();
+    F_DevolucaoMercadoria = tela.get();
+    TF_DevolucaoMercadoriaAssistente a;
+    tela->PreencheContexto();
+    a.Contexto = &tela->Contexto;
+    a.Contexto->CodigoEmpresa = 1;
+    EXPECT_THROW(a.b_PedidoClick(nullptr), std::exception);
+    EXPECT_EQ(comoDados(u"SELECT count(*) FROM korva_ven.ocorrencia_pedido WHERE usuario_ult_alt_pedido = upper(session_user)"_s),
+              u"0"_s);
+    try {
+        a.b_PedidoClick(nullptr);
+    } catch (const std::exception& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), u"Sequence korva_ven.sq_nao_existe não existe!"_s);
+    }
+}
+
+// The items' checks before each is written: the item limit, the price
+// table, the minimum and base prices; kind 1 keeps the copied table value.
+TEST_F(DevolucaoPedidoTest, AnItemIsCheckedAgainstTheLimitAndThePrices)
+{
+    struct Caso {
+        const char* nome;
+        const char* preparo;
+        int extras; // items stored besides the two copied
+        double valor;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"limite 10 com 10", "UPDATE korva.config_korva SET limite_itens_pedido = 10", 8, 41,
+         "Quantidade de itens maior que a quantidade permitida."},
+        {"limite 10 com 11", "UPDATE korva.config_korva SET limite_itens_pedido = 10", 9, 41, nullptr},
+        {"fora da tabela", "DELETE FROM korva_ven.item_preco WHERE sequencial_tabela_preco = 97601 AND sequencial_produto = 602",
+         0, 41, "Este produto não pertence à esta tabela! "},
+        {"mínimo 10,00 com 9,996",
+         "UPDATE korva.config_korva SET utiliza_tabela_preco = 1;"
+         "UPDATE korva_ven.tabela_preco SET sequencial_tabela_base = NULL WHERE sequencial_tabela_preco = 97601;"
+         "UPDATE korva_ven.item_preco SET preco_minimo = 10 WHERE sequencial_tabela_preco = 97601 AND sequencial_produto = 602",
+         0, 9.996, nullptr},
+        {"mínimo 10,00 com 9,994",
+         "UPDATE korva.config_korva SET utiliza_tabela_preco = 1;"
+         "UPDATE korva_ven.tabela_preco SET sequencial_tabela_base = NULL WHERE sequencial_tabela_preco = 97601;"
+         "UPDATE korva_ven.item_preco SET preco_minimo = 10 WHERE sequencial_tabela_preco = 97601 AND sequencial_produto = 602",
+         0, 9.994, "Valor unitário não pode ser menor que 10,00 !"},
+        {"tabela base sem liberado nem promoção", "UPDATE korva.config_korva SET utiliza_tabela_preco = 1", 0, 30,
+         "Valor unitário não pode ser menor que 36,00 !"},
+        {"tabela base alcançada", "UPDATE korva.config_korva SET utiliza_tabela_preco = 1", 0, 36, nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec(QString::fromUtf8(c.preparo));
+        test::ScriptedDialogs d;
+        geraPedido(d, [&](TF_DevolucaoDigitacaoPedido& t, test::ScriptedDialogs& d) {
+            cabecalho(t);
+            clica(t.b_adiciona);
+            const QString n = QString::number(t.Assistente->pedido, 'f', 0);
+            for (int i = 0; i < c.extras; ++i)
+                exec(u"INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto,"
+                     " quantidade, valor_unitario, tipo_unidade_medida) VALUES (nextval('korva_ven.sq_item_pedido'), %1, 1,"
+                     " 1, 20, 'P')"_s.arg(n));
+            if (c.mensagem)
+                d.expectMessage(QString::fromUtf8(c.mensagem), ui::Ok);
+            db::Query& q = *t.Q_Item_Pedido;
+            if (q.state() == db::DatasetState::Edit)
+                q.cancel();
+            ASSERT_TRUE(q.locate(u"SEQUENCIAL_PRODUTO"_s, 602));
+            q.edit();
+            q.fieldByName(u"VALOR_UNITARIO"_s).setAsFloat(c.valor);
+            const bool gravou = ui::guard([&] { q.post(); });
+            EXPECT_EQ(gravou, c.mensagem == nullptr);
+            // Kind 1: the table value stays what the copy wrote.
+            EXPECT_EQ(texto(u"SELECT concat_ws('/', valor_unitario::numeric(15,3), valor_unitario_tabela::numeric(15,2))"
+                            " FROM korva_ven.item_pedido WHERE sequencial_pedido = %1 AND sequencial_produto = 602"_s.arg(n)),
+                      gravou ? u"%1/37.50"_s.arg(c.valor, 0, 'f', 3) : u"0.000/37.50"_s);
+            if (q.state() == db::DatasetState::Edit)
+                q.cancel();
+            exec(u"UPDATE korva_ven.item_pedido SET valor_unitario = 40 WHERE sequencial_pedido = %1"_s.arg(n));
+            clica(t.B_Sair);
+        });
+        exec(u"UPDATE korva_ven.tabela_preco SET sequencial_tabela_base = 97602 WHERE sequencial_tabela_preco = 97601;"
+             "UPDATE korva_ven.item_preco SET preco_minimo = 37.50 WHERE sequencial_tabela_preco = 97601 AND sequencial_produto = 602;"
+             "INSERT INTO korva_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco, preco_minimo)"
+             " VALUES (97601, 602, 40.00, 37.50) ON CONFLICT DO NOTHING"_s);
+        TearDown();
+        SetUp();
+    }
+}
+
+// "&Composição" replaces the kit by its two cuts; a product without
+// composition keeps its item.
+TEST_F(DevolucaoPedidoTest, TheCompositionReplacesAKitByItsComponents)
+{
+    test::ScriptedDialogs d;
+    geraPedido(
+        d,
+        [&](TF_DevolucaoDigitacaoPedido& t, test::ScriptedDialogs& d) {
+            cabecalho(t);
+            clica(t.b_adiciona);
+            db::Query& q = *t.Q_Item_Pedido;
+            const QString n = QString::number(t.Assistente->pedido, 'f', 0);
+            const auto produtos = [&] {
+                return texto(u"SELECT string_agg(concat(sequencial_produto, '/', quantidade::numeric(15,0), '/',"
+                             " modo_embarque), ' ' ORDER BY sequencial_produto) FROM korva_ven.item_pedido"
+                             " WHERE sequencial_pedido = %1"_s.arg(n));
+            };
+            EXPECT_EQ(produtos(), u"97601/2/B"_s);
+            d.expectMessage(u"Este produto não possui composição!"_s, ui::Ok, ui::MsgType::Information);
+            exec(u"DELETE FROM korva_ven.composicao WHERE sequencial_produto = 97601"_s);
+            clica(t.b_Composicao);
+            EXPECT_EQ(produtos(), u"97601/2/B"_s);
+            exec(u"INSERT INTO korva_ven.composicao (sequencial_produto, sequencial_produto_filho, quantidade)"
+                 " VALUES (97601, 601, 1), (97601, 602, 1)"_s);
+            ASSERT_TRUE(q.locate(u"SEQUENCIAL_PRODUTO"_s, 97601));
+            clica(t.b_Composicao);
+            EXPECT_EQ(produtos(), u"601/0/B 602/0/B"_s);
+            EXPECT_EQ(q.recordCount(), 2);
+            d.expectMessage(kZerado, ui::Yes);
+            clica(t.B_Sair);
+        },
+        {{97601, 2}});
+}
+
+// The details of the demo's returned title 97602: its instruction, the two
+// discounted lines with the reversal row, the account and its sums.
+TEST_F(DevolucaoPedidoTest, TheReturnDetailsShowInstructionsItemsAndCommission)
+{
+    struct Caso {
+        const char* nome;
+        const char* preparo;
+        const char* itens;
+    };
+    const Caso casos[] = {
+        {"estorno e comissão", "", "Picanha resfriada/540.00/33.00/Refaturamento Alcatra resfriada/120.00/33.00/Devolução"},
+        {"linha sem espécie", "UPDATE korva_fin.conta_corrente_agente SET id_especie_comissao = NULL WHERE id_conta_corrente_agente = 97601",
+         "Picanha resfriada/540.00/135.00/Refaturamento Picanha resfriada/540.00/33.00/Refaturamento "
+         "Alcatra resfriada/120.00/135.00/Devolução Alcatra resfriada/120.00/33.00/Devolução"},
+        {"só comissão", "UPDATE korva_fin.especie_comissao SET operacao = 'C' WHERE id_especie_comissao = 97602", ""},
+        {"sem conta", "UPDATE korva_fin.conta_corrente_agente SET sequencial_pedido = 0 WHERE sequencial_pedido = 97602",
+         "Picanha resfriada/540.00/0.00/Refaturamento Alcatra resfriada/120.00/0.00/Devolução"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (*c.preparo)
+            exec(QString::fromUtf8(c.preparo));
+        test::ScriptedDialogs d;
+        TF_AprovacaoTituloPagarDetalhe t;
+        t.SequencialTituloReceber = 97602;
+        test::UiDriver::activate(&t);
+        EXPECT_EQ(t.windowTitle(), u"Detalhes da Devolução"_s);
+        db::Query& q = *t.Q_Comissao;
+        QStringList itens;
+        for (q.first(); !q.eof(); q.next())
+            itens << u"%1/%2/%3/%4"_s.arg(q.fieldByName(u"Produto"_s).asString(),
+                                         QString::number(q.fieldByName(u"Desconto"_s).asFloat(), 'f', 2),
+                                         QString::number(q.fieldByName(u"Desc. Comissão"_s).asFloat(), 'f', 2),
+                                         q.fieldByName(u"TIPO_DEVOLUCAO"_s).asString());
+        EXPECT_EQ(itens.join(u' '), QString::fromUtf8(c.itens));
+        if (!*c.preparo) {
+            EXPECT_EQ(t.Q_Detalhes->fieldByName(u"REPRESENTANTE"_s).asString(), u"00097601 - Marcos Antunes Representações"_s);
+            EXPECT_EQ(t.Q_Detalhes->fieldByName(u"NOTA_SAIDA"_s).asString(), u"7602"_s);
+            EXPECT_EQ(t.Q_Instrucao->recordCount(), 1);
+            EXPECT_EQ(t.Q_Instrucao->fieldByName(u"DESCRICAO"_s).asString(), u"Abatimento parcial por devolução"_s);
+            EXPECT_EQ(u"%1/%2/%3"_s.arg(t.Q_ContaCorrente->fieldByName(u"VALOR_PEDIDO"_s).asFloat())
+                          .arg(t.Q_ContaCorrente->fieldByName(u"VALOR_COMISSAO"_s).asFloat())
+                          .arg(t.Q_ContaCorrente->fieldByName(u"EXTORNO_COMISSAO"_s).asFloat()),
+                      u"2700/135/33"_s);
+            // Approval mode: the order opens read-only in the entry.
+            EXPECT_TRUE(t.b_imprime->isEnabled());
+            d.expectModal([](QWidget* w) {
+                auto* e = qobject_cast<TF_DevolucaoDigitacaoPedido*>(w);
+                EXPECT_TRUE(e) << w->metaObject()->className();
+                if (!e)
+                    return 0;
+                EXPECT_EQ(e->DBEdit4->text(), u"97601"_s);
+                EXPECT_FALSE(e->DBEdit4->isEnabled() && !e->DBEdit4->isReadOnly());
+                EXPECT_FALSE(e->B_Grava->isEnabled());
+                EXPECT_TRUE(e->B_Sair->isEnabled());
+                EXPECT_EQ(e->Q_Item_Pedido->recordCount(), 2);
+                e->close();
+                return 0;
+            });
+            clica(t.b_imprime);
+            // The title read-only in its detail.
+            d.expectModal([](QWidget* w) {
+                auto* r = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
+                EXPECT_TRUE(r) << w->metaObject()->className();
+                if (!r)
+                    return 0;
+                EXPECT_FALSE(r->b_del_instrucao->isEnabled());
+                EXPECT_FALSE(r->b_parcela->isVisible());
+                EXPECT_TRUE(r->B_Sair->isEnabled());
+                return 0;
+            });
+            clica(t.b_detalhe);
+            d.verify();
+            // History mode: "&Pedido" stays off.
+            t.hide();
+            t.titulo_historico = true;
+            t.SequencialPedidoHistorico = 97602;
+            test::UiDriver::activate(&t);
+            EXPECT_FALSE(t.b_imprime->isEnabled());
+        }
+        t.hide();
+        exec(u"UPDATE korva_fin.conta_corrente_agente SET id_especie_comissao = id_conta_corrente_agente, sequencial_pedido = 97602"
+             " WHERE id_conta_corrente_agente IN (97601, 97602);"
+             "UPDATE korva_fin.especie_comissao SET operacao = 'D' WHERE id_especie_comissao = 97602"_s);
+    }
 }
 
 } // namespace devolucao_pedido_teste

@@ -59,8 +59,8 @@ const QString kSqlInstrucao = QStringLiteral(R"sql(SELECT /*PRG #5122*/ I.DATA, 
 const QString kSqlComissao = QStringLiteral(R"sql(SELECT /*PRG #5122*/ P.DESCRICAO "Produto", I.QUANTIDADE_DEVOLVIDA "Qtd Devolvida",
        I.DESCONTO "Desconto", SUM(I.DESCONTO) OVER () DESCONTO_TOTAL, M.DESCRICAO "Motivo",
        NVL(CC.VALOR, 0) "Desc. Comissão",
-       DECODE(I.TIPO_DEVOLUCAO, 'D', 'Devolução', 'B', 'Bonificação', 'Q', 'Quebra de Peso', 'R', 'Refaturamento')
-         TIPO_DEVOLUCAO
+       CASE I.TIPO_DEVOLUCAO WHEN 'D' THEN 'Devolução' WHEN 'B' THEN 'Bonificação' WHEN 'Q' THEN 'Quebra de Peso'
+            WHEN 'R' THEN 'Refaturamento' END TIPO_DEVOLUCAO
   FROM KORVA_VEN.ITEM_PEDIDO I
   JOIN KORVA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
   LEFT JOIN KORVA_VEN.MOTIVO_DEVOLUCAO_VENDA M ON M.CODIGO_MOTIVO_DEVOLUCAO_VENDA = I.CODIGO_MOTIVO_DEVOLUCAO
@@ -271,7 +271,7 @@ void TF_AprovacaoTituloPagarDetalhe::b_detalheClick(QObject*)
         // Disabled before the detail shows, so that it stays so while shown.
         d->b_del_instrucao->setEnabled(false);
     }
-    lista->B_Altera->click();
+    lista->B_AlteraClick(lista->B_Altera);
 }
 
 void TF_AprovacaoTituloPagarDetalhe::b_imprimeClick(QObject*)

@@ -574,7 +574,7 @@ void TF_DevolucaoDigitacaoPedido::Visualiza_Descontos()
         e->setVisible(permitido);
         if (auto* l = qobject_cast<QFormLayout*>(Tab_Descontos->layout())->labelForField(e))
             l->setVisible(permitido);
-        if (!permitido && editando())
+        if (!permitido && editando() && !e->field()->isNull() && e->field()->asFloat() != 0)
             e->field()->setAsFloat(0);
     }
 }
@@ -648,7 +648,8 @@ QString TF_DevolucaoDigitacaoPedido::SqlPesquisa(ui::SpeedButton* b, int& coluna
     if (b == B_EspeciePagamento) {
         coluna = 2;
         const QString tipo = QStringLiteral(
-            "DECODE(E.TIPO, 'CO', 'Cobrança', 'CA', 'Carteira', 'CH', 'Cheque-Pré', 'AV', 'À Vista') \"Tipo\"");
+            "CASE E.TIPO WHEN 'CO' THEN 'Cobrança' WHEN 'CA' THEN 'Carteira' WHEN 'CH' THEN 'Cheque-Pré' WHEN 'AV' THEN "
+            "'À Vista' END \"Tipo\"");
         return especie_pagamento_cliente == 1
                    ? QStringLiteral("SELECT /*PRG #5122*/ E.DESCRICAO \"Descrição\", E.ID_ESPECIE_COBRANCA \"Código\", ") +
                          tipo +
@@ -1017,6 +1018,18 @@ void TF_DevolucaoDigitacaoPedido::dbEquipeVendaExit(QObject*)
 }
 
 // ---- new, save, close ----
+
+void TF_DevolucaoDigitacaoPedido::Grava()
+{
+    try {
+        TF_DetailGrid2::Grava();
+    } catch (...) {
+        // The order's key under selection key 0 stays when a later check refuses.
+        Assistente->GravaChavePendente();
+        throw;
+    }
+    Assistente->chavePendente = 0;
+}
 
 void TF_DevolucaoDigitacaoPedido::B_NovoClick(QObject* Sender)
 {

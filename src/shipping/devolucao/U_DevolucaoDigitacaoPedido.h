@@ -86,6 +86,7 @@ public:
     // ---- show, save, close ----
     void FormShow(QObject* Sender) override;
     void FormClose(QObject* Sender, TCloseAction& Action) override;
+    void Grava() override;
     void B_NovoClick(QObject* Sender) override;
     void B_GravaClick(QObject* Sender) override;
     void b_devolucaoClick(QObject* Sender);

@@ -4,6 +4,7 @@
 #include "core/U_KORVA.h"
 #include "core/Utilitarios.h"
 #include "db/Field.h"
+#include "db/Format.h"
 #include "db/MemTable.h"
 #include "db/Query.h"
 #include "finance/instrucao/U_Instrucao_Titulo.h"
@@ -430,7 +431,7 @@ void TF_DevolucaoDigitacaoPedido::Q_Item_PedidoBeforePost(db::Dataset& d)
         };
         const double v = Arredonda(f("VALOR_UNITARIO").asFloat(), 2);
         const auto recusaPreco = [](double limite) {
-            ui::Dialogs::instance().message(kMinimo.arg(limite, 0, 'f', 2), ui::MsgType::Warning, ui::Ok);
+            ui::Dialogs::instance().message(kMinimo.arg(db::formatFloat(QStringLiteral("0.00"), limite)), ui::MsgType::Warning, ui::Ok);
             ui::Abort();
         };
         if (!ppl.isEmpty() && ppl.fieldByName(QStringLiteral("TABELA_PRECO_BASE")).asFloat() != 0) {

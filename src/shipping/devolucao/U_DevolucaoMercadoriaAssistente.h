@@ -127,6 +127,10 @@ public:
     // a header row is written.
     void Q_PedidoAfterInsert(db::Dataset& DataSet);
     void Q_PedidoBeforePost(db::Dataset& DataSet);
+    // The key the header's check put under selection key 0 inside a save
+    // that was then undone: written again on its own.
+    double chavePendente = 0;
+    void GravaChavePendente();
     // Q_Pedido on one order.
     void AbrePedido(double SequencialPedido);
     // The payable-title step; Pagina is the caller's page (0, 9 or 11).

@@ -278,6 +278,7 @@ void TF_DevolucaoMercadoriaAssistente::Q_PedidoAfterInsert(db::Dataset& d)
 
 void TF_DevolucaoMercadoriaAssistente::Q_PedidoBeforePost(db::Dataset& d)
 {
+    chavePendente = 0;
     TF_DevolucaoDigitacaoPedido* tela = F_DevolucaoDigitacaoPedido;
     const QString filtro = tela ? tela->vFiltro_digitacao_pedido : QString();
     const auto f = [&d](const char* c) -> db::Field& { return d.fieldByName(QString::fromLatin1(c)); };
@@ -440,7 +441,9 @@ void TF_DevolucaoMercadoriaAssistente::Q_PedidoBeforePost(db::Dataset& d)
                 {{"entidade", f("CODIGO_ENTIDADE_CLIENTE").value()}, {"representante", representante}}))
         recusa(kClienteAgente, ui::MsgType::Information);
 
-    // The close links every order of key 0 to the load list it makes.
+    // The close links every order of key 0 to the load list it makes; the row
+    // stands even when a check after this one refuses the save.
+    chavePendente = devolucao::sessao().inTransaction() ? f("SEQUENCIAL_PEDIDO").asFloat() : 0;
     devolucao::passo([&] { InsereClausulaIn(0, f("SEQUENCIAL_PEDIDO").value()); });
 
     // The commercial section, only one of the customer's.
@@ -454,6 +457,14 @@ void TF_DevolucaoMercadoriaAssistente::Q_PedidoBeforePost(db::Dataset& d)
     } else {
         f("ID_SECAO_COMERCIAL").setValue(QVariant());
     }
+}
+
+void TF_DevolucaoMercadoriaAssistente::GravaChavePendente()
+{
+    const double chave = chavePendente;
+    chavePendente = 0;
+    if (chave != 0 && !devolucao::sessao().inTransaction())
+        devolucao::passo([chave] { InsereClausulaIn(0, chave); });
 }
 
 void TF_DevolucaoMercadoriaAssistente::b_PedidoClick(QObject*)
