@@ -561,6 +561,8 @@ TEST_F(DevolucaoPedidoTest, TheCompositionReplacesAKitByItsComponents)
 // discounted lines with the reversal row, the account and its sums.
 TEST_F(DevolucaoPedidoTest, TheReturnDetailsShowInstructionsItemsAndCommission)
 {
+    // The login sees every receivable title, as the demo user does.
+    exec(u"INSERT INTO korva_rh.funcionario (username, nome, visualizar_titulo_receber) VALUES (upper(session_user), 'Teste', 1)"_s);
     struct Caso {
         const char* nome;
         const char* preparo;
@@ -623,6 +625,8 @@ TEST_F(DevolucaoPedidoTest, TheReturnDetailsShowInstructionsItemsAndCommission)
                 EXPECT_TRUE(r) << w->metaObject()->className();
                 if (!r)
                     return 0;
+                // What the screen does once shown, in its modal loop.
+                QApplication::processEvents();
                 EXPECT_FALSE(r->b_del_instrucao->isEnabled());
                 EXPECT_FALSE(r->b_parcela->isVisible());
                 EXPECT_TRUE(r->B_Sair->isEnabled());
@@ -642,6 +646,7 @@ TEST_F(DevolucaoPedidoTest, TheReturnDetailsShowInstructionsItemsAndCommission)
              " WHERE id_conta_corrente_agente IN (97601, 97602);"
              "UPDATE korva_fin.especie_comissao SET operacao = 'D' WHERE id_especie_comissao = 97602"_s);
     }
+    exec(u"DELETE FROM korva_rh.funcionario WHERE username = upper(session_user)"_s);
 }
 
 } // namespace devolucao_pedido_teste

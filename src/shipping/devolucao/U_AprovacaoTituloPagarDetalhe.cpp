@@ -23,8 +23,10 @@
 #include <QMenu>
 #include <QScopeGuard>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <memory>
 
 namespace korva {
@@ -96,6 +98,24 @@ void formata(db::Dataset& d, std::initializer_list<const char*> campos)
     for (const char* c : campos)
         d.fieldByName(QString::fromUtf8(c)).setDisplayFormat(QStringLiteral("##,###,##0.00"));
 }
+
+// Runs a step once a window has shown, after its own show handler.
+class AposMostrar : public QObject {
+public:
+    AposMostrar(QWidget* janela, std::function<void()> passo) : QObject(janela), m_passo(std::move(passo))
+    {
+        janela->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show)
+            QTimer::singleShot(0, this, [this] { m_passo(); });
+        return false;
+    }
+
+private:
+    std::function<void()> m_passo;
+};
 
 void abre(db::Query& q, const char* parametro, double valor)
 {
@@ -261,15 +281,19 @@ void TF_AprovacaoTituloPagarDetalhe::b_detalheClick(QObject*)
         q.paramByName(QString::fromLatin1(p)).setAsString(QStringLiteral("S"));
     q.open();
     TF_Titulo_Receber_Novo_Detalhe* d = F_Titulo_Receber_Novo_Detalhe;
-    if (d) {
+    const auto somenteLeitura = [d] {
         HabilitaControles(d, false);
         d->B_Sair->setEnabled(true);
         d->Novo1->setVisible(false);
         d->Grava1->setVisible(false);
         d->b_parcela->setVisible(false);
         d->AdrockDBRadioGroup1->setReadOnly(true);
-        // Disabled before the detail shows, so that it stays so while shown.
         d->b_del_instrucao->setEnabled(false);
+    };
+    if (d) {
+        somenteLeitura();
+        // The detail's own show enables its controls again: read-only once it has shown.
+        new AposMostrar(d, somenteLeitura);
     }
     lista->B_AlteraClick(lista->B_Altera);
 }
