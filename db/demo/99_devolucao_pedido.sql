@@ -5,7 +5,7 @@
 -- it has its own price table (976, on the base table 977). Its order 97601 of
 -- three lines (one a barbecue kit made of two cuts) is NF 7601 with an open
 -- title; its order 97602 (NF 7602, title 97602) was returned in part and is
--- re-invoiced by order 97603: its title has the return's instructions, its
+-- re-invoiced by order 97603 (open): its title has the return's instructions, its
 -- lines the discounts and reasons, its agent the commission and its reversal.
 INSERT INTO korva_fin.situacao_cliente (id_situacao_cliente, descricao) VALUES (97601, 'Cliente refaturamento');
 INSERT INTO korva_fin.condicao_situacao (sequencial_situacao_cliente, sequencial_condicao_pagamento, codigo_empresa, principal)
@@ -28,15 +28,15 @@ VALUES (97601, 601, 54.00, 50.00), (97601, 602, 40.00, 37.50), (97601, 97601, 95
 
 -- The customer and the agent, each an entity.
 INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, nome, fantasia, cpf_cnpj, cidade, uf, ativa)
-VALUES (97601, 97601, 'Restaurante Brasa Viva Ltda', 'Brasa Viva', '11222333000181', 'Campo Grande', 'MS', 1),
-       (97602, 97602, 'Marcos Antunes Representações', 'Marcos Antunes', '04252011000110', 'Campo Grande', 'MS', 1);
+VALUES (97601, 97601, 'Restaurante Brasa Viva Ltda', 'Brasa Viva', '48391726000129', 'Campo Grande', 'MS', 1),
+       (97602, 97602, 'Marcos Antunes Representações', 'Marcos Antunes', '52730419000100', 'Campo Grande', 'MS', 1);
 INSERT INTO korva_fin.representante (codigo_representante, id_entidade, id_tipo_comissao, razao_social, nome_fantasia,
                                      tipo_agente, venda_padrao, desconto_promocional, desconto_concedido)
 VALUES (97601, 97602, 1, 'Marcos Antunes Representações', 'Marcos Antunes', 'S', 'V', 1, 0);
 INSERT INTO korva_fin.cliente (codigo_cliente, id_entidade, razao_social, nome_fantazia, cgc, tipo_pessoa, cidade, uf,
                                sequencial_regiao_venda, id_situacao_cliente, sequencial_situacao_cliente,
                                sequencial_tabela_preco, limite_credito, limite_pedido)
-VALUES (97601, 97601, 'Restaurante Brasa Viva Ltda', 'Brasa Viva', '11222333000181', 'J', 'Campo Grande', 'MS', 1,
+VALUES (97601, 97601, 'Restaurante Brasa Viva Ltda', 'Brasa Viva', '48391726000129', 'J', 'Campo Grande', 'MS', 1,
         97601, 97601, 97601, 20000, 8000);
 INSERT INTO korva_fin.cliente_representante (codigo_cliente, codigo_representante) VALUES (97601, 97601);
 INSERT INTO korva_ven.categoria_pedido_representante (sequencial_categoria_pedido, codigo_representante) VALUES (1, 97601);
@@ -105,15 +105,11 @@ SELECT setval('korva_fin.sq_titulo_receber',
               greatest((SELECT last_value FROM korva_fin.sq_titulo_receber),
                        (SELECT max(sequencial_titulo_receber) FROM korva_fin.titulo_receber))::bigint);
 
--- The return of order 97602 and the order that re-invoices it.
-INSERT INTO korva_ven.devolucao_pedido (id_devolucao_pedido, sequencial_pedido, data, sequencial_nota_saida,
-                                        codigo_motivo_devolucao, tipo_devolucao, usuario)
-VALUES (97601, 97602, date_trunc('day', korva.sysdate()) - interval '2 days', 97602, 97501, 'R', 'DEMO');
-INSERT INTO korva_ven.devolucao_pedido_refaturado (id_devolucao_pedido, sequencial_pedido) VALUES (97601, 97603);
+-- The return of order 97602: the instruction on its title.
 INSERT INTO korva_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber, codigo_instrucao_cobranca,
                                         complemento, data, usuario, usuario_criacao, observacao, data_criacao)
 VALUES (97601, 97602, 97501, 660.00, date_trunc('day', korva.sysdate()) - interval '2 days', 1, 'DEMO',
-        'Abatimento da devolução 97601: 10 kg de picanha e 3 kg de alcatra.',
+        'Abatimento da devolução: 10 kg de picanha e 3 kg de alcatra.',
         date_trunc('day', korva.sysdate()) - interval '2 days');
 
 -- The agent's commission on order 97602 and the part the return reverses.
@@ -125,7 +121,7 @@ INSERT INTO korva_fin.conta_corrente_agente (id_conta_corrente_agente, codigo_re
 VALUES (97601, 97601, 97602, 97601, date_trunc('day', korva.sysdate()) - interval '5 days',
         date_trunc('day', korva.sysdate()) - interval '5 days', 'C', 'NF 7602', 2700.00, 5, 135.00, 'C', 'DEMO'),
        (97602, 97601, 97602, 97602, date_trunc('day', korva.sysdate()) - interval '2 days',
-        date_trunc('day', korva.sysdate()) - interval '2 days', 'D', 'DEV 97601', 660.00, 5, 33.00, 'D', 'DEMO');
+        date_trunc('day', korva.sysdate()) - interval '2 days', 'D', 'DEV 7602', 660.00, 5, 33.00, 'D', 'DEMO');
 
 -- Company 1 enters orders by sales region: agent 97601 sells in the capital.
 UPDATE korva_ven.parametros SET filtro_digitacao_pedido = coalesce(filtro_digitacao_pedido, 'R') WHERE codigo_empresa = 1;

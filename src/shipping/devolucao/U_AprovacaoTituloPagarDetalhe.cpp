@@ -8,6 +8,7 @@
 #include "finance/U_Titulo_Receber_Novo_Detalhe.h"
 #include "shipping/devolucao/U_DevolucaoDigitacaoPedido.h"
 #include "shipping/devolucao/U_DevolucaoMercadoriaAssistente.h"
+#include "ui/Coluna.h"
 #include "ui/Connect.h"
 #include "ui/DBEdit.h"
 #include "ui/DBGrid.h"
@@ -82,16 +83,6 @@ const QString kSqlContaCorrente = QStringLiteral(R"sql(SELECT /*PRG #5122*/ X.*,
           FROM korva_fin.conta_corrente_agente C
          WHERE C.SEQUENCIAL_PEDIDO = :sequencial_pedido) X
  ORDER BY X.DATA_CRIACAO, X.ID_CONTA_CORRENTE_AGENTE)sql");
-
-ui::DatasetModel::Column coluna(const char* campo, const char* titulo, int largura)
-{
-    ui::DatasetModel::Column c;
-    c.fieldName = QString::fromUtf8(campo);
-    c.title = QString::fromUtf8(titulo);
-    c.width = largura;
-    c.readOnly = true;
-    return c;
-}
 
 void formata(db::Dataset& d, std::initializer_list<const char*> campos)
 {
@@ -219,20 +210,20 @@ void TF_AprovacaoTituloPagarDetalhe::montaTela()
         return w;
     };
     Tab_Instrucoes = pagina("Tab_Instrucoes", "Instruções", DS_Instrucao, DBGrid1,
-                            {coluna("DATA", "Data", 120), coluna("USERNAME", "Usuário", 100),
-                             coluna("DESCRICAO", "Descrição", 220), coluna("COMPLEMENTO", "Complemento", 90),
-                             coluna("OBSERVACAO_MOSTRAR", "Observação", 300)},
+                            {ui::ColunaLargura("DATA", "Data", 120, true), ui::ColunaLargura("USERNAME", "Usuário", 100, true),
+                             ui::ColunaLargura("DESCRICAO", "Descrição", 220, true), ui::ColunaLargura("COMPLEMENTO", "Complemento", 90, true),
+                             ui::ColunaLargura("OBSERVACAO_MOSTRAR", "Observação", 300, true)},
                             true);
     Tab_Itens = pagina("Tab_Itens", "Itens Devolvidos", DS_Comissao, DBGrid2,
-                       {coluna("Produto", "Produto", 240), coluna("Qtd Devolvida", "Qtde Devolvida", 100),
-                        coluna("Desconto", "Desconto", 90), coluna("Motivo", "Motivo", 200),
-                        coluna("TIPO_DEVOLUCAO", "Tipo", 110)},
+                       {ui::ColunaLargura("Produto", "Produto", 240, true), ui::ColunaLargura("Qtd Devolvida", "Qtde Devolvida", 100, true),
+                        ui::ColunaLargura("Desconto", "Desconto", 90, true), ui::ColunaLargura("Motivo", "Motivo", 200, true),
+                        ui::ColunaLargura("TIPO_DEVOLUCAO", "Tipo", 110, true)},
                        true);
     Tab_ContaCorrente = pagina("Tab_ContaCorrente", "Conta Corrente", DS_ContaCorrente, DBGrid3,
-                               {coluna("TIPO", "Tipo", 40), coluna("DATA_CRIACAO", "Data Criação", 120),
-                                coluna("USUARIO", "Usuário", 90), coluna("DATA", "Liberação", 100),
-                                coluna("DOCUMENTO", "Documento", 100), coluna("VALOR", "Comissão", 90),
-                                coluna("VALOR_BASE", "Valor Base", 90), coluna("ALIQUOTA_COMISSAO", "Alíquota", 70)},
+                               {ui::ColunaLargura("TIPO", "Tipo", 40, true), ui::ColunaLargura("DATA_CRIACAO", "Data Criação", 120, true),
+                                ui::ColunaLargura("USUARIO", "Usuário", 90, true), ui::ColunaLargura("DATA", "Liberação", 100, true),
+                                ui::ColunaLargura("DOCUMENTO", "Documento", 100, true), ui::ColunaLargura("VALOR", "Comissão", 90, true),
+                                ui::ColunaLargura("VALOR_BASE", "Valor Base", 90, true), ui::ColunaLargura("ALIQUOTA_COMISSAO", "Alíquota", 70, true)},
                                false);
     v->addWidget(PageControl1, 1);
     auto* rodape = new QGridLayout;

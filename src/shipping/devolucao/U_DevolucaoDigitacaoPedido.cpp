@@ -8,6 +8,7 @@
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal2.h"
 #include "shipping/devolucao/ConsultaDevolucao.h"
+#include "shipping/devolucao/RegrasPedidoDevolucao.h"
 #include "shipping/devolucao/U_AprovacaoTituloPagarDetalhe.h"
 #include "shipping/devolucao/U_DevolucaoMercadoriaAssistente.h"
 #include "ui/Abort.h"
@@ -42,19 +43,13 @@ TF_DevolucaoDigitacaoPedido* F_DevolucaoDigitacaoPedido = nullptr;
 
 using devolucao::existe;
 using devolucao::valor;
+using namespace devolucao;
 
 namespace {
 
 const QString kAgenteEquipe = QStringLiteral("Este representante não existe ou não está relacionado\rcom a Equipe de Venda "
                                              "informada !");
 const QString kCategoria = QStringLiteral("Essa Categoria não pertence a este Cliente ou Representante!");
-const QString kTabela = QStringLiteral("Essa Tabela de Preço não pertence a este Representante!");
-const QString kCondicao = QStringLiteral("Esta Condição de Pagamento não é autorizada para este Cliente!");
-const QString kEspecieCliente = QStringLiteral("Essa Espécie de Pagamento não é autorizada para este Cliente!");
-const QString kEspecieRepresentante = QStringLiteral("Essa Espécie de Pagamento não é desse Representante!");
-const QString kMesmaData = QStringLiteral("Já existe pedido para este Cliente nesta mesma data! Deseja continuar?");
-const QString kBloqueado = QStringLiteral("Não é possível realizar esta operação com um Cliente Bloqueado!");
-const QString kNaoRepresentante = QStringLiteral("Esse Cliente não é desse Representante!");
 const QString kValorZerado = QStringLiteral("Há produto(s) com valor unitário zerado! Se abandonar a tela seu pedido será "
                                             "excluído. Deseja continuar?");
 
@@ -132,6 +127,11 @@ QString texto(const QVariant& v)
 }
 
 } // namespace
+
+QString SqlCreditoClienteDevolucao()
+{
+    return kSqlCredito;
+}
 
 TF_DevolucaoDigitacaoPedido::TF_DevolucaoDigitacaoPedido(TF_DevolucaoMercadoriaAssistente* assistente, QWidget* parent)
     : TF_DetailGrid2(parent), Assistente(assistente)
@@ -813,17 +813,10 @@ void TF_DevolucaoDigitacaoPedido::DBEdit4Exit(QObject*)
     const QVariant cliente = Q_Cliente->isEmpty() ? QVariant() : Q_Cliente->fieldByName(QStringLiteral("CODIGO_CLIENTE")).value();
 
     // Another order of the customer today (days compared, not instants).
-    if (existe(QStringLiteral("SELECT 1 FROM KORVA_VEN.PEDIDO WHERE CODIGO_CLIENTE = :cliente"
-                              " AND TRUNC(DATA_EMISSAO) = TRUNC(CAST(:data AS timestamp))"
-                              " AND SEQUENCIAL_PEDIDO <> :pedido"),
-               {{"cliente", cliente}, {"data", DataServidor()}, {"pedido", p.fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).value()}}) &&
+    if (devolucao::PedidoDoClienteNoDia(cliente, p.fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).value()) &&
         ui::Dialogs::instance().message(kMesmaData, ui::MsgType::Confirmation, ui::Yes | ui::No) != ui::Yes)
         ui::Abort();
-    if (valor(QStringLiteral("SELECT H.TIPO FROM KORVA_FIN.HISTORICO_BLOQUEIO_CLIENTE H WHERE H.CODIGO_CLIENTE = :cliente"
-                             " AND H.DATA = (SELECT MAX(X.DATA) FROM KORVA_FIN.HISTORICO_BLOQUEIO_CLIENTE X"
-                             " WHERE X.CODIGO_CLIENTE = :cliente) ORDER BY H.ID_HISTORICO_BLOQUEIO DESC LIMIT 1"),
-              {{"cliente", cliente}})
-            .toString() == QLatin1String("B"))
+    if (devolucao::ClienteBloqueado(cliente))
         recusa(nullptr, kBloqueado, int(ui::MsgType::Error));
     if (!existe(QStringLiteral("SELECT 1 FROM KORVA_FIN.CLIENTE_REPRESENTANTE CR JOIN KORVA_FIN.REPRESENTANTE R ON"
                                " R.CODIGO_REPRESENTANTE = CR.CODIGO_REPRESENTANTE JOIN KORVA_VEN.ENTIDADE E ON"
@@ -928,7 +921,7 @@ void TF_DevolucaoDigitacaoPedido::DBEdit5Exit(QObject*)
                 {{"numero", numero.asFloat()},
                  {"representante", p.fieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).value()},
                  {"empresa", p.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value()}}))
-        recusa(nullptr, kTabela, int(ui::MsgType::Error));
+        recusa(nullptr, kTabelaRepresentante, int(ui::MsgType::Error));
     p.fieldByName(QStringLiteral("DESCRICAO_TABELA_PRECO"))
         .setValue(valor(QStringLiteral("SELECT DESCRICAO FROM KORVA_VEN.TABELA_PRECO WHERE NUMERO_TABELA = :numero AND"
                                        " (CODIGO_EMPRESA = :empresa OR CODIGO_EMPRESA IS NULL) ORDER BY CODIGO_EMPRESA"
@@ -1054,6 +1047,17 @@ void TF_DevolucaoDigitacaoPedido::FormClose(QObject* Sender, TCloseAction& Actio
     TF_DetailGrid2::FormClose(Sender, Action);
     if (Action == TCloseAction::caNone)
         return;
+    // The item being typed is written before the items are looked at, as
+    // going through them would.
+    db::Query& itens = *Q_Item_Pedido;
+    if (itens.active() && itens.state() == db::DatasetState::Edit) {
+        if (!itens.modified())
+            itens.cancel();
+        else if (!ui::guard([&itens] { itens.post(); })) {
+            Action = TCloseAction::caNone;
+            return;
+        }
+    }
     const double numero = Assistente->pedido;
     const double retorno = contexto() ? contexto()->idDevolucaoPedido : 0;
     const auto excluiPedido = [numero, retorno] {

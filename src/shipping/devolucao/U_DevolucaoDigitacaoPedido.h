@@ -145,4 +145,8 @@ private:
 };
 extern TF_DevolucaoDigitacaoPedido* F_DevolucaoDigitacaoPedido;
 
+// The customer's credit of the entry (Q_Credito_Cliente: :CODIGO_CLIENTE,
+// :codigo_empresa, :sequencial_pedido).
+QString SqlCreditoClienteDevolucao();
+
 } // namespace korva

@@ -13,6 +13,7 @@
 #include "shipping/devolucao/U_DevolucaoDigitacaoPedido.h"
 #include "shipping/devolucao/U_DevolucaoMercadoriaAssistente.h"
 #include "ui/Abort.h"
+#include "ui/Coluna.h"
 #include "ui/Connect.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
@@ -80,16 +81,6 @@ const QString kInsereItem = QStringLiteral(R"sql(INSERT /*PRG #5122*/ INTO KORVA
 VALUES (:item, :pedido, :produto, :quantidade, :unitario, :unidade, 'B', :producao_dia, :expedido, :unidade_faturamento,
         :unitario_faturamento, :quantidade_faturamento, :tabela))sql");
 
-ui::DatasetModel::Column coluna(const char* campo, const char* titulo, int largura, bool somenteLeitura)
-{
-    ui::DatasetModel::Column c;
-    c.fieldName = QString::fromLatin1(campo);
-    c.title = QString::fromUtf8(titulo);
-    c.width = largura;
-    c.readOnly = somenteLeitura;
-    return c;
-}
-
 QVariant numeroOuNulo(const db::Field& f)
 {
     return f.isNull() ? QVariant() : QVariant(f.asFloat());
@@ -150,13 +141,13 @@ void TF_DevolucaoDigitacaoPedido::montaItens(QWidget* pagina)
     DBGrid1 = new ui::DBGrid(pagina);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setDataSource(DS_Item_Pedido);
-    DBGrid1->setColumns({coluna("CODIGO_PRODUTO", "Produto", 70, true), coluna("NOME", "Descrição", 260, true),
-                         coluna("DATA_VALIDADE", "Validade", 80, true), coluna("QUANTIDADE", "Quantidade", 90, false),
-                         coluna("TIPO_UNIDADE_MEDIDA", "Und", 40, true), coluna("VALOR_UNITARIO", "Unitário", 90, false),
-                         coluna("VALOR_TOTAL", "Total", 90, true),
-                         coluna("UNIDADE_MEDIDA_FATURAMENTO", "Unidade Faturamento", 80, false),
-                         coluna("QUANTIDADE_FATURAMENTO", "Quantidade Faturamento", 90, false),
-                         coluna("VALOR_UNITARIO_FATURAMENTO", "Vr. Unitário Faturamento", 90, false)});
+    DBGrid1->setColumns({ui::ColunaLargura("CODIGO_PRODUTO", "Produto", 70, true), ui::ColunaLargura("NOME", "Descrição", 260, true),
+                         ui::ColunaLargura("DATA_VALIDADE", "Validade", 80, true), ui::ColunaLargura("QUANTIDADE", "Quantidade", 90, false),
+                         ui::ColunaLargura("TIPO_UNIDADE_MEDIDA", "Und", 40, true), ui::ColunaLargura("VALOR_UNITARIO", "Unitário", 90, false),
+                         ui::ColunaLargura("VALOR_TOTAL", "Total", 90, true),
+                         ui::ColunaLargura("UNIDADE_MEDIDA_FATURAMENTO", "Unidade Faturamento", 80, false),
+                         ui::ColunaLargura("QUANTIDADE_FATURAMENTO", "Quantidade Faturamento", 90, false),
+                         ui::ColunaLargura("VALOR_UNITARIO_FATURAMENTO", "Vr. Unitário Faturamento", 90, false)});
     DBGrid1->onTitleClick = [this](int c) { AlternaOrdemGrid(DBGrid1, c); };
     DBGrid1->installEventFilter(this);
     h->addWidget(DBGrid1, 1);

@@ -6,6 +6,7 @@
 #include "db/Query.h"
 #include "finance/instrucao/U_Instrucao_Titulo.h"
 #include "shipping/devolucao/ConsultaDevolucao.h"
+#include "shipping/devolucao/RegrasPedidoDevolucao.h"
 #include "shipping/devolucao/U_DevolucaoDigitacaoPedido.h"
 #include "shipping/devolucao/U_DevolucaoMercadoriaAssistente.h"
 #include "ui/Abort.h"
@@ -22,18 +23,12 @@ namespace korva {
 
 using devolucao::existe;
 using devolucao::valor;
+using namespace devolucao;
 
 namespace {
 
-const QString kMesmaData = QStringLiteral("Já existe pedido para este Cliente nesta mesma data! Deseja continuar?");
-const QString kBloqueado = QStringLiteral("Não é possível realizar esta operação com um Cliente Bloqueado!");
-const QString kNaoRepresentante = QStringLiteral("Esse Cliente não é desse Representante!");
 const QString kSemRegiao = QStringLiteral(" Este cliente não tem uma região de venda cadastrada.\r Cadastre uma região "
                                           "para o cliente ou informe uma região \r na tela de seleção de pedidos.");
-const QString kTabelaRepresentante = QStringLiteral("Essa Tabela de Preço não pertence a este Representante!");
-const QString kCondicao = QStringLiteral("Esta Condição de Pagamento não é autorizada para este Cliente!");
-const QString kEspecieCliente = QStringLiteral("Essa Espécie de Pagamento não é autorizada para este Cliente!");
-const QString kEspecieRepresentante = QStringLiteral("Essa Espécie de Pagamento não é desse Representante!");
 const QString kAgenteInvalido = QStringLiteral("Este não é um agente válido! ");
 const QString kClienteAgente = QStringLiteral("Este Cliente não pertence ao Agente informado! ");
 const QString kSecao = QStringLiteral("Seção inválida para o cliente informado !");
@@ -292,19 +287,12 @@ void TF_DevolucaoMercadoriaAssistente::Q_PedidoBeforePost(db::Dataset& d)
                                           QStringLiteral("CODIGO_REPRESENTANTE"), {}, representante));
 
     // Another order of the customer on the same day, for a new order only.
-    if (d.state() == db::DatasetState::Insert &&
-        existe(QStringLiteral("SELECT 1 FROM KORVA_VEN.PEDIDO WHERE CODIGO_CLIENTE = :cliente"
-                              " AND TRUNC(DATA_EMISSAO) = TRUNC(CAST(:data AS timestamp))"),
-               {{"cliente", cliente}, {"data", DataServidor()}}) &&
+    if (d.state() == db::DatasetState::Insert && devolucao::PedidoDoClienteNoDia(cliente, f("SEQUENCIAL_PEDIDO").value()) &&
         ui::Dialogs::instance().message(kMesmaData, ui::MsgType::Confirmation, ui::Yes | ui::No) != ui::Yes)
         ui::Abort();
 
     // A blocked customer.
-    if (valor(QStringLiteral("SELECT H.TIPO FROM KORVA_FIN.HISTORICO_BLOQUEIO_CLIENTE H WHERE H.CODIGO_CLIENTE = :cliente"
-                             " AND H.DATA = (SELECT MAX(X.DATA) FROM KORVA_FIN.HISTORICO_BLOQUEIO_CLIENTE X"
-                             " WHERE X.CODIGO_CLIENTE = :cliente) ORDER BY H.ID_HISTORICO_BLOQUEIO DESC LIMIT 1"),
-              {{"cliente", cliente}})
-            .toString() == QLatin1String("B"))
+    if (devolucao::ClienteBloqueado(cliente))
         recusa(kBloqueado, ui::MsgType::Error);
 
     if (!existe(QStringLiteral("SELECT 1 FROM KORVA_FIN.CLIENTE_REPRESENTANTE WHERE CODIGO_CLIENTE = :cliente"
