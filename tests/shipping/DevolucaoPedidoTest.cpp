@@ -649,4 +649,91 @@ TEST_F(DevolucaoPedidoTest, TheReturnDetailsShowInstructionsItemsAndCommission)
     exec(u"DELETE FROM korva_rh.funcionario WHERE username = upper(session_user)"_s);
 }
 
+// The header's exits as the user types: the connected agent under "E", an
+// agent outside the user's teams, the customer's latest block, the same-day
+// question, the discounts the agent allows.
+TEST_F(DevolucaoPedidoTest, TheHeaderExitsCheckWhatIsTyped)
+{
+    struct Caso {
+        const char* nome;
+        const char* preparo;
+        std::vector<std::pair<QString, ui::Button>> mensagens; // shown while the header is typed
+        const char* cliente;                                    // what the customer edit holds after
+    };
+    const QString bloqueado = u"Não é possível realizar esta operação com um Cliente Bloqueado!"_s;
+    const Caso casos[] = {
+        {"bloqueio mais recente 'B'",
+         "INSERT INTO korva_fin.historico_bloqueio_cliente (id_historico_bloqueio, codigo_cliente, data, tipo) VALUES"
+         " (97601, 97601, TIMESTAMP '2026-12-01', 'L'), (97602, 97601, TIMESTAMP '2026-12-10', 'B')",
+         {{bloqueado, ui::Ok}}, "97601"},
+        {"bloqueio antigo, liberado depois",
+         "INSERT INTO korva_fin.historico_bloqueio_cliente (id_historico_bloqueio, codigo_cliente, data, tipo) VALUES"
+         " (97601, 97601, TIMESTAMP '2026-12-01', 'B'), (97602, 97601, TIMESTAMP '2026-12-10', 'L')",
+         {}, "97601"},
+        {"pedido do cliente hoje, Não",
+         "UPDATE korva_ven.pedido SET data_emissao = TIMESTAMP '2026-12-16 08:30' WHERE sequencial_pedido = 97603",
+         {{u"Já existe pedido para este Cliente nesta mesma data! Deseja continuar?"_s, ui::No}}, "97601"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec(QString::fromUtf8(c.preparo));
+        test::ScriptedDialogs d;
+        geraPedido(d, [&](TF_DevolucaoDigitacaoPedido& t, test::ScriptedDialogs& d) {
+            preenche(t.DBEdit1, u"97602"_s);
+            for (const auto& [texto, resposta] : c.mensagens)
+                d.expectMessage(texto, resposta);
+            preenche(t.DBEdit4, u"97601"_s);
+            EXPECT_EQ(t.DBEdit4->text(), QString::fromLatin1(c.cliente));
+            // Refused: the customer's own table did not come.
+            EXPECT_EQ(t.DBEdit5->text().isEmpty(), !c.mensagens.empty());
+            if (c.mensagens.empty()) {
+                // Agent 97601 gives the promotional discount only.
+                const int pagina = t.PageControl1->indexOf(t.Tab_Descontos);
+                EXPECT_TRUE(t.PageControl1->isTabVisible(pagina));
+                EXPECT_FALSE(t.dbDescontoFinanceiro->isVisibleTo(t.Tab_Descontos));
+                EXPECT_TRUE(t.dbDescontoPromocional->isVisibleTo(t.Tab_Descontos));
+            }
+            d.expectMessage(kGravar, ui::No);
+            clica(t.B_Sair);
+            d.verify();
+        });
+        exec(u"UPDATE korva_ven.pedido SET data_emissao = TIMESTAMP '2026-12-14' WHERE sequencial_pedido = 97603"_s);
+        TearDown();
+        SetUp();
+    }
+}
+
+// Under the sales-team filter: the connected user's agent is proposed, locked
+// unless of type "S" or "G"; an agent of none of the user's teams is refused
+// with the two-line warning, the focus kept in the agent edit.
+TEST_F(DevolucaoPedidoTest, UnderTheTeamFilterTheConnectedAgentIsProposed)
+{
+    exec(u"UPDATE korva_ven.parametros SET filtro_digitacao_pedido = 'E' WHERE codigo_empresa = 1;"
+         "INSERT INTO korva_rh.funcionario (username, nome, id_entidade) VALUES (upper(session_user), 'Teste', 97602)"_s);
+    for (const char* tipo : {"V", "S"}) {
+        SCOPED_TRACE(tipo);
+        exec(u"UPDATE korva_fin.representante SET tipo_agente = '%1' WHERE codigo_representante = 97601"_s.arg(
+            QString::fromLatin1(tipo)));
+        test::ScriptedDialogs d;
+        geraPedido(d, [&](TF_DevolucaoDigitacaoPedido& t, test::ScriptedDialogs& d) {
+            EXPECT_EQ(t.DBEdit1->text(), u"97602"_s);
+            const bool livre = QByteArray(tipo) == "S";
+            EXPECT_EQ(t.DBEdit1->isReadOnly(), !livre);
+            EXPECT_EQ(t.b_representante->isEnabled(), livre);
+            if (livre) {
+                // Agent 10's entity is in none of the user's teams.
+                d.expectMessage(u"Este representante não existe ou não está relacionado\rcom a Equipe de Venda informada !"_s,
+                                ui::Ok, ui::MsgType::Warning);
+                digita(t.DBEdit1, u"70100"_s);
+                test::UiDriver::tab();
+                EXPECT_EQ(QApplication::focusWidget(), t.DBEdit1);
+            }
+            d.expectMessage(kGravar, ui::No);
+            clica(t.B_Sair);
+        });
+    }
+    exec(u"UPDATE korva_fin.representante SET tipo_agente = 'S' WHERE codigo_representante = 97601;"
+         "DELETE FROM korva_rh.funcionario WHERE username = upper(session_user)"_s);
+}
+
 } // namespace devolucao_pedido_teste
