@@ -736,4 +736,35 @@ TEST_F(DevolucaoPedidoTest, UnderTheTeamFilterTheConnectedAgentIsProposed)
          "DELETE FROM korva_rh.funcionario WHERE username = upper(session_user)"_s);
 }
 
+// The load list and the linking of its orders are one piece of work: when
+// the linking fails, no load list is left.
+TEST_F(DevolucaoPedidoTest, AFailedLinkingLeavesNoLoadList)
+{
+    ownerExec(u"CREATE FUNCTION korva_ven.teste_recusa_romaneio() RETURNS trigger LANGUAGE plpgsql AS $$"
+              " BEGIN RAISE EXCEPTION 'vinculo recusado'; END $$;"
+              "CREATE TRIGGER teste_recusa_romaneio BEFORE UPDATE OF sequencial_romaneio ON korva_ven.pedido"
+              " FOR EACH ROW WHEN (NEW.codigo_cliente = 97601) EXECUTE FUNCTION korva_ven.teste_recusa_romaneio()"_s);
+    const QString romaneios = u"SELECT count(*) FROM korva_ven.romaneio WHERE placa_veiculo = 'RBV2C31'"_s;
+    const QString antes = texto(romaneios);
+    test::ScriptedDialogs d;
+    geraPedido(d, [&](TF_DevolucaoDigitacaoPedido& t, test::ScriptedDialogs&) {
+        cabecalho(t);
+        clica(t.b_adiciona);
+        unitario(t, 602, 40);
+        clica(t.B_Grava);
+        // The close failed: the screen stays.
+        EXPECT_TRUE(t.isVisible());
+        t.efetivado = false;
+        clica(t.B_Sair);
+    });
+    ownerExec(u"DROP TRIGGER teste_recusa_romaneio ON korva_ven.pedido; DROP FUNCTION korva_ven.teste_recusa_romaneio()"_s);
+    EXPECT_EQ(texto(romaneios), antes);
+    EXPECT_EQ(texto(u"SELECT count(*) FROM korva_ven.pedido WHERE sequencial_pedido = %1 AND sequencial_romaneio IS NULL"_s
+                        .arg(QString::number(pedido, 'f', 0))),
+              u"1"_s);
+    ASSERT_EQ(erros.size(), 1);
+    EXPECT_TRUE(erros.front().contains(u"vinculo recusado"_s)) << erros.front().toStdString();
+    erros.clear();
+}
+
 } // namespace devolucao_pedido_teste
