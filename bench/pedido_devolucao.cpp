@@ -1,6 +1,7 @@
 // The return order entry's credit of one customer (Q_Credito_Cliente): its
 // open titles and post-dated cheques summed, in a database of 10,000 titles
-// and cheques and in one of 100,000 (of 500 customers, half of them settled).
+// and cheques and in one of 100,000 (20 of each per customer, the odd keys
+// settled).
 // The cost must follow the customer's own rows, not the size of the tables:
 // prints the ratio against its goal (<= 1.5x) and the plan; non-zero when missed.
 #include "db/Query.h"
@@ -30,14 +31,14 @@ struct Base {
         bench::executa(owner.get(), QStringLiteral(R"sql(
             INSERT INTO korva_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Empresa 1');
             INSERT INTO korva_fin.cliente (codigo_cliente, razao_social, limite_credito, limite_pedido)
-            SELECT g, 'Cliente ' || g, 50000, 10000 FROM generate_series(1, 500) g;
+            SELECT g, 'Cliente ' || g, 50000, 10000 FROM generate_series(1, %1 / 20) g;
             INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_cliente,
                                                   codigo_representante, valor, data_baixa)
-            SELECT g, 1, 1 + g % 500, 1, 100, CASE WHEN g % 2 = 1 THEN TIMESTAMP '2026-06-01' END
+            SELECT g, 1, 1 + g % (%1 / 20), 1, 100, CASE WHEN g % 2 = 1 THEN TIMESTAMP '2026-06-01' END
               FROM generate_series(1, %1) g;
             INSERT INTO korva_fin.cheque_pre (sequencial_cheque_pre, codigo_empresa, codigo_cliente, valor, vencimento,
                                               data_baixa)
-            SELECT g, 1, 1 + g % 500, 50, TIMESTAMP '2027-01-01', CASE WHEN g % 2 = 1 THEN TIMESTAMP '2026-06-01' END
+            SELECT g, 1, 1 + g % (%1 / 20), 50, TIMESTAMP '2027-01-01', CASE WHEN g % 2 = 1 THEN TIMESTAMP '2026-06-01' END
               FROM generate_series(1, %1) g;
             ANALYZE;
         )sql")
@@ -50,7 +51,8 @@ struct Base {
     {
         q.setSession(&session);
         q.setSql(SqlCreditoClienteDevolucao());
-        q.paramByName(QStringLiteral("CODIGO_CLIENTE")).setAsFloat(42);
+        // A customer with open titles and cheques (even keys stay open).
+        q.paramByName(QStringLiteral("CODIGO_CLIENTE")).setAsFloat(43);
         q.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(1);
         q.paramByName(QStringLiteral("sequencial_pedido")).setAsFloat(0);
     }
