@@ -249,6 +249,62 @@ TEST_F(DevolucaoPedidoTest, ARefaturamentoSavesItsOrderWithItsLoadList)
                     " JOIN korva_ven.romaneio r ON r.sequencial_romaneio = p.sequencial_romaneio"
                     " WHERE p.sequencial_pedido = %1"_s.arg(numero)),
               u"1|RBV2C31|LC-976011|1|1|Refaturamento da NF 7601|KORVA_TESTE|0"_s);
+    // Without the numbering control no occurrence row is written.
+    EXPECT_EQ(comoDados(u"SELECT count(*) FROM korva_ven.ocorrencia_pedido WHERE sequencial_pedido = %1"_s.arg(numero)), u"0"_s);
+}
+
+// A second copy adds only what the order lacks: the deleted line comes back,
+// the one still there is not doubled.
+TEST_F(DevolucaoPedidoTest, CopyingAgainAddsOnlyTheProductsNotYetInTheOrder)
+{
+    test::ScriptedDialogs d;
+    geraPedido(d, [&](TF_DevolucaoDigitacaoPedido& t, test::ScriptedDialogs& d) {
+        cabecalho(t);
+        clica(t.b_adiciona);
+        db::Query& q = *t.Q_Item_Pedido;
+        if (q.state() == db::DatasetState::Edit)
+            q.cancel();
+        ASSERT_TRUE(q.locate(u"SEQUENCIAL_PRODUTO"_s, 602));
+        d.expectMessage(u"Deseja excluir registro?"_s, ui::Yes);
+        clica(t.b_exclui);
+        EXPECT_TRUE(t.b_adiciona->isEnabled());
+        clica(t.b_adiciona);
+        EXPECT_EQ(texto(u"SELECT string_agg(sequencial_produto::text, ' ' ORDER BY sequencial_produto) FROM korva_ven.item_pedido"
+                        " WHERE sequencial_pedido = %1"_s.arg(QString::number(t.Assistente->pedido, 'f', 0))),
+                  u"601 602"_s);
+        d.expectMessage(kZerado, ui::Yes);
+        clica(t.B_Sair);
+    });
+}
+
+// The item and its components change together: a component that cannot be
+// written keeps the kit's item as it was.
+TEST_F(DevolucaoPedidoTest, AFailingCompositionKeepsTheItem)
+{
+    ownerExec(u"CREATE FUNCTION korva_ven.teste_recusa_componente() RETURNS trigger LANGUAGE plpgsql AS $$"
+              " BEGIN RAISE EXCEPTION 'componente recusado'; END $$;"
+              "CREATE TRIGGER teste_recusa_componente BEFORE INSERT ON korva_ven.item_pedido"
+              " FOR EACH ROW WHEN (NEW.sequencial_produto = 602 AND NEW.quantidade = 0)"
+              " EXECUTE FUNCTION korva_ven.teste_recusa_componente()"_s);
+    test::ScriptedDialogs d;
+    geraPedido(
+        d,
+        [&](TF_DevolucaoDigitacaoPedido& t, test::ScriptedDialogs& d) {
+            cabecalho(t);
+            clica(t.b_adiciona);
+            clica(t.b_Composicao);
+            EXPECT_EQ(texto(u"SELECT string_agg(concat(sequencial_produto, '/', quantidade::numeric(15,0)), ' ') FROM"
+                            " korva_ven.item_pedido WHERE sequencial_pedido = %1"_s.arg(QString::number(t.Assistente->pedido, 'f', 0))),
+                      u"97601/2"_s);
+            unitario(t, 97601, 95);
+            clica(t.B_Sair);
+            (void)d;
+        },
+        {{97601, 2}});
+    ownerExec(u"DROP TRIGGER teste_recusa_componente ON korva_ven.item_pedido; DROP FUNCTION korva_ven.teste_recusa_componente()"_s);
+    ASSERT_EQ(erros.size(), 1);
+    EXPECT_TRUE(erros.front().contains(u"componente recusado"_s)) << erros.front().toStdString();
+    erros.clear();
 }
 
 // Leaving the screen: an order without items goes with its link, one with a

@@ -230,10 +230,13 @@ void TF_DevolucaoDigitacaoPedido::b_adicionaClick(QObject*)
     if (editando()) {
         Grava();
         devolucao::passo([&] {
+            // A second copy (after "Novo" or a deletion) keeps the one link.
             devolucao::executa(QStringLiteral("INSERT INTO korva_ven.devolucao_pedido_refaturado"
                                               " (id_devolucao_pedido_refaturado, id_devolucao_pedido, sequencial_pedido)"
-                                              " VALUES (nextval('korva_ven.sq_devolucao_pedido_refaturado'), :retorno,"
-                                              " :pedido)"),
+                                              " SELECT nextval('korva_ven.sq_devolucao_pedido_refaturado'), :retorno,"
+                                              " :pedido WHERE NOT EXISTS (SELECT 1 FROM"
+                                              " korva_ven.devolucao_pedido_refaturado WHERE id_devolucao_pedido = :retorno"
+                                              " AND sequencial_pedido = :pedido)"),
                                {{"retorno", c ? c->idDevolucaoPedido : 0},
                                 {"pedido", p.fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).asFloat()}});
         });
