@@ -3,7 +3,8 @@
 -- campaign's price and the released price of the price release that covers the order's date for the company,
 -- customer, representative, table, condition and product (the line's own before one tied to no line, then the
 -- newest); a release that forces the sale makes VENDA_LIBERADA 1. No row when the product is not on the table.
--- Agreed prices and base tables are not kept here and read 0.
+-- A table with a base table gives the base's key and number, and the product's price there (SEQUENCIAL_PRODUTO_BASE
+-- null when the product is not on the base). Agreed prices are not kept here and read 0.
 CREATE FUNCTION korva_ven.pkg_tabela_preco__ppl_tabela_preco(
   p_seq_tabela_preco numeric, p_seq_produto numeric, p_codigo_empresa numeric, p_codigo_cliente numeric,
   p_seq_condicao_pagamento numeric, p_data timestamp without time zone, p_sequencial_linha numeric,
@@ -26,9 +27,17 @@ LANGUAGE sql STABLE AS $$
          coalesce((SELECT c.preco FROM korva_ven.campanha_fifo c
                     WHERE c.id_campanha_fifo = p_id_campanha_fifo AND coalesce(p_id_campanha_fifo, 0) > 0
                       AND (c.sequencial_produto IS NULL OR c.sequencial_produto = p_seq_produto)), 0)::numeric,
-         0::numeric, 0::numeric, NULL::numeric, NULL::numeric, coalesce(l.peso_minimo_liberacao, 0)::numeric
+         coalesce(b.preco, 0)::numeric, coalesce(t.sequencial_tabela_base, 0)::numeric, tb.numero_tabela::numeric,
+         b.sequencial_produto::numeric, coalesce(l.peso_minimo_liberacao, 0)::numeric
     FROM korva_ven.item_preco i
     JOIN korva_ven.tabela_preco t ON t.sequencial_tabela_preco = i.sequencial_tabela_preco
+    LEFT JOIN korva_ven.tabela_preco tb ON tb.sequencial_tabela_preco = t.sequencial_tabela_base
+    LEFT JOIN LATERAL (
+      SELECT x.preco, x.sequencial_produto
+        FROM korva_ven.item_preco x
+       WHERE x.sequencial_tabela_preco = tb.sequencial_tabela_preco AND x.sequencial_produto = p_seq_produto
+       ORDER BY x.sequencial_condicao_pagamento DESC
+       LIMIT 1) b ON true
     LEFT JOIN LATERAL (
       SELECT r.preco_liberado, r.venda_liberada, r.peso_minimo_liberacao
         FROM korva_ven.liberacao_preco r

@@ -19,6 +19,7 @@
 
 #include "shipping/fretes/U_Fretes_CTRC.h"
 
+#include "shipping/devolucao/U_AprovacaoTituloPagarDetalhe.h"
 #include "shipping/devolucao/U_DevolucaoMercadoria.h"
 #include "edoc/actions/U_LayoutNotaFiscal.h"
 #include "sales/U_CEP.h"
@@ -99,6 +100,21 @@ void abreDevolucao()
     F_DevolucaoMercadoria = tela.get();
     ui::Dialogs::instance().showModal(tela.get());
     F_DevolucaoMercadoria = nullptr;
+}
+
+// The details of a return in approval mode, on the receivable title the
+// host left under key 29 (the approval screen's current row).
+void abreDetalhesDevolucao()
+{
+    const QVariant titulo = BuscaValor(QStringLiteral("KORVA.CLAUSULA_IN"), QStringLiteral("NUMERO"),
+                                       QStringLiteral("CHAVE"), QString(), 29);
+    LimpaClausulaIn(29);
+    std::unique_ptr<TF_AprovacaoTituloPagarDetalhe> tela(new TF_AprovacaoTituloPagarDetalhe());
+    F_AprovacaoTituloPagarDetalhe = tela.get();
+    tela->titulo_historico = false;
+    tela->SequencialTituloReceber = titulo.toDouble();
+    ui::Dialogs::instance().showModal(tela.get());
+    F_AprovacaoTituloPagarDetalhe = nullptr;
 }
 
 // The postal-code search by address; the chosen code is looked up.
@@ -189,6 +205,7 @@ const Tela kTelas[] = {
     {"fretes-ctrc", abreFretesCtrc},
     // ---- Returns of goods and their wizard (shipping/devolucao) ----
     {"devolucao", abreDevolucao},
+    {"detalhes-devolucao", abreDetalhesDevolucao},
     // ---- Layouts of invoices printed on forms, as the centre's editor (edoc/actions) ----
     {"layout-nota-fiscal", abreLayoutNotaFiscal},
     // ---- One NF-e: the centre on the NF-e of key 28 (edoc) ----

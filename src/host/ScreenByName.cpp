@@ -36,6 +36,8 @@ const ScreenName kScreens[] = {
     {"fretes-ctrc", std::nullopt, std::nullopt, "korva::TF_Fretes_CTRC"},
     // ---- Returns of goods: the screen chooses its invoice, no keys (shipping/devolucao) ----
     {"devolucao", std::nullopt, std::nullopt, "korva::TF_DevolucaoMercadoria"},
+    // The details of a return: the one receivable title its caller hands, under key 29.
+    {"detalhes-devolucao", 29, 1, "korva::TF_AprovacaoTituloPagarDetalhe"},
     // ---- Layouts of invoices printed on forms: the list reads no keys (edoc/actions) ----
     {"layout-nota-fiscal", std::nullopt, std::nullopt, "korva::TF_LayoutNotaFiscal"},
     // ---- One NF-e: its id under key 28, as the inbound-invoice list's "eDoc" hands it (edoc) ----

@@ -14,4 +14,15 @@ inline DatasetModel::Column Coluna(const char* campo, const char* titulo)
     return c;
 }
 
+// The same of a width in pixels (0: the view's), maybe read-only; field
+// names may hold accents too.
+inline DatasetModel::Column ColunaLargura(const char* campo, const char* titulo, int largura, bool somenteLeitura)
+{
+    DatasetModel::Column c = Coluna("", titulo);
+    c.fieldName = QString::fromUtf8(campo);
+    c.width = largura;
+    c.readOnly = somenteLeitura;
+    return c;
+}
+
 } // namespace korva::ui

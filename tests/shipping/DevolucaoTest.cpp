@@ -13,6 +13,7 @@
 #include "finance/instrucao/U_Instrucao_Titulo.h"
 #include "finance/liquidacao/U_Recebimento_Titulo.h"
 #include "framework/NumEdit.h"
+#include "shipping/devolucao/U_DevolucaoDigitacaoPedido.h"
 #include "shipping/devolucao/U_DevolucaoMercadoria.h"
 #include "shipping/devolucao/U_DevolucaoMercadoriaAssistente.h"
 #include "shipping/devolucao/U_MotivoDevolucao.h"
@@ -332,12 +333,14 @@ void instrucaoVista(TF_DevolucaoMercadoriaAssistente&, test::ScriptedDialogs& d)
     });
 }
 
-// The return order entry is not built yet: its button says so.
-const QString kGerarPedido = u"A função \"Gerar Pedido\" ainda não está disponível nesta versão."_s;
-
-void naoDisponivel(TF_DevolucaoMercadoriaAssistente&, test::ScriptedDialogs& d)
+// "&Gerar Pedido" shows the return order entry on a new order; left at once
+// without saving, the order is not kept.
+void entradaPedido(TF_DevolucaoMercadoriaAssistente&, test::ScriptedDialogs& d)
 {
-    d.expectMessage(kGerarPedido, ui::Ok, ui::MsgType::Information);
+    d.expectModal([](QWidget* w) {
+        EXPECT_TRUE(qobject_cast<TF_DevolucaoDigitacaoPedido*>(w)) << w->metaObject()->className();
+        return 0;
+    });
 }
 
 void atualizacao(TF_DevolucaoMercadoriaAssistente&, test::ScriptedDialogs& d)
@@ -402,7 +405,7 @@ TEST_F(DevolucaoTest, EveryKindWalksItsPagesButtonByButton)
          true},
         {"refaturamento", "7501", 1, 0,
          {motivo, paraPedido, atualiza, {"SpeedButton2", 4, {"SpeedButton16"}, {"SpeedButton15"}},
-          {"b_Pedido", 4, {"SpeedButton15"}, {"SpeedButton16"}, naoDisponivel},
+          {"b_Pedido", 4, {"SpeedButton15"}, {"SpeedButton16"}, entradaPedido},
           {"SpeedButton15", 8, {"SpeedButton22", "SpeedButton23", "SpeedButton24"}, {}},
           {"SpeedButton24", 4, {"SpeedButton15"}, {"SpeedButton16"}}, {"SpeedButton15", 8, {}, {}},
           {"SpeedButton23", 11, {"SpeedButton42", "SpeedButton43", "SpeedButton44"}, {}},
@@ -482,7 +485,7 @@ TEST_F(DevolucaoTest, TheManualExportShowsOnlyUnderMethodE)
             clica(a.SpeedButton14);
             atualiza(a, d);
             clica(a.SpeedButton2);
-            d.expectMessage(kGerarPedido);
+            entradaPedido(a, d);
             clica(a.b_Pedido);
             clica(a.SpeedButton15);
             EXPECT_EQ(a.b_ExpManual->isVisible(), QByteArray(metodo) == "METODO_E");
@@ -894,7 +897,7 @@ TEST_F(DevolucaoTest, ThePayableStepLaunchesTheReturnsTitleAndLinksItOnlyWhenSav
                 clica(a.SpeedButton37);
             } else {
                 clica(a.SpeedButton2);
-                d.expectMessage(kGerarPedido);
+                entradaPedido(a, d);
                 clica(a.b_Pedido);
                 clica(a.SpeedButton15);
                 clica(a.SpeedButton23);

@@ -3745,6 +3745,43 @@ TEST_F(WalkTest, ANewOrderFindsItsCustomerWithF3)
     expectFits();
 }
 
+// On the returns screen: the invoice typed (leaving its field reads it, with
+// the lines listed), the products added and their returned quantities typed
+// in the lower grid's rows.
+static void devolveItens(QWidget* tela, const char* nota, std::initializer_list<const char*> produtos,
+                         std::initializer_list<std::pair<int, const char*>> quantidades, const char* linhas)
+{
+    Walker::type(Walker::field(tela, QStringLiteral("Nota Saída")), QString::fromLatin1(nota));
+    Walker::type(Walker::field(tela, QStringLiteral("Fornecedor")), QString());
+    QTableView* itens = Walker::grid(tela, QStringLiteral("Valor Total"));
+    ASSERT_NE(itens, nullptr) << Walker::texts(tela).toStdString();
+    EXPECT_EQ(Walker::columnTexts(itens, QStringLiteral("Produto")).join(u' '), QString::fromLatin1(linhas));
+    for (const char* produto : produtos) {
+        ASSERT_TRUE(Walker::row(itens, QStringLiteral("Produto"), QString::fromLatin1(produto)));
+        ASSERT_TRUE(Walker::click(tela, QStringLiteral("&Adiciona Item")));
+    }
+    QTableView* devolvidos = Walker::grid(tela, QStringLiteral("Qtde Devolvida"));
+    ASSERT_NE(devolvidos, nullptr);
+    for (auto [linha, quantidade] : quantidades)
+        ASSERT_TRUE(Walker::editCell(devolvidos, linha, QStringLiteral("Qtde Devolvida"), QString::fromLatin1(quantidade)));
+}
+
+// In the wizard: the reason 97501 typed, "&Avançar>" and the returned order
+// updated ("&Atualiza Pedido Devolvido" and its two messages).
+static void motivoEAtualizacao(QWidget* a)
+{
+    QWidget* motivo = Walker::field(a, QStringLiteral("Motivo"));
+    ASSERT_NE(motivo, nullptr) << Walker::texts(a).toStdString();
+    Walker::type(motivo, QStringLiteral("97501"));
+    QTest::keyClick(motivo, Qt::Key_Return);
+    EXPECT_TRUE(Walker::texts(a).contains(QStringLiteral("Produto avariado"))) << Walker::texts(a).toStdString();
+    ASSERT_TRUE(Walker::click(a, QStringLiteral("&Avançar>")));
+    Walker::answer(QStringLiteral("Confirma atualização do pedido? "), QStringLiteral("Sim"));
+    Walker::answer(QStringLiteral("Processamento Concluído!"), QStringLiteral("OK"));
+    ASSERT_TRUE(Walker::click(a, QStringLiteral("&Atualiza Pedido Devolvido")));
+    EXPECT_TRUE(Walker::settled());
+}
+
 // korva --tela devolucao: NF 7501 of Fogo Bravo, its three items returned in
 // part, the wizard walked from the reason to the instruction on the order's
 // open titles and "&Concluir"; the return and its quantities are stored.
@@ -3757,31 +3794,10 @@ TEST_F(WalkTest, TheReturnsScreenWalksAPartialReturnThroughItsWizard)
     ASSERT_NE(screen, nullptr);
     Walker::onNextWindow(QStringLiteral("devolução de produtos"), [](QWidget* tela) {
         EXPECT_EQ(tela->windowTitle(), QStringLiteral("Devolução de Produtos"));
-        Walker::type(Walker::field(tela, QStringLiteral("Nota Saída")), QStringLiteral("7501"));
-        // Leaving the invoice's field reads it.
-        Walker::type(Walker::field(tela, QStringLiteral("Fornecedor")), QString());
-        QTableView* itens = Walker::grid(tela, QStringLiteral("Valor Total"));
-        ASSERT_NE(itens, nullptr) << Walker::texts(tela).toStdString();
-        EXPECT_EQ(Walker::columnTexts(itens, QStringLiteral("Produto")).join(u' '), QStringLiteral("1 601 602"));
-        for (const char* produto : {"1", "601", "602"}) {
-            ASSERT_TRUE(Walker::row(itens, QStringLiteral("Produto"), QString::fromLatin1(produto)));
-            ASSERT_TRUE(Walker::click(tela, QStringLiteral("&Adiciona Item")));
-        }
-        QTableView* devolvidos = Walker::grid(tela, QStringLiteral("Qtde Devolvida"));
-        ASSERT_NE(devolvidos, nullptr);
-        ASSERT_TRUE(Walker::editCell(devolvidos, 1, QStringLiteral("Qtde Devolvida"), QStringLiteral("10")));
+        devolveItens(tela, "7501", {"1", "601", "602"}, {{1, "10"}}, "1 601 602");
         Walker::onNextWindow(QStringLiteral("assistente de devolução"), [](QWidget* a) {
             EXPECT_EQ(a->windowTitle(), QStringLiteral("Assistente - Devolução Mercadoria"));
-            QWidget* motivo = Walker::field(a, QStringLiteral("Motivo"));
-            ASSERT_NE(motivo, nullptr) << Walker::texts(a).toStdString();
-            Walker::type(motivo, QStringLiteral("97501"));
-            QTest::keyClick(motivo, Qt::Key_Return);
-            EXPECT_TRUE(Walker::texts(a).contains(QStringLiteral("Produto avariado"))) << Walker::texts(a).toStdString();
-            ASSERT_TRUE(Walker::click(a, QStringLiteral("&Avançar>")));
-            Walker::answer(QStringLiteral("Confirma atualização do pedido? "), QStringLiteral("Sim"));
-            Walker::answer(QStringLiteral("Processamento Concluído!"), QStringLiteral("OK"));
-            ASSERT_TRUE(Walker::click(a, QStringLiteral("&Atualiza Pedido Devolvido")));
-            EXPECT_TRUE(Walker::settled());
+            motivoEAtualizacao(a);
             ASSERT_TRUE(Walker::click(a, QStringLiteral("&Avançar >")));
             Walker::onNextWindow(QStringLiteral("instruções da devolução"), [](QWidget* i) {
                 EXPECT_EQ(i->windowTitle(), QStringLiteral("Instruções"));
@@ -3813,6 +3829,133 @@ TEST_F(WalkTest, TheReturnsScreenWalksAPartialReturnThroughItsWizard)
               QStringLiteral("97501|D|1=35.000 601=10.000 602=40.000"));
     EXPECT_EQ(Walker::takeMessages(),
               QStringList({QStringLiteral("Confirma atualização do pedido? "), QStringLiteral("Processamento Concluído!")}));
+    expectFits();
+}
+
+// korva --tela devolucao: NF 7601 of Brasa Viva returned as a
+// "Refaturamento", the wizard walked to "&Gerar Pedido": the new order typed
+// (agent, customer, its own table and one condition, category, species), the
+// returned items copied and priced, saved with its load list; the wizard goes
+// on to the instruction and "&Concluir".
+TEST_F(WalkTest, AReinvoicedReturnEntersAndSavesItsNewOrder)
+{
+    korva::host::PgConnection connection = connect();
+    korva::host::HandOver::write(connection, 1, 1);
+    korva::host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
+    const korva::host::ScreenName* screen = korva::host::findScreen(QStringLiteral("devolucao"));
+    ASSERT_NE(screen, nullptr);
+    Walker::onNextWindow(QStringLiteral("devolução de produtos"), [](QWidget* tela) {
+        ASSERT_TRUE(Walker::click(tela, QStringLiteral("Refaturamento")));
+        devolveItens(tela, "7601", {"601", "602"}, {{0, "10"}, {1, "3"}}, "601 602 97601");
+        Walker::onNextWindow(QStringLiteral("assistente de devolução"), [](QWidget* a) {
+            motivoEAtualizacao(a);
+            ASSERT_TRUE(Walker::click(a, QStringLiteral("&Avançar >")));
+            Walker::onNextWindow(QStringLiteral("digitação pedido"), [](QWidget* e) {
+                EXPECT_EQ(e->windowTitle(), QStringLiteral("Digitação Pedido"));
+                for (auto [rotulo, valor] : {std::pair<const char*, const char*>{"Agente", "97602"},
+                                             {"Cliente", "97601"},
+                                             {"Categoria", "1"},
+                                             {"Espécie Pagamento", "1"}}) {
+                    QWidget* f = Walker::field(e, QString::fromUtf8(rotulo));
+                    ASSERT_NE(f, nullptr) << rotulo << Walker::texts(e).toStdString();
+                    Walker::type(f, QString::fromLatin1(valor));
+                    QTest::keyClick(f, Qt::Key_Tab);
+                }
+                // The customer's own table and its one condition came with it.
+                EXPECT_EQ(qobject_cast<QLineEdit*>(Walker::field(e, QStringLiteral("DBEdit5")))->text(), QStringLiteral("976"));
+                EXPECT_EQ(qobject_cast<QLineEdit*>(Walker::field(e, QStringLiteral("DBEdit6")))->text(), QStringLiteral("28"));
+                ASSERT_TRUE(Walker::click(e, QStringLiteral("&Adiciona Itens")));
+                QTableView* produtos = Walker::grid(e, QStringLiteral("Unitário"));
+                ASSERT_NE(produtos, nullptr) << Walker::texts(e).toStdString();
+                EXPECT_EQ(Walker::columnTexts(produtos, QStringLiteral("Produto")).join(u' '), QStringLiteral("601 602"));
+                // The boxes of units come without a price: typed here.
+                ASSERT_TRUE(Walker::editCell(produtos, 1, QStringLiteral("Unitário"), QStringLiteral("40")));
+                ASSERT_TRUE(Walker::tab(e, QStringLiteral("Observações")));
+                Walker::type(Walker::field(e, QStringLiteral("Obs. Romaneio")), QStringLiteral("Refaturamento da NF 7601"));
+                ASSERT_TRUE(Walker::click(e, QStringLiteral("&Grava")));
+            });
+            ASSERT_TRUE(Walker::click(a, QStringLiteral("&Gerar Pedido")));
+            EXPECT_TRUE(Walker::settled());
+            ASSERT_TRUE(Walker::click(a, QStringLiteral("&Avançar >")));
+            ASSERT_TRUE(Walker::click(a, QStringLiteral("&Avançar >")));
+            ASSERT_TRUE(Walker::click(a, QStringLiteral("&Avançar >")));
+            Walker::onNextWindow(QStringLiteral("instruções da devolução"), [](QWidget* i) {
+                EXPECT_EQ(i->windowTitle(), QStringLiteral("Instruções"));
+                Walker::click(i, QStringLiteral("&Sair"));
+            });
+            ASSERT_TRUE(Walker::click(a, QStringLiteral("&Instrução")));
+            EXPECT_TRUE(Walker::settled());
+            ASSERT_TRUE(Walker::click(a, QStringLiteral("&Concluir")));
+        });
+        ASSERT_TRUE(Walker::click(tela, QStringLiteral("A&ssistente de Devolução")));
+        EXPECT_TRUE(Walker::settled());
+        tela->close();
+    });
+    EXPECT_EQ(korva::host::openScreen(module, connection, *screen, {}, [](const char* what) { ADD_FAILURE() << what; }), 0);
+    module.close();
+    EXPECT_TRUE(Walker::settled());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat_ws('|', p.codigo_cliente, p.sequencial_tabela_preco, p.sequencial_condicao_pagamento,"
+                                    " r.placa_veiculo, r.observacoes, (SELECT string_agg(concat(i.sequencial_produto, '=',"
+                                    " i.quantidade::numeric(15,0), '/', i.valor_unitario::numeric(15,2)), ' '"
+                                    " ORDER BY i.sequencial_produto) FROM korva_ven.item_pedido i"
+                                    " WHERE i.sequencial_pedido = p.sequencial_pedido),"
+                                    " (SELECT count(*) FROM korva_ven.devolucao_pedido_refaturado d"
+                                    "   WHERE d.sequencial_pedido = p.sequencial_pedido))"
+                                    " FROM korva_ven.pedido p JOIN korva_ven.romaneio r ON r.sequencial_romaneio = p.sequencial_romaneio"
+                                    " WHERE p.codigo_cliente = 97601 AND p.sequencial_pedido NOT IN (97601, 97602, 97603)")),
+              QStringLiteral("97601|97601|901|RBV2C31|Refaturamento da NF 7601|601=10/54.00 602=3/40.00|1"));
+    EXPECT_EQ(Walker::takeMessages(),
+              QStringList({QStringLiteral("Confirma atualização do pedido? "), QStringLiteral("Processamento Concluído!")}));
+    expectFits();
+}
+
+// korva --tela detalhes-devolucao 97602: the return details of Brasa Viva's
+// returned title in approval mode: its instruction, the discounted items,
+// the agent's account and its sums; "&Pedido" shows the order read-only and
+// "&Título Receber" the title.
+TEST_F(WalkTest, TheReturnDetailsShowATitlesReturnAndOpenItsOrder)
+{
+    korva::host::PgConnection connection = connect();
+    korva::host::HandOver::write(connection, 1, 1);
+    korva::host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
+    const korva::host::ScreenName* screen = korva::host::findScreen(QStringLiteral("detalhes-devolucao"));
+    ASSERT_NE(screen, nullptr);
+    Walker::onNextWindow(QStringLiteral("detalhes da devolução"), [](QWidget* tela) {
+        EXPECT_EQ(tela->windowTitle(), QStringLiteral("Detalhes da Devolução"));
+        QTableView* instrucoes = Walker::grid(tela, QStringLiteral("Complemento"));
+        ASSERT_NE(instrucoes, nullptr) << Walker::texts(tela).toStdString();
+        EXPECT_EQ(Walker::columnTexts(instrucoes, QStringLiteral("Descrição")),
+                  QStringList{QStringLiteral("Abatimento parcial por devolução")});
+        ASSERT_TRUE(Walker::tab(tela, QStringLiteral("Itens Devolvidos")));
+        QTableView* itens = Walker::grid(tela, QStringLiteral("Qtde Devolvida"));
+        ASSERT_NE(itens, nullptr);
+        EXPECT_EQ(Walker::columnTexts(itens, QStringLiteral("Tipo")).join(u','), QStringLiteral("Refaturamento,Devolução"));
+        ASSERT_TRUE(Walker::tab(tela, QStringLiteral("Conta Corrente")));
+        QTableView* conta = Walker::grid(tela, QStringLiteral("Valor Base"));
+        ASSERT_NE(conta, nullptr);
+        EXPECT_EQ(Walker::columnTexts(conta, QStringLiteral("Tipo")).join(u','), QStringLiteral("C,D"));
+        Walker::onNextWindow(QStringLiteral("o pedido da devolução"), [](QWidget* e) {
+            EXPECT_EQ(e->windowTitle(), QStringLiteral("Digitação Pedido"));
+            EXPECT_EQ(qobject_cast<QLineEdit*>(e->findChild<QWidget*>(QStringLiteral("DBEdit4")))->text(),
+                      QStringLiteral("97601"));
+            EXPECT_FALSE(Walker::button(e, QStringLiteral("&Grava")) && Walker::button(e, QStringLiteral("&Grava"))->isEnabled());
+            Walker::click(e, QStringLiteral("&Sair"));
+        });
+        ASSERT_TRUE(Walker::click(tela, QStringLiteral("&Pedido")));
+        EXPECT_TRUE(Walker::settled());
+        Walker::onNextWindow(QStringLiteral("o título da devolução"), [](QWidget* t) {
+            Walker::click(t, QStringLiteral("&Sair"));
+        });
+        ASSERT_TRUE(Walker::click(tela, QStringLiteral("&Título Receber")));
+        EXPECT_TRUE(Walker::settled());
+        tela->close();
+    });
+    EXPECT_EQ(korva::host::openScreen(module, connection, *screen, {QStringLiteral("97602")},
+                                      [](const char* what) { ADD_FAILURE() << what; }),
+              0);
+    module.close();
+    EXPECT_TRUE(Walker::settled());
+    EXPECT_EQ(Walker::takeMessages(), QStringList());
     expectFits();
 }
 

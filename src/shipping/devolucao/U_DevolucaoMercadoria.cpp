@@ -53,14 +53,23 @@ const QString kSqlNota = QStringLiteral(R"sql(SELECT N.SEQUENCIAL_NOTA_SAIDA, N.
   LEFT JOIN KORVA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = N.SEQUENCIAL_ROMANEIO
  WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA)sql");
 
-// The invoice's lines; an invoice without lines of its own is read from its order.
+// The invoice's lines; an invoice without lines of its own is read from its
+// order. The order's line of the product gives the units and prices the
+// re-invoicing order copies.
 const QString kSqlItens = QStringLiteral(R"sql(SELECT I.SEQUENCIAL_PRODUTO, P.DESCRICAO, I.QUANTIDADE, I.QUANTIDADE_CAIXA CAIXAS,
-       I.VALOR_TOTAL, coalesce(I.VALOR_ICMS_ST, 0) VALOR_ICMS_ST
+       I.VALOR_TOTAL, coalesce(I.VALOR_ICMS_ST, 0) VALOR_ICMS_ST, coalesce(I.VALOR_UNITARIO, L.VALOR_UNITARIO) VALOR_UNITARIO,
+       L.TIPO_UNIDADE_MEDIDA, L.UNIDADE_MEDIDA_FATURAMENTO, L.QUANTIDADE_FATURAMENTO, L.VALOR_UNITARIO_FATURAMENTO,
+       L.VALOR_UNITARIO_TABELA
   FROM KORVA_MAT.ITEM_NOTA_SAIDA I
   LEFT JOIN KORVA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
+  LEFT JOIN LATERAL (SELECT IP.* FROM KORVA_VEN.ITEM_PEDIDO IP
+                      WHERE IP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND IP.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
+                      ORDER BY IP.SEQUENCIAL_ITEM_PEDIDO LIMIT 1) L ON true
  WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA
 UNION ALL
-SELECT IP.SEQUENCIAL_PRODUTO, P.DESCRICAO, IP.QUANTIDADE, NULL, IP.VALOR_TOTAL, 0
+SELECT IP.SEQUENCIAL_PRODUTO, P.DESCRICAO, IP.QUANTIDADE, NULL, IP.VALOR_TOTAL, 0, IP.VALOR_UNITARIO,
+       IP.TIPO_UNIDADE_MEDIDA, IP.UNIDADE_MEDIDA_FATURAMENTO, IP.QUANTIDADE_FATURAMENTO, IP.VALOR_UNITARIO_FATURAMENTO,
+       IP.VALOR_UNITARIO_TABELA
   FROM KORVA_VEN.ITEM_PEDIDO IP
   LEFT JOIN KORVA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO
  WHERE IP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
@@ -126,6 +135,13 @@ TF_DevolucaoMercadoria::TF_DevolucaoMercadoria(QWidget* parent) : TF_Single_Form
     Q_WorkItemPedido->addFieldDef(QStringLiteral("DESCONTO"), db::DataType::Float);
     Q_WorkItemPedido->addFieldDef(QStringLiteral("VALOR_TOTAL"), db::DataType::Float);
     Q_WorkItemPedido->addFieldDef(QStringLiteral("VALOR_ICMS_ST"), db::DataType::Float);
+    // What the re-invoicing order's lines take of each returned item.
+    Q_WorkItemPedido->addFieldDef(QStringLiteral("VALOR_UNITARIO"), db::DataType::Float);
+    Q_WorkItemPedido->addFieldDef(QStringLiteral("TIPO_UNIDADE_MEDIDA"), db::DataType::String, 1);
+    Q_WorkItemPedido->addFieldDef(QStringLiteral("UNIDADE_MEDIDA_FATURAMENTO"), db::DataType::String, 10);
+    Q_WorkItemPedido->addFieldDef(QStringLiteral("QUANTIDADE_FATURAMENTO"), db::DataType::Float);
+    Q_WorkItemPedido->addFieldDef(QStringLiteral("VALOR_UNITARIO_FATURAMENTO"), db::DataType::Float);
+    Q_WorkItemPedido->addFieldDef(QStringLiteral("VALOR_UNITARIO_TABELA"), db::DataType::Float);
     Q_WorkItemPedido->createDataset();
     Q_WorkItemPedido->afterPost = [this](db::Dataset&) { totais(); };
     DS_WorkItemPedido = new ui::DataSource(Q_WorkItemPedido, this);
@@ -388,6 +404,9 @@ void TF_DevolucaoMercadoria::b_adicionaClick(QObject*)
     copia("CAIXAS", "CAIXAS");
     copia("VALOR_TOTAL", "VALOR_TOTAL");
     copia("VALOR_ICMS_ST", "VALOR_ICMS_ST");
+    for (const char* c : {"VALOR_UNITARIO", "TIPO_UNIDADE_MEDIDA", "UNIDADE_MEDIDA_FATURAMENTO", "QUANTIDADE_FATURAMENTO",
+                          "VALOR_UNITARIO_FATURAMENTO", "VALOR_UNITARIO_TABELA"})
+        copia(c, c);
     w.fieldByName(QStringLiteral("DESCONTO")).setAsFloat(0);
     w.post();
 }

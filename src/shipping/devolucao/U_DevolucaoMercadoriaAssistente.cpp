@@ -127,6 +127,7 @@ TF_DevolucaoMercadoriaAssistente::TF_DevolucaoMercadoriaAssistente(QWidget* pare
  WHERE C.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO
    AND P.SEQUENCIAL_PEDIDO = :sequencial_pedido)sql"));
 
+    criaPedido();
     montaTela();
 }
 
@@ -360,13 +361,8 @@ void TF_DevolucaoMercadoriaAssistente::montaTela()
     for (ui::SpeedButton* b : {SpeedButton10, SpeedButton8, SpeedButton18, SpeedButton34})
         ui::on(b, &QAbstractButton::clicked, this, [this] { Conclui(); });
     ui::on(SpeedButton37, &QAbstractButton::clicked, this, [this] { TituloPagar(9); });
-    // The return order entry and the box transfers come with their own screens.
-    // The page moves on after the step, also when it fails.
-    ui::on(b_Pedido, &QAbstractButton::clicked, this, [this] {
-        SpeedButton16->setEnabled(false);
-        SpeedButton15->setEnabled(true);
-        throw NotAvailableYet(QStringLiteral("Gerar Pedido"));
-    });
+    // The box transfers come with their own screens.
+    liga(b_Pedido, &T::b_PedidoClick);
     ui::on(SpeedButton22, &QAbstractButton::clicked, this,
            [] { throw NotAvailableYet(QStringLiteral("Exportação dos Produtos Expedidos")); });
     ui::on(b_ExpManual, &QAbstractButton::clicked, this,

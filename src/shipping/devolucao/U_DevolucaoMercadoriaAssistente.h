@@ -12,9 +12,11 @@ class QShowEvent;
 namespace korva {
 
 namespace db {
+class Dataset;
 class Query;
 }
 namespace ui {
+class DataSource;
 class RadioGroup;
 class SpeedButton;
 }
@@ -43,6 +45,11 @@ public:
     QString tipo_devolucao;
 
     QStackedWidget* Notebook1;
+    // The return's order, and the new order that re-invoices the goods: the
+    // return order entry's header (cached, written by the entry's save).
+    db::Query* Q_Pedido;
+    ui::DataSource* DS_Pedido;
+    int v_controla_numeracao_pedido = 0;
     db::Query* Q_ValidaPedido;
     db::Query* Q_PedidoAgrupado;
     db::Query* Q_Verifica_Categoria;
@@ -114,6 +121,18 @@ public:
     void SpeedButton6Click(QObject* Sender);
     void B_BaixaTituloClick(QObject* Sender);
     void SpeedButton20Click(QObject* Sender);
+    // Page 4: the return order entry on a new row of Q_Pedido.
+    void b_PedidoClick(QObject* Sender);
+    // The order dataset: key and defaults of a new order, the checks before
+    // a header row is written.
+    void Q_PedidoAfterInsert(db::Dataset& DataSet);
+    void Q_PedidoBeforePost(db::Dataset& DataSet);
+    // The key the header's check put under selection key 0 inside a save
+    // that was then undone: written again on its own.
+    double chavePendente = 0;
+    void GravaChavePendente();
+    // Q_Pedido on one order.
+    void AbrePedido(double SequencialPedido);
     // The payable-title step; Pagina is the caller's page (0, 9 or 11).
     void TituloPagar(int Pagina);
 
@@ -130,6 +149,8 @@ protected:
 
 private:
     void montaTela();
+    void criaPedido();
+    void I_OcorrenciaPedido(double Id, double SequencialPedido, double CodigoEmpresa, const QString& Usuario);
     void vaiPara(int Pagina);
     void fecha(bool Concluido);
     void cancela(bool Pergunta);

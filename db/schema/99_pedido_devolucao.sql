@@ -1,0 +1,35 @@
+-- The order that re-invoices returned goods: what its header checks, its
+-- discounts, its price checks and the return details read.
+ALTER TABLE korva.config_korva
+  ADD COLUMN IF NOT EXISTS condicao_pagamento_vista numeric;
+ALTER TABLE korva_fin.representante
+  ADD COLUMN IF NOT EXISTS desconto_promocional     numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS desconto_concedido       numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS desconto_especial        numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS percentual_limite_pedido numeric(7,2);
+ALTER TABLE korva_fin.cliente
+  ADD COLUMN IF NOT EXISTS permitir_desconto_especial numeric(1) DEFAULT 0;
+-- A price table may take its floor from a base table.
+ALTER TABLE korva_ven.tabela_preco
+  ADD COLUMN IF NOT EXISTS sequencial_tabela_base numeric REFERENCES korva_ven.tabela_preco;
+
+-- Each link of a return to the order re-invoicing it has its own key.
+CREATE SEQUENCE IF NOT EXISTS korva_ven.sq_devolucao_pedido_refaturado;
+ALTER TABLE korva_ven.devolucao_pedido_refaturado
+  ADD COLUMN IF NOT EXISTS id_devolucao_pedido_refaturado numeric
+    DEFAULT nextval('korva_ven.sq_devolucao_pedido_refaturado');
+
+-- Commission species that reverse a commission (OPERACAO 'D'), and who
+-- released an agent-account row and how.
+ALTER TABLE korva_fin.especie_comissao
+  ADD COLUMN IF NOT EXISTS operacao varchar(1);
+ALTER TABLE korva_fin.conta_corrente_agente
+  ADD COLUMN IF NOT EXISTS tipo_liberacao varchar(1),
+  ADD COLUMN IF NOT EXISTS usuario        varchar(30);
+
+-- The customer's open post-dated cheques, read with its open titles.
+CREATE INDEX IF NOT EXISTS cheque_pre_cliente_aberto ON korva_fin.cheque_pre (codigo_cliente) WHERE data_baixa IS NULL;
+
+-- A customer's commercial section brings its own price table.
+ALTER TABLE korva_ven.secao_comercial_cliente
+  ADD COLUMN IF NOT EXISTS sequencial_tabela_preco numeric REFERENCES korva_ven.tabela_preco;
