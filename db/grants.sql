@@ -702,3 +702,16 @@ GRANT INSERT ON korva_fin.cidade, korva_fin.cep TO korva_user;
 GRANT USAGE ON SEQUENCE korva_fin.sq_cidade TO korva_user;
 -- Closing a re-invoicing order marks its latest occurrence report as waiting for re-invoicing.
 GRANT UPDATE (pendente_refaturamento) ON korva_ven.boletim_ocorrencia_dev TO korva_user;
+-- ---- Bank register, bar-code layouts and the supplier's account written back ----
+-- The register keeps the banks, their bar-code types and fields, financial
+-- products and statement histories; the modality screen writes back only the
+-- supplier's bank account and PIX key.
+GRANT INSERT, UPDATE, DELETE ON korva_fin.banco TO korva_user;
+GRANT SELECT, INSERT, UPDATE, DELETE ON korva_fin.tipo_codbar, korva_fin.config_boleto,
+  korva_fin.historico_conciliacao_extrato TO korva_user;
+GRANT SELECT ON korva_fin.v_config_boleto TO korva_user;
+GRANT SELECT, INSERT, DELETE ON korva_fin.banco_produto_financeiro TO korva_user;
+GRANT USAGE ON SEQUENCE korva_fin.sq_tipo_codbar, korva_fin.sq_config_boleto, korva_fin.sq_banco_produto_financeiro,
+  korva_fin.sq_histor_conciliacao_extrato TO korva_user;
+GRANT UPDATE (codigo_banco, codigo_agencia, digito_agencia, conta_corrente, digito_conta_corrente, tipo_chave, chave_pix)
+  ON korva_mat.fornecedor TO korva_user;
