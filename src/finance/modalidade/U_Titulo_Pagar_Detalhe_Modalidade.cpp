@@ -20,6 +20,7 @@
 #include "ui/DBLookupComboBox.h"
 #include "ui/DBMemo.h"
 #include "ui/DBRadioGroup.h"
+#include "ui/RadioGroup.h"
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
 #include "ui/SpeedButton.h"
@@ -1100,6 +1101,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaTelaModalidade()
             filial->setVisible(txt("MODALIDADE_PAGAMENTO") == QLatin1String("073"));
         FilialCitibank();
     }
+    MostraCamposBoleto();
     if (!DetailSave::editing(&q))
         return;
     const bool ins = inserindo();
@@ -1317,6 +1319,22 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(QObject* Sender)
     MostraTabBanco();
     TF_DetailGrid2::FormShow(Sender);
     Q_Grid->close();
+    // Every show starts with empty bar codes read as codes.
+    for (const modalidade::PaginaBoleto& p : modalidade::PaginasBoleto()) {
+        if (auto* e = findChild<QLineEdit*>(QString::fromLatin1(p.codBarras)))
+            e->clear();
+        if (auto* g = findChild<ui::RadioGroup*>(QString::fromLatin1(p.grupo)))
+            g->setItemIndex(0);
+        if (auto* l = findChild<QLabel*>(QString::fromLatin1(p.legenda)))
+            l->setText(QStringLiteral("Código de Barra"));
+        for (const char* n : {p.lblBanco, p.lblTipo})
+            if (auto* l = findChild<QLabel*>(QString::fromLatin1(n)))
+                l->clear();
+    }
+    for (const modalidade::PaginaConta& p : modalidade::PaginasConta())
+        if (auto* g = findChild<ui::RadioGroup*>(QString::fromLatin1(p.grupo)))
+            g->setItemIndex(0);
+    SetaLayoutContaTributo(QStringLiteral("B"));
     SetaModalidadeBB();
     AjustaTelaModalidade();
     db::Query& t = *m_lista->Q_TituloPagar;
