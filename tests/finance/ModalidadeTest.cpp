@@ -4,12 +4,19 @@
 #include "core/PortaSerial.h"
 #include "core/RelogioLocal.h"
 #include "core/U_KORVA.h"
+#include "core/Utilitarios.h"
+#include "banking/banco/U_Banco.h"
+#include "banking/banco/U_Banco_Detalhe.h"
+#include "banking/banco/U_TipoCodBar.h"
+#include "finance/modalidade/Bancos.h"
+#include "framework/C_PesquisaGlobal.h"
 #include "db/Field.h"
 #include "db/Query.h"
 #include "finance/U_Titulo_Pagar.h"
 #include "finance/U_Titulo_Pagar_Detalhe.h"
 #include "finance/modalidade/AbaModalidade.h"
 #include "finance/modalidade/Modalidade.h"
+#include "finance/modalidade/PaginasBoleto.h"
 #include "finance/modalidade/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
@@ -18,12 +25,15 @@
 #include "ui/DBEdit.h"
 #include "ui/DBMemo.h"
 #include "ui/DBRadioGroup.h"
+#include "ui/Edit.h"
+#include "ui/RadioGroup.h"
 #include "ui/FocusTracker.h"
 #include "ui/SpeedButton.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QRadioButton>
 #include <QLabel>
 #include <QSerialPort>
 #include <fcntl.h>
@@ -164,9 +174,82 @@ protected:
                           .arg(titulo));
     }
 
+    // The paying bank's item of that code, picked in its combo.
+    static void escolhe(TF_Titulo_Pagar_Detalhe_Modalidade* m, const char* Codigo)
+    {
+        QComboBox* c = m->comboModalidade();
+        ASSERT_TRUE(c && c->isVisible() && c->isEnabled());
+        const QString leiaute = m->leiaute_pagfor;
+        const modalidade::Banco* b =
+            modalidade::BancoDe(int(m->MainTable->fieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE")).asFloat()), leiaute);
+        ASSERT_TRUE(b);
+        const modalidade::Item* i = modalidade::ItemDe(*b, QString::fromLatin1(Codigo));
+        ASSERT_TRUE(i) << Codigo;
+        const int indice = int(i - b->itens.data());
+        c->setCurrentIndex(indice);
+        emit c->activated(indice);
+    }
+    static QWidget* campo(QWidget* m, const char* Nome)
+    {
+        QWidget* w = m->findChild<QWidget*>(QString::fromLatin1(Nome));
+        EXPECT_TRUE(w && w->isVisible()) << Nome;
+        return w;
+    }
+    // A plain or bound edit typed and left.
+    static void digita(QWidget* d, QWidget* e, const QString& texto)
+    {
+        ASSERT_TRUE(e && e->isVisible() && e->isEnabled()) << (e ? e->objectName().toStdString() : "");
+        if (!ui::setActiveControl(d, e) && ui::activeControl(d) != e)
+            ASSERT_TRUE(ui::setActiveControl(d, e));
+        if (auto* l = qobject_cast<QLineEdit*>(e))
+            l->selectAll();
+        test::UiDriver::type(texto, e);
+        ui::setActiveControl(d, nullptr);
+    }
+    // An option of a radio group, clicked.
+    static void opcao(QWidget* m, const char* Grupo, const QString& Texto)
+    {
+        auto* g = m->findChild<QGroupBox*>(QString::fromLatin1(Grupo));
+        ASSERT_TRUE(g && g->isVisible()) << Grupo;
+        for (QRadioButton* r : g->findChildren<QRadioButton*>())
+            if (r->text() == Texto) {
+                r->click();
+                return;
+            }
+        ADD_FAILURE() << "no option " << Texto.toStdString();
+    }
+
     double empresa = 0, base = 0;
     QString usuario, titulo;
 };
+
+// A boleto's 44 digits: bank, currency 9, the general digit, due factor, value in cents and 25 of free field.
+QString boleto(const QString& banco, const QString& fator, const QString& valor, const QString& livre)
+{
+    const QString sem = banco + u'9' + fator + valor + livre;
+    int soma = 0, peso = 2;
+    for (qsizetype i = sem.size() - 1; i >= 0; --i) {
+        soma += sem.at(i).digitValue() * peso;
+        peso = peso == 9 ? 2 : peso + 1;
+    }
+    const int r = soma % 11;
+    const int dv = r == 0 || r == 1 || r == 10 ? 1 : 11 - r;
+    return sem.left(4) + QString::number(dv) + sem.mid(4);
+}
+// Its 47-digit line: three fields with their modulo-10 digits, the general digit, factor and value.
+QString linhaDe(const QString& codigo)
+{
+    const QString c1 = codigo.left(4) + codigo.mid(19, 5), c2 = codigo.mid(24, 10), c3 = codigo.mid(34, 10);
+    const auto d = [](const QString& c) { return QString::number(DigitoModulo(c, 10)); };
+    return c1 + d(c1) + c2 + d(c2) + c3 + d(c3) + codigo.mid(4, 1) + codigo.mid(5, 14);
+}
+// A collection code: "8", segment, value identifier, its general digit, value (11) and 29 of free field.
+QString arrecadacao(QChar segmento, QChar identificador, const QString& valor, const QString& livre)
+{
+    const QString sem = QStringLiteral("8") + segmento + identificador + valor + livre;
+    const int modulo = identificador == u'6' || identificador == u'7' ? 10 : 11;
+    return sem.left(3) + QString::number(DigitoModulo(sem, modulo)) + sem.mid(3);
+}
 
 // Adding, changing and deleting an instruction: the proposals, the stored row and the title's portfolio value.
 TEST_F(ModalidadeTest, AnInstructionIsAddedChangedAndDeletedFromTheDetail)
@@ -1236,6 +1319,13 @@ TEST_F(ModalidadeTest, EachCodeShowsItsTaxPanelsAndLeavesTheAccountItUses)
 // grid row. The Citibank branches come back from the server in their order.
 TEST_F(ModalidadeTest, TheBarCodeGridReachesTheRowOnSave)
 {
+    const QString t = n(base + 501);
+    ownerExec(QStringLiteral("INSERT INTO korva_fin.tipo_codbar (id_tipo_codbar, codigo_banco, descricao, codigo_barra_padrao)"
+                             " VALUES (%1, 237, 'BRADESCO CARTEIRA 09', 0);"
+                             "INSERT INTO korva_fin.config_boleto (sequencial_config_boleto, id_tipo_codbar, ordem, descricao,"
+                             " nome_campo, posicao, tamanho, tipo) VALUES (%1 * 10 + 1, %1, 1, 'Nosso Número', 'NOSSO_NUMERO', 20, 11, 0),"
+                             " (%1 * 10 + 2, %1, 2, 'Carteira', 'CARTEIRA', 31, 2, 0)")
+                  .arg(t));
     auto lista = abreLista();
     test::ScriptedDialogs dialogs;
     naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton1->click(); });
@@ -1252,23 +1342,18 @@ TEST_F(ModalidadeTest, TheBarCodeGridReachesTheRowOnSave)
         filiais.last();
         EXPECT_EQ(filiais.fields().at(0)->asString(), QStringLiteral("021"));
         digita(m, m->DBEdit2, QStringLiteral("237"));
-        const auto linha = [&](const char* descricao, const char* valor, const char* nome) {
-            return QString(m->SQL_Boleto)
-                .replace(QStringLiteral("/*DESCRICAO_CAMPO*/"), QString::fromUtf8(descricao))
-                .replace(QStringLiteral("/*VALOR_CAMPO*/"), QString::fromLatin1(valor))
-                .replace(QStringLiteral("/*NOME_CAMPO*/"), QString::fromLatin1(nome));
-        };
-        m->Q_Grid->setSql(linha("Nosso Número", "12345678901", "NOSSO_NUMERO") + QStringLiteral(" UNION ALL ") +
-                          linha("Carteira", "09", "CARTEIRA") + QStringLiteral(" UNION ALL ") +
-                          linha("Livre", "999", ""));
-        m->Q_Grid->open();
+        escolhe(m, "30");
+        m->MainTable->fieldByName(QStringLiteral("NOSSO_NUMERO")).setAsString(QStringLiteral("12345678901"));
+        m->MainTable->fieldByName(QStringLiteral("CARTEIRA")).setAsString(QStringLiteral("09"));
+        digita(m, campo(m, "dbtTipoCodBarBradesco"), t);
+        EXPECT_EQ(m->findChild<QLabel*>(QStringLiteral("lblTipoCodBarBradesco"))->text(), QStringLiteral("BRADESCO CARTEIRA 09"));
+        EXPECT_EQ(m->Q_Grid->recordCount(), 2);
         EXPECT_THROW(m->Q_Grid->append(), ui::SilentAbort);
-        EXPECT_EQ(m->Q_Grid->recordCount(), 3);
+        EXPECT_EQ(m->Q_Grid->fieldByName(QStringLiteral("DESCRICAO_CAMPO")).asString(), QStringLiteral("Nosso Número"));
+        EXPECT_EQ(m->Q_Grid->fieldByName(QStringLiteral("VALOR_CAMPO")).asString(), QStringLiteral("12345678901"));
+        // The grid's value edit writes its one column on leaving.
         m->Q_Grid->next();
-        m->Q_Grid->edit();
-        m->Q_Grid->fieldByName(QStringLiteral("VALOR_CAMPO")).setAsString(QStringLiteral("06"));
-        m->Q_Grid->post();
-        m->Q_Grid->first();
+        digita(m, campo(m, "DBEdit157"), QStringLiteral("06"));
         EXPECT_EQ(m->MainTable->fieldByName(QStringLiteral("CARTEIRA")).asString(), QStringLiteral("06"));
         m->MainTable->fieldByName(QStringLiteral("NOSSO_NUMERO")).clear();
         digita(m, static_cast<ui::DBEdit*>(m->campoValor()), QStringLiteral("300,00"));
@@ -1278,10 +1363,11 @@ TEST_F(ModalidadeTest, TheBarCodeGridReachesTheRowOnSave)
     });
     lista->B_Altera->click();
     dialogs.verify();
-    EXPECT_EQ(scalar(QStringLiteral("SELECT concat_ws('|', nosso_numero, carteira, valor) FROM korva_fin.titulo_pagar_modalidade"
-                                    " WHERE sequencial_titulo_pagar = %1")
+    // Posting writes every grid value first: the cleared number comes back from the grid.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat_ws('|', nosso_numero, carteira, valor, id_tipo_codbar) FROM"
+                                    " korva_fin.titulo_pagar_modalidade WHERE sequencial_titulo_pagar = %1")
                          .arg(titulo)),
-              QStringLiteral("12345678901|06|300.00"));
+              QStringLiteral("12345678901|06|300.00|") + t);
 }
 
 // Banrisul's clearing house chosen as PIX on a credit item is refused with its
@@ -1722,6 +1808,146 @@ TEST_F(ModalidadeTest, EveryBanksEveryItemFitsTheScreen)
         lista->B_Altera->click();
         dialogs.verify();
     }
+}
+
+} // namespace modalidade_teste
+
+namespace modalidade_teste {
+
+// A bar-code type of the supplier's bank 237: five code rows (CAMPO_LIVRE in two
+// pieces) and two line rows.
+QString sqlTipoBradesco(const QString& t)
+{
+    return QStringLiteral("INSERT INTO korva_fin.tipo_codbar (id_tipo_codbar, codigo_banco, descricao, codigo_barra_padrao)"
+                       " VALUES (%1, 237, 'BRADESCO PADRÃO', 0);"
+                       "INSERT INTO korva_fin.config_boleto (sequencial_config_boleto, id_tipo_codbar, ordem, descricao,"
+                       " nome_campo, posicao, tamanho, tipo) VALUES"
+                       " (%1 * 10 + 1, %1, 1, 'Fator', 'FATOR_VENCIMENTO', 6, 4, 0),"
+                       " (%1 * 10 + 2, %1, 2, 'Valor', 'VALOR_DOCUMENTO', 10, 10, 0),"
+                       " (%1 * 10 + 3, %1, 3, 'Nosso Número', 'NOSSO_NUMERO', 20, 11, 0),"
+                       " (%1 * 10 + 5, %1, 5, 'Livre', 'CAMPO_LIVRE', 34, 5, 0),"
+                       " (%1 * 10 + 4, %1, 4, 'Livre', 'CAMPO_LIVRE', 31, 3, 0),"
+                       " (%1 * 10 + 6, %1, 1, 'Nosso Número', 'NOSSO_NUMERO', 11, 10, 1),"
+                       " (%1 * 10 + 7, %1, 2, 'Valor', 'VALOR_DOCUMENTO', 38, 10, 1)")
+        .arg(t);
+}
+
+// The boleto pages of HSBC and Santander: what leaving the bar-code field
+// checks by page, modality and layout, what Enter splits by the type's rows.
+TEST_F(ModalidadeTest, ABoletoCodeOrLineIsCheckedOnLeavingAndSplitByItsTypesRows)
+{
+    const QString tipo = n(base + 502);
+    ownerExec(sqlTipoBradesco(tipo));
+    const QString c = boleto(QStringLiteral("237"), QStringLiteral("9876"), QStringLiteral("0000123456"),
+                             QStringLiteral("1234567890123456789012345"));
+    const QString l = linhaDe(c);
+    ASSERT_TRUE(ValidaCodigoBarras(c));
+    ASSERT_TRUE(ValidaLinhaDigitavel(l));
+    const QString cErrado = c.left(4) + QString::number((c.at(4).digitValue() + 1) % 10) + c.mid(5);
+    const QString lErrada = l.left(20) + QString::number((l.at(20).digitValue() + 1) % 10) + l.mid(21);
+    const QString codigoIncorreto =
+        QStringLiteral("Atenção! Código de Barra Incorreto!\rDígito verificador do Código de Barras não confere!");
+    const QString porCodigo = QStringLiteral("FATOR_VENCIMENTO=9876;VALOR_DOCUMENTO=1234.56;NOSSO_NUMERO=") + c.mid(19, 11) +
+                              QStringLiteral(";CAMPO_LIVRE=") + c.mid(30, 3) + c.mid(33, 5);
+    const QString porLinha = QStringLiteral("NOSSO_NUMERO=") + l.mid(10, 10) + QStringLiteral(";VALOR_DOCUMENTO=") +
+                             QString::number(l.mid(37, 10).toDouble() / 100, 'f', 2);
+    // Enter splits, then moves on as Enter does: the field is left.
+    enum Acao { Sai, Enter };
+    struct Caso {
+        const char* nome;
+        const char* banco;
+        const char* codigo;
+        bool linha;
+        QString texto;
+        Acao acao;
+        QStringList mensagens;
+        QString colunas; // "FIELD=value;...", empty: nothing split
+    } casos[] = {
+        {"HSBC 31: a line validated and split by the line rows", "399", "31", true, l, Sai, {}, porLinha},
+        {"HSBC 30: a wrong line not validated, still split", "399", "30", true, lErrada, Sai, {},
+         QStringLiteral("NOSSO_NUMERO=") + lErrada.mid(10, 10) + QStringLiteral(";VALOR_DOCUMENTO=") +
+             QString::number(lErrada.mid(37, 10).toDouble() / 100, 'f', 2)},
+        {"a line of 48 keeps the field's 47", "399", "31", true, l + u'0', Sai, {}, porLinha},
+        {"a wrong line digit", "399", "31", true, lErrada, Sai,
+         {QStringLiteral("Atenção! Linha Digitável Incorreta!\rDac´s da Linha Digitável não conferem!")}, QString()},
+        {"a code of 45", "399", "31", false, c + u'1', Sai,
+         {QStringLiteral("Atenção! Quantidade de dígitos do Código de Barra Incorreta!")}, QString()},
+        {"a wrong code digit", "399", "31", false, cErrado, Sai, {codigoIncorreto}, QString()},
+        {"a code of 43 refused by its digit", "399", "31", false, c.left(43), Sai, {codigoIncorreto}, QString()},
+        {"Enter splits a code: pieces joined in order, the value in cents", "399", "31", false, c, Enter, {}, porCodigo},
+        {"Enter splits although leaving then refuses", "399", "31", false, cErrado, Enter, {codigoIncorreto}, porCodigo},
+        {"a code shorter than the rows", "399", "30", false, QStringLiteral("2379987600"), Enter,
+         {QStringLiteral("Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a parametrização desse "
+                         "banco!\rExistem campos parametrizados que vão até a posição 38 e o código de barras informado "
+                         "possui apenas 10 posições.")},
+         QString()},
+        {"\"!\" is never split", "399", "30", false, QStringLiteral("!"), Enter, {}, QString()},
+        {"Santander stores the code of a line", "33", "31", true, l, Sai, {},
+         porLinha + QStringLiteral(";CODIGO_BARRA_BOLETO=") + c},
+    };
+    const char* const kColunas[] = {"FATOR_VENCIMENTO", "VALOR_DOCUMENTO", "NOSSO_NUMERO", "CAMPO_LIVRE", "CODIGO_BARRA_BOLETO"};
+    test::ScriptedDialogs dialogs;
+    const auto percorre = [&](TF_Titulo_Pagar_Detalhe_Modalidade* m) {
+        db::Query& q = *m->MainTable;
+        QString bancoAtual;
+        for (const Caso& k : casos) {
+            SCOPED_TRACE(k.nome);
+            if (bancoAtual != QLatin1String(k.banco)) {
+                digita(m, m->DBEdit2, QString::fromLatin1(k.banco));
+                bancoAtual = QString::fromLatin1(k.banco);
+                escolhe(m, k.codigo);
+                const modalidade::PaginaBoleto* p = m->paginaBoleto();
+                ASSERT_TRUE(p);
+                digita(m, campo(m, p->tipo), tipo);
+            }
+            escolhe(m, k.codigo);
+            const modalidade::PaginaBoleto* p = m->paginaBoleto();
+            ASSERT_TRUE(p);
+            for (const char* c : kColunas)
+                q.fieldByName(QString::fromLatin1(c)).clear();
+            opcao(m, p->grupo, k.linha ? QStringLiteral("Linha Digitável") : QStringLiteral("Código de Barra"));
+            auto* edit = static_cast<ui::Edit*>(campo(m, p->codBarras));
+            for (const QString& t : k.mensagens)
+                dialogs.expectMessage(t, ui::Ok, ui::MsgType::Error);
+            if (k.acao == Sai) {
+                digita(m, edit, k.texto);
+            } else {
+                ui::setActiveControl(m, edit);
+                edit->selectAll();
+                test::UiDriver::type(k.texto, edit);
+                test::UiDriver::press(Qt::Key_Return, edit);
+            }
+            QStringList vistos;
+            for (const char* c : kColunas)
+                if (!q.fieldByName(QString::fromLatin1(c)).isNull())
+                    vistos << QString::fromLatin1(c) + u'=' +
+                                  (QLatin1String(c) == QLatin1String("VALOR_DOCUMENTO")
+                                       ? QString::number(q.fieldByName(QString::fromLatin1(c)).asFloat(), 'f', 2)
+                                       : q.fieldByName(QString::fromLatin1(c)).asString());
+            QStringList esperados = k.colunas.split(u';', Qt::SkipEmptyParts);
+            std::sort(vistos.begin(), vistos.end());
+            std::sort(esperados.begin(), esperados.end());
+            EXPECT_EQ(vistos, esperados);
+            dialogs.verify();
+            // The clear button empties the field and leaves the record alone.
+            qobject_cast<QAbstractButton*>(campo(m, p->limpa))->click();
+            EXPECT_TRUE(edit->text().isEmpty());
+            ui::setActiveControl(m, m->DBEdit2);
+        }
+        dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
+        m->B_Sair->click();
+    };
+    auto lista = abreLista();
+    naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton1->click(); });
+    dialogs.expectModal([&](QWidget* w) {
+        auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
+        EXPECT_TRUE(m);
+        if (m)
+            percorre(m);
+        return 0;
+    });
+    lista->B_Altera->click();
+    dialogs.verify();
 }
 
 } // namespace modalidade_teste

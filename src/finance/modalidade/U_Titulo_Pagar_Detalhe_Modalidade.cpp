@@ -1019,8 +1019,14 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetaValorCampoBoleto(bool Todos)
     const int valor = Q_Grid->fieldByName(QStringLiteral("VALOR_CAMPO")).index();
     const auto copia = [&](int linha) {
         const QString campo = Q_Grid->valueAt(linha, nome).toString();
-        if (!campo.isEmpty())
-            q.fieldByName(campo).setAsString(Q_Grid->valueAt(linha, valor).toString());
+        if (campo.isEmpty())
+            return;
+        // The blank that stands for an empty value goes back as no value.
+        const QString v = Q_Grid->valueAt(linha, valor).toString();
+        if (v.trimmed().isEmpty())
+            q.fieldByName(campo).clear();
+        else
+            q.fieldByName(campo).setAsString(v);
     };
     if (!Todos) {
         copia(Q_Grid->recNo() - 1);

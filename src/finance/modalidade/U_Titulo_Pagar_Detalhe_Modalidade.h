@@ -108,6 +108,11 @@ public:
     void PesquisaParametroInss(QWidget* Edit, bool Tributo);
     const modalidade::PaginaBoleto* paginaBoleto() const;
 
+protected:
+    void FormKeyPress(QObject* Sender, QChar& Key) override;
+
+public:
+
     // The value field and the modality combo of the shown bank tab.
     QWidget* campoValor() const;
     QComboBox* comboModalidade() const;

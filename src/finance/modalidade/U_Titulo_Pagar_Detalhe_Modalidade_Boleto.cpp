@@ -26,10 +26,8 @@
 #include "ui/SpeedButton.h"
 #include "ui/TeclaBusca.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QTabWidget>
 
@@ -39,27 +37,6 @@ namespace {
 
 const QString kAdvertencia = QStringLiteral(".:: Advertência ::.");
 const QString kInformeBanco = QStringLiteral("Informe o banco do fornecedor/pagamento para continuar!");
-
-// Enter in a bar-code edit splits what it holds; the key then goes on as the form's Enter rule has it.
-class EnterDivide : public QObject {
-public:
-    EnterDivide(QObject* pai, std::function<void()> divide) : QObject(pai), m_divide(std::move(divide)) {}
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::KeyPress) {
-            const int k = static_cast<QKeyEvent*>(e)->key();
-            if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-                const QString t = static_cast<QLineEdit*>(o)->text();
-                if (!t.isEmpty() && t != QLatin1String("!"))
-                    ui::guard(m_divide);
-            }
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> m_divide;
-};
 
 bool codigoDaPagina(const modalidade::PaginaBoleto& p, const QString& Codigo)
 {
@@ -142,7 +119,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaPaginaBoleto(const modalidade::Pag
     valor.title = QStringLiteral("Valor");
     valor.width = 220;
     grade->setColumns({descricao, valor});
-    grade->setFixedHeight(110);
+    grade->setFixedHeight(62);
     auto* valorCampo = new ui::DBEdit(painel);
     valorCampo->setObjectName(QString::fromLatin1(p.campoGrade));
     valorCampo->setDataSource(DS_Grid);
@@ -160,7 +137,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaPaginaBoleto(const modalidade::Pag
     });
     ui::on(psqTipo, &QAbstractButton::clicked, this, [this, &p] { PesquisaTipoCodBar(p); });
     codigo->onExit = [this, &p](QObject*) { CodBarrasBoletoExit(p); };
-    codigo->installEventFilter(new EnterDivide(codigo, [this] { SetarCodBarraBoleto(); }));
     grupo->onClick = [this, &p, grupo](QObject*) {
         ui::guard([&] {
             if (auto* l = findChild<QLabel*>(QString::fromLatin1(p.legenda)))
@@ -253,6 +229,17 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaPaginaConta(const modalidade::Pagi
                 m_linha->fieldByName(QString::fromLatin1(c)).clear();
         }
     });
+}
+
+// Enter in the page's bar-code field splits what it holds, then moves on as Enter does.
+void TF_Titulo_Pagar_Detalhe_Modalidade::FormKeyPress(QObject* Sender, QChar& Key)
+{
+    if (Key == QChar(13))
+        if (const modalidade::PaginaBoleto* p = paginaBoleto())
+            if (auto* e = qobject_cast<QLineEdit*>(focusWidget());
+                e && e->objectName() == QLatin1String(p->codBarras) && !e->text().isEmpty() && e->text() != QLatin1String("!"))
+                ui::guard([this] { SetarCodBarraBoleto(); });
+    TF_DetailGrid2::FormKeyPress(Sender, Key);
 }
 
 const modalidade::PaginaBoleto* TF_Titulo_Pagar_Detalhe_Modalidade::paginaBoleto() const
