@@ -36,6 +36,7 @@
 #include <QRadioButton>
 #include <QLabel>
 #include <QSerialPort>
+#include <QTest>
 #include <fcntl.h>
 #include <stdlib.h>
 #include <QTabWidget>
@@ -1934,6 +1935,138 @@ TEST_F(ModalidadeTest, ABoletoCodeOrLineIsCheckedOnLeavingAndSplitByItsTypesRows
             EXPECT_TRUE(edit->text().isEmpty());
             ui::setActiveControl(m, m->DBEdit2);
         }
+        dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
+        m->B_Sair->click();
+    };
+    auto lista = abreLista();
+    naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton1->click(); });
+    dialogs.expectModal([&](QWidget* w) {
+        auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
+        EXPECT_TRUE(m);
+        if (m)
+            percorre(m);
+        return 0;
+    });
+    lista->B_Altera->click();
+    dialogs.verify();
+}
+
+} // namespace modalidade_teste
+
+namespace modalidade_teste {
+
+// A type and its field defined in the bank register ("Cadastro" beside the
+// paying bank), then a line scanned through a pseudo-terminal: the packet lands
+// in the page's field by bank and modality, and leaving it splits it.
+TEST_F(ModalidadeTest, ATypeDefinedInTheRegisterSplitsALineScannedThroughTheReader)
+{
+    const int mestre = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(mestre, 0);
+    ASSERT_EQ(grantpt(mestre), 0);
+    ASSERT_EQ(unlockpt(mestre), 0);
+    struct Fecha {
+        int fd;
+        ~Fecha() { ::close(fd); }
+    } fecha{mestre};
+    exec(QStringLiteral("DELETE FROM korva_pcp.parametro_balanca WHERE codigo_empresa = %1 AND nome_estacao = '%2';"
+                        "INSERT INTO korva_pcp.parametro_balanca (codigo_empresa, nome_estacao, tipo_leitor, porta_leitor,"
+                        " bits_segundos_leitor, bits_dados_leitor, bits_parada_leitor, paridade_leitor, controle_fluxo_leitor)"
+                        " VALUES (%1, '%2', 'S', '%3', 19200, 8, 1, 'Nenhum', 'Nenhum')")
+             .arg(n(EmpresaAtual().toDouble()), NomeEstacao().toUpper(), QString::fromLatin1(ptsname(mestre))));
+    ownerExec(QStringLiteral("DELETE FROM korva_fin.config_boleto WHERE id_tipo_codbar IN"
+                             " (SELECT id_tipo_codbar FROM korva_fin.tipo_codbar WHERE descricao = 'HSBC DO LEITOR');"
+                             "DELETE FROM korva_fin.tipo_codbar WHERE descricao = 'HSBC DO LEITOR'"));
+    const QString c = boleto(QStringLiteral("237"), QStringLiteral("9876"), QStringLiteral("0000050000"),
+                             QStringLiteral("5555566666777778888899999"));
+    const QString l = linhaDe(c);
+    const auto le = [&](TF_Titulo_Pagar_Detalhe_Modalidade* m, const QString& texto, const std::function<bool()>& chegou) {
+        const QByteArray bytes = texto.toLatin1() + "\r\n";
+        ASSERT_EQ(::write(mestre, bytes.constData(), bytes.size()), bytes.size());
+        EXPECT_TRUE(QTest::qWaitFor(chegou, 5000));
+        Q_UNUSED(m);
+    };
+    test::ScriptedDialogs dialogs;
+    const auto cadastra = [&](TF_Titulo_Pagar_Detalhe_Modalidade* m) {
+        dialogs.expectModal([&](QWidget* w) {
+            auto* lista = qobject_cast<TF_Banco*>(w);
+            EXPECT_TRUE(lista);
+            if (!lista)
+                return 0;
+            EXPECT_TRUE(lista->Q_Banco->locate(QStringLiteral("CODIGO_BANCO"), 237));
+            dialogs.expectModal([&](QWidget* w2) {
+                auto* d = qobject_cast<TF_Banco_Detalhe*>(w2);
+                EXPECT_TRUE(d);
+                if (!d)
+                    return 0;
+                d->PageControl1->setCurrentWidget(d->findChild<QWidget*>(QStringLiteral("TabTiposCodBar")));
+                dialogs.expectModal([&](QWidget* w3) {
+                    auto* t = qobject_cast<TF_TipoCodBar*>(w3);
+                    EXPECT_TRUE(t);
+                    if (!t)
+                        return 0;
+                    digita(t, t->DBEdit1, QStringLiteral("HSBC DO LEITOR"));
+                    dialogs.expectModal([&](QWidget* w4) {
+                        auto* f = qobject_cast<TF_Config_Boleto*>(w4);
+                        EXPECT_TRUE(f);
+                        if (!f)
+                            return 0;
+                        opcao(f, "rgTipo", QStringLiteral("Linha Digitável"));
+                        digita(f, f->DBEdit2, QStringLiteral("NOSSO_NUMERO"));
+                        digita(f, f->findChild<QWidget*>(QStringLiteral("DBEdit4")), QStringLiteral("11"));
+                        digita(f, f->findChild<QWidget*>(QStringLiteral("DBEdit5")), QStringLiteral("10"));
+                        f->B_Grava->click();
+                        return 0;
+                    });
+                    t->btnAdiciona->click();
+                    t->B_Sair->click();
+                    return 0;
+                });
+                d->findChild<QAbstractButton*>(QStringLiteral("btnTipoAdiciona"))->click();
+                d->B_Sair->click();
+                return 0;
+            });
+            lista->B_Altera->click();
+            lista->B_Sair->click();
+            return 0;
+        });
+        ASSERT_TRUE(m->SpeedButton7->isVisible() && m->SpeedButton7->isEnabled());
+        m->SpeedButton7->click();
+    };
+    const auto percorre = [&](TF_Titulo_Pagar_Detalhe_Modalidade* m) {
+        ASSERT_TRUE(m->ComPortLeitor->aberta());
+        db::Query& q = *m->MainTable;
+        // No paying bank yet: the packet has nowhere to go.
+        dialogs.expectMessage(QStringLiteral("Atenção!\rInforme o Banco da Modalidade para Ler o Codbar!"), ui::Ok,
+                              ui::MsgType::Error);
+        le(m, l, [&] { return dialogs.remaining() == 0; });
+        digita(m, m->DBEdit2, QStringLiteral("399"));
+        escolhe(m, "31");
+        cadastra(m);
+        const QString tipo =
+            scalar(QStringLiteral("SELECT id_tipo_codbar FROM korva_fin.tipo_codbar WHERE descricao = 'HSBC DO LEITOR'"));
+        ASSERT_FALSE(tipo.isEmpty());
+        EXPECT_EQ(scalar(QStringLiteral("SELECT concat_ws('|', nome_campo, posicao, tamanho, tipo, ordem) FROM korva_fin.config_boleto"
+                                        " WHERE id_tipo_codbar = %1")
+                             .arg(tipo)),
+                  QStringLiteral("NOSSO_NUMERO|11|10|1|1"));
+        digita(m, campo(m, "dbtTipoCodBarHSBC"), tipo);
+        opcao(m, "rgTipoLayoutHSBC", QStringLiteral("Linha Digitável"));
+        auto* edit = static_cast<ui::Edit*>(campo(m, "edtCodBarHSBC"));
+        le(m, l, [&] { return edit->text() == l; });
+        // Nothing is split until the field is left.
+        EXPECT_TRUE(q.fieldByName(QStringLiteral("NOSSO_NUMERO")).isNull());
+        ui::setActiveControl(m, edit);
+        ui::setActiveControl(m, nullptr);
+        EXPECT_EQ(q.fieldByName(QStringLiteral("NOSSO_NUMERO")).asString(), l.mid(10, 10));
+        EXPECT_EQ(m->Q_Grid->fieldByName(QStringLiteral("VALOR_CAMPO")).asString(), l.mid(10, 10));
+        // Santander: a bill ("11") goes to the bills page's code, a boleto ("31") to the boleto page.
+        digita(m, m->DBEdit2, QStringLiteral("33"));
+        escolhe(m, "11");
+        const QString conta = arrecadacao(u'1', u'8', QStringLiteral("00000012345"), QString(29, u'3'));
+        le(m, conta, [&] { return q.fieldByName(QStringLiteral("CODIGO_BARRA_BOLETO")).asString() == conta; });
+        escolhe(m, "31");
+        auto* santander = static_cast<ui::Edit*>(campo(m, "edtCodBarSantander"));
+        le(m, c, [&] { return santander->text() == c; });
         dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
         m->B_Sair->click();
     };
