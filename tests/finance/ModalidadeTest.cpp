@@ -5,6 +5,7 @@
 #include "core/RelogioLocal.h"
 #include "core/U_KORVA.h"
 #include "core/Utilitarios.h"
+#include "banking/CodigosPagamento.h"
 #include "banking/banco/U_Banco.h"
 #include "banking/banco/U_Banco_Detalhe.h"
 #include "banking/banco/U_TipoCodBar.h"
@@ -2067,6 +2068,108 @@ TEST_F(ModalidadeTest, ATypeDefinedInTheRegisterSplitsALineScannedThroughTheRead
         escolhe(m, "31");
         auto* santander = static_cast<ui::Edit*>(campo(m, "edtCodBarSantander"));
         le(m, c, [&] { return santander->text() == c; });
+        dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
+        m->B_Sair->click();
+    };
+    auto lista = abreLista();
+    naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton1->click(); });
+    dialogs.expectModal([&](QWidget* w) {
+        auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
+        EXPECT_TRUE(m);
+        if (m)
+            percorre(m);
+        return 0;
+    });
+    lista->B_Altera->click();
+    dialogs.verify();
+}
+
+} // namespace modalidade_teste
+
+namespace modalidade_teste {
+
+// The bills page of the five banks that have one: a collection code split into
+// its blocks, value and due date; the four blocks checked one by one and
+// building the code; the due date locked when the code carries it.
+TEST_F(ModalidadeTest, ABillsCodeOrItsFourBlocksFillTheRecordOnEachBillsPage)
+{
+    ownerExec(QStringLiteral("INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (41, 'BANRISUL'), (637, 'SOFISA')"
+                             " ON CONFLICT DO NOTHING;"
+                             "UPDATE korva_fin.banco SET leiaute_pagfor = 'CNAB 240', remessa_pagamento_eletronico = 1"
+                             " WHERE codigo_banco IN (41, 637);"
+                             "INSERT INTO korva_fin.codigo_pagamento_banco (codigo_banco, lista, codigo, descricao, tipo) VALUES"
+                             " (41, 'M', '11', 'Pagamento de Contas e Tributos com Código de Barras', 'CB'),"
+                             " (637, 'M', '11', 'Pagamento de Contas e Tributos com Código de Barras', 'CB'),"
+                             " (756, 'M', '11', 'Pagamento de Contas e Tributos com Código de Barras', 'CB')"
+                             " ON CONFLICT DO NOTHING"));
+    // Value identifier 8 (modulus 11) with a due date at position 20; 6 (modulus 10) without one.
+    const QString comData = arrecadacao(u'1', u'8', QStringLiteral("00000012345"),
+                                        QStringLiteral("0000") + QStringLiteral("20270115") + QString(17, u'0'));
+    const QString semData = arrecadacao(u'1', u'6', QStringLiteral("00000054321"), QString(29, u'9'));
+    TCodBarFEBRABAN d;
+    ASSERT_TRUE(DecompoeCodBarFEBRABAN(comData, d, QDateTime(QDate(2026, 12, 1), QTime())).isEmpty());
+    const QString blocos[] = {d.linhaDigitavelBloco1, d.linhaDigitavelBloco2, d.linhaDigitavelBloco3, d.linhaDigitavelBloco4};
+    QString bloco3Errado = blocos[2];
+    bloco3Errado[11] = QChar(u'0' + (bloco3Errado.at(11).digitValue() + 1) % 10);
+    test::ScriptedDialogs dialogs;
+    const auto percorre = [&](TF_Titulo_Pagar_Detalhe_Modalidade* m) {
+        db::Query& q = *m->MainTable;
+        for (const modalidade::PaginaConta& p : modalidade::PaginasConta()) {
+            SCOPED_TRACE(p.subAba);
+            digita(m, m->DBEdit2, QString::number(p.banco));
+            QComboBox* combo = m->comboModalidade();
+            ASSERT_TRUE(combo);
+            const int i = p.banco == 33 || p.banco == 237 ? -1
+                                                          : combo->findText(QStringLiteral("Pagamento de Contas e Tributos com Código de Barras"));
+            if (i < 0) {
+                escolhe(m, "11");
+            } else {
+                combo->setCurrentIndex(i);
+                emit combo->activated(i);
+            }
+            for (const char* c : {"CODIGO_BARRA_BOLETO", "LINHA_DIGITAVEL_BOLETO", "DATA_VENCIMENTO_BOLETO", "VALOR_DOCUMENTO"})
+                q.fieldByName(QString::fromLatin1(c)).clear();
+            // The code with its due date: blocks, value, date, and the date locked.
+            digita(m, campo(m, p.codBarras), comData);
+            EXPECT_EQ(q.fieldByName(QStringLiteral("LINHA_DIGITAVEL_BOLETO")).asString(),
+                      blocos[0] + blocos[1] + blocos[2] + blocos[3]);
+            EXPECT_EQ(q.fieldByName(QStringLiteral("LINHA_DIGITAVEL_BLOCO3")).asString(), blocos[2]);
+            EXPECT_DOUBLE_EQ(q.fieldByName(QStringLiteral("VALOR")).asFloat(), 123.45);
+            EXPECT_EQ(q.fieldByName(QStringLiteral("DATA_VENCIMENTO_BOLETO")).asDateTime().date(), QDate(2027, 1, 15));
+            EXPECT_TRUE(static_cast<ui::DBEdit*>(campo(m, p.vencimento))->readOnly());
+            // Santander keeps the amount twice.
+            EXPECT_EQ(q.fieldByName(QStringLiteral("VALOR_DOCUMENTO")).isNull(), p.banco != 33);
+            // Without a date the due date stays editable.
+            digita(m, campo(m, p.codBarras), semData);
+            EXPECT_DOUBLE_EQ(q.fieldByName(QStringLiteral("VALOR")).asFloat(), 543.21);
+            EXPECT_FALSE(static_cast<ui::DBEdit*>(campo(m, p.vencimento))->readOnly());
+            // The four blocks: block 3 wrong is refused alone, right it builds the code.
+            opcao(m, p.grupo, QStringLiteral("Linha Digitável"));
+            EXPECT_TRUE(static_cast<ui::DBEdit*>(campo(m, p.codBarras))->readOnly());
+            qobject_cast<QAbstractButton*>(campo(m, p.limpaLinha))->click();
+            q.fieldByName(QStringLiteral("CODIGO_BARRA_BOLETO")).clear();
+            dialogs.expectMessage(QStringLiteral("Atenção! O Bloco 1 deve ser preenchido antes de preencher os demais blocos. "
+                                                 "Por favor verifique."),
+                                  ui::Ok, ui::MsgType::Warning);
+            digita(m, campo(m, p.blocos[1]), blocos[1]);
+            // Refused, the block keeps the focus until the line is cleared.
+            qobject_cast<QAbstractButton*>(campo(m, p.limpaLinha))->click();
+            digita(m, campo(m, p.blocos[0]), blocos[0]);
+            digita(m, campo(m, p.blocos[1]), blocos[1]);
+            dialogs.expectMessage(QStringLiteral("Atenção! Dígito Verificardo não confere!"), ui::Ok, ui::MsgType::Error);
+            digita(m, campo(m, p.blocos[2]), bloco3Errado);
+            EXPECT_TRUE(q.fieldByName(QStringLiteral("CODIGO_BARRA_BOLETO")).isNull());
+            EXPECT_EQ(q.fieldByName(QStringLiteral("LINHA_DIGITAVEL_BLOCO2")).asString(), blocos[1]);
+            digita(m, campo(m, p.blocos[2]), blocos[2]);
+            digita(m, campo(m, p.blocos[3]), blocos[3]);
+            EXPECT_EQ(q.fieldByName(QStringLiteral("CODIGO_BARRA_BOLETO")).asString(), comData);
+            EXPECT_EQ(q.fieldByName(QStringLiteral("DATA_VENCIMENTO_BOLETO")).asDateTime().date(), QDate(2027, 1, 15));
+            opcao(m, p.grupo, QStringLiteral("Código de Barra"));
+            // The code's clear button empties the column.
+            qobject_cast<QAbstractButton*>(campo(m, p.limpaCodigo))->click();
+            EXPECT_TRUE(q.fieldByName(QStringLiteral("CODIGO_BARRA_BOLETO")).isNull());
+            ui::setActiveControl(m, m->DBEdit2);
+        }
         dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
         m->B_Sair->click();
     };
