@@ -2187,3 +2187,160 @@ TEST_F(ModalidadeTest, ABillsCodeOrItsFourBlocksFillTheRecordOnEachBillsPage)
 }
 
 } // namespace modalidade_teste
+
+namespace modalidade_teste {
+
+// The paying bank proposes the supplier's bank from its three sources and
+// refuses a bank without remittance; "&Atualizar Fornecedor" writes back the
+// key or the account, and only those columns.
+TEST_F(ModalidadeTest, ThePayingBankProposesTheSuppliersBankAndTheSupplierIsUpdated)
+{
+    const QString fornecedor = n(base + 1);
+    ownerExec(QStringLiteral("INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (1, 'BANCO DO BRASIL') ON CONFLICT DO NOTHING;"
+                             "UPDATE korva_fin.banco SET leiaute_pagfor = 'CNAB 240', remessa_pagamento_eletronico = 'pagfor'"
+                             " WHERE codigo_banco = 1"));
+    const QString fornecedorNoRegistro = QStringLiteral(
+        "SELECT concat_ws('|', codigo_banco, codigo_agencia, digito_agencia, conta_corrente, digito_conta_corrente, tipo_chave,"
+        " chave_pix) FROM korva_mat.fornecedor WHERE codigo_fornecedor = %1").arg(fornecedor);
+    test::ScriptedDialogs dialogs;
+    const auto atualiza = [&](TF_Titulo_Pagar_Detalhe_Modalidade* m, const QString& mensagem) {
+        dialogs.expectMessage(QStringLiteral("Confirma a atualização dos dados referente \r a banco, agência e conta-corrente no "
+                                             "cadastro do fornecedor?"),
+                              ui::Yes);
+        if (!mensagem.isEmpty())
+            dialogs.expectMessage(mensagem, ui::Ok, ui::MsgType::Warning);
+        ASSERT_TRUE(m->B_AtualizaCadForn->isVisible() && m->B_AtualizaCadForn->isEnabled());
+        m->B_AtualizaCadForn->click();
+    };
+    const auto percorre = [&](TF_Titulo_Pagar_Detalhe_Modalidade* m) {
+        db::Query& q = *m->MainTable;
+        // A bank without remittance is no paying bank.
+        dialogs.expectMessage(QStringLiteral("Banco não Localizado! Por favor, verifique!"), ui::Ok, ui::MsgType::Error);
+        digita(m, m->DBEdit2, QStringLiteral("104"));
+        m->DBEdit2->selectAll();
+        test::UiDriver::type(QStringLiteral("341"), m->DBEdit2);
+        ui::setActiveControl(m, nullptr);
+        // Supplier without a bank: its entity's first active account.
+        EXPECT_EQ(q.fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).asString(), QStringLiteral("756"));
+        EXPECT_EQ(q.fieldByName(QStringLiteral("BANCO_CREDITO")).asString(), QStringLiteral("SICOOB"));
+        // 341 "45": the key, in upper case, and nothing of the account.
+        q.fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).setAsString(QStringLiteral("45"));
+        q.fieldByName(QStringLiteral("TIPO_CHAVE")).setAsString(QStringLiteral("02"));
+        q.fieldByName(QStringLiteral("CHAVE_PIX")).setAsString(QStringLiteral("pagar@serraazul.com.br"));
+        q.fieldByName(QStringLiteral("CODIGO_AGENCIA_FORNECEDOR")).setAsString(QStringLiteral("4321"));
+        atualiza(m, QString());
+        EXPECT_EQ(scalar(fornecedorNoRegistro), QStringLiteral("02|PAGAR@SERRAAZUL.COM.BR"));
+        // 1 "45": the account.
+        digita(m, m->DBEdit2, QStringLiteral("1"));
+        q.fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).setAsString(QStringLiteral("45"));
+        q.fieldByName(QStringLiteral("CONTA_CORRENTE_FORNECEDOR")).setAsString(QStringLiteral("77889"));
+        q.fieldByName(QStringLiteral("DIGITO_CONTA_FORNECEDOR")).setAsString(QStringLiteral("3"));
+        atualiza(m, QStringLiteral("Dados atualizados!"));
+        EXPECT_EQ(scalar(fornecedorNoRegistro), QStringLiteral("756|4321|77889|3|02|PAGAR@SERRAAZUL.COM.BR"));
+        // A supplier row that is not there is no update.
+        db::Field& codigo = F_Titulo_Pagar->Q_TituloPagar->fieldByName(QStringLiteral("CODIGO_FORNECEDOR"));
+        const QVariant antes = codigo.value();
+        codigo.setAsFloat(base + 999);
+        atualiza(m, QStringLiteral("Não foi possível atualizar os dados no cad. do forncedor!"));
+        codigo.setValue(antes);
+        dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
+        m->B_Sair->click();
+    };
+    // The supplier has no bank of its own; its entity an inactive and an active account.
+    exec(QStringLiteral("UPDATE korva_mat.fornecedor SET codigo_banco = NULL, codigo_agencia = NULL, digito_agencia = NULL,"
+                        " conta_corrente = NULL, digito_conta_corrente = NULL WHERE codigo_fornecedor = %1;"
+                        "INSERT INTO korva_fin.conta_corrente_entidade (id_conta_corrente_entidade, id_entidade, codigo_banco, ativo)"
+                        " VALUES (%2 + 1, %1, 341, 0), (%2 + 2, %1, 756, 1)")
+             .arg(fornecedor, n(base)));
+    auto lista = abreLista();
+    naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton1->click(); });
+    dialogs.expectModal([&](QWidget* w) {
+        auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
+        EXPECT_TRUE(m);
+        if (m)
+            percorre(m);
+        return 0;
+    });
+    lista->B_Altera->click();
+    dialogs.verify();
+    // The module's role writes the account and the key, no other column of the supplier.
+    PGresult* r = PQexec(conn(), QStringLiteral("UPDATE korva_mat.fornecedor SET razao_social = 'OUTRA' WHERE codigo_fornecedor = %1")
+                                     .arg(fornecedor)
+                                     .toUtf8()
+                                     .constData());
+    EXPECT_EQ(QString::fromLatin1(PQresultErrorField(r, PG_DIAG_SQLSTATE)), QStringLiteral("42501"));
+    PQclear(r);
+}
+
+// A stored row's supplier bank comes back when the paying bank is left; the
+// boleto page proposes its bank's default type once; the PIX key follows its type.
+TEST_F(ModalidadeTest, TheStoredBankTheDefaultTypeAndThePixKeyFollowTheirRules)
+{
+    const QString padrao = n(base + 503);
+    ownerExec(QStringLiteral("INSERT INTO korva_fin.tipo_codbar (id_tipo_codbar, codigo_banco, descricao, codigo_barra_padrao)"
+                             " VALUES (%1, 341, 'ITAÚ PADRÃO', 1), (%1 + 1, 341, 'ITAÚ OUTRO', 0)")
+                  .arg(padrao));
+    exec(QStringLiteral("INSERT INTO korva_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, valor,"
+                        " codigo_indice, codigo_banco_modalidade, modalidade_pagamento, codigo_banco_fornecedor)"
+                        " VALUES (%1, %2, 100, 1, 399, '30', 341)")
+             .arg(n(base + 601), titulo));
+    test::ScriptedDialogs dialogs;
+    const auto percorre = [&](TF_Titulo_Pagar_Detalhe_Modalidade* m) {
+        db::Query& q = *m->MainTable;
+        EXPECT_EQ(q.state(), db::DatasetState::Edit);
+        // An unsaved change of the supplier bank gives way to the stored one.
+        q.fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).setAsFloat(237);
+        digita(m, m->DBEdit2, QStringLiteral("399"));
+        EXPECT_EQ(q.fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).asString(), QStringLiteral("341"));
+        // The default type of 341 once; a type chosen in between stays.
+        digita(m, campo(m, "DBEdit13"), QStringLiteral("237"));
+        EXPECT_TRUE(q.fieldByName(QStringLiteral("ID_TIPO_CODBAR")).isNull());
+        digita(m, campo(m, "DBEdit13"), QStringLiteral("341"));
+        EXPECT_EQ(q.fieldByName(QStringLiteral("ID_TIPO_CODBAR")).asString(), padrao);
+        EXPECT_EQ(m->findChild<QLabel*>(QStringLiteral("lblTipoCodBarHSBC"))->text(), QStringLiteral("ITAÚ PADRÃO"));
+        EXPECT_EQ(m->findChild<QLabel*>(QStringLiteral("Label21"))->text(), QStringLiteral("ITAÚ"));
+        digita(m, campo(m, "dbtTipoCodBarHSBC"), n(base + 504));
+        digita(m, campo(m, "DBEdit13"), QStringLiteral("341"));
+        EXPECT_EQ(q.fieldByName(QStringLiteral("ID_TIPO_CODBAR")).asString(), n(base + 504));
+        // Itaú's PIX page: a type change empties the key, the phone gets +55, CPF needs 11 or 14, e-mail goes up.
+        digita(m, m->DBEdit2, QStringLiteral("341"));
+        escolhe(m, "45");
+        auto* chave = static_cast<ui::DBMemo*>(campo(m, "edChavePixtbPIX"));
+        q.fieldByName(QStringLiteral("CHAVE_PIX")).setAsString(QStringLiteral("antiga"));
+        opcao(m, "rgTipoChavetbPIX", QStringLiteral("Telefone"));
+        EXPECT_TRUE(q.fieldByName(QStringLiteral("CHAVE_PIX")).isNull());
+        ui::setActiveControl(m, chave);
+        test::UiDriver::type(QStringLiteral("5x1"), chave);
+        EXPECT_EQ(chave->toPlainText(), QStringLiteral("+5551"));
+        ui::setActiveControl(m, nullptr);
+        opcao(m, "rgTipoChavetbPIX", QStringLiteral("CPF/CNPJ"));
+        dialogs.expectMessage(QStringLiteral("Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar."), ui::Ok,
+                              ui::MsgType::Error);
+        ui::setActiveControl(m, chave);
+        chave->clear();
+        test::UiDriver::type(QStringLiteral("529982247251"), chave);
+        ui::setActiveControl(m, nullptr);
+        EXPECT_EQ(ui::activeControl(m), chave);
+        chave->clear();
+        opcao(m, "rgTipoChavetbPIX", QStringLiteral("E-mail"));
+        ui::setActiveControl(m, chave);
+        test::UiDriver::type(QStringLiteral("pix@serraazul.com.br"), chave);
+        ui::setActiveControl(m, nullptr);
+        EXPECT_EQ(q.fieldByName(QStringLiteral("CHAVE_PIX")).asString(), QStringLiteral("PIX@SERRAAZUL.COM.BR"));
+        dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
+        m->B_Sair->click();
+    };
+    auto lista = abreLista();
+    naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton2->click(); });
+    dialogs.expectModal([&](QWidget* w) {
+        auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
+        EXPECT_TRUE(m);
+        if (m)
+            percorre(m);
+        return 0;
+    });
+    lista->B_Altera->click();
+    dialogs.verify();
+}
+
+} // namespace modalidade_teste
