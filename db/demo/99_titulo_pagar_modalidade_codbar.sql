@@ -7,7 +7,7 @@ INSERT INTO korva_fin.tipo_codbar (id_tipo_codbar, codigo_banco, descricao, codi
 VALUES (237001, 237, 'BRADESCO - CARTEIRA 09', 1), (237002, 237, 'BRADESCO - CARTEIRA 26 (SEM REGISTRO)', 0),
        (341001, 341, 'ITAÚ - CARTEIRA 109', 1), (33001, 33, 'SANTANDER - COBRANÇA SIMPLES RCR', 1)
 ON CONFLICT (id_tipo_codbar) DO NOTHING;
-SELECT setval('korva_fin.sq_tipo_codbar', GREATEST((SELECT max(id_tipo_codbar) FROM korva_fin.tipo_codbar), 1));
+SELECT setval('korva_fin.sq_tipo_codbar', (SELECT max(id_tipo_codbar) FROM korva_fin.tipo_codbar)::bigint);
 
 INSERT INTO korva_fin.config_boleto (sequencial_config_boleto, codigo_banco, id_tipo_codbar, ordem, descricao, nome_campo,
                                      posicao, tamanho, tipo)
@@ -41,7 +41,7 @@ VALUES
   (330014, 33, 33001, 4, 'Carteira', 'CARTEIRA', 42, 3, 0),
   (330021, 33, 33001, 1, 'Valor do Documento', 'VALOR_DOCUMENTO', 38, 10, 1)
 ON CONFLICT (sequencial_config_boleto) DO NOTHING;
-SELECT setval('korva_fin.sq_config_boleto', GREATEST((SELECT max(sequencial_config_boleto) FROM korva_fin.config_boleto), 1));
+SELECT setval('korva_fin.sq_config_boleto', (SELECT max(sequencial_config_boleto) FROM korva_fin.config_boleto)::bigint);
 
 INSERT INTO korva_fin.produto_financeiro (id_produto_financeiro, descricao)
 VALUES (901, 'DESCONTO DE DUPLICATAS'), (902, 'CONTA GARANTIDA') ON CONFLICT DO NOTHING;
