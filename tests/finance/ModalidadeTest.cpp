@@ -2344,3 +2344,74 @@ TEST_F(ModalidadeTest, TheStoredBankTheDefaultTypeAndThePixKeyFollowTheirRules)
 }
 
 } // namespace modalidade_teste
+
+namespace modalidade_teste {
+
+// The small rules of some fields, one case a row: the bank and item, what the
+// row holds first, the field typed and left, what the row then holds.
+TEST_F(ModalidadeTest, SmallFieldRulesFillOrRefuseAsTheirPageSays)
+{
+    ownerExec(QStringLiteral("INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (1, 'BANCO DO BRASIL') ON CONFLICT DO NOTHING;"
+                             "UPDATE korva_fin.banco SET leiaute_pagfor = 'CNAB 240', remessa_pagamento_eletronico = 'pagfor'"
+                             " WHERE codigo_banco = 1;"
+                             "INSERT INTO korva_rh.parametro_pagamento_inss (id_parametro_pagamento_inss, codigo, descricao)"
+                             " VALUES (%1, '2100', 'EMPRESAS EM GERAL - CNPJ') ON CONFLICT DO NOTHING")
+                  .arg(n(base + 701)));
+    struct Caso {
+        const char* nome;
+        const char* banco;
+        const char* item;
+        std::vector<std::pair<const char*, const char*>> antes;
+        const char* campo;
+        const char* texto;
+        const char* mensagem; // error box, empty: none
+        std::vector<std::pair<const char*, const char*>> depois;
+    } casos[] = {
+        {"Banco do Brasil paying to bank 1 empties the clearing house", "1", "01", {{"CODIGO_COMPENSACAO", "018"}},
+         "edBancoFornecedorTabBrasil", "1", "", {{"CODIGO_COMPENSACAO", ""}, {"BANCO_CREDITO", "BANCO DO BRASIL"}}},
+        {"an INSS code on a tax page", "341", "16", {}, "edpagamentoTabTributoItau", "2100", "",
+         {{"ID_PARAMETRO_PAGAMENTO_INSS", "701"}, {"DESCRICAO_PARAMETRO_PAG_INSS", "EMPRESAS EM GERAL - CNPJ"}}},
+        {"an unknown INSS code on a tax page", "341", "16", {}, "edpagamentoTabTributoItau", "9999",
+         "Atenção! \rCódigo de Pagamento não localizado!",
+         {{"ID_PARAMETRO_PAGAMENTO_INSS", ""}, {"DESCRICAO_PARAMETRO_PAG_INSS", ""}}},
+        {"HSBC's favoured name makes a person", "399", "01", {{"TIPO_PESSOA_FAVORECIDO", "J"}}, "edFavorecidoTabHSBC",
+         "COOPERATIVA SUL LTDA", "", {{"TIPO_PESSOA_FAVORECIDO", "F"}}},
+        {"HSBC's payee document brings purpose 20", "399", "01", {{"FINALIDADE_DOC", ""}}, "edCnpjCpfTabHSBC",
+         "11222333000181", "", {{"FINALIDADE_DOC", "20"}}},
+    };
+    test::ScriptedDialogs dialogs;
+    const auto percorre = [&](TF_Titulo_Pagar_Detalhe_Modalidade* m) {
+        db::Query& q = *m->MainTable;
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.nome);
+            digita(m, m->DBEdit2, QString::fromLatin1(c.banco));
+            escolhe(m, c.item);
+            for (const auto& [f, v] : c.antes)
+                *v ? q.fieldByName(QString::fromLatin1(f)).setAsString(QString::fromUtf8(v)) : q.fieldByName(QString::fromLatin1(f)).clear();
+            if (*c.mensagem)
+                dialogs.expectMessage(QString::fromUtf8(c.mensagem), ui::Ok, ui::MsgType::Error);
+            digita(m, campo(m, c.campo), QString::fromUtf8(c.texto));
+            for (const auto& [f, v] : c.depois) {
+                QString esperado = QString::fromUtf8(v);
+                if (esperado == QLatin1String("701"))
+                    esperado = n(base + 701);
+                EXPECT_EQ(q.fieldByName(QString::fromLatin1(f)).asString(), esperado) << f;
+            }
+        }
+        dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
+        m->B_Sair->click();
+    };
+    auto lista = abreLista();
+    naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton1->click(); });
+    dialogs.expectModal([&](QWidget* w) {
+        auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
+        EXPECT_TRUE(m);
+        if (m)
+            percorre(m);
+        return 0;
+    });
+    lista->B_Altera->click();
+    dialogs.verify();
+}
+
+} // namespace modalidade_teste

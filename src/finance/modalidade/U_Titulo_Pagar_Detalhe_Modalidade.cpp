@@ -22,6 +22,7 @@
 #include "ui/DBRadioGroup.h"
 #include "ui/RadioGroup.h"
 #include "ui/DataSource.h"
+#include "ui/FocusTracker.h"
 #include "ui/Dialogs.h"
 #include "ui/SpeedButton.h"
 #include "ui/TeclaBusca.h"
@@ -546,6 +547,33 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaAba(const modalidade::Banco& b, ui
         camara->setDataField(QStringLiteral("CODIGO_COMPENSACAO"));
         static_cast<QGridLayout*>(a->subAbas->widget(0)->layout())->addWidget(camara, 1, 0, 1, 3);
     }
+    // A favoured name makes the payee a person on the older Bradesco tab, HSBC, Banrisul, Safra and Sofisa.
+    if ((b.codigo == 237 && b.leiaute == 0) || QList<int>{399, 41, 422, 637}.contains(b.codigo))
+        if (auto* nomeFavorecido = a->aba->findChild<ui::DBEdit*>(QStringLiteral("edFavorecido") + sufixo))
+            nomeFavorecido->onExit = [this](QObject*) {
+                if (DetailSave::editing(m_linha) &&
+                    !m_linha->fieldByName(QStringLiteral("RAZAO_SOCIAL_FAVORECIDO")).asString().isEmpty())
+                    m_linha->fieldByName(QStringLiteral("TIPO_PESSOA_FAVORECIDO")).setAsString(QStringLiteral("F"));
+            };
+    // HSBC's payee document brings its purpose.
+    if (b.codigo == 399)
+        if (auto* documento = a->aba->findChild<ui::DBEdit*>(QStringLiteral("edCnpjCpf") + sufixo))
+            documento->onExit = [this](QObject*) {
+                if (DetailSave::editing(m_linha) && m_linha->fieldByName(QStringLiteral("FINALIDADE_DOC")).isNull())
+                    m_linha->fieldByName(QStringLiteral("FINALIDADE_DOC")).setAsFloat(20);
+            };
+    // The DOC page's balance-check time: "C" unless "C" or "D" is chosen, then the DOC/TED kind.
+    if (b.codigo == 237 && b.leiaute == 0)
+        if (auto* horaDoc = a->aba->findChild<ui::DBEdit*>(QStringLiteral("edHoraConsultaSaldoDoc")))
+            horaDoc->onExit = [this, a](QObject*) {
+                if (!DetailSave::editing(m_linha))
+                    return;
+                db::Field& livre = m_linha->fieldByName(QStringLiteral("CAMPO_LIVRE"));
+                if (livre.asString() != QLatin1String("C") && livre.asString() != QLatin1String("D"))
+                    livre.setAsString(QStringLiteral("C"));
+                if (QWidget* tipoDoc = a->aba->findChild<QWidget*>(QStringLiteral("AdrockRadioGroup2")))
+                    ui::setActiveControl(this, tipoDoc);
+            };
     PageControl1->addTab(a->aba, QString::fromUtf8(b.titulo));
 }
 

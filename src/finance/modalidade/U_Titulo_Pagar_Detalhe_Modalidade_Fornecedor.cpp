@@ -119,14 +119,28 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::BancoCreditoExit()
         return;
     const db::Field& banco = q.fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR"));
     db::Field& nome = q.fieldByName(QStringLiteral("BANCO_CREDITO"));
+    const int pagador = int(q.fieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE")).asFloat());
+    // The DDA details are for titles of other banks than Bradesco.
+    if (QWidget* dda = findChild<QWidget*>(QStringLiteral("pnlDDA")))
+        dda->setVisible(!banco.isNull() && int(banco.asFloat()) != 237);
     if (banco.isNull()) {
         nome.clear();
         return;
     }
     nome.setValue(BuscaValor(QStringLiteral("KORVA_FIN.BANCO"), QStringLiteral("NOME"), QStringLiteral("CODIGO_BANCO"), QString(),
                              banco.asFloat()));
+    if (nome.asString().isEmpty()) {
+        // The database-driven banks refuse a bank not registered; Bradesco CNAB 240 only warns.
+        if (QList<int>{41, 422, 637, 756}.contains(pagador)) {
+            ui::Dialogs::instance().error(QStringLiteral("Banco do Fornecedor não Localizado! Por favor, verifique!"));
+            nome.clear();
+            ui::Abort();
+        }
+        if (pagador == 237 && leiaute_pagfor == QLatin1String("CNAB 240"))
+            ui::Dialogs::instance().error(QStringLiteral("Banco não encontrado. Verifique!"));
+    }
     // Banco do Brasil to Banco do Brasil goes without a clearing house.
-    if (int(q.fieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE")).asFloat()) == 1 && int(banco.asFloat()) == 1)
+    if (pagador == 1 && int(banco.asFloat()) == 1)
         q.fieldByName(QStringLiteral("CODIGO_COMPENSACAO")).clear();
 }
 
