@@ -2398,6 +2398,24 @@ TEST_F(ModalidadeTest, SmallFieldRulesFillOrRefuseAsTheirPageSays)
                 EXPECT_EQ(q.fieldByName(QString::fromLatin1(f)).asString(), esperado) << f;
             }
         }
+        // Citibank's branch from its whole list, the code as text and its name beside it.
+        ownerExec(QStringLiteral("INSERT INTO korva_fin.banco (codigo_banco, nome, leiaute_pagfor, remessa_pagamento_eletronico)"
+                                 " VALUES (745, 'CITIBANK', 'CNAB 240', 'pagfor') ON CONFLICT (codigo_banco) DO UPDATE"
+                                 " SET leiaute_pagfor = 'CNAB 240', remessa_pagamento_eletronico = 'pagfor'"));
+        digita(m, m->DBEdit2, QStringLiteral("745"));
+        escolhe(m, "073");
+        dialogs.expectModal([&](QWidget* w) {
+            auto* p = qobject_cast<TF_PesquisaGlobal*>(w);
+            EXPECT_TRUE(p);
+            if (!p)
+                return int(QDialog::Rejected);
+            EXPECT_EQ(p->Query->recordCount(), 11);
+            EXPECT_TRUE(p->Query->locate(QStringLiteral("Código"), QStringLiteral("004")));
+            return int(QDialog::Accepted);
+        });
+        qobject_cast<QAbstractButton*>(campo(m, "psqFilialCitiBank"))->click();
+        EXPECT_EQ(q.fieldByName(QStringLiteral("CODIGO_FILIAL")).asString(), QStringLiteral("004"));
+        EXPECT_FALSE(m->findChild<QLabel*>(QStringLiteral("lblFilialCtb"))->text().isEmpty());
         dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
         m->B_Sair->click();
     };

@@ -12,6 +12,7 @@
 #include "finance/modalidade/CamposAba.h"
 #include "finance/modalidade/LeiautesAntigos.h"
 #include "finance/modalidade/PaginasBoleto.h"
+#include "framework/C_PesquisaGlobal.h"
 #include "ui/Abort.h"
 #include "ui/ComboBox.h"
 #include "ui/Connect.h"
@@ -395,6 +396,27 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaAba(const modalidade::Banco& b, ui
             nome->setObjectName(QStringLiteral("lblFilialCtb"));
             l->addWidget(nome, 1);
             codigo->onExit = [this](QObject*) { FilialCitibank(); };
+            auto* busca = new ui::SpeedButton(QStringLiteral("..."), filial);
+            busca->setObjectName(QStringLiteral("psqFilialCitiBank"));
+            l->insertWidget(2, busca);
+            ui::ligaTeclaBusca(codigo, busca);
+            ui::on(busca, &QAbstractButton::clicked, this, [this, codigo] {
+                // The whole list of branches; the code goes in as text.
+                ui::setActiveControl(this, codigo);
+                if (!F_PesquisaGlobal)
+                    F_PesquisaGlobal = new TF_PesquisaGlobal();
+                F_PesquisaGlobal->Query->close();
+                F_PesquisaGlobal->Query->setSql(SQL_FilialCitiBank);
+                F_PesquisaGlobal->ResultField = 1;
+                F_PesquisaGlobal->WordSearch = false;
+                const QVariant escolhido = F_PesquisaGlobal->Open();
+                if (escolhido.isNull())
+                    return;
+                if (m_linha->state() == db::DatasetState::Browse)
+                    m_linha->edit();
+                m_linha->fieldByName(QStringLiteral("CODIGO_FILIAL")).setAsString(escolhido.toString());
+                FilialCitibank();
+            });
             g->addWidget(filial, 1, 0, 1, 3);
         }
         g->setRowStretch(9, 1);
