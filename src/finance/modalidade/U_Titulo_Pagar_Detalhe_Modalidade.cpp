@@ -460,7 +460,14 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaAba(const modalidade::Banco& b, ui
         fgts->setValueUnchecked(QStringLiteral("0"));
         fgts->setDataSource(ds);
         fgts->setDataField(QStringLiteral("PAGAMENTO_FGTS"));
-        fgts->onExit = [this](QObject*) { AjustaTelaModalidade(); };
+        fgts->onExit = [this](QObject*) {
+            if (!DetailSave::editing(m_linha))
+                return;
+            // An FGTS payment being entered is the company's own contribution.
+            if (inserindo() && m_linha->fieldByName(QStringLiteral("PAGAMENTO_FGTS")).asFloat() == 1)
+                m_linha->fieldByName(QStringLiteral("TIPO_CONTRIBUINTE")).setAsString(QStringLiteral("2"));
+            AjustaTelaModalidade();
+        };
         static_cast<QGridLayout*>(a->subAbas->widget(1)->layout())->addWidget(fgts, 1, 0, 1, 3);
     }
     if (b.codigo == 237 && b.leiaute == 0)
