@@ -2416,6 +2416,17 @@ TEST_F(ModalidadeTest, SmallFieldRulesFillOrRefuseAsTheirPageSays)
         qobject_cast<QAbstractButton*>(campo(m, "psqFilialCitiBank"))->click();
         EXPECT_EQ(q.fieldByName(QStringLiteral("CODIGO_FILIAL")).asString(), QStringLiteral("004"));
         EXPECT_FALSE(m->findChild<QLabel*>(QStringLiteral("lblFilialCtb"))->text().isEmpty());
+        // The tab's own "Cadastrar Bancos" opens the register, which is released when it closes.
+        dialogs.expectModal([&](QWidget* w) {
+            auto* r = qobject_cast<TF_Banco*>(w);
+            EXPECT_TRUE(r);
+            EXPECT_EQ(F_Banco, r);
+            if (r)
+                r->B_Sair->click();
+            return 0;
+        });
+        qobject_cast<QAbstractButton*>(campo(m, "cadBancoTabCitibank"))->click();
+        EXPECT_EQ(F_Banco, nullptr);
         dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
         m->B_Sair->click();
     };

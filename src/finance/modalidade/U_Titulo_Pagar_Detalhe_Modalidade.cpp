@@ -293,6 +293,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaAba(const modalidade::Banco& b, ui
         BancoCreditoExit();
     });
     conta->addWidget(busca);
+    // Each tab reaches the bank register too.
+    auto* cadastro = new ui::SpeedButton(QStringLiteral("+"), a->aba);
+    cadastro->setObjectName(QStringLiteral("cadBanco") + sufixo);
+    cadastro->setToolTip(QStringLiteral("Cadastrar Bancos"));
+    ui::on(cadastro, &QAbstractButton::clicked, this, [this] { cadBancoClick(); });
+    conta->addWidget(cadastro);
     auto* nomeBanco = edit(a->aba, QStringLiteral("edBancoCredito") + sufixo, "BANCO_CREDITO", 0);
     nomeBanco->setReadOnly(true);
     nomeBanco->setFocusPolicy(Qt::NoFocus);
