@@ -31,6 +31,8 @@
 #include <QLabel>
 #include <QTabWidget>
 
+#include <array>
+
 namespace korva {
 
 namespace {
