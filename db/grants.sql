@@ -719,3 +719,31 @@ GRANT USAGE ON SEQUENCE korva_ven.sq_historico_transacao_cartao TO korva_user;
 -- ---- The return order: its link to the return ----
 GRANT INSERT, DELETE ON korva_ven.devolucao_pedido_refaturado TO korva_user;
 GRANT USAGE ON SEQUENCE korva_ven.sq_devolucao_pedido_refaturado TO korva_user;
+-- ---- Bank register, bar-code layouts and the supplier's account written back ----
+-- The register keeps the banks, their bar-code types and fields, financial
+-- products and statement histories; the modality screen writes back only the
+-- supplier's bank account and PIX key.
+-- Only the columns the register edits: a bank's boleto counter moves by its routine alone.
+DO $$
+DECLARE
+  colunas text := 'codigo_banco, nome, home_page, banco_correspondente, remessa_pagamento_eletronico,
+    retorno_pagamento_eletronico, leiaute_pagfor, codigo_ispb, versao_leiaute_arquivo_pagfor, densidade_gravacao_pagfor,
+    numero_inicial_remessa_pagfor, quantidade_linhas, largura, digito_impressora_cheque, quantidade_cheques, linha_valor,
+    coluna_valor, linha_extenso1, coluna_extenso1, linha_extenso2, coluna_extenso2, linha_nominal, coluna_nominal,
+    linha_data, coluna_data, linha_ano, coluna_ano, ano_quantidade_casas, linha_vencimento, coluna_vencimento,
+    descricao_vencimento, impressao_oitavos, coluna_valor_cheque2, coluna_extenso1_cheque2, coluna_extenso2_cheque2,
+    coluna_nominal_cheque2, coluna_data_cheque2, coluna_ano_cheque2, coluna_valor_cheque3, coluna_extenso1_cheque3,
+    coluna_extenso2_cheque3, coluna_nominal_cheque3, coluna_data_cheque3, coluna_ano_cheque3, tipo_numeracao_boleto,
+    numero_documento_boleto';
+BEGIN
+  EXECUTE format('GRANT INSERT (%s), UPDATE (%s) ON korva_fin.banco TO korva_user', colunas, colunas);
+END $$;
+GRANT DELETE ON korva_fin.banco TO korva_user;
+GRANT SELECT, INSERT, UPDATE, DELETE ON korva_fin.tipo_codbar, korva_fin.config_boleto,
+  korva_fin.historico_conciliacao_extrato TO korva_user;
+GRANT SELECT ON korva_fin.v_config_boleto TO korva_user;
+GRANT SELECT, INSERT, DELETE ON korva_fin.banco_produto_financeiro TO korva_user;
+GRANT USAGE ON SEQUENCE korva_fin.sq_tipo_codbar, korva_fin.sq_config_boleto, korva_fin.sq_banco_produto_financeiro,
+  korva_fin.sq_histor_conciliacao_extrato TO korva_user;
+GRANT UPDATE (codigo_banco, codigo_agencia, digito_agencia, conta_corrente, digito_conta_corrente, tipo_chave, chave_pix)
+  ON korva_mat.fornecedor TO korva_user;

@@ -4,12 +4,20 @@
 #include "core/PortaSerial.h"
 #include "core/RelogioLocal.h"
 #include "core/U_KORVA.h"
+#include "core/Utilitarios.h"
+#include "banking/CodigosPagamento.h"
+#include "banking/banco/U_Banco.h"
+#include "banking/banco/U_Banco_Detalhe.h"
+#include "banking/banco/U_TipoCodBar.h"
+#include "finance/modalidade/Bancos.h"
+#include "framework/C_PesquisaGlobal.h"
 #include "db/Field.h"
 #include "db/Query.h"
 #include "finance/U_Titulo_Pagar.h"
 #include "finance/U_Titulo_Pagar_Detalhe.h"
 #include "finance/modalidade/AbaModalidade.h"
 #include "finance/modalidade/Modalidade.h"
+#include "finance/modalidade/PaginasBoleto.h"
 #include "finance/modalidade/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
@@ -18,14 +26,18 @@
 #include "ui/DBEdit.h"
 #include "ui/DBMemo.h"
 #include "ui/DBRadioGroup.h"
+#include "ui/Edit.h"
+#include "ui/RadioGroup.h"
 #include "ui/FocusTracker.h"
 #include "ui/SpeedButton.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QRadioButton>
 #include <QLabel>
 #include <QSerialPort>
+#include <QTest>
 #include <fcntl.h>
 #include <stdlib.h>
 #include <QTabWidget>
@@ -164,9 +176,82 @@ protected:
                           .arg(titulo));
     }
 
+    // The paying bank's item of that code, picked in its combo.
+    static void escolhe(TF_Titulo_Pagar_Detalhe_Modalidade* m, const char* Codigo)
+    {
+        QComboBox* c = m->comboModalidade();
+        ASSERT_TRUE(c && c->isVisible() && c->isEnabled());
+        const QString leiaute = m->leiaute_pagfor;
+        const modalidade::Banco* b =
+            modalidade::BancoDe(int(m->MainTable->fieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE")).asFloat()), leiaute);
+        ASSERT_TRUE(b);
+        const modalidade::Item* i = modalidade::ItemDe(*b, QString::fromLatin1(Codigo));
+        ASSERT_TRUE(i) << Codigo;
+        const int indice = int(i - b->itens.data());
+        c->setCurrentIndex(indice);
+        emit c->activated(indice);
+    }
+    static QWidget* campo(QWidget* m, const char* Nome)
+    {
+        QWidget* w = m->findChild<QWidget*>(QString::fromLatin1(Nome));
+        EXPECT_TRUE(w && w->isVisible()) << Nome;
+        return w;
+    }
+    // A plain or bound edit typed and left.
+    static void digita(QWidget* d, QWidget* e, const QString& texto)
+    {
+        ASSERT_TRUE(e && e->isVisible() && e->isEnabled()) << (e ? e->objectName().toStdString() : "");
+        if (!ui::setActiveControl(d, e) && ui::activeControl(d) != e)
+            ASSERT_TRUE(ui::setActiveControl(d, e));
+        if (auto* l = qobject_cast<QLineEdit*>(e))
+            l->selectAll();
+        test::UiDriver::type(texto, e);
+        ui::setActiveControl(d, nullptr);
+    }
+    // An option of a radio group, clicked.
+    static void opcao(QWidget* m, const char* Grupo, const QString& Texto)
+    {
+        auto* g = m->findChild<QGroupBox*>(QString::fromLatin1(Grupo));
+        ASSERT_TRUE(g && g->isVisible()) << Grupo;
+        for (QRadioButton* r : g->findChildren<QRadioButton*>())
+            if (r->text() == Texto) {
+                r->click();
+                return;
+            }
+        ADD_FAILURE() << "no option " << Texto.toStdString();
+    }
+
     double empresa = 0, base = 0;
     QString usuario, titulo;
 };
+
+// A boleto's 44 digits: bank, currency 9, the general digit, due factor, value in cents and 25 of free field.
+QString boleto(const QString& banco, const QString& fator, const QString& valor, const QString& livre)
+{
+    const QString sem = banco + u'9' + fator + valor + livre;
+    int soma = 0, peso = 2;
+    for (qsizetype i = sem.size() - 1; i >= 0; --i) {
+        soma += sem.at(i).digitValue() * peso;
+        peso = peso == 9 ? 2 : peso + 1;
+    }
+    const int r = soma % 11;
+    const int dv = r == 0 || r == 1 || r == 10 ? 1 : 11 - r;
+    return sem.left(4) + QString::number(dv) + sem.mid(4);
+}
+// Its 47-digit line: three fields with their modulo-10 digits, the general digit, factor and value.
+QString linhaDe(const QString& codigo)
+{
+    const QString c1 = codigo.left(4) + codigo.mid(19, 5), c2 = codigo.mid(24, 10), c3 = codigo.mid(34, 10);
+    const auto d = [](const QString& c) { return QString::number(DigitoModulo(c, 10)); };
+    return c1 + d(c1) + c2 + d(c2) + c3 + d(c3) + codigo.mid(4, 1) + codigo.mid(5, 14);
+}
+// A collection code: "8", segment, value identifier, its general digit, value (11) and 29 of free field.
+QString arrecadacao(QChar segmento, QChar identificador, const QString& valor, const QString& livre)
+{
+    const QString sem = QStringLiteral("8") + segmento + identificador + valor + livre;
+    const int modulo = identificador == u'6' || identificador == u'7' ? 10 : 11;
+    return sem.left(3) + QString::number(DigitoModulo(sem, modulo)) + sem.mid(3);
+}
 
 // Adding, changing and deleting an instruction: the proposals, the stored row and the title's portfolio value.
 TEST_F(ModalidadeTest, AnInstructionIsAddedChangedAndDeletedFromTheDetail)
@@ -1236,6 +1321,13 @@ TEST_F(ModalidadeTest, EachCodeShowsItsTaxPanelsAndLeavesTheAccountItUses)
 // grid row. The Citibank branches come back from the server in their order.
 TEST_F(ModalidadeTest, TheBarCodeGridReachesTheRowOnSave)
 {
+    const QString t = n(base + 501);
+    ownerExec(QStringLiteral("INSERT INTO korva_fin.tipo_codbar (id_tipo_codbar, codigo_banco, descricao, codigo_barra_padrao)"
+                             " VALUES (%1, 237, 'BRADESCO CARTEIRA 09', 0);"
+                             "INSERT INTO korva_fin.config_boleto (sequencial_config_boleto, id_tipo_codbar, ordem, descricao,"
+                             " nome_campo, posicao, tamanho, tipo) VALUES (%1 * 10 + 1, %1, 1, 'Nosso Número', 'NOSSO_NUMERO', 20, 11, 0),"
+                             " (%1 * 10 + 2, %1, 2, 'Carteira', 'CARTEIRA', 31, 2, 0)")
+                  .arg(t));
     auto lista = abreLista();
     test::ScriptedDialogs dialogs;
     naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton1->click(); });
@@ -1252,23 +1344,18 @@ TEST_F(ModalidadeTest, TheBarCodeGridReachesTheRowOnSave)
         filiais.last();
         EXPECT_EQ(filiais.fields().at(0)->asString(), QStringLiteral("021"));
         digita(m, m->DBEdit2, QStringLiteral("237"));
-        const auto linha = [&](const char* descricao, const char* valor, const char* nome) {
-            return QString(m->SQL_Boleto)
-                .replace(QStringLiteral("/*DESCRICAO_CAMPO*/"), QString::fromUtf8(descricao))
-                .replace(QStringLiteral("/*VALOR_CAMPO*/"), QString::fromLatin1(valor))
-                .replace(QStringLiteral("/*NOME_CAMPO*/"), QString::fromLatin1(nome));
-        };
-        m->Q_Grid->setSql(linha("Nosso Número", "12345678901", "NOSSO_NUMERO") + QStringLiteral(" UNION ALL ") +
-                          linha("Carteira", "09", "CARTEIRA") + QStringLiteral(" UNION ALL ") +
-                          linha("Livre", "999", ""));
-        m->Q_Grid->open();
+        escolhe(m, "30");
+        m->MainTable->fieldByName(QStringLiteral("NOSSO_NUMERO")).setAsString(QStringLiteral("12345678901"));
+        m->MainTable->fieldByName(QStringLiteral("CARTEIRA")).setAsString(QStringLiteral("09"));
+        digita(m, campo(m, "dbtTipoCodBarBradesco"), t);
+        EXPECT_EQ(m->findChild<QLabel*>(QStringLiteral("lblTipoCodBarBradesco"))->text(), QStringLiteral("BRADESCO CARTEIRA 09"));
+        EXPECT_EQ(m->Q_Grid->recordCount(), 2);
         EXPECT_THROW(m->Q_Grid->append(), ui::SilentAbort);
-        EXPECT_EQ(m->Q_Grid->recordCount(), 3);
+        EXPECT_EQ(m->Q_Grid->fieldByName(QStringLiteral("DESCRICAO_CAMPO")).asString(), QStringLiteral("Nosso Número"));
+        EXPECT_EQ(m->Q_Grid->fieldByName(QStringLiteral("VALOR_CAMPO")).asString(), QStringLiteral("12345678901"));
+        // The grid's value edit writes its one column on leaving.
         m->Q_Grid->next();
-        m->Q_Grid->edit();
-        m->Q_Grid->fieldByName(QStringLiteral("VALOR_CAMPO")).setAsString(QStringLiteral("06"));
-        m->Q_Grid->post();
-        m->Q_Grid->first();
+        digita(m, campo(m, "DBEdit157"), QStringLiteral("06"));
         EXPECT_EQ(m->MainTable->fieldByName(QStringLiteral("CARTEIRA")).asString(), QStringLiteral("06"));
         m->MainTable->fieldByName(QStringLiteral("NOSSO_NUMERO")).clear();
         digita(m, static_cast<ui::DBEdit*>(m->campoValor()), QStringLiteral("300,00"));
@@ -1278,10 +1365,11 @@ TEST_F(ModalidadeTest, TheBarCodeGridReachesTheRowOnSave)
     });
     lista->B_Altera->click();
     dialogs.verify();
-    EXPECT_EQ(scalar(QStringLiteral("SELECT concat_ws('|', nosso_numero, carteira, valor) FROM korva_fin.titulo_pagar_modalidade"
-                                    " WHERE sequencial_titulo_pagar = %1")
+    // Posting writes every grid value first: the cleared number comes back from the grid.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat_ws('|', nosso_numero, carteira, valor, id_tipo_codbar) FROM"
+                                    " korva_fin.titulo_pagar_modalidade WHERE sequencial_titulo_pagar = %1")
                          .arg(titulo)),
-              QStringLiteral("12345678901|06|300.00"));
+              QStringLiteral("12345678901|06|300.00|") + t);
 }
 
 // Banrisul's clearing house chosen as PIX on a credit item is refused with its
@@ -1722,6 +1810,637 @@ TEST_F(ModalidadeTest, EveryBanksEveryItemFitsTheScreen)
         lista->B_Altera->click();
         dialogs.verify();
     }
+}
+
+} // namespace modalidade_teste
+
+namespace modalidade_teste {
+
+// A bar-code type of the supplier's bank 237: five code rows (CAMPO_LIVRE in two
+// pieces) and two line rows.
+QString sqlTipoBradesco(const QString& t)
+{
+    return QStringLiteral("INSERT INTO korva_fin.tipo_codbar (id_tipo_codbar, codigo_banco, descricao, codigo_barra_padrao)"
+                       " VALUES (%1, 237, 'BRADESCO PADRÃO', 0);"
+                       "INSERT INTO korva_fin.config_boleto (sequencial_config_boleto, id_tipo_codbar, ordem, descricao,"
+                       " nome_campo, posicao, tamanho, tipo) VALUES"
+                       " (%1 * 10 + 1, %1, 1, 'Fator', 'FATOR_VENCIMENTO', 6, 4, 0),"
+                       " (%1 * 10 + 2, %1, 2, 'Valor', 'VALOR_DOCUMENTO', 10, 10, 0),"
+                       " (%1 * 10 + 3, %1, 3, 'Nosso Número', 'NOSSO_NUMERO', 20, 11, 0),"
+                       " (%1 * 10 + 5, %1, 5, 'Livre', 'CAMPO_LIVRE', 34, 5, 0),"
+                       " (%1 * 10 + 4, %1, 4, 'Livre', 'CAMPO_LIVRE', 31, 3, 0),"
+                       " (%1 * 10 + 6, %1, 1, 'Nosso Número', 'NOSSO_NUMERO', 11, 10, 1),"
+                       " (%1 * 10 + 7, %1, 2, 'Valor', 'VALOR_DOCUMENTO', 38, 10, 1)")
+        .arg(t);
+}
+
+// The boleto pages of HSBC and Santander: what leaving the bar-code field
+// checks by page, modality and layout, what Enter splits by the type's rows.
+TEST_F(ModalidadeTest, ABoletoCodeOrLineIsCheckedOnLeavingAndSplitByItsTypesRows)
+{
+    const QString tipo = n(base + 502);
+    ownerExec(sqlTipoBradesco(tipo));
+    const QString c = boleto(QStringLiteral("237"), QStringLiteral("9876"), QStringLiteral("0000123456"),
+                             QStringLiteral("1234567890123456789012345"));
+    const QString l = linhaDe(c);
+    ASSERT_TRUE(ValidaCodigoBarras(c));
+    ASSERT_TRUE(ValidaLinhaDigitavel(l));
+    const QString cErrado = c.left(4) + QString::number((c.at(4).digitValue() + 1) % 10) + c.mid(5);
+    const QString lErrada = l.left(20) + QString::number((l.at(20).digitValue() + 1) % 10) + l.mid(21);
+    const QString codigoIncorreto =
+        QStringLiteral("Atenção! Código de Barra Incorreto!\rDígito verificador do Código de Barras não confere!");
+    const QString porCodigo = QStringLiteral("FATOR_VENCIMENTO=9876;VALOR_DOCUMENTO=1234.56;NOSSO_NUMERO=") + c.mid(19, 11) +
+                              QStringLiteral(";CAMPO_LIVRE=") + c.mid(30, 3) + c.mid(33, 5);
+    const QString porLinha = QStringLiteral("NOSSO_NUMERO=") + l.mid(10, 10) + QStringLiteral(";VALOR_DOCUMENTO=") +
+                             QString::number(l.mid(37, 10).toDouble() / 100, 'f', 2);
+    // Enter splits, then moves on as Enter does: the field is left.
+    enum Acao { Sai, Enter };
+    struct Caso {
+        const char* nome;
+        const char* banco;
+        const char* codigo;
+        bool linha;
+        QString texto;
+        Acao acao;
+        QStringList mensagens;
+        QString colunas; // "FIELD=value;...", empty: nothing split
+    } casos[] = {
+        {"HSBC 31: a line validated and split by the line rows", "399", "31", true, l, Sai, {}, porLinha},
+        {"HSBC 30: a wrong line not validated, still split", "399", "30", true, lErrada, Sai, {},
+         QStringLiteral("NOSSO_NUMERO=") + lErrada.mid(10, 10) + QStringLiteral(";VALOR_DOCUMENTO=") +
+             QString::number(lErrada.mid(37, 10).toDouble() / 100, 'f', 2)},
+        {"a line of 48 keeps the field's 47", "399", "31", true, l + u'0', Sai, {}, porLinha},
+        {"a wrong line digit", "399", "31", true, lErrada, Sai,
+         {QStringLiteral("Atenção! Linha Digitável Incorreta!\rDac´s da Linha Digitável não conferem!")}, QString()},
+        {"a code of 45", "399", "31", false, c + u'1', Sai,
+         {QStringLiteral("Atenção! Quantidade de dígitos do Código de Barra Incorreta!")}, QString()},
+        {"a wrong code digit", "399", "31", false, cErrado, Sai, {codigoIncorreto}, QString()},
+        {"a code of 43 refused by its digit", "399", "31", false, c.left(43), Sai, {codigoIncorreto}, QString()},
+        {"Enter splits a code: pieces joined in order, the value in cents", "399", "31", false, c, Enter, {}, porCodigo},
+        {"Enter splits although leaving then refuses", "399", "31", false, cErrado, Enter, {codigoIncorreto}, porCodigo},
+        {"a code shorter than the rows", "399", "30", false, QStringLiteral("2379987600"), Enter,
+         {QStringLiteral("Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a parametrização desse "
+                         "banco!\rExistem campos parametrizados que vão até a posição 38 e o código de barras informado "
+                         "possui apenas 10 posições.")},
+         QString()},
+        {"\"!\" is never split", "399", "30", false, QStringLiteral("!"), Enter, {}, QString()},
+        {"Santander stores the code of a line", "33", "31", true, l, Sai, {},
+         porLinha + QStringLiteral(";CODIGO_BARRA_BOLETO=") + c},
+    };
+    const char* const kColunas[] = {"FATOR_VENCIMENTO", "VALOR_DOCUMENTO", "NOSSO_NUMERO", "CAMPO_LIVRE", "CODIGO_BARRA_BOLETO"};
+    test::ScriptedDialogs dialogs;
+    const auto percorre = [&](TF_Titulo_Pagar_Detalhe_Modalidade* m) {
+        db::Query& q = *m->MainTable;
+        QString bancoAtual;
+        for (const Caso& k : casos) {
+            SCOPED_TRACE(k.nome);
+            if (bancoAtual != QLatin1String(k.banco)) {
+                digita(m, m->DBEdit2, QString::fromLatin1(k.banco));
+                bancoAtual = QString::fromLatin1(k.banco);
+                escolhe(m, k.codigo);
+                const modalidade::PaginaBoleto* p = m->paginaBoleto();
+                ASSERT_TRUE(p);
+                digita(m, campo(m, p->tipo), tipo);
+            }
+            escolhe(m, k.codigo);
+            const modalidade::PaginaBoleto* p = m->paginaBoleto();
+            ASSERT_TRUE(p);
+            for (const char* c : kColunas)
+                q.fieldByName(QString::fromLatin1(c)).clear();
+            opcao(m, p->grupo, k.linha ? QStringLiteral("Linha Digitável") : QStringLiteral("Código de Barra"));
+            auto* edit = static_cast<ui::Edit*>(campo(m, p->codBarras));
+            for (const QString& t : k.mensagens)
+                dialogs.expectMessage(t, ui::Ok, ui::MsgType::Error);
+            if (k.acao == Sai) {
+                digita(m, edit, k.texto);
+            } else {
+                ui::setActiveControl(m, edit);
+                edit->selectAll();
+                test::UiDriver::type(k.texto, edit);
+                test::UiDriver::press(Qt::Key_Return, edit);
+            }
+            QStringList vistos;
+            for (const char* c : kColunas)
+                if (!q.fieldByName(QString::fromLatin1(c)).isNull())
+                    vistos << QString::fromLatin1(c) + u'=' +
+                                  (QLatin1String(c) == QLatin1String("VALOR_DOCUMENTO")
+                                       ? QString::number(q.fieldByName(QString::fromLatin1(c)).asFloat(), 'f', 2)
+                                       : q.fieldByName(QString::fromLatin1(c)).asString());
+            QStringList esperados = k.colunas.split(u';', Qt::SkipEmptyParts);
+            std::sort(vistos.begin(), vistos.end());
+            std::sort(esperados.begin(), esperados.end());
+            EXPECT_EQ(vistos, esperados);
+            dialogs.verify();
+            // The clear button empties the field and leaves the record alone.
+            qobject_cast<QAbstractButton*>(campo(m, p->limpa))->click();
+            EXPECT_TRUE(edit->text().isEmpty());
+            ui::setActiveControl(m, m->DBEdit2);
+        }
+        dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
+        m->B_Sair->click();
+    };
+    auto lista = abreLista();
+    naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton1->click(); });
+    dialogs.expectModal([&](QWidget* w) {
+        auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
+        EXPECT_TRUE(m);
+        if (m)
+            percorre(m);
+        return 0;
+    });
+    lista->B_Altera->click();
+    dialogs.verify();
+}
+
+} // namespace modalidade_teste
+
+namespace modalidade_teste {
+
+// A type and its field defined in the bank register ("Cadastro" beside the
+// paying bank), then a line scanned through a pseudo-terminal: the packet lands
+// in the page's field by bank and modality, and leaving it splits it.
+TEST_F(ModalidadeTest, ATypeDefinedInTheRegisterSplitsALineScannedThroughTheReader)
+{
+    const int mestre = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(mestre, 0);
+    ASSERT_EQ(grantpt(mestre), 0);
+    ASSERT_EQ(unlockpt(mestre), 0);
+    struct Fecha {
+        int fd;
+        ~Fecha() { ::close(fd); }
+    } fecha{mestre};
+    exec(QStringLiteral("DELETE FROM korva_pcp.parametro_balanca WHERE codigo_empresa = %1 AND nome_estacao = '%2';"
+                        "INSERT INTO korva_pcp.parametro_balanca (codigo_empresa, nome_estacao, tipo_leitor, porta_leitor,"
+                        " bits_segundos_leitor, bits_dados_leitor, bits_parada_leitor, paridade_leitor, controle_fluxo_leitor)"
+                        " VALUES (%1, '%2', 'S', '%3', 19200, 8, 1, 'Nenhum', 'Nenhum')")
+             .arg(n(EmpresaAtual().toDouble()), NomeEstacao().toUpper(), QString::fromLatin1(ptsname(mestre))));
+    ownerExec(QStringLiteral("DELETE FROM korva_fin.config_boleto WHERE id_tipo_codbar IN"
+                             " (SELECT id_tipo_codbar FROM korva_fin.tipo_codbar WHERE descricao = 'HSBC DO LEITOR');"
+                             "DELETE FROM korva_fin.tipo_codbar WHERE descricao = 'HSBC DO LEITOR'"));
+    const QString c = boleto(QStringLiteral("237"), QStringLiteral("9876"), QStringLiteral("0000050000"),
+                             QStringLiteral("5555566666777778888899999"));
+    const QString l = linhaDe(c);
+    const auto le = [&](TF_Titulo_Pagar_Detalhe_Modalidade* m, const QString& texto, const std::function<bool()>& chegou) {
+        const QByteArray bytes = texto.toLatin1() + "\r\n";
+        ASSERT_EQ(::write(mestre, bytes.constData(), bytes.size()), bytes.size());
+        EXPECT_TRUE(QTest::qWaitFor(chegou, 5000));
+        Q_UNUSED(m);
+    };
+    test::ScriptedDialogs dialogs;
+    const auto cadastra = [&](TF_Titulo_Pagar_Detalhe_Modalidade* m) {
+        dialogs.expectModal([&](QWidget* w) {
+            auto* lista = qobject_cast<TF_Banco*>(w);
+            EXPECT_TRUE(lista);
+            if (!lista)
+                return 0;
+            EXPECT_TRUE(lista->Q_Banco->locate(QStringLiteral("CODIGO_BANCO"), 237));
+            dialogs.expectModal([&](QWidget* w2) {
+                auto* d = qobject_cast<TF_Banco_Detalhe*>(w2);
+                EXPECT_TRUE(d);
+                if (!d)
+                    return 0;
+                d->PageControl1->setCurrentWidget(d->findChild<QWidget*>(QStringLiteral("TabTiposCodBar")));
+                dialogs.expectModal([&](QWidget* w3) {
+                    auto* t = qobject_cast<TF_TipoCodBar*>(w3);
+                    EXPECT_TRUE(t);
+                    if (!t)
+                        return 0;
+                    digita(t, t->DBEdit1, QStringLiteral("HSBC DO LEITOR"));
+                    dialogs.expectModal([&](QWidget* w4) {
+                        auto* f = qobject_cast<TF_Config_Boleto*>(w4);
+                        EXPECT_TRUE(f);
+                        if (!f)
+                            return 0;
+                        opcao(f, "rgTipo", QStringLiteral("Linha Digitável"));
+                        digita(f, f->DBEdit2, QStringLiteral("NOSSO_NUMERO"));
+                        digita(f, f->findChild<QWidget*>(QStringLiteral("DBEdit4")), QStringLiteral("11"));
+                        digita(f, f->findChild<QWidget*>(QStringLiteral("DBEdit5")), QStringLiteral("10"));
+                        f->B_Grava->click();
+                        return 0;
+                    });
+                    t->btnAdiciona->click();
+                    t->B_Sair->click();
+                    return 0;
+                });
+                d->findChild<QAbstractButton*>(QStringLiteral("btnTipoAdiciona"))->click();
+                d->B_Sair->click();
+                return 0;
+            });
+            lista->B_Altera->click();
+            lista->B_Sair->click();
+            return 0;
+        });
+        ASSERT_TRUE(m->SpeedButton7->isVisible() && m->SpeedButton7->isEnabled());
+        m->SpeedButton7->click();
+    };
+    const auto percorre = [&](TF_Titulo_Pagar_Detalhe_Modalidade* m) {
+        ASSERT_TRUE(m->ComPortLeitor->aberta());
+        db::Query& q = *m->MainTable;
+        // No paying bank yet: the packet has nowhere to go.
+        dialogs.expectMessage(QStringLiteral("Atenção!\rInforme o Banco da Modalidade para Ler o Codbar!"), ui::Ok,
+                              ui::MsgType::Error);
+        le(m, l, [&] { return dialogs.remaining() == 0; });
+        digita(m, m->DBEdit2, QStringLiteral("399"));
+        escolhe(m, "31");
+        cadastra(m);
+        const QString tipo =
+            scalar(QStringLiteral("SELECT id_tipo_codbar FROM korva_fin.tipo_codbar WHERE descricao = 'HSBC DO LEITOR'"));
+        ASSERT_FALSE(tipo.isEmpty());
+        EXPECT_EQ(scalar(QStringLiteral("SELECT concat_ws('|', nome_campo, posicao, tamanho, tipo, ordem) FROM korva_fin.config_boleto"
+                                        " WHERE id_tipo_codbar = %1")
+                             .arg(tipo)),
+                  QStringLiteral("NOSSO_NUMERO|11|10|1|1"));
+        digita(m, campo(m, "dbtTipoCodBarHSBC"), tipo);
+        opcao(m, "rgTipoLayoutHSBC", QStringLiteral("Linha Digitável"));
+        auto* edit = static_cast<ui::Edit*>(campo(m, "edtCodBarHSBC"));
+        le(m, l, [&] { return edit->text() == l; });
+        // Nothing is split until the field is left.
+        EXPECT_TRUE(q.fieldByName(QStringLiteral("NOSSO_NUMERO")).isNull());
+        ui::setActiveControl(m, edit);
+        ui::setActiveControl(m, nullptr);
+        EXPECT_EQ(q.fieldByName(QStringLiteral("NOSSO_NUMERO")).asString(), l.mid(10, 10));
+        EXPECT_EQ(m->Q_Grid->fieldByName(QStringLiteral("VALOR_CAMPO")).asString(), l.mid(10, 10));
+        // Santander: a bill ("11") goes to the bills page's code, a boleto ("31") to the boleto page.
+        digita(m, m->DBEdit2, QStringLiteral("33"));
+        escolhe(m, "11");
+        const QString conta = arrecadacao(u'1', u'8', QStringLiteral("00000012345"), QString(29, u'3'));
+        le(m, conta, [&] { return q.fieldByName(QStringLiteral("CODIGO_BARRA_BOLETO")).asString() == conta; });
+        escolhe(m, "31");
+        auto* santander = static_cast<ui::Edit*>(campo(m, "edtCodBarSantander"));
+        le(m, c, [&] { return santander->text() == c; });
+        dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
+        m->B_Sair->click();
+    };
+    auto lista = abreLista();
+    naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton1->click(); });
+    dialogs.expectModal([&](QWidget* w) {
+        auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
+        EXPECT_TRUE(m);
+        if (m)
+            percorre(m);
+        return 0;
+    });
+    lista->B_Altera->click();
+    dialogs.verify();
+}
+
+} // namespace modalidade_teste
+
+namespace modalidade_teste {
+
+// The bills page of the five banks that have one: a collection code split into
+// its blocks, value and due date; the four blocks checked one by one and
+// building the code; the due date locked when the code carries it.
+TEST_F(ModalidadeTest, ABillsCodeOrItsFourBlocksFillTheRecordOnEachBillsPage)
+{
+    ownerExec(QStringLiteral("INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (41, 'BANRISUL'), (637, 'SOFISA')"
+                             " ON CONFLICT DO NOTHING;"
+                             "UPDATE korva_fin.banco SET leiaute_pagfor = 'CNAB 240', remessa_pagamento_eletronico = 1"
+                             " WHERE codigo_banco IN (41, 637);"
+                             "INSERT INTO korva_fin.codigo_pagamento_banco (codigo_banco, lista, codigo, descricao, tipo) VALUES"
+                             " (41, 'M', '11', 'Pagamento de Contas e Tributos com Código de Barras', 'CB'),"
+                             " (637, 'M', '11', 'Pagamento de Contas e Tributos com Código de Barras', 'CB'),"
+                             " (756, 'M', '11', 'Pagamento de Contas e Tributos com Código de Barras', 'CB')"
+                             " ON CONFLICT DO NOTHING"));
+    // Value identifier 8 (modulus 11) with a due date at position 20; 6 (modulus 10) without one.
+    const QString comData = arrecadacao(u'1', u'8', QStringLiteral("00000012345"),
+                                        QStringLiteral("0000") + QStringLiteral("20270115") + QString(17, u'0'));
+    const QString semData = arrecadacao(u'1', u'6', QStringLiteral("00000054321"), QString(29, u'9'));
+    TCodBarFEBRABAN d;
+    ASSERT_TRUE(DecompoeCodBarFEBRABAN(comData, d, QDateTime(QDate(2026, 12, 1), QTime())).isEmpty());
+    const QString blocos[] = {d.linhaDigitavelBloco1, d.linhaDigitavelBloco2, d.linhaDigitavelBloco3, d.linhaDigitavelBloco4};
+    QString bloco3Errado = blocos[2];
+    bloco3Errado[11] = QChar(u'0' + (bloco3Errado.at(11).digitValue() + 1) % 10);
+    test::ScriptedDialogs dialogs;
+    const auto percorre = [&](TF_Titulo_Pagar_Detalhe_Modalidade* m) {
+        db::Query& q = *m->MainTable;
+        for (const modalidade::PaginaConta& p : modalidade::PaginasConta()) {
+            SCOPED_TRACE(p.subAba);
+            digita(m, m->DBEdit2, QString::number(p.banco));
+            QComboBox* combo = m->comboModalidade();
+            ASSERT_TRUE(combo);
+            const int i = p.banco == 33 || p.banco == 237 ? -1
+                                                          : combo->findText(QStringLiteral("Pagamento de Contas e Tributos com Código de Barras"));
+            if (i < 0) {
+                escolhe(m, "11");
+            } else {
+                combo->setCurrentIndex(i);
+                emit combo->activated(i);
+            }
+            for (const char* c : {"CODIGO_BARRA_BOLETO", "LINHA_DIGITAVEL_BOLETO", "DATA_VENCIMENTO_BOLETO", "VALOR_DOCUMENTO"})
+                q.fieldByName(QString::fromLatin1(c)).clear();
+            // The code with its due date: blocks, value, date, and the date locked.
+            digita(m, campo(m, p.codBarras), comData);
+            EXPECT_EQ(q.fieldByName(QStringLiteral("LINHA_DIGITAVEL_BOLETO")).asString(),
+                      blocos[0] + blocos[1] + blocos[2] + blocos[3]);
+            EXPECT_EQ(q.fieldByName(QStringLiteral("LINHA_DIGITAVEL_BLOCO3")).asString(), blocos[2]);
+            EXPECT_DOUBLE_EQ(q.fieldByName(QStringLiteral("VALOR")).asFloat(), 123.45);
+            EXPECT_EQ(q.fieldByName(QStringLiteral("DATA_VENCIMENTO_BOLETO")).asDateTime().date(), QDate(2027, 1, 15));
+            EXPECT_TRUE(static_cast<ui::DBEdit*>(campo(m, p.vencimento))->readOnly());
+            // Santander keeps the amount twice.
+            EXPECT_EQ(q.fieldByName(QStringLiteral("VALOR_DOCUMENTO")).isNull(), p.banco != 33);
+            // Without a date the due date stays editable.
+            digita(m, campo(m, p.codBarras), semData);
+            EXPECT_DOUBLE_EQ(q.fieldByName(QStringLiteral("VALOR")).asFloat(), 543.21);
+            EXPECT_FALSE(static_cast<ui::DBEdit*>(campo(m, p.vencimento))->readOnly());
+            // The four blocks: block 3 wrong is refused alone, right it builds the code.
+            opcao(m, p.grupo, QStringLiteral("Linha Digitável"));
+            EXPECT_TRUE(static_cast<ui::DBEdit*>(campo(m, p.codBarras))->readOnly());
+            qobject_cast<QAbstractButton*>(campo(m, p.limpaLinha))->click();
+            q.fieldByName(QStringLiteral("CODIGO_BARRA_BOLETO")).clear();
+            dialogs.expectMessage(QStringLiteral("Atenção! O Bloco 1 deve ser preenchido antes de preencher os demais blocos. "
+                                                 "Por favor verifique."),
+                                  ui::Ok, ui::MsgType::Warning);
+            digita(m, campo(m, p.blocos[1]), blocos[1]);
+            // Refused, the block keeps the focus until the line is cleared.
+            qobject_cast<QAbstractButton*>(campo(m, p.limpaLinha))->click();
+            digita(m, campo(m, p.blocos[0]), blocos[0]);
+            digita(m, campo(m, p.blocos[1]), blocos[1]);
+            dialogs.expectMessage(QStringLiteral("Atenção! Dígito Verificardo não confere!"), ui::Ok, ui::MsgType::Error);
+            digita(m, campo(m, p.blocos[2]), bloco3Errado);
+            EXPECT_TRUE(q.fieldByName(QStringLiteral("CODIGO_BARRA_BOLETO")).isNull());
+            EXPECT_EQ(q.fieldByName(QStringLiteral("LINHA_DIGITAVEL_BLOCO2")).asString(), blocos[1]);
+            digita(m, campo(m, p.blocos[2]), blocos[2]);
+            digita(m, campo(m, p.blocos[3]), blocos[3]);
+            EXPECT_EQ(q.fieldByName(QStringLiteral("CODIGO_BARRA_BOLETO")).asString(), comData);
+            EXPECT_EQ(q.fieldByName(QStringLiteral("DATA_VENCIMENTO_BOLETO")).asDateTime().date(), QDate(2027, 1, 15));
+            opcao(m, p.grupo, QStringLiteral("Código de Barra"));
+            // The code's clear button empties the column.
+            qobject_cast<QAbstractButton*>(campo(m, p.limpaCodigo))->click();
+            EXPECT_TRUE(q.fieldByName(QStringLiteral("CODIGO_BARRA_BOLETO")).isNull());
+            ui::setActiveControl(m, m->DBEdit2);
+        }
+        dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
+        m->B_Sair->click();
+    };
+    auto lista = abreLista();
+    naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton1->click(); });
+    dialogs.expectModal([&](QWidget* w) {
+        auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
+        EXPECT_TRUE(m);
+        if (m)
+            percorre(m);
+        return 0;
+    });
+    lista->B_Altera->click();
+    dialogs.verify();
+}
+
+} // namespace modalidade_teste
+
+namespace modalidade_teste {
+
+// The paying bank proposes the supplier's bank from its three sources and
+// refuses a bank without remittance; "&Atualizar Fornecedor" writes back the
+// key or the account, and only those columns.
+TEST_F(ModalidadeTest, ThePayingBankProposesTheSuppliersBankAndTheSupplierIsUpdated)
+{
+    const QString fornecedor = n(base + 1);
+    ownerExec(QStringLiteral("INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (1, 'BANCO DO BRASIL') ON CONFLICT DO NOTHING;"
+                             "UPDATE korva_fin.banco SET leiaute_pagfor = 'CNAB 240', remessa_pagamento_eletronico = 'pagfor'"
+                             " WHERE codigo_banco = 1"));
+    const QString fornecedorNoRegistro = QStringLiteral(
+        "SELECT concat_ws('|', codigo_banco, codigo_agencia, digito_agencia, conta_corrente, digito_conta_corrente, tipo_chave,"
+        " chave_pix) FROM korva_mat.fornecedor WHERE codigo_fornecedor = %1").arg(fornecedor);
+    test::ScriptedDialogs dialogs;
+    const auto atualiza = [&](TF_Titulo_Pagar_Detalhe_Modalidade* m, const QString& mensagem) {
+        dialogs.expectMessage(QStringLiteral("Confirma a atualização dos dados referente \r a banco, agência e conta-corrente no "
+                                             "cadastro do fornecedor?"),
+                              ui::Yes);
+        if (!mensagem.isEmpty())
+            dialogs.expectMessage(mensagem, ui::Ok, ui::MsgType::Warning);
+        ASSERT_TRUE(m->B_AtualizaCadForn->isVisible() && m->B_AtualizaCadForn->isEnabled());
+        m->B_AtualizaCadForn->click();
+    };
+    const auto percorre = [&](TF_Titulo_Pagar_Detalhe_Modalidade* m) {
+        db::Query& q = *m->MainTable;
+        // A bank without remittance is no paying bank.
+        dialogs.expectMessage(QStringLiteral("Banco não Localizado! Por favor, verifique!"), ui::Ok, ui::MsgType::Error);
+        digita(m, m->DBEdit2, QStringLiteral("104"));
+        m->DBEdit2->selectAll();
+        test::UiDriver::type(QStringLiteral("341"), m->DBEdit2);
+        ui::setActiveControl(m, nullptr);
+        // Supplier without a bank: its entity's first active account.
+        EXPECT_EQ(q.fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).asString(), QStringLiteral("756"));
+        EXPECT_EQ(q.fieldByName(QStringLiteral("BANCO_CREDITO")).asString(), QStringLiteral("SICOOB"));
+        // 341 "45": the key, in upper case, and nothing of the account.
+        q.fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).setAsString(QStringLiteral("45"));
+        q.fieldByName(QStringLiteral("TIPO_CHAVE")).setAsString(QStringLiteral("02"));
+        q.fieldByName(QStringLiteral("CHAVE_PIX")).setAsString(QStringLiteral("pagar@serraazul.com.br"));
+        q.fieldByName(QStringLiteral("CODIGO_AGENCIA_FORNECEDOR")).setAsString(QStringLiteral("4321"));
+        atualiza(m, QString());
+        EXPECT_EQ(scalar(fornecedorNoRegistro), QStringLiteral("02|PAGAR@SERRAAZUL.COM.BR"));
+        // 1 "45": the account.
+        digita(m, m->DBEdit2, QStringLiteral("1"));
+        q.fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).setAsString(QStringLiteral("45"));
+        q.fieldByName(QStringLiteral("CONTA_CORRENTE_FORNECEDOR")).setAsString(QStringLiteral("77889"));
+        q.fieldByName(QStringLiteral("DIGITO_CONTA_FORNECEDOR")).setAsString(QStringLiteral("3"));
+        atualiza(m, QStringLiteral("Dados atualizados!"));
+        EXPECT_EQ(scalar(fornecedorNoRegistro), QStringLiteral("756|4321|77889|3|02|PAGAR@SERRAAZUL.COM.BR"));
+        // A supplier row that is not there is no update.
+        db::Field& codigo = F_Titulo_Pagar->Q_TituloPagar->fieldByName(QStringLiteral("CODIGO_FORNECEDOR"));
+        const QVariant antes = codigo.value();
+        codigo.setAsFloat(base + 999);
+        atualiza(m, QStringLiteral("Não foi possível atualizar os dados no cad. do forncedor!"));
+        codigo.setValue(antes);
+        dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
+        m->B_Sair->click();
+    };
+    // The supplier has no bank of its own; its entity an inactive and an active account.
+    exec(QStringLiteral("UPDATE korva_mat.fornecedor SET codigo_banco = NULL, codigo_agencia = NULL, digito_agencia = NULL,"
+                        " conta_corrente = NULL, digito_conta_corrente = NULL WHERE codigo_fornecedor = %1;"
+                        "INSERT INTO korva_fin.conta_corrente_entidade (id_conta_corrente_entidade, id_entidade, codigo_banco, ativo)"
+                        " VALUES (%2 + 1, %1, 341, 0), (%2 + 2, %1, 756, 1)")
+             .arg(fornecedor, n(base)));
+    auto lista = abreLista();
+    naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton1->click(); });
+    dialogs.expectModal([&](QWidget* w) {
+        auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
+        EXPECT_TRUE(m);
+        if (m)
+            percorre(m);
+        return 0;
+    });
+    lista->B_Altera->click();
+    dialogs.verify();
+    // The module's role writes the account and the key, no other column of the supplier.
+    PGresult* r = PQexec(conn(), QStringLiteral("UPDATE korva_mat.fornecedor SET razao_social = 'OUTRA' WHERE codigo_fornecedor = %1")
+                                     .arg(fornecedor)
+                                     .toUtf8()
+                                     .constData());
+    EXPECT_EQ(QString::fromLatin1(PQresultErrorField(r, PG_DIAG_SQLSTATE)), QStringLiteral("42501"));
+    PQclear(r);
+}
+
+// A stored row's supplier bank comes back when the paying bank is left; the
+// boleto page proposes its bank's default type once; the PIX key follows its type.
+TEST_F(ModalidadeTest, TheStoredBankTheDefaultTypeAndThePixKeyFollowTheirRules)
+{
+    const QString padrao = n(base + 503);
+    ownerExec(QStringLiteral("INSERT INTO korva_fin.tipo_codbar (id_tipo_codbar, codigo_banco, descricao, codigo_barra_padrao)"
+                             " VALUES (%1, 341, 'ITAÚ PADRÃO', 1), (%1 + 1, 341, 'ITAÚ OUTRO', 0)")
+                  .arg(padrao));
+    exec(QStringLiteral("INSERT INTO korva_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, valor,"
+                        " codigo_indice, codigo_banco_modalidade, modalidade_pagamento, codigo_banco_fornecedor)"
+                        " VALUES (%1, %2, 100, 1, 399, '30', 341)")
+             .arg(n(base + 601), titulo));
+    test::ScriptedDialogs dialogs;
+    const auto percorre = [&](TF_Titulo_Pagar_Detalhe_Modalidade* m) {
+        db::Query& q = *m->MainTable;
+        EXPECT_EQ(q.state(), db::DatasetState::Edit);
+        // An unsaved change of the supplier bank gives way to the stored one.
+        q.fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).setAsFloat(237);
+        digita(m, m->DBEdit2, QStringLiteral("399"));
+        EXPECT_EQ(q.fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).asString(), QStringLiteral("341"));
+        // The default type of 341 once; a type chosen in between stays.
+        digita(m, campo(m, "DBEdit13"), QStringLiteral("237"));
+        EXPECT_TRUE(q.fieldByName(QStringLiteral("ID_TIPO_CODBAR")).isNull());
+        digita(m, campo(m, "DBEdit13"), QStringLiteral("341"));
+        EXPECT_EQ(q.fieldByName(QStringLiteral("ID_TIPO_CODBAR")).asString(), padrao);
+        EXPECT_EQ(m->findChild<QLabel*>(QStringLiteral("lblTipoCodBarHSBC"))->text(), QStringLiteral("ITAÚ PADRÃO"));
+        EXPECT_EQ(m->findChild<QLabel*>(QStringLiteral("Label21"))->text(), QStringLiteral("ITAÚ"));
+        digita(m, campo(m, "dbtTipoCodBarHSBC"), n(base + 504));
+        digita(m, campo(m, "DBEdit13"), QStringLiteral("341"));
+        EXPECT_EQ(q.fieldByName(QStringLiteral("ID_TIPO_CODBAR")).asString(), n(base + 504));
+        // Itaú's PIX page: a type change empties the key, the phone gets +55, CPF needs 11 or 14, e-mail goes up.
+        digita(m, m->DBEdit2, QStringLiteral("341"));
+        escolhe(m, "45");
+        auto* chave = static_cast<ui::DBMemo*>(campo(m, "edChavePixtbPIX"));
+        q.fieldByName(QStringLiteral("CHAVE_PIX")).setAsString(QStringLiteral("antiga"));
+        opcao(m, "rgTipoChavetbPIX", QStringLiteral("Telefone"));
+        EXPECT_TRUE(q.fieldByName(QStringLiteral("CHAVE_PIX")).isNull());
+        ui::setActiveControl(m, chave);
+        test::UiDriver::type(QStringLiteral("5x1"), chave);
+        EXPECT_EQ(chave->toPlainText(), QStringLiteral("+5551"));
+        ui::setActiveControl(m, nullptr);
+        opcao(m, "rgTipoChavetbPIX", QStringLiteral("CPF/CNPJ"));
+        dialogs.expectMessage(QStringLiteral("Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar."), ui::Ok,
+                              ui::MsgType::Error);
+        ui::setActiveControl(m, chave);
+        chave->clear();
+        test::UiDriver::type(QStringLiteral("529982247251"), chave);
+        ui::setActiveControl(m, nullptr);
+        EXPECT_EQ(ui::activeControl(m), chave);
+        chave->clear();
+        opcao(m, "rgTipoChavetbPIX", QStringLiteral("E-mail"));
+        ui::setActiveControl(m, chave);
+        test::UiDriver::type(QStringLiteral("pix@serraazul.com.br"), chave);
+        ui::setActiveControl(m, nullptr);
+        EXPECT_EQ(q.fieldByName(QStringLiteral("CHAVE_PIX")).asString(), QStringLiteral("PIX@SERRAAZUL.COM.BR"));
+        dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
+        m->B_Sair->click();
+    };
+    auto lista = abreLista();
+    naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton2->click(); });
+    dialogs.expectModal([&](QWidget* w) {
+        auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
+        EXPECT_TRUE(m);
+        if (m)
+            percorre(m);
+        return 0;
+    });
+    lista->B_Altera->click();
+    dialogs.verify();
+}
+
+} // namespace modalidade_teste
+
+namespace modalidade_teste {
+
+// The small rules of some fields, one case a row: the bank and item, what the
+// row holds first, the field typed and left, what the row then holds.
+TEST_F(ModalidadeTest, SmallFieldRulesFillOrRefuseAsTheirPageSays)
+{
+    ownerExec(QStringLiteral("INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (1, 'BANCO DO BRASIL') ON CONFLICT DO NOTHING;"
+                             "UPDATE korva_fin.banco SET leiaute_pagfor = 'CNAB 240', remessa_pagamento_eletronico = 'pagfor'"
+                             " WHERE codigo_banco = 1;"
+                             "INSERT INTO korva_rh.parametro_pagamento_inss (id_parametro_pagamento_inss, codigo, descricao)"
+                             " VALUES (%1, '2100', 'EMPRESAS EM GERAL - CNPJ') ON CONFLICT DO NOTHING")
+                  .arg(n(base + 701)));
+    struct Caso {
+        const char* nome;
+        const char* banco;
+        const char* item;
+        std::vector<std::pair<const char*, const char*>> antes;
+        const char* campo;
+        const char* texto;
+        const char* mensagem; // error box, empty: none
+        std::vector<std::pair<const char*, const char*>> depois;
+    } casos[] = {
+        {"Banco do Brasil paying to bank 1 empties the clearing house", "1", "01", {{"CODIGO_COMPENSACAO", "018"}},
+         "edBancoFornecedorTabBrasil", "1", "", {{"CODIGO_COMPENSACAO", ""}, {"BANCO_CREDITO", "BANCO DO BRASIL"}}},
+        {"an INSS code on a tax page", "341", "16", {}, "edpagamentoTabTributoItau", "2100", "",
+         {{"ID_PARAMETRO_PAGAMENTO_INSS", "701"}, {"DESCRICAO_PARAMETRO_PAG_INSS", "EMPRESAS EM GERAL - CNPJ"}}},
+        {"an unknown INSS code on a tax page", "341", "16", {}, "edpagamentoTabTributoItau", "9999",
+         "Atenção! \rCódigo de Pagamento não localizado!",
+         {{"ID_PARAMETRO_PAGAMENTO_INSS", ""}, {"DESCRICAO_PARAMETRO_PAG_INSS", ""}}},
+        {"HSBC's favoured name makes a person", "399", "01", {{"TIPO_PESSOA_FAVORECIDO", "J"}}, "edFavorecidoTabHSBC",
+         "COOPERATIVA SUL LTDA", "", {{"TIPO_PESSOA_FAVORECIDO", "F"}}},
+        {"HSBC's payee document brings purpose 20", "399", "01", {{"FINALIDADE_DOC", ""}}, "edCnpjCpfTabHSBC",
+         "11222333000181", "", {{"FINALIDADE_DOC", "20"}}},
+    };
+    test::ScriptedDialogs dialogs;
+    const auto percorre = [&](TF_Titulo_Pagar_Detalhe_Modalidade* m) {
+        db::Query& q = *m->MainTable;
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.nome);
+            digita(m, m->DBEdit2, QString::fromLatin1(c.banco));
+            escolhe(m, c.item);
+            for (const auto& [f, v] : c.antes)
+                *v ? q.fieldByName(QString::fromLatin1(f)).setAsString(QString::fromUtf8(v)) : q.fieldByName(QString::fromLatin1(f)).clear();
+            if (*c.mensagem)
+                dialogs.expectMessage(QString::fromUtf8(c.mensagem), ui::Ok, ui::MsgType::Error);
+            digita(m, campo(m, c.campo), QString::fromUtf8(c.texto));
+            for (const auto& [f, v] : c.depois) {
+                QString esperado = QString::fromUtf8(v);
+                if (esperado == QLatin1String("701"))
+                    esperado = n(base + 701);
+                EXPECT_EQ(q.fieldByName(QString::fromLatin1(f)).asString(), esperado) << f;
+            }
+        }
+        // Citibank's branch from its whole list, the code as text and its name beside it.
+        ownerExec(QStringLiteral("INSERT INTO korva_fin.banco (codigo_banco, nome, leiaute_pagfor, remessa_pagamento_eletronico)"
+                                 " VALUES (745, 'CITIBANK', 'CNAB 240', 'pagfor') ON CONFLICT (codigo_banco) DO UPDATE"
+                                 " SET leiaute_pagfor = 'CNAB 240', remessa_pagamento_eletronico = 'pagfor'"));
+        digita(m, m->DBEdit2, QStringLiteral("745"));
+        escolhe(m, "073");
+        dialogs.expectModal([&](QWidget* w) {
+            auto* p = qobject_cast<TF_PesquisaGlobal*>(w);
+            EXPECT_TRUE(p);
+            if (!p)
+                return int(QDialog::Rejected);
+            EXPECT_EQ(p->Query->recordCount(), 11);
+            EXPECT_TRUE(p->Query->locate(QStringLiteral("Código"), QStringLiteral("004")));
+            return int(QDialog::Accepted);
+        });
+        qobject_cast<QAbstractButton*>(campo(m, "psqFilialCitiBank"))->click();
+        EXPECT_EQ(q.fieldByName(QStringLiteral("CODIGO_FILIAL")).asString(), QStringLiteral("004"));
+        EXPECT_FALSE(m->findChild<QLabel*>(QStringLiteral("lblFilialCtb"))->text().isEmpty());
+        // The tab's own "Cadastrar Bancos" opens the register, which is released when it closes.
+        dialogs.expectModal([&](QWidget* w) {
+            auto* r = qobject_cast<TF_Banco*>(w);
+            EXPECT_TRUE(r);
+            EXPECT_EQ(F_Banco, r);
+            if (r)
+                r->B_Sair->click();
+            return 0;
+        });
+        qobject_cast<QAbstractButton*>(campo(m, "cadBancoTabCitibank"))->click();
+        EXPECT_EQ(F_Banco, nullptr);
+        dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
+        m->B_Sair->click();
+    };
+    auto lista = abreLista();
+    naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton1->click(); });
+    dialogs.expectModal([&](QWidget* w) {
+        auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
+        EXPECT_TRUE(m);
+        if (m)
+            percorre(m);
+        return 0;
+    });
+    lista->B_Altera->click();
+    dialogs.verify();
 }
 
 } // namespace modalidade_teste

@@ -3531,6 +3531,42 @@ TEST_F(WalkTest, ThePayableTitlesPaymentInstructionsAreAddedOnTheModalityForm)
                 Walker::type(Walker::field(form, QStringLiteral("DBEdit2")), QStringLiteral("237"));
                 // Leaving the paying bank shows its tab.
                 QTest::keyClick(Walker::field(form, QStringLiteral("DBEdit2")), Qt::Key_Tab);
+                // "Cadastro" beside the paying bank opens the bank register: Bradesco's
+                // bar-code types, its statement histories and its products.
+                Walker::onNextWindow(QStringLiteral("banco"), [](QWidget* banks) {
+                    QTableView* grid = Walker::grid(banks, QStringLiteral("Home Page"));
+                    ASSERT_NE(grid, nullptr) << Walker::texts(banks).toStdString();
+                    ASSERT_TRUE(Walker::row(grid, QStringLiteral("Código"), QStringLiteral("237")));
+                    Walker::onNextWindow(QStringLiteral("detalhes do banco"), [](QWidget* bank) {
+                        ASSERT_TRUE(Walker::tab(bank, QStringLiteral("Tipos de Códigos de Barra")));
+                        QTableView* types = Walker::grid(bank, QStringLiteral("Descrição"));
+                        ASSERT_NE(types, nullptr);
+                        EXPECT_EQ(Walker::columnTexts(types, QStringLiteral("Descrição")),
+                                  (QStringList{QStringLiteral("BRADESCO - CARTEIRA 09"),
+                                               QStringLiteral("BRADESCO - CARTEIRA 26 (SEM REGISTRO)")}));
+                        // The default type's fields, code and line.
+                        Walker::onNextWindow(QStringLiteral("tipo de codbar"), [](QWidget* type) {
+                            QTableView* fields = Walker::grid(type, QStringLiteral("Posição"));
+                            ASSERT_NE(fields, nullptr);
+                            EXPECT_EQ(fields->model()->rowCount(), 12);
+                            EXPECT_TRUE(Walker::columnTexts(fields, QStringLiteral("Campo")).contains(QStringLiteral("NOSSO_NUMERO")));
+                            Walker::click(type, QStringLiteral("&Sair"));
+                        });
+                        ASSERT_TRUE(Walker::row(types, QStringLiteral("Descrição"), QStringLiteral("BRADESCO - CARTEIRA 09")));
+                        Walker::click(bank, QStringLiteral("Modifica"));
+                        ASSERT_TRUE(Walker::tab(bank, QStringLiteral("Extrato Bancário")));
+                        QTableView* extrato = Walker::grid(bank, QStringLiteral("Descrição Extrato"));
+                        ASSERT_NE(extrato, nullptr);
+                        EXPECT_EQ(Walker::columnTexts(extrato, QStringLiteral("Descrição Extrato")),
+                                  QStringList{QStringLiteral("TED RECEBIDA")});
+                        ASSERT_TRUE(Walker::tab(bank, QStringLiteral("Produtos Financeiros")));
+                        ASSERT_TRUE(Walker::tab(bank, QStringLiteral("Cheque")));
+                        Walker::click(bank, QStringLiteral("&Sair"));
+                    });
+                    Walker::click(banks, QStringLiteral("&Altera"));
+                    Walker::click(banks, QStringLiteral("&Sair"));
+                });
+                Walker::click(form, QStringLiteral("Cadastro"));
                 Walker::type(Walker::field(form, QStringLiteral("edValorTabBradescoCNAB240")), QStringLiteral("500"));
                 Walker::click(form, QStringLiteral("&Grava"));
             });

@@ -11,7 +11,8 @@
 #include "finance/modalidade/BancosBanco.h"
 #include "finance/modalidade/CamposAba.h"
 #include "finance/modalidade/LeiautesAntigos.h"
-#include "framework/NotAvailable.h"
+#include "finance/modalidade/PaginasBoleto.h"
+#include "framework/C_PesquisaGlobal.h"
 #include "ui/Abort.h"
 #include "ui/ComboBox.h"
 #include "ui/Connect.h"
@@ -20,9 +21,12 @@
 #include "ui/DBLookupComboBox.h"
 #include "ui/DBMemo.h"
 #include "ui/DBRadioGroup.h"
+#include "ui/RadioGroup.h"
 #include "ui/DataSource.h"
+#include "ui/FocusTracker.h"
 #include "ui/Dialogs.h"
 #include "ui/SpeedButton.h"
+#include "ui/TeclaBusca.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -80,10 +84,9 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* 
     setObjectName(QStringLiteral("F_Titulo_Pagar_Detalhe_Modalidade"));
     setWindowTitle(QStringLiteral("Modalidade de Pagamento"));
     B_AtualizaCadForn = Band.addButton(QStringLiteral("B_AtualizaCadForn"), QStringLiteral("&Atualizar Fornecedor"));
-    ui::on(B_AtualizaCadForn, &QAbstractButton::clicked, this,
-           [] { throw NotAvailableYet(QStringLiteral("Atualizar Fornecedor")); });
+    ui::on(B_AtualizaCadForn, &QAbstractButton::clicked, this, [this] { B_AtualizaCadFornClick(); });
     B_Leitor = Band.addButton(QStringLiteral("B_Leitor"), QStringLiteral("&Leitor"));
-    ui::on(B_Leitor, &QAbstractButton::clicked, this, [] { throw NotAvailableYet(QStringLiteral("Leitor")); });
+    ui::on(B_Leitor, &QAbstractButton::clicked, this, [this] { B_LeitorClick(); });
     auto* corpo = new QWidget(this);
     auto* v = new QVBoxLayout(corpo);
     auto* cab = new QGroupBox(QStringLiteral("Banco"), corpo);
@@ -96,10 +99,12 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* 
     DBEdit2->onExit = [this](QObject*) { DBEdit2Exit(); };
     SpeedButton6 = new ui::SpeedButton(QStringLiteral("..."), cab);
     SpeedButton6->setObjectName(QStringLiteral("SpeedButton6"));
-    ui::on(SpeedButton6, &QAbstractButton::clicked, this, [] { throw NotAvailableYet(QStringLiteral("Banco")); });
+    ui::on(SpeedButton6, &QAbstractButton::clicked, this, [this] { SpeedButton6Click(); });
+    ui::ligaTeclaBusca(DBEdit2, SpeedButton6);
     SpeedButton7 = new ui::SpeedButton(QStringLiteral("Cadastro"), cab);
     SpeedButton7->setObjectName(QStringLiteral("SpeedButton7"));
-    ui::on(SpeedButton7, &QAbstractButton::clicked, this, [] { throw NotAvailableYet(QStringLiteral("Cadastro de Bancos")); });
+    SpeedButton7->setToolTip(QStringLiteral("Cadastrar Bancos"));
+    ui::on(SpeedButton7, &QAbstractButton::clicked, this, [this] { cadBancoClick(); });
     auto* nome = new ui::DBEdit(cab);
     nome->setObjectName(QStringLiteral("DBText2"));
     nome->setDataSource(ds);
@@ -114,13 +119,27 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* 
     v->addWidget(cab);
     PageControl1 = new QTabWidget(corpo);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    // The grid of the fields a bar code fills; rows come only from the bar code.
+    Q_Grid = new db::Query(this);
+    Q_Grid->setObjectName(QStringLiteral("Q_Grid"));
+    Q_Grid->setCachedUpdates(true);
+    Q_Grid->onUpdateRecord = [](db::Dataset&, db::UpdateKind) {};
+    Q_Grid->beforeInsert = [](db::Dataset&) { ui::Abort(); };
+    Q_Grid->beforeScroll = [this](db::Dataset&) { SetaValorCampoBoleto(false); };
+    Q_Grid->afterScroll = [this](db::Dataset&) { SetaValorCampoBoleto(false); };
+    DS_Grid = new ui::DataSource(Q_Grid, this);
+    // One grid row; its three values are bound where the placeholders stand.
+    SQL_Boleto = QStringLiteral("SELECT /*PRG #6018 */ CAST(/*DESCRICAO_CAMPO*/ AS varchar(200)) DESCRICAO_CAMPO,"
+                                " CAST(/*VALOR_CAMPO*/ AS varchar(200)) VALOR_CAMPO, CAST(/*NOME_CAMPO*/ AS varchar(60)) NOME_CAMPO"
+                                " FROM DUAL");
+    ComPortLeitor = new PortaSerial(this);
+    ComPortLeitor->setObjectName(QStringLiteral("ComPortLeitor"));
+    ui::on(ComPortLeitor, &PortaSerial::pacote, this, [this](const QString& t) { ComDataPacketLeitorPacket(t); });
     v->addWidget(PageControl1, 1);
     for (const modalidade::Banco& b : modalidade::Bancos())
         montaAba(b, ds);
     ui::on(PageControl1, &QTabWidget::currentChanged, this, [this](int) { AjustaTelaModalidade(); });
     mainLayout()->addWidget(corpo, 1);
-    ComPortLeitor = new PortaSerial(this);
-    ComPortLeitor->setObjectName(QStringLiteral("ComPortLeitor"));
     Q_ModalidadePagFor = new db::Query(this);
     Q_ModalidadePagFor->setObjectName(QStringLiteral("Q_ModalidadePagFor"));
     Q_ModalidadePagFor->setSql(QStringLiteral(
@@ -164,16 +183,6 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* 
             g->addWidget(c, linha++, 1, 1, 2);
         }
     }
-    // The grid of the fields a bar code fills; rows come only from the bar code.
-    Q_Grid = new db::Query(this);
-    Q_Grid->setObjectName(QStringLiteral("Q_Grid"));
-    Q_Grid->setCachedUpdates(true);
-    Q_Grid->onUpdateRecord = [](db::Dataset&, db::UpdateKind) {};
-    Q_Grid->beforeInsert = [](db::Dataset&) { ui::Abort(); };
-    Q_Grid->beforeScroll = [this](db::Dataset&) { SetaValorCampoBoleto(false); };
-    Q_Grid->afterScroll = [this](db::Dataset&) { SetaValorCampoBoleto(false); };
-    SQL_Boleto = QStringLiteral("SELECT /*PRG #6018 */ '/*DESCRICAO_CAMPO*/' DESCRICAO_CAMPO, '/*VALOR_CAMPO*/' VALOR_CAMPO,"
-                                " '/*NOME_CAMPO*/' NOME_CAMPO FROM DUAL");
     QStringList filiais;
     for (const auto& [codigo, filial] : modalidade::FiliaisCitibank())
         filiais << QStringLiteral("SELECT '%1' \"Código\", '%2' \"Filial\", %3 ORDEM FROM DUAL")
@@ -276,8 +285,20 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaAba(const modalidade::Banco& b, ui
     conta->addWidget(edit(a->aba, QStringLiteral("edBancoFornecedor") + sufixo, "CODIGO_BANCO_FORNECEDOR", 50));
     auto* busca = new ui::SpeedButton(QStringLiteral("..."), a->aba);
     busca->setObjectName(QStringLiteral("psqBanco") + sufixo);
-    ui::on(busca, &QAbstractButton::clicked, this, [] { throw NotAvailableYet(QStringLiteral("Banco")); });
+    ui::DBEdit* bancoForn = static_cast<ui::DBEdit*>(conta->itemAt(1)->widget());
+    ui::ligaTeclaBusca(bancoForn, busca);
+    bancoForn->onExit = [this](QObject*) { BancoCreditoExit(); };
+    ui::on(busca, &QAbstractButton::clicked, this, [this, bancoForn] {
+        PesquisaBanco(bancoForn, QStringLiteral("CODIGO_BANCO_FORNECEDOR"), false);
+        BancoCreditoExit();
+    });
     conta->addWidget(busca);
+    // Each tab reaches the bank register too.
+    auto* cadastro = new ui::SpeedButton(QStringLiteral("+"), a->aba);
+    cadastro->setObjectName(QStringLiteral("cadBanco") + sufixo);
+    cadastro->setToolTip(QStringLiteral("Cadastrar Bancos"));
+    ui::on(cadastro, &QAbstractButton::clicked, this, [this] { cadBancoClick(); });
+    conta->addWidget(cadastro);
     auto* nomeBanco = edit(a->aba, QStringLiteral("edBancoCredito") + sufixo, "BANCO_CREDITO", 0);
     nomeBanco->setReadOnly(true);
     nomeBanco->setFocusPolicy(Qt::NoFocus);
@@ -362,6 +383,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaAba(const modalidade::Banco& b, ui
             montaTributo(p, g, nomeSub, ds);
         if (kAbasPix.contains(nomeSub))
             montaPix(p, g, nomeSub, b.codigo == 237, ds);
+        for (const modalidade::PaginaBoleto& pb : modalidade::PaginasBoleto())
+            if (pb.banco == b.codigo && pb.leiaute == b.leiaute && nomeSub == QLatin1String(pb.subAba))
+                montaPaginaBoleto(pb, p, ds);
+        for (const modalidade::PaginaConta& pc : modalidade::PaginasConta())
+            if (pc.banco == b.codigo && pc.leiaute == b.leiaute && nomeSub == QLatin1String(pc.subAba))
+                montaPaginaConta(pc, p, ds);
         if (nomeSub.startsWith(QLatin1String("TabIpva")))
             montaIpva(p, g, nomeSub, ds);
         if (b.codigo == 745 && &s == &b.subAbas.front()) {
@@ -375,6 +402,27 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaAba(const modalidade::Banco& b, ui
             nome->setObjectName(QStringLiteral("lblFilialCtb"));
             l->addWidget(nome, 1);
             codigo->onExit = [this](QObject*) { FilialCitibank(); };
+            auto* busca = new ui::SpeedButton(QStringLiteral("..."), filial);
+            busca->setObjectName(QStringLiteral("psqFilialCitiBank"));
+            l->insertWidget(2, busca);
+            ui::ligaTeclaBusca(codigo, busca);
+            ui::on(busca, &QAbstractButton::clicked, this, [this, codigo] {
+                // The whole list of branches; the code goes in as text.
+                ui::setActiveControl(this, codigo);
+                if (!F_PesquisaGlobal)
+                    F_PesquisaGlobal = new TF_PesquisaGlobal();
+                F_PesquisaGlobal->Query->close();
+                F_PesquisaGlobal->Query->setSql(SQL_FilialCitiBank);
+                F_PesquisaGlobal->ResultField = 1;
+                F_PesquisaGlobal->WordSearch = false;
+                const QVariant escolhido = F_PesquisaGlobal->Open();
+                if (escolhido.isNull())
+                    return;
+                if (m_linha->state() == db::DatasetState::Browse)
+                    m_linha->edit();
+                m_linha->fieldByName(QStringLiteral("CODIGO_FILIAL")).setAsString(escolhido.toString());
+                FilialCitibank();
+            });
             g->addWidget(filial, 1, 0, 1, 3);
         }
         g->setRowStretch(9, 1);
@@ -418,7 +466,14 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaAba(const modalidade::Banco& b, ui
         fgts->setValueUnchecked(QStringLiteral("0"));
         fgts->setDataSource(ds);
         fgts->setDataField(QStringLiteral("PAGAMENTO_FGTS"));
-        fgts->onExit = [this](QObject*) { AjustaTelaModalidade(); };
+        fgts->onExit = [this](QObject*) {
+            if (!DetailSave::editing(m_linha))
+                return;
+            // An FGTS payment being entered is the company's own contribution.
+            if (inserindo() && m_linha->fieldByName(QStringLiteral("PAGAMENTO_FGTS")).asFloat() == 1)
+                m_linha->fieldByName(QStringLiteral("TIPO_CONTRIBUINTE")).setAsString(QStringLiteral("2"));
+            AjustaTelaModalidade();
+        };
         static_cast<QGridLayout*>(a->subAbas->widget(1)->layout())->addWidget(fgts, 1, 0, 1, 3);
     }
     if (b.codigo == 237 && b.leiaute == 0)
@@ -447,7 +502,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaAba(const modalidade::Banco& b, ui
         l->addWidget(descricao, 1);
         auto* busca = new ui::SpeedButton(QStringLiteral("..."), inss);
         busca->setObjectName(QStringLiteral("psqInssHSBC"));
-        ui::on(busca, &QAbstractButton::clicked, this, [] { throw NotAvailableYet(QStringLiteral("Código Pagamento INSS")); });
+        auto* codigoInss = static_cast<ui::DBEdit*>(l->itemAt(1)->widget());
+        ui::ligaTeclaBusca(codigoInss, busca);
+        codigoInss->onExit = [this](QObject*) { ParametroInssExit(false); };
+        ui::on(busca, &QAbstractButton::clicked, this, [this, codigoInss] { PesquisaParametroInss(codigoInss, false); });
         l->addWidget(busca);
         v->addWidget(inss);
     }
@@ -488,6 +546,17 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaAba(const modalidade::Banco& b, ui
         memo->setDataSource(ds);
         memo->setDataField(QStringLiteral("CHAVE_PIX"));
         memo->setMaximumHeight(40);
+        ligaChavePix(a->aba, chave, memo, false);
+        // A key of its own leaves the supplier's account alone; "Dados Bancários" pays it.
+        chave->onClick = [this, chave](QObject*) {
+            const bool conta = !chave->isEnabled() || chave->itemIndex() < 0 || chave->itemIndex() > 3;
+            for (const char* n : {"edBancoFornecedortabBanrisul", "edAgenciatabBanrisul", "edDigitoAgenciatabBanrisul",
+                                  "edContatabBanrisul", "edDigitoContatabBanrisul"})
+                if (QWidget* w = findChild<QWidget*>(QString::fromLatin1(n)))
+                    EstiloEdicaoControle(w, conta);
+            if (QWidget* b = findChild<QWidget*>(QStringLiteral("psqBancotabBanrisul")))
+                b->setEnabled(conta);
+        };
         auto* conta = new ui::DBRadioGroup(QStringLiteral("Tipo Conta"), a->aba);
         conta->setObjectName(QStringLiteral("rgBanrisulTipoConta"));
         conta->setItems({QStringLiteral("Conta Corrente"), QStringLiteral("Conta Pagamento"), QStringLiteral("Conta Poupança")});
@@ -513,6 +582,33 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaAba(const modalidade::Banco& b, ui
         camara->setDataField(QStringLiteral("CODIGO_COMPENSACAO"));
         static_cast<QGridLayout*>(a->subAbas->widget(0)->layout())->addWidget(camara, 1, 0, 1, 3);
     }
+    // A favoured name makes the payee a person on the older Bradesco tab, HSBC, Banrisul, Safra and Sofisa.
+    if ((b.codigo == 237 && b.leiaute == 0) || QList<int>{399, 41, 422, 637}.contains(b.codigo))
+        if (auto* nomeFavorecido = a->aba->findChild<ui::DBEdit*>(QStringLiteral("edFavorecido") + sufixo))
+            nomeFavorecido->onExit = [this](QObject*) {
+                if (DetailSave::editing(m_linha) &&
+                    !m_linha->fieldByName(QStringLiteral("RAZAO_SOCIAL_FAVORECIDO")).asString().isEmpty())
+                    m_linha->fieldByName(QStringLiteral("TIPO_PESSOA_FAVORECIDO")).setAsString(QStringLiteral("F"));
+            };
+    // HSBC's payee document brings its purpose.
+    if (b.codigo == 399)
+        if (auto* documento = a->aba->findChild<ui::DBEdit*>(QStringLiteral("edCnpjCpf") + sufixo))
+            documento->onExit = [this](QObject*) {
+                if (DetailSave::editing(m_linha) && m_linha->fieldByName(QStringLiteral("FINALIDADE_DOC")).isNull())
+                    m_linha->fieldByName(QStringLiteral("FINALIDADE_DOC")).setAsFloat(20);
+            };
+    // The DOC page's balance-check time: "C" unless "C" or "D" is chosen, then the DOC/TED kind.
+    if (b.codigo == 237 && b.leiaute == 0)
+        if (auto* horaDoc = a->aba->findChild<ui::DBEdit*>(QStringLiteral("edHoraConsultaSaldoDoc")))
+            horaDoc->onExit = [this, a](QObject*) {
+                if (!DetailSave::editing(m_linha))
+                    return;
+                db::Field& livre = m_linha->fieldByName(QStringLiteral("CAMPO_LIVRE"));
+                if (livre.asString() != QLatin1String("C") && livre.asString() != QLatin1String("D"))
+                    livre.setAsString(QStringLiteral("C"));
+                if (QWidget* tipoDoc = a->aba->findChild<QWidget*>(QStringLiteral("AdrockRadioGroup2")))
+                    ui::setActiveControl(this, tipoDoc);
+            };
     PageControl1->addTab(a->aba, QString::fromUtf8(b.titulo));
 }
 
@@ -573,7 +669,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaTributo(QWidget* p, QGridLayout* g
             l->addWidget(descricao, 1);
             auto* busca = new ui::SpeedButton(QStringLiteral("..."), pn);
             busca->setObjectName(QStringLiteral("psqPagamento") + Nome);
-            ui::on(busca, &QAbstractButton::clicked, this, [] { throw NotAvailableYet(QStringLiteral("Código Pagamento")); });
+            auto* codigoPagamento = static_cast<ui::DBEdit*>(l->itemAt(1)->widget());
+            ui::ligaTeclaBusca(codigoPagamento, busca);
+            codigoPagamento->onExit = [this](QObject*) { ParametroInssExit(true); };
+            ui::on(busca, &QAbstractButton::clicked, this,
+                   [this, codigoPagamento] { PesquisaParametroInss(codigoPagamento, true); });
             l->addWidget(busca);
         }
         if (QLatin1String(c.chave) == QLatin1String("fgts")) {
@@ -640,6 +740,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaPix(QWidget* p, QGridLayout* g, co
     };
     memo("edChavePix", "Chave Pix", "CHAVE_PIX", 2);
     memo("edQrCode", "Pix QR-CODE", "PIX_QRCODE", 3);
+    ligaChavePix(p, tipo, p->findChild<ui::DBMemo*>(QStringLiteral("edChavePix") + Nome), Nome == QLatin1String("tbPIX"));
     if (Conta) {
         auto* conta = new ui::DBRadioGroup(QStringLiteral("Tipo de Conta"), p);
         conta->setObjectName(QStringLiteral("rgTipoConta") + Nome);
@@ -773,52 +874,14 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::BancoFornecedorSantander()
     db::Query& q = *m_linha;
     if (!DetailSave::editing(&q))
         return;
-    db::Query b;
-    b.setSql(QStringLiteral(
-        "SELECT /*PRG #6018 */ COALESCE((SELECT M.CODIGO_BANCO_FORNECEDOR FROM KORVA_FIN.TITULO_PAGAR_MODALIDADE M"
-        " WHERE M.ID_TITULO_PAGAR_MODALIDADE = :ID),"
-        " (SELECT F.CODIGO_BANCO FROM KORVA_FIN.TITULO_PAGAR T JOIN KORVA_MAT.FORNECEDOR F"
-        " ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR WHERE T.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL),"
-        " (SELECT C.CODIGO_BANCO FROM KORVA_FIN.TITULO_PAGAR T JOIN KORVA_MAT.FORNECEDOR F"
-        " ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR JOIN KORVA_FIN.CONTA_CORRENTE_ENTIDADE C"
-        " ON C.ID_ENTIDADE = F.ID_ENTIDADE AND C.ATIVO = 1 WHERE T.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL"
-        " ORDER BY C.ID_CONTA_CORRENTE_ENTIDADE LIMIT 1)) BANCO"));
-    b.paramByName(QStringLiteral("ID")).setAsFloat(q.fieldByName(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE")).asFloat());
-    b.paramByName(QStringLiteral("SEQUENCIAL")).setAsFloat(q.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).asFloat());
-    b.open();
-    const db::Field& banco = b.fieldByName(QStringLiteral("BANCO"));
-    if (banco.isNull())
+    bool achado = false;
+    const double banco = BancoPropostoFornecedor(achado);
+    if (!achado || banco == 0)
         return;
-    q.fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).setAsFloat(banco.asFloat());
+    q.fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).setAsFloat(banco);
     q.fieldByName(QStringLiteral("BANCO_CREDITO"))
         .setValue(BuscaValor(QStringLiteral("KORVA_FIN.BANCO"), QStringLiteral("NOME"), QStringLiteral("CODIGO_BANCO"), QString(),
-                             banco.asFloat()));
-}
-
-// A paying bank is one that sends electronic payments; its name and layout come with it.
-void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit()
-{
-    db::Query& q = *m_linha;
-    if (!DetailSave::editing(&q))
-        return;
-    db::Field& banco = q.fieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE"));
-    if (!banco.isNull() && banco.asFloat() != 0) {
-        db::Query b;
-        b.setSql(QStringLiteral("SELECT /*PRG #6018 */ NOME, LEIAUTE_PAGFOR FROM KORVA_FIN.BANCO"
-                                " WHERE CODIGO_BANCO = :BANCO AND REMESSA_PAGAMENTO_ELETRONICO IS NOT NULL"));
-        b.paramByName(QStringLiteral("BANCO")).setAsFloat(banco.asFloat());
-        b.open();
-        q.fieldByName(QStringLiteral("BANCO_MODALIDADE")).setAsString(b.fieldByName(QStringLiteral("NOME")).asString());
-        leiaute_pagfor = b.fieldByName(QStringLiteral("LEIAUTE_PAGFOR")).asString();
-        q.fieldByName(QStringLiteral("LEIAUTE_PAGFOR")).setAsString(leiaute_pagfor);
-        if (leiaute_pagfor.trimmed().isEmpty()) {
-            ui::Dialogs::instance().error(QStringLiteral("Banco não Localizado! Por favor, verifique!"));
-            for (auto& [nome, a] : m_abas)
-                PageControl1->setTabVisible(PageControl1->indexOf(a->aba), false);
-            ui::Abort();
-        }
-    }
-    MostraTabBanco();
+                             banco));
 }
 
 bool TF_Titulo_Pagar_Detalhe_Modalidade::inserindo() const
@@ -1019,8 +1082,14 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetaValorCampoBoleto(bool Todos)
     const int valor = Q_Grid->fieldByName(QStringLiteral("VALOR_CAMPO")).index();
     const auto copia = [&](int linha) {
         const QString campo = Q_Grid->valueAt(linha, nome).toString();
-        if (!campo.isEmpty())
-            q.fieldByName(campo).setAsString(Q_Grid->valueAt(linha, valor).toString());
+        if (campo.isEmpty())
+            return;
+        // The blank that stands for an empty value goes back as no value.
+        const QString v = Q_Grid->valueAt(linha, valor).toString();
+        if (v.trimmed().isEmpty())
+            q.fieldByName(campo).clear();
+        else
+            q.fieldByName(campo).setAsString(v);
     };
     if (!Todos) {
         copia(Q_Grid->recNo() - 1);
@@ -1101,6 +1170,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaTelaModalidade()
             filial->setVisible(txt("MODALIDADE_PAGAMENTO") == QLatin1String("073"));
         FilialCitibank();
     }
+    MostraCamposBoleto();
     if (!DetailSave::editing(&q))
         return;
     const bool ins = inserindo();
@@ -1318,6 +1388,22 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(QObject* Sender)
     MostraTabBanco();
     TF_DetailGrid2::FormShow(Sender);
     Q_Grid->close();
+    // Every show starts with empty bar codes read as codes.
+    for (const modalidade::PaginaBoleto& p : modalidade::PaginasBoleto()) {
+        if (auto* e = findChild<QLineEdit*>(QString::fromLatin1(p.codBarras)))
+            e->clear();
+        if (auto* g = findChild<ui::RadioGroup*>(QString::fromLatin1(p.grupo)))
+            g->setItemIndex(0);
+        if (auto* l = findChild<QLabel*>(QString::fromLatin1(p.legenda)))
+            l->setText(QStringLiteral("Código de Barra"));
+        for (const char* n : {p.lblBanco, p.lblTipo})
+            if (auto* l = findChild<QLabel*>(QString::fromLatin1(n)))
+                l->clear();
+    }
+    for (const modalidade::PaginaConta& p : modalidade::PaginasConta())
+        if (auto* g = findChild<ui::RadioGroup*>(QString::fromLatin1(p.grupo)))
+            g->setItemIndex(0);
+    SetaLayoutContaTributo(QStringLiteral("B"));
     SetaModalidadeBB();
     AjustaTelaModalidade();
     db::Query& t = *m_lista->Q_TituloPagar;

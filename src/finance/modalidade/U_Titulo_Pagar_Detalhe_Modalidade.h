@@ -19,11 +19,15 @@ class Query;
 namespace ui {
 class DataSource;
 class DBEdit;
+class DBMemo;
+class DBRadioGroup;
 class SpeedButton;
 }
 
 namespace modalidade {
 struct Banco;
+struct PaginaBoleto;
+struct PaginaConta;
 }
 
 // The edit form of one payment instruction of a payable title: the paying
@@ -55,6 +59,7 @@ public:
     db::Query* Q_FinalidadeTedPagto;
     // The bar-code field grid (DESCRICAO_CAMPO, VALOR_CAMPO, NOME_CAMPO): never gains rows by typing.
     db::Query* Q_Grid;
+    ui::DataSource* DS_Grid;
     // One grid row's text, its placeholders replaced per field; the Citibank branches in their order.
     QString SQL_Boleto;
     QString SQL_FilialCitiBank;
@@ -74,6 +79,40 @@ public:
     void BancoFornecedorSantander();
     void rgpBanrisulCamaraCompensacaoClick();
 
+    // The boleto page of the row's paying bank: the grid, the split, the leaving rules, the searches.
+    void MostraCamposBoleto();
+    void SetarCodBarraBoleto();
+    void CodBarrasBoletoExit(const modalidade::PaginaBoleto& p);
+    void BancoFornecedorBoletoExit(const modalidade::PaginaBoleto& p);
+    void TipoCodBarExit(const modalidade::PaginaBoleto& p);
+    void PesquisaTipoCodBar(const modalidade::PaginaBoleto& p);
+    bool PesquisaBanco(QWidget* Edit, const QString& Campo, bool Remessa);
+    static double TipoCodBarPadrao(double CodigoBanco);
+    // The bills page: the layout, the collection code and its four blocks.
+    void SetaLayoutContaTributo(const QString& Layout);
+    void CodBarraContaExit(const modalidade::PaginaConta& p);
+    void BlocoContaExit(const modalidade::PaginaConta& p, int Bloco);
+    // The reader: its packets, its settings.
+    void ComDataPacketLeitorPacket(const QString& Pacote);
+    void B_LeitorClick();
+    // The supplier's register: its bank proposed, its account or PIX key written back.
+    double BancoPropostoFornecedor(bool& TituloAchado);
+    void AtualizaContaFornecedor();
+    void B_AtualizaCadFornClick();
+    void cadBancoClick();
+    void SpeedButton6Click();
+    // The supplier's bank of a credit page: its name into BANCO_CREDITO.
+    void BancoCreditoExit();
+    // The INSS payment code: on a tax page a code not registered is refused, on HSBC's it only names none.
+    void ParametroInssExit(bool Tributo);
+    void PesquisaParametroInss(QWidget* Edit, bool Tributo);
+    const modalidade::PaginaBoleto* paginaBoleto() const;
+
+protected:
+    void FormKeyPress(QObject* Sender, QChar& Key) override;
+
+public:
+
     // The value field and the modality combo of the shown bank tab.
     QWidget* campoValor() const;
     QComboBox* comboModalidade() const;
@@ -92,6 +131,9 @@ private:
     void montaIpva(QWidget* p, QGridLayout* g, const QString& Nome, ui::DataSource* ds);
     void montaPix(QWidget* p, QGridLayout* g, const QString& Nome, bool Conta, ui::DataSource* ds);
     void montaTributo(QWidget* p, QGridLayout* g, const QString& Nome, ui::DataSource* ds);
+    void ligaChavePix(QWidget* Pagina, ui::DBRadioGroup* Tipo, ui::DBMemo* Chave, bool EsvaziaNaTroca);
+    void montaPaginaBoleto(const modalidade::PaginaBoleto& p, QWidget* pagina, ui::DataSource* ds);
+    void montaPaginaConta(const modalidade::PaginaConta& p, QWidget* pagina, ui::DataSource* ds);
     const modalidade::Banco* bancoDaLinha() const;
     bool inserindo() const;
     bool painelMostra(const QString& Nome) const;
