@@ -10,6 +10,7 @@
 #include "shipping/romaneio/U_DigitacaoPedidoSelecionaRomaneio.h"
 #include "ui/DBGrid.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -406,6 +407,45 @@ TEST_F(MontagemRomaneioTest, SendingReversesThePositionsAndClosingGivesBack)
         d.verify();
         EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_ven.romaneio WHERE sequencial_romaneio = %1"_s.arg(outro)), u"0"_s);
         EXPECT_EQ(scalar(u"SELECT sequencial_romaneio FROM korva_ven.pedido WHERE sequencial_pedido = %1"_s.arg(n(d1))), QString());
+    });
+}
+
+// Sending refuses mixed freight modalities and, after the registry check
+// shown, a customer blocked in its history (named once per order); nothing is sent.
+TEST_F(MontagemRomaneioTest, SendingRefusesMixedFreightAndABlockedCustomer)
+{
+    exec(u"UPDATE korva_ven.parametros SET validar_tipo_frete_romaneio = 1 WHERE codigo_empresa = %1"_s.arg(n(m_empresa)));
+    const double a = disponivel({{"codigo_modalidade_frete", 1}}), b1 = disponivel({{"codigo_modalidade_frete", 2}});
+    insereLinha(session(), u"korva_fin.historico_bloqueio_cliente"_s,
+                {{"id_historico_bloqueio", id()}, {"codigo_cliente", cliente},
+                 {"data", QDateTime(QDate(2026, 3, 1), QTime(8, 0))}, {"tipo", u"B"_s}});
+    noConstrutor([&](Construtor& b) {
+        adiciona(b, {a, b1});
+        const QString numero = b.sequencial_romaneio;
+        {
+            test::ScriptedDialogs d;
+            d.expectMessage(u"Atenção!\r\nNão podem ser misturados em um mesmo Romaneio pedidos com Modalidades de "
+                            "Frete diferentes. Verifique!"_s,
+                            ui::Ok, ui::MsgType::Warning);
+            b.b_enviar->click();
+            d.verify();
+        }
+        exec(u"UPDATE korva_ven.pedido SET codigo_modalidade_frete = 1 WHERE sequencial_romaneio = %1"_s.arg(numero));
+        {
+            test::ScriptedDialogs d;
+            d.expectModalDriven([](QWidget* w) {
+                for (int i = 0; i < 50; ++i)
+                    QCoreApplication::processEvents();
+                w->close();
+            });
+            d.expectMessage(u"OPERAÇÃO NÃO PERMITIDA! O Romaneio (%1) possui Cliente(s) Bloqueado(s). \r%2\r%2\r"_s.arg(numero, n(cliente)),
+                            ui::Ok, ui::MsgType::Error);
+            b.b_enviar->click();
+            d.verify();
+        }
+        EXPECT_EQ(scalar(u"SELECT expedido FROM korva_ven.romaneio WHERE sequencial_romaneio = %1"_s.arg(numero)), u"0"_s);
+        EXPECT_TRUE(b.b_enviar->isEnabled());
+        b.b_Remove_Todos->click();
     });
 }
 
