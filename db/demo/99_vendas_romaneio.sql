@@ -2,10 +2,10 @@
 -- Romaneio"). Company 4 builds by sales team: closed orders of teams Atacado
 -- and Varejo, one of the overdue customer 86141, two of the marchant agent
 -- 990 (selling to its own entity, customer 3); DEMO's unsent load list 5981
--- of 10 days, 5982 sent 91 days ago (never offered), and 5983 already sent to
--- the route planner (DEMO may not change it). Company 44 loads by shared
--- positions: closed orders of region 1, one of a category with another cost
--- object, and its open load list 5985 with two orders at positions 1 and 2.
+-- of 10 days and 5982 sent 91 days ago (never offered). Company 44 loads by
+-- shared positions: closed orders of region 1, one of a category with another
+-- cost object, its open load list 5985 with two orders at positions 1 and 2,
+-- and 5983 already sent to its route planner, Pathfind (DEMO may not change it).
 INSERT INTO korva_ven.categoria_pedido (sequencial_categoria_pedido, descricao, consulta_sit_cliente_sefaz, ativa)
 VALUES (991, 'Venda Romaneio', 0, 1), (992, 'Bonificação Romaneio', 0, 1);
 UPDATE korva_ven.categoria_pedido SET codigo_objeto_custo = '2.01' WHERE sequencial_categoria_pedido = 992;
@@ -16,14 +16,14 @@ INSERT INTO korva_fin.representante (codigo_representante, id_entidade, id_tipo_
 SELECT 990, id_entidade, 991, 'Marchant Repasse Demo', 'Marchant Demo' FROM korva_fin.cliente WHERE codigo_cliente = 3;
 INSERT INTO korva_fin.especie_cobranca_repres (codigo_representante, id_especie_cobranca) VALUES (990, 1)
 ON CONFLICT DO NOTHING;
-UPDATE korva_ven.parametros SET layout_exportacao_dados = 3 WHERE codigo_empresa = 4;
 
 INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, nome_fantasia, cnpj, cgc, ramo_atividade, cep, uf)
 VALUES (44, 'Frigorífico Carregamento Demonstração Ltda', 'Carregamento Demo', korva.demo_cnpj('112223330044'),
         korva.demo_cnpj('112223330044'), 'FRIG', '79000-000', 'MS');
 INSERT INTO korva_ven.parametros (codigo_empresa, utiliza_ordem_carregamento, filtro_digitacao_pedido, frete_padrao,
-                                  utiliza_ordem_entrega, dias_maximo_entrega, tipo_dias_maximo_entrega)
-VALUES (44, 1, 'R', '0', 0, 7, 'C');
+                                  utiliza_ordem_entrega, dias_maximo_entrega, tipo_dias_maximo_entrega,
+                                  layout_exportacao_dados)
+VALUES (44, 1, 'R', '0', 0, 7, 'C', 3);
 INSERT INTO korva_nfe.parametros (codigo_empresa) VALUES (44);
 INSERT INTO korva.usuario_empresa (usuario, codigo_empresa) VALUES ('DEMO', 44), ('SUPERVISOR', 44)
 ON CONFLICT DO NOTHING;
@@ -36,7 +36,7 @@ BEGIN
                                   usuario_visto, codigo_modalidade_frete, expedido)
   VALUES (5981, 4, hoje - interval '10 days', hoje - interval '10 days', 1, 'DEMO', 0, 0),
          (5982, 4, hoje - interval '91 days', hoje - interval '91 days', 1, 'DEMO', 0, 1),
-         (5983, 4, hoje - interval '1 day', hoje - interval '1 day', 1, 'DEMO', 0, 0),
+         (5983, 44, hoje - interval '1 day', hoje - interval '1 day', 1, 'DEMO', 0, 0),
          (5985, 44, hoje - interval '2 days', hoje - interval '2 days', 1, 'DEMO', 0, 0);
   INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, numero_pedido, situacao, fechado, id_especie_cobranca,
                                 sequencial_categoria_pedido, codigo_cliente, codigo_representante,
@@ -52,7 +52,7 @@ BEGIN
          (5967, 4, 25967, 'A', 1, 1, 991, 3, 990, 901, 901, 1, 1, 0, 'C', hoje, hoje + interval '1 day', hoje, 'DEMO', 'DEMO', NULL, NULL),
          (5971, 4, 25971, 'A', 1, 1, 991, 2, 10, 901, 901, 1, 1, 0, 'C', hoje - interval '10 days', hoje, hoje - interval '10 days', 'DEMO', 'DEMO', 5981, 1),
          (5972, 4, 25972, 'A', 1, 1, 991, 3, 10, 901, 901, 1, 1, 0, 'C', hoje - interval '91 days', hoje - interval '90 days', hoje - interval '91 days', 'DEMO', 'DEMO', 5982, 1),
-         (5973, 4, 25973, 'A', 1, 1, 991, 2, 10, 901, 901, 1, 1, 0, 'C', hoje - interval '1 day', hoje, hoje - interval '1 day', 'DEMO', 'DEMO', 5983, 1),
+         (5973, 44, 25973, 'A', 1, 1, 991, 2, 10, 901, 901, 1, NULL, 0, 'C', hoje - interval '1 day', hoje, hoje - interval '1 day', 'DEMO', 'DEMO', 5983, 1),
          (5986, 44, 25986, 'A', 1, 1, 991, 2, 10, 901, 901, 1, NULL, 0, 'C', hoje - interval '2 days', hoje, hoje - interval '2 days', 'DEMO', 'DEMO', 5985, 1),
          (5987, 44, 25987, 'A', 1, 1, 991, 3, 10, 901, 901, 1, NULL, 0, 'C', hoje - interval '2 days', hoje, hoje - interval '2 days', 'DEMO', 'DEMO', 5985, 2),
          (5991, 44, 25991, 'A', 1, 1, 991, 2, 10, 901, 901, 1, NULL, 0, 'C', hoje, hoje + interval '1 day', hoje, 'DEMO', 'DEMO', NULL, NULL),

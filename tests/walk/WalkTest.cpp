@@ -1498,22 +1498,23 @@ TEST_F(WalkTest, TheOrderListShowsTodaysOrdersAndChangesOneOnItsHeader)
         for (int i = 0; i < numbers.size(); ++i)
             rows << numbers[i].trimmed() + u' ' + situations.value(i).trimmed();
         rows.sort();
-        // 25714 has two invoices, a row each; 25716 is the sales team's.
+        // 25714 has two invoices, a row each; 25716 is the sales team's, 25961-25967 wait for a load list.
         EXPECT_EQ(rows.join(u'|'), QStringLiteral("25703 Expedido|25704 Incompleto|25710 Pendente|25711 Em Expedição|"
                                                   "25712 Aprovado|25713 Cancelado|25714 Faturado|25714 Faturado|"
                                                   "25715 Reprovado|25716 Aprovado|25720 Incompleto|25921 Incompleto|"
                                                   "25922 Aprovado|25923 Incompleto|25924 Cancelado|25925 Aprovado|"
                                                   "25926 Aprovado|25927 Aprovado|25928 Incompleto|25929 Incompleto|"
                                                   "25941 Pendente|25942 Faturado|25943 Aprovado|25944 Aprovado|"
-                                                  "25945 Incompleto"));
+                                                  "25945 Incompleto|25961 Aprovado|25962 Aprovado|25963 Aprovado|"
+                                                  "25964 Aprovado|25966 Aprovado|25967 Aprovado"));
         // The items under their orders: 25704's two products.
         Walker::click(screen, QStringLiteral("Expandir Ítens"));
         QStringList products;
         for (QTableView* g : screen->findChildren<QTableView*>())
             if (g != orders && g->isVisible() && Walker::column(g, QStringLiteral("Qtde Original")) >= 0)
                 products << Walker::columnTexts(g, QStringLiteral("Produto")).join(u' ').trimmed();
-        // Twenty-five orders' rows, each with its items (the last row is the footer).
-        EXPECT_EQ(products.size(), 25);
+        // Thirty-one orders' rows, each with its items (the last row is the footer).
+        EXPECT_EQ(products.size(), 31);
         EXPECT_TRUE(products.contains(QStringLiteral("601 602"))) << products.join(u'|').toStdString();
         Walker::click(screen, QStringLiteral("Retrair Ítens"));
         // An open order: the closed ones are only shown.
