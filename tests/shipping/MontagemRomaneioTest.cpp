@@ -3,17 +3,22 @@
 // loading-order variant and the open load-list dialog.
 #include "sales/Pedidos.h"
 
+#include "billing/execucao/U_FaturamentoConsultaClienteSefaz.h"
 #include "db/Session.h"
+#include "forms/U_ExpedicaoLogin.h"
 #include "framework/NumEdit.h"
 #include "shipping/romaneio/U_Adiciona_Pedido_Romaneio.h"
 #include "shipping/romaneio/U_Adiciona_Pedido_Romaneio_Carregamento.h"
 #include "shipping/romaneio/U_DigitacaoPedidoSelecionaRomaneio.h"
+#include "support/FakeDocumentManager.h"
+#include "support/RegistroFalso.h"
 #include "ui/DBGrid.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTextEdit>
 
 #include <libpq-fe.h>
 
@@ -447,6 +452,46 @@ TEST_F(MontagemRomaneioTest, SendingRefusesMixedFreightAndABlockedCustomer)
         EXPECT_TRUE(b.b_enviar->isEnabled());
         b.b_Remove_Todos->click();
     });
+}
+
+// A customer the registry could not check: the question answered Yes, the
+// user's right and the shipping login release the load list.
+TEST_F(MontagemRomaneioTest, AnUncheckedCustomerIsReleasedWithTheRightAndTheLogin)
+{
+    test::RegistroFalso registro;
+    registro.inicia();
+    insereLinha(session(), u"korva_nfe.parametros"_s, {{"codigo_empresa", m_empresa}});
+    exec(registro.sqlEmpresa(m_empresa));
+    exec(u"UPDATE korva_rh.funcionario SET libera_pedido_sem_sintegra = 1 WHERE username = '%1'"_s.arg(
+        test::testUser().toUpper()));
+    registro.manager->enqueue(test::FakeDocumentManager::Reply{500, "erro", 0});
+    const double a = disponivel();
+    noConstrutor([&](Construtor& b) {
+        adiciona(b, {a});
+        const QString numero = b.sequencial_romaneio;
+        test::ScriptedDialogs d;
+        d.expectModalDriven([](QWidget* w) {
+            auto* t = static_cast<TF_FaturamentoConsultaClienteSefaz*>(w);
+            for (int i = 0; i < 50 && !t->redtResultado->toPlainText().endsWith(u"+------------+"_s); ++i)
+                QCoreApplication::processEvents();
+            t->close();
+        });
+        d.expectMessage(u"Existem pedidos que não puderam ser consultados na Sefaz. Deseja Liberar o Romaneio para "
+                        "Expedição?"_s,
+                        ui::Yes, ui::MsgType::Confirmation);
+        d.expectModalDriven([](QWidget* w) {
+            auto* l = static_cast<TF_ExpedicaoLogin*>(w);
+            l->Senha->setText(test::testPassword());
+            l->B_OKClick(l->B_OK);
+        });
+        b.b_enviar->click();
+        d.verify();
+        EXPECT_EQ(scalar(u"SELECT expedido FROM korva_ven.romaneio WHERE sequencial_romaneio = %1"_s.arg(numero)), u"1"_s);
+        EXPECT_EQ(scalar(u"SELECT situacao_sefaz_expedicao FROM korva_ven.pedido WHERE sequencial_pedido = %1"_s.arg(n(a))),
+                  u"N"_s);
+    });
+    EXPECT_EQ(registro.manager->requestCount(), 1);
+    registro.encerra();
 }
 
 // The dialog of open load lists: sealed after the search, 91 days, the team
