@@ -6,6 +6,7 @@
 #include "billing/execucao/U_FaturamentoConsultaClienteSefaz.h"
 #include "db/Session.h"
 #include "forms/U_ExpedicaoLogin.h"
+#include "framework/C_PesquisaGlobal5.h"
 #include "framework/NumEdit.h"
 #include "shipping/romaneio/U_Adiciona_Pedido_Romaneio.h"
 #include "shipping/romaneio/U_Adiciona_Pedido_Romaneio_Carregamento.h"
@@ -492,6 +493,54 @@ TEST_F(MontagemRomaneioTest, AnUncheckedCustomerIsReleasedWithTheRightAndTheLogi
     });
     EXPECT_EQ(registro.manager->requestCount(), 1);
     registro.encerra();
+}
+
+// "Romaneio" reopens one of the user's unsent load lists, unless its orders
+// are with the route planner and the user lacks the right.
+TEST_F(MontagemRomaneioTest, RomaneioReopensAnUnsentLoadListUnlessTheRoutePlannerHasIt)
+{
+    exec(u"UPDATE korva_ven.parametros SET layout_exportacao_dados = 3 WHERE codigo_empresa = %1"_s.arg(n(m_empresa)));
+    const double livre = romaneio(), roteirizado = romaneio();
+    const double pLivre = pedido({{"sequencial_romaneio", livre}, {"ordem_carregamento", 1}});
+    item(pLivre);
+    const double pRoteirizado = pedido({{"sequencial_romaneio", roteirizado}, {"ordem_carregamento", 1}});
+    insereLinha(session(), u"korva_ven.pedido_integracao"_s,
+                {{"id_pedido_integracao", id()}, {"sequencial_pedido", pRoteirizado}, {"integracao", "PATHFIND"},
+                 {"situacao_integracao", "E"}});
+    noConstrutor([&](Construtor& b) {
+        ASSERT_TRUE(b.b_Romaneio->isVisible() && b.b_Romaneio->isEnabled());
+        const auto escolhe = [](test::ScriptedDialogs& d, double numero) {
+            d.expectModal([numero](QWidget*) {
+                db::Query& q = *F_PesquisaGlobal5->Query;
+                EXPECT_TRUE(q.locate(q.fields().at(0)->fieldName(), numero));
+                return int(QDialog::Accepted);
+            });
+        };
+        {
+            test::ScriptedDialogs d;
+            escolhe(d, roteirizado);
+            d.expectMessage(u"Atenção! Usuário sem permissão para alterar a carga de um romaneio que já foi integrado "
+                            "no Pathfind! Verifique!"_s,
+                            ui::Ok, ui::MsgType::Warning);
+            b.b_Romaneio->click();
+            d.verify();
+        }
+        EXPECT_FALSE(b.Q_Pedido_Romaneio.active());
+        {
+            test::ScriptedDialogs d;
+            escolhe(d, livre);
+            b.b_Romaneio->click();
+            d.verify();
+        }
+        EXPECT_EQ(chaves(b.Q_Pedido_Romaneio), std::vector<double>{pLivre});
+        EXPECT_EQ(b.gbRomaneio->title(), u" Romaneio Número - "_s + n(livre));
+        EXPECT_FALSE(b.existe_romaneio);
+        EXPECT_TRUE(b.b_enviar->isEnabled());
+        EXPECT_FALSE(b.B_Sair->isEnabled());
+        EXPECT_TRUE(b.b_Remove_Todos->isEnabled());
+        b.b_Remove_Todos->click();
+        EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_ven.romaneio WHERE sequencial_romaneio = %1"_s.arg(n(livre))), u"0"_s);
+    });
 }
 
 // The dialog of open load lists: sealed after the search, 91 days, the team
