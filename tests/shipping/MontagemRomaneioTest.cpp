@@ -19,6 +19,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QTextEdit>
 
 #include <libpq-fe.h>
@@ -302,6 +303,29 @@ TEST_F(MontagemRomaneioTest, ArrowsAttachRenumberAndGiveOrdersBack)
     });
 }
 
+// Two users attaching one order: the one who comes second is told and the
+// rest of the selection is attached.
+TEST_F(MontagemRomaneioTest, AnOrderTakenByAnotherUserMeanwhileIsSkipped)
+{
+    const double outro = romaneio();
+    const double a = disponivel(), tomado = disponivel();
+    noConstrutor([&](Construtor& b) {
+        outraConexao(u"UPDATE korva_ven.pedido SET sequencial_romaneio = %1 WHERE sequencial_pedido = %2"_s.arg(
+            n(outro), n(tomado)));
+        seleciona(b.DBGrid1, b.Q_Pedidos, {a, tomado});
+        test::ScriptedDialogs d;
+        d.expectMessage(u"Deseja gerar um novo romaneio? "_s, ui::Yes);
+        d.expectMessage(u"O pedido %1 já está em outro romaneio e não foi incluído neste."_s.arg(n(tomado)), ui::Ok,
+                        ui::MsgType::Information);
+        b.b_Adiciona->click();
+        d.verify();
+        EXPECT_EQ(chaves(b.Q_Pedido_Romaneio), std::vector<double>{a});
+        EXPECT_EQ(scalar(u"SELECT sequencial_romaneio FROM korva_ven.pedido WHERE sequencial_pedido = %1"_s.arg(n(tomado))),
+                  n(outro));
+        b.b_Remove_Todos->click();
+    });
+}
+
 // Marchant orders travel alone; a shipped batch locks "<" and "<<".
 TEST_F(MontagemRomaneioTest, MarchantOrdersAndShippedBatches)
 {
@@ -575,11 +599,14 @@ TEST_F(MontagemRomaneioTest, ChoosingAnOpenLoadListAndTheVariantsSharedPosition)
         d.verify();
         EXPECT_TRUE(dialogo.isVisible());
     }
-    {
-        SCOPED_TRACE("the close box cancels");
+    for (bool esc : {false, true}) {
+        SCOPED_TRACE(esc ? "Esc cancels" : "the close box cancels");
         TF_DigitacaoPedidoSelecionaRomaneio dialogo;
         dialogo.show();
-        dialogo.close();
+        if (esc)
+            QTest::keyClick(&dialogo, Qt::Key_Escape);
+        else
+            dialogo.close();
         EXPECT_TRUE(dialogo.cancela);
     }
     {

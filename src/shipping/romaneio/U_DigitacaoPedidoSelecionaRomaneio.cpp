@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QToolBar>
 
 namespace korva {
@@ -52,6 +53,11 @@ TF_DigitacaoPedidoSelecionaRomaneio::TF_DigitacaoPedidoSelecionaRomaneio(QWidget
     Sair1->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     SpeedButton3 = Band.addButton(QStringLiteral("SpeedButton3"), S("&Cancel"), S("Sair do programa"));
     ui::on(SpeedButton3, &QAbstractButton::clicked, this, [this] { SpeedButton3Click(); });
+    // Enter confirms, so Esc is the cancel's.
+    QAction* cancelar = PopupMenu3->addAction(S("&Cancel"));
+    cancelar->setObjectName(QStringLiteral("Cancel1"));
+    cancelar->setShortcut(QKeySequence(Qt::Key_Escape));
+    ui::on(cancelar, &QAction::triggered, this, [this] { SpeedButton3Click(); });
 
     auto* linha = new QHBoxLayout;
     linha->setContentsMargins(12, 12, 12, 12);
@@ -125,10 +131,16 @@ void TF_DigitacaoPedidoSelecionaRomaneio::SpeedButton3Click()
 
 void TF_DigitacaoPedidoSelecionaRomaneio::closeEvent(QCloseEvent* event)
 {
-    // The close box writes no number: it cancels.
     if (!m_confirmado)
         cancela = true;
     TF_Single_Form5::closeEvent(event);
+}
+
+void TF_DigitacaoPedidoSelecionaRomaneio::reject()
+{
+    if (!m_confirmado)
+        cancela = true;
+    TF_Single_Form5::reject();
 }
 
 } // namespace korva

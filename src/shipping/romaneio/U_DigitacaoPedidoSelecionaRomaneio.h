@@ -36,7 +36,11 @@ public:
     // The candidates of the scope mode ("R" regions, else teams).
     static QString Candidatos(const QString& modo);
 
+    // Esc writes no number: it cancels.
+    void reject() override;
+
 protected:
+    // The close box likewise.
     void closeEvent(QCloseEvent* event) override;
 
 private:
