@@ -119,7 +119,7 @@ GRANT SELECT ON korva_ven.entidade TO korva_user;
 GRANT SELECT, INSERT ON korva_ven.entidade_email TO korva_user;
 GRANT USAGE ON SEQUENCE korva_ven.sq_entidade_email TO korva_user;
 GRANT SELECT ON korva_ven.categoria_pedido TO korva_user;
-GRANT SELECT, INSERT, UPDATE ON korva_ven.romaneio TO korva_user;
+GRANT SELECT, INSERT, UPDATE, DELETE ON korva_ven.romaneio TO korva_user;
 GRANT USAGE ON SEQUENCE korva_ven.sq_romaneio TO korva_user;
 GRANT SELECT ON korva_ven.documentos_transportadora TO korva_user;
 GRANT SELECT ON korva_ven.produto TO korva_user;

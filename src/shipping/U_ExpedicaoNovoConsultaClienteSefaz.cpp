@@ -1,5 +1,10 @@
 #include "shipping/U_ExpedicaoNovoConsultaClienteSefaz.h"
 
+#include "ui/Abort.h"
+#include "ui/Dialogs.h"
+
+#include <memory>
+
 namespace korva {
 
 TF_ExpedicaoNovoConsultaClienteSefaz* F_ExpedicaoNovoConsultaClienteSefaz = nullptr;
@@ -37,6 +42,26 @@ TF_ExpedicaoNovoConsultaClienteSefaz::~TF_ExpedicaoNovoConsultaClienteSefaz()
 {
     if (F_ExpedicaoNovoConsultaClienteSefaz == this)
         F_ExpedicaoNovoConsultaClienteSefaz = nullptr;
+}
+
+void TF_ExpedicaoNovoConsultaClienteSefaz::LiberaRomaneio(QWidget* owner, double romaneio, const QString& numero)
+{
+    auto consulta = std::make_unique<TF_ExpedicaoNovoConsultaClienteSefaz>(owner);
+    F_ExpedicaoNovoConsultaClienteSefaz = consulta.get();
+    consulta->gerenciaConsultaClienteSefaz(romaneio);
+    ui::Dialogs& d = ui::Dialogs::instance();
+    if (consulta->bloqueado) {
+        d.error(QString::fromUtf8("OPERAÇÃO NÃO PERMITIDA! O Romaneio (") + numero
+                + QString::fromUtf8(") possui Cliente(s) Bloqueado(s). ") + QLatin1Char('\r') + consulta->sMsg);
+        ui::Abort();
+    }
+    if (consulta->qtdeNaoConsultado > 0) {
+        if (!d.question(QString::fromUtf8("Existem pedidos que não puderam ser consultados na Sefaz. "
+                                          "Deseja Liberar o Romaneio para Expedição?")))
+            ui::Abort();
+        if (!consulta->validarPedidosSemConsulta())
+            ui::Abort();
+    }
 }
 
 } // namespace korva

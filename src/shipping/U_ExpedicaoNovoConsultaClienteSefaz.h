@@ -14,6 +14,11 @@ public:
     explicit TF_ExpedicaoNovoConsultaClienteSefaz(QWidget* parent = nullptr);
     ~TF_ExpedicaoNovoConsultaClienteSefaz() override;
 
+    // The callers' protocol: the check of the load list, refused (silent
+    // abort after the message) for a blocked customer, and for unchecked ones
+    // unless the user releases them with the right and a login.
+    static void LiberaRomaneio(QWidget* owner, double romaneio, const QString& numero);
+
 private:
     static Variante varianteExpedicao();
 };

@@ -335,8 +335,8 @@ TEST_F(AcoesPedidoTest, CancellingACardOrderVoidsItsTransactionAndDeletesItsLink
     }
 }
 
-// The load-list action: the user's right, the focused order handed over, the
-// list refreshed after the step still to come.
+// The load-list action: the user's right, the focused order handed over to
+// the builder, the list refreshed after it.
 TEST_F(AcoesPedidoTest, TheLoadListActionChecksTheRightAndHandsTheOrderOver)
 {
     ownerExec(u"INSERT INTO korva.config_korva (ativa_log_auditoria) SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM "
@@ -358,8 +358,11 @@ TEST_F(AcoesPedidoTest, TheLoadListActionChecksTheRightAndHandsTheOrderOver)
         QString entregue;
         dialogs.aoMostrar = [&] { entregue = chave2(); };
         if (direito)
-            dialogs.expectMessage(u"A função \"Gerar Romaneio\" ainda não está disponível nesta versão."_s, ui::Ok,
-                                  ui::MsgType::Information);
+            dialogs.expectModal([&](QWidget* w) {
+                entregue = chave2();
+                EXPECT_EQ(w->windowTitle(), u"Adiciona Pedido ao Romaneio"_s);
+                return int(ui::Ok);
+            });
         else
             dialogs.expectMessage(u"Atenção! Usuário sem permissão para gerar romaneio! Verifique!"_s, ui::Ok,
                                   ui::MsgType::Warning);

@@ -1499,22 +1499,23 @@ TEST_F(WalkTest, TheOrderListShowsTodaysOrdersAndChangesOneOnItsHeader)
         for (int i = 0; i < numbers.size(); ++i)
             rows << numbers[i].trimmed() + u' ' + situations.value(i).trimmed();
         rows.sort();
-        // 25714 has two invoices, a row each; 25716 is the sales team's.
+        // 25714 has two invoices, a row each; 25716 is the sales team's, 25961-25967 wait for a load list.
         EXPECT_EQ(rows.join(u'|'), QStringLiteral("25703 Expedido|25704 Incompleto|25710 Pendente|25711 Em Expedição|"
                                                   "25712 Aprovado|25713 Cancelado|25714 Faturado|25714 Faturado|"
                                                   "25715 Reprovado|25716 Aprovado|25720 Incompleto|25730 Incompleto|"
                                                   "25921 Incompleto|25922 Aprovado|25923 Incompleto|25924 Cancelado|"
                                                   "25925 Aprovado|25926 Aprovado|25927 Aprovado|25928 Incompleto|"
                                                   "25929 Incompleto|25941 Pendente|25942 Faturado|25943 Aprovado|"
-                                                  "25944 Aprovado|25945 Incompleto"));
+                                                  "25944 Aprovado|25945 Incompleto|25961 Aprovado|25962 Aprovado|"
+                                                  "25963 Aprovado|25964 Aprovado|25966 Aprovado|25967 Aprovado"));
         // The items under their orders: 25704's two products.
         Walker::click(screen, QStringLiteral("Expandir Ítens"));
         QStringList products;
         for (QTableView* g : screen->findChildren<QTableView*>())
             if (g != orders && g->isVisible() && Walker::column(g, QStringLiteral("Qtde Original")) >= 0)
                 products << Walker::columnTexts(g, QStringLiteral("Produto")).join(u' ').trimmed();
-        // Twenty-six orders' rows, each with its items (the last row is the footer).
-        EXPECT_EQ(products.size(), 26);
+        // Thirty-two orders' rows, each with its items (the last row is the footer).
+        EXPECT_EQ(products.size(), 32);
         EXPECT_TRUE(products.contains(QStringLiteral("601 602"))) << products.join(u'|').toStdString();
         Walker::click(screen, QStringLiteral("Retrair Ítens"));
         // An open order: the closed ones are only shown.
@@ -4297,7 +4298,7 @@ TEST_F(WalkTest, AnOrderIsClosedAndReopenedOnItsHeader)
 // with a reason (its link deleted at the checkout), on the invoiced 25942
 // (asked once more) and on the routed 25943 (answered No); "&Mover" makes
 // 25944 again in company 1; "&Gerar Romaneio" hands the order over to the
-// load lists still to come; "&Fechar" on the card order 25945 asks the
+// load-list builder, left with "&Sair"; "&Fechar" on the card order 25945 asks the
 // checkout for its link and closes it.
 TEST_F(WalkTest, TheOrderListCancelsMovesAndClosesACardOrder)
 {
@@ -4343,8 +4344,8 @@ TEST_F(WalkTest, TheOrderListCancelsMovesAndClosesACardOrder)
         });
         Walker::click(screen, QStringLiteral("&Mover"));
         EXPECT_TRUE(Walker::settled());
-        Walker::answer(QStringLiteral("A função \"Gerar Romaneio\" ainda não está disponível nesta versão."),
-                       QStringLiteral("OK"));
+        Walker::onNextWindow(QStringLiteral("Adiciona Pedido ao Romaneio"),
+                             [](QWidget* builder) { Walker::click(builder, QStringLiteral("&Sair")); });
         Walker::click(screen, QStringLiteral("&Gerar Romaneio"));
         EXPECT_TRUE(Walker::settled());
         ASSERT_TRUE(Walker::row(orders, QStringLiteral("Nº Pedido"), QStringLiteral("25945")));
@@ -4367,6 +4368,97 @@ TEST_F(WalkTest, TheOrderListCancelsMovesAndClosesACardOrder)
     EXPECT_EQ(scalar(QStringLiteral("SELECT fechado FROM korva_ven.pedido WHERE sequencial_pedido = 5945")),
               QStringLiteral("1"));
     const QStringList messages = Walker::takeMessages();
-    EXPECT_EQ(messages.size(), 7) << messages.join(u'\n').toStdString();
+    EXPECT_EQ(messages.size(), 6) << messages.join(u'\n').toStdString();
+    expectFits();
+}
+
+// korva --tela pedidos for company 4, "&Gerar Romaneio" before any search:
+// the builder lists the teams' closed orders (25716 of the order demo, the
+// marchant agent's two among them); 25961, 25963 and the overdue customer's 25964 go to a new
+// load list with ">" (25964 not confirmed stays out), the down arrow moves
+// 25961 after 25963, and "&Enviar Expedição" sends it. Company 44 loads by
+// shared positions: 25991 and 25992 join DEMO's open load list 5985 (chosen
+// in "Selecione o Romaneio") at one position after its two, 25994 of another
+// cost object is refused, and the load list is sent.
+TEST_F(WalkTest, TheOrderListBuildsLoadListsOnBothKindsOfCompany)
+{
+    openByName(QStringLiteral("pedidos"), 4, QStringLiteral("Digitação Pedido Venda"), [&](QWidget* screen) {
+        Walker::onNextWindow(QStringLiteral("Adiciona Pedido ao Romaneio"), [&](QWidget* b) {
+            QTableView* pedidos = Walker::grid(b, QStringLiteral("Tipo Comissão"));
+            ASSERT_NE(pedidos, nullptr) << Walker::texts(b).toStdString();
+            EXPECT_EQ(Walker::columnTexts(pedidos, QStringLiteral("Pedido")),
+                      (QStringList{QStringLiteral("25716"), QStringLiteral("25961"), QStringLiteral("25962"),
+                                   QStringLiteral("25963"), QStringLiteral("25964"), QStringLiteral("25966"),
+                                   QStringLiteral("25967")}));
+            for (const char* p : {"25961", "25963", "25964"})
+                ASSERT_TRUE(Walker::row(pedidos, QStringLiteral("Pedido"), QLatin1String(p), true)) << p;
+            Walker::answer(QStringLiteral("Deseja gerar um novo romaneio? "), QStringLiteral("Sim"));
+            Walker::answer(QStringLiteral("Confirma a inclusão deste pedido no Romaneio?"), QStringLiteral("Não"));
+            Walker::click(b, QStringLiteral(">"));
+            EXPECT_TRUE(Walker::settled());
+            QTableView* romaneio = Walker::grid(b, QStringLiteral("Ord."));
+            ASSERT_NE(romaneio, nullptr);
+            EXPECT_EQ(Walker::columnTexts(romaneio, QStringLiteral("Pedido")),
+                      (QStringList{QStringLiteral("25961"), QStringLiteral("25963")}));
+            ASSERT_TRUE(Walker::row(romaneio, QStringLiteral("Pedido"), QStringLiteral("25961")));
+            Walker::click(b, QStringLiteral("▼"));
+            EXPECT_EQ(Walker::columnTexts(romaneio, QStringLiteral("Pedido")),
+                      (QStringList{QStringLiteral("25963"), QStringLiteral("25961")}));
+            Walker::type(b->findChild<QWidget*>(QStringLiteral("Edit1")), QStringLiteral("Carregar pela doca 2"));
+            Walker::click(b, QStringLiteral("&Enviar Expedição"));
+            EXPECT_TRUE(Walker::settled());
+            Walker::click(b, QStringLiteral("&Sair"));
+        });
+        Walker::click(screen, QStringLiteral("&Gerar Romaneio"));
+        EXPECT_TRUE(Walker::settled());
+    });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat(r.expedido, ':', r.observacoes, ':', string_agg(concat(p.numero_pedido, "
+                                    "'=', p.ordem_carregamento), ',' ORDER BY p.numero_pedido)) FROM korva_ven.romaneio r "
+                                    "JOIN korva_ven.pedido p ON p.sequencial_romaneio = r.sequencial_romaneio "
+                                    "WHERE r.sequencial_romaneio = (SELECT sequencial_romaneio FROM korva_ven.pedido "
+                                    "WHERE sequencial_pedido = 5961) GROUP BY r.expedido, r.observacoes")),
+              QStringLiteral("1:Carregar pela doca 2:25961=2,25963=1"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT sequencial_romaneio FROM korva_ven.pedido WHERE sequencial_pedido = 5964")),
+              QString());
+
+    openByName(QStringLiteral("pedidos"), 44, QStringLiteral("Digitação Pedido Venda"), [&](QWidget* screen) {
+        Walker::onNextWindow(QStringLiteral("-"), [&](QWidget* b) {
+            QTableView* pedidos = Walker::grid(b, QStringLiteral("Entrega"));
+            ASSERT_NE(pedidos, nullptr) << Walker::texts(b).toStdString();
+            EXPECT_EQ(Walker::columnTexts(pedidos, QStringLiteral("Pedido")),
+                      (QStringList{QStringLiteral("25991"), QStringLiteral("25992"), QStringLiteral("25993"),
+                                   QStringLiteral("25994")}));
+            for (const char* p : {"25991", "25992"})
+                ASSERT_TRUE(Walker::row(pedidos, QStringLiteral("Pedido"), QLatin1String(p), true)) << p;
+            Walker::answer(QStringLiteral("Deseja gerar um novo romaneio? "), QStringLiteral("Não"));
+            Walker::onNextWindow(QStringLiteral("Selecione o Romaneio"), [](QWidget* d) {
+                QWidget* numero = d->findChild<QWidget*>(QStringLiteral("NumEdit1"));
+                ASSERT_NE(numero, nullptr);
+                Walker::type(numero, QStringLiteral("5985"));
+                Walker::click(d, QStringLiteral("&Ok"));
+            });
+            Walker::click(b, QStringLiteral(">"));
+            EXPECT_TRUE(Walker::settled());
+            QTableView* romaneio = Walker::grid(b, QStringLiteral("Ord."));
+            ASSERT_NE(romaneio, nullptr);
+            EXPECT_EQ(Walker::columnTexts(romaneio, QStringLiteral("Ord.")),
+                      (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("4")}));
+            ASSERT_TRUE(Walker::row(pedidos, QStringLiteral("Pedido"), QStringLiteral("25994"), true));
+            Walker::answer(QStringLiteral("A categoria do pedido (5994) não possui o mesmo objeto de custo do romaneio!"),
+                           QStringLiteral("OK"));
+            Walker::click(b, QStringLiteral(">"));
+            EXPECT_TRUE(Walker::settled());
+            Walker::click(b, QStringLiteral("&Enviar Expedição"));
+            EXPECT_TRUE(Walker::settled());
+            Walker::click(b, QStringLiteral("&Sair"));
+        });
+        Walker::click(screen, QStringLiteral("&Gerar Romaneio"));
+        EXPECT_TRUE(Walker::settled());
+    });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat(r.expedido, ':', string_agg(concat(p.numero_pedido, '=', "
+                                    "p.ordem_carregamento), ',' ORDER BY p.numero_pedido)) FROM korva_ven.romaneio r "
+                                    "JOIN korva_ven.pedido p ON p.sequencial_romaneio = r.sequencial_romaneio "
+                                    "WHERE r.sequencial_romaneio = 5985 GROUP BY r.expedido")),
+              QStringLiteral("1:25986=1,25987=2,25991=4,25992=4"));
     expectFits();
 }

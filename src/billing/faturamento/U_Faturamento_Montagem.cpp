@@ -374,24 +374,7 @@ void TF_Faturamento::btnGravaRomaneioClick(QObject*)
         if (!ValidaModalidadeFreteRomaneio(romaneio))
             ui::Abort();
 
-        {
-            auto consulta = std::make_unique<TF_ExpedicaoNovoConsultaClienteSefaz>(this);
-            F_ExpedicaoNovoConsultaClienteSefaz = consulta.get();
-            consulta->gerenciaConsultaClienteSefaz(romaneio);
-            if (consulta->bloqueado) {
-                ui::Dialogs::instance().error(S("OPERAÇÃO NÃO PERMITIDA! O Romaneio (") + sequencial_romaneio
-                                              + S(") possui Cliente(s) Bloqueado(s). ") + QLatin1Char('\r')
-                                              + consulta->sMsg);
-                ui::Abort();
-            }
-            if (consulta->qtdeNaoConsultado > 0) {
-                if (!ui::Dialogs::instance().question(S("Existem pedidos que não puderam ser consultados na Sefaz. "
-                                                        "Deseja Liberar o Romaneio para Expedição?")))
-                    ui::Abort();
-                if (!consulta->validarPedidosSemConsulta())
-                    ui::Abort();
-            }
-        }
+        TF_ExpedicaoNovoConsultaClienteSefaz::LiberaRomaneio(this, romaneio, sequencial_romaneio);
 
         // The sales parameters of the company in the box; with every company
         // listed, those of the load list's own.

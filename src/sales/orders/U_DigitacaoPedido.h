@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -212,6 +213,12 @@ private:
     bool m_atualizandoSituacoes = false;
     bool m_textoDigitado = false;
 };
+
+// "&Gerar Romaneio" opens a load-list builder of shipping, which stands above
+// sales and hands its opener down: the list, whether the company loads by
+// shared positions, and whether orders were handed over in key 2.
+using AbreMontagemRomaneio = std::function<void(TF_DigitacaoPedido& lista, bool carregamento, bool entregou)>;
+void setAbreMontagemRomaneio(AbreMontagemRomaneio abre);
 
 // The unit's flag: the header screen opens an order only to view it.
 extern bool vVisualizaPedido;

@@ -68,7 +68,15 @@ db::Params chaves(int codigoEmpresa, const char* nome, int valor)
     return p;
 }
 
+AbreMontagemRomaneio& abreMontagem()
+{
+    static AbreMontagemRomaneio abre;
+    return abre;
+}
+
 } // namespace
+
+void setAbreMontagemRomaneio(AbreMontagemRomaneio abre) { abreMontagem() = std::move(abre); }
 
 // ---- load lists ----
 
@@ -84,6 +92,7 @@ void TF_DigitacaoPedido::B_CarregamentoClick()
         ui::Abort();
     }
     LimpaClausulaIn(2);
+    bool entregou = false;
     if (MainTable.active() && !MainTable.isEmpty()) {
         // The grid selects one row: the focused order is the selection.
         MainTable.disableControls();
@@ -96,11 +105,19 @@ void TF_DigitacaoPedido::B_CarregamentoClick()
             }
         } volta{MainTable};
         const QString pedido = MainTable.fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).asString();
-        if (!pedido.isEmpty())
+        if (!pedido.isEmpty()) {
             InsereClausulaIn(2, MainTable.fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).asFloat());
+            entregou = true;
+        }
     }
-    // The load-list assembly comes with the shipping screens; the list is refreshed all the same.
-    ui::handleException(std::make_exception_ptr(NotAvailableYet(B_Carregamento->text())));
+    // The builder's refusals and errors are its own; the list is refreshed all the same.
+    if (abreMontagem())
+        ui::guard([&] {
+            abreMontagem()(*this, Q_Parametros.fieldByName(QStringLiteral("UTILIZA_ORDEM_CARREGAMENTO")).asInteger() != 0,
+                           entregou);
+        });
+    else
+        ui::handleException(std::make_exception_ptr(NotAvailableYet(B_Carregamento->text())));
     ChamadaTelaDetalhe = true;
     try {
         B_LocalizaClick(B_Localiza);

@@ -1,11 +1,11 @@
 #include "billing/Fixture.h"
-#include "billing/RegistroFalso.h"
 
 #include "billing/execucao/U_FaturamentoConsultaClienteSefaz.h"
 #include "db/MemTable.h"
 #include "forms/U_Login_Confirmacao.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "support/FakeDocumentManager.h"
+#include "support/RegistroFalso.h"
 #include "ui/Abort.h"
 #include "ui/DBEdit.h"
 #include "ui/Edit.h"
