@@ -77,7 +77,8 @@ protected:
              "CREATE TEMP TABLE romaneios_teste AS SELECT sequencial_romaneio r FROM korva_ven.pedido"
              " WHERE sequencial_pedido IN (%1) AND sequencial_romaneio IS NOT NULL;"
              // The demo's open order, when a save listed it, has no load list again.
-             "UPDATE korva_ven.pedido SET sequencial_romaneio = NULL, ordem_carregamento = NULL WHERE sequencial_pedido = 97603;"
+             "UPDATE korva_ven.pedido SET sequencial_romaneio = NULL, ordem_carregamento = NULL"
+             " WHERE sequencial_pedido = 97603;"
              "DELETE FROM korva_ven.ocorrencia_pedido WHERE sequencial_pedido IN (%1);"
              "DELETE FROM korva_ven.pedido WHERE sequencial_pedido IN (%1);"
              "DELETE FROM korva_ven.romaneio WHERE sequencial_romaneio IN (SELECT r FROM romaneios_teste);"
@@ -778,7 +779,8 @@ TEST_F(DevolucaoPedidoTest, TheHeaderExitsCheckWhatIsTyped)
          {}, "97601", nullptr, nullptr},
         {"pedido do cliente hoje, Não",
          "UPDATE korva_ven.pedido SET data_emissao = TIMESTAMP '2026-12-16 08:30' WHERE sequencial_pedido = 97603",
-         {{u"Já existe pedido para este Cliente nesta mesma data! Deseja continuar?"_s, ui::No}}, "97601", nullptr, nullptr},
+         {{u"Já existe pedido para este Cliente nesta mesma data! Deseja continuar?"_s, ui::No}},
+         "97601", nullptr, nullptr},
         // The user works in the capital only.
         {"região do usuário", "", {}, "97601", "1", "Capital"},
         {"região de outro usuário", "", {}, "97601", "2", ""},
@@ -800,7 +802,8 @@ TEST_F(DevolucaoPedidoTest, TheHeaderExitsCheckWhatIsTyped)
             if (c.regiao) {
                 EXPECT_TRUE(t.Panel_RegiaoVenda->isVisible());
                 preenche(t.DBEdit7, QString::fromLatin1(c.regiao));
-                EXPECT_EQ(t.Assistente->Q_Pedido->fieldByName(u"REGIAO_VENDA"_s).asString(), QString::fromUtf8(c.nomeRegiao));
+                EXPECT_EQ(t.Assistente->Q_Pedido->fieldByName(u"REGIAO_VENDA"_s).asString(),
+                          QString::fromUtf8(c.nomeRegiao));
                 EXPECT_EQ(QApplication::focusWidget() == t.DBEdit7, !*c.nomeRegiao);
             }
             // Refused: the customer's own table did not come.
