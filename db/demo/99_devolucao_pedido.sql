@@ -126,3 +126,11 @@ VALUES (97601, 97601, 97602, 97601, date_trunc('day', korva.sysdate()) - interva
 -- Company 1 enters orders by sales region: agent 97601 sells in the capital.
 UPDATE korva_ven.parametros SET filtro_digitacao_pedido = coalesce(filtro_digitacao_pedido, 'R') WHERE codigo_empresa = 1;
 INSERT INTO korva_fin.regiao_representante (codigo_representante, sequencial_regiao_venda) VALUES (97601, 1);
+
+-- The demo user types orders for two sales teams: the wholesale one and Brasa
+-- Viva's agent's food-service team (seeing only his own orders there). Company
+-- 1 enters by region, so its orders name no team; entered by team, the save
+-- asks which of the two.
+INSERT INTO korva_ven.equipe_venda (id_equipe_venda, codigo_equipe_venda, descricao) VALUES (97600, 976, 'Equipe Food Service');
+INSERT INTO korva_ven.equipe_venda_usuario (id_equipe_venda, username, visualiza_pedido_equipe) VALUES (97600, 'DEMO', 0);
+INSERT INTO korva_ven.equipe_venda_membro (id_equipe_venda, codigo_representante) VALUES (97600, 97601);

@@ -3,6 +3,7 @@
 // to "&Gerar Pedido", the order typed, its items copied, priced and saved; and
 // the details of the demo's returned title 97602.
 #include "core/RelogioLocal.h"
+#include "core/U_KORVA.h"
 #include "db/Field.h"
 #include "db/MemTable.h"
 #include "db/Query.h"
@@ -75,6 +76,9 @@ protected:
              "DELETE FROM korva_ven.item_pedido WHERE sequencial_pedido IN (%1);"
              "CREATE TEMP TABLE romaneios_teste AS SELECT sequencial_romaneio r FROM korva_ven.pedido"
              " WHERE sequencial_pedido IN (%1) AND sequencial_romaneio IS NOT NULL;"
+             // The demo's open order, when a save listed it, has no load list again.
+             "UPDATE korva_ven.pedido SET sequencial_romaneio = NULL, ordem_carregamento = NULL"
+             " WHERE sequencial_pedido = 97603;"
              "DELETE FROM korva_ven.ocorrencia_pedido WHERE sequencial_pedido IN (%1);"
              "DELETE FROM korva_ven.pedido WHERE sequencial_pedido IN (%1);"
              "DELETE FROM korva_ven.romaneio WHERE sequencial_romaneio IN (SELECT r FROM romaneios_teste);"
@@ -251,6 +255,51 @@ TEST_F(DevolucaoPedidoTest, ARefaturamentoSavesItsOrderWithItsLoadList)
               u"1|RBV2C31|LC-976011|1|1|Refaturamento da NF 7601|KORVA_TESTE|0"_s);
     // Without the numbering control no occurrence row is written.
     EXPECT_EQ(comoDados(u"SELECT count(*) FROM korva_ven.ocorrencia_pedido WHERE sequencial_pedido = %1"_s.arg(numero)), u"0"_s);
+}
+
+// "Grava" makes one load list for every order under selection key 0: the two
+// typed here ("&Novo" saves the first and starts the next) and an open order
+// the session listed there, each linked with loading order 0; the customer's
+// orders not listed keep their own load list.
+TEST_F(DevolucaoPedidoTest, SavingLinksEveryOrderUnderKeyZeroToOneLoadList)
+{
+    const QString mesmaData = u"Já existe pedido para este Cliente nesta mesma data! Deseja continuar?"_s;
+    const QString romaneios = u"SELECT count(*) FROM korva_ven.romaneio"_s;
+    const QString antes = texto(romaneios);
+    QString primeiro;
+    test::ScriptedDialogs d;
+    geraPedido(d, [&](TF_DevolucaoDigitacaoPedido& t, test::ScriptedDialogs& d) {
+        // Written on the screen's own session, after the wizard cleared the key.
+        InsereClausulaIn(0, 97603);
+        cabecalho(t);
+        clica(t.b_adiciona);
+        unitario(t, 602, 40);
+        primeiro = QString::number(t.Assistente->pedido, 'f', 0);
+        clica(t.B_Novo);
+        ASSERT_NE(QString::number(t.Assistente->pedido, 'f', 0), primeiro);
+        EXPECT_TRUE(t.DBEdit4->text().isEmpty());
+        // The first order is of today: asked when the customer is left, again when
+        // the save leaves it (the focus went back to it after the species), and on the post.
+        for (int i = 0; i < 3; ++i)
+            d.expectMessage(mesmaData, ui::Yes, ui::MsgType::Confirmation);
+        cabecalho(t);
+        clica(t.b_adiciona);
+        ASSERT_EQ(t.Q_Item_Pedido->recordCount(), 2);
+        unitario(t, 602, 40);
+        clica(t.B_Grava);
+        EXPECT_FALSE(t.isVisible());
+    });
+    const QString segundo = QString::number(pedido, 'f', 0);
+    EXPECT_EQ(texto(romaneios).toInt(), antes.toInt() + 1);
+    // Order, loading order, load list ("novo": the second order's, made now).
+    EXPECT_EQ(texto(u"SELECT string_agg(concat_ws('/', p.sequencial_pedido, coalesce(p.ordem_carregamento::text, '-'),"
+                    " CASE WHEN p.sequencial_romaneio = n.sequencial_romaneio THEN 'novo'"
+                    " ELSE coalesce(p.sequencial_romaneio::text, '-') END), ' '"
+                    " ORDER BY p.sequencial_pedido NOT IN (97601, 97602, 97603), p.sequencial_pedido)"
+                    " FROM korva_ven.pedido p, (SELECT sequencial_romaneio FROM korva_ven.pedido"
+                    " WHERE sequencial_pedido = %1 AND sequencial_romaneio <> 97601) n"
+                    " WHERE p.codigo_cliente = 97601"_s.arg(segundo)),
+              u"97601/-/97601 97602/-/97601 97603/0/novo %1/0/novo %2/0/novo"_s.arg(primeiro, segundo));
 }
 
 // A second copy adds only what the order lacks: the deleted line comes back,
@@ -715,24 +764,34 @@ TEST_F(DevolucaoPedidoTest, TheHeaderExitsCheckWhatIsTyped)
         const char* preparo;
         std::vector<std::pair<QString, ui::Button>> mensagens; // shown while the header is typed
         const char* cliente;                                    // what the customer edit holds after
+        const char* regiao;     // typed in the region field after the customer (nullptr: not typed)
+        const char* nomeRegiao; // the region's name shown then; empty: refused without a message, the focus kept
     };
     const QString bloqueado = u"Não é possível realizar esta operação com um Cliente Bloqueado!"_s;
     const Caso casos[] = {
         {"bloqueio mais recente 'B'",
          "INSERT INTO korva_fin.historico_bloqueio_cliente (id_historico_bloqueio, codigo_cliente, data, tipo) VALUES"
          " (97601, 97601, TIMESTAMP '2026-12-01', 'L'), (97602, 97601, TIMESTAMP '2026-12-10', 'B')",
-         {{bloqueado, ui::Ok}}, "97601"},
+         {{bloqueado, ui::Ok}}, "97601", nullptr, nullptr},
         {"bloqueio antigo, liberado depois",
          "INSERT INTO korva_fin.historico_bloqueio_cliente (id_historico_bloqueio, codigo_cliente, data, tipo) VALUES"
          " (97601, 97601, TIMESTAMP '2026-12-01', 'B'), (97602, 97601, TIMESTAMP '2026-12-10', 'L')",
-         {}, "97601"},
+         {}, "97601", nullptr, nullptr},
         {"pedido do cliente hoje, Não",
          "UPDATE korva_ven.pedido SET data_emissao = TIMESTAMP '2026-12-16 08:30' WHERE sequencial_pedido = 97603",
-         {{u"Já existe pedido para este Cliente nesta mesma data! Deseja continuar?"_s, ui::No}}, "97601"},
+         {{u"Já existe pedido para este Cliente nesta mesma data! Deseja continuar?"_s, ui::No}},
+         "97601", nullptr, nullptr},
+        // The user works in the capital only.
+        {"região do usuário", "", {}, "97601", "1", "Capital"},
+        {"região de outro usuário", "", {}, "97601", "2", ""},
+        {"região de outro usuário, vendo todos os pedidos",
+         "INSERT INTO korva_rh.funcionario (username, nome, visualizar_pedidos) VALUES (upper(session_user), 'Teste', 1)",
+         {}, "97601", "2", "Interior"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        exec(QString::fromUtf8(c.preparo));
+        if (*c.preparo)
+            exec(QString::fromUtf8(c.preparo));
         test::ScriptedDialogs d;
         geraPedido(d, [&](TF_DevolucaoDigitacaoPedido& t, test::ScriptedDialogs& d) {
             preenche(t.DBEdit1, u"97602"_s);
@@ -740,6 +799,13 @@ TEST_F(DevolucaoPedidoTest, TheHeaderExitsCheckWhatIsTyped)
                 d.expectMessage(texto, resposta);
             preenche(t.DBEdit4, u"97601"_s);
             EXPECT_EQ(t.DBEdit4->text(), QString::fromLatin1(c.cliente));
+            if (c.regiao) {
+                EXPECT_TRUE(t.Panel_RegiaoVenda->isVisible());
+                preenche(t.DBEdit7, QString::fromLatin1(c.regiao));
+                EXPECT_EQ(t.Assistente->Q_Pedido->fieldByName(u"REGIAO_VENDA"_s).asString(),
+                          QString::fromUtf8(c.nomeRegiao));
+                EXPECT_EQ(QApplication::focusWidget() == t.DBEdit7, !*c.nomeRegiao);
+            }
             // Refused: the customer's own table did not come.
             EXPECT_EQ(t.DBEdit5->text().isEmpty(), !c.mensagens.empty());
             if (c.mensagens.empty()) {
@@ -753,7 +819,8 @@ TEST_F(DevolucaoPedidoTest, TheHeaderExitsCheckWhatIsTyped)
             clica(t.B_Sair);
             d.verify();
         });
-        exec(u"UPDATE korva_ven.pedido SET data_emissao = TIMESTAMP '2026-12-14' WHERE sequencial_pedido = 97603"_s);
+        exec(u"UPDATE korva_ven.pedido SET data_emissao = TIMESTAMP '2026-12-14' WHERE sequencial_pedido = 97603;"
+             "DELETE FROM korva_rh.funcionario WHERE username = upper(session_user)"_s);
         TearDown();
         SetUp();
     }
