@@ -40,7 +40,9 @@
 #include <QTest>
 #include <fcntl.h>
 #include <stdlib.h>
+#include <QSet>
 #include <QTabWidget>
+#include <algorithm>
 #include <functional>
 #include <thread>
 #include <unistd.h>
@@ -1374,6 +1376,94 @@ TEST_F(ModalidadeTest, TheBarCodeGridReachesTheRowOnSave)
 
 // Banrisul's clearing house chosen as PIX on a credit item is refused with its
 // box; on the PIX item it opens the key panel.
+// Unibanco's GPS list: each code with the document type it asks for, the rows
+// by type; the type search writes the chosen code's type, not its code, the
+// code search its code; cancelling writes nothing; the code's F3 works only
+// while its button shows (GPS only).
+TEST_F(ModalidadeTest, UnibancosGpsSearchesWriteTheCodeAndItsDocumentType)
+{
+    auto lista = abreLista();
+    test::ScriptedDialogs dialogs;
+    naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton1->click(); });
+    dialogs.expectModal([&](QWidget* w) {
+        auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
+        EXPECT_TRUE(m);
+        if (!m)
+            return 0;
+        db::Query gps;
+        gps.setSql(m->SQL_TipoDocUnb);
+        gps.open();
+        EXPECT_EQ(gps.recordCount(), 76);
+        QStringList tipos, codigos;
+        for (gps.first(); !gps.eof(); gps.next()) {
+            codigos << gps.fields().at(0)->asString();
+            tipos << gps.fields().at(2)->asString();
+        }
+        QStringList ordenados = tipos;
+        std::stable_sort(ordenados.begin(), ordenados.end());
+        EXPECT_EQ(tipos, ordenados);
+        EXPECT_EQ(QSet<QString>(codigos.begin(), codigos.end()).size(), 76);
+        struct Codigo {
+            const char* codigo;
+            const char* tipo;
+            const char* descricao;
+        } kCodigos[] = {
+            {"4006", "1", "Código de pagamento GPS 4006 – DEBCAD"},
+            {"6009", "2", "Código de pagamento GPS 6009 – Referência"},
+            {"2100", "3", "Empresas em Geral – CNPJ"},
+            {"2208", "6", "Empresas em Geral – CEI"},
+            {"1007", "7", "Contribuinte Individual – Recolhimento Mensal – NIT/PIS/PASEP"},
+            {"9008", "8", "Código de pagamento GPS 9008 – Número do benefício"},
+            {"4308", "9", "Código de pagamento GPS 4308 – Número do título de cobrança"},
+        };
+        for (const Codigo& c : kCodigos) {
+            SCOPED_TRACE(c.codigo);
+            EXPECT_TRUE(gps.locate(QStringLiteral("Código"), QString::fromLatin1(c.codigo)));
+            EXPECT_EQ(gps.fields().at(2)->asString(), QString::fromLatin1(c.tipo));
+            EXPECT_EQ(gps.fields().at(1)->asString(), QString::fromUtf8(c.descricao));
+        }
+        digita(m, m->DBEdit2, QStringLiteral("409"));
+        escolhe(m, "07");
+        db::Query& q = *m->MainTable;
+        const auto escolheNaLista = [&](const char* botao, const char* codigo) {
+            dialogs.expectModal([&](QWidget* p) {
+                auto* l = qobject_cast<TF_PesquisaGlobal*>(p);
+                EXPECT_TRUE(l);
+                if (!l)
+                    return int(QDialog::Rejected);
+                EXPECT_EQ(l->Query->recordCount(), 76);
+                if (!codigo)
+                    return int(QDialog::Rejected);
+                EXPECT_TRUE(l->Query->locate(QStringLiteral("Código"), QString::fromLatin1(codigo)));
+                return int(QDialog::Accepted);
+            });
+            qobject_cast<QAbstractButton*>(campo(m, botao))->click();
+            EXPECT_EQ(dialogs.remaining(), 0);
+        };
+        escolheNaLista("psqTipoDocUnb", "2100");
+        EXPECT_EQ(q.fieldByName(QStringLiteral("TIPO_DOCUMENTO")).asString(), QStringLiteral("3"));
+        escolheNaLista("psqCodPagGPSUnb", "1007");
+        EXPECT_EQ(q.fieldByName(QStringLiteral("CODIGO_RECEITA_TRIBUTO")).asString(), QStringLiteral("1007"));
+        EXPECT_EQ(q.fieldByName(QStringLiteral("TIPO_DOCUMENTO")).asString(), QStringLiteral("3"));
+        escolheNaLista("psqTipoDocUnb", nullptr);
+        EXPECT_EQ(q.fieldByName(QStringLiteral("TIPO_DOCUMENTO")).asString(), QStringLiteral("3"));
+        // F3 in the code opens the list while the GPS item is chosen, not for DARF.
+        QWidget* receita = campo(m, "edCodigoReceitaTabTributoUnb");
+        dialogs.expectModal([](QWidget*) { return int(QDialog::Rejected); });
+        QTest::keyClick(receita, Qt::Key_F3);
+        EXPECT_EQ(dialogs.remaining(), 0);
+        escolhe(m, "06");
+        EXPECT_FALSE(m->findChild<QWidget*>(QStringLiteral("psqCodPagGPSUnb"))->isVisible());
+        QTest::keyClick(receita, Qt::Key_F3);
+        EXPECT_EQ(dialogs.remaining(), 0);
+        dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
+        m->close();
+        return 0;
+    });
+    lista->B_Altera->click();
+    dialogs.verify();
+}
+
 TEST_F(ModalidadeTest, BanrisulsPixClearingHouseIsOnlyForThePixItem)
 {
     ownerExec(QStringLiteral("INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (41, 'BANRISUL') ON CONFLICT DO NOTHING;"

@@ -47,6 +47,15 @@ const std::vector<TipoServico>& TiposServico(int Banco);
 // Citibank's branches ("Código", "Filial"), in their order.
 const std::vector<std::pair<const char*, const char*>>& FiliaisCitibank();
 
+// A social-security (GPS) payment code and the kind of identifier it asks for ("Tipo documento").
+struct CodigoGps {
+    const char* codigo;
+    const char* descricao;
+    const char* tipoDocumento;
+};
+// The GPS payment codes, by code.
+const std::vector<CodigoGps>& CodigosGps();
+
 const std::vector<Banco>& Bancos();
 // The tab of a paying bank with its layout; null for a bank outside the table.
 const Banco* BancoDe(int Codigo, const QString& Leiaute);

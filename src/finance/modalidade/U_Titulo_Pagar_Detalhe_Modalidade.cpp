@@ -59,6 +59,23 @@ public:
     }
 };
 
+// A fixed list as a query over DUAL, its rows kept in the given order.
+QString listaFixa(const QStringList& Colunas, const std::vector<QStringList>& Linhas, const QString& Ordem)
+{
+    QStringList selects;
+    for (const QStringList& linha : Linhas) {
+        QStringList valores;
+        for (int i = 0; i < Colunas.size(); ++i)
+            valores << QStringLiteral("'%1' \"%2\"").arg(QString(linha.at(i)).replace(u'\'', QLatin1String("''")), Colunas.at(i));
+        selects << QStringLiteral("SELECT %1, %2 ORDEM FROM DUAL").arg(valores.join(QStringLiteral(", "))).arg(selects.size());
+    }
+    QStringList nomes;
+    for (const QString& c : Colunas)
+        nomes << QLatin1Char('"') + c + QLatin1Char('"');
+    return QStringLiteral("SELECT /*PRG #6018 */ %1 FROM (%2) F ORDER BY %3")
+        .arg(nomes.join(QStringLiteral(", ")), selects.join(QStringLiteral(" UNION ALL ")), Ordem);
+}
+
 QWidget* painel(QWidget* pai, const char* nome)
 {
     auto* p = new QWidget(pai);
@@ -183,13 +200,15 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(QWidget* 
             g->addWidget(c, linha++, 1, 1, 2);
         }
     }
-    QStringList filiais;
+    std::vector<QStringList> filiais;
     for (const auto& [codigo, filial] : modalidade::FiliaisCitibank())
-        filiais << QStringLiteral("SELECT '%1' \"Código\", '%2' \"Filial\", %3 ORDEM FROM DUAL")
-                       .arg(QLatin1String(codigo), QString::fromUtf8(filial))
-                       .arg(filiais.size());
-    SQL_FilialCitiBank = QStringLiteral("SELECT /*PRG #6018 */ \"Código\", \"Filial\" FROM (") +
-                         filiais.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") F ORDER BY ORDEM");
+        filiais.push_back({QString::fromLatin1(codigo), QString::fromUtf8(filial)});
+    SQL_FilialCitiBank = listaFixa({QStringLiteral("Código"), QStringLiteral("Filial")}, filiais, QStringLiteral("ORDEM"));
+    std::vector<QStringList> gps;
+    for (const modalidade::CodigoGps& c : modalidade::CodigosGps())
+        gps.push_back({QString::fromLatin1(c.codigo), QString::fromUtf8(c.descricao), QString::fromLatin1(c.tipoDocumento)});
+    SQL_TipoDocUnb = listaFixa({QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Tipo documento")}, gps,
+                               QStringLiteral("\"Tipo documento\", ORDEM"));
     resize(900, 600);
 }
 
@@ -407,21 +426,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaAba(const modalidade::Banco& b, ui
             l->insertWidget(2, busca);
             ui::ligaTeclaBusca(codigo, busca);
             ui::on(busca, &QAbstractButton::clicked, this, [this, codigo] {
-                // The whole list of branches; the code goes in as text.
-                ui::setActiveControl(this, codigo);
-                if (!F_PesquisaGlobal)
-                    F_PesquisaGlobal = new TF_PesquisaGlobal();
-                F_PesquisaGlobal->Query->close();
-                F_PesquisaGlobal->Query->setSql(SQL_FilialCitiBank);
-                F_PesquisaGlobal->ResultField = 1;
-                F_PesquisaGlobal->WordSearch = false;
-                const QVariant escolhido = F_PesquisaGlobal->Open();
-                if (escolhido.isNull())
-                    return;
-                if (m_linha->state() == db::DatasetState::Browse)
-                    m_linha->edit();
-                m_linha->fieldByName(QStringLiteral("CODIGO_FILIAL")).setAsString(escolhido.toString());
-                FilialCitibank();
+                if (escolheDaListaFixa(codigo, SQL_FilialCitiBank, 1, QStringLiteral("CODIGO_FILIAL")))
+                    FilialCitibank();
             });
             g->addWidget(filial, 1, 0, 1, 3);
         }
@@ -632,7 +638,17 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaTributo(QWidget* p, QGridLayout* g
     contribuinte->addWidget(new QLabel(QStringLiteral("Nome"), p));
     contribuinte->addWidget(edit(p, QStringLiteral("edNomeContribuinte"), "NOME_CONTRIBUINTE", 0), 1);
     contribuinte->addWidget(new QLabel(QStringLiteral("Código Receita"), p));
-    contribuinte->addWidget(edit(p, QStringLiteral("edCodigoReceita"), "CODIGO_RECEITA_TRIBUTO", 60));
+    auto* receita = edit(p, QStringLiteral("edCodigoReceita"), "CODIGO_RECEITA_TRIBUTO", 60);
+    contribuinte->addWidget(receita);
+    if (Nome == QLatin1String("TabTributoUnb")) {
+        // Unibanco's GPS payment code from the whole list.
+        auto* busca = new ui::SpeedButton(QStringLiteral("..."), p);
+        busca->setObjectName(QStringLiteral("psqCodPagGPSUnb"));
+        ui::ligaTeclaBusca(receita, busca, true);
+        ui::on(busca, &QAbstractButton::clicked, this,
+               [this, receita] { escolheDaListaFixa(receita, SQL_TipoDocUnb, 1, QStringLiteral("CODIGO_RECEITA_TRIBUTO")); });
+        contribuinte->addWidget(busca);
+    }
     g->addLayout(contribuinte, 2, 0, 1, 3);
     struct Campo {
         const char* chave;
@@ -674,6 +690,16 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaTributo(QWidget* p, QGridLayout* g
             codigoPagamento->onExit = [this](QObject*) { ParametroInssExit(true); };
             ui::on(busca, &QAbstractButton::clicked, this,
                    [this, codigoPagamento] { PesquisaParametroInss(codigoPagamento, true); });
+            l->addWidget(busca);
+        }
+        if (QLatin1String(c.chave) == QLatin1String("tipoDocumento") && Nome == QLatin1String("TabTributoUnb")) {
+            // Unibanco's GPS: the document type the chosen code asks for.
+            auto* busca = new ui::SpeedButton(QStringLiteral("..."), pn);
+            busca->setObjectName(QStringLiteral("psqTipoDocUnb"));
+            auto* tipo = static_cast<ui::DBEdit*>(l->itemAt(1)->widget());
+            ui::ligaTeclaBusca(tipo, busca, true);
+            ui::on(busca, &QAbstractButton::clicked, this,
+                   [this, tipo] { escolheDaListaFixa(tipo, SQL_TipoDocUnb, 3, QStringLiteral("TIPO_DOCUMENTO")); });
             l->addWidget(busca);
         }
         if (QLatin1String(c.chave) == QLatin1String("fgts")) {
@@ -792,6 +818,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::camposPorCodigo(Aba& a)
         if (QWidget* w = a.aba->findChild<QWidget*>(QString::fromLatin1(nome) + sufixo))
             w->setEnabled(sim);
     if (b.codigo == 409) {
+        if (QWidget* gps = a.aba->findChild<QWidget*>(QStringLiteral("psqCodPagGPSUnb")))
+            gps->setVisible(codigo == QLatin1String("07"));
         for (const modalidade::OpcaoPorCodigo& o : modalidade::OpcoesUnibanco())
             if (auto* r = a.aba->findChild<ui::DBRadioGroup*>(QString::fromLatin1(o.grupo)))
                 if (QAbstractButton* botao = r->button(r->values().indexOf(QString::fromLatin1(o.valor))))
@@ -1281,6 +1309,25 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::rgpBanrisulCamaraCompensacaoClick()
             QStringLiteral(".:: Opção Não Disponível ::."));
         ui::Abort();
     }
+}
+
+bool TF_Titulo_Pagar_Detalhe_Modalidade::escolheDaListaFixa(QWidget* Campo, const QString& Sql, int Coluna,
+                                                            const QString& Destino)
+{
+    ui::setActiveControl(this, Campo);
+    if (!F_PesquisaGlobal)
+        F_PesquisaGlobal = new TF_PesquisaGlobal();
+    F_PesquisaGlobal->Query->close();
+    F_PesquisaGlobal->Query->setSql(Sql);
+    F_PesquisaGlobal->ResultField = Coluna;
+    F_PesquisaGlobal->WordSearch = false;
+    const QVariant escolhido = F_PesquisaGlobal->Open();
+    if (escolhido.isNull())
+        return false;
+    if (m_linha->state() == db::DatasetState::Browse)
+        m_linha->edit();
+    m_linha->fieldByName(Destino).setAsString(escolhido.toString());
+    return true;
 }
 
 // The branch's name beside its code.

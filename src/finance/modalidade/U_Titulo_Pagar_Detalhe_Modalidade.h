@@ -60,9 +60,11 @@ public:
     // The bar-code field grid (DESCRICAO_CAMPO, VALOR_CAMPO, NOME_CAMPO): never gains rows by typing.
     db::Query* Q_Grid;
     ui::DataSource* DS_Grid;
-    // One grid row's text, its placeholders replaced per field; the Citibank branches in their order.
+    // One grid row's text, its placeholders replaced per field; the Citibank branches in their order;
+    // the GPS payment codes by document type.
     QString SQL_Boleto;
     QString SQL_FilialCitiBank;
+    QString SQL_TipoDocUnb;
 
     void FormShow(QObject* Sender) override;
     void Grava() override;
@@ -131,6 +133,8 @@ private:
     void montaIpva(QWidget* p, QGridLayout* g, const QString& Nome, ui::DataSource* ds);
     void montaPix(QWidget* p, QGridLayout* g, const QString& Nome, bool Conta, ui::DataSource* ds);
     void montaTributo(QWidget* p, QGridLayout* g, const QString& Nome, ui::DataSource* ds);
+    // A search over a fixed list: the chosen row's column goes into the record as text.
+    bool escolheDaListaFixa(QWidget* Campo, const QString& Sql, int Coluna, const QString& Destino);
     void ligaChavePix(QWidget* Pagina, ui::DBRadioGroup* Tipo, ui::DBMemo* Chave, bool EsvaziaNaTroca);
     void montaPaginaBoleto(const modalidade::PaginaBoleto& p, QWidget* pagina, ui::DataSource* ds);
     void montaPaginaConta(const modalidade::PaginaConta& p, QWidget* pagina, ui::DataSource* ds);
