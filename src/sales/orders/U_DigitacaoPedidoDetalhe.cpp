@@ -298,6 +298,7 @@ void TF_DigitacaoPedidoDetalhe::setupUi()
     ckbDistribuicaoRede->setObjectName(QStringLiteral("ckbDistribuicaoRede"));
     ckbDistribuicaoRede->setEnabled(false);
     botoes->addWidget(ckbDistribuicaoRede);
+    setupDistribuicao();
     botoes->addStretch(1);
     gbAdicionaItensBO = new QGroupBox(S("Boletim de Ocorrência"), Tab_Produto);
     gbAdicionaItensBO->setObjectName(QStringLiteral("gbAdicionaItensBO"));
@@ -602,6 +603,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(QObject* Sender)
     btnLiberarPrecoVenda->setEnabled(B_FecharPedido->text() == S("&Fechar") && campo("SEQUENCIAL_PEDIDO_ORIGEM").isNull());
     btnLiberarPrecoVenda->setVisible(vPERMITE_LIBERAR_PRECO_VENDA);
     ckbDistribuicaoRede->setChecked(campo("DISTRIBUICAO_REDE").asInteger() == 1);
+    MostraDistribuicaoRede(ckbDistribuicaoRede->isChecked());
     atualizaCorSituacaoPedido();
     // The credit request, by the company's control and the user's right.
     Q_ValidaBotaoSolicitaCredito.close();
@@ -777,6 +779,7 @@ void TF_DigitacaoPedidoDetalhe::gravaComAviso(const std::function<void()>& grava
 
 void TF_DigitacaoPedidoDetalhe::B_GravaClick(QObject* Sender)
 {
+    cxGridDistribuicaoRedeExit();
     GravandoPedido = true;
     ValidaPedidoMinimoEspecie();
     ValidaFecharAutomatico();
@@ -788,6 +791,7 @@ void TF_DigitacaoPedidoDetalhe::B_GravaClick(QObject* Sender)
 
 void TF_DigitacaoPedidoDetalhe::B_NovoClick(QObject* Sender)
 {
+    cxGridDistribuicaoRedeExit();
     for (QWidget* w : {static_cast<QWidget*>(DBEdit1), static_cast<QWidget*>(b_representante),
                        static_cast<QWidget*>(DBEdit4), static_cast<QWidget*>(B_Cliente)})
         w->setEnabled(true);
@@ -835,6 +839,8 @@ void TF_DigitacaoPedidoDetalhe::PageControl1Change()
     DBMemo2->setEnabled(aberto);
     if (PageControl1->currentWidget() == tabComissao)
         AbreComissaoPedido();
+    else if (PageControl1->currentWidget() == tabDistribuicaoRede && MainTable)
+        MontaColunasDistribuicao();
 }
 
 void TF_DigitacaoPedidoDetalhe::GravaObservacoesPedido(bool Exclusao)

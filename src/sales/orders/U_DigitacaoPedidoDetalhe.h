@@ -24,6 +24,7 @@ class QWidget;
 namespace korva {
 
 namespace ui {
+class DBBandedTableView;
 class DBDateEdit;
 class DBEdit;
 class DBMemo;
@@ -303,6 +304,28 @@ public:
     bool ExcluiSuperLinkCartao();
     void btnSituacaoPagamentoClick();
 
+    // ---- the chain distribution (U_DigitacaoPedidoDetalhe_Distribuicao.cpp) ----
+    db::Query Q_ItemDistribuicaoRede;
+    ui::DataSource DS_ItemDistribuicaoRede;
+    db::Query Q_LocalizaColuna;
+    ui::SpeedButton* btnDestinos = nullptr;
+    ui::DBBandedTableView* cxGridDistribuicaoRede = nullptr;
+    void ckbDistribuicaoRedeClick();
+    void btnDestinosClick();
+    void MontaColunasDistribuicao();
+    void CompletaDistribuicaoRede();
+    // The current row's total with column coluna (1..50) taking novoValor.
+    double calculaTotalDistribuido(const QVariant& novoValor, int coluna);
+    void Q_ItemDistribuicaoRedeBeforePost(db::Dataset& d);
+    void Q_ItemDistribuicaoRedeAfterPost(db::Dataset& d);
+    void Q_ItemDistribuicaoRedeAfterOpen(db::Dataset& d);
+    // Focus leaving the grid, and the save, new and close buttons: a row
+    // being edited is posted.
+    void cxGridDistribuicaoRedeExit();
+    // The tab shown with its grid for a distributed order, else hidden.
+    void MostraDistribuicaoRede(bool distribuido);
+    bool m_validandoDistribuicao = false;
+
     // ---- the customer's credit ----
     db::Query Q_Credito_Cliente;
     ui::DataSource DsQ_Credito_Cliente;
@@ -337,6 +360,7 @@ protected:
 private:
     void setupUi();
     void setupPartes();
+    void setupDistribuicao();
     // What the customer's exit proposes, in its order.
     void propoeCategoria();
     void propoeTabelaPreco();

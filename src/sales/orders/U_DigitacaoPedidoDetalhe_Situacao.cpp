@@ -335,6 +335,7 @@ void TF_DigitacaoPedidoDetalhe::tomaSituacaoGravada(QHash<QString, QVariant> nov
 
 void TF_DigitacaoPedidoDetalhe::B_FecharPedidoClick()
 {
+    cxGridDistribuicaoRedeExit();
     if (B_FecharPedido->text() != S(kFechar)) {
         ReabrirPedido();
     } else {
