@@ -392,6 +392,7 @@ void TF_DigitacaoPedidoDetalhe::setupUi()
     for (ui::DBEdit* e : cabecalho->findChildren<ui::DBEdit*>())
         e->setReadOnly(e != edtNumeroTabela && e != edtCondicaoPagamento && e != DBEdit11);
     setupPartes();
+    setupEntrega();
     ui::on(B_TabelaPreco, &QAbstractButton::clicked, this, [this] { B_TabelaPrecoClick(); });
     ui::on(B_CondicaoPagamento, &QAbstractButton::clicked, this, [this] { B_CondicaoPagamentoClick(); });
     ui::ligaTeclaBusca(edtNumeroTabela, B_TabelaPreco);
@@ -604,6 +605,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(QObject* Sender)
     btnLiberarPrecoVenda->setVisible(vPERMITE_LIBERAR_PRECO_VENDA);
     ckbDistribuicaoRede->setChecked(campo("DISTRIBUICAO_REDE").asInteger() == 1);
     MostraDistribuicaoRede(ckbDistribuicaoRede->isChecked());
+    IniciaEntrega();
     atualizaCorSituacaoPedido();
     // The credit request, by the company's control and the user's right.
     Q_ValidaBotaoSolicitaCredito.close();
@@ -701,8 +703,9 @@ bool TF_DigitacaoPedidoDetalhe::FormCloseQuery(QObject*)
     GravandoPedido = true;
     if (campo("FECHADO").asInteger() == 1)
         return permiteFechar;
-    // The customer's order number is checked with its part; then the
-    // abandon of a re-invoicing order.
+    // The customer's order number, the species' minimum; then the abandon
+    // of a re-invoicing order.
+    ValidaPedidoCliente();
     ValidaPedidoMinimoEspecie();
     TF_DigitacaoPedido* l = lista();
     if (!l || l->origem != QLatin1String("BO"))
@@ -781,6 +784,7 @@ void TF_DigitacaoPedidoDetalhe::B_GravaClick(QObject* Sender)
 {
     cxGridDistribuicaoRedeExit();
     GravandoPedido = true;
+    ValidaPedidoCliente();
     ValidaPedidoMinimoEspecie();
     ValidaFecharAutomatico();
     if (B_FecharPedido->text() == S("&Fechar"))
@@ -796,6 +800,7 @@ void TF_DigitacaoPedidoDetalhe::B_NovoClick(QObject* Sender)
                        static_cast<QWidget*>(DBEdit4), static_cast<QWidget*>(B_Cliente)})
         w->setEnabled(true);
     GravandoPedido = true;
+    ValidaPedidoCliente();
     ValidaPedidoMinimoEspecie();
     if (lista())
         lista()->altera = false;
@@ -822,13 +827,6 @@ void TF_DigitacaoPedidoDetalhe::B_SairClick(QObject* Sender)
     GravandoPedido = false;
     sair = true;
     TF_DetailGrid5::B_SairClick(Sender);
-}
-
-void TF_DigitacaoPedidoDetalhe::CheckBox1Click()
-{
-    // The delivery date's editor follows the box; the maturities shown come
-    // with the customer's credit.
-    dtDataEntrega->setEnabled(CheckBox1->isChecked());
 }
 
 void TF_DigitacaoPedidoDetalhe::PageControl1Change()

@@ -25,6 +25,7 @@ namespace korva {
 
 namespace ui {
 class DBBandedTableView;
+class DBLookupComboBox;
 class DBDateEdit;
 class DBEdit;
 class DBMemo;
@@ -190,7 +191,7 @@ public:
     // The customer's credit and per-order limit against a value being added.
     bool UltrapassouLimiteCredito(bool atualizaItem, double valorPendente);
     bool UltrapassouLimitePedido(double valorPendente);
-    // The delivery place chosen on the header; none until the header shows the places.
+    // The delivery place chosen on the header ("Outro"), else none.
     QVariant localEntregaEscolhido() const;
     // Shown by the reserved-number rules; none yet.
     QFrame* pnlNumeroReservado = nullptr;
@@ -326,6 +327,50 @@ public:
     void MostraDistribuicaoRede(bool distribuido);
     bool m_validandoDistribuicao = false;
 
+    // ---- delivery and freight (U_DigitacaoPedidoDetalhe_Entrega.cpp) ----
+    db::Query Q_LocalEntrega;
+    ui::DataSource DS_LocalEntrega;
+    db::Query Q_HistoricoReentrega;
+    ui::DataSource DS_HistoricoReentrega;
+    db::Query Q_ModalidadePadrao;
+    ui::DataSource DS_ModalidadePadrao;
+    QCheckBox* check_enderecoprincipal = nullptr;
+    QCheckBox* check_outro = nullptr;
+    ui::DBLookupComboBox* DBLookupComboBox2 = nullptr;
+    ui::SpeedButton* B_Local_Entrega = nullptr;
+    QLabel *lb_endereco_cliente = nullptr, *lb_bairro_cliente = nullptr, *lb_cidade_cliente = nullptr,
+           *lb_cep_cliente = nullptr, *lb_uf_cliente = nullptr;
+    QLabel *lb_bairro_local_entrega = nullptr, *lb_cidade_local_entrega = nullptr, *lb_cep_local_entrega = nullptr,
+           *lb_uf_local_entrega = nullptr;
+    QTabWidget* PageControlEntrega = nullptr;
+    QWidget* tabHistoricoReentrega = nullptr;
+    ui::DBTableView* gridHistoricoReentrega = nullptr;
+    ui::DBEdit* DBEdit10 = nullptr;
+    ui::DBEdit* DBEdit16 = nullptr;
+    ui::DBEdit* edtValorFrete = nullptr;
+    ui::DBLookupComboBox* dblkModalidadeFrete = nullptr;
+    QCheckBox* chkCobrarFrete = nullptr;
+    void HabilitaDataEntrega();
+    void AdrockDBDateTimeEdit1Enter();
+    void AdrockDBDateTimeEdit1Exit();
+    void AdrockDBDateTimeEdit1PropertiesChange();
+    // Opens the customer's places (0: all) and ticks the box of the order's.
+    void AbreLocalEntrega(const QVariant& local, int localEntrega);
+    void MostraLocalEntrega();
+    void check_enderecoprincipalClick();
+    void check_outroClick();
+    void DBLookupComboBox2Exit();
+    void B_Local_EntregaClick();
+    void AbreHistoricoReentrega();
+    void CarregaModalidadeFrete();
+    void dblkModalidadeFreteCloseUp();
+    void cxDBCheckBox1PropertiesChange();
+    // The customer's purchase order number, when it demands it; True when it passes.
+    bool ValidaPedidoCliente();
+    void DBEdit12Exit();
+    // The delivery and freight tabs of the order shown.
+    void IniciaEntrega();
+
     // ---- the customer's credit ----
     db::Query Q_Credito_Cliente;
     ui::DataSource DsQ_Credito_Cliente;
@@ -361,6 +406,8 @@ private:
     void setupUi();
     void setupPartes();
     void setupDistribuicao();
+    void setupEntrega();
+    bool m_ajustandoLocal = false;
     // What the customer's exit proposes, in its order.
     void propoeCategoria();
     void propoeTabelaPreco();

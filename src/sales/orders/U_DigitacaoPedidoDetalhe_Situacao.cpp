@@ -340,6 +340,7 @@ void TF_DigitacaoPedidoDetalhe::B_FecharPedidoClick()
         ReabrirPedido();
     } else {
         FechandoPedido = true;
+        ValidaPedidoCliente();
         ValidaPedidoMinimoEspecie();
         GeraSuperLinkCartao();
         FecharPedido();

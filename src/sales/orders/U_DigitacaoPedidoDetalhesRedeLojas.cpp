@@ -72,7 +72,7 @@ TF_DigitacaoPedidoDetalhesRedeLojas::TF_DigitacaoPedidoDetalhesRedeLojas(QWidget
         return c;
     };
     QList<ui::DatasetModel::Column> cols{
-        coluna("SELECIONADO", "", 30),
+        coluna("SELECIONADO", "Sel.", 40),
         coluna("CODIGO_CLIENTE", "Código", 70),
         coluna("CGC", "CNPJ", 130),
         coluna("NOME_FANTAZIA", "Fantasia", 200),
