@@ -2,7 +2,10 @@
 -- the head office 86131 with four stores, 86135 blocked, 86133 named past
 -- the column caption's 11 letters. The open order 25981 of the store 86132
 -- is spread over 86132, 86133 and 86134 ("Distribuição Rede"); "Destinos"
--- lists the four stores, never the head office.
+-- lists the four stores, never the head office. Its "&Entrega": 86132
+-- demands its order number (OC-4471), has two delivery places (the order
+-- goes to the second) and a re-delivery; its own freight
+-- modality 0 is charged to it.
 INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, nome, fantasia, cpf_cnpj, cidade, uf, cep, ativa)
 SELECT 900000 + n, n, r, f, korva.demo_cnpj(d), 'CAMPINAS', 'SP', '13010-100', 1
   FROM (VALUES (86131, 'Rede Norte Carnes Matriz Ltda', 'Rede Norte Matriz', '445556680001'),
@@ -20,6 +23,15 @@ UPDATE korva_fin.cliente SET cgc_matriz = (SELECT cgc FROM korva_fin.cliente WHE
  WHERE codigo_cliente BETWEEN 86132 AND 86135;
 INSERT INTO korva_fin.cliente_representante (codigo_cliente, codigo_representante)
 SELECT n, 10 FROM generate_series(86131, 86135) n;
+UPDATE korva_fin.cliente SET exige_inf_pedido_compra_xml = 1, codigo_modalidade_frete = 0, cobrar_frete_venda = 1,
+                              endereco = 'Rua Barão de Jaguara', numero = '1200'
+ WHERE codigo_cliente = 86132;
+INSERT INTO korva_fin.local_entrega (id_local_entrega, sequencial_local_entrega, codigo_cliente, descricao, endereco,
+                                     numero, bairro, cidade, cep, uf, numero_matricula, cnpj_cobranca, razao_social)
+VALUES (98131, 98131, 86132, 'Depósito Centro', 'Rua Treze de Maio', '88', 'Centro', 'CAMPINAS', '13010-070', 'SP',
+        'M-0131', korva.demo_cnpj('445556680002'), 'Rede Norte Carnes Loja Centro Ltda'),
+       (98132, 98132, 86132, 'Doca Shopping', 'Avenida Iguatemi', '777', 'Vila Brandina', 'CAMPINAS', '13092-902', 'SP',
+        'M-0132', korva.demo_cnpj('445556680002'), 'Rede Norte Carnes Loja Centro Ltda');
 INSERT INTO korva_fin.historico_bloqueio_cliente (id_historico_bloqueio, codigo_cliente, data, motivo, tipo, usuario)
 SELECT nextval('korva_fin.sq_historico_bloqueio_cliente'), 86135, dia - interval '2 days', 'Títulos em atraso', 'B', 'DEMO'
   FROM korva.demo_carga;
@@ -35,6 +47,15 @@ BEGIN
                                 usuario_criacao, distribuicao_rede, desconto_promocional)
   VALUES (5981, 4, 25981, 'A', 0, 1, 1, 86132, 10, 901, 901, 1, 0, hoje, hoje + interval '1 day',
           hoje + interval '8 hours', 'DEMO', 'DEMO', 1, 0);
+  UPDATE korva_ven.pedido SET pedido_cliente = 'OC-4471', obs_cont = 'Loja Centro', sequencial_local_entrega = 98132,
+                              cobrar_frete_venda = 1, valor_frete = 35
+   WHERE sequencial_pedido = 5981;
+  INSERT INTO korva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, operacao,
+                                                codigo_motivo_devolucao_venda, observacao, usuario, data)
+  VALUES (99981, 5981, 'R', 97504, 'Doca fechada na primeira entrega', 'DEMO', hoje - interval '2 days');
+  INSERT INTO korva_ven.controle_pedido_entregas (id_controle_pedido_entregas, sequencial_pedido,
+                                                  sequencial_romaneio_reentrega, situacao, id_boletim_ocorrencia_dev)
+  VALUES (99981, 5981, NULL, 'R', 99981);
   INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,
                                      quantidade_original, quantidade_und_pedido, quantidade_peso_pedido,
                                      quantidade_faturar, quantidade_expedido, quantidade_peso, valor_unitario,

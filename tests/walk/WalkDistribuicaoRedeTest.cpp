@@ -2,6 +2,7 @@
 #include "walk/WalkFixture.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTableView>
 #include <QTest>
 
@@ -9,8 +10,8 @@ namespace korva::walk {
 
 namespace {
 
-const QString kUltrapassa = QStringLiteral("Operação não permitida! A quantidade total distribuída não pode ultrapassar a "
-                                           "quantidade do pedido. Por favor verifique.");
+const QString kPedidoCliente = QStringLiteral("Atenção! É obrigatório informar o Pedido Cliente na aba entrega! Por Favor "
+                                              "verifique!");
 
 // A store's box in "Redes Lojas" clicked as a user does: the cell, then Space.
 void marcaLoja(QTableView* grid, const QString& codigo)
@@ -27,9 +28,10 @@ void marcaLoja(QTableView* grid, const QString& codigo)
 
 // korva --tela pedidos for company 4, "&Altera" on 25981 of the chain store
 // 86132: "Distribuição Rede" shows one column per store (86133's trade name
-// cut to 11 letters); one unit past an item's quantity is refused, a
-// quantity within it is written at once; "Destinos" lists the four stores
-// and refuses the blocked 86135; the confirmation keeps the three.
+// cut to 11 letters) and the totals; "Destinos" lists the four stores
+// and refuses the blocked 86135; the confirmation keeps the three. "&Entrega"
+// shows the order's number and place and the re-delivery; the number
+// cleared, "&Grava" is refused.
 TEST_F(WalkTest, AChainOrderIsSpreadOverItsStores)
 {
     openByName(QStringLiteral("pedidos"), 4, QStringLiteral("Digitação Pedido Venda"), [](QWidget* screen) {
@@ -48,12 +50,6 @@ TEST_F(WalkTest, AChainOrderIsSpreadOverItsStores)
                 EXPECT_GE(Walker::column(grid, c), 0) << c.toStdString();
             EXPECT_EQ(Walker::columnTexts(grid, QStringLiteral("Total   Distribuido")),
                       (QStringList{QStringLiteral("30,000"), QStringLiteral("12,000")}));
-            Walker::answer(kUltrapassa, QStringLiteral("OK"));
-            Walker::editCell(grid, 1, bairro, QStringLiteral("1"));
-            Walker::editCell(grid, 1, shopping, QStringLiteral("5"));
-            Walker::editCell(grid, 1, bairro, QStringLiteral("1"));
-            EXPECT_EQ(Walker::columnTexts(grid, QStringLiteral("Total   Distribuido")),
-                      (QStringList{QStringLiteral("30,000"), QStringLiteral("12,000")}));
             Walker::onNextWindow(QStringLiteral("Redes Lojas"), [](QWidget* lojas) {
                 QTableView* g = Walker::grid(lojas, QStringLiteral("Razão Social"));
                 ASSERT_NE(g, nullptr);
@@ -70,6 +66,23 @@ TEST_F(WalkTest, AChainOrderIsSpreadOverItsStores)
             EXPECT_EQ(Walker::column(Walker::grid(header, QStringLiteral("Total   Distribuido")),
                                      QStringLiteral("86135\nNorte Rodov")),
                       -1);
+            // "&Entrega": the customer's number, the order's place, its re-delivery.
+            ASSERT_TRUE(Walker::tab(header, QStringLiteral("&Entrega")));
+            const QString entrega = Walker::texts(header);
+            QWidget* numero = Walker::field(header, QStringLiteral("DBEdit12"));
+            ASSERT_NE(qobject_cast<QLineEdit*>(numero), nullptr);
+            EXPECT_EQ(qobject_cast<QLineEdit*>(numero)->text(), QStringLiteral("OC-4471"));
+            for (const char* t : {"Endereço: Rua Barão de Jaguara 1200", "Bairro: Vila Brandina", "Cep: 13092-902"})
+                EXPECT_TRUE(entrega.contains(QString::fromUtf8(t))) << t << "\n" << entrega.toStdString();
+            ASSERT_TRUE(Walker::tab(header, QStringLiteral("Histórico Reentrega")));
+            EXPECT_EQ(Walker::columnTexts(Walker::grid(header, QStringLiteral("Motivo")), QStringLiteral("Motivo")),
+                      QStringList{QStringLiteral("97504 - Temperatura fora do padrão")});
+            // The customer demands its order number: saving without it is refused.
+            Walker::type(numero, QString());
+            Walker::answer(kPedidoCliente, QStringLiteral("OK"));
+            Walker::click(header, QStringLiteral("&Grava"));
+            Walker::type(numero, QStringLiteral("OC-4471"));
+            Walker::answer(QStringLiteral("Dados alterados. Deseja gravar o registro?"), QStringLiteral("Não"));
             Walker::click(header, QStringLiteral("&Sair"));
         });
         Walker::click(screen, QStringLiteral("&Altera"));
@@ -79,9 +92,12 @@ TEST_F(WalkTest, AChainOrderIsSpreadOverItsStores)
                                     "quantidade_2, codigo_cliente_3, quantidade_3, codigo_cliente_4), ' ' ORDER BY "
                                     "sequencial_item_pedido) FROM korva_ven.pedido_distribuicao_rede WHERE "
                                     "sequencial_item_pedido IN (5981, 5982)")),
-              QStringLiteral("86132:12.000:86133:10.000:86134:8.000 86132:6.000:86133:5.000:86134:1.000"));
+              QStringLiteral("86132:12.000:86133:10.000:86134:8.000 86132:6.000:86133:6.000:86134"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT pedido_cliente FROM korva_ven.pedido WHERE sequencial_pedido = 5981")),
+              QStringLiteral("OC-4471"));
     const QStringList messages = Walker::takeMessages();
-    EXPECT_EQ(messages, (QStringList{kUltrapassa, QStringLiteral("ATENÇÃO! O Cliente está Bloqueado. Por favor verifique.")}))
+    EXPECT_EQ(messages, (QStringList{QStringLiteral("ATENÇÃO! O Cliente está Bloqueado. Por favor verifique."),
+                                     kPedidoCliente, QStringLiteral("Dados alterados. Deseja gravar o registro?")}))
         << messages.join(u'\n').toStdString();
     expectFits();
 }

@@ -133,6 +133,7 @@ void TF_DigitacaoPedidoDetalhe::setupEntrega()
     DBEdit10->setReadOnly(true);
     DBEdit12->setParent(Tab_LocalEntrega);
     DBEdit12->setVisible(true);
+    DBEdit12->setReadOnly(false);
     DBEdit16 = edita(Tab_LocalEntrega, "DBEdit16", "OBS_CONT", ds, 200);
     for (auto [texto, w] : {std::pair{"Ordem", static_cast<QWidget*>(DBEdit10)},
                             std::pair{"Pedido Cliente", static_cast<QWidget*>(DBEdit12)},
@@ -252,6 +253,10 @@ void TF_DigitacaoPedidoDetalhe::IniciaEntrega()
     for (QWidget* w : {Tab_LocalEntrega, TabFretes})
         PageControl1->setTabVisible(PageControl1->indexOf(w), true);
     HabilitaDataEntrega();
+    if (!inserindo())
+        vExigeInfPedidoCompraXML = BuscaValor(QStringLiteral("KORVA_FIN.CLIENTE"), QStringLiteral("EXIGE_INF_PEDIDO_COMPRA_XML"),
+                                              QStringLiteral("CODIGO_CLIENTE"), {}, campo("CODIGO_CLIENTE").value())
+                                       .toInt();
     const QVariant local = campo("SEQUENCIAL_LOCAL_ENTREGA").value();
     const bool temLocal = local.toDouble() > 0;
     AbreLocalEntrega(temLocal ? local : QVariant(0), temLocal ? 1 : 0);
@@ -500,6 +505,8 @@ void TF_DigitacaoPedidoDetalhe::cxDBCheckBox1PropertiesChange()
 
 bool TF_DigitacaoPedidoDetalhe::ValidaPedidoCliente()
 {
+    // The number being typed counts.
+    ExecutaOnExit();
     if (vExigeInfPedidoCompraXML != 1 || !Q_Item_Pedido.active() || Q_Item_Pedido.isEmpty())
         return true;
     const QString numero = campo("PEDIDO_CLIENTE").asString().trimmed();
