@@ -10,6 +10,8 @@ namespace korva::walk {
 
 namespace {
 
+const QString kUltrapassa = QStringLiteral("Operação não permitida! A quantidade total distribuída não pode ultrapassar a "
+                                           "quantidade do pedido. Por favor verifique.");
 const QString kPedidoCliente = QStringLiteral("Atenção! É obrigatório informar o Pedido Cliente na aba entrega! Por Favor "
                                               "verifique!");
 
@@ -28,7 +30,8 @@ void marcaLoja(QTableView* grid, const QString& codigo)
 
 // korva --tela pedidos for company 4, "&Altera" on 25981 of the chain store
 // 86132: "Distribuição Rede" shows one column per store (86133's trade name
-// cut to 11 letters) and the totals; "Destinos" lists the four stores
+// cut to 11 letters) and the totals; a quantity past an item's is refused, one
+// within it written at once; "Destinos" lists the four stores
 // and refuses the blocked 86135; the confirmation keeps the three. "&Entrega"
 // shows the order's number and place and the re-delivery; the number
 // cleared, "&Grava" is refused.
@@ -43,11 +46,19 @@ TEST_F(WalkTest, AChainOrderIsSpreadOverItsStores)
             ASSERT_TRUE(Walker::tab(header, QStringLiteral("Distribuição Rede")));
             QTableView* grid = Walker::grid(header, QStringLiteral("Total   Distribuido"));
             ASSERT_NE(grid, nullptr) << Walker::texts(header).toStdString();
-            const QString centro = QStringLiteral("86132\nNorte Centro");
+            const QString centro = QStringLiteral("86132\nNorte Centr");
             const QString shopping = QStringLiteral("86133\nNorte Shopp");
-            const QString bairro = QStringLiteral("86134\nNorte Bairro");
+            const QString bairro = QStringLiteral("86134\nNorte Bairr");
             for (const QString& c : {centro, shopping, bairro})
                 EXPECT_GE(Walker::column(grid, c), 0) << c.toStdString();
+            EXPECT_EQ(Walker::columnTexts(grid, QStringLiteral("Total   Distribuido")),
+                      (QStringList{QStringLiteral("30,000"), QStringLiteral("12,000")}));
+            // Item 602 (12 kg, 6 + 6 spread): one more kilogram is refused; with
+            // one less for 86133 it is written at once.
+            Walker::answer(kUltrapassa, QStringLiteral("OK"));
+            Walker::editCell(grid, 1, bairro, QStringLiteral("1"));
+            Walker::editCell(grid, 1, shopping, QStringLiteral("5"));
+            Walker::editCell(grid, 1, bairro, QStringLiteral("1"));
             EXPECT_EQ(Walker::columnTexts(grid, QStringLiteral("Total   Distribuido")),
                       (QStringList{QStringLiteral("30,000"), QStringLiteral("12,000")}));
             Walker::onNextWindow(QStringLiteral("Redes Lojas"), [](QWidget* lojas) {
@@ -82,7 +93,6 @@ TEST_F(WalkTest, AChainOrderIsSpreadOverItsStores)
             Walker::answer(kPedidoCliente, QStringLiteral("OK"));
             Walker::click(header, QStringLiteral("&Grava"));
             Walker::type(numero, QStringLiteral("OC-4471"));
-            Walker::answer(QStringLiteral("Dados alterados. Deseja gravar o registro?"), QStringLiteral("Não"));
             Walker::click(header, QStringLiteral("&Sair"));
         });
         Walker::click(screen, QStringLiteral("&Altera"));
@@ -92,12 +102,12 @@ TEST_F(WalkTest, AChainOrderIsSpreadOverItsStores)
                                     "quantidade_2, codigo_cliente_3, quantidade_3, codigo_cliente_4), ' ' ORDER BY "
                                     "sequencial_item_pedido) FROM korva_ven.pedido_distribuicao_rede WHERE "
                                     "sequencial_item_pedido IN (5981, 5982)")),
-              QStringLiteral("86132:12.000:86133:10.000:86134:8.000 86132:6.000:86133:6.000:86134"));
+              QStringLiteral("86132:12.000:86133:10.000:86134:8.000 86132:6.000:86133:5.000:86134:1.000"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT pedido_cliente FROM korva_ven.pedido WHERE sequencial_pedido = 5981")),
               QStringLiteral("OC-4471"));
     const QStringList messages = Walker::takeMessages();
-    EXPECT_EQ(messages, (QStringList{QStringLiteral("ATENÇÃO! O Cliente está Bloqueado. Por favor verifique."),
-                                     kPedidoCliente, QStringLiteral("Dados alterados. Deseja gravar o registro?")}))
+    EXPECT_EQ(messages, (QStringList{kUltrapassa, QStringLiteral("ATENÇÃO! O Cliente está Bloqueado. Por favor verifique."),
+                                     kPedidoCliente}))
         << messages.join(u'\n').toStdString();
     expectFits();
 }
