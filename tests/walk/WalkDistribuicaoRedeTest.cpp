@@ -55,7 +55,11 @@ TEST_F(WalkTest, AChainOrderIsSpreadOverItsStores)
                       (QStringList{QStringLiteral("30,000"), QStringLiteral("12,000")}));
             // Item 602 (12 kg, 6 + 6 spread): one more kilogram is refused; with
             // one less for 86133 it is written at once.
-            Walker::answer(kUltrapassa, QStringLiteral("OK"));
+            // The refusal comes in the application's error form.
+            Walker::onNextWindow(QStringLiteral("a recusa da célula"), [](QWidget* erro) {
+                EXPECT_TRUE(Walker::texts(erro).contains(kUltrapassa)) << Walker::texts(erro).toStdString();
+                Walker::click(erro, QStringLiteral("&OK"));
+            });
             Walker::editCell(grid, 1, bairro, QStringLiteral("1"));
             Walker::editCell(grid, 1, shopping, QStringLiteral("5"));
             Walker::editCell(grid, 1, bairro, QStringLiteral("1"));
@@ -106,7 +110,7 @@ TEST_F(WalkTest, AChainOrderIsSpreadOverItsStores)
     EXPECT_EQ(scalar(QStringLiteral("SELECT pedido_cliente FROM korva_ven.pedido WHERE sequencial_pedido = 5981")),
               QStringLiteral("OC-4471"));
     const QStringList messages = Walker::takeMessages();
-    EXPECT_EQ(messages, (QStringList{kUltrapassa, QStringLiteral("ATENÇÃO! O Cliente está Bloqueado. Por favor verifique."),
+    EXPECT_EQ(messages, (QStringList{QStringLiteral("ATENÇÃO! O Cliente está Bloqueado. Por favor verifique."),
                                      kPedidoCliente}))
         << messages.join(u'\n').toStdString();
     expectFits();
