@@ -403,6 +403,7 @@ void TF_DigitacaoPedidoDetalhe::setupUi()
     ui::ligaTeclaBusca(DBEdit11, B_EspeciePagamento);
     DBEdit11->onExit = [this](QObject*) { DBEdit11Exit(); };
     FirstTabField = DBEdit1;
+    setupDescontos();
 }
 
 void TF_DigitacaoPedidoDetalhe::FormShow(QObject* Sender)
@@ -606,6 +607,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(QObject* Sender)
     ckbDistribuicaoRede->setChecked(campo("DISTRIBUICAO_REDE").asInteger() == 1);
     MostraDistribuicaoRede(ckbDistribuicaoRede->isChecked());
     IniciaEntrega();
+    Visualiza_Descontos();
     atualizaCorSituacaoPedido();
     // The credit request, by the company's control and the user's right.
     Q_ValidaBotaoSolicitaCredito.close();

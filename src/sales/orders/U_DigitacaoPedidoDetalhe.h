@@ -371,6 +371,14 @@ public:
     // The delivery and freight tabs of the order shown.
     void IniciaEntrega();
 
+    // ---- discounts (U_DigitacaoPedidoDetalhe_Descontos.cpp) ----
+    QLabel *Label14 = nullptr, *Label15 = nullptr, *Label16 = nullptr, *Label19 = nullptr, *Label21 = nullptr,
+           *Label22 = nullptr, *Label34 = nullptr;
+    ui::DBEdit *DBEdit2 = nullptr, *DBEdit7 = nullptr, *DBEdit8 = nullptr;
+    // Which discounts may be typed or are imposed, by the agent's and the
+    // customer's rights, the discount condition and Suframa.
+    void Visualiza_Descontos();
+
     // ---- the customer's credit ----
     db::Query Q_Credito_Cliente;
     ui::DataSource DsQ_Credito_Cliente;
@@ -407,6 +415,7 @@ private:
     void setupPartes();
     void setupDistribuicao();
     void setupEntrega();
+    void setupDescontos();
     bool m_ajustandoLocal = false;
     // What the customer's exit proposes, in its order.
     void propoeCategoria();
