@@ -40,3 +40,13 @@ LANGUAGE sql STABLE AS $$
            coalesce((SELECT CASE WHEN p.tipo_nome_cliente = 'R' THEN 'R' ELSE 'F' END
                        FROM korva_ven.parametros p WHERE p.codigo_empresa = p_codigo_empresa), 'F')::varchar)
 $$;
+
+-- korva_fin.pkg_cliente__retorna_local_entrega(cliente, local): how the customer's delivery place is named
+-- (its description, else its address and number); null for no place or another customer's.
+CREATE FUNCTION korva_fin.pkg_cliente__retorna_local_entrega(p_codigo_cliente numeric, p_sequencial_local_entrega numeric)
+RETURNS varchar
+LANGUAGE sql STABLE AS $$
+  SELECT coalesce(nullif(trim(l.descricao), ''), trim(concat_ws(' ', l.endereco, l.numero)))::varchar
+    FROM korva_fin.local_entrega l
+   WHERE l.codigo_cliente = p_codigo_cliente AND l.sequencial_local_entrega = p_sequencial_local_entrega
+$$;

@@ -68,15 +68,91 @@ LANGUAGE sql STABLE AS $$
    WHERE pc.sequencial_condicao_pagamento = p_sequencial_condicao_pagamento
 $$;
 
--- korva_ven.pkg_pedido__gera_pedido_distribuicao_rede(pedido): nothing for an order without chain
--- distribution; a distributed one is refused until the distribution over the chain's stores exists.
+-- korva_ven.pkg_pedido__gera_pedido_distribuicao_rede(pedido): an approved chain order becomes one order per
+-- store of its distribution (each store's column quantities, lines without quantity left out), each derived
+-- from it (SEQUENCIAL_PEDIDO_ORIGEM), approved and closed as it is; then the order itself is cancelled. An
+-- order not distributed, not approved, or already split is left alone.
 CREATE FUNCTION korva_ven.pkg_pedido__gera_pedido_distribuicao_rede(p_sequencial_pedido numeric) RETURNS void
 LANGUAGE plpgsql AS $$
+DECLARE
+  v_pedido korva_ven.pedido%ROWTYPE;
+  v_copia korva_ven.pedido%ROWTYPE;
+  v_item korva_ven.item_pedido%ROWTYPE;
+  v_loja record;
+  v_novo numeric;
+  v_total numeric;
+  v_primeiro boolean;
 BEGIN
-  IF EXISTS (SELECT 1 FROM korva_ven.pedido
-              WHERE sequencial_pedido = p_sequencial_pedido AND coalesce(distribuicao_rede, 0) = 1) THEN
-    RAISE EXCEPTION 'A função "Distribuição Rede" ainda não está disponível nesta versão.' USING ERRCODE = 'P0001';
+  SELECT * INTO v_pedido FROM korva_ven.pedido WHERE sequencial_pedido = p_sequencial_pedido FOR UPDATE;
+  IF NOT FOUND OR coalesce(v_pedido.distribuicao_rede, 0) <> 1 OR coalesce(v_pedido.situacao, ' ') <> 'A'
+     OR EXISTS (SELECT 1 FROM korva_ven.pedido WHERE sequencial_pedido_origem = p_sequencial_pedido) THEN
+    RETURN;
   END IF;
+  -- One pass per store: the columns of the order's rows, the store's quantity of each line.
+  FOR v_loja IN
+    SELECT c.coluna, c.loja
+      FROM (SELECT DISTINCT ON (col.n) col.n coluna, col.loja
+              FROM korva_ven.pedido_distribuicao_rede d
+              JOIN korva_ven.item_pedido i ON i.sequencial_item_pedido = d.sequencial_item_pedido
+             CROSS JOIN LATERAL (SELECT n, (to_jsonb(d) ->> ('codigo_cliente_' || n))::numeric loja,
+                                        (to_jsonb(d) ->> ('quantidade_' || n))::numeric quantidade
+                                   FROM generate_series(1, 50) n) col
+             WHERE i.sequencial_pedido = p_sequencial_pedido AND col.loja IS NOT NULL AND col.quantidade > 0
+             ORDER BY col.n) c
+     ORDER BY c.coluna
+  LOOP
+    v_novo := nextval('korva_ven.sq_pedido');
+    v_primeiro := true;
+    FOR v_item IN
+      SELECT i.* FROM korva_ven.item_pedido i
+        JOIN korva_ven.pedido_distribuicao_rede d ON d.sequencial_item_pedido = i.sequencial_item_pedido
+       WHERE i.sequencial_pedido = p_sequencial_pedido
+         AND (to_jsonb(d) ->> ('quantidade_' || v_loja.coluna))::numeric > 0
+       ORDER BY i.sequencial_item_pedido
+    LOOP
+      IF v_primeiro THEN
+        v_primeiro := false;
+        v_copia := v_pedido;
+        v_copia.sequencial_pedido := v_novo;
+        v_copia.numero_pedido := v_novo;
+        v_copia.codigo_cliente := v_loja.loja;
+        v_copia.sequencial_pedido_origem := p_sequencial_pedido;
+        v_copia.distribuicao_rede := 0;
+        v_copia.sequencial_romaneio := NULL;
+        v_copia.usuario_inclusao_romaneio := NULL;
+        v_copia.data_inclusao_romaneio := NULL;
+        v_copia.ordem_carregamento := NULL;
+        v_copia.id_link := NULL;
+        v_copia.url_link := NULL;
+        v_copia.order_number_link := NULL;
+        v_copia.cartao_situacao := NULL;
+        v_copia.valor_enviado := NULL;
+        v_copia.serie_reservado_nota := NULL;
+        v_copia.numero_reservado_nota := NULL;
+        v_copia.data_criacao := korva.sysdate();
+        v_copia.usuario_criacao := upper(session_user);
+        INSERT INTO korva_ven.pedido SELECT (v_copia).*;
+      END IF;
+      SELECT (to_jsonb(d) ->> ('quantidade_' || v_loja.coluna))::numeric INTO STRICT v_total
+        FROM korva_ven.pedido_distribuicao_rede d WHERE d.sequencial_item_pedido = v_item.sequencial_item_pedido;
+      v_item.valor_total := CASE WHEN coalesce(v_item.quantidade, 0) = 0 THEN 0
+                                 ELSE round(coalesce(v_item.valor_total, 0) * v_total / v_item.quantidade, 2) END;
+      v_item.quantidade := v_total;
+      v_item.quantidade_faturar := v_total;
+      v_item.quantidade_expedido := NULL;
+      v_item.quantidade_peso := NULL;
+      v_item.expedido := 0;
+      v_item.sequencial_item_pedido := nextval('korva_ven.sq_item_pedido');
+      v_item.sequencial_pedido := v_novo;
+      INSERT INTO korva_ven.item_pedido SELECT (v_item).*;
+    END LOOP;
+    UPDATE korva_ven.pedido
+       SET valor_total = (SELECT coalesce(sum(valor_total), 0) FROM korva_ven.item_pedido WHERE sequencial_pedido = v_novo)
+     WHERE sequencial_pedido = v_novo;
+  END LOOP;
+  UPDATE korva_ven.pedido
+     SET situacao = 'C', data_cancelamento = korva.sysdate(), usuario_cancelamento = upper(session_user)
+   WHERE sequencial_pedido = p_sequencial_pedido;
 END $$;
 
 -- korva_ven.pkg_pedido__desfaz_pedido_distrib_rede(pedido): deletes the orders the chain distribution made

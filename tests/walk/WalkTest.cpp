@@ -1507,15 +1507,16 @@ TEST_F(WalkTest, TheOrderListShowsTodaysOrdersAndChangesOneOnItsHeader)
                                                   "25925 Aprovado|25926 Aprovado|25927 Aprovado|25928 Incompleto|"
                                                   "25929 Incompleto|25941 Pendente|25942 Faturado|25943 Aprovado|"
                                                   "25944 Aprovado|25945 Incompleto|25961 Aprovado|25962 Aprovado|"
-                                                  "25963 Aprovado|25964 Aprovado|25966 Aprovado|25967 Aprovado"));
+                                                  "25963 Aprovado|25964 Aprovado|25966 Aprovado|25967 Aprovado|"
+                                                  "25981 Incompleto"));
         // The items under their orders: 25704's two products.
         Walker::click(screen, QStringLiteral("Expandir Ítens"));
         QStringList products;
         for (QTableView* g : screen->findChildren<QTableView*>())
             if (g != orders && g->isVisible() && Walker::column(g, QStringLiteral("Qtde Original")) >= 0)
                 products << Walker::columnTexts(g, QStringLiteral("Produto")).join(u' ').trimmed();
-        // Thirty-two orders' rows, each with its items (the last row is the footer).
-        EXPECT_EQ(products.size(), 32);
+        // Thirty-three orders' rows, each with its items (the last row is the footer).
+        EXPECT_EQ(products.size(), 33);
         EXPECT_TRUE(products.contains(QStringLiteral("601 602"))) << products.join(u'|').toStdString();
         Walker::click(screen, QStringLiteral("Retrair Ítens"));
         // An open order: the closed ones are only shown.

@@ -299,6 +299,7 @@ void TF_DigitacaoPedidoDetalhe::setupUi()
     ckbDistribuicaoRede->setObjectName(QStringLiteral("ckbDistribuicaoRede"));
     ckbDistribuicaoRede->setEnabled(false);
     botoes->addWidget(ckbDistribuicaoRede);
+    setupDistribuicao();
     botoes->addStretch(1);
     gbAdicionaItensBO = new QGroupBox(S("Boletim de Ocorrência"), Tab_Produto);
     gbAdicionaItensBO->setObjectName(QStringLiteral("gbAdicionaItensBO"));
@@ -392,6 +393,7 @@ void TF_DigitacaoPedidoDetalhe::setupUi()
     for (ui::DBEdit* e : cabecalho->findChildren<ui::DBEdit*>())
         e->setReadOnly(e != edtNumeroTabela && e != edtCondicaoPagamento && e != DBEdit11);
     setupPartes();
+    setupEntrega();
     ui::on(B_TabelaPreco, &QAbstractButton::clicked, this, [this] { B_TabelaPrecoClick(); });
     ui::on(B_CondicaoPagamento, &QAbstractButton::clicked, this, [this] { B_CondicaoPagamentoClick(); });
     ui::ligaTeclaBusca(edtNumeroTabela, B_TabelaPreco);
@@ -402,6 +404,7 @@ void TF_DigitacaoPedidoDetalhe::setupUi()
     ui::ligaTeclaBusca(DBEdit11, B_EspeciePagamento);
     DBEdit11->onExit = [this](QObject*) { DBEdit11Exit(); };
     FirstTabField = DBEdit1;
+    setupDescontos();
 }
 
 void TF_DigitacaoPedidoDetalhe::FormShow(QObject* Sender)
@@ -605,6 +608,9 @@ void TF_DigitacaoPedidoDetalhe::FormShow(QObject* Sender)
     btnLiberarPrecoVenda->setEnabled(B_FecharPedido->text() == S("&Fechar") && campo("SEQUENCIAL_PEDIDO_ORIGEM").isNull());
     btnLiberarPrecoVenda->setVisible(vPERMITE_LIBERAR_PRECO_VENDA);
     ckbDistribuicaoRede->setChecked(campo("DISTRIBUICAO_REDE").asInteger() == 1);
+    MostraDistribuicaoRede(ckbDistribuicaoRede->isChecked());
+    IniciaEntrega();
+    Visualiza_Descontos();
     atualizaCorSituacaoPedido();
     // The credit request, by the company's control and the user's right.
     Q_ValidaBotaoSolicitaCredito.close();
@@ -702,8 +708,9 @@ bool TF_DigitacaoPedidoDetalhe::FormCloseQuery(QObject*)
     GravandoPedido = true;
     if (campo("FECHADO").asInteger() == 1)
         return permiteFechar;
-    // The customer's order number is checked with its part; then the
-    // abandon of a re-invoicing order.
+    // The customer's order number, the species' minimum; then the abandon
+    // of a re-invoicing order.
+    ValidaPedidoCliente();
     ValidaPedidoMinimoEspecie();
     TF_DigitacaoPedido* l = lista();
     if (!l || l->origem != QLatin1String("BO"))
@@ -780,7 +787,9 @@ void TF_DigitacaoPedidoDetalhe::gravaComAviso(const std::function<void()>& grava
 
 void TF_DigitacaoPedidoDetalhe::B_GravaClick(QObject* Sender)
 {
+    cxGridDistribuicaoRedeExit();
     GravandoPedido = true;
+    ValidaPedidoCliente();
     ValidaPedidoMinimoEspecie();
     ValidaFecharAutomatico();
     if (B_FecharPedido->text() == S("&Fechar"))
@@ -791,10 +800,12 @@ void TF_DigitacaoPedidoDetalhe::B_GravaClick(QObject* Sender)
 
 void TF_DigitacaoPedidoDetalhe::B_NovoClick(QObject* Sender)
 {
+    cxGridDistribuicaoRedeExit();
     for (QWidget* w : {static_cast<QWidget*>(DBEdit1), static_cast<QWidget*>(b_representante),
                        static_cast<QWidget*>(DBEdit4), static_cast<QWidget*>(B_Cliente)})
         w->setEnabled(true);
     GravandoPedido = true;
+    ValidaPedidoCliente();
     ValidaPedidoMinimoEspecie();
     if (lista())
         lista()->altera = false;
@@ -823,13 +834,6 @@ void TF_DigitacaoPedidoDetalhe::B_SairClick(QObject* Sender)
     TF_DetailGrid5::B_SairClick(Sender);
 }
 
-void TF_DigitacaoPedidoDetalhe::CheckBox1Click()
-{
-    // The delivery date's editor follows the box; the maturities shown come
-    // with the customer's credit.
-    dtDataEntrega->setEnabled(CheckBox1->isChecked());
-}
-
 void TF_DigitacaoPedidoDetalhe::PageControl1Change()
 {
     PageControl1->setFocus();
@@ -838,6 +842,8 @@ void TF_DigitacaoPedidoDetalhe::PageControl1Change()
     DBMemo2->setEnabled(aberto);
     if (PageControl1->currentWidget() == tabComissao)
         AbreComissaoPedido();
+    else if (PageControl1->currentWidget() == tabDistribuicaoRede && MainTable)
+        MontaColunasDistribuicao();
 }
 
 void TF_DigitacaoPedidoDetalhe::GravaObservacoesPedido(bool Exclusao)

@@ -25,6 +25,8 @@ class QWidget;
 namespace korva {
 
 namespace ui {
+class DBBandedTableView;
+class DBLookupComboBox;
 class DBDateEdit;
 class DBEdit;
 class DBMemo;
@@ -190,7 +192,7 @@ public:
     // The customer's credit and per-order limit against a value being added.
     bool UltrapassouLimiteCredito(bool atualizaItem, double valorPendente);
     bool UltrapassouLimitePedido(double valorPendente);
-    // The delivery place chosen on the header; none until the header shows the places.
+    // The delivery place chosen on the header ("Outro"), else none.
     QVariant localEntregaEscolhido() const;
     // Shown by the reserved-number rules; none yet.
     QFrame* pnlNumeroReservado = nullptr;
@@ -304,6 +306,80 @@ public:
     bool ExcluiSuperLinkCartao();
     void btnSituacaoPagamentoClick();
 
+    // ---- the chain distribution (U_DigitacaoPedidoDetalhe_Distribuicao.cpp) ----
+    db::Query Q_ItemDistribuicaoRede;
+    ui::DataSource DS_ItemDistribuicaoRede;
+    db::Query Q_LocalizaColuna;
+    ui::SpeedButton* btnDestinos = nullptr;
+    ui::DBBandedTableView* cxGridDistribuicaoRede = nullptr;
+    void ckbDistribuicaoRedeClick();
+    void btnDestinosClick();
+    void MontaColunasDistribuicao();
+    void CompletaDistribuicaoRede();
+    // The current row's total with column coluna (1..50) taking novoValor.
+    double calculaTotalDistribuido(const QVariant& novoValor, int coluna);
+    void Q_ItemDistribuicaoRedeBeforePost(db::Dataset& d);
+    void Q_ItemDistribuicaoRedeAfterPost(db::Dataset& d);
+    void Q_ItemDistribuicaoRedeAfterOpen(db::Dataset& d);
+    // Focus leaving the grid, and the save, new and close buttons: a row
+    // being edited is posted.
+    void cxGridDistribuicaoRedeExit();
+    // The tab shown with its grid for a distributed order, else hidden.
+    void MostraDistribuicaoRede(bool distribuido);
+    bool m_validandoDistribuicao = false;
+
+    // ---- delivery and freight (U_DigitacaoPedidoDetalhe_Entrega.cpp) ----
+    db::Query Q_LocalEntrega;
+    ui::DataSource DS_LocalEntrega;
+    db::Query Q_HistoricoReentrega;
+    ui::DataSource DS_HistoricoReentrega;
+    db::Query Q_ModalidadePadrao;
+    ui::DataSource DS_ModalidadePadrao;
+    QCheckBox* check_enderecoprincipal = nullptr;
+    QCheckBox* check_outro = nullptr;
+    ui::DBLookupComboBox* DBLookupComboBox2 = nullptr;
+    ui::SpeedButton* B_Local_Entrega = nullptr;
+    QLabel *lb_endereco_cliente = nullptr, *lb_bairro_cliente = nullptr, *lb_cidade_cliente = nullptr,
+           *lb_cep_cliente = nullptr, *lb_uf_cliente = nullptr;
+    QLabel *lb_bairro_local_entrega = nullptr, *lb_cidade_local_entrega = nullptr, *lb_cep_local_entrega = nullptr,
+           *lb_uf_local_entrega = nullptr;
+    QTabWidget* PageControlEntrega = nullptr;
+    QWidget* tabHistoricoReentrega = nullptr;
+    ui::DBTableView* gridHistoricoReentrega = nullptr;
+    ui::DBEdit* DBEdit10 = nullptr;
+    ui::DBEdit* DBEdit16 = nullptr;
+    ui::DBEdit* edtValorFrete = nullptr;
+    ui::DBLookupComboBox* dblkModalidadeFrete = nullptr;
+    QCheckBox* chkCobrarFrete = nullptr;
+    void HabilitaDataEntrega();
+    void AdrockDBDateTimeEdit1Enter();
+    void AdrockDBDateTimeEdit1Exit();
+    void AdrockDBDateTimeEdit1PropertiesChange();
+    // Opens the customer's places (0: all) and ticks the box of the order's.
+    void AbreLocalEntrega(const QVariant& local, int localEntrega);
+    void MostraLocalEntrega();
+    void check_enderecoprincipalClick();
+    void check_outroClick();
+    void DBLookupComboBox2Exit();
+    void B_Local_EntregaClick();
+    void AbreHistoricoReentrega();
+    void CarregaModalidadeFrete();
+    void dblkModalidadeFreteCloseUp();
+    void cxDBCheckBox1PropertiesChange();
+    // The customer's purchase order number, when it demands it; True when it passes.
+    bool ValidaPedidoCliente();
+    void DBEdit12Exit();
+    // The delivery and freight tabs of the order shown.
+    void IniciaEntrega();
+
+    // ---- discounts (U_DigitacaoPedidoDetalhe_Descontos.cpp) ----
+    QLabel *Label14 = nullptr, *Label15 = nullptr, *Label16 = nullptr, *Label19 = nullptr, *Label21 = nullptr,
+           *Label22 = nullptr, *Label34 = nullptr;
+    ui::DBEdit *DBEdit2 = nullptr, *DBEdit7 = nullptr, *DBEdit8 = nullptr;
+    // Which discounts may be typed or are imposed, by the agent's and the
+    // customer's rights, the discount condition and Suframa.
+    void Visualiza_Descontos();
+
     // ---- the customer's credit ----
     db::Query Q_Credito_Cliente;
     ui::DataSource DsQ_Credito_Cliente;
@@ -350,6 +426,10 @@ protected:
 private:
     void setupUi();
     void setupPartes();
+    void setupDistribuicao();
+    void setupEntrega();
+    void setupDescontos();
+    bool m_ajustandoLocal = false;
     // What the customer's exit proposes, in its order.
     void propoeCategoria();
     void propoeTabelaPreco();

@@ -1071,11 +1071,6 @@ void TF_DigitacaoPedidoDetalhe::btnHabilitaPedidoClick()
         MainTable->edit();
 }
 
-QVariant TF_DigitacaoPedidoDetalhe::localEntregaEscolhido() const
-{
-    return {};
-}
-
 // ---- set-up ----
 
 void TF_DigitacaoPedidoDetalhe::setupPartes()

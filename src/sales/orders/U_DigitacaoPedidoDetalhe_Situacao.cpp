@@ -346,10 +346,12 @@ void TF_DigitacaoPedidoDetalhe::tomaSituacaoGravada(QHash<QString, QVariant> nov
 
 void TF_DigitacaoPedidoDetalhe::B_FecharPedidoClick()
 {
+    cxGridDistribuicaoRedeExit();
     if (B_FecharPedido->text() != S(kFechar)) {
         ReabrirPedido();
     } else {
         FechandoPedido = true;
+        ValidaPedidoCliente();
         ValidaPedidoMinimoEspecie();
         GeraSuperLinkCartao();
         FecharPedido();
