@@ -719,3 +719,10 @@ GRANT USAGE ON SEQUENCE korva_ven.sq_historico_transacao_cartao TO korva_user;
 -- ---- The return order: its link to the return ----
 GRANT INSERT, DELETE ON korva_ven.devolucao_pedido_refaturado TO korva_user;
 GRANT USAGE ON SEQUENCE korva_ven.sq_devolucao_pedido_refaturado TO korva_user;
+-- ---- Credit-limit requests ----
+-- Entered, changed (value and reason only) and deleted here; judged elsewhere.
+GRANT SELECT, DELETE ON korva_fin.limite_solicitacao TO korva_user;
+GRANT INSERT (id_limite_solicitacao, codigo_cliente, data, usuario, motivo, valor_solicitado, situacao, origem)
+  ON korva_fin.limite_solicitacao TO korva_user;
+GRANT UPDATE (motivo, valor_solicitado) ON korva_fin.limite_solicitacao TO korva_user;
+GRANT USAGE ON SEQUENCE korva_fin.sq_limite_solicitacao TO korva_user;

@@ -7,6 +7,7 @@
 #include "db/Field.h"
 #include "db/Session.h"
 #include "framework/NotAvailable.h"
+#include "sales/credit/U_Solicita_Alteracao_Limite_Credito.h"
 #include "sales/orders/PedidoSql.h"
 #include "sales/orders/U_DigitacaoPedido.h"
 #include "sales/pricing/U_LiberacaoPreco.h"
@@ -383,7 +384,7 @@ void TF_DigitacaoPedidoDetalhe::setupUi()
     B_FecharPedido->setToolTip(S("Fechar Pedido"));
     ui::on(B_FecharPedido, &QAbstractButton::clicked, this, [this] { B_FecharPedidoClick(); });
     ui::on(B_SolicitaCredito, &QAbstractButton::clicked, this,
-           [this] { throw NotAvailableYet(B_SolicitaCredito->text()); });
+           [this] { SolicitaLimiteCredito(QStringLiteral("PD"), campo("CODIGO_CLIENTE").asFloat()); });
     Q_BuscaSituacao.setParent(this);
     Q_BuscaSituacao.setObjectName(QStringLiteral("Q_BuscaSituacao"));
     Q_BuscaSituacao.setSql(pedido_sql::BuscaSituacao());
