@@ -12,6 +12,7 @@
 using namespace korva;
 using test::Campos;
 using test::insereLinha;
+using test::operator+;
 using namespace Qt::StringLiterals;
 
 namespace teste_limite_credito {

@@ -8,6 +8,7 @@
 #include "db/Session.h"
 #include "framework/NotAvailable.h"
 #include "sales/credit/U_Solicita_Alteracao_Limite_Credito.h"
+#include "sales/items/U_DigitacaoPedidoCorteProduto.h"
 #include "sales/orders/PedidoSql.h"
 #include "sales/orders/U_DigitacaoPedido.h"
 #include "sales/pricing/U_LiberacaoPreco.h"
@@ -293,8 +294,9 @@ void TF_DigitacaoPedidoDetalhe::setupUi()
     for (ui::SpeedButton* b : {B_Adiciona, B_Altera, B_Exclui, btnListaCortesProdutos, btnCortarProdutoPedido,
                                btnLiberarPrecoVenda})
         botoes->addWidget(b);
-    for (ui::SpeedButton* b : {btnListaCortesProdutos, btnCortarProdutoPedido})
-        ui::on(b, &QAbstractButton::clicked, this, [b] { throw NotAvailableYet(b->text()); });
+    ui::on(btnListaCortesProdutos, &QAbstractButton::clicked, this,
+           [this] { throw NotAvailableYet(btnListaCortesProdutos->text()); });
+    ui::on(btnCortarProdutoPedido, &QAbstractButton::clicked, this, [this] { CortarProdutoPedido(*this); });
     setupLiberacao(botoes);
     ckbDistribuicaoRede = new QCheckBox(S("Distribuição Rede"), Tab_Produto);
     ckbDistribuicaoRede->setObjectName(QStringLiteral("ckbDistribuicaoRede"));
