@@ -747,3 +747,10 @@ GRANT USAGE ON SEQUENCE korva_fin.sq_tipo_codbar, korva_fin.sq_config_boleto, ko
   korva_fin.sq_histor_conciliacao_extrato TO korva_user;
 GRANT UPDATE (codigo_banco, codigo_agencia, digito_agencia, conta_corrente, digito_conta_corrente, tipo_chave, chave_pix)
   ON korva_mat.fornecedor TO korva_user;
+-- ---- Credit-limit requests ----
+-- Entered, changed (value and reason only) and deleted here; judged elsewhere.
+GRANT SELECT, DELETE ON korva_fin.limite_solicitacao TO korva_user;
+GRANT INSERT (id_limite_solicitacao, codigo_cliente, data, usuario, motivo, valor_solicitado, situacao, origem)
+  ON korva_fin.limite_solicitacao TO korva_user;
+GRANT UPDATE (motivo, valor_solicitado) ON korva_fin.limite_solicitacao TO korva_user;
+GRANT USAGE ON SEQUENCE korva_fin.sq_limite_solicitacao TO korva_user;

@@ -14,6 +14,7 @@
 
 #include "finance/U_Titulo_Pagar.h"
 #include "sales/pricing/U_LiberacaoPreco.h"
+#include "sales/credit/U_Solicita_Alteracao_Limite_Credito.h"
 
 #include "finance/instrucao/U_Instrucao_Titulo.h"
 
@@ -170,6 +171,15 @@ void abreLiberacaoPreco()
     F_LiberacaoPreco = nullptr;
 }
 
+// The credit-limit requests, as the sales menu opens them.
+void abreLimiteCredito()
+{
+    std::unique_ptr<TF_Solicita_Alteracao_Limite_Credito> tela(new TF_Solicita_Alteracao_Limite_Credito());
+    F_Solicita_Alteracao_Limite_Credito = tela.get();
+    ui::Dialogs::instance().showModal(tela.get());
+    F_Solicita_Alteracao_Limite_Credito = nullptr;
+}
+
 // The layouts of invoices printed on pre-printed forms.
 void abreLayoutNotaFiscal()
 {
@@ -197,6 +207,8 @@ const Tela kTelas[] = {
     {"titulos-pagar", abreTitulosPagar},
     // ---- Price releases: the company's list (sales/pricing) ----
     {"liberacao-preco", abreLiberacaoPreco},
+    // ---- Credit-limit requests: the list by customer and period (sales/credit) ----
+    {"limite-credito", abreLimiteCredito},
     // ---- NFS-e: the centre on the invoices of key 27 (edoc/nfse) ----
     {"nfse", &abreNFSe},
     // ---- Collection instructions of many titles, normal mode (finance/instrucao) ----

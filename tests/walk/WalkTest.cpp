@@ -1538,6 +1538,43 @@ TEST_F(WalkTest, TheOrderListShowsTodaysOrdersAndChangesOneOnItsHeader)
     expectFits();
 }
 
+// `korva --tela limite-credito`: today's requests of each situation, a new
+// one for Rede Carne Nobre written pending, the approved one only viewed.
+TEST_F(WalkTest, TheCreditLimitRequestsListTodaysAndTakeANewOne)
+{
+    openByName(QStringLiteral("limite-credito"), 4, QStringLiteral("Solicitação de Limite de Crédito"), [](QWidget* screen) {
+        QTableView* grid = Walker::grid(screen, QStringLiteral("Razão Social"));
+        ASSERT_NE(grid, nullptr) << Walker::texts(screen).toStdString();
+        EXPECT_EQ(Walker::columnTexts(grid, QStringLiteral("Situação")).join(u'|'),
+                  QStringLiteral("Pendente|Em Avaliação|Aprovada|Recusada"));
+        Walker::onNextWindow(QStringLiteral("Detalhes Solicitação de Limite de Crédito"), [](QWidget* detail) {
+            Walker::type(Walker::field(detail, QStringLiteral("edtCodigoCliente")), QStringLiteral("3"));
+            Walker::type(Walker::field(detail, QStringLiteral("edtValorSolicitado")), QStringLiteral("95000"));
+            Walker::type(Walker::field(detail, QStringLiteral("edtMotivo")), QStringLiteral("Terceira loja"));
+            EXPECT_TRUE(Walker::texts(detail).contains(QStringLiteral("Situação do Cliente")));
+            Walker::click(detail, QStringLiteral("&Grava"));
+        });
+        Walker::click(screen, QStringLiteral("&Novo"));
+        EXPECT_TRUE(Walker::settled());
+        // The approved request: its value, reason and save locked.
+        ASSERT_TRUE(Walker::row(grid, QStringLiteral("Situação"), QStringLiteral("Aprovada")));
+        Walker::onNextWindow(QStringLiteral("Detalhes Solicitação de Limite de Crédito"), [](QWidget* detail) {
+            QAbstractButton* grava = Walker::button(detail, QStringLiteral("&Grava"));
+            ASSERT_NE(grava, nullptr);
+            EXPECT_FALSE(grava->isEnabled());
+            Walker::click(detail, QStringLiteral("&Sair"));
+        });
+        Walker::click(screen, QStringLiteral("&Altera"));
+        EXPECT_TRUE(Walker::settled());
+    });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat_ws('|', situacao, origem, valor_solicitado, motivo) FROM "
+                                    "korva_fin.limite_solicitacao WHERE motivo = 'Terceira loja'")),
+              QStringLiteral("P|MA|95000.00|Terceira loja"));
+    const QStringList messages = Walker::takeMessages();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectFits();
+}
+
 // The generated invoice of load list 1008, opened from its list, shows its
 // duplicate title in the receivable title screen: number and an empty history.
 TEST_F(WalkTest, TheGeneratedInvoiceOf1008OpensItsTitleInTheTitleScreen)

@@ -7,6 +7,8 @@
 #include "db/Field.h"
 #include "db/Session.h"
 #include "framework/NotAvailable.h"
+#include "sales/credit/U_Solicita_Alteracao_Limite_Credito.h"
+#include "sales/items/U_DigitacaoPedidoCorteProduto.h"
 #include "sales/orders/PedidoSql.h"
 #include "sales/orders/U_DigitacaoPedido.h"
 #include "sales/pricing/U_LiberacaoPreco.h"
@@ -292,8 +294,9 @@ void TF_DigitacaoPedidoDetalhe::setupUi()
     for (ui::SpeedButton* b : {B_Adiciona, B_Altera, B_Exclui, btnListaCortesProdutos, btnCortarProdutoPedido,
                                btnLiberarPrecoVenda})
         botoes->addWidget(b);
-    for (ui::SpeedButton* b : {btnListaCortesProdutos, btnCortarProdutoPedido})
-        ui::on(b, &QAbstractButton::clicked, this, [b] { throw NotAvailableYet(b->text()); });
+    ui::on(btnListaCortesProdutos, &QAbstractButton::clicked, this,
+           [this] { throw NotAvailableYet(btnListaCortesProdutos->text()); });
+    ui::on(btnCortarProdutoPedido, &QAbstractButton::clicked, this, [this] { CortarProdutoPedido(*this); });
     setupLiberacao(botoes);
     ckbDistribuicaoRede = new QCheckBox(S("Distribuição Rede"), Tab_Produto);
     ckbDistribuicaoRede->setObjectName(QStringLiteral("ckbDistribuicaoRede"));
@@ -384,7 +387,7 @@ void TF_DigitacaoPedidoDetalhe::setupUi()
     B_FecharPedido->setToolTip(S("Fechar Pedido"));
     ui::on(B_FecharPedido, &QAbstractButton::clicked, this, [this] { B_FecharPedidoClick(); });
     ui::on(B_SolicitaCredito, &QAbstractButton::clicked, this,
-           [this] { throw NotAvailableYet(B_SolicitaCredito->text()); });
+           [this] { SolicitaLimiteCredito(QStringLiteral("PD"), campo("CODIGO_CLIENTE").asFloat()); });
     Q_BuscaSituacao.setParent(this);
     Q_BuscaSituacao.setObjectName(QStringLiteral("Q_BuscaSituacao"));
     Q_BuscaSituacao.setSql(pedido_sql::BuscaSituacao());
