@@ -1,6 +1,7 @@
 #include "Pedidos.h"
 
 #include "sales/items/PrecoItem.h"
+#include "support/UiDriver.h"
 #include "ui/DBEdit.h"
 
 #include <QCoreApplication>
@@ -8,6 +9,7 @@
 
 using namespace korva;
 using test::Campos;
+using test::operator+;
 using test::insereLinha;
 using namespace Qt::StringLiterals;
 
