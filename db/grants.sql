@@ -712,3 +712,12 @@ GRANT SELECT ON korva_ven.motivo_cancelamento, korva_fin.motivo_devolucao TO kor
 GRANT SELECT, DELETE ON korva_ven.retorno_roteirizador_pedido, korva_ven.pedido_integracao TO korva_user;
 GRANT INSERT ON korva_ven.historico_transacao_cartao TO korva_user;
 GRANT USAGE ON SEQUENCE korva_ven.sq_historico_transacao_cartao TO korva_user;
+-- ---- Sales orders: shipping criteria of an order line ----
+-- The item screen writes every column but AUTOMATICO, which the loading sets.
+GRANT SELECT, DELETE ON korva_ven.criterio_expedicao TO korva_user;
+GRANT INSERT (id_criterio_expedicao, sequencial_item_pedido, data_inicial, data_final, quantidade, usuario_criacao,
+              numero_lote, criterio),
+      UPDATE (id_criterio_expedicao, sequencial_item_pedido, data_inicial, data_final, quantidade, usuario_criacao,
+              numero_lote, criterio)
+  ON korva_ven.criterio_expedicao TO korva_user;
+GRANT USAGE ON SEQUENCE korva_ven.sq_criterio_expedicao TO korva_user;

@@ -3,6 +3,7 @@
 #include "framework/C_PesquisaGlobal5.h"
 #include "sales/items/PrecoItem.h"
 #include "sales/items/U_DigitacaoPedidoDetalheProduto.h"
+#include "sales/items/U_DigitacaoPedidoDetalheProdutoCriterioExpedicao.h"
 #include "support/UiDriver.h"
 #include "ui/DBEdit.h"
 #include "ui/DBLookupComboBox.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolTip>
@@ -1144,3 +1146,172 @@ TEST_F(ItensPedidoTest, TheLinesOwnTableInMultiTableMode)
 }
 
 } // namespace
+
+// The shipping criteria of a line, on "Critério Expedição": each saved by
+// its own dialog after the line; the units of the line, counted through the
+// product's composition, bound the criteria; kilos are not counted.
+class CriterioExpedicaoTest : public ItensPedidoTest {
+protected:
+    void SetUp() override
+    {
+        ItensPedidoTest::SetUp();
+        exec(u"UPDATE korva_rh.funcionario SET visualiza_criterio_expedicao = 1 WHERE username = '%1'"_s.arg(
+            test::testUser().toUpper()));
+        relogio(QDateTime(QDate(2026, 3, 11), QTime(9, 30)));
+    }
+
+    // The item screen on the line, look running on its criteria tab; a
+    // line not saved by a criterion's dialog is left with the question.
+    void criterios(double p, test::ScriptedDialogs& dialogs,
+                   const std::function<void(TF_DigitacaoPedidoDetalheProduto&)>& look, bool pergunta = false)
+    {
+        cabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+            dialogs.expectModal([&](QWidget* w) {
+                auto& t = *static_cast<TF_DigitacaoPedidoDetalheProduto*>(w);
+                const int aba = t.PageControl1->indexOf(t.TabCriterioExpedicao);
+                EXPECT_TRUE(t.PageControl1->isTabVisible(aba));
+                t.PageControl1->setCurrentIndex(aba);
+                look(t);
+                t.PageControl1->setCurrentWidget(t.TabGeral);
+                if (pergunta)
+                    dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
+                t.B_Sair->click();
+                return int(ui::Ok);
+            });
+            h.B_Altera->click();
+        });
+        dialogs.verify();
+    }
+
+    // The criteria dialog from button b, typed and saved; a refusal's text
+    // is answered and the dialog left unsaved.
+    static void detalhe(test::ScriptedDialogs& dialogs, QAbstractButton* b, const QString& inicial, const QString& final_,
+                        const QString& quantidade, const QString& recusa = {})
+    {
+        dialogs.expectModal([&](QWidget* w) {
+            auto& d = *static_cast<TF_DigitacaoPedidoDetalheProdutoCriterioExpedicao*>(w);
+            EXPECT_EQ(d.windowTitle(), u"Detalhes Critério Expedição"_s);
+            EXPECT_TRUE(d.pnlData->isVisible());
+            if (!inicial.isNull())
+                digita(d.edtDataInicial, inicial);
+            if (!final_.isNull())
+                digita(d.edtDataFinal, final_);
+            digita(d.edtQuantidade, quantidade, false);
+            if (!recusa.isEmpty())
+                dialogs.expectMessage(recusa, ui::Ok, ui::MsgType::Warning);
+            d.B_Grava->click();
+            EXPECT_EQ(d.isVisible(), !recusa.isEmpty());
+            if (!recusa.isEmpty()) {
+                dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
+                d.B_Sair->click();
+            }
+            return int(ui::Ok);
+        });
+        b->click();
+    }
+
+    QString gravados(double linha)
+    {
+        return scalar(u"SELECT string_agg(concat(quantidade::int, ':', criterio, ':', to_char(data_inicial, 'DD/MM'), '-', "
+                      "to_char(data_final, 'DD/MM'), ':', CASE WHEN upper(usuario_criacao) = upper(session_user) THEN 'user' END), ',' ORDER BY "
+                      "id_criterio_expedicao) FROM korva_ven.criterio_expedicao WHERE sequencial_item_pedido = %1"_s
+                          .arg(chave(linha)));
+    }
+
+    static QString excede(int total, int pedido)
+    {
+        return u"Quantidade do critério(%1) deve ser menor ou igual a quantidade do Pedido(%2)!!\n\n"
+               "Obs: Aqui é considerado a quantidade da composição do produto."_s.arg(total).arg(pedido);
+    }
+};
+
+TEST_F(CriterioExpedicaoTest, TheCriteriaBoundTheLinesUnits)
+{
+    const double p = aberto();
+    const double l =
+        item(p, {{"quantidade", 20}, {"valor_unitario", 12.3456}, {"tipo_unidade_medida", "U"}, {"modo_embarque", "L"}});
+    test::ScriptedDialogs dialogs;
+    criterios(p, dialogs, [&](TF_DigitacaoPedidoDetalheProduto& t) {
+        EXPECT_TRUE(t.rbDataProducao->isChecked());
+        EXPECT_TRUE(t.rbDataProducao->isEnabled());
+        EXPECT_FALSE(t.gridCriterio->isColumnHidden(0));
+        EXPECT_TRUE(t.gridCriterio->isColumnHidden(2));
+        // A final date before the initial one; equal dates are one day.
+        detalhe(dialogs, t.B_IncluiCriterio, u"12/03/2026"_s, u"11/03/2026"_s, u"10"_s,
+                u"Data Inicial Deve Ser Menor Que a Data Final"_s);
+        detalhe(dialogs, t.B_IncluiCriterio, u"11/03/2026"_s, u"11/03/2026"_s, u"10"_s);
+        EXPECT_EQ(t.Q_CriterioExpedicao.recordCount(), 1);
+        // The choice is the stored criterion's now.
+        EXPECT_FALSE(t.rbDataProducao->isEnabled());
+        detalhe(dialogs, t.B_IncluiCriterio, {}, {}, u"15"_s, excede(25, 20));
+        detalhe(dialogs, t.B_IncluiCriterio, {}, {}, u"8"_s);
+        // 8 + 10 - 10 + 12 = 20.
+        ASSERT_TRUE(t.Q_CriterioExpedicao.locate(u"QUANTIDADE"_s, 10));
+        detalhe(dialogs, t.B_AlteraCriterio, {}, {}, u"13"_s, excede(21, 20));
+        detalhe(dialogs, t.B_AlteraCriterio, {}, {}, u"12"_s);
+    });
+    EXPECT_EQ(gravados(l), u"12:P:11/03-11/03:user,8:P:11/03-11/03:user"_s);
+}
+
+TEST_F(CriterioExpedicaoTest, CompositionKilosCampaignAndAutomaticRows)
+{
+    struct Caso {
+        const char* caso;
+        const char* unidade;
+        double campanha;
+        bool composto;
+        bool automatico;
+        const char* quantidade;
+        const char* mensagem; // empty: saved
+    };
+    const Caso casos[] = {
+        // 10 units of a product of 3 components each: 30.
+        {"composed: 30 taken", "U", 0, true, false, "30", ""},
+        {"composed: 31 refused", "U", 0, true, false, "31", nullptr},
+        {"kilos are not counted", "P", 0, false, false, "500", ""},
+        {"a campaign's criteria are the loading's", "U", 1, false, false, "1",
+         "Para a campanha FIFO o critério de Expedição será incluido automaticamente!"},
+        {"automatic rows stay", "U", 0, false, true, "1", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        exec(u"DELETE FROM korva_ven.composicao WHERE sequencial_produto = %1"_s.arg(chave(produto)));
+        if (c.composto)
+            for (int quantidade : {1, 2})
+                insereLinha(session(), u"korva_ven.composicao"_s,
+                            {{"sequencial_produto", produto}, {"sequencial_produto_filho", id()}, {"quantidade", quantidade}});
+        const double p = aberto();
+        const double l = item(p, {{"quantidade", 10}, {"valor_unitario", 12.3456}, {"tipo_unidade_medida", c.unidade},
+                                  {"modo_embarque", "L"}, {"id_campanha_fifo", c.campanha}});
+        if (c.automatico)
+            ownerExec(u"INSERT INTO korva_ven.criterio_expedicao (id_criterio_expedicao, sequencial_item_pedido, "
+                      "quantidade, automatico, criterio, data_inicial, data_final) VALUES (%1, %2, 4, 1, 'V', "
+                      "'2026-03-01', '2026-03-02')"_s.arg(chave(id()), chave(l)));
+        const QString antes = gravados(l);
+        test::ScriptedDialogs dialogs;
+        criterios(p, dialogs, [&](TF_DigitacaoPedidoDetalheProduto& t) {
+            if (c.automatico) {
+                EXPECT_TRUE(t.rbDataValidade->isChecked());
+                for (const auto& [b, texto] :
+                     {std::pair{t.B_AlteraCriterio, "Critério de Expedição incluido automaticamente, não será possível Alterar !"},
+                      std::pair{t.B_ExcluiCriterio,
+                                "Critério de Expedição incluido automaticamente, não será possível Excluir !"}}) {
+                    dialogs.expectMessage(QString::fromUtf8(texto), ui::Yes, ui::MsgType::Warning);
+                    b->click();
+                }
+                return;
+            }
+            if (c.campanha != 0) {
+                dialogs.expectMessage(QString::fromUtf8(c.mensagem), ui::Yes, ui::MsgType::Warning);
+                t.B_IncluiCriterio->click();
+                return;
+            }
+            detalhe(dialogs, t.B_IncluiCriterio, {}, {}, QString::fromLatin1(c.quantidade),
+                    c.mensagem ? QString() : excede(31, 30));
+        }, c.automatico || c.campanha != 0);
+        if (c.automatico || c.campanha != 0 || !c.mensagem)
+            EXPECT_EQ(gravados(l), antes);
+        else
+            EXPECT_EQ(gravados(l), QString::fromLatin1(c.quantidade) + u":P:11/03-11/03:user"_s);
+    }
+}

@@ -317,6 +317,7 @@ void TF_DigitacaoPedidoDetalheProduto::setupUi()
     ge->addWidget(dbedtDestinoAbate, 3, 1);
     ge->addWidget(btnDestinoAbate, 3, 2);
     ge->addWidget(DBText15, 3, 3);
+    ge->addWidget(setupCriterio(TabCriterioExpedicao), 4, 0, 1, 4);
     ge->setRowStretch(4, 1);
 
     auto* gf = new QGridLayout(TabCriterioFaturamento);
@@ -541,6 +542,8 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(QObject* Sender)
     pnlProdutoCliente->setVisible(h->vExigeInfPedidoCompraXML == 1);
     pnlItemPedidoQtdeAuxiliar->setVisible(h->vExigeInfQtdeAuxiliar == 1
                                           && item("MODO_EMBARQUE").asString() == QLatin1String("B"));
+    AbreCriterioExpedicao();
+    AtualizaCriterioFIFO();
     AplicaPermissaoAlteracao();
     if (item("ID_CAMPANHA_FIFO").asFloat() > 0) {
         edtI_CamanhaFIFO->setEnabled(false);

@@ -8,6 +8,7 @@
 
 class QFrame;
 class QGroupBox;
+class QRadioButton;
 class QLabel;
 class QTabWidget;
 class QWidget;
@@ -19,6 +20,7 @@ class DBEdit;
 class DBMemo;
 class DBRadioGroup;
 class DBCheckBox;
+class DBGrid;
 class DBLookupComboBox;
 class SpeedButton;
 }
@@ -60,6 +62,30 @@ public:
     void AbreTabelasPrecoItem();
     void cmbTabelaPrecoCloseUp();
     void cmbTabelaPrecoExit();
+
+    // ---- shipping criteria of the line (FIFO / FEFO) ----
+    db::Query Q_CriterioExpedicao;
+    ui::DataSource DS_CriterioExpedicao;
+    // 0 adding, 1 changing a criterion; the changed one's quantity; the
+    // line's units counted through the product's composition; 1 once the
+    // criteria dialog was used.
+    int situacao_alteracao = 0;
+    double peso_anterior = 0;
+    double quantidade_pedido = 0;
+    int criterio = 0;
+    QGroupBox* gbCriterioFIFO = nullptr;
+    QRadioButton* rbDataProducao = nullptr;
+    QRadioButton* rbDataValidade = nullptr;
+    ui::DBGrid* gridCriterio = nullptr;
+    ui::SpeedButton* B_IncluiCriterio = nullptr;
+    ui::SpeedButton* B_AlteraCriterio = nullptr;
+    ui::SpeedButton* B_ExcluiCriterio = nullptr;
+    void AbreCriterioExpedicao();
+    void AtualizaCriterioFIFO();
+    void AjustaColunasCriterio();
+    void B_IncluiCriterioClick();
+    void B_AlteraCriterioClick();
+    void B_ExcluiCriterioClick();
 
     // ---- controls ----
     QTabWidget* PageControl1;
@@ -173,6 +199,10 @@ protected:
 
 private:
     void setupUi();
+    QWidget* setupCriterio(QWidget* pagina);
+    void criterioBeforePost(db::Dataset& q);
+    void gravaItemAntesDoDetalhe();
+    double quantidadeComposicao();
     TF_DigitacaoPedido* lista() const;
     TF_DigitacaoPedidoDetalhe* cabecalho() const;
     db::Field& item(const char* nome) const;
