@@ -721,3 +721,15 @@ GRANT INSERT (id_criterio_expedicao, sequencial_item_pedido, data_inicial, data_
               numero_lote, criterio)
   ON korva_ven.criterio_expedicao TO korva_user;
 GRANT USAGE ON SEQUENCE korva_ven.sq_criterio_expedicao TO korva_user;
+-- ---- Sales orders: stock, reservations and FIFO campaigns of an order line ----
+-- The item screen reads the stored stock and the campaigns; reservations are
+-- written by their routines (the caller's rights) and deleted by the screen.
+GRANT SELECT ON korva_mat.camara, korva_mat.endereco_almoxarifado, korva_pcp.pallet,
+  korva_ven.lote_separacao_ocorrencia, korva_ven.campanha_fifo_item, korva_ven.campanha_fifo_representante,
+  korva_ven.campanha_fifo_tabela_preco TO korva_user;
+GRANT SELECT, DELETE ON korva_ven.item_reserva_caixa, korva_ven.item_reserva_pallet TO korva_user;
+GRANT INSERT (sequencial_item_pedido, id_lote_entrada, data_reserva, usuario_reserva) ON korva_ven.item_reserva_caixa
+  TO korva_user;
+GRANT INSERT (sequencial_item_pedido, id_pallet, data_reserva, usuario_reserva, quantidade_reservada)
+  ON korva_ven.item_reserva_pallet TO korva_user;
+GRANT USAGE ON SEQUENCE korva_ven.sq_item_reserva_caixa, korva_ven.sq_item_reserva_pallet TO korva_user;

@@ -284,6 +284,7 @@ void TF_DigitacaoPedidoDetalheProduto::setupUi()
         w->setVisible(false);
     }
     g->setRowStretch(linha, 1);
+    setupEstoque();
 
     auto* ge = new QGridLayout(TabCriterioExpedicao);
     DBCheckBox1 = new ui::DBCheckBox(S("Permite Carregar Produção Dia"), TabCriterioExpedicao);
@@ -318,7 +319,8 @@ void TF_DigitacaoPedidoDetalheProduto::setupUi()
     ge->addWidget(btnDestinoAbate, 3, 2);
     ge->addWidget(DBText15, 3, 3);
     ge->addWidget(setupCriterio(TabCriterioExpedicao), 4, 0, 1, 4);
-    ge->setRowStretch(4, 1);
+    ge->addWidget(setupReservas(TabCriterioExpedicao), 5, 0, 1, 4);
+    ge->setRowStretch(5, 1);
 
     auto* gf = new QGridLayout(TabCriterioFaturamento);
     DBEdit4 = edit(TabCriterioFaturamento, "DBEdit4", "CODIGO_PRODUTO_FATURAMENTO", 110);
@@ -388,7 +390,8 @@ void TF_DigitacaoPedidoDetalheProduto::setupUi()
     ui::on(btnUnidade, &QAbstractButton::clicked, this, [this] { btnUnidadeClick(); });
     ui::on(b_OrdemVenda, &QAbstractButton::clicked, this, [this] { b_OrdemVendaClick(); });
     ui::on(btnDestinoAbate, &QAbstractButton::clicked, this, [this] { btnDestinoAbateClick(); });
-    ui::on(B_Campanha, &QAbstractButton::clicked, this, [this] { throw NotAvailableYet(B_Campanha->toolTip()); });
+    ui::on(B_Campanha, &QAbstractButton::clicked, this, [this] { B_CampanhaClick(); });
+    edtI_CamanhaFIFO->onExit = [this](QObject*) { edtI_CamanhaFIFOExit(); };
     ui::on(DBCheckBox2, &QAbstractButton::clicked, this, [this] { DBCheckBox2Click(); });
     // Enter on an empty product leaves the screen.
     Codigo_Produto->installEventFilter(this);
@@ -441,6 +444,8 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(QObject* Sender)
             .toDouble();
     Old_produto = item("CODIGO_PRODUTO").asString();
     h->old_sequencial_produto = sequencial_produto = item("SEQUENCIAL_PRODUTO").asFloat();
+    if (!inserindo())
+        AbreDisponibilidade();
     PageControl1->setCurrentWidget(TabGeral);
     AlteraPreco = PermiteAlterarPreco(vSequencialTabelaPreco);
     if (editando()) {
@@ -517,11 +522,19 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(QObject* Sender)
     lb_descricao_preco->clear();
     vUnidadeMedida = inserindo() || item("TIPO_UNIDADE_MEDIDA").asString() == QLatin1String("U") ? QStringLiteral("UN")
                                                                                                  : QStringLiteral("KG");
-    // The stock boxes come with the item's stock screen.
-    gbEstoqueVendas->setVisible(false);
-    gbEstoqueComercial->setVisible(false);
-    if (!inserindo())
+    if (!inserindo() && item("MODO_EMBARQUE").asString() != QLatin1String("L")) {
+        gbEstoqueVendas->setVisible(false);
+        gbEstoqueComercial->setVisible(false);
+    } else {
+        gbEstoqueVendas->setVisible(h->vValidarCotaEstoqueComercial);
+        gbEstoqueComercial->setVisible(!h->vValidarCotaEstoqueComercial);
+    }
+    if (inserindo()) {
+        Q_Estoque_venda.close();
+    } else {
+        Estoque_Vendas(item("CODIGO_PRODUTO").asString());
         item("QUANTIDADE").setDisplayFormat(QStringLiteral("###,###,##0.000"));
+    }
     habilitaDestinoAbate(item("TIPO_CLASSIFICACAO").asString() == QLatin1String("CCO"));
     if (editando()) {
         for (QWidget* w : {static_cast<QWidget*>(AdrockDBRadioGroup2), static_cast<QWidget*>(dbRgTipoUnidadeMedida),
@@ -543,6 +556,9 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(QObject* Sender)
     pnlItemPedidoQtdeAuxiliar->setVisible(h->vExigeInfQtdeAuxiliar == 1
                                           && item("MODO_EMBARQUE").asString() == QLatin1String("B"));
     AbreCriterioExpedicao();
+    AtualizaDadosReserva();
+    situacao_alteracao = 0;
+    criterio = 0;
     AtualizaCriterioFIFO();
     AplicaPermissaoAlteracao();
     if (item("ID_CAMPANHA_FIFO").asFloat() > 0) {
@@ -635,6 +651,7 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit()
     TF_DigitacaoPedido* l = lista();
     TF_DigitacaoPedidoDetalhe* h = cabecalho();
     const QString codigo = item("CODIGO_PRODUTO").asString().trimmed();
+    Q_Disponibilidade.close();
     if (!codigo.isEmpty()) {
         New_produto = codigo;
         QString sql = QStringLiteral(
@@ -734,6 +751,7 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit()
             h->sequencial_linha = pf("SEQUENCIAL_LINHA").asInteger();
         sequencial_produto = pf("SEQUENCIAL_PRODUTO").asFloat();
         item("SEQUENCIAL_PRODUTO").setAsFloat(sequencial_produto);
+        AbreDisponibilidade();
         precoNoProduto(mudou);
         comissaoNoProduto();
         Estoque_Vendas(codigo);
@@ -750,7 +768,7 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit()
                 item("CODIGO_PRODUTO_CLIENTE").setValue(anterior);
         }
     }
-    // The FIFO offer comes with the item's stock screen.
+    OfereceCampanhaFIFO();
     HabilitaFormaExpedicao();
 }
 
@@ -1033,11 +1051,6 @@ bool TF_DigitacaoPedidoDetalheProduto::validaQuantidadeExpIndireta()
 {
     // The indirect-export quantities come with the item's export screen.
     return true;
-}
-
-void TF_DigitacaoPedidoDetalheProduto::Estoque_Vendas(const QString&)
-{
-    // The commercial stock comes with the item's stock screen.
 }
 
 void TF_DigitacaoPedidoDetalheProduto::VerificaExpedicao()

@@ -87,6 +87,45 @@ public:
     void B_AlteraCriterioClick();
     void B_ExcluiCriterioClick();
 
+    // ---- FIFO campaign and stock of the line ----
+    bool CampanhaVigente(const QString& CodigoProduto);
+    void OfereceCampanhaFIFO();
+    void B_CampanhaClick();
+    void edtI_CamanhaFIFOExit();
+    // The sales quota of the product for the order's region, sector, day
+    // and the line's campaign.
+    db::Query Q_Disponibilidade;
+    ui::DataSource DS_Disponibilidade;
+    void AbreDisponibilidade();
+    // The product's commercial stock, by the configured reading.
+    db::Query Q_Estoque_venda;
+    ui::DataSource DS_Estoque_venda;
+    ui::SpeedButton* B_AtualizaEstoqueVendas = nullptr;
+    ui::SpeedButton* B_AtualizaEstoqueComercial = nullptr;
+    void B_AtualizaEstoqueVendasClick();
+    void B_AtualizaEstoqueComercialClick();
+
+    // ---- reservations of the line: pallets and boxes ----
+    db::Query Q_ReservaPallet;
+    db::Query Q_ReservaCaixa;
+    db::Query Q_Reserva;
+    ui::DataSource DS_ReservaPallet;
+    ui::DataSource DS_ReservaCaixa;
+    QGroupBox* gbReservas = nullptr;
+    ui::DBGrid* gridReservaPallet = nullptr;
+    ui::DBGrid* gridReservaCaixa = nullptr;
+    QLabel* lbTotalItem = nullptr;
+    QLabel* lbFaltam = nullptr;
+    ui::SpeedButton* B_ReservaPallet = nullptr;
+    ui::SpeedButton* B_ReservaCaixa = nullptr;
+    ui::SpeedButton* B_ExcluiReservaPallet = nullptr;
+    ui::SpeedButton* B_ExcluiReservaCaixa = nullptr;
+    void AtualizaDadosReserva();
+    void B_ReservaPalletClick();
+    void B_ReservaCaixaClick();
+    void B_ExcluiReservaPalletClick();
+    void B_ExcluiReservaCaixaClick();
+
     // ---- controls ----
     QTabWidget* PageControl1;
     QWidget* TabGeral;
@@ -193,6 +232,9 @@ public:
     bool PermiteAlterarFormaExpedicao();
     void ConfirmaItemENovo(bool Confirma);
 
+    // The header that made the screen, whose item query it edits.
+    TF_DigitacaoPedidoDetalhe* cabecalho() const;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void FormKeyPress(QObject* Sender, QChar& Key) override;
@@ -200,11 +242,12 @@ protected:
 private:
     void setupUi();
     QWidget* setupCriterio(QWidget* pagina);
+    void setupEstoque();
+    QWidget* setupReservas(QWidget* pagina);
     void criterioBeforePost(db::Dataset& q);
     void gravaItemAntesDoDetalhe();
     double quantidadeComposicao();
     TF_DigitacaoPedido* lista() const;
-    TF_DigitacaoPedidoDetalhe* cabecalho() const;
     db::Field& item(const char* nome) const;
     db::Field& pedido(const char* nome) const;
     bool inserindo() const;
