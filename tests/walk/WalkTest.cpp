@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -2159,6 +2160,67 @@ TEST_F(WalkTest, AnOrderLineIsAddedOnTheItemScreen)
               QStringLiteral("10.000:28.5000:P"));
     const QStringList messages = Walker::takeMessages();
     EXPECT_EQ(messages, QStringList{QStringLiteral("Fechar o pedido?")}) << messages.join(u'\n').toStdString();
+    expectFits();
+}
+
+// On order 25720's line of product 603 ("&Modifica"): "Geral" shows its
+// commercial stock; "Critério Expedição" reserves the 4 units from the two
+// selling pallets ("Selecionar Todos": 3 of 7001, 1 of 7002, "Faltam:" 0;
+// the picking room's pallet and today's boxes are not offered) and takes a
+// production-date criterion of 4 units.
+TEST_F(WalkTest, AnOrderLineReservesItsStockAndTakesACriterion)
+{
+    openByName(QStringLiteral("pedidos"), 4, QStringLiteral("Digitação Pedido Venda"), [](QWidget* screen) {
+        Walker::click(screen, QStringLiteral("&Localiza"));
+        QTableView* orders = Walker::grid(screen, QStringLiteral("Tabela de Preço"));
+        ASSERT_NE(orders, nullptr) << Walker::texts(screen).toStdString();
+        ASSERT_TRUE(Walker::row(orders, QStringLiteral("Nº Pedido"), QStringLiteral("25720")));
+        Walker::onNextWindow(QStringLiteral("Detalhe Pedido"), [](QWidget* header) {
+            QTableView* itens = Walker::grid(header, QStringLiteral("Unitário"));
+            ASSERT_NE(itens, nullptr) << Walker::texts(header).toStdString();
+            ASSERT_TRUE(Walker::row(itens, QStringLiteral("Produto"), QStringLiteral("603")));
+            Walker::onNextWindow(QStringLiteral("Detalhe Itens"), [](QWidget* item) {
+                EXPECT_TRUE(Walker::texts(item).contains(QStringLiteral("Estoque Comercial")))
+                    << Walker::texts(item).toStdString();
+                ASSERT_TRUE(Walker::tab(item, QStringLiteral("Critério Expedição")));
+                auto* faltam = item->findChild<QLabel*>(QStringLiteral("lbFaltam"));
+                ASSERT_NE(faltam, nullptr);
+                EXPECT_EQ(faltam->text(), QStringLiteral("04"));
+                Walker::onNextWindow(QStringLiteral("Detalhe - Seleção de Pallet"), [](QWidget* selecao) {
+                    QTableView* pallets = Walker::grid(selecao, QStringLiteral("Disponível"));
+                    ASSERT_NE(pallets, nullptr) << Walker::texts(selecao).toStdString();
+                    EXPECT_EQ(Walker::columnTexts(pallets, QStringLiteral("Pallet")).join(u' '), QStringLiteral("7001 7002"));
+                    Walker::click(selecao, QStringLiteral("Selecionar Todos"));
+                    Walker::answer(QStringLiteral("Deseja incluir os Pallet's selecionados na reserva?"), QStringLiteral("Sim"));
+                    Walker::click(selecao, QStringLiteral("&Reservar"));
+                });
+                Walker::click(item, QStringLiteral("Reservar Pallet"));
+                EXPECT_EQ(faltam->text(), QStringLiteral("0"));
+                Walker::onNextWindow(QStringLiteral("Detalhes Critério Expedição"), [](QWidget* criterio) {
+                    QWidget* quantidade = Walker::field(criterio, QStringLiteral("edtQuantidade"));
+                    ASSERT_NE(quantidade, nullptr) << Walker::texts(criterio).toStdString();
+                    Walker::type(quantidade, QStringLiteral("4"));
+                    Walker::click(criterio, QStringLiteral("&Grava"));
+                });
+                Walker::click(item, QStringLiteral("Incluir"));
+                QTableView* criterios = Walker::grid(item, QStringLiteral("Data Inicial"));
+                ASSERT_NE(criterios, nullptr) << Walker::texts(item).toStdString();
+                EXPECT_EQ(criterios->model()->rowCount(), 1);
+                Walker::click(item, QStringLiteral("&Sair"));
+            });
+            Walker::click(header, QStringLiteral("&Modifica"));
+            Walker::answer(QStringLiteral("Fechar o pedido?"), QStringLiteral("Não"));
+            Walker::click(header, QStringLiteral("&Grava"));
+        });
+        Walker::click(screen, QStringLiteral("&Altera"));
+        EXPECT_TRUE(Walker::settled());
+    });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat(id_pallet, ':', quantidade_reservada::int), ' ' ORDER BY "
+                                    "id_pallet) FROM korva_ven.item_reserva_pallet WHERE sequencial_item_pedido = 5721")),
+              QStringLiteral("7001:3 7002:1"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat(quantidade::int, ':', criterio) FROM korva_ven.criterio_expedicao "
+                                    "WHERE sequencial_item_pedido = 5721")),
+              QStringLiteral("4:P"));
     expectFits();
 }
 

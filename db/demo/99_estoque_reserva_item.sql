@@ -1,0 +1,35 @@
+-- Stock and reservations of the order lines: product 603 (liver, boxes of
+-- 10 kg) stored in company 4's cold rooms: two pallets in the selling room
+-- "Câmara 1", a pallet in the picking room and two boxes still within the
+-- 24 h of incubation. On order 25720's line of 603 "Critério Expedição"
+-- reserves pallets and boxes of them and takes FIFO / FEFO criteria; "Geral"
+-- shows the commercial stock. The FIFO campaign "Giro de estoque - Alcatra"
+-- is company 4's for agent 10 on "Tabela Geral".
+UPDATE korva_rh.funcionario SET visualiza_criterio_expedicao = 1 WHERE username IN ('DEMO', 'SUPERVISOR');
+UPDATE korva_ven.produto SET tempo_incubacao = 24, principal = 1 WHERE sequencial_produto IN (601, 602, 603, 604);
+INSERT INTO korva_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, descricao)
+VALUES (40, 4, 'Câmaras frias') ON CONFLICT DO NOTHING;
+INSERT INTO korva_mat.camara (id_camara, codigo_camara, descricao, codigo_almoxarifado, nao_disponivel_venda)
+VALUES (401, 'C1', 'Câmara 1', 40, 0), (402, 'SEP', 'Separação', 40, 0);
+INSERT INTO korva_mat.endereco_almoxarifado (id_endereco_almoxarifado, id_camara, descricao)
+VALUES (4011, 401, 'C1-A01'), (4012, 401, 'C1-A02'), (4021, 402, 'SEP-01');
+UPDATE korva_ven.parametros SET almoxarifado_padrao = 40, id_camara_separacao = 402 WHERE codigo_empresa = 4;
+INSERT INTO korva_pcp.pallet (id_pallet, situacao, id_endereco_almoxarifado)
+VALUES (7001, 'C', 4011), (7002, 'C', 4012), (7003, 'C', 4021), (7004, 'C', 4012);
+-- Boxes 90001-90010: three and two on the selling pallets (produced three
+-- and two days ago), three in the picking room, two of today's production.
+INSERT INTO korva_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, id_pallet, data_producao,
+                                    data_validade, quantidade, peso_liquido)
+SELECT 90000 + n, 90000 + n, 603,
+       CASE WHEN n <= 3 THEN 7001 WHEN n <= 5 THEN 7002 WHEN n <= 8 THEN 7003 ELSE 7004 END,
+       CASE WHEN n <= 3 THEN dia - interval '3 days' WHEN n <= 8 THEN dia - interval '2 days'
+            ELSE korva.sysdate() - interval '2 hours' END,
+       dia + interval '60 days', 1, 10
+  FROM korva.demo_carga, generate_series(1, 10) n;
+
+UPDATE korva_ven.campanha_fifo c
+   SET codigo_empresa = 4, data_vigencia_inicial = c.data_inicial, data_vigencia_final = c.data_final
+ WHERE c.id_campanha_fifo = 1;
+INSERT INTO korva_ven.campanha_fifo_item (id_campanha_fifo, sequencial_produto) VALUES (1, 602);
+INSERT INTO korva_ven.campanha_fifo_representante (id_campanha_fifo, codigo_representante) VALUES (1, 10);
+INSERT INTO korva_ven.campanha_fifo_tabela_preco (id_campanha_fifo, sequencial_tabela_preco) VALUES (1, 901);
