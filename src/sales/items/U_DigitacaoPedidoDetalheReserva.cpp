@@ -1,6 +1,7 @@
 #include "sales/items/U_DigitacaoPedidoDetalheReserva.h"
 
 #include "db/Field.h"
+#include "sales/items/ItemPedidoSql.h"
 #include "sales/items/U_DigitacaoPedidoDetalheProduto.h"
 #include "sales/orders/U_DigitacaoPedidoDetalhe.h"
 #include "ui/Abort.h"
@@ -27,53 +28,6 @@ TF_DigitacaoPedidoDetalheReservaPallet* F_DigitacaoPedidoDetalheReservaPallet = 
 namespace {
 
 QString S(const char* s) { return QString::fromUtf8(s); }
-
-// The stock free for a reservation, one row a box; {FILTRO} takes the search.
-const char* const kEstoqueLivre = R"sql(  FROM KORVA_PCP.LOTE_ENTRADA L
-  JOIN KORVA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = L.SEQUENCIAL_PRODUTO
-  JOIN KORVA_PCP.PALLET PL ON PL.ID_PALLET = L.ID_PALLET
-  JOIN KORVA_MAT.ENDERECO_ALMOXARIFADO E
-    ON E.ID_ENDERECO_ALMOXARIFADO = NVL(PL.ID_ENDERECO_ALMOXARIFADO, L.ID_ENDERECO_ALMOXARIFADO)
-  JOIN KORVA_MAT.CAMARA C ON C.ID_CAMARA = E.ID_CAMARA
-  JOIN KORVA_MAT.ALMOXARIFADO A ON A.CODIGO_ALMOXARIFADO = C.CODIGO_ALMOXARIFADO
-  JOIN KORVA_VEN.PARAMETROS PAR ON PAR.CODIGO_EMPRESA = A.CODIGO_EMPRESA
- WHERE L.SEQUENCIAL_PRODUTO = CAST(:SEQUENCIAL_PRODUTO AS numeric)
-   AND L.EXPEDIDO = 0 AND L.CANCELADO = 0
-   AND NVL(L.DATA_IMPRESSAO, NVL(L.DATA_ETIQUETA, L.DATA_PRODUCAO))
-       <= KORVA.SYSDATE() - NVL(P.TEMPO_INCUBACAO, 0) * INTERVAL '1 hour'
-   AND P.PRINCIPAL = 1
-   AND C.NAO_DISPONIVEL_VENDA = 0 AND C.ID_CAMARA IS DISTINCT FROM PAR.ID_CAMARA_SEPARACAO
-   AND PL.SITUACAO IN ('C', 'I')
-   AND NOT EXISTS (SELECT 1 FROM KORVA_VEN.LOTE_SEPARACAO_OCORRENCIA O
-                    WHERE O.ID_PALLET = PL.ID_PALLET AND O.DATA_ESTORNO IS NULL)
-   AND NOT EXISTS (SELECT 1 FROM KORVA_VEN.ITEM_RESERVA_PALLET RP WHERE RP.ID_PALLET = PL.ID_PALLET)
-   AND NOT EXISTS (SELECT 1 FROM KORVA_VEN.ITEM_RESERVA_CAIXA RC WHERE RC.ID_LOTE_ENTRADA = L.ID_LOTE_ENTRADA)
-/*FILTRO*/)sql";
-
-QString sqlCaixas()
-{
-    return QStringLiteral(
-               "SELECT /*PRG#270*/ 0 SELECIONADO, L.ID_LOTE_ENTRADA, L.NUMERO_CAIXA, L.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO,\n"
-               "       P.DESCRICAO DESCRICAO_PRODUTO, NVL(L.DATA_IMPRESSAO, NVL(L.DATA_ETIQUETA, L.DATA_PRODUCAO)) DATA_PRODUCAO,\n"
-               "       L.DATA_VALIDADE, C.CODIGO_CAMARA, C.ID_CAMARA, C.DESCRICAO CAMARA_DESCRICAO,\n"
-               "       E.DESCRICAO ENDERECO_DESCRICAO, NVL(PL.ID_PALLET, L.ID_PALLET) ID_PALLET, E.ID_ENDERECO_ALMOXARIFADO\n")
-           + QString::fromUtf8(kEstoqueLivre) + QStringLiteral("\n ORDER BY DATA_PRODUCAO, ENDERECO_DESCRICAO");
-}
-
-QString sqlPallets()
-{
-    return QStringLiteral(
-               "SELECT /*PRG#270*/ PL.ID_PALLET, 0 SELECIONADO, P.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO,\n"
-               "       P.DESCRICAO DESCRICAO_PRODUTO, C.CODIGO_CAMARA, C.ID_CAMARA, C.DESCRICAO CAMARA_DESCRICAO,\n"
-               "       E.DESCRICAO ENDERECO_DESCRICAO, PL.ID_PALLET CODIGO_PALLET, E.ID_ENDERECO_ALMOXARIFADO,\n"
-               "       MIN(NVL(L.DATA_IMPRESSAO, NVL(L.DATA_ETIQUETA, L.DATA_PRODUCAO))) DATA_PRODUCAO,\n"
-               "       MIN(L.DATA_VALIDADE) DATA_VALIDADE,\n"
-               "       SUM(CASE WHEN P.FORMA_MOVIMENTACAO = 'L' THEN NVL(L.QUANTIDADE, 0) ELSE 1 END) QUANTIDADE\n")
-           + QString::fromUtf8(kEstoqueLivre)
-           + QStringLiteral("\n GROUP BY PL.ID_PALLET, P.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, P.DESCRICAO, C.CODIGO_CAMARA,\n"
-                            "       C.ID_CAMARA, C.DESCRICAO, E.DESCRICAO, E.ID_ENDERECO_ALMOXARIFADO\n"
-                            " ORDER BY DATA_PRODUCAO, ENDERECO_DESCRICAO");
-}
 
 ui::DatasetModel::Column marca()
 {
@@ -229,7 +183,7 @@ QList<int> TF_DigitacaoPedidoDetalheReserva::marcados()
 
 TF_DigitacaoPedidoDetalheReservaCaixa::TF_DigitacaoPedidoDetalheReservaCaixa(TF_DigitacaoPedidoDetalheProduto* item)
     : TF_DigitacaoPedidoDetalheReserva(
-          item, "F_DigitacaoPedidoDetalheReservaCaixa", "Detalhe - Seleção de Caixas", sqlCaixas(), "ID_LOTE_ENTRADA",
+          item, "F_DigitacaoPedidoDetalheReservaCaixa", "Detalhe - Seleção de Caixas", SqlSelecaoCaixas(), "ID_LOTE_ENTRADA",
           "&Pesquisar Caixa", "L.NUMERO_CAIXA",
           {marca(), leitura("NUMERO_CAIXA", "Caixa"), leitura("ID_PALLET", "Pallet"), leitura("CAMARA_DESCRICAO", "Câmara"),
            leitura("ENDERECO_DESCRICAO", "Endereço"), leitura("DATA_PRODUCAO", "Data Produção"),
@@ -258,7 +212,7 @@ void TF_DigitacaoPedidoDetalheReservaCaixa::B_GravaClick(QObject*)
 
 TF_DigitacaoPedidoDetalheReservaPallet::TF_DigitacaoPedidoDetalheReservaPallet(TF_DigitacaoPedidoDetalheProduto* item)
     : TF_DigitacaoPedidoDetalheReserva(
-          item, "F_DigitacaoPedidoDetalheReservaPallet", "Detalhe - Seleção de Pallet", sqlPallets(), "ID_PALLET",
+          item, "F_DigitacaoPedidoDetalheReservaPallet", "Detalhe - Seleção de Pallet", SqlSelecaoPallets(), "ID_PALLET",
           "&Pesquisar Pallet", "PL.ID_PALLET",
           {marca(), leitura("CODIGO_PALLET", "Pallet"), leitura("CAMARA_DESCRICAO", "Câmara"),
            leitura("ENDERECO_DESCRICAO", "Endereço"), leitura("DATA_PRODUCAO", "Menor Data Produção"),
