@@ -733,3 +733,11 @@ GRANT INSERT (sequencial_item_pedido, id_lote_entrada, data_reserva, usuario_res
 GRANT INSERT (sequencial_item_pedido, id_pallet, data_reserva, usuario_reserva, quantidade_reservada)
   ON korva_ven.item_reserva_pallet TO korva_user;
 GRANT USAGE ON SEQUENCE korva_ven.sq_item_reserva_caixa, korva_ven.sq_item_reserva_pallet TO korva_user;
+-- The export rows of a line are written by its export dialog; the inbound
+-- invoices and what the service invoices exported of them are read.
+GRANT UPDATE (sequencial_item_pedido, sequencial_nota_entrada, codigo_material, quantidade_exportada, numero_re)
+  ON korva_ven.item_pedido_exportacao TO korva_user;
+GRANT INSERT (id_item_pedido_exportacao, sequencial_item_pedido, sequencial_nota_entrada, codigo_material,
+              quantidade_exportada, numero_re) ON korva_ven.item_pedido_exportacao TO korva_user;
+GRANT USAGE ON SEQUENCE korva_ven.sq_item_pedido_exportacao TO korva_user;
+GRANT SELECT ON korva_mat.item_nota_exportacao TO korva_user;

@@ -113,3 +113,22 @@ CREATE TABLE IF NOT EXISTS korva_ven.campanha_fifo_tabela_preco (
   sequencial_tabela_preco numeric NOT NULL,
   PRIMARY KEY (id_campanha_fifo, sequencial_tabela_preco)
 );
+
+-- ---- Export data of an order line ----
+-- For an indirect export, the inbound invoices bought for export whose
+-- quantities the line exports, each with its export registration (R.E.);
+-- what the issued service invoices already exported of an inbound invoice.
+CREATE SEQUENCE IF NOT EXISTS korva_ven.sq_item_pedido_exportacao;
+ALTER TABLE korva_ven.item_pedido_exportacao ADD COLUMN IF NOT EXISTS sequencial_nota_entrada numeric;
+CREATE INDEX IF NOT EXISTS item_pedido_exportacao_entrada
+  ON korva_ven.item_pedido_exportacao (sequencial_nota_entrada, codigo_material);
+ALTER TABLE korva_mat.nota_entrada ADD COLUMN IF NOT EXISTS especie varchar(5);
+CREATE TABLE IF NOT EXISTS korva_mat.item_nota_exportacao (
+  id_item_nota_exportacao      numeric PRIMARY KEY,
+  sequencial_item_nota_servico numeric NOT NULL REFERENCES korva_mat.item_nota_servico,
+  sequencial_nota_entrada      numeric NOT NULL REFERENCES korva_mat.nota_entrada,
+  codigo_material              numeric NOT NULL,
+  quantidade                   numeric(15,3)
+);
+CREATE INDEX IF NOT EXISTS item_nota_exportacao_entrada
+  ON korva_mat.item_nota_exportacao (sequencial_nota_entrada, codigo_material);

@@ -354,12 +354,8 @@ void TF_DigitacaoPedidoDetalheProduto::setupUi()
     DBMemo1->setDataSource(ds);
     DBMemo1->setDataField(QStringLiteral("OBSERVACAO"));
     vo->addWidget(DBMemo1);
-    auto* vx = new QHBoxLayout(TabExportacao);
     DBEditdrAWN = edit(TabExportacao, "DBEditdrAWN", "NUMERO_DRAWNBACK", 160);
-    vx->addWidget(new QLabel(S("Drawnback"), TabExportacao));
-    vx->addWidget(DBEditdrAWN);
-    vx->addStretch(1);
-    // The export data come with the item's export screen.
+    setupExportacao();
     PageControl1->setTabVisible(PageControl1->indexOf(TabExportacao), false);
     mainLayout()->addWidget(PageControl1, 1);
     resize(760, 520);
@@ -464,6 +460,7 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(QObject* Sender)
                            static_cast<QWidget*>(DBEdit2), static_cast<QWidget*>(DBEdit3)})
             w->setEnabled(false);
         pnlRefaturamento->setVisible(false);
+        Panel5expindireta->setEnabled(false);
     } else {
         const bool devolucao =
             !primeiro(QStringLiteral("SELECT /*PRG#270*/ 1 FROM KORVA_VEN.DEVOLUCAO_PEDIDO DP JOIN "
@@ -485,6 +482,7 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(QObject* Sender)
                 w->setEnabled(true);
             AdrockDBRadioGroup2->setEnabled(!manualSimplificado);
             pnlRefaturamento->setVisible(false);
+            Panel5expindireta->setEnabled(true);
         }
     }
     // Commission.
@@ -561,6 +559,7 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(QObject* Sender)
     criterio = 0;
     AtualizaCriterioFIFO();
     AplicaPermissaoAlteracao();
+    ConfiguraExportacao();
     if (item("ID_CAMPANHA_FIFO").asFloat() > 0) {
         edtI_CamanhaFIFO->setEnabled(false);
         B_Campanha->setEnabled(false);
@@ -696,9 +695,10 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit()
                     AdrockDBRadioGroup2->setEnabled(false);
                     item("MODO_EMBARQUE").setAsString(QStringLiteral("B"));
                 } else {
-                    item("MODO_EMBARQUE").setAsString(pf("FORMA_EXPEDICAO_PADRAO").asString() == QLatin1String("L")
-                                                          ? QStringLiteral("L")
-                                                          : QStringLiteral("B"));
+                    item("MODO_EMBARQUE").setAsString(
+                        !exportacaoIndiretaVisivel() && pf("FORMA_EXPEDICAO_PADRAO").asString() == QLatin1String("L")
+                            ? QStringLiteral("L")
+                            : QStringLiteral("B"));
                 }
             } else {
                 AdrockDBRadioGroup2->setEnabled(false);
@@ -1045,12 +1045,6 @@ void TF_DigitacaoPedidoDetalheProduto::CalculaValorFaturamento()
 {
     item("VALOR_TOTAL_FATURAMENTO")
         .setAsFloat(item("QUANTIDADE_FATURAMENTO").asFloat() * item("VALOR_UNITARIO_FATURAMENTO").asFloat());
-}
-
-bool TF_DigitacaoPedidoDetalheProduto::validaQuantidadeExpIndireta()
-{
-    // The indirect-export quantities come with the item's export screen.
-    return true;
 }
 
 void TF_DigitacaoPedidoDetalheProduto::VerificaExpedicao()

@@ -26,6 +26,7 @@ class SpeedButton;
 }
 class TF_DigitacaoPedido;
 class TF_DigitacaoPedidoDetalhe;
+class TF_DigitacaoPedidoDetalheProdutoExportacao;
 
 // One line of an order, typed or changed. Its controls edit the current row
 // of the header's item query; the header's item events check and write it.
@@ -125,6 +126,23 @@ public:
     void B_ReservaCaixaClick();
     void B_ExcluiReservaPalletClick();
     void B_ExcluiReservaCaixaClick();
+
+    // ---- export data of the line ----
+    db::Query Q_ItemPedidoExportacao;
+    ui::DataSource DS_ItemPedidoExportacao;
+    TF_DigitacaoPedidoDetalheProdutoExportacao* F_DigitacaoPedidoDetalheProdutoExportacao = nullptr;
+    QGroupBox* gbExportacaoIndireta = nullptr;
+    QFrame* Panel5expindireta = nullptr;
+    ui::DBGrid* gridExportacao = nullptr;
+    ui::SpeedButton* B_IncluiExportacao = nullptr;
+    ui::SpeedButton* B_AlteraExportacao = nullptr;
+    ui::SpeedButton* B_ExcluiExportacao = nullptr;
+    QLabel* lbTituloQtdeExportacao = nullptr;
+    QLabel* lbQtdeExportacao = nullptr;
+    QLabel* lbTotalExportado = nullptr;
+    void ConfiguraExportacao();
+    void AbreExportacao();
+    void AtualizaQtdeExportacao();
 
     // ---- controls ----
     QTabWidget* PageControl1;
@@ -244,6 +262,10 @@ private:
     QWidget* setupCriterio(QWidget* pagina);
     void setupEstoque();
     QWidget* setupReservas(QWidget* pagina);
+    void setupExportacao();
+    bool exportacaoIndiretaVisivel() const;
+    double pesoMedioEstoque();
+    void exportacao(int acao);
     void criterioBeforePost(db::Dataset& q);
     void gravaItemAntesDoDetalhe();
     double quantidadeComposicao();
