@@ -4,6 +4,7 @@
 #include "sales/items/PrecoItem.h"
 #include "sales/items/U_DigitacaoPedidoDetalheProduto.h"
 #include "sales/items/U_DigitacaoPedidoDetalheProdutoCriterioExpedicao.h"
+#include "sales/items/U_DigitacaoPedidoDetalheProdutoExportacao.h"
 #include "sales/items/U_DigitacaoPedidoDetalheReserva.h"
 #include "support/UiDriver.h"
 #include "ui/DBEdit.h"
@@ -1756,4 +1757,192 @@ TEST_F(EstoqueItemTest, TheSecondReservationOfABoxOrItsPalletIsRefused)
     EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_ven.item_reserva_caixa WHERE sequencial_item_pedido = %1"_s.arg(chave(outra))),
               u"2"_s);
     (void)p1;
+}
+
+// An indirect export: the line's tab lists the inbound invoices it exports;
+// the search offers the invoices of operation 1501/2501 with a balance, never
+// one the line holds; the exported total must be the line's quantity.
+class ExportacaoItemTest : public ItensPedidoTest {
+protected:
+    void SetUp() override
+    {
+        ItensPedidoTest::SetUp();
+        ownerExec(u"UPDATE korva.config_korva SET utiliza_exportacao = 0"_s);
+        exec(u"UPDATE korva_ven.categoria_pedido SET sub_operacao = 'EXP', venda_exportacao_indireta = 1 WHERE "
+             "sequencial_categoria_pedido = %1"_s.arg(chave(categoria)));
+        material = id();
+        exec(u"INSERT INTO korva_mat.material (codigo_material) VALUES (%1)"_s.arg(chave(material)));
+        exec(u"UPDATE korva_ven.produto SET codigo_material = %1 WHERE sequencial_produto = %2"_s.arg(chave(material),
+                                                                                                      chave(produto)));
+        fornecedor = id();
+        insereLinha(session(), u"korva_mat.fornecedor"_s, {{"codigo_fornecedor", fornecedor}, {"razao_social", "Granja Sul"}});
+    }
+
+    double nota(double natureza, double quantidade)
+    {
+        const double n = id();
+        insereLinha(session(), u"korva_mat.nota_entrada"_s,
+                    {{"sequencial_nota_entrada", n}, {"nota_entrada", n - m_empresa * 10000}, {"serie", "1"},
+                     {"especie", "NFE"}, {"codigo_fornecedor", fornecedor},
+                     {"data_entrada", QDateTime(QDate(2026, 3, 2), QTime())}});
+        insereLinha(session(), u"korva_mat.item_entrada"_s,
+                    {{"sequencial_item_entrada", id()}, {"sequencial_nota_entrada", n}, {"codigo_material", material},
+                     {"quantidade", quantidade}, {"codigo_natureza_operacao", natureza}, {"unidade_entrada", "KG"}});
+        return n;
+    }
+
+    // The export dialog from button b: R.E., invoice (found with the search
+    // when escolhe is set, the offered keys put in oferecidas) and quantity.
+    static void linhaExportacao(test::ScriptedDialogs& dialogs, QAbstractButton* b, const QString& re,
+                                double escolhe, const QString& quantidade, QList<double>* oferecidas = nullptr,
+                                const QString& recusa = {})
+    {
+        dialogs.expectModal([&](QWidget* w) {
+            auto& d = *static_cast<TF_DigitacaoPedidoDetalheProdutoExportacao*>(w);
+            EXPECT_EQ(d.windowTitle(), u"Detalhe Itens Exportação"_s);
+            if (escolhe != 0) {
+                dialogs.expectModal([&](QWidget*) {
+                    db::Query& q = *F_PesquisaGlobal5->Query;
+                    for (int r = 0; oferecidas && r < q.recordCount(); ++r)
+                        *oferecidas << q.fields().at(0)->valueAt(r).toDouble();
+                    EXPECT_TRUE(q.locate(q.fields().at(0)->fieldName(), escolhe));
+                    return int(QDialog::Accepted);
+                });
+                d.B_NotaEntrada->click();
+                EXPECT_EQ(d.MainTable->fieldByName(u"FORNECEDOR"_s).asString().endsWith(u"-Granja Sul"_s), true);
+            }
+            if (!re.isNull())
+                digita(d.edtNumeroRE, re);
+            digita(d.edtQuantidadeExportada, quantidade, false);
+            if (!recusa.isEmpty())
+                dialogs.expectMessage(recusa, ui::Ok, ui::MsgType::Error);
+            d.B_Grava->click();
+            EXPECT_EQ(d.isVisible(), !recusa.isEmpty());
+            if (d.isVisible()) {
+                dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
+                d.B_Sair->click();
+            }
+            return int(ui::Ok);
+        });
+        b->click();
+    }
+
+    static QString diferenca(const char* sentido, const char* exportada, const char* pedido)
+    {
+        return u"Atenção! Na aba exportação, a quantidade informada que será exportada está %1 que a quantidade do item "
+               "do Pedido! Quantidade exportada:%2, Quantidade do pedido:%3.  Por Favor verifique!"_s
+            .arg(QLatin1String(sentido), QLatin1String(exportada), QLatin1String(pedido));
+    }
+
+    double material = 0, fornecedor = 0;
+};
+
+TEST_F(ExportacaoItemTest, TheExportedTotalMustBeTheLinesQuantity)
+{
+    const double n1 = nota(1501, 100), n4 = nota(2501.3, 50);
+    nota(5102, 100);
+    // Used up: 60 exported by an issued service invoice, 40 on an open order.
+    const double n3 = nota(1501, 100);
+    const double servico = id();
+    insereLinha(session(), u"korva_mat.nota_saida"_s, {{"sequencial_nota_saida", servico}, {"situacao", "I"}});
+    const double itemServico = id();
+    insereLinha(session(), u"korva_mat.item_nota_servico"_s,
+                {{"sequencial_item_nota_servico", itemServico}, {"sequencial_nota_saida", servico}});
+    insereLinha(session(), u"korva_mat.item_nota_exportacao"_s,
+                {{"id_item_nota_exportacao", id()}, {"sequencial_item_nota_servico", itemServico},
+                 {"sequencial_nota_entrada", n3}, {"codigo_material", material}, {"quantidade", 60}});
+    const double outra = item(aberto(), {{"quantidade", 40}});
+    insereLinha(session(), u"korva_ven.item_pedido_exportacao"_s,
+                {{"id_item_pedido_exportacao", id()}, {"sequencial_item_pedido", outra}, {"sequencial_nota_entrada", n3},
+                 {"codigo_material", material}, {"quantidade_exportada", 40}, {"numero_re", "RE-0"}});
+    const double p = aberto();
+    const double l = item(p, {{"quantidade", 100}, {"valor_unitario", 12.3456}, {"tipo_unidade_medida", "P"},
+                              {"modo_embarque", "L"}});
+    test::ScriptedDialogs dialogs;
+    cabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+        dialogs.expectModal([&](QWidget* w) {
+            auto& t = *static_cast<TF_DigitacaoPedidoDetalheProduto*>(w);
+            EXPECT_TRUE(t.PageControl1->isTabVisible(t.PageControl1->indexOf(t.TabExportacao)));
+            EXPECT_EQ(h.Q_Item_Pedido.fieldByName(u"MODO_EMBARQUE"_s).asString(), u"B"_s);
+            EXPECT_FALSE(t.AdrockDBRadioGroup2->isEnabled());
+            t.PageControl1->setCurrentWidget(t.TabExportacao);
+            EXPECT_TRUE(t.gbExportacaoIndireta->isVisible());
+            EXPECT_EQ(t.lbTituloQtdeExportacao->text(), u"Quilos"_s);
+            EXPECT_EQ(t.lbQtdeExportacao->text(), u"100,000"_s);
+            // No R.E., then no quantity: refused.
+            linhaExportacao(dialogs, t.B_IncluiExportacao, {}, 0, u"10"_s, nullptr,
+                            u"Atenção! É obrigatório informar o Número Registro de Exportação (R.E.)! Por favor "
+                            "verifique!"_s);
+            linhaExportacao(dialogs, t.B_IncluiExportacao, u"RE-1"_s, 0, u"0"_s, nullptr,
+                            u"Atenção! A quantidade exportada deve ser maior que zero! Por favor verifique!"_s);
+            EXPECT_TRUE(t.Q_ItemPedidoExportacao.isEmpty());
+            QList<double> oferecidas;
+            linhaExportacao(dialogs, t.B_IncluiExportacao, u"RE-1"_s, n1, u"60"_s, &oferecidas);
+            EXPECT_EQ(oferecidas, (QList<double>{n1, n4}));
+            dialogs.expectMessage(diferenca("menor", "60", "100"), ui::Ok, ui::MsgType::Error);
+            t.B_Grava->click();
+            EXPECT_TRUE(t.isVisible());
+            oferecidas.clear();
+            linhaExportacao(dialogs, t.B_IncluiExportacao, u"RE-2"_s, n4, u"50"_s, &oferecidas);
+            EXPECT_EQ(oferecidas, QList<double>{n4});
+            EXPECT_EQ(t.lbTotalExportado->text(), u" 110,000"_s);
+            dialogs.expectMessage(diferenca("maior", "110", "100"), ui::Ok, ui::MsgType::Error);
+            t.B_Grava->click();
+            EXPECT_TRUE(t.isVisible());
+            EXPECT_TRUE(t.Q_ItemPedidoExportacao.locate(u"NUMERO_RE"_s, u"RE-2"_s));
+            linhaExportacao(dialogs, t.B_AlteraExportacao, {}, 0, u"40"_s);
+            t.B_Grava->click();
+            EXPECT_FALSE(t.isVisible());
+            return int(ui::Ok);
+        });
+        h.B_Altera->click();
+    });
+    EXPECT_EQ(scalar(u"SELECT string_agg(concat(numero_re, ':', sequencial_nota_entrada = %2, ':', "
+                     "quantidade_exportada::int), ',' ORDER BY id_item_pedido_exportacao) FROM "
+                     "korva_ven.item_pedido_exportacao WHERE sequencial_item_pedido = %1"_s.arg(chave(l), chave(n1))),
+              u"RE-1:t:60,RE-2:f:40"_s);
+}
+
+// The tab by the configuration and the order's category.
+TEST_F(ExportacaoItemTest, TheTabByConfigurationAndCategory)
+{
+    struct Caso {
+        const char* caso;
+        int utiliza;
+        const char* subOperacao;
+        int indireta;
+        bool aba, grupo;
+    };
+    const Caso casos[] = {
+        {"indirect export", 0, "EXP", 1, true, true},
+        {"direct export", 0, "EXP", 0, true, false},
+        {"not an export", 0, "VEN", 1, false, false},
+        {"the configuration turns it off", 1, "EXP", 1, false, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        ownerExec(u"UPDATE korva.config_korva SET utiliza_exportacao = %1"_s.arg(c.utiliza));
+        exec(u"UPDATE korva_ven.categoria_pedido SET sub_operacao = '%1', venda_exportacao_indireta = %2 WHERE "
+             "sequencial_categoria_pedido = %3"_s.arg(QLatin1String(c.subOperacao)).arg(c.indireta).arg(chave(categoria)));
+        const double p = aberto();
+        item(p, {{"quantidade", 5}, {"valor_unitario", 12.3456}, {"tipo_unidade_medida", "P"}, {"modo_embarque", "L"}});
+        test::ScriptedDialogs dialogs;
+        cabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+            dialogs.expectModal([&](QWidget* w) {
+                auto& t = *static_cast<TF_DigitacaoPedidoDetalheProduto*>(w);
+                EXPECT_EQ(t.PageControl1->isTabVisible(t.PageControl1->indexOf(t.TabExportacao)), c.aba);
+                EXPECT_EQ(t.gbExportacaoIndireta->isVisibleTo(t.TabExportacao), c.grupo);
+                EXPECT_EQ(h.Q_Item_Pedido.fieldByName(u"MODO_EMBARQUE"_s).asString(), c.grupo ? u"B"_s : u"L"_s);
+                // Nothing exported yet: an indirect export cannot be left.
+                if (c.grupo)
+                    dialogs.expectMessage(diferenca("menor", "0", "5"), ui::Ok, ui::MsgType::Error);
+                else
+                    dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
+                t.B_Sair->click();
+                EXPECT_EQ(t.isVisible(), c.grupo);
+                return int(ui::Ok);
+            });
+            h.B_Altera->click();
+        });
+    }
 }

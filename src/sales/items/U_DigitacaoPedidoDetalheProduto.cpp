@@ -618,7 +618,8 @@ bool TF_DigitacaoPedidoDetalheProduto::PermiteAlterarFormaExpedicao()
 
 void TF_DigitacaoPedidoDetalheProduto::HabilitaFormaExpedicao()
 {
-    if (lista()->ProcessoSimplificadoExpedicaoManual)
+    // An indirect export keeps the manual mode.
+    if (lista()->ProcessoSimplificadoExpedicaoManual || exportacaoIndiretaVisivel())
         AdrockDBRadioGroup2->setEnabled(false);
     else
         AdrockDBRadioGroup2->setEnabled(PermiteAlterarFormaExpedicao());
@@ -1366,6 +1367,8 @@ void TF_DigitacaoPedidoDetalheProduto::B_NovoClick(QObject* Sender)
 
 void TF_DigitacaoPedidoDetalheProduto::B_SairClick(QObject* Sender)
 {
+    // A wrong exported total keeps the screen, said once (the close checks again).
+    validaQuantidadeExpIndireta();
     TF_DetailGrid5::B_SairClick(Sender);
     cabecalho()->Q_Item_Pedido.cancelUpdates();
     close();
