@@ -737,7 +737,5 @@ GRANT USAGE ON SEQUENCE korva_ven.sq_item_reserva_caixa, korva_ven.sq_item_reser
 -- invoices and what the service invoices exported of them are read.
 GRANT UPDATE (sequencial_item_pedido, sequencial_nota_entrada, codigo_material, quantidade_exportada, numero_re)
   ON korva_ven.item_pedido_exportacao TO korva_user;
-GRANT INSERT (id_item_pedido_exportacao, sequencial_item_pedido, sequencial_nota_entrada, codigo_material,
-              quantidade_exportada, numero_re) ON korva_ven.item_pedido_exportacao TO korva_user;
 GRANT USAGE ON SEQUENCE korva_ven.sq_item_pedido_exportacao TO korva_user;
 GRANT SELECT ON korva_mat.item_nota_exportacao TO korva_user;

@@ -33,3 +33,17 @@ UPDATE korva_ven.campanha_fifo c
 INSERT INTO korva_ven.campanha_fifo_item (id_campanha_fifo, sequencial_produto) VALUES (1, 602);
 INSERT INTO korva_ven.campanha_fifo_representante (id_campanha_fifo, codigo_representante) VALUES (1, 10);
 INSERT INTO korva_ven.campanha_fifo_tabela_preco (id_campanha_fifo, sequencial_tabela_preco) VALUES (1, 901);
+
+-- An indirect export: category 41 "Venda Exportação Indireta" of company 4
+-- and an inbound invoice of operation 1501 bought for export, 500 kg of
+-- liver (material 6603) still to export.
+INSERT INTO korva_ven.categoria_pedido (sequencial_categoria_pedido, descricao, sub_operacao, venda_exportacao_indireta)
+VALUES (41, 'Venda Exportação Indireta', 'EXP', 1) ON CONFLICT DO NOTHING;
+INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social) VALUES (4501, 'Trading Exportadora Sul')
+ON CONFLICT DO NOTHING;
+INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, serie, especie, codigo_fornecedor,
+                                    data_entrada, codigo_empresa)
+SELECT 45001, 3120, '1', 'NFE', 4501, dia - interval '5 days', 4 FROM korva.demo_carga;
+INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, quantidade,
+                                    codigo_natureza_operacao, unidade_entrada)
+VALUES (45001, 45001, 6603, 500, 1501, 'KG');
