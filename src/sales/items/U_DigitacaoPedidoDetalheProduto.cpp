@@ -9,7 +9,6 @@
 #include "db/Field.h"
 #include "db/Format.h"
 #include "framework/C_PesquisaGlobal5.h"
-#include "framework/NotAvailable.h"
 #include "sales/items/PrecoItem.h"
 #include "sales/orders/U_DigitacaoPedido.h"
 #include "sales/orders/U_DigitacaoPedidoDetalhe.h"
@@ -547,7 +546,8 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(QObject* Sender)
     const bool livre = item("EXPEDIDO").asFloat() <= 0;
     for (QWidget* w : {static_cast<QWidget*>(DBCheckBox1), static_cast<QWidget*>(DBEdit9),
                        static_cast<QWidget*>(b_OrdemVenda), static_cast<QWidget*>(dbedtDestinoAbate),
-                       static_cast<QWidget*>(btnDestinoAbate)})
+                       static_cast<QWidget*>(btnDestinoAbate), static_cast<QWidget*>(B_IncluiCriterio),
+                       static_cast<QWidget*>(B_AlteraCriterio), static_cast<QWidget*>(B_ExcluiCriterio)})
         w->setEnabled(livre);
     Gravou = false;
     pnlProdutoCliente->setVisible(h->vExigeInfPedidoCompraXML == 1);
