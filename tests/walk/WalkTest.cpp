@@ -1502,7 +1502,8 @@ TEST_F(WalkTest, TheOrderListShowsTodaysOrdersAndChangesOneOnItsHeader)
         // 25714 has two invoices, a row each; 25716 is the sales team's.
         EXPECT_EQ(rows.join(u'|'), QStringLiteral("25703 Expedido|25704 Incompleto|25710 Pendente|25711 Em Expedição|"
                                                   "25712 Aprovado|25713 Cancelado|25714 Faturado|25714 Faturado|"
-                                                  "25715 Reprovado|25716 Aprovado|25720 Incompleto|25921 Incompleto|"
+                                                  "25715 Reprovado|25716 Aprovado|25720 Incompleto|25730 Incompleto|"
+                                                  "25921 Incompleto|"
                                                   "25922 Aprovado|25923 Incompleto|25924 Cancelado|25925 Aprovado|"
                                                   "25926 Aprovado|25927 Aprovado|25928 Incompleto|25929 Incompleto|"
                                                   "25941 Pendente|25942 Faturado|25943 Aprovado|25944 Aprovado|"
@@ -1513,8 +1514,8 @@ TEST_F(WalkTest, TheOrderListShowsTodaysOrdersAndChangesOneOnItsHeader)
         for (QTableView* g : screen->findChildren<QTableView*>())
             if (g != orders && g->isVisible() && Walker::column(g, QStringLiteral("Qtde Original")) >= 0)
                 products << Walker::columnTexts(g, QStringLiteral("Produto")).join(u' ').trimmed();
-        // Twenty-five orders' rows, each with its items (the last row is the footer).
-        EXPECT_EQ(products.size(), 25);
+        // Twenty-six orders' rows, each with its items (the last row is the footer).
+        EXPECT_EQ(products.size(), 26);
         EXPECT_TRUE(products.contains(QStringLiteral("601 602"))) << products.join(u'|').toStdString();
         Walker::click(screen, QStringLiteral("Retrair Ítens"));
         // An open order: the closed ones are only shown.
@@ -2221,6 +2222,56 @@ TEST_F(WalkTest, AnOrderLineReservesItsStockAndTakesACriterion)
     EXPECT_EQ(scalar(QStringLiteral("SELECT concat(quantidade::int, ':', criterio) FROM korva_ven.criterio_expedicao "
                                     "WHERE sequencial_item_pedido = 5721")),
               QStringLiteral("4:P"));
+    expectFits();
+}
+
+// Order 25730 is an indirect export (category 41): its line's "Exportação"
+// tab takes inbound invoice 45001 (3120, operation 1501) for the 50 kg with
+// "Inclui Nota Referenciada", and the line saves with its total exported.
+TEST_F(WalkTest, AnIndirectExportLineTakesItsInboundInvoice)
+{
+    openByName(QStringLiteral("pedidos"), 4, QStringLiteral("Digitação Pedido Venda"), [](QWidget* screen) {
+        Walker::click(screen, QStringLiteral("&Localiza"));
+        QTableView* orders = Walker::grid(screen, QStringLiteral("Tabela de Preço"));
+        ASSERT_NE(orders, nullptr) << Walker::texts(screen).toStdString();
+        ASSERT_TRUE(Walker::row(orders, QStringLiteral("Nº Pedido"), QStringLiteral("25730")));
+        Walker::onNextWindow(QStringLiteral("Detalhe Pedido"), [](QWidget* header) {
+            QTableView* itens = Walker::grid(header, QStringLiteral("Unitário"));
+            ASSERT_NE(itens, nullptr) << Walker::texts(header).toStdString();
+            ASSERT_TRUE(Walker::row(itens, QStringLiteral("Produto"), QStringLiteral("603")));
+            Walker::onNextWindow(QStringLiteral("Detalhe Itens"), [](QWidget* item) {
+                ASSERT_TRUE(Walker::tab(item, QStringLiteral("Exportação")));
+                EXPECT_TRUE(Walker::texts(item).contains(QStringLiteral("Nota Entrada Referenciada (Exportação Indireta)")))
+                    << Walker::texts(item).toStdString();
+                Walker::onNextWindow(QStringLiteral("Detalhe Itens Exportação"), [](QWidget* exportacao) {
+                    QWidget* re = Walker::field(exportacao, QStringLiteral("edtNumeroRE"));
+                    ASSERT_NE(re, nullptr) << Walker::texts(exportacao).toStdString();
+                    Walker::type(re, QStringLiteral("RE-3120"));
+                    QWidget* nota = Walker::field(exportacao, QStringLiteral("edtNotaEntrada"));
+                    Walker::type(nota, QStringLiteral("45001"));
+                    QTest::keyClick(nota, Qt::Key_Tab);
+                    Walker::type(Walker::field(exportacao, QStringLiteral("edtQuantidadeExportada")), QStringLiteral("50"));
+                    auto* fornecedor = exportacao->findChild<QLineEdit*>(QStringLiteral("edtFornecedor"));
+                    ASSERT_NE(fornecedor, nullptr);
+                    EXPECT_EQ(fornecedor->text(), QStringLiteral("4501-Trading Exportadora Sul"));
+                    Walker::click(exportacao, QStringLiteral("&Grava"));
+                });
+                Walker::click(item, QStringLiteral("Inclui Nota Referenciada"));
+                QTableView* notas = Walker::grid(item, QStringLiteral("Número R.E."));
+                ASSERT_NE(notas, nullptr) << Walker::texts(item).toStdString();
+                EXPECT_EQ(Walker::columnTexts(notas, QStringLiteral("Nota Entrada")).join(u' '), QStringLiteral("3120"));
+                Walker::click(item, QStringLiteral("&Grava"));
+            });
+            Walker::click(header, QStringLiteral("&Modifica"));
+            Walker::answer(QStringLiteral("Fechar o pedido?"), QStringLiteral("Não"));
+            Walker::click(header, QStringLiteral("&Grava"));
+        });
+        Walker::click(screen, QStringLiteral("&Altera"));
+        EXPECT_TRUE(Walker::settled());
+    });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat(numero_re, ':', sequencial_nota_entrada, ':', quantidade_exportada) FROM "
+                                    "korva_ven.item_pedido_exportacao WHERE sequencial_item_pedido = 5730")),
+              QStringLiteral("RE-3120:45001:50.000"));
     expectFits();
 }
 
