@@ -37,7 +37,7 @@ INSERT INTO korva_ven.campanha_fifo_tabela_preco (id_campanha_fifo, sequencial_t
 -- An indirect export: category 41 "Venda Exportação Indireta" of company 4
 -- and an inbound invoice of operation 1501 bought for export, 500 kg of
 -- liver (material 6603) still to export.
--- Order 25730 of it sells 50 kg of 603; its "Exportação" tab takes the invoice.
+-- Order 25735 of it sells 50 kg of 603; its "Exportação" tab takes the invoice.
 CREATE TEMPORARY TABLE categoria_exportacao AS
   SELECT * FROM korva_ven.categoria_pedido WHERE sequencial_categoria_pedido = 1;
 UPDATE categoria_exportacao SET sequencial_categoria_pedido = 41, descricao = 'Venda Exportação Indireta',
@@ -49,14 +49,14 @@ INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, numero_pedido, 
                               sequencial_condicao_pagamento, sequencial_regiao_venda, codigo_modalidade_frete,
                               data_emissao, data_entrega, data_criacao, usuario_digitacao, usuario_criacao,
                               desconto_promocional, valor_total)
-SELECT 5730, 4, 25730, 'E', 0, 1, 41, 2, 10, 901, 901, 1, 0, dia, dia + interval '2 days', dia + interval '12 hours',
+SELECT 5735, 4, 25735, 'E', 0, 1, 41, 2, 10, 901, 901, 1, 0, dia, dia + interval '2 days', dia + interval '12 hours',
        'DEMO', 'DEMO', 0, 750
   FROM korva.demo_carga;
 INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,
                                    quantidade_original, valor_unitario, valor_unitario_tabela, valor_unitario_minimo,
                                    modo_embarque, tipo_unidade_medida, expedido, permite_carregar_producao_dia,
                                    id_campanha_fifo, desconto)
-VALUES (5730, 5730, 603, 50, 50, 15.0, 15.0, 14.0, 'B', 'P', 0, 1, 0, 0);
+VALUES (5735, 5735, 603, 50, 50, 15.0, 15.0, 14.0, 'B', 'P', 0, 1, 0, 0);
 INSERT INTO korva_mat.fornecedor (codigo_fornecedor, razao_social) VALUES (4501, 'Trading Exportadora Sul')
 ON CONFLICT DO NOTHING;
 INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, serie, especie, codigo_fornecedor,

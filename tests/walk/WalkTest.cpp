@@ -1502,7 +1502,7 @@ TEST_F(WalkTest, TheOrderListShowsTodaysOrdersAndChangesOneOnItsHeader)
         // 25714 has two invoices, a row each; 25716 is the sales team's.
         EXPECT_EQ(rows.join(u'|'), QStringLiteral("25703 Expedido|25704 Incompleto|25710 Pendente|25711 Em Expedição|"
                                                   "25712 Aprovado|25713 Cancelado|25714 Faturado|25714 Faturado|"
-                                                  "25715 Reprovado|25716 Aprovado|25720 Incompleto|25730 Incompleto|"
+                                                  "25715 Reprovado|25716 Aprovado|25720 Incompleto|25735 Incompleto|"
                                                   "25921 Incompleto|"
                                                   "25922 Aprovado|25923 Incompleto|25924 Cancelado|25925 Aprovado|"
                                                   "25926 Aprovado|25927 Aprovado|25928 Incompleto|25929 Incompleto|"
@@ -2225,7 +2225,7 @@ TEST_F(WalkTest, AnOrderLineReservesItsStockAndTakesACriterion)
     expectFits();
 }
 
-// Order 25730 is an indirect export (category 41): its line's "Exportação"
+// Order 25735 is an indirect export (category 41): its line's "Exportação"
 // tab takes inbound invoice 45001 (3120, operation 1501) for the 50 kg with
 // "Inclui Nota Referenciada", and the line saves with its total exported.
 TEST_F(WalkTest, AnIndirectExportLineTakesItsInboundInvoice)
@@ -2234,7 +2234,7 @@ TEST_F(WalkTest, AnIndirectExportLineTakesItsInboundInvoice)
         Walker::click(screen, QStringLiteral("&Localiza"));
         QTableView* orders = Walker::grid(screen, QStringLiteral("Tabela de Preço"));
         ASSERT_NE(orders, nullptr) << Walker::texts(screen).toStdString();
-        ASSERT_TRUE(Walker::row(orders, QStringLiteral("Nº Pedido"), QStringLiteral("25730")));
+        ASSERT_TRUE(Walker::row(orders, QStringLiteral("Nº Pedido"), QStringLiteral("25735")));
         Walker::onNextWindow(QStringLiteral("Detalhe Pedido"), [](QWidget* header) {
             QTableView* itens = Walker::grid(header, QStringLiteral("Unitário"));
             ASSERT_NE(itens, nullptr) << Walker::texts(header).toStdString();
@@ -2270,7 +2270,7 @@ TEST_F(WalkTest, AnIndirectExportLineTakesItsInboundInvoice)
         EXPECT_TRUE(Walker::settled());
     });
     EXPECT_EQ(scalar(QStringLiteral("SELECT concat(numero_re, ':', sequencial_nota_entrada, ':', quantidade_exportada) FROM "
-                                    "korva_ven.item_pedido_exportacao WHERE sequencial_item_pedido = 5730")),
+                                    "korva_ven.item_pedido_exportacao WHERE sequencial_item_pedido = 5735")),
               QStringLiteral("RE-3120:45001:50.000"));
     expectFits();
 }
