@@ -754,3 +754,30 @@ GRANT INSERT (id_limite_solicitacao, codigo_cliente, data, usuario, motivo, valo
   ON korva_fin.limite_solicitacao TO korva_user;
 GRANT UPDATE (motivo, valor_solicitado) ON korva_fin.limite_solicitacao TO korva_user;
 GRANT USAGE ON SEQUENCE korva_fin.sq_limite_solicitacao TO korva_user;
+-- ---- Sales orders: shipping criteria of an order line ----
+-- The item screen writes every column but AUTOMATICO, which the loading sets.
+GRANT SELECT, DELETE ON korva_ven.criterio_expedicao TO korva_user;
+GRANT INSERT (id_criterio_expedicao, sequencial_item_pedido, data_inicial, data_final, quantidade, usuario_criacao,
+              numero_lote, criterio),
+      UPDATE (id_criterio_expedicao, sequencial_item_pedido, data_inicial, data_final, quantidade, usuario_criacao,
+              numero_lote, criterio)
+  ON korva_ven.criterio_expedicao TO korva_user;
+GRANT USAGE ON SEQUENCE korva_ven.sq_criterio_expedicao TO korva_user;
+-- ---- Sales orders: stock, reservations and FIFO campaigns of an order line ----
+-- The item screen reads the stored stock and the campaigns; reservations are
+-- written by their routines (the caller's rights) and deleted by the screen.
+GRANT SELECT ON korva_mat.camara, korva_mat.endereco_almoxarifado, korva_pcp.pallet,
+  korva_ven.lote_separacao_ocorrencia, korva_ven.campanha_fifo_item, korva_ven.campanha_fifo_representante,
+  korva_ven.campanha_fifo_tabela_preco TO korva_user;
+GRANT SELECT, DELETE ON korva_ven.item_reserva_caixa, korva_ven.item_reserva_pallet TO korva_user;
+GRANT INSERT (sequencial_item_pedido, id_lote_entrada, data_reserva, usuario_reserva) ON korva_ven.item_reserva_caixa
+  TO korva_user;
+GRANT INSERT (sequencial_item_pedido, id_pallet, data_reserva, usuario_reserva, quantidade_reservada)
+  ON korva_ven.item_reserva_pallet TO korva_user;
+GRANT USAGE ON SEQUENCE korva_ven.sq_item_reserva_caixa, korva_ven.sq_item_reserva_pallet TO korva_user;
+-- The export rows of a line are written by its export dialog; the inbound
+-- invoices and what the service invoices exported of them are read.
+GRANT UPDATE (sequencial_item_pedido, sequencial_nota_entrada, codigo_material, quantidade_exportada, numero_re)
+  ON korva_ven.item_pedido_exportacao TO korva_user;
+GRANT USAGE ON SEQUENCE korva_ven.sq_item_pedido_exportacao TO korva_user;
+GRANT SELECT ON korva_mat.item_nota_exportacao TO korva_user;

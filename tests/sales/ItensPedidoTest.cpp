@@ -3,17 +3,23 @@
 #include "framework/C_PesquisaGlobal5.h"
 #include "sales/items/PrecoItem.h"
 #include "sales/items/U_DigitacaoPedidoDetalheProduto.h"
+#include "sales/items/U_DigitacaoPedidoDetalheProdutoCriterioExpedicao.h"
+#include "sales/items/U_DigitacaoPedidoDetalheProdutoExportacao.h"
+#include "sales/items/U_DigitacaoPedidoDetalheReserva.h"
 #include "support/UiDriver.h"
 #include "ui/DBEdit.h"
 #include "ui/DBLookupComboBox.h"
 #include "ui/DBRadioGroup.h"
 #include "ui/DBTableView.h"
+#include "ui/DBGrid.h"
+#include "ui/Edit.h"
 #include "ui/FocusTracker.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolTip>
@@ -1144,3 +1150,799 @@ TEST_F(ItensPedidoTest, TheLinesOwnTableInMultiTableMode)
 }
 
 } // namespace
+
+// The shipping criteria of a line, on "Critério Expedição": each saved by
+// its own dialog after the line; the units of the line, counted through the
+// product's composition, bound the criteria; kilos are not counted.
+class CriterioExpedicaoTest : public ItensPedidoTest {
+protected:
+    void SetUp() override
+    {
+        ItensPedidoTest::SetUp();
+        exec(u"UPDATE korva_rh.funcionario SET visualiza_criterio_expedicao = 1 WHERE username = '%1'"_s.arg(
+            test::testUser().toUpper()));
+        relogio(QDateTime(QDate(2026, 3, 11), QTime(9, 30)));
+    }
+
+    // The item screen on the line, look running on its criteria tab; a
+    // line not saved by a criterion's dialog is left with the question.
+    void criterios(double p, test::ScriptedDialogs& dialogs,
+                   const std::function<void(TF_DigitacaoPedidoDetalheProduto&)>& look, bool pergunta = false)
+    {
+        cabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+            dialogs.expectModal([&](QWidget* w) {
+                auto& t = *static_cast<TF_DigitacaoPedidoDetalheProduto*>(w);
+                const int aba = t.PageControl1->indexOf(t.TabCriterioExpedicao);
+                EXPECT_TRUE(t.PageControl1->isTabVisible(aba));
+                t.PageControl1->setCurrentIndex(aba);
+                look(t);
+                t.PageControl1->setCurrentWidget(t.TabGeral);
+                if (pergunta)
+                    dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
+                t.B_Sair->click();
+                return int(ui::Ok);
+            });
+            h.B_Altera->click();
+        });
+        dialogs.verify();
+    }
+
+    // The criteria dialog from button b, typed and saved; a refusal's text
+    // is answered and the dialog left unsaved.
+    static void detalhe(test::ScriptedDialogs& dialogs, QAbstractButton* b, const QString& inicial, const QString& final_,
+                        const QString& quantidade, const QString& recusa = {})
+    {
+        dialogs.expectModal([&](QWidget* w) {
+            auto& d = *static_cast<TF_DigitacaoPedidoDetalheProdutoCriterioExpedicao*>(w);
+            EXPECT_EQ(d.windowTitle(), u"Detalhes Critério Expedição"_s);
+            EXPECT_TRUE(d.pnlData->isVisible());
+            if (!inicial.isNull())
+                digita(d.edtDataInicial, inicial);
+            if (!final_.isNull())
+                digita(d.edtDataFinal, final_);
+            digita(d.edtQuantidade, quantidade, false);
+            if (!recusa.isEmpty())
+                dialogs.expectMessage(recusa, ui::Ok, ui::MsgType::Warning);
+            d.B_Grava->click();
+            EXPECT_EQ(d.isVisible(), !recusa.isEmpty());
+            if (!recusa.isEmpty()) {
+                dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
+                d.B_Sair->click();
+            }
+            return int(ui::Ok);
+        });
+        b->click();
+    }
+
+    QString gravados(double linha)
+    {
+        return scalar(u"SELECT string_agg(concat(quantidade::int, ':', criterio, ':', to_char(data_inicial, 'DD/MM'), '-', "
+                      "to_char(data_final, 'DD/MM'), ':', CASE WHEN upper(usuario_criacao) = upper(session_user) THEN 'user' END), ',' ORDER BY "
+                      "id_criterio_expedicao) FROM korva_ven.criterio_expedicao WHERE sequencial_item_pedido = %1"_s
+                          .arg(chave(linha)));
+    }
+
+    static QString excede(int total, int pedido)
+    {
+        return u"Quantidade do critério(%1) deve ser menor ou igual a quantidade do Pedido(%2)!!\n\n"
+               "Obs: Aqui é considerado a quantidade da composição do produto."_s.arg(total).arg(pedido);
+    }
+};
+
+TEST_F(CriterioExpedicaoTest, TheCriteriaBoundTheLinesUnits)
+{
+    const double p = aberto();
+    const double l =
+        item(p, {{"quantidade", 20}, {"valor_unitario", 12.3456}, {"tipo_unidade_medida", "U"}, {"modo_embarque", "L"}});
+    test::ScriptedDialogs dialogs;
+    criterios(p, dialogs, [&](TF_DigitacaoPedidoDetalheProduto& t) {
+        EXPECT_TRUE(t.rbDataProducao->isChecked());
+        EXPECT_TRUE(t.rbDataProducao->isEnabled());
+        EXPECT_FALSE(t.gridCriterio->isColumnHidden(0));
+        EXPECT_TRUE(t.gridCriterio->isColumnHidden(2));
+        // A final date before the initial one; equal dates are one day.
+        detalhe(dialogs, t.B_IncluiCriterio, u"12/03/2026"_s, u"11/03/2026"_s, u"10"_s,
+                u"Data Inicial Deve Ser Menor Que a Data Final"_s);
+        detalhe(dialogs, t.B_IncluiCriterio, u"11/03/2026"_s, u"11/03/2026"_s, u"10"_s);
+        EXPECT_EQ(t.Q_CriterioExpedicao.recordCount(), 1);
+        // The choice is the stored criterion's now.
+        EXPECT_FALSE(t.rbDataProducao->isEnabled());
+        detalhe(dialogs, t.B_IncluiCriterio, {}, {}, u"15"_s, excede(25, 20));
+        detalhe(dialogs, t.B_IncluiCriterio, {}, {}, u"8"_s);
+        // 8 + 10 - 10 + 12 = 20.
+        ASSERT_TRUE(t.Q_CriterioExpedicao.locate(u"QUANTIDADE"_s, 10));
+        detalhe(dialogs, t.B_AlteraCriterio, {}, {}, u"13"_s, excede(21, 20));
+        detalhe(dialogs, t.B_AlteraCriterio, {}, {}, u"12"_s);
+    });
+    EXPECT_EQ(gravados(l), u"12:P:11/03-11/03:user,8:P:11/03-11/03:user"_s);
+}
+
+TEST_F(CriterioExpedicaoTest, CompositionKilosCampaignAndAutomaticRows)
+{
+    struct Caso {
+        const char* caso;
+        const char* unidade;
+        double campanha;
+        bool composto;
+        bool automatico;
+        const char* quantidade;
+        const char* mensagem; // empty: saved
+    };
+    const Caso casos[] = {
+        // 10 units of a product of 3 components each: 30.
+        {"composed: 30 taken", "U", 0, true, false, "30", ""},
+        {"composed: 31 refused", "U", 0, true, false, "31", nullptr},
+        {"kilos are not counted", "P", 0, false, false, "500", ""},
+        {"a campaign's criteria are the loading's", "U", 1, false, false, "1",
+         "Para a campanha FIFO o critério de Expedição será incluido automaticamente!"},
+        {"automatic rows stay", "U", 0, false, true, "1", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        exec(u"DELETE FROM korva_ven.composicao WHERE sequencial_produto = %1"_s.arg(chave(produto)));
+        if (c.composto)
+            for (int quantidade : {1, 2})
+                insereLinha(session(), u"korva_ven.composicao"_s,
+                            {{"sequencial_produto", produto}, {"sequencial_produto_filho", id()}, {"quantidade", quantidade}});
+        const double p = aberto();
+        const double l = item(p, {{"quantidade", 10}, {"valor_unitario", 12.3456}, {"tipo_unidade_medida", c.unidade},
+                                  {"modo_embarque", "L"}, {"id_campanha_fifo", c.campanha}});
+        if (c.automatico)
+            ownerExec(u"INSERT INTO korva_ven.criterio_expedicao (id_criterio_expedicao, sequencial_item_pedido, "
+                      "quantidade, automatico, criterio, data_inicial, data_final) VALUES (%1, %2, 4, 1, 'V', "
+                      "'2026-03-01', '2026-03-02')"_s.arg(chave(id()), chave(l)));
+        const QString antes = gravados(l);
+        test::ScriptedDialogs dialogs;
+        criterios(p, dialogs, [&](TF_DigitacaoPedidoDetalheProduto& t) {
+            if (c.automatico) {
+                EXPECT_TRUE(t.rbDataValidade->isChecked());
+                for (const auto& [b, texto] :
+                     {std::pair{t.B_AlteraCriterio, "Critério de Expedição incluido automaticamente, não será possível Alterar !"},
+                      std::pair{t.B_ExcluiCriterio,
+                                "Critério de Expedição incluido automaticamente, não será possível Excluir !"}}) {
+                    dialogs.expectMessage(QString::fromUtf8(texto), ui::Yes, ui::MsgType::Warning);
+                    b->click();
+                }
+                return;
+            }
+            if (c.campanha != 0) {
+                dialogs.expectMessage(QString::fromUtf8(c.mensagem), ui::Yes, ui::MsgType::Warning);
+                t.B_IncluiCriterio->click();
+                return;
+            }
+            detalhe(dialogs, t.B_IncluiCriterio, {}, {}, QString::fromLatin1(c.quantidade),
+                    c.mensagem ? QString() : excede(31, 30));
+        }, c.automatico || c.campanha != 0);
+        if (c.automatico || c.campanha != 0 || !c.mensagem)
+            EXPECT_EQ(gravados(l), antes);
+        else
+            EXPECT_EQ(gravados(l), QString::fromLatin1(c.quantidade) + u":P:11/03-11/03:user"_s);
+    }
+}
+
+// Stored stock of the product: boxes on pallets at addresses of a selling
+// room and of the picking room of the company's default warehouse.
+class EstoqueItemTest : public CriterioExpedicaoTest {
+protected:
+    void SetUp() override
+    {
+        CriterioExpedicaoTest::SetUp();
+        material = id();
+        exec(u"INSERT INTO korva_mat.material (codigo_material) VALUES (%1)"_s.arg(chave(material)));
+        exec(u"UPDATE korva_ven.produto SET codigo_material = %1, peso_liquido = 2, principal = 1, tempo_incubacao = 24 "
+             "WHERE sequencial_produto = %2"_s.arg(chave(material), chave(produto)));
+        const double almoxarifado = id();
+        insereLinha(session(), u"korva_mat.almoxarifado"_s,
+                    {{"codigo_almoxarifado", almoxarifado}, {"codigo_empresa", m_empresa}, {"descricao", "Central"}});
+        const auto camara = [&](const char* descricao, int naoVende) {
+            const double c = id(), e = id();
+            insereLinha(session(), u"korva_mat.camara"_s,
+                        {{"id_camara", c}, {"codigo_camara", chave(c)}, {"descricao", descricao},
+                         {"codigo_almoxarifado", almoxarifado}, {"nao_disponivel_venda", naoVende}});
+            insereLinha(session(), u"korva_mat.endereco_almoxarifado"_s,
+                        {{"id_endereco_almoxarifado", e}, {"id_camara", c}, {"descricao", u"%1-01"_s.arg(descricao)}});
+            return std::pair{c, e};
+        };
+        venda = camara("Venda", 0).second;
+        fechada = camara("Bloqueada", 1).second;
+        const auto [separacao, enderecoSeparacao] = camara("Separacao", 0);
+        picking = enderecoSeparacao;
+        exec(u"UPDATE korva_ven.parametros SET almoxarifado_padrao = %1, id_camara_separacao = %2 WHERE codigo_empresa = %3"_s
+                 .arg(chave(almoxarifado), chave(separacao), chave(m_empresa)));
+    }
+
+    // A pallet at an address with n boxes produced horas before the clock.
+    double pallet(double endereco, int n, int horas = 48, const char* situacao = "C")
+    {
+        const double p = id();
+        insereLinha(session(), u"korva_pcp.pallet"_s,
+                    {{"id_pallet", p}, {"situacao", situacao}, {"id_endereco_almoxarifado", endereco}});
+        for (int i = 0; i < n; ++i)
+            caixa(p, horas);
+        return p;
+    }
+    double caixa(double p, int horas, int expedido = 0)
+    {
+        const double c = id();
+        insereLinha(session(), u"korva_pcp.lote_entrada"_s,
+                    {{"id_lote_entrada", c}, {"numero_caixa", c}, {"sequencial_produto", produto}, {"id_pallet", p},
+                     {"data_producao", QDateTime(QDate(2026, 3, 11), QTime(9, 30)).addSecs(-3600 * horas)},
+                     {"data_validade", QDateTime(QDate(2026, 4, 30), QTime())}, {"peso_liquido", 2},
+                     {"expedido", expedido}});
+        return c;
+    }
+
+    // The line's reservations: pallets with their quantities, then boxes.
+    QString reservas(double linha)
+    {
+        return scalar(u"SELECT concat((SELECT string_agg(concat(id_pallet, ':', quantidade_reservada::int), ',' ORDER BY "
+                      "id_item_reserva_pallet) FROM korva_ven.item_reserva_pallet WHERE sequencial_item_pedido = %1), '|', "
+                      "(SELECT string_agg(id_lote_entrada::text, ',' ORDER BY id_item_reserva_caixa) FROM "
+                      "korva_ven.item_reserva_caixa WHERE sequencial_item_pedido = %1))"_s.arg(chave(linha)));
+    }
+
+    // A selection dialog from its button on the item screen: antes sees the
+    // list, the rows whose key is given are ticked, "&Reservar" answered Yes.
+    template <class Dialogo>
+    static void reserva(test::ScriptedDialogs& dialogs, QAbstractButton* b, const QList<double>& marcar,
+                        const std::function<void(Dialogo&)>& antes = {})
+    {
+        const bool caixa = std::is_same_v<Dialogo, TF_DigitacaoPedidoDetalheReservaCaixa>;
+        dialogs.expectModal([&](QWidget* w) {
+            auto& d = *static_cast<Dialogo*>(w);
+            EXPECT_EQ(d.B_Grava->text(), u"&Reservar"_s);
+            if (antes)
+                antes(d);
+            for (double k : marcar) {
+                EXPECT_TRUE(d.Q_Selecao.locate(caixa ? u"ID_LOTE_ENTRADA"_s : u"ID_PALLET"_s, k)) << k;
+                d.Q_Selecao.edit();
+                d.Q_Selecao.fieldByName(u"SELECIONADO"_s).setAsInteger(1);
+                d.Q_Selecao.post();
+            }
+            dialogs.expectMessage(caixa ? u"Deseja incluir as Caixas selecionados na reserva?"_s
+                                        : u"Deseja incluir os Pallet's selecionados na reserva?"_s,
+                                  ui::Yes);
+            d.B_Grava->click();
+            return int(ui::Ok);
+        });
+        b->click();
+    }
+
+    // The item screen on line l of order p, on its criteria tab.
+    void reservas(double p, const std::function<void(TF_DigitacaoPedidoDetalheProduto&, test::ScriptedDialogs&)>& look)
+    {
+        test::ScriptedDialogs dialogs;
+        criterios(p, dialogs, [&](TF_DigitacaoPedidoDetalheProduto& t) { look(t, dialogs); }, true);
+    }
+
+    static QList<double> chaves(db::Query& q, const char* campo)
+    {
+        QList<double> r;
+        for (int i = 0; i < q.recordCount(); ++i)
+            r << q.fieldByName(QLatin1String(campo)).valueAt(i).toDouble();
+        return r;
+    }
+
+    double material = 0, venda = 0, fechada = 0, picking = 0;
+};
+
+// The commercial stock by the configured reading; the shipping day is the
+// order's, else its delivery day, else today.
+TEST_F(EstoqueItemTest, TheCommercialStockByVersionAndDay)
+{
+    pallet(venda, 5);
+    pallet(fechada, 1);
+    caixa(pallet(venda, 0), 48, 1);
+    // Another open order, delivered on the 20th: 4 units still to ship.
+    const double outro = pedido({{"situacao", "E"}, {"fechado", 0}, {"data_entrega", QDateTime(QDate(2026, 3, 20), QTime())}});
+    item(outro, {{"quantidade", 4}, {"tipo_unidade_medida", "U"}});
+    struct Caso {
+        const char* caso;
+        int versao;
+        bool entrega;
+        const char* caixas; // empty: no row
+        const char* peso;
+    };
+    const Caso casos[] = {
+        {"version 1: every room, less the order's 3", 1, false, "3", "6"},
+        {"version 2: selling rooms only", 2, false, "2", "4"},
+        {"shipping on the 20th: the other order counts", 2, true, "-2", "-4"},
+        {"another version reads nothing", 3, false, "", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        ownerExec(u"UPDATE korva.config_korva SET versao_estoque_comercial = %1"_s.arg(c.versao));
+        const double p = c.entrega ? pedido({{"situacao", "E"}, {"fechado", 0},
+                                             {"data_embarque", QDateTime(QDate(2026, 3, 20), QTime())}})
+                                   : aberto();
+        item(p, {{"quantidade", 3}, {"valor_unitario", 12.3456}, {"tipo_unidade_medida", "U"}, {"modo_embarque", "L"}});
+        test::ScriptedDialogs dialogs;
+        cabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+            dialogs.expectModal([&](QWidget* w) {
+                auto& t = *static_cast<TF_DigitacaoPedidoDetalheProduto*>(w);
+                EXPECT_TRUE(t.gbEstoqueComercial->isVisible());
+                EXPECT_FALSE(t.gbEstoqueVendas->isVisible());
+                db::Query& q = t.Q_Estoque_venda;
+                EXPECT_TRUE(q.active());
+                if (!*c.caixas) {
+                    EXPECT_TRUE(q.isEmpty());
+                } else {
+                    EXPECT_FALSE(q.isEmpty());
+                    EXPECT_EQ(q.fieldByName(u"DISPONIVEL_CAIXA"_s).asString(), QLatin1String(c.caixas));
+                    EXPECT_EQ(q.fieldByName(u"DISPONIVEL_PESO"_s).asString(), QLatin1String(c.peso));
+                }
+                t.B_AtualizaEstoqueComercial->click();
+                EXPECT_EQ(q.isEmpty(), !*c.caixas);
+                dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
+                t.B_Sair->click();
+                return int(ui::Ok);
+            });
+            h.B_Altera->click();
+        });
+        exec(u"UPDATE korva_ven.pedido SET situacao = 'C' WHERE sequencial_pedido = %1"_s.arg(chave(p)));
+    }
+}
+
+// The campaigns of the order's company, agent and table in force on its
+// day that hold the product: offered after the product, searched, typed.
+TEST_F(EstoqueItemTest, TheFifoCampaignOfANewLine)
+{
+    exec(u"UPDATE korva_ven.produto SET peso_liquido = 2.5, codigo_unidade_medida = 'KG' WHERE sequencial_produto = %1"_s
+             .arg(chave(produto)));
+    const auto campanha = [&](const char* descricao, bool comProduto, double representante) {
+        const double c = id();
+        insereLinha(session(), u"korva_ven.campanha_fifo"_s,
+                    {{"id_campanha_fifo", c}, {"descricao", descricao}, {"codigo_empresa", m_empresa}, {"preco", 11},
+                     {"data_vigencia_inicial", QDateTime(QDate(2026, 3, 1), QTime())},
+                     {"data_vigencia_final", QDateTime(QDate(2026, 3, 31), QTime())}});
+        if (comProduto)
+            insereLinha(session(), u"korva_ven.campanha_fifo_item"_s, {{"id_campanha_fifo", c}, {"sequencial_produto", produto}});
+        insereLinha(session(), u"korva_ven.campanha_fifo_representante"_s,
+                    {{"id_campanha_fifo", c}, {"codigo_representante", representante}});
+        insereLinha(session(), u"korva_ven.campanha_fifo_tabela_preco"_s,
+                    {{"id_campanha_fifo", c}, {"sequencial_tabela_preco", tabela}});
+        return c;
+    };
+    const double giro = campanha("Giro de estoque", true, agente);
+    const double semProduto = campanha("Outros cortes", false, agente);
+    const double p = aberto();
+    test::ScriptedDialogs dialogs;
+    cabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+        dialogs.expectModal([&](QWidget* w) {
+            auto& t = *static_cast<TF_DigitacaoPedidoDetalheProduto*>(w);
+            EXPECT_FALSE(t.PnlItemPedidoCampanhaFIFO->isVisible());
+            digita(t.Codigo_Produto, codigo);
+            EXPECT_TRUE(t.PnlItemPedidoCampanhaFIFO->isVisible());
+            EXPECT_TRUE(t.edtI_CamanhaFIFO->hasFocus());
+            // The search lists the one holding the product, then its caption goes back.
+            const QString titulo = F_PesquisaGlobal5 ? F_PesquisaGlobal5->windowTitle() : u"Pesquisa "_s;
+            dialogs.expectModal([&](QWidget* s) {
+                EXPECT_EQ(s->windowTitle(), u"Pesquisa Campanha FIFO"_s);
+                auto* q = static_cast<TF_PesquisaGlobal5*>(s)->Query;
+                EXPECT_EQ(q->recordCount(), 1);
+                EXPECT_EQ(q->fields().at(1)->asString(), u"Giro de estoque"_s);
+                return int(ui::Cancel);
+            });
+            t.B_Campanha->click();
+            EXPECT_EQ(F_PesquisaGlobal5->windowTitle(), titulo);
+            const QString fora = u"Data de vigência da campanha %1 está fora da data de emissão deste pedido!"_s.arg(
+                chave(semProduto));
+            dialogs.expectMessage(fora, ui::Ok, ui::MsgType::Warning);
+            digita(t.edtI_CamanhaFIFO, chave(semProduto));
+            EXPECT_TRUE(t.edtI_CamanhaFIFO->hasFocus());
+            dialogs.expectMessage(u"Não foi localizado Campanha. Por favor verifique."_s, ui::Ok, ui::MsgType::Warning);
+            digita(t.edtI_CamanhaFIFO, u"999999"_s);
+            digita(t.edtI_CamanhaFIFO, chave(giro));
+            EXPECT_EQ(h.Q_Item_Pedido.fieldByName(u"DESCRICAO_CAMPANHA"_s).asString(), u"Giro de estoque"_s);
+            EXPECT_DOUBLE_EQ(t.Q_Disponibilidade.paramByName(u"P_ID_CAMPANHA_FIFO"_s).asFloat(), giro);
+            // Cleared: no description, the quota read without a campaign.
+            digita(t.edtI_CamanhaFIFO, u"0"_s);
+            EXPECT_EQ(h.Q_Item_Pedido.fieldByName(u"DESCRICAO_CAMPANHA"_s).asString(), QString());
+            EXPECT_DOUBLE_EQ(t.Q_Disponibilidade.paramByName(u"P_ID_CAMPANHA_FIFO"_s).asFloat(), 0);
+            EXPECT_TRUE(t.Q_Disponibilidade.active());
+            dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
+            t.B_Sair->click();
+            return int(ui::Ok);
+        });
+        h.B_Adiciona->click();
+    });
+    // An agent outside every campaign: nothing offered, the field cleared.
+    exec(u"DELETE FROM korva_ven.campanha_fifo_representante"_s);
+    test::ScriptedDialogs outro;
+    cabecalho(p, outro, [&](TF_DigitacaoPedidoDetalhe& h) {
+        outro.expectModal([&](QWidget* w) {
+            auto& t = *static_cast<TF_DigitacaoPedidoDetalheProduto*>(w);
+            h.Q_Item_Pedido.fieldByName(u"ID_CAMPANHA_FIFO"_s).setAsFloat(giro);
+            digita(t.Codigo_Produto, codigo);
+            EXPECT_FALSE(t.PnlItemPedidoCampanhaFIFO->isVisible());
+            EXPECT_DOUBLE_EQ(h.Q_Item_Pedido.fieldByName(u"ID_CAMPANHA_FIFO"_s).asFloat(), 0);
+            outro.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
+            t.B_Sair->click();
+            return int(ui::Ok);
+        });
+        h.B_Adiciona->click();
+    });
+}
+
+// The sales quota of the region on the order's day.
+TEST_F(EstoqueItemTest, TheSalesQuota)
+{
+    exec(u"UPDATE korva_ven.categoria_pedido SET utiliza_cota_estoque = 1 WHERE sequencial_categoria_pedido = %1"_s.arg(
+        chave(categoria)));
+    const double dia = id(), dp = id();
+    insereLinha(session(), u"korva_ven.disponibilidade_venda"_s,
+                {{"id_disponibilidade_venda", dia}, {"codigo_empresa", m_empresa},
+                 {"data", QDateTime(QDate(2026, 3, 11), QTime())}});
+    insereLinha(session(), u"korva_ven.disponibilidade_produto"_s,
+                {{"id_disponibilidade_produto", dp}, {"id_disponibilidade_venda", dia}, {"sequencial_produto", produto}});
+    insereLinha(session(), u"korva_ven.disponibilidade_regiao"_s,
+                {{"id_disponibilidade_produto", dp}, {"sequencial_regiao_venda", regiao}, {"quantidade_inicial", 50},
+                 {"quantidade_realocada", 5}, {"vendido", 20}});
+    const double p = aberto();
+    item(p, {{"quantidade", 3}, {"valor_unitario", 12.3456}, {"tipo_unidade_medida", "U"}, {"modo_embarque", "L"}});
+    test::ScriptedDialogs dialogs;
+    cabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+        dialogs.expectModal([&](QWidget* w) {
+            auto& t = *static_cast<TF_DigitacaoPedidoDetalheProduto*>(w);
+            EXPECT_TRUE(t.gbEstoqueVendas->isVisible());
+            EXPECT_FALSE(t.gbEstoqueComercial->isVisible());
+            db::Query& q = t.Q_Disponibilidade;
+            EXPECT_FALSE(q.isEmpty());
+            EXPECT_EQ(q.fieldByName(u"DISPONIVEL"_s).asString(), u"35"_s);
+            EXPECT_EQ(q.fieldByName(u"DISPONIVEL_PESO"_s).asString(), u"70"_s);
+            exec(u"UPDATE korva_ven.disponibilidade_regiao SET vendido = 30"_s);
+            t.B_AtualizaEstoqueVendas->click();
+            EXPECT_EQ(q.fieldByName(u"DISPONIVEL"_s).asString(), u"25"_s);
+            dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
+            t.B_Sair->click();
+            return int(ui::Ok);
+        });
+        h.B_Altera->click();
+    });
+}
+
+using Caixas = TF_DigitacaoPedidoDetalheReservaCaixa;
+using Pallets = TF_DigitacaoPedidoDetalheReservaPallet;
+
+// A line of 10 reserves a pallet of 6, two boxes ("Faltam:" 02), what a
+// pallet of 8 still covers (2), two boxes more (12, 0 missing); a fully
+// reserved line writes nothing; each reservation deleted on its own.
+TEST_F(EstoqueItemTest, PalletsAndBoxesReservedForALine)
+{
+    const double p1 = pallet(venda, 6, 60), p2 = pallet(venda, 8, 50), p3 = pallet(venda, 2, 40);
+    const double p4 = pallet(venda, 2, 30), p5 = pallet(venda, 1, 25);
+    // Never offered: boxes within the 24 h of incubation, shipped, in the
+    // picking room or a room that does not sell, on a pallet being picked or
+    // neither stored nor in inventory.
+    pallet(venda, 2, 10);
+    caixa(p1, 60, 1);
+    pallet(picking, 2);
+    pallet(fechada, 2);
+    pallet(venda, 2, 48, "E");
+    const double separando = pallet(venda, 2);
+    insereLinha(session(), u"korva_ven.lote_separacao_ocorrencia"_s,
+                {{"id_lote_separacao_ocorrencia", id()}, {"id_pallet", separando}});
+    const double p = aberto();
+    const double l =
+        item(p, {{"quantidade", 10}, {"valor_unitario", 12.3456}, {"tipo_unidade_medida", "U"}, {"modo_embarque", "L"}});
+    reservas(p, [&](TF_DigitacaoPedidoDetalheProduto& t, test::ScriptedDialogs& dialogs) {
+        EXPECT_EQ(t.lbTotalItem->text(), u"10"_s);
+        EXPECT_EQ(t.lbFaltam->text(), u"10"_s);
+        reserva<Pallets>(dialogs, t.B_ReservaPallet, {p1}, [&](Pallets& d) {
+            EXPECT_EQ(d.windowTitle(), u"Detalhe - Seleção de Pallet"_s);
+            EXPECT_EQ(chaves(d.Q_Selecao, "ID_PALLET"), (QList<double>{p1, p2, p3, p4, p5}));
+            EXPECT_EQ(chaves(d.Q_Selecao, "QUANTIDADE"), (QList<double>{6, 8, 2, 2, 1}));
+        });
+        EXPECT_EQ(t.lbFaltam->text(), u"04"_s);
+        QList<double> deP3;
+        reserva<Caixas>(dialogs, t.B_ReservaCaixa, {}, [&](Caixas& d) {
+            EXPECT_EQ(d.windowTitle(), u"Detalhe - Seleção de Caixas"_s);
+            EXPECT_EQ(d.Q_Selecao.recordCount(), 13);
+            // The word matches inside the box number; none shows all.
+            const double uma = d.Q_Selecao.fieldByName(u"ID_LOTE_ENTRADA"_s).valueAt(5).toDouble();
+            d.Word_Search->setText(chave(uma).mid(2));
+            test::UiDriver::press(Qt::Key_Return, d.Word_Search);
+            EXPECT_EQ(chaves(d.Q_Selecao, "ID_LOTE_ENTRADA"), QList<double>{uma});
+            d.Word_Search->clear();
+            d.B_Pesquisa->click();
+            EXPECT_EQ(d.Q_Selecao.recordCount(), 13);
+            // "Selecionar Todos" ticks what the grid's filter shows.
+            d.edtFiltroGrade->setText(chave(p3));
+            d.b_SelecionarTodos->click();
+            d.edtFiltroGrade->clear();
+            for (int r = 0; r < d.Q_Selecao.recordCount(); ++r)
+                if (d.Q_Selecao.fieldByName(u"SELECIONADO"_s).valueAt(r).toInt() == 1)
+                    deP3 << d.Q_Selecao.fieldByName(u"ID_LOTE_ENTRADA"_s).valueAt(r).toDouble();
+            EXPECT_EQ(deP3.size(), 2);
+        });
+        EXPECT_EQ(t.lbFaltam->text(), u"02"_s);
+        EXPECT_EQ(t.Q_ReservaCaixa.recordCount(), 2);
+        reserva<Pallets>(dialogs, t.B_ReservaPallet, {p2}, [&](Pallets& d) {
+            EXPECT_EQ(chaves(d.Q_Selecao, "ID_PALLET"), (QList<double>{p2, p4, p5}));
+        });
+        EXPECT_EQ(t.lbFaltam->text(), u"0"_s);
+        QList<double> deP4;
+        reserva<Caixas>(dialogs, t.B_ReservaCaixa, {}, [&](Caixas& d) {
+            deP4 = chaves(d.Q_Selecao, "ID_LOTE_ENTRADA").mid(0, 2);
+            d.b_SelecionarTodos->click();
+            d.b_DesmarcarTodos->click();
+            for (double k : deP4) {
+                d.Q_Selecao.locate(u"ID_LOTE_ENTRADA"_s, k);
+                d.Q_Selecao.edit();
+                d.Q_Selecao.fieldByName(u"SELECIONADO"_s).setAsInteger(1);
+                d.Q_Selecao.post();
+            }
+        });
+        EXPECT_EQ(t.lbFaltam->text(), u"0"_s);
+        // Fully reserved: the pallet ticked is not written.
+        reserva<Pallets>(dialogs, t.B_ReservaPallet, {p5});
+        EXPECT_EQ(t.Q_ReservaPallet.recordCount(), 2);
+        // "Qtde." is what the pallet holds, its shipped box too.
+        ASSERT_TRUE(t.Q_ReservaPallet.locate(u"ID_PALLET"_s, p1));
+        EXPECT_DOUBLE_EQ(t.Q_ReservaPallet.fieldByName(u"QUANTIDADE"_s).asFloat(), 7);
+        EXPECT_DOUBLE_EQ(t.Q_ReservaPallet.fieldByName(u"QUANTIDADE_RESERVADA"_s).asFloat(), 6);
+        dialogs.expectMessage(u"Deseja excluir o Pallet da reserva?"_s, ui::Yes);
+        t.B_ExcluiReservaPallet->click();
+        EXPECT_EQ(t.lbFaltam->text(), u"04"_s);
+        dialogs.expectMessage(u"Deseja excluir a Caixa da reserva?"_s, ui::No);
+        t.B_ExcluiReservaCaixa->click();
+        EXPECT_EQ(t.Q_ReservaCaixa.recordCount(), 4);
+    });
+    EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_ven.item_reserva_caixa WHERE sequencial_item_pedido = %1"_s.arg(chave(l))),
+              u"4"_s);
+    EXPECT_TRUE(reservas(l).startsWith(chave(p2) + u":2|"_s)) << reservas(l).toStdString();
+}
+
+// The remainder runs down in the list's order: pallets of 6 and 8 for 10
+// reserve 6 and 4 and the next one ticked is left.
+TEST_F(EstoqueItemTest, PalletsCoverTheRemainderInOrder)
+{
+    const double p1 = pallet(venda, 6, 60), p2 = pallet(venda, 8, 50), p3 = pallet(venda, 2, 40);
+    const double p = aberto();
+    const double l =
+        item(p, {{"quantidade", 10}, {"valor_unitario", 12.3456}, {"tipo_unidade_medida", "U"}, {"modo_embarque", "L"}});
+    reservas(p, [&](TF_DigitacaoPedidoDetalheProduto& t, test::ScriptedDialogs& dialogs) {
+        reserva<Pallets>(dialogs, t.B_ReservaPallet, {p1, p2, p3});
+        EXPECT_EQ(t.lbFaltam->text(), u"0"_s);
+    });
+    EXPECT_EQ(reservas(l), u"%1:6,%2:4|"_s.arg(chave(p1), chave(p2)));
+}
+
+// Two users on one box, or on a box and its pallet: the first keeps it,
+// the second is told; the box dialog writes nothing after the refused box
+// and stays open, the pallet dialog closes.
+TEST_F(EstoqueItemTest, TheSecondReservationOfABoxOrItsPalletIsRefused)
+{
+    const double p1 = pallet(venda, 2, 60), p2 = pallet(venda, 3, 50);
+    const double p = aberto();
+    const double l =
+        item(p, {{"quantidade", 10}, {"valor_unitario", 12.3456}, {"tipo_unidade_medida", "U"}, {"modo_embarque", "L"}});
+    const double outra = item(aberto(), {{"quantidade", 10}, {"tipo_unidade_medida", "U"}});
+    test::ConnPtr colega = database().connect2();
+    const auto reservaColega = [&](const QString& sql) {
+        PGresult* r = PQexec(colega.get(), sql.toUtf8().constData());
+        EXPECT_EQ(PQresultStatus(r), PGRES_TUPLES_OK) << PQerrorMessage(colega.get());
+        PQclear(r);
+    };
+    QStringList erros;
+    const ui::ExceptionHandler antes = ui::exceptionHandler();
+    ui::setExceptionHandler([&](std::exception_ptr e) { erros << ui::exceptionText(e); });
+    double primeira = 0;
+    reservas(p, [&](TF_DigitacaoPedidoDetalheProduto& t, test::ScriptedDialogs& dialogs) {
+        dialogs.expectModal([&](QWidget* w) {
+            auto& d = *static_cast<Caixas*>(w);
+            const QList<double> caixas = chaves(d.Q_Selecao, "ID_LOTE_ENTRADA");
+            primeira = caixas.at(0);
+            reservaColega(u"SELECT korva_ven.pkg_reserva_item__reserva_caixa(%1, %2)"_s.arg(chave(outra), chave(primeira)));
+            d.b_SelecionarTodos->click();
+            dialogs.expectMessage(u"Deseja incluir as Caixas selecionados na reserva?"_s, ui::Yes);
+            d.B_Grava->click();
+            EXPECT_TRUE(d.isVisible());
+            return int(ui::Cancel);
+        });
+        t.B_ReservaCaixa->click();
+        reserva<Pallets>(dialogs, t.B_ReservaPallet, {p2}, [&](Pallets&) {
+            reservaColega(u"SELECT korva_ven.pkg_reserva_item__reserva_caixa(%1, (SELECT min(id_lote_entrada) FROM "
+                          "korva_pcp.lote_entrada WHERE id_pallet = %2))"_s.arg(chave(outra), chave(p2)));
+        });
+        EXPECT_EQ(t.Q_ReservaPallet.recordCount(), 0);
+    });
+    ui::setExceptionHandler(antes);
+    ASSERT_EQ(erros.size(), 2) << erros.join(u'\n').toStdString();
+    EXPECT_TRUE(erros.at(0).contains(u"Caixa %1 já reservada por outro usuário."_s.arg(chave(primeira))))
+        << erros.at(0).toStdString();
+    EXPECT_TRUE(erros.at(1).contains(u"Pallet %1 já reservado por outro usuário."_s.arg(chave(p2))))
+        << erros.at(1).toStdString();
+    EXPECT_EQ(reservas(l), u"|"_s);
+    EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_ven.item_reserva_caixa WHERE sequencial_item_pedido = %1"_s.arg(chave(outra))),
+              u"2"_s);
+    (void)p1;
+}
+
+// An indirect export: the line's tab lists the inbound invoices it exports;
+// the search offers the invoices of operation 1501/2501 with a balance, never
+// one the line holds; the exported total must be the line's quantity.
+class ExportacaoItemTest : public ItensPedidoTest {
+protected:
+    void SetUp() override
+    {
+        ItensPedidoTest::SetUp();
+        ownerExec(u"UPDATE korva.config_korva SET utiliza_exportacao = 0"_s);
+        exec(u"UPDATE korva_ven.categoria_pedido SET sub_operacao = 'EXP', venda_exportacao_indireta = 1 WHERE "
+             "sequencial_categoria_pedido = %1"_s.arg(chave(categoria)));
+        material = id();
+        exec(u"INSERT INTO korva_mat.material (codigo_material) VALUES (%1)"_s.arg(chave(material)));
+        exec(u"UPDATE korva_ven.produto SET codigo_material = %1 WHERE sequencial_produto = %2"_s.arg(chave(material),
+                                                                                                      chave(produto)));
+        fornecedor = id();
+        insereLinha(session(), u"korva_mat.fornecedor"_s, {{"codigo_fornecedor", fornecedor}, {"razao_social", "Granja Sul"}});
+    }
+
+    double nota(double natureza, double quantidade)
+    {
+        const double n = id();
+        insereLinha(session(), u"korva_mat.nota_entrada"_s,
+                    {{"sequencial_nota_entrada", n}, {"nota_entrada", n - m_empresa * 10000}, {"serie", "1"},
+                     {"especie", "NFE"}, {"codigo_fornecedor", fornecedor},
+                     {"data_entrada", QDateTime(QDate(2026, 3, 2), QTime())}});
+        insereLinha(session(), u"korva_mat.item_entrada"_s,
+                    {{"sequencial_item_entrada", id()}, {"sequencial_nota_entrada", n}, {"codigo_material", material},
+                     {"quantidade", quantidade}, {"codigo_natureza_operacao", natureza}, {"unidade_entrada", "KG"}});
+        return n;
+    }
+
+    // The export dialog from button b: R.E., invoice (found with the search
+    // when escolhe is set, the offered keys put in oferecidas) and quantity.
+    static void linhaExportacao(test::ScriptedDialogs& dialogs, QAbstractButton* b, const QString& re,
+                                double escolhe, const QString& quantidade, QList<double>* oferecidas = nullptr,
+                                const QString& recusa = {})
+    {
+        dialogs.expectModal([&](QWidget* w) {
+            auto& d = *static_cast<TF_DigitacaoPedidoDetalheProdutoExportacao*>(w);
+            EXPECT_EQ(d.windowTitle(), u"Detalhe Itens Exportação"_s);
+            if (escolhe != 0) {
+                dialogs.expectModal([&](QWidget*) {
+                    db::Query& q = *F_PesquisaGlobal5->Query;
+                    for (int r = 0; oferecidas && r < q.recordCount(); ++r)
+                        *oferecidas << q.fields().at(0)->valueAt(r).toDouble();
+                    EXPECT_TRUE(q.locate(q.fields().at(0)->fieldName(), escolhe));
+                    return int(QDialog::Accepted);
+                });
+                d.B_NotaEntrada->click();
+                EXPECT_EQ(d.MainTable->fieldByName(u"FORNECEDOR"_s).asString().endsWith(u"-Granja Sul"_s), true);
+            }
+            if (!re.isNull())
+                digita(d.edtNumeroRE, re);
+            digita(d.edtQuantidadeExportada, quantidade, false);
+            if (!recusa.isEmpty())
+                dialogs.expectMessage(recusa, ui::Ok, ui::MsgType::Error);
+            d.B_Grava->click();
+            EXPECT_EQ(d.isVisible(), !recusa.isEmpty());
+            if (d.isVisible()) {
+                dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
+                d.B_Sair->click();
+            }
+            return int(ui::Ok);
+        });
+        b->click();
+    }
+
+    static QString diferenca(const char* sentido, const char* exportada, const char* pedido)
+    {
+        return u"Atenção! Na aba exportação, a quantidade informada que será exportada está %1 que a quantidade do item "
+               "do Pedido! Quantidade exportada:%2, Quantidade do pedido:%3.  Por Favor verifique!"_s
+            .arg(QLatin1String(sentido), QLatin1String(exportada), QLatin1String(pedido));
+    }
+
+    double material = 0, fornecedor = 0;
+};
+
+TEST_F(ExportacaoItemTest, TheExportedTotalMustBeTheLinesQuantity)
+{
+    const double n1 = nota(1501, 100), n4 = nota(2501.3, 50);
+    nota(5102, 100);
+    // Used up: 60 exported by an issued service invoice, 40 on an open order.
+    const double n3 = nota(1501, 100);
+    const double servico = id();
+    insereLinha(session(), u"korva_mat.nota_saida"_s, {{"sequencial_nota_saida", servico}, {"situacao", "I"}});
+    const double itemServico = id();
+    insereLinha(session(), u"korva_mat.item_nota_servico"_s,
+                {{"sequencial_item_nota_servico", itemServico}, {"sequencial_nota_saida", servico}});
+    insereLinha(session(), u"korva_mat.item_nota_exportacao"_s,
+                {{"id_item_nota_exportacao", id()}, {"sequencial_item_nota_servico", itemServico},
+                 {"sequencial_nota_entrada", n3}, {"codigo_material", material}, {"quantidade", 60}});
+    const double outra = item(aberto(), {{"quantidade", 40}});
+    insereLinha(session(), u"korva_ven.item_pedido_exportacao"_s,
+                {{"id_item_pedido_exportacao", id()}, {"sequencial_item_pedido", outra}, {"sequencial_nota_entrada", n3},
+                 {"codigo_material", material}, {"quantidade_exportada", 40}, {"numero_re", "RE-0"}});
+    const double p = aberto();
+    const double l = item(p, {{"quantidade", 100}, {"valor_unitario", 12.3456}, {"tipo_unidade_medida", "P"},
+                              {"modo_embarque", "L"}});
+    test::ScriptedDialogs dialogs;
+    cabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+        dialogs.expectModal([&](QWidget* w) {
+            auto& t = *static_cast<TF_DigitacaoPedidoDetalheProduto*>(w);
+            EXPECT_TRUE(t.PageControl1->isTabVisible(t.PageControl1->indexOf(t.TabExportacao)));
+            EXPECT_EQ(h.Q_Item_Pedido.fieldByName(u"MODO_EMBARQUE"_s).asString(), u"B"_s);
+            EXPECT_FALSE(t.AdrockDBRadioGroup2->isEnabled());
+            t.PageControl1->setCurrentWidget(t.TabExportacao);
+            EXPECT_TRUE(t.gbExportacaoIndireta->isVisible());
+            EXPECT_EQ(t.lbTituloQtdeExportacao->text(), u"Quilos"_s);
+            EXPECT_EQ(t.lbQtdeExportacao->text(), u"100,000"_s);
+            // No R.E., then no quantity: refused.
+            linhaExportacao(dialogs, t.B_IncluiExportacao, {}, 0, u"10"_s, nullptr,
+                            u"Atenção! É obrigatório informar o Número Registro de Exportação (R.E.)! Por favor "
+                            "verifique!"_s);
+            linhaExportacao(dialogs, t.B_IncluiExportacao, u"RE-1"_s, 0, u"0"_s, nullptr,
+                            u"Atenção! A quantidade exportada deve ser maior que zero! Por favor verifique!"_s);
+            EXPECT_TRUE(t.Q_ItemPedidoExportacao.isEmpty());
+            QList<double> oferecidas;
+            linhaExportacao(dialogs, t.B_IncluiExportacao, u"RE-1"_s, n1, u"60"_s, &oferecidas);
+            EXPECT_EQ(oferecidas, (QList<double>{n1, n4}));
+            dialogs.expectMessage(diferenca("menor", "60", "100"), ui::Ok, ui::MsgType::Error);
+            t.B_Grava->click();
+            EXPECT_TRUE(t.isVisible());
+            oferecidas.clear();
+            linhaExportacao(dialogs, t.B_IncluiExportacao, u"RE-2"_s, n4, u"50"_s, &oferecidas);
+            EXPECT_EQ(oferecidas, QList<double>{n4});
+            EXPECT_EQ(t.lbTotalExportado->text(), u" 110,000"_s);
+            dialogs.expectMessage(diferenca("maior", "110", "100"), ui::Ok, ui::MsgType::Error);
+            t.B_Grava->click();
+            EXPECT_TRUE(t.isVisible());
+            EXPECT_TRUE(t.Q_ItemPedidoExportacao.locate(u"NUMERO_RE"_s, u"RE-2"_s));
+            linhaExportacao(dialogs, t.B_AlteraExportacao, {}, 0, u"40"_s);
+            t.B_Grava->click();
+            EXPECT_FALSE(t.isVisible());
+            return int(ui::Ok);
+        });
+        h.B_Altera->click();
+    });
+    EXPECT_EQ(scalar(u"SELECT string_agg(concat(numero_re, ':', sequencial_nota_entrada = %2, ':', "
+                     "quantidade_exportada::int), ',' ORDER BY id_item_pedido_exportacao) FROM "
+                     "korva_ven.item_pedido_exportacao WHERE sequencial_item_pedido = %1"_s.arg(chave(l), chave(n1))),
+              u"RE-1:t:60,RE-2:f:40"_s);
+}
+
+// The tab by the configuration and the order's category.
+TEST_F(ExportacaoItemTest, TheTabByConfigurationAndCategory)
+{
+    struct Caso {
+        const char* caso;
+        int utiliza;
+        const char* subOperacao;
+        int indireta;
+        bool aba, grupo;
+    };
+    const Caso casos[] = {
+        {"indirect export", 0, "EXP", 1, true, true},
+        {"direct export", 0, "EXP", 0, true, false},
+        {"not an export", 0, "VEN", 1, false, false},
+        {"the configuration turns it off", 1, "EXP", 1, false, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        ownerExec(u"UPDATE korva.config_korva SET utiliza_exportacao = %1"_s.arg(c.utiliza));
+        exec(u"UPDATE korva_ven.categoria_pedido SET sub_operacao = '%1', venda_exportacao_indireta = %2 WHERE "
+             "sequencial_categoria_pedido = %3"_s.arg(QLatin1String(c.subOperacao)).arg(c.indireta).arg(chave(categoria)));
+        const double p = aberto();
+        item(p, {{"quantidade", 5}, {"valor_unitario", 12.3456}, {"tipo_unidade_medida", "P"}, {"modo_embarque", "L"}});
+        test::ScriptedDialogs dialogs;
+        cabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+            dialogs.expectModal([&](QWidget* w) {
+                auto& t = *static_cast<TF_DigitacaoPedidoDetalheProduto*>(w);
+                EXPECT_EQ(t.PageControl1->isTabVisible(t.PageControl1->indexOf(t.TabExportacao)), c.aba);
+                EXPECT_EQ(t.gbExportacaoIndireta->isVisibleTo(t.TabExportacao), c.grupo);
+                EXPECT_EQ(h.Q_Item_Pedido.fieldByName(u"MODO_EMBARQUE"_s).asString(), c.grupo ? u"B"_s : u"L"_s);
+                // Nothing exported yet: an indirect export cannot be left.
+                if (c.grupo)
+                    dialogs.expectMessage(diferenca("menor", "0", "5"), ui::Ok, ui::MsgType::Error);
+                else
+                    dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
+                t.B_Sair->click();
+                EXPECT_EQ(t.isVisible(), c.grupo);
+                return int(ui::Ok);
+            });
+            h.B_Altera->click();
+        });
+    }
+}

@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
@@ -1503,20 +1504,20 @@ TEST_F(WalkTest, TheOrderListShowsTodaysOrdersAndChangesOneOnItsHeader)
         EXPECT_EQ(rows.join(u'|'), QStringLiteral("25703 Expedido|25704 Incompleto|25710 Pendente|25711 Em Expedição|"
                                                   "25712 Aprovado|25713 Cancelado|25714 Faturado|25714 Faturado|"
                                                   "25715 Reprovado|25716 Aprovado|25720 Incompleto|25730 Incompleto|"
-                                                  "25921 Incompleto|25922 Aprovado|25923 Incompleto|25924 Cancelado|"
-                                                  "25925 Aprovado|25926 Aprovado|25927 Aprovado|25928 Incompleto|"
-                                                  "25929 Incompleto|25941 Pendente|25942 Faturado|25943 Aprovado|"
-                                                  "25944 Aprovado|25945 Incompleto|25961 Aprovado|25962 Aprovado|"
-                                                  "25963 Aprovado|25964 Aprovado|25966 Aprovado|25967 Aprovado|"
-                                                  "25981 Incompleto"));
+                                                  "25735 Incompleto|25921 Incompleto|25922 Aprovado|25923 Incompleto|"
+                                                  "25924 Cancelado|25925 Aprovado|25926 Aprovado|25927 Aprovado|"
+                                                  "25928 Incompleto|25929 Incompleto|25941 Pendente|25942 Faturado|"
+                                                  "25943 Aprovado|25944 Aprovado|25945 Incompleto|25961 Aprovado|"
+                                                  "25962 Aprovado|25963 Aprovado|25964 Aprovado|25966 Aprovado|"
+                                                  "25967 Aprovado|25981 Incompleto"));
         // The items under their orders: 25704's two products.
         Walker::click(screen, QStringLiteral("Expandir Ítens"));
         QStringList products;
         for (QTableView* g : screen->findChildren<QTableView*>())
             if (g != orders && g->isVisible() && Walker::column(g, QStringLiteral("Qtde Original")) >= 0)
                 products << Walker::columnTexts(g, QStringLiteral("Produto")).join(u' ').trimmed();
-        // Thirty-three orders' rows, each with its items (the last row is the footer).
-        EXPECT_EQ(products.size(), 33);
+        // Thirty-four orders' rows, each with its items (the last row is the footer).
+        EXPECT_EQ(products.size(), 34);
         EXPECT_TRUE(products.contains(QStringLiteral("601 602"))) << products.join(u'|').toStdString();
         Walker::click(screen, QStringLiteral("Retrair Ítens"));
         // An open order: the closed ones are only shown.
@@ -2199,6 +2200,117 @@ TEST_F(WalkTest, AnOrderLineIsAddedOnTheItemScreen)
               QStringLiteral("10.000:28.5000:P"));
     const QStringList messages = Walker::takeMessages();
     EXPECT_EQ(messages, QStringList{QStringLiteral("Fechar o pedido?")}) << messages.join(u'\n').toStdString();
+    expectFits();
+}
+
+// On order 25720's line of product 603 ("&Modifica"): "Geral" shows its
+// commercial stock; "Critério Expedição" reserves the 4 units from the two
+// selling pallets ("Selecionar Todos": 3 of 7001, 1 of 7002, "Faltam:" 0;
+// the picking room's pallet and today's boxes are not offered) and takes a
+// production-date criterion of 4 units.
+TEST_F(WalkTest, AnOrderLineReservesItsStockAndTakesACriterion)
+{
+    openByName(QStringLiteral("pedidos"), 4, QStringLiteral("Digitação Pedido Venda"), [](QWidget* screen) {
+        Walker::click(screen, QStringLiteral("&Localiza"));
+        QTableView* orders = Walker::grid(screen, QStringLiteral("Tabela de Preço"));
+        ASSERT_NE(orders, nullptr) << Walker::texts(screen).toStdString();
+        ASSERT_TRUE(Walker::row(orders, QStringLiteral("Nº Pedido"), QStringLiteral("25720")));
+        Walker::onNextWindow(QStringLiteral("Detalhe Pedido"), [](QWidget* header) {
+            QTableView* itens = Walker::grid(header, QStringLiteral("Unitário"));
+            ASSERT_NE(itens, nullptr) << Walker::texts(header).toStdString();
+            ASSERT_TRUE(Walker::row(itens, QStringLiteral("Produto"), QStringLiteral("603")));
+            Walker::onNextWindow(QStringLiteral("Detalhe Itens"), [](QWidget* item) {
+                EXPECT_TRUE(Walker::texts(item).contains(QStringLiteral("Estoque Comercial")))
+                    << Walker::texts(item).toStdString();
+                ASSERT_TRUE(Walker::tab(item, QStringLiteral("Critério Expedição")));
+                auto* faltam = item->findChild<QLabel*>(QStringLiteral("lbFaltam"));
+                ASSERT_NE(faltam, nullptr);
+                EXPECT_EQ(faltam->text(), QStringLiteral("04"));
+                Walker::onNextWindow(QStringLiteral("Detalhe - Seleção de Pallet"), [](QWidget* selecao) {
+                    QTableView* pallets = Walker::grid(selecao, QStringLiteral("Disponível"));
+                    ASSERT_NE(pallets, nullptr) << Walker::texts(selecao).toStdString();
+                    EXPECT_EQ(Walker::columnTexts(pallets, QStringLiteral("Pallet")).join(u' '), QStringLiteral("7001 7002"));
+                    Walker::click(selecao, QStringLiteral("Selecionar Todos"));
+                    Walker::answer(QStringLiteral("Deseja incluir os Pallet's selecionados na reserva?"), QStringLiteral("Sim"));
+                    Walker::click(selecao, QStringLiteral("&Reservar"));
+                });
+                Walker::click(item, QStringLiteral("Reservar Pallet"));
+                EXPECT_EQ(faltam->text(), QStringLiteral("0"));
+                Walker::onNextWindow(QStringLiteral("Detalhes Critério Expedição"), [](QWidget* criterio) {
+                    QWidget* quantidade = Walker::field(criterio, QStringLiteral("edtQuantidade"));
+                    ASSERT_NE(quantidade, nullptr) << Walker::texts(criterio).toStdString();
+                    Walker::type(quantidade, QStringLiteral("4"));
+                    Walker::click(criterio, QStringLiteral("&Grava"));
+                });
+                Walker::click(item, QStringLiteral("Incluir"));
+                QTableView* criterios = Walker::grid(item, QStringLiteral("Data Inicial"));
+                ASSERT_NE(criterios, nullptr) << Walker::texts(item).toStdString();
+                EXPECT_EQ(criterios->model()->rowCount(), 1);
+                Walker::click(item, QStringLiteral("&Sair"));
+            });
+            Walker::click(header, QStringLiteral("&Modifica"));
+            Walker::answer(QStringLiteral("Fechar o pedido?"), QStringLiteral("Não"));
+            Walker::click(header, QStringLiteral("&Grava"));
+        });
+        Walker::click(screen, QStringLiteral("&Altera"));
+        EXPECT_TRUE(Walker::settled());
+    });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat(id_pallet, ':', quantidade_reservada::int), ' ' ORDER BY "
+                                    "id_pallet) FROM korva_ven.item_reserva_pallet WHERE sequencial_item_pedido = 5721")),
+              QStringLiteral("7001:3 7002:1"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat(quantidade::int, ':', criterio) FROM korva_ven.criterio_expedicao "
+                                    "WHERE sequencial_item_pedido = 5721")),
+              QStringLiteral("4:P"));
+    expectFits();
+}
+
+// Order 25735 is an indirect export (category 41): its line's "Exportação"
+// tab takes inbound invoice 45001 (3120, operation 1501) for the 50 kg with
+// "Inclui Nota Referenciada", and the line saves with its total exported.
+TEST_F(WalkTest, AnIndirectExportLineTakesItsInboundInvoice)
+{
+    openByName(QStringLiteral("pedidos"), 4, QStringLiteral("Digitação Pedido Venda"), [](QWidget* screen) {
+        Walker::click(screen, QStringLiteral("&Localiza"));
+        QTableView* orders = Walker::grid(screen, QStringLiteral("Tabela de Preço"));
+        ASSERT_NE(orders, nullptr) << Walker::texts(screen).toStdString();
+        ASSERT_TRUE(Walker::row(orders, QStringLiteral("Nº Pedido"), QStringLiteral("25735")));
+        Walker::onNextWindow(QStringLiteral("Detalhe Pedido"), [](QWidget* header) {
+            QTableView* itens = Walker::grid(header, QStringLiteral("Unitário"));
+            ASSERT_NE(itens, nullptr) << Walker::texts(header).toStdString();
+            ASSERT_TRUE(Walker::row(itens, QStringLiteral("Produto"), QStringLiteral("603")));
+            Walker::onNextWindow(QStringLiteral("Detalhe Itens"), [](QWidget* item) {
+                ASSERT_TRUE(Walker::tab(item, QStringLiteral("Exportação")));
+                EXPECT_TRUE(Walker::texts(item).contains(QStringLiteral("Nota Entrada Referenciada (Exportação Indireta)")))
+                    << Walker::texts(item).toStdString();
+                Walker::onNextWindow(QStringLiteral("Detalhe Itens Exportação"), [](QWidget* exportacao) {
+                    QWidget* re = Walker::field(exportacao, QStringLiteral("edtNumeroRE"));
+                    ASSERT_NE(re, nullptr) << Walker::texts(exportacao).toStdString();
+                    Walker::type(re, QStringLiteral("RE-3120"));
+                    QWidget* nota = Walker::field(exportacao, QStringLiteral("edtNotaEntrada"));
+                    Walker::type(nota, QStringLiteral("45001"));
+                    QTest::keyClick(nota, Qt::Key_Tab);
+                    Walker::type(Walker::field(exportacao, QStringLiteral("edtQuantidadeExportada")), QStringLiteral("50"));
+                    auto* fornecedor = exportacao->findChild<QLineEdit*>(QStringLiteral("edtFornecedor"));
+                    ASSERT_NE(fornecedor, nullptr);
+                    EXPECT_EQ(fornecedor->text(), QStringLiteral("4501-Trading Exportadora Sul"));
+                    Walker::click(exportacao, QStringLiteral("&Grava"));
+                });
+                Walker::click(item, QStringLiteral("Inclui Nota Referenciada"));
+                QTableView* notas = Walker::grid(item, QStringLiteral("Número R.E."));
+                ASSERT_NE(notas, nullptr) << Walker::texts(item).toStdString();
+                EXPECT_EQ(Walker::columnTexts(notas, QStringLiteral("Nota Entrada")).join(u' '), QStringLiteral("3120"));
+                Walker::click(item, QStringLiteral("&Grava"));
+            });
+            Walker::click(header, QStringLiteral("&Modifica"));
+            Walker::answer(QStringLiteral("Fechar o pedido?"), QStringLiteral("Não"));
+            Walker::click(header, QStringLiteral("&Grava"));
+        });
+        Walker::click(screen, QStringLiteral("&Altera"));
+        EXPECT_TRUE(Walker::settled());
+    });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat(numero_re, ':', sequencial_nota_entrada, ':', quantidade_exportada) FROM "
+                                    "korva_ven.item_pedido_exportacao WHERE sequencial_item_pedido = 5735")),
+              QStringLiteral("RE-3120:45001:50.000"));
     expectFits();
 }
 

@@ -15,5 +15,9 @@ QString SqlPesoPedido();
 // (rounded first by the foreign-currency variant). Also read by the order's
 // situation and credit queries.
 QString SqlValorTotalItem(const QString& quantidade);
+// The stock of a product free for a line's reservation (:SEQUENCIAL_PRODUTO),
+// one row a box or a pallet; the marker /*FILTRO*/ takes the search.
+QString SqlSelecaoCaixas();
+QString SqlSelecaoPallets();
 
 } // namespace korva

@@ -9,7 +9,6 @@
 #include "db/Field.h"
 #include "db/Format.h"
 #include "framework/C_PesquisaGlobal5.h"
-#include "framework/NotAvailable.h"
 #include "sales/items/PrecoItem.h"
 #include "sales/orders/U_DigitacaoPedido.h"
 #include "sales/orders/U_DigitacaoPedidoDetalhe.h"
@@ -284,6 +283,7 @@ void TF_DigitacaoPedidoDetalheProduto::setupUi()
         w->setVisible(false);
     }
     g->setRowStretch(linha, 1);
+    setupEstoque();
 
     auto* ge = new QGridLayout(TabCriterioExpedicao);
     DBCheckBox1 = new ui::DBCheckBox(S("Permite Carregar Produção Dia"), TabCriterioExpedicao);
@@ -317,7 +317,9 @@ void TF_DigitacaoPedidoDetalheProduto::setupUi()
     ge->addWidget(dbedtDestinoAbate, 3, 1);
     ge->addWidget(btnDestinoAbate, 3, 2);
     ge->addWidget(DBText15, 3, 3);
-    ge->setRowStretch(4, 1);
+    ge->addWidget(setupCriterio(TabCriterioExpedicao), 4, 0, 1, 4);
+    ge->addWidget(setupReservas(TabCriterioExpedicao), 5, 0, 1, 4);
+    ge->setRowStretch(5, 1);
 
     auto* gf = new QGridLayout(TabCriterioFaturamento);
     DBEdit4 = edit(TabCriterioFaturamento, "DBEdit4", "CODIGO_PRODUTO_FATURAMENTO", 110);
@@ -351,12 +353,8 @@ void TF_DigitacaoPedidoDetalheProduto::setupUi()
     DBMemo1->setDataSource(ds);
     DBMemo1->setDataField(QStringLiteral("OBSERVACAO"));
     vo->addWidget(DBMemo1);
-    auto* vx = new QHBoxLayout(TabExportacao);
     DBEditdrAWN = edit(TabExportacao, "DBEditdrAWN", "NUMERO_DRAWNBACK", 160);
-    vx->addWidget(new QLabel(S("Drawnback"), TabExportacao));
-    vx->addWidget(DBEditdrAWN);
-    vx->addStretch(1);
-    // The export data come with the item's export screen.
+    setupExportacao();
     PageControl1->setTabVisible(PageControl1->indexOf(TabExportacao), false);
     mainLayout()->addWidget(PageControl1, 1);
     resize(760, 520);
@@ -387,7 +385,8 @@ void TF_DigitacaoPedidoDetalheProduto::setupUi()
     ui::on(btnUnidade, &QAbstractButton::clicked, this, [this] { btnUnidadeClick(); });
     ui::on(b_OrdemVenda, &QAbstractButton::clicked, this, [this] { b_OrdemVendaClick(); });
     ui::on(btnDestinoAbate, &QAbstractButton::clicked, this, [this] { btnDestinoAbateClick(); });
-    ui::on(B_Campanha, &QAbstractButton::clicked, this, [this] { throw NotAvailableYet(B_Campanha->toolTip()); });
+    ui::on(B_Campanha, &QAbstractButton::clicked, this, [this] { B_CampanhaClick(); });
+    edtI_CamanhaFIFO->onExit = [this](QObject*) { edtI_CamanhaFIFOExit(); };
     ui::on(DBCheckBox2, &QAbstractButton::clicked, this, [this] { DBCheckBox2Click(); });
     // Enter on an empty product leaves the screen.
     Codigo_Produto->installEventFilter(this);
@@ -440,6 +439,8 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(QObject* Sender)
             .toDouble();
     Old_produto = item("CODIGO_PRODUTO").asString();
     h->old_sequencial_produto = sequencial_produto = item("SEQUENCIAL_PRODUTO").asFloat();
+    if (!inserindo())
+        AbreDisponibilidade();
     PageControl1->setCurrentWidget(TabGeral);
     AlteraPreco = PermiteAlterarPreco(vSequencialTabelaPreco);
     if (editando()) {
@@ -458,6 +459,7 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(QObject* Sender)
                            static_cast<QWidget*>(DBEdit2), static_cast<QWidget*>(DBEdit3)})
             w->setEnabled(false);
         pnlRefaturamento->setVisible(false);
+        Panel5expindireta->setEnabled(false);
     } else {
         const bool devolucao =
             !primeiro(QStringLiteral("SELECT /*PRG#270*/ 1 FROM KORVA_VEN.DEVOLUCAO_PEDIDO DP JOIN "
@@ -479,6 +481,7 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(QObject* Sender)
                 w->setEnabled(true);
             AdrockDBRadioGroup2->setEnabled(!manualSimplificado);
             pnlRefaturamento->setVisible(false);
+            Panel5expindireta->setEnabled(true);
         }
     }
     // Commission.
@@ -516,11 +519,19 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(QObject* Sender)
     lb_descricao_preco->clear();
     vUnidadeMedida = inserindo() || item("TIPO_UNIDADE_MEDIDA").asString() == QLatin1String("U") ? QStringLiteral("UN")
                                                                                                  : QStringLiteral("KG");
-    // The stock boxes come with the item's stock screen.
-    gbEstoqueVendas->setVisible(false);
-    gbEstoqueComercial->setVisible(false);
-    if (!inserindo())
+    if (!inserindo() && item("MODO_EMBARQUE").asString() != QLatin1String("L")) {
+        gbEstoqueVendas->setVisible(false);
+        gbEstoqueComercial->setVisible(false);
+    } else {
+        gbEstoqueVendas->setVisible(h->vValidarCotaEstoqueComercial);
+        gbEstoqueComercial->setVisible(!h->vValidarCotaEstoqueComercial);
+    }
+    if (inserindo()) {
+        Q_Estoque_venda.close();
+    } else {
+        Estoque_Vendas(item("CODIGO_PRODUTO").asString());
         item("QUANTIDADE").setDisplayFormat(QStringLiteral("###,###,##0.000"));
+    }
     habilitaDestinoAbate(item("TIPO_CLASSIFICACAO").asString() == QLatin1String("CCO"));
     if (editando()) {
         for (QWidget* w : {static_cast<QWidget*>(AdrockDBRadioGroup2), static_cast<QWidget*>(dbRgTipoUnidadeMedida),
@@ -535,13 +546,20 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(QObject* Sender)
     const bool livre = item("EXPEDIDO").asFloat() <= 0;
     for (QWidget* w : {static_cast<QWidget*>(DBCheckBox1), static_cast<QWidget*>(DBEdit9),
                        static_cast<QWidget*>(b_OrdemVenda), static_cast<QWidget*>(dbedtDestinoAbate),
-                       static_cast<QWidget*>(btnDestinoAbate)})
+                       static_cast<QWidget*>(btnDestinoAbate), static_cast<QWidget*>(B_IncluiCriterio),
+                       static_cast<QWidget*>(B_AlteraCriterio), static_cast<QWidget*>(B_ExcluiCriterio)})
         w->setEnabled(livre);
     Gravou = false;
     pnlProdutoCliente->setVisible(h->vExigeInfPedidoCompraXML == 1);
     pnlItemPedidoQtdeAuxiliar->setVisible(h->vExigeInfQtdeAuxiliar == 1
                                           && item("MODO_EMBARQUE").asString() == QLatin1String("B"));
+    AbreCriterioExpedicao();
+    AtualizaDadosReserva();
+    situacao_alteracao = 0;
+    criterio = 0;
+    AtualizaCriterioFIFO();
     AplicaPermissaoAlteracao();
+    ConfiguraExportacao();
     if (item("ID_CAMPANHA_FIFO").asFloat() > 0) {
         edtI_CamanhaFIFO->setEnabled(false);
         B_Campanha->setEnabled(false);
@@ -600,7 +618,8 @@ bool TF_DigitacaoPedidoDetalheProduto::PermiteAlterarFormaExpedicao()
 
 void TF_DigitacaoPedidoDetalheProduto::HabilitaFormaExpedicao()
 {
-    if (lista()->ProcessoSimplificadoExpedicaoManual)
+    // An indirect export keeps the manual mode.
+    if (lista()->ProcessoSimplificadoExpedicaoManual || exportacaoIndiretaVisivel())
         AdrockDBRadioGroup2->setEnabled(false);
     else
         AdrockDBRadioGroup2->setEnabled(PermiteAlterarFormaExpedicao());
@@ -632,6 +651,7 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit()
     TF_DigitacaoPedido* l = lista();
     TF_DigitacaoPedidoDetalhe* h = cabecalho();
     const QString codigo = item("CODIGO_PRODUTO").asString().trimmed();
+    Q_Disponibilidade.close();
     if (!codigo.isEmpty()) {
         New_produto = codigo;
         QString sql = QStringLiteral(
@@ -676,9 +696,10 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit()
                     AdrockDBRadioGroup2->setEnabled(false);
                     item("MODO_EMBARQUE").setAsString(QStringLiteral("B"));
                 } else {
-                    item("MODO_EMBARQUE").setAsString(pf("FORMA_EXPEDICAO_PADRAO").asString() == QLatin1String("L")
-                                                          ? QStringLiteral("L")
-                                                          : QStringLiteral("B"));
+                    item("MODO_EMBARQUE").setAsString(
+                        !exportacaoIndiretaVisivel() && pf("FORMA_EXPEDICAO_PADRAO").asString() == QLatin1String("L")
+                            ? QStringLiteral("L")
+                            : QStringLiteral("B"));
                 }
             } else {
                 AdrockDBRadioGroup2->setEnabled(false);
@@ -731,6 +752,7 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit()
             h->sequencial_linha = pf("SEQUENCIAL_LINHA").asInteger();
         sequencial_produto = pf("SEQUENCIAL_PRODUTO").asFloat();
         item("SEQUENCIAL_PRODUTO").setAsFloat(sequencial_produto);
+        AbreDisponibilidade();
         precoNoProduto(mudou);
         comissaoNoProduto();
         Estoque_Vendas(codigo);
@@ -747,7 +769,7 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit()
                 item("CODIGO_PRODUTO_CLIENTE").setValue(anterior);
         }
     }
-    // The FIFO offer comes with the item's stock screen.
+    OfereceCampanhaFIFO();
     HabilitaFormaExpedicao();
 }
 
@@ -1024,17 +1046,6 @@ void TF_DigitacaoPedidoDetalheProduto::CalculaValorFaturamento()
 {
     item("VALOR_TOTAL_FATURAMENTO")
         .setAsFloat(item("QUANTIDADE_FATURAMENTO").asFloat() * item("VALOR_UNITARIO_FATURAMENTO").asFloat());
-}
-
-bool TF_DigitacaoPedidoDetalheProduto::validaQuantidadeExpIndireta()
-{
-    // The indirect-export quantities come with the item's export screen.
-    return true;
-}
-
-void TF_DigitacaoPedidoDetalheProduto::Estoque_Vendas(const QString&)
-{
-    // The commercial stock comes with the item's stock screen.
 }
 
 void TF_DigitacaoPedidoDetalheProduto::VerificaExpedicao()
@@ -1356,6 +1367,8 @@ void TF_DigitacaoPedidoDetalheProduto::B_NovoClick(QObject* Sender)
 
 void TF_DigitacaoPedidoDetalheProduto::B_SairClick(QObject* Sender)
 {
+    // A wrong exported total keeps the screen, said once (the close checks again).
+    validaQuantidadeExpIndireta();
     TF_DetailGrid5::B_SairClick(Sender);
     cabecalho()->Q_Item_Pedido.cancelUpdates();
     close();

@@ -8,6 +8,7 @@
 
 class QFrame;
 class QGroupBox;
+class QRadioButton;
 class QLabel;
 class QTabWidget;
 class QWidget;
@@ -19,11 +20,13 @@ class DBEdit;
 class DBMemo;
 class DBRadioGroup;
 class DBCheckBox;
+class DBGrid;
 class DBLookupComboBox;
 class SpeedButton;
 }
 class TF_DigitacaoPedido;
 class TF_DigitacaoPedidoDetalhe;
+class TF_DigitacaoPedidoDetalheProdutoExportacao;
 
 // One line of an order, typed or changed. Its controls edit the current row
 // of the header's item query; the header's item events check and write it.
@@ -60,6 +63,86 @@ public:
     void AbreTabelasPrecoItem();
     void cmbTabelaPrecoCloseUp();
     void cmbTabelaPrecoExit();
+
+    // ---- shipping criteria of the line (FIFO / FEFO) ----
+    db::Query Q_CriterioExpedicao;
+    ui::DataSource DS_CriterioExpedicao;
+    // 0 adding, 1 changing a criterion; the changed one's quantity; the
+    // line's units counted through the product's composition; 1 once the
+    // criteria dialog was used.
+    int situacao_alteracao = 0;
+    double peso_anterior = 0;
+    double quantidade_pedido = 0;
+    int criterio = 0;
+    QGroupBox* gbCriterioFIFO = nullptr;
+    QRadioButton* rbDataProducao = nullptr;
+    QRadioButton* rbDataValidade = nullptr;
+    ui::DBGrid* gridCriterio = nullptr;
+    ui::SpeedButton* B_IncluiCriterio = nullptr;
+    ui::SpeedButton* B_AlteraCriterio = nullptr;
+    ui::SpeedButton* B_ExcluiCriterio = nullptr;
+    void AbreCriterioExpedicao();
+    void AtualizaCriterioFIFO();
+    void AjustaColunasCriterio();
+    void B_IncluiCriterioClick();
+    void B_AlteraCriterioClick();
+    void B_ExcluiCriterioClick();
+
+    // ---- FIFO campaign and stock of the line ----
+    bool CampanhaVigente(const QString& CodigoProduto);
+    void OfereceCampanhaFIFO();
+    void B_CampanhaClick();
+    void edtI_CamanhaFIFOExit();
+    // The sales quota of the product for the order's region, sector, day
+    // and the line's campaign.
+    db::Query Q_Disponibilidade;
+    ui::DataSource DS_Disponibilidade;
+    void AbreDisponibilidade();
+    // The product's commercial stock, by the configured reading.
+    db::Query Q_Estoque_venda;
+    ui::DataSource DS_Estoque_venda;
+    ui::SpeedButton* B_AtualizaEstoqueVendas = nullptr;
+    ui::SpeedButton* B_AtualizaEstoqueComercial = nullptr;
+    void B_AtualizaEstoqueVendasClick();
+    void B_AtualizaEstoqueComercialClick();
+
+    // ---- reservations of the line: pallets and boxes ----
+    db::Query Q_ReservaPallet;
+    db::Query Q_ReservaCaixa;
+    db::Query Q_Reserva;
+    ui::DataSource DS_ReservaPallet;
+    ui::DataSource DS_ReservaCaixa;
+    QGroupBox* gbReservas = nullptr;
+    ui::DBGrid* gridReservaPallet = nullptr;
+    ui::DBGrid* gridReservaCaixa = nullptr;
+    QLabel* lbTotalItem = nullptr;
+    QLabel* lbFaltam = nullptr;
+    ui::SpeedButton* B_ReservaPallet = nullptr;
+    ui::SpeedButton* B_ReservaCaixa = nullptr;
+    ui::SpeedButton* B_ExcluiReservaPallet = nullptr;
+    ui::SpeedButton* B_ExcluiReservaCaixa = nullptr;
+    void AtualizaDadosReserva();
+    void B_ReservaPalletClick();
+    void B_ReservaCaixaClick();
+    void B_ExcluiReservaPalletClick();
+    void B_ExcluiReservaCaixaClick();
+
+    // ---- export data of the line ----
+    db::Query Q_ItemPedidoExportacao;
+    ui::DataSource DS_ItemPedidoExportacao;
+    TF_DigitacaoPedidoDetalheProdutoExportacao* F_DigitacaoPedidoDetalheProdutoExportacao = nullptr;
+    QGroupBox* gbExportacaoIndireta = nullptr;
+    QFrame* Panel5expindireta = nullptr;
+    ui::DBGrid* gridExportacao = nullptr;
+    ui::SpeedButton* B_IncluiExportacao = nullptr;
+    ui::SpeedButton* B_AlteraExportacao = nullptr;
+    ui::SpeedButton* B_ExcluiExportacao = nullptr;
+    QLabel* lbTituloQtdeExportacao = nullptr;
+    QLabel* lbQtdeExportacao = nullptr;
+    QLabel* lbTotalExportado = nullptr;
+    void ConfiguraExportacao();
+    void AbreExportacao();
+    void AtualizaQtdeExportacao();
 
     // ---- controls ----
     QTabWidget* PageControl1;
@@ -167,14 +250,26 @@ public:
     bool PermiteAlterarFormaExpedicao();
     void ConfirmaItemENovo(bool Confirma);
 
+    // The header that made the screen, whose item query it edits.
+    TF_DigitacaoPedidoDetalhe* cabecalho() const;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void FormKeyPress(QObject* Sender, QChar& Key) override;
 
 private:
     void setupUi();
+    QWidget* setupCriterio(QWidget* pagina);
+    void setupEstoque();
+    QWidget* setupReservas(QWidget* pagina);
+    void setupExportacao();
+    bool exportacaoIndiretaVisivel() const;
+    double pesoMedioEstoque();
+    void exportacao(int acao);
+    void criterioBeforePost(db::Dataset& q);
+    void gravaItemAntesDoDetalhe();
+    double quantidadeComposicao();
     TF_DigitacaoPedido* lista() const;
-    TF_DigitacaoPedidoDetalhe* cabecalho() const;
     db::Field& item(const char* nome) const;
     db::Field& pedido(const char* nome) const;
     bool inserindo() const;

@@ -1,0 +1,134 @@
+-- ---- Sales orders: stock, reservations and FIFO campaigns of an order line ----
+-- Boxes of produced stock (KORVA_PCP.LOTE_ENTRADA, one row a box) stand on
+-- pallets at warehouse addresses of cold rooms; a line may reserve single
+-- boxes or whole pallets of its product. A box or pallet is reserved once:
+-- the unique keys behind the reservation routines say so.
+
+ALTER TABLE korva_ven.produto
+  ADD COLUMN IF NOT EXISTS tempo_incubacao    numeric(7,2),
+  ADD COLUMN IF NOT EXISTS principal          numeric(1) DEFAULT 1,
+  ADD COLUMN IF NOT EXISTS forma_movimentacao varchar(1);
+ALTER TABLE korva_ven.parametros ADD COLUMN IF NOT EXISTS id_camara_separacao numeric;
+ALTER TABLE korva.config_korva
+  ADD COLUMN IF NOT EXISTS utiliza_exportacao       numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS versao_estoque_comercial numeric(1) DEFAULT 1;
+
+CREATE TABLE IF NOT EXISTS korva_mat.camara (
+  id_camara            numeric PRIMARY KEY,
+  codigo_camara        varchar(10),
+  descricao            varchar(60),
+  codigo_almoxarifado  numeric NOT NULL REFERENCES korva_mat.almoxarifado,
+  nao_disponivel_venda numeric(1) NOT NULL DEFAULT 0
+);
+CREATE TABLE IF NOT EXISTS korva_mat.endereco_almoxarifado (
+  id_endereco_almoxarifado numeric PRIMARY KEY,
+  id_camara                numeric NOT NULL REFERENCES korva_mat.camara,
+  descricao                varchar(60)
+);
+CREATE TABLE IF NOT EXISTS korva_pcp.pallet (
+  id_pallet                numeric PRIMARY KEY,
+  situacao                 varchar(1),
+  id_endereco_almoxarifado numeric REFERENCES korva_mat.endereco_almoxarifado
+);
+
+-- The entry batches of the freight bills are boxes too: the batch number is
+-- theirs, a produced box has its box number instead.
+ALTER TABLE korva_pcp.lote_entrada ALTER COLUMN numero_lote DROP NOT NULL;
+ALTER TABLE korva_pcp.lote_entrada
+  ADD COLUMN IF NOT EXISTS numero_caixa             numeric,
+  ADD COLUMN IF NOT EXISTS sequencial_produto       numeric,
+  ADD COLUMN IF NOT EXISTS id_pallet                numeric REFERENCES korva_pcp.pallet,
+  ADD COLUMN IF NOT EXISTS id_endereco_almoxarifado numeric REFERENCES korva_mat.endereco_almoxarifado,
+  ADD COLUMN IF NOT EXISTS data_producao            timestamp(0) without time zone,
+  ADD COLUMN IF NOT EXISTS data_etiqueta            timestamp(0) without time zone,
+  ADD COLUMN IF NOT EXISTS data_impressao           timestamp(0) without time zone,
+  ADD COLUMN IF NOT EXISTS data_validade            timestamp(0) without time zone,
+  ADD COLUMN IF NOT EXISTS quantidade               numeric(15,3),
+  ADD COLUMN IF NOT EXISTS peso_liquido             numeric(15,3),
+  ADD COLUMN IF NOT EXISTS expedido                 numeric(1) NOT NULL DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS cancelado                numeric(1) NOT NULL DEFAULT 0;
+-- The selection dialogs and the stock read a product's boxes still stored;
+-- the shipped ones, most of the table, stay out of the index.
+CREATE INDEX IF NOT EXISTS lote_entrada_disponivel ON korva_pcp.lote_entrada (sequencial_produto, id_pallet)
+  WHERE expedido = 0 AND cancelado = 0;
+CREATE INDEX IF NOT EXISTS lote_entrada_pallet ON korva_pcp.lote_entrada (id_pallet);
+
+-- Picking occurrences of a pallet; one without DATA_ESTORNO is in force.
+CREATE TABLE IF NOT EXISTS korva_ven.lote_separacao_ocorrencia (
+  id_lote_separacao_ocorrencia numeric PRIMARY KEY,
+  id_pallet                    numeric NOT NULL,
+  data_ocorrencia              timestamp(0) without time zone,
+  data_estorno                 timestamp(0) without time zone
+);
+CREATE INDEX IF NOT EXISTS lote_separacao_ocorrencia_pallet ON korva_ven.lote_separacao_ocorrencia (id_pallet)
+  WHERE data_estorno IS NULL;
+
+CREATE SEQUENCE IF NOT EXISTS korva_ven.sq_item_reserva_pallet;
+CREATE SEQUENCE IF NOT EXISTS korva_ven.sq_item_reserva_caixa;
+CREATE TABLE IF NOT EXISTS korva_ven.item_reserva_pallet (
+  id_item_reserva_pallet    numeric PRIMARY KEY DEFAULT nextval('korva_ven.sq_item_reserva_pallet'),
+  sequencial_item_pedido    numeric NOT NULL REFERENCES korva_ven.item_pedido ON DELETE CASCADE,
+  id_pallet                 numeric NOT NULL REFERENCES korva_pcp.pallet,
+  data_reserva              timestamp(0) without time zone,
+  usuario_reserva           varchar(30),
+  id_lote_separacao_leitura numeric,
+  data_cancelamento         timestamp(0) without time zone,
+  usuario_cancelamento      varchar(30),
+  quantidade_reservada      numeric(15,3)
+);
+CREATE UNIQUE INDEX IF NOT EXISTS item_reserva_pallet_pallet ON korva_ven.item_reserva_pallet (id_pallet);
+CREATE INDEX IF NOT EXISTS item_reserva_pallet_item ON korva_ven.item_reserva_pallet (sequencial_item_pedido);
+CREATE TABLE IF NOT EXISTS korva_ven.item_reserva_caixa (
+  id_item_reserva_caixa     numeric PRIMARY KEY DEFAULT nextval('korva_ven.sq_item_reserva_caixa'),
+  sequencial_item_pedido    numeric NOT NULL REFERENCES korva_ven.item_pedido ON DELETE CASCADE,
+  id_lote_entrada           numeric NOT NULL REFERENCES korva_pcp.lote_entrada,
+  data_reserva              timestamp(0) without time zone,
+  usuario_reserva           varchar(30),
+  id_lote_separacao_leitura numeric,
+  data_cancelamento         timestamp(0) without time zone,
+  usuario_cancelamento      varchar(30)
+);
+CREATE UNIQUE INDEX IF NOT EXISTS item_reserva_caixa_lote ON korva_ven.item_reserva_caixa (id_lote_entrada);
+CREATE INDEX IF NOT EXISTS item_reserva_caixa_item ON korva_ven.item_reserva_caixa (sequencial_item_pedido);
+
+-- FIFO campaigns: a company's, in force between two days, for some
+-- products, agents and price tables.
+ALTER TABLE korva_ven.campanha_fifo
+  ADD COLUMN IF NOT EXISTS codigo_empresa        numeric,
+  ADD COLUMN IF NOT EXISTS id_faixa_fifo         numeric,
+  ADD COLUMN IF NOT EXISTS data_vigencia_inicial timestamp(0) without time zone,
+  ADD COLUMN IF NOT EXISTS data_vigencia_final   timestamp(0) without time zone;
+CREATE TABLE IF NOT EXISTS korva_ven.campanha_fifo_item (
+  id_campanha_fifo   numeric NOT NULL REFERENCES korva_ven.campanha_fifo ON DELETE CASCADE,
+  sequencial_produto numeric NOT NULL REFERENCES korva_ven.produto,
+  PRIMARY KEY (id_campanha_fifo, sequencial_produto)
+);
+CREATE TABLE IF NOT EXISTS korva_ven.campanha_fifo_representante (
+  id_campanha_fifo     numeric NOT NULL REFERENCES korva_ven.campanha_fifo ON DELETE CASCADE,
+  codigo_representante numeric NOT NULL,
+  PRIMARY KEY (id_campanha_fifo, codigo_representante)
+);
+CREATE TABLE IF NOT EXISTS korva_ven.campanha_fifo_tabela_preco (
+  id_campanha_fifo        numeric NOT NULL REFERENCES korva_ven.campanha_fifo ON DELETE CASCADE,
+  sequencial_tabela_preco numeric NOT NULL,
+  PRIMARY KEY (id_campanha_fifo, sequencial_tabela_preco)
+);
+
+-- ---- Export data of an order line ----
+-- For an indirect export, the inbound invoices bought for export whose
+-- quantities the line exports, each with its export registration (R.E.);
+-- what the issued service invoices already exported of an inbound invoice.
+CREATE SEQUENCE IF NOT EXISTS korva_ven.sq_item_pedido_exportacao;
+ALTER TABLE korva_ven.item_pedido_exportacao ADD COLUMN IF NOT EXISTS sequencial_nota_entrada numeric;
+CREATE INDEX IF NOT EXISTS item_pedido_exportacao_entrada
+  ON korva_ven.item_pedido_exportacao (sequencial_nota_entrada, codigo_material);
+ALTER TABLE korva_mat.nota_entrada ADD COLUMN IF NOT EXISTS especie varchar(5);
+CREATE TABLE IF NOT EXISTS korva_mat.item_nota_exportacao (
+  id_item_nota_exportacao      numeric PRIMARY KEY,
+  sequencial_item_nota_servico numeric NOT NULL REFERENCES korva_mat.item_nota_servico,
+  sequencial_nota_entrada      numeric NOT NULL REFERENCES korva_mat.nota_entrada,
+  codigo_material              numeric NOT NULL,
+  quantidade                   numeric(15,3)
+);
+CREATE INDEX IF NOT EXISTS item_nota_exportacao_entrada
+  ON korva_mat.item_nota_exportacao (sequencial_nota_entrada, codigo_material);
