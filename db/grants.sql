@@ -719,3 +719,10 @@ GRANT USAGE ON SEQUENCE korva_ven.sq_historico_transacao_cartao TO korva_user;
 -- ---- The return order: its link to the return ----
 GRANT INSERT, DELETE ON korva_ven.devolucao_pedido_refaturado TO korva_user;
 GRANT USAGE ON SEQUENCE korva_ven.sq_devolucao_pedido_refaturado TO korva_user;
+-- ---- Shipped boxes moved between orders ----
+-- Each move writes or undoes its label-control row; the box's reception
+-- consistency follows its order or is dropped by the source's category.
+GRANT SELECT, INSERT, DELETE ON korva_ven.controle_etiqueta TO korva_user;
+GRANT USAGE ON SEQUENCE korva_ven.sq_controle_etiqueta TO korva_user;
+GRANT SELECT, UPDATE (sequencial_pedido), DELETE ON korva_ven.consistencia_item_recepcao TO korva_user;
+GRANT SELECT ON korva_pcp.item_tabela_pcp TO korva_user;

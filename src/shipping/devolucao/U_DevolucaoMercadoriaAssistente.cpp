@@ -361,10 +361,9 @@ void TF_DevolucaoMercadoriaAssistente::montaTela()
     for (ui::SpeedButton* b : {SpeedButton10, SpeedButton8, SpeedButton18, SpeedButton34})
         ui::on(b, &QAbstractButton::clicked, this, [this] { Conclui(); });
     ui::on(SpeedButton37, &QAbstractButton::clicked, this, [this] { TituloPagar(9); });
-    // The box transfers come with their own screens.
+    // The box transfers: moved boxes, or typed quantities.
     liga(b_Pedido, &T::b_PedidoClick);
-    ui::on(SpeedButton22, &QAbstractButton::clicked, this,
-           [] { throw NotAvailableYet(QStringLiteral("Exportação dos Produtos Expedidos")); });
+    liga(SpeedButton22, &T::SpeedButton22Click);
     ui::on(b_ExpManual, &QAbstractButton::clicked, this,
            [] { throw NotAvailableYet(QStringLiteral("Exportação dos Produtos - Manual")); });
 
