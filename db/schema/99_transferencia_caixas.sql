@@ -14,7 +14,6 @@ CREATE TABLE IF NOT EXISTS korva_ven.controle_etiqueta (
 CREATE INDEX IF NOT EXISTS controle_etiqueta_caixa ON korva_ven.controle_etiqueta (numero_caixa);
 
 -- Reception consistency of a box for an order.
-CREATE SEQUENCE IF NOT EXISTS korva_ven.sq_consistencia_item_recepcao;
 CREATE TABLE IF NOT EXISTS korva_ven.consistencia_item_recepcao (
   id_consistencia_item_recepcao numeric PRIMARY KEY,
   sequencial_pedido             numeric NOT NULL,
