@@ -2,7 +2,11 @@
 // and item checks, its moves by the four buttons with the label control, and
 // the invoice cancellation's entry points with their undo.
 #include "framework/NumEdit.h"
+#include "db/Field.h"
+#include "db/Query.h"
+#include "db/Session.h"
 #include "shipping/U_ExportacaoProdutosExpedidos.h"
+#include "shipping/devolucao/U_DevolucaoExportacaoProdutosManual.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 #include "ui/Abort.h"
@@ -353,6 +357,42 @@ TEST_F(TransferenciaCaixasTest, TheCancellationOfAComposedOrderLeavesTheUserToMo
     ownerExec(u"UPDATE korva_ven.item_pedido_lote SET sequencial_item_pedido = 10512 WHERE id_item_pedido_lote = 10552"_s);
     Tela t;
     EXPECT_TRUE(t.DesfazerTransferenciaPedidoOrigemDestino(10510, 10520));
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+}
+
+// The manual export types the shipped quantities of the first order of
+// selection key 0; the quantity to invoice follows in the same update.
+TEST_F(TransferenciaCaixasTest, TheManualExportWritesEachPostedRowAtOnce)
+{
+    session().exec(u"DELETE FROM korva.clausula_in WHERE chave = 0"_s);
+    {
+        TF_DevolucaoExportacaoProdutosManual t;
+        t.FormShow(&t);
+        EXPECT_EQ(t.EditPedido->Value(), 0);
+        EXPECT_FALSE(t.Q_Item_Pedido->active());
+    }
+    session().exec(u"INSERT INTO korva.clausula_in (chave, numero) VALUES (0, 10520), (0, 10510)"_s);
+    TF_DevolucaoExportacaoProdutosManual t;
+    t.FormShow(&t);
+    EXPECT_EQ(t.EditPedido->Value(), 10510);
+    ASSERT_EQ(t.Q_Item_Pedido->recordCount(), 3);
+    db::Query& q = *t.Q_Item_Pedido;
+    ASSERT_TRUE(q.locate(u"SEQUENCIAL_ITEM_PEDIDO"_s, 10512));
+    q.edit();
+    q.fieldByName(u"QUANTIDADE_EXPEDIDO"_s).setAsFloat(7);
+    q.fieldByName(u"QUANTIDADE_PESO"_s).setAsFloat(84.5);
+    q.post();
+    EXPECT_EQ(scalar(u"SELECT quantidade_expedido || '/' || quantidade_peso || '/' || quantidade_faturar"
+                     " FROM korva_ven.item_pedido WHERE sequencial_item_pedido = 10512"_s),
+              u"7.000/84.500/7.000"_s);
+    EXPECT_FALSE(q.updatesPending());
+    // No new rows; an unknown order keeps what is shown.
+    ui::guard([&] { q.append(); });
+    EXPECT_EQ(q.recordCount(), 3);
+    t.EditPedido->SetValue(10599);
+    t.EditPedidoExit(t.EditPedido);
+    EXPECT_EQ(q.recordCount(), 3);
+    EXPECT_EQ(t.Label4->text(), scalar(u"SELECT razao_social FROM korva_fin.cliente WHERE codigo_cliente = 13"_s));
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
 }
 

@@ -7,8 +7,8 @@
 #include "finance/U_Titulo_Receber_Novo_Detalhe.h"
 #include "finance/instrucao/U_Instrucao_Titulo.h"
 #include "framework/C_PesquisaGlobal2.h"
-#include "framework/NotAvailable.h"
 #include "framework/NumEdit.h"
+#include "shipping/devolucao/U_DevolucaoExportacaoProdutosManual.h"
 #include "shipping/devolucao/U_MotivoDevolucao.h"
 #include "ui/Abort.h"
 #include "ui/Connect.h"
@@ -364,8 +364,10 @@ void TF_DevolucaoMercadoriaAssistente::montaTela()
     // The box transfers: moved boxes, or typed quantities.
     liga(b_Pedido, &T::b_PedidoClick);
     liga(SpeedButton22, &T::SpeedButton22Click);
-    ui::on(b_ExpManual, &QAbstractButton::clicked, this,
-           [] { throw NotAvailableYet(QStringLiteral("Exportação dos Produtos - Manual")); });
+    ui::on(b_ExpManual, &QAbstractButton::clicked, this, [this] {
+        auto tela = std::make_unique<TF_DevolucaoExportacaoProdutosManual>(this);
+        ui::Dialogs::instance().showModal(tela.get());
+    });
 
     CurrencyEdit1->onExit = [this](QObject* s) { CurrencyEdit1Exit(s); };
     CurrencyEdit2->onExit = [this](QObject* s) { CurrencyEdit2Exit(s); };
