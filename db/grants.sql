@@ -781,3 +781,10 @@ GRANT UPDATE (sequencial_item_pedido, sequencial_nota_entrada, codigo_material, 
   ON korva_ven.item_pedido_exportacao TO korva_user;
 GRANT USAGE ON SEQUENCE korva_ven.sq_item_pedido_exportacao TO korva_user;
 GRANT SELECT ON korva_mat.item_nota_exportacao TO korva_user;
+-- ---- Shipped boxes moved between orders ----
+-- Each move writes or undoes its label-control row; the box's reception
+-- consistency follows its order or is dropped by the source's category.
+GRANT SELECT, INSERT, DELETE ON korva_ven.controle_etiqueta TO korva_user;
+GRANT USAGE ON SEQUENCE korva_ven.sq_controle_etiqueta TO korva_user;
+GRANT SELECT, UPDATE (sequencial_pedido), DELETE ON korva_ven.consistencia_item_recepcao TO korva_user;
+GRANT SELECT ON korva_pcp.item_tabela_pcp TO korva_user;

@@ -84,3 +84,10 @@ LANGUAGE sql STABLE AS $$
                                WHEN coalesce(f.ativo, 1) = 0 THEN 'I' ELSE 'A' END
                      FROM korva_mat.fornecedor f WHERE f.codigo_fornecedor = p_codigo_fornecedor), '')::varchar
 $$;
+
+-- korva_mat.composicao_virtual(material): 1 when the material ships as a
+-- virtual composition of others, 0 otherwise (also for an unknown material).
+CREATE FUNCTION korva_mat.composicao_virtual(p_codigo_material numeric) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT coalesce((SELECT m.composicao_virtual FROM korva_mat.material m WHERE m.codigo_material = p_codigo_material), 0)
+$$;

@@ -28,3 +28,18 @@ LANGUAGE sql STABLE AS $$
              AND (p_codigo_material IS NULL OR p.codigo_material IS NULL OR p.codigo_material = p_codigo_material)
            GROUP BY 1, 2) t
 $$;
+
+-- korva_ven.pkg_item_pedido_lote__atualiza_consist_item_recepcao(box): the
+-- reception consistency rows of the box's number follow the order its item
+-- now belongs to.
+CREATE FUNCTION korva_ven.pkg_item_pedido_lote__atualiza_consist_item_recepcao(p_id_item_pedido_lote numeric)
+RETURNS void
+LANGUAGE sql AS $$
+  UPDATE korva_ven.consistencia_item_recepcao c
+     SET sequencial_pedido = i.sequencial_pedido
+    FROM korva_ven.item_pedido_lote l
+    JOIN korva_ven.item_pedido i ON i.sequencial_item_pedido = l.sequencial_item_pedido
+   WHERE l.id_item_pedido_lote = p_id_item_pedido_lote
+     AND c.numero_caixa = l.numero_caixa
+     AND c.sequencial_pedido IS DISTINCT FROM i.sequencial_pedido
+$$;

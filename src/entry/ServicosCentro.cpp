@@ -4,6 +4,7 @@
 #include "edoc/actions/U_eDoc_Servicos.h"
 #include "layouts/certificados/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "shipping/U_AverbacaoSeguro.h"
+#include "shipping/U_ExportacaoProdutosExpedidos.h"
 #include "shipping/WS_PamCard.h"
 #include "ui/Dialogs.h"
 
@@ -15,6 +16,7 @@ void InstalaServicosCentro()
 {
     InstalaBoletosCentro();
     InstalaAverbacaoSeguro();
+    expedicao::InstalaExportacaoProdutosExpedidos();
     // The freight-payment-card messages, for a caller to come.
     RegistraWS_PamCard();
     servicosCentro().certificado = [](const CertificadoNota& nota) {

@@ -972,6 +972,62 @@ TEST_F(WalkTest, LoadList1200IsCancelledInTheCentre)
     expectFits();
 }
 
+// Cancelling NF-e 1201 of load list 1200 for "Novo Faturamento" with order
+// 1211 replacing it: "Transferir Expedição" moves its four shipped boxes to
+// 1211 on the transfer screen's show, its controls locked; leaving the
+// cancellation unconfirmed brings the boxes back to 1201.
+TEST_F(WalkTest, LoadList1200MovesTheShippedBoxesOfACancelledInvoiceAndBack)
+{
+    ASSERT_NO_FATAL_FAILURE(startDocumentManager());
+    const QString onde = QStringLiteral(
+        "SELECT string_agg(l.numero_caixa || ':' || i.sequencial_pedido, ' ' ORDER BY l.numero_caixa) FROM "
+        "korva_ven.item_pedido_lote l JOIN korva_ven.item_pedido i ON i.sequencial_item_pedido = "
+        "l.sequencial_item_pedido WHERE l.numero_caixa LIKE '0012010%'");
+    QString durante;
+    QStringList caixasNaTela;
+    bool travada = false;
+    open(3, [&](QWidget* screen) {
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Faturados"), QStringLiteral("Autorizados")}));
+        centre(screen, QStringLiteral("1200"), [&](QWidget* w) {
+            ASSERT_NO_FATAL_FAILURE(choose(w, {QStringLiteral("1201")}));
+            Walker::answer(QStringLiteral("Deseja realmente Cancelar esta(s) NFe(s)?"), QStringLiteral("Sim"));
+            Walker::onNextWindow(QStringLiteral("Cancelamento"), [&](QWidget* d) {
+                Walker::type(Walker::field(d, QStringLiteral("Justificativa")),
+                             QStringLiteral("Nota emitida com o pedido errado, refaturar"));
+                Walker::click(d, QStringLiteral("Novo Faturamento"));
+                Walker::type(Walker::field(d, QStringLiteral("edtPedidoDestino")), QStringLiteral("1211"));
+                Walker::onNextWindow(QStringLiteral("Exportação de Produtos Expedidos"), [&](QWidget* t) {
+                    QAbstractButton* todos = Walker::button(t, QStringLiteral(">>"));
+                    travada = todos && !todos->isEnabled();
+                    const QList<QTableView*> grades = t->findChildren<QTableView*>(QStringLiteral("cxGridDestino"));
+                    if (!grades.isEmpty())
+                        caixasNaTela = Walker::columnTexts(grades.first(), QStringLiteral("Número Caixa"));
+                    Walker::click(t, QStringLiteral("&Sair"));
+                });
+                Walker::answer(QStringLiteral("Transferência Concluída"), QStringLiteral("OK"));
+                Walker::click(d, QStringLiteral("Transferir Expedição"));
+                durante = scalar(onde);
+                Walker::click(d, QStringLiteral("&Sair"));
+            });
+            Walker::click(w, QStringLiteral("Cancela"));
+            EXPECT_TRUE(Walker::settled());
+        });
+    });
+    EXPECT_TRUE(travada);
+    EXPECT_EQ(caixasNaTela, (QStringList{QStringLiteral("00120101"), QStringLiteral("00120102"),
+                                         QStringLiteral("00120103"), QStringLiteral("00120104")}));
+    EXPECT_EQ(durante, QStringLiteral("00120101:1211 00120102:1211 00120103:1211 00120104:1211"));
+    EXPECT_EQ(scalar(onde), QStringLiteral("00120101:1201 00120102:1201 00120103:1201 00120104:1201"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT situacao FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 1201")),
+              QStringLiteral("A"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM korva_ven.controle_etiqueta WHERE numero_caixa LIKE "
+                                    "'0012010%'")),
+              QStringLiteral("0"));
+    const QStringList messages = Walker::takeMessages();
+    EXPECT_TRUE(messages.contains(QStringLiteral("Transferência Concluída"))) << messages.join(u'\n').toStdString();
+    expectFits();
+}
+
 // "Preview" of load list 1400's two authorised NF-e: the demo manager serves
 // their DANFE, joined into one PDF the log names when no program opens it.
 TEST_F(WalkTest, LoadList1400PreviewsTheDanfeOfItsAuthorisedNFe)

@@ -7,8 +7,8 @@
 #include "finance/U_Titulo_Receber_Novo_Detalhe.h"
 #include "finance/instrucao/U_Instrucao_Titulo.h"
 #include "framework/C_PesquisaGlobal2.h"
-#include "framework/NotAvailable.h"
 #include "framework/NumEdit.h"
+#include "shipping/devolucao/U_DevolucaoExportacaoProdutosManual.h"
 #include "shipping/devolucao/U_MotivoDevolucao.h"
 #include "ui/Abort.h"
 #include "ui/Connect.h"
@@ -361,12 +361,13 @@ void TF_DevolucaoMercadoriaAssistente::montaTela()
     for (ui::SpeedButton* b : {SpeedButton10, SpeedButton8, SpeedButton18, SpeedButton34})
         ui::on(b, &QAbstractButton::clicked, this, [this] { Conclui(); });
     ui::on(SpeedButton37, &QAbstractButton::clicked, this, [this] { TituloPagar(9); });
-    // The box transfers come with their own screens.
+    // The box transfers: moved boxes, or typed quantities.
     liga(b_Pedido, &T::b_PedidoClick);
-    ui::on(SpeedButton22, &QAbstractButton::clicked, this,
-           [] { throw NotAvailableYet(QStringLiteral("Exportação dos Produtos Expedidos")); });
-    ui::on(b_ExpManual, &QAbstractButton::clicked, this,
-           [] { throw NotAvailableYet(QStringLiteral("Exportação dos Produtos - Manual")); });
+    liga(SpeedButton22, &T::SpeedButton22Click);
+    ui::on(b_ExpManual, &QAbstractButton::clicked, this, [this] {
+        auto tela = std::make_unique<TF_DevolucaoExportacaoProdutosManual>(this);
+        ui::Dialogs::instance().showModal(tela.get());
+    });
 
     CurrencyEdit1->onExit = [this](QObject* s) { CurrencyEdit1Exit(s); };
     CurrencyEdit2->onExit = [this](QObject* s) { CurrencyEdit2Exit(s); };

@@ -123,6 +123,8 @@ public:
     void SpeedButton20Click(QObject* Sender);
     // Page 4: the return order entry on a new row of Q_Pedido.
     void b_PedidoClick(QObject* Sender);
+    // The returned order's boxes to the generated order.
+    void SpeedButton22Click(QObject* Sender);
     // The order dataset: key and defaults of a new order, the checks before
     // a header row is written.
     void Q_PedidoAfterInsert(db::Dataset& DataSet);

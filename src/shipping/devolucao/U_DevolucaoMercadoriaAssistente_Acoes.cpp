@@ -11,6 +11,8 @@
 #include "finance/U_Titulo_Receber_Novo.h"
 #include "finance/instrucao/U_Instrucao_Titulo.h"
 #include "finance/liquidacao/U_Recebimento_Titulo.h"
+#include "framework/NumEdit.h"
+#include "shipping/U_ExportacaoProdutosExpedidos.h"
 #include "shipping/devolucao/U_DevolucaoMercadoriaAssistente.h"
 #include "ui/ComboBox.h"
 #include "ui/DBLookupComboBox.h"
@@ -344,6 +346,36 @@ void TF_DevolucaoMercadoriaAssistente::TituloPagar(int Pagina)
     default:
         break;
     }
+}
+
+void TF_DevolucaoMercadoriaAssistente::SpeedButton22Click(QObject*)
+{
+    const double origem = Contexto ? Contexto->sequencialPedido : 0;
+    auto tela = std::make_unique<expedicao::TF_ExportacaoProdutosExpedidos>(this);
+    expedicao::TF_ExportacaoProdutosExpedidos& t = *tela;
+    t.executandoDevolucao = true;
+    t.nedtPedOrigem->SetValue(origem);
+    t.nedtPedDestino->SetValue(pedido);
+    if (tipo() != 1 || !integral()) {
+        ui::Dialogs::instance().showModal(tela.get());
+        return;
+    }
+    if (!ui::Dialogs::instance().question(QStringLiteral("Deseja exportar todas as caixas do pedido origem (%1) para o "
+                                                         "pedido destino (%2) gerado?")
+                                              .arg(qint64(origem))
+                                              .arg(qint64(pedido))))
+        return;
+    t.nedtPedOrigemExit(t.nedtPedOrigem);
+    t.nedtPedDestinoExit(t.nedtPedDestino);
+    // The lists load in the screen's own show; it is not left on screen.
+    t.show();
+    t.hide();
+    t.Edt_ItemOrigem->SetValue(0);
+    t.Edt_ItemOrigemExit(t.Edt_ItemOrigem);
+    t.Edt_ItemDestino->SetValue(0);
+    t.Edt_ItemDestinoExit(t.Edt_ItemDestino);
+    t.btnOrigemDestinoTodosClick(t.btnOrigemDestinoTodos);
+    t.Edt_ItemDestinoExit(t.Edt_ItemDestino);
 }
 
 } // namespace korva
