@@ -32,6 +32,7 @@
 #include "ui/SpeedButton.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
@@ -514,6 +515,50 @@ TEST_F(ModalidadeTest, TheRowsNeverCommitMoreThanTheTitlesNetValue)
         lista->B_Altera->click();
         dialogs.verify();
         EXPECT_EQ(modalidades(), QStringLiteral("237|01|900.00;237|01|100.00"));
+    }
+}
+
+// Showing the form names the supplier's bank anew from its register (a bank
+// renamed since the detail read the row); the PIX QR code row keeps none.
+TEST_F(ModalidadeTest, ShowingTheFormNamesTheSuppliersBankFromItsRegister)
+{
+    struct Caso {
+        const char* modalidade;
+        const char* nome; // BANCO_CREDITO on showing
+    } casos[] = {
+        {"01", "BANCO COOPERATIVO SICREDI"},
+        {"45", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.modalidade);
+        ownerExec(QStringLiteral("INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (748, 'SICREDI')"
+                                 " ON CONFLICT (codigo_banco) DO UPDATE SET nome = 'SICREDI'"));
+        exec(QStringLiteral("DELETE FROM korva_fin.titulo_pagar_modalidade WHERE sequencial_titulo_pagar = %1;"
+                            "INSERT INTO korva_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar,"
+                            " valor, codigo_banco_modalidade, modalidade_pagamento, descricao_modalidade, codigo_banco_fornecedor)"
+                            " VALUES (%1 + 1, %1, 100, 237, '%2', 'Modalidade', 748)")
+                 .arg(titulo, QString::fromLatin1(c.modalidade)));
+        auto lista = abreLista();
+        test::ScriptedDialogs dialogs;
+        naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) {
+            AbaModalidade& aba = *d->Modalidade;
+            ASSERT_TRUE(aba.Q_Titulo_Modalidade->locate(QStringLiteral("VALOR"), 100));
+            EXPECT_EQ(aba.Q_Titulo_Modalidade->fieldByName(QStringLiteral("BANCO_CREDITO")).asString(), QStringLiteral("SICREDI"));
+            ownerExec(QStringLiteral("UPDATE korva_fin.banco SET nome = 'BANCO COOPERATIVO SICREDI' WHERE codigo_banco = 748"));
+            aba.SpeedButton2->click();
+        });
+        dialogs.expectModal([&](QWidget* w) {
+            auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
+            EXPECT_TRUE(m);
+            if (!m)
+                return 0;
+            EXPECT_EQ(m->MainTable->fieldByName(QStringLiteral("BANCO_CREDITO")).asString(), QString::fromUtf8(c.nome));
+            m->close();
+            return 0;
+        });
+        dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
+        lista->B_Altera->click();
+        dialogs.verify();
     }
 }
 
@@ -2241,13 +2286,18 @@ TEST_F(ModalidadeTest, ABillsCodeOrItsFourBlocksFillTheRecordOnEachBillsPage)
             dialogs.expectMessage(QStringLiteral("Atenção! O Bloco 1 deve ser preenchido antes de preencher os demais blocos. "
                                                  "Por favor verifique."),
                                   ui::Ok, ui::MsgType::Warning);
+            // Banrisul and Sofisa send each refusal elsewhere: a missing block 1 to the code, a wrong digit to block 1.
+            const bool foraDoBloco = p.banco == 41 || p.banco == 637;
             digita(m, campo(m, p.blocos[1]), blocos[1]);
-            // Refused, the block keeps the focus until the line is cleared.
+            QCoreApplication::processEvents();
+            EXPECT_EQ(ui::activeControl(m), campo(m, foraDoBloco ? p.codBarras : p.blocos[1]));
             qobject_cast<QAbstractButton*>(campo(m, p.limpaLinha))->click();
             digita(m, campo(m, p.blocos[0]), blocos[0]);
             digita(m, campo(m, p.blocos[1]), blocos[1]);
             dialogs.expectMessage(QStringLiteral("Atenção! Dígito Verificardo não confere!"), ui::Ok, ui::MsgType::Error);
             digita(m, campo(m, p.blocos[2]), bloco3Errado);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(ui::activeControl(m), campo(m, foraDoBloco ? p.blocos[0] : p.blocos[2]));
             EXPECT_TRUE(q.fieldByName(QStringLiteral("CODIGO_BARRA_BOLETO")).isNull());
             EXPECT_EQ(q.fieldByName(QStringLiteral("LINHA_DIGITAVEL_BLOCO2")).asString(), blocos[1]);
             digita(m, campo(m, p.blocos[2]), blocos[2]);

@@ -1435,6 +1435,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(QObject* Sender)
     MostraTabBanco();
     TF_DetailGrid2::FormShow(Sender);
     Q_Grid->close();
+    // The credit page's bank name follows its code from the start (the PIX modalities clear both below).
+    if (const QString m = q.fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).asString();
+        m != QLatin1String("45") && m != QLatin1String("47"))
+        NomeBancoCredito();
     // Every show starts with empty bar codes read as codes.
     for (const modalidade::PaginaBoleto& p : modalidade::PaginasBoleto()) {
         if (auto* e = findChild<QLineEdit*>(QString::fromLatin1(p.codBarras)))

@@ -105,6 +105,8 @@ public:
     void SpeedButton6Click();
     // The supplier's bank of a credit page: its name into BANCO_CREDITO.
     void BancoCreditoExit();
+    // The same name on showing: a bank not registered leaves it empty, and nothing is refused.
+    void NomeBancoCredito();
     // The INSS payment code: on a tax page a code not registered is refused, on HSBC's it only names none.
     void ParametroInssExit(bool Tributo);
     void PesquisaParametroInss(QWidget* Edit, bool Tributo);
@@ -144,6 +146,7 @@ private:
     TF_Titulo_Pagar* m_lista;
     db::Query* m_linha;
     std::map<QString, Aba*> m_abas; // by tab name
+    bool m_blocoRecusado = false;   // the focus leaves a refused block for where the bank wants it
 };
 extern TF_Titulo_Pagar_Detalhe_Modalidade* F_Titulo_Pagar_Detalhe_Modalidade;
 

@@ -29,7 +29,9 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <array>
 
@@ -561,7 +563,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CodBarraContaExit(const modalidade::Pag
 void TF_Titulo_Pagar_Detalhe_Modalidade::BlocoContaExit(const modalidade::PaginaConta& p, int Bloco)
 {
     auto* grupo = findChild<ui::RadioGroup*>(QString::fromLatin1(p.grupo));
-    if (!grupo || grupo->itemIndex() != 1)
+    if (m_blocoRecusado || !grupo || grupo->itemIndex() != 1)
         return;
     db::Query& q = *m_linha;
     const auto bloco = [&q](int i) {
@@ -575,9 +577,21 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::BlocoContaExit(const modalidade::Pagina
         const bool tamanho = este.size() != 12;
         const bool semBloco1 = !tamanho && bloco(0).size() < 12;
         tamanho || semBloco1 ? ui::Dialogs::instance().warning(recusa) : ui::Dialogs::instance().error(recusa);
-        // Banrisul and Sofisa send a missing block 1 to the code and a wrong digit to block 1.
-        const char* foco = tamanho || p.focoNoBloco ? p.blocos[Bloco] : semBloco1 ? p.codBarras : p.blocos[0];
-        ui::setActiveControl(this, findChild<QWidget*>(QString::fromLatin1(foco)));
+        QWidget* este = findChild<QWidget*>(QString::fromLatin1(p.blocos[Bloco]));
+        ui::setActiveControl(this, este);
+        if (!tamanho && !p.focoNoBloco) {
+            // Banrisul and Sofisa send a missing block 1 to the code and a wrong digit to block 1: once the
+            // refusal has put the focus back here, it goes on there without this block being checked again.
+            QPointer<QWidget> de = este;
+            QPointer<QWidget> para = findChild<QWidget*>(QString::fromLatin1(semBloco1 ? p.codBarras : p.blocos[0]));
+            QTimer::singleShot(0, this, [this, de, para] {
+                if (!de || !para || ui::activeControl(this) != de)
+                    return;
+                m_blocoRecusado = true;
+                ui::setActiveControl(this, para);
+                m_blocoRecusado = false;
+            });
+        }
         ui::Abort();
     }
     const QString codigo = CodBarrasDosBlocos(bloco(0), bloco(1), bloco(2), bloco(3));

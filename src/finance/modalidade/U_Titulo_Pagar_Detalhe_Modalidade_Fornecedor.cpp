@@ -144,6 +144,22 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::BancoCreditoExit()
         q.fieldByName(QStringLiteral("CODIGO_COMPENSACAO")).clear();
 }
 
+void TF_Titulo_Pagar_Detalhe_Modalidade::NomeBancoCredito()
+{
+    db::Query& q = *m_linha;
+    const db::Field& banco = q.fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR"));
+    if (!DetailSave::editing(&q) || banco.asString().isEmpty())
+        return;
+    try {
+        const QVariant nome = BuscaValor(QStringLiteral("KORVA_FIN.BANCO"), QStringLiteral("NOME"),
+                                         QStringLiteral("CODIGO_BANCO"), QString(), banco.asFloat());
+        db::Field& credito = q.fieldByName(QStringLiteral("BANCO_CREDITO"));
+        if (credito.asString() != nome.toString())
+            credito.setValue(nome);
+    } catch (const std::exception&) {
+    }
+}
+
 void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton6Click()
 {
     PesquisaBanco(DBEdit2, QStringLiteral("CODIGO_BANCO_MODALIDADE"), true);
