@@ -7,6 +7,7 @@
 #include "sales/items/U_DigitacaoPedidoDetalheProdutoExportacao.h"
 #include "sales/items/U_DigitacaoPedidoDetalheReserva.h"
 #include "support/UiDriver.h"
+#include "ui/DBDateEdit.h"
 #include "ui/DBEdit.h"
 #include "ui/DBLookupComboBox.h"
 #include "ui/DBRadioGroup.h"
