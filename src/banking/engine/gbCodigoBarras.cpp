@@ -282,11 +282,14 @@ void l237(const T& t, Livre& l)
 void l275(const T& t, Livre& l) { l.X(Ag(t), 4).X(Cc(t), 7).X(DigConta(t), 1).X(NN(t), 13); }
 void l341(const T& t, Livre& l)
 {
-    Conta dv;
-    dv.X(Ag(t), 4).X(Cc(t), 5).X(Cart(t), 3).X(NN(t), 8);
+    // Each field formatted once: the check number is the account's part and then the title's.
     Conta dac;
     dac.X(Ag(t), 4).X(Cc(t), 5);
-    l.X(Cart(t), 3).X(NN(t), 8).digito(m10(dv)).cru(dac).digito(m10(dac)).cru(u"000");
+    Conta carteiraNN;
+    carteiraNN.X(Cart(t), 3).X(NN(t), 8);
+    Conta dv;
+    dv.cru(dac).cru(carteiraNN);
+    l.cru(carteiraNN).digito(m10(dv)).cru(dac).digito(m10(dac)).cru(u"000");
 }
 void l347(const T& t, Livre& l)
 {
