@@ -6,6 +6,9 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
+#include <utility>
+#include <vector>
 
 namespace korva {
 
@@ -49,6 +52,24 @@ public:
         std::optional<double> tabelaPauta;
         // Load list -> its driver's name; none when it has no driver.
         std::map<double, std::optional<QString>> motoristas;
+        // Product -> its price in the reference table; none when it has none.
+        std::map<double, std::optional<double>> precosPauta;
+        // Rows of every invoice of the run read in one statement at the first
+        // invoice that needs them, by invoice key, with the keys they were
+        // read for (an invoice may have no row).
+        template <class Linha>
+        struct PorNota {
+            std::set<double> lidas;
+            std::map<double, std::vector<Linha>> linhas;
+        };
+        struct LinhaResumo {
+            QString natureza, observacao;
+            double base = 0, imposto = 0, aliquota = 0;
+        };
+        PorNota<std::pair<QString, QString>> classificacoes; // code, NCM
+        PorNota<LinhaResumo> resumos;
+        PorNota<double> aliquotasFrete; // the freight row's rate; no row, no freight row
+        PorNota<QString> observacoes;
     } corrida;
 
     // The caller's list of invoices, on the current one.

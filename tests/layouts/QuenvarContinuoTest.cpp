@@ -650,6 +650,27 @@ TEST_F(ContinuoCorridaTest, TheNextRunReadsTheDriverPricesAndParametersAgain)
     EXPECT_FALSE(session().inTransaction());
 }
 
+// What the run reads for all its invoices at once lands on each invoice's
+// own page: the second invoice has one product and no extra summary rows.
+class ContinuoLoteTest : public ContinuoCorridaTest {};
+
+TEST_F(ContinuoLoteTest, EachInvoiceOfTheRunPrintsItsOwnCodesAndSummary)
+{
+    nota(500, 7, 5, 1);
+    nota(501, 8, 1, 1);
+    exec(QStringLiteral("INSERT INTO korva_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, "
+                        "codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, "
+                        "imposto_debitado, observacoes) VALUES (9001, 500, 1, 1, 5102, 100, 12, 12, 'VENDA')"));
+    imprimeTudo(kContinuo, {500, 501}, 500);
+    ASSERT_EQ(sink.jobs.size(), 2);
+    EXPECT_TRUE(naPagina(0, QStringLiteral("E-0201.30.14")));
+    EXPECT_TRUE(naPagina(0, QStringLiteral("   5102")));
+    EXPECT_TRUE(naPagina(1, QStringLiteral("A-0201.30.10")));
+    EXPECT_FALSE(naPagina(1, QStringLiteral("B-0201.30.11")));
+    EXPECT_TRUE(naPagina(1, QStringLiteral("   5101")));
+    EXPECT_FALSE(naPagina(1, QStringLiteral("   5102")));
+}
+
 // ---- A cancel from the print progress ----
 
 class ContinuoCancelamentoTest : public ContinuoBase {};

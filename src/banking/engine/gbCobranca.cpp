@@ -211,6 +211,20 @@ void FormatarTextoEm(QStringView Texto, int Tamanho, bool AlinharEsquerda, QChar
     const TabelaLatin1& tabela = tabelaLatin1();
 
     const char16_t* s = Texto.utf16();
+    // Digits that fit, the usual field, are written as they are: nothing to
+    // trim or look up. Anything else is written over whole below.
+    if (const qsizetype k = Texto.size(); k > 0 && k <= Tamanho) {
+        char16_t* texto = AlinharEsquerda ? Destino : Destino + (Tamanho - k);
+        qsizetype i = 0;
+        for (; i < k && char16_t(s[i] - u'0') <= 9; ++i)
+            texto[i] = s[i];
+        if (i == k) {
+            char16_t* enchimento = AlinharEsquerda ? Destino + k : Destino;
+            for (qsizetype j = 0; j < Tamanho - k; ++j)
+                enchimento[j] = fill;
+            return;
+        }
+    }
     qsizetype inicio = 0;
     qsizetype fim = Texto.size();
     while (inicio < fim && s[inicio] <= 32)

@@ -11,6 +11,18 @@ namespace {
 
 using T = TgbTitulo;
 
+int valorDigito(char16_t c) { return c >= u'0' && c <= u'9' ? c - u'0' : -1; }
+
+bool somenteDigitos(QStringView s)
+{
+    // No early exit: the loop goes eight characters at a time.
+    const char16_t* c = s.utf16();
+    bool todos = true;
+    for (qsizetype i = 0; i < s.size(); ++i)
+        todos &= char16_t(c[i] - u'0') <= 9;
+    return todos;
+}
+
 // A number built in place, at most N characters. A field that does not fit
 // or a check digit over anything but digits marks it failed: the title then
 // goes to the general path, which answers or raises as the rules always did.
@@ -50,8 +62,26 @@ private:
     {
         if (m_n + n > N)
             return falhou();
-        FormatarTextoEm(s, n, esquerda, u'0', m_b + m_n);
+        char16_t* d = m_b + m_n;
         m_n += n;
+        // Digits that fit, the usual field, are what FormatarTextoEm writes of
+        // them: nothing to trim or look up.
+        // Checked and copied in one pass; a text that is not all digits is
+        // written over whole.
+        const qsizetype k = s.size();
+        if (k > 0 && k <= n) {
+            char16_t* texto = esquerda ? d : d + (n - k);
+            const char16_t* c = s.utf16();
+            qsizetype i = 0;
+            for (; i < k && char16_t(c[i] - u'0') <= 9; ++i)
+                texto[i] = c[i];
+            if (i == k) {
+                for (char16_t* z = esquerda ? d + k : d; z < (esquerda ? d + n : d + (n - k)); ++z)
+                    *z = u'0';
+                return *this;
+            }
+        }
+        FormatarTextoEm(s, n, esquerda, u'0', d);
         return *this;
     }
     Numero& falhou()
@@ -68,28 +98,20 @@ private:
 using Livre = Numero<TamanhoCampoLivre>;
 using Conta = Numero<32>;
 
-int valorDigito(char16_t c) { return c >= u'0' && c <= u'9' ? c - u'0' : -1; }
-
-bool somenteDigitos(QStringView s)
-{
-    for (const QChar c : s)
-        if (valorDigito(c.unicode()) < 0)
-            return false;
-    return true;
-}
 
 // The check digits of gbCobranca over a number; -1 for anything but digits.
 int m10(QStringView s)
 {
+    // A doubled digit's digits summed, looked up.
+    static constexpr int dobro[10] = {0, 2, 4, 6, 8, 1, 3, 5, 7, 9};
     int soma = 0;
-    int peso = 2;
+    bool dois = true;
     for (qsizetype i = s.size() - 1; i >= 0; --i) {
         const int d = valorDigito(s.at(i).unicode());
         if (d < 0)
             return -1;
-        const int p = d * peso;
-        soma += p / 10 + p % 10;
-        peso = 3 - peso;
+        soma += dois ? dobro[d] : d;
+        dois = !dois;
     }
     const int r = 10 - soma % 10;
     return r == 10 ? 0 : r;
@@ -260,11 +282,14 @@ void l237(const T& t, Livre& l)
 void l275(const T& t, Livre& l) { l.X(Ag(t), 4).X(Cc(t), 7).X(DigConta(t), 1).X(NN(t), 13); }
 void l341(const T& t, Livre& l)
 {
-    Conta dv;
-    dv.X(Ag(t), 4).X(Cc(t), 5).X(Cart(t), 3).X(NN(t), 8);
+    // Each field formatted once: the check number is the account's part and then the title's.
     Conta dac;
     dac.X(Ag(t), 4).X(Cc(t), 5);
-    l.X(Cart(t), 3).X(NN(t), 8).digito(m10(dv)).cru(dac).digito(m10(dac)).cru(u"000");
+    Conta carteiraNN;
+    carteiraNN.X(Cart(t), 3).X(NN(t), 8);
+    Conta dv;
+    dv.cru(dac).cru(carteiraNN);
+    l.cru(carteiraNN).digito(m10(dv)).cru(dac).digito(m10(dac)).cru(u"000");
 }
 void l347(const T& t, Livre& l)
 {

@@ -260,7 +260,8 @@ void AbreObservacoes(TRepasseImpressao& f, double sequencialNota)
     obs.open();
 }
 
-bool FreteZerado(TRepasseImpressao& f, double sequencialNota, const QString& tipoFrete)
+namespace {
+db::Query& ParametrosDaCorrida(TRepasseImpressao& f)
 {
     db::Query& par = *f.Q_Parametros;
     if (!f.corrida.parametros || !par.active()) {
@@ -271,6 +272,64 @@ bool FreteZerado(TRepasseImpressao& f, double sequencialNota, const QString& tip
         par.open();
         f.corrida.parametros = true;
     }
+    return par;
+}
+
+using Corrida = TRepasseImpressao::LidoNaCorrida;
+
+// The rows of an invoice from one reading for every invoice of the run
+// (Q_Imprime_Nota's), made when the first of them is asked for: sql takes
+// the keys as :notas and answers SEQUENCIAL_NOTA_SAIDA with each row, every
+// invoice's rows in the order its own reading gives them.
+template <class Linha, class Le>
+const std::vector<Linha>& DaCorrida(TRepasseImpressao& f, Corrida::PorNota<Linha>& lido, double nota,
+                                    const QString& sql, Le le)
+{
+    if (!lido.lidas.count(nota)) {
+        lido = {};
+        lido.lidas.insert(nota);
+        QStringList chaves{QString::number(nota, 'f', 0)};
+        db::Query& notas = *f.Q_Imprime_Nota;
+        if (notas.active()) {
+            const int campo = notas.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).index();
+            for (int r = 0; r < notas.recordCount(); ++r) {
+                const double chave = notas.valueAt(r, campo).toDouble();
+                if (lido.lidas.insert(chave).second)
+                    chaves << QString::number(chave, 'f', 0);
+            }
+        }
+        db::Query q;
+        q.setSql(sql);
+        q.paramByName(QStringLiteral("notas")).setAsString(u'{' + chaves.join(u',') + u'}');
+        q.open();
+        for (q.first(); !q.eof(); q.next())
+            lido.linhas[Numero(q, "SEQUENCIAL_NOTA_SAIDA")].push_back(le(q));
+    }
+    static const std::vector<Linha> nenhuma;
+    const auto achada = lido.linhas.find(nota);
+    return achada == lido.linhas.end() ? nenhuma : achada->second;
+}
+
+// One invoice's reading (texto takes it as :parametro) made for
+// every key of :notas in one statement, each invoice's rows after the one
+// before; none when texto takes no such key.
+std::optional<QString> ParaCadaNota(const QString& texto, const QString& parametro = QStringLiteral("sequencial_nota_saida"))
+{
+    const QRegularExpression kChave(u':' + parametro + QStringLiteral("\\b"), QRegularExpression::CaseInsensitiveOption);
+    if (!texto.contains(kChave))
+        return std::nullopt;
+    QString porNota = texto;
+    porNota.replace(kChave, QStringLiteral("K.SEQUENCIAL_NOTA_SAIDA"));
+    return QStringLiteral("SELECT K.SEQUENCIAL_NOTA_SAIDA, L.*\n"
+                          "  FROM unnest(CAST(:notas AS numeric[])) K(SEQUENCIAL_NOTA_SAIDA)\n"
+                          " CROSS JOIN LATERAL (") +
+           porNota + QStringLiteral(") L");
+}
+} // namespace
+
+bool FreteZerado(TRepasseImpressao& f, double sequencialNota, const QString& tipoFrete)
+{
+    db::Query& par = ParametrosDaCorrida(f);
     db::Query& frete = *f.Q_Frete;
     frete.close();
     frete.paramByName(QStringLiteral("sequencial_nota_saida")).setAsFloat(sequencialNota);
@@ -279,6 +338,39 @@ bool FreteZerado(TRepasseImpressao& f, double sequencialNota, const QString& tip
     return Numero(par, "imprime_frete_nota") == 0 && Numero(frete, "tipo_frete") != 1;
 }
 
+FreteNota FreteDaCorrida(TRepasseImpressao& f, double sequencialNota, const QString& tipoFrete)
+{
+    db::Query& par = ParametrosDaCorrida(f);
+    // The type as the freight row answers it: 1 when empty.
+    bool numero = true;
+    double tipo = tipoFrete.isEmpty() ? 1 : tipoFrete.toDouble(&numero);
+    if (!numero) {
+        const bool zerado = FreteZerado(f, sequencialNota, tipoFrete);
+        return {zerado, Numero(*f.Q_Frete, "ALIQUOTA_ICMS")};
+    }
+    const auto& aliquota = DaCorrida(
+        f, f.corrida.aliquotasFrete, sequencialNota,
+        QStringLiteral("SELECT /*PRG#4492*/ N.SEQUENCIAL_NOTA_SAIDA, N.ALIQUOTA_FRETE ALIQUOTA_ICMS\n"
+                       "  FROM KORVA_FIN.CLIENTE CLI, KORVA_MAT.NOTA_SAIDA N\n"
+                       " WHERE N.CODIGO_CLIENTE = CLI.CODIGO_CLIENTE\n"
+                       "   AND N.SEQUENCIAL_NOTA_SAIDA = ANY (CAST(:notas AS numeric[]))"),
+        [](db::Query& q) { return Numero(q, "ALIQUOTA_ICMS"); });
+    // No freight row (no customer) reads type and rate 0.
+    if (aliquota.empty())
+        tipo = 0;
+    return {Numero(par, "imprime_frete_nota") == 0 && tipo != 1, aliquota.empty() ? 0 : aliquota.front()};
+}
+
+std::optional<std::vector<QString>> ObservacoesDaCorrida(TRepasseImpressao& f, double sequencialNota)
+{
+    const bool metodoC =
+        Numero(*f.Q_VerificaMarchant, "quantidade") <= 0 && Numero(*f.Q_VerificaDistribuicao, "quantidade") <= 0;
+    const auto sql = ParaCadaNota((metodoC ? f.Q_Observacao_MetodoC : f.Q_ObservacaoMarchant)->sqlText());
+    if (!sql)
+        return std::nullopt;
+    return DaCorrida(f, f.corrida.observacoes, sequencialNota, *sql,
+                     [](db::Query& q) { return Texto(q, "OBSERVACAO"); });
+}
 double TabelaPauta(TRepasseImpressao& f, const QString& programa)
 {
     if (!f.corrida.tabelaPauta) {
@@ -403,6 +495,48 @@ namespace {
 
 const QString kValor = QStringLiteral("###,###,##0.00");
 constexpr int kLimitePauta = 12;
+
+// The first price of each of the products (keys as text) in one reading.
+std::map<double, double> LePrecos(db::Query& pauta, const QStringList& produtos, double tabela)
+{
+    std::map<double, double> precos;
+    if (produtos.isEmpty())
+        return precos;
+    pauta.close();
+    pauta.paramByName(QStringLiteral("produtos")).setAsString(produtos.join(u','));
+    pauta.paramByName(QStringLiteral("sequencial_tabela_preco")).setAsFloat(tabela);
+    pauta.open();
+    for (pauta.first(); !pauta.eof(); pauta.next())
+        precos.emplace(Numero(pauta, "SEQUENCIAL_PRODUTO"), Numero(pauta, "PRECO"));
+    pauta.close();
+    return precos;
+}
+
+// PrecosPauta for the run: a product's price is read once, with the products
+// of the first invoice that has it.
+std::map<double, double> PrecosDaCorrida(TRepasseImpressao& f, db::Query& itens, double tabela)
+{
+    auto& lidos = f.corrida.precosPauta;
+    std::vector<double> daNota, novos;
+    QStringList faltam;
+    for (itens.first(); !itens.eof(); itens.next()) {
+        const double produto = Numero(itens, "SEQUENCIAL_PRODUTO");
+        daNota.push_back(produto);
+        if (!lidos.count(produto) && std::find(novos.begin(), novos.end(), produto) == novos.end()) {
+            novos.push_back(produto);
+            faltam << QString::number(produto, 'f', 0);
+        }
+    }
+    for (const auto& [produto, preco] : LePrecos(*f.Q_VerificaPauta, faltam, tabela))
+        lidos.emplace(produto, preco);
+    for (double produto : novos)
+        lidos.emplace(produto, std::nullopt);
+    std::map<double, double> precos;
+    for (double produto : daNota)
+        if (const auto& preco = lidos[produto])
+            precos.emplace(produto, *preco);
+    return precos;
+}
 
 // A one-off query of the layout with the invoice's parameter.
 std::unique_ptr<db::Query> Consulta(const QStringList& sql, const char* parametro, double valor)
@@ -577,36 +711,58 @@ int Produtor(NotaEmCurso& n, const PaginaFrigorifico& p)
 }
 
 // Answers the rows it printed.
+int LinhasResumo(NotaEmCurso& n, const PaginaFrigorifico& p, const std::vector<Corrida::LinhaResumo>& linhas)
+{
+    if (!linhas.empty())
+        Imprime(n.rd, p.cabecalhoResumo,
+                QStringLiteral("Nat. Op. Base Calc. ICMS             Valor do ICMS  Aliquota"));
+    int linha = p.linhaResumo;
+    for (const Corrida::LinhaResumo& r : linhas) {
+        const std::array<QString, 5> textos = {
+            PreencheEsquerda(r.natureza, 7), Valor(r.base, QStringLiteral("#,###,##0.00"), 12),
+            PreencheDireita(r.observacao, p.larguraObsResumo), Valor(r.imposto, QStringLiteral("#,###,##0.00"), 12),
+            FormatFloat(QStringLiteral("##0.00"), r.aliquota)};
+        for (int k = 0; k < 5; ++k)
+            n.rd.Imp(linha, p.colResumo[k], textos[k]);
+        ++linha;
+    }
+    return linha - p.linhaResumo;
+}
+
+Corrida::LinhaResumo LeResumo(db::Query& q)
+{
+    return {Texto(q, "CODIGO_NATUREZA_OPERACAO"), Texto(q, "OBSERVACAO"), Numero(q, "BASE_CALCULO"),
+            Numero(q, "IMPOSTO_DEBITADO"), Numero(q, "ALIQUOTA")};
+}
+
 int Resumo(NotaEmCurso& n, const PaginaFrigorifico& p)
 {
     db::Query& resumo = *n.f.Q_Resumo;
     resumo.close();
     resumo.paramByName(QStringLiteral("sequencial_nota_saida")).setAsFloat(Numero(n.nota, "SEQUENCIAL_NOTA_SAIDA"));
     resumo.open();
-    if (!resumo.isEmpty())
-        Imprime(n.rd, p.cabecalhoResumo,
-                QStringLiteral("Nat. Op. Base Calc. ICMS             Valor do ICMS  Aliquota"));
-    int linha = p.linhaResumo;
-    for (resumo.first(); !resumo.eof(); resumo.next(), ++linha) {
-        const std::array<QString, 5> textos = {
-            PreencheEsquerda(Texto(resumo, "CODIGO_NATUREZA_OPERACAO"), 7),
-            Valor(Numero(resumo, "BASE_CALCULO"), QStringLiteral("#,###,##0.00"), 12),
-            PreencheDireita(Texto(resumo, "OBSERVACAO"), p.larguraObsResumo),
-            Valor(Numero(resumo, "IMPOSTO_DEBITADO"), QStringLiteral("#,###,##0.00"), 12),
-            FormatFloat(QStringLiteral("##0.00"), Numero(resumo, "ALIQUOTA"))};
-        for (int k = 0; k < 5; ++k)
-            n.rd.Imp(linha, p.colResumo[k], textos[k]);
-    }
+    std::vector<Corrida::LinhaResumo> linhas;
+    for (resumo.first(); !resumo.eof(); resumo.next())
+        linhas.push_back(LeResumo(resumo));
     resumo.close();
-    return linha - p.linhaResumo;
+    return LinhasResumo(n, p, linhas);
 }
 
+// Q_Resumo's reading, for every invoice of the run at once.
+int ResumoDaCorrida(NotaEmCurso& n, const PaginaFrigorifico& p)
+{
+    const auto sql = ParaCadaNota(n.f.Q_Resumo->sqlText());
+    if (!sql)
+        return Resumo(n, p);
+    return LinhasResumo(n, p,
+                        DaCorrida(n.f, n.f.corrida.resumos, Numero(n.nota, "SEQUENCIAL_NOTA_SAIDA"), *sql, LeResumo));
+}
 void Pauta(NotaEmCurso& n, const PaginaFrigorifico& p)
 {
     const BlocoPauta& b = p.pauta;
     const double precos = TabelaPauta(n.f, p.programa);
     db::Query& item = *n.f.Q_Item_Nota;
-    const std::map<double, double> precoPauta = PrecosPauta(*n.f.Q_VerificaPauta, item, precos);
+    const std::map<double, double> precoPauta = PrecosDaCorrida(n.f, item, precos);
     int linha = b.cabecalho, codigo = b.codigo, preco = b.preco, contados = 0;
     bool titulo = false;
     for (item.first(); !item.eof(); item.next()) {
@@ -825,19 +981,33 @@ void MarcaNota(TRepasseImpressao& f, db::Session& sessao, double numero)
         f.numero_nota_inicial += 1;
 }
 
+namespace {
+QStringList TextoClassificacoes(const QString& programa)
+{
+    return {QStringLiteral(" SELECT ") + programa + QStringLiteral(" DISTINCT CF.Codigo_Classificacao Codigo_Classificacao, "),
+            QStringLiteral("        CF.CODIGO_NCM Classificacao_Fiscal "),
+            QStringLiteral("   FROM Korva_Fis.Classificacao_Fiscal CF, "),
+            QStringLiteral("        KORVA_VEN.PRODUTO P, "),
+            QStringLiteral("        KORVA_MAT.ITEM_SAIDA_PRODUTO NS "),
+            QStringLiteral("  WHERE CF.Id_Classificacao_Fiscal          = P.Id_Classificacao_Fiscal "),
+            QStringLiteral("    AND P.Sequencial_Produto                = NS.Sequencial_Produto "),
+            QStringLiteral("    AND NS.SEQUENCIAL_NOTA_SAIDA            = :SEQ_NOTA "),
+            QStringLiteral("  ORDER BY 1, 2 ")};
+}
+} // namespace
+
 std::unique_ptr<db::Query> ConsultaClassificacoes(NotaEmCurso& n, const QString& programa)
 {
-    return Consulta({QStringLiteral(" SELECT ") + programa +
-                        QStringLiteral(" DISTINCT CF.Codigo_Classificacao Codigo_Classificacao, "),
-                    QStringLiteral("        CF.CODIGO_NCM Classificacao_Fiscal "),
-                    QStringLiteral("   FROM Korva_Fis.Classificacao_Fiscal CF, "),
-                    QStringLiteral("        KORVA_VEN.PRODUTO P, "),
-                    QStringLiteral("        KORVA_MAT.ITEM_SAIDA_PRODUTO NS "),
-                    QStringLiteral("  WHERE CF.Id_Classificacao_Fiscal          = P.Id_Classificacao_Fiscal "),
-                    QStringLiteral("    AND P.Sequencial_Produto                = NS.Sequencial_Produto "),
-                    QStringLiteral("    AND NS.SEQUENCIAL_NOTA_SAIDA            = :SEQ_NOTA "),
-                    QStringLiteral("  ORDER BY 1, 2 ")},
-                   "SEQ_NOTA", Numero(n.nota, "SEQUENCIAL_NOTA_SAIDA"));
+    return Consulta(TextoClassificacoes(programa), "SEQ_NOTA", Numero(n.nota, "SEQUENCIAL_NOTA_SAIDA"));
+}
+
+const std::vector<std::pair<QString, QString>>& ClassificacoesDaCorrida(NotaEmCurso& n, const QString& programa)
+{
+    return DaCorrida(n.f, n.f.corrida.classificacoes, Numero(n.nota, "SEQUENCIAL_NOTA_SAIDA"),
+                     *ParaCadaNota(TextoClassificacoes(programa).join(u'\n'), QStringLiteral("SEQ_NOTA")),
+                     [](db::Query& q) {
+                         return std::pair{Texto(q, "Codigo_Classificacao"), Texto(q, "Classificacao_Fiscal")};
+                     });
 }
 
 bool IsencaoSuframa(db::Query& nota, ValidadeSuframa validade)
@@ -858,22 +1028,13 @@ std::unique_ptr<db::Query> ConsultaAberta(const QStringList& sql, const char* pa
 void ImprimeCabecalho(NotaEmCurso& n, const PaginaFrigorifico& p) { Cabecalho(n, p); }
 void ImprimeTitulos(NotaEmCurso& n, const PaginaFrigorifico& p, int primeira) { Titulos(n, p, primeira); }
 int ImprimeResumo(NotaEmCurso& n, const PaginaFrigorifico& p) { return Resumo(n, p); }
+int ImprimeResumoDaCorrida(NotaEmCurso& n, const PaginaFrigorifico& p) { return ResumoDaCorrida(n, p); }
 std::map<double, double> PrecosPauta(db::Query& pauta, db::Query& itens, double tabela)
 {
     QStringList produtos;
     for (itens.first(); !itens.eof(); itens.next())
         produtos << QString::number(Numero(itens, "SEQUENCIAL_PRODUTO"), 'f', 0);
-    std::map<double, double> precos;
-    if (produtos.isEmpty())
-        return precos;
-    pauta.close();
-    pauta.paramByName(QStringLiteral("produtos")).setAsString(produtos.join(u','));
-    pauta.paramByName(QStringLiteral("sequencial_tabela_preco")).setAsFloat(tabela);
-    pauta.open();
-    for (pauta.first(); !pauta.eof(); pauta.next())
-        precos.emplace(Numero(pauta, "SEQUENCIAL_PRODUTO"), Numero(pauta, "PRECO"));
-    pauta.close();
-    return precos;
+    return LePrecos(pauta, produtos, tabela);
 }
 
 void ImprimePauta(NotaEmCurso& n, const PaginaFrigorifico& p) { Pauta(n, p); }

@@ -112,6 +112,16 @@ void AbreObservacoes(TRepasseImpressao& f, double sequencialNota);
 // and the freight type; true when the freight total prints "0,00" (the
 // parameter does not print freight and the type is not 1; no price reads 0).
 bool FreteZerado(TRepasseImpressao& f, double sequencialNota, const QString& tipoFrete);
+// FreteZerado and the freight row's rate from one reading of every invoice
+// of the run (a type that is no number reads the invoice's own row).
+struct FreteNota {
+    bool zerado;
+    double aliquota;
+};
+FreteNota FreteDaCorrida(TRepasseImpressao& f, double sequencialNota, const QString& tipoFrete);
+// Q_Observacao's rows (OBSERVACAO) from one reading of every invoice of the
+// run; none when its text does not take the invoice as :sequencial_nota_saida.
+std::optional<std::vector<QString>> ObservacoesDaCorrida(TRepasseImpressao& f, double sequencialNota);
 // The reference-price table of the configuration, read once a run.
 double TabelaPauta(TRepasseImpressao& f, const QString& programa);
 
@@ -328,6 +338,8 @@ void ImprimeCabecalho(NotaEmCurso& n, const PaginaFrigorifico& p);
 void ImprimeTitulos(NotaEmCurso& n, const PaginaFrigorifico& p, int primeira);
 // Answers the rows of the summary printed from p.linhaResumo.
 int ImprimeResumo(NotaEmCurso& n, const PaginaFrigorifico& p);
+// The same from one reading of every invoice of the run.
+int ImprimeResumoDaCorrida(NotaEmCurso& n, const PaginaFrigorifico& p);
 void ImprimePauta(NotaEmCurso& n, const PaginaFrigorifico& p);
 // The reference price of each product of the items, in one reading of
 // pauta: the first price of each, as its own lookup would give it.
@@ -337,6 +349,8 @@ void ImprimeMotorista(NotaEmCurso& n, const PaginaFrigorifico& p);
 std::unique_ptr<db::Query> ConsultaAberta(const QStringList& sql, const char* parametro, double valor);
 // The invoice's fiscal classifications (letter code and NCM), open, in order.
 std::unique_ptr<db::Query> ConsultaClassificacoes(NotaEmCurso& n, const QString& programa);
+// The same (code, NCM) from one reading of every invoice of the run.
+const std::vector<std::pair<QString, QString>>& ClassificacoesDaCorrida(NotaEmCurso& n, const QString& programa);
 void ImprimeRodape(NotaEmCurso& n, const PaginaFrigorifico& p);
 // A product's item line at row r.
 void ImprimeLinhaProduto(NotaEmCurso& n, const PaginaFrigorifico& p, int r, db::Query& item);

@@ -54,7 +54,8 @@ void Extenso(NotaEmCurso& n, const PaginaContinua& p)
     }
 }
 
-void LinhaFrete(NotaEmCurso& n, const PaginaContinua& p, paginador::PaginadorTransporte& corpo, bool ms)
+void LinhaFrete(NotaEmCurso& n, const PaginaContinua& p, paginador::PaginadorTransporte& corpo, bool ms,
+                double aliquota)
 {
     const double frete = Numero(n.nota, "FRETE");
     corpo.ProximaLinha();
@@ -64,7 +65,6 @@ void LinhaFrete(NotaEmCurso& n, const PaginaContinua& p, paginador::PaginadorTra
                       FormatFloat(QStringLiteral("#,###,##0.00"), frete));
         return;
     }
-    const double aliquota = Numero(*n.f.Q_Frete, "ALIQUOTA_ICMS");
     corpo.Imp(11, QStringLiteral("Base Cálculo FRETE:"));
     corpo.Imp(30, Valor(frete, QStringLiteral("#,###,##0.00"), 9));
     corpo.Imp(42, QStringLiteral("Valor ICMS Frete:"));
@@ -112,30 +112,38 @@ FimCorpo Corpo(NotaEmCurso& n, const PaginaContinua& p, const QString& estado)
         tipoFrete = Texto(item, "TIPO_FRETE");
     }
 
-    AbreObservacoes(f, sequencial);
-    db::Query& obs = *f.Q_Observacao;
-    for (obs.first(); !obs.eof(); obs.next())
-        corpo.Fatias(UmaLinha(Texto(obs, "OBSERVACAO")), p.larguraObservacao, p.colObservacao);
+    if (const auto observacoes = ObservacoesDaCorrida(f, sequencial)) {
+        for (const QString& o : *observacoes)
+            corpo.Fatias(UmaLinha(o), p.larguraObservacao, p.colObservacao);
+    } else {
+        AbreObservacoes(f, sequencial);
+        db::Query& obs = *f.Q_Observacao;
+        for (obs.first(); !obs.eof(); obs.next())
+            corpo.Fatias(UmaLinha(Texto(obs, "OBSERVACAO")), p.larguraObservacao, p.colObservacao);
+    }
 
     const bool ms = p.frete == PaginaContinua::LinhaFrete::PorEstado && estado == QLatin1String("MS");
     // The rate of the "MS" line comes from the freight row of the invoice.
     std::optional<bool> zerado;
-    if (p.frete == PaginaContinua::LinhaFrete::PorEstado)
-        zerado = FreteZerado(f, sequencial, tipoFrete);
+    double aliquota = 0;
+    if (p.frete == PaginaContinua::LinhaFrete::PorEstado) {
+        const FreteNota frete = FreteDaCorrida(f, sequencial, tipoFrete);
+        zerado = frete.zerado;
+        aliquota = frete.aliquota;
+    }
     if (p.frete != PaginaContinua::LinhaFrete::Nenhuma && Numero(n.nota, "FRETE") > 0)
-        LinhaFrete(n, p, corpo, ms);
+        LinhaFrete(n, p, corpo, ms, aliquota);
     return {tipoFrete, zerado};
 }
 
 void Classificacoes(NotaEmCurso& n, const PaginaContinua& p, int linha)
 {
-    const auto q = ConsultaClassificacoes(n, p.base.programa);
     int k = 0;
-    for (q->first(); !q->eof(); q->next(), ++k) {
+    for (const auto& [codigo, ncm] : ClassificacoesDaCorrida(n, p.base.programa)) {
         if (k > 0 && k % p.ncmPorLinha == 0)
             ++linha;
-        n.rd.Imp(linha, p.colNcm + (k % p.ncmPorLinha) * p.passoNcm,
-                 Texto(*q, "Codigo_Classificacao") + u'-' + Texto(*q, "Classificacao_Fiscal"));
+        n.rd.Imp(linha, p.colNcm + (k % p.ncmPorLinha) * p.passoNcm, codigo + u'-' + ncm);
+        ++k;
     }
 }
 
@@ -154,7 +162,8 @@ void ImprimeNota(TRepasseImpressao& f, const PaginaContinua& p, db::Session& ses
 
     const FimCorpo fim = Corpo(n, p, estado);
     // The freight row read once an invoice: the body's reading serves the totals.
-    ImprimeTotais(n, p.base, fim.freteZerado ? *fim.freteZerado : FreteZerado(f, sequencial, fim.tipoFrete));
+    ImprimeTotais(n, p.base,
+                  fim.freteZerado ? *fim.freteZerado : FreteDaCorrida(f, sequencial, fim.tipoFrete).zerado);
     ImprimeTransporte(n, p.base);
     ImprimeProdutor(n, p.base);
     int linhaNcm = p.linhaNcm;
@@ -164,7 +173,7 @@ void ImprimeNota(TRepasseImpressao& f, const PaginaContinua& p, db::Session& ses
     } else if (!Texto(nota, "UF_CLIENTE").isEmpty()) {
         // A summary reaching the codes' first row pushes them below its last.
         if (Numero(*f.Q_Parametros, "PERCENTUAL_BASE") == 0)
-            linhaNcm = std::max(linhaNcm, p.base.linhaResumo + ImprimeResumo(n, p.base));
+            linhaNcm = std::max(linhaNcm, p.base.linhaResumo + ImprimeResumoDaCorrida(n, p.base));
         // A block whose first row is its last prints nothing: its price lookups are not run.
         if (p.base.pauta.cabecalho < p.base.pauta.ultima)
             ImprimePauta(n, p.base);
