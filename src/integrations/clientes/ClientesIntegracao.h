@@ -21,8 +21,8 @@ public:
     // reply in resposta and answer "OK" or the failure's text; none raises.
     // Until the client is built they refuse as it does (the order, its
     // species, the operation's own data) and then answer "OK" with nothing
-    // sent when the API's resource of the operation is off; on, the
-    // "Checkout" is not available yet.
+    // sent when the API's resource of the operation is off; on, they answer
+    // the stand-in's text for "Checkout".
     virtual QString CriarLinkPagamento(const QString& pedido, QString& resposta);
     virtual QString ExcluirLinkPagamento(const QString& pedido, QString& resposta);
     virtual QString ConsultarPagamentoIDLink(const QString& pedido, QString& resposta);
@@ -63,7 +63,7 @@ public:
 
 // The outside clients the centre's integration steps use. The clients are
 // built with the integrations; until one is installed, a step that needs it
-// says it is not available yet.
+// shows the stand-in's information box.
 struct ClientesIntegracao {
     std::function<std::unique_ptr<CheckoutCartao>()> checkout;
     std::function<std::unique_ptr<ViagemMonitoramento>()> viagem;
@@ -75,7 +75,7 @@ ClientesIntegracao& clientesIntegracao();
 // The installed checkout; throws NotAvailableYet("Vendas Cartão") when none.
 std::unique_ptr<CheckoutCartao> criaCheckoutCartao();
 // The checkout of the order screens' payment link: the installed one, or the
-// link operations' stand-in (whose centre steps are not available yet).
+// link operations' stand-in (whose centre steps have no client yet).
 std::unique_ptr<CheckoutCartao> criaCheckoutLinkPagamento();
 // The same for "Monitoramento" (SOAP and REST trips) and "Safe Trace".
 std::unique_ptr<ViagemMonitoramento> criaViagemMonitoramento();
