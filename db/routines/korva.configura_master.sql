@@ -27,22 +27,40 @@ BEGIN
     EXECUTE format('CREATE SCHEMA %I', s);
     EXECUTE format('GRANT USAGE ON SCHEMA %I TO korva_user', s);
   END LOOP;
-  IMPORT FOREIGN SCHEMA korva_ven
-    LIMIT TO (pedido, item_pedido, item_pedido_lote, produto, composicao, grupo_produto, chamada_master,
-              proximo_item_pedido_lote)
-    FROM SERVER master INTO master_korva_ven;
-  IMPORT FOREIGN SCHEMA korva_fin LIMIT TO (cliente) FROM SERVER master INTO master_korva_fin;
-  IMPORT FOREIGN SCHEMA korva_mat LIMIT TO (material) FROM SERVER master INTO master_korva_mat;
+  -- Of the master's tables only the columns read here; the boxes whole, as
+  -- they move between the two.
+  IMPORT FOREIGN SCHEMA korva_ven LIMIT TO (item_pedido_lote) FROM SERVER master INTO master_korva_ven;
+  CREATE FOREIGN TABLE master_korva_ven.pedido (
+    sequencial_pedido numeric, codigo_empresa numeric, codigo_cliente numeric, situacao varchar(1)
+  ) SERVER master OPTIONS (schema_name 'korva_ven', table_name 'pedido');
+  CREATE FOREIGN TABLE master_korva_ven.item_pedido (
+    sequencial_item_pedido numeric, sequencial_pedido numeric, sequencial_produto numeric, expedido numeric(1)
+  ) SERVER master OPTIONS (schema_name 'korva_ven', table_name 'item_pedido');
+  CREATE FOREIGN TABLE master_korva_ven.produto (
+    sequencial_produto numeric, codigo_produto varchar(20), descricao varchar(120), codigo_material numeric,
+    romaneio_composicao numeric
+  ) SERVER master OPTIONS (schema_name 'korva_ven', table_name 'produto');
+  CREATE FOREIGN TABLE master_korva_ven.composicao (sequencial_produto numeric, sequencial_produto_filho numeric)
+    SERVER master OPTIONS (schema_name 'korva_ven', table_name 'composicao');
+  CREATE FOREIGN TABLE master_korva_ven.grupo_produto (
+    id_grupo_produto numeric, sequencial_produto numeric, produto_substituido numeric
+  ) SERVER master OPTIONS (schema_name 'korva_ven', table_name 'grupo_produto');
+  CREATE FOREIGN TABLE master_korva_ven.chamada_master (rotina varchar(40), argumento numeric)
+    SERVER master OPTIONS (schema_name 'korva_ven', table_name 'chamada_master');
+  CREATE FOREIGN TABLE master_korva_ven.proximo_item_pedido_lote (id_item_pedido_lote numeric)
+    SERVER master OPTIONS (schema_name 'korva_ven', table_name 'proximo_item_pedido_lote');
+  CREATE FOREIGN TABLE master_korva_fin.cliente (codigo_cliente numeric, razao_social varchar(100))
+    SERVER master OPTIONS (schema_name 'korva_fin', table_name 'cliente');
+  CREATE FOREIGN TABLE master_korva_mat.material (codigo_material numeric, composicao_virtual numeric(1))
+    SERVER master OPTIONS (schema_name 'korva_mat', table_name 'material');
 
-  -- Orders and customers are only found; boxes move; the shipped items are
-  -- marked and recounted through the call table.
-  GRANT SELECT (sequencial_pedido, codigo_cliente, codigo_empresa, situacao) ON master_korva_ven.pedido TO korva_user;
-  GRANT SELECT (codigo_cliente, razao_social) ON master_korva_fin.cliente TO korva_user;
+  -- Orders, items and products are only found; boxes move; the shipped
+  -- items are marked, and recounted through the call table.
+  GRANT SELECT ON master_korva_ven.pedido, master_korva_ven.produto, master_korva_ven.composicao,
+    master_korva_ven.grupo_produto, master_korva_ven.proximo_item_pedido_lote, master_korva_fin.cliente,
+    master_korva_mat.material TO korva_user;
   GRANT SELECT, UPDATE (expedido) ON master_korva_ven.item_pedido TO korva_user;
   GRANT SELECT, INSERT, UPDATE (sequencial_item_pedido), DELETE ON master_korva_ven.item_pedido_lote TO korva_user;
-  GRANT SELECT ON master_korva_ven.produto, master_korva_ven.composicao, master_korva_ven.grupo_produto,
-    master_korva_ven.proximo_item_pedido_lote TO korva_user;
-  GRANT SELECT (codigo_material, composicao_virtual) ON master_korva_mat.material TO korva_user;
   GRANT INSERT ON master_korva_ven.chamada_master TO korva_user;
 END $$;
 REVOKE EXECUTE ON FUNCTION korva.configura_master(text, text, text, text, text) FROM PUBLIC;

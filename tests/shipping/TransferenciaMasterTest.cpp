@@ -65,6 +65,8 @@ const QString kDados = uR"sql(
 DELETE FROM korva.teste_replicacao; DELETE FROM korva.teste_falha;
 DELETE FROM korva_ven.controle_etiqueta; DELETE FROM korva_ven.consistencia_item_recepcao;
 DELETE FROM korva_ven.item_pedido_lote; DELETE FROM korva_ven.item_pedido; DELETE FROM korva_ven.pedido;
+DELETE FROM korva_ven.grupo_produto;
+UPDATE korva_ven.produto SET romaneio_composicao = 0, codigo_material = NULL WHERE sequencial_produto = 20504;
 )sql"_s;
 
 class TransferenciaMasterTest : public test::DbTest {
@@ -193,6 +195,44 @@ TEST_F(TransferenciaMasterTest, WithoutTheSettingNoRemoteQueryRuns)
     ui::guard([&] { t.nedtPedDestinoExit(t.nedtPedDestino); });
     EXPECT_TRUE(t.link_PedidoOrigem.isEmpty());
     EXPECT_EQ(scalar(u"SELECT count(*) FROM postgres_fdw_get_connections()"_s), u"0"_s);
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+}
+
+// The master's order is checked on the master: its products' composition
+// and similar groups, not the plant's.
+TEST_F(TransferenciaMasterTest, AMasterOrderWithComposedOrSimilarProductsMovesOnlyItemByItem)
+{
+    test::ConfiguracaoTeste configuracao(s_master->ini());
+    ASSERT_TRUE(configuracao.valida());
+    const QString composto = u"O Pedido Origem possui itens com produto composto! É necessário transferir item a item!"_s;
+    const QString similar = u"O Pedido Origem possui itens com produto similar! É necessário transferir item a item!"_s;
+    struct Caso {
+        const char* nome;
+        const char* master; // what makes the master's product composed or similar
+        const QString& mensagem;
+    };
+    const Caso casos[] = {
+        {"composed load list", "UPDATE korva_ven.produto SET romaneio_composicao = 1", composto},
+        {"virtual composition", "INSERT INTO korva_mat.material (codigo_material, composicao_virtual) VALUES (20590, 1)"
+                                " ON CONFLICT (codigo_material) DO UPDATE SET composicao_virtual = 1;"
+                                "UPDATE korva_ven.produto SET codigo_material = 20590", composto},
+        {"similar group", "INSERT INTO korva_ven.grupo_produto (id_grupo_produto, sequencial_produto,"
+                          " produto_substituido) VALUES (20591, 20599, 20504)", similar},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        dados();
+        s_master->ownerExec(QString::fromLatin1(c.master));
+        Tela t;
+        m_dialogos->expectMessage(c.mensagem, ui::Ok, ui::MsgType::Error);
+        carrega(t, 30510, 30520);
+        EXPECT_FALSE(t.Q_Origem->active());
+        m_dialogos->verify();
+        // One product at a time goes.
+        t.Edt_ItemOrigem->SetValue(20504);
+        ui::guard([&] { t.Edt_ItemOrigemExit(t.Edt_ItemOrigem); });
+        EXPECT_EQ(t.Q_Origem->recordCount(), 2);
+    }
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
 }
 
