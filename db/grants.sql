@@ -41,6 +41,7 @@ END $$;
 ALTER DEFAULT PRIVILEGES FOR ROLE korva_owner REVOKE EXECUTE ON FUNCTIONS FROM PUBLIC;
 -- Routines of the owner alone.
 REVOKE EXECUTE ON FUNCTION korva.torna_tabela_sessao(regclass) FROM korva_user;
+REVOKE EXECUTE ON FUNCTION korva.configura_master(text, text, text, text, text) FROM korva_user;
 -- The secrets' one path.
 GRANT EXECUTE ON FUNCTION korva.segredo(varchar, numeric) TO korva_user;
 
@@ -788,3 +789,8 @@ GRANT SELECT, INSERT, DELETE ON korva_ven.controle_etiqueta TO korva_user;
 GRANT USAGE ON SEQUENCE korva_ven.sq_controle_etiqueta TO korva_user;
 GRANT SELECT, UPDATE (sequencial_pedido), DELETE ON korva_ven.consistencia_item_recepcao TO korva_user;
 GRANT SELECT ON korva_pcp.item_tabela_pcp TO korva_user;
+-- A box leaving for the master database leaves this one; the master's own
+-- routines and its next box key are reached by the plants through these.
+GRANT DELETE ON korva_ven.item_pedido_lote TO korva_user;
+GRANT INSERT ON korva_ven.chamada_master TO korva_user;
+GRANT SELECT ON korva_ven.proximo_item_pedido_lote TO korva_user;

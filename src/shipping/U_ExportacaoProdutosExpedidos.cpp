@@ -1,5 +1,6 @@
 #include "shipping/U_ExportacaoProdutosExpedidos.h"
 
+#include "core/Configuracao.h"
 #include "core/Excecao.h"
 #include "core/U_KORVA.h"
 #include "db/DbError.h"
@@ -21,6 +22,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include <initializer_list>
@@ -30,6 +32,23 @@ namespace korva::expedicao {
 namespace {
 
 const QString kLocal = QStringLiteral("LOCAL");
+const QString kRemoto = QStringLiteral("REMOTO");
+
+// A plant replicated from a master database names it in the settings; the
+// owner's install step made the foreign server "master" and the foreign
+// tables of master_korva_*. Without the setting no statement reaches it.
+bool temMaster() { return !LeConfiguracao(QStringLiteral("replicacao/master")).toString().trimmed().isEmpty(); }
+
+// The same statement over the master's foreign tables; the composed check's
+// routine is read from the master's material instead.
+QString noMaster(QString sql)
+{
+    sql.replace(QStringLiteral("korva_mat.composicao_virtual(pr.codigo_material)"),
+                QStringLiteral("coalesce((SELECT m.composicao_virtual FROM master_korva_mat.material m"
+                               " WHERE m.codigo_material = pr.codigo_material), 0)"));
+    static const QRegularExpression esquema(QStringLiteral(R"(\bkorva_(ven|fin|mat)\.)"));
+    return sql.replace(esquema, QStringLiteral("master_korva_\\1."));
+}
 
 // The boxes of the order's items whose product has the code (every item for
 // code 0); the SIF is read where the box was made or entered.
@@ -265,20 +284,26 @@ void TF_ExportacaoProdutosExpedidos::verificaPedido(TNumEdit* campo, QLabel* rot
     // The destination must still be open; an invoiced origin only when the
     // cancellation of its invoice moves it.
     const bool faturado = executandoCancelamentoNFe && !destino;
-    const db::Result r = sessao().exec(
+    const QString sql =
         QStringLiteral("SELECT /*PRG# 8300*/ c.razao_social, p.codigo_empresa FROM korva_ven.pedido p"
                        "  JOIN korva_fin.cliente c ON c.codigo_cliente = p.codigo_cliente"
                        " WHERE p.sequencial_pedido = :pedido AND ") +
-            (destino ? QStringLiteral("coalesce(p.situacao, ' ') NOT IN ('F', 'C')")
-                     : faturado ? QStringLiteral("TRUE") : QStringLiteral("coalesce(p.situacao, ' ') <> 'F'")),
-        parametros({{"pedido", pedido}}));
-    if (r.rows() > 0) {
+        (destino ? QStringLiteral("coalesce(p.situacao, ' ') NOT IN ('F', 'C')")
+                 : faturado ? QStringLiteral("TRUE") : QStringLiteral("coalesce(p.situacao, ' ') <> 'F'"));
+    const db::Params p = parametros({{"pedido", pedido}});
+    if (const db::Result r = sessao().exec(sql, p); r.rows() > 0) {
         rotulo->setText(r.text(0, 0));
         link = kLocal;
         return;
     }
-    // This installation reaches no master database: an order not found here
-    // does not exist for it.
+    // Without a master database an order not found here does not exist.
+    if (temMaster()) {
+        if (const db::Result r = sessao().exec(noMaster(sql), p); r.rows() > 0) {
+            rotulo->setText(r.text(0, 0));
+            link = kRemoto;
+            return;
+        }
+    }
     rotulo->clear();
     recusa(destino ? QStringLiteral("Pedido Inexistente, Cancelado ou já Faturado!")
                    : QStringLiteral("Pedido Inexistente ou já Faturado!"),
@@ -313,15 +338,16 @@ void TF_ExportacaoProdutosExpedidos::nedtPedDestinoExit(QObject*)
     pedidoDestinoAntigo = valor;
 }
 
-bool TF_ExportacaoProdutosExpedidos::temCompostoOuSimilar(double pedido, bool avisa)
+bool TF_ExportacaoProdutosExpedidos::temCompostoOuSimilar(double pedido, bool avisa, bool remoto)
 {
     const db::Params p = parametros({{"sequencial_pedido", pedido}});
+    const auto onde = [remoto](const QString& sql) { return remoto ? noMaster(sql) : sql; };
     const db::Result composto = sessao().exec(
-        QStringLiteral("SELECT /*PRG# 8300*/ pr.sequencial_produto, coalesce(pr.romaneio_composicao, 0),"
+        onde(QStringLiteral("SELECT /*PRG# 8300*/ pr.sequencial_produto, coalesce(pr.romaneio_composicao, 0),"
                        "       korva_mat.composicao_virtual(pr.codigo_material)"
                        "  FROM korva_ven.item_pedido i JOIN korva_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto"
                        " WHERE i.sequencial_pedido = :sequencial_pedido"
-                       " ORDER BY coalesce(pr.romaneio_composicao, 0) DESC, 3 DESC"),
+                       " ORDER BY coalesce(pr.romaneio_composicao, 0) DESC, 3 DESC")),
         p);
     // The first row tells: the composed ones are listed first.
     if (composto.rows() > 0 && (composto.text(0, 1).toDouble() == 1 || composto.text(0, 2).toDouble() == 1)) {
@@ -334,11 +360,11 @@ bool TF_ExportacaoProdutosExpedidos::temCompostoOuSimilar(double pedido, bool av
         return true;
     }
     const db::Result similar = sessao().exec(
-        QStringLiteral("SELECT /*PRG# 8300*/ g.id_grupo_produto FROM korva_ven.grupo_produto g"
+        onde(QStringLiteral("SELECT /*PRG# 8300*/ g.id_grupo_produto FROM korva_ven.grupo_produto g"
                        " WHERE g.sequencial_produto IN (SELECT i.sequencial_produto FROM korva_ven.item_pedido i"
                        "                                 WHERE i.sequencial_pedido = :sequencial_pedido)"
                        "    OR g.produto_substituido IN (SELECT i.sequencial_produto FROM korva_ven.item_pedido i"
-                       "                                  WHERE i.sequencial_pedido = :sequencial_pedido)"),
+                       "                                  WHERE i.sequencial_pedido = :sequencial_pedido)")),
         p);
     if (similar.rows() > 0) {
         if (avisa) {
@@ -352,10 +378,12 @@ bool TF_ExportacaoProdutosExpedidos::temCompostoOuSimilar(double pedido, bool av
     return false;
 }
 
-void TF_ExportacaoProdutosExpedidos::abreLista(db::Query* lista, double pedido, double codigo)
+void TF_ExportacaoProdutosExpedidos::abreLista(db::Query* lista, double pedido, double codigo, bool remoto)
 {
     lista->close();
-    lista->setSql(kPedidoNormal);
+    // The remote list reads the SIF here, where the boxes were made.
+    lista->setSql(remoto ? noMaster(kPedidoNormal).replace(QStringLiteral("'LOCAL' tipo"), QStringLiteral("'REMOTO' tipo"))
+                         : kPedidoNormal);
     lista->paramByName(QStringLiteral("sequencial_pedido")).setAsFloat(pedido);
     lista->paramByName(QStringLiteral("codigo_produto")).setAsString(codigoProduto(codigo));
     lista->open();
@@ -372,13 +400,15 @@ void TF_ExportacaoProdutosExpedidos::verificaItem(bool origem)
     db::Params p;
     p.add(QStringLiteral("pedido")).setAsFloat(pedido);
     p.add(QStringLiteral("codigo")).setAsString(codigoProduto(codigo));
-    // The destination keeps its order even without an item of the product.
-    const db::Result r = sessao().exec(
-        origem ? QStringLiteral("SELECT /*PRG# 8300*/ pr.descricao, i.sequencial_item_pedido"
+    // The destination keeps its order even without an item of the product;
+    // the master's items are looked up as the origin's are.
+    const QString itens = QStringLiteral("SELECT /*PRG# 8300*/ pr.descricao, i.sequencial_item_pedido"
                                 "  FROM korva_ven.item_pedido i JOIN korva_ven.produto pr"
                                 "    ON pr.sequencial_produto = i.sequencial_produto"
                                 " WHERE i.sequencial_pedido = :pedido AND (:codigo = '0' OR pr.codigo_produto = :codigo)"
-                                " ORDER BY i.sequencial_item_pedido")
+                                " ORDER BY i.sequencial_item_pedido");
+    db::Result r = sessao().exec(
+        origem ? itens
                : QStringLiteral("SELECT /*PRG# 8300*/ pr.descricao, i.sequencial_item_pedido"
                                 "  FROM korva_ven.pedido p"
                                 "  LEFT JOIN korva_ven.item_pedido i ON i.sequencial_pedido = p.sequencial_pedido"
@@ -387,6 +417,9 @@ void TF_ExportacaoProdutosExpedidos::verificaItem(bool origem)
                                 "  LEFT JOIN korva_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto"
                                 " WHERE p.sequencial_pedido = :pedido ORDER BY i.sequencial_item_pedido"),
         p);
+    const bool remoto = r.rows() == 0 && temMaster();
+    if (remoto)
+        r = sessao().exec(noMaster(itens), p);
     if (r.rows() == 0) {
         rotulo->clear();
         recusa(QStringLiteral("Item Pedido inexistente!"), campo);
@@ -397,11 +430,11 @@ void TF_ExportacaoProdutosExpedidos::verificaItem(bool origem)
         item = r.text(0, 1).toDouble();
     } else {
         if (origem)
-            temCompostoOuSimilar(pedido, true);
+            temCompostoOuSimilar(pedido, true, remoto);
         rotulo->setText(QStringLiteral("<Todos>"));
         item = 0;
     }
-    abreLista(origem ? Q_Origem : Q_Destino, pedido, codigo);
+    abreLista(origem ? Q_Origem : Q_Destino, pedido, codigo, remoto);
     if (origem && isVisible() && nedtPedDestino->isEnabled())
         nedtPedDestino->setFocus();
 }
@@ -554,7 +587,7 @@ void TF_ExportacaoProdutosExpedidos::FormClose()
         }
         return;
     }
-    abreLista(Q_Origem, origem, 0);
+    abreLista(Q_Origem, origem, 0, link_PedidoOrigem == kRemoto);
     vFinalizadaTransferencia = Q_Origem->isEmpty();
 }
 
@@ -668,9 +701,9 @@ void TF_ExportacaoProdutosExpedidos::TransferirCaixas(ui::DBGrid* SourceView, ui
                                                       double SourceOrder, double TargetOrder, double TargetItem,
                                                       const QString& SourceLink, const QString& TargetLink, bool All)
 {
-    Q_UNUSED(SourceLink);
-    Q_UNUSED(TargetLink);
     db::Session& s = sessao();
+    const bool origemRemota = SourceLink == kRemoto;
+    const bool alvoRemoto = TargetLink == kRemoto;
     db::Query& origem = *static_cast<db::Query*>(SourceView->dataSource()->dataset());
     db::Query& alvo = *static_cast<db::Query*>(TargetView->dataSource()->dataset());
     s.exec(QStringLiteral("DELETE FROM korva.clausula_in WHERE chave IN (1, 2)"));
@@ -710,14 +743,14 @@ void TF_ExportacaoProdutosExpedidos::TransferirCaixas(ui::DBGrid* SourceView, ui
     QString ultimoNaoTransferido;
     QStringList movidas;
     try {
-        const bool consistencia =
+        // A source of the master's, or one without category, drops nothing here.
+        const db::Result categoria =
             s.exec(QStringLiteral("SELECT /*PRG# 8300*/ c.gera_consistencia_entrada FROM korva_ven.pedido p"
                                   "  JOIN korva_ven.categoria_pedido c"
                                   "    ON c.sequencial_categoria_pedido = p.sequencial_categoria_pedido"
                                   " WHERE p.sequencial_pedido = :pedido"),
-                   parametros({{"pedido", SourceOrder}}))
-                .text(0, 0)
-                .toDouble() == 1;
+                   parametros({{"pedido", SourceOrder}}));
+        const bool consistencia = categoria.rows() > 0 && categoria.text(0, 0).toDouble() == 1;
         for (const QVariant& chave : caixas) {
             if (!origem.locate(QStringLiteral("ID_ITEM_PEDIDO_LOTE"), chave))
                 continue;
@@ -726,7 +759,7 @@ void TF_ExportacaoProdutosExpedidos::TransferirCaixas(ui::DBGrid* SourceView, ui
             const QString numero = origem.fieldByName(QStringLiteral("NUMERO_CAIXA")).asString();
             const QString produto = origem.fieldByName(QStringLiteral("PRODUTO")).asString();
             const db::Result destino = s.exec(
-                kItemPedidoDestinoLocal,
+                alvoRemoto ? noMaster(kItemPedidoDestinoLocal) : kItemPedidoDestinoLocal,
                 parametros({{"sequencial_produto_expedido", origem.fieldByName(QStringLiteral("PRODUTO_EXPEDIDO")).asFloat()},
                             {"sequencial_pedido", TargetOrder},
                             {"sequencial_item_pedido", TargetItem}}));
@@ -741,18 +774,7 @@ void TF_ExportacaoProdutosExpedidos::TransferirCaixas(ui::DBGrid* SourceView, ui
                 }
             } else {
                 const double itemDestino = destino.text(0, 0).toDouble();
-                // The box moves only from the item it was listed on: one
-                // another user moved meanwhile is not taken from them.
-                const db::Result movida = s.exec(
-                    QStringLiteral("UPDATE korva_ven.item_pedido_lote SET sequencial_item_pedido = :destino"
-                                   " WHERE id_item_pedido_lote = :caixa AND sequencial_item_pedido = :origem"
-                                   " RETURNING id_item_pedido_lote"),
-                    parametros({{"destino", itemDestino}, {"caixa", caixa}, {"origem", itemOrigem}}));
-                if (movida.rows() == 0)
-                    throw Exception(
-                        QStringLiteral("A caixa %1 foi transferida por outro usuário; nada foi transferido.").arg(numero));
-                s.exec(QStringLiteral("SELECT korva_ven.pkg_item_pedido_lote__atualiza_consist_item_recepcao(:caixa)"),
-                       parametros({{"caixa", caixa}}));
+                moveCaixa(caixa, numero, itemOrigem, itemDestino, origemRemota, alvoRemoto);
                 s.exec(QStringLiteral("INSERT INTO korva.clausula_in (chave, numero) VALUES (1, :origem), (2, :destino)"),
                        parametros({{"origem", itemOrigem}, {"destino", itemDestino}}));
                 movidas << numero;
@@ -771,12 +793,25 @@ void TF_ExportacaoProdutosExpedidos::TransferirCaixas(ui::DBGrid* SourceView, ui
                     "SELECT korva_ven.pkg_item_pedido_lote__atualiza_item_pedido(i.sequencial_item_pedido)"
                     "  FROM korva_ven.item_pedido i"
                     " WHERE i.sequencial_item_pedido IN (SELECT numero FROM korva.clausula_in WHERE chave = 1)"));
-            s.exec(QStringLiteral("UPDATE korva_ven.item_pedido SET expedido = 1"
-                                  " WHERE sequencial_item_pedido IN (SELECT numero FROM korva.clausula_in WHERE chave = 2)"));
-            s.exec(QStringLiteral(
-                "SELECT korva_ven.pkg_item_pedido_lote__atualiza_item_pedido(i.sequencial_item_pedido)"
-                "  FROM korva_ven.item_pedido i"
-                " WHERE i.sequencial_item_pedido IN (SELECT numero FROM korva.clausula_in WHERE chave = 2)"));
+            if (alvoRemoto) {
+                // One item at a time, so that the master is asked by key.
+                const db::Result itens = s.exec(
+                    QStringLiteral("SELECT DISTINCT numero FROM korva.clausula_in WHERE chave = 2 ORDER BY 1"));
+                for (int i = 0; i < itens.rows(); ++i) {
+                    const double item = itens.text(i, 0).toDouble();
+                    s.exec(QStringLiteral("UPDATE master_korva_ven.item_pedido SET expedido = 1"
+                                          " WHERE sequencial_item_pedido = :item"),
+                           parametros({{"item", item}}));
+                    chamaMaster(QStringLiteral("atualiza_item_pedido"), item);
+                }
+            } else {
+                s.exec(QStringLiteral("UPDATE korva_ven.item_pedido SET expedido = 1"
+                                      " WHERE sequencial_item_pedido IN (SELECT numero FROM korva.clausula_in WHERE chave = 2)"));
+                s.exec(QStringLiteral(
+                    "SELECT korva_ven.pkg_item_pedido_lote__atualiza_item_pedido(i.sequencial_item_pedido)"
+                    "  FROM korva_ven.item_pedido i"
+                    " WHERE i.sequencial_item_pedido IN (SELECT numero FROM korva.clausula_in WHERE chave = 2)"));
+            }
         }
         // Every box moved carries its label control, also beside a product
         // that could not go.
@@ -798,12 +833,106 @@ void TF_ExportacaoProdutosExpedidos::TransferirCaixas(ui::DBGrid* SourceView, ui
     } catch (...) {
         if (s.inTransaction())
             s.rollback();
+        // The rollback takes back the replication mode of both sides (the
+        // master's remote transaction ends with ours); said here once more,
+        // without asking the master again.
+        if (origemRemota || alvoRemoto) {
+            try {
+                s.exec(QStringLiteral("SELECT korva.pkg_rpl__disable_replication_mode()"));
+            } catch (...) {
+            }
+        }
         reabre(origem, alvo);
         throw;
     }
     reabre(origem, alvo);
     if (!naoTransferidos.isEmpty())
         ui::Dialogs::instance().information(naoTransferidos);
+}
+
+namespace {
+// The columns a box carries to the other database, in the insert's order;
+// the copy starts a new life there (no account, return, reception or
+// shipment of its own; released; created by this user).
+const QString kColunasCaixa = QStringLiteral(
+    "id_item_pedido_lote, sequencial_item_pedido, id_lote, peso, numero_caixa, data_producao, sequencial_produto,"
+    " sequencial_conta_corrente, quantidade, data_movimentacao, peso_embalagem, data_devolucao,"
+    " id_item_recepcao_produto, distribuido, id_item_saida_produto, conta_corrente_cancelada, liberado,"
+    " id_lote_validade, usuario_criacao, id_item_prateleira, codigo_almoxarifado, numero_lote");
+const QString kCopiaCaixa = QStringLiteral(
+    "%1, :destino, l.id_lote, l.peso, l.numero_caixa, l.data_producao, l.sequencial_produto,"
+    " NULL, l.quantidade, l.data_movimentacao, l.peso_embalagem, NULL,"
+    " NULL, l.distribuido, NULL, NULL, 1,"
+    " l.id_lote_validade, user, l.id_item_prateleira, l.codigo_almoxarifado, l.numero_lote");
+} // namespace
+
+void TF_ExportacaoProdutosExpedidos::chamaMaster(const QString& rotina, double argumento)
+{
+    db::Params p;
+    p.add(QStringLiteral("rotina"), db::DataType::String).setAsString(rotina);
+    p.add(QStringLiteral("argumento")).setAsFloat(argumento);
+    sessao().exec(QStringLiteral("INSERT INTO master_korva_ven.chamada_master (rotina, argumento) VALUES (:rotina, :argumento)"),
+                  p);
+}
+
+void TF_ExportacaoProdutosExpedidos::moveCaixa(double caixa, const QString& numero, double itemOrigem,
+                                               double itemDestino, bool origemRemota, bool alvoRemoto)
+{
+    db::Session& s = sessao();
+    const db::Params p = parametros({{"destino", itemDestino}, {"caixa", caixa}, {"origem", itemOrigem}});
+    // The box moves only from the item it was listed on: one another user
+    // moved meanwhile is not taken from them.
+    const auto exige = [&numero](const db::Result& r) {
+        if (r.rows() == 0)
+            throw Exception(QStringLiteral("A caixa %1 foi transferida por outro usuário; nada foi transferido.").arg(numero));
+    };
+    const auto replicacao = [&](bool local, bool master, bool liga) {
+        if (local)
+            s.exec(liga ? QStringLiteral("SELECT korva.pkg_rpl__enable_replication_mode()")
+                        : QStringLiteral("SELECT korva.pkg_rpl__disable_replication_mode()"));
+        if (master)
+            chamaMaster(liga ? QStringLiteral("enable_replication_mode") : QStringLiteral("disable_replication_mode"));
+    };
+    if (origemRemota == alvoRemoto) {
+        const QString esquema = origemRemota ? QStringLiteral("master_korva_ven") : QStringLiteral("korva_ven");
+        replicacao(false, origemRemota, true);
+        exige(s.exec(QStringLiteral("UPDATE %1.item_pedido_lote SET sequencial_item_pedido = :destino"
+                                    " WHERE id_item_pedido_lote = :caixa AND sequencial_item_pedido = :origem"
+                                    " RETURNING id_item_pedido_lote")
+                         .arg(esquema),
+                     p));
+        if (origemRemota)
+            chamaMaster(QStringLiteral("atualiza_consist_item_recepcao"), caixa);
+        else
+            s.exec(QStringLiteral("SELECT korva_ven.pkg_item_pedido_lote__atualiza_consist_item_recepcao(:caixa)"),
+                   parametros({{"caixa", caixa}}));
+        replicacao(false, origemRemota, false);
+        return;
+    }
+    // Across the two databases: a copy with a key of the target's, the
+    // source's row deleted, neither replicated back.
+    replicacao(true, true, true);
+    db::Params copia = p;
+    QString chave = QStringLiteral("nextval('korva_ven.sq_item_pedido_lote')");
+    if (alvoRemoto) {
+        copia.add(QStringLiteral("novo"))
+            .setAsFloat(s.exec(QStringLiteral("SELECT id_item_pedido_lote FROM master_korva_ven.proximo_item_pedido_lote"))
+                            .text(0, 0)
+                            .toDouble());
+        chave = QStringLiteral(":novo");
+    }
+    const QString de = origemRemota ? QStringLiteral("master_korva_ven") : QStringLiteral("korva_ven");
+    const QString para = alvoRemoto ? QStringLiteral("master_korva_ven") : QStringLiteral("korva_ven");
+    exige(s.exec(QStringLiteral("INSERT INTO %1.item_pedido_lote (%2) SELECT %3 FROM %4.item_pedido_lote l"
+                                " WHERE l.id_item_pedido_lote = :caixa AND l.sequencial_item_pedido = :origem"
+                                " RETURNING id_item_pedido_lote")
+                     .arg(para, kColunasCaixa, kCopiaCaixa.arg(chave), de),
+                 copia));
+    exige(s.exec(QStringLiteral("DELETE FROM %1.item_pedido_lote WHERE id_item_pedido_lote = :caixa"
+                                " AND sequencial_item_pedido = :origem RETURNING id_item_pedido_lote")
+                     .arg(de),
+                 parametros({{"caixa", caixa}, {"origem", itemOrigem}})));
+    replicacao(true, true, false);
 }
 
 void TF_ExportacaoProdutosExpedidos::reabre(db::Query& origem, db::Query& alvo)

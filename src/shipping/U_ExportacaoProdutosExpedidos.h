@@ -105,9 +105,14 @@ private:
     // Both item checks: the item, its label and the box list.
     void verificaItem(bool origem);
     // Composed or similar products among the order's items.
-    bool temCompostoOuSimilar(double pedido, bool avisa);
-    void abreLista(db::Query* lista, double pedido, double codigo);
+    bool temCompostoOuSimilar(double pedido, bool avisa, bool remoto = false);
+    void abreLista(db::Query* lista, double pedido, double codigo, bool remoto = false);
     QVariant pesquisa(const QString& sql, double pedido);
+    // One box to the target item, by the databases the two orders live in.
+    void moveCaixa(double caixa, const QString& numero, double itemOrigem, double itemDestino, bool origemRemota,
+                   bool alvoRemoto);
+    // One of the master's routines, in the foreign server's session.
+    void chamaMaster(const QString& rotina, double argumento = 0);
     // Both lists again after a move, the source's controls back on.
     void reabre(db::Query& origem, db::Query& alvo);
 };

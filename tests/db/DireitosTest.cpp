@@ -39,11 +39,13 @@ class DireitosTest : public DbTest {};
 // table (db/grants.sql is the source; a change there changes this file).
 TEST_F(DireitosTest, ThePlainUserRoleHoldsExactlyTheReviewedRights)
 {
+    // A plant's foreign tables of its master are listed with the rest.
+    const MasterTeste master(database());
     const QString listagem = uR"sql(
 WITH objeto AS (
   SELECT c.oid, n.nspname || '.' || c.relname AS nome, c.relkind
     FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace
-   WHERE n.nspname LIKE 'korva%' AND c.relkind IN ('r', 'v', 'S')
+   WHERE (n.nspname LIKE 'korva%' OR n.nspname LIKE 'master\_korva%') AND c.relkind IN ('r', 'v', 'S', 'f')
 ), tabela AS (
   SELECT o.nome, concat_ws(' ',
            nullif(concat_ws(',',
@@ -65,7 +67,7 @@ WITH objeto AS (
              WHERE a.attrelid = o.oid AND a.attnum > 0 AND NOT a.attisdropped
                AND NOT has_table_privilege('%1', o.oid, 'UPDATE')
                AND has_column_privilege('%1', o.oid, a.attname, 'UPDATE'))) AS direitos
-    FROM objeto o WHERE o.relkind IN ('r', 'v')
+    FROM objeto o WHERE o.relkind IN ('r', 'v', 'f')
   UNION ALL
   SELECT o.nome, CASE WHEN has_sequence_privilege('%1', o.oid, 'USAGE') THEN 'USAGE' END
     FROM objeto o WHERE o.relkind = 'S'

@@ -96,6 +96,54 @@ ConnPtr TestDatabase::connectOwner() const
     return connectAs(m_name, env("KORVA_TEST_OWNER"), env("KORVA_TEST_OWNER_PASSWORD"));
 }
 
+static QByteArray port()
+{
+    const QByteArray p = qgetenv("KORVA_PGPORT");
+    return p.isEmpty() ? QByteArrayLiteral("5433") : p;
+}
+
+MasterTeste::MasterTeste(const TestDatabase& local)
+{
+    const QByteArray host = testHost().toUtf8(), porta = port(), banco = m_banco.name().toUtf8(),
+                     usuario = testUser2().toUtf8(), senha = testPassword2().toUtf8();
+    const char* valores[] = {host.constData(), porta.constData(), banco.constData(), usuario.constData(),
+                             senha.constData()};
+    ConnPtr c = local.connectOwner();
+    PGresult* r = PQexecParams(c.get(), "SELECT korva.configura_master($1, $2, $3, $4, $5)", 5, nullptr, valores,
+                               nullptr, nullptr, 0);
+    const bool ok = PQresultStatus(r) == PGRES_TUPLES_OK;
+    const std::string erro = PQresultErrorMessage(r);
+    PQclear(r);
+    if (!ok)
+        throw std::runtime_error("the master could not be configured: " + erro);
+}
+
+QByteArray MasterTeste::ini() const
+{
+    return "[replicacao]\nmaster=" + testHost().toUtf8() + ':' + port() + '/' + m_banco.name().toUtf8() + '\n';
+}
+
+void MasterTeste::ownerExec(const QString& sql) const
+{
+    ConnPtr c = m_banco.connectOwner();
+    run(c.get(), sql);
+}
+
+QString MasterTeste::scalar(const QString& sql) const
+{
+    ConnPtr c = m_banco.connectOwner();
+    PGresult* r = PQexec(c.get(), sql.toUtf8().constData());
+    QString out;
+    if (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0 && !PQgetisnull(r, 0, 0))
+        out = QString::fromUtf8(PQgetvalue(r, 0, 0));
+    const bool ok = PQresultStatus(r) == PGRES_TUPLES_OK;
+    const std::string err = PQresultErrorMessage(r);
+    PQclear(r);
+    if (!ok)
+        throw std::runtime_error("SQL failed on the master: " + err);
+    return out;
+}
+
 std::unique_ptr<TestDatabase> DbTest::s_db;
 
 void DbTest::SetUpTestSuite() { s_db = std::make_unique<TestDatabase>(); }

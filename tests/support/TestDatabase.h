@@ -58,6 +58,29 @@ private:
     QString m_name;
 };
 
+// A second database of the run as the master of a test database: the
+// foreign server "master", its mapping and the foreign tables of
+// master_korva_* made by the install step's routine, the master's login being
+// the second test role (korva_user's rights there). The settings line that
+// names it is ini(); the server stays after the object, pointing nowhere.
+class MasterTeste {
+public:
+    explicit MasterTeste(const TestDatabase& local);
+    MasterTeste(const MasterTeste&) = delete;
+    MasterTeste& operator=(const MasterTeste&) = delete;
+
+    QString name() const { return m_banco.name(); }
+    // replicacao/master for a settings file.
+    QByteArray ini() const;
+    // SQL on the master as its owner (fixtures); throws on failure.
+    void ownerExec(const QString& sql) const;
+    // First column of the first row, read on the master as its owner.
+    QString scalar(const QString& sql) const;
+
+private:
+    TestDatabase m_banco;
+};
+
 // Base of test suites on the database: one database per suite, and per test a
 // connection as the ordinary test role attached to a Session, which is also
 // the module's default session while the test runs.
