@@ -828,4 +828,7 @@ void InstalaExportacaoProdutosExpedidos()
     };
 }
 
+QString SqlCaixasPedido() { return kPedidoNormal; }
+QString SqlItemPedidoDestino() { return kItemPedidoDestinoLocal; }
+
 } // namespace korva::expedicao
