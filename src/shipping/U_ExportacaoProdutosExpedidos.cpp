@@ -282,8 +282,9 @@ void TF_ExportacaoProdutosExpedidos::verificaPedido(TNumEdit* campo, QLabel* rot
 {
     const double pedido = campo->Value();
     // The destination must still be open; an invoiced origin only when the
-    // cancellation of its invoice moves it.
-    const bool faturado = executandoCancelamentoNFe && !destino;
+    // cancellation of its invoice moves it, or the returns wizard moves the
+    // boxes of the returned (so invoiced) order.
+    const bool faturado = (executandoCancelamentoNFe || executandoDevolucao) && !destino;
     const QString sql =
         QStringLiteral("SELECT /*PRG# 8300*/ c.razao_social, p.codigo_empresa FROM korva_ven.pedido p"
                        "  JOIN korva_fin.cliente c ON c.codigo_cliente = p.codigo_cliente"
@@ -955,5 +956,8 @@ void InstalaExportacaoProdutosExpedidos()
         return std::make_unique<TF_ExportacaoProdutosExpedidos>(dono);
     };
 }
+
+QString SqlCaixasPedido() { return kPedidoNormal; }
+QString SqlItemPedidoDestino() { return kItemPedidoDestinoLocal; }
 
 } // namespace korva::expedicao

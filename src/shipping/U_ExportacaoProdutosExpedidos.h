@@ -120,6 +120,11 @@ private:
 // Puts this screen into the e-document centre's factory.
 void InstalaExportacaoProdutosExpedidos();
 
+// The local statements of an order's box list and of the target order's item
+// that takes a box (for the measurements of bench/).
+QString SqlCaixasPedido();
+QString SqlItemPedidoDestino();
+
 } // namespace expedicao
 
 } // namespace korva

@@ -69,9 +69,10 @@ protected:
 
     void TearDown() override
     {
-        // The orders a test made go, with their load lists and links.
+        // The orders a test made go, with their load lists and links (97607
+        // is the demo's returned order with boxes).
         const QString novos = u"SELECT sequencial_pedido FROM korva_ven.pedido WHERE codigo_cliente = 97601"
-                              " AND sequencial_pedido NOT IN (97601, 97602, 97603)"_s;
+                              " AND sequencial_pedido NOT IN (97601, 97602, 97603, 97607)"_s;
         exec(u"DELETE FROM korva_ven.devolucao_pedido_refaturado WHERE sequencial_pedido IN (%1);"
              "DELETE FROM korva_ven.item_pedido WHERE sequencial_pedido IN (%1);"
              "CREATE TEMP TABLE romaneios_teste AS SELECT sequencial_romaneio r FROM korva_ven.pedido"
@@ -298,7 +299,7 @@ TEST_F(DevolucaoPedidoTest, SavingLinksEveryOrderUnderKeyZeroToOneLoadList)
                     " ORDER BY p.sequencial_pedido NOT IN (97601, 97602, 97603), p.sequencial_pedido)"
                     " FROM korva_ven.pedido p, (SELECT sequencial_romaneio FROM korva_ven.pedido"
                     " WHERE sequencial_pedido = %1 AND sequencial_romaneio <> 97601) n"
-                    " WHERE p.codigo_cliente = 97601"_s.arg(segundo)),
+                    " WHERE p.codigo_cliente = 97601 AND p.sequencial_pedido <> 97607"_s.arg(segundo)),
               u"97601/-/97601 97602/-/97601 97603/0/novo %1/0/novo %2/0/novo"_s.arg(primeiro, segundo));
 }
 

@@ -13,7 +13,11 @@
 #include "ui/DBGrid.h"
 #include "ui/SpeedButton.h"
 
+#include <QColor>
 #include <QLabel>
+#include <QScopeGuard>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -130,11 +134,13 @@ TEST_F(TransferenciaCaixasTest, OrderAndItemChecksRefuseWhatCannotMove)
         double itemOrigem; // -1: the destination is checked instead; -2: neither
         bool cancelamento;
         const char* mensagem; // nullptr: accepted
+        bool devolucao = false;
     };
     const Caso casos[] = {
         {"unknown origin", 10599, 0, -2, false, "Pedido Inexistente ou já Faturado!"},
         {"invoiced origin", 10540, 0, -2, false, "Pedido Inexistente ou já Faturado!"},
         {"invoiced origin, cancellation", 10540, 10520, -1, true, nullptr},
+        {"invoiced origin, returns wizard", 10540, 10520, -1, false, nullptr, true},
         {"cancelled destination", 10510, 10530, -1, false, "Pedido Inexistente, Cancelado ou já Faturado!"},
         {"cancelled destination, cancellation", 10510, 10530, -1, true,
          "Pedido Inexistente, Cancelado ou já Faturado!"},
@@ -147,6 +153,7 @@ TEST_F(TransferenciaCaixasTest, OrderAndItemChecksRefuseWhatCannotMove)
         SCOPED_TRACE(c.nome);
         Tela t;
         t.executandoCancelamentoNFe = c.cancelamento;
+        t.executandoDevolucao = c.devolucao;
         if (c.mensagem)
             m_dialogos->expectMessage(QString::fromUtf8(c.mensagem), ui::Ok, ui::MsgType::Error);
         t.nedtPedOrigem->SetValue(c.origem);
@@ -302,6 +309,49 @@ TEST_F(TransferenciaCaixasTest, ABoxTakenMeanwhileFailsTheWholeRun)
     EXPECT_FALSE(session().inTransaction());
 }
 
+// Two users, each with the screen on a connection of their own, listed the
+// same box: the first one's move takes it, the second one's whole run fails
+// naming it and keeps nothing, also the box it had moved before.
+TEST_F(TransferenciaCaixasTest, TwoScreensOnTwoConnectionsMoveOneBoxOnce)
+{
+    test::ConnPtr outra = database().connect();
+    db::Session segunda;
+    segunda.attach(outra.get());
+    const auto naSegunda = [&](const std::function<void()>& trabalho) {
+        db::Session::setDefaultSession(&segunda);
+        const auto volta = qScopeGuard([this] { db::Session::setDefaultSession(&session()); });
+        trabalho();
+    };
+    Tela primeira;
+    carrega(primeira, 10510, 10520);
+    Tela outraTela;
+    naSegunda([&] { carrega(outraTela, 10510, 10520); });
+    ASSERT_NO_FATAL_FAILURE(marca(primeira.cxGridOrigem, {u"T10552"_s}));
+    ASSERT_NO_FATAL_FAILURE(marca(outraTela.cxGridOrigem, {u"T10555"_s, u"T10552"_s}));
+
+    m_dialogos->expectMessage(kPergunta, ui::Yes);
+    primeira.btnOrigemDestino->click();
+    EXPECT_EQ(caixas(u"10552, 10555"_s), u"T10552:10522 T10555:10512"_s);
+    EXPECT_EQ(controles(), u"T10552:10510>10520"_s);
+
+    m_dialogos->expectMessage(kPergunta, ui::Yes);
+    naSegunda([&] { outraTela.btnOrigemDestino->click(); });
+    ASSERT_EQ(erros.size(), 1);
+    EXPECT_TRUE(erros[0].contains(u"A caixa T10552 foi transferida por outro usuário; nada foi transferido."_s))
+        << erros[0].toStdString();
+    EXPECT_FALSE(segunda.inTransaction());
+    EXPECT_EQ(caixas(u"10552, 10555"_s), u"T10552:10522 T10555:10512"_s);
+    EXPECT_EQ(controles(), u"T10552:10510>10520"_s);
+    EXPECT_EQ(scalar(u"SELECT string_agg(sequencial_item_pedido || ':' || coalesce(expedido, 0), ' '"
+                     " ORDER BY sequencial_item_pedido) FROM korva_ven.item_pedido"
+                     " WHERE sequencial_item_pedido IN (10521, 10522, 10523)"_s),
+              u"10521:0 10522:1 10523:0"_s);
+    // The second screen's lists show the boxes where they are now.
+    EXPECT_EQ(outraTela.Q_Origem->recordCount(), 4);
+    EXPECT_EQ(outraTela.Q_Destino->recordCount(), 1);
+    segunda.detach();
+}
+
 TEST_F(TransferenciaCaixasTest, TheCancellationMovesAllOnShowAndItsUndoBringsThemBack)
 {
     // Order 10510 without its maminha: plain products only.
@@ -376,6 +426,13 @@ TEST_F(TransferenciaCaixasTest, TheManualExportWritesEachPostedRowAtOnce)
     t.FormShow(&t);
     EXPECT_EQ(t.EditPedido->Value(), 10510);
     ASSERT_EQ(t.Q_Item_Pedido->recordCount(), 3);
+    // The typed columns light yellow, the read-only ones not.
+    const QAbstractItemModel& m = *t.DBGrid1->model();
+    for (int coluna = 0; coluna < 4; ++coluna) {
+        SCOPED_TRACE(coluna);
+        EXPECT_EQ(m.data(m.index(1, coluna), Qt::BackgroundRole).value<QColor>(),
+                  coluna >= 2 ? QColor(253, 254, 224) : QColor());
+    }
     db::Query& q = *t.Q_Item_Pedido;
     ASSERT_TRUE(q.locate(u"SEQUENCIAL_ITEM_PEDIDO"_s, 10512));
     q.edit();

@@ -4152,6 +4152,133 @@ TEST_F(WalkTest, AReinvoicedReturnEntersAndSavesItsNewOrder)
     expectFits();
 }
 
+// korva --tela devolucao: NF 7607 of Brasa Viva returned whole as a
+// "Refaturamento"; the wizard's new order takes the returned order's seven
+// boxes on the export page ("Exportação dos Produtos Expedidos", asked, and
+// the screen's ">>" asked too), then the manual export (CALCULO_FATURAMENTO
+// "METODO_E") types the alcatra's shipped quantity and weight.
+TEST_F(WalkTest, AWholeReinvoicedReturnTakesTheShippedBoxesAndTypesAQuantity)
+{
+    {
+        korva::test::ConnPtr owner = m_db->connectOwner();
+        PGresult* r = PQexec(owner.get(), "UPDATE korva.config_korva SET calculo_faturamento = 'METODO_E'");
+        ASSERT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQresultErrorMessage(r);
+        PQclear(r);
+    }
+    korva::host::PgConnection connection = connect();
+    korva::host::HandOver::write(connection, 1, 1);
+    korva::host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
+    const korva::host::ScreenName* screen = korva::host::findScreen(QStringLiteral("devolucao"));
+    ASSERT_NE(screen, nullptr);
+    Walker::onNextWindow(QStringLiteral("devolução de produtos"), [this](QWidget* tela) {
+        ASSERT_TRUE(Walker::click(tela, QStringLiteral("Refaturamento")));
+        ASSERT_TRUE(Walker::click(tela, QStringLiteral("Integral")));
+        devolveItens(tela, "7607", {"601", "602"}, {}, "601 602");
+        Walker::onNextWindow(QStringLiteral("assistente de devolução"), [this](QWidget* a) {
+            motivoEAtualizacao(a);
+            ASSERT_TRUE(Walker::click(a, QStringLiteral("&Avançar >")));
+            Walker::onNextWindow(QStringLiteral("digitação pedido"), [](QWidget* e) {
+                for (auto [rotulo, valor] : {std::pair<const char*, const char*>{"Agente", "97602"},
+                                             {"Cliente", "97601"},
+                                             {"Categoria", "1"},
+                                             {"Espécie Pagamento", "1"}}) {
+                    QWidget* f = Walker::field(e, QString::fromUtf8(rotulo));
+                    ASSERT_NE(f, nullptr) << rotulo << Walker::texts(e).toStdString();
+                    Walker::type(f, QString::fromLatin1(valor));
+                    QTest::keyClick(f, Qt::Key_Tab);
+                }
+                ASSERT_TRUE(Walker::click(e, QStringLiteral("&Adiciona Itens")));
+                QTableView* produtos = Walker::grid(e, QStringLiteral("Unitário"));
+                ASSERT_NE(produtos, nullptr) << Walker::texts(e).toStdString();
+                EXPECT_EQ(Walker::columnTexts(produtos, QStringLiteral("Produto")).join(u' '), QStringLiteral("601 602"));
+                ASSERT_TRUE(Walker::click(e, QStringLiteral("&Grava")));
+            });
+            ASSERT_TRUE(Walker::click(a, QStringLiteral("&Gerar Pedido")));
+            EXPECT_TRUE(Walker::settled());
+            ASSERT_TRUE(Walker::click(a, QStringLiteral("&Avançar >")));
+            const QString novo = scalar(QStringLiteral("SELECT max(sequencial_pedido) FROM korva_ven.pedido"
+                                                       " WHERE codigo_cliente = 97601"
+                                                       " AND sequencial_pedido NOT IN (97601, 97602, 97603, 97607)"));
+            Walker::answer(QStringLiteral("Deseja exportar todas as caixas do pedido origem (97607) para o pedido "
+                                          "destino (%1) gerado?")
+                               .arg(novo),
+                           QStringLiteral("Sim"));
+            Walker::answer(QStringLiteral("Deseja transferir todas caixas e atualizar as quantidades dos itens de "
+                                          "pedido origem/destino ?"),
+                           QStringLiteral("Sim"));
+            ASSERT_TRUE(Walker::click(a, QStringLiteral("Exportação dos Produtos Expedidos")));
+            EXPECT_TRUE(Walker::settled());
+            Walker::onNextWindow(QStringLiteral("exportação manual"), [&novo](QWidget* m) {
+                EXPECT_EQ(m->windowTitle(), QStringLiteral("Exportação dos Produtos Expedidos - Manual"));
+                EXPECT_EQ(qobject_cast<QLineEdit*>(Walker::field(m, QStringLiteral("EditPedido")))->text(), novo);
+                EXPECT_TRUE(Walker::texts(m).contains(QStringLiteral("Restaurante Brasa Viva Ltda")))
+                    << Walker::texts(m).toStdString();
+                QTableView* itens = Walker::grid(m, QStringLiteral("Quantidade"));
+                ASSERT_NE(itens, nullptr) << Walker::texts(m).toStdString();
+                EXPECT_EQ(Walker::columnTexts(itens, QStringLiteral("Código")).join(u' '), QStringLiteral("601 602"));
+                // The moved boxes counted on the new order's items.
+                EXPECT_EQ(Walker::columnTexts(itens, QStringLiteral("Quantidade")).join(u' '),
+                          QStringLiteral("4,00 3,00"));
+                ASSERT_TRUE(Walker::editCell(itens, 1, QStringLiteral("Quantidade"), QStringLiteral("2")));
+                ASSERT_TRUE(Walker::editCell(itens, 1, QStringLiteral("Peso"), QStringLiteral("13")));
+                Walker::click(m, QStringLiteral("&Sair"));
+            });
+            ASSERT_TRUE(Walker::click(a, QStringLiteral("Exportação dos Produtos - Manual")));
+            EXPECT_TRUE(Walker::settled());
+            ASSERT_TRUE(Walker::click(a, QStringLiteral("&Avançar >")));
+            ASSERT_TRUE(Walker::click(a, QStringLiteral("&Avançar >")));
+            Walker::onNextWindow(QStringLiteral("instruções da devolução"), [](QWidget* i) {
+                Walker::click(i, QStringLiteral("&Sair"));
+            });
+            // No abatement typed: the user goes on all the same.
+            Walker::answer(QStringLiteral("Deseja Continuar!"), QStringLiteral("Sim"));
+            ASSERT_TRUE(Walker::click(a, QStringLiteral("&Instrução")));
+            EXPECT_TRUE(Walker::settled());
+            ASSERT_TRUE(Walker::click(a, QStringLiteral("&Concluir")));
+        });
+        ASSERT_TRUE(Walker::click(tela, QStringLiteral("A&ssistente de Devolução")));
+        EXPECT_TRUE(Walker::settled());
+        tela->close();
+    });
+    EXPECT_EQ(korva::host::openScreen(module, connection, *screen, {}, [](const char* what) { ADD_FAILURE() << what; }), 0);
+    module.close();
+    EXPECT_TRUE(Walker::settled());
+    // Every box on the new order's item of its product, each with its label control.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat(l.numero_caixa, ':', i.sequencial_produto, '/',"
+                                    " (i.sequencial_pedido = p.sequencial_pedido)::int, '/', (SELECT count(*)"
+                                    " FROM korva_ven.controle_etiqueta c WHERE c.numero_caixa = l.numero_caixa"
+                                    " AND c.sequencial_pedido_origem = 97607"
+                                    " AND c.sequencial_pedido_destino = p.sequencial_pedido)), ' '"
+                                    " ORDER BY l.numero_caixa)"
+                                    " FROM korva_ven.item_pedido_lote l"
+                                    " JOIN korva_ven.item_pedido i ON i.sequencial_item_pedido = l.sequencial_item_pedido"
+                                    " CROSS JOIN (SELECT max(sequencial_pedido) sequencial_pedido FROM korva_ven.pedido"
+                                    "  WHERE codigo_cliente = 97601"
+                                    "    AND sequencial_pedido NOT IN (97601, 97602, 97603, 97607)) p"
+                                    " WHERE l.numero_caixa LIKE '0097607%'")),
+              QStringLiteral("00976071:601/1/1 00976072:601/1/1 00976073:601/1/1 00976074:601/1/1 "
+                             "00976075:602/1/1 00976076:602/1/1 00976077:602/1/1"));
+    // The typed quantity is also the one to invoice.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat(i.sequencial_produto, '=', i.quantidade_expedido, '/',"
+                                    " i.quantidade_peso, '/', i.quantidade_faturar), ' ' ORDER BY i.sequencial_produto)"
+                                    " FROM korva_ven.item_pedido i WHERE i.sequencial_pedido = (SELECT"
+                                    " max(sequencial_pedido) FROM korva_ven.pedido WHERE codigo_cliente = 97601"
+                                    " AND sequencial_pedido NOT IN (97601, 97602, 97603, 97607))")),
+              QStringLiteral("601=4.000/30.000/4.000 602=2.000/13.000/2.000"));
+    const QString novo = scalar(QStringLiteral("SELECT max(sequencial_pedido) FROM korva_ven.pedido WHERE codigo_cliente"
+                                               " = 97601 AND sequencial_pedido NOT IN (97601, 97602, 97603, 97607)"));
+    EXPECT_EQ(Walker::takeMessages(),
+              QStringList({QStringLiteral("Confirma atualização do pedido? "), QStringLiteral("Processamento Concluído!"),
+                           QStringLiteral("Deseja exportar todas as caixas do pedido origem (97607) para o pedido "
+                                          "destino (%1) gerado?")
+                               .arg(novo),
+                           QStringLiteral("Deseja transferir todas caixas e atualizar as quantidades dos itens de "
+                                          "pedido origem/destino ?"),
+                           QStringLiteral("Valor da Instrução (R$ 0,00) não confere com o Valor Total da Devolução "
+                                          "(R$ 2.400,00). Deseja Continuar!")}));
+    expectFits();
+}
+
 // korva --tela detalhes-devolucao 97602: the return details of Brasa Viva's
 // returned title in approval mode: its instruction, the discounted items,
 // the agent's account and its sums; "&Pedido" shows the order read-only and

@@ -13,6 +13,7 @@
 #include "ui/SpeedButton.h"
 #include "ui/TeclaBusca.h"
 
+#include <QColor>
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -81,6 +82,12 @@ TF_DevolucaoExportacaoProdutosManual::TF_DevolucaoExportacaoProdutosManual(QWidg
                          {QStringLiteral("DESCRICAO"), QStringLiteral("Produto"), true, {}, Qt::AlignLeft, 300},
                          {QStringLiteral("QUANTIDADE_EXPEDIDO"), QStringLiteral("Quantidade")},
                          {QStringLiteral("QUANTIDADE_PESO"), QStringLiteral("Peso")}});
+    // The two typed columns stand out light yellow.
+    DBGrid1->datasetModel()->cellStyle = [](int, int column, int role) -> QVariant {
+        if (role == Qt::BackgroundRole && column >= 2)
+            return QColor(253, 254, 224);
+        return {};
+    };
     mainLayout()->addWidget(DBGrid1, 1);
 
     EditPedido->onExit = [this](QObject* s) { EditPedidoExit(s); };
