@@ -9,6 +9,10 @@ VALUES (1, 'Porto de Santos', 'SP'), (2, 'Porto de Paranaguá', 'PR'), (3, 'Port
 UPDATE korva_ven.pedido SET sequencial_porto = 1 WHERE sequencial_pedido = 5735;
 
 INSERT INTO korva_mat.estado (uf, nome, codigo_regiao_uf) VALUES ('AM', 'Amazonas', 'N') ON CONFLICT DO NOTHING;
+INSERT INTO korva_fin.cidade (codigo_cidade, descricao, uf, codigo_municipio_ibge)
+VALUES (1302603, 'MANAUS', 'AM', '1302603') ON CONFLICT DO NOTHING;
+INSERT INTO korva_fin.cep (cep, codigo_cidade, logradouro) VALUES ('69005-010', 1302603, 'Avenida Eduardo Ribeiro')
+ON CONFLICT DO NOTHING;
 INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, nome, fantasia, cpf_cnpj, cidade, uf, cep, ativa)
 VALUES (986136, 86136, 'Frigo Manaus Distribuidora Ltda', 'Frigo Manaus', korva.demo_cnpj('445556680006'), 'MANAUS',
         'AM', '69005-010', 1);
