@@ -74,19 +74,6 @@ protected:
                   "controla_numeracao_pedido = 0"_s);
     }
 
-    // Types into a field and leaves it with Tab, as a user does.
-    static void digita(QWidget* campo, const QString& texto, bool sai = true)
-    {
-        campo->setFocus();
-        QCoreApplication::processEvents();
-        if (auto* e = qobject_cast<QLineEdit*>(campo))
-            e->selectAll();
-        UiDriver::type(texto, campo);
-        if (sai)
-            UiDriver::tab();
-        QCoreApplication::processEvents();
-    }
-
     // "&Altera" on the order; drive works the header.
     void altera(double p, test::ScriptedDialogs& dialogs, const std::function<void(TF_DigitacaoPedidoDetalhe&)>& drive)
     {

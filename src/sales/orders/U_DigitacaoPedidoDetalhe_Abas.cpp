@@ -304,7 +304,7 @@ void TF_DigitacaoPedidoDetalhe::AjustaAbasCategoria()
 void TF_DigitacaoPedidoDetalhe::ExibeNumeracaoReservada()
 {
     // Only companies of that country reserve invoice numbers for orders.
-    if (BuscaConfig(QStringLiteral("codigo_pais_empresa")).toString().trimmed() != QLatin1String("5860"))
+    if (BuscaConfig(QStringLiteral("codigo_pais_empresa")).toDouble() != 5860)
         return;
     const int reservada = BuscaValor(QStringLiteral("KORVA_VEN.CATEGORIA_PEDIDO"),
                                      QStringLiteral("NVL(UTILIZA_NUMERACAO_NF_RESERVADA, 0)"),
