@@ -103,6 +103,8 @@ TEST_F(EntregaPedidoTest, ThePlaceBoxesFollowTheOrdersPlace)
             // No re-delivery: its page stays hidden.
             EXPECT_FALSE(h.PageControlEntrega->isTabVisible(h.PageControlEntrega->indexOf(h.tabHistoricoReentrega)));
             if (c.outro) {
+                h.PageControl1->setCurrentWidget(h.Tab_LocalEntrega);
+                EXPECT_TRUE(salvaTela(h, u"entrega.png"_s));
                 h.check_enderecoprincipal->setEnabled(true);
                 h.check_enderecoprincipal->click();
                 EXPECT_FALSE(h.check_outro->isChecked());

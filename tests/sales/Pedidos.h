@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QDir>
 #include <QLineEdit>
 
 #include <map>
@@ -50,6 +51,13 @@ protected:
     }
 
     double id() { return ++m_id; }
+
+    // A picture of the window into the tests' output folder.
+    static bool salvaTela(QWidget& w, const QString& arquivo)
+    {
+        const QDir saida(QCoreApplication::applicationDirPath() + QStringLiteral("/output"));
+        return saida.mkpath(QStringLiteral(".")) && w.grab().save(saida.filePath(arquivo), "PNG");
+    }
 
     // Types into a field and leaves it with Tab (sai false stays), as a user does.
     static void digita(QWidget* campo, const QString& texto, bool sai = true)
