@@ -22,3 +22,9 @@ CREATE INDEX IF NOT EXISTS controle_pedido_entregas_boletim
 ALTER TABLE korva_fin.cliente
   ADD COLUMN IF NOT EXISTS codigo_modalidade_frete numeric,
   ADD COLUMN IF NOT EXISTS cobrar_frete_venda      numeric(1) DEFAULT 0;
+-- An inbound category whose invoices ask for an occurrence bulletin: the
+-- return invoices a replacement order refers to.
+ALTER TABLE korva_mat.categoria_nota_entrada
+  ADD COLUMN IF NOT EXISTS solicitar_boletim_ocorrencia numeric(1) DEFAULT 0;
+ALTER TABLE korva_ven.porto
+  ADD COLUMN IF NOT EXISTS uf varchar(2);

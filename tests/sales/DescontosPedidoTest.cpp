@@ -113,4 +113,49 @@ TEST_F(DescontosPedidoTest, TheRightsTheConditionAndSuframaDecideTheDiscounts)
     }
 }
 
+// "&Adiciona" recomputes the discounts before the header is saved for the
+// new line: a condition that came meanwhile is written. The header's
+// discount conditions follow the order's section.
+TEST_F(DescontosPedidoTest, AddingALineTakesTheDiscountsOfNow)
+{
+    const double secao = id(), outra = id();
+    for (double s : {secao, outra})
+        insereLinha(session(), u"korva_ven.secao_comercial"_s, {{"id_secao_comercial", s}, {"descricao", "Seção"}});
+    exec(u"DELETE FROM korva_ven.condicao_desconto"_s);
+    const double p = pedido({{"fechado", 0}, {"desconto_promocional", 0}, {"id_secao_comercial", secao}});
+    test::ScriptedDialogs dialogs;
+    tela.reset();
+    abre();
+    localiza();
+    ASSERT_TRUE(tela->MainTable.locate(u"SEQUENCIAL_PEDIDO"_s, p));
+    dialogs.expectModal([&](QWidget* w) {
+        auto& h = *static_cast<TF_DigitacaoPedidoDetalhe*>(w);
+        EXPECT_FALSE(h.PageControl1->isTabVisible(h.PageControl1->indexOf(h.TabSheet1)));
+        const double daSecao = id(), daOutra = id();
+        insereLinha(session(), u"korva_ven.condicao_desconto"_s,
+                    {{"id_condicao_desconto", daSecao}, {"codigo_cliente", cliente}, {"id_secao_comercial", secao},
+                     {"desconto_promocional", 5}});
+        insereLinha(session(), u"korva_ven.condicao_desconto"_s,
+                    {{"id_condicao_desconto", daOutra}, {"codigo_cliente", cliente}, {"id_secao_comercial", outra}});
+        h.Q_CondicaoDesconto.close();
+        h.Q_CondicaoDesconto.open();
+        EXPECT_EQ(h.Q_CondicaoDesconto.recordCount(), 1);
+        EXPECT_EQ(h.Q_CondicaoDesconto.fieldByName(u"ID_CONDICAO_DESCONTO"_s).asFloat(), daSecao);
+        // The line's screen opens after the header was saved; no line is typed.
+        dialogs.expectModal([](QWidget*) { return int(ui::Cancel); });
+        EXPECT_TRUE(h.B_Adiciona->isVisible() && h.B_Adiciona->isEnabled());
+        h.B_Adiciona->click();
+        EXPECT_TRUE(h.PageControl1->isTabVisible(h.PageControl1->indexOf(h.TabSheet1)));
+        EXPECT_FALSE(h.DBEdit2->isEnabled());
+        if (h.MainTable->modified())
+            dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
+        h.B_Sair->click();
+        return int(ui::Cancel);
+    });
+    tela->B_Altera->click();
+    dialogs.verify();
+    EXPECT_EQ(scalar(u"SELECT desconto_promocional FROM korva_ven.pedido WHERE sequencial_pedido = %1"_s.arg(p, 0, 'f', 0)),
+              u"5.00"_s);
+}
+
 } // namespace

@@ -183,6 +183,7 @@ TEST_F(DistribuicaoRedeTest, StoresGetColumnsAndQuantitiesStayWithinTheItem)
         EXPECT_EQ(digita(h, 0, 3, u"4"_s), QStringList());
         EXPECT_EQ(linhas(p)[0], u"%1@1:6 %2@2: %3@3:4"_s.arg(a - cliente).arg(b - cliente).arg(c - cliente));
         EXPECT_EQ(h.Q_ItemDistribuicaoRede.fieldByName(u"TOTAL_DISTRIBUIDO"_s).asFloat(), 10);
+        EXPECT_TRUE(salvaTela(h, u"distribuicao_rede.png"_s));
         // At the post: the item's quantity lower than what the row holds.
         h.Q_ItemDistribuicaoRede.edit();
         h.Q_ItemDistribuicaoRede.fieldByName(u"QUANTIDADE"_s).setAsFloat(9);

@@ -3,13 +3,16 @@
 #include "ui/DBDateEdit.h"
 #include "ui/DBEdit.h"
 #include "ui/DBLookupComboBox.h"
+#include "ui/DBMemo.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 
 using namespace korva;
 using test::Campos;
+using test::operator+;
 using test::insereLinha;
 using namespace Qt::StringLiterals;
 
@@ -45,6 +48,19 @@ protected:
     QString coluna(double p, const char* c)
     {
         return scalar(u"SELECT %1 FROM korva_ven.pedido WHERE sequencial_pedido = %2"_s.arg(QLatin1String(c)).arg(p, 0, 'f', 0));
+    }
+
+    static QString chave(double v) { return QString::number(v, 'f', 0); }
+
+    // A category linked to the agent, with its flags.
+    double categoriaCom(const Campos& flags)
+    {
+        const double c = id();
+        insereLinha(session(), u"korva_ven.categoria_pedido"_s,
+                    Campos{{"sequencial_categoria_pedido", c}, {"descricao", "Outra"}, {"ativa", 1}} + flags);
+        insereLinha(session(), u"korva_ven.categoria_pedido_representante"_s,
+                    {{"sequencial_categoria_pedido", c}, {"codigo_representante", agente}});
+        return c;
     }
 
     double local(const char* bairro)
@@ -87,6 +103,8 @@ TEST_F(EntregaPedidoTest, ThePlaceBoxesFollowTheOrdersPlace)
             // No re-delivery: its page stays hidden.
             EXPECT_FALSE(h.PageControlEntrega->isTabVisible(h.PageControlEntrega->indexOf(h.tabHistoricoReentrega)));
             if (c.outro) {
+                h.PageControl1->setCurrentWidget(h.Tab_LocalEntrega);
+                EXPECT_TRUE(salvaTela(h, u"entrega.png"_s));
                 h.check_enderecoprincipal->setEnabled(true);
                 h.check_enderecoprincipal->click();
                 EXPECT_FALSE(h.check_outro->isChecked());
@@ -132,6 +150,162 @@ TEST_F(EntregaPedidoTest, DateFreightAndTheCustomersOrderNumber)
     });
     dialogs.verify();
     EXPECT_EQ(coluna(p, "concat(pedido_cliente, '/', codigo_modalidade_frete, '/', valor_frete)"), u"S/N/0/40.0000"_s);
+}
+
+// The category's tabs at start-up: "EXP" or a foreign customer shows the
+// export tab, GERAR_NOTA_REMESSA the shipment-on-behalf tab; a hidden tab's
+// fields are cleared. On the first order another category hides both; the
+// remittance customer must be the agent's, the port's description follows
+// its code.
+TEST_F(EntregaPedidoTest, TheCategorysTabsAndTheirFields)
+{
+    const double porto = id();
+    insereLinha(session(), u"korva_ven.porto"_s, {{"sequencial_porto", porto}, {"descricao", "Santos"}, {"uf", "SP"}});
+    const double estranho = id();
+    insereLinha(session(), u"korva_ven.entidade"_s, {{"id_entidade", estranho}, {"codigo_entidade", estranho}, {"nome", "Outro"}});
+    insereLinha(session(), u"korva_fin.cliente"_s, {{"codigo_cliente", estranho}, {"id_entidade", estranho}});
+    struct Caso {
+        const char* caso;
+        QVariant subOperacao;
+        int remessa;
+        const char* uf;
+        bool exportacao, contaOrdem;
+    };
+    const Caso casos[] = {
+        {"export, on behalf", u"EXP"_s, 1, "SP", true, true},
+        {"foreign customer", QVariant(), 0, "EX", true, false},
+        {"plain", QVariant(), 0, "SP", false, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        exec(u"UPDATE korva_fin.cliente SET uf = '%1' WHERE codigo_cliente = %2"_s.arg(QLatin1String(c.uf), chave(cliente)));
+        const double categoria = categoriaCom({{"sub_operacao", c.subOperacao}, {"gerar_nota_remessa", c.remessa}});
+        const double p = pedido({{"fechado", 0}, {"sequencial_categoria_pedido", categoria}, {"sequencial_porto", porto},
+                                 {"codigo_cliente_remessa", cliente}, {"observacao_nota_remessa", "Por conta e ordem"}});
+        test::ScriptedDialogs dialogs;
+        noCabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+            const auto f = [&h](const char* n) { return h.MainTable->fieldByName(QLatin1String(n)).value(); };
+            EXPECT_EQ(h.PageControl1->isTabVisible(h.PageControl1->indexOf(h.Tab_Exp)), c.exportacao);
+            EXPECT_EQ(h.PageControl1->isTabVisible(h.PageControl1->indexOf(h.tabRemessaContaOrdem)), c.contaOrdem);
+            EXPECT_EQ(f("SEQUENCIAL_PORTO").isNull(), !c.exportacao);
+            EXPECT_EQ(f("CODIGO_CLIENTE_REMESSA").isNull(), !c.contaOrdem);
+            EXPECT_EQ(h.DBMemo6->toPlainText().isEmpty(), !c.contaOrdem);
+            if (c.contaOrdem) {
+                ASSERT_TRUE(h.PageControl1->isTabEnabled(h.PageControl1->indexOf(h.tabRemessaContaOrdem)));
+                h.PageControl1->setCurrentWidget(h.tabRemessaContaOrdem);
+                dialogs.expectMessage(u"Cliente não Encontrado"_s, ui::Ok, ui::MsgType::Error);
+                digita(h.DBEdit15, chave(estranho));
+                EXPECT_TRUE(f("CODIGO_CLIENTE_REMESSA").isNull() && f("RAZAO_CLIENTE_REMESSA").isNull());
+                digita(h.DBEdit15, chave(cliente));
+                EXPECT_EQ(f("RAZAO_CLIENTE_REMESSA").toString(), u"Cliente"_s);
+                h.PageControl1->setCurrentWidget(h.Tab_Exp);
+                digita(h.DBEdit14, chave(porto + 1000));
+                EXPECT_EQ(f("DESCRICAO_PORTO").toString(), QString());
+                digita(h.DBEdit14, chave(porto));
+                EXPECT_EQ(f("DESCRICAO_PORTO").toString(), u"Santos"_s);
+                h.PageControl1->setCurrentWidget(h.Tab_Produto);
+                digita(h.DBEdit3, chave(this->categoria));
+                EXPECT_FALSE(h.PageControl1->isTabVisible(h.PageControl1->indexOf(h.Tab_Exp)));
+                EXPECT_FALSE(h.PageControl1->isTabVisible(h.PageControl1->indexOf(h.tabRemessaContaOrdem)));
+                EXPECT_TRUE(f("SEQUENCIAL_PORTO").isNull() && f("CODIGO_CLIENTE_REMESSA").isNull());
+                EXPECT_TRUE(h.DBMemo6->toPlainText().isEmpty());
+            }
+            // Cleared or typed: the row has changes.
+            dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
+        });
+        dialogs.verify();
+        // Nothing saved: the stored order keeps its fields.
+        EXPECT_EQ(coluna(p, "concat(sequencial_porto, '/', codigo_cliente_remessa)"),
+                  chave(porto) + u'/' + chave(cliente));
+    }
+}
+
+// The return invoice typed on an order of a category that invoices missing
+// products: an invoiced, a cancelled, one of a category without bulletin and
+// one of another customer are refused; the open one of the customer names
+// itself.
+TEST_F(EntregaPedidoTest, TheReturnInvoiceMustBeOpenAndTheCustomers)
+{
+    const double comBoletim = id(), semBoletim = id();
+    insereLinha(session(), u"korva_mat.categoria_nota_entrada"_s,
+                {{"sequencial_categoria", comBoletim}, {"descricao", "Devolução"}, {"solicitar_boletim_ocorrencia", 1}});
+    insereLinha(session(), u"korva_mat.categoria_nota_entrada"_s,
+                {{"sequencial_categoria", semBoletim}, {"descricao", "Compra"}, {"solicitar_boletim_ocorrencia", 0}});
+    const auto nota = [&](int numero, const char* situacao, double categoriaNota, double doCliente) {
+        const double n = id();
+        insereLinha(session(), u"korva_mat.nota_entrada"_s,
+                    {{"sequencial_nota_entrada", n}, {"nota_entrada", numero}, {"serie", "1"}, {"situacao", situacao},
+                     {"sequencial_categoria", categoriaNota}, {"codigo_cliente", doCliente}, {"codigo_empresa", m_empresa}});
+        return n;
+    };
+    const double aberta = nota(771, "A", comBoletim, cliente);
+    const double falta = categoriaCom({{"faturamento_produto_falta", 1}});
+    const double p = pedido({{"fechado", 0}, {"sequencial_categoria_pedido", falta}, {"nota_devolucao", aberta}});
+    const QString recusa = u"Atenção! Nota de Devolução não está aberta ou não pertence ao cliente informado neste "
+                           "pedido! Por favor Verifique!"_s;
+    struct Caso {
+        const char* caso;
+        double nota;
+        bool aceita;
+    };
+    const Caso casos[] = {
+        {"invoiced", nota(772, "F", comBoletim, cliente), false},
+        {"cancelled", nota(773, "C", comBoletim, cliente), false},
+        {"no bulletin", nota(774, "A", semBoletim, cliente), false},
+        {"another customer", nota(775, "A", comBoletim, cliente + 1000), false},
+        {"open, own", nota(776, "A", comBoletim, cliente), true},
+    };
+    test::ScriptedDialogs dialogs;
+    noCabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+        ASSERT_TRUE(h.pnlNotaDevolucao->isVisible());
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.caso);
+            if (!c.aceita)
+                dialogs.expectMessage(recusa, ui::Ok, ui::MsgType::Error);
+            digita(h.DBNotaDevolucao, chave(c.nota));
+            dialogs.verify();
+            EXPECT_EQ(h.NotaDevolucao_Ok, c.aceita);
+            if (c.aceita) {
+                EXPECT_EQ(h.MainTable->fieldByName(u"DESC_ENTRADA_DEV"_s).asString(), u"Nota: 776 Série: 1"_s);
+                EXPECT_EQ(h.MainTable->fieldByName(u"NRO_NOTA_DEV"_s).asInteger(), 776);
+            } else {
+                EXPECT_EQ(QApplication::focusWidget(), h.DBNotaDevolucao);
+            }
+        }
+        dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
+    });
+    dialogs.verify();
+}
+
+// The reserved invoice number's panel: only for a company of country 5860
+// and a category that reserves numbers.
+TEST_F(EntregaPedidoTest, TheReservedNumberPanelByCountryAndCategory)
+{
+    ownerExec(u"INSERT INTO korva.config_korva (ativa_log_auditoria) SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM "
+              "korva.config_korva)"_s);
+    struct Caso {
+        const char* caso;
+        QVariant pais;
+        int reservada;
+        bool visivel;
+    };
+    const Caso casos[] = {
+        {"5860, reserving", 5860, 1, true},
+        {"5860, not reserving", 5860, 0, false},
+        {"other country", 55, 1, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        ownerExec(u"UPDATE korva.config_korva SET codigo_pais_empresa = %1"_s.arg(c.pais.toString()));
+        const double p = pedido({{"fechado", 0},
+                                 {"sequencial_categoria_pedido", categoriaCom({{"utiliza_numeracao_nf_reservada", c.reservada}})}});
+        test::ScriptedDialogs dialogs;
+        noCabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+            EXPECT_EQ(!h.pnlNumeroReservado->isHidden(), c.visivel);
+        });
+        dialogs.verify();
+    }
+    ownerExec(u"UPDATE korva.config_korva SET codigo_pais_empresa = NULL"_s);
 }
 
 } // namespace

@@ -124,21 +124,6 @@ protected:
         dialogs.verify();
     }
 
-    // Types into a field of the item screen and leaves it, as a user does.
-    // Leaving the unit price saves a complete line (fast entry): sai false
-    // stays in the field.
-    static void digita(QWidget* campo, const QString& texto, bool sai = true)
-    {
-        campo->setFocus();
-        QCoreApplication::processEvents();
-        if (auto* e = qobject_cast<QLineEdit*>(campo))
-            e->selectAll();
-        test::UiDriver::type(texto, campo);
-        if (sai)
-            test::UiDriver::tab();
-        QCoreApplication::processEvents();
-    }
-
     // Closing fires the exit of the field in use: the unit price's saves again.
     static void sai(test::ScriptedDialogs& dialogs, TF_DigitacaoPedidoDetalheProduto& t, const QString& denovo = {})
     {

@@ -74,19 +74,6 @@ protected:
                   "controla_numeracao_pedido = 0"_s);
     }
 
-    // Types into a field and leaves it with Tab, as a user does.
-    static void digita(QWidget* campo, const QString& texto, bool sai = true)
-    {
-        campo->setFocus();
-        QCoreApplication::processEvents();
-        if (auto* e = qobject_cast<QLineEdit*>(campo))
-            e->selectAll();
-        UiDriver::type(texto, campo);
-        if (sai)
-            UiDriver::tab();
-        QCoreApplication::processEvents();
-    }
-
     // "&Altera" on the order; drive works the header.
     void altera(double p, test::ScriptedDialogs& dialogs, const std::function<void(TF_DigitacaoPedidoDetalhe&)>& drive)
     {
@@ -1544,13 +1531,27 @@ TEST_F(PartesPedidoTest, TheAgentSearchByRegionAndByTeam)
 
 // A customer who buys in commercial sections: the section decides the
 // table, so none is proposed and its field is locked; the section panel
-// shows and the header waits, the focus back on the customer.
+// shows and the header waits, the focus back on the customer. An unknown
+// section changes nothing and says nothing; the customer's section brings
+// its table, without the table's own checks.
 TEST_F(PartesPedidoTest, ACustomerWithSectionsLeavesTheTableToTheSection)
 {
     const double secao = id();
     insereLinha(session(), u"korva_ven.secao_comercial"_s, {{"id_secao_comercial", secao}, {"descricao", "Açougue"}});
     insereLinha(session(), u"korva_ven.secao_comercial_cliente"_s,
-                {{"codigo_cliente", cliente}, {"id_secao_comercial", secao}});
+                {{"codigo_cliente", cliente}, {"id_secao_comercial", secao}, {"sequencial_tabela_preco", tabela}});
+    const QString numeroTabela =
+        scalar(u"SELECT numero_tabela FROM korva_ven.tabela_preco WHERE sequencial_tabela_preco = %1"_s.arg(chave(tabela)));
+    struct Caso {
+        const char* caso;
+        double secao;
+        const char* descricao;
+        bool aceita;
+    };
+    const Caso casos[] = {
+        {"unknown section", secao + 1000, "", false},
+        {"the customer's section", secao, "Açougue", true},
+    };
     test::ScriptedDialogs dialogs;
     novo(dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
         EXPECT_FALSE(h.Panel_Secao->isVisible());
@@ -1562,6 +1563,16 @@ TEST_F(PartesPedidoTest, ACustomerWithSectionsLeavesTheTableToTheSection)
         EXPECT_FALSE(h.Secao_OK);
         EXPECT_EQ(QApplication::focusWidget(), h.DBEdit4);
         EXPECT_EQ(h.Q_Item_Pedido.recordCount(), 0);
+        ASSERT_TRUE(h.DBEdit9->isVisible() && h.DBEdit9->isEnabled());
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.caso);
+            digita(h.DBEdit9, chave(c.secao));
+            const auto f = [&h](const char* n) { return h.MainTable->fieldByName(QLatin1String(n)).asString(); };
+            EXPECT_EQ(f("DESCRICAO_SECAO_COMERCIAL"), QString::fromUtf8(c.descricao));
+            EXPECT_EQ(f("NUMERO_TABELA"), c.aceita ? numeroTabela : QString());
+            EXPECT_EQ(h.MainTable->fieldByName(u"SEQUENCIAL_TABELA_PRECO"_s).asFloat() == tabela, c.aceita);
+            EXPECT_EQ(h.Secao_OK && h.TabelaPreco_OK, c.aceita);
+        }
     });
     dialogs.verify();
 }

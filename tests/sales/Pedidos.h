@@ -7,6 +7,7 @@
 #include "support/Faturamento.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
+#include "support/UiDriver.h"
 #include "ui/Abort.h"
 #include "ui/DBBandedTableView.h"
 #include "ui/Edit.h"
@@ -14,7 +15,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
+#include <QDir>
+#include <QLineEdit>
 
 #include <map>
 #include <memory>
@@ -47,6 +51,26 @@ protected:
     }
 
     double id() { return ++m_id; }
+
+    // A picture of the window into the tests' output folder.
+    static bool salvaTela(QWidget& w, const QString& arquivo)
+    {
+        const QDir saida(QCoreApplication::applicationDirPath() + QStringLiteral("/output"));
+        return saida.mkpath(QStringLiteral(".")) && w.grab().save(saida.filePath(arquivo), "PNG");
+    }
+
+    // Types into a field and leaves it with Tab (sai false stays), as a user does.
+    static void digita(QWidget* campo, const QString& texto, bool sai = true)
+    {
+        campo->setFocus();
+        QCoreApplication::processEvents();
+        if (auto* e = qobject_cast<QLineEdit*>(campo))
+            e->selectAll();
+        UiDriver::type(texto, campo);
+        if (sai)
+            UiDriver::tab();
+        QCoreApplication::processEvents();
+    }
 
     // The company and its parties; the test user sees every region.
     void mundo(double empresa, const Campos& parametros = {}, const Campos& funcionario = {})

@@ -1565,15 +1565,15 @@ TEST_F(WalkTest, TheOrderListShowsTodaysOrdersAndChangesOneOnItsHeader)
                                                   "25928 Incompleto|25929 Incompleto|25941 Pendente|25942 Faturado|"
                                                   "25943 Aprovado|25944 Aprovado|25945 Incompleto|25961 Aprovado|"
                                                   "25962 Aprovado|25963 Aprovado|25964 Aprovado|25966 Aprovado|"
-                                                  "25967 Aprovado|25981 Incompleto"));
+                                                  "25967 Aprovado|25981 Incompleto|25982 Incompleto"));
         // The items under their orders: 25704's two products.
         Walker::click(screen, QStringLiteral("Expandir Ítens"));
         QStringList products;
         for (QTableView* g : screen->findChildren<QTableView*>())
             if (g != orders && g->isVisible() && Walker::column(g, QStringLiteral("Qtde Original")) >= 0)
                 products << Walker::columnTexts(g, QStringLiteral("Produto")).join(u' ').trimmed();
-        // Thirty-four orders' rows, each with its items (the last row is the footer).
-        EXPECT_EQ(products.size(), 34);
+        // Thirty-five orders' rows, each with its items (the last row is the footer).
+        EXPECT_EQ(products.size(), 35);
         EXPECT_TRUE(products.contains(QStringLiteral("601 602"))) << products.join(u'|').toStdString();
         Walker::click(screen, QStringLiteral("Retrair Ítens"));
         // An open order: the closed ones are only shown.
@@ -2320,9 +2320,11 @@ TEST_F(WalkTest, AnOrderLineReservesItsStockAndTakesACriterion)
     expectFits();
 }
 
-// Order 25735 is an indirect export (category 41): its line's "Exportação"
-// tab takes inbound invoice 45001 (3120, operation 1501) for the 50 kg with
-// "Inclui Nota Referenciada", and the line saves with its total exported.
+// Order 25735 is an indirect export (category 41): its header's
+// "E&xportação" shows the port of Santos and takes Paranaguá (2); its line's
+// "Exportação" tab takes inbound invoice 45001 (3120, operation 1501) for the
+// 50 kg with "Inclui Nota Referenciada", and the line saves with its total
+// exported.
 TEST_F(WalkTest, AnIndirectExportLineTakesItsInboundInvoice)
 {
     openByName(QStringLiteral("pedidos"), 4, QStringLiteral("Digitação Pedido Venda"), [](QWidget* screen) {
@@ -2331,6 +2333,18 @@ TEST_F(WalkTest, AnIndirectExportLineTakesItsInboundInvoice)
         ASSERT_NE(orders, nullptr) << Walker::texts(screen).toStdString();
         ASSERT_TRUE(Walker::row(orders, QStringLiteral("Nº Pedido"), QStringLiteral("25735")));
         Walker::onNextWindow(QStringLiteral("Detalhe Pedido"), [](QWidget* header) {
+            ASSERT_TRUE(Walker::tab(header, QStringLiteral("E&xportação")));
+            const auto texto = [header](const char* nome) {
+                auto* e = header->findChild<QLineEdit*>(QLatin1String(nome));
+                return e && e->isVisible() ? e->text() : QString();
+            };
+            EXPECT_EQ(texto("DBText7"), QStringLiteral("Porto de Santos"));
+            QWidget* porto = Walker::field(header, QStringLiteral("DBEdit14"));
+            ASSERT_NE(porto, nullptr);
+            Walker::type(porto, QStringLiteral("2"));
+            QTest::keyClick(porto, Qt::Key_Tab);
+            EXPECT_EQ(texto("DBText7"), QStringLiteral("Porto de Paranaguá"));
+            ASSERT_TRUE(Walker::tab(header, QStringLiteral("&Produtos")));
             QTableView* itens = Walker::grid(header, QStringLiteral("Unitário"));
             ASSERT_NE(itens, nullptr) << Walker::texts(header).toStdString();
             ASSERT_TRUE(Walker::row(itens, QStringLiteral("Produto"), QStringLiteral("603")));
@@ -2367,6 +2381,55 @@ TEST_F(WalkTest, AnIndirectExportLineTakesItsInboundInvoice)
     EXPECT_EQ(scalar(QStringLiteral("SELECT concat(numero_re, ':', sequencial_nota_entrada, ':', quantidade_exportada) FROM "
                                     "korva_ven.item_pedido_exportacao WHERE sequencial_item_pedido = 5735")),
               QStringLiteral("RE-3120:45001:50.000"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT sequencial_porto FROM korva_ven.pedido WHERE sequencial_pedido = 5735")),
+              QStringLiteral("2"));
+    expectFits();
+}
+
+// Order 25982 (category 42 "Venda Conta e Ordem") of the Suframa customer
+// 86136: its section "Atacado Norte"; "Remessa por Conta e Ordem" names the
+// store 86132 and the remittance's observation, and takes the store 86133;
+// "&Descontos" shows the Suframa rate of 7 % locked.
+TEST_F(WalkTest, AnOrderShippedOnBehalfOfASuframaCustomer)
+{
+    openByName(QStringLiteral("pedidos"), 4, QStringLiteral("Digitação Pedido Venda"), [](QWidget* screen) {
+        Walker::click(screen, QStringLiteral("&Localiza"));
+        QTableView* orders = Walker::grid(screen, QStringLiteral("Tabela de Preço"));
+        ASSERT_NE(orders, nullptr) << Walker::texts(screen).toStdString();
+        ASSERT_TRUE(Walker::row(orders, QStringLiteral("Nº Pedido"), QStringLiteral("25982")));
+        Walker::onNextWindow(QStringLiteral("Detalhe Pedido"), [](QWidget* header) {
+            const auto texto = [header](const char* nome) {
+                auto* e = header->findChild<QLineEdit*>(QLatin1String(nome));
+                return e && e->isVisible() ? e->text() : QString();
+            };
+            EXPECT_EQ(texto("DBEdit_Secao"), QStringLiteral("Atacado Norte"));
+            ASSERT_TRUE(Walker::tab(header, QStringLiteral("Remessa por Conta e Ordem")));
+            EXPECT_EQ(texto("DBText8"), QStringLiteral("Rede Norte Carnes Loja Centro Ltda"));
+            auto* observacao = header->findChild<QPlainTextEdit*>(QStringLiteral("DBMemo6"));
+            ASSERT_NE(observacao, nullptr);
+            EXPECT_TRUE(observacao->isVisible() && observacao->toPlainText().startsWith(u"Mercadoria entregue na Loja Centro"));
+            QWidget* cliente = Walker::field(header, QStringLiteral("DBEdit15"));
+            ASSERT_NE(cliente, nullptr);
+            Walker::type(cliente, QStringLiteral("86133"));
+            QTest::keyClick(cliente, Qt::Key_Tab);
+            EXPECT_EQ(texto("DBText8"), QStringLiteral("Rede Norte Carnes Loja Shopping Ltda"));
+            ASSERT_TRUE(Walker::tab(header, QStringLiteral("&Descontos")));
+            const QString descontos = Walker::texts(header);
+            EXPECT_TRUE(descontos.contains(QString::fromUtf8("* Desconto referênte ao Suframa"))) << descontos.toStdString();
+            QWidget* promocional = Walker::field(header, QStringLiteral("DBEdit2"));
+            ASSERT_NE(promocional, nullptr);
+            EXPECT_FALSE(promocional->isEnabled());
+            Walker::answer(QStringLiteral("Fechar o pedido?"), QStringLiteral("Não"));
+            Walker::click(header, QStringLiteral("&Grava"));
+        });
+        Walker::click(screen, QStringLiteral("&Altera"));
+        EXPECT_TRUE(Walker::settled());
+    });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat(codigo_cliente_remessa, ':', desconto_promocional) FROM "
+                                    "korva_ven.pedido WHERE sequencial_pedido = 5982")),
+              QStringLiteral("86133:7.00"));
+    const QStringList messages = Walker::takeMessages();
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Fechar o pedido?")}) << messages.join(u'\n').toStdString();
     expectFits();
 }
 

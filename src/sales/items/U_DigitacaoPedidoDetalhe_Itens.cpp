@@ -597,7 +597,7 @@ void TF_DigitacaoPedidoDetalhe::B_AdicionaClick()
             return;
         }
     }
-    // The discounts tab comes with the order's discounts.
+    Visualiza_Descontos();
     acaoItem(B_Adiciona, [this] {
         if (editando() || inserindo())
             modifica_item = false;

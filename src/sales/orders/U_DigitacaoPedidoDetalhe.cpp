@@ -397,6 +397,7 @@ void TF_DigitacaoPedidoDetalhe::setupUi()
         e->setReadOnly(e != edtNumeroTabela && e != edtCondicaoPagamento && e != DBEdit11);
     setupPartes();
     setupEntrega();
+    setupAbas();
     ui::on(B_TabelaPreco, &QAbstractButton::clicked, this, [this] { B_TabelaPrecoClick(); });
     ui::on(B_CondicaoPagamento, &QAbstractButton::clicked, this, [this] { B_CondicaoPagamentoClick(); });
     ui::ligaTeclaBusca(edtNumeroTabela, B_TabelaPreco);
@@ -443,6 +444,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(QObject* Sender)
         // A stored order of a foreign customer shows its export page, as the customer's exit does.
         PageControl1->setTabVisible(PageControl1->indexOf(Tab_Exp), vUf_Cliente == QLatin1String("EX"));
     }
+    AjustaAbasCategoria();
     // Product cuts.
     const auto parametro = [l](const char* nome) {
         return l->Q_Parametros.active() && !l->Q_Parametros.isEmpty()
@@ -474,6 +476,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(QObject* Sender)
     ui::setActiveControl(this, Panel_EquipeVenda->isVisibleTo(this) ? static_cast<QWidget*>(dbEquipeVenda)
                                                                      : static_cast<QWidget*>(DBEdit1));
     limite_itens_pedido = BuscaConfig(QStringLiteral("limite_itens_pedido")).toInt();
+    pnlNumeroReservado->setVisible(false);
     vUtilizaLimiteCreditoRpl = parametro("UTILIZA_LIMITE_CREDITO_RPL");
     vcodClienteAntigo = campo("CODIGO_ENTIDADE_CLIENTE").asFloat();
     modifica_item = Agente_OK = Cliente_OK = Categoria_OK = TabelaPreco_OK = CondicaoPagamento_OK =
@@ -487,8 +490,12 @@ void TF_DigitacaoPedidoDetalhe::FormShow(QObject* Sender)
     Panel_Secao->setVisible(false);
     vExecutouAtualizacaoLimiteCredCliente = false;
     sair = false;
-    if (editando())
+    if (editando()) {
         vExigeInfQtdeAuxiliar = campo("INFORMAR_QTDE_AUX_MOV_ESTOQUE").asInteger();
+        ExibeNumeracaoReservada();
+    } else {
+        PageControl1->setTabVisible(PageControl1->indexOf(tabRemessaContaOrdem), false);
+    }
     CheckBox1->setChecked(!campo("DATA_ENTREGA").isNull());
     dtDataEntrega->setEnabled(CheckBox1->isChecked());
     btnHabilitaPedido->setEnabled(campo("SITUACAO_SINTEGRA").asString() == QLatin1String("N"));

@@ -194,7 +194,7 @@ public:
     bool UltrapassouLimitePedido(double valorPendente);
     // The delivery place chosen on the header ("Outro"), else none.
     QVariant localEntregaEscolhido() const;
-    // Shown by the reserved-number rules; none yet.
+    // The reserved invoice number, shown by ExibeNumeracaoReservada.
     QFrame* pnlNumeroReservado = nullptr;
     ui::SpeedButton* b_EquipeVenda = nullptr;
     // How a failed credit refresh waits (tests do not).
@@ -372,6 +372,30 @@ public:
     // The delivery and freight tabs of the order shown.
     void IniciaEntrega();
 
+    // ---- the category's tabs, the section and the return invoice (U_DigitacaoPedidoDetalhe_Abas.cpp) ----
+    ui::DBEdit* DBEdit9 = nullptr;
+    ui::SpeedButton* b_secao = nullptr;
+    ui::DBEdit* DBNotaDevolucao = nullptr;
+    ui::SpeedButton* b_nota_dev = nullptr;
+    ui::DBEdit* DBEdit14 = nullptr;
+    ui::SpeedButton* b_porto = nullptr;
+    ui::DBEdit* DBEdit15 = nullptr;
+    ui::SpeedButton* SpeedButton4 = nullptr;
+    ui::DBMemo* DBMemo6 = nullptr;
+    ui::DBEdit* dbtnumres = nullptr;
+    ui::DBEdit* dbEdtSerieRes = nullptr;
+    void b_secaoClick();
+    void DBEdit9Exit();
+    void b_nota_devClick();
+    void DBNotaDevolucaoExit();
+    void b_portoClick();
+    void DBEdit14Exit();
+    void SpeedButton4Click();
+    void DBEdit15Exit();
+    // The export and shipment-on-behalf tabs by the category; a hidden tab's fields cleared.
+    void AjustaAbasCategoria();
+    void ExibeNumeracaoReservada();
+
     // ---- discounts (U_DigitacaoPedidoDetalhe_Descontos.cpp) ----
     QLabel *Label14 = nullptr, *Label15 = nullptr, *Label16 = nullptr, *Label19 = nullptr, *Label21 = nullptr,
            *Label22 = nullptr, *Label34 = nullptr;
@@ -379,6 +403,9 @@ public:
     // Which discounts may be typed or are imposed, by the agent's and the
     // customer's rights, the discount condition and Suframa.
     void Visualiza_Descontos();
+    // The order's discount conditions, its section counted; the item entry opens its own.
+    db::Query Q_CondicaoDesconto;
+    void Q_CondicaoDescontoBeforeOpen(db::Dataset& d);
 
     // ---- the customer's credit ----
     db::Query Q_Credito_Cliente;
@@ -429,6 +456,7 @@ private:
     void setupDistribuicao();
     void setupEntrega();
     void setupDescontos();
+    void setupAbas();
     bool m_ajustandoLocal = false;
     // What the customer's exit proposes, in its order.
     void propoeCategoria();

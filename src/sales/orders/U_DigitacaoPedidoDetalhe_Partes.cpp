@@ -735,6 +735,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit3Exit()
     }
     TF_DigitacaoPedido* l = lista();
     if (campo("SEQUENCIAL_CATEGORIA_PEDIDO").asFloat() != 0 && RegistroAlterado(&l->MainTable)) {
+        AjustaAbasCategoria();
         campo("DESCRICAO_CATEGORIA")
             .setValue(BuscaValor(QStringLiteral("KORVA_VEN.CATEGORIA_PEDIDO"), QStringLiteral("DESCRICAO"),
                                  QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO"), QStringLiteral("ativa = 1"),
@@ -774,6 +775,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit3Exit()
         gbConsultaSefaz->setVisible(ativaConsultaSEFAZ(campo("SEQUENCIAL_CATEGORIA_PEDIDO").asFloat()));
         VerificaProntidao();
     }
+    ExibeNumeracaoReservada();
     if (parametroLista("BUSCA_ESPECIE_COBRANCA_VENDA") == 1 && RegistroAlterado(&l->MainTable)) {
         bool ok = false;
         const double categoria = DBEdit3->text().trimmed().toDouble(&ok);

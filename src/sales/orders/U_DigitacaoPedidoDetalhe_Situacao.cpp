@@ -221,6 +221,12 @@ void TF_DigitacaoPedidoDetalhe::HabilitaTelaPorSituacao()
                                             && !Q_Cliente.fieldByName(QStringLiteral("CGC_MATRIZ")).isNull());
         else
             ckbDistribuicaoRede->setEnabled(true);
+        // The section is chosen once, on a new order.
+        DBEdit9->setEnabled(inserindo());
+        b_secao->setEnabled(inserindo());
+        QPalette p = DBEdit9->palette();
+        p.setColor(QPalette::Base, inserindo() ? QColor(Qt::white) : QColor(240, 240, 240));
+        DBEdit9->setPalette(p);
     } else {
         if (fechado) {
             B_FecharPedido->setText(S(kReabrir));
