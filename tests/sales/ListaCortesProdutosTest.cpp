@@ -2,6 +2,7 @@
 
 #include "db/Session.h"
 #include "sales/items/U_DigitacaoPedidoListaCortesProdutos.h"
+#include "ui/DBBandedTableView.h"
 #include "ui/RadioGroup.h"
 
 #include <QRadioButton>
@@ -104,12 +105,19 @@ protected:
         return r.join(u'|');
     }
 
+    // The tick of a cut's row, as a click on its "..." cell gives it.
     static void marca(TF_DigitacaoPedidoListaCortesProdutos& c, double item)
     {
-        ASSERT_TRUE(c.Q_Pendentes.locate(u"SEQUENCIAL_ITEM_PEDIDO"_s, item));
-        c.Q_Pendentes.edit();
-        c.Q_Pendentes.fieldByName(u"FLAG"_s).setAsInteger(1);
-        c.Q_Pendentes.post();
+        QAbstractItemModel* m = c.grdPendentes->model();
+        const db::Field& chave = c.Q_Pendentes.fieldByName(u"SEQUENCIAL_ITEM_PEDIDO"_s);
+        for (int r = 0; r < m->rowCount(); ++r)
+            if (chave.valueAt(r).toDouble() == item) {
+                const QModelIndex cell = m->index(r, 0);
+                ASSERT_TRUE(m->flags(cell) & Qt::ItemIsUserCheckable);
+                ASSERT_TRUE(m->setData(cell, Qt::Checked, Qt::CheckStateRole));
+                return;
+            }
+        FAIL() << "cut " << item << " not listed";
     }
 
     static void filtro(TF_DigitacaoPedidoListaCortesProdutos& c, const QString& opcao)
@@ -187,8 +195,11 @@ TEST_F(ListaCortesProdutosTest, TheFiltersListTheCustomersPendingAndDiscardedCut
             EXPECT_EQ(c.btnSelecionarTodos->isEnabled(), k.botoes);
             EXPECT_EQ(c.Q_Descartados.recordCount(), QLatin1String(k.filtro) == QLatin1String("Todos") ? 1 : 0);
         }
-        // The selection helpers, over every row.
+        // The selection helpers, over every row; only the tick is edited.
         filtro(c, u"Todos"_s);
+        QAbstractItemModel* m = c.grdPendentes->model();
+        for (int col = 1; col < m->columnCount(); ++col)
+            EXPECT_FALSE(m->flags(m->index(0, col)) & Qt::ItemIsEditable) << col;
         c.btnSelecionarTodos->click();
         EXPECT_EQ(coluna(c.Q_Pendentes, "FLAG"), u"1|1|1"_s);
         c.btnDesmarcarTodos->click();
