@@ -1632,6 +1632,70 @@ TEST_F(WalkTest, TheCreditLimitRequestsListTodaysAndTakeANewOne)
     expectFits();
 }
 
+// korva --tela pedidos for company 45, which cuts orders: on the open order
+// 26051 "Cortar Produto" takes 2 kg off its picanha with a reason; "Lista de
+// Cortes de Produtos" lists the customer's pending cuts (the picanha and, of
+// 26052, liver and cupim; "Meu Pedido" only the picanha) and "Selecionar
+// Todos", "&Recuperar" reclaims the cupim, the only one in stock: its 8 kg
+// join the order's cupim, 6 of its 8 units recorded as reclaimed.
+TEST_F(WalkTest, AnOrderLineIsCutAndTheCustomersCutsAreReclaimed)
+{
+    openByName(QStringLiteral("pedidos"), 45, QStringLiteral("Digitação Pedido Venda"), [](QWidget* screen) {
+        Walker::click(screen, QStringLiteral("&Localiza"));
+        QTableView* orders = Walker::grid(screen, QStringLiteral("Tabela de Preço"));
+        ASSERT_NE(orders, nullptr) << Walker::texts(screen).toStdString();
+        ASSERT_TRUE(Walker::row(orders, QStringLiteral("Nº Pedido"), QStringLiteral("26051")));
+        Walker::onNextWindow(QStringLiteral("Detalhe Pedido"), [](QWidget* header) {
+            QTableView* itens = Walker::grid(header, QStringLiteral("Unitário"));
+            ASSERT_NE(itens, nullptr) << Walker::texts(header).toStdString();
+            ASSERT_TRUE(Walker::row(itens, QStringLiteral("Produto"), QStringLiteral("601")));
+            Walker::onNextWindow(QStringLiteral("Cortar Produto do Pedido"), [](QWidget* corte) {
+                QWidget* quantidade = Walker::field(corte, QStringLiteral("nedtQtdeCortar"));
+                ASSERT_NE(quantidade, nullptr) << Walker::texts(corte).toStdString();
+                Walker::type(quantidade, QStringLiteral("2"));
+                Walker::type(Walker::field(corte, QStringLiteral("mmJustificativa")), QStringLiteral("Cliente pediu menos"));
+                Walker::click(corte, QStringLiteral("&Cortar Produto"));
+            });
+            Walker::click(header, QStringLiteral("Cortar Produto"));
+            EXPECT_TRUE(Walker::settled());
+            Walker::onNextWindow(QStringLiteral("Lista de Cortes de Produtos"), [](QWidget* lista) {
+                QTableView* pendentes = Walker::grid(lista, QStringLiteral("Justificativa Corte"));
+                ASSERT_NE(pendentes, nullptr) << Walker::texts(lista).toStdString();
+                EXPECT_EQ(Walker::columnTexts(pendentes, QStringLiteral("Pedido")).join(u' '),
+                          QStringLiteral("26051 26052 26052"));
+                EXPECT_EQ(Walker::columnTexts(pendentes, QStringLiteral("Código")).join(u' '), QStringLiteral("601 603 604"));
+                Walker::click(lista, QStringLiteral("Meu Pedido"));
+                EXPECT_EQ(Walker::columnTexts(pendentes, QStringLiteral("Pedido")).join(u' '), QStringLiteral("26051"));
+                Walker::click(lista, QStringLiteral("Todos"));
+                ASSERT_TRUE(Walker::tab(lista, QStringLiteral("Descartados")));
+                QTableView* descartados = Walker::grid(lista, QStringLiteral("Usuário Descarte"));
+                ASSERT_NE(descartados, nullptr);
+                EXPECT_EQ(Walker::columnTexts(descartados, QStringLiteral("Pedido")).join(u' '), QStringLiteral("26053"));
+                ASSERT_TRUE(Walker::tab(lista, QStringLiteral("Pendentes")));
+                Walker::click(lista, QStringLiteral("Selecionar Todos"));
+                Walker::click(lista, QStringLiteral("&Recuperar"));
+            });
+            Walker::click(header, QStringLiteral("Lista de Cortes de Produtos"));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_EQ(Walker::columnTexts(itens, QStringLiteral("Produto")).join(u' '), QStringLiteral("601 604"));
+            Walker::answer(QStringLiteral("Fechar o pedido?"), QStringLiteral("Não"));
+            Walker::click(header, QStringLiteral("&Grava"));
+        });
+        Walker::click(screen, QStringLiteral("&Altera"));
+        EXPECT_TRUE(Walker::settled());
+    });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat_ws(':', sequencial_produto, quantidade, quantidade_corte, "
+                                    "justificativa_corte), ' ' ORDER BY sequencial_item_pedido) FROM korva_ven.item_pedido "
+                                    "WHERE sequencial_pedido = 6051")),
+              QStringLiteral("601:18.000:2.000:Cliente pediu menos 604:20.000"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat_ws(':', sequencial_produto, quantidade_resgatada), ' ' "
+                                    "ORDER BY sequencial_item_pedido) FROM korva_ven.item_pedido WHERE sequencial_pedido = 6052")),
+              QStringLiteral("604:6.000 603:0.000"));
+    const QStringList messages = Walker::takeMessages();
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Fechar o pedido?")}) << messages.join(u'\n').toStdString();
+    expectFits();
+}
+
 // The generated invoice of load list 1008, opened from its list, shows its
 // duplicate title in the receivable title screen: number and an empty history.
 TEST_F(WalkTest, TheGeneratedInvoiceOf1008OpensItsTitleInTheTitleScreen)

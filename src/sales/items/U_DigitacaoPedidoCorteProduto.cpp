@@ -159,22 +159,35 @@ void TF_DigitacaoPedidoCorteProduto::btnCortarProdutoClick()
         p.add(QStringLiteral("ITEM")).setAsFloat(item);
         s.exec(QLatin1String(kCorteQuantidade), p);
         p.add(QStringLiteral("JUSTIFICATIVA")).setAsString(mmJustificativa->toPlainText());
-        s.call(QStringLiteral("korva.pkg_rpl__enable_replication_mode"));
-        try {
-            s.exec(QLatin1String(kCorteRegistro), p);
-        } catch (...) {
-            // An aborted transaction takes the setting back with its rollback.
-            if (!s.transactionAborted())
-                s.call(QStringLiteral("korva.pkg_rpl__disable_replication_mode"));
-            throw;
-        }
-        s.call(QStringLiteral("korva.pkg_rpl__disable_replication_mode"));
+        EmModoReplicacao(s, [&] { s.exec(QLatin1String(kCorteRegistro), p); });
     });
     if (recusado) {
         ui::Dialogs::instance().warning(S(kMaisQueOriginal));
         return;
     }
     close();
+}
+
+void EmModoReplicacao(db::Session& s, const std::function<void()>& trabalho)
+{
+    s.call(QStringLiteral("korva.pkg_rpl__enable_replication_mode"));
+    try {
+        trabalho();
+    } catch (...) {
+        // An aborted transaction takes the setting back with its rollback.
+        if (!s.transactionAborted())
+            s.call(QStringLiteral("korva.pkg_rpl__disable_replication_mode"));
+        throw;
+    }
+    s.call(QStringLiteral("korva.pkg_rpl__disable_replication_mode"));
+}
+
+ReleLinhasPedido::~ReleLinhasPedido()
+{
+    ui::guard([this] {
+        m_cabecalho.AbreItensPedido();
+        m_cabecalho.AtualizaDadosCreditoCliente();
+    });
 }
 
 void CortarProdutoPedido(TF_DigitacaoPedidoDetalhe& cabecalho)
@@ -185,16 +198,7 @@ void CortarProdutoPedido(TF_DigitacaoPedidoDetalhe& cabecalho)
     if (!cabecalho.PermiteCortarItem(i.fieldByName(QStringLiteral("NOME")).asString(),
                                      i.fieldByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).asFloat()))
         ui::Abort();
-    struct Rele {
-        TF_DigitacaoPedidoDetalhe& c;
-        ~Rele()
-        {
-            ui::guard([this] {
-                c.AbreItensPedido();
-                c.AtualizaDadosCreditoCliente();
-            });
-        }
-    } rele{cabecalho};
+    const ReleLinhasPedido rele(cabecalho);
     TF_DigitacaoPedidoCorteProduto dialogo(&cabecalho);
     ui::Dialogs::instance().showModal(&dialogo);
 }

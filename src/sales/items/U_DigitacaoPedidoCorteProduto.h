@@ -2,10 +2,15 @@
 
 #include "framework/C_Form5.h"
 
+#include <functional>
+
 class QLabel;
 
 namespace korva {
 
+namespace db {
+class Session;
+}
 namespace ui {
 class Memo;
 class SpeedButton;
@@ -37,6 +42,23 @@ protected:
 
 private:
     TF_DigitacaoPedidoDetalhe* m_cabecalho;
+};
+
+// Runs work on the session in replication mode, switched off again on every
+// path.
+void EmModoReplicacao(db::Session& s, const std::function<void()>& trabalho);
+
+// The header's lines, weight and credit read again when it goes, whatever
+// happened in between.
+class ReleLinhasPedido {
+public:
+    explicit ReleLinhasPedido(TF_DigitacaoPedidoDetalhe& cabecalho) : m_cabecalho(cabecalho) {}
+    ~ReleLinhasPedido();
+    ReleLinhasPedido(const ReleLinhasPedido&) = delete;
+    ReleLinhasPedido& operator=(const ReleLinhasPedido&) = delete;
+
+private:
+    TF_DigitacaoPedidoDetalhe& m_cabecalho;
 };
 
 // The header's "Cortar Produto": the line's check, the dialog, and the lines,

@@ -991,24 +991,13 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(db::Dataset& d)
                                              : f("VALOR_TOTAL").asFloat() - f("VALOR_TOTAL").oldValue().toDouble(),
                                2);
     if (inserindoItem || v > 0) {
-        Q_Credito_Cliente.close();
-        Q_Cliente.close();
-        Q_Cliente.paramByName(QStringLiteral("CODIGO_ENTIDADE")).setValue(campo("CODIGO_ENTIDADE_CLIENTE").value());
-        Q_Cliente.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(campo("CODIGO_EMPRESA").value());
-        Q_Cliente.open();
-        const auto advertencia = [&](const char* texto) {
-            ui::Dialogs::instance().message(S(texto), ui::MsgType::Warning, ui::Ok, S(".:: Advertência ::."));
+        const QString recusa = LimiteCreditoUltrapassado(true, v);
+        if (!recusa.isEmpty()) {
+            ui::Dialogs::instance().message(recusa, ui::MsgType::Warning, ui::Ok, S(".:: Advertência ::."));
             if (visivel)
                 tela->FocaEditAposMensagem();
             ui::Abort();
-        };
-        if (UltrapassouLimiteCredito(true, v))
-            advertencia("Valor do Pedido Ultrapassou o limite de Crédito do Cliente !");
-        const bool porDia = !Q_Cliente.isEmpty()
-                            && Q_Cliente.fieldByName(QStringLiteral("TIPO_LIMITE_PEDIDO")).asString() == QLatin1String("D");
-        if (porDia ? UltrapassouLimiteDia(v) : UltrapassouLimitePedido(v))
-            advertencia(porDia ? "Valor do Pedido Ultrapassou o limite por Dia do Cliente !"
-                               : "Valor do Pedido Ultrapassou o limite por Pedido do Cliente !");
+        }
     }
     if (primeiro(QStringLiteral("SELECT /*PRG#270*/ 1 FROM KORVA_VEN.ITEM_PRECO WHERE SEQUENCIAL_PRODUTO = :PRODUTO AND "
                                 "SEQUENCIAL_TABELA_PRECO = :TABELA LIMIT 1"),

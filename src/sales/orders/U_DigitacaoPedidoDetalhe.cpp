@@ -9,6 +9,7 @@
 #include "framework/NotAvailable.h"
 #include "sales/credit/U_Solicita_Alteracao_Limite_Credito.h"
 #include "sales/items/U_DigitacaoPedidoCorteProduto.h"
+#include "sales/items/U_DigitacaoPedidoListaCortesProdutos.h"
 #include "sales/orders/PedidoSql.h"
 #include "sales/orders/U_DigitacaoPedido.h"
 #include "sales/pricing/U_LiberacaoPreco.h"
@@ -294,8 +295,7 @@ void TF_DigitacaoPedidoDetalhe::setupUi()
     for (ui::SpeedButton* b : {B_Adiciona, B_Altera, B_Exclui, btnListaCortesProdutos, btnCortarProdutoPedido,
                                btnLiberarPrecoVenda})
         botoes->addWidget(b);
-    ui::on(btnListaCortesProdutos, &QAbstractButton::clicked, this,
-           [this] { throw NotAvailableYet(btnListaCortesProdutos->text()); });
+    ui::on(btnListaCortesProdutos, &QAbstractButton::clicked, this, [this] { ListaCortesProdutos(*this); });
     ui::on(btnCortarProdutoPedido, &QAbstractButton::clicked, this, [this] { CortarProdutoPedido(*this); });
     setupLiberacao(botoes);
     ckbDistribuicaoRede = new QCheckBox(S("Distribuição Rede"), Tab_Produto);

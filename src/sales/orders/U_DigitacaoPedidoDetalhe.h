@@ -192,6 +192,9 @@ public:
     // The customer's credit and per-order limit against a value being added.
     bool UltrapassouLimiteCredito(bool atualizaItem, double valorPendente);
     bool UltrapassouLimitePedido(double valorPendente);
+    // The customer read again and its limits checked against a value about
+    // to be added to the order: the refusal's text, empty when it passes.
+    QString LimiteCreditoUltrapassado(bool atualizaItem, double valorPendente);
     // The delivery place chosen on the header ("Outro"), else none.
     QVariant localEntregaEscolhido() const;
     // The reserved invoice number, shown by ExibeNumeracaoReservada.

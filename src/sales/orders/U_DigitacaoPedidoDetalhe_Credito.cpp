@@ -238,6 +238,23 @@ void TF_DigitacaoPedidoDetalhe::AjustaPainelSituacaoCliente()
     gbSituacaoCliente->setFixedHeight(altura + 14);
 }
 
+QString TF_DigitacaoPedidoDetalhe::LimiteCreditoUltrapassado(bool atualizaItem, double valorPendente)
+{
+    Q_Credito_Cliente.close();
+    Q_Cliente.close();
+    Q_Cliente.paramByName(QStringLiteral("CODIGO_ENTIDADE")).setValue(campo("CODIGO_ENTIDADE_CLIENTE").value());
+    Q_Cliente.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(campo("CODIGO_EMPRESA").value());
+    Q_Cliente.open();
+    if (UltrapassouLimiteCredito(atualizaItem, valorPendente))
+        return S("Valor do Pedido Ultrapassou o limite de Crédito do Cliente !");
+    const bool porDia = !Q_Cliente.isEmpty()
+                        && Q_Cliente.fieldByName(QStringLiteral("TIPO_LIMITE_PEDIDO")).asString() == QLatin1String("D");
+    if (porDia ? UltrapassouLimiteDia(valorPendente) : UltrapassouLimitePedido(valorPendente))
+        return porDia ? S("Valor do Pedido Ultrapassou o limite por Dia do Cliente !")
+                      : S("Valor do Pedido Ultrapassou o limite por Pedido do Cliente !");
+    return {};
+}
+
 bool TF_DigitacaoPedidoDetalhe::UltrapassouLimiteCredito(bool atualizaItem, double valorPendente)
 {
     if (campo("TIPO_ESPECIE_COBRANCA").asString() == QLatin1String("CT"))
