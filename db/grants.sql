@@ -788,3 +788,9 @@ GRANT SELECT, INSERT, DELETE ON korva_ven.controle_etiqueta TO korva_user;
 GRANT USAGE ON SEQUENCE korva_ven.sq_controle_etiqueta TO korva_user;
 GRANT SELECT, UPDATE (sequencial_pedido), DELETE ON korva_ven.consistencia_item_recepcao TO korva_user;
 GRANT SELECT ON korva_pcp.item_tabela_pcp TO korva_user;
+-- ---- Re-invoicing an occurrence report ----
+-- The link of a re-invoicing order to its report and load list is written
+-- by its own columns; only the order it names is changed afterwards.
+GRANT INSERT (id_boletim_pedido_refaturado, id_boletim_ocorrencia_dev, sequencial_romaneio, sequencial_pedido),
+  UPDATE (sequencial_pedido) ON korva_ven.boletim_pedido_refaturado TO korva_user;
+GRANT USAGE ON SEQUENCE korva_ven.sq_boletim_pedido_refaturado TO korva_user;
