@@ -74,13 +74,12 @@ void WalkTest::SetUp()
                                         "UPDATE korva_rh.funcionario SET username = upper('%2') WHERE username = "
                                         "'SUPERVISOR'")
                              .arg(test::testUser(), test::testUser2()));
-        // Likewise the demo user's sales team, credit-request and region rows.
+        // Likewise the demo user's sales team and credit-request rows.
         run(owner.get(), QStringLiteral("UPDATE korva_ven.equipe_venda_usuario SET username = upper('%1') WHERE username = "
                                         "'DEMO'; UPDATE korva_ven.permissao_analise_credito SET usuario = upper('%1') "
                                         "WHERE usuario = 'DEMO'; UPDATE korva_fin.especie_titulo_usuario SET usuario = "
                                         "upper('%1') WHERE usuario = 'DEMO'; UPDATE korva_ven.faixa_liberacao_preco_user "
-                                        "SET usuario = upper('%1') WHERE usuario = 'DEMO'; UPDATE korva_fin.regiao_usuario "
-                                        "SET username = upper('%1') WHERE username = 'DEMO'")
+                                        "SET usuario = upper('%1') WHERE usuario = 'DEMO'")
                              .arg(test::testUser()));
         // And the settlement types granted to the two.
         run(owner.get(), QStringLiteral("UPDATE korva_fin.tipo_baixa_usuario SET usuario = upper('%1') WHERE usuario = 'DEMO';"

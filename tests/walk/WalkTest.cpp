@@ -1637,6 +1637,11 @@ TEST_F(WalkTest, TheCreditLimitRequestsListTodaysAndTakeANewOne)
 // shipped, the order closed on a new load list with the truck's plates.
 TEST_F(WalkTest, AnOccurrenceReportFillsItsReinvoicingOrder)
 {
+    // Brasa Viva's region is the demo user's, as scripts/run logs in.
+    EXPECT_EQ(scalar(QStringLiteral("INSERT INTO korva_fin.regiao_usuario (username, sequencial_regiao_venda) "
+                                    "VALUES (upper('%1'), 1) RETURNING 1")
+                         .arg(korva::test::testUser())),
+              QStringLiteral("1"));
     openByName(QStringLiteral("refaturamento"), 1, QStringLiteral("Detalhe Pedido"), [](QWidget* e) {
         for (auto [rotulo, valor] : {std::pair<const char*, const char*>{"Agente", "97602"},
                                      {"Cliente", "97601"},
