@@ -794,3 +794,10 @@ GRANT SELECT ON korva_pcp.item_tabela_pcp TO korva_user;
 GRANT DELETE ON korva_ven.item_pedido_lote TO korva_user;
 GRANT INSERT ON korva_ven.chamada_master TO korva_user;
 GRANT SELECT ON korva_ven.proximo_item_pedido_lote TO korva_user;
+
+-- ---- Re-invoicing an occurrence report ----
+-- The link of a re-invoicing order to its report and load list is written
+-- by its own columns; only the order it names is changed afterwards.
+GRANT INSERT (id_boletim_pedido_refaturado, id_boletim_ocorrencia_dev, sequencial_romaneio, sequencial_pedido),
+  UPDATE (sequencial_pedido) ON korva_ven.boletim_pedido_refaturado TO korva_user;
+GRANT USAGE ON SEQUENCE korva_ven.sq_boletim_pedido_refaturado TO korva_user;

@@ -5,6 +5,7 @@
 #include "edoc/nfce/U_PDV_Demonstracao.h"
 #include "edoc/U_eDoc.h"
 
+#include "sales/orders/Refaturamento.h"
 #include "sales/orders/U_DigitacaoPedido.h"
 #include "ui/Dialogs.h"
 
@@ -180,6 +181,9 @@ void abreLimiteCredito()
     F_Solicita_Alteracao_Limite_Credito = nullptr;
 }
 
+// Re-invoicing an occurrence report, as a returns screen asks for it.
+void abreRefaturamento() { AbreRefaturamento(); }
+
 // The layouts of invoices printed on pre-printed forms.
 void abreLayoutNotaFiscal()
 {
@@ -209,6 +213,8 @@ const Tela kTelas[] = {
     {"liberacao-preco", abreLiberacaoPreco},
     // ---- Credit-limit requests: the list by customer and period (sales/credit) ----
     {"limite-credito", abreLimiteCredito},
+    // ---- Re-invoicing: a new order filled from an occurrence report (sales/orders) ----
+    {"refaturamento", abreRefaturamento},
     // ---- NFS-e: the centre on the invoices of key 27 (edoc/nfse) ----
     {"nfse", &abreNFSe},
     // ---- Collection instructions of many titles, normal mode (finance/instrucao) ----

@@ -30,6 +30,8 @@ const ScreenName kScreens[] = {
     {"liberacao-preco", std::nullopt, std::nullopt, "korva::TF_LiberacaoPreco"},
     // The credit-limit requests: customer and period filters of its own, no keys.
     {"limite-credito", std::nullopt, std::nullopt, "korva::TF_Solicita_Alteracao_Limite_Credito"},
+    // Re-invoicing: the company's latest report waiting for it, no keys.
+    {"refaturamento", std::nullopt, std::nullopt, "korva::TF_DigitacaoPedidoDetalhe"},
     // ---- NFS-e: the invoices' ids under key 27, the centre's list key (edoc/nfse) ----
     {"nfse", 27, std::nullopt, "korva::TF_eDoc"},
     // ---- Collection instructions: the screen clears its own keys 0 and 5 ----

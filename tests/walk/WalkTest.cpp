@@ -1693,6 +1693,49 @@ TEST_F(WalkTest, AnOrderLineIsCutAndTheCustomersCutsAreReclaimed)
               QStringLiteral("604:6.000 603:0.000"));
     const QStringList messages = Walker::takeMessages();
     EXPECT_EQ(messages, QStringList{QStringLiteral("Fechar o pedido?")}) << messages.join(u'\n').toStdString();
+}
+
+// `korva --tela refaturamento`: a new order for Brasa Viva filled from report
+// 97701 by "Inclui Produto do Boletim de Ocorrência": its three products
+// shipped, the order closed on a new load list with the truck's plates.
+TEST_F(WalkTest, AnOccurrenceReportFillsItsReinvoicingOrder)
+{
+    // Brasa Viva's region is the demo user's, as scripts/run logs in.
+    EXPECT_EQ(scalar(QStringLiteral("INSERT INTO korva_fin.regiao_usuario (username, sequencial_regiao_venda) "
+                                    "VALUES (upper('%1'), 1) RETURNING 1")
+                         .arg(korva::test::testUser())),
+              QStringLiteral("1"));
+    openByName(QStringLiteral("refaturamento"), 1, QStringLiteral("Detalhe Pedido"), [](QWidget* e) {
+        for (auto [rotulo, valor] : {std::pair<const char*, const char*>{"Agente", "97602"},
+                                     {"Cliente", "97601"},
+                                     {"Categoria", "1"},
+                                     {"Tabela de Preço", "976"},
+                                     {"Condição Pagamento", "28"},
+                                     {"Espécie Cobrança", "1"}}) {
+            QWidget* f = Walker::field(e, QString::fromUtf8(rotulo));
+            ASSERT_NE(f, nullptr) << rotulo << Walker::texts(e).toStdString();
+            Walker::type(f, QString::fromLatin1(valor));
+            QTest::keyClick(f, Qt::Key_Tab);
+        }
+        ASSERT_TRUE(Walker::click(e, QStringLiteral("Inclui Produto do Boletim de Ocorrência")));
+        QTableView* produtos = Walker::grid(e, QStringLiteral("Unitário"));
+        ASSERT_NE(produtos, nullptr) << Walker::texts(e).toStdString();
+        EXPECT_EQ(Walker::columnTexts(produtos, QStringLiteral("Produto")).join(u' '), QStringLiteral("601 602 9761"));
+        ASSERT_TRUE(Walker::click(e, QStringLiteral("&Grava")));
+    });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat_ws('|', p.fechado, p.ordem_carregamento, p.expedido, r.placa_veiculo,"
+                                    " r.placa_carreta, r.numero_lacre, r.liberado, r.expedido,"
+                                    " (SELECT string_agg(concat(i.sequencial_produto, '=', i.quantidade::numeric(15,2), '/',"
+                                    " i.quantidade_expedido::numeric(15,0), '/', i.expedido, i.modo_embarque), ' '"
+                                    " ORDER BY i.sequencial_produto) FROM korva_ven.item_pedido i"
+                                    " WHERE i.sequencial_pedido = p.sequencial_pedido))"
+                                    " FROM korva_ven.boletim_pedido_refaturado b"
+                                    " JOIN korva_ven.pedido p ON p.sequencial_pedido = b.sequencial_pedido"
+                                    " JOIN korva_ven.romaneio r ON r.sequencial_romaneio = b.sequencial_romaneio"
+                                    " WHERE b.id_boletim_ocorrencia_dev = 97701")),
+              QStringLiteral("1|0|1|MTZ 4B21|MTZ 4B22|LC-977011|1|1|601=8.00/4/1B 602=4.00/4/1B 97601=2.75/1/1B"));
+    const QStringList messages = Walker::takeMessages();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
     expectFits();
 }
 

@@ -147,6 +147,7 @@ void TF_DigitacaoPedidoDetalhe::setupItens()
     b_Composicao = new ui::SpeedButton(S("Incluir Produto Composição"), gbAdicionaItensBO);
     b_Composicao->setObjectName(QStringLiteral("b_Composicao"));
     auto* hbo = new QHBoxLayout(gbAdicionaItensBO);
+    setupRefaturamento(hbo);
     hbo->addWidget(b_Composicao);
     hbo->addStretch(1);
     ui::on(b_Composicao, &QAbstractButton::clicked, this, [this] { b_ComposicaoClick(); });
@@ -166,6 +167,8 @@ void TF_DigitacaoPedidoDetalhe::setupItens()
     };
     entrada("Adiciona2", S("&Adiciona"), QKeySequence(Qt::Key_Insert), B_Adiciona);
     entrada("Exclui2", S("Exclui"), QKeySequence(Qt::CTRL | Qt::Key_Delete), B_Exclui);
+    IncluirProdutoBoletimOcorrencia1 = entrada("IncluirProdutoBoletimOcorrencia1", S("Incluir Produto do Boletim Ocorrência"),
+                                               QKeySequence(), B_AdicionaItens);
     IncluirProdutoComposicao1 = entrada("IncluirProdutoComposicao1", S("Incluir Produto Composição"), QKeySequence(),
                                         b_Composicao);
     FormKeyboard::setPopupMenu(cxGridItens, PopupMenu5);
@@ -990,15 +993,11 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(db::Dataset& d)
     const double v = Arredonda(inserindoItem ? f("VALOR_TOTAL").asFloat()
                                              : f("VALOR_TOTAL").asFloat() - f("VALOR_TOTAL").oldValue().toDouble(),
                                2);
-    if (inserindoItem || v > 0) {
-        const QString recusa = LimiteCreditoUltrapassado(true, v);
-        if (!recusa.isEmpty()) {
-            ui::Dialogs::instance().message(recusa, ui::MsgType::Warning, ui::Ok, S(".:: Advertência ::."));
+    if (inserindoItem || v > 0)
+        RecusaLimitesCliente(true, v, [&] {
             if (visivel)
                 tela->FocaEditAposMensagem();
-            ui::Abort();
-        }
-    }
+        });
     if (primeiro(QStringLiteral("SELECT /*PRG#270*/ 1 FROM KORVA_VEN.ITEM_PRECO WHERE SEQUENCIAL_PRODUTO = :PRODUTO AND "
                                 "SEQUENCIAL_TABELA_PRECO = :TABELA LIMIT 1"),
                  parametros({{"PRODUTO", f("SEQUENCIAL_PRODUTO").asFloat()}, {"TABELA", tabela}}))

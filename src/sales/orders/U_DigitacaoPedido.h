@@ -27,6 +27,22 @@ class SpeedButton;
 class TF_DigitacaoPedidoDetalhe;
 class ConsultaCadastro;
 
+// What a returns screen hands the order list when it asks to re-invoice an
+// occurrence report: the report, its editable record (may be none), the
+// vehicle that brought the goods back and its option; the header's action
+// fills the order record.
+struct TContextoRefaturamento {
+    double idBoletimOcorrencia = 0;
+    db::Dataset* ocorrencia = nullptr;
+    db::Dataset* pedido = nullptr;
+    struct {
+        QVariant uf_placa, placa_veiculo, placa_carreta, placa_carreta2, numero_lacre, sequencial_transportadora,
+            codigo_veiculo;
+    } veiculo;
+    // False: undoing an order also takes the report off the re-invoicing queue.
+    bool opcao = true;
+};
+
 // The sales orders of one company: search by field, period and situation,
 // the orders with their items, and the order header screen opened on one.
 // Its MainTable is the order header record itself (the header screen edits
@@ -51,6 +67,8 @@ public:
     bool ChamadaTelaDetalhe = false;
     bool validarGravacaoPedido = false;
     double CODIGO_CLIENTE_REFATURAMENTO = 0;
+    // The report being re-invoiced (origem "BO"); none: the action does nothing.
+    TContextoRefaturamento* ContextoRefaturamento = nullptr;
     QString Log;
     int ProcessoSimplificadoExpedicaoManual = 0;
     bool vExibirQtdeNegociadaMixProduto = false;

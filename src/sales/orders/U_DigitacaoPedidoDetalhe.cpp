@@ -584,6 +584,8 @@ void TF_DigitacaoPedidoDetalhe::FormShow(QObject* Sender)
     gbAdicionaItensBO->setVisible(bo);
     if (IncluirProdutoComposicao1)
         IncluirProdutoComposicao1->setVisible(bo);
+    if (IncluirProdutoBoletimOcorrencia1)
+        IncluirProdutoBoletimOcorrencia1->setVisible(bo);
     mostraColunaItem(11, bo);
     HabilitaControles(gbAdicionaItensBO, bo && (editando() || inserindo())
                                               && campo("SITUACAO_PED").asString() != QLatin1String("Faturado"));

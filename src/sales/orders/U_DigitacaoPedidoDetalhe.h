@@ -437,6 +437,20 @@ public:
     // The first header control that takes the focus.
     void FocaPrimeiroControle();
 
+    // ---- re-invoicing an occurrence report (U_DigitacaoPedidoDetalhe_Refaturamento.cpp) ----
+    ui::SpeedButton* B_AdicionaItens = nullptr;
+    QAction* IncluirProdutoBoletimOcorrencia1 = nullptr;
+    db::Query Q_boletim_ocorrencia_dev_item;
+    db::Query Q_IncluirItemRefaturamento;
+    // "Inclui Produto do Boletim de Ocorrência": the order saved, closed on the
+    // report's load list, and one shipped line per product the report still owes.
+    void B_AdicionaItensClick();
+    void Q_IncluirItemRefaturamentoBeforePost(db::Dataset& d);
+    void Q_IncluirItemRefaturamentoAfterPost(db::Dataset& d);
+    // The customer's three limits against a value being added: the warning
+    // box and a silent abort on the first exceeded (aposAviso runs before it).
+    void RecusaLimitesCliente(bool atualizaItem, double valor, const std::function<void()>& aposAviso);
+
     // ---- the quantity negotiated per order and the price release ----
     QGroupBox* gbQtdeNegociadaMixProduto = nullptr;
     ui::DBEdit* edtQuantidadePrevista = nullptr;
@@ -504,6 +518,7 @@ private:
     // Values into the row as if read so (a row with changes takes them as changes).
     void refazLinha(const QHash<QString, QVariant>& novos);
     void setupCredito();
+    void setupRefaturamento(QBoxLayout* linha);
     void setupLiberacao(QBoxLayout* linha);
     double limitePedido();
     void abreEspecieCobranca();

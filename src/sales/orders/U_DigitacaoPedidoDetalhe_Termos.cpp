@@ -241,6 +241,8 @@ void TF_DigitacaoPedidoDetalhe::VerificaProntidao()
     gbAdicionaItensBO->setVisible(true);
     if (IncluirProdutoComposicao1)
         IncluirProdutoComposicao1->setVisible(true);
+    if (IncluirProdutoBoletimOcorrencia1)
+        IncluirProdutoBoletimOcorrencia1->setVisible(true);
     HabilitaControles(gbAdicionaItensBO, campo("SITUACAO_PED").asString() != QLatin1String("Faturado"));
 }
 
