@@ -34,23 +34,8 @@ protected:
     // The header of an open order on its one line; cut runs on the cut dialog.
     void naLinha(double p, test::ScriptedDialogs& dialogs, const std::function<void(TF_DigitacaoPedidoCorteProduto&)>& cut)
     {
-        tela.reset();
-        abre();
-        localiza();
-        ASSERT_TRUE(tela->MainTable.locate(u"SEQUENCIAL_PEDIDO"_s, p));
-        dialogs.expectModal([&](QWidget* w) {
-            auto& h = *static_cast<TF_DigitacaoPedidoDetalhe*>(w);
-            EXPECT_TRUE(h.btnCortarProdutoPedido->isVisibleTo(&h) && h.btnCortarProdutoPedido->isEnabled());
-            dialogs.expectModal([&](QWidget* d) {
-                auto& c = *static_cast<TF_DigitacaoPedidoCorteProduto*>(d);
-                EXPECT_EQ(c.windowTitle(), u"Cortar Produto do Pedido"_s);
-                cut(c);
-                return int(ui::Ok);
-            });
-            h.btnCortarProdutoPedido->click();
-            return int(ui::Cancel);
-        });
-        tela->B_Altera->click();
+        peloCabecalho<TF_DigitacaoPedidoCorteProduto>(p, dialogs, &TF_DigitacaoPedidoDetalhe::btnCortarProdutoPedido,
+                                                      u"Cortar Produto do Pedido"_s, cut);
     }
 
     static void corta(TF_DigitacaoPedidoCorteProduto& c, const QString& quantidade, const QString& justificativa)

@@ -77,23 +77,8 @@ protected:
     void naLista(double p, test::ScriptedDialogs& dialogs,
                  const std::function<void(TF_DigitacaoPedidoListaCortesProdutos&)>& lista)
     {
-        tela.reset();
-        abre();
-        localiza();
-        ASSERT_TRUE(tela->MainTable.locate(u"SEQUENCIAL_PEDIDO"_s, p));
-        dialogs.expectModal([&](QWidget* w) {
-            auto& h = *static_cast<TF_DigitacaoPedidoDetalhe*>(w);
-            EXPECT_TRUE(h.btnListaCortesProdutos->isVisibleTo(&h) && h.btnListaCortesProdutos->isEnabled());
-            dialogs.expectModal([&](QWidget* d) {
-                auto& c = *static_cast<TF_DigitacaoPedidoListaCortesProdutos*>(d);
-                EXPECT_EQ(c.windowTitle(), u"Lista de Cortes de Produtos"_s);
-                lista(c);
-                return int(ui::Ok);
-            });
-            h.btnListaCortesProdutos->click();
-            return int(ui::Cancel);
-        });
-        tela->B_Altera->click();
+        peloCabecalho<TF_DigitacaoPedidoListaCortesProdutos>(p, dialogs, &TF_DigitacaoPedidoDetalhe::btnListaCortesProdutos,
+                                                             u"Lista de Cortes de Produtos"_s, lista);
     }
 
     // A column of the rows of a list, joined.

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QLineEdit>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -210,6 +211,32 @@ protected:
         ScriptedDialogs dialogs;
         tela->B_Localiza->click();
         dialogs.verify();
+    }
+
+    // "&Altera" on a listed order, and on its header the dialog one of its
+    // buttons opens (the button visible and enabled, as a user finds it).
+    template <class Dialogo>
+    void peloCabecalho(double pedido, ScriptedDialogs& dialogs, ui::SpeedButton* TF_DigitacaoPedidoDetalhe::*botao,
+                       const QString& titulo, const std::function<void(Dialogo&)>& noDialogo)
+    {
+        tela.reset();
+        abre();
+        localiza();
+        ASSERT_TRUE(tela->MainTable.locate(QStringLiteral("SEQUENCIAL_PEDIDO"), pedido));
+        dialogs.expectModal([&](QWidget* w) {
+            auto& h = *static_cast<TF_DigitacaoPedidoDetalhe*>(w);
+            ui::SpeedButton* b = h.*botao;
+            EXPECT_TRUE(b->isVisibleTo(&h) && b->isEnabled());
+            dialogs.expectModal([&](QWidget* d) {
+                auto& c = *static_cast<Dialogo*>(d);
+                EXPECT_EQ(c.windowTitle(), titulo);
+                noDialogo(c);
+                return int(ui::Ok);
+            });
+            b->click();
+            return int(ui::Cancel);
+        });
+        tela->B_Altera->click();
     }
 
     // The listed orders' keys, in the list's order.
