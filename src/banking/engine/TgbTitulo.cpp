@@ -112,7 +112,11 @@ bool TgbTitulo::EscreverCodigo(char16_t (&Codigo)[TamanhoCodigoBarras], QString&
         Geral = semDigito.left(4) + digito + semDigito.mid(4);
         return false;
     }
-    ChaveASBACE = codigoBanco == u"021" ? QStringView(livre, TamanhoCampoLivre).toString() : QString();
+    // Only bank 021 keeps its key; the others leave it empty, without a call.
+    if (banco[0] == u'0' && banco[1] == u'2' && banco[2] == u'1')
+        ChaveASBACE = QStringView(livre, TamanhoCampoLivre).toString();
+    else if (!ChaveASBACE.isNull())
+        ChaveASBACE = QString();
     std::copy(banco, banco + 3, Codigo);
     Codigo[3] = u'9';
     Codigo[4] = u'0';
