@@ -136,26 +136,16 @@ using Conta = Numero<32>;
 
 // The check digits of gbCobranca over a number; -1 for anything but digits.
 // Module 10's sum over n characters, the last one doubled or not; -1 for
-// anything but digits. Inlined: each caller knows its count, and the loop
-// unrolls to it.
-[[gnu::always_inline]] inline int somaM10(const char16_t* c, int n, bool dobraUltimo)
+// anything but digits.
+int somaM10(const char16_t* c, int n, bool dobraUltimo)
 {
-    // Row 1 doubles (the doubled digit's digits summed); two characters a
-    // turn, without a branch on which one doubles.
-    static constexpr int peso[2][10] = {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {0, 2, 4, 6, 8, 1, 3, 5, 7, 9}};
-    const int a = dobraUltimo ? 1 : 0, b = 1 - a;
+    static constexpr int dobro[10] = {0, 2, 4, 6, 8, 1, 3, 5, 7, 9};
     int soma = 0;
     bool todos = true;
-    int i = n - 1;
-    for (; i >= 1; i -= 2) {
-        const unsigned d = unsigned(c[i] - u'0'), e = unsigned(c[i - 1] - u'0');
-        todos &= (d <= 9) & (e <= 9);
-        soma += peso[a][d <= 9 ? d : 0] + peso[b][e <= 9 ? e : 0];
-    }
-    if (i == 0) {
-        const unsigned d = unsigned(c[0] - u'0');
+    for (int i = n - 1, dobra = dobraUltimo; i >= 0; --i, dobra ^= 1) {
+        const unsigned d = unsigned(c[i] - u'0');
         todos &= d <= 9;
-        soma += peso[a][d <= 9 ? d : 0];
+        soma += dobra ? dobro[d <= 9 ? d : 0] : int(d);
     }
     return todos ? soma : -1;
 }
@@ -524,11 +514,8 @@ int m10Digitos(const char16_t* d, int n)
 {
     static constexpr int dobro[10] = {0, 2, 4, 6, 8, 1, 3, 5, 7, 9};
     int soma = 0;
-    int i = n - 1;
-    for (; i >= 1; i -= 2) // the last doubled, the one before it not
-        soma += dobro[d[i] - u'0'] + (d[i - 1] - u'0');
-    if (i == 0)
-        soma += dobro[d[0] - u'0'];
+    for (int i = n - 1, peso2 = 1; i >= 0; --i, peso2 ^= 1)
+        soma += peso2 ? dobro[d[i] - u'0'] : d[i] - u'0';
     const int r = 10 - soma % 10;
     return r == 10 ? 0 : r;
 }
