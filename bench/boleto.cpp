@@ -28,6 +28,15 @@
 
 namespace {
 
+// The next of n in turn (0, 1 ... n - 1, 0 ...), without a division in the
+// timed loop.
+size_t emVolta(size_t& i, size_t n)
+{
+    const size_t r = i;
+    i = i + 1 == n ? 0 : i + 1;
+    return r;
+}
+
 // The nosso números of the 341 titles, made before the clock starts.
 const std::vector<QString>& nossosNumeros()
 {
@@ -56,9 +65,10 @@ void CodigoELinha341(benchmark::State& state)
     preenche341(t);
     const auto& nn = nossosNumeros();
     qint64 n = 0;
+    size_t k = 0;
     korva::TgbCodigoELinha r;
     for (auto _ : state) {
-        t.NossoNumero = nn[size_t(n % qint64(nn.size()))];
+        t.NossoNumero = nn[emVolta(k, nn.size())];
         t.ValorDocumento = 150'0000 + (n % 1000) * 100;
         benchmark::DoNotOptimize(t.CodigoELinha(r));
         benchmark::DoNotOptimize(r);
@@ -74,8 +84,9 @@ void CodigoELinha341QString(benchmark::State& state)
     preenche341(t);
     const auto& nn = nossosNumeros();
     qint64 n = 0;
+    size_t k = 0;
     for (auto _ : state) {
-        t.NossoNumero = nn[size_t(n % qint64(nn.size()))];
+        t.NossoNumero = nn[emVolta(k, nn.size())];
         t.ValorDocumento = 150'0000 + (n % 1000) * 100;
         const auto codigo = t.CodigoBarra();
         benchmark::DoNotOptimize(codigo->LinhaDigitavel());
@@ -128,9 +139,10 @@ void CodigoELinhaTodosOsBancos(benchmark::State& state)
 {
     const auto titulos = titulosDosBancos(state);
     qint64 n = 0;
+    size_t k = 0;
     korva::TgbCodigoELinha r;
     for (auto _ : state) {
-        korva::TgbTitulo& t = *titulos[size_t(n % qint64(titulos.size()))];
+        korva::TgbTitulo& t = *titulos[emVolta(k, titulos.size())];
         t.ValorDocumento = 150'0000 + (n % 1000) * 100;
         benchmark::DoNotOptimize(t.CodigoELinha(r));
         benchmark::DoNotOptimize(r);
@@ -144,8 +156,9 @@ void CodigoELinhaTodosOsBancosQString(benchmark::State& state)
 {
     const auto titulos = titulosDosBancos(state);
     qint64 n = 0;
+    size_t k = 0;
     for (auto _ : state) {
-        korva::TgbTitulo& t = *titulos[size_t(n % qint64(titulos.size()))];
+        korva::TgbTitulo& t = *titulos[emVolta(k, titulos.size())];
         t.ValorDocumento = 150'0000 + (n % 1000) * 100;
         const auto codigo = t.CodigoBarra();
         benchmark::DoNotOptimize(codigo->LinhaDigitavel());

@@ -8,8 +8,7 @@
 #include "sales/orders/DistribuicaoRedeSql.h"
 #include "support/TestDatabase.h"
 
-#include "BestOf.h"
-#include "Plano.h"
+#include "Escala.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -21,14 +20,11 @@ namespace {
 
 // Customers in chains of 60 (the first of each the head office); order 1 of
 // customer 2 with 30 items, each spread over the 50 stores 2..51.
-struct Base {
-    std::unique_ptr<test::TestDatabase> database;
-    test::ConnPtr conn;
-    db::Session session;
+struct Base : bench::BaseDeTeste {
+    explicit Base(int clientes) : BaseDeTeste(carga(clientes)) {}
 
-    explicit Base(int clientes) : database(std::make_unique<test::TestDatabase>())
+    static QString carga(int clientes)
     {
-        test::ConnPtr owner = database->connectOwner();
         QString lojas, quantidades;
         for (int n = 1; n <= 50; ++n) {
             lojas += QStringLiteral(", codigo_cliente_%1").arg(n);
@@ -40,7 +36,7 @@ struct Base {
         QString uns;
         for (int n = 1; n <= 50; ++n)
             uns += QStringLiteral(", 0.1");
-        bench::executa(owner.get(), QStringLiteral(R"sql(
+        return QStringLiteral(R"sql(
             INSERT INTO korva_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Empresa');
             INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_unidade_medida, peso_liquido)
             VALUES (1, 'P1', 'Picanha', 'KG', 1.5);
@@ -62,10 +58,8 @@ struct Base {
             UPDATE korva_ven.pedido SET codigo_cliente = 2 WHERE sequencial_pedido = 1;
             ANALYZE;
         )sql")
-                                        .arg(clientes)
-                                        .arg(lojas, quantidades, qtd, uns));
-        conn = database->connect();
-        session.attach(conn.get());
+                   .arg(clientes)
+                   .arg(lojas, quantidades, qtd, uns);
     }
 
     void lojas(db::Query& q)
@@ -83,18 +77,6 @@ struct Base {
     }
 };
 
-Base& pequena()
-{
-    static Base b(20000);
-    return b;
-}
-
-Base& grande()
-{
-    static Base b(200000);
-    return b;
-}
-
 void lojasEGrade(benchmark::State& state, Base& base)
 {
     db::Query lojas, grade;
@@ -110,12 +92,6 @@ void lojasEGrade(benchmark::State& state, Base& base)
     }
 }
 
-void BM_DistribuicaoRede20k(benchmark::State& state) { lojasEGrade(state, pequena()); }
-void BM_DistribuicaoRede200k(benchmark::State& state) { lojasEGrade(state, grande()); }
-
-BENCHMARK(BM_DistribuicaoRede20k)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7);
-BENCHMARK(BM_DistribuicaoRede200k)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7);
-
 void planos(Base& base)
 {
     db::Query q;
@@ -129,20 +105,11 @@ void planos(Base& base)
 
 int main(int argc, char** argv)
 {
-    if (!bench::inicializaIntercalado(argc, argv))
-        return 1;
-    pequena();
-    grande();
-    bench::BestOf collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
-    benchmark::Shutdown();
-
-    std::printf("\nPlans with 20,000 customers (\"Redes Lojas\", the distribution grid):\n");
-    planos(pequena());
-    std::printf("\nPlans with 200,000 customers:\n");
-    planos(grande());
-    return bench::proporcao(collector, "BM_DistribuicaoRede200k", "BM_DistribuicaoRede20k",
-                            "\"Redes Lojas\" and the distribution grid of 30 items over 50 stores, 200,000 against "
-                            "20,000 customers",
-                            1.5);
+    return bench::comparaEscalas<Base, 20000, 200000>(
+        argc, argv,
+        {.pequena = {"BM_DistribuicaoRede20k", "Plans with 20,000 customers (\"Redes Lojas\", the distribution grid):"},
+         .grande = {"BM_DistribuicaoRede200k", "Plans with 200,000 customers:"},
+         .oQue = "\"Redes Lojas\" and the distribution grid of 30 items over 50 stores, 200,000 against "
+                 "20,000 customers"},
+        lojasEGrade, planos);
 }

@@ -8,8 +8,7 @@
 #include "sales/orders/TermosPreco.h"
 #include "support/TestDatabase.h"
 
-#include "BestOf.h"
-#include "Plano.h"
+#include "Escala.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -21,15 +20,12 @@ namespace {
 
 // 1,000 tables, 500 customers, 50 products; releases over a year of days,
 // occurrences a minute apart over the tables.
-struct Base {
-    std::unique_ptr<test::TestDatabase> database;
-    test::ConnPtr conn;
-    db::Session session;
+struct Base : bench::BaseDeTeste {
+    explicit Base(int linhas) : BaseDeTeste(carga(linhas)) {}
 
-    explicit Base(int linhas) : database(std::make_unique<test::TestDatabase>())
+    static QString carga(int linhas)
     {
-        test::ConnPtr owner = database->connectOwner();
-        bench::executa(owner.get(), QStringLiteral(R"sql(
+        return QStringLiteral(R"sql(
             INSERT INTO korva_ven.tabela_preco (sequencial_tabela_preco, descricao, numero_tabela, tipo_preco)
             SELECT g, 'Tabela ' || g, g, 'UN' FROM generate_series(1, 1000) g;
             INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao)
@@ -50,9 +46,7 @@ struct Base {
               FROM generate_series(1, %1) g;
             ANALYZE;
         )sql")
-                                        .arg(linhas));
-        conn = database->connect();
-        session.attach(conn.get());
+                   .arg(linhas);
     }
 
     void preco(db::Query& q)
@@ -74,18 +68,6 @@ struct Base {
     }
 };
 
-Base& pequena()
-{
-    static Base b(100000);
-    return b;
-}
-
-Base& grande()
-{
-    static Base b(1000000);
-    return b;
-}
-
 void precoEBloqueio(benchmark::State& state, Base& base)
 {
     db::Query preco, bloqueada;
@@ -101,12 +83,6 @@ void precoEBloqueio(benchmark::State& state, Base& base)
     }
 }
 
-void BM_LiberacaoPreco100k(benchmark::State& state) { precoEBloqueio(state, pequena()); }
-void BM_LiberacaoPreco1M(benchmark::State& state) { precoEBloqueio(state, grande()); }
-
-BENCHMARK(BM_LiberacaoPreco100k)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7);
-BENCHMARK(BM_LiberacaoPreco1M)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7);
-
 void planos(Base& base)
 {
     db::Query q;
@@ -120,18 +96,10 @@ void planos(Base& base)
 
 int main(int argc, char** argv)
 {
-    if (!bench::inicializaIntercalado(argc, argv))
-        return 1;
-    pequena();
-    grande();
-    bench::BestOf collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
-    benchmark::Shutdown();
-
-    std::printf("\nPlans with 100,000 releases and occurrences (price function, blocked table):\n");
-    planos(pequena());
-    std::printf("\nPlans with 1,000,000 releases and occurrences:\n");
-    planos(grande());
-    return bench::proporcao(collector, "BM_LiberacaoPreco1M", "BM_LiberacaoPreco100k",
-                            "a line's price and its table's situation, 1,000,000 against 100,000 releases", 1.5);
+    return bench::comparaEscalas<Base, 100000, 1000000>(
+        argc, argv,
+        {.pequena = {"BM_LiberacaoPreco100k", "Plans with 100,000 releases and occurrences (price function, blocked table):"},
+         .grande = {"BM_LiberacaoPreco1M", "Plans with 1,000,000 releases and occurrences:"},
+         .oQue = "a line's price and its table's situation, 1,000,000 against 100,000 releases"},
+        precoEBloqueio, planos);
 }

@@ -9,8 +9,7 @@
 #include "shipping/devolucao/U_DevolucaoDigitacaoPedido.h"
 #include "support/TestDatabase.h"
 
-#include "BestOf.h"
-#include "Plano.h"
+#include "Escala.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -20,15 +19,12 @@ using namespace korva;
 
 namespace {
 
-struct Base {
-    std::unique_ptr<test::TestDatabase> database;
-    test::ConnPtr conn;
-    db::Session session;
+struct Base : bench::BaseDeTeste {
+    explicit Base(int linhas) : BaseDeTeste(carga(linhas)) {}
 
-    explicit Base(int linhas) : database(std::make_unique<test::TestDatabase>())
+    static QString carga(int linhas)
     {
-        test::ConnPtr owner = database->connectOwner();
-        bench::executa(owner.get(), QStringLiteral(R"sql(
+        return QStringLiteral(R"sql(
             INSERT INTO korva_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Empresa 1');
             INSERT INTO korva_fin.cliente (codigo_cliente, razao_social, limite_credito, limite_pedido)
             SELECT g, 'Cliente ' || g, 50000, 10000 FROM generate_series(1, %1 / 20) g;
@@ -42,9 +38,7 @@ struct Base {
               FROM generate_series(1, %1) g;
             ANALYZE;
         )sql")
-                                               .arg(linhas));
-        conn = database->connect();
-        session.attach(conn.get());
+                          .arg(linhas);
     }
 
     void bind(db::Query& q)
@@ -58,18 +52,6 @@ struct Base {
     }
 };
 
-Base& pequena()
-{
-    static Base b(10000);
-    return b;
-}
-
-Base& grande()
-{
-    static Base b(100000);
-    return b;
-}
-
 void credito(benchmark::State& state, Base& base)
 {
     db::Query q;
@@ -82,36 +64,22 @@ void credito(benchmark::State& state, Base& base)
     }
 }
 
-void BM_CreditoCliente10k(benchmark::State& state) { credito(state, pequena()); }
-void BM_CreditoCliente100k(benchmark::State& state) { credito(state, grande()); }
-
-BENCHMARK(BM_CreditoCliente10k)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(7);
-BENCHMARK(BM_CreditoCliente100k)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(7);
+void planos(Base& base)
+{
+    db::Query q;
+    base.bind(q);
+    bench::imprimePlano(base.session, q);
+}
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (!bench::inicializaIntercalado(argc, argv))
-        return 1;
-    pequena();
-    grande();
-    bench::BestOf collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
-    benchmark::Shutdown();
-
-    for (auto [nome, base] : {std::pair{"10,000", &pequena()}, std::pair{"100,000", &grande()}}) {
-        std::printf("\nPlan with %s titles and cheques:\n", nome);
-        db::Query q;
-        base->bind(q);
-        bench::imprimePlano(base->session, q);
-    }
-    const auto a = collector.best.find("BM_CreditoCliente100k"), b = collector.best.find("BM_CreditoCliente10k");
-    if (a == collector.best.end() || b == collector.best.end())
-        return 1;
-    const double ratio = a->second / b->second;
-    const bool met = ratio <= 1.5;
-    std::printf("\nthe return order's customer credit, 100,000 against 10,000 titles and cheques: %.2fx (goal <= 1.5x) %s\n",
-                ratio, met ? "ok" : "MISSED");
-    return met ? 0 : 1;
+    return bench::comparaEscalas<Base, 10000, 100000>(
+        argc, argv,
+        {.pequena = {"BM_CreditoCliente10k", "Plan with 10,000 titles and cheques:"},
+         .grande = {"BM_CreditoCliente100k", "Plan with 100,000 titles and cheques:"},
+         .oQue = "the return order's customer credit, 100,000 against 10,000 titles and cheques",
+         .unidade = benchmark::kMicrosecond},
+        credito, planos);
 }

@@ -8,8 +8,7 @@
 #include "sales/orders/PedidoSql.h"
 #include "support/TestDatabase.h"
 
-#include "BestOf.h"
-#include "Plano.h"
+#include "Escala.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -24,15 +23,12 @@ const QDate kHoje(2026, 3, 11);
 
 // One company with every party an order joins, the user seeing every
 // region; the day's orders and the older ones have one item each.
-struct Base {
-    std::unique_ptr<test::TestDatabase> database;
-    test::ConnPtr conn;
-    db::Session session;
+struct Base : bench::BaseDeTeste {
+    explicit Base(int pedidos) : BaseDeTeste(carga(pedidos)) {}
 
-    explicit Base(int pedidos) : database(std::make_unique<test::TestDatabase>())
+    static QString carga(int pedidos)
     {
-        test::ConnPtr owner = database->connectOwner();
-        bench::executa(owner.get(), QStringLiteral(R"sql(
+        return QStringLiteral(R"sql(
             INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, ramo_atividade) VALUES (1, 'Frigorífico', 'FRIG');
             INSERT INTO korva_ven.parametros (codigo_empresa) VALUES (1);
             INSERT INTO korva_rh.funcionario (username, visualizar_pedidos, visualiza_pedidos_usuario)
@@ -65,19 +61,18 @@ struct Base {
             SELECT g, g, 1, 10, 2, 'P', 0 FROM generate_series(1, %1) g;
             ANALYZE;
         )sql")
-                                 .arg(pedidos)
-                                 .arg(kPedidosHoje)
-                                 .arg(QDateTime(kHoje, QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")),
-                                      test::testUser()));
-        conn = database->connect();
-        session.attach(conn.get());
+            .arg(pedidos)
+            .arg(kPedidosHoje)
+            .arg(QDateTime(kHoje, QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")),
+                 test::testUser());
     }
 
     // The list as "&Localiza" builds it for "Hoje", emitted orders, every
-    // situation.
+    // situation, planned once for every search as the screen asks.
     void bind(db::Query& q)
     {
         q.setSession(&session);
+        q.setPlanMode(db::PlanMode::Generic);
         q.setSql(pedido_sql::ListaPedidos().replace(QStringLiteral("/*FILTRO_DATA*/"), pedido_sql::CondicaoPeriodo(0)));
         for (const char* p : {"SOMENTE_AGUARDANDO_LIBERACAO", "CONSULTA", "REGIAO_VENDA", "CODIGO_EQUIPE_VENDA"})
             q.paramByName(QLatin1String(p)).setAsFloat(0);
@@ -94,18 +89,6 @@ struct Base {
     }
 };
 
-Base& pequena()
-{
-    static Base b(20000);
-    return b;
-}
-
-Base& grande()
-{
-    static Base b(200000);
-    return b;
-}
-
 void abre(benchmark::State& state, Base& base)
 {
     db::Query q;
@@ -118,28 +101,14 @@ void abre(benchmark::State& state, Base& base)
     }
 }
 
-void BM_PedidosHoje20k(benchmark::State& state) { abre(state, pequena()); }
-void BM_PedidosHoje200k(benchmark::State& state) { abre(state, grande()); }
-
-BENCHMARK(BM_PedidosHoje20k)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7);
-BENCHMARK(BM_PedidosHoje200k)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7);
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (!bench::inicializaIntercalado(argc, argv))
-        return 1;
-    pequena();
-    grande();
-    bench::BestOf collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
-    benchmark::Shutdown();
-
-    std::printf("\nPlan with 20,000 orders:\n");
-    pequena().explain();
-    std::printf("\nPlan with 200,000 orders:\n");
-    grande().explain();
-    return bench::proporcao(collector, "BM_PedidosHoje200k", "BM_PedidosHoje20k",
-                            "the day's orders, 200,000 against 20,000 orders", 1.5);
+    return bench::comparaEscalas<Base, 20000, 200000>(
+        argc, argv,
+        {.pequena = {"BM_PedidosHoje20k", "Plan with 20,000 orders:"},
+         .grande = {"BM_PedidosHoje200k", "Plan with 200,000 orders:"},
+         .oQue = "the day's orders, 200,000 against 20,000 orders"},
+        abre, [](Base& b) { b.explain(); });
 }

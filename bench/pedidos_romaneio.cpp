@@ -8,8 +8,7 @@
 #include "shipping/romaneio/MontagemRomaneioSql.h"
 #include "support/TestDatabase.h"
 
-#include "BestOf.h"
-#include "Plano.h"
+#include "Escala.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -24,15 +23,12 @@ const QDate kHoje(2026, 3, 11);
 
 // One company and team with every party an order joins; the day's orders are
 // free, the older ones on a load list (even keys) or invoiced; one item each.
-struct Base {
-    std::unique_ptr<test::TestDatabase> database;
-    test::ConnPtr conn;
-    db::Session session;
+struct Base : bench::BaseDeTeste {
+    explicit Base(int pedidos) : BaseDeTeste(carga(pedidos)) {}
 
-    explicit Base(int pedidos) : database(std::make_unique<test::TestDatabase>())
+    static QString carga(int pedidos)
     {
-        test::ConnPtr owner = database->connectOwner();
-        bench::executa(owner.get(), QStringLiteral(R"sql(
+        return QStringLiteral(R"sql(
             INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, ramo_atividade) VALUES (1, 'Frigorífico', 'FRIG');
             INSERT INTO korva_ven.parametros (codigo_empresa) VALUES (1);
             INSERT INTO korva_rh.funcionario (username, visualizar_pedidos, visualiza_pedidos_usuario)
@@ -68,12 +64,10 @@ struct Base {
             SELECT g, g, 1, 10, 2, 'P', 0 FROM generate_series(1, %1) g;
             ANALYZE;
         )sql")
-                                 .arg(pedidos)
-                                 .arg(kPedidosHoje)
-                                 .arg(QDateTime(kHoje, QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")),
-                                      test::testUser()));
-        conn = database->connect();
-        session.attach(conn.get());
+            .arg(pedidos)
+            .arg(kPedidosHoje)
+            .arg(QDateTime(kHoje, QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")),
+                 test::testUser());
     }
 
     // The team's available orders of the day, as the builder opens them.
@@ -97,18 +91,6 @@ struct Base {
     }
 };
 
-Base& pequena()
-{
-    static Base b(20000);
-    return b;
-}
-
-Base& grande()
-{
-    static Base b(200000);
-    return b;
-}
-
 void abre(benchmark::State& state, Base& base)
 {
     db::Query q;
@@ -121,28 +103,14 @@ void abre(benchmark::State& state, Base& base)
     }
 }
 
-void BM_PedidosRomaneio20k(benchmark::State& state) { abre(state, pequena()); }
-void BM_PedidosRomaneio200k(benchmark::State& state) { abre(state, grande()); }
-
-BENCHMARK(BM_PedidosRomaneio20k)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7);
-BENCHMARK(BM_PedidosRomaneio200k)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7);
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (!bench::inicializaIntercalado(argc, argv))
-        return 1;
-    pequena();
-    grande();
-    bench::BestOf collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
-    benchmark::Shutdown();
-
-    std::printf("\nPlan with 20,000 orders:\n");
-    pequena().explain();
-    std::printf("\nPlan with 200,000 orders:\n");
-    grande().explain();
-    return bench::proporcao(collector, "BM_PedidosRomaneio200k", "BM_PedidosRomaneio20k",
-                            "the load-list builder's available orders, 200,000 against 20,000 orders", 1.5);
+    return bench::comparaEscalas<Base, 20000, 200000>(
+        argc, argv,
+        {.pequena = {"BM_PedidosRomaneio20k", "Plan with 20,000 orders:"},
+         .grande = {"BM_PedidosRomaneio200k", "Plan with 200,000 orders:"},
+         .oQue = "the load-list builder's available orders, 200,000 against 20,000 orders"},
+        abre, [](Base& b) { b.explain(); });
 }

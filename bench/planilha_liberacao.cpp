@@ -8,8 +8,7 @@
 #include "sales/pricing/U_LiberacaoPrecoProduto.h"
 #include "support/TestDatabase.h"
 
-#include "BestOf.h"
-#include "Plano.h"
+#include "Escala.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -21,15 +20,12 @@ namespace {
 
 // 40 releases a customer (more customers in the larger database), 20 agents,
 // 20 tables, 200 products of which 20 standard; releases over a year of days.
-struct Base {
-    std::unique_ptr<test::TestDatabase> database;
-    test::ConnPtr conn;
-    db::Session session;
+struct Base : bench::BaseDeTeste {
+    explicit Base(int linhas) : BaseDeTeste(carga(linhas)) {}
 
-    explicit Base(int linhas) : database(std::make_unique<test::TestDatabase>())
+    static QString carga(int linhas)
     {
-        test::ConnPtr owner = database->connectOwner();
-        bench::executa(owner.get(), QStringLiteral(R"sql(
+        return QStringLiteral(R"sql(
             INSERT INTO korva_ven.tabela_preco (sequencial_tabela_preco, descricao, numero_tabela, tipo_preco)
             SELECT g, 'Tabela ' || g, g, 'UN' FROM generate_series(1, 20) g;
             INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao)
@@ -50,9 +46,7 @@ struct Base {
               FROM generate_series(1, %1) g;
             ANALYZE;
         )sql")
-                                        .arg(linhas));
-        conn = database->connect();
-        session.attach(conn.get());
+                   .arg(linhas);
     }
 
     void planilha(db::Query& q)
@@ -81,18 +75,6 @@ struct Base {
     }
 };
 
-Base& pequena()
-{
-    static Base b(20000);
-    return b;
-}
-
-Base& grande()
-{
-    static Base b(200000);
-    return b;
-}
-
 void planilhaEItem(benchmark::State& state, Base& base)
 {
     db::Query planilha, item;
@@ -108,12 +90,6 @@ void planilhaEItem(benchmark::State& state, Base& base)
     }
 }
 
-void BM_PlanilhaLiberacao20k(benchmark::State& state) { planilhaEItem(state, pequena()); }
-void BM_PlanilhaLiberacao200k(benchmark::State& state) { planilhaEItem(state, grande()); }
-
-BENCHMARK(BM_PlanilhaLiberacao20k)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7);
-BENCHMARK(BM_PlanilhaLiberacao200k)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7);
-
 void planos(Base& base)
 {
     db::Query q;
@@ -127,18 +103,10 @@ void planos(Base& base)
 
 int main(int argc, char** argv)
 {
-    if (!bench::inicializaIntercalado(argc, argv))
-        return 1;
-    pequena();
-    grande();
-    bench::BestOf collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
-    benchmark::Shutdown();
-
-    std::printf("\nPlans with 20,000 releases (the sheet, a line's release):\n");
-    planos(pequena());
-    std::printf("\nPlans with 200,000 releases:\n");
-    planos(grande());
-    return bench::proporcao(collector, "BM_PlanilhaLiberacao200k", "BM_PlanilhaLiberacao20k",
-                            "the sheet of one key and a line's release, 200,000 against 20,000 releases", 1.5);
+    return bench::comparaEscalas<Base, 20000, 200000>(
+        argc, argv,
+        {.pequena = {"BM_PlanilhaLiberacao20k", "Plans with 20,000 releases (the sheet, a line's release):"},
+         .grande = {"BM_PlanilhaLiberacao200k", "Plans with 200,000 releases:"},
+         .oQue = "the sheet of one key and a line's release, 200,000 against 20,000 releases"},
+        planilhaEItem, planos);
 }

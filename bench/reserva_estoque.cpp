@@ -9,8 +9,7 @@
 #include "sales/items/ItemPedidoSql.h"
 #include "support/TestDatabase.h"
 
-#include "BestOf.h"
-#include "Plano.h"
+#include "Escala.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -24,15 +23,12 @@ constexpr int kProduto = 1;
 constexpr int kGuardadas = 200;
 constexpr int kPorPallet = 20;
 
-struct Base {
-    std::unique_ptr<test::TestDatabase> database;
-    test::ConnPtr conn;
-    db::Session session;
+struct Base : bench::BaseDeTeste {
+    explicit Base(int caixas) : BaseDeTeste(carga(caixas)) {}
 
-    explicit Base(int caixas) : database(std::make_unique<test::TestDatabase>())
+    static QString carga(int caixas)
     {
-        test::ConnPtr owner = database->connectOwner();
-        bench::executa(owner.get(), QStringLiteral(R"sql(
+        return QStringLiteral(R"sql(
             INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, ramo_atividade) VALUES (1, 'Frigorífico', 'FRIG');
             INSERT INTO korva_ven.parametros (codigo_empresa, id_camara_separacao) VALUES (1, 2);
             INSERT INTO korva_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, descricao) VALUES (1, 1, 'Central');
@@ -53,14 +49,12 @@ struct Base {
               FROM generate_series(1, %6) g;
             ANALYZE;
         )sql")
-                                        .arg(caixas / kPorPallet)
-                                        .arg(kGuardadas / kPorPallet)
-                                        .arg(kGuardadas)
-                                        .arg(kProduto)
-                                        .arg(kPorPallet)
-                                        .arg(caixas));
-        conn = database->connect();
-        session.attach(conn.get());
+                   .arg(caixas / kPorPallet)
+                   .arg(kGuardadas / kPorPallet)
+                   .arg(kGuardadas)
+                   .arg(kProduto)
+                   .arg(kPorPallet)
+                   .arg(caixas);
     }
 
     void selecao(db::Query& q, const QString& sql)
@@ -70,18 +64,6 @@ struct Base {
         q.paramByName(QStringLiteral("SEQUENCIAL_PRODUTO")).setAsFloat(kProduto);
     }
 };
-
-Base& pequena()
-{
-    static Base b(100000);
-    return b;
-}
-
-Base& grande()
-{
-    static Base b(1000000);
-    return b;
-}
 
 void abreSelecoes(benchmark::State& state, Base& base)
 {
@@ -99,12 +81,6 @@ void abreSelecoes(benchmark::State& state, Base& base)
     }
 }
 
-void BM_ReservaEstoque100k(benchmark::State& state) { abreSelecoes(state, pequena()); }
-void BM_ReservaEstoque1M(benchmark::State& state) { abreSelecoes(state, grande()); }
-
-BENCHMARK(BM_ReservaEstoque100k)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7);
-BENCHMARK(BM_ReservaEstoque1M)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7);
-
 void planos(Base& base)
 {
     db::Query q;
@@ -118,18 +94,10 @@ void planos(Base& base)
 
 int main(int argc, char** argv)
 {
-    if (!bench::inicializaIntercalado(argc, argv))
-        return 1;
-    pequena();
-    grande();
-    bench::BestOf collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
-    benchmark::Shutdown();
-
-    std::printf("\nPlans with 100,000 boxes (box selection, pallet selection):\n");
-    planos(pequena());
-    std::printf("\nPlans with 1,000,000 boxes:\n");
-    planos(grande());
-    return bench::proporcao(collector, "BM_ReservaEstoque1M", "BM_ReservaEstoque100k",
-                            "both selection dialogs opened for one product, 1,000,000 against 100,000 boxes", 1.5);
+    return bench::comparaEscalas<Base, 100000, 1000000>(
+        argc, argv,
+        {.pequena = {"BM_ReservaEstoque100k", "Plans with 100,000 boxes (box selection, pallet selection):"},
+         .grande = {"BM_ReservaEstoque1M", "Plans with 1,000,000 boxes:"},
+         .oQue = "both selection dialogs opened for one product, 1,000,000 against 100,000 boxes"},
+        abreSelecoes, planos);
 }

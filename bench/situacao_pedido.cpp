@@ -8,8 +8,7 @@
 #include "sales/orders/PedidoSql.h"
 #include "support/TestDatabase.h"
 
-#include "BestOf.h"
-#include "Plano.h"
+#include "Escala.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -21,15 +20,12 @@ namespace {
 
 // 2,000 customers in chains of ten (the first of each the head office), one
 // order a customer every 1/10 day back from today, order 7 of customer 7.
-struct Base {
-    std::unique_ptr<test::TestDatabase> database;
-    test::ConnPtr conn;
-    db::Session session;
+struct Base : bench::BaseDeTeste {
+    explicit Base(int pedidos) : BaseDeTeste(carga(pedidos)) {}
 
-    explicit Base(int pedidos) : database(std::make_unique<test::TestDatabase>())
+    static QString carga(int pedidos)
     {
-        test::ConnPtr owner = database->connectOwner();
-        bench::executa(owner.get(), QStringLiteral(R"sql(
+        return QStringLiteral(R"sql(
             INSERT INTO korva_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Empresa');
             INSERT INTO korva_ven.tabela_preco (sequencial_tabela_preco, descricao, numero_tabela, variacao_unidade_vendida)
             VALUES (1, 'Tabela', 1, 0);
@@ -48,9 +44,7 @@ struct Base {
             SELECT g, 1 + g % %1, 1, 10, 2, 'P', 0 FROM generate_series(1, 2 * %1) g;
             ANALYZE;
         )sql")
-                                        .arg(pedidos));
-        conn = database->connect();
-        session.attach(conn.get());
+                   .arg(pedidos);
     }
 
     void situacao(db::Query& q)
@@ -71,18 +65,6 @@ struct Base {
     }
 };
 
-Base& pequena()
-{
-    static Base b(20000);
-    return b;
-}
-
-Base& grande()
-{
-    static Base b(200000);
-    return b;
-}
-
 void situacaoEDia(benchmark::State& state, Base& base)
 {
     db::Query situacao, dia;
@@ -98,12 +80,6 @@ void situacaoEDia(benchmark::State& state, Base& base)
     }
 }
 
-void BM_SituacaoPedido20k(benchmark::State& state) { situacaoEDia(state, pequena()); }
-void BM_SituacaoPedido200k(benchmark::State& state) { situacaoEDia(state, grande()); }
-
-BENCHMARK(BM_SituacaoPedido20k)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7);
-BENCHMARK(BM_SituacaoPedido200k)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7);
-
 void planos(Base& base)
 {
     db::Query q;
@@ -117,18 +93,10 @@ void planos(Base& base)
 
 int main(int argc, char** argv)
 {
-    if (!bench::inicializaIntercalado(argc, argv))
-        return 1;
-    pequena();
-    grande();
-    bench::BestOf collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
-    benchmark::Shutdown();
-
-    std::printf("\nPlans with 20,000 orders (an order's situation, a chain's orders of the day):\n");
-    planos(pequena());
-    std::printf("\nPlans with 200,000 orders:\n");
-    planos(grande());
-    return bench::proporcao(collector, "BM_SituacaoPedido200k", "BM_SituacaoPedido20k",
-                            "an order's situation and a chain's orders of the day, 200,000 against 20,000 orders", 1.5);
+    return bench::comparaEscalas<Base, 20000, 200000>(
+        argc, argv,
+        {.pequena = {"BM_SituacaoPedido20k", "Plans with 20,000 orders (an order's situation, a chain's orders of the day):"},
+         .grande = {"BM_SituacaoPedido200k", "Plans with 200,000 orders:"},
+         .oQue = "an order's situation and a chain's orders of the day, 200,000 against 20,000 orders"},
+        situacaoEDia, planos);
 }

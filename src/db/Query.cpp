@@ -36,6 +36,7 @@ struct Query::Private {
     ParamScanner::Scanned scanned;
     Params params;
     Session* session = nullptr;
+    PlanMode plan = PlanMode::Chosen;
     UpdateSql updateSql;
     // Scans of the update texts and the fields their names stand for, kept
     // while the text and the fields stay the same: they run once per row.
@@ -121,6 +122,9 @@ void Query::rebuildParams()
     q->params = fresh;
 }
 
+void Query::setPlanMode(PlanMode mode) { q->plan = mode; }
+PlanMode Query::planMode() const { return q->plan; }
+
 Params& Query::params() { return q->params; }
 const Params& Query::params() const { return q->params; }
 
@@ -132,7 +136,8 @@ std::shared_ptr<Dataset::RowSource> Query::doOpen(std::vector<Column>& columns)
     if (q->master)
         bindFromMaster();
     const QString text = sqlText();
-    Result r = s->execPositional(q->scanned.text, ParamScanner::bind(q->scanned.names, q->params, text), text);
+    Result r =
+        s->execPositional(q->scanned.text, ParamScanner::bind(q->scanned.names, q->params, text), text, q->plan);
     if (PQresultStatus(r.get()) != PGRES_TUPLES_OK)
         throw DbError(QStringLiteral("%1: The statement returned no rows to open").arg(name()), {}, {},
                       programCommentOf(text));
@@ -156,7 +161,7 @@ int Query::execSQL()
     Session* s = activeSession();
     const QString text = sqlText();
     const Result r =
-        s->execPositional(q->scanned.text, ParamScanner::bind(q->scanned.names, q->params, text), text);
+        s->execPositional(q->scanned.text, ParamScanner::bind(q->scanned.names, q->params, text), text, q->plan);
     q->rowsAffected = r.affected();
     return q->rowsAffected;
 }

@@ -39,6 +39,11 @@ public:
     void addSql(const QString& line);
     void clearSql();
 
+    // How the server plans the statement (Session's PlanMode); kept across
+    // changes of the text.
+    void setPlanMode(PlanMode mode);
+    PlanMode planMode() const;
+
     Params& params();
     const Params& params() const;
     Param& paramByName(const QString& name) { return params().paramByName(name); }

@@ -188,7 +188,7 @@ Result Session::exec(const QString& sql, const Params& params)
     return execPositional(scanned.text, ParamScanner::bind(scanned.names, params, sql), sql);
 }
 
-Result Session::execPositional(const QByteArray& text, const Params& values, const QString& sql)
+Result Session::execPositional(const QByteArray& text, const Params& values, const QString& sql, PlanMode plan)
 {
     QVarLengthArray<QVariant, 16> v;
     QVarLengthArray<DataType, 16> t;
@@ -196,11 +196,11 @@ Result Session::execPositional(const QByteArray& text, const Params& values, con
         v.append(p.value());
         t.append(p.dataType());
     }
-    return execValues(text, v.data(), t.data(), int(v.size()), sql);
+    return execValues(text, v.data(), t.data(), int(v.size()), sql, plan);
 }
 
 Result Session::execValues(const QByteArray& text, const QVariant* values, const DataType* types, int n,
-                           const QString& sql)
+                           const QString& sql, PlanMode plan)
 {
     checkAttached();
     QVarLengthArray<PgValue::Wire, 16> wires(n);
@@ -223,7 +223,7 @@ Result Session::execValues(const QByteArray& text, const QVariant* values, const
     const StatementCache::Kind kind = StatementCache::kindOf(text);
     const unsigned int* declared = typed ? oids.data() : nullptr;
     Result r(m_preparing && kind == StatementCache::Kind::Cacheable
-                 ? runPrepared(text, n, declared, ptrs.data(), lengths.data(), formats.data())
+                 ? runPrepared(text, n, declared, ptrs.data(), lengths.data(), formats.data(), plan)
                  : runUnnamed(text, n, declared, ptrs.data(), lengths.data(), formats.data()));
     if (!succeeded(r.get()))
         throwError(m_conn, r.get(), sql);
@@ -244,7 +244,7 @@ PGresult* Session::runUnnamed(const QByteArray& text, int n, const unsigned int*
 // would: parsing errors come from PQprepare with the same words and state, and
 // leave no entry behind.
 PGresult* Session::runPrepared(const QByteArray& text, int n, const unsigned int* types, const char* const* values,
-                               const int* lengths, const int* formats)
+                               const int* lengths, const int* formats, PlanMode plan)
 {
     const bool idle = PQtransactionStatus(m_conn) == PQTRANS_IDLE;
     if (idle && !m_stale.isEmpty())
@@ -266,9 +266,9 @@ PGresult* Session::runPrepared(const QByteArray& text, int n, const unsigned int
             m_stale.append(m_cache->takeOldest());
             deallocateStale();
         }
-        return prepareAndRun(key, text, n, types, values, lengths, formats);
+        return prepareAndRun(key, text, n, types, values, lengths, formats, plan);
     }
-    PGresult* r = PQexecPrepared(m_conn, name.constData(), n, values, lengths, formats, 0);
+    PGresult* r = runNamed(name, n, values, lengths, formats, plan);
     // A table changed under the plan ("cached plan must not change result
     // type"), or the server lost the statement: prepare again, once. Inside
     // a transaction the failure has aborted it, as any failed statement does.
@@ -286,11 +286,11 @@ PGresult* Session::runPrepared(const QByteArray& text, int n, const unsigned int
         return r;
     PQclear(r);
     deallocateStale();
-    return prepareAndRun(key, text, n, types, values, lengths, formats);
+    return prepareAndRun(key, text, n, types, values, lengths, formats, plan);
 }
 
 PGresult* Session::prepareAndRun(const QByteArray& key, const QByteArray& text, int n, const unsigned int* types,
-                                 const char* const* values, const int* lengths, const int* formats)
+                                 const char* const* values, const int* lengths, const int* formats, PlanMode plan)
 {
     const QByteArray name = m_cache->add(key);
     PGresult* p = PQprepare(m_conn, name.constData(), text.constData(), n, types);
@@ -299,7 +299,23 @@ PGresult* Session::prepareAndRun(const QByteArray& key, const QByteArray& text, 
         return p;
     }
     PQclear(p);
-    return PQexecPrepared(m_conn, name.constData(), n, values, lengths, formats, 0);
+    return runNamed(name, n, values, lengths, formats, plan);
+}
+
+// The server reads its plan setting when it binds the values, so the generic
+// plan is asked for around that one run and the connection's own setting
+// comes back after it. In a failed transaction the run fails anyway, and the rollback
+// takes back a setting made inside a transaction.
+PGresult* Session::runNamed(const QByteArray& name, int n, const char* const* values, const int* lengths,
+                            const int* formats, PlanMode plan)
+{
+    const bool generic = plan == PlanMode::Generic && PQtransactionStatus(m_conn) != PQTRANS_INERROR;
+    if (generic)
+        PQclear(PQexec(m_conn, "SET plan_cache_mode = force_generic_plan"));
+    PGresult* r = PQexecPrepared(m_conn, name.constData(), n, values, lengths, formats, 0);
+    if (generic)
+        PQclear(PQexec(m_conn, "RESET plan_cache_mode"));
+    return r;
 }
 
 void Session::forgetStatements(bool deallocate)

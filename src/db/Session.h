@@ -18,6 +18,14 @@ namespace korva::db {
 
 class StatementCache;
 
+// How the server plans a prepared statement. Chosen leaves it to the server
+// (values folded into a plan of their own until one plan for all is cheaper);
+// Generic asks for the one plan for every value at once: for a statement
+// whose planning costs more than its run and whose plan does not depend on
+// the values. Only a text with nothing that fails when computed ahead (a
+// "1/0" in a CASE branch its values would leave out) may ask for it.
+enum class PlanMode { Chosen, Generic };
+
 // Owns a PGresult and clears it.
 class Result {
 public:
@@ -83,11 +91,12 @@ public:
     Result exec(const QString& sql, const Params& params = {});
     // Runs a text already in the server's form ($1, $2 ..., UTF-8) with the
     // values of params in order; sql is the original text, for errors.
-    Result execPositional(const QByteArray& text, const Params& values, const QString& sql);
+    Result execPositional(const QByteArray& text, const Params& values, const QString& sql,
+                          PlanMode plan = PlanMode::Chosen);
     // The same with bare values and their declared types (the dataset's
     // update path, which runs once per changed row).
     Result execValues(const QByteArray& text, const QVariant* values, const DataType* types, int count,
-                      const QString& sql);
+                      const QString& sql, PlanMode plan = PlanMode::Chosen);
     // Runs "SELECT routine(args...)" and answers the first column of the first row.
     QVariant call(const QString& routine, const QVariantList& args = {});
     // nextval('sequence') as a float, like the original's NUMBER.
@@ -129,9 +138,11 @@ private:
     PGresult* runUnnamed(const QByteArray& text, int n, const unsigned int* types, const char* const* values,
                          const int* lengths, const int* formats);
     PGresult* runPrepared(const QByteArray& text, int n, const unsigned int* types, const char* const* values,
-                          const int* lengths, const int* formats);
+                          const int* lengths, const int* formats, PlanMode plan);
     PGresult* prepareAndRun(const QByteArray& key, const QByteArray& text, int n, const unsigned int* types,
-                            const char* const* values, const int* lengths, const int* formats);
+                            const char* const* values, const int* lengths, const int* formats, PlanMode plan);
+    PGresult* runNamed(const QByteArray& name, int n, const char* const* values, const int* lengths,
+                       const int* formats, PlanMode plan);
     // Forgets every prepared statement; deallocate sends DEALLOCATE for them
     // (when no transaction is open, else later).
     void forgetStatements(bool deallocate);

@@ -1,4 +1,5 @@
 #include "db/DbError.h"
+#include "db/Query.h"
 #include "db/Session.h"
 #include "db/StatementCache.h"
 #include "support/TestDatabase.h"
@@ -289,4 +290,62 @@ TEST_F(PreparedStatementTest, FailuresInsideATransactionBehaveAsBefore)
     s.commit();
     EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(id::text, ',' ORDER BY id) FROM korva.preparo_teste")),
               QStringLiteral("3,4"));
+}
+
+// A generic plan computes what no value can leave out: a "1/0" in a CASE
+// branch fails at planning where the plan for the value skips it. Only the
+// statement that asks gets one, and the session's setting stays as it was
+// after it, failed or not, inside a transaction and out.
+TEST_F(PreparedStatementTest, GenericPlanOnlyForTheStatementThatAsks)
+{
+    db::Session& s = session();
+    db::Query generico, escolhido;
+    for (db::Query* q : {&generico, &escolhido}) {
+        q->setSession(&s);
+        q->setSql(QStringLiteral("SELECT CASE WHEN :v::numeric = 1 THEN 1 ELSE 1 / 0 END AS plano"));
+        q->paramByName(QStringLiteral("v")).setAsFloat(1);
+    }
+    generico.setPlanMode(db::PlanMode::Generic);
+    const QString modo = QStringLiteral("SHOW plan_cache_mode");
+    const QString padrao = scalar(modo);
+    struct Row {
+        const char* caso;
+        bool transacao;
+    };
+    for (const Row& r : {Row{"fora de transação", false}, Row{"em transação", true}}) {
+        SCOPED_TRACE(r.caso);
+        // Planned for its value, as prepared before (four runs in all: from
+        // the sixth the server weighs a generic plan by itself).
+        escolhido.open();
+        EXPECT_EQ(escolhido.fieldByName(QStringLiteral("PLANO")).asInteger(), 1);
+        escolhido.close();
+        if (r.transacao)
+            s.startTransaction();
+        try {
+            generico.open();
+            FAIL() << "no error";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.sqlState(), QStringLiteral("22012"));
+        }
+        if (r.transacao) {
+            EXPECT_TRUE(s.transactionAborted());
+            s.rollback();
+        }
+        EXPECT_EQ(scalar(modo), padrao);
+        escolhido.open();
+        EXPECT_EQ(escolhido.fieldByName(QStringLiteral("PLANO")).asInteger(), 1);
+        escolhido.close();
+    }
+
+    // One that plans well for every value runs and leaves the setting too.
+    db::Query soma;
+    soma.setSession(&s);
+    soma.setPlanMode(db::PlanMode::Generic);
+    soma.setSql(QStringLiteral("SELECT :v::numeric + 1 AS soma"));
+    soma.paramByName(QStringLiteral("v")).setAsFloat(2);
+    s.startTransaction();
+    soma.open();
+    EXPECT_EQ(soma.fieldByName(QStringLiteral("SOMA")).asInteger(), 3);
+    EXPECT_EQ(scalar(modo), padrao);
+    s.commit();
 }

@@ -132,6 +132,28 @@ protected:
     // pressed: corpo drives the entry screen.
     void geraPedido(test::ScriptedDialogs& d, const Entrada& corpo, std::vector<std::pair<int, double>> itens = {{601, 10}, {602, 3}})
     {
+        naPagina4(
+            d,
+            [&](TF_DevolucaoMercadoriaAssistente& a) {
+                d.expectModal([&](QWidget* e) {
+                    auto* entrada = qobject_cast<TF_DevolucaoDigitacaoPedido*>(e);
+                    EXPECT_TRUE(entrada) << e->metaObject()->className();
+                    if (entrada)
+                        corpo(*entrada, d);
+                    return 0;
+                });
+                clica(a.b_Pedido);
+                EXPECT_TRUE(a.SpeedButton15->isEnabled());
+                pedido = a.pedido;
+            },
+            std::move(itens));
+    }
+
+    // The same return walked to the wizard's page 4, where pagina4 acts; the
+    // wizard is cancelled after it.
+    void naPagina4(test::ScriptedDialogs& d, const std::function<void(TF_DevolucaoMercadoriaAssistente&)>& pagina4,
+                   std::vector<std::pair<int, double>> itens = {{601, 10}, {602, 3}})
+    {
         auto tela = std::make_unique<TF_DevolucaoMercadoria>();
         F_DevolucaoMercadoria = tela.get();
         test::UiDriver::activate(tela.get());
@@ -161,16 +183,7 @@ protected:
             clica(a->B_GerarPedido);
             clica(a->SpeedButton2);
             EXPECT_EQ(a->Pagina(), 4);
-            d.expectModal([&](QWidget* e) {
-                auto* entrada = qobject_cast<TF_DevolucaoDigitacaoPedido*>(e);
-                EXPECT_TRUE(entrada) << e->metaObject()->className();
-                if (entrada)
-                    corpo(*entrada, d);
-                return 0;
-            });
-            clica(a->b_Pedido);
-            EXPECT_TRUE(a->SpeedButton15->isEnabled());
-            pedido = a->pedido;
+            pagina4(*a);
             d.expectMessage(u"Todo processo já realizado será desfeito! Deseja Continuar o Cancelamento? "_s, ui::Yes);
             clica(a->SpeedButton27);
             return 0;
@@ -541,21 +554,21 @@ TEST_F(DevolucaoPedidoTest, ANewOrderTakesTheCompanysSequenceAndItsOccurrence)
     exec(u"DELETE FROM korva_ven.ocorrencia_pedido WHERE sequencial_pedido = 880001;"
          "UPDATE korva_ven.parametros SET sq_pedido = 'korva_ven.sq_nao_existe' WHERE codigo_empresa = 1;"
          "UPDATE korva.config_korva SET controla_numeracao_pedido = 0"_s);
-    // The insert fails with the sequence's own message: no entry screen.
-    auto tela = std::make_unique<TF_DevolucaoMercadoria>();
-    F_DevolucaoMercadoria = tela.get();
-    TF_DevolucaoMercadoriaAssistente a;
-    tela->PreencheContexto();
-    a.Contexto = &tela->Contexto;
-    a.Contexto->CodigoEmpresa = 1;
-    EXPECT_THROW(a.b_PedidoClick(nullptr), std::exception);
-    EXPECT_EQ(comoDados(u"SELECT count(*) FROM korva_ven.ocorrencia_pedido WHERE usuario_ult_alt_pedido = upper(session_user)"_s),
-              u"0"_s);
-    try {
-        a.b_PedidoClick(nullptr);
-    } catch (const std::exception& e) {
-        EXPECT_EQ(QString::fromUtf8(e.what()), u"Sequence korva_ven.sq_nao_existe não existe!"_s);
-    }
+    // The insert fails with the sequence's own message, each time the button
+    // is pressed: no entry screen and no occurrence row.
+    test::ScriptedDialogs d2;
+    naPagina4(d2, [&](TF_DevolucaoMercadoriaAssistente& a) {
+        for (int vez = 0; vez < 2; ++vez) {
+            SCOPED_TRACE(vez);
+            clica(a.b_Pedido);
+            EXPECT_EQ(erros, QStringList{u"Sequence korva_ven.sq_nao_existe não existe!"_s});
+            erros.clear();
+            EXPECT_TRUE(a.SpeedButton15->isEnabled()); // the page moves on, as after any step
+            EXPECT_EQ(comoDados(u"SELECT count(*) FROM korva_ven.ocorrencia_pedido"
+                                " WHERE usuario_ult_alt_pedido = upper(session_user)"_s),
+                      u"0"_s);
+        }
+    });
 }
 
 // The items' checks before each is written: the item limit, the price

@@ -89,7 +89,13 @@ bool TgbTitulo::CodigoELinha(TgbCodigoELinha& ADestino)
 bool TgbTitulo::EscreverCodigo(char16_t (&Codigo)[TamanhoCodigoBarras], QString& Geral)
 {
     char16_t banco[3];
-    FormatarTextoEm(Cedente.ContaBancaria.Banco.Codigo(), 3, false, u'0', banco);
+    // Three digits, the usual code, are what the formatting would write.
+    const QString& codigo = Cedente.ContaBancaria.Banco.Codigo();
+    const char16_t* c = QStringView(codigo).utf16();
+    if (codigo.size() == 3 && char16_t(c[0] - u'0') <= 9 && char16_t(c[1] - u'0') <= 9 && char16_t(c[2] - u'0') <= 9)
+        std::copy_n(c, 3, banco);
+    else
+        FormatarTextoEm(codigo, 3, false, u'0', banco);
     const QStringView codigoBanco(banco, 3);
     // Both refusals come before anything of the code is built.
     const int fator = FatorVencimento(DataVencimento);
@@ -112,7 +118,11 @@ bool TgbTitulo::EscreverCodigo(char16_t (&Codigo)[TamanhoCodigoBarras], QString&
         Geral = semDigito.left(4) + digito + semDigito.mid(4);
         return false;
     }
-    ChaveASBACE = codigoBanco == u"021" ? QStringView(livre, TamanhoCampoLivre).toString() : QString();
+    // Only bank 021 keeps its key; the others leave it empty, without a call.
+    if (banco[0] == u'0' && banco[1] == u'2' && banco[2] == u'1')
+        ChaveASBACE = QStringView(livre, TamanhoCampoLivre).toString();
+    else if (!ChaveASBACE.isNull())
+        ChaveASBACE = QString();
     std::copy(banco, banco + 3, Codigo);
     Codigo[3] = u'9';
     Codigo[4] = u'0';

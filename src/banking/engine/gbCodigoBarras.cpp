@@ -4,6 +4,9 @@
 #include "banking/engine/gbCobranca.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
 
 namespace korva {
 
@@ -15,10 +18,24 @@ int valorDigito(char16_t c) { return c >= u'0' && c <= u'9' ? c - u'0' : -1; }
 
 bool somenteDigitos(QStringView s)
 {
-    // No early exit: the loop goes eight characters at a time.
+    // Four characters a word (the compiler does not group this loop by
+    // itself): a character is a digit when it is below 0x80, adding 0x46
+    // leaves its bit 7 clear (not above '9') and adding 0x50 sets it (not
+    // below '0'). A carry out of a character at 0x80 or above only adds to
+    // what is already found.
+    constexpr std::uint64_t alto = 0xFF80FF80FF80FF80u, bit7 = 0x0080008000800080u;
+    constexpr std::uint64_t acimaDe9 = 0x0046004600460046u, abaixoDe0 = 0x0050005000500050u;
     const char16_t* c = s.utf16();
-    bool todos = true;
-    for (qsizetype i = 0; i < s.size(); ++i)
+    const qsizetype n = s.size();
+    qsizetype i = 0;
+    std::uint64_t fora = 0;
+    for (; i + 4 <= n; i += 4) {
+        std::uint64_t w;
+        std::memcpy(&w, c + i, sizeof w);
+        fora |= (w & alto) | ((w + acimaDe9) & bit7) | (~(w + abaixoDe0) & bit7);
+    }
+    bool todos = fora == 0;
+    for (; i < n; ++i)
         todos &= char16_t(c[i] - u'0') <= 9;
     return todos;
 }
@@ -52,7 +69,25 @@ public:
         return cru(o.texto());
     }
     // A check digit; negative when its number held something else.
-    Numero& digito(int d) { return d < 0 ? falhou() : cru(QStringView(u"0123456789").mid(d, 1)); }
+    Numero& digito(int d)
+    {
+        if (d < 0 || m_n >= N)
+            return falhou();
+        if (d > 9) // no digit of the rules' table: nothing written, as before
+            return *this;
+        m_b[m_n++] = char16_t(u'0' + d);
+        return *this;
+    }
+    // A place for a check digit computed once the digits after it are written.
+    Numero& lugar() { return digito(0); }
+    Numero& digitoEm(int i, int d)
+    {
+        if (d < 0)
+            return falhou();
+        m_b[i] = char16_t(u'0' + d);
+        return *this;
+    }
+    const char16_t* digitos() const { return m_b; }
 
     QStringView texto() const { return QStringView(m_b, m_n); }
     bool ok() const { return m_ok; }
@@ -100,19 +135,22 @@ using Conta = Numero<32>;
 
 
 // The check digits of gbCobranca over a number; -1 for anything but digits.
-int m10(QStringView s)
+// Module 10's sum over n characters, the last one doubled or not; -1 for
+// anything but digits.
+int somaM10(const char16_t* c, int n, bool dobraUltimo)
 {
-    // A doubled digit's digits summed, looked up.
     static constexpr int dobro[10] = {0, 2, 4, 6, 8, 1, 3, 5, 7, 9};
     int soma = 0;
-    bool dois = true;
-    for (qsizetype i = s.size() - 1; i >= 0; --i) {
-        const int d = valorDigito(s.at(i).unicode());
-        if (d < 0)
-            return -1;
-        soma += dois ? dobro[d] : d;
-        dois = !dois;
+    bool todos = true;
+    for (int i = n - 1, dobra = dobraUltimo; i >= 0; --i, dobra ^= 1) {
+        const unsigned d = unsigned(c[i] - u'0');
+        todos &= d <= 9;
+        soma += dobra ? dobro[d <= 9 ? d : 0] : int(d);
     }
+    return todos ? soma : -1;
+}
+int digitoM10(int soma)
+{
     const int r = 10 - soma % 10;
     return r == 10 ? 0 : r;
 }
@@ -158,6 +196,11 @@ int m10Pesos(QStringView s)
         soma += d * (pesos[i] - u'0');
     }
     return soma % 10;
+}
+int m10(QStringView s)
+{
+    const int soma = somaM10(s.utf16(), int(s.size()), true);
+    return soma < 0 ? -1 : digitoM10(soma);
 }
 template <int N>
 int m10(const Numero<N>& n) { return n.ok() ? m10(n.texto()) : -1; }
@@ -282,14 +325,17 @@ void l237(const T& t, Livre& l)
 void l275(const T& t, Livre& l) { l.X(Ag(t), 4).X(Cc(t), 7).X(DigConta(t), 1).X(NN(t), 13); }
 void l341(const T& t, Livre& l)
 {
-    // Each field formatted once: the check number is the account's part and then the title's.
-    Conta dac;
-    dac.X(Ag(t), 4).X(Cc(t), 5);
-    Conta carteiraNN;
-    carteiraNN.X(Cart(t), 3).X(NN(t), 8);
-    Conta dv;
-    dv.cru(dac).cru(carteiraNN);
-    l.cru(carteiraNN).digito(m10(dv)).cru(dac).digito(m10(dac)).cru(u"000");
+    // Each field formatted once, in its place: carteira and nosso número, the
+    // digit of agency, account, carteira and nosso número, agency and
+    // account, their own digit. Module 10 of the four is the sum over the
+    // carteira's part (its last digit doubled) and the account's part (its
+    // last digit not, eleven digits stand after it).
+    l.X(Cart(t), 3).X(NN(t), 8).lugar().X(Ag(t), 4).X(Cc(t), 5).lugar().cru(u"000");
+    if (!l.ok())
+        return;
+    const char16_t* d = l.digitos();
+    const int carteira = somaM10(d, 11, true), conta = somaM10(d + 12, 9, false), so = somaM10(d + 12, 9, true);
+    l.digitoEm(11, carteira < 0 || conta < 0 ? -1 : digitoM10(carteira + conta)).digitoEm(21, so < 0 ? -1 : digitoM10(so));
 }
 void l347(const T& t, Livre& l)
 {
@@ -417,6 +463,18 @@ constexpr RegraLivre Regras[] = {
     {745, l745}, {748, l748}, {756, l756},
 };
 
+// The row of Regras by bank number, -1 where none.
+struct IndiceRegras {
+    signed char linha[1000];
+    constexpr IndiceRegras() : linha()
+    {
+        for (signed char& l : linha)
+            l = -1;
+        for (int i = 0; i < int(std::size(Regras)); ++i)
+            linha[Regras[i].Banco] = static_cast<signed char>(i);
+    }
+};
+
 int numeroDoBanco(QStringView codigo)
 {
     if (codigo.size() != 3)
@@ -435,19 +493,18 @@ int numeroDoBanco(QStringView codigo)
 
 bool CampoLivreEm(const TgbTitulo& ATitulo, char16_t (&Destino)[TamanhoCampoLivre])
 {
+    static constexpr IndiceRegras indice;
     const int banco = numeroDoBanco(conta(ATitulo).Banco.Codigo());
-    for (const auto& r : Regras) {
-        if (r.Banco != banco)
-            continue;
-        Livre l;
-        r.Escreve(ATitulo, l);
-        const QStringView s = l.texto();
-        if (!l.ok() || s.size() != TamanhoCampoLivre || !somenteDigitos(s))
-            return false;
-        std::copy(s.utf16(), s.utf16() + s.size(), Destino);
-        return true;
-    }
-    return false;
+    const int linha = banco < 0 ? -1 : indice.linha[banco];
+    if (linha < 0)
+        return false;
+    Livre l;
+    Regras[linha].Escreve(ATitulo, l);
+    const QStringView s = l.texto();
+    if (!l.ok() || s.size() != TamanhoCampoLivre || !somenteDigitos(s))
+        return false;
+    std::copy_n(s.utf16(), TamanhoCampoLivre, Destino);
+    return true;
 }
 
 namespace {
@@ -468,25 +525,26 @@ void escreveLinha(const char16_t* c, char16_t* d)
     char16_t campo1[9];
     std::copy(c, c + 4, campo1);
     std::copy(c + 19, c + 24, campo1 + 4);
-    auto poe = [&d](const char16_t* de, int n) { d = std::copy(de, de + n, d); };
-    poe(campo1, 5);
+    // Sizes known here, so the copies are moves, not calls.
+    const auto poe = [&d]<int n>(const char16_t* de) { d = std::copy_n(de, n, d); };
+    poe.operator()<5>(campo1);
     *d++ = u'.';
-    poe(campo1 + 5, 4);
+    poe.operator()<4>(campo1 + 5);
     *d++ = char16_t(u'0' + m10Digitos(campo1, 9));
     *d++ = u' ';
-    poe(c + 24, 5);
+    poe.operator()<5>(c + 24);
     *d++ = u'.';
-    poe(c + 29, 5);
+    poe.operator()<5>(c + 29);
     *d++ = char16_t(u'0' + m10Digitos(c + 24, 10));
     *d++ = u' ';
-    poe(c + 34, 5);
+    poe.operator()<5>(c + 34);
     *d++ = u'.';
-    poe(c + 39, 5);
+    poe.operator()<5>(c + 39);
     *d++ = char16_t(u'0' + m10Digitos(c + 34, 10));
     *d++ = u' ';
     *d++ = c[4];
     *d++ = u' ';
-    poe(c + 5, 14);
+    poe.operator()<14>(c + 5);
 }
 
 // Weights 2 to 9 from the right over the 43 positions around the digit's.

@@ -122,6 +122,9 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(QWidget* parent)
     Q_Observacoes.setCachedUpdates(true);
     Q_Observacoes.updateSql().modifySQL = pedido_sql::ModifyObservacoes();
 
+    // The list's planning costs more than its run and its plan follows the
+    // day's orders, not the values: one plan for every search.
+    MainTable.setPlanMode(db::PlanMode::Generic);
     MainTable.updateSql().insertSQL = pedido_sql::InsertPedido();
     MainTable.updateSql().modifySQL = pedido_sql::ModifyPedido();
     MainTable.updateSql().deleteSQL = pedido_sql::DeletePedido();
