@@ -6,16 +6,11 @@
 // table: prints the ratio against its goal (<= 1.5x) and both plans;
 // non-zero when missed.
 #include "db/Query.h"
-#include "db/Session.h"
 #include "sales/items/CortesProdutoSql.h"
-#include "support/TestDatabase.h"
 
-#include "BestOf.h"
-#include "Plano.h"
+#include "Escala.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdio>
-#include <memory>
 
 using namespace korva;
 
@@ -24,16 +19,13 @@ namespace {
 constexpr int kCliente = 1;
 constexpr int kCortes = 10;
 
-struct Base {
-    std::unique_ptr<test::TestDatabase> database;
-    test::ConnPtr conn;
-    db::Session session;
+struct Base : bench::BaseDeTeste {
+    explicit Base(int linhas) : BaseDeTeste(carga(linhas)) {}
 
-    explicit Base(int linhas) : database(std::make_unique<test::TestDatabase>())
+    static QString carga(int linhas)
     {
-        test::ConnPtr owner = database->connectOwner();
         const int pedidos = linhas / 10;
-        bench::executa(owner.get(), QStringLiteral(R"sql(
+        return QStringLiteral(R"sql(
             INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, ramo_atividade) VALUES (1, 'Frigorífico', 'FRIG');
             INSERT INTO korva_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, descricao) VALUES (1, 1, 'Central');
             INSERT INTO korva_mat.camara (id_camara, codigo_camara, descricao, codigo_almoxarifado, nao_disponivel_venda)
@@ -71,11 +63,9 @@ struct Base {
              WHERE sequencial_item_pedido % 97 = 0 AND sequencial_pedido > 20;
             ANALYZE;
         )sql")
-                                        .arg(pedidos)
-                                        .arg(kCliente)
-                                        .arg(kCortes));
-        conn = database->connect();
-        session.attach(conn.get());
+            .arg(pedidos)
+            .arg(kCliente)
+            .arg(kCortes);
     }
 
     void pendentes(db::Query& q)
@@ -87,18 +77,6 @@ struct Base {
         q.paramByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setAsFloat(0);
     }
 };
-
-Base& pequena()
-{
-    static Base b(100000);
-    return b;
-}
-
-Base& grande()
-{
-    static Base b(1000000);
-    return b;
-}
 
 void abrePendentes(benchmark::State& state, Base& base)
 {
@@ -112,12 +90,6 @@ void abrePendentes(benchmark::State& state, Base& base)
     }
 }
 
-void BM_CortesPendentes100k(benchmark::State& state) { abrePendentes(state, pequena()); }
-void BM_CortesPendentes1M(benchmark::State& state) { abrePendentes(state, grande()); }
-
-BENCHMARK(BM_CortesPendentes100k)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7);
-BENCHMARK(BM_CortesPendentes1M)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7);
-
 void plano(Base& base)
 {
     db::Query q;
@@ -129,18 +101,10 @@ void plano(Base& base)
 
 int main(int argc, char** argv)
 {
-    if (!bench::inicializaIntercalado(argc, argv))
-        return 1;
-    pequena();
-    grande();
-    bench::BestOf collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
-    benchmark::Shutdown();
-
-    std::printf("\nPlan with 100,000 order lines:\n");
-    plano(pequena());
-    std::printf("\nPlan with 1,000,000 order lines:\n");
-    plano(grande());
-    return bench::proporcao(collector, "BM_CortesPendentes1M", "BM_CortesPendentes100k",
-                            "the pending cuts of one customer, 1,000,000 against 100,000 order lines", 1.5);
+    return bench::comparaEscalas<Base, 100000, 1000000>(
+        argc, argv,
+        {.pequena = {"BM_CortesPendentes100k", "Plan with 100,000 order lines:"},
+         .grande = {"BM_CortesPendentes1M", "Plan with 1,000,000 order lines:"},
+         .oQue = "the pending cuts of one customer, 1,000,000 against 100,000 order lines"},
+        abrePendentes, plano);
 }

@@ -6,16 +6,11 @@
 // the plans of both statements; non-zero when missed.
 #include "db/Field.h"
 #include "db/Query.h"
-#include "db/Session.h"
 #include "shipping/U_ExportacaoProdutosExpedidos.h"
-#include "support/TestDatabase.h"
 
-#include "BestOf.h"
-#include "Plano.h"
+#include "Escala.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdio>
-#include <memory>
 
 using namespace korva;
 
@@ -26,17 +21,14 @@ constexpr int kItensPorPedido = 4;
 constexpr int kOrigem = 1006; // orders 1006 and 1007 ship the same products
 constexpr int kDestino = 1007;
 
-struct Base {
-    std::unique_ptr<test::TestDatabase> database;
-    test::ConnPtr conn;
-    db::Session session;
+struct Base : bench::BaseDeTeste {
+    explicit Base(int caixas) : BaseDeTeste(carga(caixas)) {}
 
-    explicit Base(int caixas) : database(std::make_unique<test::TestDatabase>())
+    static QString carga(int caixas)
     {
         const int itens = caixas / kCaixasPorItem;
         const int pedidos = itens / kItensPorPedido;
-        test::ConnPtr owner = database->connectOwner();
-        bench::executa(owner.get(), QStringLiteral(R"sql(
+        return QStringLiteral(R"sql(
             INSERT INTO korva_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Frigorífico');
             -- Products 1 to 90 plain; 91 to 100 kits of one of them, 101 to 110 kits of a kit.
             INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao)
@@ -66,13 +58,11 @@ struct Base {
               FROM generate_series(1, %5 / 5) g;
             ANALYZE;
         )sql")
-                                        .arg(pedidos)
-                                        .arg(kItensPorPedido)
-                                        .arg(kCaixasPorItem)
-                                        .arg(itens)
-                                        .arg(caixas));
-        conn = database->connect();
-        session.attach(conn.get());
+            .arg(pedidos)
+            .arg(kItensPorPedido)
+            .arg(kCaixasPorItem)
+            .arg(itens)
+            .arg(caixas);
     }
 
     void lista(db::Query& q)
@@ -91,18 +81,6 @@ struct Base {
         q.paramByName(QStringLiteral("sequencial_item_pedido")).setAsFloat(0);
     }
 };
-
-Base& pequena()
-{
-    static Base b(100000);
-    return b;
-}
-
-Base& grande()
-{
-    static Base b(1000000);
-    return b;
-}
 
 void listaEAlvos(benchmark::State& state, Base& base)
 {
@@ -128,12 +106,6 @@ void listaEAlvos(benchmark::State& state, Base& base)
     }
 }
 
-void BM_TransferenciaCaixas100k(benchmark::State& state) { listaEAlvos(state, pequena()); }
-void BM_TransferenciaCaixas1M(benchmark::State& state) { listaEAlvos(state, grande()); }
-
-BENCHMARK(BM_TransferenciaCaixas100k)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7);
-BENCHMARK(BM_TransferenciaCaixas1M)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7);
-
 void planos(Base& base)
 {
     db::Query q;
@@ -148,18 +120,10 @@ void planos(Base& base)
 
 int main(int argc, char** argv)
 {
-    if (!bench::inicializaIntercalado(argc, argv))
-        return 1;
-    pequena();
-    grande();
-    bench::BestOf collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
-    benchmark::Shutdown();
-
-    std::printf("\nPlans with 100,000 boxes (box list, target item):\n");
-    planos(pequena());
-    std::printf("\nPlans with 1,000,000 boxes:\n");
-    planos(grande());
-    return bench::proporcao(collector, "BM_TransferenciaCaixas1M", "BM_TransferenciaCaixas100k",
-                            "an order's box list and its target items, 1,000,000 against 100,000 boxes", 1.5);
+    return bench::comparaEscalas<Base, 100000, 1000000>(
+        argc, argv,
+        {.pequena = {"BM_TransferenciaCaixas100k", "Plans with 100,000 boxes (box list, target item):"},
+         .grande = {"BM_TransferenciaCaixas1M", "Plans with 1,000,000 boxes:"},
+         .oQue = "an order's box list and its target items, 1,000,000 against 100,000 boxes"},
+        listaEAlvos, planos);
 }
