@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <gtest/gtest.h>
+
 #include <memory>
 
 namespace korva::test {
@@ -28,6 +30,21 @@ void UiDriver::press(int key, QWidget* widget, Qt::KeyboardModifiers mods)
 void UiDriver::click(QWidget* widget)
 {
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+}
+
+bool UiDriver::pressButton(QWidget* button)
+{
+    if (!button) {
+        ADD_FAILURE() << "no button to press";
+        return false;
+    }
+    if (!button->isVisible() || !button->isEnabled()) {
+        ADD_FAILURE() << "button " << button->objectName().toStdString() << " is "
+                      << (button->isVisible() ? "disabled" : "hidden");
+        return false;
+    }
+    click(button);
+    return true;
 }
 
 void UiDriver::type(const QString& text, QWidget* widget)

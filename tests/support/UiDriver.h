@@ -18,6 +18,9 @@ public:
     static void tab() { press(Qt::Key_Tab); }
     // A left click in the middle of the widget (the focus follows the widget's policy).
     static void click(QWidget* widget);
+    // A button pressed as a user can: it must be shown and enabled, else the
+    // test fails naming it and nothing is clicked. Answers whether it clicked.
+    static bool pressButton(QWidget* button);
     // Types text into the focused widget, key by key.
     static void type(const QString& text, QWidget* widget = nullptr);
     // Runs action once a modal dialog or popup shows, e.g. to close it; calls
