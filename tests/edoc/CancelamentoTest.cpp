@@ -11,6 +11,7 @@
 #include "support/NFe.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
+#include "support/UiDriver.h"
 #include "Centro.h"
 #include "DemoEDoc.h"
 #include "support/GerenciadorDemo.h"
@@ -598,7 +599,8 @@ TEST_F(CancelamentoTest, UnderNewInvoicingTheDestinationOrderIsChecked)
             ui::guard([&] { d.edtPedidoDestinoExit(d.edtPedidoDestino); });
             m_dialogos->verify();
             EXPECT_EQ(d.edtPedidoDestino->text(), QString());
-            d.B_SairClick(d.B_Sair);
+            test::UiDriver::pressButton(d.B_Sair);
+            EXPECT_FALSE(d.isVisible());
         });
     });
     EXPECT_EQ(situacao(81), u"A"_s);
@@ -727,7 +729,8 @@ TEST_F(CancelamentoTest, SwitchingToSaleGivenUpUndoesEachRowsTransferWithItsDest
                 d.btnGradeTransferencia->click();
             }
             d.rdbDesistenciaVenda->click();
-            d.B_SairClick(d.B_Sair);
+            test::UiDriver::pressButton(d.B_Sair);
+            EXPECT_FALSE(d.isVisible());
         });
     });
     EXPECT_EQ(m_transferencias.feitas, (QList<QPair<double, double>>{{12111, 12115}, {12112, 12116}}));

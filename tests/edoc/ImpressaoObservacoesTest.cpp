@@ -21,6 +21,8 @@
 #include "support/Pdf.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
+#include "support/UiDriver.h"
+#include "ui/Abort.h"
 #include "ui/DBMemo.h"
 #include "ui/SpeedButton.h"
 
@@ -29,6 +31,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -917,38 +920,56 @@ TEST_F(ImpressaoObservacoesTest, TheNextNumberDialogClosesOnlyOnTheExpectedNumbe
         {u"12a"_s, u"'12a' não é um valor numérico válido."_s},
         {u"1235"_s, u""_s},
     };
+    // The errors of OK as the user is shown them.
+    QStringList erros;
+    const ui::ExceptionHandler antes = ui::exceptionHandler();
+    ui::setExceptionHandler([&erros](std::exception_ptr e) { erros << ui::exceptionText(e); });
+    const auto restaura = qScopeGuard([&] { ui::setExceptionHandler(antes); });
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.digitado.toStdString());
+        erros.clear();
         TF_eDocValidaNumeroNota d;
         d.v_numero_nota = 1235;
         d.Edit1->setText(c.digitado);
-        d.show();
+        test::UiDriver::activate(&d);
         d.setResult(0);
-        QString erro;
-        try {
-            d.SpeedButton2Click(d.SpeedButton2);
-        } catch (const std::exception& e) {
-            erro = QString::fromUtf8(e.what());
-        }
-        EXPECT_EQ(erro, c.erro);
+        test::UiDriver::pressButton(d.SpeedButton2);
+        EXPECT_EQ(erros, c.erro.isEmpty() ? QStringList() : QStringList{c.erro});
         EXPECT_EQ(d.result() == QDialog::Accepted, c.erro.isEmpty());
+        EXPECT_EQ(d.isVisible(), !c.erro.isEmpty()) << "a refused number keeps the dialog open";
     }
 }
 
+// The centre on the NFS-e of a key, the only tab shown; the NFS-e listed is
+// gone from the database by the time the user presses (another station
+// removed it), so nothing is selected: neither print nor preview has
+// anything to do.
 TEST_F(ImpressaoObservacoesTest, TheNfseTabWithNothingSelectedPrintsNothing)
 {
+    constexpr int kChaveNFSe = 27;
+    LimpaClausulaIn(kChaveNFSe);
+    exec(u"INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, forma_emissao, "
+         "tipo_documento, numero, serie, especie, razao_social, origem, sequencial_nota, data_criacao, "
+         "data_emissao, valor_total) VALUES (1470, 3, 'A', 1, 'S', 70, '1', 'NFS', 'TOMADOR 70', 'A', 1470, "
+         "TIMESTAMP '2026-12-17 08:00:00', TIMESTAMP '2026-12-17 08:00:00', 1500)"_s);
+    InsereClausulaIn(kChaveNFSe, 1470);
     TF_eDoc centro;
-    for (QWidget* aba : {centro.tsNFSe}) {
-        SCOPED_TRACE(aba->objectName().toStdString());
-        for (int i = 0; i < centro.PageControl1->count(); ++i)
-            centro.PageControl1->setTabVisible(i, centro.PageControl1->widget(i) == aba);
-        centro.PageControl1->setCurrentWidget(aba);
+    bool mostrado = false;
+    m_dialogos->passos = [&](TF_eDoc& c) {
+        mostrado = true;
+        ASSERT_EQ(c.PageControl1->currentWidget(), c.tsNFSe);
+        for (int i = 0; i < c.PageControl1->count(); ++i)
+            EXPECT_EQ(c.PageControl1->isTabVisible(i), c.PageControl1->widget(i) == c.tsNFSe);
+        EXPECT_EQ(c.Q_NFSe->recordCount(), 1);
+        exec(u"DELETE FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 1470"_s);
         m_dialogos->expectMessage(u"Nenhum Documento Selecionado para ser Impresso!"_s);
-        centro.btnImprimeClick(centro.btnImprime);
+        test::UiDriver::pressButton(c.btnImprime);
         m_dialogos->expectMessage(u"Nenhum Documento Selecionado para ser Impresso!"_s);
-        centro.btnPreviewClick(centro.btnPreview);
+        test::UiDriver::pressButton(c.btnPreview);
         m_dialogos->verify();
-    }
+    };
+    centro.gerenciarNFSe(kChaveNFSe);
+    EXPECT_TRUE(mostrado);
     EXPECT_TRUE(impressoes().isEmpty());
 }
 

@@ -5,6 +5,7 @@
 #include "print/CurrentPrinter.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
+#include "support/UiDriver.h"
 #include "ui/Abort.h"
 #include "ui/SpeedButton.h"
 
@@ -17,6 +18,7 @@
 using namespace Qt::Literals::StringLiterals;
 using korva::TF_eDocImpressaoDocumentos;
 using korva::test::ScriptedDialogs;
+using korva::test::UiDriver;
 namespace db = korva::db;
 namespace ui = korva::ui;
 namespace doc = korva::test::documentos;
@@ -117,7 +119,7 @@ TEST_F(eDocImpressaoDocumentos, TwoCteWithContractAndDeclarationGiveFourDocument
     cte(1, 5001);
     cte(2, 5002);
     TF_eDocImpressaoDocumentos tela;
-    tela.FormShow(&tela);
+    UiDriver::activate(&tela);
     EXPECT_EQ(linhas(tela), (QStringList{u"1:CO"_s, u"1:DE"_s, u"2:CO"_s, u"2:DE"_s}));
     EXPECT_TRUE(tela.chkContrato->isEnabled() && tela.chkContrato->isChecked());
     EXPECT_TRUE(tela.chkDeclaracao->isEnabled() && tela.chkDeclaracao->isChecked());
@@ -127,7 +129,7 @@ TEST_F(eDocImpressaoDocumentos, TwoCteWithContractAndDeclarationGiveFourDocument
 
     ScriptedDialogs dialogs;
     dialogs.expectMessage(md::ProcessoConcluido, ui::Ok, ui::MsgType::Information);
-    tela.B_VisualizaClick(tela.B_Visualiza);
+    UiDriver::pressButton(tela.B_Visualiza);
     dialogs.verify();
     EXPECT_EQ(tela.cont, 4);
 
@@ -161,7 +163,7 @@ TEST_F(eDocImpressaoDocumentos, RowsFollowTheCarrierPayerAndReplacement)
         INSERT INTO korva_fis.cte_viagem_abastecimento VALUES (1, 2);
     )sql"_s);
     TF_eDocImpressaoDocumentos tela;
-    tela.FormShow(&tela);
+    UiDriver::activate(&tela);
     EXPECT_EQ(linhas(tela), (QStringList{u"1:CO"_s, u"2:AB"_s, u"2:CA"_s, u"2:DE"_s}));
     EXPECT_TRUE(tela.chkCartaFrete->isChecked());
     EXPECT_TRUE(tela.chkAbastecimento->isChecked());
@@ -171,12 +173,17 @@ TEST_F(eDocImpressaoDocumentos, RowsFollowTheCarrierPayerAndReplacement)
         c->setChecked(false);
     ScriptedDialogs dialogs;
     dialogs.expectMessage(u"É Necessário Informar um Tipo de Documento!"_s, ui::Ok, ui::MsgType::Warning);
-    EXPECT_THROW(tela.B_VisualizaClick(tela.B_Visualiza), ui::SilentAbort);
-    dialogs.verify();
+    UiDriver::pressButton(tela.B_Visualiza);
+    dialogs.verify(); // the warning alone: the run stopped there
+    EXPECT_TRUE(shell.abertos.isEmpty());
 
-    // Freight letters are the e-document centre's own print.
+    // Freight letters are the e-document centre's own print: without the
+    // centre the user is told it is not available, and the run ends there.
     tela.chkCartaFrete->setChecked(true);
-    EXPECT_THROW(tela.B_VisualizaClick(tela.B_Visualiza), korva::NotAvailableYet);
+    dialogs.expectMessage(korva::NotAvailableYet(u"eDoc"_s).text(), ui::Ok, ui::MsgType::Information);
+    UiDriver::pressButton(tela.B_Visualiza);
+    dialogs.verify();
+    EXPECT_TRUE(shell.abertos.isEmpty());
 }
 
 TEST_F(eDocImpressaoDocumentos, NotAuthorisedNormalEmissionStopsTheRunContingencyDoesNot)
@@ -185,22 +192,22 @@ TEST_F(eDocImpressaoDocumentos, NotAuthorisedNormalEmissionStopsTheRunContingenc
     cte(2, 5002, u"P"_s, 2); // contingency, not yet authorised
     {
         TF_eDocImpressaoDocumentos tela;
-        tela.FormShow(&tela);
+        UiDriver::activate(&tela);
         ScriptedDialogs dialogs;
         dialogs.expectMessage(md::ProcessoConcluido, ui::Ok, ui::MsgType::Information);
-        tela.B_VisualizaClick(tela.B_Visualiza);
+        UiDriver::pressButton(tela.B_Visualiza);
         dialogs.verify();
         EXPECT_EQ(shell.abertos.size(), 4);
     }
     shell.abertos.clear();
     exec(u"UPDATE korva_fis.cte SET forma_emissao = 1 WHERE id_cte = 2"_s);
     TF_eDocImpressaoDocumentos tela;
-    tela.FormShow(&tela);
+    UiDriver::activate(&tela);
     ScriptedDialogs dialogs;
     dialogs.expectMessage(u"O CT-e 5002 Não esta com situação Autorizada! Por favor Verifique."_s, ui::Ok,
                           ui::MsgType::Warning);
-    EXPECT_THROW(tela.B_VisualizaClick(tela.B_Imprime), ui::SilentAbort);
-    dialogs.verify();
+    UiDriver::pressButton(tela.B_Imprime);
+    dialogs.verify(); // the warning alone: the run stopped there
     EXPECT_TRUE(shell.abertos.isEmpty());
     EXPECT_TRUE(shell.impressos.isEmpty());
 }
@@ -218,23 +225,23 @@ TEST_F(eDocImpressaoDocumentos, PrintGoesToTheCurrentPrinterOnceEachAndFailuresL
     {
         TF_eDocImpressaoDocumentos semConversor;
         doc::ConversorFalso nenhum(false);
-        semConversor.FormShow(&semConversor);
+        UiDriver::activate(&semConversor);
         EXPECT_EQ(semConversor.Software, u"NENHUM"_s);
         ScriptedDialogs dialogs;
         for (int i = 0; i < 4; ++i)
             dialogs.expectMessage(md::SemSoftware, ui::Ok, ui::MsgType::Error);
         dialogs.expectMessage(md::ProcessoConcluido, ui::Ok, ui::MsgType::Information);
-        semConversor.B_VisualizaClick(semConversor.B_Imprime);
+        UiDriver::pressButton(semConversor.B_Imprime);
         dialogs.verify();
     }
     doc::ConversorFalso conversor;
     TF_eDocImpressaoDocumentos tela;
-    tela.FormShow(&tela);
+    UiDriver::activate(&tela);
     EXPECT_EQ(tela.Software, u"OPENOFFICE"_s);
     ScriptedDialogs dialogs;
     dialogs.expectMessage(u"o formato do modelo não é DOCX, ODT, RTF nem DOC"_s, ui::Ok, ui::MsgType::Warning);
     dialogs.expectMessage(md::ProcessoConcluido, ui::Ok, ui::MsgType::Information);
-    tela.B_VisualizaClick(tela.B_Imprime);
+    UiDriver::pressButton(tela.B_Imprime);
     dialogs.verify();
     korva::print::CurrentPrinter::reset();
     EXPECT_EQ(shell.impressos, (QStringList{u"contrato.docx-10.pdf laser 1"_s, u"declaracao.rtf-10.pdf laser 1"_s,

@@ -14,6 +14,7 @@
 #include "ui/Memo.h"
 #include "ui/SpeedButton.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QVBoxLayout>
 
@@ -83,15 +84,28 @@ TEST(SingleForms, EscRunsTheExitHandlerADerivedScreenAttachedToB_Sair)
     }
 }
 
-// Sair1Click runs B_Sair's handler itself: its errors stop the caller.
-TEST(SingleForms, Sair1ClickPassesTheExitHandlersErrorToItsCaller)
+// Esc runs Sair1, which runs B_Sair's handler itself: its error stops the
+// exit (shown once, the form stays open).
+TEST(SingleForms, Sair1PassesTheExitHandlersErrorOnAndTheFormStays)
 {
     class Refusing : public korva::TF_Single_Form5 {
     public:
         void B_SairClick(QObject*) override { throw std::runtime_error("Existem alterações pendentes"); }
     };
+    HandledErrors errors;
     Refusing form;
-    EXPECT_THROW(form.Sair1Click(form.Sair1), std::runtime_error);
+    auto* edit = new ui::Edit(&form);
+    form.layout()->addWidget(edit);
+    int sair1 = 0;
+    QObject::connect(form.Sair1, &QAction::triggered, &form, [&] { ++sair1; });
+    UiDriver::activate(&form);
+    edit->setFocus();
+
+    UiDriver::press(Qt::Key_Escape);
+
+    EXPECT_EQ(sair1, 1);
+    EXPECT_EQ(errors.texts, QStringList{u"Existem alterações pendentes"_s});
+    EXPECT_TRUE(form.isVisible());
 }
 
 // The same controls on every base: edit1, memo, grid (3 columns), edit2.

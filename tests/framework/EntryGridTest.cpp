@@ -385,12 +385,31 @@ TEST_F(EntryGrid, AtualizaValueFieldsRereadsTheCurrentRow)
     EXPECT_ANY_THROW(b.AtualizaValueFields(u"codigo = 1 OR 1"_s));
 }
 
+// Print pressed on a screen that names no grid of its base: nothing happens,
+// no error and no dialog. The older base leaves the button disabled, so the
+// screen enables it, as the system's printing screens do when they show.
 TEST_F(EntryGrid, PrintWithoutGridDoesNothing)
 {
-    Browse2 b2;
+    class Printing2 : public Browse2 {
+    public:
+        void FormShow(QObject* s) override
+        {
+            Browse2::FormShow(s);
+            B_Print->setEnabled(true);
+        }
+    };
+    korva::test::HandledErrors errors;
+    ScriptedDialogs dialogs;
+    Printing2 b2;
     Browse5 b5;
-    EXPECT_NO_THROW(b2.B_PrintClick(b2.B_Print)) << "no grid set: nothing happens";
-    EXPECT_NO_THROW(b5.B_PrintClick(b5.B_Print));
+    UiDriver::activate(&b2);
+    EXPECT_TRUE(UiDriver::pressButton(b2.B_Print)) << "no grid set: nothing happens";
+    EXPECT_TRUE(b2.isVisible());
+    UiDriver::activate(&b5);
+    EXPECT_TRUE(UiDriver::pressButton(b5.B_Print));
+    EXPECT_TRUE(b5.isVisible());
+    EXPECT_TRUE(errors.texts.isEmpty()) << errors.texts.join(u"; ").toStdString();
+    EXPECT_TRUE(dialogs.records().isEmpty());
 }
 
 // The whole cycle on a real table through the browse screen's buttons.

@@ -314,7 +314,8 @@ TEST_F(ImprimeDocumento, ModelsOutsideTheUsersGroupsAreNotFound)
     // The refused code left in the edit reads no model either.
     dialogs.expectMessage(u"Problemas ao buscar o modelo. Verifique o cadastro de modelos!"_s, ui::Ok,
                           ui::MsgType::Error);
-    tela.B_VisualizaClick(tela.B_Visualiza);
+    UiDriver::activate(&tela);
+    UiDriver::pressButton(tela.B_Visualiza);
     dialogs.expectMessage(naoLocalizado, ui::Ok, ui::MsgType::Warning);
     TF_ImprimeDocumento semTela;
     EXPECT_THROW(semTela.VisualizaDocumentoSemTela(7, valores(), semTela.B_Visualiza), ui::SilentAbort);

@@ -9,6 +9,8 @@
 #include "print/ReportViewer.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TestDatabase.h"
+#include "support/UiDriver.h"
 #include "ui/DBBandedTableView.h"
 #include "ui/DBGrid.h"
 #include "ui/DBTableView.h"
@@ -24,6 +26,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 using korva::test::ScriptedDialogs;
+using korva::test::UiDriver;
 namespace ui = korva::ui;
 namespace db = korva::db;
 namespace print = korva::print;
@@ -50,10 +53,14 @@ const Coluna kColunas[] = {
     {u"estreita", db::DataType::String, 40, true},  {u"emissao", db::DataType::DateTime, 150, true},
 };
 
-class Listagem : public ::testing::Test {
+// The rows and the three grids over them; on the database (Base DbTest) for
+// the browse screens, which read the user's rights when they show.
+template <typename Base>
+class ListagemBase : public Base {
 protected:
     void SetUp() override
     {
+        Base::SetUp();
         for (const Coluna& c : kColunas)
             table.addFieldDef(QString::fromUtf16(c.campo), c.tipo, 40);
         table.open();
@@ -96,6 +103,7 @@ protected:
     ui::DBTableView view;
     ui::DBBandedTableView banded;
 };
+using Listagem = ListagemBase<::testing::Test>;
 
 QStringList titulosEsperados(bool comOculta)
 {
@@ -278,16 +286,30 @@ TEST_F(Listagem, AFailingLogoKeepsTheReport)
 }
 
 // The browse screens' print button shows the listing in the preview.
+class ListagemNaTela : public ListagemBase<korva::test::DbTest> {};
+
+// The newer one on a query of one row, so that its base enables the print
+// button when it shows; the older base leaves the button disabled, so that
+// screen enables it, as the system's printing screens do when they show.
 class BrowseListagem5 : public korva::TF_EntryGrid5 {
 public:
-    BrowseListagem5() { setWindowTitle(u"Clientes"_s); }
+    BrowseListagem5()
+    {
+        setWindowTitle(u"Clientes"_s);
+        MainTable.setSql(u"SELECT 1 AS codigo"_s);
+    }
 };
 class BrowseListagem2 : public korva::TF_EntryGrid2 {
 public:
     BrowseListagem2() { setWindowTitle(u"Clientes"_s); }
+    void FormShow(QObject* s) override
+    {
+        TF_EntryGrid2::FormShow(s);
+        B_Print->setEnabled(true);
+    }
 };
 
-TEST_F(Listagem, PrintButtonsPreviewTheListingWithTheirTitle)
+TEST_F(ListagemNaTela, PrintButtonsPreviewTheListingWithTheirTitle)
 {
     struct Caso {
         int idioma;
@@ -312,7 +334,8 @@ TEST_F(Listagem, PrintButtonsPreviewTheListingWithTheirTitle)
             }
             return int(QDialog::Accepted);
         });
-        b.B_PrintClick(b.B_Print);
+        UiDriver::activate(&b);
+        UiDriver::pressButton(b.B_Print);
         dialogs.verify();
         EXPECT_EQ(paginas, 2);
         EXPECT_EQ(titulo, c.titulo);
@@ -324,7 +347,9 @@ TEST_F(Listagem, PrintButtonsPreviewTheListingWithTheirTitle)
     ui::Language::setActive(ui::Language::English);
     ScriptedDialogs dialogs;
     BrowseListagem2 b;
-    b.B_PrintClick(b.B_Print);
+    UiDriver::activate(&b);
+    UiDriver::pressButton(b.B_Print);
+    EXPECT_TRUE(dialogs.records().isEmpty());
     b.Grid = &grid;
     QStringList titulos;
     QString titulo;
@@ -335,7 +360,7 @@ TEST_F(Listagem, PrintButtonsPreviewTheListingWithTheirTitle)
         }
         return int(QDialog::Accepted);
     });
-    b.B_PrintClick(b.B_Print);
+    UiDriver::pressButton(b.B_Print);
     dialogs.verify();
     ui::Language::setActive(ui::Language::Portuguese);
     EXPECT_EQ(titulo, u"Listagem Clientes"_s);
