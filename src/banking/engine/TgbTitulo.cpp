@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace korva {
@@ -123,15 +124,19 @@ bool TgbTitulo::EscreverCodigo(char16_t (&Codigo)[TamanhoCodigoBarras], QString&
         ChaveASBACE = QStringView(livre, TamanhoCampoLivre).toString();
     else if (!ChaveASBACE.isNull())
         ChaveASBACE = QString();
-    std::copy(banco, banco + 3, Codigo);
+    std::memcpy(Codigo, banco, sizeof banco);
     Codigo[3] = u'9';
     Codigo[4] = u'0';
     for (int i = 8, f = fator; i >= 5; --i, f /= 10)
         Codigo[i] = char16_t(u'0' + f % 10);
-    qint64 v = valor;
-    for (int i = 18; i >= 9; --i, v /= 10)
-        Codigo[i] = char16_t(u'0' + v % 10);
-    std::copy(livre, livre + TamanhoCampoLivre, Codigo + 19);
+    // The ten digits of the value in two halves of five, each in 32 bits.
+    auto cinco = [&Codigo](int fim, unsigned v) {
+        for (int i = fim; i > fim - 5; --i, v /= 10)
+            Codigo[i] = char16_t(u'0' + v % 10);
+    };
+    cinco(18, unsigned(valor % 100000));
+    cinco(13, unsigned(valor / 100000));
+    std::memcpy(Codigo + 19, livre, sizeof livre);
     DigitoCodigoBarrasEm(Codigo);
     return true;
 }

@@ -135,27 +135,98 @@ using Conta = Numero<32>;
 
 
 // The check digits of gbCobranca over a number; -1 for anything but digits.
+// The weights of a number stand in tables ending at its last digit, so each
+// sum is one pass of 16-bit products over the characters as they are (the
+// compiler pairs them into vector multiply-adds); the characters' '0' is
+// taken off once, by the weights' own sum.
+constexpr int MaiorPonderado = 64;
+
+// Module 10: weights 2 and 1 from the right; a doubled digit of 5 or more
+// counts its two digits (2d - 9).
+struct PesosM10 {
+    std::int16_t peso[MaiorPonderado + 1] = {};
+    std::int16_t nove[MaiorPonderado + 1] = {};
+    int acumulado[MaiorPonderado + 2] = {}; // of peso before each index
+    constexpr PesosM10()
+    {
+        for (int i = 0; i <= MaiorPonderado; ++i) {
+            const bool dobra = (MaiorPonderado - i) % 2 == 0;
+            peso[i] = dobra ? 2 : 1;
+            nove[i] = dobra ? 9 : 0;
+            acumulado[i + 1] = acumulado[i] + peso[i];
+        }
+    }
+};
+constexpr PesosM10 pesosM10;
+
+// Module 10's sum over n digits (at most MaiorPonderado), the last one
+// doubled or not.
+int somaM10Digitos(const char16_t* c, int n, bool dobraUltimo)
+{
+    const int fim = dobraUltimo ? MaiorPonderado + 1 : MaiorPonderado;
+    const std::int16_t* peso = pesosM10.peso + (fim - n);
+    const std::int16_t* nove = pesosM10.nove + (fim - n);
+    int soma = 0, acima = 0;
+    for (int i = 0; i < n; ++i) {
+        soma += std::int16_t(c[i]) * peso[i];
+        acima += c[i] >= u'5' ? nove[i] : 0;
+    }
+    return soma - acima - u'0' * (pesosM10.acumulado[fim] - pesosM10.acumulado[fim - n]);
+}
+
 // Module 10's sum over n characters, the last one doubled or not; -1 for
 // anything but digits.
 int somaM10(const char16_t* c, int n, bool dobraUltimo)
 {
-    static constexpr int dobro[10] = {0, 2, 4, 6, 8, 1, 3, 5, 7, 9};
-    int soma = 0;
-    bool todos = true;
-    for (int i = n - 1, dobra = dobraUltimo; i >= 0; --i, dobra ^= 1) {
-        const unsigned d = unsigned(c[i] - u'0');
-        todos &= d <= 9;
-        soma += dobra ? dobro[d <= 9 ? d : 0] : int(d);
+    if (n > MaiorPonderado) {
+        static constexpr int dobro[10] = {0, 2, 4, 6, 8, 1, 3, 5, 7, 9};
+        int soma = 0;
+        bool todos = true;
+        for (int i = n - 1, dobra = dobraUltimo; i >= 0; --i, dobra ^= 1) {
+            const unsigned d = unsigned(c[i] - u'0');
+            todos &= d <= 9;
+            soma += dobra ? dobro[d <= 9 ? d : 0] : int(d);
+        }
+        return todos ? soma : -1;
     }
-    return todos ? soma : -1;
+    return somenteDigitos(QStringView(c, n)) ? somaM10Digitos(c, n, dobraUltimo) : -1;
 }
 int digitoM10(int soma)
 {
     const int r = 10 - soma % 10;
     return r == 10 ? 0 : r;
 }
+// Module 11: weights 2 up to the greatest from the right, over and over.
+struct Pesos11 {
+    std::int16_t peso[MaiorPonderado] = {};
+    int acumulado[MaiorPonderado + 1] = {}; // of the last k weights
+    constexpr explicit Pesos11(int maximo)
+    {
+        int p = 2;
+        for (int i = MaiorPonderado - 1; i >= 0; --i) {
+            peso[i] = std::int16_t(p);
+            p = p >= maximo ? 2 : p + 1;
+        }
+        for (int k = 1; k <= MaiorPonderado; ++k)
+            acumulado[k] = acumulado[k - 1] + peso[MaiorPonderado - k];
+    }
+};
+
 int soma11(QStringView s, int pesoMaximo)
 {
+    static constexpr Pesos11 pesos9(9), pesos7(7);
+    const qsizetype n = s.size();
+    if (n <= MaiorPonderado && (pesoMaximo == 9 || pesoMaximo == 7)) {
+        if (!somenteDigitos(s))
+            return -1;
+        const Pesos11& p = pesoMaximo == 9 ? pesos9 : pesos7;
+        const std::int16_t* peso = p.peso + (MaiorPonderado - n);
+        const char16_t* c = s.utf16();
+        int soma = 0;
+        for (qsizetype i = 0; i < n; ++i)
+            soma += std::int16_t(c[i]) * peso[i];
+        return soma - u'0' * p.acumulado[n];
+    }
     int soma = 0;
     int peso = 2;
     for (qsizetype i = s.size() - 1; i >= 0; --i) {
@@ -509,54 +580,54 @@ bool CampoLivreEm(const TgbTitulo& ATitulo, char16_t (&Destino)[TamanhoCampoLivr
 
 namespace {
 
-// Module 10 over digits known to be digits: the doubled digit's digits summed, looked up.
-int m10Digitos(const char16_t* d, int n)
+int m10Digitos(const char16_t* d, int n) { return digitoM10(somaM10Digitos(d, n, true)); }
+
+// n characters copied; a size known here is a few moves, not a call.
+template <int n>
+char16_t* poe(char16_t* d, const char16_t* de)
 {
-    static constexpr int dobro[10] = {0, 2, 4, 6, 8, 1, 3, 5, 7, 9};
-    int soma = 0;
-    for (int i = n - 1, peso2 = 1; i >= 0; --i, peso2 ^= 1)
-        soma += peso2 ? dobro[d[i] - u'0'] : d[i] - u'0';
-    const int r = 10 - soma % 10;
-    return r == 10 ? 0 : r;
+    std::memcpy(d, de, n * sizeof(char16_t));
+    return d + n;
 }
 
 void escreveLinha(const char16_t* c, char16_t* d)
 {
     char16_t campo1[9];
-    std::copy(c, c + 4, campo1);
-    std::copy(c + 19, c + 24, campo1 + 4);
-    // Sizes known here, so the copies are moves, not calls.
-    const auto poe = [&d]<int n>(const char16_t* de) { d = std::copy_n(de, n, d); };
-    poe.operator()<5>(campo1);
+    poe<4>(campo1, c);
+    poe<5>(campo1 + 4, c + 19);
+    d = poe<5>(d, campo1);
     *d++ = u'.';
-    poe.operator()<4>(campo1 + 5);
+    d = poe<4>(d, campo1 + 5);
     *d++ = char16_t(u'0' + m10Digitos(campo1, 9));
     *d++ = u' ';
-    poe.operator()<5>(c + 24);
+    d = poe<5>(d, c + 24);
     *d++ = u'.';
-    poe.operator()<5>(c + 29);
+    d = poe<5>(d, c + 29);
     *d++ = char16_t(u'0' + m10Digitos(c + 24, 10));
     *d++ = u' ';
-    poe.operator()<5>(c + 34);
+    d = poe<5>(d, c + 34);
     *d++ = u'.';
-    poe.operator()<5>(c + 39);
+    d = poe<5>(d, c + 39);
     *d++ = char16_t(u'0' + m10Digitos(c + 34, 10));
     *d++ = u' ';
     *d++ = c[4];
     *d++ = u' ';
-    poe.operator()<14>(c + 5);
+    poe<14>(d, c + 5);
 }
 
-// Weights 2 to 9 from the right over the 43 positions around the digit's.
+// Weights 2 to 9 from the right over the 43 positions around the digit's
+// (its own weighs 0), and their sum.
 struct PesosCodigo {
-    int p[TamanhoCodigoBarras] = {};
+    std::int16_t p[TamanhoCodigoBarras] = {};
+    int soma = 0;
     constexpr PesosCodigo()
     {
         int peso = 2;
         for (int i = TamanhoCodigoBarras - 1; i >= 0; --i) {
             if (i == 4)
                 continue;
-            p[i] = peso;
+            p[i] = std::int16_t(peso);
+            soma += peso;
             peso = peso >= 9 ? 2 : peso + 1;
         }
     }
@@ -583,7 +654,8 @@ void DigitoCodigoBarrasEm(char16_t (&Codigo)[TamanhoCodigoBarras])
     static constexpr PesosCodigo pesos;
     int soma = 0;
     for (int i = 0; i < TamanhoCodigoBarras; ++i)
-        soma += (Codigo[i] - u'0') * pesos.p[i];
+        soma += std::int16_t(Codigo[i]) * pesos.p[i];
+    soma -= u'0' * pesos.soma;
     // Position 5 holds a digit already; its weight is 0.
     const int r = soma % 11;
     Codigo[4] = r <= 1 ? u'1' : char16_t(u'0' + 11 - r);
