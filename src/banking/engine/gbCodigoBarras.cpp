@@ -16,15 +16,19 @@ using T = TgbTitulo;
 
 int valorDigito(char16_t c) { return c >= u'0' && c <= u'9' ? c - u'0' : -1; }
 
+// Whether the four characters of a word are all digits; zero when they are.
+// A character is a digit when it is below 0x80, adding 0x46 leaves its bit 7
+// clear (not above '9') and adding 0x50 sets it (not below '0'). A carry out
+// of a character at 0x80 or above only adds to what is already found.
+std::uint64_t foraDosDigitos(std::uint64_t w)
+{
+    return (w & 0xFF80FF80FF80FF80u) | ((w + 0x0046004600460046u) & 0x0080008000800080u)
+           | (~(w + 0x0050005000500050u) & 0x0080008000800080u);
+}
+
 bool somenteDigitos(QStringView s)
 {
-    // Four characters a word (the compiler does not group this loop by
-    // itself): a character is a digit when it is below 0x80, adding 0x46
-    // leaves its bit 7 clear (not above '9') and adding 0x50 sets it (not
-    // below '0'). A carry out of a character at 0x80 or above only adds to
-    // what is already found.
-    constexpr std::uint64_t alto = 0xFF80FF80FF80FF80u, bit7 = 0x0080008000800080u;
-    constexpr std::uint64_t acimaDe9 = 0x0046004600460046u, abaixoDe0 = 0x0050005000500050u;
+    // Four characters a word: the compiler does not group this loop by itself.
     const char16_t* c = s.utf16();
     const qsizetype n = s.size();
     qsizetype i = 0;
@@ -32,7 +36,7 @@ bool somenteDigitos(QStringView s)
     for (; i + 4 <= n; i += 4) {
         std::uint64_t w;
         std::memcpy(&w, c + i, sizeof w);
-        fora |= (w & alto) | ((w + acimaDe9) & bit7) | (~(w + abaixoDe0) & bit7);
+        fora |= foraDosDigitos(w);
     }
     bool todos = fora == 0;
     for (; i < n; ++i)
@@ -53,20 +57,19 @@ public:
     {
         if (m_n + s.size() > N)
             return falhou();
-        for (const QChar c : s)
+        bool digitos = true;
+        for (const QChar c : s) {
+            digitos &= char16_t(c.unicode() - u'0') <= 9;
             m_b[m_n++] = c.unicode();
+        }
+        m_digitos = m_digitos && digitos;
         return *this;
     }
-    Numero& cru(const Numero<N>& o, int de, int quantos)
-    {
-        m_ok = m_ok && o.ok();
-        return cru(o.texto().mid(de, quantos));
-    }
+    Numero& cru(const Numero<N>& o, int de, int quantos) { return copia(o, o.texto().mid(de, quantos)); }
     template <int M>
     Numero& cru(const Numero<M>& o)
     {
-        m_ok = m_ok && o.ok();
-        return cru(o.texto());
+        return copia(o, o.texto());
     }
     // A check digit; negative when its number held something else.
     Numero& digito(int d)
@@ -91,8 +94,23 @@ public:
 
     QStringView texto() const { return QStringView(m_b, m_n); }
     bool ok() const { return m_ok; }
+    // Whether everything written is a digit: the check sums then look at
+    // nothing again.
+    bool soDigitos() const { return m_digitos; }
 
 private:
+    template <int M>
+    Numero& copia(const Numero<M>& o, QStringView parte)
+    {
+        m_ok = m_ok && o.ok();
+        if (!o.soDigitos())
+            return cru(parte);
+        if (m_n + parte.size() > N)
+            return falhou();
+        std::copy_n(parte.utf16(), parte.size(), m_b + m_n);
+        m_n += int(parte.size());
+        return *this;
+    }
     Numero& campo(QStringView s, int n, bool esquerda)
     {
         if (m_n + n > N)
@@ -100,9 +118,8 @@ private:
         char16_t* d = m_b + m_n;
         m_n += n;
         // Digits that fit, the usual field, are what FormatarTextoEm writes of
-        // them: nothing to trim or look up.
-        // Checked and copied in one pass; a text that is not all digits is
-        // written over whole.
+        // them: nothing to trim or look up. Checked and copied in one pass; a
+        // text that is not all digits is written over whole.
         const qsizetype k = s.size();
         if (k > 0 && k <= n) {
             char16_t* texto = esquerda ? d : d + (n - k);
@@ -117,6 +134,8 @@ private:
             }
         }
         FormatarTextoEm(s, n, esquerda, u'0', d);
+        for (int i = 0; i < n; ++i)
+            m_digitos = m_digitos && char16_t(d[i] - u'0') <= 9;
         return *this;
     }
     Numero& falhou()
@@ -128,6 +147,7 @@ private:
     char16_t m_b[N];
     int m_n = 0;
     bool m_ok = true;
+    bool m_digitos = true;
 };
 
 using Livre = Numero<TamanhoCampoLivre>;
@@ -135,61 +155,30 @@ using Conta = Numero<32>;
 
 
 // The check digits of gbCobranca over a number; -1 for anything but digits.
-// The weights of a number stand in tables ending at its last digit, so each
-// sum is one pass of 16-bit products over the characters as they are (the
-// compiler pairs them into vector multiply-adds); the characters' '0' is
-// taken off once, by the weights' own sum.
 constexpr int MaiorPonderado = 64;
 
-// Module 10: weights 2 and 1 from the right; a doubled digit of 5 or more
-// counts its two digits (2d - 9).
-struct PesosM10 {
-    std::int16_t peso[MaiorPonderado + 1] = {};
-    std::int16_t nove[MaiorPonderado + 1] = {};
-    int acumulado[MaiorPonderado + 2] = {}; // of peso before each index
-    constexpr PesosM10()
-    {
-        for (int i = 0; i <= MaiorPonderado; ++i) {
-            const bool dobra = (MaiorPonderado - i) % 2 == 0;
-            peso[i] = dobra ? 2 : 1;
-            nove[i] = dobra ? 9 : 0;
-            acumulado[i + 1] = acumulado[i] + peso[i];
-        }
-    }
-};
-constexpr PesosM10 pesosM10;
-
-// Module 10's sum over n digits (at most MaiorPonderado), the last one
-// doubled or not.
+// Module 10's sum over n digits, the last one doubled or not: from the right
+// a pair at a time, the doubled digit's two digits summed, looked up (no
+// vector form: it would cost more to set up than a few dozen digits take).
+constexpr int dobroM10[10] = {0, 2, 4, 6, 8, 1, 3, 5, 7, 9};
 int somaM10Digitos(const char16_t* c, int n, bool dobraUltimo)
 {
-    const int fim = dobraUltimo ? MaiorPonderado + 1 : MaiorPonderado;
-    const std::int16_t* peso = pesosM10.peso + (fim - n);
-    const std::int16_t* nove = pesosM10.nove + (fim - n);
-    int soma = 0, acima = 0;
-    for (int i = 0; i < n; ++i) {
-        soma += std::int16_t(c[i]) * peso[i];
-        acima += c[i] >= u'5' ? nove[i] : 0;
-    }
-    return soma - acima - u'0' * (pesosM10.acumulado[fim] - pesosM10.acumulado[fim - n]);
+    int soma = 0;
+    int i = n - 1;
+    if (!dobraUltimo && i >= 0)
+        soma += c[i--] - u'0';
+    for (; i >= 1; i -= 2)
+        soma += dobroM10[c[i] - u'0'] + (c[i - 1] - u'0');
+    if (i == 0)
+        soma += dobroM10[c[0] - u'0'];
+    return soma;
 }
 
 // Module 10's sum over n characters, the last one doubled or not; -1 for
 // anything but digits.
-int somaM10(const char16_t* c, int n, bool dobraUltimo)
+int somaM10(const char16_t* c, int n, bool dobraUltimo, bool digitos = false)
 {
-    if (n > MaiorPonderado) {
-        static constexpr int dobro[10] = {0, 2, 4, 6, 8, 1, 3, 5, 7, 9};
-        int soma = 0;
-        bool todos = true;
-        for (int i = n - 1, dobra = dobraUltimo; i >= 0; --i, dobra ^= 1) {
-            const unsigned d = unsigned(c[i] - u'0');
-            todos &= d <= 9;
-            soma += dobra ? dobro[d <= 9 ? d : 0] : int(d);
-        }
-        return todos ? soma : -1;
-    }
-    return somenteDigitos(QStringView(c, n)) ? somaM10Digitos(c, n, dobraUltimo) : -1;
+    return digitos || somenteDigitos(QStringView(c, n)) ? somaM10Digitos(c, n, dobraUltimo) : -1;
 }
 int digitoM10(int soma)
 {
@@ -197,35 +186,42 @@ int digitoM10(int soma)
     return r == 10 ? 0 : r;
 }
 // Module 11: weights 2 up to the greatest from the right, over and over.
+// Four digits a word: one multiplication by the word of their weights, its
+// lanes in reverse order, leaves the sum of the four products in the top lane
+// (a product is at most 81, so no lane carries into the next).
 struct Pesos11 {
-    std::int16_t peso[MaiorPonderado] = {};
-    int acumulado[MaiorPonderado + 1] = {}; // of the last k weights
+    // palavra[k]: the weights of the four places whose last stands k places
+    // from the right of the number.
+    std::uint64_t palavra[MaiorPonderado] = {};
     constexpr explicit Pesos11(int maximo)
     {
-        int p = 2;
-        for (int i = MaiorPonderado - 1; i >= 0; --i) {
-            peso[i] = std::int16_t(p);
-            p = p >= maximo ? 2 : p + 1;
-        }
-        for (int k = 1; k <= MaiorPonderado; ++k)
-            acumulado[k] = acumulado[k - 1] + peso[MaiorPonderado - k];
+        for (int k = 0; k < MaiorPonderado; ++k)
+            for (int m = 0; m < 4; ++m)
+                palavra[k] |= std::uint64_t(2 + (k + m) % (maximo - 1)) << (16 * m);
     }
 };
 
-int soma11(QStringView s, int pesoMaximo)
+int soma11(QStringView s, int pesoMaximo, bool digitos = false)
 {
     static constexpr Pesos11 pesos9(9), pesos7(7);
-    const qsizetype n = s.size();
-    if (n <= MaiorPonderado && (pesoMaximo == 9 || pesoMaximo == 7)) {
-        if (!somenteDigitos(s))
+    const int n = int(s.size());
+    if (n >= 4 && n <= MaiorPonderado && (pesoMaximo == 9 || pesoMaximo == 7)) {
+        if (!digitos && !somenteDigitos(s))
             return -1;
         const Pesos11& p = pesoMaximo == 9 ? pesos9 : pesos7;
-        const std::int16_t* peso = p.peso + (MaiorPonderado - n);
         const char16_t* c = s.utf16();
         int soma = 0;
-        for (qsizetype i = 0; i < n; ++i)
-            soma += std::int16_t(c[i]) * peso[i];
-        return soma - u'0' * p.acumulado[n];
+        const auto palavra = [&](int i, std::uint64_t mascara) {
+            std::uint64_t w;
+            std::memcpy(&w, c + i, sizeof w);
+            soma += int((((w - 0x0030003000300030u) & mascara) * p.palavra[n - 4 - i]) >> 48);
+        };
+        int i = 0;
+        for (; i + 4 <= n; i += 4)
+            palavra(i, ~std::uint64_t(0));
+        if (i < n) // the last word ends at n, its places already summed left out
+            palavra(n - 4, ~std::uint64_t(0) << (16 * (i - (n - 4))));
+        return soma;
     }
     int soma = 0;
     int peso = 2;
@@ -238,17 +234,17 @@ int soma11(QStringView s, int pesoMaximo)
     }
     return soma;
 }
-int m11(QStringView s, int pesoMaximo = 9)
+int m11(QStringView s, int pesoMaximo = 9, bool digitos = false)
 {
-    const int soma = soma11(s, pesoMaximo);
+    const int soma = soma11(s, pesoMaximo, digitos);
     if (soma < 0)
         return -1;
     const int r = soma % 11;
     return r <= 1 ? 0 : 11 - r;
 }
-int m11Resto(QStringView s)
+int m11Resto(QStringView s, bool digitos = false)
 {
-    const int soma = soma11(s, 9);
+    const int soma = soma11(s, 9, digitos);
     if (soma < 0)
         return -1;
     const int r = soma % 11;
@@ -268,15 +264,17 @@ int m10Pesos(QStringView s)
     }
     return soma % 10;
 }
-int m10(QStringView s)
+int m10(QStringView s, bool digitos = false)
 {
-    const int soma = somaM10(s.utf16(), int(s.size()), true);
+    const int soma = somaM10(s.utf16(), int(s.size()), true, digitos);
     return soma < 0 ? -1 : digitoM10(soma);
 }
 template <int N>
-int m10(const Numero<N>& n) { return n.ok() ? m10(n.texto()) : -1; }
+int m10(const Numero<N>& n) { return n.ok() ? m10(n.texto(), n.soDigitos()) : -1; }
 template <int N>
-int m11(const Numero<N>& n, int pesoMaximo = 9) { return n.ok() ? m11(n.texto(), pesoMaximo) : -1; }
+int m11(const Numero<N>& n, int pesoMaximo = 9) { return n.ok() ? m11(n.texto(), pesoMaximo, n.soDigitos()) : -1; }
+template <int N>
+int m11Resto(const Numero<N>& n) { return n.ok() ? m11Resto(n.texto(), n.soDigitos()) : -1; }
 
 // The fields of the rules, named as in gbBancos.
 const TgbContaBancaria& conta(const T& t) { return t.Cedente.ContaBancaria; }
@@ -346,7 +344,7 @@ void l021(const T& t, Livre& l)
     for (;;) {
         Conta comD1;
         comD1.cru(chave).digito(d1);
-        const int r = soma11(comD1.texto(), 7) % 11;
+        const int r = soma11(comD1.texto(), 7, comD1.soDigitos()) % 11;
         if (r == 1) {
             d1 = (d1 + 1) % 10;
             continue;
@@ -388,7 +386,7 @@ void l237(const T& t, Livre& l)
             return void(l.digito(-1));
         Conta nn;
         nn.X(NN(t), 8);
-        const int r = nn.ok() ? m11Resto(nn.texto()) : -1;
+        const int r = m11Resto(nn);
         return void(l.X(Ag(t), 4).X(Cart(t), 2).cru(QStringView(yy, 2)).cru(nn).digito(r).X(Cc(t), 7).cru(u"0"));
     }
     agCart2NN11Conta7(t, l);
@@ -405,7 +403,9 @@ void l341(const T& t, Livre& l)
     if (!l.ok())
         return;
     const char16_t* d = l.digitos();
-    const int carteira = somaM10(d, 11, true), conta = somaM10(d + 12, 9, false), so = somaM10(d + 12, 9, true);
+    const bool digitos = l.soDigitos();
+    const int carteira = somaM10(d, 11, true, digitos), conta = somaM10(d + 12, 9, false, digitos),
+              so = somaM10(d + 12, 9, true, digitos);
     l.digitoEm(11, carteira < 0 || conta < 0 ? -1 : digitoM10(carteira + conta)).digitoEm(21, so < 0 ? -1 : digitoM10(so));
 }
 void l347(const T& t, Livre& l)
@@ -453,7 +453,7 @@ void l422(const T& t, Livre& l)
 {
     Conta nn;
     nn.X(NN(t), 8);
-    const int dv = nn.ok() ? m11Resto(nn.texto()) : -1;
+    const int dv = m11Resto(nn);
     l.cru(u"7").X(Ag(t), 5).X(Cc(t), 8).X(DigCed(t), 1).cru(nn).digito(dv).cru(u"2");
 }
 void l453(const T& t, Livre& l)
@@ -572,7 +572,7 @@ bool CampoLivreEm(const TgbTitulo& ATitulo, char16_t (&Destino)[TamanhoCampoLivr
     Livre l;
     Regras[linha].Escreve(ATitulo, l);
     const QStringView s = l.texto();
-    if (!l.ok() || s.size() != TamanhoCampoLivre || !somenteDigitos(s))
+    if (!l.ok() || s.size() != TamanhoCampoLivre || !l.soDigitos())
         return false;
     std::copy_n(s.utf16(), TamanhoCampoLivre, Destino);
     return true;
