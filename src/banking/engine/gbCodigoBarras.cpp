@@ -121,7 +121,18 @@ private:
         // them: nothing to trim or look up. Checked and copied in one pass; a
         // text that is not all digits is written over whole.
         const qsizetype k = s.size();
-        if (k > 0 && k <= n) {
+        if (k > n) {
+            // Digits longer than the field are cut as FormatarTextoEm cuts
+            // them: the left-aligned keep their first, the others their last.
+            const char16_t* c = s.utf16();
+            bool digitos = true;
+            for (qsizetype i = 0; i < k; ++i)
+                digitos &= char16_t(c[i] - u'0') <= 9;
+            if (digitos) {
+                std::copy_n(c + (esquerda ? 0 : k - n), n, d);
+                return *this;
+            }
+        } else if (k > 0) {
             char16_t* texto = esquerda ? d : d + (n - k);
             const char16_t* c = s.utf16();
             qsizetype i = 0;
@@ -307,11 +318,23 @@ bool anoYY(char16_t (&yy)[2])
 }
 
 // ---- the free fields, bank by bank, as the rules of gbBancos write them
+// Module 10 over two runs of a number as if one followed the other: the
+// second's last digit doubled, the first's when the second is of even size.
+template <int N>
+int m10DeDuas(const Numero<N>& l, int de1, int n1, int de2, int n2)
+{
+    if (!l.ok())
+        return -1;
+    const char16_t* d = l.digitos();
+    const int a = somaM10(d + de1, n1, n2 % 2 == 0, l.soDigitos()), b = somaM10(d + de2, n2, true, l.soDigitos());
+    return a < 0 || b < 0 ? -1 : digitoM10(a + b);
+}
+
+// The digit over agency, carteira and nosso número, the fields already written.
 void agCartConvNN10(const T& t, Livre& l)
 {
-    Conta dv;
-    dv.X(Ag(t), 4).X(Cart(t), 3).X(NN(t), 10);
-    l.X(Ag(t), 4).X(Cart(t), 3).X(Conv(t), 7).X(NN(t), 10).digito(m10(dv));
+    l.X(Ag(t), 4).X(Cart(t), 3).X(Conv(t), 7).X(NN(t), 10);
+    l.digito(m10DeDuas(l, 0, 7, 14, 10));
 }
 void agCart2NN11Conta7(const T& t, Livre& l) { l.X(Ag(t), 4).X(Cart(t), 2).X(NN(t), 11).X(Cc(t), 7).cru(u"0"); }
 
@@ -408,18 +431,19 @@ void l341(const T& t, Livre& l)
               so = somaM10(d + 12, 9, true, digitos);
     l.digitoEm(11, carteira < 0 || conta < 0 ? -1 : digitoM10(carteira + conta)).digitoEm(21, so < 0 ? -1 : digitoM10(so));
 }
-void l347(const T& t, Livre& l)
+// The digit over nosso número, agency and the account or code, the fields
+// already written around its place.
+void agContaDacNN13(QStringView contaOuCodigo, const T& t, Livre& l)
 {
-    Conta dac;
-    dac.X(NN(t), 13).X(Ag(t), 4).X(CodCed(t), 7);
-    l.X(Ag(t), 4).X(CodCed(t), 7).digito(m10(dac)).X(NN(t), 13);
+    l.X(Ag(t), 4).X(contaOuCodigo, 7).lugar().X(NN(t), 13);
+    const int dac = m10DeDuas(l, 12, 13, 0, 11);
+    if (dac >= 0)
+        l.digitoEm(11, dac);
+    else
+        l.digito(-1);
 }
-void l356(const T& t, Livre& l)
-{
-    Conta dac;
-    dac.X(NN(t), 13).X(Ag(t), 4).X(Cc(t), 7);
-    l.X(Ag(t), 4).X(Cc(t), 7).digito(m10(dac)).X(NN(t), 13);
-}
+void l347(const T& t, Livre& l) { agContaDacNN13(CodCed(t), t, l); }
+void l356(const T& t, Livre& l) { agContaDacNN13(Cc(t), t, l); }
 void l399(const T& t, Livre& l)
 {
     if (t.CobrancaRegistrada == 0)
