@@ -120,9 +120,13 @@ bool TgbTitulo::EscreverCodigo(char16_t (&Codigo)[TamanhoCodigoBarras], QString&
         return false;
     }
     // Only bank 021 keeps its key; the others leave it empty, without a call.
-    if (banco[0] == u'0' && banco[1] == u'2' && banco[2] == u'1')
-        ChaveASBACE = QStringView(livre, TamanhoCampoLivre).toString();
-    else if (!ChaveASBACE.isNull())
+    if (banco[0] == u'0' && banco[1] == u'2' && banco[2] == u'1') {
+        // Written over its own text when it has one of the size (data()
+        // copies it first when it is shared): no allocation per title.
+        if (ChaveASBACE.size() != TamanhoCampoLivre)
+            ChaveASBACE.resize(TamanhoCampoLivre);
+        std::memcpy(ChaveASBACE.data(), livre, sizeof livre);
+    } else if (!ChaveASBACE.isNull())
         ChaveASBACE = QString();
     std::memcpy(Codigo, banco, sizeof banco);
     Codigo[3] = u'9';

@@ -107,8 +107,9 @@ private:
             return cru(parte);
         if (m_n + parte.size() > N)
             return falhou();
-        std::copy_n(parte.utf16(), parte.size(), m_b + m_n);
-        m_n += int(parte.size());
+        // A loop, not a call: a part is a few characters.
+        for (const QChar c : parte)
+            m_b[m_n++] = c.unicode();
         return *this;
     }
     Numero& campo(QStringView s, int n, bool esquerda)
@@ -129,7 +130,8 @@ private:
             for (qsizetype i = 0; i < k; ++i)
                 digitos &= char16_t(c[i] - u'0') <= 9;
             if (digitos) {
-                std::copy_n(c + (esquerda ? 0 : k - n), n, d);
+                for (qsizetype i = 0, de = esquerda ? 0 : k - n; i < n; ++i)
+                    d[i] = c[de + i];
                 return *this;
             }
         } else if (k > 0) {
@@ -461,11 +463,13 @@ void l399(const T& t, Livre& l)
 }
 void l409(const T& t, Livre& l)
 {
-    const QDate d = t.DataVencimento.date();
+    // The date's parts worked out once, not once a part.
+    int ano = 0, mes = 0, dia = 0;
+    t.DataVencimento.date().getDate(&ano, &mes, &dia);
     char16_t data[6];
-    doisDigitos(data, d.year() % 100);
-    doisDigitos(data + 2, d.month());
-    doisDigitos(data + 4, d.day());
+    doisDigitos(data, ano % 100);
+    doisDigitos(data + 2, mes);
+    doisDigitos(data + 4, dia);
     Conta nn;
     nn.X(NN(t), 10);
     const int dv = m11(nn);
@@ -515,12 +519,12 @@ void l748(const T& t, Livre& l)
     dv.X(Ag(t), 4).X(Posto(t), 2).cru(k).X(NN(t), 8);
     Numero<64> nnDigito;
     nnDigito.cru(NN(t)).digito(m11(dv));
-    Conta s;
-    s.cru(t.CobrancaRegistrada == 1 ? u"1" : u"3").X(Cart(t), 1);
+    // Written in the free field itself, its digit over what is there.
+    l.cru(t.CobrancaRegistrada == 1 ? u"1" : u"3").X(Cart(t), 1);
     if (!nnDigito.ok())
-        s.digito(-1);
-    s.X(nnDigito.texto(), 9).X(Ag(t), 4).X(Posto(t), 2).cru(k).cru(u"10");
-    l.cru(s).digito(m11(s));
+        l.digito(-1);
+    l.X(nnDigito.texto(), 9).X(Ag(t), 4).X(Posto(t), 2).cru(k).cru(u"10");
+    l.digito(m11(l));
 }
 void l756(const T& t, Livre& l)
 {
