@@ -168,6 +168,7 @@ using Conta = Numero<32>;
 
 
 // The check digits of gbCobranca over a number; -1 for anything but digits.
+// Module 11 goes a word at a time over numbers of up to this many digits.
 constexpr int MaiorPonderado = 64;
 
 // Module 10's sum over n digits, the last one doubled or not: from the right
