@@ -1,6 +1,8 @@
 #pragma once
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -8,7 +10,8 @@
 
 namespace korva::bench {
 
-// Keeps the fastest repetition of each benchmark: the least disturbed one.
+// Keeps the fastest repetition of each benchmark: the least disturbed one;
+// and every repetition, for a median.
 class BestOf : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
@@ -21,10 +24,25 @@ public:
             auto it = best.find(name);
             if (it == best.end() || t < it->second)
                 best[name] = t;
+            all[name].push_back(t);
         }
         ConsoleReporter::ReportRuns(runs);
     }
+    // The middle repetition (the mean of the middle two of an even count); 0
+    // when the benchmark did not run. One unusually fast or slow repetition
+    // on either side of a ratio does not move it.
+    double median(const std::string& name) const
+    {
+        const auto it = all.find(name);
+        if (it == all.end() || it->second.empty())
+            return 0;
+        std::vector<double> t = it->second;
+        std::sort(t.begin(), t.end());
+        const size_t n = t.size();
+        return n % 2 ? t[n / 2] : (t[n / 2 - 1] + t[n / 2]) / 2;
+    }
     std::map<std::string, double> best;
+    std::map<std::string, std::vector<double>> all;
 };
 
 // Starts Google Benchmark with the repetitions of the pairs interleaved, so

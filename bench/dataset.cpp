@@ -1,6 +1,9 @@
 // The dataset layer against raw libpq on the same server and connection:
 // opening a large result, and applying many cached changes. Prints the two
-// ratios against their goals; non-zero when one is missed.
+// ratios against their goals; non-zero when one is missed. Each ratio is of
+// the medians of the two sides' interleaved repetitions: one unusually fast
+// repetition of either side does not decide it (the best-of ratio is printed
+// beside it, for information).
 #include "db/Field.h"
 #include "db/Query.h"
 #include "db/Session.h"
@@ -195,8 +198,8 @@ void BM_ApplyCached(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_OpenRaw)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
-BENCHMARK(BM_OpenQuery)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_OpenRaw)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(9);
+BENCHMARK(BM_OpenQuery)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(9);
 BENCHMARK(BM_ReadRaw)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
 BENCHMARK(BM_ReadQuery)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
 BENCHMARK(BM_ApplyRaw)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(10);
@@ -232,13 +235,15 @@ int main(int argc, char** argv)
         const auto a = collector.best.find(g.ours), b = collector.best.find(g.raw);
         if (a == collector.best.end() || b == collector.best.end())
             continue;
-        const double ratio = a->second / b->second;
+        const double ratio = collector.median(g.ours) / collector.median(g.raw);
+        const double bestRatio = a->second / b->second;
         const bool met = g.goal == 0 || ratio <= g.goal;
         ok = ok && met;
         if (g.goal > 0)
-            std::printf("%-42s %.2fx raw libpq (goal <= %.1fx) %s\n", g.what, ratio, g.goal, met ? "ok" : "MISSED");
+            std::printf("%-42s %.2fx raw libpq, medians (goal <= %.1fx) %s; best of each %.2fx\n", g.what, ratio,
+                        g.goal, met ? "ok" : "MISSED", bestRatio);
         else
-            std::printf("%-42s %.2fx raw libpq\n", g.what, ratio);
+            std::printf("%-42s %.2fx raw libpq, medians; best of each %.2fx\n", g.what, ratio, bestRatio);
     }
     return ok ? 0 : 1;
 }

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace korva {
@@ -119,19 +120,27 @@ bool TgbTitulo::EscreverCodigo(char16_t (&Codigo)[TamanhoCodigoBarras], QString&
         return false;
     }
     // Only bank 021 keeps its key; the others leave it empty, without a call.
-    if (banco[0] == u'0' && banco[1] == u'2' && banco[2] == u'1')
-        ChaveASBACE = QStringView(livre, TamanhoCampoLivre).toString();
-    else if (!ChaveASBACE.isNull())
+    if (banco[0] == u'0' && banco[1] == u'2' && banco[2] == u'1') {
+        // Written over its own text when it has one of the size (data()
+        // copies it first when it is shared): no allocation per title.
+        if (ChaveASBACE.size() != TamanhoCampoLivre)
+            ChaveASBACE.resize(TamanhoCampoLivre);
+        std::memcpy(ChaveASBACE.data(), livre, sizeof livre);
+    } else if (!ChaveASBACE.isNull())
         ChaveASBACE = QString();
-    std::copy(banco, banco + 3, Codigo);
+    std::memcpy(Codigo, banco, sizeof banco);
     Codigo[3] = u'9';
     Codigo[4] = u'0';
     for (int i = 8, f = fator; i >= 5; --i, f /= 10)
         Codigo[i] = char16_t(u'0' + f % 10);
-    qint64 v = valor;
-    for (int i = 18; i >= 9; --i, v /= 10)
-        Codigo[i] = char16_t(u'0' + v % 10);
-    std::copy(livre, livre + TamanhoCampoLivre, Codigo + 19);
+    // The ten digits of the value in two halves of five, each in 32 bits.
+    auto cinco = [&Codigo](int fim, unsigned v) {
+        for (int i = fim; i > fim - 5; --i, v /= 10)
+            Codigo[i] = char16_t(u'0' + v % 10);
+    };
+    cinco(18, unsigned(valor % 100000));
+    cinco(13, unsigned(valor / 100000));
+    std::memcpy(Codigo + 19, livre, sizeof livre);
     DigitoCodigoBarrasEm(Codigo);
     return true;
 }

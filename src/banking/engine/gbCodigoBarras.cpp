@@ -16,15 +16,19 @@ using T = TgbTitulo;
 
 int valorDigito(char16_t c) { return c >= u'0' && c <= u'9' ? c - u'0' : -1; }
 
+// Whether the four characters of a word are all digits; zero when they are.
+// A character is a digit when it is below 0x80, adding 0x46 leaves its bit 7
+// clear (not above '9') and adding 0x50 sets it (not below '0'). A carry out
+// of a character at 0x80 or above only adds to what is already found.
+std::uint64_t foraDosDigitos(std::uint64_t w)
+{
+    return (w & 0xFF80FF80FF80FF80u) | ((w + 0x0046004600460046u) & 0x0080008000800080u)
+           | (~(w + 0x0050005000500050u) & 0x0080008000800080u);
+}
+
 bool somenteDigitos(QStringView s)
 {
-    // Four characters a word (the compiler does not group this loop by
-    // itself): a character is a digit when it is below 0x80, adding 0x46
-    // leaves its bit 7 clear (not above '9') and adding 0x50 sets it (not
-    // below '0'). A carry out of a character at 0x80 or above only adds to
-    // what is already found.
-    constexpr std::uint64_t alto = 0xFF80FF80FF80FF80u, bit7 = 0x0080008000800080u;
-    constexpr std::uint64_t acimaDe9 = 0x0046004600460046u, abaixoDe0 = 0x0050005000500050u;
+    // Four characters a word: the compiler does not group this loop by itself.
     const char16_t* c = s.utf16();
     const qsizetype n = s.size();
     qsizetype i = 0;
@@ -32,7 +36,7 @@ bool somenteDigitos(QStringView s)
     for (; i + 4 <= n; i += 4) {
         std::uint64_t w;
         std::memcpy(&w, c + i, sizeof w);
-        fora |= (w & alto) | ((w + acimaDe9) & bit7) | (~(w + abaixoDe0) & bit7);
+        fora |= foraDosDigitos(w);
     }
     bool todos = fora == 0;
     for (; i < n; ++i)
@@ -53,20 +57,19 @@ public:
     {
         if (m_n + s.size() > N)
             return falhou();
-        for (const QChar c : s)
+        bool digitos = true;
+        for (const QChar c : s) {
+            digitos &= char16_t(c.unicode() - u'0') <= 9;
             m_b[m_n++] = c.unicode();
+        }
+        m_digitos = m_digitos && digitos;
         return *this;
     }
-    Numero& cru(const Numero<N>& o, int de, int quantos)
-    {
-        m_ok = m_ok && o.ok();
-        return cru(o.texto().mid(de, quantos));
-    }
+    Numero& cru(const Numero<N>& o, int de, int quantos) { return copia(o, o.texto().mid(de, quantos)); }
     template <int M>
     Numero& cru(const Numero<M>& o)
     {
-        m_ok = m_ok && o.ok();
-        return cru(o.texto());
+        return copia(o, o.texto());
     }
     // A check digit; negative when its number held something else.
     Numero& digito(int d)
@@ -91,8 +94,24 @@ public:
 
     QStringView texto() const { return QStringView(m_b, m_n); }
     bool ok() const { return m_ok; }
+    // Whether everything written is a digit: the check sums then look at
+    // nothing again.
+    bool soDigitos() const { return m_digitos; }
 
 private:
+    template <int M>
+    Numero& copia(const Numero<M>& o, QStringView parte)
+    {
+        m_ok = m_ok && o.ok();
+        if (!o.soDigitos())
+            return cru(parte);
+        if (m_n + parte.size() > N)
+            return falhou();
+        // A loop, not a call: a part is a few characters.
+        for (const QChar c : parte)
+            m_b[m_n++] = c.unicode();
+        return *this;
+    }
     Numero& campo(QStringView s, int n, bool esquerda)
     {
         if (m_n + n > N)
@@ -100,11 +119,22 @@ private:
         char16_t* d = m_b + m_n;
         m_n += n;
         // Digits that fit, the usual field, are what FormatarTextoEm writes of
-        // them: nothing to trim or look up.
-        // Checked and copied in one pass; a text that is not all digits is
-        // written over whole.
+        // them: nothing to trim or look up. Checked and copied in one pass; a
+        // text that is not all digits is written over whole.
         const qsizetype k = s.size();
-        if (k > 0 && k <= n) {
+        if (k > n) {
+            // Digits longer than the field are cut as FormatarTextoEm cuts
+            // them: the left-aligned keep their first, the others their last.
+            const char16_t* c = s.utf16();
+            bool digitos = true;
+            for (qsizetype i = 0; i < k; ++i)
+                digitos &= char16_t(c[i] - u'0') <= 9;
+            if (digitos) {
+                for (qsizetype i = 0, de = esquerda ? 0 : k - n; i < n; ++i)
+                    d[i] = c[de + i];
+                return *this;
+            }
+        } else if (k > 0) {
             char16_t* texto = esquerda ? d : d + (n - k);
             const char16_t* c = s.utf16();
             qsizetype i = 0;
@@ -117,6 +147,8 @@ private:
             }
         }
         FormatarTextoEm(s, n, esquerda, u'0', d);
+        for (int i = 0; i < n; ++i)
+            m_digitos = m_digitos && char16_t(d[i] - u'0') <= 9;
         return *this;
     }
     Numero& falhou()
@@ -128,6 +160,7 @@ private:
     char16_t m_b[N];
     int m_n = 0;
     bool m_ok = true;
+    bool m_digitos = true;
 };
 
 using Livre = Numero<TamanhoCampoLivre>;
@@ -135,27 +168,75 @@ using Conta = Numero<32>;
 
 
 // The check digits of gbCobranca over a number; -1 for anything but digits.
+// Module 11 goes a word at a time over numbers of up to this many digits.
+constexpr int MaiorPonderado = 64;
+
+// Module 10's sum over n digits, the last one doubled or not: from the right
+// a pair at a time, the doubled digit's two digits summed, looked up (no
+// vector form: it would cost more to set up than a few dozen digits take).
+constexpr int dobroM10[10] = {0, 2, 4, 6, 8, 1, 3, 5, 7, 9};
+int somaM10Digitos(const char16_t* c, int n, bool dobraUltimo)
+{
+    int soma = 0;
+    int i = n - 1;
+    if (!dobraUltimo && i >= 0)
+        soma += c[i--] - u'0';
+    for (; i >= 1; i -= 2)
+        soma += dobroM10[c[i] - u'0'] + (c[i - 1] - u'0');
+    if (i == 0)
+        soma += dobroM10[c[0] - u'0'];
+    return soma;
+}
+
 // Module 10's sum over n characters, the last one doubled or not; -1 for
 // anything but digits.
-int somaM10(const char16_t* c, int n, bool dobraUltimo)
+int somaM10(const char16_t* c, int n, bool dobraUltimo, bool digitos = false)
 {
-    static constexpr int dobro[10] = {0, 2, 4, 6, 8, 1, 3, 5, 7, 9};
-    int soma = 0;
-    bool todos = true;
-    for (int i = n - 1, dobra = dobraUltimo; i >= 0; --i, dobra ^= 1) {
-        const unsigned d = unsigned(c[i] - u'0');
-        todos &= d <= 9;
-        soma += dobra ? dobro[d <= 9 ? d : 0] : int(d);
-    }
-    return todos ? soma : -1;
+    return digitos || somenteDigitos(QStringView(c, n)) ? somaM10Digitos(c, n, dobraUltimo) : -1;
 }
 int digitoM10(int soma)
 {
     const int r = 10 - soma % 10;
     return r == 10 ? 0 : r;
 }
-int soma11(QStringView s, int pesoMaximo)
+// Module 11: weights 2 up to the greatest from the right, over and over.
+// Four digits a word: one multiplication by the word of their weights, its
+// lanes in reverse order, leaves the sum of the four products in the top lane
+// (a product is at most 81, so no lane carries into the next).
+struct Pesos11 {
+    // palavra[k]: the weights of the four places whose last stands k places
+    // from the right of the number.
+    std::uint64_t palavra[MaiorPonderado] = {};
+    constexpr explicit Pesos11(int maximo)
+    {
+        for (int k = 0; k < MaiorPonderado; ++k)
+            for (int m = 0; m < 4; ++m)
+                palavra[k] |= std::uint64_t(2 + (k + m) % (maximo - 1)) << (16 * m);
+    }
+};
+
+int soma11(QStringView s, int pesoMaximo, bool digitos = false)
 {
+    static constexpr Pesos11 pesos9(9), pesos7(7);
+    const int n = int(s.size());
+    if (n >= 4 && n <= MaiorPonderado && (pesoMaximo == 9 || pesoMaximo == 7)) {
+        if (!digitos && !somenteDigitos(s))
+            return -1;
+        const Pesos11& p = pesoMaximo == 9 ? pesos9 : pesos7;
+        const char16_t* c = s.utf16();
+        int soma = 0;
+        const auto palavra = [&](int i, std::uint64_t mascara) {
+            std::uint64_t w;
+            std::memcpy(&w, c + i, sizeof w);
+            soma += int((((w - 0x0030003000300030u) & mascara) * p.palavra[n - 4 - i]) >> 48);
+        };
+        int i = 0;
+        for (; i + 4 <= n; i += 4)
+            palavra(i, ~std::uint64_t(0));
+        if (i < n) // the last word ends at n, its places already summed left out
+            palavra(n - 4, ~std::uint64_t(0) << (16 * (i - (n - 4))));
+        return soma;
+    }
     int soma = 0;
     int peso = 2;
     for (qsizetype i = s.size() - 1; i >= 0; --i) {
@@ -167,17 +248,17 @@ int soma11(QStringView s, int pesoMaximo)
     }
     return soma;
 }
-int m11(QStringView s, int pesoMaximo = 9)
+int m11(QStringView s, int pesoMaximo = 9, bool digitos = false)
 {
-    const int soma = soma11(s, pesoMaximo);
+    const int soma = soma11(s, pesoMaximo, digitos);
     if (soma < 0)
         return -1;
     const int r = soma % 11;
     return r <= 1 ? 0 : 11 - r;
 }
-int m11Resto(QStringView s)
+int m11Resto(QStringView s, bool digitos = false)
 {
-    const int soma = soma11(s, 9);
+    const int soma = soma11(s, 9, digitos);
     if (soma < 0)
         return -1;
     const int r = soma % 11;
@@ -197,15 +278,17 @@ int m10Pesos(QStringView s)
     }
     return soma % 10;
 }
-int m10(QStringView s)
+int m10(QStringView s, bool digitos = false)
 {
-    const int soma = somaM10(s.utf16(), int(s.size()), true);
+    const int soma = somaM10(s.utf16(), int(s.size()), true, digitos);
     return soma < 0 ? -1 : digitoM10(soma);
 }
 template <int N>
-int m10(const Numero<N>& n) { return n.ok() ? m10(n.texto()) : -1; }
+int m10(const Numero<N>& n) { return n.ok() ? m10(n.texto(), n.soDigitos()) : -1; }
 template <int N>
-int m11(const Numero<N>& n, int pesoMaximo = 9) { return n.ok() ? m11(n.texto(), pesoMaximo) : -1; }
+int m11(const Numero<N>& n, int pesoMaximo = 9) { return n.ok() ? m11(n.texto(), pesoMaximo, n.soDigitos()) : -1; }
+template <int N>
+int m11Resto(const Numero<N>& n) { return n.ok() ? m11Resto(n.texto(), n.soDigitos()) : -1; }
 
 // The fields of the rules, named as in gbBancos.
 const TgbContaBancaria& conta(const T& t) { return t.Cedente.ContaBancaria; }
@@ -238,11 +321,23 @@ bool anoYY(char16_t (&yy)[2])
 }
 
 // ---- the free fields, bank by bank, as the rules of gbBancos write them
+// Module 10 over two runs of a number as if one followed the other: the
+// second's last digit doubled, the first's when the second is of even size.
+template <int N>
+int m10DeDuas(const Numero<N>& l, int de1, int n1, int de2, int n2)
+{
+    if (!l.ok())
+        return -1;
+    const char16_t* d = l.digitos();
+    const int a = somaM10(d + de1, n1, n2 % 2 == 0, l.soDigitos()), b = somaM10(d + de2, n2, true, l.soDigitos());
+    return a < 0 || b < 0 ? -1 : digitoM10(a + b);
+}
+
+// The digit over agency, carteira and nosso número, the fields already written.
 void agCartConvNN10(const T& t, Livre& l)
 {
-    Conta dv;
-    dv.X(Ag(t), 4).X(Cart(t), 3).X(NN(t), 10);
-    l.X(Ag(t), 4).X(Cart(t), 3).X(Conv(t), 7).X(NN(t), 10).digito(m10(dv));
+    l.X(Ag(t), 4).X(Cart(t), 3).X(Conv(t), 7).X(NN(t), 10);
+    l.digito(m10DeDuas(l, 0, 7, 14, 10));
 }
 void agCart2NN11Conta7(const T& t, Livre& l) { l.X(Ag(t), 4).X(Cart(t), 2).X(NN(t), 11).X(Cc(t), 7).cru(u"0"); }
 
@@ -275,7 +370,7 @@ void l021(const T& t, Livre& l)
     for (;;) {
         Conta comD1;
         comD1.cru(chave).digito(d1);
-        const int r = soma11(comD1.texto(), 7) % 11;
+        const int r = soma11(comD1.texto(), 7, comD1.soDigitos()) % 11;
         if (r == 1) {
             d1 = (d1 + 1) % 10;
             continue;
@@ -317,7 +412,7 @@ void l237(const T& t, Livre& l)
             return void(l.digito(-1));
         Conta nn;
         nn.X(NN(t), 8);
-        const int r = nn.ok() ? m11Resto(nn.texto()) : -1;
+        const int r = m11Resto(nn);
         return void(l.X(Ag(t), 4).X(Cart(t), 2).cru(QStringView(yy, 2)).cru(nn).digito(r).X(Cc(t), 7).cru(u"0"));
     }
     agCart2NN11Conta7(t, l);
@@ -334,21 +429,24 @@ void l341(const T& t, Livre& l)
     if (!l.ok())
         return;
     const char16_t* d = l.digitos();
-    const int carteira = somaM10(d, 11, true), conta = somaM10(d + 12, 9, false), so = somaM10(d + 12, 9, true);
+    const bool digitos = l.soDigitos();
+    const int carteira = somaM10(d, 11, true, digitos), conta = somaM10(d + 12, 9, false, digitos),
+              so = somaM10(d + 12, 9, true, digitos);
     l.digitoEm(11, carteira < 0 || conta < 0 ? -1 : digitoM10(carteira + conta)).digitoEm(21, so < 0 ? -1 : digitoM10(so));
 }
-void l347(const T& t, Livre& l)
+// The digit over nosso número, agency and the account or code, the fields
+// already written around its place.
+void agContaDacNN13(QStringView contaOuCodigo, const T& t, Livre& l)
 {
-    Conta dac;
-    dac.X(NN(t), 13).X(Ag(t), 4).X(CodCed(t), 7);
-    l.X(Ag(t), 4).X(CodCed(t), 7).digito(m10(dac)).X(NN(t), 13);
+    l.X(Ag(t), 4).X(contaOuCodigo, 7).lugar().X(NN(t), 13);
+    const int dac = m10DeDuas(l, 12, 13, 0, 11);
+    if (dac >= 0)
+        l.digitoEm(11, dac);
+    else
+        l.digito(-1);
 }
-void l356(const T& t, Livre& l)
-{
-    Conta dac;
-    dac.X(NN(t), 13).X(Ag(t), 4).X(Cc(t), 7);
-    l.X(Ag(t), 4).X(Cc(t), 7).digito(m10(dac)).X(NN(t), 13);
-}
+void l347(const T& t, Livre& l) { agContaDacNN13(CodCed(t), t, l); }
+void l356(const T& t, Livre& l) { agContaDacNN13(Cc(t), t, l); }
 void l399(const T& t, Livre& l)
 {
     if (t.CobrancaRegistrada == 0)
@@ -366,11 +464,13 @@ void l399(const T& t, Livre& l)
 }
 void l409(const T& t, Livre& l)
 {
-    const QDate d = t.DataVencimento.date();
+    // The date's parts worked out once, not once a part.
+    int ano = 0, mes = 0, dia = 0;
+    t.DataVencimento.date().getDate(&ano, &mes, &dia);
     char16_t data[6];
-    doisDigitos(data, d.year() % 100);
-    doisDigitos(data + 2, d.month());
-    doisDigitos(data + 4, d.day());
+    doisDigitos(data, ano % 100);
+    doisDigitos(data + 2, mes);
+    doisDigitos(data + 4, dia);
     Conta nn;
     nn.X(NN(t), 10);
     const int dv = m11(nn);
@@ -382,7 +482,7 @@ void l422(const T& t, Livre& l)
 {
     Conta nn;
     nn.X(NN(t), 8);
-    const int dv = nn.ok() ? m11Resto(nn.texto()) : -1;
+    const int dv = m11Resto(nn);
     l.cru(u"7").X(Ag(t), 5).X(Cc(t), 8).X(DigCed(t), 1).cru(nn).digito(dv).cru(u"2");
 }
 void l453(const T& t, Livre& l)
@@ -420,12 +520,12 @@ void l748(const T& t, Livre& l)
     dv.X(Ag(t), 4).X(Posto(t), 2).cru(k).X(NN(t), 8);
     Numero<64> nnDigito;
     nnDigito.cru(NN(t)).digito(m11(dv));
-    Conta s;
-    s.cru(t.CobrancaRegistrada == 1 ? u"1" : u"3").X(Cart(t), 1);
+    // Written in the free field itself, its digit over what is there.
+    l.cru(t.CobrancaRegistrada == 1 ? u"1" : u"3").X(Cart(t), 1);
     if (!nnDigito.ok())
-        s.digito(-1);
-    s.X(nnDigito.texto(), 9).X(Ag(t), 4).X(Posto(t), 2).cru(k).cru(u"10");
-    l.cru(s).digito(m11(s));
+        l.digito(-1);
+    l.X(nnDigito.texto(), 9).X(Ag(t), 4).X(Posto(t), 2).cru(k).cru(u"10");
+    l.digito(m11(l));
 }
 void l756(const T& t, Livre& l)
 {
@@ -501,7 +601,7 @@ bool CampoLivreEm(const TgbTitulo& ATitulo, char16_t (&Destino)[TamanhoCampoLivr
     Livre l;
     Regras[linha].Escreve(ATitulo, l);
     const QStringView s = l.texto();
-    if (!l.ok() || s.size() != TamanhoCampoLivre || !somenteDigitos(s))
+    if (!l.ok() || s.size() != TamanhoCampoLivre || !l.soDigitos())
         return false;
     std::copy_n(s.utf16(), TamanhoCampoLivre, Destino);
     return true;
@@ -509,54 +609,54 @@ bool CampoLivreEm(const TgbTitulo& ATitulo, char16_t (&Destino)[TamanhoCampoLivr
 
 namespace {
 
-// Module 10 over digits known to be digits: the doubled digit's digits summed, looked up.
-int m10Digitos(const char16_t* d, int n)
+int m10Digitos(const char16_t* d, int n) { return digitoM10(somaM10Digitos(d, n, true)); }
+
+// n characters copied; a size known here is a few moves, not a call.
+template <int n>
+char16_t* poe(char16_t* d, const char16_t* de)
 {
-    static constexpr int dobro[10] = {0, 2, 4, 6, 8, 1, 3, 5, 7, 9};
-    int soma = 0;
-    for (int i = n - 1, peso2 = 1; i >= 0; --i, peso2 ^= 1)
-        soma += peso2 ? dobro[d[i] - u'0'] : d[i] - u'0';
-    const int r = 10 - soma % 10;
-    return r == 10 ? 0 : r;
+    std::memcpy(d, de, n * sizeof(char16_t));
+    return d + n;
 }
 
 void escreveLinha(const char16_t* c, char16_t* d)
 {
     char16_t campo1[9];
-    std::copy(c, c + 4, campo1);
-    std::copy(c + 19, c + 24, campo1 + 4);
-    // Sizes known here, so the copies are moves, not calls.
-    const auto poe = [&d]<int n>(const char16_t* de) { d = std::copy_n(de, n, d); };
-    poe.operator()<5>(campo1);
+    poe<4>(campo1, c);
+    poe<5>(campo1 + 4, c + 19);
+    d = poe<5>(d, campo1);
     *d++ = u'.';
-    poe.operator()<4>(campo1 + 5);
+    d = poe<4>(d, campo1 + 5);
     *d++ = char16_t(u'0' + m10Digitos(campo1, 9));
     *d++ = u' ';
-    poe.operator()<5>(c + 24);
+    d = poe<5>(d, c + 24);
     *d++ = u'.';
-    poe.operator()<5>(c + 29);
+    d = poe<5>(d, c + 29);
     *d++ = char16_t(u'0' + m10Digitos(c + 24, 10));
     *d++ = u' ';
-    poe.operator()<5>(c + 34);
+    d = poe<5>(d, c + 34);
     *d++ = u'.';
-    poe.operator()<5>(c + 39);
+    d = poe<5>(d, c + 39);
     *d++ = char16_t(u'0' + m10Digitos(c + 34, 10));
     *d++ = u' ';
     *d++ = c[4];
     *d++ = u' ';
-    poe.operator()<14>(c + 5);
+    poe<14>(d, c + 5);
 }
 
-// Weights 2 to 9 from the right over the 43 positions around the digit's.
+// Weights 2 to 9 from the right over the 43 positions around the digit's
+// (its own weighs 0), and their sum.
 struct PesosCodigo {
-    int p[TamanhoCodigoBarras] = {};
+    std::int16_t p[TamanhoCodigoBarras] = {};
+    int soma = 0;
     constexpr PesosCodigo()
     {
         int peso = 2;
         for (int i = TamanhoCodigoBarras - 1; i >= 0; --i) {
             if (i == 4)
                 continue;
-            p[i] = peso;
+            p[i] = std::int16_t(peso);
+            soma += peso;
             peso = peso >= 9 ? 2 : peso + 1;
         }
     }
@@ -583,7 +683,8 @@ void DigitoCodigoBarrasEm(char16_t (&Codigo)[TamanhoCodigoBarras])
     static constexpr PesosCodigo pesos;
     int soma = 0;
     for (int i = 0; i < TamanhoCodigoBarras; ++i)
-        soma += (Codigo[i] - u'0') * pesos.p[i];
+        soma += std::int16_t(Codigo[i]) * pesos.p[i];
+    soma -= u'0' * pesos.soma;
     // Position 5 holds a digit already; its weight is 0.
     const int r = soma % 11;
     Codigo[4] = r <= 1 ? u'1' : char16_t(u'0' + 11 - r);
