@@ -16,11 +16,14 @@
 #include "print/ReportViewer.h"
 #include "support/FaturamentoRun.h"
 #include "support/Golden.h"
+#include "support/UiDriver.h"
 #include "ui/Abort.h"
 #include "ui/DBGrid.h"
 #include "ui/RadioGroup.h"
 
+#include <QAbstractButton>
 #include <QDateEdit>
+#include <QRadioButton>
 #include <QLabel>
 #include <gtest/gtest.h>
 
@@ -101,6 +104,28 @@ KORVA_EXPORTACAO(B, teste_boleto_cobranca);
 namespace {
 
 QString n(double v) { return QString::number(v, 'f', 0); }
+
+// A box or an option clicked as a user does: only when shown and enabled.
+void clica(QAbstractButton* b)
+{
+    ASSERT_TRUE(b->isVisible()) << b->objectName().toStdString() << " is hidden";
+    ASSERT_TRUE(b->isEnabled()) << b->objectName().toStdString() << " is disabled";
+    b->click();
+}
+
+// The option of a radio group chosen by a click on it.
+void escolheOpcao(ui::RadioGroup& g, int indice)
+{
+    for (QRadioButton* b : g.findChildren<QRadioButton*>())
+        if (b->text() == g.items().value(indice)) {
+            ASSERT_TRUE(g.isVisible()) << g.objectName().toStdString() << " is hidden";
+            ASSERT_TRUE(g.isEnabled()) << g.objectName().toStdString() << " is disabled";
+            clica(b);
+            EXPECT_EQ(g.itemIndex(), indice);
+            return;
+        }
+    ADD_FAILURE() << "no option " << indice << " in " << g.objectName().toStdString();
+}
 
 // Boletos sent to the page printer, page by page.
 class ImpressoraGravada : public print::ReportPrinter {
@@ -256,12 +281,15 @@ ON CONFLICT DO NOTHING;
                 return 0;
             d->Romaneio_Inicial->SetValue(inicial);
             d->Romaneio_Final->SetValue(final_);
-            d->rgTipoImpressao->setItemIndex(tipo);
-            d->rgTipoImpressaoClick(d->rgTipoImpressao);
+            // Hidden for the duplicates and delivery orders: nothing to choose.
+            if (d->rgTipoImpressao->isVisible())
+                escolheOpcao(*d->rgTipoImpressao, tipo);
+            else
+                EXPECT_EQ(d->rgTipoImpressao->itemIndex(), tipo);
             d->boleto_1->SetValue(boleto);
             d->boleto_2->SetValue(boleto);
             d->CurrencyEdit1->SetValue(banco);
-            d->B_OKClick(d->B_OK);
+            test::UiDriver::pressButton(d->B_OK);
             return 0;
         };
     }
@@ -270,6 +298,8 @@ ON CONFLICT DO NOTHING;
     TF_Nota_Faturada& lista(double romaneio, const QList<double>& escolhidas = {})
     {
         TF_Nota_Faturada& l = *F_Nota_Faturada;
+        // Shown, so that its buttons can be pressed.
+        test::UiDriver::activate(&l);
         l.Ativa_Query(romaneio);
         for (double k : escolhidas) {
             EXPECT_TRUE(l.Q_Nota_Fiscal->locate(u"SEQUENCIAL_NOTA_SAIDA"_s, k));
@@ -289,7 +319,7 @@ ON CONFLICT DO NOTHING;
                 drive(*t);
             return 0;
         });
-        lista(romaneio).b_imprime_boletoClick(nullptr);
+        test::UiDriver::pressButton(lista(romaneio).b_imprime_boleto);
     }
 
     static std::function<int(QWidget*)> avisoFaixa(QString& texto)
@@ -341,24 +371,32 @@ TEST_F(ImpressaoCobrancaTest, ParametrosRecusasEmOrdem)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         TF_Faturamento_Impressao_Parametros d;
-        d.MostraCamposBoleto(c.boleto);
-        d.FormShow(&d);
+        // The kind is chosen with the boleto fields shown; for the duplicates
+        // it stays as the last boleto print left it.
+        d.MostraCamposBoleto(true);
+        test::UiDriver::activate(&d);
+        escolheOpcao(*d.rgTipoImpressao, c.tipo);
+        if (!c.boleto) {
+            d.hide();
+            d.MostraCamposBoleto(false);
+            test::UiDriver::activate(&d);
+        }
         d.Romaneio_Inicial->SetValue(c.inicial);
         d.Romaneio_Final->SetValue(c.final_);
-        d.rgTipoImpressao->setItemIndex(c.tipo);
-        d.rgTipoImpressaoClick(d.rgTipoImpressao);
         d.boleto_1->SetValue(c.b1);
         d.boleto_2->SetValue(c.b2);
         d.CurrencyEdit1->SetValue(c.banco);
         test::ScriptedDialogs dialogs;
         if (!c.mensagem.isEmpty())
             dialogs.expectMessage(c.mensagem);
-        d.B_OKClick(d.B_OK);
+        test::UiDriver::pressButton(d.B_OK);
         dialogs.verify();
         EXPECT_EQ(d.Confirmado, c.mensagem.isEmpty());
         EXPECT_EQ(d.Metodo_Impressao, c.tipo == 0 ? u"M"_s : u"L"_s);
         if (c.limpos) {
-            EXPECT_TRUE(d.boleto_1->text().isEmpty());
+            // Both cleared, the cursor back in the first (which shows its zero).
+            EXPECT_EQ(d.boleto_1->Value(), 0);
+            EXPECT_TRUE(d.boleto_1->hasFocus());
             EXPECT_TRUE(d.boleto_2->text().isEmpty());
         }
         if (c.mensagem.isEmpty()) {
@@ -469,7 +507,11 @@ TEST_F(ImpressaoCobrancaTest, OrdemDeEntregaDeDoisRomaneios)
          "SELECT DISTINCT i.sequencial_produto, 'Produto', 1 FROM korva_mat.item_saida_produto i "
          "JOIN korva_mat.nota_saida n ON n.sequencial_nota_saida = i.sequencial_nota_saida "
          "WHERE n.sequencial_romaneio IN (%1, %2)"_s.arg(n(r1), n(r2)));
+    // "&Ordem Entrega" shows for an agribusiness company only.
+    exec(u"UPDATE korva_fis.empresa SET ramo_atividade = 'AGRI' WHERE codigo_empresa = %1"_s.arg(n(m_empresa)));
     abre(m_empresa);
+    test::UiDriver::activate(tela.get());
+    test::listaTodosOsEstados(*tela);
 
     QList<print::ReportPage> paginas;
     const auto preview = [&paginas](QWidget* w) {
@@ -481,7 +523,7 @@ TEST_F(ImpressaoCobrancaTest, OrdemDeEntregaDeDoisRomaneios)
     };
     test::ScriptedDialogs dialogs;
     dialogs.expectModal(intervalo(r1, r2)).expectModal(preview);
-    tela->b_ordem_entregaClick(tela->b_ordem_entrega);
+    test::UiDriver::pressButton(tela->b_ordem_entrega);
     dialogs.verify();
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
     ASSERT_FALSE(paginas.isEmpty());
@@ -497,7 +539,7 @@ TEST_F(ImpressaoCobrancaTest, OrdemDeEntregaDeDoisRomaneios)
     // Printed again the logo is not read again: a logo removed meanwhile stays.
     exec(u"UPDATE korva_fis.empresa SET logotipo = NULL WHERE codigo_empresa = %1"_s.arg(n(m_empresa)));
     dialogs.expectModal(intervalo(r1, r2)).expectModal(preview);
-    tela->b_ordem_entregaClick(tela->b_ordem_entrega);
+    test::UiDriver::pressButton(tela->b_ordem_entrega);
     dialogs.verify();
     ASSERT_FALSE(paginas.isEmpty());
     const print::PlacedItem* logo = paginas[0].find(u"ppImage1"_s);
@@ -554,7 +596,7 @@ TEST_F(ImpressaoCobrancaTest, BoletosDaListaNaImpressoraDePagina)
         EXPECT_FALSE(t.AdrockDateTimeEdit1->isEnabled());
         dialogs.expectModal(avisoFaixa(aviso341));
         t.CurrencyEdit1->SetValue(341);
-        t.B_ImpressaoLaserClick(t.B_ImpressaoLaser);
+        test::UiDriver::pressButton(t.B_ImpressaoLaser);
         // The list reopened after the print: nothing chosen, and the box says so.
         EXPECT_EQ(t.DBGrid1->selectedCount(), 0);
         EXPECT_FALSE(t.CheckBox1->isChecked());
@@ -562,7 +604,7 @@ TEST_F(ImpressaoCobrancaTest, BoletosDaListaNaImpressoraDePagina)
         EXPECT_EQ(t.DBGrid1->selectedCount(), 2);
         dialogs.expectModal(avisoFaixa(aviso107));
         t.CurrencyEdit1->SetValue(107);
-        t.B_ImpressaoLaserClick(t.B_ImpressaoLaser);
+        test::UiDriver::pressButton(t.B_ImpressaoLaser);
     });
     dialogs.verify();
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
@@ -599,20 +641,26 @@ TEST_F(ImpressaoCobrancaTest, BoletosDaListaRecusas)
     boletosDaLista(dialogs, r, [&](TF_Nota_Faturada_Detalhe_Impressao& t) {
         dialogs.expectMessage(u"Não é possível imprimir os boletos para o banco 000!!!"_s);
         t.CurrencyEdit1->SetValue(0);
-        EXPECT_THROW(t.B_ImpressaoLaserClick(nullptr), ui::SilentAbort);
+        // Each refusal shows its box and stops the press quietly.
+        test::UiDriver::pressButton(t.B_ImpressaoLaser);
+        EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
         t.CurrencyEdit1->SetValue(341);
         t.DBGrid1->clearSelectedRows();
         // Ticking "Selecionar Todos" off keeps every row selected.
-        t.CheckBox1->setChecked(false);
-        t.CheckBox1Click(t.CheckBox1);
+        ASSERT_TRUE(t.CheckBox1->isChecked());
+        clica(t.CheckBox1);
+        EXPECT_FALSE(t.CheckBox1->isChecked());
         EXPECT_EQ(t.DBGrid1->selectedCount(), 1);
         t.DBGrid1->clearSelectedRows();
         dialogs.expectMessage(u"Selecione alguma Nota para poder imprimir o boleto!!!"_s);
-        EXPECT_THROW(t.B_ImpressaoLaserClick(nullptr), ui::SilentAbort);
+        test::UiDriver::pressButton(t.B_ImpressaoLaser);
+        EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
         dialogs.expectMessage(u"Não há boletos a serem impressos para este banco!"_s);
-        t.CheckBox1Click(t.CheckBox1);
+        clica(t.CheckBox1);
+        EXPECT_EQ(t.DBGrid1->selectedCount(), 1);
         t.CurrencyEdit1->SetValue(107);
-        EXPECT_THROW(t.B_ImpressaoLaserClick(nullptr), ui::SilentAbort);
+        test::UiDriver::pressButton(t.B_ImpressaoLaser);
+        EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
     });
     dialogs.verify();
     EXPECT_TRUE(impressora.paginas.isEmpty());
@@ -665,10 +713,8 @@ TEST_F(ImpressaoCobrancaTest, BoletosDaListaMatricial)
             t.CurrencyEdit1->SetValue(c.banco);
             if (!c.mensagem.isEmpty())
                 dialogs.expectMessage(c.mensagem);
-            try {
-                t.b_imprimeClick(t.b_imprime);
-            } catch (const ui::SilentAbort&) {
-            }
+            // A refusal stops the press quietly after its box.
+            test::UiDriver::pressButton(t.b_imprime);
         });
         dialogs.verify();
         EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
@@ -698,18 +744,25 @@ TEST_F(ImpressaoCobrancaTest, DuplicatasDaLista)
         const char* nome;
         bool frig;
     };
+    double valida = 0;
     for (const Caso& c : {Caso{"FRIG", true}, Caso{"another company", false}}) {
         SCOPED_TRACE(c.nome);
         const double empresa = c.frig ? m_empresa : m_empresa + 1;
         const double r = romaneioFaturado(empresa, 3);
         const QList<double> l = notas(r);
         situacao(l[1], "C");
+        // Collected by duplicate: the button is on for another company's invoices too.
+        exec(u"UPDATE korva_fin.especie_cobranca e SET tipo = 'CA' FROM korva_ven.pedido p "
+             "WHERE p.sequencial_romaneio = %1 AND e.id_especie_cobranca = p.id_especie_cobranca"_s.arg(n(r)));
         if (!tela)
             abre(m_empresa);
         g_chamadas.clear();
         TF_Nota_Faturada& lst = lista(r, {l[2], l[1]});
+        // The button is off on the cancelled invoice: the user stands on the other.
+        ASSERT_TRUE(lst.Q_Nota_Fiscal->locate(u"SEQUENCIAL_NOTA_SAIDA"_s, l[2]));
+        valida = l[2];
         lst.VerificouCondEspeciais = true;
-        lst.b_imprime_duplicataClick(nullptr);
+        test::UiDriver::pressButton(lst.b_imprime_duplicata);
         ASSERT_EQ(g_chamadas.size(), 1);
         const Chamada& k = g_chamadas[0];
         const QString chaves = n(l[1]) + u',' + n(l[2]);
@@ -722,7 +775,8 @@ TEST_F(ImpressaoCobrancaTest, DuplicatasDaLista)
     test::ScriptedDialogs dialogs;
     dialogs.expectMessage(u"ATENÇÃO: É necessário selecionar a(s) duplicata(s) !"_s);
     g_chamadas.clear();
-    F_Nota_Faturada->b_imprime_duplicataClick(nullptr);
+    ASSERT_TRUE(F_Nota_Faturada->Q_Nota_Fiscal->locate(u"SEQUENCIAL_NOTA_SAIDA"_s, valida));
+    test::UiDriver::pressButton(F_Nota_Faturada->b_imprime_duplicata);
     dialogs.verify();
     EXPECT_TRUE(g_chamadas.isEmpty());
 }

@@ -18,9 +18,11 @@
 #include "support/FaturamentoRun.h"
 #include "support/Golden.h"
 #include "support/SegundoProcesso.h"
+#include "support/UiDriver.h"
 #include "ui/Abort.h"
 #include "ui/DBGrid.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -54,6 +56,16 @@ using test::n;
 
 const QString kExportacao = QStringLiteral("ex_impressao_nota_saida_lumovask");
 const QString kFalha = QStringLiteral("Não foi possível executar a impressão da(s) nota(s)!");
+
+// "&Detalhes" of the invoicing screen's menu, chosen as a user does: on the
+// shown window, the item visible and enabled.
+void escolheDetalhes(TF_Faturamento& t)
+{
+    test::UiDriver::activate(&t);
+    ASSERT_TRUE(t.Detalhes1->isVisible()) << "Detalhes1 is hidden";
+    ASSERT_TRUE(t.Detalhes1->isEnabled()) << "Detalhes1 is disabled";
+    t.Detalhes1->trigger();
+}
 
 // A FRIG load list of three orders invoiced by the run, the third invoice
 // cancelled; the invoicing screen on the company and the list reached
@@ -156,13 +168,16 @@ protected:
     void abreTela(double r)
     {
         abre(empresa);
+        // Shown first: its opening searches the load lists again.
+        test::UiDriver::activate(tela.get());
         test::listaTodosOsEstados(*tela);
         ASSERT_TRUE(tela->Q_Romaneio->locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), r)) << r;
     }
 
     QString tipoRomaneio(double r)
     {
-        tela->B_LocalizaClick(tela->B_Localiza);
+        test::UiDriver::activate(tela.get());
+        test::UiDriver::pressButton(tela->B_Localiza);
         if (!tela->Q_Romaneio->locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), r))
             return QStringLiteral("(not listed)");
         return tela->Q_Romaneio->fieldByName(QStringLiteral("TIPO_ROMANEIO")).asString();
@@ -183,7 +198,7 @@ protected:
     // Every row selected, then "&Nota Fiscal" as the button does.
     QString imprimeTudo(TF_Nota_Faturada& f)
     {
-        f.b_SelecionarClick(f.b_Selecionar);
+        test::UiDriver::pressButton(f.b_Selecionar);
         return pressiona(f);
     }
 
@@ -191,7 +206,7 @@ protected:
     {
         QString erro;
         ui::setExceptionHandler([&](std::exception_ptr e) { erro = ui::exceptionText(e); });
-        ui::guard([&] { f.b_imprime_notaClick(); });
+        test::UiDriver::pressButton(f.b_imprime_nota);
         return erro;
     }
 
@@ -270,7 +285,7 @@ TEST_F(ImpressaoListaTest, PrintsTheValidInvoicesOfTheSelectionAndTheLoadListBec
         EXPECT_EQ(f.Q_Nota_Fiscal->fieldByName(QStringLiteral("DESCRICAO_SITUACAO")).asString(), "Impressa");
     });
     dialogs.expectPrintSetup(true);
-    tela->Detalhes1Click(tela->Detalhes1);
+    escolheDetalhes(*tela);
     dialogs.verify();
     EXPECT_EQ(linhas, 3);
     EXPECT_EQ(erro, QString());
@@ -333,7 +348,7 @@ TEST_F(ImpressaoFilhoTest, TheMasterBecomesAuthorizedOnlyWithItsChildsInvoicesPr
         EXPECT_EQ(imprimeTudo(f), QString());
     });
     dialogs.expectPrintSetup(true);
-    tela->Detalhes1Click(tela->Detalhes1);
+    escolheDetalhes(*tela);
     dialogs.verify();
     EXPECT_EQ(linhas, 2) << "the child's invoice is not in the master's list";
     EXPECT_EQ(estados(), "I/1/42 I/1/43");
@@ -375,7 +390,7 @@ TEST_F(ImpressaoNomeTest, AnUnknownRoutineChangesNothingAndRefreshesTheListTheNa
         EXPECT_EQ(imprimeTudo(f), QString());
     });
     dialogs.expectMessage(kFalha, ui::Ok, ui::MsgType::Error).expectPrintSetup(true);
-    tela->Detalhes1Click(tela->Detalhes1);
+    escolheDetalhes(*tela);
     dialogs.verify();
     EXPECT_EQ(valor, "1234,5");
     ASSERT_EQ(sink.jobs.size(), 1);
@@ -429,7 +444,7 @@ TEST_F(ImpressaoRecusasTest, SelectionAndValueCheck)
         detalhes(dialogs, [&](TF_Nota_Faturada& f) {
             f.Q_Nota_Fiscal->first();
             if (k.selecao == Selecao::Todas)
-                f.b_SelecionarClick(f.b_Selecionar);
+                test::UiDriver::pressButton(f.b_Selecionar);
             else if (k.selecao == Selecao::OutraLinha) {
                 f.Q_Nota_Fiscal->next();
                 f.DBGrid1->setCurrentRowSelected(true);
@@ -462,7 +477,7 @@ TEST_F(ImpressaoRecusasTest, SelectionAndValueCheck)
             });
         if (k.imprime)
             dialogs.expectPrintSetup(true);
-        tela->Detalhes1Click(tela->Detalhes1);
+        escolheDetalhes(*tela);
         dialogs.verify();
         EXPECT_EQ(sink.jobs.size(), k.imprime ? 1 : 0);
         EXPECT_EQ(estados(), k.imprime ? QStringLiteral("I/1/42 I/1/43 C/1/3") : antes);
@@ -529,7 +544,7 @@ TEST_F(ImpressaoFormularioTest, TheFirstNumberIsSuggestedCheckedAndConfirmed)
             dialogs.expectMessage(QString::fromUtf8(k.mensagem));
         if (!k.mensagem && !k.resposta)
             dialogs.expectPrintSetup(true);
-        tela->Detalhes1Click(tela->Detalhes1);
+        escolheDetalhes(*tela);
         dialogs.verify();
         EXPECT_EQ(estados(), k.esperado);
     }
@@ -546,7 +561,7 @@ TEST_F(ImpressaoFormularioNegativoTest, ANegativeControlPrintsNothing)
     const QString antes = estados();
     test::ScriptedDialogs dialogs;
     detalhes(dialogs, [&](TF_Nota_Faturada& f) { EXPECT_EQ(imprimeTudo(f), QString()); });
-    tela->Detalhes1Click(tela->Detalhes1);
+    escolheDetalhes(*tela);
     dialogs.verify();
     EXPECT_TRUE(sink.jobs.isEmpty());
     EXPECT_EQ(estados(), antes);
@@ -594,7 +609,7 @@ TEST_F(ImpressaoHomologacaoTest, InvoicesGoToTheTextFileNumberedFromTheFormAndTo
     dialogs.expectMessage(QStringLiteral("Arquivo %1 gerado com sucesso!\rSalvo em: %2").arg(nome, pasta.path()), ui::Ok,
                           ui::MsgType::Information);
     dialogs.expectPrintSetup(true);
-    tela->Detalhes1Click(tela->Detalhes1);
+    escolheDetalhes(*tela);
     dialogs.verify();
     EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files), QStringList{nome});
     // The cancelled third invoice stays out of the file and of the rows.
@@ -606,16 +621,23 @@ TEST_F(ImpressaoHomologacaoTest, InvoicesGoToTheTextFileNumberedFromTheFormAndTo
     // 201 valid invoices would not fit the generator's key list: refused
     // before anything is handed over.
     exec(QStringLiteral("INSERT INTO korva_mat.nota_saida SELECT (jsonb_populate_record(n, "
-                        "jsonb_build_object('sequencial_nota_saida', 990000 + g, 'nota_saida', 5000 + g))).* "
+                        "jsonb_build_object('sequencial_nota_saida', 990000 + g, 'nota_saida', 5000 + g, "
+                        "'situacao', 'G'))).* "
                         "FROM korva_mat.nota_saida n, generate_series(1, 199) g WHERE n.sequencial_nota_saida = %1")
              .arg(n(notas[1])));
     LimpaClausulaIn(0);
     InsereClausulaIn(0, 1);
-    detalhes(dialogs, [&](TF_Nota_Faturada& f) { EXPECT_EQ(imprimeTudo(f), QString()); });
+    detalhes(dialogs, [&](TF_Nota_Faturada& f) {
+        test::UiDriver::pressButton(f.b_Selecionar);
+        // The printed ones take no second print with the form control: the
+        // user stands on one not printed yet.
+        ASSERT_TRUE(f.Q_Nota_Fiscal->locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), 990001));
+        EXPECT_EQ(pressiona(f), QString());
+    });
     dialogs.expectMessage(QStringLiteral("Selecione no máximo 200 notas para gerar as NF-e de uma vez "
                                          "(201 selecionadas)."),
                           ui::Ok, ui::MsgType::Information);
-    tela->Detalhes1Click(tela->Detalhes1);
+    escolheDetalhes(*tela);
     dialogs.verify();
     EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(numero::text, ',') FROM korva.clausula_in WHERE chave = 0")),
               "1");
@@ -641,7 +663,7 @@ TEST_F(ImpressaoOutroRamoTest, TheKeysOfTheValidInvoicesGoInTheListsFieldAndKeyZ
         entregue = f.clausula_in;
     });
     dialogs.expectPrintSetup(true);
-    tela->Detalhes1Click(tela->Detalhes1);
+    escolheDetalhes(*tela);
     dialogs.verify();
     // The cancelled third invoice stays out; the keys in the order of the selection.
     EXPECT_EQ(entregue, n(notas[0]) + QLatin1Char(',') + n(notas[1]));
@@ -678,7 +700,7 @@ TEST_F(ImpressaoProducaoTest, DocumentsWithoutFiscalValidityAreReportedAndMarked
             paginas = p->ppViewer1->pages();
         return 0;
     });
-    tela->Detalhes1Click(tela->Detalhes1);
+    escolheDetalhes(*tela);
     dialogs.verify();
     EXPECT_TRUE(sink.jobs.isEmpty()) << "no continuous form in production";
     ASSERT_FALSE(paginas.isEmpty());
@@ -734,7 +756,7 @@ TEST_F(ImpressaoProducaoFormularioTest, TheSuggestionComesFromTheNfeNumberWithou
         EXPECT_TRUE(qobject_cast<TF_Preview*>(w));
         return 0;
     });
-    tela->Detalhes1Click(tela->Detalhes1);
+    escolheDetalhes(*tela);
     dialogs.verify();
     EXPECT_EQ(scalar(sugestao).toDouble(), esperado) << "the suggestion took no number";
     EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(situacao, '' ORDER BY sequencial_pedido) FROM "
@@ -798,7 +820,7 @@ TEST_F(ImpressaoDoisProcessosTest, NeverGiveTheSameFormNumber)
     test::ScriptedDialogs dialogs;
     detalhes(dialogs, [&](TF_Nota_Faturada& f) { EXPECT_EQ(imprimeTudo(f), QString()); });
     dialogs.expectPrintSetup(true);
-    tela->Detalhes1Click(tela->Detalhes1);
+    escolheDetalhes(*tela);
     solta.join();
     dialogs.verify();
     espera();
@@ -847,7 +869,7 @@ TEST_F(ImpressaoMesmaListaTest, AnInvoiceAnotherPrintNumberedMeanwhileIsSkippedA
     dialogs.expectPrintSetup(true).expectMessage(
         QStringLiteral("A nota fiscal 42 foi impressa ou alterada em outra estação depois que esta impressão a leu; "
                        "não foi numerada nem impressa de novo."));
-    tela->Detalhes1Click(tela->Detalhes1);
+    escolheDetalhes(*tela);
     outraImpressao.join();
     dialogs.verify();
     EXPECT_TRUE(esperou) << "this print waited for the numbering lock";
@@ -858,9 +880,14 @@ TEST_F(ImpressaoMesmaListaTest, AnInvoiceAnotherPrintNumberedMeanwhileIsSkippedA
     EXPECT_FALSE(session().inTransaction());
 
     test::ScriptedDialogs reimpressao;
-    detalhes(reimpressao, [&](TF_Nota_Faturada& f) { EXPECT_EQ(imprimeTudo(f), QString()); });
+    detalhes(reimpressao, [&](TF_Nota_Faturada& f) {
+        test::UiDriver::pressButton(f.b_Selecionar);
+        // Renumbered, the cancelled invoice comes first: the user stands on a printed one.
+        ASSERT_TRUE(f.Q_Nota_Fiscal->locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), notas[0]));
+        EXPECT_EQ(pressiona(f), QString());
+    });
     reimpressao.expectPrintSetup(true);
-    tela->Detalhes1Click(tela->Detalhes1);
+    escolheDetalhes(*tela);
     reimpressao.verify();
     EXPECT_EQ(estados(), "I/1/44 I/1/45 C/1/3");
     EXPECT_EQ(sequencia(), "45");
@@ -893,6 +920,7 @@ TEST_F(SegundoProcessoImpressaoTest, PrintsItsLoadList)
         F_Faturamento = &tela;
         ASSERT_TRUE(tela.Q_Empresa->locate(QStringLiteral("CODIGO_EMPRESA"), empresa));
         tela.combo_empresas->setCurrentIndex(tela.Q_Empresa->recNo() - 1);
+        test::UiDriver::activate(&tela);
         test::listaTodosOsEstados(tela);
         ASSERT_TRUE(tela.Q_Romaneio->locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), romaneio));
         test::ScriptedDialogs dialogs;
@@ -901,13 +929,13 @@ TEST_F(SegundoProcessoImpressaoTest, PrintsItsLoadList)
             EXPECT_TRUE(f);
             if (!f)
                 return 0;
-            f->b_SelecionarClick(f->b_Selecionar);
+            test::UiDriver::pressButton(f->b_Selecionar);
             ui::setExceptionHandler([](std::exception_ptr e) { ADD_FAILURE() << ui::exceptionText(e).toStdString(); });
-            ui::guard([&] { f->b_imprime_notaClick(); });
+            test::UiDriver::pressButton(f->b_imprime_nota);
             return 0;
         });
         dialogs.expectPrintSetup(true);
-        tela.Detalhes1Click(tela.Detalhes1);
+        escolheDetalhes(tela);
         dialogs.verify();
         tela.Timer1->stop();
         F_Faturamento = nullptr;
@@ -960,7 +988,7 @@ TEST_F(ImpressaoDestinoTest, AnUnreachablePrinterChangesNothingAndTheNextPrintNu
             situacao = f.Q_Nota_Fiscal->fieldByName(QStringLiteral("DESCRICAO_SITUACAO")).asString();
         });
         k.escolhe(dialogs);
-        tela->Detalhes1Click(tela->Detalhes1);
+        escolheDetalhes(*tela);
         dialogs.verify();
         EXPECT_EQ(erro, k.erro);
         EXPECT_EQ(situacao, "Gerada");
@@ -977,7 +1005,7 @@ TEST_F(ImpressaoDestinoTest, AnUnreachablePrinterChangesNothingAndTheNextPrintNu
     test::ScriptedDialogs dialogs;
     detalhes(dialogs, [&](TF_Nota_Faturada& f) { EXPECT_EQ(imprimeTudo(f), QString()); });
     dialogs.expectPrintToFile(pdf);
-    tela->Detalhes1Click(tela->Detalhes1);
+    escolheDetalhes(*tela);
     dialogs.verify();
     EXPECT_EQ(estados(), "I/1/42 I/1/43 C/1/3");
     EXPECT_EQ(sequencia(), "43");
@@ -998,7 +1026,8 @@ protected:
     std::pair<QString, QString> imprime(double r, std::optional<double> primeiro = std::nullopt)
     {
         configura(kExportacao, primeiro ? 1 : 0);
-        tela->B_LocalizaClick(tela->B_Localiza);
+        test::UiDriver::activate(tela.get());
+        test::UiDriver::pressButton(tela->B_Localiza);
         EXPECT_TRUE(tela->Q_Romaneio->locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), r)) << r;
         const double sugestao =
             scalar(QStringLiteral("SELECT max(nota_saida) + 1 FROM korva_mat.nota_saida WHERE codigo_empresa = %1 "
@@ -1028,7 +1057,7 @@ protected:
                                       ui::Yes, ui::MsgType::Information);
         }
         dialogs.expectPrintSetup(true);
-        tela->Detalhes1Click(tela->Detalhes1);
+        escolheDetalhes(*tela);
         dialogs.verify();
         return {erro, situacao};
     }

@@ -13,6 +13,7 @@
 #include "print/ReportViewer.h"
 #include "support/FaturamentoRun.h"
 #include "support/Golden.h"
+#include "support/UiDriver.h"
 #include "ui/Abort.h"
 #include "ui/DBGrid.h"
 
@@ -199,7 +200,12 @@ protected:
     void lista(const QList<double>& escolhidas)
     {
         abre(m_empresa);
+        // Reached as a user does: the invoicing screen on the load list, then its list shown.
+        test::UiDriver::activate(tela.get());
+        test::listaTodosOsEstados(*tela);
+        ASSERT_TRUE(tela->Q_Romaneio->locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), romaneio)) << romaneio;
         m_lista = F_Nota_Faturada;
+        test::UiDriver::activate(m_lista);
         m_lista->Ativa_Query(romaneio);
         for (double x : escolhidas) {
             ASSERT_TRUE(m_lista->Q_Nota_Fiscal->locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), x)) << x;
@@ -269,7 +275,7 @@ TEST_F(ReceituarioTest, TwoPrescriptionPagesFollowTheFormsPositions)
         dialogs.expectModal(test::respostaSetup(true));
         d.b_imprimir->click();
     });
-    m_lista->b_receituarioClick(m_lista->b_receituario);
+    test::UiDriver::pressButton(m_lista->b_receituario);
     dialogs.verify();
     EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
     ASSERT_EQ(sink.jobs.size(), 1);
@@ -299,7 +305,7 @@ TEST_F(ReceituarioTest, IssuingAsksOneAgronomistListsIssuedInvoicesAndSkipsInval
         EXPECT_EQ(linhas(d), (QStringList{"Nota Fiscal Nr. 601#1", "Nota Fiscal Nr. 602#3", "Nota Fiscal Nr. 603#4",
                                           "Nota Fiscal Nr. 605#2"}));
     });
-    m_lista->b_receituarioClick(m_lista->b_receituario);
+    test::UiDriver::pressButton(m_lista->b_receituario);
     dialogs.verify();
     EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
     EXPECT_EQ(receitas(cancelada), QString());
@@ -313,7 +319,7 @@ TEST_F(ReceituarioTest, IssuingAsksOneAgronomistListsIssuedInvoicesAndSkipsInval
                                          "culturas no cadastro de pedidos !"));
     busca(dialogs, false);
     dialogo(dialogs, [&](TF_Receituarios& d) { EXPECT_EQ(d.Q_ReceituarioB->recordCount(), 4); });
-    m_lista->b_receituarioClick(m_lista->b_receituario);
+    test::UiDriver::pressButton(m_lista->b_receituario);
     dialogs.verify();
     EXPECT_EQ(receitas(jaEmitida) + u'/' + receitas(a) + u'/' + receitas(b), QStringLiteral("1/3/4"));
     EXPECT_EQ(receitas(comOutro), QStringLiteral("2"));
@@ -329,7 +335,7 @@ TEST_F(ReceituarioTest, LeavingTheSearchLeavesTheInvoicesWithoutPrescriptionsOut
     busca(dialogs, false);
     busca(dialogs, false);
     dialogo(dialogs, [&](TF_Receituarios& d) { EXPECT_EQ(linhas(d), QStringList{"Nota Fiscal Nr. 701#1"}); });
-    m_lista->b_receituarioClick(m_lista->b_receituario);
+    test::UiDriver::pressButton(m_lista->b_receituario);
     dialogs.verify();
     EXPECT_EQ(receitas(a) + receitas(b), QString());
     EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
@@ -342,7 +348,7 @@ TEST_F(ReceituarioTest, WithoutSelectionNothingIsIssued)
     ASSERT_TRUE(m_lista->Q_Nota_Fiscal->locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), a));
     test::ScriptedDialogs dialogs;
     dialogs.expectMessage(QStringLiteral("ATENÇÃO: É necessário selecionar a(s) nota(s) !"));
-    m_lista->b_receituarioClick(m_lista->b_receituario);
+    test::UiDriver::pressButton(m_lista->b_receituario);
     dialogs.verify();
     EXPECT_EQ(receitas(a), QString());
     // A refused printer set-up prints nothing and ends silently.
@@ -370,7 +376,7 @@ protected:
                 paginas = p->ppViewer1->pages();
             return 0;
         });
-        m_lista->b_ordem_entregaClick(m_lista->b_ordem_entrega);
+        test::UiDriver::pressButton(m_lista->b_ordem_entrega);
         dialogs.verify();
         return paginas;
     }
@@ -448,7 +454,7 @@ TEST_F(OrdemEntregaTest, ALoadListWithoutValidInvoicesPrintsNothing)
     ASSERT_NO_FATAL_FAILURE(lista({a}));
     test::ScriptedDialogs dialogs;
     dialogs.expectMessage(QStringLiteral("Não há ordens de entrega a serem impressas !"));
-    m_lista->b_ordem_entregaClick(m_lista->b_ordem_entrega);
+    test::UiDriver::pressButton(m_lista->b_ordem_entrega);
     dialogs.verify();
     EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
 }
