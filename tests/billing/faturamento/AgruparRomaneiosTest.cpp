@@ -1,7 +1,9 @@
 #include "billing/Fixture.h"
+#include "billing/faturamento/Aperta.h"
 
 #include "billing/faturamento/U_Faturamento_Agrupar_Romaneios.h"
 #include "db/MemTable.h"
+#include "ui/Abort.h"
 
 #include <QScopeGuard>
 
@@ -15,6 +17,8 @@ using test::Campos;
 using test::operator+;
 
 namespace {
+
+using test::aperta;
 
 const Campos kTransporteAgrupavel = {{"situacao", "A"},  {"placa_veiculo", "ABC1D23"}, {"uf_placa", "SP"},
                             {"numero_lacre", "L"}, {"codigo_veiculo", 5},      {"codigo_motorista", 9}};
@@ -68,7 +72,7 @@ protected:
             auto& t = *static_cast<TF_Faturamento_Agrupar_Romaneios*>(w);
             test::ScriptedDialogs interno;
             interno.expectMessage(kPergunta, ui::Yes);
-            t.B_GravaClick(t.B_Grava);
+            aperta(t.B_Grava);
             interno.verify();
             return int(ui::Ok);
         });
@@ -99,6 +103,7 @@ TEST_F(AgruparRomaneiosTest, EachCheckRefusesWithItsMessageAndWritesNothing)
         return r;
     }();
     abre(90);
+    tela->show();
     test::listaTodosOsEstados(*tela);
 
     struct Caso {
@@ -124,7 +129,7 @@ TEST_F(AgruparRomaneiosTest, EachCheckRefusesWithItsMessageAndWritesNothing)
         if (!c.marcados.empty())
             dialogs.expectMessage(kPergunta, ui::Yes, ui::MsgType::Confirmation);
         dialogs.expectMessage(c.mensagem, ui::Ok, ui::MsgType::Warning);
-        tela->b_AgruparClick(tela->b_Agrupar);
+        aperta(tela->b_Agrupar);
         dialogs.verify();
     }
     for (double r : {base, placa, motorista, mestre, comMdfe})
@@ -135,7 +140,7 @@ TEST_F(AgruparRomaneiosTest, EachCheckRefusesWithItsMessageAndWritesNothing)
     test::ScriptedDialogs dialogs;
     dialogs.expectMessage(kPergunta, ui::Yes);
     confirmaNoDialogo(dialogs);
-    tela->b_AgruparClick(tela->b_Agrupar);
+    aperta(tela->b_Agrupar);
     dialogs.verify();
     EXPECT_EQ(pedidos(base), u"1()"_s);
 }
@@ -146,6 +151,7 @@ TEST_F(AgruparRomaneiosTest, TheLowestLoadListTakesTheOrdersThenTheInvoicesInOne
     const double alvo = romaneio(118, {1, 2, 3});
     const double origem = romaneio(120, {1, 2});
     abre(91);
+    tela->show();
     test::listaTodosOsEstados(*tela);
 
     // A failing invoice move takes the order moves back; the dialog stays.
@@ -166,18 +172,18 @@ TEST_F(AgruparRomaneiosTest, TheLowestLoadListTakesTheOrdersThenTheInvoicesInOne
             EXPECT_EQ(tela->Q_AgruparRomaneios->recordCount(), 2);
             test::ScriptedDialogs interno;
             interno.expectMessage(kPergunta, ui::Yes);
-            bool erro = false;
-            try {
-                t.B_GravaClick(t.B_Grava);
-            } catch (const std::exception&) {
-                erro = true;
-            }
+            // A failure is caught around the click and reported to the user.
+            QString erro;
+            const ui::ExceptionHandler antes = ui::exceptionHandler();
+            ui::setExceptionHandler([&erro](std::exception_ptr e) { erro = ui::exceptionText(e); });
+            aperta(t.B_Grava);
+            ui::setExceptionHandler(antes);
             interno.verify();
-            EXPECT_EQ(erro, falha);
+            EXPECT_EQ(!erro.isEmpty(), falha) << erro.toStdString();
             EXPECT_EQ(t.isVisible(), falha);
             return int(ui::Ok);
         });
-        tela->b_AgruparClick(tela->b_Agrupar);
+        aperta(tela->b_Agrupar);
         dialogs.verify();
     };
     agrupa(true);
@@ -204,6 +210,7 @@ TEST_F(AgruparRomaneiosTest, TwoMergesIntoOneLoadListAtOnceGiveNoLoadingOrderTwi
     // The other workstation's merge of 321 into 318, by the same rule.
     const double deOutro = romaneio(321, {1});
     abre(92);
+    tela->show();
     test::listaTodosOsEstados(*tela);
     marca({origem, alvo});
 
@@ -243,7 +250,7 @@ TEST_F(AgruparRomaneiosTest, TwoMergesIntoOneLoadListAtOnceGiveNoLoadingOrderTwi
     test::ScriptedDialogs dialogs;
     dialogs.expectMessage(kPergunta, ui::Yes);
     confirmaNoDialogo(dialogs);
-    tela->b_AgruparClick(tela->b_Agrupar);
+    aperta(tela->b_Agrupar);
     commit.join();
     dialogs.verify();
     EXPECT_TRUE(esperou) << "the merge waited for the other one";

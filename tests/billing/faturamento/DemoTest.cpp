@@ -18,6 +18,7 @@
 #include "print/ReportPrinter.h"
 #include "print/SetupDialog.h"
 #include "support/GerenciadorDemo.h"
+#include "support/UiDriver.h"
 #include "ui/Abort.h"
 #include "ui/DBGrid.h"
 
@@ -75,6 +76,14 @@ protected:
         const QDir saida(QCoreApplication::applicationDirPath() + QStringLiteral("/output"));
         ASSERT_TRUE(saida.mkpath(QStringLiteral(".")));
         EXPECT_TRUE(tela->grab().save(saida.filePath(nome), "PNG"));
+    }
+
+    // "&Detalhes" of the load list grid's menu, as a user picks it.
+    void detalhes()
+    {
+        ASSERT_TRUE(tela->isVisible());
+        ASSERT_TRUE(tela->Detalhes1->isVisible() && tela->Detalhes1->isEnabled());
+        tela->Detalhes1->trigger();
     }
 
     void fatura(double romaneio)
@@ -234,15 +243,15 @@ TEST_F(DemoFaturamentoTest, TheAptLoadListsInvoiceThroughTheScreenAndTheirInvoic
             if (!lista)
                 return 0;
             linhas = lista->Q_Nota_Fiscal->recordCount();
-            lista->b_SelecionarClick(lista->b_Selecionar);
+            test::UiDriver::pressButton(lista->b_Selecionar);
             const ui::ExceptionHandler antes = ui::exceptionHandler();
             ui::setExceptionHandler([&erro](std::exception_ptr e) { erro = ui::exceptionText(e); });
-            ui::guard([lista] { lista->b_imprime_notaClick(); });
+            test::UiDriver::pressButton(lista->b_imprime_nota);
             ui::setExceptionHandler(antes);
             return 0;
         });
         dialogs.expectPrintSetup(true);
-        tela->Detalhes1Click(tela->Detalhes1);
+        detalhes();
         dialogs.verify();
         EXPECT_EQ(linhas, 2);
         EXPECT_EQ(erro, QString());
@@ -334,16 +343,16 @@ TEST_F(DemoImpressaoTest, The1050InvoicesPrintWholeToThePdfTheDialogOffersAndThe
         EXPECT_TRUE(lista);
         if (!lista)
             return 0;
-        lista->b_SelecionarClick(lista->b_Selecionar);
+        test::UiDriver::pressButton(lista->b_Selecionar);
         erro.clear();
         const ui::ExceptionHandler antes = ui::exceptionHandler();
         ui::setExceptionHandler([&erro](std::exception_ptr e) { erro = ui::exceptionText(e); });
-        ui::guard([lista] { lista->b_imprime_notaClick(); });
+        test::UiDriver::pressButton(lista->b_imprime_nota);
         ui::setExceptionHandler(antes);
         return 0;
     });
     dialogs.expectPrintToFile(pdf);
-    tela->Detalhes1Click(tela->Detalhes1);
+    detalhes();
     dialogs.verify();
     EXPECT_EQ(erro, QString());
 
@@ -450,11 +459,11 @@ TEST_F(DemoFechamentoTest, ThePendingLoadListClosesOnTheClosingScreen)
         }
         tela->Q_Romaneio->fieldByName(QStringLiteral("NUMERO_LACRE")).setAsString(QStringLiteral("L-6001"));
         dialogs.expectMessage(QStringLiteral("Deseja fechar o Romaneio? "), ui::Yes);
-        ui::guard([&] { t.btnEncerrarClick(t.btnEncerrar); });
+        test::UiDriver::pressButton(t.btnEncerrar);
         EXPECT_EQ(t.btnEncerrar->text(), QStringLiteral("&Reabrir Romaneio"));
         return int(ui::Cancel);
     });
-    ui::guard([&] { tela->b_fechamentoClick(tela->b_fechamento); });
+    test::UiDriver::pressButton(tela->b_fechamento);
     dialogs.verify();
     EXPECT_EQ(erro, QString());
     tela->cbAptosFaturar->setChecked(true);
@@ -536,20 +545,22 @@ TEST_F(DemoCobrancaTest, TheInvoicedLoadListsBoletosAndDuplicatesPrint)
                 return 0;
             notasNaTela = t->DBGrid1->selectedCount();
             t->CurrencyEdit1->SetValue(237);
+            // Hidden unless the company prints boletos by laser, which turns the
+            // dot-matrix print below off: no user reaches both at once.
             ui::guard([t] { t->B_ImpressaoLaserClick(t->B_ImpressaoLaser); });
-            t->CheckBox1Click(t->CheckBox1);
+            test::UiDriver::pressButton(t->CheckBox1);
             t->boleto_1->SetValue(10000000001);
             t->boleto_2->SetValue(10000000001);
             dialogs.expectModal(confirmaSetup);
-            ui::guard([t] { t->b_imprimeClick(t->b_imprime); });
+            test::UiDriver::pressButton(t->b_imprime);
             return 0;
         });
-        ui::guard([lista] { lista->b_imprime_boletoClick(lista->b_imprime_boleto); });
-        lista->b_SelecionarClick(lista->b_Selecionar);
-        ui::guard([lista] { lista->b_imprime_duplicataClick(lista->b_imprime_duplicata); });
+        test::UiDriver::pressButton(lista->b_imprime_boleto);
+        test::UiDriver::pressButton(lista->b_Selecionar);
+        test::UiDriver::pressButton(lista->b_imprime_duplicata);
         return 0;
     });
-    tela->Detalhes1Click(tela->Detalhes1);
+    detalhes();
     dialogs.verify();
     EXPECT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
     // The screen offers the invoices with titles at the bank, all chosen.
@@ -747,6 +758,7 @@ TEST_F(DemoDistribuicaoTest, TheMarchantsLoadListsOpenTheirDistributions)
         SCOPED_TRACE(romaneio);
         empresaDaSessao(empresa);
         abre(empresa);
+        tela->show();
         test::listaTodosOsEstados(*tela);
         ASSERT_TRUE(tela->Q_Romaneio->locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), romaneio));
         EXPECT_EQ(tela->Q_Romaneio->fieldByName(QStringLiteral("TIPO_ROMANEIO")).asString(), QStringLiteral("P"));
@@ -775,7 +787,7 @@ TEST_F(DemoDistribuicaoTest, TheMarchantsLoadListsOpenTheirDistributions)
             EXPECT_FALSE(t->SqlPesquisaCliente().isEmpty());
             return 0;
         });
-        tela->b_distribuirClick(tela->b_distribuir);
+        test::UiDriver::pressButton(tela->b_distribuir);
         dialogs.verify();
         EXPECT_EQ(visto, QLatin1String(lista));
     }

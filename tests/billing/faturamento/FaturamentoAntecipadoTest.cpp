@@ -1,4 +1,5 @@
 #include "billing/Fixture.h"
+#include "billing/faturamento/Aperta.h"
 #include "billing/faturamento/U_FaturamentoAntecipadoContainer.h"
 #include "db/DbError.h"
 #include "framework/C_PesquisaGlobal5.h"
@@ -17,6 +18,8 @@ using namespace Qt::StringLiterals;
 
 namespace korva {
 namespace {
+
+using test::aperta;
 
 using test::Campos;
 using test::insereLinha;
@@ -61,7 +64,7 @@ protected:
         naoOferecidas.push_back(nota(comContainer, u"A"_s, 1, 604, QDate(2026, 3, 1)));
 
         abre(empresa);
-        tela->B_LocalizaClick(tela->B_Localiza);
+        aperta(tela->B_Localiza);
         ASSERT_TRUE(tela->Q_Romaneio->locate(u"SEQUENCIAL_ROMANEIO"_s, romaneio));
     }
 
@@ -135,7 +138,7 @@ TEST_F(FaturamentoAntecipadoTest, APickWithTheButtonOrF3TiesTheLoadList)
         exec(u"UPDATE korva_mat.nota_saida SET sequencial_pedido_faturado = NULL, sequencial_romaneio = NULL "
              "WHERE sequencial_nota_saida = %1"_s.arg(antiga));
         exec(u"UPDATE korva_ven.pedido SET situacao = 'A' WHERE sequencial_pedido = %1"_s.arg(pedido));
-        tela->B_LocalizaClick(tela->B_Localiza);
+        aperta(tela->B_Localiza);
         ASSERT_TRUE(tela->Q_Romaneio->locate(u"SEQUENCIAL_ROMANEIO"_s, romaneio));
         std::vector<double> oferecidas;
         executa([&](TF_FaturamentoAntecipadoContainer& d) {
@@ -187,7 +190,7 @@ TEST_F(FaturamentoAntecipadoTest, ATypedNumberLoadsOnlyACandidate)
             EXPECT_EQ(d.edtNotaFiscal->text(), c.esperada == 0 ? QString() : QString::number(c.numero));
             EXPECT_EQ(d.txtNotaFiscal->text().isEmpty(), c.esperada == 0);
         }
-        d.B_SairClick(d.B_Sair);
+        aperta(d.B_Sair);
         EXPECT_EQ(d.SequencialNotaFiscalAntecipada, 0);
     });
     dialogs.verify();
@@ -218,7 +221,7 @@ TEST_F(FaturamentoAntecipadoTest, ThePeriodLimitsTheSearch)
         pesquisa(0, &oferecidas);
         d.btnNotaFiscal->click();
         EXPECT_EQ(oferecidas.size(), 2u);
-        d.B_SairClick(d.B_Sair);
+        aperta(d.B_Sair);
     });
     dialogs.verify();
 }

@@ -1,4 +1,5 @@
 #include "billing/Fixture.h"
+#include "billing/faturamento/Aperta.h"
 
 #include "billing/execucao/U_FaturamentoConsultaClienteSefaz.h"
 #include "db/MemTable.h"
@@ -29,6 +30,8 @@ using test::Campos;
 using test::operator+;
 
 namespace {
+
+using test::aperta;
 
 
 // The load-list tab on a real database, with a fake registry for the
@@ -81,6 +84,7 @@ protected:
     void abaRomaneio(double emp)
     {
         abre(emp);
+        tela->show();
         tela->pgcPrincipal->setCurrentWidget(tela->tbsRomaneio);
         ASSERT_TRUE(tela->Q_PedidosExpedidos->active());
     }
@@ -100,7 +104,7 @@ protected:
     {
         marca(pedidos);
         ASSERT_TRUE(tela->Q_PedidosExpedidos->locate(u"SEQUENCIAL_PEDIDO"_s, foco));
-        tela->btnAdicionarClick(tela->btnAdicionar);
+        aperta(tela->btnAdicionar);
     }
 
     // The load list's orders in memory: order -> loading order.
@@ -132,7 +136,7 @@ protected:
     void grava()
     {
         try {
-            tela->btnGravaRomaneioClick(tela->btnGravaRomaneio);
+            aperta(tela->btnGravaRomaneio);
         } catch (const ui::SilentAbort&) {
         }
     }
@@ -156,7 +160,7 @@ TEST_F(MontagemRomaneioTest, AddingTakesTheHeaderFromTheFocusedOrderAndLeavesMar
         SCOPED_TRACE("nothing ticked");
         test::ScriptedDialogs dialogs;
         dialogs.expectMessage(u"Não foi selecionado nenhum pedido para adicionar o Romaneio."_s);
-        tela->btnAdicionarClick(tela->btnAdicionar);
+        aperta(tela->btnAdicionar);
         dialogs.verify();
         EXPECT_FALSE(tela->Q_RomaneioTMP->active() && !tela->Q_RomaneioTMP->isEmpty());
     }
@@ -190,11 +194,11 @@ TEST_F(MontagemRomaneioTest, AddingTakesTheHeaderFromTheFocusedOrderAndLeavesMar
         SCOPED_TRACE("up on the first and down on the last change nothing");
         const auto antes = memoria();
         tela->Q_Pedido_RomaneioTMP->locate(u"SEQUENCIAL_PEDIDO"_s, a2);
-        tela->btnOrdemUpClick(tela->btnOrdemUp);
+        aperta(tela->btnOrdemUp);
         tela->Q_Pedido_RomaneioTMP->locate(u"SEQUENCIAL_PEDIDO"_s, a1);
-        tela->btnOrdemDownClick(tela->btnOrdemDown);
+        aperta(tela->btnOrdemDown);
         EXPECT_EQ(memoria(), antes);
-        tela->btnOrdemUpClick(tela->btnOrdemUp);
+        aperta(tela->btnOrdemUp);
         EXPECT_EQ(memoria(), (std::map<double, int>{{a2, 2}, {a1, 1}}));
         EXPECT_EQ(tela->Q_Pedido_RomaneioTMP->fieldByName(u"SEQUENCIAL_PEDIDO"_s).asFloat(), a1);
     }
@@ -202,7 +206,7 @@ TEST_F(MontagemRomaneioTest, AddingTakesTheHeaderFromTheFocusedOrderAndLeavesMar
         SCOPED_TRACE("cancelling drops it all");
         test::ScriptedDialogs dialogs;
         dialogs.expectMessage(u"Deseja cancelar a liberação do Romaneio?"_s, ui::Yes, ui::MsgType::Confirmation);
-        tela->btnCancelaRomaneioClick(tela->btnCancelaRomaneio);
+        aperta(tela->btnCancelaRomaneio);
         dialogs.verify();
         EXPECT_TRUE(memoria().empty());
         EXPECT_EQ(tela->edtRomaneio->text(), u"Novo"_s);
@@ -233,7 +237,7 @@ TEST_F(MontagemRomaneioTest, AnExistingLoadListTakesOrdersAtOnceAfterItsLastAndS
 
     // A move in memory, then an add: the database continues after 2, the list renumbers by record order.
     tela->Q_Pedido_RomaneioTMP->locate(u"SEQUENCIAL_PEDIDO"_s, y);
-    tela->btnOrdemUpClick(tela->btnOrdemUp);
+    aperta(tela->btnOrdemUp);
     EXPECT_EQ(memoria(), (std::map<double, int>{{x, 2}, {y, 1}}));
     {
         test::ScriptedDialogs dialogs;

@@ -1,4 +1,5 @@
 #include "billing/Fixture.h"
+#include "billing/faturamento/Aperta.h"
 
 #include "billing/faturamento/U_DocumentosInconsistentes.h"
 #include "ui/DBGrid.h"
@@ -13,6 +14,8 @@ using test::Campos;
 using test::operator+;
 
 namespace {
+
+using test::aperta;
 
 // Invoices of company 21 on the invoicing date, one or more per counter.
 class PainelTest : public test::FaturamentoFixture {
@@ -166,7 +169,7 @@ TEST_F(PainelTest, ExibirNotasBringsTheLoadListsBackToTheScreen)
     test::ScriptedDialogs dialogs;
     dialogs.expectModal([&](QWidget* w) {
         auto* j = static_cast<TF_DocumentosInconsistentes*>(w);
-        j->B_LocalizaClick(j->B_Localiza);
+        aperta(j->B_Localiza);
         return 0;
     });
     tela->ExibeNotasPainel(QStringLiteral("F"));
