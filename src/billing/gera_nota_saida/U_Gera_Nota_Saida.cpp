@@ -1037,6 +1037,25 @@ void TF_Gera_Nota_Saida::FormClose(QObject*, TCloseAction& Action)
     if (notas < pedidos) {
         ui::Dialogs::instance().error(kNotasInferior);
         Action = TCloseAction::caNone;
+        // The header shown may have gone with the empty ones: the screen is
+        // then ready for a new header, so that the missing invoices can be made.
+        db::Params h;
+        h.add(QStringLiteral("sequencial_nota_saida")).setAsFloat(nota_saida);
+        if (nota_saida != 0 &&
+            s.exec(QStringLiteral("SELECT count(*) FROM KORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = "
+                                  ":sequencial_nota_saida"),
+                   h)
+                    .text(0, 0)
+                    .toDouble() == 0) {
+            nota_saida = peso_bruto = peso_liquido = 0;
+            Edit2->clear();
+            lblCliente->clear();
+            Q_Item_Saida->close();
+            for (ui::SpeedButton* b : {SpeedButton1, SpeedButton2, SpeedButton3})
+                b->setEnabled(false);
+            b_executa->setEnabled(!Q_Pedido->isEmpty());
+            Edit2->setFocus();
+        }
     }
 }
 

@@ -12,6 +12,8 @@
 #include "ui/RadioGroup.h"
 
 #include <QLabel>
+#include <QTableView>
+#include <QTest>
 
 #include <chrono>
 #include <functional>
@@ -141,17 +143,29 @@ protected:
         test::listaTodosOsEstados(*tela);
         EXPECT_TRUE(tela->Q_Romaneio->locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), m_romaneio));
         t = std::make_unique<Tela>(tela.get());
-        t->FormShow(t.get());
+        // Shown (its show runs FormShow), so that its buttons can be pressed.
+        test::UiDriver::activate(t.get());
         return *t;
     }
     TF_DistribuicaoMarchant& quantidade() { return abreTela(tq); }
     TF_DistribuicaoMarchantPeso& peso() { return abreTela(tp); }
 
-    QString clica(const std::function<void()>& acao)
+    // Presses the button as a user does (it must be shown and enabled);
+    // answers the error text the click met, if any.
+    static QString clica(QWidget* botao)
     {
         QString erro;
         ui::setExceptionHandler([&](std::exception_ptr e) { erro = ui::exceptionText(e); });
-        ui::guard(acao);
+        test::UiDriver::pressButton(botao);
+        ui::setExceptionHandler(nullptr);
+        return erro;
+    }
+    // Runs a field's exit as leaving it does; answers the error text, if any.
+    static QString sai(const std::function<void()>& saida)
+    {
+        QString erro;
+        ui::setExceptionHandler([&](std::exception_ptr e) { erro = ui::exceptionText(e); });
+        ui::guard(saida);
         ui::setExceptionHandler(nullptr);
         return erro;
     }
@@ -183,7 +197,7 @@ protected:
                 i.fieldByName(QStringLiteral("QUANTIDADE")).setAsFloat(*qtd);
                 d->DBEdit_QuantidadeExit(d->DBEdit_Quantidade);
             }
-            ui::guard([d] { d->B_GravaClick(d->B_Grava); });
+            test::UiDriver::pressButton(d->B_Grava);
             return 0;
         };
     }
@@ -289,7 +303,7 @@ TEST_F(DistribuicaoMarchantTest, TheItemDialogKeepsTheQuantityWithinWhatIsLeft)
         dialogs.expectModal(item("A", c.digitada));
         if (c.livre)
             dialogs.expectMessage(maior(c.livre), ui::Ok, ui::MsgType::Warning);
-        EXPECT_EQ(clica([&] { t.b_adicionaClick(t.b_adiciona); }), QString());
+        EXPECT_EQ(clica(t.b_adiciona), QString());
         dialogs.verify();
         EXPECT_EQ(q(QStringLiteral("SELECT concat(trim_scale(i.quantidade), '|', trim_scale(i.valor_unitario)) "
                                    "FROM korva_ven.distribuicao_marchant d JOIN korva_ven.distribuicao_marchant_item i "
@@ -313,7 +327,7 @@ TEST_F(DistribuicaoMarchantTest, ChangingAnItemGivesBackItsOwnQuantityButNotToAn
     {
         test::ScriptedDialogs dialogs;
         dialogs.expectModal(item("A", 10));
-        EXPECT_EQ(clica([&] { t.b_adicionaClick(t.b_adiciona); }), QString());
+        EXPECT_EQ(clica(t.b_adiciona), QString());
         dialogs.verify();
     }
     EXPECT_EQ(lista(t), QStringLiteral("B=4"));
@@ -321,14 +335,14 @@ TEST_F(DistribuicaoMarchantTest, ChangingAnItemGivesBackItsOwnQuantityButNotToAn
     {
         test::ScriptedDialogs dialogs;
         dialogs.expectModal(item(nullptr, 11)).expectMessage(maior("10"), ui::Ok, ui::MsgType::Warning);
-        EXPECT_EQ(clica([&] { t.b_modificaClick(t.b_modifica); }), QString());
+        EXPECT_EQ(clica(t.b_modifica), QString());
         dialogs.verify();
         EXPECT_EQ(distribuicoes(), QStringLiteral("%1:A=10").arg(n(cl)));
     }
     {
         test::ScriptedDialogs dialogs;
         dialogs.expectModal(item(nullptr, 7));
-        EXPECT_EQ(clica([&] { t.b_modificaClick(t.b_modifica); }), QString());
+        EXPECT_EQ(clica(t.b_modifica), QString());
         dialogs.verify();
         EXPECT_EQ(distribuicoes(), QStringLiteral("%1:A=7").arg(n(cl)));
         EXPECT_EQ(lista(t), QStringLiteral("A=3,B=4"));
@@ -337,7 +351,7 @@ TEST_F(DistribuicaoMarchantTest, ChangingAnItemGivesBackItsOwnQuantityButNotToAn
     {
         test::ScriptedDialogs dialogs;
         dialogs.expectModal(item("B", {})).expectMessage(maior("4"), ui::Ok, ui::MsgType::Warning);
-        EXPECT_EQ(clica([&] { t.b_modificaClick(t.b_modifica); }), QString());
+        EXPECT_EQ(clica(t.b_modifica), QString());
         dialogs.verify();
     }
     EXPECT_EQ(distribuicoes(), QStringLiteral("%1:B=4").arg(n(cl)));
@@ -358,7 +372,7 @@ TEST_F(DistribuicaoMarchantTest, ChangingAnItemGivesBackItsOwnQuantityButNotToAn
             .expectMessage(semProduto, ui::Ok, ui::MsgType::Warning)
             .expectMessage(QStringLiteral("Quantidade Informada deve ser maior que zero!"), ui::Ok,
                            ui::MsgType::Warning);
-        EXPECT_EQ(clica([&] { t.b_adicionaClick(t.b_adiciona); }), QString());
+        EXPECT_EQ(clica(t.b_adiciona), QString());
         dialogs.verify();
     }
     EXPECT_EQ(distribuicoes(), QStringLiteral("%1:B=4").arg(n(cl)));
@@ -380,22 +394,22 @@ TEST_F(DistribuicaoMarchantTest, ADistributionLeftWithoutItemsIsReportedAndDelet
         dialogs.expectMessage(QStringLiteral("A distribuição de código %1 não possue itens. Verifique.")
                                   .arg(n(t.sequencial_distribuicao)),
                               ui::Ok, ui::MsgType::Information);
-        static_cast<TF_DistribuicaoMarchantDetalhe*>(w)->B_SairClick(nullptr);
+        test::UiDriver::pressButton(static_cast<TF_DistribuicaoMarchantDetalhe*>(w)->B_Sair);
         return 0;
     });
-    EXPECT_EQ(clica([&] { t.b_adicionaClick(t.b_adiciona); }), QString());
+    EXPECT_EQ(clica(t.b_adiciona), QString());
     dialogs.verify();
     EXPECT_EQ(distribuicoes(), n(cl) + QStringLiteral(":="));
 
     // "Sair" asks, as products are left, and then deletes it.
     dialogs.expectMessage(kSairDistribuicao, ui::No, ui::MsgType::Confirmation);
-    t.B_SairClick(t.B_Sair);
+    test::UiDriver::pressButton(t.B_Sair);
     dialogs.verify();
     EXPECT_EQ(distribuicoes(), n(cl) + QStringLiteral(":="));
     dialogs.expectMessage(kSairDistribuicao, ui::Yes, ui::MsgType::Confirmation)
         .expectMessage(kSemItens, ui::Ok, ui::MsgType::Information);
     t.show();
-    t.B_SairClick(t.B_Sair);
+    test::UiDriver::pressButton(t.B_Sair);
     dialogs.verify();
     EXPECT_EQ(distribuicoes(), QString());
 
@@ -442,7 +456,7 @@ TEST_F(DistribuicaoMarchantTest, CustomersOfTheAgentNotBlockedAndTheirConditions
         test::ScriptedDialogs dialogs;
         dialogs.expectMessage(recusa, ui::Ok, ui::MsgType::Error);
         t.Edit_Cliente->setText(n(c));
-        EXPECT_EQ(clica([&] { t.Edit_ClienteExit(t.Edit_Cliente); }), QString());
+        EXPECT_EQ(sai([&] { t.Edit_ClienteExit(t.Edit_Cliente); }), QString());
         dialogs.verify();
     }
     cliente(t, liberado);
@@ -458,7 +472,7 @@ TEST_F(DistribuicaoMarchantTest, CustomersOfTheAgentNotBlockedAndTheirConditions
         t.Edit_CondicaoExit(t.Edit_Condicao);
         dialogs.verify();
         dialogs.expectModal(item("A", 2));
-        EXPECT_EQ(clica([&] { t.b_adicionaClick(t.b_adiciona); }), QString());
+        EXPECT_EQ(clica(t.b_adiciona), QString());
         dialogs.verify();
     }
     EXPECT_EQ(q(QStringLiteral("SELECT sequencial_condicao_pagamento FROM korva_ven.distribuicao_marchant "
@@ -472,7 +486,7 @@ TEST_F(DistribuicaoMarchantTest, CustomersOfTheAgentNotBlockedAndTheirConditions
     {
         test::ScriptedDialogs dialogs;
         dialogs.expectModal(item("A", 3));
-        EXPECT_EQ(clica([&] { t.b_adicionaClick(t.b_adiciona); }), QString());
+        EXPECT_EQ(clica(t.b_adiciona), QString());
         dialogs.verify();
     }
     EXPECT_EQ(distribuicoes(), QStringLiteral("%1:A=2,%1:A=3").arg(n(liberado)));
@@ -493,7 +507,7 @@ TEST_F(DistribuicaoMarchantTest, CustomersOfTheAgentNotBlockedAndTheirConditions
     test::ScriptedDialogs dialogs;
     dialogs.expectMessage(QStringLiteral("Por favor Informe um cliente!"), ui::Ok, ui::MsgType::Information);
     vazia.Edit_Condicao->setText(n(m_codigo));
-    EXPECT_EQ(clica([&] { vazia.Edit_CondicaoExit(vazia.Edit_Condicao); }), QString());
+    EXPECT_EQ(sai([&] { vazia.Edit_CondicaoExit(vazia.Edit_Condicao); }), QString());
     dialogs.verify();
 }
 
@@ -513,13 +527,13 @@ TEST_F(DistribuicaoMarchantTest, UndoingADistributionDeletesItWithItsItems)
     EXPECT_EQ(lista(t), QStringLiteral("A=5"));
     test::ScriptedDialogs dialogs;
     dialogs.expectMessage(QStringLiteral("Deseja desfazer a Distribuição %1 ?").arg(n(d)), ui::No);
-    t.b_desfazClick(t.b_desfaz);
+    test::UiDriver::pressButton(t.b_desfaz);
     dialogs.verify();
     EXPECT_EQ(q(QStringLiteral("SELECT count(*) FROM korva_ven.distribuicao_marchant_item WHERE id_distribuicao_marchant = %1")
                     .arg(n(d))),
               QStringLiteral("1"));
     dialogs.expectMessage(QStringLiteral("Deseja desfazer a Distribuição %1 ?").arg(n(d)), ui::Yes);
-    t.b_desfazClick(t.b_desfaz);
+    test::UiDriver::pressButton(t.b_desfaz);
     dialogs.verify();
     EXPECT_EQ(q(QStringLiteral("SELECT string_agg(id_distribuicao_marchant::text, ',') FROM korva_ven.distribuicao_marchant "
                                "WHERE sequencial_pedido = %1")
@@ -575,16 +589,16 @@ TEST_F(DistribuicaoMarchantTest, OfTwoDistributingTheWholeRemainderOneIsRefused)
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
             roda(QStringLiteral("COMMIT"));
         });
-        ui::guard([d] { d->B_GravaClick(d->B_Grava); });
+        test::UiDriver::pressButton(d->B_Grava);
         dialogs.expectMessage(kDadosAlterados, ui::No, ui::MsgType::Confirmation);
-        d->B_SairClick(d->B_Sair);
+        test::UiDriver::pressButton(d->B_Sair);
         dialogs.expectMessage(QStringLiteral("A distribuição de código %1 não possue itens. Verifique.")
                                   .arg(n(t.sequencial_distribuicao)),
                               ui::Ok, ui::MsgType::Information);
         return 0;
     });
     dialogs.expectMessage(maior("0"), ui::Ok, ui::MsgType::Warning);
-    EXPECT_EQ(clica([&] { t.b_adicionaClick(t.b_adiciona); }), QString());
+    EXPECT_EQ(clica(t.b_adiciona), QString());
     if (commit.joinable())
         commit.join();
     dialogs.verify();
@@ -634,7 +648,7 @@ TEST_F(DistribuicaoMarchantTest, TheWeightFollowsTheChosenBasisOnceSomeWeightWas
         EXPECT_EQ(t.lblCliente->text(), QStringLiteral("Cliente %1").arg(n(cl)));
         test::ScriptedDialogs dialogs;
         dialogs.expectModal(item("A", c.quantidade, 30));
-        EXPECT_EQ(clica([&] { t.b_adicionaClick(t.b_adiciona); }), QString());
+        EXPECT_EQ(clica(t.b_adiciona), QString());
         dialogs.verify();
         EXPECT_EQ(q(QStringLiteral("SELECT concat(trim_scale(i.quantidade), '/', round(i.peso_marchant, 3), '/', "
                                    "trim_scale(i.valor_unitario)) FROM korva_ven.distribuicao_marchant d "
@@ -665,7 +679,7 @@ TEST_F(DistribuicaoMarchantTest, TheWeightScreenListsShippedWeightsAndRefusesAHe
 
     test::ScriptedDialogs dialogs;
     dialogs.expectMessage(QStringLiteral("Informe um Cliente !"));
-    EXPECT_EQ(clica([&] { t.b_adicionaClick(t.b_adiciona); }), QString());
+    EXPECT_EQ(clica(t.b_adiciona), QString());
     dialogs.verify();
     EXPECT_EQ(distribuicoes(), QString());
 
@@ -676,13 +690,13 @@ TEST_F(DistribuicaoMarchantTest, TheWeightScreenListsShippedWeightsAndRefusesAHe
     t.Edit_EspecieExit(t.Edit_Especie);
     dialogs.expectMessage(QStringLiteral("Espécie de Cobrança não configurada no Cadastro de Conta Corrente por "
                                          "Espécie de Cobrança! Verifique! "));
-    EXPECT_EQ(clica([&] { t.b_adicionaClick(t.b_adiciona); }), QString());
+    EXPECT_EQ(clica(t.b_adiciona), QString());
     dialogs.verify();
     EXPECT_EQ(distribuicoes(), QString());
     test::insereLinha(session(), QStringLiteral("korva_fin.conta_corrente_especie"),
                       {{"id_especie_cobranca", especie}, {"sequencial_conta_corrente", 1}});
     dialogs.expectModal(item("C", 1, 26));
-    EXPECT_EQ(clica([&] { t.b_adicionaClick(t.b_adiciona); }), QString());
+    EXPECT_EQ(clica(t.b_adiciona), QString());
     dialogs.verify();
     EXPECT_EQ(distribuicoes(), QStringLiteral("%1:C=1/26.000").arg(n(cl)));
     EXPECT_EQ(q(QStringLiteral("SELECT id_especie_cobranca FROM korva_ven.distribuicao_marchant WHERE codigo_cliente = %1")
@@ -698,7 +712,7 @@ TEST_F(DistribuicaoMarchantTest, TheWeightScreenListsShippedWeightsAndRefusesAHe
     // average (50 kg for 2).
     t.rgPeso->setItemIndex(1);
     dialogs.expectModal(item("C", 1, 24));
-    EXPECT_EQ(clica([&] { t.b_adicionaClick(t.b_adiciona); }), QString());
+    EXPECT_EQ(clica(t.b_adiciona), QString());
     dialogs.verify();
     EXPECT_EQ(distribuicoes(), QStringLiteral("%1:C=1/26.000,%1:C=1/25.000").arg(n(cl)));
     const double numero = t.sequencial_distribuicao;
@@ -717,7 +731,8 @@ TEST_F(DistribuicaoMarchantTest, TheRunInvoicesEachDistributionMadeOnTheScreen)
     empresa(6001);
     const double categoria =
         dados->categoria({{"especie", "NFE"}, {"serie", "1"}, {"consulta_sit_cliente_sefaz", 0}});
-    romaneio({{"placa_veiculo", "ABC1D23"}, {"uf_placa", "SP"}, {"numero_lacre", "L-1"}});
+    // Pending (no vehicle yet): the list offers "Distribuir" on it.
+    romaneio();
     exec(QStringLiteral("UPDATE korva_ven.pedido SET sequencial_categoria_pedido = %1, id_especie_cobranca = %2 "
                         "WHERE sequencial_pedido = %3")
              .arg(n(categoria), n(dados->especieCobranca()), n(m_pedido)));
@@ -725,8 +740,16 @@ TEST_F(DistribuicaoMarchantTest, TheRunInvoicesEachDistributionMadeOnTheScreen)
     const double c1 = cliente(), c2 = cliente();
 
     abre(m_empresa);
+    test::UiDriver::activate(tela.get());
     test::listaTodosOsEstados(*tela);
+    // The load list chosen in the list, as a user clicks its row: the
+    // buttons follow it.
     ASSERT_TRUE(tela->Q_Romaneio->locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), m_romaneio));
+    const QModelIndex linha = tela->cxGrid1->model()->index(tela->Q_Romaneio->recNo() - 1, 1);
+    tela->cxGrid1->scrollTo(linha);
+    QTest::mouseClick(tela->cxGrid1->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      tela->cxGrid1->visualRect(linha).center());
+    ASSERT_EQ(tela->Q_Romaneio->fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asFloat(), m_romaneio);
     test::ScriptedDialogs dialogs;
     dialogs.expectModal([&](QWidget* w) {
         auto* t = qobject_cast<TF_DistribuicaoMarchant*>(w);
@@ -738,24 +761,29 @@ TEST_F(DistribuicaoMarchantTest, TheRunInvoicesEachDistributionMadeOnTheScreen)
         cliente(*t, c1);
         t->Edit_Condicao->setText(n(m_codigo));
         t->Edit_CondicaoExit(t->Edit_Condicao);
-        ui::guard([t] { t->b_adicionaClick(t->b_adiciona); });
+        test::UiDriver::pressButton(t->b_adiciona);
         cliente(*t, c2);
-        ui::guard([t] { t->b_adicionaClick(t->b_adiciona); });
-        t->B_SairClick(t->B_Sair);
+        test::UiDriver::pressButton(t->b_adiciona);
+        test::UiDriver::pressButton(t->B_Sair);
         return 0;
     });
     dialogs.expectModal(item("A", 6)).expectModal(item("A", 4));
-    EXPECT_EQ(clica([&] { tela->b_distribuirClick(tela->b_distribuir); }), QString());
+    EXPECT_EQ(clica(tela->b_distribuir), QString());
     dialogs.verify();
     EXPECT_EQ(distribuicoes(), QStringLiteral("%1:A=6,%2:A=4").arg(n(c1), n(c2)));
 
+    // The shipping gives it its vehicle: apt, it is invoiced.
+    exec(QStringLiteral("UPDATE korva_ven.romaneio SET placa_veiculo = 'ABC1D23', uf_placa = 'SP', numero_lacre = 'L-1' "
+                        "WHERE sequencial_romaneio = %1")
+             .arg(n(m_romaneio)));
+    test::listaTodosOsEstados(*tela);
     ASSERT_TRUE(tela->Q_Romaneio->locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), m_romaneio));
     tela->Q_Romaneio->edit();
     tela->Q_Romaneio->fieldByName(QStringLiteral("SELECAO_EDOC")).setAsInteger(1);
     tela->Q_Romaneio->post();
     dialogs.expectMessage(QStringLiteral("Confirma a geração do Faturamento ?"), ui::Yes)
         .expectMessage(QStringLiteral("Processamento Concluído!"), ui::Ok);
-    EXPECT_EQ(clica([&] { tela->b_faturarClick(tela->b_faturar); }), QString());
+    EXPECT_EQ(clica(tela->b_faturar), QString());
     dialogs.verify();
     // The marchant's own invoice (number 1) and one per customer, with its
     // receivable titles and the payable ones owed to the marchant; the

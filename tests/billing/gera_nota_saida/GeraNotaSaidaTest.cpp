@@ -130,12 +130,24 @@ protected:
         EXPECT_TRUE(tela->Q_Romaneio->locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), r));
         gera = std::make_unique<TF_Gera_Nota_Saida>(tela.get());
         F_Gera_Nota_Saida = gera.get();
-        gera->FormShow(gera.get());
+        // Shown (its show runs FormShow), so that its buttons can be pressed.
+        test::UiDriver::activate(gera.get());
         return *gera;
     }
 
-    // Runs a handler as a click does; answers the error text, if any.
-    QString clica(const std::function<void()>& acao)
+    // Presses the button as a user does (it must be shown and enabled);
+    // answers the error text the click met, if any.
+    static QString clica(QWidget* botao)
+    {
+        QString erro;
+        ui::setExceptionHandler([&](std::exception_ptr e) { erro = ui::exceptionText(e); });
+        test::UiDriver::pressButton(botao);
+        ui::setExceptionHandler(nullptr);
+        return erro;
+    }
+    // Runs a screen's step that is no button (its closing) under the guard;
+    // answers the error text, if any.
+    static QString executa(const std::function<void()>& acao)
     {
         QString erro;
         ui::setExceptionHandler([&](std::exception_ptr e) { erro = ui::exceptionText(e); });
@@ -158,7 +170,7 @@ protected:
             d->DBEdit1Exit(d->DBEdit1);
             if (quantidade)
                 i.fieldByName(QStringLiteral("QUANTIDADE")).setAsFloat(*quantidade);
-            ui::guard([d] { d->B_GravaClick(d->B_Grava); });
+            test::UiDriver::pressButton(d->B_Grava);
             return 0;
         };
     }
@@ -173,7 +185,7 @@ protected:
         gera->Edit2->setText(n(cliente));
         gera->Edit2Exit(gera->Edit2);
         dialogs.expectModal(dialogo);
-        return clica([&] { gera->b_executaClick(gera->b_executa); });
+        return clica(gera->b_executa);
     }
 
     QString q(const QString& sql) { return scalar(sql); }
@@ -303,7 +315,7 @@ TEST_F(GeraNotaSaidaTest, EachRefusalOfTheHeaderStoresNothing)
         gera->Edit2->setText(c.cliente);
         test::ScriptedDialogs dialogs;
         dialogs.expectMessage(c.mensagem, c.resposta);
-        EXPECT_EQ(clica([&] { gera->b_executaClick(gera->b_executa); }), QString());
+        EXPECT_EQ(clica(gera->b_executa), QString());
         dialogs.verify();
         EXPECT_EQ(notas(r), QString());
         EXPECT_EQ(gera->nota_saida, 0);
@@ -355,14 +367,14 @@ TEST_F(GeraNotaSaidaTest, ItemsTakeTheirLotsTheBalanceAndTheIcmsRule)
         EXPECT_EQ(i.fieldByName(QStringLiteral("QUANTIDADE")).asFloat(), 2);
         EXPECT_EQ(i.fieldByName(QStringLiteral("VALOR_TOTAL")).asFloat(), 15);
         i.fieldByName(QStringLiteral("QUANTIDADE")).setAsFloat(3);
-        ui::guard([d] { d->B_GravaClick(d->B_Grava); });
+        test::UiDriver::pressButton(d->B_Grava);
         i.fieldByName(QStringLiteral("QUANTIDADE")).setAsFloat(2);
-        ui::guard([d] { d->B_GravaClick(d->B_Grava); });
+        test::UiDriver::pressButton(d->B_Grava);
         return 0;
     });
     dialogs.expectMessage(QStringLiteral("Quantidade maior que a existente no pedido!  O Saldo Atual o este produto é 2"),
                           ui::Ok, ui::MsgType::Information);
-    EXPECT_EQ(clica([&] { gera->SpeedButton1Click(gera->SpeedButton1); }), QString());
+    EXPECT_EQ(clica(gera->SpeedButton1), QString());
     dialogs.verify();
     EXPECT_EQ(itens(nota), QStringLiteral("3.000|P|30.000|31.500|10.0000|000|5101;2.000|U|4.000|4.000|7.5000|000|5101"));
     EXPECT_EQ(q(QStringLiteral("SELECT concat_ws('|', total_produtos, peso_liquido) FROM korva_mat.nota_saida "
@@ -374,7 +386,7 @@ TEST_F(GeraNotaSaidaTest, ItemsTakeTheirLotsTheBalanceAndTheIcmsRule)
     dialogs.expectModal(item(QStringLiteral("SI1")))
         .expectMessage(QStringLiteral("Não existe Item Grupo ICMS cadastrado para o produto e categoria informada ! "),
                        ui::Ok, ui::MsgType::Error);
-    EXPECT_EQ(clica([&] { gera->SpeedButton1Click(gera->SpeedButton1); }), QString());
+    EXPECT_EQ(clica(gera->SpeedButton1), QString());
     dialogs.verify();
     EXPECT_EQ(q(QStringLiteral("SELECT count(*) FROM korva_mat.item_saida_produto WHERE sequencial_nota_saida = %1")
                     .arg(n(nota))),
@@ -388,7 +400,7 @@ TEST_F(GeraNotaSaidaTest, ItemsTakeTheirLotsTheBalanceAndTheIcmsRule)
         return 0;
     });
     dialogs.expectMessage(QStringLiteral("Este produto não pertence a este pedido! "), ui::Ok, ui::MsgType::Error);
-    EXPECT_EQ(clica([&] { gera->SpeedButton1Click(gera->SpeedButton1); }), QString());
+    EXPECT_EQ(clica(gera->SpeedButton1), QString());
     dialogs.verify();
     EXPECT_FALSE(session().inTransaction());
 }
@@ -428,7 +440,7 @@ TEST_F(GeraNotaSaidaTest, CompositesTieTheirComponentsLotsSubstitutesLendTheirWe
     EXPECT_EQ(itens(nota), QStringLiteral("2.000|U|8.000|8.000|5.0000|000|5101"));
     // Lots without weight: the substitute's free lots, as many as the quantity.
     dialogs.expectModal(item(QStringLiteral("SP")));
-    EXPECT_EQ(clica([&] { gera->SpeedButton1Click(gera->SpeedButton1); }), QString());
+    EXPECT_EQ(clica(gera->SpeedButton1), QString());
     dialogs.verify();
     const QString antes = itens(nota);
     EXPECT_EQ(antes.section(QLatin1Char(';'), 1), QStringLiteral("2.000|U|6.000|8.000|1.0000|000|5101"));
@@ -436,7 +448,7 @@ TEST_F(GeraNotaSaidaTest, CompositesTieTheirComponentsLotsSubstitutesLendTheirWe
     // Removing the composite frees its six lots, and no other.
     ASSERT_TRUE(gera->Q_Item_Saida->locate(QStringLiteral("SEQUENCIAL_PRODUTO"), composto));
     dialogs.expectMessage(QStringLiteral("Deseja excluir registro?"), ui::Yes);
-    EXPECT_EQ(clica([&] { gera->SpeedButton2Click(gera->SpeedButton2); }), QString());
+    EXPECT_EQ(clica(gera->SpeedButton2), QString());
     dialogs.verify();
     EXPECT_EQ(itens(nota), antes.section(QLatin1Char(';'), 1));
     const std::vector<double> restantes = amarrados(nota);
@@ -467,14 +479,14 @@ TEST_F(GeraNotaSaidaTest, ClosingDeletesEmptyInvoicesInsistsOnOnePerOrderAndUndo
     test::ScriptedDialogs dialogs;
     dialogs.expectMessage(kSair, ui::No, ui::MsgType::Confirmation);
     TCloseAction acao = TCloseAction::caFree;
-    EXPECT_EQ(clica([&] { gera->FormClose(gera.get(), acao); }), QString());
+    EXPECT_EQ(executa([&] { gera->FormClose(gera.get(), acao); }), QString());
     EXPECT_EQ(acao, TCloseAction::caNone);
 
     // One invoice with an item and one empty header, for two orders: the empty one goes and the close is refused.
     EXPECT_EQ(geraNota(dialogs, c1, item(QStringLiteral("P1"), 1)), QString());
     const double cheia = gera->nota_saida;
     dialogs.verify();
-    EXPECT_EQ(clica([&] { gera->SpeedButton3Click(gera->SpeedButton3); }), QString());
+    EXPECT_EQ(clica(gera->SpeedButton3), QString());
     EXPECT_EQ(geraNota(dialogs, c2, nenhum()), QString());
     dialogs.verify();
     const double vazia = gera->nota_saida;
@@ -482,7 +494,7 @@ TEST_F(GeraNotaSaidaTest, ClosingDeletesEmptyInvoicesInsistsOnOnePerOrderAndUndo
         .expectMessage(QStringLiteral("Quantidade de Notas inferior à Quantidade de Pedidos! "), ui::Ok,
                        ui::MsgType::Error);
     acao = TCloseAction::caFree;
-    EXPECT_EQ(clica([&] { gera->FormClose(gera.get(), acao); }), QString());
+    EXPECT_EQ(executa([&] { gera->FormClose(gera.get(), acao); }), QString());
     dialogs.verify();
     EXPECT_EQ(acao, TCloseAction::caNone);
     EXPECT_EQ(q(QStringLiteral("SELECT string_agg(sequencial_nota_saida::text, ',') FROM korva_mat.nota_saida "
@@ -491,12 +503,17 @@ TEST_F(GeraNotaSaidaTest, ClosingDeletesEmptyInvoicesInsistsOnOnePerOrderAndUndo
               n(cheia));
     EXPECT_NE(vazia, cheia);
 
-    // A second invoice with an item: the screen closes.
-    EXPECT_EQ(clica([&] { gera->SpeedButton3Click(gera->SpeedButton3); }), QString());
+    // The refused close took the header shown away: the screen is back to a
+    // new header ("Próxima" has no item to follow). A second invoice with an
+    // item: the screen closes.
+    EXPECT_EQ(gera->nota_saida, 0);
+    EXPECT_FALSE(gera->SpeedButton3->isEnabled());
+    EXPECT_FALSE(gera->SpeedButton1->isEnabled());
+    EXPECT_TRUE(gera->b_executa->isEnabled());
     EXPECT_EQ(geraNota(dialogs, c2, item(QStringLiteral("P1"), 1)), QString());
     dialogs.expectMessage(kSair, ui::Yes);
     acao = TCloseAction::caFree;
-    EXPECT_EQ(clica([&] { gera->FormClose(gera.get(), acao); }), QString());
+    EXPECT_EQ(executa([&] { gera->FormClose(gera.get(), acao); }), QString());
     dialogs.verify();
     EXPECT_EQ(acao, TCloseAction::caFree);
     EXPECT_EQ(q(QStringLiteral("SELECT count(*) FROM korva_mat.nota_saida WHERE sequencial_romaneio = %1").arg(n(r))),
@@ -516,7 +533,7 @@ TEST_F(GeraNotaSaidaTest, ClosingDeletesEmptyInvoicesInsistsOnOnePerOrderAndUndo
     EXPECT_EQ(geraNota(dialogs, c3, nenhum()), QString());
     dialogs.expectMessage(kSair, ui::Yes);
     acao = TCloseAction::caFree;
-    EXPECT_EQ(clica([&] { gera->FormClose(gera.get(), acao); }), QString());
+    EXPECT_EQ(executa([&] { gera->FormClose(gera.get(), acao); }), QString());
     dialogs.verify();
     EXPECT_EQ(acao, TCloseAction::caFree);
     EXPECT_EQ(notas(r2), QString());
@@ -571,7 +588,7 @@ TEST_F(GeraNotaSaidaTest, ModeCLocksThePriceListAndOffersEveryRepresentativesCus
         InsereClausulaIn(0, 123456);
         return 0;
     });
-    EXPECT_EQ(clica([&] { gera->b_DetalheClick(gera->b_Detalhe); }), QString());
+    EXPECT_EQ(clica(gera->b_Detalhe), QString());
     dialogs.verify();
     EXPECT_TRUE(tela->distribuido);
     EXPECT_EQ(clientes(), esperado.join(QLatin1Char(',')));
@@ -603,7 +620,7 @@ TEST_F(GeraNotaSaidaTest, ConcurrentHeadersGetDistinctNumbersAndConcurrentItemsD
              .arg(n(dados->novoId())));
     exec(QStringLiteral("SELECT set_config('korva.espera_numeracao', '200', false)"));
     gera->Edit2->setText(n(cl));
-    EXPECT_EQ(clica([&] { gera->b_executaClick(gera->b_executa); }),
+    EXPECT_EQ(clica(gera->b_executa),
               QStringLiteral("A numeração das notas fiscais da empresa 3101 está em uso por outro faturamento. "
                              "Tente novamente."));
     EXPECT_EQ(notas(r), QString());
@@ -652,6 +669,7 @@ TEST_F(GeraNotaSaidaTest, TheRunOpensTheManualInvoicesAndALaterFailureKeepsWhatT
                       {{"id_mdfe", dados->novoId()}, {"sequencial_romaneio", filho}, {"codigo_empresa", m_empresa},
                        {"situacao_mdfe", "D"}});
     abre(m_empresa);
+    test::UiDriver::activate(tela.get());
     test::listaTodosOsEstados(*tela);
     ASSERT_TRUE(tela->Q_Romaneio->locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), r));
     tela->Q_Romaneio->edit();
@@ -667,13 +685,13 @@ TEST_F(GeraNotaSaidaTest, TheRunOpensTheManualInvoicesAndALaterFailureKeepsWhatT
             if (!g)
                 return 0;
             EXPECT_EQ(g->Edit2->text(), n(cl));
-            ui::guard([g] { g->b_executaClick(g->b_executa); });
+            test::UiDriver::pressButton(g->b_executa);
             g->close();
             return 0;
         })
         .expectModal(item(QStringLiteral("P1")))
         .expectMessage(kSair, ui::Yes);
-    EXPECT_EQ(clica([&] { tela->b_faturarClick(tela->b_faturar); }),
+    EXPECT_EQ(clica(tela->b_faturar),
               QStringLiteral("O Romaneio %1 já possui MDFe.").arg(n(filho)));
     dialogs.verify();
     EXPECT_EQ(q(QStringLiteral("SELECT string_agg(concat_ws('|', sequencial_romaneio, origem), ';' ORDER BY origem) "
