@@ -14,6 +14,7 @@
 #include "support/Golden.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
+#include "support/UiDriver.h"
 #include "ui/Abort.h"
 #include "ui/Memo.h"
 #include "ui/RadioGroup.h"
@@ -22,6 +23,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QFile>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
 
@@ -454,8 +456,13 @@ TEST_F(PlugBoletoTest, DialogoRecusas)
         EXPECT_EQ(d->dataBase(), QDate(2024, 3, 5));
         d->mmJustificativa->setText(c.justificativa);
         if (c.opcao) {
-            d->rdgValorDocumento->setItemIndex(c.opcao);
-            d->rdgValorDocumentoClick();
+            // The option clicked as a user checks it.
+            const QList<QRadioButton*> opcoes = d->rdgValorDocumento->findChildren<QRadioButton*>();
+            ASSERT_GT(opcoes.size(), c.opcao);
+            ASSERT_TRUE(opcoes.at(c.opcao)->isVisible() && opcoes.at(c.opcao)->isEnabled());
+            opcoes.at(c.opcao)->setFocus(); // the user's space bar on the option
+            test::UiDriver::press(Qt::Key_Space, opcoes.at(c.opcao));
+            EXPECT_EQ(d->rdgValorDocumento->itemIndex(), c.opcao);
             EXPECT_EQ(d->dataBase(), c.original >= QDate(2024, 3, 5) ? c.original : QDate(2024, 3, 5));
         }
         if (c.limpaData)

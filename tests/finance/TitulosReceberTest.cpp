@@ -25,6 +25,7 @@
 #include "support/Golden.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
+#include "support/UiDriver.h"
 #include "ui/Abort.h"
 #include "ui/ComboBox.h"
 #include "ui/DBEdit.h"
@@ -54,7 +55,10 @@
 #include <QFrame>
 #include <QLabel>
 #include <QTabWidget>
+#include <QRadioButton>
 #include <gtest/gtest.h>
+
+#include <vector>
 #include <libpq-fe.h>
 
 #include <chrono>
@@ -63,6 +67,26 @@
 using namespace korva;
 
 namespace {
+
+// The company picked in the list's combo as a user picks it, by the keys
+// (each move is the user's choice, as on the screen).
+inline void escolheEmpresa(korva::ui::DBLookupComboBox* c, double empresa)
+{
+    int alvo = -1;
+    for (int i = 0; i < c->count(); ++i)
+        if (c->itemData(i).toDouble() == empresa)
+            alvo = i;
+    ASSERT_GE(alvo, 0) << "company " << empresa << " not in the list";
+    ASSERT_TRUE(c->isVisible() && c->isEnabled());
+    c->setFocus();
+    if (c->currentIndex() == alvo)
+        korva::test::UiDriver::press(alvo > 0 ? Qt::Key_Home : Qt::Key_End, c);
+    korva::test::UiDriver::press(Qt::Key_Home, c);
+    for (int i = 0; i < alvo; ++i)
+        korva::test::UiDriver::press(Qt::Key_Down, c);
+    EXPECT_EQ(c->currentIndex(), alvo);
+    EXPECT_EQ(c->keyValue().toDouble(), empresa);
+}
 
 QString n(double v) { return QString::number(v, 'f', 0); }
 
@@ -96,6 +120,12 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
+        // An error past a pressed button is what the user would see: kept
+        // here for the test to look at.
+        ui::setExceptionHandler([this](std::exception_ptr e) {
+            if (!ui::isSilentAbort(e))
+                erros.push_back(e);
+        });
         static int k = 0;
         ++k;
         empresa = 700 + k;
@@ -157,8 +187,7 @@ protected:
         auto lista = std::make_unique<TF_Titulo_Receber_Novo>();
         F_Titulo_Receber_Novo = lista.get();
         lista->show();
-        lista->DBLookupComboBox1->setKeyValue(empresa);
-        lista->DBLookupComboBox1Click(lista->DBLookupComboBox1);
+        escolheEmpresa(lista->DBLookupComboBox1, empresa);
         return lista;
     }
 
@@ -195,6 +224,7 @@ protected:
     void TearDown() override
     {
         F_Titulo_Receber_Novo = nullptr;
+        ui::setExceptionHandler(nullptr);
         DbTest::TearDown();
     }
 
@@ -222,6 +252,18 @@ protected:
     }
 
     double empresa = 0, base = 0;
+    std::vector<std::exception_ptr> erros;
+
+    // The detail's save pressed as a user presses it: no error reaches the
+    // user (a refusal's message and its silent abort end the save quietly).
+    void grava(TF_Titulo_Receber_Novo_Detalhe* d)
+    {
+        erros.clear();
+        test::UiDriver::pressButton(d->B_Grava);
+        for (const std::exception_ptr& e : erros)
+            ADD_FAILURE() << "error past the save: " << ui::exceptionText(e).toStdString();
+        erros.clear();
+    }
 };
 
 TEST_F(TitulosReceberTest, TheStatusBoxesChooseOpenSettledAndOverdueTitles)
@@ -278,16 +320,13 @@ TEST_F(TitulosReceberTest, AHandTitleIsSavedForAnActiveCustomerAndRefusedForAnIn
                 dialogs.expectMessage(QString::fromUtf8(c.mensagem), ui::Ok, ui::MsgType::Error);
                 EXPECT_THROW(d->DBEdit2Exit(d->DBEdit2), ui::SilentAbort);
                 dialogs.expectMessage(QString::fromUtf8(c.mensagem), ui::Ok, ui::MsgType::Error);
-                try {
-                    d->B_GravaClick(d->B_Grava);
-                } catch (const ui::SilentAbort&) {
-                }
+                grava(d); // the message, and the save stops there
                 t.cancel();
                 d->close();
             } else {
                 d->DBEdit2Exit(d->DBEdit2);
                 EXPECT_EQ(d->Label32->text(), QStringLiteral("11222333000181"));
-                d->B_GravaClick(d->B_Grava);
+                grava(d);
             }
             return 0;
         });
@@ -318,7 +357,7 @@ TEST_F(TitulosReceberTest, AnAccountOfACorrespondentBankIsSwappedForItsCorrespon
         t.fieldByName(QStringLiteral("CODIGO_BANCO")).setAsFloat(base + 1);
         t.fieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).setAsFloat(base + 1);
         t.fieldByName(QStringLiteral("NUMERO_CONTA")).setAsString(QStringLiteral("11111"));
-        d->B_GravaClick(d->B_Grava);
+        grava(d);
         return 0;
     });
     lista->B_Altera->click();
@@ -338,7 +377,7 @@ TEST_F(TitulosReceberTest, AnAccountOfACorrespondentBankIsSwappedForItsCorrespon
         if (t.state() == db::DatasetState::Browse)
             t.edit();
         t.fieldByName(QStringLiteral("VALOR")).setAsFloat(120);
-        d->B_GravaClick(d->B_Grava);
+        grava(d);
         return 0;
     });
     lista->B_Altera->click();
@@ -562,14 +601,11 @@ TEST_F(TitulosReceberTest, TheEmissionWindowAndTheDueDateMovedPastWeekendAndHoli
             f("DATA_VENCIMENTO").setAsDateTime(QDateTime(c.vencimento, QTime()));
             if (!c.gravado) {
                 dialogs.expectMessage(recusa, ui::Ok, ui::MsgType::Warning);
-                try {
-                    d->B_GravaClick(d->B_Grava);
-                } catch (const ui::SilentAbort&) {
-                }
+                grava(d); // the message, and the save stops there
                 t.cancel();
                 d->close();
             } else {
-                d->B_GravaClick(d->B_Grava);
+                grava(d);
             }
             return 0;
         });
@@ -772,14 +808,11 @@ TEST_F(TitulosReceberTest, TheAccountCheckRefusesAnotherBanksOrCompanysAccountBu
             t.fieldByName(QStringLiteral("NUMERO_CONTA")).setAsString(QStringLiteral("x"));
             if (c.mensagem) {
                 dialogs.expectMessage(QString::fromUtf8(c.mensagem), ui::Ok, ui::MsgType::Error);
-                try {
-                    d->B_GravaClick(d->B_Grava);
-                } catch (const ui::SilentAbort&) {
-                }
+                grava(d); // the message, and the save stops there
                 t.cancel();
                 d->close();
             } else {
-                d->B_GravaClick(d->B_Grava);
+                grava(d);
             }
             return 0;
         });
@@ -852,14 +885,11 @@ TEST_F(TitulosReceberTest, TheSaveChecksRefuseWithTheirMessages)
             f("VALOR").setAsFloat(c.valor);
             if (!c.mensagem.isEmpty()) {
                 dialogs.expectMessage(c.mensagem, ui::Ok, c.tipo);
-                try {
-                    d->B_GravaClick(d->B_Grava);
-                } catch (const ui::SilentAbort&) {
-                }
+                grava(d); // the message, and the save stops there
                 t.cancel();
                 d->close();
             } else {
-                d->B_GravaClick(d->B_Grava);
+                grava(d);
             }
             return 0;
         });
@@ -1011,13 +1041,21 @@ TEST_F(TitulosReceberTest, TheBillingSaveLinksTheInvoiceOrRollsTheTitleBack)
             t.fieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")).setAsDateTime(QDateTime(QDate(2027, 1, 29), QTime()));
             t.fieldByName(QStringLiteral("DATA_VENCIMENTO")).setAsDateTime(QDateTime(QDate(2027, 1, 29), QTime()));
             if (c.vinculo) {
-                d->B_GravaClick(d->B_Grava);
+                grava(d);
             } else {
-                try {
-                    d->B_GravaClick(d->B_Grava);
-                    ADD_FAILURE() << "saved";
-                } catch (const db::DbError& e) {
-                    EXPECT_EQ(e.sqlState(), QStringLiteral("23503")); // foreign key of the link
+                // The database's refusal reaches the user past the button.
+                erros.clear();
+                test::UiDriver::pressButton(d->B_Grava);
+                EXPECT_EQ(erros.size(), 1u) << "saved";
+                if (!erros.empty()) {
+                    try {
+                        std::rethrow_exception(erros.front());
+                    } catch (const db::DbError& e) {
+                        EXPECT_EQ(e.sqlState(), QStringLiteral("23503")); // foreign key of the link
+                    } catch (...) {
+                        ADD_FAILURE() << ui::exceptionText(erros.front()).toStdString();
+                    }
+                    erros.clear();
                 }
                 dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No,
                                       ui::MsgType::Confirmation);
@@ -1165,14 +1203,11 @@ TEST_F(TitulosReceberTest, TheUnifiedChartChecksTheAccountItsCostObjectAndThePar
             }
             if (!c.mensagem.isEmpty()) {
                 dialogs.expectMessage(c.mensagem, ui::Ok, c.tipo);
-                try {
-                    d->B_GravaClick(d->B_Grava);
-                } catch (const ui::SilentAbort&) {
-                }
+                grava(d); // the message, and the save stops there
                 t.cancel();
                 d->close();
             } else {
-                d->B_GravaClick(d->B_Grava);
+                grava(d);
             }
             return 0;
         });
@@ -1355,8 +1390,13 @@ TEST_F(ParcelasReceberTest, TheInstallmentsFollowCountSpacingContractAndTheParce
         double criado = -1;
         divide(QString::fromUtf8(c.numero), c.contrato, [&](TF_GerarParcelasContasReceber& p, test::ScriptedDialogs& d) {
             p.Edit1->setText(QString::fromLatin1(c.quantidade));
-            p.AdrockRadioGroup1->setItemIndex(c.espacamento);
-            p.AdrockRadioGroup1Click(p.AdrockRadioGroup1);
+            // The spacing's option clicked as a user checks it.
+            const QList<QRadioButton*> opcoes = p.AdrockRadioGroup1->findChildren<QRadioButton*>();
+            ASSERT_GT(opcoes.size(), c.espacamento);
+            ASSERT_TRUE(opcoes.at(c.espacamento)->isVisible() && opcoes.at(c.espacamento)->isEnabled());
+            // The space bar on the option (the quantity's edit keeps the focus).
+            test::UiDriver::press(Qt::Key_Space, opcoes.at(c.espacamento));
+            EXPECT_EQ(p.AdrockRadioGroup1->itemIndex(), c.espacamento);
             EXPECT_EQ(p.Edit2->isVisibleTo(&p), c.espacamento == 1);
             d.expectMessage(QStringLiteral("Confirma a criação das parcelas?"), ui::Yes);
             d.expectMessage(QString::fromUtf8(c.mensagem));

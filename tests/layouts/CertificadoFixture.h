@@ -18,6 +18,7 @@
 #include "support/Golden.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
+#include "support/UiDriver.h"
 #include "ui/Abort.h"
 #include "ui/Edit.h"
 #include "ui/Memo.h"
@@ -58,6 +59,12 @@ protected:
     {
         DbTest::SetUp();
         print::JobSink::setInstance(&sink);
+        // An error out of a pressed button fails the test (a refusal's silent
+        // abort ends the print quietly, after its message).
+        ui::setExceptionHandler([](std::exception_ptr e) {
+            if (!ui::isSilentAbort(e))
+                ADD_FAILURE() << "error out of a click: " << ui::exceptionText(e).toStdString();
+        });
         RelogioLocal::Define([] { return QDateTime(QDate(2026, 3, 11), QTime(10, 7)); });
         exec(u"SELECT korva.pkg_korva__set_empresa(1)"_s);
         exec(u"DELETE FROM korva.config_korva"_s);
@@ -82,6 +89,7 @@ protected:
     void TearDown() override
     {
         tela.reset();
+        ui::setExceptionHandler(nullptr);
         RelogioLocal::Define({});
         print::JobSink::setInstance(nullptr);
         DbTest::TearDown();
@@ -150,14 +158,16 @@ protected:
         tela = std::make_unique<TF_Rel_Nota_Avulsa_Certificado_Inspecao>(
             DocumentoCertificado{chave, numero, empresa, u"FRIGORIFICO BARRETOS LTDA"_s, u"BARRETOS - SP"_s});
         tela->FormShow(tela.get());
+        // Shown, as the user has it, so that its buttons can be pressed.
+        UiDriver::activate(tela.get());
         return *tela;
     }
 
-    // A print click of the document type (0 guide, 1 certificate).
+    // A print of the document type (0 guide, 1 certificate), by its button.
     void imprime(int tipo)
     {
         tela->rgTipoDocumento->setItemIndex(tipo);
-        tela->B_VisualizaClick(tela->B_Imprime);
+        UiDriver::pressButton(tela->B_Imprime);
     }
 
     const print::PrintJob& ultimo() { return sink.jobs.last().job; }

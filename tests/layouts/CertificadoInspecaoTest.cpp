@@ -97,12 +97,12 @@ TEST_F(CertificadoRecusaTest, RefusalsBeforeTheJobOpens)
     abre(10, 500);
     ScriptedDialogs dialogs;
     dialogs.expectMessage(u"Informe o tipo de Documento para imprimir!"_s, ui::Ok, ui::MsgType::Information);
-    tela->B_VisualizaClick(tela->B_Imprime);
+    UiDriver::pressButton(tela->B_Imprime);
     dialogs.verify();
 
     // An invoice not printed yet has no report rows.
     dialogs.expectMessage(kSemProdutos, ui::Ok, ui::MsgType::Error);
-    EXPECT_THROW(imprime(1), ui::SilentAbort);
+    imprime(1); // the message, and the print stops there
     dialogs.verify();
     EXPECT_FALSE(tela->RDprint1->aberto());
     EXPECT_TRUE(sink.jobs.isEmpty());
@@ -175,7 +175,7 @@ TEST_F(CertificadoGeometriaTest, ACertificateAfterAGuideKeepsWhatItsRowLeavesAnd
     // The preview button previews: nothing reaches the printer.
     ScriptedDialogs dialogs;
     dialogs.expectModal([](QWidget*) { return 1; });
-    tela->B_VisualizaClick(tela->B_Visualiza);
+    UiDriver::pressButton(tela->B_Visualiza);
     dialogs.verify();
     EXPECT_EQ(sink.jobs.size(), 2);
     EXPECT_TRUE(tela->RDprint1->OpcoesPreview.Preview);
@@ -290,7 +290,7 @@ TEST_F(CertificadoComestivelTest, TheEdibleChecksFollowTheInvoicesCompany)
         sink.jobs.clear();
         ScriptedDialogs dialogs;
         dialogs.expectMessage(kSemProdutos, ui::Ok, ui::MsgType::Error);
-        EXPECT_THROW(imprime(f.tipo), ui::SilentAbort);
+        imprime(f.tipo); // the message, and the print stops there
         dialogs.verify();
         EXPECT_FALSE(tela->RDprint1->aberto());
         EXPECT_TRUE(sink.jobs.isEmpty());

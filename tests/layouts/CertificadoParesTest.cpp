@@ -228,7 +228,7 @@ TEST_F(ParesGeometriaTest, KXCDuvoGuidesPageAndTheProductCheck)
         sink.jobs.clear();
         ScriptedDialogs dialogs;
         dialogs.expectMessage(kSemProdutos, ui::Ok, ui::MsgType::Error);
-        EXPECT_THROW(imprime(p.tipo), ui::SilentAbort);
+        imprime(p.tipo); // the message, and the print stops there
         dialogs.verify();
         EXPECT_TRUE(sink.jobs.isEmpty());
     }
@@ -247,7 +247,7 @@ TEST_F(ParesSemEscritaTest, APrintAndAPreviewLeaveTheDatabaseUnchanged)
         imprimePar(p, chave, u"OBS"_s);
         ScriptedDialogs dialogs;
         dialogs.expectModal([](QWidget*) { return 1; });
-        tela->B_VisualizaClick(tela->B_Visualiza);
+        UiDriver::pressButton(tela->B_Visualiza);
         dialogs.verify();
         EXPECT_EQ(estadoDasNotas(), antes);
     }

@@ -147,7 +147,7 @@ TEST_F(VariantesEscolhaTest, VariantByTheInvoicesCompanyMixedIsInedibleNoProduct
         sink.jobs.clear();
         ScriptedDialogs dialogs;
         dialogs.expectMessage(kSemProdutos, ui::Ok, ui::MsgType::Error);
-        EXPECT_THROW(imprime(m.tipo), ui::SilentAbort);
+        imprime(m.tipo); // the message, and the print stops there
         dialogs.verify();
         EXPECT_FALSE(tela->RDprint1->aberto());
         EXPECT_TRUE(sink.jobs.isEmpty());
@@ -350,7 +350,7 @@ TEST_F(VariantesSemEscritaTest, APrintAndAPreviewLeaveTheDatabaseUnchanged)
     imprimeVariante(m, chave, u"OBS"_s);
     ScriptedDialogs dialogs;
     dialogs.expectModal([](QWidget*) { return 1; });
-    tela->B_VisualizaClick(tela->B_Visualiza);
+    UiDriver::pressButton(tela->B_Visualiza);
     dialogs.verify();
     EXPECT_EQ(estadoDasNotas(), antes);
 }

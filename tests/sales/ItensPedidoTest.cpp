@@ -448,7 +448,17 @@ TEST_F(ItensPedidoTest, DeletingALine)
         EXPECT_EQ(resta(), u"1/1"_s);
         ASSERT_TRUE(h.Q_Item_Pedido.locate(u"SEQUENCIAL_ITEM_PEDIDO"_s, j));
         dialogs.expectMessage(u"Deseja excluir registro?"_s, ui::Yes);
-        EXPECT_ANY_THROW(h.B_ExcluiClick());
+        // The refusal reaches the user as the database's message.
+        QStringList erros;
+        const ui::ExceptionHandler antes = ui::exceptionHandler();
+        ui::setExceptionHandler([&erros](std::exception_ptr e) {
+            if (!ui::isSilentAbort(e))
+                erros << ui::exceptionText(e);
+        });
+        test::UiDriver::pressButton(h.B_Exclui);
+        ui::setExceptionHandler(antes);
+        ASSERT_EQ(erros.size(), 1) << erros.join(u'\n').toStdString();
+        EXPECT_TRUE(erros.front().contains(u"falha de teste"_s)) << erros.front().toStdString();
         EXPECT_EQ(resta(), u"1/1"_s);
         EXPECT_EQ(h.Q_Item_Pedido.recordCount(), 1);
     });
@@ -488,10 +498,22 @@ TEST_F(ItensPedidoTest, CompositionReplacesTheLine)
         dialogs.expectModal([&](QWidget* w) {
             auto& h = *static_cast<TF_DigitacaoPedidoDetalhe*>(w);
             EXPECT_TRUE(h.b_Composicao->isVisible());
-            if (falha)
-                EXPECT_ANY_THROW(h.b_ComposicaoClick());
-            else
-                h.b_Composicao->click();
+            // A failure reaches the user as the database's message.
+            QStringList erros;
+            const ui::ExceptionHandler antes = ui::exceptionHandler();
+            ui::setExceptionHandler([&erros](std::exception_ptr e) {
+                if (!ui::isSilentAbort(e))
+                    erros << ui::exceptionText(e);
+            });
+            test::UiDriver::pressButton(h.b_Composicao);
+            ui::setExceptionHandler(antes);
+            if (falha) {
+                EXPECT_EQ(erros.size(), 1) << erros.join(u'\n').toStdString();
+                if (!erros.isEmpty())
+                    EXPECT_TRUE(erros.front().contains(u"falha de teste"_s)) << erros.front().toStdString();
+            } else {
+                EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+            }
             return int(ui::Cancel);
         });
         tela->B_Altera->click();

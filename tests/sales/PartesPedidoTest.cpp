@@ -655,7 +655,7 @@ TEST_F(PartesPedidoTest, TheUserEnablesAnOrderTheRegistryDidNotAnswer)
             auto* l = static_cast<TF_Login_Confirmacao*>(w);
             l->Usuario->setText(test::testUser2());
             l->Senha->setText(test::testPassword2());
-            l->B_OKClick(l->B_OK);
+            UiDriver::pressButton(l->B_OK);
         });
         dialogs.expectModalDriven([&](QWidget* w) {
             auto* m = qobject_cast<TF_MotivoSintegra*>(w);
@@ -782,7 +782,7 @@ TEST_F(PartesPedidoTest, AWrongPasswordOrAFailedSaveWhileEnabling)
             l->Usuario->setText(test::testUser2());
             l->Senha->setText(test::testPassword2() + u"x"_s);
             dialogs.expectMessage(u"Senha e usuário não combinam !"_s);
-            l->B_OKClick(l->B_OK);
+            UiDriver::pressButton(l->B_OK);
             EXPECT_TRUE(l->isVisible());
             l->B_Cancela->click();
         });
@@ -802,7 +802,7 @@ TEST_F(PartesPedidoTest, AWrongPasswordOrAFailedSaveWhileEnabling)
             auto* l = static_cast<TF_Login_Confirmacao*>(w);
             l->Usuario->setText(test::testUser2());
             l->Senha->setText(test::testPassword2());
-            l->B_OKClick(l->B_OK);
+            UiDriver::pressButton(l->B_OK);
         });
         dialogs.expectModalDriven([](QWidget* w) {
             auto* m = static_cast<TF_MotivoSintegra*>(w);

@@ -2,6 +2,7 @@
 
 #include "core/EConvertError.h"
 #include "sales/orders/PesquisaPedido.h"
+#include "support/UiDriver.h"
 
 #include <QTest>
 
@@ -118,7 +119,27 @@ TEST_F(PesquisaPedidoTest, EachFieldAndOperatorNarrowsTheList)
     // A number field with a text that is no number says so and lists nothing.
     escolhe(tela->cbCampo, 3);
     digita(u"ABC"_s);
-    EXPECT_THROW(tela->B_LocalizaClick(tela->B_Localiza), EConvertError);
+    QStringList conversoes, outros;
+    const ui::ExceptionHandler antes = ui::exceptionHandler();
+    ui::setExceptionHandler([&](std::exception_ptr e) {
+        try {
+            std::rethrow_exception(e);
+        } catch (const EConvertError& err) {
+            conversoes << err.message();
+        } catch (...) {
+            if (!ui::isSilentAbort(e))
+                outros << ui::exceptionText(e);
+        }
+    });
+    {
+        test::ScriptedDialogs dialogs;
+        test::UiDriver::pressButton(tela->B_Localiza);
+        dialogs.verify();
+    }
+    ui::setExceptionHandler(antes);
+    ASSERT_EQ(conversoes.size(), 1) << outros.join(u'\n').toStdString();
+    EXPECT_TRUE(conversoes.front().contains(u"ABC"_s)) << conversoes.front().toStdString();
+    EXPECT_TRUE(outros.isEmpty()) << outros.join(u'\n').toStdString();
     EXPECT_FALSE(tela->MainTable.active());
 }
 

@@ -13,6 +13,7 @@
 #include "shipping/romaneio/U_DigitacaoPedidoSelecionaRomaneio.h"
 #include "support/FakeDocumentManager.h"
 #include "support/RegistroFalso.h"
+#include "support/UiDriver.h"
 #include "ui/DBGrid.h"
 
 #include <QCoreApplication>
@@ -507,7 +508,7 @@ TEST_F(MontagemRomaneioTest, AnUncheckedCustomerIsReleasedWithTheRightAndTheLogi
         d.expectModalDriven([](QWidget* w) {
             auto* l = static_cast<TF_ExpedicaoLogin*>(w);
             l->Senha->setText(test::testPassword());
-            l->B_OKClick(l->B_OK);
+            test::UiDriver::pressButton(l->B_OK);
         });
         b.b_enviar->click();
         d.verify();
