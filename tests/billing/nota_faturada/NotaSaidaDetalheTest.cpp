@@ -9,6 +9,7 @@
 #include "finance/U_Titulo_Receber_Novo.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "support/FaturamentoRun.h"
+#include "support/UiDriver.h"
 #include "ui/Abort.h"
 #include "ui/DBEdit.h"
 #include "ui/DBRadioGroup.h"
@@ -28,6 +29,7 @@ using namespace korva;
 namespace {
 
 using test::n;
+using test::UiDriver;
 
 // An invoice of the load list being invoiced, opened in the invoice detail
 // form from the invoiced-documents list. Every test has its own company.
@@ -762,6 +764,13 @@ protected:
         F_Nota_Faturada->Ativa_Query(romaneio);
         ASSERT_TRUE(F_Nota_Faturada->Q_Nota_Fiscal->locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), nota));
         test::ScriptedDialogs dialogs;
+        // The list opens from the load list's "Detalhes"; its button cancels.
+        dialogs.expectModal([&](QWidget* w) {
+            EXPECT_EQ(w, F_Nota_Faturada);
+            EXPECT_TRUE(F_Nota_Faturada->Q_Nota_Fiscal->locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), nota));
+            UiDriver::pressButton(F_Nota_Faturada->b_Cancelar);
+            return 0;
+        });
         dialogs.expectModal([&](QWidget* w) {
             auto* d = qobject_cast<TF_Nota_Fiscal_Cancela*>(w);
             EXPECT_TRUE(d);
@@ -775,7 +784,7 @@ protected:
             d->B_OK->click();
             return 0;
         });
-        F_Nota_Faturada->b_CancelarClick(F_Nota_Faturada->b_Cancelar);
+        tela->Detalhes1->trigger();
         dialogs.verify();
         tela.reset();
         F_Faturamento = nullptr;
