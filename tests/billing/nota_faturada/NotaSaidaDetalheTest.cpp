@@ -488,7 +488,8 @@ TEST_F(NotaSaidaDetalheTest, GerarWritesOneIcmsLinePerOperationAndRate)
     comIcms(5, 1, 0);
     test::ScriptedDialogs dialogs;
     abreNota(x, dialogs, [&](TF_Faturamento_Nota_Saida& f) {
-        f.b_gerarClick(f.b_gerar);
+        f.PageControl1->setCurrentWidget(f.TabValores);
+        UiDriver::pressButton(f.b_gerar);
         ASSERT_EQ(f.Q_Tributacao_Saida->recordCount(), 1);
         EXPECT_EQ(f.Q_Tributacao_Saida->fieldByName(QStringLiteral("TIPO_IMPOSTO")).asString(), QStringLiteral("ICMS"));
         EXPECT_EQ(f.Q_Tributacao_Saida->fieldByName(QStringLiteral("TIPO_TRIBUTACAO")).asString(), QStringLiteral("Tributado"));
@@ -659,17 +660,19 @@ TEST_F(NotaSaidaTitulosTest, GenerationRefusesMissingInputsThenMakesOneSetAndLoc
             {n(agente), n(especie), "0", "Condição de Pagamento deve ser informada!"},
             {n(agente), n(especie), "987654", "Condição de Pagamento não cadastrada!"},
         };
+        f.PageControl1->setCurrentWidget(f.TabTitulos);
         for (const Recusa& r : recusas) {
             SCOPED_TRACE(r.mensagem);
             f.Edit2->setText(r.agente);
             f.Edit1->setText(r.especie);
             f.Edit3->setText(r.condicao);
             dialogs.expectMessage(QString::fromUtf8(r.mensagem), ui::Ok, ui::MsgType::Warning);
-            EXPECT_THROW(f.b_GerarTituloClick(f.b_GerarTitulo), ui::SilentAbort);
+            UiDriver::pressButton(f.b_GerarTitulo);
+            EXPECT_EQ(dialogs.remaining(), 0);
         }
         EXPECT_EQ(titulos(x), QString());
         f.Edit3->setText(n(condicao));
-        f.b_GerarTituloClick(f.b_GerarTitulo);
+        UiDriver::pressButton(f.b_GerarTitulo);
         EXPECT_EQ(f.Q_Titulos->recordCount(), 2);
         EXPECT_FALSE(f.b_GerarTitulo->isEnabled());
         EXPECT_FALSE(f.Edit1->isEnabled());
@@ -735,7 +738,8 @@ TEST_F(NotaSaidaTitulosTest, MeatpackingTitleAddedByHandIsProposedAndTiedToInvoi
                 d->Grava();
                 return 0;
             });
-            f.b_adicionartituloClick(f.b_adicionartitulo);
+            f.PageControl1->setCurrentWidget(f.TabTitulos);
+            UiDriver::pressButton(f.b_adicionartitulo);
             EXPECT_EQ(F_Titulo_Receber_Novo, nullptr);
             EXPECT_EQ(f.MainTable, F_Nota_Faturada->Q_Nota_Fiscal);
         });
