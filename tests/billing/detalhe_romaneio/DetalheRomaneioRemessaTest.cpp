@@ -317,7 +317,10 @@ TEST_F(DetalheRomaneioRemessaTest, ThePageDeletesAnAllocationOnlyAfterYes)
 
 TEST_F(DetalheRomaneioRemessaTest, TheWarehouseDetailsShowTheLoadListsLots)
 {
-    exec(QStringLiteral("UPDATE korva_ven.romaneio SET local_expedicao = 'A' WHERE sequencial_romaneio = %1").arg(c.romaneio));
+    // The warehouse's file imported without inconsistencies: its details open.
+    exec(QStringLiteral("UPDATE korva_ven.romaneio SET local_expedicao = 'A', arquivo_importado = 'x'::bytea "
+                        "WHERE sequencial_romaneio = %1")
+             .arg(c.romaneio));
     for (const double peso : {10.5, 12.25})
         insereLinha(session(), QStringLiteral("korva_ven.item_pedido_lote"),
                     {{"id_item_pedido_lote", dados->novoId()}, {"sequencial_item_pedido", c.item1}, {"peso", peso},
@@ -334,7 +337,7 @@ TEST_F(DetalheRomaneioRemessaTest, TheWarehouseDetailsShowTheLoadListsLots)
             EXPECT_EQ(d.lblTotalPeso->text(), QStringLiteral("22,750"));
             return int(ui::Cancel);
         });
-        EXPECT_EQ(clica([&] { t.B_DetalhesClick(t.B_Detalhes); }), QString());
+        EXPECT_EQ(clica(t.B_Detalhes), QString());
     });
     dialogs.verify();
 }
