@@ -5,6 +5,7 @@
 #include "support/Faturamento.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
+#include "support/UiDriver.h"
 
 #include "ui/DataSource.h"
 #include "ui/SpeedButton.h"
@@ -19,6 +20,16 @@
 #include <memory>
 
 namespace korva::test {
+
+// Shows the screen as its menu does, the box kept on the company chosen.
+inline void mostra(TF_Faturamento& t)
+{
+    if (t.isVisible())
+        return;
+    const int empresa = t.combo_empresas->currentIndex();
+    UiDriver::activate(&t);
+    t.combo_empresas->setCurrentIndex(empresa);
+}
 
 // The screen lists load lists of every state for the company of its box.
 inline void listaTodosOsEstados(TF_Faturamento& t)

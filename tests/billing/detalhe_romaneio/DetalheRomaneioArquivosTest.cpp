@@ -346,17 +346,17 @@ TEST_F(DetalheRomaneioArquivosTest, WarehouseFileImportsWithoutMandatoryFindings
         ASSERT_TRUE(t.PageControl1->isTabVisible(t.PageControl1->indexOf(t.TabExpedicaoArmazem)));
         EXPECT_EQ(t.B_importar->text(), QStringLiteral("&Importar"));
         dialogs.expectOpenFile(arquivo).expectMessage(QStringLiteral("O Arquivo possui inconsistências. Por favor, verifique! "));
-        EXPECT_EQ(clica([&] { t.B_importarClick(t.B_importar); }), QString());
+        EXPECT_EQ(clica(t.B_importar), QString());
         EXPECT_EQ(t.B_importar->text(), QStringLiteral("Desfazer &Importar"));
         EXPECT_FALSE(t.B_Detalhes->isEnabled());
         EXPECT_TRUE(t.pgcArmazem->isTabVisible(t.pgcArmazem->indexOf(t.TabInconsistencias)));
         // Undo, then the corrected file: imported, with its success message.
-        EXPECT_EQ(clica([&] { t.B_importarClick(t.B_importar); }), QString());
+        EXPECT_EQ(clica(t.B_importar), QString());
         EXPECT_EQ(t.B_importar->text(), QStringLiteral("&Importar"));
         EXPECT_TRUE(t.DBEditNotaRetorno->isEnabled());
         gravaRetorno({linha(c.pedido1, codigo, 10, "50.0"), linha(c.pedido2, codigo, 10, "48.5")});
         dialogs.expectOpenFile(arquivo).expectMessage(QStringLiteral("Arquivo Importado com Sucesso! "));
-        EXPECT_EQ(clica([&] { t.B_importarClick(t.B_importar); }), QString());
+        EXPECT_EQ(clica(t.B_importar), QString());
         EXPECT_TRUE(t.B_Detalhes->isEnabled());
         EXPECT_FALSE(t.DBEditNotaRetorno->isEnabled());
     });
@@ -379,12 +379,12 @@ TEST_F(DetalheRomaneioArquivosTest, WarehouseFileImportsWithoutMandatoryFindings
     naTela(c, d2, [&](TF_Faturamento_Detalhe_Romaneio& t) {
         d2.expectOpenFile(arquivo).expectMessage(
             QStringLiteral("Arquivo: (retorno.txt) linha 2: pedido \"ABC\" inválido. Nenhum dado foi importado."));
-        EXPECT_EQ(clica([&] { t.B_importarClick(t.B_importar); }), QString());
+        EXPECT_EQ(clica(t.B_importar), QString());
         EXPECT_EQ(t.B_importar->text(), QStringLiteral("&Importar"));
         EXPECT_FALSE(session().inTransaction());
         // Cancelling the file choice leaves no transaction open.
         d2.expectOpenFile(QString());
-        EXPECT_EQ(clica([&] { t.B_importarClick(t.B_importar); }), QString());
+        EXPECT_EQ(clica(t.B_importar), QString());
         EXPECT_FALSE(session().inTransaction());
     });
     d2.verify();

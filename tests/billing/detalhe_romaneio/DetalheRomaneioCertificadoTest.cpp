@@ -25,12 +25,12 @@ TEST_F(DetalheRomaneioCertificadoTest, NumbersAreWrittenOneByOneAndAnEmptyRowIsN
     naTela(c, dialogs, [&](TF_Faturamento_Detalhe_Romaneio& t) {
         ASSERT_TRUE(t.PageControl1->isTabVisible(t.PageControl1->indexOf(t.TabSheet3)));
         dialogs.expectMessage(QStringLiteral("Não existe nenhum registro para ser excluído!"), ui::Ok, ui::MsgType::Warning);
-        EXPECT_EQ(clica([&] { t.btn_excluirClick(t.btn_excluir); }), QString());
+        EXPECT_EQ(clica(t.btn_excluir), QString());
         dialogs.verify();
         EXPECT_EQ(dialogs.records().back().caption, QStringLiteral(".:: Advertência ::."));
 
         // Typing numbers one after the other always leaves a fresh row.
-        t.btn_AdicionaClick(t.btn_Adiciona);
+        EXPECT_EQ(clica(t.btn_Adiciona), QString());
         for (const char* numero : {"CSN-1", "CSN-2"}) {
             t.Q_Certificado->fieldByName(QStringLiteral("CERTIFICADO_SANITARIO_NACIONAL")).setValue(QString::fromLatin1(numero));
             EXPECT_EQ(clica([&] { t.DBGrid2ColExit(t.DBGrid2); }), QString());
@@ -41,9 +41,9 @@ TEST_F(DetalheRomaneioCertificadoTest, NumbersAreWrittenOneByOneAndAnEmptyRowIsN
         EXPECT_EQ(clica([&] { t.Q_Certificado->post(); }), QString());
         EXPECT_EQ(t.Q_Certificado->recordCount(), 2);
         ASSERT_TRUE(t.Q_Certificado->locate(QStringLiteral("CERTIFICADO_SANITARIO_NACIONAL"), QStringLiteral("CSN-1")));
-        EXPECT_EQ(clica([&] { t.btn_excluirClick(t.btn_excluir); }), QString());
+        EXPECT_EQ(clica(t.btn_excluir), QString());
         EXPECT_EQ(certificados(), QStringLiteral("CSN-2"));
-        t.btn_AdicionaClick(t.btn_Adiciona);
+        EXPECT_EQ(clica(t.btn_Adiciona), QString());
         EXPECT_EQ(clica(t.B_Grava), QString());
     });
     dialogs.verify();

@@ -9,6 +9,7 @@
 #include "ui/DBMemo.h"
 #include "ui/Edit.h"
 #include "ui/FocusTracker.h"
+#include "support/UiDriver.h"
 
 #include <QAbstractItemModel>
 #include <QLabel>
@@ -335,7 +336,7 @@ TEST_F(DetalheRomaneioFreteTest, CalculateRefusesFaixaKgClosedAndZeroRateThenCom
             poe("VALOR_FRETE_TABELA", p.taxa);
             dialogs.expectMessage(pergunta, ui::Yes);
             dialogs.expectMessage(p.mensagem);
-            EXPECT_EQ(clica([&] { t.b_CalcularFreteClick(t.b_CalcularFrete); }), QString());
+            EXPECT_EQ(clica(t.b_CalcularFrete), QString());
             dialogs.verify();
         }
         EXPECT_DOUBLE_EQ(t.Q_FretePedidoAutomatico->fieldByName(QStringLiteral("VALOR_FRETE_PAGAR_TOTAL")).asFloat(), 20);
@@ -357,11 +358,11 @@ TEST_F(DetalheRomaneioFreteTest, CloseStampsServerDateAndUserReopenClearsAndNoRi
     naTelaFrete(c, dialogs, [&](TF_Faturamento_Detalhe_Romaneio& t) {
         EXPECT_TRUE(t.b_FecharFrete->isEnabled());
         dialogs.expectMessage(QStringLiteral("Deseja fechar o cálculo do frete ?"), ui::Yes);
-        EXPECT_EQ(clica([&] { t.b_FecharFreteClick(t.b_FecharFrete); }), QString());
+        EXPECT_EQ(clica(t.b_FecharFrete), QString());
         EXPECT_EQ(fechamento(), QStringLiteral("2026-03-11 10:00:00|") + testUser().toUpper());
         EXPECT_EQ(t.b_FecharFrete->text(), QStringLiteral("Reabrir Frete"));
         dialogs.expectMessage(QStringLiteral("Deseja desfazer o fechamento do cálculo do frete ?"), ui::Yes);
-        EXPECT_EQ(clica([&] { t.b_FecharFreteClick(t.b_FecharFrete); }), QString());
+        EXPECT_EQ(clica(t.b_FecharFrete), QString());
         EXPECT_EQ(fechamento(), QString());
         EXPECT_EQ(t.b_FecharFrete->text(), QStringLiteral("Fechar Frete"));
 
@@ -370,15 +371,15 @@ TEST_F(DetalheRomaneioFreteTest, CloseStampsServerDateAndUserReopenClearsAndNoRi
         t.HabilitaBotoesFrete();
         EXPECT_FALSE(t.b_FecharFrete->isEnabled());
         t.b_FecharFrete->setEnabled(true);
-        EXPECT_EQ(clica([&] { t.b_FecharFreteClick(t.b_FecharFrete); }), QString());
+        EXPECT_EQ(clica(t.b_FecharFrete), QString());
         EXPECT_EQ(fechamento(), QString());
 
         poe("CODIGO_VEICULO", QVariant());
         dialogs.expectMessage(QStringLiteral("Atenção! É necessário informar o Veículo. Por favor verifique."));
-        EXPECT_EQ(clica([&] { t.b_FecharFreteClick(t.b_FecharFrete); }), QString());
+        EXPECT_EQ(clica(t.b_FecharFrete), QString());
         poe("SEQUENCIAL_TRANSPORTADORA", QVariant());
         dialogs.expectMessage(QStringLiteral("Atenção! É necessário informar a Transportadora. Por favor verifique."));
-        EXPECT_EQ(clica([&] { t.b_FecharFreteClick(t.b_FecharFrete); }), QString());
+        EXPECT_EQ(clica(t.b_FecharFrete), QString());
     });
     dialogs.verify();
 }
@@ -392,14 +393,14 @@ TEST_F(DetalheRomaneioFreteTest, AlterIsConfirmedByASecondUserWithTheRightAndNee
         auto* l = static_cast<TF_Login_Confirmacao*>(w);
         l->Usuario->setText(testUser2());
         l->Senha->setText(testPassword2());
-        l->B_OKClick(l->B_OK);
+        UiDriver::pressButton(l->B_OK);
     };
     ScriptedDialogs dialogs;
     naTelaFrete(c, dialogs, [&](TF_Faturamento_Detalhe_Romaneio& t) {
         direito(testUser2(), 0);
         dialogs.expectModalDriven(confirma);
         dialogs.expectMessage(QStringLiteral("Usuário sem permissão para alterar o frete !"));
-        EXPECT_EQ(clica([&] { t.b_AlterarFreteClick(t.b_AlterarFrete); }), QString());
+        EXPECT_EQ(clica(t.b_AlterarFrete), QString());
         dialogs.verify();
 
         direito(testUser2(), 1);
@@ -410,12 +411,12 @@ TEST_F(DetalheRomaneioFreteTest, AlterIsConfirmedByASecondUserWithTheRightAndNee
             poe("VALOR_FRETE_TABELA", 0.75);
             poe("JUSTIFICATIVA_ALTERACAO_FRETE", "12345678901234");
             dialogs.expectMessage(QStringLiteral("É Necessário informar uma Justificativa maior que 15 caracteres"));
-            EXPECT_EQ(clica([&] { f->B_GravaClick(f->B_Grava); }), QString());
+            EXPECT_EQ(clica(f->B_Grava), QString());
             poe("JUSTIFICATIVA_ALTERACAO_FRETE", "Tabela revisada");
-            EXPECT_EQ(clica([&] { f->B_GravaClick(f->B_Grava); }), QString());
+            EXPECT_EQ(clica(f->B_Grava), QString());
             return int(ui::Ok);
         });
-        EXPECT_EQ(clica([&] { t.b_AlterarFreteClick(t.b_AlterarFrete); }), QString());
+        EXPECT_EQ(clica(t.b_AlterarFrete), QString());
         EXPECT_FALSE(tela->GravandoFreteRomaneio);
         EXPECT_EQ(tela->Q_Romaneio->state(), db::DatasetState::Edit);
     });
@@ -443,7 +444,7 @@ TEST_F(DetalheRomaneioFreteTest, ASealedModalityZeroLoadListWaitsForItsFreightTo
         dialogs.expectMessage(
             QStringLiteral("Atenção! É Necessário fazer o Encerramento do Frete, caso informado o número do lacre!"), ui::Ok,
             ui::MsgType::Warning);
-        EXPECT_EQ(clica([&] { t.btnEncerrarClick(t.btnEncerrar); }), QString());
+        EXPECT_EQ(clica(t.btnEncerrar), QString());
         EXPECT_TRUE(tela->frete);
         tela->frete = false;
     });

@@ -228,7 +228,7 @@ TEST_F(DetalheRomaneioItensTest, ClosingReleasesTheLoadListAndReopeningRestoresI
         dialogs.expectMessage(QStringLiteral("Deseja fechar o Romaneio? "), ui::Yes)
             .expectMessage(QStringLiteral("Atenção! É necessário informar o número do lacre!"));
         const QString antes = itens(c.romaneio);
-        EXPECT_EQ(clica([&] { t.btnEncerrarClick(t.btnEncerrar); }), QString());
+        EXPECT_EQ(clica(t.btnEncerrar), QString());
         EXPECT_EQ(itens(c.romaneio), antes);
 
         digita(t, c.item1, 10, 12.5);
@@ -245,7 +245,7 @@ TEST_F(DetalheRomaneioItensTest, ClosingReleasesTheLoadListAndReopeningRestoresI
                                .arg(c.pedido2, 0, 'f', 0)
                                .arg(qint64(c.produto) % 10000)
                                .arg(c.produto, 0, 'f', 0));
-        EXPECT_EQ(clica([&] { t.btnEncerrarClick(t.btnEncerrar); }), QString());
+        EXPECT_EQ(clica(t.btnEncerrar), QString());
         EXPECT_EQ(itens(c.romaneio), digitados);
         EXPECT_EQ(tela->Q_Romaneio->state(), db::DatasetState::Edit);
         EXPECT_EQ(tela->Q_Romaneio->fieldByName(QStringLiteral("NUMERO_LACRE")).asString(), QStringLiteral("L-77"));
@@ -253,7 +253,7 @@ TEST_F(DetalheRomaneioItensTest, ClosingReleasesTheLoadListAndReopeningRestoresI
 
         digita(t, c.item2, 10, 12.5);
         dialogs.expectMessage(QStringLiteral("Deseja fechar o Romaneio? "), ui::Yes);
-        EXPECT_EQ(clica([&] { t.btnEncerrarClick(t.btnEncerrar); }), QString());
+        EXPECT_EQ(clica(t.btnEncerrar), QString());
         EXPECT_EQ(t.btnEncerrar->text(), QStringLiteral("&Reabrir Romaneio"));
         EXPECT_TRUE(t.DBEdit6->isReadOnly() || !t.DBEdit6->isEnabled());
     });
@@ -284,7 +284,7 @@ TEST_F(DetalheRomaneioItensTest, ClosingReleasesTheLoadListAndReopeningRestoresI
         EXPECT_EQ(t.btnEncerrar->text(), QStringLiteral("&Reabrir Romaneio"));
         d2.expectMessage(QStringLiteral("Deseja reabrir o romaneio? "), ui::Yes)
             .expectMessage(QStringLiteral("Atenção! Veículo encontra-se Inativo no sistema. Verifique!"));
-        EXPECT_EQ(clica([&] { t.btnEncerrarClick(t.btnEncerrar); }), QString());
+        EXPECT_EQ(clica(t.btnEncerrar), QString());
         EXPECT_EQ(linhaRomaneio(c.romaneio), fechado);
         EXPECT_EQ(itens(c.romaneio), itensFechados);
         EXPECT_EQ(tela->Q_Romaneio->fieldByName(QStringLiteral("NUMERO_LACRE")).asString(), QStringLiteral("L-77"));
@@ -297,7 +297,7 @@ TEST_F(DetalheRomaneioItensTest, ClosingReleasesTheLoadListAndReopeningRestoresI
     ScriptedDialogs d3;
     naTela(c, d3, [&](TF_Faturamento_Detalhe_Romaneio& t) {
         d3.expectMessage(QStringLiteral("Deseja reabrir o romaneio? "), ui::Yes);
-        EXPECT_EQ(clica([&] { t.btnEncerrarClick(t.btnEncerrar); }), QString());
+        EXPECT_EQ(clica(t.btnEncerrar), QString());
         EXPECT_EQ(t.btnEncerrar->text(), QStringLiteral("&Fechar Romaneio"));
     });
     d3.verify();
@@ -319,7 +319,7 @@ TEST_F(DetalheRomaneioItensTest, ClosingReleasesTheLoadListAndReopeningRestoresI
     naTela(c, d4, [&](TF_Faturamento_Detalhe_Romaneio& t) {
         d4.expectMessage(QStringLiteral("Deseja reabrir o romaneio? "), ui::Yes)
             .expectMessage(QStringLiteral("Atenção romaneio já faturado! Não é permitido desfazer o encerramento!"));
-        EXPECT_EQ(clica([&] { t.btnEncerrarClick(t.btnEncerrar); }), QString());
+        EXPECT_EQ(clica(t.btnEncerrar), QString());
     });
     d4.verify();
     EXPECT_EQ(linhaRomaneio(c.romaneio), faturado);
@@ -334,7 +334,7 @@ TEST_F(DetalheRomaneioItensTest, FreightModeRefusesClosingWhileTheFreightIsOpen)
         dialogs.expectMessage(QStringLiteral("Deseja fechar o Romaneio? "), ui::Yes)
             .expectMessage(
                 QStringLiteral("Atenção! É Necessário fazer o Encerramento do Frete, caso informado o número do lacre!"));
-        EXPECT_EQ(clica([&] { t.btnEncerrarClick(t.btnEncerrar); }), QString());
+        EXPECT_EQ(clica(t.btnEncerrar), QString());
         EXPECT_TRUE(tela->frete);
     });
     dialogs.verify();
@@ -362,7 +362,7 @@ TEST_F(DetalheRomaneioItensTest, TwoConnectionsNeverUndoEachOthersClosing)
         poe("QUANTIDADE_PALLET", 3);
         dialogs.expectMessage(QStringLiteral("O romaneio foi alterado por outro usuário depois que esta tela foi aberta. "
                                              "Feche a tela e abra-a novamente para ver os dados gravados."));
-        EXPECT_EQ(clica([&] { t.B_GravaClick(t.B_Grava); }), QString());
+        EXPECT_EQ(clica(t.B_Grava), QString());
         EXPECT_EQ(tela->Q_Romaneio->state(), db::DatasetState::Edit);
         EXPECT_TRUE(t.isVisible());
     });
@@ -401,7 +401,7 @@ TEST_F(DetalheRomaneioItensTest, TwoConnectionsNeverUndoEachOthersClosing)
         });
         d2.expectMessage(QStringLiteral("Deseja reabrir o romaneio? "), ui::Yes)
             .expectMessage(QStringLiteral("Atenção romaneio já faturado! Não é permitido desfazer o encerramento!"));
-        EXPECT_EQ(clica([&] { t.btnEncerrarClick(t.btnEncerrar); }), QString());
+        EXPECT_EQ(clica(t.btnEncerrar), QString());
         run.join();
     });
     d2.verify();

@@ -119,10 +119,10 @@ TEST_F(DetalheRomaneioPagamentoTest, PaymentAccountChecksRefuseInOrderAndAPassin
                                                            "Contrato. Por favor, verifique!")
                                           : k.mensagem,
                                       ui::Ok, ui::MsgType::Warning);
-                EXPECT_EQ(clica([&] { f->B_GravaClick(f->B_Grava); }), QString());
+                EXPECT_EQ(clica(f->B_Grava), QString());
                 return int(ui::Ok);
             });
-            EXPECT_EQ(clica([&] { t.B_AddPagFreteClick(t.B_AddPagFrete); }), QString());
+            EXPECT_EQ(clica(t.B_AddPagFrete), QString());
             dialogs.verify();
             if (k.mensagem.isEmpty())
                 gravados << QStringLiteral("x");
@@ -191,7 +191,7 @@ TEST_F(DetalheRomaneioPagamentoTest, DialogRefusesToCloseWhileComponentsDoNotMak
             EXPECT_FALSE(f->isVisible());
             return int(ui::Cancel);
         });
-        EXPECT_EQ(clica([&] { t.B_ModPagFreteClick(t.B_ModPagFrete); }), QString());
+        EXPECT_EQ(clica(t.B_ModPagFrete), QString());
     });
     dialogs.verify();
 }
@@ -218,7 +218,7 @@ CREATE TRIGGER recusa_666 BEFORE DELETE ON korva_fis.romaneio_pagamento_frete
         for (double p : {protegido, livre}) {
             ASSERT_TRUE(t.Q_PagamentoFrete->locate(QStringLiteral("ID_ROMANEIO_PAGAMENTO_FRETE"), p));
             dialogs.expectMessage(QStringLiteral("Deseja excluir registro?"), ui::Yes);
-            const QString erro = clica([&] { t.B_ExcluiPagFreteClick(t.B_ExcluiPagFrete); });
+            const QString erro = clica(t.B_ExcluiPagFrete);
             EXPECT_EQ(erro.contains(QStringLiteral("pagamento protegido")), p == protegido) << erro.toStdString();
         }
     });
@@ -245,10 +245,10 @@ TEST_F(DetalheRomaneioPagamentoTest, TollVoucherNeedsItsFourFieldsAndIsWrittenAt
                 else
                     dialogs.expectMessage(QStringLiteral("Todos os campos são de preenchimento obrigatório"), ui::Ok,
                                           ui::MsgType::Warning);
-                EXPECT_EQ(clica([&] { f->B_GravaClick(f->B_Grava); }), QString());
+                EXPECT_EQ(clica(f->B_Grava), QString());
                 return int(ui::Ok);
             });
-            EXPECT_EQ(clica([&] { t.btnInserirValePedagioClick(t.btnInserirValePedagio); }), QString());
+            EXPECT_EQ(clica(t.btnInserirValePedagio), QString());
             dialogs.verify();
         }
     });

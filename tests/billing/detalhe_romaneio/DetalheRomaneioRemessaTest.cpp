@@ -104,7 +104,7 @@ protected:
                 passos(*qobject_cast<Dialogo*>(w));
                 return int(ui::Cancel);
             });
-            t.btnInserirRemessaFormacaoLoteClick(t.btnInserirRemessaFormacaoLote);
+            EXPECT_EQ(clica(t.btnInserirRemessaFormacaoLote), QString());
         });
     }
 
@@ -115,7 +115,7 @@ protected:
             ASSERT_TRUE(busca->Query->locate(QStringLiteral("Chave"), idNota[notaSaida]));
             busca->accept();
         });
-        EXPECT_EQ(clica([&] { d.btnNFeLoteClick(d.btnNFeLote); }), QString());
+        EXPECT_EQ(clica(d.btnNFeLote), QString());
     }
 
     static void re(Dialogo& d, const QString& texto)
@@ -175,7 +175,7 @@ TEST_F(DetalheRomaneioRemessaTest, ConfirmingTwiceReplacesTheItemsAllocationAndK
             d.Q_Itens->edit();
             d.Q_Itens->fieldByName(QStringLiteral("QTDE_EXPORTADA")).setAsFloat(10 + vez);
             d.Q_Itens->post();
-            EXPECT_EQ(clica([&] { d.B_ConfirmarClick(d.B_Confirmar); }), QString());
+            EXPECT_EQ(clica(d.B_Confirmar), QString());
         });
         dialogs.verify();
         EXPECT_EQ(alocacoes(nota), QStringLiteral("%1/%2/RE-%3;%4/5/RE-0").arg(c.item1).arg(10 + vez).arg(vez).arg(c.item2));
@@ -197,7 +197,7 @@ TEST_F(DetalheRomaneioRemessaTest, RowPostsChecksAndRefusalsOfTheDialog)
         EXPECT_EQ(d.lblDestinatario->text(), QString());
 
         dialogs.expectMessage(QStringLiteral("É obrigatório informar a NFe Lote."), ui::Ok, ui::MsgType::Warning);
-        EXPECT_EQ(clica([&] { d.B_ConfirmarClick(d.B_Confirmar); }), QString());
+        EXPECT_EQ(clica(d.B_Confirmar), QString());
 
         // An invoice fully exported by another order has nothing left.
         dialogs.expectMessage(QStringLiteral("Atenção! NFe Lote não localizada ou não possuem Qtde a Serem Exportada. "
@@ -243,7 +243,7 @@ TEST_F(DetalheRomaneioRemessaTest, RowPostsChecksAndRefusalsOfTheDialog)
             EXPECT_EQ(d.Q_Itens->state(), db::DatasetState::Browse);
         }
         dialogs.expectMessage(QStringLiteral("É obrigatório informar o Número RE."), ui::Ok, ui::MsgType::Warning);
-        EXPECT_EQ(clica([&] { d.B_ConfirmarClick(d.B_Confirmar); }), QString());
+        EXPECT_EQ(clica(d.B_Confirmar), QString());
         dialogs.verify();
 
         // Changing the order resets the invoice and empties the selection.
@@ -284,7 +284,7 @@ TEST_F(DetalheRomaneioRemessaTest, TwoUsersConfirmingTheLastBalanceOnlyOneSuccee
         dialogs.expectMessage(
             QStringLiteral("Atenção! A Qtde Exportada deve ser menor ou igual a Qtde Lote. Por favor verifique! "), ui::Ok,
             ui::MsgType::Warning);
-        EXPECT_EQ(clica([&] { d.B_ConfirmarClick(d.B_Confirmar); }), QString());
+        EXPECT_EQ(clica(d.B_Confirmar), QString());
         dialogs.verify();
         EXPECT_TRUE(d.isVisible()) << "the dialog stays open";
     });
@@ -308,7 +308,7 @@ TEST_F(DetalheRomaneioRemessaTest, ThePageDeletesAnAllocationOnlyAfterYes)
             EXPECT_EQ(t.Q_ItemPedidoExportacao->fieldByName(QStringLiteral("GRUPO_2_NOTA")).asString(),
                       QStringLiteral("Formação Lote  - 4501 - Série: 1 - Emissão:  -  Cliente:"));
             dialogs.expectMessage(QStringLiteral("Deseja excluir o registro?"), resposta, ui::MsgType::Confirmation);
-            EXPECT_EQ(clica([&] { t.btnExcluirRemessaFormacaoLoteClick(t.btnExcluirRemessaFormacaoLote); }), QString());
+            EXPECT_EQ(clica(t.btnExcluirRemessaFormacaoLote), QString());
         });
         dialogs.verify();
         EXPECT_EQ(alocacoes(nota), resposta == ui::Yes ? QString() : QStringLiteral("%1/7/RE-0").arg(c.item1));
@@ -317,7 +317,10 @@ TEST_F(DetalheRomaneioRemessaTest, ThePageDeletesAnAllocationOnlyAfterYes)
 
 TEST_F(DetalheRomaneioRemessaTest, TheWarehouseDetailsShowTheLoadListsLots)
 {
-    exec(QStringLiteral("UPDATE korva_ven.romaneio SET local_expedicao = 'A' WHERE sequencial_romaneio = %1").arg(c.romaneio));
+    // The warehouse's file imported without inconsistencies: its details open.
+    exec(QStringLiteral("UPDATE korva_ven.romaneio SET local_expedicao = 'A', arquivo_importado = 'x'::bytea "
+                        "WHERE sequencial_romaneio = %1")
+             .arg(c.romaneio));
     for (const double peso : {10.5, 12.25})
         insereLinha(session(), QStringLiteral("korva_ven.item_pedido_lote"),
                     {{"id_item_pedido_lote", dados->novoId()}, {"sequencial_item_pedido", c.item1}, {"peso", peso},
@@ -334,7 +337,7 @@ TEST_F(DetalheRomaneioRemessaTest, TheWarehouseDetailsShowTheLoadListsLots)
             EXPECT_EQ(d.lblTotalPeso->text(), QStringLiteral("22,750"));
             return int(ui::Cancel);
         });
-        EXPECT_EQ(clica([&] { t.B_DetalhesClick(t.B_Detalhes); }), QString());
+        EXPECT_EQ(clica(t.B_Detalhes), QString());
     });
     dialogs.verify();
 }

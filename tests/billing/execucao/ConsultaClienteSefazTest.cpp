@@ -1,6 +1,7 @@
 #include "billing/execucao/U_FaturamentoConsultaClienteSefaz.h"
 #include "forms/U_ExpedicaoLogin.h"
 #include "shipping/U_ExpedicaoNovoConsultaClienteSefaz.h"
+#include "support/UiDriver.h"
 #include "support/FakeDocumentManager.h"
 #include "support/Faturamento.h"
 #include "support/RegistroFalso.h"
@@ -262,7 +263,7 @@ TEST_F(ConsultaClienteSefazTest, ReleaseWithoutCheckNeedsTheRightAndThePassword)
                 auto* l = static_cast<TF_ExpedicaoLogin*>(w);
                 EXPECT_EQ(F_ExpedicaoLogin, l);
                 l->Senha->setText(test::testPassword());
-                l->B_OKClick(l->B_OK);
+                test::UiDriver::pressButton(l->B_OK);
             });
         } else {
             dialogs.expectMessage(u"Usuário sem permissão para Liberar Romaneio"_s, ui::Ok, ui::MsgType::Warning);

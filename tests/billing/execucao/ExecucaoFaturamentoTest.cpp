@@ -5,6 +5,7 @@
 #include "billing/gera_nota_saida/U_Gera_Nota_Saida.h"
 #include "db/Session.h"
 #include "integrations/api/WebhookFaturamento.h"
+#include "support/UiDriver.h"
 #include "support/ConfiguracaoTeste.h"
 #include "support/FakeHttpServer.h"
 #include "support/NFe.h"
@@ -92,6 +93,7 @@ protected:
     void abreEMarca(double codigo, const std::vector<double>& romaneios)
     {
         abre(codigo);
+        test::mostra(*tela);
         for (QCheckBox* c : {tela->cbPendentes, tela->cbAptosFaturar, tela->cbFaturados, tela->cbAutorizados}) {
             const QSignalBlocker b(c);
             c->setChecked(true);
@@ -103,7 +105,7 @@ protected:
                   .arg(n(codigo)))
                 .toInt();
         tela->combo_empresasCloseUp(tela->combo_empresas);
-        tela->B_LocalizaClick(tela->B_Localiza);
+        test::UiDriver::pressButton(tela->B_Localiza);
         for (double r : romaneios) {
             ASSERT_TRUE(tela->Q_Romaneio->locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), r)) << r;
             tela->Q_Romaneio->edit();
@@ -117,7 +119,7 @@ protected:
     {
         QString erro;
         ui::setExceptionHandler([&](std::exception_ptr e) { erro = ui::exceptionText(e); });
-        ui::guard([&] { tela->b_faturarClick(tela->b_faturar); });
+        ui::guard([&] { test::UiDriver::pressButton(tela->b_faturar); });
         return erro;
     }
 
@@ -986,7 +988,7 @@ protected:
     {
         QString erro;
         ui::setExceptionHandler([&](std::exception_ptr e) { erro = ui::exceptionText(e); });
-        ui::guard([&] { m_tela->b_faturarClick(m_tela->b_faturar); });
+        ui::guard([&] { test::UiDriver::pressButton(m_tela->b_faturar); });
         return erro;
     }
     int notas()
@@ -1010,6 +1012,7 @@ TEST_F(SegundoProcessoTest, TriesTheLoadListTheFirstProcessInvoices)
     TF_Faturamento& t = *m_tela;
     ASSERT_TRUE(t.Q_Empresa->locate(QStringLiteral("CODIGO_EMPRESA"), m_empresa));
     t.combo_empresas->setCurrentIndex(t.Q_Empresa->recNo() - 1);
+    test::mostra(t);
     test::listaTodosOsEstados(t);
     ASSERT_TRUE(t.Q_Romaneio->locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), m_romaneio));
     ASSERT_EQ(t.Q_Romaneio->fieldByName(QStringLiteral("TIPO_ROMANEIO")).asString(), QStringLiteral("A"));

@@ -3,6 +3,7 @@
 #include "billing/execucao/VerificaPesagem.h"
 #include "db/Query.h"
 #include "forms/U_Verifica_Senha.h"
+#include "support/UiDriver.h"
 #include "support/FakeSmtpServer.h"
 #include "support/Faturamento.h"
 #include "support/ScriptedDialogs.h"
@@ -305,7 +306,7 @@ protected:
             auto* l = static_cast<TF_Verifica_Senha*>(w);
             l->Usuario->setText(test::testUser2());
             l->Senha->setText(senha);
-            l->B_OKClick(l->B_OK);
+            test::UiDriver::pressButton(l->B_OK);
         });
     }
 
@@ -315,7 +316,7 @@ protected:
         dialogs.expectModalDriven([vezes](QWidget* w) {
             auto* f = static_cast<TF_VerificaPeso*>(w);
             for (int i = 0; i < vezes && f->isVisible(); ++i)
-                f->btnLiberarDivergenciaClick(f->btnLiberarDivergencia);
+                test::UiDriver::pressButton(f->btnLiberarDivergencia);
         });
     }
 
@@ -325,7 +326,7 @@ protected:
             auto* j = static_cast<TF_PesagemJustificativaDivergenciaCarregamento*>(w);
             for (const QString& t : textos) {
                 j->memoJustificativa->setPlainText(t);
-                ui::guard([&] { j->btnGravarClick(j->btnGravar); });
+                test::UiDriver::pressButton(j->btnGravar);
             }
         });
     }

@@ -663,7 +663,7 @@ TEST_F(NotaFaturadaListaTest, FreightBillsCheckTheSelectionAndTheCaptionFollowsT
         // A cancelled invoice disables the button: a click does nothing.
         ASSERT_TRUE(vai(l, nota(p3)));
         EXPECT_FALSE(l.b_Exportacao_Frete->isEnabled());
-        l.b_Exportacao_FreteClick(l.b_Exportacao_Frete);
+        l.b_Exportacao_Frete->click();
         EXPECT_EQ(dialogs.remaining(), 0);
     });
     EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();

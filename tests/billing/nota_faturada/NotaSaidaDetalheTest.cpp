@@ -9,6 +9,7 @@
 #include "finance/U_Titulo_Receber_Novo.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "support/FaturamentoRun.h"
+#include "support/UiDriver.h"
 #include "ui/Abort.h"
 #include "ui/DBEdit.h"
 #include "ui/DBRadioGroup.h"
@@ -28,6 +29,7 @@ using namespace korva;
 namespace {
 
 using test::n;
+using test::UiDriver;
 
 // An invoice of the load list being invoiced, opened in the invoice detail
 // form from the invoiced-documents list. Every test has its own company.
@@ -486,7 +488,8 @@ TEST_F(NotaSaidaDetalheTest, GerarWritesOneIcmsLinePerOperationAndRate)
     comIcms(5, 1, 0);
     test::ScriptedDialogs dialogs;
     abreNota(x, dialogs, [&](TF_Faturamento_Nota_Saida& f) {
-        f.b_gerarClick(f.b_gerar);
+        f.PageControl1->setCurrentWidget(f.TabValores);
+        UiDriver::pressButton(f.b_gerar);
         ASSERT_EQ(f.Q_Tributacao_Saida->recordCount(), 1);
         EXPECT_EQ(f.Q_Tributacao_Saida->fieldByName(QStringLiteral("TIPO_IMPOSTO")).asString(), QStringLiteral("ICMS"));
         EXPECT_EQ(f.Q_Tributacao_Saida->fieldByName(QStringLiteral("TIPO_TRIBUTACAO")).asString(), QStringLiteral("Tributado"));
@@ -657,17 +660,19 @@ TEST_F(NotaSaidaTitulosTest, GenerationRefusesMissingInputsThenMakesOneSetAndLoc
             {n(agente), n(especie), "0", "Condição de Pagamento deve ser informada!"},
             {n(agente), n(especie), "987654", "Condição de Pagamento não cadastrada!"},
         };
+        f.PageControl1->setCurrentWidget(f.TabTitulos);
         for (const Recusa& r : recusas) {
             SCOPED_TRACE(r.mensagem);
             f.Edit2->setText(r.agente);
             f.Edit1->setText(r.especie);
             f.Edit3->setText(r.condicao);
             dialogs.expectMessage(QString::fromUtf8(r.mensagem), ui::Ok, ui::MsgType::Warning);
-            EXPECT_THROW(f.b_GerarTituloClick(f.b_GerarTitulo), ui::SilentAbort);
+            UiDriver::pressButton(f.b_GerarTitulo);
+            EXPECT_EQ(dialogs.remaining(), 0);
         }
         EXPECT_EQ(titulos(x), QString());
         f.Edit3->setText(n(condicao));
-        f.b_GerarTituloClick(f.b_GerarTitulo);
+        UiDriver::pressButton(f.b_GerarTitulo);
         EXPECT_EQ(f.Q_Titulos->recordCount(), 2);
         EXPECT_FALSE(f.b_GerarTitulo->isEnabled());
         EXPECT_FALSE(f.Edit1->isEnabled());
@@ -733,7 +738,8 @@ TEST_F(NotaSaidaTitulosTest, MeatpackingTitleAddedByHandIsProposedAndTiedToInvoi
                 d->Grava();
                 return 0;
             });
-            f.b_adicionartituloClick(f.b_adicionartitulo);
+            f.PageControl1->setCurrentWidget(f.TabTitulos);
+            UiDriver::pressButton(f.b_adicionartitulo);
             EXPECT_EQ(F_Titulo_Receber_Novo, nullptr);
             EXPECT_EQ(f.MainTable, F_Nota_Faturada->Q_Nota_Fiscal);
         });
@@ -762,6 +768,13 @@ protected:
         F_Nota_Faturada->Ativa_Query(romaneio);
         ASSERT_TRUE(F_Nota_Faturada->Q_Nota_Fiscal->locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), nota));
         test::ScriptedDialogs dialogs;
+        // The list opens from the load list's "Detalhes"; its button cancels.
+        dialogs.expectModal([&](QWidget* w) {
+            EXPECT_EQ(w, F_Nota_Faturada);
+            EXPECT_TRUE(F_Nota_Faturada->Q_Nota_Fiscal->locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), nota));
+            UiDriver::pressButton(F_Nota_Faturada->b_Cancelar);
+            return 0;
+        });
         dialogs.expectModal([&](QWidget* w) {
             auto* d = qobject_cast<TF_Nota_Fiscal_Cancela*>(w);
             EXPECT_TRUE(d);
@@ -775,7 +788,7 @@ protected:
             d->B_OK->click();
             return 0;
         });
-        F_Nota_Faturada->b_CancelarClick(F_Nota_Faturada->b_Cancelar);
+        tela->Detalhes1->trigger();
         dialogs.verify();
         tela.reset();
         F_Faturamento = nullptr;
