@@ -114,9 +114,13 @@ protected:
     // Runs a handler as the event dispatcher does; answers the error text.
     static QString clica(const std::function<void()>& acao)
     {
+        // The caller's handler comes back afterwards: a press inside another
+        // press must not leave this one pointing at a finished frame.
         QString erro;
+        const ui::ExceptionHandler anterior = ui::exceptionHandler();
         ui::setExceptionHandler([&](std::exception_ptr e) { erro = ui::exceptionText(e); });
         ui::guard(acao);
+        ui::setExceptionHandler(anterior);
         return erro;
     }
     // A button as the user presses it: shown and enabled, or the test fails.
