@@ -94,8 +94,8 @@ BEGIN
       FROM (SELECT DISTINCT ON (col.n) col.n coluna, col.loja
               FROM korva_ven.pedido_distribuicao_rede d
               JOIN korva_ven.item_pedido i ON i.sequencial_item_pedido = d.sequencial_item_pedido
-             CROSS JOIN LATERAL (SELECT n, (to_jsonb(d) ->> ('codigo_cliente_' || n))::numeric loja,
-                                        (to_jsonb(d) ->> ('quantidade_' || n))::numeric quantidade
+             CROSS JOIN LATERAL (SELECT n, (to_jsonb(d) ->> concat('codigo_cliente_', n))::numeric loja,
+                                        (to_jsonb(d) ->> concat('quantidade_', n))::numeric quantidade
                                    FROM generate_series(1, 50) n) col
              WHERE i.sequencial_pedido = p_sequencial_pedido AND col.loja IS NOT NULL AND col.quantidade > 0
              ORDER BY col.n) c
@@ -107,7 +107,7 @@ BEGIN
       SELECT i.* FROM korva_ven.item_pedido i
         JOIN korva_ven.pedido_distribuicao_rede d ON d.sequencial_item_pedido = i.sequencial_item_pedido
        WHERE i.sequencial_pedido = p_sequencial_pedido
-         AND (to_jsonb(d) ->> ('quantidade_' || v_loja.coluna))::numeric > 0
+         AND (to_jsonb(d) ->> concat('quantidade_', v_loja.coluna))::numeric > 0
        ORDER BY i.sequencial_item_pedido
     LOOP
       IF v_primeiro THEN
@@ -133,7 +133,7 @@ BEGIN
         v_copia.usuario_criacao := upper(session_user);
         INSERT INTO korva_ven.pedido SELECT (v_copia).*;
       END IF;
-      SELECT (to_jsonb(d) ->> ('quantidade_' || v_loja.coluna))::numeric INTO STRICT v_total
+      SELECT (to_jsonb(d) ->> concat('quantidade_', v_loja.coluna))::numeric INTO STRICT v_total
         FROM korva_ven.pedido_distribuicao_rede d WHERE d.sequencial_item_pedido = v_item.sequencial_item_pedido;
       v_item.valor_total := CASE WHEN coalesce(v_item.quantidade, 0) = 0 THEN 0
                                  ELSE round(coalesce(v_item.valor_total, 0) * v_total / v_item.quantidade, 2) END;

@@ -4,7 +4,7 @@
 
 CREATE FUNCTION korva_ven.pkg_reserva_item__trava_pallet(p_id_pallet numeric) RETURNS void
 LANGUAGE sql AS $$
-  SELECT pg_catalog.pg_advisory_xact_lock(pg_catalog.hashtextextended('korva_pcp.pallet:' || p_id_pallet::text, 0))
+  SELECT pg_catalog.pg_advisory_xact_lock(pg_catalog.hashtextextended(concat('korva_pcp.pallet:', p_id_pallet), 0))
 $$;
 
 -- korva_ven.pkg_reserva_item__reserva_caixa(item, caixa): reserves the box (its KORVA_PCP.LOTE_ENTRADA key) for
