@@ -1495,11 +1495,11 @@ TEST_F(ModalidadeTest, UnibancosGpsSearchesWriteTheCodeAndItsDocumentType)
         // F3 in the code opens the list while the GPS item is chosen, not for DARF.
         QWidget* receita = campo(m, "edCodigoReceitaTabTributoUnb");
         dialogs.expectModal([](QWidget*) { return int(QDialog::Rejected); });
-        QTest::keyClick(receita, Qt::Key_F3);
+        test::UiDriver::press(Qt::Key_F3, receita);
         EXPECT_EQ(dialogs.remaining(), 0);
         escolhe(m, "06");
         EXPECT_FALSE(m->findChild<QWidget*>(QStringLiteral("psqCodPagGPSUnb"))->isVisible());
-        QTest::keyClick(receita, Qt::Key_F3);
+        test::UiDriver::press(Qt::Key_F3, receita);
         EXPECT_EQ(dialogs.remaining(), 0);
         dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
         m->close();

@@ -605,7 +605,7 @@ TEST_F(MontagemRomaneioTest, ChoosingAnOpenLoadListAndTheVariantsSharedPosition)
         TF_DigitacaoPedidoSelecionaRomaneio dialogo;
         dialogo.show();
         if (esc)
-            QTest::keyClick(&dialogo, Qt::Key_Escape);
+            test::UiDriver::press(Qt::Key_Escape, &dialogo);
         else
             dialogo.close();
         EXPECT_TRUE(dialogo.cancela);

@@ -47,6 +47,11 @@ bool UiDriver::pressButton(QWidget* button)
     return true;
 }
 
+void UiDriver::clickAt(QWidget* widget, const QPoint& point)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, point);
+}
+
 void UiDriver::type(const QString& text, QWidget* widget)
 {
     QWidget* target = widget ? widget : QApplication::focusWidget();

@@ -1,4 +1,5 @@
 // The chain distribution of an order, as the README walks it.
+#include "support/UiDriver.h"
 #include "walk/WalkFixture.h"
 
 #include <QApplication>
@@ -22,7 +23,7 @@ void marcaLoja(QTableView* grid, const QString& codigo)
     ASSERT_TRUE(Walker::row(grid, QStringLiteral("Código"), codigo));
     const QModelIndex celula = grid->model()->index(grid->currentIndex().row(), Walker::column(grid, QStringLiteral("Sel.")));
     grid->setCurrentIndex(celula);
-    QTest::keyClick(grid, Qt::Key_Space);
+    test::UiDriver::press(Qt::Key_Space, grid);
     QApplication::processEvents();
 }
 

@@ -747,8 +747,7 @@ TEST_F(DistribuicaoMarchantTest, TheRunInvoicesEachDistributionMadeOnTheScreen)
     ASSERT_TRUE(tela->Q_Romaneio->locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), m_romaneio));
     const QModelIndex linha = tela->cxGrid1->model()->index(tela->Q_Romaneio->recNo() - 1, 1);
     tela->cxGrid1->scrollTo(linha);
-    QTest::mouseClick(tela->cxGrid1->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      tela->cxGrid1->visualRect(linha).center());
+    test::UiDriver::clickAt(tela->cxGrid1->viewport(), tela->cxGrid1->visualRect(linha).center());
     ASSERT_EQ(tela->Q_Romaneio->fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asFloat(), m_romaneio);
     test::ScriptedDialogs dialogs;
     dialogs.expectModal([&](QWidget* w) {
