@@ -2,8 +2,10 @@
 // titles of all 27 banks in turn, on one core, through the fixed buffers
 // (TgbTitulo::CodigoELinha) and through the QString API (CodigoBarra and
 // LinhaDigitavel, one text each); prints titles per second against the goal
-// (5,000,000 a second, the buffers; the fastest of five runs, the least
-// disturbed) and exits non-zero when missed.
+// (5,000,000 a second, the buffers; the fastest of fifteen runs, the least
+// disturbed) and exits non-zero when missed. The runs of the four are
+// interleaved: a slower spell of the machine lasts a second or more, longer
+// than five runs of one.
 // Sanitizer builds skip it.
 #include "banking/engine/TgbCobCodBar.h"
 #include "banking/engine/TgbTitulo.h"
@@ -76,7 +78,7 @@ void CodigoELinha341(benchmark::State& state)
     }
     state.counters["titulos/s"] = benchmark::Counter(double(n), benchmark::Counter::kIsRate);
 }
-BENCHMARK(CodigoELinha341)->Iterations(1'000'000)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(CodigoELinha341)->Iterations(1'000'000)->Repetitions(15)->Unit(benchmark::kMillisecond);
 
 void CodigoELinha341QString(benchmark::State& state)
 {
@@ -94,7 +96,7 @@ void CodigoELinha341QString(benchmark::State& state)
     }
     state.counters["titulos/s"] = benchmark::Counter(double(n), benchmark::Counter::kIsRate);
 }
-BENCHMARK(CodigoELinha341QString)->Iterations(1'000'000)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(CodigoELinha341QString)->Iterations(1'000'000)->Repetitions(15)->Unit(benchmark::kMillisecond);
 
 // One set of values that every bank's rules take.
 void preencheTodos(korva::TgbTitulo& t, const QString& banco)
@@ -150,7 +152,7 @@ void CodigoELinhaTodosOsBancos(benchmark::State& state)
     }
     state.counters["titulos/s"] = benchmark::Counter(double(n), benchmark::Counter::kIsRate);
 }
-BENCHMARK(CodigoELinhaTodosOsBancos)->Iterations(1'000'000)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(CodigoELinhaTodosOsBancos)->Iterations(1'000'000)->Repetitions(15)->Unit(benchmark::kMillisecond);
 
 void CodigoELinhaTodosOsBancosQString(benchmark::State& state)
 {
@@ -166,7 +168,7 @@ void CodigoELinhaTodosOsBancosQString(benchmark::State& state)
     }
     state.counters["titulos/s"] = benchmark::Counter(double(n), benchmark::Counter::kIsRate);
 }
-BENCHMARK(CodigoELinhaTodosOsBancosQString)->Iterations(1'000'000)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(CodigoELinhaTodosOsBancosQString)->Iterations(1'000'000)->Repetitions(15)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -176,7 +178,8 @@ int main(int argc, char** argv)
     std::puts("bench_boleto: sanitizer build, not run");
     return 0;
 #endif
-    benchmark::Initialize(&argc, argv);
+    if (!korva::bench::inicializaIntercalado(argc, argv))
+        return 1;
     korva::bench::BestOf collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
     benchmark::Shutdown();

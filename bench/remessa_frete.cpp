@@ -3,8 +3,8 @@
 // search of lot-formation invoices for an export order, and one post of the
 // manual freight grid (reopen, write the row, the manual freight
 // calculation, reopen). The cost must follow the load list and the order,
-// not the tables: prints each ratio against its goal (<= 1.5x) and the plans;
-// non-zero when missed.
+// not the tables: prints each ratio of medians against its goal (<= 1.5x) and
+// the plans; non-zero when missed.
 #include "billing/detalhe_romaneio/DetalheRomaneioSql.h"
 #include "billing/detalhe_romaneio/U_FaturamentoRemessaFormacaoLote.h"
 #include "db/Query.h"
@@ -194,10 +194,12 @@ bool razao(const bench::BestOf& c, const char* grande, const char* pequena, cons
     const auto a = c.best.find(grande), b = c.best.find(pequena);
     if (a == c.best.end() || b == c.best.end())
         return false;
-    const double r = a->second / b->second;
+    // Medians: a search of two milliseconds, mostly the server's, has single
+    // fast or slow runs on either side.
+    const double r = c.median(grande) / c.median(pequena);
     const bool met = r <= 1.5;
-    std::printf("%s, 200,000 against 20,000 invoices and orders: %.2fx (goal <= 1.5x) %s\n", passo, r,
-                met ? "ok" : "MISSED");
+    std::printf("%s, 200,000 against 20,000 invoices and orders: %.2fx, medians (goal <= 1.5x) %s; best of each %.2fx\n",
+                passo, r, met ? "ok" : "MISSED", a->second / b->second);
     return met;
 }
 

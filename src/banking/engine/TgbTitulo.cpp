@@ -41,6 +41,23 @@ QString formatoValor(qint64 centavos)
            + QString::number(v % 100).rightJustified(2, u'0');
 }
 
+// The two digits of v (0 to 99) in place.
+struct ParesDeDigitos {
+    char16_t d[200] = {};
+    constexpr ParesDeDigitos()
+    {
+        for (int v = 0; v < 100; ++v) {
+            d[2 * v] = char16_t(u'0' + v / 10);
+            d[2 * v + 1] = char16_t(u'0' + v % 10);
+        }
+    }
+};
+void poePar(char16_t* destino, unsigned v)
+{
+    static constexpr ParesDeDigitos pares;
+    std::memcpy(destino, pares.d + 2 * v, 2 * sizeof(char16_t));
+}
+
 double numeroLocal(const QString& texto)
 {
     static const QRegularExpression numero(QStringLiteral(R"(^\s*[+-]?(\d+(,\d*)?|,\d+)([eE][+-]?\d+)?\s*$)"));
@@ -131,15 +148,15 @@ bool TgbTitulo::EscreverCodigo(char16_t (&Codigo)[TamanhoCodigoBarras], QString&
     std::memcpy(Codigo, banco, sizeof banco);
     Codigo[3] = u'9';
     Codigo[4] = u'0';
-    for (int i = 8, f = fator; i >= 5; --i, f /= 10)
-        Codigo[i] = char16_t(u'0' + f % 10);
-    // The ten digits of the value in two halves of five, each in 32 bits.
-    auto cinco = [&Codigo](int fim, unsigned v) {
-        for (int i = fim; i > fim - 5; --i, v /= 10)
-            Codigo[i] = char16_t(u'0' + v % 10);
-    };
-    cinco(18, unsigned(valor % 100000));
-    cinco(13, unsigned(valor / 100000));
+    // Two digits at a time: half the divisions of one at a time.
+    poePar(Codigo + 5, unsigned(fator) / 100);
+    poePar(Codigo + 7, unsigned(fator) % 100);
+    const auto oito = unsigned(valor % 100'000'000);
+    poePar(Codigo + 9, unsigned(valor / 100'000'000));
+    poePar(Codigo + 11, oito / 1'000'000);
+    poePar(Codigo + 13, oito / 10'000 % 100);
+    poePar(Codigo + 15, oito / 100 % 100);
+    poePar(Codigo + 17, oito % 100);
     std::memcpy(Codigo + 19, livre, sizeof livre);
     DigitoCodigoBarrasEm(Codigo);
     return true;

@@ -138,6 +138,14 @@ private:
             char16_t* texto = esquerda ? d : d + (n - k);
             const char16_t* c = s.utf16();
             qsizetype i = 0;
+            // Four characters a word while they are digits, then one by one.
+            for (; i + 4 <= k; i += 4) {
+                std::uint64_t w;
+                std::memcpy(&w, c + i, sizeof w);
+                if (foraDosDigitos(w))
+                    break;
+                std::memcpy(texto + i, &w, sizeof w);
+            }
             for (; i < k && char16_t(c[i] - u'0') <= 9; ++i)
                 texto[i] = c[i];
             if (i == k) {
