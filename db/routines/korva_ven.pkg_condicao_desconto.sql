@@ -15,19 +15,28 @@ LANGUAGE sql STABLE AS $$
    LIMIT 1
 $$;
 
--- The six values of that condition, 0 without one, each a function of the same arguments named after its column:
--- korva_ven.pkg_condicao_desconto__desconto_promocional(p_e, p_r, p_c, p_s, p_p), __desconto_promocional_ate,
--- __desconto_especial, __desconto_especial_ate, __desconto_financeiro and __desconto_financeiro_ate.
-DO $$
-DECLARE
-  v_coluna text;
-BEGIN
-  FOREACH v_coluna IN ARRAY ARRAY['desconto_promocional', 'desconto_promocional_ate', 'desconto_especial',
-                                  'desconto_especial_ate', 'desconto_financeiro', 'desconto_financeiro_ate'] LOOP
-    EXECUTE concat('CREATE FUNCTION korva_ven.', quote_ident(concat('pkg_condicao_desconto__', v_coluna)),
-                   '(p_e numeric, p_r numeric, p_c numeric, p_s numeric, p_p numeric)',
-                   ' RETURNS numeric LANGUAGE sql STABLE AS $f$',
-                   ' SELECT coalesce((korva_ven.pkg_condicao_desconto__condicao(p_e, p_r, p_c, p_s, p_p)).',
-                   quote_ident(v_coluna), ', 0) $f$');
-  END LOOP;
-END $$;
+-- The six values of that condition, 0 without one.
+CREATE FUNCTION korva_ven.pkg_condicao_desconto__desconto_promocional(p_e numeric, p_r numeric, p_c numeric, p_s numeric, p_p numeric)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT coalesce((korva_ven.pkg_condicao_desconto__condicao(p_e, p_r, p_c, p_s, p_p)).desconto_promocional, 0)
+$$;
+CREATE FUNCTION korva_ven.pkg_condicao_desconto__desconto_promocional_ate(p_e numeric, p_r numeric, p_c numeric, p_s numeric, p_p numeric)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT coalesce((korva_ven.pkg_condicao_desconto__condicao(p_e, p_r, p_c, p_s, p_p)).desconto_promocional_ate, 0)
+$$;
+CREATE FUNCTION korva_ven.pkg_condicao_desconto__desconto_especial(p_e numeric, p_r numeric, p_c numeric, p_s numeric, p_p numeric)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT coalesce((korva_ven.pkg_condicao_desconto__condicao(p_e, p_r, p_c, p_s, p_p)).desconto_especial, 0)
+$$;
+CREATE FUNCTION korva_ven.pkg_condicao_desconto__desconto_especial_ate(p_e numeric, p_r numeric, p_c numeric, p_s numeric, p_p numeric)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT coalesce((korva_ven.pkg_condicao_desconto__condicao(p_e, p_r, p_c, p_s, p_p)).desconto_especial_ate, 0)
+$$;
+CREATE FUNCTION korva_ven.pkg_condicao_desconto__desconto_financeiro(p_e numeric, p_r numeric, p_c numeric, p_s numeric, p_p numeric)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT coalesce((korva_ven.pkg_condicao_desconto__condicao(p_e, p_r, p_c, p_s, p_p)).desconto_financeiro, 0)
+$$;
+CREATE FUNCTION korva_ven.pkg_condicao_desconto__desconto_financeiro_ate(p_e numeric, p_r numeric, p_c numeric, p_s numeric, p_p numeric)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT coalesce((korva_ven.pkg_condicao_desconto__condicao(p_e, p_r, p_c, p_s, p_p)).desconto_financeiro_ate, 0)
+$$;
