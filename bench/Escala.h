@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -55,7 +56,7 @@ struct Escala {
 // after the runs, and the larger's best time against the smaller's with its
 // goal. Answers the program's exit status.
 template <class B, int Pequena, int Grande>
-int comparaEscalas(int argc, char** argv, const Escala& e, void (*trabalho)(benchmark::State&, B&),
+int comparaEscalas(int argc, char** argv, const Escala& e, std::function<void(benchmark::State&, B&)> trabalho,
                    void (*planos)(B&))
 {
     for (const auto& l : {std::pair{e.pequena.benchmark, &base<B, Pequena>},
@@ -79,6 +80,35 @@ int comparaEscalas(int argc, char** argv, const Escala& e, void (*trabalho)(benc
     std::printf("\n%s\n", e.grande.planos);
     planos(base<B, Grande>());
     return proporcao(collector, e.grande.benchmark, e.pequena.benchmark, e.oQue, e.meta);
+}
+
+// The plan of the one list B's bind() sets up.
+template <class B>
+void planoDaLista(B& b)
+{
+    db::Query q;
+    b.bind(q);
+    imprimePlano(b.session, q);
+}
+
+// comparaEscalas for one list, B's bind(): every run opens it and must find
+// its `linhas` rows, or the benchmark fails with `falta`.
+template <class B, int Pequena, int Grande>
+int comparaListas(int argc, char** argv, const Escala& e, int linhas, const char* falta)
+{
+    return comparaEscalas<B, Pequena, Grande>(
+        argc, argv, e,
+        [linhas, falta](benchmark::State& state, B& b) {
+            db::Query q;
+            b.bind(q);
+            for (auto _ : state) {
+                q.open();
+                if (q.recordCount() != linhas)
+                    state.SkipWithError(falta);
+                q.close();
+            }
+        },
+        planoDaLista<B>);
 }
 
 } // namespace korva::bench

@@ -9,70 +9,19 @@
 #include "sales/orders/PedidoSql.h"
 #include "support/TestDatabase.h"
 
-#include "BestOf.h"
-#include "Plano.h"
-
-#include <benchmark/benchmark.h>
-#include <cstdio>
-#include <memory>
+#include "Escala.h"
+#include "PedidosDoDia.h"
 
 using namespace korva;
 
 namespace {
 
-constexpr int kPedidosHoje = 100;
 constexpr int kEscolhidos = 2;
-const QDate kHoje(2026, 3, 11);
 
-// One company with every party an order joins, the user seeing every
-// region; the day's orders and the older ones have one item each.
-struct Base {
-    std::unique_ptr<test::TestDatabase> database;
-    test::ConnPtr conn;
-    db::Session session;
-
-    explicit Base(int pedidos) : database(std::make_unique<test::TestDatabase>())
+// The day's orders among older ones, every fifth closed.
+struct Base : bench::BaseDeTeste {
+    explicit Base(int pedidos) : BaseDeTeste(bench::cargaDoDia(pedidos))
     {
-        test::ConnPtr owner = database->connectOwner();
-        bench::executa(owner.get(), QStringLiteral(R"sql(
-            INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, ramo_atividade) VALUES (1, 'Frigorífico', 'FRIG');
-            INSERT INTO korva_ven.parametros (codigo_empresa) VALUES (1);
-            INSERT INTO korva_rh.funcionario (username, visualizar_pedidos, visualiza_pedidos_usuario)
-            VALUES (upper('%4'), 1, 0);
-            INSERT INTO korva_fin.regiao_venda (sequencial_regiao_venda, descricao, nome) VALUES (1, 'Capital', 'Capital');
-            INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, nome, cpf_cnpj)
-            VALUES (1, 1, 'Agente', NULL), (2, 2, 'Cliente', '11222333000181');
-            INSERT INTO korva_fin.representante (codigo_representante, id_entidade, nome_fantasia) VALUES (1, 1, 'Agente');
-            INSERT INTO korva_ven.tabela_preco (sequencial_tabela_preco, descricao, numero_tabela, variacao_unidade_vendida)
-            VALUES (1, 'Tabela', 1, 0);
-            INSERT INTO korva_ven.condicao_pagamento (sequencial_condicao_pagamento, codigo_condicao_pagamento, descricao)
-            VALUES (1, 28, '28 dias');
-            INSERT INTO korva_ven.categoria_pedido (sequencial_categoria_pedido, descricao) VALUES (1, 'Venda');
-            INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (1, 'Boleto', 'CO');
-            INSERT INTO korva_fin.situacao_cliente (id_situacao_cliente, descricao) VALUES (1, 'Normal');
-            INSERT INTO korva_fin.cliente (codigo_cliente, id_entidade, razao_social, nome_fantazia, id_situacao_cliente)
-            VALUES (2, 2, 'Cliente Ltda', 'Cliente', 1);
-            INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_unidade_medida, peso_liquido)
-            VALUES (1, 'P1', 'Picanha', 'KG', 1.5);
-            INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, numero_pedido, situacao, fechado,
-                                          id_especie_cobranca, sequencial_categoria_pedido, codigo_cliente,
-                                          codigo_representante, sequencial_tabela_preco, sequencial_condicao_pagamento,
-                                          sequencial_regiao_venda, data_emissao)
-            SELECT g, 1, g, CASE WHEN g % 5 = 0 THEN 'F' ELSE 'A' END, 1, 1, 1, 2, 1, 1, 1, 1,
-                   CASE WHEN g <= %2 THEN TIMESTAMP '%3' + (g % 10) * INTERVAL '1 hour'
-                        ELSE TIMESTAMP '%3' - (1 + g % 1825) * INTERVAL '1 day' END
-              FROM generate_series(1, %1) g;
-            INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,
-                                               valor_unitario, tipo_unidade_medida, expedido)
-            SELECT g, g, 1, 10, 2, 'P', 0 FROM generate_series(1, %1) g;
-            ANALYZE;
-        )sql")
-                                 .arg(pedidos)
-                                 .arg(kPedidosHoje)
-                                 .arg(QDateTime(kHoje, QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")),
-                                      test::testUser()));
-        conn = database->connect();
-        session.attach(conn.get());
         // The day's orders chosen in the list, as the print button lists them
         // (the selection table's statistics left as they are: it changes all day).
         session.exec(QStringLiteral("INSERT INTO korva.clausula_in (chave, numero) SELECT 2, g FROM generate_series(1, %1) g")
@@ -86,61 +35,16 @@ struct Base {
         q.setSql(pedido_sql::PedidosImpressao().replace(QStringLiteral("/*FILTRO*/"),
                                                         impressao_pedido_sql::FiltroClausula()));
     }
-
-    void explain()
-    {
-        db::Query q;
-        bind(q);
-        bench::imprimePlano(session, q);
-    }
 };
-
-Base& pequena()
-{
-    static Base b(20000);
-    return b;
-}
-
-Base& grande()
-{
-    static Base b(200000);
-    return b;
-}
-
-void abre(benchmark::State& state, Base& base)
-{
-    db::Query q;
-    base.bind(q);
-    for (auto _ : state) {
-        q.open();
-        if (q.recordCount() != kEscolhidos)
-            state.SkipWithError("the chosen orders were not all listed");
-        q.close();
-    }
-}
-
-void BM_ImpressaoPedidos20k(benchmark::State& state) { abre(state, pequena()); }
-void BM_ImpressaoPedidos200k(benchmark::State& state) { abre(state, grande()); }
-
-BENCHMARK(BM_ImpressaoPedidos20k)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7);
-BENCHMARK(BM_ImpressaoPedidos200k)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (!bench::inicializaIntercalado(argc, argv))
-        return 1;
-    pequena();
-    grande();
-    bench::BestOf collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
-    benchmark::Shutdown();
-
-    std::printf("\nPlan with 20,000 orders:\n");
-    pequena().explain();
-    std::printf("\nPlan with 200,000 orders:\n");
-    grande().explain();
-    return bench::proporcao(collector, "BM_ImpressaoPedidos200k", "BM_ImpressaoPedidos20k",
-                            "the chosen orders' print, 200,000 against 20,000 orders", 1.5);
+    return bench::comparaListas<Base, 20000, 200000>(
+        argc, argv,
+        {.pequena = {"BM_ImpressaoPedidos20k", "Plan with 20,000 orders:"},
+         .grande = {"BM_ImpressaoPedidos200k", "Plan with 200,000 orders:"},
+         .oQue = "the chosen orders' print, 200,000 against 20,000 orders"},
+        kEscolhidos, "the chosen orders were not all listed");
 }

@@ -10,41 +10,32 @@
 #include "finance/U_Titulo_Pagar_DataPagamento.h"
 #include "support/TestDatabase.h"
 
-#include "BestOf.h"
-
-#include <benchmark/benchmark.h>
-#include <cstdio>
-#include <memory>
+#include "Escala.h"
 
 using namespace korva;
 
 namespace {
 
 constexpr int kSelecionados = 50;
-
-void run(PGconn* c, const QString& sql)
-{
-    PGresult* r = PQexec(c, sql.toUtf8().constData());
-    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
-    PQclear(r);
-    if (!ok) {
-        std::fprintf(stderr, "%s\n", PQerrorMessage(c));
-        std::exit(2);
-    }
-}
+// Ten suppliers, each with a settled and an open receipt.
+constexpr int kLinhas = 20;
 
 // Titles 1 to 50 of company 1, five for each supplier 1 to 10, are selected, the odd
 // ones settled; every title has two payments.
-struct Base {
-    std::unique_ptr<test::TestDatabase> database;
-    test::ConnPtr conn;
-    db::Session session;
-
-    explicit Base(int pagamentos) : database(std::make_unique<test::TestDatabase>())
+struct Base : bench::BaseDeTeste {
+    explicit Base(int pagamentos) : BaseDeTeste(carga(pagamentos / 2))
     {
-        const int titulos = pagamentos / 2;
-        test::ConnPtr owner = database->connectOwner();
-        run(owner.get(), QStringLiteral(R"sql(
+        db::Session* antes = db::Session::defaultSession();
+        db::Session::setDefaultSession(&session);
+        LimpaClausulaIn(0);
+        for (int i = 1; i <= kSelecionados; ++i)
+            InsereClausulaIn(0, i);
+        db::Session::setDefaultSession(antes);
+    }
+
+    static QString carga(int titulos)
+    {
+        return QStringLiteral(R"sql(
             INSERT INTO korva.config_korva (ativa_log_auditoria, moeda_nacional, imprime_recibo_pagar) VALUES (0, 1, 'LAYOUT_B');
             INSERT INTO korva_fin.indice (codigo_indice, descricao, cifra) VALUES (1, 'Real', 'R$');
             INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, cidade) SELECT g, 'Empresa ' || g, 'DOURADOS'
@@ -73,17 +64,9 @@ struct Base {
             SELECT g, 1 + (g - 1) / 2, g, TIMESTAMP '2026-12-05', '1', 1, 50, 50 FROM generate_series(1, 2 * %2) g;
             ANALYZE;
         )sql")
-                                 .arg(kSelecionados)
-                                 .arg(titulos)
-                                 .arg(test::testUser()));
-        conn = database->connect();
-        session.attach(conn.get());
-        db::Session* antes = db::Session::defaultSession();
-        db::Session::setDefaultSession(&session);
-        LimpaClausulaIn(0);
-        for (int i = 1; i <= kSelecionados; ++i)
-            InsereClausulaIn(0, i);
-        db::Session::setDefaultSession(antes);
+            .arg(kSelecionados)
+            .arg(titulos)
+            .arg(test::testUser());
     }
 
     void bind(db::Query& q)
@@ -94,73 +77,16 @@ struct Base {
         q.paramByName(QStringLiteral("LISTA_VALOR_LIQUIDADO")).setAsString(QStringLiteral("N"));
         q.paramByName(QStringLiteral("POR_DATA")).setAsFloat(0);
     }
-
-    void explain()
-    {
-        db::Query q;
-        bind(q);
-        db::Params p;
-        for (int i = 0; i < q.params().count(); ++i)
-            p.add(q.params()[i].name()).setValue(q.params()[i].value());
-        const db::Result r = session.exec(QStringLiteral("EXPLAIN (ANALYZE, BUFFERS) ") + q.sqlText(), p);
-        for (int i = 0; i < r.rows(); ++i)
-            std::printf("%s\n", qPrintable(r.text(i, 0)));
-    }
 };
-
-Base& pequena()
-{
-    static Base b(20000);
-    return b;
-}
-
-Base& grande()
-{
-    static Base b(200000);
-    return b;
-}
-
-void abre(benchmark::State& state, Base& base)
-{
-    db::Query q;
-    base.bind(q);
-    for (auto _ : state) {
-        q.open();
-        // Ten suppliers, each with a settled and an open receipt.
-        if (q.recordCount() != 20)
-            state.SkipWithError("the receipt did not give two rows per supplier");
-        q.close();
-    }
-}
-
-void BM_Recibo20k(benchmark::State& state) { abre(state, pequena()); }
-void BM_Recibo200k(benchmark::State& state) { abre(state, grande()); }
-
-BENCHMARK(BM_Recibo20k)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7);
-BENCHMARK(BM_Recibo200k)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (!bench::inicializaIntercalado(argc, argv))
-        return 1;
-    pequena();
-    grande();
-    bench::BestOf collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
-    benchmark::Shutdown();
-
-    std::printf("\nPlan with 20,000 payments:\n");
-    pequena().explain();
-    std::printf("\nPlan with 200,000 payments:\n");
-    grande().explain();
-    const auto a = collector.best.find("BM_Recibo200k"), b = collector.best.find("BM_Recibo20k");
-    if (a == collector.best.end() || b == collector.best.end())
-        return 1;
-    const double ratio = a->second / b->second;
-    const bool met = ratio <= 1.5;
-    std::printf("\nthe receipt of 50 selected titles, 200,000 against 20,000 payments: %.2fx (goal <= 1.5x) %s\n", ratio,
-                met ? "ok" : "MISSED");
-    return met ? 0 : 1;
+    return bench::comparaListas<Base, 20000, 200000>(
+        argc, argv,
+        {.pequena = {"BM_Recibo20k", "Plan with 20,000 payments:"},
+         .grande = {"BM_Recibo200k", "Plan with 200,000 payments:"},
+         .oQue = "the receipt of 50 selected titles, 200,000 against 20,000 payments"},
+        kLinhas, "the receipt did not give two rows per supplier");
 }
