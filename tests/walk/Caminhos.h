@@ -84,6 +84,25 @@ inline void newOrder(QWidget* screen, const std::function<void(QWidget*)>& heade
     EXPECT_TRUE(Walker::settled());
 }
 
+// "&Modifica" on the line of the product in the header's "&Produtos": item
+// walks its "Detalhe Itens".
+inline void alterLine(QWidget* header, const QString& product, const std::function<void(QWidget*)>& item)
+{
+    QTableView* lines = Walker::grid(header, QStringLiteral("Unitário"));
+    ASSERT_NE(lines, nullptr) << Walker::texts(header).toStdString();
+    ASSERT_TRUE(Walker::row(lines, QStringLiteral("Produto"), product));
+    Walker::onNextWindow(QStringLiteral("Detalhe Itens"), item);
+    Walker::click(header, QStringLiteral("&Modifica"));
+}
+
+// "&Adiciona" on the header's "&Produtos": item walks the new line's
+// "Detalhe Itens".
+inline void addLine(QWidget* header, const std::function<void(QWidget*)>& item)
+{
+    Walker::onNextWindow(QStringLiteral("Detalhe Itens"), item);
+    Walker::click(header, QStringLiteral("&Adiciona"));
+}
+
 // "&Grava" on an order's header, the order left open ("Não" to closing it).
 inline void saveOpen(QWidget* header)
 {

@@ -595,10 +595,7 @@ TEST_F(WalkTest, TheMarchantsLoadList1087DistributesToAButcher)
             EXPECT_EQ(Walker::columnTexts(left, QStringLiteral("Código")).join(u' ') + u'/' +
                           Walker::columnTexts(left, QStringLiteral("Quantidade")).join(u' '),
                       QStringLiteral("101 205/6,000 6,000"));
-            QWidget* customer = Walker::field(distribution, QStringLiteral("Edit_Cliente"));
-            ASSERT_NE(customer, nullptr);
-            Walker::type(customer, QStringLiteral("2"));
-            QTest::keyClick(customer, Qt::Key_Tab);
+            ASSERT_NO_FATAL_FAILURE(fill(distribution, {{"Edit_Cliente", "2"}}));
             QApplication::processEvents();
             EXPECT_TRUE(Walker::texts(distribution).contains(QStringLiteral("Boi Gordo")));
             Walker::onNextWindow(QStringLiteral("detalhe da distribuição"), [](QWidget* detail) {
@@ -646,10 +643,7 @@ TEST_F(WalkTest, TheMarchantsLoadList1088DistributesByWeight)
                           Walker::columnTexts(left, QStringLiteral("Quantidade")).join(u' ') + u'/' +
                           Walker::columnTexts(left, QStringLiteral("Peso a Distribuir")).join(u' '),
                       QStringLiteral("101 205/10 6/262,00 132,00"));
-            QWidget* customer = Walker::field(distribution, QStringLiteral("Edit_Cliente"));
-            ASSERT_NE(customer, nullptr);
-            Walker::type(customer, QStringLiteral("2"));
-            QTest::keyClick(customer, Qt::Key_Tab);
+            ASSERT_NO_FATAL_FAILURE(fill(distribution, {{"Edit_Cliente", "2"}}));
             QApplication::processEvents();
             Walker::onNextWindow(QStringLiteral("detalhe da distribuição por peso"), [](QWidget* detail) {
                 EXPECT_EQ(detail->windowTitle(), QStringLiteral("Detalhes Distribuição"));
@@ -2163,7 +2157,7 @@ TEST_F(WalkTest, AnOrderLineIsAddedOnTheItemScreen)
             ASSERT_NE(itens, nullptr) << Walker::texts(header).toStdString();
             EXPECT_EQ(Walker::columnTexts(itens, QStringLiteral("Produto")).join(u' '), QStringLiteral("601 603"));
             EXPECT_EQ(Walker::columnTexts(itens, QStringLiteral("Total")).join(u' '), QStringLiteral("330,00 60,00"));
-            Walker::onNextWindow(QStringLiteral("Detalhe Itens"), [](QWidget* item) {
+            addLine(header, [](QWidget* item) {
                 QWidget* produto = Walker::field(item, QStringLiteral("Codigo_Produto"));
                 ASSERT_NE(produto, nullptr) << Walker::texts(item).toStdString();
                 Walker::type(produto, QStringLiteral("602"));
@@ -2172,7 +2166,6 @@ TEST_F(WalkTest, AnOrderLineIsAddedOnTheItemScreen)
                     << Walker::texts(item).toStdString();
                 Walker::click(item, QStringLiteral("&Grava"));
             });
-            Walker::click(header, QStringLiteral("&Adiciona"));
             EXPECT_EQ(Walker::columnTexts(itens, QStringLiteral("Produto")).join(u' '), QStringLiteral("601 603 602"));
             saveOpen(header);
         }));
@@ -2194,10 +2187,7 @@ TEST_F(WalkTest, AnOrderLineReservesItsStockAndTakesACriterion)
     openByName(QStringLiteral("pedidos"), 4, QStringLiteral("Digitação Pedido Venda"), [](QWidget* screen) {
         Walker::click(screen, QStringLiteral("&Localiza"));
         ASSERT_NO_FATAL_FAILURE(alterOrder(screen, QStringLiteral("25720"), [](QWidget* header) {
-            QTableView* itens = Walker::grid(header, QStringLiteral("Unitário"));
-            ASSERT_NE(itens, nullptr) << Walker::texts(header).toStdString();
-            ASSERT_TRUE(Walker::row(itens, QStringLiteral("Produto"), QStringLiteral("603")));
-            Walker::onNextWindow(QStringLiteral("Detalhe Itens"), [](QWidget* item) {
+            ASSERT_NO_FATAL_FAILURE(alterLine(header, QStringLiteral("603"), [](QWidget* item) {
                 EXPECT_TRUE(Walker::texts(item).contains(QStringLiteral("Estoque Comercial")))
                     << Walker::texts(item).toStdString();
                 ASSERT_TRUE(Walker::tab(item, QStringLiteral("Critério Expedição")));
@@ -2225,8 +2215,7 @@ TEST_F(WalkTest, AnOrderLineReservesItsStockAndTakesACriterion)
                 ASSERT_NE(criterios, nullptr) << Walker::texts(item).toStdString();
                 EXPECT_EQ(criterios->model()->rowCount(), 1);
                 Walker::click(item, QStringLiteral("&Sair"));
-            });
-            Walker::click(header, QStringLiteral("&Modifica"));
+            }));
             saveOpen(header);
         }));
     });
@@ -2261,10 +2250,7 @@ TEST_F(WalkTest, AnIndirectExportLineTakesItsInboundInvoice)
             QTest::keyClick(porto, Qt::Key_Tab);
             EXPECT_EQ(texto("DBText7"), QStringLiteral("Porto de Paranaguá"));
             ASSERT_TRUE(Walker::tab(header, QStringLiteral("&Produtos")));
-            QTableView* itens = Walker::grid(header, QStringLiteral("Unitário"));
-            ASSERT_NE(itens, nullptr) << Walker::texts(header).toStdString();
-            ASSERT_TRUE(Walker::row(itens, QStringLiteral("Produto"), QStringLiteral("603")));
-            Walker::onNextWindow(QStringLiteral("Detalhe Itens"), [](QWidget* item) {
+            ASSERT_NO_FATAL_FAILURE(alterLine(header, QStringLiteral("603"), [](QWidget* item) {
                 ASSERT_TRUE(Walker::tab(item, QStringLiteral("Exportação")));
                 EXPECT_TRUE(Walker::texts(item).contains(QStringLiteral("Nota Entrada Referenciada (Exportação Indireta)")))
                     << Walker::texts(item).toStdString();
@@ -2286,8 +2272,7 @@ TEST_F(WalkTest, AnIndirectExportLineTakesItsInboundInvoice)
                 ASSERT_NE(notas, nullptr) << Walker::texts(item).toStdString();
                 EXPECT_EQ(Walker::columnTexts(notas, QStringLiteral("Nota Entrada")).join(u' '), QStringLiteral("3120"));
                 Walker::click(item, QStringLiteral("&Grava"));
-            });
-            Walker::click(header, QStringLiteral("&Modifica"));
+            }));
             saveOpen(header);
         }));
     });
@@ -2413,7 +2398,7 @@ TEST_F(WalkTest, APriceReleasePricesAnOrderLine)
             EXPECT_TRUE(Walker::texts(header).contains(QStringLiteral("Situação Pagamento"))) << Walker::texts(header).toStdString();
             Walker::type(especie, QStringLiteral("1"));
             QTest::keyClick(especie, Qt::Key_Tab);
-            Walker::onNextWindow(QStringLiteral("Detalhe Itens"), [](QWidget* item) {
+            addLine(header, [](QWidget* item) {
                 QWidget* produto = Walker::field(item, QStringLiteral("Codigo_Produto"));
                 ASSERT_NE(produto, nullptr) << Walker::texts(item).toStdString();
                 Walker::type(produto, QStringLiteral("605"));
@@ -2423,7 +2408,6 @@ TEST_F(WalkTest, APriceReleasePricesAnOrderLine)
                     << Walker::texts(item).toStdString();
                 Walker::click(item, QStringLiteral("&Grava"));
             });
-            Walker::click(header, QStringLiteral("&Adiciona"));
             saveOpen(header);
         }));
     });
@@ -4260,7 +4244,7 @@ TEST_F(WalkTest, AnOrderIsClosedAndReopenedOnItsHeader)
         });
         // A line beyond the customer's limit is refused on the item screen.
         const auto recusada = [](QWidget* header, const QString& quantidade, const QString& aviso) {
-            Walker::onNextWindow(QStringLiteral("Detalhe Itens"), [quantidade, aviso](QWidget* item) {
+            addLine(header, [quantidade, aviso](QWidget* item) {
                 Walker::type(Walker::field(item, QStringLiteral("Codigo_Produto")), QStringLiteral("601"));
                 Walker::type(Walker::field(item, QStringLiteral("DBEdit2")), quantidade);
                 Walker::answer(aviso, QStringLiteral("OK"));
@@ -4268,7 +4252,6 @@ TEST_F(WalkTest, AnOrderIsClosedAndReopenedOnItsHeader)
                 Walker::answer(QStringLiteral("Dados alterados. Deseja gravar o registro?"), QStringLiteral("Não"));
                 Walker::click(item, QStringLiteral("&Sair"));
             });
-            Walker::click(header, QStringLiteral("&Adiciona"));
         };
         alterOrder(screen, QStringLiteral("25928"), [&](QWidget* header) {
             const QString texts = Walker::texts(header);
