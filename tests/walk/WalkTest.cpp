@@ -9,6 +9,7 @@
 #include "print/CurrentPrinter.h"
 #include "support/FakeAverbacaoService.h"
 #include "support/Pdf.h"
+#include "walk/Caminhos.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -37,21 +38,6 @@
 using namespace korva::walk;
 
 namespace {
-
-// The state boxes of the invoicing screen, ticked or cleared as a user does
-// (each change searches).
-void states(QWidget* screen, const QStringList& ticked)
-{
-    for (const QString& name : {QStringLiteral("Pendentes"), QStringLiteral("Aptos a Faturar"),
-                                QStringLiteral("Faturados"), QStringLiteral("Autorizados")}) {
-        auto* box = qobject_cast<QCheckBox*>(Walker::button(screen, name));
-        ASSERT_NE(box, nullptr) << name.toStdString();
-        if (box->isChecked() != ticked.contains(name))
-            Walker::click(box, name);
-    }
-}
-
-QTableView* loadLists(QWidget* screen) { return Walker::grid(screen, QStringLiteral("Romaneio")); }
 
 // "Dis&tribuir" on a marchant's pending load list, chosen in the grid of
 // every state; body runs on the distribution window.
@@ -121,6 +107,30 @@ void acceptPrint(const QString& what)
     Walker::onNextWindow(what, [what](QWidget* w) { accept(w, what); });
 }
 
+// The print preview of an invoice's forms: the page it shows, closed
+// unprinted.
+void awaitPreview(const QString& page)
+{
+    Walker::onNextWindow(QStringLiteral("visualização da nota"), [page](QWidget* w) {
+        EXPECT_STREQ(w->metaObject()->className(), "korva::print::PreviewWindow");
+        EXPECT_TRUE(Walker::texts(w).contains(page)) << Walker::texts(w).toStdString();
+        static_cast<QDialog*>(w)->reject();
+    });
+}
+
+// The printer set-up with "Visualizar antes de imprimir" ticked by the user
+// and accepted, and the preview it opens.
+void previewOnSetup(const QString& page)
+{
+    Walker::onNextWindow(QStringLiteral("configuração da impressora"), [page](QWidget* setup) {
+        auto* preview = setup->findChild<QCheckBox*>(QStringLiteral("preview"));
+        ASSERT_NE(preview, nullptr);
+        Walker::click(preview, QStringLiteral("Visualizar antes de imprimir"));
+        awaitPreview(page);
+        accept(setup, QStringLiteral("configuração da impressora"));
+    });
+}
+
 // The e-document centre opened by "&eDoc" on the ticked load list; body
 // walks it and the centre is closed after it.
 void centre(QWidget* screen, const QString& loadList, const std::function<void(QWidget*)>& body)
@@ -166,6 +176,123 @@ QString progress(QWidget* centre)
     return log ? log->toPlainText() : QStringLiteral("(sem o Progresso)");
 }
 
+// The PDF that "Preview" wrote, as the centre's "Progresso" names it.
+void previewedPdf(QWidget* centre, QString& pdf)
+{
+    const QString where = QStringLiteral("o PDF está em ");
+    const QString log = progress(centre);
+    ASSERT_TRUE(log.contains(where)) << log.toStdString();
+    pdf = log.mid(log.indexOf(where) + where.size()).section(u'\n', 0, 0).trimmed();
+}
+
+// The panel's "MDFe" tab with its open manifests, the load lists' rows
+// ticked, and the tab's own "e&Doc" (beside the load lists' "&eDoc"): body
+// walks the centre on their MDF-e, closed after it.
+void manifests(QWidget* screen, const QStringList& loadLists, const std::function<void(QWidget*)>& body)
+{
+    ASSERT_TRUE(Walker::tab(screen, QStringLiteral("MDFe"))) << Walker::texts(screen).toStdString();
+    auto* open = qobject_cast<QCheckBox*>(Walker::button(screen, QStringLiteral("Abertos")));
+    ASSERT_NE(open, nullptr);
+    if (!open->isChecked())
+        Walker::click(open, QStringLiteral("Abertos"));
+    EXPECT_TRUE(Walker::settled());
+    QTableView* list = Walker::grid(screen, QStringLiteral("Situação MDFe"));
+    for (const QString& loadList : loadLists)
+        ASSERT_NO_FATAL_FAILURE(tickRow(list, QStringLiteral("Romaneio"), loadList));
+    Walker::onNextWindow(QStringLiteral("Gerenciador e-Doc das MDF-e"), [body](QWidget* w) {
+        body(w);
+        w->close();
+    });
+    auto* edoc = screen->findChild<QAbstractButton*>(QStringLiteral("b_eDocMDFe"));
+    ASSERT_NE(edoc, nullptr);
+    ASSERT_TRUE(edoc->isVisible() && edoc->isEnabled());
+    Walker::click(edoc, QStringLiteral("e&Doc"));
+    EXPECT_TRUE(Walker::settled());
+}
+
+// The shipping plant's " Expedição ": the order typed and Enter, which shows
+// its items.
+void toShip(QWidget* screen, const QString& order)
+{
+    QWidget* field = Walker::field(screen, QStringLiteral("&Pedido"));
+    ASSERT_NE(field, nullptr) << Walker::texts(screen).toStdString();
+    Walker::type(field, order);
+    QTest::keyClick(field, Qt::Key_Return);
+    QApplication::processEvents();
+}
+
+// On the certificate and guide screen: "Certificado Sanitário" with the
+// plate typed, then "Guia Trânsito", each by "&Visualiza" into its preview,
+// which shows its page and is closed; then "&Sair".
+void previewCertificateAndGuide(QWidget* screen, const QString& plate, const QString& certificatePage,
+                                const QString& guidePage)
+{
+    const auto preview = [screen](const QString& what, const QString& page) {
+        Walker::onNextWindow(what, [page](QWidget* w) {
+            EXPECT_TRUE(Walker::texts(w).contains(page)) << Walker::texts(w).toStdString();
+            Walker::click(w, QStringLiteral("Fechar"));
+        });
+        Walker::click(screen, QStringLiteral("&Visualiza"));
+        EXPECT_TRUE(Walker::settled());
+    };
+    Walker::click(screen, QStringLiteral("Certificado Sanitário"));
+    Walker::type(Walker::field(screen, QStringLiteral("Placa")), plate);
+    preview(QStringLiteral("visualização do certificado"), certificatePage);
+    Walker::click(screen, QStringLiteral("Guia Trânsito"));
+    preview(QStringLiteral("visualização da guia"), guidePage);
+    Walker::click(screen, QStringLiteral("&Sair"));
+}
+
+// A form filled as a user fills it: each field beside its label (or of that
+// name) typed and left by Tab.
+void fill(QWidget* window, std::initializer_list<std::pair<const char*, const char*>> fields)
+{
+    for (const auto& [label, text] : fields) {
+        QWidget* field = Walker::field(window, QString::fromUtf8(label));
+        ASSERT_NE(field, nullptr) << label << ": " << Walker::texts(window).toStdString();
+        Walker::type(field, QString::fromUtf8(text));
+        QTest::keyClick(field, Qt::Key_Tab);
+    }
+}
+
+// What printing marked on an invoice: its state and number.
+QString invoiceMark(const char* invoice)
+{
+    return QStringLiteral("SELECT concat(situacao, '/', nota_saida) FROM korva_mat.nota_saida "
+                          "WHERE sequencial_nota_saida = %1")
+        .arg(QLatin1String(invoice));
+}
+
+// What printing marked on a return: its state and inbound invoice number.
+QString returnMark(const char* key)
+{
+    return QStringLiteral("SELECT concat(situacao, '/', numero_nota_entrada) FROM korva_ven.devolucao_cliente "
+                          "WHERE id_devolucao_cliente = %1")
+        .arg(QLatin1String(key));
+}
+
+// "A&ssistente de Devolução" on the returns screen: body walks the wizard.
+void returnWizard(QWidget* screen, const std::function<void(QWidget*)>& body)
+{
+    Walker::onNextWindow(QStringLiteral("assistente de devolução"), body);
+    ASSERT_TRUE(Walker::click(screen, QStringLiteral("A&ssistente de Devolução")));
+    EXPECT_TRUE(Walker::settled());
+}
+
+// A switch of the host written into the configuration, as the owner writes
+// it (korva --demo --nota-saida LAYOUT and the like).
+void configure(korva::test::TestDatabase& db, const char* column, const char* value)
+{
+    korva::test::ConnPtr owner = db.connectOwner();
+    const QByteArray sql = QByteArray("UPDATE korva.config_korva SET ") + column + " = $1";
+    const char* values[] = {value};
+    PGresult* r = PQexecParams(owner.get(), sql.constData(), 1, nullptr, values, nullptr, nullptr, 0);
+    const ExecStatusType status = PQresultStatus(r);
+    const std::string error = PQresultErrorMessage(r);
+    PQclear(r);
+    ASSERT_EQ(status, PGRES_COMMAND_OK) << error;
+}
+
 } // namespace
 
 TEST_F(WalkTest, TheMainWindowOpensMaximisedOnTheScreen)
@@ -188,18 +315,9 @@ TEST_F(WalkTest, LoadLists1005And1050InvoiceAndPrintToThePdf)
                                         "(1005, 1020, 1050)")),
                   QStringLiteral("5"));
         // "&Detalhes" of the pop-up lists 1050's invoices; all chosen, printed.
-        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Faturados")}));
-        QTableView* grid = loadLists(screen);
-        ASSERT_TRUE(Walker::row(grid, QStringLiteral("Romaneio"), QStringLiteral("1050")));
-        Walker::onNextWindow(QStringLiteral("notas do romaneio"), [](QWidget* list) {
-            Walker::click(list, QStringLiteral("Selecionar &Todos"));
-            acceptPrint(QStringLiteral("impressão das notas"));
-            Walker::click(list, QStringLiteral("&Nota Fiscal"));
-            EXPECT_TRUE(Walker::settled());
-            list->close();
-        });
-        Walker::menu(grid, QStringLiteral("&Detalhes"));
-        EXPECT_TRUE(Walker::settled());
+        ASSERT_NO_FATAL_FAILURE(invoicesOf(screen, kFaturados, QStringLiteral("1050"), [](QWidget* list) {
+            printAll(list, [] { acceptPrint(QStringLiteral("impressão das notas")); });
+        }));
         // The invoicing screen says where the print went.
         EXPECT_TRUE(Walker::texts(screen).contains(QStringLiteral("Impressão gravada em %1").arg(pdfFile())))
             << Walker::texts(screen).toStdString();
@@ -282,11 +400,7 @@ TEST_F(WalkTest, LoadList1030ShowsItsDotMatrixBoletosAndPrintsItsDuplicates)
         "USING (sequencial_titulo_receber) JOIN korva_mat.nota_saida n ON n.sequencial_nota_saida = r.sequencial_nota_saida "
         "WHERE n.sequencial_romaneio = 1030");
     open(1, [&](QWidget* screen) {
-        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Faturados"), QStringLiteral("Autorizados")}));
-        QTableView* grid = loadLists(screen);
-        ASSERT_TRUE(Walker::row(grid, QStringLiteral("Romaneio"), QStringLiteral("1030")))
-            << Walker::columnTexts(grid, QStringLiteral("Romaneio")).join(u' ').toStdString();
-        Walker::onNextWindow(QStringLiteral("notas do romaneio 1030"), [](QWidget* list) {
+        ASSERT_NO_FATAL_FAILURE(invoicesOf(screen, kFaturadosAutorizados, QStringLiteral("1030"), [](QWidget* list) {
             Walker::onNextWindow(QStringLiteral("impressão de boletos"), [](QWidget* boletos) {
                 EXPECT_EQ(Walker::button(boletos, QStringLiteral("Impressão a &Laser")), nullptr);
                 QTableView* titles = Walker::grid(boletos, QStringLiteral("Nota Fiscal"));
@@ -312,9 +426,7 @@ TEST_F(WalkTest, LoadList1030ShowsItsDotMatrixBoletosAndPrintsItsDuplicates)
             Walker::click(list, QStringLiteral("&Duplicata"));
             EXPECT_TRUE(Walker::settled());
             list->close();
-        });
-        Walker::menu(grid, QStringLiteral("&Detalhes"));
-        EXPECT_TRUE(Walker::settled());
+        }));
         EXPECT_TRUE(Walker::texts(screen).contains(
             QStringLiteral("Impressão gravada em %1").arg(m_folder.filePath(QStringLiteral("matricial_prn.prn")))))
             << Walker::texts(screen).toStdString();
@@ -337,11 +449,7 @@ TEST_F(WalkTest, LoadList1030ShowsItsDotMatrixBoletosAndPrintsItsDuplicates)
 TEST_F(WalkTest, LoadList1075PrintsItsBoletosOnThePagePrinter)
 {
     open(2, [](QWidget* screen) {
-        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Faturados"), QStringLiteral("Autorizados")}));
-        QTableView* grid = loadLists(screen);
-        ASSERT_TRUE(Walker::row(grid, QStringLiteral("Romaneio"), QStringLiteral("1075")))
-            << Walker::columnTexts(grid, QStringLiteral("Romaneio")).join(u' ').toStdString();
-        Walker::onNextWindow(QStringLiteral("notas do romaneio 1075"), [](QWidget* list) {
+        ASSERT_NO_FATAL_FAILURE(invoicesOf(screen, kFaturadosAutorizados, QStringLiteral("1075"), [](QWidget* list) {
             Walker::onNextWindow(QStringLiteral("impressão de boletos"), [](QWidget* boletos) {
                 QAbstractButton* dotMatrix = Walker::button(boletos, QStringLiteral("&Imprimir"));
                 ASSERT_NE(dotMatrix, nullptr);
@@ -358,9 +466,7 @@ TEST_F(WalkTest, LoadList1075PrintsItsBoletosOnThePagePrinter)
             Walker::click(list, QStringLiteral("&Boleto"));
             EXPECT_TRUE(Walker::settled());
             list->close();
-        });
-        Walker::menu(grid, QStringLiteral("&Detalhes"));
-        EXPECT_TRUE(Walker::settled());
+        }));
     });
     EXPECT_TRUE(Walker::takeMessages().isEmpty());
     EXPECT_TRUE(QFileInfo(pdfFile()).size() > 0) << pdfFile().toStdString();
@@ -423,11 +529,7 @@ TEST_F(WalkTest, LoadList1065ClosesItsFreightOnTheClosingScreen)
 TEST_F(WalkTest, TheShippingPlantShipsAnOrderAndBuildsALoadList)
 {
     open(4, [this](QWidget* screen) {
-        QWidget* order = Walker::field(screen, QStringLiteral("&Pedido"));
-        ASSERT_NE(order, nullptr) << Walker::texts(screen).toStdString();
-        Walker::type(order, QStringLiteral("5704"));
-        QTest::keyClick(order, Qt::Key_Return);
-        QApplication::processEvents();
+        ASSERT_NO_FATAL_FAILURE(toShip(screen, QStringLiteral("5704")));
         QTableView* items = Walker::grid(screen, QStringLiteral("Expedido - Quantidade"));
         ASSERT_NE(items, nullptr);
         ASSERT_EQ(Walker::columnTexts(items, QStringLiteral("Produto")).join(u' '), QStringLiteral("601 602"))
@@ -493,10 +595,7 @@ TEST_F(WalkTest, TheMarchantsLoadList1087DistributesToAButcher)
             EXPECT_EQ(Walker::columnTexts(left, QStringLiteral("Código")).join(u' ') + u'/' +
                           Walker::columnTexts(left, QStringLiteral("Quantidade")).join(u' '),
                       QStringLiteral("101 205/6,000 6,000"));
-            QWidget* customer = Walker::field(distribution, QStringLiteral("Edit_Cliente"));
-            ASSERT_NE(customer, nullptr);
-            Walker::type(customer, QStringLiteral("2"));
-            QTest::keyClick(customer, Qt::Key_Tab);
+            ASSERT_NO_FATAL_FAILURE(fill(distribution, {{"Edit_Cliente", "2"}}));
             QApplication::processEvents();
             EXPECT_TRUE(Walker::texts(distribution).contains(QStringLiteral("Boi Gordo")));
             Walker::onNextWindow(QStringLiteral("detalhe da distribuição"), [](QWidget* detail) {
@@ -544,10 +643,7 @@ TEST_F(WalkTest, TheMarchantsLoadList1088DistributesByWeight)
                           Walker::columnTexts(left, QStringLiteral("Quantidade")).join(u' ') + u'/' +
                           Walker::columnTexts(left, QStringLiteral("Peso a Distribuir")).join(u' '),
                       QStringLiteral("101 205/10 6/262,00 132,00"));
-            QWidget* customer = Walker::field(distribution, QStringLiteral("Edit_Cliente"));
-            ASSERT_NE(customer, nullptr);
-            Walker::type(customer, QStringLiteral("2"));
-            QTest::keyClick(customer, Qt::Key_Tab);
+            ASSERT_NO_FATAL_FAILURE(fill(distribution, {{"Edit_Cliente", "2"}}));
             QApplication::processEvents();
             Walker::onNextWindow(QStringLiteral("detalhe da distribuição por peso"), [](QWidget* detail) {
                 EXPECT_EQ(detail->windowTitle(), QStringLiteral("Detalhes Distribuição"));
@@ -638,28 +734,13 @@ TEST_F(WalkTest, TheManualInvoicesPrintThroughTheHostsExport)
 // "&Nota Fiscal" prints load list 1050's invoices through it.
 TEST_F(WalkTest, LoadList1050PrintsThroughTheOutboundLayoutTheHostNamed)
 {
-    {
-        korva::test::ConnPtr owner = m_db->connectOwner();
-        PGresult* r = PQexec(owner.get(), "UPDATE korva.config_korva "
-                                          "SET imprime_nota_saida = 'ex_impressao_nota_saida_lernodunvalquisa'");
-        ASSERT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQerrorMessage(owner.get());
-        PQclear(r);
-    }
+    ASSERT_NO_FATAL_FAILURE(configure(*m_db, "imprime_nota_saida", "ex_impressao_nota_saida_lernodunvalquisa"));
     open(1, [](QWidget* screen) {
         ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Aptos a Faturar")}));
         ASSERT_NO_FATAL_FAILURE(invoice(screen, QStringLiteral("1050")));
-        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Faturados")}));
-        QTableView* grid = loadLists(screen);
-        ASSERT_TRUE(Walker::row(grid, QStringLiteral("Romaneio"), QStringLiteral("1050")));
-        Walker::onNextWindow(QStringLiteral("notas do romaneio"), [](QWidget* list) {
-            Walker::click(list, QStringLiteral("Selecionar &Todos"));
-            acceptPrint(QStringLiteral("impressão das notas"));
-            Walker::click(list, QStringLiteral("&Nota Fiscal"));
-            EXPECT_TRUE(Walker::settled());
-            list->close();
-        });
-        Walker::menu(grid, QStringLiteral("&Detalhes"));
-        EXPECT_TRUE(Walker::settled());
+        ASSERT_NO_FATAL_FAILURE(invoicesOf(screen, kFaturados, QStringLiteral("1050"), [](QWidget* list) {
+            printAll(list, [] { acceptPrint(QStringLiteral("impressão das notas")); });
+        }));
     });
     EXPECT_EQ(korva::test::paginasPdf(pdfFile()), 2) << pdfFile().toStdString();
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM korva_mat.nota_saida WHERE sequencial_romaneio = 1050 "
@@ -674,26 +755,11 @@ TEST_F(WalkTest, LoadList1050PrintsThroughTheOutboundLayoutTheHostNamed)
 // them printed with company 1's series.
 TEST_F(WalkTest, LoadList1072PrintsUnderTheStoredNumbersThroughZelmur)
 {
-    {
-        korva::test::ConnPtr owner = m_db->connectOwner();
-        PGresult* r = PQexec(owner.get(), "UPDATE korva.config_korva "
-                                          "SET imprime_nota_saida = 'ex_impressao_nota_saida_zelmur'");
-        ASSERT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQerrorMessage(owner.get());
-        PQclear(r);
-    }
+    ASSERT_NO_FATAL_FAILURE(configure(*m_db, "imprime_nota_saida", "ex_impressao_nota_saida_zelmur"));
     open(1, [](QWidget* screen) {
-        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Faturados")}));
-        QTableView* grid = loadLists(screen);
-        ASSERT_TRUE(Walker::row(grid, QStringLiteral("Romaneio"), QStringLiteral("1072")))
-            << Walker::columnTexts(grid, QStringLiteral("Romaneio")).join(u' ').toStdString();
-        Walker::onNextWindow(QStringLiteral("notas do romaneio"), [](QWidget* list) {
-            Walker::click(list, QStringLiteral("Selecionar &Todos"));
-            Walker::click(list, QStringLiteral("&Nota Fiscal"));
-            EXPECT_TRUE(Walker::settled());
-            list->close();
-        });
-        Walker::menu(grid, QStringLiteral("&Detalhes"));
-        EXPECT_TRUE(Walker::settled());
+        ASSERT_NO_FATAL_FAILURE(invoicesOf(screen, kFaturados, QStringLiteral("1072"), [](QWidget* list) {
+            printAll(list);
+        }));
     });
     QFile porta(m_folder.filePath(QStringLiteral("zelmur_lpt1.prn")));
     ASSERT_TRUE(porta.open(QIODevice::ReadOnly)) << porta.fileName().toStdString();
@@ -714,27 +780,11 @@ TEST_F(WalkTest, LoadList1072PrintsUnderTheStoredNumbersThroughZelmur)
 // the spooler (the PDF) and the invoice marked with company 6's series.
 TEST_F(WalkTest, LoadList1076OfCompanySixPrintsOnTheCompanySixForm)
 {
-    {
-        korva::test::ConnPtr owner = m_db->connectOwner();
-        PGresult* r = PQexec(owner.get(), "UPDATE korva.config_korva "
-                                          "SET imprime_nota_saida = 'ex_impressao_nota_saida_zelmur'");
-        ASSERT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQerrorMessage(owner.get());
-        PQclear(r);
-    }
+    ASSERT_NO_FATAL_FAILURE(configure(*m_db, "imprime_nota_saida", "ex_impressao_nota_saida_zelmur"));
     open(6, [](QWidget* screen) {
-        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Faturados")}));
-        QTableView* grid = loadLists(screen);
-        ASSERT_TRUE(Walker::row(grid, QStringLiteral("Romaneio"), QStringLiteral("1076")))
-            << Walker::columnTexts(grid, QStringLiteral("Romaneio")).join(u' ').toStdString();
-        Walker::onNextWindow(QStringLiteral("notas do romaneio"), [](QWidget* list) {
-            Walker::click(list, QStringLiteral("Selecionar &Todos"));
-            acceptPrint(QStringLiteral("impressão das notas"));
-            Walker::click(list, QStringLiteral("&Nota Fiscal"));
-            EXPECT_TRUE(Walker::settled());
-            list->close();
-        });
-        Walker::menu(grid, QStringLiteral("&Detalhes"));
-        EXPECT_TRUE(Walker::settled());
+        ASSERT_NO_FATAL_FAILURE(invoicesOf(screen, kFaturados, QStringLiteral("1076"), [](QWidget* list) {
+            printAll(list, [] { acceptPrint(QStringLiteral("impressão das notas")); });
+        }));
     });
     EXPECT_EQ(korva::test::paginasPdf(pdfFile()), 2) << pdfFile().toStdString();
     EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat(situacao, '/', serie, '/', nota_saida), ' ') "
@@ -763,40 +813,27 @@ TEST_F(WalkTest, LoadLists1731To1733PrintOnTheFormsWithPagesOfTheirOwn)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.exportacao);
-        {
-            korva::test::ConnPtr owner = m_db->connectOwner();
-            const QByteArray sql = QByteArray("UPDATE korva.config_korva SET imprime_nota_saida = '") + c.exportacao + '\'';
-            PGresult* r = PQexec(owner.get(), sql.constData());
-            ASSERT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQerrorMessage(owner.get());
-            PQclear(r);
-        }
+        ASSERT_NO_FATAL_FAILURE(configure(*m_db, "imprime_nota_saida", c.exportacao));
         const QString romaneio = QString::fromLatin1(c.romaneio);
         open(1, [&c, romaneio](QWidget* screen) {
-            ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Faturados")}));
-            QTableView* grid = loadLists(screen);
-            ASSERT_TRUE(Walker::row(grid, QStringLiteral("Romaneio"), romaneio))
-                << Walker::columnTexts(grid, QStringLiteral("Romaneio")).join(u' ').toStdString();
-            Walker::onNextWindow(QStringLiteral("notas do romaneio"), [&c](QWidget* list) {
-                Walker::click(list, QStringLiteral("Selecionar &Todos"));
-                if (c.previas == 0)
-                    acceptPrint(QStringLiteral("impressão das notas"));
-                for (int k = 0; k < c.previas; ++k)
-                    Walker::onNextWindow(QStringLiteral("configuração da impressora"), [&c](QWidget* setup) {
-                        Walker::onNextWindow(QStringLiteral("visualização da nota"), [&c](QWidget* w) {
-                            EXPECT_STREQ(w->metaObject()->className(), "korva::print::PreviewWindow");
-                            EXPECT_TRUE(Walker::texts(w).contains(QStringLiteral("de 2"))) << Walker::texts(w).toStdString();
-                            if (c.imprimePrevia)
-                                Walker::click(w, QStringLiteral("Imprimir"));
-                            Walker::click(w, QStringLiteral("Fechar"));
+            ASSERT_NO_FATAL_FAILURE(invoicesOf(screen, kFaturados, romaneio, [&c](QWidget* list) {
+                printAll(list, [&c] {
+                    if (c.previas == 0)
+                        acceptPrint(QStringLiteral("impressão das notas"));
+                    for (int k = 0; k < c.previas; ++k)
+                        Walker::onNextWindow(QStringLiteral("configuração da impressora"), [&c](QWidget* setup) {
+                            Walker::onNextWindow(QStringLiteral("visualização da nota"), [&c](QWidget* w) {
+                                EXPECT_STREQ(w->metaObject()->className(), "korva::print::PreviewWindow");
+                                EXPECT_TRUE(Walker::texts(w).contains(QStringLiteral("de 2")))
+                                    << Walker::texts(w).toStdString();
+                                if (c.imprimePrevia)
+                                    Walker::click(w, QStringLiteral("Imprimir"));
+                                Walker::click(w, QStringLiteral("Fechar"));
+                            });
+                            accept(setup, QStringLiteral("configuração da impressora"));
                         });
-                        accept(setup, QStringLiteral("configuração da impressora"));
-                    });
-                Walker::click(list, QStringLiteral("&Nota Fiscal"));
-                EXPECT_TRUE(Walker::settled());
-                list->close();
-            });
-            Walker::menu(grid, QStringLiteral("&Detalhes"));
-            EXPECT_TRUE(Walker::settled());
+                });
+            }));
         });
         EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat(situacao, '/', serie, '/', nota_saida), ' ' ORDER BY "
                                         "sequencial_nota_saida) FROM korva_mat.nota_saida WHERE sequencial_romaneio = %1")
@@ -846,23 +883,10 @@ TEST_F(WalkTest, TheQuenvarAndMirvossasFormsShowTheirPagesInThePreview)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nota);
-        const QString pagina = QString::fromUtf8(c.pagina);
-        Walker::onNextWindow(QStringLiteral("configuração da impressora"), [pagina](QWidget* setup) {
-            auto* preview = setup->findChild<QCheckBox*>(QStringLiteral("preview"));
-            ASSERT_NE(preview, nullptr);
-            Walker::click(preview, QStringLiteral("Visualizar antes de imprimir"));
-            Walker::onNextWindow(QStringLiteral("visualização da nota"), [pagina](QWidget* w) {
-                EXPECT_STREQ(w->metaObject()->className(), "korva::print::PreviewWindow");
-                EXPECT_TRUE(Walker::texts(w).contains(pagina)) << Walker::texts(w).toStdString();
-                static_cast<QDialog*>(w)->reject();
-            });
-            accept(setup, QStringLiteral("configuração da impressora"));
-        });
+        previewOnSetup(QString::fromUtf8(c.pagina));
         printManualInvoices(QString::fromLatin1(c.exportacao), {QString::fromLatin1(c.nota)});
         EXPECT_TRUE(Walker::settled());
-        EXPECT_EQ(scalar(QStringLiteral("SELECT concat(situacao, '/', nota_saida) FROM korva_mat.nota_saida "
-                                        "WHERE sequencial_nota_saida = %1").arg(QString::fromLatin1(c.nota))),
-                  QString::fromLatin1(c.estado));
+        EXPECT_EQ(scalar(invoiceMark(c.nota)), QString::fromLatin1(c.estado));
         EXPECT_TRUE(Walker::takeMessages().isEmpty());
     }
     expectFits();
@@ -926,8 +950,7 @@ TEST_F(WalkTest, LoadList1085IsSentResolvedAndSentAgainInTheCentre)
                 << progress(w).toStdString();
         });
     });
-    const QStringList messages = Walker::takeMessages();
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectMessages();
     expectFits();
 }
 
@@ -1044,10 +1067,7 @@ TEST_F(WalkTest, LoadList1400PreviewsTheDanfeOfItsAuthorisedNFe)
             Walker::click(w, QStringLiteral("Preview"));
             EXPECT_TRUE(Walker::settled());
             EXPECT_EQ(ticked(invoices(w)), QStringLiteral("1401 1402"));
-            const QString where = QStringLiteral("o PDF está em ");
-            const QString log = progress(w);
-            ASSERT_TRUE(log.contains(where)) << log.toStdString();
-            pdf = log.mid(log.indexOf(where) + where.size()).section(u'\n', 0, 0).trimmed();
+            ASSERT_NO_FATAL_FAILURE(previewedPdf(w, pdf));
         });
     });
     // One DANFE a page, in the session's private folder.
@@ -1055,8 +1075,7 @@ TEST_F(WalkTest, LoadList1400PreviewsTheDanfeOfItsAuthorisedNFe)
     EXPECT_EQ((QFileInfo(QFileInfo(pdf).absolutePath()).permissions() & QFileDevice::Permissions(0x7077)).toInt(),
               (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner).toInt())
         << pdf.toStdString();
-    const QStringList messages = Walker::takeMessages();
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectMessages();
     expectFits();
 }
 
@@ -1089,8 +1108,7 @@ TEST_F(WalkTest, LoadList1580PrintsItsInvoicesOnPrePrintedForms)
         });
     });
     EXPECT_EQ(korva::test::paginasPdf(pdfFile()), 1) << pdfFile().toStdString();
-    const QStringList messages = Walker::takeMessages();
-    EXPECT_EQ(messages.size(), 1) << messages.join(u'\n').toStdString();
+    expectMessageCount(1);
     openByName("layout-nota-fiscal", 1, QStringLiteral("Layout Nota Fiscal"), [](QWidget* w) {
         QTableView* grid = Walker::grid(w, QStringLiteral("Descrição"));
         ASSERT_NE(grid, nullptr) << Walker::texts(w).toStdString();
@@ -1178,10 +1196,7 @@ TEST_F(WalkTest, LoadList1089IsInvoicedAuthorisedAndPreviewed)
                       QStringLiteral("1"));
             Walker::click(w, QStringLiteral("Preview"));
             EXPECT_TRUE(Walker::settled());
-            const QString where = QStringLiteral("o PDF está em ");
-            const QString log = progress(w);
-            ASSERT_TRUE(log.contains(where)) << log.toStdString();
-            pdf = log.mid(log.indexOf(where) + where.size()).section(u'\n', 0, 0).trimmed();
+            ASSERT_NO_FATAL_FAILURE(previewedPdf(w, pdf));
         });
     });
     EXPECT_EQ(korva::test::paginasPdf(pdf), 2) << pdf.toStdString();
@@ -1223,8 +1238,7 @@ TEST_F(WalkTest, TheNFeWaitingInEpecAreResolvedFromTheCentresStrip)
     EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(id_nota_fiscal || situacao, ' ' ORDER BY id_nota_fiscal) FROM "
                                     "korva_nfe.nota_fiscal WHERE id_nota_fiscal IN (8511, 8512)")),
               QStringLiteral("8511A 8512A"));
-    const QStringList messages = Walker::takeMessages();
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectMessages();
     expectFits();
 }
 
@@ -1252,8 +1266,7 @@ TEST_F(WalkTest, ThePointOfSaleStandInSendsTheDemosCoupons)
     EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(id_cupom || situacao, ' ' ORDER BY id_cupom) FROM korva_pdv.cupom "
                                     "WHERE id_cupom < 3105")),
               QStringLiteral("3101A 3102A 3103A 3104A"));
-    const QStringList messages = Walker::takeMessages();
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectMessages();
     expectFits();
 }
 
@@ -1298,8 +1311,7 @@ TEST_F(WalkTest, ThePointOfSaleStandInFollowsUpAnAuthorisedCouponAndSendsACfe)
     EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(id_cupom || situacao, ' ' ORDER BY id_cupom) FROM korva_pdv.cupom "
                                     "WHERE id_cupom >= 3105")),
               QStringLiteral("3105C 3106A"));
-    const QStringList messages = Walker::takeMessages();
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectMessages();
     expectFits();
 }
 
@@ -1327,8 +1339,7 @@ TEST_F(WalkTest, LoadList1091SendsTheCTeOfItsTrip)
                 EXPECT_TRUE(progress(w).contains(QString::fromUtf8(line))) << line << "\n" << progress(w).toStdString();
         });
     });
-    const QStringList messages = Walker::takeMessages();
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectMessages();
     expectFits();
 }
 
@@ -1378,8 +1389,7 @@ TEST_F(WalkTest, TheCTeAndTripScreensOpenByName)
         });
     }
     EXPECT_EQ(korva::host::findScreen(QStringLiteral("mdfe")), nullptr);
-    const QStringList messages = Walker::takeMessages();
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectMessages();
     expectFits();
 }
 
@@ -1408,8 +1418,7 @@ TEST_F(WalkTest, TheNFSeTabOpensByName)
         for (const QString& s : situacoes)
             EXPECT_TRUE(s.startsWith(QStringLiteral("Autoriza"))) << s.toStdString();
     });
-    const QStringList messages = Walker::takeMessages();
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectMessages();
     expectFits();
 }
 
@@ -1433,8 +1442,7 @@ TEST_F(WalkTest, TheReturnNFeOpensByNameAndDocumentosPreviewsItsVoucher)
     EXPECT_EQ(scalar(QStringLiteral("SELECT voucher_utilizado FROM korva_ven.boletim_ocorrencia_dev "
                                     "WHERE id_boletim_ocorrencia_dev = 9971")),
               QStringLiteral("0"));
-    const QStringList messages = Walker::takeMessages();
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectMessages();
     expectFits();
 }
 
@@ -1454,23 +1462,8 @@ TEST_F(WalkTest, TheDemosManualInvoicePreviewsItsCertificateAndGuide)
         Walker::answer(QStringLiteral("Informe o tipo de Documento para imprimir!"), QStringLiteral("OK"));
         Walker::click(screen, QStringLiteral("&Visualiza"));
         EXPECT_TRUE(Walker::settled());
-        Walker::click(screen, QStringLiteral("Certificado Sanitário"));
-        Walker::type(Walker::field(screen, QStringLiteral("Placa")), QStringLiteral("ABC1D23"));
-        Walker::onNextWindow(QStringLiteral("visualização do certificado"), [](QWidget* preview) {
-            EXPECT_TRUE(Walker::texts(preview).contains(QStringLiteral("Página 1 de 2")))
-                << Walker::texts(preview).toStdString();
-            Walker::click(preview, QStringLiteral("Fechar"));
-        });
-        Walker::click(screen, QStringLiteral("&Visualiza"));
-        EXPECT_TRUE(Walker::settled());
-        Walker::click(screen, QStringLiteral("Guia Trânsito"));
-        Walker::onNextWindow(QStringLiteral("visualização da guia"), [](QWidget* preview) {
-            EXPECT_TRUE(Walker::texts(preview).contains(QStringLiteral("de 2"))) << Walker::texts(preview).toStdString();
-            Walker::click(preview, QStringLiteral("Fechar"));
-        });
-        Walker::click(screen, QStringLiteral("&Visualiza"));
-        EXPECT_TRUE(Walker::settled());
-        Walker::click(screen, QStringLiteral("&Sair"));
+        previewCertificateAndGuide(screen, QStringLiteral("ABC1D23"), QStringLiteral("Página 1 de 2"),
+                                   QStringLiteral("de 2"));
     });
     openScreen(QStringLiteral("certificado"), {QStringLiteral("99086")});
     EXPECT_TRUE(Walker::settled());
@@ -1485,23 +1478,8 @@ TEST_F(WalkTest, TheDemosSecondCompanyPreviewsTheRuzCateloCertificateAndTheMurta
                                     "'ex_impressao_guia_transito_murtazela' RETURNING 1")),
               QStringLiteral("1"));
     Walker::onNextWindow(QStringLiteral("Parâmetros de Impressão do Certificado / Guia"), [](QWidget* screen) {
-        Walker::click(screen, QStringLiteral("Certificado Sanitário"));
-        Walker::type(Walker::field(screen, QStringLiteral("Placa")), QStringLiteral("DEF4G56"));
-        Walker::onNextWindow(QStringLiteral("visualização do certificado"), [](QWidget* preview) {
-            EXPECT_TRUE(Walker::texts(preview).contains(QStringLiteral("Página 1 de 1")))
-                << Walker::texts(preview).toStdString();
-            Walker::click(preview, QStringLiteral("Fechar"));
-        });
-        Walker::click(screen, QStringLiteral("&Visualiza"));
-        EXPECT_TRUE(Walker::settled());
-        Walker::click(screen, QStringLiteral("Guia Trânsito"));
-        Walker::onNextWindow(QStringLiteral("visualização da guia"), [](QWidget* preview) {
-            EXPECT_TRUE(Walker::texts(preview).contains(QStringLiteral("Página 1 de 2"))) << Walker::texts(preview).toStdString();
-            Walker::click(preview, QStringLiteral("Fechar"));
-        });
-        Walker::click(screen, QStringLiteral("&Visualiza"));
-        EXPECT_TRUE(Walker::settled());
-        Walker::click(screen, QStringLiteral("&Sair"));
+        previewCertificateAndGuide(screen, QStringLiteral("DEF4G56"), QStringLiteral("Página 1 de 1"),
+                                   QStringLiteral("Página 1 de 2"));
     });
     openScreen(QStringLiteral("certificado"), {QStringLiteral("99087")});
     EXPECT_TRUE(Walker::settled());
@@ -1514,19 +1492,14 @@ TEST_F(WalkTest, TheDemosSecondCompanyPreviewsTheRuzCateloCertificateAndTheMurta
 TEST_F(WalkTest, TheShippingTabEditsTheOrdersObservationOnItsHeader)
 {
     open(4, [](QWidget* screen) {
-        QWidget* order = Walker::field(screen, QStringLiteral("&Pedido"));
-        ASSERT_NE(order, nullptr) << Walker::texts(screen).toStdString();
-        Walker::type(order, QStringLiteral("5704"));
-        QTest::keyClick(order, Qt::Key_Return);
-        QApplication::processEvents();
+        ASSERT_NO_FATAL_FAILURE(toShip(screen, QStringLiteral("5704")));
         Walker::onNextWindow(QStringLiteral("Detalhe Pedido"), [](QWidget* header) {
             EXPECT_EQ(header->windowTitle(), QStringLiteral("Detalhe Pedido"));
             const QString texts = Walker::texts(header);
             QWidget* memo = Walker::field(header, QStringLiteral("DBMemo5"));
             ASSERT_NE(memo, nullptr) << texts.toStdString();
             Walker::type(memo, QStringLiteral("Entregar pela tarde, doca 3."));
-            Walker::answer(QStringLiteral("Fechar o pedido?"), QStringLiteral("Não"));
-            Walker::click(header, QStringLiteral("&Grava"));
+            saveOpen(header);
         });
         Walker::click(screen, QStringLiteral("&Editar Pedido"));
         EXPECT_TRUE(Walker::settled());
@@ -1537,8 +1510,7 @@ TEST_F(WalkTest, TheShippingTabEditsTheOrdersObservationOnItsHeader)
     });
     EXPECT_EQ(scalar(QStringLiteral("SELECT observacao_pedido FROM korva_ven.pedido WHERE sequencial_pedido = 5704")),
               QStringLiteral("Entregar pela tarde, doca 3."));
-    const QStringList messages = Walker::takeMessages();
-    EXPECT_EQ(messages, QStringList{QStringLiteral("Fechar o pedido?")}) << messages.join(u'\n').toStdString();
+    expectMessages(QStringList{QStringLiteral("Fechar o pedido?")});
     expectFits();
 }
 
@@ -1548,7 +1520,7 @@ TEST_F(WalkTest, TheOrderListShowsTodaysOrdersAndChangesOneOnItsHeader)
 {
     openByName(QStringLiteral("pedidos"), 4, QStringLiteral("Digitação Pedido Venda"), [](QWidget* screen) {
         Walker::click(screen, QStringLiteral("&Localiza"));
-        QTableView* orders = Walker::grid(screen, QStringLiteral("Tabela de Preço"));
+        QTableView* orders = orderList(screen);
         ASSERT_NE(orders, nullptr) << Walker::texts(screen).toStdString();
         const QStringList numbers = Walker::columnTexts(orders, QStringLiteral("Nº Pedido"));
         const QStringList situations = Walker::columnTexts(orders, QStringLiteral("Situação"));
@@ -1577,21 +1549,16 @@ TEST_F(WalkTest, TheOrderListShowsTodaysOrdersAndChangesOneOnItsHeader)
         EXPECT_TRUE(products.contains(QStringLiteral("601 602"))) << products.join(u'|').toStdString();
         Walker::click(screen, QStringLiteral("Retrair Ítens"));
         // An open order: the closed ones are only shown.
-        ASSERT_TRUE(Walker::row(orders, QStringLiteral("Nº Pedido"), QStringLiteral("25704")));
-        Walker::onNextWindow(QStringLiteral("Detalhe Pedido"), [](QWidget* header) {
+        ASSERT_NO_FATAL_FAILURE(alterOrder(screen, QStringLiteral("25704"), [](QWidget* header) {
             QWidget* memo = Walker::field(header, QStringLiteral("DBMemo5"));
             ASSERT_NE(memo, nullptr) << Walker::texts(header).toStdString();
             Walker::type(memo, QStringLiteral("Cliente retira."));
-            Walker::answer(QStringLiteral("Fechar o pedido?"), QStringLiteral("Não"));
-            Walker::click(header, QStringLiteral("&Grava"));
-        });
-        Walker::click(screen, QStringLiteral("&Altera"));
-        EXPECT_TRUE(Walker::settled());
+            saveOpen(header);
+        }));
     });
     EXPECT_EQ(scalar(QStringLiteral("SELECT observacao_pedido FROM korva_ven.pedido WHERE sequencial_pedido = 5704")),
               QStringLiteral("Cliente retira."));
-    const QStringList messages = Walker::takeMessages();
-    EXPECT_EQ(messages, QStringList{QStringLiteral("Fechar o pedido?")}) << messages.join(u'\n').toStdString();
+    expectMessages(QStringList{QStringLiteral("Fechar o pedido?")});
     expectFits();
 }
 
@@ -1627,8 +1594,7 @@ TEST_F(WalkTest, TheCreditLimitRequestsListTodaysAndTakeANewOne)
     EXPECT_EQ(scalar(QStringLiteral("SELECT concat_ws('|', situacao, origem, valor_solicitado, motivo) FROM "
                                     "korva_fin.limite_solicitacao WHERE motivo = 'Terceira loja'")),
               QStringLiteral("P|MA|95000.00|Terceira loja"));
-    const QStringList messages = Walker::takeMessages();
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectMessages();
     expectFits();
 }
 
@@ -1642,10 +1608,7 @@ TEST_F(WalkTest, AnOrderLineIsCutAndTheCustomersCutsAreReclaimed)
 {
     openByName(QStringLiteral("pedidos"), 45, QStringLiteral("Digitação Pedido Venda"), [](QWidget* screen) {
         Walker::click(screen, QStringLiteral("&Localiza"));
-        QTableView* orders = Walker::grid(screen, QStringLiteral("Tabela de Preço"));
-        ASSERT_NE(orders, nullptr) << Walker::texts(screen).toStdString();
-        ASSERT_TRUE(Walker::row(orders, QStringLiteral("Nº Pedido"), QStringLiteral("26051")));
-        Walker::onNextWindow(QStringLiteral("Detalhe Pedido"), [](QWidget* header) {
+        ASSERT_NO_FATAL_FAILURE(alterOrder(screen, QStringLiteral("26051"), [](QWidget* header) {
             QTableView* itens = Walker::grid(header, QStringLiteral("Unitário"));
             ASSERT_NE(itens, nullptr) << Walker::texts(header).toStdString();
             ASSERT_TRUE(Walker::row(itens, QStringLiteral("Produto"), QStringLiteral("601")));
@@ -1678,11 +1641,8 @@ TEST_F(WalkTest, AnOrderLineIsCutAndTheCustomersCutsAreReclaimed)
             Walker::click(header, QStringLiteral("Lista de Cortes de Produtos"));
             EXPECT_TRUE(Walker::settled());
             EXPECT_EQ(Walker::columnTexts(itens, QStringLiteral("Produto")).join(u' '), QStringLiteral("601 604"));
-            Walker::answer(QStringLiteral("Fechar o pedido?"), QStringLiteral("Não"));
-            Walker::click(header, QStringLiteral("&Grava"));
-        });
-        Walker::click(screen, QStringLiteral("&Altera"));
-        EXPECT_TRUE(Walker::settled());
+            saveOpen(header);
+        }));
     });
     EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat_ws(':', sequencial_produto, quantidade, quantidade_corte, "
                                     "justificativa_corte), ' ' ORDER BY sequencial_item_pedido) FROM korva_ven.item_pedido "
@@ -1691,8 +1651,7 @@ TEST_F(WalkTest, AnOrderLineIsCutAndTheCustomersCutsAreReclaimed)
     EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat_ws(':', sequencial_produto, quantidade_resgatada), ' ' "
                                     "ORDER BY sequencial_item_pedido) FROM korva_ven.item_pedido WHERE sequencial_pedido = 6052")),
               QStringLiteral("604:6.000 603:0.000"));
-    const QStringList messages = Walker::takeMessages();
-    EXPECT_EQ(messages, QStringList{QStringLiteral("Fechar o pedido?")}) << messages.join(u'\n').toStdString();
+    expectMessages(QStringList{QStringLiteral("Fechar o pedido?")});
 }
 
 // `korva --tela refaturamento`: a new order for Brasa Viva filled from report
@@ -1706,17 +1665,12 @@ TEST_F(WalkTest, AnOccurrenceReportFillsItsReinvoicingOrder)
                          .arg(korva::test::testUser())),
               QStringLiteral("1"));
     openByName(QStringLiteral("refaturamento"), 1, QStringLiteral("Detalhe Pedido"), [](QWidget* e) {
-        for (auto [rotulo, valor] : {std::pair<const char*, const char*>{"Agente", "97602"},
-                                     {"Cliente", "97601"},
-                                     {"Categoria", "1"},
-                                     {"Tabela de Preço", "976"},
-                                     {"Condição Pagamento", "28"},
-                                     {"Espécie Cobrança", "1"}}) {
-            QWidget* f = Walker::field(e, QString::fromUtf8(rotulo));
-            ASSERT_NE(f, nullptr) << rotulo << Walker::texts(e).toStdString();
-            Walker::type(f, QString::fromLatin1(valor));
-            QTest::keyClick(f, Qt::Key_Tab);
-        }
+        ASSERT_NO_FATAL_FAILURE(fill(e, {{"Agente", "97602"},
+                                         {"Cliente", "97601"},
+                                         {"Categoria", "1"},
+                                         {"Tabela de Preço", "976"},
+                                         {"Condição Pagamento", "28"},
+                                         {"Espécie Cobrança", "1"}}));
         ASSERT_TRUE(Walker::click(e, QStringLiteral("Inclui Produto do Boletim de Ocorrência")));
         QTableView* produtos = Walker::grid(e, QStringLiteral("Unitário"));
         ASSERT_NE(produtos, nullptr) << Walker::texts(e).toStdString();
@@ -1734,8 +1688,7 @@ TEST_F(WalkTest, AnOccurrenceReportFillsItsReinvoicingOrder)
                                     " JOIN korva_ven.romaneio r ON r.sequencial_romaneio = b.sequencial_romaneio"
                                     " WHERE b.id_boletim_ocorrencia_dev = 97701")),
               QStringLiteral("1|0|1|MTZ 4B21|MTZ 4B22|LC-977011|1|1|601=8.00/4/1B 602=4.00/4/1B 97601=2.75/1/1B"));
-    const QStringList messages = Walker::takeMessages();
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectMessages();
     expectFits();
 }
 
@@ -1744,10 +1697,7 @@ TEST_F(WalkTest, AnOccurrenceReportFillsItsReinvoicingOrder)
 TEST_F(WalkTest, TheGeneratedInvoiceOf1008OpensItsTitleInTheTitleScreen)
 {
     open(1, [&](QWidget* screen) {
-        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Faturados"), QStringLiteral("Autorizados")}));
-        QTableView* grid = loadLists(screen);
-        ASSERT_TRUE(Walker::row(grid, QStringLiteral("Romaneio"), QStringLiteral("1008")));
-        Walker::onNextWindow(QStringLiteral("notas do romaneio 1008"), [](QWidget* list) {
+        ASSERT_NO_FATAL_FAILURE(invoicesOf(screen, kFaturadosAutorizados, QStringLiteral("1008"), [](QWidget* list) {
             QTableView* invoices = Walker::grid(list, QStringLiteral("Situação"));
             ASSERT_NE(invoices, nullptr) << Walker::texts(list).toStdString();
             ASSERT_TRUE(Walker::row(invoices, QStringLiteral("Situação"), QStringLiteral("Gerada")))
@@ -1773,22 +1723,14 @@ TEST_F(WalkTest, TheGeneratedInvoiceOf1008OpensItsTitleInTheTitleScreen)
             Walker::click(list, QStringLiteral("&Modifica"));
             EXPECT_TRUE(Walker::settled());
             list->close();
-        });
-        Walker::menu(grid, QStringLiteral("&Detalhes"));
-        EXPECT_TRUE(Walker::settled());
+        }));
     });
-    const QStringList messages = Walker::takeMessages();
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectMessages();
     expectFits();
 }
 
 TEST_F(WalkTest, TheTitleScreenByNameListsTheDemoTitlesAndTheirHistory)
 {
-    korva::host::PgConnection connection = connect();
-    korva::host::HandOver::write(connection, 1, 1);
-    korva::host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
-    const korva::host::ScreenName* screen = korva::host::findScreen(QStringLiteral("titulos-receber"));
-    ASSERT_NE(screen, nullptr);
     Walker::onNextWindow(QStringLiteral("títulos a receber"), [](QWidget* list) {
         EXPECT_EQ(list->windowTitle(), QStringLiteral("Títulos a Receber"));
         ASSERT_TRUE(Walker::click(list, QStringLiteral("Liquidados")));
@@ -1796,11 +1738,8 @@ TEST_F(WalkTest, TheTitleScreenByNameListsTheDemoTitlesAndTheirHistory)
         ASSERT_TRUE(Walker::click(list, QStringLiteral("Pesquisar")));
         QTableView* titles = Walker::grid(list, QStringLiteral("Número"));
         ASSERT_NE(titles, nullptr) << Walker::texts(list).toStdString();
-        const QStringList numbers = Walker::columnTexts(titles, QStringLiteral("Número"));
-        for (const char* n : {"AV-1001", "AV-1002", "AV-1003", "AV-1004", "EX-2001"})
-            EXPECT_TRUE(numbers.contains(QLatin1String(n))) << n << ": " << numbers.join(u' ').toStdString();
-        ASSERT_TRUE(Walker::row(titles, QStringLiteral("Número"), QStringLiteral("AV-1004")));
-        Walker::onNextWindow(QStringLiteral("título AV-1004"), [](QWidget* title) {
+        expectListed(titles, QStringLiteral("Número"), {"AV-1001", "AV-1002", "AV-1003", "AV-1004", "EX-2001"});
+        ASSERT_NO_FATAL_FAILURE(alterTitle(list, QStringLiteral("AV-1004"), [](QWidget* title) {
             EXPECT_EQ(title->windowTitle(), QStringLiteral("Detalhes do Título a Receber"));
             ASSERT_TRUE(Walker::tab(title, QStringLiteral("Histórico Recebimento")));
             QTableView* history = Walker::grid(title, QStringLiteral("Recebimento"));
@@ -1808,16 +1747,12 @@ TEST_F(WalkTest, TheTitleScreenByNameListsTheDemoTitlesAndTheirHistory)
             // The bank's receipt and the invoice settlement awaiting approval.
             EXPECT_EQ(history->model()->rowCount(), 2);
             Walker::click(title, QStringLiteral("&Sair"));
-        });
-        Walker::click(list, QStringLiteral("&Altera"));
-        EXPECT_TRUE(Walker::settled());
+        }));
         list->close();
     });
-    EXPECT_EQ(korva::host::openScreen(module, connection, *screen, {}, [](const char* what) { ADD_FAILURE() << what; }), 0);
-    module.close();
+    openScreen(QStringLiteral("titulos-receber"), {});
     EXPECT_TRUE(Walker::settled());
-    const QStringList messages = Walker::takeMessages();
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectMessages();
     expectFits();
 }
 
@@ -1826,27 +1761,12 @@ TEST_F(WalkTest, TheTitleScreenByNameListsTheDemoTitlesAndTheirHistory)
 // leaves the list; two more by the bank make one movement.
 TEST_F(WalkTest, TheSettlementScreenSettlesTheDemoTitlesDirectlyAndByBank)
 {
-    korva::host::PgConnection connection = connect();
-    korva::host::HandOver::write(connection, 1, 1);
-    korva::host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
-    const korva::host::ScreenName* screen = korva::host::findScreen(QStringLiteral("liquidacao"));
-    ASSERT_NE(screen, nullptr);
     Walker::onNextWindow(QStringLiteral("liquidação"), [](QWidget* tela) {
         EXPECT_EQ(tela->windowTitle(), QStringLiteral("Liquidação de Títulos"));
-        auto* criterio = tela->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
-        ASSERT_TRUE(criterio && criterio->isVisible() && criterio->isEnabled());
-        criterio->setCurrentIndex(criterio->findText(QStringLiteral("Cliente")));
-        QWidget* tipo = Walker::field(tela, QStringLiteral("Edit3"));
-        QWidget* cliente = Walker::field(tela, QStringLiteral("Edit2"));
-        ASSERT_TRUE(tipo && cliente);
-        Walker::type(tipo, QStringLiteral("13"));
-        Walker::type(cliente, QStringLiteral("1"));
-        ASSERT_TRUE(Walker::click(tela, QStringLiteral("Pesquisa")));
+        ASSERT_NO_FATAL_FAILURE(searchByCustomer(tela, QStringLiteral("13"), QStringLiteral("1")));
         QTableView* titulos = Walker::grid(tela, QStringLiteral("Valor Atualizado"));
         ASSERT_NE(titulos, nullptr) << Walker::texts(tela).toStdString();
-        QStringList numeros = Walker::columnTexts(titulos, QStringLiteral("Título"));
-        for (const char* n : {"LQ-3001", "LQ-3002", "LQ-3003"})
-            EXPECT_TRUE(numeros.contains(QLatin1String(n))) << n << ": " << numeros.join(u' ').toStdString();
+        expectListed(titulos, QStringLiteral("Título"), {"LQ-3001", "LQ-3002", "LQ-3003"});
         ASSERT_TRUE(Walker::row(titulos, QStringLiteral("Título"), QStringLiteral("LQ-3002")));
         Walker::onNextWindow(QStringLiteral("detalhe da baixa"), [](QWidget* detalhe) {
             EXPECT_EQ(detalhe->windowTitle(), QStringLiteral("Detalhes Recebimento Título"));
@@ -1854,11 +1774,11 @@ TEST_F(WalkTest, TheSettlementScreenSettlesTheDemoTitlesDirectlyAndByBank)
         });
         ASSERT_TRUE(Walker::click(tela, QStringLiteral("&Baixar")));
         EXPECT_TRUE(Walker::settled());
-        numeros = Walker::columnTexts(titulos, QStringLiteral("Título"));
+        const QStringList numeros = Walker::columnTexts(titulos, QStringLiteral("Título"));
         EXPECT_FALSE(numeros.contains(QStringLiteral("LQ-3002"))) << numeros.join(u' ').toStdString();
         // The bank type marks several rows.
-        Walker::type(tipo, QStringLiteral("11"));
-        Walker::type(cliente, QStringLiteral("1"));
+        Walker::type(Walker::field(tela, QStringLiteral("Edit3")), QStringLiteral("11"));
+        Walker::type(Walker::field(tela, QStringLiteral("Edit2")), QStringLiteral("1"));
         ASSERT_TRUE(Walker::row(titulos, QStringLiteral("Título"), QStringLiteral("LQ-3001"), true));
         ASSERT_TRUE(Walker::row(titulos, QStringLiteral("Título"), QStringLiteral("LQ-3003"), true));
         Walker::onNextWindow(QStringLiteral("recebimento em banco"), [](QWidget* banco) {
@@ -1882,11 +1802,9 @@ TEST_F(WalkTest, TheSettlementScreenSettlesTheDemoTitlesDirectlyAndByBank)
         EXPECT_TRUE(Walker::settled());
         tela->close();
     });
-    EXPECT_EQ(korva::host::openScreen(module, connection, *screen, {}, [](const char* what) { ADD_FAILURE() << what; }), 0);
-    module.close();
+    openScreen(QStringLiteral("liquidacao"), {});
     EXPECT_TRUE(Walker::settled());
-    const QStringList messages = Walker::takeMessages();
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectMessages();
     expectFits();
 }
 
@@ -1894,21 +1812,8 @@ TEST_F(WalkTest, TheSettlementScreenSettlesTheDemoTitlesDirectlyAndByBank)
 // into Bradesco's account: the cheque comes prefilled with their net total.
 TEST_F(WalkTest, TheSettlementScreenSettlesTwoDemoTitlesByOnePostDatedCheque)
 {
-    korva::host::PgConnection connection = connect();
-    korva::host::HandOver::write(connection, 1, 1);
-    korva::host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
-    const korva::host::ScreenName* screen = korva::host::findScreen(QStringLiteral("liquidacao"));
-    ASSERT_NE(screen, nullptr);
     Walker::onNextWindow(QStringLiteral("liquidação"), [](QWidget* tela) {
-        auto* criterio = tela->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
-        ASSERT_TRUE(criterio && criterio->isVisible() && criterio->isEnabled());
-        criterio->setCurrentIndex(criterio->findText(QStringLiteral("Cliente")));
-        QWidget* tipo = Walker::field(tela, QStringLiteral("Edit3"));
-        QWidget* cliente = Walker::field(tela, QStringLiteral("Edit2"));
-        ASSERT_TRUE(tipo && cliente);
-        Walker::type(tipo, QStringLiteral("12"));
-        Walker::type(cliente, QStringLiteral("2"));
-        ASSERT_TRUE(Walker::click(tela, QStringLiteral("Pesquisa")));
+        ASSERT_NO_FATAL_FAILURE(searchByCustomer(tela, QStringLiteral("12"), QStringLiteral("2")));
         QTableView* titulos = Walker::grid(tela, QStringLiteral("Valor Atualizado"));
         ASSERT_NE(titulos, nullptr) << Walker::texts(tela).toStdString();
         ASSERT_TRUE(Walker::row(titulos, QStringLiteral("Título"), QStringLiteral("LQ-4001"), true));
@@ -1946,11 +1851,9 @@ TEST_F(WalkTest, TheSettlementScreenSettlesTwoDemoTitlesByOnePostDatedCheque)
         EXPECT_TRUE(numeros.contains(QStringLiteral("LQ-4003"))) << numeros.join(u' ').toStdString();
         tela->close();
     });
-    EXPECT_EQ(korva::host::openScreen(module, connection, *screen, {}, [](const char* what) { ADD_FAILURE() << what; }), 0);
-    module.close();
+    openScreen(QStringLiteral("liquidacao"), {});
     EXPECT_TRUE(Walker::settled());
-    const QStringList messages = Walker::takeMessages();
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectMessages();
     expectFits();
 }
 
@@ -1959,21 +1862,8 @@ TEST_F(WalkTest, TheSettlementScreenSettlesTwoDemoTitlesByOnePostDatedCheque)
 // previewed before the conversion is recorded, both from the settled tab.
 TEST_F(WalkTest, TheSettlementScreenConvertsTwoDemoTitlesIntoTwoPromissoryNotes)
 {
-    korva::host::PgConnection connection = connect();
-    korva::host::HandOver::write(connection, 1, 1);
-    korva::host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
-    const korva::host::ScreenName* screen = korva::host::findScreen(QStringLiteral("liquidacao"));
-    ASSERT_NE(screen, nullptr);
     Walker::onNextWindow(QStringLiteral("liquidação"), [](QWidget* tela) {
-        auto* criterio = tela->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
-        ASSERT_TRUE(criterio && criterio->isVisible() && criterio->isEnabled());
-        criterio->setCurrentIndex(criterio->findText(QStringLiteral("Cliente")));
-        QWidget* tipo = Walker::field(tela, QStringLiteral("Edit3"));
-        QWidget* cliente = Walker::field(tela, QStringLiteral("Edit2"));
-        ASSERT_TRUE(tipo && cliente);
-        Walker::type(tipo, QStringLiteral("16"));
-        Walker::type(cliente, QStringLiteral("2"));
-        ASSERT_TRUE(Walker::click(tela, QStringLiteral("Pesquisa")));
+        ASSERT_NO_FATAL_FAILURE(searchByCustomer(tela, QStringLiteral("16"), QStringLiteral("2")));
         QTableView* titulos = Walker::grid(tela, QStringLiteral("Valor Atualizado"));
         ASSERT_NE(titulos, nullptr) << Walker::texts(tela).toStdString();
         const int antes = titulos->model()->rowCount();
@@ -2049,11 +1939,9 @@ TEST_F(WalkTest, TheSettlementScreenConvertsTwoDemoTitlesIntoTwoPromissoryNotes)
         EXPECT_TRUE(Walker::settled());
         tela->close();
     });
-    EXPECT_EQ(korva::host::openScreen(module, connection, *screen, {}, [](const char* what) { ADD_FAILURE() << what; }), 0);
-    module.close();
+    openScreen(QStringLiteral("liquidacao"), {});
     EXPECT_TRUE(Walker::settled());
-    const QStringList messages = Walker::takeMessages();
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectMessages();
     expectFits();
 }
 
@@ -2079,32 +1967,17 @@ TEST_F(WalkTest, TesvarAndTheOnePageFormsShowTheirPagesInThePreview)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nota);
         const QString pagina = QString::fromUtf8(c.pagina);
-        const auto previa = [pagina] {
-            Walker::onNextWindow(QStringLiteral("visualização da nota"), [pagina](QWidget* w) {
-                EXPECT_STREQ(w->metaObject()->className(), "korva::print::PreviewWindow");
-                EXPECT_TRUE(Walker::texts(w).contains(pagina)) << Walker::texts(w).toStdString();
-                static_cast<QDialog*>(w)->reject();
-            });
-        };
         if (c.dialogo) {
-            Walker::onNextWindow(QStringLiteral("impressão da nota de Tesvar"), [previa](QWidget* w) {
-                previa();
+            Walker::onNextWindow(QStringLiteral("impressão da nota de Tesvar"), [pagina](QWidget* w) {
+                awaitPreview(pagina);
                 accept(w, QStringLiteral("impressão da nota de Tesvar"));
             });
         } else {
-            Walker::onNextWindow(QStringLiteral("configuração da impressora"), [previa](QWidget* setup) {
-                auto* preview = setup->findChild<QCheckBox*>(QStringLiteral("preview"));
-                ASSERT_NE(preview, nullptr);
-                Walker::click(preview, QStringLiteral("Visualizar antes de imprimir"));
-                previa();
-                accept(setup, QStringLiteral("configuração da impressora"));
-            });
+            previewOnSetup(pagina);
         }
         printManualInvoices(QString::fromLatin1(c.exportacao), {QString::fromLatin1(c.nota)});
         EXPECT_TRUE(Walker::settled());
-        EXPECT_EQ(scalar(QStringLiteral("SELECT concat(situacao, '/', nota_saida) FROM korva_mat.nota_saida "
-                                        "WHERE sequencial_nota_saida = %1").arg(QString::fromLatin1(c.nota))),
-                  QString::fromLatin1(c.estado));
+        EXPECT_EQ(scalar(invoiceMark(c.nota)), QString::fromLatin1(c.estado));
         EXPECT_TRUE(Walker::takeMessages().isEmpty());
     }
     expectFits();
@@ -2122,30 +1995,17 @@ TEST_F(WalkTest, LoadList1110PrintsThroughTheFormsOfTheListsKeys)
     for (const char* exportacao : {"ex_impressao_nota_saida_tolvereda", "ex_impressao_nota_saida_dalquevim",
                                    "ex_impressao_nota_saida_paquimbeira"}) {
         SCOPED_TRACE(exportacao);
-        {
-            korva::test::ConnPtr owner = m_db->connectOwner();
-            const QByteArray sql = "UPDATE korva.config_korva SET imprime_nota_saida = '" + QByteArray(exportacao) + "'";
-            PGresult* r = PQexec(owner.get(), sql.constData());
-            ASSERT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQerrorMessage(owner.get());
-            PQclear(r);
-        }
+        ASSERT_NO_FATAL_FAILURE(configure(*m_db, "imprime_nota_saida", exportacao));
         const bool setup = QByteArray(exportacao) != "ex_impressao_nota_saida_tolvereda";
         open(7, [setup](QWidget* screen) {
             // Printed, the load list moves on to the authorized ones.
-            ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Faturados"), QStringLiteral("Autorizados")}));
-            QTableView* grid = loadLists(screen);
-            ASSERT_TRUE(Walker::row(grid, QStringLiteral("Romaneio"), QStringLiteral("1110")));
-            Walker::onNextWindow(QStringLiteral("notas do romaneio"), [setup](QWidget* list) {
-                if (setup)
-                    Walker::onNextWindow(QStringLiteral("configuração da impressora"),
-                                         [](QWidget* w) { Walker::click(w, QStringLiteral("OK")); });
-                Walker::click(list, QStringLiteral("Selecionar &Todos"));
-                Walker::click(list, QStringLiteral("&Nota Fiscal"));
-                EXPECT_TRUE(Walker::settled());
-                list->close();
-            });
-            Walker::menu(grid, QStringLiteral("&Detalhes"));
-            EXPECT_TRUE(Walker::settled());
+            ASSERT_NO_FATAL_FAILURE(invoicesOf(screen, kFaturadosAutorizados, QStringLiteral("1110"), [setup](QWidget* list) {
+                printAll(list, [setup] {
+                    if (setup)
+                        Walker::onNextWindow(QStringLiteral("configuração da impressora"),
+                                             [](QWidget* w) { Walker::click(w, QStringLiteral("OK")); });
+                });
+            }));
         });
         EXPECT_EQ(korva::test::paginasPdf(pdfFile()), 2) << pdfFile().toStdString();
         EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat(situacao, '/', nota_saida), ' ' "
@@ -2171,16 +2031,8 @@ TEST_F(WalkTest, LoadLists1093And1094SendTheirMDFeFromThePanel)
                                           "sequencial_romaneio) FROM korva_fis.mdfe WHERE sequencial_romaneio IN "
                                           "(1093, 1094)");
     open(3, [&](QWidget* screen) {
-        ASSERT_TRUE(Walker::tab(screen, QStringLiteral("MDFe"))) << Walker::texts(screen).toStdString();
-        auto* abertos = qobject_cast<QCheckBox*>(Walker::button(screen, QStringLiteral("Abertos")));
-        ASSERT_NE(abertos, nullptr);
-        if (!abertos->isChecked())
-            Walker::click(abertos, QStringLiteral("Abertos"));
-        EXPECT_TRUE(Walker::settled());
-        QTableView* lista = Walker::grid(screen, QStringLiteral("Situação MDFe"));
-        for (const char* r : {"1093", "1094"})
-            ASSERT_NO_FATAL_FAILURE(tickRow(lista, QStringLiteral("Romaneio"), QString::fromLatin1(r)));
-        Walker::onNextWindow(QStringLiteral("Gerenciador e-Doc das MDF-e"), [&](QWidget* w) {
+        const QStringList pair{QStringLiteral("1093"), QStringLiteral("1094")};
+        ASSERT_NO_FATAL_FAILURE(manifests(screen, pair, [&](QWidget* w) {
             QTableView* mdfe = Walker::grid(w, QStringLiteral("Chave Acesso"));
             ASSERT_NE(mdfe, nullptr) << Walker::texts(w).toStdString();
             EXPECT_EQ(Walker::columnTexts(mdfe, QStringLiteral("Romaneio")).join(u' '), QStringLiteral("1093 1094"));
@@ -2188,14 +2040,7 @@ TEST_F(WalkTest, LoadLists1093And1094SendTheirMDFeFromThePanel)
             Walker::click(w, QStringLiteral("Envia"));
             EXPECT_TRUE(Walker::settled());
             EXPECT_EQ(scalar(states), QStringLiteral("1093A 1094A")) << progress(w).toStdString();
-            w->close();
-        });
-        // The tab's own "e&Doc", beside the load lists' "&eDoc".
-        auto* edoc = screen->findChild<QAbstractButton*>(QStringLiteral("b_eDocMDFe"));
-        ASSERT_NE(edoc, nullptr);
-        ASSERT_TRUE(edoc->isVisible() && edoc->isEnabled());
-        Walker::click(edoc, QStringLiteral("e&Doc"));
-        EXPECT_TRUE(Walker::settled());
+        }));
 
         // Load list 1091's manifest carries CT-e 9101: "&eDoc" shows it on the "MDFe" tab.
         ASSERT_TRUE(Walker::tab(screen, QStringLiteral("Faturamento")));
@@ -2209,8 +2054,7 @@ TEST_F(WalkTest, LoadLists1093And1094SendTheirMDFeFromThePanel)
             EXPECT_EQ(Walker::columnTexts(mdfe, QStringLiteral("Documentos")).join(u' '), QStringLiteral("2"));
         });
     });
-    const QStringList messages = Walker::takeMessages();
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectMessages();
     expectFits();
 }
 
@@ -2221,36 +2065,19 @@ TEST_F(WalkTest, LoadLists1093And1094PreviewTheirDamdfe)
     ASSERT_NO_FATAL_FAILURE(startDocumentManager());
     QString pdf;
     open(3, [&](QWidget* screen) {
-        ASSERT_TRUE(Walker::tab(screen, QStringLiteral("MDFe"))) << Walker::texts(screen).toStdString();
-        auto* abertos = qobject_cast<QCheckBox*>(Walker::button(screen, QStringLiteral("Abertos")));
-        ASSERT_NE(abertos, nullptr);
-        if (!abertos->isChecked())
-            Walker::click(abertos, QStringLiteral("Abertos"));
-        EXPECT_TRUE(Walker::settled());
-        QTableView* lista = Walker::grid(screen, QStringLiteral("Situação MDFe"));
-        for (const char* r : {"1093", "1094"})
-            ASSERT_NO_FATAL_FAILURE(tickRow(lista, QStringLiteral("Romaneio"), QString::fromLatin1(r)));
-        Walker::onNextWindow(QStringLiteral("Gerenciador e-Doc das MDF-e"), [&](QWidget* w) {
+        const QStringList pair{QStringLiteral("1093"), QStringLiteral("1094")};
+        ASSERT_NO_FATAL_FAILURE(manifests(screen, pair, [&](QWidget* w) {
             Walker::click(w, QStringLiteral("Envia"));
             EXPECT_TRUE(Walker::settled());
             Walker::click(w, QStringLiteral("Preview"));
             EXPECT_TRUE(Walker::settled());
-            const QString where = QStringLiteral("o PDF está em ");
-            const QString log = progress(w);
-            ASSERT_TRUE(log.contains(where)) << log.toStdString();
-            pdf = log.mid(log.indexOf(where) + where.size()).section(u'\n', 0, 0).trimmed();
-            w->close();
-        });
-        auto* edoc = screen->findChild<QAbstractButton*>(QStringLiteral("b_eDocMDFe"));
-        ASSERT_NE(edoc, nullptr);
-        Walker::click(edoc, QStringLiteral("e&Doc"));
-        EXPECT_TRUE(Walker::settled());
+            ASSERT_NO_FATAL_FAILURE(previewedPdf(w, pdf));
+        }));
     });
     // One DAMDFE a page.
     EXPECT_TRUE(QFileInfo(pdf).fileName().startsWith(QStringLiteral("MDFe"))) << pdf.toStdString();
     EXPECT_EQ(korva::test::paginasPdf(pdf), 2) << pdf.toStdString();
-    const QStringList messages = Walker::takeMessages();
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectMessages();
     expectFits();
 }
 
@@ -2295,9 +2122,7 @@ TEST_F(WalkTest, TeboRuviAndVunoTrebPreviewTwoFormsAndMarkNothing)
             setup();
         printManualInvoices(QString::fromLatin1(c.exportacao), {QString::fromLatin1(c.nota)});
         EXPECT_TRUE(Walker::settled());
-        EXPECT_EQ(scalar(QStringLiteral("SELECT concat(situacao, '/', nota_saida) FROM korva_mat.nota_saida "
-                                        "WHERE sequencial_nota_saida = %1").arg(QString::fromLatin1(c.nota))),
-                  QString::fromLatin1(c.estado));
+        EXPECT_EQ(scalar(invoiceMark(c.nota)), QString::fromLatin1(c.estado));
         EXPECT_TRUE(Walker::takeMessages().isEmpty());
     }
     expectFits();
@@ -2308,18 +2133,12 @@ TEST_F(WalkTest, TeboRuviAndVunoTrebPreviewTwoFormsAndMarkNothing)
 TEST_F(WalkTest, CosvelantaMarksThroughItsPreview)
 {
     Walker::onNextWindow(QStringLiteral("impressão da nota de Cosvelanta"), [](QWidget* w) {
-        Walker::onNextWindow(QStringLiteral("visualização da nota"), [](QWidget* p) {
-            EXPECT_STREQ(p->metaObject()->className(), "korva::print::PreviewWindow");
-            EXPECT_TRUE(Walker::texts(p).contains(QStringLiteral("Página 1 de 1"))) << Walker::texts(p).toStdString();
-            static_cast<QDialog*>(p)->reject();
-        });
+        awaitPreview(QStringLiteral("Página 1 de 1"));
         accept(w, QStringLiteral("impressão da nota de Cosvelanta"));
     });
     printManualInvoices(QStringLiteral("ex_impressao_nota_avulsa_cosvelanta"), {QStringLiteral("99033")});
     EXPECT_TRUE(Walker::settled());
-    EXPECT_EQ(scalar(QStringLiteral("SELECT concat(situacao, '/', nota_saida) FROM korva_mat.nota_saida "
-                                    "WHERE sequencial_nota_saida = 99033")),
-              QStringLiteral("I/613"));
+    EXPECT_EQ(scalar(invoiceMark("99033")), QStringLiteral("I/613"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT numero_titulo FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 991937")),
               QStringLiteral("613-7"));
     EXPECT_TRUE(Walker::takeMessages().isEmpty());
@@ -2333,15 +2152,12 @@ TEST_F(WalkTest, AnOrderLineIsAddedOnTheItemScreen)
 {
     openByName(QStringLiteral("pedidos"), 4, QStringLiteral("Digitação Pedido Venda"), [](QWidget* screen) {
         Walker::click(screen, QStringLiteral("&Localiza"));
-        QTableView* orders = Walker::grid(screen, QStringLiteral("Tabela de Preço"));
-        ASSERT_NE(orders, nullptr) << Walker::texts(screen).toStdString();
-        ASSERT_TRUE(Walker::row(orders, QStringLiteral("Nº Pedido"), QStringLiteral("25720")));
-        Walker::onNextWindow(QStringLiteral("Detalhe Pedido"), [](QWidget* header) {
+        ASSERT_NO_FATAL_FAILURE(alterOrder(screen, QStringLiteral("25720"), [](QWidget* header) {
             QTableView* itens = Walker::grid(header, QStringLiteral("Unitário"));
             ASSERT_NE(itens, nullptr) << Walker::texts(header).toStdString();
             EXPECT_EQ(Walker::columnTexts(itens, QStringLiteral("Produto")).join(u' '), QStringLiteral("601 603"));
             EXPECT_EQ(Walker::columnTexts(itens, QStringLiteral("Total")).join(u' '), QStringLiteral("330,00 60,00"));
-            Walker::onNextWindow(QStringLiteral("Detalhe Itens"), [](QWidget* item) {
+            addLine(header, [](QWidget* item) {
                 QWidget* produto = Walker::field(item, QStringLiteral("Codigo_Produto"));
                 ASSERT_NE(produto, nullptr) << Walker::texts(item).toStdString();
                 Walker::type(produto, QStringLiteral("602"));
@@ -2350,19 +2166,14 @@ TEST_F(WalkTest, AnOrderLineIsAddedOnTheItemScreen)
                     << Walker::texts(item).toStdString();
                 Walker::click(item, QStringLiteral("&Grava"));
             });
-            Walker::click(header, QStringLiteral("&Adiciona"));
             EXPECT_EQ(Walker::columnTexts(itens, QStringLiteral("Produto")).join(u' '), QStringLiteral("601 603 602"));
-            Walker::answer(QStringLiteral("Fechar o pedido?"), QStringLiteral("Não"));
-            Walker::click(header, QStringLiteral("&Grava"));
-        });
-        Walker::click(screen, QStringLiteral("&Altera"));
-        EXPECT_TRUE(Walker::settled());
+            saveOpen(header);
+        }));
     });
     EXPECT_EQ(scalar(QStringLiteral("SELECT concat(quantidade, ':', valor_unitario, ':', tipo_unidade_medida) FROM "
                                     "korva_ven.item_pedido WHERE sequencial_pedido = 5720 AND sequencial_produto = 602")),
               QStringLiteral("10.000:28.5000:P"));
-    const QStringList messages = Walker::takeMessages();
-    EXPECT_EQ(messages, QStringList{QStringLiteral("Fechar o pedido?")}) << messages.join(u'\n').toStdString();
+    expectMessages(QStringList{QStringLiteral("Fechar o pedido?")});
     expectFits();
 }
 
@@ -2375,14 +2186,8 @@ TEST_F(WalkTest, AnOrderLineReservesItsStockAndTakesACriterion)
 {
     openByName(QStringLiteral("pedidos"), 4, QStringLiteral("Digitação Pedido Venda"), [](QWidget* screen) {
         Walker::click(screen, QStringLiteral("&Localiza"));
-        QTableView* orders = Walker::grid(screen, QStringLiteral("Tabela de Preço"));
-        ASSERT_NE(orders, nullptr) << Walker::texts(screen).toStdString();
-        ASSERT_TRUE(Walker::row(orders, QStringLiteral("Nº Pedido"), QStringLiteral("25720")));
-        Walker::onNextWindow(QStringLiteral("Detalhe Pedido"), [](QWidget* header) {
-            QTableView* itens = Walker::grid(header, QStringLiteral("Unitário"));
-            ASSERT_NE(itens, nullptr) << Walker::texts(header).toStdString();
-            ASSERT_TRUE(Walker::row(itens, QStringLiteral("Produto"), QStringLiteral("603")));
-            Walker::onNextWindow(QStringLiteral("Detalhe Itens"), [](QWidget* item) {
+        ASSERT_NO_FATAL_FAILURE(alterOrder(screen, QStringLiteral("25720"), [](QWidget* header) {
+            ASSERT_NO_FATAL_FAILURE(alterLine(header, QStringLiteral("603"), [](QWidget* item) {
                 EXPECT_TRUE(Walker::texts(item).contains(QStringLiteral("Estoque Comercial")))
                     << Walker::texts(item).toStdString();
                 ASSERT_TRUE(Walker::tab(item, QStringLiteral("Critério Expedição")));
@@ -2410,13 +2215,9 @@ TEST_F(WalkTest, AnOrderLineReservesItsStockAndTakesACriterion)
                 ASSERT_NE(criterios, nullptr) << Walker::texts(item).toStdString();
                 EXPECT_EQ(criterios->model()->rowCount(), 1);
                 Walker::click(item, QStringLiteral("&Sair"));
-            });
-            Walker::click(header, QStringLiteral("&Modifica"));
-            Walker::answer(QStringLiteral("Fechar o pedido?"), QStringLiteral("Não"));
-            Walker::click(header, QStringLiteral("&Grava"));
-        });
-        Walker::click(screen, QStringLiteral("&Altera"));
-        EXPECT_TRUE(Walker::settled());
+            }));
+            saveOpen(header);
+        }));
     });
     EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat(id_pallet, ':', quantidade_reservada::int), ' ' ORDER BY "
                                     "id_pallet) FROM korva_ven.item_reserva_pallet WHERE sequencial_item_pedido = 5721")),
@@ -2436,10 +2237,7 @@ TEST_F(WalkTest, AnIndirectExportLineTakesItsInboundInvoice)
 {
     openByName(QStringLiteral("pedidos"), 4, QStringLiteral("Digitação Pedido Venda"), [](QWidget* screen) {
         Walker::click(screen, QStringLiteral("&Localiza"));
-        QTableView* orders = Walker::grid(screen, QStringLiteral("Tabela de Preço"));
-        ASSERT_NE(orders, nullptr) << Walker::texts(screen).toStdString();
-        ASSERT_TRUE(Walker::row(orders, QStringLiteral("Nº Pedido"), QStringLiteral("25735")));
-        Walker::onNextWindow(QStringLiteral("Detalhe Pedido"), [](QWidget* header) {
+        ASSERT_NO_FATAL_FAILURE(alterOrder(screen, QStringLiteral("25735"), [](QWidget* header) {
             ASSERT_TRUE(Walker::tab(header, QStringLiteral("E&xportação")));
             const auto texto = [header](const char* nome) {
                 auto* e = header->findChild<QLineEdit*>(QLatin1String(nome));
@@ -2452,10 +2250,7 @@ TEST_F(WalkTest, AnIndirectExportLineTakesItsInboundInvoice)
             QTest::keyClick(porto, Qt::Key_Tab);
             EXPECT_EQ(texto("DBText7"), QStringLiteral("Porto de Paranaguá"));
             ASSERT_TRUE(Walker::tab(header, QStringLiteral("&Produtos")));
-            QTableView* itens = Walker::grid(header, QStringLiteral("Unitário"));
-            ASSERT_NE(itens, nullptr) << Walker::texts(header).toStdString();
-            ASSERT_TRUE(Walker::row(itens, QStringLiteral("Produto"), QStringLiteral("603")));
-            Walker::onNextWindow(QStringLiteral("Detalhe Itens"), [](QWidget* item) {
+            ASSERT_NO_FATAL_FAILURE(alterLine(header, QStringLiteral("603"), [](QWidget* item) {
                 ASSERT_TRUE(Walker::tab(item, QStringLiteral("Exportação")));
                 EXPECT_TRUE(Walker::texts(item).contains(QStringLiteral("Nota Entrada Referenciada (Exportação Indireta)")))
                     << Walker::texts(item).toStdString();
@@ -2477,13 +2272,9 @@ TEST_F(WalkTest, AnIndirectExportLineTakesItsInboundInvoice)
                 ASSERT_NE(notas, nullptr) << Walker::texts(item).toStdString();
                 EXPECT_EQ(Walker::columnTexts(notas, QStringLiteral("Nota Entrada")).join(u' '), QStringLiteral("3120"));
                 Walker::click(item, QStringLiteral("&Grava"));
-            });
-            Walker::click(header, QStringLiteral("&Modifica"));
-            Walker::answer(QStringLiteral("Fechar o pedido?"), QStringLiteral("Não"));
-            Walker::click(header, QStringLiteral("&Grava"));
-        });
-        Walker::click(screen, QStringLiteral("&Altera"));
-        EXPECT_TRUE(Walker::settled());
+            }));
+            saveOpen(header);
+        }));
     });
     EXPECT_EQ(scalar(QStringLiteral("SELECT concat(numero_re, ':', sequencial_nota_entrada, ':', quantidade_exportada) FROM "
                                     "korva_ven.item_pedido_exportacao WHERE sequencial_item_pedido = 5735")),
@@ -2501,10 +2292,7 @@ TEST_F(WalkTest, AnOrderShippedOnBehalfOfASuframaCustomer)
 {
     openByName(QStringLiteral("pedidos"), 4, QStringLiteral("Digitação Pedido Venda"), [](QWidget* screen) {
         Walker::click(screen, QStringLiteral("&Localiza"));
-        QTableView* orders = Walker::grid(screen, QStringLiteral("Tabela de Preço"));
-        ASSERT_NE(orders, nullptr) << Walker::texts(screen).toStdString();
-        ASSERT_TRUE(Walker::row(orders, QStringLiteral("Nº Pedido"), QStringLiteral("25982")));
-        Walker::onNextWindow(QStringLiteral("Detalhe Pedido"), [](QWidget* header) {
+        ASSERT_NO_FATAL_FAILURE(alterOrder(screen, QStringLiteral("25982"), [](QWidget* header) {
             const auto texto = [header](const char* nome) {
                 auto* e = header->findChild<QLineEdit*>(QLatin1String(nome));
                 return e && e->isVisible() ? e->text() : QString();
@@ -2526,17 +2314,13 @@ TEST_F(WalkTest, AnOrderShippedOnBehalfOfASuframaCustomer)
             QWidget* promocional = Walker::field(header, QStringLiteral("DBEdit2"));
             ASSERT_NE(promocional, nullptr);
             EXPECT_FALSE(promocional->isEnabled());
-            Walker::answer(QStringLiteral("Fechar o pedido?"), QStringLiteral("Não"));
-            Walker::click(header, QStringLiteral("&Grava"));
-        });
-        Walker::click(screen, QStringLiteral("&Altera"));
-        EXPECT_TRUE(Walker::settled());
+            saveOpen(header);
+        }));
     });
     EXPECT_EQ(scalar(QStringLiteral("SELECT concat(codigo_cliente_remessa, ':', desconto_promocional) FROM "
                                     "korva_ven.pedido WHERE sequencial_pedido = 5982")),
               QStringLiteral("86133:7.00"));
-    const QStringList messages = Walker::takeMessages();
-    EXPECT_EQ(messages, QStringList{QStringLiteral("Fechar o pedido?")}) << messages.join(u'\n').toStdString();
+    expectMessages(QStringList{QStringLiteral("Fechar o pedido?")});
     expectFits();
 }
 
@@ -2547,10 +2331,7 @@ TEST_F(WalkTest, AnOrderTakesAnotherPriceTable)
     const QString bloqueada = QStringLiteral("Não é possível realizar esta operação com uma Tabela Bloqueada!");
     openByName(QStringLiteral("pedidos"), 4, QStringLiteral("Digitação Pedido Venda"), [&](QWidget* screen) {
         Walker::click(screen, QStringLiteral("&Localiza"));
-        QTableView* orders = Walker::grid(screen, QStringLiteral("Tabela de Preço"));
-        ASSERT_NE(orders, nullptr) << Walker::texts(screen).toStdString();
-        ASSERT_TRUE(Walker::row(orders, QStringLiteral("Nº Pedido"), QStringLiteral("25720")));
-        Walker::onNextWindow(QStringLiteral("Detalhe Pedido"), [&](QWidget* header) {
+        ASSERT_NO_FATAL_FAILURE(alterOrder(screen, QStringLiteral("25720"), [&](QWidget* header) {
             QWidget* tabela = Walker::field(header, QStringLiteral("edtNumeroTabela"));
             ASSERT_NE(tabela, nullptr) << Walker::texts(header).toStdString();
             Walker::answer(bloqueada, QStringLiteral("OK"));
@@ -2562,11 +2343,8 @@ TEST_F(WalkTest, AnOrderTakesAnotherPriceTable)
             auto* descricao = qobject_cast<QLineEdit*>(Walker::field(header, QStringLiteral("DBEdit_Tabela")));
             ASSERT_NE(descricao, nullptr) << Walker::texts(header).toStdString();
             EXPECT_EQ(descricao->text(), QStringLiteral("Tabela Prazo"));
-            Walker::answer(QStringLiteral("Fechar o pedido?"), QStringLiteral("Não"));
-            Walker::click(header, QStringLiteral("&Grava"));
-        });
-        Walker::click(screen, QStringLiteral("&Altera"));
-        EXPECT_TRUE(Walker::settled());
+            saveOpen(header);
+        }));
     });
     EXPECT_EQ(scalar(QStringLiteral("SELECT sequencial_tabela_preco FROM korva_ven.pedido WHERE sequencial_pedido = 5720")),
               QStringLiteral("902"));
@@ -2593,15 +2371,14 @@ TEST_F(WalkTest, APriceReleasePricesAnOrderLine)
                                           "Pagamento ( 2 )!");
     openByName(QStringLiteral("pedidos"), 4, QStringLiteral("Digitação Pedido Venda"), [&](QWidget* screen) {
         Walker::click(screen, QStringLiteral("&Localiza"));
-        QTableView* orders = Walker::grid(screen, QStringLiteral("Tabela de Preço"));
+        QTableView* orders = orderList(screen);
         ASSERT_NE(orders, nullptr) << Walker::texts(screen).toStdString();
         // Only 25712 waits for a release.
         const QString aguardando = QStringLiteral("Somente Pedidos aguardando li&beração de preço");
         Walker::click(screen, aguardando);
         EXPECT_EQ(Walker::columnTexts(orders, QStringLiteral("Nº Pedido")).join(u' '), QStringLiteral("25712"));
         Walker::click(screen, aguardando);
-        ASSERT_TRUE(Walker::row(orders, QStringLiteral("Nº Pedido"), QStringLiteral("25720")));
-        Walker::onNextWindow(QStringLiteral("Detalhe Pedido"), [&](QWidget* header) {
+        ASSERT_NO_FATAL_FAILURE(alterOrder(screen, QStringLiteral("25720"), [&](QWidget* header) {
             QWidget* especie = Walker::field(header, QStringLiteral("DBEdit11"));
             ASSERT_NE(especie, nullptr) << Walker::texts(header).toStdString();
             Walker::type(especie, QStringLiteral("2"));
@@ -2621,7 +2398,7 @@ TEST_F(WalkTest, APriceReleasePricesAnOrderLine)
             EXPECT_TRUE(Walker::texts(header).contains(QStringLiteral("Situação Pagamento"))) << Walker::texts(header).toStdString();
             Walker::type(especie, QStringLiteral("1"));
             QTest::keyClick(especie, Qt::Key_Tab);
-            Walker::onNextWindow(QStringLiteral("Detalhe Itens"), [](QWidget* item) {
+            addLine(header, [](QWidget* item) {
                 QWidget* produto = Walker::field(item, QStringLiteral("Codigo_Produto"));
                 ASSERT_NE(produto, nullptr) << Walker::texts(item).toStdString();
                 Walker::type(produto, QStringLiteral("605"));
@@ -2631,12 +2408,8 @@ TEST_F(WalkTest, APriceReleasePricesAnOrderLine)
                     << Walker::texts(item).toStdString();
                 Walker::click(item, QStringLiteral("&Grava"));
             });
-            Walker::click(header, QStringLiteral("&Adiciona"));
-            Walker::answer(QStringLiteral("Fechar o pedido?"), QStringLiteral("Não"));
-            Walker::click(header, QStringLiteral("&Grava"));
-        });
-        Walker::click(screen, QStringLiteral("&Altera"));
-        EXPECT_TRUE(Walker::settled());
+            saveOpen(header);
+        }));
     });
     EXPECT_EQ(scalar(QStringLiteral("SELECT concat(quantidade, ':', valor_unitario) FROM korva_ven.item_pedido "
                                     "WHERE sequencial_pedido = 5720 AND sequencial_produto = 605")),
@@ -2690,8 +2463,7 @@ TEST_F(WalkTest, AverbarSeguroEndorsesTheDemoCTeAtTheInsurersService)
                                     "' ' ORDER BY id_cte) FROM korva_fis.cte_seguro WHERE id_cte BETWEEN 9106 AND 9110")),
               QStringLiteral("9106/A/") + protocolo +
                   QStringLiteral(" 9107// 9108// 9109/C/06253322211100009109 9110//"));
-    const QStringList messages = Walker::takeMessages();
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectMessages();
     expectFits();
 }
 
@@ -2708,14 +2480,8 @@ TEST_F(WalkTest, PricesAreReleasedFromTheListTheSheetAndAnOrder)
         QTableView* liberacoes = Walker::grid(screen, QStringLiteral("Liberado"));
         ASSERT_NE(liberacoes, nullptr) << Walker::texts(screen).toStdString();
         Walker::onNextWindow(titulo, [](QWidget* detalhe) {
-            for (const auto& [campo, texto] : {std::pair{"DBEdit3", "100"}, std::pair{"DBEdit1", "2"},
-                                               std::pair{"DBEdit5", "1"}, std::pair{"DBEdit2", "604"},
-                                               std::pair{"DBEdit4", "23,5"}}) {
-                QWidget* e = Walker::field(detalhe, QLatin1String(campo));
-                ASSERT_NE(e, nullptr) << campo << Walker::texts(detalhe).toStdString();
-                Walker::type(e, QLatin1String(texto));
-                QTest::keyClick(e, Qt::Key_Tab);
-            }
+            ASSERT_NO_FATAL_FAILURE(fill(detalhe, {{"DBEdit3", "100"}, {"DBEdit1", "2"}, {"DBEdit5", "1"},
+                                                   {"DBEdit2", "604"}, {"DBEdit4", "23,5"}}));
             auto* anterior = qobject_cast<QLineEdit*>(Walker::field(detalhe, QStringLiteral("DBText4")));
             ASSERT_NE(anterior, nullptr);
             EXPECT_EQ(anterior->text(), QStringLiteral("24,0000"));
@@ -2780,10 +2546,7 @@ TEST_F(WalkTest, PricesAreReleasedFromTheListTheSheetAndAnOrder)
     const QString calcula = QStringLiteral("ATENÇÃO! A Quantidade Prevista Negociada não foi atingida.");
     openByName(QStringLiteral("pedidos"), 4, QStringLiteral("Digitação Pedido Venda"), [&](QWidget* screen) {
         Walker::click(screen, QStringLiteral("&Localiza"));
-        QTableView* orders = Walker::grid(screen, QStringLiteral("Tabela de Preço"));
-        ASSERT_NE(orders, nullptr) << Walker::texts(screen).toStdString();
-        ASSERT_TRUE(Walker::row(orders, QStringLiteral("Nº Pedido"), QStringLiteral("25730")));
-        Walker::onNextWindow(QStringLiteral("Detalhe Pedido"), [&](QWidget* header) {
+        ASSERT_NO_FATAL_FAILURE(alterOrder(screen, QStringLiteral("25730"), [&](QWidget* header) {
             auto* restante = qobject_cast<QLineEdit*>(Walker::field(header, QStringLiteral("edtRestante")));
             ASSERT_NE(restante, nullptr) << Walker::texts(header).toStdString();
             EXPECT_EQ(restante->text().toDouble(), 2) << restante->text().toStdString();
@@ -2798,11 +2561,8 @@ TEST_F(WalkTest, PricesAreReleasedFromTheListTheSheetAndAnOrder)
             });
             Walker::click(header, QStringLiteral("Liberar Preço Venda"));
             EXPECT_TRUE(Walker::settled());
-            Walker::answer(QStringLiteral("Fechar o pedido?"), QStringLiteral("Não"));
-            Walker::click(header, QStringLiteral("&Grava"));
-        });
-        Walker::click(screen, QStringLiteral("&Altera"));
-        EXPECT_TRUE(Walker::settled());
+            saveOpen(header);
+        }));
     });
     EXPECT_EQ(scalar(QStringLiteral("SELECT concat(quantidade_prevista, ':', (SELECT string_agg(valor_unitario::text, ' ' "
                                     "ORDER BY sequencial_item_pedido) FROM korva_ven.item_pedido WHERE sequencial_pedido "
@@ -2923,8 +2683,7 @@ TEST_F(WalkTest, LoadList1400PreviewsTheDeliveryReceiptAndStubsOfItsNFe)
         });
     });
     EXPECT_EQ(paginas.size(), 2);
-    const QStringList messages = Walker::takeMessages();
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectMessages();
     expectFits();
 }
 
@@ -2932,11 +2691,6 @@ TEST_F(WalkTest, LoadList1400PreviewsTheDeliveryReceiptAndStubsOfItsNFe)
 // sent to the bank awaiting its return, and a title's payment history.
 TEST_F(WalkTest, ThePayableTitlesByNameListTheDemoTitles)
 {
-    korva::host::PgConnection connection = connect();
-    korva::host::HandOver::write(connection, 1, 1);
-    korva::host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
-    const korva::host::ScreenName* screen = korva::host::findScreen(QStringLiteral("titulos-pagar"));
-    ASSERT_NE(screen, nullptr);
     Walker::onNextWindow(QStringLiteral("título a pagar"), [](QWidget* list) {
         EXPECT_EQ(list->windowTitle(), QStringLiteral("Título a Pagar"));
         ASSERT_TRUE(Walker::click(list, QStringLiteral("Liquidados")));
@@ -2944,17 +2698,14 @@ TEST_F(WalkTest, ThePayableTitlesByNameListTheDemoTitles)
         ASSERT_TRUE(Walker::click(list, QStringLiteral("Pesquisar")));
         QTableView* titles = Walker::grid(list, QStringLiteral("Número"));
         ASSERT_NE(titles, nullptr) << Walker::texts(list).toStdString();
-        const QStringList numbers = Walker::columnTexts(titles, QStringLiteral("Número"));
-        for (const char* n : {"NF-55120/1", "CT-2026/12", "AD-0091", "DESP-7781", "PREV-01/27", "ACAD-2026",
-                              "CONV-0012", "FOLHA-12/26", "INV-US-331", "NF-55188/2"})
-            EXPECT_TRUE(numbers.contains(QLatin1String(n))) << n << ": " << numbers.join(u' ').toStdString();
+        expectListed(titles, QStringLiteral("Número"), {"NF-55120/1", "CT-2026/12", "AD-0091", "DESP-7781", "PREV-01/27",
+                                                        "ACAD-2026", "CONV-0012", "FOLHA-12/26", "INV-US-331", "NF-55188/2"});
         ASSERT_TRUE(Walker::click(list, QStringLiteral("PagFor")));
         ASSERT_TRUE(Walker::click(list, QStringLiteral("Pesquisar")));
         EXPECT_EQ(Walker::columnTexts(titles, QStringLiteral("Número")), QStringList{QStringLiteral("NF-55120/1")});
         ASSERT_TRUE(Walker::click(list, QStringLiteral("Liquidados")));
         ASSERT_TRUE(Walker::click(list, QStringLiteral("Pesquisar")));
-        ASSERT_TRUE(Walker::row(titles, QStringLiteral("Número"), QStringLiteral("CT-2026/12")));
-        Walker::onNextWindow(QStringLiteral("título CT-2026/12"), [](QWidget* title) {
+        ASSERT_NO_FATAL_FAILURE(alterTitle(list, QStringLiteral("CT-2026/12"), [](QWidget* title) {
             EXPECT_EQ(title->windowTitle(), QStringLiteral("Título Pagar Detalhe"));
             ASSERT_TRUE(Walker::tab(title, QStringLiteral("Histórico Pagamento")));
             QTableView* history = Walker::grid(title, QStringLiteral("Bruto"));
@@ -2962,16 +2713,12 @@ TEST_F(WalkTest, ThePayableTitlesByNameListTheDemoTitles)
             // The invoice payment, the reversed bank payment and its reversal.
             EXPECT_EQ(history->model()->rowCount(), 3);
             Walker::click(title, QStringLiteral("&Sair"));
-        });
-        Walker::click(list, QStringLiteral("&Altera"));
-        EXPECT_TRUE(Walker::settled());
+        }));
         list->close();
     });
-    EXPECT_EQ(korva::host::openScreen(module, connection, *screen, {}, [](const char* what) { ADD_FAILURE() << what; }), 0);
-    module.close();
+    openScreen(QStringLiteral("titulos-pagar"), {});
     EXPECT_TRUE(Walker::settled());
-    const QStringList messages = Walker::takeMessages();
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectMessages();
     expectFits();
 }
 
@@ -2980,11 +2727,6 @@ TEST_F(WalkTest, ThePayableTitlesByNameListTheDemoTitles)
 // are the new title's own.
 TEST_F(WalkTest, ThePayableTitlesByNameEnterANewTitle)
 {
-    korva::host::PgConnection connection = connect();
-    korva::host::HandOver::write(connection, 1, 1);
-    korva::host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
-    const korva::host::ScreenName* screen = korva::host::findScreen(QStringLiteral("titulos-pagar"));
-    ASSERT_NE(screen, nullptr);
     const QString vencimento = scalar(QStringLiteral("SELECT to_char(korva.sysdate() + interval '30 days', 'DD/MM/YYYY')"));
     Walker::onNextWindow(QStringLiteral("título a pagar"), [&vencimento](QWidget* list) {
         Walker::onNextWindow(QStringLiteral("novo título a pagar"), [&vencimento](QWidget* title) {
@@ -3002,16 +2744,14 @@ TEST_F(WalkTest, ThePayableTitlesByNameEnterANewTitle)
         EXPECT_TRUE(Walker::settled());
         list->close();
     });
-    EXPECT_EQ(korva::host::openScreen(module, connection, *screen, {}, [](const char* what) { ADD_FAILURE() << what; }), 0);
-    module.close();
+    openScreen(QStringLiteral("titulos-pagar"), {});
     EXPECT_TRUE(Walker::settled());
     EXPECT_EQ(scalar(QStringLiteral("SELECT concat_ws('|', origem, codigo_empresa, codigo_empresa_local, codigo_fornecedor,"
                                     " valor, to_char(data_vencimento, 'DD/MM/YYYY'), (SELECT codigo_especie FROM"
                                     " korva_fin.especie_titulo e WHERE e.sequencial_especie_titulo = t.sequencial_especie_titulo))"
                                     " FROM korva_fin.titulo_pagar t WHERE numero_titulo = 'DESP-9001'")),
               QStringLiteral("D|1|1|9602|1250.00|%1|DUP").arg(vencimento));
-    const QStringList messages = Walker::takeMessages();
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectMessages();
     expectFits();
 }
 
@@ -3020,16 +2760,8 @@ TEST_F(WalkTest, ThePayableTitlesByNameEnterANewTitle)
 // installment carrying the rows.
 TEST_F(WalkTest, APayableTitlesCostRowsAndAnInstallmentOfIt)
 {
-    korva::host::PgConnection connection = connect();
-    korva::host::HandOver::write(connection, 1, 1);
-    korva::host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
-    const korva::host::ScreenName* screen = korva::host::findScreen(QStringLiteral("titulos-pagar"));
-    ASSERT_NE(screen, nullptr);
     Walker::onNextWindow(QStringLiteral("título a pagar"), [](QWidget* list) {
-        QTableView* titulos = Walker::grid(list, QStringLiteral("Número"));
-        ASSERT_NE(titulos, nullptr);
-        ASSERT_TRUE(Walker::row(titulos, QStringLiteral("Número"), QStringLiteral("PREV-01/27")));
-        Walker::onNextWindow(QStringLiteral("título a pagar PREV-01/27"), [](QWidget* title) {
+        ASSERT_NO_FATAL_FAILURE(alterTitle(list, QStringLiteral("PREV-01/27"), [](QWidget* title) {
             ASSERT_TRUE(Walker::tab(title, QStringLiteral("Distribuição Financeira")));
             QTableView* custos = Walker::grid(title, QStringLiteral("Objeto Custo"));
             ASSERT_NE(custos, nullptr);
@@ -3051,13 +2783,10 @@ TEST_F(WalkTest, APayableTitlesCostRowsAndAnInstallmentOfIt)
             });
             Walker::click(title, QStringLiteral("G&erar Parcelas"));
             Walker::click(title, QStringLiteral("&Sair"));
-        });
-        Walker::click(list, QStringLiteral("&Altera"));
-        EXPECT_TRUE(Walker::settled());
+        }));
         list->close();
     });
-    EXPECT_EQ(korva::host::openScreen(module, connection, *screen, {}, [](const char* what) { ADD_FAILURE() << what; }), 0);
-    module.close();
+    openScreen(QStringLiteral("titulos-pagar"), {});
     EXPECT_TRUE(Walker::settled());
     EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(c.valor::text, ' ' ORDER BY c.valor) FROM korva_fin.titulo_pagar t"
                                     " JOIN korva_fin.custo_titulo_pagar c ON c.sequencial_titulo_pagar = t.sequencial_titulo_pagar"
@@ -3073,16 +2802,8 @@ TEST_F(WalkTest, APayableTitlesCostRowsAndAnInstallmentOfIt)
 // through the editor, with the type that takes no complement.
 TEST_F(WalkTest, APayableTitlesOccurrencesAndOneMoreRecorded)
 {
-    korva::host::PgConnection connection = connect();
-    korva::host::HandOver::write(connection, 1, 1);
-    korva::host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
-    const korva::host::ScreenName* screen = korva::host::findScreen(QStringLiteral("titulos-pagar"));
-    ASSERT_NE(screen, nullptr);
     Walker::onNextWindow(QStringLiteral("título a pagar"), [](QWidget* list) {
-        QTableView* titulos = Walker::grid(list, QStringLiteral("Número"));
-        ASSERT_NE(titulos, nullptr);
-        ASSERT_TRUE(Walker::row(titulos, QStringLiteral("Número"), QStringLiteral("PREV-01/27")));
-        Walker::onNextWindow(QStringLiteral("título a pagar PREV-01/27"), [](QWidget* title) {
+        ASSERT_NO_FATAL_FAILURE(alterTitle(list, QStringLiteral("PREV-01/27"), [](QWidget* title) {
             ASSERT_TRUE(Walker::tab(title, QStringLiteral("Ocorrências")));
             QTableView* ocorrencias = Walker::grid(title, QStringLiteral("Complemento"));
             ASSERT_NE(ocorrencias, nullptr);
@@ -3100,13 +2821,10 @@ TEST_F(WalkTest, APayableTitlesOccurrencesAndOneMoreRecorded)
             EXPECT_TRUE(Walker::settled());
             EXPECT_EQ(Walker::columnTexts(ocorrencias, QStringLiteral("Descrição")).size(), 2);
             Walker::click(title, QStringLiteral("&Sair"));
-        });
-        Walker::click(list, QStringLiteral("&Altera"));
-        EXPECT_TRUE(Walker::settled());
+        }));
         list->close();
     });
-    EXPECT_EQ(korva::host::openScreen(module, connection, *screen, {}, [](const char* what) { ADD_FAILURE() << what; }), 0);
-    module.close();
+    openScreen(QStringLiteral("titulos-pagar"), {});
     EXPECT_TRUE(Walker::settled());
     EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(h.complemento || ':' || coalesce(h.observacao, ''), ' | '"
                                     " ORDER BY h.data_criacao) FROM korva_fin.historico_ocorrencia h"
@@ -3121,18 +2839,10 @@ TEST_F(WalkTest, APayableTitlesOccurrencesAndOneMoreRecorded)
 // printed and its cancelled settlement.
 TEST_F(WalkTest, APayableTitlesInvoicesAdvancePayeeConversionAndHistoryPrint)
 {
-    korva::host::PgConnection connection = connect();
-    korva::host::HandOver::write(connection, 1, 1);
-    korva::host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
-    const korva::host::ScreenName* screen = korva::host::findScreen(QStringLiteral("titulos-pagar"));
-    ASSERT_NE(screen, nullptr);
     Walker::onNextWindow(QStringLiteral("título a pagar"), [](QWidget* list) {
         ASSERT_TRUE(Walker::click(list, QStringLiteral("Liquidados")));
         ASSERT_TRUE(Walker::click(list, QStringLiteral("Pesquisar")));
-        QTableView* titulos = Walker::grid(list, QStringLiteral("Número"));
-        ASSERT_NE(titulos, nullptr);
-        ASSERT_TRUE(Walker::row(titulos, QStringLiteral("Número"), QStringLiteral("NF-55120/1")));
-        Walker::onNextWindow(QStringLiteral("título a pagar NF-55120/1"), [](QWidget* title) {
+        ASSERT_NO_FATAL_FAILURE(alterTitle(list, QStringLiteral("NF-55120/1"), [](QWidget* title) {
             ASSERT_TRUE(Walker::tab(title, QStringLiteral("Nota Entrada")));
             QTableView* notas = Walker::grid(title, QStringLiteral("Ordem Compra"));
             ASSERT_NE(notas, nullptr);
@@ -3153,32 +2863,23 @@ TEST_F(WalkTest, APayableTitlesInvoicesAdvancePayeeConversionAndHistoryPrint)
             EXPECT_TRUE(Walker::texts(title).contains(QStringLiteral("CPF"))) << Walker::texts(title).toStdString();
             Walker::answer(QStringLiteral("Dados alterados. Deseja gravar o registro?"), QStringLiteral("Não"));
             Walker::click(title, QStringLiteral("&Sair"));
-        });
-        Walker::click(list, QStringLiteral("&Altera"));
-        EXPECT_TRUE(Walker::settled());
-        ASSERT_TRUE(Walker::row(titulos, QStringLiteral("Número"), QStringLiteral("AD-0091")));
-        Walker::onNextWindow(QStringLiteral("título a pagar AD-0091"), [](QWidget* title) {
+        }));
+        ASSERT_NO_FATAL_FAILURE(alterTitle(list, QStringLiteral("AD-0091"), [](QWidget* title) {
             ASSERT_TRUE(Walker::tab(title, QStringLiteral("Compensação")));
             const QString textos = Walker::texts(title);
             EXPECT_TRUE(textos.contains(QStringLiteral("5.200,00")) && textos.contains(QStringLiteral("9.800,00")))
                 << textos.toStdString();
             Walker::click(title, QStringLiteral("&Sair"));
-        });
-        Walker::click(list, QStringLiteral("&Altera"));
-        EXPECT_TRUE(Walker::settled());
-        ASSERT_TRUE(Walker::row(titulos, QStringLiteral("Número"), QStringLiteral("CONV-0012")));
-        Walker::onNextWindow(QStringLiteral("título a pagar CONV-0012"), [](QWidget* title) {
+        }));
+        ASSERT_NO_FATAL_FAILURE(alterTitle(list, QStringLiteral("CONV-0012"), [](QWidget* title) {
             ASSERT_TRUE(Walker::tab(title, QStringLiteral("Conversão")));
             QTableView* origem = Walker::grid(title, QStringLiteral("Número Título"));
             ASSERT_NE(origem, nullptr);
             EXPECT_EQ(Walker::columnTexts(origem, QStringLiteral("Número Título")),
                       QStringList({QStringLiteral("DESP-7790"), QStringLiteral("DESP-7791")}));
             Walker::click(title, QStringLiteral("&Sair"));
-        });
-        Walker::click(list, QStringLiteral("&Altera"));
-        EXPECT_TRUE(Walker::settled());
-        ASSERT_TRUE(Walker::row(titulos, QStringLiteral("Número"), QStringLiteral("DESP-7781")));
-        Walker::onNextWindow(QStringLiteral("título a pagar DESP-7781"), [](QWidget* title) {
+        }));
+        ASSERT_NO_FATAL_FAILURE(alterTitle(list, QStringLiteral("DESP-7781"), [](QWidget* title) {
             ASSERT_TRUE(Walker::tab(title, QStringLiteral("Histórico Pagamento")));
             Walker::onNextWindow(QStringLiteral("histórico impresso"), [](QWidget* preview) {
                 EXPECT_EQ(preview->windowTitle(), QStringLiteral("Visualização"));
@@ -3191,13 +2892,10 @@ TEST_F(WalkTest, APayableTitlesInvoicesAdvancePayeeConversionAndHistoryPrint)
             ASSERT_NE(cancelados, nullptr);
             EXPECT_EQ(Walker::columnTexts(cancelados, QStringLiteral("Valor")), QStringList{QStringLiteral("640,00")});
             Walker::click(title, QStringLiteral("&Sair"));
-        });
-        Walker::click(list, QStringLiteral("&Altera"));
-        EXPECT_TRUE(Walker::settled());
+        }));
         list->close();
     });
-    EXPECT_EQ(korva::host::openScreen(module, connection, *screen, {}, [](const char* what) { ADD_FAILURE() << what; }), 0);
-    module.close();
+    openScreen(QStringLiteral("titulos-pagar"), {});
     EXPECT_TRUE(Walker::settled());
     EXPECT_EQ(Walker::takeMessages(), QStringList{QStringLiteral("Dados alterados. Deseja gravar o registro?")});
     expectFits();
@@ -3207,11 +2905,6 @@ TEST_F(WalkTest, APayableTitlesInvoicesAdvancePayeeConversionAndHistoryPrint)
 // the demo, in the preview.
 TEST_F(WalkTest, TheReceiptOfAPaidTitleOpensInThePreview)
 {
-    korva::host::PgConnection connection = connect();
-    korva::host::HandOver::write(connection, 1, 1);
-    korva::host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
-    const korva::host::ScreenName* screen = korva::host::findScreen(QStringLiteral("titulos-pagar"));
-    ASSERT_NE(screen, nullptr);
     Walker::onNextWindow(QStringLiteral("título a pagar"), [](QWidget* list) {
         ASSERT_TRUE(Walker::click(list, QStringLiteral("Liquidados")));
         ASSERT_TRUE(Walker::click(list, QStringLiteral("Pesquisar")));
@@ -3230,8 +2923,7 @@ TEST_F(WalkTest, TheReceiptOfAPaidTitleOpensInThePreview)
         EXPECT_TRUE(Walker::settled());
         list->close();
     });
-    EXPECT_EQ(korva::host::openScreen(module, connection, *screen, {}, [](const char* what) { ADD_FAILURE() << what; }), 0);
-    module.close();
+    openScreen(QStringLiteral("titulos-pagar"), {});
     EXPECT_TRUE(Walker::settled());
     EXPECT_EQ(Walker::takeMessages(), QStringList{QStringLiteral("ATENÇÃO: É necessário selecionar o(s) Título(s) !")});
     expectFits();
@@ -3249,22 +2941,10 @@ TEST_F(WalkTest, PaquimbeiraHandsCompanies3And7ToTheirFormsInThePreview)
     } casos[] = {{"99041", "Página 1 de 2"}, {"99042", "Página 1 de 3"}, {"99043", "Página 1 de 1"}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nota);
-        const QString pagina = QString::fromUtf8(c.pagina);
-        Walker::onNextWindow(QStringLiteral("configuração da impressora"), [pagina](QWidget* setup) {
-            auto* preview = setup->findChild<QCheckBox*>(QStringLiteral("preview"));
-            ASSERT_NE(preview, nullptr);
-            Walker::click(preview, QStringLiteral("Visualizar antes de imprimir"));
-            Walker::onNextWindow(QStringLiteral("visualização da nota"), [pagina](QWidget* w) {
-                EXPECT_TRUE(Walker::texts(w).contains(pagina)) << Walker::texts(w).toStdString();
-                static_cast<QDialog*>(w)->reject();
-            });
-            accept(setup, QStringLiteral("configuração da impressora"));
-        });
+        previewOnSetup(QString::fromUtf8(c.pagina));
         printManualInvoices(QStringLiteral("ex_impressao_nota_avulsa_paquimbeira"), {QString::fromLatin1(c.nota)});
         EXPECT_TRUE(Walker::settled());
-        EXPECT_EQ(scalar(QStringLiteral("SELECT concat(situacao, '/', nota_saida) FROM korva_mat.nota_saida "
-                                        "WHERE sequencial_nota_saida = %1").arg(QString::fromLatin1(c.nota))),
-                  QStringLiteral("G/"));
+        EXPECT_EQ(scalar(invoiceMark(c.nota)), QStringLiteral("G/"));
         EXPECT_TRUE(Walker::takeMessages().isEmpty());
     }
     expectFits();
@@ -3327,9 +3007,7 @@ TEST_F(WalkTest, TheOnePageReturnFormsPrintEachReturnOnItsPage)
             EXPECT_EQ(korva::test::paginasPdf(pdfFile()), 1) << pdfFile().toStdString();
             EXPECT_TRUE(korva::test::textoPdf(pdfFile()).contains(QStringLiteral("TRASEIRO BOVINO RESFRIADO")));
         }
-        EXPECT_EQ(scalar(QStringLiteral("SELECT concat(situacao, '/', numero_nota_entrada) FROM korva_ven.devolucao_cliente "
-                                        "WHERE id_devolucao_cliente = %1").arg(QString::fromLatin1(c.chave))),
-                  QString::fromLatin1(c.depois));
+        EXPECT_EQ(scalar(returnMark(c.chave)), QString::fromLatin1(c.depois));
         const QStringList mensagens = Walker::takeMessages();
         EXPECT_EQ(mensagens.size(), c.mensagem ? 1 : 0) << mensagens.join(u'\n').toStdString();
     }
@@ -3366,9 +3044,7 @@ TEST_F(WalkTest, TheMultiPageReturnFormsCarryTheirItemsOverThePages)
         const QString texto = korva::test::textoPdf(pdfFile());
         EXPECT_TRUE(texto.contains(QStringLiteral("DE TRANSPORTE"))) << texto.toStdString();
         EXPECT_TRUE(texto.contains(QStringLiteral("FIGADO BOVINO CONGELADO"))) << texto.toStdString();
-        EXPECT_EQ(scalar(QStringLiteral("SELECT concat(situacao, '/', numero_nota_entrada) FROM korva_ven.devolucao_cliente "
-                                        "WHERE id_devolucao_cliente = %1").arg(QString::fromLatin1(c.chave))),
-                  QString::fromLatin1(c.depois));
+        EXPECT_EQ(scalar(returnMark(c.chave)), QString::fromLatin1(c.depois));
         EXPECT_TRUE(Walker::takeMessages().isEmpty());
     }
     expectFits();
@@ -3378,17 +3054,9 @@ TEST_F(WalkTest, TheMultiPageReturnFormsCarryTheirItemsOverThePages)
 // its trip to approval ("Enviar Aprovação" turns into "Retornar Edição").
 TEST_F(WalkTest, TheTitleDetailShowsCommentsObservationsAndGoesToApproval)
 {
-    korva::host::PgConnection connection = connect();
-    korva::host::HandOver::write(connection, 1, 1);
-    korva::host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
-    const korva::host::ScreenName* screen = korva::host::findScreen(QStringLiteral("titulos-receber"));
-    ASSERT_NE(screen, nullptr);
     Walker::onNextWindow(QStringLiteral("títulos a receber"), [](QWidget* list) {
         ASSERT_TRUE(Walker::click(list, QStringLiteral("Pesquisar")));
-        QTableView* titles = Walker::grid(list, QStringLiteral("Número"));
-        ASSERT_NE(titles, nullptr) << Walker::texts(list).toStdString();
-        ASSERT_TRUE(Walker::row(titles, QStringLiteral("Número"), QStringLiteral("AV-1001")));
-        Walker::onNextWindow(QStringLiteral("título AV-1001"), [](QWidget* title) {
+        ASSERT_NO_FATAL_FAILURE(alterTitle(list, QStringLiteral("AV-1001"), [](QWidget* title) {
             ASSERT_TRUE(Walker::tab(title, QStringLiteral("Instruções")));
             QTableView* instructions = Walker::grid(title, QStringLiteral("Remessa"));
             ASSERT_NE(instructions, nullptr) << Walker::texts(title).toStdString();
@@ -3406,17 +3074,12 @@ TEST_F(WalkTest, TheTitleDetailShowsCommentsObservationsAndGoesToApproval)
             EXPECT_TRUE(Walker::settled());
             EXPECT_NE(Walker::button(title, QStringLiteral("Retornar Edição")), nullptr) << Walker::texts(title).toStdString();
             Walker::click(title, QStringLiteral("&Sair"));
-        });
-        Walker::click(list, QStringLiteral("&Altera"));
-        EXPECT_TRUE(Walker::settled());
+        }));
         list->close();
     });
-    EXPECT_EQ(korva::host::openScreen(module, connection, *screen, {}, [](const char* what) { ADD_FAILURE() << what; }), 0);
-    module.close();
+    openScreen(QStringLiteral("titulos-receber"), {});
     EXPECT_TRUE(Walker::settled());
-    const QStringList messages = Walker::takeMessages();
-    EXPECT_EQ(messages, QStringList{QStringLiteral("Deseja Enviar para Aprovação o Título à Receber?")})
-        << messages.join(u'\n').toStdString();
+    expectMessages(QStringList{QStringLiteral("Deseja Enviar para Aprovação o Título à Receber?")});
     expectFits();
 }
 
@@ -3449,9 +3112,7 @@ TEST_F(WalkTest, TheZelmurFormsPrintThroughTheHostsExport)
         printManualInvoices(QString::fromLatin1(c.exportacao), {QString::fromLatin1(c.nota)});
         EXPECT_TRUE(Walker::settled());
         EXPECT_EQ(korva::test::paginasPdf(pdfFile()), c.paginas) << pdfFile().toStdString();
-        EXPECT_EQ(scalar(QStringLiteral("SELECT concat(situacao, '/', nota_saida) FROM korva_mat.nota_saida "
-                                        "WHERE sequencial_nota_saida = %1").arg(QString::fromLatin1(c.nota))),
-                  QString::fromLatin1(c.estado));
+        EXPECT_EQ(scalar(invoiceMark(c.nota)), QString::fromLatin1(c.estado));
         EXPECT_TRUE(Walker::takeMessages().isEmpty());
     }
     expectFits();
@@ -3498,9 +3159,7 @@ TEST_F(WalkTest, ParovinquePrintsTheManualInvoiceOverTwoForms)
     printManualInvoices(QStringLiteral("ex_impressao_nota_avulsa_parovinque"), {QStringLiteral("99064")});
     EXPECT_TRUE(Walker::settled());
     EXPECT_EQ(korva::test::paginasPdf(pdfFile()), 2) << pdfFile().toStdString();
-    EXPECT_EQ(scalar(QStringLiteral("SELECT concat(situacao, '/', nota_saida) FROM korva_mat.nota_saida "
-                                    "WHERE sequencial_nota_saida = 99064")),
-              QStringLiteral("I/6104"));
+    EXPECT_EQ(scalar(invoiceMark("99064")), QStringLiteral("I/6104"));
     EXPECT_TRUE(Walker::takeMessages().isEmpty());
     expectFits();
 }
@@ -3557,18 +3216,11 @@ TEST_F(WalkTest, TheReturnsNumberedByTheConfigurationPrintOnDusmerasAndPaquimbei
 // its fine and daily interest follow Itaú's species.
 TEST_F(WalkTest, TheInstructionScreenMovesADemoTitleToAnotherBanksSpecies)
 {
-    korva::host::PgConnection connection = connect();
-    korva::host::HandOver::write(connection, 1, 1);
-    korva::host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
-    const korva::host::ScreenName* screen = korva::host::findScreen(QStringLiteral("instrucoes"));
-    ASSERT_NE(screen, nullptr);
     Walker::onNextWindow(QStringLiteral("instruções"), [](QWidget* tela) {
         EXPECT_EQ(tela->windowTitle(), QStringLiteral("Instruções"));
         QTableView* titulos = Walker::grid(tela, QStringLiteral("Favorecido"));
         ASSERT_NE(titulos, nullptr) << Walker::texts(tela).toStdString();
-        const QStringList numeros = Walker::columnTexts(titulos, QStringLiteral("Número"));
-        for (const char* n : {"IN-5001", "IN-5002", "AV-1001"})
-            EXPECT_TRUE(numeros.contains(QLatin1String(n))) << n << ": " << numeros.join(u' ').toStdString();
+        expectListed(titulos, QStringLiteral("Número"), {"IN-5001", "IN-5002", "AV-1001"});
         const auto digita = [tela](const char* campo, const char* texto) {
             QWidget* f = Walker::field(tela, QString::fromLatin1(campo));
             ASSERT_NE(f, nullptr) << campo;
@@ -3592,11 +3244,9 @@ TEST_F(WalkTest, TheInstructionScreenMovesADemoTitleToAnotherBanksSpecies)
         EXPECT_TRUE(Walker::columnTexts(lista, QStringLiteral("Número")).isEmpty());
         tela->close();
     });
-    EXPECT_EQ(korva::host::openScreen(module, connection, *screen, {}, [](const char* what) { ADD_FAILURE() << what; }), 0);
-    module.close();
+    openScreen(QStringLiteral("instrucoes"), {});
     EXPECT_TRUE(Walker::settled());
-    const QStringList messages = Walker::takeMessages();
-    EXPECT_EQ(messages, QStringList{QStringLiteral("Operação confirmada !")}) << messages.join(u'\n').toStdString();
+    expectMessages(QStringList{QStringLiteral("Operação confirmada !")});
     EXPECT_EQ(scalar(QStringLiteral(
                   "SELECT concat_ws('|', i.codigo_instrucao_cobranca, i.complemento, c.numero_conta,"
                   " to_char(t.multa, 'FM990.00'), to_char(t.mora_diaria, 'FM990.00'))"
@@ -3611,17 +3261,9 @@ TEST_F(WalkTest, TheInstructionScreenMovesADemoTitleToAnotherBanksSpecies)
 // boleto tab proposes CB-7002 for the rest, records it and undoes it.
 TEST_F(WalkTest, TheTitleDetailIssuesAComplementaryTitleAndUndoesIt)
 {
-    korva::host::PgConnection connection = connect();
-    korva::host::HandOver::write(connection, 1, 1);
-    korva::host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
-    const korva::host::ScreenName* screen = korva::host::findScreen(QStringLiteral("titulos-receber"));
-    ASSERT_NE(screen, nullptr);
     Walker::onNextWindow(QStringLiteral("títulos a receber"), [](QWidget* list) {
         ASSERT_TRUE(Walker::click(list, QStringLiteral("Pesquisar")));
-        QTableView* titles = Walker::grid(list, QStringLiteral("Número"));
-        ASSERT_NE(titles, nullptr) << Walker::texts(list).toStdString();
-        ASSERT_TRUE(Walker::row(titles, QStringLiteral("Número"), QStringLiteral("CB-7001")));
-        Walker::onNextWindow(QStringLiteral("título CB-7001"), [](QWidget* title) {
+        ASSERT_NO_FATAL_FAILURE(alterTitle(list, QStringLiteral("CB-7001"), [](QWidget* title) {
             ASSERT_TRUE(Walker::tab(title, QStringLiteral("Boleto")));
             Walker::onNextWindow(QStringLiteral("boleto complementar"), [](QWidget* tela) {
                 EXPECT_EQ(tela->windowTitle(), QStringLiteral("Título a Receber Detalhe - Boleto Complementar"));
@@ -3640,16 +3282,12 @@ TEST_F(WalkTest, TheTitleDetailIssuesAComplementaryTitleAndUndoesIt)
             ASSERT_TRUE(Walker::click(title, QStringLiteral("Complementar")));
             EXPECT_TRUE(Walker::settled());
             Walker::click(title, QStringLiteral("&Sair"));
-        });
-        Walker::click(list, QStringLiteral("&Altera"));
-        EXPECT_TRUE(Walker::settled());
+        }));
         list->close();
     });
-    EXPECT_EQ(korva::host::openScreen(module, connection, *screen, {}, [](const char* what) { ADD_FAILURE() << what; }), 0);
-    module.close();
+    openScreen(QStringLiteral("titulos-receber"), {});
     EXPECT_TRUE(Walker::settled());
-    const QStringList messages = Walker::takeMessages();
-    EXPECT_EQ(messages.size(), 3) << messages.join(u'\n').toStdString();
+    expectMessageCount(3);
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_receber WHERE numero_titulo = 'CB-7002'")),
               QStringLiteral("0"));
     expectFits();
@@ -3681,9 +3319,7 @@ TEST_F(WalkTest, TheZelmurReturnFormsPrintThroughTheirExports)
         EXPECT_TRUE(Walker::settled());
         EXPECT_EQ(korva::test::paginasPdf(pdfFile()), c.paginas) << pdfFile().toStdString();
         EXPECT_TRUE(korva::test::textoPdf(pdfFile()).contains(QStringLiteral("TRASEIRO BOVINO RESFRIADO")));
-        EXPECT_EQ(scalar(QStringLiteral("SELECT concat(situacao, '/', numero_nota_entrada) FROM korva_ven.devolucao_cliente "
-                                        "WHERE id_devolucao_cliente = %1").arg(QString::fromLatin1(c.chave))),
-                  QString::fromLatin1(c.depois));
+        EXPECT_EQ(scalar(returnMark(c.chave)), QString::fromLatin1(c.depois));
         EXPECT_TRUE(Walker::takeMessages().isEmpty());
     }
     expectFits();
@@ -3737,9 +3373,7 @@ TEST_F(WalkTest, TheTeboRuviAndVunoTrebReturnFormsPrintThroughTheirExports)
         EXPECT_TRUE(texto.contains(QStringLiteral("PECA TRASEIRA BOVINA"))) << texto.toStdString();
         EXPECT_TRUE(texto.contains(QString::fromLatin1(c.natureza))) << texto.toStdString();
         EXPECT_EQ(texto.contains(QStringLiteral("BASE DE CALCULO DO ICMS REDUZIDA")), !previa) << texto.toStdString();
-        EXPECT_EQ(scalar(QStringLiteral("SELECT concat(situacao, '/', numero_nota_entrada) FROM korva_ven.devolucao_cliente "
-                                        "WHERE id_devolucao_cliente = %1").arg(QString::fromLatin1(c.chave))),
-                  QString::fromLatin1(c.depois));
+        EXPECT_EQ(scalar(returnMark(c.chave)), QString::fromLatin1(c.depois));
         EXPECT_TRUE(Walker::takeMessages().isEmpty());
     }
     expectFits();
@@ -3750,11 +3384,6 @@ TEST_F(WalkTest, TheTeboRuviAndVunoTrebReturnFormsPrintThroughTheirExports)
 // its recipient, an outside customer, gets the freight invoice and its title.
 TEST_F(WalkTest, TheFreightBillsListReleasesTheDemosSecondBillWithItsTitle)
 {
-    korva::host::PgConnection connection = connect();
-    korva::host::HandOver::write(connection, 1, 1);
-    korva::host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
-    const korva::host::ScreenName* screen = korva::host::findScreen(QStringLiteral("fretes-ctrc"));
-    ASSERT_NE(screen, nullptr);
     Walker::onNextWindow(QStringLiteral("conhecimentos de frete"), [](QWidget* list) {
         EXPECT_EQ(list->windowTitle(), QStringLiteral("Conhecimento de Transportes Rodoviário de Cargas"));
         QTableView* bills = Walker::grid(list, QStringLiteral("N.° CTRC"));
@@ -3791,8 +3420,7 @@ TEST_F(WalkTest, TheFreightBillsListReleasesTheDemosSecondBillWithItsTitle)
         EXPECT_NE(Walker::button(list, QStringLiteral("Libera&r p/ Alteração")), nullptr) << Walker::texts(list).toStdString();
         list->close();
     });
-    EXPECT_EQ(korva::host::openScreen(module, connection, *screen, {}, [](const char* what) { ADD_FAILURE() << what; }), 0);
-    module.close();
+    openScreen(QStringLiteral("fretes-ctrc"), {});
     EXPECT_TRUE(Walker::settled());
     EXPECT_EQ(scalar(QStringLiteral("SELECT concat_ws('|', f.liberado, s.codigo_cliente, s.valor_total, t.codigo_cliente, t.valor)"
                                     " FROM korva_pec.frete_ctrc f JOIN korva_mat.nota_saida s"
@@ -3800,8 +3428,7 @@ TEST_F(WalkTest, TheFreightBillsListReleasesTheDemosSecondBillWithItsTitle)
                                     " JOIN korva_fin.titulo_receber t ON t.sequencial_nota_saida = s.sequencial_nota_saida"
                                     " WHERE f.id_frete_ctrc = 99702")),
               QStringLiteral("1|99705|97.09|99705|97.09"));
-    const QStringList messages = Walker::takeMessages();
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectMessages();
     expectFits();
 }
 
@@ -3811,17 +3438,9 @@ TEST_F(WalkTest, TheFreightBillsListReleasesTheDemosSecondBillWithItsTitle)
 // double click on its protest order shows the order's whole observation.
 TEST_F(WalkTest, TheTitlesNewestBoletoIsSentToTheClient)
 {
-    korva::host::PgConnection connection = connect();
-    korva::host::HandOver::write(connection, 1, 1);
-    korva::host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
-    const korva::host::ScreenName* screen = korva::host::findScreen(QStringLiteral("titulos-receber"));
-    ASSERT_NE(screen, nullptr);
     Walker::onNextWindow(QStringLiteral("títulos a receber"), [](QWidget* list) {
         ASSERT_TRUE(Walker::click(list, QStringLiteral("Pesquisar")));
-        QTableView* titles = Walker::grid(list, QStringLiteral("Número"));
-        ASSERT_NE(titles, nullptr) << Walker::texts(list).toStdString();
-        ASSERT_TRUE(Walker::row(titles, QStringLiteral("Número"), QStringLiteral("BL-8001")));
-        Walker::onNextWindow(QStringLiteral("título BL-8001"), [](QWidget* title) {
+        ASSERT_NO_FATAL_FAILURE(alterTitle(list, QStringLiteral("BL-8001"), [](QWidget* title) {
             ASSERT_TRUE(Walker::tab(title, QStringLiteral("Boleto")));
             QTableView* boletos = Walker::grid(title, QStringLiteral("Justificativa"));
             ASSERT_NE(boletos, nullptr) << Walker::texts(title).toStdString();
@@ -3856,16 +3475,12 @@ TEST_F(WalkTest, TheTitlesNewestBoletoIsSentToTheClient)
                                instructions->visualRect(celula).center());
             EXPECT_TRUE(Walker::settled());
             Walker::click(title, QStringLiteral("&Sair"));
-        });
-        Walker::click(list, QStringLiteral("&Altera"));
-        EXPECT_TRUE(Walker::settled());
+        }));
         list->close();
     });
-    EXPECT_EQ(korva::host::openScreen(module, connection, *screen, {}, [](const char* what) { ADD_FAILURE() << what; }), 0);
-    module.close();
+    openScreen(QStringLiteral("titulos-receber"), {});
     EXPECT_TRUE(Walker::settled());
-    const QStringList messages = Walker::takeMessages();
-    EXPECT_EQ(messages.size(), 3) << messages.join(u'\n').toStdString();
+    expectMessageCount(3);
     EXPECT_EQ(scalar(QStringLiteral("SELECT concat_ws('|', remetente, destinatario, assunto, enviado)"
                                     "  FROM korva.notificacao WHERE destinatario = 'financeiro@boigordo.com.br'")),
               QStringLiteral("cobranca@frigorificokorva.com.br|financeiro@boigordo.com.br|Boleto - %1|0")
@@ -3887,17 +3502,9 @@ TEST_F(WalkTest, ThePayableTitlesPaymentInstructionsAreAddedOnTheModalityForm)
     qputenv("ClientName", "KORVA-DEMO");
     const auto estacao = qScopeGuard([] { qunsetenv("ClientName"); });
     const QString leitor = QStringLiteral("Problemas ao abrir conexão com o leitor de CodBar!");
-    korva::host::PgConnection connection = connect();
-    korva::host::HandOver::write(connection, 1, 1);
-    korva::host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
-    const korva::host::ScreenName* screen = korva::host::findScreen(QStringLiteral("titulos-pagar"));
-    ASSERT_NE(screen, nullptr);
     Walker::onNextWindow(QStringLiteral("título a pagar"), [&leitor](QWidget* list) {
         ASSERT_TRUE(Walker::click(list, QStringLiteral("Pesquisar")));
-        QTableView* titles = Walker::grid(list, QStringLiteral("Número"));
-        ASSERT_NE(titles, nullptr) << Walker::texts(list).toStdString();
-        ASSERT_TRUE(Walker::row(titles, QStringLiteral("Número"), QStringLiteral("PAG-2026/77")));
-        Walker::onNextWindow(QStringLiteral("título PAG-2026/77"), [&leitor](QWidget* title) {
+        ASSERT_NO_FATAL_FAILURE(alterTitle(list, QStringLiteral("PAG-2026/77"), [&leitor](QWidget* title) {
             ASSERT_TRUE(Walker::tab(title, QStringLiteral("Modalidade Pagamento")));
             QTableView* rows = Walker::grid(title, QStringLiteral("Modalidade"));
             ASSERT_NE(rows, nullptr) << Walker::texts(title).toStdString();
@@ -3971,13 +3578,10 @@ TEST_F(WalkTest, ThePayableTitlesPaymentInstructionsAreAddedOnTheModalityForm)
             Walker::click(title, QStringLiteral("Excl&ui"));
             EXPECT_EQ(rows->model()->rowCount(), 3);
             Walker::click(title, QStringLiteral("&Sair"));
-        });
-        Walker::click(list, QStringLiteral("&Altera"));
-        EXPECT_TRUE(Walker::settled());
+        }));
         list->close();
     });
-    EXPECT_EQ(korva::host::openScreen(module, connection, *screen, {}, [](const char* what) { ADD_FAILURE() << what; }), 0);
-    module.close();
+    openScreen(QStringLiteral("titulos-pagar"), {});
     EXPECT_TRUE(Walker::settled());
     EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat_ws('|', codigo_banco_modalidade, modalidade_pagamento, valor),"
                                     " ';' ORDER BY id_titulo_pagar_modalidade) FROM korva_fin.titulo_pagar_modalidade"
@@ -3997,7 +3601,7 @@ TEST_F(WalkTest, ThePayableTitlesPaymentInstructionsAreAddedOnTheModalityForm)
 TEST_F(WalkTest, ANewOrderIsTypedFromTheList)
 {
     openByName(QStringLiteral("pedidos"), 4, QStringLiteral("Digitação Pedido Venda"), [](QWidget* screen) {
-        Walker::onNextWindow(QStringLiteral("Detalhe Pedido"), [](QWidget* header) {
+        ASSERT_NO_FATAL_FAILURE(newOrder(screen, [](QWidget* header) {
             auto* agente = qobject_cast<QLineEdit*>(Walker::field(header, QStringLiteral("DBEdit_NomeAgente")));
             ASSERT_NE(agente, nullptr) << Walker::texts(header).toStdString();
             EXPECT_EQ(agente->text(), QStringLiteral("Carlos"));
@@ -4015,19 +3619,15 @@ TEST_F(WalkTest, ANewOrderIsTypedFromTheList)
             auto* tabela = qobject_cast<QLineEdit*>(Walker::field(header, QStringLiteral("DBEdit_Tabela")));
             ASSERT_NE(tabela, nullptr);
             EXPECT_EQ(tabela->text(), QStringLiteral("Tabela Geral"));
-            Walker::answer(QStringLiteral("Fechar o pedido?"), QStringLiteral("Não"));
-            Walker::click(header, QStringLiteral("&Grava"));
-        });
-        Walker::click(screen, QStringLiteral("&Novo"));
-        EXPECT_TRUE(Walker::settled());
+            saveOpen(header);
+        }));
     });
     EXPECT_EQ(scalar(QStringLiteral("SELECT concat(p.codigo_representante, ':', p.sequencial_tabela_preco, ':', "
                                     "p.sequencial_condicao_pagamento, ':', p.id_especie_cobranca, ':', i.sequencial_produto) "
                                     "FROM korva_ven.pedido p JOIN korva_ven.item_pedido i ON i.sequencial_pedido = "
                                     "p.sequencial_pedido WHERE p.codigo_cliente = 86101")),
               QStringLiteral("10:901:901:1:601"));
-    const QStringList messages = Walker::takeMessages();
-    EXPECT_EQ(messages, QStringList{QStringLiteral("Fechar o pedido?")}) << messages.join(u'\n').toStdString();
+    expectMessages(QStringList{QStringLiteral("Fechar o pedido?")});
     expectFits();
 }
 
@@ -4037,7 +3637,7 @@ TEST_F(WalkTest, ANewOrderIsTypedFromTheList)
 TEST_F(WalkTest, ANewOrderRefusesACustomerWhoseCepHasNoCity)
 {
     openByName(QStringLiteral("pedidos"), 4, QStringLiteral("Digitação Pedido Venda"), [](QWidget* screen) {
-        Walker::onNextWindow(QStringLiteral("Detalhe Pedido"), [](QWidget* header) {
+        ASSERT_NO_FATAL_FAILURE(newOrder(screen, [](QWidget* header) {
             QWidget* cliente = Walker::field(header, QStringLiteral("DBEdit4"));
             ASSERT_NE(cliente, nullptr) << Walker::texts(header).toStdString();
             Walker::answer(QStringLiteral("Cidade não informada para o CEP da entidade do cliente!\nCEP: 13999-999"),
@@ -4047,14 +3647,11 @@ TEST_F(WalkTest, ANewOrderRefusesACustomerWhoseCepHasNoCity)
             EXPECT_TRUE(Walker::settled());
             Walker::answer(QStringLiteral("Deseja gravar o registro?"), QStringLiteral("Não"));
             Walker::click(header, QStringLiteral("&Sair"));
-        });
-        Walker::click(screen, QStringLiteral("&Novo"));
-        EXPECT_TRUE(Walker::settled());
+        }));
     });
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM korva_ven.pedido WHERE codigo_cliente = 86104")),
               QStringLiteral("0"));
-    const QStringList messages = Walker::takeMessages();
-    EXPECT_EQ(messages.size(), 2) << messages.join(u'\n').toStdString();
+    expectMessageCount(2);
     expectFits();
 }
 
@@ -4067,7 +3664,7 @@ TEST_F(WalkTest, TheRegistryBlocksOneNewOrderAndTheUserEnablesAnother)
 {
     ASSERT_NO_FATAL_FAILURE(startDocumentManager());
     openByName(QStringLiteral("pedidos"), 3, QStringLiteral("Digitação Pedido Venda"), [](QWidget* screen) {
-        Walker::onNextWindow(QStringLiteral("Detalhe Pedido"), [](QWidget* header) {
+        ASSERT_NO_FATAL_FAILURE(newOrder(screen, [](QWidget* header) {
             QWidget* cliente = Walker::field(header, QStringLiteral("DBEdit4"));
             ASSERT_NE(cliente, nullptr) << Walker::texts(header).toStdString();
             Walker::answer(QStringLiteral("O Cliente está com a Situação Bloqueado na Sefaz"), QStringLiteral("OK"));
@@ -4077,11 +3674,9 @@ TEST_F(WalkTest, TheRegistryBlocksOneNewOrderAndTheUserEnablesAnother)
             EXPECT_TRUE(Walker::texts(header).contains(QStringLiteral("NÃO HABILITADO - VENDA BLOQUEADA!")))
                 << Walker::texts(header).toStdString();
             Walker::click(header, QStringLiteral("&Sair"));
-        });
-        Walker::click(screen, QStringLiteral("&Novo"));
-        EXPECT_TRUE(Walker::settled());
+        }));
 
-        Walker::onNextWindow(QStringLiteral("Detalhe Pedido"), [](QWidget* header) {
+        ASSERT_NO_FATAL_FAILURE(newOrder(screen, [](QWidget* header) {
             QWidget* cliente = Walker::field(header, QStringLiteral("DBEdit4"));
             ASSERT_NE(cliente, nullptr);
             // The first line is left for later.
@@ -4106,9 +3701,7 @@ TEST_F(WalkTest, TheRegistryBlocksOneNewOrderAndTheUserEnablesAnother)
             EXPECT_TRUE(Walker::settled());
             EXPECT_TRUE(Walker::texts(header).contains(QStringLiteral("HABILITADO PELO USUÁRIO")));
             Walker::click(header, QStringLiteral("&Sair"));
-        });
-        Walker::click(screen, QStringLiteral("&Novo"));
-        EXPECT_TRUE(Walker::settled());
+        }));
     });
     EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(codigo_cliente || ':' || situacao_sintegra, ' ' ORDER BY "
                                     "codigo_cliente) FROM korva_ven.pedido WHERE codigo_cliente IN (86105, 86106)")),
@@ -4119,8 +3712,7 @@ TEST_F(WalkTest, TheRegistryBlocksOneNewOrderAndTheUserEnablesAnother)
     EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(tipo_consulta || ':' || historico, ' ') FROM "
                                     "korva_fin.ocorrencia_cliente WHERE codigo_cliente = 86106")),
               QStringLiteral("O:Sefaz fora do ar"));
-    const QStringList messages = Walker::takeMessages();
-    EXPECT_EQ(messages.size(), 2) << messages.join(u'\n').toStdString();
+    expectMessageCount(2);
     expectFits();
 }
 
@@ -4130,7 +3722,7 @@ TEST_F(WalkTest, TheRegistryBlocksOneNewOrderAndTheUserEnablesAnother)
 TEST_F(WalkTest, ANewOrderFindsItsCustomerWithF3)
 {
     openByName(QStringLiteral("pedidos"), 4, QStringLiteral("Digitação Pedido Venda"), [](QWidget* screen) {
-        Walker::onNextWindow(QStringLiteral("Detalhe Pedido"), [](QWidget* header) {
+        ASSERT_NO_FATAL_FAILURE(newOrder(screen, [](QWidget* header) {
             QWidget* cliente = Walker::field(header, QStringLiteral("DBEdit4"));
             ASSERT_NE(cliente, nullptr) << Walker::texts(header).toStdString();
             // The word searched in the trade names, the one customer found taken.
@@ -4149,12 +3741,9 @@ TEST_F(WalkTest, ANewOrderFindsItsCustomerWithF3)
             EXPECT_EQ(tabela->text(), QStringLiteral("Tabela Prazo"));
             Walker::answer(QStringLiteral("Deseja gravar o registro?"), QStringLiteral("Não"));
             Walker::click(header, QStringLiteral("&Sair"));
-        });
-        Walker::click(screen, QStringLiteral("&Novo"));
-        EXPECT_TRUE(Walker::settled());
+        }));
     });
-    const QStringList messages = Walker::takeMessages();
-    EXPECT_EQ(messages.size(), 1) << messages.join(u'\n').toStdString();
+    expectMessageCount(1);
     expectFits();
 }
 
@@ -4200,15 +3789,10 @@ static void motivoEAtualizacao(QWidget* a)
 // open titles and "&Concluir"; the return and its quantities are stored.
 TEST_F(WalkTest, TheReturnsScreenWalksAPartialReturnThroughItsWizard)
 {
-    korva::host::PgConnection connection = connect();
-    korva::host::HandOver::write(connection, 1, 1);
-    korva::host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
-    const korva::host::ScreenName* screen = korva::host::findScreen(QStringLiteral("devolucao"));
-    ASSERT_NE(screen, nullptr);
     Walker::onNextWindow(QStringLiteral("devolução de produtos"), [](QWidget* tela) {
         EXPECT_EQ(tela->windowTitle(), QStringLiteral("Devolução de Produtos"));
         devolveItens(tela, "7501", {"1", "601", "602"}, {{1, "10"}}, "1 601 602");
-        Walker::onNextWindow(QStringLiteral("assistente de devolução"), [](QWidget* a) {
+        ASSERT_NO_FATAL_FAILURE(returnWizard(tela, [](QWidget* a) {
             EXPECT_EQ(a->windowTitle(), QStringLiteral("Assistente - Devolução Mercadoria"));
             motivoEAtualizacao(a);
             ASSERT_TRUE(Walker::click(a, QStringLiteral("&Avançar >")));
@@ -4225,14 +3809,11 @@ TEST_F(WalkTest, TheReturnsScreenWalksAPartialReturnThroughItsWizard)
             ASSERT_TRUE(Walker::click(a, QStringLiteral("&Instrução")));
             EXPECT_TRUE(Walker::settled());
             ASSERT_TRUE(Walker::click(a, QStringLiteral("&Concluir")));
-        });
-        ASSERT_TRUE(Walker::click(tela, QStringLiteral("A&ssistente de Devolução")));
-        EXPECT_TRUE(Walker::settled());
+        }));
         EXPECT_TRUE(Walker::texts(tela).contains(QStringLiteral("concluída"))) << Walker::texts(tela).toStdString();
         tela->close();
     });
-    EXPECT_EQ(korva::host::openScreen(module, connection, *screen, {}, [](const char* what) { ADD_FAILURE() << what; }), 0);
-    module.close();
+    openScreen(QStringLiteral("devolucao"), {});
     EXPECT_TRUE(Walker::settled());
     EXPECT_EQ(scalar(QStringLiteral("SELECT concat_ws('|', d.sequencial_nota_saida, d.tipo_devolucao,"
                                     " (SELECT string_agg(concat(i.sequencial_produto, '=', i.quantidade_devolvida), ' '"
@@ -4252,28 +3833,16 @@ TEST_F(WalkTest, TheReturnsScreenWalksAPartialReturnThroughItsWizard)
 // on to the instruction and "&Concluir".
 TEST_F(WalkTest, AReinvoicedReturnEntersAndSavesItsNewOrder)
 {
-    korva::host::PgConnection connection = connect();
-    korva::host::HandOver::write(connection, 1, 1);
-    korva::host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
-    const korva::host::ScreenName* screen = korva::host::findScreen(QStringLiteral("devolucao"));
-    ASSERT_NE(screen, nullptr);
     Walker::onNextWindow(QStringLiteral("devolução de produtos"), [](QWidget* tela) {
         ASSERT_TRUE(Walker::click(tela, QStringLiteral("Refaturamento")));
         devolveItens(tela, "7601", {"601", "602"}, {{0, "10"}, {1, "3"}}, "601 602 97601");
-        Walker::onNextWindow(QStringLiteral("assistente de devolução"), [](QWidget* a) {
+        ASSERT_NO_FATAL_FAILURE(returnWizard(tela, [](QWidget* a) {
             motivoEAtualizacao(a);
             ASSERT_TRUE(Walker::click(a, QStringLiteral("&Avançar >")));
             Walker::onNextWindow(QStringLiteral("digitação pedido"), [](QWidget* e) {
                 EXPECT_EQ(e->windowTitle(), QStringLiteral("Digitação Pedido"));
-                for (auto [rotulo, valor] : {std::pair<const char*, const char*>{"Agente", "97602"},
-                                             {"Cliente", "97601"},
-                                             {"Categoria", "1"},
-                                             {"Espécie Pagamento", "1"}}) {
-                    QWidget* f = Walker::field(e, QString::fromUtf8(rotulo));
-                    ASSERT_NE(f, nullptr) << rotulo << Walker::texts(e).toStdString();
-                    Walker::type(f, QString::fromLatin1(valor));
-                    QTest::keyClick(f, Qt::Key_Tab);
-                }
+                ASSERT_NO_FATAL_FAILURE(
+                    fill(e, {{"Agente", "97602"}, {"Cliente", "97601"}, {"Categoria", "1"}, {"Espécie Pagamento", "1"}}));
                 // The customer's own table and its one condition came with it.
                 EXPECT_EQ(qobject_cast<QLineEdit*>(Walker::field(e, QStringLiteral("DBEdit5")))->text(), QStringLiteral("976"));
                 EXPECT_EQ(qobject_cast<QLineEdit*>(Walker::field(e, QStringLiteral("DBEdit6")))->text(), QStringLiteral("28"));
@@ -4299,13 +3868,10 @@ TEST_F(WalkTest, AReinvoicedReturnEntersAndSavesItsNewOrder)
             ASSERT_TRUE(Walker::click(a, QStringLiteral("&Instrução")));
             EXPECT_TRUE(Walker::settled());
             ASSERT_TRUE(Walker::click(a, QStringLiteral("&Concluir")));
-        });
-        ASSERT_TRUE(Walker::click(tela, QStringLiteral("A&ssistente de Devolução")));
-        EXPECT_TRUE(Walker::settled());
+        }));
         tela->close();
     });
-    EXPECT_EQ(korva::host::openScreen(module, connection, *screen, {}, [](const char* what) { ADD_FAILURE() << what; }), 0);
-    module.close();
+    openScreen(QStringLiteral("devolucao"), {});
     EXPECT_TRUE(Walker::settled());
     EXPECT_EQ(scalar(QStringLiteral("SELECT concat_ws('|', p.codigo_cliente, p.sequencial_tabela_preco, p.sequencial_condicao_pagamento,"
                                     " r.placa_veiculo, r.observacoes, (SELECT string_agg(concat(i.sequencial_produto, '=',"
@@ -4329,34 +3895,17 @@ TEST_F(WalkTest, AReinvoicedReturnEntersAndSavesItsNewOrder)
 // "METODO_E") types the alcatra's shipped quantity and weight.
 TEST_F(WalkTest, AWholeReinvoicedReturnTakesTheShippedBoxesAndTypesAQuantity)
 {
-    {
-        korva::test::ConnPtr owner = m_db->connectOwner();
-        PGresult* r = PQexec(owner.get(), "UPDATE korva.config_korva SET calculo_faturamento = 'METODO_E'");
-        ASSERT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQresultErrorMessage(r);
-        PQclear(r);
-    }
-    korva::host::PgConnection connection = connect();
-    korva::host::HandOver::write(connection, 1, 1);
-    korva::host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
-    const korva::host::ScreenName* screen = korva::host::findScreen(QStringLiteral("devolucao"));
-    ASSERT_NE(screen, nullptr);
+    ASSERT_NO_FATAL_FAILURE(configure(*m_db, "calculo_faturamento", "METODO_E"));
     Walker::onNextWindow(QStringLiteral("devolução de produtos"), [this](QWidget* tela) {
         ASSERT_TRUE(Walker::click(tela, QStringLiteral("Refaturamento")));
         ASSERT_TRUE(Walker::click(tela, QStringLiteral("Integral")));
         devolveItens(tela, "7607", {"601", "602"}, {}, "601 602");
-        Walker::onNextWindow(QStringLiteral("assistente de devolução"), [this](QWidget* a) {
+        ASSERT_NO_FATAL_FAILURE(returnWizard(tela, [this](QWidget* a) {
             motivoEAtualizacao(a);
             ASSERT_TRUE(Walker::click(a, QStringLiteral("&Avançar >")));
             Walker::onNextWindow(QStringLiteral("digitação pedido"), [](QWidget* e) {
-                for (auto [rotulo, valor] : {std::pair<const char*, const char*>{"Agente", "97602"},
-                                             {"Cliente", "97601"},
-                                             {"Categoria", "1"},
-                                             {"Espécie Pagamento", "1"}}) {
-                    QWidget* f = Walker::field(e, QString::fromUtf8(rotulo));
-                    ASSERT_NE(f, nullptr) << rotulo << Walker::texts(e).toStdString();
-                    Walker::type(f, QString::fromLatin1(valor));
-                    QTest::keyClick(f, Qt::Key_Tab);
-                }
+                ASSERT_NO_FATAL_FAILURE(
+                    fill(e, {{"Agente", "97602"}, {"Cliente", "97601"}, {"Categoria", "1"}, {"Espécie Pagamento", "1"}}));
                 ASSERT_TRUE(Walker::click(e, QStringLiteral("&Adiciona Itens")));
                 QTableView* produtos = Walker::grid(e, QStringLiteral("Unitário"));
                 ASSERT_NE(produtos, nullptr) << Walker::texts(e).toStdString();
@@ -4405,13 +3954,10 @@ TEST_F(WalkTest, AWholeReinvoicedReturnTakesTheShippedBoxesAndTypesAQuantity)
             ASSERT_TRUE(Walker::click(a, QStringLiteral("&Instrução")));
             EXPECT_TRUE(Walker::settled());
             ASSERT_TRUE(Walker::click(a, QStringLiteral("&Concluir")));
-        });
-        ASSERT_TRUE(Walker::click(tela, QStringLiteral("A&ssistente de Devolução")));
-        EXPECT_TRUE(Walker::settled());
+        }));
         tela->close();
     });
-    EXPECT_EQ(korva::host::openScreen(module, connection, *screen, {}, [](const char* what) { ADD_FAILURE() << what; }), 0);
-    module.close();
+    openScreen(QStringLiteral("devolucao"), {});
     EXPECT_TRUE(Walker::settled());
     // Every box on the new order's item of its product, each with its label control.
     EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat(l.numero_caixa, ':', i.sequencial_produto, '/',"
@@ -4455,11 +4001,6 @@ TEST_F(WalkTest, AWholeReinvoicedReturnTakesTheShippedBoxesAndTypesAQuantity)
 // "&Título Receber" the title.
 TEST_F(WalkTest, TheReturnDetailsShowATitlesReturnAndOpenItsOrder)
 {
-    korva::host::PgConnection connection = connect();
-    korva::host::HandOver::write(connection, 1, 1);
-    korva::host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
-    const korva::host::ScreenName* screen = korva::host::findScreen(QStringLiteral("detalhes-devolucao"));
-    ASSERT_NE(screen, nullptr);
     Walker::onNextWindow(QStringLiteral("detalhes da devolução"), [](QWidget* tela) {
         EXPECT_EQ(tela->windowTitle(), QStringLiteral("Detalhes da Devolução"));
         QTableView* instrucoes = Walker::grid(tela, QStringLiteral("Complemento"));
@@ -4490,10 +4031,7 @@ TEST_F(WalkTest, TheReturnDetailsShowATitlesReturnAndOpenItsOrder)
         EXPECT_TRUE(Walker::settled());
         tela->close();
     });
-    EXPECT_EQ(korva::host::openScreen(module, connection, *screen, {QStringLiteral("97602")},
-                                      [](const char* what) { ADD_FAILURE() << what; }),
-              0);
-    module.close();
+    openScreen(QStringLiteral("detalhes-devolucao"), {QStringLiteral("97602")});
     EXPECT_TRUE(Walker::settled());
     EXPECT_EQ(Walker::takeMessages(), QStringList());
     expectFits();
@@ -4501,18 +4039,10 @@ TEST_F(WalkTest, TheReturnDetailsShowATitlesReturnAndOpenItsOrder)
 
 TEST_F(WalkTest, APayableTitlesFilesAndThoseOfItsInboundInvoice)
 {
-    korva::host::PgConnection connection = connect();
-    korva::host::HandOver::write(connection, 1, 1);
-    korva::host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
-    const korva::host::ScreenName* screen = korva::host::findScreen(QStringLiteral("titulos-pagar"));
-    ASSERT_NE(screen, nullptr);
     Walker::onNextWindow(QStringLiteral("título a pagar"), [](QWidget* list) {
         ASSERT_TRUE(Walker::click(list, QStringLiteral("Liquidados")));
         ASSERT_TRUE(Walker::click(list, QStringLiteral("Pesquisar")));
-        QTableView* titulos = Walker::grid(list, QStringLiteral("Número"));
-        ASSERT_NE(titulos, nullptr);
-        ASSERT_TRUE(Walker::row(titulos, QStringLiteral("Número"), QStringLiteral("NF-55120/1")));
-        Walker::onNextWindow(QStringLiteral("título a pagar NF-55120/1"), [](QWidget* title) {
+        ASSERT_NO_FATAL_FAILURE(alterTitle(list, QStringLiteral("NF-55120/1"), [](QWidget* title) {
             ASSERT_TRUE(Walker::tab(title, QStringLiteral("Anexos")));
             QTableView* anexos = Walker::grid(title, QStringLiteral("Arquivo"));
             ASSERT_NE(anexos, nullptr);
@@ -4538,16 +4068,12 @@ TEST_F(WalkTest, APayableTitlesFilesAndThoseOfItsInboundInvoice)
             Walker::click(title, QStringLiteral(" &Anexos"));
             EXPECT_TRUE(Walker::settled());
             Walker::click(title, QStringLiteral("&Sair"));
-        });
-        Walker::click(list, QStringLiteral("&Altera"));
-        EXPECT_TRUE(Walker::settled());
+        }));
         list->close();
     });
-    EXPECT_EQ(korva::host::openScreen(module, connection, *screen, {}, [](const char* what) { ADD_FAILURE() << what; }), 0);
-    module.close();
+    openScreen(QStringLiteral("titulos-pagar"), {});
     EXPECT_TRUE(Walker::settled());
-    const QStringList messages = Walker::takeMessages();
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectMessages();
     expectFits();
 }
 
@@ -4559,11 +4085,7 @@ TEST_F(WalkTest, APayableTitlesFilesAndThoseOfItsInboundInvoice)
 TEST_F(WalkTest, LoadList99711GetsAFreightBillPerChosenInvoice)
 {
     open(1, [](QWidget* screen) {
-        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Faturados")}));
-        QTableView* grid = loadLists(screen);
-        ASSERT_TRUE(Walker::row(grid, QStringLiteral("Romaneio"), QStringLiteral("99711")))
-            << Walker::columnTexts(grid, QStringLiteral("Romaneio")).join(u' ').toStdString();
-        Walker::onNextWindow(QStringLiteral("notas do romaneio 99711"), [](QWidget* list) {
+        ASSERT_NO_FATAL_FAILURE(invoicesOf(screen, kFaturados, QStringLiteral("99711"), [](QWidget* list) {
             QTableView* notes = Walker::grid(list, QStringLiteral("Nota Fiscal"));
             ASSERT_NE(notes, nullptr) << Walker::texts(list).toStdString();
             EXPECT_EQ(Walker::columnTexts(notes, QStringLiteral("Nota Fiscal")).join(u' '),
@@ -4574,13 +4096,8 @@ TEST_F(WalkTest, LoadList99711GetsAFreightBillPerChosenInvoice)
                 EXPECT_EQ(gerar->windowTitle(), QStringLiteral("Gerar Frete"));
                 const QString shown = Walker::texts(gerar);
                 EXPECT_TRUE(shown.contains(QStringLiteral("FRIGORIFICO DEMONSTRACAO LTDA"))) << shown.toStdString();
-                for (auto [rotulo, texto] : {std::pair{"Preço Frete", "99701"}, std::pair{"Natureza Carga", "99701"},
-                                             std::pair{"Transportadora", "99711"}}) {
-                    QWidget* campo = Walker::field(gerar, QString::fromUtf8(rotulo));
-                    ASSERT_NE(campo, nullptr) << rotulo << ": " << shown.toStdString();
-                    Walker::type(campo, QString::fromUtf8(texto));
-                    QTest::keyClick(campo, Qt::Key_Tab);
-                }
+                ASSERT_NO_FATAL_FAILURE(
+                    fill(gerar, {{"Preço Frete", "99701"}, {"Natureza Carga", "99701"}, {"Transportadora", "99711"}}));
                 EXPECT_TRUE(Walker::texts(gerar).contains(QStringLiteral("TRANSPORTES RIO BRILHANTE LTDA")))
                     << Walker::texts(gerar).toStdString();
                 ASSERT_TRUE(Walker::click(gerar, QStringLiteral("Insere Observação de Transporte")));
@@ -4602,9 +4119,7 @@ TEST_F(WalkTest, LoadList99711GetsAFreightBillPerChosenInvoice)
             EXPECT_TRUE(Walker::settled());
             EXPECT_NE(Walker::button(list, QStringLiteral("CTRC")), nullptr) << Walker::texts(list).toStdString();
             list->close();
-        });
-        Walker::menu(grid, QStringLiteral("&Detalhes"));
-        EXPECT_TRUE(Walker::settled());
+        }));
     });
     EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat_ws(';', f.numero_ctrc, f.situacao, f.transportadora,"
                                     " f.placa, f.id_preco_frete, f.id_natureza_carga, c.numero_documento), '|'"
@@ -4612,8 +4127,7 @@ TEST_F(WalkTest, LoadList99711GetsAFreightBillPerChosenInvoice)
                                     " JOIN korva_pec.frete_ctrc_nota c ON c.id_frete_ctrc = f.id_frete_ctrc"
                                     " WHERE f.sequencial_nota_saida IN (99711, 99712)")),
               QStringLiteral("8;P;99711;RVA2E47;99701;99701;4811|9;P;99711;RVA2E47;99701;99701;4812"));
-    const QStringList messages = Walker::takeMessages();
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectMessages();
     expectFits();
 }
 
@@ -4621,11 +4135,6 @@ TEST_F(WalkTest, LoadList99711GetsAFreightBillPerChosenInvoice)
 // fourth of it with the invoice it carries.
 TEST_F(WalkTest, TheFreightBillsListPreviewsAPrintedBillsManifestsAndMakesAnother)
 {
-    korva::host::PgConnection connection = connect();
-    korva::host::HandOver::write(connection, 1, 1);
-    korva::host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
-    const korva::host::ScreenName* screen = korva::host::findScreen(QStringLiteral("fretes-ctrc"));
-    ASSERT_NE(screen, nullptr);
     Walker::onNextWindow(QStringLiteral("conhecimentos de frete"), [](QWidget* list) {
         auto* printed = qobject_cast<QCheckBox*>(Walker::button(list, QStringLiteral("Impressos")));
         ASSERT_NE(printed, nullptr) << Walker::texts(list).toStdString();
@@ -4653,16 +4162,14 @@ TEST_F(WalkTest, TheFreightBillsListPreviewsAPrintedBillsManifestsAndMakesAnothe
         EXPECT_TRUE(Walker::settled());
         list->close();
     });
-    EXPECT_EQ(korva::host::openScreen(module, connection, *screen, {}, [](const char* what) { ADD_FAILURE() << what; }), 0);
-    module.close();
+    openScreen(QStringLiteral("fretes-ctrc"), {});
     EXPECT_TRUE(Walker::settled());
     EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat_ws(';', m.numero_manifesto, m.situacao, i.sequencial_nota_saida),"
                                     " '|' ORDER BY m.numero_manifesto) FROM korva_pec.manifesto_carga m"
                                     " JOIN korva_pec.item_manifesto_carga i ON i.id_manifesto_carga = m.id_manifesto_carga"
                                     " WHERE m.id_frete_ctrc = 99703")),
               QStringLiteral("1;I;99703|2;I;99703|4;G;99703"));
-    const QStringList messages = Walker::takeMessages();
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectMessages();
     expectFits();
 }
 
@@ -4673,11 +4180,7 @@ TEST_F(WalkTest, TheFreightBillsListPreviewsAPrintedBillsManifestsAndMakesAnothe
 TEST_F(WalkTest, LoadList99721BillsTheOrdersGrossWeights)
 {
     open(71, [](QWidget* screen) {
-        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Faturados")}));
-        QTableView* grid = loadLists(screen);
-        ASSERT_TRUE(Walker::row(grid, QStringLiteral("Romaneio"), QStringLiteral("99721")))
-            << Walker::columnTexts(grid, QStringLiteral("Romaneio")).join(u' ').toStdString();
-        Walker::onNextWindow(QStringLiteral("notas do romaneio 99721"), [](QWidget* list) {
+        ASSERT_NO_FATAL_FAILURE(invoicesOf(screen, kFaturados, QStringLiteral("99721"), [](QWidget* list) {
             QTableView* notes = Walker::grid(list, QStringLiteral("Nota Fiscal"));
             ASSERT_NE(notes, nullptr) << Walker::texts(list).toStdString();
             for (const QString& nota : {QStringLiteral("7101"), QStringLiteral("7102")})
@@ -4701,16 +4204,13 @@ TEST_F(WalkTest, LoadList99721BillsTheOrdersGrossWeights)
             ASSERT_TRUE(Walker::click(list, QStringLiteral("Gerar CTRC")));
             EXPECT_TRUE(Walker::settled());
             list->close();
-        });
-        Walker::menu(grid, QStringLiteral("&Detalhes"));
-        EXPECT_TRUE(Walker::settled());
+        }));
     });
     EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat_ws(';', f.codigo_empresa, f.transportadora, f.peso_frete,"
                                     " f.valor_subtotal), '|' ORDER BY f.sequencial_nota_saida) FROM korva_pec.frete_ctrc f"
                                     " WHERE f.sequencial_nota_saida IN (99721, 99722)")),
               QStringLiteral("71;99711;120.000;50.40|71;99711;30.000;12.60"));
-    const QStringList messages = Walker::takeMessages();
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    expectMessages();
 }
 
 // korva --tela pedidos for company 4: "&Fechar" on the open order 25921
@@ -4721,37 +4221,30 @@ TEST_F(WalkTest, LoadList99721BillsTheOrdersGrossWeights)
 // and the branch's 25929 its head office's limit per order.
 TEST_F(WalkTest, AnOrderIsClosedAndReopenedOnItsHeader)
 {
-    const auto altera = [](QWidget* screen, const QString& numero, std::function<void(QWidget*)> acao) {
-        QTableView* orders = Walker::grid(screen, QStringLiteral("Tabela de Preço"));
-        ASSERT_NE(orders, nullptr) << Walker::texts(screen).toStdString();
-        ASSERT_TRUE(Walker::row(orders, QStringLiteral("Nº Pedido"), numero));
-        Walker::onNextWindow(QStringLiteral("Detalhe Pedido"), std::move(acao));
-        Walker::click(screen, QStringLiteral("&Altera"));
-        EXPECT_TRUE(Walker::settled());
-    };
     openByName(QStringLiteral("pedidos"), 4, QStringLiteral("Digitação Pedido Venda"), [&](QWidget* screen) {
         Walker::click(screen, QStringLiteral("&Localiza"));
-        altera(screen, QStringLiteral("25921"), [](QWidget* header) { Walker::click(header, QStringLiteral("&Fechar")); });
-        altera(screen, QStringLiteral("25921"), [](QWidget* header) {
+        alterOrder(screen, QStringLiteral("25921"),
+                   [](QWidget* header) { Walker::click(header, QStringLiteral("&Fechar")); });
+        alterOrder(screen, QStringLiteral("25921"), [](QWidget* header) {
             EXPECT_FALSE(Walker::field(header, QStringLiteral("DBMemo5"))->isEnabled());
             Walker::click(header, QStringLiteral("&Reabrir"));
             EXPECT_TRUE(Walker::field(header, QStringLiteral("DBMemo5"))->isEnabled());
             Walker::click(header, QStringLiteral("&Sair"));
         });
-        altera(screen, QStringLiteral("25922"), [](QWidget* header) {
+        alterOrder(screen, QStringLiteral("25922"), [](QWidget* header) {
             Walker::answer(QStringLiteral("Operação não permitida! O Pedido 25922 já teve seu romaneio encerrado ao "
                                           "receber o lacre."),
                            QStringLiteral("OK"));
             Walker::click(header, QStringLiteral("&Reabrir"));
             Walker::click(header, QStringLiteral("&Sair"));
         });
-        altera(screen, QStringLiteral("25924"), [](QWidget* header) {
+        alterOrder(screen, QStringLiteral("25924"), [](QWidget* header) {
             Walker::click(header, QStringLiteral("&Reabrir"));
             Walker::click(header, QStringLiteral("&Sair"));
         });
         // A line beyond the customer's limit is refused on the item screen.
         const auto recusada = [](QWidget* header, const QString& quantidade, const QString& aviso) {
-            Walker::onNextWindow(QStringLiteral("Detalhe Itens"), [quantidade, aviso](QWidget* item) {
+            addLine(header, [quantidade, aviso](QWidget* item) {
                 Walker::type(Walker::field(item, QStringLiteral("Codigo_Produto")), QStringLiteral("601"));
                 Walker::type(Walker::field(item, QStringLiteral("DBEdit2")), quantidade);
                 Walker::answer(aviso, QStringLiteral("OK"));
@@ -4759,16 +4252,15 @@ TEST_F(WalkTest, AnOrderIsClosedAndReopenedOnItsHeader)
                 Walker::answer(QStringLiteral("Dados alterados. Deseja gravar o registro?"), QStringLiteral("Não"));
                 Walker::click(item, QStringLiteral("&Sair"));
             });
-            Walker::click(header, QStringLiteral("&Adiciona"));
         };
-        altera(screen, QStringLiteral("25928"), [&](QWidget* header) {
+        alterOrder(screen, QStringLiteral("25928"), [&](QWidget* header) {
             const QString texts = Walker::texts(header);
             EXPECT_TRUE(texts.contains(QStringLiteral("Situação do Cliente ")) && texts.contains(QStringLiteral("Limite p/ Dia")))
                 << texts.toStdString();
             recusada(header, QStringLiteral("5"), QStringLiteral("Valor do Pedido Ultrapassou o limite por Dia do Cliente !"));
             Walker::click(header, QStringLiteral("&Sair"));
         });
-        altera(screen, QStringLiteral("25929"), [&](QWidget* header) {
+        alterOrder(screen, QStringLiteral("25929"), [&](QWidget* header) {
             recusada(header, QStringLiteral("20"),
                      QStringLiteral("Valor do Pedido Ultrapassou o limite por Pedido do Cliente !"));
             Walker::click(header, QStringLiteral("&Sair"));
@@ -4806,7 +4298,7 @@ TEST_F(WalkTest, AnOrderIsClosedAndReopenedOnItsHeader)
 TEST_F(WalkTest, TheOrderListCancelsMovesAndClosesACardOrder)
 {
     const auto cancela = [](QWidget* screen, const QString& numero, const QString& motivo) {
-        QTableView* orders = Walker::grid(screen, QStringLiteral("Tabela de Preço"));
+        QTableView* orders = orderList(screen);
         ASSERT_NE(orders, nullptr) << Walker::texts(screen).toStdString();
         ASSERT_TRUE(Walker::row(orders, QStringLiteral("Nº Pedido"), numero));
         Walker::answer(QStringLiteral("Deseja cancelar o pedido selecionado ?"), QStringLiteral("Sim"));
@@ -4831,7 +4323,7 @@ TEST_F(WalkTest, TheOrderListCancelsMovesAndClosesACardOrder)
         cancela(screen, QStringLiteral("25941"), QStringLiteral("Desistência do cliente"));
         cancela(screen, QStringLiteral("25942"), QStringLiteral("Pedido em duplicidade"));
         cancela(screen, QStringLiteral("25943"), {});
-        QTableView* orders = Walker::grid(screen, QStringLiteral("Tabela de Preço"));
+        QTableView* orders = orderList(screen);
         ASSERT_TRUE(Walker::row(orders, QStringLiteral("Nº Pedido"), QStringLiteral("25944")));
         Walker::onNextWindow(QStringLiteral("Mover Pedido"), [](QWidget* dialog) {
             const QString texts = Walker::texts(dialog);
@@ -4851,15 +4343,12 @@ TEST_F(WalkTest, TheOrderListCancelsMovesAndClosesACardOrder)
                              [](QWidget* builder) { Walker::click(builder, QStringLiteral("&Sair")); });
         Walker::click(screen, QStringLiteral("&Gerar Romaneio"));
         EXPECT_TRUE(Walker::settled());
-        ASSERT_TRUE(Walker::row(orders, QStringLiteral("Nº Pedido"), QStringLiteral("25945")));
-        Walker::onNextWindow(QStringLiteral("Detalhe Pedido"), [](QWidget* header) {
+        ASSERT_NO_FATAL_FAILURE(alterOrder(screen, QStringLiteral("25945"), [](QWidget* header) {
             QWidget* pagamento = header->findChild<QWidget*>(QStringLiteral("pnlSituacaoPagamento"));
             ASSERT_NE(pagamento, nullptr);
             EXPECT_TRUE(pagamento->isVisible());
             Walker::click(header, QStringLiteral("&Fechar"));
-        });
-        Walker::click(screen, QStringLiteral("&Altera"));
-        EXPECT_TRUE(Walker::settled());
+        }));
     });
     EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat(numero_pedido, ':', situacao, ':', "
                                     "sequencial_motivo_cancelamento, ':', cartao_situacao), '|' ORDER BY numero_pedido) "
@@ -4870,8 +4359,7 @@ TEST_F(WalkTest, TheOrderListCancelsMovesAndClosesACardOrder)
               QStringLiteral("1:A"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT fechado FROM korva_ven.pedido WHERE sequencial_pedido = 5945")),
               QStringLiteral("1"));
-    const QStringList messages = Walker::takeMessages();
-    EXPECT_EQ(messages.size(), 6) << messages.join(u'\n').toStdString();
+    expectMessageCount(6);
     expectFits();
 }
 
