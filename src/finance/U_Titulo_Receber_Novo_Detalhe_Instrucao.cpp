@@ -10,6 +10,7 @@
 #include "finance/U_Titulo_Receber_Novo_Aba.h"
 #include "finance/U_Titulo_Receber_Novo_Detalhe.h"
 #include "finance/U_Titulo_Receber_Novo_Estilo.h"
+#include "framework/DetailSave.h"
 #include "finance/U_Titulo_Receber_Novo_Observacao_Instrucao.h"
 #include "ui/Abort.h"
 #include "ui/Coluna.h"
@@ -183,6 +184,10 @@ void TF_Titulo_Receber_Novo_Detalhe_Instrucao::b_instrucaoClick(QObject*)
 
 void TF_Titulo_Receber_Novo_Detalhe_Instrucao::DBEdit1Exit(QObject*)
 {
+    // The code stays the active control of the hidden form after a save; the
+    // detail shown again may move the focus off it over rows only listed.
+    if (!DetailSave::editing(MainTable))
+        return;
     db::Field& codigo = MainTable->fieldByName(QStringLiteral("CODIGO_INSTRUCAO_COBRANCA"));
     db::Field& complemento = MainTable->fieldByName(QStringLiteral("COMPLEMENTO"));
     if (codigo.isNull() || codigo.asString().trimmed().isEmpty()) {

@@ -10,6 +10,7 @@
 #include "db/Session.h"
 #include "finance/U_Titulo_Receber_Novo.h"
 #include "finance/U_Titulo_Receber_Novo_Detalhe.h"
+#include "finance/ListaReceber.h"
 #include "finance/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
 #include "support/ConfiguracaoTeste.h"
 #include "support/FakeHttpServer.h"
@@ -41,26 +42,6 @@ using namespace korva;
 using namespace Qt::StringLiterals;
 
 namespace complementar_teste {
-
-// The company picked in the list's combo as a user picks it, by the keys
-// (each move is the user's choice, as on the screen).
-inline void escolheEmpresa(korva::ui::DBLookupComboBox* c, double empresa)
-{
-    int alvo = -1;
-    for (int i = 0; i < c->count(); ++i)
-        if (c->itemData(i).toDouble() == empresa)
-            alvo = i;
-    ASSERT_GE(alvo, 0) << "company " << empresa << " not in the list";
-    ASSERT_TRUE(c->isVisible() && c->isEnabled());
-    c->setFocus();
-    if (c->currentIndex() == alvo)
-        korva::test::UiDriver::press(alvo > 0 ? Qt::Key_Home : Qt::Key_End, c);
-    korva::test::UiDriver::press(Qt::Key_Home, c);
-    for (int i = 0; i < alvo; ++i)
-        korva::test::UiDriver::press(Qt::Key_Down, c);
-    EXPECT_EQ(c->currentIndex(), alvo);
-    EXPECT_EQ(c->keyValue().toDouble(), empresa);
-}
 
 QString n(double v) { return QString::number(v, 'f', 0); }
 
@@ -148,10 +129,7 @@ protected:
                    ui::SpeedButton* TF_Titulo_Receber_Novo_Detalhe::*botao =
                        &TF_Titulo_Receber_Novo_Detalhe::btnSubstituirBoleto)
     {
-        auto lista = std::make_unique<TF_Titulo_Receber_Novo>();
-        F_Titulo_Receber_Novo = lista.get();
-        lista->show();
-        escolheEmpresa(lista->DBLookupComboBox1, empresa);
+        auto lista = test::abreListaReceber(empresa);
         for (QCheckBox* c : {lista->CheckBox1, lista->CheckBox2, lista->CheckBox3})
             c->setChecked(true);
         lista->B_Pesquisa->click();

@@ -136,6 +136,15 @@ protected:
         return tela;
     }
 
+    // The same, type codigo typed and the titles marked.
+    std::unique_ptr<TF_Recebimento_Titulo> abreTela(int codigo, const QList<int>& titulos)
+    {
+        auto tela = abreTela();
+        tipo(*tela, codigo);
+        marca(*tela, titulos);
+        return tela;
+    }
+
     void tipo(TF_Recebimento_Titulo& t, int codigo)
     {
         t.Edit3->setText(txt(tipos + codigo));
@@ -163,13 +172,60 @@ protected:
                           .arg(txt(base + i), txt(tipos)));
     }
 
+    // "&Baixar" pressed through what the dialogs expect; Passo runs on the settlement dialog it opens.
+    template <class Dialogo>
+    static void baixaNo(TF_Recebimento_Titulo& t, test::ScriptedDialogs& dialogs, const std::function<void(Dialogo*)>& Passo)
+    {
+        dialogs.expectModal([&](QWidget* w) {
+            auto* d = qobject_cast<Dialogo*>(w);
+            EXPECT_TRUE(d);
+            if (d)
+                Passo(d);
+            return 0;
+        });
+        test::UiDriver::pressButton(t.B_Baixar);
+        dialogs.verify();
+    }
+
+    // Another workstation's session, its transaction begun (detached by the test).
+    struct OutraEstacao {
+        OutraEstacao() : conexao(database().connect())
+        {
+            sessao.attach(conexao.get());
+            sessao.startTransaction();
+        }
+        test::ConnPtr conexao;
+        db::Session sessao;
+    };
+
+    // Database errors reach the application's handler, as in the running module: kept in erros.
+    void guardaErros()
+    {
+        ui::setExceptionHandler([this](std::exception_ptr e) {
+            if (!ui::isSilentAbort(e))
+                erros << ui::exceptionText(e);
+        });
+    }
+
+    // Botao pressed while a row the dialog writes or deletes cannot be: the
+    // dialog stays, one foreign-key error reached the user.
+    void recusadoPelaChave(TFilter* f, ui::SpeedButton* Botao)
+    {
+        Botao->click();
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_EQ(erros.size(), 1);
+        EXPECT_TRUE(erros.value(0).contains(u"foreign key"_s)) << erros.join(u' ').toStdString();
+    }
+
     void TearDown() override
     {
+        ui::setExceptionHandler(nullptr);
         F_Recebimento_Titulo = nullptr;
         DbTest::TearDown();
     }
 
     double empresa = 0, base = 0, tipos = 0;
+    QStringList erros;
 };
 
 TEST_F(LiquidacaoTest, TheListShowsOpenValuesWithFineAndInterestAtTheBaseDate)
@@ -242,15 +298,9 @@ TEST_F(LiquidacaoTest, TheWorkRowsCarryAdditionsDiscountsAndTheirAccounts)
 
 TEST_F(LiquidacaoTest, ThreeTitlesByBankGiveOneMovementOfTheSumAndThreeReceipts)
 {
-    auto tela = abreTela();
-    tipo(*tela, 1);
-    marca(*tela, {1, 2, 3});
+    auto tela = abreTela(1, {1, 2, 3});
     test::ScriptedDialogs dialogs;
-    dialogs.expectModal([&](QWidget* w) {
-        auto* banco = qobject_cast<TF_Recebimento_Titulo_Banco*>(w);
-        EXPECT_TRUE(banco);
-        if (!banco)
-            return 0;
+    baixaNo<TF_Recebimento_Titulo_Banco>(*tela, dialogs, [&](TF_Recebimento_Titulo_Banco* banco) {
         // The type's history replaces the company's.
         EXPECT_EQ(banco->Edit5->text(), txt(base + 5));
         EXPECT_EQ(banco->Label_Historico->text(), u"Recebimento"_s);
@@ -259,10 +309,7 @@ TEST_F(LiquidacaoTest, ThreeTitlesByBankGiveOneMovementOfTheSumAndThreeReceipts)
         EXPECT_TRUE(banco->B_OK->isVisible() && banco->B_OK->isEnabled());
         banco->B_OK->click();
         EXPECT_FALSE(banco->isVisible());
-        return 0;
     });
-    tela->B_Baixar->click();
-    dialogs.verify();
     EXPECT_EQ(scalar(u"SELECT concat_ws('|', count(*), sum(valor), min(origem), min(documento))"
                      " FROM korva_fin.movimento_bancario WHERE codigo_empresa = %1"_s.arg(txt(empresa))),
               u"1|603.00|R|DIVERSOS"_s);
@@ -284,17 +331,10 @@ TEST_F(LiquidacaoTest, ADirectSettlementSavedRecordsOneReceiptAndOneLeftRecordsN
         tipo(*tela, 2);
         atual(*tela, 3);
         test::ScriptedDialogs dialogs;
-        dialogs.expectModal([&](QWidget* w) {
-            auto* d = qobject_cast<TF_Recebimento_Titulo_Banco_Detalhe*>(w);
-            EXPECT_TRUE(d);
-            if (!d)
-                return 0;
+        baixaNo<TF_Recebimento_Titulo_Banco_Detalhe>(*tela, dialogs, [&](TF_Recebimento_Titulo_Banco_Detalhe* d) {
             EXPECT_TRUE(d->AdrockDBDateTimeEdit1->isEnabled());
             (grava ? d->B_Grava : d->B_Sair)->click();
-            return 0;
         });
-        tela->B_Baixar->click();
-        dialogs.verify();
         EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_fin.recebimento_fatura WHERE sequencial_titulo_receber = %1"_s
                              .arg(txt(base + 3))),
                   grava ? u"1"_s : u"0"_s);
@@ -355,10 +395,8 @@ TEST_F(LiquidacaoTest, ADiscountWithoutItsAccountRefusesTheSave)
 // saved from a copy read before leaves it settled.
 TEST_F(LiquidacaoTest, TwoConnectionsOnOneTitleSettleItOnce)
 {
-    auto outra = database().connect();
-    db::Session a;
-    a.attach(outra.get());
-    a.startTransaction();
+    OutraEstacao outra;
+    db::Session& a = outra.sessao;
     TravaTitulosLiquidacao(a, {base + 3});
 
     auto tela = abreTela();
@@ -556,9 +594,7 @@ TEST_F(LiquidacaoTest, TheBankDialogCases)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         exec(u"UPDATE korva.config_korva SET gera_doc_sequencial_bancario = %1"_s.arg(c.reservada ? 1 : 0));
-        auto tela = abreTela();
-        tipo(*tela, c.tipo);
-        marca(*tela, {1, 2});
+        auto tela = abreTela(c.tipo, {1, 2});
         test::ScriptedDialogs dialogs;
         dialogs.expectModal([&](QWidget* w) {
             auto* banco = qobject_cast<TF_Recebimento_Titulo_Banco*>(w);
@@ -658,9 +694,7 @@ TEST_F(LiquidacaoTest, AnAccountNumberIsResolvedThroughTheHeadCompany)
          " VALUES (%3 + 7, %1, 5501, 'Multas da matriz');"
          "UPDATE korva_fin.parametros SET rec_acrescimo1 = %3 + 7 WHERE codigo_empresa = %2"_s
              .arg(matriz, txt(empresa), txt(base)));
-    auto tela = abreTela();
-    tipo(*tela, 1);
-    marca(*tela, {1});
+    auto tela = abreTela(1, {1});
     test::ScriptedDialogs dialogs;
     dialogs.expectModal([&](QWidget* w) {
         // One work row shows its title's number as the document.
@@ -819,162 +853,20 @@ TEST_F(LiquidacaoTest, ChequesPayOneTitleOrSeveralAndTheirTotalsMustAgreeToTheCe
         exec(u"DELETE FROM korva_fin.link_recebimento_cheque; DELETE FROM korva_fin.recebimento_titulo_cheque r"
              " USING korva_fin.titulo_receber t WHERE t.sequencial_titulo_receber = r.sequencial_titulo_receber"
              "   AND t.codigo_empresa = %1; DELETE FROM korva_fin.cheque_pre WHERE codigo_empresa = %1"_s.arg(txt(empresa)));
-        auto tela = abreTela();
-        tipo(*tela, 4);
-        marca(*tela, caso.titulos);
+        auto tela = abreTela(4, caso.titulos);
         test::ScriptedDialogs dialogs;
-        dialogs.expectModal([&](QWidget* w) {
-            auto* c = qobject_cast<TF_Recebimento_Titulo_Cheque*>(w);
-            EXPECT_TRUE(c);
-            if (!c)
-                return 0;
+        baixaNo<TF_Recebimento_Titulo_Cheque>(*tela, dialogs, [&](TF_Recebimento_Titulo_Cheque* c) {
             EXPECT_EQ(c->windowTitle(), u"Detalhes Recebimento"_s);
             EXPECT_EQ(c->Edit3->text(), u"C%1"_s.arg(txt(empresa)));
             caso.dirige(*c, dialogs);
             EXPECT_FALSE(c->isVisible());
-            return 0;
         });
-        tela->B_Baixar->click();
-        dialogs.verify();
         EXPECT_EQ(scalar(cheques), QString::fromUtf8(caso.cheques));
         EXPECT_EQ(scalar(recebidos), QString::fromUtf8(caso.recebidos));
         EXPECT_EQ(baixa(1), QString::fromUtf8(caso.baixa1));
         exec(u"UPDATE korva_fin.titulo_receber SET data_baixa = NULL, valor_recebido = 0, codigo_tipo_baixa = NULL"
              " WHERE codigo_empresa = %1"_s.arg(txt(empresa)));
     }
-}
-
-TEST_F(LiquidacaoTest, CancellingDeletesTheChequesTogetherOrKeepsThemAll)
-{
-    exec(tipoCheque(tipos, base, empresa));
-    // Database errors reach the application's handler, as in the running module.
-    QStringList erros;
-    ui::setExceptionHandler([&](std::exception_ptr e) {
-        if (!ui::isSilentAbort(e))
-            erros << ui::exceptionText(e);
-    });
-    struct Devolve {
-        ~Devolve() { ui::setExceptionHandler(nullptr); }
-    } devolve;
-    const QString cheques = u"SELECT count(*) FROM korva_fin.cheque_pre WHERE codigo_empresa = %1"_s.arg(txt(empresa));
-    auto tela = abreTela();
-    tipo(*tela, 4);
-    marca(*tela, {3});
-    test::ScriptedDialogs dialogs;
-    dialogs.expectModal([&](QWidget* w) {
-        auto* c = qobject_cast<TF_Recebimento_Titulo_Cheque*>(w);
-        EXPECT_TRUE(c);
-        if (!c)
-            return 0;
-        adicionaCheque(*c, dialogs, u"000401"_s, u"100,00"_s);
-        adicionaCheque(*c, dialogs, u"000402"_s, u"206,00"_s);
-        EXPECT_EQ(scalar(cheques), u"2"_s);
-        // Another settlement has taken the second cheque meanwhile: it cannot go.
-        exec(u"INSERT INTO korva_fin.recebimento_titulo_cheque (id_recebimento_titulo_cheque, sequencial_titulo_receber)"
-             " VALUES (nextval('korva_fin.sq_recebimento_titulo_cheque'), %1);"
-             "INSERT INTO korva_fin.link_recebimento_cheque (id_recebimento_titulo_cheque, sequencial_cheque_pre)"
-             " SELECT currval('korva_fin.sq_recebimento_titulo_cheque'), max(sequencial_cheque_pre)"
-             "   FROM korva_fin.cheque_pre WHERE codigo_empresa = %2"_s.arg(txt(base + 2), txt(empresa)));
-        c->B_Cancela->click();
-        EXPECT_TRUE(c->isVisible());
-        EXPECT_EQ(erros.size(), 1);
-        EXPECT_TRUE(erros.value(0).contains(u"foreign key"_s)) << erros.join(u' ').toStdString();
-        EXPECT_EQ(scalar(cheques), u"2"_s);
-        EXPECT_EQ(c->Label_Cheques->text(), u"306,00"_s);
-        exec(u"DELETE FROM korva_fin.link_recebimento_cheque l USING korva_fin.cheque_pre p"
-             " WHERE p.sequencial_cheque_pre = l.sequencial_cheque_pre AND p.codigo_empresa = %1"_s.arg(txt(empresa)));
-        c->B_Cancela->click();
-        EXPECT_FALSE(c->isVisible());
-        return 0;
-    });
-    tela->B_Baixar->click();
-    EXPECT_EQ(scalar(cheques), u"0"_s);
-    EXPECT_EQ(baixa(3), u"0.00"_s);
-}
-
-TEST_F(LiquidacaoTest, ALinkFailingMidwayLeavesNoReceiptAndKeepsTheDialogAndTheCheques)
-{
-    exec(tipoCheque(tipos, base, empresa));
-    // Database errors reach the application's handler, as in the running module.
-    QStringList erros;
-    ui::setExceptionHandler([&](std::exception_ptr e) {
-        if (!ui::isSilentAbort(e))
-            erros << ui::exceptionText(e);
-    });
-    struct Devolve {
-        ~Devolve() { ui::setExceptionHandler(nullptr); }
-    } devolve;
-    const QString escritos = u"SELECT concat_ws('|', (SELECT count(*) FROM korva_fin.recebimento_titulo_cheque"
-                             " WHERE sequencial_titulo_receber = %1), (SELECT count(*) FROM korva_fin.link_recebimento_cheque l"
-                             " JOIN korva_fin.cheque_pre p USING (sequencial_cheque_pre) WHERE p.codigo_empresa = %2),"
-                             " (SELECT count(*) FROM korva_fin.cheque_pre WHERE codigo_empresa = %2))"_s
-                                 .arg(txt(base + 1), txt(empresa));
-    auto tela = abreTela();
-    tipo(*tela, 4);
-    marca(*tela, {1});
-    test::ScriptedDialogs dialogs;
-    dialogs.expectModal([&](QWidget* w) {
-        auto* c = qobject_cast<TF_Recebimento_Titulo_Cheque*>(w);
-        EXPECT_TRUE(c);
-        if (!c)
-            return 0;
-        adicionaCheque(*c, dialogs, u"000501"_s, u"50,00"_s);
-        adicionaCheque(*c, dialogs, u"000502"_s, u"53,00"_s);
-        // The second cheque is taken away behind the dialog's back: its link fails.
-        exec(u"UPDATE korva_fin.cheque_pre SET sequencial_cheque_pre = -sequencial_cheque_pre"
-             " WHERE sequencial_cheque_pre = (SELECT max(sequencial_cheque_pre) FROM korva_fin.cheque_pre"
-             "                                  WHERE codigo_empresa = %1)"_s.arg(txt(empresa)));
-        c->B_OK->click();
-        EXPECT_TRUE(c->isVisible());
-        EXPECT_EQ(erros.size(), 1);
-        EXPECT_TRUE(erros.value(0).contains(u"foreign key"_s)) << erros.join(u' ').toStdString();
-        EXPECT_EQ(scalar(escritos), u"0|0|2"_s);
-        exec(u"UPDATE korva_fin.cheque_pre SET sequencial_cheque_pre = -sequencial_cheque_pre"
-             " WHERE sequencial_cheque_pre < 0 AND codigo_empresa = %1"_s.arg(txt(empresa)));
-        c->B_OK->click();
-        EXPECT_FALSE(c->isVisible());
-        return 0;
-    });
-    tela->B_Baixar->click();
-    dialogs.verify();
-    EXPECT_EQ(scalar(escritos), u"1|2|2"_s);
-    EXPECT_EQ(baixa(1), u"16/12/2026|4|103.00"_s);
-}
-
-TEST_F(LiquidacaoTest, AChequeSettlementOfATitleAnotherConnectionIsSettlingIsRefused)
-{
-    exec(tipoCheque(tipos, base, empresa));
-    auto outra = database().connect();
-    db::Session a;
-    a.attach(outra.get());
-    a.startTransaction();
-    TravaTitulosLiquidacao(a, {base + 1});
-
-    auto tela = abreTela();
-    tipo(*tela, 4);
-    marca(*tela, {1});
-    test::ScriptedDialogs dialogs;
-    dialogs.expectModal([&](QWidget* w) {
-        auto* c = qobject_cast<TF_Recebimento_Titulo_Cheque*>(w);
-        EXPECT_TRUE(c);
-        if (!c)
-            return 0;
-        adicionaCheque(*c, dialogs, u"000601"_s, QString());
-        dialogs.expectMessage(u"O título T1 está sendo liquidado por outro usuário."_s, ui::Ok, ui::MsgType::Error);
-        c->B_OK->click();
-        EXPECT_TRUE(c->isVisible());
-        c->B_Cancela->click();
-        return 0;
-    });
-    tela->B_Baixar->click();
-    dialogs.verify();
-    a.rollback();
-    a.detach();
-    EXPECT_EQ(scalar(u"SELECT concat_ws('|', (SELECT count(*) FROM korva_fin.recebimento_titulo_cheque"
-                     " WHERE sequencial_titulo_receber = %1), (SELECT count(*) FROM korva_fin.cheque_pre"
-                     " WHERE codigo_empresa = %2))"_s.arg(txt(base + 1), txt(empresa))),
-              u"0|0"_s);
-    EXPECT_EQ(baixa(1), u"0.00"_s);
 }
 
 // ---- The cheque reader ----
@@ -1083,15 +975,9 @@ TEST_F(LiquidacaoTest, TheChequeReaderFillsTheChequeFromItsFramesAndTheTypedLine
     };
     const QString primeira = cmc7(u"341"_s, u"0745"_s, u"000871"_s, u"0000123456"_s);
     const QString digitada = cmc7(u"001"_s, u"3064"_s, u"004512"_s, u"0000654321"_s);
-    auto tela = abreTela();
-    tipo(*tela, 4);
-    marca(*tela, {1});
+    auto tela = abreTela(4, {1});
     test::ScriptedDialogs dialogs;
-    dialogs.expectModal([&](QWidget* w) {
-        auto* c = qobject_cast<TF_Recebimento_Titulo_Cheque*>(w);
-        EXPECT_TRUE(c);
-        if (!c)
-            return 0;
+    baixaNo<TF_Recebimento_Titulo_Cheque>(*tela, dialogs, [&](TF_Recebimento_Titulo_Cheque* c) {
         dialogs.expectModal([&](QWidget* w2) {
             auto* e = qobject_cast<TF_Recebimento_Titulo_Cheque_Detalhe*>(w2);
             EXPECT_TRUE(e);
@@ -1149,18 +1035,11 @@ TEST_F(LiquidacaoTest, TheChequeReaderFillsTheChequeFromItsFramesAndTheTypedLine
                          " length(codigo_barra)) FROM korva_fin.cheque_pre WHERE codigo_empresa = %1"_s.arg(txt(empresa))),
                   u"341|0745|000871|123456|30"_s);
         c->B_Cancela->click();
-        return 0;
     });
-    tela->B_Baixar->click();
-    dialogs.verify();
     // Without the station's row the port stays closed and the line locked.
     exec(u"DELETE FROM korva_pcp.parametro_balanca WHERE codigo_empresa = %1"_s.arg(txt(empresa)));
     marca(*tela, {1});
-    dialogs.expectModal([&](QWidget* w) {
-        auto* c = qobject_cast<TF_Recebimento_Titulo_Cheque*>(w);
-        EXPECT_TRUE(c);
-        if (!c)
-            return 0;
+    baixaNo<TF_Recebimento_Titulo_Cheque>(*tela, dialogs, [&](TF_Recebimento_Titulo_Cheque* c) {
         dialogs.expectModal([&](QWidget* w2) {
             auto* e = qobject_cast<TF_Recebimento_Titulo_Cheque_Detalhe*>(w2);
             EXPECT_TRUE(e);
@@ -1174,10 +1053,7 @@ TEST_F(LiquidacaoTest, TheChequeReaderFillsTheChequeFromItsFramesAndTheTypedLine
         });
         c->SpeedButton1->click();
         c->B_Cancela->click();
-        return 0;
     });
-    tela->B_Baixar->click();
-    dialogs.verify();
     EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_fin.cheque_pre WHERE codigo_empresa = %1"_s.arg(txt(empresa))), u"0"_s);
 }
 
@@ -1190,11 +1066,7 @@ TEST_F(LiquidacaoTest, InsideTheCallersTransactionTheChequeSettlementCommitsNoth
     tipo(*tela, 4);
     marca(*tela, {1, 2});
     test::ScriptedDialogs dialogs;
-    dialogs.expectModal([&](QWidget* w) {
-        auto* c = qobject_cast<TF_Recebimento_Titulo_Cheque*>(w);
-        EXPECT_TRUE(c);
-        if (!c)
-            return 0;
+    baixaNo<TF_Recebimento_Titulo_Cheque>(*tela, dialogs, [&](TF_Recebimento_Titulo_Cheque* c) {
         adicionaCheque(*c, dialogs, u"000701"_s, QString());
         dialogs.expectMessage(u"Deseja excluir registro?"_s, ui::Yes);
         c->SpeedButton3->click();
@@ -1202,10 +1074,7 @@ TEST_F(LiquidacaoTest, InsideTheCallersTransactionTheChequeSettlementCommitsNoth
         EXPECT_TRUE(session().inTransaction());
         c->B_OK->click();
         EXPECT_FALSE(c->isVisible());
-        return 0;
     });
-    tela->B_Baixar->click();
-    dialogs.verify();
     const QString escritos = u"SELECT concat_ws('|', (SELECT count(*) FROM korva_fin.cheque_pre WHERE codigo_empresa = %1),"
                              " (SELECT count(*) FROM korva_fin.recebimento_titulo_cheque r JOIN korva_fin.titulo_receber t"
                              " USING (sequencial_titulo_receber) WHERE t.codigo_empresa = %1),"
@@ -1339,15 +1208,9 @@ TEST_F(LiquidacaoTest, AConversionProposesTheRestAndRecordsItsItemsWhenTheTotals
                                " FROM korva_fin.conversao_receber c JOIN korva_fin.item_conversao_receber i"
                                " USING (sequencial_conversao) WHERE c.codigo_cliente = %1 + 1"_s
                                    .arg(txt(base), txt(tipos));
-    auto tela = abreTela();
-    tipo(*tela, 5);
-    marca(*tela, {2, 3});
+    auto tela = abreTela(5, {2, 3});
     test::ScriptedDialogs dialogs;
-    dialogs.expectModal([&](QWidget* w) {
-        auto* c = qobject_cast<TF_Recebimento_Titulo_Conversao*>(w);
-        EXPECT_TRUE(c);
-        if (!c)
-            return 0;
+    baixaNo<TF_Recebimento_Titulo_Conversao>(*tela, dialogs, [&](TF_Recebimento_Titulo_Conversao* c) {
         EXPECT_EQ(c->windowTitle(), u"Detalhes Recebimento"_s);
         EXPECT_EQ(c->Label_Cliente->text(), txt(base + 1) + u" - Cliente Um"_s);
         EXPECT_EQ(c->Label_Origem->text(), u"500,00"_s);
@@ -1385,108 +1248,12 @@ TEST_F(LiquidacaoTest, AConversionProposesTheRestAndRecordsItsItemsWhenTheTotals
         EXPECT_EQ(c->Label_Destino->text(), u"500,00"_s);
         c->B_OK->click();
         EXPECT_FALSE(c->isVisible());
-        return 0;
     });
-    tela->B_Baixar->click();
-    dialogs.verify();
     EXPECT_EQ(scalar(novos), u"3|500.00|NPR|D|.|t|1|15/01|15/03|60"_s);
     EXPECT_EQ(scalar(conversoes), u"1|1|16/12/2026|2|3|1000.00|5"_s);
     EXPECT_EQ(baixa(2), u"16/12/2026|5|200.00"_s);
     EXPECT_EQ(baixa(3), u"16/12/2026|5|300.00"_s);
     EXPECT_EQ(baixa(1), u"0.00"_s);
-}
-
-TEST_F(LiquidacaoTest, CancellingAConversionDeletesItsNewTitlesTogetherOrKeepsThemAll)
-{
-    exec(conversao(tipos, base, empresa));
-    QStringList erros;
-    ui::setExceptionHandler([&](std::exception_ptr e) {
-        if (!ui::isSilentAbort(e))
-            erros << ui::exceptionText(e);
-    });
-    struct Devolve {
-        ~Devolve() { ui::setExceptionHandler(nullptr); }
-    } devolve;
-    const QString novos = u"SELECT count(*) FROM korva_fin.titulo_receber WHERE codigo_cliente = %1 + 1 AND numero_titulo = abs(sequencial_titulo_receber)::text"_s.arg(txt(base));
-    auto tela = abreTela();
-    tipo(*tela, 5);
-    marca(*tela, {3});
-    test::ScriptedDialogs dialogs;
-    dialogs.expectModal([&](QWidget* w) {
-        auto* c = qobject_cast<TF_Recebimento_Titulo_Conversao*>(w);
-        EXPECT_TRUE(c);
-        if (!c)
-            return 0;
-        adicionaTitulo(*c, dialogs, u"100,00"_s, u"10/01/2027"_s);
-        adicionaTitulo(*c, dialogs, QString(), u"10/02/2027"_s);
-        EXPECT_EQ(scalar(novos), u"2"_s);
-        // The second title was received meanwhile: it cannot go.
-        exec(u"INSERT INTO korva_fin.recebimento_fatura (id_recebimento_fatura, sequencial_titulo_receber, valor_bruto,"
-             " valor_liquido) SELECT %1 + 70, max(sequencial_titulo_receber), 1, 1 FROM korva_fin.titulo_receber"
-             "  WHERE codigo_cliente = %1 + 1 AND numero_titulo = abs(sequencial_titulo_receber)::text"_s.arg(txt(base)));
-        c->B_Cancela->click();
-        EXPECT_TRUE(c->isVisible());
-        EXPECT_EQ(erros.size(), 1);
-        EXPECT_EQ(scalar(novos), u"2"_s);
-        EXPECT_EQ(c->Label_Destino->text(), u"300,00"_s);
-        exec(u"DELETE FROM korva_fin.recebimento_fatura WHERE id_recebimento_fatura = %1 + 70"_s.arg(txt(base)));
-        c->B_Cancela->click();
-        EXPECT_FALSE(c->isVisible());
-        return 0;
-    });
-    tela->B_Baixar->click();
-    dialogs.verify();
-    EXPECT_EQ(scalar(novos), u"0"_s);
-    EXPECT_EQ(baixa(3), u"0.00"_s);
-    EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_fin.conversao_receber WHERE codigo_cliente = %1 + 1"_s.arg(txt(base))), u"0"_s);
-}
-
-TEST_F(LiquidacaoTest, AConversionItemFailingMidwayLeavesNoHeaderAndKeepsTheDialogAndTheNewTitles)
-{
-    exec(conversao(tipos, base, empresa));
-    QStringList erros;
-    ui::setExceptionHandler([&](std::exception_ptr e) {
-        if (!ui::isSilentAbort(e))
-            erros << ui::exceptionText(e);
-    });
-    struct Devolve {
-        ~Devolve() { ui::setExceptionHandler(nullptr); }
-    } devolve;
-    const QString escritos = u"SELECT concat_ws('|', (SELECT count(*) FROM korva_fin.conversao_receber WHERE codigo_cliente = %1 + 1),"
-                             " (SELECT count(*) FROM korva_fin.recebimento_fatura WHERE sequencial_titulo_receber IN (%1 + 1, %1 + 2)),"
-                             " (SELECT count(*) FROM korva_fin.titulo_receber WHERE codigo_cliente = %1 + 1 AND numero_titulo = abs(sequencial_titulo_receber)::text))"_s
-                                 .arg(txt(base));
-    auto tela = abreTela();
-    tipo(*tela, 5);
-    marca(*tela, {1, 2});
-    test::ScriptedDialogs dialogs;
-    dialogs.expectModal([&](QWidget* w) {
-        auto* c = qobject_cast<TF_Recebimento_Titulo_Conversao*>(w);
-        EXPECT_TRUE(c);
-        if (!c)
-            return 0;
-        EXPECT_EQ(c->Label_Origem->text(), u"300,00"_s);
-        adicionaTitulo(*c, dialogs, u"120,00"_s, u"10/01/2027"_s);
-        adicionaTitulo(*c, dialogs, QString(), u"10/02/2027"_s);
-        // The second new title is taken away behind the dialog's back: its item fails.
-        exec(u"UPDATE korva_fin.titulo_receber SET sequencial_titulo_receber = -sequencial_titulo_receber"
-             " WHERE sequencial_titulo_receber = (SELECT max(sequencial_titulo_receber) FROM korva_fin.titulo_receber"
-             "                                     WHERE codigo_cliente = %1 + 1 AND numero_titulo = abs(sequencial_titulo_receber)::text)"_s.arg(txt(base)));
-        c->B_OK->click();
-        EXPECT_TRUE(c->isVisible());
-        EXPECT_EQ(erros.size(), 1);
-        EXPECT_TRUE(erros.value(0).contains(u"foreign key"_s)) << erros.join(u' ').toStdString();
-        EXPECT_EQ(scalar(escritos), u"0|0|2"_s);
-        exec(u"UPDATE korva_fin.titulo_receber SET sequencial_titulo_receber = -sequencial_titulo_receber"
-             " WHERE sequencial_titulo_receber < 0 AND codigo_cliente = %1 + 1 AND numero_titulo = abs(sequencial_titulo_receber)::text"_s.arg(txt(base)));
-        c->B_OK->click();
-        EXPECT_FALSE(c->isVisible());
-        return 0;
-    });
-    tela->B_Baixar->click();
-    dialogs.verify();
-    EXPECT_EQ(scalar(escritos), u"1|2|2"_s);
-    EXPECT_EQ(baixa(2), u"16/12/2026|5|200.00"_s);
 }
 
 TEST_F(LiquidacaoTest, ANewTitlesCommitmentMustBeARevenueOrALeafAccountOfTheCompany)
@@ -1518,11 +1285,7 @@ TEST_F(LiquidacaoTest, ANewTitlesCommitmentMustBeARevenueOrALeafAccountOfTheComp
         tela->DBGrid1->clearSelectedRows();
         marca(*tela, {3});
         test::ScriptedDialogs dialogs;
-        dialogs.expectModal([&](QWidget* w) {
-            auto* c = qobject_cast<TF_Recebimento_Titulo_Conversao*>(w);
-            EXPECT_TRUE(c);
-            if (!c)
-                return 0;
+        baixaNo<TF_Recebimento_Titulo_Conversao>(*tela, dialogs, [&](TF_Recebimento_Titulo_Conversao* c) {
             dialogs.expectModal([&](QWidget* w2) {
                 auto* e = qobject_cast<TF_Recebimento_Titulo_Conversao_Detalhe*>(w2);
                 EXPECT_TRUE(e);
@@ -1553,10 +1316,7 @@ TEST_F(LiquidacaoTest, ANewTitlesCommitmentMustBeARevenueOrALeafAccountOfTheComp
             c->b_adiciona->click();
             EXPECT_EQ(c->Q_Titulo_Destino->recordCount(), caso.recusa.isEmpty() ? 1 : 0);
             c->B_Cancela->click();
-            return 0;
         });
-        tela->B_Baixar->click();
-        dialogs.verify();
         EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_fin.titulo_receber WHERE codigo_cliente = %1 + 1 AND numero_titulo = abs(sequencial_titulo_receber)::text"_s.arg(txt(base))),
                   u"0"_s);
     }
@@ -1566,15 +1326,9 @@ TEST_F(LiquidacaoTest, ANewTitlesCommitmentMustBeARevenueOrALeafAccountOfTheComp
 TEST_F(LiquidacaoTest, RemovingEveryOriginLeavesNothingToConvert)
 {
     exec(conversao(tipos, base, empresa));
-    auto tela = abreTela();
-    tipo(*tela, 5);
-    marca(*tela, {2, 3});
+    auto tela = abreTela(5, {2, 3});
     test::ScriptedDialogs dialogs;
-    dialogs.expectModal([&](QWidget* w) {
-        auto* c = qobject_cast<TF_Recebimento_Titulo_Conversao*>(w);
-        EXPECT_TRUE(c);
-        if (!c)
-            return 0;
+    baixaNo<TF_Recebimento_Titulo_Conversao>(*tela, dialogs, [&](TF_Recebimento_Titulo_Conversao* c) {
         dialogs.expectMessage(u"Deseja excluir registro?"_s, ui::No);
         c->b_exclui_origem->click();
         EXPECT_EQ(c->Label_Origem->text(), u"500,00"_s);
@@ -1590,62 +1344,215 @@ TEST_F(LiquidacaoTest, RemovingEveryOriginLeavesNothingToConvert)
         c->B_OK->click();
         EXPECT_TRUE(c->isVisible());
         c->B_Cancela->click();
-        return 0;
     });
-    tela->B_Baixar->click();
-    dialogs.verify();
     EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_fin.conversao_receber WHERE codigo_cliente = %1 + 1"_s.arg(txt(base))), u"0"_s);
 }
 
-TEST_F(LiquidacaoTest, AConversionOfATitleAnotherConnectionIsSettlingIsRefused)
+// Cancelling the dialog deletes what it wrote, the cheques or the new titles,
+// together: while one of them cannot go (another settlement took it
+// meanwhile) all stay, and the dialog with them.
+TEST_F(LiquidacaoTest, CancellingDeletesTheChequesOrTheNewTitlesTogetherOrKeepsThemAll)
 {
-    exec(conversao(tipos, base, empresa));
-    auto outra = database().connect();
-    db::Session a;
-    a.attach(outra.get());
-    a.startTransaction();
-    TravaTitulosLiquidacao(a, {base + 1});
+    guardaErros();
+    const QString b = txt(base), e = txt(empresa);
+    struct Caso {
+        const char* nome;
+        QString preparo;
+        int tipo;
+        std::function<void(TFilter&, test::ScriptedDialogs&)> adiciona; // two items
+        QString escritos;      // the items written, counted
+        QString toma, devolve; // the second item taken by another settlement, then let go
+        std::function<QString(TFilter&)> total;
+        const char* totalEsperado;
+        QString cabecalhos; // what else it wrote, counted; empty: nothing else
+    } casos[] = {
+        {"cheques", tipoCheque(tipos, base, empresa), 4,
+         [](TFilter& f, test::ScriptedDialogs& d) {
+             auto& c = static_cast<TF_Recebimento_Titulo_Cheque&>(f);
+             adicionaCheque(c, d, u"000401"_s, u"100,00"_s);
+             adicionaCheque(c, d, u"000402"_s, u"206,00"_s);
+         },
+         u"SELECT count(*) FROM korva_fin.cheque_pre WHERE codigo_empresa = %1"_s.arg(e),
+         u"INSERT INTO korva_fin.recebimento_titulo_cheque (id_recebimento_titulo_cheque, sequencial_titulo_receber)"
+         " VALUES (nextval('korva_fin.sq_recebimento_titulo_cheque'), %1);"
+         "INSERT INTO korva_fin.link_recebimento_cheque (id_recebimento_titulo_cheque, sequencial_cheque_pre)"
+         " SELECT currval('korva_fin.sq_recebimento_titulo_cheque'), max(sequencial_cheque_pre)"
+         "   FROM korva_fin.cheque_pre WHERE codigo_empresa = %2"_s.arg(txt(base + 2), e),
+         u"DELETE FROM korva_fin.link_recebimento_cheque l USING korva_fin.cheque_pre p"
+         " WHERE p.sequencial_cheque_pre = l.sequencial_cheque_pre AND p.codigo_empresa = %1"_s.arg(e),
+         [](TFilter& f) { return static_cast<TF_Recebimento_Titulo_Cheque&>(f).Label_Cheques->text(); }, "306,00", QString()},
+        {"new titles", conversao(tipos, base, empresa), 5,
+         [](TFilter& f, test::ScriptedDialogs& d) {
+             auto& c = static_cast<TF_Recebimento_Titulo_Conversao&>(f);
+             adicionaTitulo(c, d, u"100,00"_s, u"10/01/2027"_s);
+             adicionaTitulo(c, d, QString(), u"10/02/2027"_s);
+         },
+         u"SELECT count(*) FROM korva_fin.titulo_receber WHERE codigo_cliente = %1 + 1"
+         " AND numero_titulo = abs(sequencial_titulo_receber)::text"_s.arg(b),
+         u"INSERT INTO korva_fin.recebimento_fatura (id_recebimento_fatura, sequencial_titulo_receber, valor_bruto,"
+         " valor_liquido) SELECT %1 + 70, max(sequencial_titulo_receber), 1, 1 FROM korva_fin.titulo_receber"
+         "  WHERE codigo_cliente = %1 + 1 AND numero_titulo = abs(sequencial_titulo_receber)::text"_s.arg(b),
+         u"DELETE FROM korva_fin.recebimento_fatura WHERE id_recebimento_fatura = %1 + 70"_s.arg(b),
+         [](TFilter& f) { return static_cast<TF_Recebimento_Titulo_Conversao&>(f).Label_Destino->text(); }, "300,00",
+         u"SELECT count(*) FROM korva_fin.conversao_receber WHERE codigo_cliente = %1 + 1"_s.arg(b)},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        exec(caso.preparo);
+        erros.clear();
+        auto tela = abreTela(caso.tipo, {3});
+        test::ScriptedDialogs dialogs;
+        baixaNo<TFilter>(*tela, dialogs, [&](TFilter* f) {
+            caso.adiciona(*f, dialogs);
+            EXPECT_EQ(scalar(caso.escritos), u"2"_s);
+            exec(caso.toma);
+            recusadoPelaChave(f, f->B_Cancela);
+            EXPECT_EQ(scalar(caso.escritos), u"2"_s);
+            EXPECT_EQ(caso.total(*f), QString::fromLatin1(caso.totalEsperado));
+            exec(caso.devolve);
+            f->B_Cancela->click();
+            EXPECT_FALSE(f->isVisible());
+        });
+        EXPECT_EQ(scalar(caso.escritos), u"0"_s);
+        EXPECT_EQ(baixa(3), u"0.00"_s);
+        if (!caso.cabecalhos.isEmpty())
+            EXPECT_EQ(scalar(caso.cabecalhos), u"0"_s);
+    }
+}
 
-    auto tela = abreTela();
-    tipo(*tela, 5);
-    marca(*tela, {1});
+// A case a run, each on a company of its own: one settles a title the other marks.
+class FalhaNoMeioTest : public LiquidacaoTest, public ::testing::WithParamInterface<int> {};
+
+// An item whose write fails midway (its cheque's link, its new title's
+// conversion item: the row was taken away behind the dialog's back) leaves
+// no receipt nor conversion, and the dialog open with its items; put back,
+// OK records them all.
+TEST_P(FalhaNoMeioTest, AnItemFailingMidwayLeavesNothingAndKeepsTheDialogAndItsItems)
+{
+    guardaErros();
+    const QString b = txt(base), e = txt(empresa);
+    const QString novo = u"codigo_cliente = %1 + 1 AND numero_titulo = abs(sequencial_titulo_receber)::text"_s.arg(b);
+    struct Caso {
+        const char* nome;
+        QString preparo;
+        int tipo;
+        QList<int> titulos;
+        std::function<void(TFilter&, test::ScriptedDialogs&)> adiciona; // two items
+        QString escritos;   // receipts or conversions | links or receipts | items
+        QString tira, devolve;
+        int titulo;         // settled at last
+        const char* baixa;
+    } casos[] = {
+        {"a cheque's link", tipoCheque(tipos, base, empresa), 4, {1},
+         [](TFilter& f, test::ScriptedDialogs& d) {
+             auto& c = static_cast<TF_Recebimento_Titulo_Cheque&>(f);
+             adicionaCheque(c, d, u"000501"_s, u"50,00"_s);
+             adicionaCheque(c, d, u"000502"_s, u"53,00"_s);
+         },
+         u"SELECT concat_ws('|', (SELECT count(*) FROM korva_fin.recebimento_titulo_cheque"
+         " WHERE sequencial_titulo_receber = %1), (SELECT count(*) FROM korva_fin.link_recebimento_cheque l"
+         " JOIN korva_fin.cheque_pre p USING (sequencial_cheque_pre) WHERE p.codigo_empresa = %2),"
+         " (SELECT count(*) FROM korva_fin.cheque_pre WHERE codigo_empresa = %2))"_s.arg(txt(base + 1), e),
+         u"UPDATE korva_fin.cheque_pre SET sequencial_cheque_pre = -sequencial_cheque_pre"
+         " WHERE sequencial_cheque_pre = (SELECT max(sequencial_cheque_pre) FROM korva_fin.cheque_pre"
+         "                                  WHERE codigo_empresa = %1)"_s.arg(e),
+         u"UPDATE korva_fin.cheque_pre SET sequencial_cheque_pre = -sequencial_cheque_pre"
+         " WHERE sequencial_cheque_pre < 0 AND codigo_empresa = %1"_s.arg(e),
+         1, "16/12/2026|4|103.00"},
+        {"a conversion item", conversao(tipos, base, empresa), 5, {1, 2},
+         [](TFilter& f, test::ScriptedDialogs& d) {
+             auto& c = static_cast<TF_Recebimento_Titulo_Conversao&>(f);
+             EXPECT_EQ(c.Label_Origem->text(), u"300,00"_s);
+             adicionaTitulo(c, d, u"120,00"_s, u"10/01/2027"_s);
+             adicionaTitulo(c, d, QString(), u"10/02/2027"_s);
+         },
+         u"SELECT concat_ws('|', (SELECT count(*) FROM korva_fin.conversao_receber WHERE codigo_cliente = %1 + 1),"
+         " (SELECT count(*) FROM korva_fin.recebimento_fatura WHERE sequencial_titulo_receber IN (%1 + 1, %1 + 2)),"
+         " (SELECT count(*) FROM korva_fin.titulo_receber WHERE %2))"_s.arg(b, novo),
+         u"UPDATE korva_fin.titulo_receber SET sequencial_titulo_receber = -sequencial_titulo_receber"
+         " WHERE sequencial_titulo_receber = (SELECT max(sequencial_titulo_receber) FROM korva_fin.titulo_receber"
+         "                                     WHERE %1)"_s.arg(novo),
+         u"UPDATE korva_fin.titulo_receber SET sequencial_titulo_receber = -sequencial_titulo_receber"
+         " WHERE sequencial_titulo_receber < 0 AND %1"_s.arg(novo),
+         2, "16/12/2026|5|200.00"},
+    };
+    const Caso& caso = casos[GetParam()];
+    SCOPED_TRACE(caso.nome);
+    exec(caso.preparo);
+    auto tela = abreTela(caso.tipo, caso.titulos);
     test::ScriptedDialogs dialogs;
-    dialogs.expectModal([&](QWidget* w) {
-        auto* c = qobject_cast<TF_Recebimento_Titulo_Conversao*>(w);
-        EXPECT_TRUE(c);
-        if (!c)
-            return 0;
-        adicionaTitulo(*c, dialogs, QString(), u"10/01/2027"_s);
-        dialogs.expectMessage(u"O título T1 está sendo liquidado por outro usuário."_s, ui::Ok, ui::MsgType::Error);
-        c->B_OK->click();
-        EXPECT_TRUE(c->isVisible());
-        c->B_Cancela->click();
-        return 0;
+    baixaNo<TFilter>(*tela, dialogs, [&](TFilter* f) {
+        caso.adiciona(*f, dialogs);
+        exec(caso.tira);
+        recusadoPelaChave(f, f->B_OK);
+        EXPECT_EQ(scalar(caso.escritos), u"0|0|2"_s);
+        exec(caso.devolve);
+        f->B_OK->click();
+        EXPECT_FALSE(f->isVisible());
     });
-    tela->B_Baixar->click();
-    dialogs.verify();
-    a.rollback();
-    a.detach();
-    EXPECT_EQ(scalar(u"SELECT concat_ws('|', (SELECT count(*) FROM korva_fin.conversao_receber WHERE codigo_cliente = %1 + 1),"
-                     " (SELECT count(*) FROM korva_fin.titulo_receber WHERE codigo_cliente = %1 + 1 AND numero_titulo = abs(sequencial_titulo_receber)::text))"_s.arg(txt(base))),
-              u"0|0"_s);
-    EXPECT_EQ(baixa(1), u"0.00"_s);
+    EXPECT_EQ(scalar(caso.escritos), u"1|2|2"_s);
+    EXPECT_EQ(baixa(caso.titulo), QString::fromLatin1(caso.baixa));
+}
+INSTANTIATE_TEST_SUITE_P(ChequeEConversao, FalhaNoMeioTest, ::testing::Values(0, 1));
+
+// A cheque or conversion settlement of a title another connection is
+// settling is refused on OK, and leaves nothing written.
+TEST_F(LiquidacaoTest, AChequeOrConversionOfATitleAnotherConnectionIsSettlingIsRefused)
+{
+    const QString b = txt(base);
+    struct Caso {
+        const char* nome;
+        QString preparo;
+        int tipo;
+        std::function<void(TFilter&, test::ScriptedDialogs&)> adiciona; // one item
+        QString escritos;
+    } casos[] = {
+        {"cheque", tipoCheque(tipos, base, empresa), 4,
+         [](TFilter& f, test::ScriptedDialogs& d) {
+             adicionaCheque(static_cast<TF_Recebimento_Titulo_Cheque&>(f), d, u"000601"_s, QString());
+         },
+         u"SELECT concat_ws('|', (SELECT count(*) FROM korva_fin.recebimento_titulo_cheque"
+         " WHERE sequencial_titulo_receber = %1), (SELECT count(*) FROM korva_fin.cheque_pre"
+         " WHERE codigo_empresa = %2))"_s.arg(txt(base + 1), txt(empresa))},
+        {"conversion", conversao(tipos, base, empresa), 5,
+         [](TFilter& f, test::ScriptedDialogs& d) {
+             adicionaTitulo(static_cast<TF_Recebimento_Titulo_Conversao&>(f), d, QString(), u"10/01/2027"_s);
+         },
+         u"SELECT concat_ws('|', (SELECT count(*) FROM korva_fin.conversao_receber WHERE codigo_cliente = %1 + 1),"
+         " (SELECT count(*) FROM korva_fin.titulo_receber WHERE codigo_cliente = %1 + 1"
+         " AND numero_titulo = abs(sequencial_titulo_receber)::text))"_s.arg(b)},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        exec(caso.preparo);
+        OutraEstacao outra;
+        db::Session& a = outra.sessao;
+        TravaTitulosLiquidacao(a, {base + 1});
+
+        auto tela = abreTela(caso.tipo, {1});
+        test::ScriptedDialogs dialogs;
+        baixaNo<TFilter>(*tela, dialogs, [&](TFilter* f) {
+            caso.adiciona(*f, dialogs);
+            dialogs.expectMessage(u"O título T1 está sendo liquidado por outro usuário."_s, ui::Ok, ui::MsgType::Error);
+            f->B_OK->click();
+            EXPECT_TRUE(f->isVisible());
+            f->B_Cancela->click();
+        });
+        a.rollback();
+        a.detach();
+        EXPECT_EQ(scalar(caso.escritos), u"0|0"_s);
+        EXPECT_EQ(baixa(1), u"0.00"_s);
+    }
 }
 
 // "Im&prime" prints the promissory note of the new title under the cursor only.
 TEST_F(LiquidacaoTest, PrintingShowsTheNoteOfTheCurrentNewTitleOnly)
 {
     exec(conversao(tipos, base, empresa));
-    auto tela = abreTela();
-    tipo(*tela, 5);
-    marca(*tela, {2, 3});
+    auto tela = abreTela(5, {2, 3});
     QString modelo, chave;
     test::ScriptedDialogs dialogs;
-    dialogs.expectModal([&](QWidget* w) {
-        auto* c = qobject_cast<TF_Recebimento_Titulo_Conversao*>(w);
-        EXPECT_TRUE(c);
-        if (!c)
-            return 0;
+    baixaNo<TF_Recebimento_Titulo_Conversao>(*tela, dialogs, [&](TF_Recebimento_Titulo_Conversao* c) {
         adicionaTitulo(*c, dialogs, u"123,45"_s, u"10/01/2027"_s);
         adicionaTitulo(*c, dialogs, QString(), u"10/02/2027"_s);
         // Back on the first new title.
@@ -1661,10 +1568,7 @@ TEST_F(LiquidacaoTest, PrintingShowsTheNoteOfTheCurrentNewTitleOnly)
         EXPECT_TRUE(c->B_Imprime->isVisible() && c->B_Imprime->isEnabled());
         c->B_Imprime->click();
         c->B_Cancela->click();
-        return 0;
     });
-    tela->B_Baixar->click();
-    dialogs.verify();
     ASSERT_FALSE(chave.isEmpty());
     EXPECT_EQ(modelo.count(u"QRShapeMoldura"_s), 1);
     test::expectGoldenIn(test::goldenDir(u"finance"_s), u"nota_promissoria_conversao.txt"_s,
@@ -1695,22 +1599,13 @@ TEST_F(LiquidacaoTest, TheDatabaseUndoesAConversionOrAChequeAsAWhole)
 {
     exec(conversao(tipos, base, empresa));
     exec(tipoCheque(tipos, base, empresa));
-    auto tela = abreTela();
-    tipo(*tela, 5);
-    marca(*tela, {2, 3});
+    auto tela = abreTela(5, {2, 3});
     test::ScriptedDialogs dialogs;
-    dialogs.expectModal([&](QWidget* w) {
-        auto* c = qobject_cast<TF_Recebimento_Titulo_Conversao*>(w);
-        EXPECT_TRUE(c);
-        if (!c)
-            return 0;
+    baixaNo<TF_Recebimento_Titulo_Conversao>(*tela, dialogs, [&](TF_Recebimento_Titulo_Conversao* c) {
         adicionaTitulo(*c, dialogs, u"250,00"_s, u"10/01/2027"_s);
         adicionaTitulo(*c, dialogs, QString(), u"10/02/2027"_s);
         c->B_OK->click();
-        return 0;
     });
-    tela->B_Baixar->click();
-    dialogs.verify();
     const QString chave =
         scalar(u"SELECT max(sequencial_conversao) FROM korva_fin.conversao_receber WHERE codigo_cliente = %1 + 1"_s.arg(txt(base)));
     ASSERT_FALSE(chave.isEmpty());
@@ -1858,10 +1753,8 @@ TEST_F(LiquidacaoTest, TwoUsersCancellingTwoTitlesOfOneMovementLeaveItTheThirdsN
          " sequencial_movimento_bancario, codigo_tipo_baixa, valor_bruto, valor_liquido, data) VALUES"
          " (%1 + 81, %1 + 1, %1 + 80, %2 + 1, 100, 103, '2026-12-16'), (%1 + 82, %1 + 2, %1 + 80, %2 + 1, 200, 180, '2026-12-16'),"
          " (%1 + 83, %1 + 3, %1 + 80, %2 + 1, 300, 300, '2026-12-16')"_s.arg(b, t, txt(empresa)));
-    auto outra = database().connect();
-    db::Session a;
-    a.attach(outra.get());
-    a.startTransaction();
+    OutraEstacao outra;
+    db::Session& a = outra.sessao;
     a.exec(u"SELECT korva_fin.pkg_liquidacao__cancela_titulo_movimento(%1 + 80, %1 + 1)"_s.arg(b));
     auto tela = abreTela();
     TS_Titulos_Liquidados& l = liquidados(*tela, tipos + 1);
@@ -1926,30 +1819,14 @@ TEST_F(LiquidacaoTest, TheSettledTabPrintsAndCancelsAConversion)
     exec(conversao(tipos, base, empresa));
     exec(u"INSERT INTO korva_rh.funcionario (username, cancelar_liquidacao) VALUES (upper(session_user), 1)"
          " ON CONFLICT (username) DO UPDATE SET cancelar_liquidacao = 1"_s);
-    QStringList erros;
-    ui::setExceptionHandler([&](std::exception_ptr e) {
-        if (!ui::isSilentAbort(e))
-            erros << ui::exceptionText(e);
-    });
-    struct Devolve {
-        ~Devolve() { ui::setExceptionHandler(nullptr); }
-    } devolve;
-    auto tela = abreTela();
-    tipo(*tela, 5);
-    marca(*tela, {2, 3});
+    guardaErros();
+    auto tela = abreTela(5, {2, 3});
     test::ScriptedDialogs dialogs;
-    dialogs.expectModal([&](QWidget* w) {
-        auto* c = qobject_cast<TF_Recebimento_Titulo_Conversao*>(w);
-        EXPECT_TRUE(c);
-        if (!c)
-            return 0;
+    baixaNo<TF_Recebimento_Titulo_Conversao>(*tela, dialogs, [&](TF_Recebimento_Titulo_Conversao* c) {
         adicionaTitulo(*c, dialogs, u"200,00"_s, u"10/01/2027"_s);
         adicionaTitulo(*c, dialogs, QString(), u"10/02/2027"_s);
         c->B_OK->click();
-        return 0;
     });
-    tela->B_Baixar->click();
-    dialogs.verify();
     TS_Titulos_Liquidados& l = liquidados(*tela, tipos + 5);
     const QString chave =
         scalar(u"SELECT max(sequencial_conversao) FROM korva_fin.conversao_receber WHERE codigo_cliente = %1 + 1"_s.arg(txt(base)));

@@ -171,6 +171,47 @@ protected:
         });
     }
 
+    // On that tab, the row's form opened by "Ad&iciona" (a new row) or "&Modifica" (the current one); Passo runs on it.
+    void naModalidade(test::ScriptedDialogs& dialogs, std::function<void(TF_Titulo_Pagar_Detalhe_Modalidade*)> Passo,
+                      ui::SpeedButton* AbaModalidade::*Botao = &AbaModalidade::SpeedButton1)
+    {
+        naAba(dialogs, [Botao](TF_Titulo_Pagar_Detalhe* d) { test::UiDriver::pressButton(d->Modalidade->*Botao); });
+        dialogs.expectModal([Passo = std::move(Passo)](QWidget* w) {
+            auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
+            EXPECT_TRUE(m);
+            if (m)
+                Passo(m);
+            return 0;
+        });
+    }
+
+    // The list's "&Altera" through what the dialogs expect.
+    static void altera(TF_Titulo_Pagar& lista, test::ScriptedDialogs& dialogs)
+    {
+        test::UiDriver::pressButton(lista.B_Altera);
+        dialogs.verify();
+    }
+    // The same, the form's changes left unsaved on closing.
+    static void alteraSemGravar(TF_Titulo_Pagar& lista, test::ScriptedDialogs& dialogs)
+    {
+        dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
+        altera(lista, dialogs);
+    }
+
+    // The paying bank's item of that text, picked in its combo; false (a failure) when there is none.
+    static bool escolheTexto(TF_Titulo_Pagar_Detalhe_Modalidade* m, const QString& Texto)
+    {
+        QComboBox* c = m->comboModalidade();
+        const int i = c && c->isVisible() && c->isEnabled() ? c->findText(Texto) : -1;
+        if (i < 0) {
+            ADD_FAILURE() << "no item " << Texto.toStdString();
+            return false;
+        }
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+        return true;
+    }
+
     QString modalidades()
     {
         return scalar(QStringLiteral("SELECT string_agg(concat_ws('|', codigo_banco_modalidade, modalidade_pagamento, valor,"
@@ -313,13 +354,8 @@ TEST_F(ModalidadeTest, AnInstructionIsAddedChangedAndDeletedFromTheDetail)
         EXPECT_TRUE(m);
         if (!m)
             return 0;
-        QComboBox* c = m->comboModalidade();
-        if (!c || !c->isVisible() || !c->isEnabled()) {
-            ADD_FAILURE() << "no modality combo";
+        if (!escolheTexto(m, QStringLiteral("DOC/TED")))
             return 0;
-        }
-        c->setCurrentIndex(c->findText(QStringLiteral("DOC/TED")));
-        emit c->activated(c->currentIndex());
         EXPECT_EQ(m->MainTable->fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).asString(), QStringLiteral("03"));
         digita(m, static_cast<ui::DBEdit*>(m->campoValor()), QStringLiteral("700,00"));
         m->B_Grava->click();
@@ -327,8 +363,7 @@ TEST_F(ModalidadeTest, AnInstructionIsAddedChangedAndDeletedFromTheDetail)
     });
     dialogs.expectMessage(QStringLiteral("Deseja excluir registro?"), ui::Yes);
     ASSERT_TRUE(lista->B_Altera->isEnabled());
-    lista->B_Altera->click();
-    dialogs.verify();
+    altera(*lista, dialogs);
 }
 
 // Each rule before post on a new row of M1: the paying bank typed, the row's
@@ -433,15 +468,7 @@ TEST_F(ModalidadeTest, EachCheckBeforePostRefusesWithItsBoxOrStoresTheRowAsItLea
         ownerExec(QStringLiteral("UPDATE korva.config_korva SET validar_cnpj_cpf = %1").arg(c.validar));
         exec(QStringLiteral("DELETE FROM korva_fin.titulo_pagar_modalidade WHERE sequencial_titulo_pagar = %1").arg(titulo));
         test::ScriptedDialogs dialogs;
-        naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) {
-            ASSERT_TRUE(d->Modalidade->SpeedButton1->isEnabled());
-            d->Modalidade->SpeedButton1->click();
-        });
-        dialogs.expectModal([&](QWidget* w) {
-            auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
-            EXPECT_TRUE(m);
-            if (!m)
-                return 0;
+        naModalidade(dialogs, [&](TF_Titulo_Pagar_Detalhe_Modalidade* m) {
             if (*c.banco)
                 digita(m, m->DBEdit2, QString::fromLatin1(c.banco));
             db::Query& q = *m->MainTable;
@@ -457,14 +484,12 @@ TEST_F(ModalidadeTest, EachCheckBeforePostRefusesWithItsBoxOrStoresTheRowAsItLea
             EXPECT_EQ(m->isVisible(), *c.recusa != 0);
             if (*c.recusa)
                 m->close();
-            return 0;
         });
         if (*c.recusa) {
             dialogs.expectMessage(QString::fromUtf8(c.recusa), ui::Ok, c.tipo);
             dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
         }
-        lista->B_Altera->click();
-        dialogs.verify();
+        altera(*lista, dialogs);
         const QString guardado =
             scalar(QStringLiteral("SELECT string_agg(concat_ws('|', %1), ';') FROM korva_fin.titulo_pagar_modalidade"
                                   " WHERE sequencial_titulo_pagar = %2")
@@ -512,8 +537,7 @@ TEST_F(ModalidadeTest, TheRowsNeverCommitMoreThanTheTitlesNetValue)
                                   ui::MsgType::Warning);
             dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
         }
-        lista->B_Altera->click();
-        dialogs.verify();
+        altera(*lista, dialogs);
         EXPECT_EQ(modalidades(), QStringLiteral("237|01|900.00;237|01|100.00"));
     }
 }
@@ -556,9 +580,7 @@ TEST_F(ModalidadeTest, ShowingTheFormNamesTheSuppliersBankFromItsRegister)
             m->close();
             return 0;
         });
-        dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
-        lista->B_Altera->click();
-        dialogs.verify();
+        alteraSemGravar(*lista, dialogs);
     }
 }
 
@@ -596,9 +618,7 @@ TEST_F(ModalidadeTest, ASaveFailingMidwayLeavesNoRowAndTheTitleUntouched)
         m->close();
         return 0;
     });
-    dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
-    lista->B_Altera->click();
-    dialogs.verify();
+    alteraSemGravar(*lista, dialogs);
     ownerExec(QStringLiteral("DROP TRIGGER recusa_modalidade ON korva_fin.titulo_pagar_modalidade;"
                              "DROP FUNCTION public.recusa_modalidade()"));
     ASSERT_EQ(erros.size(), 1);
@@ -625,12 +645,7 @@ TEST_F(ModalidadeTest, TwoWorkstationsCannotCommitMoreThanTheTitle)
     const int pid = PQbackendPID(conn());
     std::thread outraEstacao;
     test::ScriptedDialogs dialogs;
-    naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton1->click(); });
-    dialogs.expectModal([&](QWidget* w) {
-        auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
-        EXPECT_TRUE(m);
-        if (!m)
-            return 0;
+    naModalidade(dialogs, [&](TF_Titulo_Pagar_Detalhe_Modalidade* m) {
         digita(m, m->DBEdit2, QStringLiteral("237"));
         digita(m, static_cast<ui::DBEdit*>(m->campoValor()), QStringLiteral("600"));
         // The other workstation's save is under way: the title held, its row written, not committed.
@@ -659,13 +674,10 @@ TEST_F(ModalidadeTest, TwoWorkstationsCannotCommitMoreThanTheTitle)
         m->B_Grava->click();
         EXPECT_TRUE(m->isVisible());
         m->close();
-        return 0;
     });
     dialogs.expectMessage(QStringLiteral("O valor a pagar não pode ser maior que o valor do título!"), ui::Ok,
                           ui::MsgType::Warning);
-    dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
-    lista->B_Altera->click();
-    dialogs.verify();
+    alteraSemGravar(*lista, dialogs);
     if (outraEstacao.joinable())
         outraEstacao.join();
     EXPECT_EQ(modalidades(), QStringLiteral("237|01|600.00"));
@@ -701,12 +713,7 @@ TEST_F(ModalidadeTest, TheSetUpGivesEachPayingBankItsTabAndItsPayee)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.banco);
         test::ScriptedDialogs dialogs;
-        naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton1->click(); });
-        dialogs.expectModal([&](QWidget* w) {
-            auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
-            EXPECT_TRUE(m);
-            if (!m)
-                return 0;
+        naModalidade(dialogs, [&](TF_Titulo_Pagar_Detalhe_Modalidade* m) {
             digita(m, m->DBEdit2, QString::fromLatin1(c.banco));
             QWidget* aba = m->abaAtual();
             EXPECT_EQ(aba ? aba->objectName() : QString(), QString::fromLatin1(c.aba));
@@ -720,13 +727,10 @@ TEST_F(ModalidadeTest, TheSetUpGivesEachPayingBankItsTabAndItsPayee)
             EXPECT_EQ(q.fieldByName(QStringLiteral("RAZAO_SOCIAL_PAGADOR")).asString(), QString::fromUtf8(c.pagador));
             EXPECT_TRUE(m->B_AtualizaCadForn->isEnabled());
             m->close();
-            return 0;
         });
         if (*c.recusa)
             dialogs.expectMessage(QString::fromUtf8(c.recusa), ui::Ok, ui::MsgType::Error);
-        dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
-        lista->B_Altera->click();
-        dialogs.verify();
+        alteraSemGravar(*lista, dialogs);
     }
 }
 
@@ -745,12 +749,7 @@ TEST_F(ModalidadeTest, ATitleWithItsOwnPayeeGivesTheRowItsPayeeReadOnly)
              .arg(b));
     auto lista = abreLista();
     test::ScriptedDialogs dialogs;
-    naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton1->click(); });
-    dialogs.expectModal([&](QWidget* w) {
-        auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
-        EXPECT_TRUE(m);
-        if (!m)
-            return 0;
+    naModalidade(dialogs, [&](TF_Titulo_Pagar_Detalhe_Modalidade* m) {
         digita(m, m->DBEdit2, QStringLiteral("399"));
         db::Query& q = *m->MainTable;
         EXPECT_EQ(QStringList({q.fieldByName(QStringLiteral("RAZAO_SOCIAL_FAVORECIDO")).asString(),
@@ -775,11 +774,8 @@ TEST_F(ModalidadeTest, ATitleWithItsOwnPayeeGivesTheRowItsPayeeReadOnly)
         EXPECT_FALSE(m->findChild<QWidget*>(QStringLiteral("psqBancoTabHSBC"))->isEnabled());
         EXPECT_FALSE(m->B_AtualizaCadForn->isEnabled());
         m->close();
-        return 0;
     });
-    dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
-    lista->B_Altera->click();
-    dialogs.verify();
+    alteraSemGravar(*lista, dialogs);
 }
 
 // The station's reader row through a pseudo-terminal: a speed not in the list
@@ -828,12 +824,7 @@ TEST_F(ModalidadeTest, TheReaderOpensWithTheStationsRow)
                                 " controle_fluxo_leitor) VALUES (%1, '%2', 'S', %3)")
                      .arg(n(EmpresaAtual().toDouble()), NomeEstacao().toUpper(), c.linha));
         test::ScriptedDialogs dialogs;
-        naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton1->click(); });
-        dialogs.expectModal([&](QWidget* w) {
-            auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
-            EXPECT_TRUE(m);
-            if (!m)
-                return 0;
+        naModalidade(dialogs, [&](TF_Titulo_Pagar_Detalhe_Modalidade* m) {
             EXPECT_EQ(m->ComPortLeitor->aberta(), c.aberta);
             if (c.aberta) {
                 const ConfiguracaoSerial& s = m->ComPortLeitor->configuracao;
@@ -844,13 +835,10 @@ TEST_F(ModalidadeTest, TheReaderOpensWithTheStationsRow)
                 EXPECT_EQ(s.paridade, c.paridade);
             }
             m->B_Sair->click();
-            return 0;
         });
         if (*c.mensagem)
             dialogs.expectMessage(QString::fromUtf8(c.mensagem), ui::Ok, ui::MsgType::Error);
-        dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
-        lista->B_Altera->click();
-        dialogs.verify();
+        alteraSemGravar(*lista, dialogs);
     }
 }
 
@@ -967,14 +955,7 @@ TEST_F(ModalidadeTest, EachBanksItemsWriteTheirCodeDefaultsAndSubTab)
                                 " VALUES (%1 + 5, %1, 100, %2, '01', 'Crédito em Conta Corrente', 341)")
                      .arg(titulo, QString::fromLatin1(c.banco)));
         test::ScriptedDialogs dialogs;
-        naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) {
-            (c.editar ? d->Modalidade->SpeedButton2 : d->Modalidade->SpeedButton1)->click();
-        });
-        dialogs.expectModal([&](QWidget* w) {
-            auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
-            EXPECT_TRUE(m);
-            if (!m)
-                return 0;
+        naModalidade(dialogs, [&](TF_Titulo_Pagar_Detalhe_Modalidade* m) {
             if (!c.editar)
                 digita(m, m->DBEdit2, QString::fromLatin1(c.banco));
             db::Query& q = *m->MainTable;
@@ -984,15 +965,8 @@ TEST_F(ModalidadeTest, EachBanksItemsWriteTheirCodeDefaultsAndSubTab)
                 else
                     q.fieldByName(QString::fromLatin1(campo)).clear();
             }
-            QComboBox* combo = m->comboModalidade();
-            if (!combo || !combo->isVisible() || !combo->isEnabled()) {
-                ADD_FAILURE() << "no modality combo";
-                return 0;
-            }
-            const int i = combo->findText(QString::fromUtf8(c.item));
-            EXPECT_GE(i, 0);
-            combo->setCurrentIndex(i);
-            emit combo->activated(i);
+            if (!escolheTexto(m, QString::fromUtf8(c.item)))
+                return;
             for (const auto& [campo, valor] : c.esperado)
                 EXPECT_EQ(q.fieldByName(QString::fromLatin1(campo)).asString(), QString::fromUtf8(valor)) << campo;
             QTabWidget* sub = m->abaAtual()->findChild<QTabWidget*>();
@@ -1023,13 +997,10 @@ TEST_F(ModalidadeTest, EachBanksItemsWriteTheirCodeDefaultsAndSubTab)
                         EXPECT_FALSE(b->isEnabled()) << v.toStdString();
             }
             m->close();
-            return 0;
-        });
+        }, c.editar ? &AbaModalidade::SpeedButton2 : &AbaModalidade::SpeedButton1);
         if (*c.aviso)
             dialogs.expectMessage(QString::fromUtf8(c.aviso), ui::Ok, ui::MsgType::Information);
-        dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
-        lista->B_Altera->click();
-        dialogs.verify();
+        alteraSemGravar(*lista, dialogs);
     }
 }
 
@@ -1065,21 +1036,10 @@ TEST_F(ModalidadeTest, BanrisulsSaveRefusesAnIncompletePix)
         SCOPED_TRACE(c.recusa.toStdString());
         exec(QStringLiteral("DELETE FROM korva_fin.titulo_pagar_modalidade WHERE sequencial_titulo_pagar = %1").arg(titulo));
         test::ScriptedDialogs dialogs;
-        naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton1->click(); });
-        dialogs.expectModal([&](QWidget* w) {
-            auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
-            EXPECT_TRUE(m);
-            if (!m)
-                return 0;
+        naModalidade(dialogs, [&](TF_Titulo_Pagar_Detalhe_Modalidade* m) {
             digita(m, m->DBEdit2, QStringLiteral("41"));
-            QComboBox* combo = m->comboModalidade();
-            if (!combo) {
-                ADD_FAILURE() << "no modality combo";
-                return 0;
-            }
-            const int i = combo->findText(QString::fromUtf8(c.item));
-            combo->setCurrentIndex(i);
-            emit combo->activated(i);
+            if (!escolheTexto(m, QString::fromUtf8(c.item)))
+                return;
             for (const auto& [campo, valor] : c.campos) {
                 if (*valor)
                     m->MainTable->fieldByName(QString::fromLatin1(campo)).setAsString(QString::fromLatin1(valor));
@@ -1091,14 +1051,12 @@ TEST_F(ModalidadeTest, BanrisulsSaveRefusesAnIncompletePix)
             EXPECT_EQ(m->isVisible(), !c.recusa.isEmpty());
             if (!c.recusa.isEmpty())
                 m->close();
-            return 0;
         });
         if (!c.recusa.isEmpty()) {
             dialogs.expectMessage(c.recusa, ui::Ok, ui::MsgType::Information);
             dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
         }
-        lista->B_Altera->click();
-        dialogs.verify();
+        altera(*lista, dialogs);
         EXPECT_EQ(modalidades(), c.recusa.isEmpty() ? QStringLiteral("41|45|250.00|2") : QString());
     }
 }
@@ -1124,23 +1082,13 @@ TEST_F(ModalidadeTest, BanrisulsClearingKeepsTheBarCodeTypeBetweenAccountCodes)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.antes);
         test::ScriptedDialogs dialogs;
-        naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton1->click(); });
-        dialogs.expectModal([&](QWidget* w) {
-            auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
-            EXPECT_TRUE(m);
-            if (!m)
-                return 0;
+        naModalidade(dialogs, [&](TF_Titulo_Pagar_Detalhe_Modalidade* m) {
             digita(m, m->DBEdit2, QStringLiteral("41"));
-            QComboBox* combo = m->comboModalidade();
-            const auto escolhe = [combo](const QString& texto) {
-                const int i = combo->findText(texto);
-                EXPECT_GE(i, 0) << texto.toStdString();
-                combo->setCurrentIndex(i);
-                emit combo->activated(i);
-            };
-            escolhe(QString::fromUtf8(c.antes));
+            if (!escolheTexto(m, QString::fromUtf8(c.antes)))
+                return;
             m->MainTable->fieldByName(QStringLiteral("ID_TIPO_CODBAR")).setAsFloat(5);
-            escolhe(QStringLiteral("TED - Outra Titularidade"));
+            if (!escolheTexto(m, QStringLiteral("TED - Outra Titularidade")))
+                return;
             db::Query& q = *m->MainTable;
             EXPECT_EQ(q.fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).asString(), QStringLiteral("41"));
             EXPECT_EQ(q.fieldByName(QStringLiteral("ID_TIPO_CODBAR")).asString(), QString::fromLatin1(c.tipoCodBar));
@@ -1156,11 +1104,8 @@ TEST_F(ModalidadeTest, BanrisulsClearingKeepsTheBarCodeTypeBetweenAccountCodes)
             EXPECT_EQ(m->abaAtual()->findChild<QTabWidget*>()->currentWidget()->objectName(),
                       QStringLiteral("tabBanrisulContaCorrente"));
             m->close();
-            return 0;
         });
-        dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
-        lista->B_Altera->click();
-        dialogs.verify();
+        alteraSemGravar(*lista, dialogs);
     }
 }
 
@@ -1193,23 +1138,15 @@ TEST_F(ModalidadeTest, TheOlderLayoutsShowTheirPagesAndLockTheirFields)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.item);
         test::ScriptedDialogs dialogs;
-        naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton1->click(); });
-        dialogs.expectModal([&](QWidget* w) {
-            auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
-            EXPECT_TRUE(m);
-            if (!m)
-                return 0;
+        naModalidade(dialogs, [&](TF_Titulo_Pagar_Detalhe_Modalidade* m) {
             digita(m, m->DBEdit2, QString::fromLatin1(c.banco));
             QWidget* aba = m->abaAtual();
             if (!aba || aba->objectName() != QLatin1String(c.aba)) {
                 ADD_FAILURE() << "tab " << (aba ? aba->objectName().toStdString() : std::string("none"));
-                return 0;
+                return;
             }
-            QComboBox* combo = m->comboModalidade();
-            const int i = combo->findText(QString::fromUtf8(c.item));
-            EXPECT_GE(i, 0);
-            combo->setCurrentIndex(i);
-            emit combo->activated(i);
+            if (!escolheTexto(m, QString::fromUtf8(c.item)))
+                return;
             db::Query& q = *m->MainTable;
             EXPECT_EQ(q.fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).asString(), QString::fromLatin1(c.codigo));
             EXPECT_EQ(q.fieldByName(QStringLiteral("CAMPO_LIVRE")).asString(), QString::fromLatin1(c.campoLivre));
@@ -1228,11 +1165,8 @@ TEST_F(ModalidadeTest, TheOlderLayoutsShowTheirPagesAndLockTheirFields)
                 EXPECT_EQ(m->findChild<QWidget*>(QStringLiteral("pnlInssHSBC"))->isVisible(),
                           QLatin1String(c.codigo) == QLatin1String("34"));
             m->close();
-            return 0;
         });
-        dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
-        lista->B_Altera->click();
-        dialogs.verify();
+        alteraSemGravar(*lista, dialogs);
     }
 }
 
@@ -1289,22 +1223,10 @@ TEST_F(ModalidadeTest, EachCodeShowsItsTaxPanelsAndLeavesTheAccountItUses)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.item);
         test::ScriptedDialogs dialogs;
-        naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton1->click(); });
-        dialogs.expectModal([&](QWidget* w) {
-            auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
-            EXPECT_TRUE(m);
-            if (!m)
-                return 0;
+        naModalidade(dialogs, [&](TF_Titulo_Pagar_Detalhe_Modalidade* m) {
             digita(m, m->DBEdit2, QString::fromLatin1(c.banco));
-            QComboBox* combo = m->comboModalidade();
-            if (!combo) {
-                ADD_FAILURE() << "no combo";
-                return 0;
-            }
-            const int i = combo->findText(QString::fromUtf8(c.item));
-            EXPECT_GE(i, 0);
-            combo->setCurrentIndex(i);
-            emit combo->activated(i);
+            if (!escolheTexto(m, QString::fromUtf8(c.item)))
+                return;
             auto* sub = m->abaAtual()->findChild<QTabWidget*>();
             QWidget* pagina = sub->currentWidget();
             EXPECT_EQ(pagina->objectName(), QString::fromLatin1(c.subAba));
@@ -1324,29 +1246,18 @@ TEST_F(ModalidadeTest, EachCodeShowsItsTaxPanelsAndLeavesTheAccountItUses)
             for (const QString& e : QString::fromLatin1(c.abertos).split(u' ', Qt::SkipEmptyParts))
                 EXPECT_TRUE(m->findChild<QWidget*>(e + aba)->isEnabled()) << e.toStdString();
             m->close();
-            return 0;
         });
-        dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
-        lista->B_Altera->click();
-        dialogs.verify();
+        alteraSemGravar(*lista, dialogs);
     }
     // Safra: a TED sets its clearing house; the cheque shows none.
     for (const char* codigo : {"TED", "CHQ"}) {
         SCOPED_TRACE(codigo);
         test::ScriptedDialogs dialogs;
-        naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton1->click(); });
-        dialogs.expectModal([&](QWidget* w) {
-            auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
-            if (!m)
-                return 0;
+        naModalidade(dialogs, [&](TF_Titulo_Pagar_Detalhe_Modalidade* m) {
             digita(m, m->DBEdit2, QStringLiteral("422"));
-            QComboBox* combo = m->comboModalidade();
-            const int i = combo->findText(QLatin1String(codigo) == QLatin1String("CHQ") ? QStringLiteral("Cheque Administrativo")
-                                                                                         : QStringLiteral("TED"));
-            EXPECT_GE(i, 0);
-            combo->setCurrentIndex(i);
-            emit combo->activated(i);
             const bool cheque = QLatin1String(codigo) == QLatin1String("CHQ");
+            if (!escolheTexto(m, cheque ? QStringLiteral("Cheque Administrativo") : QStringLiteral("TED")))
+                return;
             auto* sub = m->abaAtual()->findChild<QTabWidget*>();
             EXPECT_EQ(sub->tabText(sub->currentIndex()),
                       cheque ? QStringLiteral("Cheque Administrativo") : QStringLiteral("DOC / TED / Crédito em Conta"));
@@ -1355,11 +1266,8 @@ TEST_F(ModalidadeTest, EachCodeShowsItsTaxPanelsAndLeavesTheAccountItUses)
                       cheque ? QString() : QStringLiteral("02"));
             EXPECT_EQ(m->MainTable->fieldByName(QStringLiteral("TIPO_DOCUMENTO")).asString(), QStringLiteral("OUT"));
             m->close();
-            return 0;
         });
-        dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
-        lista->B_Altera->click();
-        dialogs.verify();
+        alteraSemGravar(*lista, dialogs);
     }
 }
 
@@ -1377,12 +1285,7 @@ TEST_F(ModalidadeTest, TheBarCodeGridReachesTheRowOnSave)
                   .arg(t));
     auto lista = abreLista();
     test::ScriptedDialogs dialogs;
-    naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton1->click(); });
-    dialogs.expectModal([&](QWidget* w) {
-        auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
-        EXPECT_TRUE(m);
-        if (!m)
-            return 0;
+    naModalidade(dialogs, [&](TF_Titulo_Pagar_Detalhe_Modalidade* m) {
         db::Query filiais;
         filiais.setSql(m->SQL_FilialCitiBank);
         filiais.open();
@@ -1408,10 +1311,8 @@ TEST_F(ModalidadeTest, TheBarCodeGridReachesTheRowOnSave)
         digita(m, static_cast<ui::DBEdit*>(m->campoValor()), QStringLiteral("300,00"));
         m->B_Grava->click();
         EXPECT_FALSE(m->isVisible());
-        return 0;
     });
-    lista->B_Altera->click();
-    dialogs.verify();
+    altera(*lista, dialogs);
     // Posting writes every grid value first: the cleared number comes back from the grid.
     EXPECT_EQ(scalar(QStringLiteral("SELECT concat_ws('|', nosso_numero, carteira, valor, id_tipo_codbar) FROM"
                                     " korva_fin.titulo_pagar_modalidade WHERE sequencial_titulo_pagar = %1")
@@ -1429,12 +1330,7 @@ TEST_F(ModalidadeTest, UnibancosGpsSearchesWriteTheCodeAndItsDocumentType)
 {
     auto lista = abreLista();
     test::ScriptedDialogs dialogs;
-    naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton1->click(); });
-    dialogs.expectModal([&](QWidget* w) {
-        auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
-        EXPECT_TRUE(m);
-        if (!m)
-            return 0;
+    naModalidade(dialogs, [&](TF_Titulo_Pagar_Detalhe_Modalidade* m) {
         db::Query gps;
         gps.setSql(m->SQL_TipoDocUnb);
         gps.open();
@@ -1503,10 +1399,8 @@ TEST_F(ModalidadeTest, UnibancosGpsSearchesWriteTheCodeAndItsDocumentType)
         EXPECT_EQ(dialogs.remaining(), 0);
         dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
         m->close();
-        return 0;
     });
-    lista->B_Altera->click();
-    dialogs.verify();
+    altera(*lista, dialogs);
 }
 
 TEST_F(ModalidadeTest, BanrisulsPixClearingHouseIsOnlyForThePixItem)
@@ -1519,33 +1413,23 @@ TEST_F(ModalidadeTest, BanrisulsPixClearingHouseIsOnlyForThePixItem)
                              " ON CONFLICT DO NOTHING"));
     auto lista = abreLista();
     test::ScriptedDialogs dialogs;
-    naAba(dialogs, [](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton1->click(); });
-    dialogs.expectModal([&](QWidget* w) {
-        auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
-        EXPECT_TRUE(m);
-        if (!m)
-            return 0;
+    naModalidade(dialogs, [&](TF_Titulo_Pagar_Detalhe_Modalidade* m) {
         digita(m, m->DBEdit2, QStringLiteral("41"));
-        QComboBox* combo = m->comboModalidade();
-        const int i = combo->findText(QStringLiteral("Crédito em Conta Corrente"));
-        combo->setCurrentIndex(i);
-        emit combo->activated(i);
+        if (!escolheTexto(m, QStringLiteral("Crédito em Conta Corrente")))
+            return;
         auto* camara = m->findChild<ui::DBRadioGroup*>(QStringLiteral("rgpBanrisulCamaraCompensacao"));
         if (!camara || !camara->isEnabled()) {
             ADD_FAILURE() << "clearing house not enabled for 01";
-            return 0;
+            return;
         }
         camara->button(2)->click();
         EXPECT_FALSE(m->findChild<QWidget*>(QStringLiteral("edt_Banrisul_chave_pix"))->isEnabled() &&
                      m->MainTable->fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).asString() != QLatin1String("01"));
         m->close();
-        return 0;
     });
     dialogs.expectMessage(QStringLiteral("Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\""),
                           ui::Ok, ui::MsgType::Information);
-    dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
-    lista->B_Altera->click();
-    dialogs.verify();
+    alteraSemGravar(*lista, dialogs);
 }
 
 // The first Bradesco tab's and HSBC's groups as the user leaves them: the DDA
@@ -1623,29 +1507,17 @@ TEST_F(ModalidadeTest, TheOlderLayoutsGroupsFollowTheCodeAndTheirExits)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         test::ScriptedDialogs dialogs;
-        naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton1->click(); });
-        dialogs.expectModal([&](QWidget* w) {
-            auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
-            EXPECT_TRUE(m);
-            if (!m)
-                return 0;
+        naModalidade(dialogs, [&](TF_Titulo_Pagar_Detalhe_Modalidade* m) {
             digita(m, m->DBEdit2, QString::fromLatin1(c.banco));
             db::Query& q = *m->MainTable;
-            QComboBox* combo = m->comboModalidade();
-            if (!combo) {
-                ADD_FAILURE() << "no combo";
-                return 0;
-            }
             for (const auto& [campo, valor] : c.preparo) {
                 if (*valor)
                     q.fieldByName(QString::fromLatin1(campo)).setAsString(QString::fromLatin1(valor));
                 else
                     q.fieldByName(QString::fromLatin1(campo)).clear();
             }
-            const int i = combo->findText(QString::fromUtf8(c.item));
-            EXPECT_GE(i, 0);
-            combo->setCurrentIndex(i);
-            emit combo->activated(i);
+            if (!escolheTexto(m, QString::fromUtf8(c.item)))
+                return;
             if (c.acao)
                 c.acao(m);
             for (const auto& [campo, valor] : c.esperado)
@@ -1653,11 +1525,8 @@ TEST_F(ModalidadeTest, TheOlderLayoutsGroupsFollowTheCodeAndTheirExits)
             if (c.verifica)
                 c.verifica(m);
             m->close();
-            return 0;
         });
-        dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
-        lista->B_Altera->click();
-        dialogs.verify();
+        alteraSemGravar(*lista, dialogs);
     }
 }
 
@@ -1677,18 +1546,10 @@ TEST_F(ModalidadeTest, AnFgtsBillShowsTheTaxSubTabWithItsFgtsPanel)
         const char* const aba = par.second;
         SCOPED_TRACE(banco);
         test::ScriptedDialogs dialogs;
-        naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton1->click(); });
-        dialogs.expectModal([&](QWidget* w) {
-            auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
-            EXPECT_TRUE(m);
-            if (!m)
-                return 0;
+        naModalidade(dialogs, [&](TF_Titulo_Pagar_Detalhe_Modalidade* m) {
             digita(m, m->DBEdit2, QString::fromLatin1(banco));
-            QComboBox* combo = m->comboModalidade();
-            const int i = combo->findText(QStringLiteral("Pagamento de Contas e Tributos com Código de Barras"));
-            EXPECT_GE(i, 0);
-            combo->setCurrentIndex(i);
-            emit combo->activated(i);
+            if (!escolheTexto(m, QStringLiteral("Pagamento de Contas e Tributos com Código de Barras")))
+                return;
             db::Query& q = *m->MainTable;
             auto* sub = m->abaAtual()->findChild<QTabWidget*>();
             EXPECT_EQ(q.fieldByName(QStringLiteral("FINALIDADE_DOC")).asString(), QStringLiteral("98"));
@@ -1696,7 +1557,7 @@ TEST_F(ModalidadeTest, AnFgtsBillShowsTheTaxSubTabWithItsFgtsPanel)
             auto* fgts = m->findChild<QCheckBox*>(QStringLiteral("ckbFGTS") + QString::fromLatin1(aba));
             if (!fgts || !fgts->isVisible()) {
                 ADD_FAILURE() << "no FGTS box";
-                return 0;
+                return;
             }
             ui::setActiveControl(m, fgts);
             fgts->click();
@@ -1711,11 +1572,8 @@ TEST_F(ModalidadeTest, AnFgtsBillShowsTheTaxSubTabWithItsFgtsPanel)
                           QLatin1String(p) == QLatin1String("fgts"))
                     << p;
             m->close();
-            return 0;
         });
-        dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
-        lista->B_Altera->click();
-        dialogs.verify();
+        alteraSemGravar(*lista, dialogs);
     }
 }
 
@@ -1747,21 +1605,10 @@ TEST_F(ModalidadeTest, ThePixSubTabOpensTheKeyOrTheQrCode)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.item);
         test::ScriptedDialogs dialogs;
-        naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton1->click(); });
-        dialogs.expectModal([&](QWidget* w) {
-            auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
-            EXPECT_TRUE(m);
-            if (!m)
-                return 0;
+        naModalidade(dialogs, [&](TF_Titulo_Pagar_Detalhe_Modalidade* m) {
             digita(m, m->DBEdit2, QString::fromLatin1(c.banco));
-            QComboBox* combo = m->comboModalidade();
-            const int i = combo ? combo->findText(QString::fromUtf8(c.item)) : -1;
-            if (i < 0) {
-                ADD_FAILURE() << "no item";
-                return 0;
-            }
-            combo->setCurrentIndex(i);
-            emit combo->activated(i);
+            if (!escolheTexto(m, QString::fromUtf8(c.item)))
+                return;
             auto* sub = m->abaAtual()->findChild<QTabWidget*>();
             QWidget* pix = sub->currentWidget();
             EXPECT_EQ(pix->objectName(), QString::fromLatin1(c.subAba));
@@ -1771,7 +1618,7 @@ TEST_F(ModalidadeTest, ThePixSubTabOpensTheKeyOrTheQrCode)
             auto* qr = pix->findChild<ui::DBMemo*>(QStringLiteral("edQrCode") + nome);
             if (!tipo || !chave || !qr) {
                 ADD_FAILURE() << "no PIX fields";
-                return 0;
+                return;
             }
             EXPECT_TRUE(tipo->isVisible() && chave->isVisible() && qr->isVisible());
             EXPECT_EQ(tipo->readOnly(), !c.chave);
@@ -1779,11 +1626,8 @@ TEST_F(ModalidadeTest, ThePixSubTabOpensTheKeyOrTheQrCode)
             EXPECT_EQ(qr->readOnly(), c.chave);
             EXPECT_EQ(m->MainTable->fieldByName(QStringLiteral("FINALIDADE_DOC")).asString(), QString::fromLatin1(c.finalidade));
             m->close();
-            return 0;
         });
-        dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
-        lista->B_Altera->click();
-        dialogs.verify();
+        alteraSemGravar(*lista, dialogs);
     }
 }
 
@@ -1838,34 +1682,20 @@ TEST_F(ModalidadeTest, SomeCodesLockOrHideTheirSubTabsGroups)
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.item) + " " + c.grupo);
         test::ScriptedDialogs dialogs;
-        naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton1->click(); });
-        dialogs.expectModal([&](QWidget* w) {
-            auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
-            EXPECT_TRUE(m);
-            if (!m)
-                return 0;
+        naModalidade(dialogs, [&](TF_Titulo_Pagar_Detalhe_Modalidade* m) {
             digita(m, m->DBEdit2, QString::fromLatin1(c.banco));
-            QComboBox* combo = m->comboModalidade();
-            const int i = combo ? combo->findText(QString::fromUtf8(c.item)) : -1;
-            if (i < 0) {
-                ADD_FAILURE() << "no item";
-                return 0;
-            }
-            combo->setCurrentIndex(i);
-            emit combo->activated(i);
+            if (!escolheTexto(m, QString::fromUtf8(c.item)))
+                return;
             auto* g = m->findChild<QWidget*>(QString::fromLatin1(c.grupo));
             if (!g) {
                 ADD_FAILURE() << "no group";
-                return 0;
+                return;
             }
             EXPECT_EQ(g->isVisible(), c.visivel);
             EXPECT_EQ(g->isEnabled(), c.habilitado);
             m->close();
-            return 0;
         });
-        dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
-        lista->B_Altera->click();
-        dialogs.verify();
+        alteraSemGravar(*lista, dialogs);
     }
 }
 
@@ -1892,8 +1722,7 @@ TEST_F(ModalidadeTest, WithoutRowsThePortfolioIsTheOpenAmountNeverNegative)
             EXPECT_DOUBLE_EQ(lista->Q_TituloPagar->fieldByName(QStringLiteral("VALOR_CARTEIRA")).asFloat(), c.carteira);
             EXPECT_EQ(d->Modalidade->SpeedButton1->isEnabled(), c.adiciona);
         });
-        lista->B_Altera->click();
-        dialogs.verify();
+        altera(*lista, dialogs);
         EXPECT_EQ(scalar(QStringLiteral("SELECT valor_carteira FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = %1")
                              .arg(titulo))
                       .toDouble(),
@@ -1918,16 +1747,12 @@ TEST_F(ModalidadeTest, EveryBanksEveryItemFitsTheScreen)
     for (const char* banco : bancos) {
         SCOPED_TRACE(banco);
         test::ScriptedDialogs dialogs;
-        naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton1->click(); });
-        dialogs.expectModal([&](QWidget* w) {
-            auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
-            if (!m)
-                return 0;
+        naModalidade(dialogs, [&](TF_Titulo_Pagar_Detalhe_Modalidade* m) {
             digita(m, m->DBEdit2, QString::fromLatin1(banco));
             QComboBox* combo = m->comboModalidade();
             if (!combo) {
                 ADD_FAILURE() << "no combo";
-                return 0;
+                return;
             }
             for (int i = 0; i < combo->count(); ++i) {
                 combo->setCurrentIndex(i);
@@ -1937,13 +1762,10 @@ TEST_F(ModalidadeTest, EveryBanksEveryItemFitsTheScreen)
                 EXPECT_LE(minimo.height(), 740) << combo->itemText(i).toStdString();
             }
             m->close();
-            return 0;
         });
         if (QLatin1String(banco) == QLatin1String("33"))
             dialogs.expectMessageStartingWith(QStringLiteral("Atenção !\r\n\r\nÉ necessário que o fornecedor"));
-        dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
-        lista->B_Altera->click();
-        dialogs.verify();
+        alteraSemGravar(*lista, dialogs);
     }
 }
 
@@ -2075,16 +1897,8 @@ TEST_F(ModalidadeTest, ABoletoCodeOrLineIsCheckedOnLeavingAndSplitByItsTypesRows
         m->B_Sair->click();
     };
     auto lista = abreLista();
-    naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton1->click(); });
-    dialogs.expectModal([&](QWidget* w) {
-        auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
-        EXPECT_TRUE(m);
-        if (m)
-            percorre(m);
-        return 0;
-    });
-    lista->B_Altera->click();
-    dialogs.verify();
+    naModalidade(dialogs, percorre);
+    altera(*lista, dialogs);
 }
 
 } // namespace modalidade_teste
@@ -2207,16 +2021,8 @@ TEST_F(ModalidadeTest, ATypeDefinedInTheRegisterSplitsALineScannedThroughTheRead
         m->B_Sair->click();
     };
     auto lista = abreLista();
-    naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton1->click(); });
-    dialogs.expectModal([&](QWidget* w) {
-        auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
-        EXPECT_TRUE(m);
-        if (m)
-            percorre(m);
-        return 0;
-    });
-    lista->B_Altera->click();
-    dialogs.verify();
+    naModalidade(dialogs, percorre);
+    altera(*lista, dialogs);
 }
 
 } // namespace modalidade_teste
@@ -2314,16 +2120,8 @@ TEST_F(ModalidadeTest, ABillsCodeOrItsFourBlocksFillTheRecordOnEachBillsPage)
         m->B_Sair->click();
     };
     auto lista = abreLista();
-    naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton1->click(); });
-    dialogs.expectModal([&](QWidget* w) {
-        auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
-        EXPECT_TRUE(m);
-        if (m)
-            percorre(m);
-        return 0;
-    });
-    lista->B_Altera->click();
-    dialogs.verify();
+    naModalidade(dialogs, percorre);
+    altera(*lista, dialogs);
 }
 
 } // namespace modalidade_teste
@@ -2393,16 +2191,8 @@ TEST_F(ModalidadeTest, ThePayingBankProposesTheSuppliersBankAndTheSupplierIsUpda
                         " VALUES (%2 + 1, %1, 341, 0), (%2 + 2, %1, 756, 1)")
              .arg(fornecedor, n(base)));
     auto lista = abreLista();
-    naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton1->click(); });
-    dialogs.expectModal([&](QWidget* w) {
-        auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
-        EXPECT_TRUE(m);
-        if (m)
-            percorre(m);
-        return 0;
-    });
-    lista->B_Altera->click();
-    dialogs.verify();
+    naModalidade(dialogs, percorre);
+    altera(*lista, dialogs);
     // The module's role writes the account and the key, no other column of the supplier.
     PGresult* r = PQexec(conn(), QStringLiteral("UPDATE korva_mat.fornecedor SET razao_social = 'OUTRA' WHERE codigo_fornecedor = %1")
                                      .arg(fornecedor)
@@ -2471,16 +2261,8 @@ TEST_F(ModalidadeTest, TheStoredBankTheDefaultTypeAndThePixKeyFollowTheirRules)
         m->B_Sair->click();
     };
     auto lista = abreLista();
-    naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton2->click(); });
-    dialogs.expectModal([&](QWidget* w) {
-        auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
-        EXPECT_TRUE(m);
-        if (m)
-            percorre(m);
-        return 0;
-    });
-    lista->B_Altera->click();
-    dialogs.verify();
+    naModalidade(dialogs, percorre, &AbaModalidade::SpeedButton2);
+    altera(*lista, dialogs);
 }
 
 } // namespace modalidade_teste
@@ -2571,16 +2353,8 @@ TEST_F(ModalidadeTest, SmallFieldRulesFillOrRefuseAsTheirPageSays)
         m->B_Sair->click();
     };
     auto lista = abreLista();
-    naAba(dialogs, [&](TF_Titulo_Pagar_Detalhe* d) { d->Modalidade->SpeedButton1->click(); });
-    dialogs.expectModal([&](QWidget* w) {
-        auto* m = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(w);
-        EXPECT_TRUE(m);
-        if (m)
-            percorre(m);
-        return 0;
-    });
-    lista->B_Altera->click();
-    dialogs.verify();
+    naModalidade(dialogs, percorre);
+    altera(*lista, dialogs);
 }
 
 } // namespace modalidade_teste

@@ -12,6 +12,7 @@
 #include "banking/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 #include "core/Shell.h"
 #include "finance/U_Acompanhamento_Titulo_Receber.h"
+#include "finance/ListaReceber.h"
 #include "finance/U_GerarParcelasContasReceber.h"
 #include "finance/U_Titulo_Receber_Aprovacao.h"
 #include "finance/U_Titulo_Receber_Novo.h"
@@ -67,26 +68,6 @@
 using namespace korva;
 
 namespace {
-
-// The company picked in the list's combo as a user picks it, by the keys
-// (each move is the user's choice, as on the screen).
-inline void escolheEmpresa(korva::ui::DBLookupComboBox* c, double empresa)
-{
-    int alvo = -1;
-    for (int i = 0; i < c->count(); ++i)
-        if (c->itemData(i).toDouble() == empresa)
-            alvo = i;
-    ASSERT_GE(alvo, 0) << "company " << empresa << " not in the list";
-    ASSERT_TRUE(c->isVisible() && c->isEnabled());
-    c->setFocus();
-    if (c->currentIndex() == alvo)
-        korva::test::UiDriver::press(alvo > 0 ? Qt::Key_Home : Qt::Key_End, c);
-    korva::test::UiDriver::press(Qt::Key_Home, c);
-    for (int i = 0; i < alvo; ++i)
-        korva::test::UiDriver::press(Qt::Key_Down, c);
-    EXPECT_EQ(c->currentIndex(), alvo);
-    EXPECT_EQ(c->keyValue().toDouble(), empresa);
-}
 
 QString n(double v) { return QString::number(v, 'f', 0); }
 
@@ -184,11 +165,7 @@ protected:
     // The list as the menu shows it, on this test's company.
     std::unique_ptr<TF_Titulo_Receber_Novo> abreLista()
     {
-        auto lista = std::make_unique<TF_Titulo_Receber_Novo>();
-        F_Titulo_Receber_Novo = lista.get();
-        lista->show();
-        escolheEmpresa(lista->DBLookupComboBox1, empresa);
-        return lista;
+        return test::abreListaReceber(empresa);
     }
 
     static QStringList numeros(TF_Titulo_Receber_Novo& l)
@@ -199,6 +176,29 @@ protected:
             r << q.fieldByName(QStringLiteral("NUMERO_TITULO")).valueAt(i).toString();
         r.sort();
         return r;
+    }
+
+    // The detail that Botao of the list opens ("&Novo", "&Altera"); drive runs on it and the list's row.
+    static void noDetalhe(TF_Titulo_Receber_Novo& lista, test::ScriptedDialogs& dialogs, QWidget* Botao,
+                          const std::function<void(TF_Titulo_Receber_Novo_Detalhe*, db::Query&)>& drive)
+    {
+        dialogs.expectModal([&](QWidget* w) {
+            drive(qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w), *lista.Q_Titulo_Receber);
+            return 0;
+        });
+        test::UiDriver::pressButton(Botao);
+        dialogs.verify();
+    }
+
+    // "Adiciona" of the detail's "Instruções" tab; drive runs on the instruction form it opens.
+    static void adicionaInstrucao(TF_Titulo_Receber_Novo_Detalhe& d, test::ScriptedDialogs& dialogs,
+                                  const std::function<void(TF_Titulo_Receber_Novo_Detalhe_Instrucao*)>& drive)
+    {
+        dialogs.expectModal([&](QWidget* w) {
+            drive(qobject_cast<TF_Titulo_Receber_Novo_Detalhe_Instrucao*>(w));
+            return 0;
+        });
+        test::UiDriver::pressButton(d.b_add_instrucao);
     }
 
     // The list's current title opened by "&Altera" on one of its tabs; drive
@@ -263,6 +263,20 @@ protected:
         for (const std::exception_ptr& e : erros)
             ADD_FAILURE() << "error past the save: " << ui::exceptionText(e).toStdString();
         erros.clear();
+    }
+
+    // The save as above; a refusal (its box, empty: none) stops it, and the
+    // detail is then closed with its row cancelled.
+    void gravaOuRecusa(test::ScriptedDialogs& dialogs, TF_Titulo_Receber_Novo_Detalhe* d, db::Query& t, const QString& recusa,
+                       ui::MsgType tipo)
+    {
+        if (!recusa.isEmpty())
+            dialogs.expectMessage(recusa, ui::Ok, tipo);
+        grava(d);
+        if (recusa.isEmpty())
+            return;
+        t.cancel();
+        d->close();
     }
 };
 
@@ -349,19 +363,14 @@ TEST_F(TitulosReceberTest, AnAccountOfACorrespondentBankIsSwappedForItsCorrespon
     lista->B_Pesquisa->click();
     ASSERT_TRUE(lista->Q_Titulo_Receber->locate(QStringLiteral("NUMERO_TITULO"), QStringLiteral("A")));
     test::ScriptedDialogs dialogs;
-    dialogs.expectModal([&](QWidget* w) {
-        auto* d = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
-        db::Query& t = *lista->Q_Titulo_Receber;
+    noDetalhe(*lista, dialogs, lista->B_Altera, [&](TF_Titulo_Receber_Novo_Detalhe* d, db::Query& t) {
         if (t.state() == db::DatasetState::Browse)
             t.edit();
         t.fieldByName(QStringLiteral("CODIGO_BANCO")).setAsFloat(base + 1);
         t.fieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).setAsFloat(base + 1);
         t.fieldByName(QStringLiteral("NUMERO_CONTA")).setAsString(QStringLiteral("11111"));
         grava(d);
-        return 0;
     });
-    lista->B_Altera->click();
-    dialogs.verify();
     EXPECT_EQ(scalar(QStringLiteral("SELECT concat(codigo_banco - %1, '/', sequencial_conta_corrente - %1, '/',"
                                     " banco_correspondente - %1, '/', seq_conta_correspondente - %1)"
                                     " FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = %2")
@@ -371,17 +380,12 @@ TEST_F(TitulosReceberTest, AnAccountOfACorrespondentBankIsSwappedForItsCorrespon
     // A later save of the title keeps the swap.
     lista->B_Pesquisa->click();
     ASSERT_TRUE(lista->Q_Titulo_Receber->locate(QStringLiteral("NUMERO_TITULO"), QStringLiteral("A")));
-    dialogs.expectModal([&](QWidget* w) {
-        auto* d = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
-        db::Query& t = *lista->Q_Titulo_Receber;
+    noDetalhe(*lista, dialogs, lista->B_Altera, [&](TF_Titulo_Receber_Novo_Detalhe* d, db::Query& t) {
         if (t.state() == db::DatasetState::Browse)
             t.edit();
         t.fieldByName(QStringLiteral("VALOR")).setAsFloat(120);
         grava(d);
-        return 0;
     });
-    lista->B_Altera->click();
-    dialogs.verify();
     EXPECT_EQ(scalar(QStringLiteral("SELECT concat(codigo_banco - %1, '/', sequencial_conta_corrente - %1, '/',"
                                     " banco_correspondente - %1, '/', seq_conta_correspondente - %1, '/', valor)"
                                     " FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = %2")
@@ -409,8 +413,7 @@ TEST_F(TitulosReceberTest, TheHistoryShowsTheTitlesOwnSettlementAndAPendingOne)
         ASSERT_TRUE(lista->Q_Titulo_Receber->locate(QStringLiteral("NUMERO_TITULO"), QString::fromLatin1(c.numero)))
             << numeros(*lista).join(u' ').toStdString();
         test::ScriptedDialogs dialogs;
-        dialogs.expectModal([&](QWidget* w) {
-            auto* d = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
+        noDetalhe(*lista, dialogs, lista->B_Altera, [&](TF_Titulo_Receber_Novo_Detalhe* d, db::Query&) {
             QStringList linhas;
             db::Query& b = *d->Q_Baixa;
             for (int i = 0; i < b.recordCount(); ++i)
@@ -423,10 +426,7 @@ TEST_F(TitulosReceberTest, TheHistoryShowsTheTitlesOwnSettlementAndAPendingOne)
             EXPECT_EQ(d->Panel4->maximumHeight(), 93);
             EXPECT_TRUE(d->pMoedaEstrangeira->isHidden());
             d->close();
-            return 0;
         });
-        lista->B_Altera->click();
-        dialogs.verify();
         lista->Q_Titulo_Receber->cancel();
     }
 }
@@ -449,9 +449,7 @@ TEST_F(TitulosReceberTest, ABoletoSpeciesBringsItsBankAndRatesByTheConfiguredMet
         const auto texto = [](const char* t) { return t ? QStringLiteral("'%1'").arg(QString::fromLatin1(t)) : QStringLiteral("NULL"); };
         exec(QStringLiteral("UPDATE korva.config_korva SET calculo_mora = %1, calculo_multa = %2").arg(texto(c.mora), texto(c.multa)));
         test::ScriptedDialogs dialogs;
-        dialogs.expectModal([&](QWidget* w) {
-            auto* d = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
-            db::Query& t = *lista->Q_Titulo_Receber;
+        noDetalhe(*lista, dialogs, lista->B_Novo, [&](TF_Titulo_Receber_Novo_Detalhe* d, db::Query& t) {
             EXPECT_EQ(d->AdrockDBRadioGroup1->itemIndex(), 0);
             t.fieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).setAsFloat(base + 1);
             t.fieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).setAsFloat(base + 9);
@@ -469,10 +467,7 @@ TEST_F(TitulosReceberTest, ABoletoSpeciesBringsItsBankAndRatesByTheConfiguredMet
             EXPECT_FALSE(d->DBEdit5->isEnabled());
             t.cancel();
             d->close();
-            return 0;
         });
-        lista->B_Novo->click();
-        dialogs.verify();
     }
 }
 
@@ -499,8 +494,7 @@ TEST_F(TitulosReceberTest, TheConversionCommissionAndCreditBureauTabsShowWhatThe
     lista->B_Pesquisa->click();
     ASSERT_TRUE(lista->Q_Titulo_Receber->locate(QStringLiteral("NUMERO_TITULO"), QStringLiteral("A")));
     test::ScriptedDialogs dialogs;
-    dialogs.expectModal([&](QWidget* w) {
-        auto* d = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
+    noDetalhe(*lista, dialogs, lista->B_Altera, [&](TF_Titulo_Receber_Novo_Detalhe* d, db::Query&) {
         const auto coluna = [](db::Query& q, const char* campo) {
             QStringList r;
             for (int i = 0; i < q.recordCount(); ++i)
@@ -519,10 +513,7 @@ TEST_F(TitulosReceberTest, TheConversionCommissionAndCreditBureauTabsShowWhatThe
         d->PageControl1->setCurrentWidget(d->TabSheet1);
         EXPECT_TRUE(d->Pnl_ComissaoConversao->isHidden());
         d->close();
-        return 0;
     });
-    lista->B_Altera->click();
-    dialogs.verify();
 }
 
 // The export writes a header and one line a title, in Windows-1252 with CRLF
@@ -588,9 +579,7 @@ TEST_F(TitulosReceberTest, TheEmissionWindowAndTheDueDateMovedPastWeekendAndHoli
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.numero);
         test::ScriptedDialogs dialogs;
-        dialogs.expectModal([&](QWidget* w) {
-            auto* d = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
-            db::Query& t = *lista->Q_Titulo_Receber;
+        noDetalhe(*lista, dialogs, lista->B_Novo, [&](TF_Titulo_Receber_Novo_Detalhe* d, db::Query& t) {
             const auto f = [&t](const char* campo) -> db::Field& { return t.fieldByName(QString::fromLatin1(campo)); };
             f("CODIGO_ESPECIE").setAsString(QStringLiteral("D%1").arg(n(empresa)));
             f("NUMERO_TITULO").setAsString(QString::fromLatin1(c.numero));
@@ -599,18 +588,8 @@ TEST_F(TitulosReceberTest, TheEmissionWindowAndTheDueDateMovedPastWeekendAndHoli
             f("DATA_EMISSAO").setAsDateTime(QDateTime(c.emissao, QTime()));
             f("DATA_VENCIMENTO_ORIGINAL").setAsDateTime(QDateTime(c.vencimento, QTime()));
             f("DATA_VENCIMENTO").setAsDateTime(QDateTime(c.vencimento, QTime()));
-            if (!c.gravado) {
-                dialogs.expectMessage(recusa, ui::Ok, ui::MsgType::Warning);
-                grava(d); // the message, and the save stops there
-                t.cancel();
-                d->close();
-            } else {
-                grava(d);
-            }
-            return 0;
+            gravaOuRecusa(dialogs, d, t, c.gravado ? QString() : recusa, ui::MsgType::Warning);
         });
-        lista->B_Novo->click();
-        dialogs.verify();
         EXPECT_EQ(scalar(QStringLiteral("SELECT to_char(data_vencimento, 'YYYY-MM-DD') FROM korva_fin.titulo_receber"
                                         " WHERE codigo_empresa = %1 AND numero_titulo = '%2'")
                              .arg(n(empresa), QString::fromLatin1(c.numero))),
@@ -653,16 +632,12 @@ TEST_F(TitulosReceberTest, TheTotalsPanelFitsTheForeignRowsItShows)
         lista->B_Pesquisa->click();
         ASSERT_TRUE(lista->Q_Titulo_Receber->locate(QStringLiteral("NUMERO_TITULO"), QStringLiteral("A")));
         test::ScriptedDialogs dialogs;
-        dialogs.expectModal([&](QWidget* w) {
-            auto* d = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
+        noDetalhe(*lista, dialogs, lista->B_Altera, [&](TF_Titulo_Receber_Novo_Detalhe* d, db::Query&) {
             EXPECT_EQ(d->Panel4->maximumHeight(), c.altura);
             EXPECT_EQ(!d->LbEstrangeira1->isHidden(), c.linha1);
             EXPECT_EQ(!d->LbEstrangeira2->isHidden(), c.linha2);
             d->close();
-            return 0;
         });
-        lista->B_Altera->click();
-        dialogs.verify();
         lista->Q_Titulo_Receber->cancel();
     }
 }
@@ -724,9 +699,7 @@ TEST_F(TitulosReceberTest, TheHeaderExitsCheckTheCommitmentAndConvertTheValue)
     };
     auto lista = abreLista();
     test::ScriptedDialogs dialogs;
-    dialogs.expectModal([&](QWidget* w) {
-        auto* d = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
-        db::Query& t = *lista->Q_Titulo_Receber;
+    noDetalhe(*lista, dialogs, lista->B_Novo, [&](TF_Titulo_Receber_Novo_Detalhe* d, db::Query& t) {
         const auto f = [&t](const char* campo) -> db::Field& { return t.fieldByName(QString::fromLatin1(campo)); };
         for (const Empenho& c : empenhos) {
             SCOPED_TRACE(c.mensagem.toStdString());
@@ -760,10 +733,7 @@ TEST_F(TitulosReceberTest, TheHeaderExitsCheckTheCommitmentAndConvertTheValue)
         }
         t.cancel();
         d->close();
-        return 0;
     });
-    lista->B_Novo->click();
-    dialogs.verify();
 }
 
 // The account check before the save: a settled title is saved unchecked; an
@@ -798,26 +768,14 @@ TEST_F(TitulosReceberTest, TheAccountCheckRefusesAnotherBanksOrCompanysAccountBu
         lista->B_Pesquisa->click();
         ASSERT_TRUE(lista->Q_Titulo_Receber->locate(QStringLiteral("NUMERO_TITULO"), QString::fromLatin1(c.numero)));
         test::ScriptedDialogs dialogs;
-        dialogs.expectModal([&](QWidget* w) {
-            auto* d = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
-            db::Query& t = *lista->Q_Titulo_Receber;
+        noDetalhe(*lista, dialogs, lista->B_Altera, [&](TF_Titulo_Receber_Novo_Detalhe* d, db::Query& t) {
             if (t.state() == db::DatasetState::Browse)
                 t.edit();
             t.fieldByName(QStringLiteral("CODIGO_BANCO")).setAsFloat(base + 2);
             t.fieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).setAsFloat(c.conta);
             t.fieldByName(QStringLiteral("NUMERO_CONTA")).setAsString(QStringLiteral("x"));
-            if (c.mensagem) {
-                dialogs.expectMessage(QString::fromUtf8(c.mensagem), ui::Ok, ui::MsgType::Error);
-                grava(d); // the message, and the save stops there
-                t.cancel();
-                d->close();
-            } else {
-                grava(d);
-            }
-            return 0;
+            gravaOuRecusa(dialogs, d, t, QString::fromUtf8(c.mensagem), ui::MsgType::Error);
         });
-        lista->B_Altera->click();
-        dialogs.verify();
         EXPECT_EQ(scalar(QStringLiteral("SELECT sequencial_conta_corrente - %1 FROM korva_fin.titulo_receber"
                                         " WHERE codigo_empresa = %2 AND numero_titulo = '%3'")
                              .arg(b, e, QString::fromLatin1(c.numero))),
@@ -868,9 +826,7 @@ TEST_F(TitulosReceberTest, TheSaveChecksRefuseWithTheirMessages)
         lista->B_Pesquisa->click();
         ASSERT_TRUE(lista->Q_Titulo_Receber->locate(QStringLiteral("NUMERO_TITULO"), QStringLiteral("A")));
         test::ScriptedDialogs dialogs;
-        dialogs.expectModal([&](QWidget* w) {
-            auto* d = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
-            db::Query& t = *lista->Q_Titulo_Receber;
+        noDetalhe(*lista, dialogs, c.novo ? lista->B_Novo : lista->B_Altera, [&](TF_Titulo_Receber_Novo_Detalhe* d, db::Query& t) {
             const auto f = [&t](const char* campo) -> db::Field& { return t.fieldByName(QString::fromLatin1(campo)); };
             if (t.state() == db::DatasetState::Browse)
                 t.edit();
@@ -883,18 +839,8 @@ TEST_F(TitulosReceberTest, TheSaveChecksRefuseWithTheirMessages)
             }
             f("CODIGO_EMPENHO").setAsFloat(c.empenho);
             f("VALOR").setAsFloat(c.valor);
-            if (!c.mensagem.isEmpty()) {
-                dialogs.expectMessage(c.mensagem, ui::Ok, c.tipo);
-                grava(d); // the message, and the save stops there
-                t.cancel();
-                d->close();
-            } else {
-                grava(d);
-            }
-            return 0;
+            gravaOuRecusa(dialogs, d, t, c.mensagem, c.tipo);
         });
-        (c.novo ? lista->B_Novo : lista->B_Altera)->click();
-        dialogs.verify();
         EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(valor::text, ' ') FROM korva_fin.titulo_receber"
                                         " WHERE codigo_empresa = %1 AND numero_titulo = '%2'")
                              .arg(n(empresa), QLatin1String(c.novo ? "R-1" : "A"))),
@@ -1028,10 +974,8 @@ TEST_F(TitulosReceberTest, TheBillingSaveLinksTheInvoiceOrRollsTheTitleBack)
         lista->NotaOrigem = &nota;
         lista->avulsa = false;
         test::ScriptedDialogs dialogs;
-        dialogs.expectModal([&](QWidget* w) {
-            auto* d = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
+        noDetalhe(*lista, dialogs, lista->B_Novo, [&](TF_Titulo_Receber_Novo_Detalhe* d, db::Query& t) {
             EXPECT_TRUE(d);
-            db::Query& t = *lista->Q_Titulo_Receber;
             t.fieldByName(QStringLiteral("ORIGEM")).setAsString(QStringLiteral("F"));
             t.fieldByName(QStringLiteral("CODIGO_ESPECIE")).setAsString(QStringLiteral("D%1").arg(n(empresa)));
             t.fieldByName(QStringLiteral("NUMERO_TITULO")).setAsString(QString::fromLatin1(c.numero));
@@ -1061,10 +1005,7 @@ TEST_F(TitulosReceberTest, TheBillingSaveLinksTheInvoiceOrRollsTheTitleBack)
                                       ui::MsgType::Confirmation);
                 d->close();
             }
-            return 0;
         });
-        lista->B_Novo->click();
-        dialogs.verify();
         lista->NotaOrigem = nullptr;
         EXPECT_EQ(scalar(QStringLiteral("SELECT concat(t.origem, '/', count(r.*)) FROM korva_fin.titulo_receber t"
                                         " LEFT JOIN korva_fin.relacionamento_titulo_receber r"
@@ -1179,10 +1120,8 @@ TEST_F(TitulosReceberTest, TheUnifiedChartChecksTheAccountItsCostObjectAndThePar
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.numero);
         test::ScriptedDialogs dialogs;
-        dialogs.expectModal([&](QWidget* w) {
-            auto* d = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
+        noDetalhe(*lista, dialogs, lista->B_Novo, [&](TF_Titulo_Receber_Novo_Detalhe* d, db::Query& t) {
             EXPECT_EQ(d->plano_contas_unificado, 1);
-            db::Query& t = *lista->Q_Titulo_Receber;
             const auto f = [&t](const char* campo) -> db::Field& { return t.fieldByName(QString::fromLatin1(campo)); };
             f("CODIGO_ESPECIE").setAsString(QStringLiteral("D%1").arg(n(empresa)));
             f("NUMERO_TITULO").setAsString(QString::fromLatin1(c.numero));
@@ -1201,18 +1140,8 @@ TEST_F(TitulosReceberTest, TheUnifiedChartChecksTheAccountItsCostObjectAndThePar
                 f("CODIGO_REPRESENTANTE").setAsFloat(c.agente);
                 f("RAZAO_SOCIAL_REPRESENTANTE").setAsString(QStringLiteral("Agente Inativo"));
             }
-            if (!c.mensagem.isEmpty()) {
-                dialogs.expectMessage(c.mensagem, ui::Ok, c.tipo);
-                grava(d); // the message, and the save stops there
-                t.cancel();
-                d->close();
-            } else {
-                grava(d);
-            }
-            return 0;
+            gravaOuRecusa(dialogs, d, t, c.mensagem, c.tipo);
         });
-        lista->B_Novo->click();
-        dialogs.verify();
         EXPECT_EQ(scalar(QStringLiteral("SELECT concat(codigo_empenho - %1, '/', codigo_objeto_custo - %1)"
                                         " FROM korva_fin.titulo_receber WHERE codigo_empresa = %2 AND numero_titulo = '%3'")
                              .arg(b, e, QString::fromLatin1(c.numero))),
@@ -1236,9 +1165,7 @@ TEST_F(TitulosReceberTest, ATypedAccountNumberOfTwoAccountsAsksWhichOne)
     } casos[] = {{"11111", 0, base + 1}, {"33333", base + 4, base + 4}};
     auto lista = abreLista();
     test::ScriptedDialogs dialogs;
-    dialogs.expectModal([&](QWidget* w) {
-        auto* d = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
-        db::Query& t = *lista->Q_Titulo_Receber;
+    noDetalhe(*lista, dialogs, lista->B_Novo, [&](TF_Titulo_Receber_Novo_Detalhe* d, db::Query& t) {
         t.fieldByName(QStringLiteral("CODIGO_BANCO")).setAsFloat(base + 1);
         for (const Caso& c : casos) {
             SCOPED_TRACE(c.numero);
@@ -1260,10 +1187,7 @@ TEST_F(TitulosReceberTest, ATypedAccountNumberOfTwoAccountsAsksWhichOne)
         }
         t.cancel();
         d->close();
-        return 0;
     });
-    lista->B_Novo->click();
-    dialogs.verify();
 }
 
 // Unchecking the last status box checks another: "Liquidados" after
@@ -1303,9 +1227,7 @@ protected:
     {
         auto lista = abreLista();
         test::ScriptedDialogs dialogs;
-        dialogs.expectModal([&](QWidget* w) {
-            auto* d = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
-            db::Query& t = *lista->Q_Titulo_Receber;
+        noDetalhe(*lista, dialogs, lista->B_Novo, [&](TF_Titulo_Receber_Novo_Detalhe* d, db::Query& t) {
             t.fieldByName(QStringLiteral("CODIGO_ESPECIE")).setAsString(QStringLiteral("D%1").arg(n(empresa)));
             t.fieldByName(QStringLiteral("NUMERO_TITULO")).setAsString(Numero);
             t.fieldByName(QStringLiteral("CODIGO_CLIENTE")).setAsFloat(base + 1);
@@ -1329,10 +1251,7 @@ protected:
             d->b_parcela->click();
             t.cancel();
             d->close();
-            return 0;
         });
-        lista->B_Novo->click();
-        dialogs.verify();
     }
 
     // The company's titles but the fixture's three: number=due date.
@@ -1538,8 +1457,7 @@ TEST_F(TitulosReceberTest, SendingForApprovalAndBackFollowsTheSituationAndKeepsO
         lista->B_Pesquisa->click();
         ASSERT_TRUE(lista->Q_Titulo_Receber->locate(QStringLiteral("CHAVE"), base + 1));
         test::ScriptedDialogs dialogs;
-        dialogs.expectModal([&](QWidget* w) {
-            auto* d = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
+        noDetalhe(*lista, dialogs, lista->B_Altera, [&](TF_Titulo_Receber_Novo_Detalhe* d, db::Query&) {
             EXPECT_TRUE(d->B_EnviarAprovacao->isVisible() && d->B_EnviarAprovacao->isEnabled());
             EXPECT_EQ(d->B_EnviarAprovacao->text(), QString::fromUtf8(c.legenda));
             if (c.pergunta)
@@ -1555,10 +1473,7 @@ TEST_F(TitulosReceberTest, SendingForApprovalAndBackFollowsTheSituationAndKeepsO
                 EXPECT_EQ(d->b_cliente->isEnabled(), QString::fromUtf8(c.depois).startsWith(u'P'));
             lista->Q_Titulo_Receber->cancel();
             d->close();
-            return 0;
         });
-        lista->B_Altera->click();
-        dialogs.verify();
         if (c.falhaRelatorio)
             ownerExec(QStringLiteral("DROP TRIGGER recusa_anexo ON korva_fin.titulo_receber_anexo;"
                                      "DROP FUNCTION korva_fin.recusa_anexo()"));
@@ -1631,8 +1546,7 @@ TEST_F(TitulosReceberTest, ObservationRowsAreSavedWithTheTitleAndEmptyOnesDroppe
     auto lista = abreLista();
     ASSERT_TRUE(lista->Q_Titulo_Receber->locate(QStringLiteral("CHAVE"), base + 1));
     test::ScriptedDialogs dialogs;
-    dialogs.expectModal([&](QWidget* w) {
-        auto* d = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
+    noDetalhe(*lista, dialogs, lista->B_Altera, [&](TF_Titulo_Receber_Novo_Detalhe* d, db::Query&) {
         EXPECT_TRUE(d->PageControl1->isTabVisible(d->PageControl1->indexOf(d->TabSheet3)));
         d->PageControl1->setCurrentWidget(d->TabSheet3);
         db::Query& o = *d->Q_Observacao;
@@ -1654,14 +1568,10 @@ TEST_F(TitulosReceberTest, ObservationRowsAreSavedWithTheTitleAndEmptyOnesDroppe
         d->b_modifica_pagar->click();
         o.fieldByName(QStringLiteral("VALOR")).clear();
         d->B_Grava->click();
-        return 0;
     });
-    lista->B_Altera->click();
-    dialogs.verify();
     EXPECT_EQ(linhas(), QStringLiteral("05/123/1/50.00 10/555/2/75.00"));
 
-    dialogs.expectModal([&](QWidget* w) {
-        auto* d = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
+    noDetalhe(*lista, dialogs, lista->B_Altera, [&](TF_Titulo_Receber_Novo_Detalhe* d, db::Query&) {
         db::Query& o = *d->Q_Observacao;
         EXPECT_EQ(o.recordCount(), 2);
         EXPECT_TRUE(o.locate(QStringLiteral("DIA"), QStringLiteral("05")));
@@ -1670,10 +1580,7 @@ TEST_F(TitulosReceberTest, ObservationRowsAreSavedWithTheTitleAndEmptyOnesDroppe
         d->b_exclui_pagar->click();
         lista->Q_Titulo_Receber->cancel();
         d->close();
-        return 0;
     });
-    lista->B_Altera->click();
-    dialogs.verify();
     EXPECT_EQ(linhas(), QStringLiteral("10/555/2/75.00"));
 }
 
@@ -1883,9 +1790,7 @@ TEST_F(TitulosReceberTest, TheBoletoButtonsRefuseByTheTitlesState)
         lista->B_Pesquisa->click();
         ASSERT_TRUE(lista->Q_Titulo_Receber->locate(QStringLiteral("CHAVE"), base + 1));
         test::ScriptedDialogs dialogs;
-        dialogs.expectModal([&](QWidget* w) {
-            auto* d = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
-            db::Query& t = *lista->Q_Titulo_Receber;
+        noDetalhe(*lista, dialogs, lista->B_Altera, [&](TF_Titulo_Receber_Novo_Detalhe* d, db::Query& t) {
             if (e.contains(u'Z'))
                 t.fieldByName(QStringLiteral("VALOR_ATUALIZADO")).setAsFloat(0);
             EXPECT_TRUE(d->PageControl1->isTabVisible(d->PageControl1->indexOf(d->TabBoleto)));
@@ -1901,10 +1806,7 @@ TEST_F(TitulosReceberTest, TheBoletoButtonsRefuseByTheTitlesState)
                 botao->click();
             t.cancel();
             d->close();
-            return 0;
         });
-        lista->B_Altera->click();
-        dialogs.verify();
     }
 }
 
@@ -1956,33 +1858,37 @@ TEST_F(TitulosReceberTest, InstructionsAreAddedAndDeletedByTheirChecks)
     for (const Novo& c : novos) {
         SCOPED_TRACE(c.nome);
         naAbaInstrucoes([&](TF_Titulo_Receber_Novo_Detalhe& d) {
-            dialogs.expectModal([&](QWidget* w) {
-                auto* f = qobject_cast<TF_Titulo_Receber_Novo_Detalhe_Instrucao*>(w);
+            adicionaInstrucao(d, dialogs, [&](TF_Titulo_Receber_Novo_Detalhe_Instrucao* f) {
+                // The code typed and left, as the user does.
                 EXPECT_TRUE(f->DBEdit1->isEnabled());
-                db::Query& q = *d.Q_Instrucao;
-                q.fieldByName(QStringLiteral("CODIGO_INSTRUCAO_COBRANCA")).setAsFloat(base + c.tipo);
+                EXPECT_TRUE(ui::setActiveControl(f, f->DBEdit1));
+                f->DBEdit1->selectAll();
+                test::UiDriver::type(n(base + c.tipo), f->DBEdit1);
                 if (!c.erroCodigo.isEmpty()) {
                     dialogs.expectMessage(c.erroCodigo, ui::Ok, c.kind);
-                    EXPECT_THROW(f->DBEdit1Exit(f->DBEdit1), ui::SilentAbort);
-                    q.cancel();
-                    f->close();
-                    return 0;
+                    EXPECT_FALSE(ui::setActiveControl(f, nullptr));
+                    EXPECT_EQ(ui::activeControl(f), f->DBEdit1);
+                    dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
+                    test::UiDriver::pressButton(f->B_Sair);
+                    return;
                 }
-                f->DBEdit1Exit(f->DBEdit1);
-                if (c.complemento)
-                    q.fieldByName(QStringLiteral("COMPLEMENTO")).setAsString(QString::fromUtf8(c.complemento));
+                EXPECT_TRUE(ui::setActiveControl(f, nullptr));
+                if (c.complemento) {
+                    EXPECT_TRUE(ui::setActiveControl(f, f->DBEdit2));
+                    test::UiDriver::type(QString::fromUtf8(c.complemento), f->DBEdit2);
+                    EXPECT_TRUE(ui::setActiveControl(f, nullptr));
+                }
                 if (!c.erroGravar.isEmpty()) {
                     dialogs.expectMessage(c.erroGravar, ui::Ok, c.kind);
-                    f->B_Grava->click();
-                    q.cancel();
-                    f->close();
+                    test::UiDriver::pressButton(f->B_Grava);
+                    EXPECT_TRUE(f->isVisible());
+                    dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
+                    test::UiDriver::pressButton(f->B_Sair);
                 } else {
-                    f->B_Grava->click();
+                    test::UiDriver::pressButton(f->B_Grava);
                 }
-                return 0;
+                EXPECT_FALSE(f->isVisible());
             });
-            EXPECT_TRUE(d.b_add_instrucao->isVisible() && d.b_add_instrucao->isEnabled());
-            d.b_add_instrucao->click();
         });
     }
     EXPECT_EQ(guardadas(), QStringLiteral("0/cartório 2/."));
@@ -2078,6 +1984,41 @@ TEST_F(TitulosReceberTest, InstructionsAreAddedAndDeletedByTheirChecks)
         });
     }
     ownerExec(QStringLiteral("UPDATE korva.config_korva SET aprovacao_pagamento = 0"));
+}
+
+// An instruction typed and saved with the mouse leaves its code the form's
+// active control; the title opened again lists its rows, none being edited:
+// no check of that code runs on them, no error reaches the user.
+TEST_F(TitulosReceberTest, ReopeningTheTitleAfterAnInstructionRunsNoCheckOnItsRows)
+{
+    exec(QStringLiteral("INSERT INTO korva_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao, campo_modificacao,"
+                        " tipo_complemento, complemento, atualiza_titulo, visivel_titulo_receber)"
+                        " VALUES (%1, 'Protestar', 'P', 'C', 0, 0, 1)")
+             .arg(n(base)));
+    auto lista = abreLista();
+    ASSERT_TRUE(lista->Q_Titulo_Receber->locate(QStringLiteral("CHAVE"), base + 1));
+    test::ScriptedDialogs dialogs;
+    naAba(*lista, dialogs, &TF_Titulo_Receber_Novo_Detalhe::TabSheet5, [&](TF_Titulo_Receber_Novo_Detalhe& d) {
+        adicionaInstrucao(d, dialogs, [&](TF_Titulo_Receber_Novo_Detalhe_Instrucao* f) {
+            EXPECT_TRUE(ui::setActiveControl(f, f->DBEdit1));
+            f->DBEdit1->selectAll();
+            test::UiDriver::type(n(base), f->DBEdit1);
+            test::UiDriver::pressButton(f->B_Grava);
+            EXPECT_FALSE(f->isVisible());
+            EXPECT_EQ(ui::activeControl(f), f->DBEdit1);
+        });
+    });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(complemento, ' ') FROM korva_fin.instrucao_titulo"
+                                    " WHERE sequencial_titulo_receber = %1")
+                         .arg(n(base + 1))),
+              QStringLiteral("."));
+    erros.clear();
+    naAba(*lista, dialogs, &TF_Titulo_Receber_Novo_Detalhe::TabSheet5, [&](TF_Titulo_Receber_Novo_Detalhe& d) {
+        EXPECT_EQ(d.Q_Instrucao->state(), db::DatasetState::Browse);
+        EXPECT_EQ(d.Q_Instrucao->recordCount(), 1);
+    });
+    for (const std::exception_ptr& e : erros)
+        ADD_FAILURE() << "error on reopening: " << ui::exceptionText(e).toStdString();
 }
 
 // "Envia" on the boleto tab: without a boleto it offers "Atualizar"; with
@@ -2223,8 +2164,7 @@ TEST_F(TitulosReceberTest, TheInstructionSearchAndTheLongObservationViewer)
     ASSERT_TRUE(lista->Q_Titulo_Receber->locate(QStringLiteral("CHAVE"), base + 1));
     test::ScriptedDialogs dialogs;
     naAba(*lista, dialogs, &TF_Titulo_Receber_Novo_Detalhe::TabSheet5, [&](TF_Titulo_Receber_Novo_Detalhe& d) {
-        dialogs.expectModal([&](QWidget* w) {
-            auto* f = qobject_cast<TF_Titulo_Receber_Novo_Detalhe_Instrucao*>(w);
+        adicionaInstrucao(d, dialogs, [&](TF_Titulo_Receber_Novo_Detalhe_Instrucao* f) {
             EXPECT_TRUE(f->b_instrucao->isVisible() && f->b_instrucao->isEnabled());
             QStringList listadas;
             dialogs.expectModalDriven([&](QWidget* p) {
@@ -2247,9 +2187,7 @@ TEST_F(TitulosReceberTest, TheInstructionSearchAndTheLongObservationViewer)
             EXPECT_TRUE(f->DBEdit2->isEnabled());
             i.cancel();
             f->close();
-            return 0;
         });
-        d.b_add_instrucao->click();
 
         struct Caso {
             int linha;
@@ -2409,8 +2347,7 @@ TEST_F(TitulosReceberTest, AFailingReloadRollsTheNewInstructionBack)
     ASSERT_TRUE(lista->Q_Titulo_Receber->locate(QStringLiteral("CHAVE"), base + 1));
     test::ScriptedDialogs dialogs;
     naAba(*lista, dialogs, &TF_Titulo_Receber_Novo_Detalhe::TabSheet5, [&](TF_Titulo_Receber_Novo_Detalhe& d) {
-        dialogs.expectModal([&](QWidget* w) {
-            auto* f = qobject_cast<TF_Titulo_Receber_Novo_Detalhe_Instrucao*>(w);
+        adicionaInstrucao(d, dialogs, [&](TF_Titulo_Receber_Novo_Detalhe_Instrucao* f) {
             db::Query& q = *d.Q_Instrucao;
             q.fieldByName(QStringLiteral("CODIGO_INSTRUCAO_COBRANCA")).setAsFloat(base);
             f->DBEdit1Exit(f->DBEdit1);
@@ -2433,9 +2370,7 @@ TEST_F(TitulosReceberTest, AFailingReloadRollsTheNewInstructionBack)
             q.cancel();
             q.cancelUpdates();
             f->close();
-            return 0;
         });
-        d.b_add_instrucao->click();
     });
     EXPECT_EQ(instrucoes(), QStringLiteral("0"));
 }
