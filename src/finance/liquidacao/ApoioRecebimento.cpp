@@ -147,4 +147,11 @@ void ExcluiTodas(db::Session& s, db::Query& q, bool propria)
     }
 }
 
+void DesfazAberta(const TF_Recebimento_Titulo& tela)
+{
+    db::Session& s = titulo_receber::sessao();
+    if (!tela.devolucao && s.inTransaction())
+        s.rollback();
+}
+
 } // namespace korva::recebimento

@@ -70,5 +70,9 @@ void EmTransacao(db::Session& s, bool propria, const std::function<void()>& trab
 // On failure q keeps every row.
 void ExcluiTodas(db::Session& s, db::Query& q, bool propria);
 
+// Outside returns mode a transaction the dialog left open is undone; the
+// wizard's is its own.
+void DesfazAberta(const TF_Recebimento_Titulo& tela);
+
 } // namespace recebimento
 } // namespace korva

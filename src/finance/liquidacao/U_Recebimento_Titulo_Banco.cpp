@@ -617,10 +617,7 @@ void TF_Recebimento_Titulo_Banco::B_CancelaClick(QObject* Sender)
 
 void TF_Recebimento_Titulo_Banco::closeEvent(QCloseEvent* event)
 {
-    // Outside returns mode a transaction left open is undone; the wizard's is its own.
-    db::Session& s = sessao();
-    if (!m_tela->devolucao && s.inTransaction())
-        s.rollback();
+    recebimento::DesfazAberta(*m_tela);
     TFilter::closeEvent(event);
 }
 

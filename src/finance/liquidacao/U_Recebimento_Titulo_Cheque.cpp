@@ -879,9 +879,7 @@ void TF_Recebimento_Titulo_Cheque::B_CancelaClick(QObject* Sender)
 
 void TF_Recebimento_Titulo_Cheque::closeEvent(QCloseEvent* event)
 {
-    db::Session& s = sessao();
-    if (!m_tela->devolucao && s.inTransaction())
-        s.rollback();
+    recebimento::DesfazAberta(*m_tela);
     TFilter::closeEvent(event);
 }
 

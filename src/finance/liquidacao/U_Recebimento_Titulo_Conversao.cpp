@@ -844,9 +844,7 @@ void TF_Recebimento_Titulo_Conversao::B_CancelaClick(QObject* Sender)
 
 void TF_Recebimento_Titulo_Conversao::closeEvent(QCloseEvent* event)
 {
-    db::Session& s = sessao();
-    if (!m_tela->devolucao && s.inTransaction())
-        s.rollback();
+    recebimento::DesfazAberta(*m_tela);
     TFilter::closeEvent(event);
 }
 
