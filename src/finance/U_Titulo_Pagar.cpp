@@ -1,9 +1,7 @@
 #include "finance/U_Titulo_Pagar.h"
 
-#include "core/EConvertError.h"
 #include "core/RelogioLocal.h"
 #include "core/U_KORVA.h"
-#include "core/U_KORVA_Texto.h"
 #include "db/Field.h"
 #include "db/Format.h"
 #include "db/Params.h"
@@ -12,11 +10,13 @@
 #include "finance/U_Titulo_Pagar_DataPagamento.h"
 #include "finance/U_Titulo_Pagar_Detalhe.h"
 #include "finance/U_Titulo_Pagar_Sql.h"
+#include "finance/PesquisaTitulos.h"
 #include "framework/FormKeyboard.h"
 #include "framework/ToolBarBand.h"
 #include "framework/WaitCursor.h"
 #include "print/PageReport.h"
 #include "ui/Abort.h"
+#include "ui/Coluna.h"
 #include "ui/ComboBox.h"
 #include "ui/Connect.h"
 #include "ui/DBGrid.h"
@@ -35,24 +35,20 @@
 #include <QLabel>
 #include <QPainter>
 #include <QRadioButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace korva {
 
 using namespace titulo_pagar;
+using titulos::Bloco;
+using titulos::CampoPesquisa;
+using titulos::Conversao;
 
 TF_Titulo_Pagar* F_Titulo_Pagar = nullptr;
 TF_Nota_Entrada_Detalhe_Novo* F_Nota_Entrada_Detalhe_Novo = nullptr;
 
 namespace {
 
-enum class Conversao { Texto, Numero, Data };
-struct CampoPesquisa {
-    const char* item;
-    const char* parametro;
-    Conversao conversao;
-};
 const CampoPesquisa kCampos[] = {
     {"Numero_Titulo", "NUMERO_TITULO", Conversao::Texto},
     {"Sequencial_Titulo_Pagar", "CHAVE", Conversao::Numero},
@@ -67,25 +63,10 @@ const CampoPesquisa kCampos[] = {
     {"Código Fornecedor", "CODIGO_FORNECEDOR", Conversao::Texto},
 };
 constexpr int kNumCampos = int(sizeof(kCampos) / sizeof(kCampos[0]));
-const QStringList kOperadoresTexto = {QStringLiteral("Contendo"), QStringLiteral("Iniciado"), QStringLiteral("Finalizado"),
-                                      QStringLiteral("="),        QStringLiteral("<"),        QStringLiteral("<="),
-                                      QStringLiteral(">"),        QStringLiteral(">="),       QStringLiteral("<>")};
-const QStringList kOperadoresComparacao = {QStringLiteral("="), QStringLiteral("<"),  QStringLiteral("<="),
-                                           QStringLiteral(">"), QStringLiteral(">="), QStringLiteral("<>")};
-
-QString bloco(int campo)
-{
-    return QStringLiteral("CRITERIO-%1").arg(campo, 2, 10, QLatin1Char('0'));
-}
 
 QStringList todosOsBlocos()
 {
-    QStringList b;
-    for (int i = 0; i < kNumCampos; ++i)
-        b << bloco(i);
-    for (const char* s : {"A", "B", "C", "D", "U", "U2", "E", "F", "R"})
-        b << QStringLiteral("CRITERIO-") + QLatin1String(s);
-    return b;
+    return titulos::TodosOsBlocos(kNumCampos, {"A", "B", "C", "D", "U", "U2", "E", "F", "R"});
 }
 
 bool comparacao(int campo)
@@ -172,59 +153,19 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget* parent) : TF_EntryGrid2(parent)
     auto* v = new QVBoxLayout(corpo);
     v->setContentsMargins(4, 4, 4, 4);
     auto* topo = new QHBoxLayout;
-    auto* grupo = new QGroupBox(QStringLiteral("Pesquisa"), corpo);
-    auto* g = new QGridLayout(grupo);
-    ComboBox1 = new ui::ComboBox(grupo);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    for (const CampoPesquisa& c : kCampos)
-        ComboBox1->addItem(QString::fromUtf8(c.item));
-    ComboBox2 = new ui::ComboBox(grupo);
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    ComboBox2->addItems(kOperadoresTexto);
-    Word_Search = new ui::Edit(grupo);
-    Word_Search->setObjectName(QStringLiteral("Word_Search"));
-    B_Pesquisa = new ui::SpeedButton({}, grupo);
-    B_Pesquisa->setObjectName(QStringLiteral("B_Pesquisa"));
-    B_Pesquisa->setText(QStringLiteral("Pesquisar"));
-    RadioMaiuscula = new QRadioButton(QStringLiteral("&Maiúsculas"), grupo);
-    RadioMaiuscula->setObjectName(QStringLiteral("RadioMaiuscula"));
-    RadioMaiuscula->setChecked(true);
-    RadioMinuscula = new QRadioButton(QStringLiteral("Mi&núsculas"), grupo);
-    RadioMinuscula->setObjectName(QStringLiteral("RadioMinuscula"));
-    RadioIdentico = new QRadioButton(QStringLiteral("&Idêntico"), grupo);
-    RadioIdentico->setObjectName(QStringLiteral("RadioIdentico"));
-    g->addWidget(ComboBox1, 0, 0);
-    g->addWidget(ComboBox2, 0, 1);
-    g->addWidget(Word_Search, 0, 2, 1, 2);
-    g->addWidget(B_Pesquisa, 0, 4);
-    g->addWidget(RadioMaiuscula, 1, 0);
-    g->addWidget(RadioMinuscula, 1, 1);
-    g->addWidget(RadioIdentico, 1, 2);
-    topo->addWidget(grupo, 1);
+    topo->addWidget(
+        titulos::MontaPesquisa(*this, corpo, kCampos, QStringLiteral("Mi&núsculas"), QStringLiteral("&Idêntico")), 1);
 
     auto* situacao = new QGroupBox(QStringLiteral("Situação"), corpo);
     auto* s = new QGridLayout(situacao);
-    CheckBox1 = new QCheckBox(QStringLiteral("Abertos"), situacao);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox1->setChecked(true);
-    CheckBox2 = new QCheckBox(QStringLiteral("Liquidados"), situacao);
-    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
-    CheckBox3 = new QCheckBox(QStringLiteral("Vencidos"), situacao);
-    CheckBox3->setObjectName(QStringLiteral("CheckBox3"));
+    const titulos::Situacao marcas = titulos::MontaSituacao(situacao, s);
+    CheckBox1 = marcas.abertos;
+    CheckBox2 = marcas.liquidados;
+    CheckBox3 = marcas.vencidos;
     CheckBox4 = new QCheckBox(QStringLiteral("PagFor"), situacao);
     CheckBox4->setObjectName(QStringLiteral("CheckBox4"));
-    s->addWidget(CheckBox1, 0, 0);
-    s->addWidget(CheckBox2, 0, 1);
-    s->addWidget(CheckBox3, 0, 2);
     s->addWidget(CheckBox4, 0, 3);
-    Combo_Empresa = new ui::DBLookupComboBox(situacao);
-    Combo_Empresa->setObjectName(QStringLiteral("Combo_Empresa"));
-    Combo_Empresa->setListSource(DS_Empresa);
-    Combo_Empresa->setKeyField(QStringLiteral("CODIGO_EMPRESA"));
-    Combo_Empresa->setListField(QStringLiteral("DESCRICAO"));
-    Combo_Empresa->setMinimumWidth(260);
-    s->addWidget(new QLabel(QStringLiteral("Empresa"), situacao), 1, 0);
-    s->addWidget(Combo_Empresa, 1, 1, 1, 3);
+    Combo_Empresa = titulos::MontaEmpresa(situacao, s, "Combo_Empresa", DS_Empresa, 3);
     topo->addWidget(situacao);
     v->addLayout(topo);
 
@@ -234,11 +175,7 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget* parent) : TF_EntryGrid2(parent)
     DBGrid1->setReadOnly(true);
     DBGrid1->setMultiSelect(true, QStringLiteral("SEQUENCIAL_TITULO_PAGAR"));
     const auto coluna = [](const char* campo, const char* titulo, int largura) {
-        ui::DatasetModel::Column c;
-        c.fieldName = QString::fromLatin1(campo);
-        c.title = QString::fromUtf8(titulo);
-        c.width = largura;
-        return c;
+        return ui::ColunaLargura(campo, titulo, largura, false);
     };
     DBGrid1->setColumns({coluna("CODIGO_EMPRESA", "Empresa", 50), coluna("SEQUENCIAL_TITULO_PAGAR", "Chave", 60),
                          coluna("CODIGO_ESPECIE", "Espécie", 45), coluna("NUMERO_TITULO", "Número", 80),
@@ -309,7 +246,7 @@ void TF_Titulo_Pagar::B_PesquisaClick(QObject*)
     db::Query& q = *Q_TituloPagar;
     q.close();
     q.setSql(sql_titulo_pagar);
-    const auto sn = [](QCheckBox* c) { return c->isChecked() ? QStringLiteral("S") : QStringLiteral("N"); };
+    const auto sn = titulos::SimNao;
     q.paramByName(QStringLiteral("EMPRESA")).setAsFloat(Combo_Empresa->keyValue().toDouble());
     q.paramByName(QStringLiteral("USUARIO")).setAsString(UsuarioBanco().trimmed());
     q.paramByName(QStringLiteral("CHAVE")).setAsFloat(0);
@@ -317,17 +254,14 @@ void TF_Titulo_Pagar::B_PesquisaClick(QObject*)
     q.paramByName(QStringLiteral("LIQUIDADO")).setAsString(sn(CheckBox2));
     q.paramByName(QStringLiteral("VENCIDO")).setAsString(sn(CheckBox3));
     q.paramByName(QStringLiteral("RETORNO_PAGFOR")).setAsFloat(CheckBox4->isChecked() ? 1 : 0);
-    for (const CampoPesquisa& c : kCampos)
-        if (QLatin1String(c.parametro) != QLatin1String("CHAVE"))
-            if (db::Param* p = q.params().findParam(QString::fromLatin1(c.parametro)))
-                p->clear();
+    titulos::LimpaPesquisa(q, kCampos);
     q.open();
 }
 
 void TF_Titulo_Pagar::Combo_EmpresaCloseUp(QObject*)
 {
     db::Query& q = *Q_TituloPagar;
-    const auto sn = [](QCheckBox* c) { return c->isChecked() ? QStringLiteral("S") : QStringLiteral("N"); };
+    const auto sn = titulos::SimNao;
     q.close();
     q.paramByName(QStringLiteral("EMPRESA")).setAsFloat(Combo_Empresa->keyValue().toDouble());
     q.paramByName(QStringLiteral("USUARIO")).setAsString(UsuarioBanco().trimmed());
@@ -340,10 +274,7 @@ void TF_Titulo_Pagar::Combo_EmpresaCloseUp(QObject*)
 
 void TF_Titulo_Pagar::ComboBox1Change(QObject*)
 {
-    const QSignalBlocker b(ComboBox2);
-    ComboBox2->clear();
-    ComboBox2->addItems(comparacao(ComboBox1->currentIndex()) ? kOperadoresComparacao : kOperadoresTexto);
-    ComboBox2->setCurrentIndex(0);
+    titulos::TrocaOperadores(ComboBox2, comparacao(ComboBox1->currentIndex()));
 }
 
 void TF_Titulo_Pagar::CheckBox4Click(QObject*)
@@ -368,58 +299,16 @@ bool TF_Titulo_Pagar::RestringeTitulosUsuario()
     return v.isNull() || v.toString().trimmed().isEmpty() || v.toDouble() == 0;
 }
 
-void TF_Titulo_Pagar::AplicaOperadorCriterio(const QString& Bloco, const QString& Operador)
+// The block by the operator (its "==" marks), unless the key's stands already.
+void TF_Titulo_Pagar::aplicaPesquisa(int Campo, bool ComBloco)
 {
-    const bool like = Operador == QLatin1String("Contendo") || Operador == QLatin1String("Iniciado") ||
-                      Operador == QLatin1String("Finalizado");
-    QStringList linhas = Q_TituloPagar->sql();
-    for (QString& l : linhas)
-        if (l.contains(Bloco + QStringLiteral("(")))
-            l = SubstituiTexto(l, QStringLiteral("=="), like ? QStringLiteral("LIKE") : Operador);
-    Q_TituloPagar->setSql(linhas);
-}
-
-QString TF_Titulo_Pagar::valorPesquisa(const QString& Operador) const
-{
-    QString v = Word_Search->text();
-    if (RadioMaiuscula->isChecked())
-        v = v.toUpper();
-    else if (RadioMinuscula->isChecked())
-        v = v.toLower();
-    v = v.trimmed();
-    if (Operador == QLatin1String("Contendo"))
-        return QStringLiteral("%") + v + QStringLiteral("%");
-    if (Operador == QLatin1String("Iniciado"))
-        return v + QStringLiteral("%");
-    if (Operador == QLatin1String("Finalizado"))
-        return QStringLiteral("%") + v;
-    return v;
-}
-
-void TF_Titulo_Pagar::bindPesquisa(int Campo, const QString& Valor)
-{
+    const QString operador = ComboBox2->currentText();
+    if (ComBloco)
+        titulos::AplicaOperador(*Q_TituloPagar, Bloco(Campo) + QStringLiteral("("), operador);
     const CampoPesquisa& c = kCampos[Campo];
-    db::Param& p = Q_TituloPagar->paramByName(QString::fromLatin1(c.parametro));
-    switch (c.conversao) {
-    case Conversao::Texto:
-        p.setAsString(Valor);
-        break;
-    case Conversao::Numero: {
-        bool ok = false;
-        const double n = db::strToFloat(Valor, &ok);
-        if (!ok)
-            throw EConvertError::invalidFloat(Valor);
-        p.setAsFloat(n);
-        break;
-    }
-    case Conversao::Data: {
-        const QDateTime d = db::strToDateTime(Valor);
-        if (!d.isValid())
-            throw EConvertError(QStringLiteral("'%1' não é uma data válida.").arg(Valor));
-        p.setAsDateTime(d);
-        break;
-    }
-    }
+    titulos::LigaPesquisa(Q_TituloPagar->paramByName(QString::fromLatin1(c.parametro)), c.conversao,
+                          titulos::ValorPesquisa(Word_Search->text(), RadioMaiuscula->isChecked(),
+                                                 RadioMinuscula->isChecked(), operador));
 }
 
 void TF_Titulo_Pagar::Q_TituloPagarBeforeOpen()
@@ -441,47 +330,26 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforeOpen()
         ativos << QStringLiteral("CRITERIO-R");
     const bool comChave = q.paramByName(QStringLiteral("CHAVE")).value().toDouble() != 0;
     if (comChave) {
-        ativos << bloco(1);
+        ativos << Bloco(1);
     } else {
-        const QString chaveStatus = q.paramByName(QStringLiteral("ABERTO")).value().toString() +
-                                    q.paramByName(QStringLiteral("LIQUIDADO")).value().toString() +
-                                    q.paramByName(QStringLiteral("VENCIDO")).value().toString();
-        if (chaveStatus == QLatin1String("SNN"))
-            ativos << QStringLiteral("CRITERIO-A") << QStringLiteral("CRITERIO-B");
-        else if (chaveStatus == QLatin1String("SSN"))
-            ativos << QStringLiteral("CRITERIO-F");
-        else if (chaveStatus == QLatin1String("SNS"))
-            ativos << QStringLiteral("CRITERIO-A");
-        else if (chaveStatus == QLatin1String("NSN"))
-            ativos << QStringLiteral("CRITERIO-D");
-        else if (chaveStatus == QLatin1String("NSS"))
-            ativos << QStringLiteral("CRITERIO-C");
-        else if (chaveStatus == QLatin1String("NNS"))
-            ativos << QStringLiteral("CRITERIO-A") << QStringLiteral("CRITERIO-C");
+        ativos << titulos::BlocosSituacao(q.paramByName(QStringLiteral("ABERTO")).value().toString() +
+                                          q.paramByName(QStringLiteral("LIQUIDADO")).value().toString() +
+                                          q.paramByName(QStringLiteral("VENCIDO")).value().toString());
     }
     const int campo = ComboBox1->currentIndex();
     const bool pesquisa = !Word_Search->text().isEmpty() && campo >= 0 && campo < kNumCampos;
     if (pesquisa && !(comChave && campo == 1))
-        ativos << bloco(campo);
+        ativos << Bloco(campo);
     AtivaBlocoSQL(q, ativos, true);
     if (comChave)
-        AplicaOperadorCriterio(bloco(1), QStringLiteral("="));
-    if (pesquisa) {
-        if (!(comChave && campo == 1))
-            AplicaOperadorCriterio(bloco(campo), ComboBox2->currentText());
-        bindPesquisa(campo, valorPesquisa(ComboBox2->currentText()));
-    }
+        titulos::AplicaOperador(q, Bloco(1) + QStringLiteral("("), QStringLiteral("="));
+    if (pesquisa)
+        aplicaPesquisa(campo, !(comChave && campo == 1));
 }
 
 void TF_Titulo_Pagar::Q_TituloPagarAfterOpen()
 {
-    db::Query& q = *Q_TituloPagar;
-    for (const char* c : kMoeda2)
-        if (db::Field* f = q.findField(QString::fromLatin1(c)))
-            f->setDisplayFormat(QStringLiteral(",0.00"));
-    for (const char* c : kMoeda4)
-        if (db::Field* f = q.findField(QString::fromLatin1(c)))
-            f->setDisplayFormat(QStringLiteral(",0.0000"));
+    titulos::FormataMoedas(*Q_TituloPagar, kMoeda2, kMoeda4);
 }
 
 QVariant TF_Titulo_Pagar::estiloCelula(int row, int column, int role) const

@@ -118,9 +118,8 @@ private:
     void Q_TituloPagarAfterPost();
     void Q_TituloPagarAfterEdit();
     bool RestringeTitulosUsuario();
-    void AplicaOperadorCriterio(const QString& Bloco, const QString& Operador);
-    QString valorPesquisa(const QString& Operador) const;
-    void bindPesquisa(int Campo, const QString& Valor);
+    // The search field's block and its parameter, of the operator and text typed.
+    void aplicaPesquisa(int Campo, bool ComBloco);
     QVariant estiloCelula(int row, int column, int role) const;
     void montaRelatorio();
 };

@@ -1,4 +1,5 @@
 #include "finance/U_Titulo_Pagar.h"
+#include "finance/PesquisaTitulos.h"
 #include "finance/U_Titulo_Pagar_DataPagamento.h"
 #include "finance/U_Titulo_Pagar_Solicitacao_Cheque.h"
 
@@ -27,48 +28,21 @@ namespace {
 
 const char* const kTotais[] = {"VALOR", "VALOR_ABERTO", "VALOR_ATUALIZADO", "VALOR_PAGO"};
 
-QString marca(const QCheckBox* c)
-{
-    return (c->isChecked() ? QStringLiteral("[X] ") : QStringLiteral("[ ] ")) + c->text();
-}
-
 } // namespace
 
 void TF_Titulo_Pagar::montaRelatorio()
 {
     ppRelatorio = std::make_unique<print::PageReport>();
     print::PageReport& r = *ppRelatorio;
-    r.title = QStringLiteral("Listagem de Títulos a Pagar");
-    r.margins = QMarginsF(8, 8, 8, 8);
-    r.dataset = Q_TituloPagar;
-    print::ReportFont titulo;
-    titulo.pointSize = 12;
-    titulo.bold = true;
-    print::ReportFont negrito;
-    negrito.bold = true;
+    titulos::MontaCabecalhoListagem(r, QStringLiteral("Listagem de Títulos a Pagar"), Q_TituloPagar,
+                                    {{"ppCheckAbertos", 45, 28, &ppCheckAbertos},
+                                     {"ppCheckLiquidados", 75, 30, &ppCheckLiquidados},
+                                     {"ppCheckVencidos", 107, 28, &ppCheckVencidos},
+                                     {"ppCheckPagFor", 137, 28, &ppCheckPagFor}},
+                                    ppLabelEmpresa);
+    const print::ReportFont negrito = titulos::Negrito();
 
-    r.pageHeader.height = 30;
-    print::ReportElement logo;
-    logo.kind = print::ReportElement::Kind::Image;
-    logo.name = QStringLiteral("ppImage1");
-    logo.rect = QRectF(0, 0, 40, 18);
-    r.pageHeader.add(logo);
-    r.pageHeader.text(QStringLiteral("ppTitulo"), QRectF(45, 0, 120, 8), r.title, titulo);
-    ppCheckAbertos = r.pageHeader.text(QStringLiteral("ppCheckAbertos"), QRectF(45, 10, 28, 5), {});
-    ppCheckLiquidados = r.pageHeader.text(QStringLiteral("ppCheckLiquidados"), QRectF(75, 10, 30, 5), {});
-    ppCheckVencidos = r.pageHeader.text(QStringLiteral("ppCheckVencidos"), QRectF(107, 10, 28, 5), {});
-    ppCheckPagFor = r.pageHeader.text(QStringLiteral("ppCheckPagFor"), QRectF(137, 10, 28, 5), {});
-    r.pageHeader.text(QStringLiteral("ppLabelEmpresaRotulo"), QRectF(45, 17, 15, 5), QStringLiteral("Empresa:"), negrito);
-    ppLabelEmpresa = r.pageHeader.text(QStringLiteral("ppLabelEmpresa"), QRectF(60, 17, 120, 5), {});
-    r.pageHeader.line(QStringLiteral("ppLinhaCabecalho"), QRectF(0, 29, r.bandWidth(), 0));
-
-    struct Coluna {
-        const char* titulo;
-        const char* campo;
-        double x, largura;
-        bool direita;
-    };
-    const Coluna colunas[] = {
+    const titulos::ColunaListagem colunas[] = {
         {"Emp.", "CODIGO_EMPRESA", 0, 8, false},
         {"Chave", "SEQUENCIAL_TITULO_PAGAR", 8, 14, false},
         {"Esp.", "CODIGO_ESPECIE", 22, 9, false},
@@ -81,16 +55,7 @@ void TF_Titulo_Pagar::montaRelatorio()
         {"Vr. Atualizado", "VALOR_ATUALIZADO", 161, 17, true},
         {"Vr.Pago", "VALOR_PAGO", 178, 16, true},
     };
-    r.columnHeader.height = 6;
-    r.detail.height = 5;
-    for (const Coluna& c : colunas) {
-        const Qt::Alignment a = (c.direita ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
-        r.columnHeader.text(QStringLiteral("ppCab_") + QLatin1String(c.campo), QRectF(c.x, 0, c.largura, 5),
-                            QString::fromUtf8(c.titulo), negrito, a);
-        print::ReportElement* e =
-            r.detail.text(QStringLiteral("ppDB_") + QLatin1String(c.campo), QRectF(c.x, 0, c.largura, 5), {}, {}, a);
-        e->field = QString::fromLatin1(c.campo);
-    }
+    titulos::MontaColunasListagem(r, colunas);
     r.summary.enabled = true;
     r.summary.height = 8;
     r.summary.line(QStringLiteral("ppLinhaTotal"), QRectF(127, 1, 67, 0));
@@ -114,10 +79,10 @@ void TF_Titulo_Pagar::montaRelatorio()
 
     r.beforePrint = [this] {
         print::PageReport& p = *ppRelatorio;
-        ppCheckAbertos->text = marca(CheckBox1);
-        ppCheckLiquidados->text = marca(CheckBox2);
-        ppCheckVencidos->text = marca(CheckBox3);
-        ppCheckPagFor->text = marca(CheckBox4);
+        ppCheckAbertos->text = titulos::MarcaImpressa(CheckBox1);
+        ppCheckLiquidados->text = titulos::MarcaImpressa(CheckBox2);
+        ppCheckVencidos->text = titulos::MarcaImpressa(CheckBox3);
+        ppCheckPagFor->text = titulos::MarcaImpressa(CheckBox4);
         ppLabelEmpresa->text = Combo_Empresa->text();
         ppLabelUsuario->text = QStringLiteral("Usuário: ") + UsuarioBanco().trimmed();
         const QDateTime quando = p.printDateTime.isValid() ? p.printDateTime : QDateTime::currentDateTime();
@@ -126,16 +91,8 @@ void TF_Titulo_Pagar::montaRelatorio()
         if (print::ReportElement* logo = p.pageHeader.find(QStringLiteral("ppImage1")))
             if (logo->image.isNull())
                 logo->image = LogotipoEmpresa().value_or(QImage());
-        double somas[4] = {};
-        db::Query& q = *Q_TituloPagar;
-        if (q.active())
-            for (int k = 0; k < 4; ++k) {
-                const int c = q.fieldByName(QString::fromLatin1(kTotais[k])).index();
-                for (int i = 0; i < q.recordCount(); ++i)
-                    somas[k] += q.valueAt(i, c).toDouble();
-            }
         for (int k = 0; k < 4; ++k)
-            ppTotais[k]->text = db::formatFloat(QStringLiteral("##,##0.00"), somas[k]);
+            ppTotais[k]->text = db::formatFloat(QStringLiteral("##,##0.00"), titulos::SomaCampo(*Q_TituloPagar, kTotais[k]));
     };
 }
 
@@ -143,16 +100,7 @@ void TF_Titulo_Pagar::B_PrintClick(QObject* Sender)
 {
     if (Sender != B_Print)
         return;
-    db::Query& q = *Q_TituloPagar;
-    q.disableControls();
-    try {
-        TF_Preview preview;
-        preview.Execute(*ppRelatorio);
-    } catch (...) {
-        q.enableControls();
-        throw;
-    }
-    q.enableControls();
+    titulos::MostraListagem(*Q_TituloPagar, *ppRelatorio);
 }
 
 namespace {
@@ -258,28 +206,13 @@ TF_Relatorio_Solicitacao_Cheque::TF_Relatorio_Solicitacao_Cheque() : m_query(std
     negrito.bold = true;
     r.pageHeader.height = 10;
     r.pageHeader.text(QStringLiteral("qrTitulo"), QRectF(0, 0, 120, 8), r.title, negrito);
-    struct Coluna {
-        const char* titulo;
-        const char* campo;
-        double x, largura;
-        bool valor;
-    };
-    const Coluna colunas[] = {
+    const titulos::ColunaListagem colunas[] = {
         {"Chave", "SEQUENCIAL_TITULO_PAGAR", 0, 16, false}, {"Número", "NUMERO_TITULO", 16, 22, false},
         {"Fornecedor", "RAZAO_SOCIAL_FORNECEDOR", 38, 60, false}, {"Vencimento", "DATA_VENCIMENTO", 98, 20, false},
         {"Valor", "VALOR", 118, 22, true}, {"Mora", "VALOR_MORA", 140, 20, true},
         {"Desconto", "VALOR_DESCONTO", 160, 25, true},
     };
-    r.columnHeader.height = 6;
-    r.detail.height = 5;
-    for (const Coluna& c : colunas) {
-        const Qt::Alignment a = (c.valor ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
-        r.columnHeader.text(QStringLiteral("qrCab_") + QLatin1String(c.campo), QRectF(c.x, 0, c.largura, 5),
-                            QString::fromUtf8(c.titulo), negrito, a);
-        print::ReportElement* e =
-            r.detail.text(QStringLiteral("qrDB_") + QLatin1String(c.campo), QRectF(c.x, 0, c.largura, 5), {}, {}, a);
-        e->field = QString::fromLatin1(c.campo);
-    }
+    titulos::MontaColunasListagem(r, colunas, "qr");
 }
 
 TF_Relatorio_Solicitacao_Cheque::~TF_Relatorio_Solicitacao_Cheque() = default;

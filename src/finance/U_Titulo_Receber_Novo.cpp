@@ -1,19 +1,19 @@
 #include "finance/U_Titulo_Receber_Novo.h"
 
-#include "core/EConvertError.h"
 #include "core/RelogioLocal.h"
 #include "core/U_KORVA.h"
-#include "core/U_KORVA_Texto.h"
 #include "core/Utilitarios.h"
 #include "db/Field.h"
 #include "db/Format.h"
 #include "db/Params.h"
 #include "db/Query.h"
+#include "finance/PesquisaTitulos.h"
 #include "finance/U_Titulo_Receber_Novo_Sql.h"
 #include "framework/FormKeyboard.h"
 #include "framework/ToolBarBand.h"
 #include "framework/WaitCursor.h"
 #include "print/PageReport.h"
+#include "ui/Coluna.h"
 #include "ui/ComboBox.h"
 #include "ui/Connect.h"
 #include "ui/DBGrid.h"
@@ -37,18 +37,15 @@
 namespace korva {
 
 using namespace titulo_receber;
+using titulos::Bloco;
+using titulos::CampoPesquisa;
+using titulos::Conversao;
 
 TF_Titulo_Receber_Novo* F_Titulo_Receber_Novo = nullptr;
 
 namespace {
 
 // The search fields: item, the parameter, and how the typed text converts.
-enum class Conversao { Texto, Numero, Data, NumeroOuZero };
-struct CampoPesquisa {
-    const char* item;
-    const char* parametro;
-    Conversao conversao;
-};
 const CampoPesquisa kCampos[] = {
     {"Numero Titulo", "NUMERO_TITULO", Conversao::Texto},
     {"Chave", "CHAVE", Conversao::Numero},
@@ -69,25 +66,9 @@ const CampoPesquisa kCampos[] = {
     {"Invoice", "NUMERO_INVOICE", Conversao::Texto},
     {"Ordem Venda", "NUMERO_ORDEM_VENDA", Conversao::NumeroOuZero},
 };
-const QStringList kOperadoresTexto = {QStringLiteral("Contendo"), QStringLiteral("Iniciado"), QStringLiteral("Finalizado"),
-                                      QStringLiteral("="),        QStringLiteral("<"),        QStringLiteral("<="),
-                                      QStringLiteral(">"),        QStringLiteral(">="),       QStringLiteral("<>")};
-const QStringList kOperadoresComparacao = {QStringLiteral("="), QStringLiteral("<"),  QStringLiteral("<="),
-                                           QStringLiteral(">"), QStringLiteral(">="), QStringLiteral("<>")};
-
-QString bloco(int campo)
-{
-    return QStringLiteral("CRITERIO-%1").arg(campo, 2, 10, QLatin1Char('0'));
-}
-
 QStringList todosOsBlocos()
 {
-    QStringList b;
-    for (int i = 0; i < 18; ++i)
-        b << bloco(i);
-    for (const char* s : {"A", "B", "C", "D", "U", "E", "F"})
-        b << QStringLiteral("CRITERIO-") + QLatin1String(s);
-    return b;
+    return titulos::TodosOsBlocos(18, {"A", "B", "C", "D", "U", "E", "F"});
 }
 
 bool comparacao(int campo)
@@ -146,56 +127,16 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(QWidget* parent) : TF_EntryGrid2(
     auto* v = new QVBoxLayout(corpo);
     v->setContentsMargins(4, 4, 4, 4);
     auto* topo = new QHBoxLayout;
-    auto* grupo = new QGroupBox(QStringLiteral("Pesquisa"), corpo);
-    auto* g = new QGridLayout(grupo);
-    ComboBox1 = new ui::ComboBox(grupo);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    for (const CampoPesquisa& c : kCampos)
-        ComboBox1->addItem(QString::fromUtf8(c.item));
-    ComboBox2 = new ui::ComboBox(grupo);
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    ComboBox2->addItems(kOperadoresTexto);
-    Word_Search = new ui::Edit(grupo);
-    Word_Search->setObjectName(QStringLiteral("Word_Search"));
-    B_Pesquisa = new ui::SpeedButton({}, grupo);
-    B_Pesquisa->setObjectName(QStringLiteral("B_Pesquisa"));
-    B_Pesquisa->setText(QStringLiteral("Pesquisar"));
-    RadioMaiuscula = new QRadioButton(QStringLiteral("&Maiúsculas"), grupo);
-    RadioMaiuscula->setObjectName(QStringLiteral("RadioMaiuscula"));
-    RadioMaiuscula->setChecked(true);
-    RadioMinuscula = new QRadioButton(QStringLiteral("Minúsc&ulas"), grupo);
-    RadioMinuscula->setObjectName(QStringLiteral("RadioMinuscula"));
-    RadioIdentico = new QRadioButton(QStringLiteral("I&dêntico"), grupo);
-    RadioIdentico->setObjectName(QStringLiteral("RadioIdentico"));
-    g->addWidget(ComboBox1, 0, 0);
-    g->addWidget(ComboBox2, 0, 1);
-    g->addWidget(Word_Search, 0, 2, 1, 2);
-    g->addWidget(B_Pesquisa, 0, 4);
-    g->addWidget(RadioMaiuscula, 1, 0);
-    g->addWidget(RadioMinuscula, 1, 1);
-    g->addWidget(RadioIdentico, 1, 2);
-    topo->addWidget(grupo, 1);
+    topo->addWidget(
+        titulos::MontaPesquisa(*this, corpo, kCampos, QStringLiteral("Minúsc&ulas"), QStringLiteral("I&dêntico")), 1);
 
     auto* situacao = new QGroupBox(QStringLiteral("Situação"), corpo);
     auto* s = new QGridLayout(situacao);
-    CheckBox1 = new QCheckBox(QStringLiteral("Abertos"), situacao);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox1->setChecked(true);
-    CheckBox2 = new QCheckBox(QStringLiteral("Liquidados"), situacao);
-    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
-    CheckBox3 = new QCheckBox(QStringLiteral("Vencidos"), situacao);
-    CheckBox3->setObjectName(QStringLiteral("CheckBox3"));
-    s->addWidget(CheckBox1, 0, 0);
-    s->addWidget(CheckBox2, 0, 1);
-    s->addWidget(CheckBox3, 0, 2);
-    DBLookupComboBox1 = new ui::DBLookupComboBox(situacao);
-    DBLookupComboBox1->setObjectName(QStringLiteral("DBLookupComboBox1"));
-    DBLookupComboBox1->setListSource(DS_Empresa);
-    DBLookupComboBox1->setKeyField(QStringLiteral("CODIGO_EMPRESA"));
-    DBLookupComboBox1->setListField(QStringLiteral("DESCRICAO"));
-    DBLookupComboBox1->setMinimumWidth(260);
-    s->addWidget(new QLabel(QStringLiteral("Empresa"), situacao), 1, 0);
-    s->addWidget(DBLookupComboBox1, 1, 1, 1, 2);
+    const titulos::Situacao marcas = titulos::MontaSituacao(situacao, s);
+    CheckBox1 = marcas.abertos;
+    CheckBox2 = marcas.liquidados;
+    CheckBox3 = marcas.vencidos;
+    DBLookupComboBox1 = titulos::MontaEmpresa(situacao, s, "DBLookupComboBox1", DS_Empresa, 2);
     topo->addWidget(situacao);
     v->addLayout(topo);
 
@@ -204,11 +145,7 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(QWidget* parent) : TF_EntryGrid2(
     DBGrid1->setDataSource(DS_Titulo_Receber);
     DBGrid1->setReadOnly(true);
     const auto coluna = [](const char* campo, const char* titulo, int largura) {
-        ui::DatasetModel::Column c;
-        c.fieldName = QString::fromLatin1(campo);
-        c.title = QString::fromUtf8(titulo);
-        c.width = largura;
-        return c;
+        return ui::ColunaLargura(campo, titulo, largura, false);
     };
     DBGrid1->setColumns({coluna("CODIGO_EMPRESA", "Empresa", 50), coluna("CHAVE", "Chave", 60),
                          coluna("CODIGO_ESPECIE", "Esp.", 35), coluna("NUMERO_TITULO", "Número", 80),
@@ -282,15 +219,11 @@ void TF_Titulo_Receber_Novo::B_PesquisaClick(QObject*)
     db::Query& q = *Q_Titulo_Receber;
     q.paramByName(QStringLiteral("EMPRESA")).setAsFloat(DBLookupComboBox1->keyValue().toDouble());
     q.paramByName(QStringLiteral("CHAVE")).setAsFloat(0);
-    const auto sn = [](QCheckBox* c) { return c->isChecked() ? QStringLiteral("S") : QStringLiteral("N"); };
+    const auto sn = titulos::SimNao;
     q.paramByName(QStringLiteral("ABERTO")).setAsString(sn(CheckBox1));
     q.paramByName(QStringLiteral("LIQUIDADO")).setAsString(sn(CheckBox2));
     q.paramByName(QStringLiteral("VENCIDO")).setAsString(sn(CheckBox3));
-    // A criterion's parameter exists only while its block is active.
-    for (const CampoPesquisa& c : kCampos)
-        if (QLatin1String(c.parametro) != QLatin1String("CHAVE"))
-            if (db::Param* p = q.params().findParam(QString::fromLatin1(c.parametro)))
-                p->clear();
+    titulos::LimpaPesquisa(q, kCampos);
     q.open();
 }
 
@@ -303,10 +236,7 @@ void TF_Titulo_Receber_Novo::DBLookupComboBox1Click(QObject*)
 
 void TF_Titulo_Receber_Novo::ComboBox1Change(QObject*)
 {
-    const QSignalBlocker b(ComboBox2);
-    ComboBox2->clear();
-    ComboBox2->addItems(comparacao(ComboBox1->currentIndex()) ? kOperadoresComparacao : kOperadoresTexto);
-    ComboBox2->setCurrentIndex(0);
+    titulos::TrocaOperadores(ComboBox2, comparacao(ComboBox1->currentIndex()));
 }
 
 void TF_Titulo_Receber_Novo::CheckBoxClick(QCheckBox* Sender)
@@ -323,64 +253,16 @@ bool TF_Titulo_Receber_Novo::RestringeTitulosUsuario()
     return v.isNull() || v.toDouble() == 0;
 }
 
-void TF_Titulo_Receber_Novo::AplicaOperadorCriterio(const QString& Bloco, const QString& Operador)
+// The field's block by the operator (its "==" marks) and its parameter.
+void TF_Titulo_Receber_Novo::aplicaPesquisa(int Campo, bool ComBloco)
 {
-    const bool like = Operador == QLatin1String("Contendo") || Operador == QLatin1String("Iniciado") ||
-                      Operador == QLatin1String("Finalizado");
-    QStringList linhas = Q_Titulo_Receber->sql();
-    for (QString& l : linhas)
-        if (l.contains(Bloco))
-            l = SubstituiTexto(l, QStringLiteral("=="), like ? QStringLiteral("LIKE") : Operador);
-    Q_Titulo_Receber->setSql(linhas);
-}
-
-QString TF_Titulo_Receber_Novo::valorPesquisa(const QString& Operador) const
-{
-    QString v = Word_Search->text();
-    if (RadioMaiuscula->isChecked())
-        v = v.toUpper();
-    else if (RadioMinuscula->isChecked())
-        v = v.toLower();
-    v = v.trimmed();
-    if (Operador == QLatin1String("Contendo"))
-        return QStringLiteral("%") + v + QStringLiteral("%");
-    if (Operador == QLatin1String("Iniciado"))
-        return v + QStringLiteral("%");
-    if (Operador == QLatin1String("Finalizado"))
-        return QStringLiteral("%") + v;
-    return v;
-}
-
-void TF_Titulo_Receber_Novo::bindPesquisa(int Campo, const QString& Valor)
-{
+    const QString operador = ComboBox2->currentText();
+    if (ComBloco)
+        titulos::AplicaOperador(*Q_Titulo_Receber, Bloco(Campo), operador);
     const CampoPesquisa& c = kCampos[Campo];
-    db::Param& p = Q_Titulo_Receber->paramByName(QString::fromLatin1(c.parametro));
-    switch (c.conversao) {
-    case Conversao::Texto:
-        p.setAsString(Valor);
-        break;
-    case Conversao::Numero: {
-        bool ok = false;
-        const double n = db::strToFloat(Valor, &ok);
-        if (!ok)
-            throw EConvertError::invalidFloat(Valor);
-        p.setAsFloat(n);
-        break;
-    }
-    case Conversao::NumeroOuZero: {
-        bool ok = false;
-        const double n = db::strToFloat(Valor, &ok);
-        p.setAsFloat(ok ? n : 0);
-        break;
-    }
-    case Conversao::Data: {
-        const QDateTime d = db::strToDateTime(Valor);
-        if (!d.isValid())
-            throw EConvertError(QStringLiteral("'%1' não é uma data válida.").arg(Valor));
-        p.setAsDateTime(d);
-        break;
-    }
-    }
+    titulos::LigaPesquisa(Q_Titulo_Receber->paramByName(QString::fromLatin1(c.parametro)), c.conversao,
+                          titulos::ValorPesquisa(Word_Search->text(), RadioMaiuscula->isChecked(),
+                                                 RadioMinuscula->isChecked(), operador));
 }
 
 // Before every open: the blocks from the status parameters, the key, the
@@ -403,51 +285,30 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforeOpen()
     const double chave = q.paramByName(QStringLiteral("CHAVE")).value().toDouble();
     const bool comChave = chave != 0;
     if (comChave) {
-        ativos << bloco(1);
+        ativos << Bloco(1);
     } else {
-        const QString a = q.paramByName(QStringLiteral("ABERTO")).value().toString();
-        const QString l = q.paramByName(QStringLiteral("LIQUIDADO")).value().toString();
-        const QString v = q.paramByName(QStringLiteral("VENCIDO")).value().toString();
-        const QString chaveStatus = a + l + v;
-        if (chaveStatus == QLatin1String("SNN"))
-            ativos << QStringLiteral("CRITERIO-A") << QStringLiteral("CRITERIO-B");
-        else if (chaveStatus == QLatin1String("SSN"))
-            ativos << QStringLiteral("CRITERIO-F");
-        else if (chaveStatus == QLatin1String("SNS"))
-            ativos << QStringLiteral("CRITERIO-A");
-        else if (chaveStatus == QLatin1String("NSN"))
-            ativos << QStringLiteral("CRITERIO-D");
-        else if (chaveStatus == QLatin1String("NSS"))
-            ativos << QStringLiteral("CRITERIO-C");
-        else if (chaveStatus == QLatin1String("NNS"))
-            ativos << QStringLiteral("CRITERIO-A") << QStringLiteral("CRITERIO-C");
+        ativos << titulos::BlocosSituacao(q.paramByName(QStringLiteral("ABERTO")).value().toString() +
+                                          q.paramByName(QStringLiteral("LIQUIDADO")).value().toString() +
+                                          q.paramByName(QStringLiteral("VENCIDO")).value().toString());
     }
     const int campo = ComboBox1->currentIndex();
     const bool pesquisa = !comChave && !Word_Search->text().isEmpty() && campo >= 0 && campo < 18;
     if (pesquisa)
-        ativos << bloco(campo);
+        ativos << Bloco(campo);
     AtivaBlocoSQL(q, ativos, true);
     if (comChave) {
         const QSignalBlocker b(ComboBox2);
         ComboBox2->clear();
         ComboBox2->addItem(QStringLiteral("="));
-        AplicaOperadorCriterio(bloco(1), QStringLiteral("="));
+        titulos::AplicaOperador(q, Bloco(1), QStringLiteral("="));
     }
     if (pesquisa)
-        AplicaOperadorCriterio(bloco(campo), ComboBox2->currentText());
-    if (pesquisa)
-        bindPesquisa(campo, valorPesquisa(ComboBox2->currentText()));
+        aplicaPesquisa(campo, true);
 }
 
 void TF_Titulo_Receber_Novo::Q_Titulo_ReceberAfterOpen()
 {
-    db::Query& q = *Q_Titulo_Receber;
-    for (const char* c : kMoeda2)
-        if (db::Field* f = q.findField(QString::fromLatin1(c)))
-            f->setDisplayFormat(QStringLiteral(",0.00"));
-    for (const char* c : kMoeda4)
-        if (db::Field* f = q.findField(QString::fromLatin1(c)))
-            f->setDisplayFormat(QStringLiteral(",0.0000"));
+    titulos::FormataMoedas(*Q_Titulo_Receber, kMoeda2, kMoeda4);
     if (F_Titulo_Receber_Novo_Detalhe)
         F_Titulo_Receber_Novo_Detalhe->AbreComissao();
 }

@@ -115,9 +115,8 @@ private:
     void Q_Titulo_ReceberBeforeOpen();
     void Q_Titulo_ReceberAfterOpen();
     bool RestringeTitulosUsuario();
-    void AplicaOperadorCriterio(const QString& Bloco, const QString& Operador);
-    QString valorPesquisa(const QString& Operador) const;
-    void bindPesquisa(int Campo, const QString& Valor);
+    // The search field's block and its parameter, of the operator and text typed.
+    void aplicaPesquisa(int Campo, bool ComBloco);
     QVariant corDaCelula(int row, int column, int role) const;
     void montaRelatorio();
     void montaRelatorioAprovacao();

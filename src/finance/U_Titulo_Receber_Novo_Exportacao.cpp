@@ -1,11 +1,11 @@
 // The list's export file and its listing report.
 #include "finance/U_Titulo_Receber_Novo.h"
+#include "finance/PesquisaTitulos.h"
 
 #include "core/U_KORVA.h"
 #include "db/Field.h"
 #include "db/Format.h"
 #include "db/Query.h"
-#include "framework/U_Preview.h"
 #include "print/PageReport.h"
 #include "ui/DBLookupComboBox.h"
 #include "ui/DataSource.h"
@@ -91,53 +91,21 @@ void TF_Titulo_Receber_Novo::montaRelatorio()
 {
     ppRelatorio = std::make_unique<print::PageReport>();
     print::PageReport& r = *ppRelatorio;
-    r.title = QStringLiteral("Listagem de Títulos a Receber");
-    r.margins = QMarginsF(8, 8, 8, 8);
-    r.dataset = Q_Titulo_Receber;
-    print::ReportFont titulo;
-    titulo.pointSize = 12;
-    titulo.bold = true;
-    print::ReportFont negrito;
-    negrito.bold = true;
+    titulos::MontaCabecalhoListagem(r, QStringLiteral("Listagem de Títulos a Receber"), Q_Titulo_Receber,
+                                    {{"ppCheckAbertos", 45, 30, &ppCheckAbertos},
+                                     {"ppCheckLiquidados", 80, 30, &ppCheckLiquidados},
+                                     {"ppCheckVencidos", 115, 30, &ppCheckVencidos}},
+                                    ppLabelEmpresa);
+    const print::ReportFont negrito = titulos::Negrito();
 
-    r.pageHeader.height = 30;
-    print::ReportElement logo;
-    logo.kind = print::ReportElement::Kind::Image;
-    logo.name = QStringLiteral("ppImage1");
-    logo.rect = QRectF(0, 0, 40, 18);
-    r.pageHeader.add(logo);
-    r.pageHeader.text(QStringLiteral("ppTitulo"), QRectF(45, 0, 120, 8), r.title, titulo);
-    ppCheckAbertos = r.pageHeader.text(QStringLiteral("ppCheckAbertos"), QRectF(45, 10, 30, 5), {});
-    ppCheckLiquidados = r.pageHeader.text(QStringLiteral("ppCheckLiquidados"), QRectF(80, 10, 30, 5), {});
-    ppCheckVencidos = r.pageHeader.text(QStringLiteral("ppCheckVencidos"), QRectF(115, 10, 30, 5), {});
-    r.pageHeader.text(QStringLiteral("ppLabelEmpresaRotulo"), QRectF(45, 17, 15, 5), QStringLiteral("Empresa:"), negrito);
-    ppLabelEmpresa = r.pageHeader.text(QStringLiteral("ppLabelEmpresa"), QRectF(60, 17, 120, 5), {});
-    r.pageHeader.line(QStringLiteral("ppLinhaCabecalho"), QRectF(0, 29, r.bandWidth(), 0));
-
-    // Columns: caption, field, left, width, right-aligned.
-    struct Coluna {
-        const char* titulo;
-        const char* campo;
-        double x, largura;
-        bool direita;
-    };
-    const Coluna colunas[] = {
+    const titulos::ColunaListagem colunas[] = {
         {"Emp.", "CODIGO_EMPRESA", 0, 9, false},          {"Chave", "CHAVE", 9, 15, false},
         {"Esp.", "CODIGO_ESPECIE", 24, 9, false},         {"Número", "NUMERO_TITULO", 33, 22, false},
         {"Favorecido", "DESCRICAO_TITULO", 55, 52, false}, {"Emissão", "DATA_EMISSAO", 107, 18, false},
         {"Vencimento", "DATA_VENCIMENTO", 125, 18, false}, {"Vr. Original", "VALOR", 143, 17, true},
         {"Vr. Recebido", "VALOR_RECEBIDO_GRID", 160, 17, true}, {"Vr. Atualizado", "VALOR_ATUALIZADO", 177, 17, true},
     };
-    r.columnHeader.height = 6;
-    r.detail.height = 5;
-    for (const Coluna& c : colunas) {
-        const Qt::Alignment a = (c.direita ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
-        r.columnHeader.text(QStringLiteral("ppCab_") + QLatin1String(c.campo), QRectF(c.x, 0, c.largura, 5),
-                            QString::fromUtf8(c.titulo), negrito, a);
-        print::ReportElement* e =
-            r.detail.text(QStringLiteral("ppDB_") + QLatin1String(c.campo), QRectF(c.x, 0, c.largura, 5), {}, {}, a);
-        e->field = QString::fromLatin1(c.campo);
-    }
+    titulos::MontaColunasListagem(r, colunas);
     r.summary.enabled = true;
     r.summary.height = 8;
     r.summary.line(QStringLiteral("ppLinhaTotal"), QRectF(143, 1, 51, 0));
@@ -158,34 +126,20 @@ void TF_Titulo_Receber_Novo::montaRelatorio()
 
     r.beforePrint = [this] {
         print::PageReport& p = *ppRelatorio;
-        const auto marca = [](QCheckBox* c) {
-            return (c->isChecked() ? QStringLiteral("[X] ") : QStringLiteral("[ ] ")) + c->text();
-        };
-        ppCheckAbertos->text = marca(CheckBox1);
-        ppCheckLiquidados->text = marca(CheckBox2);
-        ppCheckVencidos->text = marca(CheckBox3);
+        ppCheckAbertos->text = titulos::MarcaImpressa(CheckBox1);
+        ppCheckLiquidados->text = titulos::MarcaImpressa(CheckBox2);
+        ppCheckVencidos->text = titulos::MarcaImpressa(CheckBox3);
         ppLabelUsuario->text = UsuarioBanco().trimmed();
         ppLabelEmpresa->text = DBLookupComboBox1->text();
         const QDateTime quando = p.printDateTime.isValid() ? p.printDateTime : QDateTime::currentDateTime();
         p.pageFooter.find(QStringLiteral("ppDataHora"))->text = db::formatDateTime(QStringLiteral("mm/dd/yyyy h:nn:ss"), quando);
         if (print::ReportElement* logo = p.pageHeader.find(QStringLiteral("ppImage1")))
             logo->image = LogotipoEmpresa().value_or(QImage());
-        double valor = 0, recebido = 0, atualizado = 0;
         db::Query& q = *Q_Titulo_Receber;
-        if (q.active()) {
-            const int v = q.fieldByName(QStringLiteral("VALOR")).index();
-            const int rg = q.fieldByName(QStringLiteral("VALOR_RECEBIDO_GRID")).index();
-            const int a = q.fieldByName(QStringLiteral("VALOR_ATUALIZADO")).index();
-            for (int i = 0; i < q.recordCount(); ++i) {
-                valor += q.valueAt(i, v).toDouble();
-                recebido += q.valueAt(i, rg).toDouble();
-                atualizado += q.valueAt(i, a).toDouble();
-            }
-        }
         const QString m = QStringLiteral("##,##0.00");
-        ppTotalValor->text = db::formatFloat(m, valor);
-        ppTotalRecebido->text = db::formatFloat(m, recebido);
-        ppTotalAtualizado->text = db::formatFloat(m, atualizado);
+        ppTotalValor->text = db::formatFloat(m, titulos::SomaCampo(q, "VALOR"));
+        ppTotalRecebido->text = db::formatFloat(m, titulos::SomaCampo(q, "VALOR_RECEBIDO_GRID"));
+        ppTotalAtualizado->text = db::formatFloat(m, titulos::SomaCampo(q, "VALOR_ATUALIZADO"));
     };
 }
 
@@ -194,16 +148,7 @@ void TF_Titulo_Receber_Novo::B_PrintClick(QObject* Sender)
     TF_EntryGrid2::B_PrintClick(Sender);
     if (Sender != B_Print)
         return;
-    db::Query& q = *Q_Titulo_Receber;
-    q.disableControls();
-    try {
-        TF_Preview preview;
-        preview.Execute(*ppRelatorio);
-    } catch (...) {
-        q.enableControls();
-        throw;
-    }
-    q.enableControls();
+    titulos::MostraListagem(*Q_Titulo_Receber, *ppRelatorio);
 }
 
 } // namespace korva

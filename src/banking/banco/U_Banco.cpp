@@ -1,5 +1,6 @@
 #include "banking/banco/U_Banco.h"
 
+#include "banking/banco/CamposBanco.h"
 #include "banking/banco/U_Banco_Detalhe.h"
 #include "core/U_KORVA.h"
 #include "db/Field.h"
@@ -7,7 +8,7 @@
 #include "ui/Connect.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
-#include "ui/DatasetModel.h"
+#include "ui/Coluna.h"
 #include "ui/SpeedButton.h"
 
 #include <QVBoxLayout>
@@ -79,16 +80,9 @@ TF_Banco::TF_Banco(QWidget* parent) : TF_EntryGrid2(parent)
     auto* corpo = new QWidget(this);
     auto* v = new QVBoxLayout(corpo);
     v->setContentsMargins(4, 4, 4, 4);
-    DBGrid1 = new ui::DBGrid(corpo);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setDataSource(DS_Banco);
-    DBGrid1->setReadOnly(true);
+    DBGrid1 = banco::GradeBanco(corpo, "DBGrid1", DS_Banco);
     const auto coluna = [](const char* campo, const char* titulo, int largura) {
-        ui::DatasetModel::Column c;
-        c.fieldName = QString::fromLatin1(campo);
-        c.title = QString::fromUtf8(titulo);
-        c.width = largura;
-        return c;
+        return ui::ColunaLargura(campo, titulo, largura, false);
     };
     DBGrid1->setColumns({coluna("CODIGO_BANCO", "Código", 70), coluna("NOME", "Nome", 320),
                          coluna("HOME_PAGE", "Home Page", 260)});

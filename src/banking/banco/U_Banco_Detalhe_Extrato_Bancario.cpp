@@ -1,8 +1,8 @@
 #include "banking/banco/U_Banco_Detalhe_Extrato_Bancario.h"
 
+#include "banking/banco/CamposBanco.h"
 #include "db/Field.h"
 #include "db/Query.h"
-#include "framework/C_PesquisaGlobal.h"
 #include "ui/Abort.h"
 #include "ui/Connect.h"
 #include "ui/DBCheckBox.h"
@@ -43,13 +43,7 @@ TF_Banco_Detalhe_Extrato_Bancario::TF_Banco_Detalhe_Extrato_Bancario(QWidget* pa
     auto* corpo = new QWidget(this);
     auto* f = new QFormLayout(corpo);
     const auto edit = [&](const char* nome, const char* campo, int largura) {
-        auto* e = new ui::DBEdit(corpo);
-        e->setObjectName(QString::fromLatin1(nome));
-        e->setDataSource(ds);
-        e->setDataField(QString::fromLatin1(campo));
-        if (largura)
-            e->setFixedWidth(largura);
-        return e;
+        return banco::CampoBanco(corpo, ds, nome, campo, largura);
     };
     edtDescricao = edit("edtDescricao", "HISTORICO_CORRESPONDENTE", 0);
     edtDescricao->setCharCase(ui::CharCase::Upper);
@@ -76,21 +70,11 @@ TF_Banco_Detalhe_Extrato_Bancario::TF_Banco_Detalhe_Extrato_Bancario(QWidget* pa
     edtHistoricoDebito->onExit = [this](QObject*) { HistoricoExit(false); };
     ui::on(btnHistoricoCredito, &QAbstractButton::clicked, this, [this] { HistoricoPesquisa(true); });
     ui::on(btnHistoricoDebito, &QAbstractButton::clicked, this, [this] { HistoricoPesquisa(false); });
-    auto* atualiza = new ui::DBCheckBox(QStringLiteral("Atualiza Extrato"), corpo);
-    atualiza->setObjectName(QStringLiteral("ckbAtualizaExtrato"));
-    atualiza->setValueChecked(QStringLiteral("1"));
-    atualiza->setValueUnchecked(QStringLiteral("0"));
-    atualiza->setDataSource(ds);
-    atualiza->setDataField(QStringLiteral("ATUALIZA_EXTRATO"));
-    f->addRow(QString(), atualiza);
-    auto* forma = new ui::DBRadioGroup(QStringLiteral("Forma Busca"), corpo);
-    forma->setObjectName(QStringLiteral("rgFormaBusca"));
-    forma->setItems({QStringLiteral("Texto Exato"), QStringLiteral("Texto Iniciado Por")});
-    forma->setValues({QStringLiteral("0"), QStringLiteral("1")});
-    forma->setColumns(2);
-    forma->setDataSource(ds);
-    forma->setDataField(QStringLiteral("FORMA_BUSCA_HIST_BANCARIO"));
-    f->addRow(QString(), forma);
+    f->addRow(QString(), banco::MarcaBanco(corpo, ds, "ckbAtualizaExtrato", QStringLiteral("Atualiza Extrato"),
+                                           "ATUALIZA_EXTRATO"));
+    f->addRow(QString(), banco::OpcoesBanco(corpo, ds, "rgFormaBusca", QStringLiteral("Forma Busca"),
+                                            {QStringLiteral("Texto Exato"), QStringLiteral("Texto Iniciado Por")},
+                                            "FORMA_BUSCA_HIST_BANCARIO"));
     mainLayout()->addWidget(corpo, 1);
     resize(560, 240);
     FirstTabField = edtDescricao;
@@ -143,24 +127,13 @@ void TF_Banco_Detalhe_Extrato_Bancario::HistoricoPesquisa(bool Credito)
 {
     const Lado& l = Credito ? kCredito : kDebito;
     ui::setActiveControl(this, Credito ? edtHistoricoCredito : edtHistoricoDebito);
-    if (!F_PesquisaGlobal)
-        F_PesquisaGlobal = new TF_PesquisaGlobal();
-    TF_PesquisaGlobal& p = *F_PesquisaGlobal;
-    p.Query->close();
-    p.Query->setSql(QStringLiteral("SELECT /*PRG #3467*/ H.DESCRICAO \"Descrição\", H.CODIGO_HISTORICO_BANCARIO \"Código\""
-                                   " FROM KORVA_FIN.HISTORICO_BANCARIO H JOIN KORVA_FIN.ESPECIE_MOVIMENTO E"
-                                   " ON E.CODIGO_ESPECIE_MOVIMENTO = H.CODIGO_ESPECIE_MOVIMENTO"
-                                   " WHERE H.DESCRICAO LIKE :WordSearch AND E.TIPO = '%1' ORDER BY H.DESCRICAO")
-                        .arg(QLatin1String(l.tipo)));
-    p.ResultField = 2;
-    p.WordSearch = true;
-    const QVariant escolhido = p.Open();
-    if (escolhido.isNull())
+    const QString sql = QStringLiteral("SELECT /*PRG #3467*/ H.DESCRICAO \"Descrição\", H.CODIGO_HISTORICO_BANCARIO \"Código\""
+                                       " FROM KORVA_FIN.HISTORICO_BANCARIO H JOIN KORVA_FIN.ESPECIE_MOVIMENTO E"
+                                       " ON E.CODIGO_ESPECIE_MOVIMENTO = H.CODIGO_ESPECIE_MOVIMENTO"
+                                       " WHERE H.DESCRICAO LIKE :WordSearch AND E.TIPO = '%1' ORDER BY H.DESCRICAO")
+                            .arg(QLatin1String(l.tipo));
+    if (!banco::EscolheNaPesquisa(sql, 2, true, *MainTable, l.campo))
         return;
-    db::Query& h = *MainTable;
-    if (h.state() == db::DatasetState::Browse)
-        h.edit();
-    h.fieldByName(QString::fromLatin1(l.campo)).setValue(escolhido);
     HistoricoExit(Credito);
 }
 

@@ -1,17 +1,17 @@
 #include "banking/banco/U_TipoCodBar.h"
 
+#include "banking/banco/CamposBanco.h"
 #include "core/U_KORVA.h"
 #include "db/Field.h"
 #include "db/Query.h"
-#include "framework/C_PesquisaGlobal.h"
 #include "ui/Abort.h"
 #include "ui/Connect.h"
+#include "ui/Coluna.h"
 #include "ui/DBCheckBox.h"
 #include "ui/DBEdit.h"
 #include "ui/DBGrid.h"
 #include "ui/DBRadioGroup.h"
 #include "ui/DataSource.h"
-#include "ui/DatasetModel.h"
 #include "ui/Dialogs.h"
 #include "ui/FocusTracker.h"
 #include "ui/SpeedButton.h"
@@ -55,27 +55,14 @@ TF_TipoCodBar::TF_TipoCodBar(QWidget* parent, ui::DataSource* dsTipo) : TF_Detai
     auto* corpo = new QWidget(this);
     auto* v = new QVBoxLayout(corpo);
     auto* f = new QFormLayout;
-    auto* codigo = new ui::DBEdit(corpo);
-    codigo->setObjectName(QStringLiteral("DBText1"));
-    codigo->setDataSource(dsTipo);
-    codigo->setDataField(QStringLiteral("ID_TIPO_CODBAR"));
+    auto* codigo = banco::CampoBanco(corpo, dsTipo, "DBText1", "ID_TIPO_CODBAR", 80);
     codigo->setReadOnly(true);
     codigo->setFocusPolicy(Qt::NoFocus);
-    codigo->setFixedWidth(80);
     f->addRow(QStringLiteral("Código"), codigo);
-    DBEdit1 = new ui::DBEdit(corpo);
-    DBEdit1->setObjectName(QStringLiteral("DBEdit1"));
-    DBEdit1->setDataSource(dsTipo);
-    DBEdit1->setDataField(QStringLiteral("DESCRICAO"));
+    DBEdit1 = banco::CampoBanco(corpo, dsTipo, "DBEdit1", "DESCRICAO");
     DBEdit1->setMaxLength(100);
     f->addRow(QStringLiteral("Descrição"), DBEdit1);
-    auto* padrao = new ui::DBCheckBox(QStringLiteral("Padrão"), corpo);
-    padrao->setObjectName(QStringLiteral("ckbPadrao"));
-    padrao->setValueChecked(QStringLiteral("1"));
-    padrao->setValueUnchecked(QStringLiteral("0"));
-    padrao->setDataSource(dsTipo);
-    padrao->setDataField(QStringLiteral("CODIGO_BARRA_PADRAO"));
-    f->addRow(QString(), padrao);
+    f->addRow(QString(), banco::MarcaBanco(corpo, dsTipo, "ckbPadrao", QStringLiteral("Padrão"), "CODIGO_BARRA_PADRAO"));
     v->addLayout(f);
 
     Q_Config_Boleto = new db::Query(this);
@@ -117,16 +104,9 @@ TF_TipoCodBar::TF_TipoCodBar(QWidget* parent, ui::DataSource* dsTipo) : TF_Detai
         }
     };
     DS_Config_Boleto = new ui::DataSource(Q_Config_Boleto, this);
-    GridCampos = new ui::DBGrid(corpo);
-    GridCampos->setObjectName(QStringLiteral("GridCampos"));
-    GridCampos->setDataSource(DS_Config_Boleto);
-    GridCampos->setReadOnly(true);
+    GridCampos = banco::GradeBanco(corpo, "GridCampos", DS_Config_Boleto);
     const auto coluna = [](const char* campo, const char* titulo, int largura) {
-        ui::DatasetModel::Column c;
-        c.fieldName = QString::fromLatin1(campo);
-        c.title = QString::fromUtf8(titulo);
-        c.width = largura;
-        return c;
+        return ui::ColunaLargura(campo, titulo, largura, false);
     };
     GridCampos->setColumns({coluna("DESCRICAO_TIPO", "Tipo", 110), coluna("ORDEM", "Ordem", 50),
                             coluna("NOME_CAMPO", "Campo", 180), coluna("DESCRICAO", "Descrição Campo", 180),
@@ -207,13 +187,7 @@ TF_Config_Boleto::TF_Config_Boleto(QWidget* parent, ui::DataSource* ds) : TF_Det
     auto* corpo = new QWidget(this);
     auto* f = new QFormLayout(corpo);
     const auto edit = [&](const char* nome, const char* campo, int largura) {
-        auto* e = new ui::DBEdit(corpo);
-        e->setObjectName(QString::fromLatin1(nome));
-        e->setDataSource(ds);
-        e->setDataField(QString::fromLatin1(campo));
-        if (largura)
-            e->setFixedWidth(largura);
-        return e;
+        return banco::CampoBanco(corpo, ds, nome, campo, largura);
     };
     f->addRow(QStringLiteral("Ordem"), edit("DBEdit1", "ORDEM", 60));
     DBEdit2 = edit("DBEdit2", "NOME_CAMPO", 0);
@@ -231,14 +205,8 @@ TF_Config_Boleto::TF_Config_Boleto(QWidget* parent, ui::DataSource* ds) : TF_Det
     f->addRow(QStringLiteral("Descrição"), edit("DBEdit3", "DESCRICAO", 0));
     f->addRow(QStringLiteral("Posição"), edit("DBEdit4", "POSICAO", 60));
     f->addRow(QStringLiteral("Tamanho"), edit("DBEdit5", "TAMANHO", 60));
-    auto* tipo = new ui::DBRadioGroup(QStringLiteral(" Tipo "), corpo);
-    tipo->setObjectName(QStringLiteral("rgTipo"));
-    tipo->setItems({QStringLiteral("Código Barra"), QStringLiteral("Linha Digitável")});
-    tipo->setValues({QStringLiteral("0"), QStringLiteral("1")});
-    tipo->setColumns(2);
-    tipo->setDataSource(ds);
-    tipo->setDataField(QStringLiteral("TIPO"));
-    f->addRow(QString(), tipo);
+    f->addRow(QString(), banco::OpcoesBanco(corpo, ds, "rgTipo", QStringLiteral(" Tipo "),
+                                            {QStringLiteral("Código Barra"), QStringLiteral("Linha Digitável")}, "TIPO"));
     mainLayout()->addWidget(corpo, 1);
     resize(480, 260);
     FirstTabField = DBEdit2;
@@ -267,20 +235,7 @@ void TF_Config_Boleto::DBEdit2Exit()
 void TF_Config_Boleto::btnPesquisaCampoClick()
 {
     ui::setActiveControl(this, DBEdit2);
-    if (!F_PesquisaGlobal)
-        F_PesquisaGlobal = new TF_PesquisaGlobal();
-    TF_PesquisaGlobal& p = *F_PesquisaGlobal;
-    p.Query->close();
-    p.Query->setSql(kSqlColunas + QStringLiteral(" ORDER BY 1"));
-    p.ResultField = 1;
-    p.WordSearch = false;
-    const QVariant escolhido = p.Open();
-    if (escolhido.isNull())
-        return;
-    db::Query& c = *MainTable;
-    if (c.state() == db::DatasetState::Browse)
-        c.edit();
-    c.fieldByName(QStringLiteral("NOME_CAMPO")).setValue(escolhido);
+    banco::EscolheNaPesquisa(kSqlColunas + QStringLiteral(" ORDER BY 1"), 1, false, *MainTable, "NOME_CAMPO");
 }
 
 } // namespace korva

@@ -4,6 +4,7 @@
 #include "db/Params.h"
 #include "db/Query.h"
 #include "db/Session.h"
+#include "finance/liquidacao/ApoioRecebimento.h"
 #include "finance/liquidacao/TravaTitulos.h"
 #include "ui/Abort.h"
 
@@ -59,67 +60,56 @@ void PreparaMovimento(db::Query& q)
 
 double GravaRecebimentoBanco(db::Session& s, db::Query& mov, const MovimentoRecebimento& m)
 {
-    const bool propria = !s.inTransaction();
-    if (propria)
-        s.startTransaction();
     double chave = m.chave;
-    try {
-        s.savepointCall([&] {
-            QList<double> titulos;
-            const db::Result r = s.exec(QStringLiteral("SELECT sequencial_titulo_receber FROM work_recebimento"));
-            for (int i = 0; i < r.rows(); ++i)
-                titulos << r.text(i, 0).toDouble();
-            TravaTitulosLiquidacao(s, titulos);
-            bool inteiro = false;
-            const int historico = m.historico.toInt(&inteiro);
-            if (!inteiro)
-                throw ui::Notice(QStringLiteral("'%1' is not a valid integer value").arg(m.historico));
-            if (chave == 0)
-                chave = s.nextval(QStringLiteral("korva_fin.sq_movimento_bancario"));
-            // The movement goes through the screen's dataset; its company, when the
-            // screen's event has not set it, is the caller's.
-            mov.insert();
-            mov.fieldByName(QStringLiteral("SEQUENCIAL_MOVIMENTO_BANCARIO")).setAsFloat(chave);
-            mov.fieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).setAsFloat(m.conta);
-            mov.fieldByName(QStringLiteral("DATA")).setAsDateTime(QDateTime(m.data, QTime()));
-            mov.fieldByName(QStringLiteral("CODIGO_HISTORICO")).setAsInteger(historico);
-            mov.fieldByName(QStringLiteral("CODIGO_ESPECIE_MOVIMENTO")).setAsString(m.especie);
-            mov.fieldByName(QStringLiteral("DOCUMENTO")).setAsString(m.documento);
-            mov.fieldByName(QStringLiteral("ORIGEM")).setAsString(QStringLiteral("R"));
-            mov.fieldByName(QStringLiteral("VALOR")).setAsFloat(qRound64(m.valor * 100) / 100.0);
-            if (mov.fieldByName(QStringLiteral("CODIGO_EMPRESA")).isNull())
-                mov.fieldByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(m.empresa);
-            try {
-                mov.post();
-                mov.applyUpdates();
-                mov.commitUpdates();
-            } catch (...) {
-                mov.cancelUpdates();
-                throw;
-            }
-            db::Params u;
-            u.add(QStringLiteral("movimento")).setAsFloat(chave);
-            u.add(QStringLiteral("data"), db::DataType::DateTime).setAsDateTime(QDateTime(m.data, QTime()));
-            // Every work row of the session, as the dialog lists them.
-            s.exec(QStringLiteral("UPDATE work_recebimento SET sequencial_movimento_bancario = :movimento,"
-                                  " data = date_trunc('day', :data::timestamp)"),
-                   u);
-            s.exec(QStringLiteral("INSERT /*PRG# 4611*/ INTO korva_fin.recebimento_titulo (sequencial_movimento_bancario,"
-                                  " sequencial_titulo_receber, conta_acrescimo1, codigo_tipo_baixa, valor_bruto, valor_liquido,"
-                                  " acrescimo1, acrescimo2, desconto1, desconto2, data, conta_acrescimo2, conta_desconto1,"
-                                  " conta_desconto2)"
-                                  " SELECT sequencial_movimento_bancario, sequencial_titulo_receber, conta_acrescimo1,"
-                                  " codigo_tipo_baixa, valor_bruto, valor_liquido, acrescimo1, acrescimo2, desconto1, desconto2,"
-                                  " data, conta_acrescimo2, conta_desconto1, conta_desconto2 FROM work_recebimento"
-                                  " ORDER BY sequencial_titulo_receber"));
-        });
-        if (propria)
-            s.commit();
-    } catch (...) {
-        if (propria && s.inTransaction())
-            s.rollback();
-        throw;
-    }
+    recebimento::EmTransacao(s, !s.inTransaction(), [&] {
+        QList<double> titulos;
+        const db::Result r = s.exec(QStringLiteral("SELECT sequencial_titulo_receber FROM work_recebimento"));
+        for (int i = 0; i < r.rows(); ++i)
+            titulos << r.text(i, 0).toDouble();
+        TravaTitulosLiquidacao(s, titulos);
+        bool inteiro = false;
+        const int historico = m.historico.toInt(&inteiro);
+        if (!inteiro)
+            throw ui::Notice(QStringLiteral("'%1' is not a valid integer value").arg(m.historico));
+        if (chave == 0)
+            chave = s.nextval(QStringLiteral("korva_fin.sq_movimento_bancario"));
+        // The movement goes through the screen's dataset; its company, when the
+        // screen's event has not set it, is the caller's.
+        mov.insert();
+        mov.fieldByName(QStringLiteral("SEQUENCIAL_MOVIMENTO_BANCARIO")).setAsFloat(chave);
+        mov.fieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).setAsFloat(m.conta);
+        mov.fieldByName(QStringLiteral("DATA")).setAsDateTime(QDateTime(m.data, QTime()));
+        mov.fieldByName(QStringLiteral("CODIGO_HISTORICO")).setAsInteger(historico);
+        mov.fieldByName(QStringLiteral("CODIGO_ESPECIE_MOVIMENTO")).setAsString(m.especie);
+        mov.fieldByName(QStringLiteral("DOCUMENTO")).setAsString(m.documento);
+        mov.fieldByName(QStringLiteral("ORIGEM")).setAsString(QStringLiteral("R"));
+        mov.fieldByName(QStringLiteral("VALOR")).setAsFloat(qRound64(m.valor * 100) / 100.0);
+        if (mov.fieldByName(QStringLiteral("CODIGO_EMPRESA")).isNull())
+            mov.fieldByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(m.empresa);
+        try {
+            mov.post();
+            mov.applyUpdates();
+            mov.commitUpdates();
+        } catch (...) {
+            mov.cancelUpdates();
+            throw;
+        }
+        db::Params u;
+        u.add(QStringLiteral("movimento")).setAsFloat(chave);
+        u.add(QStringLiteral("data"), db::DataType::DateTime).setAsDateTime(QDateTime(m.data, QTime()));
+        // Every work row of the session, as the dialog lists them.
+        s.exec(QStringLiteral("UPDATE work_recebimento SET sequencial_movimento_bancario = :movimento,"
+                              " data = date_trunc('day', :data::timestamp)"),
+               u);
+        s.exec(QStringLiteral("INSERT /*PRG# 4611*/ INTO korva_fin.recebimento_titulo (sequencial_movimento_bancario,"
+                              " sequencial_titulo_receber, conta_acrescimo1, codigo_tipo_baixa, valor_bruto, valor_liquido,"
+                              " acrescimo1, acrescimo2, desconto1, desconto2, data, conta_acrescimo2, conta_desconto1,"
+                              " conta_desconto2)"
+                              " SELECT sequencial_movimento_bancario, sequencial_titulo_receber, conta_acrescimo1,"
+                              " codigo_tipo_baixa, valor_bruto, valor_liquido, acrescimo1, acrescimo2, desconto1, desconto2,"
+                              " data, conta_acrescimo2, conta_desconto1, conta_desconto2 FROM work_recebimento"
+                              " ORDER BY sequencial_titulo_receber"));
+    });
     return chave;
 }
 

@@ -9,6 +9,7 @@
 #include "db/Session.h"
 #include "finance/U_Titulo_Receber_Novo.h"
 #include "finance/U_Titulo_Receber_Novo_Estilo.h"
+#include "finance/liquidacao/ApoioRecebimento.h"
 #include "finance/liquidacao/RecebimentoBanco.h"
 #include "finance/liquidacao/TravaTitulos.h"
 #include "finance/liquidacao/U_Recebimento_Titulo_Banco.h"
@@ -772,11 +773,8 @@ void TF_Recebimento_Titulo::baixaDireta()
             p.add(QString::fromLatin1(c), f.dataType()).setValue(f.value());
         }
         db::Session& s = sessao();
-        const bool propria = !s.inTransaction();
-        if (propria)
-            s.startTransaction();
         try {
-            s.savepointCall([&] {
+            recebimento::EmTransacao(s, !s.inTransaction(), [&] {
                 TravaTitulosLiquidacao(s, {titulo});
                 s.exec(QStringLiteral(
                            "INSERT /*PRG# 4610*/ INTO KORVA_FIN.RECEBIMENTO_FATURA (SEQUENCIAL_TITULO_RECEBER,"
@@ -788,11 +786,7 @@ void TF_Recebimento_Titulo::baixaDireta()
                            " :CONTA_DESCONTO2, :OBSERVACAO)"),
                        p);
             });
-            if (propria)
-                s.commit();
         } catch (...) {
-            if (propria && s.inTransaction())
-                s.rollback();
             Q_Recebimento_Titulo->setSql(sql_anterior);
             throw;
         }

@@ -7,6 +7,7 @@
 #include "db/Query.h"
 #include "db/Session.h"
 #include "finance/U_Titulo_Receber_Novo_Estilo.h"
+#include "finance/liquidacao/ApoioRecebimento.h"
 #include "finance/liquidacao/RecebimentoBanco.h"
 #include "finance/liquidacao/U_Recebimento_Titulo.h"
 #include "ui/Abort.h"
@@ -440,22 +441,12 @@ void TF_Recebimento_Titulo_Banco::FormShow(QObject*)
 
 void TF_Recebimento_Titulo_Banco::Edit3Exit(QObject*)
 {
-    const bool local = BuscaConfig(QStringLiteral("utiliza_empresa_local")).toInt() == 1;
-    db::Params p;
-    p.add(QStringLiteral("conta"), db::DataType::String).setAsString(Edit3->text().trimmed());
-    p.add(QStringLiteral("tipo")).setAsFloat(m_tela->CodigoTipoBaixa());
-    p.add(QStringLiteral("empresa")).setAsFloat(m_tela->EmpresaLocal());
-    p.add(QStringLiteral("local")).setAsInteger(local ? 1 : 0);
-    db::Result r = sessao().exec(
+    db::Result r = recebimento::LeConta(
+        *m_tela, Edit3->text().trimmed(),
         QStringLiteral("SELECT c.sequencial_conta_corrente, c.numero_conta, c.nome, b.codigo_banco, b.nome,"
                        " a.codigo_agencia, a.nome FROM korva_fin.conta_corrente c"
                        " JOIN korva_fin.agencia a ON a.sequencial_agencia = c.sequencial_agencia"
-                       " JOIN korva_fin.banco b ON b.codigo_banco = a.codigo_banco"
-                       " WHERE c.numero_conta = :conta AND c.ativa = 'S'"
-                       "   AND korva_fin.pkg_tipo_baixa__permissao_conta_corrente(:tipo, c.sequencial_conta_corrente) = 1"
-                       "   AND (:local::int <> 1 OR c.codigo_empresa = :empresa OR c.codigo_empresa IN"
-                       "        (SELECT f.codigo_empresa FROM korva_fis.filial f WHERE f.codigo_empresa_filial = :empresa))"),
-        p);
+                       " JOIN korva_fin.banco b ON b.codigo_banco = a.codigo_banco"));
     if (!r.rows()) {
         ui::Dialogs::instance().error(kContaInvalida);
         Edit3->setFocus();
@@ -511,23 +502,9 @@ void TF_Recebimento_Titulo_Banco::Edit7Exit(QObject*)
 
 void TF_Recebimento_Titulo_Banco::b_contaClick(QObject*)
 {
-    const bool local = BuscaConfig(QStringLiteral("utiliza_empresa_local")).toInt() == 1;
-    TF_PesquisaGlobal& p = titulo_receber::pesquisaGlobal();
-    p.Query->close();
-    p.Query->setSql(QStringLiteral(
-        "SELECT c.numero_conta \"Conta\", c.nome \"Nome\", a.nome \"Agência\" FROM korva_fin.conta_corrente c"
-        " JOIN korva_fin.agencia a ON a.sequencial_agencia = c.sequencial_agencia"
-        " WHERE c.ativa = 'S' AND upper(c.nome) LIKE :wordsearch"
-        "   AND korva_fin.pkg_tipo_baixa__permissao_conta_corrente(:tipo, c.sequencial_conta_corrente) = 1"
-        "   AND (:local::int <> 1 OR c.codigo_empresa = :empresa OR c.codigo_empresa IN"
-        "        (SELECT f.codigo_empresa FROM korva_fis.filial f WHERE f.codigo_empresa_filial = :empresa))"
-        " ORDER BY 2"));
-    p.Query->paramByName(QStringLiteral("tipo")).setAsFloat(m_tela->CodigoTipoBaixa());
-    p.Query->paramByName(QStringLiteral("local")).setAsInteger(local ? 1 : 0);
-    p.Query->paramByName(QStringLiteral("empresa")).setAsFloat(m_tela->EmpresaLocal());
-    p.ResultField = 1;
-    p.WordSearch = true;
-    const QVariant escolhido = p.Open();
+    const QVariant escolhido = recebimento::EscolheConta(
+        *m_tela, QStringLiteral("SELECT c.numero_conta \"Conta\", c.nome \"Nome\", a.nome \"Agência\" FROM korva_fin.conta_corrente c"
+                                " JOIN korva_fin.agencia a ON a.sequencial_agencia = c.sequencial_agencia"));
     if (escolhido.isNull())
         return;
     Edit3->setText(escolhido.toString());
@@ -640,10 +617,7 @@ void TF_Recebimento_Titulo_Banco::B_CancelaClick(QObject* Sender)
 
 void TF_Recebimento_Titulo_Banco::closeEvent(QCloseEvent* event)
 {
-    // Outside returns mode a transaction left open is undone; the wizard's is its own.
-    db::Session& s = sessao();
-    if (!m_tela->devolucao && s.inTransaction())
-        s.rollback();
+    recebimento::DesfazAberta(*m_tela);
     TFilter::closeEvent(event);
 }
 

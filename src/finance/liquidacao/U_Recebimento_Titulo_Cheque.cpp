@@ -10,6 +10,7 @@
 #include "db/Query.h"
 #include "db/Session.h"
 #include "finance/U_Titulo_Receber_Novo_Estilo.h"
+#include "finance/liquidacao/ApoioRecebimento.h"
 #include "finance/liquidacao/LeitorCheque.h"
 #include "finance/liquidacao/TravaTitulos.h"
 #include "finance/liquidacao/U_Recebimento_Titulo.h"
@@ -180,50 +181,39 @@ void PreparaChequePre(TF_Recebimento_Titulo& t)
 
 void GravaRecebimentoCheque(db::Session& s, const QList<double>& cheques)
 {
-    const bool propria = !s.inTransaction();
-    if (propria)
-        s.startTransaction();
-    try {
-        s.savepointCall([&] {
-            QList<double> titulos;
-            const db::Result r =
-                s.exec(QStringLiteral("SELECT sequencial_titulo_receber FROM work_recebimento ORDER BY sequencial_titulo_receber"));
-            for (int i = 0; i < r.rows(); ++i)
-                titulos << r.text(i, 0).toDouble();
-            TravaTitulosLiquidacao(s, titulos);
-            for (double titulo : titulos) {
-                const double recebimento = s.nextval(QStringLiteral("korva_fin.sq_recebimento_titulo_cheque"));
-                db::Params p;
-                p.add(QStringLiteral("id")).setAsFloat(recebimento);
-                p.add(QStringLiteral("titulo")).setAsFloat(titulo);
-                s.exec(QStringLiteral(
-                           "INSERT /*PRG# 4612*/ INTO korva_fin.recebimento_titulo_cheque (id_recebimento_titulo_cheque,"
-                           " sequencial_titulo_receber, conta_acrescimo1, codigo_tipo_baixa, valor_bruto, valor_liquido,"
-                           " acrescimo1, acrescimo2, desconto1, desconto2, data, conta_acrescimo2, conta_desconto1,"
-                           " conta_desconto2)"
-                           " SELECT :id, sequencial_titulo_receber, conta_acrescimo1, codigo_tipo_baixa, valor_bruto,"
-                           " valor_liquido, acrescimo1, acrescimo2, desconto1, desconto2, data, conta_acrescimo2,"
-                           " conta_desconto1, conta_desconto2 FROM work_recebimento"
-                           " WHERE sequencial_titulo_receber = :titulo LIMIT 1"),
-                       p);
-                for (double cheque : cheques) {
-                    db::Params l;
-                    l.add(QStringLiteral("id")).setAsFloat(recebimento);
-                    l.add(QStringLiteral("cheque")).setAsFloat(cheque);
-                    s.exec(QStringLiteral("INSERT /*PRG# 4612*/ INTO korva_fin.link_recebimento_cheque"
-                                          " (id_link_recebimento_cheque, id_recebimento_titulo_cheque, sequencial_cheque_pre)"
-                                          " VALUES (nextval('korva_fin.sq_link_recebimento_cheque'), :id, :cheque)"),
-                           l);
-                }
+    recebimento::EmTransacao(s, !s.inTransaction(), [&] {
+        QList<double> titulos;
+        const db::Result r =
+            s.exec(QStringLiteral("SELECT sequencial_titulo_receber FROM work_recebimento ORDER BY sequencial_titulo_receber"));
+        for (int i = 0; i < r.rows(); ++i)
+            titulos << r.text(i, 0).toDouble();
+        TravaTitulosLiquidacao(s, titulos);
+        for (double titulo : titulos) {
+            const double recebimento = s.nextval(QStringLiteral("korva_fin.sq_recebimento_titulo_cheque"));
+            db::Params p;
+            p.add(QStringLiteral("id")).setAsFloat(recebimento);
+            p.add(QStringLiteral("titulo")).setAsFloat(titulo);
+            s.exec(QStringLiteral(
+                       "INSERT /*PRG# 4612*/ INTO korva_fin.recebimento_titulo_cheque (id_recebimento_titulo_cheque,"
+                       " sequencial_titulo_receber, conta_acrescimo1, codigo_tipo_baixa, valor_bruto, valor_liquido,"
+                       " acrescimo1, acrescimo2, desconto1, desconto2, data, conta_acrescimo2, conta_desconto1,"
+                       " conta_desconto2)"
+                       " SELECT :id, sequencial_titulo_receber, conta_acrescimo1, codigo_tipo_baixa, valor_bruto,"
+                       " valor_liquido, acrescimo1, acrescimo2, desconto1, desconto2, data, conta_acrescimo2,"
+                       " conta_desconto1, conta_desconto2 FROM work_recebimento"
+                       " WHERE sequencial_titulo_receber = :titulo LIMIT 1"),
+                   p);
+            for (double cheque : cheques) {
+                db::Params l;
+                l.add(QStringLiteral("id")).setAsFloat(recebimento);
+                l.add(QStringLiteral("cheque")).setAsFloat(cheque);
+                s.exec(QStringLiteral("INSERT /*PRG# 4612*/ INTO korva_fin.link_recebimento_cheque"
+                                      " (id_link_recebimento_cheque, id_recebimento_titulo_cheque, sequencial_cheque_pre)"
+                                      " VALUES (nextval('korva_fin.sq_link_recebimento_cheque'), :id, :cheque)"),
+                       l);
             }
-        });
-        if (propria)
-            s.commit();
-    } catch (...) {
-        if (propria && s.inTransaction())
-            s.rollback();
-        throw;
-    }
+        }
+    });
 }
 
 // ---- Cheque entry dialog ----
@@ -234,85 +224,49 @@ TF_Recebimento_Titulo_Cheque_Detalhe::TF_Recebimento_Titulo_Cheque_Detalhe(TF_Re
     setObjectName(QStringLiteral("F_Recebimento_Titulo_Cheque_Detalhe"));
     setWindowTitle(QStringLiteral("Detalhe Recebimento Cheque"));
     ui::DataSource* ds = Tela->DS_Cheque_Pre;
-    auto* g = new QGridLayout;
-    const auto edit = [&](const char* nome, const char* campo, int largura, bool somenteLeitura = false) {
-        auto* e = new ui::DBEdit(this);
-        e->setObjectName(QString::fromLatin1(nome));
-        e->setDataSource(ds);
-        e->setDataField(QString::fromLatin1(campo));
-        e->setReadOnly(somenteLeitura);
-        e->setFixedWidth(largura);
-        if (somenteLeitura)
-            e->setStyleSheet(titulo_receber::cinza());
-        return e;
-    };
-    const auto data = [&](const char* nome, const char* campo) {
-        auto* d = new ui::DBDateEdit(this);
-        d->setObjectName(QString::fromLatin1(nome));
-        d->setDataSource(ds);
-        d->setDataField(QString::fromLatin1(campo));
-        return d;
-    };
-    const auto botao = [&](const char* nome, ui::DBEdit* e) {
-        auto* b = new ui::SpeedButton(QStringLiteral("..."), this);
-        b->setObjectName(QString::fromLatin1(nome));
-        if (e)
-            ui::ligaTeclaBusca(e, b);
-        return b;
-    };
-    int l = 0;
-    const auto linha = [&](QWidget* rotulo, QWidget* a, QWidget* b = nullptr, QWidget* c = nullptr) {
-        g->addWidget(rotulo, l, 0);
-        g->addWidget(a, l, 1);
-        if (b)
-            g->addWidget(b, l, 2);
-        if (c)
-            g->addWidget(c, l, 3);
-        ++l;
-    };
-    const auto rotulo = [&](const char* t) { return new QLabel(QString::fromUtf8(t), this); };
-    DBEdit1 = edit("DBEdit1", "CODIGO_BANCO", 60);
-    b_banco = botao("b_banco", DBEdit1);
-    DBEdit_Banco = edit("DBEdit_Banco", "BANCO", 260, true);
-    linha(rotulo("Banco"), DBEdit1, b_banco, DBEdit_Banco);
-    DBEdit2 = edit("DBEdit2", "CODIGO_AGENCIA", 80);
-    linha(rotulo("Agência"), DBEdit2);
-    DBEdit3 = edit("DBEdit3", "NUMERO_CONTA", 120);
-    linha(rotulo("Conta"), DBEdit3);
-    DBEdit5 = edit("DBEdit5", "NUMERO_CHEQUE", 100);
-    linha(rotulo("Cheque"), DBEdit5);
-    DBEdit6 = edit("DBEdit6", "CODIGO_CLIENTE", 80, true);
+    recebimento::GradeDetalhe grade(this, ds);
+    DBEdit1 = grade.edit("DBEdit1", "CODIGO_BANCO", 60);
+    b_banco = grade.botao("b_banco", DBEdit1);
+    DBEdit_Banco = grade.edit("DBEdit_Banco", "BANCO", 260, true);
+    grade.linha(grade.rotulo("Banco"), DBEdit1, b_banco, DBEdit_Banco);
+    DBEdit2 = grade.edit("DBEdit2", "CODIGO_AGENCIA", 80);
+    grade.linha(grade.rotulo("Agência"), DBEdit2);
+    DBEdit3 = grade.edit("DBEdit3", "NUMERO_CONTA", 120);
+    grade.linha(grade.rotulo("Conta"), DBEdit3);
+    DBEdit5 = grade.edit("DBEdit5", "NUMERO_CHEQUE", 100);
+    grade.linha(grade.rotulo("Cheque"), DBEdit5);
+    DBEdit6 = grade.edit("DBEdit6", "CODIGO_CLIENTE", 80, true);
     Label_Cliente = new QLabel(this);
     Label_Cliente->setObjectName(QStringLiteral("Label_Cliente"));
-    linha(rotulo("Cliente"), DBEdit6, nullptr, Label_Cliente);
-    Label_Empenho = rotulo("Empenho");
+    grade.linha(grade.rotulo("Cliente"), DBEdit6, nullptr, Label_Cliente);
+    Label_Empenho = grade.rotulo("Empenho");
     Label_Empenho->setObjectName(QStringLiteral("Label_Empenho"));
-    DBEdit7 = edit("DBEdit7", "CODIGO_EMPENHO", 80, true);
-    DBEdit8 = edit("DBEdit8", "EMPENHO", 260, true);
-    linha(Label_Empenho, DBEdit7, nullptr, DBEdit8);
-    DBDateEdit1 = data("DBDateEdit1", "VENCIMENTO_ORIGINAL");
-    linha(rotulo("Vencimento Original"), DBDateEdit1);
-    DBDateEdit2 = data("DBDateEdit2", "VENCIMENTO");
-    linha(rotulo("Vencimento"), DBDateEdit2);
-    DBEdit9 = edit("DBEdit9", "VALOR", 120);
-    linha(rotulo("Valor"), DBEdit9);
-    DBEdit10 = edit("DBEdit10", "PORTADOR", 260);
-    linha(rotulo("Portador"), DBEdit10);
-    DBEdit12 = edit("DBEdit12", "CODIGO_ESPECIE", 60);
-    B_Especie = botao("B_Especie", DBEdit12);
-    DBEdit13 = edit("DBEdit13", "DESCRICAO_ESPECIE", 260, true);
-    linha(rotulo("Espécie"), DBEdit12, B_Especie, DBEdit13);
-    DBEdit4 = edit("DBEdit4", "CODIGO_BARRA", 260, true);
-    B_CodigoBarra = botao("B_CodigoBarra", nullptr);
-    linha(rotulo("Código Barra"), DBEdit4, B_CodigoBarra);
-    g->setColumnStretch(3, 1);
-    mainLayout()->addLayout(g);
+    DBEdit7 = grade.edit("DBEdit7", "CODIGO_EMPENHO", 80, true);
+    DBEdit8 = grade.edit("DBEdit8", "EMPENHO", 260, true);
+    grade.linha(Label_Empenho, DBEdit7, nullptr, DBEdit8);
+    DBDateEdit1 = grade.data("DBDateEdit1", "VENCIMENTO_ORIGINAL");
+    grade.linha(grade.rotulo("Vencimento Original"), DBDateEdit1);
+    DBDateEdit2 = grade.data("DBDateEdit2", "VENCIMENTO");
+    grade.linha(grade.rotulo("Vencimento"), DBDateEdit2);
+    DBEdit9 = grade.edit("DBEdit9", "VALOR", 120);
+    grade.linha(grade.rotulo("Valor"), DBEdit9);
+    DBEdit10 = grade.edit("DBEdit10", "PORTADOR", 260);
+    grade.linha(grade.rotulo("Portador"), DBEdit10);
+    DBEdit12 = grade.edit("DBEdit12", "CODIGO_ESPECIE", 60);
+    B_Especie = grade.botao("B_Especie", DBEdit12);
+    DBEdit13 = grade.edit("DBEdit13", "DESCRICAO_ESPECIE", 260, true);
+    grade.linha(grade.rotulo("Espécie"), DBEdit12, B_Especie, DBEdit13);
+    DBEdit4 = grade.edit("DBEdit4", "CODIGO_BARRA", 260, true);
+    B_CodigoBarra = grade.botao("B_CodigoBarra", nullptr);
+    grade.linha(grade.rotulo("Código Barra"), DBEdit4, B_CodigoBarra);
+    grade.grade()->setColumnStretch(3, 1);
+    mainLayout()->addLayout(grade.grade());
     B_Porta = Band.addButton(QStringLiteral("B_Porta"), QStringLiteral("Configurar"));
     ComLed = new QLabel(QStringLiteral("\u25CF"), this);
     ComLed->setObjectName(QStringLiteral("ComLed"));
     ComLed->setStyleSheet(QStringLiteral("color: navy;"));
     ComLed->setToolTip(kDesativado);
-    g->addWidget(ComLed, l, 0);
+    grade.grade()->addWidget(ComLed, grade.linhaAtual(), 0);
     ComPort = new PortaSerial(this);
     connect(ComPort, &PortaSerial::abriu, this, [this] { ComLed->setToolTip(kAtivado); });
     connect(ComPort, &PortaSerial::fechou, this, [this] { ComLed->setToolTip(kDesativado); });
@@ -763,21 +717,11 @@ void TF_Recebimento_Titulo_Cheque::FormShow(QObject*)
 
 bool TF_Recebimento_Titulo_Cheque::Edit3Exit(QObject*, bool Mensagem)
 {
-    const bool local = BuscaConfig(QStringLiteral("utiliza_empresa_local")).toInt() == 1;
-    db::Params p;
-    p.add(QStringLiteral("conta"), db::DataType::String).setAsString(Edit3->text().trimmed());
-    p.add(QStringLiteral("tipo")).setAsFloat(m_tela->CodigoTipoBaixa());
-    p.add(QStringLiteral("empresa")).setAsFloat(m_tela->EmpresaLocal());
-    p.add(QStringLiteral("local")).setAsInteger(local ? 1 : 0);
-    const db::Result r = sessao().exec(
+    const db::Result r = recebimento::LeConta(
+        *m_tela, Edit3->text().trimmed(),
         QStringLiteral("SELECT c.nome, b.codigo_banco, b.nome, a.codigo_agencia, a.nome FROM korva_fin.conta_corrente c"
                        " JOIN korva_fin.agencia a ON a.sequencial_agencia = c.sequencial_agencia"
-                       " JOIN korva_fin.banco b ON b.codigo_banco = a.codigo_banco"
-                       " WHERE c.numero_conta = :conta AND c.ativa = 'S'"
-                       "   AND korva_fin.pkg_tipo_baixa__permissao_conta_corrente(:tipo, c.sequencial_conta_corrente) = 1"
-                       "   AND (:local::int <> 1 OR c.codigo_empresa = :empresa OR c.codigo_empresa IN"
-                       "        (SELECT f.codigo_empresa FROM korva_fis.filial f WHERE f.codigo_empresa_filial = :empresa))"),
-        p);
+                       " JOIN korva_fin.banco b ON b.codigo_banco = a.codigo_banco"));
     if (!r.rows()) {
         Label_Conta->clear();
         Label_Banco->clear();
@@ -796,25 +740,11 @@ bool TF_Recebimento_Titulo_Cheque::Edit3Exit(QObject*, bool Mensagem)
 
 void TF_Recebimento_Titulo_Cheque::b_contaClick(QObject*)
 {
-    const bool local = BuscaConfig(QStringLiteral("utiliza_empresa_local")).toInt() == 1;
-    TF_PesquisaGlobal& p = titulo_receber::pesquisaGlobal();
-    p.Query->close();
-    p.Query->setSql(QStringLiteral(
-        "SELECT c.numero_conta \"Conta\", c.nome \"Nome\", a.nome \"Agência\", b.nome \"Banco\""
-        "  FROM korva_fin.conta_corrente c"
-        "  JOIN korva_fin.agencia a ON a.sequencial_agencia = c.sequencial_agencia"
-        "  JOIN korva_fin.banco b ON b.codigo_banco = a.codigo_banco"
-        " WHERE c.ativa = 'S' AND upper(c.nome) LIKE :wordsearch"
-        "   AND korva_fin.pkg_tipo_baixa__permissao_conta_corrente(:tipo, c.sequencial_conta_corrente) = 1"
-        "   AND (:local::int <> 1 OR c.codigo_empresa = :empresa OR c.codigo_empresa IN"
-        "        (SELECT f.codigo_empresa FROM korva_fis.filial f WHERE f.codigo_empresa_filial = :empresa))"
-        " ORDER BY 2"));
-    p.Query->paramByName(QStringLiteral("tipo")).setAsFloat(m_tela->CodigoTipoBaixa());
-    p.Query->paramByName(QStringLiteral("local")).setAsInteger(local ? 1 : 0);
-    p.Query->paramByName(QStringLiteral("empresa")).setAsFloat(m_tela->EmpresaLocal());
-    p.ResultField = 1;
-    p.WordSearch = true;
-    const QVariant escolhido = p.Open();
+    const QVariant escolhido = recebimento::EscolheConta(
+        *m_tela, QStringLiteral("SELECT c.numero_conta \"Conta\", c.nome \"Nome\", a.nome \"Agência\", b.nome \"Banco\""
+                                "  FROM korva_fin.conta_corrente c"
+                                "  JOIN korva_fin.agencia a ON a.sequencial_agencia = c.sequencial_agencia"
+                                "  JOIN korva_fin.banco b ON b.codigo_banco = a.codigo_banco"));
     if (escolhido.isNull())
         return;
     Edit3->setText(escolhido.toString());
@@ -936,29 +866,7 @@ void TF_Recebimento_Titulo_Cheque::B_OKClick(QObject*)
 void TF_Recebimento_Titulo_Cheque::excluiCheques()
 {
     // All of this settlement's cheques go together: a failure keeps every one.
-    db::Query& c = *m_tela->Q_Cheque_Pre;
-    db::Session& s = sessao();
-    const bool propria = !m_tela->devolucao;
-    if (propria && s.inTransaction())
-        s.rollback();
-    if (propria)
-        s.startTransaction();
-    try {
-        s.savepointCall([&] {
-            c.first();
-            while (!c.isEmpty())
-                c.remove();
-            c.applyUpdates();
-        });
-        if (propria)
-            s.commit();
-        c.commitUpdates();
-    } catch (...) {
-        if (propria && s.inTransaction())
-            s.rollback();
-        c.cancelUpdates();
-        throw;
-    }
+    recebimento::ExcluiTodas(sessao(), *m_tela->Q_Cheque_Pre, !m_tela->devolucao);
 }
 
 void TF_Recebimento_Titulo_Cheque::B_CancelaClick(QObject* Sender)
@@ -971,9 +879,7 @@ void TF_Recebimento_Titulo_Cheque::B_CancelaClick(QObject* Sender)
 
 void TF_Recebimento_Titulo_Cheque::closeEvent(QCloseEvent* event)
 {
-    db::Session& s = sessao();
-    if (!m_tela->devolucao && s.inTransaction())
-        s.rollback();
+    recebimento::DesfazAberta(*m_tela);
     TFilter::closeEvent(event);
 }
 

@@ -8,6 +8,7 @@
 #include "db/Query.h"
 #include "db/Session.h"
 #include "finance/U_Titulo_Receber_Novo_Estilo.h"
+#include "finance/liquidacao/ApoioRecebimento.h"
 #include "finance/liquidacao/TravaTitulos.h"
 #include "finance/liquidacao/U_Recebimento_Titulo.h"
 #include "ui/Abort.h"
@@ -111,52 +112,41 @@ db::Params parametro(const char* nome, const QVariant& valor)
 
 double GravaConversao(db::Session& s, double cliente, const QDate& data, const QList<double>& destinos)
 {
-    const bool propria = !s.inTransaction();
-    if (propria)
-        s.startTransaction();
     double conversao = 0;
-    try {
-        s.savepointCall([&] {
-            QList<double> titulos;
-            const db::Result r = s.exec(
-                QStringLiteral("SELECT DISTINCT sequencial_titulo_receber FROM work_recebimento ORDER BY 1"));
-            for (int i = 0; i < r.rows(); ++i)
-                titulos << r.text(i, 0).toDouble();
-            TravaTitulosLiquidacao(s, titulos);
-            conversao = s.nextval(QStringLiteral("korva_fin.sq_conversao_titulo_receber"));
-            db::Params c;
-            c.add(QStringLiteral("conversao")).setAsFloat(conversao);
-            c.add(QStringLiteral("data"), db::DataType::DateTime).setAsDateTime(QDateTime(data, QTime()));
-            c.add(QStringLiteral("cliente")).setAsFloat(cliente);
-            s.exec(QStringLiteral("INSERT /*PRG# 8003*/ INTO KORVA_FIN.CONVERSAO_RECEBER (SEQUENCIAL_CONVERSAO, DATA,"
-                                  " CODIGO_CLIENTE) VALUES (:conversao, date_trunc('day', :data::timestamp), :cliente)"),
-                   c);
-            for (double titulo : titulos) {
-                db::Params o;
-                o.add(QStringLiteral("conversao")).setAsFloat(conversao);
-                o.add(QStringLiteral("titulo")).setAsFloat(titulo);
-                s.exec(QStringLiteral("INSERT /*PRG# 8003*/ INTO KORVA_FIN.ITEM_CONVERSAO_RECEBER"
-                                      " (ID_ITEM_CONVERSAO_RECEBER, SEQUENCIAL_CONVERSAO, SEQUENCIAL_TITULO_ORIGEM)"
-                                      " VALUES (nextval('korva_fin.sq_item_conversao_receber'), :conversao, :titulo)"),
-                       o);
-            }
-            for (double titulo : destinos) {
-                db::Params d;
-                d.add(QStringLiteral("conversao")).setAsFloat(conversao);
-                d.add(QStringLiteral("titulo")).setAsFloat(titulo);
-                s.exec(QStringLiteral("INSERT /*PRG# 8003*/ INTO KORVA_FIN.ITEM_CONVERSAO_RECEBER"
-                                      " (ID_ITEM_CONVERSAO_RECEBER, SEQUENCIAL_CONVERSAO, SEQUENCIAL_TITULO_DESTINO)"
-                                      " VALUES (nextval('korva_fin.sq_item_conversao_receber'), :conversao, :titulo)"),
-                       d);
-            }
-        });
-        if (propria)
-            s.commit();
-    } catch (...) {
-        if (propria && s.inTransaction())
-            s.rollback();
-        throw;
-    }
+    recebimento::EmTransacao(s, !s.inTransaction(), [&] {
+        QList<double> titulos;
+        const db::Result r = s.exec(
+            QStringLiteral("SELECT DISTINCT sequencial_titulo_receber FROM work_recebimento ORDER BY 1"));
+        for (int i = 0; i < r.rows(); ++i)
+            titulos << r.text(i, 0).toDouble();
+        TravaTitulosLiquidacao(s, titulos);
+        conversao = s.nextval(QStringLiteral("korva_fin.sq_conversao_titulo_receber"));
+        db::Params c;
+        c.add(QStringLiteral("conversao")).setAsFloat(conversao);
+        c.add(QStringLiteral("data"), db::DataType::DateTime).setAsDateTime(QDateTime(data, QTime()));
+        c.add(QStringLiteral("cliente")).setAsFloat(cliente);
+        s.exec(QStringLiteral("INSERT /*PRG# 8003*/ INTO KORVA_FIN.CONVERSAO_RECEBER (SEQUENCIAL_CONVERSAO, DATA,"
+                              " CODIGO_CLIENTE) VALUES (:conversao, date_trunc('day', :data::timestamp), :cliente)"),
+               c);
+        for (double titulo : titulos) {
+            db::Params o;
+            o.add(QStringLiteral("conversao")).setAsFloat(conversao);
+            o.add(QStringLiteral("titulo")).setAsFloat(titulo);
+            s.exec(QStringLiteral("INSERT /*PRG# 8003*/ INTO KORVA_FIN.ITEM_CONVERSAO_RECEBER"
+                                  " (ID_ITEM_CONVERSAO_RECEBER, SEQUENCIAL_CONVERSAO, SEQUENCIAL_TITULO_ORIGEM)"
+                                  " VALUES (nextval('korva_fin.sq_item_conversao_receber'), :conversao, :titulo)"),
+                   o);
+        }
+        for (double titulo : destinos) {
+            db::Params d;
+            d.add(QStringLiteral("conversao")).setAsFloat(conversao);
+            d.add(QStringLiteral("titulo")).setAsFloat(titulo);
+            s.exec(QStringLiteral("INSERT /*PRG# 8003*/ INTO KORVA_FIN.ITEM_CONVERSAO_RECEBER"
+                                  " (ID_ITEM_CONVERSAO_RECEBER, SEQUENCIAL_CONVERSAO, SEQUENCIAL_TITULO_DESTINO)"
+                                  " VALUES (nextval('korva_fin.sq_item_conversao_receber'), :conversao, :titulo)"),
+                   d);
+        }
+    });
     return conversao;
 }
 
@@ -169,114 +159,74 @@ TF_Recebimento_Titulo_Conversao_Detalhe::TF_Recebimento_Titulo_Conversao_Detalhe
 {
     setObjectName(QStringLiteral("F_Recebimento_Titulo_Conversao_Detalhe"));
     setWindowTitle(QStringLiteral("Detalhe Novo Título"));
-    auto* g = new QGridLayout;
-    const auto edit = [&](const char* nome, const char* campo, int largura, bool somenteLeitura = false) {
-        auto* e = new ui::DBEdit(this);
-        e->setObjectName(QString::fromLatin1(nome));
-        e->setDataSource(ds);
-        e->setDataField(QString::fromLatin1(campo));
-        e->setReadOnly(somenteLeitura);
-        e->setFixedWidth(largura);
-        if (somenteLeitura)
-            e->setStyleSheet(titulo_receber::cinza());
-        return e;
-    };
-    const auto data = [&](const char* nome, const char* campo) {
-        auto* d = new ui::DBDateEdit(this);
-        d->setObjectName(QString::fromLatin1(nome));
-        d->setDataSource(ds);
-        d->setDataField(QString::fromLatin1(campo));
-        return d;
-    };
-    const auto botao = [&](const char* nome, ui::DBEdit* e) {
-        auto* b = new ui::SpeedButton(QStringLiteral("..."), this);
-        b->setObjectName(QString::fromLatin1(nome));
-        ui::ligaTeclaBusca(e, b);
-        return b;
-    };
-    int l = 0;
-    const auto linha = [&](QWidget* rotulo, QWidget* a, QWidget* b = nullptr, QWidget* c = nullptr) {
-        g->addWidget(rotulo, l, 0);
-        g->addWidget(a, l, 1);
-        if (b)
-            g->addWidget(b, l, 2);
-        if (c)
-            g->addWidget(c, l, 3);
-        ++l;
-    };
-    const auto rotulo = [&](const char* t) { return new QLabel(QString::fromUtf8(t), this); };
-    const auto nome = [&](const char* n) {
-        auto* q = new QLabel(this);
-        q->setObjectName(QString::fromLatin1(n));
-        return q;
-    };
-    DBEdit_Local = edit("DBEdit_Local", "CODIGO_EMPRESA_LOCAL", 70);
-    b_local = botao("b_local", DBEdit_Local);
-    DBEdit_NomeLocal = edit("DBEdit_NomeLocal", "RAZAO_SOCIAL_EMPRESA_ORIGEM", 300, true);
-    linha(rotulo("Local"), DBEdit_Local, b_local, DBEdit_NomeLocal);
-    DBEdit_Empresa = edit("DBEdit_Empresa", "CODIGO_EMPRESA", 70);
-    b_empresa = botao("b_empresa", DBEdit_Empresa);
-    Label_Empresa = nome("Label_Empresa");
-    linha(rotulo("Empresa"), DBEdit_Empresa, b_empresa, Label_Empresa);
-    DBEdit_Numero = edit("DBEdit_Numero", "NUMERO_TITULO", 120);
-    linha(rotulo("Número"), DBEdit_Numero);
-    DBEdit_Chave = edit("DBEdit_Chave", "SEQUENCIAL_TITULO_RECEBER", 120, true);
-    linha(rotulo("Chave"), DBEdit_Chave);
-    DBEdit_Cliente = edit("DBEdit_Cliente", "CODIGO_CLIENTE", 90, true);
-    Label_Cliente = nome("Label_Cliente");
-    linha(rotulo("Cliente"), DBEdit_Cliente, nullptr, Label_Cliente);
-    DBEdit_Especie = edit("DBEdit_Especie", "CODIGO_ESPECIE", 70);
-    b_especie = botao("b_especie", DBEdit_Especie);
-    DBEdit_DescEspecie = edit("DBEdit_DescEspecie", "DESCRICAO_ESPECIE_TITULO", 300, true);
-    linha(rotulo("Espécie"), DBEdit_Especie, b_especie, DBEdit_DescEspecie);
-    DBEdit_Agente = edit("DBEdit_Agente", "CODIGO_REPRESENTANTE", 70);
-    b_agente = botao("b_agente", DBEdit_Agente);
-    DBEdit_NomeAgente = edit("DBEdit_NomeAgente", "RAZAO_SOCIAL_REPRESENTANTE", 300, true);
-    linha(rotulo("Agente"), DBEdit_Agente, b_agente, DBEdit_NomeAgente);
-    Label_Empenho = nome("Label_Empenho");
+    recebimento::GradeDetalhe grade(this, ds);
+    DBEdit_Local = grade.edit("DBEdit_Local", "CODIGO_EMPRESA_LOCAL", 70);
+    b_local = grade.botao("b_local", DBEdit_Local);
+    DBEdit_NomeLocal = grade.edit("DBEdit_NomeLocal", "RAZAO_SOCIAL_EMPRESA_ORIGEM", 300, true);
+    grade.linha(grade.rotulo("Local"), DBEdit_Local, b_local, DBEdit_NomeLocal);
+    DBEdit_Empresa = grade.edit("DBEdit_Empresa", "CODIGO_EMPRESA", 70);
+    b_empresa = grade.botao("b_empresa", DBEdit_Empresa);
+    Label_Empresa = grade.nome("Label_Empresa");
+    grade.linha(grade.rotulo("Empresa"), DBEdit_Empresa, b_empresa, Label_Empresa);
+    DBEdit_Numero = grade.edit("DBEdit_Numero", "NUMERO_TITULO", 120);
+    grade.linha(grade.rotulo("Número"), DBEdit_Numero);
+    DBEdit_Chave = grade.edit("DBEdit_Chave", "SEQUENCIAL_TITULO_RECEBER", 120, true);
+    grade.linha(grade.rotulo("Chave"), DBEdit_Chave);
+    DBEdit_Cliente = grade.edit("DBEdit_Cliente", "CODIGO_CLIENTE", 90, true);
+    Label_Cliente = grade.nome("Label_Cliente");
+    grade.linha(grade.rotulo("Cliente"), DBEdit_Cliente, nullptr, Label_Cliente);
+    DBEdit_Especie = grade.edit("DBEdit_Especie", "CODIGO_ESPECIE", 70);
+    b_especie = grade.botao("b_especie", DBEdit_Especie);
+    DBEdit_DescEspecie = grade.edit("DBEdit_DescEspecie", "DESCRICAO_ESPECIE_TITULO", 300, true);
+    grade.linha(grade.rotulo("Espécie"), DBEdit_Especie, b_especie, DBEdit_DescEspecie);
+    DBEdit_Agente = grade.edit("DBEdit_Agente", "CODIGO_REPRESENTANTE", 70);
+    b_agente = grade.botao("b_agente", DBEdit_Agente);
+    DBEdit_NomeAgente = grade.edit("DBEdit_NomeAgente", "RAZAO_SOCIAL_REPRESENTANTE", 300, true);
+    grade.linha(grade.rotulo("Agente"), DBEdit_Agente, b_agente, DBEdit_NomeAgente);
+    Label_Empenho = grade.nome("Label_Empenho");
     Label_Empenho->setText(QStringLiteral("Empenho"));
-    DBEdit_Empenho = edit("DBEdit_Empenho", "CODIGO_EMPENHO", 90);
-    b_empenho = botao("b_empenho", DBEdit_Empenho);
-    DBEdit_DescEmpenho = edit("DBEdit_DescEmpenho", "DESCRICAO_EMPENHO", 300, true);
-    linha(Label_Empenho, DBEdit_Empenho, b_empenho, DBEdit_DescEmpenho);
-    DBEdit_Cobranca = edit("DBEdit_Cobranca", "ID_ESPECIE_COBRANCA", 70);
-    b_cobranca = botao("b_cobranca", DBEdit_Cobranca);
-    DBEdit_DescCobranca = edit("DBEdit_DescCobranca", "DESCRICAO_ESPECIE_COBRANCA", 300, true);
-    linha(rotulo("Espécie Cobrança"), DBEdit_Cobranca, b_cobranca, DBEdit_DescCobranca);
-    DBEdit_Banco = edit("DBEdit_Banco", "CODIGO_BANCO", 70);
-    b_banco = botao("b_banco", DBEdit_Banco);
-    Label_Banco = nome("Label_Banco");
-    linha(rotulo("Banco"), DBEdit_Banco, b_banco, Label_Banco);
-    DBDateEdit_Emissao = data("DBDateEdit_Emissao", "DATA_EMISSAO");
-    linha(rotulo("Emissão"), DBDateEdit_Emissao);
-    DBDateEdit_VencOriginal = data("DBDateEdit_VencOriginal", "DATA_VENCIMENTO_ORIGINAL");
-    linha(rotulo("Vencimento Original"), DBDateEdit_VencOriginal);
-    DBDateEdit_Vencimento = data("DBDateEdit_Vencimento", "DATA_VENCIMENTO");
-    linha(rotulo("Vencimento"), DBDateEdit_Vencimento);
-    DBEdit_Moeda = edit("DBEdit_Moeda", "CODIGO_INDICE", 70);
-    b_moeda = botao("b_moeda", DBEdit_Moeda);
-    DBEdit_DescMoeda = edit("DBEdit_DescMoeda", "DESCRICAO_INDICE", 300, true);
-    linha(rotulo("Moeda"), DBEdit_Moeda, b_moeda, DBEdit_DescMoeda);
-    DBEdit_Valor = edit("DBEdit_Valor", "VALOR", 120);
-    linha(rotulo("Valor"), DBEdit_Valor);
-    DBEdit_Multa = edit("DBEdit_Multa", "MULTA", 120);
-    linha(rotulo("Multa"), DBEdit_Multa);
-    DBEdit_Mora = edit("DBEdit_Mora", "MORA_DIARIA", 120);
-    linha(rotulo("Mora Diária"), DBEdit_Mora);
-    DBEdit_Desconto = edit("DBEdit_Desconto", "DESCONTO", 70);
-    DBDateEdit_Desconto = data("DBDateEdit_Desconto", "DATA_DESCONTO");
+    DBEdit_Empenho = grade.edit("DBEdit_Empenho", "CODIGO_EMPENHO", 90);
+    b_empenho = grade.botao("b_empenho", DBEdit_Empenho);
+    DBEdit_DescEmpenho = grade.edit("DBEdit_DescEmpenho", "DESCRICAO_EMPENHO", 300, true);
+    grade.linha(Label_Empenho, DBEdit_Empenho, b_empenho, DBEdit_DescEmpenho);
+    DBEdit_Cobranca = grade.edit("DBEdit_Cobranca", "ID_ESPECIE_COBRANCA", 70);
+    b_cobranca = grade.botao("b_cobranca", DBEdit_Cobranca);
+    DBEdit_DescCobranca = grade.edit("DBEdit_DescCobranca", "DESCRICAO_ESPECIE_COBRANCA", 300, true);
+    grade.linha(grade.rotulo("Espécie Cobrança"), DBEdit_Cobranca, b_cobranca, DBEdit_DescCobranca);
+    DBEdit_Banco = grade.edit("DBEdit_Banco", "CODIGO_BANCO", 70);
+    b_banco = grade.botao("b_banco", DBEdit_Banco);
+    Label_Banco = grade.nome("Label_Banco");
+    grade.linha(grade.rotulo("Banco"), DBEdit_Banco, b_banco, Label_Banco);
+    DBDateEdit_Emissao = grade.data("DBDateEdit_Emissao", "DATA_EMISSAO");
+    grade.linha(grade.rotulo("Emissão"), DBDateEdit_Emissao);
+    DBDateEdit_VencOriginal = grade.data("DBDateEdit_VencOriginal", "DATA_VENCIMENTO_ORIGINAL");
+    grade.linha(grade.rotulo("Vencimento Original"), DBDateEdit_VencOriginal);
+    DBDateEdit_Vencimento = grade.data("DBDateEdit_Vencimento", "DATA_VENCIMENTO");
+    grade.linha(grade.rotulo("Vencimento"), DBDateEdit_Vencimento);
+    DBEdit_Moeda = grade.edit("DBEdit_Moeda", "CODIGO_INDICE", 70);
+    b_moeda = grade.botao("b_moeda", DBEdit_Moeda);
+    DBEdit_DescMoeda = grade.edit("DBEdit_DescMoeda", "DESCRICAO_INDICE", 300, true);
+    grade.linha(grade.rotulo("Moeda"), DBEdit_Moeda, b_moeda, DBEdit_DescMoeda);
+    DBEdit_Valor = grade.edit("DBEdit_Valor", "VALOR", 120);
+    grade.linha(grade.rotulo("Valor"), DBEdit_Valor);
+    DBEdit_Multa = grade.edit("DBEdit_Multa", "MULTA", 120);
+    grade.linha(grade.rotulo("Multa"), DBEdit_Multa);
+    DBEdit_Mora = grade.edit("DBEdit_Mora", "MORA_DIARIA", 120);
+    grade.linha(grade.rotulo("Mora Diária"), DBEdit_Mora);
+    DBEdit_Desconto = grade.edit("DBEdit_Desconto", "DESCONTO", 70);
+    DBDateEdit_Desconto = grade.data("DBDateEdit_Desconto", "DATA_DESCONTO");
     DBDateEdit_Desconto->setEnabled(false);
-    linha(rotulo("Desconto"), DBEdit_Desconto, rotulo("%  até"), DBDateEdit_Desconto);
-    DBEdit_Despesas = edit("DBEdit_Despesas", "DESPESAS", 120);
-    linha(rotulo("Despesas"), DBEdit_Despesas);
-    DBEdit_NumeroBanco = edit("DBEdit_NumeroBanco", "NUMERO_TITULO_BANCO", 160);
-    linha(rotulo("Nº Título Banco"), DBEdit_NumeroBanco);
-    DBEdit_Observacao = edit("DBEdit_Observacao", "OBSERVACAO", 420);
+    grade.linha(grade.rotulo("Desconto"), DBEdit_Desconto, grade.rotulo("%  até"), DBDateEdit_Desconto);
+    DBEdit_Despesas = grade.edit("DBEdit_Despesas", "DESPESAS", 120);
+    grade.linha(grade.rotulo("Despesas"), DBEdit_Despesas);
+    DBEdit_NumeroBanco = grade.edit("DBEdit_NumeroBanco", "NUMERO_TITULO_BANCO", 160);
+    grade.linha(grade.rotulo("Nº Título Banco"), DBEdit_NumeroBanco);
+    DBEdit_Observacao = grade.edit("DBEdit_Observacao", "OBSERVACAO", 420);
     DBEdit_Observacao->setMaxLength(1024);
-    g->addWidget(rotulo("Observação"), l, 0);
-    g->addWidget(DBEdit_Observacao, l, 1, 1, 3);
-    g->setColumnStretch(3, 1);
-    mainLayout()->addLayout(g);
+    grade.grade()->addWidget(grade.rotulo("Observação"), grade.linhaAtual(), 0);
+    grade.grade()->addWidget(DBEdit_Observacao, grade.linhaAtual(), 1, 1, 3);
+    grade.grade()->setColumnStretch(3, 1);
+    mainLayout()->addLayout(grade.grade());
     FirstTabField = DBEdit_Local;
 
     DBEdit_Local->onExit = [this](QObject* s) { LocalExit(s); };
@@ -779,19 +729,12 @@ void TF_Recebimento_Titulo_Conversao::b_exclui_origemClick(QObject*)
     if (!ui::Dialogs::instance().question(QStringLiteral("Deseja excluir registro?")))
         return;
     db::Session& s = sessao();
-    const bool propria = !m_tela->devolucao && !s.inTransaction();
-    if (propria)
-        s.startTransaction();
     try {
-        s.savepointCall([&] {
+        recebimento::EmTransacao(s, !m_tela->devolucao && !s.inTransaction(), [&] {
             w.remove();
             w.applyUpdates();
         });
-        if (propria)
-            s.commit();
     } catch (...) {
-        if (propria && s.inTransaction())
-            s.rollback();
         w.cancelUpdates();
         ReabreTotal();
         throw;
@@ -883,27 +826,9 @@ void TF_Recebimento_Titulo_Conversao::B_OKClick(QObject*)
 void TF_Recebimento_Titulo_Conversao::excluiDestino()
 {
     // All of this conversion's new titles go together: a failure keeps every one.
-    db::Query& d = *Q_Titulo_Destino;
-    db::Session& s = sessao();
-    const bool propria = !m_tela->devolucao;
-    if (propria && s.inTransaction())
-        s.rollback();
-    if (propria)
-        s.startTransaction();
     try {
-        s.savepointCall([&] {
-            d.first();
-            while (!d.isEmpty())
-                d.remove();
-            d.applyUpdates();
-        });
-        if (propria)
-            s.commit();
-        d.commitUpdates();
+        recebimento::ExcluiTodas(sessao(), *Q_Titulo_Destino, !m_tela->devolucao);
     } catch (...) {
-        if (propria && s.inTransaction())
-            s.rollback();
-        d.cancelUpdates();
         RecalculaDestino();
         throw;
     }
@@ -919,9 +844,7 @@ void TF_Recebimento_Titulo_Conversao::B_CancelaClick(QObject* Sender)
 
 void TF_Recebimento_Titulo_Conversao::closeEvent(QCloseEvent* event)
 {
-    db::Session& s = sessao();
-    if (!m_tela->devolucao && s.inTransaction())
-        s.rollback();
+    recebimento::DesfazAberta(*m_tela);
     TFilter::closeEvent(event);
 }
 

@@ -9,6 +9,7 @@
 #include "db/Field.h"
 #include "db/Format.h"
 #include "framework/C_PesquisaGlobal5.h"
+#include "sales/items/CamposItem.h"
 #include "sales/items/PrecoItem.h"
 #include "sales/orders/U_DigitacaoPedido.h"
 #include "sales/orders/U_DigitacaoPedidoDetalhe.h"
@@ -118,16 +119,7 @@ void TF_DigitacaoPedidoDetalheProduto::setupUi()
     TF_DigitacaoPedidoDetalhe* h = cabecalho();
     ui::DataSource* ds = h ? &h->DSQ_Item_Pedido : nullptr;
     const auto edit = [ds](QWidget* pai, const char* nome, const char* campo, int largura, bool leitura = false) {
-        auto* e = new ui::DBEdit(pai);
-        e->setObjectName(QLatin1String(nome));
-        e->setDataSource(ds);
-        e->setDataField(QLatin1String(campo));
-        e->setFixedWidth(largura);
-        if (leitura) {
-            e->setReadOnly(true);
-            e->setFocusPolicy(Qt::NoFocus);
-        }
-        return e;
+        return itens::CampoItem(pai, ds, nome, campo, largura, leitura);
     };
     const auto botao = [](QWidget* pai, const char* nome) {
         auto* b = new ui::SpeedButton(QStringLiteral("..."), pai);

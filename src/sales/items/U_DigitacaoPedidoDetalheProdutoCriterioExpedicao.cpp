@@ -3,6 +3,7 @@
 #include "core/U_KORVA.h"
 #include "db/Field.h"
 #include "db/Query.h"
+#include "sales/items/CamposItem.h"
 #include "sales/items/U_DigitacaoPedidoDetalheProduto.h"
 #include "ui/Abort.h"
 #include "ui/DBDateEdit.h"
@@ -55,20 +56,12 @@ TF_DigitacaoPedidoDetalheProdutoCriterioExpedicao::TF_DigitacaoPedidoDetalheProd
     pnlData->layout()->addWidget(edtDataFinal);
     static_cast<QHBoxLayout*>(pnlData->layout())->addStretch(1);
     pnlNumeroLote = painel("pnlNumeroLote");
-    edtNumeroLote = new ui::DBEdit(pnlNumeroLote);
-    edtNumeroLote->setObjectName(QStringLiteral("edtNumeroLote"));
-    edtNumeroLote->setDataSource(ds);
-    edtNumeroLote->setDataField(QStringLiteral("NUMERO_LOTE"));
-    edtNumeroLote->setFixedWidth(160);
+    edtNumeroLote = itens::CampoItem(pnlNumeroLote, ds, "edtNumeroLote", "NUMERO_LOTE", 160);
     pnlNumeroLote->layout()->addWidget(new QLabel(S("Número Lote"), pnlNumeroLote));
     pnlNumeroLote->layout()->addWidget(edtNumeroLote);
     static_cast<QHBoxLayout*>(pnlNumeroLote->layout())->addStretch(1);
     auto* q = painel("pnlQuantidade");
-    edtQuantidade = new ui::DBEdit(q);
-    edtQuantidade->setObjectName(QStringLiteral("edtQuantidade"));
-    edtQuantidade->setDataSource(ds);
-    edtQuantidade->setDataField(QStringLiteral("QUANTIDADE"));
-    edtQuantidade->setFixedWidth(100);
+    edtQuantidade = itens::CampoItem(q, ds, "edtQuantidade", "QUANTIDADE", 100);
     q->layout()->addWidget(new QLabel(S("Quantidade"), q));
     q->layout()->addWidget(edtQuantidade);
     static_cast<QHBoxLayout*>(q->layout())->addStretch(1);

@@ -3,6 +3,7 @@
 #include "db/Field.h"
 #include "db/Query.h"
 #include "framework/C_PesquisaGlobal5.h"
+#include "sales/items/CamposItem.h"
 #include "sales/items/U_DigitacaoPedidoDetalheProduto.h"
 #include "sales/orders/U_DigitacaoPedidoDetalhe.h"
 #include "ui/Abort.h"
@@ -33,16 +34,7 @@ TF_DigitacaoPedidoDetalheProdutoExportacao::TF_DigitacaoPedidoDetalheProdutoExpo
     setWindowTitle(S("Detalhe Itens Exportação"));
     auto* g = new QGridLayout;
     const auto campo = [&](const char* nome, const char* dado, int largura, bool leitura) {
-        auto* e = new ui::DBEdit(this);
-        e->setObjectName(QLatin1String(nome));
-        e->setDataSource(ds);
-        e->setDataField(QLatin1String(dado));
-        e->setFixedWidth(largura);
-        if (leitura) {
-            e->setReadOnly(true);
-            e->setFocusPolicy(Qt::NoFocus);
-        }
-        return e;
+        return itens::CampoItem(this, ds, nome, dado, largura, leitura);
     };
     edtNumeroRE = campo("edtNumeroRE", "NUMERO_RE", 160, false);
     edtNotaEntrada = campo("edtNotaEntrada", "SEQUENCIAL_NOTA_ENTRADA", 100, false);

@@ -7,6 +7,7 @@
 #include "core/U_KORVA.h"
 #include "db/Field.h"
 #include "db/Format.h"
+#include "sales/items/CamposItem.h"
 #include "sales/items/U_DigitacaoPedidoDetalheProdutoCriterioExpedicao.h"
 #include "sales/orders/U_DigitacaoPedidoDetalhe.h"
 #include "ui/Abort.h"
@@ -47,23 +48,20 @@ const char* const kSqlCriterio = R"sql(SELECT /*PRG#270*/ ID_CRITERIO_EXPEDICAO,
 
 QWidget* TF_DigitacaoPedidoDetalheProduto::setupCriterio(QWidget* pagina)
 {
-    Q_CriterioExpedicao.setParent(this);
-    Q_CriterioExpedicao.setObjectName(QStringLiteral("Q_CriterioExpedicao"));
-    Q_CriterioExpedicao.setSql(QString::fromUtf8(kSqlCriterio));
-    Q_CriterioExpedicao.setCachedUpdates(true);
-    db::UpdateSql& u = Q_CriterioExpedicao.updateSql();
     // AUTOMATICO is the loading's own: never written here.
-    u.insertSQL = QStringList{QStringLiteral(
-        "INSERT /*PRG#270*/ INTO KORVA_VEN.CRITERIO_EXPEDICAO (ID_CRITERIO_EXPEDICAO, SEQUENCIAL_ITEM_PEDIDO, DATA_INICIAL, "
-        "DATA_FINAL, QUANTIDADE, USUARIO_CRIACAO, NUMERO_LOTE, CRITERIO) VALUES (:ID_CRITERIO_EXPEDICAO, "
-        ":SEQUENCIAL_ITEM_PEDIDO, :DATA_INICIAL, :DATA_FINAL, :QUANTIDADE, :USUARIO_CRIACAO, :NUMERO_LOTE, :CRITERIO)")};
-    u.modifySQL = QStringList{QStringLiteral(
-        "UPDATE /*PRG#270*/ KORVA_VEN.CRITERIO_EXPEDICAO SET ID_CRITERIO_EXPEDICAO = :ID_CRITERIO_EXPEDICAO, "
-        "SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO, DATA_INICIAL = :DATA_INICIAL, DATA_FINAL = :DATA_FINAL, "
-        "QUANTIDADE = :QUANTIDADE, USUARIO_CRIACAO = :USUARIO_CRIACAO, NUMERO_LOTE = :NUMERO_LOTE, CRITERIO = :CRITERIO "
-        "WHERE ID_CRITERIO_EXPEDICAO = :OLD_ID_CRITERIO_EXPEDICAO")};
-    u.deleteSQL = QStringList{QStringLiteral(
-        "DELETE /*PRG#270*/ FROM KORVA_VEN.CRITERIO_EXPEDICAO WHERE ID_CRITERIO_EXPEDICAO = :OLD_ID_CRITERIO_EXPEDICAO")};
+    itens::PreparaDetalheItem(
+        this, Q_CriterioExpedicao, DS_CriterioExpedicao, "Q_CriterioExpedicao", kSqlCriterio,
+        QStringLiteral(
+            "INSERT /*PRG#270*/ INTO KORVA_VEN.CRITERIO_EXPEDICAO (ID_CRITERIO_EXPEDICAO, SEQUENCIAL_ITEM_PEDIDO, DATA_INICIAL, "
+            "DATA_FINAL, QUANTIDADE, USUARIO_CRIACAO, NUMERO_LOTE, CRITERIO) VALUES (:ID_CRITERIO_EXPEDICAO, "
+            ":SEQUENCIAL_ITEM_PEDIDO, :DATA_INICIAL, :DATA_FINAL, :QUANTIDADE, :USUARIO_CRIACAO, :NUMERO_LOTE, :CRITERIO)"),
+        QStringLiteral(
+            "UPDATE /*PRG#270*/ KORVA_VEN.CRITERIO_EXPEDICAO SET ID_CRITERIO_EXPEDICAO = :ID_CRITERIO_EXPEDICAO, "
+            "SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO, DATA_INICIAL = :DATA_INICIAL, DATA_FINAL = :DATA_FINAL, "
+            "QUANTIDADE = :QUANTIDADE, USUARIO_CRIACAO = :USUARIO_CRIACAO, NUMERO_LOTE = :NUMERO_LOTE, CRITERIO = :CRITERIO "
+            "WHERE ID_CRITERIO_EXPEDICAO = :OLD_ID_CRITERIO_EXPEDICAO"),
+        QStringLiteral(
+            "DELETE /*PRG#270*/ FROM KORVA_VEN.CRITERIO_EXPEDICAO WHERE ID_CRITERIO_EXPEDICAO = :OLD_ID_CRITERIO_EXPEDICAO"));
     Q_CriterioExpedicao.afterOpen = [](db::Dataset& q) {
         q.fieldByName(QStringLiteral("QUANTIDADE")).setDisplayFormat(QStringLiteral(",0"));
     };
@@ -75,8 +73,6 @@ QWidget* TF_DigitacaoPedidoDetalheProduto::setupCriterio(QWidget* pagina)
     Q_CriterioExpedicao.beforePost = [this](db::Dataset& q) { criterioBeforePost(q); };
     Q_CriterioExpedicao.afterPost = [this](db::Dataset&) { AtualizaCriterioFIFO(); };
     Q_CriterioExpedicao.afterDelete = [this](db::Dataset&) { AtualizaCriterioFIFO(); };
-    DS_CriterioExpedicao.setParent(this);
-    DS_CriterioExpedicao.setDataset(&Q_CriterioExpedicao);
 
     gbCriterioFIFO = new QGroupBox(S(" FIFO / FEFO "), pagina);
     gbCriterioFIFO->setObjectName(QStringLiteral("gbCriterioFIFO"));
@@ -101,15 +97,9 @@ QWidget* TF_DigitacaoPedidoDetalheProduto::setupCriterio(QWidget* pagina)
     gridCriterio->setMinimumHeight(120);
     h->addWidget(gridCriterio, 1);
     auto* botoes = new QVBoxLayout;
-    const auto botao = [this, botoes](const char* nome, const char* texto) {
-        auto* b = new ui::SpeedButton(S(texto), gbCriterioFIFO);
-        b->setObjectName(QLatin1String(nome));
-        botoes->addWidget(b);
-        return b;
-    };
-    B_IncluiCriterio = botao("B_IncluiCriterio", "Incluir");
-    B_AlteraCriterio = botao("B_AlteraCriterio", "Alterar");
-    B_ExcluiCriterio = botao("B_ExcluiCriterio", "Excluir");
+    B_IncluiCriterio = itens::BotaoItem(gbCriterioFIFO, botoes, "B_IncluiCriterio", "Incluir");
+    B_AlteraCriterio = itens::BotaoItem(gbCriterioFIFO, botoes, "B_AlteraCriterio", "Alterar");
+    B_ExcluiCriterio = itens::BotaoItem(gbCriterioFIFO, botoes, "B_ExcluiCriterio", "Excluir");
     botoes->addStretch(1);
     h->addLayout(botoes);
     v->addLayout(h);
@@ -125,10 +115,7 @@ QWidget* TF_DigitacaoPedidoDetalheProduto::setupCriterio(QWidget* pagina)
 
 void TF_DigitacaoPedidoDetalheProduto::AbreCriterioExpedicao()
 {
-    Q_CriterioExpedicao.close();
-    Q_CriterioExpedicao.paramByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"))
-        .setValue(item("SEQUENCIAL_ITEM_PEDIDO").value());
-    Q_CriterioExpedicao.open();
+    itens::AbrePorItem(Q_CriterioExpedicao, item("SEQUENCIAL_ITEM_PEDIDO").value());
 }
 
 void TF_DigitacaoPedidoDetalheProduto::AtualizaCriterioFIFO()

@@ -6,6 +6,7 @@
 #include "core/U_KORVA.h"
 #include "db/Field.h"
 #include "db/Format.h"
+#include "sales/items/CamposItem.h"
 #include "sales/items/U_DigitacaoPedidoDetalheProdutoExportacao.h"
 #include "sales/orders/U_DigitacaoPedido.h"
 #include "sales/orders/U_DigitacaoPedidoDetalhe.h"
@@ -49,21 +50,18 @@ const char* const kSqlExportacao = R"sql(SELECT /*PRG#270*/ IPE.ID_ITEM_PEDIDO_E
 
 void TF_DigitacaoPedidoDetalheProduto::setupExportacao()
 {
-    Q_ItemPedidoExportacao.setParent(this);
-    Q_ItemPedidoExportacao.setObjectName(QStringLiteral("Q_ItemPedidoExportacao"));
-    Q_ItemPedidoExportacao.setSql(QString::fromUtf8(kSqlExportacao));
-    Q_ItemPedidoExportacao.setCachedUpdates(true);
-    db::UpdateSql& u = Q_ItemPedidoExportacao.updateSql();
-    u.insertSQL = QStringList{QStringLiteral(
-        "INSERT /*PRG#270*/ INTO KORVA_VEN.ITEM_PEDIDO_EXPORTACAO (ID_ITEM_PEDIDO_EXPORTACAO, SEQUENCIAL_ITEM_PEDIDO, "
-        "SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, QUANTIDADE_EXPORTADA, NUMERO_RE) VALUES (:ID_ITEM_PEDIDO_EXPORTACAO, "
-        ":SEQUENCIAL_ITEM_PEDIDO, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_MATERIAL, :QUANTIDADE_EXPORTADA, :NUMERO_RE)")};
-    u.modifySQL = QStringList{QStringLiteral(
-        "UPDATE /*PRG#270*/ KORVA_VEN.ITEM_PEDIDO_EXPORTACAO SET SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO, "
-        "SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL = :CODIGO_MATERIAL, QUANTIDADE_EXPORTADA = "
-        ":QUANTIDADE_EXPORTADA, NUMERO_RE = :NUMERO_RE WHERE ID_ITEM_PEDIDO_EXPORTACAO = :OLD_ID_ITEM_PEDIDO_EXPORTACAO")};
-    u.deleteSQL = QStringList{QStringLiteral("DELETE /*PRG#270*/ FROM KORVA_VEN.ITEM_PEDIDO_EXPORTACAO WHERE "
-                                             "ID_ITEM_PEDIDO_EXPORTACAO = :OLD_ID_ITEM_PEDIDO_EXPORTACAO")};
+    itens::PreparaDetalheItem(
+        this, Q_ItemPedidoExportacao, DS_ItemPedidoExportacao, "Q_ItemPedidoExportacao", kSqlExportacao,
+        QStringLiteral(
+            "INSERT /*PRG#270*/ INTO KORVA_VEN.ITEM_PEDIDO_EXPORTACAO (ID_ITEM_PEDIDO_EXPORTACAO, SEQUENCIAL_ITEM_PEDIDO, "
+            "SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, QUANTIDADE_EXPORTADA, NUMERO_RE) VALUES (:ID_ITEM_PEDIDO_EXPORTACAO, "
+            ":SEQUENCIAL_ITEM_PEDIDO, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_MATERIAL, :QUANTIDADE_EXPORTADA, :NUMERO_RE)"),
+        QStringLiteral(
+            "UPDATE /*PRG#270*/ KORVA_VEN.ITEM_PEDIDO_EXPORTACAO SET SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO, "
+            "SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL = :CODIGO_MATERIAL, QUANTIDADE_EXPORTADA = "
+            ":QUANTIDADE_EXPORTADA, NUMERO_RE = :NUMERO_RE WHERE ID_ITEM_PEDIDO_EXPORTACAO = :OLD_ID_ITEM_PEDIDO_EXPORTACAO"),
+        QStringLiteral("DELETE /*PRG#270*/ FROM KORVA_VEN.ITEM_PEDIDO_EXPORTACAO WHERE "
+                       "ID_ITEM_PEDIDO_EXPORTACAO = :OLD_ID_ITEM_PEDIDO_EXPORTACAO"));
     Q_ItemPedidoExportacao.afterOpen = [](db::Dataset& q) {
         q.fieldByName(QStringLiteral("QUANTIDADE_EXPORTADA")).setDisplayFormat(QStringLiteral("###,###0.000"));
         q.fieldByName(QStringLiteral("QUANTIDADE")).setDisplayFormat(QStringLiteral("###,###0.000"));
@@ -90,18 +88,10 @@ void TF_DigitacaoPedidoDetalheProduto::setupExportacao()
             recusa(F_DigitacaoPedidoDetalheProdutoExportacao->edtQuantidadeExportada,
                    "Atenção! A quantidade exportada deve ser maior que zero! Por favor verifique!");
     };
-    DS_ItemPedidoExportacao.setParent(this);
-    DS_ItemPedidoExportacao.setDataset(&Q_ItemPedidoExportacao);
 
     auto* v = new QVBoxLayout(TabExportacao);
     auto* topo = new QHBoxLayout;
-    auto* produto = new ui::DBEdit(TabExportacao);
-    produto->setObjectName(QStringLiteral("edtProdutoExportacao"));
-    produto->setDataSource(&cabecalho()->DSQ_Item_Pedido);
-    produto->setDataField(QStringLiteral("NOME"));
-    produto->setReadOnly(true);
-    produto->setFocusPolicy(Qt::NoFocus);
-    produto->setFixedWidth(300);
+    auto* produto = itens::CampoItem(TabExportacao, &cabecalho()->DSQ_Item_Pedido, "edtProdutoExportacao", "NOME", 300, true);
     topo->addWidget(new QLabel(S("Produto"), TabExportacao));
     topo->addWidget(produto);
     topo->addWidget(new QLabel(S("Drawnback"), TabExportacao));
@@ -125,15 +115,9 @@ void TF_DigitacaoPedidoDetalheProduto::setupExportacao()
     Panel5expindireta->setObjectName(QStringLiteral("Panel5expindireta"));
     auto* bl = new QHBoxLayout(Panel5expindireta);
     bl->setContentsMargins(0, 0, 0, 0);
-    const auto botao = [this, bl](const char* nome, const char* texto) {
-        auto* b = new ui::SpeedButton(S(texto), Panel5expindireta);
-        b->setObjectName(QLatin1String(nome));
-        bl->addWidget(b);
-        return b;
-    };
-    B_IncluiExportacao = botao("B_IncluiExportacao", "Inclui Nota Referenciada");
-    B_AlteraExportacao = botao("B_AlteraExportacao", "Altera Nota Referenciada");
-    B_ExcluiExportacao = botao("B_ExcluiExportacao", "Exclui Nota Referenciada");
+    B_IncluiExportacao = itens::BotaoItem(Panel5expindireta, bl, "B_IncluiExportacao", "Inclui Nota Referenciada");
+    B_AlteraExportacao = itens::BotaoItem(Panel5expindireta, bl, "B_AlteraExportacao", "Altera Nota Referenciada");
+    B_ExcluiExportacao = itens::BotaoItem(Panel5expindireta, bl, "B_ExcluiExportacao", "Exclui Nota Referenciada");
     bl->addStretch(1);
     gv->addWidget(Panel5expindireta);
     gridExportacao = new ui::DBGrid(gbExportacaoIndireta);
@@ -167,10 +151,7 @@ bool TF_DigitacaoPedidoDetalheProduto::exportacaoIndiretaVisivel() const
 
 void TF_DigitacaoPedidoDetalheProduto::AbreExportacao()
 {
-    Q_ItemPedidoExportacao.close();
-    Q_ItemPedidoExportacao.paramByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"))
-        .setValue(item("SEQUENCIAL_ITEM_PEDIDO").value());
-    Q_ItemPedidoExportacao.open();
+    itens::AbrePorItem(Q_ItemPedidoExportacao, item("SEQUENCIAL_ITEM_PEDIDO").value());
     double total = 0;
     const db::Field& q = Q_ItemPedidoExportacao.fieldByName(QStringLiteral("QUANTIDADE_EXPORTADA"));
     for (int r = 0; r < Q_ItemPedidoExportacao.recordCount(); ++r)
