@@ -585,16 +585,7 @@ TEST_F(ConcorrenciaClausulaTest, TwoConnectionsNeverPrintOneNumber)
             livre.push_back(TravaLivre(sonda.get()));
             if (estacao.joinable())
                 return;
-            estacao = std::thread([&] {
-                PGresult* r = PQexec(outra.get(),
-                                     "BEGIN; LOCK TABLE korva_mat.nota_saida_sequencia IN EXCLUSIVE MODE; "
-                                     "UPDATE korva_mat.nota_saida_sequencia SET sequencia_nota = sequencia_nota + 1 "
-                                     "WHERE codigo_empresa = 1 RETURNING sequencia_nota");
-                if (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1)
-                    numeroOutra = QString::fromLatin1(PQgetvalue(r, 0, 0));
-                PQclear(r);
-                PQclear(PQexec(outra.get(), "COMMIT"));
-            });
+            estacao = std::thread([&] { numeroOutra = NumeraOutraNota(outra.get(), 1); });
             // Give the other workstation the time to reach the lock.
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
         };

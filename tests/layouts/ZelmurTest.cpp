@@ -42,12 +42,8 @@ protected:
     void SetUp() override
     {
         LayoutNotaSaidaTest::SetUp();
-        exec(QStringLiteral("SELECT korva.pkg_korva__set_empresa(1)"));
-        exec(QStringLiteral("DELETE FROM korva.config_korva"));
-        exec(QStringLiteral("INSERT INTO korva.config_korva (ativa_log_auditoria, controla_formulario, tabela_pauta) "
-                            "VALUES (1, 0, 5)"));
         // The list shows a load list's invoices to a user of the staff, by company and country.
-        linha("korva_fis.pais", {{"id_pais", 1}, {"codigo_pais", "1058"}, {"nome", "Brasil"}});
+        configura(1);
         test::asData(session(), [&] {
             session().exec(QStringLiteral("INSERT INTO korva_rh.funcionario (username, codigo_funcionario, nome) "
                                           "VALUES (upper(session_user), 1, 'FATURISTA')"));
@@ -99,29 +95,7 @@ protected:
         CadastraNotaLayout(session(), n);
     }
 
-    void seleciona(std::initializer_list<double> notas, double atual)
-    {
-        LimpaClausulaIn(0);
-        for (double n : notas)
-            InsereClausulaIn(0, n);
-        db::Query& q = *lista->Q_Nota_Fiscal;
-        abre(q, "romaneio", romaneio);
-        q.locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), atual);
-    }
-
-    QString estado(double chave)
-    {
-        return scalar(QStringLiteral("SELECT concat(n.situacao, '/', n.serie, '/', n.nota_saida, '/', "
-                                     "to_char(p.data_impressao_nota, 'DD/MM/YYYY HH24:MI')) "
-                                     "FROM korva_mat.nota_saida n JOIN korva_ven.pedido p "
-                                     "ON p.sequencial_pedido = n.sequencial_pedido WHERE n.sequencial_nota_saida = %1")
-                          .arg(chave));
-    }
-
-    std::map<std::pair<int, int>, QString> pagina(int j = 0, int p = 1) const
-    {
-        return j < sink.jobs.size() ? TextosDaPagina(sink.jobs[j].job, p) : std::map<std::pair<int, int>, QString>{};
-    }
+    QString estado(double chave) { return estadoEImpressao(chave); }
 
     const double romaneio = 100;
 };
