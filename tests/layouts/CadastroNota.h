@@ -341,6 +341,17 @@ protected:
         TabelaExportacoes::Imprime<RotinaNotaFaturada>(nome, FalhasImpressao::NotaSaida, &repasse);
     }
 
+    // Answers whether the run ended in the silent cancel.
+    bool imprimeCancelado(const QString& nome)
+    {
+        try {
+            imprime(nome);
+        } catch (const ui::SilentAbort&) {
+            return true;
+        }
+        return false;
+    }
+
     // State, series and number of invoice chave, and when its order was printed.
     QString estadoEImpressao(double chave)
     {
@@ -511,12 +522,7 @@ protected:
         if (para)
             dialogs.expectMessage(QStringLiteral("A nota possui mais itens que o permitido!"), ui::Ok, tipo);
         seleciona({anterior, longa}, atual);
-        bool cancelado = false;
-        try {
-            imprime(exportacao);
-        } catch (const ui::SilentAbort&) {
-            cancelado = true;
-        }
+        const bool cancelado = imprimeCancelado(exportacao);
         dialogs.verify();
         EXPECT_EQ(cancelado, para);
         EXPECT_EQ(estado(anterior).left(1), "I");
@@ -565,12 +571,7 @@ protected:
         seleciona({500, 501, 502}, atual);
         if (!aberta)
             lista->Q_Nota_Fiscal->close();
-        bool cancelado = false;
-        try {
-            imprime(exportacao);
-        } catch (const ui::SilentAbort&) {
-            cancelado = true;
-        }
+        const bool cancelado = imprimeCancelado(exportacao);
         dialogs.verify();
         EXPECT_EQ(cancelado, cancela);
         ASSERT_EQ(sink.jobs.size(), 3);

@@ -222,12 +222,7 @@ class SegundoProcessoDevolucaoTest : public ::testing::Test {};
 TEST_F(SegundoProcessoDevolucaoTest, PrintsTheOtherReturns)
 {
     const bool filho = SegundaCorrida("KORVA_SEGUNDA_DEVOLUCAO", [](print::RecordingSink& sink) {
-        LimpaClausulaIn(0);
-        InsereClausulaIn(0, 3.0);
-        InsereClausulaIn(0, 4.0);
-        QObject dono;
-        TRDprint rd;
-        TabelaExportacoes::Procura<RotinaDonoImpressora>(kDevolucaoTolvereda)(&dono, &rd);
+        ChamaNoDono(kDevolucaoTolvereda, {3, 4});
         ASSERT_EQ(sink.jobs.size(), 1);
         EXPECT_EQ(sink.jobs[0].job.pages.size(), 2);
     });
@@ -450,14 +445,8 @@ TEST_F(DevolucaoENotaDoisProcessosTest, AReturnAndAnInvoiceOfOneCompanyNeverShar
     nota(600, 2);
     for (int k = 0; k < 2; ++k)
         cadastro.devolucao({});
-    DuasCorridas(database(), "SegundoProcessoNotaDevolucaoTest.*", "KORVA_NOTA_E_DEVOLUCAO", [] {
-        LimpaClausulaIn(0);
-        InsereClausulaIn(0, 1.0);
-        InsereClausulaIn(0, 2.0);
-        QObject dono;
-        TRDprint impressora;
-        TabelaExportacoes::Procura<RotinaDonoImpressora>(kDevolucaoTolvereda)(&dono, &impressora);
-    });
+    DuasCorridas(database(), "SegundoProcessoNotaDevolucaoTest.*", "KORVA_NOTA_E_DEVOLUCAO",
+                 [] { ChamaNoDono(kDevolucaoTolvereda, {1, 2}); });
     QStringList numeros{scalar(QStringLiteral("SELECT nota_saida FROM korva_mat.nota_saida WHERE sequencial_nota_saida = 600"))};
     for (int k : {1, 2})
         numeros << scalar(QStringLiteral("SELECT numero_nota_entrada FROM korva_ven.devolucao_cliente "
@@ -475,14 +464,9 @@ class SegundoProcessoNotaDevolucaoTest : public ::testing::Test {};
 TEST_F(SegundoProcessoNotaDevolucaoTest, PrintsTheManualInvoice)
 {
     const bool filho = SegundaCorrida("KORVA_NOTA_E_DEVOLUCAO", [](print::RecordingSink& sink) {
-        LimpaClausulaIn(0);
-        InsereClausulaIn(0, 600.0);
         ScriptedDialogs dialogs;
         dialogs.expectPrintSetup(true);
-        QObject dono;
-        TRDprint impressora;
-        TabelaExportacoes::Procura<RotinaDonoImpressora>(QStringLiteral("ex_impressao_nota_avulsa_lumovask"))(&dono,
-                                                                                                           &impressora);
+        ChamaNoDono(QStringLiteral("ex_impressao_nota_avulsa_lumovask"), {600});
         dialogs.verify();
         ASSERT_EQ(sink.jobs.size(), 1);
     });

@@ -664,13 +664,8 @@ TEST_F(SegundoProcessoDevolucaoZelmurTest, PrintsTheOtherReturns)
 {
     const bool filho = SegundaCorrida("KORVA_SEGUNDA_ZELMURCP", [](print::RecordingSink& segundo) {
         const auto fim = qScopeGuard([] { layouts::Contexto() = {}; });
-        LimpaClausulaIn(0);
-        InsereClausulaIn(0, 3.0);
-        InsereClausulaIn(0, 4.0);
         layouts::Contexto().confirma = [] { return true; };
-        QObject dono;
-        TRDprint rd;
-        TabelaExportacoes::Procura<RotinaDonoImpressora>(kZelmurCP)(&dono, &rd);
+        ChamaNoDono(kZelmurCP, {3, 4});
         ASSERT_EQ(segundo.jobs.size(), 1);
         EXPECT_EQ(segundo.jobs[0].job.pages.size(), 2);
     });

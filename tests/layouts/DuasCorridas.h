@@ -1,20 +1,37 @@
 #pragma once
 
+#include "core/TabelaExportacoes.h"
+#include "core/U_KORVA.h"
 #include "db/Session.h"
 #include "print/JobSink.h"
 #include "print/RecordingSink.h"
+#include "print/TRDprint.h"
 #include "support/SegundoProcesso.h"
 #include "support/TestDatabase.h"
 
+#include <QObject>
 #include <QScopeGuard>
 #include <QString>
 #include <functional>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <libpq-fe.h>
 #include <sys/wait.h>
 #include <thread>
 
 namespace korva::test {
+
+// The host's call of exportacao on the documents of chaves: an owner and its
+// text printer.
+inline void ChamaNoDono(const QString& exportacao, std::initializer_list<double> chaves)
+{
+    LimpaClausulaIn(0);
+    for (double c : chaves)
+        InsereClausulaIn(0, c);
+    QObject dono;
+    TRDprint rd;
+    TabelaExportacoes::Procura<RotinaDonoImpressora>(exportacao)(&dono, &rd);
+}
 
 // This process runs imprime while a second one, this program run again with
 // the tests of filtro (the database's name in variavel), prints others of the

@@ -352,12 +352,7 @@ class SegundoProcessoTolveredaTest : public ::testing::Test {};
 TEST_F(SegundoProcessoTolveredaTest, PrintsTheOtherInvoices)
 {
     const bool filho = SegundaCorrida("KORVA_SEGUNDA_TOLVEREDA", [](print::RecordingSink& sink) {
-        LimpaClausulaIn(0);
-        InsereClausulaIn(0, 802.0);
-        InsereClausulaIn(0, 803.0);
-        QObject dono;
-        TRDprint impressora;
-        TabelaExportacoes::Procura<RotinaDonoImpressora>(kAvulsaTolvereda)(&dono, &impressora);
+        ChamaNoDono(kAvulsaTolvereda, {802, 803});
         ASSERT_EQ(sink.jobs.size(), 1);
         EXPECT_EQ(sink.jobs[0].job.pages.size(), 2);
     });
