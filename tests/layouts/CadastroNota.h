@@ -36,6 +36,19 @@
 
 namespace korva::test {
 
+// Carrier 40, a company in SP.
+inline void CadastraTransportadora(db::Session& s)
+{
+    insereLinha(s, "korva_ven.transportadora", {{"sequencial_transportadora", 40},
+                                                {"razao_social", "TRANSPORTES RAPIDO LTDA"},
+                                                {"cgc", "98765432000198"},
+                                                {"endereco", "AV. BRASIL"},
+                                                {"numero", "900"},
+                                                {"cidade", "SAO JOSE DO RIO PRETO"},
+                                                {"uf", "SP"},
+                                                {"inscricao_estadual", "ISENTO"}});
+}
+
 // The rows every outbound layout test prints from: the state SP, the
 // operation 5101, customer 310 (entity 10, a company in SP), representative 20
 // (entity 11) and carrier 40.
@@ -60,14 +73,7 @@ inline void CadastraClienteETransportadora(db::Session& s)
                                          {"inscricao_estadual", "123456789012"},
                                          {"tipo_pessoa", "J"}});
     insereLinha(s, "korva_fin.representante", {{"codigo_representante", 20}, {"id_entidade", 11}, {"nome_fantasia", "ZECA"}});
-    insereLinha(s, "korva_ven.transportadora", {{"sequencial_transportadora", 40},
-                                                {"razao_social", "TRANSPORTES RAPIDO LTDA"},
-                                                {"cgc", "98765432000198"},
-                                                {"endereco", "AV. BRASIL"},
-                                                {"numero", "900"},
-                                                {"cidade", "SAO JOSE DO RIO PRETO"},
-                                                {"uf", "SP"},
-                                                {"inscricao_estadual", "ISENTO"}});
+    CadastraTransportadora(s);
 }
 
 // ICMS rule 80 of group 70: rate 12 to the south-east on category 150, and
@@ -322,6 +328,42 @@ protected:
         linha("korva_fis.pais", {{"id_pais", 1}, {"codigo_pais", "1058"}, {"nome", "Brasil"}});
     }
 
+    // The invoicing clerk (this session's user, employee 1, no entity) and
+    // driver 900, of entity motorista (0: none).
+    void faturistaEMotorista(double motorista = 0)
+    {
+        asData(session(), [&] {
+            session().exec(QStringLiteral("INSERT INTO korva_rh.funcionario (username, codigo_funcionario, nome, id_entidade) "
+                                          "VALUES (upper(session_user), 1, 'FATURISTA', NULL), "
+                                          "('MOTORISTA', 900, 'JOAO DAS NEVES MOTORISTA', %1)")
+                               .arg(motorista > 0 ? QString::number(motorista) : QStringLiteral("NULL")));
+        });
+    }
+
+    // The invoicing clerk alone.
+    void faturista()
+    {
+        asData(session(), [&] {
+            session().exec(QStringLiteral("INSERT INTO korva_rh.funcionario (username, codigo_funcionario, nome) "
+                                          "VALUES (upper(session_user), 1, 'FATURISTA')"));
+        });
+    }
+
+    // Billing types 3, 4 and 5 on ports LPT1 to LPT3.
+    void tiposFaturamento()
+    {
+        for (int tipo = 3; tipo <= 5; ++tipo)
+            linha("korva_ven.tipo_faturamento",
+                  {{"id_tipo_faturamento", tipo}, {"porta_impressora", QStringLiteral("LPT%1").arg(tipo - 2)}});
+    }
+
+    // Order category 99 ("REMESSA", species "NS", series "U").
+    void categoriaRemessa()
+    {
+        linha("korva_ven.categoria_pedido",
+              {{"sequencial_categoria_pedido", 99}, {"descricao", "REMESSA"}, {"especie", "NS"}, {"serie", "U"}});
+    }
+
     // The invoices of the print on load list 100; the list stands on the
     // invoice the user was on (atual, when given).
     void seleciona(std::initializer_list<double> notas, double atual = 0)
@@ -414,18 +456,6 @@ protected:
               Campos{{"codigo_empresa", codigo}, {"razao_social", razao}, {"ramo_atividade", "FRIG"}, {"id_pais", 1}} + mais);
         linha("korva_ven.parametros", {{"codigo_empresa", codigo}, {"imprime_frete_nota", 1}, {"percentual_base", 0}});
         linha("korva_mat.nota_saida_sequencia", {{"codigo_empresa", codigo}, {"sequencia_nota", 699}});
-    }
-
-    // The invoicing clerk (this session's user, employee 1, no entity) and
-    // driver 900, of entity motorista (0: none).
-    void faturistaEMotorista(double motorista = 0)
-    {
-        asData(session(), [&] {
-            session().exec(QStringLiteral("INSERT INTO korva_rh.funcionario (username, codigo_funcionario, nome, id_entidade) "
-                                          "VALUES (upper(session_user), 1, 'FATURISTA', NULL), "
-                                          "('MOTORISTA', 900, 'JOAO DAS NEVES MOTORISTA', %1)")
-                               .arg(motorista > 0 ? QString::number(motorista) : QStringLiteral("NULL")));
-        });
     }
 
     // The rule observations of the ICMS group and the invoice's body text

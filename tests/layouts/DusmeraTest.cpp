@@ -108,14 +108,7 @@ protected:
                                              {"destaca_icms", 1},
                                              {"categoria_serosa", 0},
                                              {"calcula_icms_sobre_frete", 0}});
-        linha("korva_ven.transportadora", {{"sequencial_transportadora", 40},
-                                           {"razao_social", "TRANSPORTES RAPIDO LTDA"},
-                                           {"cgc", "98765432000198"},
-                                           {"endereco", "AV. BRASIL"},
-                                           {"numero", "900"},
-                                           {"cidade", "SAO JOSE DO RIO PRETO"},
-                                           {"uf", "SP"},
-                                           {"inscricao_estadual", "ISENTO"}});
+        CadastraTransportadora(session());
         linha("korva_ven.romaneio",
               {{"sequencial_romaneio", 100}, {"codigo_empresa", 1}, {"placa_veiculo", "ABC1234"}});
         linha("korva_fis.classificacao_fiscal",

@@ -158,10 +158,7 @@ protected:
     {
         LayoutNotaSaidaTest::SetUp();
         configura(1);
-        test::asData(session(), [&] {
-            session().exec(QStringLiteral("INSERT INTO korva_rh.funcionario (username, codigo_funcionario, nome) "
-                                          "VALUES (upper(session_user), 1, 'FATURISTA')"));
-        });
+        faturista();
         linha("korva_fis.empresa",
               {{"codigo_empresa", 1}, {"razao_social", "PAROVINQUE ALIMENTOS S/A"}, {"ramo_atividade", "FRIG"}, {"id_pais", 1}});
         linha("korva_ven.parametros", {{"codigo_empresa", 1},
@@ -170,13 +167,10 @@ protected:
                                        {"utiliza_selo_fiscal", 0},
                                        {"controla_numeracao_nota", 1},
                                        {"serie", "7"}});
-        for (int tipo = 3; tipo <= 5; ++tipo)
-            linha("korva_ven.tipo_faturamento",
-                  {{"id_tipo_faturamento", tipo}, {"porta_impressora", QStringLiteral("LPT%1").arg(tipo - 2)}});
+        tiposFaturamento();
         CadastraProdutosELista(session(), 1, romaneio, 10, 25);
         linha("korva_mat.estado", {{"uf", "EX"}, {"codigo_regiao_uf", "EX"}});
-        linha("korva_ven.categoria_pedido",
-              {{"sequencial_categoria_pedido", 99}, {"descricao", "REMESSA"}, {"especie", "NS"}, {"serie", "U"}});
+        categoriaRemessa();
         // The carrier a company entity (its kind read as the carrier's person kind).
         linha("korva_ven.entidade", {{"id_entidade", 12},
                                      {"codigo_entidade", 40},

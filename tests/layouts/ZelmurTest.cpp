@@ -44,10 +44,7 @@ protected:
         LayoutNotaSaidaTest::SetUp();
         // The list shows a load list's invoices to a user of the staff, by company and country.
         configura(1);
-        test::asData(session(), [&] {
-            session().exec(QStringLiteral("INSERT INTO korva_rh.funcionario (username, codigo_funcionario, nome) "
-                                          "VALUES (upper(session_user), 1, 'FATURISTA')"));
-        });
+        faturista();
         for (const auto& [codigo, razao, serie] :
              std::vector<std::tuple<int, const char*, const char*>>{{1, "ZELMUR ALIMENTOS S/A", "1"},
                                                                     {6, "ZELMUR QUIMICA LTDA", "6"}}) {
@@ -59,18 +56,10 @@ protected:
                                            {"utiliza_selo_fiscal", 0},
                                            {"serie", serie}});
         }
-        for (int tipo = 3; tipo <= 5; ++tipo)
-            linha("korva_ven.tipo_faturamento",
-                  {{"id_tipo_faturamento", tipo}, {"porta_impressora", QStringLiteral("LPT%1").arg(tipo - 2)}});
+        tiposFaturamento();
         CadastraProdutosELista(session(), 1, romaneio, 9, 20);
-        linha("korva_ven.categoria_pedido",
-              {{"sequencial_categoria_pedido", 99}, {"descricao", "REMESSA"}, {"especie", "NS"}, {"serie", "U"}});
-        linha("korva_ven.item_grupo_icms", {{"id_item_grupo_icms", 81},
-                                            {"sequencial_grupo_icms", 70},
-                                            {"sequencial_categoria_pedido", 99},
-                                            {"destino", "SE"},
-                                            {"codigo_situacao_tributaria", "000"},
-                                            {"aliquota_icms", 12}});
+        categoriaRemessa();
+        CadastraRegraIcms(session(), {{"id_item_grupo_icms", 81}, {"sequencial_categoria_pedido", 99}});
         linha("korva_ven.categoria_pedido",
               {{"sequencial_categoria_pedido", 160}, {"descricao", "VENDA MERCADO"}, {"especie", "NF"}, {"serie", "1"}});
         criaLista(1, romaneio);
