@@ -152,22 +152,6 @@ protected:
     }
 
     int paginas() const { return sink.jobs.isEmpty() ? -1 : int(sink.jobs[0].job.pages.size()); }
-
-    // Situation and number of the invoice, its titles, the company's counter.
-    QString estadoDa(double chave, double empresa)
-    {
-        return scalar(QStringLiteral("SELECT concat(n.situacao, '/', n.nota_saida, '/', "
-                                     "(SELECT string_agg(t.numero_titulo, ',' ORDER BY t.sequencial_titulo_receber) "
-                                     "   FROM korva_fin.titulo_receber t "
-                                     "   JOIN korva_fin.relacionamento_titulo_receber r "
-                                     "     ON r.sequencial_titulo_receber = t.sequencial_titulo_receber "
-                                     "  WHERE r.sequencial_nota_saida = n.sequencial_nota_saida), '/', "
-                                     "(SELECT sequencia_nota FROM korva_mat.nota_saida_sequencia "
-                                     "  WHERE codigo_empresa = %2)) "
-                                     "FROM korva_mat.nota_saida n WHERE sequencial_nota_saida = %1")
-                          .arg(chave)
-                          .arg(empresa));
-    }
 };
 
 } // namespace korva::test

@@ -2,19 +2,16 @@
 
 #include "CadastroDevolucao.h"
 #include "CadastroNota.h"
+#include "DuasCorridas.h"
 #include "LayoutTest.h"
 #include "TravaNumeracao.h"
 #include "core/U_KORVA.h"
 #include "db/Session.h"
-#include "print/JobSink.h"
 #include "print/RecordingSink.h"
-#include "support/SegundoProcesso.h"
 
 #include <QScopeGuard>
 #include <QString>
 #include <functional>
-#include <sys/wait.h>
-#include <thread>
 
 namespace korva::test {
 
@@ -91,64 +88,14 @@ protected:
         });
     }
 
-    // This process runs imprime while a second one, this program run again
-    // with the tests of filtro (named by variavel), prints the others of the
-    // same company; a third connection holds the numbering lock until both
-    // wait for it. False unless both waited at once and the child passed.
+    // DuasCorridas on this suite's database.
     bool duasCorridas(const char* filtro, const char* variavel, const std::function<void()>& imprime)
     {
-        auto trava = database().connect2();
-        auto observa = database().connect2();
-        PQclear(PQexec(trava.get(), "BEGIN; LOCK TABLE korva_mat.nota_saida_sequencia IN EXCLUSIVE MODE"));
-        const pid_t filho = iniciaSegundoProcesso(filtro, variavel, database().name().toStdString());
-        if (filho == 0)
-            return false;
-        bool ambas = false;
-        int estado = -1;
-        {
-            const auto espera = qScopeGuard([&] {
-                if (PQtransactionStatus(trava.get()) != PQTRANS_IDLE)
-                    PQclear(PQexec(trava.get(), "ROLLBACK"));
-                waitpid(filho, &estado, 0);
-            });
-            if (!esperaTravas(observa.get(), 1))
-                return false;
-            std::thread solta([&] {
-                ambas = esperaTravas(observa.get(), 2);
-                PQclear(PQexec(trava.get(), "ROLLBACK"));
-            });
-            imprime();
-            solta.join();
-        }
-        return ambas && WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
+        return DuasCorridas(database(), filtro, variavel, imprime);
     }
 
     print::RecordingSink sink;
     CadastroDevolucao cadastro;
 };
-
-// The second process of DevolucaoNumeradaTest::duasCorridas, on the database
-// variavel names: company 1's session, jobs to its own sink; false when the
-// variable is not set (the test is not the child).
-inline bool SegundaCorrida(const char* variavel, const std::function<void(print::RecordingSink&)>& imprime)
-{
-    const QString banco = qEnvironmentVariable(variavel);
-    if (banco.isEmpty())
-        return false;
-    ConnPtr conn = connectAs(banco, testUser(), testPassword());
-    db::Session sessao;
-    sessao.attach(conn.get());
-    db::Session::setDefaultSession(&sessao);
-    print::RecordingSink sink;
-    print::JobSink::setInstance(&sink);
-    const auto fim = qScopeGuard([&] {
-        print::JobSink::setInstance(nullptr);
-        db::Session::setDefaultSession(nullptr);
-        sessao.detach();
-    });
-    sessao.exec(QStringLiteral("SELECT korva.pkg_korva__set_empresa(1)"));
-    imprime(sink);
-    return true;
-}
 
 } // namespace korva::test

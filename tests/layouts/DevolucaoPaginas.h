@@ -6,6 +6,7 @@
 #include "core/RelogioLocal.h"
 #include "core/TabelaExportacoes.h"
 #include "core/U_KORVA.h"
+#include "db/MemTable.h"
 #include "db/Session.h"
 #include "layouts/ContextoImpressao.h"
 #include "print/RecordingSink.h"
@@ -43,20 +44,53 @@ struct DevolucaoPaginas {
     double transportadora = 1; // 0: none
 };
 
-// Customers 500 (a company), 501 (a person) and 502 (abroad); ICMS groups 70
-// and 71 (with a remark), classification 02013, carriers 1 to 5 (a company,
-// a person, one without digits of each kind, one whose number is "."; their
-// entities' kinds), the
-// counters of companies 4, 5, 7 and 9 at 100; the workstation's clock at
-// 09:41:07.
-class PaginasTest : public LayoutTest {
-protected:
-    PaginasTest() : LayoutTest(sink, "calculo_faturamento, controla_formulario", "'METODO_A', 0") {}
+// The columns of an in-memory table as a return's queries give them: the
+// texts (of largura characters), then the numbers; then its dataset.
+inline void CamposDaTabela(db::MemTable& t, std::initializer_list<const char*> textos,
+                           std::initializer_list<const char*> numeros, int largura = 200)
+{
+    for (const char* c : textos)
+        t.addFieldDef(QString::fromLatin1(c), db::DataType::String, largura);
+    for (const char* c : numeros)
+        t.addFieldDef(QString::fromLatin1(c), db::DataType::Float);
+    t.createDataset();
+}
 
-    void SetUp() override
+// A discount of a returned invoice: its kind, percentage and value.
+struct Desconto {
+    const char* tipo;
+    double percentual, valor;
+};
+
+// The customers and ICMS groups of the return forms' tests, as a test
+// names them: the documents of customers 500 and 501 (formatados: as the
+// entities keep them formatted, the customers their digits), the entities'
+// kinds when tipos, and what group 71's rule has beside its rate.
+struct ClientesDevolucao {
+    const char* cnpj = "11222333000181";
+    const char* cpf = "52998224725";
+    bool formatados = false;
+    bool tipos = false;
+    Campos regra71{{"observacao", "ICMS CONFORME\r\nDECRETO 45.490/00"}};
+};
+
+// A return layout test as the return screen calls it: the returns it names,
+// the one it stands on, what the run left and the first job's pages.
+class DevolucaoContextoTest : public LayoutTest {
+protected:
+    DevolucaoContextoTest(const char* colunas, const char* valores) : LayoutTest(sink, colunas, valores) {}
+
+    void TearDown() override
     {
-        LayoutTest::SetUp();
-        RelogioLocal::Define([] { return QDateTime(QDate(2026, 12, 18), QTime(9, 41, 7)); });
+        layouts::Contexto() = {};
+        LayoutTest::TearDown();
+    }
+
+    // The state SP (region SE); customers 500 (a company), 501 (a person)
+    // and 502 (abroad) on their entities; the nature 1202; ICMS groups 70 and
+    // 71 (12% to the south-east, category 3).
+    void clientes(const ClientesDevolucao& c = {})
+    {
         linha("korva_mat.estado", {{"uf", "SP"}, {"codigo_regiao_uf", "SE"}});
         const struct {
             double codigo;
@@ -64,26 +98,33 @@ protected:
             const char* uf;
             const char* documento;
             const char* pessoa;
-        } clientes[] = {{500, "FRIGORIFICO BOA CARNE LTDA", "SP", "11222333000181", "J"},
-                        {501, "JOAO DA SILVA PECUARIA", "SP", "52998224725", "F"},
+        } cadastro[] = {{500, "FRIGORIFICO BOA CARNE LTDA", "SP", c.cnpj, "J"},
+                        {501, "JOAO DA SILVA PECUARIA", "SP", c.cpf, "F"},
                         {502, "CARNICERIA DEL SUR SA", "EX", "", "J"}};
-        for (const auto& c : clientes) {
-            linha("korva_ven.entidade", {{"id_entidade", c.codigo + 1000}, {"codigo_entidade", c.codigo},
-                                         {"nome", c.nome}, {"uf", c.uf}, {"cpf_cnpj", c.documento},
-                                         {"tipo_entidade", c.pessoa}});
-            linha("korva_fin.cliente", {{"codigo_cliente", c.codigo},
-                                        {"id_entidade", c.codigo + 1000},
-                                        {"razao_social", c.nome},
-                                        {"endereco", "RUA DAS FLORES"},
-                                        {"numero", "120"},
-                                        {"bairro", "CENTRO"},
-                                        {"cidade", "MIRQUELHO"},
-                                        {"uf", c.uf},
-                                        {"cep", "13500000"},
-                                        {"fone", "(19) 3333-4444"},
-                                        {"cgc", c.documento},
-                                        {"inscricao_estadual", "110042490114"},
-                                        {"tipo_pessoa", c.pessoa}});
+        for (const auto& k : cadastro) {
+            Campos entidade{{"id_entidade", k.codigo + 1000},
+                            {"codigo_entidade", k.codigo},
+                            {"nome", k.nome},
+                            {"uf", k.uf},
+                            {"cpf_cnpj", k.documento}};
+            if (c.tipos)
+                entidade.push_back({"tipo_entidade", k.pessoa});
+            linha("korva_ven.entidade", entidade);
+            linha("korva_fin.cliente",
+                  {{"codigo_cliente", k.codigo},
+                   {"id_entidade", k.codigo + 1000},
+                   {"razao_social", k.nome},
+                   {"endereco", "RUA DAS FLORES"},
+                   {"numero", "120"},
+                   {"bairro", "CENTRO"},
+                   {"cidade", "MIRQUELHO"},
+                   {"uf", k.uf},
+                   {"cep", "13500000"},
+                   {"fone", "(19) 3333-4444"},
+                   {"cgc", c.formatados ? QVariant(QString::fromLatin1(k.documento).remove(QRegularExpression(QStringLiteral("\\D"))))
+                                        : QVariant(k.documento)},
+                   {"inscricao_estadual", "110042490114"},
+                   {"tipo_pessoa", k.pessoa}});
         }
         linha("korva_mat.natureza_operacao", {{"codigo_natureza_operacao", 1202}, {"nome", "DEVOLUCAO DE VENDA DE PRODUCAO"}});
         for (int g : {70, 71}) {
@@ -92,9 +133,75 @@ protected:
                          {"sequencial_categoria_pedido", 3}, {"destino", "SE"},
                          {"codigo_situacao_tributaria", "000"}, {"aliquota_icms", 12}};
             if (g == 71)
-                regra.push_back({"observacao", "ICMS CONFORME\r\nDECRETO 45.490/00"});
+                regra.insert(regra.end(), c.regra71.begin(), c.regra71.end());
             linha("korva_ven.item_grupo_icms", regra);
         }
+    }
+
+    // Carrier 1, without an entity.
+    void transportadora()
+    {
+        linha("korva_ven.transportadora", {{"sequencial_transportadora", 1},
+                                           {"razao_social", "TRANSPORTES RAPIDO SUL LTDA"},
+                                           {"endereco", "AV DOS BANDEIRANTES"},
+                                           {"numero", "900"},
+                                           {"cidade", "CAMPINAS"},
+                                           {"uf", "SP"},
+                                           {"cgc", "11444777000161"},
+                                           {"inscricao_estadual", "244190871110"},
+                                           {"placa_veiculo", "ABC1D23"}});
+    }
+
+    // The returns of the print; the screen stands on selecionada (the first
+    // one when not given).
+    void seleciona(const std::vector<double>& chaves, QVariant selecionada = {})
+    {
+        LimpaClausulaIn(0);
+        for (double c : chaves)
+            InsereClausulaIn(0, c);
+        layouts::Contexto().devolucao = selecionada.isNull() && !chaves.empty() ? QVariant(chaves.front()) : selecionada;
+    }
+
+    // State and number of the return.
+    QString estado(double id)
+    {
+        return scalar(QStringLiteral("SELECT concat(situacao, '/', numero_nota_entrada) FROM korva_ven.devolucao_cliente "
+                                     "WHERE id_devolucao_cliente = %1")
+                          .arg(id));
+    }
+    QString contador(double empresa)
+    {
+        return scalar(QStringLiteral("SELECT sequencia_nota FROM korva_mat.nota_saida_sequencia WHERE codigo_empresa = %1")
+                          .arg(empresa));
+    }
+    std::map<std::pair<int, int>, QString> pagina(int n = 1)
+    {
+        return sink.jobs.isEmpty() ? std::map<std::pair<int, int>, QString>{} : TextosDaPagina(sink.jobs[0].job, n);
+    }
+
+public:
+    int paginas() const { return sink.jobs.isEmpty() ? 0 : int(sink.jobs[0].job.pages.size()); }
+
+protected:
+    print::RecordingSink sink;
+    int m_devolucoes = 0, m_notas = 0, m_descontos = 0, m_produtos = 0;
+};
+
+// Customers 500 (a company), 501 (a person) and 502 (abroad); ICMS groups 70
+// and 71 (with a remark), classification 02013, carriers 1 to 5 (a company,
+// a person, one without digits of each kind, one whose number is "."; their
+// entities' kinds), the
+// counters of companies 4, 5, 7 and 9 at 100; the workstation's clock at
+// 09:41:07.
+class PaginasTest : public DevolucaoContextoTest {
+protected:
+    PaginasTest() : DevolucaoContextoTest("calculo_faturamento, controla_formulario", "'METODO_A', 0") {}
+
+    void SetUp() override
+    {
+        DevolucaoContextoTest::SetUp();
+        RelogioLocal::Define([] { return QDateTime(QDate(2026, 12, 18), QTime(9, 41, 7)); });
+        clientes({.tipos = true});
         linha("korva_fis.classificacao_fiscal", {{"id_classificacao_fiscal", 1}, {"codigo_classificacao", "02013"},
                                                  {"codigo_ncm", "02013000"}});
         const struct {
@@ -129,8 +236,7 @@ protected:
     void TearDown() override
     {
         RelogioLocal::Define({});
-        layouts::Contexto() = {};
-        LayoutTest::TearDown();
+        DevolucaoContextoTest::TearDown();
     }
 
     // Answers the return's key.
@@ -210,14 +316,6 @@ protected:
         return id;
     }
 
-    void seleciona(const std::vector<double>& chaves, QVariant selecionada = {})
-    {
-        LimpaClausulaIn(0);
-        for (double c : chaves)
-            InsereClausulaIn(0, c);
-        layouts::Contexto().devolucao = selecionada.isNull() && !chaves.empty() ? QVariant(chaves.front()) : selecionada;
-    }
-
     // The host's call, the return screen's print dialog and RD's set-up
     // answered when asked; answers whether it ended in the silent cancel.
     bool imprime(const QString& exportacao, std::optional<bool> setup = std::nullopt,
@@ -252,17 +350,6 @@ protected:
         m_devolucoes = m_notas = m_descontos = m_produtos = 0;
     }
 
-    QString estado(double id)
-    {
-        return scalar(QStringLiteral("SELECT concat(situacao, '/', numero_nota_entrada) FROM korva_ven.devolucao_cliente "
-                                     "WHERE id_devolucao_cliente = %1")
-                          .arg(id));
-    }
-    QString contador(double empresa)
-    {
-        return scalar(QStringLiteral("SELECT sequencia_nota FROM korva_mat.nota_saida_sequencia WHERE codigo_empresa = %1")
-                          .arg(empresa));
-    }
 public:
     QString em(int pagina, int linha, int coluna)
     {
@@ -279,11 +366,6 @@ public:
         for (const auto& [r, col, texto] : esperado)
             EXPECT_EQ(em(pagina, r, col), texto) << "page " << pagina << " r" << r << " c" << col;
     }
-    int paginas() const { return sink.jobs.isEmpty() ? 0 : int(sink.jobs[0].job.pages.size()); }
-
-protected:
-    print::RecordingSink sink;
-    int m_devolucoes = 0, m_notas = 0, m_descontos = 0, m_produtos = 0;
 };
 
 } // namespace korva::test

@@ -116,11 +116,7 @@ private:
     static void campos(db::MemTable& t, std::initializer_list<const char*> textos,
                        std::initializer_list<const char*> numeros)
     {
-        for (const char* c : textos)
-            t.addFieldDef(QString::fromLatin1(c), db::DataType::String, 4000);
-        for (const char* c : numeros)
-            t.addFieldDef(QString::fromLatin1(c), db::DataType::Float);
-        t.createDataset();
+        CamposDaTabela(t, textos, numeros, 4000);
     }
 };
 

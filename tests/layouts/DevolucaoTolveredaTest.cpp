@@ -1,6 +1,10 @@
 #include "CadastroDevolucao.h"
+#include "DevolucaoNumerada.h"
+#include "DevolucaoPaginas.h"
+#include "DuasCorridas.h"
 #include "LayoutTest.h"
 #include "NotaAvulsa.h"
+#include "TravaNumeracao.h"
 #include "core/Excecao.h"
 #include "core/TabelaExportacoes.h"
 #include "core/U_KORVA.h"
@@ -13,19 +17,15 @@
 #include "print/TRDprint.h"
 #include "support/Golden.h"
 #include "support/ScriptedDialogs.h"
-#include "support/SegundoProcesso.h"
 #include "support/TestDatabase.h"
 
 #include <QObject>
-#include <QScopeGuard>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 #include <array>
 #include <memory>
 #include <tuple>
-#include <sys/wait.h>
-#include <thread>
 
 using namespace korva;
 using namespace korva::test;
@@ -38,28 +38,12 @@ const QString kDevolucaoNovo = QStringLiteral("ex_ImpressaoNotaDevolucaoTolvered
 // Returns of customer 500 (SP) of company 1, each over outbound invoice 900
 // of that customer: products of ICMS group 70 (12%, no remark) or 71 (a
 // remark, which takes a line of its own); the sequence at 700.
-class DevolucaoTest : public LayoutTest {
+class DevolucaoTest : public DevolucaoNumeradaTest {
 protected:
-    DevolucaoTest() : LayoutTest(sink, "controla_formulario, calculo_faturamento", "0, 'METODO_A'") {}
-
-    void SetUp() override
-    {
-        LayoutTest::SetUp();
-        cadastro.base();
-        linha("korva_mat.nota_saida_sequencia", {{"codigo_empresa", 1}, {"sequencia_nota", 700}});
-    }
-
     double devolucao(int simples, int comObservacao, const char* situacao = "P", const char* entrada = "N",
                      double empresa = 1)
     {
         return cadastro.devolucao({simples, comObservacao, situacao, entrada, empresa});
-    }
-
-    void seleciona(std::initializer_list<double> chaves)
-    {
-        LimpaClausulaIn(0);
-        for (double c : chaves)
-            InsereClausulaIn(0, c);
     }
 
     void imprime(const QString& exportacao)
@@ -68,29 +52,6 @@ protected:
         TRDprint rd;
         TabelaExportacoes::Procura<RotinaDonoImpressora>(exportacao)(&dono, &rd);
     }
-
-    QString estado(double id)
-    {
-        return scalar(QStringLiteral("SELECT concat(situacao, '/', numero_nota_entrada) FROM korva_ven.devolucao_cliente "
-                                     "WHERE id_devolucao_cliente = %1")
-                          .arg(id));
-    }
-    QString sequencia()
-    {
-        return scalar(QStringLiteral("SELECT sequencia_nota FROM korva_mat.nota_saida_sequencia WHERE codigo_empresa = 1"));
-    }
-    bool travaLivre()
-    {
-        auto outra = database().connect2();
-        PGresult* r = PQexec(outra.get(), "BEGIN; LOCK TABLE korva_mat.nota_saida_sequencia IN EXCLUSIVE MODE NOWAIT; "
-                                          "ROLLBACK;");
-        const bool livre = PQresultStatus(r) == PGRES_COMMAND_OK;
-        PQclear(r);
-        return livre;
-    }
-
-    print::RecordingSink sink;
-    CadastroDevolucao cadastro;
 };
 
 // Each suite has a database of its own.
@@ -243,39 +204,10 @@ TEST_F(DevolucaoDoisProcessosTest, OneCompanysTwoProcessesNeverShareANumber)
 {
     for (int k = 0; k < 4; ++k)
         devolucao(1, 0);
-    auto trava = database().connect2();
-    auto observa = database().connect2();
-    PGresult* r = PQexec(trava.get(), "BEGIN; LOCK TABLE korva_mat.nota_saida_sequencia IN EXCLUSIVE MODE");
-    ASSERT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQerrorMessage(trava.get());
-    PQclear(r);
-    const pid_t filho = iniciaSegundoProcesso("SegundoProcessoDevolucaoTest.*", "KORVA_SEGUNDA_DEVOLUCAO",
-                                              database().name().toStdString());
-    ASSERT_NE(filho, 0);
-    bool esperado = false;
-    const auto espera = [&] {
-        if (esperado)
-            return;
-        esperado = true;
-        int estado = -1;
-        waitpid(filho, &estado, 0);
-        EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << "the second process's checks failed";
-    };
-    const auto aoSair = qScopeGuard([&] {
-        if (PQtransactionStatus(trava.get()) != PQTRANS_IDLE)
-            PQclear(PQexec(trava.get(), "ROLLBACK"));
-        espera();
+    DuasCorridas(database(), "SegundoProcessoDevolucaoTest.*", "KORVA_SEGUNDA_DEVOLUCAO", [&] {
+        seleciona({1, 2});
+        imprime(kDevolucaoTolvereda);
     });
-    ASSERT_TRUE(esperaTravas(observa.get(), 1));
-    bool ambas = false;
-    std::thread solta([&] {
-        ambas = esperaTravas(observa.get(), 2);
-        PQclear(PQexec(trava.get(), "ROLLBACK"));
-    });
-    seleciona({1, 2});
-    imprime(kDevolucaoTolvereda);
-    solta.join();
-    espera();
-    EXPECT_TRUE(ambas) << "both processes waited for the numbering at once";
     QStringList numeros;
     for (double k : {1, 2, 3, 4})
         numeros << estado(k);
@@ -289,29 +221,13 @@ class SegundoProcessoDevolucaoTest : public ::testing::Test {};
 
 TEST_F(SegundoProcessoDevolucaoTest, PrintsTheOtherReturns)
 {
-    const QString banco = qEnvironmentVariable("KORVA_SEGUNDA_DEVOLUCAO");
-    if (banco.isEmpty())
-        GTEST_SKIP() << "run by DevolucaoDoisProcessosTest";
-    ConnPtr conn = connectAs(banco, testUser(), testPassword());
-    db::Session sessao;
-    sessao.attach(conn.get());
-    db::Session::setDefaultSession(&sessao);
-    print::RecordingSink sink;
-    print::JobSink::setInstance(&sink);
-    const auto fim = qScopeGuard([&] {
-        print::JobSink::setInstance(nullptr);
-        db::Session::setDefaultSession(nullptr);
-        sessao.detach();
+    const bool filho = SegundaCorrida("KORVA_SEGUNDA_DEVOLUCAO", [](print::RecordingSink& sink) {
+        ChamaNoDono(kDevolucaoTolvereda, {3, 4});
+        ASSERT_EQ(sink.jobs.size(), 1);
+        EXPECT_EQ(sink.jobs[0].job.pages.size(), 2);
     });
-    sessao.exec(QStringLiteral("SELECT korva.pkg_korva__set_empresa(1)"));
-    LimpaClausulaIn(0);
-    InsereClausulaIn(0, 3.0);
-    InsereClausulaIn(0, 4.0);
-    QObject dono;
-    TRDprint rd;
-    TabelaExportacoes::Procura<RotinaDonoImpressora>(kDevolucaoTolvereda)(&dono, &rd);
-    ASSERT_EQ(sink.jobs.size(), 1);
-    EXPECT_EQ(sink.jobs[0].job.pages.size(), 2);
+    if (!filho)
+        GTEST_SKIP() << "run by DevolucaoDoisProcessosTest";
 }
 
 // The page logic on its own (no database): a return and its items as the
@@ -323,11 +239,7 @@ protected:
 
     static void campos(db::MemTable& t, std::initializer_list<const char*> textos, std::initializer_list<const char*> numeros)
     {
-        for (const char* c : textos)
-            t.addFieldDef(QString::fromLatin1(c), db::DataType::String, 200);
-        for (const char* c : numeros)
-            t.addFieldDef(QString::fromLatin1(c), db::DataType::Float);
-        t.createDataset();
+        CamposDaTabela(t, textos, numeros);
     }
 
     // Composes returns of (items with a remark, items without; the first
@@ -533,45 +445,8 @@ TEST_F(DevolucaoENotaDoisProcessosTest, AReturnAndAnInvoiceOfOneCompanyNeverShar
     nota(600, 2);
     for (int k = 0; k < 2; ++k)
         cadastro.devolucao({});
-    auto trava = database().connect2();
-    auto observa = database().connect2();
-    PGresult* r = PQexec(trava.get(), "BEGIN; LOCK TABLE korva_mat.nota_saida_sequencia IN EXCLUSIVE MODE");
-    ASSERT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQerrorMessage(trava.get());
-    PQclear(r);
-    const pid_t filho = iniciaSegundoProcesso("SegundoProcessoNotaDevolucaoTest.*", "KORVA_NOTA_E_DEVOLUCAO",
-                                              database().name().toStdString());
-    ASSERT_NE(filho, 0);
-    bool esperado = false;
-    const auto espera = [&] {
-        if (esperado)
-            return;
-        esperado = true;
-        int estado = -1;
-        waitpid(filho, &estado, 0);
-        EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << "the second process's checks failed";
-    };
-    const auto aoSair = qScopeGuard([&] {
-        if (PQtransactionStatus(trava.get()) != PQTRANS_IDLE)
-            PQclear(PQexec(trava.get(), "ROLLBACK"));
-        espera();
-    });
-    ASSERT_TRUE(esperaTravas(observa.get(), 1));
-    bool ambas = false;
-    std::thread solta([&] {
-        ambas = esperaTravas(observa.get(), 2);
-        PQclear(PQexec(trava.get(), "ROLLBACK"));
-    });
-    LimpaClausulaIn(0);
-    InsereClausulaIn(0, 1.0);
-    InsereClausulaIn(0, 2.0);
-    {
-        QObject dono;
-        TRDprint impressora;
-        TabelaExportacoes::Procura<RotinaDonoImpressora>(kDevolucaoTolvereda)(&dono, &impressora);
-    }
-    solta.join();
-    espera();
-    EXPECT_TRUE(ambas) << "both processes waited for the numbering at once";
+    DuasCorridas(database(), "SegundoProcessoNotaDevolucaoTest.*", "KORVA_NOTA_E_DEVOLUCAO",
+                 [] { ChamaNoDono(kDevolucaoTolvereda, {1, 2}); });
     QStringList numeros{scalar(QStringLiteral("SELECT nota_saida FROM korva_mat.nota_saida WHERE sequencial_nota_saida = 600"))};
     for (int k : {1, 2})
         numeros << scalar(QStringLiteral("SELECT numero_nota_entrada FROM korva_ven.devolucao_cliente "
@@ -588,30 +463,15 @@ class SegundoProcessoNotaDevolucaoTest : public ::testing::Test {};
 
 TEST_F(SegundoProcessoNotaDevolucaoTest, PrintsTheManualInvoice)
 {
-    const QString banco = qEnvironmentVariable("KORVA_NOTA_E_DEVOLUCAO");
-    if (banco.isEmpty())
-        GTEST_SKIP() << "run by DevolucaoENotaDoisProcessosTest";
-    ConnPtr conn = connectAs(banco, testUser(), testPassword());
-    db::Session sessao;
-    sessao.attach(conn.get());
-    db::Session::setDefaultSession(&sessao);
-    print::RecordingSink sink;
-    print::JobSink::setInstance(&sink);
-    const auto fim = qScopeGuard([&] {
-        print::JobSink::setInstance(nullptr);
-        db::Session::setDefaultSession(nullptr);
-        sessao.detach();
+    const bool filho = SegundaCorrida("KORVA_NOTA_E_DEVOLUCAO", [](print::RecordingSink& sink) {
+        ScriptedDialogs dialogs;
+        dialogs.expectPrintSetup(true);
+        ChamaNoDono(QStringLiteral("ex_impressao_nota_avulsa_lumovask"), {600});
+        dialogs.verify();
+        ASSERT_EQ(sink.jobs.size(), 1);
     });
-    sessao.exec(QStringLiteral("SELECT korva.pkg_korva__set_empresa(1)"));
-    LimpaClausulaIn(0);
-    InsereClausulaIn(0, 600.0);
-    ScriptedDialogs dialogs;
-    dialogs.expectPrintSetup(true);
-    QObject dono;
-    TRDprint impressora;
-    TabelaExportacoes::Procura<RotinaDonoImpressora>(QStringLiteral("ex_impressao_nota_avulsa_lumovask"))(&dono, &impressora);
-    dialogs.verify();
-    ASSERT_EQ(sink.jobs.size(), 1);
+    if (!filho)
+        GTEST_SKIP() << "run by DevolucaoENotaDoisProcessosTest";
 }
 
 } // namespace

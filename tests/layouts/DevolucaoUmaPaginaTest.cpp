@@ -1,4 +1,5 @@
 #include "CadastroNota.h"
+#include "DevolucaoPaginas.h"
 #include "LayoutTest.h"
 #include "RespostaSetup.h"
 #include "core/Excecao.h"
@@ -35,11 +36,6 @@ const QString kVurta = QStringLiteral("ex_ImpressaoNotaDevolucaoVurta");
 const QString kCuxamBresto = QStringLiteral("ex_ImpressaoNotaDevolucaoCuxamBresto");
 const QString kLimite = QStringLiteral("A nota possui mais itens que o permitido!");
 
-struct Desconto {
-    const char* tipo;
-    double percentual, valor;
-};
-
 // One return as a test names it: its inbound invoice of empresa, its
 // products on the first returned invoice (one product twice there when
 // repetido; a product without code carrying its ICMS rule's two-line remark
@@ -60,64 +56,17 @@ struct Devolucao {
 // Customers 500 (a company), 501 (a person) and 502 (abroad), each on its
 // entity; ICMS groups 70 (12%) and 71 (a two-line remark); carrier 1; the
 // counters of companies 4, 5, 7 and 9 at 100. Returns' keys from 1.
-class UmaPaginaTest : public LayoutTest {
+class UmaPaginaTest : public DevolucaoContextoTest {
 protected:
-    UmaPaginaTest() : LayoutTest(sink, "calculo_faturamento", "'METODO_A'") {}
+    UmaPaginaTest() : DevolucaoContextoTest("calculo_faturamento", "'METODO_A'") {}
 
     void SetUp() override
     {
-        LayoutTest::SetUp();
-        linha("korva_mat.estado", {{"uf", "SP"}, {"codigo_regiao_uf", "SE"}});
-        const struct {
-            double codigo;
-            const char* nome;
-            const char* uf;
-            const char* documento;
-            const char* pessoa;
-        } clientes[] = {{500, "FRIGORIFICO BOA CARNE LTDA", "SP", "11222333000181", "J"},
-                        {501, "JOAO DA SILVA PECUARIA", "SP", "52998224725", "F"},
-                        {502, "CARNICERIA DEL SUR SA", "EX", "", "J"}};
-        for (const auto& c : clientes) {
-            linha("korva_ven.entidade", {{"id_entidade", c.codigo + 1000},
-                                         {"codigo_entidade", c.codigo},
-                                         {"nome", c.nome},
-                                         {"uf", c.uf},
-                                         {"cpf_cnpj", c.documento}});
-            linha("korva_fin.cliente", {{"codigo_cliente", c.codigo},
-                                        {"id_entidade", c.codigo + 1000},
-                                        {"razao_social", c.nome},
-                                        {"endereco", "RUA DAS FLORES"},
-                                        {"numero", "120"},
-                                        {"bairro", "CENTRO"},
-                                        {"cidade", "MIRQUELHO"},
-                                        {"uf", c.uf},
-                                        {"cep", "13500000"},
-                                        {"fone", "(19) 3333-4444"},
-                                        {"cgc", c.documento},
-                                        {"inscricao_estadual", "110042490114"},
-                                        {"tipo_pessoa", c.pessoa}});
-        }
-        linha("korva_mat.natureza_operacao", {{"codigo_natureza_operacao", 1202}, {"nome", "DEVOLUCAO DE VENDA DE PRODUCAO"}});
-        for (int g : {70, 71}) {
-            linha("korva_ven.grupo_icms", {{"sequencial_grupo_icms", g}, {"codigo_grupo_icms", QString::number(g)}});
-            Campos regra{{"id_item_grupo_icms", g},         {"sequencial_grupo_icms", g},
-                         {"sequencial_categoria_pedido", 3}, {"destino", "SE"},
-                         {"codigo_situacao_tributaria", "000"}, {"aliquota_icms", 12}};
-            if (g == 71)
-                regra.push_back({"observacao", "ICMS CONFORME\r\nDECRETO 45.490/00"});
-            linha("korva_ven.item_grupo_icms", regra);
-        }
+        DevolucaoContextoTest::SetUp();
+        clientes();
         linha("korva_fis.classificacao_fiscal", {{"id_classificacao_fiscal", 1}, {"codigo_classificacao", "02013"},
                                                  {"codigo_ncm", "02013000"}});
-        linha("korva_ven.transportadora", {{"sequencial_transportadora", 1},
-                                           {"razao_social", "TRANSPORTES RAPIDO SUL LTDA"},
-                                           {"endereco", "AV DOS BANDEIRANTES"},
-                                           {"numero", "900"},
-                                           {"cidade", "CAMPINAS"},
-                                           {"uf", "SP"},
-                                           {"cgc", "11444777000161"},
-                                           {"inscricao_estadual", "244190871110"},
-                                           {"placa_veiculo", "ABC1D23"}});
+        transportadora();
         for (double e : {4, 5, 7, 9})
             linha("korva_mat.nota_saida_sequencia", {{"codigo_empresa", e}, {"sequencia_nota", 100}});
     }
@@ -201,14 +150,6 @@ protected:
         return id;
     }
 
-    void seleciona(const std::vector<double>& chaves, QVariant selecionada = {})
-    {
-        LimpaClausulaIn(0);
-        for (double c : chaves)
-            InsereClausulaIn(0, c);
-        layouts::Contexto().devolucao = selecionada.isNull() && !chaves.empty() ? QVariant(chaves.front()) : selecionada;
-    }
-
     // The host's call; answers whether it ended in the silent cancel.
     bool imprime(const QString& exportacao)
     {
@@ -268,31 +209,7 @@ protected:
         UmaPaginaTest& m_t;
     };
 
-    QString estado(double id)
-    {
-        return scalar(QStringLiteral("SELECT concat(situacao, '/', numero_nota_entrada) FROM korva_ven.devolucao_cliente "
-                                     "WHERE id_devolucao_cliente = %1")
-                          .arg(id));
-    }
-    QString contador(double empresa)
-    {
-        return scalar(QStringLiteral("SELECT sequencia_nota FROM korva_mat.nota_saida_sequencia WHERE codigo_empresa = %1")
-                          .arg(empresa));
-    }
-    std::map<std::pair<int, int>, QString> pagina(int n = 1)
-    {
-        return sink.jobs.isEmpty() ? std::map<std::pair<int, int>, QString>{} : TextosDaPagina(sink.jobs[0].job, n);
-    }
-    int paginas() const { return sink.jobs.isEmpty() ? 0 : int(sink.jobs[0].job.pages.size()); }
-
-    void TearDown() override
-    {
-        layouts::Contexto() = {};
-        LayoutTest::TearDown();
-    }
-
-    print::RecordingSink sink;
-    int m_devolucoes = 0, m_notas = 0, m_descontos = 0, m_produtos = 0, m_itensSaida = 0;
+    int m_itensSaida = 0;
 };
 
 // Each suite has a database of its own.

@@ -1,4 +1,6 @@
 #include "CadastroNota.h"
+#include "DevolucaoPaginas.h"
+#include "DuasCorridas.h"
 #include "LayoutTest.h"
 #include "RespostaSetup.h"
 #include "core/Excecao.h"
@@ -20,7 +22,6 @@
 #include "print/TRDprint.h"
 #include "support/Golden.h"
 #include "support/ScriptedDialogs.h"
-#include "support/SegundoProcesso.h"
 #include "support/TestDatabase.h"
 #include "ui/Abort.h"
 
@@ -32,8 +33,6 @@
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 #include <map>
-#include <sys/wait.h>
-#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -46,11 +45,6 @@ const QString kZelmur = QStringLiteral("ex_impressao_nota_devolucao_zelmur");
 const QString kZelmurCP = QStringLiteral("ex_impressao_nota_devolucao_zelmurcp");
 const QString kTeboRuvi = QStringLiteral("ex_impressao_nota_devolucao_teboruvi");
 const QString kVunoTreb = QStringLiteral("ex_impressao_nota_devolucao_vunotreb");
-
-struct Desconto {
-    const char* tipo;
-    double percentual, valor;
-};
 
 // One return as a test names it: its inbound invoice of empresa, produtos
 // products on its first returned invoice (valued valor each unit), that
@@ -78,62 +72,18 @@ struct Devolucao {
 // Customers 500 (a company), 501 (a person) and 502 (abroad) on their
 // entities; ICMS groups 70 (12%) and 71 (a remark under decree 49113);
 // carrier 1; the counters of companies 1, 6 and 8 at 100. Returns from 1.
-class DevolucaoZelmurTest : public LayoutTest {
+class DevolucaoZelmurTest : public DevolucaoContextoTest {
 protected:
-    DevolucaoZelmurTest() : LayoutTest(sink, "calculo_faturamento, controla_formulario", "'METODO_C', 1") {}
+    DevolucaoZelmurTest() : DevolucaoContextoTest("calculo_faturamento, controla_formulario", "'METODO_C', 1") {}
 
     void SetUp() override
     {
-        LayoutTest::SetUp();
-        linha("korva_mat.estado", {{"uf", "SP"}, {"codigo_regiao_uf", "SE"}});
-        const struct {
-            double codigo;
-            const char* nome;
-            const char* uf;
-            const char* documento;
-            const char* pessoa;
-        } clientes[] = {{500, "FRIGORIFICO BOA CARNE LTDA", "SP", "11.222.333/0001-81", "J"},
-                        {501, "JOAO DA SILVA PECUARIA", "SP", "529.982.247-25", "F"},
-                        {502, "CARNICERIA DEL SUR SA", "EX", "", "J"}};
-        for (const auto& c : clientes) {
-            linha("korva_ven.entidade", {{"id_entidade", c.codigo + 1000},
-                                         {"codigo_entidade", c.codigo},
-                                         {"nome", c.nome},
-                                         {"uf", c.uf},
-                                         {"cpf_cnpj", c.documento}});
-            linha("korva_fin.cliente", {{"codigo_cliente", c.codigo},
-                                        {"id_entidade", c.codigo + 1000},
-                                        {"razao_social", c.nome},
-                                        {"endereco", "RUA DAS FLORES"},
-                                        {"numero", "120"},
-                                        {"bairro", "CENTRO"},
-                                        {"cidade", "MIRQUELHO"},
-                                        {"uf", c.uf},
-                                        {"cep", "13500000"},
-                                        {"fone", "(19) 3333-4444"},
-                                        {"cgc", QString::fromLatin1(c.documento).remove(QRegularExpression(QStringLiteral("\\D")))},
-                                        {"inscricao_estadual", "110042490114"},
-                                        {"tipo_pessoa", c.pessoa}});
-        }
-        linha("korva_mat.natureza_operacao", {{"codigo_natureza_operacao", 1202}, {"nome", "DEVOLUCAO DE VENDA DE PRODUCAO"}});
-        for (int g : {70, 71}) {
-            linha("korva_ven.grupo_icms", {{"sequencial_grupo_icms", g}, {"codigo_grupo_icms", QString::number(g)}});
-            Campos regra{{"id_item_grupo_icms", g},         {"sequencial_grupo_icms", g},
-                         {"sequencial_categoria_pedido", 3}, {"destino", "SE"},
-                         {"codigo_situacao_tributaria", "000"}, {"aliquota_icms", 12}};
-            if (g == 71)
-                regra.insert(regra.end(), {{"observacao", "ICMS DIFERIDO"}, {"regime_ricms_decreto_49113", 1}});
-            linha("korva_ven.item_grupo_icms", regra);
-        }
-        linha("korva_ven.transportadora", {{"sequencial_transportadora", 1},
-                                           {"razao_social", "TRANSPORTES RAPIDO SUL LTDA"},
-                                           {"endereco", "AV DOS BANDEIRANTES"},
-                                           {"numero", "900"},
-                                           {"cidade", "CAMPINAS"},
-                                           {"uf", "SP"},
-                                           {"cgc", "11444777000161"},
-                                           {"inscricao_estadual", "244190871110"},
-                                           {"placa_veiculo", "ABC1D23"}});
+        DevolucaoContextoTest::SetUp();
+        clientes({.cnpj = "11.222.333/0001-81",
+                  .cpf = "529.982.247-25",
+                  .formatados = true,
+                  .regra71 = {{"observacao", "ICMS DIFERIDO"}, {"regime_ricms_decreto_49113", 1}}});
+        transportadora();
         for (double e : {1, 6, 8})
             linha("korva_mat.nota_saida_sequencia", {{"codigo_empresa", e}, {"sequencia_nota", 100}});
         // The orders of the returned invoices (TeboRuvi's item query): their
@@ -172,12 +122,6 @@ protected:
                                     {"cidade", "MIRQUELHO"},
                                     {"uf", "SP"},
                                     {"tipo_pessoa", "E"}});
-    }
-
-    void TearDown() override
-    {
-        layouts::Contexto() = {};
-        LayoutTest::TearDown();
     }
 
     // Answers the return's key.
@@ -266,14 +210,6 @@ protected:
         return id;
     }
 
-    void seleciona(const std::vector<double>& chaves, QVariant selecionada = {})
-    {
-        LimpaClausulaIn(0);
-        for (double c : chaves)
-            InsereClausulaIn(0, c);
-        layouts::Contexto().devolucao = selecionada.isNull() && !chaves.empty() ? QVariant(chaves.front()) : selecionada;
-    }
-
     // The host's call with the return screen's print dialog answered;
     // answers whether it ended in the silent cancel.
     bool imprime(const QString& exportacao, bool confirma = true)
@@ -321,23 +257,6 @@ protected:
         return abortou;
     }
 
-    QString estado(double id)
-    {
-        return scalar(QStringLiteral("SELECT concat(situacao, '/', numero_nota_entrada) FROM korva_ven.devolucao_cliente "
-                                     "WHERE id_devolucao_cliente = %1")
-                          .arg(id));
-    }
-    QString contador(double empresa)
-    {
-        return scalar(QStringLiteral("SELECT sequencia_nota FROM korva_mat.nota_saida_sequencia WHERE codigo_empresa = %1")
-                          .arg(empresa));
-    }
-    std::map<std::pair<int, int>, QString> pagina(int n = 1)
-    {
-        return sink.jobs.isEmpty() ? std::map<std::pair<int, int>, QString>{} : TextosDaPagina(sink.jobs[0].job, n);
-    }
-    int paginas() const { return sink.jobs.isEmpty() ? 0 : int(sink.jobs[0].job.pages.size()); }
-
     // Another connection can take the numbering lock now.
     bool travaLivre()
     {
@@ -360,9 +279,6 @@ protected:
                             "UPDATE korva_mat.nota_saida_sequencia SET sequencia_nota = 100"));
         m_devolucoes = m_notas = m_descontos = m_produtos = 0;
     }
-
-    print::RecordingSink sink;
-    int m_devolucoes = 0, m_notas = 0, m_descontos = 0, m_produtos = 0;
 };
 
 // Each suite has a database of its own.
@@ -409,11 +325,7 @@ protected:
 
     static void campos(db::MemTable& t, std::initializer_list<const char*> textos, std::initializer_list<const char*> numeros)
     {
-        for (const char* c : textos)
-            t.addFieldDef(QString::fromLatin1(c), db::DataType::String, 200);
-        for (const char* c : numeros)
-            t.addFieldDef(QString::fromLatin1(c), db::DataType::Float);
-        t.createDataset();
+        CamposDaTabela(t, textos, numeros);
     }
 
     // A return of linhas product rows valued valor each, then a slice when
@@ -733,39 +645,10 @@ TEST_F(DevolucaoZelmurDoisProcessosTest, TwoProcessesNeverShareAZelmurCPNumber)
                                      {"codigo_cliente", 500}, {"serie", "6"}, {"especie", "NF"}});
     for (int k = 0; k < 4; ++k)
         devolucao({.empresa = 8});
-    auto trava = database().connect2();
-    auto observa = database().connect2();
-    PGresult* r = PQexec(trava.get(), "BEGIN; LOCK TABLE korva_mat.nota_saida_sequencia IN EXCLUSIVE MODE");
-    ASSERT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQerrorMessage(trava.get());
-    PQclear(r);
-    const pid_t filho = iniciaSegundoProcesso("SegundoProcessoDevolucaoZelmurTest.*", "KORVA_SEGUNDA_ZELMURCP",
-                                              database().name().toStdString());
-    ASSERT_NE(filho, 0);
-    bool esperado = false;
-    const auto espera = [&] {
-        if (esperado)
-            return;
-        esperado = true;
-        int estadoFilho = -1;
-        waitpid(filho, &estadoFilho, 0);
-        EXPECT_TRUE(WIFEXITED(estadoFilho) && WEXITSTATUS(estadoFilho) == 0) << "the second process's checks failed";
-    };
-    const auto aoSair = qScopeGuard([&] {
-        if (PQtransactionStatus(trava.get()) != PQTRANS_IDLE)
-            PQclear(PQexec(trava.get(), "ROLLBACK"));
-        espera();
+    DuasCorridas(database(), "SegundoProcessoDevolucaoZelmurTest.*", "KORVA_SEGUNDA_ZELMURCP", [&] {
+        seleciona({1, 2});
+        imprime(kZelmurCP);
     });
-    ASSERT_TRUE(esperaTravas(observa.get(), 1));
-    bool ambas = false;
-    std::thread solta([&] {
-        ambas = esperaTravas(observa.get(), 2);
-        PQclear(PQexec(trava.get(), "ROLLBACK"));
-    });
-    seleciona({1, 2});
-    imprime(kZelmurCP);
-    solta.join();
-    espera();
-    EXPECT_TRUE(ambas) << "both processes waited for the numbering at once";
     QStringList numeros;
     for (double k : {1, 2, 3, 4})
         numeros << estado(k);
@@ -779,31 +662,15 @@ class SegundoProcessoDevolucaoZelmurTest : public ::testing::Test {};
 
 TEST_F(SegundoProcessoDevolucaoZelmurTest, PrintsTheOtherReturns)
 {
-    const QString banco = qEnvironmentVariable("KORVA_SEGUNDA_ZELMURCP");
-    if (banco.isEmpty())
-        GTEST_SKIP() << "run by DevolucaoZelmurDoisProcessosTest";
-    ConnPtr conn = connectAs(banco, testUser(), testPassword());
-    db::Session sessao;
-    sessao.attach(conn.get());
-    db::Session::setDefaultSession(&sessao);
-    print::RecordingSink segundo;
-    print::JobSink::setInstance(&segundo);
-    const auto fim = qScopeGuard([&] {
-        print::JobSink::setInstance(nullptr);
-        db::Session::setDefaultSession(nullptr);
-        sessao.detach();
-        layouts::Contexto() = {};
+    const bool filho = SegundaCorrida("KORVA_SEGUNDA_ZELMURCP", [](print::RecordingSink& segundo) {
+        const auto fim = qScopeGuard([] { layouts::Contexto() = {}; });
+        layouts::Contexto().confirma = [] { return true; };
+        ChamaNoDono(kZelmurCP, {3, 4});
+        ASSERT_EQ(segundo.jobs.size(), 1);
+        EXPECT_EQ(segundo.jobs[0].job.pages.size(), 2);
     });
-    sessao.exec(QStringLiteral("SELECT korva.pkg_korva__set_empresa(1)"));
-    LimpaClausulaIn(0);
-    InsereClausulaIn(0, 3.0);
-    InsereClausulaIn(0, 4.0);
-    layouts::Contexto().confirma = [] { return true; };
-    QObject dono;
-    TRDprint rd;
-    TabelaExportacoes::Procura<RotinaDonoImpressora>(kZelmurCP)(&dono, &rd);
-    ASSERT_EQ(segundo.jobs.size(), 1);
-    EXPECT_EQ(segundo.jobs[0].job.pages.size(), 2);
+    if (!filho)
+        GTEST_SKIP() << "run by DevolucaoZelmurDoisProcessosTest";
 }
 
 // ---- TeboRuvi and VunoTreb ----

@@ -1,3 +1,4 @@
+#include "CadastroNota.h"
 #include "LayoutTest.h"
 #include "billing/nota_faturada/U_Nota_Faturada.h"
 #include "core/Excecao.h"
@@ -107,14 +108,7 @@ protected:
                                              {"destaca_icms", 1},
                                              {"categoria_serosa", 0},
                                              {"calcula_icms_sobre_frete", 0}});
-        linha("korva_ven.transportadora", {{"sequencial_transportadora", 40},
-                                           {"razao_social", "TRANSPORTES RAPIDO LTDA"},
-                                           {"cgc", "98765432000198"},
-                                           {"endereco", "AV. BRASIL"},
-                                           {"numero", "900"},
-                                           {"cidade", "SAO JOSE DO RIO PRETO"},
-                                           {"uf", "SP"},
-                                           {"inscricao_estadual", "ISENTO"}});
+        CadastraTransportadora(session());
         linha("korva_ven.romaneio",
               {{"sequencial_romaneio", 100}, {"codigo_empresa", 1}, {"placa_veiculo", "ABC1234"}});
         linha("korva_fis.classificacao_fiscal",
@@ -125,13 +119,7 @@ protected:
                                     {"codigo_unidade_medida", "KG"},
                                     {"sequencial_grupo_icms", 70},
                                     {"id_classificacao_fiscal", 3}});
-        linha("korva_ven.item_grupo_icms", {{"id_item_grupo_icms", 80},
-                                            {"sequencial_grupo_icms", 70},
-                                            {"sequencial_categoria_pedido", 150},
-                                            {"destino", "SE"},
-                                            {"codigo_situacao_tributaria", "000"},
-                                            {"aliquota_icms", 12},
-                                            {"observacao", "ICMS CONFORME DECRETO 45.490/00 ART. 52"}});
+        CadastraRegraIcms(session(), {{"observacao", "ICMS CONFORME DECRETO 45.490/00 ART. 52"}});
         linha("korva_mat.nota_saida_sequencia", {{"codigo_empresa", 1}, {"sequencia_nota", 700}});
         for (int i = 0; i < 3; ++i)
             nota(i);
@@ -188,8 +176,8 @@ protected:
         item(chave, 1, 10, 150.2, 17.5);
         linha("korva_ven.conta_corrente_entidade",
               {{"id_conta_corrente_entidade", chave}, {"sequencial_nota_saida", chave}, {"documento", "7"}});
-        titulo(chave, pedido, 1, QStringLiteral("%1-1").arg(9000 + i));
-        titulo(chave, pedido, 2, QStringLiteral("%1-2").arg(9000 + i));
+        CadastraTitulo(session(), chave, pedido, 1, QStringLiteral("%1-1").arg(9000 + i));
+        CadastraTitulo(session(), chave, pedido, 2, QStringLiteral("%1-2").arg(9000 + i));
     }
 
     void item(double nota, int n, double quantidade, double peso, double unitario)
@@ -203,17 +191,6 @@ protected:
                                                {"valor_unitario", unitario},
                                                {"aliquota_ipi", 5},
                                                {"valor_ipi", 131.43}});
-    }
-
-    void titulo(double nota, double pedido, int n, const QString& numero)
-    {
-        const double id = nota * 10 + n;
-        linha("korva_fin.titulo_receber", {{"sequencial_titulo_receber", id}, {"numero_titulo", numero}, {"valor", 10}});
-        linha("korva_fin.relacionamento_titulo_receber", {{"id_relacionamento_titulo_receber", id},
-                                                          {"sequencial_titulo_receber", id},
-                                                          {"sequencial_pedido", pedido},
-                                                          {"sequencial_nota_saida", nota},
-                                                          {"titulo_adiantamento", 0}});
     }
 
     void seleciona(std::initializer_list<double> notas)
@@ -493,10 +470,7 @@ TEST_F(DusmeraFalhaTest, TheSecondMarkingFailsTheFirstStaysAndTheLockIsFree)
     EXPECT_EQ(scalar("SELECT count(*) FROM korva_fin.titulo_receber WHERE numero_titulo LIKE '701-%'"), "2");
     EXPECT_FALSE(session().inTransaction());
     auto outra = database().connect2();
-    PGresult* r = PQexec(outra.get(), "BEGIN; LOCK TABLE korva_mat.nota_saida_sequencia IN EXCLUSIVE MODE NOWAIT; "
-                                      "ROLLBACK;");
-    EXPECT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQerrorMessage(outra.get());
-    PQclear(r);
+    EXPECT_TRUE(TravaLivre(outra.get()));
 }
 
 class DusmeraConcorrenciaTest : public DusmeraBase {};
@@ -504,23 +478,14 @@ class DusmeraConcorrenciaTest : public DusmeraBase {};
 TEST_F(DusmeraConcorrenciaTest, AnotherWorkstationsNumberIsNeverShared)
 {
     // Another workstation holds the lock between its read (701) and its marking.
-    auto outra = database().connect2();
-    auto roda = [&](const char* s) {
-        PGresult* r = PQexec(outra.get(), s);
-        const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
-        PQclear(r);
-        return ok;
-    };
-    ASSERT_TRUE(roda("BEGIN; LOCK TABLE korva_mat.nota_saida_sequencia IN EXCLUSIVE MODE"));
-    std::thread marca([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
-        roda("UPDATE korva_mat.nota_saida_sequencia SET sequencia_nota = 701 WHERE codigo_empresa = 1; COMMIT");
-    });
+    auto conexao = database().connect2();
+    EstacaoQueGrava outra(conexao.get(), 1, 701, std::chrono::milliseconds(400));
+    ASSERT_TRUE(outra.travou());
     ScriptedDialogs dialogs;
     dialogs.expectPrintSetup(true);
     seleciona({500});
     imprime();
-    marca.join();
+    outra.espera();
     dialogs.verify();
     EXPECT_EQ(estado(500), "I/2/702");
     EXPECT_EQ(sequencia(), "702");

@@ -35,7 +35,6 @@ const QString kDelvoSunta = QStringLiteral("ex_impressao_nota_saida_delvosunta")
 const QString kVurta = QStringLiteral("ex_ImpressaoNotaSaidaVurta");
 const QString kPervuna = QStringLiteral("ex_impressao_nota_saida_pervuna");
 const QString kCuxamBresto = QStringLiteral("ex_ImpressaoNotaSaidaCuxamBresto");
-const QString kLimite = QStringLiteral("A nota possui mais itens que o permitido!");
 
 // Tries the numbering lock from another connection without waiting.
 using korva::test::TravaLivre;
@@ -45,32 +44,20 @@ using korva::test::TravaLivre;
 // products 101 to 118 of one ICMS group at 10,00 a kilo, each with a
 // reference price of 12,00 in table 5, the first nine with a fiscal
 // classification of their own.
-class FrigorificoBase : public LayoutNotaSaidaTest {
+class FrigorificoBase : public LayoutSequenciaTest {
 protected:
+    FrigorificoBase() : LayoutSequenciaTest(3) {}
+
     void SetUp() override
     {
-        LayoutNotaSaidaTest::SetUp();
-        exec(QStringLiteral("SELECT korva.pkg_korva__set_empresa(%1)").arg(empresa));
-        exec(QStringLiteral("DELETE FROM korva.config_korva"));
-        exec(QStringLiteral("INSERT INTO korva.config_korva (ativa_log_auditoria, controla_formulario, tabela_pauta) "
-                            "VALUES (1, 0, 5)"));
-        linha("korva_fis.pais", {{"id_pais", 1}, {"codigo_pais", "1058"}, {"nome", "Brasil"}});
-        linha("korva_fis.empresa", {{"codigo_empresa", empresa},
-                                    {"razao_social", "FRIGORIFICO DO VALE LTDA"},
-                                    {"ramo_atividade", "FRIG"},
-                                    {"id_pais", 1}});
-        linha("korva_ven.parametros", {{"codigo_empresa", empresa}, {"imprime_frete_nota", 1}, {"percentual_base", 0}});
-        linha("korva_mat.nota_saida_sequencia", {{"codigo_empresa", empresa}, {"sequencia_nota", 699}});
+        LayoutSequenciaTest::SetUp();
+        empresaNumerada(empresa, "FRIGORIFICO DO VALE LTDA");
         linha("korva_ven.entidade", {{"id_entidade", 12},
                                      {"codigo_entidade", 900},
                                      {"nome", "TRANSPORTES NEVES LTDA"},
                                      {"tipo_entidade", "J"},
                                      {"cpf_cnpj", "11222333000181"}});
-        test::asData(session(), [&] {
-            session().exec(QStringLiteral(
-                "INSERT INTO korva_rh.funcionario (username, codigo_funcionario, nome, id_entidade) "
-                "VALUES (upper(session_user), 1, 'FATURISTA', NULL), ('MOTORISTA', 900, 'JOAO DAS NEVES MOTORISTA', 12)"));
-        });
+        faturistaEMotorista(12);
         CadastraProdutosELista(session(), empresa, romaneio, 9, 18);
         criaLista(empresa, romaneio);
     }
@@ -96,63 +83,10 @@ protected:
         CadastraNotaLayout(session(), n);
     }
 
-    void seleciona(std::initializer_list<double> notas)
-    {
-        LimpaClausulaIn(0);
-        for (double n : notas)
-            InsereClausulaIn(0, n);
-        abre(*lista->Q_Nota_Fiscal, "romaneio", romaneio);
-    }
-
-    // Rule observations of the ICMS group and the invoice's body text.
-    void textos(const QString& regra, const QString& corpo, double chave)
-    {
-        db::Params p;
-        p.add(QStringLiteral("o")).setAsString(regra);
-        p.add(QStringLiteral("c")).setAsString(corpo);
-        p.add(QStringLiteral("n")).setAsFloat(chave);
-        test::asData(session(), [&] {
-            session().exec(QStringLiteral("UPDATE korva_ven.item_grupo_icms SET observacao = NULLIF(:o, '')"), p);
-            session().exec(QStringLiteral("UPDATE korva_mat.nota_saida SET observacoes_corpo = NULLIF(:c, '') "
-                                          "WHERE sequencial_nota_saida = :n"),
-                           p);
-        });
-    }
-
-    QString estado(double chave)
-    {
-        return scalar(QStringLiteral("SELECT concat(situacao, '/', especie, '/', serie, '/', nota_saida) "
-                                     "FROM korva_mat.nota_saida WHERE sequencial_nota_saida = %1")
-                          .arg(chave));
-    }
-
-    QString titulos(double chave)
-    {
-        return scalar(QStringLiteral("SELECT string_agg(t.numero_titulo, ',' ORDER BY t.sequencial_titulo_receber) "
-                                     "FROM korva_fin.titulo_receber t JOIN korva_fin.relacionamento_titulo_receber r "
-                                     "ON r.sequencial_titulo_receber = t.sequencial_titulo_receber "
-                                     "WHERE r.sequencial_nota_saida = %1")
-                          .arg(chave));
-    }
-
-    QString sequencia()
-    {
-        return scalar(
-            QStringLiteral("SELECT sequencia_nota FROM korva_mat.nota_saida_sequencia WHERE codigo_empresa = %1").arg(empresa));
-    }
-
-    std::map<std::pair<int, int>, QString> pagina(int j = 0) const
-    {
-        return j < sink.jobs.size() ? TextosDaPagina(sink.jobs[j].job) : std::map<std::pair<int, int>, QString>{};
-    }
-
     void golden(const char* nome)
     {
         expectGoldenIn(test::goldenDir(QStringLiteral("layouts")), QString::fromLatin1(nome), sink.transcript().toUtf8());
     }
-
-    const int empresa = 3;
-    const double romaneio = 100;
 };
 
 // ---- Golden pages ----
@@ -247,9 +181,6 @@ TEST_F(CuxamBrestoGoldenTest, CuxamBrestoInstalmentsOnTwoRowsAndTheFreightStatem
 
 // ---- The line limit ----
 
-// Says while the limit's message is up whether another connection takes the lock at once.
-using korva::test::DialogosComSonda;
-
 class LimiteFrigorificoTest : public FrigorificoBase {};
 
 TEST_F(LimiteFrigorificoTest, EachFormItsLimitItsBoxAndItsJob)
@@ -281,7 +212,6 @@ TEST_F(LimiteFrigorificoTest, EachFormItsLimitItsBoxAndItsJob)
         {"CuxamBresto, 10 products and a two-line body: 13", kCuxamBresto, 10, {}, corpo, false, 0, Imprimem},
         {"CuxamBresto, the same with the freight: 14", kCuxamBresto, 10, {}, corpo, false, 35, ParaEnviando},
     };
-    auto outra = database().connect2();
     double chave = 500;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -294,36 +224,10 @@ TEST_F(LimiteFrigorificoTest, EachFormItsLimitItsBoxAndItsJob)
             textos(c.regra, c.corpo, anterior);
         exec(QStringLiteral("UPDATE korva_ven.romaneio SET numero_lacre = %1")
                  .arg(QLatin1String(c.lacre ? "'L-4471'" : "NULL")));
-        const QString titulosAntes = titulos(longa);
-        const QString sequenciaAntes = sequencia();
-        sink.jobs.clear();
-        DialogosComSonda dialogs;
-        bool livre = false;
-        dialogs.sonda = [&] { livre = TravaLivre(outra.get()); };
-        dialogs.expectModal(respostaSetup(true)).expectModal(respostaSetup(true));
-        if (c.fim != Imprimem)
-            dialogs.expectMessage(kLimite, ui::Ok,
-                                  c.exportacao == kPervuna ? ui::MsgType::Warning : ui::MsgType::Information);
-        seleciona({anterior, longa});
-        bool cancelado = false;
-        try {
-            imprime(c.exportacao);
-        } catch (const ui::SilentAbort&) {
-            cancelado = true;
-        }
-        dialogs.verify();
-        EXPECT_EQ(cancelado, c.fim != Imprimem);
+        confereLimite(c.exportacao, anterior, longa, c.fim != Imprimem,
+                      c.exportacao == kPervuna ? ui::MsgType::Warning : ui::MsgType::Information);
         // The stopped invoice's composed page goes out, but Pervuna's.
         EXPECT_EQ(sink.jobs.size(), c.fim == ParaDescartando ? 1 : 2);
-        EXPECT_EQ(estado(anterior).left(1), "I");
-        if (c.fim == Imprimem) {
-            EXPECT_EQ(estado(longa).left(1), "I");
-        } else {
-            EXPECT_TRUE(livre);
-            EXPECT_EQ(estado(longa), QStringLiteral("G/NF/2/%1").arg(longa));
-            EXPECT_EQ(titulos(longa), titulosAntes);
-            EXPECT_EQ(sequencia(), QString::number(sequenciaAntes.toInt() + 1));
-        }
         if (c.fim == ParaEnviando) {
             // The page went out without its totals.
             const std::pair<int, int> base = c.exportacao == kCuxamBresto ? std::pair{41, 19}
@@ -331,7 +235,6 @@ TEST_F(LimiteFrigorificoTest, EachFormItsLimitItsBoxAndItsJob)
                                                                           : std::pair{61, 23};
             EXPECT_EQ(TextosDaPagina(sink.jobs[1].job).count(base), 0u);
         }
-        EXPECT_FALSE(session().inTransaction());
     }
 }
 
@@ -345,16 +248,8 @@ protected:
         nota(500, 7, 1, 2);
         nota(501, 8, 1, 2);
         nota(502, 9, 1, 2);
-        // The numbers on the titles while each invoice's fatura block is placed.
-        lista->Q_Fatura->afterOpen = [this](db::Dataset& q) {
-            QStringList v;
-            for (q.first(); !q.eof(); q.next())
-                v << q.fieldByName(QStringLiteral("numero_titulo")).asString();
-            q.first();
-            naFatura << v.join(u',');
-        };
+        anotaFatura();
     }
-    QStringList naFatura;
 };
 
 TEST_F(NumeracaoFrigorificoTest, SequenceFormNumbersPreviewAndReprintOnTheFourForms)
@@ -391,28 +286,8 @@ TEST_F(NumeracaoFrigorificoTest, SequenceFormNumbersPreviewAndReprintOnTheFourFo
         for (const Caso& c : casos) {
             SCOPED_TRACE(exportacao->toStdString() + ": " + c.caso);
             c.prepara();
-            sink.jobs.clear();
-            naFatura.clear();
-            ScriptedDialogs dialogs;
-            QList<bool> botaoAtivo;
-            for (int k = 0; k < 3; ++k) {
-                dialogs.expectModal(respostaSetup(true, c.preview));
-                if (c.preview)
-                    dialogs.expectModal([&](QWidget* w) {
-                        auto* p = qobject_cast<print::PreviewWindow*>(w);
-                        botaoAtivo << (p && p->printButton()->isEnabled());
-                        return int(QDialog::Accepted);
-                    });
-            }
-            seleciona({500, 501, 502});
-            imprime(*exportacao);
-            dialogs.verify();
-            EXPECT_EQ((QStringList{estado(500), estado(501), estado(502)}), c.estados);
-            EXPECT_EQ(sequencia(), c.sequencia);
-            EXPECT_EQ(naFatura, c.fatura);
+            confereNumeracao(*exportacao, 0, c.preview, c.estados, c.sequencia, c.fatura, c.proximo);
             EXPECT_EQ((QStringList{titulos(500), titulos(501), titulos(502)}), c.titulosDepois);
-            EXPECT_EQ(lista->numero_nota_inicial, c.proximo);
-            EXPECT_EQ(botaoAtivo, c.preview ? (QList<bool>{false, false, false}) : QList<bool>{});
             ASSERT_EQ(sink.jobs.size(), c.preview ? 0 : 3);
             for (int j = 0; j < sink.jobs.size(); ++j) {
                 const int n = c.estados[j].section(u'/', 3).toInt();
@@ -421,12 +296,7 @@ TEST_F(NumeracaoFrigorificoTest, SequenceFormNumbersPreviewAndReprintOnTheFourFo
             }
             EXPECT_FALSE(session().inTransaction());
             // Back to three new invoices, numbered by the sequence from 700.
-            exec(QStringLiteral("UPDATE korva_mat.nota_saida SET situacao = 'G', especie = 'NF', serie = '2', "
-                                "nota_saida = sequencial_nota_saida - 493"));
-            exec(QStringLiteral("UPDATE korva_fin.titulo_receber SET numero_titulo = concat("
-                                "trunc(sequencial_titulo_receber / 10), '-', mod(sequencial_titulo_receber, 10))"));
-            exec(QStringLiteral("UPDATE korva_mat.nota_saida_sequencia SET sequencia_nota = 699"));
-            lista->controla_formulario = 0;
+            reiniciaNumeracao(10, 0);
         }
     }
 }
@@ -458,16 +328,7 @@ TEST_F(ConcorrenciaFrigorificoTest, TwoConnectionsNeverPrintOneNumberOnDelvoSunt
             if (estacao.joinable())
                 return;
             // The other workstation numbers one invoice of the company meanwhile: it waits for the lock.
-            estacao = std::thread([&] {
-                PGresult* r = PQexec(outra.get(),
-                                     "BEGIN; LOCK TABLE korva_mat.nota_saida_sequencia IN EXCLUSIVE MODE; "
-                                     "UPDATE korva_mat.nota_saida_sequencia SET sequencia_nota = sequencia_nota + 1 "
-                                     "WHERE codigo_empresa = 3 RETURNING sequencia_nota");
-                if (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1)
-                    numeroOutra = QString::fromLatin1(PQgetvalue(r, 0, 0));
-                PQclear(r);
-                PQclear(PQexec(outra.get(), "COMMIT"));
-            });
+            estacao = std::thread([&] { numeroOutra = NumeraOutraNota(outra.get(), empresa); });
         };
         const int antes = sequencia().toInt();
         ScriptedDialogs dialogs;

@@ -88,13 +88,7 @@ protected:
                                     {"descricao_faturamento", "DIANTEIRO BOVINO RESFRIADO COM OSSO E MUSCULO"},
                                     {"codigo_unidade_medida", "KG"},
                                     {"sequencial_grupo_icms", 70}});
-        linha("korva_ven.item_grupo_icms", {{"id_item_grupo_icms", 80},
-                                            {"sequencial_grupo_icms", 70},
-                                            {"sequencial_categoria_pedido", 150},
-                                            {"destino", "SE"},
-                                            {"codigo_situacao_tributaria", "000"},
-                                            {"aliquota_icms", 12},
-                                            {"observacao", "ICMS CONFORME DECRETO 45.490/00 ART. 52"}});
+        CadastraRegraIcms(session(), {{"observacao", "ICMS CONFORME DECRETO 45.490/00 ART. 52"}});
         linha("korva_mat.nota_saida_sequencia", {{"codigo_empresa", 1}, {"sequencia_nota", 41}});
         for (int i = 0; i < 3; ++i)
             nota(i);
@@ -149,8 +143,8 @@ protected:
         item(chave, 1, 60, 10, 150.2, 17.5);
         if (i == 0)
             item(chave, 2, 61, 2, 98.75, 16.9);
-        titulo(chave, pedido, 1, QStringLiteral("%1-1").arg(9000 + i));
-        titulo(chave, pedido, 2, QStringLiteral("%1").arg(9000 + i));
+        CadastraTitulo(session(), chave, pedido, 1, QStringLiteral("%1-1").arg(9000 + i));
+        CadastraTitulo(session(), chave, pedido, 2, QStringLiteral("%1").arg(9000 + i));
     }
 
     void item(double nota, int n, double produto, double quantidade, double peso, double unitario)
@@ -167,17 +161,6 @@ protected:
                                                     {"numero_lote", "L1"},
                                                     {"quantidade", quantidade},
                                                     {"peso", peso}});
-    }
-
-    void titulo(double nota, double pedido, int n, const QString& numero)
-    {
-        const double id = nota * 10 + n;
-        linha("korva_fin.titulo_receber", {{"sequencial_titulo_receber", id}, {"numero_titulo", numero}, {"valor", 10}});
-        linha("korva_fin.relacionamento_titulo_receber", {{"id_relacionamento_titulo_receber", id},
-                                                          {"sequencial_titulo_receber", id},
-                                                          {"sequencial_pedido", pedido},
-                                                          {"sequencial_nota_saida", nota},
-                                                          {"titulo_adiantamento", 0}});
     }
 
     void seleciona(std::initializer_list<double> notas)
@@ -310,10 +293,7 @@ TEST_F(LumoVaskGuardaTest, FailedWriteBackKeepsEarlierPagesAndReleasesTheLock)
 
     // Another workstation takes the lock at once.
     auto outra = database().connect2();
-    PGresult* r = PQexec(outra.get(), "BEGIN; LOCK TABLE korva_mat.nota_saida_sequencia IN EXCLUSIVE MODE NOWAIT; "
-                                      "ROLLBACK;");
-    EXPECT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQerrorMessage(outra.get());
-    PQclear(r);
+    EXPECT_TRUE(TravaLivre(outra.get()));
 }
 
 class LumoVaskSemSequenciaTest : public LumoVaskBase {};
@@ -345,23 +325,14 @@ class LumoVaskConcorrenciaTest : public LumoVaskBase {};
 TEST_F(LumoVaskConcorrenciaTest, APrintWaitsForAnotherWorkstationsNumberAndTakesTheNext)
 {
     // Another workstation holds the lock between its read (42) and its write-back.
-    auto outra = database().connect2();
-    auto roda = [&](const char* sql) {
-        PGresult* r = PQexec(outra.get(), sql);
-        const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
-        PQclear(r);
-        return ok;
-    };
-    ASSERT_TRUE(roda("BEGIN; LOCK TABLE korva_mat.nota_saida_sequencia IN EXCLUSIVE MODE"));
-    std::thread escrita([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
-        roda("UPDATE korva_mat.nota_saida_sequencia SET sequencia_nota = 42 WHERE codigo_empresa = 1; COMMIT");
-    });
+    auto conexao = database().connect2();
+    EstacaoQueGrava outra(conexao.get(), 1, 42, std::chrono::milliseconds(400));
+    ASSERT_TRUE(outra.travou());
     ScriptedDialogs dialogs;
     dialogs.expectPrintSetup(true);
     seleciona({500});
     imprime();
-    escrita.join();
+    outra.espera();
     dialogs.verify();
     EXPECT_EQ(estado(500), "I/1/43");
     EXPECT_EQ(scalar("SELECT sequencia_nota FROM korva_mat.nota_saida_sequencia WHERE codigo_empresa = 1"), "43");

@@ -4,19 +4,16 @@
 #include "db/Query.h"
 #include "db/Session.h"
 #include "layouts/CadastroNota.h"
+#include "layouts/DuasCorridas.h"
 #include "layouts/RespostaSetup.h"
 #include "support/ConfiguracaoTeste.h"
 #include "support/Golden.h"
 #include "support/ScriptedDialogs.h"
-#include "support/SegundoProcesso.h"
 #include "support/TestDatabase.h"
 
 #include <QScopeGuard>
 #include <QStringList>
-#include <libpq-fe.h>
 #include <memory>
-#include <sys/wait.h>
-#include <thread>
 #include <gtest/gtest.h>
 
 using namespace korva;
@@ -392,41 +389,10 @@ TEST_F(MembrosDoisProcessosTest, OneCompanysTwoProcessesNeverShareANumber)
 {
     for (double k : {500, 501, 502, 503})
         nota(k, 1, 1);
-    auto trava = database().connect2();
-    auto observa = database().connect2();
-    PGresult* r = PQexec(trava.get(), "BEGIN; LOCK TABLE korva_mat.nota_saida_sequencia IN EXCLUSIVE MODE");
-    ASSERT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQerrorMessage(trava.get());
-    PQclear(r);
-
-    const pid_t filho =
-        iniciaSegundoProcesso("SegundoProcessoMembroTest.*", "KORVA_SEGUNDO_MEMBRO", database().name().toStdString());
-    ASSERT_NE(filho, 0);
-    bool esperado = false;
-    const auto espera = [&] {
-        if (esperado)
-            return;
-        esperado = true;
-        int estado = -1;
-        waitpid(filho, &estado, 0);
-        EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << "the second process's checks failed";
-    };
-    const auto aoSair = qScopeGuard([&] {
-        if (PQtransactionStatus(trava.get()) != PQTRANS_IDLE)
-            PQclear(PQexec(trava.get(), "ROLLBACK"));
-        espera();
+    DuasCorridas(database(), "SegundoProcessoMembroTest.*", "KORVA_SEGUNDO_MEMBRO", [&] {
+        seleciona({500, 501});
+        imprimeMembro(kNorte);
     });
-
-    ASSERT_TRUE(esperaTravas(observa.get(), 1));
-    bool ambas = false;
-    std::thread solta([&] {
-        ambas = esperaTravas(observa.get(), 2);
-        PQclear(PQexec(trava.get(), "ROLLBACK"));
-    });
-    seleciona({500, 501});
-    imprimeMembro(kNorte);
-    solta.join();
-    espera();
-    EXPECT_TRUE(ambas) << "both processes waited for the numbering at once";
 
     QStringList numeros;
     for (double k : {500, 501, 502, 503})
@@ -444,43 +410,33 @@ class SegundoProcessoMembroTest : public ::testing::Test {};
 
 TEST_F(SegundoProcessoMembroTest, PrintsTheOtherInvoices)
 {
-    const QString banco = qEnvironmentVariable("KORVA_SEGUNDO_MEMBRO");
-    if (banco.isEmpty())
-        GTEST_SKIP() << "run by MembrosDoisProcessosTest";
-    ConnPtr conn = connectAs(banco, testUser(), testPassword());
-    db::Session sessao;
-    sessao.attach(conn.get());
-    db::Session::setDefaultSession(&sessao);
-    print::RecordingSink sink;
-    print::JobSink::setInstance(&sink);
-    const auto fim = qScopeGuard([&] {
-        print::JobSink::setInstance(nullptr);
-        F_Nota_Faturada = nullptr;
-        db::Session::setDefaultSession(nullptr);
-        sessao.detach();
+    const bool filho = SegundaCorrida("KORVA_SEGUNDO_MEMBRO", [](print::RecordingSink& sink) {
+        db::Session& sessao = *db::Session::defaultSession();
+        sessao.exec(QStringLiteral("SELECT set_config('korva.data_servidor', '2026-03-11 10:07:00', false)"));
+        TF_Nota_Faturada lista;
+        F_Nota_Faturada = &lista;
+        const auto fim = qScopeGuard([] { F_Nota_Faturada = nullptr; });
+        lista.controla_formulario = 0;
+        const auto abre = [](db::Query& q, const char* parametro, double valor) {
+            q.paramByName(QString::fromLatin1(parametro)).setAsFloat(valor);
+            q.open();
+        };
+        abre(*lista.Q_Parametros, "codigo_empresa", 1);
+        abre(*lista.Q_VerificaMarchant, "SEQUENCIAL_ROMANEIO", 100);
+        abre(*lista.Q_VerificaDistribuicao, "SEQUENCIAL_ROMANEIO", 100);
+        LimpaClausulaIn(0);
+        InsereClausulaIn(0, 502.0);
+        InsereClausulaIn(0, 503.0);
+        ScriptedDialogs dialogs;
+        dialogs.expectPrintSetup(true);
+        TRepasseImpressao* repasse = &lista;
+        TabelaExportacoes::Imprime<RotinaNotaFaturada>(kLerno, FalhasImpressao::NotaSaida, &repasse);
+        dialogs.verify();
+        ASSERT_EQ(sink.jobs.size(), 1);
+        EXPECT_EQ(sink.jobs[0].job.pages.size(), 2);
     });
-    sessao.exec(QStringLiteral("SELECT set_config('korva.data_servidor', '2026-03-11 10:07:00', false)"));
-    sessao.exec(QStringLiteral("SELECT korva.pkg_korva__set_empresa(1)"));
-    TF_Nota_Faturada lista;
-    F_Nota_Faturada = &lista;
-    lista.controla_formulario = 0;
-    const auto abre = [](db::Query& q, const char* parametro, double valor) {
-        q.paramByName(QString::fromLatin1(parametro)).setAsFloat(valor);
-        q.open();
-    };
-    abre(*lista.Q_Parametros, "codigo_empresa", 1);
-    abre(*lista.Q_VerificaMarchant, "SEQUENCIAL_ROMANEIO", 100);
-    abre(*lista.Q_VerificaDistribuicao, "SEQUENCIAL_ROMANEIO", 100);
-    LimpaClausulaIn(0);
-    InsereClausulaIn(0, 502.0);
-    InsereClausulaIn(0, 503.0);
-    ScriptedDialogs dialogs;
-    dialogs.expectPrintSetup(true);
-    TRepasseImpressao* repasse = &lista;
-    TabelaExportacoes::Imprime<RotinaNotaFaturada>(kLerno, FalhasImpressao::NotaSaida, &repasse);
-    dialogs.verify();
-    ASSERT_EQ(sink.jobs.size(), 1);
-    EXPECT_EQ(sink.jobs[0].job.pages.size(), 2);
+    if (!filho)
+        GTEST_SKIP() << "run by MembrosDoisProcessosTest";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "db/Query.h"
 #include "db/Session.h"
 #include "layouts/CadastroNota.h"
+#include "layouts/TravaNumeracao.h"
 #include "print/RecordingSink.h"
 #include "print/TRDprint.h"
 #include "print/Transcript.h"
@@ -120,8 +121,8 @@ protected:
         TabelaExportacoes::Procura<RotinaDonoImpressora>(exportacao)(&dono, rd.get());
     }
 
-    // The invoice, its titles and the counter.
-    QString estado(double chave)
+    // Situation and number of the invoice, its titles, the company's counter.
+    QString estadoDa(double chave, double empresa)
     {
         return scalar(QStringLiteral("SELECT concat(n.situacao, '/', n.nota_saida, '/', "
                                      "(SELECT string_agg(t.numero_titulo, ',' ORDER BY t.sequencial_titulo_receber) "
@@ -130,19 +131,19 @@ protected:
                                      "     ON r.sequencial_titulo_receber = t.sequencial_titulo_receber "
                                      "  WHERE r.sequencial_nota_saida = n.sequencial_nota_saida), '/', "
                                      "(SELECT sequencia_nota FROM korva_mat.nota_saida_sequencia "
-                                     "  WHERE codigo_empresa = 1)) "
+                                     "  WHERE codigo_empresa = %2)) "
                                      "FROM korva_mat.nota_saida n WHERE sequencial_nota_saida = %1")
-                          .arg(chave));
+                          .arg(chave)
+                          .arg(empresa));
     }
+
+    // The invoice, its titles and company 1's counter.
+    QString estado(double chave) { return estadoDa(chave, 1); }
 
     bool tabelaLivre()
     {
         auto outra = database().connect2();
-        PGresult* r = PQexec(outra.get(), "BEGIN; LOCK TABLE korva_mat.nota_saida_sequencia IN EXCLUSIVE MODE NOWAIT; "
-                                          "ROLLBACK;");
-        const bool livre = PQresultStatus(r) == PGRES_COMMAND_OK;
-        PQclear(r);
-        return livre;
+        return TravaLivre(outra.get());
     }
 
     QString transcricao() const { return sink.jobs.isEmpty() ? QString() : print::Transcript::of(sink.jobs[0].job); }

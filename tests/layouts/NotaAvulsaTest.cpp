@@ -5,6 +5,7 @@
 #include "db/Session.h"
 #include "layouts/CadastroNota.h"
 #include "layouts/NotaAvulsa.h"
+#include "layouts/TravaNumeracao.h"
 #include "layouts/manual/DesenhoLumoVask.h"
 #include "layouts/manual/FamiliaNotaAvulsa.h"
 #include "layouts/manual/U_Impressao_Nota_Avulsa_Dusmera.h"
@@ -418,26 +419,16 @@ TEST_F(NotaAvulsaConcorrenciaTest, APrintWaitsForTheOtherWorkstationsCommitAndTa
 {
     nota(700, 1);
     // The other workstation has read 4567 under the lock and stores it 400 ms later.
-    auto outra = database().connect2();
-    auto roda = [&](const char* sql) {
-        PGresult* r = PQexec(outra.get(), sql);
-        const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
-        PQclear(r);
-        return ok;
-    };
-    ASSERT_TRUE(roda("BEGIN; LOCK TABLE korva_mat.nota_saida_sequencia IN EXCLUSIVE MODE"));
-    const auto inicio = std::chrono::steady_clock::now();
-    std::thread escrita([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
-        roda("UPDATE korva_mat.nota_saida_sequencia SET sequencia_nota = 4567 WHERE codigo_empresa = 1; COMMIT");
-    });
+    auto conexao = database().connect2();
+    EstacaoQueGrava outra(conexao.get(), 1, 4567, std::chrono::milliseconds(400));
+    ASSERT_TRUE(outra.travou());
     ScriptedDialogs dialogs;
     dialogs.expectPrintSetup(true);
     seleciona({700});
     imprime(kLumoVask);
-    escrita.join();
+    outra.espera();
     dialogs.verify();
-    EXPECT_GE(std::chrono::steady_clock::now() - inicio, std::chrono::milliseconds(400));
+    EXPECT_GE(std::chrono::steady_clock::now() - outra.inicio, std::chrono::milliseconds(400));
     EXPECT_EQ(estado(700), "I/4568/4568-2/4568");
     EXPECT_TRUE(tabelaLivre());
 }

@@ -1,13 +1,12 @@
 #include "layouts/AreaFixa.h"
+#include "layouts/DuasCorridas.h"
 #include "layouts/TravaNumeracao.h"
 #include "layouts/manual/FamiliaNotaAvulsa.h"
 #include "support/ConfiguracaoTeste.h"
 #include "support/Golden.h"
-#include "support/SegundoProcesso.h"
 
 #include <QScopeGuard>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -334,44 +333,16 @@ TEST_F(AvulsaTolveredaDoisProcessosTest, TwoProcessesTakeDistinctConsecutiveNumb
 {
     for (double k : {800, 801, 802, 803})
         nota(k, 1);
-    auto trava = database().connect2();
-    auto observa = database().connect2();
-    PGresult* r = PQexec(trava.get(), "BEGIN; LOCK TABLE korva_mat.nota_saida_sequencia IN EXCLUSIVE MODE");
-    ASSERT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQerrorMessage(trava.get());
-    PQclear(r);
-    const pid_t filho = iniciaSegundoProcesso("SegundoProcessoTolveredaTest.*", "KORVA_SEGUNDA_TOLVEREDA",
-                                              database().name().toStdString());
-    ASSERT_NE(filho, 0);
-    bool esperado = false;
-    const auto espera = [&] {
-        if (esperado)
-            return;
-        esperado = true;
-        int estado = -1;
-        waitpid(filho, &estado, 0);
-        EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << "the second process's checks failed";
-    };
-    const auto aoSair = qScopeGuard([&] {
-        if (PQtransactionStatus(trava.get()) != PQTRANS_IDLE)
-            PQclear(PQexec(trava.get(), "ROLLBACK"));
-        espera();
+    DuasCorridas(database(), "SegundoProcessoTolveredaTest.*", "KORVA_SEGUNDA_TOLVEREDA", [&] {
+        seleciona({800, 801});
+        rodaTolvereda(kAvulsaTolvereda);
     });
-    ASSERT_TRUE(esperaTravas(observa.get(), 1));
-    bool ambas = false;
-    std::thread solta([&] {
-        ambas = esperaTravas(observa.get(), 2);
-        PQclear(PQexec(trava.get(), "ROLLBACK"));
-    });
-    seleciona({800, 801});
-    rodaTolvereda(kAvulsaTolvereda);
-    solta.join();
-    espera();
-    EXPECT_TRUE(ambas) << "both processes waited for the numbering at once";
     QStringList numeros;
     for (double k : {800, 801, 802, 803})
         numeros << scalar(QStringLiteral("SELECT nota_saida FROM korva_mat.nota_saida WHERE sequencial_nota_saida = %1").arg(k));
     numeros.sort();
     EXPECT_EQ(numeros.join(u' '), QStringLiteral("4567 4568 4569 4570"));
+    auto observa = database().connect2();
     EXPECT_TRUE(TravaLivre(observa.get()));
 }
 
@@ -380,29 +351,13 @@ class SegundoProcessoTolveredaTest : public ::testing::Test {};
 
 TEST_F(SegundoProcessoTolveredaTest, PrintsTheOtherInvoices)
 {
-    const QString banco = qEnvironmentVariable("KORVA_SEGUNDA_TOLVEREDA");
-    if (banco.isEmpty())
-        GTEST_SKIP() << "run by AvulsaTolveredaDoisProcessosTest";
-    ConnPtr conn = connectAs(banco, testUser(), testPassword());
-    db::Session sessao;
-    sessao.attach(conn.get());
-    db::Session::setDefaultSession(&sessao);
-    print::RecordingSink sink;
-    print::JobSink::setInstance(&sink);
-    const auto fim = qScopeGuard([&] {
-        print::JobSink::setInstance(nullptr);
-        db::Session::setDefaultSession(nullptr);
-        sessao.detach();
+    const bool filho = SegundaCorrida("KORVA_SEGUNDA_TOLVEREDA", [](print::RecordingSink& sink) {
+        ChamaNoDono(kAvulsaTolvereda, {802, 803});
+        ASSERT_EQ(sink.jobs.size(), 1);
+        EXPECT_EQ(sink.jobs[0].job.pages.size(), 2);
     });
-    sessao.exec(QStringLiteral("SELECT korva.pkg_korva__set_empresa(1)"));
-    LimpaClausulaIn(0);
-    InsereClausulaIn(0, 802.0);
-    InsereClausulaIn(0, 803.0);
-    QObject dono;
-    TRDprint impressora;
-    TabelaExportacoes::Procura<RotinaDonoImpressora>(kAvulsaTolvereda)(&dono, &impressora);
-    ASSERT_EQ(sink.jobs.size(), 1);
-    EXPECT_EQ(sink.jobs[0].job.pages.size(), 2);
+    if (!filho)
+        GTEST_SKIP() << "run by AvulsaTolveredaDoisProcessosTest";
 }
 
 } // namespace

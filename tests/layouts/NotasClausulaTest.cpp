@@ -1,3 +1,4 @@
+#include "CadastroNota.h"
 #include "LayoutTest.h"
 #include "RespostaSetup.h"
 #include "TravaNumeracao.h"
@@ -58,24 +59,12 @@ protected:
         linha("korva_fin.cidade", {{"codigo_cidade", 900}, {"descricao", "MIRQUELHO"}, {"uf", "SP"}});
         categoria = c().categoria();
         linha("korva_ven.grupo_icms", {{"sequencial_grupo_icms", 70}, {"codigo_grupo_icms", "07"}});
-        linha("korva_ven.item_grupo_icms", {{"id_item_grupo_icms", 80},
-                                            {"sequencial_grupo_icms", 70},
-                                            {"sequencial_categoria_pedido", categoria},
-                                            {"destino", "SE"},
-                                            {"codigo_situacao_tributaria", "000"},
-                                            {"aliquota_icms", 12},
-                                            {"codigo_natureza_operacao", 5101},
-                                            {"observacao", "ICMS CONFORME DECRETO 45.490/00"}});
+        CadastraRegraIcms(session(), {{"sequencial_categoria_pedido", categoria},
+                                      {"codigo_natureza_operacao", 5101},
+                                      {"observacao", "ICMS CONFORME DECRETO 45.490/00"}});
         linha("korva_mat.natureza_operacao",
               {{"codigo_natureza_operacao", 5101}, {"descricao", "VENDA DE PRODUCAO DO ESTABELECIMENTO"}});
-        linha("korva_ven.transportadora", {{"sequencial_transportadora", 40},
-                                           {"razao_social", "TRANSPORTES RAPIDO LTDA"},
-                                           {"cgc", "98765432000198"},
-                                           {"endereco", "AV. BRASIL"},
-                                           {"numero", "900"},
-                                           {"cidade", "SAO JOSE DO RIO PRETO"},
-                                           {"uf", "SP"},
-                                           {"inscricao_estadual", "ISENTO"}});
+        CadastraTransportadora(session());
         linha("korva_mat.nota_saida_sequencia", {{"codigo_empresa", 1}, {"sequencia_nota", 700}});
         romaneio = c().romaneio(1, {}, {{QStringLiteral("placa_veiculo"), QStringLiteral("ABC1D23")}});
     }
@@ -585,16 +574,7 @@ TEST_F(ConcorrenciaClausulaTest, TwoConnectionsNeverPrintOneNumber)
             livre.push_back(TravaLivre(sonda.get()));
             if (estacao.joinable())
                 return;
-            estacao = std::thread([&] {
-                PGresult* r = PQexec(outra.get(),
-                                     "BEGIN; LOCK TABLE korva_mat.nota_saida_sequencia IN EXCLUSIVE MODE; "
-                                     "UPDATE korva_mat.nota_saida_sequencia SET sequencia_nota = sequencia_nota + 1 "
-                                     "WHERE codigo_empresa = 1 RETURNING sequencia_nota");
-                if (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1)
-                    numeroOutra = QString::fromLatin1(PQgetvalue(r, 0, 0));
-                PQclear(r);
-                PQclear(PQexec(outra.get(), "COMMIT"));
-            });
+            estacao = std::thread([&] { numeroOutra = NumeraOutraNota(outra.get(), 1); });
             // Give the other workstation the time to reach the lock.
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
         };

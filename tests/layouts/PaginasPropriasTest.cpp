@@ -157,15 +157,8 @@ protected:
     void SetUp() override
     {
         LayoutNotaSaidaTest::SetUp();
-        exec(QStringLiteral("SELECT korva.pkg_korva__set_empresa(1)"));
-        exec(QStringLiteral("DELETE FROM korva.config_korva"));
-        exec(QStringLiteral("INSERT INTO korva.config_korva (ativa_log_auditoria, controla_formulario, tabela_pauta) "
-                            "VALUES (1, 0, 5)"));
-        linha("korva_fis.pais", {{"id_pais", 1}, {"codigo_pais", "1058"}, {"nome", "Brasil"}});
-        test::asData(session(), [&] {
-            session().exec(QStringLiteral("INSERT INTO korva_rh.funcionario (username, codigo_funcionario, nome) "
-                                          "VALUES (upper(session_user), 1, 'FATURISTA')"));
-        });
+        configura(1);
+        faturista();
         linha("korva_fis.empresa",
               {{"codigo_empresa", 1}, {"razao_social", "PAROVINQUE ALIMENTOS S/A"}, {"ramo_atividade", "FRIG"}, {"id_pais", 1}});
         linha("korva_ven.parametros", {{"codigo_empresa", 1},
@@ -174,13 +167,10 @@ protected:
                                        {"utiliza_selo_fiscal", 0},
                                        {"controla_numeracao_nota", 1},
                                        {"serie", "7"}});
-        for (int tipo = 3; tipo <= 5; ++tipo)
-            linha("korva_ven.tipo_faturamento",
-                  {{"id_tipo_faturamento", tipo}, {"porta_impressora", QStringLiteral("LPT%1").arg(tipo - 2)}});
+        tiposFaturamento();
         CadastraProdutosELista(session(), 1, romaneio, 10, 25);
         linha("korva_mat.estado", {{"uf", "EX"}, {"codigo_regiao_uf", "EX"}});
-        linha("korva_ven.categoria_pedido",
-              {{"sequencial_categoria_pedido", 99}, {"descricao", "REMESSA"}, {"especie", "NS"}, {"serie", "U"}});
+        categoriaRemessa();
         // The carrier a company entity (its kind read as the carrier's person kind).
         linha("korva_ven.entidade", {{"id_entidade", 12},
                                      {"codigo_entidade", 40},
@@ -216,29 +206,7 @@ protected:
                  .arg(chave - 300));
     }
 
-    void seleciona(std::initializer_list<double> notas, double atual)
-    {
-        LimpaClausulaIn(0);
-        for (double n : notas)
-            InsereClausulaIn(0, n);
-        db::Query& q = *lista->Q_Nota_Fiscal;
-        abre(q, "romaneio", romaneio);
-        q.locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), atual);
-    }
-
-    QString estado(double chave)
-    {
-        return scalar(QStringLiteral("SELECT concat(n.situacao, '/', n.serie, '/', n.nota_saida, '/', "
-                                     "to_char(p.data_impressao_nota, 'DD/MM/YYYY HH24:MI')) "
-                                     "FROM korva_mat.nota_saida n JOIN korva_ven.pedido p "
-                                     "ON p.sequencial_pedido = n.sequencial_pedido WHERE n.sequencial_nota_saida = %1")
-                          .arg(chave));
-    }
-
-    std::map<std::pair<int, int>, QString> pagina(int j = 0, int p = 1) const
-    {
-        return j < sink.jobs.size() ? TextosDaPagina(sink.jobs[j].job, p) : std::map<std::pair<int, int>, QString>{};
-    }
+    QString estado(double chave) { return estadoEImpressao(chave); }
 
     // The set-up with the preview kept, then the preview: its print button
     // pressed, or closed.

@@ -44,44 +44,21 @@ using korva::test::TravaLivre;
 // a customer in SP, products 101 to 160 of one ICMS group at 10,00 a kilo
 // (rate 12), each with a reference price of 12,00 in table 5, the first five
 // in classifications A to E.
-class ContinuoBase : public LayoutNotaSaidaTest {
+class ContinuoBase : public LayoutSequenciaTest {
 protected:
+    ContinuoBase() : LayoutSequenciaTest(7) {}
+
     void SetUp() override
     {
-        LayoutNotaSaidaTest::SetUp();
-        exec(QStringLiteral("SELECT korva.pkg_korva__set_empresa(%1)").arg(empresa));
-        exec(QStringLiteral("DELETE FROM korva.config_korva"));
-        exec(QStringLiteral("INSERT INTO korva.config_korva (ativa_log_auditoria, controla_formulario, tabela_pauta) "
-                            "VALUES (1, 0, 5)"));
-        cria();
-        criaLista(empresa, romaneio);
-    }
-
-    void cria()
-    {
-        linha("korva_fis.pais", {{"id_pais", 1}, {"codigo_pais", "1058"}, {"nome", "Brasil"}});
-        test::asData(session(), [&] {
-            session().exec(QStringLiteral("INSERT INTO korva_rh.funcionario (username, codigo_funcionario, nome) "
-                                          "VALUES (upper(session_user), 1, 'FATURISTA'), "
-                                          "('MOTORISTA', 900, 'JOAO DAS NEVES MOTORISTA')"));
-        });
-        const struct {
-            int codigo;
-            const char* razao;
-        } empresas[] = {{4, "QUENVAR CAXERU LTDA"}, {5, "QUENVAR SUVEDO LTDA"}, {7, "QUENVAR ALIMENTOS LTDA"},
-                        {9, "QUENVAR TEVOLUMA LTDA"}};
-        for (const auto& e : empresas) {
-            linha("korva_fis.empresa", {{"codigo_empresa", e.codigo},
-                                        {"razao_social", e.razao},
-                                        {"ramo_atividade", "FRIG"},
-                                        {"sif", "1234"},
-                                        {"uf", "SP"},
-                                        {"id_pais", 1}});
-            linha("korva_ven.parametros",
-                  {{"codigo_empresa", e.codigo}, {"imprime_frete_nota", 1}, {"percentual_base", 0}});
-            linha("korva_mat.nota_saida_sequencia", {{"codigo_empresa", e.codigo}, {"sequencia_nota", 699}});
-        }
+        LayoutSequenciaTest::SetUp();
+        faturistaEMotorista();
+        for (const auto& [codigo, razao] : std::vector<std::pair<int, const char*>>{{4, "QUENVAR CAXERU LTDA"},
+                                                                                   {5, "QUENVAR SUVEDO LTDA"},
+                                                                                   {7, "QUENVAR ALIMENTOS LTDA"},
+                                                                                   {9, "QUENVAR TEVOLUMA LTDA"}})
+            empresaNumerada(codigo, razao, {{"sif", "1234"}, {"uf", "SP"}});
         CadastraProdutosELista(session(), empresa, romaneio, 5, 60);
+        criaLista(empresa, romaneio);
     }
 
     // Invoice chave of company emp: number numero, order chave - 300, the
@@ -128,45 +105,6 @@ protected:
         });
     }
 
-    void seleciona(std::initializer_list<double> notas, double atual = 0)
-    {
-        LimpaClausulaIn(0);
-        for (double n : notas)
-            InsereClausulaIn(0, n);
-        db::Query& q = *lista->Q_Nota_Fiscal;
-        abre(q, "romaneio", romaneio);
-        if (atual > 0)
-            q.locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), atual);
-    }
-
-    QString estado(double chave)
-    {
-        return scalar(QStringLiteral("SELECT concat(situacao, '/', especie, '/', serie, '/', nota_saida) "
-                                     "FROM korva_mat.nota_saida WHERE sequencial_nota_saida = %1")
-                          .arg(chave));
-    }
-
-    QString titulos(double chave)
-    {
-        return scalar(QStringLiteral("SELECT string_agg(t.numero_titulo, ',' ORDER BY t.sequencial_titulo_receber) "
-                                     "FROM korva_fin.titulo_receber t JOIN korva_fin.relacionamento_titulo_receber r "
-                                     "ON r.sequencial_titulo_receber = t.sequencial_titulo_receber "
-                                     "WHERE r.sequencial_nota_saida = %1")
-                          .arg(chave));
-    }
-
-    QString sequencia(int emp = 0)
-    {
-        return scalar(QStringLiteral("SELECT sequencia_nota FROM korva_mat.nota_saida_sequencia WHERE codigo_empresa = %1")
-                          .arg(emp ? emp : empresa));
-    }
-
-    // Texts of page p of job j by row and column.
-    std::map<std::pair<int, int>, QString> pagina(int j = 0, int p = 1) const
-    {
-        return j < sink.jobs.size() ? TextosDaPagina(sink.jobs[j].job, p) : std::map<std::pair<int, int>, QString>{};
-    }
-
     // Prints the selection with one confirmed set-up per invoice.
     void imprimeTudo(const QString& exportacao, std::initializer_list<double> notas, double atual)
     {
@@ -177,9 +115,6 @@ protected:
         imprime(exportacao);
         dialogs.verify();
     }
-
-    int empresa = 7;
-    const double romaneio = 100;
 };
 
 // ---- Golden pages: three pages each ----
@@ -459,16 +394,8 @@ protected:
         nota(500, 7, 30, 2);
         nota(501, 8, 30, 2);
         nota(502, 9, 30, 2);
-        // The numbers on the titles while each invoice's fatura block is placed.
-        lista->Q_Fatura->afterOpen = [this](db::Dataset& q) {
-            QStringList v;
-            for (q.first(); !q.eof(); q.next())
-                v << q.fieldByName(QStringLiteral("numero_titulo")).asString();
-            q.first();
-            naFatura << v.join(u',');
-        };
+        anotaFatura();
     }
-    QStringList naFatura;
 };
 class ContinuoConcorrenciaTest : public ContinuoNumeracaoTest {};
 
@@ -505,27 +432,7 @@ TEST_F(ContinuoNumeracaoTest, SequenceFormNumbersPreviewAndReprint)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caso);
         c.prepara();
-        sink.jobs.clear();
-        naFatura.clear();
-        ScriptedDialogs dialogs;
-        QList<bool> botaoAtivo;
-        for (int k = 0; k < 3; ++k) {
-            dialogs.expectModal(respostaSetup(true, c.preview));
-            if (c.preview)
-                dialogs.expectModal([&](QWidget* w) {
-                    auto* p = qobject_cast<print::PreviewWindow*>(w);
-                    botaoAtivo << (p && p->printButton()->isEnabled());
-                    return int(QDialog::Accepted);
-                });
-        }
-        seleciona({500, 501, 502}, 500);
-        imprime(kContinuo);
-        dialogs.verify();
-        EXPECT_EQ((QStringList{estado(500), estado(501), estado(502)}), c.estados);
-        EXPECT_EQ(sequencia(), c.sequencia);
-        EXPECT_EQ(naFatura, c.fatura);
-        EXPECT_EQ(lista->numero_nota_inicial, c.proximo);
-        EXPECT_EQ(botaoAtivo, c.preview ? (QList<bool>{false, false, false}) : QList<bool>{});
+        confereNumeracao(kContinuo, 500, c.preview, c.estados, c.sequencia, c.fatura, c.proximo);
         EXPECT_EQ(sink.jobs.size(), c.preview ? 0 : 3);
         QStringList impressos;
         for (const auto& j : sink.jobs) {
@@ -539,29 +446,11 @@ TEST_F(ContinuoNumeracaoTest, SequenceFormNumbersPreviewAndReprint)
         }
         EXPECT_FALSE(session().inTransaction());
         // Back to three new invoices, numbered by the sequence from 700.
-        exec(QStringLiteral("UPDATE korva_mat.nota_saida SET situacao = 'G', especie = 'NF', serie = '2', "
-                            "nota_saida = sequencial_nota_saida - 493"));
-        exec(QStringLiteral("UPDATE korva_fin.titulo_receber SET numero_titulo = concat("
-                            "trunc(sequencial_titulo_receber / 100) - 300, '-', mod(sequencial_titulo_receber, 100))"));
-        exec(QStringLiteral("UPDATE korva_mat.nota_saida_sequencia SET sequencia_nota = 699"));
-        lista->controla_formulario = 0;
+        reiniciaNumeracao(100, 300);
     }
 
     // A company without a sequence row: the message, nothing marked.
-    exec(QStringLiteral("DELETE FROM korva_mat.nota_saida_sequencia WHERE codigo_empresa = 7"));
-    ScriptedDialogs dialogs;
-    dialogs.expectModal(respostaSetup(true));
-    seleciona({500}, 500);
-    try {
-        imprime(kContinuo);
-        ADD_FAILURE() << "printed without a sequence";
-    } catch (const korva::Exception& e) {
-        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("A empresa 7 não tem sequência de notas fiscais")));
-    }
-    dialogs.verify();
-    EXPECT_EQ(estado(500), "G/NF/2/7");
-    EXPECT_EQ(titulos(500), "200-1,200-2");
-    EXPECT_FALSE(session().inTransaction());
+    confereSemSequencia(kContinuo);
 }
 
 TEST_F(ContinuoConcorrenciaTest, TwoConnectionsNeverPrintOneNumberAndTheLockHoldsOverThePages)
@@ -577,16 +466,7 @@ TEST_F(ContinuoConcorrenciaTest, TwoConnectionsNeverPrintOneNumberAndTheLockHold
         if (estacao.joinable())
             return;
         // The other workstation numbers one invoice of the company meanwhile: it waits for the lock.
-        estacao = std::thread([&] {
-            PGresult* r = PQexec(outra.get(),
-                                 "BEGIN; LOCK TABLE korva_mat.nota_saida_sequencia IN EXCLUSIVE MODE; "
-                                 "UPDATE korva_mat.nota_saida_sequencia SET sequencia_nota = sequencia_nota + 1 "
-                                 "WHERE codigo_empresa = 7 RETURNING sequencia_nota");
-            if (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1)
-                numeroOutra = QString::fromLatin1(PQgetvalue(r, 0, 0));
-            PQclear(r);
-            PQclear(PQexec(outra.get(), "COMMIT"));
-        });
+        estacao = std::thread([&] { numeroOutra = NumeraOutraNota(outra.get(), empresa); });
     };
     ScriptedDialogs dialogs;
     dialogs.expectModal(respostaSetup(true)).expectModal(respostaSetup(true));
@@ -727,30 +607,7 @@ TEST_F(ContinuoRepasseTest, CompaniesFourAndFiveGoToTheirPlantsFromEachLayout)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE((c.exportacao + u' ' + QString::number(c.atual)).toStdString());
-        exec(QStringLiteral("UPDATE korva_mat.nota_saida SET situacao = 'G'"));
-        sink.jobs.clear();
-        ScriptedDialogs dialogs;
-        dialogs.expectModal(respostaSetup(true)).expectModal(respostaSetup(true)).expectModal(respostaSetup(true));
-        seleciona({500, 501, 502}, c.atual);
-        bool cancelado = false;
-        try {
-            imprime(c.exportacao);
-        } catch (const ui::SilentAbort&) {
-            cancelado = true;
-        }
-        dialogs.verify();
-        EXPECT_EQ(cancelado, c.cancelado);
-        ASSERT_EQ(sink.jobs.size(), 3);
-        for (const auto& j : sink.jobs)
-            EXPECT_EQ(j.job.pages.first().geometry().linhas, c.linhas);
-        // Caxeru prints its stub, Suvedo its foot on row 64.
-        if (c.atual == 500) {
-            EXPECT_EQ(pagina(2).count({70, 11}), 1u);
-        }
-        if (c.atual == 501) {
-            EXPECT_EQ(pagina(2).count({64, 36}), 1u);
-        }
-        EXPECT_EQ(estado(502).left(1), "I");
+        confereRepasse(c.exportacao, c.atual, true, c.linhas, c.cancelado);
     }
 }
 

@@ -4,13 +4,12 @@
 #include "core/TabelaExportacoes.h"
 #include "core/U_KORVA.h"
 #include "db/Dataset.h"
-#include "db/Params.h"
 #include "db/Query.h"
 #include "db/Session.h"
 #include "layouts/CadastroNota.h"
+#include "layouts/RespostaSetup.h"
 #include "print/PreviewWindow.h"
 #include "print/RecordingSink.h"
-#include "print/SetupDialog.h"
 #include "print/TRDprint.h"
 #include "print/Transcript.h"
 #include "support/Faturamento.h"
@@ -19,9 +18,7 @@
 #include "support/TestDatabase.h"
 #include "ui/Abort.h"
 
-#include <QCheckBox>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSet>
 #include <functional>
 #include <gtest/gtest.h>
@@ -41,20 +38,6 @@ const QString kCaxeru = QStringLiteral("ex_impressao_nota_saida_quenvar_caxeru")
 const QString kSuvedo = QStringLiteral("ex_impressao_nota_saida_quenvar_suvedo");
 const QString kQuenvar = QStringLiteral("ex_impressao_nota_saida_quenvar");
 
-// Answers the text printer's set-up dialog, with the preview on or off.
-std::function<int(QWidget*)> RespondeSetup(bool preview = false)
-{
-    return [preview](QWidget* w) {
-        auto* d = qobject_cast<print::SetupDialog*>(w);
-        if (!d) {
-            ADD_FAILURE() << "expected the setup dialog";
-            return int(QDialog::Rejected);
-        }
-        d->findChild<QCheckBox*>(QStringLiteral("preview"))->setChecked(preview);
-        return int(QDialog::Accepted);
-    };
-}
-
 // Tries the numbering lock from another connection without waiting.
 using korva::test::TravaLivre;
 
@@ -63,42 +46,19 @@ using korva::test::TravaLivre;
 // a customer in SP, products 101 to 118 of one ICMS group at 10,00 a kilo,
 // each with a reference price of 12,00 in table 5, the first nine of them in
 // a fiscal classification of their own.
-class QuenvarBase : public LayoutNotaSaidaTest {
+class QuenvarBase : public LayoutSequenciaTest {
 protected:
+    QuenvarBase() : LayoutSequenciaTest(4) {}
+
     void SetUp() override
     {
-        LayoutNotaSaidaTest::SetUp();
-        exec(QStringLiteral("SELECT korva.pkg_korva__set_empresa(%1)").arg(empresa));
-        exec(QStringLiteral("DELETE FROM korva.config_korva"));
-        exec(QStringLiteral("INSERT INTO korva.config_korva (ativa_log_auditoria, controla_formulario, tabela_pauta) "
-                            "VALUES (1, 0, 5)"));
-        cria();
-        criaLista(empresa, romaneio);
-    }
-
-    void cria()
-    {
-        linha("korva_fis.pais", {{"id_pais", 1}, {"codigo_pais", "1058"}, {"nome", "Brasil"}});
-        test::asData(session(), [&] {
-            session().exec(QStringLiteral("INSERT INTO korva_rh.funcionario (username, codigo_funcionario, nome) "
-                                          "VALUES (upper(session_user), 1, 'FATURISTA'), "
-                                          "('MOTORISTA', 900, 'JOAO DAS NEVES MOTORISTA')"));
-        });
-        const struct {
-            int codigo;
-            const char* razao;
-        } empresas[] = {{4, "QUENVAR CAXERU LTDA"}, {5, "QUENVAR SUVEDO LTDA"}, {7, "QUENVAR ALIMENTOS LTDA"}};
-        for (const auto& e : empresas) {
-            linha("korva_fis.empresa", {{"codigo_empresa", e.codigo},
-                                        {"razao_social", e.razao},
-                                        {"ramo_atividade", "FRIG"},
-                                        {"sif", "1234"},
-                                        {"id_pais", 1}});
-            linha("korva_ven.parametros",
-                  {{"codigo_empresa", e.codigo}, {"imprime_frete_nota", 1}, {"percentual_base", 0}});
-            linha("korva_mat.nota_saida_sequencia", {{"codigo_empresa", e.codigo}, {"sequencia_nota", 699}});
-        }
+        LayoutSequenciaTest::SetUp();
+        faturistaEMotorista();
+        for (const auto& [codigo, razao] : std::vector<std::pair<int, const char*>>{
+                 {4, "QUENVAR CAXERU LTDA"}, {5, "QUENVAR SUVEDO LTDA"}, {7, "QUENVAR ALIMENTOS LTDA"}})
+            empresaNumerada(codigo, razao, {{"sif", "1234"}});
         CadastraProdutosELista(session(), empresa, romaneio, 9, 18);
+        criaLista(empresa, romaneio);
     }
 
     // Invoice chave of company emp: number numero, order chave - 300, the
@@ -117,51 +77,7 @@ protected:
         n.marca = QStringLiteral("QV");
         CadastraNotaLayout(session(), n);
     }
-
-    void seleciona(std::initializer_list<double> notas, double atual = 0)
-    {
-        LimpaClausulaIn(0);
-        for (double n : notas)
-            InsereClausulaIn(0, n);
-        // The list stands on the invoice the user was on.
-        db::Query& q = *lista->Q_Nota_Fiscal;
-        abre(q, "romaneio", romaneio);
-        if (atual > 0)
-            q.locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), atual);
-    }
-
-    QString estado(double chave)
-    {
-        return scalar(QStringLiteral("SELECT concat(situacao, '/', especie, '/', serie, '/', nota_saida) "
-                                     "FROM korva_mat.nota_saida WHERE sequencial_nota_saida = %1")
-                          .arg(chave));
-    }
-
-    QString titulos(double chave)
-    {
-        return scalar(QStringLiteral("SELECT string_agg(t.numero_titulo, ',' ORDER BY t.sequencial_titulo_receber) "
-                                     "FROM korva_fin.titulo_receber t JOIN korva_fin.relacionamento_titulo_receber r "
-                                     "ON r.sequencial_titulo_receber = t.sequencial_titulo_receber "
-                                     "WHERE r.sequencial_nota_saida = %1")
-                          .arg(chave));
-    }
-
-    QString sequencia(int emp = 0)
-    {
-        return scalar(QStringLiteral("SELECT sequencia_nota FROM korva_mat.nota_saida_sequencia WHERE codigo_empresa = %1")
-                          .arg(emp ? emp : empresa));
-    }
-
-    // Texts of job j's page by row and column.
-    std::map<std::pair<int, int>, QString> pagina(int j = 0) const
-    {
-        return j < sink.jobs.size() ? TextosDaPagina(sink.jobs[j].job) : std::map<std::pair<int, int>, QString>{};
-    }
-
-    int empresa = 4;
-    const double romaneio = 100;
 };
-
 
 // ---- Golden pages ----
 
@@ -171,7 +87,7 @@ TEST_F(CaxeruGoldenTest, SixTitlesNineNcmCodesThirteenReferencePricesAndTheStub)
 {
     nota(500, 7, 13, 6);
     ScriptedDialogs dialogs;
-    dialogs.expectModal(RespondeSetup());
+    dialogs.expectModal(respostaSetup(true));
     seleciona({500}, 500);
     imprime(kCaxeru);
     dialogs.verify();
@@ -199,7 +115,7 @@ TEST_F(SuvedoGoldenTest, FourOfFiveTitlesAndADiscountTotalBelowTheProducts)
     linha("korva_mat.nota_saida_desconto", {{"id_nota_saida_desconto", 1}, {"sequencial_nota_saida", 500},
                                             {"tipo", "PR"}, {"percentual", 2.5}, {"valor", 37.5}});
     ScriptedDialogs dialogs;
-    dialogs.expectModal(RespondeSetup());
+    dialogs.expectModal(respostaSetup(true));
     seleciona({500}, 500);
     imprime(kSuvedo);
     dialogs.verify();
@@ -228,7 +144,7 @@ TEST_F(QuenvarGoldenTest, AmountInWordsMovesTheTitlesDown)
     nota(501, 8, 2, 2, 0, 1234567.89);
     nota(502, 9, 2, 2, 0, 987654321987.65);
     ScriptedDialogs dialogs;
-    dialogs.expectModal(RespondeSetup()).expectModal(RespondeSetup()).expectModal(RespondeSetup());
+    dialogs.expectModal(respostaSetup(true)).expectModal(respostaSetup(true)).expectModal(respostaSetup(true));
     seleciona({500, 501, 502}, 500);
     imprime(kQuenvar);
     dialogs.verify();
@@ -252,9 +168,6 @@ TEST_F(QuenvarGoldenTest, AmountInWordsMovesTheTitlesDown)
 }
 
 // ---- The line limit, on the three forms ----
-
-// Says while the limit's message is up whether another connection takes the lock at once.
-using korva::test::DialogosComSonda;
 
 class LimiteLinhasTest : public QuenvarBase {};
 
@@ -280,57 +193,18 @@ TEST_F(LimiteLinhasTest, TwentyLinesPrintTwentyOneStopTheRunAfterTheEarlierInvoi
         {"Quenvar, 18 items and 3 slices", kQuenvar, 7, 18, trezentos, {}, false},
         {"Quenvar, 18 products and a three-line body", kQuenvar, 7, 18, {}, "UM\r\nDOIS\r\nTRES", false},
     };
-    auto outra = database().connect2();
     double chave = 500;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caso);
         const double anterior = chave++, longa = chave++;
         nota(anterior, int(anterior), 1, 1, c.empresa);
         nota(longa, int(longa), c.itens, 2, c.empresa);
-        db::Params p;
-        p.add(QStringLiteral("o")).setAsString(c.observacaoRegra);
-        p.add(QStringLiteral("c")).setAsString(c.corpo);
-        p.add(QStringLiteral("n")).setAsFloat(longa);
-        test::asData(session(), [&] {
-            session().exec(QStringLiteral("UPDATE korva_ven.item_grupo_icms SET observacao = NULLIF(:o, '')"), p);
-            session().exec(QStringLiteral("UPDATE korva_mat.nota_saida SET observacoes_corpo = NULLIF(:c, '') "
-                                          "WHERE sequencial_nota_saida = :n"),
-                           p);
-        });
-        const QString titulosAntes = titulos(longa);
-        const QString sequenciaAntes = sequencia(c.empresa);
-        sink.jobs.clear();
-        DialogosComSonda dialogs;
-        bool livre = false;
-        dialogs.sonda = [&] { livre = TravaLivre(outra.get()); };
-        dialogs.expectModal(RespondeSetup()).expectModal(RespondeSetup());
-        if (!c.imprime)
-            dialogs.expectMessage(QStringLiteral("A nota possui mais itens que o permitido!"), ui::Ok,
-                                  ui::MsgType::Information);
-        seleciona({anterior, longa}, anterior);
-        bool cancelado = false;
-        try {
-            imprime(c.exportacao);
-        } catch (const ui::SilentAbort&) {
-            cancelado = true;
-        }
-        dialogs.verify();
+        textos(c.observacaoRegra, c.corpo, longa);
         // Quenvar on its own company prints here; the silent cancel is the limit's.
-        EXPECT_EQ(cancelado, !c.imprime);
+        confereLimite(c.exportacao, anterior, longa, !c.imprime, ui::MsgType::Information, c.empresa, anterior);
         EXPECT_EQ(sink.jobs.size(), 2);
-        EXPECT_EQ(estado(anterior).left(1), "I");
-        if (c.imprime) {
-            EXPECT_EQ(estado(longa).left(1), "I");
-        } else {
-            EXPECT_TRUE(livre);
-            EXPECT_EQ(estado(longa), QStringLiteral("G/NF/2/%1").arg(longa));
-            EXPECT_EQ(titulos(longa), titulosAntes);
-            EXPECT_EQ(sequencia(c.empresa), QString::number(sequenciaAntes.toInt() + 1));
-        }
-        EXPECT_FALSE(session().inTransaction());
     }
 }
-
 
 // ---- Numbering, preview and reprint ----
 
@@ -342,16 +216,8 @@ protected:
         nota(500, 7, 1, 2);
         nota(501, 8, 1, 2);
         nota(502, 9, 1, 2);
-        // The numbers on the titles while each invoice's fatura block is placed.
-        lista->Q_Fatura->afterOpen = [this](db::Dataset& q) {
-            QStringList v;
-            for (q.first(); !q.eof(); q.next())
-                v << q.fieldByName(QStringLiteral("numero_titulo")).asString();
-            q.first();
-            naFatura << v.join(u',');
-        };
+        anotaFatura();
     }
-    QStringList naFatura;
 };
 
 TEST_F(NumeracaoTest, SequenceFormNumbersPreviewAndReprint)
@@ -385,56 +251,18 @@ TEST_F(NumeracaoTest, SequenceFormNumbersPreviewAndReprint)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caso);
         c.prepara();
-        sink.jobs.clear();
-        naFatura.clear();
-        ScriptedDialogs dialogs;
-        QList<bool> botaoAtivo;
-        for (int k = 0; k < 3; ++k) {
-            dialogs.expectModal(RespondeSetup(c.preview));
-            if (c.preview)
-                dialogs.expectModal([&](QWidget* w) {
-                    auto* p = qobject_cast<print::PreviewWindow*>(w);
-                    botaoAtivo << (p && p->printButton()->isEnabled());
-                    return int(QDialog::Accepted);
-                });
-        }
-        seleciona({500, 501, 502}, 500);
-        imprime(kCaxeru);
-        dialogs.verify();
-        EXPECT_EQ((QStringList{estado(500), estado(501), estado(502)}), c.estados);
-        EXPECT_EQ(sequencia(), c.sequencia);
-        EXPECT_EQ(naFatura, c.fatura);
-        EXPECT_EQ(lista->numero_nota_inicial, c.proximo);
-        EXPECT_EQ(botaoAtivo, c.preview ? (QList<bool>{false, false, false}) : QList<bool>{});
+        confereNumeracao(kCaxeru, 500, c.preview, c.estados, c.sequencia, c.fatura, c.proximo);
         EXPECT_EQ(sink.jobs.size(), c.preview ? 0 : 3);
         if (c.preview)
             EXPECT_EQ((QStringList{titulos(500), titulos(501), titulos(502)}),
                       (QStringList{"200-1,200-2", "201-1,201-2", "202-1,202-2"}));
         EXPECT_FALSE(session().inTransaction());
         // Back to three new invoices, numbered by the sequence from 700.
-        exec(QStringLiteral("UPDATE korva_mat.nota_saida SET situacao = 'G', especie = 'NF', serie = '2', "
-                            "nota_saida = sequencial_nota_saida - 493"));
-        exec(QStringLiteral("UPDATE korva_fin.titulo_receber SET numero_titulo = concat("
-                            "trunc(sequencial_titulo_receber / 10) - 300, '-', mod(sequencial_titulo_receber, 10))"));
-        exec(QStringLiteral("UPDATE korva_mat.nota_saida_sequencia SET sequencia_nota = 699"));
-        lista->controla_formulario = 0;
+        reiniciaNumeracao(10, 300);
     }
 
     // A company without a sequence row: the message, nothing marked.
-    exec(QStringLiteral("DELETE FROM korva_mat.nota_saida_sequencia WHERE codigo_empresa = 4"));
-    ScriptedDialogs dialogs;
-    dialogs.expectModal(RespondeSetup());
-    seleciona({500}, 500);
-    try {
-        imprime(kCaxeru);
-        ADD_FAILURE() << "printed without a sequence";
-    } catch (const korva::Exception& e) {
-        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("A empresa 4 não tem sequência de notas fiscais")));
-    }
-    dialogs.verify();
-    EXPECT_EQ(estado(500), "G/NF/2/7");
-    EXPECT_EQ(titulos(500), "200-1,200-2");
-    EXPECT_FALSE(session().inTransaction());
+    confereSemSequencia(kCaxeru);
 }
 
 // A refused set-up sends nothing: that invoice is neither numbered nor
@@ -446,7 +274,7 @@ TEST_F(SetupRecusadoTest, ARefusedSetupSkipsItsInvoice)
     nota(500, 7, 1, 2);
     nota(501, 8, 1, 2);
     ScriptedDialogs dialogs;
-    dialogs.expectModal([](QWidget*) { return int(QDialog::Rejected); }).expectModal(RespondeSetup());
+    dialogs.expectModal([](QWidget*) { return int(QDialog::Rejected); }).expectModal(respostaSetup(true));
     seleciona({500, 501}, 500);
     imprime(kCaxeru);
     dialogs.verify();
@@ -475,19 +303,10 @@ TEST_F(ConcorrenciaTest, TwoConnectionsNeverPrintOneNumberAndTheLockHoldsThrough
         if (estacao.joinable())
             return;
         // The other workstation numbers one invoice of the company meanwhile: it waits for the lock.
-        estacao = std::thread([&] {
-            PGresult* r = PQexec(outra.get(),
-                                 "BEGIN; LOCK TABLE korva_mat.nota_saida_sequencia IN EXCLUSIVE MODE; "
-                                 "UPDATE korva_mat.nota_saida_sequencia SET sequencia_nota = sequencia_nota + 1 "
-                                 "WHERE codigo_empresa = 4 RETURNING sequencia_nota");
-            if (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1)
-                numeroOutra = QString::fromLatin1(PQgetvalue(r, 0, 0));
-            PQclear(r);
-            PQclear(PQexec(outra.get(), "COMMIT"));
-        });
+        estacao = std::thread([&] { numeroOutra = NumeraOutraNota(outra.get(), empresa); });
     };
     ScriptedDialogs dialogs;
-    dialogs.expectModal(RespondeSetup()).expectModal(RespondeSetup());
+    dialogs.expectModal(respostaSetup(true)).expectModal(respostaSetup(true));
     seleciona({500, 501}, 500);
     EXPECT_NO_THROW(imprime(kCaxeru));
     if (estacao.joinable())
@@ -522,30 +341,7 @@ TEST_F(RepasseTest, CompaniesFourAndFiveGoToTheirPlantsOthersPrintHere)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caso);
-        exec(QStringLiteral("UPDATE korva_mat.nota_saida SET situacao = 'G'"));
-        sink.jobs.clear();
-        ScriptedDialogs dialogs;
-        dialogs.expectModal(RespondeSetup()).expectModal(RespondeSetup()).expectModal(RespondeSetup());
-        seleciona({500, 501, 502}, c.atual);
-        if (!c.listaAberta)
-            lista->Q_Nota_Fiscal->close();
-        bool cancelado = false;
-        try {
-            imprime(kQuenvar);
-        } catch (const ui::SilentAbort&) {
-            cancelado = true;
-        }
-        dialogs.verify();
-        EXPECT_EQ(cancelado, c.cancelado);
-        ASSERT_EQ(sink.jobs.size(), 3);
-        for (const auto& j : sink.jobs)
-            EXPECT_EQ(j.job.pages.first().geometry().linhas, c.linhas);
-        // Caxeru prints its stub, Suvedo its foot on row 64.
-        if (c.atual == 500)
-            EXPECT_EQ(pagina(2).count({70, 11}), 1u);
-        if (c.atual == 501)
-            EXPECT_EQ(pagina(2).count({64, 36}), 1u);
-        EXPECT_EQ(estado(502).left(1), "I");
+        confereRepasse(kQuenvar, c.atual, c.listaAberta, c.linhas, c.cancelado);
     }
 }
 
@@ -622,7 +418,7 @@ TEST_F(RamosTest, SuframaPersonKindsStateParameterStatementAndBillingUnit)
         c.aplica();
         sink.jobs.clear();
         ScriptedDialogs dialogs;
-        dialogs.expectModal(RespondeSetup());
+        dialogs.expectModal(respostaSetup(true));
         seleciona({c.nota}, c.nota);
         imprime(c.nota == 500 ? kCaxeru : kQuenvar);
         dialogs.verify();

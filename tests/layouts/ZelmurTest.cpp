@@ -42,16 +42,9 @@ protected:
     void SetUp() override
     {
         LayoutNotaSaidaTest::SetUp();
-        exec(QStringLiteral("SELECT korva.pkg_korva__set_empresa(1)"));
-        exec(QStringLiteral("DELETE FROM korva.config_korva"));
-        exec(QStringLiteral("INSERT INTO korva.config_korva (ativa_log_auditoria, controla_formulario, tabela_pauta) "
-                            "VALUES (1, 0, 5)"));
         // The list shows a load list's invoices to a user of the staff, by company and country.
-        linha("korva_fis.pais", {{"id_pais", 1}, {"codigo_pais", "1058"}, {"nome", "Brasil"}});
-        test::asData(session(), [&] {
-            session().exec(QStringLiteral("INSERT INTO korva_rh.funcionario (username, codigo_funcionario, nome) "
-                                          "VALUES (upper(session_user), 1, 'FATURISTA')"));
-        });
+        configura(1);
+        faturista();
         for (const auto& [codigo, razao, serie] :
              std::vector<std::tuple<int, const char*, const char*>>{{1, "ZELMUR ALIMENTOS S/A", "1"},
                                                                     {6, "ZELMUR QUIMICA LTDA", "6"}}) {
@@ -63,18 +56,10 @@ protected:
                                            {"utiliza_selo_fiscal", 0},
                                            {"serie", serie}});
         }
-        for (int tipo = 3; tipo <= 5; ++tipo)
-            linha("korva_ven.tipo_faturamento",
-                  {{"id_tipo_faturamento", tipo}, {"porta_impressora", QStringLiteral("LPT%1").arg(tipo - 2)}});
+        tiposFaturamento();
         CadastraProdutosELista(session(), 1, romaneio, 9, 20);
-        linha("korva_ven.categoria_pedido",
-              {{"sequencial_categoria_pedido", 99}, {"descricao", "REMESSA"}, {"especie", "NS"}, {"serie", "U"}});
-        linha("korva_ven.item_grupo_icms", {{"id_item_grupo_icms", 81},
-                                            {"sequencial_grupo_icms", 70},
-                                            {"sequencial_categoria_pedido", 99},
-                                            {"destino", "SE"},
-                                            {"codigo_situacao_tributaria", "000"},
-                                            {"aliquota_icms", 12}});
+        categoriaRemessa();
+        CadastraRegraIcms(session(), {{"id_item_grupo_icms", 81}, {"sequencial_categoria_pedido", 99}});
         linha("korva_ven.categoria_pedido",
               {{"sequencial_categoria_pedido", 160}, {"descricao", "VENDA MERCADO"}, {"especie", "NF"}, {"serie", "1"}});
         criaLista(1, romaneio);
@@ -99,29 +84,7 @@ protected:
         CadastraNotaLayout(session(), n);
     }
 
-    void seleciona(std::initializer_list<double> notas, double atual)
-    {
-        LimpaClausulaIn(0);
-        for (double n : notas)
-            InsereClausulaIn(0, n);
-        db::Query& q = *lista->Q_Nota_Fiscal;
-        abre(q, "romaneio", romaneio);
-        q.locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), atual);
-    }
-
-    QString estado(double chave)
-    {
-        return scalar(QStringLiteral("SELECT concat(n.situacao, '/', n.serie, '/', n.nota_saida, '/', "
-                                     "to_char(p.data_impressao_nota, 'DD/MM/YYYY HH24:MI')) "
-                                     "FROM korva_mat.nota_saida n JOIN korva_ven.pedido p "
-                                     "ON p.sequencial_pedido = n.sequencial_pedido WHERE n.sequencial_nota_saida = %1")
-                          .arg(chave));
-    }
-
-    std::map<std::pair<int, int>, QString> pagina(int j = 0, int p = 1) const
-    {
-        return j < sink.jobs.size() ? TextosDaPagina(sink.jobs[j].job, p) : std::map<std::pair<int, int>, QString>{};
-    }
+    QString estado(double chave) { return estadoEImpressao(chave); }
 
     const double romaneio = 100;
 };
