@@ -20,6 +20,7 @@
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <map>
@@ -74,6 +75,24 @@ inline void abreAba(QTabWidget* abas, QWidget* aba)
         return;
     }
     UiDriver::clickAt(barra, barra->tabRect(i).center());
+}
+
+// A row of a grid clicked as a user does (in its second column, clear of
+// the tick).
+inline void clicaLinha(QTableView* grade, int linha)
+{
+    const QModelIndex celula = grade->model()->index(linha, 1);
+    grade->scrollTo(celula);
+    UiDriver::clickAt(grade->viewport(), grade->visualRect(celula).center());
+}
+
+// The tick of a row of a selection grid changed as a user does: the row
+// clicked, the tick's cell reached with the left arrow, Space.
+inline void marcaLinha(QTableView* grade, int linha)
+{
+    clicaLinha(grade, linha);
+    UiDriver::press(Qt::Key_Left, grade);
+    UiDriver::press(Qt::Key_Space, grade);
 }
 
 // Shows the screen as its menu does; its show puts the box on the session's

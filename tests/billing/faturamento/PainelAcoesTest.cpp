@@ -595,11 +595,10 @@ TEST_F(AcoesPosterioresTest, EachActionChecksItsSelectionThenOpensItsScreen)
     // Distribution: 'A' by quantity, 'M' by weight, any other way of
     // distributing opens the manual invoices of the load list.
     {   // The user clicks the load list to distribute in the grid.
-        const QAbstractItemModel& m = *tela->cxGrid1->model();
         db::Query& q = *tela->Q_Romaneio;
         for (int r = 0; r < q.recordCount(); ++r)
             if (q.fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).valueAt(r).toDouble() == distribui)
-                test::UiDriver::clickAt(tela->cxGrid1->viewport(), tela->cxGrid1->visualRect(m.index(r, 1)).center());
+                test::clicaLinha(tela->cxGrid1, r);
         ASSERT_EQ(q.fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asFloat(), distribui);
     }
     for (const char* modo : {"A", "M", "N"}) {
@@ -752,17 +751,18 @@ TEST_F(AcoesPosterioresTest, ATickOfTheUserClearsTheSaveFlagAndTheFocusedRowSets
         return -1;
     };
 
-    // Focusing each row in the grid, as a click does.
+    // Focusing each row in the grid with a click.
     for (double r : {distribui, outro, distribui}) {
         SCOPED_TRACE(r == distribui ? "to distribute" : "other");
-        tela->cxGrid1->setCurrentIndex(m.index(linha(r), 1));
+        test::clicaLinha(tela->cxGrid1, linha(r));
         EXPECT_EQ(tela->Q_Romaneio->fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asFloat(), r);
         EXPECT_EQ(tela->Distribuir1->isEnabled(), r == distribui);
     }
 
     // The user's tick clears the flag; a selection button's does not.
     tela->grava_romaneio = true;
-    EXPECT_TRUE(m.setData(m.index(linha(outro), 0), Qt::Checked, Qt::CheckStateRole));
+    test::marcaLinha(tela->cxGrid1, linha(outro));
+    EXPECT_EQ(m.data(m.index(linha(outro), 0), Qt::CheckStateRole).toInt(), int(Qt::Checked));
     EXPECT_FALSE(tela->grava_romaneio);
     tela->grava_romaneio = true;
     aperta(tela->b_SelecionarTodos);
@@ -770,7 +770,7 @@ TEST_F(AcoesPosterioresTest, ATickOfTheUserClearsTheSaveFlagAndTheFocusedRowSets
     EXPECT_EQ(tela->ContaRomaneiosSelecionados(), 3);
 
     // The pop-up item marks the focused load list for distribution and searches again.
-    tela->cxGrid1->setCurrentIndex(m.index(linha(outro), 1));
+    test::clicaLinha(tela->cxGrid1, linha(outro));
     test::ScriptedDialogs dialogs;
     tela->Distribuir1->setEnabled(true);
     tela->Distribuir1->trigger();

@@ -398,9 +398,8 @@ TEST_F(TelaTest, TicksStayOutOfTheDatabase)
     aperta(tela->B_Localiza);
     ASSERT_EQ(tela->Q_Romaneio->recordCount(), 2);
     // Ticked as the user does, in the grid.
-    SelectionGridModel& m = *tela->cxGrid1DBTableView1;
     for (int row = 0; row < 2; ++row)
-        ASSERT_TRUE(m.setData(m.index(row, 0), Qt::Checked, Qt::CheckStateRole));
+        test::marcaLinha(tela->cxGrid1, row);
     EXPECT_EQ(tela->ContaRomaneiosSelecionados(), 2);
     EXPECT_FALSE(tela->Q_Romaneio->updatesPending());
     EXPECT_FALSE(tela->grava_romaneio) << "a tick is no save of the load list";
