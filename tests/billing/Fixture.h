@@ -86,10 +86,12 @@ inline void clicaLinha(QTableView* grade, int linha)
     UiDriver::clickAt(grade->viewport(), grade->visualRect(celula).center());
 }
 
-// The tick of a row of a selection grid changed as a user does: the row
-// clicked, the tick's cell reached with the left arrow, Space.
+// A row of a selection grid ticked as a user does (when not yet ticked): the
+// row clicked, the tick's cell reached with the left arrow, Space.
 inline void marcaLinha(QTableView* grade, int linha)
 {
+    if (grade->model()->index(linha, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked)
+        return;
     clicaLinha(grade, linha);
     UiDriver::press(Qt::Key_Left, grade);
     UiDriver::press(Qt::Key_Space, grade);

@@ -141,9 +141,8 @@ TEST_F(ExpedicaoPedidoTest, TheOrdersOfALoadListAndItsChildrenAndSendingOneBackT
     abre(73);
     test::listaTodosOsEstados(*tela);
     ASSERT_TRUE(tela->Q_Romaneio->locate(u"SEQUENCIAL_ROMANEIO"_s, mestre));
-    tela->Q_Romaneio->edit();
-    tela->Q_Romaneio->fieldByName(u"SELECAO_EDOC"_s).setAsInteger(1);
-    tela->Q_Romaneio->post();
+    test::marcaLinha(tela->cxGrid1, tela->Q_Romaneio->recNo() - 1);
+    ASSERT_EQ(tela->ContaRomaneiosSelecionados(), 1);
 
     test::ScriptedDialogs dialogs;
     dialogs.expectModal([&](QWidget* w) {

@@ -42,12 +42,15 @@ protected:
         return s;
     }
 
-    static void marca(db::Query& q, const QString& marca, double romaneio)
+    // A load list ticked in its grid as a user does.
+    static void marca(QTableView* grade, db::Query& q, double romaneio)
     {
-        ASSERT_TRUE(q.locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), romaneio));
-        q.edit();
-        q.fieldByName(marca).setAsInteger(1);
-        q.post();
+        for (int r = 0; r < q.recordCount(); ++r)
+            if (q.fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).valueAt(r).toDouble() == romaneio) {
+                test::marcaLinha(grade, r);
+                return;
+            }
+        ADD_FAILURE() << "load list " << romaneio << " not listed";
     }
 
     QString situacaoDoDia(double empresa, const QDate& dia)
@@ -182,7 +185,7 @@ TEST_F(PainelAcoesTest, TheSelectionButtonsTickUntickAndInvertThePanel)
     const QString selecao = QStringLiteral("SELECAO_EDOC");
     const double primeiro = *todos.begin();
 
-    marca(*tela->Q_Romaneio, selecao, primeiro);
+    marca(tela->cxGrid1, *tela->Q_Romaneio, primeiro);
     aperta(tela->b_InverterSelecao);
     std::set<double> outros = todos;
     outros.erase(primeiro);
@@ -194,7 +197,7 @@ TEST_F(PainelAcoesTest, TheSelectionButtonsTickUntickAndInvertThePanel)
     aperta(tela->b_InverterSelecao);
     EXPECT_TRUE(marcados(*tela->Q_Romaneio, selecao).empty());
 
-    marca(*tela->Q_Romaneio, selecao, primeiro);
+    marca(tela->cxGrid1, *tela->Q_Romaneio, primeiro);
     aperta(tela->b_DesmarcarTodos);
     EXPECT_TRUE(marcados(*tela->Q_Romaneio, selecao).empty());
     EXPECT_EQ(tela->Q_Romaneio->recordCount(), 3);
@@ -315,9 +318,9 @@ TEST_F(PainelAcoesTest, GeneratingAManifestTakesOneLoadListWithoutOneAndACarrier
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caso);
-        tela->MarcaTodosMDFe(0);
+        aperta(tela->SpeedButton10);
         for (double r : c.marcados)
-            marca(*tela->Q_MDFe, QStringLiteral("SELECAO"), r);
+            marca(tela->grdMDFe, *tela->Q_MDFe, r);
         test::ScriptedDialogs dialogs;
         dialogs.expectMessage(c.mensagem);
         aperta(tela->btnGerarMDFe);
@@ -348,8 +351,8 @@ TEST_F(PainelAcoesTest, GeneratingAManifestTakesOneLoadListWithoutOneAndACarrier
     for (const Registro& r : registros) {
         SCOPED_TRACE(r.caso);
         dados->transportadora(r.transportadora);
-        tela->MarcaTodosMDFe(0);
-        marca(*tela->Q_MDFe, QStringLiteral("SELECAO"), rEmpresa);
+        aperta(tela->SpeedButton10);
+        marca(tela->grdMDFe, *tela->Q_MDFe, rEmpresa);
         test::ScriptedDialogs dialogs;
         dialogs.expectMessage(r.mensagem);
         aperta(tela->btnGerarMDFe);
@@ -421,9 +424,9 @@ protected:
 
     void marcaSo(const std::vector<double>& romaneios)
     {
-        tela->MarcaTodosRomaneios(0);
+        aperta(tela->b_DesmarcarTodos);
         for (double r : romaneios)
-            marca(*tela->Q_Romaneio, QStringLiteral("SELECAO_EDOC"), r);
+            marca(tela->cxGrid1, *tela->Q_Romaneio, r);
     }
 
     QString chaves(int chave)
@@ -666,7 +669,7 @@ TEST_F(AcoesPosterioresTest, TheManifestCentreTakesTheTickedManifestsAndTheSelec
         EXPECT_EQ(clica([&] { aperta(tela->b_eDocMDFe); }), QString());
     }
     aperta(tela->SpeedButton10);
-    marca(*tela->Q_MDFe, selecao, com);
+    marca(tela->grdMDFe, *tela->Q_MDFe, com);
     tela->setExibindoNotasPaineis(1);
     {
         test::ScriptedDialogs dialogs;

@@ -174,9 +174,9 @@ TEST_F(TelaTest, TheManifestTabWithAllCompaniesListsOnlyLoadListsWithAManifest)
     EXPECT_EQ(listados(), (std::vector<double>{comMdfe}));
     // Only the ticks of the grid: two rows ticked, two counted; inverted, none.
     outraEmpresa(33);
-    tela->MarcaTodosMDFe(1);
+    aperta(tela->SpeedButton11);
     EXPECT_EQ(tela->ContaMDFeSelecionados(), 2);
-    tela->InverteSelecaoMDFe();
+    aperta(tela->SpeedButton9);
     EXPECT_EQ(tela->ContaMDFeSelecionados(), 0);
     EXPECT_FALSE(tela->Q_MDFe->updatesPending());
 }
@@ -422,10 +422,10 @@ TEST_F(TelaTest, TicksStayOutOfTheDatabase)
                                     "FROM korva_ven.romaneio WHERE codigo_empresa = 36")),
               QStringLiteral("OUTRO/AAA1111,L-2/BBB2222"));
 
-    tela->MarcaTodosRomaneios(1);
+    aperta(tela->b_SelecionarTodos);
     EXPECT_EQ(tela->ContaRomaneiosSelecionados(), 2);
     EXPECT_FALSE(tela->Q_Romaneio->updatesPending());
-    tela->InverteSelecaoRomaneios();
+    aperta(tela->b_InverterSelecao);
     EXPECT_EQ(tela->ContaRomaneiosSelecionados(), 0);
     EXPECT_FALSE(tela->Q_Romaneio->updatesPending());
 }
