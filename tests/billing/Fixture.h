@@ -10,36 +10,117 @@
 #include "ui/DataSource.h"
 #include "ui/SpeedButton.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTimer>
+#include <gtest/gtest.h>
 #include <map>
 #include <memory>
 
 namespace korva::test {
 
-// Shows the screen as its menu does, the box kept on the company chosen.
+// A row of a drop-down box chosen as a user does: the list opened with F4,
+// the row reached with the arrows, then Enter (the box reports the choice
+// even when the row was already the box's).
+inline void escolheNaCaixa(QComboBox* caixa, int linha)
+{
+    if (!caixa->isVisible() || !caixa->isEnabled()) {
+        ADD_FAILURE() << "box " << caixa->objectName().toStdString() << " is "
+                      << (caixa->isVisible() ? "disabled" : "hidden");
+        return;
+    }
+    UiDriver::press(Qt::Key_F4, caixa);
+    QAbstractItemView* lista = caixa->view();
+    if (!lista->isVisible()) {
+        ADD_FAILURE() << "the list of " << caixa->objectName().toStdString() << " did not open";
+        return;
+    }
+    UiDriver::press(Qt::Key_Home, lista);
+    for (int i = 0; i < linha; ++i)
+        UiDriver::press(Qt::Key_Down, lista);
+    UiDriver::press(Qt::Key_Return, lista);
+}
+
+// A check box ticked (or unticked) as a user does: a click on its square.
+inline void marcaCaixa(QCheckBox* caixa, bool marcada = true)
+{
+    if (caixa->isChecked() == marcada)
+        return;
+    if (!caixa->isVisible() || !caixa->isEnabled()) {
+        ADD_FAILURE() << "check box " << caixa->objectName().toStdString() << " is "
+                      << (caixa->isVisible() ? "disabled" : "hidden");
+        return;
+    }
+    QStyleOptionButton opcao;
+    opcao.initFrom(caixa);
+    UiDriver::clickAt(caixa, caixa->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opcao, caixa).center());
+}
+
+// A tab chosen as a user does: a click on its title.
+inline void abreAba(QTabWidget* abas, QWidget* aba)
+{
+    const int i = abas->indexOf(aba);
+    QTabBar* barra = abas->tabBar();
+    if (!barra->isVisible() || !abas->isTabVisible(i) || !abas->isTabEnabled(i)) {
+        ADD_FAILURE() << "tab " << aba->objectName().toStdString() << " cannot be chosen";
+        return;
+    }
+    UiDriver::clickAt(barra, barra->tabRect(i).center());
+}
+
+// A row of a grid clicked as a user does (in its second column, clear of
+// the tick).
+inline void clicaLinha(QTableView* grade, int linha)
+{
+    const QModelIndex celula = grade->model()->index(linha, 1);
+    grade->scrollTo(celula);
+    UiDriver::clickAt(grade->viewport(), grade->visualRect(celula).center());
+}
+
+// A row of a selection grid ticked as a user does (when not yet ticked): the
+// row clicked, the tick's cell reached with the left arrow, Space.
+inline void marcaLinha(QTableView* grade, int linha)
+{
+    if (grade->model()->index(linha, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked)
+        return;
+    clicaLinha(grade, linha);
+    UiDriver::press(Qt::Key_Left, grade);
+    UiDriver::press(Qt::Key_Space, grade);
+}
+
+// Shows the screen as its menu does; its show puts the box on the session's
+// company, so the user then picks the company the test chose.
 inline void mostra(TF_Faturamento& t)
 {
     if (t.isVisible())
         return;
     const int empresa = t.combo_empresas->currentIndex();
     UiDriver::activate(&t);
-    t.combo_empresas->setCurrentIndex(empresa);
+    if (t.combo_empresas->currentIndex() != empresa)
+        escolheNaCaixa(t.combo_empresas, empresa);
 }
 
-// The screen lists load lists of every state for the company of its box.
+// The screen shown listing load lists of every state for the company of its
+// box: the company picked in the box (which reads its settings and
+// searches), the four boxes ticked, the search pressed.
 inline void listaTodosOsEstados(TF_Faturamento& t)
 {
-    for (QCheckBox* c : {t.cbPendentes, t.cbAptosFaturar, t.cbFaturados, t.cbAutorizados}) {
-        const QSignalBlocker b(c);
-        c->setChecked(true);
-    }
-    t.combo_empresasCloseUp(t.combo_empresas);
-    t.B_LocalizaClick(t.B_Localiza);
+    const int empresa = t.combo_empresas->currentIndex();
+    if (!t.isVisible())
+        UiDriver::activate(&t);
+    escolheNaCaixa(t.combo_empresas, empresa);
+    for (QCheckBox* c : {t.cbPendentes, t.cbAptosFaturar, t.cbFaturados, t.cbAutorizados})
+        marcaCaixa(c);
+    UiDriver::pressButton(t.B_Localiza);
 }
 
 // The invoicing screen on a real database with the server's clock fixed.
@@ -68,6 +149,14 @@ protected:
     {
         exec(QStringLiteral("SELECT set_config('korva.data_servidor', '%1', false)")
                  .arg(agora.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))));
+    }
+
+    // The system's one settings row, written before a show reads it.
+    void configura(const QString& formaFaturamento)
+    {
+        exec(QStringLiteral("DELETE FROM korva.config_korva"));
+        exec(QStringLiteral("INSERT INTO korva.config_korva (ativa_log_auditoria, forma_faturamento) VALUES (0, '%1')")
+                 .arg(formaFaturamento));
     }
 
     void empresaDaSessao(double codigo)

@@ -1,4 +1,5 @@
 #include "billing/Fixture.h"
+#include "billing/faturamento/Aperta.h"
 
 #include "billing/faturamento/U_Faturamento_Detalhe.h"
 #include "ui/Abort.h"
@@ -29,7 +30,8 @@ protected:
 
 TEST_F(ExpedicaoPedidoTest, FindingAnOrderRefusesWhatCannotBeShippedAndConcludingMakesItAvailable)
 {
-    dados->empresa(71, u"FRIG"_s);
+    // The simplified manual shipping shows the shipping tab.
+    dados->empresa(71, u"FRIG"_s, {{"expedicao_manual_simplificada", 1}});
     const double faturado = pedido(71, {}, {{"situacao", "F"}, {"expedido", 1}}, {1});
     const double faturadoNaoExpedido = pedido(71, {}, {{"situacao", "F"}, {"expedido", 0}}, {0});
     const double todos = pedido(71, {}, {{"situacao", "A"}, {"expedido", 1}}, {1, 1, 1});
@@ -40,7 +42,12 @@ TEST_F(ExpedicaoPedidoTest, FindingAnOrderRefusesWhatCannotBeShippedAndConcludin
         return pedido(72, {}, {{"situacao", "A"}}, {0});
     }();
     abre(71);
-    tela->pgcPrincipal->setCurrentWidget(tela->tbsExpedicao);
+    test::mostra(*tela);
+    ASSERT_EQ(tela->pgcPrincipal->currentWidget(), tela->tbsExpedicao);
+    const auto localiza = [&](const QString& texto) {
+        tela->edtPedidoExpedicao->setText(texto);
+        test::aperta(tela->btnLocalizaPedidos);
+    };
 
     struct Caso {
         const char* caso;
@@ -68,8 +75,7 @@ TEST_F(ExpedicaoPedidoTest, FindingAnOrderRefusesWhatCannotBeShippedAndConcludin
         if (c.pergunta)
             dialogs.expectMessage(u"Pedido já foi expedido. Deseja alterar os dados de expedição?"_s, c.pergunta,
                                   ui::MsgType::Confirmation);
-        tela->edtPedidoExpedicao->setText(c.texto);
-        tela->PesquisaPedidoExpedicao();
+        localiza(c.texto);
         dialogs.verify();
         EXPECT_EQ(tela->Q_Pedido->active(), c.mostra);
         EXPECT_EQ(tela->Q_Item_Pedido->active(), c.mostra);
@@ -81,12 +87,11 @@ TEST_F(ExpedicaoPedidoTest, FindingAnOrderRefusesWhatCannotBeShippedAndConcludin
     }
 
     // Concluding marks every item, and the order is listed for a load list.
-    tela->edtPedidoExpedicao->setText(QString::number(aberto));
     {
         test::ScriptedDialogs dialogs;
-        tela->PesquisaPedidoExpedicao();
+        localiza(QString::number(aberto));
         dialogs.expectMessage(u"Deseja concluir a expedição do pedido?"_s, ui::Yes, ui::MsgType::Confirmation);
-        tela->ConcluiExpedicaoPedido();
+        test::aperta(tela->btnConcluirExpedicao);
         dialogs.verify();
     }
     EXPECT_EQ(coluna(u"SELECT string_agg(expedido::text, ',') FROM korva_ven.item_pedido WHERE sequencial_pedido = %1"_s
@@ -98,14 +103,13 @@ TEST_F(ExpedicaoPedidoTest, FindingAnOrderRefusesWhatCannotBeShippedAndConcludin
     EXPECT_TRUE(tela->Q_PedidosExpedidos->locate(u"SEQUENCIAL_PEDIDO"_s, aberto));
 
     // No means nothing is written; F5 with no order shown asks nothing.
-    tela->edtPedidoExpedicao->setText(QString::number(doisDeTres));
     {
         test::ScriptedDialogs dialogs;
-        tela->PesquisaPedidoExpedicao();
+        localiza(QString::number(doisDeTres));
         dialogs.expectMessage(u"Deseja concluir a expedição do pedido?"_s, ui::No, ui::MsgType::Confirmation);
-        tela->ConcluiExpedicaoPedido();
+        test::aperta(tela->btnConcluirExpedicao);
         tela->Q_Pedido->close();
-        tela->ConcluiExpedicaoPedido();
+        test::UiDriver::press(Qt::Key_F5, tela->edtPedidoExpedicao);
         dialogs.verify();
     }
     EXPECT_EQ(coluna(u"SELECT count(*) FROM korva_ven.item_pedido WHERE expedido = 0 AND sequencial_pedido = %1"_s
@@ -113,13 +117,11 @@ TEST_F(ExpedicaoPedidoTest, FindingAnOrderRefusesWhatCannotBeShippedAndConcludin
               u"1"_s);
     // An order the order list does not show (no employee row, no agent)
     // opens no header.
-    tela->edtPedidoExpedicao->setText(QString::number(doisDeTres));
     {
         test::ScriptedDialogs dialogs;
-        tela->PesquisaPedidoExpedicao();
+        localiza(QString::number(doisDeTres));
         dialogs.expectMessage(u"Pedido não encontrado!"_s, ui::Ok, ui::MsgType::Warning);
-        ASSERT_TRUE(tela->btnEditarPedido->isVisibleTo(tela.get()) && tela->btnEditarPedido->isEnabled());
-        tela->btnEditarPedido->click();
+        test::aperta(tela->btnEditarPedido);
         dialogs.verify();
     }
 }
@@ -134,15 +136,13 @@ TEST_F(ExpedicaoPedidoTest, TheOrdersOfALoadListAndItsChildrenAndSendingOneBackT
         dados->pedidoContado(73, filho, {{"ordem_carregamento", 2}, {"situacao", "F"}, {"expedido", 1}});
     const double cancelado =
         dados->pedidoContado(73, mestre, {{"ordem_carregamento", 3}, {"situacao", "C"}, {"expedido", 1}});
-    exec(u"DELETE FROM korva.config_korva"_s);
-    exec(u"INSERT INTO korva.config_korva (ativa_log_auditoria, forma_faturamento) VALUES (0, 'P')"_s);
+    configura(u"P"_s);
 
     abre(73);
     test::listaTodosOsEstados(*tela);
     ASSERT_TRUE(tela->Q_Romaneio->locate(u"SEQUENCIAL_ROMANEIO"_s, mestre));
-    tela->Q_Romaneio->edit();
-    tela->Q_Romaneio->fieldByName(u"SELECAO_EDOC"_s).setAsInteger(1);
-    tela->Q_Romaneio->post();
+    test::marcaLinha(tela->cxGrid1, tela->Q_Romaneio->recNo() - 1);
+    ASSERT_EQ(tela->ContaRomaneiosSelecionados(), 1);
 
     test::ScriptedDialogs dialogs;
     dialogs.expectModal([&](QWidget* w) {
@@ -169,18 +169,18 @@ TEST_F(ExpedicaoPedidoTest, TheOrdersOfALoadListAndItsChildrenAndSendingOneBackT
         interno.expectMessage(u"ATENÇÃO: É necessário desfazer o faturamento deste pedido antes de voltar para "
                               "expedição.!"_s,
                               ui::Ok, ui::MsgType::Information);
-        t.b_volta_expedicaoClick(t.b_volta_expedicao);
+        test::aperta(t.b_volta_expedicao);
         interno.verify();
         EXPECT_EQ(scalar(u"SELECT expedido FROM korva_ven.pedido WHERE sequencial_pedido = %1"_s.arg(faturado)), u"1"_s);
         // Sent back: listed again, focused, the button off.
         q.locate(u"SEQUENCIAL_PEDIDO"_s, aberto);
-        t.b_volta_expedicaoClick(t.b_volta_expedicao);
+        test::aperta(t.b_volta_expedicao);
         EXPECT_EQ(scalar(u"SELECT expedido FROM korva_ven.pedido WHERE sequencial_pedido = %1"_s.arg(aberto)), u"0"_s);
         EXPECT_EQ(q.fieldByName(u"SEQUENCIAL_PEDIDO"_s).asFloat(), aberto);
         EXPECT_FALSE(t.b_volta_expedicao->isEnabled());
         return int(ui::Ok);
     });
-    tela->b_PedidosClick(tela->b_Pedidos);
+    test::aperta(tela->b_Pedidos);
     dialogs.verify();
     EXPECT_EQ(F_Faturamento_Detalhe, nullptr);
 
@@ -189,10 +189,11 @@ TEST_F(ExpedicaoPedidoTest, TheOrdersOfALoadListAndItsChildrenAndSendingOneBackT
     test::ScriptedDialogs lista;
     lista.expectModal([](QWidget* w) {
         auto& t = *static_cast<TF_Faturamento_Detalhe*>(w);
+        test::assenta();
         EXPECT_FALSE(t.b_volta_expedicao->isVisible());
         return int(ui::Ok);
     });
-    tela->b_PedidosClick(tela->b_Pedidos);
+    test::aperta(tela->b_Pedidos);
     lista.verify();
 }
 

@@ -1,4 +1,5 @@
 #include "billing/Fixture.h"
+#include "billing/faturamento/Aperta.h"
 
 #include "billing/gera_nota_saida/U_DistribuicaoMarchant.h"
 #include "billing/gera_nota_saida/U_Gera_Nota_Saida.h"
@@ -11,7 +12,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QSignalBlocker>
+#include <QPushButton>
 #include <QTabWidget>
 
 #include <QTableView>
@@ -26,6 +27,7 @@ using test::operator+;
 
 namespace {
 
+using test::aperta;
 using test::kTransporte;
 
 class PainelAcoesTest : public test::FaturamentoFixture {
@@ -40,12 +42,15 @@ protected:
         return s;
     }
 
-    static void marca(db::Query& q, const QString& marca, double romaneio)
+    // A load list ticked in its grid as a user does.
+    static void marca(QTableView* grade, db::Query& q, double romaneio)
     {
-        ASSERT_TRUE(q.locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), romaneio));
-        q.edit();
-        q.fieldByName(marca).setAsInteger(1);
-        q.post();
+        for (int r = 0; r < q.recordCount(); ++r)
+            if (q.fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).valueAt(r).toDouble() == romaneio) {
+                test::marcaLinha(grade, r);
+                return;
+            }
+        ADD_FAILURE() << "load list " << romaneio << " not listed";
     }
 
     QString situacaoDoDia(double empresa, const QDate& dia)
@@ -74,79 +79,82 @@ TEST_F(PainelAcoesTest, TheDayOpensAndClosesFromItsButtonsAskingAboutUntransmitt
     nota(outro, QStringLiteral("P"), 1);
     nota(outro, QStringLiteral("A"), 2);
 
+    // The day's control is the session company's setting the show reads.
+    empresaDaSessao(kEmpresa);
     abre(kEmpresa);
-    tela->FparametroControleDataFaturamento = 1;
+    test::mostra(*tela);
+    ASSERT_TRUE(tela->pnl_DataFaturamento->isVisible());
 
     const QString abrir = QStringLiteral("Deseja Abrir o Faturamento do dia %1?");
     const QString fechar = QStringLiteral("Deseja Fechar o Faturamento do dia %1?");
     const QString contingencia =
         QStringLiteral("Encontramos notas em contingência que não foram transmitidas ainda. Deseja continuar?");
-    using Acao = void (TF_Faturamento::*)(QObject*);
+    using Botao = QPushButton* TF_Faturamento::*;
+    const Botao bAbrir = &TF_Faturamento::btn_abrir, bFechar = &TF_Faturamento::btn_Fechar;
     struct Passo {
         const char* caso;
         QDate data;
-        Acao acao;
+        Botao botao;
+        // What another session makes of the day after the screen read it
+        // (the screen's buttons follow what it read): empty for nothing,
+        // a situation, or "-" for the day's row removed.
+        const char* outraSessao;
         std::vector<std::pair<QString, int>> dialogos;
         const char* situacao;
         const char* etiqueta;
     };
     const QString d = dia.toString(QStringLiteral("dd/MM/yyyy")), o = outro.toString(QStringLiteral("dd/MM/yyyy"));
+    const QString aberta = QStringLiteral("Erro: A Data de Faturamento %1 já está aberta!");
+    const QString naoAberta = QStringLiteral("Erro: A Data de Faturamento %1 não está aberta!");
     const Passo passos[] = {
-        {"open, answered No", dia, &TF_Faturamento::btn_abrirClick, {{abrir.arg(d), ui::No}}, "", ""},
-        {"open", dia, &TF_Faturamento::btn_abrirClick, {{abrir.arg(d), ui::Yes}}, "A", "ABERTO"},
-        {"open an open day",
-         dia,
-         &TF_Faturamento::btn_abrirClick,
-         {{abrir.arg(d), ui::Yes}, {QStringLiteral("Erro: A Data de Faturamento %1 já está aberta!").arg(d), ui::Ok}},
-         "A",
-         "ABERTO"},
-        {"close, answered No", dia, &TF_Faturamento::btn_FecharClick, {{fechar.arg(d), ui::No}}, "A", "ABERTO"},
+        {"open, answered No", dia, bAbrir, "", {{abrir.arg(d), ui::No}}, "", ""},
+        {"open", dia, bAbrir, "", {{abrir.arg(d), ui::Yes}}, "A", "ABERTO"},
+        {"close, answered No", dia, bFechar, "", {{fechar.arg(d), ui::No}}, "A", "ABERTO"},
         {"close, stopped at the contingency question",
          dia,
-         &TF_Faturamento::btn_FecharClick,
+         bFechar,
+         "",
          {{fechar.arg(d), ui::Yes}, {contingencia, ui::No}},
          "A",
          "ABERTO"},
         {"close past the contingency question",
          dia,
-         &TF_Faturamento::btn_FecharClick,
+         bFechar,
+         "",
          {{fechar.arg(d), ui::Yes}, {contingencia, ui::Yes}},
          "F",
          "FECHADO"},
+        {"open an open day", dia, bAbrir, "A", {{abrir.arg(d), ui::Yes}, {aberta.arg(d), ui::Ok}}, "A", "ABERTO"},
         {"close a closed day",
          dia,
-         &TF_Faturamento::btn_FecharClick,
-         {{fechar.arg(d), ui::Yes},
-          {contingencia, ui::Yes},
-          {QStringLiteral("Erro: A Data de Faturamento %1 não está aberta!").arg(d), ui::Ok}},
+         bFechar,
+         "F",
+         {{fechar.arg(d), ui::Yes}, {contingencia, ui::Yes}, {naoAberta.arg(d), ui::Ok}},
          "F",
          "FECHADO"},
-        {"reopen a closed day", dia, &TF_Faturamento::btn_abrirClick, {{abrir.arg(d), ui::Yes}}, "A", "ABERTO"},
-        {"close a day never opened",
-         outro,
-         &TF_Faturamento::btn_FecharClick,
-         {{fechar.arg(o), ui::Yes}, {QStringLiteral("Erro: A Data de Faturamento %1 não está aberta!").arg(o), ui::Ok}},
-         "",
-         ""},
-        {"open the other day", outro, &TF_Faturamento::btn_abrirClick, {{abrir.arg(o), ui::Yes}}, "A", "ABERTO"},
-        {"close the other day: nothing there asks",
-         outro,
-         &TF_Faturamento::btn_FecharClick,
-         {{fechar.arg(o), ui::Yes}},
-         "F",
-         "FECHADO"},
+        {"reopen a closed day", dia, bAbrir, "", {{abrir.arg(d), ui::Yes}}, "A", "ABERTO"},
+        {"open the other day", outro, bAbrir, "", {{abrir.arg(o), ui::Yes}}, "A", "ABERTO"},
+        {"close a day never opened", outro, bFechar, "-", {{fechar.arg(o), ui::Yes}, {naoAberta.arg(o), ui::Ok}}, "", ""},
+        {"open the other day again", outro, bAbrir, "", {{abrir.arg(o), ui::Yes}}, "A", "ABERTO"},
+        {"close the other day: nothing there asks", outro, bFechar, "", {{fechar.arg(o), ui::Yes}}, "F", "FECHADO"},
     };
     for (const Passo& p : passos) {
         SCOPED_TRACE(p.caso);
-        {
-            const QSignalBlocker b(tela->AdrockDateTimeEdit3_new);
-            tela->AdrockDateTimeEdit3_new->setDate(p.data);
-        }
-        tela->AtualizaSituacaoDataFaturamento();
+        // The user picks the day: the screen reads its situation.
+        tela->AdrockDateTimeEdit3_new->setDate(p.data);
+        const QString onde = QStringLiteral(" WHERE codigo_empresa = %1 AND data_faturamento = '%2'")
+                                 .arg(kEmpresa)
+                                 .arg(p.data.toString(Qt::ISODate));
+        if (*p.outraSessao == '-')
+            exec(QStringLiteral("DELETE FROM korva_fis.controle_data_faturamento") + onde);
+        else if (*p.outraSessao)
+            exec(QStringLiteral("UPDATE korva_fis.controle_data_faturamento SET situacao = '%1'")
+                     .arg(QLatin1String(p.outraSessao)) +
+                 onde);
         test::ScriptedDialogs dialogs;
         for (const auto& [texto, resposta] : p.dialogos)
             dialogs.expectMessage(texto, resposta);
-        (tela.get()->*p.acao)(nullptr);
+        aperta(tela.get()->*p.botao);
         dialogs.verify();
         EXPECT_EQ(situacaoDoDia(kEmpresa, p.data), QString::fromLatin1(p.situacao));
         // The label follows the database at once.
@@ -171,25 +179,26 @@ TEST_F(PainelAcoesTest, TheSelectionButtonsTickUntickAndInvertThePanel)
     for (double r : todos)
         dados->pedidoContado(kEmpresa, r);
     abre(kEmpresa);
-    tela->cbAptosFaturar->setChecked(true); // searches
+    test::mostra(*tela);
+    test::marcaCaixa(tela->cbAptosFaturar); // searches
     ASSERT_EQ(tela->Q_Romaneio->recordCount(), 3);
     const QString selecao = QStringLiteral("SELECAO_EDOC");
     const double primeiro = *todos.begin();
 
-    marca(*tela->Q_Romaneio, selecao, primeiro);
-    tela->b_InverterSelecao->click();
+    marca(tela->cxGrid1, *tela->Q_Romaneio, primeiro);
+    aperta(tela->b_InverterSelecao);
     std::set<double> outros = todos;
     outros.erase(primeiro);
     EXPECT_EQ(marcados(*tela->Q_Romaneio, selecao), outros);
     EXPECT_EQ(tela->ContaRomaneiosSelecionados(), 2);
 
-    tela->b_SelecionarTodos->click();
+    aperta(tela->b_SelecionarTodos);
     EXPECT_EQ(marcados(*tela->Q_Romaneio, selecao), todos);
-    tela->b_InverterSelecao->click();
+    aperta(tela->b_InverterSelecao);
     EXPECT_TRUE(marcados(*tela->Q_Romaneio, selecao).empty());
 
-    marca(*tela->Q_Romaneio, selecao, primeiro);
-    tela->b_DesmarcarTodos->click();
+    marca(tela->cxGrid1, *tela->Q_Romaneio, primeiro);
+    aperta(tela->b_DesmarcarTodos);
     EXPECT_TRUE(marcados(*tela->Q_Romaneio, selecao).empty());
     EXPECT_EQ(tela->Q_Romaneio->recordCount(), 3);
 }
@@ -213,7 +222,8 @@ TEST_F(PainelAcoesTest, EachRowTakesTheColourOfItsTypesFilterBox)
         p.setColor(QPalette::WindowText, caixa.second);
         caixa.first->setPalette(p);
     }
-    tela->cbAptosFaturar->setChecked(true); // searches
+    test::mostra(*tela);
+    test::marcaCaixa(tela->cbAptosFaturar); // searches
     db::Query& q = *tela->Q_Romaneio;
     ASSERT_EQ(q.recordCount(), 3);
     std::set<QString> vistos;
@@ -244,7 +254,8 @@ TEST_F(PainelAcoesTest, TheObservationBoxShowsOnlyForALoadListWithObservations)
     auto* caixa = tela->findChild<QGroupBox*>(QStringLiteral("gbObservacaoFaturamento"));
     ASSERT_NE(caixa, nullptr);
     EXPECT_EQ(caixa->title(), QStringLiteral("Observações p/ faturamento"));
-    tela->cbAptosFaturar->setChecked(true); // searches
+    test::mostra(*tela);
+    test::marcaCaixa(tela->cbAptosFaturar); // searches
     ASSERT_EQ(tela->Q_Romaneio->recordCount(), 2);
     for (double r : {com, sem, com}) {
         SCOPED_TRACE(r == com ? "with" : "without");
@@ -273,11 +284,10 @@ TEST_F(PainelAcoesTest, GeneratingAManifestTakesOneLoadListWithoutOneAndACarrier
                       {{"id_mdfe", dados->novoId()}, {"sequencial_romaneio", rCom}, {"codigo_empresa", kEmpresa},
                        {"situacao_mdfe", "A"}, {"numero_mdfe", 5}, {"forma_emissao", 1}});
     abre(kEmpresa);
-    for (QCheckBox* c : {tela->cbMDFeAbertos, tela->cbMDFeEmitidos}) {
-        const QSignalBlocker b(c);
-        c->setChecked(true);
-    }
-    tela->pgcPrincipal->setCurrentWidget(tela->tbsMDFe); // searches
+    test::mostra(*tela);
+    test::abreAba(tela->pgcPrincipal, tela->tbsMDFe); // searches
+    for (QCheckBox* c : {tela->cbMDFeAbertos, tela->cbMDFeEmitidos})
+        test::marcaCaixa(c); // searches
     ASSERT_EQ(tela->Q_MDFe->recordCount(), 3);
 
     const auto manifestos = [&](double r) {
@@ -308,12 +318,12 @@ TEST_F(PainelAcoesTest, GeneratingAManifestTakesOneLoadListWithoutOneAndACarrier
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caso);
-        tela->MarcaTodosMDFe(0);
+        aperta(tela->SpeedButton10);
         for (double r : c.marcados)
-            marca(*tela->Q_MDFe, QStringLiteral("SELECAO"), r);
+            marca(tela->grdMDFe, *tela->Q_MDFe, r);
         test::ScriptedDialogs dialogs;
         dialogs.expectMessage(c.mensagem);
-        tela->btnGerarMDFe->click();
+        aperta(tela->btnGerarMDFe);
         dialogs.verify();
         EXPECT_EQ(manifestos(rCte), c.manifestosCte);
         EXPECT_EQ(manifestos(rEmpresa), 0);
@@ -341,11 +351,11 @@ TEST_F(PainelAcoesTest, GeneratingAManifestTakesOneLoadListWithoutOneAndACarrier
     for (const Registro& r : registros) {
         SCOPED_TRACE(r.caso);
         dados->transportadora(r.transportadora);
-        tela->MarcaTodosMDFe(0);
-        marca(*tela->Q_MDFe, QStringLiteral("SELECAO"), rEmpresa);
+        aperta(tela->SpeedButton10);
+        marca(tela->grdMDFe, *tela->Q_MDFe, rEmpresa);
         test::ScriptedDialogs dialogs;
         dialogs.expectMessage(r.mensagem);
-        tela->btnGerarMDFe->click();
+        aperta(tela->btnGerarMDFe);
         dialogs.verify();
         EXPECT_EQ(manifestos(rEmpresa), r.manifestos);
     }
@@ -370,7 +380,8 @@ TEST_F(PainelAcoesTest, TheFourStateBoxesHaveColoursOfTheirOwnSoAptAndPendingRow
     }
     EXPECT_EQ(cores.size(), 4u);
 
-    tela->cbAptosFaturar->setChecked(true); // searches
+    test::mostra(*tela);
+    test::marcaCaixa(tela->cbAptosFaturar); // searches
     db::Query& q = *tela->Q_Romaneio;
     ASSERT_EQ(q.recordCount(), 2);
     const QAbstractItemModel& m = *tela->cxGrid1->model();
@@ -413,9 +424,9 @@ protected:
 
     void marcaSo(const std::vector<double>& romaneios)
     {
-        tela->MarcaTodosRomaneios(0);
+        aperta(tela->b_DesmarcarTodos);
         for (double r : romaneios)
-            marca(*tela->Q_Romaneio, QStringLiteral("SELECAO_EDOC"), r);
+            marca(tela->cxGrid1, *tela->Q_Romaneio, r);
     }
 
     QString chaves(int chave)
@@ -440,18 +451,17 @@ protected:
     void abreTudo(double empresa)
     {
         abre(empresa);
-        for (QCheckBox* c : {tela->cbPendentes, tela->cbAptosFaturar, tela->cbFaturados, tela->cbAutorizados}) {
-            const QSignalBlocker b(c);
-            c->setChecked(true);
-        }
-        tela->B_LocalizaClick(tela->B_Localiza);
+        test::listaTodosOsEstados(*tela);
     }
 };
 
 TEST_F(AcoesPosterioresTest, EachActionChecksItsSelectionThenOpensItsScreen)
 {
     constexpr double kEmpresa = 46;
-    dados->empresa(kEmpresa, QStringLiteral("FRIG"), {{"fechamento_frete_faturamento", 1}});
+    // Multi CT-e and trip monitoring on, so their buttons show.
+    dados->empresa(kEmpresa, QStringLiteral("FRIG"),
+                   {{"fechamento_frete_faturamento", 1}, {"ativar_integracao_multi_cte", 1},
+                    {"utiliza_monitoramento_viagem", 1}, {"layout_integracao", "P"}});
     const double apto = dados->romaneio(kEmpresa, hoje(), Campos{{"situacao", "A"}, {"codigo_modalidade_frete", 0}} +
                                                               kTransporte);
     dados->pedidoContado(kEmpresa, apto);
@@ -467,52 +477,60 @@ TEST_F(AcoesPosterioresTest, EachActionChecksItsSelectionThenOpensItsScreen)
                                                                 kTransporte);
     exec(QStringLiteral("UPDATE korva_ven.item_pedido SET expedido = 0, modo_embarque = 'L' WHERE sequencial_pedido = %1")
              .arg(dados->pedidoContado(kEmpresa, leitor)));
+    // Pending and to be distributed: with it focused the distribution shows.
+    const double distribui = dados->romaneio(kEmpresa, hoje(), {{"situacao", "A"}, {"distribuir", "C"}});
+    dados->pedidoContado(kEmpresa, distribui);
+    configura(QStringLiteral("R"));
     abreTudo(kEmpresa);
-    tela->forma_faturamento = QStringLiteral("R");
-    tela->b_ReduvIZo->setEnabled(true);
-    tela->b_Monitoramento->setEnabled(true);
 
-    using Acao = void (TF_Faturamento::*)(QObject*);
+    using Botao = ui::SpeedButton* TF_Faturamento::*;
+    // The freight button shows on no load list: its handler has no control to press.
+    const auto pressiona = [&](Botao b) {
+        if (b == &TF_Faturamento::b_frete)
+            tela->b_freteClick(tela->b_frete);
+        else
+            aperta(tela.get()->*b);
+    };
     const QString autorizado = QStringLiteral("Para continuar todas as NFes devem estar na situação \"Autorizado\".");
     struct Caso {
         const char* caso;
-        Acao acao;
+        Botao botao;
         std::vector<double> marcados;
         QString mensagem;    // the warning shown, if any
         const char* funcao;  // the caption the not-available box names, when the later screen is reached
         bool paraTimer;      // the timer is off afterwards
     };
     const Caso casos[] = {
-        {"closing, none", &TF_Faturamento::b_fechamentoClick, {},
+        {"closing, none", &TF_Faturamento::b_fechamento, {},
          QStringLiteral("Não foi selecionado um romaneio para realizar o Fechamento."), nullptr, false},
-        {"closing, two", &TF_Faturamento::b_fechamentoClick, {apto, fat},
+        {"closing, two", &TF_Faturamento::b_fechamento, {apto, fat},
          QStringLiteral("É permitido selecionar apenas 1 romaneio para realizar o Fechamento ."), nullptr, false},
-        {"closing, by a transfer order", &TF_Faturamento::b_fechamentoClick, {transferido},
+        {"closing, by a transfer order", &TF_Faturamento::b_fechamento, {transferido},
          QStringLiteral("Operação Não Permitida, Romaneio Fechado Automaticamente através do processo Ordem de "
                         "Transferência Abate"),
          nullptr, false},
-        {"closing, reader items open", &TF_Faturamento::b_fechamentoClick, {leitor},
+        {"closing, reader items open", &TF_Faturamento::b_fechamento, {leitor},
          QStringLiteral("Existem itens com leitor que ainda não foram encerrados na expedição. Por favor, verifique! "),
          nullptr, false},
-        {"closing", &TF_Faturamento::b_fechamentoClick, {apto}, {}, nullptr, true},
-        {"freight", &TF_Faturamento::b_freteClick, {}, {}, nullptr, true},
-        {"orders, none", &TF_Faturamento::b_PedidosClick, {},
+        {"closing", &TF_Faturamento::b_fechamento, {apto}, {}, nullptr, true},
+        {"freight", &TF_Faturamento::b_frete, {}, {}, nullptr, true},
+        {"orders, none", &TF_Faturamento::b_Pedidos, {},
          QStringLiteral("Não foi selecionado um romaneio para exibir os pedidos."), nullptr, false},
-        {"orders, two", &TF_Faturamento::b_PedidosClick, {apto, aut},
+        {"orders, two", &TF_Faturamento::b_Pedidos, {apto, aut},
          QStringLiteral("É permitido selecionar apenas 1 romaneio para exibir os pedidos ."), nullptr, false},
-        {"orders", &TF_Faturamento::b_PedidosClick, {apto}, {}, nullptr, true},
-        {"Multi CT-e, none", &TF_Faturamento::b_ReduvIZoClick, {},
+        {"orders", &TF_Faturamento::b_Pedidos, {apto}, {}, nullptr, true},
+        {"Multi CT-e, none", &TF_Faturamento::b_ReduvIZo, {},
          QStringLiteral("Não foi selecionado um romaneio para realizar a integração Multi CTe."), nullptr, false},
-        {"Multi CT-e, two", &TF_Faturamento::b_ReduvIZoClick, {aut, aut2},
+        {"Multi CT-e, two", &TF_Faturamento::b_ReduvIZo, {aut, aut2},
          QStringLiteral("É permitido selecionar apenas 1 romaneio para realizar a integração Multi CTe."), nullptr,
          false},
-        {"Multi CT-e, invoiced only", &TF_Faturamento::b_ReduvIZoClick, {fat}, autorizado, nullptr, false},
-        {"Multi CT-e", &TF_Faturamento::b_ReduvIZoClick, {aut}, {}, "Multi CTe", false},
-        {"monitoring, none", &TF_Faturamento::b_MonitoramentoClick, {},
+        {"Multi CT-e, invoiced only", &TF_Faturamento::b_ReduvIZo, {fat}, autorizado, nullptr, false},
+        {"Multi CT-e", &TF_Faturamento::b_ReduvIZo, {aut}, {}, "Multi CTe", false},
+        {"monitoring, none", &TF_Faturamento::b_Monitoramento, {},
          QStringLiteral("Não foi selecionado um romaneio para realizar o monitoramento."), nullptr, false},
-        {"monitoring, one invoiced only", &TF_Faturamento::b_MonitoramentoClick, {aut, fat}, autorizado, nullptr,
+        {"monitoring, one invoiced only", &TF_Faturamento::b_Monitoramento, {aut, fat}, autorizado, nullptr,
          false},
-        {"monitoring, two authorised", &TF_Faturamento::b_MonitoramentoClick, {aut, aut2}, {},
+        {"monitoring, two authorised", &TF_Faturamento::b_Monitoramento, {aut, aut2}, {},
          "Monitoramento", false},
     };
     for (const Caso& c : casos) {
@@ -525,7 +543,7 @@ TEST_F(AcoesPosterioresTest, EachActionChecksItsSelectionThenOpensItsScreen)
         test::ScriptedDialogs dialogs;
         if (!c.mensagem.isEmpty())
             dialogs.expectMessage(c.mensagem);
-        const bool abreFechamento = c.acao == &TF_Faturamento::b_fechamentoClick && c.mensagem.isEmpty();
+        const bool abreFechamento = c.botao == &TF_Faturamento::b_fechamento && c.mensagem.isEmpty();
         if (abreFechamento)
             // Modality 0 under freight closing: the closing screen is opened for the freight.
             dialogs.expectModal([&](QWidget* w) {
@@ -536,7 +554,7 @@ TEST_F(AcoesPosterioresTest, EachActionChecksItsSelectionThenOpensItsScreen)
                 EXPECT_FALSE(tela->grava_romaneio);
                 return int(ui::Cancel);
             });
-        if (c.acao == &TF_Faturamento::b_PedidosClick && c.mensagem.isEmpty())
+        if (c.botao == &TF_Faturamento::b_Pedidos && c.mensagem.isEmpty())
             // The orders of the ticked load list.
             dialogs.expectModal([&](QWidget* w) {
                 EXPECT_EQ(w, F_Faturamento_Detalhe);
@@ -544,7 +562,7 @@ TEST_F(AcoesPosterioresTest, EachActionChecksItsSelectionThenOpensItsScreen)
                           apto);
                 return int(ui::Ok);
             });
-        if (c.acao == &TF_Faturamento::b_freteClick)
+        if (c.botao == &TF_Faturamento::b_frete)
             // The focused load list, opened for its freight.
             dialogs.expectModal([&](QWidget* w) {
                 EXPECT_EQ(w, F_Faturamento_Detalhe_Romaneio);
@@ -555,7 +573,7 @@ TEST_F(AcoesPosterioresTest, EachActionChecksItsSelectionThenOpensItsScreen)
             });
         if (c.funcao)
             dialogs.expectMessage(naoDisponivel(c.funcao), ui::Ok, ui::MsgType::Information);
-        EXPECT_EQ(clica([&] { (tela.get()->*c.acao)(nullptr); }), QString());
+        EXPECT_EQ(clica([&] { pressiona(c.botao); }), QString());
         dialogs.verify();
         EXPECT_EQ(tela->Timer1->isActive(), !c.paraTimer);
         if (abreFechamento) {
@@ -564,7 +582,7 @@ TEST_F(AcoesPosterioresTest, EachActionChecksItsSelectionThenOpensItsScreen)
             EXPECT_EQ(tela->Q_Romaneio->fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asFloat(), apto);
             EXPECT_EQ(tela->Q_Romaneio->state(), db::DatasetState::Browse);
         }
-        if (c.acao == &TF_Faturamento::b_freteClick) {
+        if (c.botao == &TF_Faturamento::b_frete) {
             EXPECT_EQ(F_Faturamento_Detalhe_Romaneio, nullptr);
             EXPECT_FALSE(tela->frete);
             EXPECT_EQ(tela->Q_Romaneio->fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asFloat(), aut);
@@ -579,12 +597,19 @@ TEST_F(AcoesPosterioresTest, EachActionChecksItsSelectionThenOpensItsScreen)
 
     // Distribution: 'A' by quantity, 'M' by weight, any other way of
     // distributing opens the manual invoices of the load list.
+    {   // The user clicks the load list to distribute in the grid.
+        db::Query& q = *tela->Q_Romaneio;
+        for (int r = 0; r < q.recordCount(); ++r)
+            if (q.fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).valueAt(r).toDouble() == distribui)
+                test::clicaLinha(tela->cxGrid1, r);
+        ASSERT_EQ(q.fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asFloat(), distribui);
+    }
     for (const char* modo : {"A", "M", "N"}) {
         SCOPED_TRACE(modo);
         exec(QStringLiteral("UPDATE korva_ven.parametros SET distribuicao_marchant = '%1' WHERE codigo_empresa = %2")
                  .arg(QLatin1String(modo))
                  .arg(kEmpresa));
-        tela->AbreParametros(kEmpresa);
+        aperta(tela->B_Localiza); // the search reads the company's settings again
         test::ScriptedDialogs dialogs;
         if (QLatin1String(modo) == QLatin1String("N"))
             dialogs.expectModal([](QWidget* w) {
@@ -599,7 +624,7 @@ TEST_F(AcoesPosterioresTest, EachActionChecksItsSelectionThenOpensItsScreen)
                 EXPECT_EQ(peso ? static_cast<QWidget*>(F_DistribuicaoMarchantPeso) : F_DistribuicaoMarchant, w);
                 return 0;
             });
-        EXPECT_EQ(clica([&] { tela->b_distribuirClick(tela->b_distribuir); }), QString());
+        EXPECT_EQ(clica([&] { aperta(tela->b_distribuir); }), QString());
         dialogs.verify();
         EXPECT_EQ(F_Gera_Nota_Saida, nullptr);
         EXPECT_EQ(F_DistribuicaoMarchant, nullptr);
@@ -619,40 +644,39 @@ TEST_F(AcoesPosterioresTest, TheManifestCentreTakesTheTickedManifestsAndTheSelec
                       {{"id_mdfe", id}, {"sequencial_romaneio", com}, {"codigo_empresa", kEmpresa},
                        {"situacao_mdfe", "A"}, {"numero_mdfe", 7}, {"forma_emissao", 1}});
     abre(kEmpresa);
-    for (QCheckBox* c : {tela->cbMDFeEmitidos, tela->cbSemMDFe}) {
-        const QSignalBlocker b(c);
-        c->setChecked(true);
-    }
-    tela->pgcPrincipal->setCurrentWidget(tela->tbsMDFe); // searches
+    test::mostra(*tela);
+    test::abreAba(tela->pgcPrincipal, tela->tbsMDFe); // searches
+    for (QCheckBox* c : {tela->cbMDFeEmitidos, tela->cbSemMDFe})
+        test::marcaCaixa(c); // searches
     ASSERT_EQ(tela->Q_MDFe->recordCount(), 2);
     const QString selecao = QStringLiteral("SELECAO");
 
-    tela->SpeedButton11->click();
+    aperta(tela->SpeedButton11);
     EXPECT_EQ(marcados(*tela->Q_MDFe, selecao), (std::set<double>{sem, com}));
-    tela->SpeedButton10->click();
+    aperta(tela->SpeedButton10);
     EXPECT_TRUE(marcados(*tela->Q_MDFe, selecao).empty());
 
     {
         test::ScriptedDialogs dialogs;
         dialogs.expectMessage(QStringLiteral("Selecione um romaneio para continuar!"));
-        EXPECT_EQ(clica([&] { tela->b_eDocMDFeClick(tela->b_eDocMDFe); }), QString());
+        EXPECT_EQ(clica([&] { aperta(tela->b_eDocMDFe); }), QString());
     }
     {
-        tela->SpeedButton11->click();
+        aperta(tela->SpeedButton11);
         test::ScriptedDialogs dialogs;
         dialogs.expectMessage(QStringLiteral("Para continuar todos os romaneios selecionados devem estar com situação "
                                              "diferente de \"Sem MDFe\"."));
-        EXPECT_EQ(clica([&] { tela->b_eDocMDFeClick(tela->b_eDocMDFe); }), QString());
+        EXPECT_EQ(clica([&] { aperta(tela->b_eDocMDFe); }), QString());
     }
-    tela->SpeedButton10->click();
-    marca(*tela->Q_MDFe, selecao, com);
+    aperta(tela->SpeedButton10);
+    marca(tela->grdMDFe, *tela->Q_MDFe, com);
     tela->setExibindoNotasPaineis(1);
     {
         test::ScriptedDialogs dialogs;
         // A manifest not complete ('F') is not listed: no centre.
         dialogs.expectMessage(QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado"), ui::Ok,
                               ui::MsgType::Warning);
-        EXPECT_EQ(clica([&] { tela->b_eDocMDFeClick(tela->b_eDocMDFe); }), QString());
+        EXPECT_EQ(clica([&] { aperta(tela->b_eDocMDFe); }), QString());
     }
     EXPECT_EQ(chaves(16), QString::number(id));
     EXPECT_EQ(F_eDoc, nullptr);
@@ -667,8 +691,10 @@ TEST_F(AcoesPosterioresTest, TheEDocumentCentreTakesInvoicedLoadListsWithTheirCh
     const double aut = faturado(kEmpresa, QStringLiteral("I"));
     const double apto = dados->romaneio(kEmpresa, hoje(), Campos{{"situacao", "A"}} + kTransporte);
     dados->pedidoContado(kEmpresa, apto);
+    // The day's control is the session company's setting the show reads.
+    empresaDaSessao(kEmpresa);
     abreTudo(kEmpresa);
-    tela->FparametroControleDataFaturamento = 1;
+    ASSERT_EQ(tela->FparametroControleDataFaturamento, 1);
 
     const QString situacao = QStringLiteral("Para continuar todos os romaneios selecionados devem estar na situação "
                                             "\"Faturado\" ou \"Autorizado\".");
@@ -686,7 +712,7 @@ TEST_F(AcoesPosterioresTest, TheEDocumentCentreTakesInvoicedLoadListsWithTheirCh
         marcaSo(c.marcados);
         test::ScriptedDialogs dialogs;
         dialogs.expectMessage(c.mensagem);
-        EXPECT_EQ(clica([&] { tela->b_eDocClick(tela->b_eDoc); }), QString());
+        EXPECT_EQ(clica([&] { aperta(tela->b_eDoc); }), QString());
     }
 
     marcaSo({mestre, aut});
@@ -700,7 +726,7 @@ TEST_F(AcoesPosterioresTest, TheEDocumentCentreTakesInvoicedLoadListsWithTheirCh
             EXPECT_EQ(F_eDoc->Q_Romaneio->recordCount(), 3);
             return 0;
         });
-        EXPECT_EQ(clica([&] { tela->b_eDocClick(tela->b_eDoc); }), QString());
+        EXPECT_EQ(clica([&] { aperta(tela->b_eDoc); }), QString());
     }
     EXPECT_EQ(chaves(14), QString());
     EXPECT_EQ(F_eDoc, nullptr);
@@ -717,7 +743,8 @@ TEST_F(AcoesPosterioresTest, ATickOfTheUserClearsTheSaveFlagAndTheFocusedRowSets
     for (double r : {distribui, outro, terceiro})
         dados->pedidoContado(kEmpresa, r);
     abre(kEmpresa);
-    tela->B_LocalizaClick(tela->B_Localiza);
+    test::mostra(*tela);
+    aperta(tela->B_Localiza);
     ASSERT_EQ(tela->Q_Romaneio->recordCount(), 3);
     QAbstractItemModel& m = *tela->cxGrid1->model();
     const auto linha = [&](double r) {
@@ -727,25 +754,26 @@ TEST_F(AcoesPosterioresTest, ATickOfTheUserClearsTheSaveFlagAndTheFocusedRowSets
         return -1;
     };
 
-    // Focusing each row in the grid, as a click does.
+    // Focusing each row in the grid with a click.
     for (double r : {distribui, outro, distribui}) {
         SCOPED_TRACE(r == distribui ? "to distribute" : "other");
-        tela->cxGrid1->setCurrentIndex(m.index(linha(r), 1));
+        test::clicaLinha(tela->cxGrid1, linha(r));
         EXPECT_EQ(tela->Q_Romaneio->fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asFloat(), r);
         EXPECT_EQ(tela->Distribuir1->isEnabled(), r == distribui);
     }
 
     // The user's tick clears the flag; a selection button's does not.
     tela->grava_romaneio = true;
-    EXPECT_TRUE(m.setData(m.index(linha(outro), 0), Qt::Checked, Qt::CheckStateRole));
+    test::marcaLinha(tela->cxGrid1, linha(outro));
+    EXPECT_EQ(m.data(m.index(linha(outro), 0), Qt::CheckStateRole).toInt(), int(Qt::Checked));
     EXPECT_FALSE(tela->grava_romaneio);
     tela->grava_romaneio = true;
-    tela->b_SelecionarTodos->click();
+    aperta(tela->b_SelecionarTodos);
     EXPECT_TRUE(tela->grava_romaneio);
     EXPECT_EQ(tela->ContaRomaneiosSelecionados(), 3);
 
     // The pop-up item marks the focused load list for distribution and searches again.
-    tela->cxGrid1->setCurrentIndex(m.index(linha(outro), 1));
+    test::clicaLinha(tela->cxGrid1, linha(outro));
     test::ScriptedDialogs dialogs;
     tela->Distribuir1->setEnabled(true);
     tela->Distribuir1->trigger();

@@ -1,7 +1,7 @@
 #include "billing/Fixture.h"
+#include "billing/faturamento/Aperta.h"
 
 #include <QCheckBox>
-#include <QSignalBlocker>
 
 using namespace korva;
 using test::Campos;
@@ -9,16 +9,9 @@ using test::operator+;
 
 namespace {
 
-class RomaneioTest : public test::FaturamentoFixture {
-protected:
-    void marcaTodosOsEstados()
-    {
-        for (QCheckBox* c : {tela->cbPendentes, tela->cbAptosFaturar, tela->cbFaturados, tela->cbAutorizados}) {
-            const QSignalBlocker b(c);
-            c->setChecked(true);
-        }
-    }
-};
+class RomaneioTest : public test::FaturamentoFixture {};
+
+using test::aperta;
 
 using test::kTransporte;
 
@@ -123,8 +116,7 @@ TEST_F(RomaneioTest, TheStateOfEachLoadListFollowsTheFirstRuleThatHolds)
     }
 
     abre(11);
-    marcaTodosOsEstados();
-    tela->B_LocalizaClick(tela->B_Localiza);
+    test::listaTodosOsEstados(*tela);
     ASSERT_TRUE(tela->Q_Romaneio->active());
     const auto t = tipos();
     for (const Caso& c : casos) {
@@ -144,11 +136,8 @@ TEST_F(RomaneioTest, TheStateOfEachLoadListFollowsTheFirstRuleThatHolds)
     EXPECT_EQ(tela->Q_Romaneio->fieldByName(QStringLiteral("RM")).asInteger(), 1);
 
     // Only the states whose box is checked are listed.
-    {
-        const QSignalBlocker b(tela->cbAptosFaturar);
-        tela->cbAptosFaturar->setChecked(false);
-    }
-    tela->B_LocalizaClick(tela->B_Localiza);
+    test::marcaCaixa(tela->cbAptosFaturar, false);
+    aperta(tela->B_Localiza);
     for (const auto& [r, tipo] : tipos())
         EXPECT_NE(tipo, QStringLiteral("A")) << r;
     EXPECT_EQ(tipos().size(), 6u);
@@ -184,8 +173,7 @@ TEST_F(RomaneioTest, AReDeliveryOrderCountsItsDeliveriesOnThisLoadListInsteadOfI
         romaneios.push_back(r);
     }
     abre(14);
-    marcaTodosOsEstados();
-    tela->B_LocalizaClick(tela->B_Localiza);
+    test::listaTodosOsEstados(*tela);
     db::Query& q = *tela->Q_Romaneio;
     for (size_t i = 0; i < romaneios.size(); ++i) {
         SCOPED_TRACE(casos[i].caso);
@@ -202,6 +190,10 @@ TEST_F(RomaneioTest, ThePeriodTableUsesTheServersDayAndCustomPeriodsAreChecked)
 {
     dados->empresa(13, QStringLiteral("FRIG"));
     abre(13);
+    test::mostra(*tela);
+    const auto periodo = [&](const QString& item) {
+        test::escolheNaCaixa(tela->ComboPeriodo, tela->ComboPeriodo->findText(item));
+    };
     struct Caso {
         const char* item;
         QDate hoje, inicio, fim;
@@ -219,8 +211,8 @@ TEST_F(RomaneioTest, ThePeriodTableUsesTheServersDayAndCustomPeriodsAreChecked)
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.item) + " " + c.hoje.toString(Qt::ISODate).toStdString());
         relogio(QDateTime(c.hoje, QTime(23, 30)));
-        tela->ComboPeriodo->setCurrentText(QString::fromUtf8(c.item));
-        tela->B_LocalizaClick(tela->B_Localiza);
+        periodo(QString::fromUtf8(c.item));
+        aperta(tela->B_Localiza);
         EXPECT_EQ(tela->DataInicial->date(), c.inicio);
         EXPECT_EQ(tela->DataFinal->date(), c.fim);
         EXPECT_TRUE(tela->Q_Romaneio->active());
@@ -238,10 +230,11 @@ TEST_F(RomaneioTest, ThePeriodTableUsesTheServersDayAndCustomPeriodsAreChecked)
         {"end before start", {2026, 3, 2}, {2026, 3, 1}, "Data inicial não pode ser maior que a final !"},
         {"a day that does not exist", {}, {2026, 3, 1}, "'31/02/2026' não é uma data válida.", "31/02/2026"},
     };
-    tela->ComboPeriodo->setCurrentText(QStringLiteral("Periodo Personalizado"));
+    periodo(QStringLiteral("Periodo Personalizado"));
+    EXPECT_TRUE(tela->pnData->isVisible());
     for (const Personalizado& c : recusas) {
         SCOPED_TRACE(c.caso);
-        tela->B_LocalizaClick(tela->B_Localiza);
+        aperta(tela->B_Localiza);
         ASSERT_TRUE(tela->Q_Romaneio->active());
         tela->DataInicial->setDate(c.inicio);
         if (c.digitado)
@@ -249,7 +242,7 @@ TEST_F(RomaneioTest, ThePeriodTableUsesTheServersDayAndCustomPeriodsAreChecked)
         tela->DataFinal->setDate(c.fim);
         test::ScriptedDialogs dialogs;
         dialogs.expectMessage(QString::fromUtf8(c.mensagem), ui::Ok, ui::MsgType::Warning);
-        tela->B_LocalizaClick(tela->B_Localiza);
+        aperta(tela->B_Localiza);
         dialogs.verify();
         EXPECT_FALSE(tela->Q_Romaneio->active());
         // Fix the period for the next case.

@@ -1,4 +1,5 @@
 #include "billing/Fixture.h"
+#include "billing/faturamento/Aperta.h"
 
 #include "support/NFe.h"
 #include "forms/U_Login_Confirmacao.h"
@@ -13,7 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
-#include <QSignalBlocker>
 #include <QScopeGuard>
 #include <QTabWidget>
 
@@ -27,8 +27,31 @@ using test::operator+;
 
 namespace {
 
-class TelaTest : public test::FaturamentoFixture {};
+class TelaTest : public test::FaturamentoFixture {
+protected:
+    // The screen shown on its company, the manifests' tab chosen with these
+    // boxes ticked (the tab and each tick search).
+    void abaMDFe(std::initializer_list<QCheckBox*> caixas)
+    {
+        test::mostra(*tela);
+        test::abreAba(tela->pgcPrincipal, tela->tbsMDFe);
+        for (QCheckBox* c : caixas)
+            test::marcaCaixa(c);
+    }
 
+    // Another company picked in the box: the screen goes back to the load
+    // lists' tab, so the manifests' tab is chosen again.
+    void outraEmpresa(double codigo)
+    {
+        ASSERT_TRUE(tela->Q_Empresa->locate(QStringLiteral("CODIGO_EMPRESA"), codigo));
+        test::escolheNaCaixa(tela->combo_empresas, tela->Q_Empresa->recNo() - 1);
+        EXPECT_EQ(tela->pgcPrincipal->currentWidget(), tela->tbsFaturamento);
+        test::abreAba(tela->pgcPrincipal, tela->tbsMDFe);
+        test::aperta(tela->B_Localiza);
+    }
+};
+
+using test::aperta;
 using test::kTransporte;
 
 TEST_F(TelaTest, TheTimerSearchesOnlyForFrigAndSoapAndNotWhileInvoicesOfThePanelAreShown)
@@ -48,7 +71,7 @@ TEST_F(TelaTest, TheTimerSearchesOnlyForFrigAndSoapAndNotWhileInvoicesOfThePanel
     tela->Timer1Timer(tela->Timer1);
     EXPECT_FALSE(tela->Q_Romaneio->active()) << "no automatic search for AGRI";
     EXPECT_EQ(tela->AdrockDateTimeEdit3->date(), QDate(2026, 3, 11));
-    tela->B_LocalizaClick(tela->B_Localiza);
+    aperta(tela->B_Localiza);
     EXPECT_EQ(tela->Q_Romaneio->recordCount(), 1);
     tela->hide();
 
@@ -123,10 +146,7 @@ TEST_F(TelaTest, TheManifestTabWithAllCompaniesListsOnlyLoadListsWithAManifest)
         dados->notaSaida(dados->pedidoContado(33, r, {{"situacao", "F"}}), "A", 1, {{"situacao", "I"}});
     }
     abre(33);
-    {
-        const QSignalBlocker b(tela->cbMDFeEmitidos);
-        tela->cbMDFeEmitidos->setChecked(true);
-    }
+    abaMDFe({tela->cbMDFeEmitidos});
     const auto listados = [&] {
         std::vector<double> l;
         for (int r = 0; r < tela->Q_MDFe->recordCount(); ++r)
@@ -134,7 +154,6 @@ TEST_F(TelaTest, TheManifestTabWithAllCompaniesListsOnlyLoadListsWithAManifest)
         std::sort(l.begin(), l.end());
         return l;
     };
-    tela->pgcPrincipal->setCurrentWidget(tela->tbsMDFe); // the tab change searches
     ASSERT_TRUE(tela->Q_MDFe->active());
     EXPECT_EQ(listados(), (std::vector<double>{semMdfe, comMdfe}));
     ASSERT_TRUE(tela->Q_MDFe->locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), comMdfe));
@@ -151,15 +170,13 @@ TEST_F(TelaTest, TheManifestTabWithAllCompaniesListsOnlyLoadListsWithAManifest)
                   QApplication::palette().color(QPalette::Highlight));
     }
 
-    escolhe(0);
-    tela->B_LocalizaClick(tela->B_Localiza);
+    outraEmpresa(0);
     EXPECT_EQ(listados(), (std::vector<double>{comMdfe}));
     // Only the ticks of the grid: two rows ticked, two counted; inverted, none.
-    escolhe(33);
-    tela->B_LocalizaClick(tela->B_Localiza);
-    tela->MarcaTodosMDFe(1);
+    outraEmpresa(33);
+    aperta(tela->SpeedButton11);
     EXPECT_EQ(tela->ContaMDFeSelecionados(), 2);
-    tela->InverteSelecaoMDFe();
+    aperta(tela->SpeedButton9);
     EXPECT_EQ(tela->ContaMDFeSelecionados(), 0);
     EXPECT_FALSE(tela->Q_MDFe->updatesPending());
 }
@@ -208,11 +225,7 @@ TEST_F(TelaTest, TheManifestTabListsEveryLoadListWithACarrierAndItsInvoicesAutho
                        {"veiculo4", "Reboque"}, {"placa_veiculo4", "DDD4D44"}, {"renavam_veiculo4", "444"},
                        {"proprietario_veiculo4", "Dono 4"}});
     abre(37);
-    {
-        const QSignalBlocker b(tela->cbMDFeEmitidos);
-        tela->cbMDFeEmitidos->setChecked(true);
-    }
-    tela->pgcPrincipal->setCurrentWidget(tela->tbsMDFe); // the tab change searches
+    abaMDFe({tela->cbMDFeEmitidos});
     ASSERT_TRUE(tela->Q_MDFe->active());
     std::set<double> listados;
     for (int r = 0; r < tela->Q_MDFe->recordCount(); ++r)
@@ -381,12 +394,12 @@ TEST_F(TelaTest, TicksStayOutOfTheDatabase)
     dados->pedidoContado(36, r1);
     dados->pedidoContado(36, r2);
     abre(36);
-    tela->B_LocalizaClick(tela->B_Localiza);
+    test::mostra(*tela);
+    aperta(tela->B_Localiza);
     ASSERT_EQ(tela->Q_Romaneio->recordCount(), 2);
     // Ticked as the user does, in the grid.
-    SelectionGridModel& m = *tela->cxGrid1DBTableView1;
     for (int row = 0; row < 2; ++row)
-        ASSERT_TRUE(m.setData(m.index(row, 0), Qt::Checked, Qt::CheckStateRole));
+        test::marcaLinha(tela->cxGrid1, row);
     EXPECT_EQ(tela->ContaRomaneiosSelecionados(), 2);
     EXPECT_FALSE(tela->Q_Romaneio->updatesPending());
     EXPECT_FALSE(tela->grava_romaneio) << "a tick is no save of the load list";
@@ -409,10 +422,10 @@ TEST_F(TelaTest, TicksStayOutOfTheDatabase)
                                     "FROM korva_ven.romaneio WHERE codigo_empresa = 36")),
               QStringLiteral("OUTRO/AAA1111,L-2/BBB2222"));
 
-    tela->MarcaTodosRomaneios(1);
+    aperta(tela->b_SelecionarTodos);
     EXPECT_EQ(tela->ContaRomaneiosSelecionados(), 2);
     EXPECT_FALSE(tela->Q_Romaneio->updatesPending());
-    tela->InverteSelecaoRomaneios();
+    aperta(tela->b_InverterSelecao);
     EXPECT_EQ(tela->ContaRomaneiosSelecionados(), 0);
     EXPECT_FALSE(tela->Q_Romaneio->updatesPending());
 }
