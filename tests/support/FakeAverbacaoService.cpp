@@ -1,39 +1,17 @@
 #include "support/FakeAverbacaoService.h"
 
+#include "support/FakeSoap.h"
+
 #include <pugixml.hpp>
 
 #include <QMap>
 #include <QRegularExpression>
-
-#include <cstring>
 
 namespace korva::test {
 
 namespace {
 
 const char kNs[] = "urn:ATMWebSvr";
-const char kEnvelope[] = "http://schemas.xmlsoap.org/soap/envelope/";
-
-QString local(const char* nome)
-{
-    const char* p = std::strrchr(nome, ':');
-    return QString::fromUtf8(p ? p + 1 : nome);
-}
-
-QString uri(pugi::xml_node no, const char* nome)
-{
-    const char* p = std::strchr(nome, ':');
-    const std::string atributo = p ? "xmlns:" + std::string(nome, p) : std::string("xmlns");
-    for (; no; no = no.parent())
-        if (pugi::xml_attribute a = no.attribute(atributo.c_str()))
-            return QString::fromUtf8(a.value());
-    return {};
-}
-
-QString escapa(QString s)
-{
-    return s.replace(u'&', QStringLiteral("&amp;")).replace(u'<', QStringLiteral("&lt;")).replace(u'>', QStringLiteral("&gt;"));
-}
 
 // The service writes ISO-8859-1, other characters as references.
 QByteArray latin1(const QString& s)
@@ -46,11 +24,7 @@ QByteArray latin1(const QString& s)
 
 QByteArray fault(const QString& codigo, const QString& texto)
 {
-    return latin1(QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"
-                                 "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\">"
-                                 "<SOAP-ENV:Body><SOAP-ENV:Fault><faultcode>%1</faultcode><faultstring>%2</faultstring>"
-                                 "</SOAP-ENV:Fault></SOAP-ENV:Body></SOAP-ENV:Envelope>")
-                      .arg(escapa(codigo), escapa(texto)));
+    return latin1(soap::fault("ISO-8859-1", codigo, texto));
 }
 
 // The CT-e's key: infCte's Id, else the cancellation's chCTe.
@@ -85,18 +59,8 @@ FakeAverbacaoService::FakeAverbacaoService(Acesso acesso) : m_acesso(std::move(a
             modo = m_modo;
             atraso = m_atrasoMs;
         }
-        if (modo == Modo::Atraso)
-            pause(std::chrono::milliseconds(atraso));
-        if (modo == Modo::Queda) {
-            res.status = 200;
-            res.set_content_provider(1000, "text/xml", [](size_t, size_t, httplib::DataSink&) { return false; });
+        if (soap::falha(modo, atraso, res, [this](std::chrono::milliseconds d) { pause(d); }))
             return;
-        }
-        if (modo == Modo::Http500) {
-            res.status = 500;
-            res.set_content("<html><body>Internal Server Error</body></html>", "text/html");
-            return;
-        }
         const Resposta r = modo == Modo::Fault
                                ? Resposta{500, fault(QStringLiteral("SOAP-ENV:Server"), QStringLiteral("Serviço indisponível"))}
                                : responde(QString::fromStdString(req.path),
@@ -174,7 +138,7 @@ QByteArray FakeAverbacaoService::resposta(const QString& xml) const
                                  "<NS1:averbaCTe20Response xmlns:NS1=\"urn:ATMWebSvr\">"
                                  "<return xsi:type=\"xsd:string\">%1</return>"
                                  "</NS1:averbaCTe20Response></SOAP-ENV:Body></SOAP-ENV:Envelope>")
-                      .arg(escapa(xml)));
+                      .arg(soap::escapa(xml)));
 }
 
 FakeAverbacaoService::Resposta FakeAverbacaoService::responde(const QString& caminho, const QString& acao,
@@ -189,25 +153,14 @@ FakeAverbacaoService::Resposta FakeAverbacaoService::responde(const QString& cam
         return recusa(QStringLiteral("XML inválido"));
     if (lido.encoding != pugi::encoding_latin1)
         return recusa(QStringLiteral("Codificação deve ser ISO-8859-1"));
-    pugi::xml_node env = doc.document_element();
-    if (local(env.name()) != QLatin1String("Envelope") || uri(env, env.name()) != QLatin1String(kEnvelope))
+    const std::optional<pugi::xml_node> op = soap::operacao(doc);
+    if (!op)
         return recusa(QStringLiteral("Envelope SOAP ausente"));
-    pugi::xml_node body;
-    for (pugi::xml_node n : env.children())
-        if (local(n.name()) == QLatin1String("Body"))
-            body = n;
-    pugi::xml_node op = body.find_child([](pugi::xml_node n) { return n.type() == pugi::node_element; });
-    if (!op || uri(op, op.name()) != QLatin1String(kNs) || local(op.name()) != QLatin1String("averbaCTe20"))
+    if (!*op || soap::uri(*op, op->name()) != QLatin1String(kNs) || soap::local(op->name()) != QLatin1String("averbaCTe20"))
         return recusa(QStringLiteral("Operação desconhecida"));
-    QString a = acao;
-    if (a.size() >= 2 && a.startsWith(u'"') && a.endsWith(u'"'))
-        a = a.mid(1, a.size() - 2);
-    if (a != QStringLiteral("urn:ATMWebSvr#averbaCTe20"))
+    if (soap::semAspas(acao) != QStringLiteral("urn:ATMWebSvr#averbaCTe20"))
         return recusa(QStringLiteral("SOAPAction inválida"));
-    QMap<QString, QString> p;
-    for (pugi::xml_node n : op.children())
-        if (n.type() == pugi::node_element)
-            p[local(n.name())] = QString::fromUtf8(n.child_value());
+    const QMap<QString, QString> p = soap::parametros(*op);
     for (const char* nome : {"usuario", "senha", "codatm", "xmlCTe"})
         if (!p.contains(QLatin1String(nome)))
             return recusa(QStringLiteral("Parâmetro ausente: %1").arg(QLatin1String(nome)));

@@ -1,38 +1,16 @@
 #include "support/FakeCepService.h"
 
+#include "support/FakeSoap.h"
+
 #include <pugixml.hpp>
 
 #include <QRegularExpression>
-
-#include <cstring>
 
 namespace korva::test {
 
 namespace {
 
 const char kNs[] = "urn:U_QVR-IQVRCep";
-const char kEnvelope[] = "http://schemas.xmlsoap.org/soap/envelope/";
-
-QString local(const char* nome)
-{
-    const char* p = std::strrchr(nome, ':');
-    return QString::fromUtf8(p ? p + 1 : nome);
-}
-
-QString uri(pugi::xml_node no, const char* nome)
-{
-    const char* p = std::strchr(nome, ':');
-    const std::string atributo = p ? "xmlns:" + std::string(nome, p) : std::string("xmlns");
-    for (; no; no = no.parent())
-        if (pugi::xml_attribute a = no.attribute(atributo.c_str()))
-            return QString::fromUtf8(a.value());
-    return {};
-}
-
-QString escapa(QString s)
-{
-    return s.replace(u'&', QStringLiteral("&amp;")).replace(u'<', QStringLiteral("&lt;")).replace(u'>', QStringLiteral("&gt;"));
-}
 
 bool contem(const QString& valor, const QString& procurado)
 {
@@ -52,18 +30,8 @@ FakeCepService::FakeCepService(QString hashAut, QString info) : m_hash(std::move
             modo = m_modo;
             atraso = m_atrasoMs;
         }
-        if (modo == Modo::Atraso)
-            pause(std::chrono::milliseconds(atraso));
-        if (modo == Modo::Queda) {
-            res.status = 200;
-            res.set_content_provider(1000, "text/xml", [](size_t, size_t, httplib::DataSink&) { return false; });
+        if (soap::falha(modo, atraso, res, [this](std::chrono::milliseconds d) { pause(d); }))
             return;
-        }
-        if (modo == Modo::Http500) {
-            res.status = 500;
-            res.set_content("<html><body>Internal Server Error</body></html>", "text/html");
-            return;
-        }
         const Resposta r = modo == Modo::Fault
                                ? Resposta{500, fault(QStringLiteral("SOAP-ENV:Server"), QStringLiteral("Serviço indisponível"))}
                                : responde(QString::fromStdString(req.get_header_value("SOAPAction")),
@@ -103,12 +71,7 @@ void FakeCepService::carregaDemo()
 
 QByteArray FakeCepService::fault(const QString& codigo, const QString& texto)
 {
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>"
-                          "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\">"
-                          "<SOAP-ENV:Body><SOAP-ENV:Fault><faultcode>%1</faultcode><faultstring>%2</faultstring>"
-                          "</SOAP-ENV:Fault></SOAP-ENV:Body></SOAP-ENV:Envelope>")
-        .arg(escapa(codigo), escapa(texto))
-        .toUtf8();
+    return soap::fault("utf-8", codigo, texto).toUtf8();
 }
 
 QByteArray FakeCepService::resposta(const QString& operacao, const QList<Endereco>& itens) const
@@ -127,8 +90,8 @@ QByteArray FakeCepService::resposta(const QString& operacao, const QList<Enderec
                               "<cep xsi:type=\"xsd:string\">%2</cep><endereco xsi:type=\"xsd:string\">%3</endereco>"
                               "<uf xsi:type=\"xsd:string\">%4</uf><nome_munic xsi:type=\"xsd:string\">%5</nome_munic>"
                               "<bairro xsi:type=\"xsd:string\">%6</bairro></item>")
-                   .arg(escapa(e.cod_munic), escapa(e.cep), escapa(e.endereco), escapa(e.uf), escapa(e.nome_munic),
-                        escapa(e.bairro));
+                   .arg(soap::escapa(e.cod_munic), soap::escapa(e.cep), soap::escapa(e.endereco), soap::escapa(e.uf),
+                        soap::escapa(e.nome_munic), soap::escapa(e.bairro));
     xml += QStringLiteral("</return></NS1:%1Response></SOAP-ENV:Body></SOAP-ENV:Envelope>").arg(operacao);
     return xml.toUtf8();
 }
@@ -138,28 +101,17 @@ FakeCepService::Resposta FakeCepService::responde(const QString& acao, const QBy
     pugi::xml_document doc;
     if (!doc.load_buffer(corpo.constData(), size_t(corpo.size())))
         return {500, fault(QStringLiteral("SOAP-ENV:Client"), QStringLiteral("XML inválido"))};
-    pugi::xml_node env = doc.document_element();
-    if (local(env.name()) != QLatin1String("Envelope") || uri(env, env.name()) != QLatin1String(kEnvelope))
+    const std::optional<pugi::xml_node> op = soap::operacao(doc);
+    if (!op)
         return {500, fault(QStringLiteral("SOAP-ENV:Client"), QStringLiteral("Envelope SOAP ausente"))};
-    pugi::xml_node body;
-    for (pugi::xml_node n : env.children())
-        if (local(n.name()) == QLatin1String("Body"))
-            body = n;
-    pugi::xml_node op = body.find_child([](pugi::xml_node n) { return n.type() == pugi::node_element; });
-    if (!op || uri(op, op.name()) != QLatin1String(kNs))
+    if (!*op || soap::uri(*op, op->name()) != QLatin1String(kNs))
         return {500, fault(QStringLiteral("SOAP-ENV:Client"), QStringLiteral("Operação desconhecida"))};
-    const QString operacao = local(op.name());
+    const QString operacao = soap::local(op->name());
     if (operacao != QLatin1String("ConsultaCep") && operacao != QLatin1String("ConsultaEndereco"))
         return {500, fault(QStringLiteral("SOAP-ENV:Client"), QStringLiteral("Operação desconhecida"))};
-    QString a = acao;
-    if (a.size() >= 2 && a.startsWith(u'"') && a.endsWith(u'"'))
-        a = a.mid(1, a.size() - 2);
-    if (a != QString::fromLatin1(kNs) + u'#' + operacao)
+    if (soap::semAspas(acao) != QString::fromLatin1(kNs) + u'#' + operacao)
         return {500, fault(QStringLiteral("SOAP-ENV:Client"), QStringLiteral("SOAPAction inválida"))};
-    QMap<QString, QString> p;
-    for (pugi::xml_node n : op.children())
-        if (n.type() == pugi::node_element)
-            p[local(n.name())] = QString::fromUtf8(n.child_value());
+    const QMap<QString, QString> p = soap::parametros(*op);
     if (p.value(QStringLiteral("pHashAut")) != m_hash || p.value(QStringLiteral("pInfo")) != m_info)
         return {500, fault(QStringLiteral("SOAP-ENV:Client"), QStringLiteral("Acesso não autorizado"))};
     std::lock_guard lock(m_lock);

@@ -173,7 +173,21 @@ QList<FakeDocumentManager::ManagerRequest> FakeDocumentManager::managerRequests(
 QByteArray FakeDocumentManager::errorReply(const QString& name, const QString& message) const
 {
     std::lock_guard lock(m_lock);
+    return errorText(name, message);
+}
+
+QByteArray FakeDocumentManager::errorText(const QString& name, const QString& message) const
+{
     return (QStringLiteral("Erro") + m_delimiter + name + m_delimiter + message).toUtf8();
+}
+
+QString FakeDocumentManager::expectedCnpj() const
+{
+    QString cnpj;
+    for (QChar c : m_expected.cnpj)
+        if (c.isDigit())
+            cnpj += c;
+    return cnpj;
 }
 
 QString FakeDocumentManager::decode(const QByteArray& value)
@@ -261,10 +275,7 @@ void FakeDocumentManager::manager(const httplib::Request& req, httplib::Response
                 r.cookie.insert(par.left(igual), QUrl::fromPercentEncoding(par.mid(igual + 1).toUtf8()));
         }
 
-    QString cnpj;
-    for (QChar c : m_expected.cnpj)
-        if (c.isDigit())
-            cnpj += c;
+    const QString cnpj = expectedCnpj();
     const bool cookieCerto = r.cookie.value(QStringLiteral("cnpj")) == cnpj &&
                              r.cookie.value(QStringLiteral("grupo")) == m_expected.grupo &&
                              r.cookie.value(QStringLiteral("usuario")) == m_expected.user &&
@@ -530,6 +541,66 @@ bool FakeDocumentManager::applyOutcome(const QString& key, const QString& number
     return true;
 }
 
+QString FakeDocumentManager::lotField(const LotDocument& d, const QString& name)
+{
+    QString valor;
+    for (const QString& l : d.lines)
+        if (l.startsWith(name + u'=', Qt::CaseInsensitive))
+            valor = l.mid(name.size() + 1);
+    return valor;
+}
+
+QMap<QString, QString> FakeDocumentManager::lotRecord(const LotDocument& d, const QString& end)
+{
+    QMap<QString, QString> m;
+    for (const QString& linha : d.lines) {
+        if (linha == end)
+            break;
+        const qsizetype igual = linha.indexOf(u'=');
+        if (igual > 0)
+            m.insert(linha.left(igual).toUpper(), linha.mid(igual + 1));
+    }
+    return m;
+}
+
+void FakeDocumentManager::receive(const QString& lot, const LotDocument& d, const QString& number,
+                                  const QString& serie, std::optional<Outcome> (*check)(const LotDocument&))
+{
+    // A document sent again starts over from its next outcome; with none
+    // scripted the authority checks it.
+    m_documents.remove(d.key);
+    if (m_outcomes.value(d.key).empty())
+        if (const std::optional<Outcome> recusa = check(d))
+            m_outcomes[d.key].push_back(*recusa);
+    applyOutcome(d.key, number, serie);
+    m_lotOf.insert(d.key, lot);
+}
+
+std::optional<QByteArray> FakeDocumentManager::resolveError(const QString& key, const QString& notFound,
+                                                            const QString& message)
+{
+    if (!m_documents.contains(key))
+        return errorText(notFound, message);
+    auto it = m_outcomes.find(key);
+    if (it != m_outcomes.end() && !it->empty() && !it->front().exception.isEmpty()) {
+        const Outcome o = it->front();
+        it->pop_front();
+        return errorText(o.exception, o.message);
+    }
+    return std::nullopt;
+}
+
+QByteArray FakeDocumentManager::discard(const QString& key, const QByteArray& notFound)
+{
+    if (m_discardFailures.contains(key))
+        return (QStringLiteral("Erro") + m_delimiter + m_discardFailures.value(key)).toUtf8();
+    if (!notFound.isEmpty() && !m_documents.contains(key))
+        return notFound;
+    m_documents.remove(key);
+    m_lotOf.remove(key);
+    return "OK";
+}
+
 QByteArray FakeDocumentManager::defaultReply(const ManagerRequest& r)
 {
     const QString& p = r.path;
@@ -561,58 +632,28 @@ QByteArray FakeDocumentManager::defaultReply(const ManagerRequest& r)
     const bool nfce = p.startsWith(QStringLiteral("nfce/"));
     if ((p == QLatin1String("nfe/envia") || p == QLatin1String("nfce/envia")) && r.form.contains(QStringLiteral("arquivo"))) {
         const Lot lot = m_lots.last();
-        for (const LotDocument& d : lot.documents) {
-            QString numero, serie;
-            for (const QString& l : d.lines) {
-                if (l.startsWith(QStringLiteral("NNF_B08="), Qt::CaseInsensitive))
-                    numero = l.mid(8);
-                else if (l.startsWith(QStringLiteral("SERIE_B07="), Qt::CaseInsensitive))
-                    serie = l.mid(10);
-            }
-            // A document sent again starts over from its next outcome; with
-            // none scripted the authority checks it.
-            m_documents.remove(d.key);
-            if (m_outcomes.value(d.key).empty()) {
-                if (const std::optional<Outcome> recusa = refusal(d))
-                    m_outcomes[d.key].push_back(*recusa);
-            }
-            applyOutcome(d.key, numero, serie);
-            m_lotOf.insert(d.key, lot.number);
-        }
+        for (const LotDocument& d : lot.documents)
+            receive(lot.number, d, lotField(d, QStringLiteral("NNF_B08")), lotField(d, QStringLiteral("SERIE_B07")),
+                    &refusal);
         return "OK";
     }
     if (p == QLatin1String("nfe/resolve") || p == QLatin1String("nfce/resolve")) {
         const QString key = r.form.value(QStringLiteral("chaveNota"));
-        if (!m_documents.contains(key))
-            return (QStringLiteral("Erro") + m_delimiter +
-                    (nfce ? QStringLiteral("EspdManNFCeHandleNotFoundException")
-                          : QStringLiteral("EspdManNFeHandleNotFoundException")) +
-                    m_delimiter + QStringLiteral("NFe não encontrada no Manager"))
-                .toUtf8();
-        auto it = m_outcomes.find(key);
-        if (it != m_outcomes.end() && !it->empty() && !it->front().exception.isEmpty()) {
-            const Outcome o = it->front();
-            it->pop_front();
-            return (QStringLiteral("Erro") + m_delimiter + o.exception + m_delimiter + o.message).toUtf8();
-        }
+        if (std::optional<QByteArray> erro = resolveError(key,
+                                                          nfce ? QStringLiteral("EspdManNFCeHandleNotFoundException")
+                                                               : QStringLiteral("EspdManNFeHandleNotFoundException"),
+                                                          QStringLiteral("NFe não encontrada no Manager")))
+            return *erro;
         applyOutcome(key, QString(), QString());
         return "OK";
     }
-    if (p == QLatin1String("nfe/descarta") || p == QLatin1String("nfce/descarta")) {
-        const QString key = r.form.value(QStringLiteral("chaveNota"));
-        if (m_discardFailures.contains(key))
-            return (QStringLiteral("Erro") + m_delimiter + m_discardFailures.value(key)).toUtf8();
-        m_documents.remove(key);
-        m_lotOf.remove(key);
-        return "OK";
-    }
+    if (p == QLatin1String("nfe/descarta") || p == QLatin1String("nfce/descarta"))
+        return discard(r.form.value(QStringLiteral("chaveNota")));
     if (p == QLatin1String("nfe/xml")) {
         const QString key = r.query.value(QStringLiteral("chavenota"));
         const QString xml = m_documents.value(key).value(QStringLiteral("xmldestinatario"));
         if (xml.isEmpty())
-            return (QStringLiteral("Erro") + m_delimiter + QStringLiteral("EspdManNFeHandleNotFoundException") +
-                    m_delimiter + QStringLiteral("XML não encontrado"))
-                .toUtf8();
+            return errorText(QStringLiteral("EspdManNFeHandleNotFoundException"), QStringLiteral("XML não encontrado"));
         return xml.toUtf8();
     }
     // The point of sale's follow-ups.
@@ -640,9 +681,8 @@ QByteArray FakeDocumentManager::defaultReply(const ManagerRequest& r)
             m_files.insert(nome, pdf(QStringLiteral("DANFE - NF-e %1 - Chave %2")
                                          .arg(doc.value(QStringLiteral("numero")), chave)));
         if (!m_files.contains(nome))
-            return (QStringLiteral("Erro") + m_delimiter + QStringLiteral("EspdManNFeHandleNotFoundException") +
-                    m_delimiter + QStringLiteral("NFe não encontrada no Manager"))
-                .toUtf8();
+            return errorText(QStringLiteral("EspdManNFeHandleNotFoundException"),
+                             QStringLiteral("NFe não encontrada no Manager"));
         return (baseUrl() + QStringLiteral("/arquivos/") + nome).toUtf8();
     }
     return "OK";
@@ -683,7 +723,7 @@ QByteArray FakeDocumentManager::cancela(const ManagerRequest& r)
         it->pop_front();
     }
     if (!o.exception.isEmpty())
-        return (QStringLiteral("Erro") + m_delimiter + o.exception + m_delimiter + o.message).toUtf8();
+        return errorText(o.exception, o.message);
     if (o.situacao == QLatin1String("Cancelada") && m_documents.contains(key)) {
         QMap<QString, QString>& f = m_documents[key];
         f.insert(QStringLiteral("situacao"), o.situacao);
@@ -794,6 +834,27 @@ bool FakeDocumentManager::validCpf(const QString& cpf)
     return cpf.at(9).digitValue() == d1 && cpf.at(10).digitValue() == d2;
 }
 
+std::optional<FakeDocumentManager::Outcome> FakeDocumentManager::keyRefusal(const QString& key,
+                                                                             const QMap<QString, QString>& fields,
+                                                                             const KeyTags& tags, const QString& issuer,
+                                                                             const QString& model)
+{
+    const auto campo = [&fields](const char* tag) { return fields.value(QString::fromLatin1(tag)); };
+    const QString emissao = campo(tags.dhemi);
+    const QString composta = campo(tags.cuf) + emissao.mid(2, 2) + emissao.mid(5, 2) + issuer.rightJustified(14, u'0') +
+                             campo(tags.mod) + campo(tags.serie).rightJustified(3, u'0') +
+                             campo(tags.numero).rightJustified(9, u'0') + campo(tags.tpemis) + campo(tags.codigo) +
+                             campo(tags.cdv);
+    if (!soDigitos(key, 44) || composta != key || (!model.isEmpty() && key.mid(20, 2) != model))
+        return Outcome::rejeitada(QStringLiteral("502"),
+                                  QStringLiteral("Rejeição: Erro na Chave de Acesso - Campo Id não corresponde à "
+                                                 "concatenação dos campos correspondentes"));
+    if (keyDigit(key.left(43)) != key.at(43))
+        return Outcome::rejeitada(QStringLiteral("253"),
+                                  QStringLiteral("Rejeição: Digito Verificador da chave de acesso composta inválida"));
+    return std::nullopt;
+}
+
 std::optional<FakeDocumentManager::Outcome> FakeDocumentManager::refusal(const LotDocument& d)
 {
     // The document's fields: its own, each item's and each payment part's.
@@ -839,20 +900,11 @@ std::optional<FakeDocumentManager::Outcome> FakeDocumentManager::refusal(const L
 
     const QString cnpjEmitente = nota.value(QStringLiteral("CNPJ_C02")).trimmed();
     const QString cpfEmitente = nota.value(QStringLiteral("CPF_C02A")).trimmed();
-    const QString emissao = nota.value(QStringLiteral("DHEMI_B09"));
-    const QString composta =
-        nota.value(QStringLiteral("CUF_B02")) + emissao.mid(2, 2) + emissao.mid(5, 2) +
-        (cnpjEmitente.isEmpty() ? cpfEmitente : cnpjEmitente).rightJustified(14, u'0') +
-        nota.value(QStringLiteral("MOD_B06")) + nota.value(QStringLiteral("SERIE_B07")).rightJustified(3, u'0') +
-        nota.value(QStringLiteral("NNF_B08")).rightJustified(9, u'0') + nota.value(QStringLiteral("TPEMIS_B22")) +
-        nota.value(QStringLiteral("CNF_B03")) + nota.value(QStringLiteral("CDV_B23"));
-    if (!soDigitos(d.key, 44) || composta != d.key)
-        return Outcome::rejeitada(QStringLiteral("502"),
-                                  QStringLiteral("Rejeição: Erro na Chave de Acesso - Campo Id não corresponde à "
-                                                 "concatenação dos campos correspondentes"));
-    if (keyDigit(d.key.left(43)) != d.key.at(43))
-        return Outcome::rejeitada(QStringLiteral("253"),
-                                  QStringLiteral("Rejeição: Digito Verificador da chave de acesso composta inválida"));
+    if (std::optional<Outcome> recusa =
+            keyRefusal(d.key, nota,
+                       {"CUF_B02", "DHEMI_B09", "MOD_B06", "SERIE_B07", "NNF_B08", "TPEMIS_B22", "CNF_B03", "CDV_B23"},
+                       cnpjEmitente.isEmpty() ? cpfEmitente : cnpjEmitente))
+        return recusa;
     if (!cnpjEmitente.isEmpty() && !validCnpj(cnpjEmitente))
         return Outcome::rejeitada(QStringLiteral("207"), QStringLiteral("Rejeição: CNPJ do emitente inválido"));
     if (cnpjEmitente.isEmpty() && !validCpf(cpfEmitente))
@@ -923,30 +975,22 @@ QByteArray FakeDocumentManager::pdv(const ManagerRequest& r)
         // Two lines, both named.
         if (!r.text.value(0).startsWith(QStringLiteral("EmailDestinatario=")) ||
             !r.text.value(1).startsWith(QStringLiteral("ChaveNota=")))
-            return (QStringLiteral("Erro") + m_delimiter + QStringLiteral("EspdManNFCeException") + m_delimiter +
-                    QStringLiteral("Parâmetros do e-mail inválidos"))
-                .toUtf8();
+            return errorText(QStringLiteral("EspdManNFCeException"), QStringLiteral("Parâmetros do e-mail inválidos"));
         return "OK,Email enviado com sucesso";
     }
     if (p == QLatin1String("printmanager")) {
-        QString cnpj;
-        for (QChar c : m_expected.cnpj)
-            if (c.isDigit())
-                cnpj += c;
         if (r.form.value(QStringLiteral("Visao")) != QLatin1String("TspdNFCe") ||
             r.form.value(QStringLiteral("sincronizadopm")) != QLatin1String("0") ||
-            r.form.value(QStringLiteral("cnpj")) != cnpj || r.form.value(QStringLiteral("grupo")) != m_expected.grupo ||
+            r.form.value(QStringLiteral("cnpj")) != expectedCnpj() || r.form.value(QStringLiteral("grupo")) != m_expected.grupo ||
             !m_documents.contains(r.form.value(QStringLiteral("chave"))))
-            return (QStringLiteral("Erro") + m_delimiter + QStringLiteral("EspdManPrintManagerException") +
-                    m_delimiter + QStringLiteral("Pedido de impressão inválido"))
-                .toUtf8();
+            return errorText(QStringLiteral("EspdManPrintManagerException"),
+                             QStringLiteral("Pedido de impressão inválido"));
         return "OK";
     }
     // nfce/imprime on the point of sale's printer.
     if (!m_documents.contains(r.query.value(QStringLiteral("chavenota"))))
-        return (QStringLiteral("Erro") + m_delimiter + QStringLiteral("EspdManNFCeHandleNotFoundException") +
-                m_delimiter + QStringLiteral("NFCe não encontrada no Manager"))
-            .toUtf8();
+        return errorText(QStringLiteral("EspdManNFCeHandleNotFoundException"),
+                         QStringLiteral("NFCe não encontrada no Manager"));
     return "OK";
 }
 

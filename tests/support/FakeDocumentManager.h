@@ -282,6 +282,41 @@ private:
     QByteArray consulta(const ManagerRequest& r) const;
     // Takes the next outcome of the key into its stored fields; false when none is left.
     bool applyOutcome(const QString& key, const QString& number, const QString& serie);
+    // One document of a sent lot as the manager takes it (lot: the lot's
+    // number), with check as the authority's checks of its kind.
+    void receive(const QString& lot, const LotDocument& d, const QString& number, const QString& serie,
+                 std::optional<Outcome> (*check)(const LotDocument&));
+    // The resolve of a key the manager does not hold (the error notFound with
+    // message) or whose next outcome is an exception (taken); nothing when
+    // the resolve goes on to its outcome.
+    std::optional<QByteArray> resolveError(const QString& key, const QString& notFound, const QString& message);
+    // descarta: the key's scripted failure, else notFound (when given) for a
+    // key it does not hold, else the document forgotten and "OK".
+    QByteArray discard(const QString& key, const QByteArray& notFound = {});
+    // The value of the document's last "name=" line (name in any case).
+    static QString lotField(const LotDocument& d, const QString& name);
+    // A document's fields up to its line end, names in capitals.
+    static QMap<QString, QString> lotRecord(const LotDocument& d, const QString& end);
+    // The tags of the fields an access key is made of, in its order (the
+    // issuer's document comes between the month and the model).
+    struct KeyTags {
+        const char* cuf;
+        const char* dhemi;
+        const char* mod;
+        const char* serie;
+        const char* numero;
+        const char* tpemis;
+        const char* codigo;
+        const char* cdv;
+    };
+    // The authority's first checks of a document's key: against the fields it
+    // is made of and, when given, the model (502), then its check digit (253).
+    static std::optional<Outcome> keyRefusal(const QString& key, const QMap<QString, QString>& fields,
+                                             const KeyTags& tags, const QString& issuer, const QString& model = {});
+    // errorReply under the lock already held.
+    QByteArray errorText(const QString& name, const QString& message) const;
+    // The company's CNPJ as the manager compares it: its digits.
+    QString expectedCnpj() const;
     QByteArray defaultReply(const ManagerRequest& r);
     void problem(const QString& text);
 

@@ -7,34 +7,6 @@
 
 namespace korva::test {
 
-namespace {
-
-bool digitos(const QString& s, qsizetype tamanho)
-{
-    return s.size() == tamanho && std::all_of(s.begin(), s.end(), [](QChar c) { return c.isDigit(); });
-}
-
-QString erro(const QString& delimitador, const QString& nome, const QString& mensagem)
-{
-    return QStringLiteral("Erro") + delimitador + nome + delimitador + mensagem;
-}
-
-// The record's fields of one MDF-e, names in capitals.
-QMap<QString, QString> registro(const FakeDocumentManager::LotDocument& d)
-{
-    QMap<QString, QString> m;
-    for (const QString& linha : d.lines) {
-        if (linha == QLatin1String("salvarenviMDFe"))
-            break;
-        const qsizetype igual = linha.indexOf(u'=');
-        if (igual > 0)
-            m.insert(linha.left(igual).toUpper(), linha.mid(igual + 1));
-    }
-    return m;
-}
-
-} // namespace
-
 FakeDocumentManager::Lot FakeDocumentManager::parseMdfeLot(const QStringList& lines)
 {
     Lot lot;
@@ -68,22 +40,12 @@ FakeDocumentManager::Lot FakeDocumentManager::parseMdfeLot(const QStringList& li
 
 std::optional<FakeDocumentManager::Outcome> FakeDocumentManager::refusalMDFe(const LotDocument& d)
 {
-    const QMap<QString, QString> m = registro(d);
+    const QMap<QString, QString> m = lotRecord(d, QStringLiteral("salvarenviMDFe"));
     const QString cnpj = m.value(QStringLiteral("CNPJ_26")).trimmed();
-    const QString emissao = m.value(QStringLiteral("DHEMI_14"));
-    const QString composta = m.value(QStringLiteral("CUF_5")) + emissao.mid(2, 2) + emissao.mid(5, 2) +
-                             cnpj.rightJustified(14, u'0') + m.value(QStringLiteral("MOD_8")) +
-                             m.value(QStringLiteral("SERIE_9")).rightJustified(3, u'0') +
-                             m.value(QStringLiteral("NMDF_10")).rightJustified(9, u'0') +
-                             m.value(QStringLiteral("TPEMIS_15")) + m.value(QStringLiteral("CMDF_11")) +
-                             m.value(QStringLiteral("CDV_12"));
-    if (!digitos(d.key, 44) || composta != d.key || d.key.mid(20, 2) != QLatin1String("58"))
-        return Outcome::rejeitada(QStringLiteral("502"),
-                                  QStringLiteral("Rejeição: Erro na Chave de Acesso - Campo Id não corresponde à "
-                                                 "concatenação dos campos correspondentes"));
-    if (keyDigit(d.key.left(43)) != d.key.at(43))
-        return Outcome::rejeitada(QStringLiteral("253"),
-                                  QStringLiteral("Rejeição: Digito Verificador da chave de acesso composta inválida"));
+    if (std::optional<Outcome> recusa =
+            keyRefusal(d.key, m, {"CUF_5", "DHEMI_14", "MOD_8", "SERIE_9", "NMDF_10", "TPEMIS_15", "CMDF_11", "CDV_12"},
+                       cnpj, QStringLiteral("58")))
+        return recusa;
     if (!validCnpj(cnpj))
         return Outcome::rejeitada(QStringLiteral("207"), QStringLiteral("Rejeição: CNPJ do emitente inválido"));
     // A manifest carries documents and a driver.
@@ -109,8 +71,8 @@ std::optional<QByteArray> FakeDocumentManager::mdfeReply(const ManagerRequest& r
 {
     const QString& p = r.path;
     const QString chave = r.form.value(QStringLiteral("chaveNota"));
-    const auto guarda = [this](const QString& key, const QString& numero, const QString& serie) {
-        applyOutcome(key, numero, serie);
+    // What the manager keeps of a manifest after its outcome.
+    const auto guarda = [this](const QString& key, const QString& numero) {
         QMap<QString, QString>& f = m_documents[key];
         if (!numero.isEmpty())
             f.insert(QStringLiteral("nmdf"), numero);
@@ -121,50 +83,34 @@ std::optional<QByteArray> FakeDocumentManager::mdfeReply(const ManagerRequest& r
     if (p == QLatin1String("mdfe/envia") && r.form.contains(QStringLiteral("arquivo"))) {
         const Lot lot = m_lots.last();
         if (lot.number.isEmpty() || !lot.tx2 || lot.documents.isEmpty())
-            return erro(m_delimiter, QStringLiteral("EspdManMDFeException"), QStringLiteral("Lote inválido")).toUtf8();
+            return errorText(QStringLiteral("EspdManMDFeException"), QStringLiteral("Lote inválido"));
         QStringList linhas;
         for (const LotDocument& d : lot.documents) {
-            const QMap<QString, QString> m = registro(d);
-            m_documents.remove(d.key);
-            if (m_outcomes.value(d.key).empty())
-                if (const std::optional<Outcome> recusa = refusalMDFe(d))
-                    m_outcomes[d.key].push_back(*recusa);
-            guarda(d.key, m.value(QStringLiteral("NMDF_10")), m.value(QStringLiteral("SERIE_9")));
+            const QMap<QString, QString> m = lotRecord(d, QStringLiteral("salvarenviMDFe"));
+            receive(lot.number, d, m.value(QStringLiteral("NMDF_10")), m.value(QStringLiteral("SERIE_9")), &refusalMDFe);
+            guarda(d.key, m.value(QStringLiteral("NMDF_10")));
             m_documents[d.key].insert(QStringLiteral("nlote"), lot.number);
-            m_lotOf.insert(d.key, lot.number);
             linhas.append(lot.number + m_delimiter + d.key + m_delimiter + QStringLiteral("Lote recebido"));
         }
         return linhas.join(QStringLiteral("\r\n")).toUtf8();
     }
     if (p == QLatin1String("mdfe/resolve")) {
-        if (!m_documents.contains(chave))
-            return erro(m_delimiter, QStringLiteral("EspdManMDFeHandleNotFoundException"),
-                        QStringLiteral("MDFe não encontrado no Manager"))
-                .toUtf8();
-        auto it = m_outcomes.find(chave);
-        if (it != m_outcomes.end() && !it->empty() && !it->front().exception.isEmpty()) {
-            const Outcome o = it->front();
-            it->pop_front();
-            return erro(m_delimiter, o.exception, o.message).toUtf8();
-        }
-        guarda(chave, QString(), QString());
+        if (std::optional<QByteArray> e = resolveError(chave, QStringLiteral("EspdManMDFeHandleNotFoundException"),
+                                                       QStringLiteral("MDFe não encontrado no Manager")))
+            return *e;
+        applyOutcome(chave, QString(), QString());
+        guarda(chave, QString());
         return QByteArray("OK");
     }
-    if (p == QLatin1String("mdfe/descarta")) {
-        if (m_discardFailures.contains(chave))
-            return (QStringLiteral("Erro") + m_delimiter + m_discardFailures.value(chave)).toUtf8();
-        m_documents.remove(chave);
-        m_lotOf.remove(chave);
-        return QByteArray("OK");
-    }
+    if (p == QLatin1String("mdfe/descarta"))
+        return discard(chave);
     if (p == QLatin1String("mdfe/encerra")) {
         const QString key = r.form.value(QStringLiteral("ChaveNota"));
         if (m_closingFailures.contains(key))
-            return erro(m_delimiter, m_closingFailures.value(key), QStringLiteral("Evento rejeitado")).toUtf8();
+            return errorText(m_closingFailures.value(key), QStringLiteral("Evento rejeitado"));
         if (!m_documents.contains(key))
-            return erro(m_delimiter, QStringLiteral("EspdManMDFeHandleNotFoundException"),
-                        QStringLiteral("MDFe não encontrado no Manager"))
-                .toUtf8();
+            return errorText(QStringLiteral("EspdManMDFeHandleNotFoundException"),
+                             QStringLiteral("MDFe não encontrado no Manager"));
         QMap<QString, QString>& f = m_documents[key];
         f.insert(QStringLiteral("situacao"), QStringLiteral("Encerrada"));
         f.insert(QStringLiteral("dtencerramento"), QStringLiteral("18/12/2026 09:00:00"));
@@ -175,12 +121,10 @@ std::optional<QByteArray> FakeDocumentManager::mdfeReply(const ManagerRequest& r
     if (p == QLatin1String("mdfe/cancela") || p == QLatin1String("mdfe/inccond")) {
         const QString key = r.form.value(QStringLiteral("ChaveNota"));
         if (!m_documents.contains(key) || m_documents[key].value(QStringLiteral("nprotenvio")).isEmpty())
-            return erro(m_delimiter, QStringLiteral("EspdManMDFeHandleNotFoundException"),
-                        QStringLiteral("MDFe não autorizado no Manager"))
-                .toUtf8();
+            return errorText(QStringLiteral("EspdManMDFeHandleNotFoundException"),
+                             QStringLiteral("MDFe não autorizado no Manager"));
         if (!r.form.value(QStringLiteral("DHEvento")).contains(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d[+-]\\d\\d:\\d\\d$"))))
-            return erro(m_delimiter, QStringLiteral("EspdManMDFeException"), QStringLiteral("DHEvento inválido"))
-                .toUtf8();
+            return errorText(QStringLiteral("EspdManMDFeException"), QStringLiteral("DHEvento inválido"));
         if (p == QLatin1String("mdfe/inccond"))
             return (QStringLiteral("135") + m_delimiter + QStringLiteral("Evento registrado e vinculado a MDF-e")).toUtf8();
         if (r.form.value(QStringLiteral("Justificativa")).trimmed().size() < 15)
@@ -201,9 +145,8 @@ std::optional<QByteArray> FakeDocumentManager::mdfeReply(const ManagerRequest& r
         const QMap<QString, QString> f = m_documents.value(key);
         const QString xml = f.value(QStringLiteral("xml"));
         if (xml.isEmpty() && f.value(QStringLiteral("nprotenvio")).isEmpty())
-            return erro(m_delimiter, QStringLiteral("EspdManMDFeHandleNotFoundException"),
-                        QStringLiteral("MDFe não encontrado no Manager"))
-                .toUtf8();
+            return errorText(QStringLiteral("EspdManMDFeHandleNotFoundException"),
+                             QStringLiteral("MDFe não encontrado no Manager"));
         if (p == QLatin1String("mdfe/xml"))
             return (xml.isEmpty() ? procXmlMDFe(key) : xml).toUtf8();
         if (r.query.value(QStringLiteral("url")) != QLatin1String("1"))
@@ -213,8 +156,7 @@ std::optional<QByteArray> FakeDocumentManager::mdfeReply(const ManagerRequest& r
             m_files.insert(key + QStringLiteral(".pdf"),
                            pdf(QStringLiteral("DAMDFE - MDF-e %1 - Chave %2").arg(f.value(QStringLiteral("nmdf")), key)));
         if (!m_files.contains(key + QStringLiteral(".pdf")))
-            return erro(m_delimiter, QStringLiteral("EspdManMDFeException"), QStringLiteral("DAMDFE não gerado"))
-                .toUtf8();
+            return errorText(QStringLiteral("EspdManMDFeException"), QStringLiteral("DAMDFE não gerado"));
         return (baseUrl() + QStringLiteral("/arquivos/") + key + QStringLiteral(".pdf")).toUtf8();
     }
     if (p == QLatin1String("mdfe/email"))

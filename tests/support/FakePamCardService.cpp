@@ -1,42 +1,19 @@
 #include "support/FakePamCardService.h"
 
-#include <pugixml.hpp>
+#include "support/FakeSoap.h"
 
-#include <cstring>
+#include <pugixml.hpp>
 
 namespace korva::test {
 
 namespace {
-
-const char kEnvelope[] = "http://schemas.xmlsoap.org/soap/envelope/";
-
-QString local(const char* nome)
-{
-    const char* p = std::strrchr(nome, ':');
-    return QString::fromUtf8(p ? p + 1 : nome);
-}
-
-QString uri(pugi::xml_node no, const char* nome)
-{
-    const char* p = std::strchr(nome, ':');
-    const std::string atributo = p ? "xmlns:" + std::string(nome, p) : std::string("xmlns");
-    for (; no; no = no.parent())
-        if (pugi::xml_attribute a = no.attribute(atributo.c_str()))
-            return QString::fromUtf8(a.value());
-    return {};
-}
-
-QString escapa(QString s)
-{
-    return s.replace(u'&', QStringLiteral("&amp;")).replace(u'<', QStringLiteral("&lt;")).replace(u'>', QStringLiteral("&gt;"));
-}
 
 QByteArray fault(const QString& texto)
 {
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>"
                           "<S:Envelope xmlns:S=\"http://schemas.xmlsoap.org/soap/envelope/\"><S:Body><S:Fault>"
                           "<faultcode>S:Client</faultcode><faultstring>%1</faultstring></S:Fault></S:Body></S:Envelope>")
-        .arg(escapa(texto))
+        .arg(soap::escapa(texto))
         .toUtf8();
 }
 
@@ -74,18 +51,13 @@ FakePamCardService::Resposta FakePamCardService::atende(const QString& acao, con
     pugi::xml_document doc;
     if (!doc.load_buffer(corpo.constData(), size_t(corpo.size())))
         return {500, fault(QStringLiteral("XML inválido"))};
-    pugi::xml_node env = doc.document_element();
-    if (local(env.name()) != QLatin1String("Envelope") || uri(env, env.name()) != QLatin1String(kEnvelope))
+    const std::optional<pugi::xml_node> op = soap::operacao(doc);
+    if (!op)
         return {500, fault(QStringLiteral("Envelope SOAP ausente"))};
-    pugi::xml_node body;
-    for (pugi::xml_node n : env.children())
-        if (local(n.name()) == QLatin1String("Body"))
-            body = n;
-    pugi::xml_node op = body.find_child([](pugi::xml_node n) { return n.type() == pugi::node_element; });
-    if (!op || local(op.name()) != QLatin1String("execute") || uri(op, op.name()) != m_ns)
+    if (!*op || soap::local(op->name()) != QLatin1String("execute") || soap::uri(*op, op->name()) != m_ns)
         return {500, fault(QStringLiteral("Operação desconhecida"))};
     // Document/literal: the parts are unqualified.
-    pugi::xml_node arg0 = op.child("arg0");
+    pugi::xml_node arg0 = op->child("arg0");
     if (!arg0)
         return {500, fault(QStringLiteral("arg0 ausente"))};
     Campos campos;
@@ -103,9 +75,9 @@ FakePamCardService::Resposta FakePamCardService::atende(const QString& acao, con
     QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>"
                                  "<S:Envelope xmlns:S=\"http://schemas.xmlsoap.org/soap/envelope/\"><S:Body>"
                                  "<ns2:executeResponse xmlns:ns2=\"%1\"><return>")
-                      .arg(escapa(m_ns));
+                      .arg(soap::escapa(m_ns));
     for (const auto& [chave, valor] : resposta)
-        xml += QStringLiteral("<fields><key>%1</key><value>%2</value></fields>").arg(escapa(chave), escapa(valor));
+        xml += QStringLiteral("<fields><key>%1</key><value>%2</value></fields>").arg(soap::escapa(chave), soap::escapa(valor));
     xml += QStringLiteral("</return></ns2:executeResponse></S:Body></S:Envelope>");
     return {200, xml.toUtf8()};
 }
