@@ -114,6 +114,8 @@ protected:
     {
         tela.reset();
         abre();
+        if (naLista)
+            naLista();
         localiza();
         ASSERT_TRUE(tela->MainTable.locate(u"SEQUENCIAL_PEDIDO"_s, p));
         dialogs.expectModal([look](QWidget* w) {
@@ -122,6 +124,41 @@ protected:
         });
         tela->B_Altera->click();
         dialogs.verify();
+    }
+
+    using Cabecalho = TF_DigitacaoPedidoDetalhe;
+    using Item = TF_DigitacaoPedidoDetalheProduto;
+    enum Botao { Adiciona, Altera };
+
+    // The item screen from the header's button on order p, look running
+    // while it shows and answering resultado; depois runs on the header after.
+    void telaItem(double p, test::ScriptedDialogs& dialogs, Botao botao,
+                  const std::function<void(Item&, Cabecalho&)>& look,
+                  const std::function<void(Cabecalho&)>& depois = {}, int resultado = int(ui::Ok))
+    {
+        cabecalho(p, dialogs, [&](Cabecalho& h) {
+            dialogs.expectModal([&](QWidget* w) {
+                look(*static_cast<Item*>(w), h);
+                return resultado;
+            });
+            test::UiDriver::pressButton(botao == Adiciona ? h.B_Adiciona : h.B_Altera);
+            if (depois)
+                depois(h);
+        });
+    }
+
+    // The errors the action reaches the user with (silent aborts left out).
+    static QStringList errosDe(const std::function<void()>& acao)
+    {
+        QStringList erros;
+        const ui::ExceptionHandler antes = ui::exceptionHandler();
+        ui::setExceptionHandler([&erros](std::exception_ptr e) {
+            if (!ui::isSilentAbort(e))
+                erros << ui::exceptionText(e);
+        });
+        acao();
+        ui::setExceptionHandler(antes);
+        return erros;
     }
 
     // Closing fires the exit of the field in use: the unit price's saves again.
@@ -144,6 +181,8 @@ protected:
 
     double linha = 0;
     QString codigo;
+    // Runs on the list before it finds the order: its origin, its settings.
+    std::function<void()> naLista;
 };
 
 // What the grid shows: units of a weight line never under 1, cancelled
@@ -220,29 +259,25 @@ TEST_F(ItensPedidoTest, ALineIsAddedOnTheItemScreen)
              .arg(chave(produto)));
     const double p = aberto();
     test::ScriptedDialogs dialogs;
-    cabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
-        dialogs.expectModal([&](QWidget* w) {
-            auto& t = *static_cast<TF_DigitacaoPedidoDetalheProduto*>(w);
-            EXPECT_EQ(t.windowTitle(), u"Detalhe Itens"_s);
-            EXPECT_LE(t.width(), 1366);
-            EXPECT_LE(t.height(), 768);
-            digita(t.Codigo_Produto, codigo);
-            EXPECT_EQ(t.DBText1->text(), u"Picanha"_s);
-            EXPECT_EQ(t.AdrockDBRadioGroup2->itemIndex(), 0);
-            digita(t.DBEdit2, u"50"_s, false);
-            t.Codigo_Produto->setFocus();
-            QCoreApplication::processEvents();
-            EXPECT_EQ(t.DBEdit3->text(), u"12,3456"_s);
-            EXPECT_EQ(t.lbMedia->text(), u"2,500"_s);
-            EXPECT_EQ(t.DBText3->text(), u"1.543,20"_s);
-            const QDir saida(QCoreApplication::applicationDirPath() + u"/output"_s);
-            EXPECT_TRUE(saida.mkpath(u"."_s));
-            EXPECT_TRUE(t.grab().save(saida.filePath(u"detalhe_itens.png"_s), "PNG"));
-            t.B_Grava->click();
-            t.B_Grava->click();
-            return int(ui::Ok);
-        });
-        h.B_Adiciona->click();
+    telaItem(p, dialogs, Adiciona, [&](Item& t, Cabecalho&) {
+        EXPECT_EQ(t.windowTitle(), u"Detalhe Itens"_s);
+        EXPECT_LE(t.width(), 1366);
+        EXPECT_LE(t.height(), 768);
+        digita(t.Codigo_Produto, codigo);
+        EXPECT_EQ(t.DBText1->text(), u"Picanha"_s);
+        EXPECT_EQ(t.AdrockDBRadioGroup2->itemIndex(), 0);
+        digita(t.DBEdit2, u"50"_s, false);
+        t.Codigo_Produto->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(t.DBEdit3->text(), u"12,3456"_s);
+        EXPECT_EQ(t.lbMedia->text(), u"2,500"_s);
+        EXPECT_EQ(t.DBText3->text(), u"1.543,20"_s);
+        const QDir saida(QCoreApplication::applicationDirPath() + u"/output"_s);
+        EXPECT_TRUE(saida.mkpath(u"."_s));
+        EXPECT_TRUE(t.grab().save(saida.filePath(u"detalhe_itens.png"_s), "PNG"));
+        t.B_Grava->click();
+        t.B_Grava->click();
+    }, [&](Cabecalho& h) {
         EXPECT_EQ(h.Q_Item_Pedido.recordCount(), 1);
         EXPECT_FALSE(h.DBEdit4->isEnabled());
         // The order's total follows; the header saves it with its own save.
@@ -264,24 +299,19 @@ TEST_F(ItensPedidoTest, ALineBeyondThePerOrderLimitIsRefused)
         SCOPED_TRACE(quantidade);
         const bool recusa = QLatin1String(quantidade) == QLatin1String("100");
         test::ScriptedDialogs dialogs;
-        cabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
-            dialogs.expectModal([&](QWidget* w) {
-                auto& t = *static_cast<TF_DigitacaoPedidoDetalheProduto*>(w);
-                digita(t.Codigo_Produto, codigo);
-                digita(t.DBEdit2, QLatin1String(quantidade), false);
-                t.Codigo_Produto->setFocus();
-                QCoreApplication::processEvents();
-                if (recusa)
-                    dialogs.expectMessage(u"Valor do Pedido Ultrapassou o limite por Pedido do Cliente !"_s, ui::Ok,
-                                          ui::MsgType::Warning);
-                t.B_Grava->click();
-                if (recusa) {
-                    EXPECT_TRUE(t.isVisible());
-                    sai(dialogs, t);
-                }
-                return int(ui::Ok);
-            });
-            h.B_Adiciona->click();
+        telaItem(p, dialogs, Adiciona, [&](Item& t, Cabecalho&) {
+            digita(t.Codigo_Produto, codigo);
+            digita(t.DBEdit2, QLatin1String(quantidade), false);
+            t.Codigo_Produto->setFocus();
+            QCoreApplication::processEvents();
+            if (recusa)
+                dialogs.expectMessage(u"Valor do Pedido Ultrapassou o limite por Pedido do Cliente !"_s, ui::Ok,
+                                      ui::MsgType::Warning);
+            t.B_Grava->click();
+            if (recusa) {
+                EXPECT_TRUE(t.isVisible());
+                sai(dialogs, t);
+            }
         });
         dialogs.verify();
         EXPECT_EQ(linhas(p), recusa ? QString() : codigo + u":20.000:12.3456:U:L:null"_s);
@@ -293,20 +323,15 @@ TEST_F(ItensPedidoTest, EnterOnAnEmptyProductLeaves)
 {
     const double p = aberto();
     test::ScriptedDialogs dialogs;
-    cabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
-        bool fechou = false;
-        dialogs.expectModal([&](QWidget* w) {
-            auto& t = *static_cast<TF_DigitacaoPedidoDetalheProduto*>(w);
-            t.Codigo_Produto->setFocus();
-            dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
-            test::UiDriver::press(Qt::Key_Return, t.Codigo_Produto);
-            QCoreApplication::processEvents();
-            fechou = !t.isVisible();
-            return int(ui::Cancel);
-        });
-        h.B_Adiciona->click();
-        EXPECT_TRUE(fechou);
-    });
+    bool fechou = false;
+    telaItem(p, dialogs, Adiciona, [&](Item& t, Cabecalho&) {
+        t.Codigo_Produto->setFocus();
+        dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
+        test::UiDriver::press(Qt::Key_Return, t.Codigo_Produto);
+        QCoreApplication::processEvents();
+        fechou = !t.isVisible();
+    }, {}, int(ui::Cancel));
+    EXPECT_TRUE(fechou);
     EXPECT_EQ(linhas(p), QString());
 }
 
@@ -449,14 +474,7 @@ TEST_F(ItensPedidoTest, DeletingALine)
         ASSERT_TRUE(h.Q_Item_Pedido.locate(u"SEQUENCIAL_ITEM_PEDIDO"_s, j));
         dialogs.expectMessage(u"Deseja excluir registro?"_s, ui::Yes);
         // The refusal reaches the user as the database's message.
-        QStringList erros;
-        const ui::ExceptionHandler antes = ui::exceptionHandler();
-        ui::setExceptionHandler([&erros](std::exception_ptr e) {
-            if (!ui::isSilentAbort(e))
-                erros << ui::exceptionText(e);
-        });
-        test::UiDriver::pressButton(h.B_Exclui);
-        ui::setExceptionHandler(antes);
+        const QStringList erros = errosDe([&] { test::UiDriver::pressButton(h.B_Exclui); });
         ASSERT_EQ(erros.size(), 1) << erros.join(u'\n').toStdString();
         EXPECT_TRUE(erros.front().contains(u"falha de teste"_s)) << erros.front().toStdString();
         EXPECT_EQ(resta(), u"1/1"_s);
@@ -489,24 +507,12 @@ TEST_F(ItensPedidoTest, CompositionReplacesTheLine)
         const double p = aberto();
         item(p, {{"quantidade", 2}, {"valor_unitario", 10}, {"tipo_unidade_medida", "U"}});
         const QString antes = linhas(p);
-        tela.reset();
-        abre();
-        tela->origem = u"BO"_s;
-        localiza();
-        ASSERT_TRUE(tela->MainTable.locate(u"SEQUENCIAL_PEDIDO"_s, p));
+        naLista = [this] { tela->origem = u"BO"_s; };
         test::ScriptedDialogs dialogs;
-        dialogs.expectModal([&](QWidget* w) {
-            auto& h = *static_cast<TF_DigitacaoPedidoDetalhe*>(w);
+        cabecalho(p, dialogs, [&](Cabecalho& h) {
             EXPECT_TRUE(h.b_Composicao->isVisible());
             // A failure reaches the user as the database's message.
-            QStringList erros;
-            const ui::ExceptionHandler antes = ui::exceptionHandler();
-            ui::setExceptionHandler([&erros](std::exception_ptr e) {
-                if (!ui::isSilentAbort(e))
-                    erros << ui::exceptionText(e);
-            });
-            test::UiDriver::pressButton(h.b_Composicao);
-            ui::setExceptionHandler(antes);
+            const QStringList erros = errosDe([&] { test::UiDriver::pressButton(h.b_Composicao); });
             if (falha) {
                 EXPECT_EQ(erros.size(), 1) << erros.join(u'\n').toStdString();
                 if (!erros.isEmpty())
@@ -514,10 +520,7 @@ TEST_F(ItensPedidoTest, CompositionReplacesTheLine)
             } else {
                 EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
             }
-            return int(ui::Cancel);
         });
-        tela->B_Altera->click();
-        dialogs.verify();
         if (falha)
             EXPECT_EQ(linhas(p), antes);
         else
@@ -576,30 +579,25 @@ TEST_F(ItensPedidoTest, TheProductExit)
         SCOPED_TRACE(c.caso);
         const double p = c.devolucao ? pedido({{"situacao", "E"}, {"fechado", 0}, {"nota_devolucao", nota}}) : aberto();
         test::ScriptedDialogs dialogs;
-        cabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
-            dialogs.expectModal([&](QWidget* w) {
-                auto& t = *static_cast<TF_DigitacaoPedidoDetalheProduto*>(w);
-                if (*c.mensagem)
-                    dialogs.expectMessage(QString::fromUtf8(c.mensagem));
-                digita(t.Codigo_Produto, c.produto);
-                EXPECT_EQ(t.Codigo_Produto->text(), c.fica ? c.produto : QString());
-                // Refused: no price was looked up.
-                EXPECT_EQ(t.DBEdit3->text().isEmpty(), *c.mensagem != 0);
-                if (c.caso == std::string("a blocked material")) {
-                    EXPECT_EQ(dialogs.records().last().caption, u"Material bloqueado"_s);
-                }
-                // Closing leaves the product edit: a blocked one is refused
-                // again, and "Sair" drops the line and leaves.
-                if (c.fica && *c.mensagem) {
-                    dialogs.expectMessage(QString::fromUtf8(c.mensagem));
-                    t.B_Sair->click();
-                    EXPECT_FALSE(t.isVisible());
-                } else {
-                    sai(dialogs, t);
-                }
-                return int(ui::Ok);
-            });
-            h.B_Adiciona->click();
+        telaItem(p, dialogs, Adiciona, [&](Item& t, Cabecalho&) {
+            if (*c.mensagem)
+                dialogs.expectMessage(QString::fromUtf8(c.mensagem));
+            digita(t.Codigo_Produto, c.produto);
+            EXPECT_EQ(t.Codigo_Produto->text(), c.fica ? c.produto : QString());
+            // Refused: no price was looked up.
+            EXPECT_EQ(t.DBEdit3->text().isEmpty(), *c.mensagem != 0);
+            if (c.caso == std::string("a blocked material")) {
+                EXPECT_EQ(dialogs.records().last().caption, u"Material bloqueado"_s);
+            }
+            // Closing leaves the product edit: a blocked one is refused
+            // again, and "Sair" drops the line and leaves.
+            if (c.fica && *c.mensagem) {
+                dialogs.expectMessage(QString::fromUtf8(c.mensagem));
+                t.B_Sair->click();
+                EXPECT_FALSE(t.isVisible());
+            } else {
+                sai(dialogs, t);
+            }
         });
         EXPECT_EQ(linhas(p), QString());
     }
@@ -614,21 +612,16 @@ TEST_F(ItensPedidoTest, AveragesAndTheFifoCampaign)
              .arg(chave(produto)));
     const double p = aberto();
     test::ScriptedDialogs dialogs;
-    cabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
-        dialogs.expectModal([&](QWidget* w) {
-            auto& t = *static_cast<TF_DigitacaoPedidoDetalheProduto*>(w);
-            digita(t.Codigo_Produto, codigo);
-            for (const auto& [quilos, unidades] : {std::pair{"100", "3"}, std::pair{"20", "1"}}) {
-                digita(t.DBEdit2, QString::fromLatin1(quilos), false);
-                t.Codigo_Produto->setFocus();
-                QCoreApplication::processEvents();
-                EXPECT_EQ(t.lbDescMedia->text(), u"Unidade Média :"_s);
-                EXPECT_EQ(t.lbMedia->text(), QString::fromLatin1(unidades));
-            }
-            sai(dialogs, t);
-            return int(ui::Ok);
-        });
-        h.B_Adiciona->click();
+    telaItem(p, dialogs, Adiciona, [&](Item& t, Cabecalho&) {
+        digita(t.Codigo_Produto, codigo);
+        for (const auto& [quilos, unidades] : {std::pair{"100", "3"}, std::pair{"20", "1"}}) {
+            digita(t.DBEdit2, QString::fromLatin1(quilos), false);
+            t.Codigo_Produto->setFocus();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(t.lbDescMedia->text(), u"Unidade Média :"_s);
+            EXPECT_EQ(t.lbMedia->text(), QString::fromLatin1(unidades));
+        }
+        sai(dialogs, t);
     });
     // The campaign's price above the table's.
     insereLinha(session(), u"korva_ven.campanha_fifo"_s,
@@ -639,23 +632,18 @@ TEST_F(ItensPedidoTest, AveragesAndTheFifoCampaign)
     item(comCampanha, {{"quantidade", 2}, {"valor_unitario", 14}, {"tipo_unidade_medida", "P"}, {"modo_embarque", "L"},
                        {"id_campanha_fifo", campanha}});
     test::ScriptedDialogs fifo;
-    cabecalho(comCampanha, fifo, [&](TF_DigitacaoPedidoDetalhe& h) {
-        fifo.expectModal([&](QWidget* w) {
-            auto& t = *static_cast<TF_DigitacaoPedidoDetalheProduto*>(w);
-            EXPECT_FALSE(t.DBEdit3->isEnabled());
-            digita(t.DBEdit2, u"3"_s, false);
-            ui::setActiveControl(&t, nullptr);
-            // Priced again though the user may change prices: the table's.
-            EXPECT_EQ(t.DBEdit3->text(), u"12,3456"_s);
-            fifo.expectMessage(u"Valor unitário não pode ser menor que o valor cadastrado na Campanha Fifo (R$ 13,0000 ) !"_s);
-            t.B_Grava->click();
-            EXPECT_TRUE(t.isVisible());
-            EXPECT_TRUE(h.Q_Item_Pedido.fieldByName(u"QUANTIDADE"_s).isNull());
-            EXPECT_TRUE(h.Q_Item_Pedido.fieldByName(u"VALOR_UNITARIO"_s).isNull());
-            sai(fifo, t);
-            return int(ui::Ok);
-        });
-        h.B_Altera->click();
+    telaItem(comCampanha, fifo, Altera, [&](Item& t, Cabecalho& h) {
+        EXPECT_FALSE(t.DBEdit3->isEnabled());
+        digita(t.DBEdit2, u"3"_s, false);
+        ui::setActiveControl(&t, nullptr);
+        // Priced again though the user may change prices: the table's.
+        EXPECT_EQ(t.DBEdit3->text(), u"12,3456"_s);
+        fifo.expectMessage(u"Valor unitário não pode ser menor que o valor cadastrado na Campanha Fifo (R$ 13,0000 ) !"_s);
+        t.B_Grava->click();
+        EXPECT_TRUE(t.isVisible());
+        EXPECT_TRUE(h.Q_Item_Pedido.fieldByName(u"QUANTIDADE"_s).isNull());
+        EXPECT_TRUE(h.Q_Item_Pedido.fieldByName(u"VALOR_UNITARIO"_s).isNull());
+        sai(fifo, t);
     });
     EXPECT_EQ(linhas(comCampanha), codigo + u":2.000:14.0000:P:L:null"_s);
 }
@@ -686,20 +674,15 @@ TEST_F(ItensPedidoTest, TheCommissionModes)
         item(p, {{"quantidade", 2}, {"valor_unitario", 12.3456}, {"tipo_unidade_medida", "U"}, {"modo_embarque", "L"},
                  {"comissao", 5}});
         test::ScriptedDialogs dialogs;
-        cabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
-            dialogs.expectModal([&](QWidget* w) {
-                auto& t = *static_cast<TF_DigitacaoPedidoDetalheProduto*>(w);
-                EXPECT_TRUE(t.DBEdit1->isVisible());
-                digita(t.DBEdit1, QString::fromLatin1(c.comissao));
-                if (*c.mensagem)
-                    dialogs.expectMessage(QString::fromUtf8(c.mensagem));
-                t.B_Grava->click();
-                EXPECT_EQ(t.isVisible(), *c.mensagem != 0);
-                if (*c.mensagem)
-                    sai(dialogs, t);
-                return int(ui::Ok);
-            });
-            h.B_Altera->click();
+        telaItem(p, dialogs, Altera, [&](Item& t, Cabecalho&) {
+            EXPECT_TRUE(t.DBEdit1->isVisible());
+            digita(t.DBEdit1, QString::fromLatin1(c.comissao));
+            if (*c.mensagem)
+                dialogs.expectMessage(QString::fromUtf8(c.mensagem));
+            t.B_Grava->click();
+            EXPECT_EQ(t.isVisible(), *c.mensagem != 0);
+            if (*c.mensagem)
+                sai(dialogs, t);
         });
         // The update never writes the commission: only the post's check reads it.
         EXPECT_EQ(scalar(u"SELECT comissao FROM korva_ven.item_pedido WHERE sequencial_pedido = %1"_s.arg(chave(p))),
@@ -834,17 +817,12 @@ TEST_F(ItensPedidoTest, AReinvoicedLineShipsItsQuantity)
     const double p = aberto();
     const double i = item(p, {{"quantidade", 10}, {"valor_unitario", 12.3456}, {"tipo_unidade_medida", "P"},
                               {"modo_embarque", "B"}});
-    tela.reset();
-    abre();
-    tela->origem = u"BO"_s;
-    localiza();
-    ASSERT_TRUE(tela->MainTable.locate(u"SEQUENCIAL_PEDIDO"_s, p));
+    naLista = [this] { tela->origem = u"BO"_s; };
     test::ScriptedDialogs dialogs;
-    dialogs.expectModal([&](QWidget* w) {
-        auto& h = *static_cast<TF_DigitacaoPedidoDetalhe*>(w);
+    cabecalho(p, dialogs, [&](Cabecalho& h) {
         EXPECT_FALSE(h.B_Adiciona->isEnabled());
-        dialogs.expectModal([&](QWidget* s) {
-            auto& t = *static_cast<TF_DigitacaoPedidoDetalheProduto*>(s);
+        dialogs.expectModal([&](QWidget* w) {
+            auto& t = *static_cast<Item*>(w);
             EXPECT_FALSE(t.Codigo_Produto->isEnabled());
             EXPECT_TRUE(t.pnlRefaturamento->isVisibleTo(&t));
             digita(t.DBEdit2, u"15"_s, false);
@@ -853,10 +831,7 @@ TEST_F(ItensPedidoTest, AReinvoicedLineShipsItsQuantity)
             return int(ui::Ok);
         });
         h.B_Altera->click();
-        return int(ui::Cancel);
     });
-    tela->B_Altera->click();
-    dialogs.verify();
     EXPECT_EQ(scalar(u"SELECT concat(quantidade, ':', quantidade_peso, ':', quantidade_expedido, ':', quantidade_peso_bruto) "
                      "FROM korva_ven.item_pedido WHERE sequencial_item_pedido = %1"_s.arg(chave(i))),
               u"15.000:15.000:10.000:15.000"_s);
@@ -879,27 +854,22 @@ TEST_F(ItensPedidoTest, F3FindsTheProduct)
                 {{"sequencial_tabela_preco", tabela}, {"sequencial_produto", outro}, {"preco", 5}});
     const double p = aberto();
     test::ScriptedDialogs dialogs;
-    cabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
-        dialogs.expectModal([&](QWidget* w) {
-            auto& t = *static_cast<TF_DigitacaoPedidoDetalheProduto*>(w);
-            QStringList oferecidos;
-            dialogs.expectModal([&](QWidget*) {
-                db::Query& q = *F_PesquisaGlobal5->Query;
-                for (int r = 0; r < q.recordCount(); ++r)
-                    oferecidos << q.fields().at(1)->valueAt(r).toString();
-                EXPECT_TRUE(q.locate(q.fields().at(1)->fieldName(), codigo));
-                return int(QDialog::Accepted);
-            });
-            t.Codigo_Produto->setFocus();
-            QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
-            QCoreApplication::sendEvent(t.Codigo_Produto, &f3);
-            EXPECT_EQ(oferecidos, QStringList{codigo});
-            EXPECT_EQ(t.DBText1->text(), u"Picanha"_s);
-            EXPECT_EQ(t.DBEdit3->text(), u"12,3456"_s);
-            sai(dialogs, t);
-            return int(ui::Ok);
+    telaItem(p, dialogs, Adiciona, [&](Item& t, Cabecalho&) {
+        QStringList oferecidos;
+        dialogs.expectModal([&](QWidget*) {
+            db::Query& q = *F_PesquisaGlobal5->Query;
+            for (int r = 0; r < q.recordCount(); ++r)
+                oferecidos << q.fields().at(1)->valueAt(r).toString();
+            EXPECT_TRUE(q.locate(q.fields().at(1)->fieldName(), codigo));
+            return int(QDialog::Accepted);
         });
-        h.B_Adiciona->click();
+        t.Codigo_Produto->setFocus();
+        QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+        QCoreApplication::sendEvent(t.Codigo_Produto, &f3);
+        EXPECT_EQ(oferecidos, QStringList{codigo});
+        EXPECT_EQ(t.DBText1->text(), u"Picanha"_s);
+        EXPECT_EQ(t.DBEdit3->text(), u"12,3456"_s);
+        sai(dialogs, t);
     });
 }
 
@@ -914,25 +884,21 @@ TEST_F(ItensPedidoTest, FastEntrySavesAndStartsTheNextLine)
     exec(u"UPDATE korva_ven.tipo_tabela SET permitir_alterar_preco = 1"_s);
     const double p = aberto();
     test::ScriptedDialogs dialogs;
-    cabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
-        dialogs.expectModal([&](QWidget* w) {
-            auto& t = *static_cast<TF_DigitacaoPedidoDetalheProduto*>(w);
-            digita(t.Codigo_Produto, codigo);
-            // The user may price it: nothing looked up.
-            EXPECT_EQ(t.DBEdit3->text(), QString());
-            digita(t.DBEdit2, u"4"_s);
-            digita(t.DBEdit3, u"11,5"_s);
-            EXPECT_TRUE(t.isVisible());
-            EXPECT_EQ(h.Q_Item_Pedido.state(), db::DatasetState::Insert);
-            EXPECT_EQ(t.Codigo_Produto->text(), QString());
-            t.Codigo_Produto->setFocus();
-            dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
-            test::UiDriver::press(Qt::Key_Return, t.Codigo_Produto);
-            QCoreApplication::processEvents();
-            EXPECT_FALSE(t.isVisible());
-            return int(ui::Ok);
-        });
-        h.B_Adiciona->click();
+    telaItem(p, dialogs, Adiciona, [&](Item& t, Cabecalho& h) {
+        digita(t.Codigo_Produto, codigo);
+        // The user may price it: nothing looked up.
+        EXPECT_EQ(t.DBEdit3->text(), QString());
+        digita(t.DBEdit2, u"4"_s);
+        digita(t.DBEdit3, u"11,5"_s);
+        EXPECT_TRUE(t.isVisible());
+        EXPECT_EQ(h.Q_Item_Pedido.state(), db::DatasetState::Insert);
+        EXPECT_EQ(t.Codigo_Produto->text(), QString());
+        t.Codigo_Produto->setFocus();
+        dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
+        test::UiDriver::press(Qt::Key_Return, t.Codigo_Produto);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(t.isVisible());
+    }, [&](Cabecalho& h) {
         EXPECT_EQ(h.Q_Item_Pedido.recordCount(), 1);
     });
     EXPECT_EQ(linhas(p), codigo + u":4.000:11.5000:U:L:null"_s);
@@ -966,32 +932,19 @@ TEST_F(ItensPedidoTest, TheDefaultsOfANewLine)
         SCOPED_TRACE(c.caso);
         ownerExec(u"UPDATE korva.config_korva SET calculo_faturamento = '%1'"_s.arg(QLatin1String(c.metodo)));
         const double p = c.devolucao ? pedido({{"situacao", "E"}, {"fechado", 0}, {"nota_devolucao", nota}}) : aberto();
-        tela.reset();
-        abre();
-        tela->ProcessoSimplificadoExpedicaoManual = c.simplificado;
-        localiza();
-        ASSERT_TRUE(tela->MainTable.locate(u"SEQUENCIAL_PEDIDO"_s, p));
+        naLista = [this, simplificado = c.simplificado] { tela->ProcessoSimplificadoExpedicaoManual = simplificado; };
         test::ScriptedDialogs dialogs;
-        dialogs.expectModal([&](QWidget* w) {
-            auto& h = *static_cast<TF_DigitacaoPedidoDetalhe*>(w);
-            dialogs.expectModal([&](QWidget* s) {
-                auto& t = *static_cast<TF_DigitacaoPedidoDetalheProduto*>(s);
-                db::Query& q = h.Q_Item_Pedido;
-                EXPECT_EQ(q.fieldByName(u"MODO_EMBARQUE"_s).asString(), QLatin1String(c.modo));
-                EXPECT_EQ(q.fieldByName(u"PERMITE_CARREGAR_PRODUCAO_DIA"_s).asInteger(), c.producaoDia);
-                EXPECT_EQ(q.fieldByName(u"TIPO_UNIDADE_MEDIDA"_s).asString(), u"U"_s);
-                EXPECT_EQ(q.fieldByName(u"SEQUENCIAL_PEDIDO"_s).asFloat(), p);
-                EXPECT_GT(q.fieldByName(u"SEQUENCIAL_ITEM_PEDIDO"_s).asFloat(), 0);
-                // A return invoice's lock gives way to the user's shipping-mode right.
-                EXPECT_EQ(t.AdrockDBRadioGroup2->isEnabled(), !c.simplificado);
-                sai(dialogs, t);
-                return int(ui::Ok);
-            });
-            h.B_Adiciona->click();
-            return int(ui::Cancel);
+        telaItem(p, dialogs, Adiciona, [&](Item& t, Cabecalho& h) {
+            db::Query& q = h.Q_Item_Pedido;
+            EXPECT_EQ(q.fieldByName(u"MODO_EMBARQUE"_s).asString(), QLatin1String(c.modo));
+            EXPECT_EQ(q.fieldByName(u"PERMITE_CARREGAR_PRODUCAO_DIA"_s).asInteger(), c.producaoDia);
+            EXPECT_EQ(q.fieldByName(u"TIPO_UNIDADE_MEDIDA"_s).asString(), u"U"_s);
+            EXPECT_EQ(q.fieldByName(u"SEQUENCIAL_PEDIDO"_s).asFloat(), p);
+            EXPECT_GT(q.fieldByName(u"SEQUENCIAL_ITEM_PEDIDO"_s).asFloat(), 0);
+            // A return invoice's lock gives way to the user's shipping-mode right.
+            EXPECT_EQ(t.AdrockDBRadioGroup2->isEnabled(), !c.simplificado);
+            sai(dialogs, t);
         });
-        tela->B_Altera->click();
-        dialogs.verify();
     }
     ownerExec(u"UPDATE korva.config_korva SET calculo_faturamento = NULL, utiliza_tabela_preco = 0"_s);
 }
@@ -1003,18 +956,13 @@ TEST_F(ItensPedidoTest, AShippedLineKeepsItsShippedQuantity)
     const double i = item(p, {{"quantidade", 10}, {"valor_unitario", 12.3456}, {"tipo_unidade_medida", "P"},
                               {"modo_embarque", "L"}, {"quantidade_peso", 8}, {"expedido", 1}});
     test::ScriptedDialogs dialogs;
-    cabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
-        dialogs.expectModal([&](QWidget* w) {
-            auto& t = *static_cast<TF_DigitacaoPedidoDetalheProduto*>(w);
-            digita(t.DBEdit2, u"7"_s, false);
-            dialogs.expectMessage(u"Este Item está Expedido. Somente quantidades maiores do que a expedida (8,000) serão "
-                                  "aceitas."_s);
-            t.B_Grava->click();
-            EXPECT_TRUE(t.isVisible());
-            sai(dialogs, t);
-            return int(ui::Ok);
-        });
-        h.B_Altera->click();
+    telaItem(p, dialogs, Altera, [&](Item& t, Cabecalho&) {
+        digita(t.DBEdit2, u"7"_s, false);
+        dialogs.expectMessage(u"Este Item está Expedido. Somente quantidades maiores do que a expedida (8,000) serão "
+                              "aceitas."_s);
+        t.B_Grava->click();
+        EXPECT_TRUE(t.isVisible());
+        sai(dialogs, t);
     });
     EXPECT_EQ(scalar(u"SELECT quantidade FROM korva_ven.item_pedido WHERE sequencial_item_pedido = %1"_s.arg(chave(i))),
               u"10.000"_s);
@@ -1064,23 +1012,18 @@ TEST_F(ItensPedidoTest, ReleasedAndMaximumPricesOfANewLine)
                  .arg(QLatin1String(c.aprovacao), chave(categoria)));
         const double p = aberto();
         test::ScriptedDialogs dialogs;
-        cabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
-            dialogs.expectModal([&](QWidget* w) {
-                auto& t = *static_cast<TF_DigitacaoPedidoDetalheProduto*>(w);
-                digita(t.Codigo_Produto, codigo);
-                digita(t.DBEdit2, u"2"_s, false);
-                t.Codigo_Produto->setFocus();
-                QCoreApplication::processEvents();
-                EXPECT_EQ(t.DBEdit3->text(), c.preco);
-                EXPECT_EQ(t.lb_descricao_preco->text(), c.rotulo);
-                if (!c.aviso.isEmpty())
-                    dialogs.expectMessage(c.aviso, ui::Ok, ui::MsgType::Warning);
-                t.B_Grava->click();
-                if (!c.grava)
-                    sai(dialogs, t);
-                return int(ui::Ok);
-            });
-            h.B_Adiciona->click();
+        telaItem(p, dialogs, Adiciona, [&](Item& t, Cabecalho&) {
+            digita(t.Codigo_Produto, codigo);
+            digita(t.DBEdit2, u"2"_s, false);
+            t.Codigo_Produto->setFocus();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(t.DBEdit3->text(), c.preco);
+            EXPECT_EQ(t.lb_descricao_preco->text(), c.rotulo);
+            if (!c.aviso.isEmpty())
+                dialogs.expectMessage(c.aviso, ui::Ok, ui::MsgType::Warning);
+            t.B_Grava->click();
+            if (!c.grava)
+                sai(dialogs, t);
         });
         EXPECT_EQ(linhas(p).isEmpty(), !c.grava) << linhas(p).toStdString();
     }
@@ -1126,34 +1069,29 @@ TEST_F(ItensPedidoTest, TheLinesOwnTableInMultiTableMode)
     };
     const double p = aberto();
     test::ScriptedDialogs dialogs;
-    cabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
-        dialogs.expectModal([&](QWidget* w) {
-            auto& t = *static_cast<TF_DigitacaoPedidoDetalheProduto*>(w);
-            EXPECT_TRUE(t.pnlTabelaPreco->isVisible());
-            EXPECT_TRUE(t.cmbTabelaPreco->isEnabled());
-            EXPECT_EQ(t.cmbTabelaPreco->text(), u"Tabela"_s);
-            EXPECT_EQ(t.Q_TabelaPreco.recordCount(), 3) << "the agent's, the other one of no party left out";
-            for (const Caso& c : casos) {
-                SCOPED_TRACE(c.caso);
-                h.Q_Item_Pedido.fieldByName(u"SEQUENCIAL_TABELA_PRECO"_s).setValue(c.tabela);
-                dialogs.expectMessage(c.aviso, ui::Ok, ui::MsgType::Warning);
-                EXPECT_THROW(t.validaTabelaPrecoItem(&t), ui::SilentAbort);
-            }
-            // The combo on "Prazo": the product is asked again.
-            const int i = t.cmbTabelaPreco->findText(u"Prazo"_s);
-            EXPECT_GE(i, 0);
-            t.cmbTabelaPreco->setCurrentIndex(i);
-            dialogs.expectMessage(
-                u"Esta Condição de Pagamento informada no Pedido não está cadastrada para a tabela de preço informada neste Item !"_s,
-                ui::Ok, ui::MsgType::Warning);
-            emit t.cmbTabelaPreco->activated(i);
-            EXPECT_EQ(t.vSequencialTabelaPreco, semCondicao);
-            dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
-            t.B_Sair->click();
-            return int(ui::Cancel);
-        });
-        h.B_Adiciona->click();
-    });
+    telaItem(p, dialogs, Adiciona, [&](Item& t, Cabecalho& h) {
+        EXPECT_TRUE(t.pnlTabelaPreco->isVisible());
+        EXPECT_TRUE(t.cmbTabelaPreco->isEnabled());
+        EXPECT_EQ(t.cmbTabelaPreco->text(), u"Tabela"_s);
+        EXPECT_EQ(t.Q_TabelaPreco.recordCount(), 3) << "the agent's, the other one of no party left out";
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.caso);
+            h.Q_Item_Pedido.fieldByName(u"SEQUENCIAL_TABELA_PRECO"_s).setValue(c.tabela);
+            dialogs.expectMessage(c.aviso, ui::Ok, ui::MsgType::Warning);
+            EXPECT_THROW(t.validaTabelaPrecoItem(&t), ui::SilentAbort);
+        }
+        // The combo on "Prazo": the product is asked again.
+        const int i = t.cmbTabelaPreco->findText(u"Prazo"_s);
+        EXPECT_GE(i, 0);
+        t.cmbTabelaPreco->setCurrentIndex(i);
+        dialogs.expectMessage(
+            u"Esta Condição de Pagamento informada no Pedido não está cadastrada para a tabela de preço informada neste Item !"_s,
+            ui::Ok, ui::MsgType::Warning);
+        emit t.cmbTabelaPreco->activated(i);
+        EXPECT_EQ(t.vSequencialTabelaPreco, semCondicao);
+        dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
+        t.B_Sair->click();
+    }, {}, int(ui::Cancel));
     ownerExec(u"UPDATE korva.config_korva SET multi_tabela_app_pedido = 0"_s);
 }
 
@@ -1177,20 +1115,15 @@ protected:
     void criterios(double p, test::ScriptedDialogs& dialogs,
                    const std::function<void(TF_DigitacaoPedidoDetalheProduto&)>& look, bool pergunta = false)
     {
-        cabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
-            dialogs.expectModal([&](QWidget* w) {
-                auto& t = *static_cast<TF_DigitacaoPedidoDetalheProduto*>(w);
-                const int aba = t.PageControl1->indexOf(t.TabCriterioExpedicao);
-                EXPECT_TRUE(t.PageControl1->isTabVisible(aba));
-                t.PageControl1->setCurrentIndex(aba);
-                look(t);
-                t.PageControl1->setCurrentWidget(t.TabGeral);
-                if (pergunta)
-                    dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
-                t.B_Sair->click();
-                return int(ui::Ok);
-            });
-            h.B_Altera->click();
+        telaItem(p, dialogs, Altera, [&](Item& t, Cabecalho&) {
+            const int aba = t.PageControl1->indexOf(t.TabCriterioExpedicao);
+            EXPECT_TRUE(t.PageControl1->isTabVisible(aba));
+            t.PageControl1->setCurrentIndex(aba);
+            look(t);
+            t.PageControl1->setCurrentWidget(t.TabGeral);
+            if (pergunta)
+                dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
+            t.B_Sair->click();
         });
         dialogs.verify();
     }
@@ -1465,27 +1398,22 @@ TEST_F(EstoqueItemTest, TheCommercialStockByVersionAndDay)
                                    : aberto();
         item(p, {{"quantidade", 3}, {"valor_unitario", 12.3456}, {"tipo_unidade_medida", "U"}, {"modo_embarque", "L"}});
         test::ScriptedDialogs dialogs;
-        cabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
-            dialogs.expectModal([&](QWidget* w) {
-                auto& t = *static_cast<TF_DigitacaoPedidoDetalheProduto*>(w);
-                EXPECT_TRUE(t.gbEstoqueComercial->isVisible());
-                EXPECT_FALSE(t.gbEstoqueVendas->isVisible());
-                db::Query& q = t.Q_Estoque_venda;
-                EXPECT_TRUE(q.active());
-                if (!*c.caixas) {
-                    EXPECT_TRUE(q.isEmpty());
-                } else {
-                    EXPECT_FALSE(q.isEmpty());
-                    EXPECT_EQ(q.fieldByName(u"DISPONIVEL_CAIXA"_s).asString(), QLatin1String(c.caixas));
-                    EXPECT_EQ(q.fieldByName(u"DISPONIVEL_PESO"_s).asString(), QLatin1String(c.peso));
-                }
-                t.B_AtualizaEstoqueComercial->click();
-                EXPECT_EQ(q.isEmpty(), !*c.caixas);
-                dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
-                t.B_Sair->click();
-                return int(ui::Ok);
-            });
-            h.B_Altera->click();
+        telaItem(p, dialogs, Altera, [&](Item& t, Cabecalho&) {
+            EXPECT_TRUE(t.gbEstoqueComercial->isVisible());
+            EXPECT_FALSE(t.gbEstoqueVendas->isVisible());
+            db::Query& q = t.Q_Estoque_venda;
+            EXPECT_TRUE(q.active());
+            if (!*c.caixas) {
+                EXPECT_TRUE(q.isEmpty());
+            } else {
+                EXPECT_FALSE(q.isEmpty());
+                EXPECT_EQ(q.fieldByName(u"DISPONIVEL_CAIXA"_s).asString(), QLatin1String(c.caixas));
+                EXPECT_EQ(q.fieldByName(u"DISPONIVEL_PESO"_s).asString(), QLatin1String(c.peso));
+            }
+            t.B_AtualizaEstoqueComercial->click();
+            EXPECT_EQ(q.isEmpty(), !*c.caixas);
+            dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
+            t.B_Sair->click();
         });
         exec(u"UPDATE korva_ven.pedido SET situacao = 'C' WHERE sequencial_pedido = %1"_s.arg(chave(p)));
     }
@@ -1515,60 +1443,50 @@ TEST_F(EstoqueItemTest, TheFifoCampaignOfANewLine)
     const double semProduto = campanha("Outros cortes", false, agente);
     const double p = aberto();
     test::ScriptedDialogs dialogs;
-    cabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
-        dialogs.expectModal([&](QWidget* w) {
-            auto& t = *static_cast<TF_DigitacaoPedidoDetalheProduto*>(w);
-            EXPECT_FALSE(t.PnlItemPedidoCampanhaFIFO->isVisible());
-            digita(t.Codigo_Produto, codigo);
-            EXPECT_TRUE(t.PnlItemPedidoCampanhaFIFO->isVisible());
-            EXPECT_TRUE(t.edtI_CamanhaFIFO->hasFocus());
-            // The search lists the one holding the product, then its caption goes back.
-            const QString titulo = F_PesquisaGlobal5 ? F_PesquisaGlobal5->windowTitle() : u"Pesquisa "_s;
-            dialogs.expectModal([&](QWidget* s) {
-                EXPECT_EQ(s->windowTitle(), u"Pesquisa Campanha FIFO"_s);
-                auto* q = static_cast<TF_PesquisaGlobal5*>(s)->Query;
-                EXPECT_EQ(q->recordCount(), 1);
-                EXPECT_EQ(q->fields().at(1)->asString(), u"Giro de estoque"_s);
-                return int(ui::Cancel);
-            });
-            t.B_Campanha->click();
-            EXPECT_EQ(F_PesquisaGlobal5->windowTitle(), titulo);
-            const QString fora = u"Data de vigência da campanha %1 está fora da data de emissão deste pedido!"_s.arg(
-                chave(semProduto));
-            dialogs.expectMessage(fora, ui::Ok, ui::MsgType::Warning);
-            digita(t.edtI_CamanhaFIFO, chave(semProduto));
-            EXPECT_TRUE(t.edtI_CamanhaFIFO->hasFocus());
-            dialogs.expectMessage(u"Não foi localizado Campanha. Por favor verifique."_s, ui::Ok, ui::MsgType::Warning);
-            digita(t.edtI_CamanhaFIFO, u"999999"_s);
-            digita(t.edtI_CamanhaFIFO, chave(giro));
-            EXPECT_EQ(h.Q_Item_Pedido.fieldByName(u"DESCRICAO_CAMPANHA"_s).asString(), u"Giro de estoque"_s);
-            EXPECT_DOUBLE_EQ(t.Q_Disponibilidade.paramByName(u"P_ID_CAMPANHA_FIFO"_s).asFloat(), giro);
-            // Cleared: no description, the quota read without a campaign.
-            digita(t.edtI_CamanhaFIFO, u"0"_s);
-            EXPECT_EQ(h.Q_Item_Pedido.fieldByName(u"DESCRICAO_CAMPANHA"_s).asString(), QString());
-            EXPECT_DOUBLE_EQ(t.Q_Disponibilidade.paramByName(u"P_ID_CAMPANHA_FIFO"_s).asFloat(), 0);
-            EXPECT_TRUE(t.Q_Disponibilidade.active());
-            dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
-            t.B_Sair->click();
-            return int(ui::Ok);
+    telaItem(p, dialogs, Adiciona, [&](Item& t, Cabecalho& h) {
+        EXPECT_FALSE(t.PnlItemPedidoCampanhaFIFO->isVisible());
+        digita(t.Codigo_Produto, codigo);
+        EXPECT_TRUE(t.PnlItemPedidoCampanhaFIFO->isVisible());
+        EXPECT_TRUE(t.edtI_CamanhaFIFO->hasFocus());
+        // The search lists the one holding the product, then its caption goes back.
+        const QString titulo = F_PesquisaGlobal5 ? F_PesquisaGlobal5->windowTitle() : u"Pesquisa "_s;
+        dialogs.expectModal([&](QWidget* s) {
+            EXPECT_EQ(s->windowTitle(), u"Pesquisa Campanha FIFO"_s);
+            auto* q = static_cast<TF_PesquisaGlobal5*>(s)->Query;
+            EXPECT_EQ(q->recordCount(), 1);
+            EXPECT_EQ(q->fields().at(1)->asString(), u"Giro de estoque"_s);
+            return int(ui::Cancel);
         });
-        h.B_Adiciona->click();
+        t.B_Campanha->click();
+        EXPECT_EQ(F_PesquisaGlobal5->windowTitle(), titulo);
+        const QString fora = u"Data de vigência da campanha %1 está fora da data de emissão deste pedido!"_s.arg(
+            chave(semProduto));
+        dialogs.expectMessage(fora, ui::Ok, ui::MsgType::Warning);
+        digita(t.edtI_CamanhaFIFO, chave(semProduto));
+        EXPECT_TRUE(t.edtI_CamanhaFIFO->hasFocus());
+        dialogs.expectMessage(u"Não foi localizado Campanha. Por favor verifique."_s, ui::Ok, ui::MsgType::Warning);
+        digita(t.edtI_CamanhaFIFO, u"999999"_s);
+        digita(t.edtI_CamanhaFIFO, chave(giro));
+        EXPECT_EQ(h.Q_Item_Pedido.fieldByName(u"DESCRICAO_CAMPANHA"_s).asString(), u"Giro de estoque"_s);
+        EXPECT_DOUBLE_EQ(t.Q_Disponibilidade.paramByName(u"P_ID_CAMPANHA_FIFO"_s).asFloat(), giro);
+        // Cleared: no description, the quota read without a campaign.
+        digita(t.edtI_CamanhaFIFO, u"0"_s);
+        EXPECT_EQ(h.Q_Item_Pedido.fieldByName(u"DESCRICAO_CAMPANHA"_s).asString(), QString());
+        EXPECT_DOUBLE_EQ(t.Q_Disponibilidade.paramByName(u"P_ID_CAMPANHA_FIFO"_s).asFloat(), 0);
+        EXPECT_TRUE(t.Q_Disponibilidade.active());
+        dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
+        t.B_Sair->click();
     });
     // An agent outside every campaign: nothing offered, the field cleared.
     exec(u"DELETE FROM korva_ven.campanha_fifo_representante"_s);
     test::ScriptedDialogs outro;
-    cabecalho(p, outro, [&](TF_DigitacaoPedidoDetalhe& h) {
-        outro.expectModal([&](QWidget* w) {
-            auto& t = *static_cast<TF_DigitacaoPedidoDetalheProduto*>(w);
-            h.Q_Item_Pedido.fieldByName(u"ID_CAMPANHA_FIFO"_s).setAsFloat(giro);
-            digita(t.Codigo_Produto, codigo);
-            EXPECT_FALSE(t.PnlItemPedidoCampanhaFIFO->isVisible());
-            EXPECT_DOUBLE_EQ(h.Q_Item_Pedido.fieldByName(u"ID_CAMPANHA_FIFO"_s).asFloat(), 0);
-            outro.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
-            t.B_Sair->click();
-            return int(ui::Ok);
-        });
-        h.B_Adiciona->click();
+    telaItem(p, outro, Adiciona, [&](Item& t, Cabecalho& h) {
+        h.Q_Item_Pedido.fieldByName(u"ID_CAMPANHA_FIFO"_s).setAsFloat(giro);
+        digita(t.Codigo_Produto, codigo);
+        EXPECT_FALSE(t.PnlItemPedidoCampanhaFIFO->isVisible());
+        EXPECT_DOUBLE_EQ(h.Q_Item_Pedido.fieldByName(u"ID_CAMPANHA_FIFO"_s).asFloat(), 0);
+        outro.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
+        t.B_Sair->click();
     });
 }
 
@@ -1589,23 +1507,18 @@ TEST_F(EstoqueItemTest, TheSalesQuota)
     const double p = aberto();
     item(p, {{"quantidade", 3}, {"valor_unitario", 12.3456}, {"tipo_unidade_medida", "U"}, {"modo_embarque", "L"}});
     test::ScriptedDialogs dialogs;
-    cabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
-        dialogs.expectModal([&](QWidget* w) {
-            auto& t = *static_cast<TF_DigitacaoPedidoDetalheProduto*>(w);
-            EXPECT_TRUE(t.gbEstoqueVendas->isVisible());
-            EXPECT_FALSE(t.gbEstoqueComercial->isVisible());
-            db::Query& q = t.Q_Disponibilidade;
-            EXPECT_FALSE(q.isEmpty());
-            EXPECT_EQ(q.fieldByName(u"DISPONIVEL"_s).asString(), u"35"_s);
-            EXPECT_EQ(q.fieldByName(u"DISPONIVEL_PESO"_s).asString(), u"70"_s);
-            exec(u"UPDATE korva_ven.disponibilidade_regiao SET vendido = 30"_s);
-            t.B_AtualizaEstoqueVendas->click();
-            EXPECT_EQ(q.fieldByName(u"DISPONIVEL"_s).asString(), u"25"_s);
-            dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
-            t.B_Sair->click();
-            return int(ui::Ok);
-        });
-        h.B_Altera->click();
+    telaItem(p, dialogs, Altera, [&](Item& t, Cabecalho&) {
+        EXPECT_TRUE(t.gbEstoqueVendas->isVisible());
+        EXPECT_FALSE(t.gbEstoqueComercial->isVisible());
+        db::Query& q = t.Q_Disponibilidade;
+        EXPECT_FALSE(q.isEmpty());
+        EXPECT_EQ(q.fieldByName(u"DISPONIVEL"_s).asString(), u"35"_s);
+        EXPECT_EQ(q.fieldByName(u"DISPONIVEL_PESO"_s).asString(), u"70"_s);
+        exec(u"UPDATE korva_ven.disponibilidade_regiao SET vendido = 30"_s);
+        t.B_AtualizaEstoqueVendas->click();
+        EXPECT_EQ(q.fieldByName(u"DISPONIVEL"_s).asString(), u"25"_s);
+        dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
+        t.B_Sair->click();
     });
 }
 
@@ -1867,43 +1780,38 @@ TEST_F(ExportacaoItemTest, TheExportedTotalMustBeTheLinesQuantity)
     const double l = item(p, {{"quantidade", 100}, {"valor_unitario", 12.3456}, {"tipo_unidade_medida", "P"},
                               {"modo_embarque", "L"}});
     test::ScriptedDialogs dialogs;
-    cabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
-        dialogs.expectModal([&](QWidget* w) {
-            auto& t = *static_cast<TF_DigitacaoPedidoDetalheProduto*>(w);
-            EXPECT_TRUE(t.PageControl1->isTabVisible(t.PageControl1->indexOf(t.TabExportacao)));
-            EXPECT_EQ(h.Q_Item_Pedido.fieldByName(u"MODO_EMBARQUE"_s).asString(), u"B"_s);
-            EXPECT_FALSE(t.AdrockDBRadioGroup2->isEnabled());
-            t.PageControl1->setCurrentWidget(t.TabExportacao);
-            EXPECT_TRUE(t.gbExportacaoIndireta->isVisible());
-            EXPECT_EQ(t.lbTituloQtdeExportacao->text(), u"Quilos"_s);
-            EXPECT_EQ(t.lbQtdeExportacao->text(), u"100,000"_s);
-            // No R.E., then no quantity: refused.
-            linhaExportacao(dialogs, t.B_IncluiExportacao, {}, 0, u"10"_s, nullptr,
-                            u"Atenção! É obrigatório informar o Número Registro de Exportação (R.E.)! Por favor "
-                            "verifique!"_s);
-            linhaExportacao(dialogs, t.B_IncluiExportacao, u"RE-1"_s, 0, u"0"_s, nullptr,
-                            u"Atenção! A quantidade exportada deve ser maior que zero! Por favor verifique!"_s);
-            EXPECT_TRUE(t.Q_ItemPedidoExportacao.isEmpty());
-            QList<double> oferecidas;
-            linhaExportacao(dialogs, t.B_IncluiExportacao, u"RE-1"_s, n1, u"60"_s, &oferecidas);
-            EXPECT_EQ(oferecidas, (QList<double>{n1, n4}));
-            dialogs.expectMessage(diferenca("menor", "60", "100"), ui::Ok, ui::MsgType::Error);
-            t.B_Grava->click();
-            EXPECT_TRUE(t.isVisible());
-            oferecidas.clear();
-            linhaExportacao(dialogs, t.B_IncluiExportacao, u"RE-2"_s, n4, u"50"_s, &oferecidas);
-            EXPECT_EQ(oferecidas, QList<double>{n4});
-            EXPECT_EQ(t.lbTotalExportado->text(), u" 110,000"_s);
-            dialogs.expectMessage(diferenca("maior", "110", "100"), ui::Ok, ui::MsgType::Error);
-            t.B_Grava->click();
-            EXPECT_TRUE(t.isVisible());
-            EXPECT_TRUE(t.Q_ItemPedidoExportacao.locate(u"NUMERO_RE"_s, u"RE-2"_s));
-            linhaExportacao(dialogs, t.B_AlteraExportacao, {}, 0, u"40"_s);
-            t.B_Grava->click();
-            EXPECT_FALSE(t.isVisible());
-            return int(ui::Ok);
-        });
-        h.B_Altera->click();
+    telaItem(p, dialogs, Altera, [&](Item& t, Cabecalho& h) {
+        EXPECT_TRUE(t.PageControl1->isTabVisible(t.PageControl1->indexOf(t.TabExportacao)));
+        EXPECT_EQ(h.Q_Item_Pedido.fieldByName(u"MODO_EMBARQUE"_s).asString(), u"B"_s);
+        EXPECT_FALSE(t.AdrockDBRadioGroup2->isEnabled());
+        t.PageControl1->setCurrentWidget(t.TabExportacao);
+        EXPECT_TRUE(t.gbExportacaoIndireta->isVisible());
+        EXPECT_EQ(t.lbTituloQtdeExportacao->text(), u"Quilos"_s);
+        EXPECT_EQ(t.lbQtdeExportacao->text(), u"100,000"_s);
+        // No R.E., then no quantity: refused.
+        linhaExportacao(dialogs, t.B_IncluiExportacao, {}, 0, u"10"_s, nullptr,
+                        u"Atenção! É obrigatório informar o Número Registro de Exportação (R.E.)! Por favor "
+                        "verifique!"_s);
+        linhaExportacao(dialogs, t.B_IncluiExportacao, u"RE-1"_s, 0, u"0"_s, nullptr,
+                        u"Atenção! A quantidade exportada deve ser maior que zero! Por favor verifique!"_s);
+        EXPECT_TRUE(t.Q_ItemPedidoExportacao.isEmpty());
+        QList<double> oferecidas;
+        linhaExportacao(dialogs, t.B_IncluiExportacao, u"RE-1"_s, n1, u"60"_s, &oferecidas);
+        EXPECT_EQ(oferecidas, (QList<double>{n1, n4}));
+        dialogs.expectMessage(diferenca("menor", "60", "100"), ui::Ok, ui::MsgType::Error);
+        t.B_Grava->click();
+        EXPECT_TRUE(t.isVisible());
+        oferecidas.clear();
+        linhaExportacao(dialogs, t.B_IncluiExportacao, u"RE-2"_s, n4, u"50"_s, &oferecidas);
+        EXPECT_EQ(oferecidas, QList<double>{n4});
+        EXPECT_EQ(t.lbTotalExportado->text(), u" 110,000"_s);
+        dialogs.expectMessage(diferenca("maior", "110", "100"), ui::Ok, ui::MsgType::Error);
+        t.B_Grava->click();
+        EXPECT_TRUE(t.isVisible());
+        EXPECT_TRUE(t.Q_ItemPedidoExportacao.locate(u"NUMERO_RE"_s, u"RE-2"_s));
+        linhaExportacao(dialogs, t.B_AlteraExportacao, {}, 0, u"40"_s);
+        t.B_Grava->click();
+        EXPECT_FALSE(t.isVisible());
     });
     EXPECT_EQ(scalar(u"SELECT string_agg(concat(numero_re, ':', sequencial_nota_entrada = %2, ':', "
                      "quantidade_exportada::int), ',' ORDER BY id_item_pedido_exportacao) FROM "
@@ -1935,22 +1843,17 @@ TEST_F(ExportacaoItemTest, TheTabByConfigurationAndCategory)
         const double p = aberto();
         item(p, {{"quantidade", 5}, {"valor_unitario", 12.3456}, {"tipo_unidade_medida", "P"}, {"modo_embarque", "L"}});
         test::ScriptedDialogs dialogs;
-        cabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
-            dialogs.expectModal([&](QWidget* w) {
-                auto& t = *static_cast<TF_DigitacaoPedidoDetalheProduto*>(w);
-                EXPECT_EQ(t.PageControl1->isTabVisible(t.PageControl1->indexOf(t.TabExportacao)), c.aba);
-                EXPECT_EQ(t.gbExportacaoIndireta->isVisibleTo(t.TabExportacao), c.grupo);
-                EXPECT_EQ(h.Q_Item_Pedido.fieldByName(u"MODO_EMBARQUE"_s).asString(), c.grupo ? u"B"_s : u"L"_s);
-                // Nothing exported yet: an indirect export cannot be left.
-                if (c.grupo)
-                    dialogs.expectMessage(diferenca("menor", "0", "5"), ui::Ok, ui::MsgType::Error);
-                else
-                    dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
-                t.B_Sair->click();
-                EXPECT_EQ(t.isVisible(), c.grupo);
-                return int(ui::Ok);
-            });
-            h.B_Altera->click();
+        telaItem(p, dialogs, Altera, [&](Item& t, Cabecalho& h) {
+            EXPECT_EQ(t.PageControl1->isTabVisible(t.PageControl1->indexOf(t.TabExportacao)), c.aba);
+            EXPECT_EQ(t.gbExportacaoIndireta->isVisibleTo(t.TabExportacao), c.grupo);
+            EXPECT_EQ(h.Q_Item_Pedido.fieldByName(u"MODO_EMBARQUE"_s).asString(), c.grupo ? u"B"_s : u"L"_s);
+            // Nothing exported yet: an indirect export cannot be left.
+            if (c.grupo)
+                dialogs.expectMessage(diferenca("menor", "0", "5"), ui::Ok, ui::MsgType::Error);
+            else
+                dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
+            t.B_Sair->click();
+            EXPECT_EQ(t.isVisible(), c.grupo);
         });
     }
 }
