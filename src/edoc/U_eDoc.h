@@ -417,6 +417,9 @@ public:
     TRetornoManager enviarNFCeDocumento(QTextEdit* mmFita, const TFormaEmissao& forma, double idCupom);
     TRetornoManager enviarNFeDocumentoPDV(QTextEdit* mmFita, const TFormaEmissao& forma, double idCupom,
                                           TRetornoManager retorno);
+    // The send of one coupon as either; failures and the typing refusal land in saida.
+    void enviarDocumentoPDV(QTextEdit* mmFita, const TFormaEmissao& forma, double idCupom, TTipoEnvioNFCe tipo,
+                            TRetornoManager& saida);
     TRetornoManager consultarNFCePorChave(const QString& chave, TTipoEnvioNFCe tipo, double idCupom);
     void aplicarRetornoNFCe(TRetornoManager& retorno, QTextEdit* mmFita, TTipoEnvioNFCe tipo);
     QString obterDescricaoSituacaoNFCe(const QString& situacao);

@@ -67,6 +67,27 @@ TEST_F(NFCeEnvioTest, AnAuthorisedCouponKeepsItsProtocolXmlTextAndTape)
     EXPECT_TRUE(m_manager->problems().isEmpty()) << m_manager->problems().join(u'\n').toStdString();
 }
 
+// The same coupon as NF-e goes by the NF-e road: its lot, view and words.
+TEST_F(NFCeEnvioTest, ACouponSentAsNFeGoesByTheNFeRoad)
+{
+    const double id = cupomIdentificado(2);
+    // As NF-e the coupon carries a model-55 key of the NF-e series.
+    exec(u"UPDATE korva_pdv.cupom SET tipo_nota = 'NFE', codigo_modelo_documento = '55', chave_acesso = '%1' "
+         "WHERE id_cupom = %2"_s.arg(chaveCupom(2, 1, emissao(), 55))
+             .arg(id));
+    EXPECT_TRUE(envia(id, forma(1, u"Normal"_s), TeNFE)) << m_fita->toPlainText().toStdString();
+    ASSERT_EQ(m_manager->lots().size(), 1);
+    EXPECT_EQ(m_manager->lots().first().path, u"nfe/envia"_s);
+    EXPECT_FALSE(m_manager->lots().first().ignoreMode);
+    EXPECT_EQ(posts(u"nfce/envia"_s), 0);
+    EXPECT_EQ(coluna(id, u"situacao"_s), u"A"_s);
+    EXPECT_TRUE(naFita(u"Início do Envio da NFe a SEFAZ"_s, Qt::black));
+    EXPECT_TRUE(naFita(u"Autorizado o uso da NFe"_s, Qt::darkGreen));
+    EXPECT_FALSE(naFita(u"Autorizado o uso da NFCe"_s, Qt::darkGreen));
+    EXPECT_TRUE(naFita(u"Término do Envio da NFe a SEFAZ"_s, Qt::black));
+    EXPECT_TRUE(m_manager->problems().isEmpty()) << m_manager->problems().join(u'\n').toStdString();
+}
+
 // What the manager answers decides the coupon's state, the tape and the result.
 TEST_F(NFCeEnvioTest, OutcomesOfTheManager)
 {

@@ -1,22 +1,17 @@
 // Voiding of NF-e and NFS-e number ranges through the document manager.
 #include "edoc/actions/U_Inutilizacao_eDoc.h"
 
-#include "core/Excecao.h"
 #include "core/U_KORVA.h"
 #include "db/Field.h"
 #include "db/Query.h"
-#include "db/Session.h"
 #include "edoc/U_eDoc_Manager.h"
+#include "edoc/actions/U_Inutilizacao_Faixa.h"
 #include "edoc/actions/U_eDoc_RetornoAcoes.h"
-#include "framework/ToolBarBand.h"
-#include "ui/Abort.h"
 #include "ui/Coluna.h"
 #include "ui/Connect.h"
 #include "ui/DBEdit.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
-#include "ui/Dialogs.h"
-#include "ui/SpeedButton.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -56,8 +51,6 @@ const QString kSqlParametros = QStringLiteral(R"sql(SELECT /*PRG# 8263*/ P.EDOC_
   JOIN KORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = P.CODIGO_EMPRESA
  WHERE P.CODIGO_EMPRESA = :codigo_empresa)sql");
 
-const QString kQuebra = QStringLiteral("\r\n");
-
 } // namespace
 
 TF_Inutilizacao_eDoc::TF_Inutilizacao_eDoc(QWidget* parent)
@@ -65,11 +58,7 @@ TF_Inutilizacao_eDoc::TF_Inutilizacao_eDoc(QWidget* parent)
 {
     setObjectName(QStringLiteral("F_Inutilizacao_eDoc"));
     setWindowTitle(QStringLiteral("Inutilização"));
-    ToolBarBand::setButtonVisible(B_Novo, false);
-    B_Novo->setEnabled(false);
-    Novo1->setEnabled(false);
-    B_Grava->setText(QStringLiteral("&Inutilizar"));
-    B_Grava->setToolTip(QStringLiteral("Inutiliza faixa de numeração"));
+    inutilizacao::preparaBarra(*this);
 
     Q_inutilizacaoEdoc = new db::Query(this);
     Q_inutilizacaoEdoc->setObjectName(QStringLiteral("Q_inutilizacaoEdoc"));
@@ -90,13 +79,7 @@ TF_Inutilizacao_eDoc::TF_Inutilizacao_eDoc(QWidget* parent)
     auto* corpo = new QWidget(this);
     auto* g = new QGridLayout(corpo);
     const auto edit = [&](int linha, int coluna, const char* nome, const QString& rotulo, const char* campo) {
-        auto* e = new ui::DBEdit(corpo);
-        e->setObjectName(QLatin1String(nome));
-        e->setDataSource(DS_inutilizacaoEdoc);
-        e->setDataField(QLatin1String(campo));
-        g->addWidget(new QLabel(rotulo, corpo), linha, coluna);
-        g->addWidget(e, linha, coluna + 1);
-        return e;
+        return inutilizacao::campo(*g, DS_inutilizacaoEdoc, linha, coluna, nome, rotulo, campo);
     };
     edtSerie = edit(0, 0, "edtSerie", QStringLiteral("Série"), "SERIE");
     edtFaixaInicial = edit(0, 2, "edtFaixaInicial", QStringLiteral("Faixa Inicial"), "NUMERO_INICIAL");
@@ -123,10 +106,7 @@ TF_Inutilizacao_eDoc::TF_Inutilizacao_eDoc(QWidget* parent)
     grdInutilizacoes->setObjectName(QStringLiteral("grdInutilizacoes"));
     grdInutilizacoes->setDataSource(DS_Inutilizacoes);
     grdInutilizacoes->setReadOnly(true);
-    grdInutilizacoes->setColumns({ui::Coluna("SERIE", "Série"), ui::Coluna("NUMERO_INICIAL", "Faixa Inicial"),
-                                  ui::Coluna("NUMERO_FINAL", "Faixa Final"), ui::Coluna("MOTIVO", "Motivo"),
-                                  ui::Coluna("DATA_CRIACAO", "Data"), ui::Coluna("NUMERO_PROTOCOLO", "Protocolo"),
-                                  ui::Coluna("USUARIO_CRIACAO", "Usuário"), ui::Coluna("OPERACAO", "Operação")});
+    grdInutilizacoes->setColumns(inutilizacao::colunas() << ui::Coluna("OPERACAO", "Operação"));
     mainLayout()->addWidget(grdInutilizacoes, 1);
     FirstTabField = edtSerie;
     resize(760, 420);
@@ -180,69 +160,30 @@ void TF_Inutilizacao_eDoc::FormShow(QObject* Sender)
 
 void TF_Inutilizacao_eDoc::B_GravaClick(QObject*)
 {
-    ExecutaOnExit();
-    if (ui::Dialogs::instance().question(QStringLiteral("Deseja realmente Inutilizar essa faixa de numeração?")))
+    if (inutilizacao::confirma(*this))
         inutiliza();
 }
 
 void TF_Inutilizacao_eDoc::inutiliza()
 {
-    ui::Dialogs& d = ui::Dialogs::instance();
     db::Query& r = *Q_inutilizacaoEdoc;
-    const auto vazio = [&r](const char* campo) {
-        return r.isEmpty() || r.fieldByName(QLatin1String(campo)).asString().trimmed().isEmpty();
-    };
-    if (vazio("NUMERO_INICIAL")) {
-        d.error(QStringLiteral("O Campo faixa inicial deve ser preenchido!"));
+    if (!inutilizacao::faixaPreenchida(r) || !inutilizacao::faixaEMotivoValidos(r, edtMotivo->text()))
         return;
-    }
-    if (vazio("NUMERO_FINAL")) {
-        d.error(QStringLiteral("O Campo faixa final deve ser preenchido!"));
-        return;
-    }
-    if (vazio("SERIE")) {
-        d.error(QStringLiteral("O Campo Série deve ser preenchido!"));
-        return;
-    }
-    if (r.fieldByName(QStringLiteral("NUMERO_INICIAL")).asFloat() > r.fieldByName(QStringLiteral("NUMERO_FINAL")).asFloat()) {
-        d.warning(QStringLiteral("O campo faixa inicial não pode ser maior que o campo faixa final!"));
-        return;
-    }
-    if (edtMotivo->text().size() < 15) {
-        d.error(QStringLiteral("O Campo motivo deve ser preenchido e ter mais de 15 caracteres!"));
-        return;
-    }
-    try {
-        const QVariant empresa = EmpresaAtual();
-        r.edit();
-        r.fieldByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresa);
-        enviaInutilizacao(r.fieldByName(QStringLiteral("NUMERO_INICIAL")).asString(),
-                          r.fieldByName(QStringLiteral("NUMERO_FINAL")).asString(), edtMotivo->text(),
-                          r.fieldByName(QStringLiteral("SERIE")).asString(), empresa.toDouble());
-    } catch (const ui::SilentAbort&) {
-        throw;
-    } catch (...) {
-        throw Exception(QStringLiteral("Problemas ao Inutilizar numeração!") + kQuebra +
-                        ui::exceptionText(std::current_exception()));
-    }
+    inutilizacao::enviaFaixa(
+        r, [] { return EmpresaAtual(); }, *edtMotivo,
+        [this](const QString& inicial, const QString& final_, const QString& motivo, const QString& serie,
+               double empresa) { enviaInutilizacao(inicial, final_, motivo, serie, empresa); });
 }
 
 void TF_Inutilizacao_eDoc::enviaInutilizacao(const QString& inicial, const QString& final_, const QString& motivo,
                                              const QString& serie, double empresa)
 {
-    try {
+    inutilizacao::avisaFalha(*m_manager, [&] {
         db::Query p;
         p.setSql(kSqlParametros);
         p.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(empresa);
         p.open();
-        const auto valor = [&p](const char* campo) { return p.fieldByName(QLatin1String(campo)).asString(); };
-        TConfiguracaoManager c;
-        c.usuario = valor("EDOC_USUARIO");
-        c.host = valor("EDOC_HOST");
-        c.porta = valor("EDOC_PORTA");
-        c.grupo = valor("EDOC_GRUPO");
-        c.senha = valor("EDOC_SENHA");
-        c.cnpj = valor("CNPJ");
+        const TConfiguracaoManager c = inutilizacao::configuracao(p);
         const int ano = p.fieldByName(QStringLiteral("ANO")).asInteger();
         m_manager->configura(c);
         ServerURL = m_manager->ServerURL;
@@ -257,12 +198,7 @@ void TF_Inutilizacao_eDoc::enviaInutilizacao(const QString& inicial, const QStri
                                                           {QStringLiteral("Justificativa"), motivo}});
         validaException(retorno);
         validaRetornoInutilizacao(retorno);
-    } catch (const ui::SilentAbort&) {
-        throw;
-    } catch (...) {
-        ui::Dialogs::instance().error(QStringLiteral("Problemas ao inutilizar faixa de numeração!") + kQuebra +
-                                      m_manager->mascara(ui::exceptionText(std::current_exception())));
-    }
+    });
 }
 
 void TF_Inutilizacao_eDoc::validaException(const QString& Retorno)
@@ -275,20 +211,7 @@ void TF_Inutilizacao_eDoc::validaRetornoInutilizacao(const QString& Retorno)
     const TRetornoInutilizacao lido = lerRetornoInutilizacao(Retorno);
     setarProtocolo(lido.protocolo);
     setarRetorno(lido.mensagem);
-    db::Query& r = *Q_inutilizacaoEdoc;
-    r.edit();
-    r.fieldByName(QStringLiteral("NUMERO_PROTOCOLO")).setAsString(lido.protocolo);
-    r.post();
-    db::Session& s = r.session() ? *r.session() : *db::Session::defaultSession();
-    try {
-        s.transact([&] { r.applyUpdates(); });
-    } catch (...) {
-        // The row stays as typed for another try.
-        r.edit();
-        throw;
-    }
-    r.commitUpdates();
-    ui::Dialogs::instance().information(lido.mensagem);
+    inutilizacao::gravaAceita(*Q_inutilizacaoEdoc, lido.protocolo, lido.mensagem);
     abreLista();
     abreRegistro();
 }

@@ -5,14 +5,12 @@
 #include "core/U_KORVA.h"
 #include "db/Field.h"
 #include "db/Query.h"
-#include "db/Session.h"
 #include "edoc/U_eDoc_Manager.h"
+#include "edoc/actions/U_Inutilizacao_Faixa.h"
 #include "edoc/actions/U_eDoc_RetornoAcoes.h"
 #include "edoc/cte/U_eDoc_CTe_Retorno.h"
 #include "framework/C_PesquisaGlobal5.h"
-#include "framework/ToolBarBand.h"
 #include "ui/Abort.h"
-#include "ui/Coluna.h"
 #include "ui/Connect.h"
 #include "ui/DBEdit.h"
 #include "ui/DBGrid.h"
@@ -96,11 +94,7 @@ TF_Inutilizacao_CTe::TF_Inutilizacao_CTe(QWidget* parent, double emitente)
 {
     setObjectName(QStringLiteral("F_Inutilizacao_CTe"));
     setWindowTitle(QStringLiteral("Inutilização CTe"));
-    ToolBarBand::setButtonVisible(B_Novo, false);
-    B_Novo->setEnabled(false);
-    Novo1->setEnabled(false);
-    B_Grava->setText(QStringLiteral("&Inutilizar"));
-    B_Grava->setToolTip(QStringLiteral("Inutiliza faixa de numeração"));
+    inutilizacao::preparaBarra(*this);
 
     Q_inutilizacaoCTe = new db::Query(this);
     Q_inutilizacaoCTe->setObjectName(QStringLiteral("Q_inutilizacaoCTe"));
@@ -147,13 +141,7 @@ TF_Inutilizacao_CTe::TF_Inutilizacao_CTe(QWidget* parent, double emitente)
     lblNomeEmitente->setObjectName(QStringLiteral("lblNomeEmitente"));
     g->addWidget(lblNomeEmitente, 1, 3, 1, 5);
     const auto edit = [&](int linha, int coluna, const char* nome, const QString& rotulo, const char* campo) {
-        auto* e = new ui::DBEdit(corpo);
-        e->setObjectName(QLatin1String(nome));
-        e->setDataSource(DS_inutilizacaoCTe);
-        e->setDataField(QLatin1String(campo));
-        g->addWidget(new QLabel(rotulo, corpo), linha, coluna);
-        g->addWidget(e, linha, coluna + 1);
-        return e;
+        return inutilizacao::campo(*g, DS_inutilizacaoCTe, linha, coluna, nome, rotulo, campo);
     };
     edtSerie = edit(2, 0, "edtSerie", QStringLiteral("Série"), "SERIE");
     edtFaixaInicial = edit(2, 2, "edtFaixaInicial", QStringLiteral("Faixa Inicial"), "NUMERO_INICIAL");
@@ -167,10 +155,7 @@ TF_Inutilizacao_CTe::TF_Inutilizacao_CTe(QWidget* parent, double emitente)
     grdInutilizacoes->setObjectName(QStringLiteral("grdInutilizacoes"));
     grdInutilizacoes->setDataSource(DS_Inutilizacoes);
     grdInutilizacoes->setReadOnly(true);
-    grdInutilizacoes->setColumns({ui::Coluna("SERIE", "Série"), ui::Coluna("NUMERO_INICIAL", "Faixa Inicial"),
-                                  ui::Coluna("NUMERO_FINAL", "Faixa Final"), ui::Coluna("MOTIVO", "Motivo"),
-                                  ui::Coluna("DATA_CRIACAO", "Data"), ui::Coluna("NUMERO_PROTOCOLO", "Protocolo"),
-                                  ui::Coluna("USUARIO_CRIACAO", "Usuário")});
+    grdInutilizacoes->setColumns(inutilizacao::colunas());
     mainLayout()->addWidget(grdInutilizacoes, 1);
     FirstTabField = edtSerie;
     resize(760, 440);
@@ -305,55 +290,25 @@ void TF_Inutilizacao_CTe::sbEmitenteClick(QObject*)
 
 void TF_Inutilizacao_CTe::B_GravaClick(QObject*)
 {
-    ExecutaOnExit();
-    if (ui::Dialogs::instance().question(QStringLiteral("Deseja realmente Inutilizar essa faixa de numeração?")))
+    if (inutilizacao::confirma(*this))
         inutiliza();
 }
 
 void TF_Inutilizacao_CTe::inutiliza()
 {
-    ui::Dialogs& d = ui::Dialogs::instance();
     db::Query& r = *Q_inutilizacaoCTe;
-    const auto vazio = [&r](const char* campo) {
-        return r.isEmpty() || r.fieldByName(QLatin1String(campo)).asString().trimmed().isEmpty();
-    };
-    if (vazio("NUMERO_INICIAL")) {
-        d.error(QStringLiteral("O Campo faixa inicial deve ser preenchido!"));
+    if (!inutilizacao::faixaPreenchida(r))
         return;
-    }
-    if (vazio("NUMERO_FINAL")) {
-        d.error(QStringLiteral("O Campo faixa final deve ser preenchido!"));
-        return;
-    }
-    if (vazio("SERIE")) {
-        d.error(QStringLiteral("O Campo Série deve ser preenchido!"));
-        return;
-    }
     if (r.fieldByName(QStringLiteral("ID_ENTIDADE_EMIT")).asFloat() <= 0) {
-        d.error(QStringLiteral("O Emitente deve ser preenchido!"));
+        ui::Dialogs::instance().error(QStringLiteral("O Emitente deve ser preenchido!"));
         return;
     }
-    if (r.fieldByName(QStringLiteral("NUMERO_INICIAL")).asFloat() > r.fieldByName(QStringLiteral("NUMERO_FINAL")).asFloat()) {
-        d.warning(QStringLiteral("O campo faixa inicial não pode ser maior que o campo faixa final!"));
+    if (!inutilizacao::faixaEMotivoValidos(r, edtMotivo->text()))
         return;
-    }
-    if (edtMotivo->text().size() < 15) {
-        d.error(QStringLiteral("O Campo motivo deve ser preenchido e ter mais de 15 caracteres!"));
-        return;
-    }
-    try {
-        const QVariant empresa = empresaEscolhida();
-        r.edit();
-        r.fieldByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresa);
-        enviaInutilizacao(r.fieldByName(QStringLiteral("NUMERO_INICIAL")).asString(),
-                          r.fieldByName(QStringLiteral("NUMERO_FINAL")).asString(), edtMotivo->text(),
-                          r.fieldByName(QStringLiteral("SERIE")).asString(), empresa.toDouble());
-    } catch (const ui::SilentAbort&) {
-        throw;
-    } catch (...) {
-        throw Exception(QStringLiteral("Problemas ao Inutilizar numeração!") + kQuebra +
-                        ui::exceptionText(std::current_exception()));
-    }
+    inutilizacao::enviaFaixa(
+        r, [this] { return empresaEscolhida(); }, *edtMotivo,
+        [this](const QString& inicial, const QString& final_, const QString& motivo, const QString& serie,
+               double empresa) { enviaInutilizacao(inicial, final_, motivo, serie, empresa); });
 }
 
 void TF_Inutilizacao_CTe::enviaInutilizacao(const QString& inicial, const QString& final_, const QString& motivo,
@@ -369,15 +324,8 @@ void TF_Inutilizacao_CTe::enviaInutilizacao(const QString& inicial, const QStrin
                                       QString::number(qint64(empresa)) + QStringLiteral("! Por Favor verifique!"));
         ui::Abort();
     }
-    try {
-        const auto valor = [&p](const char* campo) { return p.fieldByName(QLatin1String(campo)).asString(); };
-        TConfiguracaoManager c;
-        c.usuario = valor("EDOC_USUARIO");
-        c.host = valor("EDOC_HOST");
-        c.porta = valor("EDOC_PORTA");
-        c.grupo = valor("EDOC_GRUPO");
-        c.senha = valor("EDOC_SENHA");
-        c.cnpj = valor("CNPJ");
+    inutilizacao::avisaFalha(*m_manager, [&] {
+        const TConfiguracaoManager c = inutilizacao::configuracao(p);
         m_manager->configura(c);
         ServerURL = m_manager->ServerURL;
         const QList<QPair<QString, QString>> campos = {
@@ -400,12 +348,7 @@ void TF_Inutilizacao_CTe::enviaInutilizacao(const QString& inicial, const QStrin
         const QString retorno = m_manager->post(QStringLiteral("/ManagerAPIWeb/cte/inutiliza"), formulario);
         validaException(retorno);
         validaRetornoInutilizacao(retorno);
-    } catch (const ui::SilentAbort&) {
-        throw;
-    } catch (...) {
-        ui::Dialogs::instance().error(QStringLiteral("Problemas ao inutilizar faixa de numeração!") + kQuebra +
-                                      m_manager->mascara(ui::exceptionText(std::current_exception())));
-    }
+    });
 }
 
 void TF_Inutilizacao_CTe::validaException(const QString& Retorno)
@@ -421,20 +364,7 @@ void TF_Inutilizacao_CTe::validaRetornoInutilizacao(const QString& Retorno)
         throw Exception(QStringLiteral("Retorno sem protocolo de inutilização: ") + Retorno.trimmed());
     setarProtocolo(lido.protocolo);
     setarRetorno(lido.mensagem);
-    db::Query& r = *Q_inutilizacaoCTe;
-    r.edit();
-    r.fieldByName(QStringLiteral("NUMERO_PROTOCOLO")).setAsString(lido.protocolo);
-    r.post();
-    db::Session& s = r.session() ? *r.session() : *db::Session::defaultSession();
-    try {
-        s.transact([&] { r.applyUpdates(); });
-    } catch (...) {
-        // The row stays as typed for another try.
-        r.edit();
-        throw;
-    }
-    r.commitUpdates();
-    ui::Dialogs::instance().information(lido.mensagem);
+    inutilizacao::gravaAceita(*Q_inutilizacaoCTe, lido.protocolo, lido.mensagem);
     novoRegistro();
     atualizaGrid();
 }

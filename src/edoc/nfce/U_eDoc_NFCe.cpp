@@ -396,59 +396,85 @@ bool TF_eDoc::EnviarNFCe(double idCupom, QTextEdit* mmFita, const TFormaEmissao&
 TRetornoManager TF_eDoc::enviarNFCeDocumento(QTextEdit* mmFita, const TFormaEmissao& forma, double idCupom)
 {
     TRetornoManager r;
+    enviarDocumentoPDV(mmFita, forma, idCupom, teNFCE, r);
+    return r;
+}
+
+TRetornoManager TF_eDoc::enviarNFeDocumentoPDV(QTextEdit* mmFita, const TFormaEmissao& forma, double idCupom,
+                                               TRetornoManager retorno)
+{
+    limparLog();
+    enviarDocumentoPDV(mmFita, forma, idCupom, TeNFE, retorno);
+    return retorno;
+}
+
+void TF_eDoc::enviarDocumentoPDV(QTextEdit* mmFita, const TFormaEmissao& forma, double idCupom, TTipoEnvioNFCe tipo,
+                                 TRetornoManager& saida)
+{
+    const bool ehNFCe = tipo == teNFCE;
+    const QString palavra = ehNFCe ? QStringLiteral("NFCe") : QStringLiteral("NFe");
+    const QString caminho = QStringLiteral("/ManagerAPIWeb/") + palavraTipo(tipo);
     try {
         QString numeracao;
-        consultarConfiguracaoManager(QStringLiteral("NFCE"), numeracao);
+        consultarConfiguracaoManager(ehNFCe ? QStringLiteral("NFCE") : QStringLiteral("NFE"), numeracao);
         if (numeracao == QLatin1String("1"))
-            throw Exception(QStringLiteral("Atenção! Operação não permitida!\r    O ducumento NFC-e está com "
-                                           "numeração\r      automática ativa no ManagerEdoc."));
+            throw Exception(QStringLiteral("Atenção! Operação não permitida!\r    O ducumento ") +
+                            (ehNFCe ? QStringLiteral("NFC-e") : QStringLiteral("NF-e")) +
+                            QStringLiteral(" está com numeração\r      automática ativa no ManagerEdoc."));
         QStringList lote{QStringLiteral("Formato=tx2"),
-                         QStringLiteral("NumLote=") + QString::number(qint64(GerarNFCeNumeroLote(teNFCE)))};
+                         QStringLiteral("NumLote=") + QString::number(qint64(GerarNFCeNumeroLote(tipo)))};
         corFitaNFCe(mmFita, Qt::black);
-        RegistrarLogNFCe(QString(), mmFita, idCupom);
+        if (ehNFCe)
+            RegistrarLogNFCe(QString(), mmFita, idCupom);
         RegistrarLogNFCe(kSeparador, mmFita, idCupom);
-        RegistrarLogNFCe(QStringLiteral("Início do Envio da NFCe a SEFAZ"), mmFita, idCupom);
+        RegistrarLogNFCe(QStringLiteral("Início do Envio da ") + palavra + QStringLiteral(" a SEFAZ"), mmFita,
+                         idCupom);
         RegistrarLogNFCe(QStringLiteral(" "), mmFita, idCupom);
         if (!reservarNFCeProcessamento(idCupom)) {
             corFitaNFCe(mmFita, Qt::red);
             RegistrarLogNFCe(kSomenteDigitacao, mmFita, idCupom);
-            r.descricaoRetorno = kSomenteDigitacao;
+            saida.descricaoRetorno = kSomenteDigitacao;
         } else {
-            TNFCe nfce;
-            nfce.id_NFCe = idCupom;
-            nfce.TipoEnvio = teNFCE;
-            gerarConteudoNFCe(nfce, mmFita);
-            lote.append(nfce.NFCe);
+            TNFCe documento;
+            documento.id_NFCe = idCupom;
+            documento.TipoEnvio = tipo;
+            gerarConteudoNFCe(documento, mmFita);
+            lote.append(documento.NFCe);
             db::Query Q_NFCe;
             abreCupom(Q_NFCe, idCupom);
             const QString chave = Q_NFCe.fieldByName(QStringLiteral("CHAVE_ACESSO")).asString();
-            const QString digito = chave.size() >= 35 ? chave.mid(34, 1) : QStringLiteral("0");
-            if (!chave.isEmpty() && digito == QLatin1String("9") && digito != QString::number(forma.codigo))
-                lote.append(QStringLiteral("ignorarmodo=true"));
+            if (ehNFCe) {
+                const QString digito = chave.size() >= 35 ? chave.mid(34, 1) : QStringLiteral("0");
+                if (!chave.isEmpty() && digito == QLatin1String("9") && digito != QString::number(forma.codigo))
+                    lote.append(QStringLiteral("ignorarmodo=true"));
+            }
             gravarTX2NFCe(idCupom, textoTx2(lote));
 
             RegistrarLogNFCe(QStringLiteral("   Enviando arquivo..."), mmFita, idCupom);
             RegistrarLogNFCe(QStringLiteral("   Aguardando retorno da SEFAZ..."), mmFita, idCupom);
-            const QString envio = enviarLoteTx2(*m_manager, QStringLiteral("/ManagerAPIWeb/nfce/envia"), lote);
+            const QString envio = enviarLoteTx2(*m_manager, caminho + QStringLiteral("/envia"), lote);
             const QString resposta = m_manager->get(
-                QStringLiteral("/ManagerAPIWeb/nfce/consulta"),
+                caminho + QStringLiteral("/consulta"),
                 {{QStringLiteral("Campos"), kCampos},
-                 {QStringLiteral("Visao"), QStringLiteral("TspdNFCe")},
+                 {QStringLiteral("Visao"), ehNFCe ? QStringLiteral("TspdNFCe") : QStringLiteral("TspdNFe")},
                  {QStringLiteral("Filtro"), QStringLiteral("chave=") + chave},
                  {QStringLiteral("Ordem"), QStringLiteral("handle desc")}});
             RegistrarLogNFCe(QStringLiteral("   Processando retorno da SEFAZ..."), mmFita, idCupom);
-            interpretarRetornoNFCe(resposta, m_manager->delimitador, forma.descricao, teNFCE, idCupom, r,
+            // The NF-e's reading stays apart from what the send hands back.
+            TRetornoManager lido;
+            TRetornoManager& r = ehNFCe ? saida : lido;
+            interpretarRetornoNFCe(resposta, m_manager->delimitador, forma.descricao, tipo, idCupom, r,
                                    [this](const QString& s) { return obterDescricaoSituacaoNFCe(s); });
             GravarXMLRetornoSefaz(r.xmlDestinatario, resposta, idCupom);
-            aplicarRetornoNFCe(r, mmFita, teNFCE);
+            aplicarRetornoNFCe(r, mmFita, tipo);
             if (r.situacao != QLatin1String("A"))
-                m_manager->validaException(envio);
+                m_manager->validaException(ehNFCe ? envio : QString(r.descricaoRetorno + envio));
             if (r.eMailEnviado.trimmed() == QLatin1String("Sim"))
                 RegistrarLogNFCe(QStringLiteral("   E-mail enviado para: ") + r.destinatariosEmail, nullptr, 0);
             if (r.situacao == QLatin1String("A")) {
                 corFitaNFCe(mmFita, Qt::darkGreen);
-                RegistrarLogNFCe(QStringLiteral("   Autorizado o uso da NFCe"), mmFita, idCupom);
-                ImprimirNFe_NFCeManagerEdoc(QString(), chave, teNFCE, QStringLiteral("I"));
+                RegistrarLogNFCe(QStringLiteral("   Autorizado o uso da ") + palavra, mmFita, idCupom);
+                ImprimirNFe_NFCeManagerEdoc(QString(), chave, tipo, QStringLiteral("I"));
             } else {
                 const bool aceita = forma.codigo != 1 &&
                                     (r.situacao == QLatin1String("R") || r.situacao == QLatin1String("ENVIADA") ||
@@ -457,7 +483,7 @@ TRetornoManager TF_eDoc::enviarNFCeDocumento(QTextEdit* mmFita, const TFormaEmis
                 RegistrarLogNFCe(QStringLiteral("   ") + r.descricaoRetorno, mmFita, idCupom);
                 // A document issued in contingency prints as an authorised one.
                 if (aceita)
-                    ImprimirNFe_NFCeManagerEdoc(QString(), chave, teNFCE, QStringLiteral("I"));
+                    ImprimirNFe_NFCeManagerEdoc(QString(), chave, tipo, QStringLiteral("I"));
             }
         }
     } catch (const ui::SilentAbort&) {
@@ -466,93 +492,13 @@ TRetornoManager TF_eDoc::enviarNFCeDocumento(QTextEdit* mmFita, const TFormaEmis
         const QString erro = m_manager->mascara(texto(std::current_exception()));
         corFitaNFCe(mmFita, Qt::red);
         RegistrarLogNFCe(QStringLiteral("   ") + erro, mmFita, idCupom);
-        r.descricaoRetorno = erro;
+        saida.descricaoRetorno = erro;
         exceptionStandBy = erro.contains(kStandBy, Qt::CaseInsensitive);
     }
     corFitaNFCe(mmFita, Qt::black);
     RegistrarLogNFCe(QStringLiteral(" "), mmFita, idCupom);
-    RegistrarLogNFCe(QStringLiteral("Término do Envio da NFCe a SEFAZ"), mmFita, idCupom);
+    RegistrarLogNFCe(QStringLiteral("Término do Envio da ") + palavra + QStringLiteral(" a SEFAZ"), mmFita, idCupom);
     RegistrarLogNFCe(kSeparador, mmFita, idCupom);
-    return r;
-}
-
-TRetornoManager TF_eDoc::enviarNFeDocumentoPDV(QTextEdit* mmFita, const TFormaEmissao& forma, double idCupom,
-                                               TRetornoManager retorno)
-{
-    limparLog();
-    try {
-        QString numeracao;
-        consultarConfiguracaoManager(QStringLiteral("NFE"), numeracao);
-        if (numeracao == QLatin1String("1"))
-            throw Exception(QStringLiteral("Atenção! Operação não permitida!\r    O ducumento NF-e está com "
-                                           "numeração\r      automática ativa no ManagerEdoc."));
-        QStringList lote{QStringLiteral("Formato=tx2"),
-                         QStringLiteral("NumLote=") + QString::number(qint64(GerarNFCeNumeroLote(TeNFE)))};
-        corFitaNFCe(mmFita, Qt::black);
-        RegistrarLogNFCe(kSeparador, mmFita, idCupom);
-        RegistrarLogNFCe(QStringLiteral("Início do Envio da NFe a SEFAZ"), mmFita, idCupom);
-        RegistrarLogNFCe(QStringLiteral(" "), mmFita, idCupom);
-        if (!reservarNFCeProcessamento(idCupom)) {
-            corFitaNFCe(mmFita, Qt::red);
-            RegistrarLogNFCe(kSomenteDigitacao, mmFita, idCupom);
-            retorno.descricaoRetorno = kSomenteDigitacao;
-        } else {
-            TNFCe nfce;
-            nfce.id_NFCe = idCupom;
-            nfce.TipoEnvio = TeNFE;
-            gerarConteudoNFCe(nfce, mmFita);
-            lote.append(nfce.NFCe);
-            db::Query Q_NFCe;
-            abreCupom(Q_NFCe, idCupom);
-            const QString chave = Q_NFCe.fieldByName(QStringLiteral("CHAVE_ACESSO")).asString();
-            gravarTX2NFCe(idCupom, textoTx2(lote));
-            RegistrarLogNFCe(QStringLiteral("   Enviando arquivo..."), mmFita, idCupom);
-            RegistrarLogNFCe(QStringLiteral("   Aguardando retorno da SEFAZ..."), mmFita, idCupom);
-            const QString envio = enviarLoteTx2(*m_manager, QStringLiteral("/ManagerAPIWeb/nfe/envia"), lote);
-            const QString resposta = m_manager->get(
-                QStringLiteral("/ManagerAPIWeb/nfe/consulta"),
-                {{QStringLiteral("Campos"), kCampos},
-                 {QStringLiteral("Visao"), QStringLiteral("TspdNFe")},
-                 {QStringLiteral("Filtro"), QStringLiteral("chave=") + chave},
-                 {QStringLiteral("Ordem"), QStringLiteral("handle desc")}});
-            RegistrarLogNFCe(QStringLiteral("   Processando retorno da SEFAZ..."), mmFita, idCupom);
-            TRetornoManager r;
-            interpretarRetornoNFCe(resposta, m_manager->delimitador, forma.descricao, TeNFE, idCupom, r,
-                                   [this](const QString& s) { return obterDescricaoSituacaoNFCe(s); });
-            GravarXMLRetornoSefaz(r.xmlDestinatario, resposta, idCupom);
-            aplicarRetornoNFCe(r, mmFita, TeNFE);
-            if (r.situacao != QLatin1String("A"))
-                m_manager->validaException(r.descricaoRetorno + envio);
-            if (r.eMailEnviado.trimmed() == QLatin1String("Sim"))
-                RegistrarLogNFCe(QStringLiteral("   E-mail enviado para: ") + r.destinatariosEmail, nullptr, 0);
-            if (r.situacao == QLatin1String("A")) {
-                corFitaNFCe(mmFita, Qt::darkGreen);
-                RegistrarLogNFCe(QStringLiteral("   Autorizado o uso da NFe"), mmFita, idCupom);
-                ImprimirNFe_NFCeManagerEdoc(QString(), chave, TeNFE, QStringLiteral("I"));
-            } else {
-                const bool aceita = forma.codigo != 1 &&
-                                    (r.situacao == QLatin1String("R") || r.situacao == QLatin1String("ENVIADA") ||
-                                     r.situacao == QLatin1String("REGISTRADA"));
-                corFitaNFCe(mmFita, aceita ? QColor(Qt::darkGreen) : QColor(Qt::red));
-                RegistrarLogNFCe(QStringLiteral("   ") + r.descricaoRetorno, mmFita, idCupom);
-                // A document issued in contingency prints as an authorised one.
-                if (aceita)
-                    ImprimirNFe_NFCeManagerEdoc(QString(), chave, TeNFE, QStringLiteral("I"));
-            }
-        }
-    } catch (const ui::SilentAbort&) {
-    } catch (...) {
-        const QString erro = m_manager->mascara(texto(std::current_exception()));
-        corFitaNFCe(mmFita, Qt::red);
-        RegistrarLogNFCe(QStringLiteral("   ") + erro, mmFita, idCupom);
-        retorno.descricaoRetorno = erro;
-        exceptionStandBy = erro.contains(kStandBy, Qt::CaseInsensitive);
-    }
-    corFitaNFCe(mmFita, Qt::black);
-    RegistrarLogNFCe(QStringLiteral(" "), mmFita, idCupom);
-    RegistrarLogNFCe(QStringLiteral("Término do Envio da NFe a SEFAZ"), mmFita, idCupom);
-    RegistrarLogNFCe(kSeparador, mmFita, idCupom);
-    return retorno;
 }
 
 // ---- consultation and outcome ----
