@@ -14,6 +14,7 @@
 #include "support/TestDatabase.h"
 #include "support/UiDriver.h"
 #include "ui/Abort.h"
+#include "ui/DBCheckBox.h"
 #include "ui/DBEdit.h"
 #include "ui/DBGrid.h"
 #include "ui/DBRadioGroup.h"
@@ -949,6 +950,57 @@ TEST_F(FretesCtrcTest, TheDetailsAidsFillTheObservationAndTheRecipientsAddress)
     });
     clica(lista->B_Altera);
     dialogs.verify();
+}
+
+// "Pr. Rural" of each party shows its property and the property's search at
+// once (the box writes its field only when left); the property found fills
+// the party's tax number; unticked, the property goes and both hide again.
+TEST_F(FretesCtrcTest, EachPartysRuralBoxShowsItsPropertyAndUntickedDropsIt)
+{
+    struct Caso {
+        const char* parte;
+        const char *caixa, *edit, *botao, *rural, *campo, *cnpj;
+    };
+    const Caso casos[] = {
+        {"remetente", "CB_RuralRemetente", "DBEdit_PropRemetente", "b_prop_remetente", "PROPRIEDADE_RURAL_REMETENTE",
+         "ID_PROPRIEDADE_REMETENTE", "L_Rem_CNPJ"},
+        {"destinatário", "CB_RuralDestinatario", "DBEdit_PropDestinatario", "b_prop_destinatario",
+         "PROPRIEDADE_RURAL_DESTINATARIO", "ID_PROPRIEDADE_DESTINATARIO", "L_Dest_CNPJ"},
+    };
+    frete(99793, u"{\"propriedade_rural_remetente\": 0, \"propriedade_rural_destinatario\": 0,"
+                 " \"id_propriedade_remetente\": null, \"id_propriedade_destinatario\": null}"_s);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.parte);
+        test::ScriptedDialogs dialogs;
+        auto lista = abreLista();
+        ASSERT_TRUE(lista->Q_Fretes->locate(u"ID_FRETE_CTRC"_s, 99793));
+        naJanela<TF_Fretes_CTRC_Detalhe>(dialogs, [&](TF_Fretes_CTRC_Detalhe* d) {
+            db::Query& f = *lista->Q_Fretes;
+            auto* caixa = d->findChild<ui::DBCheckBox*>(QString::fromLatin1(c.caixa));
+            auto* edit = d->findChild<ui::DBEdit*>(QString::fromLatin1(c.edit));
+            auto* botao = d->findChild<ui::SpeedButton*>(QString::fromLatin1(c.botao));
+            auto* cnpj = d->findChild<QLabel*>(QString::fromLatin1(c.cnpj));
+            ASSERT_TRUE(caixa && edit && botao && cnpj);
+            EXPECT_FALSE(edit->isVisible());
+            EXPECT_FALSE(botao->isVisible());
+            ASSERT_TRUE(test::UiDriver::pressButton(caixa));
+            EXPECT_TRUE(edit->isVisible());
+            EXPECT_TRUE(botao->isVisible());
+            digita(edit, u"99701"_s);
+            test::UiDriver::tab();
+            EXPECT_EQ(f.fieldByName(QString::fromLatin1(c.rural)).asFloat(), 1);
+            EXPECT_EQ(f.fieldByName(QString::fromLatin1(c.campo)).asFloat(), 99701);
+            EXPECT_EQ(cnpj->text(), u"529.982.247-25"_s);
+            ASSERT_TRUE(test::UiDriver::pressButton(caixa));
+            EXPECT_TRUE(f.fieldByName(QString::fromLatin1(c.campo)).isNull());
+            EXPECT_FALSE(edit->isVisible());
+            EXPECT_FALSE(botao->isVisible());
+            dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
+            clica(d->B_Sair);
+        });
+        clica(lista->B_Altera);
+        dialogs.verify();
+    }
 }
 
 // Opening a bill re-prices it from the current table: the changed value per

@@ -11,6 +11,9 @@
 class QGridLayout;
 class QWidget;
 
+namespace korva {
+class TF_DetailGrid5;
+}
 namespace korva::ui {
 class DBEdit;
 class DataSource;
@@ -39,6 +42,14 @@ inline bool editando(const db::Dataset& ds)
 // ("lbl_" + nome) at coluna, the edit beside it.
 ui::DBEdit* editor(QWidget* pai, QGridLayout* g, int linha, int coluna, const char* nome, const char* rotulo,
                    const char* campo, ui::DataSource* ds);
+
+// The body of a small edit dialog, under its toolbar barra: a grid on a
+// widget of its own, taking stretch of the dialog's height.
+QGridLayout* corpoDialogo(QWidget& tela, QWidget* barra, int stretch = 1);
+
+// The add (operacao 0), alter (1) or delete (2) of a detail row through its
+// edit dialog over q; reabre reads the rows again after it, whatever happened.
+void operaDetalhe(TF_DetailGrid5& tela, db::Query& q, int operacao, const std::function<void()>& reabre);
 
 // Puts the main table in edit unless it is already.
 void editaRomaneio();

@@ -12,7 +12,6 @@
 #include <QAction>
 #include <QGridLayout>
 #include <QLabel>
-#include <QVBoxLayout>
 
 namespace korva {
 
@@ -25,12 +24,8 @@ TF_Faturamento_Detalhe_RomaneioCompPagFrete::TF_Faturamento_Detalhe_RomaneioComp
 {
     setObjectName(QStringLiteral("F_Faturamento_Detalhe_RomaneioCompPagFrete"));
     setWindowTitle(QStringLiteral("Detalhes Componentes do Pagamento do Frete"));
-    auto* raiz = qobject_cast<QVBoxLayout*>(layout());
-    if (!raiz)
-        raiz = new QVBoxLayout(this);
-    raiz->addWidget(Band.Panel_ToolBar);
-    auto* corpo = new QWidget(this);
-    auto* g = new QGridLayout(corpo);
+    QGridLayout* g = detalhe_romaneio::corpoDialogo(*this, Band.Panel_ToolBar);
+    QWidget* corpo = g->parentWidget();
     g->addWidget(new QLabel(QStringLiteral("Tipo"), corpo), 0, 0);
     cmbTipo = new ui::DBLookupComboBox(corpo);
     cmbTipo->setObjectName(QStringLiteral("cmbTipo"));
@@ -44,7 +39,6 @@ TF_Faturamento_Detalhe_RomaneioCompPagFrete::TF_Faturamento_Detalhe_RomaneioComp
     edtValor = editor(corpo, g, 1, 0, "edtValor", "Valor Componente", "VALOR_COMPONENTE", fonte);
     edtDescricao = editor(corpo, g, 2, 0, "edtDescricao", "Descrição", "DESCRICAO", fonte);
     edtDescricao->setEnabled(false);
-    raiz->addWidget(corpo, 1);
     FirstTabField = cmbTipo;
     ui::on(cmbTipo, &QComboBox::activated, this, [this] { cmbTipoChange(); });
 }

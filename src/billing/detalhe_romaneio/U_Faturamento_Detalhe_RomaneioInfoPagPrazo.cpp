@@ -7,7 +7,6 @@
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QVBoxLayout>
 
 namespace korva {
 
@@ -19,16 +18,11 @@ TF_Faturamento_Detalhe_RomaneioInfoPagPrazo::TF_Faturamento_Detalhe_RomaneioInfo
 {
     setObjectName(QStringLiteral("F_Faturamento_Detalhe_RomaneioInfoPagPrazo"));
     setWindowTitle(QStringLiteral("Detalhes Informações do Pagamento a Prazo"));
-    auto* raiz = qobject_cast<QVBoxLayout*>(layout());
-    if (!raiz)
-        raiz = new QVBoxLayout(this);
-    raiz->addWidget(Band.Panel_ToolBar);
-    auto* corpo = new QWidget(this);
-    auto* g = new QGridLayout(corpo);
+    QGridLayout* g = detalhe_romaneio::corpoDialogo(*this, Band.Panel_ToolBar);
+    QWidget* corpo = g->parentWidget();
     using detalhe_romaneio::editor;
     edtVencimento = editor(corpo, g, 0, 0, "edtVencimento", "Vencimento", "DATA_VENCIMENTO", fonte);
     edtValorParcela = editor(corpo, g, 1, 0, "edtValorParcela", "Valor Parcela", "VALOR_PARCELA", fonte);
-    raiz->addWidget(corpo, 1);
     FirstTabField = edtVencimento;
 }
 

@@ -24,7 +24,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScopeGuard>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -115,12 +114,8 @@ VALUES (:ID_ROMANEIO_PAGAMENTO_PRAZO, :ID_ROMANEIO_PAGAMENTO_FRETE, TRUNC(:DATA_
     DS_ComponentesPagFrete = new ui::DataSource(Q_ComponentesPagFrete, this);
     DS_InformacoesPagPrazo = new ui::DataSource(Q_InformacoesPagPrazo, this);
 
-    auto* raiz = qobject_cast<QVBoxLayout*>(layout());
-    if (!raiz)
-        raiz = new QVBoxLayout(this);
-    raiz->addWidget(Band.Panel_ToolBar);
-    auto* corpo = new QWidget(this);
-    auto* g = new QGridLayout(corpo);
+    QGridLayout* g = detalhe_romaneio::corpoDialogo(*this, Band.Panel_ToolBar, 0);
+    QWidget* corpo = g->parentWidget();
     // Bound to the main table once the dialog knows it (FormShow).
     const auto edit = [&](int linha, int coluna, const char* nome, const char* rotulo) {
         return detalhe_romaneio::editor(corpo, g, linha, coluna, nome, rotulo, "", nullptr);
@@ -170,7 +165,6 @@ VALUES (:ID_ROMANEIO_PAGAMENTO_PRAZO, :ID_ROMANEIO_PAGAMENTO_FRETE, TRUNC(:DATA_
     cmbAntecipacaoParcela->setKeyField(QStringLiteral("CODIGO"));
     cmbAntecipacaoParcela->setListField(QStringLiteral("DESCRITIVO"));
     g->addWidget(cmbAntecipacaoParcela, 11, 1);
-    raiz->addWidget(corpo);
 
     pgcDetalhes = new QTabWidget(this);
     pgcDetalhes->setObjectName(QStringLiteral("pgcDetalhes"));
@@ -204,7 +198,7 @@ VALUES (:ID_ROMANEIO_PAGAMENTO_PRAZO, :ID_ROMANEIO_PAGAMENTO_FRETE, TRUNC(:DATA_
                        {QStringLiteral("VALOR_PARCELA"), QStringLiteral("Valor Parcela"), true}},
                       &btnInserirPrazo, &btnAlterarPrazo, &btnExcluirPrazo);
     pgcDetalhes->setCurrentWidget(tbsComponentes);
-    raiz->addWidget(pgcDetalhes, 1);
+    qobject_cast<QVBoxLayout*>(layout())->addWidget(pgcDetalhes, 1);
     FirstTabField = edtResponsavel;
 
     using ui::on;
@@ -587,17 +581,11 @@ void TF_Faturamento_Detalhe_RomaneioPagamentoFrete::detalhe(bool componente, int
         F_Faturamento_Detalhe_RomaneioInfoPagPrazo = new TF_Faturamento_Detalhe_RomaneioInfoPagPrazo(DS_InformacoesPagPrazo, this);
         d.reset(F_Faturamento_Detalhe_RomaneioInfoPagPrazo);
     }
-    const auto fim = qScopeGuard([this, &q] {
+    detalhe_romaneio::operaDetalhe(*d, q, operacao, [this, &q] {
         q.close();
         q.paramByName(QStringLiteral("ID_ROMANEIO_PAGAMENTO_FRETE")).setAsFloat(idPagamento());
         q.open();
     });
-    if (operacao == 0)
-        d->NovoRegistro(q);
-    else if (operacao == 1)
-        d->AlteraRegistro(q);
-    else
-        d->ExcluiRegistro(q, true, ui::Yes);
 }
 
 void TF_Faturamento_Detalhe_RomaneioPagamentoFrete::btnInserirComponenteClick(QObject*)

@@ -10,7 +10,6 @@
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QVBoxLayout>
 
 namespace korva {
 
@@ -31,12 +30,8 @@ TF_Faturamento_Detalhe_RomaneioValePedagio::TF_Faturamento_Detalhe_RomaneioValeP
     };
     Q_TipoValePedagio = lista("Q_TipoValePedagio", "KORVA_FIS.V_TIPO_VALE_PEDAGIO");
     Q_CombinacaoVeicular = lista("Q_CombinacaoVeicular", "KORVA_FIS.V_COMBINACAO_VEICULAR");
-    auto* raiz = qobject_cast<QVBoxLayout*>(layout());
-    if (!raiz)
-        raiz = new QVBoxLayout(this);
-    raiz->addWidget(Band.Panel_ToolBar);
-    auto* corpo = new QWidget(this);
-    auto* g = new QGridLayout(corpo);
+    QGridLayout* g = detalhe_romaneio::corpoDialogo(*this, Band.Panel_ToolBar);
+    QWidget* corpo = g->parentWidget();
     using detalhe_romaneio::editor;
     const auto edit = [&](int linha, const char* nome, const char* rotulo, const char* campo) {
         ui::DBEdit* e = editor(corpo, g, linha, 0, nome, rotulo, campo, fonte);
@@ -61,7 +56,6 @@ TF_Faturamento_Detalhe_RomaneioValePedagio::TF_Faturamento_Detalhe_RomaneioValeP
     };
     cmbTipo = combo(4, "cmbTipo", "Tipo", "TIPO", Q_TipoValePedagio);
     cmbCombinacao = combo(5, "cmbCombinacao", "Combinação Veicular", "COMBINACAO_VEICULAR", Q_CombinacaoVeicular);
-    raiz->addWidget(corpo, 1);
     FirstTabField = edtFornecedorCNPJ;
 }
 

@@ -20,7 +20,6 @@
 #include "ui/SpeedButton.h"
 
 #include <QHBoxLayout>
-#include <QScopeGuard>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -199,16 +198,10 @@ void TF_Faturamento_Detalhe_Romaneio::DialogoTransporte(bool pagamento, int oper
         F_Faturamento_Detalhe_RomaneioValePedagio = new TF_Faturamento_Detalhe_RomaneioValePedagio(DS_CteValePedagio, this);
         d.reset(F_Faturamento_Detalhe_RomaneioValePedagio);
     }
-    const auto reabre = qScopeGuard([&q] {
+    operaDetalhe(*d, q, operacao, [&q] {
         q.close();
         q.open();
     });
-    if (operacao == 0)
-        d->NovoRegistro(q);
-    else if (operacao == 1)
-        d->AlteraRegistro(q);
-    else
-        d->ExcluiRegistro(q, true, ui::Yes);
 }
 
 void TF_Faturamento_Detalhe_Romaneio::btnInserirValePedagioClick(QObject*)

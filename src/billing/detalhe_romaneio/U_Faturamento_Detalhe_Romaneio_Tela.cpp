@@ -5,11 +5,13 @@
 #include "billing/detalhe_romaneio/DetalheRomaneioSql.h"
 #include "billing/faturamento/U_Faturamento.h"
 #include "db/Query.h"
+#include "framework/C_DetailGrid5.h"
 #include "ui/Abort.h"
 #include "ui/Connect.h"
 #include "ui/DBEdit.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
+#include "ui/Dialogs.h"
 #include "ui/EditRotulado.h"
 #include "ui/SpeedButton.h"
 
@@ -19,6 +21,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -33,6 +36,28 @@ ui::DBEdit* editor(QWidget* pai, QGridLayout* g, int linha, int coluna, const ch
                    const char* campo, ui::DataSource* ds)
 {
     return ui::EditRotulado(pai, g, linha, coluna, nome, rotulo, campo, ds);
+}
+
+QGridLayout* corpoDialogo(QWidget& tela, QWidget* barra, int stretch)
+{
+    auto* raiz = qobject_cast<QVBoxLayout*>(tela.layout());
+    if (!raiz)
+        raiz = new QVBoxLayout(&tela);
+    raiz->addWidget(barra);
+    auto* corpo = new QWidget(&tela);
+    raiz->addWidget(corpo, stretch);
+    return new QGridLayout(corpo);
+}
+
+void operaDetalhe(TF_DetailGrid5& tela, db::Query& q, int operacao, const std::function<void()>& reabre)
+{
+    const auto fim = qScopeGuard(reabre);
+    if (operacao == 0)
+        tela.NovoRegistro(q);
+    else if (operacao == 1)
+        tela.AlteraRegistro(q);
+    else
+        tela.ExcluiRegistro(q, true, ui::Yes);
 }
 
 } // namespace detalhe_romaneio

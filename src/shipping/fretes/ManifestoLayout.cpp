@@ -1,5 +1,7 @@
 #include "shipping/fretes/ManifestoLayout.h"
 
+#include "core/RelogioLocal.h"
+#include "core/U_KORVA.h"
 #include "core/Utilitarios.h"
 #include "db/Params.h"
 #include "db/Session.h"
@@ -104,6 +106,25 @@ void Imprime(TRDprint& Rd, const QList<Linha>& Linhas, const QString& CidadeRoda
         }
     }
     ImprimeRodapeManifesto(Rd, Linhas.last().observacao, CidadeRodape, Hoje);
+}
+
+void ImprimeDoFrete(TRDprint& Rd, db::Session& Sessao, double IdFreteCtrc, double Empresa,
+                    const std::function<void()>& MarcaImpresso)
+{
+    Rd.Abrir();
+    try {
+        Rd.VerificaDestino();
+        const QList<Linha> linhas = Relatorio(Sessao, IdFreteCtrc);
+        const QString cidade = BuscaValor(QStringLiteral("KORVA_FIS.EMPRESA"), QStringLiteral("CIDADE"),
+                                          QStringLiteral("CODIGO_EMPRESA"), {}, Empresa)
+                                   .toString();
+        Imprime(Rd, linhas, cidade, RelogioLocal::Agora().date());
+        MarcaImpresso();
+    } catch (...) {
+        Rd.Descartar();
+        throw;
+    }
+    Rd.Fechar();
 }
 
 } // namespace korva::manifesto

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 namespace korva {
 
 class TRDprint;
@@ -30,6 +32,12 @@ void ImprimeRodapeManifesto(TRDprint& Rd, const QString& Observacao, const QStri
 // Rows 9 to 41 of each page, a header before the first row of a page and a
 // footer after its last (and after the last row). Nothing without rows.
 void Imprime(TRDprint& Rd, const QList<Linha>& Linhas, const QString& CidadeRodape, const QDate& Hoje);
+
+// The job of every manifest of a bill, the company's city in the footer.
+// MarcaImpresso runs once the job is composed, right before it is sent: a
+// failure before it discards the job, a failure sending leaves them marked.
+void ImprimeDoFrete(TRDprint& Rd, db::Session& Sessao, double IdFreteCtrc, double Empresa,
+                    const std::function<void()>& MarcaImpresso);
 
 } // namespace manifesto
 } // namespace korva

@@ -6,6 +6,7 @@
 #include "db/Query.h"
 #include "db/Session.h"
 #include "framework/C_PesquisaGlobal.h"
+#include "shipping/fretes/TelaFretes.h"
 #include "shipping/fretes/U_Fretes_CTRC_Detalhe.h"
 #include "ui/Connect.h"
 #include "ui/DBCheckBox.h"
@@ -29,13 +30,7 @@ TF_Frete_CTRC_Nota::TF_Frete_CTRC_Nota(TF_Fretes_CTRC_Detalhe* detalhe) : TF_Det
     setWindowTitle(QStringLiteral("Frete CTRC - Notas Fiscais Transportadas"));
     ui::DataSource* ds = detalhe->DS_Frete_CTRC_Nota;
     const auto edit = [ds](QWidget* pai, const char* nome, const char* campo, int largura) {
-        auto* e = new ui::DBEdit(pai);
-        e->setObjectName(QString::fromLatin1(nome));
-        e->setDataSource(ds);
-        e->setDataField(QString::fromLatin1(campo));
-        if (largura > 0)
-            e->setFixedWidth(largura);
-        return e;
+        return fretes::edit(pai, ds, nome, campo, largura);
     };
     auto* corpo = new QWidget(this);
     auto* v = new QVBoxLayout(corpo);

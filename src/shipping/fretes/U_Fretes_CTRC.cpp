@@ -9,6 +9,7 @@
 #include "print/TRDprint.h"
 #include "shipping/fretes/U_Fretes_CTRC_Detalhe.h"
 #include "shipping/fretes/U_Fretes_CTRC_Sql.h"
+#include "shipping/fretes/TelaFretes.h"
 #include "ui/Abort.h"
 #include "ui/Connect.h"
 #include "ui/DBGrid.h"
@@ -19,7 +20,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QColor>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -34,6 +34,8 @@
 namespace korva {
 
 using namespace fretes_ctrc;
+using fretes::coluna;
+using fretes::sessao;
 
 TF_Fretes_CTRC* F_Fretes_CTRC = nullptr;
 
@@ -42,11 +44,6 @@ namespace {
 const QString kSelecione = QStringLiteral("ATENÇÃO: É necessário selecionar o(s) frete(s) !");
 const QString kEmissao = QStringLiteral("Libera&r p/ Emissão");
 const QString kAlteracao = QStringLiteral("Libera&r p/ Alteração");
-
-db::Session& sessao()
-{
-    return *db::Session::defaultSession();
-}
 
 db::Query* consulta(QObject* pai, const char* nome, const QString& sql)
 {
@@ -152,17 +149,11 @@ TF_Fretes_CTRC::TF_Fretes_CTRC(QWidget* parent) : TF_EntryGrid2(parent)
     topo->addWidget(grupo);
     auto* situacao = new QGroupBox(QStringLiteral("Situação"), corpo);
     auto* s = new QHBoxLayout(situacao);
-    const auto caixa = [situacao, s](const char* nome, const char* texto, const char* cor) {
-        auto* c = new QCheckBox(QString::fromUtf8(texto), situacao);
-        c->setObjectName(QString::fromLatin1(nome));
-        c->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(cor)));
-        s->addWidget(c);
-        return c;
-    };
-    CheckBox_Pendentes = caixa("CheckBox_Pendentes", "Pendentes", "blue");
+    CheckBox_Pendentes = fretes::caixaSituacao(situacao, s, "CheckBox_Pendentes", "Pendentes", "blue");
     CheckBox_Pendentes->setChecked(true);
-    CheckBox_Impressos = caixa("CheckBox_Impressos", "Impressos", "palette(window-text)");
-    CheckBox_Cancelados = caixa("CheckBox_Cancelados", "Cancelados", "red");
+    CheckBox_Impressos =
+        fretes::caixaSituacao(situacao, s, "CheckBox_Impressos", "Impressos", "palette(window-text)");
+    CheckBox_Cancelados = fretes::caixaSituacao(situacao, s, "CheckBox_Cancelados", "Cancelados", "red");
     topo->addWidget(situacao);
     topo->addStretch(1);
     v->addLayout(topo);
@@ -172,13 +163,6 @@ TF_Fretes_CTRC::TF_Fretes_CTRC(QWidget* parent) : TF_EntryGrid2(parent)
     DBGrid1->setDataSource(DS_Fretes);
     DBGrid1->setReadOnly(true);
     DBGrid1->setMultiSelect(true, QStringLiteral("ID_FRETE_CTRC"));
-    const auto coluna = [](const char* campo, const char* titulo, int largura) {
-        ui::DatasetModel::Column c;
-        c.fieldName = QString::fromLatin1(campo);
-        c.title = QString::fromUtf8(titulo);
-        c.width = largura;
-        return c;
-    };
     DBGrid1->setColumns({coluna("NUMERO_CTRC", "N.° CTRC", 70), coluna("SERIE", "Série", 40),
                          coluna("DATA_EMISSAO", "Emissão", 80), coluna("SITUACAO", "Sit.", 35),
                          coluna("NOME_REMETENTE", "Remetente", 200), coluna("NOME_DESTINATARIO", "Destinatário", 200),
@@ -277,17 +261,7 @@ void TF_Fretes_CTRC::FiltrarTipo()
 
 QVariant TF_Fretes_CTRC::estiloCelula(int row, int, int role) const
 {
-    if (role != Qt::ForegroundRole)
-        return {};
-    if (DBGrid1->rowSelected(row) || (DBGrid1->hasFocus() && row == Q_Fretes->recNo() - 1))
-        return QColor(Qt::white);
-    const db::Field* s = Q_Fretes->findField(QStringLiteral("SITUACAO"));
-    const QString situacao = s ? s->valueAt(row).toString() : QString();
-    if (situacao == QLatin1String("P"))
-        return QColor(Qt::blue);
-    if (situacao == QLatin1String("I"))
-        return QColor(Qt::black);
-    return QColor(Qt::red);
+    return fretes::corSituacao(*DBGrid1, *Q_Fretes, row, role, QLatin1String("P"));
 }
 
 void TF_Fretes_CTRC::Q_FretesAfterScroll()

@@ -108,6 +108,8 @@ public:
 private:
     void criaImpressoras();
     QVariantList selecionados() const;
+    // The title data back to empty, the due dates to the server's today.
+    void limpaDadosTitulo();
     QVariant estiloCelula(int row, int column, int role) const;
     // Runs one bill's statements in one transaction under its row lock.
     template <class F>

@@ -14,6 +14,7 @@
 #include "shipping/fretes/U_Frete_CTRC_Nota.h"
 #include "shipping/fretes/U_Fretes_CTRC.h"
 #include "shipping/fretes/U_Fretes_CTRC_Sql.h"
+#include "shipping/fretes/TelaFretes.h"
 #include "ui/Abort.h"
 #include "ui/Connect.h"
 #include "ui/DBCheckBox.h"
@@ -45,6 +46,7 @@
 namespace korva {
 
 using namespace fretes_ctrc;
+using fretes::coluna;
 
 TF_Fretes_CTRC_Detalhe* F_Fretes_CTRC_Detalhe = nullptr;
 
@@ -54,11 +56,6 @@ double Arredondar(int Casas, double Valor)
 }
 
 namespace {
-
-db::Session& sessao()
-{
-    return *db::Session::defaultSession();
-}
 
 TF_PesquisaGlobal& pesquisaGlobal()
 {
@@ -143,12 +140,7 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TF_Fretes_CTRC* lista) : TF_Detai
                                        QStringLiteral("Emitente CTe"), QStringLiteral("Tomador de Serviços")});
 
     const auto edit = [ds](QWidget* pai, const char* nome, const char* campo, int largura, bool maiusculas = false) {
-        auto* e = new ui::DBEdit(pai);
-        e->setObjectName(QString::fromLatin1(nome));
-        e->setDataSource(ds);
-        e->setDataField(QString::fromLatin1(campo));
-        if (largura > 0)
-            e->setFixedWidth(largura);
+        ui::DBEdit* e = fretes::edit(pai, ds, nome, campo, largura);
         if (maiusculas)
             e->setCharCase(ui::CharCase::Upper);
         return e;
@@ -251,24 +243,52 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TF_Fretes_CTRC* lista) : TF_Detai
         radios->addWidget(r);
     t1->addLayout(radios);
 
+    // The sender's and the addressee's boxes open alike: the entity with its
+    // search, then "Pr. Rural" and, while it is ticked, the producer's
+    // property with its own search (a property unticked goes).
+    const auto parte = [&](const char* titulo, const QString& quem, ui::DBEdit*& entidade,
+                           ui::SpeedButton*& bEntidade, ui::DBCheckBox*& rural, ui::DBEdit*& propriedade,
+                           ui::SpeedButton*& bPropriedade) {
+        const QString campo = quem.toUpper();
+        const QString campoPropriedade = QStringLiteral("ID_PROPRIEDADE_") + campo;
+        auto* g = new QGroupBox(QString::fromUtf8(titulo), TabSheet1);
+        auto* l = new QGridLayout(g);
+        l->setVerticalSpacing(1);
+        entidade = edit(g, (QStringLiteral("DBEdit_") + quem).toLatin1().constData(),
+                        (QStringLiteral("ID_ENTIDADE_") + campo).toLatin1().constData(), 70);
+        bEntidade = botao(g, (QStringLiteral("b_") + quem.toLower()).toLatin1().constData());
+        rural = new ui::DBCheckBox(QStringLiteral("Pr. Rural"), g);
+        rural->setObjectName(QStringLiteral("CB_Rural") + quem);
+        rural->setDataSource(ds);
+        rural->setValueChecked(QStringLiteral("1"));
+        rural->setValueUnchecked(QStringLiteral("0"));
+        rural->setDataField(QStringLiteral("PROPRIEDADE_RURAL_") + campo);
+        propriedade = edit(g, (QStringLiteral("DBEdit_Prop") + quem).toLatin1().constData(),
+                           campoPropriedade.toLatin1().constData(), 60);
+        bPropriedade = botao(g, (QStringLiteral("b_prop_") + quem.toLower()).toLatin1().constData());
+        linha(l, 0, 0, "Entidade", {entidade, bEntidade, rural, propriedade, bPropriedade});
+        // The box writes its field only when it is left: the property follows
+        // the box itself, or a ticked box would leave it hidden.
+        ui::on(rural, &QAbstractButton::clicked, this,
+               [this, caixa = rural, e = propriedade, b = bPropriedade, campoPropriedade] {
+                   const bool sim = caixa->isChecked();
+                   if (!sim && Frete().state() != db::DatasetState::Browse)
+                       Frete().fieldByName(campoPropriedade).clear();
+                   e->setVisible(sim);
+                   b->setVisible(sim);
+               });
+        return std::pair{g, l};
+    };
+
     auto* partes = new QHBoxLayout;
-    auto* gRem = new QGroupBox(QStringLiteral(" Remetente "), TabSheet1);
-    auto* lr = new QGridLayout(gRem);
-    lr->setVerticalSpacing(1);
-    DBEdit_Remetente = edit(gRem, "DBEdit_Remetente", "ID_ENTIDADE_REMETENTE", 70);
-    b_remetente = botao(gRem, "b_remetente");
-    CB_RuralRemetente = new ui::DBCheckBox(QStringLiteral("Pr. Rural"), gRem);
-    CB_RuralRemetente->setObjectName(QStringLiteral("CB_RuralRemetente"));
-    DBEdit_PropRemetente = edit(gRem, "DBEdit_PropRemetente", "ID_PROPRIEDADE_REMETENTE", 60);
-    b_prop_remetente = botao(gRem, "b_prop_remetente");
+    const auto [gRem, lr] = parte(" Remetente ", QStringLiteral("Remetente"), DBEdit_Remetente, b_remetente,
+                                  CB_RuralRemetente, DBEdit_PropRemetente, b_prop_remetente);
     L_Rem_Nome = rotulo(gRem, "L_Rem_Nome");
     L_Rem_Endereco = rotulo(gRem, "L_Rem_Endereco");
     L_Rem_Cidade = rotulo(gRem, "L_Rem_Cidade");
     L_Rem_UF = rotulo(gRem, "L_Rem_UF");
     L_Rem_CNPJ = rotulo(gRem, "L_Rem_CNPJ");
     L_Rem_IE = rotulo(gRem, "L_Rem_IE");
-    linha(lr, 0, 0, "Entidade", {DBEdit_Remetente, b_remetente, CB_RuralRemetente, DBEdit_PropRemetente,
-                                 b_prop_remetente});
     lr->addWidget(L_Rem_Nome, 1, 0, 1, 2);
     lr->addWidget(L_Rem_Endereco, 2, 0, 1, 2);
     auto* hr = new QHBoxLayout;
@@ -281,23 +301,14 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TF_Fretes_CTRC* lista) : TF_Detai
     lr->addLayout(hr2, 4, 0, 1, 2);
     partes->addWidget(gRem, 1);
 
-    auto* gDest = new QGroupBox(QStringLiteral(" Destinatário "), TabSheet1);
-    auto* ld = new QGridLayout(gDest);
-    ld->setVerticalSpacing(1);
-    DBEdit_Destinatario = edit(gDest, "DBEdit_Destinatario", "ID_ENTIDADE_DESTINATARIO", 70);
-    b_destinatario = botao(gDest, "b_destinatario");
-    CB_RuralDestinatario = new ui::DBCheckBox(QStringLiteral("Pr. Rural"), gDest);
-    CB_RuralDestinatario->setObjectName(QStringLiteral("CB_RuralDestinatario"));
-    DBEdit_PropDestinatario = edit(gDest, "DBEdit_PropDestinatario", "ID_PROPRIEDADE_DESTINATARIO", 60);
-    b_prop_destinatario = botao(gDest, "b_prop_destinatario");
+    const auto [gDest, ld] = parte(" Destinatário ", QStringLiteral("Destinatario"), DBEdit_Destinatario,
+                                   b_destinatario, CB_RuralDestinatario, DBEdit_PropDestinatario, b_prop_destinatario);
     L_Dest_Nome = rotulo(gDest, "L_Dest_Nome");
     L_Dest_CNPJ = rotulo(gDest, "L_Dest_CNPJ");
     L_Dest_IE = rotulo(gDest, "L_Dest_IE");
     DBEdit_EndDest = edit(gDest, "DBEdit_EndDest", "ENDERECO_DESTINATARIO", 0);
     DBEdit_CidDest = edit(gDest, "DBEdit_CidDest", "CIDADE_DESTINATARIO", 0);
     DBEdit_UFDest = edit(gDest, "DBEdit_UFDest", "UF_DESTINATARIO", 32, true);
-    linha(ld, 0, 0, "Entidade", {DBEdit_Destinatario, b_destinatario, CB_RuralDestinatario, DBEdit_PropDestinatario,
-                                 b_prop_destinatario});
     ld->addWidget(L_Dest_Nome, 1, 0, 1, 2);
     linha(ld, 2, 0, "Endereço", {DBEdit_EndDest});
     DBEdit_EndDest->setMinimumWidth(220);
@@ -497,13 +508,6 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TF_Fretes_CTRC* lista) : TF_Detai
     DBGrid_Notas->setObjectName(QStringLiteral("DBGrid_Notas"));
     DBGrid_Notas->setDataSource(DS_Frete_CTRC_Nota);
     DBGrid_Notas->setReadOnly(true);
-    const auto coluna = [](const char* campo, const char* titulo, int largura) {
-        ui::DatasetModel::Column c;
-        c.fieldName = QString::fromLatin1(campo);
-        c.title = QString::fromUtf8(titulo);
-        c.width = largura;
-        return c;
-    };
     DBGrid_Notas->setColumns({coluna("NF_PROPRIA_DESCRICAO", "Tipo Nota", 80),
                               coluna("CHAVE_ACESSO_NFE", "Chave de Acesso", 300), coluna("SERIE", "Série", 45),
                               coluna("MODELO_DESCRICAO", "Espécie", 90), coluna("NUMERO_DOCUMENTO", "Documento", 80),
@@ -612,23 +616,6 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TF_Fretes_CTRC* lista) : TF_Detai
                                 " ORDER BY P.COMPLEMENTO_CIDADE, P.TIPO_FRETE"),
                  1, &p, &TF_Fretes_CTRC_Detalhe::DBNumEdit7Exit);
     });
-    ui::on(CB_RuralRemetente, &QAbstractButton::clicked, this, [this] {
-        if (!CB_RuralRemetente->isChecked() && Frete().state() != db::DatasetState::Browse)
-            Frete().fieldByName(QStringLiteral("ID_PROPRIEDADE_REMETENTE")).clear();
-        aplicaRural();
-    });
-    ui::on(CB_RuralDestinatario, &QAbstractButton::clicked, this, [this] {
-        if (!CB_RuralDestinatario->isChecked() && Frete().state() != db::DatasetState::Browse)
-            Frete().fieldByName(QStringLiteral("ID_PROPRIEDADE_DESTINATARIO")).clear();
-        aplicaRural();
-    });
-    for (ui::DBCheckBox* c : {CB_RuralRemetente, CB_RuralDestinatario}) {
-        c->setDataSource(ds);
-        c->setValueChecked(QStringLiteral("1"));
-        c->setValueUnchecked(QStringLiteral("0"));
-    }
-    CB_RuralRemetente->setDataField(QStringLiteral("PROPRIEDADE_RURAL_REMETENTE"));
-    CB_RuralDestinatario->setDataField(QStringLiteral("PROPRIEDADE_RURAL_DESTINATARIO"));
     ui::on(b_observacao, &QAbstractButton::clicked, this, [this] { InsereObservacaoPadrao(b_observacao); });
     QAction* f8 = FormKeyboard::addFormKey(this, QStringLiteral("Observação Padrão"), QKeySequence(Qt::Key_F8));
     ui::on(f8, &QAction::triggered, this, [this] { InsereObservacaoPadrao(this); });
@@ -799,7 +786,7 @@ void TF_Fretes_CTRC_Detalhe::Grava()
     ExecutaOnExit();
     // Two new bills of one numbering may have read one number: the save
     // holds the numbering's lock and moves on past a number taken.
-    db::Session& s = sessao();
+    db::Session& s = fretes::sessao();
     const bool propria = !s.inTransaction();
     if (propria)
         s.startTransaction();

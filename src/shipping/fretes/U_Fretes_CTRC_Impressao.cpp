@@ -2,7 +2,6 @@
 // names, or the built-in page) and the cargo manifests of the current bill.
 #include "shipping/fretes/U_Fretes_CTRC.h"
 
-#include "core/RelogioLocal.h"
 #include "core/TabelaExportacoes.h"
 #include "core/U_KORVA.h"
 #include "core/U_KORVA_Texto.h"
@@ -13,6 +12,7 @@
 #include "print/PrintFormat.h"
 #include "print/TRDprint.h"
 #include "shipping/fretes/ManifestoLayout.h"
+#include "shipping/fretes/TelaFretes.h"
 #include "shipping/fretes/U_ManifestoCarga.h"
 #include "ui/DBGrid.h"
 #include "ui/DBLookupComboBox.h"
@@ -24,16 +24,13 @@
 
 namespace korva {
 
+using fretes::sessao;
+
 namespace {
 
 const QString kSelecione = QStringLiteral("ATENÇÃO: É necessário selecionar o(s) frete(s) !");
 const TFontes k17{TFonte::comp17};
 const TFontes k20{TFonte::comp20};
-
-db::Session& sessao()
-{
-    return *db::Session::defaultSession();
-}
 
 } // namespace
 
@@ -73,14 +70,7 @@ void TF_Fretes_CTRC::B_PrintClick(QObject* Sender)
         return;
     }
     Imprimir = Sender == B_Imprime;
-    objeto_custo.clear();
-    observacao.clear();
-    observacao_receber.clear();
-    objeto_custo_receber.clear();
-    especie_cobranca_receber.clear();
-    empenho_receber.clear();
-    vencimento_pagar = DataServidor();
-    vencimento_receber = vencimento_pagar;
+    limpaDadosTitulo();
     ui::Dialogs& d = ui::Dialogs::instance();
     if (DBGrid1->selectedCount() == 0) {
         d.information(kSelecione);
@@ -314,25 +304,13 @@ void TF_Fretes_CTRC::SpeedButton2Click(QObject*)
         return;
     }
     const double id = Q_Fretes->fieldByName(QStringLiteral("ID_FRETE_CTRC")).asFloat();
-    TRDprint& rd = *RDprint;
-    rd.Abrir();
-    try {
-        rd.VerificaDestino();
-        const QList<manifesto::Linha> linhas = manifesto::Relatorio(sessao(), id);
-        const QString cidade = BuscaValor(QStringLiteral("KORVA_FIS.EMPRESA"), QStringLiteral("CIDADE"),
-                                          QStringLiteral("CODIGO_EMPRESA"), {}, Empresa())
-                                   .toString();
-        manifesto::Imprime(rd, linhas, cidade, RelogioLocal::Agora().date());
+    manifesto::ImprimeDoFrete(*RDprint, sessao(), id, Empresa(), [id] {
         db::Params p;
         p.add(QStringLiteral("ID_FRETE_CTRC")).setAsFloat(id);
         sessao().exec(QStringLiteral("UPDATE /*PRG# 5111*/ KORVA_PEC.MANIFESTO_CARGA SET SITUACAO = 'I'"
                                      " WHERE ID_FRETE_CTRC = :ID_FRETE_CTRC"),
                       p);
-    } catch (...) {
-        rd.Descartar();
-        throw;
-    }
-    rd.Fechar();
+    });
 }
 
 } // namespace korva

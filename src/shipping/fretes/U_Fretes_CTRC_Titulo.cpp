@@ -9,6 +9,7 @@
 #include "framework/C_PesquisaGlobal.h"
 #include "shipping/fretes/U_Fretes_CTRC.h"
 #include "shipping/fretes/U_Fretes_CTRC_Sql.h"
+#include "shipping/fretes/TelaFretes.h"
 #include "ui/Abort.h"
 #include "ui/Connect.h"
 #include "ui/DataSource.h"
@@ -32,6 +33,7 @@
 namespace korva {
 
 using fretes_ctrc::consulta;
+using fretes::sessao;
 
 TF_Fretes_CTRC_Titulo* F_Fretes_CTRC_Titulo = nullptr;
 
@@ -40,11 +42,6 @@ namespace {
 const QString kBranco = QStringLiteral("background-color: palette(base);");
 const QString kMenu = QStringLiteral("background-color: palette(button);");
 const QString kNaoImpresso = QStringLiteral("\rO frete não será impresso.");
-
-db::Session& sessao()
-{
-    return *db::Session::defaultSession();
-}
 
 QString texto(const db::Result& r, int coluna)
 {
@@ -537,9 +534,8 @@ void TF_Fretes_CTRC_Titulo::B_CancelaClick(QObject* Sender)
 
 // ---- The list's title step and note generation ----
 
-bool TF_Fretes_CTRC::EtapaTitulo()
+void TF_Fretes_CTRC::limpaDadosTitulo()
 {
-    ui::Dialogs& d = ui::Dialogs::instance();
     objeto_custo.clear();
     observacao.clear();
     observacao_receber.clear();
@@ -548,6 +544,12 @@ bool TF_Fretes_CTRC::EtapaTitulo()
     empenho_receber.clear();
     vencimento_pagar = DataServidor();
     vencimento_receber = vencimento_pagar;
+}
+
+bool TF_Fretes_CTRC::EtapaTitulo()
+{
+    ui::Dialogs& d = ui::Dialogs::instance();
+    limpaDadosTitulo();
     const double id = Q_Fretes->fieldByName(QStringLiteral("ID_FRETE_CTRC")).asFloat();
     for (db::Query* q : {Q_Verifica_Coligada, Q_Terceiros}) {
         q->close();

@@ -11,6 +11,7 @@
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/FormKeyboard.h"
 #include "framework/NumEdit.h"
+#include "shipping/fretes/TelaFretes.h"
 #include "shipping/fretes/U_Fretes_CTRC.h"
 #include "ui/Abort.h"
 #include "ui/Connect.h"
@@ -34,14 +35,11 @@
 
 namespace korva {
 
+using fretes::sessao;
+
 TF_GerarFrete* F_GerarFrete = nullptr;
 
 namespace {
-
-db::Session& sessao()
-{
-    return *db::Session::defaultSession();
-}
 
 db::Result consulta(const QString& sql, std::initializer_list<std::pair<const char*, QVariant>> valores = {})
 {

@@ -1,6 +1,5 @@
 #include "shipping/fretes/U_ManifestoCarga.h"
 
-#include "core/RelogioLocal.h"
 #include "core/U_KORVA.h"
 #include "db/Field.h"
 #include "db/Params.h"
@@ -9,6 +8,7 @@
 #include "framework/ToolBarBand.h"
 #include "print/TRDprint.h"
 #include "shipping/fretes/ManifestoLayout.h"
+#include "shipping/fretes/TelaFretes.h"
 #include "shipping/fretes/U_Fretes_CTRC.h"
 #include "shipping/fretes/U_ManifestoCargaDetalhe.h"
 #include "ui/Connect.h"
@@ -20,7 +20,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QColor>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -32,12 +31,10 @@ namespace korva {
 
 TF_ManifestoCarga* F_ManifestoCarga = nullptr;
 
-namespace {
+using fretes::coluna;
+using fretes::sessao;
 
-db::Session& sessao()
-{
-    return *db::Session::defaultSession();
-}
+namespace {
 
 const char* const kColunas[] = {"ID_MANIFESTO_CARGA", "NUMERO_MANIFESTO", "DATA_EMISSAO", "SITUACAO",
                                 "USUARIO_EMISSAO", "USUARIO_CANCELAMENTO", "DATA_CANCELAMENTO",
@@ -151,17 +148,10 @@ TF_ManifestoCarga::TF_ManifestoCarga(QWidget* parent) : TF_EntryGrid2(parent)
     topo->addWidget(grupo);
     auto* situacao = new QGroupBox(QStringLiteral("Situação"), corpo);
     auto* s = new QHBoxLayout(situacao);
-    const auto caixa = [situacao, s](const char* nome, const char* texto, const char* cor) {
-        auto* c = new QCheckBox(QString::fromUtf8(texto), situacao);
-        c->setObjectName(QString::fromLatin1(nome));
-        c->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(cor)));
-        s->addWidget(c);
-        return c;
-    };
-    cbGeradas = caixa("cbGeradas", "Geradas", "blue");
+    cbGeradas = fretes::caixaSituacao(situacao, s, "cbGeradas", "Geradas", "blue");
     cbGeradas->setChecked(true);
-    cbImpressos = caixa("cbImpressos", "Impressos", "palette(window-text)");
-    cbCancelados = caixa("cbCancelados", "Cancelados", "red");
+    cbImpressos = fretes::caixaSituacao(situacao, s, "cbImpressos", "Impressos", "palette(window-text)");
+    cbCancelados = fretes::caixaSituacao(situacao, s, "cbCancelados", "Cancelados", "red");
     topo->addWidget(situacao);
     topo->addStretch(1);
     v->addLayout(topo);
@@ -170,13 +160,6 @@ TF_ManifestoCarga::TF_ManifestoCarga(QWidget* parent) : TF_EntryGrid2(parent)
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setDataSource(DS_ManifestoCarga);
     DBGrid1->setReadOnly(true);
-    const auto coluna = [](const char* campo, const char* titulo, int largura) {
-        ui::DatasetModel::Column c;
-        c.fieldName = QString::fromLatin1(campo);
-        c.title = QString::fromUtf8(titulo);
-        c.width = largura;
-        return c;
-    };
     DBGrid1->setColumns({coluna("NUMERO_MANIFESTO", "Manifesto", 80), coluna("NUMERO_CTRC", "Número Frete", 90),
                          coluna("DATA_EMISSAO", "Data Emissão", 90), coluna("REMETENTE", "Remetente", 260),
                          coluna("DESTINATARIO", "Destinatário", 260), coluna("VALOR_TOTAL", "Valor Total", 100)});
@@ -304,17 +287,7 @@ void TF_ManifestoCarga::Q_ManifestoCargaAfterScroll()
 
 QVariant TF_ManifestoCarga::estiloCelula(int row, int, int role) const
 {
-    if (role != Qt::ForegroundRole)
-        return {};
-    if (DBGrid1->rowSelected(row) || (DBGrid1->hasFocus() && row == Q_ManifestoCarga->recNo() - 1))
-        return QColor(Qt::white);
-    const db::Field* f = Q_ManifestoCarga->findField(QStringLiteral("SITUACAO"));
-    const QString s = f ? f->valueAt(row).toString() : QString();
-    if (s == QLatin1String("G"))
-        return QColor(Qt::blue);
-    if (s == QLatin1String("I"))
-        return QColor(Qt::black);
-    return QColor(Qt::red);
+    return fretes::corSituacao(*DBGrid1, *Q_ManifestoCarga, row, role, QLatin1String("G"));
 }
 
 void TF_ManifestoCarga::B_CancelaClick(QObject*)
@@ -361,26 +334,13 @@ void TF_ManifestoCarga::B_PrintClick(QObject*)
     const double id = q.fieldByName(QStringLiteral("ID_MANIFESTO_CARGA")).asFloat();
     const double idFrete = q.fieldByName(QStringLiteral("ID_FRETE_CTRC")).asFloat();
     const auto atualiza = qScopeGuard([this] { Atualizar(); });
-    TRDprint& rd = *RDprint;
-    rd.Abrir();
-    try {
-        rd.VerificaDestino();
-        const QList<manifesto::Linha> linhas = manifesto::Relatorio(sessao(), idFrete);
-        const QDate hoje = RelogioLocal::Agora().date();
-        const QString cidade = BuscaValor(QStringLiteral("KORVA_FIS.EMPRESA"), QStringLiteral("CIDADE"),
-                                          QStringLiteral("CODIGO_EMPRESA"), {}, Empresa())
-                                   .toString();
-        manifesto::Imprime(rd, linhas, cidade, hoje);
+    manifesto::ImprimeDoFrete(*RDprint, sessao(), idFrete, Empresa(), [id] {
         db::Params p;
         p.add(QStringLiteral("ID")).setAsFloat(id);
         sessao().exec(QStringLiteral("UPDATE /*PRG# 5124*/ KORVA_PEC.MANIFESTO_CARGA SET SITUACAO = 'I'"
                                      " WHERE ID_MANIFESTO_CARGA = :ID"),
                       p);
-    } catch (...) {
-        rd.Descartar();
-        throw;
-    }
-    rd.Fechar();
+    });
 }
 
 } // namespace korva

@@ -7,6 +7,7 @@
 #include "db/Session.h"
 #include "framework/C_PesquisaGlobal2.h"
 #include "framework/FormKeyboard.h"
+#include "shipping/fretes/TelaFretes.h"
 #include "shipping/fretes/U_ManifestoCarga.h"
 #include "ui/Connect.h"
 #include "ui/DBDateEdit.h"
@@ -28,14 +29,12 @@
 
 namespace korva {
 
+using fretes::coluna;
+using fretes::sessao;
+
 TF_ManifestoCargaDetalhe* F_ManifestoCargaDetalhe = nullptr;
 
 namespace {
-
-db::Session& sessao()
-{
-    return *db::Session::defaultSession();
-}
 
 // Letters a to z typed in the observation become capitals.
 class Maiusculas : public QObject {
@@ -98,18 +97,10 @@ TF_ManifestoCargaDetalhe::TF_ManifestoCargaDetalhe(TF_ManifestoCarga* lista) : T
    AND N.CODIGO_EMPRESA = (SELECT F.CODIGO_EMPRESA FROM KORVA_PEC.FRETE_CTRC F WHERE F.ID_FRETE_CTRC = :ID_FRETE_CTRC)
  ORDER BY N.NOTA_SAIDA)sql"));
 
-    const auto edit = [ds](QWidget* pai, const char* nome, const char* campo, int largura) {
-        auto* e = new ui::DBEdit(pai);
-        e->setObjectName(QString::fromLatin1(nome));
-        e->setDataSource(ds);
-        e->setDataField(QString::fromLatin1(campo));
-        e->setFixedWidth(largura);
-        return e;
-    };
     auto* corpo = new QWidget(this);
     auto* v = new QVBoxLayout(corpo);
     auto* g = new QGridLayout;
-    DBEdit1 = edit(corpo, "DBEdit1", "NUMERO_MANIFESTO", 100);
+    DBEdit1 = fretes::edit(corpo, ds, "DBEdit1", "NUMERO_MANIFESTO", 100);
     DBDateEdit1 = new ui::DBDateEdit(corpo);
     DBDateEdit1->setObjectName(QStringLiteral("DBDateEdit1"));
     DBDateEdit1->setDataSource(ds);
@@ -121,7 +112,7 @@ TF_ManifestoCargaDetalhe::TF_ManifestoCargaDetalhe(TF_ManifestoCarga* lista) : T
     DBMemo1->setDataField(QStringLiteral("OBSERVACAO"));
     DBMemo1->setMaximumHeight(70);
     DBMemo1->installEventFilter(new Maiusculas(DBMemo1));
-    DBNumEdit2 = edit(corpo, "DBNumEdit2", "NUMERO_CTRC", 100);
+    DBNumEdit2 = fretes::edit(corpo, ds, "DBNumEdit2", "NUMERO_CTRC", 100);
     SpeedButton1 = new ui::SpeedButton({}, corpo);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setText(QStringLiteral("..."));
@@ -151,13 +142,6 @@ TF_ManifestoCargaDetalhe::TF_ManifestoCargaDetalhe(TF_ManifestoCarga* lista) : T
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setDataSource(DS_ManifestoCargaItem);
     DBGrid1->setReadOnly(true);
-    const auto coluna = [](const char* campo, const char* titulo, int largura) {
-        ui::DatasetModel::Column c;
-        c.fieldName = QString::fromLatin1(campo);
-        c.title = QString::fromUtf8(titulo);
-        c.width = largura;
-        return c;
-    };
     DBGrid1->setColumns({coluna("NOTA_SAIDA", "Nota Fiscal", 90), coluna("VALOR_NOTA", "Valor Total", 100),
                          coluna("RAZAO_SOCIAL", "Cliente", 360)});
     v->addWidget(DBGrid1, 1);
