@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -41,6 +42,12 @@ public:
         const size_t n = t.size();
         return n % 2 ? t[n / 2] : (t[n / 2 - 1] + t[n / 2]) / 2;
     }
+    // The fastest repetition; -1 when the benchmark did not run.
+    double melhor(const std::string& name) const
+    {
+        const auto it = best.find(name);
+        return it == best.end() ? -1.0 : it->second;
+    }
     std::map<std::string, double> best;
     std::map<std::string, std::vector<double>> all;
 };
@@ -57,14 +64,28 @@ inline bool inicializaIntercalado(int argc, char** argv)
     return !benchmark::ReportUnrecognizedArguments(n, args.data());
 }
 
+// inicializaIntercalado, then `prepara` (the databases, made before any
+// clock starts) and every registered benchmark into `collector`. False on a
+// bad argument.
+inline bool correIntercalado(int argc, char** argv, BestOf& collector, const std::function<void()>& prepara = {})
+{
+    if (!inicializaIntercalado(argc, argv))
+        return false;
+    if (prepara)
+        prepara();
+    benchmark::RunSpecifiedBenchmarks(&collector);
+    benchmark::Shutdown();
+    return true;
+}
+
 // The larger database's best time against the smaller one's, printed with
 // its goal; the program's exit status (1 when missed or not measured).
 inline int proporcao(const BestOf& c, const char* grande, const char* pequena, const char* oQue, double meta)
 {
-    const auto a = c.best.find(grande), b = c.best.find(pequena);
-    if (a == c.best.end() || b == c.best.end())
+    const double a = c.melhor(grande), b = c.melhor(pequena);
+    if (a < 0 || b < 0)
         return 1;
-    const double ratio = a->second / b->second;
+    const double ratio = a / b;
     const bool met = ratio <= meta;
     std::printf("\n%s: %.2fx (goal <= %.1fx) %s\n", oQue, ratio, meta, met ? "ok" : "MISSED");
     return met ? 0 : 1;

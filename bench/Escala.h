@@ -49,12 +49,14 @@ struct Escala {
     const char* oQue; // what the ratio measures
     double meta = 1.5;
     benchmark::TimeUnit unidade = benchmark::kMillisecond;
+    // A further goal checked after the ratio, once the runs are done; its misses.
+    std::function<int()> depois = {};
 };
 
 // The same work on a database of Pequena and one of Grande: both made
 // before the clock starts, repetitions interleaved, each side's plans printed
-// after the runs, and the larger's best time against the smaller's with its
-// goal. Answers the program's exit status.
+// after the runs, the larger's best time against the smaller's with its
+// goal, then `depois`. Answers the program's exit status.
 template <class B, int Pequena, int Grande>
 int comparaEscalas(int argc, char** argv, const Escala& e, std::function<void(benchmark::State&, B&)> trabalho,
                    void (*planos)(B&))
@@ -67,28 +69,32 @@ int comparaEscalas(int argc, char** argv, const Escala& e, std::function<void(be
             ->UseRealTime()
             ->Repetitions(7);
     }
-    if (!inicializaIntercalado(argc, argv))
-        return 1;
-    base<B, Pequena>();
-    base<B, Grande>();
     BestOf collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
-    benchmark::Shutdown();
+    if (!correIntercalado(argc, argv, collector, [] {
+            base<B, Pequena>();
+            base<B, Grande>();
+        }))
+        return 1;
 
     std::printf("\n%s\n", e.pequena.planos);
     planos(base<B, Pequena>());
     std::printf("\n%s\n", e.grande.planos);
     planos(base<B, Grande>());
-    return proporcao(collector, e.grande.benchmark, e.pequena.benchmark, e.oQue, e.meta);
+    const int falhas = proporcao(collector, e.grande.benchmark, e.pequena.benchmark, e.oQue, e.meta);
+    return e.depois ? falhas + e.depois() : falhas;
 }
 
-// The plan of the one list B's bind() sets up.
-template <class B>
-void planoDaLista(B& b)
+// The plans of the queries B's binders set up, in their order; as
+// comparaEscalas's `planos`: planosDe<Base, &Base::itens, &Base::peso>.
+template <class B, void (B::*... binders)(db::Query&)>
+void planosDe(B& b)
 {
-    db::Query q;
-    b.bind(q);
-    imprimePlano(b.session, q);
+    const auto um = [&b](void (B::*binder)(db::Query&)) {
+        db::Query q;
+        (b.*binder)(q);
+        imprimePlano(b.session, q);
+    };
+    (um(binders), ...);
 }
 
 // comparaEscalas for one list, B's bind(): every run opens it and must find
@@ -108,7 +114,7 @@ int comparaListas(int argc, char** argv, const Escala& e, int linhas, const char
                 q.close();
             }
         },
-        planoDaLista<B>);
+        planosDe<B, &B::bind>);
 }
 
 } // namespace korva::bench

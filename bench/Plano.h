@@ -34,4 +34,11 @@ inline void imprimePlano(db::Session& session, db::Query& q)
         std::printf("%s\n", qPrintable(r.text(i, 0)));
 }
 
+// The plan under its name, where one side prints several.
+inline void imprimePlano(db::Session& session, const char* nome, db::Query& q)
+{
+    std::printf("\n%s:\n", nome);
+    imprimePlano(session, q);
+}
+
 } // namespace korva::bench

@@ -37,6 +37,24 @@ inline QString empresasDoUsuario()
         .arg(test::testUser());
 }
 
+// Company 1, the user's, with species 1 (DM), 500 customers and bank 1's
+// account 1: where the receivable titles are settled.
+inline QString recebimentosDaEmpresa()
+{
+    return QStringLiteral(R"sql(
+        INSERT INTO korva.config_korva (ativa_log_auditoria, moeda_nacional) VALUES (0, 1);
+        INSERT INTO korva_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Empresa 1');
+        INSERT INTO korva.usuario_empresa (usuario, codigo_empresa) VALUES (upper('%1'), 1) ON CONFLICT DO NOTHING;
+        INSERT INTO korva_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) VALUES (1, 'DM', 'Duplicata');
+        INSERT INTO korva_fin.cliente (codigo_cliente, razao_social) SELECT g, 'Cliente ' || g FROM generate_series(1, 500) g;
+        INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (1, 'Banco');
+        INSERT INTO korva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia) VALUES (1, 1, '1');
+        INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, numero_conta, codigo_empresa)
+        VALUES (1, 1, '1', 1);
+    )sql")
+        .arg(test::testUser());
+}
+
 // Titles 1 to kAbertos are company 1's, open and due after today; the others
 // of companies 2 to 9, the odd ones settled and a third of those company 1's
 // too; of 50 suppliers or customers, species 1, the user's.

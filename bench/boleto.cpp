@@ -178,19 +178,17 @@ int main(int argc, char** argv)
     std::puts("bench_boleto: sanitizer build, not run");
     return 0;
 #endif
-    if (!korva::bench::inicializaIntercalado(argc, argv))
-        return 1;
     korva::bench::BestOf collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
-    benchmark::Shutdown();
+    if (!korva::bench::correIntercalado(argc, argv, collector))
+        return 1;
 
     constexpr double meta = 5'000'000;
     bool met = true;
     for (const char* nome : {"CodigoELinha341", "CodigoELinhaTodosOsBancos"}) {
-        const auto it = collector.best.find(nome);
-        if (it == collector.best.end())
+        const double ms = collector.melhor(nome); // a title
+        if (ms < 0)
             continue; // filtered out
-        const double porSegundo = 1000 / it->second; // ms a title
+        const double porSegundo = 1000 / ms;
 
         const bool ok = porSegundo >= meta;
         met = met && ok;
@@ -198,9 +196,8 @@ int main(int argc, char** argv)
     }
     // The QString API pays its texts' allocations on top: shown, not held to the goal.
     for (const char* nome : {"CodigoELinha341QString", "CodigoELinhaTodosOsBancosQString"}) {
-        const auto it = collector.best.find(nome);
-        if (it != collector.best.end())
-            std::printf("%s: %.0f titles a second\n", nome, 1000 / it->second);
+        if (const double ms = collector.melhor(nome); ms >= 0)
+            std::printf("%s: %.0f titles a second\n", nome, 1000 / ms);
     }
     return met ? 0 : 1;
 }

@@ -156,18 +156,13 @@ int main(int argc, char** argv)
     std::puts("bench_cnab: sanitizer build, not run");
     return 0;
 #endif
-    if (!korva::bench::inicializaIntercalado(argc, argv))
-        return 1;
-    cnab400();
-    cnab240();
     korva::bench::BestOf collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
-    benchmark::Shutdown();
+    if (!korva::bench::correIntercalado(argc, argv, collector, [] {
+            cnab400();
+            cnab240();
+        }))
+        return 1;
 
-    const auto melhor = [&](const char* nome) {
-        const auto it = collector.best.find(nome);
-        return it == collector.best.end() ? -1.0 : it->second;
-    };
     constexpr double meta = 3.0;
     bool met = true;
     const struct {
@@ -180,7 +175,7 @@ int main(int argc, char** argv)
         {"CNAB 240 (bank 104)", "BM_Remessa240", "BM_Bruto240", cnab240()},
     };
     for (const auto& p : pares) {
-        const double g = melhor(p.gera), b = melhor(p.bruto);
+        const double g = collector.melhor(p.gera), b = collector.melhor(p.bruto);
         if (g < 0 || b < 0)
             continue; // filtered out
         const bool ok = g / b <= meta;

@@ -90,13 +90,6 @@ void abrePendentes(benchmark::State& state, Base& base)
     }
 }
 
-void plano(Base& base)
-{
-    db::Query q;
-    base.pendentes(q);
-    bench::imprimePlano(base.session, q);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -106,5 +99,5 @@ int main(int argc, char** argv)
         {.pequena = {"BM_CortesPendentes100k", "Plan with 100,000 order lines:"},
          .grande = {"BM_CortesPendentes1M", "Plan with 1,000,000 order lines:"},
          .oQue = "the pending cuts of one customer, 1,000,000 against 100,000 order lines"},
-        abrePendentes, plano);
+        abrePendentes, bench::planosDe<Base, &Base::pendentes>);
 }

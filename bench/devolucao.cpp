@@ -8,27 +8,18 @@
 #include "shipping/devolucao/U_DevolucaoMercadoriaAssistente.h"
 #include "support/TestDatabase.h"
 
-#include "BestOf.h"
-#include "Plano.h"
-
-#include <benchmark/benchmark.h>
-#include <cstdio>
-#include <memory>
+#include "Escala.h"
 
 using namespace korva;
 
 namespace {
 
-struct Base {
-    std::unique_ptr<test::TestDatabase> database;
-    test::ConnPtr conn;
-    db::Session session;
-    int pedido;
+struct Base : bench::BaseDeTeste {
+    explicit Base(int titulos) : BaseDeTeste(carga(titulos)), pedido(titulos / 2 + 2) {}
 
-    explicit Base(int titulos) : database(std::make_unique<test::TestDatabase>()), pedido(titulos / 2 + 2)
+    static QString carga(int titulos)
     {
-        test::ConnPtr owner = database->connectOwner();
-        bench::executa(owner.get(), QStringLiteral(R"sql(
+        return QStringLiteral(R"sql(
             INSERT INTO korva_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Empresa 1');
             INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, codigo_representante,
                                           data_emissao)
@@ -44,10 +35,10 @@ struct Base {
             SELECT g, g, g FROM generate_series(1, %1) g;
             ANALYZE;
         )sql")
-                                               .arg(titulos));
-        conn = database->connect();
-        session.attach(conn.get());
+            .arg(titulos);
     }
+
+    int pedido; // the order checked, of an open title
 
     void bind(db::Query& q)
     {
@@ -59,60 +50,15 @@ struct Base {
     }
 };
 
-Base& pequena()
-{
-    static Base b(10000);
-    return b;
-}
-
-Base& grande()
-{
-    static Base b(100000);
-    return b;
-}
-
-void valida(benchmark::State& state, Base& base)
-{
-    db::Query q;
-    base.bind(q);
-    for (auto _ : state) {
-        q.open();
-        if (q.recordCount() != 1)
-            state.SkipWithError("the order with an open title was not found");
-        q.close();
-    }
-}
-
-void BM_ValidaPedido10k(benchmark::State& state) { valida(state, pequena()); }
-void BM_ValidaPedido100k(benchmark::State& state) { valida(state, grande()); }
-
-BENCHMARK(BM_ValidaPedido10k)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(7);
-BENCHMARK(BM_ValidaPedido100k)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(7);
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (!bench::inicializaIntercalado(argc, argv))
-        return 1;
-    pequena();
-    grande();
-    bench::BestOf collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
-    benchmark::Shutdown();
-
-    for (auto [nome, base] : {std::pair{"10,000", &pequena()}, std::pair{"100,000", &grande()}}) {
-        std::printf("\nPlan with %s titles:\n", nome);
-        db::Query q;
-        base->bind(q);
-        bench::imprimePlano(base->session, q);
-    }
-    const auto a = collector.best.find("BM_ValidaPedido100k"), b = collector.best.find("BM_ValidaPedido10k");
-    if (a == collector.best.end() || b == collector.best.end())
-        return 1;
-    const double ratio = a->second / b->second;
-    const bool met = ratio <= 1.5;
-    std::printf("\nthe abatement order's check, 100,000 against 10,000 titles: %.2fx (goal <= 1.5x) %s\n", ratio,
-                met ? "ok" : "MISSED");
-    return met ? 0 : 1;
+    return bench::comparaListas<Base, 10000, 100000>(
+        argc, argv,
+        {.pequena = {"BM_ValidaPedido10k", "Plan with 10,000 titles:"},
+         .grande = {"BM_ValidaPedido100k", "Plan with 100,000 titles:"},
+         .oQue = "the abatement order's check, 100,000 against 10,000 titles",
+         .unidade = benchmark::kMicrosecond},
+        1, "the order with an open title was not found");
 }

@@ -92,15 +92,6 @@ void lojasEGrade(benchmark::State& state, Base& base)
     }
 }
 
-void planos(Base& base)
-{
-    db::Query q;
-    base.lojas(q);
-    bench::imprimePlano(base.session, q);
-    base.grade(q);
-    bench::imprimePlano(base.session, q);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -111,5 +102,5 @@ int main(int argc, char** argv)
          .grande = {"BM_DistribuicaoRede200k", "Plans with 200,000 customers:"},
          .oQue = "\"Redes Lojas\" and the distribution grid of 30 items over 50 stores, 200,000 against "
                  "20,000 customers"},
-        lojasEGrade, planos);
+        lojasEGrade, bench::planosDe<Base, &Base::lojas, &Base::grade>);
 }

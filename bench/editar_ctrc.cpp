@@ -11,12 +11,7 @@
 #include "shipping/fretes/U_Fretes_CTRC_Sql.h"
 #include "support/TestDatabase.h"
 
-#include "BestOf.h"
-#include "Plano.h"
-
-#include <benchmark/benchmark.h>
-#include <cstdio>
-#include <memory>
+#include "Escala.h"
 
 using namespace korva;
 
@@ -26,15 +21,12 @@ constexpr int kPorRomaneio = 20;
 // A load list of January: its period takes in nearly the whole year.
 constexpr int kRomaneio = 7;
 
-struct Base {
-    std::unique_ptr<test::TestDatabase> database;
-    test::ConnPtr conn;
-    db::Session session;
+struct Base : bench::BaseDeTeste {
+    explicit Base(int fretes) : BaseDeTeste(carga(fretes)) {}
 
-    explicit Base(int fretes) : database(std::make_unique<test::TestDatabase>())
+    static QString carga(int fretes)
     {
-        test::ConnPtr owner = database->connectOwner();
-        bench::executa(owner.get(), QStringLiteral(R"sql(
+        return QStringLiteral(R"sql(
             INSERT INTO korva_fis.empresa (codigo_empresa, razao_social) SELECT g, 'Empresa ' || g FROM generate_series(1, 3) g;
             INSERT INTO korva_fin.cidade (codigo_cidade, descricao, uf)
             VALUES (5003702, 'DOURADOS', 'MS'), (3550308, 'SAO PAULO', 'SP');
@@ -57,10 +49,8 @@ struct Base {
               FROM generate_series(1, %2) g;
             ANALYZE;
         )sql")
-                                               .arg(kPorRomaneio)
-                                               .arg(fretes));
-        conn = database->connect();
-        session.attach(conn.get());
+            .arg(kPorRomaneio)
+            .arg(fretes);
     }
 
     // The load list's first bill, as the options screen reads it.
@@ -86,18 +76,6 @@ struct Base {
     }
 };
 
-Base& pequena()
-{
-    static Base b(10000);
-    return b;
-}
-
-Base& grande()
-{
-    static Base b(100000);
-    return b;
-}
-
 void abre(benchmark::State& state, Base& base)
 {
     db::Query q;
@@ -115,36 +93,22 @@ void abre(benchmark::State& state, Base& base)
     }
 }
 
-void BM_EditarCtrc10k(benchmark::State& state) { abre(state, pequena()); }
-void BM_EditarCtrc100k(benchmark::State& state) { abre(state, grande()); }
-
-BENCHMARK(BM_EditarCtrc10k)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7);
-BENCHMARK(BM_EditarCtrc100k)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7);
+// The plan of the list as the load list's first bill opens it.
+void plano(Base& base)
+{
+    db::Query q;
+    base.bind(q, base.primeiro().text(0, 1));
+    bench::imprimePlano(base.session, q);
+}
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (!bench::inicializaIntercalado(argc, argv))
-        return 1;
-    pequena();
-    grande();
-    bench::BestOf collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
-    benchmark::Shutdown();
-
-    for (auto [nome, base] : {std::pair{"10,000", &pequena()}, std::pair{"100,000", &grande()}}) {
-        std::printf("\nPlan with %s bills:\n", nome);
-        db::Query q;
-        base->bind(q, base->primeiro().text(0, 1));
-        bench::imprimePlano(base->session, q);
-    }
-    const auto a = collector.best.find("BM_EditarCtrc100k"), b = collector.best.find("BM_EditarCtrc10k");
-    if (a == collector.best.end() || b == collector.best.end())
-        return 1;
-    const double ratio = a->second / b->second;
-    const bool met = ratio <= 1.5;
-    std::printf("\none load list's bills, 100,000 against 10,000 bills: %.2fx (goal <= 1.5x) %s\n", ratio,
-                met ? "ok" : "MISSED");
-    return met ? 0 : 1;
+    return bench::comparaEscalas<Base, 10000, 100000>(
+        argc, argv,
+        {.pequena = {"BM_EditarCtrc10k", "Plan with 10,000 bills:"},
+         .grande = {"BM_EditarCtrc100k", "Plan with 100,000 bills:"},
+         .oQue = "one load list's bills, 100,000 against 10,000 bills"},
+        abre, plano);
 }

@@ -10,7 +10,7 @@
 #include "db/Session.h"
 #include "support/TestDatabase.h"
 
-#include "BestOf.h"
+#include "Escala.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -26,29 +26,14 @@ constexpr int kItensPedido = 10;
 constexpr double kRomaneio = 1;
 const QDateTime kSaida(QDate(2026, 3, 11), QTime(8, 0));
 
-void run(PGconn* c, const QString& sql)
-{
-    PGresult* r = PQexec(c, sql.toUtf8().constData());
-    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
-    PQclear(r);
-    if (!ok) {
-        std::fprintf(stderr, "%s\n", PQerrorMessage(c));
-        std::exit(2);
-    }
-}
-
 // One load list of 30 orders of 10 items on the day; every other order (one
 // item each) and weighing lies on other days of five years.
-struct Base {
-    std::unique_ptr<test::TestDatabase> database;
-    test::ConnPtr conn;
-    db::Session session;
-    int pedidos;
+struct Base : bench::BaseDeTeste {
+    Base(int pedidos, int pesagens) : BaseDeTeste(carga(pedidos, pesagens)) {}
 
-    Base(int pedidos, int pesagens) : database(std::make_unique<test::TestDatabase>()), pedidos(pedidos)
+    static QString carga(int pedidos, int pesagens)
     {
-        test::ConnPtr owner = database->connectOwner();
-        run(owner.get(), QStringLiteral(R"sql(
+        return QStringLiteral(R"sql(
             INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, ramo_atividade) VALUES (1, 'Frigorífico', 'FRIG');
             INSERT INTO korva_ven.parametros (codigo_empresa) VALUES (1);
             INSERT INTO korva_ven.categoria_pedido (sequencial_categoria_pedido, tolerancia) VALUES (1, 5);
@@ -80,12 +65,10 @@ struct Base {
             VALUES (%4 + 1, 1, 'ABC 1D23', 30000, 21000, TIMESTAMP '2026-03-11 07:00:00');
             ANALYZE;
         )sql")
-                                 .arg(pedidos)
-                                 .arg(kPedidosRomaneio)
-                                 .arg(kItensPedido)
-                                 .arg(pesagens));
-        conn = database->connect();
-        session.attach(conn.get());
+            .arg(pedidos)
+            .arg(kPedidosRomaneio)
+            .arg(kItensPedido)
+            .arg(pesagens);
     }
 
     std::unique_ptr<db::Query> query(const QString& sql, const std::function<void(db::Query&)>& binds)
@@ -134,17 +117,6 @@ struct Base {
             q.paramByName(QStringLiteral("data_emissao")).setAsDateTime(QDateTime(QDate(2026, 3, 10), QTime(0, 0)));
         });
     }
-
-    void explain(const char* nome, db::Query& q)
-    {
-        db::Params p;
-        for (int i = 0; i < q.params().count(); ++i)
-            p.add(q.params()[i].name()).setValue(q.params()[i].value());
-        const db::Result r = session.exec(QStringLiteral("EXPLAIN (ANALYZE, BUFFERS) ") + q.sqlText(), p);
-        std::printf("\n%s:\n", nome);
-        for (int i = 0; i < r.rows(); ++i)
-            std::printf("%s\n", qPrintable(r.text(i, 0)));
-    }
 };
 
 Base& pequena()
@@ -184,27 +156,20 @@ BENCHMARK(BM_Fechamento200k)->Unit(benchmark::kMillisecond)->UseRealTime()->Repe
 
 int main(int argc, char** argv)
 {
-    if (!bench::inicializaIntercalado(argc, argv))
-        return 1;
-    pequena();
-    grande();
     bench::BestOf collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
-    benchmark::Shutdown();
+    if (!bench::correIntercalado(argc, argv, collector, [] {
+            pequena();
+            grande();
+        }))
+        return 1;
 
     Base& g = grande();
     auto itens = g.query(detalhe_romaneio_sql::itemPedido(), [](db::Query& q) {
         q.paramByName(QStringLiteral("sequencial_romaneio")).setAsFloat(kRomaneio);
     });
-    g.explain("Q_Item_Pedido, 200,000 orders", *itens);
-    g.explain("Q_Pesagem, 100,000 weighings", *g.pesagem());
-    g.explain("Q_Pedidos_Dia, 200,000 orders", *g.pedidosDia());
-    const auto a = collector.best.find("BM_Fechamento200k"), b = collector.best.find("BM_Fechamento20k");
-    if (a == collector.best.end() || b == collector.best.end())
-        return 1;
-    const double ratio = a->second / b->second;
-    const bool met = ratio <= 1.5;
-    std::printf("\nopening the closing screen, 200,000 against 20,000 orders: %.2fx (goal <= 1.5x) %s\n", ratio,
-                met ? "ok" : "MISSED");
-    return met ? 0 : 1;
+    bench::imprimePlano(g.session, "Q_Item_Pedido, 200,000 orders", *itens);
+    bench::imprimePlano(g.session, "Q_Pesagem, 100,000 weighings", *g.pesagem());
+    bench::imprimePlano(g.session, "Q_Pedidos_Dia, 200,000 orders", *g.pedidosDia());
+    return bench::proporcao(collector, "BM_Fechamento200k", "BM_Fechamento20k",
+                            "opening the closing screen, 200,000 against 20,000 orders", 1.5);
 }

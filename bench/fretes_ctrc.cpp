@@ -11,12 +11,7 @@
 #include "shipping/fretes/U_Fretes_CTRC_Sql.h"
 #include "support/TestDatabase.h"
 
-#include "BestOf.h"
-#include "Plano.h"
-
-#include <benchmark/benchmark.h>
-#include <cstdio>
-#include <memory>
+#include "Escala.h"
 
 using namespace korva;
 
@@ -24,15 +19,12 @@ namespace {
 
 constexpr int kPendentes = 500;
 
-struct Base {
-    std::unique_ptr<test::TestDatabase> database;
-    test::ConnPtr conn;
-    db::Session session;
+struct Base : bench::BaseDeTeste {
+    explicit Base(int fretes) : BaseDeTeste(carga(fretes)) {}
 
-    explicit Base(int fretes) : database(std::make_unique<test::TestDatabase>())
+    static QString carga(int fretes)
     {
-        test::ConnPtr owner = database->connectOwner();
-        bench::executa(owner.get(), QStringLiteral(R"sql(
+        return QStringLiteral(R"sql(
             INSERT INTO korva_fis.empresa (codigo_empresa, razao_social) SELECT g, 'Empresa ' || g FROM generate_series(1, 9) g;
             INSERT INTO korva_fin.cidade (codigo_cidade, descricao, uf)
             VALUES (5003702, 'DOURADOS', 'MS'), (3550308, 'SAO PAULO', 'SP'), (5103403, 'CUIABA', 'MT');
@@ -61,10 +53,8 @@ struct Base {
              WHERE id_frete_ctrc > %1 AND codigo_empresa = 1 AND situacao = 'P';
             ANALYZE;
         )sql")
-                                               .arg(kPendentes)
-                                               .arg(fretes));
-        conn = database->connect();
-        session.attach(conn.get());
+            .arg(kPendentes)
+            .arg(fretes);
     }
 
     void bind(db::Query& q)
@@ -80,60 +70,14 @@ struct Base {
     }
 };
 
-Base& pequena()
-{
-    static Base b(10000);
-    return b;
-}
-
-Base& grande()
-{
-    static Base b(100000);
-    return b;
-}
-
-void abre(benchmark::State& state, Base& base)
-{
-    db::Query q;
-    base.bind(q);
-    for (auto _ : state) {
-        q.open();
-        if (q.recordCount() != kPendentes)
-            state.SkipWithError("the company's pending bills of the month were not all listed");
-        q.close();
-    }
-}
-
-void BM_FretesCtrc10k(benchmark::State& state) { abre(state, pequena()); }
-void BM_FretesCtrc100k(benchmark::State& state) { abre(state, grande()); }
-
-BENCHMARK(BM_FretesCtrc10k)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7);
-BENCHMARK(BM_FretesCtrc100k)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7);
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (!bench::inicializaIntercalado(argc, argv))
-        return 1;
-    pequena();
-    grande();
-    bench::BestOf collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
-    benchmark::Shutdown();
-
-    for (auto [nome, base] : {std::pair{"10,000", &pequena()}, std::pair{"100,000", &grande()}}) {
-        std::printf("\nPlan with %s bills:\n", nome);
-        db::Query q;
-        base->bind(q);
-        bench::imprimePlano(base->session, q);
-    }
-    const auto a = collector.best.find("BM_FretesCtrc100k"), b = collector.best.find("BM_FretesCtrc10k");
-    if (a == collector.best.end() || b == collector.best.end())
-        return 1;
-    const double ratio = a->second / b->second;
-    const bool met = ratio <= 1.5;
-    std::printf("\nthe company's pending bills of the month, 100,000 against 10,000 bills: %.2fx (goal <= 1.5x) %s\n",
-                ratio, met ? "ok" : "MISSED");
-    return met ? 0 : 1;
+    return bench::comparaListas<Base, 10000, 100000>(
+        argc, argv,
+        {.pequena = {"BM_FretesCtrc10k", "Plan with 10,000 bills:"},
+         .grande = {"BM_FretesCtrc100k", "Plan with 100,000 bills:"},
+         .oQue = "the company's pending bills of the month, 100,000 against 10,000 bills"},
+        kPendentes, "the company's pending bills of the month were not all listed");
 }

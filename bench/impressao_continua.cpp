@@ -17,6 +17,7 @@
 #include "ui/Dialogs.h"
 
 #include "BestOf.h"
+#include "Plano.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -35,17 +36,6 @@ constexpr double kRomaneio = 100;
 // Invoice keys: 1,000 of 10 items from 1001, 20 of 1 item from 3001, 20 of
 // 100 items from 4001.
 constexpr int kDez = 1001, kUm = 3001, kCem = 4001, kPoucas = 20;
-
-void run(PGconn* c, const QString& sql)
-{
-    PGresult* r = PQexec(c, sql.toUtf8().constData());
-    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
-    PQclear(r);
-    if (!ok) {
-        std::fprintf(stderr, "%s\n", PQerrorMessage(c));
-        std::exit(2);
-    }
-}
 
 // The set-up of every invoice confirmed, without its preview; nothing shown.
 class SetupConfirmado : public ui::Dialogs {
@@ -79,8 +69,8 @@ struct Base {
         conn = database->connect();
         session.attach(conn.get());
         db::Session::setDefaultSession(&session);
-        run(conn.get(), QStringLiteral("SELECT korva.pkg_korva__set_empresa(7)"));
-        run(owner.get(), QStringLiteral(R"sql(
+        bench::executa(conn.get(), QStringLiteral("SELECT korva.pkg_korva__set_empresa(7)"));
+        bench::executa(owner.get(), QStringLiteral(R"sql(
             INSERT INTO korva.config_korva (ativa_log_auditoria, controla_formulario, tabela_pauta) VALUES (1, 0, 5);
             INSERT INTO korva_fis.pais (id_pais, codigo_pais, nome) VALUES (1, '1058', 'Brasil');
             INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, ramo_atividade, sif, uf, id_pais)
@@ -109,7 +99,7 @@ struct Base {
         copia(kDez, kNotas, 10);
         copia(kUm, kPoucas, 1);
         copia(kCem, kPoucas, 100);
-        run(owner.get(), QStringLiteral("ANALYZE"));
+        bench::executa(owner.get(), QStringLiteral("ANALYZE"));
 
         print::JobSink::setInstance(&sink);
         lista = std::make_unique<TF_Nota_Faturada>();
@@ -124,7 +114,7 @@ struct Base {
     // itens items, its order, tax line and titles.
     void copia(int primeira, int count, int itens)
     {
-        run(owner.get(), QStringLiteral(R"sql(
+        bench::executa(owner.get(), QStringLiteral(R"sql(
             INSERT INTO korva_ven.pedido SELECT (p).* FROM (
               SELECT jsonb_populate_record(o, jsonb_build_object('sequencial_pedido', g - 300, 'numero_pedido', 9000 + g))
                      p
@@ -173,11 +163,11 @@ struct Base {
     // to unprinted afterwards, so every repetition prints the same.
     quint64 imprime(int primeira, int count)
     {
-        run(conn.get(), QStringLiteral("DELETE FROM korva.clausula_in WHERE chave = 0"));
-        run(conn.get(), QStringLiteral("INSERT INTO korva.clausula_in (chave, numero) "
-                                       "SELECT 0, g FROM generate_series(%1, %2) g")
-                            .arg(primeira)
-                            .arg(primeira + count - 1));
+        bench::executa(conn.get(), QStringLiteral("DELETE FROM korva.clausula_in WHERE chave = 0"));
+        bench::executa(conn.get(), QStringLiteral("INSERT INTO korva.clausula_in (chave, numero) "
+                                                  "SELECT 0, g FROM generate_series(%1, %2) g")
+                                       .arg(primeira)
+                                       .arg(primeira + count - 1));
         abre(*lista->Q_Nota_Fiscal, "romaneio", kRomaneio);
         sink.jobs.clear();
         const quint64 antes = session.statementsSent();
@@ -185,10 +175,11 @@ struct Base {
         TabelaExportacoes::Imprime<RotinaNotaFaturada>(QStringLiteral("ex_impressao_nota_saida_quenvar_continuo"),
                                                        FalhasImpressao::NotaSaida, &repasse);
         const quint64 enviados = session.statementsSent() - antes;
-        run(owner.get(), QStringLiteral("UPDATE korva_mat.nota_saida SET situacao = 'G', nota_saida = "
-                                        "sequencial_nota_saida WHERE sequencial_nota_saida BETWEEN %1 AND %2")
-                             .arg(primeira)
-                             .arg(primeira + count - 1));
+        bench::executa(owner.get(),
+                       QStringLiteral("UPDATE korva_mat.nota_saida SET situacao = 'G', nota_saida = "
+                                      "sequencial_nota_saida WHERE sequencial_nota_saida BETWEEN %1 AND %2")
+                           .arg(primeira)
+                           .arg(primeira + count - 1));
         return enviados;
     }
 };
@@ -234,21 +225,15 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (!bench::inicializaIntercalado(argc, argv))
-        return 1;
-    base();
     bench::BestOf collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
-    benchmark::Shutdown();
+    if (!bench::correIntercalado(argc, argv, collector, [] { base(); }))
+        return 1;
     // Its screen goes while the application still exists.
     base().lista.reset();
     print::JobSink::setInstance(nullptr);
 
-    const auto melhor = [&](const char* nome) {
-        const auto it = collector.best.find(nome);
-        return it == collector.best.end() ? -1.0 : it->second;
-    };
-    const double preparado = melhor("BM_Continuo1000_Preparado"), semPreparo = melhor("BM_Continuo1000_SemPreparo");
+    const double preparado = collector.melhor("BM_Continuo1000_Preparado");
+    const double semPreparo = collector.melhor("BM_Continuo1000_SemPreparo");
     if (preparado < 0 || semPreparo < 0 || g_porNota[1] <= 0 || g_porNota[2] <= 0)
         return 1;
     const bool iguais = g_porNota[1] == g_porNota[2];

@@ -7,12 +7,7 @@
 #include "finance/instrucao/U_Instrucao_Titulo.h"
 #include "support/TestDatabase.h"
 
-#include "BestOf.h"
-#include "Plano.h"
-
-#include <benchmark/benchmark.h>
-#include <cstdio>
-#include <memory>
+#include "Escala.h"
 
 using namespace korva;
 
@@ -23,15 +18,13 @@ constexpr int kDaEmpresa = 200;
 // Every title of an order of its own, five orders to a closed load list;
 // company 1 holds the first kDaEmpresa titles, nine others the rest; one
 // title in ten already has an instruction sent to the bank.
-struct Base {
-    std::unique_ptr<test::TestDatabase> database;
-    test::ConnPtr conn;
-    db::Session session;
+struct Base : bench::BaseDeTeste {
+    explicit Base(int titulos) : BaseDeTeste(carga(titulos)) {}
 
-    Base(int titulos, int romaneios) : database(std::make_unique<test::TestDatabase>())
+    static QString carga(int titulos)
     {
-        test::ConnPtr owner = database->connectOwner();
-        bench::executa(owner.get(), QStringLiteral(R"sql(
+        const int romaneios = titulos / 5;
+        return QStringLiteral(R"sql(
             INSERT INTO korva.config_korva (ativa_log_auditoria, moeda_nacional) VALUES (0, 1);
             INSERT INTO korva_fis.empresa (codigo_empresa, razao_social) SELECT g, 'Empresa ' || g FROM generate_series(1, 10) g;
             INSERT INTO korva_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao, remessa_bancaria)
@@ -64,11 +57,9 @@ struct Base {
             SELECT g, g, 1 FROM generate_series(%3 + 1, %1) g WHERE g % 10 = 0;
             ANALYZE;
         )sql")
-                                          .arg(titulos)
-                                          .arg(romaneios)
-                                          .arg(kDaEmpresa));
-        conn = database->connect();
-        session.attach(conn.get());
+            .arg(titulos)
+            .arg(romaneios)
+            .arg(kDaEmpresa);
     }
 
     void bind(db::Query& q)
@@ -80,54 +71,14 @@ struct Base {
     }
 };
 
-Base& pequena()
-{
-    static Base b(10000, 2000);
-    return b;
-}
-
-Base& grande()
-{
-    static Base b(100000, 20000);
-    return b;
-}
-
-void abre(benchmark::State& state, Base& base)
-{
-    db::Query q;
-    base.bind(q);
-    for (auto _ : state) {
-        q.open();
-        if (q.recordCount() != kDaEmpresa)
-            state.SkipWithError("the company's titles of closed folders were not all listed");
-        q.close();
-    }
-}
-
-void BM_PastasFechadas10k(benchmark::State& state) { abre(state, pequena()); }
-void BM_PastasFechadas100k(benchmark::State& state) { abre(state, grande()); }
-
-BENCHMARK(BM_PastasFechadas10k)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7);
-BENCHMARK(BM_PastasFechadas100k)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7);
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (!bench::inicializaIntercalado(argc, argv))
-        return 1;
-    pequena();
-    grande();
-    bench::BestOf collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
-    benchmark::Shutdown();
-
-    for (auto [nome, base] : {std::pair{"10,000 titles and 2,000", &pequena()}, std::pair{"100,000 titles and 20,000", &grande()}}) {
-        std::printf("\nPlan with %s load lists:\n", nome);
-        db::Query q;
-        base->bind(q);
-        bench::imprimePlano(base->session, q);
-    }
-    return bench::proporcao(collector, "BM_PastasFechadas100k", "BM_PastasFechadas10k",
-                            "closed-folders titles, 100,000 titles and 20,000 load lists against 10,000 and 2,000", 1.5);
+    return bench::comparaListas<Base, 10000, 100000>(
+        argc, argv,
+        {.pequena = {"BM_PastasFechadas10k", "Plan with 10,000 titles and 2,000 load lists:"},
+         .grande = {"BM_PastasFechadas100k", "Plan with 100,000 titles and 20,000 load lists:"},
+         .oQue = "closed-folders titles, 100,000 titles and 20,000 load lists against 10,000 and 2,000"},
+        kDaEmpresa, "the company's titles of closed folders were not all listed");
 }

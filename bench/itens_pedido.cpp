@@ -9,12 +9,7 @@
 #include "sales/items/ItemPedidoSql.h"
 #include "support/TestDatabase.h"
 
-#include "BestOf.h"
-#include "Plano.h"
-
-#include <benchmark/benchmark.h>
-#include <cstdio>
-#include <memory>
+#include "Escala.h"
 
 using namespace korva;
 
@@ -25,17 +20,13 @@ constexpr int kPedido = 1;
 
 // Orders of 10 lines each over 50 products of one line and table; order 1 is
 // the one on the screen.
-struct Base {
-    std::unique_ptr<test::TestDatabase> database;
-    test::ConnPtr conn;
-    db::Session session;
-    int proximo = 0;
+struct Base : bench::BaseDeTeste {
+    explicit Base(int linhas) : BaseDeTeste(carga(linhas)), proximo(linhas + 1) {}
 
-    explicit Base(int linhas) : database(std::make_unique<test::TestDatabase>())
+    static QString carga(int linhas)
     {
-        test::ConnPtr owner = database->connectOwner();
         const int pedidos = linhas / kLinhasPedido;
-        bench::executa(owner.get(), QStringLiteral(R"sql(
+        return QStringLiteral(R"sql(
             INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, ramo_atividade) VALUES (1, 'Frigorífico', 'FRIG');
             INSERT INTO korva_ven.tabela_preco (sequencial_tabela_preco, descricao, numero_tabela) VALUES (1, 'Tabela', 1);
             INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_unidade_medida,
@@ -54,13 +45,12 @@ struct Base {
               FROM generate_series(1, %3) g;
             ANALYZE;
         )sql")
-                                        .arg(pedidos)
-                                        .arg(kLinhasPedido)
-                                        .arg(linhas));
-        proximo = linhas + 1;
-        conn = database->connect();
-        session.attach(conn.get());
+            .arg(pedidos)
+            .arg(kLinhasPedido)
+            .arg(linhas);
     }
+
+    int proximo; // the key of the line a post writes
 
     void itens(db::Query& q)
     {
@@ -117,18 +107,6 @@ struct Base {
     }
 };
 
-Base& pequena()
-{
-    static Base b(100000);
-    return b;
-}
-
-Base& grande()
-{
-    static Base b(1000000);
-    return b;
-}
-
 void abreEPosta(benchmark::State& state, Base& base)
 {
     db::Query itens, peso;
@@ -145,39 +123,14 @@ void abreEPosta(benchmark::State& state, Base& base)
     }
 }
 
-void BM_ItensPedido100k(benchmark::State& state) { abreEPosta(state, pequena()); }
-void BM_ItensPedido1M(benchmark::State& state) { abreEPosta(state, grande()); }
-
-BENCHMARK(BM_ItensPedido100k)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7);
-BENCHMARK(BM_ItensPedido1M)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7);
-
-void planos(Base& base)
-{
-    db::Query q;
-    base.itens(q);
-    bench::imprimePlano(base.session, q);
-    base.peso(q);
-    bench::imprimePlano(base.session, q);
-    base.anterior(q);
-    bench::imprimePlano(base.session, q);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (!bench::inicializaIntercalado(argc, argv))
-        return 1;
-    pequena();
-    grande();
-    bench::BestOf collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
-    benchmark::Shutdown();
-
-    std::printf("\nPlans with 100,000 lines (item query, weight, earlier customer code):\n");
-    planos(pequena());
-    std::printf("\nPlans with 1,000,000 lines:\n");
-    planos(grande());
-    return bench::proporcao(collector, "BM_ItensPedido1M", "BM_ItensPedido100k",
-                            "an order's lines opened and one posted, 1,000,000 against 100,000 lines", 1.5);
+    return bench::comparaEscalas<Base, 100000, 1000000>(
+        argc, argv,
+        {.pequena = {"BM_ItensPedido100k", "Plans with 100,000 lines (item query, weight, earlier customer code):"},
+         .grande = {"BM_ItensPedido1M", "Plans with 1,000,000 lines:"},
+         .oQue = "an order's lines opened and one posted, 1,000,000 against 100,000 lines"},
+        abreEPosta, bench::planosDe<Base, &Base::itens, &Base::peso, &Base::anterior>);
 }

@@ -83,15 +83,6 @@ void precoEBloqueio(benchmark::State& state, Base& base)
     }
 }
 
-void planos(Base& base)
-{
-    db::Query q;
-    base.preco(q);
-    bench::imprimePlano(base.session, q);
-    base.bloqueada(q);
-    bench::imprimePlano(base.session, q);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -101,5 +92,5 @@ int main(int argc, char** argv)
         {.pequena = {"BM_LiberacaoPreco100k", "Plans with 100,000 releases and occurrences (price function, blocked table):"},
          .grande = {"BM_LiberacaoPreco1M", "Plans with 1,000,000 releases and occurrences:"},
          .oQue = "a line's price and its table's situation, 1,000,000 against 100,000 releases"},
-        precoEBloqueio, planos);
+        precoEBloqueio, bench::planosDe<Base, &Base::preco, &Base::bloqueada>);
 }

@@ -8,12 +8,10 @@
 #include "finance/liquidacao/RecebimentoBanco.h"
 #include "support/TestDatabase.h"
 
-#include "BestOf.h"
-#include "Plano.h"
+#include "Escala.h"
+#include "TitulosAbertos.h"
 
-#include <benchmark/benchmark.h>
 #include <cstdio>
-#include <memory>
 
 using namespace korva;
 
@@ -27,25 +25,14 @@ const QString kFiltro = QStringLiteral(
 
 // Company 1's open titles, customer 1's the first kDoCliente of them; some
 // overdue, so fine and interest are computed.
-struct Base {
-    std::unique_ptr<test::TestDatabase> database;
-    test::ConnPtr conn;
-    db::Session session;
+struct Base : bench::BaseDeTeste {
+    explicit Base(int titulos) : BaseDeTeste(carga(titulos)) {}
 
-    explicit Base(int titulos) : database(std::make_unique<test::TestDatabase>())
+    static QString carga(int titulos)
     {
-        test::ConnPtr owner = database->connectOwner();
-        bench::executa(owner.get(), QStringLiteral(R"sql(
-            INSERT INTO korva.config_korva (ativa_log_auditoria, moeda_nacional) VALUES (0, 1);
-            INSERT INTO korva_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Empresa 1');
-            INSERT INTO korva.usuario_empresa (usuario, codigo_empresa) VALUES (upper('%3'), 1) ON CONFLICT DO NOTHING;
-            INSERT INTO korva_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) VALUES (1, 'DM', 'Duplicata');
-            INSERT INTO korva_fin.cliente (codigo_cliente, razao_social) SELECT g, 'Cliente ' || g FROM generate_series(1, 500) g;
+        return bench::recebimentosDaEmpresa()
+             + QStringLiteral(R"sql(
             INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) VALUES (1, 'Banco', 'B', 1);
-            INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (1, 'Banco');
-            INSERT INTO korva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia) VALUES (1, 1, '1');
-            INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, numero_conta, codigo_empresa)
-            VALUES (1, 1, '1', 1);
             INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local, codigo_cliente,
                                                   sequencial_especie_titulo, numero_titulo, data_emissao, data_vencimento,
                                                   valor, valor_recebido, codigo_indice, multa, mora_diaria)
@@ -54,11 +41,8 @@ struct Base {
               FROM generate_series(1, %2) g;
             ANALYZE;
         )sql")
-                                          .arg(kDoCliente)
-                                          .arg(titulos)
-                                          .arg(test::testUser()));
-        conn = database->connect();
-        session.attach(conn.get());
+                   .arg(kDoCliente)
+                   .arg(titulos);
     }
 
     void bind(db::Query& q)
@@ -104,61 +88,29 @@ struct Base {
     }
 };
 
-Base& pequena()
+// The statements of a bank settlement of 500 work rows against 50, printed
+// with their goal; 1 when missed.
+int comandosDaBaixa()
 {
-    static Base b(10000);
-    return b;
-}
-
-Base& grande()
-{
-    static Base b(100000);
-    return b;
-}
-
-void abre(benchmark::State& state, Base& base)
-{
-    db::Query q;
-    base.bind(q);
-    for (auto _ : state) {
-        q.open();
-        if (q.recordCount() != kDoCliente)
-            state.SkipWithError("the customer's open titles were not all listed");
-        q.close();
-    }
-}
-
-void BM_Cliente10k(benchmark::State& state) { abre(state, pequena()); }
-void BM_Cliente100k(benchmark::State& state) { abre(state, grande()); }
-
-BENCHMARK(BM_Cliente10k)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7);
-BENCHMARK(BM_Cliente100k)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7);
-
-} // namespace
-
-int main(int argc, char** argv)
-{
-    if (!bench::inicializaIntercalado(argc, argv))
-        return 1;
-    pequena();
-    grande();
-    bench::BestOf collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
-    benchmark::Shutdown();
-
-    for (auto [nome, base] : {std::pair{"10,000", &pequena()}, std::pair{"100,000", &grande()}}) {
-        std::printf("\nPlan with %s open titles:\n", nome);
-        db::Query q;
-        base->bind(q);
-        bench::imprimePlano(base->session, q);
-    }
-    int falhas = bench::proporcao(collector, "BM_Cliente100k", "BM_Cliente10k",
-                                  "one customer's open titles, 100,000 against 10,000 open titles", 1.5);
-    const quint64 de50 = pequena().comandos(50), de500 = pequena().comandos(500);
+    Base& pequena = bench::base<Base, 10000>();
+    const quint64 de50 = pequena.comandos(50), de500 = pequena.comandos(500);
     const double ratio = de50 ? double(de500) / double(de50) : 0;
     const bool met = de50 && ratio <= 10;
     std::printf("\nstatements of a bank settlement, 500 against 50 titles: %llu / %llu = %.2fx (goal <= 10x) %s\n",
                 static_cast<unsigned long long>(de500), static_cast<unsigned long long>(de50), ratio,
                 met ? "ok" : "MISSED");
-    return falhas + (met ? 0 : 1);
+    return met ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return bench::comparaListas<Base, 10000, 100000>(
+        argc, argv,
+        {.pequena = {"BM_Cliente10k", "Plan with 10,000 open titles:"},
+         .grande = {"BM_Cliente100k", "Plan with 100,000 open titles:"},
+         .oQue = "one customer's open titles, 100,000 against 10,000 open titles",
+         .depois = comandosDaBaixa},
+        kDoCliente, "the customer's open titles were not all listed");
 }

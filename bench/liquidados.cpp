@@ -8,12 +8,8 @@
 #include "finance/liquidacao/U_Recebimento_Titulo_Liquidados.h"
 #include "support/TestDatabase.h"
 
-#include "BestOf.h"
-#include "Plano.h"
-
-#include <benchmark/benchmark.h>
-#include <cstdio>
-#include <memory>
+#include "Escala.h"
+#include "TitulosAbertos.h"
 
 using namespace korva;
 
@@ -24,27 +20,16 @@ constexpr int kNoMes = 1000;
 // Settlement g of n: in December 2026 for the last kNoMes, else spread over
 // the days before; every tenth a bank movement of its own, every tenth plus
 // one a cheque, every fiftieth plus two a conversion, the rest direct.
-struct Base {
-    std::unique_ptr<test::TestDatabase> database;
-    test::ConnPtr conn;
-    db::Session session;
+struct Base : bench::BaseDeTeste {
+    explicit Base(int n) : BaseDeTeste(carga(n)) {}
 
-    explicit Base(int n) : database(std::make_unique<test::TestDatabase>())
+    static QString carga(int n)
     {
-        test::ConnPtr owner = database->connectOwner();
-        bench::executa(owner.get(), QStringLiteral(R"sql(
-            INSERT INTO korva.config_korva (ativa_log_auditoria, moeda_nacional) VALUES (0, 1);
-            INSERT INTO korva_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Empresa 1');
-            INSERT INTO korva.usuario_empresa (usuario, codigo_empresa) VALUES (upper('%3'), 1) ON CONFLICT DO NOTHING;
-            INSERT INTO korva_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) VALUES (1, 'DM', 'Duplicata');
-            INSERT INTO korva_fin.cliente (codigo_cliente, razao_social) SELECT g, 'Cliente ' || g FROM generate_series(1, 500) g;
+        return bench::recebimentosDaEmpresa()
+             + QStringLiteral(R"sql(
             INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber) VALUES
               (1, 'Banco', 'B', 1), (2, 'A Vista', 'D', 1), (3, 'Cheque', 'C', 1), (4, 'Conversão', 'V', 1);
             INSERT INTO korva_fin.tipo_baixa_usuario (codigo_tipo_baixa, usuario) SELECT t, upper('%3') FROM generate_series(1, 4) t;
-            INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (1, 'Banco');
-            INSERT INTO korva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia) VALUES (1, 1, '1');
-            INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, numero_conta, codigo_empresa)
-            VALUES (1, 1, '1', 1);
             CREATE TEMP TABLE dia AS
             SELECT g, CASE WHEN g > %2 - %1 THEN TIMESTAMP '2026-12-01' + (g % 28) * INTERVAL '1 day'
                            ELSE TIMESTAMP '2026-11-30' - ((%2 - %1 - g) / 20) * INTERVAL '1 day' END AS data
@@ -78,11 +63,9 @@ struct Base {
             SELECT g, g, g, g, 4 FROM dia WHERE g % 50 = 2;
             ANALYZE;
         )sql")
-                                          .arg(kNoMes)
-                                          .arg(n)
-                                          .arg(test::testUser()));
-        conn = database->connect();
-        session.attach(conn.get());
+                   .arg(kNoMes)
+                   .arg(n)
+                   .arg(test::testUser());
     }
 
     void bind(db::Query& q)
@@ -99,54 +82,14 @@ struct Base {
     }
 };
 
-Base& pequena()
-{
-    static Base b(10000);
-    return b;
-}
-
-Base& grande()
-{
-    static Base b(100000);
-    return b;
-}
-
-void abre(benchmark::State& state, Base& base)
-{
-    db::Query q;
-    base.bind(q);
-    for (auto _ : state) {
-        q.open();
-        if (q.recordCount() != kNoMes)
-            state.SkipWithError("the month's settlements were not all listed");
-        q.close();
-    }
-}
-
-void BM_Liquidados10k(benchmark::State& state) { abre(state, pequena()); }
-void BM_Liquidados100k(benchmark::State& state) { abre(state, grande()); }
-
-BENCHMARK(BM_Liquidados10k)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7);
-BENCHMARK(BM_Liquidados100k)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7);
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (!bench::inicializaIntercalado(argc, argv))
-        return 1;
-    pequena();
-    grande();
-    bench::BestOf collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
-    benchmark::Shutdown();
-
-    for (auto [nome, base] : {std::pair{"10,000", &pequena()}, std::pair{"100,000", &grande()}}) {
-        std::printf("\nPlan with %s settlements:\n", nome);
-        db::Query q;
-        base->bind(q);
-        bench::imprimePlano(base->session, q);
-    }
-    return bench::proporcao(collector, "BM_Liquidados100k", "BM_Liquidados10k",
-                            "one month's settled list, 100,000 against 10,000 settlements", 1.5);
+    return bench::comparaListas<Base, 10000, 100000>(
+        argc, argv,
+        {.pequena = {"BM_Liquidados10k", "Plan with 10,000 settlements:"},
+         .grande = {"BM_Liquidados100k", "Plan with 100,000 settlements:"},
+         .oQue = "one month's settled list, 100,000 against 10,000 settlements"},
+        kNoMes, "the month's settlements were not all listed");
 }

@@ -9,6 +9,7 @@
 #include "ui/Dialogs.h"
 
 #include "BestOf.h"
+#include "Plano.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,17 +25,6 @@ namespace {
 
 constexpr int kNotas = 1000;
 constexpr int kPorChamada = 200;
-
-void run(PGconn* c, const QString& sql)
-{
-    PGresult* r = PQexec(c, sql.toUtf8().constData());
-    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
-    PQclear(r);
-    if (!ok) {
-        std::fprintf(stderr, "%s\n", PQerrorMessage(c));
-        std::exit(2);
-    }
-}
 
 // Every message answered with its first button; no screen is shown.
 class DialogosMudos : public ui::Dialogs {
@@ -58,7 +48,7 @@ struct Base {
     Base() : database(std::make_unique<test::TestDatabase>())
     {
         test::ConnPtr owner = database->connectOwner();
-        run(owner.get(), QStringLiteral(R"sql(
+        bench::executa(owner.get(), QStringLiteral(R"sql(
             INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, cgc, uf, cep, ramo_atividade)
             VALUES (1, 'Frigorífico', '11.222.333/0001-81', 'MS', '79002000', 'FRIG');
             INSERT INTO korva_ven.parametros (codigo_empresa, tipo_emissor, identificacao_ambiente_nfe, pasta_destino_nfe)
@@ -101,7 +91,7 @@ struct Base {
                                  .arg(kNotas));
         conn = database->connect();
         session.attach(conn.get());
-        run(conn.get(), QStringLiteral("SELECT korva.pkg_korva__set_empresa(1)"));
+        bench::executa(conn.get(), QStringLiteral("SELECT korva.pkg_korva__set_empresa(1)"));
     }
 };
 
@@ -151,20 +141,16 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (!bench::inicializaIntercalado(argc, argv))
-        return 1;
-    base();
     bench::BestOf collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
-    benchmark::Shutdown();
+    if (!bench::correIntercalado(argc, argv, collector, [] { base(); }))
+        return 1;
 
-    const auto a = collector.best.find("BM_NFeTexto_1item"), b = collector.best.find("BM_NFeTexto_100itens");
-    if (a == collector.best.end() || b == collector.best.end())
+    const double a = collector.melhor("BM_NFeTexto_1item"), b = collector.melhor("BM_NFeTexto_100itens");
+    if (a < 0 || b < 0)
         return 1;
     const bool met = g_comandos[0] == g_comandos[1] && g_comandos[0] > 0;
     std::printf("\nstatements sent per invoice, 1 item: %.2f, 100 items: %.2f (goal: the same) %s\n", g_comandos[0],
                 g_comandos[1], met ? "ok" : "MISSED");
-    std::printf("1,000 invoices in five calls of 200: %.0f ms with 1 item, %.0f ms with 100 items\n", a->second,
-                b->second);
+    std::printf("1,000 invoices in five calls of 200: %.0f ms with 1 item, %.0f ms with 100 items\n", a, b);
     return met ? 0 : 1;
 }

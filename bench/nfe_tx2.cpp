@@ -9,7 +9,7 @@
 #include "edoc/nfe/U_eDoc_NFe.h"
 #include "support/TestDatabase.h"
 
-#include "BestOf.h"
+#include "Escala.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -25,26 +25,12 @@ constexpr int kNota = 1;
 constexpr int kNota10 = 20001, kItens10 = 10;
 constexpr int kNota1 = 20002;
 
-void run(PGconn* c, const QString& sql)
-{
-    PGresult* r = PQexec(c, sql.toUtf8().constData());
-    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
-    PQclear(r);
-    if (!ok) {
-        std::fprintf(stderr, "%s\n", PQerrorMessage(c));
-        std::exit(2);
-    }
-}
+struct Base : bench::BaseDeTeste {
+    explicit Base(int notas) : BaseDeTeste(carga(notas)) {}
 
-struct Base {
-    std::unique_ptr<test::TestDatabase> database;
-    test::ConnPtr conn;
-    db::Session session;
-
-    explicit Base(int notas) : database(std::make_unique<test::TestDatabase>())
+    static QString carga(int notas)
     {
-        test::ConnPtr owner = database->connectOwner();
-        run(owner.get(), QStringLiteral(R"sql(
+        return QStringLiteral(R"sql(
             INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, cgc, uf, codigo_uf, codigo_municipio)
             VALUES (1, 'Frigorífico', '11.222.333/0001-81', 'SP', 35, 3550308);
             INSERT INTO korva_ven.parametros (codigo_empresa) VALUES (1);
@@ -91,23 +77,19 @@ struct Base {
               JOIN LATERAL generate_series(1, 3) d ON TRUE;
             ANALYZE;
         )sql")
-                                 .arg(notas)
-                                 .arg(kItens));
-        conn = database->connect();
-        session.attach(conn.get());
+            .arg(notas)
+            .arg(kItens);
     }
 };
 
 Base& pequena()
 {
-    static Base b(20000);
-    return b;
+    return bench::base<Base, 20000>();
 }
 
 Base& grande()
 {
-    static Base b(200000);
-    return b;
+    return bench::base<Base, 200000>();
 }
 
 quint64 g_comandos = 0;
@@ -180,20 +162,16 @@ BENCHMARK(BM_NFeTx2_10_SemPreparo)->Unit(benchmark::kMillisecond)->UseRealTime()
 
 int main(int argc, char** argv)
 {
-    if (!bench::inicializaIntercalado(argc, argv))
-        return 1;
-    pequena();
-    grande();
     bench::BestOf collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
-    benchmark::Shutdown();
+    if (!bench::correIntercalado(argc, argv, collector, [] {
+            pequena();
+            grande();
+        }))
+        return 1;
 
-    const auto melhor = [&](const char* nome) {
-        const auto it = collector.best.find(nome);
-        return it == collector.best.end() ? -1.0 : it->second;
-    };
-    const double t200k = melhor("BM_NFeTx2_200k"), t20k = melhor("BM_NFeTx2_20k");
-    const double preparado = melhor("BM_NFeTx2_10_Preparado"), semPreparo = melhor("BM_NFeTx2_10_SemPreparo");
+    const double t200k = collector.melhor("BM_NFeTx2_200k"), t20k = collector.melhor("BM_NFeTx2_20k");
+    const double preparado = collector.melhor("BM_NFeTx2_10_Preparado");
+    const double semPreparo = collector.melhor("BM_NFeTx2_10_SemPreparo");
     if (t200k < 0 || t20k < 0 || preparado < 0 || semPreparo < 0)
         return 1;
     const double ratio = t200k / t20k;

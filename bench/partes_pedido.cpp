@@ -8,12 +8,7 @@
 #include "sales/orders/PedidoSql.h"
 #include "support/TestDatabase.h"
 
-#include "BestOf.h"
-#include "Plano.h"
-
-#include <benchmark/benchmark.h>
-#include <cstdio>
-#include <memory>
+#include "Escala.h"
 
 using namespace korva;
 
@@ -22,15 +17,12 @@ namespace {
 // Agent 1 has the first 200 customers, the others spread over 5,000 agents;
 // each block-history row a minute after the one before, over 50,000
 // customers.
-struct Base {
-    std::unique_ptr<test::TestDatabase> database;
-    test::ConnPtr conn;
-    db::Session session;
+struct Base : bench::BaseDeTeste {
+    explicit Base(int linhas) : BaseDeTeste(carga(linhas)) {}
 
-    explicit Base(int linhas) : database(std::make_unique<test::TestDatabase>())
+    static QString carga(int linhas)
     {
-        test::ConnPtr owner = database->connectOwner();
-        bench::executa(owner.get(), QStringLiteral(R"sql(
+        return QStringLiteral(R"sql(
             INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, nome, fantasia, ativa)
             SELECT g, g, 'Cliente ' || g || ' Ltda', 'Cliente ' || g, 1 FROM generate_series(1, %1) g;
             INSERT INTO korva_fin.cliente (codigo_cliente, id_entidade, razao_social, nome_fantazia, tipo_pessoa)
@@ -46,9 +38,7 @@ struct Base {
               FROM generate_series(1, %1) g;
             ANALYZE;
         )sql")
-                                        .arg(linhas));
-        conn = database->connect();
-        session.attach(conn.get());
+            .arg(linhas);
     }
 
     void bloqueio(db::Query& q)
@@ -65,18 +55,6 @@ struct Base {
     }
 };
 
-Base& pequena()
-{
-    static Base b(100000);
-    return b;
-}
-
-Base& grande()
-{
-    static Base b(1000000);
-    return b;
-}
-
 void bloqueioEPesquisa(benchmark::State& state, Base& base)
 {
     db::Query bloqueio, pesquisa;
@@ -92,38 +70,15 @@ void bloqueioEPesquisa(benchmark::State& state, Base& base)
     }
 }
 
-void BM_PartesPedido100k(benchmark::State& state) { bloqueioEPesquisa(state, pequena()); }
-void BM_PartesPedido1M(benchmark::State& state) { bloqueioEPesquisa(state, grande()); }
-
-BENCHMARK(BM_PartesPedido100k)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7);
-BENCHMARK(BM_PartesPedido1M)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7);
-
-void planos(Base& base)
-{
-    db::Query q;
-    base.bloqueio(q);
-    bench::imprimePlano(base.session, q);
-    base.pesquisa(q);
-    bench::imprimePlano(base.session, q);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (!bench::inicializaIntercalado(argc, argv))
-        return 1;
-    pequena();
-    grande();
-    bench::BestOf collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
-    benchmark::Shutdown();
-
-    std::printf("\nPlans with 100,000 customers, links and block rows (latest block, customer search):\n");
-    planos(pequena());
-    std::printf("\nPlans with 1,000,000 customers, links and block rows:\n");
-    planos(grande());
-    return bench::proporcao(collector, "BM_PartesPedido1M", "BM_PartesPedido100k",
-                            "a customer's latest block and an agent's customer search, 1,000,000 against 100,000 rows",
-                            1.5);
+    return bench::comparaEscalas<Base, 100000, 1000000>(
+        argc, argv,
+        {.pequena = {"BM_PartesPedido100k",
+                     "Plans with 100,000 customers, links and block rows (latest block, customer search):"},
+         .grande = {"BM_PartesPedido1M", "Plans with 1,000,000 customers, links and block rows:"},
+         .oQue = "a customer's latest block and an agent's customer search, 1,000,000 against 100,000 rows"},
+        bloqueioEPesquisa, bench::planosDe<Base, &Base::bloqueio, &Base::pesquisa>);
 }

@@ -64,13 +64,6 @@ void credito(benchmark::State& state, Base& base)
     }
 }
 
-void planos(Base& base)
-{
-    db::Query q;
-    base.bind(q);
-    bench::imprimePlano(base.session, q);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -81,5 +74,5 @@ int main(int argc, char** argv)
          .grande = {"BM_CreditoCliente100k", "Plan with 100,000 titles and cheques:"},
          .oQue = "the return order's customer credit, 100,000 against 10,000 titles and cheques",
          .unidade = benchmark::kMicrosecond},
-        credito, planos);
+        credito, bench::planosDe<Base, &Base::bind>);
 }

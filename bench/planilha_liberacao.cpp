@@ -90,15 +90,6 @@ void planilhaEItem(benchmark::State& state, Base& base)
     }
 }
 
-void planos(Base& base)
-{
-    db::Query q;
-    base.planilha(q);
-    bench::imprimePlano(base.session, q);
-    base.liberacaoItem(q);
-    bench::imprimePlano(base.session, q);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -108,5 +99,5 @@ int main(int argc, char** argv)
         {.pequena = {"BM_PlanilhaLiberacao20k", "Plans with 20,000 releases (the sheet, a line's release):"},
          .grande = {"BM_PlanilhaLiberacao200k", "Plans with 200,000 releases:"},
          .oQue = "the sheet of one key and a line's release, 200,000 against 20,000 releases"},
-        planilhaEItem, planos);
+        planilhaEItem, bench::planosDe<Base, &Base::planilha, &Base::liberacaoItem>);
 }

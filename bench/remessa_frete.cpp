@@ -11,7 +11,7 @@
 #include "db/Session.h"
 #include "support/TestDatabase.h"
 
-#include "BestOf.h"
+#include "Escala.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -28,26 +28,12 @@ constexpr double kRomaneio = 1;
 constexpr double kPedidoExportacao = 1;
 constexpr int kRemessas = 20;
 
-void run(PGconn* c, const QString& sql)
-{
-    PGresult* r = PQexec(c, sql.toUtf8().constData());
-    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
-    PQclear(r);
-    if (!ok) {
-        std::fprintf(stderr, "%s\n", PQerrorMessage(c));
-        std::exit(2);
-    }
-}
+struct Base : bench::BaseDeTeste {
+    explicit Base(int n) : BaseDeTeste(carga(n)) {}
 
-struct Base {
-    std::unique_ptr<test::TestDatabase> database;
-    test::ConnPtr conn;
-    db::Session session;
-
-    explicit Base(int n) : database(std::make_unique<test::TestDatabase>())
+    static QString carga(int n)
     {
-        test::ConnPtr owner = database->connectOwner();
-        run(owner.get(), QStringLiteral(R"sql(
+        return QStringLiteral(R"sql(
             INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, ramo_atividade, uf) VALUES (1, 'Frigorífico', 'FRIG', 'MS');
             INSERT INTO korva_ven.parametros (codigo_empresa) VALUES (1);
             INSERT INTO korva_ven.categoria_pedido (sequencial_categoria_pedido, venda_exportacao_lote) VALUES (1, 1);
@@ -92,11 +78,9 @@ struct Base {
             SELECT g, 1 + g, 1, 10, 'RE', 1 + g % %3 FROM generate_series(1, %3 * 5) g;
             ANALYZE;
         )sql")
-                                 .arg(n)
-                                 .arg(kPedidosRomaneio)
-                                 .arg(kRemessas));
-        conn = database->connect();
-        session.attach(conn.get());
+            .arg(n)
+            .arg(kPedidosRomaneio)
+            .arg(kRemessas);
     }
 
     std::unique_ptr<db::Query> query(const QString& sql)
@@ -122,29 +106,16 @@ struct Base {
         q->paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(kRomaneio);
         return q;
     }
-
-    void explain(const char* nome, db::Query& q)
-    {
-        db::Params p;
-        for (int i = 0; i < q.params().count(); ++i)
-            p.add(q.params()[i].name()).setValue(q.params()[i].value());
-        const db::Result r = session.exec(QStringLiteral("EXPLAIN (ANALYZE, BUFFERS) ") + q.sqlText(), p);
-        std::printf("\n%s:\n", nome);
-        for (int i = 0; i < r.rows(); ++i)
-            std::printf("%s\n", qPrintable(r.text(i, 0)));
-    }
 };
 
 Base& pequena()
 {
-    static Base b(20000);
-    return b;
+    return bench::base<Base, 20000>();
 }
 
 Base& grande()
 {
-    static Base b(200000);
-    return b;
+    return bench::base<Base, 200000>();
 }
 
 void pesquisa(benchmark::State& state, Base& base)
@@ -191,15 +162,15 @@ BENCHMARK(BM_PostagemFreteManual200k)->Unit(benchmark::kMillisecond)->UseRealTim
 
 bool razao(const bench::BestOf& c, const char* grande, const char* pequena, const char* passo)
 {
-    const auto a = c.best.find(grande), b = c.best.find(pequena);
-    if (a == c.best.end() || b == c.best.end())
+    const double a = c.melhor(grande), b = c.melhor(pequena);
+    if (a < 0 || b < 0)
         return false;
     // Medians: a search of two milliseconds, mostly the server's, has single
     // fast or slow runs on either side.
     const double r = c.median(grande) / c.median(pequena);
     const bool met = r <= 1.5;
     std::printf("%s, 200,000 against 20,000 invoices and orders: %.2fx, medians (goal <= 1.5x) %s; best of each %.2fx\n",
-                passo, r, met ? "ok" : "MISSED", a->second / b->second);
+                passo, r, met ? "ok" : "MISSED", a / b);
     return met;
 }
 
@@ -207,17 +178,16 @@ bool razao(const bench::BestOf& c, const char* grande, const char* pequena, cons
 
 int main(int argc, char** argv)
 {
-    if (!bench::inicializaIntercalado(argc, argv))
-        return 1;
-    pequena();
-    grande();
     bench::BestOf collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
-    benchmark::Shutdown();
+    if (!bench::correIntercalado(argc, argv, collector, [] {
+            pequena();
+            grande();
+        }))
+        return 1;
 
     Base& g = grande();
-    g.explain("NF-e lot-formation search, 200,000 invoices", *g.pesquisaNFe());
-    g.explain("Q_PedidoFrete, 200,000 orders", *g.gradeManual());
+    bench::imprimePlano(g.session, "NF-e lot-formation search, 200,000 invoices", *g.pesquisaNFe());
+    bench::imprimePlano(g.session, "Q_PedidoFrete, 200,000 orders", *g.gradeManual());
     std::printf("\n");
     const bool a = razao(collector, "BM_PesquisaNFeLote200k", "BM_PesquisaNFeLote20k", "remittance NF-e search");
     const bool b = razao(collector, "BM_PostagemFreteManual200k", "BM_PostagemFreteManual20k", "manual freight grid post");

@@ -7,14 +7,7 @@
 #include "db/Session.h"
 #include "support/TestDatabase.h"
 
-#include "BestOf.h"
-#include "Plano.h"
-
-#include <benchmark/benchmark.h>
-#include <cstdio>
-#include <map>
-#include <memory>
-#include <string>
+#include "Escala.h"
 
 using namespace korva;
 
@@ -26,16 +19,13 @@ const QDateTime kFim(QDate(2026, 3, 8), QTime(23, 59, 59));
 
 // A database whose week holds the same 400 load lists (two orders each, half
 // of them invoiced), and whose other orders lie on load lists of other years.
-struct Base {
-    std::unique_ptr<test::TestDatabase> database;
-    test::ConnPtr conn;
-    db::Session session;
+struct Base : bench::BaseDeTeste {
+    explicit Base(int pedidos) : BaseDeTeste(carga(pedidos)) {}
 
-    explicit Base(int pedidos) : database(std::make_unique<test::TestDatabase>())
+    static QString carga(int pedidos)
     {
-        test::ConnPtr owner = database->connectOwner();
         const int semana = 2 * kRomaneiosSemana;
-        bench::executa(owner.get(), QStringLiteral(R"sql(
+        return QStringLiteral(R"sql(
             INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, ramo_atividade) VALUES (1, 'Frigorífico', 'FRIG');
             INSERT INTO korva_ven.parametros (codigo_empresa) VALUES (1);
             INSERT INTO korva_fin.especie_cobranca VALUES (1, 'Boleto', 'CO');
@@ -62,11 +52,9 @@ struct Base {
              WHERE p.situacao = 'F';
             ANALYZE;
         )sql")
-                                 .arg(kRomaneiosSemana)
-                                 .arg(pedidos)
-                                 .arg(semana));
-        conn = database->connect();
-        session.attach(conn.get());
+            .arg(kRomaneiosSemana)
+            .arg(pedidos)
+            .arg(semana);
     }
 
     void bind(db::Query& q)
@@ -79,63 +67,16 @@ struct Base {
         for (const char* f : {"PENDENTES", "APTOS", "FATURADOS", "AURORIZADOS"})
             q.paramByName(QString::fromLatin1(f)).setAsInteger(1);
     }
-
-    void explain()
-    {
-        db::Query q;
-        bind(q);
-        bench::imprimePlano(session, q);
-    }
 };
-
-Base& pequena()
-{
-    static Base b(20000);
-    return b;
-}
-
-Base& grande()
-{
-    static Base b(200000);
-    return b;
-}
-
-void abre(benchmark::State& state, Base& base)
-{
-    db::Query q;
-    base.bind(q);
-    for (auto _ : state) {
-        q.open();
-        if (q.recordCount() != kRomaneiosSemana)
-            state.SkipWithError("the week's load lists were not all listed");
-        q.close();
-    }
-}
-
-void BM_Romaneio20k(benchmark::State& state) { abre(state, pequena()); }
-void BM_Romaneio200k(benchmark::State& state) { abre(state, grande()); }
-
-BENCHMARK(BM_Romaneio20k)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7);
-BENCHMARK(BM_Romaneio200k)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7);
-
-using Collector = bench::BestOf;
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (!bench::inicializaIntercalado(argc, argv))
-        return 1;
-    pequena();
-    grande();
-    Collector collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
-    benchmark::Shutdown();
-
-    std::printf("\nPlan with 20,000 orders:\n");
-    pequena().explain();
-    std::printf("\nPlan with 200,000 orders:\n");
-    grande().explain();
-    return bench::proporcao(collector, "BM_Romaneio200k", "BM_Romaneio20k",
-                            "the week's load lists, 200,000 against 20,000 orders", 1.5);
+    return bench::comparaListas<Base, 20000, 200000>(
+        argc, argv,
+        {.pequena = {"BM_Romaneio20k", "Plan with 20,000 orders:"},
+         .grande = {"BM_Romaneio200k", "Plan with 200,000 orders:"},
+         .oQue = "the week's load lists, 200,000 against 20,000 orders"},
+        kRomaneiosSemana, "the week's load lists were not all listed");
 }

@@ -80,15 +80,6 @@ void situacaoEDia(benchmark::State& state, Base& base)
     }
 }
 
-void planos(Base& base)
-{
-    db::Query q;
-    base.situacao(q);
-    bench::imprimePlano(base.session, q);
-    base.dia(q);
-    bench::imprimePlano(base.session, q);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -98,5 +89,5 @@ int main(int argc, char** argv)
         {.pequena = {"BM_SituacaoPedido20k", "Plans with 20,000 orders (an order's situation, a chain's orders of the day):"},
          .grande = {"BM_SituacaoPedido200k", "Plans with 200,000 orders:"},
          .oQue = "an order's situation and a chain's orders of the day, 200,000 against 20,000 orders"},
-        situacaoEDia, planos);
+        situacaoEDia, bench::planosDe<Base, &Base::situacao, &Base::dia>);
 }

@@ -8,6 +8,7 @@
 #include "support/TestDatabase.h"
 
 #include "BestOf.h"
+#include "Plano.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,17 +22,6 @@ using namespace korva;
 namespace {
 
 constexpr double kMetaMs = 500;
-
-void run(PGconn* c, const QString& sql)
-{
-    PGresult* r = PQexec(c, sql.toUtf8().constData());
-    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
-    PQclear(r);
-    if (!ok) {
-        std::fprintf(stderr, "%s\n", PQerrorMessage(c));
-        std::exit(2);
-    }
-}
 
 // The source tree: ctest's setting, else the folder scripts/bench runs in.
 QString fontes()
@@ -61,9 +51,9 @@ struct Demo {
                 std::fprintf(stderr, "cannot read %s\n", qPrintable(f.fileName()));
                 std::exit(2);
             }
-            run(owner.get(), QString::fromUtf8(f.readAll()));
+            bench::executa(owner.get(), QString::fromUtf8(f.readAll()));
         }
-        run(owner.get(), QStringLiteral("ANALYZE"));
+        bench::executa(owner.get(), QStringLiteral("ANALYZE"));
         host = database->connect();
     }
 };
@@ -80,9 +70,9 @@ void BM_AbreTelaFaturamento(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         // The host's hand-over rows: language and company.
-        run(conexao, QStringLiteral("INSERT INTO korva.korva_session (name, c_value, n_value) VALUES "
-                                    "('*BDE*LANGUAGE', '1', 1), ('*BDE*DEFAULT COMPANY', '1', 2); "
-                                    "SELECT korva.pkg_korva__set_empresa(1)"));
+        bench::executa(conexao, QStringLiteral("INSERT INTO korva.korva_session (name, c_value, n_value) VALUES "
+                                               "('*BDE*LANGUAGE', '1', 1), ('*BDE*DEFAULT COMPANY', '1', 2); "
+                                               "SELECT korva.pkg_korva__set_empresa(1)"));
         state.ResumeTiming();
 
         ZAVede(nullptr, conexao, nullptr);
@@ -108,16 +98,12 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (!bench::inicializaIntercalado(argc, argv))
-        return 1;
-    demo();
     bench::BestOf collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
-    benchmark::Shutdown();
-    const auto best = collector.best.find("BM_AbreTelaFaturamento");
-    if (best == collector.best.end())
+    if (!bench::correIntercalado(argc, argv, collector, [] { demo(); }))
         return 1;
-    const double ms = best->second;
+    const double ms = collector.melhor("BM_AbreTelaFaturamento");
+    if (ms < 0)
+        return 1;
     const bool met = ms < kMetaMs;
     std::printf("\nmodule entry to the shown invoicing screen on the demo data: %.0f ms (goal < %.0f ms) %s\n", ms,
                 kMetaMs, met ? "ok" : "MISSED");

@@ -8,12 +8,7 @@
 #include "finance/modalidade/Modalidade.h"
 #include "support/TestDatabase.h"
 
-#include "BestOf.h"
-#include "Plano.h"
-
-#include <benchmark/benchmark.h>
-#include <cstdio>
-#include <memory>
+#include "Escala.h"
 
 using namespace korva;
 
@@ -21,16 +16,13 @@ namespace {
 
 constexpr int kTitulo = 777;
 
-struct Base {
-    std::unique_ptr<test::TestDatabase> database;
-    test::ConnPtr conn;
-    db::Session session;
+struct Base : bench::BaseDeTeste {
+    explicit Base(int linhas) : BaseDeTeste(carga(linhas)) {}
 
-    explicit Base(int linhas) : database(std::make_unique<test::TestDatabase>())
+    static QString carga(int linhas)
     {
-        test::ConnPtr owner = database->connectOwner();
         const int titulos = linhas / 3;
-        bench::executa(owner.get(), QStringLiteral(R"sql(
+        return QStringLiteral(R"sql(
             INSERT INTO korva_fin.indice (codigo_indice, descricao, cifra) VALUES (1, 'Real', 'R$');
             INSERT INTO korva_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Empresa 1');
             INSERT INTO korva_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) VALUES (1, 'DUP', 'Duplicata');
@@ -61,9 +53,7 @@ struct Base {
             SELECT g, g, g, TIMESTAMP '2026-12-01', 1000, 1000, 3 * g FROM generate_series(1, %1) g WHERE g % 2 = 0;
             ANALYZE;
         )sql")
-                                                  .arg(titulos));
-        conn = database->connect();
-        session.attach(conn.get());
+            .arg(titulos);
     }
 
     void bind(db::Query& q)
@@ -74,59 +64,15 @@ struct Base {
     }
 };
 
-Base& pequena()
-{
-    static Base b(10000);
-    return b;
-}
-
-Base& grande()
-{
-    static Base b(100000);
-    return b;
-}
-
-void abre(benchmark::State& state, Base& base)
-{
-    db::Query q;
-    base.bind(q);
-    for (auto _ : state) {
-        q.open();
-        if (q.recordCount() != 3)
-            state.SkipWithError("the title's three instructions were not all read");
-        q.close();
-    }
-}
-
-void BM_Modalidades10k(benchmark::State& state) { abre(state, pequena()); }
-void BM_Modalidades100k(benchmark::State& state) { abre(state, grande()); }
-
-BENCHMARK(BM_Modalidades10k)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(7);
-BENCHMARK(BM_Modalidades100k)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(7);
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (!bench::inicializaIntercalado(argc, argv))
-        return 1;
-    pequena();
-    grande();
-    bench::BestOf collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
-    benchmark::Shutdown();
-    for (Base* b : {&pequena(), &grande()}) {
-        std::printf("\nPlan with %s instruction rows:\n", b == &pequena() ? "10,000" : "100,000");
-        db::Query q;
-        b->bind(q);
-        bench::imprimePlano(b->session, q);
-    }
-    const auto a = collector.best.find("BM_Modalidades100k"), b = collector.best.find("BM_Modalidades10k");
-    if (a == collector.best.end() || b == collector.best.end())
-        return 1;
-    const double ratio = a->second / b->second;
-    const bool met = ratio <= 1.5;
-    std::printf("\none title's instructions, 100,000 against 10,000 rows: %.2fx (goal <= 1.5x) %s\n", ratio,
-                met ? "ok" : "MISSED");
-    return met ? 0 : 1;
+    return bench::comparaListas<Base, 10000, 100000>(
+        argc, argv,
+        {.pequena = {"BM_Modalidades10k", "Plan with 10,000 instruction rows:"},
+         .grande = {"BM_Modalidades100k", "Plan with 100,000 instruction rows:"},
+         .oQue = "one title's instructions, 100,000 against 10,000 rows",
+         .unidade = benchmark::kMicrosecond},
+        3, "the title's three instructions were not all read");
 }
