@@ -9,6 +9,7 @@
 #include "print/CurrentPrinter.h"
 #include "support/FakeAverbacaoService.h"
 #include "support/Pdf.h"
+#include "support/UiDriver.h"
 #include "walk/Caminhos.h"
 
 #include <QAbstractButton>
@@ -66,7 +67,7 @@ void tickRow(QTableView* grid, const QString& column, const QString& text)
     const QModelIndex mark = grid->model()->index(grid->currentIndex().row(), 0);
     grid->setCurrentIndex(mark);
     const QVariant before = mark.data(Qt::CheckStateRole);
-    QTest::keyClick(grid, Qt::Key_Space);
+    korva::test::UiDriver::press(Qt::Key_Space, grid);
     QApplication::processEvents();
     EXPECT_NE(mark.data(Qt::CheckStateRole), before) << "a marca de " << text.toStdString() << " não mudou";
 }
@@ -217,7 +218,7 @@ void toShip(QWidget* screen, const QString& order)
     QWidget* field = Walker::field(screen, QStringLiteral("&Pedido"));
     ASSERT_NE(field, nullptr) << Walker::texts(screen).toStdString();
     Walker::type(field, order);
-    QTest::keyClick(field, Qt::Key_Return);
+    korva::test::UiDriver::press(Qt::Key_Return, field);
     QApplication::processEvents();
 }
 
@@ -251,7 +252,7 @@ void fill(QWidget* window, std::initializer_list<std::pair<const char*, const ch
         QWidget* field = Walker::field(window, QString::fromUtf8(label));
         ASSERT_NE(field, nullptr) << label << ": " << Walker::texts(window).toStdString();
         Walker::type(field, QString::fromUtf8(text));
-        QTest::keyClick(field, Qt::Key_Tab);
+        korva::test::UiDriver::press(Qt::Key_Tab, field);
     }
 }
 
@@ -491,7 +492,7 @@ TEST_F(WalkTest, LoadList1065ClosesItsFreightOnTheClosingScreen)
             QWidget* rate = Walker::field(closing, QStringLiteral("Valor Frete (Kg)"));
             ASSERT_NE(rate, nullptr) << Walker::texts(closing).toStdString();
             Walker::type(rate, QStringLiteral("0,18"));
-            QTest::keyClick(rate, Qt::Key_Tab);
+            korva::test::UiDriver::press(Qt::Key_Tab, rate);
             QApplication::processEvents();
             for (const QString& page : {QStringLiteral("Dados Gerais"), QStringLiteral("Frete"),
                                         QStringLiteral("Dados Gerais")})
@@ -601,9 +602,9 @@ TEST_F(WalkTest, TheMarchantsLoadList1087DistributesToAButcher)
             Walker::onNextWindow(QStringLiteral("detalhe da distribuição"), [](QWidget* detail) {
                 EXPECT_EQ(detail->windowTitle(), QStringLiteral("Detalhes Distribuição"));
                 Walker::type(Walker::field(detail, QStringLiteral("Produto")), QStringLiteral("101"));
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                korva::test::UiDriver::press(Qt::Key_Tab, QApplication::focusWidget());
                 Walker::type(Walker::field(detail, QStringLiteral("Quantidade")), QStringLiteral("4"));
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                korva::test::UiDriver::press(Qt::Key_Tab, QApplication::focusWidget());
                 Walker::click(detail, QStringLiteral("&Grava"));
                 EXPECT_TRUE(Walker::waitFor([detail] { return !detail->isVisible(); }, 30));
             });
@@ -648,11 +649,11 @@ TEST_F(WalkTest, TheMarchantsLoadList1088DistributesByWeight)
             Walker::onNextWindow(QStringLiteral("detalhe da distribuição por peso"), [](QWidget* detail) {
                 EXPECT_EQ(detail->windowTitle(), QStringLiteral("Detalhes Distribuição"));
                 Walker::type(Walker::field(detail, QStringLiteral("Produto")), QStringLiteral("101"));
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                korva::test::UiDriver::press(Qt::Key_Tab, QApplication::focusWidget());
                 Walker::type(Walker::field(detail, QStringLiteral("Quantidade")), QStringLiteral("3"));
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                korva::test::UiDriver::press(Qt::Key_Tab, QApplication::focusWidget());
                 Walker::type(Walker::field(detail, QStringLiteral("Peso")), QStringLiteral("78,5"));
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                korva::test::UiDriver::press(Qt::Key_Tab, QApplication::focusWidget());
                 Walker::type(Walker::field(detail, QStringLiteral("Valor Unitário")), QStringLiteral("19"));
                 Walker::click(detail, QStringLiteral("&Grava"));
                 EXPECT_TRUE(Walker::waitFor([detail] { return !detail->isVisible(); }, 30));
@@ -2247,7 +2248,7 @@ TEST_F(WalkTest, AnIndirectExportLineTakesItsInboundInvoice)
             QWidget* porto = Walker::field(header, QStringLiteral("DBEdit14"));
             ASSERT_NE(porto, nullptr);
             Walker::type(porto, QStringLiteral("2"));
-            QTest::keyClick(porto, Qt::Key_Tab);
+            korva::test::UiDriver::press(Qt::Key_Tab, porto);
             EXPECT_EQ(texto("DBText7"), QStringLiteral("Porto de Paranaguá"));
             ASSERT_TRUE(Walker::tab(header, QStringLiteral("&Produtos")));
             ASSERT_NO_FATAL_FAILURE(alterLine(header, QStringLiteral("603"), [](QWidget* item) {
@@ -2260,7 +2261,7 @@ TEST_F(WalkTest, AnIndirectExportLineTakesItsInboundInvoice)
                     Walker::type(re, QStringLiteral("RE-3120"));
                     QWidget* nota = Walker::field(exportacao, QStringLiteral("edtNotaEntrada"));
                     Walker::type(nota, QStringLiteral("45001"));
-                    QTest::keyClick(nota, Qt::Key_Tab);
+                    korva::test::UiDriver::press(Qt::Key_Tab, nota);
                     Walker::type(Walker::field(exportacao, QStringLiteral("edtQuantidadeExportada")), QStringLiteral("50"));
                     auto* fornecedor = exportacao->findChild<QLineEdit*>(QStringLiteral("edtFornecedor"));
                     ASSERT_NE(fornecedor, nullptr);
@@ -2306,7 +2307,7 @@ TEST_F(WalkTest, AnOrderShippedOnBehalfOfASuframaCustomer)
             QWidget* cliente = Walker::field(header, QStringLiteral("DBEdit15"));
             ASSERT_NE(cliente, nullptr);
             Walker::type(cliente, QStringLiteral("86133"));
-            QTest::keyClick(cliente, Qt::Key_Tab);
+            korva::test::UiDriver::press(Qt::Key_Tab, cliente);
             EXPECT_EQ(texto("DBText8"), QStringLiteral("Rede Norte Carnes Loja Shopping Ltda"));
             ASSERT_TRUE(Walker::tab(header, QStringLiteral("&Descontos")));
             const QString descontos = Walker::texts(header);
@@ -2337,9 +2338,9 @@ TEST_F(WalkTest, AnOrderTakesAnotherPriceTable)
             Walker::answer(bloqueada, QStringLiteral("OK"));
             // Tab leaves the edit, as a user does.
             Walker::type(tabela, QStringLiteral("4"));
-            QTest::keyClick(tabela, Qt::Key_Tab);
+            korva::test::UiDriver::press(Qt::Key_Tab, tabela);
             Walker::type(tabela, QStringLiteral("2"));
-            QTest::keyClick(tabela, Qt::Key_Tab);
+            korva::test::UiDriver::press(Qt::Key_Tab, tabela);
             auto* descricao = qobject_cast<QLineEdit*>(Walker::field(header, QStringLiteral("DBEdit_Tabela")));
             ASSERT_NE(descricao, nullptr) << Walker::texts(header).toStdString();
             EXPECT_EQ(descricao->text(), QStringLiteral("Tabela Prazo"));
@@ -2382,7 +2383,7 @@ TEST_F(WalkTest, APriceReleasePricesAnOrderLine)
             QWidget* especie = Walker::field(header, QStringLiteral("DBEdit11"));
             ASSERT_NE(especie, nullptr) << Walker::texts(header).toStdString();
             Walker::type(especie, QStringLiteral("2"));
-            QTest::keyClick(especie, Qt::Key_Tab);
+            korva::test::UiDriver::press(Qt::Key_Tab, especie);
             auto* descricao = qobject_cast<QLineEdit*>(Walker::field(header, QStringLiteral("DBEdit_Especie")));
             ASSERT_NE(descricao, nullptr) << Walker::texts(header).toStdString();
             EXPECT_EQ(descricao->text(), QStringLiteral("Duplicata"));
@@ -2391,13 +2392,13 @@ TEST_F(WalkTest, APriceReleasePricesAnOrderLine)
             // The card shows its payment panel; back to the boleto, which
             // asks for no minimum.
             Walker::type(especie, QStringLiteral("4"));
-            QTest::keyClick(especie, Qt::Key_Tab);
+            korva::test::UiDriver::press(Qt::Key_Tab, especie);
             QWidget* pagamento = header->findChild<QWidget*>(QStringLiteral("pnlSituacaoPagamento"));
             ASSERT_NE(pagamento, nullptr);
             EXPECT_TRUE(pagamento->isVisible());
             EXPECT_TRUE(Walker::texts(header).contains(QStringLiteral("Situação Pagamento"))) << Walker::texts(header).toStdString();
             Walker::type(especie, QStringLiteral("1"));
-            QTest::keyClick(especie, Qt::Key_Tab);
+            korva::test::UiDriver::press(Qt::Key_Tab, especie);
             addLine(header, [](QWidget* item) {
                 QWidget* produto = Walker::field(item, QStringLiteral("Codigo_Produto"));
                 ASSERT_NE(produto, nullptr) << Walker::texts(item).toStdString();
@@ -2496,7 +2497,7 @@ TEST_F(WalkTest, PricesAreReleasedFromTheListTheSheetAndAnOrder)
             QWidget* preco = Walker::field(detalhe, QStringLiteral("DBEdit4"));
             ASSERT_NE(preco, nullptr);
             Walker::type(preco, QStringLiteral("23,8"));
-            QTest::keyClick(preco, Qt::Key_Tab);
+            korva::test::UiDriver::press(Qt::Key_Tab, preco);
             Walker::click(detalhe, QStringLiteral("&Grava"));
         });
         Walker::click(screen, QStringLiteral("&Altera"));
@@ -2512,7 +2513,7 @@ TEST_F(WalkTest, PricesAreReleasedFromTheListTheSheetAndAnOrder)
             QWidget* cliente = Walker::field(planilha, QStringLiteral("NumEdit2"));
             ASSERT_NE(cliente, nullptr) << Walker::texts(planilha).toStdString();
             Walker::type(cliente, QStringLiteral("2"));
-            QTest::keyClick(cliente, Qt::Key_Tab);
+            korva::test::UiDriver::press(Qt::Key_Tab, cliente);
             // Customer 2's other agent comes first: agent 100 and "Tabela Mix" by hand.
             // (Tab from the agent would pass the customer again, which proposes anew.)
             QWidget* agente = Walker::field(planilha, QStringLiteral("NumEdit1"));
@@ -2520,7 +2521,7 @@ TEST_F(WalkTest, PricesAreReleasedFromTheListTheSheetAndAnOrder)
             ASSERT_TRUE(agente && tabela);
             Walker::type(agente, QStringLiteral("100"));
             Walker::type(tabela, QStringLiteral("6"));
-            QTest::keyClick(tabela, Qt::Key_Tab);
+            korva::test::UiDriver::press(Qt::Key_Tab, tabela);
             EXPECT_TRUE(Walker::texts(planilha).contains(QStringLiteral("Tabela Mix"))) << Walker::texts(planilha).toStdString();
             Walker::click(planilha, QStringLiteral("Execute"));
             QTableView* produtos = Walker::grid(planilha, QStringLiteral("Preço Liberado"));
@@ -3225,7 +3226,7 @@ TEST_F(WalkTest, TheInstructionScreenMovesADemoTitleToAnotherBanksSpecies)
             QWidget* f = Walker::field(tela, QString::fromLatin1(campo));
             ASSERT_NE(f, nullptr) << campo;
             Walker::type(f, QString::fromUtf8(texto));
-            QTest::keyClick(f, Qt::Key_Tab);
+            korva::test::UiDriver::press(Qt::Key_Tab, f);
             QApplication::processEvents();
         };
         digita("Edit_Instrucao", "612");
@@ -3514,7 +3515,7 @@ TEST_F(WalkTest, ThePayableTitlesPaymentInstructionsAreAddedOnTheModalityForm)
                 EXPECT_EQ(form->windowTitle(), QStringLiteral("Modalidade de Pagamento"));
                 Walker::type(Walker::field(form, QStringLiteral("DBEdit2")), QStringLiteral("237"));
                 // Leaving the paying bank shows its tab.
-                QTest::keyClick(Walker::field(form, QStringLiteral("DBEdit2")), Qt::Key_Tab);
+                korva::test::UiDriver::press(Qt::Key_Tab, Walker::field(form, QStringLiteral("DBEdit2")));
                 // "Cadastro" beside the paying bank opens the bank register: Bradesco's
                 // bar-code types, its statement histories and its products.
                 Walker::onNextWindow(QStringLiteral("banco"), [](QWidget* banks) {
@@ -3615,7 +3616,7 @@ TEST_F(WalkTest, ANewOrderIsTypedFromTheList)
                 Walker::click(item, QStringLiteral("&Grava"));
             });
             Walker::type(cliente, QStringLiteral("86101"));
-            QTest::keyClick(cliente, Qt::Key_Tab);
+            korva::test::UiDriver::press(Qt::Key_Tab, cliente);
             auto* tabela = qobject_cast<QLineEdit*>(Walker::field(header, QStringLiteral("DBEdit_Tabela")));
             ASSERT_NE(tabela, nullptr);
             EXPECT_EQ(tabela->text(), QStringLiteral("Tabela Geral"));
@@ -3643,7 +3644,7 @@ TEST_F(WalkTest, ANewOrderRefusesACustomerWhoseCepHasNoCity)
             Walker::answer(QStringLiteral("Cidade não informada para o CEP da entidade do cliente!\nCEP: 13999-999"),
                            QStringLiteral("OK"));
             Walker::type(cliente, QStringLiteral("86104"));
-            QTest::keyClick(cliente, Qt::Key_Tab);
+            korva::test::UiDriver::press(Qt::Key_Tab, cliente);
             EXPECT_TRUE(Walker::settled());
             Walker::answer(QStringLiteral("Deseja gravar o registro?"), QStringLiteral("Não"));
             Walker::click(header, QStringLiteral("&Sair"));
@@ -3669,7 +3670,7 @@ TEST_F(WalkTest, TheRegistryBlocksOneNewOrderAndTheUserEnablesAnother)
             ASSERT_NE(cliente, nullptr) << Walker::texts(header).toStdString();
             Walker::answer(QStringLiteral("O Cliente está com a Situação Bloqueado na Sefaz"), QStringLiteral("OK"));
             Walker::type(cliente, QStringLiteral("86105"));
-            QTest::keyClick(cliente, Qt::Key_Tab);
+            korva::test::UiDriver::press(Qt::Key_Tab, cliente);
             EXPECT_TRUE(Walker::settled());
             EXPECT_TRUE(Walker::texts(header).contains(QStringLiteral("NÃO HABILITADO - VENDA BLOQUEADA!")))
                 << Walker::texts(header).toStdString();
@@ -3685,7 +3686,7 @@ TEST_F(WalkTest, TheRegistryBlocksOneNewOrderAndTheUserEnablesAnother)
                 Walker::click(item, QStringLiteral("&Sair"));
             });
             Walker::type(cliente, QStringLiteral("86106"));
-            QTest::keyClick(cliente, Qt::Key_Tab);
+            korva::test::UiDriver::press(Qt::Key_Tab, cliente);
             EXPECT_TRUE(Walker::settled());
             EXPECT_TRUE(Walker::texts(header).contains(QStringLiteral("Não foi possível consultar...")))
                 << Walker::texts(header).toStdString();
@@ -3733,7 +3734,7 @@ TEST_F(WalkTest, ANewOrderFindsItsCustomerWithF3)
                 Walker::click(pesquisa, QStringLiteral("&Localizar"));
             });
             cliente->setFocus();
-            QTest::keyClick(cliente, Qt::Key_F3);
+            korva::test::UiDriver::press(Qt::Key_F3, cliente);
             EXPECT_TRUE(Walker::settled());
             EXPECT_EQ(qobject_cast<QLineEdit*>(cliente)->text(), QStringLiteral("86102"));
             auto* tabela = qobject_cast<QLineEdit*>(Walker::field(header, QStringLiteral("DBEdit_Tabela")));
@@ -3775,7 +3776,7 @@ static void motivoEAtualizacao(QWidget* a)
     QWidget* motivo = Walker::field(a, QStringLiteral("Motivo"));
     ASSERT_NE(motivo, nullptr) << Walker::texts(a).toStdString();
     Walker::type(motivo, QStringLiteral("97501"));
-    QTest::keyClick(motivo, Qt::Key_Return);
+    korva::test::UiDriver::press(Qt::Key_Return, motivo);
     EXPECT_TRUE(Walker::texts(a).contains(QStringLiteral("Produto avariado"))) << Walker::texts(a).toStdString();
     ASSERT_TRUE(Walker::click(a, QStringLiteral("&Avançar>")));
     Walker::answer(QStringLiteral("Confirma atualização do pedido? "), QStringLiteral("Sim"));
@@ -4190,7 +4191,7 @@ TEST_F(WalkTest, LoadList99721BillsTheOrdersGrossWeights)
                 QWidget* natureza = Walker::field(gerar, QStringLiteral("Natureza Carga"));
                 ASSERT_NE(natureza, nullptr) << Walker::texts(gerar).toStdString();
                 Walker::type(natureza, QStringLiteral("99701"));
-                QTest::keyClick(natureza, Qt::Key_Tab);
+                korva::test::UiDriver::press(Qt::Key_Tab, natureza);
                 EXPECT_TRUE(Walker::texts(gerar).contains(QStringLiteral("CARNE BOVINA RESFRIADA")))
                     << Walker::texts(gerar).toStdString();
                 Walker::onNextWindow(QStringLiteral("conhecimentos de frete"), [](QWidget* bills) {
