@@ -4,7 +4,7 @@
 // titles listed: goal <= 1.5x, plans printed). Non-zero when the goal is missed.
 #include "db/Query.h"
 #include "db/Session.h"
-#include "finance/instrucao/U_Instrucao_Titulo.h"
+#include "finance/titulo_receber/instrucao/U_Instrucao_Titulo.h"
 #include "support/TestDatabase.h"
 
 #include "Escala.h"

@@ -5,7 +5,7 @@
 // rows against 50 (goal <= 10x). Non-zero when a goal is missed.
 #include "db/Query.h"
 #include "db/Session.h"
-#include "finance/liquidacao/RecebimentoBanco.h"
+#include "finance/titulo_receber/liquidacao/RecebimentoBanco.h"
 #include "support/TestDatabase.h"
 
 #include "Escala.h"

@@ -5,7 +5,7 @@
 // printed). Non-zero when the goal is missed.
 #include "db/Query.h"
 #include "db/Session.h"
-#include "finance/liquidacao/U_Recebimento_Titulo_Liquidados.h"
+#include "finance/titulo_receber/liquidacao/U_Recebimento_Titulo_Liquidados.h"
 #include "support/TestDatabase.h"
 
 #include "Escala.h"

@@ -7,7 +7,7 @@
 #include "core/U_KORVA.h"
 #include "db/Query.h"
 #include "db/Session.h"
-#include "finance/U_Titulo_Pagar_DataPagamento.h"
+#include "finance/titulo_pagar/U_Titulo_Pagar_DataPagamento.h"
 #include "support/TestDatabase.h"
 
 #include "Escala.h"

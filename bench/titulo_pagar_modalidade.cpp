@@ -5,7 +5,7 @@
 // (<= 1.5x) and the plan; non-zero when missed.
 #include "db/Query.h"
 #include "db/Session.h"
-#include "finance/modalidade/Modalidade.h"
+#include "finance/titulo_pagar/modalidade/Modalidade.h"
 #include "support/TestDatabase.h"
 
 #include "Escala.h"

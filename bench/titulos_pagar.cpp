@@ -5,7 +5,7 @@
 // the titles listed, not the size of the tables: prints the ratio against
 // its goal (<= 1.5x) and the plan; non-zero when missed.
 #include "db/Query.h"
-#include "finance/U_Titulo_Pagar_Sql.h"
+#include "finance/titulo_pagar/U_Titulo_Pagar_Sql.h"
 #include "support/TestDatabase.h"
 
 #include "Escala.h"

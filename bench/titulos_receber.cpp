@@ -4,7 +4,7 @@
 // the titles listed, not the size of the table: prints the ratio against its
 // goal (<= 1.5x) and the plan; non-zero when missed.
 #include "db/Query.h"
-#include "finance/U_Titulo_Receber_Novo_Sql.h"
+#include "finance/titulo_receber/U_Titulo_Receber_Novo_Sql.h"
 #include "support/TestDatabase.h"
 
 #include "Escala.h"

@@ -1,7 +1,7 @@
 // The instruction screen's typed title search: any column, operator and text
 // give no condition or one whose text depends only on the column and the
 // operator; the typed text goes in the parameter, the column in quotes.
-#include "finance/instrucao/U_Instrucao_Titulo_Pesquisa.h"
+#include "finance/titulo_receber/instrucao/U_Instrucao_Titulo_Pesquisa.h"
 
 #include <QString>
 

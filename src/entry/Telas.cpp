@@ -9,15 +9,15 @@
 #include "sales/orders/U_DigitacaoPedido.h"
 #include "ui/Dialogs.h"
 
-#include "finance/U_Titulo_Receber_Novo.h"
-#include "finance/liquidacao/U_Recebimento_Titulo.h"
+#include "finance/titulo_receber/U_Titulo_Receber_Novo.h"
+#include "finance/titulo_receber/liquidacao/U_Recebimento_Titulo.h"
 #include "ui/Dialogs.h"
 
-#include "finance/U_Titulo_Pagar.h"
+#include "finance/titulo_pagar/U_Titulo_Pagar.h"
 #include "sales/pricing/U_LiberacaoPreco.h"
 #include "sales/credit/U_Solicita_Alteracao_Limite_Credito.h"
 
-#include "finance/instrucao/U_Instrucao_Titulo.h"
+#include "finance/titulo_receber/instrucao/U_Instrucao_Titulo.h"
 
 #include "shipping/fretes/U_Fretes_CTRC.h"
 
@@ -217,7 +217,7 @@ const Tela kTelas[] = {
     {"refaturamento", abreRefaturamento},
     // ---- NFS-e: the centre on the invoices of key 27 (edoc/nfse) ----
     {"nfse", &abreNFSe},
-    // ---- Collection instructions of many titles, normal mode (finance/instrucao) ----
+    // ---- Collection instructions of many titles, normal mode (finance/titulo_receber/instrucao) ----
     {"instrucoes", abreInstrucoes},
     // The freight bills (CTRC) of the current company.
     {"fretes-ctrc", abreFretesCtrc},

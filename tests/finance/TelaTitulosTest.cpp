@@ -3,8 +3,8 @@
 #include "entry/ModuloTest.h"
 #include "entry/Telas.h"
 #include "db/Query.h"
-#include "finance/U_Titulo_Receber_Novo.h"
-#include "finance/U_Titulo_Pagar.h"
+#include "finance/titulo_receber/U_Titulo_Receber_Novo.h"
+#include "finance/titulo_pagar/U_Titulo_Pagar.h"
 #include "support/ScriptedDialogs.h"
 #include "ui/Abort.h"
 

@@ -7,7 +7,7 @@
 #include "db/Field.h"
 #include "db/MemTable.h"
 #include "db/Query.h"
-#include "finance/U_Titulo_Receber_Novo_Detalhe.h"
+#include "finance/titulo_receber/U_Titulo_Receber_Novo_Detalhe.h"
 #include "shipping/devolucao/U_AprovacaoTituloPagarDetalhe.h"
 #include "shipping/devolucao/U_DevolucaoDigitacaoPedido.h"
 #include "shipping/devolucao/U_DevolucaoMercadoria.h"

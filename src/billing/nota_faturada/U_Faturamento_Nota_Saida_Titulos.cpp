@@ -7,7 +7,7 @@
 #include "db/Params.h"
 #include "db/Query.h"
 #include "db/Session.h"
-#include "finance/U_Titulo_Receber_Novo.h"
+#include "finance/titulo_receber/U_Titulo_Receber_Novo.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/ToolBarBand.h"
 #include "print/PrintFormat.h"

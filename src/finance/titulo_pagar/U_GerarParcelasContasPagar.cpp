@@ -1,4 +1,4 @@
-#include "finance/U_GerarParcelasContasPagar.h"
+#include "finance/titulo_pagar/U_GerarParcelasContasPagar.h"
 
 #include "core/U_KORVA.h"
 #include "db/Field.h"
@@ -6,8 +6,8 @@
 #include "db/Params.h"
 #include "db/Query.h"
 #include "db/Session.h"
-#include "finance/U_Titulo_Pagar.h"
-#include "finance/U_Titulo_Pagar_Detalhe.h"
+#include "finance/titulo_pagar/U_Titulo_Pagar.h"
+#include "finance/titulo_pagar/U_Titulo_Pagar_Detalhe.h"
 #include "framework/C_PesquisaGlobal2.h"
 #include "framework/ToolBarBand.h"
 #include "ui/Abort.h"

@@ -1,4 +1,4 @@
-#include "finance/U_Titulo_Pagar.h"
+#include "finance/titulo_pagar/U_Titulo_Pagar.h"
 
 #include "core/RelogioLocal.h"
 #include "core/U_KORVA.h"
@@ -7,9 +7,9 @@
 #include "db/Params.h"
 #include "db/Query.h"
 #include "db/Session.h"
-#include "finance/U_Titulo_Pagar_DataPagamento.h"
-#include "finance/U_Titulo_Pagar_Detalhe.h"
-#include "finance/U_Titulo_Pagar_Sql.h"
+#include "finance/titulo_pagar/U_Titulo_Pagar_DataPagamento.h"
+#include "finance/titulo_pagar/U_Titulo_Pagar_Detalhe.h"
+#include "finance/titulo_pagar/U_Titulo_Pagar_Sql.h"
 #include "finance/PesquisaTitulos.h"
 #include "framework/FormKeyboard.h"
 #include "framework/ToolBarBand.h"

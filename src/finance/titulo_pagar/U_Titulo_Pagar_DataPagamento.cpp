@@ -1,7 +1,7 @@
 // The payment receipts of the payable list: the date dialog, the receipt
 // datasets and the six layouts, built by one routine over what sets each
 // apart from layout B.
-#include "finance/U_Titulo_Pagar_DataPagamento.h"
+#include "finance/titulo_pagar/U_Titulo_Pagar_DataPagamento.h"
 
 #include "core/U_KORVA.h"
 #include "core/U_KORVA_Texto.h"

@@ -1,7 +1,7 @@
 // The files kept with a payable title: the detail's "Anexos" tab, its editor
 // and the window of an inbound invoice's files. Files live only in the
 // database; opening one writes a copy into the session's private folder.
-#include "finance/U_Titulo_Pagar_Detalhe_Anexos.h"
+#include "finance/titulo_pagar/U_Titulo_Pagar_Detalhe_Anexos.h"
 
 #include "core/Excecao.h"
 #include "core/PastaPrivada.h"
@@ -11,8 +11,8 @@
 #include "db/Params.h"
 #include "db/Query.h"
 #include "db/Session.h"
-#include "finance/U_Titulo_Pagar.h"
-#include "finance/U_Titulo_Pagar_Detalhe.h"
+#include "finance/titulo_pagar/U_Titulo_Pagar.h"
+#include "finance/titulo_pagar/U_Titulo_Pagar_Detalhe.h"
 #include "framework/FormKeyboard.h"
 #include "framework/PreencheDocumento.h"
 #include "ui/Abort.h"

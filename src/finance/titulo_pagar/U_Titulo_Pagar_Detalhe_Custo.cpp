@@ -2,7 +2,7 @@
 // tab with its totals and allocation-table panel, the row editor, the checks
 // before a row is posted or deleted, the generation from the inbound invoice
 // and the check that the rows add up to the title's value.
-#include "finance/U_Titulo_Pagar_Detalhe_Custo.h"
+#include "finance/titulo_pagar/U_Titulo_Pagar_Detalhe_Custo.h"
 
 #include "core/U_KORVA.h"
 #include "core/U_KORVA_Fiscal.h"
@@ -12,9 +12,9 @@
 #include "db/Params.h"
 #include "db/Query.h"
 #include "db/Session.h"
-#include "finance/U_GerarParcelasContasPagar.h"
-#include "finance/U_Titulo_Pagar.h"
-#include "finance/U_Titulo_Pagar_Detalhe.h"
+#include "finance/titulo_pagar/U_GerarParcelasContasPagar.h"
+#include "finance/titulo_pagar/U_Titulo_Pagar.h"
+#include "finance/titulo_pagar/U_Titulo_Pagar_Detalhe.h"
 #include "framework/C_PesquisaGlobal2.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "ui/Abort.h"

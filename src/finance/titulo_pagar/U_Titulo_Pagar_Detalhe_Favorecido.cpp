@@ -5,7 +5,7 @@
 #include "db/Params.h"
 #include "db/Query.h"
 #include "db/Session.h"
-#include "finance/U_Titulo_Pagar_Detalhe.h"
+#include "finance/titulo_pagar/U_Titulo_Pagar_Detalhe.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "ui/Connect.h"
 #include "ui/DBEdit.h"

@@ -6,8 +6,8 @@
 #include "db/Params.h"
 #include "db/Query.h"
 #include "db/Session.h"
-#include "finance/U_Titulo_Pagar.h"
-#include "finance/U_Titulo_Pagar_Detalhe.h"
+#include "finance/titulo_pagar/U_Titulo_Pagar.h"
+#include "finance/titulo_pagar/U_Titulo_Pagar_Detalhe.h"
 #include "ui/DBEdit.h"
 #include "ui/DataSource.h"
 

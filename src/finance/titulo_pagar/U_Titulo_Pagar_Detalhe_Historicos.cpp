@@ -6,7 +6,7 @@
 #include "db/Params.h"
 #include "db/Query.h"
 #include "db/Session.h"
-#include "finance/U_Titulo_Pagar_Detalhe.h"
+#include "finance/titulo_pagar/U_Titulo_Pagar_Detalhe.h"
 #include "ui/Coluna.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"

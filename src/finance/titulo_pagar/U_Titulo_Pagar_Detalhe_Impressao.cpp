@@ -5,7 +5,7 @@
 #include "db/Field.h"
 #include "db/Format.h"
 #include "db/Query.h"
-#include "finance/U_Titulo_Pagar_Detalhe.h"
+#include "finance/titulo_pagar/U_Titulo_Pagar_Detalhe.h"
 #include "framework/U_Preview.h"
 #include "print/PageReport.h"
 #include "ui/Connect.h"

@@ -1,6 +1,6 @@
 // The occurrences of a payable title: the detail's "Ocorrências" tab, the
 // editor of a new occurrence and the viewer of a long observation.
-#include "finance/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
+#include "finance/titulo_pagar/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 
 #include "core/U_KORVA.h"
 #include "db/Field.h"
@@ -8,8 +8,8 @@
 #include "db/Params.h"
 #include "db/Query.h"
 #include "db/Session.h"
-#include "finance/U_Titulo_Pagar.h"
-#include "finance/U_Titulo_Pagar_Detalhe.h"
+#include "finance/titulo_pagar/U_Titulo_Pagar.h"
+#include "finance/titulo_pagar/U_Titulo_Pagar_Detalhe.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/FormKeyboard.h"
 #include "ui/Abort.h"

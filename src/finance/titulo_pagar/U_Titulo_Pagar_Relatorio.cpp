@@ -1,7 +1,7 @@
-#include "finance/U_Titulo_Pagar.h"
+#include "finance/titulo_pagar/U_Titulo_Pagar.h"
 #include "finance/PesquisaTitulos.h"
-#include "finance/U_Titulo_Pagar_DataPagamento.h"
-#include "finance/U_Titulo_Pagar_Solicitacao_Cheque.h"
+#include "finance/titulo_pagar/U_Titulo_Pagar_DataPagamento.h"
+#include "finance/titulo_pagar/U_Titulo_Pagar_Solicitacao_Cheque.h"
 
 #include "core/U_KORVA.h"
 #include "db/Field.h"

@@ -1,4 +1,4 @@
-#include "finance/U_Titulo_Pagar_Sql.h"
+#include "finance/titulo_pagar/U_Titulo_Pagar_Sql.h"
 
 namespace korva::titulo_pagar {
 

@@ -1,4 +1,4 @@
-#include "finance/U_Titulo_Pagar_Valores.h"
+#include "finance/titulo_pagar/U_Titulo_Pagar_Valores.h"
 
 #include "core/U_KORVA.h"
 #include "db/Field.h"

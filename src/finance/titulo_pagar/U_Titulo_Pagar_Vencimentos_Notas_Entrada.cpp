@@ -1,4 +1,4 @@
-#include "finance/U_Titulo_Pagar_Vencimentos_Notas_Entrada.h"
+#include "finance/titulo_pagar/U_Titulo_Pagar_Vencimentos_Notas_Entrada.h"
 
 #include "db/Field.h"
 #include "db/Query.h"

@@ -1,8 +1,8 @@
-#include "finance/U_Acompanhamento_Titulo_Receber.h"
+#include "finance/titulo_receber/U_Acompanhamento_Titulo_Receber.h"
 
 #include "db/Query.h"
 #include "db/Field.h"
-#include "finance/U_Titulo_Receber_Novo_Estilo.h"
+#include "finance/titulo_receber/U_Titulo_Receber_Novo_Estilo.h"
 #include "ui/CheckBox.h"
 #include "ui/Connect.h"
 #include "ui/DBDateEdit.h"

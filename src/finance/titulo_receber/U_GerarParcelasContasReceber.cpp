@@ -1,4 +1,4 @@
-#include "finance/U_GerarParcelasContasReceber.h"
+#include "finance/titulo_receber/U_GerarParcelasContasReceber.h"
 
 #include "core/U_KORVA.h"
 #include "core/U_KORVA_Fiscal.h"
@@ -6,8 +6,8 @@
 #include "db/Params.h"
 #include "db/Query.h"
 #include "db/Session.h"
-#include "finance/U_Titulo_Receber_Novo_Detalhe.h"
-#include "finance/U_Titulo_Receber_Novo_Estilo.h"
+#include "finance/titulo_receber/U_Titulo_Receber_Novo_Detalhe.h"
+#include "finance/titulo_receber/U_Titulo_Receber_Novo_Estilo.h"
 #include "framework/ToolBarBand.h"
 #include "ui/Abort.h"
 #include "ui/Connect.h"

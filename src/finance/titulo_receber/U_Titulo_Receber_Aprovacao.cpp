@@ -1,10 +1,10 @@
-#include "finance/U_Titulo_Receber_Aprovacao.h"
+#include "finance/titulo_receber/U_Titulo_Receber_Aprovacao.h"
 
 #include "core/U_KORVA_Tela.h"
 #include "db/Params.h"
 #include "db/Query.h"
-#include "finance/U_Titulo_Receber_Novo.h"
-#include "finance/U_Titulo_Receber_Novo_Detalhe.h"
+#include "finance/titulo_receber/U_Titulo_Receber_Novo.h"
+#include "finance/titulo_receber/U_Titulo_Receber_Novo_Detalhe.h"
 #include "framework/ToolBarBand.h"
 #include "ui/DBRadioGroup.h"
 #include "ui/SpeedButton.h"

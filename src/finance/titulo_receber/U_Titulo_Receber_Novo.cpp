@@ -1,4 +1,4 @@
-#include "finance/U_Titulo_Receber_Novo.h"
+#include "finance/titulo_receber/U_Titulo_Receber_Novo.h"
 
 #include "core/RelogioLocal.h"
 #include "core/U_KORVA.h"
@@ -8,7 +8,7 @@
 #include "db/Params.h"
 #include "db/Query.h"
 #include "finance/PesquisaTitulos.h"
-#include "finance/U_Titulo_Receber_Novo_Sql.h"
+#include "finance/titulo_receber/U_Titulo_Receber_Novo_Sql.h"
 #include "framework/FormKeyboard.h"
 #include "framework/ToolBarBand.h"
 #include "framework/WaitCursor.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "finance/U_Titulo_Receber_Novo_Detalhe.h"
+#include "finance/titulo_receber/U_Titulo_Receber_Novo_Detalhe.h"
 #include "framework/C_EntryGrid2.h"
 
 #include <QDate>

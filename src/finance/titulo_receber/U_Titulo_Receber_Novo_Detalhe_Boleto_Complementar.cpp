@@ -1,4 +1,4 @@
-#include "finance/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
+#include "finance/titulo_receber/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
 
 #include "banking/U_EdocImpressaoBoleto.h"
 #include "banking/U_EdocImpressaoBoletoSql.h"
@@ -10,8 +10,8 @@
 #include "db/Params.h"
 #include "db/Query.h"
 #include "db/Session.h"
-#include "finance/U_Titulo_Receber_Novo_Detalhe.h"
-#include "finance/U_Titulo_Receber_Novo_Estilo.h"
+#include "finance/titulo_receber/U_Titulo_Receber_Novo_Detalhe.h"
+#include "finance/titulo_receber/U_Titulo_Receber_Novo_Estilo.h"
 #include "framework/ToolBarBand.h"
 #include "ui/Abort.h"
 #include "ui/Connect.h"

@@ -1,13 +1,13 @@
 // Header and "Documento" fields of a receivable title: lookups, exits and the
 // value, currency, interest and discount rules.
-#include "finance/U_Titulo_Receber_Novo_Detalhe.h"
+#include "finance/titulo_receber/U_Titulo_Receber_Novo_Detalhe.h"
 
 #include "core/U_KORVA.h"
 #include "db/Field.h"
 #include "db/Params.h"
 #include "db/Query.h"
-#include "finance/U_Titulo_Receber_Novo.h"
-#include "finance/U_Titulo_Receber_Novo_Estilo.h"
+#include "finance/titulo_receber/U_Titulo_Receber_Novo.h"
+#include "finance/titulo_receber/U_Titulo_Receber_Novo_Estilo.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "ui/Abort.h"
 #include "ui/DBDateEdit.h"

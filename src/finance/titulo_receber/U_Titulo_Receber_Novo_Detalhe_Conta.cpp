@@ -1,13 +1,13 @@
 // Bank, current account and collection species of a receivable title.
-#include "finance/U_Titulo_Receber_Novo_Detalhe.h"
+#include "finance/titulo_receber/U_Titulo_Receber_Novo_Detalhe.h"
 
 #include "core/U_KORVA.h"
 #include "db/Field.h"
 #include "db/Params.h"
 #include "db/Query.h"
 #include "db/Session.h"
-#include "finance/U_Titulo_Receber_Novo.h"
-#include "finance/U_Titulo_Receber_Novo_Estilo.h"
+#include "finance/titulo_receber/U_Titulo_Receber_Novo.h"
+#include "finance/titulo_receber/U_Titulo_Receber_Novo_Estilo.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "ui/Abort.h"
 #include "ui/DBEdit.h"

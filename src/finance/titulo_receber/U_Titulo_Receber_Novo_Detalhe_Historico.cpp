@@ -1,14 +1,14 @@
 // What happened to a receivable title after it was issued: receipts and their
 // totals, bordereau, commissions, cancelled settlements, conversions and the
 // credit-bureau notice. Everything here is read-only.
-#include "finance/U_Titulo_Receber_Novo_Detalhe.h"
+#include "finance/titulo_receber/U_Titulo_Receber_Novo_Detalhe.h"
 
 #include "core/U_KORVA.h"
 #include "db/Field.h"
 #include "db/Params.h"
 #include "db/Query.h"
-#include "finance/U_Titulo_Receber_Novo.h"
-#include "finance/U_Titulo_Receber_Novo_Estilo.h"
+#include "finance/titulo_receber/U_Titulo_Receber_Novo.h"
+#include "finance/titulo_receber/U_Titulo_Receber_Novo_Estilo.h"
 #include "ui/Connect.h"
 #include "ui/DBCheckBox.h"
 #include "ui/DBEdit.h"

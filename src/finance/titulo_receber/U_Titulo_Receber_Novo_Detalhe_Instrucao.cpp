@@ -1,16 +1,16 @@
 // The instruction form of the receivable title detail, and the detail's
 // "Instruções" tab: its list, button states, checks and the three buttons.
-#include "finance/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
+#include "finance/titulo_receber/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
 
 #include "core/U_KORVA.h"
 #include "db/Field.h"
 #include "db/Params.h"
 #include "db/Query.h"
-#include "finance/U_Titulo_Receber_Novo.h"
-#include "finance/U_Titulo_Receber_Novo_Aba.h"
-#include "finance/U_Titulo_Receber_Novo_Detalhe.h"
-#include "finance/U_Titulo_Receber_Novo_Estilo.h"
-#include "finance/U_Titulo_Receber_Novo_Observacao_Instrucao.h"
+#include "finance/titulo_receber/U_Titulo_Receber_Novo.h"
+#include "finance/titulo_receber/U_Titulo_Receber_Novo_Aba.h"
+#include "finance/titulo_receber/U_Titulo_Receber_Novo_Detalhe.h"
+#include "finance/titulo_receber/U_Titulo_Receber_Novo_Estilo.h"
+#include "finance/titulo_receber/U_Titulo_Receber_Novo_Observacao_Instrucao.h"
 #include "framework/DetailSave.h"
 #include "ui/Abort.h"
 #include "ui/Coluna.h"

@@ -1,5 +1,5 @@
 // The list's export file and its listing report.
-#include "finance/U_Titulo_Receber_Novo.h"
+#include "finance/titulo_receber/U_Titulo_Receber_Novo.h"
 #include "finance/PesquisaTitulos.h"
 
 #include "core/U_KORVA.h"

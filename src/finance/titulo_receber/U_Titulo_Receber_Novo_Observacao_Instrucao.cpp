@@ -1,4 +1,4 @@
-#include "finance/U_Titulo_Receber_Novo_Observacao_Instrucao.h"
+#include "finance/titulo_receber/U_Titulo_Receber_Novo_Observacao_Instrucao.h"
 
 #include "framework/ToolBarBand.h"
 #include "ui/DBMemo.h"

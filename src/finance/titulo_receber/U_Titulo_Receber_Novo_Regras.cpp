@@ -1,7 +1,7 @@
 // The rules of the receivable title record: defaults of a new title, the
 // origin choices of an edit, the checks before post and the writes after it.
-#include "finance/U_Titulo_Receber_Novo.h"
-#include "finance/U_Titulo_Receber_Novo_Estilo.h"
+#include "finance/titulo_receber/U_Titulo_Receber_Novo.h"
+#include "finance/titulo_receber/U_Titulo_Receber_Novo_Estilo.h"
 
 #include "core/EConvertError.h"
 #include "core/RelogioLocal.h"

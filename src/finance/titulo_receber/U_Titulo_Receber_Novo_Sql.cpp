@@ -1,4 +1,4 @@
-#include "finance/U_Titulo_Receber_Novo_Sql.h"
+#include "finance/titulo_receber/U_Titulo_Receber_Novo_Sql.h"
 
 namespace korva::titulo_receber {
 

@@ -4,7 +4,7 @@
 #include "core/U_KORVA_Tela.h"
 #include "db/Field.h"
 #include "db/Query.h"
-#include "finance/instrucao/U_Instrucao_Titulo.h"
+#include "finance/titulo_receber/instrucao/U_Instrucao_Titulo.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal2.h"
 #include "shipping/devolucao/ConsultaDevolucao.h"

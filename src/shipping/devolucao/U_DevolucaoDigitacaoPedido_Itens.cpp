@@ -7,7 +7,7 @@
 #include "db/Format.h"
 #include "db/MemTable.h"
 #include "db/Query.h"
-#include "finance/instrucao/U_Instrucao_Titulo.h"
+#include "finance/titulo_receber/instrucao/U_Instrucao_Titulo.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "shipping/devolucao/ConsultaDevolucao.h"
 #include "shipping/devolucao/U_DevolucaoDigitacaoPedido.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "finance/instrucao/U_Instrucao_Titulo.h"
+#include "finance/titulo_receber/instrucao/U_Instrucao_Titulo.h"
 #include "framework/C_Form.h"
 
 #include <memory>

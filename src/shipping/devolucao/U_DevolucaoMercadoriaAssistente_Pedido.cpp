@@ -4,7 +4,7 @@
 #include "core/U_KORVA.h"
 #include "db/Field.h"
 #include "db/Query.h"
-#include "finance/instrucao/U_Instrucao_Titulo.h"
+#include "finance/titulo_receber/instrucao/U_Instrucao_Titulo.h"
 #include "shipping/devolucao/ConsultaDevolucao.h"
 #include "shipping/devolucao/RegrasPedidoDevolucao.h"
 #include "shipping/devolucao/U_DevolucaoDigitacaoPedido.h"

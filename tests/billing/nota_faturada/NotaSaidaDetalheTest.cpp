@@ -6,7 +6,7 @@
 #include "billing/nota_faturada/U_Nota_Fiscal_Cancela.h"
 #include "db/Field.h"
 #include "db/Params.h"
-#include "finance/U_Titulo_Receber_Novo.h"
+#include "finance/titulo_receber/U_Titulo_Receber_Novo.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "support/FaturamentoRun.h"
 #include "support/UiDriver.h"

@@ -6,9 +6,9 @@
 #include "core/U_KORVA.h"
 #include "db/Field.h"
 #include "db/Query.h"
-#include "finance/U_Titulo_Pagar.h"
-#include "finance/U_Titulo_Pagar_Valores.h"
-#include "finance/U_Titulo_Pagar_Detalhe.h"
+#include "finance/titulo_pagar/U_Titulo_Pagar.h"
+#include "finance/titulo_pagar/U_Titulo_Pagar_Valores.h"
+#include "finance/titulo_pagar/U_Titulo_Pagar_Detalhe.h"
 #include "ui/DBEdit.h"
 #include "ui/DBRadioGroup.h"
 #include <QLabel>

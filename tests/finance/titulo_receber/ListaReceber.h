@@ -2,7 +2,7 @@
 
 // The receivable titles list as the menu opens it, its company chosen in the
 // combo as a user chooses it.
-#include "finance/U_Titulo_Receber_Novo.h"
+#include "finance/titulo_receber/U_Titulo_Receber_Novo.h"
 #include "support/UiDriver.h"
 #include "ui/DBLookupComboBox.h"
 

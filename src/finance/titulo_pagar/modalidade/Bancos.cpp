@@ -1,4 +1,4 @@
-#include "finance/modalidade/Bancos.h"
+#include "finance/titulo_pagar/modalidade/Bancos.h"
 
 namespace korva::modalidade {
 

@@ -1,4 +1,4 @@
-#include "finance/modalidade/BancosBanco.h"
+#include "finance/titulo_pagar/modalidade/BancosBanco.h"
 
 #include "core/U_KORVA.h"
 #include "db/Field.h"

@@ -1,4 +1,4 @@
-#include "finance/modalidade/CamposAba.h"
+#include "finance/titulo_pagar/modalidade/CamposAba.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "finance/modalidade/LeiautesAntigos.h"
+#include "finance/titulo_pagar/modalidade/LeiautesAntigos.h"
 
 #include "db/Field.h"
 #include "db/Query.h"

@@ -1,4 +1,4 @@
-#include "finance/modalidade/Modalidade.h"
+#include "finance/titulo_pagar/modalidade/Modalidade.h"
 
 #include "core/Utilitarios.h"
 #include "db/Field.h"

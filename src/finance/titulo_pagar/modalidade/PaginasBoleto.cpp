@@ -1,4 +1,4 @@
-#include "finance/modalidade/PaginasBoleto.h"
+#include "finance/titulo_pagar/modalidade/PaginasBoleto.h"
 
 namespace korva::modalidade {
 

@@ -1,4 +1,4 @@
-#include "finance/instrucao/U_Instrucao_Titulo.h"
+#include "finance/titulo_receber/instrucao/U_Instrucao_Titulo.h"
 
 #include "core/U_KORVA.h"
 #include "db/Field.h"
@@ -6,9 +6,9 @@
 #include "db/Params.h"
 #include "db/Query.h"
 #include "db/Session.h"
-#include "finance/U_Titulo_Receber_Novo_Estilo.h"
-#include "finance/instrucao/U_Instrucao_Titulo_Detalhe.h"
-#include "finance/instrucao/U_Instrucao_Titulo_Pesquisa.h"
+#include "finance/titulo_receber/U_Titulo_Receber_Novo_Estilo.h"
+#include "finance/titulo_receber/instrucao/U_Instrucao_Titulo_Detalhe.h"
+#include "finance/titulo_receber/instrucao/U_Instrucao_Titulo_Pesquisa.h"
 #include "framework/C_PesquisaGlobal2.h"
 #include "framework/FormKeyboard.h"
 #include "ui/Abort.h"

@@ -1,10 +1,10 @@
-#include "finance/instrucao/U_Instrucao_Titulo_Detalhe.h"
+#include "finance/titulo_receber/instrucao/U_Instrucao_Titulo_Detalhe.h"
 
 #include "core/U_KORVA.h"
 #include "db/Field.h"
 #include "db/Params.h"
 #include "db/Session.h"
-#include "finance/instrucao/U_Instrucao_Titulo.h"
+#include "finance/titulo_receber/instrucao/U_Instrucao_Titulo.h"
 #include "framework/FormKeyboard.h"
 #include "ui/Abort.h"
 #include "ui/Connect.h"

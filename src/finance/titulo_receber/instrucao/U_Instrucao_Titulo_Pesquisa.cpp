@@ -1,4 +1,4 @@
-#include "finance/instrucao/U_Instrucao_Titulo_Pesquisa.h"
+#include "finance/titulo_receber/instrucao/U_Instrucao_Titulo_Pesquisa.h"
 
 namespace korva {
 

@@ -1,8 +1,8 @@
-#include "finance/liquidacao/LeitorCheque.h"
+#include "finance/titulo_receber/liquidacao/LeitorCheque.h"
 
 #include "db/Params.h"
 #include "db/Session.h"
-#include "finance/U_Titulo_Receber_Novo_Estilo.h"
+#include "finance/titulo_receber/U_Titulo_Receber_Novo_Estilo.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

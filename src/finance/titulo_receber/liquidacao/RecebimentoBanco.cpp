@@ -1,11 +1,11 @@
-#include "finance/liquidacao/RecebimentoBanco.h"
+#include "finance/titulo_receber/liquidacao/RecebimentoBanco.h"
 
 #include "db/Field.h"
 #include "db/Params.h"
 #include "db/Query.h"
 #include "db/Session.h"
-#include "finance/liquidacao/ApoioRecebimento.h"
-#include "finance/liquidacao/TravaTitulos.h"
+#include "finance/titulo_receber/liquidacao/ApoioRecebimento.h"
+#include "finance/titulo_receber/liquidacao/TravaTitulos.h"
 #include "ui/Abort.h"
 
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "finance/liquidacao/TravaTitulos.h"
+#include "finance/titulo_receber/liquidacao/TravaTitulos.h"
 
 #include "db/DbError.h"
 #include "db/Params.h"

@@ -1,4 +1,4 @@
-#include "finance/liquidacao/U_Recebimento_Titulo_Liquidados.h"
+#include "finance/titulo_receber/liquidacao/U_Recebimento_Titulo_Liquidados.h"
 
 #include "banking/U_RRelatorioNotaPromissoria.h"
 #include "core/U_KORVA.h"
@@ -7,9 +7,9 @@
 #include "db/Params.h"
 #include "db/Query.h"
 #include "db/Session.h"
-#include "finance/U_Titulo_Receber_Novo_Estilo.h"
-#include "finance/liquidacao/U_Recebimento_Titulo.h"
-#include "finance/liquidacao/U_Recebimento_Titulo_Banco.h"
+#include "finance/titulo_receber/U_Titulo_Receber_Novo_Estilo.h"
+#include "finance/titulo_receber/liquidacao/U_Recebimento_Titulo.h"
+#include "finance/titulo_receber/liquidacao/U_Recebimento_Titulo_Banco.h"
 #include "framework/C_EntryGrid2.h"
 #include "ui/ComboBox.h"
 #include "ui/Connect.h"
