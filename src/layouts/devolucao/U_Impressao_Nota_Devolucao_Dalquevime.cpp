@@ -164,7 +164,9 @@ private:
     void Itens()
     {
         db::Dataset& i = m_d.itens;
-        const paginador::RegraQuebra regra = RegraDalquevim();
+        // The outbound form's break; a total not 0 is brought forward, negative too.
+        paginador::RegraQuebra regra = RegraDalquevim();
+        regra.transporteSeNaoZero = true;
         paginador::EstadoPagina& e = m_estado;
         familia_nota_saida::ItensComOrcamento(i, regra, e, *this, 20, 18, {}, [&](db::Dataset& i) {
             LinhaItem(i, e.LinhaAtual);
